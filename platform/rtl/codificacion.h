@@ -1,0 +1,24 @@
+#pragma once
+// Text inside the program is UTF-8; files written as 8-bit Windows text are
+// converted at the boundary.
+
+#include <string>
+#include <string_view>
+
+namespace rtl {
+
+std::string Cp1252ToUtf8(std::string_view text);
+// Characters with no Windows-1252 form become `replacement`; malformed UTF-8
+// bytes are taken as Windows-1252 bytes.
+std::string Utf8ToCp1252(std::string_view text, char replacement = '?');
+bool IsValidUtf8(std::string_view text);
+// UTF-8 when valid, else taken as Windows-1252 and converted.
+std::string ToUtf8Guess(std::string_view text);
+
+// Case handling of UTF-8 texts for the Spanish letters (ASCII plus the
+// accented Latin-1 letters).
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace rtl
