@@ -1,0 +1,8 @@
+#include "app/entry/funbas.h"
+
+FunBasRutinas& FunBasPorDefecto() {
+  static FunBasRutinas rutinas;
+  return rutinas;
+}
+
+FunBasRutinas* FunBas = &FunBasPorDefecto();
