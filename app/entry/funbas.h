@@ -4,8 +4,8 @@
 // hidden form TFunBas of the window application hosts one instance; the core
 // and the tests use the default instance until that form exists.
 
-#include "app/entry/rutinas/rutinas_basicas.h"
-#include "app/entry/rutinas/rutinas_envolvente.h"
+#include "app/entry/rutinas/basicas/rutinas_basicas.h"
+#include "app/entry/rutinas/envolvente/rutinas_envolvente.h"
 
 class FunBasRutinas : public RutinasBasicas, public RutinasEnvolvente {
  public:

@@ -1,0 +1,1 @@
+#include "app/entry/rutinas/basicas/rutinas_basicas.h"

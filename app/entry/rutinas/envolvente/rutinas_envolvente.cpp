@@ -1,0 +1,1 @@
+#include "app/entry/rutinas/envolvente/rutinas_envolvente.h"
