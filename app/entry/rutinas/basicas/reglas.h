@@ -1,0 +1,28 @@
+#pragma once
+// The rules behind AplicaSeccionHE and ClaseEnergetica, apart from the
+// reading of the active building.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace basicas {
+
+// "SI", "NO" or "" for a section, a building state and a kind of work.
+std::string SeccionHEAplica(std::string_view seccion, std::string_view modoTrabajo, std::string_view reforma);
+
+// Index 0..11 of a rating indicator; 0 for any other name.
+int IndiceIndicador(std::string_view indicador);
+
+// The six band limits of one indicator, A/B .. F/G.
+using LimitesIndicador = std::array<float, 6>;
+
+// Letter of a value: `nuevo` for a new building, `sinCalificar` when the
+// indicator gets no letter for this building.
+std::string LetraClase(const LimitesIndicador& l, float valor, bool nuevo);
+
+// Whether the cooling indicators go unrated: residential profile in zone
+// exactly "C1", "D1" or "E1".
+bool SinCalificacion(int indice, int perfilUso, std::string_view zonaClimatica);
+
+}  // namespace basicas

@@ -1,0 +1,347 @@
+// Typed numbers: the key table and the readings of a text as a real and as an
+// integer, the way the C library reads a decimal text, independent of the
+// process locale.
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "app/entry/rutinas/basicas/rutinas_basicas.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "platform/rtl/host.h"
+#include "platform/rtl/numeros.h"
+
+namespace basicas {
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// The key table. The substitute of "Salto" is not fixed elsewhere; 5 ºC is
+// the usual design drop of a water circuit and lies inside its bounds.
+const ClaveValidacion kClaves[] = {
+    {"Cualquiera", "El valor", TipoNumero::Real, -kInf, kInf, 0.0f, " "},
+    {"RatioQS", "Ratio calor sensible ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
+    {"RatioQL", "Ratio calor latente ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
+    {"RatioVent", "Caudal ventilacion", TipoNumero::Entero, -1.0f, 1000000.0f, 1000.0f, " m3/h"},
+    {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
+    {"RatioQEqu", "Ratio equipos", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
+    {"Lux", "Lux", TipoNumero::Real, 1.0f, 2000.0f, 400.0f, " Lux"},
+    {"EVEIIMax", "VEIIMax", TipoNumero::Real, 0.5f, 10.0f, 5.0f, " VEIIMax"},
+    {"Cota", "La cota", TipoNumero::Entero, -300.0f, 4000.0f, 0.0f, " m"},
+    {"Entero1", "El paso", TipoNumero::Entero, 1.0f, 4000.0f, 1.0f, " "},
+    {"Area", "El area", TipoNumero::Real, 0.0f, 900000.0f, 0.0f, " m2"},
+    {"Latitud", "La latitud", TipoNumero::Real, -90.0f, 90.0f, 40.0f, " º"},
+    {"Long", "La longitud", TipoNumero::Real, 0.0f, 1000000.0f, 50.0f, " m"},
+    {"Volumen", "El volumen", TipoNumero::Real, 0.0f, 3000000.0f, 0.0f, " m3"},
+    {"CoefU", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 10.0f, 1.0f, " W/m2K"},
+    {"CoefUH", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 6.0f, 5.0f, " W/m2K"},
+    {"Renov", "El nº de renovaciones", TipoNumero::Real, 0.0f, 30.0f, 0.5f, " Renov/h"},
+    {"Resist", "La resistencia térmica", TipoNumero::Real, 0.0f, 10.0f, 1.0f, " m2K/W"},
+    {"FSCristal", "El factor solar del cristal", TipoNumero::Real, 0.0f, 0.9f, 0.8f, " "},
+    {"Var", "Esta variable", TipoNumero::Real, 0.0f, 1.0f, 1.0f, " "},
+    {"Sombra", "El porcentaje sombra", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " %"},
+    {"FMarco", "La fracción de marco", TipoNumero::Real, 0.0f, 100.0f, 10.0f, " %"},
+    {"NVentanas", "El nº de ventanas", TipoNumero::Entero, 0.0f, 999.0f, 0.0f, " "},
+    {"TCalef", "La temperatura de impulsion del sistema de calefacción", TipoNumero::Entero, 1.0f, 95.0f, 80.0f,
+     " ºC"},
+    {"Salto", "El salto de temperatura debe estar entre 1 y 20", TipoNumero::Entero, 1.0f, 20.0f, 5.0f, " ºC"},
+    {"TACS", "La temperatura de impulsion del sistema de ACS", TipoNumero::Entero, 45.0f, 60.0f, 50.0f, " ºC"},
+    {"TRefri", "La temperatura de impulsion del sistema de refrigeración", TipoNumero::Entero, 1.0f, 95.0f, 80.0f,
+     " ºC"},
+    {"SaltoP", "El salto de presiones", TipoNumero::Entero, 0.0f, 10000.0f, 80.0f, " Pa"},
+    {"DP", "El salto de presiones", TipoNumero::Entero, 0.0f, 100.0f, 6.0f, " m.c.a"},
+    {"DT", "El salto de temperaturas", TipoNumero::Real, 0.0f, 100.0f, 6.0f, " ºC"},
+    {"DPVent", "El salto de presiones", TipoNumero::Entero, 0.0f, 10000.0f, 120.0f, " Pa"},
+    {"DPVent2", "El salto de presiones", TipoNumero::Entero, 0.0f, 500.0f, 120.0f, " Pa"},
+    {"DWVent", "Consumo ventilador", TipoNumero::Entero, 0.0f, 10000.0f, 120.0f, " W"},
+    {"Teminrec", "Temp.min acción by-pass", TipoNumero::Real, -30.0f, 50.0f, 15.0f, " ºC"},
+    {"Temaxrec", "Temp.max acción by-pass", TipoNumero::Real, -30.0f, 50.0f, 30.0f, " ºC"},
+    {"NEquiposVent", "Nº equipos ventilación", TipoNumero::Entero, 1.0f, 50.0f, 30.0f, " nº"},
+    {"RendVent", "El rendimiento", TipoNumero::Real, 0.3f, 1.0f, 0.6f, ""},
+    {"VolumenAcu", "El volumen del acumulador", TipoNumero::Entero, 0.0f, 500000.0f, 100.0f, " litros"},
+    {"UA", "El valor del UA", TipoNumero::Real, 0.0f, 200.0f, 1.0f, " W/K"},
+    {"PotIlu", "El valor de la PotIlu/m2", TipoNumero::Real, 0.0f, 26.0f, 5.0f, " W/m2"},
+    {"EVEIIIlu", "El valor de la EVEIIIlu", TipoNumero::Real, 0.0f, 11.0f, 5.0f, " "},
+    {"Tbaja", "La temperatura mínima depósito", TipoNumero::Entero, 45.0f, 90.0f, 45.0f, " ºC"},
+    {"Talta", "La temperatura máxima depósito", TipoNumero::Entero, 46.0f, 90.0f, 60.0f, " ºC"},
+    {"PotACS", "La potencia térmica ACS", TipoNumero::Real, 0.01f, 99999.0f, 24.0f, " kW"},
+    {"Rend1_2", "El rendimiento", TipoNumero::Real, 0.5f, 1.0f, 0.95f, " "},
+    {"Rend8", "El rendimiento", TipoNumero::Real, 0.5f, 8.0f, 3.0f, " "},
+    {"RendV", "El rendimiento", TipoNumero::Real, 0.5f, 1.0f, 0.6f, " "},
+    {"RendB", "El rendimiento", TipoNumero::Real, 0.3f, 1.0f, 0.6f, " "},
+    {"PotBCACS", "La potencia de la BCACS", TipoNumero::Real, 0.01f, 99999.0f, 10.0f, " kW"},
+    {"ConBCACS", "La potencia consumida de la BCACS", TipoNumero::Real, 0.01f, 99999.0f, 4.0f, " kW"},
+    {"PotCale", "La potencia de calefacción", TipoNumero::Real, 0.01f, 99999.0f, 24.0f, " kW"},
+    {"RendCale", "El rendimiento de calefacción", TipoNumero::Real, 0.6f, 1.2f, 0.95f, " "},
+    {"PotBCCale", "La potencia de BC calefacción", TipoNumero::Real, 0.01f, 99999.0f, 10.0f, " kW"},
+    {"ConBCCale", "La potencia consumida de la BCCale", TipoNumero::Real, 0.01f, 99999.0f, 4.0f, " kW"},
+    {"PotElecCale", "La potencia eléctrica calefacción", TipoNumero::Real, 0.01f, 99999.0f, 2.0f, " kW"},
+    {"ConElecCale", "La potencia eléctrica consumida en calefacción", TipoNumero::Real, 0.01f, 99999.0f, 2.0f,
+     " kW"},
+    {"RendGeneral", "El rendimiento", TipoNumero::Real, 0.6f, 6.0f, 1.0f, " "},
+    {"QTRef", "La potencia térmica total en refrigeración", TipoNumero::Real, 0.01f, 99999.0f, 2.0f, " kW"},
+    {"QSRef", "La potencia térmica sensible en refrigeración", TipoNumero::Real, 0.01f, 99999.0f, 2.0f, " kW"},
+    {"CSRef", "La potencia térmica consumida en refrigeración", TipoNumero::Real, 0.01f, 99999.0f, 2.0f, " kW"},
+    {"QTCal", "La potencia térmica total en calefacción", TipoNumero::Real, 0.0f, 99999.0f, 2.0f, " kW"},
+    {"CTCal", "La potencia térmica total en calefacción", TipoNumero::Real, 0.0f, 99999.0f, 2.0f, " kW"},
+    {"Valor", "El valor", TipoNumero::Real, -kInf, kInf, 1.0f, " "},
+    {"DormitoriosDobles", "El nº de dormitorios dobles", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
+    {"DormitoriosSimples", "El nº de dormitorios simples", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
+    {"EstarComedor", "El nº de estar/Comedor", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
+    {"CuartoBano", "El nº de cuartos de baño", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
+    {"Cocina", "La superficie de la cocina", TipoNumero::Real, 0.0f, 1000000000.0f, 10.0f, " m2"},
+    {"NViviendas", "El nº de viviendas", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
+    {"Puente", "La pérdida lineal del puente", TipoNumero::Real, -1.0f, 2.0f, 0.3f, " W/mK"},
+    {"CoefVinfCaja", "La infiltración de la caja de persianas", TipoNumero::Real, 0.0f, 5.0f, 1.0f, " m3/hm"},
+    {"CoefUCaja", "El coef. de transferencia de calor de la caja de persianas", TipoNumero::Real, 0.0f, 5.0f, 2.0f,
+     " W/m2K"},
+    {"Permeabilidad", "La permeabilidad de la ventana", TipoNumero::Entero, 0.0f, 5000.0f, 27.0f, " m3/hm2"},
+    {"HE", "El coef. de convección-radiación exterior", TipoNumero::Real, 0.0f, 9999.0f, 10.0f, " W/m2K"},
+    {"HI", "El coef. de convección-radiación interior", TipoNumero::Real, 0.0f, 9999.0f, 10.0f, " W/m2K"},
+    {"Den", "La densidad", TipoNumero::Entero, 1.0f, 9999.0f, 1000.0f, " kg/m3"},
+    {"CP", "El calor específico", TipoNumero::Entero, 1.0f, 9999.0f, 1000.0f, " J/kgK"},
+    {"K", "La conductividad", TipoNumero::Real, 0.00001f, 9999.0f, 1.0f, " W/mK"},
+    {"Resistcapa", "La resistencia térmica de la capa", TipoNumero::Real, 0.00001f, 9999.0f, 1.0f, " m2K/W"},
+    {"Espesor", "El espesor", TipoNumero::Real, 0.00001f, 9999.0f, 0.01f, " m"},
+    {"EspesorTerreno", "El espesor", TipoNumero::Real, 0.00001f, 9999.0f, 0.2f, " m"},
+    {"ResisvT", "La resistencia al paso vapor", TipoNumero::Real, 0.00001f, 9999.0f, 0.01f, " MNs/gm"},
+    {"LongPer", "La longPer", TipoNumero::Real, 0.00001f, 9999.0f, 0.2f, " m"},
+    {"EspesorNuevo", "El espesor", TipoNumero::Real, 0.00001f, 1.0f, 0.1f, " m"},
+    {"CaudalV", "El caudal", TipoNumero::Entero, 0.0f, 500000.0f, 300.0f, " m3/h"},
+    {"VEEI", "El VEEI", TipoNumero::Real, 0.0f, 20.0f, 6.0f, " "},
+    {"Forjado", "El espesor del forjado", TipoNumero::Real, 0.1f, 0.5f, 0.2f, " m"},
+    {"AnchuraPilar", "La anchura del pilar", TipoNumero::Real, 0.1f, 0.5f, 0.3f, " m"},
+    {"Consumo_agua_litros_dias", "El consumo de agua al día", TipoNumero::Entero, 0.0f, 10000000.0f, 100.0f,
+     " l/dia"},
+    {"Porcentaje_solar", "El porcentaje solar", TipoNumero::Real, 0.0f, 100.0f, 50.0f, " %"},
+    {"kWh_ano_Fotovoltaico", "La aportación fotovoltáica", TipoNumero::Entero, 0.0f, 10000000.0f, 0.0f,
+     " kWh/ano"},
+    {"EfiRecuperador", "La eficiencia del recuperador", TipoNumero::Entero, 0.0f, 100.0f, 75.0f, " %"},
+    {"EfiRecuperadorEntal", "La eficiencia del recuperador", TipoNumero::Entero, 0.0f, 100.0f, 25.0f, " %"},
+    {"ERelaMasa", "La relación masas de aire del recuperador", TipoNumero::Real, 0.0f, 1.0f, 1.0f, " "},
+    {"NEquipos", "El nº de equipos", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
+    {"PerCalor_m", "La pérdida de calor por metro", TipoNumero::Real, 0.0f, 10.0f, 1.0f, "W/m"},
+    {"PerDeposito", "La pérdida de calor ", TipoNumero::Real, 0.0f, 1000.0f, 1.0f, "W"},
+    {"Perextint_m", "La pérdida de eficiencia por metro", TipoNumero::Real, 0.0f, 10.0f, 1.0f, "%"},
+    {"NEmisores", "El nº de emisores", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
+    {"LD", "Relación altura/diámetro para el depósito (esbeltez)", TipoNumero::Real, 0.1f, 10.0f, 1.0f, " "},
+    {"TextCamb", "La temp. exterior cambio Bomba Calor a Caldera", TipoNumero::Real, -30.0f, 30.0f, 7.0f, " ºC"},
+    {"TminFreeCooling", "La temperatura mínima FreeCooling", TipoNumero::Entero, 10.0f, 20.0f, 14.0f, " ºC"},
+    {"TminImp", "La temperatura mínima impulsion", TipoNumero::Entero, 10.0f, 20.0f, 14.0f, " ºC"},
+    {"HRmin", "La humdedad mínima del local", TipoNumero::Entero, 10.0f, 50.0f, 30.0f, " %"},
+};
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::span<const ClaveValidacion> TablaClaves() { return kClaves; }
+
+const ClaveValidacion* BuscarClave(std::string_view clave) {
+  for (const auto& c : kClaves)
+    if (clave == c.clave) return &c;
+  return nullptr;
+}
+
+double LeerReal(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && EsBlanco(s[i])) ++i;
+  bool negativo = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    negativo = s[i] == '-';
+    ++i;
+  }
+  const size_t inicioMantisa = i;
+  size_t cifras = 0;
+  bool significativa = false;  // a non-zero digit in the mantissa
+  while (i < s.size() && EsDigito(s[i])) {
+    significativa |= s[i] != '0';
+    ++i, ++cifras;
+  }
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && EsDigito(s[i])) {
+      significativa |= s[i] != '0';
+      ++i, ++cifras;
+    }
+  }
+  if (cifras == 0) return 0.0;
+  size_t fin = i;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && EsDigito(s[j])) {
+      while (j < s.size() && EsDigito(s[j])) ++j;
+      fin = j;
+    }
+  }
+  // from_chars takes no leading '+': skip it, keep the sign apart.
+  const char* primero = s.data() + inicioMantisa;
+  const char* ultimo = s.data() + fin;
+  double valor = 0.0;
+  auto [ptr, ec] = std::from_chars(primero, ultimo, valor, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    // Too large or too small for a double: the C library gives HUGE_VAL or 0.
+    // Decide by the decimal exponent of the first significant digit.
+    if (!significativa) {
+      valor = 0.0;
+    } else {
+      long long exponente = 0;
+      const std::string_view t(primero, static_cast<size_t>(ultimo - primero));
+      size_t e = t.find_first_of("eE");
+      if (e != std::string_view::npos) {
+        std::string_view ex = t.substr(e + 1);
+        bool neg = false;
+        if (!ex.empty() && (ex[0] == '+' || ex[0] == '-')) {
+          neg = ex[0] == '-';
+          ex.remove_prefix(1);
+        }
+        for (char c : ex) {
+          if (exponente < 100000000) exponente = exponente * 10 + (c - '0');
+        }
+        if (neg) exponente = -exponente;
+      }
+      const std::string_view m = t.substr(0, e);
+      // Position of the first significant digit relative to the point.
+      const size_t punto = m.find('.');
+      const size_t enteros = punto == std::string_view::npos ? m.size() : punto;
+      size_t primera = m.find_first_of("123456789");
+      long long posicion = primera < enteros ? static_cast<long long>(enteros - primera)
+                                             : -static_cast<long long>(primera - enteros - 1);
+      valor = exponente + posicion > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+  } else if (ec != std::errc()) {
+    valor = 0.0;
+  }
+  (void)ptr;
+  return negativo ? -valor : valor;
+}
+
+int LeerEntero(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && EsBlanco(s[i])) ++i;
+  bool negativo = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    negativo = s[i] == '-';
+    ++i;
+  }
+  long long valor = 0;
+  bool desborda = false;
+  while (i < s.size() && EsDigito(s[i])) {
+    if (!desborda) {
+      valor = valor * 10 + (s[i] - '0');
+      if (valor > static_cast<long long>(INT_MAX) + 1) desborda = true;
+    }
+    ++i;
+  }
+  // An integer prefix beyond 32 bits saturates.
+  if (negativo) {
+    valor = -valor;
+    if (desborda || valor < INT_MIN) return INT_MIN;
+    return static_cast<int>(valor);
+  }
+  if (desborda || valor > INT_MAX) return INT_MAX;
+  return static_cast<int>(valor);
+}
+
+TipoNumero DetectarTipo(std::string_view copia, float r, int n) {
+  if (r == 0.0f) {
+    static const char* const kCeros[] = {"0.",      "0.0",      "0.00",      "0.000",      "0.0000",
+                                         "0.00000", "0.000000", "0.0000000", "0.00000000", "0.000000000"};
+    for (const char* z : kCeros)
+      if (copia == z) return TipoNumero::Real;
+    return copia == "0" ? TipoNumero::Entero : TipoNumero::Letra;
+  }
+  return static_cast<double>(n) == static_cast<double>(r) ? TipoNumero::Entero : TipoNumero::Real;
+}
+
+std::string TextoNumeroMensaje(float v) {
+  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+  return rtl::FormatGeneral(static_cast<long double>(v), 15, ',');
+}
+
+std::string MensajeValidacion(const ClaveValidacion& c, float tomado) {
+  std::string t;
+  t.reserve(160);
+  t += c.descripcion;
+  t += ", ";
+  t += "debe estar entre ";
+  t += TextoNumeroMensaje(c.minimo);
+  t += c.unidad;
+  t += " y ";
+  t += TextoNumeroMensaje(c.maximo);
+  t += c.unidad;
+  t += ", se toma un valor de: ";
+  t += TextoNumeroMensaje(tomado);
+  t += c.unidad;
+  return t;
+}
+
+}  // namespace basicas
+
+using namespace basicas;
+
+std::string RutinasBasicas::CambiarComasPorPuntos(std::string texto) {
+  for (char& c : texto)
+    if (c == ',') c = '.';
+  return texto;
+}
+
+float RutinasBasicas::ValidarDato(std::string texto, std::string clave) {
+  const ClaveValidacion* c = BuscarClave(clave);
+  // Every caller passes a key of the table; an unknown key reads like
+  // "Cualquiera" (any number, 0 for a text that is not one).
+  if (c == nullptr) c = BuscarClave("Cualquiera");
+
+  const std::string copia = CambiarComasPorPuntos(std::move(texto));
+  const float r = static_cast<float>(LeerReal(copia));
+  const int n = LeerEntero(copia);
+  const TipoNumero tipo = DetectarTipo(copia, r, n);
+  float v = r;
+
+  auto aviso = [&](const char* titulo, float tomado) {
+    rtl::host().Mensaje(MensajeValidacion(*c, tomado), titulo, rtl::Botones::Ok);
+  };
+
+  if (tipo != c->tipo) {
+    if (c->tipo == TipoNumero::Entero && tipo == TipoNumero::Real) {
+      v = static_cast<float>(n);
+      aviso("Se espera un nº entero y no un real", v);
+    } else if (c->tipo == TipoNumero::Entero && tipo == TipoNumero::Letra) {
+      v = c->sustituto;
+      aviso("Se espera un nº entero y no una letra", v);
+    } else if (c->tipo == TipoNumero::Real && tipo == TipoNumero::Letra) {
+      v = c->sustituto;
+      aviso("Se espera un nº real y no una letra", v);
+    }
+  }
+  // A text beyond the range of single precision (1e39) would hand an
+  // infinite value on, also under the keys without bounds: it is out of range.
+  if (v < c->minimo || (std::isinf(v) && v < 0)) {
+    v = c->sustituto;
+    aviso("Se espera un mayor o igual al mínimo", v);
+  }
+  if (v > c->maximo || (std::isinf(v) && v > 0)) {
+    v = c->sustituto;
+    aviso("Se espera un menor o igual al máximo", v);
+  }
+  return v;
+}
+
+float RutinasBasicas::TextoANumero(const std::string& texto) {
+  if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
+  return ValidarDato(texto, "Cualquiera");
+}
+
+float RutinasBasicas::CadenaANumero(std::string texto) {
+  if (texto.empty()) return 0.0f;
+  const float r = static_cast<float>(LeerReal(CambiarComasPorPuntos(std::move(texto))));
+  // A stored number beyond single precision is unusable; it must not reach
+  // the model as an infinity.
+  return std::isinf(r) ? 0.0f : r;
+}

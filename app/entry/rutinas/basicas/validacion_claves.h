@@ -1,0 +1,41 @@
+#pragma once
+// The key table of typed numbers and the readings ValidarDato is built on.
+// Internal to the routines; the tests use it to go over the whole table.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace basicas {
+
+// Kind of a number: expected by a key, or detected in a text ("letra": not a
+// number).
+enum class TipoNumero { Entero, Real, Letra };
+
+struct ClaveValidacion {
+  const char* clave;
+  const char* descripcion;
+  TipoNumero tipo;
+  float minimo;
+  float maximo;
+  float sustituto;
+  const char* unidad;
+};
+
+std::span<const ClaveValidacion> TablaClaves();
+// nullptr when the key is not in the table (exact, case-sensitive).
+const ClaveValidacion* BuscarClave(std::string_view clave);
+
+// The longest prefix that reads as a decimal real (leading blanks, sign,
+// digits, one point, exponent); 0 when there is none. Out-of-range values
+// give an infinity or 0, as the C library does.
+double LeerReal(std::string_view texto);
+// The longest prefix that reads as an integer (leading blanks, sign, digits);
+// 0 when there is none; saturates at the 32-bit limits.
+int LeerEntero(std::string_view texto);
+// "entero", "float" or "letra" of a text whose commas are already points.
+TipoNumero DetectarTipo(std::string_view copia, float r, int n);
+// The text of a validation box for the value taken.
+std::string MensajeValidacion(const ClaveValidacion& c, float tomado);
+
+}  // namespace basicas
