@@ -15,8 +15,9 @@ bool IsValidUtf8(std::string_view text);
 // UTF-8 when valid, else taken as Windows-1252 and converted.
 std::string ToUtf8Guess(std::string_view text);
 
-// Case handling of UTF-8 texts for the Spanish letters (ASCII plus the
-// accented Latin-1 letters).
+// Case handling of UTF-8 texts for the Spanish letters: ASCII, the accented
+// Latin-1 letters (á/Á, ñ/Ñ, ü/Ü ...) and the Windows-1252 letters š ž œ ÿ.
+// Other characters and malformed bytes are kept as they are.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);

@@ -14,9 +14,11 @@ struct Fecha {
   friend bool operator==(const Fecha&, const Fecha&) = default;
 };
 
+// Years 1 to 9999, months 1 to 12, the day within its month (leap years by
+// the Gregorian rule).
 bool FechaValida(const Fecha& f);
-// "dd/mm/yyyy" (one- or two-digit day and month accepted); nothing when the
-// text is not a valid date.
+// "dd/mm/yyyy" (one- or two-digit day and month, four-digit year, blanks
+// around the text allowed); nothing when the text is not a valid date.
 std::optional<Fecha> ParseFecha(std::string_view texto);
 // Always two-digit day and month, four-digit year.
 std::string FormatFecha(const Fecha& f);

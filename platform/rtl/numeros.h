@@ -2,6 +2,10 @@
 // Number texts as the system writes and reads them, independent of the
 // process locale. `decimal` is the decimal separator to write (',' on screen
 // and in most files, '.' where a file asks for a point).
+//
+// Every rounding is decided on the exact binary value (a float 2.675f is
+// 2.67499995..., so it rounds down), never on a shortened decimal form.
+// Infinities are written "INF" / "-INF" and a NaN "NAN".
 
 #include <optional>
 #include <string>
@@ -9,40 +13,64 @@
 
 namespace rtl {
 
+// How an exact tie (the dropped digits are exactly one half) is rounded.
+enum class Desempate {
+  AlejarDeCero,  // 0.125 -> 0.13, -2.5 -> -3 (the class library's rule)
+  AlPar,         // 0.125 -> 0.12, 2.5 -> 2 (printf / iostream on this system)
+};
+
 // Fixed notation with `precision` significant digits and `digits` decimals.
-// The value is first rounded to `precision` significant digits (ties away
-// from zero, decided on the exact binary value), then written with `digits`
-// decimals. When the integer part needs more than `precision` digits the
-// exponent form is written instead ("1,2346E5", "2E5").
+// The value is rounded once, at whichever is coarser, `precision`
+// significant digits or `digits` decimals (ties away from zero). A value that
+// becomes zero loses its minus sign. When the rounded value has more than
+// `precision` integer digits the short exponent form is written instead:
+// first digit, further digits without trailing zeros, "E", exponent
+// ("1,2346E5", "2E5"). precision is taken in 1..18, digits in 0..18.
 //   FormatFixed(1234.567, 5, 2, '.') == "1234.60"
 //   FormatFixed(123456.7, 5, 2, '.') == "1.2346E5"
+//   FormatFixed(99999.5, 5, 2, '.')  == "1E5"
 std::string FormatFixed(long double value, int precision, int digits, char decimal = ',');
 
-// General form: the shortest text of the value rounded to `precision`
-// significant digits (15 by default), exponent form for very large or very
-// small magnitudes. FormatGeneral(0.01f) == "0,00999999977648258".
+// General form: the value rounded to `precision` significant digits (15 by
+// default; ties away from zero), trailing zeros and a bare separator
+// dropped. Plain notation while the rounded magnitude is at least 0.0001 and
+// has at most `precision` integer digits, else the short exponent form with a
+// minus sign only for a negative exponent ("1E15", "9,99999974737875E-6").
+// Zero is "0". FormatGeneral(0.01f) == "0,00999999977648258".
 std::string FormatGeneral(long double value, int precision = 15, char decimal = ',');
 
-// Exponent form: mantissa with `precision` significant digits and an
-// exponent of at least `digits` digits ("1,2346E+005" style).
+// Exponent form: mantissa with exactly `precision` significant digits
+// (trailing zeros kept), "E", the exponent's sign always, and at least
+// `digits` (0..4) exponent digits: FormatExponent(123456, 5, 3) == "1,2346E+005".
 std::string FormatExponent(long double value, int precision, int digits, char decimal = ',');
 
-// Plain fixed notation with exactly `digits` decimals, never an exponent, no
-// digit grouping; ties away from zero on the exact value.
+// Plain fixed notation with exactly `digits` decimals (0..kMaxDecimales),
+// never an exponent, no digit grouping. A negative value keeps its minus
+// sign even when every digit written is 0; negative zero has none.
 //   FormatDecimals(2.675f, 2) == "2,67"; FormatDecimals(-0.001, 2) == "-0,00"
-std::string FormatDecimals(long double value, int digits, char decimal = ',');
+inline constexpr int kMaxDecimales = 40;
+std::string FormatDecimals(long double value, int digits, char decimal = ',',
+                           Desempate desempate = Desempate::AlejarDeCero);
 
-// Reads the leading number of a text (sign, digits, one decimal separator
-// ',' or '.', optional exponent); the rest is ignored. An empty text or a
-// text with no leading number gives 0.
+// Reads the leading number of a text the way the C library reads a decimal
+// number: leading blanks skipped, optional sign, digits with one optional
+// decimal separator (',' or '.'), optional exponent; the longest valid
+// prefix counts and the rest is ignored. An empty text or a text with no
+// leading number gives 0. Overflow gives an infinity, underflow zero.
 double ParseNumberPrefix(std::string_view text);
 
 // Reads a text that must be a number as a whole (surrounding blanks allowed),
-// with ',' or '.' as decimal separator. Nothing when it is not a number.
+// with ',' or '.' as decimal separator. Nothing when it is not a number or
+// does not fit in a double.
 std::optional<double> ParseNumber(std::string_view text);
 
 // Reads a text that must be an integer as a whole (sign and digits,
 // surrounding blanks allowed). Nothing when it is not one or does not fit.
 std::optional<long long> ParseInteger(std::string_view text);
+
+// Reads the leading integer of a text the way the C library does (blanks,
+// optional sign, digits; the rest ignored; 0 when there is none). A value
+// that does not fit is clamped to the range of long long.
+long long ParseIntegerPrefix(std::string_view text);
 
 }  // namespace rtl

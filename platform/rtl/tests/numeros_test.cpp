@@ -1,0 +1,219 @@
+#include "platform/rtl/numeros.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace rtl {
+namespace {
+
+struct CasoFijo {
+  long double valor;
+  int precision;
+  int decimales;
+  char separador;
+  const char* texto;
+};
+
+class FormatFixedTest : public ::testing::TestWithParam<CasoFijo> {};
+
+TEST_P(FormatFixedTest, Texto) {
+  const CasoFijo& c = GetParam();
+  EXPECT_EQ(FormatFixed(c.valor, c.precision, c.decimales, c.separador), c.texto)
+      << "valor " << static_cast<double>(c.valor) << " P" << c.precision << " d" << c.decimales;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormatFixedTest,
+    ::testing::Values(
+        // The two-decimal text of the project writer.
+        CasoFijo{0, 5, 2, '.', "0.00"}, CasoFijo{0.004, 5, 2, '.', "0.00"},
+        CasoFijo{12.3456, 5, 2, '.', "12.35"}, CasoFijo{1234.567, 5, 2, '.', "1234.60"},
+        CasoFijo{99999.4, 5, 2, '.', "99999.00"}, CasoFijo{123456.7, 5, 2, '.', "1.2346E5"},
+        CasoFijo{200000, 5, 2, '.', "2E5"}, CasoFijo{0.125, 5, 2, '.', "0.13"},
+        CasoFijo{99999.5, 5, 2, '.', "1E5"}, CasoFijo{12345.6, 5, 0, '.', "12346"},
+        CasoFijo{150000, 5, 0, '.', "1.5E5"}, CasoFijo{150000, 8, 0, '.', "150000"},
+        CasoFijo{2.3, 5, 3, '.', "2.300"},
+        // Written back into an edit with a decimal comma.
+        CasoFijo{10.6, 5, 0, ',', "11"}, CasoFijo{1234.56, 5, 2, ',', "1234,60"},
+        CasoFijo{-5, 5, 1, ',', "-5,0"}, CasoFijo{123456, 5, 0, ',', "1,2346E5"},
+        CasoFijo{100000, 5, 0, ',', "1E5"}, CasoFijo{123456, 6, 0, ',', "123456"},
+        // Negative values and the sign of a value that becomes zero.
+        CasoFijo{-0.001, 5, 2, '.', "0.00"}, CasoFijo{-0.005, 5, 2, '.', "-0.01"},
+        CasoFijo{-0.0, 5, 2, '.', "0.00"}, CasoFijo{-123456.7, 5, 2, '.', "-1.2346E5"},
+        CasoFijo{-2.5, 5, 0, '.', "-3"}, CasoFijo{0.5, 5, 0, '.', "1"}, CasoFijo{0.4999, 5, 0, '.', "0"},
+        // Ties decided on the binary value: 2.675f is just below 2.675,
+        // 1.005 (double) is just below 1.005, 0.375 is an exact tie.
+        CasoFijo{2.675f, 5, 2, '.', "2.67"}, CasoFijo{1.005, 5, 2, '.', "1.00"},
+        CasoFijo{0.375, 5, 2, '.', "0.38"},
+        // Rounding carries into a new digit.
+        CasoFijo{9.996, 5, 2, '.', "10.00"}, CasoFijo{0.0096, 5, 2, '.', "0.01"},
+        CasoFijo{999.99999, 5, 2, '.', "1000.00"},
+        // Significant digits coarser than the decimals.
+        CasoFijo{0.123456, 3, 5, '.', "0.12300"}, CasoFijo{1.0f / 3.0f, 5, 8, '.', "0.33333000"}));
+
+TEST(FormatFixed, NoFinitos) {
+  EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 5, 2), "INF");
+  EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 5, 2), "-INF");
+  EXPECT_EQ(FormatFixed(std::nan(""), 5, 2), "NAN");
+}
+
+TEST(FormatFixed, LimitesDePrecision) {
+  // Precision above 18 is taken as 18, as the class library does.
+  EXPECT_EQ(FormatFixed(1e20, 30, 0, '.'), "1E20");
+  EXPECT_EQ(FormatFixed(123456789012345678.0L, 30, 0, '.'), "123456789012345678");
+  EXPECT_EQ(FormatFixed(1.5, 0, 0, '.'), "2");
+}
+
+struct CasoGeneral {
+  long double valor;
+  const char* texto;
+};
+
+class FormatGeneralTest : public ::testing::TestWithParam<CasoGeneral> {};
+
+TEST_P(FormatGeneralTest, Texto) {
+  EXPECT_EQ(FormatGeneral(GetParam().valor), GetParam().texto) << static_cast<double>(GetParam().valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormatGeneralTest,
+    ::testing::Values(
+        CasoGeneral{0.01f, "0,00999999977648258"}, CasoGeneral{0.00001f, "9,99999974737875E-6"},
+        CasoGeneral{0, "0"}, CasoGeneral{-0.0, "0"}, CasoGeneral{1, "1"}, CasoGeneral{-1, "-1"},
+        CasoGeneral{10, "10"}, CasoGeneral{1000, "1000"}, CasoGeneral{0.1f, "0,100000001490116"},
+        CasoGeneral{0.1, "0,1"}, CasoGeneral{3.5, "3,5"}, CasoGeneral{0.8f, "0,800000011920929"},
+        CasoGeneral{1e9f, "1000000000"}, CasoGeneral{0.0001, "0,0001"}, CasoGeneral{0.00012, "0,00012"},
+        CasoGeneral{0.00001, "1E-5"}, CasoGeneral{-0.00001, "-1E-5"},
+        CasoGeneral{999999999999999.0, "999999999999999"}, CasoGeneral{1e15, "1E15"},
+        CasoGeneral{999999999999999.9, "1E15"}, CasoGeneral{1.5e20, "1,5E20"},
+        CasoGeneral{std::numeric_limits<float>::max(), "3,40282346638529E38"},
+        CasoGeneral{std::numeric_limits<float>::infinity(), "INF"},
+        CasoGeneral{-std::numeric_limits<float>::infinity(), "-INF"},
+        CasoGeneral{1.0 / 3.0, "0,333333333333333"}, CasoGeneral{2.0 / 3.0, "0,666666666666667"}));
+
+TEST(FormatGeneral, PrecisionYSeparador) {
+  EXPECT_EQ(FormatGeneral(3.14159, 3, '.'), "3.14");
+  EXPECT_EQ(FormatGeneral(1234.5, 3, '.'), "1.23E3");
+  EXPECT_EQ(FormatGeneral(123.5, 3, '.'), "124");
+}
+
+TEST(FormatExponent, Texto) {
+  EXPECT_EQ(FormatExponent(123456, 5, 3), "1,2346E+005");
+  EXPECT_EQ(FormatExponent(123456, 5, 3, '.'), "1.2346E+005");
+  EXPECT_EQ(FormatExponent(0.00012, 3, 0, '.'), "1.20E-4");
+  EXPECT_EQ(FormatExponent(-1, 2, 2, '.'), "-1.0E+00");
+  EXPECT_EQ(FormatExponent(0, 3, 1, '.'), "0.00E+0");
+  EXPECT_EQ(FormatExponent(9.9996, 4, 0, '.'), "1.000E+1");
+  EXPECT_EQ(FormatExponent(5, 1, 0, '.'), "5E+0");
+}
+
+struct CasoDecimales {
+  long double valor;
+  int decimales;
+  const char* texto;
+};
+
+class FormatDecimalsTest : public ::testing::TestWithParam<CasoDecimales> {};
+
+TEST_P(FormatDecimalsTest, Texto) {
+  EXPECT_EQ(FormatDecimals(GetParam().valor, GetParam().decimales), GetParam().texto)
+      << static_cast<double>(GetParam().valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormatDecimalsTest,
+    ::testing::Values(
+        // Values given as floats, as the main window's formatter receives them.
+        CasoDecimales{3.14159f, 2, "3,14"}, CasoDecimales{1234.5f, 1, "1234,5"}, CasoDecimales{7.0f, 0, "7"},
+        CasoDecimales{-0.5f, 2, "-0,50"}, CasoDecimales{-0.001f, 2, "-0,00"}, CasoDecimales{2.675f, 2, "2,67"},
+        CasoDecimales{0.1f, 8, "0,10000000"}, CasoDecimales{1.0f / 3.0f, 8, "0,33333334"},
+        CasoDecimales{0.15f, 3, "0,150"}, CasoDecimales{1e10f, 2, "10000000000,00"},
+        CasoDecimales{-0.0f, 2, "0,00"}, CasoDecimales{0.125, 2, "0,13"}, CasoDecimales{2.5, 0, "3"},
+        CasoDecimales{-2.5, 0, "-3"}, CasoDecimales{0.999, 2, "1,00"}, CasoDecimales{-0.4, 0, "-0"},
+        CasoDecimales{3e38f, 0, "300000000549775575777803994281145270272"},
+        CasoDecimales{1.5e-30, 3, "0,000"}));
+
+TEST(FormatDecimals, Desempates) {
+  EXPECT_EQ(FormatDecimals(0.125, 2, '.', Desempate::AlPar), "0.12");
+  EXPECT_EQ(FormatDecimals(0.375, 2, '.', Desempate::AlPar), "0.38");
+  EXPECT_EQ(FormatDecimals(2.5, 0, '.', Desempate::AlPar), "2");
+  EXPECT_EQ(FormatDecimals(3.5, 0, '.', Desempate::AlPar), "4");
+  EXPECT_EQ(FormatDecimals(0.5, 0, '.', Desempate::AlPar), "0");
+  EXPECT_EQ(FormatDecimals(0.5000001, 0, '.', Desempate::AlPar), "1");
+  EXPECT_EQ(FormatDecimals(0.125, 2, '.', Desempate::AlejarDeCero), "0.13");
+}
+
+TEST(Formatos, IndependientesDelLocale) {
+  const char* antes = std::setlocale(LC_ALL, nullptr);
+  std::string guardado = antes ? antes : "C";
+  if (!std::setlocale(LC_ALL, "es_ES.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    GTEST_SKIP() << "no hay un locale con coma decimal instalado";
+  EXPECT_EQ(FormatFixed(1234.567, 5, 2, '.'), "1234.60");
+  EXPECT_EQ(FormatDecimals(1234.5, 1, '.'), "1234.5");
+  EXPECT_EQ(ParseNumberPrefix("3.5"), 3.5);
+  std::setlocale(LC_ALL, guardado.c_str());
+}
+
+struct CasoPrefijo {
+  const char* texto;
+  double valor;
+};
+
+class ParsePrefixTest : public ::testing::TestWithParam<CasoPrefijo> {};
+
+TEST_P(ParsePrefixTest, Valor) { EXPECT_EQ(ParseNumberPrefix(GetParam().texto), GetParam().valor) << GetParam().texto; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ParsePrefixTest,
+    ::testing::Values(CasoPrefijo{"3,5", 3.5}, CasoPrefijo{"3.5", 3.5}, CasoPrefijo{",5", 0.5},
+                      CasoPrefijo{"", 0}, CasoPrefijo{"abc", 0}, CasoPrefijo{"12abc", 12},
+                      CasoPrefijo{"  -2.75xyz", -2.75}, CasoPrefijo{"+4", 4}, CasoPrefijo{"1e3", 1000},
+                      CasoPrefijo{"1,5E-2", 0.015}, CasoPrefijo{"1e", 1}, CasoPrefijo{"1e+", 1},
+                      CasoPrefijo{"2.", 2}, CasoPrefijo{".", 0}, CasoPrefijo{"-", 0}, CasoPrefijo{"1,2,3", 1.2},
+                      CasoPrefijo{"1.234.5", 1.234}, CasoPrefijo{"0x10", 0}, CasoPrefijo{"inf", 0},
+                      CasoPrefijo{"nan", 0}, CasoPrefijo{"abc12", 0}, CasoPrefijo{" 7 8", 7},
+                      CasoPrefijo{"0.1", 0.1}, CasoPrefijo{"1e-400", 0}));
+
+TEST(ParseNumberPrefix, Desborde) {
+  EXPECT_EQ(ParseNumberPrefix("1e400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ParseNumberPrefix("-1e400"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ParseNumberPrefix("0.0001e-320"), 0.0);
+  // Single precision taken from the double reading, as the readers do.
+  EXPECT_EQ(static_cast<float>(ParseNumberPrefix("0,1")), 0.1f);
+}
+
+TEST(ParseNumber, Entero) {
+  EXPECT_EQ(ParseNumber("3,5"), 3.5);
+  EXPECT_EQ(ParseNumber(" 3.5 "), 3.5);
+  EXPECT_EQ(ParseNumber("-1e3"), -1000.0);
+  EXPECT_EQ(ParseNumber("5."), 5.0);
+  for (const char* malo : {"", "  ", "12abc", "abc", "1,2,3", "1e400", "inf", "-", ".", "1 2", "0x1"})
+    EXPECT_FALSE(ParseNumber(malo).has_value()) << malo;
+}
+
+TEST(ParseInteger, Entero) {
+  EXPECT_EQ(ParseInteger("42"), 42);
+  EXPECT_EQ(ParseInteger(" -17 "), -17);
+  EXPECT_EQ(ParseInteger("+8"), 8);
+  EXPECT_EQ(ParseInteger("9223372036854775807"), std::numeric_limits<long long>::max());
+  EXPECT_EQ(ParseInteger("-9223372036854775808"), std::numeric_limits<long long>::min());
+  for (const char* malo : {"", "2.5", "2,5", "9223372036854775808", "+-1", "--1", "1e3", "12a", "+"})
+    EXPECT_FALSE(ParseInteger(malo).has_value()) << malo;
+}
+
+TEST(ParseIntegerPrefix, Prefijo) {
+  EXPECT_EQ(ParseIntegerPrefix("2,7"), 2);
+  EXPECT_EQ(ParseIntegerPrefix("-2.7"), -2);
+  EXPECT_EQ(ParseIntegerPrefix("1e3"), 1);
+  EXPECT_EQ(ParseIntegerPrefix("abc"), 0);
+  EXPECT_EQ(ParseIntegerPrefix(""), 0);
+  EXPECT_EQ(ParseIntegerPrefix("  +12x"), 12);
+  EXPECT_EQ(ParseIntegerPrefix("99999999999999999999"), std::numeric_limits<long long>::max());
+  EXPECT_EQ(ParseIntegerPrefix("-99999999999999999999"), std::numeric_limits<long long>::min());
+}
+
+}  // namespace
+}  // namespace rtl
