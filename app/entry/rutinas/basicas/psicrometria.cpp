@@ -64,6 +64,7 @@ float RutinasBasicas::TemperaturaRocio(float W, float P) {
   if (!(pv > 1.0f)) return -60.0f;
   const long double l = std::log10(static_cast<long double>(pv));
   const float t0 = static_cast<float>((35.85L * l - 2148.496L) / (l - 10.2858L) - kKelvin);
+  if (!Finito(t0)) return -60.0f;  // an infinite vapour pressure
   float lo = t0 - 3.0f, hi = t0 + 3.0f, mid = t0;
   for (int i = 0; i < kMaxIteraciones; ++i) {
     mid = (lo + hi) / 2.0f;
