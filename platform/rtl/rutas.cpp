@@ -62,6 +62,24 @@ std::optional<fs::path> BuscarSinCaja(const fs::path& carpeta, const std::string
   return carpeta / *elegido;
 }
 
+// Copies the content of `origen` into the existing folder `destino`. The
+// installed tables may be read-only; the copy is the user's, so its folders
+// get the usual permissions and its files the owner's write permission.
+void CopiarCarpeta(const fs::path& origen, const fs::path& destino, std::error_code& ec) {
+  fs::recursive_directory_iterator it(origen, fs::directory_options::none, ec), fin;
+  for (; !ec && it != fin; it.increment(ec)) {
+    fs::path rel = it->path().lexically_relative(origen);
+    fs::path a = destino / rel;
+    if (it->is_directory(ec)) {
+      fs::create_directory(a, ec);
+    } else if (it->is_regular_file(ec)) {
+      fs::copy_file(it->path(), a, ec);
+      if (!ec) fs::permissions(a, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+    if (ec) return;
+  }
+}
+
 struct Estado {
   std::mutex m;
   std::optional<fs::path> programa;
@@ -171,16 +189,7 @@ fs::path PrepararRaizDatos(const fs::path& programa, bool programaEscribible, co
       std::string plantilla = (usuario / "database.copia-XXXXXX").string();
       if (!::mkdtemp(plantilla.data())) return fallo(usuario, std::error_code(errno, std::generic_category()));
       fs::path temporal = plantilla;
-      fs::copy(origen, temporal, fs::copy_options::recursive, ec);
-      if (!ec) {
-        // The installed tables may be read-only; the copy must not be.
-        fs::permissions(temporal, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (fs::recursive_directory_iterator it(temporal, ec), fin; !ec && it != fin; it.increment(ec)) {
-          auto p = it->is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
-          fs::permissions(it->path(), p, fs::perm_options::add, ec);
-          if (ec) break;
-        }
-      }
+      CopiarCarpeta(origen, temporal, ec);
       if (!ec) fs::rename(temporal, database, ec);
       if (ec) {
         std::error_code ignorar;
@@ -207,6 +216,13 @@ fs::path RaizDatos() {
     e.problemaRaiz = problema;
   }
   return *e.raiz;
+}
+
+void FijarRaizDatos(const fs::path& raiz) {
+  Estado& e = estado();
+  std::lock_guard lock(e.m);
+  e.raiz = raiz;
+  e.problemaRaiz.clear();
 }
 
 std::string ProblemaRaizDatos() {

@@ -21,7 +21,7 @@ std::filesystem::path ResolverRuta(const std::filesystem::path& base, std::strin
 std::filesystem::path CarpetaEjecutable();
 
 // The program folder: the executable's folder unless a program or a test
-// fixed another one.
+// fixed another one. Fixing it also forgets the data root worked out before.
 std::filesystem::path CarpetaPrograma();
 void FijarCarpetaPrograma(const std::filesystem::path& carpeta);
 
@@ -32,6 +32,9 @@ void FijarCarpetaPrograma(const std::filesystem::path& carpeta);
 // ProblemaRaizDatos() says why (Spanish; empty when there was no problem).
 std::filesystem::path RaizDatos();
 std::string ProblemaRaizDatos();
+// Fixes the data root (a program option or a test); FijarCarpetaPrograma
+// goes back to working it out.
+void FijarRaizDatos(const std::filesystem::path& raiz);
 
 // The pieces RaizDatos is made of.
 // True when a file can really be created in `carpeta`.

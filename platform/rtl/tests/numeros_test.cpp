@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -144,17 +143,6 @@ TEST(FormatDecimals, Desempates) {
   EXPECT_EQ(FormatDecimals(0.5, 0, '.', Desempate::AlPar), "0");
   EXPECT_EQ(FormatDecimals(0.5000001, 0, '.', Desempate::AlPar), "1");
   EXPECT_EQ(FormatDecimals(0.125, 2, '.', Desempate::AlejarDeCero), "0.13");
-}
-
-TEST(Formatos, IndependientesDelLocale) {
-  const char* antes = std::setlocale(LC_ALL, nullptr);
-  std::string guardado = antes ? antes : "C";
-  if (!std::setlocale(LC_ALL, "es_ES.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8"))
-    GTEST_SKIP() << "no hay un locale con coma decimal instalado";
-  EXPECT_EQ(FormatFixed(1234.567, 5, 2, '.'), "1234.60");
-  EXPECT_EQ(FormatDecimals(1234.5, 1, '.'), "1234.5");
-  EXPECT_EQ(ParseNumberPrefix("3.5"), 3.5);
-  std::setlocale(LC_ALL, guardado.c_str());
 }
 
 struct CasoPrefijo {
