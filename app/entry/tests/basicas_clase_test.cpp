@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/reglas.h"
+
+namespace {
+
+using basicas::LetraClase;
+using basicas::LimitesIndicador;
+
+const LimitesIndicador kLimites = {10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f};
+
+TEST(ClaseEnergetica, IndicesDeLosIndicadores) {
+  const char* nombres[] = {"EmisionesTotales",   "DemandaCalefaccion", "DemandaRefrigeracion", "EmisionesCalefaccion",
+                           "EmisionesRefrigeracion", "EmisionesACS",  "EPriNoRCalefaccion",   "EPriNoRRefrigeracion",
+                           "EPriNoRACS",         "EPriNoRTotales",     "EmisionesIlu",         "EPriNoRIlu"};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(basicas::IndiceIndicador(nombres[i]), i) << nombres[i];
+  EXPECT_EQ(basicas::IndiceIndicador("DemandaACS"), 0);
+  EXPECT_EQ(basicas::IndiceIndicador("emisionestotales"), 0);
+  EXPECT_EQ(basicas::IndiceIndicador(""), 0);
+}
+
+TEST(ClaseEnergetica, LimitesDeBandaEstrictos) {
+  const float debajo = [](float l) { return std::nextafter(l, -1e9f); }(10.0f);
+  EXPECT_EQ(LetraClase(kLimites, debajo, false), "A");
+  struct Caso {
+    float valor;
+    const char* existente;
+    const char* nuevo;
+  } casos[] = {{-5, "A", "A"},  {0, "A", "A"},  {10, "B", "B"},  {19.99f, "B", "B"}, {20, "C", "C"},
+               {30, "D", "D"},  {39.9f, "D", "D"}, {40, "E", "E"}, {49.9f, "E", "E"}, {50, "F", "E"},
+               {59.9f, "F", "E"}, {60, "G", "E"}, {1e6f, "G", "E"}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(LetraClase(kLimites, c.valor, false), c.existente) << c.valor;
+    EXPECT_EQ(LetraClase(kLimites, c.valor, true), c.nuevo) << c.valor;
+  }
+}
+
+TEST(ClaseEnergetica, UltimoLimiteCeroDejaEnE) {
+  const LimitesIndicador l = {10.0f, 20.0f, 30.0f, 40.0f, 45.0f, 0.0f};
+  EXPECT_EQ(LetraClase(l, 39.0f, false), "D");
+  EXPECT_EQ(LetraClase(l, 40.0f, false), "E");
+  EXPECT_EQ(LetraClase(l, 46.0f, false), "E");  // beyond L4 as well
+  EXPECT_EQ(LetraClase(l, 1e9f, false), "E");
+}
+
+TEST(ClaseEnergetica, ValorNoCalculableSinLetra) {
+  EXPECT_EQ(LetraClase(kLimites, std::numeric_limits<float>::quiet_NaN(), false), "( - )");
+  EXPECT_EQ(LetraClase(kLimites, std::numeric_limits<float>::infinity(), true), "( - )");
+}
+
+TEST(ClaseEnergetica, RefrigeracionSinCalificarEnZonasSinVerano) {
+  for (const char* zona : {"C1", "D1", "E1"}) {
+    for (int perfil : {0, 1, 2}) {
+      EXPECT_TRUE(basicas::SinCalificacion(2, perfil, zona));
+      EXPECT_TRUE(basicas::SinCalificacion(4, perfil, zona));
+      EXPECT_TRUE(basicas::SinCalificacion(7, perfil, zona));
+      EXPECT_FALSE(basicas::SinCalificacion(1, perfil, zona));
+      EXPECT_FALSE(basicas::SinCalificacion(0, perfil, zona));
+      EXPECT_FALSE(basicas::SinCalificacion(9, perfil, zona));
+    }
+    EXPECT_FALSE(basicas::SinCalificacion(2, 3, zona));
+  }
+  for (const char* zona : {"C2", "D3", "C1 ", "c1", "C1b", ""}) EXPECT_FALSE(basicas::SinCalificacion(2, 0, zona));
+}
+
+TEST(SeccionesHE, ReglasPorObra) {
+  using basicas::SeccionHEAplica;
+  for (const char* s : {"HE0", "HE1Kq", "HE1Klim", "HE4", "HE5", ""}) EXPECT_EQ(SeccionHEAplica(s, "Nuevo", ""), "SI");
+  EXPECT_EQ(SeccionHEAplica("HE0", "Existente", "Reforma >25% envolvente"), "NO");
+  EXPECT_EQ(SeccionHEAplica("HE1Kq", "Existente", "Reforma >25% envolvente"), "SI");
+  EXPECT_EQ(SeccionHEAplica("HE1Klim", "Existente", "Ampliación"), "SI");
+  EXPECT_EQ(SeccionHEAplica("HE4", "Existente", "Ampliación"), "NO");
+  for (const char* s : {"HE0", "HE1Kq", "HE1Klim", "HE4"}) {
+    EXPECT_EQ(SeccionHEAplica(s, "Existente", "Cambio de uso"), "SI");
+    EXPECT_EQ(SeccionHEAplica(s, "Existente", ""), "");
+    EXPECT_EQ(SeccionHEAplica(s, "Existente", "Nuevo"), "");
+    EXPECT_EQ(SeccionHEAplica(s, "existente", "Cambio de uso"), "");
+    EXPECT_EQ(SeccionHEAplica(s, "", "Cambio de uso"), "");
+    EXPECT_EQ(SeccionHEAplica(s, "Existente", "Reforma <25% envolvente"), "NO");
+  }
+  EXPECT_EQ(SeccionHEAplica("HE5", "Existente", "Cambio de uso"), "");
+  EXPECT_EQ(SeccionHEAplica("HE4", "Existente", "Reforma <25% envolvente + Clima + ACS"), "SI");
+  EXPECT_EQ(SeccionHEAplica("HE0", "Existente", "Reforma >25% envolvente + Clima"), "SI");
+  EXPECT_EQ(SeccionHEAplica("HE4", "Existente", "Reforma >25% envolvente + ACS"), "SI");
+  EXPECT_EQ(SeccionHEAplica("HE1Klim", "Existente", "Reforma >25% envolvente + Clima + ACS"), "NO");
+}
+
+}  // namespace
