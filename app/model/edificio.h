@@ -1,0 +1,237 @@
+#pragma once
+// One building of a project (the base building, an improved variant or the
+// reference building): its records, its zones, window groups, 52
+// construction slots, shared materials and installation systems, and its
+// calculation object.
+//
+// Records travel by value (getter copy, setter stores the whole record);
+// part objects travel by pointer and are edited in place. A building is
+// copied deeply: the copy shares nothing with its source.
+//
+// Stored results. Every change the model accepts (a setter whose record
+// differs from the stored one, adding or removing a zone, window group,
+// material layer, system or installation, a new window count, a system's
+// name, service or areas) goes through InvalidarResultados(), the one place
+// that marks the building's results stale: it clears the model's "has
+// results" flag and asks the engine to zero the stored results of the
+// calculation object. A page that writes a field of a zone, window group,
+// construction, material or installation in place calls
+// InvalidarResultados() itself. Values the engine derives during a run are
+// written inside an EscrituraCalculo scope and keep the results.
+//
+// The calculation object belongs to the engine. The engine installs its
+// hooks (InstalarGanchosCalculo); from then on every building the model
+// makes, new or copied, gets a fresh calculation object of its own, and the
+// building destroys it with itself. Nobody else constructs one for a
+// building the model made (the building accepts one only).
+
+#include <memory>
+#include <vector>
+
+#include "app/model/composicion.h"
+#include "app/model/huecos.h"
+#include "app/model/recinto.h"
+#include "app/model/registros.h"
+#include "app/model/sistema_residencial.h"
+
+class calculo;  // the engine's calculation object
+class Edificio;
+
+// What the engine provides so that the model can own its calculation objects
+// without knowing them.
+struct GanchosCalculo {
+  // Builds a calculation object for the building; the object registers
+  // itself with Edificio::SetCalculo.
+  void (*Crear)(Edificio&) = nullptr;
+  // Destroys a calculation object.
+  void (*Destruir)(calculo*) = nullptr;
+  // Zeroes the stored results of a calculation object, so that the next run
+  // simulates its building again.
+  void (*BorrarResultados)(calculo&) = nullptr;
+};
+
+// Installs the hooks; returns the previous ones.
+GanchosCalculo InstalarGanchosCalculo(const GanchosCalculo& ganchos);
+const GanchosCalculo& GanchosCalculoInstalados();
+
+// Installs hooks for a scope (tests) and restores the previous ones.
+class GanchosCalculoActuales {
+ public:
+  explicit GanchosCalculoActuales(const GanchosCalculo& g) : anteriores_(InstalarGanchosCalculo(g)) {}
+  ~GanchosCalculoActuales() { InstalarGanchosCalculo(anteriores_); }
+  GanchosCalculoActuales(const GanchosCalculoActuales&) = delete;
+  GanchosCalculoActuales& operator=(const GanchosCalculoActuales&) = delete;
+
+ private:
+  GanchosCalculo anteriores_;
+};
+
+// Destroys a building's calculation object through the engine hook that was
+// in force when it was registered.
+struct EliminadorCalculo {
+  void (*destruir)(calculo*) = nullptr;
+  void operator()(calculo* c) const {
+    if (destruir) destruir(c);
+  }
+};
+
+class Edificio {
+ public:
+  static constexpr int NumComposiciones = 52;
+
+  // A new default building: 52 empty constructions named "No definido", one
+  // default zone, one default window group, no materials, no systems, the
+  // default records, and a calculation object when the engine is installed.
+  Edificio();
+  // A deep copy of every record, zone, window group (re-pointed to the
+  // copy's zones), system and construction (with new materials; equal
+  // materials collapse into one, unused ones are not copied). The second
+  // text table of the improvement study stays empty. The copy gets a fresh
+  // calculation object of its own (no results).
+  Edificio(const Edificio& origen);
+  Edificio& operator=(const Edificio&) = delete;
+  ~Edificio();
+
+  // --- Records -------------------------------------------------------------
+  Localizacion GetLocalizacion() const { return localizacion_; }
+  void SetLocalizacion(const Localizacion& l);
+  CondicionesLocalidad GetCondicionesLocalidad() const { return condiciones_; }
+  void SetCondicionesLocalidad(const CondicionesLocalidad& c);
+  ObstaculosRemotos GetObstaculosRemotos() const { return obstaculos_; }
+  void SetObstaculosRemotos(const ObstaculosRemotos& o);
+  DatosGenerales GetDatosGenerales() const { return datos_; }
+  // Stores every field; of the arrays indexed from 1 only elements 1..24,
+  // 1..365 and 1..12 (element 0 keeps the building's value).
+  void SetDatosGenerales(const DatosGenerales& d);
+  Ventilacion GetVentilacion() const { return ventilacion_; }
+  void SetVentilacion(const Ventilacion& v);
+  Construccion GetConstruccion() const { return construccion_; }
+  void SetConstruccion(const Construccion& c);
+  EstudioModificaciones GetEstudioModificaciones() const { return estudio_; }
+  void SetEstudioModificaciones(const EstudioModificaciones& e);
+  // The embedded installation record (read only; NEquipos 1, the rest 0).
+  Instalaciones GetInstalaciones() const { return instalacion_; }
+
+  // --- Zones -----------------------------------------------------------------
+  int NumRecintos() const { return static_cast<int>(recintos_.size()); }
+  // Positions 0..NumRecintos()-1; another position throws std::out_of_range.
+  Recinto* GetRecinto(int posicion) const;
+  // Adopts a zone made with new: appends it and becomes its owner, unless it
+  // is listed already. A zone of another building leaves that one first.
+  void AnadirRecinto(Recinto* zona);
+  // Takes a zone out of the list without destroying it (the caller owns it
+  // again). Window entries that named it move to the first remaining zone,
+  // or are dropped when no zone remains.
+  void QuitarRecinto(Recinto* zona);
+  // Takes the zone at that position out, as QuitarRecinto, and destroys it.
+  void BorrarRecinto(int posicion);
+  // Position of the zone; NumRecintos() when it is not listed.
+  int IndiceRecinto(const Recinto* zona) const;
+
+  // --- Window groups -------------------------------------------------------
+  int NumHuecos() const { return static_cast<int>(huecos_.size()); }
+  Huecos* GetHuecos(int posicion) const;
+  // Adopts a group (the Huecos constructor calls it): appends it and becomes
+  // its owner, unless it is listed already. A group of another building
+  // leaves that one, and its window entries move to this building's zone at
+  // the same position (the first zone when there is none at that position).
+  void AnadirHuecos(Huecos* grupo);
+  // Takes a group out of the list without destroying it (the caller owns it).
+  void QuitarHuecos(Huecos* grupo);
+  void BorrarHuecos(int posicion);
+
+  // --- Constructions and materials -----------------------------------------
+  // Slots 0..51 (the element type numbering of the catalogue).
+  composicion* GetComposicion(int slot) const;
+  // Empties the slot ("No definido", U 0, no layers) and destroys every
+  // material that no construction uses any more.
+  void VaciarComposicion(int slot);
+  int NumMateriales() const { return static_cast<int>(materiales_.size()); }
+  material* GetMaterial(int posicion) const;
+  // Takes a material made with new. When an equal material (EsIgual) is
+  // listed, `m` is destroyed and the listed one used; otherwise `m` is
+  // appended. With a construction, a layer of the material used is appended
+  // to it. Returns the material used; `m` must not be used afterwards.
+  material* AnadirMaterial(material* m, composicion* c);
+  // Position of the first listed material equal to m; -1 when none.
+  int IndiceMaterial(const material* m) const;
+  // Destroys the material at that position; refused (false) while a layer
+  // still uses it.
+  bool BorrarMaterial(int posicion);
+
+  // --- Installation systems ------------------------------------------------
+  int NumSistemasResidenciales() const { return static_cast<int>(sistemas_.size()); }
+  SistemaResidencial* GetSistemaResidencial(int posicion) const;
+  // Adopts a system made with new (once; a system of another building leaves it).
+  void AnadirSistemaResidencial(SistemaResidencial* s);
+  // Takes a system out of the list without destroying it.
+  void QuitarSistemaResidencial(SistemaResidencial* s);
+  void BorrarSistemaResidencial(int posicion);
+
+  // --- Calculation object --------------------------------------------------
+  calculo* GetCalculo() const { return calculo_.get(); }
+  // Registers the building's calculation object (its constructor calls this).
+  // A building holds one only: a second one is refused with
+  // std::logic_error("m_ptrcalculo==NULL"); so is one while no engine hooks
+  // are installed (the building could not destroy it).
+  void SetCalculo(calculo* c);
+  // The calculation object, made through the engine's hook when the
+  // building has none yet; null when no engine is installed.
+  calculo* AsegurarCalculo();
+
+  // --- Stored results ------------------------------------------------------
+  // Marks the stored results stale (see above).
+  void InvalidarResultados();
+  // The engine marks a building whose results it stored.
+  void MarcarConResultados() { conResultados_ = true; }
+  bool TieneResultados() const { return conResultados_; }
+
+  // Writes of derived values by the engine: while one is alive, changes to
+  // this building do not clear its results.
+  class EscrituraCalculo {
+   public:
+    explicit EscrituraCalculo(Edificio& e) : e_(e) { ++e_.escriturasCalculo_; }
+    ~EscrituraCalculo() { --e_.escriturasCalculo_; }
+    EscrituraCalculo(const EscrituraCalculo&) = delete;
+    EscrituraCalculo& operator=(const EscrituraCalculo&) = delete;
+
+   private:
+    Edificio& e_;
+  };
+
+ private:
+  void IniciarComposiciones();
+  void AnadirComposicion(composicion* c);
+  void CopiarDe(const Edificio& origen);
+  void Liberar();
+  // Entries of the window columns that name `zona` move to the first zone,
+  // or are dropped when the building has none.
+  void DesligarZonaDeHuecos(const Recinto* zona);
+  // Re-points the entries of a group that came from `origen`.
+  void ReapuntarHuecos(Huecos& grupo, const Edificio* origen);
+  void CrearCalculoSiHayMotor();
+
+  std::vector<std::unique_ptr<Recinto>> recintos_;
+  std::vector<std::unique_ptr<Huecos>> huecos_;
+  std::vector<std::unique_ptr<composicion>> composiciones_;
+  std::vector<std::unique_ptr<material>> materiales_;
+  std::vector<std::unique_ptr<SistemaResidencial>> sistemas_;
+  Localizacion localizacion_;
+  CondicionesLocalidad condiciones_;
+  ObstaculosRemotos obstaculos_;
+  DatosGenerales datos_;
+  Ventilacion ventilacion_;
+  Construccion construccion_;
+  std::unique_ptr<calculo, EliminadorCalculo> calculo_;
+  void (*borrarResultados_)(calculo&) = nullptr;
+  Instalaciones instalacion_;
+  EstudioModificaciones estudio_;
+  bool conResultados_ = false;
+  int escriturasCalculo_ = 0;
+};
+
+// Copies made with the class's copy constructor (allocated with new).
+Recinto* ClonarRecinto(const Recinto& zona);
+// The copy registers itself with the source group's building, which owns it.
+Huecos* ClonarHuecos(const Huecos& grupo);
+SistemaResidencial* ClonarSistemaResidencial(const SistemaResidencial& sistema);

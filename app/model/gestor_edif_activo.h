@@ -1,0 +1,105 @@
+#pragma once
+// The buildings of one project and which of them is active: the base
+// building "Viejo", up to five improved variants "Mejora_1" .. "Mejora_5" and,
+// during a certification, the reference building "Referencia". Every window
+// and the engine work on the active building; to work on another one they
+// activate it for a scope (ActivacionTemporal), which puts the previous one
+// back on every path.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/model/edificio.h"
+
+class GestorEdifActivo {
+ public:
+  // Slot names, in the holder's order.
+  static constexpr std::array<const char*, 7> NombresEdificios = {"Viejo",    "Referencia", "Mejora_1", "Mejora_2",
+                                                                   "Mejora_3", "Mejora_4",   "Mejora_5"};
+  static constexpr int MaxEdificios = 6;  // Viejo and five variants
+
+  // No building, no active building.
+  GestorEdifActivo();
+  ~GestorEdifActivo();
+  GestorEdifActivo(const GestorEdifActivo&) = delete;
+  GestorEdifActivo& operator=(const GestorEdifActivo&) = delete;
+
+  // The active building (null while there is none). Read only: the active
+  // building changes through ActivarEdificio and the operations below.
+  Edificio* const& activo;
+
+  // Makes the building of that slot active. An empty slot or a name outside
+  // the table is refused: nothing changes and the result is false.
+  bool ActivarEdificio(const std::string& nombre);
+  bool SeleccionarEdificio(const std::string& nombre) { return ActivarEdificio(nombre); }
+  // True when that slot holds the active building (an empty slot never does).
+  bool EsActivo(const std::string& nombre) const;
+  // 1 plus the variants in use ("Viejo" always counts, "Referencia" never).
+  int NumEdificios() const;
+  // The building of a slot; null when empty or unknown.
+  Edificio* GetEdificio(const std::string& nombre) const;
+  // The slot name of the active building; empty when there is none.
+  std::string NombreActivo() const;
+
+  // Destroys every building (Viejo, Referencia, Mejora_1 .. Mejora_5); no
+  // active building.
+  void BorrarTodos();
+  // Only a new default "Viejo", active.
+  void Reiniciar();
+  // As Reiniciar, keeping the active building's location and local
+  // conditions in the new "Viejo" (plain Reiniciar when none is active).
+  void ReiniciarConservandoLocalizacion();
+  // For "Mejora_1" .. "Mejora_5": a new default building in that slot
+  // (replacing any), active. Another name: false, nothing changes.
+  bool CrearMejora(const std::string& nombre);
+  // A copy of the active building into the first free variant slot, active.
+  // False (nothing changes) when the five are in use or none is active.
+  bool DuplicarActivo();
+  // A fresh copy of "Viejo" as the reference building (replacing any). The
+  // active building stays; when it was the old reference, the new one is.
+  // False when there is no "Viejo".
+  bool CrearReferencia();
+  // Destroys the named building; later variants move down one slot (the
+  // buildings themselves move, with all their data and calculation
+  // objects). After deleting a variant "Viejo" is active; after deleting
+  // "Viejo" the former "Mejora_1" is "Viejo" and active. Deleting "Viejo"
+  // while there is no "Mejora_1" is refused (a project keeps a building), as
+  // is an unknown name or an empty slot: false.
+  bool EliminarEdificio(const std::string& nombre);
+
+  // A new copy of a building (the Edificio copy constructor).
+  static std::unique_ptr<Edificio> ClonarEdificio(const Edificio& e);
+
+ private:
+  friend class ActivacionTemporal;
+  static int Slot(const std::string& nombre);  // -1 when unknown
+  int SlotDe(const Edificio* e) const;         // -1 when not held
+
+  static constexpr int kViejo = 0, kReferencia = 1, kMejora1 = 2;
+  std::array<std::unique_ptr<Edificio>, 7> slots_;
+  Edificio* activo_ = nullptr;
+};
+
+// Activates a building for a scope and puts the previously active one back
+// when the scope ends, also when it ends by an exception. When the previous
+// building has been destroyed meanwhile, the building now in its slot (or
+// else "Viejo") becomes active.
+class ActivacionTemporal {
+ public:
+  // Only remembers the active building (for code that activates several).
+  explicit ActivacionTemporal(GestorEdifActivo& gestor);
+  // Remembers, then activates `nombre`; Activado() says whether it could.
+  ActivacionTemporal(GestorEdifActivo& gestor, const std::string& nombre);
+  ~ActivacionTemporal();
+  ActivacionTemporal(const ActivacionTemporal&) = delete;
+  ActivacionTemporal& operator=(const ActivacionTemporal&) = delete;
+
+  bool Activado() const { return activado_; }
+
+ private:
+  GestorEdifActivo& gestor_;
+  Edificio* anterior_;
+  int slotAnterior_;
+  bool activado_ = false;
+};

@@ -1,0 +1,82 @@
+#include "app/model/sistema_residencial.h"
+
+#include <stdexcept>
+
+#include "app/model/edificio.h"
+
+SistemaResidencial::SistemaResidencial(std::string nombre, float supACS, float supCalefaccion,
+                                       float supRefrigeracion, std::string tipo)
+    : Nombre_sistema(std::move(nombre)),
+      Tipo_sistema(std::move(tipo)),
+      Sup_ACS(supACS),
+      Sup_Calefaccion(supCalefaccion),
+      Sup_Refrigeracion(supRefrigeracion) {}
+
+SistemaResidencial::SistemaResidencial(const SistemaResidencial& o)
+    : Nombre_sistema(o.Nombre_sistema),
+      Tipo_sistema(o.Tipo_sistema),
+      Sup_ACS(o.Sup_ACS),
+      Sup_Calefaccion(o.Sup_Calefaccion),
+      Sup_Refrigeracion(o.Sup_Refrigeracion) {
+  for (const auto& i : o.instalaciones_) AnadirInstalaciones(*i);
+}
+
+SistemaResidencial::~SistemaResidencial() {
+  if (edificio_) edificio_->QuitarSistemaResidencial(this);
+}
+
+void SistemaResidencial::CambioDeDatos() {
+  if (edificio_) edificio_->InvalidarResultados();
+}
+
+void SistemaResidencial::SetNombreSistema(const std::string& nombre) {
+  if (nombre == Nombre_sistema) return;
+  Nombre_sistema = nombre;
+  CambioDeDatos();
+}
+
+void SistemaResidencial::SetTipoSistema(const std::string& tipo) {
+  if (tipo == Tipo_sistema) return;
+  Tipo_sistema = tipo;
+  CambioDeDatos();
+}
+
+void SistemaResidencial::SetSupACS(float v) {
+  if (v == Sup_ACS) return;
+  Sup_ACS = v;
+  CambioDeDatos();
+}
+
+void SistemaResidencial::SetSupCalefaccion(float v) {
+  if (v == Sup_Calefaccion) return;
+  Sup_Calefaccion = v;
+  CambioDeDatos();
+}
+
+void SistemaResidencial::SetSupRefrigeracion(float v) {
+  if (v == Sup_Refrigeracion) return;
+  Sup_Refrigeracion = v;
+  CambioDeDatos();
+}
+
+Instalaciones* SistemaResidencial::GetInstalaciones(int i) const {
+  if (i < 0 || i >= NumInstalaciones()) throw std::out_of_range("Instalación inexistente");
+  return instalaciones_[static_cast<std::size_t>(i)].get();
+}
+
+void SistemaResidencial::AnadirInstalaciones(const Instalaciones& r) {
+  auto nueva = std::make_unique<Instalaciones>();
+  CopiarInstalaciones(*nueva, r);
+  instalaciones_.push_back(std::move(nueva));
+  CambioDeDatos();
+}
+
+void SistemaResidencial::BorrarInstalaciones(int i) {
+  if (i < 0 || i >= NumInstalaciones()) throw std::out_of_range("Instalación inexistente");
+  instalaciones_.erase(instalaciones_.begin() + i);
+  CambioDeDatos();
+}
+
+void SistemaResidencial::CopiarInstalaciones(Instalaciones& destino, const Instalaciones& origen) {
+  destino = origen;
+}
