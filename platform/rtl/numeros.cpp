@@ -38,10 +38,24 @@ Decimal Exacto(long double value) {
     ceros = m ? __builtin_ctzll(m) : 0;
   }
   int decimales = std::max(0, kBits - e2 - ceros);
-  std::string buf(static_cast<size_t>(decimales) + 5000, '\0');
-  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, decimales);
+  // Room for the integer digits (about 0.302 per bit), the point and the decimals.
+  size_t tam = static_cast<size_t>(std::max(e2, 0)) * 3 / 9 + 4 + static_cast<size_t>(decimales);
+  char local[320];
+  std::string grande;
+  char* buf = local;
+  if (tam > sizeof local) {
+    grande.resize(tam);
+    buf = grande.data();
+  } else {
+    tam = sizeof local;
+  }
+  // The double conversion is much faster; most values are doubles or floats.
+  auto doble = static_cast<double>(a);
+  auto r = static_cast<long double>(doble) == a
+               ? std::to_chars(buf, buf + tam, doble, std::chars_format::fixed, decimales)
+               : std::to_chars(buf, buf + tam, a, std::chars_format::fixed, decimales);
   if (r.ec != std::errc()) return d;  // cannot happen: the buffer holds every finite value
-  std::string_view s(buf.data(), static_cast<size_t>(r.ptr - buf.data()));
+  std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
   size_t punto = s.find('.');
   std::string_view ent = s.substr(0, punto);
   std::string_view frac = punto == std::string_view::npos ? std::string_view{} : s.substr(punto + 1);
