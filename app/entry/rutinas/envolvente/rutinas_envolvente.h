@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+struct Construccion;
+class Edificio;
+class Huecos;
+
 // The fourteen default thermal-bridge values of the construction record.
 struct ValoresPuentesTermicos {
   float U_L_Puentes_ventanas = 0;
@@ -46,6 +50,10 @@ class RutinasEnvolvente {
   // The same weighted for transmission through glazing.
   float RadiacionSolarVidrio(float inclinacion, float azimutPlano, float azimutSol, float anguloCenital, float Bn,
                              float Dh) const;
+  // Clear-sky irradiance on a plane at the active building's latitude and
+  // altitude (0 without an active building). The solar hour is not used.
+  float RadiacionCieloDespejado(float dia, int mes, float horaSolar, float alturaSolar, float azimutSol,
+                                float azimutPlano, float inclinacion) const;
   // The same for a given latitude (degrees) and altitude above sea level (m).
   float RadiacionCieloDespejado(float dia, int mes, float horaSolar, float alturaSolar, float azimutSol,
                                 float azimutPlano, float inclinacion, float latitud, int altitud) const;
@@ -53,6 +61,13 @@ class RutinasEnvolvente {
   // ---- Window shading by fixed elements ----
   // Facade azimuth of an orientation text ("E" -90, "SE" -45, "S" 0, "SO" 45, "O" 90, else 180).
   static float AzimutFachada(std::string_view orientacion);
+  // Shaded fraction (0 to 1) of the opening of window group `grupo` of the
+  // active building at an hour of the day (1 to 24, 12 solar noon) and day of
+  // the year; fills the solar altitude, the solar azimuth (only while the sun
+  // is up), the facade azimuth and the sunlit flag ("Si"/"No"). A group that
+  // does not exist counts as an opening without area (wholly shaded).
+  float FraccionSombraHueco(int hora, std::string_view orientacion, int dia, float& alturaSolar, float& azimutSolar,
+                            float& azimutFachada, std::string& soleado, int grupo) const;
   // The same for a given latitude and opening (R setback, L overhang, D
   // distance to the overhang, W width, H height).
   float FraccionSombraHueco(int hora, std::string_view orientacion, int dia, float& alturaSolar, float& azimutSolar,
@@ -64,6 +79,10 @@ class RutinasEnvolvente {
   float FactorSombraRetranqueo(float R, float W, float H, std::string_view orientacion) const;
   float FactorSombraLucernario(float X, float Y, float Z) const;
   float FactorSombraProteccion(int indice, std::string_view orientacion) const;
+  // Solar gain through the glazing of window group `grupo` of the active
+  // building (0 for a group that does not exist), or of a given group.
+  float GananciaSolarHueco(float area, std::string_view orientacion, int grupo, float irradiancia) const;
+  float GananciaSolarHueco(float area, std::string_view orientacion, const Huecos& grupo, float irradiancia) const;
 
   // ---- Movable solar protections ----
   float FactorSolarProteccionActivada(int proteccion, int tipoCristal, float uCristal) const;
@@ -96,6 +115,10 @@ class RutinasEnvolvente {
   float CalcularUSolera(float U, float A, float P, float z, std::string_view tipo, float D, float Ra) const;
   float CalcularUMuroTerreno(float U, float z) const;
   float CalcularUSueloVentilado(float U, float A, float P) const;
+  // U of window group `grupo` of the active building (0 for a group that does
+  // not exist), or of a given group; Ug or Uf 0 take the group's own.
+  float CalcularUHueco(int grupo, float Ug, float Uf) const;
+  float CalcularUHueco(const Huecos& grupo, float Ug, float Uf) const;
   // Linear transmittance of the glass edge by glass and frame kind.
   static float PsiBordeVidrio(int tipoCristal, int marco);
 
@@ -109,4 +132,29 @@ class RutinasEnvolvente {
   float HTerrenoEstacionario(float a, float A) const;
   float HTerrenoPeriodicoInterior(float a, float A) const;
   float HTerrenoPeriodicoExterior(float a, float A) const;
+
+  // ---- Default thermal-bridge values ----
+  // Values of the mode "Lider" for a climate zone; nothing for a zone
+  // without a winter letter.
+  static std::optional<ValoresPuentesTermicos> PuentesTermicosModoLider(std::string_view zona);
+  // The same for the active building's climate zone.
+  std::optional<ValoresPuentesTermicos> PuentesTermicosModoLider() const;
+  // Writes the defaults of the record's bridge definition for a climate zone
+  // into the record (nothing in the mode "Dar valores").
+  void ConstruccionPorDefecto(Construccion& construccion, std::string_view zona) const;
+  // The same on the active building's construction record, stored back; does
+  // nothing while the main window is in batch mode.
+  void ConstruccionPorDefecto() const;
+
+  // ---- Global geometry ----
+  // Building height: total volume over the area of the lowest floors, never
+  // less than the mean storey height; 0 without habitable area.
+  float CalcularGeometriaGlobal() const;
+  float CalcularGeometriaGlobal(const Edificio& edificio) const;
+
+  // ---- Thermal-bridge lengths ----
+  // When the construction record's lengths mode is "Estimados", estimates the
+  // bridge lengths (whole metres) from the envelope areas and stores them.
+  void EstimarPuentesTermicos() const;
+  void EstimarPuentesTermicos(Edificio& edificio) const;
 };
