@@ -135,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDecimales{3e38f, 0, "300000000549775575777803994281145270272"},
         CasoDecimales{1.5e-30, 3, "0,000"}));
 
+TEST(FormatDecimals, LongDoubleExacto) {
+  // A long double that no double holds is written from its own bits.
+  EXPECT_EQ(FormatDecimals(1.0L / 3, 20, '.'), "0.33333333333333333334");
+  EXPECT_EQ(FormatDecimals(1.0 / 3, 20, '.'), "0.33333333333333331483");
+  EXPECT_EQ(FormatFixed(2.0L / 3, 18, 18, '.'), "0.666666666666666667");
+}
+
 TEST(FormatDecimals, Desempates) {
   EXPECT_EQ(FormatDecimals(0.125, 2, '.', Desempate::AlPar), "0.12");
   EXPECT_EQ(FormatDecimals(0.375, 2, '.', Desempate::AlPar), "0.38");
