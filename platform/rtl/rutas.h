@@ -36,7 +36,7 @@ std::string ProblemaRaizDatos();
 // goes back to working it out.
 void FijarRaizDatos(const std::filesystem::path& raiz);
 
-// The pieces RaizDatos is made of.
+// The steps RaizDatos is made of.
 // True when a file can really be created in `carpeta`.
 bool CarpetaEscribible(const std::filesystem::path& carpeta);
 // $XDG_DATA_HOME/PVORDAR, or ~/.local/share/PVORDAR when that variable is
