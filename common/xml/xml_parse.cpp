@@ -537,7 +537,7 @@ XMLNode ParseBuffer(const char* text, size_t n, const char* tag, XMLResults* res
 // The encoding named by the "encoding" attribute in the first 200 bytes:
 // XMLEncodingNone when there is none, else the value it names (any name
 // that is neither UTF-8 nor one of the East Asian ones counts as single-byte).
-XMLCharEncoding DeclaredEncoding(const char* buf, size_t len) {
+XMLCharEncoding DeclaredEncoding(const char* buf, size_t len, bool utf16IsUtf8) {
   const size_t n = len < 200 ? len : 200;
   const std::string head(buf, ::strnlen(buf, n));
   size_t p = head.find("encoding");
@@ -561,6 +561,7 @@ XMLCharEncoding DeclaredEncoding(const char* buf, size_t len) {
     return true;
   };
   if (starts("utf-8") || starts("utf8")) return XMLEncodingUTF8;
+  if (utf16IsUtf8 && (starts("utf-16") || starts("utf16"))) return XMLEncodingUTF8;
   if (starts("shiftjis") || starts("shift-jis") || starts("sjis")) return XMLEncodingShiftJIS;
   if (starts("GB2312")) return XMLEncodingGB2312;
   if (starts("Big5")) return XMLEncodingBig5;
@@ -716,11 +717,13 @@ XMLNode XMLNode::parseFile(const std::filesystem::path& path, const char* tag, X
   const char* text = data.data() + skip;
   len -= skip;
   len = ::strnlen(text, len);
-  // A file that names a single-byte encoding is read as Windows-1252 (a
-  // superset of ISO-8859-1). In a file that names none, or UTF-8, a byte that
-  // is not part of a valid UTF-8 sequence is taken as Windows-1252 as well.
-  // Files in East Asian encodings are left as they are.
-  const XMLCharEncoding declared = DeclaredEncoding(text, len);
+  // A UTF-8 byte-order mark decides, whatever the declaration says (a file
+  // that names UTF-16 but is not wide text is read like one naming UTF-8). A file
+  // that names a single-byte encoding is read as Windows-1252 (a superset of
+  // ISO-8859-1). In a file that names none, or UTF-8, a byte that is not part
+  // of a valid UTF-8 sequence is taken as Windows-1252 as well. Files in East
+  // Asian encodings are left as they are.
+  const XMLCharEncoding declared = skip ? XMLEncodingUTF8 : DeclaredEncoding(text, len, true);
   const auto* tb = reinterpret_cast<const unsigned char*>(text);
   if (declared == XMLEncodingSingleByte) {
     const std::string utf8 = ToUtf8(tb, len, false);
@@ -802,7 +805,7 @@ XMLCharEncoding XMLNode::guessCharEncoding(const void* buffer, int length, char 
     i += k;
   }
   if (!consultDeclaration) return best;
-  const XMLCharEncoding declared = DeclaredEncoding(reinterpret_cast<const char*>(b), len);
+  const XMLCharEncoding declared = DeclaredEncoding(reinterpret_cast<const char*>(b), len, false);
   if (declared == XMLEncodingNone) return best;
   if (declared == XMLEncodingUTF8) return best == XMLEncodingUTF8 ? XMLEncodingUTF8 : XMLEncodingNone;
   return declared;
