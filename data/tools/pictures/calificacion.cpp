@@ -44,7 +44,7 @@ Lienzo DibujarFlecha(char letra) {
 }
 
 Lienzo DibujarEscala(std::string_view titulo) {
-  const int w = 220, h = titulo.empty() ? 160 : 190;
+  const int w = 220, h = titulo.empty() ? 174 : 194;
   Lienzo l(w, h);
   int y = 6;
   if (!titulo.empty()) {
@@ -56,9 +56,9 @@ Lienzo DibujarEscala(std::string_view titulo) {
   const char* letras = "ABCDEFG";
   for (int i = 0; i < 7; ++i) {
     int bw = 60 + i * 20;
-    Barra(l, 6, y, bw, 16, ColorCalificacion(letras[i]));
-    l.Texto(bw - 10, y + 1, std::string(1, letras[i]), TintaSobre(letras[i]));
-    y += 18;
+    Barra(l, 6, y, bw, 18, ColorCalificacion(letras[i]));
+    l.Texto(bw - 16, y - 3, std::string(1, letras[i]), TintaSobre(letras[i]), 2);
+    y += 20;
   }
   l.Texto(6, y + 2, "menos eficiente", colores::kRojo);
   return l;

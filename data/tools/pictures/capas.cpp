@@ -12,7 +12,7 @@
 namespace dibujos {
 namespace {
 
-constexpr int kAnchoVertical = 40, kAltoVertical = 74;
+constexpr int kAnchoVertical = 24, kAltoVertical = 74;
 constexpr int kAnchoHorizontal = 200, kAltoHorizontal = 20;
 
 enum class Trama {
@@ -256,8 +256,10 @@ Lienzo DibujarCapaSinDibujo(bool vertical) {
 Lienzo DibujarTerreno(bool vertical) {
   Lienzo l(vertical ? 30 : kAnchoHorizontal, vertical ? kAltoVertical : 24, {190, 150, 100});
   Tramar(l, Trama::kTierra, {100, 70, 40}, 11, vertical);
-  l.Rectangulo(vertical ? 2 : 4, vertical ? 2 : 6, vertical ? 26 : 56, 12, colores::kBlanco);
-  l.Texto(vertical ? 3 : 6, vertical ? 1 : 5, vertical ? "Ter" : "Terreno", colores::kNegro);
+  if (!vertical) {
+    l.Rectangulo(4, 6, 46, 12, colores::kBlanco);
+    l.Texto(6, 5, "Terreno", colores::kNegro);
+  }
   return l;
 }
 

@@ -6,6 +6,7 @@
 // when the name asks for one.
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "data/tools/pictures/dibujos.h"
@@ -77,9 +78,9 @@ const std::vector<Palabra>& Vocabulario() {
         {"Desc", {{2, Icono::kGenerico, "Equipo rend. estacional"}}},
         {"Rever", {{2, Icono::kBomba, "Bomba calor reversible"}}},
         {"Interacusolar", {{1, Icono::kSolar, "Captador solar"}, {4, Icono::kInteracumulador, "Interacum. lado solar"}}},
-        {"Interacumu", {{4, Icono::kInteracumulador, "Interacumulador"}}},
-        {"InterACS", {{4, Icono::kInteracumulador, "Interacumulador"}}},
-        {"PasoACSInter", {{4, Icono::kInteracumulador, "Interacumulador"}, {6, Icono::kGrifo, "Consumo ACS"}}},
+        {"Interacumu", {{4, Icono::kInteracumulador, "Interacum."}}},
+        {"InterACS", {{4, Icono::kInteracumulador, "Interacum."}}},
+        {"PasoACSInter", {{4, Icono::kInteracumulador, "Interacum."}, {6, Icono::kGrifo, "Consumo ACS"}}},
         {"PasoACS", {{6, Icono::kGrifo, "Paso a consumo"}}},
         {"Intercamb", {{3, Icono::kIntercambiador, "Intercamb."}}},
         {"DepositoI", {{4, Icono::kInteracumulador, "Depósito interacum."}}},
@@ -201,6 +202,9 @@ Lectura Leer(std::string_view nombre) {
   for (size_t k = s.find("Cale"); k != std::string_view::npos; k = s.find("Cale", k + 1))
     if (k + 4 >= s.size() || s[k + 4] != 'n') r.calor = true;
   if (tiene("Mixt")) r.acs = true;
+  // Pictures of the all-services panel start with "T" (TDire, TMonoRed ...).
+  if (s.size() > 1 && s[0] == 'T' && std::isupper(static_cast<unsigned char>(s[1])) && !tiene("Termo"))
+    r.acs = r.calor = r.frio = true;
   // The service: what the name says, else what its parts serve.
   auto hay = [&](std::initializer_list<Icono> iconos) {
     return std::any_of(r.partes.begin(), r.partes.end(), [&](const Parte& p) {
@@ -217,6 +221,8 @@ Lectura Leer(std::string_view nombre) {
     else
       r.clima = true;
   }
+  // A return loop comes back from the taps: show them.
+  if (r.retorno && r.acs && !hay({Icono::kGrifo})) anadir({6, Icono::kGrifo, "Consumo ACS"});
   // A lone part is shown with what it connects to.
   if (r.partes.size() == 1) {
     const Parte p = r.partes.front();
@@ -269,7 +275,7 @@ void DibujarIcono(Lienzo& l, Icono ic, int x, int y, int w, int h) {
       break;
     case Icono::kGenerico:
       l.Marco(x + 6, y + 4, w - 12, h - 8, kGrisOscuro, 2);
-      l.TextoCentrado(cx, cy - 6, "%", kGrisOscuro, 2);
+      l.TextoCentrado(cx, cy - 6, "Gen.", kGrisOscuro);
       break;
     case Icono::kIntercambiador:
       l.Marco(x + 10, y + 2, w - 20, h - 4, kGrisOscuro, 2);
@@ -375,7 +381,7 @@ Lienzo DibujarEsquema(std::string_view nombre_fichero) {
   const std::string nombre = SinExtension(nombre_fichero);
   Lectura lec = Leer(nombre);
   const int n = static_cast<int>(lec.partes.size());
-  const int caja_w = 74, caja_h = 78, hueco = 22, margen = 14;
+  const int caja_w = 80, caja_h = 88, hueco = 22, margen = 14;
   const int ancho = std::max(300, margen * 2 + n * caja_w + (n - 1) * hueco);
   const int alto = 200;
   Lienzo l(ancho, alto);
@@ -389,10 +395,15 @@ Lienzo DibujarEsquema(std::string_view nombre_fichero) {
   std::string sub = "Servicio: " + servicio;
   if (lec.retorno) sub += " · con retorno";
   if (!lec.variante.empty()) sub += " · esquema " + lec.variante;
+  if (AnchoTexto(sub) + 16 > ancho || AnchoTexto(nombre, 2) + 16 > ancho) {
+    // Widen to the texts, keeping the boxes centred.
+    Lienzo ancha(std::max(AnchoTexto(sub), AnchoTexto(nombre, 2)) + 16, alto);
+    l = ancha;
+  }
   Titulo(l, nombre, sub);
 
   const int total = n * caja_w + (n - 1) * hueco;
-  int x = (ancho - total) / 2;
+  int x = (l.Ancho() - total) / 2;
   const int y = 48;
   std::vector<int> centros;
   for (int i = 0; i < n; ++i) {
@@ -407,8 +418,8 @@ Lienzo DibujarEsquema(std::string_view nombre_fichero) {
   }
   if (lec.retorno && n >= 2) {
     // Return loop from the last part back to the storage or generator.
-    int desde = centros.back(), hasta = centros[std::max(0, n - 3)];
-    for (int i = 0; i < n; ++i)
+    int desde = centros.back(), hasta = centros[n - 2];
+    for (int i = 0; i + 1 < n; ++i)
       if (lec.partes[i].orden >= 2 && lec.partes[i].orden <= 4) hasta = centros[i];
     int yr = y + caja_h + 14;
     l.LineaDiscontinua(desde, y + caja_h, desde, yr, tuberia, 4, 2);
@@ -416,7 +427,7 @@ Lienzo DibujarEsquema(std::string_view nombre_fichero) {
     l.Flecha(hasta, yr, hasta, y + caja_h + 2, tuberia, 2, 7);
     l.TextoCentrado((desde + hasta) / 2, yr + 3, "Retorno", tuberia);
   }
-  l.Marco(0, 0, ancho, alto, kGris);
+  l.Marco(0, 0, l.Ancho(), alto, kGris);
   return l;
 }
 

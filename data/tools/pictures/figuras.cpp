@@ -58,6 +58,7 @@ void Tabla(Lienzo& l, int x, int y, const std::vector<int>& anchos, const std::v
 
 // Label with a leader arrow to a point of the drawing.
 void Rotulo(Lienzo& l, int tx, int ty, int px, int py, std::string_view texto, Color c = kRojo) {
+  tx = std::max(2, std::min(tx, l.Ancho() - AnchoTexto(texto) - 4));
   l.Texto(tx, ty, texto, c);
   int ax = px < tx ? tx - 2 : tx + AnchoTexto(texto) + 2;
   l.Flecha(ax, ty + 6, px, py, c, 1, 6);
@@ -114,7 +115,8 @@ Lienzo Seccion(std::string_view titulo, Elemento e, std::string_view subtitulo, 
     l.TextoCentrado((xl + xr) / 2, yg + 5, "Cámara sanitaria", kGrisOscuro);
     l.Rectangulo(xl - 4, yg + 6, 6, 6, kCielo);
   }
-  l.TextoCentrado((xl + xr) / 2, y1 + 20, "Habitable", kGrisOscuro);
+  const bool zona_comun = e == Elemento::kMuroInterior || e == Elemento::kForjadoInterior;
+  l.TextoCentrado(zona_comun ? 280 : (xl + xr) / 2, y1 + 20, "Habitable", kGrisOscuro);
   l.TextoCentrado((xl + xr) / 2, y2 + 20, "Habitable", kGrisOscuro);
   // Walls.
   l.Linea(xl, y2, xl, yg, color(Elemento::kMuroExt), 5);
@@ -157,7 +159,7 @@ Lienzo Seccion(std::string_view titulo, Elemento e, std::string_view subtitulo, 
     l.Poligono({{xl, y2}, {(xl + xr) / 2, y2 - 50}, {xr, y2}}, {225, 225, 225});
     l.Linea(xl - 10, y2 + 5, (xl + xr) / 2, y2 - 50, gris, 5);
     l.Linea((xl + xr) / 2, y2 - 50, xr + 10, y2 + 5, gris, 5);
-    l.TextoCentrado((xl + xr) / 2, y2 - 22, "Bajo cubierta no habitable", kGrisOscuro);
+    l.TextoCentrado((xl + xr) / 2, y2 - 18, "No habitable", kGrisOscuro);
     l.Linea(xl, y2, xr, y2, kRojo, 5);
   } else if (e == Elemento::kCubiertaTerreno) {
     l.Rectangulo(xl - 10, y2 - 24, xr - xl + 20, 22, {200, 170, 130});
@@ -208,13 +210,13 @@ Lienzo Seccion(std::string_view titulo, Elemento e, std::string_view subtitulo, 
     case Elemento::kVacioSanitario: Rotulo(l, 300, 206, 280, yg + 2, "Suelo sobre cámara sanitaria"); break;
     case Elemento::kLucernario: Rotulo(l, 270, 48, 250, y2 - 8, "Lucernario"); break;
     case Elemento::kEnvolvente:
-      l.Texto(345, 60, "Envolvente térmica (rojo):", kRojo);
-      l.Texto(345, 74, "muros, cubiertas,", kRojo);
-      l.Texto(345, 86, "suelos y huecos", kRojo);
-      l.Texto(345, 98, "que separan lo", kRojo);
-      l.Texto(345, 110, "habitable del", kRojo);
-      l.Texto(345, 122, "exterior, terreno", kRojo);
-      l.Texto(345, 134, "y no habitables", kRojo);
+      {
+        int y = 64;
+        for (const char* t : {"En rojo: muros,", "cubiertas, suelos", "y huecos que", "separan lo", "habitable del", "exterior, del", "terreno y de lo", "no habitable"}) {
+          l.Texto(8, y, t, kRojo);
+          y += 12;
+        }
+      }
       break;
   }
   Titulo(l, titulo, subtitulo);
@@ -246,7 +248,9 @@ Lienzo FiguraVentana(bool lucernario) {
     Sol(l, 200, 50, 10);
     l.Flecha(190, 62, 130, 96, kNaranja, 2);
     l.Flecha(170, 58, 112, 96, kNaranja, 2);
-    Rotulo(l, 20, 70, 92, 100, "Lucernario (hueco horizontal)", kRojo);
+    l.Texto(30, 126, "Lucernario:", kRojo);
+    l.Texto(30, 138, "hueco horizontal", kRojo);
+    l.Flecha(80, 124, 100, 112, kRojo);
   } else {
     // Section of a window under an overhang, with the obstacle distances.
     l.Rectangulo(100, 30, 20, 140, kHormigon);
@@ -255,7 +259,7 @@ Lienzo FiguraVentana(bool lucernario) {
     l.Marco(100, 70, 20, 50, kGrisOscuro, 2);
     Cota(l, 120, 36, 190, 36, "vuelo");
     Cota(l, 200, 48, 200, 70, "d");
-    Cota(l, 90, 70, 90, 120, "alto");
+    Cota(l, 60, 70, 60, 120, "alto");
     Sol(l, 30, 40, 10);
     l.Flecha(40, 50, 100, 90, kNaranja, 2);
     l.Texto(8, 150, "Hueco vertical con voladizo", kNegro);
@@ -334,7 +338,8 @@ Lienzo Rosa(bool oscura) {
   const Sector sectores[] = {{"S", 180, {250, 200, 60}}, {"SE", 135, {240, 160, 80}}, {"SO", 225, {240, 160, 80}},
                              {"E", 90, {120, 180, 230}}, {"O", 270, {120, 180, 230}}, {"N", 0, {90, 110, 200}}};
   for (const auto& s : sectores) {
-    for (int k = -20; k <= 20; ++k) {
+    const int medio = s.nombre[0] == 'N' ? 60 : 20;
+    for (int k = -medio; k <= medio; ++k) {
       double a = (s.centro + k) * M_PI / 180.0;
       l.Linea(cx, cy, cx + static_cast<int>(r * std::sin(a)), cy - static_cast<int>(r * std::cos(a)), s.c, 2);
     }
@@ -541,7 +546,7 @@ Lienzo Caratula(bool grande) {
     for (int i = 0; i < 7; ++i) {
       int y = 60 + i * 26, w = 70 + i * 22;
       l.Poligono({{360, y}, {360 + w, y}, {370 + w, y + 11}, {360 + w, y + 22}, {360, y + 22}}, ColorCalificacion(letras[i]));
-      l.Texto(366, y + 4, std::string(1, letras[i]), kNegro, 1);
+      l.Texto(366, y - 1, std::string(1, letras[i]), i >= 2 && i <= 4 ? kNegro : kBlanco, 2);
     }
     l.Rectangulo(0, 300, l.Ancho(), 120, kBlanco);
     l.TextoCentrado(320, 314, "Calificación energética de edificios", kNegro, 2);
@@ -875,7 +880,7 @@ const std::map<std::string, Fabrica>& Figuras() {
                                                         "energía renovable (solar térmica u otras)."});
     };
     m["zona termica radiacion"] = [] {
-      return FiguraTabla("Zonas climáticas", "Invierno (letra) y verano (número); zonas de radiación solar", {160, 60, 60, 60, 60},
+      return FiguraTabla("Zonas climáticas", "Invierno (letra) y verano (número); zonas de radiación solar", {160, 84, 84, 84, 84},
                          {{"Invierno \\ Verano", "1", "2", "3", "4"},
                           {"\u03B1 (Canarias)", "\u03B11", "\u03B12", "\u03B13", "\u03B14"},
                           {"A", "A1", "A2", "A3", "A4"},

@@ -132,12 +132,13 @@ TEST(Esquemas, PartesEnElOrdenDelFlujo) {
     std::vector<std::string> partes;
   };
   const Caso casos[] = {
-      {"ACSDepositoSolarRetBC.bmp", {"Captador solar", "Bomba de calor", "Depósito"}},
+      {"ACSDepositoSolarRetBC.bmp", {"Captador solar", "Bomba de calor", "Depósito", "Consumo ACS"}},
+      {"ACSDepositoSolarBC.bmp", {"Captador solar", "Bomba de calor", "Depósito"}},
       {"CalACSDirectoRed.bmp", {"Agua de red", "Caldera", "Directo"}},
       {"TMonoRed.bmp", {"Agua de red", "Bomba calor compacta"}},
       {"BCACSPart.bmp", {"Bomba de calor (partida)", "Consumo ACS"}},
       {"1BC1CalACS.bmp", {"Bomba de calor", "Caldera"}},
-      {"MixtoDepositoIRedRetResis.bmp", {"Agua de red", "Generador mixto", "Depósito interacum.", "Resistencia apoyo"}},
+      {"MixtoDepositoIRedRetResis.bmp", {"Agua de red", "Generador mixto", "Depósito interacum.", "Resistencia apoyo", "Consumo ACS"}},
       {"Filtros.bmp", {"Aire exterior", "Filtros", "Local"}},
       {"SueloCalor.bmp", {"Generador", "Suelo radiante"}},
       {"Recirculado_solar_DepIntercambiador.bmp", {"Captador solar", "Intercamb.", "Depósito solar"}},
