@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -230,7 +229,11 @@ int main(int argc, char** argv) {
     const std::map<int, double> rangoN = {{1, 0.65}, {2, 0.8}, {3, 1.0}, {4, 1.05}};
 
     int fallos = 0;
-    std::printf("%-7s %7s %7s %7s %7s %7s %7s\n", "zona", "anual", "objet.", "SCI", "SCV", "dInv", "dVer");
+    auto Col = [](std::string t, size_t ancho) {
+      while (t.size() < ancho) t = " " + t;
+      return t;
+    };
+    std::cout << "zona    media anual (objetivo)   SCI     SCV   ajuste inv./ver. (K)\n";
     for (const auto& z : zonas) {
       clima::Objetivo obj;
       obj.zona = z.codigo;
@@ -296,9 +299,12 @@ int main(int argc, char** argv) {
       auto iV = clima::IntervaloVerano(z.numero);
       bool ok = s.sci > iI.min && s.sci <= iI.max && s.scv > iV.min && s.scv <= iV.max;
       if (!ok) ++fallos;
-      std::printf("%-7s %7.2f %7.2f %7.3f %7.3f %7.2f %7.2f%s\n", z.codigo.c_str(),
-                  clima::CalcularEstadisticas(ano).mediaSeca[12], z.mediaAnual, s.sci, s.scv, dI, dV,
-                  ok ? "" : "  FUERA DE INTERVALO");
+      std::string zonaCol = z.codigo;
+      zonaCol.resize(7, ' ');
+      std::cout << zonaCol << Col(rtl::FormatDecimals(clima::CalcularEstadisticas(ano).mediaSeca[12], 2, '.'), 8)
+                << " (" << rtl::FormatDecimals(z.mediaAnual, 2, '.') << ")" << Col(rtl::FormatDecimals(s.sci, 3, '.'), 10)
+                << Col(rtl::FormatDecimals(s.scv, 3, '.'), 8) << Col(rtl::FormatDecimals(dI, 2, '.'), 8)
+                << Col(rtl::FormatDecimals(dV, 2, '.'), 8) << (ok ? "" : "  FUERA DE INTERVALO") << "\n";
       datos::EscribirTexto(out / ("Zona" + z.codigo + ".met"), clima::EscribirMet(ano));
     }
     if (fallos) {
