@@ -1,0 +1,276 @@
+#include "platform/ui/dialogos.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <iostream>
+
+#include "platform/ui/estandar.h"
+#include "platform/ui/formulario.h"
+#include "platform/ui/graficos.h"
+
+namespace ui {
+
+namespace {
+
+std::vector<std::string> Partes(std::string_view s, char sep) {
+  std::vector<std::string> v;
+  size_t i = 0;
+  while (true) {
+    size_t j = s.find(sep, i);
+    v.emplace_back(s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i));
+    if (j == std::string_view::npos) break;
+    i = j + 1;
+  }
+  return v;
+}
+
+std::string Reemplazar(std::string s, char de, char a) {
+  for (auto& c : s)
+    if (c == de) c = a;
+  return s;
+}
+
+}  // namespace
+
+std::string FiltroQt(std::string_view filtro) {
+  if (filtro.empty()) return {};
+  auto p = Partes(filtro, '|');
+  std::string r;
+  for (size_t i = 0; i < p.size(); i += 2) {
+    std::string desc = p[i];
+    std::string patrones = i + 1 < p.size() ? Reemplazar(p[i + 1], ';', ' ') : std::string("*");
+    if (desc.empty() && patrones.empty()) continue;
+    if (!r.empty()) r += ";;";
+    if (desc.find("(" + patrones + ")") != std::string::npos) {
+      r += desc;
+    } else {
+      r += desc + " (" + patrones + ")";
+    }
+  }
+  return r;
+}
+
+std::string PatronesDelFiltro(std::string_view filtro, int indice) {
+  auto p = Partes(filtro, '|');
+  size_t k = static_cast<size_t>(std::max(indice, 1) - 1) * 2 + 1;
+  return k < p.size() ? p[k] : std::string();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+TOpenDialog::TOpenDialog(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
+
+rtl::DialogoFichero TOpenDialog::Peticion() const {
+  rtl::DialogoFichero d;
+  d.titulo = title_;
+  d.filtro = filter_;
+  d.carpetaInicial = initialDir_;
+  d.nombreInicial = fileName_;
+  d.extensionPorDefecto = defaultExt_;
+  return d;
+}
+
+bool TOpenDialog::Execute() {
+  std::string f = rtl::host().ElegirFicheroAbrir(Peticion());
+  if (f.empty()) return false;
+  fileName_ = f;
+  return true;
+}
+
+bool TSaveDialog::Execute() {
+  std::string f = rtl::host().ElegirFicheroGuardar(Peticion());
+  if (f.empty()) return false;
+  fileName_ = f;
+  return true;
+}
+
+// ---------------------------------------------------------------- QtHost
+
+std::vector<std::string> TextosBotones(rtl::Botones b) {
+  switch (b) {
+    case rtl::Botones::Ok: return {"Aceptar"};
+    case rtl::Botones::OkCancel: return {"Aceptar", "Cancelar"};
+    case rtl::Botones::YesNo: return {"Sí", "No"};
+    case rtl::Botones::YesNoCancel: return {"Sí", "No", "Cancelar"};
+    case rtl::Botones::RetryCancel: return {"Reintentar", "Cancelar"};
+    case rtl::Botones::AbortRetryIgnore: return {"Anular", "Reintentar", "Omitir"};
+  }
+  return {"Aceptar"};
+}
+
+namespace {
+
+std::vector<rtl::Respuesta> Respuestas(rtl::Botones b) {
+  using R = rtl::Respuesta;
+  switch (b) {
+    case rtl::Botones::Ok: return {R::Ok};
+    case rtl::Botones::OkCancel: return {R::Ok, R::Cancel};
+    case rtl::Botones::YesNo: return {R::Yes, R::No};
+    case rtl::Botones::YesNoCancel: return {R::Yes, R::No, R::Cancel};
+    case rtl::Botones::RetryCancel: return {R::Retry, R::Cancel};
+    case rtl::Botones::AbortRetryIgnore: return {R::Abort, R::Retry, R::Ignore};
+  }
+  return {R::Ok};
+}
+
+QWidget* VentanaActiva() { return qApp ? QApplication::activeWindow() : nullptr; }
+
+}  // namespace
+
+rtl::Respuesta QtHost::Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
+                               rtl::Icono icono) {
+  if (SinPantalla()) {
+    std::cerr << titulo << ": " << texto << '\n';
+    return rtl::PrimerBoton(botones);
+  }
+  QMessageBox caja(VentanaActiva());
+  caja.setWindowTitle(AQString(titulo));
+  caja.setText(AQString(texto));
+  switch (icono) {
+    case rtl::Icono::Informacion: caja.setIcon(QMessageBox::Information); break;
+    case rtl::Icono::Aviso: caja.setIcon(QMessageBox::Warning); break;
+    case rtl::Icono::Error: caja.setIcon(QMessageBox::Critical); break;
+    case rtl::Icono::Pregunta: caja.setIcon(QMessageBox::Question); break;
+    default: caja.setIcon(QMessageBox::NoIcon); break;
+  }
+  auto textos = TextosBotones(botones);
+  auto respuestas = Respuestas(botones);
+  std::vector<QPushButton*> pulsadores;
+  for (size_t i = 0; i < textos.size(); ++i) {
+    QMessageBox::ButtonRole rol = QMessageBox::AcceptRole;
+    if (respuestas[i] == rtl::Respuesta::Cancel || respuestas[i] == rtl::Respuesta::No) rol = QMessageBox::RejectRole;
+    pulsadores.push_back(caja.addButton(AQString(textos[i]), rol));
+  }
+  caja.setDefaultButton(pulsadores.front());
+  if (botones == rtl::Botones::Ok) caja.setEscapeButton(pulsadores.front());
+  caja.exec();
+  for (size_t i = 0; i < pulsadores.size(); ++i)
+    if (caja.clickedButton() == pulsadores[i]) return respuestas[i];
+  // Closed with the window's close box: the cancelling answer, when there is one.
+  for (auto r : respuestas)
+    if (r == rtl::Respuesta::Cancel) return r;
+  return respuestas.back();
+}
+
+void QtHost::Progreso(int porcentaje, std::string_view texto) {
+  if (gauge_) gauge_->SetProgress(porcentaje);
+  if (!texto.empty() && AlTextoProgreso) AlTextoProgreso(texto);
+}
+
+void QtHost::Estado(std::string_view texto) {
+  if (AlEstado) AlEstado(texto);
+}
+
+std::string QtHost::ElegirFicheroAbrir(const rtl::DialogoFichero& d) {
+  if (SinPantalla()) return {};
+  QString inicio = AQString(d.carpetaInicial);
+  if (!d.nombreInicial.empty()) inicio = QFileInfo(QDir(inicio), AQString(d.nombreInicial)).filePath();
+  QString f = QFileDialog::getOpenFileName(VentanaActiva(), AQString(d.titulo), inicio, AQString(FiltroQt(d.filtro)));
+  return DeQString(f);
+}
+
+std::string QtHost::ElegirFicheroGuardar(const rtl::DialogoFichero& d) {
+  if (SinPantalla()) return {};
+  QString inicio = AQString(d.carpetaInicial);
+  if (!d.nombreInicial.empty()) inicio = QFileInfo(QDir(inicio), AQString(d.nombreInicial)).filePath();
+  QString f = QFileDialog::getSaveFileName(VentanaActiva(), AQString(d.titulo), inicio, AQString(FiltroQt(d.filtro)));
+  if (!f.isEmpty() && !d.extensionPorDefecto.empty() && QFileInfo(f).suffix().isEmpty())
+    f += QLatin1Char('.') + AQString(d.extensionPorDefecto);
+  return DeQString(f);
+}
+
+bool QtHost::ProcesarEventos() {
+  if (qApp) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  return !cancelado_;
+}
+
+// ---------------------------------------------------------------- clipboard
+
+std::string TClipboard::AsText() const { return qApp ? DeQString(QGuiApplication::clipboard()->text()) : std::string(); }
+
+void TClipboard::SetAsText(std::string_view t) {
+  if (qApp) QGuiApplication::clipboard()->setText(AQString(t));
+}
+
+void TClipboard::Assign(const TPicture& p) { Assign(p.Imagen()); }
+
+void TClipboard::Assign(const QImage& img) {
+  if (qApp) QGuiApplication::clipboard()->setImage(img);
+}
+
+bool TClipboard::HasPicture() const {
+  if (!qApp) return false;
+  const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+  return m && m->hasImage();
+}
+
+QImage TClipboard::Picture() const { return qApp ? QGuiApplication::clipboard()->image() : QImage(); }
+
+void TClipboard::Clear() {
+  if (qApp) QGuiApplication::clipboard()->clear();
+}
+
+TClipboard* Clipboard() {
+  static TClipboard c;
+  return &c;
+}
+
+// ---------------------------------------------------------------- print preview
+
+TVistaPrevia::TVistaPrevia(QImage imagen, std::string titulo) : imagen_(std::move(imagen)), titulo_(std::move(titulo)) {}
+
+void TVistaPrevia::DibujarEn(QPainter& p, const QRect& pagina) const {
+  if (imagen_.isNull() || pagina.isEmpty()) return;
+  QSize s = imagen_.size();
+  s.scale(pagina.size(), Qt::KeepAspectRatio);
+  QRect destino(QPoint(0, 0), s);
+  destino.moveCenter(pagina.center());
+  destino.moveTop(pagina.top());
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.drawImage(destino, imagen_);
+}
+
+void TVistaPrevia::Dibujar(QPrinter* impresora) const {
+  QPainter p(impresora);
+  DibujarEn(p, impresora->pageLayout().paintRectPixels(impresora->resolution()).translated(
+                   -impresora->pageLayout().paintRectPixels(impresora->resolution()).topLeft()));
+}
+
+QImage TVistaPrevia::Pagina(int ancho, int alto) const {
+  QImage img(std::max(ancho, 1), std::max(alto, 1), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  DibujarEn(p, img.rect());
+  return img;
+}
+
+void TVistaPrevia::Mostrar() {
+  paginas_ = 0;
+  QPrinter impresora(QPrinter::ScreenResolution);
+  impresora.setDocName(AQString(titulo_));
+  QPrintPreviewDialog dialogo(&impresora, VentanaActiva());
+  dialogo.setWindowTitle(AQString(titulo_.empty() ? std::string("Vista preliminar") : titulo_));
+  QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo, [this](QPrinter* p) {
+    Dibujar(p);
+    paginas_ = 1;
+  });
+  if (SinPantalla()) {
+    // Nobody to look at it: the page is drawn once, into a picture.
+    Pagina(impresora.pageLayout().paintRectPixels(impresora.resolution()).width(),
+           impresora.pageLayout().paintRectPixels(impresora.resolution()).height());
+    paginas_ = imagen_.isNull() ? 0 : 1;
+    return;
+  }
+  dialogo.exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,137 @@
+#pragma once
+// Forms (windows), the application object, modal showing and the message
+// boxes. Messages always go through rtl::host(): the window program installs
+// QtHost, tests install an rtl::RecordingHost.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/rtl/host.h"
+#include "platform/ui/controles.h"
+
+namespace ui {
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(std::string name = "Form");
+  ~TForm() override;
+
+  // Events of the form.
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnResize;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+  // A window class builds its controls and binds its handlers in its
+  // constructor and ends it with DoCreate(), which runs OnCreate; its
+  // destructor starts with DoDestroy(), which runs OnDestroy (once).
+  void DoCreate();
+  void DoDestroy();
+
+  std::string Text() const override;
+  void SetText(std::string_view t) override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetVisible(bool v) override;
+  void SetClientWidth(int w) { SetBounds(Left(), Top(), w, Height()); }
+  void SetClientHeight(int h) { SetBounds(Left(), Top(), Width(), h); }
+
+  // Shows the form (OnShow, then OnActivate).
+  void Show();
+  void Hide();
+  // Closes: a modal form gets mrCancel; any other asks OnCloseQuery, runs
+  // OnClose and hides (the main form also ends the application).
+  void Close();
+  // Runs OnCloseQuery; true when the form may close.
+  bool CloseQuery();
+  // Shows the form modally and returns its modal result. Without a screen
+  // (tests) the form is handed to the modal hook, if any, and a form that is
+  // still open after it is closed with mrCancel, so no test can block.
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult r) { modalResult_ = r; }
+  bool Modal() const { return modal_; }
+  bool Active() const { return activo_; }
+
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState s);
+
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* c);
+  // The focus change with its OnExit/OnEnter chain, as the class library
+  // does it: a handler that moves the focus again ends the chain under way,
+  // and a request for the control being entered (a message box closing and
+  // giving the focus back) starts no second chain.
+  bool SetFocusedControl(TWinControl* c);
+  // Moves the focus to the next (or previous) control in tab order, as the Tab key does.
+  void SelectNext(bool adelante = true);
+  // The controls that take part in tab order, in order.
+  std::vector<TWinControl*> OrdenTabulacion() const;
+
+  // Internal: a control of this form is going away.
+  void ControlDestruido(TControl* c);
+  void Activar();
+  void Desactivar();
+
+ protected:
+  bool Evento(QObject* o, QEvent* e) override;
+  void Redimensionado() override;
+
+ private:
+  void CloseModal();
+  void NotificarTamano();
+  TModalResult modalResult_ = mrNone;
+  bool modal_ = false;
+  bool activo_ = false;
+  bool destruido_ = false;
+  bool creado_ = false;
+  TWindowState windowState_ = wsNormal;
+  TWinControl* activeControl_ = nullptr;
+  TWinControl* focusedControl_ = nullptr;
+  int focusCount_ = 0;
+  int anchoNotificado_ = -1, altoNotificado_ = -1;
+};
+
+// Tests: a function run each time a form is shown modally, after its OnShow
+// and OnActivate; it sets controls and closes the form (ModalResult or a
+// button). Returns the previous hook.
+using TGanchoModal = std::function<void(TForm&)>;
+TGanchoModal EstablecerGanchoModal(TGanchoModal g);
+
+// True when there is no screen (the offscreen or minimal platform): modal
+// loops do not wait for a user.
+bool SinPantalla();
+
+class TApplication {
+ public:
+  TForm* MainForm() const { return mainForm_; }
+  void SetMainForm(TForm* f) { mainForm_ = f; }
+  // Shows the main form and runs the message loop until it closes.
+  int Run();
+  // Handles the pending events (long runs call it to keep the window alive).
+  void ProcessMessages();
+  void Terminate();
+  bool Terminated() const { return terminado_; }
+  std::string Title() const { return title_; }
+  void SetTitle(std::string_view t) { title_ = std::string(t); }
+  // A message box through the current host; returns the button pressed.
+  rtl::Respuesta MessageBox(std::string_view texto, std::string_view titulo, rtl::Botones botones = rtl::Botones::Ok,
+                            rtl::Icono icono = rtl::Icono::Ninguno);
+
+ private:
+  TForm* mainForm_ = nullptr;
+  bool terminado_ = false;
+  std::string title_ = "PVORDAR";
+};
+
+TApplication* Application();
+
+// The class library's ShowMessage: an OK box captioned with the application title.
+void ShowMessage(std::string_view texto);
+
+}  // namespace ui

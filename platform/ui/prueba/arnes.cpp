@@ -1,0 +1,244 @@
+#include "platform/ui/prueba/arnes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <cstdlib>
+
+namespace ui::prueba {
+
+QApplication& AplicacionQt() {
+  static QApplication* app = [] {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nombre[] = "pruebas";
+    static char* argv[] = {nombre, nullptr};
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+PruebaVentanas::PruebaVentanas() { AplicacionQt(); }
+
+namespace {
+
+void Enviar(QWidget* w, QEvent& e) { QCoreApplication::sendEvent(w, &e); }
+
+void Tecla(QWidget* w, int tecla, const QString& texto, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QKeyEvent p(QEvent::KeyPress, tecla, m, texto);
+  Enviar(w, p);
+  QKeyEvent s(QEvent::KeyRelease, tecla, m, texto);
+  Enviar(w, s);
+}
+
+void Raton(QWidget* w, QPoint pt, bool doble = false) {
+  QPointF pos(pt);
+  QPointF global(w->mapToGlobal(pt));
+  QMouseEvent p(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  Enviar(w, p);
+  QMouseEvent s(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  Enviar(w, s);
+  if (doble) {
+    QMouseEvent d(QEvent::MouseButtonDblClick, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    Enviar(w, d);
+    QMouseEvent s2(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    Enviar(w, s2);
+  }
+}
+
+// Visible and enabled together with every parent up to the form (the form
+// itself need not be shown).
+bool Utilizable(const TControl* c) {
+  for (; c; c = c->Parent()) {
+    if (!c->Enabled()) return false;
+    if (!c->Visible() && !dynamic_cast<const TForm*>(c)) return false;
+  }
+  return true;
+}
+
+// Types `texto` over the whole content of a text widget.
+void TeclearTexto(QWidget* w, std::string_view texto) {
+  Tecla(w, Qt::Key_A, QString(), Qt::ControlModifier);  // select all
+  QString q = AQString(texto);
+  if (q.isEmpty()) {
+    Tecla(w, Qt::Key_Delete, QString());
+    return;
+  }
+  for (QChar ch : q) {
+    if (ch == QLatin1Char('\n')) {
+      Tecla(w, Qt::Key_Return, QStringLiteral("\r"));
+    } else {
+      Tecla(w, 0, QString(ch));
+    }
+  }
+}
+
+}  // namespace
+
+bool Enfocar(TWinControl* c) {
+  if (!c || !c->CanFocus()) return false;
+  c->SetFocus();
+  return c->Focused() || (c->Form() && c->Form()->ActiveControl() && c->ContainsControl(c->Form()->ActiveControl()));
+}
+
+bool Escribir(TEdit* e, std::string_view texto) {
+  if (!Enfocar(e)) return false;
+  TeclearTexto(e->Editor(), texto);
+  return e->Text() == texto;
+}
+
+bool Escribir(TMemo* m, std::string_view texto) {
+  if (!Enfocar(m)) return false;
+  TeclearTexto(m->Editor(), texto);
+  return DeQString(m->Editor()->toPlainText()) == texto;
+}
+
+bool Escribir(TComboBox* c, std::string_view texto) {
+  if (c->Style() != csDropDown || !Enfocar(c)) return false;
+  TeclearTexto(c->Combo()->lineEdit(), texto);
+  return c->Text() == texto;
+}
+
+void PulsarTecla(TWinControl* c, int teclaQt, std::string_view texto) { Tecla(c->WidgetFoco(), teclaQt, AQString(texto)); }
+
+void Tabular(TForm* f) { f->SelectNext(true); }
+
+void Salir(TWinControl* c) {
+  TForm* f = c->Form();
+  if (!f) return;
+  if (!f->ActiveControl() || !c->ContainsControl(f->ActiveControl())) return;
+  f->SelectNext(true);
+  if (f->ActiveControl() && c->ContainsControl(f->ActiveControl())) f->SetFocusedControl(f);
+}
+
+bool Pulsar(TControl* c) {
+  if (!c || !Utilizable(c)) return false;
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    if (w->TabStop() && !Enfocar(w)) return false;
+  }
+  QWidget* q = c->Widget();
+  if (auto* g = dynamic_cast<TRadioGroup*>(c)) {
+    (void)g;
+    return false;  // a radio group is clicked on one of its items: ElegirItem
+  }
+  if (auto* b = qobject_cast<QAbstractButton*>(q)) {
+    Raton(b, b->rect().center());
+    return true;
+  }
+  Raton(q, q->rect().center());
+  return true;
+}
+
+bool DobleClic(TControl* c) {
+  if (!c || !Utilizable(c)) return false;
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    if (w->TabStop() && !Enfocar(w)) return false;
+  }
+  QWidget* q = c->Widget();
+  Raton(q, q->rect().center(), true);
+  return true;
+}
+
+bool ElegirItem(TComboBox* c, int indice) {
+  if (!Utilizable(c) || indice < 0 || indice >= c->Items->Count()) return false;
+  if (!Enfocar(c)) return false;
+  c->ElegirPorUsuario(indice);
+  return true;
+}
+
+bool ElegirItem(TComboBox* c, std::string_view texto) { return ElegirItem(c, c->Items->IndexOfExacto(texto)); }
+
+bool ElegirItem(TRadioGroup* g, int indice) {
+  if (!Utilizable(g) || indice < 0 || indice >= g->Items->Count()) return false;
+  QRadioButton* b = g->Boton(indice);
+  if (!b->isEnabled() || b->isHidden()) return false;
+  if (!Enfocar(g)) return false;
+  Raton(b, b->rect().center());
+  return true;
+}
+
+bool ClicCelda(TStringGrid* g, int col, int row) {
+  if (!Utilizable(g)) return false;
+  TRect r = g->CellRect(col, row);
+  if (r.Width() <= 0 || r.Height() <= 0) {
+    // Out of view: the grid scrolls to it as the keyboard would.
+    if (!Enfocar(g)) return false;
+    g->FocusCell(col, row);
+    return true;
+  }
+  Raton(g->Widget(), QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
+  return true;
+}
+
+bool DobleClicCelda(TStringGrid* g, int col, int row) {
+  if (!ClicCelda(g, col, row)) return false;
+  TRect r = g->CellRect(col, row);
+  QPoint pt(r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+  QMouseEvent d(QEvent::MouseButtonDblClick, QPointF(pt), QPointF(g->Widget()->mapToGlobal(pt)), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+  Enviar(g->Widget(), d);
+  return true;
+}
+
+bool ElegirPagina(TTabSheet* p) {
+  TPageControl* pc = p->PageControl();
+  if (!Utilizable(pc) || !p->TabVisible()) return false;
+  Enfocar(pc);
+  return pc->ElegirPorUsuario(p);
+}
+
+bool ClicNodo(TTreeView* t, TTreeNode* n) {
+  if (!Utilizable(t) || !Enfocar(t)) return false;
+  t->ClicEnNodo(n);
+  return true;
+}
+
+bool ClicItem(TListView* l, int indice) {
+  if (!Utilizable(l) || !Enfocar(l)) return false;
+  l->ClicEnItem(indice);
+  return true;
+}
+
+bool ElegirFecha(TDateTimePicker* d, const rtl::Fecha& f) {
+  if (!Utilizable(d) || !Enfocar(d)) return false;
+  d->ElegirPorUsuario(f);
+  return true;
+}
+
+// ---------------------------------------------------------------- modal forms
+
+AlMostrarModal::AlMostrarModal() {
+  anterior_ = EstablecerGanchoModal([this](TForm& f) {
+    mostrados_.push_back(f.Name());
+    if (cola_.empty()) return;
+    Respuesta r = std::move(cola_.front());
+    cola_.pop_front();
+    if (!r.nombre.empty()) {
+      EXPECT_EQ(r.nombre, f.Name()) << "se mostró otra ventana modal";
+    }
+    r.f(f);
+  });
+}
+
+AlMostrarModal::~AlMostrarModal() {
+  EstablecerGanchoModal(std::move(anterior_));
+  EXPECT_TRUE(cola_.empty()) << cola_.size() << " respuesta(s) a ventanas modales sin usar";
+}
+
+AlMostrarModal& AlMostrarModal::Luego(std::function<void(TForm&)> f) {
+  cola_.push_back({{}, std::move(f)});
+  return *this;
+}
+
+AlMostrarModal& AlMostrarModal::Luego(std::string nombre, std::function<void(TForm&)> f) {
+  cola_.push_back({std::move(nombre), std::move(f)});
+  return *this;
+}
+
+}  // namespace ui::prueba

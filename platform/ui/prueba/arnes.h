@@ -1,0 +1,97 @@
+#pragma once
+// Headless harness for window tests: a Qt application without a screen, a
+// recording host for messages, and the user's actions (typing, clicking,
+// tabbing out, choosing items, cells and pages) with the events a user's
+// action raises. Modal forms are answered by AlMostrarModal.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtl/host.h"
+#include "platform/ui/kit.h"
+
+class QApplication;
+
+namespace ui::prueba {
+
+// The Qt application of the test program, made once (offscreen when no platform is set).
+QApplication& AplicacionQt();
+
+// Fixture: the Qt application and a RecordingHost installed as the host.
+class PruebaVentanas : public ::testing::Test {
+ protected:
+  PruebaVentanas();
+  rtl::RecordingHost host;
+
+ private:
+  rtl::HostActual actual_{host};
+};
+
+// Moves the focus to the control as a click or the Tab key would
+// (OnExit of the controls left, OnEnter of those entered). False when the
+// control cannot take the focus (hidden, disabled, on a page not shown).
+bool Enfocar(TWinControl* c);
+// Focus in, the whole text selected, then typed key by key: OnChange runs at
+// each keystroke that changes the text. False when the edit did not take
+// the text (not focusable, read-only, too long).
+bool Escribir(TEdit* e, std::string_view texto);
+bool Escribir(TMemo* m, std::string_view texto);
+bool Escribir(TComboBox* c, std::string_view texto);
+// A key pressed in the control that has the focus (Qt key code, with its text).
+void PulsarTecla(TWinControl* c, int teclaQt, std::string_view texto = {});
+// The Tab key: the focus moves to the next control in tab order.
+void Tabular(TForm* f);
+// Leaves the control as the Tab key does (its OnExit runs).
+void Salir(TWinControl* c);
+// A mouse click: focusable controls take the focus first (so the control
+// left runs its OnExit), then the click (buttons, check boxes, radio
+// buttons, speed buttons, labels, panels, images). False when the control
+// cannot be clicked (hidden or disabled).
+bool Pulsar(TControl* c);
+bool DobleClic(TControl* c);
+// A user's choice of an item.
+bool ElegirItem(TComboBox* c, int indice);
+bool ElegirItem(TComboBox* c, std::string_view texto);
+bool ElegirItem(TRadioGroup* g, int indice);
+// A click on a cell (OnSelectCell, OnClick) and a double click (then OnDblClick).
+bool ClicCelda(TStringGrid* g, int col, int row);
+bool DobleClicCelda(TStringGrid* g, int col, int row);
+// A click on the tab of a page: the page control takes the focus, then
+// OnChanging, the page's OnShow, OnChange. False when refused.
+bool ElegirPagina(TTabSheet* p);
+bool ClicNodo(TTreeView* t, TTreeNode* n);
+bool ClicItem(TListView* l, int indice);
+bool ElegirFecha(TDateTimePicker* d, const rtl::Fecha& f);
+
+// Answers the forms shown modally while it lives, one function per
+// ShowModal in order. A form with no function left is closed as by its
+// close box (mrCancel). Functions left unused make the test fail.
+class AlMostrarModal {
+ public:
+  AlMostrarModal();
+  ~AlMostrarModal();
+  AlMostrarModal(const AlMostrarModal&) = delete;
+  AlMostrarModal& operator=(const AlMostrarModal&) = delete;
+
+  AlMostrarModal& Luego(std::function<void(TForm&)> f);
+  // Checks that the form shown is the named one.
+  AlMostrarModal& Luego(std::string nombre, std::function<void(TForm&)> f);
+  // Names of the forms shown modally, in order.
+  const std::vector<std::string>& Mostrados() const { return mostrados_; }
+
+ private:
+  struct Respuesta {
+    std::string nombre;
+    std::function<void(TForm&)> f;
+  };
+  std::deque<Respuesta> cola_;
+  std::vector<std::string> mostrados_;
+  TGanchoModal anterior_;
+};
+
+}  // namespace ui::prueba
