@@ -199,7 +199,9 @@ TEST(ClimaD3, GeneradoFrenteAlOficial) {
   EXPECT_NEAR(b.mediaCielo[12], a.mediaCielo[12], 2.0);
   for (int h = 0; h < clima::kHorasAno; ++h) {
     ASSERT_NEAR(ge.horas[h].cenit, of.horas[h].cenit, 0.2) << "hora " << h + 1;
-    if (of.horas[h].cenit < 89) ASSERT_NEAR(ge.horas[h].azimut, of.horas[h].azimut, 0.5) << "hora " << h + 1;
+    if (of.horas[h].cenit < 89) {
+      ASSERT_NEAR(ge.horas[h].azimut, of.horas[h].azimut, 0.5) << "hora " << h + 1;
+    }
   }
   // Both severities in the D3 intervals and close to the official ones.
   auto sa = clima::CalcularSeveridad(of), sb = clima::CalcularSeveridad(ge);

@@ -182,8 +182,11 @@ int main(int argc, char** argv) {
       formaN[n] = Suma(d3T, Suma(grupos.Media(grupos.t, k), grupos.Media(grupos.t, "n3"), -1));
       formaNW[n] = Suma(d3W, Suma(grupos.Media(grupos.w, k), grupos.Media(grupos.w, "n3"), -1));
     }
-    // The Canary "alfa" zones: summer humidity of the islands' capitals.
+    // The Canary "alfa" zones: their summers follow the islands' capitals, with
+    // the difference between summer numbers of the peninsula.
     Mensual formaAlfaVeranoW = Suma(d3W, Suma(grupos.Media(grupos.w, "alfa"), grupos.Media(grupos.w, "n3"), -1));
+    Mensual canariasT = grupos.Media(grupos.t, "alfa");
+    double cAlfaVerano = 0;
 
     std::map<std::string, double> cL;
     std::map<int, double> cN;
@@ -193,8 +196,11 @@ int main(int argc, char** argv) {
     for (int m = 0; m < 12; ++m) (EsInvierno(m) ? diasInv : diasVer) += kDiasMes[m];
     auto Modelo = [&](const Zona& z) {
       Mensual t;
-      for (int m = 0; m < 12; ++m)
-        t[m] = EsInvierno(m) ? formaL[z.letra][m] + cL[z.letra] : formaN[z.numero][m] + cN[z.numero];
+      for (int m = 0; m < 12; ++m) {
+        if (EsInvierno(m)) t[m] = formaL[z.letra][m] + cL[z.letra];
+        else if (z.letra == "alfa") t[m] = canariasT[m] + formaN[z.numero][m] - formaN[3][m] + cN[z.numero] + cAlfaVerano;
+        else t[m] = formaN[z.numero][m] + cN[z.numero];
+      }
       return t;
     };
     // Alternating least squares; D and 3 stay fixed (they are the D3 year).
@@ -221,6 +227,14 @@ int main(int argc, char** argv) {
           }
         if (k) cN[n] += s / k;
       }
+      double s = 0;
+      int k = 0;
+      for (const auto& z : zonas)
+        if (z.letra == "alfa") {
+          s += (z.mediaAnual - MediaAnual(Modelo(z))) * 365.0 / diasVer;
+          ++k;
+        }
+      if (k) cAlfaVerano += s / k;
     }
 
     // Daily ranges relative to D3 (estimates, see data/README.md).
