@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 
 namespace {
