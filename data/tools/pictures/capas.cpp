@@ -127,8 +127,11 @@ void Tramar(Lienzo& l, Trama t, Color tinta, uint32_t semilla, bool vertical) {
       for (int x = 0; x < w; x += 8) l.Linea(x, 0, x, h - 1, tinta);
       break;
     case Trama::kCamara:
-      // Empty space between two faces; small arrows hint at the air.
-      for (int k = 4; k < (vertical ? h : w); k += 16) {
+      // Empty space between two faces; arrows show how much the air moves:
+      // none when unventilated (CA, CS), few when slightly ventilated (CL,
+      // CV), many when well ventilated (CM, CX).
+      if (semilla == 0) break;
+      for (int k = 4; k < (vertical ? h : w); k += static_cast<int>(semilla)) {
         if (vertical)
           l.Flecha(w / 2, k + 10, w / 2, k, tinta, 1, 4);
         else
@@ -231,7 +234,10 @@ Lienzo DibujarCapa(std::string_view codigo, bool vertical) {
   Color fondo = f ? f->fondo : colores::kGrisClaro;
   Color tinta = f ? f->tinta : colores::kGrisOscuro;
   Lienzo l(vertical ? kAnchoVertical : kAnchoHorizontal, vertical ? kAltoVertical : kAltoHorizontal, fondo);
-  Tramar(l, f ? f->trama : Trama::kOtro, tinta, Semilla(codigo), vertical);
+  uint32_t semilla = Semilla(codigo);
+  if (f && f->trama == Trama::kCamara)
+    semilla = (codigo == "CA" || codigo == "CS") ? 0 : (codigo == "CL" || codigo == "CV") ? 30 : 12;
+  Tramar(l, f ? f->trama : Trama::kOtro, tinta, semilla, vertical);
   // Faces of the layer, so that neighbouring layers stay apart.
   if (vertical) {
     l.Linea(0, 0, 0, l.Alto() - 1, colores::kNegro);

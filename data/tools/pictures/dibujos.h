@@ -44,6 +44,9 @@ bool TieneFiguraPropia(std::string_view nombre);
 struct Dibujo {
   Lienzo lienzo;
   bool jpeg = false;
+  // A picture that others are drawn onto keeps true colour, so that the
+  // result it starts does not inherit a palette.
+  bool base_de_dibujo = false;
 };
 Dibujo DibujarPorRuta(std::string_view ruta);
 

@@ -938,7 +938,7 @@ Dibujo DibujarPorRuta(std::string_view ruta) {
 
   if (carpeta_min == "bmp/materiales" || carpeta_min == "bmp/materialest") {
     bool vertical = carpeta_min == "bmp/materiales";
-    if (nombre == "vacio") return {DibujarVacio(), false};
+    if (nombre == "vacio") return {DibujarVacio(), false, true};
     if (nombre == "CapaSinDibujo") return {DibujarCapaSinDibujo(vertical), false};
     if (nombre == "TerrenoPared" || nombre == "TerrenoSuelo") return {DibujarTerreno(vertical), false};
     return {DibujarCapa(nombre, vertical), false};

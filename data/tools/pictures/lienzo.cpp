@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "data/tools/pictures/fuente.h"
 
@@ -229,34 +230,62 @@ std::vector<std::string> PartirEnLineas(std::string_view texto, int max_caracter
   return lineas;
 }
 
-std::vector<uint8_t> CodificarBmp(const Lienzo& l) {
-  const uint32_t fila = (static_cast<uint32_t>(l.Ancho()) * 3 + 3) & ~3u;
+std::vector<uint8_t> CodificarBmp(const Lienzo& l, bool siempre_24_bits) {
+  // The drawings use few colours: an 8-bit palette keeps the files a third of
+  // the size; a picture of more than 256 colours is written with 24 bits.
+  std::map<uint32_t, uint8_t> indice;
+  for (size_t p = 0; !siempre_24_bits && p + 2 < l.Datos().size() && indice.size() <= 256; p += 3) {
+    uint32_t c = (l.Datos()[p] << 16) | (l.Datos()[p + 1] << 8) | l.Datos()[p + 2];
+    if (!indice.count(c)) indice.emplace(c, 0);
+  }
+  const bool paleta = !siempre_24_bits && indice.size() <= 256;
+  if (paleta) {
+    uint8_t i = 0;
+    for (auto& [c, n] : indice) n = i++;
+  }
+  const uint32_t bits = paleta ? 8 : 24;
+  const uint32_t colores_paleta = paleta ? static_cast<uint32_t>(indice.size()) : 0;
+  const uint32_t inicio = 54 + 4 * colores_paleta;
+  const uint32_t fila = (static_cast<uint32_t>(l.Ancho()) * bits / 8 + 3) & ~3u;
   const uint32_t datos = fila * l.Alto();
   std::vector<uint8_t> v;
-  v.reserve(54 + datos);
+  v.reserve(inicio + datos);
   v.push_back('B');
   v.push_back('M');
-  Escribir32(v, 54 + datos);
+  Escribir32(v, inicio + datos);
   Escribir32(v, 0);
-  Escribir32(v, 54);
+  Escribir32(v, inicio);
   Escribir32(v, 40);
   Escribir32(v, l.Ancho());
   Escribir32(v, l.Alto());  // positive: bottom-up rows
   Escribir16(v, 1);
-  Escribir16(v, 24);
+  Escribir16(v, bits);
   Escribir32(v, 0);  // no compression
   Escribir32(v, datos);
   Escribir32(v, 2835);  // 72 dpi
   Escribir32(v, 2835);
+  Escribir32(v, colores_paleta);
   Escribir32(v, 0);
-  Escribir32(v, 0);
+  for (const auto& [c, n] : indice) {
+    if (!paleta) break;
+    v.push_back(c & 0xFF);
+    v.push_back((c >> 8) & 0xFF);
+    v.push_back((c >> 16) & 0xFF);
+    v.push_back(0);
+  }
   for (int y = l.Alto() - 1; y >= 0; --y) {
     uint32_t n = 0;
-    for (int x = 0; x < l.Ancho(); ++x, n += 3) {
+    for (int x = 0; x < l.Ancho(); ++x) {
       Color c = l.Pixel(x, y);
-      v.push_back(c.b);
-      v.push_back(c.g);
-      v.push_back(c.r);
+      if (paleta) {
+        v.push_back(indice.at((c.r << 16) | (c.g << 8) | c.b));
+        n += 1;
+      } else {
+        v.push_back(c.b);
+        v.push_back(c.g);
+        v.push_back(c.r);
+        n += 3;
+      }
     }
     for (; n < fila; ++n) v.push_back(0);
   }
@@ -272,8 +301,13 @@ std::optional<Lienzo> DecodificarBmp(const std::vector<uint8_t>& v) {
   int32_t alto = static_cast<int32_t>(Leer32(v, 22));
   uint32_t bits = Leer16(v, 28);
   uint32_t compresion = Leer32(v, 30);
-  if (Leer16(v, 26) != 1 || (bits != 24 && bits != 32) || (compresion != 0 && !(compresion == 3 && bits == 32)))
+  if (Leer16(v, 26) != 1 || (bits != 8 && bits != 24 && bits != 32) ||
+      (compresion != 0 && !(compresion == 3 && bits == 32)))
     return std::nullopt;
+  uint32_t colores_paleta = bits == 8 ? Leer32(v, 46) : 0;
+  if (bits == 8 && colores_paleta == 0) colores_paleta = 256;
+  const size_t fin_paleta = 14 + static_cast<size_t>(cabecera) + 4 * static_cast<size_t>(colores_paleta);
+  if (colores_paleta > 256 || fin_paleta > v.size() || fin_paleta > inicio) return std::nullopt;
   bool abajo_arriba = alto > 0;
   int64_t h = alto > 0 ? alto : -static_cast<int64_t>(alto);
   if (ancho <= 0 || h <= 0 || ancho > 20000 || h > 20000) return std::nullopt;
@@ -283,7 +317,15 @@ std::optional<Lienzo> DecodificarBmp(const std::vector<uint8_t>& v) {
   const uint32_t paso = bits / 8;
   for (int64_t y = 0; y < h; ++y) {
     size_t p = inicio + static_cast<size_t>((abajo_arriba ? h - 1 - y : y) * fila);
-    for (int x = 0; x < ancho; ++x, p += paso) l.PonerPixel(x, static_cast<int>(y), {v[p + 2], v[p + 1], v[p]});
+    for (int x = 0; x < ancho; ++x, p += paso) {
+      if (bits == 8) {
+        if (v[p] >= colores_paleta) return std::nullopt;
+        size_t q = 14 + cabecera + 4 * static_cast<size_t>(v[p]);
+        l.PonerPixel(x, static_cast<int>(y), {v[q + 2], v[q + 1], v[q]});
+      } else {
+        l.PonerPixel(x, static_cast<int>(y), {v[p + 2], v[p + 1], v[p]});
+      }
+    }
   }
   return l;
 }

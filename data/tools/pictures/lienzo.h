@@ -77,9 +77,11 @@ class Lienzo {
 // Splits a text into lines of at most `max_caracteres` characters at blanks.
 std::vector<std::string> PartirEnLineas(std::string_view texto, int max_caracteres);
 
-// 24-bit uncompressed BMP (bottom-up rows padded to four bytes).
-std::vector<uint8_t> CodificarBmp(const Lienzo& l);
-// Reads a 24-bit or 32-bit uncompressed BMP; nullopt when it is not one.
+// Uncompressed BMP, bottom-up rows padded to four bytes: 8 bits with a
+// palette when the picture has at most 256 colours, else 24 bits.
+std::vector<uint8_t> CodificarBmp(const Lienzo& l, bool siempre_24_bits = false);
+// Reads an uncompressed 8-bit (palette), 24-bit or 32-bit BMP; nullopt when
+// it is not one or its data do not fit the file.
 std::optional<Lienzo> DecodificarBmp(const std::vector<uint8_t>& bytes);
 // Baseline JPEG through libjpeg.
 std::vector<uint8_t> CodificarJpeg(const Lienzo& l, int calidad = 90);

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   int escritos = 0;
   for (const auto& r : rutas) {
     Dibujo d = DibujarPorRuta(r);
-    auto bytes = d.jpeg ? CodificarJpeg(d.lienzo) : CodificarBmp(d.lienzo);
+    auto bytes = d.jpeg ? CodificarJpeg(d.lienzo) : CodificarBmp(d.lienzo, d.base_de_dibujo);
     if (!EscribirFichero(base / std::filesystem::path(r), bytes, error)) {
       std::cerr << error << "\n";
       return 1;

@@ -105,6 +105,20 @@ TEST(Capas, CadaFamiliaTieneSuTrama) {
   auto bytes = [](const char* c) { return CodificarBmp(DibujarCapa(c, false)); };
   EXPECT_NE(bytes("LH"), bytes("MW"));
   EXPECT_NE(bytes("HA"), bytes("MN"));
+  // Air cavities: more arrows the more the air moves.
+  auto tinta = [](const char* c) {
+    Lienzo l = DibujarCapa(c, false);
+    const Color fondo = l.Pixel(199, 1);
+    int n = 0;
+    for (int y = 1; y < l.Alto() - 1; ++y)
+      for (int x = 40; x < l.Ancho(); ++x) n += l.Pixel(x, y) == fondo ? 0 : 1;
+    return n;
+  };
+  EXPECT_EQ(tinta("CA"), 0);
+  EXPECT_EQ(tinta("CS"), 0);
+  EXPECT_GT(tinta("CL"), 0);
+  EXPECT_GT(tinta("CM"), tinta("CL"));
+  EXPECT_EQ(tinta("CM"), tinta("CX"));
 }
 
 TEST(Flechas, ColorDeLaEtiquetaEnElCuerpoDeCadaFlecha) {
@@ -182,6 +196,8 @@ TEST(Rutas, EligeFormatoYFamiliaPorLaRuta) {
   EXPECT_EQ(DibujarPorRuta("bmp/Materiales/LH.BMP").lienzo.Alto(), 74);
   EXPECT_EQ(DibujarPorRuta("bmp\\MaterialesT\\LH.BMP").lienzo.Ancho(), 200);
   EXPECT_EQ(DibujarPorRuta("bmp/Materiales/vacio.bmp").lienzo.Alto(), 74);
+  EXPECT_TRUE(DibujarPorRuta("bmp/Materiales/vacio.bmp").base_de_dibujo);
+  EXPECT_FALSE(DibujarPorRuta("bmp/Materiales/LH.BMP").base_de_dibujo);
 }
 
 }  // namespace

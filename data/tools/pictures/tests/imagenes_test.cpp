@@ -165,6 +165,14 @@ TEST_F(Imagenes, CadaNombreDeLaListaSeDibujoConSuMayusculaYCarga) {
   }
 }
 
+TEST_F(Imagenes, ElPuntoDePartidaDelDibujoDeCapasEsDeColorVerdadero) {
+  // The layer drawing starts from this picture and paints onto it.
+  QImage q = Cargar("bmp/Materiales/vacio.bmp");
+  ASSERT_FALSE(q.isNull());
+  EXPECT_NE(q.format(), QImage::Format_Indexed8);
+  EXPECT_EQ(q.height(), 74);
+}
+
 TEST_F(Imagenes, LasFotosDelProyectoSonJpeg) {
   for (const char* rel : {"bmp/imagePlano.jpg", "bmp/imageEdificio.jpg"}) {
     std::ifstream f(fs::path(PV_BIN_DIR) / rel, std::ios::binary);

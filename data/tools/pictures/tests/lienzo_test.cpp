@@ -8,27 +8,40 @@
 namespace dibujos {
 namespace {
 
-TEST(Bmp, IdaYVueltaConservaCadaPixelYRellenaLasFilas) {
-  // Odd width: each 24-bit row of 3 pixels (9 bytes) is padded to 12.
+TEST(Bmp, PocosColoresVanConPaletaDeOchoBits) {
+  // Odd width: each 8-bit row of 3 pixels is padded to 4 bytes.
   Lienzo l(3, 2, colores::kBlanco);
   l.PonerPixel(0, 0, {1, 2, 3});
   l.PonerPixel(2, 0, {250, 0, 10});
   l.PonerPixel(1, 1, {0, 128, 255});
   auto bytes = CodificarBmp(l);
-  ASSERT_EQ(bytes.size(), 54u + 12u * 2u);
-  EXPECT_EQ(bytes[0], 'B');
-  EXPECT_EQ(bytes[1], 'M');
-  EXPECT_EQ(bytes[28], 24);  // bits per pixel
-  // Bottom-up: the first stored row is the picture's last row.
-  EXPECT_EQ(bytes[54 + 3], 255);  // blue of pixel (1,1)
-  EXPECT_EQ(bytes[54 + 4], 128);
-  EXPECT_EQ(bytes[54 + 5], 0);
+  EXPECT_EQ(bytes[28], 8);   // bits per pixel
+  EXPECT_EQ(bytes[46], 4);   // four colours in the palette
+  ASSERT_EQ(bytes.size(), 54u + 4u * 4u + 4u * 2u);
   auto leido = DecodificarBmp(bytes);
   ASSERT_TRUE(leido.has_value());
   ASSERT_EQ(leido->Ancho(), 3);
   ASSERT_EQ(leido->Alto(), 2);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(leido->Pixel(x, y), l.Pixel(x, y)) << x << "," << y;
+}
+
+TEST(Bmp, MasDe256ColoresVanConVeinticuatroBits) {
+  Lienzo l(17, 17);
+  for (int y = 0; y < 17; ++y)
+    for (int x = 0; x < 17; ++x) l.PonerPixel(x, y, {static_cast<uint8_t>(x * 15), static_cast<uint8_t>(y * 15), 7});
+  auto bytes = CodificarBmp(l);
+  EXPECT_EQ(bytes[28], 24);
+  // 17 pixels x 3 bytes = 51, padded to 52; bottom-up, so the first stored
+  // row is the picture's last one.
+  ASSERT_EQ(bytes.size(), 54u + 52u * 17u);
+  EXPECT_EQ(bytes[54 + 3 * 2 + 0], 7);
+  EXPECT_EQ(bytes[54 + 3 * 2 + 1], 16 * 15);
+  EXPECT_EQ(bytes[54 + 3 * 2 + 2], 2 * 15);
+  auto leido = DecodificarBmp(bytes);
+  ASSERT_TRUE(leido.has_value());
+  for (int y = 0; y < 17; ++y)
+    for (int x = 0; x < 17; ++x) ASSERT_EQ(leido->Pixel(x, y), l.Pixel(x, y)) << x << "," << y;
 }
 
 TEST(Bmp, RechazaDatosQueNoSonUnBmpCompleto) {
@@ -48,9 +61,15 @@ TEST(Bmp, RechazaDatosQueNoSonUnBmpCompleto) {
   auto inicio_fuera = bueno;
   inicio_fuera[10] = 0xFF;
   inicio_fuera[11] = 0xFF;
-  auto paleta = bueno;
-  paleta[28] = 8;
-  for (const auto* v : {&truncado, &otra_firma, &enorme, &inicio_fuera, &paleta})
+  auto bits = bueno;
+  bits[28] = 4;
+  // A palette index beyond the palette's colours.
+  auto indice = bueno;
+  indice[indice.size() - 3] = 200;  // last pixel of the top row (2 bytes of padding follow)
+  auto paleta_larga = bueno;
+  paleta_larga[46] = 0x10;
+  paleta_larga[47] = 0x01;  // 272 colours
+  for (const auto* v : {&truncado, &otra_firma, &enorme, &inicio_fuera, &bits, &indice, &paleta_larga})
     EXPECT_FALSE(DecodificarBmp(*v).has_value());
   EXPECT_FALSE(DecodificarBmp({}).has_value());
 }
