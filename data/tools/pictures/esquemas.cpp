@@ -229,7 +229,7 @@ Lectura Leer(std::string_view nombre) {
     if (r.aire) {
       anadir({0, Icono::kExterior, "Aire exterior"});
       anadir({7, Icono::kLocal, "Local"});
-    } else if (r.acs) {
+    } else if (r.acs && !r.calor && !r.frio) {
       if (p.orden <= 4)
         anadir({6, Icono::kGrifo, "Consumo ACS"});
       else

@@ -155,6 +155,8 @@ TEST(Esquemas, PartesEnElOrdenDelFlujo) {
       {"MixtoDepositoIRedRetResis.bmp", {"Agua de red", "Generador mixto", "Depósito interacum.", "Resistencia apoyo", "Consumo ACS"}},
       {"Filtros.bmp", {"Aire exterior", "Filtros", "Local"}},
       {"SueloCalor.bmp", {"Generador", "Suelo radiante"}},
+      {"TConductosFrioCalor.bmp", {"Generador", "Conductos"}},
+      {"ConsumoACS.bmp", {"Producción ACS", "Consumo ACS"}},
       {"Recirculado_solar_DepIntercambiador.bmp", {"Captador solar", "Intercamb.", "Depósito solar"}},
       {"UTAP_A_UT.bmp", {"Aire exterior", "UTA aire primario", "Unidad terminal", "Local"}},
   };

@@ -65,7 +65,8 @@ TEST(Bmp, RechazaDatosQueNoSonUnBmpCompleto) {
   bits[28] = 4;
   // A palette index beyond the palette's colours.
   auto indice = bueno;
-  indice[indice.size() - 3] = 200;  // last pixel of the top row (2 bytes of padding follow)
+  ASSERT_EQ(indice.size(), 54u + 4u + 12u * 10u);  // one colour; rows of 10 bytes padded to 12
+  indice.at(indice.size() - 3) = 200;  // last pixel of the top row
   auto paleta_larga = bueno;
   paleta_larga[46] = 0x10;
   paleta_larga[47] = 0x01;  // 272 colours
