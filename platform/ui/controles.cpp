@@ -157,7 +157,6 @@ TControl::~TControl() {
   for (auto& c : conexiones_) QObject::disconnect(c);
   conexiones_.clear();
   filtros_.clear();
-  if (TForm* f = Form(); f && f != this) f->ControlDestruido(this);
   if (parent_) {
     auto& v = parent_->hijos_;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
@@ -352,6 +351,7 @@ TWinControl::~TWinControl() {
   for (auto& c : conexiones_) QObject::disconnect(c);
   conexiones_.clear();
   filtros_.clear();
+  if (TForm* f = Form(); f && f != static_cast<TControl*>(this)) f->ControlDestruido(this);
   DestruirHijos();
 }
 

@@ -256,9 +256,12 @@ void TForm::SetActiveControl(TWinControl* c) {
 
 bool TForm::SetFocusedControl(TWinControl* c) {
   if (!c || c->Form() != this) return false;
+  // A request for the control being entered (a message box closing inside a
+  // handler gives the focus back to it) neither starts a second chain nor
+  // ends the one under way, so its OnEnter still runs once.
+  if (c->focusing_) return true;
   ++focusCount_;
   activeControl_ = c == this ? nullptr : c;
-  if (c->focusing_) return true;  // this control is being entered already
   c->focusing_ = true;
   struct Restaurar {
     TWinControl* c;
@@ -309,9 +312,7 @@ void TForm::SelectNext(bool adelante) {
   SetFocusedControl(sig);
 }
 
-void TForm::ControlDestruido(TControl* c) {
-  auto* w = dynamic_cast<TWinControl*>(c);
-  if (!w) return;
+void TForm::ControlDestruido(TWinControl* w) {
   if (activeControl_ && w->ContainsControl(activeControl_)) activeControl_ = nullptr;
   if (focusedControl_ && w->ContainsControl(focusedControl_)) focusedControl_ = w->Parent();
 }

@@ -74,7 +74,7 @@ class TForm : public TWinControl {
   std::vector<TWinControl*> OrdenTabulacion() const;
 
   // Internal: a control of this form is going away.
-  void ControlDestruido(TControl* c);
+  void ControlDestruido(TWinControl* c);
   void Activar();
   void Desactivar();
 

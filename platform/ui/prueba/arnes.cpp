@@ -128,7 +128,7 @@ bool Pulsar(TControl* c) {
     return false;  // a radio group is clicked on one of its items: ElegirItem
   }
   if (auto* b = qobject_cast<QAbstractButton*>(q)) {
-    Raton(b, b->rect().center());
+    b->click();  // press and release on the button's own click area
     return true;
   }
   Raton(q, q->rect().center());
@@ -159,7 +159,7 @@ bool ElegirItem(TRadioGroup* g, int indice) {
   QRadioButton* b = g->Boton(indice);
   if (!b->isEnabled() || b->isHidden()) return false;
   if (!Enfocar(g)) return false;
-  Raton(b, b->rect().center());
+  b->click();
   return true;
 }
 

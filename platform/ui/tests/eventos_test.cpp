@@ -1,0 +1,259 @@
+// One test per rule of the kit's event table: what a change made by code
+// raises, and what a user's action raises.
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+
+#include "platform/ui/kit.h"
+#include "platform/ui/prueba/arnes.h"
+#include "platform/ui/tests/registro.h"
+
+namespace ui {
+namespace {
+
+using prueba::Registro;
+using V = std::vector<std::string>;
+
+class Eventos : public prueba::PruebaVentanas {
+ protected:
+  TForm form{"Form1"};
+  Registro reg;
+};
+
+TEST_F(Eventos, EditPorCodigoCambiaSoloConTextoDistinto) {
+  auto* e = new TEdit(&form, "Edit1");
+  e->OnChange = reg.Anotar("Change");
+  e->SetText("12,5");
+  e->SetText("12,5");
+  e->SetText("");
+  EXPECT_EQ(reg.eventos, (V{"Edit1.Change", "Edit1.Change"}));
+  EXPECT_EQ(e->Text(), "");
+}
+
+TEST_F(Eventos, EditEscritoCambiaEnCadaTecla) {
+  auto* e = new TEdit(&form, "Edit1");
+  e->SetText("99");
+  std::vector<std::string> textos;
+  e->OnChange = [&](TObject*) { textos.push_back(e->Text()); };
+  ASSERT_TRUE(prueba::Escribir(e, "1,5"));
+  // The first key replaces the selected text in one change.
+  EXPECT_EQ(textos, (V{"1", "1,", "1,5"}));
+}
+
+TEST_F(Eventos, MemoPorCodigoCambiaSoloConTextoDistinto) {
+  auto* m = new TMemo(&form, "Memo1");
+  m->OnChange = reg.Anotar("Change");
+  m->SetText("a\r\nb");
+  m->SetText("a\nb");  // the same text with other line breaks
+  m->Lines->Add("c");
+  EXPECT_EQ(reg.eventos, (V{"Memo1.Change", "Memo1.Change"}));
+  EXPECT_EQ(m->Text(), "a\r\nb\r\nc");
+}
+
+TEST_F(Eventos, RadioGroupPorCodigoHaceClicAlCambiarDeItem) {
+  auto* g = new TRadioGroup(&form, "RGEdificio");
+  g->Items->Assign(std::vector<std::string>{"Base", "Mejora_1"});
+  std::vector<int> clics;
+  g->OnClick = [&](TObject*) { clics.push_back(g->ItemIndex()); };
+  g->SetItemIndex(0);
+  g->SetItemIndex(0);   // no change
+  g->SetItemIndex(1);
+  g->SetItemIndex(-1);  // no item: no click
+  g->SetItemIndex(7);   // clamped to the last item
+  EXPECT_EQ(clics, (std::vector<int>{0, 1, 1}));
+}
+
+TEST_F(Eventos, RadioGroupVaciadoYRellenadoCuentaComoCambio) {
+  auto* g = new TRadioGroup(&form, "RGServicioMes");
+  g->Items->Assign(std::vector<std::string>{"Total", "Calefacción"});
+  g->SetItemIndex(0);
+  int clics = 0;
+  g->OnClick = [&](TObject*) { ++clics; };
+  g->Items->Clear();  // the index falls to -1 without a click
+  EXPECT_EQ(g->ItemIndex(), -1);
+  g->Items->Assign(std::vector<std::string>{"Total", "Calefacción", "Refrigeración"});
+  EXPECT_EQ(clics, 0);
+  g->SetItemIndex(0);
+  EXPECT_EQ(clics, 1);
+}
+
+TEST_F(Eventos, RadioGroupUsuarioHaceClicSoloEnOtroItem) {
+  auto* g = new TRadioGroup(&form, "RG");
+  g->Items->Assign(std::vector<std::string>{"Emisiones", "Energía primaria no renovable"});
+  g->SetItemIndex(0);
+  g->OnClick = reg.Anotar("Click");
+  ASSERT_TRUE(prueba::ElegirItem(g, 1));
+  EXPECT_EQ(g->ItemIndex(), 1);
+  ASSERT_TRUE(prueba::ElegirItem(g, 1));  // clicking the chosen item changes nothing
+  EXPECT_EQ(reg.eventos, (V{"RG.Click"}));
+  EXPECT_TRUE(g->Boton(1)->isChecked());
+  EXPECT_FALSE(g->Boton(0)->isChecked());
+}
+
+TEST_F(Eventos, CheckBoxPorCodigoHaceClicSoloAlCambiarDeEstado) {
+  auto* c = new TCheckBox(&form, "CBHueco");
+  c->OnClick = [&](TObject*) { reg.eventos.push_back(c->Checked() ? "Click marcado" : "Click desmarcado"); };
+  c->SetChecked(false);
+  c->SetChecked(true);
+  c->SetChecked(true);
+  c->SetChecked(false);
+  EXPECT_EQ(reg.eventos, (V{"Click marcado", "Click desmarcado"}));
+  ASSERT_TRUE(prueba::Pulsar(c));
+  EXPECT_TRUE(c->Checked());
+  EXPECT_EQ(reg.eventos.back(), "Click marcado");
+}
+
+TEST_F(Eventos, RadioButtonHaceClicSoloAlMarcarseYDesmarcaASusHermanos) {
+  auto* a = new TRadioButton(&form, "RadioButton2");
+  auto* b = new TRadioButton(&form, "RBPresiontotal");
+  a->OnClick = reg.Anotar("Click");
+  b->OnClick = reg.Anotar("Click");
+  a->SetChecked(true);
+  b->SetChecked(true);
+  EXPECT_FALSE(a->Checked());
+  b->SetChecked(false);
+  EXPECT_EQ(reg.eventos, (V{"RadioButton2.Click", "RBPresiontotal.Click"}));
+  reg.Limpiar();
+  ASSERT_TRUE(prueba::Pulsar(a));
+  ASSERT_TRUE(prueba::Pulsar(a));  // already checked: stays checked, no click
+  EXPECT_TRUE(a->Checked());
+  EXPECT_EQ(reg.eventos, (V{"RadioButton2.Click"}));
+}
+
+TEST_F(Eventos, ComboPorCodigoNoLanzaNadaYVaciarloConservaElTexto) {
+  auto* c = new TComboBox(&form, "CBRaiz");
+  c->Items->Assign(std::vector<std::string>{"1 BC aire-agua", "Rend. estacional conocido"});
+  c->OnChange = reg.Anotar("Change");
+  c->OnClick = reg.Anotar("Click");
+  c->SetItemIndex(1);
+  EXPECT_EQ(c->Text(), "Rend. estacional conocido");
+  c->Items->Clear();
+  EXPECT_EQ(c->Text(), "Rend. estacional conocido");
+  EXPECT_EQ(c->ItemIndex(), -1);
+  c->Items->Add("Caldera");
+  c->SetText("Otro generador");  // a text that is none of the items
+  EXPECT_EQ(c->Text(), "Otro generador");
+  EXPECT_EQ(c->ItemIndex(), -1);
+  c->SetText("Caldera");
+  EXPECT_EQ(c->ItemIndex(), 0);
+  EXPECT_TRUE(reg.eventos.empty());
+}
+
+TEST_F(Eventos, ComboListaDesplegableMuestraSoloSuItem) {
+  auto* c = new TComboBox(&form, "CBCristal");
+  c->SetStyle(csDropDownList);
+  c->Items->Assign(std::vector<std::string>{"Simple", "Doble"});
+  c->SetItemIndex(1);
+  EXPECT_EQ(c->Text(), "Doble");
+  c->SetText("simple");  // found without regard to letter case
+  EXPECT_EQ(c->ItemIndex(), 0);
+  c->Items->Clear();
+  EXPECT_EQ(c->Text(), "");
+}
+
+TEST_F(Eventos, ComboUsuarioEligeClicYCambioOTecleaCambioPorTecla) {
+  auto* c = new TComboBox(&form, "CBControl");
+  c->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri"});
+  c->OnChange = reg.Anotar("Change");
+  c->OnClick = reg.Anotar("Click");
+  ASSERT_TRUE(prueba::ElegirItem(c, "Sólo Refri"));
+  EXPECT_EQ(reg.eventos, (V{"CBControl.Click", "CBControl.Change"}));
+  EXPECT_EQ(c->ItemIndex(), 1);
+  reg.Limpiar();
+  ASSERT_TRUE(prueba::Escribir(c, "AB"));
+  EXPECT_EQ(reg.eventos, (V{"CBControl.Change", "CBControl.Change"}));
+  EXPECT_EQ(c->Text(), "AB");
+  EXPECT_EQ(c->ItemIndex(), -1);
+}
+
+TEST_F(Eventos, PaginaPorCodigoSoloMuestraLaPagina) {
+  auto* pc = new TPageControl(&form, "PageControl1");
+  auto* a = new TTabSheet(pc, "TSTituloAutor");
+  auto* b = new TTabSheet(pc, "TSResultados");
+  pc->OnChange = reg.Anotar("Change");
+  pc->OnChanging = [&](TObject*, bool&) { reg.eventos.push_back("PageControl1.Changing"); };
+  a->OnShow = reg.Anotar("Show");
+  b->OnShow = reg.Anotar("Show");
+  a->OnHide = reg.Anotar("Hide");
+  form.Show();
+  EXPECT_EQ(reg.eventos, (V{"TSTituloAutor.Show"}));
+  reg.Limpiar();
+  pc->SetActivePage(b);
+  EXPECT_EQ(pc->ActivePage(), b);
+  EXPECT_EQ(reg.Cuenta("PageControl1.Change"), 0);
+  EXPECT_EQ(reg.Cuenta("PageControl1.Changing"), 0);
+  EXPECT_EQ(reg.Cuenta("TSResultados.Show"), 1);
+  EXPECT_EQ(reg.Cuenta("TSTituloAutor.Hide"), 1);
+}
+
+TEST_F(Eventos, PaginaPorCodigoEnFormularioOcultoNoMuestraNada) {
+  auto* pc = new TPageControl(&form, "PageControl1");
+  new TTabSheet(pc, "TabSheet1");
+  auto* b = new TTabSheet(pc, "TabSheet2");
+  b->OnShow = reg.Anotar("Show");
+  pc->SetActivePage(b);
+  EXPECT_TRUE(reg.eventos.empty());
+  form.Show();  // the page shows when the window does
+  EXPECT_EQ(reg.eventos, (V{"TabSheet2.Show"}));
+}
+
+TEST_F(Eventos, PaginaElegidaPorUsuarioCambiandoMostrandoYCambio) {
+  auto* pc = new TPageControl(&form, "PageControl4");
+  auto* a = new TTabSheet(pc, "TabSheet3");
+  auto* b = new TTabSheet(pc, "TabSheet2");
+  pc->OnChanging = [&](TObject*, bool&) { reg.eventos.push_back("Changing"); };
+  pc->OnChange = reg.Anotar("Change");
+  b->OnShow = reg.Anotar("Show");
+  form.Show();
+  ASSERT_TRUE(prueba::ElegirPagina(b));
+  EXPECT_EQ(reg.eventos, (V{"Changing", "TabSheet2.Show", "PageControl4.Change"}));
+  reg.Limpiar();
+  pc->OnChanging = [&](TObject*, bool& permitir) {
+    reg.eventos.push_back("Changing");
+    permitir = false;
+  };
+  EXPECT_FALSE(prueba::ElegirPagina(a));
+  EXPECT_EQ(pc->ActivePage(), b);
+  EXPECT_EQ(reg.eventos, (V{"Changing"}));
+}
+
+TEST_F(Eventos, NodoSeleccionadoPorCodigoNoLanzaNada) {
+  auto* t = new TTreeView(&form, "LVSistemas");
+  TTreeNode* s = t->Items->AddChild(nullptr, "Sistema 1");
+  TTreeNode* i = t->Items->AddChild(s, "Instalación 1");
+  t->OnClick = reg.Anotar("Click");
+  t->OnChange = [&](TObject*, TTreeNode*) { reg.eventos.push_back("Change"); };
+  t->SetSelected(i);
+  s->SetSelected(true);
+  EXPECT_TRUE(reg.eventos.empty());
+  EXPECT_EQ(t->Selected(), s);
+  ASSERT_TRUE(prueba::ClicNodo(t, i));
+  EXPECT_EQ(reg.eventos, (V{"Change", "LVSistemas.Click"}));
+}
+
+TEST_F(Eventos, FocoEntraYSaleYUnMensajeEnOnExitNoRepiteOnExit) {
+  auto* e1 = new TEdit(&form, "EValor");
+  auto* e2 = new TEdit(&form, "EValor2");
+  e1->OnEnter = reg.Anotar("Enter");
+  e2->OnEnter = reg.Anotar("Enter");
+  e2->OnExit = reg.Anotar("Exit");
+  e1->OnExit = [&](TObject* s) {
+    reg.Anotar("Exit")(s);
+    // The box takes the focus and gives it back to the control being
+    // entered when it closes, as the window system does.
+    host.responder = [&](const rtl::RecordingHost::MensajeMostrado&) {
+      form.SetFocusedControl(e2);
+      return rtl::Respuesta::Ok;
+    };
+    ShowMessage("Valor fuera de rango");
+  };
+  ASSERT_TRUE(prueba::Enfocar(e1));
+  ASSERT_TRUE(prueba::Enfocar(e2));
+  EXPECT_EQ(reg.eventos, (V{"EValor.Enter", "EValor.Exit", "EValor2.Enter"}));
+  EXPECT_EQ(host.Textos(), (V{"Valor fuera de rango"}));
+  EXPECT_EQ(form.ActiveControl(), e2);
+}
+
+}  // namespace
+}  // namespace ui
