@@ -325,6 +325,14 @@ bool TControl::Evento(QObject* o, QEvent* e) {
     case QEvent::MouseButtonDblClick:
       if (OnDblClick) OnDblClick(this);
       break;
+    default: break;
+  }
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      if (o == widget_ && ComeRaton()) return true;
+      break;
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(e);
       if (OnMouseMove) {

@@ -143,6 +143,9 @@ class TControl : public TComponent {
   // Whether a mouse release on the widget is the control's click (controls
   // with their own click signal say no).
   virtual bool ClicPorRaton() const { return true; }
+  // Controls that only show something keep their mouse clicks (a click on a
+  // label is not also a click on the panel under it).
+  virtual bool ComeRaton() const { return false; }
   // Events of the widget (mouse, keys, resize); returns true to eat the event.
   virtual bool Evento(QObject* o, QEvent* e);
   void Vigilar(QObject* o);

@@ -138,6 +138,7 @@ class TLabel : public TControl {
   void SetTransparent(bool t);
 
  protected:
+  bool ComeRaton() const override { return true; }
   void AplicarFuente() override;
   void AplicarColor() override;
 
@@ -338,6 +339,9 @@ class TPanel : public TWinControl {
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
 
+ protected:
+  bool ComeRaton() const override { return true; }
+
  private:
   friend class PanelWidget;
   std::string caption_;
@@ -350,6 +354,9 @@ class TGroupBox : public TWinControl {
   explicit TGroupBox(TWinControl* parent, std::string name = {});
   std::string Text() const override;
   void SetText(std::string_view t) override;
+
+ protected:
+  bool ComeRaton() const override { return true; }
 };
 
 class TShape : public TControl {
@@ -361,6 +368,9 @@ class TShape : public TControl {
   TPen* const Pen = &pen_;
   // Applies changes made to Brush or Pen.
   void Cambiado() { Invalidate(); }
+
+ protected:
+  bool ComeRaton() const override { return true; }
 
  private:
   friend class ShapeWidget;
@@ -391,6 +401,9 @@ class TImage : public TControl {
   void SetCenter(bool c);
   // What the control shows at its present size.
   QImage Vista() const;
+
+ protected:
+  bool ComeRaton() const override { return true; }
 
  private:
   friend class ImageWidget;
@@ -427,6 +440,9 @@ class TCGauge : public TControl {
   void SetKind(TGaugeKind k);
   // The text the gauge shows ("45%").
   std::string Texto() const;
+
+ protected:
+  bool ComeRaton() const override { return true; }
 
  private:
   friend class GaugeWidget;
