@@ -12,9 +12,13 @@
 namespace xmlimpl {
 
 struct Attr {
-  char* name = nullptr;   // owned, never null
+  char* name = nullptr;   // never null
   char* value = nullptr;  // null: attribute without value
-  bool valueInNameBlock = false;  // value lives in the name's allocation
+  // nameInBlock: the name lies in the node's attribute block (not owned).
+  // valueInBlock: the value is not owned on its own: it lies in the node's
+  // attribute block, or (name owned) in the name's own allocation.
+  bool nameInBlock = false;
+  bool valueInBlock = false;
 };
 
 struct Clear {
@@ -27,6 +31,10 @@ struct Clear {
 
 struct XMLNodeData {
   char* name = nullptr;  // owned; null for a document container
+  // One allocation holding the names and values of the attributes the parser
+  // read, so that a parsed element costs a few allocations, not two per
+  // attribute.
+  char* attributeBlock = nullptr;
   bool isDeclaration = false;
   XMLNodeData* parent = nullptr;  // not counted
   int refCount = 1;
@@ -47,7 +55,12 @@ inline constexpr int kKindClear = 3;
 // --- owned texts (std::malloc / std::free) ---
 char* Dup(const char* s);
 char* Dup(const char* s, size_t n);
+// Frees the texts an attribute owns and replaces them.
 void FreeAttr(Attr& a);
+void SetAttrName(Attr& a, char* name);
+void SetAttrValue(Attr& a, char* value);
+// An attribute whose name and value share one allocation.
+Attr MakeAttr(const char* name, const char* value);
 
 // --- tree steps used by the parser ---
 // Inserts an order entry of `kind` at `pos`; returns the index the new item
@@ -96,6 +109,8 @@ XMLErrorInfo DecodeReferences(const char* s, size_t n, std::string& out);
 // Appends the escaped form of the zero-terminated text to `out`.
 void AppendEscaped(std::string& out, const char* text);
 size_t EscapedLength(const char* text);
+// Writes the escaped form at dst (EscapedLength bytes, no zero); returns its end.
+char* WriteEscaped(char* dst, const char* text);
 
 // Windows-1252 byte to its Unicode code point.
 uint32_t Cp1252ToUnicode(unsigned char b);

@@ -276,25 +276,37 @@ class Parser {
     attrs_.push_back(a);
   }
 
-  // Moves the attributes read in the tag into the node, each name and value
-  // in one allocation.
+  // Moves the attributes read in the tag into the node: all their names and
+  // values go into one block that the node owns.
   void CommitAttrs(XMLNodeData* node) {
     if (attrs_.empty()) return;
+    size_t total = 0;
+    for (const PendingAttr& a : attrs_) total += a.nameLen + 1 + (a.hasValue ? a.valueLen + 1 : 0);
+    const bool inBlock = node->attributeBlock == nullptr;  // one tag per node: always
+    char* block = static_cast<char*>(std::malloc(total));
+    if (!block) throw std::bad_alloc();
+    if (inBlock) node->attributeBlock = block;
     node->attributes.reserve(node->attributes.size() + attrs_.size());
+    char* p = block;
     for (const PendingAttr& a : attrs_) {
-      const size_t total = a.nameLen + 1 + (a.hasValue ? a.valueLen + 1 : 0);
-      char* block = static_cast<char*>(std::malloc(total));
-      if (!block) throw std::bad_alloc();
-      std::memcpy(block, t_ + a.nameStart, a.nameLen);
-      block[a.nameLen] = 0;
+      char* name = p;
+      std::memcpy(p, t_ + a.nameStart, a.nameLen);
+      p += a.nameLen;
+      *p++ = 0;
       char* value = nullptr;
       if (a.hasValue) {
-        value = block + a.nameLen + 1;
-        std::memcpy(value, values_.data() + a.valueStart, a.valueLen);
-        value[a.valueLen] = 0;
+        value = p;
+        std::memcpy(p, values_.data() + a.valueStart, a.valueLen);
+        p += a.valueLen;
+        *p++ = 0;
       }
-      node->attributes.push_back(Attr{block, value, a.hasValue});
+      if (inBlock) {
+        node->attributes.push_back(Attr{name, value, true, true});
+      } else {
+        node->attributes.push_back(MakeAttr(name, value));
+      }
     }
+    if (!inBlock) std::free(block);
     attrs_.clear();
     values_.clear();
   }

@@ -27,11 +27,41 @@ char* Dup(const char* s, size_t n) {
 char* Dup(const char* s) { return s ? Dup(s, std::strlen(s)) : nullptr; }
 
 void FreeAttr(Attr& a) {
-  if (!a.valueInNameBlock) std::free(a.value);
-  std::free(a.name);
+  if (!a.valueInBlock) std::free(a.value);
+  if (!a.nameInBlock) std::free(a.name);
   a.name = nullptr;
   a.value = nullptr;
-  a.valueInNameBlock = false;
+  a.nameInBlock = a.valueInBlock = false;
+}
+
+void SetAttrName(Attr& a, char* name) {
+  if (a.value && a.valueInBlock && !a.nameInBlock) {
+    a.value = Dup(a.value);  // it lived in the old name's allocation
+    a.valueInBlock = false;
+  }
+  if (!a.nameInBlock) std::free(a.name);
+  a.name = name;
+  a.nameInBlock = false;
+}
+
+void SetAttrValue(Attr& a, char* value) {
+  if (!a.valueInBlock) std::free(a.value);
+  a.value = value;
+  a.valueInBlock = false;
+}
+
+Attr MakeAttr(const char* name, const char* value) {
+  const size_t n = std::strlen(name);
+  const size_t v = value ? std::strlen(value) + 1 : 0;
+  char* p = static_cast<char*>(std::malloc(n + 1 + v));
+  if (!p) throw std::bad_alloc();
+  std::memcpy(p, name, n + 1);
+  char* stored = nullptr;
+  if (value) {
+    stored = p + n + 1;
+    std::memcpy(stored, value, v);
+  }
+  return Attr{p, stored, false, value != nullptr};
 }
 
 bool EqualsNoCase(const char* a, const char* b) {
@@ -340,6 +370,13 @@ void AppendEscaped(std::string& out, const char* text) {
   if (!text) return;
   StringSink s{out};
   Escape(s, text);
+}
+
+char* WriteEscaped(char* dst, const char* text) {
+  if (!text) return dst;
+  BufferSink sink{dst};
+  Escape(sink, text);
+  return sink.p;
 }
 
 size_t EscapedLength(const char* text) {

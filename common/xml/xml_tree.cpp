@@ -58,6 +58,8 @@ void FreeContent(XMLNodeData* d) {
   for (char* t : d->texts) std::free(t);
   for (auto& c : d->clears) std::free(c.value);
   for (auto& a : d->attributes) FreeAttr(a);
+  std::free(d->attributeBlock);
+  d->attributeBlock = nullptr;
   std::free(d->name);
   d->name = nullptr;
   std::vector<XMLNodeData*>().swap(d->children);
@@ -157,7 +159,7 @@ XMLNode XMLNode::deepCopy() const {
     c->clears.reserve(s->clears.size());
     for (const auto& cl : s->clears) c->clears.push_back(Clear{Dup(cl.value), cl.openTag, cl.closeTag});
     c->attributes.reserve(s->attributes.size());
-    for (const auto& a : s->attributes) c->attributes.push_back(Attr{Dup(a.name), Dup(a.value), false});
+    for (const auto& a : s->attributes) c->attributes.push_back(MakeAttr(a.name, a.value));
     c->order = s->order;
     c->children.reserve(s->children.size());
     return c;
@@ -363,7 +365,7 @@ XMLNode XMLNode::addChild(XMLNode child, int pos) {
 
 XMLAttribute XMLNode::addAttribute(const char* name, const char* value) {
   if (!d_ || !name) return XMLAttribute();
-  d_->attributes.push_back(Attr{Dup(name), Dup(value), false});
+  d_->attributes.push_back(MakeAttr(name, value));
   const Attr& a = d_->attributes.back();
   return XMLAttribute{a.name, a.value};
 }
@@ -390,16 +392,8 @@ XMLAttribute XMLNode::updateAttribute(const char* value, const char* newName, co
   for (Attr& a : d_->attributes) {
     if (!EqualsNoCase(a.name, oldName)) continue;
     char* v = Dup(value);
-    if (newName) {
-      char* n = Dup(newName);
-      if (!a.valueInNameBlock) std::free(a.value);
-      std::free(a.name);
-      a.name = n;
-    } else if (!a.valueInNameBlock) {
-      std::free(a.value);
-    }
-    a.value = v;
-    a.valueInNameBlock = false;
+    if (newName) SetAttrName(a, Dup(newName));
+    SetAttrValue(a, v);
     return XMLAttribute{a.name, a.value};
   }
   const char* name = newName ? newName : oldName;

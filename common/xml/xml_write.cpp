@@ -21,7 +21,31 @@ using namespace xmlimpl;
 
 namespace {
 
-void Tabs(std::string& out, int n) { out.append(static_cast<size_t>(n), '\t'); }
+// The tree is walked twice by the same code: once to count the bytes, once
+// to write them into a buffer of exactly that size.
+struct CountSink {
+  size_t n = 0;
+  void Put(char) { ++n; }
+  void Put(const char*, size_t k) { n += k; }
+  void Put(const char* s) { n += std::strlen(s); }
+  void Tabs(int k) { n += static_cast<size_t>(k); }
+  void Escaped(const char* text) { n += EscapedLength(text); }
+};
+
+struct WriteSink {
+  char* p;
+  void Put(char c) { *p++ = c; }
+  void Put(const char* s, size_t k) {
+    std::memcpy(p, s, k);
+    p += k;
+  }
+  void Put(const char* s) { Put(s, std::strlen(s)); }
+  void Tabs(int k) {
+    std::memset(p, '\t', static_cast<size_t>(k));
+    p += k;
+  }
+  void Escaped(const char* text) { p = WriteEscaped(p, text); }
+};
 
 struct Frame {
   const XMLNodeData* node;
@@ -32,53 +56,56 @@ struct Frame {
 
 // Writes the start of a node (its tag, or nothing for a document container)
 // and returns its frame.
-Frame Open(std::string& out, const XMLNodeData* n, int depth, bool indent) {
+template <class Sink>
+Frame Open(Sink& out, const XMLNodeData* n, int depth, bool indent) {
   const bool hasContent = !n->order.empty();
   const bool singleText = indent && n->name && !n->isDeclaration && n->texts.size() == 1 &&
                           n->children.empty() && n->clears.empty();
   if (n->name) {
-    if (indent) Tabs(out, depth);
-    out += '<';
-    if (n->isDeclaration) out += '?';
-    out += n->name;
+    if (indent) out.Tabs(depth);
+    out.Put('<');
+    if (n->isDeclaration) out.Put('?');
+    out.Put(n->name);
     for (const Attr& a : n->attributes) {
       if (!a.name || !*a.name) continue;
-      out += ' ';
-      out += a.name;
+      out.Put(' ');
+      out.Put(a.name);
       if (a.value) {
-        out += "=\"";
-        AppendEscaped(out, a.value);
-        out += '"';
+        out.Put("=\"", 2);
+        out.Escaped(a.value);
+        out.Put('"');
       }
     }
     if (n->isDeclaration) {
-      out += "?>";
-      if (indent) out += '\n';
+      out.Put("?>", 2);
+      if (indent) out.Put('\n');
     } else if (hasContent) {
-      out += '>';
-      if (indent && !singleText) out += '\n';
+      out.Put('>');
+      if (indent && !singleText) out.Put('\n');
     }
   }
   return Frame{n, depth, 0, singleText};
 }
 
-void Close(std::string& out, const Frame& f, bool indent) {
+template <class Sink>
+void Close(Sink& out, const Frame& f, bool indent) {
   const XMLNodeData* n = f.node;
   if (!n->name || n->isDeclaration) return;  // no end for these
   if (!n->order.empty()) {
-    if (indent && !f.singleText) Tabs(out, f.depth);
-    out += "</";
-    out += n->name;
-    out += '>';
+    if (indent && !f.singleText) out.Tabs(f.depth);
+    out.Put("</", 2);
+    out.Put(n->name);
+    out.Put('>');
   } else {
-    out += "/>";
+    out.Put("/>", 2);
   }
-  if (indent) out += '\n';
+  if (indent) out.Put('\n');
 }
 
 // Without recursion, so that trees of any depth are written safely.
-void WriteTree(std::string& out, const XMLNodeData* root, bool indent) {
-  std::vector<Frame> stack;
+template <class Sink>
+void WriteTree(Sink& out, const XMLNodeData* root, bool indent, std::vector<Frame>& stack) {
+  stack.clear();
   stack.push_back(Open(out, root, 0, indent));
   while (!stack.empty()) {
     Frame& f = stack.back();
@@ -96,21 +123,21 @@ void WriteTree(std::string& out, const XMLNodeData* root, bool indent) {
         const char* text = n->texts[index];
         if (!text || !*text) break;
         if (indent && !f.singleText) {
-          Tabs(out, f.depth + 1);
-          AppendEscaped(out, text);
-          out += '\n';
+          out.Tabs(f.depth + 1);
+          out.Escaped(text);
+          out.Put('\n');
         } else {
-          AppendEscaped(out, text);
+          out.Escaped(text);
         }
         break;
       }
       case kKindClear: {
         const Clear& c = n->clears[index];
-        if (indent && c.openTag && *c.openTag) Tabs(out, f.depth + 1);
-        if (c.openTag) out += c.openTag;
-        if (c.value) out += c.value;
-        if (c.closeTag) out += c.closeTag;
-        if (indent) out += '\n';
+        if (indent && c.openTag && *c.openTag) out.Tabs(f.depth + 1);
+        if (c.openTag) out.Put(c.openTag);
+        if (c.value) out.Put(c.value);
+        if (c.closeTag) out.Put(c.closeTag);
+        if (indent) out.Put('\n');
         break;
       }
       default: {
@@ -123,10 +150,27 @@ void WriteTree(std::string& out, const XMLNodeData* root, bool indent) {
   }
 }
 
+// The text of a subtree after `prefix`, in a buffer of exactly its size plus
+// a terminating zero, from std::malloc. `*size` receives the length.
+char* Serialize(const XMLNodeData* root, bool indent, std::string_view prefix, size_t* size) {
+  std::vector<Frame> stack;
+  CountSink count;
+  WriteTree(count, root, indent, stack);
+  const size_t total = prefix.size() + count.n;
+  char* buffer = static_cast<char*>(std::malloc(total + 1));
+  if (!buffer) throw std::bad_alloc();
+  std::memcpy(buffer, prefix.data(), prefix.size());
+  WriteSink write{buffer + prefix.size()};
+  WriteTree(write, root, indent, stack);
+  *write.p = 0;
+  *size = total;
+  return buffer;
+}
+
 bool Indented(int format) { return format != 0 && Options().dropWhiteSpace; }
 
 // Writes `content` to `path` through a temporary file in the same folder.
-XMLErrorInfo WriteFileSafely(const std::filesystem::path& target, const std::string& content) {
+XMLErrorInfo WriteFileSafely(const std::filesystem::path& target, std::string_view content) {
   std::error_code ec;
   std::filesystem::path path = target;
   if (std::filesystem::is_symlink(path, ec)) {
@@ -183,7 +227,13 @@ XMLErrorInfo WriteFileSafely(const std::filesystem::path& target, const std::str
 std::string XMLNode::createXMLStdString(int format) const {
   std::string out;
   if (!d_) return out;
-  WriteTree(out, d_, Indented(format));
+  const bool indent = Indented(format);
+  std::vector<Frame> stack;
+  CountSink count;
+  WriteTree(count, d_, indent, stack);
+  out.resize(count.n);
+  WriteSink write{out.data()};
+  WriteTree(write, d_, indent, stack);
   return out;
 }
 
@@ -192,13 +242,10 @@ char* XMLNode::createXMLString(int format, int* length) const {
     if (length) *length = 0;
     return nullptr;
   }
-  const std::string text = createXMLStdString(format);
-  char* p = static_cast<char*>(std::malloc(text.size() + 1));
-  if (!p) throw std::bad_alloc();
-  std::memcpy(p, text.data(), text.size());
-  p[text.size()] = 0;
-  if (length) *length = text.size() > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(text.size());
-  return p;
+  size_t size = 0;
+  char* text = Serialize(d_, Indented(format), {}, &size);
+  if (length) *length = size > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(size);
+  return text;
 }
 
 XMLErrorInfo XMLNode::writeToFile(const char* path, const char* encoding, char format) const {
@@ -211,7 +258,7 @@ XMLErrorInfo XMLNode::writeToFile(const std::filesystem::path& path, const char*
                                   char format) const {
   if (!d_) return eXMLErrorNone;
   const XMLCharEncoding enc = Options().encoding;
-  std::string out;
+  std::string out;  // byte-order mark and declaration
   const bool startsWithDeclaration =
       d_->isDeclaration || (!d_->name && !d_->children.empty() && d_->children.front()->isDeclaration);
   if (enc == XMLEncodingUTF8) out += "\xEF\xBB\xBF";
@@ -223,6 +270,9 @@ XMLErrorInfo XMLNode::writeToFile(const std::filesystem::path& path, const char*
     out += name;
     out += "\"?>\n";
   }
-  WriteTree(out, d_, Indented(format));
-  return WriteFileSafely(path, out);
+  size_t size = 0;
+  char* text = Serialize(d_, Indented(format), out, &size);
+  const XMLErrorInfo result = WriteFileSafely(path, std::string_view(text, size));
+  std::free(text);
+  return result;
 }

@@ -196,6 +196,9 @@ TEST(Tree, AttributesAreAddedAndUpdated) {
   n.updateAttribute("v", "renamed", "b");
   EXPECT_STREQ(n.getAttributeAt(2).name, "renamed");
   EXPECT_STREQ(n.getAttributeAt(2).value, "v");
+  n.updateAttribute("3", "c", "a");  // renamed, with a new value
+  EXPECT_STREQ(n.getAttributeAt(0).name, "c");
+  EXPECT_STREQ(n.getAttributeAt(0).value, "3");
   n.updateAttribute("new", nullptr, "absent");  // appended when absent
   EXPECT_STREQ(n.getAttributeAt(3).name, "absent");
   EXPECT_STREQ(n.getAttribute("ABSENT"), "new");
