@@ -83,6 +83,7 @@ void TTabSheet::SetTabVisible(bool v) {
   int posicion = TabIndex();
   tabVisible_ = v;
   pageControl_->PintarPestanas();
+  pageControl_->Redimensionado();
   if (!v && pageControl_->activa_ == this) {
     // The page at the same tab position takes its place, or the last one.
     std::vector<TTabSheet*> visibles;
@@ -144,7 +145,7 @@ void TPageControl::Agregar(TTabSheet* p) {
     barra_->addTab(QString());
   }
   PintarPestanas();
-  ColocarPaginas();
+  Redimensionado();
   if (!activa_) SetActivePage(p);
 }
 
@@ -153,6 +154,8 @@ void TPageControl::Quitar(TTabSheet* p) {
   if (it == paginas_.end()) return;
   int i = static_cast<int>(it - paginas_.begin());
   bool eraActiva = activa_ == p;
+  TTabSheet* siguiente = eraActiva ? FindNextPage(p, true, true) : nullptr;
+  if (siguiente == p) siguiente = nullptr;
   paginas_.erase(it);
   {
     QSignalBlocker b(barra_);
@@ -160,9 +163,10 @@ void TPageControl::Quitar(TTabSheet* p) {
   }
   if (eraActiva) {
     activa_ = nullptr;
-    if (!Destruyendo() && !paginas_.empty()) SetActivePage(FindNextPage(nullptr, true, true));
+    if (!Destruyendo() && siguiente) SetActivePage(siguiente);
   }
   PintarPestanas();
+  Redimensionado();
 }
 
 void TPageControl::PintarPestanas() {
