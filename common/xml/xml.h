@@ -16,7 +16,15 @@
 // an XMLErrorInfo code. A reader opens its file with openFileHelper and, when
 // the returned node is empty, shows openFileErrorText(...) under the caption
 // XML_PARSING_ERROR_CAPTION (the window application) or prints it to standard
-// error (the console programs), and abandons only the operation under way.
+// error (the console programs), and abandons only the operation under way:
+//
+//   XMLResults r;
+//   XMLNode raiz = XMLNode::openFileHelper(ruta, "Capitales", &r);
+//   if (raiz.isEmpty()) {
+//     rtl::host().Mensaje(XMLNode::openFileErrorText(ruta.string(), "Capitales", r),
+//                         XML_PARSING_ERROR_CAPTION, rtl::Botones::Ok, rtl::Icono::Error);
+//     return false;
+//   }
 //
 // Files are written through a temporary file in the target's folder that is
 // renamed over the target, so a failed write leaves the old file untouched.
@@ -42,7 +50,7 @@ enum XMLErrorInfo : int {
   eXMLErrorFileNotFound = 10,
   eXMLErrorFirstTagNotFound = 11,
   eXMLErrorUnknownCharacterEntity = 12,
-  eXMLErrorCharacterCodeAbove255 = 13,
+  eXMLErrorCharacterCodeAbove255 = 13,        // not raised: every reference decodes to UTF-8
   eXMLErrorCharConversionError = 14,
   eXMLErrorCannotOpenWriteFile = 15,
   eXMLErrorCannotWriteFile = 16,

@@ -56,7 +56,8 @@ class Parser {
   }
 
   XMLErrorInfo error() const { return error_; }
-  size_t StopIndex() const { return error_ == eXMLErrorMissingEndTag ? missingEndIndex_ : i_; }
+  size_t CurrentIndex() const { return i_; }
+  size_t MissingEndIndex() const { return missingEndIndex_; }
 
  private:
   // --- tokens -----------------------------------------------------------
@@ -327,19 +328,24 @@ class Parser {
   // parse ends (the end of the text or an error).
   bool ParseNode(XMLNodeData* node, int depth, bool inTag, TagState state, size_t attrName,
                  size_t attrNameLen) {
+    bool valueTookQuestion = false;
     for (;;) {
       if (inTag) {
         const Token tk = Next();
         switch (state) {
           case TagState::Name:
             if (tk.kind == Tok::Text) {
+              valueTookQuestion = false;
               attrName = tk.start;
               attrNameLen = tk.len;
               state = TagState::Equals;
             } else if (tk.kind == Tok::TagClose) {
               CommitAttrs(node);
-              inTag = false;
               SetPending(i_);
+              // An unquoted last value took the "?" of "?>" with it; the
+              // declaration is complete all the same below the document level.
+              if (valueTookQuestion && node->parent && node->parent->parent) return true;
+              inTag = false;
             } else if (tk.kind == Tok::ShortClose) {
               CommitAttrs(node);
               SetPending(i_);
@@ -376,7 +382,11 @@ class Parser {
             if (tk.kind == Tok::Text || tk.kind == Tok::Quoted) {
               size_t vs = tk.start;
               size_t vl = tk.len;
-              if (node->isDeclaration && vl > 0 && t_[vs + vl - 1] == '?') --vl;
+              valueTookQuestion = false;
+              if (node->isDeclaration && vl > 0 && t_[vs + vl - 1] == '?') {
+                --vl;
+                valueTookQuestion = tk.kind == Tok::Text;
+              }
               if (tk.kind == Tok::Quoted && vl >= 2) {
                 ++vs;
                 vl -= 2;
@@ -510,7 +520,6 @@ XMLNode ParseBuffer(const char* text, size_t n, const char* tag, XMLResults* res
   parser.ParseDocument(c);
 
   XMLErrorInfo error = parser.error();
-  const size_t stop = parser.StopIndex();
   if (c->children.empty()) error = eXMLErrorNoXMLTagFound;
 
   XMLNode result;
@@ -538,6 +547,9 @@ XMLNode ParseBuffer(const char* text, size_t n, const char* tag, XMLResults* res
     results->line = 0;
     results->column = 0;
     if (error != eXMLErrorNone && error != eXMLErrorFirstTagNotFound) {
+      // The place where the parse stopped; for the warning of a missing end
+      // tag, the place just after the end tag that did not match.
+      const size_t stop = error == eXMLErrorMissingEndTag ? parser.MissingEndIndex() : parser.CurrentIndex();
       LineColumn(text, n, stop, results);
     }
   }

@@ -159,7 +159,7 @@ char* Serialize(const XMLNodeData* root, bool indent, std::string_view prefix, s
   const size_t total = prefix.size() + count.n;
   char* buffer = static_cast<char*>(std::malloc(total + 1));
   if (!buffer) throw std::bad_alloc();
-  std::memcpy(buffer, prefix.data(), prefix.size());
+  if (!prefix.empty()) std::memcpy(buffer, prefix.data(), prefix.size());
   WriteSink write{buffer + prefix.size()};
   WriteTree(write, root, indent, stack);
   *write.p = 0;

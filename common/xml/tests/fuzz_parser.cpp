@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "common/xml/base64.h"
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!doc.isEmpty()) {
     Walk(doc);
     const std::string compact = doc.createXMLStdString(0);
+    int length = 0;
+    std::free(doc.createXMLString(1, &length));
     const std::string indented = doc.createXMLStdString(1);
     XMLNode again = XMLNode::parseString(indented.c_str());
     Walk(again);

@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "r", "E(pi) E(b)"},
         ParseCase{"NestedDeclarationWithAttributes", "<r><?pi x=\"1\"?><b/></r>", nullptr, eXMLErrorNone,
                   0, 0, "r", "E(pi) E(b)"},
+        ParseCase{"NestedDeclarationWithAnUnquotedValue", "<r><?pi x=1?><b/></r>", nullptr, eXMLErrorNone,
+                  0, 0, "r", "E(pi) E(b)"},
         ParseCase{"MixedContent", "<p>uno<b>dos</b>tres<i/>cuatro</p>", nullptr, eXMLErrorNone, 0, 0, "p",
                   "T(uno) E(b) T(tres) E(i) T(cuatro)"},
         ParseCase{"EndTagNameIsMatchedWithoutCase", "<Datos><x></X></DATOS >", nullptr, eXMLErrorNone, 0,
