@@ -77,15 +77,6 @@ const std::string& WorkFileText() {
   return text;
 }
 
-std::filesystem::path WorkFilePath() {
-  static const std::filesystem::path path = [] {
-    const auto p = std::filesystem::temp_directory_path() / "pv_xml_bench_Prueba.xml";
-    BuildWorkFile().writeToFile(p);
-    return p;
-  }();
-  return path;
-}
-
 void BM_BuildWorkFile(benchmark::State& state) {
   Values();  // the numbers are made once, outside the timing
   for (auto _ : state) {
@@ -129,7 +120,8 @@ void BM_ParseWorkFileText(benchmark::State& state) {
 }
 
 void BM_ParseWorkFileFromDisk(benchmark::State& state) {
-  const auto path = WorkFilePath();
+  const auto path = std::filesystem::temp_directory_path() / "pv_xml_bench_Prueba.xml";
+  if (BuildWorkFile().writeToFile(path) != eXMLErrorNone) state.SkipWithError("write failed");
   for (auto _ : state) {
     XMLResults r;
     XMLNode root = XMLNode::openFileHelper(path, "DatosVORDA6.1", &r);
@@ -138,6 +130,7 @@ void BM_ParseWorkFileFromDisk(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(std::filesystem::file_size(path)));
+  std::filesystem::remove(path);
 }
 
 // What the engine does with version 2 of the file: 20 series read by name.

@@ -638,6 +638,12 @@ bool Utf16ToUtf8(const unsigned char* b, size_t len, bool bigEndian, std::string
 bool IsValidUtf8(const unsigned char* b, size_t len) {
   size_t i = 0;
   while (i < len) {
+    // Eight ASCII bytes at a time.
+    uint64_t word;
+    if (len - i >= 8 && (std::memcpy(&word, b + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+      i += 8;
+      continue;
+    }
     if (b[i] < 0x80) {
       ++i;
       continue;
@@ -679,6 +685,8 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& data) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
   data.clear();
+  const auto expected = std::filesystem::file_size(path, ec);
+  if (!ec && expected > 0) data.reserve(static_cast<size_t>(expected));
   char chunk[1 << 16];
   size_t got;
   while ((got = std::fread(chunk, 1, sizeof(chunk), f)) > 0) data.append(chunk, got);
