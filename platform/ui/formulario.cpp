@@ -7,8 +7,12 @@
 #include <QShowEvent>
 #include <QWidget>
 
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <stdexcept>
+
+#include "platform/ui/estandar.h"
 
 namespace ui {
 
@@ -27,6 +31,18 @@ TForm* formaActiva = nullptr;
 bool EsParadaTab(TWinControl* w) {
   QWidget* f = w->WidgetFoco();
   return w->TabStop() && f && (f->focusPolicy() & Qt::TabFocus) && w->CanFocus();
+}
+
+// The first visible, enabled button marked Default (or Cancel) on the form.
+TButton* BotonMarcado(const TWinControl* w, bool cancelar) {
+  for (int i = 0; i < w->ControlCount(); ++i) {
+    TControl* c = w->Controls(i);
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (auto* b = dynamic_cast<TButton*>(c); b && (cancelar ? b->Cancel() : b->Default())) return b;
+    if (auto* h = dynamic_cast<TWinControl*>(c))
+      if (TButton* b = BotonMarcado(h, cancelar)) return b;
+  }
+  return nullptr;
 }
 
 void RecorrerTab(const TWinControl* w, std::vector<TWinControl*>& v) {
@@ -327,6 +343,18 @@ bool TForm::Evento(QObject* o, QEvent* e) {
         // A message box or another window over this one: the form keeps its
         // focused control, and no OnExit runs.
         break;
+      case QEvent::KeyPress: {
+        // Keys no control took: Enter presses the default button, Esc the cancel one.
+        int k = static_cast<QKeyEvent*>(e)->key();
+        bool intro = k == Qt::Key_Return || k == Qt::Key_Enter;
+        if (intro || k == Qt::Key_Escape) {
+          if (TButton* b = BotonMarcado(this, !intro)) {
+            b->Click();
+            return true;
+          }
+        }
+        break;
+      }
       case QEvent::Close: {
         auto* c = static_cast<QCloseEvent*>(e);
         c->ignore();

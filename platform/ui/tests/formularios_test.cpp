@@ -220,3 +220,23 @@ TEST_F(Formularios, MensajesPorElHost) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(Formularios, IntroYEscPulsanLosBotonesPorDefectoYDeCancelar) {
+  TDialogo d(reg);
+  d.Edit1->SetText("x");
+  d.BAceptar->SetDefault(true);
+  d.BOtro->SetCancel(true);
+  d.BOtro->SetModalResult(mrAbort);
+  prueba::AlMostrarModal modal;
+  modal.Luego([&](TForm&) { prueba::PulsarTecla(d.Edit1, Qt::Key_Return, "\r"); });
+  modal.Luego([&](TForm&) { prueba::PulsarTecla(d.Edit1, Qt::Key_Escape); });
+  EXPECT_EQ(d.ShowModal(), mrOk);
+  EXPECT_EQ(d.ShowModal(), mrAbort);
+  EXPECT_EQ(modal.Mostrados().size(), 2u);
+}
+
+}  // namespace
+}  // namespace ui
