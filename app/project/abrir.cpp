@@ -1,0 +1,556 @@
+#include "app/project/abrir.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "app/model/gestor_edif_activo.h"
+#include "app/model/ventana_principal.h"
+#include "app/project/error_lectura.h"
+#include "app/project/lector_edificio.h"
+#include "app/project/operaciones_ventana.h"
+#include "app/project/reinicios.h"
+#include "platform/rtl/codificacion.h"
+#include "platform/rtl/ficheros.h"
+#include "platform/rtl/host.h"
+
+namespace {
+
+constexpr const char* kRaiz = "DatosEnergeticosDelEdificio";
+constexpr std::array<const char*, 6> kMejoras = {"", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
+
+LectoresAnteriores& Lectores() {
+  static LectoresAnteriores lectores;
+  return lectores;
+}
+
+// Position of the last folder separator of a full name (either kind).
+std::size_t UltimoSeparador(const std::string& s) { return s.find_last_of("/\\"); }
+
+// The extension of the file name with its dot, as written; empty without one.
+std::string Extension(const std::string& fichero) {
+  const std::size_t sep = UltimoSeparador(fichero);
+  const std::size_t punto = fichero.rfind('.');
+  if (punto == std::string::npos || (sep != std::string::npos && punto < sep)) return {};
+  return fichero.substr(punto);
+}
+
+bool EsXML(const std::string& fichero) { return rtl::EqualsIgnoreCase(Extension(fichero), ".xml"); }
+
+bool SePuedeLeer(const std::string& fichero) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fichero, ec)) return false;
+  std::ifstream f(fichero, std::ios::binary);
+  return f.good();
+}
+
+// Readers of the old text files by the version line (the second line of a
+// file that starts with "*[S] Version").
+enum class LectorTexto { Ninguno, Antiguo, V20, V24 };
+struct VersionTexto {
+  LectorTexto lector;
+  bool companero;  // the companion file is looked for
+};
+
+std::optional<VersionTexto> BuscarVersionTexto(const std::string& v) {
+  auto es = [&](std::initializer_list<const char*> l) {
+    for (const char* t : l)
+      if (v == t) return true;
+    return false;
+  };
+  if (es({"VORDA_v2.1", "VORDA v_2.1"})) return VersionTexto{LectorTexto::Ninguno, true};
+  if (es({"VORDA v_2.2"})) return VersionTexto{LectorTexto::Antiguo, true};
+  if (es({"VORDA v2.0", "VORDA v2.2", "VORDA v2.3"})) return VersionTexto{LectorTexto::V20, true};
+  if (es({"VORDA v2.4", "VORDA v2.5", "VORDA v2.6", "VORDA v2.7", "VORDA v4.0", "VORDA v4.1", "VORDA v4.2"}))
+    return VersionTexto{LectorTexto::V24, true};
+  if (es({"VORDA v5.0", "VORDA v5.01", "VORDA v5.02", "VORDA v5.03", "VORDA v5.04", "VORDA v5.05", "VORDA v5.06",
+          "VORDA v5.07", "VORDA v5.08", "VORDA v5.09", "VORDA v5.10", "VORDA v5.11", "VORDA v6.01", "VORDA v6.1"}))
+    return VersionTexto{LectorTexto::V24, false};
+  return std::nullopt;
+}
+
+// The first two lines of a text file (line ends of any kind), as UTF-8.
+std::optional<std::array<std::string, 2>> PrimerasLineas(const std::string& fichero) {
+  const std::optional<std::string> contenido = rtl::LeerFichero(fichero);
+  if (!contenido) return std::nullopt;
+  std::array<std::string, 2> lineas;
+  std::size_t inicio = 0;
+  for (std::string& linea : lineas) {
+    if (inicio > contenido->size()) break;
+    std::size_t fin = contenido->find('\n', inicio);
+    if (fin == std::string::npos) fin = contenido->size();
+    std::string l = contenido->substr(inicio, fin - inicio);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    linea = rtl::ToUtf8Guess(l);
+    inicio = fin + 1;
+  }
+  return lineas;
+}
+
+std::string FormatoNoLegible(const std::string& que) {
+  return que + ". Esta versión del programa todavía no puede leer ese formato.";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The project an open reads into, and how it is put back.
+// ---------------------------------------------------------------------------
+
+// Mode "Nuevo": a fresh holder with one default "Viejo" takes the main
+// window's place while the file is read (the routines that work on the active
+// building see the building being read); the open project waits aside and
+// comes back when the read fails. Mode "Anadir": the new buildings go into
+// free variant slots of the open project and are deleted again on failure,
+// with the building that was active made active again.
+class TAbrir::Transaccion {
+ public:
+  Transaccion(VentanaPrincipal& ventana, bool nuevo) : ventana_(ventana), nuevo_(nuevo) {
+    if (nuevo_) {
+      auto fresco = std::make_unique<GestorEdifActivo>();
+      fresco->Reiniciar();
+      anterior_ = std::move(ventana_.Gestor);
+      ventana_.Gestor = std::move(fresco);
+    } else {
+      activoAnterior_ = ventana_.Gestor->NombreActivo();
+    }
+  }
+  ~Transaccion() { Deshacer(); }
+  Transaccion(const Transaccion&) = delete;
+  Transaccion& operator=(const Transaccion&) = delete;
+
+  bool Nuevo() const { return nuevo_; }
+
+  void CrearMejora(int numero) {
+    if (numero < 1 || numero > 5) throw ErrorLectura("El nº total de edificios sería mayor de 6.");
+    GestorEdifActivo& g = *ventana_.Gestor;
+    const std::string nombre = kMejoras[static_cast<std::size_t>(numero)];
+    // Added buildings only ever go into free slots, so nothing of the open
+    // project is replaced.
+    if (g.GetEdificio(nombre)) throw ErrorLectura("El hueco de edificio " + nombre + " ya está ocupado.");
+    g.CrearMejora(nombre);
+    creados_.push_back(nombre);
+  }
+
+  void Confirmar() {
+    terminada_ = true;
+    anterior_.reset();
+  }
+
+  void Deshacer() {
+    if (terminada_) return;
+    terminada_ = true;
+    if (nuevo_) {
+      ventana_.Gestor = std::move(anterior_);
+      return;
+    }
+    GestorEdifActivo& g = *ventana_.Gestor;
+    for (auto it = creados_.rbegin(); it != creados_.rend(); ++it) g.EliminarEdificio(*it);
+    if (!activoAnterior_.empty()) g.ActivarEdificio(activoAnterior_);
+  }
+
+ private:
+  VentanaPrincipal& ventana_;
+  bool nuevo_;
+  bool terminada_ = false;
+  std::unique_ptr<GestorEdifActivo> anterior_;
+  std::string activoAnterior_;
+  std::vector<std::string> creados_;
+};
+
+// ---------------------------------------------------------------------------
+// TAbrir
+// ---------------------------------------------------------------------------
+
+TAbrir::TAbrir(OperacionesVentanaPrincipal* operaciones) : operaciones_(operaciones) {
+  if (!operaciones_) {
+    operacionesPropias_ = std::make_unique<OperacionesVentanaPrincipal>();
+    operaciones_ = operacionesPropias_.get();
+  }
+}
+
+TAbrir::~TAbrir() = default;
+
+void TAbrir::Pendiente(std::function<void(VentanaPrincipal&)> cambio) { pendientes_.push_back(std::move(cambio)); }
+
+void TAbrir::AplicarCambiosPendientes() {
+  std::vector<std::function<void(VentanaPrincipal&)>> cambios;
+  cambios.swap(pendientes_);
+  if (!Form1) return;
+  VentanaPrincipal& f = *Form1;
+  for (auto& c : cambios) c(f);
+  if (ImagenPendiente.tocada) {
+    f.Imagen = std::move(ImagenPendiente.texto);
+    f.ImagenPixeles = std::move(ImagenPendiente.pixeles);
+  }
+  if (PlanoPendiente.tocada) {
+    f.Plano = std::move(PlanoPendiente.texto);
+    f.PlanoPixeles = std::move(PlanoPendiente.pixeles);
+  }
+  ImagenPendiente = ImagenLeida{};
+  PlanoPendiente = ImagenLeida{};
+}
+
+void TAbrir::DescartarCambiosPendientes() {
+  pendientes_.clear();
+  ImagenPendiente = ImagenLeida{};
+  PlanoPendiente = ImagenLeida{};
+}
+
+Edificio& TAbrir::Activo() {
+  if (!Form1 || !Form1->Gestor || !Form1->Gestor->activo) throw ErrorLectura("No hay ningún edificio activo.");
+  return *Form1->Gestor->activo;
+}
+
+void TAbrir::CrearYActivarMejora(int numero) {
+  if (!transaccion_) throw ErrorLectura("No hay ninguna apertura en curso.");
+  transaccion_->CrearMejora(numero);
+}
+
+void TAbrir::FormCreate() {
+  VentanaPrincipal* f = Form1;
+  if (!f) return;
+  abierto_ = false;
+  const bool anadir = f->ModoApertura == "Anadir";
+  PlanoFijado = ImagenFijada = anadir ? 1 : 0;
+
+  rtl::DialogoFichero d;
+  d.titulo = "Abrir";
+  d.filtro = "Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT";
+  d.carpetaInicial = f->UltimaCarpeta;
+  d.nombreInicial = f->NombreFichero;
+  const std::string fichero = rtl::host().ElegirFicheroAbrir(d);
+  if (fichero.empty()) return;
+
+  const std::string modo = anadir ? "Anadir" : "Nuevo";
+  const std::string extension = Extension(fichero);
+  if (rtl::EqualsIgnoreCase(extension, ".xml")) {
+    AbrirProyecto(fichero, modo);
+  } else if (rtl::EqualsIgnoreCase(extension, ".txt")) {
+    rtl::host().Mensaje(
+        "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del certificador, la localidad "
+        "en la que se situa el edificio y el valor de litros día consumido de ACS",
+        "AVISO", rtl::Botones::Ok);
+    AbrirProyecto(fichero, modo);
+  } else {
+    rtl::host().Mensaje("El fichero «" + fichero + "» no es un proyecto: se abren ficheros .xml y .txt.",
+                        "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
+  }
+
+  // The folder and name are kept for the next dialog (and the save) only
+  // when the file became the project.
+  if (abierto_ && Form1 == f) {
+    const std::size_t sep = UltimoSeparador(fichero);
+    f->UltimaCarpeta = sep == std::string::npos ? std::string() : fichero.substr(0, sep);
+    f->NombreFichero = fichero;
+  }
+}
+
+void TAbrir::AbrirProyecto(const std::string& fichero, const std::string& modo) {
+  abierto_ = false;
+  numEdificios_ = Form1 && Form1->Gestor ? Form1->Gestor->NumEdificios() : 0;
+  if (EsXML(fichero))
+    RutaXML(fichero, modo);
+  else
+    RutaTexto(fichero, modo);
+}
+
+bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const std::function<void()>& lectura) {
+  VentanaPrincipal* f = Form1;
+  if (!f || !f->Gestor) return false;
+  const unsigned char planoAntes = PlanoFijado, imagenAntes = ImagenFijada;
+  DescartarCambiosPendientes();
+
+  std::string error;
+  bool hecho = false;
+  {
+    Transaccion t(*f, modo != "Anadir");
+    transaccion_ = &t;
+    try {
+      if (t.Nuevo()) Operaciones().ReiniciarEstudioModificaciones(Activo());
+      lectura();
+      t.Confirmar();
+      hecho = true;
+    } catch (const AperturaCancelada&) {
+    } catch (const ErrorLectura& e) {
+      error = e.what();
+    } catch (const std::exception& e) {
+      error = std::string("Error inesperado: ") + e.what();
+    }
+    // On failure the project is put back before anything is shown.
+    t.Deshacer();
+    transaccion_ = nullptr;
+  }
+
+  numEdificios_ = f->Gestor->NumEdificios();
+  if (hecho) {
+    AplicarCambiosPendientes();
+    abierto_ = true;
+    return true;
+  }
+  DescartarCambiosPendientes();
+  PlanoFijado = planoAntes;
+  ImagenFijada = imagenAntes;
+  if (!error.empty())
+    rtl::host().Mensaje("No se ha podido abrir el fichero «" + fichero + "».\n" + error +
+                            "\nEl proyecto abierto no se ha modificado.",
+                        "Error al abrir el proyecto", rtl::Botones::Ok, rtl::Icono::Error);
+  return false;
+}
+
+// --- XML route --------------------------------------------------------------
+
+void TAbrir::RutaXML(const std::string& fichero, const std::string& modo) {
+  XMLResults resultado;
+  XMLNode raiz = XMLNode::openFileHelper(fichero.c_str(), kRaiz, &resultado);
+  if (raiz.isEmpty()) {
+    rtl::host().Mensaje(XMLNode::openFileErrorText(fichero, kRaiz, resultado), XML_PARSING_ERROR_CAPTION,
+                        rtl::Botones::Ok, rtl::Icono::Error);
+    return;
+  }
+  XMLNode vorda = raiz.getChildNode("DatosPersonalizados").getChildNode("Vorda");
+  const char* mesmin = vorda.getChildNode("Datos_Geograficos").getChildNode("mesmin").getAttribute("name");
+  const char* v = vorda.getChildNode("Version").getAttribute("name");
+  const std::string version = v ? v : "";
+  if (mesmin != nullptr || version == "VORDA 2026.09.30" || version == "VORDAPLUS v6.2")
+    Abrir(fichero, modo, [&] { LeerEdificiosActuales(raiz, fichero, modo); });
+  else
+    Abrir(fichero, modo, [&] { LeerXMLAnterior(fichero, modo, version); });
+}
+
+int TAbrir::AbrirXMLEdificios(XMLNode raiz, const std::string& fichero, const std::string& modo) {
+  abierto_ = false;
+  if (transaccion_) return LeerEdificiosActuales(raiz, fichero, modo);
+  Abrir(fichero, modo, [&] { LeerEdificiosActuales(raiz, fichero, modo); });
+  return numEdificios_;
+}
+
+int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, const std::string& modo) {
+  GestorEdifActivo& g = *Form1->Gestor;
+  const bool nuevo = modo != "Anadir";
+  XMLNode datos = raiz.getChildNode("DatosPersonalizados");
+  const int n = datos.nChildNode();
+  const int a = g.NumEdificios();
+  if ((nuevo ? n : a + n) > GestorEdifActivo::MaxEdificios) {
+    rtl::host().Mensaje("El nº total de edificios sería mayor de 6", "No se abre ningún fichero nuevo",
+                        rtl::Botones::Ok);
+    throw AperturaCancelada();
+  }
+  if (n == 0) throw ErrorLectura("El fichero no contiene ningún edificio (DatosPersonalizados está vacío o falta).");
+
+  for (int k = 0; k < n; ++k) {
+    if (nuevo && k == 0)
+      g.ActivarEdificio("Viejo");
+    else
+      CrearYActivarMejora(nuevo ? k : a + k);
+    LeerXMLEdificio(*this, datos.getChildNode(k), raiz);
+    Activo().AsegurarCalculo();
+  }
+  const int c = nuevo ? n : a + n;
+  FijarBotonesEdificios(c);
+  Pendiente([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
+  return c;
+}
+
+void TAbrir::FijarBotonesEdificios(int c) {
+  Pendiente([c](VentanaPrincipal& f) {
+    f.PonerVisible("RGEdificio", c > 1);
+    f.PonerVisible("SBBorrar", c > 1);
+    f.PonerVisible("TSComparacion", c > 1);
+    f.PonerVisible("SBDuplicar", c != GestorEdifActivo::MaxEdificios);
+  });
+}
+
+// --- Earlier formats ----------------------------------------------------------
+
+bool TAbrir::LimiteAnteriores(const std::string& modo, bool hayCompanero) {
+  const int m = hayCompanero ? 1 : 0;
+  const int total = modo == "Anadir" ? Form1->Gestor->NumEdificios() + 1 + m : 1 + m;
+  if (total <= GestorEdifActivo::MaxEdificios) return true;
+  rtl::host().Mensaje("El nº total de edificios sería mayor de 6", "No se abre ningún fichero nuevo",
+                      rtl::Botones::Ok);
+  return false;
+}
+
+void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo, const std::string& version) {
+  const bool nuevo = modo != "Anadir";
+  const int a = Form1->Gestor->NumEdificios();
+  if (!LimiteAnteriores(modo, ExisteMejorasXML(fichero))) throw AperturaCancelada();
+  const auto lector = LectoresAnterioresInstalados().LeerXMLAntiguo;
+  if (!lector)
+    throw ErrorLectura(FormatoNoLegible("Es un proyecto XML de una versión anterior" +
+                                        (version.empty() ? std::string() : " («" + version + "»)")));
+
+  auto leer = [&](const std::string& nombre) {
+    Edificio& e = Activo();
+    ReiniciarConstruccion(e);
+    ReiniciarVentilacion(e);
+    ReiniciarObstaculosRemotos(e);
+    ReiniciarDatosGenerales(e);
+    lector(*this, nombre);
+    Edificio* leido = &e;
+    const Localizacion L = e.GetLocalizacion();
+    Pendiente([this, leido, L](VentanaPrincipal&) {
+      Operaciones().ActualizarLocalizacionClima(*leido, L.Provincia, L.Municipio, "NO");
+    });
+    return L;
+  };
+
+  if (!nuevo) CrearYActivarMejora(a);
+  const Localizacion L = leer(fichero);
+  Activo().AsegurarCalculo();
+  Pendiente([fichero](VentanaPrincipal& f) {
+    f.PonerVisible("RGEdificio", false);
+    f.PonerTexto("Caption", fichero);
+  });
+
+  const std::string companero = NombreCompanero(fichero, "_M.xml");
+  if (!SePuedeLeer(companero)) {
+    Pendiente([](VentanaPrincipal& f) {
+      f.PonerVisible("RGEdificio", false);
+      f.PonerIndice("RGEdificio", 0);
+      f.PonerVisible("SBDuplicar", true);
+      f.PonerVisible("SBBorrar", false);
+      f.PonerVisible("TSComparacion", false);
+    });
+  } else {
+    CrearYActivarMejora(nuevo ? 1 : a + 1);
+    Activo().SetLocalizacion(L);
+    Activo().AsegurarCalculo();
+    Pendiente([companero, nuevo](VentanaPrincipal& f) {
+      f.PonerVisible("SBDuplicar", false);
+      f.PonerVisible("SBBorrar", true);
+      f.PonerVisible("TSComparacion", true);
+      f.PonerTexto("Caption", companero);
+      f.PonerVisible("RGEdificio", true);
+      if (nuevo) f.PonerIndice("RGEdificio", 1);
+    });
+    leer(companero);
+    Pendiente([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
+  }
+  Pendiente([](VentanaPrincipal& f) { f.PonerTexto("EditVersion", "VORDA v6.1"); });
+}
+
+// --- Text route -----------------------------------------------------------------
+
+void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
+  const auto lineas = PrimerasLineas(fichero);
+  if (!lineas) {
+    rtl::host().Mensaje("No se puede leer el fichero «" + fichero + "».", "No se abre ningún fichero nuevo",
+                        rtl::Botones::Ok, rtl::Icono::Error);
+    return;
+  }
+  if ((*lineas)[0] != "*Version" && (*lineas)[0] != "*[S] Version") {
+    rtl::host().Mensaje("El fichero «" + fichero +
+                            "» no es un proyecto de texto: su primera línea no es la de la versión.",
+                        "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
+    return;
+  }
+
+  Abrir(fichero, modo, [&] {
+    const bool nuevo = modo != "Anadir";
+    const int a = Form1->Gestor->NumEdificios();
+    if (!LimiteAnteriores(modo, ExisteMejorasTxt(fichero))) throw AperturaCancelada();
+
+    // One pass: the resets, then the reader that the version line names.
+    // Returns whether the companion is looked for.
+    auto leer = [&](const std::string& nombre) {
+      Edificio& e = Activo();
+      ReiniciarConstruccion(e);
+      ReiniciarVentilacion(e);
+      ReiniciarObstaculosRemotos(e);
+      ReiniciarDatosGeneralesTxt(e);
+      const auto l = PrimerasLineas(nombre);
+      if (!l) throw ErrorLectura("No se puede leer el fichero «" + nombre + "».");
+      if ((*l)[0] != "*[S] Version")
+        throw ErrorLectura("El fichero «" + nombre + "» no indica la versión del programa que lo escribió.");
+      const std::string& version = (*l)[1];
+      const auto v = BuscarVersionTexto(version);
+      if (!v) throw ErrorLectura("El fichero «" + nombre + "» es de una versión desconocida («" + version + "»).");
+      const LectoresAnteriores& lectores = LectoresAnterioresInstalados();
+      const std::function<void(TAbrir&, const std::string&)>* lector = nullptr;
+      if (v->lector == LectorTexto::Antiguo) lector = &lectores.LeerTxtAntiguo;
+      if (v->lector == LectorTexto::V20) lector = &lectores.LeerTxtV20;
+      if (v->lector == LectorTexto::V24) lector = &lectores.LeerTxtV24;
+      if (lector) {
+        if (!*lector) throw ErrorLectura(FormatoNoLegible("Es un proyecto de texto de la versión «" + version + "»"));
+        // The text readers look at the version text of EditVersion.
+        const std::string antes = Form1->Texto("EditVersion");
+        Form1->PonerTexto("EditVersion", version);
+        try {
+          (*lector)(*this, nombre);
+        } catch (...) {
+          Form1->PonerTexto("EditVersion", antes);
+          throw;
+        }
+        Form1->PonerTexto("EditVersion", antes);
+      }
+      return v->companero;
+    };
+
+    if (!nuevo) CrearYActivarMejora(a);
+    const bool buscarCompanero = leer(fichero);
+    const Localizacion L = Activo().GetLocalizacion();
+    Activo().AsegurarCalculo();
+    Pendiente([fichero](VentanaPrincipal& f) {
+      f.PonerVisible("RGEdificio", false);
+      f.PonerTexto("Caption", fichero);
+    });
+    if (buscarCompanero) {
+      const std::string companero = NombreCompanero(fichero, "_M.txt");
+      if (!SePuedeLeer(companero)) {
+        Pendiente([](VentanaPrincipal& f) {
+          f.PonerVisible("RGEdificio", false);
+          f.PonerIndice("RGEdificio", 0);
+          f.PonerVisible("SBDuplicar", true);
+          f.PonerVisible("SBBorrar", false);
+          f.PonerVisible("TSComparacion", false);
+        });
+      } else {
+        CrearYActivarMejora(nuevo ? 1 : a + 1);
+        Activo().SetLocalizacion(L);
+        Activo().AsegurarCalculo();
+        Pendiente([companero, nuevo](VentanaPrincipal& f) {
+          f.PonerVisible("SBDuplicar", false);
+          f.PonerVisible("SBBorrar", true);
+          f.PonerVisible("TSComparacion", true);
+          f.PonerTexto("Caption", companero);
+          f.PonerVisible("RGEdificio", true);
+          if (nuevo) f.PonerIndice("RGEdificio", 1);
+        });
+        leer(companero);
+      }
+    }
+    Pendiente([](VentanaPrincipal& f) { f.PonerTexto("EditVersion", "VORDA v6.1"); });
+  });
+}
+
+// ---------------------------------------------------------------------------
+
+int AbrirXMLEdificios(TAbrir& abrir, const std::string& fichero, const std::string& modo) {
+  XMLResults resultado;
+  XMLNode raiz = XMLNode::openFileHelper(fichero.c_str(), kRaiz, &resultado);
+  if (raiz.isEmpty()) {
+    rtl::host().Mensaje(XMLNode::openFileErrorText(fichero, kRaiz, resultado), XML_PARSING_ERROR_CAPTION,
+                        rtl::Botones::Ok, rtl::Icono::Error);
+    return Form1 && Form1->Gestor ? Form1->Gestor->NumEdificios() : 0;
+  }
+  return abrir.AbrirXMLEdificios(raiz, fichero, modo);
+}
+
+std::string NombreCompanero(const std::string& fichero, const std::string& sufijo) {
+  const std::string ext = Extension(fichero);
+  return fichero.substr(0, fichero.size() - ext.size()) + sufijo;
+}
+
+bool ExisteMejorasXML(const std::string& fichero) { return SePuedeLeer(NombreCompanero(fichero, "_M.xml")); }
+bool ExisteMejorasTxt(const std::string& fichero) { return SePuedeLeer(NombreCompanero(fichero, "_M.txt")); }
+
+LectoresAnteriores InstalarLectoresAnteriores(LectoresAnteriores lectores) {
+  LectoresAnteriores anteriores = std::move(Lectores());
+  Lectores() = std::move(lectores);
+  return anteriores;
+}
+
+const LectoresAnteriores& LectoresAnterioresInstalados() { return Lectores(); }

@@ -1,0 +1,19 @@
+#pragma once
+// The reader of one building element of a current project file.
+
+#include "common/xml/xml.h"
+
+class TAbrir;
+
+// Reads the building element `edificio` (a child of DatosPersonalizados) into
+// the active building of the main window's holder, section by section. The
+// five records it fills (general data, location, remote obstacles,
+// ventilation, construction data) are copied out at the start and stored back
+// only at the end; zones, window groups, constructions, materials, systems
+// and the improvement study are filled in place. Changes of the main window's
+// controls go to the open's held changes. `raiz` is the document's root
+// element (the pictures step reads it). A value that cannot be read (a date
+// or a whole number that does not convert, a layer or construction key that
+// names nothing, an impossible count) throws ErrorLectura; the open then puts
+// everything back.
+void LeerXMLEdificio(TAbrir& abrir, XMLNode edificio, XMLNode raiz);

@@ -1,0 +1,282 @@
+// Thermal bridges, roofs, walls and floors of the building reader.
+//
+// Roofs, walls and floors are read by one pattern: inside the section each
+// family element is counted, its type index in the construction data becomes
+// the count minus one, and its first T children (by position, whatever their
+// names) are read as types 1 to T. Areas and renovation marks go to the
+// building's first zone, U values to the construction slots.
+
+#include <array>
+
+#include "app/project/lectura.h"
+
+namespace lectura {
+
+namespace {
+
+using Marca = int Recinto::*;
+
+// Renovation level of an unconditioned space (0, 0.5, 1, 5, 10 air changes).
+constexpr std::initializer_list<std::pair<const char*, int>> kRenovaciones = {
+    {"renovh=0.", 0}, {"renovh=05", 1}, {"renovh=1.", 2}, {"renovh=5", 3}, {"renovh=10", 4}};
+
+void PonerU(Lectura& l, int slot, XMLNode tipo, const char* hoja) {
+  l.edificio.GetComposicion(slot)->U = Numero(tipo, hoja);
+}
+
+void PonerMarca(Lectura& l, Marca marca, XMLNode tipo, const char* hoja) { l.Zona0().*marca = Entero(tipo, hoja); }
+
+// Counts the family, sets its type index and calls `leer(tipo, t)` for the
+// children 0 .. T-1 (t from 0).
+template <typename F>
+void Familia(XMLNode seccion, const char* nombre, int maxTipos, int& indice, F leer) {
+  XMLNode familia = seccion.getChildNode(nombre);
+  const int n = familia.nChildNode();
+  indice = n - 1;
+  for (int i = 0; i < n && i < maxTipos; ++i) leer(familia.getChildNode(i), i);
+}
+
+}  // namespace
+
+void LeerPuentesTermicos(Lectura& l) {
+  XMLNode p = l.vorda.getChildNode("Puentes_Termicos");
+  Construccion& c = l.cons;
+  c.Espesor_forjado = Numero(p, "Espesor_forjado");
+  c.Anchura_pilar = Numero(p, "Anchura_pilar");
+  Eleccion(p, "Def_Puentes_termicos",
+           {{"No aislado", 0}, {"Aislado", 1}, {"Continuo", 2}, {"Dar valores", 4}, {"Lider", 5}},
+           c.Def_Puentes_termicos);
+  Eleccion(p, "Def_Puentes_termicos_pilares",
+           {{"Pilares no aislados", 0}, {"Pilares aislados ext", 1}, {"Pilares aislados int", 2}, {"Sin pilares", 3}},
+           c.Def_Puentes_termicos_pilares);
+  Eleccion(p, "Existencia_pilares", {{"Con pilares", 0}, {"Sin pilares", 1}}, c.Existencia_pilares);
+  Eleccion(p, "Def_Puentes_termicos_ventanas",
+           {{"Sin aislamiento", 0}, {"Aislamiento en contacto marco", 1}, {"Aislamiento sin contacto marco", 2}},
+           c.Def_Puentes_termicos_ventanas);
+  c.U_L_Puentes_forjados = Numero(p, "U_L_Puentes_forjados");
+  c.U_L_Puentes_cubiertas = Numero(p, "U_L_Puentes_cubiertas");
+  c.U_L_Puentes_suelo_exterior = Numero(p, "U_L_Puentes_suelo_exterior");
+  c.U_L_Puentes_esquina_saliente = Numero(p, "U_L_Puentes_esquina_saliente");
+  c.U_L_Puentes_ventanas = Numero(p, "U_L_Puentes_ventanas");
+  c.U_L_Puentes_pilares = Numero(p, "U_L_Puentes_pilares");
+  c.U_L_Puentes_suelo_terreno = Numero(p, "U_L_Puentes_suelo_terreno");
+  c.fi_Puentes_forjados = Numero(p, "fi_Puentes_forjados");
+  c.fi_Puentes_cubiertas = Numero(p, "fi_Puentes_cubiertas");
+  c.fi_Puentes_suelo_exterior = Numero(p, "fi_Puentes_suelo_exterior");
+  c.fi_Puentes_esquina_saliente = Numero(p, "fi_Puentes_esquina_saliente");
+  c.fi_Puentes_ventanas = Numero(p, "fi_Puentes_ventanas");
+  c.fi_Puentes_pilares = Numero(p, "fi_Puentes_pilares");
+  c.fi_Puentes_suelo_terreno = Numero(p, "fi_Puentes_suelo_terreno");
+  // The file holds the class, the record the class minus 3.
+  c.Clase_de_higrometria = Truncar(Numero(p, "Clase_de_higrometria") - 3.0f);
+  c.Longitud_puentes_termicos_modo = Texto(p, "Longitud_puentes_termicos_modo");
+  c.Long_pilares_Norte = Numero(p, "Long_pilares_Norte");
+  c.Long_pilares_Oeste = Numero(p, "Long_pilares_Oeste");
+  c.Long_pilares_SurOeste = Numero(p, "Long_pilares_SurOeste");
+  c.Long_pilares_Sur = Numero(p, "Long_pilares_Sur");
+  c.Long_pilares_SurEste = Numero(p, "Long_pilares_SurEste");
+  c.Long_pilares_Este = Numero(p, "Long_pilares_Este");
+  c.Perimetro_forjados = Numero(p, "Perimetro_forjados");
+  c.Perimetro_cubiertas = Numero(p, "Perimetro_cubiertas");
+  c.Longitud_esquinas_sal_menos_ent = Numero(p, "Longitud_esquinas_sal_menos_ent");
+  c.Perimetro_suelo_ext = Numero(p, "Perimetro_suelo_ext");
+  c.Perimetro_huecos = Numero(p, "Perimetro_huecos");
+  c.Perimetro_suelo_terreno = Numero(p, "Perimetro_suelo_terreno");
+}
+
+void LeerCubiertas(Lectura& l) {
+  XMLNode s = l.vorda.getChildNode("Cubiertas");
+  Construccion& c = l.cons;
+  Recinto& z = l.Zona0();
+  c.NColorCubiertasExt = Entero(s, "NColorCubiertasExt");
+
+  static constexpr std::array<const char*, 3> kMarcasHz = {"RCubiertaExt1Reh", "RCubiertaExt2Reh", "RCubiertaExt3Reh"};
+  static constexpr std::array<Marca, 3> kCamposHz = {&Recinto::RCubiertaExt1Reh, &Recinto::RCubiertaExt2Reh,
+                                                      &Recinto::RCubiertaExt3Reh};
+  Familia(s, "CubiertasHz", 3, c.CubiertasHz, [&](XMLNode t, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    z.Cubierta_horiz_sol_m2[k] = Numero(t, "Cubierta_horiz_sol_m2");
+    z.Cubierta_horiz_sombra_m2[k] = Numero(t, "Cubierta_horiz_sombra_m2");
+    PonerU(l, 15 + i, t, "U_Cubierta_horiz_sol_W_m2K");
+    PonerMarca(l, kCamposHz[k], t, kMarcasHz[k]);
+  });
+
+  static constexpr std::array<const char*, 3> kMarcasIncl = {"RCubiertaExtInc1Reh", "RCubiertaExtInc2Reh",
+                                                             "RCubiertaExtInc3Reh"};
+  static constexpr std::array<Marca, 3> kCamposIncl = {&Recinto::RCubiertaExtInc1Reh, &Recinto::RCubiertaExtInc2Reh,
+                                                        &Recinto::RCubiertaExtInc3Reh};
+  using Areas = std::array<float, 3> Recinto::*;
+  static constexpr std::array<std::pair<const char*, Areas>, 12> kAreasIncl = {{
+      {"Cubierta_incl_norte_m2", &Recinto::Cubierta_incl_norte_m2},
+      {"Cubierta_incl_oeste_m2", &Recinto::Cubierta_incl_oeste_m2},
+      {"Cubierta_incl_sur_oeste_m2", &Recinto::Cubierta_incl_sur_oeste_m2},
+      {"Cubierta_incl_sur_m2", &Recinto::Cubierta_incl_sur_m2},
+      {"Cubierta_incl_sur_este_m2", &Recinto::Cubierta_incl_sur_este_m2},
+      {"Cubierta_incl_este_m2", &Recinto::Cubierta_incl_este_m2},
+      {"Cubierta_incl_norte_Sombra_m2", &Recinto::Cubierta_incl_norte_Sombra_m2},
+      {"Cubierta_incl_oeste_Sombra_m2", &Recinto::Cubierta_incl_oeste_Sombra_m2},
+      {"Cubierta_incl_sur_oeste_Sombra_m2", &Recinto::Cubierta_incl_sur_oeste_Sombra_m2},
+      {"Cubierta_incl_sur_Sombra_m2", &Recinto::Cubierta_incl_sur_Sombra_m2},
+      {"Cubierta_incl_sur_este_Sombra_m2", &Recinto::Cubierta_incl_sur_este_Sombra_m2},
+      {"Cubierta_incl_este_Sombra_m2", &Recinto::Cubierta_incl_este_Sombra_m2},
+  }};
+  Familia(s, "CubiertasIncl", 3, c.CubiertasIncl, [&](XMLNode t, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    for (const auto& [hoja, campo] : kAreasIncl) (z.*campo)[k] = Numero(t, hoja);
+    PonerU(l, 18 + i, t, "U_Cubierta_incl_W_m2K");
+    PonerMarca(l, kCamposIncl[k], t, kMarcasIncl[k]);
+  });
+
+  Familia(s, "CubiertasOtras", 2, c.CubiertasOtras, [&](XMLNode t, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    const bool uno = i == 0;
+    z.Cubierta_techo_ventilado_m2[k] = Numero(t, "Cubierta_techo_ventilado_m2");
+    z.Cubierta_buhardilla_ext_m2[k] = Numero(t, "Cubierta_buhardilla_ext_m2");
+    z.Cubierta_adiabatico_m2[k] = Numero(t, "Cubierta_adiabatico_m2");
+    z.Cubierta_terreno_m2[k] = Numero(t, "Cubierta_terreno_m2");
+    PonerU(l, uno ? 27 : 29, t, "U_Cubierta_techo_ventilado_W_m2K");
+    PonerU(l, uno ? 28 : 30, t, "U_Cubierta_buhardilla_ext_W_m2K");
+    Eleccion(t, "Renovacion_Buhardilla", kRenovaciones, c.Renovacion_Buhardilla[k]);
+    PonerU(l, uno ? 23 : 24, t, "U_Cubierta_adiabatico_W_m2K");
+    PonerU(l, uno ? 21 : 22, t, "U_Cubierta_terreno_W_m2K");
+    PonerU(l, uno ? 25 : 26, t, "U_Cubierta_Particion_Interna_W_m2K");
+    PonerU(l, uno ? 48 : 49, t, "U_Cubierta_Particion_InternaD_W_m2K");
+    if (uno) {
+      PonerMarca(l, &Recinto::RCubiertaOLocal1Reh, t, "RCubiertaOLocal1Reh");
+      PonerMarca(l, &Recinto::RCubiertaTerreno1Reh, t, "RCubiertaTerreno1Reh");
+      PonerMarca(l, &Recinto::RCubiertaDUsoMedianera1Reh, t, "RCubiertaDUsoMedianera1Reh");
+      PonerMarca(l, &Recinto::RCubiertaInteriorMUso1Reh, t, "RCubiertaInteriorMUso1Reh");
+      PonerMarca(l, &Recinto::RCubiertaInteriorDUso1Reh, t, "RCubiertaInteriorDUso1Reh");
+    } else {
+      PonerMarca(l, &Recinto::RCubiertaOLocal2Reh, t, "RCubiertaOLocal2Reh");
+      PonerMarca(l, &Recinto::RCubiertaTerreno2Reh, t, "RCubiertaTerreno2Reh");
+      PonerMarca(l, &Recinto::RCubiertaDUsoMedianera2Reh, t, "RCubiertaDUsoMedianera2Reh");
+      PonerMarca(l, &Recinto::RCubiertaInteriorMUso2Reh, t, "RCubiertaInteriorMUso2Reh");
+      PonerMarca(l, &Recinto::RCubiertaInteriorDUso2Reh, t, "RCubiertaInteriorDUso2Reh");
+    }
+  });
+}
+
+void LeerMuros(Lectura& l) {
+  XMLNode s = l.vorda.getChildNode("Muros");
+  Construccion& c = l.cons;
+  Recinto& z = l.Zona0();
+  c.NColorMurosExt = Entero(s, "NColorMurosExt");
+
+  using Areas = std::array<float, 5> Recinto::*;
+  static constexpr std::array<std::pair<const char*, Areas>, 11> kAreas = {{
+      {"Muro_ext_norte_m2", &Recinto::Muro_ext_norte_m2},
+      {"Muro_ext_oeste_m2", &Recinto::Muro_ext_oeste_m2},
+      {"Muro_ext_sur_oeste_m2", &Recinto::Muro_ext_sur_oeste_m2},
+      {"Muro_ext_sur_m2", &Recinto::Muro_ext_sur_m2},
+      {"Muro_ext_sur_este_m2", &Recinto::Muro_ext_sur_este_m2},
+      {"Muro_ext_este_m2", &Recinto::Muro_ext_este_m2},
+      {"Muro_ext_Var_oeste_m2", &Recinto::Muro_ext_Var_oeste_m2},
+      {"Muro_ext_Var_sur_oeste_m2", &Recinto::Muro_ext_Var_sur_oeste_m2},
+      {"Muro_ext_Var_sur_m2", &Recinto::Muro_ext_Var_sur_m2},
+      {"Muro_ext_Var_sur_este_m2", &Recinto::Muro_ext_Var_sur_este_m2},
+      {"Muro_ext_Var_este_m2", &Recinto::Muro_ext_Var_este_m2},
+  }};
+  static constexpr std::array<const char*, 5> kMarcas = {"RMuroExt1Reh", "RMuroExt2Reh", "RMuroExt3Reh",
+                                                         "RMuroExt4Reh", "RMuroExt5Reh"};
+  static constexpr std::array<Marca, 5> kCampos = {&Recinto::RMuroExt1Reh, &Recinto::RMuroExt2Reh,
+                                                    &Recinto::RMuroExt3Reh, &Recinto::RMuroExt4Reh,
+                                                    &Recinto::RMuroExt5Reh};
+  Familia(s, "MurosExt", 5, c.MurosExt, [&](XMLNode t, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    for (const auto& [hoja, campo] : kAreas) (z.*campo)[k] = Numero(t, hoja);
+    PonerU(l, i, t, "U_Muro_ext_W_m2K");
+    PonerMarca(l, kCampos[k], t, kMarcas[k]);
+  });
+
+  Familia(s, "MurosOtros", 2, c.MurosOtros, [&](XMLNode t, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    const bool uno = i == 0;
+    z.Muro_otro_local_m2[k] = Numero(t, "Muro_otro_local_m2");
+    z.Muro_otro_local_ext_m2[k] = Numero(t, "Muro_otro_local_ext_m2");
+    z.Muro_al_terreno_m2[k] = Numero(t, "Muro_al_terreno_m2");
+    z.Muro_adiabatico_m2[k] = Numero(t, "Muro_adiabatico_m2");
+    PonerU(l, uno ? 11 : 13, t, "U_Muro_otro_local_W_m2K");
+    PonerU(l, uno ? 12 : 14, t, "U_Muro_otro_local_ext_W_m2K");
+    Eleccion(t, "Renovacion_Otro_Local", kRenovaciones, c.Renovacion_Otro_Local[k]);
+    Eleccion(t, "Orientacion_Otro_Local",
+             {{"Norte", 0}, {"Oeste", 1}, {"SurOeste", 2}, {"Sur", 3}, {"SurEste", 4}, {"Este", 5}},
+             c.Orientacion_Otro_Local[k]);
+    PonerU(l, uno ? 5 : 6, t, "U_Muro_terreno_W_m2K");
+    c.Profundidad_muro_enterrado_m[k] = Numero(t, "Profundidad_muro_enterrado_m");
+    PonerU(l, uno ? 7 : 8, t, "U_Muro_adiabatico_W_m2K");
+    PonerU(l, uno ? 9 : 10, t, "U_Muro_interior_W_m2K");
+    PonerU(l, uno ? 46 : 47, t, "U_Muro_interiorD_W_m2K");
+    if (uno) {
+      PonerMarca(l, &Recinto::RMuroOLocal1Reh, t, "RMuroOLocal1Reh");
+      PonerMarca(l, &Recinto::RMuroTerreno1Reh, t, "RMuroTerreno1Reh");
+      PonerMarca(l, &Recinto::RMuroDusoMedianera1Reh, t, "RMuroDusoMedianera1Reh");
+      PonerMarca(l, &Recinto::RMuroInteriorDUso1Reh, t, "RMuroInteriorDUso1Reh");
+      PonerMarca(l, &Recinto::RMuroInteriorMUso1Reh, t, "RMuroInteriorMUso1Reh");
+    } else {
+      PonerMarca(l, &Recinto::RMuroOLocal2Reh, t, "RMuroOLocal2Reh");
+      PonerMarca(l, &Recinto::RMuroTerreno2Reh, t, "RMuroTerreno2Reh");
+      PonerMarca(l, &Recinto::RMuroDusoMedianera2Reh, t, "RMuroDusoMedianera2Reh");
+      PonerMarca(l, &Recinto::RMuroInteriorDUso2Reh, t, "RMuroInteriorDUso2Reh");
+      PonerMarca(l, &Recinto::RMuroInteriorMUso2Reh, t, "RMuroInteriorMUso2Reh");
+    }
+  });
+}
+
+void LeerSuelos(Lectura& l) {
+  XMLNode s = l.vorda.getChildNode("Suelos");
+  Construccion& c = l.cons;
+  Recinto& z = l.Zona0();
+
+  static constexpr std::array<const char*, 3> kMarcasTerreno = {"RSueloTerreno1Reh", "RSueloTerreno2Reh",
+                                                                "RSueloTerreno3Reh"};
+  static constexpr std::array<Marca, 3> kCamposTerreno = {&Recinto::RSueloTerreno1Reh, &Recinto::RSueloTerreno2Reh,
+                                                           &Recinto::RSueloTerreno3Reh};
+  Familia(s, "SuelosTerreno", 3, c.SuelosTerreno, [&](XMLNode t, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    z.Suelo_al_terreno_m2[k] = Numero(t, "Suelo_al_terreno_m2");
+    z.Perimetro_Ext_Suelo_Terreno_m[k] = Numero(t, "Perimetro_Ext_Suelo_Terreno_m");
+    PonerU(l, 31 + i, t, "U_Suelo_terreno_W_m2K");
+    c.Profundidad_suelo_enterrado_m[k] = Numero(t, "Profundidad_suelo_enterrado_m");
+    c.Tipo_aislamiento_suelo[k] = Texto(t, "Tipo_aislamiento_suelo");
+    c.D_Longitud_aislamiento_m[k] = Numero(t, "D_Longitud_aislamiento_m");
+    c.Ra_Resitencia_aislante_m2K_W[k] = Numero(t, "Ra_Resitencia_aislante_m2K_W");
+    PonerMarca(l, kCamposTerreno[k], t, kMarcasTerreno[k]);
+  });
+
+  Familia(s, "SuelosOtros", 2, c.SuelosOtros, [&](XMLNode t, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    const bool uno = i == 0;
+    z.Suelo_ext_m2[k] = Numero(t, "Suelo_ext_m2");
+    z.Suelo_otro_local_m2[k] = Numero(t, "Suelo_otro_local_m2");
+    z.Suelo_otro_local_ext_m2[k] = Numero(t, "Suelo_otro_local_ext_m2");
+    z.Suelo_vacio_sanitario_m2[k] = Numero(t, "Suelo_vacio_sanitario_m2");
+    z.Suelo_adiabatico_m2[k] = Numero(t, "Suelo_adiabatico_m2");
+    z.Perimetro_Ext_Vacio_Sanitario_m[k] = Numero(t, "Perimetro_Ext_Vacio_Sanitario_m");
+    PonerU(l, uno ? 34 : 35, t, "U_Suelo_ext_W_m2K");
+    PonerU(l, uno ? 36 : 38, t, "U_Suelo_otro_local_W_m2K");
+    PonerU(l, uno ? 37 : 39, t, "U_Suelo_otro_local_ext_W_m2K");
+    Eleccion(t, "Renovacion_Otro_Local_suelo", kRenovaciones, c.Renovacion_Otro_Local_suelo[k]);
+    PonerU(l, uno ? 40 : 41, t, "U_Suelo_vacio_sanitario_W_m2K");
+    PonerU(l, uno ? 42 : 43, t, "U_Suelo_adiabatico_W_m2K");
+    PonerU(l, uno ? 44 : 45, t, "U_Suelo_particion_interior_W_m2K");
+    PonerU(l, uno ? 50 : 51, t, "U_Suelo_particion_interiorD_W_m2K");
+    if (uno) {
+      PonerMarca(l, &Recinto::RSueloOLocal1Reh, t, "RSueloOLocal1Reh");
+      PonerMarca(l, &Recinto::RSueloVacio1Reh, t, "RSueloVacio1Reh");
+      PonerMarca(l, &Recinto::RSueloExterior1Reh, t, "RSueloExterior1Reh");
+      PonerMarca(l, &Recinto::RSueloDUsoMedianera1Reh, t, "RSueloDUsoMedianera1Reh");
+      PonerMarca(l, &Recinto::RSueloInteriorMUso1Reh, t, "RSueloInteriorMUso1Reh");
+      PonerMarca(l, &Recinto::RSueloInteriorDUso1Reh, t, "RSueloInteriorDUso1Reh");
+    } else {
+      PonerMarca(l, &Recinto::RSueloOLocal2Reh, t, "RSueloOLocal2Reh");
+      PonerMarca(l, &Recinto::RSueloVacio2Reh, t, "RSueloVacio2Reh");
+      PonerMarca(l, &Recinto::RSueloExterior2Reh, t, "RSueloExterior2Reh");
+      PonerMarca(l, &Recinto::RSueloDUsoMedianera2Reh, t, "RSueloDUsoMedianera2Reh");
+      PonerMarca(l, &Recinto::RSueloInteriorMUso2Reh, t, "RSueloInteriorMUso2Reh");
+      PonerMarca(l, &Recinto::RSueloInteriorDUso2Reh, t, "RSueloInteriorDUso2Reh");
+    }
+  });
+}
+
+}  // namespace lectura

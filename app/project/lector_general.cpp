@@ -1,0 +1,362 @@
+// General data, definition texts, location, remote obstacles, global data
+// and dwelling typologies of the building reader.
+
+#include <algorithm>
+#include <array>
+
+#include "app/model/ventana_principal.h"
+#include "app/project/abrir.h"
+#include "app/project/error_lectura.h"
+#include "app/project/lectura.h"
+#include "app/project/operaciones_ventana.h"
+#include "app/project/periodo_construccion.h"
+#include "platform/rtl/fechas.h"
+
+namespace lectura {
+
+namespace {
+
+// The eleven uses kept as they are; any other text is "Otro".
+std::string Uso(XMLNode datos) {
+  const std::string v = Texto(datos, "Uso");
+  for (const char* u : {"ResidencialPublico", "Administrativo", "Sanitario", "Comercial", "Docente", "Cultural",
+                        "Deportivo", "Restauración", "Transporte", "ActividadesRecreativas", "Religioso"})
+    if (v == u) return v;
+  return "Otro";
+}
+
+// The certificate date (dd/mm/yyyy) goes to DateTimePicker1 when the open
+// succeeds. An empty date leaves the picker as it is; a text that is not a
+// date stops the read.
+void LeerFecha(Lectura& l, XMLNode datos) {
+  const std::string v = Texto(datos, "Fecha");
+  if (v.empty()) return;
+  const auto f = rtl::ParseFecha(v);
+  if (!f) throw ErrorLectura("'" + v + "' no es una fecha válida (elemento Fecha; se espera dd/mm/aaaa).");
+  const std::string fecha = rtl::FormatFecha(*f);
+  l.abrir.Pendiente([fecha](VentanaPrincipal& v) { v.PonerTexto("DateTimePicker1", fecha); });
+}
+
+void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
+  XMLNode r = datos.getChildNode("ReferenciasCatastrales");
+  const std::string registro = Texto(r, "Registro");
+  struct Fila {
+    std::string parcela, inmueble, parte;
+  };
+  std::vector<Fila> filas;
+  for (int i = 1; i < r.nChildNode(); ++i) {
+    XMLNode ref = r.getChildNode(i);
+    filas.push_back({Texto(ref, "Parcela"), Texto(ref, "Inmueble"), Texto(ref, "Parte")});
+  }
+  l.abrir.Pendiente([registro, filas](VentanaPrincipal& v) {
+    v.PonerTexto("CBCatastro", registro);
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+      const int fila = static_cast<int>(i) + 1;
+      v.PonerCelda("SGCatastro", 0, fila, filas[i].parcela);
+      v.PonerCelda("SGCatastro", 1, fila, filas[i].inmueble);
+      v.PonerCelda("SGCatastro", 2, fila, filas[i].parte);
+    }
+    v.PonerTexto("EValor", v.Celda("SGCatastro", 0, 1));
+  });
+  TAbrir* abrir = &l.abrir;
+  l.abrir.Pendiente([abrir](VentanaPrincipal&) { abrir->Operaciones().SituarEValor(); });
+}
+
+void LeerInalterables(Lectura& l, XMLNode datos) {
+  const char* grado = Valor(datos, "GradoProteccion");
+  l.dg.GradoProteccion = grado ? grado : "Ninguna";
+  if (l.dg.GradoProteccion == "Ninguna") {
+    l.abrir.Pendiente([](VentanaPrincipal& v) {
+      for (int fila = 1; fila < v.Filas("SGInalterables"); ++fila) {
+        v.PonerCelda("SGInalterables", 0, fila, "");
+        v.PonerCelda("SGInalterables", 1, fila, "");
+      }
+      v.PonerFilas("SGInalterables", 1);
+    });
+    return;
+  }
+  XMLNode elementos = datos.getChildNode("ElementosInalterables");
+  std::vector<std::pair<std::string, std::string>> filas;
+  for (int i = 0; i < elementos.nChildNode(); ++i) {
+    XMLNode e = elementos.getChildNode(i);
+    filas.emplace_back(Texto(e, "Tipo"), Texto(e, "Descripcion"));
+  }
+  TAbrir* abrir = &l.abrir;
+  l.abrir.Pendiente([filas, abrir](VentanaPrincipal& v) {
+    const int n = static_cast<int>(filas.size()) + 1;
+    v.PonerFilas("SGInalterables", n);
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+      v.PonerCelda("SGInalterables", 0, static_cast<int>(i) + 1, filas[i].first);
+      v.PonerCelda("SGInalterables", 1, static_cast<int>(i) + 1, filas[i].second);
+    }
+    v.PonerTexto("CBInalterable", v.Celda("SGInalterables", 0, 1));
+    abrir->Operaciones().SituarCBInalterable(n);
+  });
+}
+
+void LeerCambioZona(Lectura& l, XMLNode padre) {
+  const bool marcado = Bandera(padre, "Cambio_zona_temperatura", "SI");
+  l.abrir.Pendiente([marcado](VentanaPrincipal& v) { v.PonerMarcado("CBZonaclimatica", marcado); });
+}
+
+}  // namespace
+
+void LeerDatosGeneralesActuales(Lectura& l) {
+  XMLNode d = l.datosGenerales;
+  DatosGenerales& dg = l.dg;
+  Localizacion& loc = l.loc;
+  dg.Tiposimulacion = Texto(d, "Tiposimulacion");
+  dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
+  loc.mesmin = Entero(d, "mesmin");
+  loc.mesmax = Entero(d, "mesmax");
+  LeerFecha(l, d);
+  dg.Modo_Vision = Texto(d, "Modo_Vision");
+  dg.TipoCertificado = Texto(d, "TipoCertificado");
+  dg.PerfilUso = Entero(d, "PerfilUso");
+  dg.Uso = Uso(d);
+  dg.Reforma = Texto(d, "Reforma");
+  dg.Alcance = Texto(d, "Alcance");
+  dg.Edificio_Titulo = Texto(d, "Edificio_Titulo");
+  dg.Direccion = Texto(d, "Direccion");
+  loc.Provincia = Texto(d, "Provincia");
+  loc.Municipio = Texto(d, "Municipio");
+  dg.CodigoPostal = Texto(d, "CodigoPostal");
+  LeerReferenciasCatastrales(l, d);
+  dg.AnoConstruccion = Texto(d, "AnoConstruccion");
+  dg.NormativaEdificacion = Texto(d, "NormativaEdificacion");
+  dg.NormativaInstalaciones = Texto(d, "NormativaInstalaciones");
+  dg.Otra_legislacion_aplicable = Texto(d, "Otra_legislacion_aplicable");
+  LeerInalterables(l, d);
+  loc.ZonaClimatica = Texto(d, "ZonaClimatica");
+  loc.asnm = Entero(d, "asnm");
+  loc.Pt = Entero(d, "Pt");
+  LeerCambioZona(l, d);
+  loc.zona_radiante = Texto(d, "zona_radiante");
+  loc.latitud = Numero(d, "latitud");
+  dg.Certificador_Nombre = Texto(d, "Certificador_Nombre");
+  dg.Certificador_NIF = Texto(d, "Certificador_NIF");
+  dg.Certificador_Empresa = Texto(d, "Certificador_Empresa");
+  dg.Certificador_CIF = Texto(d, "Certificador_CIF");
+  dg.Certificador_Direccion = Texto(d, "Certificador_Direccion");
+  dg.Certificador_Localidad = Texto(d, "Certificador_Localidad");
+  dg.Certificador_Provincia = Texto(d, "Certificador_Provincia");
+  dg.Certificador_CP = Texto(d, "Certificador_CP");
+  dg.Certificador_email = Texto(d, "Certificador_email");
+  dg.Certificador_Profesion = Texto(d, "Certificador_Profesion");
+  dg.Certificador_Movil = Texto(d, "Certificador_Movil");
+}
+
+void LeerDefinicion(Lectura& l) {
+  XMLNode d = l.vorda.getChildNode("Definicion");
+  DatosGenerales& dg = l.dg;
+  static constexpr std::array<const char*, DatosGenerales::NumMemos> kMemos = {
+      "Memo0", "Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6", "Memo7"};
+  for (int m = 0; m < DatosGenerales::NumMemos; ++m) {
+    XMLNode b = d.getChildNode(kMemos[static_cast<std::size_t>(m)]);
+    auto& lineas = dg.Memo[static_cast<std::size_t>(m)];
+    const int n = b.nChildNode();
+    for (int j = 0; j < n && j < DatosGenerales::LineasMemo; ++j)
+      lineas[static_cast<std::size_t>(j)] = ComoTexto(b.getChildNode(j).getAttribute("name"));
+    if (n < DatosGenerales::LineasMemo) lineas[static_cast<std::size_t>(n)].clear();
+  }
+  dg.NumeroVisitas = Numero(d, "NumeroVisitas");
+  dg.FechaVisita1 = Texto(d, "FechaVisita1");
+  dg.FechaVisita2 = Texto(d, "FechaVisita2");
+  dg.FechaVisita3 = Texto(d, "FechaVisita3");
+  dg.NumeroObservaciones = Numero(d, "NumeroObservaciones");
+  dg.FechaObservacion1 = Texto(d, "FechaObservacion1");
+  dg.FechaObservacion2 = Texto(d, "FechaObservacion2");
+  dg.FechaObservacion3 = Texto(d, "FechaObservacion3");
+  dg.MedidaMejora = Texto(d, "MedidaMejora");
+
+  XMLNode c = d.getChildNode("CondicionesMejora");
+  dg.CBConfort = Bandera(c, "CBConfort", "Si");
+  dg.CBIluminacion = Bandera(c, "CBIluminacion", "Si");
+  dg.CBMovilidad = Bandera(c, "CBMovilidad", "Si");
+  dg.CBSeguridad = Bandera(c, "CBSeguridad", "Si");
+  dg.CBAccesibilidad = Bandera(c, "CBAccesibilidad", "Si");
+  dg.CBIncendios = Bandera(c, "CBIncendios", "Si");
+  dg.CBSalubridad = Bandera(c, "CBSalubridad", "Si");
+  dg.CBRuido = Bandera(c, "CBRuido", "Si");
+  dg.CBOtros = Bandera(c, "CBOtros", "Si");
+
+  // "<500" is what the project writer writes for band 0.
+  dg.Coste = 1;
+  Eleccion(d, "Coste",
+           {{"<500", 0}, {"500-1000", 1}, {"1000-10000", 2}, {"10000-25000", 3}, {"25000-50000", 4},
+            {"50000-100000", 5}, {">100000", 6}},
+           dg.Coste);
+  dg.PlazoAmortizacion = 0;
+  Eleccion(d, "PlazoAmortizacion", {{"<5", 0}, {"5-10", 1}, {"10-15", 2}, {">15", 3}}, dg.PlazoAmortizacion);
+
+  XMLNode i = d.getChildNode("Intervenciones");
+  dg.CBHuecos = Bandera(i, "CBHuecos", "Si");
+  dg.CBCubiertas = Bandera(i, "CBCubiertas", "Si");
+  dg.CBFachadas = Bandera(i, "CBFachadas", "Si");
+  dg.CBSuelos = Bandera(i, "CBSuelos", "Si");
+  dg.CBMedianeras = Bandera(i, "CBMedianeras", "Si");
+  dg.CBSombras = Bandera(i, "CBSombras", "Si");
+  dg.CBGeneracionTermica = Bandera(i, "CBGeneracionTermica", "Si");
+  dg.CBRenovables = Bandera(i, "CBRenovables", "Si");
+  dg.CBIluminacion2 = Bandera(i, "CBIluminacion2", "Si");
+  dg.CBDistribucion = Bandera(i, "CBDistribucion", "Si");
+  dg.CBRecuperacion = Bandera(i, "CBRecuperacion", "Si");
+  dg.CBOtras = Bandera(i, "CBOtras", "Si");
+  dg.CBUsoIntervencion = Bandera(i, "CBUsoIntervencion", "Si");
+}
+
+void LeerDatosGenerales61(Lectura& l) {
+  XMLNode d = l.datosGenerales;
+  DatosGenerales& dg = l.dg;
+  auto textoODefecto = [&](const char* hoja, const char* defecto) {
+    const char* v = Valor(d, hoja);
+    return v ? std::string(v) : std::string(defecto);
+  };
+
+  dg.PerfilUso = Entero(d, "Tipologia_edificio");
+  dg.ModoTrabajo = Texto(d, "Modo_trabajo");
+  dg.Modo_Vision = Texto(d, "Modo_Vision");
+  dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
+  dg.Reforma = Texto(d, "TipoCalculoHE");
+  LeerFecha(l, d);
+
+  XMLNode uso = l.vorda.getChildNode("Datos_Uso");
+  dg.Tiposimulacion = TieneValor(uso, "Tipo") ? Texto(uso, "Tiposimulacion") : std::string("Certificacion");
+
+  if (const char* t = Valor(d, "Tipo_certificado")) {
+    dg.Tipo_certificado = t;
+  } else if (dg.ModoTrabajo == "Nuevo") {
+    dg.Tipo_certificado = "ProyectoNuevaConstruccion";
+  } else if (dg.ModoTrabajo == "Existente") {
+    const std::string& r = dg.Reforma;
+    if (dg.Tiposimulacion == "CertificacionSolo")
+      dg.Tipo_certificado = "Existente";
+    else if (r == "Ampliación" || r == "Cambio de uso")
+      dg.Tipo_certificado = "ProyectoAmpliacion";
+    else
+      for (const char* reforma :
+           {"Reforma >25% envolvente + Clima + ACS", "Reforma <25% envolvente + Clima + ACS",
+            "Reforma >25% envolvente + Clima", "Reforma <25% envolvente + Clima", "Reforma >25% envolvente + ACS",
+            "Reforma <25% envolvente + ACS", "Reforma >25% envolvente", "Reforma <25% envolvente"})
+        if (r == reforma) dg.Tipo_certificado = "ProyectoReforma";
+  }
+
+  dg.Uso = Uso(d);
+  dg.Alcance = textoODefecto("Alcance", "Completo");
+  dg.NormativaEdificacion = Texto(d, "Norma_Edificacion");
+  dg.NormativaInstalaciones = Texto(d, "Norma_Inst_Termicas");
+  dg.Otra_legislacion_aplicable = Texto(d, "Otra_legislacion_aplicable");
+  dg.Catastro = textoODefecto("Catastro", "DGC");
+  dg.GradoProteccion = textoODefecto("Grado_de_proteccion", "Ninguna");
+  dg.Elemento_inalterable = textoODefecto("Elemento_inalterable", "Ninguno");
+  dg.Edificio_Titulo = Texto(d, "Edificio_Titulo");
+  dg.ReferenciaCatastral = Texto(d, "ReferenciaCatastral");
+  dg.AnoConstruccion = PeriodoConstruccion(Texto(d, "AnoConstruccion"));
+  dg.NormativaVigente = Texto(d, "NormativaVigente");
+  dg.Direccion = Texto(d, "Edificio_Direccion");
+
+  dg.CodigoPostal = Texto(d, "Edificio_CP");
+  int conjunto = 0;
+  if (dg.CodigoPostal == "-1992") conjunto = 1;
+  if (dg.CodigoPostal == "-2002") conjunto = 2;
+  if (dg.CodigoPostal == "-2012") conjunto = 3;
+  if (dg.CodigoPostal == "-2022") conjunto = 4;
+  l.abrir.Pendiente([conjunto](VentanaPrincipal& v) { v.PonerIndice("CBDatabase", conjunto); });
+
+  dg.Certificador_Nombre = Texto(d, "Certificador_Nombre");
+  dg.Certificador_NIF = Texto(d, "Certificador_NIF");
+  dg.Certificador_Empresa = Texto(d, "Certificador_Empresa");
+  dg.Certificador_CIF = Texto(d, "Certificador_CIF");
+  dg.Certificador_Direccion = Texto(d, "Certificador_Direccion");
+  dg.Certificador_Localidad = Texto(d, "Certificador_Localidad");
+  dg.Certificador_Provincia = Texto(d, "Certificador_Provincia");
+  dg.Certificador_CP = Texto(d, "Certificador_CP");
+  dg.Certificador_email = Texto(d, "Certificador_email");
+  dg.Certificador_Profesion = Texto(d, "Certificador_Profesion");
+  dg.NExpedienteP = Texto(d, "NExpedienteP");
+  dg.NExpediente_ICE = Texto(d, "NExpediente_ICE");
+  dg.Certificador_Telefono = Texto(d, "Certificador_Telefono");
+  dg.Certificador_Movil = Texto(d, "Certificador_Movil");
+  if (dg.Certificador_Movil.empty()) dg.Certificador_Movil = "333333333";
+  dg.Certificador_Colegio_Profesional = Texto(d, "Certificador_Colegio_Profesional");
+  dg.Proyectista_Empresa = Texto(d, "Proyectista_Empresa");
+  dg.Proyectista_NIF = Texto(d, "Proyectista_NIF");
+  dg.Proyectista_Nombre = Texto(d, "Proyectista_Nombre");
+  dg.Proyectista_Apellidos = Texto(d, "Proyectista_Apellidos");
+  dg.Proyectista_email = Texto(d, "Proyectista_email");
+  dg.Proyectista_Direccion = Texto(d, "Proyectista_Direccion");
+  dg.Proyectista_Telefono = Texto(d, "Proyectista_Telefono");
+  dg.Proyectista_Localidad = Texto(d, "Proyectista_Localidad");
+  dg.Proyectista_Provincia = Texto(d, "Proyectista_Provincia");
+  dg.Proyectista_CP = Texto(d, "Proyectista_CP");
+  dg.Proyectista_N_Colegiado = Texto(d, "Proyectista_N_Colegiado");
+  dg.Proyectista_Colegio_Profesional = Texto(d, "Proyectista_Colegio_Profesional");
+  dg.Proyectista_Profesion = Texto(d, "Proyectista_Profesion");
+}
+
+void LeerDatosGeograficos61(Lectura& l) {
+  XMLNode g = l.vorda.getChildNode("Datos_Geograficos");
+  Localizacion& loc = l.loc;
+  auto enteroODefecto = [&](const char* hoja, int defecto) {
+    return TieneValor(g, hoja) ? EnteroEstricto(g, hoja) : defecto;
+  };
+  loc.Provincia = Texto(g, "Provincia");
+  loc.Municipio = Texto(g, "Ciudad");
+  loc.asnm = EnteroEstricto(g, "asnm");
+  loc.Pt = enteroODefecto("Pt", 101325);
+  loc.mesmin = enteroODefecto("mesmin", 6);
+  loc.mesmax = enteroODefecto("mesmax", 9);
+  const bool presionNormal = loc.Pt == 101325;
+  l.abrir.Pendiente([presionNormal](VentanaPrincipal& v) {
+    v.PonerMarcado("RadioButton2", presionNormal);
+    v.PonerMarcado("RBPresiontotal", !presionNormal);
+  });
+  loc.ZonaClimatica = Texto(g, "zona_temperatura");
+  LeerCambioZona(l, g);
+  loc.latitud = Numero(g, "latitud");
+  loc.zona_radiante = Texto(g, "zona_radiante");
+}
+
+void LeerObstaculosRemotos(Lectura& l) {
+  XMLNode o = l.vorda.getChildNode("Obstaculos_remotos");
+  static constexpr std::array<const char*, ObstaculosRemotos::NumValores> kHojas = {
+      "Oeste_Altura",    "Oeste_Distancia",    "SurOeste_Altura", "SurOeste_Distancia", "Sur_Altura",
+      "Sur_Distancia",   "SurEste_Altura",     "SurEste_Distancia", "Este_Altura",       "Este_Distancia"};
+  for (int i = 0; i < ObstaculosRemotos::NumValores; ++i) {
+    const char* hoja = kHojas[static_cast<std::size_t>(i)];
+    if (TieneValor(o, hoja)) l.obs[i] = Numero(o, hoja);
+  }
+}
+
+void LeerDatosGlobales(Lectura& l) {
+  XMLNode d = l.vorda.getChildNode("Datos_Globales");
+  Recinto& z = l.Zona0();
+  z.Suelo_habitable_m2 = Numero(d, "Suelo_habitable_m2");
+  z.Volumen_total_m3 = Numero(d, "Volumen_total_m3");
+  l.cons.NPlantasSobreRasante = Entero(d, "NPlantasSobreRasante");
+  l.cons.NPlantasBajoRasante = Entero(d, "NPlantasBajoRasante");
+  l.vent.nrenovventilacion = Numero(d, "nrenovventilacion");
+  l.vent.Calcular_Renov_h_segun_HS3 = Texto(d, "Calcular_Renov_h_segun_HS3");
+
+  XMLNode t = d.getChildNode("Tipologias");
+  const int n = t.nChildNode();
+  // The record holds six typologies; a count beyond them would send the
+  // editing pages past its end.
+  l.vent.UltimaTipologia = std::min(n, Ventilacion::NumTipologias) - 1;
+  const bool v4 = l.VersionEs({"VORDAPLUS v4.1", "VORDAPLUS v4.2"});
+  for (int i = 0; i < n && i < Ventilacion::NumTipologias; ++i) {
+    XMLNode tipo = t.getChildNode(i);
+    const auto k = static_cast<std::size_t>(i);
+    l.vent.N_viviendas[k] = Entero(tipo, "N_viviendas");
+    l.vent.N_salas_estar_comedor[k] = Entero(tipo, "N_salas_estar_comedor");
+    if (v4) {
+      l.vent.N_dormitorios_dobles[k] = Entero(tipo, "N_dormitorios_simples");
+      l.vent.N_cuartos_de_banyo[k] = Truncar(Numero(tipo, "N_cuartos_de_banyo") + 1.0f);
+    } else {
+      l.vent.N_dormitorios_dobles[k] = Entero(tipo, "N_dormitorios_dobles");
+      l.vent.N_cuartos_de_banyo[k] = Entero(tipo, "N_cuartos_de_banyo");
+    }
+  }
+}
+
+}  // namespace lectura

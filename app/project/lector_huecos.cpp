@@ -1,0 +1,132 @@
+// Window groups of the building reader: the building's groups are replaced
+// by one new group per child of Huecos.
+
+#include <array>
+
+#include "app/project/error_lectura.h"
+#include "app/project/lectura.h"
+#include "platform/rtl/numeros.h"
+
+namespace lectura {
+
+namespace {
+
+// More windows than any building has in one orientation of one group: a
+// count above it is a damaged file, not a building.
+constexpr int kMaxVentanasColumna = 100000;
+
+struct Obstaculo {
+  const char* altura;
+  const char* distancia;
+  int hueco;  // 0 toward east, 1 own orientation, 2 toward west
+};
+
+struct Orientacion {
+  int columna;
+  const char* ventanas;
+  const char* separacion;  // null: not read
+  std::array<Obstaculo, 3> obstaculos;  // west to east; null names end the list
+};
+
+const std::array<Orientacion, 7> kOrientaciones = {{
+    {0, "Numero_ventanas_norte", nullptr, {}},
+    {1,
+     "Numero_ventanas_oeste",
+     "Separacion_ventanas_vertical_oeste",
+     {{{"Ventana_oeste_altura_obstaculo_oeste", "Ventana_oeste_distancia_obstaculo_oeste", 1},
+       {"Ventana_oeste_altura_obstaculo_sur_oeste", "Ventana_oeste_distancia_obstaculo_sur_oeste", 0}}}},
+    {2,
+     "Numero_ventanas_sur_oeste",
+     "Separacion_ventanas_vertical_sur_oeste",
+     {{{"Ventana_sur_oeste_altura_obstaculo_oeste", "Ventana_sur_oeste_distancia_obstaculo_oeste", 2},
+       {"Ventana_sur_oeste_altura_obstaculo_sur_oeste", "Ventana_sur_oeste_distancia_obstaculo_sur_oeste", 1},
+       {"Ventana_sur_oeste_altura_obstaculo_sur", "Ventana_sur_oeste_distancia_obstaculo_sur", 0}}}},
+    {3,
+     "Numero_ventanas_sur",
+     "Separacion_ventanas_vertical_sur",
+     {{{"Ventana_sur_altura_obstaculo_sur_oeste", "Ventana_sur_distancia_obstaculo_sur_oeste", 2},
+       {"Ventana_sur_altura_obstaculo_sur", "Ventana_sur_distancia_obstaculo_sur", 1},
+       {"Ventana_sur_altura_obstaculo_sur_este", "Ventana_sur_distancia_obstaculo_sur_este", 0}}}},
+    {4,
+     "Numero_ventanas_sur_este",
+     "Separacion_ventanas_vertical_sur_este",
+     {{{"Ventana_sur_este_altura_obstaculo_sur", "Ventana_sur_este_distancia_obstaculo_sur", 2},
+       {"Ventana_sur_este_altura_obstaculo_sur_este", "Ventana_sur_este_distancia_obstaculo_sur_este", 1},
+       {"Ventana_sur_este_altura_obstaculo_este", "Ventana_sur_este_distancia_obstaculo_este", 0}}}},
+    {5,
+     "Numero_ventanas_este",
+     "Separacion_ventanas_vertical_este",
+     {{{"Ventana_este_altura_obstaculo_sur_este", "Ventana_este_distancia_obstaculo_sur_este", 2},
+       {"Ventana_este_altura_obstaculo_este", "Ventana_este_distancia_obstaculo_este", 1}}}},
+    {7, "Numero_lucernarios_Hz", nullptr, {}},
+}};
+
+void LeerGrupo(Lectura& l, XMLNode g, Huecos& h) {
+  h.Nombre_hueco = Texto(g, "Nombre_hueco");
+  h.Ancho_m = Numero(g, "Ancho_m");
+  h.Alto_m = Numero(g, "Alto_m");
+  h.Retranqueo_m = Numero(g, "Retranqueo_m");
+  h.Distancia_alero_m = Numero(g, "Distancia_alero_m");
+  h.Longitud_alero_m = Numero(g, "Longitud_alero_m");
+  h.Indice_tipo_cristal = Entero(g, "Indice_tipo_cristal");
+  h.Indice_cristal_concreto = Entero(g, "Indice_cristal_concreto");
+  h.Indice_marco = Entero(g, "Indice_marco");
+  h.Indice_tipo_junta = Entero(g, "Indice_tipo_junta");
+  h.Indice_tipo_sombra_fija = Entero(g, "Indice_tipo_sombra_fija");
+  h.Indice_tipo_sombra_movil = Entero(g, "Indice_tipo_sombra_movil");
+  h.Indice_tipo_control_Verano = Entero(g, "Indice_tipo_control_Verano");
+  h.Indice_tipo_control_Invierno = Entero(g, "Indice_tipo_control_Invierno");
+  h.U_cristal_W_m2K = Numero(g, "U_cristal_W_m2K");
+  h.HuecoReh = Entero(g, "HuecoReh");
+  h.FS_cristal_tanto_por_uno = Numero(g, "FS_cristal_tanto_por_uno");
+  h.U_marco_W_m2K = Numero(g, "U_marco_W_m2K");
+  h.Fraccion_marco_tanto_por_cien = Numero(g, "Fraccion_marco_tanto_por_cien");
+  h.Valor_multiplicativo_FS_verano = Numero(g, "Valor_multiplicativo_FS_verano");
+  h.Valor_multiplicativo_FS_invierno = Numero(g, "Valor_multiplicativo_FS_invierno");
+  h.Valor_multiplicativo_U_verano = Numero(g, "Valor_multiplicativo_U_verano");
+  h.Valor_multiplicativo_U_invierno = Numero(g, "Valor_multiplicativo_U_invierno");
+  h.U_Caja_de_persiana_W_m2K = Numero(g, "U_Caja_de_persiana_W_m2K");
+  h.Altura_Caja_de_persiana_m = Numero(g, "Altura_Caja_de_persiana_m");
+  h.Vinf_Caja_de_persiana_m3_h = Numero(g, "Vinf_Caja_de_persiana_m3_h");
+  h.Permeabilidad_Ventanas = Numero(g, "Permeabilidad_Ventanas");
+  Eleccion(g, "Existe_Caja_persiana", {{"Existe", 0}, {"No existe", 1}}, h.Existe_Caja_persiana);
+  Eleccion(g, "Tipo_de_U_Caja_persiana",
+           {{"Sin aislamiento", 0}, {"1-2 cm aislamiento", 1}, {"2-4 cm aislamiento", 2}, {"Se falicita U", 3}},
+           h.Tipo_de_U_Caja_persiana);
+  Eleccion(g, "Tipo_de_Vinf_Caja_persiana",
+           {{"Estanco", 0}, {"1 mm rendija", 1}, {"2 mm rendija", 2}, {"Se facilita V", 3}},
+           h.Tipo_de_Vinf_Caja_persiana);
+  Eleccion(g, "Tipo_de_hueco", {{"Ventana", 0}, {"Puerta", 1}, {"Lucernario", 2}, {"Escaparate", 3}},
+           h.Tipo_de_hueco);
+
+  Recinto* zona = l.edificio.GetRecinto(0);
+  for (const Orientacion& o : kOrientaciones) {
+    ColumnaHuecos& columna = h.Columna(o.columna);
+    const int w = Entero(g, o.ventanas);
+    if (w > kMaxVentanasColumna)
+      throw ErrorLectura("El grupo de huecos «" + h.Nombre_hueco + "» tiene " + rtl::FormatDecimals(w, 0) +
+                         " ventanas en una orientación (elemento " + o.ventanas + "): el número no es posible.");
+    columna.AnadirRecintos(w, zona);
+    if (o.separacion) columna.Separacion_ventanas_vertical = Numero(g, o.separacion);
+    for (const Obstaculo& ob : o.obstaculos) {
+      if (!ob.altura) break;
+      const auto k = static_cast<std::size_t>(ob.hueco);
+      columna.AlturaObstaculo[k] = Numero(g, ob.altura);
+      columna.DistanciaObstaculo[k] = Numero(g, ob.distancia);
+    }
+  }
+}
+
+}  // namespace
+
+void LeerHuecos(Lectura& l) {
+  XMLNode huecos = l.vorda.getChildNode("Huecos");
+  const int n = huecos.nChildNode();
+  Edificio& e = l.edificio;
+  // The groups the building held are not used again.
+  while (e.NumHuecos() > 0) e.BorrarHuecos(e.NumHuecos() - 1);
+  for (int i = 0; i < n; ++i) e.AnadirHuecos(new Huecos(&e));
+  for (int i = 0; i < n; ++i) LeerGrupo(l, huecos.getChildNode(i), *e.GetHuecos(i));
+}
+
+}  // namespace lectura

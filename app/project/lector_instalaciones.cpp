@@ -1,0 +1,290 @@
+// Renewable energy, airtightness, ventilation and the installation systems
+// of the building reader.
+
+#include <memory>
+
+#include "app/model/ventana_principal.h"
+#include "app/project/catalogo_equipos.h"
+#include "app/project/lectura.h"
+#include "platform/rtl/host.h"
+
+namespace lectura {
+
+namespace {
+
+void LeerHojasGenerales(Lectura& l, XMLNode s) {
+  DatosGenerales& dg = l.dg;
+  dg.Aporte_fotovoltaico_kwh_ano = Numero(s, "Aporte_fotovoltaico_kwh_ano");
+  dg.Existe_fotovoltaica = Texto(s, "Existe_fotovoltaica");
+  dg.Uso_fotovoltaico = Texto(s, "Uso_fotovoltaico");
+  dg.PotPico_FV = Numero(s, "PotPico_FV");
+  dg.PotPico_FV2 = Numero(s, "PotPico_FV2");
+  dg.PotPico_FV3 = Numero(s, "PotPico_FV3");
+  dg.Super_FV = Numero(s, "Super_FV");
+  dg.Super_FV2 = Numero(s, "Super_FV2");
+  dg.Super_FV3 = Numero(s, "Super_FV3");
+  dg.Az_FV = Numero(s, "Az_FV");
+  dg.Az_FV2 = Numero(s, "Az_FV2");
+  dg.Az_FV3 = Numero(s, "Az_FV3");
+  dg.Incli_FV = Numero(s, "Incli_FV");
+  dg.Incli_FV2 = Numero(s, "Incli_FV2");
+  dg.Incli_FV3 = Numero(s, "Incli_FV3");
+  dg.PSuciedad_FV = Numero(s, "PSuciedad_FV");
+  dg.PTcelula_FV = Numero(s, "PTcelula_FV");
+  dg.PConversor_FV = Numero(s, "PConversor_FV");
+  dg.Aporte_solar_tanto_por_cien = Numero(s, "Aporte_solar_tanto_por_cien");
+  dg.N_colec_term = Entero(s, "N_colec_term");
+  dg.Sup_colec_term = Numero(s, "Sup_colec_term");
+  dg.Incli_colec_term = Numero(s, "Incli_colec_term");
+  dg.Azimut_colec_term = Numero(s, "Azimut_colec_term");
+  dg.AA_colec_term = Numero(s, "AA_colec_term");
+  dg.BB_colec_term = Numero(s, "BB_colec_term");
+  dg.CC_colec_term = Numero(s, "CC_colec_term");
+  dg.Tipo_Inst_ST = Entero(s, "Tipo_Inst_ST");
+  dg.Volumen_Dep_ST = Numero(s, "Volumen_Dep_ST");
+  dg.LD_Dep_ST = Numero(s, "LD_Dep_ST");
+  dg.UA_Dep_ST = Numero(s, "UA_Dep_ST");
+  dg.Caudal_Col_ST = Numero(s, "Caudal_Col_ST");
+  dg.PerdP_Col_ST = Numero(s, "PerdP_Col_ST");
+  dg.Caudal_Dep_ST = Numero(s, "Caudal_Dep_ST");
+  dg.PerdP_Dep_ST = Numero(s, "PerdP_Dep_ST");
+  dg.Caudal_Rec_ST = Numero(s, "Caudal_Rec_ST");
+  dg.PerdP_Rec_ST = Numero(s, "PerdP_Rec_ST");
+  dg.Efi_Inter_ST = Numero(s, "Efi_Inter_ST");
+  dg.Long_Tub_ST = Numero(s, "Long_Tub_ST");
+  dg.PerdCalor_Tub_ST = Numero(s, "PerdCalor_Tub_ST");
+  dg.Control_Tmin_ST = Numero(s, "Control_Tmin_ST");
+  dg.Area_Serp_ST = Numero(s, "Area_Serp_ST");
+  dg.Valorn50 = Numero(s, "Valorn50");
+  dg.Tipon50 = Texto(s, "Tipon50");
+  if (dg.Tipon50 != "Teorico" && dg.Tipon50 != "Medido") dg.Tipon50 = "Teorico";
+
+  dg.TipoVentilacion2 = Texto(s, "TipoVentilacion2");
+  dg.ManejoVentanas2 = Texto(s, "ManejoVentanas2");
+  dg.Recuperador = Texto(s, "Recuperador");
+  const bool anterior = dg.Recuperador == "SinFreecooling" || dg.Recuperador == "ConFreecooling";
+  if (dg.Recuperador == "SinFreecooling") dg.Recuperador = "SensibleSinBypass";
+  if (dg.Recuperador == "ConFreecooling") dg.Recuperador = "SensibleConBypass";
+  if (anterior && !l.VersionEs({"VORDAPLUS v5.09", "VORDAPLUS v5.10", "VORDAPLUS v5.11", "VORDAPLUS v6.1"}))
+    rtl::host().Mensaje("Revisar datos consumo recuperador. Se cambia definición a partir de la versión 5.09",
+                        "AVISO", rtl::Botones::Ok);
+
+  dg.ERelaMasa = TieneValor(s, "ERelaMasa") ? Numero(s, "ERelaMasa") : 1.0f;
+  if (dg.ERelaMasa == 0.0f) dg.ERelaMasa = 1.0f;
+  dg.NVBloqueF = Numero(s, "NVBloqueF");
+  if (dg.NVBloqueF == 0.0f) dg.NVBloqueF = 1.0f;
+  dg.WRecuperador = TieneValor(s, "WRecuperador") ? Numero(s, "WRecuperador") : 100.0f;
+  if (TieneValor(s, "RendVentToma")) dg.RendVentToma = Numero(s, "RendVentToma");
+  if (TieneValor(s, "PerdPresionToma")) dg.PerdPresionToma = Numero(s, "PerdPresionToma");
+  dg.Eficiencia_recuperador = Numero(s, "Eficiencia_recuperador");
+  dg.Eficiencia_recuperador_Ental = Numero(s, "Eficiencia_recuperador_Ental");
+
+  if (l.VersionEs({"VORDAPLUS v4.1", "VORDAPLUS v4.2"})) {
+    dg.ManejoVentanas2 = "Abiertas";
+    dg.ERelaMasa = 1;
+    dg.WRecuperador = 25;
+    dg.WRecuperadorr = 25;
+    dg.Teminrec = 15;
+    dg.Temaxrec = 30;
+    dg.TminImp = 14;
+    dg.HRmin = 30;
+    dg.NEquiposVent = 1;
+    dg.ManejoVentilacion = "TomaUT";
+    dg.TipoCO2 = "Coef. operacionales";
+    dg.ControlVent = "Control por compuertas";
+    dg.TminFreeCooling = 10;
+    dg.CaudalUTA = 0;
+    dg.RendVentToma = 0.6f;
+    dg.PerdPresionToma = 75;
+    dg.SuperficieTotalHE5 = dg.SuperficieCubiertaHE5 = dg.SuperficieCaptadorestermHE5 = 0;
+    dg.Eficiencia_recuperador = 75;
+    dg.Eficiencia_recuperador_Ental = 25;
+    dg.TipoVentilacion2 = "Hibrida";
+    dg.Recuperador = "No";
+    dg.PotPico_FV = dg.PotPico_FV2 = dg.PotPico_FV3 = 0;
+    dg.Super_FV = dg.Super_FV2 = dg.Super_FV3 = 0;
+    dg.Az_FV = dg.Az_FV2 = dg.Az_FV3 = 0;
+    dg.Incli_FV = dg.Incli_FV2 = dg.Incli_FV3 = 40;
+    dg.PSuciedad_FV = 6;
+    dg.PTcelula_FV = 9;
+    dg.PConversor_FV = 4;
+  }
+
+  // The model keeps the daily hot-water demand under this name.
+  dg.DemandaDiariaAcs = Numero(s, "ConsumoAgua_litros_dia");
+}
+
+void LeerCurvas(XMLNode s, Instalaciones& r) {
+  struct Campo {
+    const char* hoja;
+    float Instalaciones::*campo;
+  };
+#define PV_CURVA(x) Campo{#x, &Instalaciones::x}
+  static const Campo kCurvas[] = {
+      PV_CURVA(aaQ0), PV_CURVA(aaQ1), PV_CURVA(aaQ2), PV_CURVA(aaQ3), PV_CURVA(aaQ4), PV_CURVA(aaQ5),
+      PV_CURVA(abQ0), PV_CURVA(abQ1), PV_CURVA(abQ2), PV_CURVA(abQ3), PV_CURVA(abQ4), PV_CURVA(abQ5),
+      PV_CURVA(baQ0), PV_CURVA(baQ1), PV_CURVA(baQ2), PV_CURVA(baQ3), PV_CURVA(baQ4), PV_CURVA(baQ5),
+      PV_CURVA(bbQ0), PV_CURVA(bbQ1), PV_CURVA(bbQ2), PV_CURVA(bbQ3), PV_CURVA(bbQ4), PV_CURVA(bbQ5),
+      PV_CURVA(cQ0),  PV_CURVA(cQ1),  PV_CURVA(cQ2),  PV_CURVA(cQ3),  PV_CURVA(aR0),  PV_CURVA(aR1),
+      PV_CURVA(aR2),  PV_CURVA(aR3),  PV_CURVA(aR4),  PV_CURVA(aR5),  PV_CURVA(eR0),  PV_CURVA(eR1),
+      PV_CURVA(eR2),  PV_CURVA(eR3),  PV_CURVA(eR4),  PV_CURVA(eR5),  PV_CURVA(eR6),  PV_CURVA(bR0),
+      PV_CURVA(bR1),  PV_CURVA(bR2),  PV_CURVA(bR3),  PV_CURVA(bR4),  PV_CURVA(bR5),  PV_CURVA(cR0),
+      PV_CURVA(cR1),  PV_CURVA(cR2),  PV_CURVA(cR3),  PV_CURVA(cC0),  PV_CURVA(cC1),  PV_CURVA(cC2),
+      PV_CURVA(cC3),  PV_CURVA(gC0),  PV_CURVA(gC1),  PV_CURVA(gC2),  PV_CURVA(gC3),  PV_CURVA(TeCambio),
+  };
+#undef PV_CURVA
+  for (const Campo& c : kCurvas) r.*c.campo = Numero(s, c.hoja);
+  // Without gC0 the efficiency does not change with the load.
+  if (!TieneValor(s, "gC0")) r.gC0 = 1.0f;
+}
+
+void LeerSistema(Lectura& l, XMLNode s) {
+  auto* sistema = new SistemaResidencial("", 0, 0, 0, "");
+  std::unique_ptr<SistemaResidencial> propio(sistema);
+  const std::string tipoSistema = Texto(s, "Tipo_sistema");
+  sistema->SetTipoSistema(tipoSistema);
+  sistema->SetNombreSistema(Texto(s, "Nombre_sistema"));
+  sistema->SetSupACS(Numero(s, "Sup_ACS"));
+  sistema->SetSupCalefaccion(Numero(s, "Sup_Calefaccion"));
+  sistema->SetSupRefrigeracion(Numero(s, "Sup_Refrigeracion"));
+
+  Instalaciones r{};
+  r.Seleccion = Texto(s, "Seleccion");
+  r.SeleccionLeida = r.Seleccion;
+  r.TipoInstalacionesG = Texto(s, "TipoInstalacionesG");
+  if (r.Seleccion == "Rend. estacional (refrigerante)" && r.TipoInstalacionesG == "Individual/Vivienda" &&
+      tipoSistema == "Calefaccion")
+    r.Seleccion = "Rend. estacional";
+
+  r.TipoGenerador1 = Texto(s, "TipoGenerador1");
+  r.TipoBC1 = Texto(s, "TipoBC1");
+  r.TipoGenerador2 = Texto(s, "TipoGenerador2");
+  r.TipoBC12 = Texto(s, "TipoBC12");
+  r.Distribucion = Texto(s, "Distribucion");
+  r.Distribucion2 = Texto(s, "Distribucion2");
+  r.Retorno = Texto(s, "Retorno");
+  r.Alimentacion = Texto(s, "Alimentacion");
+  r.Alimentacion2 = Texto(s, "Alimentacion2");
+  r.Alimentacion3 = Texto(s, "Alimentacion3");
+  r.Alimentacion4 = Texto(s, "Alimentacion4");
+  r.EControlTe = Numero(s, "EControlTe");
+  r.NEmisores = Entero(s, "NEmisores");
+  r.Emisor = Texto(s, "Emisor");
+  r.ConsumoEmisor = Texto(s, "ConsumoEmisor");
+  r.NEquipos = Entero(s, "NEquipos");
+  r.Long_tuberias = Numero(s, "Long_tuberias");
+  r.Pot_perdida_m_tub = Numero(s, "Pot_perdida_m_tub");
+  r.NHretorno = Entero(s, "NHretorno");
+  r.Distanciaext_int = Numero(s, "Distanciaext_int");
+  r.Perdida_m_tub_ext_int = Numero(s, "Perdida_m_tub_ext_int");
+  r.Volumen = Numero(s, "Volumen");
+  r.UA_deposito = Numero(s, "UA_deposito");
+  r.LD_deposito = Numero(s, "LD_deposito");
+  r.TaltaD = Numero(s, "TaltaD");
+  r.TbajaD = Numero(s, "TbajaD");
+  r.AintermbD = Numero(s, "AintermbD");
+  r.AintermbD2 = Numero(s, "AintermbD2");
+  r.EfiIntercamb = Numero(s, "EfiIntercamb");
+
+  struct Circuito {
+    const char* caudal;
+    const char* dt;
+    const char* p;
+    const char* rend;
+    const char* control;
+    float Instalaciones::*Caudal;
+    float Instalaciones::*DT;
+    float Instalaciones::*P;
+    float Instalaciones::*Rend;
+    std::string Instalaciones::*Control;
+  };
+#define PV_CIRCUITO(c)                                                                                   \
+  Circuito {                                                                                             \
+    "Caudal" #c, "DT" #c, "P" #c, "Rend" #c, "control" #c, &Instalaciones::Caudal##c, &Instalaciones::DT##c, \
+        &Instalaciones::P##c, &Instalaciones::Rend##c, &Instalaciones::control##c                        \
+  }
+  static const Circuito kCircuitos[] = {PV_CIRCUITO(SBZ), PV_CIRCUITO(GEN1), PV_CIRCUITO(GEN2),
+                                        PV_CIRCUITO(DEP), PV_CIRCUITO(INT),  PV_CIRCUITO(RET)};
+#undef PV_CIRCUITO
+  for (const Circuito& c : kCircuitos) {
+    r.*c.Caudal = Numero(s, c.caudal);
+    r.*c.DT = Numero(s, c.dt);
+    r.*c.P = Numero(s, c.p);
+    r.*c.Rend = Numero(s, c.rend);
+    r.*c.Control = Texto(s, c.control);
+  }
+
+  r.TimpCalor = Numero(s, "TimpCalor");
+  r.saltoGenerador = Numero(s, "saltoGenerador");
+  r.TimpACS = Numero(s, "TimpACS");
+  r.TimpFrio = Numero(s, "TimpFrio");
+  r.saltoZona = Numero(s, "saltoZona");
+  r.CaudalVent = Numero(s, "CaudalVent");
+  r.SaltoPVent = Numero(s, "SaltoPVent");
+  r.rendVent = Numero(s, "rendVent");
+  r.QcalorCaldera1 = Numero(s, "QcalorCaldera1");
+  r.RendCalor1 = Numero(s, "RendCalor1");
+  r.CombCalor1 = Texto(s, "CombCalor1");
+  r.CombCalorBio1 = Texto(s, "CombCalorBio1");
+  r.RadiadorElectrico = Numero(s, "RadiadorElectrico");
+  r.Nradiadores = Entero(s, "Nradiadores");
+  r.QcalorCaldera2 = Numero(s, "QcalorCaldera2");
+  r.RendCalor2 = Numero(s, "RendCalor2");
+  r.CombCalor2 = Texto(s, "CombCalor2");
+  r.CombCalorBio2 = Texto(s, "CombCalorBio2");
+  r.QcalorBC1 = Numero(s, "QcalorBC1");
+  r.WeCalor1 = Numero(s, "WeCalor1");
+  r.QcalorBC2 = Numero(s, "QcalorBC2");
+  r.WeCalor2 = Numero(s, "WeCalor2");
+  r.RendCalorEst = Numero(s, "RendCalorEst");
+  r.RendFrioEst = Numero(s, "RendFrioEst");
+  r.RendACSEst = Numero(s, "RendACSEst");
+  r.SCOP = Numero(s, "SCOP");
+  r.QFrioSen1 = Numero(s, "QFrioSen1");
+  r.QFrioTot1 = Numero(s, "QFrioTot1");
+  r.WeFrio1 = Numero(s, "WeFrio1");
+  r.QFrioSen2 = Numero(s, "QFrioSen2");
+  r.QFrioTot2 = Numero(s, "QFrioTot2");
+  r.WeFrio2 = Numero(s, "WeFrio2");
+  r.QApoyoEquipo = Numero(s, "QApoyoEquipo");
+  r.QApoyoTermo = Numero(s, "QApoyoTermo");
+  r.CombEst = Texto(s, "CombEst");
+
+  if (!Form1 || Form1->EquiposDeCatalogo) {
+    r.Fabricante = Texto(s, "Fabricante");
+    r.Modelo = Texto(s, "Modelo");
+    if (!TieneValor(s, "Fabricante")) {
+      r.Fabricante = "Defecto";
+      r.Modelo = "Defecto";
+      ClaveCatalogoEquipo(r);
+    } else {
+      LeerCurvas(s, r);
+    }
+  }
+
+  sistema->AnadirInstalaciones(r);
+  l.edificio.AnadirSistemaResidencial(propio.release());
+}
+
+}  // namespace
+
+void LeerInstalaciones(Lectura& l) {
+  XMLNode s = l.vorda.getChildNode("Instalaciones");
+  LeerHojasGenerales(l, s);
+
+  if (!l.VersionEs({"VORDAPLUS v5.0", "VORDAPLUS v5.02", "VORDAPLUS v5.03", "VORDAPLUS v5.04", "VORDAPLUS v5.05",
+                    "VORDAPLUS v5.06", "VORDAPLUS v5.07", "VORDAPLUS v5.08", "VORDAPLUS v5.09", "VORDAPLUS v5.10",
+                    "VORDAPLUS v5.11", "VORDAPLUS v6.1", "VORDAPLUS v6.2", "VORDA 2026.09.30"})) {
+    rtl::host().Mensaje("No se leen las instalaciones, por cambiar completamente su definición",
+                        "AVISO Versión antigua", rtl::Botones::Ok);
+    return;
+  }
+  // Every child is judged on its own: a system element has two or more
+  // children, a leaf at most one, wherever it stands.
+  for (int i = 0; i < s.nChildNode(); ++i) {
+    XMLNode hijo = s.getChildNode(i);
+    if (hijo.nChildNode() >= 2) LeerSistema(l, hijo);
+  }
+}
+
+}  // namespace lectura

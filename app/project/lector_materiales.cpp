@@ -1,0 +1,64 @@
+// Materials and compositions of the building reader. Each material child is
+// offered to the building's shared list (an equal material already listed is
+// used instead); a composition's layers name materials by their number in the
+// file (1 = the first child of Capas_materiales), and each number is taken to
+// the material that child became, so that merged materials do not shift the
+// layers of later ones.
+
+#include <vector>
+
+#include "app/entry/funbas.h"
+#include "app/project/error_lectura.h"
+#include "app/project/lectura.h"
+#include "platform/rtl/numeros.h"
+
+namespace lectura {
+
+void LeerMaterialesYComposiciones(Lectura& l) {
+  Edificio& e = l.edificio;
+
+  XMLNode capas = l.vorda.getChildNode("Capas_materiales");
+  std::vector<material*> porNumero;
+  porNumero.reserve(static_cast<std::size_t>(capas.nChildNode()));
+  for (int i = 0; i < capas.nChildNode(); ++i) {
+    XMLNode m = capas.getChildNode(i);
+    const std::string tipo = Texto(m, "Material");
+    const float espesor = Numero(m, "Espesor");
+    const float conductividad = Numero(m, "Conductividad");
+    const float densidad = Numero(m, "Densidad");
+    const float calor = Numero(m, "CalorEspecifico");
+    const std::string iniciales = Texto(m, "Iniciales");
+    const float resistencia = Numero(m, "Resistencia_termica");
+    const float vapor = Numero(m, "Resisvidad_relativa_vapor");
+    const std::string grupo = Texto(m, "Grupo");
+    const std::string cte = Texto(m, "Pertenece_a_base_de_datos_CTE");
+    const std::string aplicacion = Texto(m, "Aplicacion");
+    const std::string nombre = Texto(m, "Nombre_material");
+    porNumero.push_back(e.AnadirMaterial(new material(nombre, espesor, conductividad, densidad, calor, iniciales,
+                                                      resistencia, vapor, tipo, grupo, cte, aplicacion),
+                                         nullptr));
+  }
+
+  XMLNode composiciones = l.vorda.getChildNode("Composiciones");
+  for (int i = 0; i < composiciones.nChildNode(); ++i) {
+    XMLNode c = composiciones.getChildNode(i);
+    const std::string clave = ComoTexto(c.getAttribute("name"));
+    const int slot = FunBas->IndiceTipoElemento(clave);
+    if (slot < 0 || slot >= Edificio::NumComposiciones)
+      throw ErrorLectura("La composición nº " + rtl::FormatDecimals(i + 1, 0) + " es de un tipo de elemento («" +
+                         clave + "») que no existe.");
+    composicion* comp = e.GetComposicion(slot);
+    comp->NombreComposicion = Texto(c, "NombreComposicion");
+    if (comp->NombreComposicion.empty()) comp->NombreComposicion = "No definido";
+    for (int j = 1; j < c.nChildNode(); ++j) {
+      const char* v = c.getChildNode(j).getAttribute("name");
+      const int k = ComoEntero(v);
+      if (k < 1 || k > static_cast<int>(porNumero.size()))
+        throw ErrorLectura("La capa " + rtl::FormatDecimals(j, 0) + " de la composición «" + clave +
+                           "» se refiere al material nº «" + ComoTexto(v) + "», que no está en Capas_materiales.");
+      comp->AnadirCapa(porNumero[static_cast<std::size_t>(k - 1)]);
+    }
+  }
+}
+
+}  // namespace lectura

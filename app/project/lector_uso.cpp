@@ -1,0 +1,147 @@
+// Use data, lighting, air-handling options, schedules, calendar and monthly
+// actions of the building reader, and the hand-off of the pictures.
+
+#include <array>
+
+#include "app/entry/funbas.h"
+#include "app/project/imagenes.h"
+#include "app/project/lectura.h"
+#include "platform/rtl/numeros.h"
+
+namespace lectura {
+
+namespace {
+
+// Value at position k of a schedule or calendar element: the attribute "C"
+// followed by k, else the attribute named by the bare number.
+const char* ValorPosicion(XMLNode e, int k) {
+  const std::string numero = rtl::FormatDecimals(k, 0);
+  const std::string conC = "C" + numero;
+  if (const char* v = e.getAttribute(conC.c_str())) return v;
+  return e.getAttribute(numero.c_str());
+}
+
+void LeerHorarios(Lectura& l, XMLNode uso) {
+  // Kinds in reading order with their group in the record.
+  static constexpr std::array<std::pair<const char*, int>, DatosGenerales::NumGruposPerfil> kTipos = {{
+      {"C1", 0}, {"C2", 1}, {"CIlu", 2}, {"CEq", 3}, {"CNR", 6}, {"CTRh", 5}, {"CTCh", 4}, {"CCAC", 7}}};
+  static constexpr std::array<const char*, DatosGenerales::NumTiposDia> kDias = {
+      "Laborable", "Sabado", "Domingo", "E1", "E2", "E3", "E4", "E5", "E6"};
+  for (const auto& [tipo, grupo] : kTipos)
+    for (int d = 0; d < DatosGenerales::NumTiposDia; ++d) {
+      const std::string nombre = std::string(tipo) + kDias[static_cast<std::size_t>(d)];
+      XMLNode e = uso.getChildNode(nombre.c_str());
+      PerfilHorario& perfil = l.dg.Perfil(grupo, d);
+      for (int h = 1; h <= 24; ++h) perfil[static_cast<std::size_t>(h)] = ComoNumero(ValorPosicion(e, h));
+    }
+}
+
+void LeerCalendario(Lectura& l, XMLNode uso) {
+  static constexpr std::array<std::pair<const char*, int>, 12> kMeses = {{{"Enero", 31},
+                                                                          {"Febrero", 28},
+                                                                          {"Marzo", 31},
+                                                                          {"Abril", 30},
+                                                                          {"Mayo", 31},
+                                                                          {"Junio", 30},
+                                                                          {"Julio", 31},
+                                                                          {"Agosto", 31},
+                                                                          {"Septiembre", 30},
+                                                                          {"Octubre", 31},
+                                                                          {"Noviembre", 30},
+                                                                          {"Diciembre", 31}}};
+  int anteriores = 0;
+  for (const auto& [mes, dias] : kMeses) {
+    XMLNode e = uso.getChildNode(mes);
+    for (int d = 1; d <= dias; ++d)
+      l.dg.TipoDia[static_cast<std::size_t>(anteriores + d)] = ComoEntero(ValorPosicion(e, d));
+    anteriores += dias;
+  }
+  XMLNode acciones = uso.getChildNode("AccionMes");
+  for (int m = 1; m <= 12; ++m) l.dg.AccionMes[static_cast<std::size_t>(m)] = ComoTexto(ValorPosicion(acciones, m));
+}
+
+void LeerIluminacion(Lectura& l, XMLNode ilu) {
+  DatosGenerales& dg = l.dg;
+  if (Atributo(ilu, "Lux")) {
+    dg.Lux = NumeroAtributo(ilu, "Lux");
+    dg.EPotIluMax = NumeroAtributo(ilu, "EPotIluMax");
+    if (dg.Lux > 0) dg.VEII = 100.0f * dg.EPotIluMax / dg.Lux;
+    dg.Qescaparates = NumeroAtributo(ilu, "Qescaparates");
+    dg.VEIIMax = NumeroAtributo(ilu, "VEIIMax");
+    dg.TipoVEIIMax = TextoAtributo(ilu, "TipoVEIIMax");
+  } else {
+    dg.VEII = NumeroAtributo(ilu, "VEII");
+    dg.EPotIluMax = NumeroAtributo(ilu, "EPotIluMax");
+    dg.Qescaparates = NumeroAtributo(ilu, "Qescaparates");
+    dg.VEIIMax = NumeroAtributo(ilu, "VEIIMax");
+    if (dg.VEII > 0) dg.Lux = 100.0f * dg.EPotIluMax / dg.VEII;
+    dg.TipoVEIIMax = "VIEElim=(Definir)    Otros (iluminancia media)";
+  }
+}
+
+void LeerVarios(Lectura& l, XMLNode v) {
+  DatosGenerales& dg = l.dg;
+  auto numero = [&](const char* nombre, float defecto) {
+    return Atributo(v, nombre) ? NumeroAtributo(v, nombre) : defecto;
+  };
+  auto texto = [&](const char* nombre, const char* defecto) {
+    const char* a = Atributo(v, nombre);
+    return a ? std::string(a) : std::string(defecto);
+  };
+  dg.WRecuperadorr = numero("WRecuperadorr", 25);
+  dg.Teminrec = numero("Teminrec", 15);
+  dg.Temaxrec = numero("Temaxrec", 30);
+  dg.TminImp = numero("TminImp", 14);
+  dg.HRmin = numero("HRmin", 30);
+  dg.NEquiposVent = numero("NEquiposVent", 1);
+  dg.ManejoVentilacion = texto("ManejoVentilacion", "TomaUT");
+  if (dg.ManejoVentilacion.empty()) dg.ManejoVentilacion = "TomaUT";
+  dg.UTAFreeCooling = texto("UTAFreeCooling", "FreeCoolingTermico");
+  dg.UTAHumectacion = texto("UTAHumectacion", "HumectadorNo");
+  dg.TipoCO2 = texto("TipoCO2", "Coef. operacionales");
+  if (dg.TipoCO2 == "Caudal definido en coef. operacionales") dg.TipoCO2 = "Coef. operacionales";
+  dg.ControlVent = texto("ControlVent", "Control por compuertas");
+  dg.TminFreeCooling = numero("TminFreeCooling", 10);
+  dg.CaudalUTA = numero("CaudalUTA", 0);
+  dg.RendVentToma = numero("RendVentToma", 0.6f);
+  dg.PerdPresionToma = numero("PerdPresionToma", 75);
+  dg.SuperficieTotalHE5 = numero("SuperficieTotalHE5", 0);
+  dg.SuperficieCubiertaHE5 = numero("SuperficieCubiertaHE5", 0);
+  dg.SuperficieCaptadorestermHE5 = numero("SuperficieCaptadorestermHE5", 0);
+  dg.RehabIntegralHE5 = texto("RehabIntegralHE5", "No");
+}
+
+}  // namespace
+
+void LeerDatosUso(Lectura& l) {
+  DatosGenerales& dg = l.dg;
+  XMLNode uso = l.vorda.getChildNode("Datos_Uso");
+  dg.Tipo = Texto(uso, "Tipo");
+  // Files of the current versions carry the simulation mode in their general data.
+  const bool modoEnGenerales = l.VersionActual();
+  if (!TieneValor(uso, "Tipo")) {
+    if (!modoEnGenerales) dg.Tiposimulacion = "Certificacion";
+  } else {
+    if (!modoEnGenerales) dg.Tiposimulacion = Texto(uso, "Tiposimulacion");
+    XMLNode vm = uso.getChildNode("Valores_Maximos");
+    dg.Sensibleocupantes = NumeroAtributo(vm, "Sensibleocupantes");
+    dg.Latenteocupantes = NumeroAtributo(vm, "Latenteocupantes");
+    dg.Ventilacion = NumeroAtributo(vm, "Ventilacion");
+    dg.Iluminacion = NumeroAtributo(vm, "Iluminacion");
+    dg.Equipos = NumeroAtributo(vm, "Equipos");
+    dg.QOCUPSSimple = NumeroAtributo(vm, "QOCUPSSimple");
+    dg.QOCUPLSimple = NumeroAtributo(vm, "QOCUPLSimple");
+    dg.Actividad = TextoAtributo(vm, "Actividad");
+    dg.CriterioACS = TextoAtributo(vm, "CriterioACS");
+    dg.Nm2_p = NumeroAtributo(vm, "Nm2_p");
+    if (dg.PerfilUso >= 3) LeerIluminacion(l, uso.getChildNode("Iluminacion"));
+    LeerVarios(l, uso.getChildNode("Varios"));
+    LeerHorarios(l, uso);
+    LeerCalendario(l, uso);
+  }
+
+  XMLNode origen = l.raiz.nChildNode() >= 7 ? l.raiz.getChildNode("DatosEdificio") : l.datosGenerales;
+  ImportarImagenes(l.abrir, origen);
+}
+
+}  // namespace lectura

@@ -1,0 +1,87 @@
+#pragma once
+// What the sections of the building reader share: the building element and
+// the working copies of one read, and the leaf rule with its conversions.
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "app/model/edificio.h"
+#include "common/xml/xml.h"
+
+class TAbrir;
+
+namespace lectura {
+
+// One read of a building element.
+struct Lectura {
+  TAbrir& abrir;
+  XMLNode vorda;
+  XMLNode raiz;
+  XMLNode datosGenerales;
+  Edificio& edificio;
+  std::string version;
+  // Working copies, stored back at the end of the read.
+  DatosGenerales dg;
+  Localizacion loc;
+  ObstaculosRemotos obs;
+  Ventilacion vent;
+  Construccion cons;
+
+  // "VORDAPLUS v6.2" or "VORDA 2026.09.30".
+  bool VersionActual() const { return version == "VORDAPLUS v6.2" || version == "VORDA 2026.09.30"; }
+  bool VersionEs(std::initializer_list<const char*> versiones) const;
+  // The building's first zone, which every area and mark goes to.
+  Recinto& Zona0() const { return *edificio.GetRecinto(0); }
+};
+
+// --- Leaf rule: the attribute `name` of the first child of that name ---------
+// The value, or null when the child or its attribute is missing.
+const char* Valor(XMLNode padre, const char* hoja);
+bool TieneValor(XMLNode padre, const char* hoja);
+
+// Conversions of a value (null reads as the empty text).
+std::string ComoTexto(const char* valor);
+// TextoANumero: "", "0", "00" give 0; anything else is validated, a text
+// that is not a number shows its message and gives 0.
+float ComoNumero(const char* valor);
+// The number truncated toward zero (0 for a value no integer can hold).
+int ComoEntero(const char* valor);
+int Truncar(float numero);
+
+std::string Texto(XMLNode padre, const char* hoja);
+float Numero(XMLNode padre, const char* hoja);
+int Entero(XMLNode padre, const char* hoja);
+// True when the value equals `si` exactly.
+bool Bandera(XMLNode padre, const char* hoja, const char* si);
+// The code of the first listed text equal to the value (exact comparison);
+// the field is left as it is when none matches or there is no value.
+void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<const char*, int>> opciones,
+              int& campo);
+// A plain decimal integer (sign and digits); anything else, also no value,
+// throws ErrorLectura naming the element.
+int EnteroEstricto(XMLNode padre, const char* hoja);
+
+// --- Values held as attributes of a group element -------------------------------
+const char* Atributo(XMLNode elemento, const char* nombre);
+std::string TextoAtributo(XMLNode elemento, const char* nombre);
+float NumeroAtributo(XMLNode elemento, const char* nombre);
+
+// --- Sections, in reading order --------------------------------------------------
+void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current versions
+void LeerDefinicion(Lectura& l);             // Definicion
+void LeerDatosGenerales61(Lectura& l);        // Datos_Generales of version 6.1 files
+void LeerDatosUso(Lectura& l);                // Datos_Uso, schedules, calendar, pictures
+void LeerDatosGeograficos61(Lectura& l);      // Datos_Geograficos of version 6.1 files
+void LeerObstaculosRemotos(Lectura& l);
+void LeerDatosGlobales(Lectura& l);           // with Tipologias
+void LeerPuentesTermicos(Lectura& l);
+void LeerCubiertas(Lectura& l);
+void LeerMuros(Lectura& l);
+void LeerSuelos(Lectura& l);
+void LeerHuecos(Lectura& l);
+void LeerMaterialesYComposiciones(Lectura& l);
+void LeerInstalaciones(Lectura& l);           // building-wide leaves, then the systems
+void LeerMedidasMejora(Lectura& l);
+
+}  // namespace lectura

@@ -1,0 +1,131 @@
+#pragma once
+// Shared set-up of the reader tests: a recording host, a main window of the
+// plain kind, a stand-in for the engine's calculation object, and helpers
+// that read a building element written inline.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/model/modelo.h"
+#include "app/project/abrir.h"
+#include "app/project/error_lectura.h"
+#include "app/project/lector_edificio.h"
+#include "app/project/operaciones_ventana.h"
+#include "common/xml/xml.h"
+#include "platform/rtl/host.h"
+
+// Stand-in for the engine's calculation object: registers itself with its
+// building as the real one does and counts the objects alive.
+class calculo {
+ public:
+  explicit calculo(Edificio& e) : edificio(&e) {
+    e.SetCalculo(this);
+    ++vivos;
+  }
+  ~calculo() { --vivos; }
+  Edificio* edificio;
+  static inline int vivos = 0;
+};
+
+inline GanchosCalculo GanchosDePrueba() {
+  GanchosCalculo g;
+  g.Crear = [](Edificio& e) { new calculo(e); };
+  g.Destruir = [](calculo* c) { delete c; };
+  g.BorrarResultados = [](calculo&) {};
+  return g;
+}
+
+inline std::string RutaFixture(const std::string& nombre) {
+  return std::string(PV_SOURCE_DIR) + "/app/project/tests/fixtures/" + nombre;
+}
+
+// A main window with its project, a recording host and the stand-in engine,
+// installed for the life of the object.
+class Entorno {
+ public:
+  Entorno() : motor_(GanchosDePrueba()), host_(host), form_(ventana) {
+    ventana.Gestor->Reiniciar();
+    ventana.ModoApertura = "Nuevo";
+  }
+
+  rtl::RecordingHost host;
+  VentanaPrincipal ventana;
+  OperacionesVentanaPrincipal operaciones;
+
+  GestorEdifActivo& Gestor() { return *ventana.Gestor; }
+  Edificio& Activo() { return *ventana.Gestor->activo; }
+  Edificio& Edif(const char* nombre) {
+    Edificio* e = ventana.Gestor->GetEdificio(nombre);
+    if (!e) throw std::runtime_error(std::string("no hay edificio ") + nombre);
+    return *e;
+  }
+
+  // Opens a file as the open command does (mode as given).
+  bool Abrir(const std::string& fichero, const std::string& modo = "Nuevo") {
+    TAbrir abrir(&operaciones);
+    if (modo == "Anadir") abrir.PlanoFijado = abrir.ImagenFijada = 1;
+    abrir.AbrirProyecto(fichero, modo);
+    return abrir.Abierto();
+  }
+
+ private:
+  GanchosCalculoActuales motor_;
+  rtl::HostActual host_;
+  Form1Actual form_;
+};
+
+// A project document with the given building elements (the text of each
+// element's children) under DatosPersonalizados.
+inline std::string Documento(std::initializer_list<std::string> edificios) {
+  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DatosEnergeticosDelEdificio><DatosPersonalizados>";
+  for (const std::string& e : edificios) s += "<Vorda>" + e + "</Vorda>";
+  s += "</DatosPersonalizados></DatosEnergeticosDelEdificio>";
+  return s;
+}
+
+// Reads one building element, written inline, into the active building and
+// applies the held main-window changes.
+inline void LeerEdificio(Entorno& entorno, const std::string& cuerpo) {
+  XMLResults r;
+  XMLNode raiz = XMLNode::parseString(Documento({cuerpo}).c_str(), "DatosEnergeticosDelEdificio", &r);
+  ASSERT_EQ(r.error, eXMLErrorNone);
+  TAbrir abrir(&entorno.operaciones);
+  LeerXMLEdificio(abrir, raiz.getChildNode("DatosPersonalizados").getChildNode(0), raiz);
+  abrir.AplicarCambiosPendientes();
+}
+
+inline std::string Hoja(const std::string& nombre, const std::string& valor) {
+  return "<" + nombre + " name=\"" + valor + "\"/>";
+}
+
+inline const std::string kVersionActual = Hoja("Version", "VORDA 2026.09.30");
+
+// A temporary folder for files a test writes; removed with the object.
+class CarpetaTemporal {
+ public:
+  CarpetaTemporal() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    ruta_ = std::filesystem::temp_directory_path() /
+            (std::string("pv_lector_") + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(ruta_);
+    std::filesystem::create_directories(ruta_);
+  }
+  ~CarpetaTemporal() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+  }
+  std::string Escribir(const std::string& nombre, const std::string& contenido) const {
+    const auto p = ruta_ / nombre;
+    std::ofstream f(p, std::ios::binary);
+    f << contenido;
+    return p.string();
+  }
+  std::string Ruta(const std::string& nombre) const { return (ruta_ / nombre).string(); }
+
+ private:
+  std::filesystem::path ruta_;
+};
