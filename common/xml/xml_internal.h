@@ -106,7 +106,8 @@ bool EqualsNoCase(const char* a, const char* b);
 // Decodes the references of [s, s+n) into `out` (replacing its content).
 // Returns eXMLErrorNone or eXMLErrorUnknownCharacterEntity.
 XMLErrorInfo DecodeReferences(const char* s, size_t n, std::string& out);
-// Length of the escaped form of a zero-terminated text.
+// Appends the escaped form of the zero-terminated text to `out`.
+void AppendEscaped(std::string& out, const char* text);
 size_t EscapedLength(const char* text);
 // Writes the escaped form at dst (EscapedLength bytes, no zero); returns its end.
 char* WriteEscaped(char* dst, const char* text);

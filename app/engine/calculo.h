@@ -1,0 +1,132 @@
+#pragma once
+// The calculation object of one building variant: its calculation block
+// (BaseCalculo), the hourly climate, boundary-condition, internal-load and
+// schedule series of a run, a few engine constants and the building that
+// owns it.
+//
+// How the engine is laid out. `calculo` is one large class whose methods
+// live in many source files of this folder, grouped by the part of the
+// engine they belong to, each group with its own file prefix and its own
+// test program (tests/<prefix>_*_test.cpp):
+//   nucleo_        the object, its weather and table inputs, the run driver
+//   termico_       thermal model set-up and simulation driver
+//   balance_       hourly thermal balance
+//   instalaciones_ installations configuration and hourly simulation
+//   resultados_    results, conversion, rating and certification run
+// Each group declares its own members in its fragment, included inside the
+// class below (calculo_<group>.inc), and its fields of the calculation
+// block in base_calculo_<group>.inc, so that no group edits another's file.
+//
+// The run driver calls a few methods that other groups implement; they are
+// declared here with the driver. Until a group has source files of its own
+// (<prefix>*.cpp), the build takes a provisional definition from
+// provisional/<group>.cpp that does nothing but keep the run going; the
+// provisional file drops out by itself once the group's files exist.
+//
+// The object is large (41 hourly series, over 1.4 MB): it is created on the
+// free store, never copied, and destroyed with its building. Code that wants
+// the calculation block copies the BaseCalculo part only.
+
+#include <array>
+#include <string>
+
+#include "app/engine/base_calculo.h"
+#include "app/model/serie_horaria.h"
+#include "app/model/valores.h"
+
+class Edificio;
+
+// One value per hour of the year 1..8760; element 0 carries no hour.
+using SerieCalculo = std::array<float, kElementosHorarios>;
+
+class calculo : public BaseCalculo {
+ public:
+  // Builds the calculation object of `e`, registers it with the building and
+  // reads the weather file of the building's climate zone.
+  explicit calculo(Edificio* e);
+  ~calculo();
+  calculo(const calculo&) = delete;
+  calculo& operator=(const calculo&) = delete;
+
+  // --- Calculation block --------------------------------------------------------
+  BaseCalculo& Base() { return *this; }
+  const BaseCalculo& Base() const { return *this; }
+
+  // --- Weather ---------------------------------------------------------------------
+  // Re-reads the weather file of the building's location.
+  void CargarClima();
+  // Reads the weather file of the building's climate zone and data set into
+  // TSE, WE, THE, IDIRECTA, IDIFUSA, CENITS and AZIMUTS, shows its header in
+  // the main window and stores the header latitude in the building. False
+  // (after a message) when the file cannot be used; nothing changes then.
+  bool LeerFicheroMet();
+
+  // --- Run ---------------------------------------------------------------------------
+  // Runs the variant when its block has no stored results; mode "Todo" also
+  // resets the three service modes to "Normales". False when the run stopped
+  // on a fault (missing or broken table, weather or work file), which has
+  // been shown to the user; true otherwise (also when nothing had to run).
+  bool Calcular(Registrador* registro, std::string modo);
+
+  // Input steps of a run, in the driver's order. Each throws
+  // CalculoInterrumpido (nucleo_comun.h) after showing the fault that stops
+  // the run.
+  void LeerCargasInternas();
+  void PrepararClima();
+  void PrepararCargasInternas();
+  void LeerFicheroTrabajo();
+  void LeerCapitales();
+  // Table loaders called by LeerFicheroTrabajo.
+  void LeerFactoresConversion();
+  void LeerDefecto();
+
+  // Steps of other groups that the driver and the work-file loader call.
+  void SimularVariante(Registrador* registro);  // termico_
+  void LimitesHE0();                            // resultados_
+  void LeerZonaClimatica();                     // resultados_
+  float FactorAjusteBalance();                  // resultados_
+  void CalificarVariante();                     // resultados_
+
+  // --- Members -------------------------------------------------------------------------
+  // Irradiance transmitted through glazing facing N, O, SO, S, SE, E and on
+  // the horizontal, W/m2.
+  SerieCalculo IRADN{}, IRADO{}, IRADSO{}, IRADS{}, IRADSE{}, IRADE{}, IRADH{};
+  // Beam normal (at most 1100) and diffuse horizontal irradiance, W/m2.
+  SerieCalculo IDIRECTA{}, IDIFUSA{};
+  // Solar zenith angle and azimuth, degrees.
+  SerieCalculo CENITS{}, AZIMUTS{};
+  // Internal loads after their time lag (W/m2), latent occupancy load.
+  SerieCalculo QOCUPSh{}, QOCUPLh{}, QILUh{}, QEQh{};
+  // Ventilation schedule value, heating and cooling set-points (0 = off),
+  // hot-water schedule value.
+  SerieCalculo NRR{}, TCR{}, TRR{}, CCACh{};
+  // Loads before their time lag.
+  SerieCalculo QOCUPShT{}, QILUhT{}, QEQhT{};
+  // Balance adjustment factor of the last run.
+  float AjusteBalance = 0;
+  float& FactorAjuste = AjusteBalance;  // the driver's name for it
+  // The building that owns this object; not owned here.
+  Edificio* const edificio;
+  // Outdoor dry-bulb temperature (ºC), humidity ratio (kg/kg), wet-bulb
+  // temperature (ºC), conduction series (K).
+  SerieCalculo TSE{}, WE{}, THE{}, COND{};
+  // Light-wall responses facing N, O, SO, S, SE, E (K).
+  SerieCalculo MLIGERON{}, MLIGEROO{}, MLIGEROSO{}, MLIGEROS{}, MLIGEROSE{}, MLIGEROE{};
+  // Exterior-floor response (K).
+  SerieCalculo SUELOEXT{};
+  // Light-roof responses: horizontal, tilted 30º facing N, O, SO, S, SE, E;
+  // CLIGEROSS repeats CLIGEROS.
+  SerieCalculo CLIGEROH{}, CLIGERON{}, CLIGEROO{}, CLIGEROSO{}, CLIGEROS{}, CLIGEROSE{}, CLIGEROE{}, CLIGEROSS{};
+  // Global geometry figure of the run.
+  float GeometriaGlobal = 0;
+  // Weights of the window solar gain of the current hour (0) and the ten before.
+  std::array<float, 11> PesosSolaresHuecos{};
+  // Monthly mean of TSE, elements 1..12.
+  std::array<float, 13> TSEMensual{};
+
+  // --- Members of other groups -------------------------------------------------------
+#include "app/engine/calculo_termico.inc"
+#include "app/engine/calculo_balance.inc"
+#include "app/engine/calculo_instalaciones.inc"
+#include "app/engine/calculo_resultados.inc"
+};

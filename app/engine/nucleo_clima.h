@@ -1,0 +1,84 @@
+#pragma once
+// Hourly weather files ("Zona" + zone + ".met" in the data-set folders).
+//
+// Line 1: a description. Line 2: latitude, a second value, altitude and a
+// fourth value, separated by tabs (or blanks), located from the end of the
+// line. Lines 3..8762: hours 1..8760, fields separated by tabs and located
+// from the end of the row (1 = last): 1 zenith angle, 2 solar azimuth,
+// 5 relative humidity, 6 humidity ratio, 7 diffuse horizontal, 8 direct
+// horizontal irradiance, 9 sky temperature, 10 dry-bulb temperature.
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct DatosGenerales;
+struct Localizacion;
+
+namespace motor {
+
+// Message box of a weather file that cannot be used.
+inline constexpr const char* kTextoSinFicheroMet = "No se pudo abrir el fichero .met";
+inline constexpr const char* kTituloFicheroMet = "fichero entrada datos ambientales";
+
+// The climate zone codes the program offers; only these name a weather file.
+bool EsZonaClimatica(std::string_view zona);
+// Data-set folder by the general data's CodigoPostal: "-1992", "-2002",
+// "-2012", "-2022" give their own folder, anything else "\databaseCTE\".
+std::string CarpetaDatosClima(std::string_view codigoPostal);
+// "\databaseCTE\ZonaD3.met" and the like.
+std::string RutaRelativaClima(std::string_view codigoPostal, std::string_view zona);
+
+// What line 2 gives. With fewer than two fields nothing; with two or three
+// the altitude only (the first of two, the second of three); with four or
+// more the altitude (second-last field) and the latitude (everything before
+// the third-last separator).
+struct CabeceraClima {
+  std::string descripcion;  // line 1
+  bool hayAltitud = false;
+  std::string altitud;
+  bool hayLatitud = false;
+  std::string latitud;
+};
+CabeceraClima AnalizarCabecera(std::string_view linea1, std::string_view linea2);
+
+// The fields of an hourly row, taken from the end: campos[k] is field k + 1
+// from the end (13 fields; missing ones 0). Returns how many fields the row has.
+int CamposDesdeElFinal(std::string_view fila, std::array<float, 13>& campos);
+
+// The hourly values of a weather file, hours 1..8760 (element 0 unused).
+struct HorasClima {
+  static constexpr int kTamano = 8761;
+  HorasClima();
+  float* T;       // dry-bulb temperature, ºC
+  float* HR;      // relative humidity, %
+  float* W;       // humidity ratio of the file, kg/kg
+  float* Tcielo;  // sky temperature, ºC
+  float* Ddir;    // direct horizontal irradiance, W/m2
+  float* Ddif;    // diffuse horizontal irradiance, W/m2
+  float* Az;      // solar azimuth, degrees
+  float* Zen;     // zenith angle, degrees
+
+ private:
+  std::unique_ptr<float[]> bloque_;
+};
+
+struct LecturaClima {
+  CabeceraClima cabecera;
+  HorasClima horas;
+};
+
+// Reads a weather file. A file that cannot be opened shows
+// kTextoSinFicheroMet; one with fewer than 8760 hourly rows, or a row of
+// fewer than ten fields, is reported as unusable. False after the message;
+// `lectura` is then not to be used.
+bool LeerFicheroClima(const std::filesystem::path& ruta, LecturaClima& lectura);
+
+// Beam normal irradiance from the direct horizontal value and the zenith
+// angle (the cosine with 3.1416 for pi); 0 when the sun is at or below the
+// horizon. `anterior` takes the place of a value above 1100 W/m2.
+float IrradianciaDirecta(float directaHorizontal, float cenit, float anterior);
+
+}  // namespace motor
