@@ -106,8 +106,7 @@ bool EqualsNoCase(const char* a, const char* b);
 // Decodes the references of [s, s+n) into `out` (replacing its content).
 // Returns eXMLErrorNone or eXMLErrorUnknownCharacterEntity.
 XMLErrorInfo DecodeReferences(const char* s, size_t n, std::string& out);
-// Appends the escaped form of the zero-terminated text to `out`.
-void AppendEscaped(std::string& out, const char* text);
+// Length of the escaped form of a zero-terminated text.
 size_t EscapedLength(const char* text);
 // Writes the escaped form at dst (EscapedLength bytes, no zero); returns its end.
 char* WriteEscaped(char* dst, const char* text);

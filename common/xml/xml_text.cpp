@@ -278,14 +278,10 @@ constexpr RefByCode MakeRefByCode() {
 }
 constexpr RefByCode kRefs = MakeRefByCode();
 
-// Output of the escaping: a counter, a std::string, or a raw buffer.
+// Output of the escaping: a counter or a raw buffer.
 struct CountSink {
   size_t n = 0;
   void Put(const char*, size_t k) { n += k; }
-};
-struct StringSink {
-  std::string& s;
-  void Put(const char* p, size_t k) { s.append(p, k); }
 };
 struct BufferSink {
   char* p;
@@ -365,12 +361,6 @@ int HexDigit(unsigned char c) {
 }
 
 }  // namespace
-
-void AppendEscaped(std::string& out, const char* text) {
-  if (!text) return;
-  StringSink s{out};
-  Escape(s, text);
-}
 
 char* WriteEscaped(char* dst, const char* text) {
   if (!text) return dst;
