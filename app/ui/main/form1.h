@@ -1,0 +1,365 @@
+#pragma once
+// The main window: the project's buildings and the shared state through
+// which every other window works with it, the tab router that chains the
+// modal windows, the project commands every toolbar calls, the project
+// check, small shared routines and the "Titulo" tab with the general data
+// of the active building.
+//
+// The windows the router opens (building editor, systems, results,
+// compliance) and the open, save and print steps live in other libraries:
+// they register themselves here (RegistrarVentanaRuteada, InstalarPasosProyecto)
+// so that this window needs none of them to build. A page whose window is not
+// registered tells the user it is not available yet and goes back to "Titulo".
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "app/model/ventana_principal.h"
+#include "platform/ui/kit.h"
+
+// Program folder set by the program entry before the main window is created
+// (without trailing separator). Empty: the folder of the running executable.
+extern std::string CarpetaProgramaGlobal;
+
+// The windows the router creates modally, one new instance per visit.
+enum class VentanaRuteada { DefEdificio, TEquipos, ResultadosT, HE1 };
+using FabricaVentana = std::function<std::unique_ptr<ui::TForm>()>;
+// Registers the maker of a routed window; returns the previous one.
+FabricaVentana RegistrarVentanaRuteada(VentanaRuteada ventana, FabricaVentana fabrica);
+
+class TForm1;
+
+// The open, save and print steps. Abrir reads a project with the mode in
+// TForm1::ModoApertura and returns true when a file was read into the
+// project (false when cancelled or refused; the project is then unchanged).
+// Guardar writes the project and returns true only when the file was
+// written. Imprimir shows the print window.
+struct PasosProyecto {
+  std::function<bool(TForm1&)> Abrir;
+  std::function<bool(TForm1&)> Guardar;
+  std::function<void(TForm1&)> Imprimir;
+};
+// Installs the steps; returns the previous ones.
+PasosProyecto InstalarPasosProyecto(PasosProyecto pasos);
+
+class TForm1 : public ui::TForm, public VentanaPrincipal {
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  // --- Controls --------------------------------------------------------------
+  ui::TPageControl* PageControl1;
+  ui::TTabSheet *TSTituloAutor, *TSGlobales, *TSEdificio, *TSEquipos, *TSResultados, *TSComparacion, *TSHE1,
+      *TBDefinicionD;
+  ui::TToolBar* ToolBarPrincipal;
+  ui::TSpeedButton *SBAcerca, *SBNuevo, *SBAbrir, *SBGuardar, *SBBorrar, *SBDuplicar, *SpeedButton4;
+  ui::TCGauge* CGauge5;
+  ui::TRadioGroup* RGEdificio;
+  ui::TPanel* Panel44;
+  ui::TImage *Image7, *Image5;
+  ui::TLabel *Label144, *Label36, *Label38, *Label39, *Label42, *Label44, *Label45, *Label46;
+  ui::TMemo* Memo1;
+  ui::TBitBtn* BBZonaClimatica;
+  ui::TPanel* PanelAbrir;
+  ui::TOpenDialog* OpenDialog1;
+
+  // "Titulo" tab.
+  ui::TPanel* Panel9;
+  ui::TPageControl* PageControl3;
+  ui::TTabSheet *TabSheet5, *TabSheet2, *TabSheet3;
+  ui::TGroupBox* GBObjetivo;
+  ui::TRadioButton *RBCertificacion, *RBCertificacionSolo, *RBSimulacion;
+  ui::TRadioGroup* RGModo_Vision;
+  ui::TCheckBox* CBModoCalculoInstDefecto;
+  ui::TLabel *Label1, *Label4, *Label85, *Label43, *Label32, *Label35, *Label47, *Label12, *Label13;
+  ui::TComboBox *CBUso, *CBUsoNuevo, *CBAlcance, *CBTipo_certificado, *CBTipoCalculoHE, *CBmesmin, *CBmesmax;
+  ui::TImage* Image1;
+  ui::TBitBtn *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn7;
+  ui::TEdit* EditVersion;
+  ui::TDateTimePicker* DateTimePicker1;
+  ui::TGroupBox* GBMagico;
+
+  ui::TPageControl* PageControl5;
+  ui::TTabSheet* TabSheet4;
+  ui::TEdit *EEdifTitulo, *EEdifDireccion, *EEdifCP, *EEdifCA, *ERefCatastral, *ELegislacion;
+  ui::TComboBox *CBProvinciaxml, *CBCiudadxml, *CBEAnoConstruccion, *CBConstruccion, *CBInstTermicas,
+      *CBGradoProteccion, *CBCatastro, *CBInalterable;
+  ui::TStringGrid *SGCatastro, *SGInalterables;
+  ui::TEdit *EValor, *EValor2;
+  ui::TButton *BVentanasMas, *BVentanasMenos, *Button1, *Button2;
+  ui::TLabel* Label24;
+
+  ui::TPageControl* PageControl2;
+  ui::TTabSheet* TabSheet6;
+  ui::TEdit *Easnmxml, *Elatitudxml, *EZTxml, *EZRxml;
+  ui::TRadioButton *RadioButton2, *RBPresiontotal;
+  ui::TCheckBox* CBZonaclimatica;
+  ui::TComboBox *CBEZT, *CBDatabase;
+  ui::TLabel* Label11;
+  ui::TBitBtn *BitBtn1, *BitBtn10;
+
+  ui::TPageControl* PageControl6;
+  ui::TTabSheet* TabSheet1;
+  ui::TEdit *ECertificadorNombre, *ECertificadorNIF, *ECertificadorEmpresa, *ECIFCertificador,
+      *ECertificadorDireccion, *ECertificadorCP, *ECertificadorCA, *ECertificadoremail, *ECertificadorMovil;
+  ui::TComboBox *ECertificadorProvincia, *ECertificadorLocalidad, *CBTitulacion;
+  ui::TSpeedButton *SpeedButton1, *SpeedButton2;
+
+  // "Definición" tab (the parts the main window's commands touch).
+  ui::TPageControl* PageControl4;
+  ui::TTabSheet* TabSheet8;
+  ui::TPanel *PanelBase, *PanelMejora;
+  ui::TLabel* Label23;
+  ui::TMemo *MemoRecomendaciones, *MemoSecuencia, *MemoDescripcion, *MemoOtrosDatos;
+
+  // --- Members ------------------------------------------------------------
+  // (Gestor, Registro, CarpetaPrograma, ElementoEditado, ModoApertura,
+  // UltimaCarpeta, NombreFichero, Imagen, Plano, EquiposDeCatalogo,
+  // AvisoEstancamientoDado, CalculoCancelado, GenerarCertificado and
+  // MaxLineasTexto come with VentanaPrincipal.)
+  std::array<int, 10> VariablesGraficaMultiple{};
+  std::string PaginaElegida;
+  std::string PaginaSiguiente;
+  std::string CerrarAplicacion;
+  std::string ColorPanel;
+  bool MostrarNombreEquipo = false;
+  bool MostrarRecordatorio = true;
+  bool ComparacionPreparada = false;
+  std::string CarpetaEjecutable;
+  std::string AvisoRecorteTexto;
+  std::string EdicionActiva;
+  std::string ActualizandoListaEdificios;
+  std::string TipoCerramiento;
+  std::string CarpetaActual;
+  std::array<int, 366> CalendarioAnual{};
+  std::array<float, 20> ValoresAnalisisTecnico{};
+
+  // --- Start-up, layout, shutdown ----------------------------------------
+  void FormCreate(ui::TObject* Sender);
+  void FormDestroy(ui::TObject* Sender);
+  void FormResize(ui::TObject* Sender);
+  void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
+  void TSResultadosShow(ui::TObject* Sender);
+  void HabilitarEdicion();
+  static std::string CarpetaDelEjecutable();
+
+  // --- Tab router ------------------------------------------------------------
+  void PageControl1Change(ui::TObject* Sender);
+  void IrAPagina(std::string pagina);
+  bool HayEscaparateResidencial();
+
+  // --- Project actions -------------------------------------------------------
+  void ActivarEdificioElegido();
+  void CargarProyecto();
+  // True when the project was written.
+  bool GuardarProyecto();
+  void ImprimirProyecto();
+  void DuplicarEdificio();
+  // Asks before discarding unsaved work; false when the user kept it.
+  bool NuevoProyecto();
+  void BorrarEdificio();
+  void ColorearPanelTitulo(const std::string& color);
+  void SBNuevoClick(ui::TObject* Sender);
+  void SBAbrirClick(ui::TObject* Sender);
+  void SpeedButton4Click(ui::TObject* Sender);
+  void SBGuardarClick(ui::TObject* Sender);
+  void SBDuplicarClick(ui::TObject* Sender);
+  void SBBorrarClick(ui::TObject* Sender);
+  void SBAcercaClick(ui::TObject* Sender);
+  void RGEdificioClick(ui::TObject* Sender);
+  void Image5Click(ui::TObject* Sender);
+  void Label144Click(ui::TObject* Sender);
+  void BBZonaClimaticaClick(ui::TObject* Sender);
+  void ToolBarPrincipalClick(ui::TObject* Sender);
+  // The project differs from what was last opened, saved or started.
+  bool ProyectoModificado() const;
+  // Remembers the project as it is now as the saved state.
+  void MarcarProyectoGuardado();
+
+  // --- Project check and queries ---------------------------------------------
+  std::string ComprobarDatosProyecto();
+  bool DatosAdministrativosCompletos();
+  void ReiniciarEstudioModificaciones();
+  void AcsConAporteSolar(const Instalaciones& instalacion, std::string& resultado, const std::string& servicio,
+                         std::string& alimentacion);
+  float NumeroEquiposAcs();
+
+  // --- Shared routines ---------------------------------------------------------
+  static std::string NumeroATextoComa(float valor, int decimales);
+  float PermeabilidadVentana(int grupo);
+  static std::string RutaEjecutable();
+  static std::string CarpetaDeRuta(const std::string& ruta);
+  // The cross-section picture of a construction; an empty picture when the
+  // starting picture is missing, a null one when a placeholder or ground
+  // picture cannot be read.
+  QImage DibujarCapasCerramiento(const std::vector<std::string>& codigos,
+                                                       const std::vector<std::string>& espesores, int numero,
+                                                       const std::string& tipo);
+  static float CoeficienteSuperficial(const std::string& coeficiente, const std::string& tipo);
+  std::string TipoCerramientoDeElemento(const std::string& elemento);
+
+  // --- General data: show and store --------------------------------------------
+  void MostrarDatosGenerales();
+  void GuardarDatosGenerales();
+  void MostrarListaEdificios();
+  void SeleccionarZonaClimatica(const std::string& zona);
+  void GuardarZonaClimatica(const std::string& zona);
+  void TSTituloAutorShow(ui::TObject* Sender);
+  void TSTituloAutorExit(ui::TObject* Sender);
+  // The "Definición" tab's memos (slots 0 and 7 of the building's texts).
+  void GuardarMemo(const std::string& memo);
+  void MostrarDefinicion();
+
+  // --- Objective, working mode and use ---------------------------------------
+  void RBCertificacionClick(ui::TObject* Sender);
+  void RBCertificacionSoloClick(ui::TObject* Sender);
+  void RBSimulacionClick(ui::TObject* Sender);
+  void RGModo_VisionClick(ui::TObject* Sender);
+  void CBModoCalculoInstDefectoClick(ui::TObject* Sender);
+  void CBTipoCalculoHEChange(ui::TObject* Sender);
+  void CBUsoChange(ui::TObject* Sender);
+  void BitBtn3Click(ui::TObject* Sender);
+  void BitBtn4Click(ui::TObject* Sender);
+  void BitBtn5Click(ui::TObject* Sender);
+  void AplicarPerfilUso(const std::string& perfil);
+
+  // --- Location tables and climate -----------------------------------------------
+  void CargarProvincias();
+  int IndiceProvincia(const std::string& provincia, const std::string& lista);
+  void CargarLocalidades(const std::string& provincia, const std::string& lista);
+  int IndiceLocalidad(const std::string& localidad, const std::string& lista);
+  std::string CapitalDeProvincia(const std::string& provincia);
+  std::string ComunidadAutonomaDeProvincia(const std::string& provincia);
+  std::string ZonaClimaticaPorAltitud(const std::string& provincia, int altitud);
+  void ActualizarLocalizacionClima(const std::string& provincia, const std::string& localidad,
+                                   const std::string& modo);
+  std::string CabeceraFicheroClima();
+  // Reloads the weather of the active building (the calculation object's
+  // climate load as far as it concerns this window: title line into Label11,
+  // altitude and latitude of the weather file into the climate edits).
+  void RecargarClima();
+  // Who reloads the weather; empty: RecargarClima's own reading.
+  std::function<void(TForm1&)> CargaClima;
+
+  // --- Certifier -------------------------------------------------------------------
+  void ECertificadorProvinciaChange(ui::TObject* Sender);
+  void ECertificadorLocalidadChange(ui::TObject* Sender);
+  void CBTitulacionChange(ui::TObject* Sender);
+  void SpeedButton1Click(ui::TObject* Sender);
+  void SpeedButton2Click(ui::TObject* Sender);
+  void RecuperarCertificador();
+  bool DatosCertificadorCompletos();
+  int IndiceTitulacion(const std::string& titulacion);
+  // The certifier file: read where the user's copy or the program folder
+  // has it, written into the user's writable data root.
+  std::filesystem::path RutaCertificadorLectura() const;
+  std::filesystem::path RutaCertificadorEscritura() const;
+
+  // --- Cadastral references, unalterable elements, protection --------------------
+  void SGCatastroClick(ui::TObject* Sender);
+  void EValorExit(ui::TObject* Sender);
+  void BVentanasMasClick(ui::TObject* Sender);
+  void BVentanasMenosClick(ui::TObject* Sender);
+  void CBCatastroChange(ui::TObject* Sender);
+  void SGInalterablesClick(ui::TObject* Sender);
+  void EValor2Exit(ui::TObject* Sender);
+  void CBInalterableExit(ui::TObject* Sender);
+  void Button1Click(ui::TObject* Sender);
+  void Button2Click(ui::TObject* Sender);
+  void CBGradoProteccionChange(ui::TObject* Sender);
+  void CBTipo_certificadoClick(ui::TObject* Sender);
+  void CBTipo_certificadoChange(ui::TObject* Sender);
+  void CBEAnoConstruccionChange(ui::TObject* Sender);
+  void CBConstruccionChange(ui::TObject* Sender);
+  void CBInstTermicasChange(ui::TObject* Sender);
+
+  // --- Location and climate handlers -----------------------------------------------
+  void CBProvinciaxmlChange(ui::TObject* Sender);
+  void CBCiudadxmlChange(ui::TObject* Sender);
+  void EasnmxmlChange(ui::TObject* Sender);
+  void EasnmxmlExit(ui::TObject* Sender);
+  void CBZonaclimaticaClick(ui::TObject* Sender);
+  void EZTxmlExit(ui::TObject* Sender);
+  void CBEZTChange(ui::TObject* Sender);
+  void RadioButton2Click(ui::TObject* Sender);
+  void RBPresiontotalClick(ui::TObject* Sender);
+  void EEdifCPChange(ui::TObject* Sender);
+  void CBDatabaseChange(ui::TObject* Sender);
+  void CBmesminChange(ui::TObject* Sender);
+  void CBmesmaxChange(ui::TObject* Sender);
+  void CBProvinciaxmlClick(ui::TObject* Sender);
+  void BitBtn1Click(ui::TObject* Sender);
+  void BitBtn7Click(ui::TObject* Sender);
+  void BitBtn10Click(ui::TObject* Sender);
+
+  // --- Controls by name (VentanaPrincipal) ---------------------------------------
+  using ui::TControl::Visible;
+  std::string Texto(const std::string& control) const override;
+  void PonerTexto(const std::string& control, const std::string& texto) override;
+  bool Marcado(const std::string& control) const override;
+  void PonerMarcado(const std::string& control, bool marcado) override;
+  int Indice(const std::string& control) const override;
+  void PonerIndice(const std::string& control, int indice) override;
+  std::vector<std::string> Elementos(const std::string& control) const override;
+  void PonerElementos(const std::string& control, const std::vector<std::string>& elementos) override;
+  std::string Celda(const std::string& control, int columna, int fila) const override;
+  void PonerCelda(const std::string& control, int columna, int fila, const std::string& texto) override;
+  int Filas(const std::string& control) const override;
+  void PonerFilas(const std::string& control, int filas) override;
+  int Columnas(const std::string& control) const override;
+  void PonerColumnas(const std::string& control, int columnas) override;
+  bool Visible(const std::string& control) const override;
+  void PonerVisible(const std::string& control, bool visible) override;
+
+  // A path under the program folder ("\database\Capitales.xml").
+  std::filesystem::path RutaDatos(std::string_view relativa) const;
+
+ private:
+  void CrearControles();
+  void CrearTitulo();
+  void CrearDefinicion();
+  void CrearPortada();
+  void EnlazarEventos();
+  // The open step with the building-list refresh (shared by open and add).
+  void AbrirConModo();
+  // The new project without asking (delete of the only building, new).
+  void ReiniciarProyecto();
+  // Asks before discarding unsaved work; true to go on.
+  bool ConfirmarDescarte();
+  bool GuardadoDisponible() const;
+  void PanelAyuda(const std::string& imagen, bool ocultarCreditos);
+  void MostrarVentanaNoDisponible(const std::string& pagina);
+  void ColocarEditorSobreCelda(ui::TWinControl* editor, ui::TStringGrid* rejilla, int masAlto, int masAncho);
+  bool EsZonaConocida(const std::string& zona) const;
+  std::filesystem::path RutaFicheroClima(const std::string& carpetaConjunto, const std::string& zona) const;
+
+  struct Huella;
+  std::unique_ptr<Huella> huellaGuardada_;
+  // True while MostrarDatosGenerales runs: the buttons, boxes and lists it
+  // sets run none of their handlers.
+  bool mostrando_ = false;
+  bool creado_ = false;
+};
+
+// Values of the Titulo tab's lists, in item order.
+namespace listas_titulo {
+extern const std::vector<std::string> Usos;
+extern const std::vector<std::string> UsosTerciarios;
+extern const std::vector<std::string> TiposCertificado;
+extern const std::vector<std::string> Reformas;          // items, as the list shows them
+extern const std::vector<std::string> ReformasGuardadas; // stored texts
+extern const std::vector<std::string> Titulaciones;
+extern const std::vector<std::string> ZonasClimaticas;
+extern const std::vector<std::string> AnosConstruccion;
+extern const std::vector<std::string> NormasEdificacion;
+extern const std::vector<std::string> NormasInstalaciones;
+extern const std::vector<std::string> GradosProteccion;
+extern const std::vector<std::string> RegistrosCatastro;
+extern const std::vector<std::string> ElementosInalterables;
+extern const std::vector<std::string> ConjuntosClima;
+}  // namespace listas_titulo

@@ -1,0 +1,363 @@
+// Location tables, the climate-zone rule, the weather file's title line and
+// the handlers of the location and climate controls.
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/entry/funbas.h"
+#include "app/ui/main/form1.h"
+#include "app/ui/main/reglas.h"
+#include "common/xml/xml.h"
+#include "platform/rtl/numeros.h"
+#include "platform/rtl/rutas.h"
+
+using namespace ui;
+
+namespace {
+
+// A table of the data folder, parsed anew at every lookup. A table that is
+// missing or does not parse is reported once and reads as empty.
+XMLNode AbrirTabla(const TForm1& f, const char* relativa, const char* raiz) {
+  const std::filesystem::path ruta = f.RutaDatos(relativa);
+  XMLResults res;
+  XMLNode n = XMLNode::openFileHelper(ruta, raiz, &res);
+  if (n.isEmpty())
+    rtl::host().AvisoUnaVez(ruta.string(), XMLNode::openFileErrorText(ruta.string(), raiz, res),
+                            XML_PARSING_ERROR_CAPTION);
+  return n;
+}
+
+std::string Atributo(const XMLNode& n, const char* nombre) {
+  const char* v = n.getAttribute(nombre);
+  return v ? v : "";
+}
+
+const char* kCapitales = "\\database\\Capitales.xml";
+const char* kLocalidades = "\\database\\ZONACLIMATICATEMPYRAD.xml";
+
+std::string CarpetaConjunto(const std::string& conjunto) {
+  if (conjunto == "1992" || conjunto == "-1992") return "\\database1992\\";
+  if (conjunto == "2002" || conjunto == "-2002") return "\\database2002\\";
+  if (conjunto == "2012" || conjunto == "-2012") return "\\database2012\\";
+  if (conjunto == "2022" || conjunto == "-2022") return "\\database2022\\";
+  return "\\databaseCTE\\";
+}
+
+std::string TextoPresion(int altitud) {
+  return "Pt=f(a.s.n.m)  " + principal::NumeroATextoComa(static_cast<float>(principal::PresionPorAltitud(altitud)), 0) +
+         " Pa";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Lookups
+// ---------------------------------------------------------------------------
+
+void TForm1::CargarProvincias() {
+  CBProvinciaxml->Items->Clear();
+  ECertificadorProvincia->Items->Clear();
+  XMLNode t = AbrirTabla(*this, kCapitales, "CAPITALES");
+  std::vector<std::string> provincias;
+  for (int i = 0; i < t.nChildNode(); ++i) provincias.push_back(Atributo(t.getChildNode(i), "P"));
+  CBProvinciaxml->Items->Assign(provincias);
+  ECertificadorProvincia->Items->Assign(provincias);
+}
+
+namespace {
+
+int UltimoIgual(const TStrings& items, const std::string& texto) {
+  if (texto.empty()) return -1;
+  int r = -1;
+  for (int i = 0; i < items.Count(); ++i)
+    if (items.Get(i) == texto) r = i;
+  return r;
+}
+
+}  // namespace
+
+int TForm1::IndiceProvincia(const std::string& provincia, const std::string& lista) {
+  return UltimoIgual(*(lista == "Certificador" ? ECertificadorProvincia : CBProvinciaxml)->Items, provincia);
+}
+
+int TForm1::IndiceLocalidad(const std::string& localidad, const std::string& lista) {
+  return UltimoIgual(*(lista == "Certificador" ? ECertificadorLocalidad : CBCiudadxml)->Items, localidad);
+}
+
+void TForm1::CargarLocalidades(const std::string& provincia, const std::string& lista) {
+  TComboBox* c = lista == "Certificador" ? ECertificadorLocalidad : CBCiudadxml;
+  c->Items->Clear();
+  XMLNode t = AbrirTabla(*this, kLocalidades, "ZONACLIMATICATEMPYRAD");
+  std::vector<std::string> localidades;
+  for (int i = 0; i < t.nChildNode(); ++i) {
+    XMLNode n = t.getChildNode(i);
+    if (Atributo(n, "P") == provincia) localidades.push_back(Atributo(n, "C"));
+  }
+  c->Items->Assign(localidades);
+}
+
+std::string TForm1::CapitalDeProvincia(const std::string& provincia) {
+  XMLNode t = AbrirTabla(*this, kCapitales, "CAPITALES");
+  std::string r;
+  for (int i = 0; i < t.nChildNode(); ++i)
+    if (Atributo(t.getChildNode(i), "P") == provincia) r = Atributo(t.getChildNode(i), "C");
+  return r;
+}
+
+std::string TForm1::ComunidadAutonomaDeProvincia(const std::string& provincia) {
+  XMLNode t = AbrirTabla(*this, kCapitales, "CAPITALES");
+  std::string r;
+  for (int i = 0; i < t.nChildNode(); ++i)
+    if (Atributo(t.getChildNode(i), "P") == provincia) r = Atributo(t.getChildNode(i), "CA");
+  return r;
+}
+
+std::string TForm1::ZonaClimaticaPorAltitud(const std::string& provincia, int altitud) {
+  return principal::ZonaClimaticaDeCapital(CapitalDeProvincia(provincia), altitud);
+}
+
+void TForm1::ActualizarLocalizacionClima(const std::string& provincia, const std::string& localidad,
+                                         const std::string& modo) {
+  Localizacion l = Gestor->activo->GetLocalizacion();
+  std::string capital;
+  XMLNode t = AbrirTabla(*this, kLocalidades, "ZONACLIMATICATEMPYRAD");
+  for (int i = 0; i < t.nChildNode(); ++i) {
+    XMLNode n = t.getChildNode(i);
+    if (Atributo(n, "P") != provincia || Atributo(n, "C") != localidad) continue;
+    if (modo == "SI") {
+      const std::string a = Atributo(n, "A");
+      Easnmxml->SetText(a);
+      l.asnm = static_cast<int>(std::trunc(FunBas->TextoANumero(a)));
+    } else {
+      Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
+    }
+    Elatitudxml->SetText(Atributo(n, "LAT"));
+    l.latitud = FunBas->ValidarDato(Elatitudxml->Text(), "Latitud");
+    if (!Elatitudxml->Text().empty())
+      Elatitudxml->SetText(rtl::FormatDecimals(FunBas->ValidarDato(Elatitudxml->Text(), "Latitud"), 2, ','));
+    capital = CapitalDeProvincia(provincia);
+    if (CBZonaclimatica->Checked()) {
+      EZTxml->SetText(l.ZonaClimatica);
+    } else {
+      const std::string zona = ZonaClimaticaPorAltitud(provincia, l.asnm);
+      EZTxml->SetText(zona);
+      l.ZonaClimatica = zona;
+      SeleccionarZonaClimatica(zona);
+    }
+  }
+  if (!capital.empty())
+    for (int i = 0; i < t.nChildNode(); ++i) {
+      XMLNode n = t.getChildNode(i);
+      if (Atributo(n, "P") == provincia && Atributo(n, "C") == capital) {
+        EZRxml->SetText(Atributo(n, "RAD"));
+        l.zona_radiante = Atributo(n, "RAD");
+      }
+    }
+  Gestor->activo->SetLocalizacion(l);
+}
+
+bool TForm1::EsZonaConocida(const std::string& zona) const {
+  for (const std::string& z : listas_titulo::ZonasClimaticas)
+    if (z == zona) return true;
+  return false;
+}
+
+std::filesystem::path TForm1::RutaFicheroClima(const std::string& carpetaConjunto, const std::string& zona) const {
+  // Only a known zone code names a weather file.
+  if (!EsZonaConocida(zona)) return {};
+  return RutaDatos(carpetaConjunto + "Zona" + zona + ".met");
+}
+
+std::string TForm1::CabeceraFicheroClima() {
+  const std::string conjunto = CBDatabase->Text();
+  const std::string carpeta = CarpetaConjunto(conjunto);
+  if (carpeta != "\\databaseCTE\\") EEdifCP->SetText("-" + conjunto);
+  const std::filesystem::path ruta = RutaFicheroClima(carpeta, Gestor->activo->GetLocalizacion().ZonaClimatica);
+  std::ifstream f;
+  if (!ruta.empty()) f.open(ruta, std::ios::binary);
+  std::string linea;
+  if (!f || !std::getline(f, linea)) {
+    rtl::host().Mensaje("No se pudo abrir el fichero .met", "fichero entrada datos ambientales", rtl::Botones::Ok);
+    return {};
+  }
+  if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  return linea;
+}
+
+void TForm1::RecargarClima() {
+  if (CargaClima) {
+    CargaClima(*this);
+    return;
+  }
+  // Without the calculation engine only what this window shows is read: the
+  // title line of the building's weather file. The file's altitude is the
+  // reference altitude of the zone, not the building's, so it is not put into
+  // the altitude edit, where entering the edit would store it.
+  const Edificio& e = *Gestor->activo;
+  const std::filesystem::path ruta =
+      RutaFicheroClima(CarpetaConjunto(e.GetDatosGenerales().CodigoPostal), e.GetLocalizacion().ZonaClimatica);
+  std::ifstream f;
+  if (!ruta.empty()) f.open(ruta, std::ios::binary);
+  std::string linea;
+  if (!f || !std::getline(f, linea)) {
+    rtl::host().Mensaje("No se pudo abrir el fichero .met", "fichero entrada datos ambientales", rtl::Botones::Ok);
+    return;
+  }
+  if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  Label11->SetCaption(linea);
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+// ---------------------------------------------------------------------------
+
+void TForm1::CBProvinciaxmlChange(TObject*) {
+  PanelAbrir->Show();
+  Easnmxml->SetReadOnly(false);
+  const std::string provincia = CBProvinciaxml->Text();
+  const std::string capital = CapitalDeProvincia(provincia);
+  CargarLocalidades(provincia, "Edificio");
+  CBCiudadxml->SetItemIndex(IndiceLocalidad(capital, "Edificio"));
+  EEdifCA->SetText(ComunidadAutonomaDeProvincia(provincia));
+  ActualizarLocalizacionClima(provincia, CBCiudadxml->Text(), "SI");
+  GuardarDatosGenerales();
+  RecargarClima();
+  PanelAbrir->Hide();
+}
+
+void TForm1::CBCiudadxmlChange(TObject*) {
+  ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
+  GuardarDatosGenerales();
+}
+
+void TForm1::EasnmxmlChange(TObject*) {
+  if (!creado_ && Gestor->activo == nullptr) return;
+  const std::string texto = Easnmxml->Text();
+  if (texto.empty()) return;
+  const float h = FunBas->ValidarDato(texto, "Cota");
+  const int altitud = static_cast<int>(std::trunc(h));
+  RBPresiontotal->SetCaption(TextoPresion(altitud));
+  if (!CBZonaclimatica->Checked()) {
+    const std::string zona = ZonaClimaticaPorAltitud(CBProvinciaxml->Text(), altitud);
+    EZTxml->SetText(zona);
+    SeleccionarZonaClimatica(zona);
+  }
+}
+
+void TForm1::EasnmxmlExit(TObject*) {
+  if (!creado_ || CBZonaclimatica->Checked()) return;
+  PanelAbrir->Show();
+  Localizacion l = Gestor->activo->GetLocalizacion();
+  l.asnm = static_cast<int>(std::trunc(FunBas->ValidarDato(Easnmxml->Text(), "Cota")));
+  const std::string zona = ZonaClimaticaPorAltitud(CBProvinciaxml->Text(), l.asnm);
+  l.ZonaClimatica = zona;
+  Gestor->activo->SetLocalizacion(l);
+  EZTxml->SetText(zona);
+  SeleccionarZonaClimatica(zona);
+  PanelAbrir->Hide();
+}
+
+void TForm1::CBZonaclimaticaClick(TObject*) {
+  if (!creado_) return;
+  if (CBZonaclimatica->Checked()) {
+    EZTxml->SetColor(clWhite);
+    CBEZT->SetColor(clWhite);
+    EZTxml->SetReadOnly(false);
+    CBEZT->SetEnabled(true);
+  } else {
+    EZTxml->SetColor(clSilver);
+    CBEZT->SetColor(clSilver);
+    EZTxml->SetReadOnly(true);
+    CBEZT->SetEnabled(false);
+    ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
+  }
+  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
+}
+
+void TForm1::EZTxmlExit(TObject*) {}
+
+void TForm1::CBEZTChange(TObject*) {
+  // A zone typed letter by letter is stored once it is a known zone code.
+  const std::string zona = CBEZT->Text();
+  if (!EsZonaConocida(zona)) return;
+  PanelAbrir->Show();
+  GuardarZonaClimatica(zona);
+  RecargarClima();
+  PanelAbrir->Hide();
+  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
+}
+
+void TForm1::RadioButton2Click(TObject*) {
+  if (mostrando_ || !creado_) return;
+  Localizacion l = Gestor->activo->GetLocalizacion();
+  l.Pt = RadioButton2->Checked() ? 101325 : principal::PresionTotalPorAltitud(l.asnm);
+  Gestor->activo->SetLocalizacion(l);
+  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
+}
+
+void TForm1::RBPresiontotalClick(TObject* Sender) { RadioButton2Click(Sender); }
+
+void TForm1::EEdifCPChange(TObject*) {
+  const std::string texto = EEdifCP->Text();
+  if (texto.empty() || texto == "-") return;
+  const float v = FunBas->ValidarDato(texto, "Cualquiera");
+  CBDatabase->SetVisible(v < 0);
+  Label11->SetVisible(v < 0);
+}
+
+void TForm1::CBDatabaseChange(TObject*) {
+  if (CBDatabase->Text() == "Oficial" || CBDatabase->ItemIndex() <= 0) {
+    PanelAbrir->Show();
+    EEdifCP->SetText("");
+    Easnmxml->SetReadOnly(false);
+    CBDatabase->Hide();
+    CBZonaclimatica->SetChecked(false);
+    const std::string provincia = CBProvinciaxml->Text();
+    const std::string capital = CapitalDeProvincia(provincia);
+    CargarLocalidades(provincia, "Edificio");
+    CBCiudadxml->SetItemIndex(IndiceLocalidad(capital, "Edificio"));
+    EEdifCA->SetText(ComunidadAutonomaDeProvincia(provincia));
+    ActualizarLocalizacionClima(provincia, CBCiudadxml->Text(), "SI");
+    GuardarDatosGenerales();
+    RecargarClima();
+    PanelAbrir->Hide();
+  } else {
+    Easnmxml->SetReadOnly(true);
+    CBZonaclimatica->SetChecked(true);
+    PanelAbrir->Show();
+    RecargarClima();
+    PanelAbrir->Hide();
+    Label11->SetCaption(CabeceraFicheroClima());
+  }
+}
+
+void TForm1::CBmesminChange(TObject*) {
+  Localizacion l = Gestor->activo->GetLocalizacion();
+  l.mesmin = CBmesmin->ItemIndex();
+  Gestor->activo->SetLocalizacion(l);
+}
+
+void TForm1::CBmesmaxChange(TObject*) {
+  Localizacion l = Gestor->activo->GetLocalizacion();
+  l.mesmax = CBmesmax->ItemIndex();
+  Gestor->activo->SetLocalizacion(l);
+}
+
+void TForm1::CBProvinciaxmlClick(TObject*) {
+  if (creado_) Gestor->activo->InvalidarResultados();
+}
+
+void TForm1::BitBtn1Click(TObject*) { PanelAyuda("\\bmp\\zona termica radiacion.bmp", true); }
+
+void TForm1::BitBtn7Click(TObject*) {
+  PanelAyuda(EEdifTitulo->Text() == "V O R D A" ? "\\bmp\\Cerveza.bmp" : "\\bmp\\Aplicabilidad.bmp", true);
+}
+
+void TForm1::BitBtn10Click(TObject*) {
+  rtl::host().Mensaje(
+      "Se puede modificar la zona climática por defecto (Tabla a-Anejo B del CTE-HE) si existe algún documento "
+      "reconocido que indica otra zona térmica (es responsabilidad del certificador la asignación de la zona "
+      "climática correcta) ",
+      "AVISO", rtl::Botones::Ok);
+}

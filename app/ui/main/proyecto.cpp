@@ -1,0 +1,569 @@
+// The tab router and the project commands of the main window.
+
+#include <map>
+#include <stdexcept>
+
+#include "app/ui/main/form1.h"
+#include "app/ui/main/reglas.h"
+#include "app/entry/funbas.h"
+#include "platform/os/procesos.h"
+
+using namespace ui;
+
+namespace {
+
+std::map<VentanaRuteada, FabricaVentana>& Fabricas() {
+  static std::map<VentanaRuteada, FabricaVentana> f;
+  return f;
+}
+
+PasosProyecto& Pasos() {
+  static PasosProyecto p;
+  return p;
+}
+
+struct DestinoPagina {
+  const char* pagina;
+  VentanaRuteada ventana;
+  const char* descripcion;
+};
+
+const DestinoPagina kDestinos[] = {
+    {"Global", VentanaRuteada::DefEdificio, "la definición del edificio"},
+    {"Muros", VentanaRuteada::DefEdificio, "la definición del edificio"},
+    {"Equipos", VentanaRuteada::TEquipos, "las instalaciones"},
+    {"Resultados", VentanaRuteada::ResultadosT, "los resultados"},
+    {"Comparacion", VentanaRuteada::ResultadosT, "la comparación de edificios"},
+    {"HE1", VentanaRuteada::HE1, "el cumplimiento del CTE"},
+};
+
+const DestinoPagina* DestinoDe(const std::string& pagina) {
+  for (const DestinoPagina& d : kDestinos)
+    if (pagina == d.pagina) return &d;
+  return nullptr;
+}
+
+}  // namespace
+
+FabricaVentana RegistrarVentanaRuteada(VentanaRuteada ventana, FabricaVentana fabrica) {
+  FabricaVentana anterior = std::move(Fabricas()[ventana]);
+  Fabricas()[ventana] = std::move(fabrica);
+  return anterior;
+}
+
+PasosProyecto InstalarPasosProyecto(PasosProyecto pasos) {
+  PasosProyecto anterior = std::move(Pasos());
+  Pasos() = std::move(pasos);
+  return anterior;
+}
+
+// ---------------------------------------------------------------------------
+// Tab router
+// ---------------------------------------------------------------------------
+
+bool TForm1::HayEscaparateResidencial() {
+  const Edificio& e = *Gestor->activo;
+  for (int i = 0; i < e.NumHuecos(); ++i)
+    if (e.GetHuecos(i)->Tipo_de_hueco == 3) return true;
+  return false;
+}
+
+void TForm1::PageControl1Change(TObject*) {
+  // The cover goes away once the user picks a tab.
+  if (Panel44->Visible()) Panel44->Hide();
+  GuardarDatosGenerales();
+  bool hayAcs = false;
+  {
+    const Edificio& e = *Gestor->activo;
+    for (int s = 0; s < e.NumSistemasResidenciales(); ++s)
+      if (principal::EsServicioAcs(e.GetSistemaResidencial(s)->GetTipoSistema())) hayAcs = true;
+  }
+  try {
+    TTabSheet* t = PageControl1->ActivePage();
+    const char* pagina = nullptr;
+    if (t == TSTituloAutor) pagina = "TituloAutor";
+    else if (t == TSGlobales) pagina = "Global";
+    else if (t == TSEdificio) pagina = "Muros";
+    else if (t == TSEquipos) pagina = "Equipos";
+    else if (t == TSComparacion) pagina = "Comparacion";
+    if (pagina) {
+      PaginaElegida = pagina;
+      IrAPagina(PaginaElegida);
+      return;
+    }
+    if (t != TSResultados && t != TSHE1) return;
+
+    const std::string r = ComprobarDatosProyecto();
+    const bool escaparate = HayEscaparateResidencial();
+    const int perfil = Gestor->activo->GetDatosGenerales().PerfilUso;
+    const bool permitido =
+        r.empty() && ((hayAcs && (!escaparate || CBUso->ItemIndex() > 2)) || perfil > 2);
+    if (!permitido) {
+      if (!r.empty()) rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
+      if (!hayAcs && perfil < 3)
+        rtl::host().Mensaje("Se debe definir una instalacion de ACS. No se calcula", "AVISO", rtl::Botones::Ok);
+      if (escaparate && CBUso->ItemIndex() < 3)
+        rtl::host().Mensaje("Existe un hueco definido como escaparate en un edificio residencial. No se calcula",
+                            "AVISO", rtl::Botones::Ok);
+      PageControl1->SetActivePage(TSTituloAutor);
+      PaginaElegida = "TituloAutor";
+    } else {
+      PaginaElegida = t == TSResultados ? "Resultados" : "HE1";
+    }
+    IrAPagina(PaginaElegida);
+  } catch (...) {
+    IrAPagina("TituloAutor");
+  }
+}
+
+void TForm1::MostrarVentanaNoDisponible(const std::string& pagina) {
+  const DestinoPagina* d = DestinoDe(pagina);
+  rtl::host().Mensaje(std::string("La ventana de ") + (d ? d->descripcion : pagina.c_str()) +
+                          " todavía no está disponible en esta versión del programa. Se vuelve a la pestaña "
+                          "\"Titulo\".",
+                      "AVISO", rtl::Botones::Ok);
+  PaginaSiguiente = "TituloAutor";
+  CerrarAplicacion = "No";
+}
+
+void TForm1::IrAPagina(std::string pagina) {
+  // Each pass opens one window; a window that keeps asking for windows is
+  // followed, a name outside the table ends the chain on "Titulo".
+  for (;;) {
+    PaginaSiguiente = pagina;
+    if (const DestinoPagina* d = DestinoDe(pagina)) {
+      FabricaVentana& f = Fabricas()[d->ventana];
+      std::unique_ptr<TForm> ventana = f ? f() : nullptr;
+      if (ventana) {
+        ventana->ShowModal();
+        ventana.reset();
+      } else {
+        MostrarVentanaNoDisponible(pagina);
+      }
+    }
+    if (CerrarAplicacion == "Si") {
+      Close();
+      return;
+    }
+    pagina = PaginaSiguiente;
+    if (pagina == "Definicion") {
+      PageControl1->SetActivePage(TBDefinicionD);
+      ColorearPanelTitulo(ColorPanel);
+      return;
+    }
+    if (pagina == "TituloAutor" || DestinoDe(pagina) == nullptr) {
+      PageControl1->SetActivePage(TSTituloAutor);
+      ColorearPanelTitulo(ColorPanel);
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Building switch
+// ---------------------------------------------------------------------------
+
+void TForm1::ActivarEdificioElegido() {
+  static const char* kNombres[] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
+  const int i = RGEdificio->ItemIndex();
+  if (i < 0 || i > 5) return;
+  if (Gestor->GetEdificio(kNombres[i]) == nullptr) return;
+  Gestor->ActivarEdificio(kNombres[i]);
+}
+
+void TForm1::RGEdificioClick(TObject*) {
+  const bool definicion = PageControl1->ActivePage() == TBDefinicionD;
+  if (definicion) {
+    ActivarEdificioElegido();
+    MostrarDefinicion();
+    PanelBase->SetVisible(Gestor->EsActivo("Viejo"));
+    PanelMejora->SetVisible(!Gestor->EsActivo("Viejo"));
+  } else if (ActualizandoListaEdificios == "No") {
+    GuardarDatosGenerales();
+    ActivarEdificioElegido();
+    ColorearPanelTitulo(ColorPanel);
+    MostrarDatosGenerales();
+    Label11->SetCaption(CabeceraFicheroClima());
+  }
+  if (definicion) {
+    const int n = Gestor->NumEdificios();
+    if (Gestor->EsActivo("Viejo")) {
+      TabSheet8->SetCaption(n > 1 ? "Recomendaciones Uso /Justificación secuencia" : "Recomendaciones Uso");
+      Label23->SetVisible(n > 1);
+      MemoSecuencia->SetVisible(n > 1);
+    } else {
+      TabSheet8->SetCaption("Descripción mejora /Otros datos");
+    }
+  }
+}
+
+void TForm1::ColorearPanelTitulo(const std::string& color) { Panel9->SetColor(color == "Gris" ? clSilver : clWhite); }
+
+// ---------------------------------------------------------------------------
+// Unsaved work
+// ---------------------------------------------------------------------------
+
+bool TForm1::GuardadoDisponible() const { return static_cast<bool>(Pasos().Guardar); }
+
+bool TForm1::ConfirmarDescarte() {
+  if (!ProyectoModificado()) return true;
+  if (GuardadoDisponible()) {
+    const rtl::Respuesta r = rtl::host().Mensaje(
+        "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?", "Atención.",
+        rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+    if (r == rtl::Respuesta::Yes) return GuardarProyecto();
+    return r == rtl::Respuesta::No;
+  }
+  const rtl::Respuesta r = rtl::host().Mensaje(
+      "El proyecto tiene cambios sin guardar y en esta versión del programa todavía no se puede guardar: los "
+      "cambios se perderán. ¿Desea continuar sin guardar?",
+      "Atención.", rtl::Botones::OkCancel, rtl::Icono::Aviso);
+  return r == rtl::Respuesta::Ok;
+}
+
+// ---------------------------------------------------------------------------
+// New project
+// ---------------------------------------------------------------------------
+
+void TForm1::SBNuevoClick(TObject*) {
+  if (!ConfirmarDescarte()) return;
+  for (TMemo* m : {MemoRecomendaciones, MemoSecuencia, MemoDescripcion, MemoOtrosDatos}) m->Clear();
+  ReiniciarProyecto();
+}
+
+bool TForm1::NuevoProyecto() {
+  if (!ConfirmarDescarte()) return false;
+  ReiniciarProyecto();
+  return true;
+}
+
+void TForm1::ReiniciarProyecto() {
+  Gestor->ReiniciarConservandoLocalizacion();
+  FunBas->ConstruccionPorDefecto();
+  ReiniciarEstudioModificaciones();
+  Gestor->activo->AsegurarCalculo();
+  AvisoEstancamientoDado = false;
+  SetCaption("Nuevo.xml");
+  DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  d.PerfilUso = 0;
+  d.Edificio_Titulo.clear();
+  d.ReferenciaCatastral.clear();
+  d.AnoConstruccion.clear();
+  d.NormativaVigente.clear();
+  d.Direccion.clear();
+  d.CodigoPostal.clear();
+  d.ManejoVentanas2 = "Abiertas";
+  d.ERelaMasa = 1;
+  d.WRecuperador = 100;
+  d.WRecuperadorr = 25;
+  d.Teminrec = 15;
+  d.Temaxrec = 30;
+  d.TminImp = 14;
+  d.HRmin = 30;
+  d.NEquiposVent = 1;
+  d.ManejoVentilacion = "TomaUT";
+  d.UTAFreeCooling = "FreeCoolingTermico";
+  d.UTAHumectacion = "HumectadorNo";
+  d.TipoCO2 = "Coef. operacionales";
+  d.ControlVent = "Control por compuertas";
+  d.Otra_legislacion_aplicable = "Ninguna";
+  d.TminFreeCooling = 10;
+  d.CaudalUTA = 0;
+  d.RendVentToma = 0.6f;
+  d.PerdPresionToma = 75;
+  d.SuperficieTotalHE5 = 0;
+  d.SuperficieCubiertaHE5 = 0;
+  d.SuperficieCaptadorestermHE5 = 0;
+  d.RehabIntegralHE5 = "No";
+  d.Eficiencia_recuperador = 75;
+  d.Eficiencia_recuperador_Ental = 25;
+  d.Tipon50 = "Teorico";
+  d.Valorn50 = 0;
+  d.TipoVentilacion2 = "Hibrida";
+  d.Recuperador = "No";
+  d.PotPico_FV = d.PotPico_FV2 = d.PotPico_FV3 = 0;
+  d.Super_FV = d.Super_FV2 = d.Super_FV3 = 0;
+  d.Az_FV = d.Az_FV2 = d.Az_FV3 = 0;
+  d.Incli_FV = d.Incli_FV2 = d.Incli_FV3 = 40;
+  d.PSuciedad_FV = 6;
+  d.PTcelula_FV = 9;
+  d.PConversor_FV = 4;
+  d.NVBloqueF = 1;
+  d.Fecha = DateTimePicker1->Text();
+  Gestor->activo->SetDatosGenerales(d);
+  AplicarPerfilUso("Residencial");
+  MostrarDatosGenerales();
+  RGEdificio->Hide();
+  TSComparacion->SetTabVisible(false);
+  MarcarProyectoGuardado();
+}
+
+// ---------------------------------------------------------------------------
+// Open and add
+// ---------------------------------------------------------------------------
+
+void TForm1::SBAbrirClick(TObject*) {
+  if (!ConfirmarDescarte()) return;
+  ModoApertura = "Nuevo";
+  Hide();
+  AbrirConModo();
+  Show();
+}
+
+void TForm1::SpeedButton4Click(TObject*) {
+  const std::string r = ComprobarDatosProyecto();
+  if (!r.empty()) {
+    rtl::host().Mensaje("Se abre como si fuera nuevo, ya que el edificio que existe no tierne datos coherentes",
+                        "AVISO", rtl::Botones::Ok);
+    if (!ConfirmarDescarte()) return;
+    ModoApertura = "Nuevo";
+  } else {
+    ModoApertura = "Anadir";
+  }
+  Hide();
+  AbrirConModo();
+  Show();
+}
+
+void TForm1::CargarProyecto() {
+  // The other windows' open buttons come here directly: a replacing open
+  // asks before it discards unsaved work.
+  if (ModoApertura != "Anadir" && !ConfirmarDescarte()) return;
+  AbrirConModo();
+}
+
+void TForm1::AbrirConModo() {
+  PageControl1->SetActivePage(TSTituloAutor);
+  PanelAbrir->Show();
+  bool leido = false;
+  if (Pasos().Abrir) {
+    leido = Pasos().Abrir(*this);
+  } else {
+    rtl::host().Mensaje("Abrir proyectos todavía no está disponible en esta versión del programa.", "AVISO",
+                        rtl::Botones::Ok);
+  }
+  PanelAbrir->Hide();
+  Gestor->ActivarEdificio("Viejo");
+  MostrarDatosGenerales();
+  ActualizandoListaEdificios = "Si";
+  MostrarListaEdificios();
+  ActualizandoListaEdificios = "No";
+  const int n = Gestor->NumEdificios();
+  for (int i = 1; i < n; ++i) RGEdificio->SetItemIndex(i);
+  RGEdificio->SetVisible(n > 1);
+  TSComparacion->SetTabVisible(n > 1);
+  SBBorrar->SetVisible(n > 1);
+  SBDuplicar->SetVisible(n < 6);
+  RGEdificio->SetItemIndex(0);
+  if (leido && ModoApertura != "Anadir") MarcarProyectoGuardado();
+}
+
+// ---------------------------------------------------------------------------
+// Save and print
+// ---------------------------------------------------------------------------
+
+void TForm1::SBGuardarClick(TObject*) {
+  GuardarDatosGenerales();
+  GenerarCertificado = false;
+  GuardarProyecto();
+  MostrarDatosGenerales();
+}
+
+bool TForm1::GuardarProyecto() {
+  if (!Pasos().Guardar) {
+    rtl::host().Mensaje("Guardar el proyecto todavía no está disponible en esta versión del programa.", "AVISO",
+                        rtl::Botones::Ok);
+    return false;
+  }
+  const bool guardado = Pasos().Guardar(*this);
+  if (guardado) MarcarProyectoGuardado();
+  return guardado;
+}
+
+void TForm1::ImprimirProyecto() {
+  const std::string r = ComprobarDatosProyecto();
+  if (r.empty()) {
+    PageControl1->SetActivePage(TSTituloAutor);
+    if (Pasos().Imprimir)
+      Pasos().Imprimir(*this);
+    else
+      rtl::host().Mensaje("Imprimir todavía no está disponible en esta versión del programa.", "AVISO",
+                          rtl::Botones::Ok);
+  } else {
+    rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
+    PageControl1->SetActivePage(TSTituloAutor);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Duplicate and delete
+// ---------------------------------------------------------------------------
+
+void TForm1::SBDuplicarClick(TObject*) {
+  if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
+    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
+    return;
+  }
+  const std::string r = ComprobarDatosProyecto();
+  if (r.empty()) {
+    GuardarDatosGenerales();
+    DuplicarEdificio();
+    MostrarListaEdificios();
+  } else {
+    rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
+    PageControl1->SetActivePage(TSTituloAutor);
+  }
+}
+
+void TForm1::DuplicarEdificio() {
+  if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
+    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
+    return;
+  }
+  RGEdificio->Show();
+  TSComparacion->SetTabVisible(true);
+  SBBorrar->Show();
+  if (!Gestor->DuplicarActivo()) return;
+  // A new variant starts with its slot name as the improvement's name.
+  DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  d.MedidaMejora = Gestor->NombreActivo();
+  Gestor->activo->SetDatosGenerales(d);
+  Gestor->activo->AsegurarCalculo();
+  AvisoEstancamientoDado = false;
+  ColorearPanelTitulo(ColorPanel);
+  MostrarDatosGenerales();
+}
+
+void TForm1::SBBorrarClick(TObject*) { BorrarEdificio(); }
+
+void TForm1::BorrarEdificio() {
+  const std::string nombre = Gestor->NombreActivo();
+  const std::string texto =
+      nombre == "Viejo" && Gestor->GetEdificio("Mejora_1") == nullptr
+          ? "El proyecto sólo tiene el edificio base: borrarlo empieza un proyecto nuevo y se pierden sus datos. "
+            "¿Desea borrarlo?"
+          : "¿Desea borrar el edificio " + std::string(nombre == "Viejo" ? "Base" : nombre) +
+                "? Se pierden todos sus datos.";
+  if (rtl::host().Mensaje(texto, "Atención.", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
+    return;
+  if (Gestor->EsActivo("Viejo") && Gestor->GetEdificio("Mejora_1") == nullptr) {
+    ReiniciarProyecto();
+    return;
+  }
+  for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
+    if (Gestor->EsActivo(n)) {
+      Gestor->EliminarEdificio(n);
+      break;
+    }
+  // Buildings move with their calculation objects; any without one gets it.
+  for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
+    if (Edificio* e = Gestor->GetEdificio(n)) e->AsegurarCalculo();
+  Gestor->ActivarEdificio("Viejo");
+  MostrarDatosGenerales();
+  ActualizandoListaEdificios = "Si";
+  MostrarListaEdificios();
+  ActualizandoListaEdificios = "No";
+  const int n = Gestor->NumEdificios();
+  RGEdificio->SetVisible(n > 1);
+  TSComparacion->SetTabVisible(n > 1);
+  SBBorrar->SetVisible(n > 1);
+  SBDuplicar->SetVisible(n < 6);
+}
+
+// ---------------------------------------------------------------------------
+// Cover and about panel, close query, package window
+// ---------------------------------------------------------------------------
+
+void TForm1::Image5Click(TObject*) {
+  Panel44->Hide();
+  Image5->Hide();
+  Label144->Hide();
+}
+
+void TForm1::Label144Click(TObject* Sender) { Image5Click(Sender); }
+
+void TForm1::BBZonaClimaticaClick(TObject*) {
+  Panel44->Hide();
+  Memo1->Hide();
+}
+
+void TForm1::SBAcercaClick(TObject*) {
+  BBZonaClimatica->Show();
+  Image7->Show();
+  Memo1->Clear();
+  const char* tab = "\t";
+  const std::vector<std::string> lineas = {
+      " ",
+      std::string(tab) + "- Campo de aplicación de Vorda 6.1",
+      " ",
+      "VORDA 6.1 es de aplicación para edificios residenciales y pequeños terciarios, tanto nuevos como existentes, "
+      "en cualquier punto de la geografía española",
+      " ",
+      "El programa simula hora a hora tanto la demanda energética como el comportamiento de los equipos, por lo que "
+      "sus resultados se aproximan a los del programa oficial de referencia, y permite analizar con rapidez "
+      "mejoras de la envolvente y de los equipos.",
+      " ",
+      std::string(tab) + "- Equivalencia de espacios entre el programa oficial de referencia y Vorda",
+      " ",
+      "Los espacios habitables se consideran acondicionados, se declare o no en ellos una unidad terminal o un "
+      "sistema, ya que siempre se supone un sistema declarado o por defecto; su volumen y su superficie deben "
+      "contabilizarse.",
+      "Los espacios no habitables del programa oficial de referencia no se definen en este programa.",
+      " ",
+      std::string(tab) + "- Principios básicos de Vorda ",
+      " ",
+      "Todo el edificio es una única zona térmica, por lo que sólo se definen los elementos de la envolvente que la "
+      "limitan (con el exterior, el terreno, espacios no habitables u otros edificios), no las particiones ni los "
+      "forjados interiores, que el programa tiene en cuenta de forma aproximada, igual que el mobiliario.",
+      " ",
+      "Los equipos y las instalaciones se consideran de forma global: se suman las potencias de todas las unidades "
+      "y se dan como un total. Un edificio residencial con distintos tipos de instalación queda fuera del alcance "
+      "estricto del programa; puede darse, del lado de la seguridad, la unidad de peor rendimiento con la potencia "
+      "suma de todas.",
+      " ",
+      std::string(tab) + "- Autores/Versión",
+      " ",
+      "Programa desarrollado con el patrocinio de las administraciones que lo promueven.",
+      " ",
+      "Desarrollado por el grupo universitario de eficiencia energética en la edificación, con sus colaboradores.",
+      " ",
+      "Es la versión 6.1 de Mayo de 2023",
+      " "};
+  for (const std::string& l : lineas) Memo1->Lines->Add(l);
+  Memo1->Show();
+  Panel44->Show();
+  Panel44->BringToFront();
+}
+
+void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
+  if (Panel44->Visible()) {
+    Panel44->Hide();
+    CanClose = false;
+    return;
+  }
+  if (!ProyectoModificado()) {
+    CanClose = true;
+    return;
+  }
+  if (GuardadoDisponible()) {
+    const rtl::Respuesta r =
+        rtl::host().Mensaje("¿Quiere guardar el proyecto?", "Confirmar", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+    if (r == rtl::Respuesta::Yes)
+      CanClose = GuardarProyecto();  // a save that did not happen keeps the window open
+    else
+      CanClose = r == rtl::Respuesta::No;
+    return;
+  }
+  const rtl::Respuesta r = rtl::host().Mensaje(
+      "El proyecto tiene cambios sin guardar y en esta versión del programa todavía no se puede guardar. ¿Quiere "
+      "cerrar el programa sin guardar?",
+      "Confirmar", rtl::Botones::OkCancel, rtl::Icono::Pregunta);
+  CanClose = r == rtl::Respuesta::Ok;
+}
+
+void TForm1::ToolBarPrincipalClick(TObject*) {
+  // The package window, by its bare name; nothing is reported when it is missing.
+  const std::filesystem::path junto = RutaDatos("oZUK_Vorda");
+  std::error_code ec;
+  os::Lanzar(std::filesystem::exists(junto, ec) ? junto.string() : std::string("oZUK_Vorda.exe"), {});
+}

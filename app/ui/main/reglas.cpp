@@ -1,0 +1,585 @@
+#include "app/ui/main/reglas.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/numeros.h"
+
+namespace principal {
+
+namespace {
+
+constexpr const char* kResidencial = "Residencial";
+
+bool EsServicioCalefaccionORefrigeracion(const std::string& s) {
+  return s == "Calefaccion" || s == "Calefaccion+Refrigeracion" || s == "Refrigeracion";
+}
+
+// One construction row of the check: the slot, the areas of the first zone
+// and the end of its message.
+struct FilaComposicion {
+  int slot;
+  float (*area)(const Recinto&);
+  const char* final;
+};
+
+template <std::size_t N>
+float Orientaciones(const Recinto& r, std::size_t k) {
+  (void)N;
+  return r.Muro_ext_norte_m2[k] + r.Muro_ext_oeste_m2[k] + r.Muro_ext_sur_oeste_m2[k] + r.Muro_ext_sur_m2[k] +
+         r.Muro_ext_sur_este_m2[k] + r.Muro_ext_este_m2[k];
+}
+
+float Inclinada(const Recinto& r, std::size_t k) {
+  return r.Cubierta_incl_norte_m2[k] + r.Cubierta_incl_oeste_m2[k] + r.Cubierta_incl_sur_oeste_m2[k] +
+         r.Cubierta_incl_sur_m2[k] + r.Cubierta_incl_sur_este_m2[k] + r.Cubierta_incl_este_m2[k] +
+         r.Cubierta_incl_norte_Sombra_m2[k] + r.Cubierta_incl_oeste_Sombra_m2[k] +
+         r.Cubierta_incl_sur_oeste_Sombra_m2[k] + r.Cubierta_incl_sur_Sombra_m2[k] +
+         r.Cubierta_incl_sur_este_Sombra_m2[k] + r.Cubierta_incl_este_Sombra_m2[k];
+}
+
+const FilaComposicion kFilasComposicion[] = {
+    {0, [](const Recinto& r) { return Orientaciones<5>(r, 0); }, "de los muros exteriores Tipo 1"},
+    {1, [](const Recinto& r) { return Orientaciones<5>(r, 1); }, "de los muros exteriores Tipo 2"},
+    {2, [](const Recinto& r) { return Orientaciones<5>(r, 2); }, "de los muros exteriores Tipo 3"},
+    {3, [](const Recinto& r) { return Orientaciones<5>(r, 3); }, "de los muros exteriores Tipo 4"},
+    {4, [](const Recinto& r) { return Orientaciones<5>(r, 4); }, "de los muros exteriores Tipo 5"},
+    {11, [](const Recinto& r) { return r.Muro_otro_local_m2[0]; }, "del muro entre el local y el no hab. Tipo 1"},
+    {13, [](const Recinto& r) { return r.Muro_otro_local_m2[1]; }, "del muro entre el local y el no hab. Tipo 2"},
+    {12, [](const Recinto& r) { return r.Muro_otro_local_ext_m2[0]; },
+     "del muro entre el local no hab. y el exterior Tipo 1"},
+    {14, [](const Recinto& r) { return r.Muro_otro_local_ext_m2[1]; },
+     "del muro entre el local no hab. y el exterior Tipo 2"},
+    {5, [](const Recinto& r) { return r.Muro_al_terreno_m2[0]; }, "del muro en contacto con el terreno Tipo 1"},
+    {6, [](const Recinto& r) { return r.Muro_al_terreno_m2[1]; }, "del muro en contacto con el terreno Tipo 2"},
+    {7, [](const Recinto& r) { return r.Muro_adiabatico_m2[0]; }, "del muro adiabático Tipo 1"},
+    {8, [](const Recinto& r) { return r.Muro_adiabatico_m2[1]; }, "del muro adiabático Tipo 2"},
+    {15, [](const Recinto& r) { return r.Cubierta_horiz_sol_m2[0] + r.Cubierta_horiz_sombra_m2[0]; },
+     "de la cubierta horizontal extrior Tipo 1"},
+    {16, [](const Recinto& r) { return r.Cubierta_horiz_sol_m2[1] + r.Cubierta_horiz_sombra_m2[1]; },
+     "de la cubierta horizontal extrior Tipo 2"},
+    {17, [](const Recinto& r) { return r.Cubierta_horiz_sol_m2[2] + r.Cubierta_horiz_sombra_m2[2]; },
+     "de la cubierta horizontal exterior Tipo 3"},
+    {18, [](const Recinto& r) { return Inclinada(r, 0); }, "de la cubierta inclinada exterior Tipo 1"},
+    {19, [](const Recinto& r) { return Inclinada(r, 1); }, "de la cubierta inclinada exterior Tipo 2"},
+    {27, [](const Recinto& r) { return r.Cubierta_techo_ventilado_m2[0]; },
+     "de la cubierta entre el local y el no hab. Tipo 1"},
+    {29, [](const Recinto& r) { return r.Cubierta_techo_ventilado_m2[1]; },
+     "de la cubierta entre el local y el no hab. Tipo 2"},
+    {28, [](const Recinto& r) { return r.Cubierta_buhardilla_ext_m2[0]; },
+     "de la cubierta entre el local no hab. y el exterior Tipo 1"},
+    {30, [](const Recinto& r) { return r.Cubierta_buhardilla_ext_m2[1]; },
+     "de la cubierta entre el local no hab. y el exterior Tipo 2"},
+    {21, [](const Recinto& r) { return r.Cubierta_terreno_m2[0]; }, "de la cubierta en contacto con el terreno Tipo 1"},
+    {22, [](const Recinto& r) { return r.Cubierta_terreno_m2[1]; }, "de la cubierta en contacto con el terreno Tipo 2"},
+    {23, [](const Recinto& r) { return r.Cubierta_adiabatico_m2[0]; }, "de la cubierta adiabático Tipo 1"},
+    {24, [](const Recinto& r) { return r.Cubierta_adiabatico_m2[1]; }, "de la cubierta adiabático Tipo 2"},
+    {31, [](const Recinto& r) { return r.Suelo_al_terreno_m2[0]; }, "del suelo al terreno Tipo 1"},
+    {32, [](const Recinto& r) { return r.Suelo_al_terreno_m2[1]; }, "del suelo al terreno Tipo 2"},
+    {33, [](const Recinto& r) { return r.Suelo_al_terreno_m2[2]; }, "del suelo al terreno Tipo 3"},
+    {34, [](const Recinto& r) { return r.Suelo_ext_m2[0]; }, "del suelo al exterior Tipo 1"},
+    {35, [](const Recinto& r) { return r.Suelo_ext_m2[1]; }, "del suelo al exterior Tipo 2"},
+    {36, [](const Recinto& r) { return r.Suelo_otro_local_m2[0]; }, "del suelo entre el local y el no hab. Tipo 1"},
+    {38, [](const Recinto& r) { return r.Suelo_otro_local_m2[1]; }, "del suelo entre el local y el no hab. Tipo 2"},
+    {37, [](const Recinto& r) { return r.Suelo_otro_local_ext_m2[0]; },
+     "del suelo entre el local no hab. y el exterior Tipo 1"},
+    {39, [](const Recinto& r) { return r.Suelo_otro_local_ext_m2[1]; },
+     "del suelo entre el local no hab. y el exterior Tipo 2"},
+    {40, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[0]; }, "del suelo a vacio sanitario Tipo 1"},
+    {41, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[1]; }, "del suelo a vacio sanitario Tipo 2"},
+    {42, [](const Recinto& r) { return r.Suelo_adiabatico_m2[0]; }, "del suelo adiabático Tipo 1"},
+    {43, [](const Recinto& r) { return r.Suelo_adiabatico_m2[1]; }, "del suelo adiabático Tipo 2"},
+};
+
+}  // namespace
+
+bool EsServicioAcs(const std::string& s) {
+  return s == "ACS" || s == "ACS+Calefaccion" || s == "ACS+Calefaccion+Refrigeracion";
+}
+
+std::string ComprobarDatosProyecto(const Edificio& edificio) {
+  std::string resultado;
+  const DatosGenerales datos = edificio.GetDatosGenerales();
+
+  // Floors and volume, over every zone.
+  float suelo = 0, habitable = 0, volumen = 0;
+  for (int i = 0; i < edificio.NumRecintos(); ++i) {
+    const Recinto& r = *edificio.GetRecinto(i);
+    for (int k = 0; k < 3; ++k) suelo += r.Suelo_al_terreno_m2[k];
+    for (int k = 0; k < 2; ++k)
+      suelo += r.Suelo_ext_m2[k] + r.Suelo_otro_local_m2[k] + r.Suelo_vacio_sanitario_m2[k] + r.Suelo_adiabatico_m2[k];
+    habitable += r.Suelo_habitable_m2;
+    volumen += r.Volumen_total_m3;
+  }
+  if (suelo == 0) {
+    resultado =
+        "Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor por ellos "
+        "deben definirse como adiabáticos)";
+  } else {
+    const float ratio = habitable / suelo;
+    if (ratio < 0.9) resultado = "Demasiado suelo definido en comparacion con el suelo habitable";
+    if (ratio > 50)
+      resultado =
+          "Falta definir mayor superficie de suelos, (sino se quiere contabilizar intercambio de calor por parte "
+          "ellos deben definirse como adiabáticos)";
+  }
+  if (habitable == 0) {
+    resultado = "Falta definir el suelo habitable";
+  } else {
+    const float ratio = volumen / habitable;
+    if (ratio <= 2) resultado = "La relacion entre el volumen y el suelo habitable debe ser mayor de 2";
+    if (ratio >= 5) resultado = "La relacion entre el volumen y el suelo habitable debe ser menor de 5";
+  }
+
+  // Hot-water installations.
+  std::string alimentacion, referencia, siNo;
+  bool mezcla = false, individual = false, sinEquipos = false;
+  int numAcs = 0, equiposAcs = 0;
+  std::array<int, 6> equiposTipologia{};
+  for (int s = 0; s < edificio.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& sistema = *edificio.GetSistemaResidencial(s);
+    const std::string servicio = sistema.GetTipoSistema();
+    for (int i = 0; i < sistema.NumInstalaciones(); ++i) {
+      const Instalaciones& ins = *sistema.GetInstalaciones(i);
+      AcsConAporteSolar(ins, siNo, servicio, alimentacion);
+      if (EsServicioAcs(servicio)) {
+        if (referencia.empty()) referencia = alimentacion;
+        if (referencia != alimentacion) mezcla = true;
+        ++numAcs;
+        equiposAcs += ins.NEquipos;
+        if (ins.Nradiadores >= 0 && ins.Nradiadores <= 5) equiposTipologia[ins.Nradiadores] += ins.NEquipos;
+      }
+      if ((servicio == "ACS" || servicio == "ACS+Calefaccion") && ins.TipoInstalacionesG == "Individual/Vivienda")
+        individual = true;
+      if (ins.NEquipos == 0) sinEquipos = true;
+    }
+  }
+  const Ventilacion ventilacion = edificio.GetVentilacion();
+  int viviendas = 0;
+  for (int n : ventilacion.N_viviendas) viviendas += n;
+  if (datos.PerfilUso == 0 && numAcs > 1)
+    resultado = "No sepuede definir mas de una tipología de equipos de ACS en una vivienda unifamiliar";
+  if (datos.PerfilUso == 2 && numAcs > 1)
+    resultado = "No sepuede definir mas de una tipología de equipos de ACS en una vivienda dentro de un bloque";
+  if (datos.PerfilUso == 1 && individual && equiposAcs != viviendas)
+    resultado = "No coincide el nº de viviendas con el nº de instalaciones individuales de ACS. Rectificar";
+  if (mezcla)
+    resultado =
+        "Todas las instalaciones de energía solar deben ser de la misma tipología. Sólo existe una y es centralizada";
+  if (sinEquipos) resultado = "El nº de equipos definido en cualquier sistema debe ser mayor de cero. Rectificar";
+  // The typology check applies to a block whose hot-water installations are
+  // individual: the same flag as the dwelling-count check.
+  if (datos.PerfilUso == 1 && numAcs > 0 && individual) {
+    for (int k = 0; k < 6; ++k)
+      if (ventilacion.N_viviendas[k] != equiposTipologia[k]) {
+        resultado =
+            "El nº de equipos definido para cada tipología de vivienda no coincide con el nº de equipos definidos "
+            "para esa tipología. Rectificar";
+        break;
+      }
+  }
+
+  // Operating coefficients.
+  float suma = 0;
+  for (int g = 0; g < DatosGenerales::NumGruposPerfil; ++g)
+    for (int d = 0; d < DatosGenerales::NumTiposDia; ++d) {
+      const PerfilHorario& p = datos.Perfil(g, d);
+      for (int h = 1; h <= 24; ++h) suma += p[h];
+    }
+  if (!(suma > 0))
+    resultado = "No existen coeficientes operacionales. Volver a seleccionar el Tipo de edificio en la pestaña global";
+
+  // Constructions of the envelope elements of the first zone that have area.
+  if (edificio.NumRecintos() > 0) {
+    const Recinto& primero = *edificio.GetRecinto(0);
+    for (const FilaComposicion& f : kFilasComposicion) {
+      const composicion* c = edificio.GetComposicion(f.slot);
+      if (f.area(primero) > 0 && c != nullptr && c->U == 0)
+        resultado = std::string("Falta definir la composición ó el Coef. Global ") + f.final;
+    }
+  }
+
+  // Ventilation coherence of a tertiary building.
+  if (datos.PerfilUso >= 3) {
+    const std::string& m = datos.ManejoVentilacion;
+    if (m != "UTA" && m != "UTAprimario_a_unid_terminales" && m != "UTAprimario_Ventilacion_indep.") {
+      bool incoherente = false;
+      for (int s = 0; s < edificio.NumSistemasResidenciales(); ++s) {
+        const SistemaResidencial& sistema = *edificio.GetSistemaResidencial(s);
+        if (!EsServicioCalefaccionORefrigeracion(sistema.GetTipoSistema())) continue;
+        for (int i = 0; i < sistema.NumInstalaciones(); ++i) {
+          const std::string& e = sistema.GetInstalaciones(i)->Emisor;
+          if (e == "Radiadores + Sist.Vent." || e == "Fancoil + Sist.Vent." || e == "Conductos + Sist.Vent." ||
+              e == "Suelo radiante + Sist.Vent." || e == "Unid.Interior + Sist.Vent." || e == "Sist.Vent.")
+            incoherente = true;
+        }
+      }
+      if (incoherente) resultado = "La definición de equipos debe ser coherente con el sistema de ventilación definido.";
+    }
+  }
+  return resultado;
+}
+
+bool DatosAdministrativosCompletos(const DatosGenerales& d) {
+  for (const std::string* t :
+       {&d.Certificador_Nombre, &d.Certificador_Empresa, &d.Certificador_Direccion, &d.Certificador_CP,
+        &d.Certificador_email, &d.Certificador_Movil, &d.Certificador_Profesion, &d.Certificador_Provincia,
+        &d.Certificador_Localidad, &d.Edificio_Titulo, &d.AnoConstruccion, &d.Direccion, &d.CodigoPostal})
+    if (t->empty()) return false;
+  return !d.Certificador_CIF.empty() || !d.Certificador_NIF.empty();
+}
+
+void ReiniciarEstudioModificaciones(EstudioModificaciones& e) {
+  // Every measure's mark and both values are cleared (the second values of
+  // all measures too, so that no amount of an earlier project stays behind).
+  e.Seleccionada().fill(0.0f);
+  e.precio().fill(0.0f);
+  e.amortizacion().fill(0.0f);
+}
+
+void AcsConAporteSolar(const Instalaciones& ins, std::string& resultado, const std::string& servicio,
+                       std::string& alimentacion) {
+  resultado = "No";
+  const std::vector<std::string> directos = {"Directo solar intercambiador", "Directo solar interacumulador"};
+  const std::vector<std::string> cuatro = {"Directo solar intercambiador", "Directo solar interacumulador",
+                                           "Recirculado solar intercambiador", "Recirculado solar interacumulador"};
+  const std::vector<std::string> recirculadosS = {"Recirculado solar", "Recirculado solar intercambiadorS",
+                                                  "Recirculado solar interacumuladorS"};
+  const std::vector<std::string> recirculados = {"Recirculado solar intercambiador",
+                                                 "Recirculado solar interacumulador"};
+  auto aplicar = [&](const std::string& campo, const std::vector<std::string>& solares) {
+    alimentacion = campo;
+    for (const std::string& s : solares)
+      if (campo == s) resultado = "Si";
+  };
+  const std::string& g = ins.Seleccion;
+  if (servicio == "ACS") {
+    if (g == "1 BC aire-agua dedicada") {
+      aplicar(ins.Alimentacion, directos);
+    } else if (g == "1 Caldera" || g == "1 BC aire-agua" || g == "1 BC aire-agua + 1 Caldera" || g == "1 Calentador") {
+      const std::string& d = g == "1 Calentador" ? ins.Distribucion2 : ins.Distribucion;
+      if (d == "Directo")
+        aplicar(ins.Alimentacion, directos);
+      else if (d == "Depósito" || d == "Intercamb+Depósito" || d == "Interacumu+lado_generador")
+        aplicar(ins.Alimentacion4, cuatro);
+      else if (d == "Interacumu+lado_solar")
+        aplicar(ins.Alimentacion2, recirculadosS);
+      else if (d == "Intercambiador")
+        aplicar(ins.Alimentacion3, recirculados);
+    } else if (g == "1 Termo electrico") {
+      aplicar(ins.Alimentacion4, cuatro);
+    } else if (g == "1 Interacumulador electrico") {
+      aplicar(ins.Alimentacion2, recirculadosS);
+    }
+  } else if (servicio == "ACS+Calefaccion") {
+    if (g == "1 Caldera" || g == "1 BC aire-agua" || g == "1 BC aire-agua + 1 Caldera") {
+      alimentacion = ins.Alimentacion;
+      if ((ins.Distribucion == "Depósito" || ins.Distribucion == "Interacumulador") &&
+          (ins.Alimentacion == directos[0] || ins.Alimentacion == directos[1]))
+        resultado = "Si";
+    } else if (g == "1 Caldera Mixta") {
+      aplicar(ins.Alimentacion, directos);
+    }
+  }
+}
+
+float NumeroEquiposAcs(const Edificio& edificio) {
+  long long total = 0;
+  for (int s = 0; s < edificio.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& sistema = *edificio.GetSistemaResidencial(s);
+    if (!EsServicioAcs(sistema.GetTipoSistema())) continue;
+    for (int i = 0; i < sistema.NumInstalaciones(); ++i) total += sistema.GetInstalaciones(i)->NEquipos;
+  }
+  return static_cast<float>(total);
+}
+
+// ---------------------------------------------------------------------------
+// Use profiles
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Groups and day types of the schedules.
+enum Grupo { kC1, kC2, kCIlu, kCEq, kCTCh, kCTRh, kCNR, kCCAC };
+enum Dia { kLaborable, kSabado, kDomingo, kE1, kE2, kE3 };
+
+constexpr float kAgua[25] = {0, 0, 0, 0, 0, 1, 3, 10, 7, 7, 6, 6, 5, 5, 4, 3, 4, 4, 5, 7, 6, 6, 5, 5, 1};
+
+// A residential row by its values for hours 1–6, 7–14, 15–17, 18, 19–22, 23, 24.
+void FilaResidencial(PerfilHorario& p, const std::array<float, 7>& v) {
+  for (int h = 1; h <= 24; ++h) {
+    int tramo = h <= 6 ? 0 : h <= 14 ? 1 : h <= 17 ? 2 : h == 18 ? 3 : h <= 22 ? 4 : h == 23 ? 5 : 6;
+    p[h] = v[tramo];
+  }
+}
+
+bool HoraOcupada(int clase, int dia, int h) {
+  if (dia == kDomingo) return false;
+  if (dia == kSabado) return h >= 7 && h <= 14;
+  switch (clase) {
+    case 8: return h >= 7 && h <= 14;
+    case 12: return (h >= 7 && h <= 14) || (h >= 17 && h <= 20);
+    case 16: return h >= 7 && h <= 22;
+    default: return true;  // 24
+  }
+}
+
+void FilasAgua(DatosGenerales& d) {
+  for (int dia : {kLaborable, kSabado, kDomingo}) {
+    PerfilHorario& p = d.Perfil(kCCAC, dia);
+    for (int h = 1; h <= 24; ++h) p[h] = kAgua[h];
+  }
+  for (int dia : {kE1, kE2, kE3}) {
+    PerfilHorario& p = d.Perfil(kCCAC, dia);
+    for (int h = 1; h <= 24; ++h) p[h] = 0;
+  }
+}
+
+struct Terciario {
+  int clase;
+  char carga;
+};
+
+bool PerfilTerciario(const std::string& codigo, Terciario& t) {
+  static const char* kCodigos[] = {"8hB",  "8hM",  "8hA",  "12hB", "12hM", "12hA",
+                                   "16hB", "16hM", "16hA", "24hB", "24hM", "24hA"};
+  for (const char* c : kCodigos)
+    if (codigo == c) {
+      t.clase = std::stoi(codigo);
+      t.carga = codigo.back();
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+std::string CodigoPerfilDeUso(int perfilUso) {
+  static const char* kCodigos[] = {"8hB",  "8hM",  "8hA",  "12hB", "12hM", "12hA",
+                                   "16hB", "16hM", "16hA", "24hB", "24hM", "24hA"};
+  if (perfilUso < 3) return kResidencial;
+  if (perfilUso >= 3 && perfilUso <= 14) return kCodigos[perfilUso - 3];
+  return "12hM";  // the user's own tertiary profile starts from the medium 12-hour one
+}
+
+void AplicarPerfilUso(Edificio& edificio, const std::string& perfil) {
+  Ventilacion v = edificio.GetVentilacion();
+  DatosGenerales d = edificio.GetDatosGenerales();
+
+  // The year starts on a Monday.
+  for (int dia = 1; dia <= 365; ++dia) {
+    const int w = (dia - 1) % 7 + 1;
+    d.TipoDia[dia] = w <= 5 ? 1 : w == 6 ? 2 : 3;
+  }
+  for (int m = 1; m <= 12; ++m) d.AccionMes[m] = "Cale+Refri";
+
+  if (perfil == kResidencial) {
+    FilaResidencial(d.Perfil(kC1, kLaborable), {2.15f, 0.54f, 1.08f, 1.08f, 1.08f, 2.15f, 2.15f});
+    FilaResidencial(d.Perfil(kC2, kLaborable), {1.36f, 0.34f, 0.68f, 0.68f, 0.68f, 1.36f, 1.36f});
+    for (int dia : {kSabado, kDomingo}) {
+      FilaResidencial(d.Perfil(kC1, dia), {2.15f, 2.15f, 2.15f, 2.15f, 2.15f, 2.15f, 2.15f});
+      FilaResidencial(d.Perfil(kC2, dia), {1.36f, 1.36f, 1.36f, 1.36f, 1.36f, 1.36f, 1.36f});
+    }
+    for (int dia : {kLaborable, kSabado, kDomingo}) {
+      FilaResidencial(d.Perfil(kCIlu, dia), {0.44f, 1.32f, 1.32f, 2.2f, 4.4f, 2.2f, 0.44f});
+      FilaResidencial(d.Perfil(kCEq, dia), {0.44f, 1.32f, 1.32f, 2.2f, 4.4f, 2.2f, 0.44f});
+      FilaResidencial(d.Perfil(kCTCh, dia), {17, 20, 20, 20, 20, 17, 17});
+      FilaResidencial(d.Perfil(kCTRh, dia), {27, 0, 25, 25, 25, 27, 27});
+      FilaResidencial(d.Perfil(kCNR, dia), {100, 100, 100, 100, 100, 100, 100});
+    }
+    FilasAgua(d);
+    for (int m = 1; m <= 12; ++m) d.AccionMes[m] = (m >= 6 && m <= 9) ? "Sólo Refri" : "Sólo Cale";
+  }
+
+  d.Qescaparates = 0;
+
+  Terciario t{};
+  if (PerfilTerciario(perfil, t)) {
+    for (int dia : {kLaborable, kSabado, kDomingo})
+      for (int h = 1; h <= 24; ++h) {
+        const bool ocupada = HoraOcupada(t.clase, dia, h);
+        for (int g : {kC1, kC2, kCIlu, kCEq, kCNR}) d.Perfil(g, dia)[h] = ocupada ? 100.0f : 0.0f;
+        d.Perfil(kCTCh, dia)[h] = ocupada ? 20.0f : 0.0f;
+        d.Perfil(kCTRh, dia)[h] = ocupada ? 25.0f : 0.0f;
+      }
+    FilasAgua(d);
+    const int n = t.carga == 'B' ? 0 : t.carga == 'M' ? 1 : 2;
+    const float sensible[] = {2, 6, 10}, latente[] = {1.26f, 3.79f, 6.31f}, carga[] = {1.5f, 4.5f, 7.5f},
+                veiiMax[] = {5, 8, 10}, m2p[] = {30, 10, 6}, renov[] = {0.5f, 1.5f, 2.5f};
+    d.Sensibleocupantes = sensible[n];
+    d.Latenteocupantes = latente[n];
+    d.Iluminacion = carga[n];
+    d.Equipos = carga[n];
+    d.VEIIMax = veiiMax[n];
+    d.Nm2_p = m2p[n];
+    d.VEII = 3;
+    d.Actividad = "Certificación";
+    v.nrenovventilacion = renov[n];
+    d.EPotIluMax = d.Iluminacion;
+    d.Lux = 100 * d.Iluminacion / d.VEII;
+  }
+
+  edificio.SetVentilacion(v);
+  if (edificio.NumRecintos() > 0)
+    d.Ventilacion = edificio.GetRecinto(0)->Volumen_total_m3 * edificio.GetVentilacion().nrenovventilacion;
+  edificio.SetDatosGenerales(d);
+}
+
+// ---------------------------------------------------------------------------
+// Climate zone and pressure
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct ReglaZona {
+  const char* capital;
+  const char* inferior;
+  std::vector<std::pair<int, const char*>> tramos;
+};
+
+const std::vector<ReglaZona>& ReglasZona() {
+  static const std::vector<ReglaZona> r = {
+      {"Albacete", "C3", {{450, "D3"}, {950, "E1"}}},
+      {"Alicante/Alacant", "B4", {{250, "C3"}, {700, "D3"}}},
+      {"Almería", "A4", {{100, "B4"}, {250, "B3"}, {400, "C3"}, {800, "D3"}}},
+      {"Ávila", "D2", {{550, "D1"}, {850, "E1"}}},
+      {"Badajoz", "C4", {{400, "C3"}, {450, "D3"}}},
+      {"Barcelona", "C2", {{250, "D2"}, {450, "D1"}, {750, "E1"}}},
+      {"Bilbao", "C1", {{250, "D1"}}},
+      {"Burgos", "D1", {{600, "E1"}}},
+      {"Cáceres", "C4", {{600, "D3"}, {1050, "E1"}}},
+      {"Cádiz", "A3", {{150, "B3"}, {450, "C3"}, {600, "C2"}, {850, "D2"}}},
+      {"Castellón de la Plana/Castelló de la Plana", "B3", {{100, "C3"}, {500, "D3"}, {600, "D2"}, {1000, "E1"}}},
+      {"Ceuta", "B3c", {}},
+      {"Ciudad Real", "C4", {{450, "C3"}, {500, "D3"}}},
+      {"Córdoba", "B4", {{150, "C4"}, {550, "D3"}}},
+      {"Coruña (A)", "C1", {{200, "D1"}}},
+      {"Cuenca", "D3", {{800, "D2"}, {1050, "E1"}}},
+      {"Girona", "C2", {{100, "D2"}, {600, "E1"}}},
+      {"Granada", "A4", {{50, "B4"}, {350, "C4"}, {600, "C3"}, {800, "D3"}, {1300, "E1"}}},
+      {"Guadalajara", "D3", {{950, "D2"}, {1000, "E1"}}},
+      {"Huelva", "A4", {{50, "B4"}, {150, "B3"}, {350, "C3"}, {800, "D3"}}},
+      {"Huesca", "C3", {{200, "D3"}, {400, "D2"}, {700, "E1"}}},
+      {"Jaén", "B4", {{350, "C4"}, {750, "C3"}, {1250, "E1"}}},
+      {"León", "E1", {}},
+      {"Lleida", "C3", {{100, "D3"}, {600, "E1"}}},
+      {"Logroño", "C2", {{200, "D2"}, {700, "E1"}}},
+      {"Lugo", "D1", {{500, "E1"}}},
+      {"Madrid", "C3", {{500, "D3"}, {950, "D2"}, {1000, "E1"}}},
+      {"Málaga", "A3", {{100, "B3"}, {300, "C3"}, {700, "D3"}}},
+      {"Melilla", "A3c", {}},
+      {"Murcia", "B3", {{100, "C3"}, {550, "D3"}}},
+      {"Ourense", "C3", {{150, "C2"}, {300, "D2"}, {800, "E1"}}},
+      {"Oviedo", "C1", {{50, "D1"}, {550, "E1"}}},
+      {"Palencia", "D1", {{800, "E1"}}},
+      {"Palma de Mallorca", "B3c", {{250, "C3c"}}},
+      {"Pamplona/Iruña", "C2", {{100, "D2"}, {350, "D1"}, {600, "E1"}}},
+      {"Pontevedra", "C1", {{350, "D1"}}},
+      {"Salamanca", "D2", {{850, "E1"}}},
+      {"Donostia-San Sebastián", "D1", {{400, "E1"}}},
+      {"Santander", "C1", {{150, "D1"}, {650, "E1"}}},
+      {"Segovia", "D2", {{1050, "E1"}}},
+      {"Sevilla", "B4", {{200, "C4"}}},
+      {"Soria", "D2", {{750, "D1"}, {800, "E1"}}},
+      {"Tarragona", "B3", {{100, "C3"}, {500, "D3"}}},
+      {"Teruel", "C3", {{450, "C2"}, {500, "D2"}, {1000, "E1"}}},
+      {"Toledo", "C4", {{500, "D3"}}},
+      {"Valencia", "B3", {{50, "C3"}, {500, "D2"}, {950, "E1"}}},
+      {"Valladolid", "D2", {{800, "E1"}}},
+      {"Vitoria-Gasteiz", "D1", {{600, "E1"}}},
+      {"Zamora", "D2", {{800, "E1"}}},
+      {"Zaragoza", "C3", {{200, "D3"}, {650, "E1"}}},
+      {"Palmas de Gran Canaria (Las)", "alfa3c", {{350, "A2c"}, {750, "B2c"}, {1000, "C2c"}}},
+      {"Santa Cruz de Tenerife", "alfa3c", {{350, "A2c"}, {750, "B2c"}, {1000, "C2c"}}},
+  };
+  return r;
+}
+
+}  // namespace
+
+std::string ZonaClimaticaDeCapital(const std::string& capital, int altitud) {
+  for (const ReglaZona& r : ReglasZona()) {
+    if (capital != r.capital) continue;
+    std::string zona = r.inferior;
+    for (const auto& [umbral, z] : r.tramos)
+      if (altitud >= umbral) zona = z;
+    return zona;
+  }
+  return {};
+}
+
+double PresionPorAltitud(int altitud) { return 101325.0 * std::exp(-0.0001184 * static_cast<double>(altitud)); }
+
+int PresionTotalPorAltitud(int altitud) { return static_cast<int>(std::trunc(PresionPorAltitud(altitud))); }
+
+// ---------------------------------------------------------------------------
+// Shared routines
+// ---------------------------------------------------------------------------
+
+std::string NumeroATextoComa(float valor, int decimales) {
+  // The stream formatting of the classic locale rounds the exact binary
+  // value and breaks an exact tie to the even digit.
+  if (decimales < 0) decimales = 0;
+  if (decimales > rtl::kMaxDecimales) decimales = rtl::kMaxDecimales;
+  return rtl::FormatDecimals(static_cast<long double>(valor), decimales, ',', rtl::Desempate::AlPar);
+}
+
+float PermeabilidadJuntaMarco(int junta, int marco) {
+  static const float kTabla[13][3] = {
+      {0, 0, 0},       {300, 457, 379}, {207, 285, 246}, {105, 113, 113}, {50, 50, 50}, {146, 223, 185},
+      {100, 139, 119}, {50, 50, 50},    {27, 27, 27},    {27, 27, 27},    {0, 0, 0},    {27, 27, 27},
+      {9, 9, 9}};
+  if (junta < 1 || junta > 12) return 0;
+  const int columna = marco < 3 ? 0 : marco <= 4 ? 1 : 2;
+  return kTabla[junta][columna];
+}
+
+float CoeficienteSuperficial(const std::string& coeficiente, const std::string& tipo) {
+  struct Fila {
+    const char* tipo;
+    float he, hi;
+  };
+  static const Fila kFilas[] = {
+      {"Muros_exterior-interior", 25, 7.69f},    {"Muros_terreno-interior", 9999, 7.69f},
+      {"Muros_interior-interior", 7.69f, 7.69f}, {"Forjados_exterior-interior", 25, 10},
+      {"Forjados_interior-interior", 10, 10},    {"Forjados_interior-exterior", 5.88f, 25},
+      {"Forjados_interior-terreno", 5.88f, 9999}, {"Muebles", 7.69f, 7.69f}};
+  for (const Fila& f : kFilas)
+    if (tipo == f.tipo) {
+      if (coeficiente == "he") return f.he;
+      if (coeficiente == "hi") return f.hi;
+      return 0;
+    }
+  return 0;
+}
+
+std::string TipoCerramientoDe(const std::string& e) {
+  auto en = [&](std::initializer_list<const char*> claves) {
+    for (const char* c : claves)
+      if (e == c) return true;
+    return false;
+  };
+  if (en({"MuroExt1", "MuroExt2", "MuroExt3", "MuroExt4", "MuroExt5", "MuroExt6", "MuroExt7", "MuroExt8",
+          "MuroExt9"}))
+    return "Muros_exterior-interior";
+  if (en({"MuroOtro1", "MuroOtro2", "MuroOtro3", "MuroOtro5", "MuroOtro6", "MuroOtro7", "MuroOtro8", "MuroOtro9"}))
+    return "Muros_interior-interior";
+  if (en({"MuroTerr1", "MuroTerr2"})) return "Muros_terreno-interior";
+  if (en({"TechoExt1", "TechoExt2", "TechoExt3", "TechoInc1", "TechoInc2", "TechoInc3", "TechoVent2", "TechoVent4",
+          "TechoTerr1", "TechoTerr2"}))
+    return "Forjados_exterior-interior";
+  if (en({"TechoVent1", "TechoVent3", "TechoOtro1", "TechoOtro2", "TechoInt1", "TechoInt2", "TechoInt3",
+          "TechoInt4"}))
+    return "Forjados_interior-interior";
+  if (en({"SueloTerr1", "SueloTerr2", "SueloTerr3"})) return "Forjados_interior-terreno";
+  if (en({"SueloVent1", "SueloVent3", "SueloOtro1", "SueloOtro2", "SueloOtro3", "SueloOtro4", "SueloInt1",
+          "SueloInt2", "SueloInt3", "SueloInt4"}))
+    return "Forjados_interior-interior";
+  if (en({"SueloExt1", "SueloExt2"})) return "Forjados_interior-exterior";
+  return {};
+}
+
+}  // namespace principal

@@ -1,0 +1,64 @@
+#pragma once
+// The main window's rules that need no window: the project check, the
+// project queries, the use profiles, the climate-zone rule, the pressure
+// rule and the small shared routines. TForm1 applies them to its active
+// building; tests call them on any building.
+
+#include <string>
+
+#include "app/model/edificio.h"
+
+namespace principal {
+
+// The check of a building before a calculation or a print: the message of
+// the last failing check, or an empty text. Changes nothing.
+std::string ComprobarDatosProyecto(const Edificio& edificio);
+
+// True when the mandatory administrative texts of the building and of the
+// certifier are filled in.
+bool DatosAdministrativosCompletos(const DatosGenerales& datos);
+
+// Clears the chosen measures and their two values in the improvement study.
+void ReiniciarEstudioModificaciones(EstudioModificaciones& estudio);
+
+// Whether a hot-water installation takes solar-heated water: "Si" or "No"
+// into `resultado`; the installation's feed text into `alimentacion` when a
+// rule reads one (left as it was otherwise).
+void AcsConAporteSolar(const Instalaciones& instalacion, std::string& resultado, const std::string& servicio,
+                       std::string& alimentacion);
+
+// Hot-water units of the building (installations of the hot-water services).
+float NumeroEquiposAcs(const Edificio& edificio);
+
+// A hot-water service ("ACS", "ACS+Calefaccion", "ACS+Calefaccion+Refrigeracion").
+bool EsServicioAcs(const std::string& servicio);
+
+// Writes a use profile ("Residencial", "8hB" ... "24hA") into the building's
+// general data and ventilation.
+void AplicarPerfilUso(Edificio& edificio, const std::string& perfil);
+// The profile code of an item of the use list (0..15; below 3 "Residencial").
+std::string CodigoPerfilDeUso(int perfilUso);
+
+// The climate zone of a province capital at an altitude (m); empty for a
+// capital the rule does not know.
+std::string ZonaClimaticaDeCapital(const std::string& capital, int altitud);
+// Air pressure at an altitude: 101325 × e^(−0.0001184 × h) Pa.
+double PresionPorAltitud(int altitud);
+// The stored pressure (the product truncated toward zero).
+int PresionTotalPorAltitud(int altitud);
+
+// A number with a fixed number of decimals and a decimal comma.
+std::string NumeroATextoComa(float valor, int decimales);
+
+// Air permeability (m3/h·m2 at 100 Pa) of a joint type 1..12 and frame 0..7;
+// 0 for a joint type outside 1..12.
+float PermeabilidadJuntaMarco(int junta, int marco);
+
+// The surface coefficient "he" or "hi" of a construction kind; 0 for a name
+// or kind the table does not know.
+float CoeficienteSuperficial(const std::string& coeficiente, const std::string& tipo);
+
+// The construction kind of an envelope element key; empty for an unknown key.
+std::string TipoCerramientoDe(const std::string& elemento);
+
+}  // namespace principal

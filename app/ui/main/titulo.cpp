@@ -1,0 +1,698 @@
+// The "Titulo" tab: show and store of the general data, the building list,
+// objective, working mode and use, certifier, cadastral references and
+// protection.
+
+#include <algorithm>
+
+#include "app/ui/main/form1.h"
+#include "app/ui/main/reglas.h"
+#include "common/xml/xml.h"
+#include "platform/rtl/ficheros.h"
+#include "platform/rtl/rutas.h"
+
+using namespace ui;
+
+namespace {
+
+int IndiceExacto(const TStrings& items, const std::string& texto) {
+  for (int i = 0; i < items.Count(); ++i)
+    if (items[i] == texto) return i;
+  return -1;
+}
+
+bool EsMarcaConjunto(const std::string& cp) {
+  return cp == "-1992" || cp == "-2002" || cp == "-2012" || cp == "-2022";
+}
+
+struct EncabezadoCatastro {
+  const char* registro;
+  const char* c0;
+  const char* c1;
+  const char* c2;
+};
+const EncabezadoCatastro kEncabezados[] = {
+    {"DGC", "Parcela (14 nº ó mayusculas)", "Inmueble (4 nº y 2 mayusculas)", "Parte (3 a 36 nº ó letras incluidos -_)"},
+    {"AFA", "Parcela (8 nº)", "Inmueble (2 nº ó mayus. + 8 nº + 2 mayus.)", "Parte (3 a 36 nº ó letras incluidos -_)"},
+    {"BFA", "Parcela (12 nº)", "Inmueble (4 nº)", "Parte (3 a 36 nº y letras incluidos -_)"},
+    {"GFA", "Parcela (9 nº)", "Inmueble (7 nº + 1 mayuscula)", "Parte (3 a 36 nº y letras incluidos -_)"},
+    {"RRTN", "Parcela (9 nº)", "Inmueble (18 nº + 2 mayusculas)", "Parte (3 a 36 nº y letras incluidos -_)"},
+};
+
+// The certifier file's elements and the general-data field of each.
+struct CampoCertificador {
+  const char* elemento;
+  std::string DatosGenerales::*campo;
+};
+const CampoCertificador kCertificador[] = {
+    {"Nombre", &DatosGenerales::Certificador_Nombre},
+    {"Razon_social", &DatosGenerales::Certificador_Empresa},
+    {"Domicilio", &DatosGenerales::Certificador_Direccion},
+    {"CIF", &DatosGenerales::Certificador_CIF},
+    {"NIF", &DatosGenerales::Certificador_NIF},
+    {"CP", &DatosGenerales::Certificador_CP},
+    {"email", &DatosGenerales::Certificador_email},
+    {"titulacion", &DatosGenerales::Certificador_Profesion},
+    {"provincia", &DatosGenerales::Certificador_Provincia},
+    {"municipio", &DatosGenerales::Certificador_Localidad},
+    {"Telefono", &DatosGenerales::Certificador_Telefono},
+    {"Movil", &DatosGenerales::Certificador_Movil},
+    {"Colegio", &DatosGenerales::Certificador_Colegio_Profesional},
+};
+
+std::string ContenidoCertificadorVacio() {
+  std::string s = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<CERTIFICADOR>\n";
+  for (const CampoCertificador& c : kCertificador) s += std::string("\t<") + c.elemento + " name=\"\"/>\n";
+  s += "</CERTIFICADOR>\n";
+  return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Show and store
+// ---------------------------------------------------------------------------
+
+void TForm1::MostrarDatosGenerales() {
+  const bool antes = mostrando_;
+  mostrando_ = true;
+  EdicionActiva = "No";
+  const DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  const Localizacion l = Gestor->activo->GetLocalizacion();
+
+  CBUso->SetItemIndex(d.PerfilUso >= 0 && d.PerfilUso < CBUso->Items->Count() ? d.PerfilUso : -1);
+  CBAlcance->SetItemIndex(d.Alcance == "Completo" ? 0 : 1);
+
+  const std::string objetivo = d.Tiposimulacion == "Simulacion"          ? "Simulacion"
+                               : d.Tiposimulacion == "CertificacionSolo" ? "CertificacionSolo"
+                                                                         : "Certificacion";
+  const bool simulacion = objetivo == "Simulacion", completa = objetivo == "Certificacion";
+  (simulacion ? RBSimulacion : completa ? RBCertificacion : RBCertificacionSolo)->SetChecked(true);
+  Label1->Show();
+  CBUso->Show();
+  Label85->SetVisible(!simulacion);
+  CBTipo_certificado->SetVisible(!simulacion);
+  Label4->SetVisible(!simulacion && d.PerfilUso >= 3);
+  CBUsoNuevo->SetVisible(!simulacion && d.PerfilUso >= 3);
+  Label32->SetVisible(!simulacion);
+  CBAlcance->SetVisible(!simulacion);
+  for (TControl* c : std::initializer_list<TControl*>{Image1, Label35, Label47, BitBtn3, BitBtn4, BitBtn5, BitBtn7})
+    c->SetVisible(completa);
+  for (TControl* c : std::initializer_list<TControl*>{Label12, Label13, CBmesmin, CBmesmax}) c->SetVisible(simulacion);
+  TSHE1->SetTabVisible(completa);
+  TSResultados->SetCaption(simulacion ? "Simulación" : "Certificación");
+  if (simulacion) {
+    CBmesmin->SetItemIndex(l.mesmin);
+    CBmesmax->SetItemIndex(l.mesmax);
+  }
+
+  if (int i = IndiceExacto(*CBTipo_certificado->Items, d.TipoCertificado); i >= 0) CBTipo_certificado->SetItemIndex(i);
+  if (d.Reforma == "Ampliación" || d.Reforma == "Cambio de uso") {
+    CBTipoCalculoHE->SetItemIndex(-1);
+  } else {
+    const auto& r = listas_titulo::ReformasGuardadas;
+    if (auto it = std::find(r.begin(), r.end(), d.Reforma); it != r.end())
+      CBTipoCalculoHE->SetItemIndex(static_cast<int>(it - r.begin()));
+  }
+  {
+    const int t = CBTipo_certificado->ItemIndex();
+    const bool reforma = completa && !(t == 1 || t == 2 || t == 4 || t == 5);
+    CBTipoCalculoHE->SetVisible(reforma);
+    Label43->SetVisible(reforma);
+  }
+  if (d.Equipos_Defecto == "SI") CBModoCalculoInstDefecto->SetChecked(true);
+  if (d.Equipos_Defecto == "NO") CBModoCalculoInstDefecto->SetChecked(false);
+  if (int i = IndiceExacto(*CBGradoProteccion->Items, d.GradoProteccion); i >= 0) CBGradoProteccion->SetItemIndex(i);
+  if (d.Modo_Vision == "Simplificado") RGModo_Vision->SetItemIndex(0);
+  if (d.Modo_Vision == "Completo") RGModo_Vision->SetItemIndex(1);
+  if (int i = IndiceExacto(*CBUsoNuevo->Items, d.Uso); i >= 0) CBUsoNuevo->SetItemIndex(i);
+  if (d.PerfilUso < 3) {
+    Label4->Hide();
+    CBUsoNuevo->Hide();
+  }
+
+  EEdifTitulo->SetText(d.Edificio_Titulo);
+  ERefCatastral->SetText(d.ReferenciaCatastral);
+  CBEAnoConstruccion->SetText(d.AnoConstruccion);
+  CBConstruccion->SetText(d.NormativaEdificacion);
+  CBInstTermicas->SetText(d.NormativaInstalaciones);
+  ELegislacion->SetText(d.Otra_legislacion_aplicable);
+  EEdifDireccion->SetText(d.Direccion);
+  EEdifCP->SetText(d.CodigoPostal);
+  ECertificadorNombre->SetText(d.Certificador_Nombre);
+  ECertificadorNIF->SetText(d.Certificador_NIF);
+  ECertificadorEmpresa->SetText(d.Certificador_Empresa);
+  ECIFCertificador->SetText(d.Certificador_CIF);
+  ECertificadorDireccion->SetText(d.Certificador_Direccion);
+  ECertificadorCP->SetText(d.Certificador_CP);
+  ECertificadoremail->SetText(d.Certificador_email);
+  ECertificadorMovil->SetText(d.Certificador_Movil);
+
+  CBTitulacion->SetItemIndex(IndiceTitulacion(d.Certificador_Profesion));
+
+  ECertificadorProvincia->SetItemIndex(IndiceProvincia(d.Certificador_Provincia, "Certificador"));
+  CargarLocalidades(d.Certificador_Provincia, "Certificador");
+  ECertificadorLocalidad->SetItemIndex(IndiceLocalidad(d.Certificador_Localidad, "Certificador"));
+  ECertificadorCA->SetText(ComunidadAutonomaDeProvincia(ECertificadorProvincia->Text()));
+
+  CBProvinciaxml->SetItemIndex(IndiceProvincia(l.Provincia, "Edificio"));
+  CargarLocalidades(l.Provincia, "Edificio");
+  CBCiudadxml->SetItemIndex(IndiceLocalidad(l.Municipio, "Edificio"));
+
+  SGCatastro->SetCell(2, 0, "Parte (3 a 36 nº,letras,- ó _)");
+  for (const EncabezadoCatastro& e : kEncabezados)
+    if (CBCatastro->Text() == e.registro) {
+      SGCatastro->SetCell(0, 0, e.c0);
+      SGCatastro->SetCell(1, 0, e.c1);
+      SGCatastro->SetCell(2, 0, e.c2);
+    }
+
+  if (EsMarcaConjunto(d.CodigoPostal))
+    Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
+  else
+    ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "NO");
+  EEdifCA->SetText(ComunidadAutonomaDeProvincia(CBProvinciaxml->Text()));
+
+  {
+    const std::string zona = Gestor->activo->GetLocalizacion().ZonaClimatica;
+    EZTxml->SetText(zona);
+    SeleccionarZonaClimatica(zona);
+  }
+  ColorearPanelTitulo(ColorPanel);
+  {
+    const int pt = Gestor->activo->GetLocalizacion().Pt;
+    RadioButton2->SetChecked(pt == 101325);
+    RBPresiontotal->SetChecked(pt != 101325);
+  }
+  {
+    const std::string& cp = d.CodigoPostal;
+    CBDatabase->SetItemIndex(cp == "-1992" ? 1 : cp == "-2002" ? 2 : cp == "-2012" ? 3 : cp == "-2022" ? 4 : 0);
+  }
+
+  if (CBGradoProteccion->Text() == "Ninguna") {
+    for (TControl* c : std::initializer_list<TControl*>{Label24, SGInalterables, EValor2, CBInalterable}) c->Hide();
+    for (int r = 1; r < SGInalterables->RowCount(); ++r) {
+      SGInalterables->SetCell(0, r, "");
+      SGInalterables->SetCell(1, r, "");
+    }
+    SGInalterables->SetRowCount(1);
+    Button1->Hide();
+    Button2->Hide();
+  } else {
+    for (TControl* c : std::initializer_list<TControl*>{Label24, SGInalterables, EValor2, CBInalterable}) c->Show();
+    SGInalterables->SetCell(0, 0, "Tipo");
+    SGInalterables->SetCell(1, 0, "Texto");
+    if (SGInalterables->RowCount() < 2) SGInalterables->SetRowCount(2);
+    SGInalterables->SetRow(1);
+    Button1->Show();
+    Button2->Show();
+  }
+
+  EValor->SetText(SGCatastro->Cell(0, 1));
+  {
+    int k = 2;
+    while (k < SGCatastro->RowCount() && !SGCatastro->Cell(0, k).empty()) ++k;
+    SGCatastro->SetRowCount(k);
+    if (k < 8) SGCatastro->SetHeight(24 * k + 2);
+  }
+  EdicionActiva = "Si";
+  mostrando_ = antes;
+}
+
+void TForm1::GuardarDatosGenerales() {
+  DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  const int t = CBTipo_certificado->ItemIndex();
+  d.ModoTrabajo = (t == 1 || t == 4) ? "Nuevo" : "Existente";
+  d.TipoCertificado = CBTipo_certificado->Text();
+  d.Equipos_Defecto = CBModoCalculoInstDefecto->Checked() ? "SI" : "NO";
+  d.Alcance = CBAlcance->ItemIndex() == 0 ? "Completo" : "Parte";
+  if (int r = CBTipoCalculoHE->ItemIndex(); r >= 0 && r < static_cast<int>(listas_titulo::ReformasGuardadas.size()))
+    d.Reforma = listas_titulo::ReformasGuardadas[r];
+  if (RGModo_Vision->ItemIndex() == 0) d.Modo_Vision = "Simplificado";
+  if (RGModo_Vision->ItemIndex() == 1) d.Modo_Vision = "Completo";
+  d.Edificio_Titulo = EEdifTitulo->Text();
+  d.ReferenciaCatastral = ERefCatastral->Text();
+  d.AnoConstruccion = CBEAnoConstruccion->Text();
+  d.NormativaVigente = ELegislacion->Text();
+  d.Direccion = EEdifDireccion->Text();
+  d.CodigoPostal = EEdifCP->Text();
+  d.Fecha = DateTimePicker1->Text();
+  d.Certificador_Nombre = ECertificadorNombre->Text();
+  d.Certificador_NIF = ECertificadorNIF->Text();
+  d.Certificador_Empresa = ECertificadorEmpresa->Text();
+  d.Certificador_CIF = ECIFCertificador->Text();
+  d.Certificador_Direccion = ECertificadorDireccion->Text();
+  d.Certificador_Localidad = ECertificadorLocalidad->Text();
+  d.Certificador_Provincia = ECertificadorProvincia->Text();
+  d.Certificador_CP = ECertificadorCP->Text();
+  d.Certificador_email = ECertificadoremail->Text();
+  d.Certificador_Movil = ECertificadorMovil->Text();
+  d.Certificador_Profesion = CBTitulacion->Text();
+  d.NormativaEdificacion = CBConstruccion->Text();
+  d.NormativaInstalaciones = CBInstTermicas->Text();
+  d.Otra_legislacion_aplicable = ELegislacion->Text();
+  Gestor->activo->SetDatosGenerales(d);
+
+  Localizacion l = Gestor->activo->GetLocalizacion();
+  l.Provincia = CBProvinciaxml->Text();
+  l.Municipio = CBCiudadxml->Text();
+  Gestor->activo->SetLocalizacion(l);
+
+  if (Gestor->EsActivo("Viejo")) {
+    GuardarMemo("MemoRecomendaciones");
+    GuardarMemo("MemoSecuencia");
+  } else {
+    GuardarMemo("MemoDescripcion");
+    GuardarMemo("MemoOtrosDatos");
+  }
+}
+
+void TForm1::MostrarListaEdificios() {
+  static const char* kVariantes[] = {"Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
+  const int n = Gestor->NumEdificios();
+  RGEdificio->Items->BeginUpdate();
+  RGEdificio->Items->Clear();
+  RGEdificio->Items->Add("Base");
+  for (int i = 0; i < n - 1 && i < 5; ++i) RGEdificio->Items->Add(kVariantes[i]);
+  RGEdificio->Items->EndUpdate();
+  int elegido = 0;
+  for (int i = 0; i < 5; ++i)
+    if (Gestor->EsActivo(kVariantes[i])) {
+      elegido = i + 1;
+      break;
+    }
+  RGEdificio->SetItemIndex(elegido);
+  RGEdificio->SetHeight(15 * n + 25);
+}
+
+void TForm1::SeleccionarZonaClimatica(const std::string& zona) {
+  if (zona.empty()) {
+    CBEZT->SetItemIndex(-1);
+    return;
+  }
+  int elegido = 0;
+  for (int i = 0; i < CBEZT->Items->Count(); ++i)
+    if (CBEZT->Items->Get(i) == zona) elegido = i;
+  CBEZT->SetItemIndex(elegido);
+}
+
+void TForm1::GuardarZonaClimatica(const std::string& zona) {
+  Localizacion l = Gestor->activo->GetLocalizacion();
+  l.ZonaClimatica = zona;
+  Gestor->activo->SetLocalizacion(l);
+}
+
+void TForm1::TSTituloAutorShow(TObject*) {
+  if (!creado_) return;
+  EdicionActiva = "No";
+  MostrarDatosGenerales();
+  MostrarListaEdificios();
+  EdicionActiva = "Si";
+}
+
+void TForm1::TSTituloAutorExit(TObject*) {
+  if (!creado_) return;
+  GuardarDatosGenerales();
+  MostrarDatosGenerales();
+}
+
+void TForm1::GuardarMemo(const std::string& memo) {
+  TMemo* m = Buscar<TMemo>(memo);
+  if (m == nullptr) return;
+  const int ranura = (memo == "MemoRecomendaciones" || memo == "MemoDescripcion") ? 0 : 7;
+  std::vector<std::string> lineas = m->Lines->Vector();
+  if (static_cast<int>(lineas.size()) > MaxLineasTexto) {
+    rtl::host().Mensaje(AvisoRecorteTexto, "ATENCION", rtl::Botones::Ok);
+    lineas.resize(static_cast<size_t>(MaxLineasTexto));
+    m->Lines->Assign(lineas);
+  }
+  DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  auto& bloque = d.Memo[static_cast<size_t>(ranura)];
+  for (size_t i = 0; i < bloque.size(); ++i) bloque[i] = i < lineas.size() ? lineas[i] : std::string();
+  Gestor->activo->SetDatosGenerales(d);
+}
+
+void TForm1::MostrarDefinicion() {
+  const DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  auto lineas = [&](int ranura) {
+    std::vector<std::string> v(d.Memo[static_cast<size_t>(ranura)].begin(), d.Memo[static_cast<size_t>(ranura)].end());
+    while (!v.empty() && v.back().empty()) v.pop_back();
+    return v;
+  };
+  if (Gestor->EsActivo("Viejo")) {
+    MemoRecomendaciones->Lines->Assign(lineas(0));
+    MemoSecuencia->Lines->Assign(lineas(7));
+  } else {
+    MemoDescripcion->Lines->Assign(lineas(0));
+    MemoOtrosDatos->Lines->Assign(lineas(7));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Objective, working mode and use
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void CambiarObjetivo(TForm1& f, const std::string& objetivo) {
+  f.PanelAbrir->Show();
+  const std::string anterior = f.Gestor->activo->GetDatosGenerales().Tiposimulacion;
+  f.GuardarDatosGenerales();
+  DatosGenerales d = f.Gestor->activo->GetDatosGenerales();
+  d.Tiposimulacion = objetivo;
+  f.Gestor->activo->SetDatosGenerales(d);
+  if (objetivo != "Simulacion" && f.CBUso->ItemIndex() <= 2 && anterior == "Simulacion") {
+    f.AplicarPerfilUso("Residencial");
+    f.RecargarClima();
+  }
+  f.MostrarDatosGenerales();
+  f.PanelAbrir->Hide();
+  f.Gestor->activo->InvalidarResultados();
+}
+
+}  // namespace
+
+void TForm1::RBCertificacionClick(TObject*) {
+  if (!mostrando_) CambiarObjetivo(*this, "Certificacion");
+}
+
+void TForm1::RBCertificacionSoloClick(TObject*) {
+  if (!mostrando_) CambiarObjetivo(*this, "CertificacionSolo");
+}
+
+void TForm1::RBSimulacionClick(TObject*) {
+  if (!mostrando_) CambiarObjetivo(*this, "Simulacion");
+}
+
+void TForm1::RGModo_VisionClick(TObject*) {
+  if (mostrando_) return;
+  DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  if (RGModo_Vision->ItemIndex() == 0) d.Modo_Vision = "Simplificado";
+  if (RGModo_Vision->ItemIndex() == 1) d.Modo_Vision = "Completo";
+  Gestor->activo->SetDatosGenerales(d);
+}
+
+void TForm1::CBModoCalculoInstDefectoClick(TObject*) {
+  if (mostrando_) return;
+  GuardarDatosGenerales();
+  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
+}
+
+void TForm1::CBTipoCalculoHEChange(TObject*) {
+  if (mostrando_) return;
+  GuardarDatosGenerales();
+  Gestor->activo->InvalidarResultados();
+}
+
+void TForm1::CBUsoChange(TObject*) {
+  if (mostrando_) return;
+  DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  if (d.PerfilUso == 15 && d.Tipo == "Terciario") {
+    d.Uso = CBUsoNuevo->Text();
+    Gestor->activo->SetDatosGenerales(d);
+    MostrarDatosGenerales();
+    return;
+  }
+  const int nuevo = CBUso->ItemIndex();
+  const bool cambiaDeClase = (d.PerfilUso < 3 && nuevo >= 3) || (d.PerfilUso >= 3 && nuevo < 3);
+  Edificio& e = *Gestor->activo;
+  if (cambiaDeClase && e.NumSistemasResidenciales() > 0) {
+    const rtl::Respuesta r = rtl::host().Mensaje(
+        "Al cambiar entre uso residencial y terciario se borran todas las instalaciones definidas del edificio. "
+        "¿Desea continuar?",
+        "Atención.", rtl::Botones::YesNo, rtl::Icono::Pregunta);
+    if (r != rtl::Respuesta::Yes) {
+      MostrarDatosGenerales();  // the list goes back to the stored use
+      return;
+    }
+  }
+  if (cambiaDeClase) {
+    for (int i = e.NumSistemasResidenciales() - 1; i >= 0; --i) e.BorrarSistemaResidencial(i);
+    d.Recuperador = "No";
+  }
+  d.PerfilUso = nuevo;
+  d.Uso = CBUsoNuevo->Text();
+  if (nuevo <= 2) {
+    d.Tipo = "Residencial";
+  } else {
+    d.Tipo = "Terciario";
+    d.ManejoVentanas2 = "Cerradas";
+  }
+  e.SetDatosGenerales(d);
+  d = e.GetDatosGenerales();
+  d.ManejoVentanas2 = "Cerradas";
+  const std::string codigo = principal::CodigoPerfilDeUso(d.PerfilUso);
+  d.Alcance = CBAlcance->ItemIndex() == 0 ? "Completo" : "Parte";
+  e.SetDatosGenerales(d);
+  AplicarPerfilUso(codigo);
+  e.InvalidarResultados();
+  MostrarDatosGenerales();
+}
+
+void TForm1::BitBtn3Click(TObject*) { PanelAyuda("\\bmp\\AplicacionHE0.bmp", false); }
+void TForm1::BitBtn4Click(TObject*) { PanelAyuda("\\bmp\\AplicacionHE1.bmp", false); }
+void TForm1::BitBtn5Click(TObject*) { PanelAyuda("\\bmp\\AplicacionHE4.bmp", false); }
+
+void TForm1::PanelAyuda(const std::string& imagen, bool ocultarCreditos) {
+  const std::filesystem::path ruta = RutaDatos(imagen);
+  if (!Image7->Picture->LoadFromFile(ruta)) {
+    rtl::host().Mensaje("No se pudo cargar la imagen " + ruta.string(), "AVISO", rtl::Botones::Ok);
+    return;
+  }
+  if (ocultarCreditos)
+    for (TControl* c : std::initializer_list<TControl*>{Label36, Label38, Label39, Label42, Label44, Label45, Label46})
+      c->Hide();
+  Image7->Show();
+  BBZonaClimatica->Show();
+  Panel44->Show();
+  Panel44->BringToFront();
+}
+
+void TForm1::AplicarPerfilUso(const std::string& perfil) { principal::AplicarPerfilUso(*Gestor->activo, perfil); }
+
+// ---------------------------------------------------------------------------
+// Certifier
+// ---------------------------------------------------------------------------
+
+void TForm1::ECertificadorProvinciaChange(TObject*) {
+  const std::string provincia = ECertificadorProvincia->Text();
+  const std::string capital = CapitalDeProvincia(provincia);
+  CargarLocalidades(provincia, "Certificador");
+  ECertificadorLocalidad->SetItemIndex(IndiceLocalidad(capital, "Certificador"));
+  ECertificadorCA->SetText(ComunidadAutonomaDeProvincia(provincia));
+  GuardarDatosGenerales();
+}
+
+void TForm1::ECertificadorLocalidadChange(TObject*) { GuardarDatosGenerales(); }
+void TForm1::CBTitulacionChange(TObject*) { GuardarDatosGenerales(); }
+
+bool TForm1::DatosCertificadorCompletos() {
+  for (const TControl* c : std::initializer_list<const TControl*>{
+           ECertificadorNombre, ECertificadorNIF, ECertificadorEmpresa, ECIFCertificador, ECertificadorDireccion,
+           ECertificadorProvincia, ECertificadorLocalidad, ECertificadorCP, ECertificadoremail, CBTitulacion,
+           ECertificadorMovil})
+    if (c->Text().empty()) return false;
+  return true;
+}
+
+int TForm1::IndiceTitulacion(const std::string& titulacion) {
+  const int i = IndiceExacto(*CBTitulacion->Items, titulacion);
+  return i < 0 ? 0 : i;
+}
+
+std::filesystem::path TForm1::RutaCertificadorLectura() const {
+  const char* rel = "\\database\\Certificador.xml";
+  if (std::filesystem::path(CarpetaPrograma) == rtl::CarpetaPrograma()) return rtl::RutaLectura(rel);
+  return RutaDatos(rel);
+}
+
+std::filesystem::path TForm1::RutaCertificadorEscritura() const {
+  const char* rel = "\\database\\Certificador.xml";
+  if (std::filesystem::path(CarpetaPrograma) == rtl::CarpetaPrograma()) return rtl::RutaEscritura(rel);
+  return RutaDatos(rel);
+}
+
+void TForm1::RecuperarCertificador() {
+  DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  std::filesystem::path ruta = RutaCertificadorLectura();
+  std::error_code ec;
+  if (!std::filesystem::exists(ruta, ec)) {
+    // A missing file is made empty where the user's data are written.
+    const std::filesystem::path nueva = RutaCertificadorEscritura();
+    std::string error;
+    if (rtl::EscribirFicheroSeguro(nueva, ContenidoCertificadorVacio(), &error)) {
+      rtl::host().Mensaje("No existía el fichero de datos del certificador; se ha creado vacío en " + nueva.string(),
+                          "AVISO", rtl::Botones::Ok);
+      ruta = nueva;
+    } else {
+      rtl::host().Mensaje("No existe el fichero de datos del certificador y no se ha podido crear. " + error, "AVISO",
+                          rtl::Botones::Ok);
+      return;
+    }
+  }
+  XMLResults res;
+  XMLNode raiz = XMLNode::openFileHelper(ruta, "CERTIFICADOR", &res);
+  if (raiz.isEmpty()) {
+    rtl::host().Mensaje(XMLNode::openFileErrorText(ruta.string(), "CERTIFICADOR", res), XML_PARSING_ERROR_CAPTION,
+                        rtl::Botones::Ok);
+    return;
+  }
+  for (const CampoCertificador& c : kCertificador) {
+    XMLNode hijo = raiz.getChildNode(c.elemento);
+    const char* v = hijo.isEmpty() ? nullptr : hijo.getAttribute("name");
+    d.*c.campo = v ? v : "";
+  }
+  Gestor->activo->SetDatosGenerales(d);
+  if (creado_) MostrarDatosGenerales();
+}
+
+void TForm1::SpeedButton2Click(TObject*) { RecuperarCertificador(); }
+
+void TForm1::SpeedButton1Click(TObject*) {
+  if (!DatosCertificadorCompletos()) {
+    rtl::host().Mensaje("No se almacena por existir algún campo en blanco", "Atención.", rtl::Botones::Ok);
+    return;
+  }
+  const std::filesystem::path lectura = RutaCertificadorLectura();
+  XMLResults res;
+  XMLNode raiz = XMLNode::openFileHelper(lectura, "CERTIFICADOR", &res);
+  std::error_code ec;
+  if (raiz.isEmpty() && !std::filesystem::exists(lectura, ec)) {
+    raiz = XMLNode::parseString(ContenidoCertificadorVacio().c_str() + 3, "CERTIFICADOR");
+  } else if (raiz.isEmpty()) {
+    rtl::host().Mensaje(XMLNode::openFileErrorText(lectura.string(), "CERTIFICADOR", res), XML_PARSING_ERROR_CAPTION,
+                        rtl::Botones::Ok);
+    return;
+  }
+  const std::pair<const char*, TControl*> valores[] = {
+      {"Nombre", ECertificadorNombre},   {"Razon_social", ECertificadorEmpresa},
+      {"Domicilio", ECertificadorDireccion}, {"CIF", ECIFCertificador},
+      {"NIF", ECertificadorNIF},         {"CP", ECertificadorCP},
+      {"email", ECertificadoremail},     {"titulacion", CBTitulacion},
+      {"provincia", ECertificadorProvincia}, {"municipio", ECertificadorLocalidad},
+      {"Movil", ECertificadorMovil}};
+  for (const auto& [elemento, control] : valores) {
+    XMLNode hijo = raiz.getChildNode(elemento);
+    if (hijo.isEmpty()) continue;
+    const std::string texto = control->Text();
+    hijo.updateAttribute(texto.c_str(), nullptr, "name");
+  }
+  const std::string contenido =
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + raiz.createXMLStdString(1);
+  std::string error;
+  if (!rtl::EscribirFicheroSeguro(RutaCertificadorEscritura(), contenido, &error))
+    rtl::host().Mensaje("No se han almacenado los datos del certificador. " + error, "AVISO", rtl::Botones::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Cadastral references, unalterable elements, protection
+// ---------------------------------------------------------------------------
+
+void TForm1::SGCatastroClick(TObject*) {
+  if (SGCatastro->Row() == 0) return;
+  ColocarEditorSobreCelda(EValor, SGCatastro, 1, 0);
+  EValor->Show();
+}
+
+void TForm1::EValorExit(TObject*) {
+  SGCatastro->SetCell(SGCatastro->Col(), SGCatastro->Row(), EValor->Text());
+  EValor->Hide();
+}
+
+void TForm1::BVentanasMasClick(TObject*) {
+  SGCatastro->SetRowCount(SGCatastro->RowCount() + 1);
+  if (SGCatastro->RowCount() < 8) SGCatastro->SetHeight(SGCatastro->RowCount() * 24 + 3);
+}
+
+namespace {
+
+// Deletes the selected row of a grid (rows move up, the last is emptied),
+// keeping the heading and one data row.
+void BorrarFilaRejilla(TStringGrid* g) {
+  const int sel = std::max(1, g->Row());
+  for (int r = sel; r < g->RowCount() - 1; ++r)
+    for (int c = 0; c < g->ColCount(); ++c) g->SetCell(c, r, g->Cell(c, r + 1));
+  for (int c = 0; c < g->ColCount(); ++c) g->SetCell(c, g->RowCount() - 1, "");
+  if (g->RowCount() > 2) g->SetRowCount(g->RowCount() - 1);
+}
+
+}  // namespace
+
+void TForm1::BVentanasMenosClick(TObject*) {
+  BorrarFilaRejilla(SGCatastro);
+  if (SGCatastro->RowCount() < 8) SGCatastro->SetHeight(SGCatastro->RowCount() * 24 + 3);
+  EValor->SetBounds(EValor->Left(), 135, EValor->Width(), 24);
+  EValor->SetText(SGCatastro->Cell(0, 1));
+  SGCatastro->SetSelection({0, 1, 0, 1});
+}
+
+void TForm1::CBCatastroChange(TObject*) {
+  SGCatastro->LimpiarCeldas();
+  SGCatastro->SetRowCount(2);
+  SGCatastro->SetCell(0, 1, "");
+  SGCatastro->SetCell(1, 1, "");
+  SGCatastro->SetCell(2, 1, "Completo");
+  EValor->SetText("");
+  MostrarDatosGenerales();
+}
+
+void TForm1::SGInalterablesClick(TObject*) {
+  if (SGInalterables->Row() == 0) return;
+  if (SGInalterables->Col() == 1) {
+    ColocarEditorSobreCelda(EValor2, SGInalterables, 1, 0);
+    EValor2->Show();
+  } else {
+    ColocarEditorSobreCelda(CBInalterable, SGInalterables, 1, 0);
+    CBInalterable->Show();
+  }
+}
+
+void TForm1::EValor2Exit(TObject*) {
+  SGInalterables->SetCell(SGInalterables->Col(), SGInalterables->Row(), EValor2->Text());
+  EValor2->Hide();
+}
+
+void TForm1::CBInalterableExit(TObject*) {
+  SGInalterables->SetCell(SGInalterables->Col(), SGInalterables->Row(), CBInalterable->Text());
+  CBInalterable->Hide();
+}
+
+void TForm1::Button1Click(TObject*) {
+  SGInalterables->SetRowCount(SGInalterables->RowCount() + 1);
+  if (SGInalterables->RowCount() < 5) SGInalterables->SetHeight(SGInalterables->RowCount() * 24 + 3);
+}
+
+void TForm1::Button2Click(TObject*) {
+  BorrarFilaRejilla(SGInalterables);
+  if (SGInalterables->RowCount() < 8) SGInalterables->SetHeight(SGInalterables->RowCount() * 24 + 3);
+  EValor2->SetBounds(EValor2->Left(), 390, EValor2->Width(), 24);
+  CBInalterable->SetBounds(CBInalterable->Left(), 390, CBInalterable->Width(), 24);
+  EValor2->SetText(SGInalterables->Cell(1, 1));
+  CBInalterable->SetText(SGInalterables->Cell(0, 1));
+  SGInalterables->SetSelection({0, 1, 0, 1});
+}
+
+void TForm1::CBGradoProteccionChange(TObject*) {
+  DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  const int i = CBGradoProteccion->ItemIndex();
+  d.GradoProteccion = i >= 0 && i < 4 ? listas_titulo::GradosProteccion[static_cast<size_t>(i)] : "Ninguna";
+  Gestor->activo->SetDatosGenerales(d);
+  MostrarDatosGenerales();
+}
+
+void TForm1::CBTipo_certificadoClick(TObject*) {
+  GuardarDatosGenerales();
+  MostrarListaEdificios();
+  MostrarDatosGenerales();
+  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
+}
+
+void TForm1::CBTipo_certificadoChange(TObject* Sender) { CBTipo_certificadoClick(Sender); }
+
+// The period and regulation lists store the tab first, so that the item the
+// user picked is kept when the tab is shown again.
+void TForm1::CBEAnoConstruccionChange(TObject*) {
+  GuardarDatosGenerales();
+  MostrarDatosGenerales();
+}
+void TForm1::CBConstruccionChange(TObject* Sender) { CBEAnoConstruccionChange(Sender); }
+void TForm1::CBInstTermicasChange(TObject* Sender) { CBEAnoConstruccionChange(Sender); }
