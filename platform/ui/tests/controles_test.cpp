@@ -87,6 +87,17 @@ TEST_F(Controles, MemoLinesAnadeInsertaYBorraComoElControl) {
   EXPECT_THROW(m->Lines->Get(5), EListError);
 }
 
+TEST_F(Controles, MemoEscritoCambiaEnCadaTecla) {
+  auto* m = Crear<TMemo>(&form, "MemoDescripcion", 0, 0, 300, 80);
+  m->SetText("viejo");
+  int cambios = 0;
+  m->OnChange = [&](TObject*) { ++cambios; };
+  ASSERT_TRUE(prueba::Escribir(m, "ab\ncd"));
+  EXPECT_EQ(cambios, 5);
+  EXPECT_EQ(m->Lines->Vector(), (V{"ab", "cd"}));
+  EXPECT_EQ(m->Text(), "ab\r\ncd");
+}
+
 TEST_F(Controles, EtiquetaSeAjustaASuTexto) {
   auto* l = new TLabel(&form, "Label35");
   l->SetCaption("Si se vuelve a certificar");
