@@ -313,7 +313,9 @@ void TAbrir::RutaXML(const std::string& fichero, const std::string& modo) {
   const char* mesmin = vorda.getChildNode("Datos_Geograficos").getChildNode("mesmin").getAttribute("name");
   const char* v = vorda.getChildNode("Version").getAttribute("name");
   const std::string version = v ? v : "";
-  if (mesmin != nullptr || version == "VORDA 2026.09.30" || version == "VORDAPLUS v6.2")
+  // A file without buildings is refused by the current reader, whose message says so.
+  const bool sinEdificios = raiz.getChildNode("DatosPersonalizados").nChildNode() == 0;
+  if (sinEdificios || mesmin != nullptr || version == "VORDA 2026.09.30" || version == "VORDAPLUS v6.2")
     Abrir(fichero, modo, [&] { LeerEdificiosActuales(raiz, fichero, modo); });
   else
     Abrir(fichero, modo, [&] { LeerXMLAnterior(fichero, modo, version); });

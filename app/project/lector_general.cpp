@@ -319,6 +319,8 @@ void LeerDatosGeograficos61(Lectura& l) {
 
 void LeerObstaculosRemotos(Lectura& l) {
   XMLNode o = l.vorda.getChildNode("Obstaculos_remotos");
+  // Files whose writer put the obstacles last inside the general data.
+  if (o.isEmpty()) o = l.datosGenerales.getChildNode("Obstaculos_remotos");
   static constexpr std::array<const char*, ObstaculosRemotos::NumValores> kHojas = {
       "Oeste_Altura",    "Oeste_Distancia",    "SurOeste_Altura", "SurOeste_Distancia", "Sur_Altura",
       "Sur_Distancia",   "SurEste_Altura",     "SurEste_Distancia", "Este_Altura",       "Este_Distancia"};

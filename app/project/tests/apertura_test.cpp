@@ -1,0 +1,447 @@
+// The open command: broken files leave the open project as it was, the
+// routes by extension and version, the earlier formats through installed
+// readers, and the dialog step.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/project/reinicios.h"
+#include "ayudas.h"
+#include "imagenes_prueba.h"
+
+namespace {
+
+std::string LeerTexto(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A project of two buildings with values of its own, to see that a failed
+// open leaves it exactly as it was.
+struct ProyectoAbierto {
+  explicit ProyectoAbierto(Entorno& en) : en(en) {
+    en.Gestor().CrearMejora("Mejora_1");
+    for (const char* n : {"Viejo", "Mejora_1"}) {
+      DatosGenerales d = en.Edif(n).GetDatosGenerales();
+      d.Edificio_Titulo = std::string("Abierto ") + n;
+      en.Edif(n).SetDatosGenerales(d);
+    }
+    en.Gestor().ActivarEdificio("Mejora_1");
+    en.ventana.Imagen = "foto";
+    en.ventana.ImagenPixeles = {1, 2};
+    en.ventana.Plano = "plano";
+    en.ventana.PonerTexto("Caption", "antes.xml");
+    en.ventana.PonerTexto("DateTimePicker1", "01/01/2000");
+    en.ventana.PonerTexto("CBCatastro", "AFA");
+    en.ventana.PonerTexto("EditVersion", "version anterior");
+    en.ventana.PonerVisible("RGEdificio", true);
+    en.ventana.NombreFichero = "antes.xml";
+    en.ventana.UltimaCarpeta = "/proyectos";
+    viejo = &en.Edif("Viejo");
+    mejora = &en.Edif("Mejora_1");
+    calculos = calculo::vivos;
+  }
+
+  void ComprobarIntacto() const {
+    GestorEdifActivo& g = en.Gestor();
+    EXPECT_EQ(g.NumEdificios(), 2);
+    EXPECT_EQ(g.GetEdificio("Viejo"), viejo);
+    EXPECT_EQ(g.GetEdificio("Mejora_1"), mejora);
+    EXPECT_TRUE(g.EsActivo("Mejora_1"));
+    EXPECT_EQ(viejo->GetDatosGenerales().Edificio_Titulo, "Abierto Viejo");
+    EXPECT_EQ(mejora->GetDatosGenerales().Edificio_Titulo, "Abierto Mejora_1");
+    EXPECT_EQ(viejo->NumHuecos(), 1);
+    EXPECT_EQ(en.ventana.Imagen, "foto");
+    EXPECT_EQ(en.ventana.ImagenPixeles, (std::vector<unsigned char>{1, 2}));
+    EXPECT_EQ(en.ventana.Plano, "plano");
+    EXPECT_EQ(en.ventana.Texto("Caption"), "antes.xml");
+    EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), "01/01/2000");
+    EXPECT_EQ(en.ventana.Texto("CBCatastro"), "AFA");
+    EXPECT_EQ(en.ventana.Texto("EditVersion"), "version anterior");
+    EXPECT_TRUE(en.ventana.Visible("RGEdificio"));
+    EXPECT_EQ(calculo::vivos, calculos);
+  }
+
+  Entorno& en;
+  Edificio* viejo;
+  Edificio* mejora;
+  int calculos;
+};
+
+struct CasoRoto {
+  const char* nombre;
+  std::string contenido;
+  const char* titulo;     // caption of the message shown
+  const char* fragmento;  // part of its text
+};
+
+class FicherosRotos : public ::testing::TestWithParam<CasoRoto> {};
+
+TEST_P(FicherosRotos, DejanElProyectoComoEstabaYLoDicen) {
+  const CasoRoto& c = GetParam();
+  for (const char* modo : {"Nuevo", "Anadir"}) {
+    SCOPED_TRACE(modo);
+    Entorno en;
+    ProyectoAbierto antes(en);
+    CarpetaTemporal carpeta;
+    const std::string fichero = carpeta.Escribir(c.nombre, c.contenido);
+    EXPECT_FALSE(en.Abrir(fichero, modo));
+    ASSERT_EQ(en.host.mensajes.size(), 1u);
+    EXPECT_EQ(en.host.mensajes[0].titulo, c.titulo);
+    EXPECT_NE(en.host.mensajes[0].texto.find(c.fragmento), std::string::npos) << en.host.mensajes[0].texto;
+    antes.ComprobarIntacto();
+  }
+}
+
+std::string Truncado() {
+  const std::string s = LeerTexto(RutaFixture("un_edificio.xml"));
+  return s.substr(0, s.size() / 2);
+}
+
+std::string SieteEdificios() {
+  const std::string e = kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "01/01/2024") + "</Datos_Generales>";
+  return Documento({e, e, e, e, e, e, e});
+}
+
+std::string ConImagenGIF() {
+  return Documento({kVersionActual + "<Datos_Generales><Imagen><![CDATA[data:image/gif;base64," +
+                    Base64("GIF89a....") + "]]></Imagen></Datos_Generales>"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FicherosRotos,
+    ::testing::Values(
+        CasoRoto{"no_xml.xml", "Esto no es un proyecto.\n", "XML Parsing error", "XML Parsing error inside file"},
+        CasoRoto{"truncado.xml", Truncado(), "XML Parsing error", "truncado.xml"},
+        CasoRoto{"otra_raiz.xml", "<?xml version=\"1.0\"?><Proyecto><DatosPersonalizados/></Proyecto>",
+                 "XML Parsing error", "First Tag should be 'DatosEnergeticosDelEdificio'"},
+        CasoRoto{"version_desconocida.xml", Documento({Hoja("Version", "VORDAPLUS v3.0")}),
+                 "Error al abrir el proyecto", "todavía no puede leer"},
+        CasoRoto{"siete.xml", SieteEdificios(), "No se abre ningún fichero nuevo",
+                 "El nº total de edificios sería mayor de 6"},
+        CasoRoto{"fecha_mala.xml",
+                 Documento({kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "31/02/2024") + "</Datos_Generales>"}),
+                 "Error al abrir el proyecto", "'31/02/2024' no es una fecha válida"},
+        CasoRoto{"sin_edificios.xml", Documento({}), "Error al abrir el proyecto", "no contiene ningún edificio"},
+        CasoRoto{"capa_mala.xml",
+                 Documento({kVersionActual + "<Composiciones><A name=\"MuroExt1\">" + Hoja("NombreComposicion", "X") +
+                            Hoja("IndiceMaterial", "1") + "</A></Composiciones>"}),
+                 "Error al abrir el proyecto", "no está en Capas_materiales"}));
+
+TEST(FicherosRotos, ImagenQueNoSeQuiereAbrirCancelaSinMasMensajes) {
+  Entorno en;
+  ProyectoAbierto antes(en);
+  en.host.Responder(rtl::Respuesta::No);
+  CarpetaTemporal carpeta;
+  EXPECT_FALSE(en.Abrir(carpeta.Escribir("gif.xml", ConImagenGIF())));
+  ASSERT_EQ(en.host.mensajes.size(), 1u);
+  EXPECT_EQ(en.host.mensajes[0].botones, rtl::Botones::YesNo);
+  antes.ComprobarIntacto();
+}
+
+TEST(FicherosRotos, ImagenQueNoEsPNGNiJPEGSePuedeAbrirSinElla) {
+  Entorno en;
+  en.host.Responder(rtl::Respuesta::Yes);
+  CarpetaTemporal carpeta;
+  EXPECT_TRUE(en.Abrir(carpeta.Escribir("gif.xml", ConImagenGIF())));
+  EXPECT_EQ(en.host.mensajes.size(), 1u);
+  EXPECT_EQ(en.ventana.Imagen.substr(0, 22), "data:image/gif;base64,");
+  EXPECT_TRUE(en.ventana.ImagenPixeles.empty());
+}
+
+TEST(FicherosRotos, UnErrorEnElTercerEdificioDeshaceLosDosPrimeros) {
+  std::string doc = LeerTexto(RutaFixture("tres_edificios.xml"));
+  const auto pos = doc.find("05/07/2025");
+  ASSERT_NE(pos, std::string::npos);
+  doc.replace(pos, 10, "5 de julio");
+  for (const char* modo : {"Nuevo", "Anadir"}) {
+    SCOPED_TRACE(modo);
+    Entorno en;
+    ProyectoAbierto antes(en);
+    CarpetaTemporal carpeta;
+    EXPECT_FALSE(en.Abrir(carpeta.Escribir("tres.xml", doc), modo));
+    ASSERT_EQ(en.host.mensajes.size(), 1u);
+    EXPECT_NE(en.host.mensajes[0].texto.find("'5 de julio' no es una fecha válida"), std::string::npos);
+    antes.ComprobarIntacto();
+    EXPECT_EQ(en.Gestor().GetEdificio("Mejora_2"), nullptr);
+  }
+}
+
+TEST(FicherosRotos, FechaVaciaNoDetieneLaLectura) {
+  Entorno en;
+  en.ventana.PonerTexto("DateTimePicker1", "01/01/2000");
+  CarpetaTemporal carpeta;
+  EXPECT_TRUE(en.Abrir(carpeta.Escribir(
+      "sin_fecha.xml", Documento({kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "") +
+                                  Hoja("Edificio_Titulo", "Sin fecha") + "</Datos_Generales>"}))));
+  EXPECT_TRUE(en.host.mensajes.empty());
+  EXPECT_EQ(en.Activo().GetDatosGenerales().Edificio_Titulo, "Sin fecha");
+  EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), "01/01/2000");
+}
+
+TEST(AbrirXMLEdificios, LimitesDeSeisEdificios) {
+  // A refused file leaves the project's own count (R2: nothing is reset).
+  struct Caso {
+    int abiertos;
+    int enFichero;
+    const char* modo;
+    int resultado;
+    bool abierto;
+  };
+  for (const Caso& c : {Caso{1, 6, "Nuevo", 6, true}, Caso{2, 4, "Anadir", 6, true}, Caso{2, 5, "Anadir", 2, false},
+                        Caso{6, 1, "Anadir", 6, false}, Caso{3, 7, "Nuevo", 3, false}}) {
+    SCOPED_TRACE(c.enFichero);
+    Entorno en;
+    static const char* kMejoras[] = {"Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
+    for (int i = 1; i < c.abiertos; ++i) en.Gestor().CrearMejora(kMejoras[i - 1]);
+    // Building elements of any name count, in document order.
+    std::string doc = "<?xml version=\"1.0\"?><DatosEnergeticosDelEdificio><DatosPersonalizados>";
+    for (int i = 0; i < c.enFichero; ++i) {
+      const std::string nombre = std::string("Edificio") + char('A' + i);
+      doc += "<" + nombre + ">" + kVersionActual + "<Datos_Generales>" + Hoja("Edificio_Titulo", nombre) +
+             "</Datos_Generales></" + nombre + ">";
+    }
+    doc += "</DatosPersonalizados></DatosEnergeticosDelEdificio>";
+    CarpetaTemporal carpeta;
+    TAbrir abrir(&en.operaciones);
+    EXPECT_EQ(AbrirXMLEdificios(abrir, carpeta.Escribir("p.xml", doc), c.modo), c.resultado);
+    EXPECT_EQ(en.Gestor().NumEdificios(), c.resultado);
+    EXPECT_EQ(abrir.Abierto(), c.abierto);
+    if (c.abierto) {
+      const int primero = c.modo == std::string("Nuevo") ? 0 : c.abiertos;
+      const char* slot = primero == 0 ? "Viejo" : kMejoras[primero - 1];
+      EXPECT_EQ(en.Edif(slot).GetDatosGenerales().Edificio_Titulo, "EdificioA");
+      EXPECT_EQ(en.Edif("Mejora_5").GetDatosGenerales().Edificio_Titulo,
+                std::string("Edificio") + char('A' + c.enFichero - 1));
+    }
+  }
+}
+
+// --- Earlier formats through installed readers --------------------------------------
+
+// A reader of earlier XML files for the tests: takes the title from the
+// file's first Vorda and can be told to fail.
+class LectoresDePrueba {
+ public:
+  LectoresDePrueba() {
+    LectoresAnteriores l;
+    l.LeerXMLAntiguo = [this](TAbrir&, const std::string& f) { Leer("xml", f); };
+    l.LeerTxtV24 = [this](TAbrir&, const std::string& f) { Leer("v24", f); };
+    l.LeerTxtV20 = [this](TAbrir&, const std::string& f) { Leer("v20", f); };
+    anteriores_ = InstalarLectoresAnteriores(std::move(l));
+  }
+  ~LectoresDePrueba() { InstalarLectoresAnteriores(anteriores_); }
+
+  void Leer(const std::string& quien, const std::string& fichero) {
+    leidos.push_back(quien + ":" + fichero);
+    versiones.push_back(Form1->Texto("EditVersion"));
+    if (fichero == fallaCon) throw ErrorLectura("Dato ilegible en la línea 12.");
+    Edificio& e = *Form1->Gestor->activo;
+    DatosGenerales d = e.GetDatosGenerales();
+    d.Edificio_Titulo = "Leido de " + fichero;
+    e.SetDatosGenerales(d);
+    Localizacion l = e.GetLocalizacion();
+    l.Provincia = "Soria";
+    l.Municipio = "Soria " + quien;
+    e.SetLocalizacion(l);
+  }
+
+  std::vector<std::string> leidos;
+  std::vector<std::string> versiones;
+  std::string fallaCon;
+
+ private:
+  LectoresAnteriores anteriores_;
+};
+
+const std::string kXMLAnterior = Documento({Hoja("Version", "VORDAPLUS v5.08")});
+
+TEST(FormatosAnteriores, XMLConCompaneroEnModoNuevo) {
+  Entorno en;
+  LectoresDePrueba lectores;
+  CarpetaTemporal carpeta;
+  const std::string f = carpeta.Escribir("casa.XML", kXMLAnterior);
+  const std::string comp = carpeta.Escribir("casa_M.xml", kXMLAnterior);
+  ASSERT_TRUE(en.Abrir(f));
+  EXPECT_EQ(lectores.leidos, (std::vector<std::string>{"xml:" + f, "xml:" + comp}));
+  ASSERT_EQ(en.Gestor().NumEdificios(), 2);
+  Edificio& v = en.Edif("Viejo");
+  Edificio& m = en.Edif("Mejora_1");
+  EXPECT_EQ(v.GetDatosGenerales().Edificio_Titulo, "Leido de " + f);
+  EXPECT_EQ(m.GetDatosGenerales().Edificio_Titulo, "Leido de " + comp);
+  // The resets ran before each reader.
+  EXPECT_EQ(m.GetDatosGenerales().Recuperador, "No");
+  EXPECT_EQ(m.GetConstruccion().Longitud_puentes_termicos_modo, "Estimados");
+  EXPECT_NE(v.GetCalculo(), nullptr);
+  EXPECT_NE(m.GetCalculo(), nullptr);
+  const auto clima = en.operaciones.LlamadasA("ActualizarLocalizacionClima");
+  ASSERT_EQ(clima.size(), 2u);
+  EXPECT_EQ(clima[0].edificio, &v);
+  EXPECT_EQ(clima[0].argumentos, (std::vector<std::string>{"Soria", "Soria xml", "NO"}));
+  EXPECT_EQ(clima[1].edificio, &m);
+  VentanaPrincipal& w = en.ventana;
+  EXPECT_EQ(w.Texto("EditVersion"), "VORDA v6.1");
+  EXPECT_EQ(w.Texto("Caption"), f);
+  EXPECT_TRUE(w.Visible("RGEdificio"));
+  EXPECT_EQ(w.Indice("RGEdificio"), 1);
+  EXPECT_FALSE(w.Visible("SBDuplicar"));
+  EXPECT_TRUE(w.Visible("SBBorrar"));
+}
+
+TEST(FormatosAnteriores, LimiteEnModoAnadirConYSinCompanero) {
+  for (bool conCompanero : {true, false}) {
+    SCOPED_TRACE(conCompanero);
+    Entorno en;
+    LectoresDePrueba lectores;
+    for (const char* n : {"Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4"}) en.Gestor().CrearMejora(n);
+    CarpetaTemporal carpeta;
+    const std::string f = carpeta.Escribir("casa.xml", kXMLAnterior);
+    if (conCompanero) carpeta.Escribir("casa_M.xml", kXMLAnterior);
+    EXPECT_EQ(en.Abrir(f, "Anadir"), !conCompanero);
+    if (conCompanero) {
+      EXPECT_TRUE(lectores.leidos.empty());
+      EXPECT_EQ(en.Gestor().NumEdificios(), 5);
+      EXPECT_TRUE(en.host.Mostrado("El nº total de edificios sería mayor de 6"));
+    } else {
+      EXPECT_EQ(en.Gestor().NumEdificios(), 6);
+      EXPECT_EQ(en.Edif("Mejora_5").GetDatosGenerales().Edificio_Titulo, "Leido de " + f);
+      EXPECT_TRUE(en.Gestor().EsActivo("Mejora_5"));
+    }
+  }
+}
+
+TEST(FormatosAnteriores, FalloDelCompaneroDeshaceTodo) {
+  Entorno en;
+  ProyectoAbierto antes(en);
+  LectoresDePrueba lectores;
+  CarpetaTemporal carpeta;
+  const std::string f = carpeta.Escribir("casa.xml", kXMLAnterior);
+  lectores.fallaCon = carpeta.Escribir("casa_M.xml", kXMLAnterior);
+  EXPECT_FALSE(en.Abrir(f, "Anadir"));
+  EXPECT_TRUE(en.host.Mostrado("Dato ilegible en la línea 12."));
+  antes.ComprobarIntacto();
+  EXPECT_TRUE(en.operaciones.LlamadasA("ActualizarLocalizacionClima").empty());
+}
+
+TEST(FormatosAnteriores, SinLectorInstaladoSeDiceQueNoSePuedeLeerTodavia) {
+  Entorno en;
+  ProyectoAbierto antes(en);
+  CarpetaTemporal carpeta;
+  EXPECT_FALSE(en.Abrir(carpeta.Escribir("a.xml", kXMLAnterior)));
+  EXPECT_TRUE(en.host.Mostrado("«VORDAPLUS v5.08»"));
+  EXPECT_TRUE(en.host.Mostrado("todavía no puede leer"));
+  antes.ComprobarIntacto();
+  en.host.Limpiar();
+  EXPECT_FALSE(en.Abrir(carpeta.Escribir("b.txt", "*[S] Version\nVORDA v5.03\n")));
+  EXPECT_TRUE(en.host.Mostrado("todavía no puede leer"));
+  antes.ComprobarIntacto();
+}
+
+TEST(FormatosAnteriores, TextoSegunSuVersion) {
+  Entorno en;
+  LectoresDePrueba lectores;
+  CarpetaTemporal carpeta;
+  // 5.03: the companion is not read, though it counts for the limit.
+  const std::string f = carpeta.Escribir("obra.TXT", "*[S] Version\r\nVORDA v5.03\r\ndatos\r\n");
+  carpeta.Escribir("obra_M.txt", "*[S] Version\nVORDA v2.5\n");
+  ASSERT_TRUE(en.Abrir(f));
+  EXPECT_EQ(lectores.leidos, (std::vector<std::string>{"v24:" + f}));
+  EXPECT_EQ(lectores.versiones, (std::vector<std::string>{"VORDA v5.03"}));
+  EXPECT_EQ(en.Gestor().NumEdificios(), 1);
+  EXPECT_EQ(en.ventana.Texto("EditVersion"), "VORDA v6.1");
+  EXPECT_TRUE(en.operaciones.LlamadasA("ActualizarLocalizacionClima").empty());
+  // Only three general data are reset for text files.
+  EXPECT_EQ(en.Activo().GetDatosGenerales().Uso_fotovoltaico, "Refrigeracion");
+}
+
+TEST(FormatosAnteriores, TextoV21SinLectorLeeSuCompanero) {
+  Entorno en;
+  LectoresDePrueba lectores;
+  CarpetaTemporal carpeta;
+  const std::string f = carpeta.Escribir("v.txt", "*[S] Version\nVORDA_v2.1\n");
+  const std::string comp = carpeta.Escribir("v_M.txt", "*[S] Version\nVORDA v2.2\n");
+  ASSERT_TRUE(en.Abrir(f));
+  EXPECT_EQ(lectores.leidos, (std::vector<std::string>{"v20:" + comp}));
+  EXPECT_EQ(en.Gestor().NumEdificios(), 2);
+  EXPECT_EQ(en.ventana.Texto("Caption"), comp);  // the text route keeps the companion's name
+}
+
+TEST(FormatosAnteriores, TextosQueNoSonProyectos) {
+  struct Caso {
+    const char* contenido;
+    const char* fragmento;
+  };
+  for (const Caso& c : {Caso{"Lista de la compra\n", "primera línea"},
+                        Caso{"*Version\nVORDA v5.03\n", "no indica la versión"},
+                        Caso{"*[S] Version\nVORDA v9.9\n", "versión desconocida («VORDA v9.9»)"}}) {
+    SCOPED_TRACE(c.contenido);
+    Entorno en;
+    ProyectoAbierto antes(en);
+    LectoresDePrueba lectores;
+    CarpetaTemporal carpeta;
+    EXPECT_FALSE(en.Abrir(carpeta.Escribir("x.txt", c.contenido)));
+    EXPECT_TRUE(en.host.Mostrado(c.fragmento)) << en.host.Textos()[0];
+    EXPECT_TRUE(lectores.leidos.empty());
+    antes.ComprobarIntacto();
+  }
+}
+
+// --- The dialog step ----------------------------------------------------------------
+
+TEST(FormCreate, DialogoRutasYCarpeta) {
+  Entorno en;
+  CarpetaTemporal carpeta;
+  const std::string f = carpeta.Escribir("dialogo.xml", Documento({kVersionActual}));
+  en.ventana.UltimaCarpeta = "/inicial";
+  en.ventana.NombreFichero = "/inicial/anterior.xml";
+
+  {  // cancelled
+    TAbrir abrir(&en.operaciones);
+    abrir.FormCreate();
+    ASSERT_EQ(en.host.dialogos.size(), 1u);
+    EXPECT_EQ(en.host.dialogos[0].filtro, "Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT");
+    EXPECT_EQ(en.host.dialogos[0].carpetaInicial, "/inicial");
+    EXPECT_EQ(en.host.dialogos[0].nombreInicial, "/inicial/anterior.xml");
+    EXPECT_FALSE(abrir.Abierto());
+    EXPECT_EQ(en.ventana.NombreFichero, "/inicial/anterior.xml");
+  }
+  {  // another extension: told, nothing read
+    en.host.FicheroAbrir(carpeta.Escribir("notas.doc", "x"));
+    TAbrir abrir(&en.operaciones);
+    abrir.FormCreate();
+    EXPECT_TRUE(en.host.Mostrado("no es un proyecto"));
+    EXPECT_EQ(en.ventana.UltimaCarpeta, "/inicial");
+  }
+  {  // opened: folder and name kept
+    en.host.FicheroAbrir(f);
+    TAbrir abrir(&en.operaciones);
+    abrir.FormCreate();
+    EXPECT_TRUE(abrir.Abierto());
+    EXPECT_EQ(en.ventana.NombreFichero, f);
+    EXPECT_EQ(en.ventana.UltimaCarpeta, f.substr(0, f.rfind('/')));
+  }
+  {  // a text file shows the notice first; mode "Anadir" fixes the pictures
+    en.host.Limpiar();
+    en.ventana.ModoApertura = "Anadir";
+    en.host.FicheroAbrir(carpeta.Escribir("viejo.txt", "*[S] Version\nVORDA v4.0\n"));
+    TAbrir abrir(&en.operaciones);
+    abrir.FormCreate();
+    EXPECT_EQ(abrir.ImagenFijada, 1);
+    EXPECT_EQ(abrir.PlanoFijado, 1);
+    ASSERT_GE(en.host.mensajes.size(), 1u);
+    EXPECT_EQ(en.host.mensajes[0].titulo, "AVISO");
+    EXPECT_NE(en.host.mensajes[0].texto.find("Está leyendo un fichero de anteriores versiones"), std::string::npos);
+  }
+}
+
+TEST(Companeros, NombreSinExtensionEnCualquierCaja) {
+  EXPECT_EQ(NombreCompanero("/a/b.xml/Casa.XML", "_M.xml"), "/a/b.xml/Casa_M.xml");
+  EXPECT_EQ(NombreCompanero("C:\\txt.dir\\casa.Txt", "_M.txt"), "C:\\txt.dir\\casa_M.txt");
+  EXPECT_EQ(NombreCompanero("/a.b/casa", "_M.txt"), "/a.b/casa_M.txt");
+}
+
+}  // namespace
