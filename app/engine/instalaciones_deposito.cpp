@@ -127,15 +127,28 @@ void calculo::DepositoACSMinuto(const DepositoEntrada& e, DepositoSalida& s) con
     Tm[i] = Media(T0[i], a[i], b[i]);
   }
 
-  // Inverted layers mix, the lowest inverted pair first.
-  for (int vuelta = 0; vuelta < 1000; ++vuelta) {
-    int par = -1;
-    for (int i = 4; i >= 1; --i) {
-      if (T[i] > T[i - 1]) { par = i; break; }
+  // Inverted layers mix: a pair whose lower layer is warmer takes the mean of
+  // the two, the lowest inverted pair first, until the tank is stratified.
+  // Repeated, that pairing ends with every inverted run of layers at its
+  // mean temperature, which is what pooling adjacent violators gives in one
+  // sweep (the pairing alone only gets there in the limit).
+  {
+    double suma[5];
+    int cuenta[5];
+    int bloques = 0;
+    for (int i = 0; i < 5; ++i) {
+      suma[bloques] = T[i];
+      cuenta[bloques] = 1;
+      ++bloques;
+      while (bloques > 1 && suma[bloques - 2] / cuenta[bloques - 2] < suma[bloques - 1] / cuenta[bloques - 1]) {
+        suma[bloques - 2] += suma[bloques - 1];
+        cuenta[bloques - 2] += cuenta[bloques - 1];
+        --bloques;
+      }
     }
-    if (par < 0) break;
-    const double mezcla = 0.5 * (T[par] + T[par - 1]);
-    T[par] = T[par - 1] = mezcla;
+    int i = 0;
+    for (int k = 0; k < bloques; ++k)
+      for (int j = 0; j < cuenta[k]; ++j) T[i++] = suma[k] / cuenta[k];
   }
 
   // Port energies of the step from the mean temperatures.
