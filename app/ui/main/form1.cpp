@@ -837,8 +837,15 @@ void TForm1::FormCreate(TObject*) {
   AvisoEstancamientoDado = false;
   RecargarClima();
   SetCaption("Nuevo.xml");
-  RBCertificacion->SetChecked(true);
+  // The objective button stores the whole tab: the tab shows the new
+  // building first, so that the store takes its values and not the empty
+  // controls of a window just made.
   CargarProvincias();
+  MostrarDatosGenerales();
+  mostrando_ = true;
+  RBCertificacionSolo->SetChecked(true);  // the button checked as the window is designed
+  mostrando_ = false;
+  RBCertificacion->SetChecked(true);
   MostrarDatosGenerales();
   VariablesGraficaMultiple.fill(0);
   EquiposDeCatalogo = true;

@@ -1,0 +1,391 @@
+// The "Titulo" tab: location and climate, use profiles, objective, the
+// round trip of every control through the building, certifier file and the
+// cadastral and unalterable-element grids.
+
+#include <gtest/gtest.h>
+
+#include "app/ui/main/reglas.h"
+#include "app/ui/main/tests/ventana_prueba.h"
+#include "platform/rtl/ficheros.h"
+
+namespace principal::prueba {
+namespace {
+
+using ui::prueba::ElegirItem;
+using ui::prueba::Escribir;
+using ui::prueba::Pulsar;
+using V = std::vector<std::string>;
+
+using Localizacion_ = VentanaPrincipalTest;
+
+TEST_F(Localizacion_, ProvinciaYMunicipioRellenanAltitudLatitudZonaYClima) {
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Badajoz"));
+  EXPECT_TRUE(host.mensajes.empty()) << host.Textos()[0];
+  EXPECT_EQ(form->CBCiudadxml->Text(), "Badajoz");
+  EXPECT_EQ(form->EEdifCA->Text(), "Extremadura");
+  const Localizacion l = Activo().GetLocalizacion();
+  EXPECT_EQ(l.Provincia, "Badajoz");
+  EXPECT_EQ(l.Municipio, "Badajoz");
+  EXPECT_GT(l.asnm, 0);
+  EXPECT_EQ(form->Easnmxml->Text(), std::to_string(l.asnm));
+  EXPECT_EQ(l.ZonaClimatica, principal::ZonaClimaticaDeCapital("Badajoz", l.asnm));
+  EXPECT_EQ(form->EZTxml->Text(), l.ZonaClimatica);
+  EXPECT_EQ(form->CBEZT->Text(), l.ZonaClimatica);
+  EXPECT_GT(l.latitud, 37.0f);
+  EXPECT_LT(l.latitud, 40.0f);
+  EXPECT_EQ(form->Elatitudxml->Text().find(','), form->Elatitudxml->Text().size() - 3);
+  EXPECT_FALSE(l.zona_radiante.empty());
+  EXPECT_EQ(form->EZRxml->Text(), l.zona_radiante);
+  EXPECT_EQ(l.Pt, 101325) << "the pressure is not touched";
+  // The weather header of the building's zone.
+  EXPECT_NE(form->Label11->Caption().find("Zona" + l.ZonaClimatica), std::string::npos) << form->Label11->Caption();
+
+  // Another municipality of the province.
+  const auto localidades = form->CBCiudadxml->Items->Vector();
+  ASSERT_GT(localidades.size(), 1u);
+  const std::string otra = localidades[0] == "Badajoz" ? localidades[1] : localidades[0];
+  ASSERT_TRUE(ElegirItem(form->CBCiudadxml, otra));
+  EXPECT_EQ(Activo().GetLocalizacion().Municipio, otra);
+}
+
+TEST_F(Localizacion_, AltitudConZonaAutomaticaYConZonaModificada) {
+  Ver(form->TabSheet2);
+  // Valencia: 49 m B3, 50 m C3, 950 m E1, stored when the edit is left.
+  for (auto [texto, zona] : std::vector<std::pair<std::string, std::string>>{{"49", "B3"}, {"50", "C3"}, {"950", "E1"}}) {
+    ASSERT_TRUE(Escribir(form->Easnmxml, texto));
+    EXPECT_EQ(form->EZTxml->Text(), zona);
+    ui::prueba::Salir(form->Easnmxml);
+    EXPECT_EQ(Activo().GetLocalizacion().asnm, std::stoi(texto));
+    EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, zona);
+  }
+  // Override on: the altitude changes the pressure caption only.
+  ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
+  EXPECT_TRUE(form->CBEZT->Enabled());
+  ASSERT_TRUE(Escribir(form->Easnmxml, "667"));
+  // The caption shows the product rounded; the stored pressure is truncated (93630).
+  EXPECT_EQ(form->RBPresiontotal->Caption(), "Pt=f(a.s.n.m)  93631 Pa");
+  ui::prueba::Salir(form->Easnmxml);
+  EXPECT_EQ(form->EZTxml->Text(), "E1");
+  EXPECT_EQ(Activo().GetLocalizacion().asnm, 950);
+  // A zone chosen by hand is stored; EZTxml keeps the previous one.
+  ASSERT_TRUE(ElegirItem(form->CBEZT, "D3"));
+  EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, "D3");
+  EXPECT_EQ(form->EZTxml->Text(), "E1");
+  // Unchecking recomputes from the tables.
+  ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
+  EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, principal::ZonaClimaticaDeCapital("Valencia", Activo().GetLocalizacion().asnm));
+}
+
+TEST_F(Localizacion_, PresionFuncionDeLaAltura) {
+  Ver(form->TabSheet2);
+  Localizacion l = Activo().GetLocalizacion();
+  l.asnm = 667;
+  Activo().SetLocalizacion(l);
+  ASSERT_TRUE(Pulsar(form->RBPresiontotal));
+  EXPECT_EQ(Activo().GetLocalizacion().Pt, 93630);
+  ASSERT_TRUE(Pulsar(form->RadioButton2));
+  EXPECT_EQ(Activo().GetLocalizacion().Pt, 101325);
+}
+
+TEST_F(Localizacion_, ConjuntoDeDatosClimaticos) {
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(Escribir(form->EEdifCP, "-5"));
+  EXPECT_TRUE(form->CBDatabase->Visible());
+  EXPECT_TRUE(form->Label11->Visible());
+  ASSERT_TRUE(ElegirItem(form->CBDatabase, "2002"));
+  EXPECT_EQ(form->EEdifCP->Text(), "-2002");
+  EXPECT_TRUE(form->Easnmxml->ReadOnly());
+  EXPECT_TRUE(form->CBZonaclimatica->Checked());
+  // The historical sets are not shipped: their absence is reported.
+  EXPECT_TRUE(host.Mostrado("No se pudo abrir el fichero .met"));
+  form->GuardarDatosGenerales();
+  EXPECT_EQ(Activo().GetDatosGenerales().CodigoPostal, "-2002");
+  host.Limpiar();
+  form->ActualizandoListaEdificios = "No";
+  ASSERT_TRUE(ElegirItem(form->CBDatabase, "Oficial"));
+  EXPECT_EQ(form->EEdifCP->Text(), "");
+  EXPECT_FALSE(form->CBDatabase->Visible());
+  EXPECT_FALSE(form->CBZonaclimatica->Checked());
+  EXPECT_FALSE(form->Easnmxml->ReadOnly());
+  EXPECT_EQ(Activo().GetDatosGenerales().CodigoPostal, "");
+}
+
+using Uso = VentanaPrincipalTest;
+
+TEST_F(Uso, PerfilTerciarioBorraSistemasTrasPreguntar) {
+  EdificioCorrecto();
+  Ver(form->TabSheet5);
+  host.Responder(rtl::Respuesta::No);
+  ASSERT_TRUE(ElegirItem(form->CBUso, 7));
+  EXPECT_EQ(Activo().NumSistemasResidenciales(), 1);
+  EXPECT_EQ(Activo().GetDatosGenerales().PerfilUso, 0);
+  EXPECT_EQ(form->CBUso->ItemIndex(), 0);
+  host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(ElegirItem(form->CBUso, 7));
+  const DatosGenerales d = Activo().GetDatosGenerales();
+  EXPECT_EQ(Activo().NumSistemasResidenciales(), 0);
+  EXPECT_EQ(d.PerfilUso, 7);
+  EXPECT_EQ(d.Tipo, "Terciario");
+  EXPECT_EQ(d.Recuperador, "No");
+  EXPECT_EQ(d.ManejoVentanas2, "Cerradas");
+  EXPECT_FLOAT_EQ(d.Sensibleocupantes, 6);  // 12hM
+  EXPECT_EQ(d.C1Laborable[17], 100);
+  EXPECT_TRUE(form->CBUsoNuevo->Visible());
+  // Within the tertiary uses the systems stay.
+  auto* s = new SistemaResidencial("C", 0, 100, 0, "Calefaccion");
+  Activo().AnadirSistemaResidencial(s);
+  host.Limpiar();
+  ASSERT_TRUE(ElegirItem(form->CBUso, 14));
+  EXPECT_TRUE(host.mensajes.empty());
+  EXPECT_EQ(Activo().NumSistemasResidenciales(), 1);
+}
+
+TEST_F(Uso, ResidencialRellenaLosHorarios) {
+  Ver(form->TabSheet5);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  for (int g = 0; g < 8; ++g)
+    for (int t = 0; t < 9; ++t) d.Perfil(g, t).fill(0);
+  Activo().SetDatosGenerales(d);
+  ASSERT_TRUE(ElegirItem(form->CBUso, 1));
+  d = Activo().GetDatosGenerales();
+  EXPECT_EQ(d.PerfilUso, 1);
+  EXPECT_FLOAT_EQ(d.C1Laborable[7], 0.54f);
+  EXPECT_FLOAT_EQ(d.CTRhLaborable[24], 27);
+  EXPECT_FALSE(form->CBUsoNuevo->Visible());
+}
+
+TEST_F(Uso, PerfilDeUsuarioSoloGuardaElUsoTerciario) {
+  Ver(form->TabSheet5);
+  ASSERT_TRUE(ElegirItem(form->CBUso, 15));
+  EXPECT_FLOAT_EQ(Activo().GetDatosGenerales().Iluminacion, 4.5f);
+  ASSERT_TRUE(ElegirItem(form->CBUsoNuevo, "Docente"));
+  EXPECT_EQ(Activo().GetDatosGenerales().Uso, "Docente");
+  ASSERT_TRUE(ElegirItem(form->CBUso, 3));
+  EXPECT_EQ(Activo().GetDatosGenerales().PerfilUso, 15);
+  EXPECT_EQ(form->CBUso->ItemIndex(), 15);
+}
+
+TEST_F(Uso, ObjetivoSimulacionYVuelta) {
+  Ver(form->TabSheet5);
+  ASSERT_TRUE(Pulsar(form->RBSimulacion));
+  EXPECT_EQ(Activo().GetDatosGenerales().Tiposimulacion, "Simulacion");
+  EXPECT_FALSE(form->TSHE1->TabVisible());
+  EXPECT_EQ(form->TSResultados->Caption(), "Simulación");
+  EXPECT_TRUE(form->CBmesmin->Visible());
+  EXPECT_EQ(form->CBmesmin->Text(), "6");
+  ASSERT_TRUE(ElegirItem(form->CBmesmin, 5));
+  EXPECT_EQ(Activo().GetLocalizacion().mesmin, 5);
+  ASSERT_TRUE(Pulsar(form->RBCertificacionSolo));
+  EXPECT_EQ(Activo().GetDatosGenerales().Tiposimulacion, "CertificacionSolo");
+  EXPECT_FALSE(form->TSHE1->TabVisible());
+  EXPECT_EQ(form->TSResultados->Caption(), "Certificación");
+  EXPECT_FALSE(form->CBTipoCalculoHE->Visible());
+  EXPECT_TRUE(form->CBTipo_certificado->Visible());
+  ASSERT_TRUE(Pulsar(form->RBCertificacion));
+  EXPECT_TRUE(form->TSHE1->TabVisible());
+}
+
+using IdaVuelta = VentanaPrincipalTest;
+
+TEST_F(IdaVuelta, CadaControlVuelveDelEdificio) {
+  Ver(form->TabSheet5);
+  // Set every transferred control of the tab.
+  ASSERT_TRUE(ElegirItem(form->CBTipo_certificado, "ProyectoReforma"));
+  ASSERT_TRUE(ElegirItem(form->CBTipoCalculoHE, 2));
+  ASSERT_TRUE(ElegirItem(form->RGModo_Vision, 1));
+  ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));  // "SI" -> "NO"
+  ASSERT_TRUE(ElegirItem(form->CBAlcance, 1));
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ElegirItem(form->CBEAnoConstruccion, "1960-1978"));
+  ASSERT_TRUE(ElegirItem(form->CBConstruccion, "NBE_CT_79"));
+  ASSERT_TRUE(ElegirItem(form->CBInstTermicas, "RITE_1998"));
+  ASSERT_TRUE(ElegirItem(form->CBGradoProteccion, "Ambiental"));
+  ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Zaragoza"));
+  const std::vector<std::pair<ui::TEdit*, std::string>> textos = {
+      {form->EEdifTitulo, "Residencial Ebro"},   {form->EEdifDireccion, "Av. Goya 3"},
+      {form->EEdifCP, "50006"},                  {form->ERefCatastral, "1234567XM7113S0001PA"},
+      {form->ELegislacion, "Ordenanza local"},   {form->ECertificadorNombre, "Ana Pérez"},
+      {form->ECertificadorNIF, "12345678Z"},     {form->ECertificadorEmpresa, "Energía SL"},
+      {form->ECIFCertificador, "B12345678"},     {form->ECertificadorDireccion, "C/ Mayor 2"},
+      {form->ECertificadorCP, "50001"},          {form->ECertificadoremail, "ana@ejemplo.es"},
+      {form->ECertificadorMovil, "600000000"}};
+  for (const auto& [e, t] : textos) {
+    Ver(e->Parent() == form->TabSheet1 ? form->TabSheet3 : form->TabSheet2);
+    ASSERT_TRUE(Escribir(e, t)) << e->Name();
+  }
+  ASSERT_TRUE(ElegirItem(form->ECertificadorProvincia, "Huesca"));
+  ASSERT_TRUE(ElegirItem(form->CBTitulacion, "Ingeniería Industrial"));
+  form->GuardarDatosGenerales();
+  const DatosGenerales d = Activo().GetDatosGenerales();
+  EXPECT_EQ(d.TipoCertificado, "ProyectoReforma");
+  EXPECT_EQ(d.ModoTrabajo, "Existente");
+  EXPECT_EQ(d.Reforma, "Reforma >25% envolvente + Clima");
+  EXPECT_EQ(d.Modo_Vision, "Completo");
+  EXPECT_EQ(d.Equipos_Defecto, "NO");
+  EXPECT_EQ(d.Alcance, "Parte");
+  EXPECT_EQ(d.GradoProteccion, "Ambiental");
+  EXPECT_EQ(d.NormativaVigente, "Ordenanza local");
+  EXPECT_EQ(d.Otra_legislacion_aplicable, "Ordenanza local");
+  EXPECT_EQ(d.Certificador_Localidad, "Huesca");
+  EXPECT_EQ(d.Certificador_Profesion, "Ingeniería Industrial");
+
+  // Another building in between empties the view; coming back shows it all.
+  form->Gestor->CrearMejora("Mejora_1");
+  form->MostrarDatosGenerales();
+  EXPECT_EQ(form->EEdifTitulo->Text(), "");
+  form->Gestor->ActivarEdificio("Viejo");
+  form->MostrarDatosGenerales();
+  for (const auto& [e, t] : textos) EXPECT_EQ(e->Text(), t) << e->Name();
+  EXPECT_EQ(form->CBTipo_certificado->Text(), "ProyectoReforma");
+  EXPECT_EQ(form->CBTipoCalculoHE->ItemIndex(), 2);
+  EXPECT_TRUE(form->CBTipoCalculoHE->Visible());
+  EXPECT_EQ(form->RGModo_Vision->ItemIndex(), 1);
+  EXPECT_FALSE(form->CBModoCalculoInstDefecto->Checked());
+  EXPECT_EQ(form->CBAlcance->ItemIndex(), 1);
+  EXPECT_EQ(form->CBEAnoConstruccion->Text(), "1960-1978");
+  EXPECT_EQ(form->CBConstruccion->Text(), "NBE_CT_79");
+  EXPECT_EQ(form->CBInstTermicas->Text(), "RITE_1998");
+  EXPECT_EQ(form->CBGradoProteccion->Text(), "Ambiental");
+  EXPECT_TRUE(form->SGInalterables->Visible());
+  EXPECT_EQ(form->CBProvinciaxml->Text(), "Zaragoza");
+  EXPECT_EQ(form->CBCiudadxml->Text(), "Zaragoza");
+  EXPECT_EQ(form->EEdifCA->Text(), "Aragón");
+  EXPECT_EQ(form->ECertificadorProvincia->Text(), "Huesca");
+  EXPECT_EQ(form->ECertificadorLocalidad->Text(), "Huesca");
+  EXPECT_EQ(form->ECertificadorCA->Text(), "Aragón");
+  EXPECT_EQ(form->CBTitulacion->Text(), "Ingeniería Industrial");
+  // A store right after the show changes nothing.
+  const DatosGenerales antes = Activo().GetDatosGenerales();
+  const Localizacion lAntes = Activo().GetLocalizacion();
+  form->GuardarDatosGenerales();
+  EXPECT_EQ(Activo().GetDatosGenerales(), antes);
+  EXPECT_EQ(Activo().GetLocalizacion(), lAntes);
+}
+
+TEST_F(IdaVuelta, ReformaAmpliacionNoSeSobrescribe) {
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.TipoCertificado = "Existente";
+  d.Reforma = "Cambio de uso";
+  Activo().SetDatosGenerales(d);
+  form->MostrarDatosGenerales();
+  EXPECT_TRUE(form->CBTipoCalculoHE->Visible());
+  EXPECT_EQ(form->CBTipoCalculoHE->ItemIndex(), -1);
+  form->GuardarDatosGenerales();
+  EXPECT_EQ(Activo().GetDatosGenerales().Reforma, "Cambio de uso");
+}
+
+using Certificador = VentanaPrincipalTest;
+
+TEST_F(Certificador, AlmacenarYRecuperar) {
+  Ver(form->TabSheet3);
+  const fs::path fichero = carpeta_ / "database" / "Certificador.xml";
+  const auto original = rtl::LeerFichero(fichero);
+  ASSERT_TRUE(original);
+  // A blank field refuses the store and leaves the file as it was.
+  ASSERT_TRUE(Pulsar(form->SpeedButton1));
+  EXPECT_EQ(Textos(), V{"No se almacena por existir algún campo en blanco"});
+  EXPECT_EQ(host.mensajes[0].titulo, "Atención.");
+  EXPECT_EQ(rtl::LeerFichero(fichero), original);
+
+  for (const auto& [e, t] : std::vector<std::pair<ui::TEdit*, std::string>>{
+           {form->ECertificadorNombre, "Íñigo Núñez"}, {form->ECertificadorNIF, "1X"},
+           {form->ECertificadorEmpresa, "A & B"}, {form->ECIFCertificador, "B1"},
+           {form->ECertificadorDireccion, "C/ Ñ 1"}, {form->ECertificadorCP, "28001"},
+           {form->ECertificadoremail, "i@n.es"}, {form->ECertificadorMovil, "611"}})
+    ASSERT_TRUE(Escribir(e, t));
+  ASSERT_TRUE(ElegirItem(form->ECertificadorProvincia, "Madrid"));
+  ASSERT_TRUE(ElegirItem(form->CBTitulacion, 5));
+  host.Limpiar();
+  ASSERT_TRUE(Pulsar(form->SpeedButton1));
+  EXPECT_TRUE(host.mensajes.empty());
+
+  // A new building recalls it.
+  form->Gestor->CrearMejora("Mejora_1");
+  form->MostrarDatosGenerales();
+  EXPECT_EQ(form->ECertificadorNombre->Text(), "");
+  ASSERT_TRUE(Pulsar(form->SpeedButton2));
+  const DatosGenerales d = Activo().GetDatosGenerales();
+  EXPECT_EQ(d.Certificador_Nombre, "Íñigo Núñez");
+  EXPECT_EQ(d.Certificador_Empresa, "A & B");
+  EXPECT_EQ(d.Certificador_Provincia, "Madrid");
+  EXPECT_EQ(d.Certificador_Localidad, "Madrid");
+  EXPECT_EQ(d.Certificador_Profesion, "Ingeniería Industrial");
+  EXPECT_EQ(form->CBTitulacion->ItemIndex(), 5);
+  EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetDatosGenerales().Certificador_Nombre, "Íñigo Núñez");
+  rtl::EscribirFicheroSeguro(fichero, *original);
+}
+
+TEST_F(Certificador, TitulacionDesconocidaEsArquitectura) {
+  EXPECT_EQ(form->IndiceTitulacion("Ingeniería industrial"), 0);
+  EXPECT_EQ(form->IndiceTitulacion("Otra(.*)"), 20);
+}
+
+using Catastro = VentanaPrincipalTest;
+
+TEST_F(Catastro, FilasYAlturas) {
+  Ver(form->TabSheet2);
+  ui::TStringGrid* g = form->SGCatastro;
+  for (int i = 0; i < 7; ++i) ASSERT_TRUE(Pulsar(form->BVentanasMas));
+  EXPECT_EQ(g->RowCount(), 9);
+  EXPECT_EQ(g->Height(), 7 * 24 + 3) << "grows up to 7 rows";
+  for (int r = 1; r <= 3; ++r) g->SetCell(0, r, "P" + std::to_string(r));
+  form->MostrarDatosGenerales();
+  EXPECT_EQ(g->RowCount(), 4);
+  EXPECT_EQ(g->Height(), 98);
+  // Deleting row 1 of three moves the others up.
+  g->SetSelection({0, 1, 0, 1});
+  ASSERT_TRUE(Pulsar(form->BVentanasMenos));
+  EXPECT_EQ(g->RowCount(), 3);
+  EXPECT_EQ(g->Cell(0, 1), "P2");
+  EXPECT_EQ(g->Cell(0, 2), "P3");
+  EXPECT_EQ(form->EValor->Text(), "P2");
+  // The only reference row is emptied, not removed.
+  ASSERT_TRUE(Pulsar(form->BVentanasMenos));
+  ASSERT_TRUE(Pulsar(form->BVentanasMenos));
+  EXPECT_EQ(g->RowCount(), 2);
+  EXPECT_EQ(g->Cell(0, 1), "");
+  // Editing a cell through the floating editor.
+  ASSERT_TRUE(ui::prueba::ClicCelda(g, 1, 1));
+  EXPECT_TRUE(form->EValor->Visible());
+  ASSERT_TRUE(Escribir(form->EValor, "0001AB"));
+  ui::prueba::Salir(form->EValor);
+  EXPECT_EQ(g->Cell(1, 1), "0001AB");
+  // A new registry format drops the references.
+  ASSERT_TRUE(ElegirItem(form->CBCatastro, "AFA"));
+  EXPECT_EQ(g->Cell(1, 1), "");
+  EXPECT_EQ(g->Cell(2, 1), "Completo");
+  EXPECT_EQ(g->Cell(0, 0), "Parcela (8 nº)");
+}
+
+TEST_F(Catastro, ProteccionMuestraYVaciaInalterables) {
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ElegirItem(form->CBGradoProteccion, "Integral"));
+  EXPECT_EQ(Activo().GetDatosGenerales().GradoProteccion, "Integral");
+  EXPECT_TRUE(form->SGInalterables->Visible());
+  EXPECT_EQ(form->SGInalterables->RowCount(), 2);
+  EXPECT_EQ(form->SGInalterables->Cell(0, 0), "Tipo");
+  form->SGInalterables->SetCell(1, 1, "Fachada histórica");
+  ASSERT_TRUE(ElegirItem(form->CBGradoProteccion, "Ninguna"));
+  EXPECT_FALSE(form->SGInalterables->Visible());
+  EXPECT_EQ(form->SGInalterables->RowCount(), 1);
+  ASSERT_TRUE(ElegirItem(form->CBGradoProteccion, "Integral"));
+  EXPECT_EQ(form->SGInalterables->Cell(1, 1), "");
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(Pulsar(form->Button1));
+  EXPECT_EQ(form->SGInalterables->RowCount(), 6);
+  EXPECT_EQ(form->SGInalterables->Height(), 4 * 24 + 3);
+}
+
+TEST_F(Catastro, TipoDeCertificadoBorraResultadosYMuestraReforma) {
+  Ver(form->TabSheet5);
+  ASSERT_TRUE(ElegirItem(form->CBTipo_certificado, "ObraAmpliacion"));
+  EXPECT_EQ(Activo().GetDatosGenerales().ModoTrabajo, "Existente");
+  EXPECT_FALSE(form->CBTipoCalculoHE->Visible());
+  ASSERT_TRUE(ElegirItem(form->CBTipo_certificado, "ObraNuevaConstruccion"));
+  EXPECT_EQ(Activo().GetDatosGenerales().ModoTrabajo, "Nuevo");
+  ASSERT_TRUE(ElegirItem(form->CBTipo_certificado, "Existente"));
+  EXPECT_TRUE(form->CBTipoCalculoHE->Visible());
+}
+
+}  // namespace
+}  // namespace principal::prueba

@@ -1,0 +1,493 @@
+// The main window as a user meets it: start-up, the tab router with its
+// calculation checks and exit flag, and the project commands.
+
+#include <gtest/gtest.h>
+
+#include "app/ui/main/tests/ventana_prueba.h"
+#include "platform/rtl/ficheros.h"
+
+namespace principal::prueba {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirItem;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Pulsar;
+using V = std::vector<std::string>;
+
+// A routed window as the router needs it: it asks to close the application
+// when it opens; the test decides where it goes next.
+class VentanaFalsa : public ui::TForm {
+ public:
+  explicit VentanaFalsa(std::string nombre) : TForm(std::move(nombre)) {
+    static_cast<TForm1*>(Form1)->CerrarAplicacion = "Si";
+    DoCreate();
+  }
+  ~VentanaFalsa() override { DoDestroy(); }
+};
+
+void Registrar(VentanaRuteada v, const std::string& nombre) {
+  RegistrarVentanaRuteada(v, [nombre] { return std::make_unique<VentanaFalsa>(nombre); });
+}
+
+// What a routed window does when the user picks another page in it.
+std::function<void(ui::TForm&)> IrA(TForm1& f, std::string pagina) {
+  return [&f, pagina](ui::TForm& v) {
+    f.PaginaSiguiente = pagina;
+    f.CerrarAplicacion = "No";
+    v.SetModalResult(ui::mrOk);
+  };
+}
+
+using Inicio = VentanaPrincipalTest;
+
+TEST_F(Inicio, EdificioViejoConLosValoresPorDefecto) {
+  EXPECT_TRUE(host.mensajes.empty()) << (host.mensajes.empty() ? "" : host.mensajes[0].texto);
+  ASSERT_EQ(Form1, form.get());
+  EXPECT_EQ(form->Gestor->NumEdificios(), 1);
+  EXPECT_TRUE(form->Gestor->EsActivo("Viejo"));
+  EXPECT_EQ(form->Caption(), "Nuevo.xml");
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  EXPECT_FALSE(form->TSComparacion->TabVisible());
+  EXPECT_FALSE(form->RGEdificio->Visible());
+  EXPECT_EQ(form->AvisoRecorteTexto,
+            "Se han definido mas de 40 líneas, se recorta el texto a las 40 primeras líneas");
+  EXPECT_EQ(form->UltimaCarpeta, (carpeta_ / "proyectos").string());
+  EXPECT_EQ(form->CarpetaPrograma, carpeta_.string());
+  EXPECT_EQ(form->CarpetaEjecutable.back(), '/');
+  EXPECT_EQ(form->EdicionActiva, "Si");
+  EXPECT_EQ(form->ActualizandoListaEdificios, "No");
+
+  const DatosGenerales d = Activo().GetDatosGenerales();
+  EXPECT_EQ(d.Tiposimulacion, "Certificacion");
+  EXPECT_EQ(d.ModoTrabajo, "Nuevo");
+  EXPECT_EQ(d.TipoCertificado, "ProyectoNuevaConstruccion");
+  EXPECT_EQ(d.Equipos_Defecto, "SI");
+  EXPECT_EQ(d.Reforma, "Reforma >25% envolvente + Clima + ACS");
+  EXPECT_EQ(d.Modo_Vision, "Simplificado");
+  EXPECT_EQ(d.AnoConstruccion, "POST-2018");
+  EXPECT_EQ(d.Tipo, "Residencial");
+  EXPECT_EQ(d.TipoVEIIMax, "VIEElim=(Definir)    Otros (iluminancia media)");
+  EXPECT_FLOAT_EQ(d.QOCUPSSimple, 37.88f);
+  EXPECT_FLOAT_EQ(d.AA_colec_term, 0.6722f);
+  EXPECT_FLOAT_EQ(d.RendVentToma, 0.6f);
+  EXPECT_EQ(d.Coste, 6);
+  EXPECT_EQ(d.PlazoAmortizacion, 3);
+  EXPECT_FLOAT_EQ(d.C1Laborable[7], 0.54f);  // the residential profile
+  const Localizacion l = Activo().GetLocalizacion();
+  EXPECT_EQ(l.ZonaClimatica, "B3");
+  EXPECT_EQ(l.asnm, 23);
+  EXPECT_EQ(l.Pt, 101325);
+  EXPECT_EQ(l.mesmin, 6);
+  EXPECT_EQ(l.mesmax, 9);
+  EXPECT_EQ(l.Municipio, "Valencia");
+  EXPECT_EQ(l.Provincia, "Valencia/València");
+  const Construccion c = Activo().GetConstruccion();
+  EXPECT_EQ(c.NPlantasSobreRasante, 1);
+  EXPECT_FLOAT_EQ(c.Espesor_forjado, 0.2f);
+  EXPECT_EQ(c.Def_Puentes_termicos, 5);
+  EXPECT_EQ(c.Def_Puentes_termicos_ventanas, 2);
+  EXPECT_EQ(c.Longitud_puentes_termicos_modo, "Estimados");
+
+  // The tab shows the building.
+  EXPECT_TRUE(form->RBCertificacion->Checked());
+  EXPECT_TRUE(form->TSHE1->TabVisible());
+  EXPECT_EQ(form->CBProvinciaxml->Items->Count(), 52);
+  EXPECT_EQ(form->CBProvinciaxml->Text(), "Valencia/València");
+  EXPECT_EQ(form->CBCiudadxml->Text(), "Valencia");
+  EXPECT_EQ(form->EEdifCA->Text(), "Comunitat Valenciana");
+  EXPECT_EQ(form->Easnmxml->Text(), "23");
+  EXPECT_EQ(form->EZTxml->Text(), "B3");
+  EXPECT_EQ(form->CBEZT->Text(), "B3");
+  EXPECT_TRUE(form->RadioButton2->Checked());
+  EXPECT_EQ(form->CBTipo_certificado->ItemIndex(), 1);
+  EXPECT_FALSE(form->ProyectoModificado());
+}
+
+TEST_F(Inicio, SinListaDeProvinciasNiCertificadorLaVentanaSigueUtil) {
+  const fs::path carpeta = CopiarCarpetaPrograma("sin_tablas", false, false);
+  Abrir(carpeta);
+  // The certifier file is made, empty, where the user's data are written.
+  EXPECT_TRUE(fs::exists(carpeta / "database" / "Certificador.xml"));
+  EXPECT_TRUE(host.Mostrado("se ha creado vacío"));
+  int errores = 0;
+  for (const auto& m : host.mensajes) errores += m.titulo == "XML Parsing error";
+  EXPECT_EQ(errores, 1) << "the missing table is reported once";
+  EXPECT_TRUE(host.Mostrado("Capitales.xml"));
+  EXPECT_EQ(form->CBProvinciaxml->Items->Count(), 0);
+  // Still usable: the tab stores and shows.
+  Ver(form->TabSheet2);
+  ui::prueba::Escribir(form->EEdifTitulo, "Casa");
+  form->GuardarDatosGenerales();
+  EXPECT_EQ(Activo().GetDatosGenerales().Edificio_Titulo, "Casa");
+  // The created file is read back at the next start.
+  host.Limpiar();
+  Abrir(carpeta);
+  EXPECT_FALSE(host.Mostrado("se ha creado vacío"));
+  form.reset();
+  fs::remove_all(carpeta);
+}
+
+// --- Router -----------------------------------------------------------------------
+
+using Router = VentanaPrincipalTest;
+
+TEST_F(Router, ResidencialSinAcsNoSeCalcula) {
+  EdificioCorrecto(false);
+  Registrar(VentanaRuteada::ResultadosT, "ResultadosT");
+  AlMostrarModal modal;
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_EQ(Textos(), V{"Se debe definir una instalacion de ACS. No se calcula"});
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  EXPECT_TRUE(modal.Mostrados().empty());
+}
+
+TEST_F(Router, TerciarioSinAcsSeCalcula) {
+  EdificioCorrecto(false);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.PerfilUso = 7;
+  Activo().SetDatosGenerales(d);
+  form->MostrarDatosGenerales();
+  Registrar(VentanaRuteada::ResultadosT, "ResultadosT");
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", IrA(*form, "TituloAutor"));
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_TRUE(host.mensajes.empty());
+  EXPECT_EQ(modal.Mostrados(), V{"ResultadosT"});
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
+TEST_F(Router, EscaparateEnResidencial) {
+  EdificioCorrecto();
+  Activo().GetHuecos(0)->Tipo_de_hueco = 3;
+  AlMostrarModal modal;
+  ASSERT_TRUE(ElegirPagina(form->TSHE1));
+  EXPECT_EQ(Textos(), V{"Existe un hueco definido como escaparate en un edificio residencial. No se calcula"});
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
+TEST_F(Router, TresAvisosEnOrden) {
+  EdificioCorrecto(false);
+  Activo().GetRecinto(0)->Volumen_total_m3 = 100;
+  Activo().GetHuecos(0)->Tipo_de_hueco = 3;
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_EQ(Textos(), (V{"La relacion entre el volumen y el suelo habitable debe ser mayor de 2",
+                         "Se debe definir una instalacion de ACS. No se calcula",
+                         "Existe un hueco definido como escaparate en un edificio residencial. No se calcula"}));
+  EXPECT_EQ(host.mensajes[0].titulo, "Valor incorrecto");
+}
+
+TEST_F(Router, CadenaDeVentanasHastaTitulo) {
+  EdificioCorrecto();
+  Registrar(VentanaRuteada::DefEdificio, "DefEdificio");
+  Registrar(VentanaRuteada::TEquipos, "TEquipos");
+  Registrar(VentanaRuteada::ResultadosT, "ResultadosT");
+  form->ColorPanel = "";
+  form->Panel9->SetColor(ui::clSilver);
+  AlMostrarModal modal;
+  modal.Luego("DefEdificio", [&](ui::TForm& v) {
+    EXPECT_EQ(form->PaginaSiguiente, "Global");
+    EXPECT_EQ(form->CerrarAplicacion, "Si");
+    IrA(*form, "Equipos")(v);
+  });
+  modal.Luego("TEquipos", IrA(*form, "Resultados"));
+  modal.Luego("ResultadosT", IrA(*form, "TituloAutor"));
+  ASSERT_TRUE(ElegirPagina(form->TSGlobales));
+  EXPECT_EQ(modal.Mostrados(), (V{"DefEdificio", "TEquipos", "ResultadosT"}));
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  EXPECT_EQ(form->Panel9->Color(), ui::clWhite);
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+TEST_F(Router, CierreConLaCruzTerminaLaAplicacion) {
+  Registrar(VentanaRuteada::TEquipos, "TEquipos");
+  form->Show();
+  form->Panel44->Hide();
+  AlMostrarModal modal;  // no answer: the window is closed with its close box
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  EXPECT_EQ(modal.Mostrados(), V{"TEquipos"});
+  EXPECT_EQ(form->CerrarAplicacion, "Si");
+  EXPECT_FALSE(form->Visible()) << "an unmodified project closes without a question";
+}
+
+TEST_F(Router, CierreCanceladoConTrabajoSinGuardar) {
+  Registrar(VentanaRuteada::TEquipos, "TEquipos");
+  form->Show();
+  form->Panel44->Hide();
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ui::prueba::Escribir(form->EEdifTitulo, "Bloque A"));
+  form->GuardarDatosGenerales();
+  host.Responder(rtl::Respuesta::Cancel);
+  AlMostrarModal modal;
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::OkCancel);
+  EXPECT_TRUE(host.Mostrado("todavía no se puede guardar"));
+  EXPECT_TRUE(form->Visible());
+  // The exit request stays: the next chain without window asks again.
+  host.Responder(rtl::Respuesta::Ok);
+  ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  EXPECT_EQ(host.mensajes.size(), 2u);
+  EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(Router, GuardarCanceladoCancelaElCierre) {
+  InstalarPasosProyecto({nullptr, [](TForm1&) { return false; }, nullptr});
+  form->Show();
+  form->Panel44->Hide();
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ui::prueba::Escribir(form->EEdifTitulo, "Bloque A"));
+  form->GuardarDatosGenerales();
+  host.Responder(rtl::Respuesta::Yes);
+  form->Close();
+  EXPECT_TRUE(form->Visible());
+  EXPECT_EQ(host.mensajes[0].texto, "¿Quiere guardar el proyecto?");
+  host.Responder(rtl::Respuesta::No);
+  form->Close();
+  EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(Router, VentanaNoDisponibleVuelveATitulo) {
+  AlMostrarModal modal;
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_TRUE(host.Mostrado("todavía no está disponible"));
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  EXPECT_EQ(form->CerrarAplicacion, "No");
+}
+
+TEST_F(Router, DefinicionSoloGuardaYMuestraLaPagina) {
+  Ver(form->TabSheet2);
+  ui::prueba::Escribir(form->EEdifDireccion, "Calle Mayor 1");
+  AlMostrarModal modal;
+  ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TBDefinicionD);
+  EXPECT_EQ(Activo().GetDatosGenerales().Direccion, "Calle Mayor 1");
+  EXPECT_TRUE(modal.Mostrados().empty());
+}
+
+TEST_F(Router, ExcepcionAlAbrirVuelveATitulo) {
+  RegistrarVentanaRuteada(VentanaRuteada::TEquipos,
+                          []() -> std::unique_ptr<ui::TForm> { throw std::runtime_error("fallo"); });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
+// --- Project commands ------------------------------------------------------------
+
+using Proyecto = VentanaPrincipalTest;
+
+TEST_F(Proyecto, DuplicarHastaSeisEdificios) {
+  EdificioCorrecto();
+  for (int i = 1; i <= 5; ++i) ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  EXPECT_TRUE(host.mensajes.empty());
+  EXPECT_EQ(form->Gestor->NumEdificios(), 6);
+  EXPECT_TRUE(form->Gestor->EsActivo("Mejora_5"));
+  EXPECT_EQ(form->RGEdificio->Items->Vector(),
+            (V{"Base", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"}));
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 5);
+  EXPECT_EQ(form->RGEdificio->Height(), 115);
+  EXPECT_TRUE(form->SBDuplicar->Visible());
+  EXPECT_TRUE(form->TSComparacion->TabVisible());
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetDatosGenerales().MedidaMejora, "Mejora_1");
+  EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetDatosGenerales().MedidaMejora, "");
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  EXPECT_EQ(Textos(), V{"o se pueden duplicar mas edificios. Maximo 5"});
+  EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
+  form->DuplicarEdificio();  // the same limit for the other windows
+  EXPECT_EQ(host.mensajes.size(), 2u);
+  EXPECT_EQ(form->Gestor->NumEdificios(), 6);
+}
+
+TEST_F(Proyecto, DuplicarConProblemaNoDuplica) {
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].titulo, "Valor incorrecto");
+  EXPECT_EQ(form->Gestor->NumEdificios(), 1);
+}
+
+TEST_F(Proyecto, CambioDeEdificioGuardaYMuestra) {
+  EdificioCorrecto();
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ui::prueba::Escribir(form->EEdifTitulo, "Variante"));
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+  EXPECT_TRUE(form->Gestor->EsActivo("Viejo"));
+  EXPECT_EQ(form->EEdifTitulo->Text(), "");
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetDatosGenerales().Edificio_Titulo, "Variante");
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+  EXPECT_EQ(form->EEdifTitulo->Text(), "Variante");
+}
+
+TEST_F(Proyecto, BorrarVarianteIntermedia) {
+  EdificioCorrecto();
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 2));
+  ASSERT_TRUE(form->Gestor->EsActivo("Mejora_2"));
+  host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(Pulsar(form->SBBorrar));
+  EXPECT_EQ(host.mensajes.back().botones, rtl::Botones::YesNo);
+  EXPECT_EQ(form->Gestor->NumEdificios(), 4);
+  EXPECT_TRUE(form->Gestor->EsActivo("Viejo"));
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_2")->GetDatosGenerales().MedidaMejora, "Mejora_3");
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_3")->GetDatosGenerales().MedidaMejora, "Mejora_4");
+  EXPECT_EQ(form->RGEdificio->Items->Count(), 4);
+  EXPECT_TRUE(form->SBBorrar->Visible());
+  EXPECT_TRUE(form->SBDuplicar->Visible());
+}
+
+TEST_F(Proyecto, BorrarPreguntaYNoBorraSiSeContestaNo) {
+  EdificioCorrecto();
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  host.Responder(rtl::Respuesta::No);
+  ASSERT_TRUE(Pulsar(form->SBBorrar));
+  EXPECT_EQ(form->Gestor->NumEdificios(), 2);
+}
+
+TEST_F(Proyecto, BorrarViejoDeTres) {
+  EdificioCorrecto();
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+  ASSERT_TRUE(Pulsar(form->SBBorrar));  // the first button answers Yes
+  EXPECT_EQ(form->Gestor->NumEdificios(), 2);
+  EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetDatosGenerales().MedidaMejora, "Mejora_1");
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetDatosGenerales().MedidaMejora, "Mejora_2");
+}
+
+TEST_F(Proyecto, BorrarElUnicoEdificioEsProyectoNuevoQueConservaLaLocalizacion) {
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Soria"));
+  host.Limpiar();
+  ASSERT_TRUE(Pulsar(form->SBBorrar));
+  EXPECT_EQ(form->Gestor->NumEdificios(), 1);
+  EXPECT_EQ(Activo().GetLocalizacion().Provincia, "Soria");
+  EXPECT_FALSE(form->RGEdificio->Visible());
+  EXPECT_FALSE(form->TSComparacion->TabVisible());
+}
+
+TEST_F(Proyecto, NuevoPreguntaAntesDePerderCambios) {
+  Ver(form->TabSheet2);
+  ui::prueba::Escribir(form->EEdifTitulo, "Edificio de prueba");
+  form->GuardarDatosGenerales();
+  host.Responder(rtl::Respuesta::Cancel);
+  ASSERT_TRUE(Pulsar(form->SBNuevo));
+  EXPECT_EQ(Activo().GetDatosGenerales().Edificio_Titulo, "Edificio de prueba");
+  host.Responder(rtl::Respuesta::Ok);
+  form->MemoRecomendaciones->SetText("uso");
+  ASSERT_TRUE(Pulsar(form->SBNuevo));
+  EXPECT_EQ(host.mensajes.size(), 2u);
+  const DatosGenerales d = Activo().GetDatosGenerales();
+  EXPECT_EQ(d.Edificio_Titulo, "");
+  EXPECT_FLOAT_EQ(d.Incli_FV, 40);
+  EXPECT_FLOAT_EQ(d.Incli_FV3, 40);
+  EXPECT_EQ(d.Certificador_Nombre, "");
+  EXPECT_EQ(d.Fecha, form->DateTimePicker1->Text());
+  EXPECT_EQ(form->Caption(), "Nuevo.xml");
+  EXPECT_EQ(form->MemoRecomendaciones->Text(), "");
+  EXPECT_FALSE(form->ProyectoModificado());
+  host.Limpiar();
+  ASSERT_TRUE(Pulsar(form->SBNuevo));  // nothing to lose: no question
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+TEST_F(Proyecto, AbrirSinPasoDeApertura) {
+  form->Show();
+  ASSERT_TRUE(Pulsar(form->SBAbrir));
+  EXPECT_TRUE(host.Mostrado("Abrir proyectos todavía no está disponible"));
+  EXPECT_EQ(form->ModoApertura, "Nuevo");
+  EXPECT_EQ(form->Gestor->NumEdificios(), 1);
+  EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(Proyecto, AbrirCuatroEdificiosPasaCadaUnoPorElTitulo) {
+  std::vector<std::string> activos;
+  InstalarPasosProyecto({[](TForm1& f) {
+                           f.Gestor->Reiniciar();
+                           for (const char* n : {"Mejora_1", "Mejora_2", "Mejora_3"}) {
+                             f.Gestor->CrearMejora(n);
+                             DatosGenerales d = f.Gestor->activo->GetDatosGenerales();
+                             d.Edificio_Titulo = std::string("Edificio ") + n;
+                             d.Tiposimulacion = "Certificacion";
+                             f.Gestor->activo->SetDatosGenerales(d);
+                           }
+                           return true;
+                         },
+                         nullptr, nullptr});
+  form->RGEdificio->OnClick = [&](ui::TObject* s) {
+    activos.push_back(form->Gestor->NombreActivo());
+    form->RGEdificioClick(s);
+  };
+  form->Show();
+  ASSERT_TRUE(Pulsar(form->SBAbrir));
+  EXPECT_EQ(activos, (V{"Viejo", "Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}));
+  EXPECT_TRUE(form->Gestor->EsActivo("Viejo"));
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 0);
+  EXPECT_TRUE(form->RGEdificio->Visible());
+  EXPECT_TRUE(form->TSComparacion->TabVisible());
+  EXPECT_TRUE(form->SBBorrar->Visible());
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_3")->GetDatosGenerales().Edificio_Titulo, "Edificio Mejora_3");
+  EXPECT_FALSE(form->ProyectoModificado());
+}
+
+TEST_F(Proyecto, AnadirConProblemaAbreComoNuevo) {
+  InstalarPasosProyecto({[](TForm1&) { return false; }, nullptr, nullptr});
+  ASSERT_TRUE(Pulsar(form->SpeedButton4));
+  EXPECT_EQ(host.mensajes[0].texto,
+            "Se abre como si fuera nuevo, ya que el edificio que existe no tierne datos coherentes");
+  EXPECT_EQ(form->ModoApertura, "Nuevo");
+  EdificioCorrecto();
+  host.Limpiar();
+  ASSERT_TRUE(Pulsar(form->SpeedButton4));
+  EXPECT_EQ(form->ModoApertura, "Anadir");
+}
+
+TEST_F(Proyecto, GuardarSinPasoDeGuardado) {
+  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  EXPECT_TRUE(host.Mostrado("Guardar el proyecto todavía no está disponible"));
+  EXPECT_FALSE(form->GenerarCertificado);
+}
+
+TEST_F(Proyecto, ImprimirConProblema) {
+  ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+  form->ImprimirProyecto();
+  EXPECT_EQ(host.mensajes.back().titulo, "Valor incorrecto");
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
+TEST_F(Proyecto, PortadaYAcercaDe) {
+  form->Show();
+  ASSERT_TRUE(form->Panel44->Visible());
+  form->Close();  // the first close only hides the cover
+  EXPECT_TRUE(form->Visible());
+  EXPECT_FALSE(form->Panel44->Visible());
+  ASSERT_TRUE(Pulsar(form->SBAcerca));
+  EXPECT_TRUE(form->Panel44->Visible());
+  const auto parrafos = form->Memo1->Parrafos();
+  ASSERT_EQ(parrafos.size(), 26u);
+  EXPECT_EQ(parrafos[24], "Es la versión 6.1 de Mayo de 2023");
+  EXPECT_EQ(parrafos[1], "\t- Campo de aplicación de Vorda 6.1");
+  ASSERT_TRUE(Pulsar(form->BBZonaClimatica));
+  EXPECT_FALSE(form->Panel44->Visible());
+}
+
+TEST_F(Proyecto, ControlesPorNombre) {
+  VentanaPrincipal& v = *form;
+  v.PonerTexto("EEdifTitulo", "Por nombre");
+  EXPECT_EQ(form->EEdifTitulo->Text(), "Por nombre");
+  EXPECT_EQ(v.Texto("EditVersion"), "VORDA 2026.09.30");
+  v.PonerCelda("SGCatastro", 0, 1, "1234567AB1234C");
+  EXPECT_EQ(form->SGCatastro->Cell(0, 1), "1234567AB1234C");
+  EXPECT_EQ(v.Filas("SGCatastro"), 2);
+  EXPECT_EQ(v.Texto("CBCatastro"), "DGC");
+  EXPECT_FALSE(v.Visible("TSComparacion"));
+  v.PonerVisible("TSComparacion", true);
+  EXPECT_TRUE(form->TSComparacion->TabVisible());
+  EXPECT_FALSE(v.Marcado("CBZonaclimatica"));
+  EXPECT_EQ(v.Indice("CBDatabase"), 0);
+}
+
+}  // namespace
+}  // namespace principal::prueba
