@@ -15,6 +15,7 @@
 #include "app/model/ventana_principal.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
+#include "platform/rtl/numeros.h"
 
 namespace prueba_instalaciones {
 
