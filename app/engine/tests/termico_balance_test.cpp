@@ -1,0 +1,234 @@
+// The hourly zone balance and the simulation driver: the worked example of
+// the balance, window conduction in retried hours, closed and free-floating
+// boxes checked against their steady-state physics, repeatability of a run
+// and the hourly results file.
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/engine/tests/termico_prueba.h"
+#include "common/xml/xml.h"
+
+namespace prueba {
+namespace {
+
+// --- Zone balance -----------------------------------------------------------------
+
+class Balance : public Termico {
+ protected:
+  Balance() {
+    DatosGenerales d = Datos();
+    for (int m = 1; m <= 12; ++m) d.AccionMes[static_cast<std::size_t>(m)] = "Cale+Refri";
+    E().SetDatosGenerales(d);
+    C().CrearSeriesCargas(&registro);
+    C().InvalidarCacheSeries();
+  }
+};
+
+TEST_F(Balance, EjemploDeLaPrimeraHora) {
+  Zona().FactorHuecosInvierno[1] = 50.0f;
+  C().TSE[1] = 0.0f;
+  C().TCR[1] = 20.0f;
+  float cal = 0.0f, ref = 0.0f;
+  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 50.0f, 100.0f, cal, ref, 0.0f, 0.0f);
+  EXPECT_FLOAT_EQ(Zona().CargaCalefaccion[1], -2000.0f);
+  EXPECT_FLOAT_EQ(cal, -20.0f);
+  EXPECT_EQ(ref, 0.0f);
+  EXPECT_EQ(Zona().DemandaVentilacion[1], 0.0f);
+  EXPECT_EQ(Zona().CalorRecuperador[1], 0.0f);
+  EXPECT_FLOAT_EQ(Zona().TempSecaLocal[1], 20.0f);
+  EXPECT_FLOAT_EQ(BuscarSerie(registro, "0-Ventilacion")->ValorHora[1], -1000.0f);
+
+  // Without set-point the zone floats at N / D = 2000 / 200.
+  C().TCR[2] = 0.0f;
+  Zona().FactorHuecosInvierno[2] = 50.0f;
+  C().BalanceZonaHora(&registro, 0, 2, 0.0f, 50.0f, 100.0f, cal, ref, 0.0f, 0.0f);
+  EXPECT_NEAR(Zona().TempSecaLocal[2], 2000.0f / 200.0f, 1e-5);
+  EXPECT_EQ(Zona().CargaCalefaccion[2], 0.0f);
+}
+
+TEST_F(Balance, RegimenDelMesYUmbralesEstrictos) {
+  Zona().FactorHuecosInvierno[1] = 50.0f;
+  C().TSE[1] = 20.0f;  // free-floating exactly at 20
+  C().TCR[1] = 20.0f;
+  float cal = 1.0f, ref = 1.0f;
+  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 50.0f, 100.0f, cal, ref, 0.0f, 0.0f);
+  EXPECT_EQ(Zona().CargaCalefaccion[1], 0.0f);  // equal to the set-point: not heated
+
+  DatosGenerales d = Datos();
+  d.AccionMes[1] = "Nada";
+  E().SetDatosGenerales(d);
+  C().InvalidarCacheSeries();
+  C().TSE[1] = -5.0f;
+  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 50.0f, 100.0f, cal, ref, 0.0f, 0.0f);
+  EXPECT_EQ(Zona().CargaCalefaccion[1], 0.0f);
+  EXPECT_LT(Zona().TempSecaLocal[1], 20.0f);
+}
+
+TEST_F(Balance, SinFrioEnVeranoDeZonaUno) {
+  Localizacion l = E().GetLocalizacion();
+  l.ZonaClimatica = "D1";
+  E().SetLocalizacion(l);
+  Perfil(3);
+  const int h = 4400;  // July
+  C().TSE[static_cast<std::size_t>(h)] = 35.0f;
+  C().TRR[static_cast<std::size_t>(h)] = 25.0f;
+  Zona().TempSecaLocal[static_cast<std::size_t>(h - 1)] = 35.0f;
+  Zona().FactorHuecosVerano[static_cast<std::size_t>((h - 1) % 24 + 1)] = 50.0f;
+  float cal = 0.0f, ref = 0.0f;
+  C().BalanceZonaHora(&registro, 0, h, 0.0f, 50.0f, 100.0f, cal, ref, 0.0f, 0.0f);
+  EXPECT_EQ(Zona().CargaRefrigeracion[static_cast<std::size_t>(h)], 0.0f);
+  Perfil(4);
+  C().BalanceZonaHora(&registro, 0, h, 0.0f, 50.0f, 100.0f, cal, ref, 0.0f, 0.0f);
+  EXPECT_GT(Zona().CargaRefrigeracion[static_cast<std::size_t>(h)], 0.0f);
+  EXPECT_GT(ref, 0.0f);
+}
+
+TEST_F(Balance, CargaNoCubiertaSoloMueveLaTemperatura) {
+  Zona().FactorHuecosInvierno[1] = 50.0f;
+  C().TCR[1] = 20.0f;
+  Zona().CargaCalefaccion[1] = -1.5f;  // kW, as the driver leaves it
+  float cal = 7.0f, ref = 8.0f;
+  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 50.0f, 100.0f, cal, ref, -500.0f, 0.0f);
+  // Q_d = -500 + 1500 = 1000 W enters the free-floating sum: (2000 + 1000) / 200.
+  EXPECT_NEAR(Zona().TempSecaLocal[1], 15.0f, 1e-5);
+  EXPECT_EQ(Zona().CargaCalefaccion[1], -1.5f);
+  EXPECT_EQ(cal, 7.0f);
+  EXPECT_EQ(ref, 8.0f);
+}
+
+TEST_F(Balance, ConduccionDeVentanasUnaSolaVezEnLosReintentos) {
+  Huecos& g = Grupo(1.0f, 2.0f, 3, 2);
+  C().CrearSeriesHuecos(&registro);
+  C().InvalidarCacheSeries();
+  for (int h = 1; h <= 24; ++h) g.FactorHorarioInvierno[static_cast<std::size_t>(h)] = 3.0f;
+  C().ConductanciaHuecosZona();
+  Valores& v = *BuscarSerie(registro, "0-S-G-1");
+  v.ValorHora[1] = 300.0f;  // solar gain written by the glazing step
+  C().TSE[1] = 0.0f;
+  C().TCR[1] = 20.0f;
+  float cal = 0.0f, ref = 0.0f;
+  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 20.0f, 50.0f, cal, ref, 0.0f, 0.0f);
+  const float primera = Zona().CargaCalefaccion[1];
+  const float conduccion = (0.0f - 20.0f) * (4.0f * 3.0f);
+  EXPECT_FLOAT_EQ(v.ValorHora[1], 300.0f + conduccion);
+  // A retry of the same hour neither counts the conduction as a gain nor adds it again.
+  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 20.0f, 50.0f, cal, ref, 0.0f, 0.0f);
+  EXPECT_FLOAT_EQ(Zona().CargaCalefaccion[1], primera);
+  EXPECT_FLOAT_EQ(v.ValorHora[1], 300.0f + conduccion);
+  // The second-pass drift reads the solar gain without touching the series.
+  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 20.0f, 50.0f, cal, ref, -100.0f, 0.0f);
+  EXPECT_FLOAT_EQ(v.ValorHora[1], 300.0f + conduccion);
+}
+
+// --- Whole runs -------------------------------------------------------------------
+
+// A box of four 30 m2 walls (U 0.5) and a 100 m2 roof (U 0.4): UA = 100 W/K,
+// no windows, no ventilation or infiltration, no internal gains and no sun.
+class Caja : public Termico {
+ protected:
+  static constexpr float kUA = 100.0f;
+
+  Caja() {
+    Recinto& r = Zona();
+    r.Muro_ext_norte_m2[0] = 30.0f;
+    r.Muro_ext_sur_m2[0] = 30.0f;
+    r.Muro_ext_este_m2[0] = 30.0f;
+    r.Muro_ext_oeste_m2[0] = 30.0f;
+    r.Cubierta_horiz_sol_m2[0] = 100.0f;
+    FijarU(0, 0.5f);
+    FijarU(15, 0.4f);
+    DatosGenerales d = Datos();
+    for (int m = 1; m <= 12; ++m) d.AccionMes[static_cast<std::size_t>(m)] = "Cale+Refri";
+    d.Tipon50 = "Medido";
+    d.Valorn50 = 0.0f;
+    d.Equipos_Defecto = "SI";
+    E().SetDatosGenerales(d);
+    Ventilacion v = E().GetVentilacion();
+    v.nrenovventilacion = 0.0f;
+    E().SetVentilacion(v);
+  }
+
+  // Outdoor air at `te` all year, with the responses of unlit surfaces.
+  void Clima(float te, float consigna) {
+    calculo& c = C();
+    for (int h = 1; h <= 8760; ++h) {
+      const std::size_t i = static_cast<std::size_t>(h);
+      c.TSE[i] = te;
+      c.WE[i] = 0.005f;
+      for (auto* s : {&c.MLIGERON, &c.MLIGEROO, &c.MLIGEROSO, &c.MLIGEROS, &c.MLIGEROSE, &c.MLIGEROE, &c.CLIGEROH,
+                      &c.CLIGERON, &c.CLIGEROO, &c.CLIGEROSO, &c.CLIGEROS, &c.CLIGEROSE, &c.CLIGEROE, &c.SUELOEXT})
+        (*s)[i] = te - 22.5f;
+      c.TCR[i] = consigna;
+      c.TRR[i] = 0.0f;
+    }
+  }
+};
+
+TEST_F(Caja, CajaCerradaConsumeUAPorSaltoTermico) {
+  Clima(0.0f, 20.0f);
+  C().SimularVariante(&registro);
+  const Recinto& r = Zona();
+  // Settled hours: the heating load is UA x (20 - 0) = 2 kW.
+  for (int h : {500, 4000, 8760}) {
+    EXPECT_NEAR(r.CargaCalefaccion[static_cast<std::size_t>(h)], -kUA * 20.0f / 1000.0f, 0.002f) << h;
+    EXPECT_NEAR(r.DemandaCalefaccionHoraria[static_cast<std::size_t>(h)], -2.0f, 0.002f) << h;
+    EXPECT_FLOAT_EQ(r.TempSecaLocal[static_cast<std::size_t>(h)], 20.0f);
+  }
+  // The year's demand per m2: 8760 h x 2 kW / 100 m2, heating as a positive number.
+  EXPECT_NEAR(C().DemandaCalefaccion[0], 8760.0f * 2.0f / 100.0f, 0.5f);
+  EXPECT_EQ(C().DemandaRefrigeracion[0], 0.0f);
+  float meses = 0.0f;
+  for (int m = 1; m <= 12; ++m) meses += C().DemandaCalefaccion[static_cast<std::size_t>(m)];
+  EXPECT_NEAR(-meses, C().DemandaCalefaccion[0], 0.5f);
+}
+
+TEST_F(Caja, CajaLibreSeVaALaTemperaturaExterior) {
+  Clima(5.0f, 0.0f);
+  C().SimularVariante(&registro);
+  for (int h : {8000, 8760}) EXPECT_NEAR(Zona().TempSecaLocal[static_cast<std::size_t>(h)], 5.0f, 0.01f) << h;
+  EXPECT_EQ(C().DemandaCalefaccion[0], 0.0f);
+}
+
+TEST_F(Caja, DosEjecucionesDanLoMismo) {
+  Clima(0.0f, 20.0f);
+  // Some sun and a window, so that histories and series take part.
+  Huecos& g = Grupo(1.0f, 1.5f, 3, 2);
+  g.Indice_tipo_sombra_movil = 1;
+  for (int h = 1; h <= 8760; ++h) {
+    const std::size_t i = static_cast<std::size_t>(h);
+    const float sol = (h % 24 > 8 && h % 24 < 18) ? 300.0f : 0.0f;
+    C().IRADS[i] = sol;
+    C().MLIGEROS[i] += sol * 0.01f;
+    C().TSE[i] = static_cast<float>(10.0 + 8.0 * std::sin(h * 0.26));
+  }
+  C().SimularVariante(&registro);
+  const SerieHoraria tsl = Zona().TempSecaLocal;
+  const SerieHoraria cal = Zona().CargaCalefaccion;
+  const BaseCalculo b1 = C().Base();
+  const Registrador r1 = registro;
+  C().SimularVariante(&registro);
+  EXPECT_TRUE(tsl == Zona().TempSecaLocal);
+  EXPECT_TRUE(cal == Zona().CargaCalefaccion);
+  EXPECT_EQ(b1.DemandaCalefaccion, C().DemandaCalefaccion);
+  EXPECT_EQ(b1.DemandaRefrigeracion, C().DemandaRefrigeracion);
+  EXPECT_EQ(b1.EFinalVentilacion, C().EFinalVentilacion);
+  ASSERT_EQ(r1.size(), registro.size());
+  for (const auto& [nombre, v] : r1) EXPECT_TRUE(v.ValorHora == registro.at(nombre).ValorHora) << nombre;
+  EXPECT_GT(C().DemandaCalefaccion[0], 0.0f);
+}
+
+TEST_F(Caja, FicheroHorarioDeLaVariante) {
+  Clima(0.0f, 20.0f);
+  C().SimularVariante(&registro);
+  C().SimularVariante(&registro);
+  const auto ruta = Database("PruebaBis.xml");
+  ASSERT_TRUE(std::filesystem::exists(ruta));
+  XMLNode raiz = XMLNode::openFileHelper(ruta, "DatosVORDA6.1");
+  ASSERT_FALSE(raiz.isEmpty());
+  EXPECT_EQ(raiz.nChildNode("Item"), 8760);  // rebuilt each run, not extended
+  EXPECT_FALSE(std::filesystem::exists(Database("PruebaBisR3.xml")));
+}
+
+}  // namespace
+}  // namespace prueba
