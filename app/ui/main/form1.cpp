@@ -912,13 +912,13 @@ void TForm1::ColocarEditorSobreCelda(TWinControl* editor, TStringGrid* rejilla, 
 // ---------------------------------------------------------------------------
 
 std::string TForm1::Texto(const std::string& control) const {
-  if (control == Name() || control == "Form1") return Caption();
+  if (control == Name() || control == "Form1" || control == "Caption") return Caption();
   if (auto* c = Buscar<TControl>(control)) return c->Text();
   return VentanaPrincipal::Texto(control);
 }
 
 void TForm1::PonerTexto(const std::string& control, const std::string& texto) {
-  if (control == Name() || control == "Form1") return SetCaption(texto);
+  if (control == Name() || control == "Form1" || control == "Caption") return SetCaption(texto);
   if (auto* c = Buscar<TControl>(control)) return c->SetText(texto);
   VentanaPrincipal::PonerTexto(control, texto);
 }

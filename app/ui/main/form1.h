@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include "app/model/ventana_principal.h"
+#include "app/project/operaciones_ventana.h"
 #include "platform/ui/kit.h"
 
 // Program folder set by the program entry before the main window is created
@@ -47,7 +48,7 @@ struct PasosProyecto {
 // Installs the steps; returns the previous ones.
 PasosProyecto InstalarPasosProyecto(PasosProyecto pasos);
 
-class TForm1 : public ui::TForm, public VentanaPrincipal {
+class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVentanaPrincipal {
  public:
   TForm1();
   ~TForm1() override;
@@ -239,6 +240,14 @@ class TForm1 : public ui::TForm, public VentanaPrincipal {
   void ActualizarLocalizacionClima(const std::string& provincia, const std::string& localidad,
                                    const std::string& modo);
   std::string CabeceraFicheroClima();
+
+  // --- What the project reader calls (OperacionesVentanaPrincipal) -------------
+  void ActualizarLocalizacionClima(Edificio& edificio, const std::string& provincia, const std::string& municipio,
+                                   const std::string& conAltitud) override;
+  void AplicarPerfilUso(Edificio& edificio, const std::string& perfil) override;
+  void ReiniciarEstudioModificaciones(Edificio& edificio) override;
+  void SituarEValor() override;
+  void SituarCBInalterable(int filas) override;
   // Reloads the weather of the active building (the calculation object's
   // climate load as far as it concerns this window: title line into Label11,
   // altitude and latitude of the weather file into the climate edits).
@@ -336,6 +345,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal {
   void MostrarVentanaNoDisponible(const std::string& pagina);
   void ColocarEditorSobreCelda(ui::TWinControl* editor, ui::TStringGrid* rejilla, int masAlto, int masAncho);
   bool EsZonaConocida(const std::string& zona) const;
+  void ActualizarLocalizacion(Edificio& edificio, const std::string& provincia, const std::string& localidad,
+                              const std::string& modo, bool controles);
   std::filesystem::path RutaFicheroClima(const std::string& carpetaConjunto, const std::string& zona) const;
 
   struct Huella;

@@ -119,7 +119,19 @@ std::string TForm1::ZonaClimaticaPorAltitud(const std::string& provincia, int al
 
 void TForm1::ActualizarLocalizacionClima(const std::string& provincia, const std::string& localidad,
                                          const std::string& modo) {
-  Localizacion l = Gestor->activo->GetLocalizacion();
+  ActualizarLocalizacion(*Gestor->activo, provincia, localidad, modo, true);
+}
+
+void TForm1::ActualizarLocalizacionClima(Edificio& edificio, const std::string& provincia,
+                                         const std::string& municipio, const std::string& conAltitud) {
+  // The tab shows the active building only; another building is updated
+  // from the tables alone.
+  ActualizarLocalizacion(edificio, provincia, municipio, conAltitud, &edificio == Gestor->activo);
+}
+
+void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provincia, const std::string& localidad,
+                                    const std::string& modo, bool controles) {
+  Localizacion l = edificio.GetLocalizacion();
   std::string capital;
   XMLNode t = AbrirTabla(*this, kLocalidades, "ZONACLIMATICATEMPYRAD");
   for (int i = 0; i < t.nChildNode(); ++i) {
@@ -127,34 +139,38 @@ void TForm1::ActualizarLocalizacionClima(const std::string& provincia, const std
     if (Atributo(n, "P") != provincia || Atributo(n, "C") != localidad) continue;
     if (modo == "SI") {
       const std::string a = Atributo(n, "A");
-      Easnmxml->SetText(a);
+      if (controles) Easnmxml->SetText(a);
       l.asnm = static_cast<int>(std::trunc(FunBas->TextoANumero(a)));
-    } else {
+    } else if (controles) {
       Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
     }
-    Elatitudxml->SetText(Atributo(n, "LAT"));
-    l.latitud = FunBas->ValidarDato(Elatitudxml->Text(), "Latitud");
-    if (!Elatitudxml->Text().empty())
-      Elatitudxml->SetText(rtl::FormatDecimals(FunBas->ValidarDato(Elatitudxml->Text(), "Latitud"), 2, ','));
+    const std::string latitud = Atributo(n, "LAT");
+    if (controles) Elatitudxml->SetText(latitud);
+    l.latitud = FunBas->ValidarDato(latitud, "Latitud");
+    if (controles && !latitud.empty())
+      Elatitudxml->SetText(rtl::FormatDecimals(FunBas->ValidarDato(latitud, "Latitud"), 2, ','));
     capital = CapitalDeProvincia(provincia);
-    if (CBZonaclimatica->Checked()) {
-      EZTxml->SetText(l.ZonaClimatica);
+    const bool manual = controles ? CBZonaclimatica->Checked() : Marcado("CBZonaclimatica");
+    if (manual) {
+      if (controles) EZTxml->SetText(l.ZonaClimatica);
     } else {
       const std::string zona = ZonaClimaticaPorAltitud(provincia, l.asnm);
-      EZTxml->SetText(zona);
       l.ZonaClimatica = zona;
-      SeleccionarZonaClimatica(zona);
+      if (controles) {
+        EZTxml->SetText(zona);
+        SeleccionarZonaClimatica(zona);
+      }
     }
   }
   if (!capital.empty())
     for (int i = 0; i < t.nChildNode(); ++i) {
       XMLNode n = t.getChildNode(i);
       if (Atributo(n, "P") == provincia && Atributo(n, "C") == capital) {
-        EZRxml->SetText(Atributo(n, "RAD"));
+        if (controles) EZRxml->SetText(Atributo(n, "RAD"));
         l.zona_radiante = Atributo(n, "RAD");
       }
     }
-  Gestor->activo->SetLocalizacion(l);
+  edificio.SetLocalizacion(l);
 }
 
 bool TForm1::EsZonaConocida(const std::string& zona) const {

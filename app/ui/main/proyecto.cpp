@@ -6,6 +6,7 @@
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "app/entry/funbas.h"
+#include "app/project/abrir.h"
 #include "platform/os/procesos.h"
 
 using namespace ui;
@@ -339,8 +340,10 @@ void TForm1::AbrirConModo() {
   if (Pasos().Abrir) {
     leido = Pasos().Abrir(*this);
   } else {
-    rtl::host().Mensaje("Abrir proyectos todavía no está disponible en esta versión del programa.", "AVISO",
-                        rtl::Botones::Ok);
+    // The open window: its creation asks for the file and reads it.
+    TAbrir abrir(this);
+    abrir.FormCreate();
+    leido = abrir.Abierto();
   }
   PanelAbrir->Hide();
   Gestor->ActivarEdificio("Viejo");

@@ -28,6 +28,25 @@ void TForm1::AcsConAporteSolar(const Instalaciones& instalacion, std::string& re
   principal::AcsConAporteSolar(instalacion, resultado, servicio, alimentacion);
 }
 
+void TForm1::AplicarPerfilUso(Edificio& edificio, const std::string& perfil) {
+  principal::AplicarPerfilUso(edificio, perfil);
+}
+
+void TForm1::ReiniciarEstudioModificaciones(Edificio& edificio) {
+  EstudioModificaciones e = edificio.GetEstudioModificaciones();
+  principal::ReiniciarEstudioModificaciones(e);
+  edificio.SetEstudioModificaciones(e);
+}
+
+void TForm1::SituarEValor() {
+  EValor->SetTop(SGCatastro->Top() + SGCatastro->GridLineWidth() + 20);
+}
+
+void TForm1::SituarCBInalterable(int filas) {
+  CBInalterable->SetTop(SGInalterables->Top() + SGInalterables->GridLineWidth() + 21);
+  if (filas < 8) SGInalterables->SetHeight(filas * 24 + 3);
+}
+
 float TForm1::NumeroEquiposAcs() { return principal::NumeroEquiposAcs(*Gestor->activo); }
 
 std::string TForm1::NumeroATextoComa(float valor, int decimales) {

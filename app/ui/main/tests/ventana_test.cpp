@@ -393,13 +393,39 @@ TEST_F(Proyecto, NuevoPreguntaAntesDePerderCambios) {
   EXPECT_TRUE(host.mensajes.empty());
 }
 
-TEST_F(Proyecto, AbrirSinPasoDeApertura) {
+TEST_F(Proyecto, AbrirCanceladoNoCambiaNada) {
   form->Show();
-  ASSERT_TRUE(Pulsar(form->SBAbrir));
-  EXPECT_TRUE(host.Mostrado("Abrir proyectos todavía no está disponible"));
+  ASSERT_TRUE(Pulsar(form->SBAbrir));  // the dialog is cancelled
+  EXPECT_EQ(host.dialogos.size(), 1u);
   EXPECT_EQ(form->ModoApertura, "Nuevo");
   EXPECT_EQ(form->Gestor->NumEdificios(), 1);
+  EXPECT_EQ(form->Caption(), "Nuevo.xml");
   EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(Proyecto, AbrirProyectoDeTresEdificios) {
+  const fs::path fichero = fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/tres_edificios.xml";
+  if (!fs::exists(fichero)) GTEST_SKIP() << "sin el proyecto de prueba del lector";
+  form->Show();
+  host.FicheroAbrir(fichero.string());
+  ASSERT_TRUE(Pulsar(form->SBAbrir));
+  EXPECT_EQ(form->Gestor->NumEdificios(), 3);
+  EXPECT_TRUE(form->Gestor->EsActivo("Viejo"));
+  EXPECT_EQ(form->RGEdificio->Items->Vector(), (V{"Base", "Mejora_1", "Mejora_2"}));
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 0);
+  EXPECT_TRUE(form->RGEdificio->Visible());
+  EXPECT_TRUE(form->TSComparacion->TabVisible());
+  EXPECT_EQ(form->NombreFichero, fichero.string());
+  EXPECT_EQ(form->Caption(), fichero.string());
+  EXPECT_EQ(form->CBProvinciaxml->Text(), Activo().GetLocalizacion().Provincia);
+  EXPECT_FALSE(form->ProyectoModificado());
+  // Opening again replaces the project after the question, when it was changed.
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ui::prueba::Escribir(form->EEdifTitulo, "Cambio"));
+  form->GuardarDatosGenerales();
+  host.Responder(rtl::Respuesta::Cancel);
+  ASSERT_TRUE(Pulsar(form->SBAbrir));
+  EXPECT_EQ(host.dialogos.size(), 1u) << "no dialog after the user kept the changes";
 }
 
 TEST_F(Proyecto, AbrirCuatroEdificiosPasaCadaUnoPorElTitulo) {
