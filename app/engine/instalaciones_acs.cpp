@@ -650,7 +650,9 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
         bombas += (P + S / nvbDiv) / 60.0f;
         if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = r.bombaGEN1 / nvbDiv / 60.0f;
       } else {
-        const float n = static_cast<float>(inst.NEquipos);
+        // The draw of the hour is the building's: an installation entered
+        // without a unit count still heats it once.
+        const float n = inst.NEquipos > 0 ? static_cast<float>(inst.NEquipos) : 1.0f;
         bombas += (n * P + S) / 60.0f;
         if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = n * r.bombaGEN1 / 60.0f;
         r.calorSuministrado *= n;
