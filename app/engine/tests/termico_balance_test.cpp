@@ -218,6 +218,37 @@ TEST_F(Caja, DosEjecucionesDanLoMismo) {
   EXPECT_GT(C().DemandaCalefaccion[0], 0.0f);
 }
 
+TEST_F(Caja, CargaNoAtendidaSinEquiposPorDefecto) {
+  // No systems and no default equipment: the heating load stays uncovered,
+  // the zone drifts below the set-point in every hour and, occupied, counts
+  // as an hour outside it; a month of cooling only never counts heating.
+  Clima(0.0f, 20.0f);
+  for (int h = 1; h <= 8760; ++h) C().QOCUPShT[static_cast<std::size_t>(h)] = 1.0f;
+  DatosGenerales d = Datos();
+  d.Equipos_Defecto = "NO";
+  d.AccionMes[2] = "Sólo Refri";
+  E().SetDatosGenerales(d);
+  C().SimularVariante(&registro);
+  const Recinto& r = Zona();
+  EXPECT_EQ(r.HorasOcupadas, 8760.0f);
+  EXPECT_LT(r.TempSecaLocal[4000], 19.0f);
+  EXPECT_LT(r.DifTempConsigna[4000], -1.0f);
+  EXPECT_EQ(r.DifTempConsigna[1000], 0.0f);  // February
+  EXPECT_NEAR(r.CargaCalefaccion[4000], -2.0f, 1e-4);  // the loads stay as the thermal pass left them (kW)
+  // Every hour but February's, apart from the first hours of the year, whose
+  // uncovered load is still small while the model warms up.
+  EXPECT_LE(C().HorasFueraConsigna1, 8760.0f - 672.0f);
+  EXPECT_GE(C().HorasFueraConsigna1, 8760.0f - 672.0f - 24.0f);
+  EXPECT_EQ(C().HorasFueraConsigna2, 0.0f);
+
+  d.Equipos_Defecto = "SI";
+  E().SetDatosGenerales(d);
+  C().SimularVariante(&registro);
+  EXPECT_EQ(C().HorasFueraConsigna1, 0.0f);
+  EXPECT_EQ(Zona().DifTempConsigna[4000], 0.0f);
+  EXPECT_FLOAT_EQ(Zona().TempSecaLocal[4000], 20.0f);
+}
+
 TEST_F(Caja, FicheroHorarioDeLaVariante) {
   Clima(0.0f, 20.0f);
   C().SimularVariante(&registro);
