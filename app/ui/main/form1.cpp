@@ -156,37 +156,7 @@ std::vector<std::vector<std::string>> FilasDe(const TStringGrid* g) {
 
 }  // namespace
 
-bool TForm1::ProyectoModificado() const {
-  if (!huellaGuardada_) return true;
-  Huella h;
-  for (const char* nombre : GestorEdifActivo::NombresEdificios) {
-    if (std::string(nombre) == "Referencia") continue;
-    Huella::Edif e;
-    if (const Edificio* ed = Gestor->GetEdificio(nombre)) {
-      e.existe = true;
-      e.datos = ed->GetDatosGenerales();
-      e.localizacion = ed->GetLocalizacion();
-      e.condiciones = ed->GetCondicionesLocalidad();
-      e.obstaculos = ed->GetObstaculosRemotos();
-      e.ventilacion = ed->GetVentilacion();
-      e.construccion = ed->GetConstruccion();
-      e.estudio = ed->GetEstudioModificaciones();
-      e.recintos = ed->NumRecintos();
-      e.huecos = ed->NumHuecos();
-      e.sistemas = ed->NumSistemasResidenciales();
-      e.materiales = ed->NumMateriales();
-      for (int s = 0; s < Edificio::NumComposiciones; ++s) e.u.push_back(ed->GetComposicion(s)->U);
-    }
-    h.edificios.push_back(std::move(e));
-  }
-  h.catastro = FilasDe(SGCatastro);
-  h.inalterables = FilasDe(SGInalterables);
-  return !(h == *huellaGuardada_);
-}
-
-void TForm1::MarcarProyectoGuardado() {
-  huellaGuardada_.reset();
-  // Compute the print of the present project and keep it.
+std::unique_ptr<TForm1::Huella> TForm1::TomarHuella() const {
   auto h = std::make_unique<Huella>();
   for (const char* nombre : GestorEdifActivo::NombresEdificios) {
     if (std::string(nombre) == "Referencia") continue;
@@ -210,8 +180,12 @@ void TForm1::MarcarProyectoGuardado() {
   }
   h->catastro = FilasDe(SGCatastro);
   h->inalterables = FilasDe(SGInalterables);
-  huellaGuardada_ = std::move(h);
+  return h;
 }
+
+bool TForm1::ProyectoModificado() const { return !huellaGuardada_ || !(*TomarHuella() == *huellaGuardada_); }
+
+void TForm1::MarcarProyectoGuardado() { huellaGuardada_ = TomarHuella(); }
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -376,36 +350,36 @@ void TForm1::CrearTitulo() {
   TabSheet4->SetCaption("Edificio (campos administrativos  obligatorios en Certificación Energética)");
   p = TabSheet4;
   Etiqueta(p, SinNombre().c_str(), "Nombre del edificio:", 10, 14);
-  EEdifTitulo = Poner<TEdit>(p, "EEdifTitulo", 140, 10, 450, 21);
+  EEdifTitulo = Poner<TEdit>(p, "EEdifTitulo", 165, 10, 430, 21);
   Etiqueta(p, SinNombre().c_str(), "Dirección:", 10, 42);
-  EEdifDireccion = Poner<TEdit>(p, "EEdifDireccion", 140, 38, 450, 21);
+  EEdifDireccion = Poner<TEdit>(p, "EEdifDireccion", 165, 38, 430, 21);
   Etiqueta(p, SinNombre().c_str(), "Provincia:", 10, 70);
-  CBProvinciaxml = Lista(p, "CBProvinciaxml", 140, 66, 250, {}, csDropDownList);
+  CBProvinciaxml = Lista(p, "CBProvinciaxml", 165, 66, 250, {}, csDropDownList);
   CBProvinciaxml->SetDropDownCount(26);
-  Etiqueta(p, SinNombre().c_str(), "CP:", 410, 70);
-  EEdifCP = Poner<TEdit>(p, "EEdifCP", 440, 66, 100, 21);
+  Etiqueta(p, SinNombre().c_str(), "CP:", 430, 70);
+  EEdifCP = Poner<TEdit>(p, "EEdifCP", 460, 66, 100, 21);
   Etiqueta(p, SinNombre().c_str(), "Municipio:", 10, 98);
-  CBCiudadxml = Lista(p, "CBCiudadxml", 140, 94, 250, {}, csDropDownList);
+  CBCiudadxml = Lista(p, "CBCiudadxml", 165, 94, 250, {}, csDropDownList);
   CBCiudadxml->SetDropDownCount(30);
   Etiqueta(p, SinNombre().c_str(), "Comunidad Autónoma:", 10, 126);
-  EEdifCA = Poner<TEdit>(p, "EEdifCA", 140, 122, 250, 21);
+  EEdifCA = Poner<TEdit>(p, "EEdifCA", 165, 122, 250, 21);
   EEdifCA->SetReadOnly(true);
   EEdifCA->SetColor(clSilver);
   Etiqueta(p, SinNombre().c_str(), "Ref.catastral:", 10, 154);
-  ERefCatastral = Poner<TEdit>(p, "ERefCatastral", 140, 150, 300, 21);
+  ERefCatastral = Poner<TEdit>(p, "ERefCatastral", 165, 150, 300, 21);
   Etiqueta(p, SinNombre().c_str(), "Año construcción:", 10, 182);
-  CBEAnoConstruccion = Lista(p, "CBEAnoConstruccion", 140, 178, 150, listas_titulo::AnosConstruccion, csDropDown);
+  CBEAnoConstruccion = Lista(p, "CBEAnoConstruccion", 165, 178, 150, listas_titulo::AnosConstruccion, csDropDown);
   CBEAnoConstruccion->SetText("POST-2018");
   Etiqueta(p, SinNombre().c_str(), "Norma Edificación:", 10, 210);
-  CBConstruccion = Lista(p, "CBConstruccion", 140, 206, 200, listas_titulo::NormasEdificacion, csDropDown);
+  CBConstruccion = Lista(p, "CBConstruccion", 165, 206, 200, listas_titulo::NormasEdificacion, csDropDown);
   CBConstruccion->SetText("CTE_DB_HE_2019");
   Etiqueta(p, SinNombre().c_str(), "Norma Inst. Térmicas:", 10, 238);
-  CBInstTermicas = Lista(p, "CBInstTermicas", 140, 234, 200, listas_titulo::NormasInstalaciones, csDropDown);
+  CBInstTermicas = Lista(p, "CBInstTermicas", 165, 234, 200, listas_titulo::NormasInstalaciones, csDropDown);
   CBInstTermicas->SetText("RITE_2021");
   Etiqueta(p, SinNombre().c_str(), "Otra legislación:", 10, 266);
-  ELegislacion = Poner<TEdit>(p, "ELegislacion", 140, 262, 450, 21);
+  ELegislacion = Poner<TEdit>(p, "ELegislacion", 165, 262, 430, 21);
   Etiqueta(p, SinNombre().c_str(), "Registro:", 10, 294);
-  CBCatastro = Lista(p, "CBCatastro", 140, 290, 80, listas_titulo::RegistrosCatastro, csDropDownList);
+  CBCatastro = Lista(p, "CBCatastro", 165, 290, 80, listas_titulo::RegistrosCatastro, csDropDownList);
   CBCatastro->SetItemIndex(0);
   SGCatastro = Poner<TStringGrid>(p, "SGCatastro", 10, 318, 540, 51);
   SGCatastro->SetColCount(3);
@@ -414,13 +388,14 @@ void TForm1::CrearTitulo() {
   SGCatastro->SetFixedRows(1);
   SGCatastro->SetDefaultColWidth(178);
   SGCatastro->SetCell(2, 1, "Completo");
+  SGCatastro->SetSelection({0, 1, 0, 1});
   EValor = Poner<TEdit>(p, "EValor", 11, 343, 178, 24);
   BVentanasMas = Poner<TButton>(p, "BVentanasMas", 555, 318, 25, 25);
   BVentanasMas->SetCaption("+");
   BVentanasMenos = Poner<TButton>(p, "BVentanasMenos", 585, 318, 25, 25);
   BVentanasMenos->SetCaption("-");
   Etiqueta(p, SinNombre().c_str(), "Grado de protección:", 10, 424);
-  CBGradoProteccion = Lista(p, "CBGradoProteccion", 140, 420, 150, listas_titulo::GradosProteccion, csDropDownList);
+  CBGradoProteccion = Lista(p, "CBGradoProteccion", 165, 420, 150, listas_titulo::GradosProteccion, csDropDownList);
   CBGradoProteccion->SetItemIndex(0);
   Label24 = Etiqueta(p, "Label24", "Elemento inalterable", 10, 450);
   SGInalterables = Poner<TStringGrid>(p, "SGInalterables", 10, 470, 560, 51);
@@ -429,6 +404,7 @@ void TForm1::CrearTitulo() {
   SGInalterables->SetFixedCols(0);
   SGInalterables->SetFixedRows(1);
   SGInalterables->SetColWidths(0, 120);
+  SGInalterables->SetSelection({1, 1, 1, 1});
   EValor2 = Poner<TEdit>(p, "EValor2", 131, 495, 300, 24);
   CBInalterable = Lista(p, "CBInalterable", 11, 495, 120, listas_titulo::ElementosInalterables, csDropDown);
   Button1 = Poner<TButton>(p, "Button1", 575, 470, 25, 25);

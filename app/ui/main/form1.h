@@ -349,7 +349,11 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
                               const std::string& modo, bool controles);
   std::filesystem::path RutaFicheroClima(const std::string& carpetaConjunto, const std::string& zona) const;
 
+  // What the project holds, compared to tell unsaved work: every record,
+  // the counts of zones, window groups, systems and materials, the U values
+  // and the project-wide grids.
   struct Huella;
+  std::unique_ptr<Huella> TomarHuella() const;
   std::unique_ptr<Huella> huellaGuardada_;
   // True while MostrarDatosGenerales runs: the buttons, boxes and lists it
   // sets run none of their handlers.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/main/tests/ventana_prueba.h"
+#include <QImage>
+
 #include "platform/rtl/ficheros.h"
 
 namespace principal::prueba {
@@ -497,6 +499,54 @@ TEST_F(Proyecto, PortadaYAcercaDe) {
   EXPECT_EQ(parrafos[1], "\t- Campo de aplicación de Vorda 6.1");
   ASSERT_TRUE(Pulsar(form->BBZonaClimatica));
   EXPECT_FALSE(form->Panel44->Visible());
+}
+
+TEST_F(Proyecto, DibujoDeCapas) {
+  const fs::path carpeta = CopiarCarpetaPrograma("capas");
+  auto pintar = [&](const std::string& rel, int w, int h) {
+    fs::create_directories((carpeta / rel).parent_path());
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    ASSERT_TRUE(img.save(QString::fromStdString((carpeta / rel).string()), "BMP"));
+  };
+  pintar("bmp/Materiales/vacio.bmp", 4, 4);
+  pintar("bmp/Materiales/AC.BMP", 10, 74);
+  pintar("bmp/Materiales/CapaSinDibujo.bmp", 10, 74);
+  pintar("bmp/Materiales/TerrenoPared.BMP", 12, 74);
+  pintar("bmp/MaterialesT/CapaSinDibujo.bmp", 200, 10);
+  pintar("bmp/MaterialesT/TT.BMP", 200, 10);
+  pintar("bmp/MaterialesT/TerrenoSuelo.BMP", 200, 15);
+  Abrir(carpeta);
+  QImage muro = form->DibujarCapasCerramiento({"AC", "QQ"}, {"0,015", "0,24"}, 2, "Muros_exterior-interior");
+  EXPECT_EQ(muro.width(), 3 + 48);
+  EXPECT_EQ(muro.height(), 74);
+  QImage terreno = form->DibujarCapasCerramiento({"AC"}, {"0,015"}, 1, "Muros_terreno-interior");
+  EXPECT_EQ(terreno.width(), 12 + 3);
+  QImage suelo = form->DibujarCapasCerramiento({"TT", "AC"}, {"0,50", "0,50"}, 2, "Forjados_interior-terreno");
+  EXPECT_EQ(suelo.width(), 200);
+  EXPECT_EQ(suelo.height(), 20 + 50 + 15);
+  fs::remove(carpeta / "bmp/Materiales/vacio.bmp");
+  EXPECT_TRUE(form->DibujarCapasCerramiento({"AC"}, {"0,1"}, 1, "Muros_exterior-interior").isNull());
+  form.reset();
+  fs::remove_all(carpeta);
+}
+
+TEST_F(Proyecto, TipoCerramientoSeRecuerda) {
+  EXPECT_EQ(form->TipoCerramientoDeElemento("SueloOtro3"), "Forjados_interior-interior");
+  EXPECT_EQ(form->TipoCerramientoDeElemento("MuroOtro4"), "Forjados_interior-interior");
+  EXPECT_EQ(form->TipoCerramiento, "Forjados_interior-interior");
+  EXPECT_EQ(TForm1::CarpetaDeRuta("C:\\a\\b.exe"), "C:\\a");
+  EXPECT_EQ(TForm1::CarpetaDeRuta("b.exe"), "b.exe");
+  EXPECT_EQ(TForm1::CarpetaDeRuta("C:\\a\\"), "C:\\a");
+  EXPECT_EQ(TForm1::CarpetaDeRuta(""), "");
+}
+
+TEST_F(Proyecto, PermeabilidadDelGrupoActivo) {
+  Huecos& h = *Activo().GetHuecos(0);
+  h.Indice_tipo_junta = 1;
+  h.Indice_marco = 3;
+  EXPECT_EQ(form->PermeabilidadVentana(1), 457);
+  EXPECT_EQ(form->PermeabilidadVentana(2), 0);  // no such group
 }
 
 TEST_F(Proyecto, ControlesPorNombre) {
