@@ -183,6 +183,7 @@ TEST_F(Conducir, ElModoTodoDevuelveLosServiciosANormales) {
 
 TEST_F(Conducir, OtrosModosConservanLosServicios) {
   for (const char* modo : {"todo", "TodoDesdeBucle", "Nada", ""}) {
+    Activo().InvalidarResultados();  // so that every call runs
     Modos("CasoConcreto");
     ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, modo)) << modo;
     EXPECT_EQ(Calculo().ModoSistemaCalefaccion, "CasoConcreto") << modo;
@@ -296,6 +297,7 @@ TEST_F(Conducir, CalcularDosVecesDaLoMismo) {
   const SerieCalculo qocup = Calculo().QOCUPSh, muro = Calculo().MLIGEROE;
   const CondicionesLocalidad cl = Activo().GetCondicionesLocalidad();
   const float latitud = Activo().GetLocalizacion().latitud;
+  Activo().InvalidarResultados();
   ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo"));
   EXPECT_EQ(prueba::Leer(Database("Prueba.xml")), fichero);
   EXPECT_EQ(Calculo().QOCUPSh, qocup);
@@ -310,7 +312,8 @@ class ConDatosDelPrograma : public prueba::Motor {
  protected:
   void SetUp() override {
     for (const char* t : {"database/FactoresConversion.xml", "database/Defecto.xml", "database/Capitales.xml",
-                          "database/NuevoUsoControl.xml", "database/CoefTransf.xml", "databaseCTE/ZonaC2.met"})
+                          "database/NuevoUsoControl.xml", "database/CoefTransf.xml", "database/Localidades.xml",
+                          "databaseCTE/ZonaC2.met"})
       if (!CopiarDeLaConstruccion(t)) GTEST_SKIP() << "La construcción aún no ha generado " << t;
   }
 };

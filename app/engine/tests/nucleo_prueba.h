@@ -164,7 +164,10 @@ class Motor : public ::testing::Test {
     }
     Escribir(Database("CoefTransf.xml"), t + "</CoefTransf>");
   }
+  // The localities table, without localities (the rating scale is not what these tests look at).
+  void EscribirLocalidades() { Escribir(Database("Localidades.xml"), "<Base_Datos></Base_Datos>"); }
   void EscribirTablas() {
+    EscribirLocalidades();
     EscribirFactores();
     EscribirDefecto();
     EscribirCapitales();
