@@ -156,21 +156,15 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   const float DVENT = zona.DemandaVentilacion[hora];
   const bool modoVent = !uta && flagVent == 1;
 
-  // The room systems' heating and cooling demand over the whole floor area.
-  // In ventilation mode the ventilation air's share goes to the ventilation
-  // systems first: the rooms keep the rest of the demand of the side the
-  // ventilation air serves, and the whole demand of the other side.
-  float baseCal = DCAL < 0.0f ? -DCAL : 0.0f;
-  float baseRef = DREF > 0.0f ? DREF : 0.0f;
-  if (modoVent) {
-    if (DVENT > 0.0f && DCAL != 0.0f) baseCal = std::fmax(-(DCAL + DVENT), 0.0f);
-    if (DVENT < 0.0f && DREF != 0.0f) baseRef = std::fmax(DREF + DVENT, 0.0f);
-  }
-
+  // Ventilation mode: the ventilation systems take the ventilation air's load
+  // first. Where that load is a share of the hour's heating (or cooling)
+  // demand, the room systems and the unserved area get the rest of it, so
+  // that no share of the demand is lost or counted twice; any other demand
+  // goes to the rooms whole.
   float UACS = 0, UCal = 0, URef = 0, VCal = 0, VRef = 0;
-  float cubiertaVent = 0, cubiertaVentRef = 0;
-  const float QACS = DACS * parte(SACS);
-  float QCal = baseCal * parte(SCal), QRef = baseRef * parte(SRef);
+  float cargaVentCal = 0, cargaVentRef = 0, cubiertaVent = 0, cubiertaVentRef = 0;
+  const bool parteCal = modoVent && DVENT > 0.0f && DCAL < 0.0f;
+  const bool parteRef = modoVent && DVENT < 0.0f && DREF > 0.0f;
   if (modoVent) {
     for (int s = 0; s < nSis; ++s) {
       SistemaResidencial* sis = e.GetSistemaResidencial(s);
@@ -182,18 +176,42 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
       const float ref = (DVENT < 0.0f && sis->GetSupRefrigeracion() != 0.0f)
                             ? -DVENT * cociente(sis->GetSupRefrigeracion(), SRef) : 0.0f;
       const std::string servicio = sis->GetTipoSistema();
+      UCal = URef = 0.0f;
       for (int k = 0; k < sis->NumInstalaciones(); ++k)
         SimularInstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna,
                                temperaturaSecaExterior, *sis->GetInstalaciones(k), servicio, 0.0f, cal, ref, &UACS,
                                &UCal, &URef, hora, item, s);
+      UCal = std::fmin(std::fmax(UCal, 0.0f), cal);
+      URef = std::fmin(std::fmax(URef, 0.0f), ref);
       VCal += UCal;
       VRef += URef;
+      cargaVentCal += cal;
+      cargaVentRef += ref;
       cubiertaVent += cal - UCal;
       cubiertaVentRef += ref - URef;
     }
-    QCal += VCal;
-    QRef += VRef;
   }
+  const float demandaCal = DCAL < 0.0f ? -DCAL : 0.0f;
+  const float demandaRef = DREF > 0.0f ? DREF : 0.0f;
+  const float baseCal = parteCal ? std::fmax(demandaCal - cargaVentCal, 0.0f) : demandaCal;
+  const float baseRef = parteRef ? std::fmax(demandaRef - cargaVentRef, 0.0f) : demandaRef;
+  // Ventilation systems that handled more than the side's demand count only
+  // the demand's share of what they covered and left.
+  if (parteCal && cargaVentCal > demandaCal) {
+    const float f = demandaCal / cargaVentCal;
+    cubiertaVent *= f;
+    VCal *= f;
+  }
+  if (parteRef && cargaVentRef > demandaRef) {
+    const float f = demandaRef / cargaVentRef;
+    cubiertaVentRef *= f;
+    VRef *= f;
+  }
+  const float QACS = DACS * parte(SACS);
+  const float QCal = baseCal * parte(SCal) + (parteCal ? VCal : 0.0f);
+  const float QRef = baseRef * parte(SRef) + (parteRef ? VRef : 0.0f);
+  if (!parteCal) cubiertaVent = 0.0f;  // ventilation heat outside the heating demand
+  if (!parteRef) cubiertaVentRef = 0.0f;
 
   float RACS = QACS, RCal = QCal, RRef = QRef;
   for (int s = 0; s < nSis; ++s) {
@@ -205,7 +223,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     // handling unit; otherwise their share stays uncovered (ventilation mode
     // simulated them above) and reaches the default equipment.
     if (!sala && !uta) continue;
-    UCal = 0.0f;
+    UACS = UCal = URef = 0.0f;
     const float AACS = sis->GetSupACS(), ACal = sis->GetSupCalefaccion(), ARef = sis->GetSupRefrigeracion();
     float cACS = (QACS == 0.0f || AACS == 0.0f) ? 0.0f : AACS * cociente(QACS, SACS);
     if (cACS > RACS) cACS = RACS;
@@ -218,6 +236,10 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
       SimularInstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
                              *sis->GetInstalaciones(k), servicio, cACS, cCal, cRef, &UACS, &UCal, &URef, hora, item,
                              s);
+    // An installation never leaves more uncovered than the share it was given.
+    UCal = std::fmin(std::fmax(UCal, 0.0f), cCal);
+    URef = std::fmin(std::fmax(URef, 0.0f), cRef);
+    UACS = std::fmin(std::fmax(UACS, 0.0f), cACS);
     RCal = RCal - cCal + UCal;
     RRef = RRef - cRef + URef;
     RACS = RACS - cACS + UACS;

@@ -11,6 +11,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones_series.h"
 #include "app/engine/motor.h"
+#include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/model/ventana_principal.h"
 #include "common/xml/xml.h"
