@@ -18,10 +18,7 @@
 // block in base_calculo_<group>.inc, so that no group edits another's file.
 //
 // The run driver calls a few methods that other groups implement; they are
-// declared here with the driver. Until a group has source files of its own
-// (<prefix>*.cpp), the build takes a provisional definition from
-// provisional/<group>.cpp that does nothing but keep the run going; the
-// provisional file drops out by itself once the group's files exist.
+// declared here with the driver.
 //
 // The object is large (41 hourly series, over 1.4 MB): it is created on the
 // free store, never copied, and destroyed with its building. Code that wants
