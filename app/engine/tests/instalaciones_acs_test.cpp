@@ -186,3 +186,50 @@ TEST(InstalacionesACS, TermoElectricoConResistencia) {
     if (m.texto.find("Aumentar potencia resistencia") != std::string::npos) ++avisos;
   EXPECT_EQ(avisos, 1);
 }
+
+TEST(InstalacionesACS, BombaDeCalorConDepositoConsumeElectricidad) {
+  Entorno e;
+  PerfilDiario(*e.c);
+  e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 150.0f; });
+  Instalaciones i = AcsSolar();
+  i.Seleccion = "1 BC aire-agua";
+  i.Distribucion = "Depósito";
+  i.Alimentacion4 = "Alimentación agua red";
+  i.QcalorBC1 = 3.0f;
+  i.WeCalor1 = 1.0f;
+  i.TeCambio = -50.0f;
+  i.aaQ0 = 1.0f;
+  i.baQ0 = 1.0f;
+  Instalaciones& inst = e.Sistema("ACS", i);
+  e.c->RepartirSuperficieSistemas(100.0f);
+  for (int h = 1; h <= 24 * 10; ++h) {
+    float a = 0, b = 0, c = 0;
+    e.c->SimularInstalacionHora(e.c->THE[h], 15, 0, e.c->TSE[h], inst, "ACS", 0, 0, 0, &a, &b, &c, h, e.Item(), 0);
+  }
+  // The tank's generator is not free: its electricity follows its curves.
+  EXPECT_GT(instal::ProduccionACS(inst), 10.0f);
+  EXPECT_NEAR(instal::ConsumoACS(inst), instal::ProduccionACS(inst) / 3.0f, 1e-3f * instal::ProduccionACS(inst));
+  EXPECT_GT(e.c->Base().ElecEquiposACS[1], 0.0f);
+}
+
+TEST(InstalacionesACS, EstancamientoSeAvisaUnaVez) {
+  Entorno e;
+  SolDeReferencia(*e.c);
+  e.Datos([](DatosGenerales& d) {
+    CampoSolar(d);
+    d.DemandaDiariaAcs = 0.0f;  // no draw: the solar tank boils
+    d.N_colec_term = 10;
+    d.Volumen_Dep_ST = 60.0f;
+  });
+  Instalaciones& inst = e.Sistema("ACS", AcsSolar());
+  e.c->RepartirSuperficieSistemas(100.0f);
+  for (int h = 1; h <= 24 * 60; ++h) {
+    calculo::ResultadoACSHora r;
+    e.c->SimularACSHora(h, inst, "ACS", e.Item(), 0, r);
+  }
+  int avisos = 0;
+  for (const auto& m : e.host.mensajes)
+    if (m.texto.find("estancamiento") != std::string::npos) ++avisos;
+  EXPECT_EQ(avisos, 1);
+  EXPECT_TRUE(e.ventana.AvisoEstancamientoDado);
+}
