@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine/resultados_certificacion.h"
+#include "app/engine/tests/resultados_proyecto.h"
 #include "app/engine/tests/nucleo_prueba.h"
 #include "app/entry/funbas.h"
 
@@ -29,58 +30,7 @@ class Certificar : public prueba::Motor {
       if (!CopiarDeLaConstruccion(t)) GTEST_SKIP() << "La construcción aún no ha generado " << t;
   }
 
-  // Every day of the year the same schedules: occupied from 8 to 18 h in a
-  // tertiary building, all day in a dwelling; heating to 20 ºC and cooling
-  // to 25 ºC while occupied, the day's hot water spread over those hours.
-  static void Horarios(DatosGenerales& d, bool terciario) {
-    for (int dia = 1; dia <= 365; ++dia) d.TipoDia[static_cast<std::size_t>(dia)] = 1;
-    for (std::size_t m = 1; m <= 12; ++m) d.AccionMes[m] = "Cale+Refri";
-    for (std::size_t t = 1; t <= 24; ++t) {
-      const bool ocupada = !terciario || (t >= 9 && t <= 18);
-      const float pleno = terciario ? 100.0f : 1.0f;  // percent of the maximum, or W/m2
-      for (int grupo : {0, 1, 2, 3}) d.Perfil(grupo, 0)[t] = ocupada ? pleno * 2.0f / (terciario ? 2.0f : 1.0f) : 0;
-      d.Perfil(4, 0)[t] = ocupada ? 20.0f : 0.0f;
-      d.Perfil(5, 0)[t] = ocupada ? 25.0f : 0.0f;
-      d.Perfil(6, 0)[t] = 100.0f;
-      d.Perfil(7, 0)[t] = ocupada ? (terciario ? 10.0f : 100.0f / 24.0f) : 0.0f;
-    }
-  }
-
-  // A small building of 100 m2 in Barcelona (C2).
-  void Preparar(Edificio& e, int perfil) {
-    Situar(e, "C2", "Barcelona", 12);
-    DatosGenerales d = e.GetDatosGenerales();
-    d.PerfilUso = perfil;
-    d.Tiposimulacion = "Certificacion";
-    d.Equipos_Defecto = "SI";
-    d.CriterioACS = "Oficinas";
-    d.Nm2_p = 10;
-    d.DemandaDiariaAcs = 100;
-    d.VEII = 3;
-    d.VEIIMax = 4;
-    d.Sensibleocupantes = 5;
-    d.Latenteocupantes = 3;
-    d.Iluminacion = 6;
-    d.Equipos = 4;
-    d.Eficiencia_recuperador = 0.6f;
-    d.WRecuperador = 120;
-    Horarios(d, perfil >= 3);
-    e.SetDatosGenerales(d);
-    Recinto& r = *e.GetRecinto(0);
-    r.Suelo_habitable_m2 = 100;
-    r.Volumen_total_m3 = 270;
-    r.Muro_ext_norte_m2[0] = 25;
-    r.Muro_ext_sur_m2[0] = 25;
-    r.Muro_ext_este_m2[0] = 20;
-    r.Muro_ext_oeste_m2[0] = 20;
-    r.Cubierta_horiz_sol_m2[0] = 50;
-    r.Suelo_al_terreno_m2[0] = 50;
-    r.Perimetro_Ext_Suelo_Terreno_m[0] = 30;
-    e.GetComposicion(FunBas->IndiceTipoElemento("MuroExt1"))->U = 0.8f;
-    e.GetComposicion(FunBas->IndiceTipoElemento("TechoExt1"))->U = 0.5f;
-    e.GetComposicion(FunBas->IndiceTipoElemento("SueloTerr1"))->U = 0.6f;
-    e.InvalidarResultados();
-  }
+  void Preparar(Edificio& e, int perfil) { proyecto_prueba::PrepararEdificio(e, perfil); }
 
   // "Viejo" and `mejoras` copies of it, the selector on `elegido`, with
   // `activo` active.
@@ -91,11 +41,7 @@ class Certificar : public prueba::Motor {
       ASSERT_TRUE(Gestor().DuplicarActivo());
     }
     // The variants differ from the base building in their walls.
-    for (int i = 1; i <= mejoras; ++i) {
-      Edificio& m = *Gestor().GetEdificio("Mejora_" + std::to_string(i));
-      m.GetComposicion(FunBas->IndiceTipoElemento("MuroExt1"))->U = 0.8f - 0.2f * static_cast<float>(i);
-      m.InvalidarResultados();
-    }
+    for (int i = 1; i <= mejoras; ++i) proyecto_prueba::MejorarMuros(*Gestor().GetEdificio("Mejora_" + std::to_string(i)), i);
     Ventana().PonerIndice("RGEdificio", elegido);
     ASSERT_TRUE(Gestor().ActivarEdificio(activo));
   }
