@@ -64,6 +64,7 @@ class Entorno {
     std::string factores = "<FACTORES_CONVERSION>";
     for (int i = 0; i < 13; ++i) factores += "<F CO2=\"0.3\" EPR=\"0.4\" EPNoR=\"1.9\" EPTotal=\"2.3\"/>";
     Escribir(carpeta_ / "database/FactoresConversion.xml", factores + "</FACTORES_CONVERSION>");
+    Escribir(carpeta_ / "database/Localidades.xml", "<Base_Datos></Base_Datos>");
     Escribir(carpeta_ / "database/Defecto.xml",
              "<DEFECTO><DEFECTO RENDACSR=\"0.92\" COMBACSR=\"GasNatural\" RENDCALER=\"0.92\" COMBCALER=\"GasNatural\" "
              "RENDREFRIR=\"3.714\" COMBREFRIR=\"Electricidad\"/></DEFECTO>");
@@ -107,9 +108,22 @@ Entorno& Comun() {
   return e;
 }
 
+// A step that stops (a table the environment lacks) ends the benchmark with its reason.
+template <typename F>
+bool Paso(benchmark::State& state, F&& f) {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return false;
+  }
+}
+
 void BM_PrepararClima(benchmark::State& state) {
   calculo& c = Comun().Calculo();
-  for (auto _ : state) c.PrepararClima();
+  for (auto _ : state)
+    if (!Paso(state, [&] { c.PrepararClima(); })) break;
 }
 BENCHMARK(BM_PrepararClima)->Unit(benchmark::kMillisecond);
 
@@ -117,29 +131,35 @@ void BM_PrepararCargasInternas(benchmark::State& state) {
   calculo& c = Comun().Calculo();
   for (auto _ : state) {
     state.PauseTiming();
-    c.PrepararClima();  // version 1 of the work file
+    if (!Paso(state, [&] { c.PrepararClima(); })) break;  // version 1 of the work file
     state.ResumeTiming();
-    c.PrepararCargasInternas();
+    if (!Paso(state, [&] { c.PrepararCargasInternas(); })) break;
   }
 }
 BENCHMARK(BM_PrepararCargasInternas)->Unit(benchmark::kMillisecond);
 
 void BM_LeerFicheroTrabajo(benchmark::State& state) {
   calculo& c = Comun().Calculo();
-  c.PrepararClima();
-  c.PrepararCargasInternas();
-  for (auto _ : state) c.LeerFicheroTrabajo();
+  if (!Paso(state, [&] {
+        c.PrepararClima();
+        c.PrepararCargasInternas();
+      }))
+    return;
+  for (auto _ : state)
+    if (!Paso(state, [&] { c.LeerFicheroTrabajo(); })) break;
 }
 BENCHMARK(BM_LeerFicheroTrabajo)->Unit(benchmark::kMillisecond);
 
 // The three steps of a run that hand their series through the work file.
 void BM_PreparacionCompleta(benchmark::State& state) {
   calculo& c = Comun().Calculo();
-  for (auto _ : state) {
-    c.PrepararClima();
-    c.PrepararCargasInternas();
-    c.LeerFicheroTrabajo();
-  }
+  for (auto _ : state)
+    if (!Paso(state, [&] {
+          c.PrepararClima();
+          c.PrepararCargasInternas();
+          c.LeerFicheroTrabajo();
+        }))
+      break;
 }
 BENCHMARK(BM_PreparacionCompleta)->Unit(benchmark::kMillisecond);
 
@@ -152,10 +172,12 @@ void BM_IdaYVueltaFicheroTrabajo(benchmark::State& state) {
   motor::DestinosTrabajo d;
   for (int i = 1; i < motor::kAtributosVersion2; ++i) d.emplace_back(motor::kAtributosTrabajo[i].nombre, destino[i - 1].data());
   const fs::path ruta = Comun().Carpeta() / "database/Ida.xml";
-  for (auto _ : state) {
-    motor::EscribirFicheroTrabajo(ruta, motor::kAtributosVersion2, f);
-    motor::LeerFicheroTrabajo(ruta, d);
-  }
+  for (auto _ : state)
+    if (!Paso(state, [&] {
+          motor::EscribirFicheroTrabajo(ruta, motor::kAtributosVersion2, f);
+          motor::LeerFicheroTrabajo(ruta, d);
+        }))
+      return;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(ruta)) * 2);
 }
 BENCHMARK(BM_IdaYVueltaFicheroTrabajo)->Unit(benchmark::kMillisecond);
