@@ -2,6 +2,7 @@
 // actions of the building reader, and the hand-off of the pictures.
 
 #include <array>
+#include <cmath>
 
 #include "app/entry/funbas.h"
 #include "app/project/imagenes.h"
@@ -60,12 +61,18 @@ void LeerCalendario(Lectura& l, XMLNode uso) {
   for (int m = 1; m <= 12; ++m) l.dg.AccionMes[static_cast<std::size_t>(m)] = ComoTexto(ValorPosicion(acciones, m));
 }
 
+// 100 × a / b, or the field's value when that is not a finite number.
+float Cociente(float a, float b, float actual) {
+  const float r = 100.0f * a / b;
+  return std::isfinite(r) ? r : actual;
+}
+
 void LeerIluminacion(Lectura& l, XMLNode ilu) {
   DatosGenerales& dg = l.dg;
   if (Atributo(ilu, "Lux")) {
     dg.Lux = NumeroAtributo(ilu, "Lux");
     dg.EPotIluMax = NumeroAtributo(ilu, "EPotIluMax");
-    if (dg.Lux > 0) dg.VEII = 100.0f * dg.EPotIluMax / dg.Lux;
+    if (dg.Lux > 0) dg.VEII = Cociente(dg.EPotIluMax, dg.Lux, dg.VEII);
     dg.Qescaparates = NumeroAtributo(ilu, "Qescaparates");
     dg.VEIIMax = NumeroAtributo(ilu, "VEIIMax");
     dg.TipoVEIIMax = TextoAtributo(ilu, "TipoVEIIMax");
@@ -74,7 +81,7 @@ void LeerIluminacion(Lectura& l, XMLNode ilu) {
     dg.EPotIluMax = NumeroAtributo(ilu, "EPotIluMax");
     dg.Qescaparates = NumeroAtributo(ilu, "Qescaparates");
     dg.VEIIMax = NumeroAtributo(ilu, "VEIIMax");
-    if (dg.VEII > 0) dg.Lux = 100.0f * dg.EPotIluMax / dg.VEII;
+    if (dg.VEII > 0) dg.Lux = Cociente(dg.EPotIluMax, dg.VEII, dg.Lux);
     dg.TipoVEIIMax = "VIEElim=(Definir)    Otros (iluminancia media)";
   }
 }
