@@ -252,7 +252,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // climate load as far as it concerns this window: title line into Label11,
   // altitude and latitude of the weather file into the climate edits).
   void RecargarClima();
-  // Who reloads the weather; empty: RecargarClima's own reading.
+  // Who reloads the weather; empty: the active building's calculation object
+  // (calculo::CargarClima) or, without the engine, RecargarClima's own reading.
   std::function<void(TForm1&)> CargaClima;
 
   // --- Certifier -------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/engine/calculo.h"
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
@@ -204,6 +205,10 @@ std::string TForm1::CabeceraFicheroClima() {
 void TForm1::RecargarClima() {
   if (CargaClima) {
     CargaClima(*this);
+    return;
+  }
+  if (calculo* c = Gestor->activo->GetCalculo()) {
+    c->CargarClima();
     return;
   }
   // Without the calculation engine only what this window shows is read: the

@@ -49,6 +49,23 @@ TEST_F(Localizacion_, ProvinciaYMunicipioRellenanAltitudLatitudZonaYClima) {
   EXPECT_EQ(Activo().GetLocalizacion().Municipio, otra);
 }
 
+TEST_F(Localizacion_, CadaProvinciaDeLaTablaTieneCapitalConZona) {
+  // The capitals of the shipped table are written as the zone rule knows them.
+  const auto provincias = form->CBProvinciaxml->Items->Vector();
+  ASSERT_EQ(provincias.size(), 52u);
+  for (const std::string& p : provincias) {
+    EXPECT_FALSE(form->ZonaClimaticaPorAltitud(p, 0).empty()) << p << " -> " << form->CapitalDeProvincia(p);
+    form->CargarLocalidades(p, "Edificio");
+    EXPECT_GE(form->IndiceLocalidad(form->CapitalDeProvincia(p), "Edificio"), 0) << p;
+  }
+  EXPECT_EQ(form->ZonaClimaticaPorAltitud("Valencia/València", 49), "B3");
+  EXPECT_EQ(form->ZonaClimaticaPorAltitud("Valencia/València", 50), "C3");
+  EXPECT_EQ(form->ZonaClimaticaPorAltitud("Badajoz", 399), "C4");
+  EXPECT_EQ(form->ZonaClimaticaPorAltitud("Santa Cruz de Tenerife", 350), "A2c");
+  EXPECT_EQ(form->ZonaClimaticaPorAltitud("Provincia inventada", 10), "");
+  EXPECT_EQ(form->IndiceLocalidad("", "Edificio"), -1);
+}
+
 TEST_F(Localizacion_, AltitudConZonaAutomaticaYConZonaModificada) {
   Ver(form->TabSheet2);
   // Valencia: 49 m B3, 50 m C3, 950 m E1, stored when the edit is left.

@@ -6,6 +6,8 @@
 #include "app/ui/main/tests/ventana_prueba.h"
 #include <QImage>
 
+#include "app/engine/calculo.h"
+#include "app/engine/motor.h"
 #include "platform/rtl/ficheros.h"
 
 namespace principal::prueba {
@@ -128,6 +130,20 @@ TEST_F(Inicio, SinListaDeProvinciasNiCertificadorLaVentanaSigueUtil) {
   EXPECT_FALSE(host.Mostrado("se ha creado vacío"));
   form.reset();
   fs::remove_all(carpeta);
+}
+
+TEST_F(Inicio, ConElMotorCadaEdificioTieneSuCalculoYSuClima) {
+  MotorCalculoActual motor;
+  host.Limpiar();
+  Abrir(carpeta_);
+  ASSERT_NE(Activo().GetCalculo(), nullptr);
+  EXPECT_EQ(form->Label11->Caption().rfind("ZonaB3", 0), 0u) << form->Label11->Caption();
+  EXPECT_EQ(form->Easnmxml->Text(), "23") << "the tab shows the building's altitude";
+  EdificioCorrecto();
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  ASSERT_NE(Activo().GetCalculo(), nullptr);
+  EXPECT_NE(Activo().GetCalculo(), form->Gestor->GetEdificio("Viejo")->GetCalculo());
+  form.reset();  // the buildings go with their calculation objects while the engine is installed
 }
 
 // --- Router -----------------------------------------------------------------------
