@@ -185,7 +185,9 @@ bool LeerFicheroClima(const std::filesystem::path& ruta, LecturaClima& lectura) 
     return false;
   };
 
-  Lineas lineas(*contenido);
+  std::string_view texto = *contenido;
+  if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);  // a UTF-8 byte-order mark
+  Lineas lineas(texto);
   const std::optional<std::string_view> l1 = lineas.Siguiente();
   const std::optional<std::string_view> l2 = lineas.Siguiente();
   if (!l1 || !l2) return inservible("le falta la cabecera.");

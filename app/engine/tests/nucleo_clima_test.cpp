@@ -133,6 +133,13 @@ TEST_F(LecturaClima, CabeceraEnLaVentanaYLatitudEnElEdificio) {
   EXPECT_TRUE(host.mensajes.empty());
 }
 
+TEST_F(LecturaClima, MarcaDeOrdenYTituloEnWindows1252) {
+  PonerMet("C2", "\xEF\xBB\xBF" + TextoMet([](int) { return HoraMet{}; }, "40.4\t3.7\t667\t0", "A\xF1o tipo"));
+  Situar(Activo(), "C2");
+  ASSERT_TRUE(Calculo().LeerFicheroMet());
+  EXPECT_EQ(Ventana().Texto("Label11"), "A\xC3\xB1o tipo");
+}
+
 TEST_F(LecturaClima, LatitudFueraDeRangoSeSustituyePor40) {
   PonerMet("C2", TextoMet([](int) { return HoraMet{}; }, "95\t3.7\t667\t0"));
   Situar(Activo(), "C2");
