@@ -16,84 +16,31 @@
 #include "platform/rtl/host.h"
 
 // ---------------------------------------------------------------------------
-// Call points into the installations and results parts of the engine.
-//
-// The driver calls these members of calculo, which the installations and
-// results parts declare in their own fragments. Until a part has declared
-// one, the call does nothing (a value it would return is 0, the energy
-// itself for the conversion of kind 0): the installations outputs, the
-// lighting consumption, the photovoltaic production and the conversions then
-// stay at zero while the thermal results are complete.
+// Calls into the installations and results parts of the engine, as the
+// driver makes them.
 // ---------------------------------------------------------------------------
 namespace llamadas {
 
-template <class C>
-void ActualizarProgreso(C& c, int hora, int paso) {
-  if constexpr (requires { c.ActualizarProgreso(hora, paso); }) {
-    c.ActualizarProgreso(hora, paso);
-  } else if (hora % 876 == 0) {
-    rtl::host().Progreso(paso * 50 + hora * 50 / 8760);
-  }
+inline void ActualizarProgreso(calculo& c, int hora, int paso) { c.ActualizarProgreso(hora, paso); }
+inline void ConsumoIluminacion(calculo& c) { c.ConsumoIluminacion(); }
+inline void RepartirSuperficieSistemas(calculo& c, float superficieACS) { c.RepartirSuperficieSistemas(superficieACS); }
+inline void SimularInstalacionesHora(calculo& c, float the, float tbhLocal, float consigna, float tse, int hora,
+                                     float supACS, XMLNode item, bool soloVentilacion) {
+  c.SimularInstalacionesHora(the, tbhLocal, consigna, tse, hora, supACS, item, soloVentilacion ? 1 : 0);
 }
-
-template <class C>
-void ConsumoIluminacion(C& c) {
-  if constexpr (requires { c.ConsumoIluminacion(); }) c.ConsumoIluminacion();
+inline void CargaLatenteHora(calculo& c, int hora, float latente, float eficienciaLatente) {
+  c.CargaLatenteHora(hora, latente, eficienciaLatente);
 }
-
-template <class C>
-void RepartirSuperficieSistemas(C& c, float superficieACS) {
-  if constexpr (requires { c.RepartirSuperficieSistemas(superficieACS); }) c.RepartirSuperficieSistemas(superficieACS);
-}
-
-template <class C>
-void SimularInstalacionesHora(C& c, float the, float tbhLocal, float consigna, float tse, int hora, float supACS,
-                              XMLNode item, bool soloVentilacion) {
-  if constexpr (requires { c.SimularInstalacionesHora(the, tbhLocal, consigna, tse, hora, supACS, item, soloVentilacion); })
-    c.SimularInstalacionesHora(the, tbhLocal, consigna, tse, hora, supACS, item, soloVentilacion);
-}
-
-template <class C>
-void CargaLatenteHora(C& c, int hora, float latente, float eficienciaLatente) {
-  if constexpr (requires { c.CargaLatenteHora(hora, latente, eficienciaLatente); })
-    c.CargaLatenteHora(hora, latente, eficienciaLatente);
-}
-
-template <class C>
-float ProduccionFVHora(C& c, int hora) {
-  if constexpr (requires { c.ProduccionFVHora(hora); }) return static_cast<float>(c.ProduccionFVHora(hora));
-  return 0.0f;
-}
-
+inline float ProduccionFVHora(calculo& c, int hora) { return c.ProduccionFVHora(hora); }
 // F(c, kind, E).
-template <class C>
-float FactorPaso(C& c, const std::string& portador, int tipo, float energia) {
-  if constexpr (requires { c.AplicarFactorPaso(portador, tipo, energia); })
-    return static_cast<float>(c.AplicarFactorPaso(portador, tipo, energia));
-  return tipo == 0 ? energia : 0.0f;
+inline float FactorPaso(calculo& c, const std::string& portador, int tipo, float energia) {
+  return c.AplicarFactorPaso(portador, tipo, energia);
 }
-
-// The conversions used directly for ventilation and lighting.
-template <class C>
-float FactorCO2(C& c, const std::string& portador, float e) {
-  if constexpr (requires { c.AplicarFactorCO2(portador, e); }) return static_cast<float>(c.AplicarFactorCO2(portador, e));
-  return 0.0f;
-}
-template <class C>
-float FactorEPNoR(C& c, const std::string& portador, float e) {
-  if constexpr (requires { c.AplicarFactorEPNoR(portador, e); }) return static_cast<float>(c.AplicarFactorEPNoR(portador, e));
-  return 0.0f;
-}
-template <class C>
-float FactorEPR(C& c, const std::string& portador, float e) {
-  if constexpr (requires { c.AplicarFactorEPR(portador, e); }) return static_cast<float>(c.AplicarFactorEPR(portador, e));
-  return 0.0f;
-}
-template <class C>
-float FactorEPTotal(C& c, const std::string& portador, float e) {
-  if constexpr (requires { c.AplicarFactorEPTotal(portador, e); })
-    return static_cast<float>(c.AplicarFactorEPTotal(portador, e));
-  return 0.0f;
+inline float FactorCO2(calculo& c, const std::string& portador, float e) { return c.AplicarFactorCO2(portador, e); }
+inline float FactorEPNoR(calculo& c, const std::string& portador, float e) { return c.AplicarFactorEPNoR(portador, e); }
+inline float FactorEPR(calculo& c, const std::string& portador, float e) { return c.AplicarFactorEPR(portador, e); }
+inline float FactorEPTotal(calculo& c, const std::string& portador, float e) {
+  return c.AplicarFactorEPTotal(portador, e);
 }
 
 }  // namespace llamadas

@@ -249,6 +249,67 @@ TEST_F(Caja, CargaNoAtendidaSinEquiposPorDefecto) {
   EXPECT_FLOAT_EQ(Zona().TempSecaLocal[4000], 20.0f);
 }
 
+TEST_F(Caja, FreeCoolingSoloEnPerfilesTerciariosConUTA) {
+  // A warm box in cool outdoor air: cooling hours in which the outdoor air
+  // is colder than the zone. Only a tertiary profile above 3 retries with
+  // free cooling.
+  Clima(10.0f, 0.0f);
+  for (int h = 1; h <= 8760; ++h) {
+    C().TRR[static_cast<std::size_t>(h)] = 22.0f;
+    C().QOCUPSh[static_cast<std::size_t>(h)] = 30.0f;
+    C().NRR[static_cast<std::size_t>(h)] = 100.0f;
+  }
+  Ventilacion v = E().GetVentilacion();
+  v.nrenovventilacion = 1.0f;
+  E().SetVentilacion(v);
+  DatosGenerales d = Datos();
+  d.ManejoVentilacion = "UTA";
+  d.TipoCO2 = "Coef. operacionales + freecooling";
+  d.UTAFreeCooling = "FreeCoolingTermico";
+  d.ControlVent = "Control por compuertas";
+  d.CaudalUTA = 600.0f;
+  d.TminImp = 5.0f;
+  float demandaSinFree = 0.0f;
+  for (int perfil : {0, 3, 4}) {
+    d.PerfilUso = perfil;
+    E().SetDatosGenerales(d);
+    C().SimularVariante(&registro);
+    int horas = 0, hora = 0;
+    for (int h = 1; h <= 8760; ++h)
+      if (Zona().HorasFreeCooling[static_cast<std::size_t>(h)] == 1.0f) ++horas, hora = h;
+    if (perfil > 3) {
+      EXPECT_GT(horas, 1000) << perfil;
+      // The retried hours take the unit's whole flow, and the outdoor air
+      // removes load that the first pass had to cool.
+      EXPECT_FLOAT_EQ(Zona().CaudalAireExterior[static_cast<std::size_t>(hora)], 600.0f);
+      EXPECT_LT(C().DemandaRefrigeracion[0], demandaSinFree);
+    } else {
+      EXPECT_EQ(horas, 0) << perfil;
+      EXPECT_GT(C().DemandaRefrigeracion[0], 0.0f) << perfil;
+      demandaSinFree = C().DemandaRefrigeracion[0];
+    }
+  }
+}
+
+TEST_F(Caja, ElectricidadDeVentiladoresPorMesYAno) {
+  Clima(10.0f, 0.0f);
+  DatosGenerales d = Datos();
+  d.TipoVentilacion2 = "Mecanica";
+  d.Recuperador = "No";
+  d.WRecuperador = 100.0f;  // W
+  E().SetDatosGenerales(d);
+  for (int fila : {1, 3, 4, 5}) C().FactorCO2[static_cast<std::size_t>(fila)] = 0.5f;
+  C().SimularVariante(&registro);
+  EXPECT_NEAR(Zona().ConsumoVentilacion[0], 876.0f, 0.1f);  // 100 W all year, kWh (summed in single precision)
+  EXPECT_NEAR(C().EFinalVentilacion[1], 74.4f, 1e-3);  // January, kWh
+  EXPECT_NEAR(C().EFinalVentilacion[0], 8.76f, 1e-3);  // the year per m2
+  float suma = 0.0f;
+  for (int m = 1; m <= 12; ++m) suma += C().EmisionesVentilacion[static_cast<std::size_t>(m)];
+  EXPECT_NEAR(C().EmisionesVentilacion[0], suma, 1e-4);
+  EXPECT_NEAR(C().EmisionesVentilacion[1], 74.4f * 0.5f / 100.0f, 1e-3);
+  EXPECT_NEAR(C().EmisionesElectricidad, 8.76f * 0.5f, 1e-3);
+}
+
 TEST_F(Caja, FicheroHorarioDeLaVariante) {
   Clima(0.0f, 20.0f);
   C().SimularVariante(&registro);
