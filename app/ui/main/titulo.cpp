@@ -202,7 +202,7 @@ void TForm1::MostrarDatosGenerales() {
     SGInalterables->SetCell(0, 0, "Tipo");
     SGInalterables->SetCell(1, 0, "Texto");
     if (SGInalterables->RowCount() < 2) SGInalterables->SetRowCount(2);
-    SGInalterables->SetRow(1);
+    SGInalterables->SetSelection({SGInalterables->Col(), 1, SGInalterables->Col(), 1});  // no click from the show
     Button1->Show();
     Button2->Show();
   }
