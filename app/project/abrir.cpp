@@ -293,9 +293,9 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   PlanoFijado = planoAntes;
   ImagenFijada = imagenAntes;
   if (!error.empty())
-    rtl::host().Mensaje("No se ha podido abrir el fichero «" + fichero + "».\n" + error +
-                            "\nEl proyecto abierto no se ha modificado.",
-                        "Error al abrir el proyecto", rtl::Botones::Ok, rtl::Icono::Error);
+    rtl::host().Mensaje(
+        "No se ha podido abrir el fichero «" + fichero + "».\n" + error + "\nEl proyecto abierto no se ha modificado.",
+        "Error al abrir el proyecto", rtl::Botones::Ok, rtl::Icono::Error);
   return false;
 }
 
@@ -370,8 +370,7 @@ bool TAbrir::LimiteAnteriores(const std::string& modo, bool hayCompanero) {
   const int m = hayCompanero ? 1 : 0;
   const int total = modo == "Anadir" ? Form1->Gestor->NumEdificios() + 1 + m : 1 + m;
   if (total <= GestorEdifActivo::MaxEdificios) return true;
-  rtl::host().Mensaje("El nº total de edificios sería mayor de 6", "No se abre ningún fichero nuevo",
-                      rtl::Botones::Ok);
+  rtl::host().Mensaje("El nº total de edificios sería mayor de 6", "No se abre ningún fichero nuevo", rtl::Botones::Ok);
   return false;
 }
 
@@ -444,9 +443,9 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
     return;
   }
   if ((*lineas)[0] != "*Version" && (*lineas)[0] != "*[S] Version") {
-    rtl::host().Mensaje("El fichero «" + fichero +
-                            "» no es un proyecto de texto: su primera línea no es la de la versión.",
-                        "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
+    rtl::host().Mensaje(
+        "El fichero «" + fichero + "» no es un proyecto de texto: su primera línea no es la de la versión.",
+        "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
     return;
   }
 

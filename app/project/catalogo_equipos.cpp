@@ -86,12 +86,12 @@ bool CurvaCaldera(Instalaciones& r, const std::string& tipo) {
 }
 
 void BorrarCurvas(Instalaciones& r) {
-  for (float* c : {&r.aR0, &r.aR1, &r.aR2, &r.aR3, &r.aR4, &r.aR5, &r.eR0, &r.eR1, &r.eR2, &r.eR3, &r.eR4,
-                   &r.eR5, &r.eR6, &r.bR0, &r.bR1, &r.bR2, &r.bR3, &r.bR4, &r.bR5, &r.cR0, &r.cR1, &r.cR2,
-                   &r.cR3, &r.aaQ0, &r.aaQ1, &r.aaQ2, &r.aaQ3, &r.aaQ4, &r.aaQ5, &r.abQ0, &r.abQ1, &r.abQ2,
-                   &r.abQ3, &r.abQ4, &r.abQ5, &r.baQ0, &r.baQ1, &r.baQ2, &r.baQ3, &r.baQ4, &r.baQ5, &r.bbQ0,
-                   &r.bbQ1, &r.bbQ2, &r.bbQ3, &r.bbQ4, &r.bbQ5, &r.cQ0, &r.cQ1, &r.cQ2, &r.cQ3, &r.cC0,
-                   &r.cC1, &r.cC2, &r.cC3, &r.gC0, &r.gC1, &r.gC2, &r.gC3, &r.TeCambio})
+  for (float* c :
+       {&r.aR0,  &r.aR1,  &r.aR2,  &r.aR3,  &r.aR4,  &r.aR5,  &r.eR0,  &r.eR1,  &r.eR2,  &r.eR3,  &r.eR4,  &r.eR5,
+        &r.eR6,  &r.bR0,  &r.bR1,  &r.bR2,  &r.bR3,  &r.bR4,  &r.bR5,  &r.cR0,  &r.cR1,  &r.cR2,  &r.cR3,  &r.aaQ0,
+        &r.aaQ1, &r.aaQ2, &r.aaQ3, &r.aaQ4, &r.aaQ5, &r.abQ0, &r.abQ1, &r.abQ2, &r.abQ3, &r.abQ4, &r.abQ5, &r.baQ0,
+        &r.baQ1, &r.baQ2, &r.baQ3, &r.baQ4, &r.baQ5, &r.bbQ0, &r.bbQ1, &r.bbQ2, &r.bbQ3, &r.bbQ4, &r.bbQ5, &r.cQ0,
+        &r.cQ1,  &r.cQ2,  &r.cQ3,  &r.cC0,  &r.cC1,  &r.cC2,  &r.cC3,  &r.gC0,  &r.gC1,  &r.gC2,  &r.gC3,  &r.TeCambio})
     *c = 0.0f;
 }
 

@@ -149,8 +149,8 @@ void Importar(TAbrir& abrir, XMLNode elemento, const char* nombre, unsigned char
   }
   // The text stays as the file has it, so that saving the project keeps it.
   const std::string cual = std::strcmp(nombre, "Imagen") == 0 ? "La foto del edificio" : "El plano del edificio";
-  const std::string texto = cual + " que guarda el proyecto no se puede mostrar: " + motivo +
-                            ".\n¿Desea abrir el proyecto sin esta imagen?";
+  const std::string texto =
+      cual + " que guarda el proyecto no se puede mostrar: " + motivo + ".\n¿Desea abrir el proyecto sin esta imagen?";
   if (rtl::host().Mensaje(texto, "AVISO", rtl::Botones::YesNo, rtl::Icono::Aviso) != rtl::Respuesta::Yes)
     throw AperturaCancelada();
   (void)abrir;
@@ -208,7 +208,8 @@ void EscribirBMP(std::vector<unsigned char>& bmp, const unsigned char* pixeles, 
     bmp.insert(bmp.end(), relleno, 0);
   }
   const auto tamano = static_cast<std::uint32_t>(bmp.size() - inicio);
-  for (int i = 0; i < 4; ++i) bmp[inicio + 2 + static_cast<std::size_t>(i)] = static_cast<unsigned char>((tamano >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    bmp[inicio + 2 + static_cast<std::size_t>(i)] = static_cast<unsigned char>((tamano >> (8 * i)) & 0xFF);
 }
 
 void ImportarImagenes(TAbrir& abrir, XMLNode elemento) {

@@ -92,7 +92,7 @@ void LeerCubiertas(Lectura& l) {
 
   static constexpr std::array<const char*, 3> kMarcasHz = {"RCubiertaExt1Reh", "RCubiertaExt2Reh", "RCubiertaExt3Reh"};
   static constexpr std::array<Marca, 3> kCamposHz = {&Recinto::RCubiertaExt1Reh, &Recinto::RCubiertaExt2Reh,
-                                                      &Recinto::RCubiertaExt3Reh};
+                                                     &Recinto::RCubiertaExt3Reh};
   Familia(s, "CubiertasHz", 3, c.CubiertasHz, [&](XMLNode t, int i) {
     const auto k = static_cast<std::size_t>(i);
     z.Cubierta_horiz_sol_m2[k] = Numero(t, "Cubierta_horiz_sol_m2");
@@ -104,7 +104,7 @@ void LeerCubiertas(Lectura& l) {
   static constexpr std::array<const char*, 3> kMarcasIncl = {"RCubiertaExtInc1Reh", "RCubiertaExtInc2Reh",
                                                              "RCubiertaExtInc3Reh"};
   static constexpr std::array<Marca, 3> kCamposIncl = {&Recinto::RCubiertaExtInc1Reh, &Recinto::RCubiertaExtInc2Reh,
-                                                        &Recinto::RCubiertaExtInc3Reh};
+                                                       &Recinto::RCubiertaExtInc3Reh};
   using Areas = std::array<float, 3> Recinto::*;
   static constexpr std::array<std::pair<const char*, Areas>, 12> kAreasIncl = {{
       {"Cubierta_incl_norte_m2", &Recinto::Cubierta_incl_norte_m2},
@@ -177,11 +177,11 @@ void LeerMuros(Lectura& l) {
       {"Muro_ext_Var_sur_este_m2", &Recinto::Muro_ext_Var_sur_este_m2},
       {"Muro_ext_Var_este_m2", &Recinto::Muro_ext_Var_este_m2},
   }};
-  static constexpr std::array<const char*, 5> kMarcas = {"RMuroExt1Reh", "RMuroExt2Reh", "RMuroExt3Reh",
-                                                         "RMuroExt4Reh", "RMuroExt5Reh"};
+  static constexpr std::array<const char*, 5> kMarcas = {"RMuroExt1Reh", "RMuroExt2Reh", "RMuroExt3Reh", "RMuroExt4Reh",
+                                                         "RMuroExt5Reh"};
   static constexpr std::array<Marca, 5> kCampos = {&Recinto::RMuroExt1Reh, &Recinto::RMuroExt2Reh,
-                                                    &Recinto::RMuroExt3Reh, &Recinto::RMuroExt4Reh,
-                                                    &Recinto::RMuroExt5Reh};
+                                                   &Recinto::RMuroExt3Reh, &Recinto::RMuroExt4Reh,
+                                                   &Recinto::RMuroExt5Reh};
   Familia(s, "MurosExt", 5, c.MurosExt, [&](XMLNode t, int i) {
     const auto k = static_cast<std::size_t>(i);
     for (const auto& [hoja, campo] : kAreas) (z.*campo)[k] = Numero(t, hoja);
@@ -231,7 +231,7 @@ void LeerSuelos(Lectura& l) {
   static constexpr std::array<const char*, 3> kMarcasTerreno = {"RSueloTerreno1Reh", "RSueloTerreno2Reh",
                                                                 "RSueloTerreno3Reh"};
   static constexpr std::array<Marca, 3> kCamposTerreno = {&Recinto::RSueloTerreno1Reh, &Recinto::RSueloTerreno2Reh,
-                                                           &Recinto::RSueloTerreno3Reh};
+                                                          &Recinto::RSueloTerreno3Reh};
   Familia(s, "SuelosTerreno", 3, c.SuelosTerreno, [&](XMLNode t, int i) {
     const auto k = static_cast<std::size_t>(i);
     z.Suelo_al_terreno_m2[k] = Numero(t, "Suelo_al_terreno_m2");

@@ -149,8 +149,8 @@ void LeerDatosGeneralesActuales(Lectura& l) {
 void LeerDefinicion(Lectura& l) {
   XMLNode d = l.vorda.getChildNode("Definicion");
   DatosGenerales& dg = l.dg;
-  static constexpr std::array<const char*, DatosGenerales::NumMemos> kMemos = {
-      "Memo0", "Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6", "Memo7"};
+  static constexpr std::array<const char*, DatosGenerales::NumMemos> kMemos = {"Memo0", "Memo1", "Memo2", "Memo3",
+                                                                               "Memo4", "Memo5", "Memo6", "Memo7"};
   for (int m = 0; m < DatosGenerales::NumMemos; ++m) {
     XMLNode b = d.getChildNode(kMemos[static_cast<std::size_t>(m)]);
     auto& lineas = dg.Memo[static_cast<std::size_t>(m)];
@@ -183,8 +183,13 @@ void LeerDefinicion(Lectura& l) {
   // "<500" is what the project writer writes for band 0.
   dg.Coste = 1;
   Eleccion(d, "Coste",
-           {{"<500", 0}, {"500-1000", 1}, {"1000-10000", 2}, {"10000-25000", 3}, {"25000-50000", 4},
-            {"50000-100000", 5}, {">100000", 6}},
+           {{"<500", 0},
+            {"500-1000", 1},
+            {"1000-10000", 2},
+            {"10000-25000", 3},
+            {"25000-50000", 4},
+            {"50000-100000", 5},
+            {">100000", 6}},
            dg.Coste);
   dg.PlazoAmortizacion = 0;
   Eleccion(d, "PlazoAmortizacion", {{"<5", 0}, {"5-10", 1}, {"10-15", 2}, {">15", 3}}, dg.PlazoAmortizacion);
@@ -322,8 +327,8 @@ void LeerObstaculosRemotos(Lectura& l) {
   // Files whose writer put the obstacles last inside the general data.
   if (o.isEmpty()) o = l.datosGenerales.getChildNode("Obstaculos_remotos");
   static constexpr std::array<const char*, ObstaculosRemotos::NumValores> kHojas = {
-      "Oeste_Altura",    "Oeste_Distancia",    "SurOeste_Altura", "SurOeste_Distancia", "Sur_Altura",
-      "Sur_Distancia",   "SurEste_Altura",     "SurEste_Distancia", "Este_Altura",       "Este_Distancia"};
+      "Oeste_Altura",  "Oeste_Distancia", "SurOeste_Altura",   "SurOeste_Distancia", "Sur_Altura",
+      "Sur_Distancia", "SurEste_Altura",  "SurEste_Distancia", "Este_Altura",        "Este_Distancia"};
   for (int i = 0; i < ObstaculosRemotos::NumValores; ++i) {
     const char* hoja = kHojas[static_cast<std::size_t>(i)];
     if (TieneValor(o, hoja)) l.obs[i] = Numero(o, hoja);

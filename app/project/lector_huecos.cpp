@@ -24,7 +24,7 @@ struct Obstaculo {
 struct Orientacion {
   int columna;
   const char* ventanas;
-  const char* separacion;  // null: not read
+  const char* separacion;               // null: not read
   std::array<Obstaculo, 3> obstaculos;  // west to east; null names end the list
 };
 
@@ -96,8 +96,7 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h) {
   Eleccion(g, "Tipo_de_Vinf_Caja_persiana",
            {{"Estanco", 0}, {"1 mm rendija", 1}, {"2 mm rendija", 2}, {"Se facilita V", 3}},
            h.Tipo_de_Vinf_Caja_persiana);
-  Eleccion(g, "Tipo_de_hueco", {{"Ventana", 0}, {"Puerta", 1}, {"Lucernario", 2}, {"Escaparate", 3}},
-           h.Tipo_de_hueco);
+  Eleccion(g, "Tipo_de_hueco", {{"Ventana", 0}, {"Puerta", 1}, {"Lucernario", 2}, {"Escaparate", 3}}, h.Tipo_de_hueco);
 
   Recinto* zona = l.edificio.GetRecinto(0);
   for (const Orientacion& o : kOrientaciones) {

@@ -66,8 +66,8 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   if (dg.Recuperador == "SinFreecooling") dg.Recuperador = "SensibleSinBypass";
   if (dg.Recuperador == "ConFreecooling") dg.Recuperador = "SensibleConBypass";
   if (anterior && !l.VersionEs({"VORDAPLUS v5.09", "VORDAPLUS v5.10", "VORDAPLUS v5.11", "VORDAPLUS v6.1"}))
-    rtl::host().Mensaje("Revisar datos consumo recuperador. Se cambia definición a partir de la versión 5.09",
-                        "AVISO", rtl::Botones::Ok);
+    rtl::host().Mensaje("Revisar datos consumo recuperador. Se cambia definición a partir de la versión 5.09", "AVISO",
+                        rtl::Botones::Ok);
 
   dg.ERelaMasa = TieneValor(s, "ERelaMasa") ? Numero(s, "ERelaMasa") : 1.0f;
   if (dg.ERelaMasa == 0.0f) dg.ERelaMasa = 1.0f;
@@ -119,7 +119,8 @@ void LeerCurvas(XMLNode s, Instalaciones& r) {
     const char* hoja;
     float Instalaciones::*campo;
   };
-#define PV_CURVA(x) Campo{#x, &Instalaciones::x}
+#define PV_CURVA(x) \
+  Campo { #x, &Instalaciones::x }
   static const Campo kCurvas[] = {
       PV_CURVA(aaQ0), PV_CURVA(aaQ1), PV_CURVA(aaQ2), PV_CURVA(aaQ3), PV_CURVA(aaQ4), PV_CURVA(aaQ5),
       PV_CURVA(abQ0), PV_CURVA(abQ1), PV_CURVA(abQ2), PV_CURVA(abQ3), PV_CURVA(abQ4), PV_CURVA(abQ5),
@@ -198,10 +199,10 @@ void LeerSistema(Lectura& l, XMLNode s) {
     float Instalaciones::*Rend;
     std::string Instalaciones::*Control;
   };
-#define PV_CIRCUITO(c)                                                                                   \
-  Circuito {                                                                                             \
+#define PV_CIRCUITO(c)                                                                                       \
+  Circuito {                                                                                                 \
     "Caudal" #c, "DT" #c, "P" #c, "Rend" #c, "control" #c, &Instalaciones::Caudal##c, &Instalaciones::DT##c, \
-        &Instalaciones::P##c, &Instalaciones::Rend##c, &Instalaciones::control##c                        \
+        &Instalaciones::P##c, &Instalaciones::Rend##c, &Instalaciones::control##c                            \
   }
   static const Circuito kCircuitos[] = {PV_CIRCUITO(SBZ), PV_CIRCUITO(GEN1), PV_CIRCUITO(GEN2),
                                         PV_CIRCUITO(DEP), PV_CIRCUITO(INT),  PV_CIRCUITO(RET)};

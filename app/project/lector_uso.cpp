@@ -24,8 +24,8 @@ const char* ValorPosicion(XMLNode e, int k) {
 
 void LeerHorarios(Lectura& l, XMLNode uso) {
   // Kinds in reading order with their group in the record.
-  static constexpr std::array<std::pair<const char*, int>, DatosGenerales::NumGruposPerfil> kTipos = {{
-      {"C1", 0}, {"C2", 1}, {"CIlu", 2}, {"CEq", 3}, {"CNR", 6}, {"CTRh", 5}, {"CTCh", 4}, {"CCAC", 7}}};
+  static constexpr std::array<std::pair<const char*, int>, DatosGenerales::NumGruposPerfil> kTipos = {
+      {{"C1", 0}, {"C2", 1}, {"CIlu", 2}, {"CEq", 3}, {"CNR", 6}, {"CTRh", 5}, {"CTCh", 4}, {"CCAC", 7}}};
   static constexpr std::array<const char*, DatosGenerales::NumTiposDia> kDias = {
       "Laborable", "Sabado", "Domingo", "E1", "E2", "E3", "E4", "E5", "E6"};
   for (const auto& [tipo, grupo] : kTipos)

@@ -56,8 +56,7 @@ int Entero(XMLNode padre, const char* hoja);
 bool Bandera(XMLNode padre, const char* hoja, const char* si);
 // The code of the first listed text equal to the value (exact comparison);
 // the field is left as it is when none matches or there is no value.
-void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<const char*, int>> opciones,
-              int& campo);
+void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<const char*, int>> opciones, int& campo);
 // A plain decimal integer (sign and digits); anything else, also no value,
 // throws ErrorLectura naming the element.
 int EnteroEstricto(XMLNode padre, const char* hoja);
@@ -69,19 +68,19 @@ float NumeroAtributo(XMLNode elemento, const char* nombre);
 
 // --- Sections, in reading order --------------------------------------------------
 void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current versions
-void LeerDefinicion(Lectura& l);             // Definicion
+void LeerDefinicion(Lectura& l);              // Definicion
 void LeerDatosGenerales61(Lectura& l);        // Datos_Generales of version 6.1 files
 void LeerDatosUso(Lectura& l);                // Datos_Uso, schedules, calendar, pictures
 void LeerDatosGeograficos61(Lectura& l);      // Datos_Geograficos of version 6.1 files
 void LeerObstaculosRemotos(Lectura& l);
-void LeerDatosGlobales(Lectura& l);           // with Tipologias
+void LeerDatosGlobales(Lectura& l);  // with Tipologias
 void LeerPuentesTermicos(Lectura& l);
 void LeerCubiertas(Lectura& l);
 void LeerMuros(Lectura& l);
 void LeerSuelos(Lectura& l);
 void LeerHuecos(Lectura& l);
 void LeerMaterialesYComposiciones(Lectura& l);
-void LeerInstalaciones(Lectura& l);           // building-wide leaves, then the systems
+void LeerInstalaciones(Lectura& l);  // building-wide leaves, then the systems
 void LeerMedidasMejora(Lectura& l);
 
 }  // namespace lectura

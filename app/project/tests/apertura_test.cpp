@@ -108,8 +108,8 @@ std::string SieteEdificios() {
 }
 
 std::string ConImagenGIF() {
-  return Documento({kVersionActual + "<Datos_Generales><Imagen><![CDATA[data:image/gif;base64," +
-                    Base64("GIF89a....") + "]]></Imagen></Datos_Generales>"});
+  return Documento({kVersionActual + "<Datos_Generales><Imagen><![CDATA[data:image/gif;base64," + Base64("GIF89a....") +
+                    "]]></Imagen></Datos_Generales>"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,9 +175,9 @@ TEST(FicherosRotos, FechaVaciaNoDetieneLaLectura) {
   Entorno en;
   en.ventana.PonerTexto("DateTimePicker1", "01/01/2000");
   CarpetaTemporal carpeta;
-  EXPECT_TRUE(en.Abrir(carpeta.Escribir(
-      "sin_fecha.xml", Documento({kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "") +
-                                  Hoja("Edificio_Titulo", "Sin fecha") + "</Datos_Generales>"}))));
+  EXPECT_TRUE(en.Abrir(
+      carpeta.Escribir("sin_fecha.xml", Documento({kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "") +
+                                                   Hoja("Edificio_Titulo", "Sin fecha") + "</Datos_Generales>"}))));
   EXPECT_TRUE(en.host.mensajes.empty());
   EXPECT_EQ(en.Activo().GetDatosGenerales().Edificio_Titulo, "Sin fecha");
   EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), "01/01/2000");
@@ -375,9 +375,9 @@ TEST(FormatosAnteriores, TextosQueNoSonProyectos) {
     const char* contenido;
     const char* fragmento;
   };
-  for (const Caso& c : {Caso{"Lista de la compra\n", "primera línea"},
-                        Caso{"*Version\nVORDA v5.03\n", "no indica la versión"},
-                        Caso{"*[S] Version\nVORDA v9.9\n", "versión desconocida («VORDA v9.9»)"}}) {
+  for (const Caso& c :
+       {Caso{"Lista de la compra\n", "primera línea"}, Caso{"*Version\nVORDA v5.03\n", "no indica la versión"},
+        Caso{"*[S] Version\nVORDA v9.9\n", "versión desconocida («VORDA v9.9»)"}}) {
     SCOPED_TRACE(c.contenido);
     Entorno en;
     ProyectoAbierto antes(en);

@@ -89,16 +89,16 @@ TEST_P(Calderas, CurvaPorTipo) {
   EXPECT_EQ(r.Fabricante, "Defecto");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tipos, Calderas,
-    ::testing::Values(CasoCaldera{"1 Caldera", "Condensacion", "", 1.0914f, -0.0914f, 1.0f},
-                      CasoCaldera{"1 Calentador", "Baja temperatura", "", 1.0f, 0.0f, 1.0f},
-                      CasoCaldera{"1 Caldera Mixta", "Convencional", "", 0.97f, 0.03f, 1.0f},
-                      CasoCaldera{"1 Caldera", "Biomasa", "", 0.7159f, 0.2841f, 1.0f},
-                      // The second generator decides for the heat pump with boiler.
-                      CasoCaldera{"1 BC aire-agua + 1 Caldera", "Convencional", "Biomasa", 0.7159f, 0.2841f, 1.0f},
-                      // Accented text is not one of the four types.
-                      CasoCaldera{"1 Caldera", "Condensación", "", 0.0f, 0.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Tipos, Calderas,
+                         ::testing::Values(CasoCaldera{"1 Caldera", "Condensacion", "", 1.0914f, -0.0914f, 1.0f},
+                                           CasoCaldera{"1 Calentador", "Baja temperatura", "", 1.0f, 0.0f, 1.0f},
+                                           CasoCaldera{"1 Caldera Mixta", "Convencional", "", 0.97f, 0.03f, 1.0f},
+                                           CasoCaldera{"1 Caldera", "Biomasa", "", 0.7159f, 0.2841f, 1.0f},
+                                           // The second generator decides for the heat pump with boiler.
+                                           CasoCaldera{"1 BC aire-agua + 1 Caldera", "Convencional", "Biomasa", 0.7159f,
+                                                       0.2841f, 1.0f},
+                                           // Accented text is not one of the four types.
+                                           CasoCaldera{"1 Caldera", "Condensación", "", 0.0f, 0.0f, 0.0f}));
 
 TEST(ClaveCatalogoEquipo, BombaDeCalorConCalderaLlevaAmbasCurvas) {
   Instalaciones r = ConCurvasViejas("1 BC aire-agua + 1 Caldera", "Convencional", "Biomasa");

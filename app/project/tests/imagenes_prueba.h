@@ -2,14 +2,13 @@
 // Pictures made for the tests: PNG and JPEG files encoded here, and the
 // base64 text of a data URL (the system itself has no encoder).
 
+#include <jpeglib.h>
 #include <png.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 // Pixels of a w × h picture whose pixel (x, y) is (10x, 20y, 30 + x + y).
 inline std::vector<unsigned char> PixelesPrueba(int w, int h) {

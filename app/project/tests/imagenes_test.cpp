@@ -85,8 +85,14 @@ TEST(DecodificarImagen, DatosDanadosOAjenosNoRompen) {
 TEST(DecodificarImagen, TamanoDesmesuradoSeRechazaSinReservarlo) {
   // A valid PNG header announcing 60000 × 60000 pixels, and nothing more.
   std::string png = CodificarPNG(1, 1);
-  png[16] = 0; png[17] = 0; png[18] = '\xEA'; png[19] = '\x60';
-  png[20] = 0; png[21] = 0; png[22] = '\xEA'; png[23] = '\x60';
+  png[16] = 0;
+  png[17] = 0;
+  png[18] = '\xEA';
+  png[19] = '\x60';
+  png[20] = 0;
+  png[21] = 0;
+  png[22] = '\xEA';
+  png[23] = '\x60';
   ImagenRGB img;
   EXPECT_NE(DecodificarImagen(png, img), "");
   EXPECT_TRUE(img.pixeles.empty());

@@ -173,8 +173,8 @@ TEST_F(UnEdificio, DatosDeUso) {
   EXPECT_EQ(dg.ControlVent, "Control por compuertas");
   EXPECT_FLOAT_EQ(dg.TminFreeCooling, 12.0f);
   EXPECT_FLOAT_EQ(dg.CaudalUTA, 3500.0f);
-  EXPECT_FLOAT_EQ(dg.RendVentToma, 0.55f);      // Instalaciones has no leaf of its own
-  EXPECT_FLOAT_EQ(dg.PerdPresionToma, 90.0f);   // the Instalaciones leaf stands
+  EXPECT_FLOAT_EQ(dg.RendVentToma, 0.55f);     // Instalaciones has no leaf of its own
+  EXPECT_FLOAT_EQ(dg.PerdPresionToma, 90.0f);  // the Instalaciones leaf stands
   EXPECT_FLOAT_EQ(dg.SuperficieTotalHE5, 1500.0f);
   EXPECT_FLOAT_EQ(dg.SuperficieCubiertaHE5, 0.0f);
   EXPECT_EQ(dg.RehabIntegralHE5, "Si");
@@ -193,7 +193,7 @@ TEST_F(UnEdificio, HorariosCalendarioYAcciones) {
   EXPECT_FLOAT_EQ(dg.CTChLaborable[24], 17.0f);
   EXPECT_FLOAT_EQ(dg.CCACE6[12], 12.0f);
   EXPECT_FLOAT_EQ(dg.CCACE6[13], 0.0f);
-  EXPECT_EQ(dg.TipoDia[1], 3);   // 3,9
+  EXPECT_EQ(dg.TipoDia[1], 3);  // 3,9
   EXPECT_EQ(dg.TipoDia[2], 1);
   EXPECT_EQ(dg.TipoDia[3], 0);
   EXPECT_EQ(dg.TipoDia[31], 2);

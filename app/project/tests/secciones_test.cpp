@@ -92,7 +92,8 @@ TEST(DatosGenerales, CatastroRellenaFilasYDejaLasSiguientes) {
 TEST(DatosGenerales, DiezElementosInalterables) {
   Entorno en;
   std::string elementos;
-  for (int i = 0; i < 10; ++i) elementos += "<Elemento>" + Hoja("Tipo", "T" + std::string(1, char('0' + i))) + "</Elemento>";
+  for (int i = 0; i < 10; ++i)
+    elementos += "<Elemento>" + Hoja("Tipo", "T" + std::string(1, char('0' + i))) + "</Elemento>";
   LeerEdificio(en, Generales(Hoja("GradoProteccion", "Integral") + "<ElementosInalterables>" + elementos +
                              "</ElementosInalterables>"));
   EXPECT_EQ(en.ventana.Filas("SGInalterables"), 11);
@@ -108,8 +109,8 @@ TEST(Definicion, BloquesDeTextoYBandas) {
   std::string memo2 = "<Memo2>", memo5 = "<Memo5>";
   for (int i = 0; i < 3; ++i) memo2 += Hoja("Linea", "m2-" + std::string(1, char('a' + i)));
   for (int i = 0; i < 45; ++i) memo5 += "<L name=\"x\"/>";
-  LeerEdificio(en, Generales("") + "<Definicion>" + memo2 + "</Memo2>" + memo5 + "</Memo5>" +
-                       Hoja("Coste", "1000") + Hoja("PlazoAmortizacion", "20") + "</Definicion>");
+  LeerEdificio(en, Generales("") + "<Definicion>" + memo2 + "</Memo2>" + memo5 + "</Memo5>" + Hoja("Coste", "1000") +
+                       Hoja("PlazoAmortizacion", "20") + "</Definicion>");
   d = en.Activo().GetDatosGenerales();
   EXPECT_EQ(d.Memo[2][0], "m2-a");
   EXPECT_EQ(d.Memo[2][2], "m2-c");
@@ -128,9 +129,9 @@ TEST(Ubicacion61, AltitudQueNoEsEnteraDetieneLaLectura) {
   for (const std::string& geo : {std::string(""), Hoja("asnm", "950,5"), Hoja("asnm", "9") + Hoja("Pt", "1e5")}) {
     SCOPED_TRACE(geo);
     Entorno en;
-    EXPECT_THROW(LeerEdificio(en, Hoja("Version", "VORDAPLUS v6.1") + "<Datos_Geograficos>" + geo +
-                                      "</Datos_Geograficos>"),
-                 ErrorLectura);
+    EXPECT_THROW(
+        LeerEdificio(en, Hoja("Version", "VORDAPLUS v6.1") + "<Datos_Geograficos>" + geo + "</Datos_Geograficos>"),
+        ErrorLectura);
   }
 }
 
@@ -150,9 +151,9 @@ TEST(Obstaculos, SoloLosDadosCambianYTambienDentroDeDatosGenerales) {
     en.Activo().SetObstaculosRemotos(o);
     const std::string obs = "<Obstaculos_remotos>" + Hoja("Sur_Altura", "3") + Hoja("Sur_Distancia", "25,5") +
                             Hoja("Este_Altura", "") + "</Obstaculos_remotos>";
-    LeerEdificio(en, dentro ? kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "01/01/2024") + obs +
-                                  "</Datos_Generales>"
-                            : Generales("") + obs);
+    LeerEdificio(
+        en, dentro ? kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "01/01/2024") + obs + "</Datos_Generales>"
+                   : Generales("") + obs);
     o = en.Activo().GetObstaculosRemotos();
     EXPECT_FLOAT_EQ(o.Sur_Altura, 3.0f);
     EXPECT_FLOAT_EQ(o.Sur_Distancia, 25.5f);
@@ -252,8 +253,9 @@ TEST(DatosUso, SinNombreDeTipoNoSeLeeNadaDelApartado) {
   d.TipoDia[10] = 2;
   d.Sensibleocupantes = 3;
   en.Activo().SetDatosGenerales(d);
-  LeerEdificio(en, Generales("") + "<Datos_Uso><Tipo/><Valores_Maximos Sensibleocupantes=\"9\"/>"
-                                   "<C1Laborable C5=\"0\"/><Enero C10=\"5\"/></Datos_Uso>");
+  LeerEdificio(en, Generales("") +
+                       "<Datos_Uso><Tipo/><Valores_Maximos Sensibleocupantes=\"9\"/>"
+                       "<C1Laborable C5=\"0\"/><Enero C10=\"5\"/></Datos_Uso>");
   d = en.Activo().GetDatosGenerales();
   EXPECT_FLOAT_EQ(d.C1Laborable[5], 0.75f);
   EXPECT_EQ(d.TipoDia[10], 2);
@@ -273,11 +275,16 @@ TEST(Horarios, AtributoConCYNumeroDesnudo) {
 
 TEST(Imagenes, RaizConSieteHijosLasTomaDeDatosEdificio) {
   Entorno en;
-  const std::string png = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAUAAAABCAIAAACZnPOkAAAAGElEQVR4nGNgYJDjYpAXYVCQY1DUYFACAAaqAQXSBMS7AAAAAElFTkSuQmCC";
-  std::string doc = "<DatosEnergeticosDelEdificio><DatosPersonalizados><Vorda>" + kVersionActual +
-                    "<Datos_Generales>" + Hoja("Fecha", "01/01/2020") +
+  const std::string png =
+      "data:image/"
+      "png;base64,"
+      "iVBORw0KGgoAAAANSUhEUgAAAAUAAAABCAIAAACZnPOkAAAAGElEQVR4nGNgYJDjYpAXYVCQY1DUYFACAAaqAQXSBMS7AAAAAElFTkSuQmCC";
+  std::string doc = "<DatosEnergeticosDelEdificio><DatosPersonalizados><Vorda>" + kVersionActual + "<Datos_Generales>" +
+                    Hoja("Fecha", "01/01/2020") +
                     "<Imagen><![CDATA[no se usa]]></Imagen></Datos_Generales></Vorda></DatosPersonalizados>"
-                    "<DatosEdificio><Imagen><![CDATA[" + png + "]]></Imagen></DatosEdificio>"
+                    "<DatosEdificio><Imagen><![CDATA[" +
+                    png +
+                    "]]></Imagen></DatosEdificio>"
                     "<A/><B/><C/><D/><E/></DatosEnergeticosDelEdificio>";
   XMLNode raiz = XMLNode::parseString(doc.c_str(), "DatosEnergeticosDelEdificio");
   ASSERT_EQ(raiz.nChildNode(), 7);
@@ -304,8 +311,8 @@ TEST(Envolvente, SinSeccionesLosIndicesQuedanEnMenosUnoYNadaMas) {
   en.Activo().SetConstruccion(c);
   LeerEdificio(en, kVersionActual);
   c = en.Activo().GetConstruccion();
-  for (int indice : {c.CubiertasHz, c.CubiertasIncl, c.CubiertasOtras, c.MurosExt, c.MurosOtros, c.SuelosTerreno,
-                     c.SuelosOtros})
+  for (int indice :
+       {c.CubiertasHz, c.CubiertasIncl, c.CubiertasOtras, c.MurosExt, c.MurosOtros, c.SuelosTerreno, c.SuelosOtros})
     EXPECT_EQ(indice, -1);
   EXPECT_EQ(c.NColorMurosExt, 0);
   EXPECT_EQ(c.NColorCubiertasExt, 0);
@@ -325,11 +332,13 @@ TEST(Envolvente, TiposDeMasSeCuentanPeroNoSeLeenYSoloZonaPrimera) {
   en.Activo().AnadirRecinto(new Recinto());
   en.Activo().AnadirRecinto(new Recinto());
   std::string hz;
-  for (int i = 0; i < 4; ++i) hz += "<T" + std::string(1, char('a' + i)) + ">" + Hoja("Cubierta_horiz_sol_m2", "10") +
-                                    Hoja("U_Cubierta_horiz_sol_W_m2K", "0,5") + "</T" + std::string(1, char('a' + i)) + ">";
+  for (int i = 0; i < 4; ++i)
+    hz += "<T" + std::string(1, char('a' + i)) + ">" + Hoja("Cubierta_horiz_sol_m2", "10") +
+          Hoja("U_Cubierta_horiz_sol_W_m2K", "0,5") + "</T" + std::string(1, char('a' + i)) + ">";
   const std::string ter = "<S>" + Hoja("Suelo_al_terreno_m2", "5") + "</S>";
-  LeerEdificio(en, kVersionActual + "<Cubiertas><CubiertasHz>" + hz + "</CubiertasHz></Cubiertas><Suelos><SuelosTerreno>" +
-                       ter + ter + ter + ter + "</SuelosTerreno><SuelosOtros><A/></SuelosOtros></Suelos>");
+  LeerEdificio(en, kVersionActual + "<Cubiertas><CubiertasHz>" + hz +
+                       "</CubiertasHz></Cubiertas><Suelos><SuelosTerreno>" + ter + ter + ter + ter +
+                       "</SuelosTerreno><SuelosOtros><A/></SuelosOtros></Suelos>");
   const Construccion c = en.Activo().GetConstruccion();
   EXPECT_EQ(c.CubiertasHz, 3);
   EXPECT_EQ(c.SuelosTerreno, 3);
@@ -350,8 +359,8 @@ TEST(Envolvente, EleccionesSinCoincidenciaConservanElValor) {
   en.Activo().SetConstruccion(c);
   LeerEdificio(en, kVersionActual + "<Puentes_Termicos>" + Hoja("Def_Puentes_termicos", "lider") +
                        "</Puentes_Termicos><Muros><MurosOtros><A>" + Hoja("Orientacion_Otro_Local", "norte") +
-                       Hoja("Renovacion_Otro_Local", "renovh=0,5") + "</A><B>" + Hoja("Orientacion_Otro_Local", "Este") +
-                       "</B></MurosOtros></Muros>");
+                       Hoja("Renovacion_Otro_Local", "renovh=0,5") + "</A><B>" +
+                       Hoja("Orientacion_Otro_Local", "Este") + "</B></MurosOtros></Muros>");
   c = en.Activo().GetConstruccion();
   EXPECT_EQ(c.Def_Puentes_termicos, 2);
   EXPECT_EQ(c.Orientacion_Otro_Local[0], 4);
@@ -433,9 +442,9 @@ TEST(Instalaciones, CorreccionDeLasVersionesCuatro) {
   Entorno en;
   LeerEdificio(en, Hoja("Version", "VORDAPLUS v4.2") + "<Instalaciones>" + Hoja("Recuperador", "ConFreecooling") +
                        Hoja("TipoVentilacion2", "Mecanica") + Hoja("PotPico_FV", "5") + Hoja("Incli_FV", "10") +
-                       Hoja("Valorn50", "3") + Hoja("NVBloqueF", "4") +
-                       "<S>" + Hoja("Tipo_sistema", "ACS") + Hoja("Seleccion", "1 Caldera") + "</S><S>" +
-                       Hoja("Tipo_sistema", "ACS") + Hoja("Seleccion", "1 Caldera") + "</S></Instalaciones>");
+                       Hoja("Valorn50", "3") + Hoja("NVBloqueF", "4") + "<S>" + Hoja("Tipo_sistema", "ACS") +
+                       Hoja("Seleccion", "1 Caldera") + "</S><S>" + Hoja("Tipo_sistema", "ACS") +
+                       Hoja("Seleccion", "1 Caldera") + "</S></Instalaciones>");
   const DatosGenerales d = en.Activo().GetDatosGenerales();
   EXPECT_EQ(d.Recuperador, "No");
   EXPECT_EQ(d.TipoVentilacion2, "Hibrida");
@@ -530,8 +539,9 @@ TEST(Medidas, SeBorranTodasAntesDeLeerIncluidasLasUltimasAmortizaciones) {
   est.precio()[100] = 70;
   est.Reales(44)[3] = 8;  // another block is not this section's
   en.Activo().SetEstudioModificaciones(est);
-  LeerEdificio(en, kVersionActual + "<MedidasMejora><M name=\"4\"/><Mejora><Texto name=\"sin numero\"/></Mejora>"
-                                    "<M name=\"1e30\"/></MedidasMejora>");
+  LeerEdificio(en, kVersionActual +
+                       "<MedidasMejora><M name=\"4\"/><Mejora><Texto name=\"sin numero\"/></Mejora>"
+                       "<M name=\"1e30\"/></MedidasMejora>");
   est = en.Activo().GetEstudioModificaciones();
   for (int i = 0; i < EstudioModificaciones::NumMedidas; ++i) {
     EXPECT_EQ(est.Seleccionada()[i], 0.0f) << i;
