@@ -31,23 +31,38 @@ inline float PerdidaTemperatura(float G, float T) {
 
 float calculo::ProduccionFVHora(int hora) {
   Edificio& activo = resultados::Activo(*edificio);
-  const DatosGenerales dg = activo.GetDatosGenerales();
+  EntradasFV& f = entradasFV_;
+  if (hora <= 1 || hora <= f.ultimaHora || f.edificio != &activo) {
+    const DatosGenerales dg = activo.GetDatosGenerales();
+    f.edificio = &activo;
+    f.perfilUso = dg.PerfilUso;
+    f.viviendas = dg.NVBloqueF;
+    f.suciedad = dg.PSuciedad_FV;
+    f.conversor = dg.PConversor_FV;
+    const float potencia[3] = {dg.PotPico_FV, dg.PotPico_FV2, dg.PotPico_FV3};
+    const float azimut[3] = {dg.Az_FV, dg.Az_FV2, dg.Az_FV3};
+    const float inclinacion[3] = {dg.Incli_FV, dg.Incli_FV2, dg.Incli_FV3};
+    for (int i = 0; i < 3; ++i) {
+      f.potencia[i] = potencia[i];
+      f.azimut[i] = azimut[i];
+      f.inclinacion[i] = inclinacion[i];
+    }
+  }
+  f.ultimaHora = hora;
   const float extra = activo.GetCalculo()->MejoraFotovoltaica;
   const std::size_t h = static_cast<std::size_t>(hora);
-  const Campo campos[3] = {{dg.PotPico_FV + extra, dg.Super_FV, dg.Az_FV, dg.Incli_FV},
-                           {dg.PotPico_FV2, dg.Super_FV2, dg.Az_FV2, dg.Incli_FV2},
-                           {dg.PotPico_FV3, dg.Super_FV3, dg.Az_FV3, dg.Incli_FV3}};
   float E = 0.0f;
-  for (const Campo& c : campos) {
-    const float G = FunBas->RadiacionSuperficieInclinada(c.inclinacion, c.azimut, AZIMUTS[h], CENITS[h],
+  for (int i = 0; i < 3; ++i) {
+    const float potencia = i == 0 ? f.potencia[0] + extra : f.potencia[i];
+    const float G = FunBas->RadiacionSuperficieInclinada(f.inclinacion[i], f.azimut[i], AZIMUTS[h], CENITS[h],
                                                          IDIRECTA[h], IDIFUSA[h]);
     const float L = PerdidaTemperatura(G, TSE[h]);
-    const float e = std::clamp((100.0f - dg.PSuciedad_FV - L - dg.PConversor_FV) * 0.01f, 0.0f, 1.0f);
-    E = E + c.potencia * G * e * 0.001f;
+    const float e = std::clamp((100.0f - f.suciedad - L - f.conversor) * 0.01f, 0.0f, 1.0f);
+    E = E + potencia * G * e * 0.001f;
   }
   // A dwelling of a block receives an equal share of the block's
   // installation; without a count of dwellings it receives nothing.
-  if (dg.PerfilUso == 2) E = resultados::Cociente(E, dg.NVBloqueF);
+  if (f.perfilUso == 2) E = resultados::Cociente(E, f.viviendas);
   if (activo.NumRecintos() > 0) {
     Edificio::EscrituraCalculo escritura(activo);
     activo.GetRecinto(0)->AporteFotovoltaico[h] = E;

@@ -305,6 +305,18 @@ TEST_F(Fotovoltaica, PotenciaExtraViviendaDeUnBloqueYSinPotencia) {
   EXPECT_EQ(Calculo().ProduccionFVHora(1), 0.0f);
 }
 
+TEST_F(Fotovoltaica, CadaPasadaPorElAnoLeeLosDatosDelEdificio) {
+  Tiempo(800, 20);
+  Campo1(1.0f);
+  float anual = 0.0f;
+  for (int h = 1; h <= 8760; ++h) anual += Calculo().ProduccionFVHora(h);
+  EXPECT_NEAR(anual, 8760 * 0.6832f, 0.5f);
+  EXPECT_NEAR(Activo().GetRecinto(0)->AporteFotovoltaico[8760], 0.6832f, 1e-5f);
+  Campo1(2.0f);
+  EXPECT_NEAR(Calculo().ProduccionFVHora(1), 2 * 0.6832f, 1e-5f);
+  EXPECT_NEAR(Calculo().ProduccionFVHora(2), 2 * 0.6832f, 1e-5f);
+}
+
 TEST_F(Fotovoltaica, PerdidaAnualConLaMismaFormulaQueLaHoraria) {
   Campo1(1.0f);
   Datos([](DatosGenerales& d) { d.Super_FV = 5; });
