@@ -687,3 +687,118 @@ TEST(InstalacionesHora, UnAnoDeCadaServicioYTipoCierraElBalance) {
     EXPECT_NEAR(meses, ConsumoTotal(inst), 1e-3 * (cargaCal + cargaRef + cargaACS) + 0.01) << nombre;
   }
 }
+
+// --- Remaining rows of the dispatch ---------------------------------------------
+
+TEST(InstalacionesHora, EsquemasConDepositoDeSoloACS) {
+  struct Caso {
+    const char* tipo;
+    const char* distribucion;
+    const char* registro;  // the attribute that carries the delivered heat
+    const char* combustible;
+  } casos[] = {
+      {"1 Caldera", "Interacumu+lado_generador", "1QACS_CA", "GasNatural"},
+      {"1 BC aire-agua", "Intercamb+Depósito", "1QACS_BC", "Electricidad"},
+      {"1 BC aire-agua + 1 Caldera", "Interacumu+lado_generador", "1QACS_BC", "Electricidad"},
+      {"1 Interacumulador electrico", "", "1QACS_IE", "Electricidad"},
+  };
+  for (const Caso& k : casos) {
+    Entorno e;
+    e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 300.0f; });
+    for (int h = 1; h <= 48; ++h) e.c->CCACh[h] = ((h - 1) % 24 == 8) ? 60.0f : 0.0f;
+    Instalaciones i = Bomba(4.0f, 1.5f);
+    i.Seleccion = k.tipo;
+    i.Distribucion = k.distribucion;
+    i.Alimentacion4 = "Alimentación agua red";
+    i.Alimentacion2 = "Recirculado solar";
+    i.Volumen = 150.0f;
+    i.UA_deposito = 1.0f;
+    i.LD_deposito = 2.0f;
+    i.TbajaD = 50.0f;
+    i.TaltaD = 58.0f;
+    i.AintermbD = 2.0f;
+    i.EfiIntercamb = 80.0f;
+    i.CaudalGEN1 = 900.0f;
+    i.CaudalDEP = 900.0f;
+    i.QcalorCaldera1 = 12.0f;
+    i.QcalorCaldera2 = 12.0f;
+    i.RendCalor1 = 0.9f;
+    i.RendCalor2 = 0.9f;
+    i.cC0 = 1.0f;
+    i.gC0 = 1.0f;
+    i.CombCalor1 = i.CombCalor2 = "GasNatural";
+    i.EControlTe = -30.0f;
+    i.QApoyoEquipo = 3.0f;
+    Instalaciones& inst = e.Sistema("ACS", i);
+    e.c->RepartirSuperficieSistemas(100.0f);
+    double entregado = 0;
+    for (int h = 1; h <= 48; ++h) {
+      const Resultado r = Hora(e, inst, "ACS", 0, 0, 0, h);
+      ASSERT_TRUE(std::isfinite(r.noACS)) << k.tipo;
+      entregado += Num(r.item, k.registro);
+      EXPECT_NE(Atributo(r.item, "1TD1_"), "(ninguno)") << k.tipo;
+      EXPECT_NE(Atributo(r.item, "1PDACS"), "(ninguno)") << k.tipo;
+    }
+    EXPECT_GT(entregado, 1.0) << k.tipo;  // the generator kept the tank up over the two days
+    EXPECT_NEAR(ProduccionACS(inst) + ProduccionACS2(inst), entregado, 1e-2 * entregado) << k.tipo;
+    const BaseCalculo& b = e.c->Base();
+    const float carrier = std::string(k.combustible) == "GasNatural" ? b.GasNaturalACS[1] : b.ElecEquiposACS[1];
+    EXPECT_NEAR(carrier, ConsumoACS(inst) + ConsumoACS2(inst), 1e-3f * carrier + 1e-4f) << k.tipo;
+    EXPECT_GT(carrier, 0.0f) << k.tipo;
+    EXPECT_GT(b.PerdidaDepositoACS[1], 0.0f) << k.tipo;
+  }
+}
+
+TEST(InstalacionesHora, BombaAguaEnFrioYEstacionalAgua) {
+  Entorno e;
+  e.Zona().TempSecaLocal[2] = 26.0f;
+  e.Zona().HumedadEspecificaLocal[2] = 0.0125f;  // humid air: latent cooling
+  Instalaciones i = AireAire("1 BC aire-agua", 10.0f, 0.0f, 4.0f);
+  i.TimpFrio = 7.0f;
+  i.DTGEN1 = 5.0f;
+  Instalaciones& inst = e.Sistema("Refrigeracion", i);
+  const float P = 101325.0f;
+  const float R = FunBas->FactorCalorSensible(26.0f, FunBas->HumedadRelativa(26.0f, 0.0125f, P), P, 9.5f);
+  ASSERT_GE(R, 0.7f);
+  ASSERT_LT(R, 1.0f);
+  const Resultado r = Hora(e, inst, "Refrigeracion", 0, 0, 5.0f);
+  EXPECT_NEAR(ProduccionRefrigeracion(inst), 5.0f, 1e-4f);
+  EXPECT_NEAR(ProduccionTotal(inst), 5.0f / R, 1e-3f);
+  EXPECT_NEAR(Num(r.item, "1QTREF_BC"), 5.0f / R, 1e-3f);
+  // The seasonal water system of the Part: efficiency times the coil ratio.
+  Entorno e2;
+  e2.Zona().TempSecaLocal[2] = 26.0f;
+  e2.Zona().HumedadEspecificaLocal[2] = 0.0125f;
+  Instalaciones s;
+  s.Seleccion = "Rend. estacional (agua)";
+  s.RendFrioEst = 3.0f;
+  s.CombEst = "Electricidad";
+  s.TimpFrio = 7.0f;
+  s.DTGEN1 = 5.0f;
+  Instalaciones& inst2 = e2.Sistema("Refrigeracion", s);
+  Hora(e2, inst2, "Refrigeracion", 0, 0, 6.0f);
+  EXPECT_NEAR(ProduccionTotal(inst2), 6.0f / R, 1e-3f);
+  EXPECT_NEAR(ConsumoRefrigeracion(inst2), 6.0f / (3.0f * R), 1e-3f);
+  EXPECT_FLOAT_EQ(e2.c->Base().MedioAmbienteRefrigeracion[1], 0.0f);
+}
+
+TEST(InstalacionesHora, EstacionalEnCalefaccionYRefrigeracion) {
+  Entorno e;
+  Instalaciones i;
+  i.Seleccion = "Rend. estacional (refrigerante)";
+  i.RendCalorEst = 3.0f;
+  i.RendFrioEst = 2.0f;
+  i.CombEst = "Electricidad";
+  Instalaciones& inst = e.Sistema("Calefaccion+Refrigeracion", i);
+  const Resultado r = Hora(e, inst, "Calefaccion+Refrigeracion", 0, 6.0f, 7.0f);
+  EXPECT_NEAR(ConsumoCalefaccion(inst), 2.0f, 1e-5f);
+  EXPECT_NEAR(ConsumoRefrigeracion(inst), 5.0f, 1e-5f);
+  EXPECT_NEAR(e.c->Base().ElecEquiposCalefaccion[1], 2.0f, 1e-5f);
+  EXPECT_NEAR(e.c->Base().ElecEquiposRefrigeracion[1], 5.0f, 1e-5f);
+  EXPECT_NEAR(e.c->Base().MedioAmbienteCalefaccion[1], 4.0f, 1e-5f);
+  EXPECT_NEAR(Num(r.item, "1QCAL_RER"), 6.0f, 1e-5f);
+  // The plain kind is not a heating kind of this service.
+  inst.Seleccion = "Rend. estacional";
+  const Resultado r2 = Hora(e, inst, "Calefaccion+Refrigeracion", 0, 6.0f, 0, 3);
+  EXPECT_FLOAT_EQ(r2.noCal, 6.0f);
+}
