@@ -40,13 +40,14 @@ void calculo::BalanceZonaHora(Registrador* registro, int z, int h, float a, floa
   double SO = 0.0, SG = 0.0;
   for (const Valores* v : sz.opacas) SO += v->ValorHora[static_cast<std::size_t>(h)];
   for (EstadoTermico::SerieVidrio& sv : sz.vidrios) {
-    float& valor = sv.serie->ValorHora[static_cast<std::size_t>(h)];
-    if (sv.horaConduccion == h) {
+    const std::size_t i = static_cast<std::size_t>(h);
+    float& valor = sv.serie->ValorHora[i];
+    if (sv.conConduccion[i]) {
       if (completo) {
-        valor = sv.valorPrevio;
-        sv.horaConduccion = 0;
+        valor = sv.previo[i];
+        sv.conConduccion[i] = 0;
       }
-      SG += sv.valorPrevio;
+      SG += sv.previo[i];
     } else {
       SG += valor;
     }
@@ -166,8 +167,8 @@ void calculo::BalanceZonaHora(Registrador* registro, int z, int h, float a, floa
       const int n = col.NumVentanas();
       const double Aw = n > 0 ? col.SuperficieHuecos * static_cast<double>(sv.serie->NumeroElementos) / n : 0.0;
       float& valor = sv.serie->ValorHora[hh];
-      sv.valorPrevio = valor;
-      sv.horaConduccion = h;
+      sv.previo[hh] = valor;
+      sv.conConduccion[hh] = 1;
       valor = static_cast<float>(valor + col.FactorReferencia * ((Te - Tz) * (Aw * Uh)));
     }
     CalefaccionM2 = A > 0.0 ? static_cast<float>(R.CargaCalefaccion[hh] / A) : 0.0f;

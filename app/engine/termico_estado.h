@@ -28,11 +28,13 @@ struct calculo::EstadoTermico {
     int grupo = -1;          // window group index, 0-based
     int columna = -1;        // orientation column 0..5 or 7
     // The balance adds the window conduction of the hour to the series; a
-    // second balance of the same zone and hour (the driver's retries) starts
-    // again from the value the series held before that addition, so the
-    // conduction is neither summed as a gain nor added twice.
-    int horaConduccion = 0;  // hour of the last addition (0: none yet)
-    float valorPrevio = 0;   // the series' value of that hour before it
+    // later balance of the same zone and hour (the driver's retries, and the
+    // installations pass) starts again from the value the series held
+    // before that addition, so the conduction is neither summed as a gain
+    // nor added twice. By hour: the value before the addition, and whether
+    // one was made.
+    std::vector<float> previo;
+    std::vector<unsigned char> conConduccion;
   };
   // Window series of a zone for the solar gain step: one per group and
   // column 0..5, 7 (null where the zone has no series).

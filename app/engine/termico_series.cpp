@@ -325,6 +325,8 @@ void ResolverSeries(calculo& c, Registrador& registro) {
       } else if (v.Grupo == "SemiTransp.") {
         calculo::EstadoTermico::SerieVidrio sv;
         sv.serie = &v;
+        sv.previo.assign(kElementosHorarios, 0.0f);
+        sv.conConduccion.assign(kElementosHorarios, 0);
         const long long g = rtl::ParseIntegerPrefix(v.Elemento);
         sv.grupo = g >= 1 && g <= ng ? static_cast<int>(g - 1) : -1;
         for (int k : {0, 1, 2, 3, 4, 5, 7})

@@ -116,8 +116,19 @@ TEST_F(Balance, ConduccionDeVentanasUnaSolaVezEnLosReintentos) {
   C().BalanceZonaHora(&registro, 0, 1, 0.0f, 20.0f, 50.0f, cal, ref, 0.0f, 0.0f);
   EXPECT_FLOAT_EQ(Zona().CargaCalefaccion[1], primera);
   EXPECT_FLOAT_EQ(v.ValorHora[1], 300.0f + conduccion);
-  // The second-pass drift reads the solar gain without touching the series.
-  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 20.0f, 50.0f, cal, ref, -100.0f, 0.0f);
+  // Later hours do not change that: after hour 2, the second-pass drift of
+  // hour 1 reads the solar gain without touching the series, and a full
+  // balance of hour 1 again gives the same load.
+  C().TCR[2] = 20.0f;
+  C().BalanceZonaHora(&registro, 0, 2, 0.0f, 20.0f, 50.0f, cal, ref, 0.0f, 0.0f);
+  Zona().CargaCalefaccion[1] *= 0.001f;
+  const float t1 = Zona().TempSecaLocal[1];
+  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 20.0f, 50.0f, cal, ref, -0.001f, 0.0f);
+  EXPECT_FLOAT_EQ(v.ValorHora[1], 300.0f + conduccion);
+  EXPECT_NEAR(Zona().TempSecaLocal[1], t1, 1e-4);  // the whole load delivered: the set-point holds
+  Zona().CargaCalefaccion[1] *= 1000.0f;
+  C().BalanceZonaHora(&registro, 0, 1, 0.0f, 20.0f, 50.0f, cal, ref, 0.0f, 0.0f);
+  EXPECT_FLOAT_EQ(Zona().CargaCalefaccion[1], primera);
   EXPECT_FLOAT_EQ(v.ValorHora[1], 300.0f + conduccion);
 }
 
