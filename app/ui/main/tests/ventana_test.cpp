@@ -218,6 +218,30 @@ TEST_F(Router, CadenaDeVentanasHastaTitulo) {
   EXPECT_TRUE(host.mensajes.empty());
 }
 
+TEST_F(Router, HeConComprobacionesYComparacionSinEllas) {
+  EdificioCorrecto();
+  Registrar(VentanaRuteada::HE1, "HE1");
+  Registrar(VentanaRuteada::ResultadosT, "ResultadosT");
+  AlMostrarModal modal;
+  modal.Luego("HE1", [&](ui::TForm& v) {
+    EXPECT_EQ(form->PaginaSiguiente, "HE1");
+    IrA(*form, "Definicion")(v);
+  });
+  modal.Luego("ResultadosT", [&](ui::TForm& v) {
+    EXPECT_EQ(form->PaginaSiguiente, "Comparacion");
+    IrA(*form, "TituloAutor")(v);
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSHE1));
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TBDefinicionD);
+  // "Comparación" opens the results window even for a building that would not pass the check.
+  Activo().GetRecinto(0)->Volumen_total_m3 = 100;
+  form->TSComparacion->SetTabVisible(true);
+  ASSERT_TRUE(ElegirPagina(form->TSComparacion));
+  EXPECT_EQ(modal.Mostrados(), (V{"HE1", "ResultadosT"}));
+  EXPECT_TRUE(host.mensajes.empty());
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
 TEST_F(Router, CierreConLaCruzTerminaLaAplicacion) {
   Registrar(VentanaRuteada::TEquipos, "TEquipos");
   form->Show();
