@@ -333,5 +333,40 @@ TEST_F(Caja, FicheroHorarioDeLaVariante) {
   EXPECT_FALSE(std::filesystem::exists(Database("PruebaBisR3.xml")));
 }
 
+TEST_F(Caja, SistemasDeEstudioSustituyenElConsumo) {
+  Clima(0.0f, 20.0f);
+  C().ModoSistemaCalefaccion = "CasoConcreto";
+  C().CombustibleSistemaCalefaccion = "Electricidad";
+  C().RendimientoSistemaCalefaccion = 2.0f;
+  C().ModoSistemaRefrigeracion = "CasoConcreto";
+  C().CombustibleSistemaRefrigeracion = "GasNatural";
+  C().RendimientoSistemaRefrigeracion = 3.0f;
+  C().ModoSistemaACS = "CasoConcreto";
+  C().CombustibleSistemaACS = "GLP";
+  C().RendimientoSistemaACS = 0.0f;  // no efficiency: no consumption, never a division by zero
+  C().SimularVariante(&registro);
+  // January: 744 h of 2 kW over 100 m2, stored negative; the study system
+  // burns A x demand / efficiency.
+  EXPECT_NEAR(C().DemandaCalefaccion[1], -14.88f, 0.01f);
+  EXPECT_NEAR(C().ElectricidadCalefaccion[1], 100.0f * 14.88f / 2.0f, 0.5f);
+  EXPECT_EQ(C().GasNaturalCalefaccion[1], 0.0f);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(C().ElectricidadRefrigeracion[static_cast<std::size_t>(m)], 0.0f);
+    EXPECT_EQ(C().GasNaturalRefrigeracion[static_cast<std::size_t>(m)], 0.0f);
+    EXPECT_EQ(C().GLPACS[static_cast<std::size_t>(m)], 0.0f);
+  }
+  EXPECT_EQ(C().ElectricidadCalefaccion[0], 0.0f);  // year elements of the consumption records stay 0
+}
+
+TEST_F(Caja, CadaVarianteEscribeSuFichero) {
+  ASSERT_TRUE(Gestor().CrearMejora("Mejora_3"));
+  Edificio& m = Activo();
+  ASSERT_EQ(&m, Gestor().GetEdificio("Mejora_3"));
+  m.GetRecinto(0)->Suelo_habitable_m2 = 100.0f;
+  m.GetCalculo()->SimularVariante(&registro);
+  EXPECT_TRUE(std::filesystem::exists(Database("PruebaBisR3.xml")));
+  EXPECT_FALSE(std::filesystem::exists(Database("PruebaBis.xml")));
+}
+
 }  // namespace
 }  // namespace prueba
