@@ -78,6 +78,9 @@ struct calculo::EstadoTermico {
   float HVentDirecta = 0, HVentRecuperada = 0, CapacidadAire = 0;
   float EficienciaRecuperador = 0, EficienciaLatente = 0, Densidad = 0;
   float CargaNeta = 0, CalefaccionM2 = 0, RefrigeracionM2 = 0;
+  // Month whose sun exposure the window and wall series hold (0: none yet):
+  // it depends on the month only, so it is worked out once a month.
+  int mesHuecos = 0, mesMuros = 0;
   // First call of the ventilation control in the run (the yearly maximum
   // air change restarts there).
   bool primeraVentilacion = true;

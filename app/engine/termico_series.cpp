@@ -22,45 +22,39 @@ std::vector<RanuraOpaca> ConstruirRanuras() {
   std::vector<RanuraOpaca> v;
   auto numero = [](int k) { return rtl::FormatGeneral(k); };
   auto conClase = [](const char* base, int k) { return k == 0 ? std::string(base) : base + rtl::FormatGeneral(k + 1); };
-  static std::vector<std::string> sufijos;  // keeps the suffix texts alive
-  sufijos.reserve(80);
-  auto guardar = [&](std::string s) {
-    sufijos.push_back(std::move(s));
-    return sufijos.back().c_str();
-  };
   for (int k = 0; k < 3; ++k)
-    v.push_back({guardar(conClase("-CubHzExt", k)), "Cubiertas", "HzExt" + numero(k + 1), "HORIZONTAL",
+    v.push_back({(conClase("-CubHzExt", k)), "Cubiertas", "HzExt" + numero(k + 1), "HORIZONTAL",
                  ReglaOpaca::RH, 6, k});
   for (int o = 0; o < 6; ++o)
     for (int k = 0; k < 3; ++k)
-      v.push_back({guardar(conClase((std::string("-CubIncli30") + kOrientacionLetras[o]).c_str(), k)), "Cubiertas",
+      v.push_back({(conClase((std::string("-CubIncli30") + kOrientacionLetras[o]).c_str(), k)), "Cubiertas",
                    "Incli30" + numero(k + 1), kOrientacionTexto[o], ReglaOpaca::RI, o, k});
   for (int k = 0; k < 2; ++k)
-    v.push_back({guardar(conClase("-CubAbuarL_B", k)), "Cubiertas", "AbuarL_B" + numero(k + 1), "", ReglaOpaca::RA,
+    v.push_back({(conClase("-CubAbuarL_B", k)), "Cubiertas", "AbuarL_B" + numero(k + 1), "", ReglaOpaca::RA,
                  -1, k});
   for (int k = 0; k < 2; ++k)
-    v.push_back({guardar(conClase("-CubTerreno", k)), "Cubiertas", k == 0 ? std::string("Terreno") : "Terreno2", "",
+    v.push_back({(conClase("-CubTerreno", k)), "Cubiertas", k == 0 ? std::string("Terreno") : "Terreno2", "",
                  ReglaOpaca::RT, -1, k});
   for (int o = 0; o < 6; ++o)
     for (int k = 0; k < 5; ++k)
-      v.push_back({guardar("-Muro" + numero(k + 1) + kOrientacionLetras[o]), "Muros", "Muro" + numero(k + 1),
+      v.push_back({("-Muro" + numero(k + 1) + kOrientacionLetras[o]), "Muros", "Muro" + numero(k + 1),
                    kOrientacionTexto[o], o == 0 ? ReglaOpaca::WN : ReglaOpaca::WX, o, k});
   for (int k = 0; k < 2; ++k)
-    v.push_back({guardar(conClase("-MuroLocalNoHabL_N", k)), "Muros", "LocalNoHabL_N" + numero(k + 1), "",
+    v.push_back({(conClase("-MuroLocalNoHabL_N", k)), "Muros", "LocalNoHabL_N" + numero(k + 1), "",
                  ReglaOpaca::WL, -1, k});
   for (int k = 0; k < 2; ++k)
-    v.push_back({guardar(conClase("-MuroTerreno", k)), "Muros", "MuroTerreno" + numero(k + 1), "", ReglaOpaca::WT,
+    v.push_back({(conClase("-MuroTerreno", k)), "Muros", "MuroTerreno" + numero(k + 1), "", ReglaOpaca::WT,
                  -1, k});
   for (int k = 0; k < 2; ++k)
-    v.push_back({guardar(conClase("-SueloExt", k)), "Suelos", "Ext" + numero(k + 1), "", ReglaOpaca::SE, -1, k});
+    v.push_back({(conClase("-SueloExt", k)), "Suelos", "Ext" + numero(k + 1), "", ReglaOpaca::SE, -1, k});
   for (int k = 0; k < 2; ++k)
-    v.push_back({guardar(conClase("-SueloLocalNoHabL_N", k)), "Suelos", "LocalNoHabL_N" + numero(k + 1), "",
+    v.push_back({(conClase("-SueloLocalNoHabL_N", k)), "Suelos", "LocalNoHabL_N" + numero(k + 1), "",
                  ReglaOpaca::SL, -1, k});
   for (int k = 0; k < 2; ++k)
-    v.push_back({guardar(conClase("-SueloVacioSanitario", k)), "Suelos", "VacioSanitario" + numero(k + 1), "",
+    v.push_back({(conClase("-SueloVacioSanitario", k)), "Suelos", "VacioSanitario" + numero(k + 1), "",
                  ReglaOpaca::SV, -1, k});
   for (int k = 0; k < 3; ++k)
-    v.push_back({guardar(conClase("-SueloTerreno", k)), "Suelos", "Terreno" + numero(k + 1), "", ReglaOpaca::ST, -1,
+    v.push_back({(conClase("-SueloTerreno", k)), "Suelos", "Terreno" + numero(k + 1), "", ReglaOpaca::ST, -1,
                  k});
   return v;
 }

@@ -12,7 +12,7 @@ namespace termico {
 enum class ReglaOpaca { RH, RI, RA, RT, WN, WX, WL, WT, SE, SL, SV, ST };
 
 struct RanuraOpaca {
-  const char* sufijo;
+  std::string sufijo;
   const char* subgrupo;
   std::string elemento;
   const char* orientacion;

@@ -121,6 +121,9 @@ void calculo::SimularVariante(Registrador* registro) {
   if (registro == nullptr) registro = &propio;
   Edificio& e = *edificio;
   if (e.NumRecintos() == 0) return;  // a building always has a zone; nothing to simulate without one
+  // What the run writes into its building is derived data: it does not
+  // clear the results the run is producing.
+  Edificio::EscrituraCalculo escritura(e);
 
   // Start of the run: everything a run adds to starts clean.
   DatosGenerales dg = e.GetDatosGenerales();
