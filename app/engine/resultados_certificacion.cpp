@@ -86,10 +86,10 @@ bool Certificacion::CalcularEdificioReferencia(float* calefaccion, float* refrig
 
     AjustarEnvolventeReferencia();
 
-    // The copy has a calculation object of its own; its weather follows the
-    // general data it has just received.
+    // The copy has a calculation object of its own. Its run reads the
+    // weather of the location and data set of the general data it has just
+    // received (the climate step of every run), so no separate reload.
     calculo& c = *referencia.AsegurarCalculo();
-    c.CargarClima();
     correcto = c.Calcular(&Form1->Registro, "Todo");
     if (correcto) {
       const BaseCalculo b = c.Base();
