@@ -262,7 +262,8 @@ TEST_F(Tablas, TablasDelPrograma) {
   for (const char* t : {"database/FactoresConversion.xml", "database/Defecto.xml", "database/Capitales.xml",
                         "database/NuevoUsoControl.xml"})
     if (!CopiarDeLaConstruccion(t)) GTEST_SKIP() << "La construcción aún no ha generado " << t;
-  Provincia("Madrid", 667);
+  // Madrid at its capital's altitude (655 m): no altitude correction.
+  Provincia("Madrid", 655);
   PerfilUso(0);
   Calculo().LeerCargasInternas();
   Calculo().LeerFactoresConversion();
@@ -270,12 +271,17 @@ TEST_F(Tablas, TablasDelPrograma) {
   Calculo().LeerCapitales();
   EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
   const calculo& c = Calculo();
-  EXPECT_GT(c.FactorCO2[1], 0.0f);  // ElectricidadPeninsular
-  EXPECT_GT(c.FactorEPTotal[8], 1.0f);  // GasNatural
+  // Peninsular electricity, recognised document of conversion factors (2014/2016).
+  EXPECT_FLOAT_EQ(c.FactorCO2[1], 0.331f);
+  EXPECT_FLOAT_EQ(c.FactorEPR[1], 0.414f);
+  EXPECT_FLOAT_EQ(c.FactorEPNoR[1], 1.954f);
+  EXPECT_FLOAT_EQ(c.FactorEPTotal[1], 2.368f);
   EXPECT_GT(c.RendACS, 0.0f);
   EXPECT_FALSE(c.CombCale.empty());
+  // Madrid's mains water: 8 ºC in January, 20 ºC in July.
   const CondicionesLocalidad cl = Activo().GetCondicionesLocalidad();
-  EXPECT_GT(cl.TempAguaRed[6], cl.TempAguaRed[0]);  // July warmer than January
+  EXPECT_FLOAT_EQ(cl.TempAguaRed[0], 8.0f);
+  EXPECT_FLOAT_EQ(cl.TempAguaRed[6], 20.0f);
   EXPECT_GT(c.TCR[8], 0.0f);
 }
 

@@ -211,6 +211,32 @@ TEST_F(Calificacion, EscalaDeTodasLasZonasConLaTablaQueSeDistribuye) {
   }
 }
 
+TEST_F(Calificacion, LimitesPublicadosDeUnaViviendaUnifamiliarEnD3YE1) {
+  if (!CopiarDeLaConstruccion("database/Localidades.xml"))
+    GTEST_SKIP() << "La construcción no ha dejado database/Localidades.xml en " << PV_BIN_DIR;
+  auto leer = [&](const char* zona) {
+    Situar(Activo(), zona);
+    Datos([](DatosGenerales& d) {
+      d.PerfilUso = 0;
+      d.ModoTrabajo = "Existente";
+    });
+    Calculo().LeerEscalaCalificacion();
+  };
+  // D3: the limits published certificates show, primary energy (indicator 9)
+  // and emissions (indicator 0), classes A|B, B|C and C|D.
+  leer("D3");
+  const float energia[3] = {54.2f, 87.8f, 136.1f}, emisiones[3] = {12.2f, 19.9f, 30.8f};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FLOAT_EQ(Limite(k, 9), energia[k]) << k;
+    EXPECT_FLOAT_EQ(Limite(k, 0), emisiones[k]) << k;
+  }
+  // E1: heating demand (indicator 1), all six limits.
+  leer("E1");
+  const float demanda[6] = {47.5f, 68.2f, 97.1f, 141.5f, 232.2f, 271.6f};
+  for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(Limite(k, 1), demanda[k]) << k;
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
 // Rating: annual values of the rows and a scale whose limits are 1..6 for
 // every indicator (so a value of 0.5 is "A", 3.5 "D" and 100 "E").
 class Rating : public Calificacion {

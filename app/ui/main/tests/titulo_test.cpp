@@ -18,6 +18,18 @@ using V = std::vector<std::string>;
 
 using Localizacion_ = VentanaPrincipalTest;
 
+TEST_F(Localizacion_, MadridTomaSuCotaLatitudYZonaDeLasTablas) {
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Madrid"));
+  EXPECT_TRUE(host.mensajes.empty()) << host.Textos()[0];
+  const Localizacion l = Activo().GetLocalizacion();
+  EXPECT_EQ(l.Municipio, "Madrid");
+  EXPECT_EQ(l.asnm, 655);
+  EXPECT_NEAR(l.latitud, 40.41f, 1e-4);
+  EXPECT_EQ(l.ZonaClimatica, "D3");
+  EXPECT_EQ(form->EEdifCA->Text(), "Comunidad de Madrid");
+}
+
 TEST_F(Localizacion_, ProvinciaYMunicipioRellenanAltitudLatitudZonaYClima) {
   Ver(form->TabSheet2);
   ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Badajoz"));
