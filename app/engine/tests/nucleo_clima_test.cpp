@@ -400,3 +400,42 @@ TEST_F(AnoD3Oficial, MediasMensuales) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every weather year the build ships, through the engine's reader.
+TEST_F(LecturaClima, AnosGeneradosDeTodasLasZonas) {
+  const char* zonas[] = {"A3", "A4", "B3", "B4", "C1", "C2", "C3", "C4", "D1", "D2", "D3", "E1", "alfa1c",
+                         "alfa2c", "alfa3c", "alfa4c", "A1c", "A2c", "A3c", "A4c", "B1c", "B2c", "B3c", "B4c",
+                         "C1c", "C2c", "C3c", "C4c", "D1c", "D2c", "D3c", "E1c"};
+  for (const char* zona : zonas) {
+    SCOPED_TRACE(zona);
+    ASSERT_TRUE(motor::EsZonaClimatica(zona));
+    if (!CopiarDeLaConstruccion(std::string("databaseCTE/Zona") + zona + ".met"))
+      GTEST_SKIP() << "La construcción aún no ha generado Zona" << zona << ".met";
+    Situar(Activo(), zona);
+    ASSERT_TRUE(Calculo().LeerFicheroMet());
+    EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
+    const float lat = Activo().GetLocalizacion().latitud;
+    EXPECT_GT(lat, 27.0f);  // the Canary Islands
+    EXPECT_LT(lat, 44.0f);  // the northern coast
+    const calculo& c = Calculo();
+    double media = 0, radiacion = 0;
+    for (int h = 1; h <= 8760; ++h) {
+      media += c.TSE[h];
+      // The reader keeps the beam on a plane normal to the sun.
+      if (c.CENITS[h] < 90.0f) radiacion += c.IDIRECTA[h] * std::cos(c.CENITS[h] * M_PI / 180.0);
+      radiacion += c.IDIFUSA[h];
+      ASSERT_LE(c.IDIRECTA[h], 1100.0f) << h;
+      ASSERT_GE(c.WE[h], 0.0f) << h;
+    }
+    media /= 8760;
+    radiacion /= 1000;  // kWh/m2 a year on the horizontal
+    EXPECT_GT(media, 8.0) << "media anual";
+    EXPECT_LT(media, 23.0) << "media anual";
+    EXPECT_GT(radiacion, 1350.0);
+    EXPECT_LT(radiacion, 2100.0);
+  }
+}
+
+}  // namespace
