@@ -66,6 +66,54 @@ DatosGenerales DatosGenerales::PorDefecto() {
   return d;
 }
 
+void DatosGenerales::PonerVentilacionPorDefecto() {
+  Tipon50 = "Teorico";
+  Valorn50 = 0;
+  TipoVentilacion2 = "Hibrida";
+  ManejoVentanas2 = "Abiertas";
+  ManejoVentilacion = "TomaUT";
+  TipoCO2 = "Coef. operacionales";
+  ControlVent = "Control por compuertas";
+  UTAFreeCooling = "FreeCoolingTermico";
+  UTAHumectacion = "HumectadorNo";
+  TminFreeCooling = 10;
+  CaudalUTA = 0;
+  RendVentToma = 0.6f;
+  PerdPresionToma = 75;
+  Recuperador = "No";
+  Eficiencia_recuperador = 75;
+  Eficiencia_recuperador_Ental = 25;
+  ERelaMasa = 1;
+  WRecuperador = 100;
+  WRecuperadorr = 25;
+  Teminrec = 15;
+  Temaxrec = 30;
+  TminImp = 14;
+  HRmin = 30;
+  NEquiposVent = 1;
+}
+
+void DatosGenerales::PonerRenovablesPorDefecto() {
+  SuperficieTotalHE5 = SuperficieCubiertaHE5 = SuperficieCaptadorestermHE5 = 0;
+  RehabIntegralHE5 = "No";
+  PSuciedad_FV = 6;
+  PTcelula_FV = 9;
+  PConversor_FV = 4;
+}
+
+void DatosGenerales::PonerSolarTermicaPorDefecto() {
+  Sup_colec_term = 2;
+  AA_colec_term = 0.6722f;
+  BB_colec_term = 3.8074f;
+  CC_colec_term = 0.0098f;
+  PerdP_Col_ST = 4;
+  PerdP_Dep_ST = 2;
+  Efi_Inter_ST = 70;
+  Long_Tub_ST = 60;
+  PerdCalor_Tub_ST = 0.2f;
+  Control_Tmin_ST = 2;
+}
+
 // ---------------------------------------------------------------------------
 // CondicionesLocalidad
 // ---------------------------------------------------------------------------

@@ -178,6 +178,17 @@ struct DatosGenerales {
   // today's date (dd/mm/yyyy); everything else 0, false or empty.
   static DatosGenerales PorDefecto();
 
+  // The values that a reset of the general data, a new project and the
+  // program's start all give, group by group; each caller sets the fields in
+  // which they differ (the photovoltaic fields, for one) itself.
+  // n50, ventilation kind and window use, outdoor-air handling, the
+  // air-handling unit and the heat recovery unit.
+  void PonerVentilacionPorDefecto();
+  // HE5 areas 0, no full renovation, and the photovoltaic losses 6, 9 and 4 %.
+  void PonerRenovablesPorDefecto();
+  // Collector and loop parameters of the solar-thermal installation.
+  void PonerSolarTermicaPorDefecto();
+
   bool operator==(const DatosGenerales&) const = default;
 };
 

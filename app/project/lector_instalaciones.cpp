@@ -79,6 +79,8 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   dg.Eficiencia_recuperador = Numero(s, "Eficiencia_recuperador");
   dg.Eficiencia_recuperador_Ental = Numero(s, "Eficiencia_recuperador_Ental");
 
+  // Not PonerVentilacionPorDefecto: these files get 25 W for the recovery
+  // fans and keep the n50, free-cooling and humidification values read.
   if (l.VersionEs({"VORDAPLUS v4.1", "VORDAPLUS v4.2"})) {
     dg.ManejoVentanas2 = "Abiertas";
     dg.ERelaMasa = 1;

@@ -40,6 +40,43 @@ TEST(DatosGenerales, NewBuildingHasTheDefaultsAndNothingElse) {
   EXPECT_TRUE(d.Memo[7][39].empty());
 }
 
+TEST(DatosGenerales, GroupDefaultsSetTheirOwnFieldsOnly) {
+  DatosGenerales d;
+  d.Incli_FV = 40;
+  d.PotPico_FV = 3;
+  d.N_colec_term = 4;
+  d.NVBloqueF = 12;
+  d.WBombCAPST = 7;
+  d.Aporte_fotovoltaico_kwh_ano = 800;
+  d.Incli_colec_term = 45;
+  d.PonerVentilacionPorDefecto();
+  d.PonerRenovablesPorDefecto();
+  d.PonerSolarTermicaPorDefecto();
+
+  EXPECT_EQ(d.Tipon50, "Teorico");
+  EXPECT_EQ(d.TipoVentilacion2, "Hibrida");
+  EXPECT_EQ(d.UTAHumectacion, "HumectadorNo");
+  EXPECT_FLOAT_EQ(d.RendVentToma, 0.6f);
+  EXPECT_EQ(d.Recuperador, "No");
+  EXPECT_EQ(d.WRecuperador, 100.0f);
+  EXPECT_EQ(d.WRecuperadorr, 25.0f);
+  EXPECT_EQ(d.NEquiposVent, 1.0f);
+  EXPECT_EQ(d.RehabIntegralHE5, "No");
+  EXPECT_EQ(d.PSuciedad_FV, 6.0f);
+  EXPECT_EQ(d.PTcelula_FV, 9.0f);
+  EXPECT_EQ(d.PConversor_FV, 4.0f);
+  EXPECT_FLOAT_EQ(d.AA_colec_term, 0.6722f);
+  EXPECT_EQ(d.Long_Tub_ST, 60.0f);
+  // What each caller decides for itself is left as it was.
+  EXPECT_EQ(d.Incli_FV, 40.0f);
+  EXPECT_EQ(d.PotPico_FV, 3.0f);
+  EXPECT_EQ(d.N_colec_term, 4);
+  EXPECT_EQ(d.NVBloqueF, 12.0f);
+  EXPECT_EQ(d.WBombCAPST, 7.0f);
+  EXPECT_EQ(d.Aporte_fotovoltaico_kwh_ano, 800.0f);
+  EXPECT_EQ(d.Incli_colec_term, 45.0f);
+}
+
 TEST(DatosGenerales, ProfilesAreReachedByGroupAndDayKind) {
   DatosGenerales d;
   d.Perfil(0, 0)[1] = 1.0f;   // C1Laborable
