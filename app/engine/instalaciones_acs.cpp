@@ -45,7 +45,7 @@ void calculo::AvisoInstalaciones(int clave, const char* texto) {
 float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& servicio, XMLNode item, int sistema,
                               ResultadoACSHora& r) {
   r = ResultadoACSHora{};
-  const DatosGenerales datos = edificio->GetDatosGenerales();
+  const DatosGenerales& datos = edificio->ConsultarDatosGenerales();
   const Localizacion loc = edificio->GetLocalizacion();
   const CondicionesLocalidad cond = edificio->GetCondicionesLocalidad();
   const Ventilacion vent = edificio->GetVentilacion();

@@ -81,7 +81,7 @@ void calculo::SimularInstalacionHora(float temperaturaHumedaExterior, float temp
   w.cargaRef = cargaRefrigeracion;
   w.zona = edificio->GetRecinto(0);
   w.base = Base();
-  const DatosGenerales datos = edificio->GetDatosGenerales();
+  const DatosGenerales& datos = edificio->ConsultarDatosGenerales();
 
   // Draw of the hour at the installation's supply temperature.
   const int mes = FunBas->MesDeHora(static_cast<float>(hora));

@@ -131,7 +131,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
                                        unsigned char flagVent) {
   ActualizarProgreso(hora, 1);
   Edificio& e = *edificio;
-  const DatosGenerales datos = e.GetDatosGenerales();
+  const DatosGenerales& datos = e.ConsultarDatosGenerales();
   const bool uta = datos.ManejoVentilacion == "UTA";
   Recinto& zona = *e.GetRecinto(0);
   const float A0 = zona.Suelo_habitable_m2;
@@ -296,7 +296,7 @@ void calculo::ActualizarProgreso(int hora, int pasada) {
 
 void calculo::CargaLatenteHora(int hora, float L, float eficienciaLatente) {
   Edificio& e = *edificio;
-  const DatosGenerales datos = e.GetDatosGenerales();
+  const DatosGenerales& datos = e.ConsultarDatosGenerales();
   Recinto& zona = *e.GetRecinto(0);
   const float V = zona.Volumen_total_m3;
   const float S = zona.Suelo_habitable_m2;

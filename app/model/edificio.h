@@ -4,7 +4,8 @@
 // construction slots, shared materials and installation systems, and its
 // calculation object.
 //
-// Records travel by value (getter copy, setter stores the whole record);
+// Records travel by value (getter copy, setter stores the whole record; the
+// hourly steps read the general data in place);
 // part objects travel by pointer and are edited in place. A building is
 // copied deeply: the copy shares nothing with its source.
 //
@@ -100,6 +101,9 @@ class Edificio {
   ObstaculosRemotos GetObstaculosRemotos() const { return obstaculos_; }
   void SetObstaculosRemotos(const ObstaculosRemotos& o);
   DatosGenerales GetDatosGenerales() const { return datos_; }
+  // The stored record itself, read only: for the hourly steps, which read a
+  // few fields every hour and must not copy the whole record for that.
+  const DatosGenerales& ConsultarDatosGenerales() const { return datos_; }
   // Stores every field; of the arrays indexed from 1 only elements 1..24,
   // 1..365 and 1..12 (element 0 keeps the building's value).
   void SetDatosGenerales(const DatosGenerales& d);

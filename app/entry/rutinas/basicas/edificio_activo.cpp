@@ -91,7 +91,7 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
   const float cae = horaValida ? zona.CaudalAireExterior[hora] : 0.0f;
   const float cuta = horaValida ? zona.CaudalAireUTA[hora] : 0.0f;
 
-  const DatosGenerales dg = e->GetDatosGenerales();
+  const DatosGenerales& dg = e->ConsultarDatosGenerales();
   const Ventilacion vent = e->GetVentilacion();
   const float eficiencia = EficienciaRecuperadorMejora(*e);
   constexpr float kUnaHora = 1.0f / 3600.0f;
