@@ -40,6 +40,43 @@ struct calculo::HoraInstalacion {
   float& Serie(SalidaInstalacion s) { return instal::Serie(*zona, s)[hora]; }
 };
 
+// The load that runs the side, its emitter fan counters and pump series, and
+// the circuit names and pump counters of a combined heating and cooling
+// installation.
+struct calculo::LadoServicio {
+  float HoraInstalacion::*carga;
+  float Instalaciones::*consumoVentiladores;
+  BaseCalculo::RegistroMensual BaseCalculo::*ventiladoresMes;
+  SalidaInstalacion serieVentiladores;
+  SalidaInstalacion serieBombas;
+  const char* emisoresCombinado;
+  const char* gen1Combinado;
+  float Instalaciones::*bombaGEN1Combinado;
+  const char* sbzCombinado;
+  float Instalaciones::*bombaSBZCombinado;
+};
+
+const calculo::LadoServicio calculo::LadoCalor = {.carga = &HoraInstalacion::cargaCal,
+                                                   .consumoVentiladores = &Instalaciones::ConsumoVentUTC,
+                                                   .ventiladoresMes = &BaseCalculo::ElecVentiladoresCalefaccion,
+                                                   .serieVentiladores = ConsumoVentiladoresHora,
+                                                   .serieBombas = ConsumoBombasHora,
+                                                   .emisoresCombinado = "EmisoresC",
+                                                   .gen1Combinado = "CaudalGEN1C",
+                                                   .bombaGEN1Combinado = &Instalaciones::ConsumoBombaGEN1C,
+                                                   .sbzCombinado = "CaudalSBZC",
+                                                   .bombaSBZCombinado = &Instalaciones::ConsumoBombaSBZC};
+const calculo::LadoServicio calculo::LadoFrio = {.carga = &HoraInstalacion::cargaRef,
+                                                  .consumoVentiladores = &Instalaciones::ConsumoVentUTR,
+                                                  .ventiladoresMes = &BaseCalculo::ElecVentiladoresRefrigeracion,
+                                                  .serieVentiladores = ConsumoVentiladoresRefrigeracionHora,
+                                                  .serieBombas = ConsumoBombasRefrigeracionHora,
+                                                  .emisoresCombinado = "EmisoresR",
+                                                  .gen1Combinado = "CaudalGEN1R",
+                                                  .bombaGEN1Combinado = &Instalaciones::ConsumoBombaGEN1R,
+                                                  .sbzCombinado = "CaudalSBZR",
+                                                  .bombaSBZCombinado = &Instalaciones::ConsumoBombaSBZR};
+
 namespace {
 
 bool Es(const std::string& s, std::initializer_list<const char*> textos) {
@@ -460,15 +497,8 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
 
   float QA = 0, QH = 0, WA = 0, WH = 0, QH2 = 0, WH2 = 0, QA2 = 0, WA2 = 0;
   auto ventiladores = [&](bool corre, const char* nombre) {
-    if (!EmisorVentilador(inst.Emisor)) return;
-    float F = 0.0f;
-    if (corre) {
-      F = PotenciaVentilador(inst.NEmisores, inst.CaudalVent, inst.SaltoPVent, inst.rendVent) * w.N / w.D;
-      w.base.ElecVentiladoresCalefaccion[w.mes] += F;
-      w.Serie(ConsumoVentiladoresHora) += F * 1000.0f;
-      inst.ConsumoVentUTC += F;
-    }
-    EscribirEmisoresHora(nombre, F, w.item, w.sistema);
+    if (EmisorVentilador(inst.Emisor))
+      VentiladoresEmisoresHora(w, LadoCalor, corre ? PotenciaEmisoresHora(w) : 0.0f, nombre);
   };
   auto bombaSBZ = [&](bool corre, float x) {
     float S = 0.0f;
@@ -631,36 +661,46 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
   w.W2H = WH2;
 }
 
-// --- Heating only ------------------------------------------------------------------
+// --- Water side of heating and cooling ---------------------------------------------
 
-void calculo::LadoAguaCalefaccion(HoraInstalacion& w, float fraccionColector, bool combinado) {
+float calculo::PotenciaEmisoresHora(const HoraInstalacion& w) const {
+  const Instalaciones& inst = w.inst;
+  return PotenciaVentilador(inst.NEmisores, inst.CaudalVent, inst.SaltoPVent, inst.rendVent) * w.N / w.D;
+}
+
+void calculo::VentiladoresEmisoresHora(HoraInstalacion& w, const LadoServicio& lado, float F, const char* nombre) {
+  w.inst.*lado.consumoVentiladores += F;
+  (w.base.*lado.ventiladoresMes)[w.mes] += F;
+  w.Serie(lado.serieVentiladores) += F * 1000.0f;
+  EscribirEmisoresHora(nombre, F, w.item, w.sistema);
+}
+
+// A combined installation writes and counts each side's circuits apart.
+void calculo::LadoAgua(HoraInstalacion& w, const LadoServicio& lado, float fraccionZona, bool combinado) {
   Instalaciones& inst = w.inst;
-  const bool carga = w.cargaCal > 0.0f;
-  if (EmisorVentilador(inst.Emisor)) {
-    const float F =
-        carga ? PotenciaVentilador(inst.NEmisores, inst.CaudalVent, inst.SaltoPVent, inst.rendVent) * w.N / w.D : 0.0f;
-    inst.ConsumoVentUTC += F;
-    w.base.ElecVentiladoresCalefaccion[w.mes] += F;
-    w.Serie(ConsumoVentiladoresHora) += F * 1000.0f;
-    EscribirEmisoresHora(combinado ? "EmisoresC" : "Emisores", F, w.item, w.sistema);
-  }
+  const bool carga = w.*lado.carga > 0.0f;
+  if (EmisorVentilador(inst.Emisor))
+    VentiladoresEmisoresHora(w, lado, carga ? PotenciaEmisoresHora(w) : 0.0f,
+                             combinado ? lado.emisoresCombinado : "Emisores");
   const float G =
       carga ? PotenciaBomba(inst.CaudalGEN1, inst.PGEN1, inst.RendGEN1, inst.controlGEN1, 1.0f) * 1000.0f * w.N / w.D
             : 0.0f;
-  EscribirCaudalHora(combinado ? "CaudalGEN1C" : "CaudalGEN1", G, w.item, w.sistema);
+  EscribirCaudalHora(combinado ? lado.gen1Combinado : "CaudalGEN1", G, w.item, w.sistema);
   inst.ConsumoBombaGEN1 += G;
-  if (combinado) inst.ConsumoBombaGEN1C += G;
+  if (combinado) inst.*lado.bombaGEN1Combinado += G;
   float S = 0.0f;
   if (inst.Distribucion == "Con colector") {
-    S = carga ? PotenciaBomba(inst.CaudalSBZ, inst.PSBZ, inst.RendSBZ, inst.controlSBZ, fraccionColector) * 1000.0f *
-                    w.N / w.D
+    S = carga ? PotenciaBomba(inst.CaudalSBZ, inst.PSBZ, inst.RendSBZ, inst.controlSBZ, fraccionZona) * 1000.0f * w.N /
+                    w.D
               : 0.0f;
-    EscribirCaudalHora(combinado ? "CaudalSBZC" : "CaudalSBZ", S, w.item, w.sistema);
+    EscribirCaudalHora(combinado ? lado.sbzCombinado : "CaudalSBZ", S, w.item, w.sistema);
     inst.ConsumoBombaSBZ += S;
-    if (combinado) inst.ConsumoBombaSBZC += S;
+    if (combinado) inst.*lado.bombaSBZCombinado += S;
   }
-  w.Serie(ConsumoBombasHora) += G + S;
+  w.Serie(lado.serieBombas) += G + S;
 }
+
+// --- Heating only ------------------------------------------------------------------
 
 void calculo::HoraCalefaccion(HoraInstalacion& w) {
   Instalaciones& inst = w.inst;
@@ -692,7 +732,7 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
     EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "");
   } else if (sel == "Rend. estacional (agua)") {
     estacional();
-    LadoAguaCalefaccion(w, 1.0f, false);
+    LadoAgua(w, LadoCalor, 1.0f, false);
     EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "");
   } else if (sel == "Rend. estacional (refrigerante)" || sel == "Rend. estacional") {
     estacional();
@@ -703,20 +743,20 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
     E1 = b.WH;
     w.noCal = b.UH;
     w.carrier1 = Combustible(inst, false);
-    LadoAguaCalefaccion(w, b.r, false);
+    LadoAgua(w, LadoCalor, b.r, false);
     EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "");
   } else if (sel == "1 BC aire-agua") {
     const BombaCal b = HoraBombaCal(*this, inst, carga, w.N, w.D, w.The);
     H1 = b.H; E1 = b.E; w.noCal = b.U; w.AH = b.A;
     w.carrier1 = "Electricidad";
-    LadoAguaCalefaccion(w, b.r, false);
+    LadoAgua(w, LadoCalor, b.r, false);
     EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "");
   } else if (hibrido) {
     if (inst.EControlTe < w.Tse) {
       const BombaCal b = HoraBombaCal(*this, inst, carga, w.N, w.D, w.The);
       H1 = b.H; E1 = b.E; w.noCal = b.U; w.AH = b.A;
       w.carrier1 = "Electricidad";
-      LadoAguaCalefaccion(w, b.r, false);
+      LadoAgua(w, LadoCalor, b.r, false);
       ConsumoCalefaccion(inst) += E1;
       ProduccionCalefaccion(inst) += H1;
       EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "BC");
@@ -753,16 +793,8 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
       const Caldera b = HoraCaldera(*this, inst, 0.0f, carga, w.N, w.D, 0.0f, true);
       H1 = b.QH; E1 = b.WH; w.noCal = b.UH;
       w.carrier1 = Combustible(inst, true);
-      if (EmisorVentilador(inst.Emisor)) {
-        const float F = carga > 0.0f
-                            ? PotenciaVentilador(inst.NEmisores, inst.CaudalVent, inst.SaltoPVent, inst.rendVent) *
-                                  w.N / w.D
-                            : 0.0f;
-        inst.ConsumoVentUTC += F;
-        w.base.ElecVentiladoresCalefaccion[w.mes] += F;
-        w.Serie(ConsumoVentiladoresHora) += F * 1000.0f;
-        EscribirEmisoresHora("Emisores", F, w.item, w.sistema);
-      }
+      if (EmisorVentilador(inst.Emisor))
+        VentiladoresEmisoresHora(w, LadoCalor, carga > 0.0f ? PotenciaEmisoresHora(w) : 0.0f, "Emisores");
       EscribirCaudalHora("CaudalGEN1", 0.0f, w.item, w.sistema);
       float S = 0.0f;
       if (inst.Distribucion == "Con colector") {
@@ -808,35 +840,6 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
 
 // --- Cooling -----------------------------------------------------------------------
 
-void calculo::LadoAguaFrio(HoraInstalacion& w, float fraccionZona, bool combinado) {
-  Instalaciones& inst = w.inst;
-  const bool carga = w.cargaRef > 0.0f;
-  if (EmisorVentilador(inst.Emisor)) {
-    const float F =
-        carga ? PotenciaVentilador(inst.NEmisores, inst.CaudalVent, inst.SaltoPVent, inst.rendVent) * w.N / w.D : 0.0f;
-    inst.ConsumoVentUTR += F;
-    w.base.ElecVentiladoresRefrigeracion[w.mes] += F;
-    w.Serie(ConsumoVentiladoresRefrigeracionHora) += F * 1000.0f;
-    EscribirEmisoresHora(combinado ? "EmisoresR" : "Emisores", F, w.item, w.sistema);
-  }
-  const float G =
-      carga ? PotenciaBomba(inst.CaudalGEN1, inst.PGEN1, inst.RendGEN1, inst.controlGEN1, 1.0f) * 1000.0f * w.N / w.D
-            : 0.0f;
-  EscribirCaudalHora(combinado ? "CaudalGEN1R" : "CaudalGEN1", G, w.item, w.sistema);
-  inst.ConsumoBombaGEN1 += G;
-  if (combinado) inst.ConsumoBombaGEN1R += G;
-  float Z = 0.0f;
-  if (inst.Distribucion == "Con colector") {
-    Z = carga ? PotenciaBomba(inst.CaudalSBZ, inst.PSBZ, inst.RendSBZ, inst.controlSBZ, fraccionZona) * 1000.0f * w.N /
-                    w.D
-              : 0.0f;
-    EscribirCaudalHora(combinado ? "CaudalSBZR" : "CaudalSBZ", Z, w.item, w.sistema);
-    inst.ConsumoBombaSBZ += Z;
-    if (combinado) inst.ConsumoBombaSBZR += Z;
-  }
-  w.Serie(ConsumoBombasRefrigeracionHora) += G + Z;
-}
-
 void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
   Instalaciones& inst = w.inst;
   const std::string& sel = inst.Seleccion;
@@ -878,15 +881,9 @@ void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
       w.noRef = q;  // no capacity: nothing delivered
     }
     w.carrier1 = "Electricidad";
-    if ((vrv || sel == "Equipo MultiSplit") && inst.ConsumoEmisor == "Añadir consumo ventilador interior") {
-      const float F =
-          q > 0.0f ? PotenciaVentilador(inst.NEmisores, inst.CaudalVent, inst.SaltoPVent, inst.rendVent) * w.N / w.D
-                   : 0.0f;
-      inst.ConsumoVentUTR += F;
-      w.base.ElecVentiladoresRefrigeracion[w.mes] += F;
-      w.Serie(ConsumoVentiladoresRefrigeracionHora) += 1000.0f * F;
-      EscribirEmisoresHora(combinado ? "EmisoresR" : "Emisores", F, w.item, w.sistema);
-    }
+    if ((vrv || sel == "Equipo MultiSplit") && inst.ConsumoEmisor == "Añadir consumo ventilador interior")
+      VentiladoresEmisoresHora(w, LadoFrio, q > 0.0f ? PotenciaEmisoresHora(w) : 0.0f,
+                               combinado ? LadoFrio.emisoresCombinado : "Emisores");
   } else if (sel == "1 BC aire-agua" || (!combinado && sel == "Enfriadora agua cond.aire")) {
     const float R = relacionBateria();
     const float EERn = inst.WeFrio1 != 0.0f ? inst.QFrioTot1 / inst.WeFrio1 : 0.0f;
@@ -919,7 +916,7 @@ void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
       w.noRef = q;
     }
     w.carrier1 = "Electricidad";
-    LadoAguaFrio(w, r, combinado);
+    LadoAgua(w, LadoFrio, r, combinado);
   } else if (sel == "Rend. estacional (agua)" || sel == "Rend. estacional (refrigerante)") {
     const bool agua = sel == "Rend. estacional (agua)";
     const float R = agua ? relacionBateria() : 0.7f;
@@ -933,7 +930,7 @@ void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
       w.noRef = q;
     }
     w.carrier1 = inst.CombEst;
-    if (agua) LadoAguaFrio(w, 1.0f, combinado);
+    if (agua) LadoAgua(w, LadoFrio, 1.0f, combinado);
   } else {
     corrio = false;
   }
@@ -1002,18 +999,12 @@ void calculo::HoraCalefaccionRefrigeracion(HoraInstalacion& w) {
       w.AH = Qd - E;
     }
     w.carrier1 = "Electricidad";
-    if (multi && ventInterior) {
-      const float F = PotenciaVentilador(inst.NEmisores, inst.CaudalVent, inst.SaltoPVent, inst.rendVent) * w.N / w.D;
-      inst.ConsumoVentUTC += F;
-      w.base.ElecVentiladoresCalefaccion[w.mes] += F;
-      w.Serie(ConsumoVentiladoresHora) += F * 1000.0f;
-      EscribirEmisoresHora("EmisoresC", F, w.item, w.sistema);
-    }
+    if (multi && ventInterior) VentiladoresEmisoresHora(w, LadoCalor, PotenciaEmisoresHora(w), "EmisoresC");
   } else if (sel == "1 BC aire-agua") {
     const BombaCal b = HoraBombaCal(*this, inst, L, w.N, w.D, w.The);
     Qd = b.H; E = b.E; w.noCal = b.U; w.AH = b.A;
     w.carrier1 = "Electricidad";
-    LadoAguaCalefaccion(w, b.r, true);
+    LadoAgua(w, LadoCalor, b.r, true);
   } else if (sel == "Rend. estacional (agua)" || sel == "Rend. estacional (refrigerante)") {
     const float eta = inst.RendCalorEst;
     if (eta != 0.0f) {
@@ -1025,7 +1016,7 @@ void calculo::HoraCalefaccionRefrigeracion(HoraInstalacion& w) {
       w.noCal = L;
     }
     w.carrier1 = inst.CombEst;
-    if (sel == "Rend. estacional (agua)") LadoAguaCalefaccion(w, 1.0f, true);
+    if (sel == "Rend. estacional (agua)") LadoAgua(w, LadoCalor, 1.0f, true);
   } else {
     corrio = false;
   }
