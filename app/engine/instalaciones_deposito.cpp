@@ -238,6 +238,28 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
     tipo = modoBomba ? "1 BC aire-agua" : "1 Caldera";
   }
   const bool hibrido = inst.Seleccion == "1 BC aire-agua + 1 Caldera";
+  // Electric power of the heat pump delivering at Ts with part load plr.
+  auto consumoBC = [&](float Ts, float plr) {
+    return 1000.0f * inst.WeCalor1 * CurvaConsumoCalorAW(Ts, The, inst) *
+           CurvaCargaParcialCalorAW(std::min(plr, 1.0f), inst);
+  };
+  // The heat pump's resistance: a hybrid's boiler backs it up instead.
+  auto finBC = [&](float resultado) {
+    if (hibrido)
+      resistencia = 0.0f;
+    else
+      apoyo();
+    return resultado;
+  };
+  // The boiler burns for `calor` at part load plr with its water at Ts and
+  // leaves the loop at `salida`; without efficiency it delivers nothing.
+  auto finCaldera = [&](float plr, float Ts, float salida) {
+    const float eta = rend * CurvaCargaParcialCaldera(plr, inst) * CurvaTemperaturaCaldera(Ts, inst);
+    if (!(eta > 0.0f) || !(calor > 0.0f)) return nada();
+    potencia = calor / eta;
+    resistencia = 0.0f;
+    return salida;
+  };
   if (tipo != "1 Caldera" && tipo != "1 BC aire-agua") {
     resistencia = 0.0f;
     return nada();
@@ -265,12 +287,7 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
       const float Qn = 1000.0f * Qcal;
       float Ts;
       calor = entrega(Qn, Ts);
-      const float plr = calor / Qn;
-      const float eta = rend * CurvaCargaParcialCaldera(plr, inst) * CurvaTemperaturaCaldera(Ts, inst);
-      if (!(eta > 0.0f) || !(calor > 0.0f)) return nada();
-      potencia = calor / eta;
-      resistencia = 0.0f;
-      return Tin + calor / (caudalCircuito * cp);
+      return finCaldera(calor / Qn, Ts, Tin + calor / (caudalCircuito * cp));
     }
     // Heat pump.
     float resultado = 0.0f;
@@ -283,8 +300,7 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
         calor = entrega(Qc, Ts);
         const float plr = calor / Qc;
         if (calor > 0.0f) {
-          potencia = 1000.0f * inst.WeCalor1 * CurvaConsumoCalorAW(Ts, The, inst) *
-                     CurvaCargaParcialCalorAW(std::min(plr, 1.0f), inst);
+          potencia = consumoBC(Ts, plr);
           resultado = Tin + calor / (caudalCircuito * cp);
         } else {
           nada();
@@ -295,11 +311,7 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
     } else {
       nada();
     }
-    if (hibrido)
-      resistencia = 0.0f;
-    else
-      apoyo();
-    return resultado;
+    return finBC(resultado);
   }
 
   // Coil scheme.
@@ -318,11 +330,7 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
       Ts = tope;
       calor = ((1 - x3) * Ts - S) * m * cp;
     }
-    const float eta = rend * CurvaCargaParcialCaldera(calor / Qn, inst) * CurvaTemperaturaCaldera(Ts, inst);
-    if (!(eta > 0.0f) || !(calor > 0.0f)) return nada();
-    potencia = calor / eta;
-    resistencia = 0.0f;
-    return Ts;
+    return finCaldera(calor / Qn, Ts, Ts);
   }
   float resultado = 0.0f;
   if (inst.QcalorBC1 > 0.0f && m > 0.0f && superficie) {
@@ -337,9 +345,7 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
       calor = Qc;
     }
     if (Qc > 0.0f && calor > 0.0f) {
-      const float plr = calor / Qc;
-      potencia = 1000.0f * inst.WeCalor1 * CurvaConsumoCalorAW(Ts, The, inst) *
-                 CurvaCargaParcialCalorAW(std::min(plr, 1.0f), inst);
+      potencia = consumoBC(Ts, calor / Qc);
       resultado = Ts;
     } else {
       nada();
@@ -347,9 +353,5 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
   } else {
     nada();
   }
-  if (hibrido)
-    resistencia = 0.0f;
-  else
-    apoyo();
-  return resultado;
+  return finBC(resultado);
 }
