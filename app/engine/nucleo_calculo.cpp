@@ -147,4 +147,13 @@ FuentesTrabajo FuentesTrabajoDe(const calculo& c, const float* fie, const float*
   return f;
 }
 
+DestinosTrabajo RespuestasTrabajo(calculo& c) {
+  return {{"MLIGEROS", c.MLIGEROS.data()},   {"MLIGEROSE", c.MLIGEROSE.data()}, {"MLIGEROE", c.MLIGEROE.data()},
+          {"MLIGERON", c.MLIGERON.data()},   {"MLIGEROO", c.MLIGEROO.data()},   {"MLIGEROSO", c.MLIGEROSO.data()},
+          {"CLIGEROH", c.CLIGEROH.data()},   {"CLIGEROS", c.CLIGEROS.data()},   {"CLIGEROSE", c.CLIGEROSE.data()},
+          {"CLIGEROE", c.CLIGEROE.data()},   {"CLIGERON", c.CLIGERON.data()},   {"CLIGEROO", c.CLIGEROO.data()},
+          {"CLIGEROSO", c.CLIGEROSO.data()}, {"CLIGEROSS", c.CLIGEROSS.data()}, {"SUELOEXT", c.SUELOEXT.data()},
+          {"COND", c.COND.data()}};
+}
+
 }  // namespace motor

@@ -73,25 +73,10 @@ void calculo::PrepararCargasInternas() {
   float* fie = propios.data();
   float* tcie = propios.data() + n;
   float* radh = propios.data() + 2 * n;
-  motor::LeerFicheroTrabajo(fichero, {{"FIE", fie},
-                                      {"TCIE", tcie},
-                                      {"RADH", radh},
-                                      {"MLIGEROS", MLIGEROS.data()},
-                                      {"MLIGEROSE", MLIGEROSE.data()},
-                                      {"MLIGEROE", MLIGEROE.data()},
-                                      {"MLIGERON", MLIGERON.data()},
-                                      {"MLIGEROO", MLIGEROO.data()},
-                                      {"MLIGEROSO", MLIGEROSO.data()},
-                                      {"CLIGEROH", CLIGEROH.data()},
-                                      {"CLIGEROS", CLIGEROS.data()},
-                                      {"CLIGEROSE", CLIGEROSE.data()},
-                                      {"CLIGEROE", CLIGEROE.data()},
-                                      {"CLIGERON", CLIGERON.data()},
-                                      {"CLIGEROO", CLIGEROO.data()},
-                                      {"CLIGEROSO", CLIGEROSO.data()},
-                                      {"CLIGEROSS", CLIGEROSS.data()},
-                                      {"SUELOEXT", SUELOEXT.data()},
-                                      {"COND", COND.data()}});
+  motor::DestinosTrabajo destinos = {{"FIE", fie}, {"TCIE", tcie}, {"RADH", radh}};
+  const motor::DestinosTrabajo respuestas = motor::RespuestasTrabajo(*this);
+  destinos.insert(destinos.end(), respuestas.begin(), respuestas.end());
+  motor::LeerFicheroTrabajo(fichero, destinos);
 
   // 2. The building's schedules and calendar.
   const DatosGenerales dg = edificio->GetDatosGenerales();

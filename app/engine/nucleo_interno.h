@@ -1,5 +1,6 @@
 #pragma once
-// Steps shared by the weather reader and the climate pre-processing of a run.
+// Steps shared by the weather reader, the climate pre-processing of a run and
+// the readers of the work file.
 
 #include "app/engine/nucleo_clima.h"
 #include "app/engine/nucleo_fichero_trabajo.h"
@@ -32,5 +33,9 @@ void SeriesClima(calculo& c, const HorasClima& horas, float presion);
 // three the file keeps besides them (relative humidity, sky temperature,
 // irradiance on the horizontal). CLIGEROSS takes the CLIGEROS series.
 FuentesTrabajo FuentesTrabajoDe(const calculo& c, const float* fie, const float* tcie, const float* radh);
+
+// The envelope responses of the work file, MLIGEROS to COND, each into the
+// object's series of the same name.
+DestinosTrabajo RespuestasTrabajo(calculo& c);
 
 }  // namespace motor

@@ -6,6 +6,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/nucleo_comun.h"
 #include "app/engine/nucleo_fichero_trabajo.h"
+#include "app/engine/nucleo_interno.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 
@@ -14,30 +15,13 @@ void calculo::LeerFicheroTrabajo() {
   CondicionesLocalidad condiciones = edificio->GetCondicionesLocalidad();
 
   // The simulation works on the values as the file rounds them.
-  motor::LeerFicheroTrabajo(motor::RutaFicheroTrabajo(edificio), {{"TSE", TSE.data()},
-                                                                  {"WE", WE.data()},
-                                                                  {"THE", THE.data()},
-                                                                  {"IDIRECTA", IDIRECTA.data()},
-                                                                  {"IDIFUSA", IDIFUSA.data()},
-                                                                  {"MLIGEROS", MLIGEROS.data()},
-                                                                  {"MLIGEROSE", MLIGEROSE.data()},
-                                                                  {"MLIGEROE", MLIGEROE.data()},
-                                                                  {"MLIGERON", MLIGERON.data()},
-                                                                  {"MLIGEROO", MLIGEROO.data()},
-                                                                  {"MLIGEROSO", MLIGEROSO.data()},
-                                                                  {"CLIGEROH", CLIGEROH.data()},
-                                                                  {"CLIGEROS", CLIGEROS.data()},
-                                                                  {"CLIGEROSE", CLIGEROSE.data()},
-                                                                  {"CLIGEROE", CLIGEROE.data()},
-                                                                  {"CLIGERON", CLIGERON.data()},
-                                                                  {"CLIGEROO", CLIGEROO.data()},
-                                                                  {"CLIGEROSO", CLIGEROSO.data()},
-                                                                  {"CLIGEROSS", CLIGEROSS.data()},
-                                                                  {"SUELOEXT", SUELOEXT.data()},
-                                                                  {"COND", COND.data()},
-                                                                  {"QOCUPSh", QOCUPSh.data()},
-                                                                  {"QILUh", QILUh.data()},
-                                                                  {"QEQh", QEQh.data()}});
+  motor::DestinosTrabajo destinos = {
+      {"TSE", TSE.data()}, {"WE", WE.data()}, {"THE", THE.data()}, {"IDIRECTA", IDIRECTA.data()},
+      {"IDIFUSA", IDIFUSA.data()}};
+  const motor::DestinosTrabajo respuestas = motor::RespuestasTrabajo(*this);
+  destinos.insert(destinos.end(), respuestas.begin(), respuestas.end());
+  destinos.insert(destinos.end(), {{"QOCUPSh", QOCUPSh.data()}, {"QILUh", QILUh.data()}, {"QEQh", QEQh.data()}});
+  motor::LeerFicheroTrabajo(motor::RutaFicheroTrabajo(edificio), destinos);
 
   std::array<double, 13> suma{};
   std::array<int, 13> horas{};
