@@ -208,6 +208,30 @@ void TAbrir::CrearYActivarMejora(int numero) {
   transaccion_->CrearMejora(numero);
 }
 
+void TAbrir::SinCompanero() {
+  Pendiente([](VentanaPrincipal& f) {
+    f.PonerVisible("RGEdificio", false);
+    f.PonerIndice("RGEdificio", 0);
+    f.PonerVisible("SBDuplicar", true);
+    f.PonerVisible("SBBorrar", false);
+    f.PonerVisible("TSComparacion", false);
+  });
+}
+
+void TAbrir::ActivarCompanero(const std::string& companero, bool nuevo, int antes, const Localizacion& L) {
+  CrearYActivarMejora(nuevo ? 1 : antes + 1);
+  Activo().SetLocalizacion(L);
+  Activo().AsegurarCalculo();
+  Pendiente([companero, nuevo](VentanaPrincipal& f) {
+    f.PonerVisible("SBDuplicar", false);
+    f.PonerVisible("SBBorrar", true);
+    f.PonerVisible("TSComparacion", true);
+    f.PonerTexto("Caption", companero);
+    f.PonerVisible("RGEdificio", true);
+    if (nuevo) f.PonerIndice("RGEdificio", 1);
+  });
+}
+
 void TAbrir::FormCreate() {
   VentanaPrincipal* f = Form1;
   if (!f) return;
@@ -408,25 +432,9 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
 
   const std::string companero = NombreCompanero(fichero, "_M.xml");
   if (!SePuedeLeer(companero)) {
-    Pendiente([](VentanaPrincipal& f) {
-      f.PonerVisible("RGEdificio", false);
-      f.PonerIndice("RGEdificio", 0);
-      f.PonerVisible("SBDuplicar", true);
-      f.PonerVisible("SBBorrar", false);
-      f.PonerVisible("TSComparacion", false);
-    });
+    SinCompanero();
   } else {
-    CrearYActivarMejora(nuevo ? 1 : a + 1);
-    Activo().SetLocalizacion(L);
-    Activo().AsegurarCalculo();
-    Pendiente([companero, nuevo](VentanaPrincipal& f) {
-      f.PonerVisible("SBDuplicar", false);
-      f.PonerVisible("SBBorrar", true);
-      f.PonerVisible("TSComparacion", true);
-      f.PonerTexto("Caption", companero);
-      f.PonerVisible("RGEdificio", true);
-      if (nuevo) f.PonerIndice("RGEdificio", 1);
-    });
+    ActivarCompanero(companero, nuevo, a, L);
     leer(companero);
     Pendiente([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
   }
@@ -501,25 +509,9 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
     if (buscarCompanero) {
       const std::string companero = NombreCompanero(fichero, "_M.txt");
       if (!SePuedeLeer(companero)) {
-        Pendiente([](VentanaPrincipal& f) {
-          f.PonerVisible("RGEdificio", false);
-          f.PonerIndice("RGEdificio", 0);
-          f.PonerVisible("SBDuplicar", true);
-          f.PonerVisible("SBBorrar", false);
-          f.PonerVisible("TSComparacion", false);
-        });
+        SinCompanero();
       } else {
-        CrearYActivarMejora(nuevo ? 1 : a + 1);
-        Activo().SetLocalizacion(L);
-        Activo().AsegurarCalculo();
-        Pendiente([companero, nuevo](VentanaPrincipal& f) {
-          f.PonerVisible("SBDuplicar", false);
-          f.PonerVisible("SBBorrar", true);
-          f.PonerVisible("TSComparacion", true);
-          f.PonerTexto("Caption", companero);
-          f.PonerVisible("RGEdificio", true);
-          if (nuevo) f.PonerIndice("RGEdificio", 1);
-        });
+        ActivarCompanero(companero, nuevo, a, L);
         leer(companero);
       }
     }

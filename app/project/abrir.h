@@ -22,6 +22,7 @@
 #include "common/xml/xml.h"
 
 class Edificio;
+struct Localizacion;
 class OperacionesVentanaPrincipal;
 class VentanaPrincipal;
 
@@ -94,6 +95,11 @@ class TAbrir {
   // when the open would exceed it.
   bool LimiteAnteriores(const std::string& modo, bool hayCompanero);
   void CrearYActivarMejora(int numero);
+  // The companion file ("_M") of the earlier formats: the window without it,
+  // or the building it is read into, made active after the `antes` buildings
+  // the project held (none on a new open) with the first building's location.
+  void SinCompanero();
+  void ActivarCompanero(const std::string& companero, bool nuevo, int antes, const Localizacion& L);
   Edificio& Activo();
   void FijarBotonesEdificios(int n);
 
