@@ -99,6 +99,21 @@ void LeerCambioZona(Lectura& l, XMLNode padre) {
   l.abrir.Pendiente([marcado](VentanaPrincipal& v) { v.PonerMarcado("CBZonaclimatica", marcado); });
 }
 
+// The certifier's leaves, named alike in the current files and in those of
+// version 6.1.
+void LeerCertificador(XMLNode d, DatosGenerales& dg) {
+  dg.Certificador_Nombre = Texto(d, "Certificador_Nombre");
+  dg.Certificador_NIF = Texto(d, "Certificador_NIF");
+  dg.Certificador_Empresa = Texto(d, "Certificador_Empresa");
+  dg.Certificador_CIF = Texto(d, "Certificador_CIF");
+  dg.Certificador_Direccion = Texto(d, "Certificador_Direccion");
+  dg.Certificador_Localidad = Texto(d, "Certificador_Localidad");
+  dg.Certificador_Provincia = Texto(d, "Certificador_Provincia");
+  dg.Certificador_CP = Texto(d, "Certificador_CP");
+  dg.Certificador_email = Texto(d, "Certificador_email");
+  dg.Certificador_Profesion = Texto(d, "Certificador_Profesion");
+}
+
 }  // namespace
 
 void LeerDatosGeneralesActuales(Lectura& l) {
@@ -133,16 +148,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   LeerCambioZona(l, d);
   loc.zona_radiante = Texto(d, "zona_radiante");
   loc.latitud = Numero(d, "latitud");
-  dg.Certificador_Nombre = Texto(d, "Certificador_Nombre");
-  dg.Certificador_NIF = Texto(d, "Certificador_NIF");
-  dg.Certificador_Empresa = Texto(d, "Certificador_Empresa");
-  dg.Certificador_CIF = Texto(d, "Certificador_CIF");
-  dg.Certificador_Direccion = Texto(d, "Certificador_Direccion");
-  dg.Certificador_Localidad = Texto(d, "Certificador_Localidad");
-  dg.Certificador_Provincia = Texto(d, "Certificador_Provincia");
-  dg.Certificador_CP = Texto(d, "Certificador_CP");
-  dg.Certificador_email = Texto(d, "Certificador_email");
-  dg.Certificador_Profesion = Texto(d, "Certificador_Profesion");
+  LeerCertificador(d, dg);
   dg.Certificador_Movil = Texto(d, "Certificador_Movil");
 }
 
@@ -268,16 +274,7 @@ void LeerDatosGenerales61(Lectura& l) {
   if (dg.CodigoPostal == "-2022") conjunto = 4;
   l.abrir.Pendiente([conjunto](VentanaPrincipal& v) { v.PonerIndice("CBDatabase", conjunto); });
 
-  dg.Certificador_Nombre = Texto(d, "Certificador_Nombre");
-  dg.Certificador_NIF = Texto(d, "Certificador_NIF");
-  dg.Certificador_Empresa = Texto(d, "Certificador_Empresa");
-  dg.Certificador_CIF = Texto(d, "Certificador_CIF");
-  dg.Certificador_Direccion = Texto(d, "Certificador_Direccion");
-  dg.Certificador_Localidad = Texto(d, "Certificador_Localidad");
-  dg.Certificador_Provincia = Texto(d, "Certificador_Provincia");
-  dg.Certificador_CP = Texto(d, "Certificador_CP");
-  dg.Certificador_email = Texto(d, "Certificador_email");
-  dg.Certificador_Profesion = Texto(d, "Certificador_Profesion");
+  LeerCertificador(d, dg);
   dg.NExpedienteP = Texto(d, "NExpedienteP");
   dg.NExpediente_ICE = Texto(d, "NExpediente_ICE");
   dg.Certificador_Telefono = Texto(d, "Certificador_Telefono");
