@@ -38,6 +38,20 @@ struct calculo::HoraInstalacion {
   bool acsCorrio = false;
 
   float& Serie(SalidaInstalacion s) { return instal::Serie(*zona, s)[hora]; }
+  // Heat delivered and final energy of the heating side's generators 1 and 2
+  // (kW; the series hold W). A hybrid books its boiler apart as well: the
+  // second generator, and the first too when the boiler runs alone.
+  void SeriesCalefaccion(float H1, float E1, float H2, float E2) {
+    Serie(CalefaccionEntregadaHora) += (H1 + H2) * 1000.0f;
+    Serie(ConsumoCalefaccionHora) += (E1 + E2) * 1000.0f;
+    if (inst.Seleccion != "1 BC aire-agua + 1 Caldera") return;
+    Serie(CalefaccionCalderaHora) += H2 * 1000.0f;
+    Serie(ConsumoCalderaHora) += E2 * 1000.0f;
+    if (inst.EControlTe >= Tse) {
+      Serie(CalefaccionCalderaHora) += H1 * 1000.0f;
+      Serie(ConsumoCalderaHora) += E1 * 1000.0f;
+    }
+  }
 };
 
 // The load that runs the side, its emitter fan counters and pump series, and
@@ -645,16 +659,7 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
   ConsumoTotal(inst) += WA + WH + WA2 + WH2;
   ProduccionTotal(inst) += QA + QH + QA2 + QH2;
   DemandaCubiertaTotal(inst) += QH + QH2;
-  w.Serie(CalefaccionEntregadaHora) += (QH + QH2) * 1000.0f;
-  w.Serie(ConsumoCalefaccionHora) += (WH + WH2) * 1000.0f;
-  if (hibrido) {
-    w.Serie(CalefaccionCalderaHora) += QH2 * 1000.0f;
-    w.Serie(ConsumoCalderaHora) += WH2 * 1000.0f;
-    if (inst.EControlTe >= w.Tse) {
-      w.Serie(CalefaccionCalderaHora) += QH * 1000.0f;
-      w.Serie(ConsumoCalderaHora) += WH * 1000.0f;
-    }
-  }
+  w.SeriesCalefaccion(QH, WH, QH2, WH2);
   w.W1A = WA;
   w.W1H = WH;
   w.W2A = WA2;
@@ -824,16 +829,7 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
   ConsumoTotal(inst) += E1 + E2;
   ProduccionTotal(inst) += H1 + H2;
   DemandaCubiertaTotal(inst) += H1 + H2;
-  w.Serie(CalefaccionEntregadaHora) += (H1 + H2) * 1000.0f;
-  w.Serie(ConsumoCalefaccionHora) += (E1 + E2) * 1000.0f;
-  if (hibrido) {
-    w.Serie(CalefaccionCalderaHora) += H2 * 1000.0f;
-    w.Serie(ConsumoCalderaHora) += E2 * 1000.0f;
-    if (inst.EControlTe >= w.Tse) {
-      w.Serie(CalefaccionCalderaHora) += H1 * 1000.0f;
-      w.Serie(ConsumoCalderaHora) += E1 * 1000.0f;
-    }
-  }
+  w.SeriesCalefaccion(H1, E1, H2, E2);
   w.W1H = E1;
   w.W2H = E2;
 }
