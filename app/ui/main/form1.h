@@ -240,6 +240,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void ActualizarLocalizacionClima(const std::string& provincia, const std::string& localidad,
                                    const std::string& modo);
   std::string CabeceraFicheroClima();
+  // The building goes to the capital of the province of CBProvinciaxml: its
+  // localities, region, location and weather, stored with the general data.
+  void LocalizarEnCapital();
 
   // --- What the project reader calls (OperacionesVentanaPrincipal) -------------
   void ActualizarLocalizacionClima(Edificio& edificio, const std::string& provincia, const std::string& municipio,

@@ -229,13 +229,7 @@ void TForm1::RecargarClima() {
   Label11->SetCaption(linea);
 }
 
-// ---------------------------------------------------------------------------
-// Handlers
-// ---------------------------------------------------------------------------
-
-void TForm1::CBProvinciaxmlChange(TObject*) {
-  PanelAbrir->Show();
-  Easnmxml->SetReadOnly(false);
+void TForm1::LocalizarEnCapital() {
   const std::string provincia = CBProvinciaxml->Text();
   const std::string capital = CapitalDeProvincia(provincia);
   CargarLocalidades(provincia, "Edificio");
@@ -244,6 +238,16 @@ void TForm1::CBProvinciaxmlChange(TObject*) {
   ActualizarLocalizacionClima(provincia, CBCiudadxml->Text(), "SI");
   GuardarDatosGenerales();
   RecargarClima();
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+// ---------------------------------------------------------------------------
+
+void TForm1::CBProvinciaxmlChange(TObject*) {
+  PanelAbrir->Show();
+  Easnmxml->SetReadOnly(false);
+  LocalizarEnCapital();
   PanelAbrir->Hide();
 }
 
@@ -334,14 +338,7 @@ void TForm1::CBDatabaseChange(TObject*) {
     Easnmxml->SetReadOnly(false);
     CBDatabase->Hide();
     CBZonaclimatica->SetChecked(false);
-    const std::string provincia = CBProvinciaxml->Text();
-    const std::string capital = CapitalDeProvincia(provincia);
-    CargarLocalidades(provincia, "Edificio");
-    CBCiudadxml->SetItemIndex(IndiceLocalidad(capital, "Edificio"));
-    EEdifCA->SetText(ComunidadAutonomaDeProvincia(provincia));
-    ActualizarLocalizacionClima(provincia, CBCiudadxml->Text(), "SI");
-    GuardarDatosGenerales();
-    RecargarClima();
+    LocalizarEnCapital();
     PanelAbrir->Hide();
   } else {
     Easnmxml->SetReadOnly(true);
