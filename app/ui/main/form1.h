@@ -164,6 +164,12 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // Asks before discarding unsaved work; false when the user kept it.
   bool NuevoProyecto();
   void BorrarEdificio();
+  // After an open or a deletion: "Viejo" active and shown, and the building
+  // list rebuilt; returns the number of buildings.
+  int MostrarEdificioBase();
+  // The building list, the comparison tab and the delete and duplicate
+  // buttons for a project of n buildings.
+  void BotonesEdificios(int n);
   void ColorearPanelTitulo(const std::string& color);
   void SBNuevoClick(ui::TObject* Sender);
   void SBAbrirClick(ui::TObject* Sender);

@@ -318,17 +318,9 @@ void TForm1::AbrirConModo() {
     leido = abrir.Abierto();
   }
   PanelAbrir->Hide();
-  Gestor->ActivarEdificio("Viejo");
-  MostrarDatosGenerales();
-  ActualizandoListaEdificios = "Si";
-  MostrarListaEdificios();
-  ActualizandoListaEdificios = "No";
-  const int n = Gestor->NumEdificios();
+  const int n = MostrarEdificioBase();
   for (int i = 1; i < n; ++i) RGEdificio->SetItemIndex(i);
-  RGEdificio->SetVisible(n > 1);
-  TSComparacion->SetTabVisible(n > 1);
-  SBBorrar->SetVisible(n > 1);
-  SBDuplicar->SetVisible(n < 6);
+  BotonesEdificios(n);
   RGEdificio->SetItemIndex(0);
   if (leido && ModoApertura != "Anadir") MarcarProyectoGuardado();
 }
@@ -433,12 +425,19 @@ void TForm1::BorrarEdificio() {
   // Buildings move with their calculation objects; any without one gets it.
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
     if (Edificio* e = Gestor->GetEdificio(n)) e->AsegurarCalculo();
+  BotonesEdificios(MostrarEdificioBase());
+}
+
+int TForm1::MostrarEdificioBase() {
   Gestor->ActivarEdificio("Viejo");
   MostrarDatosGenerales();
   ActualizandoListaEdificios = "Si";
   MostrarListaEdificios();
   ActualizandoListaEdificios = "No";
-  const int n = Gestor->NumEdificios();
+  return Gestor->NumEdificios();
+}
+
+void TForm1::BotonesEdificios(int n) {
   RGEdificio->SetVisible(n > 1);
   TSComparacion->SetTabVisible(n > 1);
   SBBorrar->SetVisible(n > 1);
