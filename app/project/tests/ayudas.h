@@ -11,33 +11,13 @@
 #include <string>
 
 #include "app/model/modelo.h"
+#include "app/model/tests/calculo_de_prueba.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lector_edificio.h"
 #include "app/project/operaciones_ventana.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
-
-// Stand-in for the engine's calculation object: registers itself with its
-// building as the real one does and counts the objects alive.
-class calculo {
- public:
-  explicit calculo(Edificio& e) : edificio(&e) {
-    e.SetCalculo(this);
-    ++vivos;
-  }
-  ~calculo() { --vivos; }
-  Edificio* edificio;
-  static inline int vivos = 0;
-};
-
-inline GanchosCalculo GanchosDePrueba() {
-  GanchosCalculo g;
-  g.Crear = [](Edificio& e) { new calculo(e); };
-  g.Destruir = [](calculo* c) { delete c; };
-  g.BorrarResultados = [](calculo&) {};
-  return g;
-}
 
 inline std::string RutaFixture(const std::string& nombre) {
   return std::string(PV_SOURCE_DIR) + "/app/project/tests/fixtures/" + nombre;
