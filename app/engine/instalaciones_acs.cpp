@@ -199,6 +199,13 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
   DepositoSalida sd;
   std::array<std::array<float, 5>, 61> Tp{}, Ts{};
 
+  // Power (W) of the pumps at full flow, booked for each minute they run.
+  const float wBombaGEN1 = PotenciaBomba(inst.CaudalGEN1, inst.PGEN1, inst.RendGEN1, inst.controlGEN1, 1) * 1000;
+  const float wBombaGEN2 = PotenciaBomba(inst.CaudalGEN2, inst.PGEN2, inst.RendGEN2, inst.controlGEN2, 1) * 1000;
+  const float wBombaDEP = PotenciaBomba(inst.CaudalDEP, inst.PDEP, inst.RendDEP, inst.controlDEP, 1) * 1000;
+  const float wBombaINT = PotenciaBomba(inst.CaudalINT, inst.PINT, inst.RendINT, inst.controlINT, 1) * 1000;
+  const float wBombaRecST = PotenciaBomba(datos.Caudal_Rec_ST, datos.PerdP_Rec_ST, 0.55f, "Cte", 1.0f) * 1000.0f;
+
   const int primera = hora == 1 ? 8600 : hora;
   for (int paso = 0; ; ++paso) {
     const bool calentamiento = hora == 1 && paso < 161;
@@ -347,18 +354,18 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
                 caudalIntercACS = g;
                 ed.g = caudalRec;
                 ed.h = tanque;
-                sumaRec += PotenciaBomba(datos.Caudal_Rec_ST, datos.PerdP_Rec_ST, 0.55f, "Cte", 1.0f) * 1000.0f;
+                sumaRec += wBombaRecST;
               }
             } else if (Ts[m - 1][0] > Tp[m - 1][4]) {
               ed.g = caudalRec;
               ed.h = Tp[m - 1][4];
-              sumaRec += PotenciaBomba(datos.Caudal_Rec_ST, datos.PerdP_Rec_ST, 0.55f, "Cte", 1.0f) * 1000.0f;
+              sumaRec += wBombaRecST;
             }
           } else if (feedS) {
             if (Ts[m - 1][0] > Tp[m - 1][4]) {
               ed.g = datos.Caudal_Rec_ST / 3600.0f;
               ed.h = m == 1 ? Tp[0][4] : salidaSerpPrincipal;
-              sumaRec += PotenciaBomba(datos.Caudal_Rec_ST, datos.PerdP_Rec_ST, 0.55f, "Cte", 1.0f) * 1000.0f;
+              sumaRec += wBombaRecST;
             }
           }
           if (feedInterc) {
@@ -477,10 +484,10 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
                                                Tp[m - 1][4], salTanque);
               ed.E = salTanque;
               calorAntes = (tope - salGen) * caudalINT * kCp * 0.001f / 60.0f;
-              if (flujo > 0.0f) sumaGEN1 += PotenciaBomba(inst.CaudalGEN1, inst.PGEN1, inst.RendGEN1, inst.controlGEN1, 1) * 1000;
+              if (flujo > 0.0f) sumaGEN1 += wBombaGEN1;
               if (caudalINT > 0.0f) {
-                sumaDEP += PotenciaBomba(inst.CaudalDEP, inst.PDEP, inst.RendDEP, inst.controlDEP, 1) * 1000;
-                sumaINT += PotenciaBomba(inst.CaudalINT, inst.PINT, inst.RendINT, inst.controlINT, 1) * 1000;
+                sumaDEP += wBombaDEP;
+                sumaINT += wBombaINT;
               }
               break;
             }
@@ -491,7 +498,7 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
               ed.C = flujo;
               ed.E = flujo > 0.0f ? tope : 0.0f;
               ed.F = 1;
-              if (flujo > 0.0f) sumaGEN1 += PotenciaBomba(inst.CaudalGEN1, inst.PGEN1, inst.RendGEN1, inst.controlGEN1, 1) * 1000;
+              if (flujo > 0.0f) sumaGEN1 += wBombaGEN1;
               if (esquema == Esquema::LadoSolar) {
                 // The collector water reaches the tank through its solar coil.
                 ed.r = inst.AintermbD2;
@@ -515,8 +522,8 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
               ed.D = flujoSerp;
               ed.E = flujoSerp > 0.0f ? tope : 0.0f;
               if (flujoSerp > 0.0f) {
-                sumaGEN1 += PotenciaBomba(inst.CaudalGEN1, inst.PGEN1, inst.RendGEN1, inst.controlGEN1, 1) * 1000;
-                sumaDEP += PotenciaBomba(inst.CaudalDEP, inst.PDEP, inst.RendDEP, inst.controlDEP, 1) * 1000;
+                sumaGEN1 += wBombaGEN1;
+                sumaDEP += wBombaDEP;
               }
               break;
             }
@@ -546,11 +553,11 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
               caudalGen = serp ? circuito : generador;
               if (caudalGen != 0.0f) {
                 const bool gen2 = hibrido && TSE[hs] <= inst.EControlTe;
-                if (gen2) sumaGEN2 += PotenciaBomba(inst.CaudalGEN2, inst.PGEN2, inst.RendGEN2, inst.controlGEN2, 1) * 1000;
-                else sumaGEN1 += PotenciaBomba(inst.CaudalGEN1, inst.PGEN1, inst.RendGEN1, inst.controlGEN1, 1) * 1000;
+                if (gen2) sumaGEN2 += wBombaGEN2;
+                else sumaGEN1 += wBombaGEN1;
               }
               if (!serp && caudalTanque > 0.0f)
-                sumaDEP += PotenciaBomba(inst.CaudalDEP, inst.PDEP, inst.RendDEP, inst.controlDEP, 1) * 1000;
+                sumaDEP += wBombaDEP;
               break;
             }
             case Esquema::Ninguno:
