@@ -40,9 +40,7 @@ class Entorno {
   Entorno() {
     std::random_device rd;
     carpeta_ = fs::temp_directory_path() / ("pv_bench_resultados_" + rtl::FormatDecimals(rd(), 0));
-    for (const char* t : {"database/FactoresConversion.xml", "database/Defecto.xml", "database/Capitales.xml",
-                          "database/NuevoUsoControl.xml", "database/CoefTransf.xml", "database/Localidades.xml",
-                          "databaseCTE/ZonaC2.met"}) {
+    for (const char* t : proyecto_prueba::kFicherosDelPrograma) {
       const fs::path origen = fs::path(PV_BIN_DIR) / t;
       if (!fs::exists(origen)) {
         falta_ = origen.string();

@@ -308,15 +308,7 @@ TEST_F(Conducir, CalcularDosVecesDaLoMismo) {
 
 // --- The data the build ships, and the official D3 year -------------------------------------
 
-class ConDatosDelPrograma : public prueba::Motor {
- protected:
-  void SetUp() override {
-    for (const char* t : {"database/FactoresConversion.xml", "database/Defecto.xml", "database/Capitales.xml",
-                          "database/NuevoUsoControl.xml", "database/CoefTransf.xml", "database/Localidades.xml",
-                          "databaseCTE/ZonaC2.met"})
-      if (!CopiarDeLaConstruccion(t)) GTEST_SKIP() << "La construcción aún no ha generado " << t;
-  }
-};
+using ConDatosDelPrograma = prueba::ConDatosDelPrograma;
 
 TEST_F(ConDatosDelPrograma, CalculoDeUnaViviendaEnZonaC2) {
   Situar(Activo(), "C2", "Barcelona", 12);

@@ -15,6 +15,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
+#include "app/engine/tests/resultados_proyecto.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/ventana_principal.h"
@@ -183,6 +184,16 @@ class Motor : public ::testing::Test {
   rtl::HostActual hostActual_;
   VentanaPrincipal ventana_;
   Form1Actual form1_;
+};
+
+// Whole runs over the tables and the C2 weather year the build lays out;
+// skipped while the build has not made them.
+class ConDatosDelPrograma : public Motor {
+ protected:
+  void SetUp() override {
+    for (const char* t : proyecto_prueba::kFicherosDelPrograma)
+      if (!CopiarDeLaConstruccion(t)) GTEST_SKIP() << "La construcción aún no ha generado " << t;
+  }
 };
 
 }  // namespace prueba

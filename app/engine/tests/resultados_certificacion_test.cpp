@@ -21,15 +21,8 @@ class HostQueCancela : public rtl::RecordingHost {
   bool ProcesarEventos() override { return ++llamadas <= permitidas; }
 };
 
-class Certificar : public prueba::Motor {
+class Certificar : public prueba::ConDatosDelPrograma {
  protected:
-  void SetUp() override {
-    for (const char* t : {"database/FactoresConversion.xml", "database/Defecto.xml", "database/Capitales.xml",
-                          "database/NuevoUsoControl.xml", "database/CoefTransf.xml", "database/Localidades.xml",
-                          "databaseCTE/ZonaC2.met"})
-      if (!CopiarDeLaConstruccion(t)) GTEST_SKIP() << "La construcción aún no ha generado " << t;
-  }
-
   void Preparar(Edificio& e, int perfil) { proyecto_prueba::PrepararEdificio(e, perfil); }
 
   // "Viejo" and `mejoras` copies of it, the selector on `elegido`, with

@@ -9,6 +9,12 @@
 
 namespace proyecto_prueba {
 
+// The files of the program folder that a whole run of this building reads.
+inline constexpr const char* kFicherosDelPrograma[] = {
+    "database/FactoresConversion.xml", "database/Defecto.xml",  "database/Capitales.xml",
+    "database/NuevoUsoControl.xml",    "database/CoefTransf.xml", "database/Localidades.xml",
+    "databaseCTE/ZonaC2.met"};
+
 // Every day of the year the same schedules: occupied from 8 to 18 h in a
 // tertiary building, all day in a dwelling; heating to 20 ºC and cooling to
 // 25 ºC while occupied, the day's hot water spread over those hours.
