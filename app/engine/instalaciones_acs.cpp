@@ -20,12 +20,6 @@ namespace {
 
 constexpr float kCp = 4184.0f;
 
-bool Es(const std::string& s, std::initializer_list<const char*> textos) {
-  for (const char* t : textos)
-    if (s == t) return true;
-  return false;
-}
-
 // Slot of the solar tank's layer series that holds the state at the start of
 // hour h; the end of hour h goes to the slot of h + 1 (the end of hour 8760
 // to the slot of hour 1, which starts the ordinary pass after the warm-up).

@@ -93,12 +93,6 @@ const calculo::LadoServicio calculo::LadoFrio = {.carga = &HoraInstalacion::carg
 
 namespace {
 
-bool Es(const std::string& s, std::initializer_list<const char*> textos) {
-  for (const char* t : textos)
-    if (s == t) return true;
-  return false;
-}
-
 bool EmisorVentilador(const std::string& e) {
   return Es(e, {"Fancoil", "Conductos", "Fancoil + Sist.Vent.", "Conductos + Sist.Vent."});
 }

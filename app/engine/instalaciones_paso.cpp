@@ -18,13 +18,9 @@ float instal::PresionAltitud(float altitud) {
   return static_cast<float>(101325.0 * std::pow(base, 5.2559));
 }
 
-namespace {
+using instal::Es;
 
-bool Es(const std::string& s, std::initializer_list<const char*> textos) {
-  for (const char* t : textos)
-    if (s == t) return true;
-  return false;
-}
+namespace {
 
 // Heating and cooling capacity of a system (kW) from its first installation.
 void Capacidades(const std::string& servicio, const Instalaciones& i, float& calor, float& frio) {

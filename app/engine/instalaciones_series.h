@@ -7,10 +7,20 @@
 // 22 + position): the three pump series first, then the series that only the
 // installations fill, the total and sensible cooling at 31 and 33.
 
+#include <initializer_list>
+#include <string>
+
 #include "app/model/recinto.h"
 #include "app/model/sistema_residencial.h"
 
 namespace instal {
+
+// True when `s` is one of `textos` (installation kinds, schemes and feeds are texts).
+inline bool Es(const std::string& s, std::initializer_list<const char*> textos) {
+  for (const char* t : textos)
+    if (s == t) return true;
+  return false;
+}
 
 enum SalidaInstalacion : int {
   ConsumoBombasACSHora = 0,                  // W, pumps of the hot-water circuits
