@@ -143,23 +143,11 @@ void Edificio::CrearCalculoSiHayMotor() {
 // Records
 // ---------------------------------------------------------------------------
 
-void Edificio::SetLocalizacion(const Localizacion& l) {
-  if (l == localizacion_) return;
-  localizacion_ = l;
-  InvalidarResultados();
-}
+void Edificio::SetLocalizacion(const Localizacion& l) { GuardarRegistro(localizacion_, l); }
 
-void Edificio::SetCondicionesLocalidad(const CondicionesLocalidad& c) {
-  if (c == condiciones_) return;
-  condiciones_ = c;
-  InvalidarResultados();
-}
+void Edificio::SetCondicionesLocalidad(const CondicionesLocalidad& c) { GuardarRegistro(condiciones_, c); }
 
-void Edificio::SetObstaculosRemotos(const ObstaculosRemotos& o) {
-  if (o == obstaculos_) return;
-  obstaculos_ = o;
-  InvalidarResultados();
-}
+void Edificio::SetObstaculosRemotos(const ObstaculosRemotos& o) { GuardarRegistro(obstaculos_, o); }
 
 void Edificio::SetDatosGenerales(const DatosGenerales& d) {
   DatosGenerales nuevo = d;
@@ -169,28 +157,14 @@ void Edificio::SetDatosGenerales(const DatosGenerales& d) {
     for (int t = 0; t < DatosGenerales::NumTiposDia; ++t) nuevo.Perfil(g, t)[0] = datos_.Perfil(g, t)[0];
   nuevo.TipoDia[0] = datos_.TipoDia[0];
   nuevo.AccionMes[0] = datos_.AccionMes[0];
-  if (nuevo == datos_) return;
-  datos_ = std::move(nuevo);
-  InvalidarResultados();
+  GuardarRegistro(datos_, std::move(nuevo));
 }
 
-void Edificio::SetVentilacion(const Ventilacion& v) {
-  if (v == ventilacion_) return;
-  ventilacion_ = v;
-  InvalidarResultados();
-}
+void Edificio::SetVentilacion(const Ventilacion& v) { GuardarRegistro(ventilacion_, v); }
 
-void Edificio::SetConstruccion(const Construccion& c) {
-  if (c == construccion_) return;
-  construccion_ = c;
-  InvalidarResultados();
-}
+void Edificio::SetConstruccion(const Construccion& c) { GuardarRegistro(construccion_, c); }
 
-void Edificio::SetEstudioModificaciones(const EstudioModificaciones& e) {
-  if (e == estudio_) return;
-  estudio_ = e;
-  InvalidarResultados();
-}
+void Edificio::SetEstudioModificaciones(const EstudioModificaciones& e) { GuardarRegistro(estudio_, e); }
 
 // ---------------------------------------------------------------------------
 // Zones

@@ -27,6 +27,7 @@
 // building the model made (the building accepts one only).
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/model/composicion.h"
@@ -204,6 +205,14 @@ class Edificio {
   };
 
  private:
+  // The record setters: a record that differs from the stored one replaces
+  // it and marks the results stale.
+  template <typename T, typename U>
+  void GuardarRegistro(T& guardado, U&& nuevo) {
+    if (nuevo == guardado) return;
+    guardado = std::forward<U>(nuevo);
+    InvalidarResultados();
+  }
   void IniciarComposiciones();
   void AnadirComposicion(composicion* c);
   void CopiarDe(const Edificio& origen);
