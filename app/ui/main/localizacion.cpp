@@ -37,6 +37,16 @@ std::string Atributo(const XMLNode& n, const char* nombre) {
 const char* kCapitales = "\\database\\Capitales.xml";
 const char* kLocalidades = "\\database\\ZONACLIMATICATEMPYRAD.xml";
 
+// Attribute `campo` of the province's row of the capitals table (the last
+// one, should it appear twice); empty for a province the table lacks.
+std::string DatoDeProvincia(const TForm1& f, const std::string& provincia, const char* campo) {
+  XMLNode t = AbrirTabla(f, kCapitales, "CAPITALES");
+  std::string r;
+  for (int i = 0; i < t.nChildNode(); ++i)
+    if (Atributo(t.getChildNode(i), "P") == provincia) r = Atributo(t.getChildNode(i), campo);
+  return r;
+}
+
 std::string CarpetaConjunto(const std::string& conjunto) {
   if (conjunto == "1992" || conjunto == "-1992") return "\\database1992\\";
   if (conjunto == "2002" || conjunto == "-2002") return "\\database2002\\";
@@ -99,19 +109,11 @@ void TForm1::CargarLocalidades(const std::string& provincia, const std::string& 
 }
 
 std::string TForm1::CapitalDeProvincia(const std::string& provincia) {
-  XMLNode t = AbrirTabla(*this, kCapitales, "CAPITALES");
-  std::string r;
-  for (int i = 0; i < t.nChildNode(); ++i)
-    if (Atributo(t.getChildNode(i), "P") == provincia) r = Atributo(t.getChildNode(i), "C");
-  return r;
+  return DatoDeProvincia(*this, provincia, "C");
 }
 
 std::string TForm1::ComunidadAutonomaDeProvincia(const std::string& provincia) {
-  XMLNode t = AbrirTabla(*this, kCapitales, "CAPITALES");
-  std::string r;
-  for (int i = 0; i < t.nChildNode(); ++i)
-    if (Atributo(t.getChildNode(i), "P") == provincia) r = Atributo(t.getChildNode(i), "CA");
-  return r;
+  return DatoDeProvincia(*this, provincia, "CA");
 }
 
 std::string TForm1::ZonaClimaticaPorAltitud(const std::string& provincia, int altitud) {
