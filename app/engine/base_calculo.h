@@ -165,10 +165,10 @@ struct BaseCalculo {
   float K = 0, KLIM = 0, QSOLJUL = 0, QSOLJULLIM = 0, N50 = 0, N50LIM = 0, VA = 0;
 
   // --- Fields of later parts of the engine --------------------------------------
-#include "app/engine/base_calculo_termico.inc"
-#include "app/engine/base_calculo_balance.inc"
-#include "app/engine/base_calculo_instalaciones.inc"
-#include "app/engine/base_calculo_resultados.inc"
+#include "app/engine/termico/base_calculo_termico.inc"
+#include "app/engine/balance/base_calculo_balance.inc"
+#include "app/engine/instalaciones/base_calculo_instalaciones.inc"
+#include "app/engine/resultados/base_calculo_resultados.inc"
 
   // --- Conversion factors by row of FactoresConversion.xml --------------------
   PorVector FactorCO2{}, FactorEPR{}, FactorEPNoR{}, FactorEPTotal{};

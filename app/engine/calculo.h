@@ -5,17 +5,17 @@
 // owns it.
 //
 // How the engine is laid out. `calculo` is one large class whose methods
-// live in many source files of this folder, grouped by the part of the
-// engine they belong to, each group with its own file prefix and its own
-// test program (tests/<prefix>_*_test.cpp):
-//   nucleo_        the object, its weather and table inputs, the run driver
-//   termico_       thermal model set-up and simulation driver
-//   balance_       hourly thermal balance
-//   instalaciones_ installations configuration and hourly simulation
-//   resultados_    results, conversion, rating and certification run
-// Each group declares its own members in its fragment, included inside the
-// class below (calculo_<group>.inc), and its fields of the calculation
-// block in base_calculo_<group>.inc, so that no group edits another's file.
+// live in many source files, one folder per stage of the engine, each with
+// its own test program (<stage>/tests/*_test.cpp):
+//   nucleo/        the object, its weather and table inputs, the run driver
+//   termico/       thermal model set-up and simulation driver
+//   balance/       hourly thermal balance
+//   instalaciones/ installations configuration and hourly simulation
+//   resultados/    results, conversion, rating and certification run
+// Each stage declares its own members in its fragment, included inside the
+// class below (<stage>/calculo_<stage>.inc), and its fields of the
+// calculation block in <stage>/base_calculo_<stage>.inc, so that no stage
+// edits another's file.
 //
 // The run driver calls a few methods that other groups implement; they are
 // declared here with the driver.
@@ -122,8 +122,8 @@ class calculo : public BaseCalculo {
   std::array<float, 13> TSEMensual{};
 
   // --- Members of other groups -------------------------------------------------------
-#include "app/engine/calculo_termico.inc"
-#include "app/engine/calculo_balance.inc"
-#include "app/engine/calculo_instalaciones.inc"
-#include "app/engine/calculo_resultados.inc"
+#include "app/engine/termico/calculo_termico.inc"
+#include "app/engine/balance/calculo_balance.inc"
+#include "app/engine/instalaciones/calculo_instalaciones.inc"
+#include "app/engine/resultados/calculo_resultados.inc"
 };

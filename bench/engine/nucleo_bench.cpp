@@ -14,7 +14,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
-#include "app/engine/nucleo_fichero_trabajo.h"
+#include "app/engine/nucleo/nucleo_fichero_trabajo.h"
 #include "app/model/edificio.h"
 #include "app/model/ventana_principal.h"
 #include "platform/rtl/host.h"

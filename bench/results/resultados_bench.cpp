@@ -14,8 +14,8 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
-#include "app/engine/resultados_certificacion.h"
-#include "app/engine/tests/resultados_proyecto.h"
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/ventana_principal.h"

@@ -1,0 +1,683 @@
+// Hot-water system hour: draw, main and solar tanks, solar collectors,
+// recirculation and generator circuits, simulated minute by minute.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/entry/funbas.h"
+#include "app/model/edificio.h"
+#include "app/model/ventana_principal.h"
+#include "common/xml/xml.h"
+#include "platform/rtl/host.h"
+
+using namespace instal;
+
+namespace {
+
+constexpr float kCp = 4184.0f;
+
+// Slot of the solar tank's layer series that holds the state at the start of
+// hour h; the end of hour h goes to the slot of h + 1 (the end of hour 8760
+// to the slot of hour 1, which starts the ordinary pass after the warm-up).
+int Ranura(int h) { return h; }
+int RanuraFin(int h) { return h % 8760 + 1; }
+
+}  // namespace
+
+void calculo::AvisoInstalaciones(int clave, const char* texto) {
+  if (avisosInstalaciones_[clave]) return;
+  avisosInstalaciones_[clave] = true;
+  static const char* claves[] = {"instalaciones.volumen", "instalaciones.volumenSolar", "instalaciones.estancamiento",
+                                 "instalaciones.resistencia"};
+  rtl::host().AvisoUnaVez(claves[clave], texto, "AVISO");
+}
+
+float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& servicio, XMLNode item, int sistema,
+                              ResultadoACSHora& r) {
+  r = ResultadoACSHora{};
+  const DatosGenerales& datos = edificio->ConsultarDatosGenerales();
+  const Localizacion loc = edificio->GetLocalizacion();
+  const CondicionesLocalidad cond = edificio->GetCondicionesLocalidad();
+  const Ventilacion vent = edificio->GetVentilacion();
+  Recinto& zona = *edificio->GetRecinto(0);
+  const int perfil = datos.PerfilUso;
+  const float nvb = datos.NVBloqueF;
+  const float nvbDiv = nvb > 0.0f ? nvb : 1.0f;  // a block without dwellings counts one
+  const int viviendas = static_cast<int>(nvb);
+  const std::string& tipologia = inst.TipoInstalacionesG;
+  const bool individual = tipologia == "Individual/Vivienda";
+  const bool central = tipologia == "Centralizada/Bloque";
+  const std::string& sel = inst.Seleccion;
+
+  // --- Scheme ---------------------------------------------------------------------
+  bool dep = false, solDep = false, solar = false, elec = false;
+  std::string distrib, feed;
+  const auto directoSolar = {"Directo solar intercambiador", "Directo solar interacumulador"};
+  const auto cuatroSolares = {"Directo solar intercambiador", "Directo solar interacumulador",
+                              "Recirculado solar intercambiador", "Recirculado solar interacumulador"};
+  const auto solaresS = {"Recirculado solar intercambiadorS", "Recirculado solar interacumuladorS"};
+  if (servicio == "ACS") {
+    if (sel == "1 BC aire-agua dedicada") {
+      feed = inst.Alimentacion;
+      if (Es(feed, directoSolar)) solDep = solar = true;
+    } else if (Es(sel, {"1 Calentador", "1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
+      distrib = sel == "1 Calentador" ? inst.Distribucion2 : inst.Distribucion;
+      if (distrib == "Directo") {
+        feed = inst.Alimentacion;
+        if (Es(feed, directoSolar)) solDep = solar = true;
+      } else if (Es(distrib, {"Depósito", "Intercamb+Depósito", "Interacumu+lado_generador"})) {
+        feed = inst.Alimentacion4;
+        if (feed == "Alimentación agua red") dep = true;
+        else if (Es(feed, cuatroSolares)) dep = solDep = solar = true;
+      } else if (distrib == "Interacumu+lado_solar") {
+        feed = inst.Alimentacion2;
+        if (feed == "Recirculado solar") dep = solar = true;
+        else if (Es(feed, solaresS)) dep = solDep = solar = true;
+      } else if (distrib == "Intercambiador") {
+        feed = inst.Alimentacion3;
+        if (Es(feed, {"Recirculado solar intercambiador", "Recirculado solar interacumulador"})) solDep = solar = true;
+      }
+    } else if (sel == "1 Termo electrico") {
+      feed = inst.Alimentacion4;
+      if (feed == "Alimentación agua red") dep = elec = true;
+      else if (Es(feed, cuatroSolares)) dep = solDep = solar = elec = true;
+    } else if (sel == "1 Interacumulador electrico") {
+      feed = inst.Alimentacion2;
+      if (feed == "Recirculado solar") dep = solar = elec = true;
+      else if (Es(feed, solaresS)) dep = solDep = solar = elec = true;
+    }
+  } else if (servicio == "ACS+Calefaccion") {
+    if (Es(sel, {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
+      distrib = inst.Distribucion;
+      if (Es(distrib, {"Depósito", "Interacumulador"})) {
+        feed = inst.Alimentacion;
+        if (feed == "Alimentación agua red") dep = true;
+        else if (Es(feed, directoSolar)) dep = solDep = solar = true;
+      }
+    } else if (sel == "1 Caldera Mixta") {
+      feed = inst.Alimentacion;
+      if (Es(feed, directoSolar)) solDep = solar = true;
+    }
+  }
+  const bool acsCal = servicio == "ACS+Calefaccion";
+  const bool feedInterc = Es(feed, {"Directo solar intercambiador", "Recirculado solar intercambiador",
+                                    "Recirculado solar intercambiadorS"});
+  const bool feedInteracu = Es(feed, {"Directo solar interacumulador", "Recirculado solar interacumulador",
+                                      "Recirculado solar interacumuladorS"});
+  const bool feedDirecto = Es(feed, directoSolar);
+  const bool feedRecirc = Es(feed, {"Recirculado solar intercambiador", "Recirculado solar interacumulador"});
+  const bool feedS = Es(feed, solaresS);
+  const bool feedRecircSolar = feed == "Recirculado solar";
+
+  if (hora == 1) inst.EstadoACS = {0, 0, 0, 0};
+
+  // --- Volume checks --------------------------------------------------------------
+  bool nulo = false;
+  if (dep && inst.Volumen == 0.0f) {
+    if (hora == 1) AvisoInstalaciones(0, "El depósito no puede tener un volumen nulo. Los calculos no se realizan");
+    nulo = true;
+  }
+  if (!nulo && solDep && datos.Volumen_Dep_ST == 0.0f) {
+    if (hora == 1)
+      AvisoInstalaciones(1, "El depósito solar no puede tener un volumen nulo. Los calculos no se realizan");
+    nulo = true;
+  }
+  if (nulo) {
+    if (Form1 != nullptr) Form1->CalculoCancelado = true;
+    return 0.0f;
+  }
+
+  // --- Share of the draw and unit count ------------------------------------------
+  float cuota = 0.0f, unidades = 0.0f;
+  if (perfil == 0) {
+    cuota = unidades = 1.0f;
+  } else if (perfil == 1 && individual) {
+    const int total = vent.NumeroViviendas();
+    unidades = static_cast<float>(total);
+    // The dwellings of the installation's type over all dwellings.
+    cuota = 1.0f;
+    if (inst.Nradiadores >= 0 && inst.Nradiadores <= 5 && total > 0)
+      cuota = static_cast<float>(vent.N_viviendas[inst.Nradiadores]) / static_cast<float>(total);
+  } else if (perfil == 2 && individual) {
+    cuota = 1.0f;
+    unidades = nvb;
+  } else if (perfil >= 3 && individual) {
+    float equipos = 0.0f;
+    for (int s = 0; s < edificio->NumSistemasResidenciales(); ++s) {
+      SistemaResidencial* sis = edificio->GetSistemaResidencial(s);
+      const std::string t = sis->GetTipoSistema();
+      if (t != "ACS" && t != "ACS+Calefaccion" && t != "ACS+Calefaccion+Refrigeracion") continue;
+      for (int k = 0; k < sis->NumInstalaciones(); ++k) equipos += static_cast<float>(sis->GetInstalaciones(k)->NEquipos);
+    }
+    cuota = equipos > 0.0f ? 1.0f / equipos : 1.0f;
+    unidades = 1.0f;
+  }
+  if (central) cuota = unidades = 1.0f;
+  const float unidadesDiv = unidades > 0.0f ? unidades : 1.0f;
+
+  // Generator scheme of the main tank.
+  enum class Esquema { Ninguno, DepositoAC, DepositoA, InteracumuladorAC, LadoGenerador, IntercambDeposito, LadoSolar };
+  Esquema esquema = Esquema::Ninguno;
+  if (dep && !elec) {
+    if (distrib == "Depósito") esquema = acsCal ? Esquema::DepositoAC : Esquema::DepositoA;
+    else if (distrib == "Interacumulador" && acsCal) esquema = Esquema::InteracumuladorAC;
+    else if (distrib == "Interacumu+lado_generador") esquema = Esquema::LadoGenerador;
+    else if (distrib == "Intercamb+Depósito") esquema = Esquema::IntercambDeposito;
+    else if (distrib == "Interacumu+lado_solar") esquema = Esquema::LadoSolar;
+  }
+  r.depositoPrincipal = dep;
+  const bool conGenerador = esquema == Esquema::LadoGenerador || esquema == Esquema::IntercambDeposito;
+  const bool hibrido = sel == "1 BC aire-agua + 1 Caldera";
+
+  // Final energy per unit of heat for the schemes whose generator the tank
+  // thermostat runs (at the supply temperature TaltaD + 5).
+  auto factorConsumo = [&](int h) -> float {
+    const float tw = inst.TaltaD + 5.0f;
+    const bool bomba = sel == "1 BC aire-agua" || (hibrido && inst.EControlTe < TSE[h]);
+    if (bomba) {
+      const float cap = CurvaCapacidadCalorAW(tw, THE[h], inst) * inst.QcalorBC1;
+      if (!(cap > 0.0f)) return 0.0f;
+      return inst.WeCalor1 * CurvaConsumoCalorAW(tw, THE[h], inst) / cap;
+    }
+    const float rend = hibrido ? inst.RendCalor2 : inst.RendCalor1;
+    const float eta = rend * CurvaCargaParcialCaldera(1.0f, inst) * CurvaTemperaturaCaldera(tw, inst);
+    return eta > 0.0f ? 1.0f / eta : 0.0f;
+  };
+
+  float valorRetorno = 0.0f;
+  DepositoEntrada ed;
+  DepositoSalida sd;
+  std::array<std::array<float, 5>, 61> Tp{}, Ts{};
+
+  // Power (W) of the pumps at full flow, booked for each minute they run.
+  const float wBombaGEN1 = PotenciaBomba(inst.CaudalGEN1, inst.PGEN1, inst.RendGEN1, inst.controlGEN1, 1) * 1000;
+  const float wBombaGEN2 = PotenciaBomba(inst.CaudalGEN2, inst.PGEN2, inst.RendGEN2, inst.controlGEN2, 1) * 1000;
+  const float wBombaDEP = PotenciaBomba(inst.CaudalDEP, inst.PDEP, inst.RendDEP, inst.controlDEP, 1) * 1000;
+  const float wBombaINT = PotenciaBomba(inst.CaudalINT, inst.PINT, inst.RendINT, inst.controlINT, 1) * 1000;
+  const float wBombaRecST = PotenciaBomba(datos.Caudal_Rec_ST, datos.PerdP_Rec_ST, 0.55f, "Cte", 1.0f) * 1000.0f;
+
+  const int primera = hora == 1 ? 8600 : hora;
+  for (int paso = 0; ; ++paso) {
+    const bool calentamiento = hora == 1 && paso < 161;
+    const int hs = calentamiento ? 8600 + paso : hora;
+    const bool ordinario = !calentamiento;
+    const int mes = FunBas->MesDeHora(static_cast<float>(hs));
+    const float Tred = cond.TempAguaRed[mes - 1];
+    const float Tamb = (TSEMensual[mes] + ((mes >= loc.mesmin && mes <= loc.mesmax) ? 25.0f : 20.0f)) * 0.5f;
+    const int horaGenerador = hora;  // the generator step sees hour 1 during the warm-up
+    const float tope = inst.TaltaD + 5.0f;
+
+    if (dep) {
+      if (calentamiento && hs == primera) inst.EstadoDepositoACS.fill(inst.TimpACS);
+      Tp[0] = inst.EstadoDepositoACS;
+    }
+    if (solDep) {
+      if (calentamiento && hs == 8600)
+        for (int k = 0; k < 5; ++k) zona.TempDepositoSolar[k][Ranura(hs)] = 25.0f;
+      for (int k = 0; k < 5; ++k) Ts[0][k] = zona.TempDepositoSolar[k][Ranura(hs)];
+    }
+    const bool solarActivo = ordinario || zona.TempDepositoSolar[4][RanuraFin(hs)] == 0.0f;
+
+    float sumaGEN1 = 0, sumaGEN2 = 0, sumaDEP = 0, sumaINT = 0, sumaRET = 0;
+    float sumaCap = 0, sumaDepST = 0, sumaRec = 0;
+    float utilColectores = 0, energiaCaptadores = 0;
+    r.energiaCaptadores = 0;
+    r.radiacionCaptadores = 0;
+    const float factor = (dep && !elec && !conGenerador) ? factorConsumo(hs) : 0.0f;
+
+    // Solar field of the hour.
+    const float A = static_cast<float>(datos.N_colec_term) * datos.Sup_colec_term;
+    const float G = solar ? FunBas->RadiacionSuperficieInclinada(datos.Incli_colec_term, datos.Azimut_colec_term,
+                                                                 AZIMUTS[hs], CENITS[hs], IDIRECTA[hs], IDIFUSA[hs])
+                          : 0.0f;
+    float mc = 0, me = 0, Tr = 0, Te = 0, N = 0, salidaSerpSolar = 0, salidaSerpPrincipal = 0;
+    float salidaIntercACS = 0, caudalIntercACS = 0;
+    float perdidaTuberiasMinuto = 0;
+
+    for (int m = 1; m <= 60; ++m) {
+      float Tusada = 60.0f;
+      float g = instal::CaudalACS(CCACh[hs], datos.DemandaDiariaAcs, Tred, inst, dep, Tp[m - 1][0], solDep,
+                                  Ts[m - 1][0], Tusada);
+      if (m == 60 && ordinario && (dep || solDep)) {
+        EscribirTemperaturaACSHora("T", g * 3600.0f * cuota, item);
+        EscribirTemperaturaACSHora("Temp", Tusada, item);
+      }
+      if (perfil == 2 && !individual) g *= nvb;
+
+      // Collector loop.
+      perdidaTuberiasMinuto = 0.0f;
+      if (solar && solarActivo) {
+        if (!(G > 0.0f) || !(A > 0.0f) || !(datos.Caudal_Col_ST > 0.0f)) {
+          N = mc = me = 0.0f;
+        } else {
+          const float porM2 = datos.Caudal_Col_ST / A;
+          mc = datos.Caudal_Col_ST / 3600.0f;
+          r.radiacionCaptadores += A * G / 60.0f / (perfil == 2 ? nvbDiv : 1.0f);
+          float T0;
+          if (feedInterc) T0 = Ts[m - 1][4];
+          else if (feedInteracu) T0 = m == 1 ? Ts[0][4] : salidaSerpSolar;
+          else T0 = m == 1 ? Tp[0][4] : salidaSerpPrincipal;  // "Recirculado solar"
+          const float kT = datos.Long_Tub_ST * 0.5f * datos.PerdCalor_Tub_ST;
+          const float mcp = mc * kCp;
+          float Ls = (T0 - TSE[hs]) * kT;
+          float Tin = T0 - Ls / mcp;
+          auto colector = [&](float entrada, float& Q, float& Lr) {
+            Q = FunBas->CalorColectorSolar(static_cast<float>(datos.N_colec_term), datos.Sup_colec_term,
+                                           datos.AA_colec_term, datos.BB_colec_term, datos.CC_colec_term, porM2,
+                                           entrada, G, TSE[hs], datos.Control_Tmin_ST, kCp);
+            const float Tout = Q / mcp + entrada;
+            Lr = (Tout - TSE[hs]) * kT;
+            Tr = Tout - Ls / mcp;
+            N = Q - Ls - Lr;
+          };
+          float Q = 0, Lr = 0;
+          colector(Tin, Q, Lr);
+          mc = datos.Caudal_Col_ST / 3600.0f;
+          if (N > 0.0f) sumaCap += PotenciaBomba(datos.Caudal_Col_ST, datos.PerdP_Col_ST, 0.55f, "Cte", 1.0f) * 1000.0f;
+          Te = Tr;
+          if (feedInterc) {
+            const float eps = datos.Efi_Inter_ST * 0.01f;
+            me = datos.Caudal_Dep_ST / 3600.0f;
+            float previa = T0;
+            for (int n = 1;; ++n) {
+              float Tx = 0, dummy = 0;
+              TemperaturasSalidaIntercambiador(mc, kCp, Tr, Tx, eps, me, kCp, T0, dummy);
+              Ls = (previa - TSE[hs]) * kT;
+              previa = Tx;
+              Tin = Tx - Ls / mcp;
+              colector(Tin, Q, Lr);
+              float sal1 = 0;
+              TemperaturasSalidaIntercambiador(mc, kCp, Tr, sal1, eps, me, kCp, T0, Te);
+              const float Qe = (Te - T0) * me * kCp;
+              if (Q == 0.0f) {
+                N = mc = me = 0.0f;
+                break;
+              }
+              if (n > 10 || N == 0.0f) break;
+              const float d = (Qe - N) * 100.0f / N;
+              if (d > -1.0f && d < 1.0f) break;
+            }
+            if (N > 0.0f)
+              sumaDepST += PotenciaBomba(datos.Caudal_Dep_ST, datos.PerdP_Dep_ST, 0.55f, "Cte", 1.0f) * 1000.0f;
+          }
+          if (N > 0.0f) {
+            perdidaTuberiasMinuto = Ls + Lr;
+            r.perdidaTuberiasCaptadores += Ls + Lr;
+            utilColectores += Q;
+          } else if (N < 0.0f) {
+            N = mc = me = 0.0f;
+          }
+          valorRetorno = N;
+        }
+        if (calentamiento) r.perdidaTuberiasCaptadores = 0.0f;
+      }
+      if (m == 60 && ordinario && solar) {
+        if (feedInterc)
+          AcumularConsumoBombaHora("CaudalDEPST", sumaDepST, perfil, 0, tipologia, viviendas, item, sistema, inst, hs);
+        AcumularConsumoBombaHora("CaudalCAPST", sumaCap, perfil, 0, tipologia, viviendas, item, sistema, inst, hs);
+        if (r.perdidaTuberiasCaptadores < 0.0f) r.perdidaTuberiasCaptadores = 0.0f;
+        EscribirPerdidaHora("perdidaTubCap",
+                            r.perdidaTuberiasCaptadores * 0.001f / 60.0f / (perfil == 2 ? nvbDiv : 1.0f), item);
+      }
+
+      // Solar tank.
+      float calorSolarTanque = 0.0f;
+      if (solDep) {
+        if (solarActivo) {
+          ed = DepositoEntrada{};
+          ed.V = datos.Volumen_Dep_ST;
+          ed.UA = datos.UA_Dep_ST;
+          ed.LD = datos.LD_Dep_ST;
+          ed.Tamb = Tamb;
+          ed.T0 = Ts[m - 1];
+          if (feedDirecto) {
+            ed.g = g;
+            ed.h = Tred;
+          } else if (feedRecirc) {
+            const float caudalRec = datos.Caudal_Rec_ST / 3600.0f;
+            if (distrib == "Intercambiador") {
+              caudalIntercACS = 0.0f;
+              if (g > 0.0f) {
+                float tanque = 0.0f;
+                TemperaturasSalidaIntercambiador(g, kCp, Tred, salidaIntercACS, datos.Efi_Inter_ST * 0.01f,
+                                                 caudalRec, kCp, Ts[m - 1][0], tanque);
+                caudalIntercACS = g;
+                ed.g = caudalRec;
+                ed.h = tanque;
+                sumaRec += wBombaRecST;
+              }
+            } else if (Ts[m - 1][0] > Tp[m - 1][4]) {
+              ed.g = caudalRec;
+              ed.h = Tp[m - 1][4];
+              sumaRec += wBombaRecST;
+            }
+          } else if (feedS) {
+            if (Ts[m - 1][0] > Tp[m - 1][4]) {
+              ed.g = datos.Caudal_Rec_ST / 3600.0f;
+              ed.h = m == 1 ? Tp[0][4] : salidaSerpPrincipal;
+              sumaRec += wBombaRecST;
+            }
+          }
+          if (feedInterc) {
+            ed.t = me;
+            ed.v = Te;
+            ed.w = 3;
+          } else if (feedInteracu) {
+            ed.r = datos.Area_Serp_ST;
+            ed.u = mc;
+            ed.v = Tr;
+          }
+          DepositoACSMinuto(ed, sd);
+          Ts[m] = sd.T;
+          salidaSerpSolar = sd.salidaSerpentin2;
+          calorSolarTanque = sd.Qt + sd.Qu;
+          if (ordinario) r.perdidaDepositoSolar += sd.Qamb;
+          if (Ts[m][0] > 95.0f && !(Form1 != nullptr && Form1->AvisoEstancamientoDado)) {
+            if (Form1 != nullptr) Form1->AvisoEstancamientoDado = true;
+            AvisoInstalaciones(2,
+                               "Demasiados colectores térmicos solares, la instalación llega al estancamiento. La "
+                               "simulación de la instalación de ACS puede ser no correcta");
+          }
+        } else {
+          Ts[m] = Ts[m - 1];
+        }
+        if (m == 60 && ordinario) {
+          if (feedRecirc || feedS)
+            AcumularConsumoBombaHora("CaudalRECST", sumaRec, perfil, 0, tipologia, viviendas, item, sistema, inst,
+                                     hs);
+          EscribirPerdidaHora("perdidaDepSolar",
+                              -r.perdidaDepositoSolar * 0.001f / 3600.0f / (perfil == 2 ? nvbDiv : 1.0f), item);
+        }
+      }
+
+      // Main tank.
+      if (dep) {
+        float gDep = g;
+        if (perfil == 2 && individual) gDep = g / nvbDiv;
+        ed = DepositoEntrada{};
+        ed.V = inst.Volumen;
+        ed.UA = inst.UA_deposito;
+        ed.LD = inst.LD_deposito;
+        ed.Tamb = Tamb;
+        ed.T0 = Tp[m - 1];
+        // Recirculation.
+        const float T1 = Tp[m - 1][0];
+        ed.o = 2;
+        ed.tr = T1;
+        if (inst.Retorno == "Con retorno" && ordinario &&
+            (inst.NHretorno == 0 || (inst.NHretorno == 1 && gDep > 0.0f)) && inst.CaudalRET > 0.0f) {
+          ed.l = inst.CaudalRET / 3600.0f;
+          ed.tr = T1 - inst.Long_tuberias * inst.Pot_perdida_m_tub * (T1 - 20.0f) / (ed.l * kCp);
+          sumaRET += PotenciaBomba(inst.CaudalRET, inst.PRET, inst.RendRET, inst.controlRET, 1.0f) * 1000.0f;
+          r.perdidaRecirculacion +=
+              static_cast<float>(inst.NEquipos) * inst.Long_tuberias * inst.Pot_perdida_m_tub * 0.001f * (T1 - 20.0f);
+        }
+        if (m == 60 && ordinario && inst.Retorno == "Con retorno")
+          AcumularConsumoBombaHora("CaudalRET", sumaRET, perfil, inst.NEquipos, tipologia, viviendas, item, sistema,
+                                   inst, hs);
+        ed.h = feedDirecto ? Ts[m][0] : Tred;
+        float caudalDraw = gDep * cuota;
+        // Solar input.
+        if (feedRecirc || feedS) {
+          float caudal = 0.0f, temp = 0.0f;
+          if (Ts[m - 1][0] > Tp[m - 1][4]) {
+            caudal = datos.Caudal_Rec_ST / (unidadesDiv * 3600.0f);
+            temp = Ts[m - 1][0];
+          }
+          if (feedRecirc) {
+            ed.t = caudal;
+            ed.v = temp;
+            ed.w = 3;
+          } else {
+            ed.r = inst.AintermbD2;
+            ed.u = caudal;
+            ed.v = temp;
+          }
+        }
+        float calorAntes = 0.0f, caudalINT = 0.0f, calorGen = 0.0f, potenciaGen = 0.0f, resistenciaGen = 0.0f;
+        float caudalTanque = 0.0f, caudalGen = 0.0f;
+        if (elec) {
+          const bool termo = sel == "1 Termo electrico";
+          const float sonda = termo ? Tp[m - 1][4] : Tp[m - 1][1];
+          float& P = EstadoResistencia(inst);
+          if (sonda < inst.TbajaD) P = inst.QApoyoEquipo * 1000.0f;
+          else if (sonda > inst.TaltaD) P = 0.0f;
+          ed.P = P;
+          ed.nodoResistencia = termo ? 5 : 2;
+          if (!termo) {
+            ed.r = inst.AintermbD2;
+            if (feedRecircSolar) {
+              ed.u = mc / unidadesDiv;
+              ed.v = Tr;
+            } else if (feedS) {
+              ed.u = datos.Caudal_Rec_ST / (unidadesDiv * 3600.0f);
+              ed.v = Ts[m][0];
+            }
+            caudalDraw = gDep / unidadesDiv;
+          }
+        } else {
+          // Tank thermostat on layer 2 for the schemes without a generator step.
+          const float T2 = Tp[m - 1][1];
+          const bool on = T2 < inst.TbajaD, off = T2 > inst.TaltaD;
+          float& flujo = EstadoCaudalGenerador(inst);
+          float& flujoSerp = EstadoCaudalSerpentin(inst);
+          float& flujoInt = EstadoCaudalIntercambiador(inst);
+          switch (esquema) {
+            case Esquema::DepositoAC: {
+              if (on) { flujo = inst.CaudalDEP / 3600.0f; flujoInt = inst.CaudalINT / 3600.0f; }
+              if (off) { flujo = 0.0f; flujoInt = 0.0f; }
+              caudalINT = flujoInt;
+              ed.C = flujo;
+              ed.F = 1;
+              float salGen = tope, salTanque = Tp[m - 1][4];
+              TemperaturasSalidaIntercambiador(caudalINT, kCp, tope, salGen, inst.EfiIntercamb * 0.01f, flujo, kCp,
+                                               Tp[m - 1][4], salTanque);
+              ed.E = salTanque;
+              calorAntes = (tope - salGen) * caudalINT * kCp * 0.001f / 60.0f;
+              if (flujo > 0.0f) sumaGEN1 += wBombaGEN1;
+              if (caudalINT > 0.0f) {
+                sumaDEP += wBombaDEP;
+                sumaINT += wBombaINT;
+              }
+              break;
+            }
+            case Esquema::DepositoA:
+            case Esquema::LadoSolar: {
+              if (on) flujo = inst.CaudalGEN1 / 3600.0f;
+              if (off) flujo = 0.0f;
+              ed.C = flujo;
+              ed.E = flujo > 0.0f ? tope : 0.0f;
+              ed.F = 1;
+              if (flujo > 0.0f) sumaGEN1 += wBombaGEN1;
+              if (esquema == Esquema::LadoSolar) {
+                // The collector water reaches the tank through its solar coil.
+                ed.r = inst.AintermbD2;
+                if (feedRecircSolar) {
+                  ed.u = mc / unidadesDiv;
+                  ed.v = Tr;
+                } else if (feedS && Ts[m - 1][0] > Tp[m - 1][4]) {
+                  ed.u = datos.Caudal_Rec_ST / (unidadesDiv * 3600.0f);
+                  ed.v = Ts[m - 1][0];
+                } else {
+                  ed.u = 0.0f;
+                  ed.v = 0.0f;
+                }
+              }
+              break;
+            }
+            case Esquema::InteracumuladorAC: {
+              if (on) flujoSerp = inst.CaudalDEP / 3600.0f;
+              if (off) flujoSerp = 0.0f;
+              ed.B = inst.AintermbD;
+              ed.D = flujoSerp;
+              ed.E = flujoSerp > 0.0f ? tope : 0.0f;
+              if (flujoSerp > 0.0f) {
+                sumaGEN1 += wBombaGEN1;
+                sumaDEP += wBombaDEP;
+              }
+              break;
+            }
+            case Esquema::LadoGenerador:
+            case Esquema::IntercambDeposito: {
+              const bool serp = esquema == Esquema::LadoGenerador;
+              float& circuito = serp ? flujoSerp : flujo;
+              float& generador = flujoInt;
+              const float Tin = GeneradorACSHora(inst, kCp, Tp[m - 1][1], Tp[m - 1][2], Tp[m - 1][3], Tp[m - 1][4],
+                                                 calorGen, potenciaGen, resistenciaGen, horaGenerador, m, circuito,
+                                                 generador);
+              // A generator that delivers nothing sends no water into the tank.
+              const float q = calorGen > 0.0f ? circuito : 0.0f;
+              if (serp) {
+                ed.B = inst.AintermbD;
+                ed.D = q;
+              } else {
+                ed.C = q;
+                ed.F = sel == "1 BC aire-agua" ? 3 : 1;
+              }
+              ed.E = Tin;
+              if (resistenciaGen > 0.0f) {
+                ed.P = resistenciaGen;
+                ed.nodoResistencia = 2;
+              }
+              caudalTanque = circuito;
+              caudalGen = serp ? circuito : generador;
+              if (caudalGen != 0.0f) {
+                const bool gen2 = hibrido && TSE[hs] <= inst.EControlTe;
+                if (gen2) sumaGEN2 += wBombaGEN2;
+                else sumaGEN1 += wBombaGEN1;
+              }
+              if (!serp && caudalTanque > 0.0f)
+                sumaDEP += wBombaDEP;
+              break;
+            }
+            case Esquema::Ninguno:
+              break;
+          }
+        }
+        ed.g = caudalDraw;
+        DepositoACSMinuto(ed, sd);
+        Tp[m] = sd.T;
+        salidaSerpPrincipal = sd.salidaSerpentin2;
+        const float calorCorriente = std::max(sd.QC, 0.0f);
+        if (ordinario) {
+          float mult = static_cast<float>(inst.NEquipos);
+          if (perfil == 2) mult = elec ? (central ? 1.0f : nvb) : 1.0f;
+          r.perdidaDeposito += sd.Qamb * mult;
+        }
+        float calorHora = 0.0f;
+        if (elec) {
+          r.calorSuministrado += sd.Qheat * 0.001f / 3600.0f;
+        } else {
+          switch (esquema) {
+            case Esquema::DepositoAC: {
+              float salGen = tope, salTanque = 0;
+              TemperaturasSalidaIntercambiador(caudalINT, kCp, tope, salGen, inst.EfiIntercamb * 0.01f,
+                                               EstadoCaudalGenerador(inst), kCp, Tp[m][4], salTanque);
+              const float despues = (tope - salGen) * caudalINT * kCp * 0.001f / 60.0f;
+              calorHora = 0.5f * (calorAntes + despues);
+              break;
+            }
+            case Esquema::InteracumuladorAC:
+              calorHora = std::max(sd.QD, 0.0f) * 0.001f / 3600.0f;
+              break;
+            case Esquema::LadoGenerador:
+            case Esquema::IntercambDeposito: {
+              const float e = (esquema == Esquema::LadoGenerador ? std::max(sd.QD, 0.0f) : calorCorriente) * 0.001f / 3600.0f;
+              r.calorSuministrado += e;
+              if (calorGen > 0.0f) r.consumoGenerador += e * potenciaGen / calorGen;
+              r.energiaApoyo += sd.Qheat * 0.001f / 3600.0f;
+              break;
+            }
+            case Esquema::DepositoA:
+            case Esquema::LadoSolar:
+              calorHora = calorCorriente * 0.001f / 3600.0f;
+              break;
+            case Esquema::Ninguno:
+              break;
+          }
+          r.calorSuministrado += calorHora;
+          r.consumoGenerador += calorHora * factor;
+          if (Tp[m][0] < inst.TbajaD) r.noCubierta += (inst.TbajaD - Tp[m][0]) * gDep * kCp * 0.001f / 60.0f;
+        }
+        if (elec && Tp[m - 1][0] + 2.0f < inst.TbajaD)
+          AvisoInstalaciones(3, "En algún momento no se consigue la temperatura mínima del ACS. Aumentar potencia "
+                                "resistencia eléctrica.");
+      } else if (solDep) {
+        // Solar preheating without a main tank: the generator tops the water up.
+        if (distrib == "Intercambiador") {
+          if (caudalIntercACS > 0.0f && salidaIntercACS <= inst.TimpACS)
+            r.calorSuministrado += (inst.TimpACS - salidaIntercACS) * caudalIntercACS * cuota * kCp * 0.001f / 60.0f;
+        } else if (Ts[m][0] <= inst.TimpACS) {
+          r.calorSuministrado += (inst.TimpACS - Ts[m][0]) * g * cuota * kCp * 0.001f / 60.0f;
+        }
+      } else {
+        r.calorSuministrado += g * cuota * kCp * (inst.TimpACS - Tred) * 0.001f / 60.0f;
+        if (m == 60 && ordinario) {
+          EscribirTemperaturaACSHora("T", g * 3600.0f * cuota, item);
+          EscribirTemperaturaACSHora("Temp", inst.TimpACS, item);
+        }
+      }
+      if (ordinario) energiaCaptadores += 0.001f * (perdidaTuberiasMinuto * 60.0f + calorSolarTanque);
+    }
+
+    if (ordinario) {
+      if (perfil == 2) {
+        r.perdidaTuberiasCaptadores /= nvbDiv;
+        r.perdidaDepositoSolar /= nvbDiv;
+      }
+      if (sel == "1 Interacumulador electrico" && feedRecircSolar)
+        r.energiaCaptadores = utilColectores * 0.001f * 60.0f;
+      else
+        r.energiaCaptadores = energiaCaptadores;
+      if (perfil == 2) r.energiaCaptadores /= nvbDiv;
+      if (r.energiaCaptadores < 0.0f) r.energiaCaptadores = 0.0f;
+      if (solar) EscribirCaptadoresHora("EnergiaCaptadores", r.energiaCaptadores / 3600.0f, item);
+      const float P = sumaGEN1 + sumaGEN2 + sumaDEP + sumaINT + sumaRET;
+      const float S = sumaCap + sumaDepST + sumaRec;
+      float& bombas = instal::Serie(zona, instal::ConsumoBombasACSHora)[hs];
+      if (esquema == Esquema::DepositoAC) r.bombaGEN1 = sumaGEN1;
+      if (perfil == 2 && central) {
+        bombas += (P + S) / nvbDiv / 60.0f;
+        if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = r.bombaGEN1 / nvbDiv / 60.0f;
+        r.calorSuministrado /= nvbDiv;
+        r.energiaApoyo /= nvbDiv;
+        r.noCubierta /= nvbDiv;
+        r.consumoGenerador /= nvbDiv;
+      } else if (perfil == 2) {
+        bombas += (P + S / nvbDiv) / 60.0f;
+        if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = r.bombaGEN1 / nvbDiv / 60.0f;
+      } else {
+        // The draw of the hour is the building's: an installation entered
+        // without a unit count still heats it once.
+        const float n = inst.NEquipos > 0 ? static_cast<float>(inst.NEquipos) : 1.0f;
+        bombas += (n * P + S) / 60.0f;
+        if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = n * r.bombaGEN1 / 60.0f;
+        r.calorSuministrado *= n;
+        r.energiaApoyo *= n;
+        r.noCubierta *= n;
+        r.consumoGenerador *= n;
+      }
+    }
+    for (int k = 0; k < 5; ++k) zona.TempDepositoSolar[k][RanuraFin(hs)] = solDep ? Ts[60][k] : 0.0f;
+    if (dep)
+      inst.EstadoDepositoACS = Tp[60];
+    else
+      inst.EstadoDepositoACS.fill(0.0f);
+    if (calentamiento && paso == 160) {
+      r.noCubierta = r.calorSuministrado = r.energiaApoyo = r.consumoGenerador = 0.0f;
+      r.perdidaRecirculacion = 0.0f;
+    }
+    if (ordinario) break;
+  }
+  r.perdidaRecirculacion *= 1.0f / 60.0f;
+  if (perfil == 2 && central && nvb != 0.0f) {
+    r.perdidaRecirculacion /= nvb;
+    r.perdidaDeposito /= nvb;
+  }
+  r.calorUtilColectores = valorRetorno;
+  return valorRetorno;
+}

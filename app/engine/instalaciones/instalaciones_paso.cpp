@@ -1,0 +1,340 @@
+// Installations pass of one hour: served areas of the systems, the split of
+// the building's loads among them, the default equipment, the progress gauge
+// and the moisture balance of the indoor air.
+
+#include <cmath>
+#include <string>
+
+#include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/entry/funbas.h"
+#include "app/model/edificio.h"
+#include "app/model/ventana_principal.h"
+#include "common/xml/xml.h"
+#include "platform/rtl/host.h"
+
+float instal::PresionAltitud(float altitud) {
+  const double base = std::fmax(1.0 - 2.25577e-5 * altitud, 0.0);
+  return static_cast<float>(101325.0 * std::pow(base, 5.2559));
+}
+
+using instal::Es;
+
+namespace {
+
+// Heating and cooling capacity of a system (kW) from its first installation.
+void Capacidades(const std::string& servicio, const Instalaciones& i, float& calor, float& frio) {
+  calor = frio = 0.0f;
+  const float n = static_cast<float>(i.NEquipos);
+  const std::string& k = i.Seleccion;
+  if (servicio == "ACS+Calefaccion" || servicio == "Calefaccion") {
+    if (k == "1 Caldera" || (servicio == "ACS+Calefaccion" && k == "1 Caldera Mixta")) calor = n * i.QcalorCaldera1;
+    else if (k == "1 BC aire-agua") calor = n * i.QcalorBC1;
+    else if (k == "1 BC aire-agua + 1 Caldera") calor = n * (i.QcalorCaldera1 + i.QcalorBC1) * 0.5f;
+    else if (servicio == "Calefaccion" && k == "Radiadores eléctricos") calor = n * i.RadiadorElectrico;
+  } else if (servicio == "Refrigeracion") {
+    if (Es(k, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
+               "Caudal refrigerante variable", "1 BC aire-agua", "Enfriadora agua cond.aire", "Rooftop"}))
+      frio = n * i.QFrioTot1;
+  } else if (servicio == "Calefaccion+Refrigeracion") {
+    if (Es(k, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
+               "Caudal refrigerante variable", "1 BC aire-agua", "Rooftop"})) {
+      calor = n * i.QcalorBC1;
+      frio = n * i.QFrioTot1;
+    }
+  }
+}
+
+bool Estacional(const std::string& k) {
+  return k == "Rend. estacional (agua)" || k == "Rend. estacional (refrigerante)" || k == "Rend. estacional";
+}
+
+}  // namespace
+
+void calculo::RepartirSuperficieSistemas(float) {
+  Edificio& e = *edificio;
+  Edificio::EscrituraCalculo escritura(e);
+  // A run starts clean: the installations' sums and state, their hourly
+  // series and the solar tank's layers, the warnings of the run.
+  for (bool& a : avisosInstalaciones_) a = false;
+  BaseCalculo& b = Base();
+  b.EnergiaCubiertaCalefaccion = b.EnergiaCubiertaRefrigeracion = b.EnergiaCubiertaACS = 0.0f;
+  Recinto& zona = *e.GetRecinto(0);
+  for (SerieHoraria& s : zona.SalidasInstalaciones) s.fill(0.0f);
+  for (SerieHoraria& s : zona.TempDepositoSolar) s.fill(0.0f);
+  zona.CalorACSDefecto.fill(0.0f);
+  zona.CalorDefecto.fill(0.0f);
+  zona.FrioDefecto.fill(0.0f);
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
+      Instalaciones& i = *sis->GetInstalaciones(k);
+      i.EnergiaGenerador.fill(0.0f);
+      i.ResultadosCombustible.fill(0.0f);
+      i.SumasInstalacion.fill(0.0f);
+      i.EstadoACS.fill(0.0f);
+      i.EstadoDepositoACS.fill(0.0f);
+      i.ConsumoVentUTC = i.ConsumoVentUTR = 0.0f;
+    }
+  }
+
+  const float A0 = zona.Suelo_habitable_m2;
+  float calorSala = 0, frioSala = 0, calorVent = 0, frioVent = 0;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    if (sis->NumInstalaciones() == 0) continue;
+    const Instalaciones& i = *sis->GetInstalaciones(0);
+    const std::string servicio = sis->GetTipoSistema();
+    const bool vent = i.Emisor == "Sist.Vent.";
+    float calor, frio;
+    Capacidades(servicio, i, calor, frio);
+    if (servicio == "ACS+Calefaccion") {
+      calorSala += calor;
+      if (i.Seleccion == "Rend. estacional (agua)") sis->SetSupCalefaccion(A0);
+    } else if (servicio == "Calefaccion") {
+      (vent ? calorVent : calorSala) += calor;
+      if (Estacional(i.Seleccion)) sis->SetSupCalefaccion(A0);
+    } else if (servicio == "Refrigeracion") {
+      (vent ? frioVent : frioSala) += frio;
+      if (i.Seleccion == "Rend. estacional (agua)" || i.Seleccion == "Rend. estacional (refrigerante)")
+        sis->SetSupRefrigeracion(A0);
+    } else if (servicio == "Calefaccion+Refrigeracion") {
+      (vent ? calorVent : calorSala) += calor;
+      (vent ? frioVent : frioSala) += frio;
+      if (i.Seleccion == "Rend. estacional (agua)" || i.Seleccion == "Rend. estacional (refrigerante)") {
+        sis->SetSupCalefaccion(A0);
+        sis->SetSupRefrigeracion(A0);
+      }
+    }
+  }
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    if (sis->NumInstalaciones() == 0) continue;
+    const Instalaciones& i = *sis->GetInstalaciones(0);
+    if (Estacional(i.Seleccion)) continue;
+    float calor, frio;
+    Capacidades(sis->GetTipoSistema(), i, calor, frio);
+    const bool vent = i.Emisor == "Sist.Vent.";
+    const float sumaCalor = vent ? calorVent : calorSala;
+    const float sumaFrio = vent ? frioVent : frioSala;
+    sis->SetSupCalefaccion(sumaCalor > 0.0f ? A0 * (calor / sumaCalor) : 0.0f);
+    sis->SetSupRefrigeracion(sumaFrio > 0.0f ? A0 * (frio / sumaFrio) : 0.0f);
+  }
+}
+
+void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float temperaturaHumedaInterior,
+                                       float consigna, float temperaturaSecaExterior, int hora, float, XMLNode item,
+                                       unsigned char flagVent) {
+  ActualizarProgreso(hora, 1);
+  Edificio& e = *edificio;
+  const DatosGenerales& datos = e.ConsultarDatosGenerales();
+  const bool uta = datos.ManejoVentilacion == "UTA";
+  Recinto& zona = *e.GetRecinto(0);
+  const float A0 = zona.Suelo_habitable_m2;
+  const int nSis = e.NumSistemasResidenciales();
+  auto parte = [A0](float x) { return A0 > 0.0f ? x / A0 : 0.0f; };
+  auto cociente = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+
+  float SACS = 0, SCal = 0, SRef = 0;
+  for (int s = 0; s < nSis; ++s) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    SCal += sis->GetSupCalefaccion();
+    SRef += sis->GetSupRefrigeracion();
+    SACS += sis->GetSupACS();
+  }
+  if (!(A0 >= SCal)) SCal = A0;
+  if (!(A0 >= SRef)) SRef = A0;
+  if (!(A0 >= SACS)) SACS = A0;
+
+  const float DACS = zona.DemandaACSInicialHoraria[hora];
+  const float DCAL = zona.DemandaCalefaccionHoraria[hora];
+  const float DREF = zona.DemandaRefrigeracionHoraria[hora];
+  const float DVENT = zona.DemandaVentilacion[hora];
+  const bool modoVent = !uta && flagVent == 1;
+
+  // Ventilation mode: the ventilation systems take the ventilation air's load
+  // first. Where that load is a share of the hour's heating (or cooling)
+  // demand, the room systems and the unserved area get the rest of it, so
+  // that no share of the demand is lost or counted twice; any other demand
+  // goes to the rooms whole.
+  float UACS = 0, UCal = 0, URef = 0, VCal = 0, VRef = 0;
+  float cargaVentCal = 0, cargaVentRef = 0, cubiertaVent = 0, cubiertaVentRef = 0;
+  const bool parteCal = modoVent && DVENT > 0.0f && DCAL < 0.0f;
+  const bool parteRef = modoVent && DVENT < 0.0f && DREF > 0.0f;
+  if (modoVent) {
+    for (int s = 0; s < nSis; ++s) {
+      SistemaResidencial* sis = e.GetSistemaResidencial(s);
+      if (sis->NumInstalaciones() == 0) continue;
+      const Instalaciones& i0 = *sis->GetInstalaciones(0);
+      if (i0.Emisor != "Sist.Vent." && i0.Seleccion != "Rooftop") continue;
+      const float cal = (DVENT > 0.0f && sis->GetSupCalefaccion() != 0.0f)
+                            ? DVENT * cociente(sis->GetSupCalefaccion(), SCal) : 0.0f;
+      const float ref = (DVENT < 0.0f && sis->GetSupRefrigeracion() != 0.0f)
+                            ? -DVENT * cociente(sis->GetSupRefrigeracion(), SRef) : 0.0f;
+      const std::string servicio = sis->GetTipoSistema();
+      UCal = URef = 0.0f;
+      for (int k = 0; k < sis->NumInstalaciones(); ++k)
+        SimularInstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna,
+                               temperaturaSecaExterior, *sis->GetInstalaciones(k), servicio, 0.0f, cal, ref, &UACS,
+                               &UCal, &URef, hora, item, s);
+      UCal = std::fmin(std::fmax(UCal, 0.0f), cal);
+      URef = std::fmin(std::fmax(URef, 0.0f), ref);
+      VCal += UCal;
+      VRef += URef;
+      cargaVentCal += cal;
+      cargaVentRef += ref;
+      cubiertaVent += cal - UCal;
+      cubiertaVentRef += ref - URef;
+    }
+  }
+  const float demandaCal = DCAL < 0.0f ? -DCAL : 0.0f;
+  const float demandaRef = DREF > 0.0f ? DREF : 0.0f;
+  const float baseCal = parteCal ? std::fmax(demandaCal - cargaVentCal, 0.0f) : demandaCal;
+  const float baseRef = parteRef ? std::fmax(demandaRef - cargaVentRef, 0.0f) : demandaRef;
+  // Ventilation systems that handled more than the side's demand count only
+  // the demand's share of what they covered and left.
+  if (parteCal && cargaVentCal > demandaCal) {
+    const float f = demandaCal / cargaVentCal;
+    cubiertaVent *= f;
+    VCal *= f;
+  }
+  if (parteRef && cargaVentRef > demandaRef) {
+    const float f = demandaRef / cargaVentRef;
+    cubiertaVentRef *= f;
+    VRef *= f;
+  }
+  const float QACS = DACS * parte(SACS);
+  const float QCal = baseCal * parte(SCal) + (parteCal ? VCal : 0.0f);
+  const float QRef = baseRef * parte(SRef) + (parteRef ? VRef : 0.0f);
+  if (!parteCal) cubiertaVent = 0.0f;  // ventilation heat outside the heating demand
+  if (!parteRef) cubiertaVentRef = 0.0f;
+
+  float RACS = QACS, RCal = QCal, RRef = QRef;
+  for (int s = 0; s < nSis; ++s) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    if (sis->NumInstalaciones() == 0) continue;
+    const Instalaciones& i0 = *sis->GetInstalaciones(0);
+    const bool sala = i0.Emisor != "Sist.Vent." && i0.Seleccion != "Rooftop";
+    // Ventilation and rooftop systems join the room loop only with an air
+    // handling unit; otherwise their share stays uncovered (ventilation mode
+    // simulated them above) and reaches the default equipment.
+    if (!sala && !uta) continue;
+    UACS = UCal = URef = 0.0f;
+    const float AACS = sis->GetSupACS(), ACal = sis->GetSupCalefaccion(), ARef = sis->GetSupRefrigeracion();
+    float cACS = (QACS == 0.0f || AACS == 0.0f) ? 0.0f : AACS * cociente(QACS, SACS);
+    if (cACS > RACS) cACS = RACS;
+    float cCal = (DCAL == 0.0f || ACal == 0.0f) ? 0.0f : baseCal * cociente(ACal, SCal);
+    if (cCal > RCal) cCal = RCal;
+    float cRef = (DREF == 0.0f || ARef == 0.0f) ? 0.0f : baseRef * cociente(ARef, SRef);
+    if (cRef > RRef) cRef = RRef;
+    const std::string servicio = sis->GetTipoSistema();
+    for (int k = 0; k < sis->NumInstalaciones(); ++k)
+      SimularInstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
+                             *sis->GetInstalaciones(k), servicio, cACS, cCal, cRef, &UACS, &UCal, &URef, hora, item,
+                             s);
+    // An installation never leaves more uncovered than the share it was given.
+    UCal = std::fmin(std::fmax(UCal, 0.0f), cCal);
+    URef = std::fmin(std::fmax(URef, 0.0f), cRef);
+    UACS = std::fmin(std::fmax(UACS, 0.0f), cACS);
+    RCal = RCal - cCal + UCal;
+    RRef = RRef - cRef + URef;
+    RACS = RACS - cACS + UACS;
+  }
+  float NCal = RCal, NRef = RRef, NACS = RACS;
+  if (NCal < 0.001f) NCal = 0.0f;
+  if (NRef < 0.001f) NRef = 0.0f;
+  if (NACS < 0.001f) NACS = 0.0f;
+
+  BaseCalculo b = Base();
+  b.EnergiaCubiertaCalefaccion += QCal - NCal + cubiertaVent;
+  b.EnergiaCubiertaRefrigeracion += QRef - NRef + cubiertaVentRef;
+  b.EnergiaCubiertaACS += QACS - NACS;
+  b.CargaNoCubiertaCalefaccion = NCal;
+  b.CargaNoCubiertaRefrigeracion = NRef;
+  b.CargaNoCubiertaACS = NACS;
+  b.CargaSinSistemaACS = DACS * parte(A0 - SACS);
+  b.CorreccionCargaACS = b.CargaSinSistemaACS;
+  b.CorreccionCargaCalefaccion = DCAL == 0.0f ? 0.0f : baseCal * parte(A0 - SCal);
+  b.CorreccionCargaRefrigeracion = DREF == 0.0f ? 0.0f : baseRef * parte(A0 - SRef);
+  b.CargaNoAtendidaCalefaccion = NCal + b.CorreccionCargaCalefaccion;
+  b.CargaNoAtendidaRefrigeracion = NRef + b.CorreccionCargaRefrigeracion;
+  b.CargaDefectoACS = NACS + b.CargaSinSistemaACS;
+  const int m = FunBas->MesDeHora(static_cast<float>(hora));
+  if (datos.Equipos_Defecto == "NO")
+    b.DefectoACS[m] = 0.0f;
+  else
+    b.DefectoACS[m] += cociente(b.CargaDefectoACS, b.RendACS);
+  zona.CalorACSDefecto[hora] = b.CargaDefectoACS * 1000.0f;
+  if (datos.Equipos_Defecto == "SI") {
+    b.DefectoCalefaccion[m] += cociente(b.CargaNoAtendidaCalefaccion, b.RendCale);
+    zona.CalorDefecto[hora] = b.CargaNoAtendidaCalefaccion * 1000.0f;
+    b.DefectoRefrigeracion[m] += cociente(b.CargaNoAtendidaRefrigeracion, b.RendRefri);
+    zona.FrioDefecto[hora] = b.CargaNoAtendidaRefrigeracion * 1000.0f;
+  } else {
+    b.DefectoCalefaccion[m] = 0.0f;
+    b.DefectoRefrigeracion[m] = 0.0f;
+  }
+  Base() = b;
+}
+
+void calculo::ActualizarProgreso(int hora, int pasada) {
+  const int m0 = FunBas->MesDeHora(static_cast<float>(hora - 1));
+  const int m1 = FunBas->MesDeHora(static_cast<float>(hora));
+  if (Form1 == nullptr) return;
+  if (pasada == 0) {
+    if (m0 == 1) Form1->PonerVisible("CGauge5", true);
+    if (m1 != m0) rtl::host().Progreso(m1 * 50 / 12);
+  } else if (pasada == 1) {
+    if (m1 != m0) rtl::host().Progreso(m1 * 50 / 12 + 50);
+    if (m0 == 12) Form1->PonerVisible("CGauge5", false);
+  }
+}
+
+void calculo::CargaLatenteHora(int hora, float L, float eficienciaLatente) {
+  Edificio& e = *edificio;
+  const DatosGenerales& datos = e.ConsultarDatosGenerales();
+  Recinto& zona = *e.GetRecinto(0);
+  const float V = zona.Volumen_total_m3;
+  const float S = zona.Suelo_habitable_m2;
+  const float T = zona.TempSecaLocal[hora];
+  SerieHoraria& WL = zona.HumedadEspecificaLocal;
+  // A building without volume has no air to balance: the indoor air follows
+  // the outdoor air.
+  if (!(V > 0.0f)) {
+    WL[hora] = WE[hora];
+    return;
+  }
+  const bool ventanas = NRR[hora] == 400.0f && datos.ManejoVentanas2 == "Abiertas" && datos.PerfilUso < 3;
+  float n = ventanas ? NRR[hora] / 100.0f : zona.CaudalAireExterior[hora] / V;
+  if (n == 0.0f) n = 0.01f;
+  const float hv = 2501.0f + 1.86f * T;
+  const float W0 = hora == 1 ? static_cast<float>(S * QOCUPLh[1] * 0.8333333333333334 / (V * hv * n)) + WE[1]
+                             : WL[hora - 1];
+  const float Ws = ventanas ? WE[hora] : WE[hora] - eficienciaLatente / 100.0f * (WE[hora] - W0);
+  const float P = instal::PresionAltitud(static_cast<float>(e.GetLocalizacion().asnm));
+  const float v = FunBas->VolumenEspecifico(T, W0, P);
+  const float M = v > 0.0f ? V / v : 0.0f;
+  if (!(M > 0.0f)) {
+    WL[hora] = WE[hora];
+    return;
+  }
+  const float G = S * QOCUPLh[hora] * 0.001f;
+  const float A = ((G - L * 0.001f) / hv) / M + Ws * n / 3600.0f;
+  const float k = -n / 3600.0f;
+  const double E = std::exp(3600.0 * k);
+  float W = static_cast<float>(E * (W0 + A / k) - A / k);
+  const float Wsat = FunBas->HumedadAbsoluta(T, 100.0f, P);
+  if (W > Wsat) W = Wsat;
+  const float Wd = FunBas->HumedadAbsoluta(10.0f, 100.0f, P);
+  if (W < Wd && L > 0.0f) W = Wd;
+  // An empty humidifier text means no humidifier, as "HumectadorNo".
+  if (datos.UTAHumectacion != "HumectadorNo" && !datos.UTAHumectacion.empty()) {
+    const float Wm = FunBas->HumedadAbsoluta(T, datos.HRmin, P);
+    if (W < Wm) {
+      W = Wm;
+      const float Ap = static_cast<float>(k * (W0 * E - Wm) / (1.0 - E));
+      zona.CalorHumectador[hora] = 1000.0f * (M * (Ap - Ws * n / 3600.0f) * hv - G + L * 0.001f);
+    }
+  }
+  WL[hora] = W;
+}

@@ -1,0 +1,61 @@
+// The run driver of a building variant.
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "app/engine/calculo.h"
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/model/edificio.h"
+#include "app/model/gestor_edif_activo.h"
+#include "app/model/ventana_principal.h"
+#include "platform/rtl/host.h"
+
+bool calculo::Calcular(Registrador* registro, std::string modo) {
+  // Guard: a variant that has stored results is not run again.
+  const BaseCalculo actual = edificio->GetCalculo()->Base();
+  if (actual.TieneResultados()) return true;
+
+  // The steps of a run, and the routines they call, read the active
+  // building: the run makes its own building active for its duration.
+  std::optional<ActivacionTemporal> activacion;
+  if (!motor::EsEdificioActivo(edificio)) {
+    const std::string nombre = motor::NombreEdificio(edificio);
+    if (nombre.empty()) {
+      rtl::host().Mensaje("El edificio que se quiere calcular no forma parte del proyecto abierto.",
+                          motor::kTituloErrorCalculo, rtl::Botones::Ok, rtl::Icono::Error);
+      return false;
+    }
+    activacion.emplace(*Form1->Gestor, nombre);
+  }
+  // What the run writes into its building is derived data: it must not
+  // clear the results the run is producing.
+  Edificio::EscrituraCalculo escritura(*edificio);
+  rtl::host().NuevaEjecucion();
+
+  try {
+    LeerCargasInternas();
+    PrepararClima();
+    PrepararCargasInternas();
+    LeerFicheroTrabajo();
+    LeerCapitales();
+    if (modo == "Todo") {
+      BaseCalculo b = edificio->GetCalculo()->Base();
+      b.ModoSistemaACS = "Normales";
+      b.ModoSistemaCalefaccion = "Normales";
+      b.ModoSistemaRefrigeracion = "Normales";
+      edificio->GetCalculo()->Base() = b;
+    }
+    SimularVariante(registro);
+    AjusteBalance = FactorAjusteBalance();
+    CalificarVariante();
+  } catch (const CalculoInterrumpido&) {
+    return false;  // the step has shown why
+  } catch (const std::exception& e) {
+    rtl::host().Mensaje(std::string("El cálculo se ha interrumpido por un error: ") + e.what(),
+                        motor::kTituloErrorCalculo, rtl::Botones::Ok, rtl::Icono::Error);
+    return false;
+  }
+  if (TieneResultados()) edificio->MarcarConResultados();
+  return true;
+}

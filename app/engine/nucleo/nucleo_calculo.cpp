@@ -1,0 +1,159 @@
+// The calculation object: construction, the weather reader and the climate reload.
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/engine/calculo.h"
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/nucleo/nucleo_interno.h"
+#include "app/entry/funbas.h"
+#include "app/model/edificio.h"
+#include "app/model/ventana_principal.h"
+#include "platform/rtl/host.h"
+
+calculo::calculo(Edificio* e) : edificio(e) {
+  if (e == nullptr) throw std::invalid_argument("Objeto de cálculo sin edificio");
+  e->SetCalculo(this);
+  // From here on the building owns the object: nothing may escape.
+  try {
+    // A building that has no climate zone yet (a new building before its
+    // location is written) has no weather file to read.
+    if (!e->GetLocalizacion().ZonaClimatica.empty()) LeerFicheroMet();
+  } catch (...) {
+  }
+  if (Form1 != nullptr) Form1->AvisoEstancamientoDado = false;
+}
+
+calculo::~calculo() = default;
+
+void calculo::CargarClima() { LeerFicheroMet(); }
+
+bool calculo::LeerFicheroMet() {
+  motor::LecturaClima lectura;
+  if (!motor::LeerClimaEdificio(*edificio, lectura)) return false;
+  motor::AplicarCabeceraClima(*edificio, lectura.cabecera);
+  motor::SeriesClima(*this, lectura.horas, motor::PresionClima(*edificio));
+  return true;
+}
+
+namespace motor {
+
+bool LeerClimaEdificio(const Edificio& e, LecturaClima& lectura) {
+  const DatosGenerales datos = e.GetDatosGenerales();
+  const Localizacion loc = e.GetLocalizacion();
+  if (!EsZonaClimatica(loc.ZonaClimatica)) {
+    const std::string texto =
+        loc.ZonaClimatica.empty()
+            ? std::string("El edificio no tiene zona climática: no hay fichero de clima que leer.")
+            : "La zona climática \"" + loc.ZonaClimatica +
+                  "\" no es ninguna de las zonas del programa: no hay fichero de clima que leer.";
+    rtl::host().Mensaje(texto, kTituloFicheroMet, rtl::Botones::Ok, rtl::Icono::Error);
+    return false;
+  }
+  return LeerFicheroClima(RutaLecturaDatos(RutaRelativaClima(datos.CodigoPostal, loc.ZonaClimatica)), lectura);
+}
+
+void AplicarCabeceraClima(Edificio& e, const CabeceraClima& cabecera) {
+  // The main window shows the active building; another building's file
+  // must not replace what it shows.
+  const bool ventana = EsEdificioActivo(&e);
+  if (ventana) {
+    Form1->PonerTexto("Label11", cabecera.descripcion);
+    if (cabecera.hayAltitud) Form1->PonerTexto("Easnmxml", cabecera.altitud);
+    if (cabecera.hayLatitud) Form1->PonerTexto("Elatitudxml", cabecera.latitud);
+  }
+  if (cabecera.hayLatitud) {
+    Localizacion loc = e.GetLocalizacion();
+    loc.latitud = FunBas->ValidarDato(cabecera.latitud, "Latitud");
+    e.SetLocalizacion(loc);
+  }
+}
+
+float PresionClima(const Edificio& e) {
+  if (Form1 == nullptr || !Form1->Marcado("RBPresiontotal")) return 101325.0f;
+  if (EsEdificioActivo(&e)) return FunBas->PresionAtmosferica();
+  // The routine reads the active building; this one is not (a building
+  // being made): the same formula at its own altitude.
+  const long double z = e.GetLocalizacion().asnm;
+  const long double base = std::fmax(1.0L - 2.25577e-5L * z, 0.0L);
+  return static_cast<float>(101325.0L * std::pow(base, 5.2559L));
+}
+
+void SeriesClima(calculo& c, const HorasClima& x, float presion) {
+  // Hour 1 has no hour before it: a beam value above the limit there is
+  // replaced by element 0, which is kept at 0.
+  c.IDIRECTA[0] = 0.0f;
+  for (int h = 1; h <= 8760; ++h) {
+    const float t = x.T[h];
+    c.TSE[h] = t;
+    c.WE[h] = FunBas->HumedadAbsoluta(t, x.HR[h], presion);
+    // The file's own humidity ratio, not the one just computed.
+    c.THE[h] = FunBas->TemperaturaBulboHumedo(t, x.W[h], presion);
+    c.AZIMUTS[h] = x.Az[h];
+    c.CENITS[h] = x.Zen[h];
+    c.IDIRECTA[h] = IrradianciaDirecta(x.Ddir[h], x.Zen[h], c.IDIRECTA[h - 1]);
+    c.IDIFUSA[h] = x.Ddif[h];
+  }
+}
+
+}  // namespace motor
+
+namespace motor {
+
+FuentesTrabajo FuentesTrabajoDe(const calculo& c, const float* fie, const float* tcie, const float* radh) {
+  FuentesTrabajo f{};
+  f[1] = c.TSE.data();
+  f[2] = c.WE.data();
+  f[3] = c.THE.data();
+  f[4] = fie;
+  f[5] = tcie;
+  f[6] = c.IDIRECTA.data();
+  f[7] = c.IDIFUSA.data();
+  f[8] = radh;
+  f[9] = c.AZIMUTS.data();
+  f[10] = c.CENITS.data();
+  f[11] = c.MLIGEROS.data();
+  f[12] = c.MLIGEROSE.data();
+  f[13] = c.MLIGEROE.data();
+  f[14] = c.MLIGERON.data();
+  f[15] = c.MLIGEROO.data();
+  f[16] = c.MLIGEROSO.data();
+  f[17] = c.CLIGEROH.data();
+  f[18] = c.CLIGEROS.data();
+  f[19] = c.CLIGEROSE.data();
+  f[20] = c.CLIGEROE.data();
+  f[21] = c.CLIGERON.data();
+  f[22] = c.CLIGEROO.data();
+  f[23] = c.CLIGEROSO.data();
+  f[24] = c.CLIGEROS.data();  // CLIGEROSS repeats the south roof
+  f[25] = c.SUELOEXT.data();
+  f[26] = c.COND.data();
+  f[27] = c.IRADS.data();
+  f[28] = c.IRADSE.data();
+  f[29] = c.IRADE.data();
+  f[30] = c.IRADN.data();
+  f[31] = c.IRADO.data();
+  f[32] = c.IRADSO.data();
+  f[33] = c.IRADH.data();
+  f[34] = c.TCR.data();
+  f[35] = c.TRR.data();
+  f[36] = c.NRR.data();
+  f[37] = c.QOCUPShT.data();
+  f[38] = c.QILUhT.data();
+  f[39] = c.QEQhT.data();
+  f[40] = c.QOCUPSh.data();
+  f[41] = c.QILUh.data();
+  f[42] = c.QEQh.data();
+  return f;
+}
+
+DestinosTrabajo RespuestasTrabajo(calculo& c) {
+  return {{"MLIGEROS", c.MLIGEROS.data()},   {"MLIGEROSE", c.MLIGEROSE.data()}, {"MLIGEROE", c.MLIGEROE.data()},
+          {"MLIGERON", c.MLIGERON.data()},   {"MLIGEROO", c.MLIGEROO.data()},   {"MLIGEROSO", c.MLIGEROSO.data()},
+          {"CLIGEROH", c.CLIGEROH.data()},   {"CLIGEROS", c.CLIGEROS.data()},   {"CLIGEROSE", c.CLIGEROSE.data()},
+          {"CLIGEROE", c.CLIGEROE.data()},   {"CLIGERON", c.CLIGERON.data()},   {"CLIGEROO", c.CLIGEROO.data()},
+          {"CLIGEROSO", c.CLIGEROSO.data()}, {"CLIGEROSS", c.CLIGEROSS.data()}, {"SUELOEXT", c.SUELOEXT.data()},
+          {"COND", c.COND.data()}};
+}
+
+}  // namespace motor

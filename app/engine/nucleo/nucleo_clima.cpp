@@ -1,0 +1,227 @@
+#include "app/engine/nucleo/nucleo_clima.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "platform/rtl/codificacion.h"
+#include "platform/rtl/ficheros.h"
+#include "platform/rtl/host.h"
+#include "platform/rtl/numeros.h"
+
+namespace motor {
+
+namespace {
+
+constexpr std::array<std::string_view, 32> kZonas = {
+    "A4",   "A3",   "B4",   "B3",   "C1",   "C2",   "C3",     "C4",     "D1",     "D2",     "D3",
+    "E1",   "alfa1c", "alfa2c", "alfa3c", "alfa4c", "A1c", "A2c", "A3c", "A4c", "B1c", "B2c",
+    "B3c",  "B4c",  "C1c",  "C2c",  "C3c",  "C4c",    "D1c",    "D2c",    "D3c",    "E1c"};
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// Blank-separated fields of a line without tabs.
+std::vector<std::string_view> Palabras(std::string_view linea) {
+  std::vector<std::string_view> p;
+  std::size_t i = 0;
+  while (i < linea.size()) {
+    while (i < linea.size() && EsBlanco(linea[i])) ++i;
+    const std::size_t inicio = i;
+    while (i < linea.size() && !EsBlanco(linea[i])) ++i;
+    if (i > inicio) p.push_back(linea.substr(inicio, i - inicio));
+  }
+  return p;
+}
+
+// Lines of a text, without their line ends ("\n" or "\r\n").
+class Lineas {
+ public:
+  explicit Lineas(std::string_view texto) : texto_(texto) {}
+  std::optional<std::string_view> Siguiente() {
+    if (pos_ >= texto_.size()) return std::nullopt;
+    std::size_t fin = texto_.find('\n', pos_);
+    if (fin == std::string_view::npos) fin = texto_.size();
+    std::string_view linea = texto_.substr(pos_, fin - pos_);
+    pos_ = fin + 1;
+    if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+    return linea;
+  }
+
+ private:
+  std::string_view texto_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+bool EsZonaClimatica(std::string_view zona) {
+  for (std::string_view z : kZonas)
+    if (z == zona) return true;
+  return false;
+}
+
+std::string CarpetaDatosClima(std::string_view codigoPostal) {
+  if (codigoPostal == "-1992") return "\\database1992\\";
+  if (codigoPostal == "-2002") return "\\database2002\\";
+  if (codigoPostal == "-2012") return "\\database2012\\";
+  if (codigoPostal == "-2022") return "\\database2022\\";
+  return "\\databaseCTE\\";
+}
+
+std::string RutaRelativaClima(std::string_view codigoPostal, std::string_view zona) {
+  std::string r = CarpetaDatosClima(codigoPostal);
+  r += "Zona";
+  r += zona;
+  r += ".met";
+  return r;
+}
+
+CabeceraClima AnalizarCabecera(std::string_view linea1, std::string_view linea2) {
+  CabeceraClima c;
+  c.descripcion = rtl::ToUtf8Guess(linea1);
+  if (linea2.find('\t') != std::string_view::npos) {
+    // Tabs, counted from the end of the line.
+    const std::size_t t1 = linea2.rfind('\t');
+    const std::string_view r = linea2.substr(0, t1);
+    const std::size_t t2 = r.rfind('\t');
+    c.hayAltitud = true;
+    if (t2 == std::string_view::npos) {
+      c.altitud = std::string(r);
+      return c;
+    }
+    c.altitud = std::string(r.substr(t2 + 1));
+    const std::size_t t3 = r.substr(0, t2).rfind('\t');
+    if (t3 == std::string_view::npos) return c;
+    c.hayLatitud = true;
+    c.latitud = std::string(linea2.substr(0, t3));
+    return c;
+  }
+  // The official files separate the header with blanks.
+  const std::vector<std::string_view> p = Palabras(linea2);
+  const std::size_t n = p.size();
+  if (n < 2) return c;
+  c.hayAltitud = true;
+  if (n == 2) {
+    c.altitud = std::string(p[0]);
+    return c;
+  }
+  c.altitud = std::string(p[n - 2]);
+  if (n == 3) return c;
+  c.hayLatitud = true;
+  for (std::size_t i = 0; i + 3 < n; ++i) {
+    if (i > 0) c.latitud += ' ';
+    c.latitud += p[i];
+  }
+  return c;
+}
+
+int CamposDesdeElFinal(std::string_view fila, std::array<float, 13>& campos) {
+  const bool conTabuladores = fila.find('\t') != std::string_view::npos;
+  int numero = 0;
+  if (conTabuladores) {
+    numero = 1;
+    for (char c : fila)
+      if (c == '\t') ++numero;
+    std::string_view resto = fila;
+    bool agotado = false;
+    for (int k = 0; k < 13; ++k) {
+      std::string_view campo;
+      if (!agotado) {
+        const std::size_t t = resto.rfind('\t');
+        if (t == std::string_view::npos) {
+          campo = resto;
+          agotado = true;
+        } else {
+          campo = resto.substr(t + 1);
+          resto = resto.substr(0, t);
+        }
+      }
+      campos[static_cast<std::size_t>(k)] = CadenaANumero(campo);
+    }
+    return numero;
+  }
+  // A row without tabs: blank-separated fields, also taken from the end.
+  std::size_t fin = fila.size();
+  for (int k = 0; k < 13; ++k) {
+    while (fin > 0 && EsBlanco(fila[fin - 1])) --fin;
+    std::size_t inicio = fin;
+    while (inicio > 0 && !EsBlanco(fila[inicio - 1])) --inicio;
+    if (inicio < fin) ++numero;
+    campos[static_cast<std::size_t>(k)] = CadenaANumero(fila.substr(inicio, fin - inicio));
+    fin = inicio;
+  }
+  while (fin > 0) {  // fields beyond the thirteenth are counted, not read
+    while (fin > 0 && EsBlanco(fila[fin - 1])) --fin;
+    std::size_t inicio = fin;
+    while (inicio > 0 && !EsBlanco(fila[inicio - 1])) --inicio;
+    if (inicio < fin) ++numero;
+    fin = inicio;
+  }
+  return numero;
+}
+
+HorasClima::HorasClima() : bloque_(new float[8 * kTamano]()) {
+  float* b = bloque_.get();
+  T = b;
+  HR = b + kTamano;
+  W = b + 2 * kTamano;
+  Tcielo = b + 3 * kTamano;
+  Ddir = b + 4 * kTamano;
+  Ddif = b + 5 * kTamano;
+  Az = b + 6 * kTamano;
+  Zen = b + 7 * kTamano;
+}
+
+bool LeerFicheroClima(const std::filesystem::path& ruta, LecturaClima& lectura) {
+  const std::optional<std::string> contenido = rtl::LeerFichero(ruta);
+  if (!contenido) {
+    rtl::host().Mensaje(kTextoSinFicheroMet, kTituloFicheroMet, rtl::Botones::Ok);
+    return false;
+  }
+  auto inservible = [&](const std::string& motivo) {
+    rtl::host().Mensaje("El fichero de clima " + TextoRuta(ruta) + " no se puede usar: " + motivo, kTituloFicheroMet,
+                        rtl::Botones::Ok, rtl::Icono::Error);
+    return false;
+  };
+
+  std::string_view texto = *contenido;
+  if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);  // a UTF-8 byte-order mark
+  Lineas lineas(texto);
+  const std::optional<std::string_view> l1 = lineas.Siguiente();
+  const std::optional<std::string_view> l2 = lineas.Siguiente();
+  if (!l1 || !l2) return inservible("le falta la cabecera.");
+  lectura.cabecera = AnalizarCabecera(*l1, *l2);
+
+  HorasClima& x = lectura.horas;
+  std::array<float, 13> c{};
+  for (int h = 1; h <= 8760; ++h) {
+    const std::optional<std::string_view> fila = lineas.Siguiente();
+    if (!fila) {
+      return inservible("tiene " + TextoEntero(h - 1) + " horas y el año tiene 8760.");
+    }
+    const int n = CamposDesdeElFinal(*fila, c);
+    if (n < 10) {
+      return inservible("la fila de la hora " + TextoEntero(h) + " tiene " + TextoEntero(n) +
+                        " campos y necesita al menos 10.");
+    }
+    x.Zen[h] = c[0];
+    x.Az[h] = c[1];
+    x.HR[h] = c[4];
+    x.W[h] = c[5];
+    x.Ddif[h] = c[6];
+    x.Ddir[h] = c[7];
+    x.Tcielo[h] = c[8];
+    x.T[h] = c[9];
+  }
+  return true;
+}
+
+float IrradianciaDirecta(float directaHorizontal, float cenit, float anterior) {
+  const float c = static_cast<float>(std::cos(static_cast<double>(cenit) * 3.1416 / 180.0));
+  float v = c > 0.0f ? directaHorizontal / c : 0.0f;
+  if (v > 1100.0f) v = anterior;
+  return v;
+}
+
+}  // namespace motor

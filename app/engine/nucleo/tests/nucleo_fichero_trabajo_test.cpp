@@ -1,0 +1,186 @@
+// The engine work file: names, number format, attribute order, writing and
+// reading back.
+
+#include <gtest/gtest.h>
+
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/nucleo/nucleo_fichero_trabajo.h"
+#include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "common/xml/xml.h"
+
+namespace {
+
+TEST(FicheroTrabajo, FormatoDeLosNumeros) {
+  struct Caso {
+    float valor;
+    int decimales;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {12.3456f, 2, "12.35"},   {1234.567f, 2, "1234.60"}, {-3.1f, 2, "-3.10"},  {0.0f, 2, "0.00"},
+      {0.0081234f, 5, "0.00812"}, {8760.0f, 0, "8760"},    {1.0f, 0, "1"},       {-0.001f, 2, "0.00"},
+      {1100.0f, 2, "1100.00"},  {22.5f, 2, "22.50"},       {-14.44f, 2, "-14.44"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(motor::TextoValorTrabajo(c.valor, c.decimales), c.texto) << c.valor;
+  // A value that is not a number never reaches the file as such.
+  EXPECT_EQ(motor::TextoValorTrabajo(std::nanf(""), 2), "0.00");
+}
+
+TEST(FicheroTrabajo, NombrePorVariante) {
+  EXPECT_EQ(motor::NombreFicheroTrabajo("Viejo"), "Prueba.xml");
+  EXPECT_EQ(motor::NombreFicheroTrabajo("Mejora_1"), "PruebaR1.xml");
+  EXPECT_EQ(motor::NombreFicheroTrabajo("Mejora_5"), "PruebaR5.xml");
+  EXPECT_EQ(motor::NombreFicheroTrabajo("Referencia"), "PruebaReferencia.xml");
+  EXPECT_EQ(motor::NombreFicheroTrabajo("Mejora_6"), "");
+  EXPECT_EQ(motor::NombreFicheroTrabajo("viejo"), "");
+}
+
+TEST(FicheroTrabajo, OrdenDeLosAtributos) {
+  const char* v1[] = {"Hora",     "TSE",      "WE",        "THE",      "FIE",      "TCIE",      "IDIRECTA",
+                      "IDIFUSA",  "RADH",     "AZIMUTS",   "CENITS",   "MLIGEROS", "MLIGEROSE", "MLIGEROE",
+                      "MLIGERON", "MLIGEROO", "MLIGEROSO", "CLIGEROH", "CLIGEROS", "CLIGEROSE", "CLIGEROE",
+                      "CLIGERON", "CLIGEROO", "CLIGEROSO", "CLIGEROSS", "SUELOEXT", "COND",     "IRADS",
+                      "IRADSE",   "IRADE",    "IRADN",     "IRADO",    "IRADSO",   "IRADH"};
+  const char* v2[] = {"TCR", "TRR", "NRR", "QOCUPShT", "QILUhT", "QEQhT", "QOCUPSh", "QILUh", "QEQh"};
+  ASSERT_EQ(std::size(v1), static_cast<std::size_t>(motor::kAtributosVersion1));
+  for (std::size_t i = 0; i < std::size(v1); ++i) EXPECT_STREQ(motor::kAtributosTrabajo[i].nombre, v1[i]);
+  for (std::size_t i = 0; i < std::size(v2); ++i) EXPECT_STREQ(motor::kAtributosTrabajo[34 + i].nombre, v2[i]);
+  for (const auto& a : motor::kAtributosTrabajo) {
+    const std::string n = a.nombre;
+    EXPECT_EQ(a.decimales, n == "Hora" ? 0 : n == "WE" ? 5 : 2) << n;
+  }
+}
+
+class EscrituraTrabajo : public prueba::Motor {
+ protected:
+  // Series whose value at hour h is h / 100 + i for attribute i.
+  void SetUp() override {
+    series_.assign(motor::kAtributosVersion2, std::vector<float>(kElementosHorarios, 0.0f));
+    for (int i = 0; i < motor::kAtributosVersion2; ++i) {
+      for (int h = 1; h <= 8760; ++h) series_[i][h] = static_cast<float>(h) / 100.0f + static_cast<float>(i);
+      fuentes_[i] = series_[i].data();
+    }
+  }
+  std::vector<std::vector<float>> series_;
+  motor::FuentesTrabajo fuentes_{};
+};
+
+TEST_F(EscrituraTrabajo, Version1Y2SeReleen) {
+  for (int atributos : {motor::kAtributosVersion1, motor::kAtributosVersion2}) {
+    SCOPED_TRACE(atributos);
+    const auto ruta = Database("Prueba.xml");
+    motor::EscribirFicheroTrabajo(ruta, atributos, fuentes_);
+
+    XMLResults r;
+    const XMLNode raiz = XMLNode::openFileHelper(ruta, "DatosVORDA6.1", &r);
+    ASSERT_FALSE(raiz.isEmpty()) << XMLNode::openFileErrorText(ruta.string(), "DatosVORDA6.1", r);
+    ASSERT_EQ(raiz.nChildNode(), 8760);
+    EXPECT_EQ(raiz.nAttribute(), 0);
+    const XMLNode ultimo = raiz.getChildNode(8759);
+    EXPECT_STREQ(ultimo.getName(), "Item");
+    ASSERT_EQ(ultimo.nAttribute(), atributos);
+    for (int i = 0; i < atributos; ++i) EXPECT_STREQ(ultimo.getAttributeAt(i).name, motor::kAtributosTrabajo[i].nombre);
+    EXPECT_STREQ(ultimo.getAttribute("Hora"), "8760");
+    EXPECT_STREQ(ultimo.getAttribute("TSE"), "88.60");       // 87.6 + 1
+    EXPECT_STREQ(ultimo.getAttribute("WE"), "89.60000");     // five significant digits, five decimals
+    EXPECT_STREQ(raiz.getChildNode(0).getAttribute("IRADH"), "33.01");
+
+    // Read back by name, hour by position.
+    std::vector<float> tse(kElementosHorarios), we(kElementosHorarios), ultima(kElementosHorarios);
+    motor::LeerFicheroTrabajo(ruta, {{"TSE", tse.data()}, {"we", we.data()},
+                                     {motor::kAtributosTrabajo[atributos - 1].nombre, ultima.data()}});
+    EXPECT_FLOAT_EQ(tse[1], 1.01f);
+    EXPECT_FLOAT_EQ(tse[8760], 88.6f);
+    EXPECT_FLOAT_EQ(we[4000], 42.0f);
+    EXPECT_FLOAT_EQ(ultima[2], 0.02f + static_cast<float>(atributos - 1));
+  }
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+TEST_F(EscrituraTrabajo, FormatoDelTexto) {
+  const auto ruta = Database("Prueba.xml");
+  motor::EscribirFicheroTrabajo(ruta, motor::kAtributosVersion1, fuentes_);
+  const std::string texto = prueba::Leer(ruta);
+  // Declaration (with the byte-order mark of UTF-8 output), root, one tab-indented item a line.
+  EXPECT_EQ(texto.rfind("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+  EXPECT_NE(texto.find("\n<DatosVORDA6.1>"), std::string::npos);
+  EXPECT_NE(texto.find("\n\t<Item Hora=\"1\" TSE=\"1.01\" WE=\"2.01000\" THE=\"3.01\" FIE=\"4.01\""), std::string::npos);
+}
+
+TEST_F(EscrituraTrabajo, ComaDecimalYSinMarcaDeOrden) {
+  // A file written on a system with a decimal comma.
+  std::string texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DatosVORDA6.1>\n";
+  for (int h = 1; h <= 8760; ++h) texto += "\t<Item Hora=\"1\" TSE=\"12,35\" WE=\"0,00812\"/>\n";
+  texto += "</DatosVORDA6.1>\n";
+  prueba::Escribir(Database("Prueba.xml"), texto);
+  std::vector<float> tse(kElementosHorarios), we(kElementosHorarios);
+  motor::LeerFicheroTrabajo(Database("Prueba.xml"), {{"TSE", tse.data()}, {"WE", we.data()}});
+  EXPECT_FLOAT_EQ(tse[8760], 12.35f);
+  EXPECT_FLOAT_EQ(we[1], 0.00812f);
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+TEST_F(EscrituraTrabajo, FicheroIncompletoOQueFaltaDetieneElCalculo) {
+  std::vector<float> tse(kElementosHorarios, 7.0f);
+  // Missing.
+  EXPECT_THROW(motor::LeerFicheroTrabajo(Database("PruebaR2.xml"), {{"TSE", tse.data()}}), CalculoInterrumpido);
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].titulo, "XML Parsing error");
+  // Fewer hours.
+  host.Limpiar();
+  prueba::Escribir(Database("Prueba.xml"),
+                   "<DatosVORDA6.1><Item TSE=\"1\"/><Item TSE=\"2\"/></DatosVORDA6.1>");
+  EXPECT_THROW(motor::LeerFicheroTrabajo(Database("Prueba.xml"), {{"TSE", tse.data()}}), CalculoInterrumpido);
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_NE(host.mensajes[0].texto.find("tiene 2 horas y el año tiene 8760"), std::string::npos);
+  // An item without the attribute: nothing is stored.
+  host.Limpiar();
+  motor::EscribirFicheroTrabajo(Database("Prueba.xml"), motor::kAtributosVersion1, fuentes_);
+  EXPECT_THROW(motor::LeerFicheroTrabajo(Database("Prueba.xml"), {{"TSE", tse.data()}, {"QEQh", tse.data()}}),
+               CalculoInterrumpido);
+  EXPECT_NE(host.mensajes.at(0).texto.find("le falta el valor QEQh"), std::string::npos);
+  EXPECT_EQ(tse[1], 7.0f);
+}
+
+TEST_F(EscrituraTrabajo, UnTextoQueNoEsNumeroSeAvisaUnaVez) {
+  std::string texto = "<DatosVORDA6.1>";
+  for (int h = 1; h <= 8760; ++h) texto += "<Item TSE=\"" + std::string(h % 2 ? "x" : "3.5") + "\"/>";
+  texto += "</DatosVORDA6.1>";
+  prueba::Escribir(Database("Prueba.xml"), texto);
+  std::vector<float> tse(kElementosHorarios, 7.0f);
+  motor::LeerFicheroTrabajo(Database("Prueba.xml"), {{"TSE", tse.data()}});
+  EXPECT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(tse[1], 0.0f);
+  EXPECT_EQ(tse[2], 3.5f);
+  EXPECT_EQ(tse[8759], 0.0f);
+}
+
+TEST_F(EscrituraTrabajo, FalloDeEscrituraSeAvisaYNoDejaMedioFichero) {
+  const auto ruta = Database("Prueba.xml");
+  motor::EscribirFicheroTrabajo(ruta, motor::kAtributosVersion1, fuentes_);
+  const std::string antes = prueba::Leer(ruta);
+  // A target the temporary file cannot be renamed over.
+  std::filesystem::create_directories(Database("PruebaR1.xml") / "dentro");
+  EXPECT_THROW(motor::EscribirFicheroTrabajo(Database("PruebaR1.xml"), motor::kAtributosVersion1, fuentes_),
+               CalculoInterrumpido);
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_NE(host.mensajes[0].texto.find("No se pudo escribir el fichero de trabajo"), std::string::npos);
+  EXPECT_EQ(prueba::Leer(ruta), antes);
+}
+
+TEST_F(EscrituraTrabajo, CadaEdificioSuFichero) {
+  EXPECT_EQ(motor::RutaFicheroTrabajo(&Activo()).filename(), "Prueba.xml");
+  ASSERT_TRUE(Gestor().DuplicarActivo());
+  EXPECT_EQ(motor::RutaFicheroTrabajo(&Activo()).filename(), "PruebaR1.xml");
+  Edificio* mejora = &Activo();
+  ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+  // The name follows the building, not whichever building is active.
+  EXPECT_EQ(motor::RutaFicheroTrabajo(mejora).filename(), "PruebaR1.xml");
+  ASSERT_TRUE(Gestor().CrearReferencia());
+  EXPECT_EQ(motor::RutaFicheroTrabajo(Gestor().GetEdificio("Referencia")).filename(), "PruebaReferencia.xml");
+  EXPECT_EQ(motor::RutaFicheroTrabajo(mejora).parent_path(), Carpeta() / "database");
+  Edificio suelto;
+  EXPECT_THROW(motor::RutaFicheroTrabajo(&suelto), CalculoInterrumpido);
+}
+
+}  // namespace

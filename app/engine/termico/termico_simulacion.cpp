@@ -1,0 +1,585 @@
+// The simulation of one building variant: start of the run, set-up of the
+// thermal model, the thermal pass over the year, the hourly work file, the
+// installations pass and the energy accounting by service and carrier.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/engine/calculo.h"
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/termico/termico_estado.h"
+#include "app/engine/termico/termico_zona.h"
+#include "app/entry/funbas.h"
+#include "app/model/edificio.h"
+#include "platform/rtl/ficheros.h"
+#include "platform/rtl/host.h"
+
+// ---------------------------------------------------------------------------
+// Calls into the installations and results parts of the engine, as the
+// driver makes them.
+// ---------------------------------------------------------------------------
+namespace llamadas {
+
+inline void ActualizarProgreso(calculo& c, int hora, int paso) { c.ActualizarProgreso(hora, paso); }
+inline void ConsumoIluminacion(calculo& c) { c.ConsumoIluminacion(); }
+inline void RepartirSuperficieSistemas(calculo& c, float superficieACS) { c.RepartirSuperficieSistemas(superficieACS); }
+inline void SimularInstalacionesHora(calculo& c, float the, float tbhLocal, float consigna, float tse, int hora,
+                                     float supACS, XMLNode item, bool soloVentilacion) {
+  c.SimularInstalacionesHora(the, tbhLocal, consigna, tse, hora, supACS, item, soloVentilacion ? 1 : 0);
+}
+inline void CargaLatenteHora(calculo& c, int hora, float latente, float eficienciaLatente) {
+  c.CargaLatenteHora(hora, latente, eficienciaLatente);
+}
+inline float ProduccionFVHora(calculo& c, int hora) { return c.ProduccionFVHora(hora); }
+// F(c, kind, E).
+inline float FactorPaso(calculo& c, const std::string& portador, int tipo, float energia) {
+  return c.AplicarFactorPaso(portador, tipo, energia);
+}
+inline float FactorCO2(calculo& c, const std::string& portador, float e) { return c.AplicarFactorCO2(portador, e); }
+inline float FactorEPNoR(calculo& c, const std::string& portador, float e) { return c.AplicarFactorEPNoR(portador, e); }
+inline float FactorEPR(calculo& c, const std::string& portador, float e) { return c.AplicarFactorEPR(portador, e); }
+inline float FactorEPTotal(calculo& c, const std::string& portador, float e) {
+  return c.AplicarFactorEPTotal(portador, e);
+}
+
+}  // namespace llamadas
+
+namespace {
+
+// Per-m2 value, 0 without floor area.
+float PorArea(double v, double A) {
+  if (!(A > 0.0)) return 0.0f;
+  const double r = v / A;
+  return std::isfinite(r) ? static_cast<float>(r) : 0.0f;
+}
+
+// The hourly results file of a variant slot; empty for a building the
+// project does not hold.
+std::string NombreFicheroHorario(const Edificio* e) {
+  const std::string nombre = motor::NombreEdificio(e);
+  if (nombre == "Viejo") return "PruebaBis.xml";
+  if (nombre == "Mejora_1") return "PruebaBisR1.xml";
+  if (nombre == "Mejora_2") return "PruebaBisR2.xml";
+  if (nombre == "Mejora_3") return "PruebaBisR3.xml";
+  if (nombre == "Mejora_4") return "PruebaBisR4.xml";
+  if (nombre == "Mejora_5") return "PruebaBisR5.xml";
+  if (nombre == "Referencia") return "PruebaBisReferencia.xml";
+  return {};
+}
+
+// Writes the hourly results file of the variant (temporary file renamed over
+// the target); a failed write is reported once and the run goes on.
+void EscribirFicheroHorario(const Edificio* edificio, const XMLNode& documento);
+
+bool FreeCoolingPosible(const DatosGenerales& dg) {
+  return (dg.TipoCO2 == "SondaCO2 con freecooling" || dg.TipoCO2 == "Coef. operacionales + freecooling") &&
+         (dg.ManejoVentilacion == "UTAprimario_a_unid_terminales" ||
+          dg.ManejoVentilacion == "UTAprimario_Ventilacion_indep." || dg.ManejoVentilacion == "UTA");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Free-cooling retry of a zone and hour (thermal pass, and the installations
+// pass after its re-balance). True when it ran.
+// ---------------------------------------------------------------------------
+namespace termico {
+
+bool ReintentoFreeCooling(calculo& c, Registrador* registro, int z, int h) {
+  calculo::EstadoTermico& t = c.Termico();
+  const DatosGenerales& dg = t.datos;
+  if (!(dg.PerfilUso > 3 && FreeCoolingPosible(dg))) return false;
+  Recinto& R = *c.edificio->GetRecinto(z);
+  const std::size_t hh = static_cast<std::size_t>(h);
+  const float T = R.TempSecaLocal[hh];
+  const float Te = c.TSE[hh];
+  bool reintento = false;
+  if (dg.UTAFreeCooling == "FreeCoolingTermico") {
+    reintento = R.CargaRefrigeracion[hh] > 0.0f && T > Te;
+  } else if (dg.UTAFreeCooling == "FreeCoolingEntalpico") {
+    const float he = FunBas->Entalpia(Te, c.WE[hh]);
+    const float hz = FunBas->Entalpia(T, R.HumedadEspecificaLocal[hh]);
+    reintento = R.CargaRefrigeracion[hh] > 0.0f && T > Te && he < hz;
+  }
+  if (!reintento) return false;
+  c.VentilacionZonaHora(h, t.HVentDirecta, t.HVentRecuperada, t.CapacidadAire, t.EficienciaRecuperador,
+                        t.EficienciaLatente, "ConFreecooling", t.CargaNeta, t.Densidad);
+  c.BalanceZonaHora(registro, z, h, t.HVentRecuperada, t.HVentDirecta, t.CapacidadAire, t.CalefaccionM2,
+                    t.RefrigeracionM2, 0.0f, t.EficienciaRecuperador);
+  return true;
+}
+
+}  // namespace termico
+
+// ---------------------------------------------------------------------------
+// The driver
+// ---------------------------------------------------------------------------
+
+void calculo::SimularVariante(Registrador* registro) {
+  Registrador propio;
+  if (registro == nullptr) registro = &propio;
+  Edificio& e = *edificio;
+  if (e.NumRecintos() == 0) return;  // a building always has a zone; nothing to simulate without one
+  // What the run writes into its building is derived data: it does not
+  // clear the results the run is producing.
+  Edificio::EscrituraCalculo escritura(e);
+
+  // Start of the run: everything a run adds to starts clean.
+  DatosGenerales dg = e.GetDatosGenerales();
+  BaseCalculo b = Base();
+  for (int fila = 10; fila <= 14; ++fila) b.ResultadosMensuales(fila).fill(0.0f);
+  for (int fila = 25; fila < BaseCalculo::NumRegistrosMensuales; ++fila) b.ResultadosMensuales(fila).fill(0.0f);
+  for (int z = 0; z < e.NumRecintos(); ++z) {
+    Recinto& r = *e.GetRecinto(z);
+    for (SerieHoraria* s :
+         {&r.DemandaACSHoraria, &r.DemandaACSInicialHoraria, &r.DemandaRefrigeracionHoraria,
+          &r.DemandaCalefaccionHoraria, &r.CargaRefrigeracion, &r.CargaCalefaccion, &r.CalorACSDefecto, &r.FrioDefecto,
+          &r.CalorDefecto, &r.CalorRecuperador, &r.DemandaVentilacion, &r.TempSalidaRecuperador, &r.HorasFreeCooling,
+          &r.HorasByPass, &r.CaudalAireExterior, &r.CaudalAireUTA, &r.CalorHumectador, &r.TempSecaLocal,
+          &r.HumedadEspecificaLocal, &r.AporteFotovoltaico, &r.ConsumoVentilacion, &r.DifTempConsigna})
+      s->fill(0.0f);
+    for (SerieHoraria& s : r.SalidasInstalaciones) s.fill(0.0f);
+    for (SerieHoraria& s : r.TempDepositoSolar) s.fill(0.0f);
+    r.HorasOcupadas = 0.0f;
+  }
+  for (int g = 0; g < e.NumHuecos(); ++g)
+    for (ColumnaHuecos& col : e.GetHuecos(g)->Columnas) col.HistoriaHoraria.fill(0.0f);
+  b.HorasFueraConsigna1 = 0.0f;
+  b.HorasFueraConsigna2 = 0.0f;
+  b.CargaNoAtendidaCalefaccion = 0.0f;
+  b.CargaNoAtendidaRefrigeracion = 0.0f;
+  Base() = b;
+  llamadas::ConsumoIluminacion(*this);
+
+  float superficieACS = 0.0f;
+  for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
+    const SistemaResidencial* s = e.GetSistemaResidencial(i);
+    const std::string tipo = s->GetTipoSistema();
+    if (tipo == "ACS" || tipo == "ACS+Calefaccion") superficieACS += s->GetSupACS();
+  }
+
+  // Set-up of the thermal model.
+  InvalidarCacheSeries();
+  UltimaRenovacionTeorico = 0.0f;
+  UltimoCaudalTeorico = 0.0f;
+  CalcularTotalesRecintos();
+  registro->clear();
+  CrearSeriesOpacos(registro);
+  CalcularTransmitancias();
+  CrearSeriesHuecos(registro);
+  CrearSeriesCargas(registro);
+  PrepararRespuestaRecintos();
+  CalcularCoeficientesTerreno();
+  FunBas->EstimarPuentesTermicos(e);
+  CoeficientePuentesTermicos();
+  SuperficiesPorOrientacion();
+  InfiltracionHuecosZona();
+  TransmitanciaHuecosHoraria();
+  ConductanciaHuecosZona();
+  GeometriaGlobal = FunBas->CalcularGeometriaGlobal(e);
+  dg = e.GetDatosGenerales();
+
+  // Hour state and the working copy for the passes.
+  termico::ResolverSeries(*this, *registro);
+  EstadoTermico& t = Termico();
+  t.HVentDirecta = t.HVentRecuperada = t.CapacidadAire = 0.0f;
+  t.EficienciaRecuperador = t.EficienciaLatente = t.Densidad = 0.0f;
+  t.CargaNeta = t.CalefaccionM2 = t.RefrigeracionM2 = 0.0f;
+  t.primeraVentilacion = true;
+  t.superficieACS = superficieACS;
+  b = Base();
+  b.DemandaACSAnual = 0.0f;
+  e.GetRecinto(0)->HorasOcupadas = 0.0f;
+
+  // Thermal pass.
+  const bool reintentoCaudal = dg.ManejoVentilacion == "UTA" && dg.ControlVent != "Control por compuertas";
+  for (int h = 1; h <= 8760; ++h) {
+    llamadas::ActualizarProgreso(*this, h, 0);
+    const int m = FunBas->MesDeHora(static_cast<float>(h));
+    SoleamientoHuecosHora(m, registro);
+    SoleamientoMurosHora(m, registro);
+    const std::size_t hh = static_cast<std::size_t>(h);
+    for (int z = 0; z < e.NumRecintos(); ++z) {
+      Recinto& R = *e.GetRecinto(z);
+      VentilacionZonaHora(h, t.HVentDirecta, t.HVentRecuperada, t.CapacidadAire, t.EficienciaRecuperador,
+                          t.EficienciaLatente, "SinFreecooling", t.CargaNeta, t.Densidad);
+      OpacosZonaHora(h, z, registro);
+      HuecosZonaHora(h, z, registro);
+      BalanceZonaHora(registro, z, h, t.HVentRecuperada, t.HVentDirecta, t.CapacidadAire, t.CalefaccionM2,
+                      t.RefrigeracionM2, 0.0f, t.EficienciaRecuperador);
+      t.CargaNeta = R.CargaRefrigeracion[hh] - R.CargaCalefaccion[hh];
+      if (reintentoCaudal && t.CargaNeta != 0.0f) {
+        VentilacionZonaHora(h, t.HVentDirecta, t.HVentRecuperada, t.CapacidadAire, t.EficienciaRecuperador,
+                            t.EficienciaLatente, "SinFreecooling", t.CargaNeta, t.Densidad);
+        BalanceZonaHora(registro, z, h, t.HVentRecuperada, t.HVentDirecta, t.CapacidadAire, t.CalefaccionM2,
+                        t.RefrigeracionM2, 0.0f, t.EficienciaRecuperador);
+      }
+      termico::ReintentoFreeCooling(*this, registro, z, h);
+      R.DemandaCalefaccionHoraria[hh] = 0.001f * R.CargaCalefaccion[hh];
+      R.DemandaRefrigeracionHoraria[hh] = R.CargaRefrigeracion[hh] >= 0.0f ? 0.001f * R.CargaRefrigeracion[hh] : 0.0f;
+      R.CargaCalefaccion[hh] *= 0.001f;
+      R.CargaRefrigeracion[hh] *= 0.001f;
+      R.DemandaVentilacion[hh] *= 0.001f;
+      b.DemandaCalefaccion[0] -= 0.001f * t.CalefaccionM2;
+      b.DemandaRefrigeracion[0] += 0.001f * t.RefrigeracionM2;
+    }
+  }
+  trabajo_ = b;
+
+  PasoInstalaciones(registro);
+  ContabilidadEnergia();
+}
+
+// ---------------------------------------------------------------------------
+// Installations pass
+// ---------------------------------------------------------------------------
+
+void calculo::PasoInstalaciones(Registrador* registro) {
+  Edificio& e = *edificio;
+  EstadoTermico& t = Termico();
+  const DatosGenerales dg = e.GetDatosGenerales();
+  const CondicionesLocalidad cond = e.GetCondicionesLocalidad();
+  BaseCalculo& b = trabajo_;
+  Recinto& R = *e.GetRecinto(0);
+  const double A = R.Suelo_habitable_m2;
+
+  bool soloVentilacion = false;
+  for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
+    const SistemaResidencial* s = e.GetSistemaResidencial(i);
+    for (int j = 0; j < s->NumInstalaciones(); ++j)
+      if (s->GetInstalaciones(j)->Emisor == "Sist.Vent.") soloVentilacion = true;
+  }
+
+  // The hourly results file: kept in memory during the pass, written once at its end.
+  XMLNode documento = XMLNode::createXMLTopNode("xml version=\"1.0\" encoding=\"UTF-8\"", 1);
+  XMLNode raiz = documento.addChild("DatosVORDA6.1", 0, -1);
+
+  const float presion = FunBas->PresionAtmosferica();
+  const char* modoRecuperador =
+      dg.PerfilUso <= 3 ? "SinFreecooling" : (FreeCoolingPosible(dg) ? "ConFreecooling" : "SinFreecooling");
+  for (int h = 1; h <= 8760; ++h) {
+    const std::size_t hh = static_cast<std::size_t>(h);
+    XMLNode item = raiz.addChild("Item", 0, -1);
+    const int m = FunBas->MesDeHora(static_cast<float>(h));
+    const std::size_t mm = static_cast<std::size_t>(m);
+
+    // Hot water of the hour.
+    const float E = 0.01f * CCACh[hh] * dg.DemandaDiariaAcs * (60.0f - cond.TempAguaRed[mm - 1]) * 4.184f / 3600.0f;
+    for (int z = 0; z < e.NumRecintos(); ++z) {
+      Recinto& Rz = *e.GetRecinto(z);
+      Rz.DemandaACSHoraria[hh] = E;
+      Rz.DemandaACSInicialHoraria[hh] = E;
+      b.DemandaACSAnual += E;
+    }
+    b.DemandaCalefaccion[mm] += PorArea(R.DemandaCalefaccionHoraria[hh], A);
+    b.DemandaRefrigeracion[mm] += PorArea(R.DemandaRefrigeracionHoraria[hh], A);
+    b.DemandaACS[mm] += PorArea(R.DemandaACSInicialHoraria[hh], A);
+
+    const float tbh = h == 1 ? 15.0f
+                             : FunBas->TemperaturaBulboHumedo(R.TempSecaLocal[hh - 1], R.HumedadEspecificaLocal[hh - 1],
+                                                              presion);
+    Base() = b;
+    if (h == 1) llamadas::RepartirSuperficieSistemas(*this, t.superficieACS);
+    const float consigna =
+        R.CargaCalefaccion[hh] < 0.0f ? TCR[hh] : (R.CargaRefrigeracion[hh] > 0.0f ? TRR[hh] : 0.0f);
+    llamadas::SimularInstalacionesHora(*this, THE[hh], tbh, consigna, TSE[hh], h, t.superficieACS, item,
+                                       soloVentilacion);
+    b = Base();
+
+    RecuperacionCalorHora(h, t.EficienciaRecuperador, t.EficienciaLatente, modoRecuperador);
+
+    if (dg.Equipos_Defecto == "NO") {
+      const float qh = 1000.0f * b.CargaNoAtendidaCalefaccion;
+      const float qc = 1000.0f * b.CargaNoAtendidaRefrigeracion;
+      const float noCubierta = qh != 0.0f ? -qh : qc;
+      R.DifTempConsigna[hh] = 0.0f;
+      if (noCubierta != 0.0f) {
+        BalanceZonaHora(registro, 0, h, t.HVentRecuperada, t.HVentDirecta, t.CapacidadAire, t.CalefaccionM2,
+                        t.RefrigeracionM2, noCubierta, t.EficienciaRecuperador);
+        // The free-cooling retries size the fan with the re-balanced zone's
+        // net load of this hour (W).
+        t.CargaNeta = 1000.0f * (R.CargaRefrigeracion[hh] - R.CargaCalefaccion[hh]);
+        const bool reintento = termico::ReintentoFreeCooling(*this, registro, 0, h);
+        const float T = R.TempSecaLocal[hh];
+        const std::string& accion = dg.AccionMes[mm];
+        const bool ocupada = QOCUPShT[hh] > 0.0f;
+        if (TCR[hh] > 0.0f && T < TCR[hh] && (accion == "Sólo Cale" || accion == "Cale+Refri") && ocupada)
+          R.DifTempConsigna[hh] = T - TCR[hh];
+        else if (TRR[hh] > 0.0f && T > TRR[hh] && (accion == "Sólo Refri" || accion == "Cale+Refri") && ocupada)
+          R.DifTempConsigna[hh] = T - TRR[hh];
+        else
+          R.DifTempConsigna[hh] = 0.0f;
+        if (reintento) {
+          R.CargaCalefaccion[hh] *= 0.001f;
+          R.CargaRefrigeracion[hh] *= 0.001f;
+          R.DemandaVentilacion[hh] *= 0.001f;
+        }
+      }
+    }
+    if (QOCUPShT[hh] > 0.0f) R.HorasOcupadas += 1.0f;
+
+    const float latente = R.SalidasInstalaciones[termico::kSalidaFrioTotalAportado][hh] -
+                          R.SalidasInstalaciones[termico::kSalidaFrioSensibleAportado][hh] +
+                          R.FrioDefecto[hh] * 0.3f / 0.7f;
+    llamadas::CargaLatenteHora(*this, h, latente, t.EficienciaLatente);
+    if (latente > 0.0f) llamadas::CargaLatenteHora(*this, h, latente, t.EficienciaLatente);
+
+    const float v = 0.001f * R.ConsumoVentilacion[hh];
+    b.EFinalVentilacion[mm] += v;
+    R.ConsumoVentilacion[0] += v;
+    b.ProduccionFV[mm] += llamadas::ProduccionFVHora(*this, h);
+    b.ElecBombasACS[mm] += 0.001f * R.SalidasInstalaciones[termico::kSalidaBombasACS][hh];
+    b.ElecBombasCalefaccion[mm] += 0.001f * R.SalidasInstalaciones[termico::kSalidaBombasCalefaccion][hh];
+    b.ElecBombasRefrigeracion[mm] += 0.001f * R.SalidasInstalaciones[termico::kSalidaBombasRefrigeracion][hh];
+    if (R.DifTempConsigna[hh] < -1.0f) b.HorasFueraConsigna1 += 1.0f;
+    if (R.DifTempConsigna[hh] > 1.0f) b.HorasFueraConsigna2 += 1.0f;
+  }
+  EscribirFicheroHorario(edificio, documento);
+  b.DemandaACSAnual = PorArea(b.DemandaACSAnual, A);
+}
+
+namespace {
+
+void EscribirFicheroHorario(const Edificio* edificio, const XMLNode& documento) {
+  const std::string nombre = NombreFicheroHorario(edificio);
+  if (nombre.empty()) return;  // a building outside the project has no slot, so no file
+  const std::string texto = documento.createXMLStdString(1);
+  std::string error;
+  if (!rtl::EscribirFicheroSeguro(motor::RutaEscrituraDatos("\\database\\" + nombre), texto, &error))
+    rtl::host().AvisoUnaVez("FicheroHorario", error, "AVISO");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Energy accounting by service and carrier
+// ---------------------------------------------------------------------------
+
+void calculo::ContabilidadEnergia() {
+  BaseCalculo& b = trabajo_;
+  const DatosGenerales dg = edificio->GetDatosGenerales();
+  const double A = edificio->GetRecinto(0)->Suelo_habitable_m2;
+  const bool terciario = dg.PerfilUso >= 3;
+  const bool defecto = dg.Equipos_Defecto == "SI";
+  auto F = [this](const char* c, int k, float E) { return llamadas::FactorPaso(*this, c, k, E); };
+
+  // 1-2.
+  auto sumaMeses = [](BaseCalculo::RegistroMensual& r) {
+    float s = 0.0f;
+    for (int m = 1; m <= 12; ++m) s += r[static_cast<std::size_t>(m)];
+    r[0] = s;
+  };
+  sumaMeses(b.DemandaACS);
+  sumaMeses(b.ElecBombasACS);
+  sumaMeses(b.ElecBombasCalefaccion);
+  sumaMeses(b.ElecBombasRefrigeracion);
+  for (auto* r : {&b.FVCompensadaVentilacion, &b.EFinalVentilacion, &b.EmisionesVentilacion, &b.EPriNoRVentilacion,
+                  &b.EPRVentilacion, &b.EPTotalVentilacion, &b.FVCompensadaIlu, &b.EFinalIlu, &b.EmisionesIlu,
+                  &b.EPriNoRIlu, &b.EPRIlu, &b.EPTotalIlu})
+    (*r)[0] = 0.0f;
+
+  // 3. Photovoltaic shares and the ventilation and lighting indicators.
+  for (std::size_t m = 1; m <= 12; ++m) {
+    b.ElectricidadACS[m] = b.ElecEquiposACS[m] + b.ElecBombasACS[m] + (terciario ? b.DefectoACS[m] : 0.0f);
+    b.ElectricidadCalefaccion[m] = b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m];
+    b.ElectricidadRefrigeracion[m] = b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] +
+                                     b.ElecBombasRefrigeracion[m] +
+                                     (dg.Equipos_Defecto != "NO" ? b.DefectoRefrigeracion[m] : 0.0f);
+    const float T = b.ElectricidadACS[m] + b.ElectricidadCalefaccion[m] + b.ElectricidadRefrigeracion[m] +
+                    b.EFinalVentilacion[m] + (terciario ? b.EFinalIlu[m] : 0.0f);
+    const float P = b.ProduccionFV[m] <= T ? b.ProduccionFV[m] : T;
+    if (T == 0.0f) {
+      b.FVCompensadaACS[m] = b.FVCompensadaCalefaccion[m] = b.FVCompensadaRefrigeracion[m] = 0.0f;
+      b.FVCompensadaVentilacion[m] = b.FVCompensadaIlu[m] = 0.0f;
+    } else {
+      b.FVCompensadaACS[m] = P * b.ElectricidadACS[m] / T;
+      b.FVCompensadaCalefaccion[m] = P * b.ElectricidadCalefaccion[m] / T;
+      b.FVCompensadaRefrigeracion[m] = P * b.ElectricidadRefrigeracion[m] / T;
+      b.FVCompensadaVentilacion[m] = P * b.EFinalVentilacion[m] / T;
+      b.FVCompensadaIlu[m] = P * b.EFinalIlu[m] / T;
+    }
+    auto servicio = [&](BaseCalculo::RegistroMensual& fv, BaseCalculo::RegistroMensual& ef,
+                        BaseCalculo::RegistroMensual& co2, BaseCalculo::RegistroMensual& nr,
+                        BaseCalculo::RegistroMensual& r, BaseCalculo::RegistroMensual& tot) {
+      fv[0] += fv[m];
+      const float Eg = ef[m] - fv[m];
+      const float Vf = fv[m];
+      ef[0] += Eg;
+      co2[m] = PorArea(llamadas::FactorCO2(*this, "Electricidad", Eg) +
+                           llamadas::FactorCO2(*this, "Energiasolarfotovoltaica", Vf), A);
+      co2[0] += co2[m];
+      nr[m] = PorArea(llamadas::FactorEPNoR(*this, "Electricidad", Eg) +
+                          llamadas::FactorEPNoR(*this, "Energiasolarfotovoltaica", Vf), A);
+      nr[0] += nr[m];
+      r[m] = PorArea(llamadas::FactorEPR(*this, "Electricidad", Eg) +
+                         llamadas::FactorEPR(*this, "Energiasolarfotovoltaica", Vf), A);
+      r[0] += r[m];
+      tot[m] = PorArea(llamadas::FactorEPTotal(*this, "Electricidad", Eg) +
+                           llamadas::FactorEPTotal(*this, "Energiasolarfotovoltaica", Vf), A);
+      tot[0] += tot[m];
+    };
+    servicio(b.FVCompensadaVentilacion, b.EFinalVentilacion, b.EmisionesVentilacion, b.EPriNoRVentilacion,
+             b.EPRVentilacion, b.EPTotalVentilacion);
+    if (terciario)
+      servicio(b.FVCompensadaIlu, b.EFinalIlu, b.EmisionesIlu, b.EPriNoRIlu, b.EPRIlu, b.EPTotalIlu);
+  }
+  // 4.
+  b.EFinalVentilacion[0] = PorArea(b.EFinalVentilacion[0], A);
+  b.EFinalIlu[0] = PorArea(b.EFinalIlu[0], A);
+
+  // 5. Services replaced by a study system. An efficiency of 0 gives no consumption.
+  auto estudio = [&](float rend, double energia) { return rend != 0.0f ? static_cast<float>(A * energia / rend) : 0.0f; };
+  if (b.ModoSistemaCalefaccion == "CasoConcreto") {
+    for (std::size_t m = 1; m <= 12; ++m) {
+      for (auto* r : {&b.ElectricidadCalefaccion, &b.GasNaturalCalefaccion, &b.GasoleoCalefaccion, &b.GLPCalefaccion,
+                      &b.CarbonCalefaccion, &b.PelletCalefaccion, &b.BiomasaOtrosCalefaccion,
+                      &b.MedioAmbienteCalefaccion, &b.EFinalCalefaccion, &b.DefectoCalefaccion})
+        (*r)[m] = 0.0f;
+      const std::string& c = b.CombustibleSistemaCalefaccion;
+      BaseCalculo::RegistroMensual* r = c == "Electricidad"     ? &b.ElectricidadCalefaccion
+                                        : c == "GasNatural"     ? &b.GasNaturalCalefaccion
+                                        : c == "Gasoleo_C"      ? &b.GasoleoCalefaccion
+                                        : c == "GLP"            ? &b.GLPCalefaccion
+                                        : c == "Carbon"         ? &b.CarbonCalefaccion
+                                        : c == "Biomasa_Pellet" ? &b.PelletCalefaccion
+                                        : c == "Biomasa_Otros"  ? &b.BiomasaOtrosCalefaccion
+                                                                : nullptr;
+      if (r) (*r)[m] = estudio(b.RendimientoSistemaCalefaccion, -static_cast<double>(b.DemandaCalefaccion[m]));
+    }
+  }
+  if (b.ModoSistemaRefrigeracion == "CasoConcreto") {
+    for (std::size_t m = 1; m <= 12; ++m) {
+      for (auto* r : {&b.ElectricidadRefrigeracion, &b.GasNaturalRefrigeracion, &b.GasoleoRefrigeracion,
+                      &b.GLPRefrigeracion, &b.CarbonRefrigeracion, &b.PelletRefrigeracion,
+                      &b.BiomasaOtrosRefrigeracion, &b.MedioAmbienteRefrigeracion, &b.EFinalRefrigeracion,
+                      &b.DefectoRefrigeracion})
+        (*r)[m] = 0.0f;
+      if (b.CombustibleSistemaRefrigeracion == "Electricidad")
+        b.ElectricidadRefrigeracion[m] = estudio(b.RendimientoSistemaRefrigeracion, b.DemandaRefrigeracion[m]);
+    }
+  }
+  if (b.ModoSistemaACS == "CasoConcreto") {
+    for (std::size_t m = 1; m <= 12; ++m) {
+      for (auto* r : {&b.ElectricidadACS, &b.GasNaturalACS, &b.GasoleoACS, &b.GLPACS, &b.CarbonACS, &b.PelletACS,
+                      &b.BiomasaOtrosACS, &b.MedioAmbienteACS, &b.EFinalACS, &b.DefectoACS, &b.PerdidaDepositoACS,
+                      &b.PerdidaDepositoSolar, &b.PerdidaRecirculacionACS, &b.PerdidaTuberiasSolar,
+                      &b.EnergiaCaptadaSolar, &b.RadiacionCaptadores})
+        (*r)[m] = 0.0f;
+      const std::string& c = b.CombustibleSistemaACS;
+      BaseCalculo::RegistroMensual* r = c == "Electricidad"     ? &b.ElectricidadACS
+                                        : c == "GasNatural"     ? &b.GasNaturalACS
+                                        : c == "Gasoleo_C"      ? &b.GasoleoACS
+                                        : c == "GLP"            ? &b.GLPACS
+                                        : c == "Carbon"         ? &b.CarbonACS
+                                        : c == "Biomasa_Pellet" ? &b.PelletACS
+                                        : c == "Biomasa_Otros"  ? &b.BiomasaOtrosACS
+                                                                : nullptr;
+      if (r) (*r)[m] = estudio(b.RendimientoSistemaACS, b.DemandaACS[m]);
+    }
+  }
+
+  // 6.
+  for (auto* r : {&b.ElectricidadCalefaccion, &b.GasNaturalCalefaccion, &b.GasoleoCalefaccion, &b.GLPCalefaccion,
+                  &b.CarbonCalefaccion, &b.PelletCalefaccion, &b.BiomasaOtrosCalefaccion, &b.MedioAmbienteCalefaccion,
+                  &b.ElectricidadRefrigeracion, &b.GasNaturalRefrigeracion, &b.GasoleoRefrigeracion,
+                  &b.GLPRefrigeracion, &b.CarbonRefrigeracion, &b.PelletRefrigeracion, &b.BiomasaOtrosRefrigeracion,
+                  &b.MedioAmbienteRefrigeracion, &b.ElectricidadACS, &b.GasNaturalACS, &b.GasoleoACS, &b.GLPACS,
+                  &b.CarbonACS, &b.PelletACS, &b.BiomasaOtrosACS, &b.MedioAmbienteACS, &b.PerdidaDepositoACS,
+                  &b.PerdidaDepositoSolar, &b.PerdidaRecirculacionACS, &b.PerdidaTuberiasSolar, &b.EnergiaCaptadaSolar,
+                  &b.RadiacionCaptadores})
+    (*r)[0] = 0.0f;
+
+  // 7. Conversion by kind and month.
+  BaseCalculo::RegistroMensual* const registrosACS[5] = {&b.EFinalACS, &b.EPTotalACS, &b.EPriNoRACS, &b.EPRACS,
+                                                          &b.EmisionesACS};
+  BaseCalculo::RegistroMensual* const registrosCal[5] = {&b.EFinalCalefaccion, &b.EPTotalCalefaccion,
+                                                          &b.EPriNoRCalefaccion, &b.EPRCalefaccion,
+                                                          &b.EmisionesCalefaccion};
+  BaseCalculo::RegistroMensual* const registrosRef[5] = {&b.EFinalRefrigeracion, &b.EPTotalRefrigeracion,
+                                                          &b.EPriNoRRefrigeracion, &b.EPRRefrigeracion,
+                                                          &b.EmisionesRefrigeracion};
+  double anualACS[5] = {}, anualCal[5] = {}, anualRef[5] = {};
+  double co2ElecACS = 0, co2ElecCal = 0, co2Ref = 0, noRenACS = 0, noRenCal = 0, noRenRef = 0;
+  double defACS = 0, defCal = 0, defRef = 0;
+  const char* cACS = dg.PerfilUso < 3 ? "GasNatural" : "Electricidad";
+  const char* cCal = dg.PerfilUso < 3 ? "GasNatural" : "Gasoleo_C";
+  for (int k = 0; k <= 4; ++k) {
+    for (std::size_t m = 1; m <= 12; ++m) {
+      float s = F("Electricidad", k, b.ElecEquiposACS[m] - b.FVCompensadaACS[m] + b.ElecBombasACS[m]);
+      if (k == 4) co2ElecACS += s;
+      s += F("GasNatural", k, b.GasNaturalACS[m]) + F("Gasoleo_C", k, b.GasoleoACS[m]) + F("GLP", k, b.GLPACS[m]) +
+           F("Carbon", k, b.CarbonACS[m]) + F("Biomasa_Pellet", k, b.PelletACS[m]) +
+           F("Biomasa_Otros", k, b.BiomasaOtrosACS[m]);
+      if (k == 0) noRenACS += s;
+      s += F("Energiasolartermica", k, b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]) +
+           F("MedioAmbiente", k, b.MedioAmbienteACS[m]) + F("Energiasolarfotovoltaica", k, b.FVCompensadaACS[m]);
+      if (defecto) {
+        const float d = F(cACS, k, b.DefectoACS[m]);
+        s += d;
+        if (k == 4 && terciario) co2ElecACS += d;
+        if (k == 0) noRenACS += d;
+      }
+      (*registrosACS[k])[m] = s;
+      anualACS[k] += s;
+
+      s = F("Electricidad", k,
+            b.ElecEquiposCalefaccion[m] - b.FVCompensadaCalefaccion[m] + b.ElecBombasCalefaccion[m] +
+                b.ElecVentiladoresCalefaccion[m]);
+      if (k == 4) co2ElecCal += s;
+      s += F("GasNatural", k, b.GasNaturalCalefaccion[m]) + F("Gasoleo_C", k, b.GasoleoCalefaccion[m]) +
+           F("GLP", k, b.GLPCalefaccion[m]) + F("Carbon", k, b.CarbonCalefaccion[m]) +
+           F("Biomasa_Pellet", k, b.PelletCalefaccion[m]) + F("Biomasa_Otros", k, b.BiomasaOtrosCalefaccion[m]);
+      if (k == 0) noRenCal += s;
+      s += F("MedioAmbiente", k, b.MedioAmbienteCalefaccion[m]) +
+           F("Energiasolarfotovoltaica", k, b.FVCompensadaCalefaccion[m]);
+      if (defecto) {
+        const float d = F(cCal, k, b.DefectoCalefaccion[m]);
+        s += d;
+        if (k == 0) noRenCal += d;
+      }
+      (*registrosCal[k])[m] = s;
+      anualCal[k] += s;
+
+      s = F("Electricidad", k,
+            b.ElecEquiposRefrigeracion[m] - b.FVCompensadaRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
+                b.ElecVentiladoresRefrigeracion[m]) +
+          F("GasNatural", k, b.GasNaturalRefrigeracion[m]) + F("Gasoleo_C", k, b.GasoleoRefrigeracion[m]) +
+          F("GLP", k, b.GLPRefrigeracion[m]) + F("Carbon", k, b.CarbonRefrigeracion[m]) +
+          F("Biomasa_Pellet", k, b.PelletRefrigeracion[m]) + F("Biomasa_Otros", k, b.BiomasaOtrosRefrigeracion[m]);
+      if (k == 0) noRenRef += s;
+      s += F("MedioAmbiente", k, b.MedioAmbienteRefrigeracion[m]) +
+           F("Energiasolarfotovoltaica", k, b.FVCompensadaRefrigeracion[m]);
+      if (defecto) {
+        const float d = F("Electricidad", k, b.DefectoRefrigeracion[m]);
+        s += d;
+        if (k == 0) noRenRef += d;
+      }
+      (*registrosRef[k])[m] = s;
+      anualRef[k] += s;
+      if (k == 4) co2Ref += s;
+
+      if (k == 0) {
+        defACS += F(cACS, 0, b.DefectoACS[m]);
+        defCal += F(cCal, 0, b.DefectoCalefaccion[m]);
+        defRef += F("Electricidad", 0, b.DefectoRefrigeracion[m]);
+      }
+    }
+  }
+  // 8-9.
+  for (int k = 0; k <= 4; ++k) {
+    (*registrosACS[k])[0] = PorArea(anualACS[k], A);
+    (*registrosCal[k])[0] = PorArea(anualCal[k], A);
+    (*registrosRef[k])[0] = PorArea(anualRef[k], A);
+  }
+  b.EnergiaNoRenovableACS = PorArea(noRenACS, A);
+  b.EnergiaNoRenovableCalefaccion = PorArea(noRenCal, A);
+  b.EnergiaNoRenovableRefrigeracion = PorArea(noRenRef, A);
+  b.DefectoACS[0] = PorArea(defACS, A);
+  b.DefectoCalefaccion[0] = PorArea(defCal, A);
+  b.DefectoRefrigeracion[0] = PorArea(defRef, A);
+  b.EmisionesElectricidad = PorArea(co2Ref + co2ElecCal + co2ElecACS, A) + b.EmisionesVentilacion[0] +
+                            (terciario ? b.EmisionesIlu[0] : 0.0f);
+  // 10.
+  Base() = b;
+}
