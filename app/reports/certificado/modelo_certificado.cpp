@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "app/model/ventana_principal.h"
+#include "app/reports/certificado/conversion_pdf.h"
 #include "app/reports/certificado/interno.h"
 #include "platform/os/procesos.h"
-#include "platform/rtl/codificacion.h"
 #include "platform/rtl/rutas.h"
 
 namespace fs = std::filesystem;
@@ -78,12 +78,9 @@ VORDA_TO_MODELOCERTIFICADO::VORDA_TO_MODELOCERTIFICADO(const std::string& planti
 
 void VORDA_TO_MODELOCERTIFICADO::NombreDocumento(const fs::path& nombreHtml) { nombreDocumento_ = nombreHtml; }
 
+// "Casa" for "Casa.html": the name the PDF and the pictures folder share.
 std::string VORDA_TO_MODELOCERTIFICADO::NombreBaseDocumento() const {
-  std::string nombre = nombreDocumento_.filename().string();
-  constexpr std::string_view kHtml = ".html";
-  if (nombre.size() >= kHtml.size() && rtl::EqualsIgnoreCase(nombre.substr(nombre.size() - kHtml.size()), kHtml))
-    nombre.resize(nombre.size() - kHtml.size());
-  return nombre;
+  return certificado::NombrePdf(nombreDocumento_).stem().string();
 }
 
 std::string VORDA_TO_MODELOCERTIFICADO::RegistrarImagen(Imagen imagen) {
