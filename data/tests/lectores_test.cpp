@@ -1,0 +1,473 @@
+// The code tables, the construction and material libraries and the equipment
+// catalogue read through the program's own readers: the files as generated,
+// small files holding the edge cases, and broken files.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/entry/funbas.h"
+#include "app/entry/rutinas/envolvente/tablas_he1.h"
+#include "app/model/sistema_residencial.h"
+#include "app/project/bibliotecas.h"
+#include "app/project/catalogo_equipos.h"
+#include "app/project/valores_defecto_u.h"
+#include "data/tools/comun/comun.h"
+#include "platform/rtl/host.h"
+#include "platform/rtl/numeros.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Generada(const std::string& nombre) { return fs::path(PV_DATOS_GENERADOS) / nombre; }
+fs::path Fuente(const std::string& rel) { return fs::path(PV_SOURCE_DIR) / "data" / rel; }
+
+std::string LeerBytes(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// A folder of small files, removed at the end of the test.
+class Carpeta {
+ public:
+  Carpeta() {
+    dir_ = fs::temp_directory_path() / ("pv_lectores_" + std::to_string(::getpid()) + "_" + std::to_string(++n_));
+    fs::create_directories(dir_);
+  }
+  ~Carpeta() { fs::remove_all(dir_); }
+  fs::path Escribir(const std::string& nombre, const std::string& texto) const {
+    std::ofstream(dir_ / nombre, std::ios::binary) << texto;
+    return dir_ / nombre;
+  }
+  fs::path Ruta(const std::string& nombre) const { return dir_ / nombre; }
+
+ private:
+  fs::path dir_;
+  static inline int n_ = 0;
+};
+
+// Records the message boxes of one test.
+struct Mensajes {
+  rtl::RecordingHost host;
+  rtl::HostActual actual{host};
+  std::vector<std::string> Titulos() const {
+    std::vector<std::string> t;
+    for (const auto& m : host.mensajes) t.push_back(m.titulo);
+    return t;
+  }
+};
+
+std::vector<std::vector<std::string>> Zonas() {
+  auto csv = datos::Csv::Leer(Fuente("tools/clima/inputs/zones.csv"));
+  std::vector<std::vector<std::string>> z;
+  for (size_t i = 0; i < csv.Filas(); ++i) z.push_back({csv.Valor(i, "zone_code"), csv.Valor(i, "winter_zone")});
+  return z;
+}
+
+std::string Minusculas(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+float Num(const std::string& t) { return FunBas->TextoANumero(t); }
+
+const char* const kPeriodos[] = {"Antes_1979", "1979-2013", "2013-2019", "Despues_2019"};
+
+}  // namespace
+
+// ---------------------------------------------------------------- zone tables
+
+TEST(LectoresZonas, CadaZonaEncuentraSuFilaEnMayusculasYMinusculas) {
+  Mensajes m;
+  const auto zonas = Zonas();
+  ASSERT_EQ(zonas.size(), 32u);
+  for (const auto& z : zonas) {
+    for (const std::string& codigo : {z[0], Minusculas(z[0])}) {
+      SCOPED_TRACE(codigo);
+      auto fila = LeerFilaValorMaximoU(Generada("ValorMaximoU.xml"), codigo);
+      ASSERT_FALSE(fila.error);
+      ASSERT_FALSE(fila.fila.Vacia()) << fila.falta;
+      EXPECT_EQ(*fila.fila.Texto("HE1"), z[0]);
+      for (auto lectura : {LeerValoresMaximosU(Generada("ValorMaximoU.xml"), codigo),
+                           LeerKlimite(Generada("Klimite.xml"), codigo), LeerRadJulio(Generada("RadJulio.xml"), codigo)}) {
+        ASSERT_FALSE(lectura.error);
+        EXPECT_TRUE(lectura.valores.Completa()) << lectura.valores.faltas.front();
+        for (const auto& v : lectura.valores.valores) EXPECT_TRUE(v && *v > 0);
+      }
+    }
+    // The zone's winter class has a record in every period.
+    for (const char* p : kPeriodos) {
+      auto u = LeerValoresDefectoU(Generada("ValoresDefectoU.xml"), p, z[1]);
+      EXPECT_TRUE(u.Completa()) << p << " " << z[1];
+    }
+  }
+  auto d3 = LeerFilaValorMaximoU(Generada("ValorMaximoU.xml"), "D3");
+  EXPECT_EQ(*d3.fila.Texto("MuroMax"), "0,41");
+  auto k = LeerKlimite(Generada("Klimite.xml"), "D3").valores;
+  EXPECT_EQ(*k.Valor("Compacidad1"), 0.48f);
+  EXPECT_EQ(*k.Valor("Compacidad4R"), 0.70f);
+  EXPECT_EQ(*k.Valor("VA2"), 6.0f);
+  EXPECT_EQ(*LeerRadJulio(Generada("RadJulio.xml"), "D3").valores.Valor("S"), 89.6f);
+  EXPECT_EQ(*LeerValoresMaximosU(Generada("ValorMaximoU.xml"), "d3").valores.Valor("PermeabilidadMax"), 9.0f);
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+// ---------------------------------------------------------------- movable shading
+
+TEST(LectoresSombras, UnSoloSignificadoConElMotor) {
+  Mensajes m;
+  auto a = LeerAccesorios(Generada("Accesorios.xml"));
+  ASSERT_FALSE(a.error);
+  ASSERT_TRUE(a.tabla.faltas.empty()) << a.tabla.faltas.front();
+  // Reference glazing of the columns the page's glazing kinds take.
+  const float ggl[3] = {0.85f, 0.75f, 0.67f};
+  for (int tipo = 1; tipo <= 13; ++tipo)
+    for (int cristal = 0; cristal <= 2; ++cristal) {
+      SCOPED_TRACE(std::to_string(tipo) + " / " + std::to_string(cristal));
+      auto f = FactorSombraMovil(a.tabla, tipo, cristal);
+      ASSERT_TRUE(f);
+      EXPECT_NEAR(*f * ggl[cristal], FunBas->FactorSolarProteccionActivada(tipo, cristal, 0.0f), 0.015);
+    }
+  // By meaning, not by position.
+  const std::map<int, std::string> filas = {{4, "Toldo exterior blanco"},    {6, "Toldo exterior oscuro"},
+                                            {7, "Persiana interior blanca"}, {9, "Persiana interior oscura"},
+                                            {10, "Cortina interior blanca"}, {12, "Cortina interior oscura"},
+                                            {13, "Contraventanas"}};
+  for (const auto& [tipo, fila] : filas) EXPECT_EQ(FilaAccesorioDeSombraMovil(tipo), fila);
+  for (int sin : {0, 14, -1}) {
+    EXPECT_EQ(FilaAccesorioDeSombraMovil(sin), nullptr);
+    EXPECT_EQ(FactorSombraMovil(a.tabla, sin, 1), 1.0f);
+  }
+  EXPECT_EQ(FactorSombraMovil(a.tabla, 2, -1), FactorSombraMovil(a.tabla, 2, 0));
+  EXPECT_EQ(FactorSombraMovil(a.tabla, 2, 5), FactorSombraMovil(a.tabla, 2, 2));
+  EXPECT_EQ(*FactorSombraMovil(a.tabla, 1, 0), 0.071f);
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+// ---------------------------------------------------------------- libraries
+
+namespace {
+
+bool EsVertical(const std::string& tipo) { return tipo.rfind("Muros_", 0) == 0; }
+
+void ComprobarDibujo(const std::string& ini) {
+  EXPECT_TRUE(FunBas->ExisteDibujoMaterial(ini)) << ini;
+  for (const char* carpeta : {"Materiales", "MaterialesT"})
+    EXPECT_TRUE(fs::exists(fs::path(PV_BIN_DIR) / "bmp" / carpeta / (ini + ".BMP"))) << carpeta << "/" << ini;
+}
+
+}  // namespace
+
+TEST(LectoresComposiciones, LaBibliotecaEnviada) {
+  Mensajes m;
+  auto c = AbrirComposiciones(Generada("Composiciones.xml"));
+  ASSERT_FALSE(c.error);
+  auto mat = AbrirMateriales(Generada("Materiales.xml"));
+  ASSERT_FALSE(mat.error);
+  const Biblioteca& b = c.biblioteca;
+  auto resumen = datos::Csv::Leer(Fuente("tools/construcciones/inputs/compositions_summary.csv"));
+  size_t composiciones = 0;
+  ASSERT_EQ(b.raiz.nChildNode(), 7);
+  for (const char* tipo : kTiposComposicion) {
+    SCOPED_TRACE(tipo);
+    ElementoTabla t = b.Hijo(b.raiz, tipo);
+    ASSERT_TRUE(t.Existe()) << t.falta;
+    auto subtipos = Biblioteca::Nombres(t.nodo);
+    ASSERT_FALSE(subtipos.empty());
+    EXPECT_EQ(std::set<std::string>(subtipos.begin(), subtipos.end()).size(), subtipos.size());
+    XMLNode orientacion = mat.biblioteca.raiz.getChildNode(EsVertical(tipo) ? "verticales" : "horizontales");
+    for (const auto& st : subtipos) {
+      ASSERT_FALSE(st.empty());
+      XMLNode s = b.Grupo(t.nodo, st).nodo;
+      auto nombres = Biblioteca::Nombres(s);
+      for (int i = 0; i < static_cast<int>(nombres.size()); ++i) {
+        SCOPED_TRACE(nombres[i]);
+        ++composiciones;
+        XMLNode comp = b.EnPosicion(s, i).nodo;
+        // By position and by name (any case) the same construction.
+        EXPECT_EQ(comp, b.Composicion(s, Minusculas(nombres[i])).nodo);
+        auto capas = Biblioteca::Capas(comp);
+        ASSERT_FALSE(capas.empty());
+        double r = 0, peso = 0;
+        for (const auto& capa : capas) {
+          r += Num(capa.rterm);
+          peso += Num(capa.den) * Num(capa.espesor);
+          ComprobarDibujo(capa.ini);
+          // The layer's material stands in the material library, under the
+          // orientation of the kind, the section of its cte and the group of
+          // its grupo_name, with the same texts.
+          XMLNode grupo = mat.biblioteca.Grupo(orientacion.getChildNode(capa.cte.c_str()), capa.grupo_name).nodo;
+          bool hallada = false;
+          for (int e = 0; e < grupo.nChildNode(); ++e) {
+            EntradaBiblioteca en = Biblioteca::Entrada(grupo.getChildNode(e));
+            hallada = hallada || (en.especificacion == capa.especificacion && en.k == capa.k && en.den == capa.den &&
+                                  en.cp == capa.cp && en.rvapor == capa.rvapor);
+          }
+          EXPECT_TRUE(hallada) << capa.especificacion << " en " << capa.grupo_name;
+        }
+        size_t fila = resumen.Filas();
+        for (size_t k = 0; k < resumen.Filas(); ++k)
+          if (resumen.Valor(k, "tipo_cerramiento") == tipo && resumen.Valor(k, "subtipo") == st &&
+              resumen.Valor(k, "composicion") == nombres[i])
+            fila = k;
+        ASSERT_LT(fila, resumen.Filas());
+        EXPECT_NEAR(r, resumen.Numero(fila, "R_capas_m2K_W"), 0.0005);
+        EXPECT_NEAR(peso, resumen.Numero(fila, "peso_kg_m2"), 0.51);
+      }
+    }
+  }
+  EXPECT_EQ(composiciones, resumen.Filas());
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+TEST(LectoresMateriales, LaBibliotecaEnviada) {
+  Mensajes m;
+  auto l = AbrirMateriales(Generada("Materiales.xml"));
+  ASSERT_FALSE(l.error);
+  const Biblioteca& b = l.biblioteca;
+  const std::set<std::string> reservadas = {
+      "AC", "AI", "AL", "BR", "CR", "CU", "ES", "FE", "LA", "NI", "PB", "TI", "ZI", "AE", "CG", "EP", "MW", "PR",
+      "AF", "BE", "AP", "AR", "BA", "CZ", "GN", "GR", "LI", "MR", "PD", "PI", "PN", "SX", "TV", "TR", "AS", "PA",
+      "PC", "PF", "PM", "PP", "PS", "PT", "RE", "RF", "RP", "TP", "XP", "PE", "PU", "PV", "LN", "BC", "BH", "BM",
+      "LH", "LM", "LP", "BT", "BU", "CC", "CD", "CN", "ED", "NE", "PL", "PX", "BX", "TC", "TD", "CA", "CS", "CL",
+      "CV", "CM", "CX", "CO", "SC", "VI", "EE", "SG", "SI", "EY", "FA", "FC", "FD", "FH", "FM", "FS", "RA", "RC",
+      "RD", "RH", "RM", "RS", "RT", "HA", "HL", "HM", "TH", "LC", "LS", "MB", "MF", "MH", "MN", "MP", "MS", "MT",
+      "MU", "MV", "MC", "MY", "MO", "SF", "SL", "XX"};
+  ASSERT_EQ(reservadas.size(), 116u);
+  const std::vector<std::string> ladrillos = {
+      "Tabique de LH sencillo [40 mm < Espesor < 60 mm]", "Tabicón de LH doble [60 mm < E < 90 mm]",
+      "Tabicón de LH triple [100 mm < E < 110 mm]", "Tabique de LH sencillo Gran Formato [40 mm < E < 60 mm]",
+      "Tabicón de LH doble Gran Formato 60 mm < E < 90 mm", "Tabicón de LH triple Gran Formato 100 mm < E < 110 mm",
+      "1/2 pie LP métrico o catalán 40 mm < G < 60 mm", "1/2 pie LP métrico o catalán 60 mm < G < 80 mm",
+      "1/2 pie LP métrico o catalán 80 mm < G < 100 mm", "1 pie LP métrico o catalán 40 mm < G < 60 mm",
+      "1 pie LP métrico o catalán 60 mm < G < 80 mm", "1 pie LP métrico o catalán 80 mm < G < 100 mm",
+      "1/2 pie LM métrico o catalán 40 mm < G < 50 mm", "1 pie LM métrico o catalán 40 mm < G < 50 mm"};
+  // Air-gap resistance by group, orientation and thickness.
+  auto camara = [](const std::string& grupo, bool muro, double e) -> double {
+    if (grupo == "Cámara de aire muy ventilada") return 0.05;
+    if (grupo == "Cámara de aire ligeramente ventilada")
+      return e <= 0.01 ? 0.075 : (muro ? (e <= 0.02 ? 0.085 : 0.09) : 0.08);
+    return e <= 0.01 ? 0.15 : (muro ? (e <= 0.02 ? 0.17 : 0.18) : 0.16);
+  };
+  const std::vector<std::string> camaras = {"Cámara de aire sin ventilar", "Cámara de aire ligeramente ventilada",
+                                            "Cámara de aire muy ventilada"};
+  for (const std::string o : {"verticales", "horizontales"}) {
+    SCOPED_TRACE(o);
+    ElementoTabla orientacion = b.Hijo(b.raiz, o);
+    ASSERT_TRUE(orientacion.Existe());
+    XMLNode cte = b.Hijo(orientacion.nodo, "cte").nodo;
+    std::vector<std::string> obligados = camaras;
+    obligados.push_back("Fábricas de ladrillo");
+    if (o == "verticales")
+      for (const char* g : {"Fábricas de bloque cerámico de arcilla aligerada",
+                            "Fábricas de bloque de hormigón convencional", "Fábricas de bloque de hormigón aligerado"})
+        obligados.push_back(g);
+    for (const auto& g : obligados) EXPECT_TRUE(b.Grupo(cte, g).Existe()) << g;
+    std::set<std::string> enLadrillo;
+    XMLNode fl = b.Grupo(cte, "Fábricas de ladrillo").nodo;
+    for (int i = 0; i < fl.nChildNode(); ++i) enLadrillo.insert(Biblioteca::Entrada(fl.getChildNode(i)).especificacion);
+    for (const auto& n : ladrillos) EXPECT_TRUE(enLadrillo.count(n)) << n;
+    XMLNode nocte = b.Hijo(orientacion.nodo, "nocte").nodo;
+    EXPECT_EQ(Biblioteca::Nombres(nocte), (std::vector<std::string>{"Sin inercia", "Con inercia"}));
+
+    for (const std::string seccion : {"cte", "nocte"}) {
+      XMLNode s = b.Hijo(orientacion.nodo, seccion).nodo;
+      for (int g = 0; g < s.nChildNode(); ++g) {
+        XMLNode grupo = s.getChildNode(g);
+        const std::string nombre = Biblioteca::Nombres(s)[static_cast<size_t>(g)];
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(std::string(grupo.getName()), "grupo");
+        ASSERT_GT(grupo.nChildNode(), 0);
+        std::set<std::string> cerrados;
+        std::string anterior;
+        float espesorAnterior = 0;
+        for (int i = 0; i < grupo.nChildNode(); ++i) {
+          EntradaBiblioteca e = Biblioteca::Entrada(b.EnPosicion(grupo, i).nodo);
+          SCOPED_TRACE(e.especificacion + " " + e.espesor);
+          EXPECT_EQ(e.cte, seccion);
+          const float espesor = Num(e.espesor);
+          EXPECT_GT(espesor, 0.0f);
+          // The thicknesses of one material together and ascending.
+          if (e.especificacion == anterior) {
+            EXPECT_GT(espesor, espesorAnterior);
+          } else {
+            EXPECT_FALSE(cerrados.count(e.especificacion));
+            cerrados.insert(anterior);
+          }
+          anterior = e.especificacion;
+          espesorAnterior = espesor;
+          if (seccion == "cte") {
+            EXPECT_TRUE(reservadas.count(e.ini)) << e.ini;
+          }
+          ComprobarDibujo(e.ini);
+          if (std::find(camaras.begin(), camaras.end(), nombre) != camaras.end()) {
+            EXPECT_FLOAT_EQ(Num(e.rterm), static_cast<float>(camara(nombre, o == "verticales", espesor)));
+            EXPECT_EQ(e.k + e.den + e.cp, "");
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+TEST(LectoresBibliotecas, ReescribirSinCambiosDaLosMismosBytes) {
+  Carpeta dir;
+  for (const char* f : {"Materiales.xml", "Composiciones.xml"}) {
+    SCOPED_TRACE(f);
+    const std::string original = LeerBytes(Generada(f));
+    ASSERT_EQ(original.substr(0, 3), "\xEF\xBB\xBF");
+    const fs::path copia = dir.Escribir(f, original);
+    auto l = std::string(f) == "Materiales.xml" ? AbrirMateriales(copia) : AbrirComposiciones(copia);
+    ASSERT_FALSE(l.error);
+    EXPECT_EQ(l.biblioteca.destino, copia);
+    ASSERT_EQ(l.biblioteca.Escribir(), eXMLErrorNone);
+    EXPECT_EQ(LeerBytes(copia), original);
+  }
+}
+
+// ---------------------------------------------------------------- equipment catalogue
+
+namespace {
+
+// Generator kinds of the systems window, and the catalogue rows they map to.
+struct Clase {
+  const char* seleccion;
+  const char* grupo;
+  const char* elemento;
+};
+const Clase kClases[] = {{"1 Calentador", "", ""},
+                         {"1 Caldera", "Generadores", "Generadores"},
+                         {"1 Caldera Mixta", "Generadores", "Generadores"},
+                         {"1 BC aire-agua", "EquipoAW", "BC_aire_agua"},
+                         {"1 BC aire-agua + 1 Caldera", "EquipoAW", "BC_aire_agua"},
+                         {"1 BC aire-agua dedicada", "", ""},
+                         {"1 Termo electrico", "", ""},
+                         {"1 Interacumulador electrico", "", ""},
+                         {"Radiadores eléctricos", "", ""},
+                         {"Enfriadora agua cond.aire", "EquipoAW", "Enfriadora_agua_cond_aire"},
+                         {"Equipo de Ventana", "EquipoAA", "Equipo_de_Ventana"},
+                         {"Equipo Split", "EquipoAA", "Equipo_Split"},
+                         {"Equipo Conductos", "EquipoAA", "Equipo_Conductos"},
+                         {"Equipo MultiSplit", "EquipoAA", "Equipo_MultiSplit"},
+                         {"Caudal refrigerante variable", "EquipoAA", "Caudal_refrigerante_variable"},
+                         {"Rooftop", "EquipoAA", "Rooftop"},
+                         {"Rend. estacional (agua)", "", ""},
+                         {"Rend. estacional (refrigerante)", "", ""},
+                         {"Rend. estacional", "", ""},
+                         {"Rend. estacional conocido", "", ""}};
+
+}  // namespace
+
+TEST(LectoresCatalogo, ElCatalogoEnviado) {
+  Mensajes m;
+  auto l = LeerCatalogoEquipos(Generada("Equipos.xml"));
+  ASSERT_FALSE(l.error);
+  const CatalogoEquipos& c = l.catalogo;
+  const auto marcas = c.Marcas();
+  ASSERT_EQ(marcas, (std::vector<std::string>{"Defecto", "Genérico"}));
+  // No group or element kind twice in a brand; "Defecto" holds every one
+  // another brand holds.
+  std::map<std::string, std::set<std::pair<std::string, std::string>>> tiene;
+  for (int i = 0; i < c.raiz.nChildNode(); ++i) {
+    XMLNode marca = c.raiz.getChildNode(i);
+    std::set<std::string> grupos;
+    for (int g = 0; g < marca.nChildNode(); ++g) {
+      XMLNode grupo = marca.getChildNode(g);
+      EXPECT_TRUE(grupos.insert(grupo.getAttribute("name")).second);
+      for (int e = 0; e < grupo.nChildNode(); ++e)
+        EXPECT_TRUE(tiene[marcas[static_cast<size_t>(i)]]
+                        .insert({grupo.getAttribute("name"), grupo.getChildNode(e).getAttribute("name")})
+                        .second);
+    }
+  }
+  for (const auto& [marca, elementos] : tiene)
+    for (const auto& e : elementos) EXPECT_TRUE(tiene["Defecto"].count(e)) << marca << " " << e.second;
+  EXPECT_EQ(tiene["Defecto"].size(), 9u);
+
+  for (const Clase& k : kClases) {
+    SCOPED_TRACE(k.seleccion);
+    const auto con = c.MarcasConElemento(k.grupo, k.elemento);
+    if (std::string(k.grupo).empty()) {
+      EXPECT_TRUE(con.empty());
+      continue;
+    }
+    EXPECT_EQ(con, marcas);
+    for (const auto& marca : marcas) {
+      auto nodos = c.Recorrer(marca, k.grupo, k.elemento);
+      ASSERT_EQ(nodos.size(), 1u);
+      EXPECT_FALSE(ModelosCatalogo(nodos[0]).empty());
+    }
+  }
+
+  // Every "Defecto" model carries the curves of the reset of its kind, float
+  // for float; so does every generic model.
+  const std::map<std::string, std::string> calderas = {
+      {"Caldera de condensación", "Condensacion"}, {"Caldera de baja temperatura", "Baja temperatura"},
+      {"Caldera convencional", "Convencional"},     {"Caldera de biomasa", "Biomasa"},
+      {"Caldera condensación gas 24 kW", "Condensacion"}, {"Caldera condensación gas 35 kW", "Condensacion"},
+      {"Caldera condensación gas 100 kW", "Condensacion"}, {"Caldera baja temperatura gasóleo 30 kW", "Baja temperatura"},
+      {"Caldera estándar gas 24 kW (anterior a 2015)", "Convencional"}, {"Caldera biomasa pellet 25 kW", "Biomasa"}};
+  int comprobados = 0;
+  for (const auto& marca : marcas)
+    for (const Clase& k : kClases) {
+      if (std::string(k.grupo).empty() || k.seleccion == std::string("1 Caldera Mixta") ||
+          k.seleccion == std::string("1 BC aire-agua + 1 Caldera"))
+        continue;
+      for (const auto& modelo : ModelosCatalogo(c.Recorrer(marca, k.grupo, k.elemento).at(0))) {
+        SCOPED_TRACE(modelo.modelo);
+        Instalaciones r;
+        r.Seleccion = k.seleccion;
+        if (std::string(k.grupo) == "Generadores") r.TipoGenerador1 = calderas.at(modelo.modelo);
+        ClaveCatalogoEquipo(r);
+        for (const auto& coef : kCoeficientesCatalogo)
+          EXPECT_EQ(modelo.Coeficiente(coef.campo), r.*(coef.campo)) << coef.hijo << " " << coef.atributo;
+        ++comprobados;
+      }
+    }
+  int modelos = 0;  // every model of the file
+  for (int i = 0; i < c.raiz.nChildNode(); ++i)
+    for (int g = 0; g < c.raiz.getChildNode(i).nChildNode(); ++g)
+      for (int e = 0; e < c.raiz.getChildNode(i).getChildNode(g).nChildNode(); ++e)
+        modelos += c.raiz.getChildNode(i).getChildNode(g).getChildNode(e).nChildNode();
+  EXPECT_EQ(comprobados, modelos);
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+// ---------------------------------------------------------------- thermal bridges
+
+TEST(LectoresPuentesTermicos, LaPlantillaEnviada) {
+  Mensajes m;
+  auto l = LeerPuentesTermicos(Fuente("database/PuentesTermicos.xml"));
+  ASSERT_FALSE(l.error);
+  ASSERT_TRUE(l.tabla.faltas.empty()) << l.tabla.faltas.front();
+  ASSERT_TRUE(l.tabla.cabecera);
+  EXPECT_EQ(*l.tabla.cabecera->Tipo(), "Puente térmico");
+  EXPECT_EQ(*l.tabla.cabecera->FrsiMin(), "fRsi,min");
+  std::set<std::string> tipos, nombres;
+  for (const auto& f : l.tabla.filas) {
+    ASSERT_TRUE(f);
+    tipos.insert(*f->Tipo());
+    nombres.insert(*f->Nombre());
+    // Nothing computed yet.
+    EXPECT_EQ(*f->Frsi(), "-");
+    EXPECT_EQ(*f->FrsiMin(), "-");
+    EXPECT_EQ(*f->Cumplimiento(), "-");
+  }
+  EXPECT_EQ(tipos.size(), 7u);
+  EXPECT_EQ(nombres.size(), 7u);
+  EXPECT_EQ(*l.tabla.filas[0]->Nombre(), "Forjado");
+  EXPECT_EQ(*l.tabla.filas[6]->Nombre(), "Terreno");
+}
