@@ -8,11 +8,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/envolvente/tablas_he1.h"
@@ -470,4 +473,358 @@ TEST(LectoresPuentesTermicos, LaPlantillaEnviada) {
   EXPECT_EQ(nombres.size(), 7u);
   EXPECT_EQ(*l.tabla.filas[0]->Nombre(), "Forjado");
   EXPECT_EQ(*l.tabla.filas[6]->Nombre(), "Terreno");
+}
+
+// ---------------------------------------------------------------- edge cases, small files
+
+TEST(LectoresValorMaximoU, FilaYValorComoLosGuardaElFichero) {
+  Mensajes m;
+  Carpeta dir;
+  const fs::path f = dir.Escribir("ValorMaximoU.xml",
+                                  "<?xml version=\"1.0\"?>\n<VALORMAXIMOU>\n"
+                                  "  <l he1=\"B3\" muromax=\"0,45\" TechoExtMax=\"0,38\"/>\n"
+                                  "  <L HE1=\"B3\" MuroMax=\"9,99\"/>\n"
+                                  "  <L HE1=\"C1\" MuroMax=\"0.45\"/>\n"
+                                  "</VALORMAXIMOU>\n");
+  struct Caso {
+    const char* zona;
+    std::optional<std::string> texto;  // MuroMax as stored
+  };
+  // A lower-case zone finds the row; the first of two rows of one zone
+  // counts; a lower-case attribute name is found; the text is handed on as
+  // written, with its comma or its point.
+  for (Caso c : {Caso{"b3", "0,45"}, Caso{"B3", "0,45"}, Caso{"c1", "0.45"}}) {
+    SCOPED_TRACE(c.zona);
+    auto l = LeerFilaValorMaximoU(f, c.zona);
+    ASSERT_FALSE(l.error);
+    ASSERT_FALSE(l.fila.Vacia());
+    EXPECT_EQ(l.fila.Texto("MuroMax"), c.texto);
+    EXPECT_EQ(*LeerValoresMaximosU(f, c.zona).valores.Valor("MuroMax"), 0.45f);
+  }
+  auto sinFila = LeerFilaValorMaximoU(f, "X9");
+  EXPECT_TRUE(sinFila.fila.Vacia());
+  EXPECT_NE(sinFila.falta.find("ValorMaximoU.xml"), std::string::npos);
+  EXPECT_NE(sinFila.falta.find("X9"), std::string::npos);
+  EXPECT_EQ(LeerFilaValorMaximoU(f, "C1").fila.Texto("TechoExtMax"), std::nullopt);
+  EXPECT_TRUE(m.host.mensajes.empty());
+  // A value that is not a number: the routine's message and 0.
+  dir.Escribir("Letras.xml", "<VALORMAXIMOU><L HE1=\"D3\" MuroMax=\"abc\"/></VALORMAXIMOU>");
+  EXPECT_EQ(*LeerValoresMaximosU(dir.Ruta("Letras.xml"), "D3").valores.Valor("MuroMax"), 0.0f);
+  EXPECT_EQ(m.Titulos(), (std::vector<std::string>{"Se espera un nº real y no una letra"}));
+}
+
+TEST(LectoresComposiciones, BusquedasPorNombreYPosicion) {
+  Mensajes m;
+  Carpeta dir;
+  const fs::path f = dir.Escribir("Composiciones.xml",
+                                  "<ComposicionesVorda><Muros_exterior-interior>"
+                                  "<grupo name=\"Fachadas\"><Composicion name=\"Uno\"><Capa espesor=\"0,1\" rterm=\"0.5\"/></Composicion>"
+                                  "<Composicion name=\"Dos\"><Capa especificacion=\"Ladrillo\"/><Capa/></Composicion></grupo>"
+                                  "<grupo name=\"fachadas\"><Composicion name=\"Tres\"/></grupo>"
+                                  "</Muros_exterior-interior></ComposicionesVorda>");
+  auto l = AbrirComposiciones(f);
+  ASSERT_FALSE(l.error);
+  const Biblioteca& b = l.biblioteca;
+  XMLNode tipo = b.Hijo(b.raiz, "muros_exterior-interior").nodo;
+  EXPECT_EQ(Biblioteca::Nombres(tipo), (std::vector<std::string>{"Fachadas", "fachadas"}));
+  // The first of two subtypes of one name, any case.
+  XMLNode s = b.Grupo(tipo, "FACHADAS").nodo;
+  EXPECT_EQ(Biblioteca::Nombres(s), (std::vector<std::string>{"Uno", "Dos"}));
+  EXPECT_EQ(b.EnPosicion(s, 1).nodo, b.Composicion(s, "dos").nodo);
+  auto capas = Biblioteca::Capas(b.Composicion(s, "DOS").nodo);
+  ASSERT_EQ(capas.size(), 2u);
+  EXPECT_EQ(capas[0].especificacion, "Ladrillo");
+  EXPECT_EQ(capas[0].espesor, "");  // an absent attribute: empty text
+  EXPECT_EQ(capas[1].ini, "");
+  auto uno = Biblioteca::Capas(b.EnPosicion(s, 0).nodo);
+  EXPECT_EQ(uno[0].espesor, "0,1");
+  EXPECT_EQ(Num(uno[0].rterm), 0.5f);
+  // What the file lacks comes back absent, saying what.
+  struct Falta {
+    ElementoTabla e;
+    const char* texto;
+  };
+  for (const Falta& x : {Falta{b.Hijo(b.raiz, "Forjados_interior-terreno"), "Forjados_interior-terreno"},
+                         Falta{b.Grupo(tipo, "Medianeras"), "Medianeras"}, Falta{b.Composicion(s, "Cuatro"), "Cuatro"},
+                         Falta{b.EnPosicion(s, 2), "2"}, Falta{b.EnPosicion(s, -1), "-1"}}) {
+    EXPECT_FALSE(x.e.Existe());
+    EXPECT_NE(x.e.falta.find("Composiciones.xml"), std::string::npos) << x.e.falta;
+    EXPECT_NE(x.e.falta.find(x.texto), std::string::npos) << x.e.falta;
+  }
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+TEST(LectoresMateriales, GruposYEntradas) {
+  Carpeta dir;
+  const fs::path f = dir.Escribir("Materiales.xml",
+                                  "<MaterialesVorda><verticales><cte>"
+                                  "<grupo name=\"Aislantes\"><Material especificacion=\"MW\" espesor=\"0,040\" ini=\"MW\" cte=\"cte\"/>"
+                                  "<M especificacion=\"EPS\"/></grupo>"
+                                  "<grupo name=\"aislantes\"><Material especificacion=\"Otro\"/></grupo>"
+                                  "</cte><nocte/></verticales></MaterialesVorda>");
+  auto l = AbrirMateriales(f);
+  ASSERT_FALSE(l.error);
+  const Biblioteca& b = l.biblioteca;
+  ElementoTabla o = b.Hijo(b.raiz, "VERTICALES");
+  ASSERT_TRUE(o.Existe());
+  XMLNode cte = b.Hijo(o.nodo, "cte").nodo;
+  EXPECT_EQ(Biblioteca::Nombres(cte), (std::vector<std::string>{"Aislantes", "aislantes"}));
+  XMLNode g = b.Grupo(cte, "AISLANTES").nodo;
+  EXPECT_EQ(g.nChildNode(), 2);
+  EntradaBiblioteca e = Biblioteca::Entrada(b.EnPosicion(g, 0).nodo);
+  EXPECT_EQ(e.espesor, "0,040");
+  EXPECT_EQ(e.cte, "cte");
+  EntradaBiblioteca sinAtributos = Biblioteca::Entrada(b.EnPosicion(g, 1).nodo);  // whatever its tag
+  EXPECT_EQ(sinAtributos.especificacion, "EPS");
+  EXPECT_EQ(sinAtributos.k + sinAtributos.rterm + sinAtributos.ini, "");
+  EXPECT_FALSE(b.Hijo(b.raiz, "horizontales").Existe());
+  EXPECT_FALSE(b.Grupo(b.Hijo(o.nodo, "nocte").nodo, "Sin inercia").Existe());
+  EXPECT_NE(b.Grupo(cte, "Metales").falta.find("Metales"), std::string::npos);
+}
+
+TEST(LectoresCatalogo, MarcasNombresYValores) {
+  Mensajes m;
+  Carpeta dir;
+  const fs::path f = dir.Escribir(
+      "Equipos.xml",
+      "<EQUIPOSVORDA>"
+      "<Marca name=\"Defecto\"><Grupo name=\"EquipoAA\"><Elemento name=\"Equipo_Split\">"
+      "<Equipo modelo=\"A\" POTTOTREF=\"2,5\" potcal=\"2.5\" ConRef=\"\"><captotref_t ra0=\"1,5\" RA5=\"-0.25\"/>"
+      "<CapCal_T TECAMB=\"5\"/></Equipo>"
+      "<X><ren_F Cc3=\"0.5\"/></X>"
+      "</Elemento></Grupo><Grupo name=\"EquipoAA\"><Elemento name=\"Equipo_Split\"><Equipo modelo=\"B\"/></Elemento>"
+      "<Elemento name=\"Equipo_Split\"><Equipo modelo=\"C\"/></Elemento></Grupo></Marca>"
+      "<Marca name=\"defecto\"><Grupo name=\"EquipoAA\"><Elemento name=\"Equipo_Split\"/></Grupo></Marca>"
+      "<Marca name=\"Defecto \"><Grupo name=\"EquipoAA\"><Elemento name=\"Equipo_Split\"/></Grupo></Marca>"
+      "</EQUIPOSVORDA>");
+  auto l = LeerCatalogoEquipos(f);
+  ASSERT_FALSE(l.error);
+  const CatalogoEquipos& c = l.catalogo;
+  EXPECT_EQ(c.Marcas(), (std::vector<std::string>{"Defecto", "defecto", "Defecto "}));
+  // Names compare exactly: another case or a trailing blank is another brand.
+  // A brand holding an element kind more than once yields every node.
+  auto nodos = c.Recorrer("Defecto", "EquipoAA", "Equipo_Split");
+  ASSERT_EQ(nodos.size(), 3u);
+  EXPECT_EQ(ModelosCatalogo(nodos[1])[0].modelo, "B");
+  EXPECT_EQ(ModelosCatalogo(nodos[2])[0].modelo, "C");
+  EXPECT_EQ(c.MarcasConElemento("EquipoAA", "Equipo_Split"),
+            (std::vector<std::string>{"Defecto", "Defecto", "Defecto", "defecto", "Defecto "}));
+  EXPECT_TRUE(c.Recorrer("DEFECTO", "EquipoAA", "Equipo_Split").empty());
+  EXPECT_TRUE(c.Recorrer("Defecto", "EquipoAA", "Equipo_split").empty());
+  // Attribute and child names in any case; comma or point; empty or absent 0.
+  auto modelos = ModelosCatalogo(nodos[0]);
+  ASSERT_EQ(modelos.size(), 2u);
+  const ModeloCatalogo& a = modelos[0];
+  EXPECT_EQ(a.PotTotRef, 2.5f);
+  EXPECT_EQ(a.PotCal, 2.5f);
+  EXPECT_EQ(a.ConRef, 0.0f);
+  EXPECT_EQ(a.PotSenRef, 0.0f);
+  EXPECT_EQ(a.Coeficiente(&Instalaciones::aR0), 1.5f);
+  EXPECT_EQ(a.Coeficiente(&Instalaciones::aR5), -0.25f);
+  EXPECT_EQ(a.Coeficiente(&Instalaciones::TeCambio), 5.0f);
+  for (auto campo : {&Instalaciones::eR0, &Instalaciones::eR3, &Instalaciones::eR6}) EXPECT_EQ(a.Coeficiente(campo), 0.0f);
+  // A model without "modelo" has an empty name.
+  EXPECT_EQ(modelos[1].modelo, "");
+  EXPECT_EQ(modelos[1].Coeficiente(&Instalaciones::cC3), 0.5f);
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+TEST(LectoresPuentesTermicos, FilasPorPosicion) {
+  Mensajes m;
+  Carpeta dir;
+  std::string x = "<PUENTESTERMICOS><Cabecera TIPO=\"T\" Nombre=\"N\" FRSI=\"f\" FRSIMIN=\"fm\" Cumplimiento=\"C\"/>";
+  for (int i = 1; i <= 8; ++i) {
+    const std::string n = std::to_string(i);
+    // Any element name; the verdict attribute in capitals or in small letters.
+    x += "<Fila" + n + " tipo=\"t" + n + "\" NOMBRE=\"n" + n + "\" frsi=\"0,70\" FRSIMIN=\"0,61\" " +
+         (i % 2 ? "CUMPLIMIENTO" : "cumplimiento") + "=\"Cumple\"/>";
+  }
+  x += "</PUENTESTERMICOS>";
+  auto l = LeerPuentesTermicos(dir.Escribir("PuentesTermicos.xml", x));
+  ASSERT_FALSE(l.error);
+  EXPECT_TRUE(l.tabla.faltas.empty());
+  EXPECT_EQ(*l.tabla.cabecera->Cumplimiento(), "C");
+  for (int i = 0; i < 7; ++i) {
+    const auto& f = *l.tabla.filas[static_cast<size_t>(i)];
+    EXPECT_EQ(*f.Tipo(), "t" + std::to_string(i + 1));  // the eighth junction row is ignored
+    EXPECT_EQ(*f.Frsi(), "0,70");
+    EXPECT_EQ(*f.FrsiMin(), "0,61");
+    EXPECT_EQ(*f.Cumplimiento(), "Cumple");
+  }
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+TEST(LectoresValoresDefectoU, PeriodoClaseYLimitesDeLasClaves) {
+  Carpeta dir;
+  auto fichero = [&](const std::string& valores) {
+    return dir.Escribir("ValoresDefectoU.xml", "<ValoresDefectoU><despues_2019><b " + valores +
+                                                   "/></despues_2019><Antes_1979/></ValoresDefectoU>");
+  };
+  auto atributos = [](std::vector<std::string> v) {
+    std::string t;
+    for (size_t i = 0; i < v.size(); ++i) t += std::string(kValoresDefectoU[i]) + "=\"" + v[i] + "\" ";
+    return t;
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<std::string> textos;
+    std::vector<float> esperados;
+    std::vector<std::string> cajas;
+  };
+  const std::vector<Caso> casos = {
+      {"limites aceptados",
+       {"0", "10", "0,5", "0.5", "1", "2", "3", "4", "5", "6", "7", "5,8"},
+       {0, 10, 0.5f, 0.5f, 1, 2, 3, 4, 5, 6, 7, 5.8f},
+       {}},
+      {"fuera de limites y letras, en el orden de los doce",
+       {"10,5", "1", "abc", "1", "1", "1", "1", "1", "1", "1", "-1", "6,5"},
+       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5},
+       {"Se espera un menor o igual al máximo", "Se espera un nº real y no una letra",
+        "Se espera un mayor o igual al mínimo", "Se espera un menor o igual al máximo"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Mensajes m;
+    // Period and class tags in any case.
+    auto l = LeerValoresDefectoU(fichero(atributos(c.textos)), "Despues_2019", "B");
+    ASSERT_TRUE(l.Completa());
+    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(l.valores[i], c.esperados[i]) << kValoresDefectoU[i];
+    EXPECT_EQ(m.Titulos(), c.cajas);
+  }
+  // Missing pieces: absent, named, and no box before anything is converted.
+  Mensajes m;
+  const fs::path f = fichero(atributos({"abc", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}));  // no hueco
+  struct Falta {
+    const char* periodo;
+    const char* clase;
+    const char* texto;
+  };
+  for (Falta x : {Falta{"despues 2019", "B", "despues 2019"}, Falta{"Despues_2019", "alfa", "alfa"},
+                  Falta{"Antes_1979", "B", "B"}, Falta{"Despues_2019", "", "clase"},
+                  Falta{"Despues_2019", "B", "hueco"}}) {
+    SCOPED_TRACE(x.texto);
+    auto l = LeerValoresDefectoU(f, x.periodo, x.clase);
+    EXPECT_FALSE(l.error);
+    EXPECT_FALSE(l.Completa());
+    ASSERT_EQ(l.faltas.size(), 1u);
+    EXPECT_NE(l.faltas[0].find("ValoresDefectoU.xml"), std::string::npos);
+    EXPECT_NE(l.faltas[0].find(x.texto), std::string::npos) << l.faltas[0];
+  }
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+// ---------------------------------------------------------------- broken files
+
+TEST(LectoresTablasHostiles, ErrorConFicheroYPosicionSinCajaNiSalida) {
+  Mensajes m;
+  Carpeta dir;
+  using Lector = std::function<std::optional<ErrorTabla>(const fs::path&)>;
+  struct Tabla {
+    const char* fichero;
+    const char* raiz;
+    Lector leer;
+  };
+  const std::vector<Tabla> tablas = {
+      {"ValorMaximoU.xml", "VALORMAXIMOU", [](const fs::path& p) { return LeerFilaValorMaximoU(p, "D3").error; }},
+      {"ValorMaximoU.xml", "VALORMAXIMOU", [](const fs::path& p) { return LeerValoresMaximosU(p, "D3").error; }},
+      {"Klimite.xml", "Klimite", [](const fs::path& p) { return LeerKlimite(p, "D3").error; }},
+      {"RadJulio.xml", "RadJulio", [](const fs::path& p) { return LeerRadJulio(p, "D3").error; }},
+      {"Accesorios.xml", "Accesorios", [](const fs::path& p) { return LeerAccesorios(p).error; }},
+      {"PuentesTermicos.xml", "PUENTESTERMICOS", [](const fs::path& p) { return LeerPuentesTermicos(p).error; }},
+      {"Composiciones.xml", "ComposicionesVorda", [](const fs::path& p) { return AbrirComposiciones(p).error; }},
+      {"Materiales.xml", "MaterialesVorda", [](const fs::path& p) { return AbrirMateriales(p).error; }},
+      {"Equipos.xml", "EquiposVorda", [](const fs::path& p) { return LeerCatalogoEquipos(p).error; }},
+      {"ValoresDefectoU.xml", "ValoresDefectoU",
+       [](const fs::path& p) { return LeerValoresDefectoU(p, "Antes_1979", "A").error; }},
+  };
+  struct Fallo {
+    const char* nombre;
+    const char* texto;  // null: no file
+    XMLErrorInfo codigo;
+  };
+  const std::vector<Fallo> fallos = {{"falta", nullptr, eXMLErrorFileNotFound},
+                                     {"truncado", "<?xml version=\"1.0\"?>\n<%s>\n  <L a=\"1", eXMLErrorNone},
+                                     {"otra raiz", "<Otra><L/></Otra>", eXMLErrorFirstTagNotFound}};
+  for (const auto& t : tablas)
+    for (const auto& f : fallos) {
+      SCOPED_TRACE(std::string(t.fichero) + " " + f.nombre);
+      const fs::path ruta = dir.Ruta(std::string(f.nombre) + "_" + t.fichero);
+      if (f.texto) {
+        std::string x = f.texto;
+        const size_t p = x.find("%s");
+        if (p != std::string::npos) x.replace(p, 2, t.raiz);
+        dir.Escribir(ruta.filename().string(), x);
+      }
+      std::optional<ErrorTabla> e = t.leer(ruta);
+      ASSERT_TRUE(e);
+      EXPECT_EQ(e->ruta, ruta);
+      if (f.codigo != eXMLErrorNone) {
+        EXPECT_EQ(e->codigo, f.codigo);
+      } else {
+        EXPECT_NE(e->codigo, eXMLErrorNone);
+      }
+      EXPECT_NE(e->texto.find(ruta.string()), std::string::npos) << e->texto;
+      EXPECT_NE(e->texto.find("At line " + std::to_string(e->linea) + ", column " + std::to_string(e->columna)),
+                std::string::npos)
+          << e->texto;
+      if (f.codigo == eXMLErrorFirstTagNotFound) {
+        EXPECT_NE(e->texto.find(t.raiz), std::string::npos);
+      }
+    }
+  // The process is still here, and nothing was shown.
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+TEST(LectoresTablasHostiles, LoQueFaltaEsAusenteNuncaCero) {
+  Mensajes m;
+  Carpeta dir;
+  // A zone without a row, a row without a value.
+  const fs::path k = dir.Escribir("Klimite.xml", "<Klimite><L HE1=\"D3\" Compacidad1=\"0.48\" VA2=\"6\"/></Klimite>");
+  auto sinZona = LeerKlimite(k, "E1").valores;
+  ASSERT_EQ(sinZona.faltas.size(), 1u);
+  EXPECT_NE(sinZona.faltas[0].find("E1"), std::string::npos);
+  for (const auto& v : sinZona.valores) EXPECT_FALSE(v);
+  auto d3 = LeerKlimite(k, "D3").valores;
+  EXPECT_EQ(*d3.Valor("Compacidad1"), 0.48f);
+  EXPECT_FALSE(d3.Valor("Compacidad4"));
+  EXPECT_FALSE(d3.Completa());
+  EXPECT_EQ(d3.faltas.size(), 4u);
+  EXPECT_NE(d3.faltas[0].find("Compacidad4"), std::string::npos);
+  EXPECT_NE(d3.faltas[0].find("Klimite.xml"), std::string::npos);
+  auto rad = LeerRadJulio(dir.Escribir("RadJulio.xml", "<RadJulio><L HE1=\"D3\" N=\"58\"/></RadJulio>"), "D3").valores;
+  EXPECT_EQ(*rad.Valor("N"), 58.0f);
+  EXPECT_FALSE(rad.Valor("S"));
+  // A device without a row, a row without a column: no factor.
+  auto acc = LeerAccesorios(dir.Escribir("Accesorios.xml",
+                                         "<Accesorios><L Tipo=\"persiana exterior blanca\" Sencillo=\"0.071\"/>"
+                                         "</Accesorios>"));
+  ASSERT_FALSE(acc.error);
+  EXPECT_EQ(*FactorSombraMovil(acc.tabla, 1, 0), 0.071f);  // the Tipo in any case
+  EXPECT_FALSE(FactorSombraMovil(acc.tabla, 1, 1));
+  EXPECT_FALSE(FactorSombraMovil(acc.tabla, 4, 0));
+  EXPECT_EQ(FactorSombraMovil(acc.tabla, 0, 0), 1.0f);
+  EXPECT_EQ(acc.tabla.faltas.size(), 15u + 3u);
+  EXPECT_NE(acc.tabla.faltas.back().find("Toldo exterior oscuro"), std::string::npos);
+  // Fewer than eight junction rows: the rows that exist, and what is missing.
+  auto pt = LeerPuentesTermicos(dir.Escribir(
+      "PuentesTermicos.xml", "<PUENTESTERMICOS><L TIPO=\"a\" Nombre=\"b\" FRSI=\"c\" FRSIMIN=\"d\" Cumplimiento=\"e\"/>"
+                             "<L TIPO=\"Frentes\" Nombre=\"Forjado\" FRSI=\"-\" FRSIMIN=\"-\"/></PUENTESTERMICOS>"));
+  ASSERT_FALSE(pt.error);
+  ASSERT_TRUE(pt.tabla.filas[0]);
+  EXPECT_EQ(*pt.tabla.filas[0]->Nombre(), "Forjado");
+  EXPECT_FALSE(pt.tabla.filas[0]->Cumplimiento());
+  for (size_t i = 1; i < 7; ++i) EXPECT_FALSE(pt.tabla.filas[i]);
+  ASSERT_EQ(pt.tabla.faltas.size(), 2u);
+  EXPECT_NE(pt.tabla.faltas[0].find("2 filas de las 8"), std::string::npos) << pt.tabla.faltas[0];
+  EXPECT_NE(pt.tabla.faltas[1].find("Cumplimiento"), std::string::npos);
+  EXPECT_TRUE(m.host.mensajes.empty());
+}
+
+TEST(LectoresCarpetaDelPrograma, LasNueveTablasEstanJuntoAlPrograma) {
+  for (const char* f : {"ValorMaximoU.xml", "Klimite.xml", "RadJulio.xml", "Accesorios.xml", "PuentesTermicos.xml",
+                        "Composiciones.xml", "Materiales.xml", "ValoresDefectoU.xml", "Equipos.xml"})
+    EXPECT_TRUE(fs::is_regular_file(fs::path(PV_BIN_DIR) / "database" / f)) << f;
+  // The results of the compliance check are not shipped: it writes them.
+  for (const char* f : {"ValorMaximo.xml", "Condensacion.xml"})
+    EXPECT_FALSE(fs::exists(Fuente("database") / f)) << f;
 }
