@@ -440,12 +440,8 @@ TEST(LectoresCatalogo, ElCatalogoEnviado) {
         ++comprobados;
       }
     }
-  int modelos = 0;  // every model of the file
-  for (int i = 0; i < c.raiz.nChildNode(); ++i)
-    for (int g = 0; g < c.raiz.getChildNode(i).nChildNode(); ++g)
-      for (int e = 0; e < c.raiz.getChildNode(i).getChildNode(g).nChildNode(); ++e)
-        modelos += c.raiz.getChildNode(i).getChildNode(g).getChildNode(e).nChildNode();
-  EXPECT_EQ(comprobados, modelos);
+  // Every model of the file.
+  EXPECT_EQ(comprobados, static_cast<int>(datos::Csv::Leer(Fuente("tools/equipos/inputs/equipos.csv")).Filas()));
   EXPECT_TRUE(m.host.mensajes.empty());
 }
 

@@ -438,6 +438,14 @@ XMLNode AbrirGenerada(const std::string& nombre, const char* raiz) {
   return n;
 }
 
+// The elements `nivel` levels below `n`.
+int Descendientes(const XMLNode& n, int nivel) {
+  if (nivel == 0) return 1;
+  int total = 0;
+  for (int i = 0; i < n.nChildNode(); ++i) total += Descendientes(n.getChildNode(i), nivel - 1);
+  return total;
+}
+
 std::vector<std::string> CodigosDeZona() {
   auto zonas = datos::Csv::Leer(Compartida("clima/inputs/zones.csv"));
   std::vector<std::string> c;
@@ -592,12 +600,7 @@ TEST(Tablas, BibliotecasComoSusFuentes) {
       ++entradas;
     }
   }
-  int total = 0;
-  for (int o = 0; o < mat.nChildNode(); ++o)
-    for (int s = 0; s < mat.getChildNode(o).nChildNode(); ++s)
-      for (int g = 0; g < mat.getChildNode(o).getChildNode(s).nChildNode(); ++g)
-        total += mat.getChildNode(o).getChildNode(s).getChildNode(g).nChildNode();
-  EXPECT_EQ(total, entradas);
+  EXPECT_EQ(Descendientes(mat, 4), entradas);
 
   XMLNode com = AbrirGenerada("Composiciones.xml", "ComposicionesVorda");
   auto c = datos::Csv::Leer(Compartida("construcciones/inputs/compositions.csv"));
@@ -616,12 +619,7 @@ TEST(Tablas, BibliotecasComoSusFuentes) {
     EXPECT_EQ(Texto(capa.getAttributeAt(9).name), "cte");
     ++capas;
   }
-  int total2 = 0;
-  for (int t = 0; t < com.nChildNode(); ++t)
-    for (int s = 0; s < com.getChildNode(t).nChildNode(); ++s)
-      for (int k = 0; k < com.getChildNode(t).getChildNode(s).nChildNode(); ++k)
-        total2 += com.getChildNode(t).getChildNode(s).getChildNode(k).nChildNode();
-  EXPECT_EQ(total2, capas);
+  EXPECT_EQ(Descendientes(com, 4), capas);
   // Digits the fixed decimals would lose are kept.
   XMLNode fu = mat.getChildNode("horizontales").getChildNode("nocte").getChildNodeWithAttribute("grupo", "name", "Con inercia");
   bool lambdaLarga = false;
@@ -661,7 +659,6 @@ TEST(Tablas, ValoresDefectoUDeLasFilasPrimarias) {
 TEST(Tablas, CatalogoDeEquiposComoSuFuente) {
   XMLNode raiz = AbrirGenerada("Equipos.xml", "EquiposVorda");
   auto csv = datos::Csv::Leer(Compartida("equipos/inputs/equipos.csv"));
-  int modelos = 0;
   for (size_t i = 0; i < csv.Filas(); ++i) {
     SCOPED_TRACE(csv.Valor(i, "modelo"));
     XMLNode el = raiz.getChildNodeWithAttribute("Marca", "name", csv.Valor(i, "marca").c_str())
@@ -676,11 +673,7 @@ TEST(Tablas, CatalogoDeEquiposComoSuFuente) {
         EXPECT_EQ(Num(mo, c), csv.Numero(i, c)) << c;
     }
   }
-  for (int m = 0; m < raiz.nChildNode(); ++m)
-    for (int g = 0; g < raiz.getChildNode(m).nChildNode(); ++g)
-      for (int e = 0; e < raiz.getChildNode(m).getChildNode(g).nChildNode(); ++e)
-        modelos += raiz.getChildNode(m).getChildNode(g).getChildNode(e).nChildNode();
-  EXPECT_EQ(modelos, static_cast<int>(csv.Filas()));
+  EXPECT_EQ(Descendientes(raiz, 4), static_cast<int>(csv.Filas()));
   EXPECT_EQ(Texto(raiz.getChildNode(1).getAttribute("name")), "Gen\xC3\xA9rico");
   // Generic models are named with a decimal comma.
   EXPECT_FALSE(raiz.getChildNode(1).getChildNodeWithAttribute("Grupo", "name", "EquipoAA")
