@@ -24,10 +24,11 @@ LecturaValoresDefectoU LeerValoresDefectoU(const std::filesystem::path& ruta, st
   }
   for (const char* v : kValoresDefectoU)
     if (!nodoClase.getAttribute(v))
-      r.faltas.push_back(FaltaEnTabla(ruta, "la clase \"" + c + "\" del periodo \"" + p + "\" no tiene el valor \"" +
-                                                v + "\""));
+      r.faltas.push_back(
+          FaltaEnTabla(ruta, "la clase \"" + c + "\" del periodo \"" + p + "\" no tiene el valor \"" + v + "\""));
   if (!r.faltas.empty()) return r;
   for (size_t i = 0; i < kValoresDefectoU.size(); ++i)
-    r.valores[i] = FunBas->ValidarDato(nodoClase.getAttribute(kValoresDefectoU[i]), i + 1 < kValoresDefectoU.size() ? "CoefU" : "CoefUH");
+    r.valores[i] = FunBas->ValidarDato(nodoClase.getAttribute(kValoresDefectoU[i]),
+                                       i + 1 < kValoresDefectoU.size() ? "CoefU" : "CoefUH");
   return r;
 }

@@ -15,9 +15,9 @@
 
 // The twelve values in the order they are read; the first eleven under the
 // key "CoefU", "hueco" under "CoefUH".
-inline constexpr std::array<const char*, 12> kValoresDefectoU = {
-    "murosext", "murosl_ln", "murosln_ext", "cubext",    "cubl_ln",     "cubln_ext",
-    "suelot",   "sueloext",  "suelovs",     "suelol_ln", "sueloln_ext", "hueco"};
+inline constexpr std::array<const char*, 12> kValoresDefectoU = {"murosext", "murosl_ln", "murosln_ext", "cubext",
+                                                                 "cubl_ln",  "cubln_ext", "suelot",      "sueloext",
+                                                                 "suelovs",  "suelol_ln", "sueloln_ext", "hueco"};
 
 struct LecturaValoresDefectoU {
   std::optional<ErrorTabla> error;

@@ -3,6 +3,7 @@
 // small files holding the edge cases, and broken files.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/envolvente/tablas_he1.h"
@@ -103,8 +102,9 @@ TEST(LectoresZonas, CadaZonaEncuentraSuFilaEnMayusculasYMinusculas) {
       ASSERT_FALSE(fila.error);
       ASSERT_FALSE(fila.fila.Vacia()) << fila.falta;
       EXPECT_EQ(*fila.fila.Texto("HE1"), z[0]);
-      for (auto lectura : {LeerValoresMaximosU(Generada("ValorMaximoU.xml"), codigo),
-                           LeerKlimite(Generada("Klimite.xml"), codigo), LeerRadJulio(Generada("RadJulio.xml"), codigo)}) {
+      for (auto lectura :
+           {LeerValoresMaximosU(Generada("ValorMaximoU.xml"), codigo), LeerKlimite(Generada("Klimite.xml"), codigo),
+            LeerRadJulio(Generada("RadJulio.xml"), codigo)}) {
         ASSERT_FALSE(lectura.error);
         EXPECT_TRUE(lectura.valores.Completa()) << lectura.valores.faltas.front();
         for (const auto& v : lectura.valores.valores) EXPECT_TRUE(v && *v > 0);
@@ -241,22 +241,22 @@ TEST(LectoresMateriales, LaBibliotecaEnviada) {
   ASSERT_FALSE(l.error);
   const Biblioteca& b = l.biblioteca;
   const std::set<std::string> reservadas = {
-      "AC", "AI", "AL", "BR", "CR", "CU", "ES", "FE", "LA", "NI", "PB", "TI", "ZI", "AE", "CG", "EP", "MW", "PR",
-      "AF", "BE", "AP", "AR", "BA", "CZ", "GN", "GR", "LI", "MR", "PD", "PI", "PN", "SX", "TV", "TR", "AS", "PA",
-      "PC", "PF", "PM", "PP", "PS", "PT", "RE", "RF", "RP", "TP", "XP", "PE", "PU", "PV", "LN", "BC", "BH", "BM",
-      "LH", "LM", "LP", "BT", "BU", "CC", "CD", "CN", "ED", "NE", "PL", "PX", "BX", "TC", "TD", "CA", "CS", "CL",
-      "CV", "CM", "CX", "CO", "SC", "VI", "EE", "SG", "SI", "EY", "FA", "FC", "FD", "FH", "FM", "FS", "RA", "RC",
-      "RD", "RH", "RM", "RS", "RT", "HA", "HL", "HM", "TH", "LC", "LS", "MB", "MF", "MH", "MN", "MP", "MS", "MT",
-      "MU", "MV", "MC", "MY", "MO", "SF", "SL", "XX"};
+      "AC", "AI", "AL", "BR", "CR", "CU", "ES", "FE", "LA", "NI", "PB", "TI", "ZI", "AE", "CG", "EP", "MW",
+      "PR", "AF", "BE", "AP", "AR", "BA", "CZ", "GN", "GR", "LI", "MR", "PD", "PI", "PN", "SX", "TV", "TR",
+      "AS", "PA", "PC", "PF", "PM", "PP", "PS", "PT", "RE", "RF", "RP", "TP", "XP", "PE", "PU", "PV", "LN",
+      "BC", "BH", "BM", "LH", "LM", "LP", "BT", "BU", "CC", "CD", "CN", "ED", "NE", "PL", "PX", "BX", "TC",
+      "TD", "CA", "CS", "CL", "CV", "CM", "CX", "CO", "SC", "VI", "EE", "SG", "SI", "EY", "FA", "FC", "FD",
+      "FH", "FM", "FS", "RA", "RC", "RD", "RH", "RM", "RS", "RT", "HA", "HL", "HM", "TH", "LC", "LS", "MB",
+      "MF", "MH", "MN", "MP", "MS", "MT", "MU", "MV", "MC", "MY", "MO", "SF", "SL", "XX"};
   ASSERT_EQ(reservadas.size(), 116u);
   const std::vector<std::string> ladrillos = {
-      "Tabique de LH sencillo [40 mm < Espesor < 60 mm]", "Tabicón de LH doble [60 mm < E < 90 mm]",
-      "Tabicón de LH triple [100 mm < E < 110 mm]", "Tabique de LH sencillo Gran Formato [40 mm < E < 60 mm]",
+      "Tabique de LH sencillo [40 mm < Espesor < 60 mm]",   "Tabicón de LH doble [60 mm < E < 90 mm]",
+      "Tabicón de LH triple [100 mm < E < 110 mm]",         "Tabique de LH sencillo Gran Formato [40 mm < E < 60 mm]",
       "Tabicón de LH doble Gran Formato 60 mm < E < 90 mm", "Tabicón de LH triple Gran Formato 100 mm < E < 110 mm",
-      "1/2 pie LP métrico o catalán 40 mm < G < 60 mm", "1/2 pie LP métrico o catalán 60 mm < G < 80 mm",
-      "1/2 pie LP métrico o catalán 80 mm < G < 100 mm", "1 pie LP métrico o catalán 40 mm < G < 60 mm",
-      "1 pie LP métrico o catalán 60 mm < G < 80 mm", "1 pie LP métrico o catalán 80 mm < G < 100 mm",
-      "1/2 pie LM métrico o catalán 40 mm < G < 50 mm", "1 pie LM métrico o catalán 40 mm < G < 50 mm"};
+      "1/2 pie LP métrico o catalán 40 mm < G < 60 mm",     "1/2 pie LP métrico o catalán 60 mm < G < 80 mm",
+      "1/2 pie LP métrico o catalán 80 mm < G < 100 mm",    "1 pie LP métrico o catalán 40 mm < G < 60 mm",
+      "1 pie LP métrico o catalán 60 mm < G < 80 mm",       "1 pie LP métrico o catalán 80 mm < G < 100 mm",
+      "1/2 pie LM métrico o catalán 40 mm < G < 50 mm",     "1 pie LM métrico o catalán 40 mm < G < 50 mm"};
   // Air-gap resistance by group, orientation and thickness.
   auto camara = [](const std::string& grupo, bool muro, double e) -> double {
     if (grupo == "Cámara de aire muy ventilada") return 0.05;
@@ -417,12 +417,16 @@ TEST(LectoresCatalogo, ElCatalogoEnviado) {
 
   // Every "Defecto" model carries the curves of the reset of its kind, float
   // for float; so does every generic model.
-  const std::map<std::string, std::string> calderas = {
-      {"Caldera de condensación", "Condensacion"}, {"Caldera de baja temperatura", "Baja temperatura"},
-      {"Caldera convencional", "Convencional"},     {"Caldera de biomasa", "Biomasa"},
-      {"Caldera condensación gas 24 kW", "Condensacion"}, {"Caldera condensación gas 35 kW", "Condensacion"},
-      {"Caldera condensación gas 100 kW", "Condensacion"}, {"Caldera baja temperatura gasóleo 30 kW", "Baja temperatura"},
-      {"Caldera estándar gas 24 kW (anterior a 2015)", "Convencional"}, {"Caldera biomasa pellet 25 kW", "Biomasa"}};
+  const std::map<std::string, std::string> calderas = {{"Caldera de condensación", "Condensacion"},
+                                                       {"Caldera de baja temperatura", "Baja temperatura"},
+                                                       {"Caldera convencional", "Convencional"},
+                                                       {"Caldera de biomasa", "Biomasa"},
+                                                       {"Caldera condensación gas 24 kW", "Condensacion"},
+                                                       {"Caldera condensación gas 35 kW", "Condensacion"},
+                                                       {"Caldera condensación gas 100 kW", "Condensacion"},
+                                                       {"Caldera baja temperatura gasóleo 30 kW", "Baja temperatura"},
+                                                       {"Caldera estándar gas 24 kW (anterior a 2015)", "Convencional"},
+                                                       {"Caldera biomasa pellet 25 kW", "Biomasa"}};
   int comprobados = 0;
   for (const auto& marca : marcas)
     for (const Clase& k : kClases) {
@@ -512,12 +516,13 @@ TEST(LectoresValorMaximoU, FilaYValorComoLosGuardaElFichero) {
 TEST(LectoresComposiciones, BusquedasPorNombreYPosicion) {
   Mensajes m;
   Carpeta dir;
-  const fs::path f = dir.Escribir("Composiciones.xml",
-                                  "<ComposicionesVorda><Muros_exterior-interior>"
-                                  "<grupo name=\"Fachadas\"><Composicion name=\"Uno\"><Capa espesor=\"0,1\" rterm=\"0.5\"/></Composicion>"
-                                  "<Composicion name=\"Dos\"><Capa especificacion=\"Ladrillo\"/><Capa/></Composicion></grupo>"
-                                  "<grupo name=\"fachadas\"><Composicion name=\"Tres\"/></grupo>"
-                                  "</Muros_exterior-interior></ComposicionesVorda>");
+  const fs::path f = dir.Escribir(
+      "Composiciones.xml",
+      "<ComposicionesVorda><Muros_exterior-interior>"
+      "<grupo name=\"Fachadas\"><Composicion name=\"Uno\"><Capa espesor=\"0,1\" rterm=\"0.5\"/></Composicion>"
+      "<Composicion name=\"Dos\"><Capa especificacion=\"Ladrillo\"/><Capa/></Composicion></grupo>"
+      "<grupo name=\"fachadas\"><Composicion name=\"Tres\"/></grupo>"
+      "</Muros_exterior-interior></ComposicionesVorda>");
   auto l = AbrirComposiciones(f);
   ASSERT_FALSE(l.error);
   const Biblioteca& b = l.biblioteca;
@@ -552,12 +557,13 @@ TEST(LectoresComposiciones, BusquedasPorNombreYPosicion) {
 
 TEST(LectoresMateriales, GruposYEntradas) {
   Carpeta dir;
-  const fs::path f = dir.Escribir("Materiales.xml",
-                                  "<MaterialesVorda><verticales><cte>"
-                                  "<grupo name=\"Aislantes\"><Material especificacion=\"MW\" espesor=\"0,040\" ini=\"MW\" cte=\"cte\"/>"
-                                  "<M especificacion=\"EPS\"/></grupo>"
-                                  "<grupo name=\"aislantes\"><Material especificacion=\"Otro\"/></grupo>"
-                                  "</cte><nocte/></verticales></MaterialesVorda>");
+  const fs::path f = dir.Escribir(
+      "Materiales.xml",
+      "<MaterialesVorda><verticales><cte>"
+      "<grupo name=\"Aislantes\"><Material especificacion=\"MW\" espesor=\"0,040\" ini=\"MW\" cte=\"cte\"/>"
+      "<M especificacion=\"EPS\"/></grupo>"
+      "<grupo name=\"aislantes\"><Material especificacion=\"Otro\"/></grupo>"
+      "</cte><nocte/></verticales></MaterialesVorda>");
   auto l = AbrirMateriales(f);
   ASSERT_FALSE(l.error);
   const Biblioteca& b = l.biblioteca;
@@ -618,7 +624,8 @@ TEST(LectoresCatalogo, MarcasNombresYValores) {
   EXPECT_EQ(a.Coeficiente(&Instalaciones::aR0), 1.5f);
   EXPECT_EQ(a.Coeficiente(&Instalaciones::aR5), -0.25f);
   EXPECT_EQ(a.Coeficiente(&Instalaciones::TeCambio), 5.0f);
-  for (auto campo : {&Instalaciones::eR0, &Instalaciones::eR3, &Instalaciones::eR6}) EXPECT_EQ(a.Coeficiente(campo), 0.0f);
+  for (auto campo : {&Instalaciones::eR0, &Instalaciones::eR3, &Instalaciones::eR6})
+    EXPECT_EQ(a.Coeficiente(campo), 0.0f);
   // A model without "modelo" has an empty name.
   EXPECT_EQ(modelos[1].modelo, "");
   EXPECT_EQ(modelos[1].Coeficiente(&Instalaciones::cC3), 0.5f);
@@ -695,9 +702,9 @@ TEST(LectoresValoresDefectoU, PeriodoClaseYLimitesDeLasClaves) {
     const char* clase;
     const char* texto;
   };
-  for (Falta x : {Falta{"despues 2019", "B", "despues 2019"}, Falta{"Despues_2019", "alfa", "alfa"},
-                  Falta{"Antes_1979", "B", "B"}, Falta{"Despues_2019", "", "clase"},
-                  Falta{"Despues_2019", "B", "hueco"}}) {
+  for (Falta x :
+       {Falta{"despues 2019", "B", "despues 2019"}, Falta{"Despues_2019", "alfa", "alfa"},
+        Falta{"Antes_1979", "B", "B"}, Falta{"Despues_2019", "", "clase"}, Falta{"Despues_2019", "B", "hueco"}}) {
     SCOPED_TRACE(x.texto);
     auto l = LeerValoresDefectoU(f, x.periodo, x.clase);
     EXPECT_FALSE(l.error);
@@ -802,9 +809,10 @@ TEST(LectoresTablasHostiles, LoQueFaltaEsAusenteNuncaCero) {
   EXPECT_EQ(acc.tabla.faltas.size(), 15u + 3u);
   EXPECT_NE(acc.tabla.faltas.back().find("Toldo exterior oscuro"), std::string::npos);
   // Fewer than eight junction rows: the rows that exist, and what is missing.
-  auto pt = LeerPuentesTermicos(dir.Escribir(
-      "PuentesTermicos.xml", "<PUENTESTERMICOS><L TIPO=\"a\" Nombre=\"b\" FRSI=\"c\" FRSIMIN=\"d\" Cumplimiento=\"e\"/>"
-                             "<L TIPO=\"Frentes\" Nombre=\"Forjado\" FRSI=\"-\" FRSIMIN=\"-\"/></PUENTESTERMICOS>"));
+  auto pt = LeerPuentesTermicos(
+      dir.Escribir("PuentesTermicos.xml",
+                   "<PUENTESTERMICOS><L TIPO=\"a\" Nombre=\"b\" FRSI=\"c\" FRSIMIN=\"d\" Cumplimiento=\"e\"/>"
+                   "<L TIPO=\"Frentes\" Nombre=\"Forjado\" FRSI=\"-\" FRSIMIN=\"-\"/></PUENTESTERMICOS>"));
   ASSERT_FALSE(pt.error);
   ASSERT_TRUE(pt.tabla.filas[0]);
   EXPECT_EQ(*pt.tabla.filas[0]->Nombre(), "Forjado");
@@ -821,6 +829,5 @@ TEST(LectoresCarpetaDelPrograma, LasNueveTablasEstanJuntoAlPrograma) {
                         "Composiciones.xml", "Materiales.xml", "ValoresDefectoU.xml", "Equipos.xml"})
     EXPECT_TRUE(fs::is_regular_file(fs::path(PV_BIN_DIR) / "database" / f)) << f;
   // The results of the compliance check are not shipped: it writes them.
-  for (const char* f : {"ValorMaximo.xml", "Condensacion.xml"})
-    EXPECT_FALSE(fs::exists(Fuente("database") / f)) << f;
+  for (const char* f : {"ValorMaximo.xml", "Condensacion.xml"}) EXPECT_FALSE(fs::exists(Fuente("database") / f)) << f;
 }

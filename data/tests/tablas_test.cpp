@@ -588,7 +588,8 @@ TEST(Tablas, BibliotecasComoSusFuentes) {
     for (const std::string o : {"verticales", "horizontales"}) {
       if (m.Valor(i, "orientacion").find(o) == std::string::npos) continue;
       const std::string s = m.Valor(i, "seccion"), g = m.Valor(i, "grupo");
-      XMLNode grupo = mat.getChildNode(o.c_str()).getChildNode(s.c_str()).getChildNodeWithAttribute("grupo", "name", g.c_str());
+      XMLNode grupo = mat.getChildNode(o.c_str()).getChildNode(s.c_str()).getChildNodeWithAttribute("grupo", "name",
+                                                                                                     g.c_str());
       ASSERT_FALSE(grupo.isEmpty()) << o << " " << s << " " << g;
       XMLNode e = grupo.getChildNode(siguiente[o + s + g]++);
       SCOPED_TRACE(m.Valor(i, "especificacion"));
@@ -621,9 +622,11 @@ TEST(Tablas, BibliotecasComoSusFuentes) {
   }
   EXPECT_EQ(Descendientes(com, 4), capas);
   // Digits the fixed decimals would lose are kept.
-  XMLNode fu = mat.getChildNode("horizontales").getChildNode("nocte").getChildNodeWithAttribute("grupo", "name", "Con inercia");
+  XMLNode fu =
+      mat.getChildNode("horizontales").getChildNode("nocte").getChildNodeWithAttribute("grupo", "name", "Con inercia");
   bool lambdaLarga = false;
-  for (int i = 0; i < fu.nChildNode(); ++i) lambdaLarga = lambdaLarga || Texto(fu.getChildNode(i).getAttribute("k")) == "1,33506";
+  for (int i = 0; i < fu.nChildNode(); ++i)
+    lambdaLarga = lambdaLarga || Texto(fu.getChildNode(i).getAttribute("k")) == "1,33506";
   EXPECT_TRUE(lambdaLarga);
 }
 

@@ -50,7 +50,7 @@ struct Numero {
   const char* columna;
   int decimales;
 };
-const Numero kNumeros[] = {{"espesor", "espesor_m", 3}, {"k", "k_W_mK", 3},           {"den", "den_kg_m3", 2},
+const Numero kNumeros[] = {{"espesor", "espesor_m", 3}, {"k", "k_W_mK", 3},         {"den", "den_kg_m3", 2},
                            {"cp", "cp_J_kgK", 2},       {"rvapor", "rvapor_mu", 2}, {"rterm", "rterm_m2K_W", 3}};
 
 void PonerNumeros(XMLNode n, const datos::Csv& csv, size_t fila) {
@@ -64,7 +64,8 @@ void PonerNumeros(XMLNode n, const datos::Csv& csv, size_t fila) {
 
 void Escribir(const XMLNode& raiz, const fs::path& ruta) {
   fs::create_directories(ruta.parent_path());
-  if (raiz.writeToFile(ruta, "utf-8", 1) != eXMLErrorNone) throw std::runtime_error("No se puede escribir " + ruta.string());
+  if (raiz.writeToFile(ruta, "utf-8", 1) != eXMLErrorNone)
+    throw std::runtime_error("No se puede escribir " + ruta.string());
 }
 
 // ---- Materiales.xml --------------------------------------------------------------
@@ -101,7 +102,8 @@ void Materiales(const datos::Csv& csv, const fs::path& out) {
           if (espesor <= u->second.second)
             throw std::runtime_error("Espesores no crecientes de " + nombre + " en " + grupo);
         } else {
-          if (cerrados[grupo].count(nombre)) throw std::runtime_error("Entradas separadas de " + nombre + " en " + grupo);
+          if (cerrados[grupo].count(nombre))
+            throw std::runtime_error("Entradas separadas de " + nombre + " en " + grupo);
           if (u != ultimo.end()) cerrados[grupo].insert(u->second.first);
         }
         ultimo[grupo] = {nombre, espesor};
@@ -112,7 +114,8 @@ void Materiales(const datos::Csv& csv, const fs::path& out) {
         m.addAttribute("cte", seccion.c_str());
       }
       if (seccion == "nocte" && (grupos.size() != 2 || !grupos.count("Sin inercia") || !grupos.count("Con inercia")))
-        throw std::runtime_error("La sección nocte de " + orientacion + " debe tener \"Sin inercia\" y \"Con inercia\"");
+        throw std::runtime_error("La sección nocte de " + orientacion +
+                                 " debe tener \"Sin inercia\" y \"Con inercia\"");
       if (grupos.empty()) throw std::runtime_error("Sección vacía: " + orientacion + " " + seccion);
     }
   }
@@ -181,7 +184,7 @@ void Composiciones(const datos::Csv& csv, const fs::path& out) {
 void ValoresDefectoU(const datos::Csv& csv, const fs::path& out) {
   static const char* kPeriodos[] = {"Antes_1979", "1979-2013", "2013-2019", "Despues_2019"};
   static const char* kClases[] = {"alfa", "A", "B", "C", "D", "E"};
-  static const char* kValores[] = {"murosext", "murosl_ln", "murosln_ext", "cubext",      "cubl_ln",     "cubln_ext",
+  static const char* kValores[] = {"murosext", "murosl_ln", "murosln_ext", "cubext",    "cubl_ln",     "cubln_ext",
                                    "suelot",   "sueloext",  "suelovs",     "suelol_ln", "sueloln_ext", "hueco"};
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ValoresDefectoU>\n";
   for (const char* p : kPeriodos) {

@@ -32,15 +32,10 @@ struct Elemento {
   const char* nombre;
 };
 // Groups and element kinds, in the order of the file.
-const Elemento kElementos[] = {{"Generadores", "Generadores"},
-                               {"EquipoAW", "BC_aire_agua"},
-                               {"EquipoAW", "Enfriadora_agua_cond_aire"},
-                               {"EquipoAA", "Equipo_de_Ventana"},
-                               {"EquipoAA", "Equipo_Split"},
-                               {"EquipoAA", "Rooftop"},
-                               {"EquipoAA", "Equipo_MultiSplit"},
-                               {"EquipoAA", "Equipo_Conductos"},
-                               {"EquipoAA", "Caudal_refrigerante_variable"}};
+const Elemento kElementos[] = {
+    {"Generadores", "Generadores"},    {"EquipoAW", "BC_aire_agua"},     {"EquipoAW", "Enfriadora_agua_cond_aire"},
+    {"EquipoAA", "Equipo_de_Ventana"}, {"EquipoAA", "Equipo_Split"},     {"EquipoAA", "Rooftop"},
+    {"EquipoAA", "Equipo_MultiSplit"}, {"EquipoAA", "Equipo_Conductos"}, {"EquipoAA", "Caudal_refrigerante_variable"}};
 const char* const kGrupos[] = {"Generadores", "EquipoAW", "EquipoAA"};
 const char* const kCapacidades[] = {"PotTotRef", "PotSenRef", "ConRef", "PotCal", "ConCal"};
 const char* const kCalderas[] = {"Condensacion", "Baja temperatura", "Convencional", "Biomasa"};
@@ -106,12 +101,14 @@ int main(int argc, char** argv) {
       for (const Elemento& e : kElementos)
         conocido = conocido || (csv.Valor(i, "grupo") == e.grupo && csv.Valor(i, "elemento") == e.nombre);
       if (!conocido)
-        throw std::runtime_error("Grupo y elemento desconocidos: " + csv.Valor(i, "grupo") + " " + csv.Valor(i, "elemento"));
+        throw std::runtime_error("Grupo y elemento desconocidos: " + csv.Valor(i, "grupo") + " " +
+                                 csv.Valor(i, "elemento"));
       for (const char* c : kCapacidades)
         if (!csv.Vacio(i, c)) csv.Numero(i, c);  // refuses a text that is not a number
       if (std::find(marcas.begin(), marcas.end(), m) == marcas.end()) marcas.push_back(m);
     }
-    if (marcas.empty() || marcas.front() != "Defecto") throw std::runtime_error("La primera marca debe ser \"Defecto\"");
+    if (marcas.empty() || marcas.front() != "Defecto")
+      throw std::runtime_error("La primera marca debe ser \"Defecto\"");
 
     auto Tiene = [&](const std::string& marca, const Elemento& e) {
       for (size_t i = 0; i < csv.Filas(); ++i)

@@ -44,7 +44,8 @@ std::string Coma(const datos::Csv& csv, size_t fila, const char* columna, int de
   const double v = csv.Numero(fila, columna);
   const std::string t = rtl::FormatDecimals(v, decimales, ',');
   if (std::fabs(*rtl::ParseNumber(t) - v) > 1e-9)
-    throw std::runtime_error(std::string(columna) + " tiene más de " + rtl::FormatDecimals(decimales, 0) + " decimales");
+    throw std::runtime_error(std::string(columna) + " tiene más de " + rtl::FormatDecimals(decimales, 0) +
+                             " decimales");
   return t;
 }
 
@@ -59,18 +60,26 @@ std::string Atributo(const std::string& nombre, const std::string& valor) {
 }
 
 void ValorMaximoU(const datos::Csv& csv, const std::vector<std::string>& zonas, const fs::path& out) {
-  static const char* kU[] = {"MuroMax",    "CerraTerrMax",         "ParticionMax",        "SueloExtMax",
-                             "TechoExtMax", "HuecosMax",           "EscaparateMax",       "PuertasMax",
-                             "PermeabilidadMax", "ParticionMedianeraMax", "ParticionesIntMaxHz",
-                             "ParticionesIntMaxV", "ParticionesDUsoMax"};
+  static const char* kU[] = {"MuroMax",
+                             "CerraTerrMax",
+                             "ParticionMax",
+                             "SueloExtMax",
+                             "TechoExtMax",
+                             "HuecosMax",
+                             "EscaparateMax",
+                             "PuertasMax",
+                             "PermeabilidadMax",
+                             "ParticionMedianeraMax",
+                             "ParticionesIntMaxHz",
+                             "ParticionesIntMaxV",
+                             "ParticionesDUsoMax"};
   std::vector<std::string> filas;
   for (const auto& z : zonas) {
     const size_t i = FilaDeZona(csv, "HE1", z);
     std::string f = Atributo("HE1", z);
     // Shown unchanged by the pages: U values with two decimals, the
     // permeability as a whole number, decimal comma.
-    for (const char* a : kU)
-      f += " " + Atributo(a, Coma(csv, i, a, std::string(a) == "PermeabilidadMax" ? 0 : 2));
+    for (const char* a : kU) f += " " + Atributo(a, Coma(csv, i, a, std::string(a) == "PermeabilidadMax" ? 0 : 2));
     filas.push_back(f);
   }
   datos::EscribirTexto(out / "ValorMaximoU.xml", Documento("VALORMAXIMOU", filas));

@@ -45,8 +45,8 @@ LecturaValoresTabla ValoresDeZona(const std::filesystem::path& ruta, const char*
   for (size_t i = 0; i < n; ++i) {
     std::optional<std::string> t = Atributo(fila.nodo, nombres[i]);
     if (!t) {
-      v.faltas.push_back(FaltaEnTabla(ruta, "la fila de la zona " + Entre(zona) + " no tiene el valor " +
-                                                Entre(nombres[i])));
+      v.faltas.push_back(
+          FaltaEnTabla(ruta, "la fila de la zona " + Entre(zona) + " no tiene el valor " + Entre(nombres[i])));
       continue;
     }
     v.valores[i] = FunBas->ValidarDato(*t, "Cualquiera");
@@ -134,19 +134,25 @@ LecturaAccesorios LeerAccesorios(const std::filesystem::path& ruta) {
 
 const char* FilaAccesorioDeSombraMovil(int indice) {
   // Items 1 to 13 of the windows page's list of movable shading.
-  static constexpr const char* kFilas[14] = {
-      nullptr,
-      "Persiana exterior blanca", "Persiana exterior pastel", "Persiana exterior oscura",
-      "Toldo exterior blanco",    "Toldo exterior pastel",    "Toldo exterior oscuro",
-      "Persiana interior blanca", "Persiana interior pastel", "Persiana interior oscura",  // venetian blinds
-      "Cortina interior blanca",  "Cortina interior pastel",  "Cortina interior oscura",
-      "Contraventanas"};
+  static constexpr const char* kFilas[14] = {nullptr,
+                                             "Persiana exterior blanca",
+                                             "Persiana exterior pastel",
+                                             "Persiana exterior oscura",
+                                             "Toldo exterior blanco",
+                                             "Toldo exterior pastel",
+                                             "Toldo exterior oscuro",
+                                             "Persiana interior blanca",
+                                             "Persiana interior pastel",
+                                             "Persiana interior oscura",  // venetian blinds
+                                             "Cortina interior blanca",
+                                             "Cortina interior pastel",
+                                             "Cortina interior oscura",
+                                             "Contraventanas"};
   if (indice < 1 || indice > 13) return nullptr;
   return kFilas[indice];
 }
 
-std::optional<float> FactorSombraMovil(const TablaAccesorios& tabla, int indiceTipoSombraMovil,
-                                       int indiceTipoCristal) {
+std::optional<float> FactorSombraMovil(const TablaAccesorios& tabla, int indiceTipoSombraMovil, int indiceTipoCristal) {
   const char* fila = FilaAccesorioDeSombraMovil(indiceTipoSombraMovil);
   if (!fila) return 1.0f;
   const int columna = indiceTipoCristal <= 0 ? 0 : indiceTipoCristal == 1 ? 1 : 2;

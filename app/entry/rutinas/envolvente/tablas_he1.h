@@ -25,10 +25,19 @@
 
 // The thirteen maximum values, in the order of the compliance check (W/m2K;
 // PermeabilidadMax in m3/h m2 at 100 Pa).
-inline constexpr std::array<const char*, 13> kValoresMaximosU = {
-    "MuroMax",          "CerraTerrMax",   "ParticionMax",          "SueloExtMax",         "TechoExtMax",
-    "HuecosMax",        "EscaparateMax",  "PuertasMax",            "PermeabilidadMax",    "ParticionMedianeraMax",
-    "ParticionesIntMaxHz", "ParticionesIntMaxV", "ParticionesDUsoMax"};
+inline constexpr std::array<const char*, 13> kValoresMaximosU = {"MuroMax",
+                                                                 "CerraTerrMax",
+                                                                 "ParticionMax",
+                                                                 "SueloExtMax",
+                                                                 "TechoExtMax",
+                                                                 "HuecosMax",
+                                                                 "EscaparateMax",
+                                                                 "PuertasMax",
+                                                                 "PermeabilidadMax",
+                                                                 "ParticionMedianeraMax",
+                                                                 "ParticionesIntMaxHz",
+                                                                 "ParticionesIntMaxV",
+                                                                 "ParticionesDUsoMax"};
 
 // The row of one climate zone. It keeps its document alive while it is held.
 class FilaValorMaximoU {
@@ -83,8 +92,7 @@ LecturaValoresTabla LeerKlimite(std::string_view zona);
 LecturaValoresTabla LeerKlimite(const std::filesystem::path& ruta, std::string_view zona);
 
 // RadJulio.xml: July irradiation, kWh/m2, horizontal and eight orientations.
-inline constexpr std::array<const char*, 9> kValoresRadJulio = {"Horiz", "N", "NE", "E", "SE",
-                                                                "S",     "SO", "O", "NO"};
+inline constexpr std::array<const char*, 9> kValoresRadJulio = {"Horiz", "N", "NE", "E", "SE", "S", "SO", "O", "NO"};
 LecturaValoresTabla LeerRadJulio(std::string_view zona);
 LecturaValoresTabla LeerRadJulio(const std::filesystem::path& ruta, std::string_view zona);
 
@@ -127,8 +135,7 @@ const char* FilaAccesorioDeSombraMovil(int indiceTipoSombraMovil);
 // movable shading in use. 1 without shading (index 0 or outside 1..13). The
 // column follows the glazing index: 0 or below "Sencillo", 1 "Doble", 2 or
 // more "Doblebajoemisivo". Absent when the table lacks the row or its column.
-std::optional<float> FactorSombraMovil(const TablaAccesorios& tabla, int indiceTipoSombraMovil,
-                                       int indiceTipoCristal);
+std::optional<float> FactorSombraMovil(const TablaAccesorios& tabla, int indiceTipoSombraMovil, int indiceTipoCristal);
 
 // ---- PuentesTermicos.xml ---------------------------------------------------------
 
@@ -146,7 +153,7 @@ struct FilaPuentesTermicos {
 };
 
 struct TablaPuentesTermicos {
-  std::optional<FilaPuentesTermicos> cabecera;            // child 0
+  std::optional<FilaPuentesTermicos> cabecera;              // child 0
   std::array<std::optional<FilaPuentesTermicos>, 7> filas;  // children 1 to 7: the junction kinds
   std::vector<std::string> faltas;
 };
