@@ -6,7 +6,10 @@
 #include "app/entry/funbas.h"
 #include "app/model/sistema_residencial.h"
 
+namespace {
 using I = Instalaciones;
+}  // namespace
+
 const std::array<CoeficienteCatalogo, 60> kCoeficientesCatalogo = {{
     {"CapTotRef_T", "Ra0", &I::aR0},  {"CapTotRef_T", "Ra1", &I::aR1}, {"CapTotRef_T", "Ra2", &I::aR2},
     {"CapTotRef_T", "Ra3", &I::aR3},  {"CapTotRef_T", "Ra4", &I::aR4}, {"CapTotRef_T", "Ra5", &I::aR5},
