@@ -23,6 +23,7 @@
 #include "app/project/catalogo_equipos.h"
 #include "app/project/valores_defecto_u.h"
 #include "data/tools/comun/comun.h"
+#include "platform/os/procesos.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
@@ -830,4 +831,61 @@ TEST(LectoresCarpetaDelPrograma, LasNueveTablasEstanJuntoAlPrograma) {
     EXPECT_TRUE(fs::is_regular_file(fs::path(PV_BIN_DIR) / "database" / f)) << f;
   // The results of the compliance check are not shipped: it writes them.
   for (const char* f : {"ValorMaximo.xml", "Condensacion.xml"}) EXPECT_FALSE(fs::exists(Fuente("database") / f)) << f;
+}
+
+// ---------------------------------------------------------------- generators
+
+TEST(LectoresGeneradores, RechazanLoQueNoSePuedeEnviar) {
+  struct Caso {
+    const char* nombre;
+    const char* generador;
+    const char* entradas;  // folder of data/tools copied
+    const char* fichero;   // input changed
+    std::string (*cambio)(std::string);
+    const char* motivo;  // in the message
+  };
+  const std::vector<Caso> casos = {
+      {"zona sin fila", "generar_limites_he1", "limites_he1", "he1_klimite.csv",
+       [](std::string t) {
+         const size_t p = t.find("\nE1c,");
+         return t.erase(p + 1, t.find('\n', p + 1) - p);
+       },
+       "E1c"},
+      {"accesorio sin celda", "generar_limites_he1", "limites_he1", "accesorios_filas.csv",
+       [](std::string t) { return t.replace(t.find("exterior,oscuro,,"), 17, "exterior,verde,,"); }, "tabla 12"},
+      {"fila que no se lee", "generar_construcciones", "construcciones", "default_u_by_period.csv",
+       [](std::string t) {  // one field less
+         return t.replace(t.find("\nAntes_1979,alfa,primary,2.38,"), 30, "\nAntes_1979,alfa,primary,");
+       },
+       "campos"},
+      {"material sin espesor", "generar_construcciones", "construcciones", "materials.csv",
+       [](std::string t) {
+         return t.replace(t.find("Basalto [2700 < d < 3000],0.3,"), 30, "Basalto [2700 < d < 3000],x,");
+       },
+       "no es un n"},
+      {"capacidad que no es un numero", "generar_equipos", "equipos", "equipos.csv",
+       [](std::string t) { return t.replace(t.find(",24,24.74,"), 10, ",24,abc,"); }, "abc"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Carpeta dir;
+    const fs::path entradas = dir.Ruta("inputs"), salida = dir.Ruta("salida");
+    fs::copy(Fuente(std::string("tools/") + c.entradas + "/inputs"), entradas);
+    std::string texto = LeerBytes(entradas / c.fichero);
+    const std::string cambiado = c.cambio(texto);
+    ASSERT_NE(cambiado, texto);
+    dir.Escribir(std::string("inputs/") + c.fichero, cambiado);
+    std::vector<std::string> args = {entradas.string()};
+    if (std::string(c.generador) == "generar_limites_he1")
+      args.push_back(Fuente("tools/clima/inputs/zones.csv").string());
+    if (std::string(c.generador) == "generar_equipos") args[0] = (entradas / "equipos.csv").string();
+    args.push_back(salida.string());
+    os::Opciones o;
+    o.capturarErrores = true;
+    o.limite = std::chrono::seconds(60);
+    const os::Resultado r = os::Ejecutar((fs::path(PV_GENERADORES) / c.generador).string(), args, o);
+    EXPECT_EQ(r.fin, os::Fin::Terminado);
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_NE(r.errores.find(c.motivo), std::string::npos) << r.errores;
+  }
 }
