@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "app/project/bibliotecas.h"        // kTiposComposicion
+#include "app/project/valores_defecto_u.h"  // kValoresDefectoU
 #include "common/xml/xml.h"
 #include "data/tools/comun/comun.h"
 #include "platform/rtl/numeros.h"
@@ -125,18 +127,14 @@ void Materiales(const datos::Csv& csv, const fs::path& out) {
 // ---- Composiciones.xml -------------------------------------------------------------
 
 void Composiciones(const datos::Csv& csv, const fs::path& out) {
-  static const char* kTipos[] = {"Muros_exterior-interior",    "Muros_interior-interior",
-                                 "Muros_terreno-interior",     "Forjados_exterior-interior",
-                                 "Forjados_interior-interior", "Forjados_interior-exterior",
-                                 "Forjados_interior-terreno"};
   for (size_t i = 0; i < csv.Filas(); ++i)
-    if (std::none_of(std::begin(kTipos), std::end(kTipos),
+    if (std::none_of(kTiposComposicion.begin(), kTiposComposicion.end(),
                      [&](const char* t) { return csv.Valor(i, "tipo_cerramiento") == t; }))
       throw std::runtime_error("Tipo de cerramiento desconocido: " + csv.Valor(i, "tipo_cerramiento"));
 
   static const char* kTextos[] = {"grupo_name", "especificacion"};
   XMLNode raiz = XMLNode::createXMLTopNode("ComposicionesVorda");
-  for (const char* tipo : kTipos) {
+  for (const char* tipo : kTiposComposicion) {
     XMLNode t = raiz.addChild(tipo);
     XMLNode subtipo, composicion;
     std::string subtipoActual, composicionActual;
@@ -184,8 +182,6 @@ void Composiciones(const datos::Csv& csv, const fs::path& out) {
 void ValoresDefectoU(const datos::Csv& csv, const fs::path& out) {
   static const char* kPeriodos[] = {"Antes_1979", "1979-2013", "2013-2019", "Despues_2019"};
   static const char* kClases[] = {"alfa", "A", "B", "C", "D", "E"};
-  static const char* kValores[] = {"murosext", "murosl_ln", "murosln_ext", "cubext",    "cubl_ln",     "cubln_ext",
-                                   "suelot",   "sueloext",  "suelovs",     "suelol_ln", "sueloln_ext", "hueco"};
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ValoresDefectoU>\n";
   for (const char* p : kPeriodos) {
     x += std::string("  <") + p + ">\n";
@@ -199,7 +195,7 @@ void ValoresDefectoU(const datos::Csv& csv, const fs::path& out) {
       }
       if (fila == csv.Filas()) throw std::runtime_error(std::string("Falta la fila primary ") + p + " " + c);
       x += std::string("    <") + c;
-      for (const char* v : kValores) {
+      for (const char* v : kValoresDefectoU) {
         const double u = csv.Numero(fila, v);
         // The bounds of the keys the quick building generator reads them with.
         const double maximo = std::string(v) == "hueco" ? 6.0 : 10.0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/entry/rutinas/envolvente/tablas_he1.h"  // names of the rows and values the program reads
 #include "data/tools/comun/comun.h"
 #include "platform/rtl/numeros.h"
 
@@ -60,26 +61,14 @@ std::string Atributo(const std::string& nombre, const std::string& valor) {
 }
 
 void ValorMaximoU(const datos::Csv& csv, const std::vector<std::string>& zonas, const fs::path& out) {
-  static const char* kU[] = {"MuroMax",
-                             "CerraTerrMax",
-                             "ParticionMax",
-                             "SueloExtMax",
-                             "TechoExtMax",
-                             "HuecosMax",
-                             "EscaparateMax",
-                             "PuertasMax",
-                             "PermeabilidadMax",
-                             "ParticionMedianeraMax",
-                             "ParticionesIntMaxHz",
-                             "ParticionesIntMaxV",
-                             "ParticionesDUsoMax"};
   std::vector<std::string> filas;
   for (const auto& z : zonas) {
     const size_t i = FilaDeZona(csv, "HE1", z);
     std::string f = Atributo("HE1", z);
     // Shown unchanged by the pages: U values with two decimals, the
     // permeability as a whole number, decimal comma.
-    for (const char* a : kU) f += " " + Atributo(a, Coma(csv, i, a, std::string(a) == "PermeabilidadMax" ? 0 : 2));
+    for (const char* a : kValoresMaximosU)
+      f += " " + Atributo(a, Coma(csv, i, a, std::string(a) == "PermeabilidadMax" ? 0 : 2));
     filas.push_back(f);
   }
   datos::EscribirTexto(out / "ValorMaximoU.xml", Documento("VALORMAXIMOU", filas));
@@ -100,7 +89,7 @@ void PorZona(const datos::Csv& csv, const std::vector<std::string>& zonas, const
 // Accesorios.xml: each row a cell of Table 12 over the reference glazing of
 // each column.
 void Accesorios(const datos::Csv& filas, const datos::Csv& tabla12, const fs::path& out) {
-  static const char* kColumnas[] = {"Sencillo", "Doble", "Doblebajoemisivo", "Triplebajoemisivo"};
+  const auto& kColumnas = kColumnasAccesorios;
   std::vector<std::string> vidrio, ggl;
   for (size_t i = 0; i < filas.Filas(); ++i) {
     const std::string& r = filas.Valor(i, "registro");
