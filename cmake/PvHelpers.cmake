@@ -60,7 +60,11 @@ function(pv_test name)
     endif()
     add_test(NAME ${name}_capturas COMMAND ${lanzador} $<TARGET_FILE:${name}> --gtest_filter=Capturas*
       WORKING_DIRECTORY ${PV_SOURCE_ROOT})
-    set_tests_properties(${name}_capturas PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "capturas;${A_LABELS}"
+    set_tests_properties(${name}_capturas PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "capturas;${A_LABELS}")
+    if(NOT A_LABELS)
+      set_tests_properties(${name}_capturas PROPERTIES LABELS capturas)
+    endif()
+    set_tests_properties(${name}_capturas PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=xcb\;offscreen;PV_SOURCE_DIR=${PV_SOURCE_ROOT};PV_BIN_DIR=${PV_BIN_DIR}")
   endif()
 endfunction()
