@@ -185,15 +185,18 @@ bool HayAceleracionGrafica() {
 
 // ---------------------------------------------------------------- small parts
 
-void TChartCaption::SetCaption(std::string_view c) {
-  caption_ = std::string(c);
-  chart_->Cambio();
+namespace {
+// Every setting of a part of the chart asks the chart to be drawn again.
+template <typename T, typename V>
+void Poner(TChart* chart, T& campo, V&& valor) {
+  campo = std::forward<V>(valor);
+  chart->Cambio();
 }
+}  // namespace
 
-void TChartCaption::SetVisible(bool v) {
-  visible_ = v;
-  chart_->Cambio();
-}
+void TChartCaption::SetCaption(std::string_view c) { Poner(chart_, caption_, std::string(c)); }
+
+void TChartCaption::SetVisible(bool v) { Poner(chart_, visible_, v); }
 
 TChartTitle::TChartTitle(TChart* c) : chart_(c) {
   lineas_.OnChange = [this] { chart_->Cambio(); };
@@ -202,10 +205,7 @@ TChartTitle::TChartTitle(TChart* c) : chart_(c) {
   font_.OnChange = [this] { chart_->Cambio(); };
 }
 
-void TChartTitle::SetVisible(bool v) {
-  visible_ = v;
-  chart_->Cambio();
-}
+void TChartTitle::SetVisible(bool v) { Poner(chart_, visible_, v); }
 
 std::string TChartTitle::Mostrado() const {
   if (!visible_) return {};
@@ -217,37 +217,22 @@ std::string TChartTitle::Mostrado() const {
   return r;
 }
 
-void TChartLegend::SetVisible(bool v) {
-  visible_ = v;
-  chart_->Cambio();
-}
+void TChartLegend::SetVisible(bool v) { Poner(chart_, visible_, v); }
 
-void TChartLegend::SetAlignment(TLegendAlignment a) {
-  alignment_ = a;
-  chart_->Cambio();
-}
+void TChartLegend::SetAlignment(TLegendAlignment a) { Poner(chart_, alignment_, a); }
 
 TChartAxis::TChartAxis(TChart* c, bool horizontal) : chart_(c), titulo_(c), horizontal_(horizontal) {}
 
-void TChartAxis::SetVisible(bool v) {
-  visible_ = v;
-  chart_->Cambio();
-}
+void TChartAxis::SetVisible(bool v) { Poner(chart_, visible_, v); }
 
 void TChartAxis::SetAutomatic(bool a) {
-  autoMin_ = autoMax_ = a;
-  chart_->Cambio();
-}
-
-void TChartAxis::SetAutomaticMinimum(bool a) {
-  autoMin_ = a;
-  chart_->Cambio();
-}
-
-void TChartAxis::SetAutomaticMaximum(bool a) {
   autoMax_ = a;
-  chart_->Cambio();
+  Poner(chart_, autoMin_, a);
 }
+
+void TChartAxis::SetAutomaticMinimum(bool a) { Poner(chart_, autoMin_, a); }
+
+void TChartAxis::SetAutomaticMaximum(bool a) { Poner(chart_, autoMax_, a); }
 
 void TChartAxis::SetMinimum(double v) {
   if (!Finito(v)) return;
@@ -268,92 +253,44 @@ void TChartAxis::SetMinMax(double minimo, double maximo) {
   SetMaximum(maximo);
 }
 
-void TChartAxis::SetAxisValuesFormat(std::string_view f) {
-  formato_ = std::string(f);
-  chart_->Cambio();
-}
+void TChartAxis::SetAxisValuesFormat(std::string_view f) { Poner(chart_, formato_, std::string(f)); }
 
-void TChartAxis::SetIncrement(double i) {
-  incremento_ = Finito(i) && i > 0 ? i : 0;
-  chart_->Cambio();
-}
+void TChartAxis::SetIncrement(double i) { Poner(chart_, incremento_, Finito(i) && i > 0 ? i : 0); }
 
-double TChartAxis::MinimoMostrado() const {
-  if (!autoMin_ && !autoMax_) return std::min(min_, max_);
-  if (!autoMin_) return min_;
+double TChartAxis::Extremo(bool maximo) const {
+  if (!autoMin_ && !autoMax_) return maximo ? std::max(min_, max_) : std::min(min_, max_);
+  if (!(maximo ? autoMax_ : autoMin_)) return maximo ? max_ : min_;
   bool hay = false;
   double m = 0;
   for (int i = 0; i < chart_->SeriesCount(); ++i) {
     TChartSeries* s = chart_->Series(i);
     if (!chart_->EnEje(s, this) || s->Count() == 0) continue;
-    double v = horizontal_ ? s->MinXValue() : s->MinYValue();
-    if (s->Tipo() == TTipoSerie::Barras && !horizontal_) v = std::min(v, 0.0);
-    m = hay ? std::min(m, v) : v;
+    double v = horizontal_ ? (maximo ? s->MaxXValue() : s->MinXValue()) : (maximo ? s->MaxYValue() : s->MinYValue());
+    // Bars stand on 0.
+    if (s->Tipo() == TTipoSerie::Barras && !horizontal_) v = maximo ? std::max(v, 0.0) : std::min(v, 0.0);
+    m = !hay ? v : (maximo ? std::max(m, v) : std::min(m, v));
     hay = true;
   }
   return hay ? m : 0;
 }
 
-double TChartAxis::MaximoMostrado() const {
-  if (!autoMin_ && !autoMax_) return std::max(min_, max_);
-  if (!autoMax_) return max_;
-  bool hay = false;
-  double m = 0;
-  for (int i = 0; i < chart_->SeriesCount(); ++i) {
-    TChartSeries* s = chart_->Series(i);
-    if (!chart_->EnEje(s, this) || s->Count() == 0) continue;
-    double v = horizontal_ ? s->MaxXValue() : s->MaxYValue();
-    if (s->Tipo() == TTipoSerie::Barras && !horizontal_) v = std::max(v, 0.0);
-    m = hay ? std::max(m, v) : v;
-    hay = true;
-  }
-  return hay ? m : 0;
-}
+void TChartGradient::SetVisible(bool v) { Poner(chart_, visible_, v); }
 
-void TChartGradient::SetVisible(bool v) {
-  visible_ = v;
-  chart_->Cambio();
-}
+void TChartGradient::SetStartColor(TColor c) { Poner(chart_, inicio_, c); }
 
-void TChartGradient::SetStartColor(TColor c) {
-  inicio_ = c;
-  chart_->Cambio();
-}
+void TChartGradient::SetEndColor(TColor c) { Poner(chart_, fin_, c); }
 
-void TChartGradient::SetEndColor(TColor c) {
-  fin_ = c;
-  chart_->Cambio();
-}
+void TSeriesMarks::SetVisible(bool v) { Poner(chart_, visible_, v); }
 
-void TSeriesMarks::SetVisible(bool v) {
-  visible_ = v;
-  chart_->Cambio();
-}
+void TSeriesMarks::SetStyle(TSeriesMarksStyle s) { Poner(chart_, style_, s); }
 
-void TSeriesMarks::SetStyle(TSeriesMarksStyle s) {
-  style_ = s;
-  chart_->Cambio();
-}
+void TSeriesPointer::SetVisible(bool v) { Poner(chart_, visible_, v); }
 
-void TSeriesPointer::SetVisible(bool v) {
-  visible_ = v;
-  chart_->Cambio();
-}
+void TSeriesPointer::SetHorizSize(int s) { Poner(chart_, horiz_, std::max(s, 1)); }
 
-void TSeriesPointer::SetHorizSize(int s) {
-  horiz_ = std::max(s, 1);
-  chart_->Cambio();
-}
+void TSeriesPointer::SetVertSize(int s) { Poner(chart_, vert_, std::max(s, 1)); }
 
-void TSeriesPointer::SetVertSize(int s) {
-  vert_ = std::max(s, 1);
-  chart_->Cambio();
-}
-
-void TSeriesPointer::SetStyle(TSeriesPointerStyle s) {
-  style_ = s;
-  chart_->Cambio();
-}
+void TSeriesPointer::SetStyle(TSeriesPointerStyle s) { Poner(chart_, style_, s); }
 
 // ---------------------------------------------------------------- series
 
@@ -369,30 +306,15 @@ TChartSeries::~TChartSeries() {
 
 void TChartSeries::Cambio() { chart_->Cambio(); }
 
-void TChartSeries::SetTitle(std::string_view t) {
-  title_ = std::string(t);
-  Cambio();
-}
+void TChartSeries::SetTitle(std::string_view t) { Poner(chart_, title_, std::string(t)); }
 
-void TChartSeries::SetColor(TColor c) {
-  color_ = c == clTeeColor ? ColorPaleta(chart_->IndiceDe(this)) : c;
-  Cambio();
-}
+void TChartSeries::SetColor(TColor c) { Poner(chart_, color_, c == clTeeColor ? ColorPaleta(chart_->IndiceDe(this)) : c); }
 
-void TChartSeries::SetActive(bool a) {
-  active_ = a;
-  Cambio();
-}
+void TChartSeries::SetActive(bool a) { Poner(chart_, active_, a); }
 
-void TChartSeries::SetShowInLegend(bool s) {
-  showInLegend_ = s;
-  Cambio();
-}
+void TChartSeries::SetShowInLegend(bool s) { Poner(chart_, showInLegend_, s); }
 
-void TChartSeries::SetValueFormat(std::string_view f) {
-  valueFormat_ = std::string(f);
-  Cambio();
-}
+void TChartSeries::SetValueFormat(std::string_view f) { Poner(chart_, valueFormat_, std::string(f)); }
 
 void TChartSeries::SetXOrder(TChartListOrder o) {
   xOrder_ = o;
@@ -403,10 +325,7 @@ void TChartSeries::SetXOrder(TChartListOrder o) {
   Cambio();
 }
 
-void TChartSeries::SetVertAxis(TVertAxis a) {
-  vertAxis_ = a;
-  Cambio();
-}
+void TChartSeries::SetVertAxis(TVertAxis a) { Poner(chart_, vertAxis_, a); }
 
 TChartAxis* TChartSeries::GetVertAxis() const { return vertAxis_ == aRightAxis ? chart_->RightAxis : chart_->LeftAxis; }
 TChartAxis* TChartSeries::GetHorizAxis() const { return chart_->BottomAxis; }
@@ -505,20 +424,14 @@ TAreaSeries::TAreaSeries(TChart* chart, std::string name) : TCustomSeries(chart,
 
 TBarSeries::TBarSeries(TChart* chart, std::string name) : TChartSeries(chart, std::move(name), TTipoSerie::Barras) {}
 
-void TBarSeries::SetBarWidthPercent(int p) {
-  anchoBarra_ = std::clamp(p, 1, 100);
-  Cambio();
-}
+void TBarSeries::SetBarWidthPercent(int p) { Poner(chart_, anchoBarra_, std::clamp(p, 1, 100)); }
 
 TPieSeries::TPieSeries(TChart* chart, std::string name) : TChartSeries(chart, std::move(name), TTipoSerie::Tarta) {
   marks_.visible_ = true;
   marks_.style_ = smsPercent;
 }
 
-void TPieSeries::SetPercentFormat(std::string_view f) {
-  percentFormat_ = std::string(f);
-  Cambio();
-}
+void TPieSeries::SetPercentFormat(std::string_view f) { Poner(chart_, percentFormat_, std::string(f)); }
 
 double TPieSeries::Percent(int i) const {
   double suma = 0;
@@ -775,10 +688,7 @@ TChartSeries* TChart::Series(int i) const {
   return series_[static_cast<size_t>(i)];
 }
 
-void TChart::SetView3D(bool v) {
-  view3D_ = v;
-  Cambio();
-}
+void TChart::SetView3D(bool v) { Poner(this, view3D_, v); }
 
 void TChart::SetAllowZoom(bool z) {
   zoom_ = z;
@@ -869,7 +779,8 @@ void TChart::Disponer() {
   vista_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(s)));
   qc->resize(QSizeF(s));
   if (qc->layout()) qc->layout()->activate();
-  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(qc);
+  QCoreApplication::sendPostedEvents(vista_->scene());
 }
 
 QChart* TChart::VistaQt() {
@@ -1316,32 +1227,27 @@ void TChart::Construir3D() {
 
 // ---------------------------------------------------------------- pixels
 
-int TChartAxis::CalcPosValue(double valor) const {
+QAbstractSeries* TChartAxis::SerieDelEje() const {
   QChart* qc = chart_->VistaQt();
-  for (QAbstractSeries* q : qc->series()) {
-    for (QAbstractAxis* e : q->attachedAxes()) {
-      bool esEste = horizontal_ ? e->alignment() == Qt::AlignBottom
-                                : e->alignment() == (this == chart_->RightAxis ? Qt::AlignRight : Qt::AlignLeft);
-      if (!esEste) continue;
-      QPointF p = qc->mapToPosition(horizontal_ ? QPointF(valor, 0) : QPointF(0, valor), q);
-      return static_cast<int>(std::lround(horizontal_ ? p.x() : p.y()));
-    }
-  }
-  return 0;
+  Qt::Alignment lado = horizontal_ ? Qt::AlignBottom : (this == chart_->RightAxis ? Qt::AlignRight : Qt::AlignLeft);
+  for (QAbstractSeries* q : qc->series())
+    for (QAbstractAxis* e : q->attachedAxes())
+      if (e->alignment() == lado) return q;
+  return nullptr;
+}
+
+int TChartAxis::CalcPosValue(double valor) const {
+  QAbstractSeries* q = SerieDelEje();
+  if (!q) return 0;
+  QPointF p = q->chart()->mapToPosition(horizontal_ ? QPointF(valor, 0) : QPointF(0, valor), q);
+  return static_cast<int>(std::lround(horizontal_ ? p.x() : p.y()));
 }
 
 double TChartAxis::CalcPosPoint(int pixel) const {
-  QChart* qc = chart_->VistaQt();
-  for (QAbstractSeries* q : qc->series()) {
-    for (QAbstractAxis* e : q->attachedAxes()) {
-      bool esEste = horizontal_ ? e->alignment() == Qt::AlignBottom
-                                : e->alignment() == (this == chart_->RightAxis ? Qt::AlignRight : Qt::AlignLeft);
-      if (!esEste) continue;
-      QPointF v = qc->mapToValue(horizontal_ ? QPointF(pixel, 0) : QPointF(0, pixel), q);
-      return horizontal_ ? v.x() : v.y();
-    }
-  }
-  return 0;
+  QAbstractSeries* q = SerieDelEje();
+  if (!q) return 0;
+  QPointF v = q->chart()->mapToValue(horizontal_ ? QPointF(pixel, 0) : QPointF(0, pixel), q);
+  return horizontal_ ? v.x() : v.y();
 }
 
 // ---------------------------------------------------------------- pictures

@@ -36,6 +36,7 @@
 #include "platform/ui/strings.h"
 
 class Q3DSurface;
+class QAbstractSeries;
 class QChart;
 class QChartView;
 class QGraphicsItem;
@@ -159,8 +160,8 @@ class TChartAxis {
 
   // The range drawn: the fixed ends, or the ends that the active series on
   // this axis reach (0 to 0 when there are none).
-  double MinimoMostrado() const;
-  double MaximoMostrado() const;
+  double MinimoMostrado() const { return Extremo(false); }
+  double MaximoMostrado() const { return Extremo(true); }
   // Pixel of a value and value of a pixel, in the chart's coordinates
   // (x for the horizontal axes, y for the vertical ones).
   int CalcPosValue(double valor) const;
@@ -168,6 +169,8 @@ class TChartAxis {
 
  private:
   friend class TChart;
+  double Extremo(bool maximo) const;
+  QAbstractSeries* SerieDelEje() const;
   TChart* chart_;
   TChartCaption titulo_;
   bool horizontal_;
