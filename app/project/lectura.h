@@ -81,6 +81,8 @@ void LeerSuelos(Lectura& l);
 void LeerHuecos(Lectura& l);
 void LeerMaterialesYComposiciones(Lectura& l);
 void LeerInstalaciones(Lectura& l);  // building-wide leaves, then the systems
+void LeerInstalacionesEdificio(Lectura& l);  // the building-wide leaves only
+void LeerSistemas(Lectura& l);               // every child of Instalaciones shaped as a system
 void LeerMedidasMejora(Lectura& l);
 
 }  // namespace lectura
