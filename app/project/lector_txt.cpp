@@ -32,10 +32,17 @@ struct Seccion {
 };
 
 // In the order the readers test them.
-constexpr std::array<Seccion, 4> kSecciones = {{
+constexpr std::array<Seccion, 11> kSecciones = {{
     {"Datos Generales", kTodos, SeccionGenerales},
     {"Datos Geograficos/obstaculos remotos", kTodos, SeccionLocalizacion},
     {"Datos Globales", kTodos, SeccionGlobales},
+    {"Puentes Termicos", kTodos, SeccionPuentes},
+    {"Cubiertas", kTodos, SeccionCubiertas},
+    {"Muros", kTodos, SeccionMuros},
+    {"Suelos", kTodos, SeccionSuelos},
+    {"Huecos", kTodos, SeccionHuecos},
+    {"Capas materiales", kTodos, SeccionCapas},
+    {"Composiciones", kTodos, SeccionComposiciones},
     {"Pruebas", kV20 | kV24, SeccionPruebas},
 }};
 

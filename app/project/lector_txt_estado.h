@@ -132,6 +132,13 @@ void UltimaClave(const Estado& e, std::initializer_list<std::pair<const char*, i
 void SeccionGenerales(Estado& e);
 void SeccionLocalizacion(Estado& e);
 void SeccionGlobales(Estado& e);
+void SeccionPuentes(Estado& e);
+void SeccionCubiertas(Estado& e);
+void SeccionMuros(Estado& e);
+void SeccionSuelos(Estado& e);
+void SeccionHuecos(Estado& e);
+void SeccionCapas(Estado& e);
+void SeccionComposiciones(Estado& e);
 void SeccionPruebas(Estado& e);
 
 }  // namespace lectura_txt
