@@ -8,12 +8,9 @@
 
 #include <cmath>
 
-#include "app/entry/funbas.h"
 #include "app/model/ventana_principal.h"
-#include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lectura.h"
-#include "app/project/operaciones_ventana.h"
 #include "platform/rtl/numeros.h"
 
 namespace lectura {
@@ -92,19 +89,7 @@ void LeerXMLAntiguo(TAbrir& abrir, const std::string& fichero) {
   if (!Form1 || !Form1->Gestor || !Form1->Gestor->activo) throw ErrorLectura("No hay ningún edificio activo.");
   Edificio& e = *Form1->Gestor->activo;
 
-  XMLNode vorda = raiz.getChildNode("DatosPersonalizados").getChildNode("Vorda");
-  Lectura l{abrir,
-            vorda,
-            raiz,
-            vorda.getChildNode("Datos_Generales"),
-            e,
-            Texto(vorda, "Version"),
-            e.GetDatosGenerales(),
-            e.GetLocalizacion(),
-            e.GetObstaculosRemotos(),
-            e.GetVentilacion(),
-            e.GetConstruccion()};
-  l.dg.Version = l.version;
+  Lectura l = EmpezarLectura(abrir, raiz.getChildNode("DatosPersonalizados").getChildNode("Vorda"), raiz, e);
 
   LeerDatosGenerales61(l);
   LeerDatosUso(l);  // with the schedules, the calendar and the pictures
@@ -130,14 +115,5 @@ void LeerXMLAntiguo(TAbrir& abrir, const std::string& fichero) {
   LeerPruebasYMejoras(l, est);
 
   e.SetEstudioModificaciones(est);
-  e.SetDatosGenerales(l.dg);
-  e.SetLocalizacion(l.loc);
-  e.SetObstaculosRemotos(l.obs);
-  e.SetVentilacion(l.vent);
-  e.SetConstruccion(l.cons);
-
-  FunBas->EstimarPuentesTermicos(e);
-  if (!TieneValor(vorda.getChildNode("Datos_Uso"), "Tipo")) abrir.Operaciones().AplicarPerfilUso(e, "Residencial");
-  // What was written in place (zones, constructions) leaves no stale results.
-  e.InvalidarResultados();
+  TerminarLectura(l);
 }

@@ -48,36 +48,10 @@ class LectoresInstalados {
   LectoresAnteriores anteriores_;
 };
 
-class EntornoAntiguo {
- public:
-  EntornoAntiguo() : motor_(GanchosDePrueba()), host_(host), form_(ventana) {
-    ventana.Gestor->Reiniciar();
-    ventana.ModoApertura = "Nuevo";
-  }
-
-  rtl::RecordingHost host;
-  VentanaConPresion ventana;
-  OperacionesVentanaPrincipal operaciones;
-
-  GestorEdifActivo& Gestor() { return *ventana.Gestor; }
-  Edificio& Activo() { return *ventana.Gestor->activo; }
-  Edificio& Edif(const char* nombre) {
-    Edificio* e = ventana.Gestor->GetEdificio(nombre);
-    if (!e) throw std::runtime_error(std::string("no hay edificio ") + nombre);
-    return *e;
-  }
-
-  bool Abrir(const std::string& fichero, const std::string& modo = "Nuevo") {
-    TAbrir abrir(&operaciones);
-    if (modo == "Anadir") abrir.PlanoFijado = abrir.ImagenFijada = 1;
-    abrir.AbrirProyecto(fichero, modo);
-    return abrir.Abierto();
-  }
-
+// The program's readers of the earlier formats installed, and the window
+// whose pressure buttons store their pressure.
+class EntornoAntiguo : public EntornoCon<VentanaConPresion> {
  private:
-  GanchosCalculoActuales motor_;
-  rtl::HostActual host_;
-  Form1Actual form_;
   LectoresInstalados lectores_;
 };
 

@@ -216,18 +216,7 @@ struct CasoRotoTxt {
 class LectorTextoMarcoRotos : public ::testing::TestWithParam<CasoRotoTxt> {};
 
 TEST_P(LectorTextoMarcoRotos, DejanElProyectoComoEstabaYLoDicen) {
-  const CasoRotoTxt& c = GetParam();
-  for (const char* modo : {"Nuevo", "Anadir"}) {
-    SCOPED_TRACE(modo);
-    EntornoTxt en;
-    PrepararProyectoAbierto(en);
-    const FotoProyecto antes(en.ventana);
-    EXPECT_FALSE(en.AbrirTxt(c.fichero, modo));
-    ASSERT_EQ(en.host.mensajes.size(), 1u);
-    EXPECT_EQ(en.host.mensajes[0].titulo, "Error al abrir el proyecto");
-    EXPECT_NE(en.host.mensajes[0].texto.find(c.fragmento), std::string::npos) << en.host.mensajes[0].texto;
-    EXPECT_TRUE(FotoProyecto(en.ventana) == antes);
-  }
+  ComprobarRechazo(GetParam().fichero, GetParam().fragmento, false);
 }
 
 Txt ConGenerales() {

@@ -126,6 +126,11 @@ Txt Huecos2(Txt t, const char* grupos = "2") {
                                                                                         "1");
 }
 
+const char* kTipoU =
+    "*[S] Tipo de U Caja persiana:Existe Caja persiana: Sin aislamiento/1-2 cm aislamiento/2-4 cm aislamiento/Se "
+    "falicita U";
+const char* kExisteCaja = "*[S] Existe Caja persiana: Existe/No existe";
+
 TEST(LectorTextoHuecos, ListaDeGruposYValoresDelGrupo) {
   EntornoTxt en;
   Edificio& e = en.Activo();
@@ -141,18 +146,14 @@ TEST(LectorTextoHuecos, ListaDeGruposYValoresDelGrupo) {
               .Par("*[F] Valor multiplicativo FS invierno", "0,9")
               .Linea("*[F] Altura Caja de persiana m.")
               .Linea("0,3")
-              .Par("*[S] Existe Caja persiana: Existe/No existe", "No existe")
-              .Par("*[S] Tipo de U Caja persiana:Existe Caja persiana: Sin aislamiento/1-2 cm aislamiento/2-4 cm "
-                   "aislamiento/Se falicita U",
-                   "Se falicita U")
+              .Par(kExisteCaja, "No existe")
+              .Par(kTipoU, "Se falicita U")
               .Par("*[S] Tipo de hueco: Ventana/Puerta/Lucernario", "Puerta")
               .Par("*[I] Numero grupo huecos", "2")
               .Linea("*[F] Valor multiplicativo FS verano.")
               .Linea("0,5")
-              .Par("*[S] Existe Caja persiana: Existe/No existe", "Existe")
-              .Par("*[S] Tipo de U Caja persiana:Existe Caja persiana: Sin aislamiento/1-2 cm aislamiento/2-4 cm "
-                   "aislamiento/Se falicita U",
-                   "Se facilita U")
+              .Par(kExisteCaja, "Existe")
+              .Par(kTipoU, "Se facilita U")
               .Par("*[S] Tipo de Vinf Caja persiana: Estanco/1 mm rendija/2 mm rendija/Se facilita V", "2 mm rendija");
   en.LeerEnElActivo(t.Final(), LeerTxtV24);
   ASSERT_EQ(e.NumHuecos(), 2);
@@ -185,7 +186,7 @@ TEST(LectorTextoHuecos, PalabrasDeLaCajaDePersiana) {
     SCOPED_TRACE(c.valor);
     EntornoTxt en;
     en.LeerEnElActivo(
-        Huecos2(Txt::Antiguo(), "1").Par("*[S] Existe Caja persiana: Existe/No existe", c.valor).Final(),
+        Huecos2(Txt::Antiguo(), "1").Par(kExisteCaja, c.valor).Final(),
         LeerTxtAntiguo);
     EXPECT_EQ(en.Activo().GetHuecos(0)->Existe_Caja_persiana, c.codigo);
   }
@@ -284,18 +285,7 @@ struct CasoRoto {
 class LectorTextoHuecosRotos : public ::testing::TestWithParam<CasoRoto> {};
 
 TEST_P(LectorTextoHuecosRotos, DejanElProyectoComoEstabaYLoDicen) {
-  const CasoRoto& c = GetParam();
-  for (const char* modo : {"Nuevo", "Anadir"}) {
-    SCOPED_TRACE(modo);
-    EntornoTxt en;
-    PrepararProyectoAbierto(en);
-    const FotoProyecto antes(en.ventana);
-    EXPECT_FALSE(en.AbrirTxt(c.fichero, modo));
-    ASSERT_EQ(en.host.mensajes.size(), 1u);
-    EXPECT_NE(en.host.mensajes[0].texto.find(c.fragmento), std::string::npos) << en.host.mensajes[0].texto;
-    EXPECT_NE(en.host.mensajes[0].texto.find("Línea "), std::string::npos);
-    EXPECT_TRUE(FotoProyecto(en.ventana) == antes);
-  }
+  ComprobarRechazo(GetParam().fichero, GetParam().fragmento, true);
 }
 
 Txt TresRecintos() {

@@ -126,3 +126,24 @@ class EntornoTxt : public EntornoAntiguo {
 inline std::string TablaDe(const std::string& filas) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ZONACLIMATICATEMPYRAD>" + filas + "</ZONACLIMATICATEMPYRAD>";
 }
+
+// Opens the file over an open project of two buildings, in both modes: the
+// open is refused with one message holding `fragmento` (and the line number
+// when `conLinea`), and the project and the main window stay as they were.
+inline void ComprobarRechazo(const Txt& fichero, const char* fragmento, bool conLinea) {
+  for (const char* modo : {"Nuevo", "Anadir"}) {
+    SCOPED_TRACE(modo);
+    EntornoTxt en;
+    PrepararProyectoAbierto(en);
+    const FotoProyecto antes(en.ventana);
+    EXPECT_FALSE(en.AbrirTxt(fichero, modo));
+    ASSERT_EQ(en.host.mensajes.size(), 1u);
+    const std::string& texto = en.host.mensajes[0].texto;
+    EXPECT_EQ(en.host.mensajes[0].titulo, "Error al abrir el proyecto");
+    EXPECT_NE(texto.find(fragmento), std::string::npos) << texto;
+    if (conLinea) {
+      EXPECT_NE(texto.find("Línea "), std::string::npos) << texto;
+    }
+    EXPECT_TRUE(FotoProyecto(en.ventana) == antes);
+  }
+}
