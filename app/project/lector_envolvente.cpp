@@ -6,6 +6,7 @@
 // names) are read as types 1 to T. Areas and renovation marks go to the
 // building's first zone, U values to the construction slots.
 
+#include <algorithm>
 #include <array>
 
 #include "app/project/lectura.h"
@@ -26,13 +27,14 @@ void PonerU(Lectura& l, int slot, XMLNode tipo, const char* hoja) {
 
 void PonerMarca(Lectura& l, Marca marca, XMLNode tipo, const char* hoja) { l.Zona0().*marca = Entero(tipo, hoja); }
 
-// Counts the family, sets its type index and calls `leer(tipo, t)` for the
-// children 0 .. T-1 (t from 0).
+// Counts the family, sets its type index (the count minus one, kept at the
+// model's last type) and calls `leer(tipo, t)` for the children 0 .. T-1
+// (t from 0).
 template <typename F>
 void Familia(XMLNode seccion, const char* nombre, int maxTipos, int& indice, F leer) {
   XMLNode familia = seccion.getChildNode(nombre);
   const int n = familia.nChildNode();
-  indice = n - 1;
+  indice = std::min(n, maxTipos) - 1;
   for (int i = 0; i < n && i < maxTipos; ++i) leer(familia.getChildNode(i), i);
 }
 
