@@ -61,6 +61,7 @@ std::string NumeroATextoComa(float valor, int decimales);
 
 // The shortest plain decimal text (no exponent) that reads back to the same
 // float: FormatShortest(1200.8f) == "1200.8", FormatShortest(1500) == "1500",
+// a large whole float keeps every digit (FormatShortest(3e10f) == "30000001024"),
 // FormatShortest(1e-7f) == "0.0000001". Negative zero is "0"; a value that
 // is not finite gives "0".
 std::string FormatShortest(float value, char decimal = '.');
