@@ -11,15 +11,11 @@
 
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
+#include "app/project/tablas_proyecto.h"
 
 namespace escritura {
 
 namespace {
-
-template <std::size_t N>
-std::string TextoDeCodigo(const std::array<const char*, N>& textos, int codigo) {
-  return codigo >= 0 && codigo < static_cast<int>(N) ? textos[static_cast<std::size_t>(codigo)] : "";
-}
 
 // A text leaf of a code table; a code outside the table gives an element
 // without attribute.
@@ -128,28 +124,13 @@ void EscribirCubiertas(PaseEscritura& p) {
     Marca(t, kMarcasHz[k], marcasHz[k]);
   });
 
-  using Areas = std::array<float, 3> Recinto::*;
-  static constexpr std::array<std::pair<const char*, Areas>, 12> kAreasIncl = {{
-      {"Cubierta_incl_norte_m2", &Recinto::Cubierta_incl_norte_m2},
-      {"Cubierta_incl_oeste_m2", &Recinto::Cubierta_incl_oeste_m2},
-      {"Cubierta_incl_sur_oeste_m2", &Recinto::Cubierta_incl_sur_oeste_m2},
-      {"Cubierta_incl_sur_m2", &Recinto::Cubierta_incl_sur_m2},
-      {"Cubierta_incl_sur_este_m2", &Recinto::Cubierta_incl_sur_este_m2},
-      {"Cubierta_incl_este_m2", &Recinto::Cubierta_incl_este_m2},
-      {"Cubierta_incl_norte_Sombra_m2", &Recinto::Cubierta_incl_norte_Sombra_m2},
-      {"Cubierta_incl_oeste_Sombra_m2", &Recinto::Cubierta_incl_oeste_Sombra_m2},
-      {"Cubierta_incl_sur_oeste_Sombra_m2", &Recinto::Cubierta_incl_sur_oeste_Sombra_m2},
-      {"Cubierta_incl_sur_Sombra_m2", &Recinto::Cubierta_incl_sur_Sombra_m2},
-      {"Cubierta_incl_sur_este_Sombra_m2", &Recinto::Cubierta_incl_sur_este_Sombra_m2},
-      {"Cubierta_incl_este_Sombra_m2", &Recinto::Cubierta_incl_este_Sombra_m2},
-  }};
   const std::array<float, 3> ucteIncl = {b.UCTE_CubiertaIncl1, b.UCTE_CubiertaIncl2, b.UCTE_CubiertaIncl3};
   const std::array<int, 3> marcasIncl = {z.RCubiertaExtInc1Reh, z.RCubiertaExtInc2Reh, z.RCubiertaExtInc3Reh};
   static constexpr std::array<const char*, 3> kMarcasIncl = {"RCubiertaExtInc1Reh", "RCubiertaExtInc2Reh",
                                                              "RCubiertaExtInc3Reh"};
   Entradas(Hijo(s, "CubiertasIncl"), "CubiertaIncl", c.CubiertasIncl, 3, [&](XMLNode t, int i) {
     const auto k = static_cast<std::size_t>(i);
-    for (const auto& [nombre, campo] : kAreasIncl) Area(t, nombre, (z.*campo)[k]);
+    for (const auto& [nombre, campo] : tablas_proyecto::kAreasCubiertasIncl) Area(t, nombre, (z.*campo)[k]);
     USlot(t, "U_Cubierta_incl_W_m2K", e, 18 + i);
     U(t, "UCTE_Cubierta_incl_W_m2K", ucteIncl[k]);
     Marca(t, kMarcasIncl[k], marcasIncl[k]);
@@ -197,20 +178,6 @@ void EscribirMuros(PaseEscritura& p) {
   XMLNode s = Hijo(p.vorda, "Muros");
   Color(s, "NColorMurosExt", "AbsortividadMurosExt", c.NColorMurosExt);
 
-  using Areas = std::array<float, 5> Recinto::*;
-  static constexpr std::array<std::pair<const char*, Areas>, 11> kAreas = {{
-      {"Muro_ext_norte_m2", &Recinto::Muro_ext_norte_m2},
-      {"Muro_ext_oeste_m2", &Recinto::Muro_ext_oeste_m2},
-      {"Muro_ext_sur_oeste_m2", &Recinto::Muro_ext_sur_oeste_m2},
-      {"Muro_ext_sur_m2", &Recinto::Muro_ext_sur_m2},
-      {"Muro_ext_sur_este_m2", &Recinto::Muro_ext_sur_este_m2},
-      {"Muro_ext_este_m2", &Recinto::Muro_ext_este_m2},
-      {"Muro_ext_Var_oeste_m2", &Recinto::Muro_ext_Var_oeste_m2},
-      {"Muro_ext_Var_sur_oeste_m2", &Recinto::Muro_ext_Var_sur_oeste_m2},
-      {"Muro_ext_Var_sur_m2", &Recinto::Muro_ext_Var_sur_m2},
-      {"Muro_ext_Var_sur_este_m2", &Recinto::Muro_ext_Var_sur_este_m2},
-      {"Muro_ext_Var_este_m2", &Recinto::Muro_ext_Var_este_m2},
-  }};
   static constexpr std::array<const char*, 5> kMarcas = {"RMuroExt1Reh", "RMuroExt2Reh", "RMuroExt3Reh",
                                                          "RMuroExt4Reh", "RMuroExt5Reh"};
   const std::array<int, 5> marcas = {z.RMuroExt1Reh, z.RMuroExt2Reh, z.RMuroExt3Reh, z.RMuroExt4Reh, z.RMuroExt5Reh};
@@ -218,7 +185,7 @@ void EscribirMuros(PaseEscritura& p) {
                                      b.UCTE_MuroExt5};
   Entradas(Hijo(s, "MurosExt"), "MuroExt", c.MurosExt, 5, [&](XMLNode t, int i) {
     const auto k = static_cast<std::size_t>(i);
-    for (const auto& [nombre, campo] : kAreas) Area(t, nombre, (z.*campo)[k]);
+    for (const auto& [nombre, campo] : tablas_proyecto::kAreasMurosExt) Area(t, nombre, (z.*campo)[k]);
     USlot(t, "U_Muro_ext_W_m2K", e, i);
     Marca(t, kMarcas[k], marcas[k]);
     U(t, "UCTE_Muro_ext_W_m2K", ucte[k]);

@@ -66,11 +66,6 @@ void EscribirMemos(XMLNode definicion, const DatosGenerales& dg) {
 // empty text).
 std::string FechaODeHoy(const PaseEscritura& p, const std::string& fecha) { return fecha.empty() ? p.Hoy() : fecha; }
 
-template <std::size_t N>
-std::string TextoDeBanda(const std::array<const char*, N>& textos, int banda) {
-  return banda >= 0 && banda < static_cast<int>(N) ? textos[static_cast<std::size_t>(banda)] : "";
-}
-
 constexpr std::array<const char*, 7> kCostes = {"<500",        "500-1000",     "1000-10000", "10000-25000",
                                                 "25000-50000", "50000-100000", ">100000"};
 constexpr std::array<const char*, 4> kPlazos = {"<5", "5-10", "10-15", ">15"};
@@ -195,8 +190,8 @@ void EscribirDefinicion(PaseEscritura& p) {
   Hoja(c, "CBSalubridad", SiNo(dg.CBSalubridad));
   Hoja(c, "CBRuido", SiNo(dg.CBRuido));
   Hoja(c, "CBOtros", SiNo(dg.CBOtros));
-  Hoja(d, "Coste", TextoDeBanda(kCostes, dg.Coste));
-  Hoja(d, "PlazoAmortizacion", TextoDeBanda(kPlazos, dg.PlazoAmortizacion));
+  Hoja(d, "Coste", TextoDeCodigo(kCostes, dg.Coste));
+  Hoja(d, "PlazoAmortizacion", TextoDeCodigo(kPlazos, dg.PlazoAmortizacion));
 
   XMLNode i = Hijo(d, "Intervenciones");
   Hoja(i, "CBHuecos", SiNo(dg.CBHuecos));

@@ -7,61 +7,15 @@
 #include "app/entry/funbas.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
+#include "app/project/tablas_proyecto.h"
 
 namespace escritura {
 
 namespace {
 
-template <std::size_t N>
-std::string TextoDeCodigo(const std::array<const char*, N>& textos, int codigo) {
-  return codigo >= 0 && codigo < static_cast<int>(N) ? textos[static_cast<std::size_t>(codigo)] : "";
-}
-
-struct Obstaculo {
-  const char* altura;
-  const char* distancia;
-  int hueco;  // 0 toward east, 1 own orientation, 2 toward west
-};
-
-struct Orientacion {
-  int columna;
-  const char* ventanas;
-  const char* separacion;               // null: not written
-  std::array<Obstaculo, 3> obstaculos;  // in file order; null names end the list
-};
-
-const std::array<Orientacion, 7> kOrientaciones = {{
-    {0, "Numero_ventanas_norte", nullptr, {}},
-    {1,
-     "Numero_ventanas_oeste",
-     "Separacion_ventanas_vertical_oeste",
-     {{{"Ventana_oeste_altura_obstaculo_oeste", "Ventana_oeste_distancia_obstaculo_oeste", 1},
-       {"Ventana_oeste_altura_obstaculo_sur_oeste", "Ventana_oeste_distancia_obstaculo_sur_oeste", 0}}}},
-    {2,
-     "Numero_ventanas_sur_oeste",
-     "Separacion_ventanas_vertical_sur_oeste",
-     {{{"Ventana_sur_oeste_altura_obstaculo_oeste", "Ventana_sur_oeste_distancia_obstaculo_oeste", 2},
-       {"Ventana_sur_oeste_altura_obstaculo_sur_oeste", "Ventana_sur_oeste_distancia_obstaculo_sur_oeste", 1},
-       {"Ventana_sur_oeste_altura_obstaculo_sur", "Ventana_sur_oeste_distancia_obstaculo_sur", 0}}}},
-    {3,
-     "Numero_ventanas_sur",
-     "Separacion_ventanas_vertical_sur",
-     {{{"Ventana_sur_altura_obstaculo_sur_oeste", "Ventana_sur_distancia_obstaculo_sur_oeste", 2},
-       {"Ventana_sur_altura_obstaculo_sur", "Ventana_sur_distancia_obstaculo_sur", 1},
-       {"Ventana_sur_altura_obstaculo_sur_este", "Ventana_sur_distancia_obstaculo_sur_este", 0}}}},
-    {4,
-     "Numero_ventanas_sur_este",
-     "Separacion_ventanas_vertical_sur_este",
-     {{{"Ventana_sur_este_altura_obstaculo_sur", "Ventana_sur_este_distancia_obstaculo_sur", 2},
-       {"Ventana_sur_este_altura_obstaculo_sur_este", "Ventana_sur_este_distancia_obstaculo_sur_este", 1},
-       {"Ventana_sur_este_altura_obstaculo_este", "Ventana_sur_este_distancia_obstaculo_este", 0}}}},
-    {5,
-     "Numero_ventanas_este",
-     "Separacion_ventanas_vertical_este",
-     {{{"Ventana_este_altura_obstaculo_sur_este", "Ventana_este_distancia_obstaculo_sur_este", 2},
-       {"Ventana_este_altura_obstaculo_este", "Ventana_este_distancia_obstaculo_este", 1}}}},
-    {7, "Numero_lucernarios_Hz", nullptr, {}},
-}};
+using tablas_proyecto::kOrientacionesHuecos;
+using Obstaculo = tablas_proyecto::ObstaculoHueco;
+using Orientacion = tablas_proyecto::OrientacionHueco;
 
 // Solar factor of the opening: glass and frame by the frame fraction, the
 // frame's absorptivity taken as 0.7; none for an opening that is all frame.
@@ -124,7 +78,7 @@ void EscribirGrupo(XMLNode hueco, const Huecos& h) {
   HojaTexto(hueco, "UHueco", DosDecimales(Finito(FunBas->CalcularUHueco(h, 0, 0))));
   HojaTexto(hueco, "FSHueco", DosDecimales(F));
 
-  for (const Orientacion& o : kOrientaciones) {
+  for (const Orientacion& o : kOrientacionesHuecos) {
     const ColumnaHuecos& columna = h.Columna(o.columna);
     entero(o.ventanas, columna.NumVentanas());
     if (o.separacion) dos(o.separacion, columna.Separacion_ventanas_vertical);

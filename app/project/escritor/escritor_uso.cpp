@@ -5,6 +5,7 @@
 
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
+#include "app/project/tablas_proyecto.h"
 
 namespace escritura {
 
@@ -65,14 +66,9 @@ void EscribirVarios(XMLNode uso, const DatosGenerales& dg) {
 }
 
 void EscribirHorarios(XMLNode uso, const DatosGenerales& dg) {
-  // Kinds in file order with their group in the record.
-  static constexpr std::array<std::pair<const char*, int>, DatosGenerales::NumGruposPerfil> kTipos = {
-      {{"C1", 0}, {"C2", 1}, {"CIlu", 2}, {"CEq", 3}, {"CNR", 6}, {"CTRh", 5}, {"CTCh", 4}, {"CCAC", 7}}};
-  static constexpr std::array<const char*, DatosGenerales::NumTiposDia> kDias = {
-      "Laborable", "Sabado", "Domingo", "E1", "E2", "E3", "E4", "E5", "E6"};
-  for (const auto& [tipo, grupo] : kTipos)
+  for (const auto& [tipo, grupo] : tablas_proyecto::kTiposHorario)
     for (int d = 0; d < DatosGenerales::NumTiposDia; ++d) {
-      const std::string nombre = std::string(tipo) + kDias[static_cast<std::size_t>(d)];
+      const std::string nombre = std::string(tipo) + tablas_proyecto::kDiasHorario[static_cast<std::size_t>(d)];
       XMLNode e = Hijo(uso, nombre.c_str());
       const PerfilHorario& perfil = dg.Perfil(grupo, d);
       for (int h = 1; h <= 24; ++h)
@@ -81,20 +77,8 @@ void EscribirHorarios(XMLNode uso, const DatosGenerales& dg) {
 }
 
 void EscribirCalendario(XMLNode uso, const DatosGenerales& dg) {
-  static constexpr std::array<std::pair<const char*, int>, 12> kMeses = {{{"Enero", 31},
-                                                                          {"Febrero", 28},
-                                                                          {"Marzo", 31},
-                                                                          {"Abril", 30},
-                                                                          {"Mayo", 31},
-                                                                          {"Junio", 30},
-                                                                          {"Julio", 31},
-                                                                          {"Agosto", 31},
-                                                                          {"Septiembre", 30},
-                                                                          {"Octubre", 31},
-                                                                          {"Noviembre", 30},
-                                                                          {"Diciembre", 31}}};
   int anteriores = 0;
-  for (const auto& [mes, dias] : kMeses) {
+  for (const auto& [mes, dias] : tablas_proyecto::kMeses) {
     XMLNode e = Hijo(uso, mes);
     for (int d = 1; d <= dias; ++d)
       AtributoComa(e, ("C" + std::to_string(d)).c_str(),
