@@ -52,6 +52,22 @@ std::string Conversor::LeeTexto(const XMLNode& nodo, const char* nombre) const {
   return texto;
 }
 
+std::string Conversor::NumeroCopiado(const std::string& texto, const std::string& que) {
+  const std::string t = ComasAPuntos(texto);
+  std::size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
+  const std::size_t inicio = i;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+  bool valido = i > inicio;
+  if (valido && i < t.size() && t[i] == '.') {
+    const std::size_t decimales = ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    valido = i > decimales;
+  }
+  if (!valido || i != t.size())
+    throw FalloConversion("El valor de " + que + " del proyecto no es un número: '" + texto + "'.");
+  return t;
+}
+
 XMLNode Conversor::AgregaElementoTexto(XMLNode nodo, const char* nombre, const std::string& valor) {
   XMLNode hijo = nodo.addChild(nombre);
   hijo.addText(valor.c_str());
@@ -214,6 +230,7 @@ void Conversor::RellenaModelo() {
 
 void Conversor::RellenaConstrucciones() {
   LineaSeccion("Rellena ", "Materiales");
+  RellenaMateriales(p_.construcciones, v_.materiales);
 
   LineaSeccion("Rellena ", "Composiciones opacos");
   auto absortividad = [this](const XMLNode& seccion, const char* color, const char* valor) {
@@ -225,19 +242,42 @@ void Conversor::RellenaConstrucciones() {
   };
   absortividadMuros_ = absortividad(v_.muros, "NColorMurosExt", "AbsortividadMurosExt");
   absortividadCubiertas_ = absortividad(v_.cubiertas, "NColorCubiertasExt", "AbsortividadCubiertasExt");
+  RellenaComposicionesOpacos(p_.construcciones, v_.composiciones, absortividadMuros_, absortividadCubiertas_);
 
   LineaSeccion("Rellena ", "Composiciones huecos, vidrios y marcos");
+  RellenaComposicionesHuecos(p_.construcciones, v_.huecos);
 }
 
 void Conversor::RellenaOpacos() {
-  for (const char* etiqueta : {"Muros Exteriores", "Muros Otros", "Suelos Terreno", "Suelos Otros", "Cubiertas Hz",
-                               "Cubiertas Inclinadas", "Cubiertas Otras"})
-    LineaSeccion("Rellena ", etiqueta);
+  struct Relleno {
+    const char* etiqueta;
+    void (Conversor::*relleno)(XMLNode, const XMLNode&, XMLNode);
+    XMLNode Proyecto::*seccion;
+  };
+  static constexpr Relleno kRellenos[] = {
+      {"Muros Exteriores", &Conversor::RellenaMurosExteriores, &Proyecto::murosExt},
+      {"Muros Otros", &Conversor::RellenaMurosOtros, &Proyecto::murosOtros},
+      {"Suelos Terreno", &Conversor::RellenaSuelosTerreno, &Proyecto::suelosTerreno},
+      {"Suelos Otros", &Conversor::RellenaSuelosOtros, &Proyecto::suelosOtros},
+      {"Cubiertas Hz", &Conversor::RellenaCubiertasHz, &Proyecto::cubiertasHz},
+      {"Cubiertas Inclinadas", &Conversor::RellenaCubiertasInclinadas, &Proyecto::cubiertasIncl},
+      {"Cubiertas Otras", &Conversor::RellenaCubiertasOtras, &Proyecto::cubiertasOtras},
+  };
+  for (const Relleno& r : kRellenos) {
+    LineaSeccion("Rellena ", r.etiqueta);
+    (this->*r.relleno)(p_.opacos, v_.*r.seccion, p_.construcciones);
+  }
 }
 
-void Conversor::RellenaNodoHuecos() { LineaSeccion("Rellena ", "Huecos"); }
+void Conversor::RellenaNodoHuecos() {
+  LineaSeccion("Rellena ", "Huecos");
+  RellenaHuecos(p_.huecos, v_.huecos, p_.opacos, p_.construcciones);
+}
 
-void Conversor::RellenaNodoPuentesTermicos() { LineaSeccion("Rellena ", "Puentes térmicos"); }
+void Conversor::RellenaNodoPuentesTermicos() {
+  LineaSeccion("Rellena ", "Puentes térmicos");
+  RellenaPuentesTermicos(p_.puentesTermicos, v_.puentes);
+}
 
 // ---------------------------------------------------------------------------
 // Final order of Construcciones

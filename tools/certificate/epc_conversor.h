@@ -13,6 +13,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/xml/xml.h"
 #include "tools/certificate/epc_registro.h"
@@ -53,6 +54,11 @@ class Conversor {
   std::string LeeAtributo(const XMLNode& nodo, const char* nombre) const;
   // The first text of the first child of that name, which must be there and hold one.
   std::string LeeTexto(const XMLNode& nodo, const char* nombre) const;
+  // A number the exchange document carries with the project's digits: the
+  // text with its commas turned into points, which must then be a plain
+  // decimal number (sign, digits, one point); anything else is a failure
+  // naming `que`.
+  static std::string NumeroCopiado(const std::string& texto, const std::string& que);
   // A new last child holding one text.
   static XMLNode AgregaElementoTexto(XMLNode nodo, const char* nombre, const std::string& valor);
   // An XML comment after all the node's content, without accents.
@@ -83,6 +89,44 @@ class Conversor {
   void RellenaResultadosBalance();
   void RellenaOtrosIndicadores();
 
+  // --- Materials and constructions ---------------------------------------------
+  void RellenaMateriales(XMLNode construcciones, const XMLNode& materiales);
+  void RellenaComposicionesOpacos(XMLNode construcciones, const XMLNode& composiciones, const std::string& absMuros,
+                                  const std::string& absCubiertas);
+  void CreaMaterialVirtual(XMLNode construcciones);
+  // Returns the name registered for the material.
+  std::string CreaMaterialEquivalente(const std::string& nombre, double conductividad, XMLNode construcciones);
+  void CreaComposicionMuroVirtual(XMLNode construcciones);
+  void CreaComposicionEquivalente(const std::string& nombre, double conductividad, XMLNode construcciones,
+                                  const std::string& absortividad);
+  void RellenaComposicionesHuecos(XMLNode construcciones, const XMLNode& huecos);
+
+  // --- Opaque elements ------------------------------------------------------------
+  void CreaOpacoMuroExterior(XMLNode opacos, std::string nombre, const std::string& codigo, const std::string& area,
+                             const std::string& construccion, const std::string& transmitancia);
+  void CreaMuroVirtual(const std::string& codigo, XMLNode opacos, XMLNode construcciones);
+  void RellenaMurosExteriores(XMLNode opacos, const XMLNode& murosExt, XMLNode construcciones);
+  void RellenaMurosOtros(XMLNode opacos, const XMLNode& murosOtros, XMLNode construcciones);
+  void RellenaSuelosTerreno(XMLNode opacos, const XMLNode& suelosTerreno, XMLNode construcciones);
+  void RellenaSuelosOtros(XMLNode opacos, const XMLNode& suelosOtros, XMLNode construcciones);
+  void RellenaCubiertasHz(XMLNode opacos, const XMLNode& cubiertasHz, XMLNode construcciones);
+  void RellenaCubiertasOtras(XMLNode opacos, const XMLNode& cubiertasOtras, XMLNode construcciones);
+  void RellenaCubiertasInclinadas(XMLNode opacos, const XMLNode& cubiertasIncl, XMLNode construcciones);
+  void CreaOpacoCubiertaInclinada(XMLNode opacos, const std::string& transmitancia, const std::string& construccion,
+                                  const std::string& area, const std::string& codigo, std::string nombre);
+
+  // --- Windows and thermal bridges --------------------------------------------------
+  void RellenaHuecos(XMLNode huecos, const XMLNode& huecosProyecto, XMLNode opacos, XMLNode construcciones);
+  void RellenaPuentesTermicos(XMLNode puentes, const XMLNode& puentesProyecto);
+
+  // A kind of opaque element of the groups of a project section.
+  struct TipoOpaco;
+
+  // Window counts beyond this number are not written (the exchange readers' limit).
+  static constexpr long long kMaximoVentanas = 100000;
+  // A lower limit, for tests.
+  void LimitaVentanas(long long maximo) { maximoVentanas_ = maximo; }
+
   // Puts the children of `Construcciones` in their final order (glasses,
   // frames, materials, window constructions, opaque constructions) in a new
   // `Construcciones` that becomes the last child of `Modelo`.
@@ -111,6 +155,22 @@ class Conversor {
         resultadosBalance, otrosIndicadores, sistemas;
   };
 
+  // The record of an opaque element, its texts as written.
+  struct Opaco {
+    std::string nombre, condicion, construccion, azimut, inclinacion, superficie, tipo, orientacion, transmitancia;
+  };
+  void EscribeOpaco(XMLNode opacos, Opaco o);
+  // Registers `nombre` (which may change) and appends an element `tipo`
+  // holding its `Id` and `Nombre`.
+  XMLNode NuevoObjeto(XMLNode padre, const char* tipo, std::string& nombre);
+  // The Id of a name that the caller writes as a reference: a name that is not
+  // registered is a conversion failure, with a log line naming `elemento`.
+  std::string IdReferencia(const std::string& nombre, const std::string& elemento);
+  // An Id to be written as a reference must not be empty.
+  void CompruebaReferencia(const std::string& id, const std::string& elemento);
+  void RellenaGrupos(XMLNode opacos, const XMLNode& seccion, const char* grupo, const TipoOpaco* tipos, int nTipos,
+                     XMLNode construcciones, const std::string& absortividad, bool enFachada);
+
   XMLNode Abrir(const std::string& ruta) const;
   void TomarNodos();
   void LineaSeccion(const char* prefijo, const char* nombre);
@@ -129,6 +189,10 @@ class Conversor {
   XMLNode documentoPlantilla_, documentoProyecto_;
   // Wall and roof absorptivity texts ("%.1f") of the project.
   std::string absortividadMuros_, absortividadCubiertas_;
+  // The registered construction name of each project window type, by
+  // position (empty for a type that gets no construction).
+  std::vector<std::string> construccionesHuecos_;
+  long long maximoVentanas_ = kMaximoVentanas;
 };
 
 }  // namespace epc

@@ -76,6 +76,7 @@ int RegistroElementos::RegistraElemento(std::string& nombre) {
     nombre = SiguienteNombre(nombre);
   }
   nombres_.emplace(nombre, id);
+  porId_.emplace(id, nombre);
   Aviso("Elemento agregado: " + nombre + " -> " + id);
   return 0;
 }
@@ -88,8 +89,8 @@ std::string RegistroElementos::IdPorNombre(const std::string& nombre, Consulta c
 }
 
 std::string RegistroElementos::NombrePorId(const std::string& id) {
-  for (const auto& [nombre, registrado] : nombres_)
-    if (registrado == id) return nombre;
+  const auto it = porId_.find(id);
+  if (it != porId_.end()) return it->second;
   NoEncontrado("El ID '" + id + "' no se encuentra en el mapa.", Consulta::Sondeo);
   return {};
 }

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -81,6 +82,8 @@ class RegistroElementos {
   std::ostream& salida_;
   std::ostream& errores_;
   std::map<std::string, std::string> nombres_;
+  // The same entries by Id (an Id is given to one name only).
+  std::unordered_map<std::string, std::string> porId_;
   std::vector<std::string> emitidos_;
   std::unordered_set<std::string> emitidosConjunto_;
   std::map<std::string, std::string> espesores_;

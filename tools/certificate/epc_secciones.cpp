@@ -75,7 +75,8 @@ void Conversor::RellenaDatosEdificio() {
 
   AgregaElementoTexto(d, "PlantasSobreRasante", LeeValorCampo(v_.globales, "NPlantasSobreRasante"));
   AgregaElementoTexto(d, "PlantasBajoRasante", LeeValorCampo(v_.globales, "NPlantasBajoRasante"));
-  AgregaElementoTexto(d, "SuperficieUtil", ComasAPuntos(LeeValorCampo(v_.globales, "Suelo_habitable_m2")));
+  AgregaElementoTexto(d, "SuperficieUtil",
+                      NumeroCopiado(LeeValorCampo(v_.globales, "Suelo_habitable_m2"), "Suelo_habitable_m2"));
 
   for (const char* nombre : {"Imagen", "Plano"}) {
     XMLNode destino = d.addChild(nombre);
@@ -123,16 +124,17 @@ void Conversor::RellenaDatosCertificador() {
 void Conversor::RellenaGlobal() {
   XMLNode d = p_.global;
   const XMLNode& g = v_.global;
+  auto numero = [&](const char* nombre) { AgregaElementoTexto(d, nombre, NumeroCopiado(LeeTexto(g, nombre), nombre)); };
   auto opcional = [&](const char* nombre) {
     const char* t = g.getChildNode(nombre).getText(0);
-    AgregaElementoTexto(d, nombre, t != nullptr ? t : "");
+    AgregaElementoTexto(d, nombre, t != nullptr && t[0] != '\0' ? NumeroCopiado(t, nombre) : "");
   };
-  AgregaElementoTexto(d, "DemandaDiariaAcs", LeeTexto(g, "DemandaDiariaAcs"));
-  AgregaElementoTexto(d, "VentilacionDiseno", LeeTexto(g, "VentilacionDiseno"));
+  numero("DemandaDiariaAcs");
+  numero("VentilacionDiseno");
   opcional("N50Ensayo");
   opcional("IntercambioAire");
-  AgregaElementoTexto(d, "PermeabilidadOpacos", LeeTexto(g, "PermeabilidadOpacos"));
-  AgregaElementoTexto(d, "CargaInternaMedia", LeeTexto(g, "CargaInternaMedia"));
+  numero("PermeabilidadOpacos");
+  numero("CargaInternaMedia");
 }
 
 void Conversor::RellenaEspacio() {
@@ -153,17 +155,19 @@ void Conversor::RellenaEspacio() {
   AgregaElementoTexto(espacio, "Nombre", nombre);
   AgregaElementoTexto(espacio, "Multiplicador", "1");
   AgregaElementoTexto(espacio, "Altura", altura);
-  AgregaElementoTexto(espacio, "Cota", ComasAPuntos(LeeAtributo(v_.generales, "asnm")));
+  AgregaElementoTexto(espacio, "Cota", NumeroCopiado(LeeAtributo(v_.generales, "asnm"), "asnm"));
   AgregaElementoTexto(espacio, "EsInteriorEnvolvente", "Si");
   AgregaElementoTexto(espacio, "NivelAcondicionamiento", "Acondicionado");
   AgregaElementoTexto(espacio, "PerfilUso", LeeTexto(e, "PerfilUso"));
   for (const char* iluminacion : {"IluminacionPotenciaInstalada", "IluminanciaMedia"})
-    if (!e.getChildNode(iluminacion).isEmpty()) AgregaElementoTexto(espacio, iluminacion, LeeTexto(e, iluminacion));
+    if (!e.getChildNode(iluminacion).isEmpty())
+      AgregaElementoTexto(espacio, iluminacion, NumeroCopiado(LeeTexto(e, iluminacion), iluminacion));
   AgregaElementoTexto(espacio, "TieneCal", LeeTexto(e, "TieneCal"));
   AgregaElementoTexto(espacio, "TieneRef", LeeTexto(e, "TieneRef"));
-  AgregaElementoTexto(espacio, "Superficie", ComasAPuntos(LeeAtributo(v_.globales, "Suelo_habitable_m2")));
-  AgregaElementoTexto(espacio, "Volumen", ComasAPuntos(LeeAtributo(v_.globales, "Volumen_total_m3")));
-  AgregaElementoTexto(espacio, "Veei", LeeTexto(e, "Veei"));
+  AgregaElementoTexto(espacio, "Superficie",
+                      NumeroCopiado(LeeAtributo(v_.globales, "Suelo_habitable_m2"), "Suelo_habitable_m2"));
+  AgregaElementoTexto(espacio, "Volumen", NumeroCopiado(LeeAtributo(v_.globales, "Volumen_total_m3"), "Volumen_total_m3"));
+  AgregaElementoTexto(espacio, "Veei", NumeroCopiado(LeeTexto(e, "Veei"), "Veei"));
 }
 
 // ---------------------------------------------------------------------------

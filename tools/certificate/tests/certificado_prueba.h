@@ -96,6 +96,80 @@ inline std::vector<std::string> Comentarios(const XMLNode& n) {
   return r;
 }
 
+// The team's schema of the exchange document.
+inline fs::path Esquema() { return Fixture("EPCv3.xsd"); }
+
+inline os::Resultado Ejecutar(const std::string& programa, const std::vector<std::string>& argumentos,
+                              const fs::path& carpeta = {}) {
+  os::Opciones o;
+  o.carpeta = carpeta;
+  o.capturarSalida = o.capturarErrores = true;
+  o.limite = std::chrono::seconds(120);
+  return os::Ejecutar(programa, argumentos, o);
+}
+
+// Empty when the file validates against the schema (xmllint), else why not.
+inline std::string ErroresEsquema(const fs::path& fichero) {
+  const os::Resultado r = Ejecutar("xmllint", {"--noout", "--schema", Esquema().string(), fichero.string()});
+  return r.Correcto() ? std::string() : r.error + "\n" + r.errores;
+}
+
+// The gbXML converter of the build; empty while the tree does not build it.
+inline fs::path TooZUKs() {
+  const fs::path p = fs::path(PV_BIN_DIR) / "tooZUKs";
+  return fs::exists(p) ? p : fs::path();
+}
+
+// The texts of the exchange reader's errors.
+inline bool ErrorDeLector(const std::string& errores) {
+  for (const char* t : {":error:required", "element not found", " not found", "already exists", "not valid id",
+                        "Capas in ConsOpaco"})
+    if (errores.find(t) != std::string::npos) return true;
+  return false;
+}
+
+// `tooZUKs c` on an exchange file in a fresh folder: empty when it converts,
+// or fails only with the gbXML writer's message (a campus of fewer than four
+// surfaces); otherwise why not. Empty too while tooZUKs is not built.
+inline std::string ErroresTooZUKs(const fs::path& fichero) {
+  if (TooZUKs().empty()) return {};
+  rtl::prueba::CarpetaTemporal carpeta;
+  const os::Resultado r =
+      Ejecutar(TooZUKs().string(), {"c", (carpeta / "paquete.oZUK").string(), fs::absolute(fichero).string()},
+               carpeta.ruta());
+  if (r.Correcto()) return {};
+  if (r.fin == os::Fin::Terminado && r.errores.find("gbXML_:error:") != std::string::npos && !ErrorDeLector(r.errores))
+    return {};
+  return r.error + "\n" + r.errores;
+}
+
+// Every exchange file the tests make: valid against the schema and read by tooZUKs.
+inline void CompruebaSalida(const fs::path& fichero) {
+  EXPECT_EQ(ErroresEsquema(fichero), "") << fichero;
+  EXPECT_EQ(ErroresTooZUKs(fichero), "") << fichero;
+}
+
+// The element of that kind whose child `campo` has the text `valor` (empty when none).
+inline XMLNode Con(const XMLNode& seccion, const char* tipo, const char* campo, const std::string& valor) {
+  for (int i = 0; i < seccion.nChildNode(tipo); ++i) {
+    const XMLNode e = seccion.getChildNode(tipo, i);
+    const char* t = e.getChildNode(campo).getText(0);
+    if (t != nullptr && valor == t) return e;
+  }
+  return {};
+}
+inline XMLNode PorNombre(const XMLNode& seccion, const char* tipo, const std::string& nombre) {
+  return Con(seccion, tipo, "Nombre", nombre);
+}
+inline std::vector<std::string> Nombres(const XMLNode& seccion, const char* tipo) {
+  std::vector<std::string> r;
+  for (int i = 0; i < seccion.nChildNode(tipo); ++i) {
+    const char* t = seccion.getChildNode(tipo, i).getChildNode("Nombre").getText(0);
+    r.push_back(t != nullptr ? t : "");
+  }
+  return r;
+}
+
 // One conversion in this process.
 struct Resultado {
   bool escrito = false;
@@ -113,6 +187,7 @@ class Conversion : public ::testing::Test {
     std::ostringstream log, out, err;
     Log l(&log);
     Conversor c(l, out, err, Plantilla());
+    if (limiteVentanas_ > 0) c.LimitaVentanas(limiteVentanas_);
     Resultado r;
     try {
       r.escrito = c.GenerarEPCv3(entrada.string(), salida.string());
@@ -124,6 +199,7 @@ class Conversion : public ::testing::Test {
       r.salida = XMLNode::openFileHelper(salida, "DatosEnergeticosDelEdificio", &x);
       EXPECT_FALSE(r.salida.isEmpty()) << XMLNode::openFileErrorText(salida.string(), "DatosEnergeticosDelEdificio", x);
       ultimaSalida_ = salida;
+      CompruebaSalida(salida);
     }
     EXPECT_EQ(r.escrito, fs::exists(salida));
     r.log = log.str();
@@ -134,11 +210,13 @@ class Conversion : public ::testing::Test {
   // The fixture converted as it is.
   Resultado ConvertirFixture(const std::string& fichero = "proyecto_vivienda.xml") { return Convertir(Proyecto(fichero)); }
   const fs::path& UltimaSalida() const { return ultimaSalida_; }
+  void LimitaVentanas(long long n) { limiteVentanas_ = n; }
   const rtl::prueba::CarpetaTemporal& Carpeta() const { return carpeta_; }
 
  private:
   rtl::prueba::CarpetaTemporal carpeta_;
   fs::path ultimaSalida_;
+  long long limiteVentanas_ = 0;
 };
 
 // A program folder with vorda2EPCv3, its template and a decoder (the real

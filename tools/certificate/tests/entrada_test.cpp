@@ -24,6 +24,7 @@ TEST_F(Vorda2EPCv3Entrada, UnArgumento) {
   const os::Resultado r = programa.Ejecutar({"a.xml"});
   ASSERT_TRUE(r.Correcto()) << r.error << r.errores;
   ASSERT_TRUE(fs::exists(programa / "a.xmlcerti.xml"));
+  CompruebaSalida(programa / "a.xmlcerti.xml");
   const std::vector<std::string> log = programa.Log();
   ASSERT_GE(log.size(), 5u);
   EXPECT_EQ(log[0], "Inicio del programa para generar el EPC.");
@@ -131,6 +132,7 @@ TEST_F(Vorda2EPCv3Entrada, SalidaQueNoSePuedeEscribir) {
 TEST_F(Vorda2EPCv3Entrada, LetrasTrasElDecodificador) {
   const os::Resultado r = programa.Ejecutar({"a.xml", "a_certi.xml"});
   ASSERT_TRUE(r.Correcto()) << r.error << r.errores;
+  CompruebaSalida(programa / "a_certi.xml");
   const std::string t = Leer(programa / "a_certi.xml");
   const std::size_t personalizados = t.find("<DatosPersonalizados");
   ASSERT_NE(personalizados, std::string::npos);

@@ -92,8 +92,6 @@ TEST_F(Vorda2EPCv3Secciones, ValoresDelEdificio) {
        "NumUnidadesUso", "1", "NOTA: NumUnidadesUso no leido de Vorda"},
       {"superficie con coma", [](XMLNode v) { Valor(v, "Datos_Globales/Suelo_habitable_m2", "123,4"); },
        "SuperficieUtil", "123.4", nullptr},
-      {"superficie con miles", [](XMLNode v) { Valor(v, "Datos_Globales/Suelo_habitable_m2", "1.234,5"); },
-       "SuperficieUtil", "1.234.5", nullptr},
       {"año", [](XMLNode v) { Valor(v, "Datos_Generales/AnoConstruccion", "1975"); }, "FechaConstruccion", "1975",
        nullptr},
   };
@@ -171,6 +169,11 @@ TEST_F(Vorda2EPCv3Secciones, ValoresQueFaltan) {
       {"sin Veei", [](XMLNode v) { Quitar(v, "Datos_Globales/Modelo/Espacios/Espacio/Veei"); }, "Veei"},
       {"sin volumen", [](XMLNode v) { Quitar(v, "Datos_Globales/Volumen_total_m3"); }, "Volumen_total_m3"},
       {"sin color de muros", [](XMLNode v) { Quitar(v, "Muros/NColorMurosExt"); }, "NColorMurosExt"},
+      // A number copied with the project's digits must be one.
+      {"superficie con miles", [](XMLNode v) { Valor(v, "Datos_Globales/Suelo_habitable_m2", "1.234,5"); },
+       "Suelo_habitable_m2 del proyecto no es un número: '1.234,5'"},
+      {"superficie vacía", [](XMLNode v) { Valor(v, "Datos_Globales/Suelo_habitable_m2", ""); }, "Suelo_habitable_m2"},
+      {"veei", [](XMLNode v) { Texto(v, "Datos_Globales/Modelo/Espacios/Espacio/Veei", "n/d"); }, "Veei"},
       {"sin absortividad de cubiertas",
        [](XMLNode v) { Quitar(v, "Cubiertas/NColorCubiertasExt/AbsortividadCubiertasExt"); },
        "AbsortividadCubiertasExt"},
@@ -229,7 +232,7 @@ TEST_F(Vorda2EPCv3Secciones, EspacioUnico) {
       {"80,0", "220,0", false, "2.75"},
       {"95,5", "257,9", true, "2.70"},
       {"0", "220,0", false, "0.00"},
-      {"", "220,0", false, "0.00"},
+      {"0,0", "0", false, "0.00"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.area) + " " + c.volumen);
@@ -257,7 +260,7 @@ TEST_F(Vorda2EPCv3Secciones, EspacioUnico) {
     EXPECT_EQ(TextoDe(e, "Nombre"), "Unico");
     EXPECT_EQ(TextoDe(e, "Multiplicador"), "1");
     EXPECT_EQ(TextoDe(e, "Cota"), "123");
-    EXPECT_EQ(TextoDe(e, "Superficie"), std::string(c.area).empty() ? "" : epc::ComasAPuntos(c.area));
+    EXPECT_EQ(TextoDe(e, "Superficie"), epc::ComasAPuntos(c.area));
     EXPECT_EQ(TextoDe(e, "Volumen"), epc::ComasAPuntos(c.volumen));
     EXPECT_EQ(TextoDe(e, "PerfilUso"), "residencial-24h-baja");
     if (c.iluminacion) EXPECT_EQ(TextoDe(e, "IluminacionPotenciaInstalada"), "8.50");
