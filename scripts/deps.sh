@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev qt6-datavisualization-dev libgl-dev
   libpugixml-dev uuid-dev libpng-dev libjpeg-dev
-  xvfb xauth p7zip-full wkhtmltopdf
+  xvfb xauth p7zip-full wkhtmltopdf libxml2-utils
 )
 
 missing=()

@@ -1,0 +1,127 @@
+#include "tools/gbxml/tests/ayudas.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "platform/rtl/ficheros.h"
+#include "tools/gbxml/modelo_gbxml.h"
+
+namespace prueba {
+
+CarpetaTemporal::CarpetaTemporal() {
+  std::string plantilla = (fs::temp_directory_path() / "tooZUKs-XXXXXX").string();
+  if (!::mkdtemp(plantilla.data())) throw std::runtime_error("mkdtemp");
+  ruta_ = plantilla;
+}
+
+CarpetaTemporal::~CarpetaTemporal() {
+  std::error_code ec;
+  fs::permissions(ruta_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(ruta_, ec);
+}
+
+std::vector<std::string> CarpetaTemporal::Nombres() const {
+  std::vector<std::string> n;
+  for (const auto& e : fs::directory_iterator(ruta_)) n.push_back(e.path().filename().string());
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+CarpetaActual::CarpetaActual(const fs::path& carpeta) : anterior_(fs::current_path()) { fs::current_path(carpeta); }
+CarpetaActual::~CarpetaActual() { fs::current_path(anterior_); }
+
+IdsFijos::IdsFijos() {
+  gbXML::FijarFuenteIds([n = 0]() mutable {
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "_00000000-0000-4000-8000-%012d", ++n);
+    return std::string(texto);
+  });
+}
+IdsFijos::~IdsFijos() { gbXML::FijarFuenteIds({}); }
+
+SalidaCapturada::SalidaCapturada() : anterior_(std::cout.rdbuf(s_.rdbuf())) {}
+SalidaCapturada::~SalidaCapturada() { std::cout.rdbuf(anterior_); }
+
+fs::path Fixtures() { return fs::path(PV_SOURCE_DIR) / "tools/gbxml/tests/fixtures"; }
+fs::path Fixture(const std::string& nombre) { return Fixtures() / nombre; }
+
+std::string Leer(const fs::path& ruta) { return rtl::LeerFichero(ruta).value_or(""); }
+
+void Escribir(const fs::path& ruta, const std::string& texto) {
+  std::ofstream f(ruta, std::ios::binary);
+  f << texto;
+}
+
+os::Resultado TooZUKs(const fs::path& carpeta, const std::vector<std::string>& argumentos) {
+  os::Opciones o;
+  o.carpeta = carpeta;
+  o.capturarSalida = o.capturarErrores = true;
+  o.limite = std::chrono::seconds(120);
+  return os::Ejecutar(PV_TOOZUKS, argumentos, o);
+}
+
+os::Resultado SieteZip(const std::vector<std::string>& argumentos) {
+  os::Opciones o;
+  o.capturarSalida = o.capturarErrores = true;
+  o.limite = std::chrono::seconds(120);
+  return os::Ejecutar("7za", argumentos, o);
+}
+
+std::vector<std::string> ContenidoPaquete(const fs::path& paquete) {
+  std::vector<std::string> nombres;
+  os::Resultado r = SieteZip({"l", "-slt", paquete.string()});
+  std::istringstream s(r.salida);
+  bool enLista = false;
+  for (std::string linea; std::getline(s, linea);) {
+    if (linea.rfind("----------", 0) == 0) enLista = true;
+    if (enLista && linea.rfind("Path = ", 0) == 0) nombres.push_back(linea.substr(7));
+  }
+  std::sort(nombres.begin(), nombres.end());
+  return nombres;
+}
+
+fs::path Esquema() {
+  fs::path x = fs::path(PV_SOURCE_DIR) / "../shared/ref/gbxml/GreenBuildingXML_Ver6.01.xsd";
+  std::error_code ec;
+  return fs::exists(x, ec) ? x : fs::path();
+}
+
+::testing::AssertionResult ValidaContraEsquema(const fs::path& gbxml) {
+  fs::path xsd = Esquema();
+  if (xsd.empty()) return ::testing::AssertionFailure() << "no está el esquema";
+  os::Opciones o;
+  o.capturarSalida = o.capturarErrores = true;
+  o.limite = std::chrono::seconds(120);
+  os::Resultado r = os::Ejecutar("xmllint", {"--noout", "--schema", xsd.string(), gbxml.string()}, o);
+  if (r.Correcto()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << gbxml << " no cumple el esquema:\n" << r.error << "\n" << r.errores;
+}
+
+Intercambio::Intercambio(const std::string& fixture) {
+  pugi::xml_parse_result r = doc.load_file(Fixture(fixture).c_str());
+  if (!r) throw std::runtime_error("fixture " + fixture + ": " + r.description());
+}
+
+pugi::xml_node Intercambio::En(const std::string& ruta) {
+  pugi::xml_node n = Raiz();
+  std::istringstream s(ruta);
+  for (std::string parte; n && std::getline(s, parte, '/');) n = n.child(parte.c_str());
+  return n;
+}
+
+fs::path Intercambio::Guardar(const fs::path& ruta) const {
+  doc.save_file(ruta.c_str(), "\t");
+  return ruta;
+}
+
+pugi::xml_node Hoja(pugi::xml_node padre, const char* nombre, const std::string& texto) {
+  pugi::xml_node n = padre.append_child(nombre);
+  n.text().set(texto.c_str());
+  return n;
+}
+
+}  // namespace prueba
