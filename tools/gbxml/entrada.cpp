@@ -83,7 +83,8 @@ void Anadir(const std::string& paquete, std::string& message) {
 int Principal(int argc, const char* const* argv) {
   std::cout << "Start ..." << std::endl;
   if (argc != 4) {
-    std::cout << "USAGE: oZUKs.exe <command> <output file.oZUK> <file_EPC-v3>.xml" << "\n"
+    std::cout << "USAGE: oZUKs.exe <command> <output file.oZUK> <file_EPC-v3>.xml"
+              << "\n"
               << "<command>:\n"
               << "a\t append to .oZUK file:'a <filename>.oZUK'\n"
               << "c\t create:'c <filename>.oZUK'\n"

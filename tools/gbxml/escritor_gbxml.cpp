@@ -13,10 +13,10 @@ using namespace gbXML;
 namespace {
 
 const char* NombreTipo(gbBase::Typed t) {
-  static const char* const nombres[] = {"Campus", "Location", "Building", "Space", "Surface",
-                                        "Construction", "Layer", "Material", "Opening", "WindowType",
-                                        "Zone", "AirLoop", "AirLoopEquipment", "HydronicLoop",
-                                        "HydronicLoopEquipment"};
+  static const char* const nombres[] = {
+      "Campus",       "Location", "Building",         "Space",        "Surface",
+      "Construction", "Layer",    "Material",         "Opening",      "WindowType",
+      "Zone",         "AirLoop",  "AirLoopEquipment", "HydronicLoop", "HydronicLoopEquipment"};
   return t >= 0 && t < gbBase::ENDTYPED ? nombres[t] : "?";
 }
 
@@ -28,6 +28,62 @@ struct Atributo {
 };
 
 constexpr bool kOpcional = false;
+
+// Entry j of a list property; empty past its end.
+std::string Entrada(const std::vector<std::string>& lista, size_t j) { return j < lista.size() ? lista[j] : ""; }
+
+std::vector<std::string> Partir(const gbBase& o, int propiedad) {
+  return gbBase::splitProperty(o.getProperty(propiedad), ',');
+}
+
+// Where the parallel lists of an equipment lie in each equipment class.
+struct IndicesListas {
+  int potencia, unidad, clase, uso, capacidad, tipoCapacidad, unidadCapacidad, eficiencia, tipoEficiencia, operacion,
+      caudal, unidadCaudal;
+};
+constexpr IndicesListas kListasAire = {CAirLoopEquipment::Power_s,
+                                       CAirLoopEquipment::Power_unit_Attr,
+                                       CAirLoopEquipment::Power_powerType_Attr,
+                                       CAirLoopEquipment::Power_useType_Attr,
+                                       CAirLoopEquipment::Capacity_s,
+                                       CAirLoopEquipment::Capacity_capacityType_Attr,
+                                       CAirLoopEquipment::Capacity_unit_Attr,
+                                       CAirLoopEquipment::Efficiency_s,
+                                       CAirLoopEquipment::Efficiency_efficiencyType_Attr,
+                                       CAirLoopEquipment::Efficiency_operationType_Attr,
+                                       CAirLoopEquipment::RatedFlow,
+                                       CAirLoopEquipment::RatedFlow_unit_Attr};
+constexpr IndicesListas kListasAgua = {CHydronicLoopEquipment::Power_s,
+                                       CHydronicLoopEquipment::Power_unit_Attr,
+                                       CHydronicLoopEquipment::Power_powerType_Attr,
+                                       CHydronicLoopEquipment::Power_useType_Attr,
+                                       CHydronicLoopEquipment::Capacity_s,
+                                       CHydronicLoopEquipment::Capacity_capacityType_Attr,
+                                       CHydronicLoopEquipment::Capacity_unit_Attr,
+                                       CHydronicLoopEquipment::Efficiency_s,
+                                       CHydronicLoopEquipment::Efficiency_efficiencyType_Attr,
+                                       CHydronicLoopEquipment::Efficiency_operationType_Attr,
+                                       CHydronicLoopEquipment::RatedFlow,
+                                       CHydronicLoopEquipment::RatedFlow_unit_Attr};
+
+// The parallel lists of one equipment, cut into entries.
+struct Listas {
+  std::vector<std::string> potencia, unidad, clase, uso, capacidad, tipoCapacidad, unidadCapacidad, eficiencia,
+      tipoEficiencia, operacion, caudal, unidadCaudal;
+  Listas(const gbBase& q, const IndicesListas& i)
+      : potencia(Partir(q, i.potencia)),
+        unidad(Partir(q, i.unidad)),
+        clase(Partir(q, i.clase)),
+        uso(Partir(q, i.uso)),
+        capacidad(Partir(q, i.capacidad)),
+        tipoCapacidad(Partir(q, i.tipoCapacidad)),
+        unidadCapacidad(Partir(q, i.unidadCapacidad)),
+        eficiencia(Partir(q, i.eficiencia)),
+        tipoEficiencia(Partir(q, i.tipoEficiencia)),
+        operacion(Partir(q, i.operacion)),
+        caudal(Partir(q, i.caudal)),
+        unidadCaudal(Partir(q, i.unidadCaudal)) {}
+};
 
 // Writes the document; `error` starts as "gbXML_:" and gets the error's words.
 class Escritor {
@@ -61,6 +117,11 @@ class Escritor {
   void AirLoopEquipment(pugi::xml_node bucle, const gbBase& e);
   void HydronicLoop(pugi::xml_node raiz, const gbBase& h);
   void HydronicLoopEquipment(pugi::xml_node bucle, const gbBase& e);
+  // Entry j of the groups of an equipment.
+  void Potencia(pugi::xml_node e, const Listas& l, size_t j, const gbBase& q);
+  void Capacidad(pugi::xml_node e, const Listas& l, size_t j, const gbBase& q);
+  void Eficiencia(pugi::xml_node e, const Listas& l, size_t j, const gbBase& q);
+  void Caudal(pugi::xml_node e, const Listas& l, size_t j, const gbBase& q);
 
   // The objects of kind `t` named by the entries of a list property.
   std::vector<const gbBase*> Lista(const std::string& ids, gbBase::Typed t) const;
@@ -69,31 +130,11 @@ class Escritor {
   std::string error_ = "gbXML_:";
 };
 
-// Entry j of a list property; empty past its end.
-std::string Entrada(const std::vector<std::string>& lista, size_t j) { return j < lista.size() ? lista[j] : ""; }
-
-std::vector<std::string> Partir(const gbBase& o, int propiedad) {
-  return gbBase::splitProperty(o.getProperty(propiedad), ',');
-}
-
 std::unique_ptr<pugi::xml_document> Escritor::Documento() {
   auto doc = DocumentoNuevo();
   pugi::xml_node raiz = doc->append_child("gbXML");
-  const std::pair<const char*, const char*> atributos[] = {
-      {"SurfaceReferenceLocation", "Centerline"},
-      {"areaUnit", "SquareMeters"},
-      {"lengthUnit", "Meters"},
-      {"temperatureUnit", "C"},
-      {"useSIUnitsForResults", "true"},
-      {"version", "6.01"},
-      {"volumeUnit", "CubicMeters"},
-      {"xmlns", kNamespaceGbXML},
-      {"xmlns:xhtml", "http://www.w3.org/1999/xhtml"},
-      {"xmlns:xsd", "http://www.w3.org/2001/XMLSchema"},
-      {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"},
-  };
-  for (const auto& [n, v] : atributos) raiz.append_attribute(n) = v;
-  raiz.append_attribute("xsi:schemaLocation") = (std::string(kNamespaceGbXML) + " " + kEsquemaGbXML).c_str();
+  raiz.append_attribute("SurfaceReferenceLocation") = "Centerline";
+  AtributosDeRaiz(raiz, kNamespaceGbXML);
 
   Campus(raiz);
   for (const gbBase* o : m_.get_All(gbBase::WindowType)) WindowType(raiz, *o);
@@ -112,8 +153,7 @@ pugi::xml_node Escritor::Elemento(pugi::xml_node padre, const char* nombre, cons
   e.append_attribute("id") = o.getId().c_str();
   for (const Atributo& a : atributos) {
     if (a.valor.empty()) {
-      if (a.requerido)
-        Error(std::string("error:") + NombreTipo(o.getType()) + " " + o.getId() + " has no " + a.nombre);
+      if (a.requerido) Error(std::string("error:") + NombreTipo(o.getType()) + " " + o.getId() + " has no " + a.nombre);
       continue;
     }
     e.append_attribute(a.nombre) = a.valor.c_str();
@@ -243,7 +283,8 @@ void Escritor::Zone(pugi::xml_node raiz, const gbBase& z) {
 }
 
 void Escritor::AirLoop(pugi::xml_node raiz, const gbBase& a) {
-  pugi::xml_node e = Elemento(raiz, "AirLoop", a, {{"systemType", a.getProperty(CAirLoop::systemType_Attr), kOpcional}});
+  pugi::xml_node e =
+      Elemento(raiz, "AirLoop", a, {{"systemType", a.getProperty(CAirLoop::systemType_Attr), kOpcional}});
   Nombre(e, a);
   for (const gbBase* q : Lista(a.getProperty(CAirLoop::AirLoopEquipment_Ids), gbBase::AirLoopEquipment))
     AirLoopEquipment(e, *q);
@@ -254,23 +295,14 @@ void Escritor::AirLoopEquipment(pugi::xml_node bucle, const gbBase& q) {
   const std::string tipo = q.getProperty(A::equipmentType_Attr);
   pugi::xml_node e = Elemento(bucle, "AirLoopEquipment", q, {{"equipmentType", tipo}});
   e.append_child("Description").text().set(q.getDescription().c_str());
-  const auto potencia = Partir(q, A::Power_s), unidad = Partir(q, A::Power_unit_Attr),
-             clase = Partir(q, A::Power_powerType_Attr), uso = Partir(q, A::Power_useType_Attr),
-             capacidad = Partir(q, A::Capacity_s), tipoCapacidad = Partir(q, A::Capacity_capacityType_Attr),
-             unidadCapacidad = Partir(q, A::Capacity_unit_Attr), eficiencia = Partir(q, A::Efficiency_s),
-             tipoEficiencia = Partir(q, A::Efficiency_efficiencyType_Attr),
-             operacion = Partir(q, A::Efficiency_operationType_Attr), caudal = Partir(q, A::RatedFlow),
-             unidadCaudal = Partir(q, A::RatedFlow_unit_Attr);
-  for (size_t j = 0; j < potencia.size(); ++j) {
-    Valor(e, "Power", potencia[j],
-          {{"powerType", Entrada(clase, j)}, {"unit", Entrada(unidad, j)}, {"useType", Entrada(uso, j)}}, q);
+  const Listas l(q, kListasAire);
+  for (size_t j = 0; j < l.potencia.size(); ++j) {
+    Potencia(e, l, j, q);
     if (tipo == "Fan")
-      Valor(e, "RatedFlow", Entrada(caudal, j), {{"unit", Entrada(unidadCaudal, j)}}, q);
+      Caudal(e, l, j, q);
     else
-      Valor(e, "Capacity", Entrada(capacidad, j),
-            {{"unit", Entrada(unidadCapacidad, j)}, {"capacityType", Entrada(tipoCapacidad, j)}}, q);
-    Valor(e, "Efficiency", Entrada(eficiencia, j),
-          {{"efficiencyType", Entrada(tipoEficiencia, j)}, {"operationType", Entrada(operacion, j), kOpcional}}, q);
+      Capacidad(e, l, j, q);
+    Eficiencia(e, l, j, q);
   }
   const auto bucles = Partir(q, A::HydronicLoopId_hydronicLoopIdRef_Attr),
              tiposBucle = Partir(q, A::HydronicLoopId_hydronicLoopType_Attr);
@@ -292,36 +324,64 @@ void Escritor::HydronicLoop(pugi::xml_node raiz, const gbBase& h) {
 }
 
 void Escritor::HydronicLoopEquipment(pugi::xml_node bucle, const gbBase& q) {
-  using H = CHydronicLoopEquipment;
-  const std::string tipo = q.getProperty(H::equipmentType_Attr);
+  const std::string tipo = q.getProperty(CHydronicLoopEquipment::equipmentType_Attr);
   pugi::xml_node e = Elemento(bucle, "HydronicLoopEquipment", q, {{"equipmentType", tipo}});
   e.append_child("Description").text().set(q.getDescription().c_str());
-  const auto potencia = Partir(q, H::Power_s), unidad = Partir(q, H::Power_unit_Attr),
-             clase = Partir(q, H::Power_powerType_Attr), uso = Partir(q, H::Power_useType_Attr),
-             capacidad = Partir(q, H::Capacity_s), tipoCapacidad = Partir(q, H::Capacity_capacityType_Attr),
-             unidadCapacidad = Partir(q, H::Capacity_unit_Attr), eficiencia = Partir(q, H::Efficiency_s),
-             tipoEficiencia = Partir(q, H::Efficiency_efficiencyType_Attr),
-             operacion = Partir(q, H::Efficiency_operationType_Attr), caudal = Partir(q, H::RatedFlow),
-             unidadCaudal = Partir(q, H::RatedFlow_unit_Attr);
-  auto capacidadYEficiencia = [&](size_t j) {
-    Valor(e, "Capacity", Entrada(capacidad, j),
-          {{"unit", Entrada(unidadCapacidad, j)}, {"capacityType", Entrada(tipoCapacidad, j)}}, q);
-    Valor(e, "Efficiency", Entrada(eficiencia, j),
-          {{"efficiencyType", Entrada(tipoEficiencia, j)}, {"operationType", Entrada(operacion, j), kOpcional}}, q);
-  };
-  for (size_t j = 0; j < potencia.size(); ++j) {
-    Valor(e, "Power", potencia[j],
-          {{"powerType", Entrada(clase, j)}, {"unit", Entrada(unidad, j)}, {"useType", Entrada(uso, j)}}, q);
-    if (tipo == "Pump")
-      Valor(e, "RatedFlow", Entrada(caudal, j), {{"unit", Entrada(unidadCaudal, j)}}, q);
-    else
-      capacidadYEficiencia(j);
+  const Listas l(q, kListasAgua);
+  for (size_t j = 0; j < l.potencia.size(); ++j) {
+    Potencia(e, l, j, q);
+    if (tipo == "Pump") {
+      Caudal(e, l, j, q);
+    } else {
+      Capacidad(e, l, j, q);
+      Eficiencia(e, l, j, q);
+    }
   }
-  if (tipo == "Storage")
-    for (size_t k = 0; k < capacidad.size(); ++k) capacidadYEficiencia(k);
+  if (tipo == "Storage") {
+    for (size_t k = 0; k < l.capacidad.size(); ++k) {
+      Capacidad(e, l, k, q);
+      Eficiencia(e, l, k, q);
+    }
+  }
+}
+
+void Escritor::Potencia(pugi::xml_node e, const Listas& l, size_t j, const gbBase& q) {
+  Valor(e, "Power", Entrada(l.potencia, j),
+        {{"powerType", Entrada(l.clase, j)}, {"unit", Entrada(l.unidad, j)}, {"useType", Entrada(l.uso, j)}}, q);
+}
+
+void Escritor::Capacidad(pugi::xml_node e, const Listas& l, size_t j, const gbBase& q) {
+  Valor(e, "Capacity", Entrada(l.capacidad, j),
+        {{"unit", Entrada(l.unidadCapacidad, j)}, {"capacityType", Entrada(l.tipoCapacidad, j)}}, q);
+}
+
+void Escritor::Eficiencia(pugi::xml_node e, const Listas& l, size_t j, const gbBase& q) {
+  Valor(e, "Efficiency", Entrada(l.eficiencia, j),
+        {{"efficiencyType", Entrada(l.tipoEficiencia, j)}, {"operationType", Entrada(l.operacion, j), kOpcional}}, q);
+}
+
+void Escritor::Caudal(pugi::xml_node e, const Listas& l, size_t j, const gbBase& q) {
+  Valor(e, "RatedFlow", Entrada(l.caudal, j), {{"unit", Entrada(l.unidadCaudal, j)}}, q);
 }
 
 }  // namespace
+
+void AtributosDeRaiz(pugi::xml_node raiz, const char* xmlns) {
+  const std::pair<const char*, const char*> atributos[] = {
+      {"areaUnit", "SquareMeters"},
+      {"lengthUnit", "Meters"},
+      {"temperatureUnit", "C"},
+      {"useSIUnitsForResults", "true"},
+      {"version", "6.01"},
+      {"volumeUnit", "CubicMeters"},
+      {"xmlns", xmlns},
+      {"xmlns:xhtml", "http://www.w3.org/1999/xhtml"},
+      {"xmlns:xsd", "http://www.w3.org/2001/XMLSchema"},
+      {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"},
+  };
+  for (const auto& [n, v] : atributos) raiz.append_attribute(n) = v;
+  raiz.append_attribute("xsi:schemaLocation") = (std::string(kNamespaceGbXML) + " " + kEsquemaGbXML).c_str();
+}
 
 bool EsDecimal(const std::string& texto) {
   size_t i = texto.find_first_not_of(" \t\r\n");

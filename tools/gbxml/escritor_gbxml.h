@@ -6,9 +6,8 @@
 // decimal number, an empty required attribute of an object, or a campus of
 // one to three surfaces fails with a text that begins "gbXML_:".
 
-#include <pugixml.hpp>
-
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 
 #include "tools/gbxml/modelo_gbxml.h"
@@ -22,6 +21,10 @@ inline constexpr const char* kEsquemaGbXML = "http://www.gbxml.org/schema/6-01/G
 // The document of the model. Throws TextoError ("gbXML_:error:...") when the
 // model has no Campus, Location or Building, or holds a value the schema refuses.
 std::unique_ptr<pugi::xml_document> gbXML_(const gbXML::CgbXML& modelo);
+
+// The units, version, namespaces and schema location that the gbXML root and
+// the package interface root share, in their order; `xmlns` is the document's namespace.
+void AtributosDeRaiz(pugi::xml_node raiz, const char* xmlns);
 
 // Whether a text is an xs:decimal: optional sign, digits with at most one
 // point, at least one digit; blanks around it allowed.

@@ -2,10 +2,9 @@
 // The package interface XML: a fixed wrapper oZUKxml > Spain > EPC > VORDA
 // around a complete copy of the exchange file's root element.
 
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 
 namespace tooZUKs {
 

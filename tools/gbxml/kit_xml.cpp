@@ -15,8 +15,8 @@ char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - '
 
 std::string ErrorApertura(const fs::path& ruta, std::string_view descripcion, long long linea, int columna,
                           std::string_view raiz = {}) {
-  std::string t = "XML Parsing error inside file '" + ruta.string() + "'.\n" + std::string(descripcion) +
-                  "\nAt line " + std::to_string(linea) + ", column " + std::to_string(columna) + ".\n";
+  std::string t = "XML Parsing error inside file '" + ruta.string() + "'.\n" + std::string(descripcion) + "\nAt line " +
+                  std::to_string(linea) + ", column " + std::to_string(columna) + ".\n";
   if (!raiz.empty()) t += "First Tag should be '" + std::string(raiz) + "'.\n";
   return t;
 }

@@ -3,10 +3,9 @@
 // to ASCII letter case, texts trimmed when a file is read, and files written
 // as UTF-8 with a byte-order mark, one element per line, indented by tabs.
 
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 

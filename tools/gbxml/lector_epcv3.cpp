@@ -63,7 +63,7 @@ std::unique_ptr<EPCv3> EPCv3_(const std::filesystem::path& fichero, std::string&
 void DatosEdificio_(pugi::xml_node elemento, EPCv3* modelo, std::string& msg) {
   std::cout << "DatosEdificio_:\t" << NumeroHijos(elemento) << " ... only parsed \t" << 12 << "\n";
   std::array<std::string, CDatosEdificio::PROP_SIZE> p;
-  const Campo campos[] = {{"Descripcion", R}, {"Direccion", R}, {"Municipio", R}, {"Provincia", R},
+  const Campo campos[] = {{"Descripcion", R},       {"Direccion", R},    {"Municipio", R},    {"Provincia", R},
                           {"ComunidadAutonoma", R}, {"CodigoPostal", R}, {"ZonaClimatica", R}};
   for (int i = 0; i < 7; ++i) p[i] = getChildText(elemento, campos[i].nombre, msg, 0, campos[i].requerido);
   // The certificate converter writes "FechaConstruccion"; older files spell it with one c.
@@ -123,7 +123,8 @@ void Modelo_(pugi::xml_node elemento, EPCv3* modelo, std::string& msg) {
   }
 
   pugi::xml_node c = Seccion(elemento, CModelo::Construcciones, msg);
-  std::cout << "Construcciones:" << "\n";
+  std::cout << "Construcciones:"
+            << "\n";
   struct {
     const char* elemento;
     const char* linea;
@@ -167,9 +168,9 @@ void Espacio_(pugi::xml_node elemento, EPCv3* modelo, int, std::string& msg) {
 }
 
 void Opaco_(pugi::xml_node elemento, EPCv3* modelo, int, std::string& msg) {
-  const Campo campos[] = {{"Id", R},        {"Nombre", R},     {"CondicionContorno", R}, {"Construccion", R},
-                          {"Espacio", R},   {"EspacioAdyacente", R}, {"Geometria", R},  {"Superficie", R},
-                          {"Tipo", R},      {"Orientacion", R}, {"Transmitancia", R}};
+  const Campo campos[] = {{"Id", R},      {"Nombre", R},           {"CondicionContorno", R}, {"Construccion", R},
+                          {"Espacio", R}, {"EspacioAdyacente", R}, {"Geometria", R},         {"Superficie", R},
+                          {"Tipo", R},    {"Orientacion", R},      {"Transmitancia", R}};
   std::array<std::string, COpaco::PROP_SIZE> p;
   auto leidos = LeerCampos(elemento, campos, msg);
   std::copy(leidos.begin(), leidos.end(), p.begin());  // PorDefecto is not read
@@ -179,9 +180,9 @@ void Opaco_(pugi::xml_node elemento, EPCv3* modelo, int, std::string& msg) {
 void Hueco_(pugi::xml_node elemento, EPCv3* modelo, int, std::string& msg) {
   // The certificate converter does not write Fshobst and PorDefecto; nothing
   // downstream reads them.
-  const Campo campos[] = {{"Id", R},        {"Nombre", R}, {"Construccion", R},  {"Opaco", R},
-                          {"Geometria", R}, {"Superficie", R}, {"Tipo", R},      {"Orientacion", R},
-                          {"Transmitancia", R}, {"Fshobst", O}, {"PorDefecto", O}};
+  const Campo campos[] = {{"Id", R},         {"Nombre", R}, {"Construccion", R}, {"Opaco", R},         {"Geometria", R},
+                          {"Superficie", R}, {"Tipo", R},   {"Orientacion", R},  {"Transmitancia", R}, {"Fshobst", O},
+                          {"PorDefecto", O}};
   auto p = LeerCampos(elemento, campos, msg);
   modelo->get_Modelo()->add_Hueco(p.data(), msg);
 }
@@ -202,9 +203,10 @@ void ConsOpaco_(pugi::xml_node elemento, EPCv3* modelo, int, std::string& msg) {
 }
 
 void ConsHueco_(pugi::xml_node elemento, EPCv3* modelo, int, std::string& msg) {
-  const Campo campos[] = {{"Id", R}, {"Nombre", R}, {"Vidrio", R},  {"Marco", R},
-                          {"C100", R}, {"Ff", R},   {"DeltaU", O},  {"FactorSolar", R},
-                          {"FactorSolarSombraActivada", O}, {"PorDefecto", O}};
+  const Campo campos[] = {{"Id", R},        {"Nombre", R},      {"Vidrio", R},
+                          {"Marco", R},     {"C100", R},        {"Ff", R},
+                          {"DeltaU", O},    {"FactorSolar", R}, {"FactorSolarSombraActivada", O},
+                          {"PorDefecto", O}};
   auto p = LeerCampos(elemento, campos, msg);
   modelo->get_Modelo()->add_ConsHueco(p.data(), msg);
 }
@@ -300,9 +302,9 @@ void Acumulador_(pugi::xml_node elemento, EPCv3* modelo, std::string& msg) {
 }
 
 void VentiladorBomba_(pugi::xml_node elemento, EPCv3* modelo, std::string& msg) {
-  const Campo campos[] = {{"Id", R},     {"Nombre", R},             {"Multiplicador", O},
-                          {"Tipo", R},   {"Servicio", R},           {"Caudal", R},
-                          {"PotenciaEspecifica", R}, {"ConsumoAnual", R}, {"EsFicticio", O}};
+  const Campo campos[] = {{"Id", R},        {"Nombre", R}, {"Multiplicador", O},      {"Tipo", R},
+                          {"Servicio", R},  {"Caudal", R}, {"PotenciaEspecifica", R}, {"ConsumoAnual", R},
+                          {"EsFicticio", O}};
   auto p = LeerCampos(elemento, campos, msg);
   modelo->get_Modelo()->add_VentiladorBomba(p.data(), msg);
 }
@@ -316,10 +318,10 @@ void SistemaSecundario_(pugi::xml_node elemento, EPCv3* modelo, std::string& msg
   if (!TipoSistemaSecundarioValido(p[CSistemaSecundario::Tipo]))
     Fallar(msg, "error: SistemaSecundario not valid id=" + p[CSistemaSecundario::Id]);
   p[CSistemaSecundario::Zonas] = getChildText(elemento, "Zonas", msg, 0, R);
-  const char* const opcionales[] = {"PotenciaCalor",      "RendimientoCalor",        "RendimientoEstacionalCalor",
-                                    "PotenciaFrio",       "RendimientoFrio",         "RendimientoEstacionalFrio",
-                                    "PotenciaVentilacion", "CaudalImpulsion",        "EnfriamientoEvaporativo",
-                                    "RecuperacionEnergia", "EnfriamientoGratuito",   "TipoControl"};
+  const char* const opcionales[] = {"PotenciaCalor",       "RendimientoCalor",     "RendimientoEstacionalCalor",
+                                    "PotenciaFrio",        "RendimientoFrio",      "RendimientoEstacionalFrio",
+                                    "PotenciaVentilacion", "CaudalImpulsion",      "EnfriamientoEvaporativo",
+                                    "RecuperacionEnergia", "EnfriamientoGratuito", "TipoControl"};
   int i = CSistemaSecundario::PotenciaCalor;
   for (const char* nombre : opcionales) p[i++] = getChildText(elemento, nombre, msg, 0, O);
   modelo->get_Modelo()->add_SistemaSecundario(p.data(), msg);

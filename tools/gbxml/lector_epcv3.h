@@ -4,10 +4,9 @@
 // (counts of the elements read) go to standard output; an error appends its
 // text to the run's message text `msg` and throws the whole text.
 
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 
 #include "tools/gbxml/modelo_epcv3.h"

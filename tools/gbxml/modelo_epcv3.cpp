@@ -24,8 +24,8 @@ CGlobal::CGlobal(std::string demandaDiariaAcs, std::string ventilacionDiseno, st
       m_IntercambioAire(intercambioAire),
       m_PermeabilidadOpacos(permeabilidadOpacos),
       m_CargaInternaMedia(cargaInternaMedia),
-      m_properties{std::move(demandaDiariaAcs), std::move(ventilacionDiseno), std::move(n50Ensayo),
-                   std::move(intercambioAire), std::move(permeabilidadOpacos), std::move(cargaInternaMedia)} {}
+      m_properties{std::move(demandaDiariaAcs), std::move(ventilacionDiseno),   std::move(n50Ensayo),
+                   std::move(intercambioAire),  std::move(permeabilidadOpacos), std::move(cargaInternaMedia)} {}
 
 std::string CGlobal::getProp(int indice) const {
   return indice >= 0 && indice < PROP_SIZE ? m_properties[indice] : std::string();
@@ -55,8 +55,8 @@ CModelo::~CModelo() {
 }
 
 void CModelo::add_Global(std::string demandaDiariaAcs, std::string ventilacionDiseno, std::string n50Ensayo,
-                         std::string intercambioAire, std::string permeabilidadOpacos,
-                         std::string cargaInternaMedia, std::string&) {
+                         std::string intercambioAire, std::string permeabilidadOpacos, std::string cargaInternaMedia,
+                         std::string&) {
   m_uset_Global.push_back(std::make_unique<CGlobal>(std::move(demandaDiariaAcs), std::move(ventilacionDiseno),
                                                     std::move(n50Ensayo), std::move(intercambioAire),
                                                     std::move(permeabilidadOpacos), std::move(cargaInternaMedia)));

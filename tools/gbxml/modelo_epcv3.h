@@ -69,8 +69,22 @@ class ObjetoEPC : public base {
 class CEspacio : public ObjetoEPC<base::Espacio, 15> {
  public:
   enum Propiedades {
-    Id, Nombre, Multiplicador, Altura, Cota, EsInteriorEnvolvente, NivelAcondicionamiento, PerfilUso,
-    IluminacionPotenciaInstalada, IluminanciaMedia, TieneCal, TieneRef, Superficie, Volumen, Veei, PROP_SIZE
+    Id,
+    Nombre,
+    Multiplicador,
+    Altura,
+    Cota,
+    EsInteriorEnvolvente,
+    NivelAcondicionamiento,
+    PerfilUso,
+    IluminacionPotenciaInstalada,
+    IluminanciaMedia,
+    TieneCal,
+    TieneRef,
+    Superficie,
+    Volumen,
+    Veei,
+    PROP_SIZE
   };
   using ObjetoEPC::ObjetoEPC;
 };
@@ -78,8 +92,19 @@ class CEspacio : public ObjetoEPC<base::Espacio, 15> {
 class COpaco : public ObjetoEPC<base::Opaco, 12> {
  public:
   enum Propiedades {
-    Id, Nombre, CondicionContorno, Construccion, Espacio, EspacioAdyacente, Geometria, Superficie, Tipo,
-    Orientacion, Transmitancia, PorDefecto, PROP_SIZE
+    Id,
+    Nombre,
+    CondicionContorno,
+    Construccion,
+    Espacio,
+    EspacioAdyacente,
+    Geometria,
+    Superficie,
+    Tipo,
+    Orientacion,
+    Transmitancia,
+    PorDefecto,
+    PROP_SIZE
   };
   using ObjetoEPC::ObjetoEPC;
 };
@@ -87,8 +112,18 @@ class COpaco : public ObjetoEPC<base::Opaco, 12> {
 class CHueco : public ObjetoEPC<base::Hueco, 11> {
  public:
   enum Propiedades {
-    Id, Nombre, Construccion, Opaco, Geometria, Superficie, Tipo, Orientacion, Transmitancia, Fshobst,
-    PorDefecto, PROP_SIZE
+    Id,
+    Nombre,
+    Construccion,
+    Opaco,
+    Geometria,
+    Superficie,
+    Tipo,
+    Orientacion,
+    Transmitancia,
+    Fshobst,
+    PorDefecto,
+    PROP_SIZE
   };
   using ObjetoEPC::ObjetoEPC;
 };
@@ -117,7 +152,17 @@ class CConsOpaco : public ObjetoEPC<base::ConsOpaco, 3> {
 class CConsHueco : public ObjetoEPC<base::ConsHueco, 10> {
  public:
   enum Propiedades {
-    Id, Nombre, Vidrio, Marco, C100, Ff, DeltaU, FactorSolar, FactorSolarSombraActivada, PorDefecto, PROP_SIZE
+    Id,
+    Nombre,
+    Vidrio,
+    Marco,
+    C100,
+    Ff,
+    DeltaU,
+    FactorSolar,
+    FactorSolarSombraActivada,
+    PorDefecto,
+    PROP_SIZE
   };
   using ObjetoEPC::ObjetoEPC;
 };
@@ -125,7 +170,14 @@ class CConsHueco : public ObjetoEPC<base::ConsHueco, 10> {
 class CMaterial : public ObjetoEPC<base::Material, 7> {
  public:
   enum Propiedades {
-    Id, Nombre, ConductividadTermica, Densidad, CalorEspecifico, ResistenciaTermica, DifusividadVapor, PROP_SIZE
+    Id,
+    Nombre,
+    ConductividadTermica,
+    Densidad,
+    CalorEspecifico,
+    ResistenciaTermica,
+    DifusividadVapor,
+    PROP_SIZE
   };
   using ObjetoEPC::ObjetoEPC;
 };
@@ -145,8 +197,17 @@ class CMarco : public ObjetoEPC<base::Marco, 4> {
 class CGenerador : public ObjetoEPC<base::Generador, 10> {
  public:
   enum Propiedades {
-    Id, Nombre, Multiplicador, Tipo, Servicio, PotenciaNominal, RendimientoNominal, RendimientoEstacional,
-    VectorEnergetico, EsFicticio, PROP_SIZE
+    Id,
+    Nombre,
+    Multiplicador,
+    Tipo,
+    Servicio,
+    PotenciaNominal,
+    RendimientoNominal,
+    RendimientoEstacional,
+    VectorEnergetico,
+    EsFicticio,
+    PROP_SIZE
   };
   using ObjetoEPC::ObjetoEPC;
 };
@@ -160,9 +221,24 @@ class CGeneradorTermosolar : public ObjetoEPC<base::GeneradorTermosolar, 8> {
 class CSistemaSecundario : public ObjetoEPC<base::SistemaSecundario, 17> {
  public:
   enum Propiedades {
-    Id, Nombre, Multiplicador, Tipo, Zonas, PotenciaCalor, RendimientoCalor, RendimientoEstacionalCalor,
-    PotenciaFrio, RendimientoFrio, RendimientoEstacionalFrio, PotenciaVentilacion, CaudalImpulsion,
-    EnfriamientoEvaporativo, RecuperacionEnergia, EnfriamientoGratuito, TipoControl, PROP_SIZE
+    Id,
+    Nombre,
+    Multiplicador,
+    Tipo,
+    Zonas,
+    PotenciaCalor,
+    RendimientoCalor,
+    RendimientoEstacionalCalor,
+    PotenciaFrio,
+    RendimientoFrio,
+    RendimientoEstacionalFrio,
+    PotenciaVentilacion,
+    CaudalImpulsion,
+    EnfriamientoEvaporativo,
+    RecuperacionEnergia,
+    EnfriamientoGratuito,
+    TipoControl,
+    PROP_SIZE
   };
   using ObjetoEPC::ObjetoEPC;
 };
@@ -170,7 +246,16 @@ class CSistemaSecundario : public ObjetoEPC<base::SistemaSecundario, 17> {
 class CVentiladorBomba : public ObjetoEPC<base::VentiladorBomba, 9> {
  public:
   enum Propiedades {
-    Id, Nombre, Multiplicador, Tipo, Servicio, Caudal, PotenciaEspecifica, ConsumoAnual, EsFicticio, PROP_SIZE
+    Id,
+    Nombre,
+    Multiplicador,
+    Tipo,
+    Servicio,
+    Caudal,
+    PotenciaEspecifica,
+    ConsumoAnual,
+    EsFicticio,
+    PROP_SIZE
   };
   using ObjetoEPC::ObjetoEPC;
 };
@@ -185,7 +270,12 @@ class CAcumulador : public ObjetoEPC<base::Acumulador, 8> {
 class CGlobal {
  public:
   enum Propiedades {
-    DemandaDiariaAcs, VentilacionDiseno, N50Ensayo, IntercambioAire, PermeabilidadOpacos, CargaInternaMedia,
+    DemandaDiariaAcs,
+    VentilacionDiseno,
+    N50Ensayo,
+    IntercambioAire,
+    PermeabilidadOpacos,
+    CargaInternaMedia,
     PROP_SIZE
   };
   CGlobal(std::string demandaDiariaAcs, std::string ventilacionDiseno, std::string n50Ensayo,
@@ -203,8 +293,19 @@ class CGlobal {
 class CDatosEdificio {
  public:
   enum DatosEdificioType {
-    Descripcion, Direccion, Municipio, Provincia, ComunidadAutonoma, CodigoPostal, ZonaClimatica,
-    FechaConstrucion, NormativaEdificacion, NormativaInstalaciones, NormativaOtra, SuperficieUtil, PROP_SIZE
+    Descripcion,
+    Direccion,
+    Municipio,
+    Provincia,
+    ComunidadAutonoma,
+    CodigoPostal,
+    ZonaClimatica,
+    FechaConstrucion,
+    NormativaEdificacion,
+    NormativaInstalaciones,
+    NormativaOtra,
+    SuperficieUtil,
+    PROP_SIZE
   };
   explicit CDatosEdificio(const std::string* propiedades);
   std::string getProp(int indice) const;
@@ -232,7 +333,17 @@ class AlmacenNodos {
 
 class CModelo {
  public:
-  enum ComponentType { Global, Espacios, Opacos, Huecos, PuentesTermicos, Sombras, Construcciones, Sistemas, PROP_SIZE };
+  enum ComponentType {
+    Global,
+    Espacios,
+    Opacos,
+    Huecos,
+    PuentesTermicos,
+    Sombras,
+    Construcciones,
+    Sistemas,
+    PROP_SIZE
+  };
   static const char* const Component[PROP_SIZE];
 
   CModelo() = default;

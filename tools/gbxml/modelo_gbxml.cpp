@@ -73,9 +73,7 @@ std::string CgbXML::add_Building(const std::string* p, std::string& msg) { retur
 std::string CgbXML::add_Space(const std::string* p, std::string& msg) { return Anadir<CSpace>(p, msg); }
 std::string CgbXML::add_Surface(const std::string* p, std::string& msg) { return Anadir<CSurface>(p, msg); }
 std::string CgbXML::add_Opening(const std::string* p, std::string& msg) { return Anadir<COpening>(p, msg); }
-std::string CgbXML::add_Construction(const std::string* p, std::string& msg) {
-  return Anadir<CConstruction>(p, msg);
-}
+std::string CgbXML::add_Construction(const std::string* p, std::string& msg) { return Anadir<CConstruction>(p, msg); }
 std::string CgbXML::add_Layer(const std::string* p, std::string& msg) { return Anadir<CLayer>(p, msg); }
 std::string CgbXML::add_Material(const std::string* p, std::string& msg) { return Anadir<CMaterial>(p, msg); }
 std::string CgbXML::add_WindowType(const std::string* p, std::string& msg) { return Anadir<CWindowType>(p, msg); }
@@ -84,9 +82,7 @@ std::string CgbXML::add_AirLoop(const std::string* p, std::string& msg) { return
 std::string CgbXML::add_AirLoopEquipment(const std::string* p, std::string& msg) {
   return Anadir<CAirLoopEquipment>(p, msg);
 }
-std::string CgbXML::add_HydronicLoop(const std::string* p, std::string& msg) {
-  return Anadir<CHydronicLoop>(p, msg);
-}
+std::string CgbXML::add_HydronicLoop(const std::string* p, std::string& msg) { return Anadir<CHydronicLoop>(p, msg); }
 std::string CgbXML::add_HydronicLoopEquipment(const std::string* p, std::string& msg) {
   return Anadir<CHydronicLoopEquipment>(p, msg);
 }

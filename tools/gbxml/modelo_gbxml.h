@@ -19,8 +19,22 @@ class gbBase {
  public:
   enum Propiedades { Id, Name, Description, BASE_PROP_SIZE };
   enum Typed {
-    Campus, Location, Building, Space, Surface, Construction, Layer, Material, Opening, WindowType, Zone,
-    AirLoop, AirLoopEquipment, HydronicLoop, HydronicLoopEquipment, ENDTYPED
+    Campus,
+    Location,
+    Building,
+    Space,
+    Surface,
+    Construction,
+    Layer,
+    Material,
+    Opening,
+    WindowType,
+    Zone,
+    AirLoop,
+    AirLoopEquipment,
+    HydronicLoop,
+    HydronicLoopEquipment,
+    ENDTYPED
   };
 
   explicit gbBase(Typed tipo) : m_Type(tipo) {}
@@ -101,9 +115,21 @@ class CLocation : public ObjetoGb<gbBase::Location, 8> {
 class CBuilding : public ObjetoGb<gbBase::Building, 17> {
  public:
   enum Propiedades {
-    StreetAddress = 3, Area, Space_Ids, AverageNumberOfFloors, InfiltrationFlow, AnalysisParameter,
-    ShellGeometry_Id, SpaceBoundary_Id, Lighting_Ids, IntEquipId, MeterId, PeakDomesticHotWaterFlow,
-    BuildingStorey_Id, BuildingType_Attr, PROP_SIZE
+    StreetAddress = 3,
+    Area,
+    Space_Ids,
+    AverageNumberOfFloors,
+    InfiltrationFlow,
+    AnalysisParameter,
+    ShellGeometry_Id,
+    SpaceBoundary_Id,
+    Lighting_Ids,
+    IntEquipId,
+    MeterId,
+    PeakDomesticHotWaterFlow,
+    BuildingStorey_Id,
+    BuildingType_Attr,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };
@@ -111,10 +137,31 @@ class CBuilding : public ObjetoGb<gbBase::Building, 17> {
 class CSpace : public ObjetoGb<gbBase::Space, 27> {
  public:
   enum Propiedades {
-    Lighting_Ids = 3, LightingControl, InfiltrationFlow, PeopleNumber, PeopleHeatGain, LightPowerPerArea,
-    EquipPowerPerArea, AirChangesPerHour, Area, Temperature, Volume, AnalysisParameter, PlanarGeometry,
-    ShellGeometry, AirLoopId_Ids, HydronicLoopId_Ids, MeterId, IntEquipId, AirLoopEquipmentId_Ids,
-    HydronicLoopEquipmentId_Ids, CADObjectId_Ids, TypeCode, SpaceBoundary, ZoneIdRef_Attr, PROP_SIZE
+    Lighting_Ids = 3,
+    LightingControl,
+    InfiltrationFlow,
+    PeopleNumber,
+    PeopleHeatGain,
+    LightPowerPerArea,
+    EquipPowerPerArea,
+    AirChangesPerHour,
+    Area,
+    Temperature,
+    Volume,
+    AnalysisParameter,
+    PlanarGeometry,
+    ShellGeometry,
+    AirLoopId_Ids,
+    HydronicLoopId_Ids,
+    MeterId,
+    IntEquipId,
+    AirLoopEquipmentId_Ids,
+    HydronicLoopEquipmentId_Ids,
+    CADObjectId_Ids,
+    TypeCode,
+    SpaceBoundary,
+    ZoneIdRef_Attr,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };
@@ -122,8 +169,16 @@ class CSpace : public ObjetoGb<gbBase::Space, 27> {
 class CSurface : public ObjetoGb<gbBase::Surface, 12> {
  public:
   enum Propiedades {
-    FamilyName = 3, AdjacentSpaceId, RectangularGeometry, PlanarGeometry, Opening_Ids, CADObjectId,
-    Attr_surfaceType, Attr_constructionIdRef_Id, Attr_exposedToSun, PROP_SIZE
+    FamilyName = 3,
+    AdjacentSpaceId,
+    RectangularGeometry,
+    PlanarGeometry,
+    Opening_Ids,
+    CADObjectId,
+    Attr_surfaceType,
+    Attr_constructionIdRef_Id,
+    Attr_exposedToSun,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };
@@ -131,8 +186,22 @@ class CSurface : public ObjetoGb<gbBase::Surface, 12> {
 class CConstruction : public ObjetoGb<gbBase::Construction, 19> {
  public:
   enum Propiedades {
-    U_value = 3, Absorptance, Roughness, Albedo, Reflectance, Transmittance, Emittance, Cost, PercentExisting,
-    FireFace, LayerId_Ids, ExtEquipId, LoadCalcInputParameters, DOELibIdRef, programId, constructionIsSchematic,
+    U_value = 3,
+    Absorptance,
+    Roughness,
+    Albedo,
+    Reflectance,
+    Transmittance,
+    Emittance,
+    Cost,
+    PercentExisting,
+    FireFace,
+    LayerId_Ids,
+    ExtEquipId,
+    LoadCalcInputParameters,
+    DOELibIdRef,
+    programId,
+    constructionIsSchematic,
     PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
@@ -147,12 +216,43 @@ class CLayer : public ObjetoGb<gbBase::Layer, 8> {
 class CMaterial : public ObjetoGb<gbBase::Material, 39> {
  public:
   enum Propiedades {
-    Absortance = 3, Absortance_Attr_type, Absortance_Attr_unit, Roughness, Roughness_Attr_value, Albedo,
-    Reflectance, Reflectance_Attr_type, Reflectance_Attr_surfaceType, Reflectance_Attr_unit, Transmittance,
-    Emittance, Emittance_Attr_type, Emittance_Attr_surfaceType, Emittance_Attr_unit, ImageTexture, R_value,
-    R_value_Attr_unit, Thickness, Thickness_Attr_unit, Conductivity, Conductivity_Attr_unit, Density,
-    Density_Attr_unit, SpecificHeat, SpecificHeat_Attr_unit, Permeance, Permeance_Attr_unit, Porosity,
-    Porosity_Attr_unit, RecycledContent, Fire, Cost, IndoorAirQuality, CADMaterialId, Reference, PROP_SIZE
+    Absortance = 3,
+    Absortance_Attr_type,
+    Absortance_Attr_unit,
+    Roughness,
+    Roughness_Attr_value,
+    Albedo,
+    Reflectance,
+    Reflectance_Attr_type,
+    Reflectance_Attr_surfaceType,
+    Reflectance_Attr_unit,
+    Transmittance,
+    Emittance,
+    Emittance_Attr_type,
+    Emittance_Attr_surfaceType,
+    Emittance_Attr_unit,
+    ImageTexture,
+    R_value,
+    R_value_Attr_unit,
+    Thickness,
+    Thickness_Attr_unit,
+    Conductivity,
+    Conductivity_Attr_unit,
+    Density,
+    Density_Attr_unit,
+    SpecificHeat,
+    SpecificHeat_Attr_unit,
+    Permeance,
+    Permeance_Attr_unit,
+    Porosity,
+    Porosity_Attr_unit,
+    RecycledContent,
+    Fire,
+    Cost,
+    IndoorAirQuality,
+    CADMaterialId,
+    Reference,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };
@@ -160,10 +260,27 @@ class CMaterial : public ObjetoGb<gbBase::Material, 39> {
 class COpening : public ObjetoGb<gbBase::Opening, 23> {
  public:
   enum Propiedades {
-    U_value = 3, ShadingCoeff, SolarHeatGainCoeff, Transmittance, Reflectance, GlazeConductivity, Emittance,
-    Setback, NaturalVentHiTemp, NaturalVentLoTemp, NaturalVentOccDep, RectangularGeometry, PlanarGeometry,
-    CADObjectId, coordinatesAbsolute, interiorShadeType, exteriorShadeType, windowTypeIdRef, constructionIdRef,
-    openingType, PROP_SIZE
+    U_value = 3,
+    ShadingCoeff,
+    SolarHeatGainCoeff,
+    Transmittance,
+    Reflectance,
+    GlazeConductivity,
+    Emittance,
+    Setback,
+    NaturalVentHiTemp,
+    NaturalVentLoTemp,
+    NaturalVentOccDep,
+    RectangularGeometry,
+    PlanarGeometry,
+    CADObjectId,
+    coordinatesAbsolute,
+    interiorShadeType,
+    exteriorShadeType,
+    windowTypeIdRef,
+    constructionIdRef,
+    openingType,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };
@@ -171,9 +288,25 @@ class COpening : public ObjetoGb<gbBase::Opening, 23> {
 class CWindowType : public ObjetoGb<gbBase::WindowType, 21> {
  public:
   enum Propiedades {
-    U_value = 3, U_value_Attr_unit, ShadingCoeff, ShadingCoeff_Attr_unit, SolarHeatGainCoeff,
-    SolarHeatGainCoeff_Attr_unit, Transmittance, Reflectance, Emittance, Blind, Frame, Gap, Glaze, Cost,
-    ExtEquipId, windowTypeIsSchematic_Attr, DOELibIdRef_Attr, programId_Attr, PROP_SIZE
+    U_value = 3,
+    U_value_Attr_unit,
+    ShadingCoeff,
+    ShadingCoeff_Attr_unit,
+    SolarHeatGainCoeff,
+    SolarHeatGainCoeff_Attr_unit,
+    Transmittance,
+    Reflectance,
+    Emittance,
+    Blind,
+    Frame,
+    Gap,
+    Glaze,
+    Cost,
+    ExtEquipId,
+    windowTypeIsSchematic_Attr,
+    DOELibIdRef_Attr,
+    programId_Attr,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };
@@ -181,11 +314,39 @@ class CWindowType : public ObjetoGb<gbBase::WindowType, 21> {
 class CZone : public ObjetoGb<gbBase::Zone, 35> {
  public:
   enum Propiedades {
-    Flow = 3, SecondaryFlow, AirChangesPerHour, FlowPerArea, FlowPerPerson, OAFlowPerArea, OAFlowPerPerson,
-    OAFlowPerZone, MaxOAFlowPerZone, MinOAFlowPerZone, MinimumOutdoorAirControlType, DesignHeatT, DesignCoolT,
-    DesignHeatRH, DesignCoolRH, IndoorAirQuality, HydronicLoopId, AirLoopId, ZoneHVACEquipmentId, CADObjectId,
-    TypeCode, CoolingSizingFactor, HeatingSizingFactor, BaseboardHeatingType, heatSchedIdRef, coolSchedIdRef,
-    outAirSchedIdRef, airChangesSchedIdRef, fanSchedIdRef, fanTempSchedIdRef, ifcGUID, programId, PROP_SIZE
+    Flow = 3,
+    SecondaryFlow,
+    AirChangesPerHour,
+    FlowPerArea,
+    FlowPerPerson,
+    OAFlowPerArea,
+    OAFlowPerPerson,
+    OAFlowPerZone,
+    MaxOAFlowPerZone,
+    MinOAFlowPerZone,
+    MinimumOutdoorAirControlType,
+    DesignHeatT,
+    DesignCoolT,
+    DesignHeatRH,
+    DesignCoolRH,
+    IndoorAirQuality,
+    HydronicLoopId,
+    AirLoopId,
+    ZoneHVACEquipmentId,
+    CADObjectId,
+    TypeCode,
+    CoolingSizingFactor,
+    HeatingSizingFactor,
+    BaseboardHeatingType,
+    heatSchedIdRef,
+    coolSchedIdRef,
+    outAirSchedIdRef,
+    airChangesSchedIdRef,
+    fanSchedIdRef,
+    fanTempSchedIdRef,
+    ifcGUID,
+    programId,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };
@@ -193,7 +354,12 @@ class CZone : public ObjetoGb<gbBase::Zone, 35> {
 class CAirLoop : public ObjetoGb<gbBase::AirLoop, 8> {
  public:
   enum Propiedades {
-    AirLoopEquipment_Ids = 3, TemperatureControl, PressureControl, controlZoneIdRef, systemType_Attr, PROP_SIZE
+    AirLoopEquipment_Ids = 3,
+    TemperatureControl,
+    PressureControl,
+    controlZoneIdRef,
+    systemType_Attr,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };
@@ -201,12 +367,29 @@ class CAirLoop : public ObjetoGb<gbBase::AirLoop, 8> {
 class CAirLoopEquipment : public ObjetoGb<gbBase::AirLoopEquipment, 26> {
  public:
   enum Propiedades {
-    equipmentType_Attr = 3, EconomizerLockout_unit_Attr, Power_s, Power_unit_Attr, Power_powerType_Attr,
-    Power_useType_Attr, Capacity_s, Capacity_capacityType_Attr, Capacity_unit_Attr, Efficiency_s,
-    Efficiency_standardsType_Attr, Efficiency_efficiencyType_Attr, Efficiency_operationType_Attr,
-    Efficiency_perfomanceId_Attr, RatedFlow, RatedFlow_unit_Attr, HeatRecoveryType_unit_Attr,
-    SensibleHeatRecoveryEffectiveness, LatentHeatRecoveryEffectiveness, CoolingCoilType_unit_Attr,
-    HydronicLoopId_hydronicLoopIdRef_Attr, HydronicLoopId_hydronicLoopType_Attr, HydronicLoopId_coilType_Attr,
+    equipmentType_Attr = 3,
+    EconomizerLockout_unit_Attr,
+    Power_s,
+    Power_unit_Attr,
+    Power_powerType_Attr,
+    Power_useType_Attr,
+    Capacity_s,
+    Capacity_capacityType_Attr,
+    Capacity_unit_Attr,
+    Efficiency_s,
+    Efficiency_standardsType_Attr,
+    Efficiency_efficiencyType_Attr,
+    Efficiency_operationType_Attr,
+    Efficiency_perfomanceId_Attr,
+    RatedFlow,
+    RatedFlow_unit_Attr,
+    HeatRecoveryType_unit_Attr,
+    SensibleHeatRecoveryEffectiveness,
+    LatentHeatRecoveryEffectiveness,
+    CoolingCoilType_unit_Attr,
+    HydronicLoopId_hydronicLoopIdRef_Attr,
+    HydronicLoopId_hydronicLoopType_Attr,
+    HydronicLoopId_coilType_Attr,
     PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
@@ -215,8 +398,14 @@ class CAirLoopEquipment : public ObjetoGb<gbBase::AirLoopEquipment, 26> {
 class CHydronicLoop : public ObjetoGb<gbBase::HydronicLoop, 10> {
  public:
   enum Propiedades {
-    loopType_Attr = 3, fluidType_Attr, chillerType_Attr, HydronicLoopEquipment_Ids, FlowControl,
-    TemperatureControl, DesignCoolT, PROP_SIZE
+    loopType_Attr = 3,
+    fluidType_Attr,
+    chillerType_Attr,
+    HydronicLoopEquipment_Ids,
+    FlowControl,
+    TemperatureControl,
+    DesignCoolT,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };
@@ -224,9 +413,21 @@ class CHydronicLoop : public ObjetoGb<gbBase::HydronicLoop, 10> {
 class CHydronicLoopEquipment : public ObjetoGb<gbBase::HydronicLoopEquipment, 17> {
  public:
   enum Propiedades {
-    equipmentType_Attr = 3, Power_s, Power_unit_Attr, Power_powerType_Attr, Power_useType_Attr, Capacity_s,
-    Capacity_capacityType_Attr, Capacity_unit_Attr, Efficiency_s, Efficiency_standardsType_Attr,
-    Efficiency_efficiencyType_Attr, Efficiency_operationType_Attr, RatedFlow, RatedFlow_unit_Attr, PROP_SIZE
+    equipmentType_Attr = 3,
+    Power_s,
+    Power_unit_Attr,
+    Power_powerType_Attr,
+    Power_useType_Attr,
+    Capacity_s,
+    Capacity_capacityType_Attr,
+    Capacity_unit_Attr,
+    Efficiency_s,
+    Efficiency_standardsType_Attr,
+    Efficiency_efficiencyType_Attr,
+    Efficiency_operationType_Attr,
+    RatedFlow,
+    RatedFlow_unit_Attr,
+    PROP_SIZE
   };
   using ObjetoGb::ObjetoGb;
 };

@@ -4,10 +4,10 @@
 // exchange documents edited in place.
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <functional>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,10 +85,10 @@ fs::path Esquema();
 // xmllint's output when it fails.
 ::testing::AssertionResult ValidaContraEsquema(const fs::path& gbxml);
 // Skips the test when the schema is absent.
-#define REQUIERE_ESQUEMA()                                                                          \
-  do {                                                                                              \
-    if (::prueba::Esquema().empty())                                                                \
-      GTEST_SKIP() << "No está el esquema ../shared/ref/gbxml/GreenBuildingXML_Ver6.01.xsd";        \
+#define REQUIERE_ESQUEMA()                                                                   \
+  do {                                                                                       \
+    if (::prueba::Esquema().empty())                                                         \
+      GTEST_SKIP() << "No está el esquema ../shared/ref/gbxml/GreenBuildingXML_Ver6.01.xsd"; \
   } while (0)
 
 // An exchange document loaded from a fixture, to be edited and saved.

@@ -40,13 +40,20 @@ Lectura Leer(Intercambio& x) {
 
 std::string Prop(base* o, int i) {
   switch (o->getType()) {
-    case base::Espacio: return static_cast<CEspacio*>(o)->getProp(i);
-    case base::Hueco: return static_cast<CHueco*>(o)->getProp(i);
-    case base::Material: return static_cast<CMaterial*>(o)->getProp(i);
-    case base::ConsOpaco: return static_cast<CConsOpaco*>(o)->getProp(i);
-    case base::SistemaSecundario: return static_cast<CSistemaSecundario*>(o)->getProp(i);
-    case base::Generador: return static_cast<CGenerador*>(o)->getProp(i);
-    default: return "?";
+    case base::Espacio:
+      return static_cast<CEspacio*>(o)->getProp(i);
+    case base::Hueco:
+      return static_cast<CHueco*>(o)->getProp(i);
+    case base::Material:
+      return static_cast<CMaterial*>(o)->getProp(i);
+    case base::ConsOpaco:
+      return static_cast<CConsOpaco*>(o)->getProp(i);
+    case base::SistemaSecundario:
+      return static_cast<CSistemaSecundario*>(o)->getProp(i);
+    case base::Generador:
+      return static_cast<CGenerador*>(o)->getProp(i);
+    default:
+      return "?";
   }
 }
 
@@ -121,11 +128,9 @@ const Caso kCasos[] = {
      ":error:required <Provincia> does not exists\n",
      [](const Lectura& l) { EXPECT_EQ(l.error, l.ruta + ":" + ":error:required <Provincia> does not exists\n"); }},
     {"SinFechaDeConstruccion", [](Intercambio& x) { Quitar(x.En("DatosEdificio/FechaConstruccion")); }, "",
-     [](const Lectura& l) {
-       EXPECT_EQ(l.modelo->get_DatosEdificio()->getProp(CDatosEdificio::FechaConstrucion), "");
-     }},
-    {"FechaConUnaSolaC",
-     [](Intercambio& x) { x.En("DatosEdificio/FechaConstruccion").set_name("FechaConstrucion"); }, "",
+     [](const Lectura& l) { EXPECT_EQ(l.modelo->get_DatosEdificio()->getProp(CDatosEdificio::FechaConstrucion), ""); }},
+    {"FechaConUnaSolaC", [](Intercambio& x) { x.En("DatosEdificio/FechaConstruccion").set_name("FechaConstrucion"); },
+     "",
      [](const Lectura& l) {
        EXPECT_EQ(l.modelo->get_DatosEdificio()->getProp(CDatosEdificio::FechaConstrucion), "1985");
      }},
@@ -155,11 +160,7 @@ const Caso kCasos[] = {
     {"SinGlobal", [](Intercambio& x) { Quitar(x.En("Modelo/Global")); }, "error:Global not found\n"},
     {"SinOpacos", [](Intercambio& x) { Quitar(x.En("Modelo/Opacos")); }, "error:Opacos not found\n"},
     {"SinModelo", [](Intercambio& x) { Quitar(x.En("Modelo")); }, "Modelo element not found\n"},
-    {"EspaciosVacio",
-     [](Intercambio& x) {
-       Quitar(x.En("Modelo/Espacios/Espacio"));
-     },
-     "",
+    {"EspaciosVacio", [](Intercambio& x) { Quitar(x.En("Modelo/Espacios/Espacio")); }, "",
      [](const Lectura& l) {
        EXPECT_NE(l.salida.find("Espacios_:\t0\n"), std::string::npos);
        EXPECT_TRUE(l.modelo->get_Modelo()->get_All(base::Espacio).empty());

@@ -1,10 +1,11 @@
 // The exchange model: its objects, their properties and the store.
+#include "tools/gbxml/modelo_epcv3.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "tools/gbxml/errores.h"
-#include "tools/gbxml/modelo_epcv3.h"
 #include "tools/gbxml/tests/ayudas.h"
 
 namespace {

@@ -65,8 +65,7 @@ TEST(TooZUKsModelo, SplitProperty) {
       {"\ta ", {"\ta"}},
   };
   for (const Caso& c : casos) EXPECT_EQ(gbXML::gbBase::splitProperty(c.texto, ','), c.piezas) << c.texto;
-  EXPECT_EQ(gbXML::gbBase::splitProperty("E1\nE2\r\n E3", '\n'),
-            (std::vector<std::string>{"E1", "E2\r", "E3"}));
+  EXPECT_EQ(gbXML::gbBase::splitProperty("E1\nE2\r\n E3", '\n'), (std::vector<std::string>{"E1", "E2\r", "E3"}));
 }
 
 TEST(TooZUKsModelo, GetNewUUID) {
@@ -75,7 +74,7 @@ TEST(TooZUKsModelo, GetNewUUID) {
     std::string id = gbXML::getNewUUID();
     ASSERT_EQ(id.size(), 37u) << id;
     EXPECT_EQ(id[0], '_');
-    EXPECT_EQ(id[15], '4') << id;  // the 16th character
+    EXPECT_EQ(id[15], '4') << id;                                          // the 16th character
     EXPECT_NE(std::string("89ab").find(id[20]), std::string::npos) << id;  // the 21st
     for (size_t k : {9u, 14u, 19u, 24u}) EXPECT_EQ(id[k], '-') << id;
     EXPECT_EQ(id.find_first_of("ABCDEF"), std::string::npos) << id;
