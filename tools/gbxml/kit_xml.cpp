@@ -1,5 +1,7 @@
 #include "tools/gbxml/kit_xml.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "platform/rtl/ficheros.h"
@@ -20,6 +22,15 @@ std::string ErrorApertura(const fs::path& ruta, std::string_view descripcion, lo
   if (!raiz.empty()) t += "First Tag should be '" + std::string(raiz) + "'.\n";
   return t;
 }
+
+// Finds the first node deeper than the limit.
+struct Profundidad : pugi::xml_tree_walker {
+  bool excedida = false;
+  bool for_each(pugi::xml_node&) override {
+    if (depth() >= kProfundidadMaxima) excedida = true;
+    return !excedida;
+  }
+};
 
 }  // namespace
 
@@ -84,6 +95,11 @@ std::unique_ptr<pugi::xml_document> AbrirFichero(const fs::path& ruta, std::stri
     }
     throw ErrorParseo{ErrorApertura(ruta, r.description(), linea, columna)};
   }
+  Profundidad profundidad;
+  doc->traverse(profundidad);
+  if (profundidad.excedida)
+    throw ErrorParseo{
+        ErrorApertura(ruta, "Elements nested deeper than " + std::to_string(kProfundidadMaxima) + " levels", 0, 0)};
   if (!MismoNombre(doc->document_element().name(), raiz))
     throw ErrorParseo{ErrorApertura(ruta, "First tag not found", 0, 0, raiz)};
   return doc;

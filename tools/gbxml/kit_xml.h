@@ -28,11 +28,16 @@ std::string Texto(pugi::xml_node elemento);
 // comments, for an exact copy of the content.
 enum class Lectura { Recortado, Completo };
 
+// The deepest nesting of elements a file may have (the root element is level
+// 1); deeper files are refused, as the system's own XML library does.
+inline constexpr int kProfundidadMaxima = 256;
+
 // Opens and parses `ruta` and returns its document, whose root element is
 // named `raiz` (compared without regard to case). A file that cannot be read
 // or parsed, or has another root, throws ErrorParseo with the text
 // "XML Parsing error inside file '<ruta>'.\n<error>\nAt line <l>, column
-// <c>.\n", plus "First Tag should be '<raiz>'.\n" for another root.
+// <c>.\n", plus "First Tag should be '<raiz>'.\n" for another root. A file
+// nested deeper than kProfundidadMaxima is refused the same way.
 std::unique_ptr<pugi::xml_document> AbrirFichero(const std::filesystem::path& ruta, std::string_view raiz,
                                                  Lectura lectura = Lectura::Recortado);
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tools/gbxml/errores.h"
+#include "tools/gbxml/kit_xml.h"
 #include "tools/gbxml/lector_epcv3.h"
 #include "tools/gbxml/tests/ayudas.h"
 
@@ -402,6 +403,28 @@ TEST(TooZUKsLector, FicheroQueNoSeAnalizaOConOtraRaiz) {
   } catch (const ErrorParseo& e) {
     EXPECT_NE(e.texto.find("First Tag should be 'DatosEnergeticosDelEdificio'.\n"), std::string::npos) << e.texto;
   }
+}
+
+TEST(TooZUKsLector, AnidamientoLimitado) {
+  prueba::CarpetaTemporal carpeta;
+  auto anidado = [](int niveles) {
+    std::string t;
+    for (int i = 1; i < niveles; ++i) t += "<a>";
+    for (int i = 1; i < niveles; ++i) t += "</a>";
+    return "<DatosEnergeticosDelEdificio>" + t + "</DatosEnergeticosDelEdificio>";
+  };
+  std::string msg;
+  prueba::Escribir(carpeta / "hondo.xml", anidado(kProfundidadMaxima + 1));
+  try {
+    EPCv3_(carpeta / "hondo.xml", msg);
+    FAIL();
+  } catch (const ErrorParseo& e) {
+    EXPECT_NE(e.texto.find("Elements nested deeper than 256 levels"), std::string::npos) << e.texto;
+  }
+  // At the limit the file is read (and then lacks its sections).
+  prueba::Escribir(carpeta / "justo.xml", anidado(kProfundidadMaxima));
+  EXPECT_THROW(EPCv3_(carpeta / "justo.xml", msg), TextoError);
+  EXPECT_NE(msg.find("DatosEdificio element not found"), std::string::npos);
 }
 
 }  // namespace
