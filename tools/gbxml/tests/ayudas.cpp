@@ -8,6 +8,9 @@
 #include <iostream>
 
 #include "platform/rtl/ficheros.h"
+#include "tools/gbxml/errores.h"
+#include "tools/gbxml/lector_epcv3.h"
+#include "tools/gbxml/mapping.h"
 #include "tools/gbxml/modelo_gbxml.h"
 
 namespace prueba {
@@ -116,6 +119,44 @@ pugi::xml_node Intercambio::En(const std::string& ruta) {
 fs::path Intercambio::Guardar(const fs::path& ruta) const {
   doc.save_file(ruta.c_str(), "\t");
   return ruta;
+}
+
+std::vector<pugi::xml_node> Conversion::Todos(const char* nombre) const {
+  std::vector<pugi::xml_node> v;
+  for (pugi::xpath_node n : gbxml.select_nodes((std::string("//") + nombre).c_str())) v.push_back(n.node());
+  return v;
+}
+
+pugi::xml_node Conversion::PorId(const std::string& id) const {
+  return gbxml.find_node([&](pugi::xml_node n) { return n.attribute("id").value() == id; });
+}
+
+std::unique_ptr<Conversion> Convertir(const Intercambio& x) {
+  auto c = std::make_unique<Conversion>();
+  const fs::path entrada = x.Guardar(c->carpeta / "casa_certi.xml");
+  c->r = TooZUKs(c->carpeta.ruta(), {"c", "casa_certi.oZUK", entrada.string()});
+  if (c->r.codigo == 0) {
+    const fs::path gb = c->carpeta / "interfazVORDA_gbXML.xml";
+    EXPECT_TRUE(c->gbxml.load_file(gb.c_str()));
+    if (!Esquema().empty()) EXPECT_TRUE(ValidaContraEsquema(gb));
+  }
+  return c;
+}
+
+std::unique_ptr<Mapeo> Mapear(const Intercambio& x) {
+  auto m = std::make_unique<Mapeo>();
+  CarpetaTemporal carpeta;
+  const fs::path entrada = x.Guardar(carpeta / "casa_certi.xml");
+  SalidaCapturada salida;
+  try {
+    m->epc = tooZUKs::EPCv3_(entrada, m->msg);
+    tooZUKs::fEPCv3_gbXML(m->epc.get(), &m->gb, m->msg);
+  } catch (const tooZUKs::TextoError& e) {
+    m->fallo = true;
+    m->error = e.texto;
+  }
+  m->salida = salida.Texto();
+  return m;
 }
 
 pugi::xml_node Hoja(pugi::xml_node padre, const char* nombre, const std::string& texto) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/os/procesos.h"
+#include "tools/gbxml/modelo_epcv3.h"
+#include "tools/gbxml/modelo_gbxml.h"
 
 namespace prueba {
 
@@ -102,6 +104,30 @@ struct Intercambio {
   // Saves it as `ruta` and returns `ruta`.
   fs::path Guardar(const fs::path& ruta) const;
 };
+
+// An exchange document converted by the real program ("tooZUKs c") in a
+// temporary folder. When the run succeeds its gbXML is read and validated
+// against the schema (a failure is a test failure).
+struct Conversion {
+  CarpetaTemporal carpeta;
+  os::Resultado r;
+  pugi::xml_document gbxml;
+  // Every element of that name, in document order.
+  std::vector<pugi::xml_node> Todos(const char* nombre) const;
+  pugi::xml_node PorId(const std::string& id) const;
+};
+std::unique_ptr<Conversion> Convertir(const Intercambio& x);
+
+// The same document read and mapped inside this process, for what the
+// gbXML file does not show. `salida` is what the steps printed.
+struct Mapeo {
+  std::unique_ptr<tooZUKs::EPCv3> epc;
+  gbXML::CgbXML gb;
+  std::string msg, salida, error;
+  bool fallo = false;
+  std::vector<gbXML::gbBase*> Todos(gbXML::gbBase::Typed tipo) const { return gb.get_All(tipo); }
+};
+std::unique_ptr<Mapeo> Mapear(const Intercambio& x);
 
 // A child element with a text, appended.
 pugi::xml_node Hoja(pugi::xml_node padre, const char* nombre, const std::string& texto);
