@@ -143,6 +143,16 @@ std::unique_ptr<Conversion> Convertir(const Intercambio& x) {
   return c;
 }
 
+::testing::AssertionResult FallaCon(const Conversion& c, const std::string& fin) {
+  const std::string& e = c.r.errores;
+  if (c.r.codigo != 1) return ::testing::AssertionFailure() << "código " << c.r.codigo << ": " << e;
+  if (e.size() < fin.size() || e.compare(e.size() - fin.size(), fin.size(), fin) != 0)
+    return ::testing::AssertionFailure() << "la salida de errores no termina en «" << fin << "»: " << e;
+  if (c.carpeta.Nombres() != std::vector<std::string>{"casa_certi.xml"})
+    return ::testing::AssertionFailure() << "la carpeta tiene más ficheros";
+  return ::testing::AssertionSuccess();
+}
+
 std::unique_ptr<Mapeo> Mapear(const Intercambio& x) {
   auto m = std::make_unique<Mapeo>();
   CarpetaTemporal carpeta;

@@ -117,6 +117,9 @@ struct Conversion {
   pugi::xml_node PorId(const std::string& id) const;
 };
 std::unique_ptr<Conversion> Convertir(const Intercambio& x);
+// A conversion that failed with exit code 1, standard error ending in `fin`,
+// and nothing written beside the exchange file.
+::testing::AssertionResult FallaCon(const Conversion& c, const std::string& fin);
 
 // The same document read and mapped inside this process, for what the
 // gbXML file does not show. `salida` is what the steps printed.

@@ -306,11 +306,7 @@ TEST(TooZUKsCorrespondencia, ErroresDeReferencias) {
   for (const Caso& k : casos) {
     Intercambio x;
     k.editar(x);
-    auto c = Convertir(x);
-    EXPECT_EQ(c->r.codigo, 1) << k.nombre;
-    ASSERT_GE(c->r.errores.size(), k.error.size()) << k.nombre << ": " << c->r.errores;
-    EXPECT_EQ(c->r.errores.substr(c->r.errores.size() - k.error.size()), k.error) << k.nombre;
-    EXPECT_EQ(c->carpeta.Nombres(), (V{"casa_certi.xml"})) << k.nombre;
+    EXPECT_TRUE(prueba::FallaCon(*Convertir(x), k.error)) << k.nombre;
   }
 }
 

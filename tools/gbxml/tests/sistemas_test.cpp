@@ -338,10 +338,7 @@ TEST(TooZUKsSistemas, ErroresDeLosBucles) {
   for (const Caso& k : casos) {
     Sistemas x;
     k.editar(x);
-    auto c = Convertir(x);
-    EXPECT_EQ(c->r.codigo, 1) << k.nombre;
-    EXPECT_EQ(FinDe(c->r.errores, k.error.size()), k.error) << k.nombre << ": " << c->r.errores;
-    EXPECT_EQ(c->carpeta.Nombres(), (V{"casa_certi.xml"})) << k.nombre;
+    EXPECT_TRUE(prueba::FallaCon(*Convertir(x), k.error)) << k.nombre;
   }
 }
 
