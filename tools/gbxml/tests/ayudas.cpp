@@ -15,28 +15,6 @@
 
 namespace prueba {
 
-CarpetaTemporal::CarpetaTemporal() {
-  std::string plantilla = (fs::temp_directory_path() / "tooZUKs-XXXXXX").string();
-  if (!::mkdtemp(plantilla.data())) throw std::runtime_error("mkdtemp");
-  ruta_ = plantilla;
-}
-
-CarpetaTemporal::~CarpetaTemporal() {
-  std::error_code ec;
-  fs::permissions(ruta_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(ruta_, ec);
-}
-
-std::vector<std::string> CarpetaTemporal::Nombres() const {
-  std::vector<std::string> n;
-  for (const auto& e : fs::directory_iterator(ruta_)) n.push_back(e.path().filename().string());
-  std::sort(n.begin(), n.end());
-  return n;
-}
-
-CarpetaActual::CarpetaActual(const fs::path& carpeta) : anterior_(fs::current_path()) { fs::current_path(carpeta); }
-CarpetaActual::~CarpetaActual() { fs::current_path(anterior_); }
-
 IdsFijos::IdsFijos() {
   gbXML::FijarFuenteIds([n = 0]() mutable {
     char texto[40];
@@ -46,45 +24,11 @@ IdsFijos::IdsFijos() {
 }
 IdsFijos::~IdsFijos() { gbXML::FijarFuenteIds({}); }
 
-SalidaCapturada::SalidaCapturada() : anterior_(std::cout.rdbuf(s_.rdbuf())) {}
-SalidaCapturada::~SalidaCapturada() { std::cout.rdbuf(anterior_); }
-
 fs::path Fixtures() { return fs::path(PV_SOURCE_DIR) / "tools/gbxml/tests/fixtures"; }
 fs::path Fixture(const std::string& nombre) { return Fixtures() / nombre; }
 
-std::string Leer(const fs::path& ruta) { return rtl::LeerFichero(ruta).value_or(""); }
-
-void Escribir(const fs::path& ruta, const std::string& texto) {
-  std::ofstream f(ruta, std::ios::binary);
-  f << texto;
-}
-
 os::Resultado TooZUKs(const fs::path& carpeta, const std::vector<std::string>& argumentos) {
-  os::Opciones o;
-  o.carpeta = carpeta;
-  o.capturarSalida = o.capturarErrores = true;
-  o.limite = std::chrono::seconds(120);
-  return os::Ejecutar(PV_TOOZUKS, argumentos, o);
-}
-
-os::Resultado SieteZip(const std::vector<std::string>& argumentos) {
-  os::Opciones o;
-  o.capturarSalida = o.capturarErrores = true;
-  o.limite = std::chrono::seconds(120);
-  return os::Ejecutar("7za", argumentos, o);
-}
-
-std::vector<std::string> ContenidoPaquete(const fs::path& paquete) {
-  std::vector<std::string> nombres;
-  os::Resultado r = SieteZip({"l", "-slt", paquete.string()});
-  std::istringstream s(r.salida);
-  bool enLista = false;
-  for (std::string linea; std::getline(s, linea);) {
-    if (linea.rfind("----------", 0) == 0) enLista = true;
-    if (enLista && linea.rfind("Path = ", 0) == 0) nombres.push_back(linea.substr(7));
-  }
-  std::sort(nombres.begin(), nombres.end());
-  return nombres;
+  return Programa(PV_TOOZUKS, argumentos, carpeta);
 }
 
 fs::path Esquema() {
@@ -96,10 +40,7 @@ fs::path Esquema() {
 ::testing::AssertionResult ValidaContraEsquema(const fs::path& gbxml) {
   fs::path xsd = Esquema();
   if (xsd.empty()) return ::testing::AssertionFailure() << "no está el esquema";
-  os::Opciones o;
-  o.capturarSalida = o.capturarErrores = true;
-  o.limite = std::chrono::seconds(120);
-  os::Resultado r = os::Ejecutar("xmllint", {"--noout", "--schema", xsd.string(), gbxml.string()}, o);
+  os::Resultado r = Programa("xmllint", {"--noout", "--schema", xsd.string(), gbxml.string()});
   if (r.Correcto()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << gbxml << " no cumple el esquema:\n" << r.error << "\n" << r.errores;
 }

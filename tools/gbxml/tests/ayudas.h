@@ -1,50 +1,24 @@
 #pragma once
-// Shared pieces of the converter's tests: temporary folders, the real
-// program, schema validation with xmllint, captured console output and
-// exchange documents edited in place.
+// Shared pieces of the converter's tests: the real program, fixed
+// identifiers, schema validation with xmllint, and exchange documents edited
+// in place and converted.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <pugixml.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/os/procesos.h"
 #include "tools/gbxml/modelo_epcv3.h"
 #include "tools/gbxml/modelo_gbxml.h"
+#include "tools/pruebas/ficheros.h"
 
 namespace prueba {
 
 namespace fs = std::filesystem;
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class CarpetaTemporal {
- public:
-  CarpetaTemporal();
-  ~CarpetaTemporal();
-  CarpetaTemporal(const CarpetaTemporal&) = delete;
-  CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
-  const fs::path& ruta() const { return ruta_; }
-  fs::path operator/(const std::string& nombre) const { return ruta_ / nombre; }
-  // The names of the entries in the folder, sorted.
-  std::vector<std::string> Nombres() const;
-
- private:
-  fs::path ruta_;
-};
-
-// Makes `carpeta` the current folder for a scope.
-class CarpetaActual {
- public:
-  explicit CarpetaActual(const fs::path& carpeta);
-  ~CarpetaActual();
-
- private:
-  fs::path anterior_;
-};
 
 // Replaces the gbXML identifier source with "_" + a fixed UUID counting up
 // from 1, for a scope.
@@ -54,32 +28,12 @@ class IdsFijos {
   ~IdsFijos();
 };
 
-// Keeps what is written to std::cout during its life.
-class SalidaCapturada {
- public:
-  SalidaCapturada();
-  ~SalidaCapturada();
-  std::string Texto() const { return s_.str(); }
-
- private:
-  std::ostringstream s_;
-  std::streambuf* anterior_;
-};
-
 // The source folder of these tests' fixtures.
 fs::path Fixtures();
 fs::path Fixture(const std::string& nombre);
 
-std::string Leer(const fs::path& ruta);
-void Escribir(const fs::path& ruta, const std::string& texto);
-
 // Runs build/bin/tooZUKs with `argumentos` in `carpeta`, output captured.
 os::Resultado TooZUKs(const fs::path& carpeta, const std::vector<std::string>& argumentos);
-
-// Runs 7za with `argumentos`, output captured.
-os::Resultado SieteZip(const std::vector<std::string>& argumentos);
-// The file names that `7za l -slt` lists for a package.
-std::vector<std::string> ContenidoPaquete(const fs::path& paquete);
 
 // The gbXML 6.01 schema beside the project; empty when it is absent.
 fs::path Esquema();
