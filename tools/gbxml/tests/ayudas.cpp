@@ -79,7 +79,9 @@ std::unique_ptr<Conversion> Convertir(const Intercambio& x) {
   if (c->r.codigo == 0) {
     const fs::path gb = c->carpeta / "interfazVORDA_gbXML.xml";
     EXPECT_TRUE(c->gbxml.load_file(gb.c_str()));
-    if (!Esquema().empty()) EXPECT_TRUE(ValidaContraEsquema(gb));
+    if (!Esquema().empty()) {
+      EXPECT_TRUE(ValidaContraEsquema(gb));
+    }
   }
   return c;
 }
