@@ -8,6 +8,20 @@ namespace fs = std::filesystem;
 
 namespace ozuk {
 
+namespace {
+
+// A speed button with its picture and its hint shown.
+ui::TSpeedButton* Boton(ui::TForm* f, const char* nombre, int left, int top, int width, int height,
+                        const fs::path& dibujo, const char* pista) {
+  auto* b = ui::Crear<ui::TSpeedButton>(f, nombre, left, top, width, height);
+  b->Glyph->LoadFromFile(dibujo);
+  b->SetHint(pista);
+  b->SetShowHint(true);
+  return b;
+}
+
+}  // namespace
+
 TForm1::TForm1() : TForm("Form1") {
   SetCaption("PlugIn Vorda6.2 oZUK");
   SetBounds(192, 117, 729, 540);
@@ -19,10 +33,7 @@ TForm1::TForm1() : TForm("Form1") {
   Image1 = ui::Crear<ui::TImage>(this, "Image1", 168, 8, 313, 97);
   Image1->Picture->LoadFromFile(bmp / "banner.bmp");
 
-  SB_Escribe_oZUK = ui::Crear<ui::TSpeedButton>(this, "SB_Escribe_oZUK", 8, 134, 129, 115);
-  SB_Escribe_oZUK->Glyph->LoadFromFile(bmp / "exportar.bmp");
-  SB_Escribe_oZUK->SetHint("Exportar a paquete .oZUK");
-  SB_Escribe_oZUK->SetShowHint(true);
+  SB_Escribe_oZUK = Boton(this, "SB_Escribe_oZUK", 8, 134, 129, 115, bmp / "exportar.bmp", "Exportar a paquete .oZUK");
   SB_Escribe_oZUK->OnClick = ui::Metodo(this, &TForm1::SB_Escribe_oZUKClick);
 
   Label1 = ui::Crear<ui::TLabel>(this, "Label1", 144, 176, 554, 20);
@@ -32,10 +43,7 @@ TForm1::TForm1() : TForm("Form1") {
   Label1->SetCaption("Seleccione un archivo _certi.xml de Vorda v6.2 para convertir en  formato oZUK");
   Label1->Font->SetHeight(16);
 
-  SBAbrir = ui::Crear<ui::TSpeedButton>(this, "SBAbrir", 9, 270, 128, 115);
-  SBAbrir->Glyph->LoadFromFile(bmp / "importar.bmp");
-  SBAbrir->SetHint("Abrir proyecto XML");
-  SBAbrir->SetShowHint(true);
+  SBAbrir = Boton(this, "SBAbrir", 9, 270, 128, 115, bmp / "importar.bmp", "Abrir proyecto XML");
   SBAbrir->OnClick = ui::Metodo(this, &TForm1::SBAbrirClick);
 
   Label2 = ui::Crear<ui::TLabel>(this, "Label2", 144, 304, 402, 20);

@@ -119,6 +119,11 @@ void Juzgar(Resultado& r, const os::Resultado& ultimo, const std::optional<Huell
   }
 }
 
+bool Preparada(const CarpetaDeTrabajo& trabajo, Resultado& r) {
+  if (trabajo.ruta().empty()) r.error = "No se pudo crear una carpeta de trabajo temporal";
+  return !trabajo.ruta().empty();
+}
+
 }  // namespace
 
 Resultado Exportar(const fs::path& programas, const std::string& certificado) {
@@ -126,10 +131,7 @@ Resultado Exportar(const fs::path& programas, const std::string& certificado) {
   const std::string entrada = Absoluta(certificado);
   r.salida = PaqueteDeCertificado(entrada);
   CarpetaDeTrabajo trabajo;
-  if (trabajo.ruta().empty()) {
-    r.error = "No se pudo crear una carpeta de trabajo temporal";
-    return r;
-  }
+  if (!Preparada(trabajo, r)) return r;
   const auto antes = Tomar(r.salida);
   os::Resultado e = Ejecutar((programas / "tooZUKs").string(), {"c", r.salida, entrada}, trabajo.ruta());
   Anotar(r, e);
@@ -142,10 +144,7 @@ Resultado Importar(const fs::path& programas, const std::string& paquete) {
   const std::string entrada = Absoluta(paquete);
   r.salida = CertificadoDePaquete(entrada);
   CarpetaDeTrabajo trabajo;
-  if (trabajo.ruta().empty()) {
-    r.error = "No se pudo crear una carpeta de trabajo temporal";
-    return r;
-  }
+  if (!Preparada(trabajo, r)) return r;
   const auto antes = Tomar(r.salida);
   os::Resultado e = Ejecutar("7za", {"e", entrada, "-o" + trabajo.ruta().string(), kInterfaz, "-y"}, trabajo.ruta());
   Anotar(r, e);
