@@ -781,9 +781,10 @@ void TForm1::FormCreate(TObject*) {
   // controls of a window just made.
   CargarProvincias();
   MostrarDatosGenerales();
-  mostrando_ = true;
-  RBCertificacionSolo->SetChecked(true);  // the button checked as the window is designed
-  mostrando_ = false;
+  {
+    Relleno relleno(*this);
+    RBCertificacionSolo->SetChecked(true);  // the button checked as the window is designed
+  }
   RBCertificacion->SetChecked(true);
   MostrarDatosGenerales();
   VariablesGraficaMultiple.fill(0);
@@ -793,6 +794,7 @@ void TForm1::FormCreate(TObject*) {
   AplicarPerfilUso("Residencial");
   CBDatabase->SetItemIndex(0);
   ActualizandoListaEdificios = "No";
+  EdicionActiva = "Si";
   TSComparacion->SetTabVisible(false);
   {
     EstudioModificaciones e = Gestor->activo->GetEstudioModificaciones();
@@ -858,6 +860,7 @@ std::string TForm1::Texto(const std::string& control) const {
 
 void TForm1::PonerTexto(const std::string& control, const std::string& texto) {
   if (control == Name() || control == "Form1" || control == "Caption") return SetCaption(texto);
+  if (control == "Easnmxml") return MostrarAltitudClima(texto);
   if (auto* c = Buscar<TControl>(control)) return c->SetText(texto);
   VentanaPrincipal::PonerTexto(control, texto);
 }

@@ -173,6 +173,7 @@ void TForm1::ActivarEdificioElegido() {
 }
 
 void TForm1::RGEdificioClick(TObject*) {
+  if (mostrando_) return;  // the list refilled by code switches nothing
   const bool definicion = PageControl1->ActivePage() == TBDefinicionD;
   if (definicion) {
     ActivarEdificioElegido();
@@ -318,6 +319,8 @@ void TForm1::AbrirConModo() {
     leido = abrir.Abierto();
   }
   PanelAbrir->Hide();
+  // Every building passes once through the tab (a switch each): shown, and
+  // stored back unchanged.
   const int n = MostrarEdificioBase();
   for (int i = 1; i < n; ++i) RGEdificio->SetItemIndex(i);
   BotonesEdificios(n);
@@ -429,15 +432,15 @@ void TForm1::BorrarEdificio() {
 }
 
 int TForm1::MostrarEdificioBase() {
+  Relleno relleno(*this);
   Gestor->ActivarEdificio("Viejo");
   MostrarDatosGenerales();
-  ActualizandoListaEdificios = "Si";
   MostrarListaEdificios();
-  ActualizandoListaEdificios = "No";
   return Gestor->NumEdificios();
 }
 
 void TForm1::BotonesEdificios(int n) {
+  Relleno relleno(*this);
   RGEdificio->SetVisible(n > 1);
   TSComparacion->SetTabVisible(n > 1);
   SBBorrar->SetVisible(n > 1);
