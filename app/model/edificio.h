@@ -54,6 +54,11 @@ struct GanchosCalculo {
   // Zeroes the stored results of a calculation object, so that the next run
   // simulates its building again.
   void (*BorrarResultados)(calculo&) = nullptr;
+  // A building changes slots (a variant deleted, the later ones move down):
+  // the files the engine keeps for slot `de` become those of slot `a`. With
+  // `a` null the building of `de` is gone and so are its files. False when
+  // the files could not follow the building: it then loses its results.
+  bool (*MoverFicheros)(const char* de, const char* a) = nullptr;
 };
 
 // Installs the hooks; returns the previous ones.

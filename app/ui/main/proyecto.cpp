@@ -247,23 +247,7 @@ void TForm1::ReiniciarProyecto() {
   AvisoEstancamientoDado = false;
   SetCaption("Nuevo.xml");
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
-  d.PerfilUso = 0;
-  d.Edificio_Titulo.clear();
-  d.ReferenciaCatastral.clear();
-  d.AnoConstruccion.clear();
-  d.NormativaVigente.clear();
-  d.Direccion.clear();
-  d.CodigoPostal.clear();
-  d.PonerVentilacionPorDefecto();
-  d.Otra_legislacion_aplicable = "Ninguna";
-  d.PonerRenovablesPorDefecto();
-  d.PotPico_FV = d.PotPico_FV2 = d.PotPico_FV3 = 0;
-  d.Super_FV = d.Super_FV2 = d.Super_FV3 = 0;
-  d.Az_FV = d.Az_FV2 = d.Az_FV3 = 0;
-  d.Incli_FV = d.Incli_FV2 = d.Incli_FV3 = 40;
-  d.NVBloqueF = 1;
-  // The solar-thermal parameters keep their values.
-  d.Fecha = DateTimePicker1->Text();
+  inicio::DatosGeneralesNuevos(d, DateTimePicker1->Text());
   Gestor->activo->SetDatosGenerales(d);
   AplicarPerfilUso("Residencial");
   MostrarDatosGenerales();

@@ -38,7 +38,7 @@ class Relleno : public VentanaPrincipalTest {
  protected:
   void SetUp() override {
     VentanaPrincipalTest::SetUp();
-    if (IsSkipped()) return;
+    if (HasFatalFailure()) return;
     Abrir(carpeta_);  // again, with the engine installed
   }
 
