@@ -155,20 +155,6 @@ void Sustitutos(const fs::path& programa, std::initializer_list<const char*> nom
   }
 }
 
-// A layer whose material is not in the building's list.
-struct CapaSuelta {
-  explicit CapaSuelta(Edificio& e) : e(e) {
-    m = new material("Suelto", 0.1f, 1, 1, 1, "", 0, 0, "", "", "NO", "F");
-    e.GetComposicion(0)->AnadirCapa(m);
-  }
-  ~CapaSuelta() {
-    e.GetComposicion(0)->VaciarCapas();
-    delete m;
-  }
-  Edificio& e;
-  material* m;
-};
-
 TEST(TGuardar, GuardadoFallidoNoTocaNada) {
   enum Caso { SinCarpeta, EsCarpeta, ErrorDelEscritor };
   for (Caso caso : {SinCarpeta, EsCarpeta, ErrorDelEscritor}) {
