@@ -14,12 +14,6 @@ constexpr const char* kMedioAmbiente = "MEDIOAMBIENTE";
 
 std::string Vector(const std::string& combustible) { return TextoHTML(FunBas->EtiquetaCombustible(combustible)); }
 
-float SumaMeses(const BaseCalculo::RegistroMensual& r) {
-  float s = 0.0f;
-  for (std::size_t m = 1; m <= 12; ++m) s += r[m];
-  return s;
-}
-
 // The rows of one system's first installation.
 class FilasSistema {
  public:
@@ -184,23 +178,24 @@ void ImpresorCertificado::RellenarListaProducciones(VORDA_TO_MODELOCERTIFICADO& 
     }
   });
 
-  // Substitute systems: the final energy of the year that the default
-  // equipment supplied, in the order hot water, heating, cooling.
+  // Substitute systems, in the order hot water, heating, cooling: the
+  // final energy of the year that the default equipment supplied (the block
+  // keeps it per m2 of the first zone).
   if (d.Equipos_Defecto == "SI") {
     const bool residencial = d.PerfilUso < 3;
     struct Sustituto {
       const char* vector;
       const char* servicio;
-      float energia;
+      float porArea;
     };
     const Sustituto sustitutos[] = {
-        {residencial ? "GASNATURAL" : "ELECTRICIDAD", "ACS", SumaMeses(b.DefectoACS)},
-        {residencial ? "GASNATURAL" : "GASOLEO_C", "CAL", SumaMeses(b.DefectoCalefaccion)},
-        {"ELECTRICIDAD", "REF", SumaMeses(b.DefectoRefrigeracion)},
+        {residencial ? "GASNATURAL" : "ELECTRICIDAD", "ACS", b.DefectoACS[0]},
+        {residencial ? "GASNATURAL" : "GASOLEO_C", "CAL", b.DefectoCalefaccion[0]},
+        {"ELECTRICIDAD", "REF", b.DefectoRefrigeracion[0]},
     };
     for (const Sustituto& s : sustitutos)
-      if (s.energia != 0.0f)
-        lista.emplace_back("Sistema sustitución", s.vector, s.servicio, listas::Fijo(s.energia, 5, 0));
+      if (s.porArea != 0.0f)
+        lista.emplace_back("Sistema sustitución", s.vector, s.servicio, listas::Fijo(area * s.porArea, 5, 0));
   }
 
   if (d.TipoVentilacion2 == "Mecanica")

@@ -140,19 +140,19 @@ TEST_F(ListasCertificado, ConsumosSustitucionYVentilacion) {
     Filas filas;
   };
   const std::vector<Caso> casos = {
-      {2, "SI", "Mecanica", 150, 2000.4f, 300, 2.5f,
+      {2, "SI", "Mecanica", 1.5f, 20.004f, 3, 2.5f,
        {{"Sistema sustitución", "GASNATURAL", "ACS", "150"},
         {"Sistema sustitución", "GASNATURAL", "CAL", "2000"},
         {"Sistema sustitución", "ELECTRICIDAD", "REF", "300"},
         {"EQUIPO EXCLUSIVO VENTILACION", "ELECTRICIDAD", "VEN", "250"}}},
-      {3, "SI", "Hibrida", 150, 2000, 300, 2.5f,
+      {3, "SI", "Hibrida", 1.5f, 20, 3, 2.5f,
        {{"Sistema sustitución", "ELECTRICIDAD", "ACS", "150"},
         {"Sistema sustitución", "GASOLEO_C", "CAL", "2000"},
         {"Sistema sustitución", "ELECTRICIDAD", "REF", "300"}}},
-      {0, "SI", "Mecanica", 0, 80, 0, 0,
+      {0, "SI", "Mecanica", 0, 0.8f, 0, 0,
        {{"Sistema sustitución", "GASNATURAL", "CAL", "80"},
         {"EQUIPO EXCLUSIVO VENTILACION", "ELECTRICIDAD", "VEN", "0"}}},
-      {0, "Si", "mecanica", 150, 80, 30, 1, {}},
+      {0, "Si", "mecanica", 1.5f, 0.8f, 0.3f, 1, {}},
   };
   for (const Caso& c : casos) {
     ventana.Gestor->Reiniciar();
@@ -163,11 +163,11 @@ TEST_F(ListasCertificado, ConsumosSustitucionYVentilacion) {
       d.TipoVentilacion2 = c.ventilacion;
       d.N_colec_term = 0;
     });
-    // The monthly final energy of the default equipment (kWh).
-    Bloque().DefectoACS[1] = c.acs / 2;
-    Bloque().DefectoACS[7] = c.acs / 2;
-    Bloque().DefectoCalefaccion[12] = c.cal;
-    Bloque().DefectoRefrigeracion[8] = c.ref;
+    // The annual final energy of the default equipment per m2 (kWh/m2).
+    Bloque().DefectoACS[0] = c.acs;
+    Bloque().DefectoCalefaccion[0] = c.cal;
+    Bloque().DefectoRefrigeracion[0] = c.ref;
+    Bloque().DefectoACS[1] = 1000;  // the months are not read
     Bloque().EFinalVentilacion[0] = c.ventilacionPorArea;
     EXPECT_EQ(Consumos(), c.filas) << c.perfil << " " << c.defecto << " " << c.ventilacion;
   }
