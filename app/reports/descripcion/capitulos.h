@@ -87,5 +87,10 @@ Lineas CapituloMuros(const Entrada& en);
 Lineas CapituloCubiertas(const Entrada& en);
 Lineas CapituloSuelos(const Entrada& en);
 Lineas CapituloPuentesTermicos(const Entrada& en);
+Lineas CapituloHuecos(const Entrada& en);
+// With the photovoltaic, solar-thermal and ventilation sections at its end.
+Lineas CapituloInstalaciones(const Entrada& en);
+Lineas SeccionesSolarVentilacion(const Entrada& en);
+Lineas CapituloCondicionesUso(const Entrada& en);
 
 }  // namespace descripcion

@@ -162,7 +162,7 @@ struct Capitulo {
   Lineas (*escribir)(const Entrada&);
 };
 
-const std::array<Capitulo, 7> kCapitulos = {{
+const std::array<Capitulo, 10> kCapitulos = {{
     {kClavesCapitulos[0], CapituloCondicionesExteriores},
     {kClavesCapitulos[1], CapituloDatosGlobales},
     {kClavesCapitulos[2], CapituloSombrasEntorno},
@@ -170,6 +170,9 @@ const std::array<Capitulo, 7> kCapitulos = {{
     {kClavesCapitulos[4], CapituloCubiertas},
     {kClavesCapitulos[5], CapituloSuelos},
     {kClavesCapitulos[6], CapituloPuentesTermicos},
+    {kClavesCapitulos[7], CapituloHuecos},
+    {kClavesCapitulos[8], CapituloInstalaciones},
+    {kClavesCapitulos[9], CapituloCondicionesUso},
 }};
 
 }  // namespace

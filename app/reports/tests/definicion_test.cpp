@@ -54,6 +54,12 @@ TEST_F(DescripcionMarco, TodoEnLaPaginaDeUnEdificio) {
   esperado.insert(esperado.end(), d.begin(), d.end());
   EXPECT_EQ(Memo("MemoD"), esperado);
   EXPECT_EQ(Memo("MemoD").at(1), "Condiciones Exteriores : ");
+  // "Condiciones Uso" comes last, although the selectors list it fourth.
+  const Texto m = Memo("MemoD");
+  const auto uso = std::find(m.begin(), m.end(), "Condiciones Uso : ");
+  ASSERT_NE(uso, m.end());
+  EXPECT_GT(uso, std::find(m.begin(), m.end(), "Inst: Ventilación  "));
+  EXPECT_GT(uso, std::find(m.begin(), m.end(), "Puentes Termicos : "));
   EXPECT_EQ(Memo("MemoA"), (Texto{"             Edificio Base comparado con Edificio Mejora_1", ""}));
   EXPECT_EQ(Memo("MemoB"), (Texto{"             Edificio Mejora_1 comparado con Edificio Base", ""}));
 }

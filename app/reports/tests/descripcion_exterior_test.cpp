@@ -9,17 +9,7 @@ using prueba::Texto;
 
 std::unique_ptr<Edificio> Valencia() {
   auto e = prueba::Nuevo();
-  Localizacion l = e->GetLocalizacion();
-  l.Provincia = "Valencia";
-  l.Municipio = "Valencia";
-  l.latitud = 39.47f;
-  l.asnm = 15;
-  l.Pt = 101145;
-  l.ZonaClimatica = "B3";
-  l.zona_radiante = "IV";
-  l.mesmin = 6;
-  l.mesmax = 9;
-  e->SetLocalizacion(l);
+  prueba::EnValencia(*e);
   prueba::CambiarGenerales(*e, [](DatosGenerales& d) {
     d.CodigoPostal = "46001";
     d.PerfilUso = 5;

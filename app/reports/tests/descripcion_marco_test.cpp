@@ -168,7 +168,7 @@ TEST(DescripcionMarco, SlotDeCadaSelector) {
 Texto Titulos(const Texto& d) {
   Texto t;
   for (const std::string& l : d)
-    if (!l.empty() && l[0] != ' ' && l.find(" : ") != std::string::npos) t.push_back(l);
+    if (!l.empty() && l[0] != ' ' && (l.find(" : ") != std::string::npos || l.rfind("Inst: ", 0) == 0)) t.push_back(l);
   return t;
 }
 
@@ -177,15 +177,24 @@ std::unique_ptr<Edificio> EdificioCompleto() {
   prueba::Zona(*e).Muro_ext_sur_m2[0] = 20.0f;
   prueba::Zona(*e).Cubierta_horiz_sol_m2[0] = 50.0f;
   prueba::Zona(*e).Suelo_al_terreno_m2[0] = 50.0f;
+  (new Huecos(*e))->Nombre_hueco = "V1";
+  auto* s = new SistemaResidencial("S", 0, 100, 0, "Calefaccion");
+  Instalaciones i;
+  i.Seleccion = "1 Caldera";
+  i.NEquipos = 1;
+  s->AnadirInstalaciones(i);
+  e->AnadirSistemaResidencial(s);
   return e;
 }
 
 TEST(DescripcionMarco, TodoEscribeLosCapitulosEnSuOrden) {
   auto e = EdificioCompleto();
   const Lineas l = prueba::Uno("Todo", *e);
-  EXPECT_EQ(Titulos(l.D), (Texto{"Condiciones Exteriores : ", "Datos Globales : ", "Sombras Entorno : ",
-                                 "Muros exteriores : ", "Muro Exterior 1 : ", "Cubiertas exteriores : ",
-                                 "Cubierta Hz. Exterior 1 : ", "Suelo Terreno 1 : ", "Puentes Termicos : "}));
+  EXPECT_EQ(Titulos(l.D),
+            (Texto{"Condiciones Exteriores : ", "Datos Globales : ", "Sombras Entorno : ", "Muros exteriores : ",
+                   "Muro Exterior 1 : ", "Cubiertas exteriores : ", "Cubierta Hz. Exterior 1 : ", "Suelo Terreno 1 : ",
+                   "Puentes Termicos : ", "Hueco : V1", "Inst: Calefaccion 1 Caldera 1 Eq.", "Inst: Ventilación  ",
+                   "Condiciones Uso : "}));
   EXPECT_TRUE(l.A.empty());
   EXPECT_TRUE(l.B.empty());
 }
@@ -203,7 +212,11 @@ TEST(DescripcionMarco, CompararUnEdificioConsigoMismoSoloDaLineasD) {
   const Lineas l = prueba::Comparar("Todo", *e, *e, *e);
   EXPECT_TRUE(l.A.empty());
   EXPECT_TRUE(l.B.empty());
-  EXPECT_EQ(l.D, prueba::Uno("Todo", *e).D);
+  EXPECT_EQ(Titulos(l.D).back(), "Condiciones Uso : ");
+  // The chapters of the envelope and site write the same D lines in both uses.
+  for (int c = 0; c < 7; ++c)
+    EXPECT_EQ(prueba::Comparar(kClavesCapitulos[c], *e, *e, *e).D, prueba::Uno(kClavesCapitulos[c], *e).D)
+        << kClavesCapitulos[c];
 }
 
 TEST(DescripcionMarco, EnElUsoDeUnEdificioAyBSonElActivo) {

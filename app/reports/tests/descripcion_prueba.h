@@ -67,4 +67,19 @@ void CambiarGenerales(Edificio& e, F cambio) {
 
 inline Recinto& Zona(Edificio& e) { return *e.GetRecinto(0); }
 
+// Valencia, 39.47º, 15 m, zones B3 and IV, summer from June to September.
+inline void EnValencia(Edificio& e) {
+  Localizacion l = e.GetLocalizacion();
+  l.Provincia = "Valencia";
+  l.Municipio = "Valencia";
+  l.latitud = 39.47f;
+  l.asnm = 15;
+  l.Pt = 101145;
+  l.ZonaClimatica = "B3";
+  l.zona_radiante = "IV";
+  l.mesmin = 6;
+  l.mesmax = 9;
+  e.SetLocalizacion(l);
+}
+
 }  // namespace descripcion::prueba
