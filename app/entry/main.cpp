@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   ui::QtHost host;
   rtl::HostActual hostActual(host);
   InstalarMotorCalculo();
+  // The router opens a new building editor for the pages "Global" and "Muros".
+  RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
 
   FormulariosIniciales formularios;
   formularios.principal = []() -> std::unique_ptr<ui::TForm> {
