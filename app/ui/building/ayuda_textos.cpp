@@ -145,7 +145,7 @@ void AyudaMuros(std::vector<std::string>& l) {
          {"Una cámara ligeramente ventilada (aberturas de más de 500 y como mucho 1500 mm2 por metro de "
           "longitud horizontal) cuenta la mitad."},
          {"Para un muro a un espacio no habitable, la U de la envolvente de ese espacio al exterior es la media "
-          "de la de sus elementos ponderada por sus áreas."}});
+          "de las U de sus elementos ponderada por sus áreas."}});
   Parte(l, "Bases de datos",
         {{"La biblioteca de muros sigue el catálogo de elementos constructivos (un muro típico por "
           "subdivisión) y admite composiciones nuevas."},
@@ -183,7 +183,8 @@ void AyudaCubiertas(std::vector<std::string>& l) {
           "\t20 mm\t0,16",
           "\t50 mm o más\t0,16"},
          {"Una cámara ligeramente ventilada (aberturas de más de 500 y como mucho 1500 mm2) cuenta la mitad."},
-         {"Con un espacio no habitable encima, la U es la media ponderada por áreas de sus elementos."}});
+         {"Con un espacio no habitable encima, la U es la media de las U de sus elementos ponderada por sus "
+          "áreas."}});
 }
 
 void AyudaSuelos(std::vector<std::string>& l) {
@@ -209,7 +210,8 @@ void AyudaSuelos(std::vector<std::string>& l) {
           "\t20 mm\t0,16",
           "\t50 mm o más\t0,16"},
          {"Una cámara ligeramente ventilada cuenta la mitad."},
-         {"Con un espacio no habitable debajo, la U es la media ponderada por áreas de sus elementos."}});
+         {"Con un espacio no habitable debajo, la U es la media de las U de sus elementos ponderada por sus "
+          "áreas."}});
 }
 
 // Field notes. The message texts state what the help buttons of the pages explain.

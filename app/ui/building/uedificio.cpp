@@ -130,7 +130,7 @@ void TDefEdificio::CrearMarco() {
   PageControl4->SetActivePage(TSLocalidad);
   PageControl1->SetActivePage(TSEdificio);
 
-  ToolBarPrincipal = Poner<TToolBar>(this, "ToolBarPrincipal", 860, 0, 400, 24);
+  ToolBarPrincipal = Poner<TToolBar>(this, "ToolBarPrincipal", 860, 0, 416, 24);
   struct Boton {
     TSpeedButton** b;
     const char* nombre;
@@ -145,13 +145,13 @@ void TDefEdificio::CrearMarco() {
            {&SBBorrar, "SBBorrar", "Borrar", "Borrar edificio"},
            {&SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)"},
            {&SBImpresor, "SBImpresor", "Imprimir", "Imprimir"}}) {
-    *b.b = Poner<TSpeedButton>(ToolBarPrincipal, b.nombre, 0, 0, 50, 22);
+    *b.b = Poner<TSpeedButton>(ToolBarPrincipal, b.nombre, 0, 0, 54, 22);
     (*b.b)->SetCaption(b.texto);
     (*b.b)->SetHint(b.pista);
     (*b.b)->SetShowHint(true);
   }
   SBBorrar->Hide();
-  CGauge5 = Poner<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 40, 18);
+  CGauge5 = Poner<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 36, 18);
 
   RGEdificio = Poner<TRadioGroup>(this, "RGEdificio", 1003, 25, 240, 40);
   RGEdificio->SetCaption("Edificio");
@@ -197,6 +197,12 @@ void TDefEdificio::CrearPanelesFlotantes() {
 void TDefEdificio::CrearImagenes() {
   LPlano = Poner<TLabel>(TabSheet2, "LPlano", 40, 24, 241, 16);
   LPlano->SetCaption("Plano de situación");
+  // White frames under the two pictures, so that an empty one shows where it goes.
+  for (auto [nombre, x] : {std::pair{"ShapePlano", 39}, std::pair{"ShapeEdificio", 339}}) {
+    auto* marco = Poner<TShape>(TabSheet2, nombre, x, 47, 243, 251);
+    marco->Pen->SetColor(clGray);
+    marco->Cambiado();
+  }
   ImagePlano = Poner<TImage>(TabSheet2, "ImagePlano", 40, 48, 241, 249);
   ImagePlano->SetStretch(true);
   B_PLANO = Poner<TButton>(TabSheet2, "B_PLANO", 40, 310, 241, 25);

@@ -89,8 +89,8 @@ TEST_F(EditorEdificioImagenes, AProjectPngPictureIsShownAndItsJpegCopyWritten) {
   ASSERT_EQ(form->Imagen.substr(0, 22), "data:image/png;base64,");  // as the reader keeps it
   TDefEdificio& ed = EnImagenes();
   EXPECT_TRUE(host.mensajes.empty()) << host.mensajes[0].texto;
-  EXPECT_EQ(ed.ImageEdificio->Picture->Width(), 3);
-  EXPECT_EQ(ed.ImageEdificio->Picture->Height(), 2);
+  EXPECT_EQ(ed.ImageEdificio->Picture->Width(), 64);
+  EXPECT_EQ(ed.ImageEdificio->Picture->Height(), 48);
   const auto copia = rtl::LeerFichero(CarpetaDePrueba() / "bmp" / "imageEdificio.jpg");
   ASSERT_TRUE(copia.has_value());
   EXPECT_TRUE(EsJPEG(*copia));
@@ -208,7 +208,7 @@ TEST_F(EditorEdificioImagenes, TheSwitchRefillsImagenesOnView) {
   TDefEdificio& ed = EnImagenes();
   ed.ImageEdificio->Picture->Clear();
   ASSERT_TRUE(ui::prueba::ElegirItem(ed.RGEdificio, 1));
-  EXPECT_EQ(ed.ImageEdificio->Picture->Width(), 3);
+  EXPECT_EQ(ed.ImageEdificio->Picture->Width(), 64);
 }
 
 }  // namespace
