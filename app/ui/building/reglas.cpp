@@ -81,7 +81,7 @@ std::string TextoNumero(double valor, int decimales, bool entero) {
   return rtl::FormatFixed(valor, 5, decimales);
 }
 
-std::string TextoComa(float valor, int decimales) { return principal::NumeroATextoComa(valor, decimales); }
+std::string TextoComa(float valor, int decimales) { return rtl::NumeroATextoComa(valor, decimales); }
 
 std::optional<NumeroTecleado> LeerNumeroTecleado(std::string_view texto, std::string_view recordado,
                                                  const std::string& clave, int decimales, GuardaNumero guarda,

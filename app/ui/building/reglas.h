@@ -68,8 +68,8 @@ enum class GuardaNumero { Validado, Mostrado };
 // whole-number field is written without decimals and never in exponent form.
 std::string TextoNumero(double valor, int decimales, bool entero = false);
 
-// A number with a fixed number of decimals and a decimal comma (the main
-// window's NumeroATextoComa).
+// A number with a fixed number of decimals and a decimal comma
+// (NumeroATextoComa).
 std::string TextoComa(float valor, int decimales);
 
 struct NumeroTecleado {
