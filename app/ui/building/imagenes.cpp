@@ -68,30 +68,21 @@ void TDefEdificio::TabSheet2Show(TObject*) {
   MostrarBotonesImagenes();
 }
 
-void TDefEdificio::B_PLANOClick(TObject*) {
-  if (ElegirImagenJPEG("Plano")) MostrarImagenJPEG("Plano");
+void TDefEdificio::B_PLANOClick(TObject*) { CambiarImagen("Plano"); }
+void TDefEdificio::B_EDIFICIOClick(TObject*) { CambiarImagen("Edificio"); }
+void TDefEdificio::Button1Click(TObject*) { QuitarImagen(TipoImagen::Plano); }
+void TDefEdificio::Button2Click(TObject*) { QuitarImagen(TipoImagen::Edificio); }
+
+void TDefEdificio::CambiarImagen(const std::string& tipo) {
+  if (ElegirImagenJPEG(tipo)) MostrarImagenJPEG(tipo);
   RellenarPagina(TabSheet1);
   MostrarBotonesImagenes();
 }
 
-void TDefEdificio::B_EDIFICIOClick(TObject*) {
-  if (ElegirImagenJPEG("Edificio")) MostrarImagenJPEG("Edificio");
-  RellenarPagina(TabSheet1);
-  MostrarBotonesImagenes();
-}
-
-void TDefEdificio::Button1Click(TObject*) {
-  ImagePlano->Picture->Clear();
-  principal_.Plano.clear();
-  principal_.PlanoPixeles.clear();
-  RellenarPagina(TabSheet1);
-  MostrarBotonesImagenes();
-}
-
-void TDefEdificio::Button2Click(TObject*) {
-  ImageEdificio->Picture->Clear();
-  principal_.Imagen.clear();
-  principal_.ImagenPixeles.clear();
+void TDefEdificio::QuitarImagen(TipoImagen tipo) {
+  ControlImagen(tipo)->Picture->Clear();
+  TextoImagen(tipo).clear();
+  (tipo == TipoImagen::Plano ? principal_.PlanoPixeles : principal_.ImagenPixeles).clear();
   RellenarPagina(TabSheet1);
   MostrarBotonesImagenes();
 }

@@ -131,25 +131,15 @@ void TDefEdificio::CrearMarco() {
   PageControl1->SetActivePage(TSEdificio);
 
   ToolBarPrincipal = Poner<TToolBar>(this, "ToolBarPrincipal", 860, 0, 416, 24);
-  struct Boton {
-    TSpeedButton** b;
-    const char* nombre;
-    const char* texto;
-    const char* pista;
-  };
-  for (const Boton& b : std::initializer_list<Boton>{
-           {&SBAcerca, "SBAcerca", "Ayuda", "Versión 6.1. "},
-           {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
-           {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
-           {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
-           {&SBBorrar, "SBBorrar", "Borrar", "Borrar edificio"},
-           {&SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)"},
-           {&SBImpresor, "SBImpresor", "Imprimir", "Imprimir"}}) {
-    *b.b = Poner<TSpeedButton>(ToolBarPrincipal, b.nombre, 0, 0, 54, 22);
-    (*b.b)->SetCaption(b.texto);
-    (*b.b)->SetHint(b.pista);
-    (*b.b)->SetShowHint(true);
-  }
+  CrearBotonesBarra(ToolBarPrincipal,
+                    {{&SBAcerca, "SBAcerca", "Ayuda", "Versión 6.1. "},
+                     {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
+                     {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
+                     {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
+                     {&SBBorrar, "SBBorrar", "Borrar", "Borrar edificio"},
+                     {&SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)"},
+                     {&SBImpresor, "SBImpresor", "Imprimir", "Imprimir"}},
+                    54);
   SBBorrar->Hide();
   CGauge5 = Poner<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 36, 18);
 

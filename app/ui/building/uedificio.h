@@ -229,6 +229,11 @@ class TDefEdificio : public ui::TForm {
   // The kind's picture text in the main window, and its control.
   std::string& TextoImagen(editor::TipoImagen tipo) const;
   ui::TImage* ControlImagen(editor::TipoImagen tipo) const;
+  // The choose and remove buttons: a picture chosen and shown (nothing
+  // shown after a cancel or a refusal), or removed; then the general
+  // sub-page and the buttons.
+  void CambiarImagen(const std::string& tipo);
+  void QuitarImagen(editor::TipoImagen tipo);
   // The help panel in picture mode (a picture loaded when one is named;
   // a missing one leaves the area empty with a notice) or in text mode.
   void AyudaImagen(const std::string& relativa);

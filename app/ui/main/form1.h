@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,17 @@
 // Program folder set by the program entry before the main window is created
 // (without trailing separator). Empty: the folder of the running executable.
 extern std::string CarpetaProgramaGlobal;
+
+// A speed button of a window's tool bar: its member, name, caption and hint.
+struct BotonBarra {
+  ui::TSpeedButton** boton;
+  const char* nombre;
+  const char* texto;
+  const char* pista;
+};
+// Makes the buttons on the tool bar in order, each `ancho` pixels wide,
+// with their hints shown.
+void CrearBotonesBarra(ui::TToolBar* barra, std::initializer_list<BotonBarra> botones, int ancho);
 
 // The windows the router creates modally, one new instance per visit.
 enum class VentanaRuteada { DefEdificio, TEquipos, ResultadosT, HE1 };
