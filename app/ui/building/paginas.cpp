@@ -8,16 +8,6 @@
 
 using namespace ui;
 
-namespace editor {
-
-Relleno::Relleno(TForm1& principal) : principal_(principal), antes_(principal.EdicionActiva) {
-  principal_.EdicionActiva = "No";
-}
-
-Relleno::~Relleno() { principal_.EdicionActiva = antes_; }
-
-}  // namespace editor
-
 void TDefEdificio::RegistrarPagina(TTabSheet* hoja, Pagina pagina) {
   paginas_[hoja].pagina = std::move(pagina);
   hoja->OnShow = [this, hoja](TObject*) { RellenarPagina(hoja); };

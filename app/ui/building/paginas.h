@@ -28,58 +28,28 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <tuple>
-#include <type_traits>
 
+#include "app/model/campos.h"
 #include "app/model/edificio.h"
-
-class TForm1;
+#include "app/ui/main/form1.h"
 
 namespace editor {
 
-// A fill of controls from the model. While one lives, the main window's
-// EdicionActiva reads "No": the handlers that the controls fire store
-// nothing and clear no results. The previous value comes back when it ends,
+// A fill of controls from the model (the main window's guard): while one
+// lives the handlers that the controls fire store nothing and clear no
+// results (EdicionActiva reads "No"); everything comes back when it ends,
 // on every path; fills nest.
-class Relleno {
- public:
-  explicit Relleno(TForm1& principal);
-  ~Relleno();
-  Relleno(const Relleno&) = delete;
-  Relleno& operator=(const Relleno&) = delete;
-
- private:
-  TForm1& principal_;
-  std::string antes_;
-};
-
-// Fields of the building's parts that no calculation reads (R3): writing
-// them keeps the results.
-inline constexpr auto kDescriptivosEnSitio =
-    std::make_tuple(&Recinto::Nombre, &Huecos::Nombre_hueco, &composicion::NombreComposicion);
-
-template <typename A, typename B>
-constexpr bool MismoCampo(A a, B b) {
-  if constexpr (std::is_same_v<A, B>)
-    return a == b;
-  else
-    return false;
-}
-
-template <typename Parte, typename T>
-constexpr bool EsDescriptivo(T Parte::*campo) {
-  return std::apply([campo](auto... m) { return (MismoCampo(m, campo) || ...); }, kDescriptivosEnSitio);
-}
+using Relleno = TForm1::Relleno;
 
 // Writes a field of a zone, window group or construction of `edificio` in
 // place and reports the change to the model: when the value differs, the
-// building's results are cleared, unless the field is descriptive. True when
-// the value changed.
+// building's results are cleared, unless the field is descriptive
+// (campos.h). True when the value changed.
 template <typename Parte, typename T, typename V>
 bool CambiarEnSitio(Edificio& edificio, Parte& parte, T Parte::*campo, const V& valor) {
   if (parte.*campo == valor) return false;
   parte.*campo = valor;
-  if (!EsDescriptivo(campo)) edificio.InvalidarResultados();
+  if (!campos::EsDescriptivo(campo)) edificio.InvalidarResultados();
   return true;
 }
 
@@ -90,7 +60,7 @@ bool CambiarEnSitio(Edificio& edificio, Parte& parte, std::array<T, N> Parte::*c
   T& destino = (parte.*campo).at(i);
   if (destino == valor) return false;
   destino = valor;
-  edificio.InvalidarResultados();
+  if (!campos::EsDescriptivo(campo)) edificio.InvalidarResultados();
   return true;
 }
 

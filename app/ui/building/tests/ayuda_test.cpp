@@ -50,8 +50,8 @@ TEST_P(EditorEdificioTemas, PageHelpShowsTheTopicsOfThePageOnViewOnce) {
   TDefEdificio& ed = Editor("Global");
   auto* pestana = ed.Buscar<ui::TTabSheet>(c.pestana);
   auto* sub = ed.Buscar<ui::TTabSheet>(c.subpagina);
-  if (ed.PageControl1->ActivePage() != pestana) ASSERT_TRUE(ElegirPagina(pestana));
-  if (sub->PageControl()->ActivePage() != sub) ASSERT_TRUE(ElegirPagina(sub));
+  ASSERT_TRUE(ed.PageControl1->ActivePage() == pestana || ElegirPagina(pestana));
+  ASSERT_TRUE(sub->PageControl()->ActivePage() == sub || ElegirPagina(sub));
   const V lineas = LineasAyudaPagina(c.pagina);
   ASSERT_TRUE(Pulsar(ed.SBAcerca));
   EsperarTexto(ed, lineas);

@@ -214,8 +214,8 @@ TEST_P(EditorEdificioCambio, TheOldBuildingGetsTheCommitAndTheNewOneIsFilled) {
   TDefEdificio& ed = Editor(c.pestana == std::string("TSGlobales") ? "Global" : "Muros");
   auto* pestana = ed.Buscar<ui::TTabSheet>(c.pestana);
   auto* sub = ed.Buscar<ui::TTabSheet>(c.subpagina);
-  if (ed.PageControl1->ActivePage() != pestana) ASSERT_TRUE(ElegirPagina(pestana));
-  if (sub->PageControl()->ActivePage() != sub) ASSERT_TRUE(ElegirPagina(sub));
+  ASSERT_TRUE(ed.PageControl1->ActivePage() == pestana || ElegirPagina(pestana));
+  ASSERT_TRUE(sub->PageControl()->ActivePage() == sub || ElegirPagina(sub));
   ASSERT_TRUE(ed.PaginaAlDia(sub));
   llamadas.clear();
   form->PaginaSiguiente = "Global";

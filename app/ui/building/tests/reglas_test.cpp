@@ -181,7 +181,7 @@ TEST(EditorEdificioReglas, PageHelpLinesKeepTheirShape) {
         ASSERT_LT(i + 1, l.size());
         EXPECT_EQ(l[i + 1], " ");  // a blank between a heading and its text
       }
-      if (i > 0) EXPECT_FALSE(l[i] == " " && l[i - 1] == " ");
+      EXPECT_FALSE(i > 0 && l[i] == " " && l[i - 1] == " ");
     }
   }
   EXPECT_TRUE(LineasAyudaPagina(PaginaAyuda::PuentesTermicos).empty());
