@@ -5,15 +5,17 @@
 //
 // How a page is written (one source file per page, e.g. muros.cpp):
 //  1. Its controls are members of TDefEdificio, created on its sheet by the
-//     page's Crear...() function, which the constructor calls, and which ends
-//     by registering the sheet:
+//     page's Crear...() function, which the constructor calls after
+//     CrearControlesDePaginas, and which ends by registering the sheet:
 //       RegistrarPagina(TSMuros, {[this] { MostrarMuros(); },
 //                                 [this] { GuardarUMuros(); GuardarAreasMuros(); }});
 //     The shell fills the page when its sheet is shown (also when its parent
 //     tab is chosen) and at a building switch while it is on view, each time
 //     inside a fill guard and followed by AplicarColorPaneles; it runs the
 //     store when the page on view is committed (GuardarPaginasEdificio), and
-//     only when the page was filled for the building now active.
+//     only when the page was filled for the building now active. A store
+//     that shows its page again calls RellenarPagina, never the fill itself,
+//     and runs it last (the "Global" store refills after its stores).
 //  2. Handlers that store (exit, change, click) start with
 //       if (!PuedeGuardar(TSMuros)) return;
 //     so that a fill, or a page filled for another building, stores nothing.
@@ -23,7 +25,8 @@
 //  4. Records go back through their setters (SetConstruccion ...), which
 //     clear the results when the record differs. Fields of zones, window
 //     groups and constructions are written with CambiarEnSitio. Values
-//     derived and stored back keep the results (Edificio::EscrituraCalculo).
+//     derived and stored back keep the results (Edificio::GuardarDerivados,
+//     or Edificio::EscrituraCalculo around in-place writes).
 
 #include <array>
 #include <cstddef>
