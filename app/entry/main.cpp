@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
   InstalarMotorCalculo();
   InstalarLectoresAnteriores(LectoresDelPrograma());
   RegistrarVentanaResultados();
+  // The router opens a new building editor for the pages "Global" and "Muros".
+  RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
 
   FormulariosIniciales formularios;
   formularios.principal = []() -> std::unique_ptr<ui::TForm> {
