@@ -163,7 +163,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void DuplicarEdificio();
   // Asks before discarding unsaved work; false when the user kept it.
   bool NuevoProyecto();
-  void BorrarEdificio();
+  // Asks before deleting the active building; false when the user kept it.
+  bool BorrarEdificio();
   // After an open or a deletion: "Viejo" active and shown, and the building
   // list rebuilt; returns the number of buildings.
   int MostrarEdificioBase();

@@ -403,7 +403,7 @@ void TForm1::DuplicarEdificio() {
 
 void TForm1::SBBorrarClick(TObject*) { BorrarEdificio(); }
 
-void TForm1::BorrarEdificio() {
+bool TForm1::BorrarEdificio() {
   const std::string nombre = Gestor->NombreActivo();
   const std::string texto =
       nombre == "Viejo" && Gestor->GetEdificio("Mejora_1") == nullptr
@@ -412,10 +412,10 @@ void TForm1::BorrarEdificio() {
           : "¿Desea borrar el edificio " + std::string(nombre == "Viejo" ? "Base" : nombre) +
                 "? Se pierden todos sus datos.";
   if (rtl::host().Mensaje(texto, "Atención.", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
-    return;
+    return false;
   if (Gestor->EsActivo("Viejo") && Gestor->GetEdificio("Mejora_1") == nullptr) {
     ReiniciarProyecto();
-    return;
+    return true;
   }
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
     if (Gestor->EsActivo(n)) {
@@ -426,6 +426,7 @@ void TForm1::BorrarEdificio() {
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
     if (Edificio* e = Gestor->GetEdificio(n)) e->AsegurarCalculo();
   BotonesEdificios(MostrarEdificioBase());
+  return true;
 }
 
 int TForm1::MostrarEdificioBase() {
