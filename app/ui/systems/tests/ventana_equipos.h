@@ -159,3 +159,17 @@ class VentanaEquiposTest : public ui::prueba::PruebaVentanas {
 };
 
 }  // namespace equipos::prueba
+
+namespace equipos::prueba {
+
+// Picture tests: skipped without an X display (run under xvfb-run by the
+// "capturas" label).
+class CapturasEquiposTest : public VentanaEquiposTest {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con ctest -L capturas.";
+    VentanaEquiposTest::SetUp();
+  }
+};
+
+}  // namespace equipos::prueba
