@@ -46,6 +46,11 @@ std::string TextoTipologia(int indice);
 // offered to tertiary uses (perfilUso 3 or more) only.
 std::vector<std::string> ListarGeneradores(const std::string& tipologia, const std::string& servicio, int perfilUso);
 
+// The equipment catalogue's group and element of a generator kind; empty
+// for a kind the catalogue does not hold (the seasonal-efficiency kinds among them).
+std::string GrupoCatalogoEquipo(const std::string& tipo);
+std::string ElementoCatalogoEquipo(const std::string& tipo);
+
 // --- Default sizing ----------------------------------------------------------
 
 // W/m2 of a climate zone code for heating and for cooling; 0 for a code

@@ -251,7 +251,7 @@ void TTEquipos::CrearIzquierda() {
 }
 
 void TTEquipos::CrearGenerales() {
-  GBGeneralesm2 = Grupo(PEquipos, "GBGeneralesm2", "Generales", 256, 508, 740, 130);
+  GBGeneralesm2 = Grupo(PEquipos, "GBGeneralesm2", "Generales", 640, 568, 356, 130);
   Etiqueta(GBGeneralesm2, "Label2", "Suelo habitable", 10, 24);
   ESAcondDoble = Edicion(GBGeneralesm2, "ESAcondDoble", 110, 20, 80, "0");
   ESAcondDoble->SetHint("Suelo habitable total");
@@ -286,7 +286,7 @@ void TTEquipos::CrearGenerales() {
 }
 
 void TTEquipos::CrearTablaBombas() {
-  PBombas = Panel(PEquipos, "PBombas", 256, 508, 380, 150);
+  PBombas = Panel(PEquipos, "PBombas", 256, 568, 380, 150);
   struct Columna {
     const char* cabecera;
     const char* texto;
@@ -304,6 +304,7 @@ void TTEquipos::CrearTablaBombas() {
       if (c == 5) {
         TComboBox* cb = Caja(PBombas, "CB_" + std::to_string(f), x, y, 105,
                              {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"}, "ComboBox1", csDropDown);
+        cb->Font->SetColor(clBlack);  // a disabled box still shows its law
         cb->Hide();
         continue;
       }
@@ -316,6 +317,7 @@ void TTEquipos::CrearTablaBombas() {
         e->SetReadOnly(true);
         e->SetEnabled(false);
         e->SetColor(clSilver);
+        e->Font->SetColor(clBlack);
       } else {
         e->SetColor(clWhite);
       }

@@ -19,13 +19,20 @@
 // the panel, the equipment catalogue) reach the window through the virtual
 // members below; until they are filled these do nothing.
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/kit.h"
 
 class Edificio;
+namespace equipos {
+struct Disposicion;
+struct TituloTipologia;
+struct ContextoDisposicion;
+}  // namespace equipos
 class SistemaResidencial;
 class TForm1;
 struct Instalaciones;
@@ -212,6 +219,10 @@ class TTEquipos : public ui::TForm {
   // The text the window last wrote into an edit (fill or write-back).
   std::string TextoEscrito(const ui::TEdit* edit) const;
 
+  // The decisions of a panel's layout applied to the controls (pump rows
+  // numbered after `filas`).
+  void AplicarDisposicion(const equipos::Disposicion& d, int& filas);
+
   // Holds EdicionActiva at "No" and the window's fill flag for a scope.
   class Relleno {
    public:
@@ -239,6 +250,29 @@ class TTEquipos : public ui::TForm {
   // A control of the window by name (null when the window has none of that name).
   ui::TControl* Control(std::string_view nombre) const;
   void VisibleSiExiste(std::string_view nombre, bool visible);
+
+  // Display steps by control name: select by text, a real with its decimals
+  // (and significant digits), a whole number.
+  void Elegir(std::string_view caja, const std::string& texto, bool primeroSiNo = false);
+  void Numero(std::string_view edit, float valor, int decimales, int precision = 5);
+  void Entero(std::string_view edit, int valor);
+  // The typology caption and the state of the units edit.
+  void AplicarTipologia(std::string_view etiqueta, std::string_view edit, const equipos::TituloTipologia& t);
+  // The layout's reader of the panels' boxes and its context.
+  std::function<std::string(std::string_view)> LectorPanel() const;
+  equipos::ContextoDisposicion Contexto() const;
+  // Hides the controls of a panel that the frame's reset hides (their design state).
+  void OcultarReinicio(ui::TWinControl* panel);
+  // Binds the shared entry handlers to the edits and boxes of a panel.
+  struct EventosPanel {
+    bool limpia = true;                     // touching clears the results
+    std::vector<std::string> soloClic;      // edits without the change event
+    std::vector<std::string> soloSalida;    // edits that only store when left
+    std::vector<std::string> sinEventos;    // controls bound to nothing here
+    std::vector<std::string> salidaPropia;  // edits left through another handler
+    std::vector<std::string> conEntrada;    // edits that also store when entered
+  };
+  void EnlazarPanel(ui::TWinControl* panel, const EventosPanel& eventos);
 
  private:
   // Service panels, one file each: the controls, the display branch and the

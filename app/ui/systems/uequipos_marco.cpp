@@ -4,6 +4,7 @@
 
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/systems/disposicion.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
 
@@ -130,4 +131,100 @@ void TTEquipos::SBOjocerradoClick(TObject*) {
   DisponerPanelSistema();
   SBOjoAbierto->Show();
   SBOjocerrado->Hide();
+}
+
+// ---------------------------------------------------------------------------
+// Display and layout steps shared by the panels
+// ---------------------------------------------------------------------------
+
+void TTEquipos::Elegir(std::string_view caja, const std::string& texto, bool primeroSiNo) {
+  if (auto* c = Buscar<TComboBox>(caja)) SeleccionarTexto(c, texto, primeroSiNo);
+}
+
+void TTEquipos::Numero(std::string_view edit, float valor, int decimales, int precision) {
+  if (auto* e = Buscar<TEdit>(edit)) EscribirEdit(e, equipos::TextoNumero(valor, decimales, precision));
+}
+
+void TTEquipos::Entero(std::string_view edit, int valor) {
+  if (auto* e = Buscar<TEdit>(edit)) EscribirEdit(e, equipos::TextoEntero(valor));
+}
+
+void TTEquipos::AplicarTipologia(std::string_view etiqueta, std::string_view edit,
+                                 const equipos::TituloTipologia& t) {
+  if (t.cambia)
+    if (TControl* l = Control(etiqueta)) l->SetCaption(t.texto);
+  auto* e = Buscar<TEdit>(edit);
+  if (!e || t.equipos == equipos::EstadoEquipos::SinCambio) return;
+  const bool gris = t.equipos == equipos::EstadoEquipos::Gris;
+  e->SetColor(gris ? clSilver : clWhite);
+  e->SetReadOnly(gris);
+}
+
+std::function<std::string(std::string_view)> TTEquipos::LectorPanel() const {
+  return [this](std::string_view caja) {
+    const auto* c = Buscar<TComboBox>(caja);
+    return c ? c->Text() : std::string();
+  };
+}
+
+equipos::ContextoDisposicion TTEquipos::Contexto() const {
+  return {MostrarDetalles(), Activo().GetDatosGenerales().PerfilUso};
+}
+
+void TTEquipos::AplicarDisposicion(const equipos::Disposicion& d, int& filas) {
+  for (const auto& [nombre, visible] : d.visibles) VisibleSiExiste(nombre, visible);
+  for (const auto& [imagen, fichero] : d.imagenes)
+    if (auto* i = Buscar<TImage>(imagen)) CargarEsquema(i, fichero);
+  for (const std::string& b : d.bombas) AnadirFilaBomba(++filas, b);
+  if (d.pestanaSolar) TabSheet3->SetTabVisible(true);
+  if (d.esquemaSolar >= 0) RBTipoInstalacionST->SetItemIndex(d.esquemaSolar);
+  for (const auto& [nombre, titulo] : d.titulos)
+    if (TControl* c = Control(nombre)) c->SetCaption(titulo);
+}
+
+namespace {
+
+bool Dentro(const TControl* c, const TWinControl* panel) {
+  for (const TControl* p = c; p; p = p->Parent())
+    if (p == panel) return true;
+  return false;
+}
+
+void Recorrer(TWinControl* w, const std::function<void(TControl*)>& f) {
+  for (int i = 0; i < w->ControlCount(); ++i) {
+    TControl* c = w->Controls(i);
+    f(c);
+    if (auto* h = dynamic_cast<TWinControl*>(c)) Recorrer(h, f);
+  }
+}
+
+bool En(const std::vector<std::string>& lista, const std::string& nombre) {
+  for (const std::string& n : lista)
+    if (n == nombre) return true;
+  return false;
+}
+
+}  // namespace
+
+void TTEquipos::OcultarReinicio(TWinControl* panel) {
+  for (const std::string& nombre : equipos::ControlesReinicio())
+    if (TControl* c = Control(nombre); c && Dentro(c, panel)) c->Hide();
+}
+
+void TTEquipos::EnlazarPanel(TWinControl* panel, const EventosPanel& ev) {
+  Recorrer(panel, [&](TControl* c) {
+    const std::string& n = c->Name();
+    if (En(ev.sinEventos, n)) return;
+    if (auto* e = dynamic_cast<TEdit*>(c)) {
+      const bool soloSalida = En(ev.soloSalida, n);
+      if (ev.limpia && !soloSalida) {
+        e->OnClick = Metodo(this, &TTEquipos::ENEquiposMixtoClick);
+        if (!En(ev.soloClic, n)) e->OnChange = Metodo(this, &TTEquipos::ENEquiposMixtoClick);
+      }
+      if (!En(ev.salidaPropia, n)) e->OnExit = Metodo(this, &TTEquipos::EditfExit);
+      if (En(ev.conEntrada, n)) e->OnEnter = Metodo(this, &TTEquipos::EditfExit);
+    } else if (auto* b = dynamic_cast<TComboBox*>(c)) {
+      if (ev.limpia) b->OnClick = Metodo(this, &TTEquipos::ENEquiposMixtoClick);
+    }
+  });
 }

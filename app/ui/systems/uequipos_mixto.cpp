@@ -1,38 +1,267 @@
-// The hot-water and heating panel (GeneradorMixto).
+// The hot-water and heating panel (GeneradorMixto): its controls, its
+// display branch and its layout branch.
 
-#include "app/model/sistema_residencial.h"
+#include "app/model/edificio.h"
 #include "app/ui/systems/creacion.h"
+#include "app/ui/systems/disposicion.h"
+#include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
 
 using namespace ui;
 using namespace equipos::crear;
 
 namespace {
+
 constexpr const char* kPistaCurvas =
     "Cambiar las condiciones de presión atmosférica y rango de temperaturas del diagrama";
+constexpr const char* kPistaCalorBC =
+    "Potencia nominal de calor en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, unidad "
+    "interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
+constexpr const char* kPistaElectricaBC =
+    "Potencia eléctrica consumida en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, "
+    "unidad interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
+constexpr const char* kPistaRendCaldera =
+    "Rendimiento nominal de la caldera, menor del 110% (en caso de condensación puede ser superior al 100%)";
+const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
+const std::vector<std::string> kTiposBomba = {"Monoblock", "Partida"};
+const std::vector<std::string> kCombustibles = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
+const std::vector<std::string> kBiomasas = {"Biomasa_Pellet", "Biomasa_Otros"};
+const std::vector<std::string> kCombustiblesEstacional = {"Electricidad",   "GasNatural",     "Gasoleo_C", "GLP",
+                                                          "Carbon",         "Biomasa_Pellet", "Biomasa_Otros"};
+
+void Pista(TControl* c, const char* pista) {
+  c->SetHint(pista);
+  c->SetShowHint(true);
 }
+
+}  // namespace
 
 void TTEquipos::CrearPanelMixto() {
-  GeneradorMixto = Panel(PEquipos, "GeneradorMixto", 256, 4, 740, 500);
-  GeneradorMixto->SetBevelOuter(bvRaised);
-  CBRaizMixto = Caja(GeneradorMixto, "CBRaizMixto", 8, 8, 220, {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta", "Rend. estacional (agua)"}, {}, csDropDown);
+  TPanel* p = GeneradorMixto = Panel(PEquipos, "GeneradorMixto", 256, 4, 740, 560);
+  p->SetBevelOuter(bvRaised);
+  CBRaizMixto = Caja(p, "CBRaizMixto", 8, 8, 220,
+                     {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta",
+                      "Rend. estacional (agua)"},
+                     {}, csDropDown);
   CBRaizMixto->SetEnabled(false);
-  TGroupBox* g1 = Grupo(GeneradorMixto, "GBGenerador_1Mixto", "Generador1", 8, 40, 356, 200);
-  CBElecMarcaMixto = Caja(g1, "CBElecMarcaMixto", 8, 18, 140, {"Defecto"});
-  Label19 = Etiqueta(g1, "Label19", "Modelo", 156, 22);
-  EditNombreEqMixto = Edicion(g1, "EditNombreEqMixto", 200, 18, 110, "Defecto");
-  CBElecMarcaMixto->Hide();
-  Label19->Hide();
-  EditNombreEqMixto->Hide();
-  TGroupBox* g2 = Grupo(GeneradorMixto, "GBGenerador_2Mixto", "Generador2", 374, 40, 356, 200);
-  SBCurvasMixto = BotonRapido(g1, "SBCurvasMixto", 318, 18, "C", kPistaCurvas);
-  SBCurvasMixto2 = BotonRapido(g2, "SBCurvasMixto2", 318, 18, "C", kPistaCurvas);
-  GeneradorMixto->Hide();
+  Etiqueta(p, "LabelTipologiaMixto", "Centralizada", 236, 4);
+  Etiqueta(p, "Label190", "Nº equipos", 236, 26);
+  Edicion(p, "ENEquiposMixto", 306, 22, 50, "1");
+  Etiqueta(p, "Label236", "Tipología vivienda", 370, 26);
+  Caja(p, "CBTipologiaVMixto", 480, 22, 50, {"A", "B", "C", "D", "E", "F"}, "A", csDropDown);
+
+  // Generator 1.
+  TGroupBox* g1 = Grupo(p, "GBGenerador_1Mixto", "Generador1", 8, 50, 360, 150);
+  Etiqueta(g1, "LTipoCalderaMixto", "Tipo", 8, 22);
+  Caja(g1, "CBTipoCalderaMixto", 40, 18, 150, kTiposCaldera, "Condensación", csDropDown);
+  Caja(g1, "CBTipoBCMixto", 40, 18, 150, kTiposBomba, "Condensación", csDropDown);
+  CBElecMarcaMixto = Caja(g1, "CBElecMarcaMixto", 196, 18, 120, {"Defecto"});
+  SBCurvasMixto = BotonRapido(g1, "SBCurvasMixto", 324, 16, "C", kPistaCurvas);
+  Label19 = Etiqueta(g1, "Label19", "Modelo", 196, 46);
+  EditNombreEqMixto = Edicion(g1, "EditNombreEqMixto", 240, 42, 110, "Defecto");
+  for (TControl* c : std::initializer_list<TControl*>{CBElecMarcaMixto, Label19, EditNombreEqMixto}) c->Hide();
+
+  TGroupBox* bomba = Grupo(g1, "PMixtoPotBC", "Datos nominales Bomba calor", 8, 44, 344, 98);
+  Etiqueta(bomba, "Label27", "Pot. calorífica (kW)", 8, 22);
+  Pista(Edicion(bomba, "EditCalorMixto", 150, 18, 60, "10"), kPistaCalorBC);
+  Etiqueta(bomba, "Label28", "Pot. eléctrica (kW)", 8, 50);
+  Pista(Edicion(bomba, "EditWeMixto", 150, 46, 60, "3"), kPistaElectricaBC);
+
+  TGroupBox* caldera = Grupo(g1, "PMixtoPot", "Datos nominales caldera", 8, 44, 344, 98);
+  Etiqueta(caldera, "Label31", "Pot. calorífica (kW)", 8, 22);
+  Pista(Edicion(caldera, "EditQcalorMixto", 150, 18, 60, "24"), "Potencia nominal de la caldera");
+  Etiqueta(caldera, "Label32", "Rend. sobre PCI", 8, 50);
+  Pista(Edicion(caldera, "EditRendMixto", 150, 46, 60, "0,9"), kPistaRendCaldera);
+  Caja(caldera, "RGMixtoComb", 220, 18, 116, kCombustibles, "Gas Natural", csDropDown);
+  Caja(caldera, "RGMixtoCombBio", 220, 18, 116, kBiomasas, "Biomasa_Pellet", csDropDown);
+
+  TGroupBox* estacional = Grupo(g1, "PDescMixto", "Datos equipo", 8, 44, 344, 98);
+  Etiqueta(estacional, "Label52", "Rend.", 8, 22);
+  Pista(Edicion(estacional, "ECaleRendMixto", 60, 18, 60, "0,9"),
+        "100 * Energía calorífica suministrada dividido por la energía consumida estacional (puede ser mayor de 100 "
+        "en bombas de calor) . En TODO tipo de calderas el rendimiento debe ser menor de 100 por estar referido al "
+        "PCS ");
+  Etiqueta(estacional, "Label261", "sobre PCI", 126, 22);
+  Caja(estacional, "CBCombEstMixto", 200, 18, 136, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
+
+  // Generator 2.
+  TGroupBox* g2 = Grupo(p, "GBGenerador_2Mixto", "Generador2", 376, 50, 356, 150);
+  Etiqueta(g2, "LTipoCalderaMixto2", "Tipo", 8, 22);
+  Caja(g2, "CBTipoCalderaMixto2", 40, 18, 150, kTiposCaldera, "De condensación", csDropDown);
+  Caja(g2, "CBTipoBCMixto2", 40, 18, 150, kTiposBomba, "Condensación", csDropDown)->Hide();
+  SBCurvasMixto2 = BotonRapido(g2, "SBCurvasMixto2", 322, 16, "C", kPistaCurvas);
+  Etiqueta(g2, "Label44", "Modelo", 196, 22)->Hide();
+  Edicion(g2, "Edit15", 240, 18, 70, "Defecto")->Hide();
+  TGroupBox* caldera2 = Grupo(g2, "PMixtoPot2", "Datos nominales caldera", 8, 44, 340, 98);
+  Etiqueta(caldera2, "Label169", "Pot. calorífica (kW)", 8, 22);
+  Pista(Edicion(caldera2, "EditQcalorMixto2", 150, 18, 60, "24"), "Potencia nominal de la caldera");
+  Etiqueta(caldera2, "Label170", "Rend. sobre PCI", 8, 50);
+  Pista(Edicion(caldera2, "EditRendMixto2", 150, 46, 60, "0,9"), kPistaRendCaldera);
+  Caja(caldera2, "RGMixtoComb2", 220, 18, 112, kCombustibles, "Gas Natural", csDropDown);
+  Caja(caldera2, "RGMixtoCombBio2", 220, 18, 112, kBiomasas, "Biomasa_Pellet", csDropDown);
+  TGroupBox* bomba2 = Grupo(g2, "PMixtoPotBC2", "Datos nominales Bomba calor", 8, 44, 340, 98);
+  Etiqueta(bomba2, "LPotBombaMixto2", "Pot. calorífica (kW)", 8, 22);
+  Pista(Edicion(bomba2, "EditCalorMixto2", 150, 18, 60, "10"), kPistaCalorBC);
+  Etiqueta(bomba2, "LPotElectricaMixto2", "Pot. eléctrica (kW)", 8, 50);
+  Pista(Edicion(bomba2, "EditWeMixto2", 150, 46, 60, "3"), kPistaElectricaBC);
+
+  Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si Text >               ºC", 8, 208);
+  Edicion(p, "EControlTeMixto", 214, 204, 36, "7");
+  Etiqueta(p, "LcontrolMixto2", "Si la BC no puede con la demanda le ayuda la Caldera", 8, 228);
+
+  // Hot water choices and emitters.
+  Caja(p, "RBTipoDistriMixto", 8, 250, 150, {"Depósito", "Interacumulador"});
+  Caja(p, "RGAlimentacionMixto", 166, 250, 230,
+       {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador"});
+  Caja(p, "RGRetornoMixto", 404, 250, 120, {"Sin retorno", "Con retorno"});
+  Caja(p, "RGEmisorMixto", 532, 250, 150, {"Radiadores", "Fancoil", "Conductos", "Suelo radiante"});
+  Poner<TBitBtn>(p, "BitBtnRadiaMixto", 690, 248, 25, 25, "?")->SetHint("Ayuda");
+  VisibleSiExiste("BitBtnRadiaMixto", false);
+  Etiqueta(p, "Label50", "Nº emisores/equipo", 536, 204);
+  Edicion(p, "NemisoresMixto", 650, 200, 40, "1");
+
+  // Storage tank.
+  TGroupBox* acumulador = Grupo(p, "GBAcumulMixto", "", 8, 278, 360, 112);
+  Etiqueta(acumulador, "Label15", "Volumen", 8, 8);
+  Etiqueta(acumulador, "Label16", "(litros)", 8, 24);
+  Pista(Edicion(acumulador, "EditVolAcumMixto", 110, 12, 50, "200"), "Volumen del acumulador");
+  Etiqueta(acumulador, "Label14", "Temp. consigna", 172, 4);
+  Etiqueta(acumulador, "Label17", "alta (ºC)", 172, 22);
+  Pista(Edicion(acumulador, "EditTaMixto", 230, 18, 40, "60"),
+        "Temperatura de consigna a la cual se para el sistema de calentamiento");
+  Etiqueta(acumulador, "Label13", "baja (ºC)", 172, 46);
+  Pista(Edicion(acumulador, "EditTbMixto", 230, 42, 40, "50"),
+        "Temperatura de consigna a la cual se pone en marcha el sistema de calentamiento");
+  Etiqueta(acumulador, "Label12", "  UA (W/ºC)", 8, 46);
+  Pista(Edicion(acumulador, "EditUAMixto", 110, 42, 50, "1"),
+        "UA del acumulador (de forma aproximada es el consumo de mantenimiento dividido por 40");
+  Etiqueta(acumulador, "Label193", "L/D", 8, 76);
+  Pista(Edicion(acumulador, "EditLDMixto", 110, 72, 50, "2"), "Altura dividio por el diámetro del depósito (esbeltez)");
+  Poner<TBitBtn>(acumulador, "BitBtn1mixto2", 280, 16, 25, 25, "?")->SetHint("Ayuda");
+  TGroupBox* apoyo = Grupo(acumulador, "GBResisApoyoMixto", "Resist. apoyo", 172, 64, 150, 44);
+  Pista(Edicion(apoyo, "EResistMixtoTermo", 8, 16, 50, "2"), "Potencia de la resisstencia de apoyo en kW");
+  Etiqueta(apoyo, "Label53", "(kW)", 64, 20);
+  Etiqueta(apoyo, "Label116", "kW", 100, 20);
+
+  // Supply temperatures, exchanger, fan and split unit.
+  TGroupBox* timp = Grupo(p, "GBMixtoTimp", "Temp. Impulsión", 376, 278, 170, 48);
+  Etiqueta(timp, "Label86", "Calef.(ºC)", 8, 22);
+  Pista(Edicion(timp, "ETimpCaleMixto", 64, 18, 30, "60"), "Temperatura de impulsión para Calefacción");
+  Etiqueta(timp, "Label108", "ACS(ºC)", 100, 22)->Hide();
+  Edicion(timp, "ETimpACSMixto", 140, 18, 26, "60")->Hide();
+  TPanel* inter = Panel(p, "PinterACSMixto", 376, 330, 190, 58);
+  Etiqueta(inter, "Label106", "Area intercamb (m2)", 4, 4);
+  Edicion(inter, "EditAintermbDMixto", 4, 22, 50, "1")->SetReadOnly(true);
+  Etiqueta(inter, "Label107", "Eficiencia intercambiador (%)", 4, 4);
+  Edicion(inter, "EfiIntercambMixto", 4, 22, 50, "75")->SetReadOnly(true);
+  TGroupBox* fan = Grupo(p, "GBEmisorMixto", "Datos ventilador", 572, 278, 164, 110);
+  Etiqueta(fan, "Label102", "Caudal(*)", 8, 18);
+  Etiqueta(fan, "Label103", "Salto P", 62, 18);
+  Etiqueta(fan, "Label115", "Rend.", 110, 18);
+  Edicion(fan, "EEmiCaudalMixto", 8, 36, 50, "500");
+  Edicion(fan, "EEmiSaltoPMixto", 62, 36, 44, "75");
+  Edicion(fan, "EEmiRendMixto", 110, 36, 44, "0,6");
+  Etiqueta(fan, "Label173", "m3/h             Pa            ", 8, 62);
+  Etiqueta(fan, "Label192", "(*) suma unidades terminales", 8, 84);
+  TPanel* split = Panel(p, "Pext_intMixto", 376, 394, 356, 44);
+  Etiqueta(split, "Label113", "Distancia unidad  (m)", 4, 4);
+  Etiqueta(split, "Label136", "exterior/interior      ", 4, 20);
+  Edicion(split, "ELextintMixto", 140, 8, 40, "10")->SetReadOnly(true);
+  Etiqueta(split, "Label132", "Pérdida eficiencia/m            %", 190, 12);
+  Edicion(split, "EPerdextintMixto", 300, 8, 40, "0,3")->SetReadOnly(true);
+
+  // Return loop.
+  TPanel* retorno = Panel(p, "RetornoMixto", 8, 394, 360, 46);
+  Etiqueta(retorno, "Label23", "Long.tub.", 4, 4);
+  Etiqueta(retorno, "Label24", "ida+ret(m)", 4, 20);
+  Edicion(retorno, "ELongTubMixto", 70, 8, 45, "50");
+  Etiqueta(retorno, "Label42", "Calor Perdido", 124, 4);
+  Etiqueta(retorno, "Label49", "(W/mºC)", 124, 20);
+  Edicion(retorno, "EPerCalorTubMixto", 204, 8, 45, "0,2");
+  Edicion(retorno, "ENHorasMixto", 258, 8, 40, "24");
+  Caja(retorno, "CB24hMixto", 258, 8, 96, {"24 horas", "Consumo"}, "24 horas", csDropDown);
+  Poner<TBitBtn>(p, "BitBtn1islamMixto", 340, 368, 25, 25, "?")->SetHint("Ayuda");
+
+  // Scheme pictures.
+  Imagen(p, "IMMixto", 8, 456, 136, 92);
+  Imagen(p, "IMAGESQACSMixto", 150, 456, 136, 92);
+  Imagen(p, "IMAGESEmiACSMixto", 292, 456, 136, 92);
+  Imagen(p, "IMAGESEmiACSMixto1", 434, 456, 136, 92);
+  Etiqueta(p, "Label93", "Sist.solar centralizado", 576, 440);
+  Imagen(p, "IMAGESEmiACSMixto2", 576, 456, 156, 92);
+
+  OcultarReinicio(p);
+
+  EventosPanel ev;
+  ev.soloClic = {"ENEquiposMixto"};
+  ev.soloSalida = {"ENHorasMixto"};
+  ev.sinEventos = {"EditNombreEqMixto", "Edit15", "CBRaizMixto", "CBTipologiaVMixto", "CBElecMarcaMixto"};
+  ev.salidaPropia = {"EditCalorMixto", "EditQcalorMixto", "EditCalorMixto2", "EditQcalorMixto2"};
+  EnlazarPanel(p, ev);
 }
 
-void TTEquipos::MostrarMixto(Instalaciones& instalacion) { SeleccionarTexto(CBRaizMixto, instalacion.Seleccion); }
+void TTEquipos::MostrarMixto(Instalaciones& ins) {
+  const DatosGenerales d = Activo().GetDatosGenerales();
+  Elegir("CBRaizMixto", ins.Seleccion);
+  Elegir("CBTipoCalderaMixto", ins.TipoGenerador1);
+  Elegir("CBTipoBCMixto", ins.TipoBC1);
+  Elegir("CBTipoCalderaMixto2", ins.TipoGenerador2);
+  Elegir("CBTipoBCMixto2", ins.TipoBC12);
+  Elegir("RBTipoDistriMixto", ins.Distribucion);
+  Elegir("RGRetornoMixto", ins.Retorno);
+  Elegir("RGAlimentacionMixto", ins.Alimentacion);
+  Numero("EControlTeMixto", ins.EControlTe, 1);
+  Entero("NemisoresMixto", ins.NEmisores);
+  Elegir("RGEmisorMixto", ins.Emisor);
+  Entero("ENEquiposMixto", ins.NEquipos);
+  ListarMarcasEquipo("Mixto", equipos::GrupoCatalogoEquipo(CBRaizMixto->Text()),
+                     equipos::ElementoCatalogoEquipo(CBRaizMixto->Text()));
+  const bool tipologiaVivienda = d.PerfilUso == 1 && ins.TipoInstalacionesG == "Individual/Vivienda";
+  if (tipologiaVivienda) Buscar<TComboBox>("CBTipologiaVMixto")->SetItemIndex(ins.Nradiadores);
+  VisibleSiExiste("Label236", tipologiaVivienda);
+  VisibleSiExiste("CBTipologiaVMixto", tipologiaVivienda);
+  AplicarTipologia("LabelTipologiaMixto", "ENEquiposMixto",
+                   equipos::TipologiaPanel("Mixto", ins.TipoInstalacionesG, d.PerfilUso, d.NVBloqueF));
 
-void TTEquipos::DisponerMixto(int&) {
-  GeneradorMixto->Show();
-  CBRaizMixto->Show();
+  Numero("ELongTubMixto", ins.Long_tuberias, 0);
+  Numero("EPerCalorTubMixto", ins.Pot_perdida_m_tub, 2);
+  Buscar<TComboBox>("CB24hMixto")->SetItemIndex(ins.NHretorno);
+  Numero("ELextintMixto", ins.Distanciaext_int, 0);
+  Numero("EPerdextintMixto", ins.Perdida_m_tub_ext_int, 1);
+  Numero("EditVolAcumMixto", ins.Volumen, 0);
+  Numero("EditUAMixto", ins.UA_deposito, 1);
+  Numero("EditLDMixto", ins.LD_deposito, 1);
+  Numero("EditTaMixto", ins.TaltaD, 0);
+  Numero("EditTbMixto", ins.TbajaD, 0);
+  Numero("EditAintermbDMixto", ins.AintermbD, 2);
+  Numero("EfiIntercambMixto", ins.EfiIntercamb, 0);
+  Numero("ETimpCaleMixto", ins.TimpCalor, 0);
+  Numero("ETimpACSMixto", ins.TimpACS, 0);
+  Numero("EEmiCaudalMixto", ins.CaudalVent, 0, 6);
+  Numero("EEmiSaltoPMixto", ins.SaltoPVent, 0);
+  Numero("EEmiRendMixto", ins.rendVent, 2);
+  Numero("EditQcalorMixto", ins.QcalorCaldera1, 2);
+  Numero("EditRendMixto", ins.RendCalor1, 2);
+  Elegir("RGMixtoComb", ins.CombCalor1, true);
+  Elegir("RGMixtoCombBio", ins.CombCalorBio1, true);
+  Numero("EditQcalorMixto2", ins.QcalorCaldera2, 2);
+  Numero("EditRendMixto2", ins.RendCalor2, 2);
+  Elegir("RGMixtoComb2", ins.CombCalor2, true);
+  Elegir("RGMixtoCombBio2", ins.CombCalorBio2, true);
+  Numero("EditCalorMixto", ins.QcalorBC1, 2);
+  Numero("EditWeMixto", ins.WeCalor1, 2);
+  Numero("EditCalorMixto2", ins.QcalorBC2, 2);
+  Numero("EditWeMixto2", ins.WeCalor2, 2);
+  Numero("ECaleRendMixto", ins.RendCalorEst, 2);
+  Numero("EResistMixtoTermo", ins.QApoyoTermo, 2);
+  Elegir("CBCombEstMixto", ins.CombEst, true);
+  Elegir("CBElecMarcaMixto", ins.Fabricante, true);
+  EscribirEdit(EditNombreEqMixto, ins.Modelo);
+  const bool modelo = CBElecMarcaMixto->ItemIndex() > 0;
+  EditNombreEqMixto->SetVisible(modelo);
+  Label19->SetVisible(modelo);
+}
+
+void TTEquipos::DisponerMixto(int& filas) {
+  AplicarDisposicion(equipos::DisponerMixto(LectorPanel(), Contexto()), filas);
 }
