@@ -529,6 +529,339 @@ Disposicion DisponerT(const LectorCajas& leer, const ContextoDisposicion& c) {
 }
 
 // ---------------------------------------------------------------------------
+// Heating
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const char* const kVentilacionInterior[] = {"Unid.Interior + Sist.Vent.", "Sist.Vent.", "Fancoil + Sist.Vent.",
+                                            "Conductos + Sist.Vent."};
+
+bool ConVentilacion(const std::string& u) {
+  for (const char* t : kVentilacionInterior)
+    if (u == t) return true;
+  return false;
+}
+
+bool FancoilOConductos(const std::string& e) {
+  return Es(e, {"Fancoil", "Fancoil + Sist.Vent.", "Conductos", "Conductos + Sist.Vent."});
+}
+
+// The indoor side of an air unit: its list in tertiary uses, with the
+// air-handling picture when it works with the ventilation system.
+void LadoInterior(Disposicion& d, const LectorCajas& leer, const ContextoDisposicion& c, const char* lista,
+                  const char* ventilacion, const char* emisores, bool residencialMuestraEmisores = true) {
+  if (c.perfilUso < 3) {
+    d.Ocultar(lista);
+    d.Ocultar(ventilacion);
+    if (residencialMuestraEmisores) d.Mostrar(emisores);
+    return;
+  }
+  d.Mostrar(lista);
+  const std::string u = leer(lista);
+  if (ConVentilacion(u)) MostrarImagen(d, ventilacion, "UTAVRV.bmp");
+  else d.Ocultar(ventilacion);
+  d.Poner(emisores, u != "Sist.Vent.");
+}
+
+}  // namespace
+
+bool EsLadoInterior(const std::string& emisor) {
+  return Es(emisor, {"Unid.Interior", "Unid.Interior + Sist.Vent.", "Sist.Vent."});
+}
+
+Disposicion DisponerCale(const LectorCajas& leer, const ContextoDisposicion& c) {
+  Disposicion d;
+  const std::string k = leer("CBRaizCale");
+  for (const char* n : {"GeneradorCale", "CBRaizCale", "GBGenerador_1Cale"}) d.Mostrar(n);
+  d.Ocultar("IMAGESVentCalefaccion");
+  d.Ocultar("RGEmisorCaleVRV");
+  const bool caldera = k == "1 Caldera", bc = k == "1 BC aire-agua", bcCaldera = k == "1 BC aire-agua + 1 Caldera",
+             agua = k == "Rend. estacional (agua)", electricos = k == "Radiadores eléctricos", rooftop = k == "Rooftop",
+             refrigerante = k == "Rend. estacional (refrigerante)", estacional = k == "Rend. estacional";
+  std::string dist, h, e;
+
+  if (refrigerante || estacional)
+    LadoInterior(d, leer, c, "RGEmisorCaleVRV", "IMAGESVentCalefaccion", "IMAGESEmiCalefaccion");
+  if (caldera || agua) {
+    d.Mostrar("RBTipoDistriCale");
+    dist = leer("RBTipoDistriCale");
+  }
+  if (bc || bcCaldera) {
+    d.Mostrar("RBTipoDistriCale");
+    dist = leer("RBTipoDistriCale");
+    d.Mostrar("CBTipoBCCale");
+    h = leer("CBTipoBCCale");
+    d.Mostrar("LTipoCalderaCale");
+  }
+  const bool sinAgua = electricos || refrigerante || estacional;
+  if (!sinAgua) {
+    d.Mostrar("IMAGESEmiCalefaccion");
+    d.Mostrar("RGEmisorCale");
+    e = leer("RGEmisorCale");
+    struct Emisor {
+      const char* texto;
+      const char* imagen;
+      bool ventilacion;
+    };
+    for (const Emisor& x : {Emisor{"Radiadores", "RadiadorCalor.bmp", false},
+                            Emisor{"Fancoil", "FancoilCalor.bmp", false},
+                            Emisor{"Conductos", "TConductosCalor.bmp", false},
+                            Emisor{"Suelo radiante", "SueloCalor.bmp", false},
+                            Emisor{"Radiadores + Sist.Vent.", "RadiadorCalor.bmp", true},
+                            Emisor{"Fancoil + Sist.Vent.", "FancoilCalor.bmp", true},
+                            Emisor{"Conductos + Sist.Vent.", "TConductosCalor.bmp", true},
+                            Emisor{"Suelo radiante + Sist.Vent.", "SueloCalor.bmp", true}}) {
+      if (e != x.texto) continue;
+      d.Imagen("IMAGESEmiCalefaccion", x.imagen);
+      if (x.ventilacion) MostrarImagen(d, "IMAGESVentCalefaccion", "UTACalor.bmp");
+    }
+    if (e == "Sist.Vent.") {
+      d.Ocultar("IMAGESEmiCalefaccion");
+      MostrarImagen(d, "IMAGESVentCalefaccion", "UTACalor.bmp");
+    }
+  }
+  if (rooftop) {
+    d.Mostrar("PRadiaPotBCCale");
+    for (const char* n : {"RGEmisorCale", "RGEmisorCaleVRV", "IMAGESEmiCalefaccion"}) d.Ocultar(n);
+    MostrarImagen(d, "IMAGESVentCalefaccion", "UTAVRV.bmp");
+    MostrarImagen(d, "IMCalef", "SplitGfriocalor.bmp");
+    MostrarImagen(d, "IMAGESQCalefaccion", "SplitDistri.bmp");
+  }
+  if (electricos) {
+    MostrarImagen(d, "IMCalef", "RadiadorElectrico.bmp");
+  } else if (refrigerante || estacional) {
+    MostrarImagen(d, "IMCalef", "DescRefri.bmp");
+    MostrarImagen(d, "IMAGESQCalefaccion", "SplitDistri.bmp");
+    d.Imagen("IMAGESEmiCalefaccion", "Splitfrio.bmp");
+  }
+  if (caldera || agua || bc || bcCaldera) {
+    const bool monoblock = h == "Monoblock";
+    const char* generador = caldera ? "CalACSDeposito.bmp"
+                            : agua  ? "DescACSDeposito.bmp"
+                            : bc    ? (monoblock ? "BCACS.bmp" : "BCACSPart.bmp")
+                                    : (monoblock ? "1BC1CalACS.bmp" : "1BC1CalACSPart.bmp");
+    MostrarImagen(d, "IMCalef", generador);
+    d.Mostrar("IMAGESQCalefaccion");
+    if (dist == "Con colector") d.Imagen("IMAGESQCalefaccion", "CaleConColector.bmp");
+    else if (dist == "Directo") d.Imagen("IMAGESQCalefaccion", "CaleSinColector.bmp");
+  }
+  if (!sinAgua) {
+    d.bombas.emplace_back("BGEN1");
+    if (bcCaldera) d.bombas.emplace_back("BGEN2");
+    if (dist == "Con colector") d.bombas.emplace_back("BSBZ");
+  }
+  if (c.detalles) {
+    if (!sinAgua) d.Mostrar("GBSCTimpCalefaccion");
+    if ((bc || bcCaldera) && h == "Partida") d.Mostrar("Pext_intCale");
+    if (!d.bombas.empty()) d.Mostrar("PBombas");
+    if (FancoilOConductos(e)) d.Mostrar("GBEmisorCalefaccion");
+    d.Poner("BitBtnRadiaCale", e != "Suelo radiante");
+  } else {
+    d.Ocultar("GBEmisorCalefaccion");
+  }
+  if (FancoilOConductos(e)) {
+    d.Ocultar("NemisoresCale");
+    d.Ocultar("Label6");
+  }
+  if (caldera) {
+    const std::string b1 = leer("CBTipoCalderaCale");
+    for (const char* n : {"CBTipoCalderaCale", "LTipoCalderaCale", "PRadiadoresPotCale"}) d.Mostrar(n);
+    CombustibleCaldera(d, b1, "RGRadCombCale", "RGRadCombCaleBio");
+  }
+  if (bc || bcCaldera) d.Mostrar("PRadiaPotBCCale");
+  if (bcCaldera) {
+    d.Mostrar("GBGenerador_2Cale");
+    const std::string b2 = leer("CBTipoCalderaCale2");
+    for (const char* n : {"CBTipoCalderaCale2", "PRadiadoresPotCale2", "LTipoCalderaCale2"}) d.Mostrar(n);
+    CombustibleCaldera(d, b2, "RGRadCombCale2", "RGRadCombCaleBio2");
+    for (const char* n : {"EControlTeCale", "LcontrolCale", "LcontrolCale2"}) d.Mostrar(n);
+  }
+  if (agua || refrigerante || estacional) {
+    d.Mostrar("PDescCale");
+    d.titulos.emplace_back("Label253", leer("CBCombEstCale") != "Electricidad" ? "Rend. sobre PCI" : "SCOP");
+  }
+  if (electricos) d.Mostrar("PRadiadoresElecPotCale");
+  return d;
+}
+
+// ---------------------------------------------------------------------------
+// Cooling, and heating and cooling
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The controls of the two panels that share the cooling panel's rules.
+struct ControlesFrio {
+  const char *panel, *caja, *generador, *esquema, *emisores, *ventilacion, *interior, *emisor, *distribucion,
+      *consumo, *tipoBC, *etiquetaTipoBC, *grupo1, *sensible, *etiquetaSensible, *potencia, *estacional,
+      *combustible, *distancia, *ventilador, *impulsion;
+  bool reversible;
+};
+
+constexpr ControlesFrio kRefri = {"GeneradorRefri",   "CBRaizRefri",     "IMRefrig",          "IMAGESQRefri",
+                                  "IMAGESEmiRefri",   "IMAGESVentRefri", "RGEmisorRefriVRV",  "RGEmisorRefri",
+                                  "RBTipoDistriRefri", "RGConsumoEmisorRefri", "CBTipoBCRefri", "Label143",
+                                  "GBGenerador_1Refri", "EditQSRefRefri", "Label71",         "PfrioPotRefri",
+                                  "PDescRefri",       "CBCombEstRefri",  "Pext_intRefri",     "GBEmisorRefrigeracion",
+                                  "GBTimpRefri",      false};
+constexpr ControlesFrio kCaleRefri = {
+    "GeneradorCaleRefri",    "CBRaizCaleRefri",        "IMRefrigCalef",      "IMAGESQCaleRefri",
+    "IMAGESEmiCaleRefri",    "IMAGESVentCaleRefri",    "RGEmisorCaleRefriVRV", "RGEmisorCaleRefri",
+    "RBTipoDistriCaleRefri", "RGConsumoEmisorCaleRefri", "CBTipoBCCaleRefri", "Label159",
+    "GBGenerador_1CaleRefri", "EditQSRefCaleRefri",    "Label74",            "PBCAireAirePotCaleRefri",
+    "PDescCaleRefri",        "CBCombEstCaleRefri",     "Pext_intCaleRefri",  "GBEmisorCaleRefri",
+    "GBTimpCaleRefri",       true};
+
+void TitulosEstacional(Disposicion& d, const ControlesFrio& x, const LectorCajas& leer) {
+  const bool electrico = leer(x.combustible) == "Electricidad";
+  if (!x.reversible) {
+    d.titulos.emplace_back("Label39", electrico ? "SEER" : "Rend. sobre PCI");
+    return;
+  }
+  d.titulos.emplace_back("Label78", electrico ? "SEER           Frio" : "Rend.sobre PCI Frio ");
+  d.titulos.emplace_back("Label264", electrico ? "SCOP          Calor" : "Rend.sobre PCI Calor");
+}
+
+Disposicion DisponerFrio(const ControlesFrio& x, const LectorCajas& leer, const ContextoDisposicion& c) {
+  Disposicion d;
+  d.Mostrar(x.panel);
+  d.Mostrar(x.caja);
+  // The reversible panel shows its generator picture only through a family's rule.
+  if (!x.reversible) d.Mostrar(x.generador);
+  d.Ocultar(x.interior);
+  d.Ocultar(x.ventilacion);
+  const std::string k = leer(x.caja);
+  const bool ventana = k == "Equipo de Ventana", split = k == "Equipo Split", conductos = k == "Equipo Conductos",
+             multi = k == "Equipo MultiSplit", vrf = k == "Caudal refrigerante variable", rooftop = k == "Rooftop",
+             refrigerante = k == "Rend. estacional (refrigerante)", bc = k == "1 BC aire-agua",
+             enfriadora = !x.reversible && k == "Enfriadora agua cond.aire", agua = k == "Rend. estacional (agua)";
+  const bool unidad = ventana || split || conductos || multi || vrf;
+
+  if (ventana || split || conductos || multi || refrigerante) {
+    d.Mostrar(x.sensible);
+    d.Mostrar(x.etiquetaSensible);
+  }
+  if (vrf) {
+    // Only hidden: the edit keeps the installation's value, so nothing typed
+    // into the layout can reach the model.
+    d.Ocultar(x.sensible);
+    d.Ocultar(x.etiquetaSensible);
+    LadoInterior(d, leer, c, x.interior, x.ventilacion, x.emisores, !x.reversible);
+  }
+  if (refrigerante) LadoInterior(d, leer, c, x.interior, x.ventilacion, x.emisores);
+  if (rooftop) {
+    for (const char* n : {x.potencia, x.ventilacion, x.generador, x.esquema}) d.Mostrar(n);
+    d.Ocultar(x.interior);
+    d.Ocultar(x.emisores);
+    d.Imagen(x.ventilacion, "UTAVRV.bmp");
+    d.Imagen(x.generador, "SplitGfriocalor.bmp");
+    d.Imagen(x.esquema, "SplitDistri.bmp");
+  }
+
+  if (unidad || refrigerante) {
+    const std::string sufijo = x.reversible ? "friocalor.bmp" : "frio.bmp";
+    if (ventana) {
+      MostrarImagen(d, x.generador, "Ventana.bmp");
+    } else if (refrigerante) {
+      MostrarImagen(d, x.generador, "DescRefri.bmp");
+      MostrarImagen(d, x.esquema, "SplitDistri.bmp");
+      d.Imagen(x.emisores, "Splitfrio.bmp");  // its visibility is the indoor side's
+    } else {
+      MostrarImagen(d, x.generador, std::string(multi ? "MultiSplitG" : "SplitG") + sufijo);
+      MostrarImagen(d, x.esquema, multi ? "MultiSplitDistri.bmp" : "SplitDistri.bmp");
+      const char* emisor = split ? "Split" : conductos ? "Conductos" : vrf ? "VRV" : "MultiSplit";
+      MostrarImagen(d, x.emisores, emisor + sufijo);
+    }
+    if (vrf || multi) d.Mostrar(x.consumo);
+    if (c.detalles) {
+      if (!ventana && !refrigerante) d.Mostrar(x.distancia);
+      if ((vrf || multi) && leer(x.consumo) == "Añadir consumo ventilador interior") d.Mostrar(x.ventilador);
+    } else {
+      d.Ocultar(x.ventilador);
+    }
+    if (refrigerante) {
+      d.Mostrar(x.estacional);
+      TitulosEstacional(d, x, leer);
+    }
+    if (unidad) d.Mostrar(x.potencia);
+  }
+
+  if (bc || enfriadora || agua) {
+    std::string t1;
+    if (!x.reversible || bc) {
+      d.Mostrar(x.tipoBC);
+      d.Mostrar(x.etiquetaTipoBC);
+    }
+    if (bc || enfriadora) t1 = leer(x.tipoBC);
+    for (const char* n : {x.grupo1, x.distribucion, x.emisor, x.generador, x.esquema, x.emisores}) d.Mostrar(n);
+    const std::string dist = leer(x.distribucion), e = leer(x.emisor);
+    const bool monoblock = t1 == "Monoblock";
+    if (x.reversible) d.Imagen(x.generador, agua ? "DescRever.bmp" : monoblock ? "1BCRever.bmp" : "1BCReverPart1.bmp");
+    else d.Imagen(x.generador, agua ? "DescFrio.bmp" : monoblock ? "1Frio.bmp" : "1BCfrioPart.bmp");
+    if (dist == "Con colector") d.Imagen(x.esquema, x.reversible ? "Colectorfriocalor.bmp" : "Colectorfrio.bmp");
+    else if (dist == "Directo") d.Imagen(x.esquema, x.reversible ? "DistriBCfriocalor.bmp" : "Distrifrio.bmp");
+
+    // Emitters: picture (empty: hidden) and whether the air-handling picture shows.
+    struct Emisor {
+      const char* texto;
+      const char* imagen;
+      bool ventilacion;
+    };
+    const char* fancoil = x.reversible ? "FancoilFrioCalor.bmp" : "Fancoilfrio.bmp";
+    const char* enConductos = x.reversible ? "TConductosFrioCalor.bmp" : "TConductosFrio.bmp";
+    std::vector<Emisor> emisores = {{"Fancoil", fancoil, false},
+                                    {"Conductos", enConductos, false},
+                                    {"Suelo radiante/refresc.", "SueloCalor.bmp", false},
+                                    {"Fancoil + Sist.Vent.", fancoil, true},
+                                    {"Conductos + Sist.Vent.", enConductos, true},
+                                    {"Sist.Vent.", "", true}};
+    if (!x.reversible) emisores.push_back({"Suelo radiante/refresc. + Sist.Vent.", "SueloCalor.bmp", true});
+    const Emisor* m = nullptr;
+    for (const Emisor& candidato : emisores)
+      if (e == candidato.texto) m = &candidato;
+    if (m == nullptr) {
+      d.Ocultar(x.ventilacion);
+    } else {
+      if (*m->imagen == '\0') d.Ocultar(x.emisores);
+      else d.Imagen(x.emisores, m->imagen);
+      if (m->ventilacion) MostrarImagen(d, x.ventilacion, x.reversible ? "UTACalorFrio.bmp" : "UTAFrio.bmp");
+      else d.Ocultar(x.ventilacion);
+    }
+
+    d.bombas.emplace_back("BGEN1");
+    if (dist == "Con colector") d.bombas.emplace_back("BSBZ");
+    if (c.detalles) {
+      d.Mostrar(x.impulsion);
+      d.Mostrar("PBombas");
+      d.Poner(x.ventilador, FancoilOConductos(e));
+      if (t1 == "Partida") d.Mostrar(x.distancia);
+    }
+    if (!x.reversible || bc) {
+      d.Mostrar(x.potencia);
+      d.Ocultar(x.sensible);
+      d.Ocultar(x.etiquetaSensible);
+    }
+    if (agua) {
+      d.Mostrar(x.estacional);
+      TitulosEstacional(d, x, leer);
+    }
+  }
+  if (vrf && leer(x.interior) == "Sist.Vent.") d.Ocultar(x.emisores);
+  return d;
+}
+
+}  // namespace
+
+Disposicion DisponerRefri(const LectorCajas& leer, const ContextoDisposicion& c) {
+  return DisponerFrio(kRefri, leer, c);
+}
+
+Disposicion DisponerCaleRefri(const LectorCajas& leer, const ContextoDisposicion& c) {
+  return DisponerFrio(kCaleRefri, leer, c);
+}
+
+// ---------------------------------------------------------------------------
 // Typology captions
 // ---------------------------------------------------------------------------
 
@@ -546,7 +879,8 @@ TituloTipologia TipologiaPanel(std::string_view panel, const std::string& tipolo
           : "Individual: Datos de la instalaciones que existen en el edificio terciario";
   const std::string centralTerciario = "Centralizada: Datos de la instalación de todo el edificio terciario";
   const int p = perfilUso >= 3 ? 3 : perfilUso;
-  if (panel == "T") {
+  if (panel != "ACS" && panel != "Mixto") {
+    // The all-services, heating and cooling panels share one table.
     if (tipologia == "Centralizada/Bloque") {
       if (p == 1) return {true, bloque, E::Gris};
       if (p == 2) return {true, bloqueParte, E::Gris};

@@ -49,6 +49,13 @@ struct Disposicion {
 Disposicion DisponerACS(const LectorCajas& leer, const ContextoDisposicion& c);
 Disposicion DisponerMixto(const LectorCajas& leer, const ContextoDisposicion& c);
 Disposicion DisponerT(const LectorCajas& leer, const ContextoDisposicion& c);
+Disposicion DisponerCale(const LectorCajas& leer, const ContextoDisposicion& c);
+Disposicion DisponerRefri(const LectorCajas& leer, const ContextoDisposicion& c);
+Disposicion DisponerCaleRefri(const LectorCajas& leer, const ContextoDisposicion& c);
+
+// The indoor-side texts of the air units; an installation may hold one that
+// the list of the building's use does not offer (a use changed later).
+bool EsLadoInterior(const std::string& emisor);
 
 // The generator kind an all-services installation is shown and laid out as:
 // projects of earlier versions may hold "Rend. estacional conocido", which is

@@ -149,6 +149,16 @@ void TTEquipos::Entero(std::string_view edit, int valor) {
   if (auto* e = Buscar<TEdit>(edit)) EscribirEdit(e, equipos::TextoEntero(valor));
 }
 
+void TTEquipos::ElegirLadoInterior(std::string_view caja, const std::string& emisor) {
+  auto* c = Buscar<TComboBox>(caja);
+  if (!c) return;
+  SeleccionarTexto(c, emisor, true);
+  if (c->ItemIndex() == 0 && c->Items->Get(0) != emisor && equipos::EsLadoInterior(emisor)) {
+    c->SetItemIndex(-1);
+    c->SetText(emisor);
+  }
+}
+
 void TTEquipos::AplicarTipologia(std::string_view etiqueta, std::string_view edit,
                                  const equipos::TituloTipologia& t) {
   if (t.cambia)
