@@ -85,13 +85,18 @@ void DimensionarBombas(Instalaciones& i, const std::string& servicio, float pote
   };
 
   if (servicio == "ACS" || servicio == "ACS+Calefaccion") {
-    if (k == "1 Caldera" || (servicio == "ACS+Calefaccion" && k == "1 Caldera Mixta")) cuatro(caldera1);
-    else if (k == "1 BC aire-agua") cuatro(bc1);
-    else if (k == "1 BC aire-agua + 1 Caldera") cuatroConCaldera();
+    if (k == "1 Caldera" || (servicio == "ACS+Calefaccion" && k == "1 Caldera Mixta"))
+      cuatro(caldera1);
+    else if (k == "1 BC aire-agua")
+      cuatro(bc1);
+    else if (k == "1 BC aire-agua + 1 Caldera")
+      cuatroConCaldera();
     SaltoRetorno(i);
   } else if (servicio == "Calefaccion") {
-    if (k == "1 Caldera") dos(caldera1);
-    else if (k == "1 BC aire-agua") dos(bc1);
+    if (k == "1 Caldera")
+      dos(caldera1);
+    else if (k == "1 BC aire-agua")
+      dos(bc1);
     else if (k == "1 BC aire-agua + 1 Caldera") {
       dos(bc1);
       SaltoPorCaudal(i, "BGEN2", caldera2);
@@ -99,11 +104,15 @@ void DimensionarBombas(Instalaciones& i, const std::string& servicio, float pote
       dosPorDefecto(calorDefecto);
     }
   } else if (servicio == "Refrigeracion") {
-    if (k == "1 BC aire-agua" || k == "Enfriadora agua cond.aire") dos(frio1);
-    else if (k == "Rend. estacional (agua)") dosPorDefecto(frioDefecto);
+    if (k == "1 BC aire-agua" || k == "Enfriadora agua cond.aire")
+      dos(frio1);
+    else if (k == "Rend. estacional (agua)")
+      dosPorDefecto(frioDefecto);
   } else if (servicio == "Calefaccion+Refrigeracion") {
-    if (k == "1 BC aire-agua") dos(Mayor(frio1, bc1));
-    else if (k == "Rend. estacional (agua)") dosPorDefecto(Mayor(frioDefecto, calorDefecto));
+    if (k == "1 BC aire-agua")
+      dos(Mayor(frio1, bc1));
+    else if (k == "Rend. estacional (agua)")
+      dosPorDefecto(Mayor(frioDefecto, calorDefecto));
   }
 }
 

@@ -82,8 +82,10 @@ Disposicion DisponerACS(const LectorCajas& leer, const ContextoDisposicion& c) {
     d.Mostrar("RBTipoDistriACS2");
     d.Ocultar("RBTipoDistriACS");
     dist = leer("RBTipoDistriACS2");
-    if (dist == "Directo") alimentacion("RGAlimentacion");
-    else if (dist == "Intercambiador") alimentacion("RGAlimentacion3");
+    if (dist == "Directo")
+      alimentacion("RGAlimentacion");
+    else if (dist == "Intercambiador")
+      alimentacion("RGAlimentacion3");
     retorno();
   } else if (caldera || bcCaldera) {
     d.Mostrar("RBTipoDistriACS");
@@ -103,8 +105,10 @@ Disposicion DisponerACS(const LectorCajas& leer, const ContextoDisposicion& c) {
   } else if (bc || estacional) {
     d.Mostrar("RBTipoDistriACS");
     dist = leer("RBTipoDistriACS");
-    if (Es(dist, {"Intercamb+Depósito", "Interacumu+lado_generador", "Depósito"})) alimentacion("RGAlimentacion4");
-    else if (dist == "Interacumu+lado_solar") alimentacion("RGAlimentacion2");
+    if (Es(dist, {"Intercamb+Depósito", "Interacumu+lado_generador", "Depósito"}))
+      alimentacion("RGAlimentacion4");
+    else if (dist == "Interacumu+lado_solar")
+      alimentacion("RGAlimentacion2");
     retorno();
   }
 
@@ -120,9 +124,11 @@ Disposicion DisponerACS(const LectorCajas& leer, const ContextoDisposicion& c) {
   };
   for (const Solar& s : {Solar{{"Recirculado solar DepIntercambiador", "Recirculado solar intercambiador",
                                 "Recirculado solar intercambiadorS"},
-                               "Recirculado_solar_DepIntercambiadorP.bmp", 4},
+                               "Recirculado_solar_DepIntercambiadorP.bmp",
+                               4},
                          Solar{{"Recirculado solar interacumulador", "Recirculado solar interacumuladorS"},
-                               "Recirculado_solar_interacumuladorP.bmp", 3},
+                               "Recirculado_solar_interacumuladorP.bmp",
+                               3},
                          Solar{{"Recirculado solar"}, "Recirculado_solarP.bmp", 2},
                          Solar{{kDSIntercambiador}, "Directo_solar_intercambiadorP.bmp", 0},
                          Solar{{kDSInteracumulador}, "Directo_solar_interacumuladorP.bmp", 1}}) {
@@ -188,31 +194,30 @@ Disposicion DisponerACS(const LectorCajas& leer, const ContextoDisposicion& c) {
     const char* directo[2];
     const char* recirculado[2];
   };
-  for (const Deposito& t : {
-           Deposito{caldera && dist == "Intercamb+Depósito",
-                    {"ACSDeposito.bmp", "ACSDepositoRet.bmp"},
-                    {"ACSDepositoSolar.bmp", "ACSDepositoSolarRet.bmp"},
-                    {"ACSDepositoSolar2.bmp", "ACSDepositoSolarRet2.bmp"}},
-           Deposito{bcCaldera && dist == "Intercamb+Depósito",
-                    {"ACSDepositoBC.bmp", "ACSDepositoRetBC.bmp"},
-                    {"ACSDepositoSolarBC.bmp", "ACSDepositoSolarRetBC.bmp"},
-                    {"ACSDepositoSolar2BC.bmp", "ACSDepositoSolarRet2BC.bmp"}},
-           Deposito{bc && dist == "Intercamb+Depósito",
-                    {"ACSDepositoResistBC.bmp", "ACSDepositoRetResistBC.bmp"},
-                    {"ACSDepositoSolarResistBC.bmp", "ACSDepositoSolarResistRetBC.bmp"},
-                    {"ACSDepositoSolarResist2BC.bmp", "ACSDepositoSolarResistRet2BC.bmp"}},
-           Deposito{(caldera || bcCaldera) && dist == "Interacumu+lado_generador",
-                    {"ACSInteracumu.bmp", "ACSInteracumuRet.bmp"},
-                    {"ACSInteracumuSolar.bmp", "ACSInteracumuSolarRet.bmp"},
-                    {"ACSInteracumuSolar2.bmp", "ACSInteracumuSolarRet2.bmp"}},
-           Deposito{bc && dist == "Interacumu+lado_generador",
-                    {"ACSInteracumu3.bmp", "ACSInteracumuRet3.bmp"},
-                    {"ACSInteracumuSolar3.bmp", "ACSInteracumuSolarRet3.bmp"},
-                    {"ACSInteracumuSolar4.bmp", "ACSInteracumuSolarRet4.bmp"}},
-           Deposito{bc && dist == "Depósito",
-                    {"ACSDepositoSolo2.bmp", "ACSDepositoSoloRet2.bmp"},
-                    {"ACSDepositoSoloSolar3.bmp", "ACSDepositoSoloSolarRet4.bmp"},
-                    {"ACSDepositoSoloSolar4.bmp", "ACSDepositoSoloSolarRet3.bmp"}}}) {
+  for (const Deposito& t : {Deposito{caldera && dist == "Intercamb+Depósito",
+                                     {"ACSDeposito.bmp", "ACSDepositoRet.bmp"},
+                                     {"ACSDepositoSolar.bmp", "ACSDepositoSolarRet.bmp"},
+                                     {"ACSDepositoSolar2.bmp", "ACSDepositoSolarRet2.bmp"}},
+                            Deposito{bcCaldera && dist == "Intercamb+Depósito",
+                                     {"ACSDepositoBC.bmp", "ACSDepositoRetBC.bmp"},
+                                     {"ACSDepositoSolarBC.bmp", "ACSDepositoSolarRetBC.bmp"},
+                                     {"ACSDepositoSolar2BC.bmp", "ACSDepositoSolarRet2BC.bmp"}},
+                            Deposito{bc && dist == "Intercamb+Depósito",
+                                     {"ACSDepositoResistBC.bmp", "ACSDepositoRetResistBC.bmp"},
+                                     {"ACSDepositoSolarResistBC.bmp", "ACSDepositoSolarResistRetBC.bmp"},
+                                     {"ACSDepositoSolarResist2BC.bmp", "ACSDepositoSolarResistRet2BC.bmp"}},
+                            Deposito{(caldera || bcCaldera) && dist == "Interacumu+lado_generador",
+                                     {"ACSInteracumu.bmp", "ACSInteracumuRet.bmp"},
+                                     {"ACSInteracumuSolar.bmp", "ACSInteracumuSolarRet.bmp"},
+                                     {"ACSInteracumuSolar2.bmp", "ACSInteracumuSolarRet2.bmp"}},
+                            Deposito{bc && dist == "Interacumu+lado_generador",
+                                     {"ACSInteracumu3.bmp", "ACSInteracumuRet3.bmp"},
+                                     {"ACSInteracumuSolar3.bmp", "ACSInteracumuSolarRet3.bmp"},
+                                     {"ACSInteracumuSolar4.bmp", "ACSInteracumuSolarRet4.bmp"}},
+                            Deposito{bc && dist == "Depósito",
+                                     {"ACSDepositoSolo2.bmp", "ACSDepositoSoloRet2.bmp"},
+                                     {"ACSDepositoSoloSolar3.bmp", "ACSDepositoSoloSolarRet4.bmp"},
+                                     {"ACSDepositoSoloSolar4.bmp", "ACSDepositoSoloSolarRet3.bmp"}}}) {
     if (!t.aplica) continue;
     const char* const* par = red ? t.red : directo ? t.directo : recirculado ? t.recirculado : nullptr;
     if (par) Cargar(d, "IMAGESQACS", PorRetorno(r, par[0], par[1]));
@@ -304,8 +309,10 @@ namespace {
 
 // The fuel box of a boiler by its type.
 void CombustibleCaldera(Disposicion& d, const std::string& tipo, const char* fosil, const char* biomasa) {
-  if (Es(tipo, {"Convencional", "Baja temperatura", "Condensacion"})) d.Mostrar(fosil);
-  else if (tipo == "Biomasa") d.Mostrar(biomasa);
+  if (Es(tipo, {"Convencional", "Baja temperatura", "Condensacion"}))
+    d.Mostrar(fosil);
+  else if (tipo == "Biomasa")
+    d.Mostrar(biomasa);
 }
 
 }  // namespace
@@ -342,10 +349,14 @@ Disposicion DisponerMixto(const LectorCajas& leer, const ContextoDisposicion& c)
   d.Mostrar("IMAGESEmiACSMixto");
   d.Mostrar("RGEmisorMixto");
   e = leer("RGEmisorMixto");
-  if (e == "Radiadores") d.Imagen("IMAGESEmiACSMixto", "RadiadorCalor.bmp");
-  else if (Es(e, {"Fancoil", "Fancoil + Sist.Vent."})) d.Imagen("IMAGESEmiACSMixto", "FancoilCalor.bmp");
-  else if (Es(e, {"Conductos", "Conductos + Sist.Vent."})) d.Imagen("IMAGESEmiACSMixto", "TConductosCalor.bmp");
-  else if (e == "Suelo radiante") d.Imagen("IMAGESEmiACSMixto", "SueloCalor.bmp");
+  if (e == "Radiadores")
+    d.Imagen("IMAGESEmiACSMixto", "RadiadorCalor.bmp");
+  else if (Es(e, {"Fancoil", "Fancoil + Sist.Vent."}))
+    d.Imagen("IMAGESEmiACSMixto", "FancoilCalor.bmp");
+  else if (Es(e, {"Conductos", "Conductos + Sist.Vent."}))
+    d.Imagen("IMAGESEmiACSMixto", "TConductosCalor.bmp");
+  else if (e == "Suelo radiante")
+    d.Imagen("IMAGESEmiACSMixto", "SueloCalor.bmp");
 
   const bool solar = SolarDirecto(f);
   const auto pestanaSolar = [&] {
@@ -372,9 +383,12 @@ Disposicion DisponerMixto(const LectorCajas& leer, const ContextoDisposicion& c)
 
   if (deposito == "Depósito" || deposito == "Interacumulador") {
     const bool monoblock = h == "Monoblock";
-    if (caldera) MostrarImagen(d, "IMMixto", "CalACSDeposito.bmp");
-    else if (bc) MostrarImagen(d, "IMMixto", monoblock ? "BCACS.bmp" : "BCACSPart.bmp");
-    else if (bcCaldera) MostrarImagen(d, "IMMixto", monoblock ? "1BC1CalACS.bmp" : "1BC1CalACSPart.bmp");
+    if (caldera)
+      MostrarImagen(d, "IMMixto", "CalACSDeposito.bmp");
+    else if (bc)
+      MostrarImagen(d, "IMMixto", monoblock ? "BCACS.bmp" : "BCACSPart.bmp");
+    else if (bcCaldera)
+      MostrarImagen(d, "IMMixto", monoblock ? "1BC1CalACS.bmp" : "1BC1CalACSPart.bmp");
     if (solar) {
       pestanaSolar();
       if (deposito == "Interacumulador") d.esquemaSolar = f == kDSIntercambiador ? 0 : 1;
@@ -382,8 +396,10 @@ Disposicion DisponerMixto(const LectorCajas& leer, const ContextoDisposicion& c)
     if ((f == kRed || solar) && retornoConocido) {
       std::string esquema;
       if (deposito == "Depósito") {
-        if (f == kRed) esquema = conRetorno ? "MixtoDepositoIRedRet" : "MixtoDepositoRed";
-        else esquema = conRetorno ? "MixtoDepositoSolarRet" : "MixtoDepositoISolar";
+        if (f == kRed)
+          esquema = conRetorno ? "MixtoDepositoIRedRet" : "MixtoDepositoRed";
+        else
+          esquema = conRetorno ? "MixtoDepositoSolarRet" : "MixtoDepositoISolar";
         if (solar) d.esquemaSolar = bc ? 0 : 1;
       } else {
         esquema = std::string("MixtoInteracumu") + (f == kRed ? "Red" : "Solar") + (conRetorno ? "Ret" : "");
@@ -459,7 +475,8 @@ Disposicion DisponerT(const LectorCajas& leer, const ContextoDisposicion& c) {
   Disposicion d;
   for (const char* n : {"GeneradorT", "IMT", "CBRaizT"}) d.Mostrar(n);
   const std::string k = leer("CBRaizT");
-  const bool bc = k == "1 BC aire-agua", estacional = Es(k, {"Rend. estacional (agua)", "Rend. estacional (refrigerante)"});
+  const bool bc = k == "1 BC aire-agua",
+             estacional = Es(k, {"Rend. estacional (agua)", "Rend. estacional (refrigerante)"});
   std::string b;
   if (bc) {
     d.Mostrar("CBTipoBCT");
@@ -484,18 +501,25 @@ Disposicion DisponerT(const LectorCajas& leer, const ContextoDisposicion& c) {
   if (r == "Sin retorno" || conRetorno) {
     const std::string colector = dist == "Con colector" ? "TCole" : "TDire";
     std::string esquema;
-    if (!conRetorno) esquema = colector + (solar ? "Solar" : "");
-    else esquema = colector + (solar ? "RetSolar" : "RetRed");
+    if (!conRetorno)
+      esquema = colector + (solar ? "Solar" : "");
+    else
+      esquema = colector + (solar ? "RetSolar" : "RetRed");
     d.Imagen("IMAGESQT", esquema + ".bmp");
     const std::string ret = conRetorno ? "Ret" : "";
     const std::string red = solar ? "Solar" : "Red";
-    if (bc) d.Imagen("IMT", std::string(b == "Monoblock" ? "TMono" : "TPart") + ret + red + ".bmp");
-    else if (estacional) d.Imagen("IMT", "TDesc" + ret + red + ".bmp");
+    if (bc)
+      d.Imagen("IMT", std::string(b == "Monoblock" ? "TMono" : "TPart") + ret + red + ".bmp");
+    else if (estacional)
+      d.Imagen("IMT", "TDesc" + ret + red + ".bmp");
     d.Imagen("IMAGESEmiT1", conRetorno ? "ConsumoACSRet.bmp" : "ConsumoACS.bmp");
   }
-  if (Es(e, {"Fancoil", "Fancoil + Sist.Vent."})) d.Imagen("IMAGESEmiT", "FancoilFrioCalor.bmp");
-  else if (Es(e, {"Conductos", "Conductos + Sist.Vent."})) d.Imagen("IMAGESEmiT", "TConductosFrioCalor.bmp");
-  else if (e == "Suelo radiante/refresc.") d.Imagen("IMAGESEmiT", "SueloCalor.bmp");
+  if (Es(e, {"Fancoil", "Fancoil + Sist.Vent."}))
+    d.Imagen("IMAGESEmiT", "FancoilFrioCalor.bmp");
+  else if (Es(e, {"Conductos", "Conductos + Sist.Vent."}))
+    d.Imagen("IMAGESEmiT", "TConductosFrioCalor.bmp");
+  else if (e == "Suelo radiante/refresc.")
+    d.Imagen("IMAGESEmiT", "SueloCalor.bmp");
 
   d.bombas.emplace_back("BGEN1");
   if (dist == "Con colector") d.bombas.emplace_back("BSBZ");
@@ -516,8 +540,8 @@ Disposicion DisponerT(const LectorCajas& leer, const ContextoDisposicion& c) {
     d.Mostrar("PDescT");
     d.Mostrar("GBAcumulT");
     for (const char* n : {"Label240", "Label241", "Label238", "EditVolAcumT", "EditUAT"}) d.Ocultar(n);
-    d.titulos.emplace_back("Label230", leer("CBCombEstT") != "Electricidad" ? "Rend. sobre PCI"
-                                                                             : "SEER ó SCOP según el caso");
+    d.titulos.emplace_back("Label230",
+                           leer("CBCombEstT") != "Electricidad" ? "Rend. sobre PCI" : "SEER ó SCOP según el caso");
   }
   if (bc) {
     for (const char* n : {"GBAcumulT", "Label240", "Label241", "Label238", "EditVolAcumT", "EditUAT", "GBResisApoyoT",
@@ -559,8 +583,10 @@ void LadoInterior(Disposicion& d, const LectorCajas& leer, const ContextoDisposi
   }
   d.Mostrar(lista);
   const std::string u = leer(lista);
-  if (ConVentilacion(u)) MostrarImagen(d, ventilacion, "UTAVRV.bmp");
-  else d.Ocultar(ventilacion);
+  if (ConVentilacion(u))
+    MostrarImagen(d, ventilacion, "UTAVRV.bmp");
+  else
+    d.Ocultar(ventilacion);
   d.Poner(emisores, u != "Sist.Vent.");
 }
 
@@ -604,14 +630,13 @@ Disposicion DisponerCale(const LectorCajas& leer, const ContextoDisposicion& c) 
       const char* imagen;
       bool ventilacion;
     };
-    for (const Emisor& x : {Emisor{"Radiadores", "RadiadorCalor.bmp", false},
-                            Emisor{"Fancoil", "FancoilCalor.bmp", false},
-                            Emisor{"Conductos", "TConductosCalor.bmp", false},
-                            Emisor{"Suelo radiante", "SueloCalor.bmp", false},
-                            Emisor{"Radiadores + Sist.Vent.", "RadiadorCalor.bmp", true},
-                            Emisor{"Fancoil + Sist.Vent.", "FancoilCalor.bmp", true},
-                            Emisor{"Conductos + Sist.Vent.", "TConductosCalor.bmp", true},
-                            Emisor{"Suelo radiante + Sist.Vent.", "SueloCalor.bmp", true}}) {
+    for (const Emisor& x :
+         {Emisor{"Radiadores", "RadiadorCalor.bmp", false}, Emisor{"Fancoil", "FancoilCalor.bmp", false},
+          Emisor{"Conductos", "TConductosCalor.bmp", false}, Emisor{"Suelo radiante", "SueloCalor.bmp", false},
+          Emisor{"Radiadores + Sist.Vent.", "RadiadorCalor.bmp", true},
+          Emisor{"Fancoil + Sist.Vent.", "FancoilCalor.bmp", true},
+          Emisor{"Conductos + Sist.Vent.", "TConductosCalor.bmp", true},
+          Emisor{"Suelo radiante + Sist.Vent.", "SueloCalor.bmp", true}}) {
       if (e != x.texto) continue;
       d.Imagen("IMAGESEmiCalefaccion", x.imagen);
       if (x.ventilacion) MostrarImagen(d, "IMAGESVentCalefaccion", "UTACalor.bmp");
@@ -643,8 +668,10 @@ Disposicion DisponerCale(const LectorCajas& leer, const ContextoDisposicion& c) 
                                     : (monoblock ? "1BC1CalACS.bmp" : "1BC1CalACSPart.bmp");
     MostrarImagen(d, "IMCalef", generador);
     d.Mostrar("IMAGESQCalefaccion");
-    if (dist == "Con colector") d.Imagen("IMAGESQCalefaccion", "CaleConColector.bmp");
-    else if (dist == "Directo") d.Imagen("IMAGESQCalefaccion", "CaleSinColector.bmp");
+    if (dist == "Con colector")
+      d.Imagen("IMAGESQCalefaccion", "CaleConColector.bmp");
+    else if (dist == "Directo")
+      d.Imagen("IMAGESQCalefaccion", "CaleSinColector.bmp");
   }
   if (!sinAgua) {
     d.bombas.emplace_back("BGEN1");
@@ -693,25 +720,56 @@ namespace {
 
 // The controls of the two panels that share the cooling panel's rules.
 struct ControlesFrio {
-  const char *panel, *caja, *generador, *esquema, *emisores, *ventilacion, *interior, *emisor, *distribucion,
-      *consumo, *tipoBC, *etiquetaTipoBC, *grupo1, *sensible, *etiquetaSensible, *potencia, *estacional,
-      *combustible, *distancia, *ventilador, *impulsion;
+  const char *panel, *caja, *generador, *esquema, *emisores, *ventilacion, *interior, *emisor, *distribucion, *consumo,
+      *tipoBC, *etiquetaTipoBC, *grupo1, *sensible, *etiquetaSensible, *potencia, *estacional, *combustible, *distancia,
+      *ventilador, *impulsion;
   bool reversible;
 };
 
-constexpr ControlesFrio kRefri = {"GeneradorRefri",   "CBRaizRefri",     "IMRefrig",          "IMAGESQRefri",
-                                  "IMAGESEmiRefri",   "IMAGESVentRefri", "RGEmisorRefriVRV",  "RGEmisorRefri",
-                                  "RBTipoDistriRefri", "RGConsumoEmisorRefri", "CBTipoBCRefri", "Label143",
-                                  "GBGenerador_1Refri", "EditQSRefRefri", "Label71",         "PfrioPotRefri",
-                                  "PDescRefri",       "CBCombEstRefri",  "Pext_intRefri",     "GBEmisorRefrigeracion",
-                                  "GBTimpRefri",      false};
-constexpr ControlesFrio kCaleRefri = {
-    "GeneradorCaleRefri",    "CBRaizCaleRefri",        "IMRefrigCalef",      "IMAGESQCaleRefri",
-    "IMAGESEmiCaleRefri",    "IMAGESVentCaleRefri",    "RGEmisorCaleRefriVRV", "RGEmisorCaleRefri",
-    "RBTipoDistriCaleRefri", "RGConsumoEmisorCaleRefri", "CBTipoBCCaleRefri", "Label159",
-    "GBGenerador_1CaleRefri", "EditQSRefCaleRefri",    "Label74",            "PBCAireAirePotCaleRefri",
-    "PDescCaleRefri",        "CBCombEstCaleRefri",     "Pext_intCaleRefri",  "GBEmisorCaleRefri",
-    "GBTimpCaleRefri",       true};
+constexpr ControlesFrio kRefri = {"GeneradorRefri",
+                                  "CBRaizRefri",
+                                  "IMRefrig",
+                                  "IMAGESQRefri",
+                                  "IMAGESEmiRefri",
+                                  "IMAGESVentRefri",
+                                  "RGEmisorRefriVRV",
+                                  "RGEmisorRefri",
+                                  "RBTipoDistriRefri",
+                                  "RGConsumoEmisorRefri",
+                                  "CBTipoBCRefri",
+                                  "Label143",
+                                  "GBGenerador_1Refri",
+                                  "EditQSRefRefri",
+                                  "Label71",
+                                  "PfrioPotRefri",
+                                  "PDescRefri",
+                                  "CBCombEstRefri",
+                                  "Pext_intRefri",
+                                  "GBEmisorRefrigeracion",
+                                  "GBTimpRefri",
+                                  false};
+constexpr ControlesFrio kCaleRefri = {"GeneradorCaleRefri",
+                                      "CBRaizCaleRefri",
+                                      "IMRefrigCalef",
+                                      "IMAGESQCaleRefri",
+                                      "IMAGESEmiCaleRefri",
+                                      "IMAGESVentCaleRefri",
+                                      "RGEmisorCaleRefriVRV",
+                                      "RGEmisorCaleRefri",
+                                      "RBTipoDistriCaleRefri",
+                                      "RGConsumoEmisorCaleRefri",
+                                      "CBTipoBCCaleRefri",
+                                      "Label159",
+                                      "GBGenerador_1CaleRefri",
+                                      "EditQSRefCaleRefri",
+                                      "Label74",
+                                      "PBCAireAirePotCaleRefri",
+                                      "PDescCaleRefri",
+                                      "CBCombEstCaleRefri",
+                                      "Pext_intCaleRefri",
+                                      "GBEmisorCaleRefri",
+                                      "GBTimpCaleRefri",
+                                      true};
 
 void TitulosEstacional(Disposicion& d, const ControlesFrio& x, const LectorCajas& leer) {
   const bool electrico = leer(x.combustible) == "Electricidad";
@@ -797,10 +855,14 @@ Disposicion DisponerFrio(const ControlesFrio& x, const LectorCajas& leer, const 
     for (const char* n : {x.grupo1, x.distribucion, x.emisor, x.generador, x.esquema, x.emisores}) d.Mostrar(n);
     const std::string dist = leer(x.distribucion), e = leer(x.emisor);
     const bool monoblock = t1 == "Monoblock";
-    if (x.reversible) d.Imagen(x.generador, agua ? "DescRever.bmp" : monoblock ? "1BCRever.bmp" : "1BCReverPart1.bmp");
-    else d.Imagen(x.generador, agua ? "DescFrio.bmp" : monoblock ? "1Frio.bmp" : "1BCfrioPart.bmp");
-    if (dist == "Con colector") d.Imagen(x.esquema, x.reversible ? "Colectorfriocalor.bmp" : "Colectorfrio.bmp");
-    else if (dist == "Directo") d.Imagen(x.esquema, x.reversible ? "DistriBCfriocalor.bmp" : "Distrifrio.bmp");
+    if (x.reversible)
+      d.Imagen(x.generador, agua ? "DescRever.bmp" : monoblock ? "1BCRever.bmp" : "1BCReverPart1.bmp");
+    else
+      d.Imagen(x.generador, agua ? "DescFrio.bmp" : monoblock ? "1Frio.bmp" : "1BCfrioPart.bmp");
+    if (dist == "Con colector")
+      d.Imagen(x.esquema, x.reversible ? "Colectorfriocalor.bmp" : "Colectorfrio.bmp");
+    else if (dist == "Directo")
+      d.Imagen(x.esquema, x.reversible ? "DistriBCfriocalor.bmp" : "Distrifrio.bmp");
 
     // Emitters: picture (empty: hidden) and whether the air-handling picture shows.
     struct Emisor {
@@ -823,10 +885,14 @@ Disposicion DisponerFrio(const ControlesFrio& x, const LectorCajas& leer, const 
     if (m == nullptr) {
       d.Ocultar(x.ventilacion);
     } else {
-      if (*m->imagen == '\0') d.Ocultar(x.emisores);
-      else d.Imagen(x.emisores, m->imagen);
-      if (m->ventilacion) MostrarImagen(d, x.ventilacion, x.reversible ? "UTACalorFrio.bmp" : "UTAFrio.bmp");
-      else d.Ocultar(x.ventilacion);
+      if (*m->imagen == '\0')
+        d.Ocultar(x.emisores);
+      else
+        d.Imagen(x.emisores, m->imagen);
+      if (m->ventilacion)
+        MostrarImagen(d, x.ventilacion, x.reversible ? "UTACalorFrio.bmp" : "UTAFrio.bmp");
+      else
+        d.Ocultar(x.ventilacion);
     }
 
     d.bombas.emplace_back("BGEN1");
@@ -869,7 +935,8 @@ TituloTipologia TipologiaPanel(std::string_view panel, const std::string& tipolo
                                float viviendasBloque) {
   using E = EstadoEquipos;
   const std::string bloque = "Centralizada: Datos de la instalación de todo el bloque";
-  const std::string bloqueParte = bloque + " (le corresponde en consumo 1/" + rtl::FormatFixed(viviendasBloque, 15, 0) + ")";
+  const std::string bloqueParte =
+      bloque + " (le corresponde en consumo 1/" + rtl::FormatFixed(viviendasBloque, 15, 0) + ")";
   const std::string vivienda = "Individual: Datos de la instalación de la vivienda";
   const bool acs = panel == "ACS";
   const std::string individualesBloque = acs ? "Individual: Datos de las instalaciones que existen en todo el bloque"
@@ -892,17 +959,25 @@ TituloTipologia TipologiaPanel(std::string_view panel, const std::string& tipolo
   }
   if (tipologia == "Centralizada/Bloque") {
     switch (p) {
-      case 0: return {false, "", E::Gris};
-      case 1: return {true, bloque, E::Gris};
-      case 2: return {true, bloqueParte, E::Gris};
-      case 3: return {true, centralTerciario, E::Gris};
+      case 0:
+        return {false, "", E::Gris};
+      case 1:
+        return {true, bloque, E::Gris};
+      case 2:
+        return {true, bloqueParte, E::Gris};
+      case 3:
+        return {true, centralTerciario, E::Gris};
     }
   } else if (tipologia == "Individual/Vivienda") {
     switch (p) {
-      case 0: return {true, vivienda, E::Gris};
-      case 1: return {true, individualesBloque, E::Blanco};
-      case 2: return {true, vivienda, E::Gris};
-      case 3: return {true, individualesTerciario, E::Blanco};
+      case 0:
+        return {true, vivienda, E::Gris};
+      case 1:
+        return {true, individualesBloque, E::Blanco};
+      case 2:
+        return {true, vivienda, E::Gris};
+      case 3:
+        return {true, individualesTerciario, E::Blanco};
     }
   }
   return {};

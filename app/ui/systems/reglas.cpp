@@ -185,12 +185,18 @@ float PotenciaInviernoZona(const std::string& zona) {
   int numero = 0;
   if (!PartesZona(zona, letra, numero)) return 0;
   switch (letra) {
-    case 'a': return 10;
-    case 'A': return 35;
-    case 'B': return 45;
-    case 'C': return 50;
-    case 'D': return 55;
-    case 'E': return 60;
+    case 'a':
+      return 10;
+    case 'A':
+      return 35;
+    case 'B':
+      return 45;
+    case 'C':
+      return 50;
+    case 'D':
+      return 55;
+    case 'E':
+      return 60;
   }
   return 0;
 }
@@ -264,12 +270,13 @@ std::string TextoSistemaVentilacion(const std::string& manejo) {
 void NodosVentilacion(const DatosGenerales& d, std::vector<NodoArbol>& nodos) {
   if (d.PerfilUso < 3) {
     std::string v = "Ventilación ";
-    if (d.TipoVentilacion2 == "Hibrida") v += "Hibrida";
-    else if (d.TipoVentilacion2 == "Mecanica") v += "Mecánica";
+    if (d.TipoVentilacion2 == "Hibrida")
+      v += "Hibrida";
+    else if (d.TipoVentilacion2 == "Mecanica")
+      v += "Mecánica";
     nodos.push_back({v, 1});
-    nodos.push_back({std::string("Ventanas ") + (d.ManejoVentanas2 == "Cerradas" ? "Cerradas" : "Abiertas") +
-                         " noche verano",
-                     2});
+    nodos.push_back(
+        {std::string("Ventanas ") + (d.ManejoVentanas2 == "Cerradas" ? "Cerradas" : "Abiertas") + " noche verano", 2});
     if (d.TipoVentilacion2 != "Hibrida") nodos.push_back({TextoRecuperadorResidencial(d.Recuperador), 2});
     return;
   }
@@ -277,9 +284,12 @@ void NodosVentilacion(const DatosGenerales& d, std::vector<NodoArbol>& nodos) {
   if (d.ManejoVentilacion == "TomaUT" || d.ManejoVentilacion == "0") return;
   nodos.push_back({d.Recuperador == "No" ? std::string("Sin Recuperador") : "Recuperador " + d.Recuperador + " ", 2});
   std::string ventiladores = d.ControlVent == "Variador de frecuencia" ? "Con Variador. " : "Sin Variador. ";
-  if (d.UTAHumectacion == "HumectadorNo") ventiladores += "Sin Humectador";
-  else if (d.UTAHumectacion == "HumectadorVapor") ventiladores += "Con Humectador Vapor";
-  else if (d.UTAHumectacion == "HumectadorAgua") ventiladores += "Con Humectador Agua";
+  if (d.UTAHumectacion == "HumectadorNo")
+    ventiladores += "Sin Humectador";
+  else if (d.UTAHumectacion == "HumectadorVapor")
+    ventiladores += "Con Humectador Vapor";
+  else if (d.UTAHumectacion == "HumectadorAgua")
+    ventiladores += "Con Humectador Agua";
   nodos.push_back({ventiladores, 2});
   const std::string& co2 = d.TipoCO2;
   const std::string& fc = d.UTAFreeCooling;
@@ -304,9 +314,12 @@ void NodosVentilacion(const DatosGenerales& d, std::vector<NodoArbol>& nodos) {
 std::string TextoNodoSistema(const std::string& servicio, const Instalaciones* primera,
                              const std::string& manejoVentilacion) {
   std::string t = servicio;
-  if (servicio == "Calefaccion+Refrigeracion") t = "Calef+Refrig";
-  else if (servicio == "Calefaccion") t = "Calefacción";
-  else if (servicio == "Refrigeracion") t = "Refrigeración";
+  if (servicio == "Calefaccion+Refrigeracion")
+    t = "Calef+Refrig";
+  else if (servicio == "Calefaccion")
+    t = "Calefacción";
+  else if (servicio == "Refrigeracion")
+    t = "Refrigeración";
   return t + SufijoSistema(primera, SufijoVentilacion(manejoVentilacion));
 }
 
@@ -356,8 +369,8 @@ bool NumeroValido(const Edificio& edificio, int sistema, int instalacion) {
 // ---------------------------------------------------------------------------
 
 const std::vector<std::string>& ListasEmisoresPorUso() {
-  static const std::vector<std::string> l = {"RGEmisorCale",    "RGEmisorCaleRefri",    "RGEmisorRefri",
-                                             "RGEmisorCaleRefriVRV", "RGEmisorRefriVRV", "RGEmisorCaleVRV"};
+  static const std::vector<std::string> l = {"RGEmisorCale",         "RGEmisorCaleRefri", "RGEmisorRefri",
+                                             "RGEmisorCaleRefriVRV", "RGEmisorRefriVRV",  "RGEmisorCaleVRV"};
   return l;
 }
 
@@ -398,11 +411,10 @@ const std::vector<std::string>& EditsModoSimplificado() {
       "ELongTubMixto", "EPerCalorTubMixto", "ENHorasMixto", "ELextintMixto", "EPerdextintMixto", "EditAintermbDMixto",
       "EfiIntercambMixto", "EEmiCaudalMixto", "EEmiSaltoPMixto", "EEmiRendMixto",
       // cooling
-      "ELextintRefri", "EPerdextintRefri", "EEmiCaudalRefri", "EEmiSaltoPRefri", "EEmiRendRefri",
-      "EditTimpRefriRefri",
+      "ELextintRefri", "EPerdextintRefri", "EEmiCaudalRefri", "EEmiSaltoPRefri", "EEmiRendRefri", "EditTimpRefriRefri",
       // heating and cooling
-      "ELextintCaleRefri", "EPerdextintCaleRefri", "EEmiCaudalCaleRefri", "EEmiSaltoPCaleRefri",
-      "EEmiRendCaleRefri", "EditTimpCaleCaleRefri", "EditTimpRefriCaleRefri",
+      "ELextintCaleRefri", "EPerdextintCaleRefri", "EEmiCaudalCaleRefri", "EEmiSaltoPCaleRefri", "EEmiRendCaleRefri",
+      "EditTimpCaleCaleRefri", "EditTimpRefriCaleRefri",
       // heating
       "ELextintCale", "EPerdextintCale", "EEmiCaudalCale", "EEmiSaltoPCale", "EEmiRendCale", "EditTimpCaleCale"};
   return e;
@@ -415,19 +427,19 @@ const std::vector<std::string>& ControlesReinicio() {
       "RGMixtoComb", "RGMixtoCombBio2", "RGMixtoComb2", "RGRetornoMixto", "RGAlimentacionMixto", "RGEmisorMixto",
       "RetornoMixto", "BitBtn1islamMixto", "Label50", "GBEmisorMixto", "PDescMixto", "PMixtoPot", "PMixtoPotBC",
       "PMixtoPot2", "PMixtoPotBC2", "GBAcumulMixto", "BitBtn1mixto2", "PinterACSMixto", "GBMixtoTimp", "IMMixto",
-      "IMAGESQACSMixto", "IMAGESEmiACSMixto", "IMAGESEmiACSMixto1", "IMAGESEmiACSMixto2", "Label93",
-      "NemisoresMixto", "RBTipoDistriMixto", "EfiIntercambMixto", "Label107", "EditAintermbDMixto", "Label106",
-      "CBTipoCalderaMixto", "LTipoCalderaMixto", "CBTipoCalderaMixto2", "LTipoCalderaMixto2", "CBTipoBCMixto",
-      "CBTipoBCMixto2", "Pext_intMixto", "GBResisApoyoMixto",
+      "IMAGESQACSMixto", "IMAGESEmiACSMixto", "IMAGESEmiACSMixto1", "IMAGESEmiACSMixto2", "Label93", "NemisoresMixto",
+      "RBTipoDistriMixto", "EfiIntercambMixto", "Label107", "EditAintermbDMixto", "Label106", "CBTipoCalderaMixto",
+      "LTipoCalderaMixto", "CBTipoCalderaMixto2", "LTipoCalderaMixto2", "CBTipoBCMixto", "CBTipoBCMixto2",
+      "Pext_intMixto", "GBResisApoyoMixto",
       // GeneradorACS
       "GeneradorACS", "EControlTeACS", "LcontrolACS", "LcontrolACS2", "CBTipoCalderaACS", "LTipoCalderaACS",
-      "CBTipoCalderaACS2", "PACSBCPot", "PACSBCSCOP", "PanelCalderaACS", "PDescACS", "GBGenerador_2ACS",
-      "PACSBCPot2", "PanelCalderaACS2", "RBTipoDistriACS", "RBTipoDistriACS2", "RGRetornoACS", "PanelRetorno",
-      "BitBtn1islamACS", "Pext_intACS", "GBAcumulACS", "BitBtn4mixto2", "GRResistTermo", "PinterACS2", "PinterACS",
-      "EAintermbDACS", "EAintermbDACS2", "Label105", "Label48", "Label47", "EfiIntercambACS", "EAintermbSACS",
-      "RGACSCombBio", "RGACSComb", "RGACSCombBio2", "RGACSComb2", "GBResistApoyo", "RGAlimentacion",
-      "RGAlimentacion2", "RGAlimentacion3", "RGAlimentacion4", "IMACS", "IMAGESQACS", "IMAGESEmiACS1",
-      "IMAGESEmiACS2", "Label327", "CBTipoBCACS", "CBTipoBCACS2", "GBTimp",
+      "CBTipoCalderaACS2", "PACSBCPot", "PACSBCSCOP", "PanelCalderaACS", "PDescACS", "GBGenerador_2ACS", "PACSBCPot2",
+      "PanelCalderaACS2", "RBTipoDistriACS", "RBTipoDistriACS2", "RGRetornoACS", "PanelRetorno", "BitBtn1islamACS",
+      "Pext_intACS", "GBAcumulACS", "BitBtn4mixto2", "GRResistTermo", "PinterACS2", "PinterACS", "EAintermbDACS",
+      "EAintermbDACS2", "Label105", "Label48", "Label47", "EfiIntercambACS", "EAintermbSACS", "RGACSCombBio",
+      "RGACSComb", "RGACSCombBio2", "RGACSComb2", "GBResistApoyo", "RGAlimentacion", "RGAlimentacion2",
+      "RGAlimentacion3", "RGAlimentacion4", "IMACS", "IMAGESQACS", "IMAGESEmiACS1", "IMAGESEmiACS2", "Label327",
+      "CBTipoBCACS", "CBTipoBCACS2", "GBTimp",
       // GeneradorCale
       "GeneradorCale", "GBGenerador_2Cale", "EControlTeCale", "LcontrolCale", "LcontrolCale2", "RGRadCombCaleBio",
       "RGRadCombCale", "RBTipoDistriCale", "RGRadCombCaleBio2", "RGRadCombCale2", "RGEmisorCale", "Label6",
@@ -436,53 +448,106 @@ const std::vector<std::string>& ControlesReinicio() {
       "GBSCTimpCalefaccion", "Pext_intCale", "CBTipoCalderaCale", "LTipoCalderaCale", "CBTipoCalderaCale2",
       "LTipoCalderaCale2", "CBTipoBCCale", "CBTipoBCCale2", "PRadiadoresPotCale",
       // GeneradorRefri
-      "GeneradorRefri", "GBGenerador_2Refri", "EControlTeRefri", "LcontrolRefri", "LcontrolRefri2",
-      "RBTipoDistriRefri", "RGConsumoEmisorRefri", "RGEmisorRefri", "PfrioPotRefri", "PfrioPotRefri2", "PDescRefri",
-      "Pext_intRefri", "Label129", "NemisoresRefri", "GBEmisorRefrigeracion", "IMRefrig", "IMAGESQRefri",
-      "IMAGESEmiRefri", "GBTimpRefri", "CBTipoBCRefri", "Label143",
+      "GeneradorRefri", "GBGenerador_2Refri", "EControlTeRefri", "LcontrolRefri", "LcontrolRefri2", "RBTipoDistriRefri",
+      "RGConsumoEmisorRefri", "RGEmisorRefri", "PfrioPotRefri", "PfrioPotRefri2", "PDescRefri", "Pext_intRefri",
+      "Label129", "NemisoresRefri", "GBEmisorRefrigeracion", "IMRefrig", "IMAGESQRefri", "IMAGESEmiRefri",
+      "GBTimpRefri", "CBTipoBCRefri", "Label143",
       // GeneradorCaleRefri
-      "GeneradorCaleRefri", "GBGenerador_2CaleRefri", "EControlTeCaleRefri", "LcontrolCaleRefri",
-      "LcontrolCaleRefri2", "RBTipoDistriCaleRefri", "RGConsumoEmisorCaleRefri", "RGEmisorCaleRefri",
-      "PDescCaleRefri", "PBCAireAirePotCaleRefri", "PBCAireAirePotCaleRefri2", "Pext_intCaleRefri",
-      "CBTipoBCCaleRefri", "Label159", "NemisoresCaleRefri", "Label25", "GBEmisorCaleRefri", "IMRefrigCalef",
-      "IMAGESQCaleRefri", "IMAGESEmiCaleRefri", "GBTimpCaleRefri",
+      "GeneradorCaleRefri", "GBGenerador_2CaleRefri", "EControlTeCaleRefri", "LcontrolCaleRefri", "LcontrolCaleRefri2",
+      "RBTipoDistriCaleRefri", "RGConsumoEmisorCaleRefri", "RGEmisorCaleRefri", "PDescCaleRefri",
+      "PBCAireAirePotCaleRefri", "PBCAireAirePotCaleRefri2", "Pext_intCaleRefri", "CBTipoBCCaleRefri", "Label159",
+      "NemisoresCaleRefri", "Label25", "GBEmisorCaleRefri", "IMRefrigCalef", "IMAGESQCaleRefri", "IMAGESEmiCaleRefri",
+      "GBTimpCaleRefri",
       // GeneradorT
       "GeneradorT", "RBTipoDistriT", "RGEmisorT", "PDescT", "PBCAireAirePotT", "Pext_intT", "GBAcumulT",
-      "GBResisApoyoT", "RGAlimentacionT", "RGRetornoT", "CBTipoBCT", "Label225", "PanelPerdTuberiasT",
-      "BitBtn1islamT", "NemisoresT", "Label11", "GBEmisorT", "IMT", "IMAGESQT", "IMAGESEmiT", "IMAGESEmiT2",
-      "GBTimpT"};
+      "GBResisApoyoT", "RGAlimentacionT", "RGRetornoT", "CBTipoBCT", "Label225", "PanelPerdTuberiasT", "BitBtn1islamT",
+      "NemisoresT", "Label11", "GBEmisorT", "IMT", "IMAGESQT", "IMAGESEmiT", "IMAGESEmiT2", "GBTimpT"};
   return c;
 }
 
 const std::vector<std::pair<std::string, int>>& SeleccionesIniciales() {
   static const std::vector<std::pair<std::string, int>> s = {
       // heating and cooling
-      {"RGEmisorCaleRefri", 0}, {"CBRaizCaleRefri", 0}, {"RBTipoDistriCaleRefri", 0}, {"CBCombEstCaleRefri", 1},
-      {"CBTipoBCCaleRefri", 0}, {"CBTipoBCCaleRefri2", 0}, {"RGConsumoEmisorCaleRefri", 0},
+      {"RGEmisorCaleRefri", 0},
+      {"CBRaizCaleRefri", 0},
+      {"RBTipoDistriCaleRefri", 0},
+      {"CBCombEstCaleRefri", 1},
+      {"CBTipoBCCaleRefri", 0},
+      {"CBTipoBCCaleRefri2", 0},
+      {"RGConsumoEmisorCaleRefri", 0},
       {"RGEmisorCaleRefriVRV", 0},
       // all three services
-      {"RGEmisorT", 0}, {"CBRaizT", 0}, {"RBTipoDistriT", 0}, {"CBCombEstT", 1}, {"CBTipoBCT", 0},
-      {"RGAlimentacionT", 0}, {"RGRetornoT", 0}, {"CB24hT", 0},
+      {"RGEmisorT", 0},
+      {"CBRaizT", 0},
+      {"RBTipoDistriT", 0},
+      {"CBCombEstT", 1},
+      {"CBTipoBCT", 0},
+      {"RGAlimentacionT", 0},
+      {"RGRetornoT", 0},
+      {"CB24hT", 0},
       // cooling
-      {"RGEmisorRefri", 0}, {"CBRaizRefri", 0}, {"RBTipoDistriRefri", 0}, {"RGConsumoEmisorRefri", 0},
-      {"CBCombEstRefri", 0}, {"CBTipoBCRefri", 0}, {"CBTipoBCRefri2", 0}, {"RGEmisorRefriVRV", 0},
+      {"RGEmisorRefri", 0},
+      {"CBRaizRefri", 0},
+      {"RBTipoDistriRefri", 0},
+      {"RGConsumoEmisorRefri", 0},
+      {"CBCombEstRefri", 0},
+      {"CBTipoBCRefri", 0},
+      {"CBTipoBCRefri2", 0},
+      {"RGEmisorRefriVRV", 0},
       // hot water
-      {"CBRaizACS", 0}, {"RGACSComb", 0}, {"RGACSComb2", 0}, {"RBTipoDistriACS", 0}, {"RBTipoDistriACS2", 0},
-      {"RGAlimentacion", 0}, {"RGAlimentacion4", 0}, {"RGAlimentacion2", 0}, {"RGAlimentacion3", 0},
-      {"RGRetornoACS", 0}, {"CBTipoBCACS", 0}, {"CBTipoBCACS2", 0}, {"CBTipoCalderaACS", 2},
-      {"CBTipoCalderaACS2", 2}, {"CBCombEstACS", 1}, {"CB24hACS", 0},
+      {"CBRaizACS", 0},
+      {"RGACSComb", 0},
+      {"RGACSComb2", 0},
+      {"RBTipoDistriACS", 0},
+      {"RBTipoDistriACS2", 0},
+      {"RGAlimentacion", 0},
+      {"RGAlimentacion4", 0},
+      {"RGAlimentacion2", 0},
+      {"RGAlimentacion3", 0},
+      {"RGRetornoACS", 0},
+      {"CBTipoBCACS", 0},
+      {"CBTipoBCACS2", 0},
+      {"CBTipoCalderaACS", 2},
+      {"CBTipoCalderaACS2", 2},
+      {"CBCombEstACS", 1},
+      {"CB24hACS", 0},
       // hot water and heating
-      {"CBRaizMixto", 0}, {"CBTipoCalderaMixto", 2}, {"CBTipoCalderaMixto2", 2}, {"RGMixtoComb", 0},
-      {"RGMixtoComb2", 0}, {"RGMixtoCombBio", 0}, {"RGMixtoCombBio2", 0}, {"CBTipoBCMixto", 0},
-      {"CBTipoBCMixto2", 0}, {"CBCombEstMixto", 1}, {"RGAlimentacionMixto", 0}, {"RGEmisorMixto", 0},
-      {"RGRetornoMixto", 0}, {"RBTipoDistriMixto", 1}, {"CB24hMixto", 0},
+      {"CBRaizMixto", 0},
+      {"CBTipoCalderaMixto", 2},
+      {"CBTipoCalderaMixto2", 2},
+      {"RGMixtoComb", 0},
+      {"RGMixtoComb2", 0},
+      {"RGMixtoCombBio", 0},
+      {"RGMixtoCombBio2", 0},
+      {"CBTipoBCMixto", 0},
+      {"CBTipoBCMixto2", 0},
+      {"CBCombEstMixto", 1},
+      {"RGAlimentacionMixto", 0},
+      {"RGEmisorMixto", 0},
+      {"RGRetornoMixto", 0},
+      {"RBTipoDistriMixto", 1},
+      {"CB24hMixto", 0},
       // heating
-      {"CBRaizCale", 0}, {"RGEmisorCale", 0}, {"RBTipoDistriCale", 0}, {"CBCombEstCale", 1},
-      {"CBTipoCalderaCale", 2}, {"CBTipoCalderaCale2", 2}, {"RGRadCombCale", 0}, {"RGRadCombCale2", 0},
-      {"RGRadCombCaleBio", 0}, {"RGRadCombCaleBio2", 0}, {"CBTipoBCCale", 0}, {"CBTipoBCCale2", 0},
+      {"CBRaizCale", 0},
+      {"RGEmisorCale", 0},
+      {"RBTipoDistriCale", 0},
+      {"CBCombEstCale", 1},
+      {"CBTipoCalderaCale", 2},
+      {"CBTipoCalderaCale2", 2},
+      {"RGRadCombCale", 0},
+      {"RGRadCombCale2", 0},
+      {"RGRadCombCaleBio", 0},
+      {"RGRadCombCaleBio2", 0},
+      {"CBTipoBCCale", 0},
+      {"CBTipoBCCale2", 0},
       {"RGEmisorCaleVRV", 0},
       // pump table
-      {"CB_1", 0}, {"CB_2", 0}, {"CB_3", 0}, {"CB_4", 0}, {"CB_5", 0}, {"CB_6", 0},
+      {"CB_1", 0},
+      {"CB_2", 0},
+      {"CB_3", 0},
+      {"CB_4", 0},
+      {"CB_5", 0},
+      {"CB_6", 0},
   };
   return s;
 }

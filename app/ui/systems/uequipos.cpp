@@ -115,13 +115,13 @@ void TTEquipos::CrearControles() {
     const char* texto;
   };
   for (const Pagina& p : std::initializer_list<Pagina>{{&TSTituloAutor, "TSTituloAutor", "Titulo"},
-                                                      {&TSGlobales, "TSGlobales", "Global"},
-                                                      {&TSEdificio, "TSEdificio", "Edificio"},
-                                                      {&TSEquipos, "TSEquipos", "Instalaciones"},
-                                                      {&TSResultados, "TSResultados", "Certificación"},
-                                                      {&TSComparacion, "TSComparacion", "Comp.Rehabilitado"},
-                                                      {&TSHE1, "TSHE1", "HE"},
-                                                      {&TSDefinicion, "TSDefinicion", "Definición"}}) {
+                                                       {&TSGlobales, "TSGlobales", "Global"},
+                                                       {&TSEdificio, "TSEdificio", "Edificio"},
+                                                       {&TSEquipos, "TSEquipos", "Instalaciones"},
+                                                       {&TSResultados, "TSResultados", "Certificación"},
+                                                       {&TSComparacion, "TSComparacion", "Comp.Rehabilitado"},
+                                                       {&TSHE1, "TSHE1", "HE"},
+                                                       {&TSDefinicion, "TSDefinicion", "Definición"}}) {
     *p.p = new TTabSheet(PageControl1, p.nombre);
     (*p.p)->SetCaption(p.texto);
   }
@@ -143,10 +143,10 @@ void TTEquipos::CrearControles() {
   Panel1 = Panel(TabSheet2, "Panel1", 0, 0, 1240, 800);
   Panel2 = Panel(TabSheet3, "Panel2", 0, 0, 1240, 800);
   RBTipoInstalacionST = Poner<TRadioGroup>(Panel2, "RBTipoInstalacionST", 10, 10, 380, 120, "Sistema");
-  RBTipoInstalacionST->Items->Assign(std::vector<std::string>{
-      "Intercambiador independiente y depósito solar", "Intercambiador dentro del depósito",
-      "Intercambiador independiente y depósito ACS", "Intercambiador dentro del depósito ACS",
-      "Intercambiador directo"});
+  RBTipoInstalacionST->Items->Assign(
+      std::vector<std::string>{"Intercambiador independiente y depósito solar", "Intercambiador dentro del depósito",
+                               "Intercambiador independiente y depósito ACS", "Intercambiador dentro del depósito ACS",
+                               "Intercambiador directo"});
   RBTipoInstalacionST->Hide();
 
   CrearIzquierda();
@@ -181,14 +181,14 @@ void TTEquipos::CrearControles() {
     const char* texto;
     const char* pista;
   };
-  for (const Boton& b : std::initializer_list<Boton>{
-           {&SBAcerca, "SBAcerca", "Acerca", "Versión 6.1."},
-           {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
-           {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
-           {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
-           {&SBBorrar, "SBBorrar", "Borrar", "Borrar edificio"},
-           {&SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)"},
-           {&SBImpresor, "SBImpresor", "Imprimir", "Imprimir"}}) {
+  for (const Boton& b :
+       std::initializer_list<Boton>{{&SBAcerca, "SBAcerca", "Acerca", "Versión 6.1."},
+                                    {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
+                                    {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
+                                    {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
+                                    {&SBBorrar, "SBBorrar", "Borrar", "Borrar edificio"},
+                                    {&SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)"},
+                                    {&SBImpresor, "SBImpresor", "Imprimir", "Imprimir"}}) {
     *b.b = Poner<TSpeedButton>(ToolBarPrincipal, b.nombre, 0, 0, 55, 22);
     (*b.b)->SetCaption(b.texto);
     (*b.b)->SetHint(b.pista);
@@ -218,8 +218,8 @@ void TTEquipos::CrearIzquierda() {
   RGTipoServicio = Poner<TRadioGroup>(Panel3, "RGTipoServicio", 6, 222, 240, 128, "Añadir tipo de servicio");
   // Position 5 holds the all-services systems read from projects; the group
   // offers the first five to new systems.
-  RGTipoServicio->Items->Assign(std::vector<std::string>{"Calefacción + Refrigeración", "Refrigeración",
-                                                         "Calefacción", "ACS", "ACS + Calefacción",
+  RGTipoServicio->Items->Assign(std::vector<std::string>{"Calefacción + Refrigeración", "Refrigeración", "Calefacción",
+                                                         "ACS", "ACS + Calefacción",
                                                          "ACS + Calefacción + Refrigeración"});
   RGTipoServicio->Boton(5)->hide();
   RGTipoServicio->SetItemIndex(3);
@@ -259,8 +259,8 @@ void TTEquipos::CrearGenerales() {
   ESAcondDoble->SetReadOnly(true);
   Etiqueta(GBGeneralesm2, "Label3", "(m2)", 196, 24);
   NombreSistema = Edicion(GBGeneralesm2, "NombreSistema", 250, 20, 160, "");
-  GroupBox2 = Grupo(GBGeneralesm2, "GroupBox2", "Superficie total acondicioanda por este sistema (m2)", 10, 50, 700,
-                    70);
+  GroupBox2 =
+      Grupo(GBGeneralesm2, "GroupBox2", "Superficie total acondicioanda por este sistema (m2)", 10, 50, 700, 70);
   struct Area {
     TLabel** l;
     const char* nombreEtiqueta;
@@ -292,7 +292,7 @@ void TTEquipos::CrearTablaBombas() {
     const char* texto;
     int ancho;
   };
-  static constexpr Columna kColumnas[] = {{"Edit8", " Bombas", 65}, {"E_00", "L/h", 65},  {"Edit10", "m.c.a.", 41},
+  static constexpr Columna kColumnas[] = {{"Edit8", " Bombas", 65}, {"E_00", "L/h", 65},   {"Edit10", "m.c.a.", 41},
                                           {"Edit11", "Rend", 41},   {"Edit4", "  DT", 41}, {"Edit45", "Control", 103}};
   int x = 4;
   for (int c = 0; c < 6; ++c) {
@@ -381,13 +381,13 @@ void TTEquipos::EnlazarEventos() {
     TEdit* e;
     void (TTEquipos::*h)(TObject*);
   };
-  for (const Area& a : std::initializer_list<Area>{
-           {EAcondSistemaACS, &TTEquipos::EAcondSistemaACSEnter},
-           {EAcondSistemaCalef, &TTEquipos::EAcondSistemaCalefEnter},
-           {EAcondSistemaRefrig, &TTEquipos::EAcondSistemaRefrigEnter},
-           {EAcondSistemaACSCalefac, &TTEquipos::EAcondSistemaACSCalefacEnter},
-           {EAcondSistemaCalefRefrig, &TTEquipos::EAcondSistemaCalefRefrigEnter},
-           {EAcondSistemaT, &TTEquipos::EAcondSistemaCalefRefrigEnter}}) {
+  for (const Area& a :
+       std::initializer_list<Area>{{EAcondSistemaACS, &TTEquipos::EAcondSistemaACSEnter},
+                                   {EAcondSistemaCalef, &TTEquipos::EAcondSistemaCalefEnter},
+                                   {EAcondSistemaRefrig, &TTEquipos::EAcondSistemaRefrigEnter},
+                                   {EAcondSistemaACSCalefac, &TTEquipos::EAcondSistemaACSCalefacEnter},
+                                   {EAcondSistemaCalefRefrig, &TTEquipos::EAcondSistemaCalefRefrigEnter},
+                                   {EAcondSistemaT, &TTEquipos::EAcondSistemaCalefRefrigEnter}}) {
     a.e->OnEnter = Metodo(this, a.h);
     a.e->OnExit = Metodo(this, a.h);
   }
@@ -444,8 +444,10 @@ void TTEquipos::FormCreate(TObject*) {
       recuperadores.emplace_back("Entálpico sin by-pass (2 ventiladores)");
       recuperadores.emplace_back("Entálpico con by-pass (2 ventiladores)");
     }
-    if (auto* g = Buscar<TRadioGroup>("RGRecuperador")) g->Items->Assign(recuperadores);
-    else if (auto* c = Buscar<TComboBox>("RGRecuperador")) c->Items->Assign(recuperadores);
+    if (auto* g = Buscar<TRadioGroup>("RGRecuperador"))
+      g->Items->Assign(recuperadores);
+    else if (auto* c = Buscar<TComboBox>("RGRecuperador"))
+      c->Items->Assign(recuperadores);
   }
   f.EdicionActiva = "Si";
 }
@@ -489,8 +491,7 @@ void TTEquipos::AplicarColorPanelesEquipos(const std::string& color) {
   const TColor c = color == "Gris" ? clSilver : clWhite;
   for (const char* nombre : {"PEquipos", "GBGeneralesm2", "PanelCalderaACS", "PACSBCPot", "PMixtoPot", "PMixtoPotBC",
                              "RGACSComb", "RGMixtoComb", "GBMixtoTimp", "RGTipoServicio", "GeneradorT",
-                             "GeneradorCaleRefri", "GeneradorCale", "GeneradorRefri", "GeneradorMixto",
-                             "GeneradorACS"})
+                             "GeneradorCaleRefri", "GeneradorCale", "GeneradorRefri", "GeneradorMixto", "GeneradorACS"})
     if (TControl* control = Control(nombre)) control->SetColor(c);
 }
 
@@ -520,8 +521,8 @@ void TTEquipos::MostrarVentilacion() {
   Relleno relleno(*this);
   MostrarListaSistemas();
   for (TControl* c : std::initializer_list<TControl*>{RGTipoServicio, RGTipologiaInstalacion, Label110, BitBtn3,
-                                                       Label18, BBEliminaServicio, GroupBox4, RGModo_Vision2,
-                                                       Label251, CBRaiz, SBBaseDatosEquipos})
+                                                      Label18, BBEliminaServicio, GroupBox4, RGModo_Vision2, Label251,
+                                                      CBRaiz, SBBaseDatosEquipos})
     c->Hide();
   GBVentilacion->Show();
   GBVentilacion->BringToFront();

@@ -223,16 +223,6 @@ class TTEquipos : public ui::TForm {
   // numbered after `filas`).
   void AplicarDisposicion(const equipos::Disposicion& d, int& filas);
 
-  // The controls the display of the cooling panel and of its heating and
-  // cooling twin fills (an empty name: the panel has no such control).
-  struct NombresPanelFrio {
-    bool reversible;
-    const char *clave, *caja, *tipo, *tipo2, *distribucion, *control, *emisores, *emisor, *interior, *consumo,
-        *equipos, *tipologia, *extint, *perdextint, *impulsionCalor, *impulsionFrio, *caudal, *salto, *rend, *calor1,
-        *weCalor1, *calor2, *weCalor2, *rendCalor, *rendFrio, *sensible1, *total1, *electrica1, *sensible2, *total2,
-        *electrica2, *combustible, *marca, *nombre, *modelo, *curvas;
-  };
-
   // Holds EdicionActiva at "No" and the window's fill flag for a scope.
   class Relleno {
    public:
@@ -266,6 +256,8 @@ class TTEquipos : public ui::TForm {
   void Elegir(std::string_view caja, const std::string& texto, bool primeroSiNo = false);
   void Numero(std::string_view edit, float valor, int decimales, int precision = 5);
   void Entero(std::string_view edit, int valor);
+  // Every field of a panel's table (campos.h) into its control.
+  void RellenarCampos(const Instalaciones& instalacion, std::string_view panel);
   // The indoor side of an air unit: a known indoor text the list of this use
   // does not offer stays shown as stored; any other text falls back to the first item.
   void ElegirLadoInterior(std::string_view caja, const std::string& emisor);
@@ -302,7 +294,7 @@ class TTEquipos : public ui::TForm {
   void MostrarRefri(Instalaciones& instalacion);
   void MostrarCaleRefri(Instalaciones& instalacion);
   void MostrarT(Instalaciones& instalacion);
-  void MostrarFrio(Instalaciones& instalacion, const NombresPanelFrio& nombres);
+  void MostrarFrio(Instalaciones& instalacion, const std::string& clave);
   void DisponerACS(int& filas);
   void DisponerMixto(int& filas);
   void DisponerCale(int& filas);

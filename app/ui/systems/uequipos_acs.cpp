@@ -18,8 +18,8 @@ const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatur
 const std::vector<std::string> kTiposBomba = {"Monoblock", "Partida"};
 const std::vector<std::string> kCombustibles = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
 const std::vector<std::string> kBiomasas = {"Biomasa_Pellet", "Biomasa_Otros"};
-const std::vector<std::string> kCombustiblesEstacional = {"Electricidad",   "GasNatural",     "Gasoleo_C", "GLP",
-                                                          "Carbon",         "Biomasa_Pellet", "Biomasa_Otros"};
+const std::vector<std::string> kCombustiblesEstacional = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
+                                                          "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
 
 }  // namespace
 
@@ -107,8 +107,8 @@ void TTEquipos::CrearPanelACS() {
   // Distribution, feed and return.
   Caja(p, "RBTipoDistriACS", 8, 250, 180, {"Intercamb+Depósito", "Interacumu+lado_generador"});
   Caja(p, "RBTipoDistriACS2", 8, 250, 180, {"Directo", "Intercambiador"});
-  Caja(p, "RGAlimentacion", 196, 250, 250, {"Alimentación agua red", "Directo solar intercambiador",
-                                            "Directo solar interacumulador"});
+  Caja(p, "RGAlimentacion", 196, 250, 250,
+       {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador"});
   Caja(p, "RGAlimentacion2", 196, 250, 250,
        {"Recirculado solar", "Recirculado solar intercambiadorS", "Recirculado solar interacumuladorS"},
        "Inst. solar con intercamb.", csDropDown);
@@ -202,21 +202,9 @@ void TTEquipos::CrearPanelACS() {
 void TTEquipos::MostrarACS(Instalaciones& ins) {
   const DatosGenerales d = Activo().GetDatosGenerales();
   Elegir("CBRaizACS", ins.Seleccion);
-  Elegir("CBTipoCalderaACS", ins.TipoGenerador1);
-  Elegir("CBTipoBCACS", ins.TipoBC1);
-  Elegir("CBTipoCalderaACS2", ins.TipoGenerador2);
-  Elegir("CBTipoBCACS2", ins.TipoBC12);
-  Elegir("RBTipoDistriACS", ins.Distribucion, true);
-  Elegir("RBTipoDistriACS2", ins.Distribucion2, true);
-  Elegir("RGRetornoACS", ins.Retorno);
-  Elegir("RGAlimentacion", ins.Alimentacion);
-  Elegir("RGAlimentacion2", ins.Alimentacion2);
-  Elegir("RGAlimentacion3", ins.Alimentacion3);
-  Elegir("RGAlimentacion4", ins.Alimentacion4);
+  RellenarCampos(ins, "ACS");
   ListarMarcasEquipo("ACS", equipos::GrupoCatalogoEquipo(CBRaizACS->Text()),
                      equipos::ElementoCatalogoEquipo(CBRaizACS->Text()));
-  Numero("EControlTeACS", ins.EControlTe, 1);
-  Entero("ENEquiposACS", ins.NEquipos);
   const bool tipologiaVivienda = d.PerfilUso == 1 && ins.TipoInstalacionesG == "Individual/Vivienda";
   if (tipologiaVivienda) Buscar<TComboBox>("CBTipologiaV")->SetItemIndex(ins.Nradiadores);
   VisibleSiExiste("Label120", tipologiaVivienda);
@@ -224,43 +212,9 @@ void TTEquipos::MostrarACS(Instalaciones& ins) {
   AplicarTipologia("LabelTipologiaACS", "ENEquiposACS",
                    equipos::TipologiaPanel("ACS", ins.TipoInstalacionesG, d.PerfilUso, d.NVBloqueF));
 
-  Numero("ELongTubACS", ins.Long_tuberias, 0);
-  Numero("EPerCalorTubACS", ins.Pot_perdida_m_tub, 2);
-  Buscar<TComboBox>("CB24hACS")->SetItemIndex(ins.NHretorno);
-  Numero("ENHorasACS", static_cast<float>(ins.NHretorno), 0);
-  Numero("ELextintACS", ins.Distanciaext_int, 0);
-  Numero("EPerdextintACS", ins.Perdida_m_tub_ext_int, 1);
-  Numero("EditVolAcumACS", ins.Volumen, 0);
-  Numero("EditUAACS", ins.UA_deposito, 2);
-  Numero("EditLDACS", ins.LD_deposito, 2);
-  Numero("EditTaACS", ins.TaltaD, 0);
-  Numero("EditTbACS", ins.TbajaD, 0);
-  Numero("ETimpACS", ins.TimpACS, 0);
-  Numero("EAintermbDACS", ins.AintermbD, 2);
-  Numero("EAintermbDACS2", ins.AintermbD2, 2);
-  Numero("EfiIntercambACS", ins.EfiIntercamb, 0);
-  Numero("EditQcalorACS", ins.QcalorCaldera1, 2);
-  Numero("EditRendACS", ins.RendCalor1, 2);
-  Elegir("RGACSComb", ins.CombCalor1, true);
-  Elegir("RGACSCombBio", ins.CombCalorBio1, true);
-  Numero("EditQcalorACS2", ins.QcalorCaldera2, 2);
-  Numero("EditRendACS2", ins.RendCalor2, 2);
-  Elegir("RGACSComb2", ins.CombCalor2, true);
-  Elegir("RGACSCombBio2", ins.CombCalorBio2, true);
-  Numero("EditCalorACS", ins.QcalorBC1, 2);
-  Numero("EditWeACS", ins.WeCalor1, 2);
-  Numero("EditCalorACS2", ins.QcalorBC2, 2);
-  Numero("EditWeACS2", ins.WeCalor2, 2);
-  Numero("EACSRendACS", ins.RendACSEst, 2);
-  Numero("EACSSCOP", ins.SCOP, 2);
-  Numero("EditACSRApoyo", ins.QApoyoEquipo, 2);
-  Numero("EResistACSTermo", ins.QApoyoTermo, 2);
-  Elegir("CBCombEstACS", ins.CombEst, true);
-
   Elegir("CBElecMarcaACS", ins.Fabricante, true);
   EscribirEdit(EditNombreEqACS, ins.Modelo);
-  const int marca = CBElecMarcaACS->ItemIndex();
-  const bool modelo = marca > 0 && ins.Seleccion != "1 BC aire-agua dedicada" &&
+  const bool modelo = CBElecMarcaACS->ItemIndex() > 0 && ins.Seleccion != "1 BC aire-agua dedicada" &&
                       ins.Seleccion != "1 Termo electrico" && ins.Seleccion != "1 Interacumulador electrico";
   Label119->SetVisible(modelo);
   EditNombreEqACS->SetVisible(modelo);

@@ -94,7 +94,7 @@ void TTEquipos::SeleccionarSistema() {
       }
     } else {
       for (TControl* c : std::initializer_list<TControl*>{GeneradorACS, GeneradorT, GeneradorCaleRefri, GeneradorCale,
-                                                           GeneradorRefri, GeneradorMixto, GroupBox4})
+                                                          GeneradorRefri, GeneradorMixto, GroupBox4})
         c->Hide();
       BitBtn3->Show();
       Label110->Show();
@@ -151,8 +151,8 @@ void TTEquipos::MostrarDatosSistema(const SistemaResidencial& sistema) {
 void TTEquipos::DisponerControlesServicio() {
   BBEliminaServicio->Hide();
   const auto editables = [this] {
-    for (TEdit* e : {NombreSistema, EAcondSistemaACS, EAcondSistemaCalef, EAcondSistemaRefrig,
-                     EAcondSistemaACSCalefac, EAcondSistemaCalefRefrig}) {
+    for (TEdit* e : {NombreSistema, EAcondSistemaACS, EAcondSistemaCalef, EAcondSistemaRefrig, EAcondSistemaACSCalefac,
+                     EAcondSistemaCalefRefrig}) {
       e->SetReadOnly(false);
       e->SetColor(clWhite);
     }

@@ -32,8 +32,8 @@ const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatur
 const std::vector<std::string> kTiposBomba = {"Monoblock", "Partida"};
 const std::vector<std::string> kCombustibles = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
 const std::vector<std::string> kBiomasas = {"Biomasa_Pellet", "Biomasa_Otros"};
-const std::vector<std::string> kCombustiblesEstacional = {"Electricidad",   "GasNatural",     "Gasoleo_C", "GLP",
-                                                          "Carbon",         "Biomasa_Pellet", "Biomasa_Otros"};
+const std::vector<std::string> kCombustiblesEstacional = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
+                                                          "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
 
 TEdit* Pista(TEdit* e, const char* pista) {
   e->SetHint(pista);
@@ -134,8 +134,8 @@ void TTEquipos::CrearPanelCale() {
                       {"Radiadores", "Fancoil", "Conductos", "Suelo radiante", "Radiadores + Sist.Vent.",
                        "Fancoil + Sist.Vent.", "Conductos + Sist.Vent.", "Suelo radiante + Sist.Vent.", "Sist.Vent."});
   RGEmisorCale->SetDropDownCount(9);
-  RGEmisorCaleVRV = Caja(p, "RGEmisorCaleVRV", 354, 250, 200, {"Unid.Interior", "Unid.Interior + Sist.Vent.", "Sist.Vent."}, {},
-       csDropDown);
+  RGEmisorCaleVRV = Caja(p, "RGEmisorCaleVRV", 354, 250, 200,
+                         {"Unid.Interior", "Unid.Interior + Sist.Vent.", "Sist.Vent."}, {}, csDropDown);
   auto* ayuda = Poner<TBitBtn>(p, "BitBtnRadiaCale", 562, 248, 25, 25, "?");
   ayuda->SetHint("Ayuda");
   ayuda->Hide();
@@ -178,41 +178,12 @@ void TTEquipos::CrearPanelCale() {
 void TTEquipos::MostrarCale(Instalaciones& ins) {
   const DatosGenerales d = Activo().GetDatosGenerales();
   Elegir("CBRaizCale", ins.Seleccion);
-  Elegir("CBTipoCalderaCale", ins.TipoGenerador1);
-  Elegir("CBTipoBCCale", ins.TipoBC1);
-  Elegir("CBTipoCalderaCale2", ins.TipoGenerador2);
-  Elegir("CBTipoBCCale2", ins.TipoBC12);
-  Elegir("RBTipoDistriCale", ins.Distribucion);
-  Numero("EControlTeCale", ins.EControlTe, 1);
-  Entero("NemisoresCale", ins.NEmisores);
-  Elegir("RGEmisorCale", ins.Emisor);
+  RellenarCampos(ins, "Cale");
   ElegirLadoInterior("RGEmisorCaleVRV", ins.Emisor);
-  Entero("ENEquiposCale", ins.NEquipos);
   ListarMarcasEquipo("Cale", equipos::GrupoCatalogoEquipo(CBRaizCale->Text()),
                      equipos::ElementoCatalogoEquipo(CBRaizCale->Text()));
   AplicarTipologia("LabelTipologiaCale", "ENEquiposCale",
                    equipos::TipologiaPanel("Cale", ins.TipoInstalacionesG, d.PerfilUso, d.NVBloqueF));
-  Numero("ELextintCale", ins.Distanciaext_int, 0);
-  Numero("EPerdextintCale", ins.Perdida_m_tub_ext_int, 1);
-  Numero("EditTimpCaleCale", ins.TimpCalor, 0);
-  Numero("EEmiCaudalCale", ins.CaudalVent, 0, 6);
-  Numero("EEmiSaltoPCale", ins.SaltoPVent, 0);
-  Numero("EEmiRendCale", ins.rendVent, 2);
-  Numero("EditQcalorCale", ins.QcalorCaldera1, 2);
-  Numero("EditRendCale", ins.RendCalor1, 2);
-  Elegir("RGRadCombCale", ins.CombCalor1, true);
-  Elegir("RGRadCombCaleBio", ins.CombCalorBio1, true);
-  Numero("EditQcalorRadiadElecCale", ins.RadiadorElectrico, 2);
-  Numero("EditQcalorCale2", ins.QcalorCaldera2, 2);
-  Numero("EditRendCale2", ins.RendCalor2, 2);
-  Elegir("RGRadCombCale2", ins.CombCalor2, true);
-  Elegir("RGRadCombCaleBio2", ins.CombCalorBio2, true);
-  Numero("EditCalorCale", ins.QcalorBC1, 2);
-  Numero("EditWeCale", ins.WeCalor1, 2);
-  Numero("EditCalorCale2", ins.QcalorBC2, 2);
-  Numero("EditWeCale2", ins.WeCalor2, 2);
-  Numero("ECaleRendCale", ins.RendCalorEst, 2);
-  Elegir("CBCombEstCale", ins.CombEst, true);
   Elegir("CBElecMarcaCale", ins.Fabricante, true);
   EscribirEdit(EditNombreEqCale, ins.Modelo);
   const bool modelo = CBElecMarcaCale->ItemIndex() > 0 && !SinModelo(ins.Seleccion);

@@ -29,8 +29,10 @@ void TTEquipos::RGTipoServicioClick(TObject*) {
 void TTEquipos::RGModo_Vision2Click(TObject*) {
   if (Rellenando()) return;
   DatosGenerales d = Activo().GetDatosGenerales();
-  if (RGModo_Vision2->ItemIndex() == 0) d.Modo_Vision = "Simplificado";
-  else if (RGModo_Vision2->ItemIndex() == 1) d.Modo_Vision = "Completo";
+  if (RGModo_Vision2->ItemIndex() == 0)
+    d.Modo_Vision = "Simplificado";
+  else if (RGModo_Vision2->ItemIndex() == 1)
+    d.Modo_Vision = "Completo";
   GroupBox4->Show();
   Activo().SetDatosGenerales(d);
   if (LVSistemas->Items->Count() > 1) SeleccionarSistema();

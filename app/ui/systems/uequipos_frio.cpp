@@ -21,11 +21,16 @@ constexpr const char* kPistaFrio =
 constexpr const char* kPistaCalor =
     "Condiciones nominales de calefacción: unidad interior 20ºC temperatura seca y como máximo 12ºC temperatura "
     "húmeda, unidad exterior 7ºC temperatura seca y 6ºC temperatura húmeda";
-const std::vector<std::string> kTipos = {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
-                                         "Caudal refrigerante variable", "1 BC aire-agua", "Rend. estacional (agua)",
+const std::vector<std::string> kTipos = {"Equipo de Ventana",
+                                         "Equipo Split",
+                                         "Equipo Conductos",
+                                         "Equipo MultiSplit",
+                                         "Caudal refrigerante variable",
+                                         "1 BC aire-agua",
+                                         "Rend. estacional (agua)",
                                          "Rend. estacional (refrigerante)"};
-const std::vector<std::string> kCombustiblesEstacional = {"Electricidad",   "GasNatural",     "Gasoleo_C", "GLP",
-                                                          "Carbon",         "Biomasa_Pellet", "Biomasa_Otros"};
+const std::vector<std::string> kCombustiblesEstacional = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
+                                                          "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
 const std::vector<std::string> kConsumos = {"Consumo vent. unidad int. incluido", "Añadir consumo ventilador interior"};
 
 TEdit* Pista(TEdit* e, const char* pista) {
@@ -41,36 +46,94 @@ bool Estacional(const std::string& tipo) {
 // The parts of the two panels whose names differ and that both build alike.
 struct NombresFrio {
   const char *panel, *caja, *tipologia, *etiquetaEquipos, *equipos, *etiquetaEmisores, *textoEmisores, *emisores,
-      *lcontrol, *lcontrol2, *control, *emisor, *interior, *distribucion, *consumo, *distancia, *lDistancia,
-      *lPerdida, *lExterior, *extint, *perdextint, *ventilador, *lCaudal, *lSalto, *lRend, *lUnidades, *lSuma,
-      *caudal, *salto, *rend, *grupo1, *etiquetaTipo, *tipo, *marca, *modelo, *nombre, *curvas, *generador, *esquema,
-      *imagenEmisores, *imagenVentilacion;
+      *lcontrol, *lcontrol2, *control, *emisor, *interior, *distribucion, *consumo, *distancia, *lDistancia, *lPerdida,
+      *lExterior, *extint, *perdextint, *ventilador, *lCaudal, *lSalto, *lRend, *lUnidades, *lSuma, *caudal, *salto,
+      *rend, *grupo1, *etiquetaTipo, *tipo, *marca, *modelo, *nombre, *curvas, *generador, *esquema, *imagenEmisores,
+      *imagenVentilacion;
 };
 
-constexpr NombresFrio kRefri = {
-    "GeneradorRefri",     "CBRaizRefri",       "LabelTipologiaRefri", "Label26",
-    "ENEquiposRefri",     "Label129",          "Nº  emisores/equipo", "NemisoresRefri",
-    "LcontrolRefri",      "LcontrolRefri2",    "EControlTeRefri",     "RGEmisorRefri",
-    "RGEmisorRefriVRV",   "RBTipoDistriRefri", "RGConsumoEmisorRefri", "Pext_intRefri",
-    "Label155",           "Label157",          "Label161",            "ELextintRefri",
-    "EPerdextintRefri",   "GBEmisorRefrigeracion", "Label124",        "Label125",
-    "Label126",           "Label182",          "Label38",             "EEmiCaudalRefri",
-    "EEmiSaltoPRefri",    "EEmiRendRefri",     "GBGenerador_1Refri",  "Label143",
-    "CBTipoBCRefri",      "CBElecMarcaRefri",  "Label114",            "EditNombreEqRefri",
-    "SBCurvasRefri",      "IMRefrig",          "IMAGESQRefri",        "IMAGESEmiRefri",
-    "IMAGESVentRefri"};
-constexpr NombresFrio kCaleRefri = {
-    "GeneradorCaleRefri",      "CBRaizCaleRefri",       "LabelTipologiaCaleRefri",  "Label30",
-    "ENEquiposCaleRefri",      "Label25",               "Nº emisores/equipo",       "NemisoresCaleRefri",
-    "LcontrolCaleRefri",       "LcontrolCaleRefri2",    "EControlTeCaleRefri",      "RGEmisorCaleRefri",
-    "RGEmisorCaleRefriVRV",    "RBTipoDistriCaleRefri", "RGConsumoEmisorCaleRefri", "Pext_intCaleRefri",
-    "Label1",                  "Label109",              "Label154",                 "ELextintCaleRefri",
-    "EPerdextintCaleRefri",    "GBEmisorCaleRefri",     "LCaudalCaleRefri",         "LSaltoCaleRefri",
-    "LRendCaleRefri",          "Label207",              "LSumaCaleRefri",           "EEmiCaudalCaleRefri",
-    "EEmiSaltoPCaleRefri",     "EEmiRendCaleRefri",     "GBGenerador_1CaleRefri",   "Label159",
-    "CBTipoBCCaleRefri",       "CBElecMarcaCaleRefri",  "Label63",                  "EditNombreEqCaleRefri",
-    "SBCurvasCaleRefri",       "IMRefrigCalef",         "IMAGESQCaleRefri",         "IMAGESEmiCaleRefri",
-    "IMAGESVentCaleRefri"};
+constexpr NombresFrio kRefri = {"GeneradorRefri",
+                                "CBRaizRefri",
+                                "LabelTipologiaRefri",
+                                "Label26",
+                                "ENEquiposRefri",
+                                "Label129",
+                                "Nº  emisores/equipo",
+                                "NemisoresRefri",
+                                "LcontrolRefri",
+                                "LcontrolRefri2",
+                                "EControlTeRefri",
+                                "RGEmisorRefri",
+                                "RGEmisorRefriVRV",
+                                "RBTipoDistriRefri",
+                                "RGConsumoEmisorRefri",
+                                "Pext_intRefri",
+                                "Label155",
+                                "Label157",
+                                "Label161",
+                                "ELextintRefri",
+                                "EPerdextintRefri",
+                                "GBEmisorRefrigeracion",
+                                "Label124",
+                                "Label125",
+                                "Label126",
+                                "Label182",
+                                "Label38",
+                                "EEmiCaudalRefri",
+                                "EEmiSaltoPRefri",
+                                "EEmiRendRefri",
+                                "GBGenerador_1Refri",
+                                "Label143",
+                                "CBTipoBCRefri",
+                                "CBElecMarcaRefri",
+                                "Label114",
+                                "EditNombreEqRefri",
+                                "SBCurvasRefri",
+                                "IMRefrig",
+                                "IMAGESQRefri",
+                                "IMAGESEmiRefri",
+                                "IMAGESVentRefri"};
+constexpr NombresFrio kCaleRefri = {"GeneradorCaleRefri",
+                                    "CBRaizCaleRefri",
+                                    "LabelTipologiaCaleRefri",
+                                    "Label30",
+                                    "ENEquiposCaleRefri",
+                                    "Label25",
+                                    "Nº emisores/equipo",
+                                    "NemisoresCaleRefri",
+                                    "LcontrolCaleRefri",
+                                    "LcontrolCaleRefri2",
+                                    "EControlTeCaleRefri",
+                                    "RGEmisorCaleRefri",
+                                    "RGEmisorCaleRefriVRV",
+                                    "RBTipoDistriCaleRefri",
+                                    "RGConsumoEmisorCaleRefri",
+                                    "Pext_intCaleRefri",
+                                    "Label1",
+                                    "Label109",
+                                    "Label154",
+                                    "ELextintCaleRefri",
+                                    "EPerdextintCaleRefri",
+                                    "GBEmisorCaleRefri",
+                                    "LCaudalCaleRefri",
+                                    "LSaltoCaleRefri",
+                                    "LRendCaleRefri",
+                                    "Label207",
+                                    "LSumaCaleRefri",
+                                    "EEmiCaudalCaleRefri",
+                                    "EEmiSaltoPCaleRefri",
+                                    "EEmiRendCaleRefri",
+                                    "GBGenerador_1CaleRefri",
+                                    "Label159",
+                                    "CBTipoBCCaleRefri",
+                                    "CBElecMarcaCaleRefri",
+                                    "Label63",
+                                    "EditNombreEqCaleRefri",
+                                    "SBCurvasCaleRefri",
+                                    "IMRefrigCalef",
+                                    "IMAGESQCaleRefri",
+                                    "IMAGESEmiCaleRefri",
+                                    "IMAGESVentCaleRefri"};
 
 // The common frame of both panels; returns the panel and its first generator group.
 std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& n, bool reversible) {
@@ -89,8 +152,8 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
   Etiqueta(p, n.lcontrol2, "Funciona la caldera en caso contrario", 8, 228);
 
   Caja(p, n.distribucion, 8, 250, 130, {"Con colector", "Directo"});
-  Caja(p, n.emisor, 146, 250, 200, {"Fancoil", "Conductos", "Fancoil + Sist.Vent.", "Conductos + Sist.Vent.", "Sist.Vent."},
-       {}, csDropDown);
+  Caja(p, n.emisor, 146, 250, 200,
+       {"Fancoil", "Conductos", "Fancoil + Sist.Vent.", "Conductos + Sist.Vent.", "Sist.Vent."}, {}, csDropDown);
   Caja(p, n.interior, 354, 250, 200, {"Unid.Interior", "Unid.Interior + Sist.Vent.", "Sist.Vent."}, {}, csDropDown);
   Caja(p, n.consumo, 376, 278, 250, kConsumos);
 
@@ -257,88 +320,33 @@ void TTEquipos::CrearPanelCaleRefri() {
 // Display
 // ---------------------------------------------------------------------------
 
-void TTEquipos::MostrarFrio(Instalaciones& ins, const NombresPanelFrio& n) {
+void TTEquipos::MostrarFrio(Instalaciones& ins, const std::string& clave) {
   const DatosGenerales d = Activo().GetDatosGenerales();
-  Elegir(n.caja, ins.Seleccion);
-  Elegir(n.tipo, ins.TipoBC1);
-  Elegir(n.tipo2, ins.TipoBC12);
-  Elegir(n.distribucion, ins.Distribucion);
-  Numero(n.control, ins.EControlTe, 1);
-  Entero(n.emisores, ins.NEmisores);
-  Elegir(n.emisor, ins.Emisor, true);
-  ElegirLadoInterior(n.interior, ins.Emisor);
-  Elegir(n.consumo, ins.ConsumoEmisor);
-  Entero(n.equipos, ins.NEquipos);
-  const std::string tipo = Buscar<TComboBox>(n.caja)->Text();
-  ListarMarcasEquipo(n.clave, equipos::GrupoCatalogoEquipo(tipo), equipos::ElementoCatalogoEquipo(tipo));
-  AplicarTipologia(n.tipologia, n.equipos,
-                   equipos::TipologiaPanel(n.clave, ins.TipoInstalacionesG, d.PerfilUso, d.NVBloqueF));
-  Numero(n.extint, ins.Distanciaext_int, 0);
-  Numero(n.perdextint, ins.Perdida_m_tub_ext_int, 1);
-  if (*n.impulsionCalor) Numero(n.impulsionCalor, ins.TimpCalor, 0);
-  Numero(n.impulsionFrio, ins.TimpFrio, 0);
-  Numero(n.caudal, ins.CaudalVent, 0, 6);
-  Numero(n.salto, ins.SaltoPVent, 0);
-  Numero(n.rend, ins.rendVent, 2);
-  if (*n.calor1) {
-    Numero(n.calor1, ins.QcalorBC1, 2);
-    Numero(n.weCalor1, ins.WeCalor1, 2);
-    Numero(n.calor2, ins.QcalorBC2, 2);
-    Numero(n.weCalor2, ins.WeCalor2, 2);
-    Numero(n.rendCalor, ins.RendCalorEst, 2);
-  }
-  Numero(n.rendFrio, ins.RendFrioEst, 2);
-  Numero(n.sensible1, ins.QFrioSen1, 2);
-  Numero(n.total1, ins.QFrioTot1, 2);
-  Numero(n.electrica1, ins.WeFrio1, 2);
-  Numero(n.sensible2, ins.QFrioSen2, 2);
-  Numero(n.total2, ins.QFrioTot2, 2);
-  Numero(n.electrica2, ins.WeFrio2, 2);
-  Elegir(n.combustible, ins.CombEst, true);
-  Elegir(n.marca, ins.Fabricante, true);
-  auto* nombre = Buscar<TEdit>(n.nombre);
+  const bool reversible = clave == "CaleRefri";
+  Elegir("CBRaiz" + clave, ins.Seleccion);
+  RellenarCampos(ins, clave);
+  ElegirLadoInterior("RGEmisor" + clave + "VRV", ins.Emisor);
+  const std::string tipo = Buscar<TComboBox>("CBRaiz" + clave)->Text();
+  ListarMarcasEquipo(clave, equipos::GrupoCatalogoEquipo(tipo), equipos::ElementoCatalogoEquipo(tipo));
+  AplicarTipologia("LabelTipologia" + clave, "ENEquipos" + clave,
+                   equipos::TipologiaPanel(clave, ins.TipoInstalacionesG, d.PerfilUso, d.NVBloqueF));
+  Elegir("CBElecMarca" + clave, ins.Fabricante, true);
+  auto* nombre = Buscar<TEdit>("EditNombreEq" + clave);
   EscribirEdit(nombre, ins.Modelo);
-  const bool conMarca = Buscar<TComboBox>(n.marca)->ItemIndex() > 0;
+  TLabel* etiqueta = reversible ? Label63 : Label114;
+  const bool conMarca = Buscar<TComboBox>("CBElecMarca" + clave)->ItemIndex() > 0;
   const bool modelo = conMarca && !Estacional(ins.Seleccion);
-  if (n.reversible) {
-    nombre->SetVisible(modelo);
-    VisibleSiExiste(n.modelo, modelo);
-  } else if (!conMarca) {
-    nombre->Hide();
-    VisibleSiExiste(n.modelo, false);
-  } else {
-    nombre->SetVisible(modelo);
-  }
-  VisibleSiExiste(n.curvas, !Estacional(ins.Seleccion));
+  nombre->SetVisible(modelo);
+  // The cooling panel's label follows the brand alone; its twin's, the model name.
+  if (reversible)
+    etiqueta->SetVisible(modelo);
+  else if (!conMarca)
+    etiqueta->Hide();
+  VisibleSiExiste("SBCurvas" + clave, !Estacional(ins.Seleccion));
 }
 
-namespace {
-
-const TTEquipos::NombresPanelFrio kMostrarRefri = {
-    false,           "Refri",           "CBRaizRefri",        "CBTipoBCRefri",   "CBTipoBCRefri2",
-    "RBTipoDistriRefri", "EControlTeRefri", "NemisoresRefri", "RGEmisorRefri",   "RGEmisorRefriVRV",
-    "RGConsumoEmisorRefri", "ENEquiposRefri", "LabelTipologiaRefri", "ELextintRefri", "EPerdextintRefri",
-    "",              "EditTimpRefriRefri", "EEmiCaudalRefri",  "EEmiSaltoPRefri", "EEmiRendRefri",
-    "",              "",                "",                   "",                "",
-    "ERefriRendRefri", "EditQSRefRefri", "EditQTRefRefri",    "EditWeRefRefri",  "EditQSRefRefri2",
-    "EditQTRefRefri2", "EditWeRefRefri2", "CBCombEstRefri",   "CBElecMarcaRefri", "EditNombreEqRefri",
-    "Label114",      "SBCurvasRefri"};
-const TTEquipos::NombresPanelFrio kMostrarCaleRefri = {
-    true,                   "CaleRefri",             "CBRaizCaleRefri",       "CBTipoBCCaleRefri",
-    "CBTipoBCCaleRefri2",   "RBTipoDistriCaleRefri", "EControlTeCaleRefri",   "NemisoresCaleRefri",
-    "RGEmisorCaleRefri",    "RGEmisorCaleRefriVRV",  "RGConsumoEmisorCaleRefri", "ENEquiposCaleRefri",
-    "LabelTipologiaCaleRefri", "ELextintCaleRefri",  "EPerdextintCaleRefri",  "EditTimpCaleCaleRefri",
-    "EditTimpRefriCaleRefri", "EEmiCaudalCaleRefri", "EEmiSaltoPCaleRefri",   "EEmiRendCaleRefri",
-    "EditCalorCaleRefri",   "EditWeCalCaleRefri",    "EditCalorCaleRefri2",   "EditWeCalCaleRefri2",
-    "ECaleRendCaleRefri",   "ERefriRendCaleRefri",   "EditQSRefCaleRefri",    "EditQTRefCaleRefri",
-    "EditWeRefCaleRefri",   "EditQSRefCaleRefri2",   "EditQTRefCaleRefri2",   "EditWeRefCaleRefri2",
-    "CBCombEstCaleRefri",   "CBElecMarcaCaleRefri",  "EditNombreEqCaleRefri", "Label63",
-    "SBCurvasCaleRefri"};
-
-}  // namespace
-
-void TTEquipos::MostrarRefri(Instalaciones& ins) { MostrarFrio(ins, kMostrarRefri); }
-void TTEquipos::MostrarCaleRefri(Instalaciones& ins) { MostrarFrio(ins, kMostrarCaleRefri); }
+void TTEquipos::MostrarRefri(Instalaciones& ins) { MostrarFrio(ins, "Refri"); }
+void TTEquipos::MostrarCaleRefri(Instalaciones& ins) { MostrarFrio(ins, "CaleRefri"); }
 
 void TTEquipos::DisponerRefri(int& filas) {
   AplicarDisposicion(equipos::DisponerRefri(LectorPanel(), Contexto()), filas);

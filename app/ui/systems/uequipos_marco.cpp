@@ -4,6 +4,7 @@
 
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/systems/campos.h"
 #include "app/ui/systems/disposicion.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
@@ -53,12 +54,18 @@ void TTEquipos::DisponerPanelSistema() {
 
   const std::string panel = equipos::TextoPanelDePosicion(RGTipoServicio->ItemIndex());
   int filas = 0;
-  if (panel == "Calef+Refrig") DisponerCaleRefri(filas);
-  else if (panel == "Refrigeración") DisponerRefri(filas);
-  else if (panel == "Calefacción") DisponerCale(filas);
-  else if (panel == "ACS") DisponerACS(filas);
-  else if (panel == "ACS+Calef") DisponerMixto(filas);
-  else if (panel == "ACS+Calef+Refrig") DisponerT(filas);
+  if (panel == "Calef+Refrig")
+    DisponerCaleRefri(filas);
+  else if (panel == "Refrigeración")
+    DisponerRefri(filas);
+  else if (panel == "Calefacción")
+    DisponerCale(filas);
+  else if (panel == "ACS")
+    DisponerACS(filas);
+  else if (panel == "ACS+Calef")
+    DisponerMixto(filas);
+  else if (panel == "ACS+Calef+Refrig")
+    DisponerT(filas);
 
   if (d.PerfilUso == 0) {
     VisibleSiExiste("Label93", false);
@@ -76,12 +83,18 @@ void TTEquipos::MostrarInstalacion(Instalaciones& instalacion, const std::string
 
   if (s) {
     const std::string texto = s->texto;
-    if (texto == "ACS") MostrarACS(instalacion);
-    else if (texto == "ACS+Calefaccion") MostrarMixto(instalacion);
-    else if (texto == "Calefaccion") MostrarCale(instalacion);
-    else if (texto == "Refrigeracion") MostrarRefri(instalacion);
-    else if (texto == "Calefaccion+Refrigeracion") MostrarCaleRefri(instalacion);
-    else if (texto == "ACS+Calefaccion+Refrigeracion") MostrarT(instalacion);
+    if (texto == "ACS")
+      MostrarACS(instalacion);
+    else if (texto == "ACS+Calefaccion")
+      MostrarMixto(instalacion);
+    else if (texto == "Calefaccion")
+      MostrarCale(instalacion);
+    else if (texto == "Refrigeracion")
+      MostrarRefri(instalacion);
+    else if (texto == "Calefaccion+Refrigeracion")
+      MostrarCaleRefri(instalacion);
+    else if (texto == "ACS+Calefaccion+Refrigeracion")
+      MostrarT(instalacion);
   }
   for (int fila = 1; fila <= 6; ++fila) {
     CajaBomba(fila)->SetEnabled(false);
@@ -149,6 +162,29 @@ void TTEquipos::Entero(std::string_view edit, int valor) {
   if (auto* e = Buscar<TEdit>(edit)) EscribirEdit(e, equipos::TextoEntero(valor));
 }
 
+void TTEquipos::RellenarCampos(const Instalaciones& ins, std::string_view panel) {
+  using equipos::Presentacion;
+  for (const equipos::CampoPanel& c : equipos::CamposPanel(panel)) {
+    switch (c.como) {
+      case Presentacion::Real:
+        Numero(c.control, ins.*c.real, c.decimales, c.precision);
+        break;
+      case Presentacion::Entero:
+        Entero(c.control, ins.*c.entero);
+        break;
+      case Presentacion::Texto:
+        Elegir(c.control, ins.*c.texto);
+        break;
+      case Presentacion::TextoOPrimero:
+        Elegir(c.control, ins.*c.texto, true);
+        break;
+      case Presentacion::Indice:
+        if (auto* caja = Buscar<TComboBox>(c.control)) caja->SetItemIndex(ins.*c.entero);
+        break;
+    }
+  }
+}
+
 void TTEquipos::ElegirLadoInterior(std::string_view caja, const std::string& emisor) {
   auto* c = Buscar<TComboBox>(caja);
   if (!c) return;
@@ -159,8 +195,7 @@ void TTEquipos::ElegirLadoInterior(std::string_view caja, const std::string& emi
   }
 }
 
-void TTEquipos::AplicarTipologia(std::string_view etiqueta, std::string_view edit,
-                                 const equipos::TituloTipologia& t) {
+void TTEquipos::AplicarTipologia(std::string_view etiqueta, std::string_view edit, const equipos::TituloTipologia& t) {
   if (t.cambia)
     if (TControl* l = Control(etiqueta)) l->SetCaption(t.texto);
   auto* e = Buscar<TEdit>(edit);

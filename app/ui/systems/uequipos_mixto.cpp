@@ -26,8 +26,8 @@ const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatur
 const std::vector<std::string> kTiposBomba = {"Monoblock", "Partida"};
 const std::vector<std::string> kCombustibles = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
 const std::vector<std::string> kBiomasas = {"Biomasa_Pellet", "Biomasa_Otros"};
-const std::vector<std::string> kCombustiblesEstacional = {"Electricidad",   "GasNatural",     "Gasoleo_C", "GLP",
-                                                          "Carbon",         "Biomasa_Pellet", "Biomasa_Otros"};
+const std::vector<std::string> kCombustiblesEstacional = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
+                                                          "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
 
 void Pista(TControl* c, const char* pista) {
   c->SetHint(pista);
@@ -39,10 +39,10 @@ void Pista(TControl* c, const char* pista) {
 void TTEquipos::CrearPanelMixto() {
   TPanel* p = GeneradorMixto = Panel(PEquipos, "GeneradorMixto", 256, 4, 740, 560);
   p->SetBevelOuter(bvRaised);
-  CBRaizMixto = Caja(p, "CBRaizMixto", 8, 8, 220,
-                     {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta",
-                      "Rend. estacional (agua)"},
-                     {}, csDropDown);
+  CBRaizMixto =
+      Caja(p, "CBRaizMixto", 8, 8, 220,
+           {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta", "Rend. estacional (agua)"},
+           {}, csDropDown);
   CBRaizMixto->SetEnabled(false);
   Etiqueta(p, "LabelTipologiaMixto", "Centralizada", 236, 4);
   Etiqueta(p, "Label190", "Nº equipos", 236, 26);
@@ -203,17 +203,7 @@ void TTEquipos::CrearPanelMixto() {
 void TTEquipos::MostrarMixto(Instalaciones& ins) {
   const DatosGenerales d = Activo().GetDatosGenerales();
   Elegir("CBRaizMixto", ins.Seleccion);
-  Elegir("CBTipoCalderaMixto", ins.TipoGenerador1);
-  Elegir("CBTipoBCMixto", ins.TipoBC1);
-  Elegir("CBTipoCalderaMixto2", ins.TipoGenerador2);
-  Elegir("CBTipoBCMixto2", ins.TipoBC12);
-  Elegir("RBTipoDistriMixto", ins.Distribucion);
-  Elegir("RGRetornoMixto", ins.Retorno);
-  Elegir("RGAlimentacionMixto", ins.Alimentacion);
-  Numero("EControlTeMixto", ins.EControlTe, 1);
-  Entero("NemisoresMixto", ins.NEmisores);
-  Elegir("RGEmisorMixto", ins.Emisor);
-  Entero("ENEquiposMixto", ins.NEquipos);
+  RellenarCampos(ins, "Mixto");
   ListarMarcasEquipo("Mixto", equipos::GrupoCatalogoEquipo(CBRaizMixto->Text()),
                      equipos::ElementoCatalogoEquipo(CBRaizMixto->Text()));
   const bool tipologiaVivienda = d.PerfilUso == 1 && ins.TipoInstalacionesG == "Individual/Vivienda";
@@ -222,39 +212,6 @@ void TTEquipos::MostrarMixto(Instalaciones& ins) {
   VisibleSiExiste("CBTipologiaVMixto", tipologiaVivienda);
   AplicarTipologia("LabelTipologiaMixto", "ENEquiposMixto",
                    equipos::TipologiaPanel("Mixto", ins.TipoInstalacionesG, d.PerfilUso, d.NVBloqueF));
-
-  Numero("ELongTubMixto", ins.Long_tuberias, 0);
-  Numero("EPerCalorTubMixto", ins.Pot_perdida_m_tub, 2);
-  Buscar<TComboBox>("CB24hMixto")->SetItemIndex(ins.NHretorno);
-  Numero("ELextintMixto", ins.Distanciaext_int, 0);
-  Numero("EPerdextintMixto", ins.Perdida_m_tub_ext_int, 1);
-  Numero("EditVolAcumMixto", ins.Volumen, 0);
-  Numero("EditUAMixto", ins.UA_deposito, 1);
-  Numero("EditLDMixto", ins.LD_deposito, 1);
-  Numero("EditTaMixto", ins.TaltaD, 0);
-  Numero("EditTbMixto", ins.TbajaD, 0);
-  Numero("EditAintermbDMixto", ins.AintermbD, 2);
-  Numero("EfiIntercambMixto", ins.EfiIntercamb, 0);
-  Numero("ETimpCaleMixto", ins.TimpCalor, 0);
-  Numero("ETimpACSMixto", ins.TimpACS, 0);
-  Numero("EEmiCaudalMixto", ins.CaudalVent, 0, 6);
-  Numero("EEmiSaltoPMixto", ins.SaltoPVent, 0);
-  Numero("EEmiRendMixto", ins.rendVent, 2);
-  Numero("EditQcalorMixto", ins.QcalorCaldera1, 2);
-  Numero("EditRendMixto", ins.RendCalor1, 2);
-  Elegir("RGMixtoComb", ins.CombCalor1, true);
-  Elegir("RGMixtoCombBio", ins.CombCalorBio1, true);
-  Numero("EditQcalorMixto2", ins.QcalorCaldera2, 2);
-  Numero("EditRendMixto2", ins.RendCalor2, 2);
-  Elegir("RGMixtoComb2", ins.CombCalor2, true);
-  Elegir("RGMixtoCombBio2", ins.CombCalorBio2, true);
-  Numero("EditCalorMixto", ins.QcalorBC1, 2);
-  Numero("EditWeMixto", ins.WeCalor1, 2);
-  Numero("EditCalorMixto2", ins.QcalorBC2, 2);
-  Numero("EditWeMixto2", ins.WeCalor2, 2);
-  Numero("ECaleRendMixto", ins.RendCalorEst, 2);
-  Numero("EResistMixtoTermo", ins.QApoyoTermo, 2);
-  Elegir("CBCombEstMixto", ins.CombEst, true);
   Elegir("CBElecMarcaMixto", ins.Fabricante, true);
   EscribirEdit(EditNombreEqMixto, ins.Modelo);
   const bool modelo = CBElecMarcaMixto->ItemIndex() > 0;

@@ -30,12 +30,18 @@ void TTEquipos::PageControl1Change(TObject*) {
 
   const TTabSheet* t = PageControl1->ActivePage();
   std::string pagina;
-  if (t == TSTituloAutor) pagina = "TituloAutor";
-  else if (t == TSGlobales) pagina = "Global";
-  else if (t == TSEdificio) pagina = "Muros";
-  else if (t == TSEquipos) pagina = "Equipos";
-  else if (t == TSComparacion) pagina = "Comparacion";
-  else if (t == TSDefinicion) pagina = "Definicion";
+  if (t == TSTituloAutor)
+    pagina = "TituloAutor";
+  else if (t == TSGlobales)
+    pagina = "Global";
+  else if (t == TSEdificio)
+    pagina = "Muros";
+  else if (t == TSEquipos)
+    pagina = "Equipos";
+  else if (t == TSComparacion)
+    pagina = "Comparacion";
+  else if (t == TSDefinicion)
+    pagina = "Definicion";
   else if (t == TSResultados || t == TSHE1) {
     const std::vector<equipos::Aviso> avisos =
         equipos::RevisarCalculo(f.ComprobarDatosProyecto(), residencial, hayAcs, f.HayEscaparateResidencial());
@@ -56,8 +62,10 @@ void TTEquipos::TSEquiposShow(TObject*) {
   {
     Relleno relleno(*this);
     const DatosGenerales d = Activo().GetDatosGenerales();
-    if (d.Modo_Vision == "Simplificado") RGModo_Vision2->SetItemIndex(0);
-    else if (d.Modo_Vision == "Completo") RGModo_Vision2->SetItemIndex(1);
+    if (d.Modo_Vision == "Simplificado")
+      RGModo_Vision2->SetItemIndex(0);
+    else if (d.Modo_Vision == "Completo")
+      RGModo_Vision2->SetItemIndex(1);
     MostrarListaSistemas();
     const Edificio& e = Activo();
     const float area = e.NumRecintos() > 0 ? e.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;

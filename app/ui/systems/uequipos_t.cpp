@@ -151,48 +151,15 @@ void TTEquipos::MostrarT(Instalaciones& ins) {
   // The kind as the panel shows it; the stored text stays as it is.
   const std::string tipo = equipos::TipoPanelT(ins.Seleccion);
   Elegir("CBRaizT", tipo);
-  Elegir("CBTipoBCT", ins.TipoBC1);
-  Elegir("RBTipoDistriT", ins.Distribucion);
-  Elegir("RGRetornoT", ins.Retorno);
-  Elegir("RGAlimentacionT", ins.Alimentacion);
-  Entero("NemisoresT", ins.NEmisores);
-  Elegir("RGEmisorT", ins.Emisor);
-  Entero("ENEquiposT", ins.NEquipos);
+  RellenarCampos(ins, "T");
   ListarMarcasEquipo("T", equipos::GrupoCatalogoEquipo(CBRaizT->Text()),
                      equipos::ElementoCatalogoEquipo(CBRaizT->Text()));
   AplicarTipologia("LabelTipologiaT", "ENEquiposT",
                    equipos::TipologiaPanel("T", ins.TipoInstalacionesG, d.PerfilUso, d.NVBloqueF));
-
-  Numero("ELongTubT", ins.Long_tuberias, 0);
-  Numero("EPerCalorTubT", ins.Pot_perdida_m_tub, 2);
-  Buscar<TComboBox>("CB24hT")->SetItemIndex(ins.NHretorno);
-  Numero("ELextintT", ins.Distanciaext_int, 0);
-  Numero("EPerdextintT", ins.Perdida_m_tub_ext_int, 1);
-  Numero("EditVolAcumT", ins.Volumen, 0);
-  Numero("EditUAT", ins.UA_deposito, 1);
-  Numero("EditLDT", ins.LD_deposito, 1);
-  Numero("EditTaT", ins.TaltaD, 0);
-  Numero("EditTbT", ins.TbajaD, 0);
-  Numero("EditTimpCaleT", ins.TimpCalor, 0);
-  Numero("EditTimpRefriT", ins.TimpFrio, 0);
-  Numero("EEmiCaudalT", ins.CaudalVent, 0, 6);
-  Numero("EEmiSaltoPT", ins.SaltoPVent, 0);
-  Numero("EEmiRendT", ins.rendVent, 2);
-  Numero("EditCalorT", ins.QcalorBC1, 2);
-  Numero("EditWeCalT", ins.WeCalor1, 2);
-  Numero("ECaleRendT", ins.RendCalorEst, 2);
-  Numero("ERefriRendT", ins.RendFrioEst, 2);
-  Numero("EACSRendT", ins.RendACSEst, 2);
-  Numero("EditQSRefT", ins.QFrioSen1, 2);
-  Numero("EditQTRefT", ins.QFrioTot1, 2);
-  Numero("EditWeRefT", ins.WeFrio1, 2);
-  Numero("EResistTTermo", ins.QApoyoTermo, 2);
-
-  Elegir("CBCombEstT", ins.CombEst, true);
   Elegir("CBElecMarcaT", ins.Fabricante, true);
   EscribirEdit(EditNombreEqT, ins.Modelo);
-  const bool modelo = CBElecMarcaT->ItemIndex() > 0 && tipo != "Rend. estacional (agua)" &&
-                      tipo != "Rend. estacional (refrigerante)";
+  const bool modelo =
+      CBElecMarcaT->ItemIndex() > 0 && tipo != "Rend. estacional (agua)" && tipo != "Rend. estacional (refrigerante)";
   Label22->SetVisible(modelo);
   EditNombreEqT->SetVisible(modelo);
 }

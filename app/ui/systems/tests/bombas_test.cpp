@@ -1,10 +1,10 @@
 // The sizing pass of the circulation pumps and the texts of the pump table.
 
+#include "app/ui/systems/bombas.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include "app/ui/systems/bombas.h"
 
 namespace equipos {
 namespace {
@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                            i.Seleccion = "Rend. estacional (agua)";
                            i.CaudalSBZ = 1000;
                          },
-                         99, 7,
-                         [](const Instalaciones& i) { EXPECT_NEAR(i.DTSBZ, 10.0 * 3600 / 4180, 1e-4); }},
+                         99, 7, [](const Instalaciones& i) { EXPECT_NEAR(i.DTSBZ, 10.0 * 3600 / 4180, 1e-4); }},
         CasoDimensionado{"BombaCalorCalefRefriLaMayor", "Calefaccion+Refrigeracion",
                          [](Instalaciones& i) {
                            i.Seleccion = "1 BC aire-agua";

@@ -75,8 +75,8 @@ TEST_F(MostrarSistema, NodoEdificioMuestraLosControlesDeAnadir) {
   ASSERT_TRUE(v.GeneradorACS->Visible());
   ASSERT_TRUE(Clic(0));
   for (ui::TControl* c : std::initializer_list<ui::TControl*>{v.GeneradorACS, v.GeneradorMixto, v.GeneradorCale,
-                                                               v.GeneradorRefri, v.GeneradorCaleRefri, v.GeneradorT,
-                                                               v.PBombas, v.GroupBox4, v.Label18, v.Label251})
+                                                              v.GeneradorRefri, v.GeneradorCaleRefri, v.GeneradorT,
+                                                              v.PBombas, v.GroupBox4, v.Label18, v.Label251})
     EXPECT_FALSE(c->Visible()) << c->Name();
   EXPECT_TRUE(v.BitBtn3->Visible());
   EXPECT_TRUE(v.CBRaiz->Visible());

@@ -64,164 +64,209 @@ void Acs(Instalaciones& i, const char* distribucion, const char* alimentacion, c
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PanelesAcs,
-    ::testing::Values(
-        CasoPanel{"CalderaDeposito", "ACS", "1 Caldera",
-                  [](Instalaciones& i) { Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Sin retorno"); },
-                  {"GeneradorACS", "PBombas", "PinterACS", "EfiIntercambACS", "Label48", "GBAcumulACS",
-                   "CBTipoCalderaACS", "PanelCalderaACS", "RGACSComb", "RGAlimentacion4", "RGRetornoACS"},
-                  {"PanelRetorno", "GBTimp", "EAintermbDACS", "GeneradorMixto", "PACSBCPot", "Label327"},
-                  {{"IMACS", "CalACSDeposito.bmp"}, {"IMAGESQACS", "ACSDeposito.bmp"},
-                   {"IMAGESEmiACS1", "ConsumoACS.bmp"}},
-                  {"BGEN1", "BDEP"}},
-        CasoPanel{"BombaMasCalderaConRetorno", "ACS", "1 BC aire-agua + 1 Caldera",
-                  [](Instalaciones& i) {
-                    Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Con retorno");
-                    i.TipoGenerador2 = "Biomasa";
-                    i.TipoBC1 = "Monoblock";
-                  },
-                  {"PACSBCPot", "GBGenerador_2ACS", "EControlTeACS", "LcontrolACS", "LcontrolACS2", "RGACSCombBio2",
-                   "PanelRetorno", "BitBtn1islamACS", "CBTipoBCACS"},
-                  {"RGACSComb2", "Pext_intACS", "PanelCalderaACS"},
-                  {{"IMACS", "1BC1CalACS.bmp"}, {"IMAGESQACS", "ACSDepositoRetBC.bmp"},
-                   {"IMAGESEmiACS1", "ConsumoACSRet.bmp"}},
-                  {"BRET", "BGEN1", "BGEN2", "BDEP"}},
-        CasoPanel{"CalentadorDirecto", "ACS", "1 Calentador",
-                  [](Instalaciones& i) {
-                    i.Distribucion2 = "Directo";
-                    i.Alimentacion = "Alimentación agua red";
-                    i.Retorno = "Sin retorno";
-                  },
-                  {"GBTimp", "RBTipoDistriACS2", "RGAlimentacion", "PanelCalderaACS"},
-                  {"PBombas", "RBTipoDistriACS", "GBAcumulACS"},
-                  {{"IMACS", "CalenACSDirectoRed.bmp"}, {"IMAGESQACS", "PasoACSDirecto.bmp"}},
-                  {}},
-        CasoPanel{"BombaPartida", "ACS", "1 BC aire-agua",
-                  [](Instalaciones& i) {
-                    Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Sin retorno");
-                    i.TipoBC1 = "Partida";
-                  },
-                  {"Pext_intACS", "PACSBCPot", "GBAcumulACS", "GRResistTermo", "CBTipoBCACS"},
-                  {"PanelCalderaACS", "GBGenerador_2ACS"},
-                  {{"IMACS", "BCACSPart.bmp"}, {"IMAGESQACS", "ACSDepositoResistBC.bmp"}},
-                  {"BGEN1", "BDEP"}},
-        CasoPanel{"BombaMonoblock", "ACS", "1 BC aire-agua",
-                  [](Instalaciones& i) {
-                    Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Sin retorno");
-                    i.TipoBC1 = "Monoblock";
-                  },
-                  {"PACSBCPot", "GBAcumulACS"}, {"Pext_intACS"}, {{"IMACS", "BCACS.bmp"}}, {"BGEN1", "BDEP"}},
-        CasoPanel{"SimplificadoSinDetalles", "ACS", "1 Caldera",
-                  [](Instalaciones& i) { Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Con retorno"); },
-                  {"GBAcumulACS", "PanelCalderaACS"},
-                  {"PBombas", "PanelRetorno", "Pext_intACS", "PinterACS", "PinterACS2"},
-                  {{"IMAGESQACS", "ACSDepositoRet.bmp"}},
-                  {"BRET", "BGEN1", "BDEP"},
-                  "Simplificado"},
-        CasoPanel{"InteracumuladorSolarRecirculado", "ACS", "1 Interacumulador electrico",
-                  [](Instalaciones& i) {
-                    i.Alimentacion2 = "Recirculado solar intercambiadorS";
-                    i.Retorno = "Sin retorno";
-                  },
-                  {"Label327", "IMAGESEmiACS2", "GBAcumulACS", "GBResistApoyo", "PinterACS2", "EAintermbDACS2",
-                   "RGAlimentacion2"},
-                  {"PBombas"},
-                  {{"IMAGESEmiACS2", "Recirculado_solar_DepIntercambiadorP.bmp"},
-                   {"IMACS", "ACSInteracumuSolarResist.bmp"},
-                   {"IMAGESQACS", "PasoACSInterDirectoSolar.bmp"}},
-                  {},
-                  "Completo",
-                  4},
-        CasoPanel{"TermoSinRetornoSinFilas", "ACS", "1 Termo electrico",
-                  [](Instalaciones& i) {
-                    i.Alimentacion4 = "Alimentación agua red";
-                    i.Retorno = "Sin retorno";
-                  },
-                  {"GBAcumulACS", "GBResistApoyo"}, {"PBombas", "PanelCalderaACS"},
-                  {{"IMACS", "TermoDirecto.bmp"}}, {}},
-        CasoPanel{"CalderaMixtaConRetorno", "ACS+Calefaccion", "1 Caldera Mixta",
-                  [](Instalaciones& i) {
-                    i.Alimentacion = "Alimentación agua red";
-                    i.Retorno = "Con retorno";
-                    i.Emisor = "Radiadores";
-                    i.TipoGenerador1 = "Condensacion";
-                  },
-                  {"GeneradorMixto", "GBGenerador_1Mixto", "RGRetornoMixto", "RGAlimentacionMixto", "PMixtoPot",
-                   "RGMixtoComb", "GBMixtoTimp", "Label108", "ETimpACSMixto", "RetornoMixto", "BitBtnRadiaMixto",
-                   "PBombas"},
-                  {"RBTipoDistriMixto", "GBAcumulMixto", "PinterACSMixto", "GBEmisorMixto", "GeneradorACS"},
-                  {{"IMMixto", "CalMixtaDirectoRedRet.bmp"}, {"IMAGESQACSMixto", "MixtaDirectoRedRet.bmp"},
-                   {"IMAGESEmiACSMixto1", "ConsumoACSRet.bmp"}, {"IMAGESEmiACSMixto", "RadiadorCalor.bmp"}},
-                  {"BSBZ", "BRET"}},
-        CasoPanel{"MixtoBombaDepositoSolar", "ACS+Calefaccion", "1 BC aire-agua",
-                  [](Instalaciones& i) {
-                    i.Distribucion = "Depósito";
-                    i.Alimentacion = "Directo solar interacumulador";
-                    i.Retorno = "Sin retorno";
-                    i.TipoBC1 = "Monoblock";
-                    i.Emisor = "Fancoil";
-                  },
-                  {"PMixtoPotBC", "GBResisApoyoMixto", "GBAcumulMixto", "Label93", "PinterACSMixto",
-                   "EfiIntercambMixto", "GBEmisorMixto"},
-                  {"Pext_intMixto", "Label108"},
-                  {{"IMAGESEmiACSMixto2", "Directo_solar_interacumuladorP.bmp"},
-                   {"IMAGESQACSMixto", "MixtoDepositoISolarResis.bmp"},
-                   {"IMMixto", "BCACS.bmp"},
-                   {"IMAGESEmiACSMixto", "FancoilCalor.bmp"}},
-                  {"BSBZ", "BGEN1", "BDEP", "BINT"},
-                  "Completo",
-                  0},
-        CasoPanel{"MixtoSeisFilas", "ACS+Calefaccion", "1 BC aire-agua + 1 Caldera",
-                  [](Instalaciones& i) {
-                    i.Distribucion = "Depósito";
-                    i.Alimentacion = "Alimentación agua red";
-                    i.Retorno = "Con retorno";
-                    i.TipoGenerador2 = "Convencional";
-                  },
-                  {"GBGenerador_2Mixto", "PMixtoPot2", "RGMixtoComb2", "EControlTeMixto"},
-                  {"RGMixtoCombBio2"},
-                  {{"IMAGESQACSMixto", "MixtoDepositoIRedRet.bmp"}},
-                  {"BSBZ", "BGEN1", "BGEN2", "BRET", "BDEP", "BINT"}},
-        CasoPanel{"TodosMonoblockColector", "ACS+Calefaccion+Refrigeracion", "1 BC aire-agua",
-                  [](Instalaciones& i) {
-                    i.TipoBC1 = "Monoblock";
-                    i.Distribucion = "Con colector";
-                    i.Retorno = "Sin retorno";
-                    i.Alimentacion = "Alimentación agua red";
-                    i.Emisor = "Fancoil";
-                  },
-                  {"GeneradorT", "GBTimpT", "PBombas", "GBEmisorT", "GBAcumulT", "EditVolAcumT", "EditUAT",
-                   "GBResisApoyoT", "PBCAireAirePotT", "CBTipoBCT", "Label225"},
-                  {"Pext_intT", "PanelPerdTuberiasT", "PDescT", "NemisoresT", "Label11", "IMAGESEmiT2"},
-                  {{"IMT", "TMonoRed.bmp"}, {"IMAGESQT", "TCole.bmp"}, {"IMAGESEmiT1", "ConsumoACS.bmp"},
-                   {"IMAGESEmiT", "FancoilFrioCalor.bmp"}},
-                  {"BGEN1", "BSBZ"}},
-        CasoPanel{"TodosPartidaRetornoSolar", "ACS+Calefaccion+Refrigeracion", "1 BC aire-agua",
-                  [](Instalaciones& i) {
-                    i.TipoBC1 = "Partida";
-                    i.Distribucion = "Sin colector";
-                    i.Retorno = "Con retorno";
-                    i.Alimentacion = "Directo solar interacumulador";
-                    i.Emisor = "Conductos";
-                  },
-                  {"Pext_intT", "PanelPerdTuberiasT", "BitBtn1islamT", "IMAGESEmiT2"},
-                  {"PDescT"},
-                  {{"IMT", "TPartRetSolar.bmp"}, {"IMAGESQT", "TDireRetSolar.bmp"},
-                   {"IMAGESEmiT1", "ConsumoACSRet.bmp"}, {"IMAGESEmiT2", "Directo_solar_interacumuladorP.bmp"},
-                   {"IMAGESEmiT", "TConductosFrioCalor.bmp"}},
-                  {"BGEN1", "BRET"},
-                  "Completo",
-                  1},
-        CasoPanel{"TodosEstacionalAgua", "ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)",
-                  [](Instalaciones& i) {
-                    i.Retorno = "Sin retorno";
-                    i.Alimentacion = "Alimentación agua red";
-                    i.Distribucion = "Con colector";
-                  },
-                  {"PDescT", "GBAcumulT", "EditTaT", "EditLDT"},
-                  {"GBResisApoyoT", "EditVolAcumT", "EditUAT", "Label240", "Label241", "Label238", "PBCAireAirePotT", "CBTipoBCT",
-                   "GBEmisorT"},
-                  {{"IMT", "TDescRed.bmp"}, {"IMAGESQT", "TCole.bmp"}},
-                  {"BGEN1", "BSBZ"}}),
+    ::testing::Values(CasoPanel{"CalderaDeposito",
+                                "ACS",
+                                "1 Caldera",
+                                [](Instalaciones& i) {
+                                  Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Sin retorno");
+                                },
+                                {"GeneradorACS", "PBombas", "PinterACS", "EfiIntercambACS", "Label48", "GBAcumulACS",
+                                 "CBTipoCalderaACS", "PanelCalderaACS", "RGACSComb", "RGAlimentacion4", "RGRetornoACS"},
+                                {"PanelRetorno", "GBTimp", "EAintermbDACS", "GeneradorMixto", "PACSBCPot", "Label327"},
+                                {{"IMACS", "CalACSDeposito.bmp"},
+                                 {"IMAGESQACS", "ACSDeposito.bmp"},
+                                 {"IMAGESEmiACS1", "ConsumoACS.bmp"}},
+                                {"BGEN1", "BDEP"}},
+                      CasoPanel{"BombaMasCalderaConRetorno",
+                                "ACS",
+                                "1 BC aire-agua + 1 Caldera",
+                                [](Instalaciones& i) {
+                                  Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Con retorno");
+                                  i.TipoGenerador2 = "Biomasa";
+                                  i.TipoBC1 = "Monoblock";
+                                },
+                                {"PACSBCPot", "GBGenerador_2ACS", "EControlTeACS", "LcontrolACS", "LcontrolACS2",
+                                 "RGACSCombBio2", "PanelRetorno", "BitBtn1islamACS", "CBTipoBCACS"},
+                                {"RGACSComb2", "Pext_intACS", "PanelCalderaACS"},
+                                {{"IMACS", "1BC1CalACS.bmp"},
+                                 {"IMAGESQACS", "ACSDepositoRetBC.bmp"},
+                                 {"IMAGESEmiACS1", "ConsumoACSRet.bmp"}},
+                                {"BRET", "BGEN1", "BGEN2", "BDEP"}},
+                      CasoPanel{"CalentadorDirecto",
+                                "ACS",
+                                "1 Calentador",
+                                [](Instalaciones& i) {
+                                  i.Distribucion2 = "Directo";
+                                  i.Alimentacion = "Alimentación agua red";
+                                  i.Retorno = "Sin retorno";
+                                },
+                                {"GBTimp", "RBTipoDistriACS2", "RGAlimentacion", "PanelCalderaACS"},
+                                {"PBombas", "RBTipoDistriACS", "GBAcumulACS"},
+                                {{"IMACS", "CalenACSDirectoRed.bmp"}, {"IMAGESQACS", "PasoACSDirecto.bmp"}},
+                                {}},
+                      CasoPanel{"BombaPartida",
+                                "ACS",
+                                "1 BC aire-agua",
+                                [](Instalaciones& i) {
+                                  Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Sin retorno");
+                                  i.TipoBC1 = "Partida";
+                                },
+                                {"Pext_intACS", "PACSBCPot", "GBAcumulACS", "GRResistTermo", "CBTipoBCACS"},
+                                {"PanelCalderaACS", "GBGenerador_2ACS"},
+                                {{"IMACS", "BCACSPart.bmp"}, {"IMAGESQACS", "ACSDepositoResistBC.bmp"}},
+                                {"BGEN1", "BDEP"}},
+                      CasoPanel{"BombaMonoblock",
+                                "ACS",
+                                "1 BC aire-agua",
+                                [](Instalaciones& i) {
+                                  Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Sin retorno");
+                                  i.TipoBC1 = "Monoblock";
+                                },
+                                {"PACSBCPot", "GBAcumulACS"},
+                                {"Pext_intACS"},
+                                {{"IMACS", "BCACS.bmp"}},
+                                {"BGEN1", "BDEP"}},
+                      CasoPanel{"SimplificadoSinDetalles",
+                                "ACS",
+                                "1 Caldera",
+                                [](Instalaciones& i) {
+                                  Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Con retorno");
+                                },
+                                {"GBAcumulACS", "PanelCalderaACS"},
+                                {"PBombas", "PanelRetorno", "Pext_intACS", "PinterACS", "PinterACS2"},
+                                {{"IMAGESQACS", "ACSDepositoRet.bmp"}},
+                                {"BRET", "BGEN1", "BDEP"},
+                                "Simplificado"},
+                      CasoPanel{"InteracumuladorSolarRecirculado",
+                                "ACS",
+                                "1 Interacumulador electrico",
+                                [](Instalaciones& i) {
+                                  i.Alimentacion2 = "Recirculado solar intercambiadorS";
+                                  i.Retorno = "Sin retorno";
+                                },
+                                {"Label327", "IMAGESEmiACS2", "GBAcumulACS", "GBResistApoyo", "PinterACS2",
+                                 "EAintermbDACS2", "RGAlimentacion2"},
+                                {"PBombas"},
+                                {{"IMAGESEmiACS2", "Recirculado_solar_DepIntercambiadorP.bmp"},
+                                 {"IMACS", "ACSInteracumuSolarResist.bmp"},
+                                 {"IMAGESQACS", "PasoACSInterDirectoSolar.bmp"}},
+                                {},
+                                "Completo",
+                                4},
+                      CasoPanel{"TermoSinRetornoSinFilas",
+                                "ACS",
+                                "1 Termo electrico",
+                                [](Instalaciones& i) {
+                                  i.Alimentacion4 = "Alimentación agua red";
+                                  i.Retorno = "Sin retorno";
+                                },
+                                {"GBAcumulACS", "GBResistApoyo"},
+                                {"PBombas", "PanelCalderaACS"},
+                                {{"IMACS", "TermoDirecto.bmp"}},
+                                {}},
+                      CasoPanel{
+                          "CalderaMixtaConRetorno",
+                          "ACS+Calefaccion",
+                          "1 Caldera Mixta",
+                          [](Instalaciones& i) {
+                            i.Alimentacion = "Alimentación agua red";
+                            i.Retorno = "Con retorno";
+                            i.Emisor = "Radiadores";
+                            i.TipoGenerador1 = "Condensacion";
+                          },
+                          {"GeneradorMixto", "GBGenerador_1Mixto", "RGRetornoMixto", "RGAlimentacionMixto", "PMixtoPot",
+                           "RGMixtoComb", "GBMixtoTimp", "Label108", "ETimpACSMixto", "RetornoMixto",
+                           "BitBtnRadiaMixto", "PBombas"},
+                          {"RBTipoDistriMixto", "GBAcumulMixto", "PinterACSMixto", "GBEmisorMixto", "GeneradorACS"},
+                          {{"IMMixto", "CalMixtaDirectoRedRet.bmp"},
+                           {"IMAGESQACSMixto", "MixtaDirectoRedRet.bmp"},
+                           {"IMAGESEmiACSMixto1", "ConsumoACSRet.bmp"},
+                           {"IMAGESEmiACSMixto", "RadiadorCalor.bmp"}},
+                          {"BSBZ", "BRET"}},
+                      CasoPanel{"MixtoBombaDepositoSolar",
+                                "ACS+Calefaccion",
+                                "1 BC aire-agua",
+                                [](Instalaciones& i) {
+                                  i.Distribucion = "Depósito";
+                                  i.Alimentacion = "Directo solar interacumulador";
+                                  i.Retorno = "Sin retorno";
+                                  i.TipoBC1 = "Monoblock";
+                                  i.Emisor = "Fancoil";
+                                },
+                                {"PMixtoPotBC", "GBResisApoyoMixto", "GBAcumulMixto", "Label93", "PinterACSMixto",
+                                 "EfiIntercambMixto", "GBEmisorMixto"},
+                                {"Pext_intMixto", "Label108"},
+                                {{"IMAGESEmiACSMixto2", "Directo_solar_interacumuladorP.bmp"},
+                                 {"IMAGESQACSMixto", "MixtoDepositoISolarResis.bmp"},
+                                 {"IMMixto", "BCACS.bmp"},
+                                 {"IMAGESEmiACSMixto", "FancoilCalor.bmp"}},
+                                {"BSBZ", "BGEN1", "BDEP", "BINT"},
+                                "Completo",
+                                0},
+                      CasoPanel{"MixtoSeisFilas",
+                                "ACS+Calefaccion",
+                                "1 BC aire-agua + 1 Caldera",
+                                [](Instalaciones& i) {
+                                  i.Distribucion = "Depósito";
+                                  i.Alimentacion = "Alimentación agua red";
+                                  i.Retorno = "Con retorno";
+                                  i.TipoGenerador2 = "Convencional";
+                                },
+                                {"GBGenerador_2Mixto", "PMixtoPot2", "RGMixtoComb2", "EControlTeMixto"},
+                                {"RGMixtoCombBio2"},
+                                {{"IMAGESQACSMixto", "MixtoDepositoIRedRet.bmp"}},
+                                {"BSBZ", "BGEN1", "BGEN2", "BRET", "BDEP", "BINT"}},
+                      CasoPanel{"TodosMonoblockColector",
+                                "ACS+Calefaccion+Refrigeracion",
+                                "1 BC aire-agua",
+                                [](Instalaciones& i) {
+                                  i.TipoBC1 = "Monoblock";
+                                  i.Distribucion = "Con colector";
+                                  i.Retorno = "Sin retorno";
+                                  i.Alimentacion = "Alimentación agua red";
+                                  i.Emisor = "Fancoil";
+                                },
+                                {"GeneradorT", "GBTimpT", "PBombas", "GBEmisorT", "GBAcumulT", "EditVolAcumT",
+                                 "EditUAT", "GBResisApoyoT", "PBCAireAirePotT", "CBTipoBCT", "Label225"},
+                                {"Pext_intT", "PanelPerdTuberiasT", "PDescT", "NemisoresT", "Label11", "IMAGESEmiT2"},
+                                {{"IMT", "TMonoRed.bmp"},
+                                 {"IMAGESQT", "TCole.bmp"},
+                                 {"IMAGESEmiT1", "ConsumoACS.bmp"},
+                                 {"IMAGESEmiT", "FancoilFrioCalor.bmp"}},
+                                {"BGEN1", "BSBZ"}},
+                      CasoPanel{"TodosPartidaRetornoSolar",
+                                "ACS+Calefaccion+Refrigeracion",
+                                "1 BC aire-agua",
+                                [](Instalaciones& i) {
+                                  i.TipoBC1 = "Partida";
+                                  i.Distribucion = "Sin colector";
+                                  i.Retorno = "Con retorno";
+                                  i.Alimentacion = "Directo solar interacumulador";
+                                  i.Emisor = "Conductos";
+                                },
+                                {"Pext_intT", "PanelPerdTuberiasT", "BitBtn1islamT", "IMAGESEmiT2"},
+                                {"PDescT"},
+                                {{"IMT", "TPartRetSolar.bmp"},
+                                 {"IMAGESQT", "TDireRetSolar.bmp"},
+                                 {"IMAGESEmiT1", "ConsumoACSRet.bmp"},
+                                 {"IMAGESEmiT2", "Directo_solar_interacumuladorP.bmp"},
+                                 {"IMAGESEmiT", "TConductosFrioCalor.bmp"}},
+                                {"BGEN1", "BRET"},
+                                "Completo",
+                                1},
+                      CasoPanel{"TodosEstacionalAgua",
+                                "ACS+Calefaccion+Refrigeracion",
+                                "Rend. estacional (agua)",
+                                [](Instalaciones& i) {
+                                  i.Retorno = "Sin retorno";
+                                  i.Alimentacion = "Alimentación agua red";
+                                  i.Distribucion = "Con colector";
+                                },
+                                {"PDescT", "GBAcumulT", "EditTaT", "EditLDT"},
+                                {"GBResisApoyoT", "EditVolAcumT", "EditUAT", "Label240", "Label241", "Label238",
+                                 "PBCAireAirePotT", "CBTipoBCT", "GBEmisorT"},
+                                {{"IMT", "TDescRed.bmp"}, {"IMAGESQT", "TCole.bmp"}},
+                                {"BGEN1", "BSBZ"}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 using PanelesAcsCasos = VentanaEquiposTest;
@@ -291,7 +336,8 @@ TEST_F(PanelesAcsCasos, CombustibleElectricoDelEstacional) {
 // The brand list as the equipment catalogue fills it.
 struct ConMarcas : TTEquipos {
   void ListarMarcasEquipo(const std::string& clave, const std::string&, const std::string&) override {
-    if (auto* c = Buscar<ui::TComboBox>("CBElecMarca" + clave)) c->Items->Assign(std::vector<std::string>{"MarcaA", "MarcaB"});
+    if (auto* c = Buscar<ui::TComboBox>("CBElecMarca" + clave))
+      c->Items->Assign(std::vector<std::string>{"MarcaA", "MarcaB"});
   }
 };
 

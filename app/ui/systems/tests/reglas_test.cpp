@@ -2,11 +2,11 @@
 // sizing, the tree texts and the reading of a node, the rating checks, the
 // help texts and the number texts.
 
+#include "app/ui/systems/reglas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "app/ui/systems/reglas.h"
 
 namespace equipos {
 namespace {
@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPotencia{"BloqueCentral", 1, "C2", 1000, "Centralizada/Bloque", {4, 0, 0, 0, 0, 6}, 1, 50.0f, 40.0f},
         CasoPotencia{"ViviendaEnBloqueCentral", 2, "E1", 90, "Centralizada/Bloque", {}, 20, 108.0f, 72.0f},
         CasoPotencia{"ViviendaEnBloqueIndividual", 2, "E1", 90, "Individual/Vivienda", {}, 20, 5.4f, 3.6f},
-        CasoPotencia{"TerciarioSinEscala", 3, "C2", 1000, "Individual/Vivienda", {4, 0, 0, 0, 0, 6}, 20, 50.0f,
-                     40.0f},
+        CasoPotencia{"TerciarioSinEscala", 3, "C2", 1000, "Individual/Vivienda", {4, 0, 0, 0, 0, 6}, 20, 50.0f, 40.0f},
         CasoPotencia{"TipologiaDesconocida", 1, "C2", 1000, "Otra", {4, 0, 0, 0, 0, 6}, 20, 50.0f, 40.0f},
         // No dwellings entered: one dwelling, never an infinite power.
         CasoPotencia{"BloqueSinViviendas", 1, "C2", 1000, "Individual/Vivienda", {}, 1, 50.0f, 40.0f},
@@ -134,10 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {"1 Calentador", "1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera",
                          "1 BC aire-agua dedicada", "1 Termo electrico", "1 Interacumulador electrico"}},
         CasoGeneradores{"ACS+Calefaccion", kC, 2, {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera"}},
-        CasoGeneradores{"ACS+Calefaccion",
-                        kI,
-                        2,
-                        {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta"}},
+        CasoGeneradores{
+            "ACS+Calefaccion", kI, 2, {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta"}},
         CasoGeneradores{"Calefaccion",
                         kC,
                         3,
@@ -327,15 +324,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Ventilación Mecánica", 1},
                    {"Ventanas Abiertas noche verano", 2},
                    {"Sin recuperador", 2}}},
-        CasoArbol{"TerciarioTomaUT",
-                  [](Edificio& e) {
-                    Terciario(e, "TomaUT");
-                    AnadirSistema(e, "Calefaccion", "1 Caldera", "Fancoil + Sist.Vent.");
-                  },
-                  {{"Edificio", 0},
-                   {"Calefacción (Fancoil+)", 1},
-                   {"1 Caldera", 2},
-                   {"Sist.Ventilación Toma a U.T.", 1}}},
+        CasoArbol{
+            "TerciarioTomaUT",
+            [](Edificio& e) {
+              Terciario(e, "TomaUT");
+              AnadirSistema(e, "Calefaccion", "1 Caldera", "Fancoil + Sist.Vent.");
+            },
+            {{"Edificio", 0}, {"Calefacción (Fancoil+)", 1}, {"1 Caldera", 2}, {"Sist.Ventilación Toma a U.T.", 1}}},
         CasoArbol{"TerciarioUTA",
                   [](Edificio& e) {
                     Terciario(e, "UTA");

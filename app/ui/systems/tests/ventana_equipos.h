@@ -53,9 +53,8 @@ inline const fs::path& CarpetaPrograma() {
 }
 
 // A system with one installation, appended to the building.
-inline Instalaciones& AnadirSistema(Edificio& e, const std::string& servicio, const Instalaciones& ins,
-                                    float acs = 100, float calef = 100, float refri = 100,
-                                    const std::string& nombre = "") {
+inline Instalaciones& AnadirSistema(Edificio& e, const std::string& servicio, const Instalaciones& ins, float acs = 100,
+                                    float calef = 100, float refri = 100, const std::string& nombre = "") {
   auto* s = new SistemaResidencial(nombre.empty() ? servicio : nombre, acs, calef, refri, servicio);
   s->AnadirInstalaciones(ins);
   e.AnadirSistemaResidencial(s);
@@ -131,13 +130,12 @@ class VentanaEquiposTest : public ui::prueba::PruebaVentanas {
   }
 
   // A click on a node of the tree, as the user's.
-  bool Clic(int indice) {
-    return ui::prueba::ClicNodo(ventana->LVSistemas, ventana->LVSistemas->Items->Item(indice));
-  }
+  bool Clic(int indice) { return ui::prueba::ClicNodo(ventana->LVSistemas, ventana->LVSistemas->Items->Item(indice)); }
 
   std::vector<std::string> Arbol() const {
     std::vector<std::string> t;
-    for (int i = 0; i < ventana->LVSistemas->Items->Count(); ++i) t.push_back(ventana->LVSistemas->Items->Item(i)->Text());
+    for (int i = 0; i < ventana->LVSistemas->Items->Count(); ++i)
+      t.push_back(ventana->LVSistemas->Items->Item(i)->Text());
     return t;
   }
 

@@ -221,8 +221,10 @@ TEST_P(PestanasCalculo, ComprobacionesAntesDeCalcular) {
   const CasoPestana& c = GetParam();
   EdificioCorrecto();
   Perfil(c.perfil);
-  if (c.acs) AnadirSistema(Activo(), "ACS+Calefaccion", Instalacion("1 Caldera"));
-  else AnadirSistema(Activo(), "Calefaccion+Refrigeracion", Instalacion("1 BC aire-agua"));
+  if (c.acs)
+    AnadirSistema(Activo(), "ACS+Calefaccion", Instalacion("1 Caldera"));
+  else
+    AnadirSistema(Activo(), "Calefaccion+Refrigeracion", Instalacion("1 BC aire-agua"));
   if (c.escaparate) Activo().GetHuecos(0)->Tipo_de_hueco = 3;
   if (c.problema) Activo().GetRecinto(0)->Suelo_habitable_m2 = 0;
   const std::string problema = form->ComprobarDatosProyecto();
@@ -239,13 +241,26 @@ TEST_P(PestanasCalculo, ComprobacionesAntesDeCalcular) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, PestanasCalculo,
     ::testing::Values(
-        CasoPestana{"ResidencialSinAcs", 0, false, false, false,
-                    {"Se debe definir una instalacion de ACS. No se calcula"}, "TituloAutor"},
+        CasoPestana{"ResidencialSinAcs",
+                    0,
+                    false,
+                    false,
+                    false,
+                    {"Se debe definir una instalacion de ACS. No se calcula"},
+                    "TituloAutor"},
         CasoPestana{"TerciarioSinAcsConEscaparate", 3, false, true, false, {}, "Resultados"},
-        CasoPestana{"ResidencialEscaparate", 1, true, true, false,
+        CasoPestana{"ResidencialEscaparate",
+                    1,
+                    true,
+                    true,
+                    false,
                     {"Existe un hueco definido como escaparate en un edificio residencial. No se calcula"},
                     "TituloAutor"},
-        CasoPestana{"TresAvisosEnOrden", 2, false, true, true,
+        CasoPestana{"TresAvisosEnOrden",
+                    2,
+                    false,
+                    true,
+                    true,
                     {"problema", "Se debe definir una instalacion de ACS. No se calcula",
                      "Existe un hueco definido como escaparate en un edificio residencial. No se calcula"},
                     "TituloAutor"},
@@ -349,7 +364,7 @@ TEST_F(Ventana, NuevoYBorrarQueElUsuarioRechazaDejanLaVentana) {
   // The project has unsaved work; the user keeps it.
   host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
     return m.botones == rtl::Botones::OkCancel || m.botones == rtl::Botones::YesNoCancel ? rtl::Respuesta::Cancel
-                                                                                          : rtl::Respuesta::No;
+                                                                                         : rtl::Respuesta::No;
   };
   Pulsar(v.SBNuevo);
   EXPECT_EQ(form->CerrarAplicacion, "Si");
