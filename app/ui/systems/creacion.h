@@ -71,3 +71,59 @@ inline ui::TImage* Imagen(ui::TWinControl* padre, std::string nombre, int l, int
 }
 
 }  // namespace equipos::crear
+
+namespace equipos::crear {
+
+// Item lists and hints the service panels share.
+extern const std::vector<std::string> kTiposCaldera;
+extern const std::vector<std::string> kTiposBomba;
+extern const std::vector<std::string> kCombustibles;
+extern const std::vector<std::string> kBiomasas;
+extern const std::vector<std::string> kCombustiblesEstacional;
+extern const char* const kPistaCurvas;
+extern const char* const kPistaCalorBC;
+extern const char* const kPistaElectricaBC;
+extern const char* const kPistaRendCaldera;
+
+ui::TEdit* Pista(ui::TEdit* e, const char* pista);
+
+// One labelled edit of a data group.
+struct FilaDatos {
+  const char* etiqueta;
+  const char* texto;
+  const char* edit;
+  const char* defecto;
+  const char* pista = nullptr;
+};
+// A group of labelled edits, one row each (label at 8, edit at 150), with a
+// fuel box and a biomass box at its right when named.
+ui::TGroupBox* GrupoDatos(ui::TWinControl* padre, const char* nombre, const char* titulo, int ancho,
+                          std::initializer_list<FilaDatos> filas, const char* combustible = nullptr,
+                          const char* biomasa = nullptr);
+
+// The head of a generator group: type label, boiler-type and heat-pump-build
+// boxes, brand box, model label and name edit (those three hidden) and the
+// curves button. A null name leaves that control out.
+struct CabeceraGenerador {
+  ui::TGroupBox* grupo;
+  ui::TComboBox* marca;
+  ui::TLabel* modelo;
+  ui::TEdit* nombre;
+  ui::TSpeedButton* curvas;
+};
+struct NombresGenerador {
+  const char* titulo;
+  const char* grupo;
+  const char* etiquetaTipo;
+  const char* textoTipo;
+  const char* caldera;  // boiler type
+  const char* textoCaldera;
+  const char* bomba;  // heat-pump build
+  const char* marca;
+  const char* modelo;
+  const char* nombre;
+  const char* curvas;
+};
+CabeceraGenerador Generador(ui::TWinControl* padre, const NombresGenerador& n, int l, int ancho);
+
+}  // namespace equipos::crear

@@ -10,19 +10,6 @@
 using namespace ui;
 using namespace equipos::crear;
 
-namespace {
-
-constexpr const char* kPistaCurvas =
-    "Cambiar las condiciones de presión atmosférica y rango de temperaturas del diagrama";
-const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
-const std::vector<std::string> kTiposBomba = {"Monoblock", "Partida"};
-const std::vector<std::string> kCombustibles = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
-const std::vector<std::string> kBiomasas = {"Biomasa_Pellet", "Biomasa_Otros"};
-const std::vector<std::string> kCombustiblesEstacional = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
-                                                          "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
-
-}  // namespace
-
 void TTEquipos::CrearPanelACS() {
   TPanel* p = GeneradorACS = Panel(PEquipos, "GeneradorACS", 256, 4, 740, 560);
   p->SetBevelOuter(bvRaised);
@@ -38,67 +25,46 @@ void TTEquipos::CrearPanelACS() {
   Caja(p, "CBTipologiaV", 480, 22, 50, {"A", "B", "C", "D", "E", "F"}, "A", csDropDown);
 
   // Generator 1.
-  TGroupBox* g1 = Grupo(p, "GBGenerador_1ACS", "Generador1", 8, 50, 360, 150);
-  Etiqueta(g1, "LTipoCalderaACS", "Tipo", 8, 22);
-  Caja(g1, "CBTipoCalderaACS", 40, 18, 150, kTiposCaldera, "Condensación", csDropDown);
-  Caja(g1, "CBTipoBCACS", 40, 18, 150, kTiposBomba, "Condensación", csDropDown);
-  CBElecMarcaACS = Caja(g1, "CBElecMarcaACS", 196, 18, 120, {"Defecto"});
-  SBCurvasACS = BotonRapido(g1, "SBCurvasACS", 324, 16, "C", kPistaCurvas);
-  Label119 = Etiqueta(g1, "Label119", "Modelo", 196, 46);
-  EditNombreEqACS = Edicion(g1, "EditNombreEqACS", 240, 42, 110, "Defecto");
-  for (TControl* c : std::initializer_list<TControl*>{CBElecMarcaACS, Label119, EditNombreEqACS}) c->Hide();
-
-  TGroupBox* caldera = Grupo(g1, "PanelCalderaACS", "Datos nominales caldera ", 8, 44, 344, 98);
-  Etiqueta(caldera, "Label58", "Pot. calorífical (kW)", 8, 22);
-  TEdit* e = Edicion(caldera, "EditQcalorACS", 150, 18, 60, "24");
-  e->SetHint("Potencia nominal de la caldera");
-  Etiqueta(caldera, "Label88", "Rend. sobre PCI", 8, 50);
-  e = Edicion(caldera, "EditRendACS", 150, 46, 60, "0,9");
-  e->SetHint("Rendimiento nominal de la caldera, (menor del 100%)");
-  Caja(caldera, "RGACSComb", 220, 18, 116, kCombustibles, "Gas Natural", csDropDown);
-  Caja(caldera, "RGACSCombBio", 220, 18, 116, kBiomasas, "Biomasa_Pellet", csDropDown);
-
-  TGroupBox* bomba = Grupo(g1, "PACSBCPot", "Datos nominales Bomba calor", 8, 44, 344, 98);
-  Etiqueta(bomba, "Label65", "Pot. calorífica (kW)", 8, 22);
-  Edicion(bomba, "EditCalorACS", 150, 18, 60, "6");
-  Etiqueta(bomba, "Label66", "Pot. eléctrica (kW)", 8, 50);
-  Edicion(bomba, "EditWeACS", 150, 46, 60, "2");
-  bomba->Hide();
-
-  TGroupBox* estacional = Grupo(g1, "PDescACS", "Datos equipo ", 8, 44, 344, 98);
-  Etiqueta(estacional, "Label54", "Rendimiento(%) ", 8, 22);
+  const CabeceraGenerador c1 =
+      Generador(p,
+                {"Generador1", "GBGenerador_1ACS", "LTipoCalderaACS", "Tipo", "CBTipoCalderaACS", "Condensación",
+                 "CBTipoBCACS", "CBElecMarcaACS", "Label119", "EditNombreEqACS", "SBCurvasACS"},
+                8, 360);
+  CBElecMarcaACS = c1.marca;
+  Label119 = c1.modelo;
+  EditNombreEqACS = c1.nombre;
+  SBCurvasACS = c1.curvas;
+  TGroupBox* g1 = c1.grupo;
+  GrupoDatos(g1, "PanelCalderaACS", "Datos nominales caldera ", 344,
+             {{"Label58", "Pot. calorífical (kW)", "EditQcalorACS", "24", "Potencia nominal de la caldera"},
+              {"Label88", "Rend. sobre PCI", "EditRendACS", "0,9",
+               "Rendimiento nominal de la caldera, (menor del 100%)"}},
+             "RGACSComb", "RGACSCombBio");
+  GrupoDatos(
+      g1, "PACSBCPot", "Datos nominales Bomba calor", 344,
+      {{"Label65", "Pot. calorífica (kW)", "EditCalorACS", "6"}, {"Label66", "Pot. eléctrica (kW)", "EditWeACS", "2"}});
+  TGroupBox* estacional =
+      GrupoDatos(g1, "PDescACS", "Datos equipo ", 344, {{"Label54", "Rendimiento(%) ", "EACSRendACS", "0,9"}});
   Etiqueta(estacional, "Label260", "sobre PCI", 8, 38);
-  Edicion(estacional, "EACSRendACS", 150, 18, 60, "0,9");
   Caja(estacional, "CBCombEstACS", 220, 18, 116, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
   Poner<TBitBtn>(estacional, "BitBtn15", 220, 46, 25, 25, "?")->SetHint("Ayuda");
-  estacional->Hide();
-
-  TGroupBox* dedicada = Grupo(g1, "PACSBCSCOP", "Datos Bomba calor dedicada  NORMA 16147", 8, 44, 344, 98);
-  Etiqueta(dedicada, "Label29", "SCOP", 8, 22);
-  Edicion(dedicada, "EACSSCOP", 150, 18, 60, "2,65");
-  dedicada->Hide();
+  GrupoDatos(g1, "PACSBCSCOP", "Datos Bomba calor dedicada  NORMA 16147", 344,
+             {{"Label29", "SCOP", "EACSSCOP", "2,65"}});
 
   // Generator 2.
-  TGroupBox* g2 = Grupo(p, "GBGenerador_2ACS", "Generador2", 376, 50, 356, 150);
-  Etiqueta(g2, "LTipoCalderaACS2", "Tipo ", 8, 22);
-  Caja(g2, "CBTipoCalderaACS2", 40, 18, 150, kTiposCaldera, "Condensación", csDropDown);
-  Caja(g2, "CBTipoBCACS2", 40, 18, 150, kTiposBomba, "Condensación", csDropDown);
-  SBCurvasACS2 = BotonRapido(g2, "SBCurvasACS2", 322, 16, "C", kPistaCurvas);
-  Etiqueta(g2, "Label55", "Modelo", 196, 22)->Hide();
-  Edicion(g2, "EditNombreEqACS2", 240, 18, 70, "Defecto")->Hide();
-  TGroupBox* caldera2 = Grupo(g2, "PanelCalderaACS2", "Datos nominales caldera", 8, 44, 340, 98);
-  Etiqueta(caldera2, "LPotCalderaACS2", "Pot. calorífica (kW)", 8, 22);
-  Edicion(caldera2, "EditQcalorACS2", 150, 18, 60, "24");
-  Etiqueta(caldera2, "LRendCalderaACS2", "Rend. sobre PCI", 8, 50);
-  Edicion(caldera2, "EditRendACS2", 150, 46, 60, "0,9");
-  Caja(caldera2, "RGACSComb2", 220, 18, 112, kCombustibles, "Gas Natural", csDropDown);
-  Caja(caldera2, "RGACSCombBio2", 220, 18, 112, kBiomasas, "Biomasa_Pellet", csDropDown);
-  TGroupBox* bomba2 = Grupo(g2, "PACSBCPot2", "Datos nominales Bomba calor", 8, 44, 340, 98);
-  Etiqueta(bomba2, "LPotBombaACS2", "Pot. calorífica (kW)", 8, 22);
-  Edicion(bomba2, "EditCalorACS2", 150, 18, 60, "6");
-  Etiqueta(bomba2, "LPotElectricaACS2", "Pot. eléctrica (kW)", 8, 50);
-  Edicion(bomba2, "EditWeACS2", 150, 46, 60, "2");
-  bomba2->Hide();
+  const CabeceraGenerador c2 =
+      Generador(p,
+                {"Generador2", "GBGenerador_2ACS", "LTipoCalderaACS2", "Tipo ", "CBTipoCalderaACS2", "Condensación",
+                 "CBTipoBCACS2", nullptr, "Label55", "EditNombreEqACS2", "SBCurvasACS2"},
+                376, 356);
+  SBCurvasACS2 = c2.curvas;
+  GrupoDatos(c2.grupo, "PanelCalderaACS2", "Datos nominales caldera", 340,
+             {{"LPotCalderaACS2", "Pot. calorífica (kW)", "EditQcalorACS2", "24"},
+              {"LRendCalderaACS2", "Rend. sobre PCI", "EditRendACS2", "0,9"}},
+             "RGACSComb2", "RGACSCombBio2");
+  GrupoDatos(c2.grupo, "PACSBCPot2", "Datos nominales Bomba calor", 340,
+             {{"LPotBombaACS2", "Pot. calorífica (kW)", "EditCalorACS2", "6"},
+              {"LPotElectricaACS2", "Pot. eléctrica (kW)", "EditWeACS2", "2"}});
 
   Etiqueta(p, "LcontrolACS", "Funciona Bomba de calor si Text >               ºC", 8, 208);
   Edicion(p, "EControlTeACS", 214, 204, 36, "7");

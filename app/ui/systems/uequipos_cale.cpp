@@ -12,34 +12,12 @@ using namespace equipos::crear;
 
 namespace {
 
-constexpr const char* kPistaCurvas =
-    "Cambiar las condiciones de presión atmosférica y rango de temperaturas del diagrama";
-constexpr const char* kPistaCalorBC =
-    "Potencia nominal de calor en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, unidad "
-    "interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
-constexpr const char* kPistaElectricaBC =
-    "Potencia eléctrica consumida en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, "
-    "unidad interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
-constexpr const char* kPistaRendCaldera =
-    "Rendimiento nominal de la caldera, menor del 110% (en caso de condensación puede ser superior al 100%)";
 constexpr const char* kPistaResistencias =
     "Potencia calorífica nominal de las resistencias eléctricas (en general debe coincidir con la potencia eléctrica "
     "consumida)";
 constexpr const char* kPistaEstacional =
     "Energía calorífica suministrada dividido por la energía consumida estacional (puede ser mayor de 1 en bombas de "
     "calor, calderas de condensación,...)";
-const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
-const std::vector<std::string> kTiposBomba = {"Monoblock", "Partida"};
-const std::vector<std::string> kCombustibles = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
-const std::vector<std::string> kBiomasas = {"Biomasa_Pellet", "Biomasa_Otros"};
-const std::vector<std::string> kCombustiblesEstacional = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
-                                                          "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
-
-TEdit* Pista(TEdit* e, const char* pista) {
-  e->SetHint(pista);
-  e->SetShowHint(true);
-  return e;
-}
 
 // The seasonal kinds and the electric radiators show no model and no curves.
 bool SinModelo(const std::string& tipo) {
@@ -62,67 +40,54 @@ void TTEquipos::CrearPanelCale() {
   Edicion(p, "ENEquiposCale", 306, 22, 50, "1");
 
   // Generator 1.
-  TGroupBox* g1 = Grupo(p, "GBGenerador_1Cale", "Generador1", 8, 50, 360, 150);
-  Etiqueta(g1, "LTipoCalderaCale", "Tipo", 8, 22);
-  Caja(g1, "CBTipoCalderaCale", 40, 18, 150, kTiposCaldera, "Condensación", csDropDown);
-  Caja(g1, "CBTipoBCCale", 40, 18, 150, kTiposBomba, "Condensación", csDropDown);
-  CBElecMarcaCale = Caja(g1, "CBElecMarcaCale", 196, 18, 120, {"Defecto"});
-  SBCurvasCale = BotonRapido(g1, "SBCurvasCale", 324, 16, "C", kPistaCurvas);
-  Label20 = Etiqueta(g1, "Label20", "Modelo", 196, 46);
-  EditNombreEqCale = Edicion(g1, "EditNombreEqCale", 240, 42, 110, "Defecto");
-  for (TControl* c : std::initializer_list<TControl*>{CBElecMarcaCale, Label20, EditNombreEqCale}) c->Hide();
-
-  TGroupBox* caldera = Grupo(g1, "PRadiadoresPotCale", "Datos de cada caldera", 8, 44, 344, 98);
-  Etiqueta(caldera, "Label33", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(caldera, "EditQcalorCale", 150, 18, 60, "24"), "Potencia nominal de la caldera");
-  Etiqueta(caldera, "Label34", "Rend. sobre PCI", 8, 50);
-  Pista(Edicion(caldera, "EditRendCale", 150, 46, 60, "0,9"), kPistaRendCaldera);
-  Caja(caldera, "RGRadCombCale", 220, 18, 116, kCombustibles, "Gas Natural", csDropDown);
-  Caja(caldera, "RGRadCombCaleBio", 220, 18, 116, kBiomasas, "Biomasa_Pellet", csDropDown);
-  TGroupBox* bomba = Grupo(g1, "PRadiaPotBCCale", "Datos nominales de cada Bomba de calor", 8, 44, 344, 98);
-  Etiqueta(bomba, "Label35", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(bomba, "EditCalorCale", 150, 18, 60, "10"), kPistaCalorBC);
-  Etiqueta(bomba, "Label36", "Pot. eléctrica (kW)", 8, 50);
-  Pista(Edicion(bomba, "EditWeCale", 150, 46, 60, "3"), kPistaElectricaBC);
-  TGroupBox* electrico = Grupo(g1, "PRadiadoresElecPotCale", "Datos de cada radiador eléctrico", 8, 44, 344, 98);
-  Etiqueta(electrico, "Label37", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(electrico, "EditQcalorRadiadElecCale", 150, 18, 60, "1"), kPistaResistencias);
-  TGroupBox* estacional = Grupo(g1, "PDescCale", "Datos equipo", 8, 44, 344, 98);
-  Etiqueta(estacional, "Label253", "Rend. sobre PCI", 8, 22);
-  Pista(Edicion(estacional, "ECaleRendCale", 120, 18, 60, "0,9"), kPistaEstacional);
-  Caja(estacional, "CBCombEstCale", 190, 18, 146, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
+  const CabeceraGenerador c1 =
+      Generador(p,
+                {"Generador1", "GBGenerador_1Cale", "LTipoCalderaCale", "Tipo", "CBTipoCalderaCale", "Condensación",
+                 "CBTipoBCCale", "CBElecMarcaCale", "Label20", "EditNombreEqCale", "SBCurvasCale"},
+                8, 360);
+  CBElecMarcaCale = c1.marca;
+  Label20 = c1.modelo;
+  EditNombreEqCale = c1.nombre;
+  SBCurvasCale = c1.curvas;
+  TGroupBox* g1 = c1.grupo;
+  GrupoDatos(g1, "PRadiadoresPotCale", "Datos de cada caldera", 344,
+             {{"Label33", "Pot. calorífica (kW)", "EditQcalorCale", "24", "Potencia nominal de la caldera"},
+              {"Label34", "Rend. sobre PCI", "EditRendCale", "0,9", kPistaRendCaldera}},
+             "RGRadCombCale", "RGRadCombCaleBio");
+  GrupoDatos(g1, "PRadiaPotBCCale", "Datos nominales de cada Bomba de calor", 344,
+             {{"Label35", "Pot. calorífica (kW)", "EditCalorCale", "10", kPistaCalorBC},
+              {"Label36", "Pot. eléctrica (kW)", "EditWeCale", "3", kPistaElectricaBC}});
+  GrupoDatos(g1, "PRadiadoresElecPotCale", "Datos de cada radiador eléctrico", 344,
+             {{"Label37", "Pot. calorífica (kW)", "EditQcalorRadiadElecCale", "1", kPistaResistencias}});
+  TGroupBox* estacional = GrupoDatos(g1, "PDescCale", "Datos equipo", 344,
+                                     {{"Label253", "Rend. sobre PCI", "ECaleRendCale", "0,9", kPistaEstacional}});
+  Caja(estacional, "CBCombEstCale", 220, 18, 116, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
 
   // Generator 2.
-  TGroupBox* g2 = Grupo(p, "GBGenerador_2Cale", "Generador2", 376, 50, 356, 150);
-  Etiqueta(g2, "LTipoCalderaCale2", "Tipo ", 8, 22);
-  Caja(g2, "CBTipoCalderaCale2", 40, 18, 150, kTiposCaldera, "Rend. estacional conocido", csDropDown);
-  Caja(g2, "CBTipoBCCale2", 40, 18, 150, kTiposBomba, "Condensación", csDropDown)->Hide();
-  SBCurvasCale2 = BotonRapido(g2, "SBCurvasCale2", 322, 16, "C", kPistaCurvas);
-  Etiqueta(g2, "Label83", "Modelo", 196, 22)->Hide();
-  Edicion(g2, "EditNombreEqCale2", 240, 18, 70, "Defecto")->Hide();
-  TGroupBox* caldera2 = Grupo(g2, "PRadiadoresPotCale2", "Datos de cada caldera", 8, 44, 340, 98);
-  Etiqueta(caldera2, "Label166", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(caldera2, "EditQcalorCale2", 150, 18, 60, "24"), "Potencia nominal de la caldera");
-  Etiqueta(caldera2, "Label172", "Rend. sobre PCI", 8, 50);
-  Pista(Edicion(caldera2, "EditRendCale2", 150, 46, 60, "0,9"), kPistaRendCaldera);
-  Caja(caldera2, "RGRadCombCale2", 220, 18, 112, kCombustibles, "Gas Natural", csDropDown);
-  Caja(caldera2, "RGRadCombCaleBio2", 220, 18, 112, kBiomasas, "Biomasa_Pellet", csDropDown);
-  TGroupBox* bomba2 = Grupo(g2, "PRadiaPotBCCale2", "Datos nominales Bomba Calor", 8, 44, 340, 98);
-  Etiqueta(bomba2, "Label175", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(bomba2, "EditCalorCale2", 150, 18, 60, "10"), kPistaCalorBC);
-  Etiqueta(bomba2, "Label176", "Pot. eléctrica (kW)", 8, 50);
-  Pista(Edicion(bomba2, "EditPotConRadiaBCCale2", 150, 46, 60, "3"), kPistaElectricaBC);
-  TGroupBox* electrico2 = Grupo(g2, "PRadiadoresElecPotCale2", "Datos de cada radiador eléctrico", 8, 44, 340, 98);
-  Etiqueta(electrico2, "Label185", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(electrico2, "EditQcalorCale22", 150, 18, 60, "1"), kPistaResistencias);
-  Etiqueta(electrico2, "Label187", "Pot. eléctrica (kW)", 8, 50)->Hide();
-  Pista(Edicion(electrico2, "EditWeCale2", 150, 46, 60, "1"),
-        "Potencia nominal del consumo de las resistencias eléctricas (en genral debe coincidir con su pot. calorífica)")
-      ->Hide();
-  TGroupBox* estacional2 = Grupo(g2, "PDescCale2", "Datos equipo", 8, 44, 340, 98);
-  Etiqueta(estacional2, "Label188", "Rendimiento", 8, 22);
-  Pista(Edicion(estacional2, "ECaleRendCale2", 120, 18, 60, "0,9"), kPistaEstacional);
-  Caja(estacional2, "CBCombRDCale2", 190, 18, 142, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
+  const CabeceraGenerador c2 = Generador(
+      p,
+      {"Generador2", "GBGenerador_2Cale", "LTipoCalderaCale2", "Tipo ", "CBTipoCalderaCale2",
+       "Rend. estacional conocido", "CBTipoBCCale2", nullptr, "Label83", "EditNombreEqCale2", "SBCurvasCale2"},
+      376, 356);
+  SBCurvasCale2 = c2.curvas;
+  VisibleSiExiste("CBTipoBCCale2", false);
+  GrupoDatos(c2.grupo, "PRadiadoresPotCale2", "Datos de cada caldera", 340,
+             {{"Label166", "Pot. calorífica (kW)", "EditQcalorCale2", "24", "Potencia nominal de la caldera"},
+              {"Label172", "Rend. sobre PCI", "EditRendCale2", "0,9", kPistaRendCaldera}},
+             "RGRadCombCale2", "RGRadCombCaleBio2");
+  GrupoDatos(c2.grupo, "PRadiaPotBCCale2", "Datos nominales Bomba Calor", 340,
+             {{"Label175", "Pot. calorífica (kW)", "EditCalorCale2", "10", kPistaCalorBC},
+              {"Label176", "Pot. eléctrica (kW)", "EditPotConRadiaBCCale2", "3", kPistaElectricaBC}});
+  GrupoDatos(c2.grupo, "PRadiadoresElecPotCale2", "Datos de cada radiador eléctrico", 340,
+             {{"Label185", "Pot. calorífica (kW)", "EditQcalorCale22", "1", kPistaResistencias},
+              {"Label187", "Pot. eléctrica (kW)", "EditWeCale2", "1",
+               "Potencia nominal del consumo de las resistencias eléctricas (en genral debe coincidir con su pot. "
+               "calorífica)"}});
+  VisibleSiExiste("Label187", false);
+  VisibleSiExiste("EditWeCale2", false);
+  TGroupBox* estacional2 = GrupoDatos(c2.grupo, "PDescCale2", "Datos equipo", 340,
+                                      {{"Label188", "Rendimiento", "ECaleRendCale2", "0,9", kPistaEstacional}});
+  Caja(estacional2, "CBCombRDCale2", 220, 18, 112, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
 
   Etiqueta(p, "LcontrolCale", "Funciona Bomba de calor si Text >               ºC", 8, 208);
   Edicion(p, "EControlTeCale", 214, 204, 36, "7");

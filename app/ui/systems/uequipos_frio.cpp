@@ -13,8 +13,6 @@ using namespace equipos::crear;
 
 namespace {
 
-constexpr const char* kPistaCurvas =
-    "Cambiar las condiciones de presión atmosférica y rango de temperaturas del diagrama";
 constexpr const char* kPistaFrio =
     "Condiciones nominales de refrigeración: unidad interior 27ºC temperatura seca y 19ºC temperatura húmeda, unidad "
     "exterior 35ºC temperatura seca y 24ºC temperatura húmeda";
@@ -29,15 +27,7 @@ const std::vector<std::string> kTipos = {"Equipo de Ventana",
                                          "1 BC aire-agua",
                                          "Rend. estacional (agua)",
                                          "Rend. estacional (refrigerante)"};
-const std::vector<std::string> kCombustiblesEstacional = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
-                                                          "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
 const std::vector<std::string> kConsumos = {"Consumo vent. unidad int. incluido", "Añadir consumo ventilador interior"};
-
-TEdit* Pista(TEdit* e, const char* pista) {
-  e->SetHint(pista);
-  e->SetShowHint(true);
-  return e;
-}
 
 bool Estacional(const std::string& tipo) {
   return tipo == "Rend. estacional (agua)" || tipo == "Rend. estacional (refrigerante)";
@@ -174,16 +164,11 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
   Etiqueta(fan, n.lUnidades, reversible ? "m3/h             Pa         " : "m3/h             Pa            ", 8, 58);
   Etiqueta(fan, n.lSuma, "(*) suma unidades terminales", 8, 74);
 
-  TGroupBox* g1 = Grupo(p, n.grupo1, "Generador1", 8, 50, 360, 150);
-  Etiqueta(g1, n.etiquetaTipo, "Tipo", 8, 22);
-  Caja(g1, n.tipo, 40, 18, 150, {"Monoblock", "Partida"}, "Condensación", csDropDown);
-  TComboBox* marca = Caja(g1, n.marca, 196, 18, 120, {"Defecto"});
-  BotonRapido(g1, n.curvas, 324, 16, "C", kPistaCurvas);
-  TLabel* modelo = Etiqueta(g1, n.modelo, "Modelo", 196, 46);
-  TEdit* nombre = Edicion(g1, n.nombre, 240, 42, 110, "Defecto");
-  marca->Hide();
-  modelo->Hide();
-  nombre->Hide();
+  const CabeceraGenerador c1 = Generador(
+      p,
+      {"Generador1", n.grupo1, n.etiquetaTipo, "Tipo", nullptr, nullptr, n.tipo, n.marca, n.modelo, n.nombre, n.curvas},
+      8, 360);
+  TGroupBox* g1 = c1.grupo;
 
   Imagen(p, n.generador, 8, 446, 170, 106);
   Imagen(p, n.esquema, 186, 446, 170, 106);

@@ -10,32 +10,6 @@
 using namespace ui;
 using namespace equipos::crear;
 
-namespace {
-
-constexpr const char* kPistaCurvas =
-    "Cambiar las condiciones de presión atmosférica y rango de temperaturas del diagrama";
-constexpr const char* kPistaCalorBC =
-    "Potencia nominal de calor en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, unidad "
-    "interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
-constexpr const char* kPistaElectricaBC =
-    "Potencia eléctrica consumida en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, "
-    "unidad interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
-constexpr const char* kPistaRendCaldera =
-    "Rendimiento nominal de la caldera, menor del 110% (en caso de condensación puede ser superior al 100%)";
-const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
-const std::vector<std::string> kTiposBomba = {"Monoblock", "Partida"};
-const std::vector<std::string> kCombustibles = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
-const std::vector<std::string> kBiomasas = {"Biomasa_Pellet", "Biomasa_Otros"};
-const std::vector<std::string> kCombustiblesEstacional = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
-                                                          "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
-
-void Pista(TControl* c, const char* pista) {
-  c->SetHint(pista);
-  c->SetShowHint(true);
-}
-
-}  // namespace
-
 void TTEquipos::CrearPanelMixto() {
   TPanel* p = GeneradorMixto = Panel(PEquipos, "GeneradorMixto", 256, 4, 740, 560);
   p->SetBevelOuter(bvRaised);
@@ -51,30 +25,23 @@ void TTEquipos::CrearPanelMixto() {
   Caja(p, "CBTipologiaVMixto", 480, 22, 50, {"A", "B", "C", "D", "E", "F"}, "A", csDropDown);
 
   // Generator 1.
-  TGroupBox* g1 = Grupo(p, "GBGenerador_1Mixto", "Generador1", 8, 50, 360, 150);
-  Etiqueta(g1, "LTipoCalderaMixto", "Tipo", 8, 22);
-  Caja(g1, "CBTipoCalderaMixto", 40, 18, 150, kTiposCaldera, "Condensación", csDropDown);
-  Caja(g1, "CBTipoBCMixto", 40, 18, 150, kTiposBomba, "Condensación", csDropDown);
-  CBElecMarcaMixto = Caja(g1, "CBElecMarcaMixto", 196, 18, 120, {"Defecto"});
-  SBCurvasMixto = BotonRapido(g1, "SBCurvasMixto", 324, 16, "C", kPistaCurvas);
-  Label19 = Etiqueta(g1, "Label19", "Modelo", 196, 46);
-  EditNombreEqMixto = Edicion(g1, "EditNombreEqMixto", 240, 42, 110, "Defecto");
-  for (TControl* c : std::initializer_list<TControl*>{CBElecMarcaMixto, Label19, EditNombreEqMixto}) c->Hide();
-
-  TGroupBox* bomba = Grupo(g1, "PMixtoPotBC", "Datos nominales Bomba calor", 8, 44, 344, 98);
-  Etiqueta(bomba, "Label27", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(bomba, "EditCalorMixto", 150, 18, 60, "10"), kPistaCalorBC);
-  Etiqueta(bomba, "Label28", "Pot. eléctrica (kW)", 8, 50);
-  Pista(Edicion(bomba, "EditWeMixto", 150, 46, 60, "3"), kPistaElectricaBC);
-
-  TGroupBox* caldera = Grupo(g1, "PMixtoPot", "Datos nominales caldera", 8, 44, 344, 98);
-  Etiqueta(caldera, "Label31", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(caldera, "EditQcalorMixto", 150, 18, 60, "24"), "Potencia nominal de la caldera");
-  Etiqueta(caldera, "Label32", "Rend. sobre PCI", 8, 50);
-  Pista(Edicion(caldera, "EditRendMixto", 150, 46, 60, "0,9"), kPistaRendCaldera);
-  Caja(caldera, "RGMixtoComb", 220, 18, 116, kCombustibles, "Gas Natural", csDropDown);
-  Caja(caldera, "RGMixtoCombBio", 220, 18, 116, kBiomasas, "Biomasa_Pellet", csDropDown);
-
+  const CabeceraGenerador c1 =
+      Generador(p,
+                {"Generador1", "GBGenerador_1Mixto", "LTipoCalderaMixto", "Tipo", "CBTipoCalderaMixto", "Condensación",
+                 "CBTipoBCMixto", "CBElecMarcaMixto", "Label19", "EditNombreEqMixto", "SBCurvasMixto"},
+                8, 360);
+  CBElecMarcaMixto = c1.marca;
+  Label19 = c1.modelo;
+  EditNombreEqMixto = c1.nombre;
+  SBCurvasMixto = c1.curvas;
+  TGroupBox* g1 = c1.grupo;
+  GrupoDatos(g1, "PMixtoPotBC", "Datos nominales Bomba calor", 344,
+             {{"Label27", "Pot. calorífica (kW)", "EditCalorMixto", "10", kPistaCalorBC},
+              {"Label28", "Pot. eléctrica (kW)", "EditWeMixto", "3", kPistaElectricaBC}});
+  GrupoDatos(g1, "PMixtoPot", "Datos nominales caldera", 344,
+             {{"Label31", "Pot. calorífica (kW)", "EditQcalorMixto", "24", "Potencia nominal de la caldera"},
+              {"Label32", "Rend. sobre PCI", "EditRendMixto", "0,9", kPistaRendCaldera}},
+             "RGMixtoComb", "RGMixtoCombBio");
   TGroupBox* estacional = Grupo(g1, "PDescMixto", "Datos equipo", 8, 44, 344, 98);
   Etiqueta(estacional, "Label52", "Rend.", 8, 22);
   Pista(Edicion(estacional, "ECaleRendMixto", 60, 18, 60, "0,9"),
@@ -85,25 +52,20 @@ void TTEquipos::CrearPanelMixto() {
   Caja(estacional, "CBCombEstMixto", 200, 18, 136, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
 
   // Generator 2.
-  TGroupBox* g2 = Grupo(p, "GBGenerador_2Mixto", "Generador2", 376, 50, 356, 150);
-  Etiqueta(g2, "LTipoCalderaMixto2", "Tipo", 8, 22);
-  Caja(g2, "CBTipoCalderaMixto2", 40, 18, 150, kTiposCaldera, "De condensación", csDropDown);
-  Caja(g2, "CBTipoBCMixto2", 40, 18, 150, kTiposBomba, "Condensación", csDropDown)->Hide();
-  SBCurvasMixto2 = BotonRapido(g2, "SBCurvasMixto2", 322, 16, "C", kPistaCurvas);
-  Etiqueta(g2, "Label44", "Modelo", 196, 22)->Hide();
-  Edicion(g2, "Edit15", 240, 18, 70, "Defecto")->Hide();
-  TGroupBox* caldera2 = Grupo(g2, "PMixtoPot2", "Datos nominales caldera", 8, 44, 340, 98);
-  Etiqueta(caldera2, "Label169", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(caldera2, "EditQcalorMixto2", 150, 18, 60, "24"), "Potencia nominal de la caldera");
-  Etiqueta(caldera2, "Label170", "Rend. sobre PCI", 8, 50);
-  Pista(Edicion(caldera2, "EditRendMixto2", 150, 46, 60, "0,9"), kPistaRendCaldera);
-  Caja(caldera2, "RGMixtoComb2", 220, 18, 112, kCombustibles, "Gas Natural", csDropDown);
-  Caja(caldera2, "RGMixtoCombBio2", 220, 18, 112, kBiomasas, "Biomasa_Pellet", csDropDown);
-  TGroupBox* bomba2 = Grupo(g2, "PMixtoPotBC2", "Datos nominales Bomba calor", 8, 44, 340, 98);
-  Etiqueta(bomba2, "LPotBombaMixto2", "Pot. calorífica (kW)", 8, 22);
-  Pista(Edicion(bomba2, "EditCalorMixto2", 150, 18, 60, "10"), kPistaCalorBC);
-  Etiqueta(bomba2, "LPotElectricaMixto2", "Pot. eléctrica (kW)", 8, 50);
-  Pista(Edicion(bomba2, "EditWeMixto2", 150, 46, 60, "3"), kPistaElectricaBC);
+  const CabeceraGenerador c2 =
+      Generador(p,
+                {"Generador2", "GBGenerador_2Mixto", "LTipoCalderaMixto2", "Tipo", "CBTipoCalderaMixto2",
+                 "De condensación", "CBTipoBCMixto2", nullptr, "Label44", "Edit15", "SBCurvasMixto2"},
+                376, 356);
+  SBCurvasMixto2 = c2.curvas;
+  VisibleSiExiste("CBTipoBCMixto2", false);
+  GrupoDatos(c2.grupo, "PMixtoPot2", "Datos nominales caldera", 340,
+             {{"Label169", "Pot. calorífica (kW)", "EditQcalorMixto2", "24", "Potencia nominal de la caldera"},
+              {"Label170", "Rend. sobre PCI", "EditRendMixto2", "0,9", kPistaRendCaldera}},
+             "RGMixtoComb2", "RGMixtoCombBio2");
+  GrupoDatos(c2.grupo, "PMixtoPotBC2", "Datos nominales Bomba calor", 340,
+             {{"LPotBombaMixto2", "Pot. calorífica (kW)", "EditCalorMixto2", "10", kPistaCalorBC},
+              {"LPotElectricaMixto2", "Pot. eléctrica (kW)", "EditWeMixto2", "3", kPistaElectricaBC}});
 
   Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si Text >               ºC", 8, 208);
   Edicion(p, "EControlTeMixto", 214, 204, 36, "7");

@@ -10,11 +10,6 @@
 using namespace ui;
 using namespace equipos::crear;
 
-namespace {
-constexpr const char* kPistaCurvas =
-    "Cambiar las condiciones de presión atmosférica y rango de temperaturas del diagrama";
-}
-
 void TTEquipos::CrearPanelT() {
   TPanel* p = GeneradorT = Panel(PEquipos, "GeneradorT", 256, 4, 740, 560);
   p->SetBevelOuter(bvRaised);
