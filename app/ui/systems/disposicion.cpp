@@ -163,12 +163,23 @@ Disposicion DisponerACS(const LectorCajas& leer, const ContextoDisposicion& c) {
   if (calentador && dist == "Intercambiador")
     MostrarImagen(d, "IMACS", PorRetorno(r, "CalenACSDirectoSolar.bmp", "CalenACSDirectoSolarRet.bmp"));
   if (((caldera || calentador) && dist == "Directo") || dedicada) {
-    const std::string base = caldera ? "CalACS" : calentador ? "CalenACS" : "BBCACS";
+    // Generator pictures by kind: mains and solar direct feed, without and with return.
+    struct Directo {
+      const char* red[2];
+      const char* solar[2];
+    };
+    static constexpr Directo kCaldera = {{"CalACSDirectoRed.bmp", "CalACSDirectoRedRet.bmp"},
+                                         {"CalACSDirectoSolar.bmp", "CalACSDirectoSolarRet.bmp"}};
+    static constexpr Directo kCalentador = {{"CalenACSDirectoRed.bmp", "CalenACSDirectoRedRet.bmp"},
+                                            {"CalenACSDirectoSolar.bmp", "CalenACSDirectoSolarRet.bmp"}};
+    static constexpr Directo kDedicada = {{"BBCACSDirectoRed.bmp", "BBCACSDirectoRedRet.bmp"},
+                                          {"BBCACSDirectoSolar.bmp", "BBCACSDirectoSolarRet.bmp"}};
+    const Directo& g = caldera ? kCaldera : calentador ? kCalentador : kDedicada;
     if (red) {
-      MostrarImagen(d, "IMACS", PorRetorno(r, base + "DirectoRed.bmp", base + "DirectoRedRet.bmp"));
+      MostrarImagen(d, "IMACS", PorRetorno(r, g.red[0], g.red[1]));
       Cargar(d, "IMAGESQACS", PorRetorno(r, "PasoACSDirecto.bmp", "PasoACSDirectoRet.bmp"));
     } else if (directo) {
-      MostrarImagen(d, "IMACS", PorRetorno(r, base + "DirectoSolar.bmp", base + "DirectoSolarRet.bmp"));
+      MostrarImagen(d, "IMACS", PorRetorno(r, g.solar[0], g.solar[1]));
       Cargar(d, "IMAGESQACS", PorRetorno(r, "PasoACSDirectoSolar.bmp", "PasoACSDirectoSolarRet.bmp"));
     }
   }
@@ -374,9 +385,21 @@ Disposicion DisponerMixto(const LectorCajas& leer, const ContextoDisposicion& c)
       d.esquemaSolar = f == kDSIntercambiador ? 0 : 1;
     }
     if ((f == kRed || solar) && retornoConocido) {
-      const std::string sufijo = std::string(f == kRed ? "DirectoRed" : "DirectoSolar") + (conRetorno ? "Ret" : "");
-      MostrarImagen(d, "IMMixto", std::string(mixta ? "CalMixta" : "CalMixtaDesc") + sufijo + ".bmp");
-      MostrarImagen(d, "IMAGESQACSMixto", "Mixta" + sufijo + ".bmp");
+      // By feed (mains, solar) and return (without, with): combination boiler,
+      // seasonal unit, scheme.
+      struct Mixta {
+        const char* caldera;
+        const char* estacional;
+        const char* esquema;
+      };
+      static constexpr Mixta kMixtas[2][2] = {
+          {{"CalMixtaDirectoRed.bmp", "CalMixtaDescDirectoRed.bmp", "MixtaDirectoRed.bmp"},
+           {"CalMixtaDirectoRedRet.bmp", "CalMixtaDescDirectoRedRet.bmp", "MixtaDirectoRedRet.bmp"}},
+          {{"CalMixtaDirectoSolar.bmp", "CalMixtaDescDirectoSolar.bmp", "MixtaDirectoSolar.bmp"},
+           {"CalMixtaDirectoSolarRet.bmp", "CalMixtaDescDirectoSolarRet.bmp", "MixtaDirectoSolarRet.bmp"}}};
+      const Mixta& m = kMixtas[solar ? 1 : 0][conRetorno ? 1 : 0];
+      MostrarImagen(d, "IMMixto", mixta ? m.caldera : m.estacional);
+      MostrarImagen(d, "IMAGESQACSMixto", m.esquema);
       MostrarImagen(d, "IMAGESEmiACSMixto1", conRetorno ? "ConsumoACSRet.bmp" : "ConsumoACS.bmp");
     }
   }
@@ -394,17 +417,20 @@ Disposicion DisponerMixto(const LectorCajas& leer, const ContextoDisposicion& c)
       if (deposito == "Interacumulador") d.esquemaSolar = f == kDSIntercambiador ? 0 : 1;
     }
     if ((f == kRed || solar) && retornoConocido) {
-      std::string esquema;
-      if (deposito == "Depósito") {
-        if (f == kRed)
-          esquema = conRetorno ? "MixtoDepositoIRedRet" : "MixtoDepositoRed";
-        else
-          esquema = conRetorno ? "MixtoDepositoSolarRet" : "MixtoDepositoISolar";
-        if (solar) d.esquemaSolar = bc ? 0 : 1;
-      } else {
-        esquema = std::string("MixtoInteracumu") + (f == kRed ? "Red" : "Solar") + (conRetorno ? "Ret" : "");
-      }
-      MostrarImagen(d, "IMAGESQACSMixto", esquema + (bc ? "Resis.bmp" : ".bmp"));
+      // By storage (tank, coil), feed (mains, solar) and return (without,
+      // with): the scheme with a support resistance ("1 BC aire-agua") and without.
+      static constexpr const char* kEsquemas[2][2][2][2] = {
+          {{{"MixtoDepositoRedResis.bmp", "MixtoDepositoRed.bmp"},
+            {"MixtoDepositoIRedRetResis.bmp", "MixtoDepositoIRedRet.bmp"}},
+           {{"MixtoDepositoISolarResis.bmp", "MixtoDepositoISolar.bmp"},
+            {"MixtoDepositoSolarRetResis.bmp", "MixtoDepositoSolarRet.bmp"}}},
+          {{{"MixtoInteracumuRedResis.bmp", "MixtoInteracumuRed.bmp"},
+            {"MixtoInteracumuRedRetResis.bmp", "MixtoInteracumuRedRet.bmp"}},
+           {{"MixtoInteracumuSolarResis.bmp", "MixtoInteracumuSolar.bmp"},
+            {"MixtoInteracumuSolarRetResis.bmp", "MixtoInteracumuSolarRet.bmp"}}}};
+      const bool deDeposito = deposito == "Depósito";
+      if (deDeposito && solar) d.esquemaSolar = bc ? 0 : 1;
+      MostrarImagen(d, "IMAGESQACSMixto", kEsquemas[deDeposito ? 0 : 1][solar ? 1 : 0][conRetorno ? 1 : 0][bc ? 0 : 1]);
       MostrarImagen(d, "IMAGESEmiACSMixto1", conRetorno ? "ConsumoACSRet.bmp" : "ConsumoACS.bmp");
     }
   }
@@ -499,19 +525,23 @@ Disposicion DisponerT(const LectorCajas& leer, const ContextoDisposicion& c) {
   }
   const bool conRetorno = r == "Con retorno";
   if (r == "Sin retorno" || conRetorno) {
-    const std::string colector = dist == "Con colector" ? "TCole" : "TDire";
-    std::string esquema;
-    if (!conRetorno)
-      esquema = colector + (solar ? "Solar" : "");
-    else
-      esquema = colector + (solar ? "RetSolar" : "RetRed");
-    d.Imagen("IMAGESQT", esquema + ".bmp");
-    const std::string ret = conRetorno ? "Ret" : "";
-    const std::string red = solar ? "Solar" : "Red";
+    // By return (without, with) and feed (mains, solar).
+    static constexpr const char* kColector[2][2] = {{"TCole.bmp", "TColeSolar.bmp"},
+                                                    {"TColeRetRed.bmp", "TColeRetSolar.bmp"}};
+    static constexpr const char* kDirecto[2][2] = {{"TDire.bmp", "TDireSolar.bmp"},
+                                                   {"TDireRetRed.bmp", "TDireRetSolar.bmp"}};
+    static constexpr const char* kMonoblock[2][2] = {{"TMonoRed.bmp", "TMonoSolar.bmp"},
+                                                     {"TMonoRetRed.bmp", "TMonoRetSolar.bmp"}};
+    static constexpr const char* kPartida[2][2] = {{"TPartRed.bmp", "TPartSolar.bmp"},
+                                                   {"TPartRetRed.bmp", "TPartRetSolar.bmp"}};
+    static constexpr const char* kEstacional[2][2] = {{"TDescRed.bmp", "TDescSolar.bmp"},
+                                                      {"TDescRetRed.bmp", "TDescRetSolar.bmp"}};
+    const int ret = conRetorno ? 1 : 0, alimentacion = solar ? 1 : 0;
+    d.Imagen("IMAGESQT", (dist == "Con colector" ? kColector : kDirecto)[ret][alimentacion]);
     if (bc)
-      d.Imagen("IMT", std::string(b == "Monoblock" ? "TMono" : "TPart") + ret + red + ".bmp");
+      d.Imagen("IMT", (b == "Monoblock" ? kMonoblock : kPartida)[ret][alimentacion]);
     else if (estacional)
-      d.Imagen("IMT", "TDesc" + ret + red + ".bmp");
+      d.Imagen("IMT", kEstacional[ret][alimentacion]);
     d.Imagen("IMAGESEmiT1", conRetorno ? "ConsumoACSRet.bmp" : "ConsumoACS.bmp");
   }
   if (Es(e, {"Fancoil", "Fancoil + Sist.Vent."}))
@@ -818,7 +848,21 @@ Disposicion DisponerFrio(const ControlesFrio& x, const LectorCajas& leer, const 
   }
 
   if (unidad || refrigerante) {
-    const std::string sufijo = x.reversible ? "friocalor.bmp" : "frio.bmp";
+    // Pictures of the split units, cooling only or reversible: generator, distribution, indoor side.
+    struct Partida {
+      const char* generador;
+      const char* distribucion;
+      const char* emisores;
+    };
+    static constexpr Partida kFrio[4] = {{"SplitGfrio.bmp", "SplitDistri.bmp", "Splitfrio.bmp"},
+                                         {"SplitGfrio.bmp", "SplitDistri.bmp", "Conductosfrio.bmp"},
+                                         {"SplitGfrio.bmp", "SplitDistri.bmp", "VRVfrio.bmp"},
+                                         {"MultiSplitGfrio.bmp", "MultiSplitDistri.bmp", "MultiSplitfrio.bmp"}};
+    static constexpr Partida kFrioCalor[4] = {
+        {"SplitGfriocalor.bmp", "SplitDistri.bmp", "Splitfriocalor.bmp"},
+        {"SplitGfriocalor.bmp", "SplitDistri.bmp", "Conductosfriocalor.bmp"},
+        {"SplitGfriocalor.bmp", "SplitDistri.bmp", "VRVfriocalor.bmp"},
+        {"MultiSplitGfriocalor.bmp", "MultiSplitDistri.bmp", "MultiSplitfriocalor.bmp"}};
     if (ventana) {
       MostrarImagen(d, x.generador, "Ventana.bmp");
     } else if (refrigerante) {
@@ -826,10 +870,10 @@ Disposicion DisponerFrio(const ControlesFrio& x, const LectorCajas& leer, const 
       MostrarImagen(d, x.esquema, "SplitDistri.bmp");
       d.Imagen(x.emisores, "Splitfrio.bmp");  // its visibility is the indoor side's
     } else {
-      MostrarImagen(d, x.generador, std::string(multi ? "MultiSplitG" : "SplitG") + sufijo);
-      MostrarImagen(d, x.esquema, multi ? "MultiSplitDistri.bmp" : "SplitDistri.bmp");
-      const char* emisor = split ? "Split" : conductos ? "Conductos" : vrf ? "VRV" : "MultiSplit";
-      MostrarImagen(d, x.emisores, emisor + sufijo);
+      const Partida& u = (x.reversible ? kFrioCalor : kFrio)[split ? 0 : conductos ? 1 : vrf ? 2 : 3];
+      MostrarImagen(d, x.generador, u.generador);
+      MostrarImagen(d, x.esquema, u.distribucion);
+      MostrarImagen(d, x.emisores, u.emisores);
     }
     if (vrf || multi) d.Mostrar(x.consumo);
     if (c.detalles) {

@@ -11,50 +11,12 @@ namespace equipos::prueba {
 namespace {
 
 using V = std::vector<std::string>;
-using Imagenes = std::vector<std::pair<std::string, std::string>>;
 
-struct CasoPanel {
-  const char* nombre;
-  const char* servicio;
-  const char* tipo;
-  std::function<void(Instalaciones&)> preparar;
-  V visibles;
-  V ocultos;
-  Imagenes imagenes;
-  V bombas;
-  const char* modo = "Completo";
-  int esquemaSolar = -2;  // -2: not checked
-};
+const char* const kI = "Individual/Vivienda";
 
-void PrintTo(const CasoPanel& c, std::ostream* os) { *os << c.nombre; }
+using PanelesAcs = PanelesTest;
 
-class PanelesAcs : public VentanaEquiposTest, public ::testing::WithParamInterface<CasoPanel> {};
-
-TEST_P(PanelesAcs, DisposicionYRelleno) {
-  const CasoPanel& c = GetParam();
-  Perfil(1);
-  Modo(c.modo);
-  Instalaciones ins = Instalacion(c.tipo);
-  c.preparar(ins);
-  AnadirSistema(Activo(), c.servicio, ins);
-  TTEquipos& v = Abrir();
-  ASSERT_TRUE(Clic(2));
-  for (const std::string& n : c.visibles) EXPECT_TRUE(Visible(n)) << n;
-  for (const std::string& n : c.ocultos) EXPECT_FALSE(Visible(n)) << n;
-  for (const auto& [imagen, fichero] : c.imagenes) {
-    auto* i = v.Buscar<ui::TImage>(imagen);
-    ASSERT_NE(i, nullptr) << imagen;
-    EXPECT_EQ(v.ImagenCargada(i), fichero) << imagen;
-    EXPECT_TRUE(i->Visible()) << imagen;
-    EXPECT_FALSE(i->Picture->Empty()) << imagen << " " << fichero;
-  }
-  EXPECT_EQ(FilasBombas(), c.bombas);
-  if (c.esquemaSolar != -2) {
-    EXPECT_TRUE(v.TabSheet3->TabVisible());
-    EXPECT_EQ(v.RBTipoInstalacionST->ItemIndex(), c.esquemaSolar);
-  }
-  EXPECT_TRUE(host.mensajes.empty() || host.mensajes[0].titulo != "AVISO") << "every picture exists";
-}
+TEST_P(PanelesAcs, DisposicionYRelleno) { Comprobar(); }
 
 void Acs(Instalaciones& i, const char* distribucion, const char* alimentacion, const char* retorno) {
   i.Distribucion = distribucion;
@@ -67,6 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoPanel{"CalderaDeposito",
                                 "ACS",
                                 "1 Caldera",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Sin retorno");
                                 },
@@ -80,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"BombaMasCalderaConRetorno",
                                 "ACS",
                                 "1 BC aire-agua + 1 Caldera",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Con retorno");
                                   i.TipoGenerador2 = "Biomasa";
@@ -95,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"CalentadorDirecto",
                                 "ACS",
                                 "1 Calentador",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   i.Distribucion2 = "Directo";
                                   i.Alimentacion = "Alimentación agua red";
@@ -107,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"BombaPartida",
                                 "ACS",
                                 "1 BC aire-agua",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Sin retorno");
                                   i.TipoBC1 = "Partida";
@@ -118,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"BombaMonoblock",
                                 "ACS",
                                 "1 BC aire-agua",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Sin retorno");
                                   i.TipoBC1 = "Monoblock";
@@ -129,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"SimplificadoSinDetalles",
                                 "ACS",
                                 "1 Caldera",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   Acs(i, "Intercamb+Depósito", "Alimentación agua red", "Con retorno");
                                 },
@@ -140,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"InteracumuladorSolarRecirculado",
                                 "ACS",
                                 "1 Interacumulador electrico",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   i.Alimentacion2 = "Recirculado solar intercambiadorS";
                                   i.Retorno = "Sin retorno";
@@ -152,10 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"IMAGESQACS", "PasoACSInterDirectoSolar.bmp"}},
                                 {},
                                 "Completo",
+                                {},
                                 4},
                       CasoPanel{"TermoSinRetornoSinFilas",
                                 "ACS",
                                 "1 Termo electrico",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   i.Alimentacion4 = "Alimentación agua red";
                                   i.Retorno = "Sin retorno";
@@ -168,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "CalderaMixtaConRetorno",
                           "ACS+Calefaccion",
                           "1 Caldera Mixta",
+                          kI,
+                          1,
                           [](Instalaciones& i) {
                             i.Alimentacion = "Alimentación agua red";
                             i.Retorno = "Con retorno";
@@ -186,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"MixtoBombaDepositoSolar",
                                 "ACS+Calefaccion",
                                 "1 BC aire-agua",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   i.Distribucion = "Depósito";
                                   i.Alimentacion = "Directo solar interacumulador";
@@ -202,10 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"IMAGESEmiACSMixto", "FancoilCalor.bmp"}},
                                 {"BSBZ", "BGEN1", "BDEP", "BINT"},
                                 "Completo",
+                                {},
                                 0},
                       CasoPanel{"MixtoSeisFilas",
                                 "ACS+Calefaccion",
                                 "1 BC aire-agua + 1 Caldera",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   i.Distribucion = "Depósito";
                                   i.Alimentacion = "Alimentación agua red";
@@ -219,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"TodosMonoblockColector",
                                 "ACS+Calefaccion+Refrigeracion",
                                 "1 BC aire-agua",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   i.TipoBC1 = "Monoblock";
                                   i.Distribucion = "Con colector";
@@ -237,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"TodosPartidaRetornoSolar",
                                 "ACS+Calefaccion+Refrigeracion",
                                 "1 BC aire-agua",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   i.TipoBC1 = "Partida";
                                   i.Distribucion = "Sin colector";
@@ -253,10 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"IMAGESEmiT", "TConductosFrioCalor.bmp"}},
                                 {"BGEN1", "BRET"},
                                 "Completo",
+                                {},
                                 1},
                       CasoPanel{"TodosEstacionalAgua",
                                 "ACS+Calefaccion+Refrigeracion",
                                 "Rend. estacional (agua)",
+                                kI,
+                                1,
                                 [](Instalaciones& i) {
                                   i.Retorno = "Sin retorno";
                                   i.Alimentacion = "Alimentación agua red";

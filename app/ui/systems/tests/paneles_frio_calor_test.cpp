@@ -16,50 +16,9 @@ namespace {
 using V = std::vector<std::string>;
 using Imagenes = std::vector<std::pair<std::string, std::string>>;
 
-struct CasoPanel {
-  const char* nombre;
-  const char* servicio;
-  const char* tipo;
-  const char* tipologia;
-  int perfil;
-  std::function<void(Instalaciones&)> preparar;
-  V visibles;
-  V ocultos;
-  Imagenes imagenes;
-  V bombas;
-  const char* modo = "Completo";
-  std::vector<std::pair<std::string, std::string>> textos = {};
-};
+using PanelesCalefaccionRefrigeracion = PanelesTest;
 
-void PrintTo(const CasoPanel& c, std::ostream* os) { *os << c.nombre; }
-
-class PanelesCalefaccionRefrigeracion : public VentanaEquiposTest, public ::testing::WithParamInterface<CasoPanel> {};
-
-TEST_P(PanelesCalefaccionRefrigeracion, DisposicionYRelleno) {
-  const CasoPanel& c = GetParam();
-  Perfil(c.perfil);
-  Modo(c.modo);
-  Instalaciones ins = Instalacion(c.tipo, c.tipologia);
-  c.preparar(ins);
-  AnadirSistema(Activo(), c.servicio, ins);
-  TTEquipos& v = Abrir();
-  ASSERT_TRUE(Clic(2));
-  for (const std::string& n : c.visibles) EXPECT_TRUE(Visible(n)) << n;
-  for (const std::string& n : c.ocultos) EXPECT_FALSE(Visible(n)) << n;
-  for (const auto& [imagen, fichero] : c.imagenes) {
-    auto* i = v.Buscar<ui::TImage>(imagen);
-    ASSERT_NE(i, nullptr) << imagen;
-    EXPECT_EQ(v.ImagenCargada(i), fichero) << imagen;
-    EXPECT_FALSE(i->Picture->Empty()) << imagen << " " << fichero;
-  }
-  for (const auto& [control, texto] : c.textos) {
-    auto* x = v.Buscar<ui::TControl>(control);
-    ASSERT_NE(x, nullptr) << control;
-    EXPECT_EQ(x->Text(), texto) << control;
-  }
-  EXPECT_EQ(FilasBombas(), c.bombas);
-  for (const auto& m : host.mensajes) EXPECT_NE(m.titulo, "AVISO") << m.texto;
-}
+TEST_P(PanelesCalefaccionRefrigeracion, DisposicionYRelleno) { Comprobar(); }
 
 const char* const kI = "Individual/Vivienda";
 const char* const kC = "Centralizada/Bloque";

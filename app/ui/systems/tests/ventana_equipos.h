@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/model/edificio.h"
@@ -167,6 +170,63 @@ class CapturasEquiposTest : public VentanaEquiposTest {
   void SetUp() override {
     if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con ctest -L capturas.";
     VentanaEquiposTest::SetUp();
+  }
+};
+
+}  // namespace equipos::prueba
+
+namespace equipos::prueba {
+
+// A panel shown from one installation and what it must show.
+struct CasoPanel {
+  const char* nombre;
+  const char* servicio;
+  const char* tipo;
+  const char* tipologia;
+  int perfil;
+  std::function<void(Instalaciones&)> preparar;
+  std::vector<std::string> visibles;
+  std::vector<std::string> ocultos;
+  std::vector<std::pair<std::string, std::string>> imagenes;  // image, file loaded
+  std::vector<std::string> bombas;                            // pump rows in order
+  const char* modo = "Completo";
+  std::vector<std::pair<std::string, std::string>> textos = {};  // control, text
+  int esquemaSolar = -2;                                         // -2: not checked
+};
+
+inline void PrintTo(const CasoPanel& c, std::ostream* os) { *os << c.nombre; }
+
+class PanelesTest : public VentanaEquiposTest, public ::testing::WithParamInterface<CasoPanel> {
+ protected:
+  void Comprobar() {
+    const CasoPanel& c = GetParam();
+    Perfil(c.perfil);
+    Modo(c.modo);
+    Instalaciones ins = Instalacion(c.tipo, c.tipologia);
+    c.preparar(ins);
+    AnadirSistema(Activo(), c.servicio, ins);
+    TTEquipos& v = Abrir();
+    ASSERT_TRUE(Clic(2));
+    for (const std::string& n : c.visibles) EXPECT_TRUE(Visible(n)) << n;
+    for (const std::string& n : c.ocultos) EXPECT_FALSE(Visible(n)) << n;
+    for (const auto& [imagen, fichero] : c.imagenes) {
+      auto* i = v.Buscar<ui::TImage>(imagen);
+      ASSERT_NE(i, nullptr) << imagen;
+      EXPECT_EQ(v.ImagenCargada(i), fichero) << imagen;
+      EXPECT_TRUE(i->Visible()) << imagen;
+      EXPECT_FALSE(i->Picture->Empty()) << imagen << " " << fichero;
+    }
+    for (const auto& [control, texto] : c.textos) {
+      auto* x = v.Buscar<ui::TControl>(control);
+      ASSERT_NE(x, nullptr) << control;
+      EXPECT_EQ(x->Text(), texto) << control;
+    }
+    EXPECT_EQ(FilasBombas(), c.bombas);
+    if (c.esquemaSolar != -2) {
+      EXPECT_TRUE(v.TabSheet3->TabVisible());
+      EXPECT_EQ(v.RBTipoInstalacionST->ItemIndex(), c.esquemaSolar);
+    }
+    for (const auto& m : host.mensajes) EXPECT_NE(m.titulo, "AVISO") << "every picture exists: " << m.texto;
   }
 };
 
