@@ -50,6 +50,11 @@ void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
   }
   l.abrir.Pendiente([registro, filas](VentanaPrincipal& v) {
     v.PonerTexto("CBCatastro", registro);
+    // The grid holds this file's references, however many, and nothing of
+    // a project read before: a heading row and at least one data row.
+    for (int fila = 1; fila < v.Filas("SGCatastro"); ++fila)
+      for (int columna = 0; columna < 3; ++columna) v.PonerCelda("SGCatastro", columna, fila, "");
+    v.PonerFilas("SGCatastro", std::max(2, static_cast<int>(filas.size()) + 1));
     for (std::size_t i = 0; i < filas.size(); ++i) {
       const int fila = static_cast<int>(i) + 1;
       v.PonerCelda("SGCatastro", 0, fila, filas[i].parcela);
@@ -252,6 +257,12 @@ void LeerDatosGenerales61(Lectura& l) {
         if (r == reforma) dg.Tipo_certificado = "ProyectoReforma";
   }
 
+  // The main window and the writer work with TipoCertificado: a known type
+  // goes there too.
+  for (const char* tipo : {"Existente", "ProyectoNuevaConstruccion", "ProyectoAmpliacion", "ProyectoReforma",
+                           "ObraNuevaConstruccion", "ObraAmpliacion", "ObraReforma"})
+    if (dg.Tipo_certificado == tipo) dg.TipoCertificado = tipo;
+
   dg.Uso = Uso(d);
   dg.Alcance = textoODefecto("Alcance", "Completo");
   dg.NormativaEdificacion = Texto(d, "Norma_Edificacion");
@@ -308,10 +319,18 @@ void LeerDatosGeograficos61(Lectura& l) {
   loc.Pt = enteroODefecto("Pt", 101325);
   loc.mesmin = enteroODefecto("mesmin", 6);
   loc.mesmax = enteroODefecto("mesmax", 9);
-  const bool presionNormal = loc.Pt == 101325;
-  l.abrir.Pendiente([presionNormal](VentanaPrincipal& v) {
-    v.PonerMarcado("RadioButton2", presionNormal);
-    v.PonerMarcado("RBPresiontotal", !presionNormal);
+  const int pt = loc.Pt;
+  Edificio* leido = &l.edificio;
+  l.abrir.Pendiente([pt, leido](VentanaPrincipal& v) {
+    v.PonerMarcado("RadioButton2", pt == 101325);
+    v.PonerMarcado("RBPresiontotal", pt != 101325);
+    // Choosing a button stores that button's pressure into the active
+    // building; the building read keeps the pressure of its file.
+    Localizacion L = leido->GetLocalizacion();
+    if (L.Pt != pt) {
+      L.Pt = pt;
+      leido->SetLocalizacion(L);
+    }
   });
   loc.ZonaClimatica = Texto(g, "zona_temperatura");
   LeerCambioZona(l, g);

@@ -173,6 +173,7 @@ void TForm1::ActivarEdificioElegido() {
 }
 
 void TForm1::RGEdificioClick(TObject*) {
+  if (mostrando_) return;  // the list refilled by code switches nothing
   const bool definicion = PageControl1->ActivePage() == TBDefinicionD;
   if (definicion) {
     ActivarEdificioElegido();
@@ -246,23 +247,7 @@ void TForm1::ReiniciarProyecto() {
   AvisoEstancamientoDado = false;
   SetCaption("Nuevo.xml");
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
-  d.PerfilUso = 0;
-  d.Edificio_Titulo.clear();
-  d.ReferenciaCatastral.clear();
-  d.AnoConstruccion.clear();
-  d.NormativaVigente.clear();
-  d.Direccion.clear();
-  d.CodigoPostal.clear();
-  d.PonerVentilacionPorDefecto();
-  d.Otra_legislacion_aplicable = "Ninguna";
-  d.PonerRenovablesPorDefecto();
-  d.PotPico_FV = d.PotPico_FV2 = d.PotPico_FV3 = 0;
-  d.Super_FV = d.Super_FV2 = d.Super_FV3 = 0;
-  d.Az_FV = d.Az_FV2 = d.Az_FV3 = 0;
-  d.Incli_FV = d.Incli_FV2 = d.Incli_FV3 = 40;
-  d.NVBloqueF = 1;
-  // The solar-thermal parameters keep their values.
-  d.Fecha = DateTimePicker1->Text();
+  inicio::DatosGeneralesNuevos(d, DateTimePicker1->Text());
   Gestor->activo->SetDatosGenerales(d);
   AplicarPerfilUso("Residencial");
   MostrarDatosGenerales();
@@ -318,6 +303,8 @@ void TForm1::AbrirConModo() {
     leido = abrir.Abierto();
   }
   PanelAbrir->Hide();
+  // Every building passes once through the tab (a switch each): shown, and
+  // stored back unchanged.
   const int n = MostrarEdificioBase();
   for (int i = 1; i < n; ++i) RGEdificio->SetItemIndex(i);
   BotonesEdificios(n);
@@ -430,15 +417,15 @@ bool TForm1::BorrarEdificio() {
 }
 
 int TForm1::MostrarEdificioBase() {
+  Relleno relleno(*this);
   Gestor->ActivarEdificio("Viejo");
   MostrarDatosGenerales();
-  ActualizandoListaEdificios = "Si";
   MostrarListaEdificios();
-  ActualizandoListaEdificios = "No";
   return Gestor->NumEdificios();
 }
 
 void TForm1::BotonesEdificios(int n) {
+  Relleno relleno(*this);
   RGEdificio->SetVisible(n > 1);
   TSComparacion->SetTabVisible(n > 1);
   SBBorrar->SetVisible(n > 1);

@@ -447,7 +447,7 @@ TEST_F(Proyecto, AbrirCanceladoNoCambiaNada) {
 
 TEST_F(Proyecto, AbrirProyectoDeTresEdificios) {
   const fs::path fichero = fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/tres_edificios.xml";
-  if (!fs::exists(fichero)) GTEST_SKIP() << "sin el proyecto de prueba del lector";
+  ASSERT_TRUE(fs::exists(fichero)) << "Falta el proyecto de prueba del lector " << fichero;
   form->Show();
   host.FicheroAbrir(fichero.string());
   ASSERT_TRUE(Pulsar(form->SBAbrir));
