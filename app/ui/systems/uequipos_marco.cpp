@@ -2,6 +2,7 @@
 // installation in the panel of its service, the pump rows and the eye
 // buttons. Each service panel adds its branches (uequipos_<panel>.cpp).
 
+#include "app/model/campos.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/campos.h"
@@ -103,8 +104,9 @@ void TTEquipos::MostrarInstalacion(Instalaciones& instalacion, const std::string
   DimensionarBombas(instalacion, servicio);
   RellenarTablaBombas(instalacion);
 
-  // Derived pump data written into the model make earlier results stale.
-  if (!(instalacion == antes)) Activo().InvalidarResultados();
+  // Derived pump data written into the model make earlier results stale
+  // (the model's list of descriptive fields decides what does not).
+  if (!(instalacion == antes) && !campos::SoloDescriptivos(antes, instalacion)) Activo().InvalidarResultados();
 }
 
 void TTEquipos::RecordarDestino(const Instalaciones& instalacion) {
