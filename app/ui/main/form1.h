@@ -380,7 +380,6 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void ReiniciarProyecto();
   // Asks before discarding unsaved work; true to go on.
   bool ConfirmarDescarte();
-  bool GuardadoDisponible() const;
   void PanelAyuda(const std::string& imagen, bool ocultarCreditos);
   void MostrarVentanaNoDisponible(const std::string& pagina);
   void ColocarEditorSobreCelda(ui::TWinControl* editor, ui::TStringGrid* rejilla, int masAlto, int masAncho);

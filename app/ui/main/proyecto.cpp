@@ -7,6 +7,7 @@
 #include "app/ui/main/reglas.h"
 #include "app/entry/funbas.h"
 #include "app/project/abrir.h"
+#include "app/project/escritor/guardar.h"
 #include "platform/os/procesos.h"
 
 using namespace ui;
@@ -205,22 +206,13 @@ void TForm1::ColorearPanelTitulo(const std::string& color) { Panel9->SetColor(co
 // Unsaved work
 // ---------------------------------------------------------------------------
 
-bool TForm1::GuardadoDisponible() const { return static_cast<bool>(Pasos().Guardar); }
-
 bool TForm1::ConfirmarDescarte() {
   if (!ProyectoModificado()) return true;
-  if (GuardadoDisponible()) {
-    const rtl::Respuesta r = rtl::host().Mensaje(
-        "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?", "Atención.",
-        rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
-    if (r == rtl::Respuesta::Yes) return GuardarProyecto();
-    return r == rtl::Respuesta::No;
-  }
   const rtl::Respuesta r = rtl::host().Mensaje(
-      "El proyecto tiene cambios sin guardar y en esta versión del programa todavía no se puede guardar: los "
-      "cambios se perderán. ¿Desea continuar sin guardar?",
-      "Atención.", rtl::Botones::OkCancel, rtl::Icono::Aviso);
-  return r == rtl::Respuesta::Ok;
+      "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?", "Atención.",
+      rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+  if (r == rtl::Respuesta::Yes) return GuardarProyecto();
+  return r == rtl::Respuesta::No;
 }
 
 // ---------------------------------------------------------------------------
@@ -324,12 +316,15 @@ void TForm1::SBGuardarClick(TObject*) {
 }
 
 bool TForm1::GuardarProyecto() {
-  if (!Pasos().Guardar) {
-    rtl::host().Mensaje("Guardar el proyecto todavía no está disponible en esta versión del programa.", "AVISO",
-                        rtl::Botones::Ok);
-    return false;
+  bool guardado = false;
+  if (Pasos().Guardar) {
+    guardado = Pasos().Guardar(*this);
+  } else {
+    // The save window: its creation asks for the file and writes it.
+    TGuardar guardar;
+    guardar.FormCreate();
+    guardado = guardar.Guardado();
   }
-  const bool guardado = Pasos().Guardar(*this);
   if (guardado) MarcarProyectoGuardado();
   return guardado;
 }
@@ -507,20 +502,12 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = true;
     return;
   }
-  if (GuardadoDisponible()) {
-    const rtl::Respuesta r =
-        rtl::host().Mensaje("¿Quiere guardar el proyecto?", "Confirmar", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
-    if (r == rtl::Respuesta::Yes)
-      CanClose = GuardarProyecto();  // a save that did not happen keeps the window open
-    else
-      CanClose = r == rtl::Respuesta::No;
-    return;
-  }
-  const rtl::Respuesta r = rtl::host().Mensaje(
-      "El proyecto tiene cambios sin guardar y en esta versión del programa todavía no se puede guardar. ¿Quiere "
-      "cerrar el programa sin guardar?",
-      "Confirmar", rtl::Botones::OkCancel, rtl::Icono::Pregunta);
-  CanClose = r == rtl::Respuesta::Ok;
+  const rtl::Respuesta r =
+      rtl::host().Mensaje("¿Quiere guardar el proyecto?", "Confirmar", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+  if (r == rtl::Respuesta::Yes)
+    CanClose = GuardarProyecto();  // a save that did not happen keeps the window open
+  else
+    CanClose = r == rtl::Respuesta::No;
 }
 
 void TForm1::ToolBarPrincipalClick(TObject*) {
