@@ -10,6 +10,7 @@
 #include "app/reports/udefinicion.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/results/resultados.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/ui/dialogos.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   rtl::HostActual hostActual(host);
   InstalarMotorCalculo();
   InstalarLectoresAnteriores(LectoresDelPrograma());
+  RegistrarVentanaResultados();
   RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
 
   FormulariosIniciales formularios;
