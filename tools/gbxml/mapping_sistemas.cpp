@@ -204,8 +204,11 @@ void RegistroGenerador(Registros& r, base* g, const std::string& descripcionBucl
   const std::string id = g->getId(), tipo = Prop<G>(g, G::Tipo), servicio = Prop<G>(g, G::Servicio);
   const std::string clave = tipo + ":" + Prop<G>(g, G::Nombre);
 
+  // A generator that states no multiplicity (the second generator of a
+  // hot-water heat pump with a boiler is written so) takes its loop's.
   const std::string multiplicidad = descripcionBucle.size() > 9 ? descripcionBucle.substr(9) : "";
-  if (multiplicidad != Prop<G>(g, G::Multiplicador))
+  const std::string multiplicador = Prop<G>(g, G::Multiplicador);
+  if (!multiplicador.empty() && multiplicidad != multiplicador)
     Fallar(msg, "error: multiplicador in generator " + id +
                     (r.aire ? " does not match SistemaSecundario value\n"
                             : " does not match other multiplicities while in HydronicLoop function.\n"));
@@ -522,8 +525,8 @@ std::string fEPCv3_gbHydronicLoopv1(EPCv3*, gbXML::CgbXML* gb, std::string& msg,
     gbBase* bucle = nullptr;
     std::string ids;
     // The loop is made at the first component that makes equipment: the
-    // first generator, which always states its multiplicity, or else the
-    // first pump or tank, when it states one.
+    // first generator, or else the first pump or tank, with the multiplicity
+    // the pump or tank states.
     auto Bucle = [&](const std::string& descripcion) {
       if (bucle) return;
       std::string p[HL::PROP_SIZE];

@@ -274,6 +274,30 @@ TEST(TooZUKsSistemas, BucleDeACS) {
   EXPECT_EQ(m->Todos(gbXML::gbBase::HydronicLoop)[0]->getDescription(), "Quantity=1");
 }
 
+TEST(TooZUKsSistemas, BombaDeCalorConCalderaDeACS) {
+  // The window application writes the boiler of a hot-water heat pump with a
+  // boiler without Multiplicador: it joins the heat pump's loop.
+  Sistemas x;
+  x.Generador("G1", "ACS-1:GEN1", "ExpansionDirectaAireAgua", "ACS", "2", "3", "3.1", "ELECTRICIDAD");
+  x.Generador("G2", "ACS-1:GEN2", "CalderaCondensacion", "ACS").remove_child("Multiplicador");
+  auto c = Convertir(x);
+  ASSERT_EQ(c->r.codigo, 0) << c->r.errores;
+  auto bucles = c->Todos("HydronicLoop");
+  ASSERT_EQ(bucles.size(), 1u);
+  V tipos, descripciones;
+  for (pugi::xml_node q : bucles[0].children("HydronicLoopEquipment")) {
+    tipos.push_back(Atributo(q, "equipmentType"));
+    descripciones.push_back(q.child_value("Description"));
+  }
+  EXPECT_EQ(tipos, (V{"Boiler", "HotWaterHeater"}));
+  EXPECT_EQ(descripciones, (V{"Quantity=2", "Quantity=2"}));
+  // A stated multiplicity that differs still fails.
+  x.Generador("G3", "ACS-1:GEN3", "CalderaCondensacion", "ACS", "1");
+  EXPECT_TRUE(prueba::FallaCon(*Convertir(x),
+                               "error: multiplicador in generator G3 does not match other multiplicities while in "
+                               "HydronicLoop function.\n"));
+}
+
 TEST(TooZUKsSistemas, DosSistemasDeACSCadaUnoConLoSuyo) {
   ConACS x;
   x.Generador("G2", "ACS-2:GEN1", "CalderaAcsConvencional", "ACS");
