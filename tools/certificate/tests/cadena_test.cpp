@@ -101,6 +101,26 @@ const CasoCadena kCasosCadena[] = {
               "GeneradorTermosolar");
      },
      {"<HydronicLoop [^>]*>\\s*<Name>ACS-1</Name>", "equipmentType=\"HotWaterHeater\""}},
+    // Default equipment for the demand no system covers: substitute systems.
+    {"EquiposDeSustitucion", "cadena_vivienda.xml",
+     [](XMLNode v) {
+       XMLNode s = Nodo(v, "Sistemas");
+       for (const char* g :
+            {"<Generador><Id></Id><Nombre>ACS-2:SUS</Nombre><Multiplicador>1</Multiplicador>"
+             "<Tipo>CalderaConvencional</Tipo><Servicio>ACS</Servicio><PotenciaNominal>0.00</PotenciaNominal>"
+             "<RendimientoNominal>0.92</RendimientoNominal><RendimientoEstacional>0.92</RendimientoEstacional>"
+             "<VectorEnergetico>GASNATURAL</VectorEnergetico></Generador>",
+             "<Generador><Id></Id><Nombre>CAL-2:SUS</Nombre><Multiplicador>1</Multiplicador>"
+             "<Tipo>CalderaConvencional</Tipo><Servicio>CAL</Servicio><PotenciaNominal>0.00</PotenciaNominal>"
+             "<RendimientoNominal>0.92</RendimientoNominal><RendimientoEstacional>0.92</RendimientoEstacional>"
+             "<VectorEnergetico>GASNATURAL</VectorEnergetico></Generador>",
+             "<Generador><Id></Id><Nombre>REF-2:SUS</Nombre><Multiplicador>1</Multiplicador>"
+             "<Tipo>ExpansionDirectaAireAgua</Tipo><Servicio>REF</Servicio><PotenciaNominal>0.00</PotenciaNominal>"
+             "<RendimientoNominal>2.00</RendimientoNominal><RendimientoEstacional>2.00</RendimientoEstacional>"
+             "<VectorEnergetico>ELECTRICIDAD</VectorEnergetico></Generador>"})
+         Agrega(s, g, "GeneradorTermosolar");
+     },
+     {"loopType=\"PrimaryChilledWater\"", "<HydronicLoop [^>]*>\\s*<Name>CAL-2</Name>"}},
     // A terminal unit the window application does not classify: empty Tipo.
     {"SecundarioSinTipo", "cadena_terciario.xml",
      [](XMLNode v) { Nodo(v, "Sistemas/SistemaSecundario/Tipo").updateText("", 0); },

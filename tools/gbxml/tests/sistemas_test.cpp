@@ -2,6 +2,8 @@
 // air loops, hot-water loops, the report and the equipment records.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tools/gbxml/errores.h"
 #include "tools/gbxml/mapping.h"
 #include "tools/gbxml/tests/ayudas.h"
@@ -296,6 +298,38 @@ TEST(TooZUKsSistemas, BombaDeCalorConCalderaDeACS) {
   EXPECT_TRUE(prueba::FallaCon(*Convertir(x),
                                "error: multiplicador in generator G3 does not match other multiplicities while in "
                                "HydronicLoop function.\n"));
+}
+
+TEST(TooZUKsSistemas, SistemasDeSustitucion) {
+  // The window application's substitute systems ("<system>:SUS") have no
+  // secondary system: heating and cooling ones get a loop of their service.
+  Sistemas x;
+  x.Generador("G1", "ACS-1:SUS", "CalderaElectrica", "ACS", "1", "0.00", "1.00", "ELECTRICIDAD");
+  x.Generador("G2", "CAL-1:SUS", "CalderaConvencional", "CAL", "1", "0.00", "0.92");
+  x.Generador("G3", "REF-1:SUS", "ExpansionDirectaAireAgua", "REF", "1", "0.00", "2.00", "ELECTRICIDAD");
+  auto c = Convertir(x);
+  ASSERT_EQ(c->r.codigo, 0) << c->r.errores;
+  std::map<std::string, V> bucles;
+  for (pugi::xml_node h : c->Todos("HydronicLoop")) {
+    V v{Atributo(h, "loopType")};
+    for (pugi::xml_node q : h.children("HydronicLoopEquipment")) {
+      v.push_back(Atributo(q, "equipmentType"));
+      v.push_back(Atributo(q.child("Efficiency"), "operationType"));
+    }
+    bucles[h.child_value("Name")] = v;
+  }
+  EXPECT_EQ(bucles, (std::map<std::string, V>{{"ACS-1", {"DomesticHotWater", "Boiler", "Heating"}},
+                                              {"CAL-1", {"HotWater", "Boiler", "Heating"}},
+                                              {"REF-1", {"PrimaryChilledWater", "Chiller", "Cooling"}}}));
+  // Only substitute systems: an ordinary generator of heating still fails,
+  // and so does a substitute system that mixes services.
+  Sistemas y;
+  y.Generador("G1", "CAL-1:GEN1", "CalderaConvencional", "CAL");
+  EXPECT_TRUE(prueba::FallaCon(*Convertir(y), "error: unknown. HydronicLoop Generator\n"));
+  Sistemas z;
+  z.Generador("G1", "CAL-1:SUS", "CalderaConvencional", "CAL");
+  z.Generador("G2", "CAL-1:SUS", "CalderaConvencional", "REF");
+  EXPECT_TRUE(prueba::FallaCon(*Convertir(z), "error: unknown. HydronicLoop Generator\n"));
 }
 
 TEST(TooZUKsSistemas, DosSistemasDeACSCadaUnoConLoSuyo) {
