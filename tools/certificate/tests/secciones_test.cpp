@@ -108,7 +108,9 @@ TEST_F(Vorda2EPCv3Secciones, ValoresDelEdificio) {
       EXPECT_EQ(comentarios, (std::vector<std::string>{c.comentario}));
     else
       EXPECT_TRUE(comentarios.empty());
-    if (std::string(c.nombre) == "uso vacío") EXPECT_NE(Leer(UltimaSalida()).find("<Uso> </Uso>"), std::string::npos);
+    if (std::string(c.nombre) == "uso vacío") {
+      EXPECT_NE(Leer(UltimaSalida()).find("<Uso> </Uso>"), std::string::npos);
+    }
   }
 }
 
@@ -263,7 +265,9 @@ TEST_F(Vorda2EPCv3Secciones, EspacioUnico) {
     EXPECT_EQ(TextoDe(e, "Superficie"), epc::ComasAPuntos(c.area));
     EXPECT_EQ(TextoDe(e, "Volumen"), epc::ComasAPuntos(c.volumen));
     EXPECT_EQ(TextoDe(e, "PerfilUso"), "residencial-24h-baja");
-    if (c.iluminacion) EXPECT_EQ(TextoDe(e, "IluminacionPotenciaInstalada"), "8.50");
+    if (c.iluminacion) {
+      EXPECT_EQ(TextoDe(e, "IluminacionPotenciaInstalada"), "8.50");
+    }
     EXPECT_EQ(TextoDe(e, "Id").size(), 36u);
     const bool avisoAltura = r.log.find("la altura del espacio se escribe 0.00") != std::string::npos;
     EXPECT_EQ(avisoAltura, std::string(c.altura) == "0.00");
@@ -453,8 +457,9 @@ TEST_F(Vorda2EPCv3Secciones, InspeccionesObservaciones) {
     EXPECT_EQ(Hijos(d).back(), "Intervenciones");
     // The reader trims texts; the file keeps the leading blank of " EnvCubierta".
     EXPECT_EQ(TextoDe(d, "Intervenciones"), std::string(c.intervenciones).substr(c.intervenciones[0] == ' ' ? 1 : 0));
-    if (c.intervenciones[0] == ' ')
+    if (c.intervenciones[0] == ' ') {
       EXPECT_NE(Leer(UltimaSalida()).find(std::string("\t") + c.intervenciones + "\n"), std::string::npos);
+    }
     EXPECT_EQ(Comentarios(Nodo(d, "Intervenciones")),
               (std::vector<std::string>{"NOTA: Falta un checkbutton para la opcion InstAutomatizacionControl"}));
     if (c.nVisitas >= 2) {
