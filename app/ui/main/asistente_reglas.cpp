@@ -1,8 +1,12 @@
 #include "app/ui/main/asistente_reglas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "app/entry/funbas.h"
+#include "app/model/ventana_principal.h"
+#include "app/project/catalogo_equipos.h"
 #include "app/project/valores_defecto_u.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
@@ -190,10 +194,12 @@ bool ConstruirEdificioAsistente(Edificio& e, const EntradasAsistente& in, const 
 
   PrepararEdificioAsistente(e, s);
   LeerDatosGeneralesAsistente(e, in, s);
+  PrepararGruposHuecos(e);
   ComprobarHuecosAsistente(e, in, s);
-  e.SetDatosGenerales(s.datos);
-  e.SetVentilacion(s.ventilacion);
-  e.SetConstruccion(s.construccion);
+  RellenarGruposHuecos(e, in, s);
+  CubiertasYSuelosAsistente(e, in, s);
+  CrearInstalacionesAsistente(e, in);
+  CompletarDatosAsistente(e, in);
   e.InvalidarResultados();
   return true;
 }
@@ -264,6 +270,359 @@ void ComprobarHuecosAsistente(Edificio& e, const EntradasAsistente& in, EstadoAs
                           kAviso, rtl::Botones::Ok);
   }
   e.InvalidarResultados();
+}
+
+// ---------------------------------------------------------------------------
+// Window groups
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void Vidrio(Huecos& g, bool doble) {
+  g.Indice_tipo_cristal = doble ? 1 : 0;
+  g.Indice_cristal_concreto = doble ? 0 : 1;
+  g.U_cristal_W_m2K = doble ? 3.3f : 5.7f;
+  g.FS_cristal_tanto_por_uno = doble ? 0.75f : 0.85f;
+  g.Indice_marco = doble ? 1 : 3;
+  g.U_marco_W_m2K = doble ? 4.0f : 2.2f;
+  g.Fraccion_marco_tanto_por_cien = doble ? 10.0f : 20.0f;
+  g.Indice_tipo_junta = doble ? 8 : 6;
+  g.Permeabilidad_Ventanas = doble ? 27.0f : 139.0f;
+  g.Retranqueo_m = 0.1f;
+}
+
+void SombraMovil(Huecos& g, Sombra s) {
+  g.Indice_tipo_sombra_movil = s == Sombra::Persiana ? 2 : s == Sombra::Contraventana ? 13 : 0;
+  g.Existe_Caja_persiana = s == Sombra::Persiana ? 0 : 1;
+}
+
+void ValoresComunes(Huecos& g) {
+  g.Distancia_alero_m = 0;
+  g.Longitud_alero_m = 0;
+  g.Indice_tipo_sombra_fija = 0;
+  g.Indice_tipo_control_Verano = 0;
+  g.Indice_tipo_control_Invierno = 0;
+  g.Altura_Caja_de_persiana_m = 0.2f;
+  g.Tipo_de_U_Caja_persiana = 0;
+  g.U_Caja_de_persiana_W_m2K = 0;
+  g.Tipo_de_Vinf_Caja_persiana = 0;
+  g.Vinf_Caja_de_persiana_m3_h = 0;
+}
+
+void ValoresPuerta(Huecos& g, Puerta p) {
+  const bool madera = p == Puerta::Madera;
+  g.Tipo_de_hueco = 1;
+  g.Indice_tipo_cristal = 0;
+  g.Indice_cristal_concreto = 1;
+  g.U_cristal_W_m2K = 5.7f;
+  g.FS_cristal_tanto_por_uno = 0.85f;
+  g.Indice_marco = madera ? 3 : 0;
+  g.U_marco_W_m2K = madera ? 2.2f : 5.7f;
+  g.Fraccion_marco_tanto_por_cien = madera ? 100.0f : 50.0f;
+  g.Indice_tipo_junta = 6;
+  g.Permeabilidad_Ventanas = 139;
+  g.Retranqueo_m = 0.1f;
+  g.Indice_tipo_sombra_movil = 0;
+  g.Existe_Caja_persiana = 1;
+}
+
+}  // namespace
+
+void PrepararGruposHuecos(Edificio& e) {
+  // Every group is made anew, the first one too: an earlier group may hold
+  // windows of other zones and data the box does not set, and after a run
+  // the groups hold exactly the windows typed, all in the first zone.
+  for (int g = e.NumHuecos() - 1; g >= 0; --g) e.BorrarHuecos(g);
+  for (int t = 0; t < kTiposHueco; ++t) new Huecos(&e);
+}
+
+void RellenarGruposHuecos(Edificio& e, const EntradasAsistente& in, const EstadoAsistente& s) {
+  Recinto* zona = e.GetRecinto(0);
+  if (in.puerta != Puerta::Ninguna) new Huecos(&e);
+  for (int t = 0; t < kTiposHueco; ++t) {
+    Huecos& g = *e.GetHuecos(t);
+    g.Ancho_m = Validar(in.anchos[t], "Long");
+    g.Alto_m = Validar(in.altos[t], "Long");
+    if (t == 0) g.Tipo_de_hueco = 0;
+    Vidrio(g, in.vidrioDoble[t]);
+    SombraMovil(g, in.sombras[t]);
+    ValoresComunes(g);
+    for (int o = 0; o < kOrientaciones; ++o) {
+      if (in.huecos[t][o].empty()) continue;
+      ColumnaHuecos& c = g.Columna(o);
+      const int d = static_cast<int>(Validar(in.huecos[t][o], "NVentanas") - static_cast<float>(c.NumVentanas()));
+      if (d > 0) c.AnadirRecintos(d, zona);
+      if (d < 0) c.QuitarRecintos(-d);
+    }
+  }
+  // Types without windows lose their group, from the highest index down.
+  int puerta = kTiposHueco;
+  for (int t = kTiposHueco - 1; t >= 0; --t)
+    if (s.totalHuecos[t] == 0) {
+      e.BorrarHuecos(t);
+      --puerta;
+    }
+  if (in.puerta != Puerta::Ninguna) {
+    Huecos& g = *e.GetHuecos(puerta);
+    g.Tipo_de_hueco = 1;
+    g.Columna(0).AnadirRecintos(1, zona);  // one door on the north façade
+    g.Ancho_m = Validar(in.anchoPuerta, "Long");
+    g.Alto_m = Validar(in.altoPuerta, "Long");
+    ValoresPuerta(g, in.puerta);
+    ValoresComunes(g);
+  }
+  e.InvalidarResultados();
+}
+
+// ---------------------------------------------------------------------------
+// Roofs, floors and the records
+// ---------------------------------------------------------------------------
+
+void CubiertasYSuelosAsistente(Edificio& e, const EntradasAsistente& in, EstadoAsistente& s) {
+  for (int k = 0; k < e.NumHuecos(); ++k) e.GetHuecos(k)->Nombre_hueco = "Grupo " + std::to_string(k + 1);
+
+  // The area text is read again for every field it fills.
+  auto cubierta = [&] { return Validar(in.cubierta, "Area"); };
+  auto suelo = [&] { return Validar(in.suelo, "Area"); };
+  auto perimetro = [](float area) { return static_cast<float>(4.0 * std::sqrt(static_cast<double>(area))); };
+  switch (in.tipoCubierta) {
+    case Cubierta::Exterior:
+      e.GetRecinto(0)->Cubierta_horiz_sol_m2[0] = cubierta();
+      Ranura(e, "TechoExt1").U = s.u[kCubExt];
+      break;
+    case Cubierta::Buhardilla:
+      e.GetRecinto(0)->Cubierta_techo_ventilado_m2[0] = cubierta();
+      e.GetRecinto(0)->Cubierta_buhardilla_ext_m2[0] = cubierta();
+      Ranura(e, "TechoVent1").U = s.u[kCubLnl];
+      Ranura(e, "TechoVent2").U = s.u[kCubLnExt];
+      s.construccion.Renovacion_Buhardilla[0] = 1;
+      break;
+    case Cubierta::LocalAcondicionado:
+      e.GetRecinto(0)->Cubierta_adiabatico_m2[0] = cubierta();
+      Ranura(e, "TechoOtro1").U = s.u[kCubLnl];
+      break;
+    case Cubierta::Ninguna:
+      break;
+  }
+  switch (in.tipoSuelo) {
+    case Suelo::Terreno:
+      e.GetRecinto(0)->Suelo_al_terreno_m2[0] = suelo();
+      e.GetRecinto(0)->Perimetro_Ext_Suelo_Terreno_m[0] = perimetro(suelo());
+      Ranura(e, "SueloTerr1").U = s.u[kSueloT];
+      break;
+    case Suelo::VacioSanitario:
+      e.GetRecinto(0)->Suelo_vacio_sanitario_m2[0] = suelo();
+      e.GetRecinto(0)->Perimetro_Ext_Vacio_Sanitario_m[0] = perimetro(suelo());
+      Ranura(e, "SueloOtro1").U = s.u[kSueloVS];
+      break;
+    case Suelo::LocalNoAcondicionado:
+      e.GetRecinto(0)->Suelo_otro_local_m2[0] = suelo();
+      e.GetRecinto(0)->Suelo_otro_local_ext_m2[0] = suelo();
+      Ranura(e, "SueloVent1").U = s.u[kSueloLnl];
+      Ranura(e, "MuroExt8").U = s.u[kSueloLnExt];
+      s.construccion.Renovacion_Otro_Local_suelo[0] = 1;
+      break;
+    case Suelo::LocalAcondicionado:
+      e.GetRecinto(0)->Suelo_adiabatico_m2[0] = suelo();
+      Ranura(e, "SueloOtro2").U = s.u[kSueloLnl];
+      break;
+    case Suelo::Ninguno:
+      break;
+  }
+  e.InvalidarResultados();
+
+  e.SetDatosGenerales(s.datos);
+  e.SetVentilacion(s.ventilacion);
+  e.SetConstruccion(s.construccion);
+  // The thermal-bridge values of the climate zone (not in batch mode).
+  if (Form1 == nullptr || !Form1->ModoBateria) {
+    Construccion c = e.GetConstruccion();
+    FunBas->ConstruccionPorDefecto(c, e.GetLocalizacion().ZonaClimatica);
+    e.SetConstruccion(c);
+  }
+  for (int i = e.NumSistemasResidenciales() - 1; i >= 0; --i) e.BorrarSistemaResidencial(i);
+}
+
+// ---------------------------------------------------------------------------
+// Default installation
+// ---------------------------------------------------------------------------
+
+Instalaciones InstalacionDefectoAsistente(const std::string& servicio, const std::string& tipologia) {
+  Instalaciones r;
+  r.ServicioInstalacion = servicio;
+  r.TipoInstalacionesG = tipologia;
+  r.EControlTe = 7.0f;
+  r.NHretorno = 1;
+  r.LD_deposito = 2.0f;
+  r.EfiIntercamb = 75.0f;
+  r.RendSBZ = r.RendGEN1 = r.RendGEN2 = r.RendDEP = r.RendINT = r.RendRET = 0.55f;
+  r.controlSBZ = r.controlGEN1 = r.controlGEN2 = r.controlDEP = r.controlINT = r.controlRET = "Cte";
+  r.saltoGenerador = 5.0f;
+  r.TimpACS = 60.0f;
+  r.saltoZona = 5.0f;
+  r.rendVent = 0.6f;
+  r.RendCalorEst = r.RendFrioEst = r.RendACSEst = 0.9f;
+  return r;
+}
+
+void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& dem) {
+  const std::string& k = r.Seleccion;
+  const bool individual = r.TipoInstalacionesG == "Individual/Vivienda";
+  const int u = dem.perfilUso;
+  const double b = dem.viviendasBloque, d = dem.demandaDiaria;
+  // Dwellings served by each installation; a count kept from a project may be
+  // 0 or negative, and at least one dwelling is served.
+  const double n = (u == 1 && individual) ? std::max(1, dem.viviendas) : 1;
+  const double m = individual ? 1.0 : b;
+
+  // Pumps.
+  r.PGEN1 = r.PGEN2 = r.PDEP = r.PINT = r.PRET = 2.0f;
+  r.RendSBZ = r.RendGEN1 = r.RendGEN2 = r.RendDEP = r.RendINT = r.RendRET = 0.55f;
+  r.controlSBZ = r.controlGEN1 = r.controlGEN2 = r.controlDEP = r.controlINT = r.controlRET = "Cte";
+
+  // Half the daily volume heated by 45 K in one hour, kW.
+  const double p = d * 0.5 * 4.18 * 45 / 3600 * (u == 2 ? m : 1 / n);
+
+  const bool intercambiador = k == "1 Caldera" || k == "1 BC aire-agua";
+  r.TipoBC1 = "Monoblock";
+  if (intercambiador)
+    r.Distribucion = "Intercamb+Depósito";
+  else
+    r.Distribucion2 = "Directo";
+  r.Retorno = "Sin retorno";
+  r.Alimentacion = r.Alimentacion4 = "Alimentación agua red";
+  r.NEquipos = 1;
+  r.CombEst = "Electricidad";
+  r.RendCalorEst = 3.6f;
+  r.Perdida_m_tub_ext_int = 0.3f;
+  r.EControlTe = 7.0f;
+
+  // Storage: a cylinder whose height is four times its radius.
+  const double v = individual ? d / n : (u == 2 ? d * b / (2 * n) : d / (2 * n));
+  r.Volumen = static_cast<float>(v);
+  r.QApoyoEquipo = r.QApoyoTermo = static_cast<float>(std::min(3.0, std::trunc(v * 0.01 + 1)));
+  const double v100 = v * 0.01;
+  r.AintermbD = r.AintermbD2 = static_cast<float>(-0.0051 * v100 * v100 + 0.3569 * v100 + 0.2701);
+  r.LD_deposito = 2.0f;
+  const double radio = std::cbrt(v * 0.001 / 12.56), alto = 4 * radio;
+  r.UA_deposito = static_cast<float>((6.28 * radio * radio + 6.28 * alto * radio) * 1.01);
+
+  // Pipes, supply and return.
+  double tuberia = (!individual && u == 2) ? 3 * std::sqrt(dem.superficie * b) / n : 3 * std::sqrt(dem.superficie) / n;
+  if (!(tuberia >= 15)) tuberia = 15;
+  r.Long_tuberias = static_cast<float>(tuberia);
+
+  // Generators.
+  const float pf = static_cast<float>(p);
+  r.TaltaD = 60.0f;
+  r.TbajaD = 45.0f;
+  r.QcalorCaldera1 = r.QcalorCaldera2 = r.QcalorBC1 = pf;
+  r.WeCalor1 = static_cast<float>(p / 3);
+  r.TipoGenerador1 = r.TipoGenerador2 = "Condensacion";
+  r.CombCalor1 = r.CombCalor2 = "GasNatural";
+  r.RendCalor1 = r.RendCalor2 = 0.95f;
+  r.TimpCalor = 55.0f;
+  r.SCOP = 2.65f;
+  r.Distanciaext_int = 1.0f;
+  r.saltoGenerador = 5.0f;
+
+  const int equipos = u == 1 ? static_cast<int>(n) : 1;
+  const bool caldera = k == "1 Caldera" || k == "1 Calentador";
+  const bool electrica = k == "1 BC aire-agua" || k == "1 BC aire-agua dedicada" || k == "1 Termo electrico" ||
+                         k == "1 Interacumulador electrico" || k == "1 BC aire-agua + 1 Caldera";
+  if (caldera) {
+    r.TaltaD = 60.0f;
+    r.NEquipos = equipos;
+    r.CombCalor1 = "GasNatural";
+    r.TimpCalor = 60.0f;
+    r.saltoGenerador = 20.0f;
+  } else if (electrica) {
+    r.TaltaD = 53.0f;
+    r.NEquipos = equipos;
+    r.CombCalor1 = "Electricidad";
+    r.TimpCalor = 55.0f;
+    r.saltoGenerador = 5.0f;
+  } else {
+    r.TaltaD = 60.0f;
+    r.NEquipos = 1;
+    r.CombCalor1 = "GasNatural";
+    r.TimpCalor = 55.0f;
+    r.saltoGenerador = 5.0f;
+  }
+
+  // A small demand gets a common boiler size, by the bathrooms.
+  const bool mixta = k == "1 BC aire-agua + 1 Caldera";
+  if (k == "1 Calentador" || (p < 16 && (k == "1 Caldera" || mixta)))
+    r.QcalorCaldera1 = r.QcalorCaldera2 = dem.banos <= 2 ? 10.0f : 16.0f;
+
+  auto caudal = [](double potencia, double salto) { return static_cast<float>(potencia * 3600 / (4.18 * salto)); };
+  if (caldera) {
+    r.CaudalGEN1 = caudal(r.QcalorCaldera1, 20);
+  } else if (mixta) {
+    r.CaudalGEN1 = caudal(r.QcalorBC1, 5);
+    r.CaudalGEN2 = caudal(r.QcalorCaldera1, 20);
+  } else {
+    r.QcalorCaldera1 = r.QcalorCaldera2 = pf;
+    r.CaudalGEN1 = r.CaudalGEN2 = caudal(p, r.saltoGenerador);
+  }
+  r.CaudalDEP = 0.5f * r.CaudalGEN1;
+  r.CaudalINT = r.CaudalGEN1;
+  const float retorno = caudal(r.Long_tuberias * r.Pot_perdida_m_tub * 0.001 * (r.TimpACS - 20), 2);
+  r.CaudalRET = retorno < 250 ? 250.0f : retorno;
+}
+
+void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
+  const std::string tipologia =
+      (in.usoTexto == "Vivienda Unifamiliar" || in.individual) ? "Individual/Vivienda" : "Centralizada/Bloque";
+  const float superficie = Validar(in.superficie, "Area");
+  Instalaciones r = InstalacionDefectoAsistente("ACS", tipologia);
+  r.Seleccion = in.instalacion;
+  r.SupInstalacion = superficie;
+  const DatosGenerales d = e.GetDatosGenerales();
+  const Ventilacion v = e.GetVentilacion();
+  DemandaAsistente dem;
+  dem.perfilUso = d.PerfilUso;
+  dem.viviendasBloque = d.NVBloqueF;
+  dem.demandaDiaria = d.DemandaDiariaAcs;
+  dem.viviendas = v.NumeroViviendas();
+  dem.banos = v.N_cuartos_de_banyo[0];
+  dem.superficie = e.GetRecinto(0)->Suelo_habitable_m2;
+  DimensionarInstalacionAsistente(r, dem);
+  ClaveCatalogoEquipo(r);
+  auto* sistema = new SistemaResidencial(kSistemaAsistente, superficie, 0, 0, "ACS");
+  sistema->AnadirInstalaciones(r);
+  e.AnadirSistemaResidencial(sistema);
+}
+
+// ---------------------------------------------------------------------------
+// Operating and tertiary settings
+// ---------------------------------------------------------------------------
+
+float RenovacionesTerciario(const std::string& calidadAire, float superficie, float volumen, float m2PorPersona) {
+  const float tasa = calidadAire == "IDA1" ? 72.0f : calidadAire == "IDA3" ? 28.8f : 45.0f;
+  if (!(m2PorPersona > 0) || !(volumen > 0)) return 0;
+  const float caudal = tasa * superficie / m2PorPersona;
+  return caudal / volumen;
+}
+
+void CompletarDatosAsistente(Edificio& e, const EntradasAsistente& in) {
+  DatosGenerales d = e.GetDatosGenerales();
+  if (!in.fotovoltaica.empty()) {
+    d.PotPico_FV = FunBas->TextoANumero(in.fotovoltaica);
+    d.Incli_FV = 30;
+  }
+  e.SetDatosGenerales(d);
+  FunBas->EstimarPuentesTermicos(e);
+  if (d.PerfilUso < 3) return;
+  // The area and volume the run validated and stored in the first zone.
+  const Recinto& z = *e.GetRecinto(0);
+  Ventilacion v = e.GetVentilacion();
+  v.nrenovventilacion = RenovacionesTerciario(in.calidadAire, z.Suelo_habitable_m2, z.Volumen_total_m3, d.Nm2_p);
+  v.Calcular_Renov_h_segun_HS3 = "Si";
+  e.SetVentilacion(v);
+  DatosGenerales d2 = e.GetDatosGenerales();
+  d2.CriterioACS = in.criterioACS;
+  e.SetDatosGenerales(d2);
 }
 
 // ---------------------------------------------------------------------------

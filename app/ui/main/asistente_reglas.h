@@ -156,14 +156,58 @@ bool HayDatosQueSustituir(const Edificio& edificio);
 bool ConstruirEdificioAsistente(Edificio& edificio, const EntradasAsistente& entradas,
                                 const std::filesystem::path& ficheroU);
 
-// The phases, for a caller that has already made the checks above.
+// The phases, in the run's order, for a caller that has already made the
+// checks above.
 // Phase A: working copies, construction settings and the twenty resets.
 void PrepararEdificioAsistente(Edificio& edificio, EstadoAsistente& estado);
 // Phase C: volume, floor area, dwellings, air changes and walls.
 void LeerDatosGeneralesAsistente(Edificio& edificio, const EntradasAsistente& entradas, EstadoAsistente& estado);
+// Window groups, first stage: the building's groups replaced by four new
+// ones, one per window type, without windows.
+void PrepararGruposHuecos(Edificio& edificio);
 // The window totals and areas and the window-against-façade check; the first
 // zone keeps the net wall areas.
 void ComprobarHuecosAsistente(Edificio& edificio, const EntradasAsistente& entradas, EstadoAsistente& estado);
+// Window groups, second stage: sizes, glazing, shading and windows of each
+// type on the first zone, groups of types without windows removed, the door.
+void RellenarGruposHuecos(Edificio& edificio, const EntradasAsistente& entradas, const EstadoAsistente& estado);
+// Groups named by position ("Grupo 1" ...), roof and floor of the first zone
+// with their U values, the working copies stored, the construction defaults
+// of the climate zone and every system removed.
+void CubiertasYSuelosAsistente(Edificio& edificio, const EntradasAsistente& entradas, EstadoAsistente& estado);
+// Adds the one hot-water system of the run (kind, typology and floor area
+// from the box; demand, dwellings and bathrooms from the building).
+void CrearInstalacionesAsistente(Edificio& edificio, const EntradasAsistente& entradas);
+// Photovoltaic peak power, estimated thermal-bridge lengths and, for a
+// tertiary use, the design air changes and the hot-water criterion.
+void CompletarDatosAsistente(Edificio& edificio, const EntradasAsistente& entradas);
+
+// --- Default installation -----------------------------------------------------------
+
+// The name of every generated system.
+inline constexpr const char* kSistemaAsistente = "ACS-Asistente";
+
+// An installation with the generator's defaults for a service and typology.
+Instalaciones InstalacionDefectoAsistente(const std::string& servicio, const std::string& tipologia);
+
+// What the sizing of the hot-water installation reads of the building.
+struct DemandaAsistente {
+  int perfilUso = 0;          // U
+  float viviendasBloque = 1;  // B (NVBloqueF)
+  float demandaDiaria = 0;    // D, l/day
+  int viviendas = 1;          // N_viviendas over the six typologies
+  int banos = 2;              // N_cuartos_de_banyo of the first typology, as stored
+  float superficie = 0;       // S0, habitable floor of the first zone, m2
+};
+// Sizes an installation whose Seleccion (kind) and TipoInstalacionesG
+// (typology) are set: power, storage, pipes, generators and pump flows.
+void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& demanda);
+
+// Design air changes of a tertiary use: outdoor air by the indoor air class
+// ("IDA1" 72, "IDA2" 45, "IDA3" 28.8 m3/h per person; any other text 45) for
+// the occupants of the floor area, over the volume. 0 when the volume or the
+// floor area per person is not greater than 0.
+float RenovacionesTerciario(const std::string& calidadAire, float superficie, float volumen, float m2PorPersona);
 
 // --- Envelope resets -------------------------------------------------------------
 // Each empties the construction slots of one entry of an envelope family,

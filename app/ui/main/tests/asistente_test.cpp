@@ -564,16 +564,22 @@ TEST_F(AsistenteEntradas, TablaDeComprobaciones) {
          in.fachadas[0] = "20";
          in.huecos[0][0] = "2,5";
        },
-       {kEntero, kEntero},
-       [](const Edificio& e) { EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], 17.5f); }},
+       {kEntero, kEntero, kEntero},  // the totals, the check and the window group read it
+       [](const Edificio& e) {
+         EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], 17.5f);
+         EXPECT_EQ(e.GetHuecos(0)->Columna(0).NumVentanas(), 2);
+       }},
       {"ancho de letras",
        [](EntradasAsistente& in) {
          in.fachadas[3] = "100";
          in.huecos[0][3] = "1";
          in.anchos[0] = "ancho";
        },
-       {kLetra},
-       [](const Edificio& e) { EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_sur_m2[0], 100 - 50 * 1.25f); }},
+       {kLetra, kLetra},  // the check and the window group
+       [](const Edificio& e) {
+         EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_sur_m2[0], 100 - 50 * 1.25f);
+         EXPECT_FLOAT_EQ(e.GetHuecos(0)->Ancho_m, 50);
+       }},
       {"norte justo",
        [](EntradasAsistente& in) {
          in.fachadas[0] = "20";
