@@ -6,6 +6,7 @@
 #include "app/engine/motor.h"
 #include "app/entry/programa.h"
 #include "app/entry/tfunbas.h"
+#include "app/project/lectores_del_programa.h"
 #include "app/reports/udefinicion.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   ui::QtHost host;
   rtl::HostActual hostActual(host);
   InstalarMotorCalculo();
+  InstalarLectoresAnteriores(LectoresDelPrograma());
 
   FormulariosIniciales formularios;
   formularios.principal = []() -> std::unique_ptr<ui::TForm> {

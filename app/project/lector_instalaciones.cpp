@@ -271,9 +271,20 @@ void LeerSistema(Lectura& l, XMLNode s) {
 
 }  // namespace
 
-void LeerInstalaciones(Lectura& l) {
+void LeerInstalacionesEdificio(Lectura& l) { LeerHojasGenerales(l, l.vorda.getChildNode("Instalaciones")); }
+
+void LeerSistemas(Lectura& l) {
   XMLNode s = l.vorda.getChildNode("Instalaciones");
-  LeerHojasGenerales(l, s);
+  // Every child is judged on its own: a system element has two or more
+  // children, a leaf at most one, wherever it stands.
+  for (int i = 0; i < s.nChildNode(); ++i) {
+    XMLNode hijo = s.getChildNode(i);
+    if (hijo.nChildNode() >= 2) LeerSistema(l, hijo);
+  }
+}
+
+void LeerInstalaciones(Lectura& l) {
+  LeerInstalacionesEdificio(l);
 
   if (!l.VersionEs({"VORDAPLUS v5.0", "VORDAPLUS v5.02", "VORDAPLUS v5.03", "VORDAPLUS v5.04", "VORDAPLUS v5.05",
                     "VORDAPLUS v5.06", "VORDAPLUS v5.07", "VORDAPLUS v5.08", "VORDAPLUS v5.09", "VORDAPLUS v5.10",
@@ -282,12 +293,7 @@ void LeerInstalaciones(Lectura& l) {
                         "AVISO Versión antigua", rtl::Botones::Ok);
     return;
   }
-  // Every child is judged on its own: a system element has two or more
-  // children, a leaf at most one, wherever it stands.
-  for (int i = 0; i < s.nChildNode(); ++i) {
-    XMLNode hijo = s.getChildNode(i);
-    if (hijo.nChildNode() >= 2) LeerSistema(l, hijo);
-  }
+  LeerSistemas(l);
 }
 
 }  // namespace lectura

@@ -1,0 +1,22 @@
+#include "app/engine/nucleo/nucleo_fichero_horario.h"
+
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/nucleo/nucleo_fichero_trabajo.h"
+
+namespace motor {
+
+std::string NombreFicheroHorario(std::string_view variante) {
+  // The companion of each work file: "Prueba" + slot suffix becomes "PruebaBis" + the same suffix.
+  std::string nombre = NombreFicheroTrabajo(variante);
+  if (!nombre.empty()) nombre.insert(6, "Bis");
+  return nombre;
+}
+
+std::filesystem::path RutaFicheroHorario(const Edificio* e) {
+  const std::string nombre = NombreFicheroHorario(NombreEdificio(e));
+  if (nombre.empty())
+    Interrumpir("El edificio que se quiere calcular no forma parte del proyecto abierto: no tiene fichero de resultados horarios.");
+  return RutaEscrituraDatos("\\database\\" + nombre);
+}
+
+}  // namespace motor
