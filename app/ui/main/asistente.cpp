@@ -80,6 +80,7 @@ void TForm1::CrearAsistente() {
 
   TGroupBox* b = GBMagico;
   b->SetBounds(2, 2, 1066, 606);
+  b->SetColor(clBtnFace);  // opaque over the page it covers
   b->Hide();
   {
     TLabel* l = Rotulo(b, "LabelAsistente1", "Atención:", 10, 18);
@@ -97,7 +98,7 @@ void TForm1::CrearAsistente() {
 
   // First column: general data, dwellings, air changes or tertiary data,
   // installation and door.
-  BDGeneralesVA = Colocar<TGroupBox>(b, "BDGeneralesVA", 8, 88, 280, 112);
+  BDGeneralesVA = Colocar<TGroupBox>(b, "BDGeneralesVA", 8, 88, 300, 112);
   BDGeneralesVA->SetCaption("Generales");
   Rotulo(BDGeneralesVA, "LabelVAcond", "Volumen total (m3)", 10, 24);
   EVAcond_2 = Campo(BDGeneralesVA, "EVAcond_2", diseno.volumen, 150, 20, 70, {});
@@ -107,80 +108,80 @@ void TForm1::CrearAsistente() {
                     "exigen unas condiciones acústicas, térmicas y de salubridad adecuadas. En general: viviendas y "
                     "zonas comunes de circulación en el interior de los edificios");
   Rotulo(BDGeneralesVA, "LabelAnoConst", "Periodo construcción", 10, 80);
-  CBAnoConst = Desplegable(BDGeneralesVA, "CBAnoConst", 150, 76, 92, kPeriodos, diseno.periodo);
-  BitBtn59 = Colocar<TBitBtn>(BDGeneralesVA, "BitBtn59", 226, 19, 30, 23);
-  BitBtn6 = Colocar<TBitBtn>(BDGeneralesVA, "BitBtn6", 246, 75, 30, 23);
+  CBAnoConst = Desplegable(BDGeneralesVA, "CBAnoConst", 150, 76, 116, kPeriodos, diseno.periodo);
+  BitBtn59 = Colocar<TBitBtn>(BDGeneralesVA, "BitBtn59", 226, 19, 26, 23);
+  BitBtn6 = Colocar<TBitBtn>(BDGeneralesVA, "BitBtn6", 268, 75, 26, 23);
   for (TBitBtn* a : {BitBtn59, BitBtn6}) {
     a->SetCaption("?");
     a->SetHint("Ayuda");
     a->SetShowHint(true);
   }
 
-  GBTipoEdificio = Colocar<TGroupBox>(b, "GBTipoEdificio", 8, 204, 280, 100);
+  GBTipoEdificio = Colocar<TGroupBox>(b, "GBTipoEdificio", 8, 204, 300, 100);
   GBTipoEdificio->SetCaption("Viviendas");
   Label50 = Rotulo(GBTipoEdificio, "Label50", "Número viviendas del bloque", 10, 24);
-  ENVBloque_2 = Campo(GBTipoEdificio, "ENVBloque_2", diseno.viviendasBloque, 200, 20, 60, kPistaViviendas);
+  ENVBloque_2 = Campo(GBTipoEdificio, "ENVBloque_2", diseno.viviendasBloque, 210, 20, 60, kPistaViviendas);
   Label50->Hide();
   ENVBloque_2->Hide();
   Rotulo(GBTipoEdificio, "LabelDD", "nº dormitorios/vivienda", 10, 50);
-  EditDD_2 = Campo(GBTipoEdificio, "EditDD_2", diseno.dormitorios, 200, 46, 60, kPistaViviendas);
+  EditDD_2 = Campo(GBTipoEdificio, "EditDD_2", diseno.dormitorios, 210, 46, 60, kPistaViviendas);
   Rotulo(GBTipoEdificio, "LabelCB", "nº cuartos baño/vivienda", 10, 76);
-  EditCB_2 = Campo(GBTipoEdificio, "EditCB_2", diseno.banos, 200, 72, 60, kPistaViviendas);
+  EditCB_2 = Campo(GBTipoEdificio, "EditCB_2", diseno.banos, 210, 72, 60, kPistaViviendas);
 
-  GroupBox4 = Colocar<TGroupBox>(b, "GroupBox4", 8, 308, 280, 68);
+  GroupBox4 = Colocar<TGroupBox>(b, "GroupBox4", 8, 308, 300, 68);
   GroupBox4->SetCaption("Ventilación (renov/h)");
   Enrenov2 = Campo(GroupBox4, "Enrenov2", diseno.renovaciones, 10, 20, 60, {});
   Rotulo(GroupBox4, "LabelRenov", "(sino se conocen utilizar 0,63 renov./h)", 10, 46);
 
   // The tertiary data take the place of the dwellings and air changes.
-  GroupBox17 = Colocar<TGroupBox>(b, "GroupBox17", 8, 204, 280, 172);
+  GroupBox17 = Colocar<TGroupBox>(b, "GroupBox17", 8, 204, 300, 172);
   GroupBox17->SetCaption("Terciario");
   Rotulo(GroupBox17, "LabelIDA", "Calidad aire interior", 10, 28);
   ComboBox1 = Desplegable(GroupBox17, "ComboBox1", 150, 24, 100, kCalidadesAire, diseno.calidadAire);
   Rotulo(GroupBox17, "LabelCriterioACS", "Criterio demanda ACS", 10, 62);
-  CBCriterioACS = Desplegable(GroupBox17, "CBCriterioACS", 10, 80, 250, kCriteriosACS, diseno.criterioACS);
+  CBCriterioACS = Desplegable(GroupBox17, "CBCriterioACS", 10, 80, 270, kCriteriosACS, diseno.criterioACS);
   GroupBox17->Hide();
 
-  GroupBox5 = Colocar<TGroupBox>(b, "GroupBox5", 8, 380, 280, 124);
+  GroupBox5 = Colocar<TGroupBox>(b, "GroupBox5", 8, 380, 300, 124);
   GroupBox5->SetCaption("Instalación");
   Rotulo(GroupBox5, "LabelInstalacion", "Tipo", 10, 24);
-  CBInstalacion = Desplegable(GroupBox5, "CBInstalacion", 50, 20, 220, kInstalacionesDiseno, diseno.instalacion);
+  CBInstalacion = Desplegable(GroupBox5, "CBInstalacion", 50, 20, 240, kInstalacionesDiseno, diseno.instalacion);
   {
-    TPanel* tipo = Marco(GroupBox5, "PanelTipoInstalacion", 8, 48, 190, 22);
-    RadioButton1 = Opcion(tipo, "RadioButton1", "Individdual", 2, 1, 90, diseno.individual);
-    RadioButton3 = Opcion(tipo, "RadioButton3", "Colectiva", 96, 1, 90, !diseno.individual);
-    TPanel* servicio = Marco(GroupBox5, "PanelServicio", 204, 48, 66, 22);
+    TPanel* tipo = Marco(GroupBox5, "PanelTipoInstalacion", 8, 48, 204, 22);
+    RadioButton1 = Opcion(tipo, "RadioButton1", "Individdual", 2, 1, 100, diseno.individual);
+    RadioButton3 = Opcion(tipo, "RadioButton3", "Colectiva", 106, 1, 96, !diseno.individual);
+    TPanel* servicio = Marco(GroupBox5, "PanelServicio", 216, 48, 70, 22);
     RadioButton7 = Opcion(servicio, "RadioButton7", "ACS", 2, 1, 60, true);
   }
   {
     TLabel* l = Rotulo(GroupBox5, "LabelFV", "Pot. pico instalción fotovoltáica               kW", 10, 82);
     l->SetAutoSize(false);
-    l->SetBounds(10, 82, 262, 16);
-    EditFV = Campo(GroupBox5, "EditFV", diseno.fotovoltaica, 196, 78, 50, kPistaSuperficie);
+    l->SetBounds(10, 82, 280, 16);
+    EditFV = Campo(GroupBox5, "EditFV", diseno.fotovoltaica, 214, 78, 40, kPistaSuperficie);
   }
 
-  GroupBox15 = Colocar<TGroupBox>(b, "GroupBox15", 8, 508, 280, 78);
+  GroupBox15 = Colocar<TGroupBox>(b, "GroupBox15", 8, 508, 300, 78);
   GroupBox15->SetCaption("Puerta");
   RBPuertaMadera = Opcion(GroupBox15, "RBPuertaMadera", "Madera", 10, 20, 80, diseno.puerta == Puerta::Madera);
   RBPuertaMetalica =
-      Opcion(GroupBox15, "RBPuertaMetalica", "Metalica 50% cristal", 96, 20, 170, diseno.puerta == Puerta::Metalica);
+      Opcion(GroupBox15, "RBPuertaMetalica", "Metalica 50% cristal", 100, 20, 190, diseno.puerta == Puerta::Metalica);
   Rotulo(GroupBox15, "LabelPuerta", "ancho x alto (m)", 10, 50);
   EAncho_P = Campo(GroupBox15, "EAncho_P", diseno.anchoPuerta, 120, 46, 44, kPistaSuperficie);
   Rotulo(GroupBox15, "LabelPuertaPor", "x", 170, 50);
   EAlto_P = Campo(GroupBox15, "EAlto_P", diseno.altoPuerta, 182, 46, 44, kPistaSuperficie);
 
   // Second column: façades and horizontal elements.
-  GBMurosTipo1 = Colocar<TGroupBox>(b, "GBMurosTipo1", 296, 88, 280, 262);
+  GBMurosTipo1 = Colocar<TGroupBox>(b, "GBMurosTipo1", 314, 88, 276, 262);
   GBMurosTipo1->SetCaption("m2 fachada/orientación");
   {
-    TLabel* bruta = Rotulo(GBMurosTipo1, "LabelOpacoHuecos", "Opaco+huecos         (m2)", 90, 16);
+    TLabel* bruta = Rotulo(GBMurosTipo1, "LabelOpacoHuecos", "Opaco+huecos         (m2)", 88, 16);
     bruta->SetAutoSize(false);
     bruta->SetWordWrap(true);
-    bruta->SetBounds(90, 16, 80, 30);
+    bruta->SetBounds(88, 16, 92, 32);
     TLabel* neta = Rotulo(GBMurosTipo1, "LabelNetaMuros", "Neta muros (m2)", 180, 16);
     neta->SetAutoSize(false);
     neta->SetWordWrap(true);
-    neta->SetBounds(180, 16, 80, 30);
+    neta->SetBounds(180, 16, 92, 32);
   }
   for (int o = 0; o < kOrientaciones; ++o) {
     const int y = 50 + 26 * o;
@@ -196,7 +197,7 @@ void TForm1::CrearAsistente() {
   Rotulo(GBMurosTipo1, "LabelLocalNoAcond", "A local no acond.", 10, 236);
   AMUROOL1_2 = Campo(GBMurosTipo1, "AMUROOL1_2", diseno.localNoAcond, 120, 232, 80, kPistaSuperficie);
 
-  GroupBox6 = Colocar<TGroupBox>(b, "GroupBox6", 296, 354, 280, 232);
+  GroupBox6 = Colocar<TGroupBox>(b, "GroupBox6", 314, 354, 276, 232);
   GroupBox6->SetCaption("Opacos horizontales (m2)");
   Rotulo(GroupBox6, "LabelCubierta", "Cubierta", 10, 24);
   ACUBIERTAH1_2 = Campo(GroupBox6, "ACUBIERTAH1_2", diseno.cubierta, 90, 20, 80, kPistaSuperficie);
@@ -219,14 +220,14 @@ void TForm1::CrearAsistente() {
   GroupBox6->SetHeight(236);
 
   // Third column: windows by orientation and size.
-  GroupBox7 = Colocar<TGroupBox>(b, "GroupBox7", 584, 88, 474, 430);
+  GroupBox7 = Colocar<TGroupBox>(b, "GroupBox7", 596, 88, 462, 450);
   GroupBox7->SetCaption("Nº de huecos según orientación y dimensiones");
   for (int o = 0; o < kOrientaciones; ++o) {
     TLabel* l = Rotulo(GroupBox7, std::string("LabelHuecos") + kCodigos[static_cast<size_t>(o)],
                        kFilasOrientacion[static_cast<size_t>(o)], 0, 20);
     l->SetAutoSize(false);
     l->SetAlignment(taCenter);
-    l->SetBounds(56 + 48 * o + 21 - 35, 20, 70, 16);
+    l->SetBounds(50 + 52 * o + 20 - 40, 18, 80, 16);
   }
   for (int t = 0; t < kTiposHueco; ++t) {
     const int y = 40 + 100 * t;
@@ -235,28 +236,29 @@ void TForm1::CrearAsistente() {
     Rotulo(GroupBox7, "LabelTipo" + columna, "Tipo " + tipo, 8, y + 4);
     for (int o = 0; o < kOrientaciones; ++o)
       ENHUECO[t][o] = Campo(GroupBox7, std::string("ENHUECO") + kCodigos[static_cast<size_t>(o)] + "_" + columna,
-                            diseno.huecos[t][o], 56 + 48 * o, y, 42, kPistaSuperficie);
-    Rotulo(GroupBox7, "LabelMedidas" + columna, t + 1 < kTiposHueco ? "ancho x alto" : "ancho x alto (m)", 350, y - 18);
-    EAncho[t] = Campo(GroupBox7, "EAncho_" + columna, diseno.anchos[t], 350, y, 40, kPistaSuperficie);
-    Rotulo(GroupBox7, "LabelPor" + columna, "x", 395, y + 4);
-    EAlto[t] = Campo(GroupBox7, "EAlto_" + columna, diseno.altos[t], 406, y, 40, kPistaSuperficie);
+                            diseno.huecos[t][o], 50 + 52 * o, y, 40, kPistaSuperficie);
+    Rotulo(GroupBox7, "LabelMedidas" + columna, t + 1 < kTiposHueco ? "ancho x alto" : "ancho x alto (m)", 356, y - 18);
+    EAncho[t] = Campo(GroupBox7, "EAncho_" + columna, diseno.anchos[t], 362, y, 38, kPistaSuperficie);
+    Rotulo(GroupBox7, "LabelPor" + columna, "x", 404, y + 4);
+    EAlto[t] = Campo(GroupBox7, "EAlto_" + columna, diseno.altos[t], 414, y, 38, kPistaSuperficie);
 
-    auto* vidrios = Colocar<TGroupBox>(GroupBox7, "GBVidrios" + columna, 56, y + 26, 150, 46);
+    auto* vidrios = Colocar<TGroupBox>(GroupBox7, "GBVidrios" + columna, 8, y + 28, 146, 48);
     vidrios->SetCaption("Vidrios tipo " + tipo);
-    RBVidrioS[t] = Opcion(vidrios, "RBVidrioS" + columna, "Sencillo", 8, 20, 70, !diseno.vidrioDoble[t]);
-    RBVidrioD[t] = Opcion(vidrios, "RBVidrioD" + columna, "Doble", 80, 20, 60, diseno.vidrioDoble[t]);
-    auto* sombras = Colocar<TGroupBox>(GroupBox7, "GBSombras" + columna, 212, y + 26, 250, 46);
+    RBVidrioS[t] = Opcion(vidrios, "RBVidrioS" + columna, "Sencillo", 6, 22, 78, !diseno.vidrioDoble[t]);
+    RBVidrioD[t] = Opcion(vidrios, "RBVidrioD" + columna, "Doble", 84, 22, 58, diseno.vidrioDoble[t]);
+    auto* sombras = Colocar<TGroupBox>(GroupBox7, "GBSombras" + columna, 158, y + 28, 298, 48);
     sombras->SetCaption("Sombras móviles");
     RBSombraN[t] =
-        Opcion(sombras, "RBSombraN" + columna, "No existen", 8, 20, 82, diseno.sombras[t] == Sombra::Ninguna);
-    RBSombraP[t] = Opcion(sombras, "RBSombraP" + columna, "Persina", 92, 20, 68, diseno.sombras[t] == Sombra::Persiana);
-    RBSombraV[t] = Opcion(sombras, "RBSombraV" + columna, "Contraventana", 160, 20, 88,
+        Opcion(sombras, "RBSombraN" + columna, "No existen", 6, 22, 94, diseno.sombras[t] == Sombra::Ninguna);
+    RBSombraP[t] =
+        Opcion(sombras, "RBSombraP" + columna, "Persina", 102, 22, 74, diseno.sombras[t] == Sombra::Persiana);
+    RBSombraV[t] = Opcion(sombras, "RBSombraV" + columna, "Contraventana", 178, 22, 116,
                           diseno.sombras[t] == Sombra::Contraventana);
   }
 
-  BitBtnBaseDatos = Colocar<TBitBtn>(b, "BitBtnBaseDatos", 860, 560, 90, 28);
+  BitBtnBaseDatos = Colocar<TBitBtn>(b, "BitBtnBaseDatos", 866, 560, 90, 28);
   BitBtnBaseDatos->SetCaption("Aceptar");
-  BitBtn8 = Colocar<TBitBtn>(b, "BitBtn8", 960, 560, 90, 28);
+  BitBtn8 = Colocar<TBitBtn>(b, "BitBtn8", 966, 560, 90, 28);
   BitBtn8->SetCaption("Cancelar");
 
   // Events.

@@ -690,3 +690,38 @@ TEST_F(AsistenteMuros, MurosYSusValoresDeU) {
 
 }  // namespace
 }  // namespace principal::prueba
+
+// ---------------------------------------------------------------------------
+// Pictures (under xvfb-run: ctest -L capturas)
+// ---------------------------------------------------------------------------
+
+namespace principal::prueba {
+namespace {
+
+class CapturasAsistente : public AsistenteTest {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run.";
+    AsistenteTest::SetUp();
+  }
+};
+
+TEST_F(CapturasAsistente, CajaAbierta) {
+  Ver(form->TabSheet5);
+  ui::prueba::ElegirItem(form->CBUso, 1);
+  EXPECT_FALSE(ui::prueba::Capturar(*form, "asistente_cerrado").empty());
+  AbrirCaja();
+  ASSERT_TRUE(ui::prueba::Escribir(form->AMURO[0], "20"));
+  ASSERT_TRUE(ui::prueba::Escribir(form->ENHUECO[0][0], "2"));
+  ui::prueba::Salir(form->ENHUECO[0][0]);
+  ASSERT_TRUE(ui::prueba::Pulsar(form->RadioButton3));
+  EXPECT_FALSE(ui::prueba::Capturar(*form, "asistente_bloque").empty());
+  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtn8));
+  host.Responder(rtl::Respuesta::Yes);
+  ui::prueba::ElegirItem(form->CBUso, 7);
+  AbrirCaja();
+  EXPECT_FALSE(ui::prueba::Capturar(*form, "asistente_terciario").empty());
+}
+
+}  // namespace
+}  // namespace principal::prueba
