@@ -2,6 +2,8 @@
 // its controls, opening and closing, and the handlers that read the box and
 // call the generator's rules (asistente_reglas.h).
 
+#include <tuple>
+
 #include "app/ui/main/form1.h"
 #include "platform/rtl/host.h"
 
@@ -173,15 +175,13 @@ void TForm1::CrearAsistente() {
   // Second column: façades and horizontal elements.
   GBMurosTipo1 = Colocar<TGroupBox>(b, "GBMurosTipo1", 314, 88, 276, 262);
   GBMurosTipo1->SetCaption("m2 fachada/orientación");
-  {
-    TLabel* bruta = Rotulo(GBMurosTipo1, "LabelOpacoHuecos", "Opaco+huecos         (m2)", 88, 16);
-    bruta->SetAutoSize(false);
-    bruta->SetWordWrap(true);
-    bruta->SetBounds(88, 16, 92, 32);
-    TLabel* neta = Rotulo(GBMurosTipo1, "LabelNetaMuros", "Neta muros (m2)", 180, 16);
-    neta->SetAutoSize(false);
-    neta->SetWordWrap(true);
-    neta->SetBounds(180, 16, 92, 32);
+  // Column headings on two lines.
+  for (const auto& [nombre, texto, x] : {std::tuple{"LabelOpacoHuecos", "Opaco+huecos         (m2)", 88},
+                                         std::tuple{"LabelNetaMuros", "Neta muros (m2)", 180}}) {
+    TLabel* l = Rotulo(GBMurosTipo1, nombre, texto, x, 16);
+    l->SetAutoSize(false);
+    l->SetWordWrap(true);
+    l->SetBounds(x, 16, 92, 32);
   }
   for (int o = 0; o < kOrientaciones; ++o) {
     const int y = 50 + 26 * o;
