@@ -166,6 +166,10 @@ void Edificio::SetConstruccion(const Construccion& c) { GuardarRegistro(construc
 
 void Edificio::SetEstudioModificaciones(const EstudioModificaciones& e) { GuardarRegistro(estudio_, e); }
 
+void Edificio::GuardarDerivados(const DatosGenerales& d) { campos::CopiarDerivados(d, datos_); }
+
+void Edificio::GuardarDerivados(const Construccion& c) { campos::CopiarDerivados(c, construccion_); }
+
 // ---------------------------------------------------------------------------
 // Zones
 // ---------------------------------------------------------------------------

@@ -9,16 +9,19 @@
 // part objects travel by pointer and are edited in place. A building is
 // copied deeply: the copy shares nothing with its source.
 //
-// Stored results. Every change the model accepts (a setter whose record
-// differs from the stored one, adding or removing a zone, window group,
-// material layer, system or installation, a new window count, a system's
-// name, service or areas) goes through InvalidarResultados(), the one place
-// that marks the building's results stale: it clears the model's "has
-// results" flag and asks the engine to zero the stored results of the
-// calculation object. A page that writes a field of a zone, window group,
-// construction, material or installation in place calls
-// InvalidarResultados() itself. Values the engine derives during a run are
-// written inside an EscrituraCalculo scope and keep the results.
+// Stored results. Every change of data a calculation reads (a setter whose
+// record differs from the stored one in such data, adding or removing a
+// zone, window group, material layer, system or installation, a new window
+// count, a system's service or areas) goes through InvalidarResultados(),
+// the one place that marks the building's results stale: it clears the
+// model's "has results" flag and asks the engine to zero the stored results
+// of the calculation object. Descriptive data (campos.h: names, address,
+// certifier, dates, texts, the improvement study, a system's name) are
+// stored and keep the results. A page that writes a field of a zone, window
+// group, construction, material or installation in place calls
+// InvalidarResultados() itself. Values derived from the building's own data
+// keep the results: a run writes them inside an EscrituraCalculo scope,
+// anybody else stores them with GuardarDerivados.
 //
 // The calculation object belongs to the engine. The engine installs its
 // hooks (InstalarGanchosCalculo); from then on every building the model
@@ -30,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/model/campos.h"
 #include "app/model/composicion.h"
 #include "app/model/huecos.h"
 #include "app/model/recinto.h"
@@ -50,6 +54,11 @@ struct GanchosCalculo {
   // Zeroes the stored results of a calculation object, so that the next run
   // simulates its building again.
   void (*BorrarResultados)(calculo&) = nullptr;
+  // A building changes slots (a variant deleted, the later ones move down):
+  // the files the engine keeps for slot `de` become those of slot `a`. With
+  // `a` null the building of `de` is gone and so are its files. False when
+  // the files could not follow the building: it then loses its results.
+  bool (*MoverFicheros)(const char* de, const char* a) = nullptr;
 };
 
 // Installs the hooks; returns the previous ones.
@@ -114,6 +123,10 @@ class Edificio {
   void SetConstruccion(const Construccion& c);
   EstudioModificaciones GetEstudioModificaciones() const { return estudio_; }
   void SetEstudioModificaciones(const EstudioModificaciones& e);
+  // Derived values (campos.h): only the derived fields of the record are
+  // taken, and the results stay as they are.
+  void GuardarDerivados(const DatosGenerales& d);
+  void GuardarDerivados(const Construccion& c);
   // The embedded installation record (read only; NEquipos 1, the rest 0).
   Instalaciones GetInstalaciones() const { return instalacion_; }
 
@@ -206,12 +219,13 @@ class Edificio {
 
  private:
   // The record setters: a record that differs from the stored one replaces
-  // it and marks the results stale.
+  // it, and marks the results stale unless only descriptive fields differ.
   template <typename T, typename U>
   void GuardarRegistro(T& guardado, U&& nuevo) {
     if (nuevo == guardado) return;
+    const bool descriptivo = campos::SoloDescriptivos(guardado, nuevo);
     guardado = std::forward<U>(nuevo);
-    InvalidarResultados();
+    if (!descriptivo) InvalidarResultados();
   }
   void IniciarComposiciones();
   void AnadirComposicion(composicion* c);

@@ -108,9 +108,11 @@ bool GestorEdifActivo::EliminarEdificio(const std::string& nombre) {
   const int s = Slot(nombre);
   if (s < 0 || !slots_[static_cast<std::size_t>(s)]) return false;
 
+  const GanchosCalculo& ganchos = GanchosCalculoInstalados();
   if (s == kReferencia) {
     if (activo_ == slots_[kReferencia].get()) activo_ = slots_[kViejo].get();
     slots_[kReferencia].reset();
+    if (ganchos.MoverFicheros) ganchos.MoverFicheros(NombresEdificios[kReferencia], nullptr);
     return true;
   }
 
@@ -126,10 +128,17 @@ bool GestorEdifActivo::EliminarEdificio(const std::string& nombre) {
 
   activo_ = nullptr;
   slots_[static_cast<std::size_t>(cadena[0])].reset();
+  if (ganchos.MoverFicheros) ganchos.MoverFicheros(NombresEdificios[static_cast<std::size_t>(cadena[0])], nullptr);
   for (int i = 0; i + 1 < n; ++i) {
     auto& abajo = slots_[static_cast<std::size_t>(cadena[i])];
     auto& arriba = slots_[static_cast<std::size_t>(cadena[i + 1])];
-    if (arriba) abajo = std::move(arriba);
+    if (!arriba) continue;
+    abajo = std::move(arriba);
+    // Its files go with it, or it has no results of its own any more.
+    if (ganchos.MoverFicheros &&
+        !ganchos.MoverFicheros(NombresEdificios[static_cast<std::size_t>(cadena[i + 1])],
+                               NombresEdificios[static_cast<std::size_t>(cadena[i])]))
+      abajo->InvalidarResultados();
   }
   activo_ = slots_[kViejo].get();
   return true;

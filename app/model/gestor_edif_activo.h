@@ -62,7 +62,8 @@ class GestorEdifActivo {
   bool CrearReferencia();
   // Destroys the named building; later variants move down one slot (the
   // buildings themselves move, with all their data and calculation
-  // objects). After deleting a variant "Viejo" is active; after deleting
+  // objects, and the engine's files of each slot move with them: a building
+  // whose files could not follow loses its results). After deleting a variant "Viejo" is active; after deleting
   // "Viejo" the former "Mejora_1" is "Viejo" and active. Deleting "Viejo"
   // while there is no "Mejora_1" is refused (a project keeps a building), as
   // is an unknown name or an empty slot: false.

@@ -30,9 +30,8 @@ void SistemaResidencial::CambioDeDatos() {
 }
 
 void SistemaResidencial::SetNombreSistema(const std::string& nombre) {
-  if (nombre == Nombre_sistema) return;
+  // A name: no calculation reads it, the results stay.
   Nombre_sistema = nombre;
-  CambioDeDatos();
 }
 
 void SistemaResidencial::SetTipoSistema(const std::string& tipo) {

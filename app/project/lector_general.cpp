@@ -50,6 +50,11 @@ void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
   }
   l.abrir.Pendiente([registro, filas](VentanaPrincipal& v) {
     v.PonerTexto("CBCatastro", registro);
+    // The grid holds this file's references, however many, and nothing of
+    // a project read before: a heading row and at least one data row.
+    for (int fila = 1; fila < v.Filas("SGCatastro"); ++fila)
+      for (int columna = 0; columna < 3; ++columna) v.PonerCelda("SGCatastro", columna, fila, "");
+    v.PonerFilas("SGCatastro", std::max(2, static_cast<int>(filas.size()) + 1));
     for (std::size_t i = 0; i < filas.size(); ++i) {
       const int fila = static_cast<int>(i) + 1;
       v.PonerCelda("SGCatastro", 0, fila, filas[i].parcela);
@@ -251,6 +256,12 @@ void LeerDatosGenerales61(Lectura& l) {
             "Reforma <25% envolvente + ACS", "Reforma >25% envolvente", "Reforma <25% envolvente"})
         if (r == reforma) dg.Tipo_certificado = "ProyectoReforma";
   }
+
+  // The main window and the writer work with TipoCertificado: a known type
+  // goes there too.
+  for (const char* tipo : {"Existente", "ProyectoNuevaConstruccion", "ProyectoAmpliacion", "ProyectoReforma",
+                           "ObraNuevaConstruccion", "ObraAmpliacion", "ObraReforma"})
+    if (dg.Tipo_certificado == tipo) dg.TipoCertificado = tipo;
 
   dg.Uso = Uso(d);
   dg.Alcance = textoODefecto("Alcance", "Completo");

@@ -5,6 +5,7 @@
 // number texts and round trip on their own.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "app/engine/motor.h"
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
 #include "app/model/edificio.h"
+#include "app/model/inicio.h"
 #include "app/model/ventana_principal.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
@@ -37,7 +39,7 @@ class Entorno {
  public:
   Entorno() {
     std::random_device rd;
-    carpeta_ = fs::temp_directory_path() / ("pv_bench_motor_" + N(rd(), 0));
+    carpeta_ = fs::temp_directory_path() / ("pv_bench_motor_" + std::to_string(::getpid()) + "_" + N(rd(), 0));
     const fs::path oficial = fs::path(PV_SOURCE_DIR).parent_path() / "shared/data/climate/zonaD3.met";
     if (fs::exists(oficial)) {
       fs::create_directories(carpeta_ / "databaseCTE");
@@ -74,20 +76,23 @@ class Entorno {
     ventana_ = std::make_unique<VentanaPrincipal>();
     ventana_->CarpetaPrograma = carpeta_.string();
     Form1 = ventana_.get();
+    // The building the program starts with (start-up records and the
+    // residential use), in Madrid.
     Edificio& e = *ventana_->Gestor->activo;
+    DatosGenerales d = e.GetDatosGenerales();
+    inicio::DatosGeneralesDeInicio(d);
+    e.SetDatosGenerales(d);
     Localizacion l = e.GetLocalizacion();
+    inicio::LocalizacionDeInicio(l);
     l.ZonaClimatica = "D3";
     l.Provincia = "Madrid";
+    l.Municipio = "Madrid";
     l.asnm = 667;
-    l.mesmin = 6;
-    l.mesmax = 9;
     e.SetLocalizacion(l);
-    DatosGenerales d = e.GetDatosGenerales();
-    for (int dia = 1; dia <= 365; ++dia) d.TipoDia[dia] = 1 + (dia % 7 == 0);
-    for (int g = 0; g < DatosGenerales::NumGruposPerfil; ++g)
-      for (int t = 1; t <= 24; ++t) d.Perfil(g, 0)[t] = d.Perfil(g, 1)[t] = static_cast<float>(t % 5);
-    d.ManejoVentanas2 = "Abiertas";
-    e.SetDatosGenerales(d);
+    Construccion c = e.GetConstruccion();
+    inicio::ConstruccionDeInicio(c);
+    e.SetConstruccion(c);
+    principal::AplicarPerfilUso(e, "Residencial");
   }
   ~Entorno() {
     Form1 = nullptr;

@@ -5,6 +5,7 @@
 // the process.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -39,7 +40,7 @@ class Entorno {
  public:
   Entorno() {
     std::random_device rd;
-    carpeta_ = fs::temp_directory_path() / ("pv_bench_resultados_" + rtl::FormatDecimals(rd(), 0));
+    carpeta_ = fs::temp_directory_path() / ("pv_bench_resultados_" + std::to_string(::getpid()) + "_" + rtl::FormatDecimals(rd(), 0));
     for (const char* t : proyecto_prueba::kFicherosDelPrograma) {
       const fs::path origen = fs::path(PV_BIN_DIR) / t;
       if (!fs::exists(origen)) {

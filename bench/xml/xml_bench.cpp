@@ -2,6 +2,7 @@
 // elements of 43 attributes each, built, written, parsed and read back.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
@@ -100,7 +101,7 @@ void BM_WriteWorkFileText(benchmark::State& state) {
 
 void BM_WriteWorkFileToDisk(benchmark::State& state) {
   XMLNode doc = BuildWorkFile();
-  const auto path = std::filesystem::temp_directory_path() / "pv_xml_bench_write.xml";
+  const auto path = std::filesystem::temp_directory_path() / ("pv_xml_bench_write_" + std::to_string(::getpid()) + ".xml");
   for (auto _ : state) {
     if (doc.writeToFile(path) != eXMLErrorNone) state.SkipWithError("write failed");
   }
@@ -120,7 +121,7 @@ void BM_ParseWorkFileText(benchmark::State& state) {
 }
 
 void BM_ParseWorkFileFromDisk(benchmark::State& state) {
-  const auto path = std::filesystem::temp_directory_path() / "pv_xml_bench_Prueba.xml";
+  const auto path = std::filesystem::temp_directory_path() / ("pv_xml_bench_Prueba_" + std::to_string(::getpid()) + ".xml");
   if (BuildWorkFile().writeToFile(path) != eXMLErrorNone) state.SkipWithError("write failed");
   for (auto _ : state) {
     XMLResults r;

@@ -144,8 +144,8 @@ void calculo::SoleamientoHuecosHora(int mes, Registrador* registro) {
   if (registro == nullptr) return;
   termico::ResolverSeries(*this, *registro);
   EstadoTermico& t = Termico();
-  if (t.mesHuecos == mes) return;
-  t.mesHuecos = mes;
+  if (t.hora.mesHuecos == mes) return;
+  t.hora.mesHuecos = mes;
   const bool verano = EsVerano(t.localizacion, mes);
   const int perfil = t.datos.PerfilUso;
   const int nz = edificio->NumRecintos();
@@ -233,8 +233,8 @@ void calculo::SoleamientoMurosHora(int mes, Registrador* registro) {
   if (registro == nullptr) return;
   termico::ResolverSeries(*this, *registro);
   EstadoTermico& t = Termico();
-  if (t.mesMuros == mes) return;
-  t.mesMuros = mes;
+  if (t.hora.mesMuros == mes) return;
+  t.hora.mesMuros = mes;
   const std::string estacion = EsVerano(t.localizacion, mes) ? "Verano" : "Invierno";
   const int perfil = t.datos.PerfilUso;
   // The shaded area is taken with the same net height fraction as the

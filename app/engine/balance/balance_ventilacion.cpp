@@ -141,8 +141,8 @@ void calculo::ControlVentilacionHora(int hora, float& CaudalVentilacion, float& 
   CaudalInfiltracion = Qi;
 
   // Largest hourly air change of the year outside the summer-night hours.
-  if (t.primeraVentilacion) {
-    t.primeraVentilacion = false;
+  if (t.hora.primeraVentilacion) {
+    t.hora.primeraVentilacion = false;
     vent.IntercambioAire = 0.0f;
     edificio->SetVentilacion(vent);
   }

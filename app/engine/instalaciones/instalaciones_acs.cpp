@@ -240,7 +240,7 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
 
     for (int m = 1; m <= 60; ++m) {
       float Tusada = 60.0f;
-      float g = instal::CaudalACS(CCACh[hs], datos.DemandaDiariaAcs, Tred, inst, dep, Tp[m - 1][0], solDep,
+      float g = instal::CaudalACS(CCACh[hs], LitrosACSDia, Tred, inst, dep, Tp[m - 1][0], solDep,
                                   Ts[m - 1][0], Tusada);
       if (m == 60 && ordinario && (dep || solDep)) {
         EscribirTemperaturaACSHora("T", g * 3600.0f * cuota, item);
@@ -639,7 +639,9 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
       const float P = sumaGEN1 + sumaGEN2 + sumaDEP + sumaINT + sumaRET;
       const float S = sumaCap + sumaDepST + sumaRec;
       float& bombas = instal::Serie(zona, instal::ConsumoBombasACSHora)[hs];
-      if (esquema == Esquema::DepositoAC) r.bombaGEN1 = sumaGEN1;
+      // The first generator's pump of the combined schemes serves both loads:
+      // the heating side books the hour it runs and takes this share off.
+      if (esquema == Esquema::DepositoAC || esquema == Esquema::InteracumuladorAC) r.bombaGEN1 = sumaGEN1;
       if (perfil == 2 && central) {
         bombas += (P + S) / nvbDiv / 60.0f;
         if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = r.bombaGEN1 / nvbDiv / 60.0f;

@@ -131,7 +131,7 @@ void calculo::SimularInstalacionHora(float temperaturaHumedaExterior, float temp
   // Draw of the hour at the installation's supply temperature.
   const int mes = FunBas->MesDeHora(static_cast<float>(hora));
   float tUsada = 60.0f;
-  w.caudalACS = CaudalACS(CCACh[hora], datos.DemandaDiariaAcs, edificio->GetCondicionesLocalidad().TempAguaRed[mes - 1],
+  w.caudalACS = CaudalACS(CCACh[hora], LitrosACSDia, edificio->GetCondicionesLocalidad().TempAguaRed[mes - 1],
                           inst, false, 60.0f, false, 60.0f, tUsada);
   EscribirTemperaturaACSHora("60", w.caudalACS * 3600.0f, item);
   if (hora == 1) {

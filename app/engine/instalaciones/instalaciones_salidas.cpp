@@ -184,7 +184,7 @@ float CaudalACS(float porcentaje, float demandaDiaria, float Tred, const Instala
 
 float calculo::CaudalACSHora(int hora, const Instalaciones& inst, bool desdeDeposito, float temperaturaDeposito,
                              bool desdeSolar, float temperaturaSolar, float& temperaturaUsada) {
-  const float demanda = edificio->GetDatosGenerales().DemandaDiariaAcs;
+  const float demanda = LitrosACSDia;
   const int mes = FunBas->MesDeHora(static_cast<float>(hora));
   const float Tm = edificio->GetCondicionesLocalidad().TempAguaRed[mes - 1];
   return instal::CaudalACS(CCACh[hora], demanda, Tm, inst, desdeDeposito, temperaturaDeposito, desdeSolar,

@@ -5,13 +5,6 @@
 
 namespace motor {
 
-std::string NombreFicheroHorario(std::string_view variante) {
-  // The companion of each work file: "Prueba" + slot suffix becomes "PruebaBis" + the same suffix.
-  std::string nombre = NombreFicheroTrabajo(variante);
-  if (!nombre.empty()) nombre.insert(6, "Bis");
-  return nombre;
-}
-
 std::filesystem::path RutaFicheroHorario(const Edificio* e) {
   const std::string nombre = NombreFicheroHorario(NombreEdificio(e));
   if (nombre.empty())

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/engine/nucleo/nucleo_fichero_trabajo.h"
+
 class Edificio;
 
 namespace motor {
 
-// File name of a variant slot; empty for a name outside the table.
-std::string NombreFicheroHorario(std::string_view variante);
 // The hourly results file of a building of the main window's project, under
 // the writable data root. A building the project does not hold has none:
 // the run stops with a message.

@@ -40,6 +40,44 @@ std::string NombreFicheroTrabajo(std::string_view variante) {
   return {};
 }
 
+std::string NombreFicheroHorario(std::string_view variante) {
+  if (variante == "Viejo") return "PruebaBis.xml";
+  if (variante == "Referencia") return "PruebaBisReferencia.xml";
+  if (variante.size() == 8 && variante.substr(0, 7) == "Mejora_" && variante[7] >= '1' && variante[7] <= '5')
+    return std::string("PruebaBisR") + variante[7] + ".xml";
+  return {};
+}
+
+std::vector<std::string> FicherosDeEdificio(std::string_view variante) {
+  std::vector<std::string> f;
+  for (std::string nombre : {NombreFicheroTrabajo(variante), NombreFicheroHorario(variante)})
+    if (!nombre.empty()) f.push_back(std::move(nombre));
+  return f;
+}
+
+bool MoverFicherosDeEdificio(const char* de, const char* a) {
+  if (de == nullptr) return false;
+  const std::vector<std::string> origen = FicherosDeEdificio(de);
+  const std::vector<std::string> destino = a != nullptr ? FicherosDeEdificio(a) : std::vector<std::string>{};
+  bool movidos = true;
+  for (std::size_t i = 0; i < origen.size(); ++i) {
+    const std::filesystem::path desde = RutaEscrituraDatos("\\database\\" + origen[i]);
+    std::error_code ec;
+    if (a == nullptr) {
+      std::filesystem::remove(desde, ec);
+      continue;
+    }
+    const std::filesystem::path hasta = RutaEscrituraDatos("\\database\\" + destino[i]);
+    if (std::filesystem::exists(desde, ec)) {
+      std::filesystem::rename(desde, hasta, ec);
+      if (!ec) continue;
+    }
+    std::filesystem::remove(hasta, ec);
+    movidos = false;
+  }
+  return movidos;
+}
+
 std::filesystem::path RutaFicheroTrabajo(const Edificio* e) {
   const std::string nombre = NombreFicheroTrabajo(NombreEdificio(e));
   if (nombre.empty())

@@ -46,6 +46,20 @@ int IndiceAtributoTrabajo(std::string_view nombre);
 
 // File name of a variant slot; empty for a name outside the table.
 std::string NombreFicheroTrabajo(std::string_view variante);
+// The hourly results file of a variant slot ("PruebaBis.xml",
+// "PruebaBisR1.xml" .. "PruebaBisR5.xml", "PruebaBisReferencia.xml"); empty
+// for a name outside the table.
+std::string NombreFicheroHorario(std::string_view variante);
+// Every file the engine keeps for the building of a slot, in the data folder
+// `database`; empty for a name outside the table. A building that changes
+// slots takes all of these along (MoverFicherosDeEdificio), so a file kept
+// per building is named here.
+std::vector<std::string> FicherosDeEdificio(std::string_view variante);
+// Moves the files of slot `de` to slot `a` under the writable data root
+// (renamed; `a` null: removed). A file of `a` that `de` does not have is
+// removed, so that the slot shows nothing of the building that left it.
+// False when a file could not be moved, or the building of `de` had none.
+bool MoverFicherosDeEdificio(const char* de, const char* a);
 // The work file of a building of the main window's project, under the
 // writable data root. A building the project does not hold has none: the
 // run stops with a message.

@@ -1,6 +1,7 @@
 #include "app/engine/motor.h"
 
 #include "app/engine/calculo.h"
+#include "app/engine/nucleo/nucleo_fichero_trabajo.h"
 
 GanchosCalculo GanchosMotorCalculo() {
   GanchosCalculo g;
@@ -8,6 +9,7 @@ GanchosCalculo GanchosMotorCalculo() {
   g.Crear = [](Edificio& e) { new calculo(&e); };
   g.Destruir = [](calculo* c) { delete c; };
   g.BorrarResultados = [](calculo& c) { c.Base().BorrarResultados(); };
+  g.MoverFicheros = [](const char* de, const char* a) { return motor::MoverFicherosDeEdificio(de, a); };
   return g;
 }
 

@@ -102,7 +102,11 @@ bool Certificacion::CalcularEdificioReferencia(float* calefaccion, float* refrig
       resultados[0] = -SH;
       resultados[1] = SC;
       resultados[2] = SW;
+      // The lighting figure only: the routine also rewrites the lighting rows
+      // of the block (in kWh, not per m2), and the reference building's
+      // results stay as its run left them.
       resultados[4] = c.ConsumoIluminacion();
+      c.Base() = b;
       resultados[3] = resultados[4];
     }
   }

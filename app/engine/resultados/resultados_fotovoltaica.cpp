@@ -92,11 +92,7 @@ float calculo::PerdidasTemperaturaFV() {
   float resultado = 0.0f;
   if (areas > 0.0f) resultado = (dg.Super_FV * M[0] + dg.Super_FV2 * M[1] + dg.Super_FV3 * M[2]) / areas;
   dg.PTcelula_FV = resultado;
-  {
-    // A figure derived from the building's own data: it does not make its
-    // results stale.
-    Edificio::EscrituraCalculo escritura(activo);
-    activo.SetDatosGenerales(dg);
-  }
+  // A figure derived from the building's own data: it keeps its results.
+  activo.GuardarDerivados(dg);
   return resultado;
 }

@@ -75,17 +75,21 @@ struct calculo::EstadoTermico {
   }
 
   // Hour state of the driver, carried from call to call across both passes.
-  float HVentDirecta = 0, HVentRecuperada = 0, CapacidadAire = 0;
-  float EficienciaRecuperador = 0, EficienciaLatente = 0, Densidad = 0;
-  float CargaNeta = 0, CalefaccionM2 = 0, RefrigeracionM2 = 0;
-  // Month whose sun exposure the window and wall series hold (0: none yet):
-  // it depends on the month only, so it is worked out once a month.
-  int mesHuecos = 0, mesMuros = 0;
-  // First call of the ventilation control in the run (the yearly maximum
-  // air change restarts there).
-  bool primeraVentilacion = true;
-  // Area served with hot water (start of the run).
-  float superficieACS = 0;
+  // It starts afresh, whole, at the start of every run (hora = {}).
+  struct EstadoHora {
+    float HVentDirecta = 0, HVentRecuperada = 0, CapacidadAire = 0;
+    float EficienciaRecuperador = 0, EficienciaLatente = 0, Densidad = 0;
+    float CargaNeta = 0, CalefaccionM2 = 0, RefrigeracionM2 = 0;
+    // Month whose sun exposure the window and wall series hold (0: none
+    // yet): it depends on the month only, so it is worked out once a month.
+    int mesHuecos = 0, mesMuros = 0;
+    // First call of the ventilation control in the run (the yearly maximum
+    // air change restarts there).
+    bool primeraVentilacion = true;
+    // Area served with hot water (start of the run).
+    float superficieACS = 0;
+  };
+  EstadoHora hora;
 };
 
 namespace termico {

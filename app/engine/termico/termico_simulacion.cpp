@@ -8,6 +8,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/nucleo/nucleo_fichero_trabajo.h"
 #include "app/engine/termico/termico_estado.h"
 #include "app/engine/termico/termico_zona.h"
 #include "app/entry/funbas.h"
@@ -54,20 +55,6 @@ float PorArea(double v, double A) {
   return std::isfinite(r) ? static_cast<float>(r) : 0.0f;
 }
 
-// The hourly results file of a variant slot; empty for a building the
-// project does not hold.
-std::string NombreFicheroHorario(const Edificio* e) {
-  const std::string nombre = motor::NombreEdificio(e);
-  if (nombre == "Viejo") return "PruebaBis.xml";
-  if (nombre == "Mejora_1") return "PruebaBisR1.xml";
-  if (nombre == "Mejora_2") return "PruebaBisR2.xml";
-  if (nombre == "Mejora_3") return "PruebaBisR3.xml";
-  if (nombre == "Mejora_4") return "PruebaBisR4.xml";
-  if (nombre == "Mejora_5") return "PruebaBisR5.xml";
-  if (nombre == "Referencia") return "PruebaBisReferencia.xml";
-  return {};
-}
-
 // Writes the hourly results file of the variant (temporary file renamed over
 // the target); a failed write is reported once and the run goes on.
 void EscribirFicheroHorario(const Edificio* edificio, const XMLNode& documento);
@@ -88,6 +75,7 @@ namespace termico {
 
 bool ReintentoFreeCooling(calculo& c, Registrador* registro, int z, int h) {
   calculo::EstadoTermico& t = c.Termico();
+  calculo::EstadoTermico::EstadoHora& eh = t.hora;
   const DatosGenerales& dg = t.datos;
   if (!(dg.PerfilUso > 3 && FreeCoolingPosible(dg))) return false;
   Recinto& R = *c.edificio->GetRecinto(z);
@@ -103,10 +91,10 @@ bool ReintentoFreeCooling(calculo& c, Registrador* registro, int z, int h) {
     reintento = R.CargaRefrigeracion[hh] > 0.0f && T > Te && he < hz;
   }
   if (!reintento) return false;
-  c.VentilacionZonaHora(h, t.HVentDirecta, t.HVentRecuperada, t.CapacidadAire, t.EficienciaRecuperador,
-                        t.EficienciaLatente, "ConFreecooling", t.CargaNeta, t.Densidad);
-  c.BalanceZonaHora(registro, z, h, t.HVentRecuperada, t.HVentDirecta, t.CapacidadAire, t.CalefaccionM2,
-                    t.RefrigeracionM2, 0.0f, t.EficienciaRecuperador);
+  c.VentilacionZonaHora(h, eh.HVentDirecta, eh.HVentRecuperada, eh.CapacidadAire, eh.EficienciaRecuperador,
+                        eh.EficienciaLatente, "ConFreecooling", eh.CargaNeta, eh.Densidad);
+  c.BalanceZonaHora(registro, z, h, eh.HVentRecuperada, eh.HVentDirecta, eh.CapacidadAire, eh.CalefaccionM2,
+                    eh.RefrigeracionM2, 0.0f, eh.EficienciaRecuperador);
   return true;
 }
 
@@ -147,6 +135,7 @@ void calculo::SimularVariante(Registrador* registro) {
     for (ColumnaHuecos& col : e.GetHuecos(g)->Columnas) col.HistoriaHoraria.fill(0.0f);
   b.HorasFueraConsigna1 = 0.0f;
   b.HorasFueraConsigna2 = 0.0f;
+  LitrosACSDia = DemandaACSDiaria();
   b.CargaNoAtendidaCalefaccion = 0.0f;
   b.CargaNoAtendidaRefrigeracion = 0.0f;
   Base() = b;
@@ -183,11 +172,9 @@ void calculo::SimularVariante(Registrador* registro) {
   // Hour state and the working copy for the passes.
   termico::ResolverSeries(*this, *registro);
   EstadoTermico& t = Termico();
-  t.HVentDirecta = t.HVentRecuperada = t.CapacidadAire = 0.0f;
-  t.EficienciaRecuperador = t.EficienciaLatente = t.Densidad = 0.0f;
-  t.CargaNeta = t.CalefaccionM2 = t.RefrigeracionM2 = 0.0f;
-  t.primeraVentilacion = true;
-  t.superficieACS = superficieACS;
+  t.hora = {};
+  EstadoTermico::EstadoHora& eh = t.hora;
+  eh.superficieACS = superficieACS;
   b = Base();
   b.DemandaACSAnual = 0.0f;
   e.GetRecinto(0)->HorasOcupadas = 0.0f;
@@ -202,18 +189,18 @@ void calculo::SimularVariante(Registrador* registro) {
     const std::size_t hh = static_cast<std::size_t>(h);
     for (int z = 0; z < e.NumRecintos(); ++z) {
       Recinto& R = *e.GetRecinto(z);
-      VentilacionZonaHora(h, t.HVentDirecta, t.HVentRecuperada, t.CapacidadAire, t.EficienciaRecuperador,
-                          t.EficienciaLatente, "SinFreecooling", t.CargaNeta, t.Densidad);
+      VentilacionZonaHora(h, eh.HVentDirecta, eh.HVentRecuperada, eh.CapacidadAire, eh.EficienciaRecuperador,
+                          eh.EficienciaLatente, "SinFreecooling", eh.CargaNeta, eh.Densidad);
       OpacosZonaHora(h, z, registro);
       HuecosZonaHora(h, z, registro);
-      BalanceZonaHora(registro, z, h, t.HVentRecuperada, t.HVentDirecta, t.CapacidadAire, t.CalefaccionM2,
-                      t.RefrigeracionM2, 0.0f, t.EficienciaRecuperador);
-      t.CargaNeta = R.CargaRefrigeracion[hh] - R.CargaCalefaccion[hh];
-      if (reintentoCaudal && t.CargaNeta != 0.0f) {
-        VentilacionZonaHora(h, t.HVentDirecta, t.HVentRecuperada, t.CapacidadAire, t.EficienciaRecuperador,
-                            t.EficienciaLatente, "SinFreecooling", t.CargaNeta, t.Densidad);
-        BalanceZonaHora(registro, z, h, t.HVentRecuperada, t.HVentDirecta, t.CapacidadAire, t.CalefaccionM2,
-                        t.RefrigeracionM2, 0.0f, t.EficienciaRecuperador);
+      BalanceZonaHora(registro, z, h, eh.HVentRecuperada, eh.HVentDirecta, eh.CapacidadAire, eh.CalefaccionM2,
+                      eh.RefrigeracionM2, 0.0f, eh.EficienciaRecuperador);
+      eh.CargaNeta = R.CargaRefrigeracion[hh] - R.CargaCalefaccion[hh];
+      if (reintentoCaudal && eh.CargaNeta != 0.0f) {
+        VentilacionZonaHora(h, eh.HVentDirecta, eh.HVentRecuperada, eh.CapacidadAire, eh.EficienciaRecuperador,
+                            eh.EficienciaLatente, "SinFreecooling", eh.CargaNeta, eh.Densidad);
+        BalanceZonaHora(registro, z, h, eh.HVentRecuperada, eh.HVentDirecta, eh.CapacidadAire, eh.CalefaccionM2,
+                        eh.RefrigeracionM2, 0.0f, eh.EficienciaRecuperador);
       }
       termico::ReintentoFreeCooling(*this, registro, z, h);
       R.DemandaCalefaccionHoraria[hh] = 0.001f * R.CargaCalefaccion[hh];
@@ -221,8 +208,8 @@ void calculo::SimularVariante(Registrador* registro) {
       R.CargaCalefaccion[hh] *= 0.001f;
       R.CargaRefrigeracion[hh] *= 0.001f;
       R.DemandaVentilacion[hh] *= 0.001f;
-      b.DemandaCalefaccion[0] -= 0.001f * t.CalefaccionM2;
-      b.DemandaRefrigeracion[0] += 0.001f * t.RefrigeracionM2;
+      b.DemandaCalefaccion[0] -= 0.001f * eh.CalefaccionM2;
+      b.DemandaRefrigeracion[0] += 0.001f * eh.RefrigeracionM2;
     }
   }
   trabajo_ = b;
@@ -237,7 +224,7 @@ void calculo::SimularVariante(Registrador* registro) {
 
 void calculo::PasoInstalaciones(Registrador* registro) {
   Edificio& e = *edificio;
-  EstadoTermico& t = Termico();
+  EstadoTermico::EstadoHora& eh = Termico().hora;
   const DatosGenerales dg = e.GetDatosGenerales();
   const CondicionesLocalidad cond = e.GetCondicionesLocalidad();
   BaseCalculo& b = trabajo_;
@@ -265,7 +252,7 @@ void calculo::PasoInstalaciones(Registrador* registro) {
     const std::size_t mm = static_cast<std::size_t>(m);
 
     // Hot water of the hour.
-    const float E = 0.01f * CCACh[hh] * dg.DemandaDiariaAcs * (60.0f - cond.TempAguaRed[mm - 1]) * 4.184f / 3600.0f;
+    const float E = 0.01f * CCACh[hh] * LitrosACSDia * (60.0f - cond.TempAguaRed[mm - 1]) * 4.184f / 3600.0f;
     for (int z = 0; z < e.NumRecintos(); ++z) {
       Recinto& Rz = *e.GetRecinto(z);
       Rz.DemandaACSHoraria[hh] = E;
@@ -280,14 +267,14 @@ void calculo::PasoInstalaciones(Registrador* registro) {
                              : FunBas->TemperaturaBulboHumedo(R.TempSecaLocal[hh - 1], R.HumedadEspecificaLocal[hh - 1],
                                                               presion);
     Base() = b;
-    if (h == 1) llamadas::RepartirSuperficieSistemas(*this, t.superficieACS);
+    if (h == 1) llamadas::RepartirSuperficieSistemas(*this, eh.superficieACS);
     const float consigna =
         R.CargaCalefaccion[hh] < 0.0f ? TCR[hh] : (R.CargaRefrigeracion[hh] > 0.0f ? TRR[hh] : 0.0f);
-    llamadas::SimularInstalacionesHora(*this, THE[hh], tbh, consigna, TSE[hh], h, t.superficieACS, item,
+    llamadas::SimularInstalacionesHora(*this, THE[hh], tbh, consigna, TSE[hh], h, eh.superficieACS, item,
                                        soloVentilacion);
     b = Base();
 
-    RecuperacionCalorHora(h, t.EficienciaRecuperador, t.EficienciaLatente, modoRecuperador);
+    RecuperacionCalorHora(h, eh.EficienciaRecuperador, eh.EficienciaLatente, modoRecuperador);
 
     if (dg.Equipos_Defecto == "NO") {
       const float qh = 1000.0f * b.CargaNoAtendidaCalefaccion;
@@ -295,11 +282,11 @@ void calculo::PasoInstalaciones(Registrador* registro) {
       const float noCubierta = qh != 0.0f ? -qh : qc;
       R.DifTempConsigna[hh] = 0.0f;
       if (noCubierta != 0.0f) {
-        BalanceZonaHora(registro, 0, h, t.HVentRecuperada, t.HVentDirecta, t.CapacidadAire, t.CalefaccionM2,
-                        t.RefrigeracionM2, noCubierta, t.EficienciaRecuperador);
+        BalanceZonaHora(registro, 0, h, eh.HVentRecuperada, eh.HVentDirecta, eh.CapacidadAire, eh.CalefaccionM2,
+                        eh.RefrigeracionM2, noCubierta, eh.EficienciaRecuperador);
         // The free-cooling retries size the fan with the re-balanced zone's
         // net load of this hour (W).
-        t.CargaNeta = 1000.0f * (R.CargaRefrigeracion[hh] - R.CargaCalefaccion[hh]);
+        eh.CargaNeta = 1000.0f * (R.CargaRefrigeracion[hh] - R.CargaCalefaccion[hh]);
         const bool reintento = termico::ReintentoFreeCooling(*this, registro, 0, h);
         const float T = R.TempSecaLocal[hh];
         const std::string& accion = dg.AccionMes[mm];
@@ -322,8 +309,8 @@ void calculo::PasoInstalaciones(Registrador* registro) {
     const float latente = R.SalidasInstalaciones[termico::kSalidaFrioTotalAportado][hh] -
                           R.SalidasInstalaciones[termico::kSalidaFrioSensibleAportado][hh] +
                           R.FrioDefecto[hh] * 0.3f / 0.7f;
-    llamadas::CargaLatenteHora(*this, h, latente, t.EficienciaLatente);
-    if (latente > 0.0f) llamadas::CargaLatenteHora(*this, h, latente, t.EficienciaLatente);
+    llamadas::CargaLatenteHora(*this, h, latente, eh.EficienciaLatente);
+    if (latente > 0.0f) llamadas::CargaLatenteHora(*this, h, latente, eh.EficienciaLatente);
 
     const float v = 0.001f * R.ConsumoVentilacion[hh];
     b.EFinalVentilacion[mm] += v;
@@ -342,7 +329,7 @@ void calculo::PasoInstalaciones(Registrador* registro) {
 namespace {
 
 void EscribirFicheroHorario(const Edificio* edificio, const XMLNode& documento) {
-  const std::string nombre = NombreFicheroHorario(edificio);
+  const std::string nombre = motor::NombreFicheroHorario(motor::NombreEdificio(edificio));
   if (nombre.empty()) return;  // a building outside the project has no slot, so no file
   const std::string texto = documento.createXMLStdString(1);
   std::string error;

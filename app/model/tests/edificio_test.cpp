@@ -459,7 +459,6 @@ const Cambio kCambios[] = {
     {"SetDatosGenerales", [](Edificio& e) { auto d = e.GetDatosGenerales(); d.C1E3[4] = 1; e.SetDatosGenerales(d); }},
     {"SetVentilacion", [](Edificio& e) { auto v = e.GetVentilacion(); v.nrenovventilacion = 0.6f; e.SetVentilacion(v); }},
     {"SetConstruccion", [](Edificio& e) { auto c = e.GetConstruccion(); c.fRsi_min = 0.7f; e.SetConstruccion(c); }},
-    {"SetEstudioModificaciones", [](Edificio& e) { auto m = e.GetEstudioModificaciones(); m.precio()[3] = 10; e.SetEstudioModificaciones(m); }},
     {"AnadirRecinto", [](Edificio& e) { e.AnadirRecinto(new Recinto()); }},
     {"BorrarRecinto", [](Edificio& e) { e.BorrarRecinto(0); }},
     {"new Huecos", [](Edificio& e) { new Huecos(e); }},
@@ -492,7 +491,6 @@ TEST(Edificio, ChangesToSystemsLayersAndMaterialsOfTheBuildingClearItsResults) {
   e.AnadirMaterial(Material("Libre"), nullptr);
   const std::function<void()> cambios[] = {
       [&] { s->SetSupACS(50); },
-      [&] { s->SetNombreSistema("Otro"); },
       [&] { s->SetTipoSistema("ACS+Calefaccion"); },
       [&] { s->AnadirInstalaciones(Instalaciones{}); },
       [&] { s->BorrarInstalaciones(0); },
@@ -525,6 +523,12 @@ TEST(Edificio, StoringWhatIsAlreadyStoredKeepsTheResults) {
   e->SetConstruccion(e->GetConstruccion());
   e->SetEstudioModificaciones(e->GetEstudioModificaciones());
   e->GetSistemaResidencial(0)->SetSupACS(e->GetSistemaResidencial(0)->GetSupACS());
+  // A name and the improvement study are read by no calculation.
+  e->GetSistemaResidencial(0)->SetNombreSistema("Otro nombre");
+  EstudioModificaciones m = e->GetEstudioModificaciones();
+  m.precio()[3] = 10;
+  m.Seleccionada()[3] = 1;
+  e->SetEstudioModificaciones(m);
   e->GetHuecos(0)->Columna(3).FijarNumVentanas(3, e->GetRecinto(0));
   e->AnadirRecinto(e->GetRecinto(0));
   e->VaciarComposicion(30);  // empty, and no unused material left

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/tests/calculo_de_prueba.h"
@@ -301,6 +302,47 @@ TEST(ActivacionTemporal, FollowsTheActiveBuildingWhenItMovesOrIsReplaced) {
     ASSERT_TRUE(g.EliminarEdificio("Referencia"));
   }
   EXPECT_TRUE(g.EsActivo("Viejo"));
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's files by slot, as a recording stand-in sees them move.
+std::vector<std::string>& Movimientos() {
+  static std::vector<std::string> m;
+  return m;
+}
+bool FallaEn2 = false;
+
+TEST(GestorEdifActivo, TheEngineFilesMoveWithTheBuildingsOrTheBuildingLosesItsResults) {
+  GanchosCalculo ganchos = GanchosDePrueba();
+  ganchos.MoverFicheros = [](const char* de, const char* a) {
+    Movimientos().push_back(std::string(de) + ">" + (a ? a : "-"));
+    return !(FallaEn2 && std::string(de) == "Mejora_3");
+  };
+  GanchosCalculoActuales motor(ganchos);
+  for (bool falla : {false, true}) {
+    SCOPED_TRACE(falla);
+    FallaEn2 = falla;
+    Movimientos().clear();
+    GestorEdifActivo g;
+    Proyecto(g, 3);
+    for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) SimularResultados(*g.GetEdificio(n));
+    ASSERT_TRUE(g.EliminarEdificio("Mejora_1"));
+    // The deleted building's files go first, then each later building's
+    // files move down with it.
+    EXPECT_EQ(Movimientos(), (std::vector<std::string>{"Mejora_1>-", "Mejora_2>Mejora_1", "Mejora_3>Mejora_2"}));
+    EXPECT_TRUE(g.GetEdificio("Viejo")->TieneResultados());
+    EXPECT_TRUE(g.GetEdificio("Mejora_1")->TieneResultados());
+    EXPECT_EQ(g.GetEdificio("Mejora_2")->TieneResultados(), !falla) << "files that could not follow take the results";
+  }
+  Movimientos().clear();
+  GestorEdifActivo g;
+  Proyecto(g, 1);
+  ASSERT_TRUE(g.CrearReferencia());
+  ASSERT_TRUE(g.EliminarEdificio("Referencia"));
+  EXPECT_EQ(Movimientos(), (std::vector<std::string>{"Referencia>-"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -119,7 +120,7 @@ TEST(VentanaPrincipal, Form1IsInstalledForAScopeAndRestoredOnEveryPath) {
 
 TEST(VentanaPrincipal, ProgramPathsResolveUnderTheProgramFolder) {
   namespace fs = std::filesystem;
-  const fs::path carpeta = fs::temp_directory_path() / "pv_model_ventana";
+  const fs::path carpeta = fs::temp_directory_path() / ("pv_model_ventana_" + std::to_string(::getpid()));
   fs::remove_all(carpeta);
   fs::create_directories(carpeta / "database");
   std::ofstream(carpeta / "database" / "Capitales.xml") << "<CAPITALES/>";

@@ -81,6 +81,13 @@ struct PaseEscritura {
 // cannot be written.
 void EscribirDatosProyecto(XMLNode datosPersonalizados);
 
+// The systems section of the active building (the base building during a
+// save), appended to its element `vorda`: generators by service, support
+// generators, solar generators, secondary and ventilation systems, pumps and
+// fans and hot-water stores, every value as element text with a decimal
+// point. A system of a service outside the five known ones gets no record.
+void EscribirSistemasXML(XMLNode vorda);
+
 // Where later sections join the writer: after the building-wide leaves and
 // the system records of Instalaciones in every pass (the closing sections
 // of the base building), and after the generator leaves of every system

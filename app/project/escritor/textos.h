@@ -20,6 +20,16 @@ std::string DosDecimales(long double valor);
 // Comma decimal with `decimales` places (the main window's NumeroATextoComa).
 std::string Coma(float valor, int decimales);
 
+// Memo `slot` (0..7) of the active building's general data as one CDATA
+// section of `elemento`: every line up to the last one that is not empty,
+// escaped with the entity table and followed by "<br>" ("<br>" alone for an
+// empty memo). Lines beyond the main window's MaxLineasTexto are not looked at.
+void EscribirMemoXML(XMLNode elemento, int slot);
+
+// The energy-vector code of a fuel name ("GasNatural" gives "GASNATURAL");
+// the empty text for a name outside the table (exact comparison).
+std::string VectorEnergeticoDeCombustible(const std::string& combustible);
+
 // --- Elements -------------------------------------------------------------------
 // A new last child of `padre`.
 XMLNode Hijo(XMLNode padre, const char* nombre);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -93,7 +95,8 @@ class CarpetaTemporal {
   CarpetaTemporal() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     ruta_ = std::filesystem::temp_directory_path() /
-            (std::string("pv_lector_") + info->test_suite_name() + "_" + info->name());
+            (std::string("pv_lector_") + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
+             info->name());
     std::filesystem::remove_all(ruta_);
     std::filesystem::create_directories(ruta_);
   }

@@ -257,3 +257,33 @@ TEST(Version61, SinTipoDeUsoLaSimulacionEsCertificacion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Version61, ElTipoDeCertificadoLlegaAlCampoQueUsanLaVentanaYElEscritor) {
+  Entorno en;
+  ASSERT_TRUE(en.Abrir(RutaFixture("version61_tipo_certificado.xml")));
+  const DatosGenerales d = en.Edif("Viejo").GetDatosGenerales();
+  EXPECT_EQ(d.Tipo_certificado, "ObraReforma");
+  EXPECT_EQ(d.TipoCertificado, "ObraReforma");
+}
+
+TEST(ReferenciasCatastrales, TodasLasDelFicheroYNingunaDelProyectoAnterior) {
+  Entorno en;
+  ASSERT_TRUE(en.Abrir(RutaFixture("catastro_doce.xml")));
+  VentanaPrincipal& v = en.ventana;
+  ASSERT_EQ(v.Filas("SGCatastro"), 13);
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_EQ(v.Celda("SGCatastro", 0, k), std::to_string(1000000 + k)) << k;
+    EXPECT_EQ(v.Celda("SGCatastro", 2, k), (k < 10 ? "000" : "00") + std::to_string(k)) << k;
+  }
+  // The next project has two references: the grid shows those two only.
+  ASSERT_TRUE(en.Abrir(RutaFixture("un_edificio.xml")));
+  ASSERT_EQ(v.Filas("SGCatastro"), 3);
+  EXPECT_EQ(v.Celda("SGCatastro", 0, 1), "1234567");
+  EXPECT_EQ(v.Celda("SGCatastro", 0, 2), "7654321");
+  for (int k = 3; k <= 12; ++k)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(v.Celda("SGCatastro", c, k), "") << k;
+}
+
+}  // namespace

@@ -75,18 +75,32 @@ TEST(Marco, NumeroQueNoEsNumeroAvisaYDaCero) {
   EXPECT_EQ(en.host.mensajes.size(), 1u);
 }
 
-TEST(DatosGenerales, CatastroRellenaFilasYDejaLasSiguientes) {
+TEST(DatosGenerales, CatastroLlenaLaRejillaSinFilasDeAntes) {
   Entorno en;
+  // A grid of four rows left by a project read before.
+  en.ventana.PonerFilas("SGCatastro", 4);
   en.ventana.PonerCelda("SGCatastro", 0, 3, "de antes");
+  en.ventana.PonerCelda("SGCatastro", 2, 1, "parte de antes");
   LeerEdificio(en, Generales("<ReferenciasCatastrales>" + Hoja("Registro", "BFA") + "<Ref>" + Hoja("Parcela", "P1") +
                              "</Ref><Ref>" + Hoja("Inmueble", "I2") + "</Ref></ReferenciasCatastrales>"));
   VentanaPrincipal& v = en.ventana;
   EXPECT_EQ(v.Texto("CBCatastro"), "BFA");
+  EXPECT_EQ(v.Filas("SGCatastro"), 3);
   EXPECT_EQ(v.Celda("SGCatastro", 0, 1), "P1");
   EXPECT_EQ(v.Celda("SGCatastro", 1, 1), "");
+  EXPECT_EQ(v.Celda("SGCatastro", 2, 1), "");
   EXPECT_EQ(v.Celda("SGCatastro", 1, 2), "I2");
-  EXPECT_EQ(v.Celda("SGCatastro", 0, 3), "de antes");
+  EXPECT_EQ(v.Celda("SGCatastro", 0, 3), "");
   EXPECT_EQ(v.Texto("EValor"), "P1");
+}
+
+TEST(DatosGenerales, SinReferenciasLaRejillaQuedaConUnaFilaVacia) {
+  Entorno en;
+  en.ventana.PonerFilas("SGCatastro", 3);
+  en.ventana.PonerCelda("SGCatastro", 0, 2, "de antes");
+  LeerEdificio(en, Generales(""));
+  EXPECT_EQ(en.ventana.Filas("SGCatastro"), 2);
+  EXPECT_EQ(en.ventana.Celda("SGCatastro", 0, 2), "");
 }
 
 TEST(DatosGenerales, DiezElementosInalterables) {

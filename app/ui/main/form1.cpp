@@ -709,67 +709,18 @@ void TForm1::FormCreate(TObject*) {
   {
     DatosGenerales d = Gestor->activo->GetDatosGenerales();
     CBTipo_certificado->SetItemIndex(1);
-    d.ModoTrabajo = "Nuevo";
-    d.TipoCertificado = "ProyectoNuevaConstruccion";
-    d.Equipos_Defecto = "SI";
-    d.Reforma = "Reforma >25% envolvente + Clima + ACS";
-    d.Modo_Vision = "Simplificado";
-    d.Uso = "Otro";
-    d.Alcance = "Ninguna";
-    d.NormativaEdificacion = "CTE_DB_HE_2019";
-    d.NormativaInstalaciones = "RITE_2021";
-    d.Otra_legislacion_aplicable = "Ninguna";
-    d.GradoProteccion = "Ninguna";
-    d.AnoConstruccion = "POST-2018";
-    d.NormativaVigente = "Ninguna";
-    d.Tipo = "Residencial";
-    d.Tiposimulacion = "No_Existe";
-    d.QOCUPSSimple = 37.88f;
-    d.QOCUPLSimple = 60;
-    d.Nm2_p = 1;
-    d.Actividad = "Certificación";
-    d.CriterioACS = "Oficinas";
-    d.MedidaMejora.clear();
-    d.Coste = 6;
-    d.PlazoAmortizacion = 3;
-    d.CBConfort = d.CBIluminacion = d.CBMovilidad = d.CBSeguridad = d.CBAccesibilidad = d.CBIncendios =
-        d.CBSalubridad = d.CBRuido = d.CBOtros = false;
-    d.CBHuecos = d.CBCubiertas = d.CBFachadas = d.CBSuelos = d.CBMedianeras = d.CBSombras =
-        d.CBGeneracionTermica = d.CBRenovables = d.CBDistribucion = d.CBRecuperacion = d.CBOtras =
-            d.CBUsoIntervencion = false;
-    d.PonerVentilacionPorDefecto();
-    d.NVBloqueF = 1;
-    d.TipoVEIIMax = "VIEElim=(Definir)    Otros (iluminancia media)";
-    // The photovoltaic fields keep a new building's values.
-    d.PonerRenovablesPorDefecto();
-    d.PonerSolarTermicaPorDefecto();
-    d.NumeroVisitas = 1;
-    d.NumeroObservaciones = 1;
+    inicio::DatosGeneralesDeInicio(d);
     Gestor->activo->SetDatosGenerales(d);
   }
   RecuperarCertificador();
   {
     Localizacion l = Gestor->activo->GetLocalizacion();
-    l.ZonaClimatica = "B3";
-    l.asnm = 23;
-    l.Pt = 101325;
-    l.mesmin = 6;
-    l.mesmax = 9;
-    l.Municipio = "Valencia";
-    l.Provincia = "Valencia/València";
+    inicio::LocalizacionDeInicio(l);
     Gestor->activo->SetLocalizacion(l);
   }
   {
     Construccion c = Gestor->activo->GetConstruccion();
-    c.NPlantasSobreRasante = 1;
-    c.Espesor_forjado = 0.2f;
-    c.Anchura_pilar = 0.3f;
-    c.Def_Puentes_termicos = 5;
-    c.Def_Puentes_termicos_pilares = 0;
-    c.Existencia_pilares = 0;
-    c.Def_Puentes_termicos_ventanas = 2;
-    c.Clase_de_higrometria = 0;
-    c.Longitud_puentes_termicos_modo = "Estimados";
+    inicio::ConstruccionDeInicio(c);
     Gestor->activo->SetConstruccion(c);
     FunBas->ConstruccionPorDefecto();
   }
@@ -782,9 +733,10 @@ void TForm1::FormCreate(TObject*) {
   // controls of a window just made.
   CargarProvincias();
   MostrarDatosGenerales();
-  mostrando_ = true;
-  RBCertificacionSolo->SetChecked(true);  // the button checked as the window is designed
-  mostrando_ = false;
+  {
+    Relleno relleno(*this);
+    RBCertificacionSolo->SetChecked(true);  // the button checked as the window is designed
+  }
   RBCertificacion->SetChecked(true);
   MostrarDatosGenerales();
   VariablesGraficaMultiple.fill(0);
@@ -794,6 +746,7 @@ void TForm1::FormCreate(TObject*) {
   AplicarPerfilUso("Residencial");
   CBDatabase->SetItemIndex(0);
   ActualizandoListaEdificios = "No";
+  EdicionActiva = "Si";
   TSComparacion->SetTabVisible(false);
   {
     EstudioModificaciones e = Gestor->activo->GetEstudioModificaciones();
@@ -859,6 +812,7 @@ std::string TForm1::Texto(const std::string& control) const {
 
 void TForm1::PonerTexto(const std::string& control, const std::string& texto) {
   if (control == Name() || control == "Form1" || control == "Caption") return SetCaption(texto);
+  if (control == "Easnmxml") return MostrarAltitudClima(texto);
   if (auto* c = Buscar<TControl>(control)) return c->SetText(texto);
   VentanaPrincipal::PonerTexto(control, texto);
 }

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +158,26 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   std::string AvisoRecorteTexto;
   std::string EdicionActiva;
   std::string ActualizandoListaEdificios;
+
+  // A fill of the window's controls from the model. While one lives, the
+  // handlers the controls fire store nothing: EdicionActiva is "No",
+  // ActualizandoListaEdificios "Si" and the window is showing; the three go
+  // back to what they were when it ends, on every path. Fills nest. Every
+  // fill of the main window and of the building editor's shell holds one.
+  class Relleno {
+   public:
+    explicit Relleno(TForm1& f);
+    ~Relleno();
+    Relleno(const Relleno&) = delete;
+    Relleno& operator=(const Relleno&) = delete;
+
+   private:
+    TForm1& f_;
+    bool mostrando_;
+    std::string edicion_, actualizando_;
+  };
+  // True while a fill is on.
+  bool Rellenando() const { return mostrando_; }
   std::string TipoCerramiento;
   std::string CarpetaActual;
   std::array<int, 366> CalendarioAnual{};
@@ -233,6 +255,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
 
   // --- General data: show and store --------------------------------------------
   void MostrarDatosGenerales();
+  // Stores the controls the user changed since the fill for the active
+  // building; nothing during a fill.
   void GuardarDatosGenerales();
   void MostrarListaEdificios();
   void SeleccionarZonaClimatica(const std::string& zona);
@@ -297,6 +321,11 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // climate load as far as it concerns this window: title line into Label11,
   // altitude and latitude of the weather file into the climate edits).
   void RecargarClima();
+  // The weather file's altitude, shown in the altitude edit (the engine's
+  // climate load puts it there by name). It is the weather station's, not
+  // the building's: the edit stores it into the building only once the
+  // user has typed into it.
+  void MostrarAltitudClima(const std::string& texto);
   // Who reloads the weather; empty: the active building's calculation object
   // (calculo::CargarClima) or, without the engine, RecargarClima's own reading.
   std::function<void(TForm1&)> CargaClima;
@@ -387,13 +416,13 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void ReiniciarProyecto();
   // Asks before discarding unsaved work; true to go on.
   bool ConfirmarDescarte();
-  bool GuardadoDisponible() const;
   void PanelAyuda(const std::string& imagen, bool ocultarCreditos);
   void MostrarVentanaNoDisponible(const std::string& pagina);
   void ColocarEditorSobreCelda(ui::TWinControl* editor, ui::TStringGrid* rejilla, int masAlto, int masAncho);
   bool EsZonaConocida(const std::string& zona) const;
+  // `guardar` false: the controls only (a fill stores nothing).
   void ActualizarLocalizacion(Edificio& edificio, const std::string& provincia, const std::string& localidad,
-                              const std::string& modo, bool controles);
+                              const std::string& modo, bool controles, bool guardar = true);
   std::filesystem::path RutaFicheroClima(const std::string& carpetaConjunto, const std::string& zona) const;
 
   // What the project holds, compared to tell unsaved work: every record,
@@ -402,9 +431,26 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   struct Huella;
   std::unique_ptr<Huella> TomarHuella() const;
   std::unique_ptr<Huella> huellaGuardada_;
-  // True while MostrarDatosGenerales runs: the buttons, boxes and lists it
-  // sets run none of their handlers.
+  // True while a fill runs (Relleno): the buttons, boxes and lists it sets
+  // run none of their handlers.
   bool mostrando_ = false;
+  // The altitude edit shows the weather file's altitude (none typed since).
+  bool altitudDeClima_ = false;
+  bool poniendoAltitudClima_ = false;
+  // What the fills showed in the controls the stores read, and for which
+  // building. A store writes a field only when its control now differs from
+  // what was shown for the active building: a control nobody edited, or one
+  // filled for another building, stores nothing.
+  struct Mostrado {
+    const Edificio* edificio = nullptr;
+    std::string estado;
+  };
+  std::map<const ui::TControl*, Mostrado> mostrado_;
+  static std::string EstadoControl(const ui::TControl* c);
+  void RecordarMostrado(std::initializer_list<const ui::TControl*> controles);
+  bool Editado(const ui::TControl* c) const;
+  // The general-data controls as they are now become what was shown.
+  void RecordarGenerales();
   bool creado_ = false;
 };
 

@@ -123,7 +123,7 @@ void TForm1::ActualizarLocalizacionClima(Edificio& edificio, const std::string& 
 }
 
 void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provincia, const std::string& localidad,
-                                    const std::string& modo, bool controles) {
+                                    const std::string& modo, bool controles, bool guardar) {
   Localizacion l = edificio.GetLocalizacion();
   std::string capital;
   XMLNode t = AbrirTabla(*this, kLocalidades, "ZONACLIMATICATEMPYRAD");
@@ -163,7 +163,7 @@ void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provi
         l.zona_radiante = Atributo(n, "RAD");
       }
     }
-  edificio.SetLocalizacion(l);
+  if (guardar) edificio.SetLocalizacion(l);
 }
 
 bool TForm1::EsZonaConocida(const std::string& zona) const {
@@ -237,6 +237,7 @@ void TForm1::LocalizarEnCapital() {
 // ---------------------------------------------------------------------------
 
 void TForm1::CBProvinciaxmlChange(TObject*) {
+  if (mostrando_) return;
   PanelAbrir->Show();
   Easnmxml->SetReadOnly(false);
   LocalizarEnCapital();
@@ -244,11 +245,23 @@ void TForm1::CBProvinciaxmlChange(TObject*) {
 }
 
 void TForm1::CBCiudadxmlChange(TObject*) {
+  if (mostrando_) return;
   ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
   GuardarDatosGenerales();
 }
 
+void TForm1::MostrarAltitudClima(const std::string& texto) {
+  poniendoAltitudClima_ = true;
+  Easnmxml->SetText(texto);
+  poniendoAltitudClima_ = false;
+  altitudDeClima_ = true;
+}
+
 void TForm1::EasnmxmlChange(TObject*) {
+  // The weather file's altitude is shown, not taken: the pressure and zone
+  // shown stay the building's.
+  altitudDeClima_ = poniendoAltitudClima_;
+  if (poniendoAltitudClima_) return;
   if (!creado_ && Gestor->activo == nullptr) return;
   const std::string texto = Easnmxml->Text();
   if (texto.empty()) return;
@@ -263,7 +276,7 @@ void TForm1::EasnmxmlChange(TObject*) {
 }
 
 void TForm1::EasnmxmlExit(TObject*) {
-  if (!creado_ || CBZonaclimatica->Checked()) return;
+  if (!creado_ || mostrando_ || altitudDeClima_ || CBZonaclimatica->Checked()) return;
   PanelAbrir->Show();
   Localizacion l = Gestor->activo->GetLocalizacion();
   l.asnm = static_cast<int>(std::trunc(FunBas->ValidarDato(Easnmxml->Text(), "Cota")));
@@ -287,14 +300,14 @@ void TForm1::CBZonaclimaticaClick(TObject*) {
     CBEZT->SetColor(clSilver);
     EZTxml->SetReadOnly(true);
     CBEZT->SetEnabled(false);
-    ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
+    if (!mostrando_) ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
   }
-  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
 }
 
 void TForm1::EZTxmlExit(TObject*) {}
 
 void TForm1::CBEZTChange(TObject*) {
+  if (mostrando_) return;
   // A zone typed letter by letter is stored once it is a known zone code.
   const std::string zona = CBEZT->Text();
   if (!EsZonaConocida(zona)) return;
@@ -302,7 +315,6 @@ void TForm1::CBEZTChange(TObject*) {
   GuardarZonaClimatica(zona);
   RecargarClima();
   PanelAbrir->Hide();
-  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
 }
 
 void TForm1::RadioButton2Click(TObject*) {
@@ -310,7 +322,6 @@ void TForm1::RadioButton2Click(TObject*) {
   Localizacion l = Gestor->activo->GetLocalizacion();
   l.Pt = RadioButton2->Checked() ? 101325 : principal::PresionTotalPorAltitud(l.asnm);
   Gestor->activo->SetLocalizacion(l);
-  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
 }
 
 void TForm1::RBPresiontotalClick(TObject* Sender) { RadioButton2Click(Sender); }
@@ -324,6 +335,7 @@ void TForm1::EEdifCPChange(TObject*) {
 }
 
 void TForm1::CBDatabaseChange(TObject*) {
+  if (mostrando_) return;
   if (CBDatabase->Text() == "Oficial" || CBDatabase->ItemIndex() <= 0) {
     PanelAbrir->Show();
     EEdifCP->SetText("");
@@ -343,20 +355,23 @@ void TForm1::CBDatabaseChange(TObject*) {
 }
 
 void TForm1::CBmesminChange(TObject*) {
+  if (mostrando_) return;
   Localizacion l = Gestor->activo->GetLocalizacion();
   l.mesmin = CBmesmin->ItemIndex();
   Gestor->activo->SetLocalizacion(l);
 }
 
 void TForm1::CBmesmaxChange(TObject*) {
+  if (mostrando_) return;
   Localizacion l = Gestor->activo->GetLocalizacion();
   l.mesmax = CBmesmax->ItemIndex();
   Gestor->activo->SetLocalizacion(l);
 }
 
-void TForm1::CBProvinciaxmlClick(TObject*) {
-  if (creado_) Gestor->activo->InvalidarResultados();
-}
+// A click on these lists and edits changes nothing by itself: the change
+// handlers store what was chosen, and the building's setters clear its
+// results when the data changed.
+void TForm1::CBProvinciaxmlClick(TObject*) {}
 
 void TForm1::BitBtn1Click(TObject*) { PanelAyuda("\\bmp\\zona termica radiacion.bmp", true); }
 

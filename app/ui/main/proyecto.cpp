@@ -7,6 +7,7 @@
 #include "app/ui/main/reglas.h"
 #include "app/entry/funbas.h"
 #include "app/project/abrir.h"
+#include "app/project/escritor/guardar.h"
 #include "platform/os/procesos.h"
 
 using namespace ui;
@@ -173,6 +174,7 @@ void TForm1::ActivarEdificioElegido() {
 }
 
 void TForm1::RGEdificioClick(TObject*) {
+  if (mostrando_) return;  // the list refilled by code switches nothing
   const bool definicion = PageControl1->ActivePage() == TBDefinicionD;
   if (definicion) {
     ActivarEdificioElegido();
@@ -204,22 +206,13 @@ void TForm1::ColorearPanelTitulo(const std::string& color) { Panel9->SetColor(co
 // Unsaved work
 // ---------------------------------------------------------------------------
 
-bool TForm1::GuardadoDisponible() const { return static_cast<bool>(Pasos().Guardar); }
-
 bool TForm1::ConfirmarDescarte() {
   if (!ProyectoModificado()) return true;
-  if (GuardadoDisponible()) {
-    const rtl::Respuesta r = rtl::host().Mensaje(
-        "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?", "Atención.",
-        rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
-    if (r == rtl::Respuesta::Yes) return GuardarProyecto();
-    return r == rtl::Respuesta::No;
-  }
   const rtl::Respuesta r = rtl::host().Mensaje(
-      "El proyecto tiene cambios sin guardar y en esta versión del programa todavía no se puede guardar: los "
-      "cambios se perderán. ¿Desea continuar sin guardar?",
-      "Atención.", rtl::Botones::OkCancel, rtl::Icono::Aviso);
-  return r == rtl::Respuesta::Ok;
+      "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?", "Atención.",
+      rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+  if (r == rtl::Respuesta::Yes) return GuardarProyecto();
+  return r == rtl::Respuesta::No;
 }
 
 // ---------------------------------------------------------------------------
@@ -246,23 +239,7 @@ void TForm1::ReiniciarProyecto() {
   AvisoEstancamientoDado = false;
   SetCaption("Nuevo.xml");
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
-  d.PerfilUso = 0;
-  d.Edificio_Titulo.clear();
-  d.ReferenciaCatastral.clear();
-  d.AnoConstruccion.clear();
-  d.NormativaVigente.clear();
-  d.Direccion.clear();
-  d.CodigoPostal.clear();
-  d.PonerVentilacionPorDefecto();
-  d.Otra_legislacion_aplicable = "Ninguna";
-  d.PonerRenovablesPorDefecto();
-  d.PotPico_FV = d.PotPico_FV2 = d.PotPico_FV3 = 0;
-  d.Super_FV = d.Super_FV2 = d.Super_FV3 = 0;
-  d.Az_FV = d.Az_FV2 = d.Az_FV3 = 0;
-  d.Incli_FV = d.Incli_FV2 = d.Incli_FV3 = 40;
-  d.NVBloqueF = 1;
-  // The solar-thermal parameters keep their values.
-  d.Fecha = DateTimePicker1->Text();
+  inicio::DatosGeneralesNuevos(d, DateTimePicker1->Text());
   Gestor->activo->SetDatosGenerales(d);
   AplicarPerfilUso("Residencial");
   MostrarDatosGenerales();
@@ -318,6 +295,8 @@ void TForm1::AbrirConModo() {
     leido = abrir.Abierto();
   }
   PanelAbrir->Hide();
+  // Every building passes once through the tab (a switch each): shown, and
+  // stored back unchanged.
   const int n = MostrarEdificioBase();
   for (int i = 1; i < n; ++i) RGEdificio->SetItemIndex(i);
   BotonesEdificios(n);
@@ -337,12 +316,15 @@ void TForm1::SBGuardarClick(TObject*) {
 }
 
 bool TForm1::GuardarProyecto() {
-  if (!Pasos().Guardar) {
-    rtl::host().Mensaje("Guardar el proyecto todavía no está disponible en esta versión del programa.", "AVISO",
-                        rtl::Botones::Ok);
-    return false;
+  bool guardado = false;
+  if (Pasos().Guardar) {
+    guardado = Pasos().Guardar(*this);
+  } else {
+    // The save window: its creation asks for the file and writes it.
+    TGuardar guardar;
+    guardar.FormCreate();
+    guardado = guardar.Guardado();
   }
-  const bool guardado = Pasos().Guardar(*this);
   if (guardado) MarcarProyectoGuardado();
   return guardado;
 }
@@ -429,15 +411,15 @@ void TForm1::BorrarEdificio() {
 }
 
 int TForm1::MostrarEdificioBase() {
+  Relleno relleno(*this);
   Gestor->ActivarEdificio("Viejo");
   MostrarDatosGenerales();
-  ActualizandoListaEdificios = "Si";
   MostrarListaEdificios();
-  ActualizandoListaEdificios = "No";
   return Gestor->NumEdificios();
 }
 
 void TForm1::BotonesEdificios(int n) {
+  Relleno relleno(*this);
   RGEdificio->SetVisible(n > 1);
   TSComparacion->SetTabVisible(n > 1);
   SBBorrar->SetVisible(n > 1);
@@ -519,20 +501,12 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = true;
     return;
   }
-  if (GuardadoDisponible()) {
-    const rtl::Respuesta r =
-        rtl::host().Mensaje("¿Quiere guardar el proyecto?", "Confirmar", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
-    if (r == rtl::Respuesta::Yes)
-      CanClose = GuardarProyecto();  // a save that did not happen keeps the window open
-    else
-      CanClose = r == rtl::Respuesta::No;
-    return;
-  }
-  const rtl::Respuesta r = rtl::host().Mensaje(
-      "El proyecto tiene cambios sin guardar y en esta versión del programa todavía no se puede guardar. ¿Quiere "
-      "cerrar el programa sin guardar?",
-      "Confirmar", rtl::Botones::OkCancel, rtl::Icono::Pregunta);
-  CanClose = r == rtl::Respuesta::Ok;
+  const rtl::Respuesta r =
+      rtl::host().Mensaje("¿Quiere guardar el proyecto?", "Confirmar", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+  if (r == rtl::Respuesta::Yes)
+    CanClose = GuardarProyecto();  // a save that did not happen keeps the window open
+  else
+    CanClose = r == rtl::Respuesta::No;
 }
 
 void TForm1::ToolBarPrincipalClick(TObject*) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/model/edificio.h"
+#include "app/model/inicio.h"
 
 namespace principal {
 
@@ -33,11 +34,8 @@ float NumeroEquiposAcs(const Edificio& edificio);
 // A hot-water service ("ACS", "ACS+Calefaccion", "ACS+Calefaccion+Refrigeracion").
 bool EsServicioAcs(const std::string& servicio);
 
-// Writes a use profile ("Residencial", "8hB" ... "24hA") into the building's
-// general data and ventilation.
-void AplicarPerfilUso(Edificio& edificio, const std::string& perfil);
-// The profile code of an item of the use list (0..15; below 3 "Residencial").
-std::string CodigoPerfilDeUso(int perfilUso);
+// AplicarPerfilUso and CodigoPerfilDeUso (the use profiles) come with the
+// start-up records (app/model/inicio.h).
 
 // The climate zone of a province capital at an altitude (m); empty for a
 // capital the rule does not know.

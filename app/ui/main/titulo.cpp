@@ -69,13 +69,81 @@ std::string ContenidoCertificadorVacio() {
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// Fills and what they showed
+// ---------------------------------------------------------------------------
+
+TForm1::Relleno::Relleno(TForm1& f)
+    : f_(f), mostrando_(f.mostrando_), edicion_(f.EdicionActiva), actualizando_(f.ActualizandoListaEdificios) {
+  f_.mostrando_ = true;
+  f_.EdicionActiva = "No";
+  f_.ActualizandoListaEdificios = "Si";
+}
+
+TForm1::Relleno::~Relleno() {
+  f_.mostrando_ = mostrando_;
+  f_.EdicionActiva = edicion_;
+  f_.ActualizandoListaEdificios = actualizando_;
+}
+
+std::string TForm1::EstadoControl(const TControl* c) {
+  if (const auto* x = dynamic_cast<const TComboBox*>(c)) return std::to_string(x->ItemIndex()) + '\x1f' + x->Text();
+  if (const auto* x = dynamic_cast<const TCheckBox*>(c)) return x->Checked() ? "1" : "0";
+  if (const auto* x = dynamic_cast<const TRadioGroup*>(c)) return std::to_string(x->ItemIndex());
+  if (const auto* x = dynamic_cast<const TRadioButton*>(c)) return x->Checked() ? "1" : "0";
+  return c->Text();
+}
+
+void TForm1::RecordarMostrado(std::initializer_list<const TControl*> controles) {
+  for (const TControl* c : controles) mostrado_[c] = Mostrado{Gestor->activo, EstadoControl(c)};
+}
+
+bool TForm1::Editado(const TControl* c) const {
+  const auto it = mostrado_.find(c);
+  if (it == mostrado_.end() || it->second.edificio != Gestor->activo) return false;
+  return EstadoControl(c) != it->second.estado;
+}
+
+namespace {
+
+// The text controls of the general-data store and the field of each.
+struct TextoGeneral {
+  TEdit* TForm1::*edit;
+  TComboBox* TForm1::*lista;
+  std::string DatosGenerales::*campo;
+};
+const TextoGeneral kTextosGenerales[] = {
+    {&TForm1::EEdifTitulo, nullptr, &DatosGenerales::Edificio_Titulo},
+    {&TForm1::ERefCatastral, nullptr, &DatosGenerales::ReferenciaCatastral},
+    {nullptr, &TForm1::CBEAnoConstruccion, &DatosGenerales::AnoConstruccion},
+    {&TForm1::EEdifDireccion, nullptr, &DatosGenerales::Direccion},
+    {&TForm1::EEdifCP, nullptr, &DatosGenerales::CodigoPostal},
+    {&TForm1::ECertificadorNombre, nullptr, &DatosGenerales::Certificador_Nombre},
+    {&TForm1::ECertificadorNIF, nullptr, &DatosGenerales::Certificador_NIF},
+    {&TForm1::ECertificadorEmpresa, nullptr, &DatosGenerales::Certificador_Empresa},
+    {&TForm1::ECIFCertificador, nullptr, &DatosGenerales::Certificador_CIF},
+    {&TForm1::ECertificadorDireccion, nullptr, &DatosGenerales::Certificador_Direccion},
+    {nullptr, &TForm1::ECertificadorLocalidad, &DatosGenerales::Certificador_Localidad},
+    {nullptr, &TForm1::ECertificadorProvincia, &DatosGenerales::Certificador_Provincia},
+    {&TForm1::ECertificadorCP, nullptr, &DatosGenerales::Certificador_CP},
+    {&TForm1::ECertificadoremail, nullptr, &DatosGenerales::Certificador_email},
+    {&TForm1::ECertificadorMovil, nullptr, &DatosGenerales::Certificador_Movil},
+    {nullptr, &TForm1::CBTitulacion, &DatosGenerales::Certificador_Profesion},
+    {nullptr, &TForm1::CBConstruccion, &DatosGenerales::NormativaEdificacion},
+    {nullptr, &TForm1::CBInstTermicas, &DatosGenerales::NormativaInstalaciones},
+};
+
+TControl* ControlDe(TForm1& f, const TextoGeneral& t) {
+  return t.edit ? static_cast<TControl*>(f.*t.edit) : static_cast<TControl*>(f.*t.lista);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
 // Show and store
 // ---------------------------------------------------------------------------
 
 void TForm1::MostrarDatosGenerales() {
-  const bool antes = mostrando_;
-  mostrando_ = true;
-  EdicionActiva = "No";
+  Relleno relleno(*this);
   const DatosGenerales d = Gestor->activo->GetDatosGenerales();
   const Localizacion l = Gestor->activo->GetLocalizacion();
 
@@ -169,7 +237,7 @@ void TForm1::MostrarDatosGenerales() {
   if (EsMarcaConjunto(d.CodigoPostal))
     Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
   else
-    ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "NO");
+    ActualizarLocalizacion(*Gestor->activo, CBProvinciaxml->Text(), CBCiudadxml->Text(), "NO", true, false);
   EEdifCA->SetText(ComunidadAutonomaDeProvincia(CBProvinciaxml->Text()));
 
   {
@@ -214,48 +282,46 @@ void TForm1::MostrarDatosGenerales() {
     SGCatastro->SetRowCount(k);
     if (k < 8) SGCatastro->SetHeight(24 * k + 2);
   }
-  EdicionActiva = "Si";
-  mostrando_ = antes;
+  RecordarGenerales();
+}
+
+void TForm1::RecordarGenerales() {
+  RecordarMostrado({CBTipo_certificado, CBModoCalculoInstDefecto, CBAlcance, CBTipoCalculoHE, RGModo_Vision,
+                    ELegislacion, DateTimePicker1, CBProvinciaxml, CBCiudadxml});
+  for (const TextoGeneral& t : kTextosGenerales) RecordarMostrado({ControlDe(*this, t)});
 }
 
 void TForm1::GuardarDatosGenerales() {
+  // A fill under way stores nothing; nor does a control that shows what was
+  // filled for the active building (Editado).
+  if (mostrando_ || Gestor->activo == nullptr) return;
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
-  const int t = CBTipo_certificado->ItemIndex();
-  d.ModoTrabajo = (t == 1 || t == 4) ? "Nuevo" : "Existente";
-  d.TipoCertificado = CBTipo_certificado->Text();
-  d.Equipos_Defecto = CBModoCalculoInstDefecto->Checked() ? "SI" : "NO";
-  d.Alcance = CBAlcance->ItemIndex() == 0 ? "Completo" : "Parte";
-  if (int r = CBTipoCalculoHE->ItemIndex(); r >= 0 && r < static_cast<int>(listas_titulo::ReformasGuardadas.size()))
+  if (Editado(CBTipo_certificado)) {
+    const int t = CBTipo_certificado->ItemIndex();
+    d.ModoTrabajo = (t == 1 || t == 4) ? "Nuevo" : "Existente";
+    d.TipoCertificado = CBTipo_certificado->Text();
+  }
+  if (Editado(CBModoCalculoInstDefecto)) d.Equipos_Defecto = CBModoCalculoInstDefecto->Checked() ? "SI" : "NO";
+  if (Editado(CBAlcance)) d.Alcance = CBAlcance->ItemIndex() == 0 ? "Completo" : "Parte";
+  if (int r = CBTipoCalculoHE->ItemIndex();
+      Editado(CBTipoCalculoHE) && r >= 0 && r < static_cast<int>(listas_titulo::ReformasGuardadas.size()))
     d.Reforma = listas_titulo::ReformasGuardadas[r];
-  if (RGModo_Vision->ItemIndex() == 0) d.Modo_Vision = "Simplificado";
-  if (RGModo_Vision->ItemIndex() == 1) d.Modo_Vision = "Completo";
-  d.Edificio_Titulo = EEdifTitulo->Text();
-  d.ReferenciaCatastral = ERefCatastral->Text();
-  d.AnoConstruccion = CBEAnoConstruccion->Text();
-  d.NormativaVigente = ELegislacion->Text();
-  d.Direccion = EEdifDireccion->Text();
-  d.CodigoPostal = EEdifCP->Text();
-  d.Fecha = DateTimePicker1->Text();
-  d.Certificador_Nombre = ECertificadorNombre->Text();
-  d.Certificador_NIF = ECertificadorNIF->Text();
-  d.Certificador_Empresa = ECertificadorEmpresa->Text();
-  d.Certificador_CIF = ECIFCertificador->Text();
-  d.Certificador_Direccion = ECertificadorDireccion->Text();
-  d.Certificador_Localidad = ECertificadorLocalidad->Text();
-  d.Certificador_Provincia = ECertificadorProvincia->Text();
-  d.Certificador_CP = ECertificadorCP->Text();
-  d.Certificador_email = ECertificadoremail->Text();
-  d.Certificador_Movil = ECertificadorMovil->Text();
-  d.Certificador_Profesion = CBTitulacion->Text();
-  d.NormativaEdificacion = CBConstruccion->Text();
-  d.NormativaInstalaciones = CBInstTermicas->Text();
-  d.Otra_legislacion_aplicable = ELegislacion->Text();
+  if (Editado(RGModo_Vision)) {
+    if (RGModo_Vision->ItemIndex() == 0) d.Modo_Vision = "Simplificado";
+    if (RGModo_Vision->ItemIndex() == 1) d.Modo_Vision = "Completo";
+  }
+  for (const TextoGeneral& t : kTextosGenerales)
+    if (const TControl* c = ControlDe(*this, t); Editado(c)) d.*t.campo = c->Text();
+  if (Editado(DateTimePicker1)) d.Fecha = DateTimePicker1->Text();
+  if (Editado(ELegislacion)) d.NormativaVigente = d.Otra_legislacion_aplicable = ELegislacion->Text();
   Gestor->activo->SetDatosGenerales(d);
 
   Localizacion l = Gestor->activo->GetLocalizacion();
-  l.Provincia = CBProvinciaxml->Text();
-  l.Municipio = CBCiudadxml->Text();
+  if (Editado(CBProvinciaxml)) l.Provincia = CBProvinciaxml->Text();
+  if (Editado(CBCiudadxml)) l.Municipio = CBCiudadxml->Text();
   Gestor->activo->SetLocalizacion(l);
+  // What is stored now is what the controls show.
+  RecordarGenerales();
 
   if (Gestor->EsActivo("Viejo")) {
     GuardarMemo("MemoRecomendaciones");
@@ -267,6 +333,8 @@ void TForm1::GuardarDatosGenerales() {
 }
 
 void TForm1::MostrarListaEdificios() {
+  // Setting the item index fires the building switch: a fill.
+  Relleno relleno(*this);
   static const char* kVariantes[] = {"Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
   const int n = Gestor->NumEdificios();
   RGEdificio->Items->BeginUpdate();
@@ -303,21 +371,20 @@ void TForm1::GuardarZonaClimatica(const std::string& zona) {
 
 void TForm1::TSTituloAutorShow(TObject*) {
   if (!creado_) return;
-  EdicionActiva = "No";
+  Relleno relleno(*this);
   MostrarDatosGenerales();
   MostrarListaEdificios();
-  EdicionActiva = "Si";
 }
 
 void TForm1::TSTituloAutorExit(TObject*) {
-  if (!creado_) return;
+  if (!creado_ || mostrando_) return;
   GuardarDatosGenerales();
   MostrarDatosGenerales();
 }
 
 void TForm1::GuardarMemo(const std::string& memo) {
   TMemo* m = Buscar<TMemo>(memo);
-  if (m == nullptr) return;
+  if (m == nullptr || mostrando_ || !Editado(m)) return;
   const int ranura = (memo == "MemoRecomendaciones" || memo == "MemoDescripcion") ? 0 : 7;
   std::vector<std::string> lineas = m->Lines->Vector();
   if (static_cast<int>(lineas.size()) > MaxLineasTexto) {
@@ -329,9 +396,11 @@ void TForm1::GuardarMemo(const std::string& memo) {
   auto& bloque = d.Memo[static_cast<size_t>(ranura)];
   for (size_t i = 0; i < bloque.size(); ++i) bloque[i] = i < lineas.size() ? lineas[i] : std::string();
   Gestor->activo->SetDatosGenerales(d);
+  RecordarMostrado({m});
 }
 
 void TForm1::MostrarDefinicion() {
+  Relleno relleno(*this);
   const DatosGenerales d = Gestor->activo->GetDatosGenerales();
   auto lineas = [&](int ranura) {
     std::vector<std::string> v(d.Memo[static_cast<size_t>(ranura)].begin(), d.Memo[static_cast<size_t>(ranura)].end());
@@ -341,9 +410,11 @@ void TForm1::MostrarDefinicion() {
   if (Gestor->EsActivo("Viejo")) {
     MemoRecomendaciones->Lines->Assign(lineas(0));
     MemoSecuencia->Lines->Assign(lineas(7));
+    RecordarMostrado({MemoRecomendaciones, MemoSecuencia});
   } else {
     MemoDescripcion->Lines->Assign(lineas(0));
     MemoOtrosDatos->Lines->Assign(lineas(7));
+    RecordarMostrado({MemoDescripcion, MemoOtrosDatos});
   }
 }
 
@@ -366,7 +437,6 @@ void CambiarObjetivo(TForm1& f, const std::string& objetivo) {
   }
   f.MostrarDatosGenerales();
   f.PanelAbrir->Hide();
-  f.Gestor->activo->InvalidarResultados();
 }
 
 }  // namespace
@@ -394,13 +464,11 @@ void TForm1::RGModo_VisionClick(TObject*) {
 void TForm1::CBModoCalculoInstDefectoClick(TObject*) {
   if (mostrando_) return;
   GuardarDatosGenerales();
-  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
 }
 
 void TForm1::CBTipoCalculoHEChange(TObject*) {
   if (mostrando_) return;
   GuardarDatosGenerales();
-  Gestor->activo->InvalidarResultados();
 }
 
 void TForm1::CBUsoChange(TObject*) {
@@ -444,7 +512,6 @@ void TForm1::CBUsoChange(TObject*) {
   d.Alcance = CBAlcance->ItemIndex() == 0 ? "Completo" : "Parte";
   e.SetDatosGenerales(d);
   AplicarPerfilUso(codigo);
-  e.InvalidarResultados();
   MostrarDatosGenerales();
 }
 
@@ -474,6 +541,7 @@ void TForm1::AplicarPerfilUso(const std::string& perfil) { principal::AplicarPer
 // ---------------------------------------------------------------------------
 
 void TForm1::ECertificadorProvinciaChange(TObject*) {
+  if (mostrando_) return;
   const std::string provincia = ECertificadorProvincia->Text();
   const std::string capital = CapitalDeProvincia(provincia);
   CargarLocalidades(provincia, "Certificador");
@@ -626,6 +694,7 @@ void TForm1::BVentanasMenosClick(TObject*) {
 }
 
 void TForm1::CBCatastroChange(TObject*) {
+  if (mostrando_) return;
   SGCatastro->LimpiarCeldas();
   SGCatastro->SetRowCount(2);
   SGCatastro->SetCell(0, 1, "");
@@ -672,6 +741,7 @@ void TForm1::Button2Click(TObject*) {
 }
 
 void TForm1::CBGradoProteccionChange(TObject*) {
+  if (mostrando_) return;
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
   const int i = CBGradoProteccion->ItemIndex();
   d.GradoProteccion = i >= 0 && i < 4 ? listas_titulo::GradosProteccion[static_cast<size_t>(i)] : "Ninguna";
@@ -680,10 +750,10 @@ void TForm1::CBGradoProteccionChange(TObject*) {
 }
 
 void TForm1::CBTipo_certificadoClick(TObject*) {
+  if (mostrando_) return;
   GuardarDatosGenerales();
   MostrarListaEdificios();
   MostrarDatosGenerales();
-  if (EdicionActiva == "Si") Gestor->activo->InvalidarResultados();
 }
 
 void TForm1::CBTipo_certificadoChange(TObject* Sender) { CBTipo_certificadoClick(Sender); }
@@ -691,6 +761,7 @@ void TForm1::CBTipo_certificadoChange(TObject* Sender) { CBTipo_certificadoClick
 // The period and regulation lists store the tab first, so that the item the
 // user picked is kept when the tab is shown again.
 void TForm1::CBEAnoConstruccionChange(TObject*) {
+  if (mostrando_) return;
   GuardarDatosGenerales();
   MostrarDatosGenerales();
 }

@@ -60,7 +60,6 @@ Instalaciones AcsSolar() {
 }
 
 void CampoSolar(DatosGenerales& d) {
-  d.DemandaDiariaAcs = 200.0f;
   d.N_colec_term = 2;
   d.Sup_colec_term = 2.0f;
   d.Incli_colec_term = 45.0f;
@@ -88,6 +87,7 @@ TEST(InstalacionesACS, AnoCompletoConCaptadoresSolares) {
   SolDeReferencia(*e.c);
   PerfilDiario(*e.c);
   e.Datos(CampoSolar);
+  e.c->LitrosACSDia = 200.0f;
   Instalaciones& inst = e.Sistema("ACS", AcsSolar());
   e.c->RepartirSuperficieSistemas(100.0f);
   double solar = 0, generador = 0, consumo = 0, radiacion = 0;
@@ -123,7 +123,7 @@ TEST(InstalacionesACS, AnoCompletoConCaptadoresSolares) {
 TEST(InstalacionesACS, VolumenNuloAvisaUnaVezYCancela) {
   Entorno e;
   PerfilDiario(*e.c);
-  e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 100.0f; });
+  e.c->LitrosACSDia = 100.0f;
   Instalaciones i = AcsSolar();
   i.Alimentacion4 = "Alimentación agua red";
   i.Volumen = 0.0f;
@@ -145,7 +145,7 @@ TEST(InstalacionesACS, VolumenNuloAvisaUnaVezYCancela) {
 TEST(InstalacionesACS, ProduccionDirecta) {
   Entorno e;
   PerfilDiario(*e.c);
-  e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 200.0f; });
+  e.c->LitrosACSDia = 200.0f;
   Instalaciones i;
   i.Seleccion = "1 Calentador";
   i.Distribucion2 = "Directo";
@@ -165,7 +165,7 @@ TEST(InstalacionesACS, ProduccionDirecta) {
 TEST(InstalacionesACS, TermoElectricoConResistencia) {
   Entorno e;
   PerfilDiario(*e.c);
-  e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 150.0f; });
+  e.c->LitrosACSDia = 150.0f;
   Instalaciones i = AcsSolar();
   i.Seleccion = "1 Termo electrico";
   i.Alimentacion4 = "Alimentación agua red";
@@ -190,7 +190,7 @@ TEST(InstalacionesACS, TermoElectricoConResistencia) {
 TEST(InstalacionesACS, BombaDeCalorConDepositoConsumeElectricidad) {
   Entorno e;
   PerfilDiario(*e.c);
-  e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 150.0f; });
+  e.c->LitrosACSDia = 150.0f;
   Instalaciones i = AcsSolar();
   i.Seleccion = "1 BC aire-agua";
   i.Distribucion = "Depósito";
@@ -217,7 +217,6 @@ TEST(InstalacionesACS, EstancamientoSeAvisaUnaVez) {
   SolDeReferencia(*e.c);
   e.Datos([](DatosGenerales& d) {
     CampoSolar(d);
-    d.DemandaDiariaAcs = 0.0f;  // no draw: the solar tank boils
     d.N_colec_term = 10;
     d.Volumen_Dep_ST = 60.0f;
   });

@@ -16,10 +16,7 @@ struct Resultado {
 // Makes the hour's hot-water draw worth `LA` kWh of heat (mains at 10 ºC).
 void CargaACS(Entorno& e, int hora, float LA) {
   e.c->CCACh[hora] = 100.0f;
-  const float demanda = LA / (50.0f * 4.184f) * 3600.0f;
-  DatosGenerales d = e.edificio->GetDatosGenerales();
-  d.DemandaDiariaAcs = demanda;
-  e.edificio->SetDatosGenerales(d);
+  e.c->LitrosACSDia = LA / (50.0f * 4.184f) * 3600.0f;
 }
 
 Resultado Hora(Entorno& e, Instalaciones& inst, const std::string& servicio, float LA, float LH, float LR,
@@ -187,6 +184,44 @@ TEST(InstalacionesHora, CalderaEnServicioCombinado) {
   EXPECT_NEAR(ConsumoTotal(inst), 6.0f / 0.9f, 1e-3f);
   EXPECT_NEAR(Num(r.item, "1WGEN1"), 8.1667f, 1e-3f);
   EXPECT_NEAR(e.Serie(CalefaccionEntregadaHora, 2), 3000.0f, 0.5f);
+}
+
+// The boiler heats the tank's coil and the heating water through one pump:
+// in an hour with both loads the pump runs once, so over a day its energy is
+// its power times the hours it ran.
+TEST(InstalacionesHora, BombaDelGeneradorDelInteracumuladorCombinadoUnaVezPorHora) {
+  Entorno e;
+  Instalaciones i = Caldera(30.0f, 0.9f);
+  i.Distribucion = "Interacumulador";
+  i.Alimentacion = "Alimentación agua red";
+  i.Retorno = "Sin retorno";
+  i.Volumen = 150.0f;
+  i.UA_deposito = 1.0f;
+  i.LD_deposito = 2.0f;
+  i.TbajaD = 50.0f;
+  i.TaltaD = 58.0f;
+  i.AintermbD = 2.0f;
+  i.CaudalDEP = 900.0f;  // the coil's flow; its pump draws nothing here
+  i.CaudalGEN1 = 600.0f;
+  i.PGEN1 = 3.0f;
+  i.RendGEN1 = 0.6f;
+  i.controlGEN1 = "Cte";
+  Instalaciones& inst = e.Sistema("ACS+Calefaccion", i);
+  e.c->LitrosACSDia = 400.0f;
+  for (int h = 1; h <= 24; ++h) e.c->CCACh[h] = (h >= 7 && h <= 10) ? 25.0f : 0.0f;
+  const float potencia = 9800.0f * 3.0f * (600.0f / 3600.0f / 1000.0f) / 0.6f;  // W
+  double bombas = 0.0;
+  int horasConAmbas = 0;
+  for (int h = 1; h <= 24; ++h) {
+    const Resultado r = Hora(e, inst, "ACS+Calefaccion", 0.0f, 2.0f, 0.0f, h);
+    EXPECT_NEAR(r.noCal, 0.0f, 1e-4f) << h;
+    bombas += e.Serie(ConsumoBombasHora, h) + e.Serie(ConsumoBombasACSHora, h);
+    // The hot-water step books the pump for the minutes the coil ran.
+    if (e.Serie(ConsumoBombasACSHora, h) > 0.0f) ++horasConAmbas;
+  }
+  EXPECT_GT(horasConAmbas, 0) << "the tank's coil ran in hours with heating";
+  EXPECT_NEAR(bombas, 24.0 * potencia, 1e-3 * 24.0 * potencia);
+  EXPECT_NEAR(inst.ConsumoBombaGEN1, 24.0f * potencia, 1e-3f * 24.0f * potencia);
 }
 
 TEST(InstalacionesHora, RendimientoEstacionalAgua) {
@@ -629,7 +664,7 @@ TEST(InstalacionesHora, UnAnoDeCadaServicioYTipoCierraElBalance) {
       e.Zona().TempSecaLocal[h] = 24.0f;
       e.Zona().HumedadEspecificaLocal[h] = 0.009f;
     }
-    e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 150.0f; });
+    e.c->LitrosACSDia = 150.0f;
     Instalaciones& inst = e.Sistema(k.servicio, k.inst);
     e.c->RepartirSuperficieSistemas(100.0f);
     const bool acs = std::string(k.servicio).find("ACS") != std::string::npos;
@@ -704,7 +739,7 @@ TEST(InstalacionesHora, EsquemasConDepositoDeSoloACS) {
   };
   for (const Caso& k : casos) {
     Entorno e;
-    e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 300.0f; });
+    e.c->LitrosACSDia = 300.0f;
     for (int h = 1; h <= 48; ++h) e.c->CCACh[h] = ((h - 1) % 24 == 8) ? 60.0f : 0.0f;
     Instalaciones i = Bomba(4.0f, 1.5f);
     i.Seleccion = k.tipo;

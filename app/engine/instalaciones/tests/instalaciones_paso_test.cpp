@@ -297,7 +297,7 @@ TEST(InstalacionesPaso, DosEjecucionesDanLoMismo) {
     return r;
   };
   Entorno e;
-  e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 100.0f; });
+  e.c->LitrosACSDia = 100.0f;
   Instalaciones i = Caldera(1, 5.0f, "Fancoil");
   i.NEmisores = 1;
   i.CaudalVent = 500;

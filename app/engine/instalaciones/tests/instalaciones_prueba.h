@@ -39,7 +39,6 @@ class Entorno {
     DatosGenerales d = edificio->GetDatosGenerales();
     d.PerfilUso = 0;
     d.Equipos_Defecto = "SI";
-    d.DemandaDiariaAcs = 0.0f;
     d.ManejoVentilacion = "TomaUT";
     d.UTAHumectacion = "HumectadorNo";
     edificio->SetDatosGenerales(d);

@@ -75,7 +75,7 @@ TEST(InstalacionesSalidas, NombresDeLosDemasEscritores) {
 
 TEST(InstalacionesSalidas, CaudalDeACSDeLaHora) {
   Entorno e;
-  e.Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 1000.0f; });
+  e.c->LitrosACSDia = 1000.0f;
   e.c->CCACh[100] = 10.0f;
   Instalaciones i;
   i.TimpACS = 50.0f;

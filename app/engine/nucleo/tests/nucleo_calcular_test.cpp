@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/entry/funbas.h"
+#include "app/model/huecos.h"
 #include "common/xml/xml.h"
 
 namespace {
@@ -326,6 +329,56 @@ TEST_F(ConDatosDelPrograma, CalculoDeUnaViviendaEnZonaC2) {
     ASSERT_LE(c.IDIRECTA[h], 1100.0f) << h;
     ASSERT_TRUE(std::isfinite(c.MLIGEROS[h]) && std::isfinite(c.WE[h]) && std::isfinite(c.THE[h])) << h;
   }
+}
+
+// A host whose progress report stops the run at a percentage.
+class HostQueDetiene : public rtl::RecordingHost {
+ public:
+  int limite = 1000;
+  void Progreso(int porcentaje, std::string_view texto) override {
+    if (porcentaje >= limite) throw std::runtime_error("parada de prueba");
+    RecordingHost::Progreso(porcentaje, texto);
+  }
+};
+
+// A run stopped in January leaves nothing behind that the next run takes
+// over: the next full run equals a full run alone.
+TEST_F(ConDatosDelPrograma, UnCalculoParadoEnEneroNoCambiaElSiguiente) {
+  proyecto_prueba::PrepararEdificio(Activo(), 0);
+  // A south window and a building across the street: the shading of the
+  // walls and the window changes with the month, January's included.
+  ObstaculosRemotos o = Activo().GetObstaculosRemotos();
+  o.Sur_Altura = 12.0f;
+  o.Sur_Distancia = 8.0f;
+  o.SurEste_Altura = 9.0f;
+  o.SurEste_Distancia = 6.0f;
+  Activo().SetObstaculosRemotos(o);
+  Huecos* g = new Huecos(Activo());
+  g->Ancho_m = 2.0f;
+  g->Alto_m = 1.5f;
+  g->Columna(3).AnadirRecintos(2, Activo().GetRecinto(0));
+  Activo().InvalidarResultados();
+  ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo"));
+  const BaseCalculo solo = Calculo().Base();
+  const SerieHoraria calefaccion = Activo().GetRecinto(0)->DemandaCalefaccionHoraria;
+  const std::string fichero = prueba::Leer(Database("PruebaBis.xml"));
+
+  Activo().InvalidarResultados();
+  {
+    HostQueDetiene detiene;
+    detiene.limite = 2 * 50 / 12;  // the progress of February, the thermal pass
+    rtl::HostActual actual(detiene);
+    EXPECT_FALSE(Calculo().Calcular(&Ventana().Registro, "Todo"));
+    EXPECT_TRUE(detiene.Mostrado("parada de prueba"));
+  }
+  EXPECT_FALSE(Activo().TieneResultados());
+  ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo"));
+  const BaseCalculo despues = Calculo().Base();
+  EXPECT_EQ(despues.DemandaCalefaccion, solo.DemandaCalefaccion);
+  EXPECT_EQ(despues.DemandaRefrigeracion, solo.DemandaRefrigeracion);
+  EXPECT_EQ(despues.EmisionesTotales, solo.EmisionesTotales);
+  EXPECT_EQ(Activo().GetRecinto(0)->DemandaCalefaccionHoraria, calefaccion);
+  EXPECT_EQ(prueba::Leer(Database("PruebaBis.xml")), fichero);
 }
 
 TEST_F(ConDatosDelPrograma, CalculoConElAnoOficialD3) {

@@ -411,8 +411,8 @@ TEST_F(LecturaClima, AnosGeneradosDeTodasLasZonas) {
   for (const char* zona : zonas) {
     SCOPED_TRACE(zona);
     ASSERT_TRUE(motor::EsZonaClimatica(zona));
-    if (!CopiarDeLaConstruccion(std::string("databaseCTE/Zona") + zona + ".met"))
-      GTEST_SKIP() << "La construcción aún no ha generado Zona" << zona << ".met";
+    ASSERT_TRUE(CopiarDeLaConstruccion(std::string("databaseCTE/Zona") + zona + ".met"))
+        << "La construcción debe generar databaseCTE/Zona" << zona << ".met en " << PV_BIN_DIR;
     Situar(Activo(), zona);
     ASSERT_TRUE(Calculo().LeerFicheroMet());
     EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();

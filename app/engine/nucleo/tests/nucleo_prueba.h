@@ -4,6 +4,7 @@
 // main window whose program folder is the temporary one.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -69,7 +70,8 @@ class CarpetaTemporal {
  public:
   CarpetaTemporal() {
     std::random_device rd;
-    ruta_ = fs::temp_directory_path() / ("pv_motor_" + rtl::FormatDecimals(rd(), 0) + rtl::FormatDecimals(rd(), 0));
+    ruta_ = fs::temp_directory_path() /
+            ("pv_motor_" + std::to_string(::getpid()) + "_" + rtl::FormatDecimals(rd(), 0) + rtl::FormatDecimals(rd(), 0));
     fs::create_directories(ruta_);
   }
   ~CarpetaTemporal() {
@@ -186,13 +188,14 @@ class Motor : public ::testing::Test {
   Form1Actual form1_;
 };
 
-// Whole runs over the tables and the C2 weather year the build lays out;
-// skipped while the build has not made them.
+// Whole runs over the tables and the C2 weather year the build lays out. A
+// normal build makes them: one that is missing fails the test.
 class ConDatosDelPrograma : public Motor {
  protected:
   void SetUp() override {
     for (const char* t : proyecto_prueba::kFicherosDelPrograma)
-      if (!CopiarDeLaConstruccion(t)) GTEST_SKIP() << "La construcción aún no ha generado " << t;
+      ASSERT_TRUE(CopiarDeLaConstruccion(t)) << "Falta " << (CarpetaProgramaConstruida() / t)
+                                             << ": la construcción debe generar la carpeta del programa (datos)";
   }
 };
 

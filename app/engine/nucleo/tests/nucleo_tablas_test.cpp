@@ -261,7 +261,7 @@ TEST_F(Tablas, CargasInternasIncompletasDetienenElCalculo) {
 TEST_F(Tablas, TablasDelPrograma) {
   for (const char* t : {"database/FactoresConversion.xml", "database/Defecto.xml", "database/Capitales.xml",
                         "database/NuevoUsoControl.xml"})
-    if (!CopiarDeLaConstruccion(t)) GTEST_SKIP() << "La construcción aún no ha generado " << t;
+    ASSERT_TRUE(CopiarDeLaConstruccion(t)) << "La construcción debe generar " << t << " en " << PV_BIN_DIR;
   // Madrid at its capital's altitude (655 m): no altitude correction.
   Provincia("Madrid", 655);
   PerfilUso(0);

@@ -187,8 +187,8 @@ TEST_F(Calificacion, EscalaTerciariaDeLosIndicadoresDeReferencia) {
 }
 
 TEST_F(Calificacion, EscalaDeTodasLasZonasConLaTablaQueSeDistribuye) {
-  if (!CopiarDeLaConstruccion("database/Localidades.xml"))
-    GTEST_SKIP() << "La construcción no ha dejado database/Localidades.xml en " << PV_BIN_DIR;
+  ASSERT_TRUE(CopiarDeLaConstruccion("database/Localidades.xml"))
+      << "La construcción debe dejar database/Localidades.xml en " << PV_BIN_DIR;
   for (const char* zona : {"A3", "A4", "B3", "B4", "C1", "C2", "C3", "C4", "D1", "D2", "D3", "E1", "alfa1c",
                            "alfa2c", "alfa3c", "alfa4c", "A1c", "A2c", "A3c", "A4c", "B1c", "B2c", "B3c", "B4c",
                            "C1c", "C2c", "C3c", "C4c", "D1c", "D2c", "D3c", "E1c"}) {
@@ -212,8 +212,8 @@ TEST_F(Calificacion, EscalaDeTodasLasZonasConLaTablaQueSeDistribuye) {
 }
 
 TEST_F(Calificacion, LimitesPublicadosDeUnaViviendaUnifamiliarEnD3YE1) {
-  if (!CopiarDeLaConstruccion("database/Localidades.xml"))
-    GTEST_SKIP() << "La construcción no ha dejado database/Localidades.xml en " << PV_BIN_DIR;
+  ASSERT_TRUE(CopiarDeLaConstruccion("database/Localidades.xml"))
+      << "La construcción debe dejar database/Localidades.xml en " << PV_BIN_DIR;
   auto leer = [&](const char* zona) {
     Situar(Activo(), zona);
     Datos([](DatosGenerales& d) {

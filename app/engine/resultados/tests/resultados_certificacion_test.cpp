@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 
 namespace {
 
@@ -20,6 +26,249 @@ class HostQueCancela : public rtl::RecordingHost {
   int llamadas = 0;
   bool ProcesarEventos() override { return ++llamadas <= permitidas; }
 };
+
+// --- A run's own figures tied together ------------------------------------------------
+
+// The factor of a carrier by kind (0 final energy, 1 total primary, 2
+// non-renewable primary, 3 renewable primary, 4 CO2): the table's row the
+// run read, or the fixed factors of the energy taken from the surroundings
+// and of the photovoltaic electricity used on site.
+float FactorLeido(const calculo& c, const std::string& portador, int tipo) {
+  if (tipo == 0) return 1.0f;
+  static const std::pair<const char*, int> kFilas[] = {{"Electricidad", 1}, {"Gasoleo_C", 6},      {"GLP", 7},
+                                                       {"GasNatural", 8},   {"Carbon", 9},         {"Biomasa_Otros", 10},
+                                                       {"Biomasa_Pellet", 11}, {"Energiasolartermica", 12}};
+  for (const auto& [nombre, fila] : kFilas)
+    if (portador == nombre) {
+      const BaseCalculo::PorVector& v = tipo == 1   ? c.FactorEPTotal
+                                        : tipo == 2 ? c.FactorEPNoR
+                                        : tipo == 3 ? c.FactorEPR
+                                                    : c.FactorCO2;
+      return v[static_cast<std::size_t>(fila)];
+    }
+  if (portador == "MedioAmbiente" || portador == "Energiasolarfotovoltaica") return tipo == 1 || tipo == 3 ? 1.0f : 0.0f;
+  return 0.0f;
+}
+
+struct Consumo {
+  const char* portador;
+  float energia;  // kWh of the month
+};
+
+using R = BaseCalculo::RegistroMensual;
+
+// Consumption of a month by carrier of each service, as the run booked it.
+std::vector<Consumo> ConsumosACS(const BaseCalculo& b, std::size_t m, bool terciario, bool defecto) {
+  return {{"Electricidad", b.ElecEquiposACS[m] - b.FVCompensadaACS[m] + b.ElecBombasACS[m]},
+          {"GasNatural", b.GasNaturalACS[m]},
+          {"Gasoleo_C", b.GasoleoACS[m]},
+          {"GLP", b.GLPACS[m]},
+          {"Carbon", b.CarbonACS[m]},
+          {"Biomasa_Pellet", b.PelletACS[m]},
+          {"Biomasa_Otros", b.BiomasaOtrosACS[m]},
+          {"Energiasolartermica", b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]},
+          {"MedioAmbiente", b.MedioAmbienteACS[m]},
+          {"Energiasolarfotovoltaica", b.FVCompensadaACS[m]},
+          {terciario ? "Electricidad" : "GasNatural", defecto ? b.DefectoACS[m] : 0.0f}};
+}
+std::vector<Consumo> ConsumosCalefaccion(const BaseCalculo& b, std::size_t m, bool terciario, bool defecto) {
+  return {{"Electricidad", b.ElecEquiposCalefaccion[m] - b.FVCompensadaCalefaccion[m] + b.ElecBombasCalefaccion[m] +
+                               b.ElecVentiladoresCalefaccion[m]},
+          {"GasNatural", b.GasNaturalCalefaccion[m]},
+          {"Gasoleo_C", b.GasoleoCalefaccion[m]},
+          {"GLP", b.GLPCalefaccion[m]},
+          {"Carbon", b.CarbonCalefaccion[m]},
+          {"Biomasa_Pellet", b.PelletCalefaccion[m]},
+          {"Biomasa_Otros", b.BiomasaOtrosCalefaccion[m]},
+          {"MedioAmbiente", b.MedioAmbienteCalefaccion[m]},
+          {"Energiasolarfotovoltaica", b.FVCompensadaCalefaccion[m]},
+          {terciario ? "Gasoleo_C" : "GasNatural", defecto ? b.DefectoCalefaccion[m] : 0.0f}};
+}
+std::vector<Consumo> ConsumosRefrigeracion(const BaseCalculo& b, std::size_t m, bool, bool defecto) {
+  return {{"Electricidad", b.ElecEquiposRefrigeracion[m] - b.FVCompensadaRefrigeracion[m] +
+                               b.ElecBombasRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m]},
+          {"GasNatural", b.GasNaturalRefrigeracion[m]},
+          {"Gasoleo_C", b.GasoleoRefrigeracion[m]},
+          {"GLP", b.GLPRefrigeracion[m]},
+          {"Carbon", b.CarbonRefrigeracion[m]},
+          {"Biomasa_Pellet", b.PelletRefrigeracion[m]},
+          {"Biomasa_Otros", b.BiomasaOtrosRefrigeracion[m]},
+          {"MedioAmbiente", b.MedioAmbienteRefrigeracion[m]},
+          {"Energiasolarfotovoltaica", b.FVCompensadaRefrigeracion[m]},
+          {"Electricidad", defecto ? b.DefectoRefrigeracion[m] : 0.0f}};
+}
+
+bool Cerca(double a, double b) { return std::fabs(a - b) <= 1e-4 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+// Ties a building's run together: each indicator of a service and month is
+// its consumption by carrier times the factors the run read; each yearly
+// indicator is the sum of its months over the floor area; the totals are the
+// sums of the services the rating counts; every letter is the class of the
+// run's own value on the scale the run read (the reference building is not
+// rated: `calificado` false).
+void AtarCorrida(const Edificio& e, const char* nombre, bool calificado = true) {
+  SCOPED_TRACE(nombre);
+  const calculo& c = *e.GetCalculo();
+  const BaseCalculo& b = c.Base();
+  const DatosGenerales dg = e.GetDatosGenerales();
+  const double A = e.GetRecinto(0)->Suelo_habitable_m2;
+  ASSERT_GT(A, 0.0);
+  ASSERT_TRUE(b.TieneResultados());
+  const bool terciario = dg.PerfilUso >= 3;
+  const bool defecto = dg.Equipos_Defecto == "SI";
+
+  struct Servicio {
+    const char* nombre;
+    std::vector<Consumo> (*consumos)(const BaseCalculo&, std::size_t, bool, bool);
+    std::array<const R*, 5> indicadores;  // by kind 0..4
+  };
+  const Servicio servicios[] = {
+      {"ACS", ConsumosACS, {&b.EFinalACS, &b.EPTotalACS, &b.EPriNoRACS, &b.EPRACS, &b.EmisionesACS}},
+      {"Calefaccion",
+       ConsumosCalefaccion,
+       {&b.EFinalCalefaccion, &b.EPTotalCalefaccion, &b.EPriNoRCalefaccion, &b.EPRCalefaccion, &b.EmisionesCalefaccion}},
+      {"Refrigeracion",
+       ConsumosRefrigeracion,
+       {&b.EFinalRefrigeracion, &b.EPTotalRefrigeracion, &b.EPriNoRRefrigeracion, &b.EPRRefrigeracion,
+        &b.EmisionesRefrigeracion}}};
+  for (const Servicio& s : servicios) {
+    for (int k = 0; k <= 4; ++k) {
+      const R& r = *s.indicadores[static_cast<std::size_t>(k)];
+      double anual = 0.0;
+      for (std::size_t m = 1; m <= 12; ++m) {
+        double esperado = 0.0;
+        for (const Consumo& x : s.consumos(b, m, terciario, defecto))
+          esperado += static_cast<double>(x.energia) * FactorLeido(c, x.portador, k);
+        EXPECT_TRUE(Cerca(r[m], esperado)) << s.nombre << " kind " << k << " month " << m << ": " << r[m]
+                                           << " against " << esperado;
+        anual += r[m];
+      }
+      EXPECT_TRUE(Cerca(r[0], anual / A)) << s.nombre << " kind " << k << ": year " << r[0] << " against "
+                                          << anual / A;
+    }
+  }
+  // Ventilation (and lighting in a tertiary building): electricity per m2 by
+  // month, the year the sum of the months.
+  struct Electrico {
+    const char* nombre;
+    const R *final, *fv, *emisiones, *noRenovable;
+  };
+  std::vector<Electrico> electricos = {
+      {"ventilacion", &b.EFinalVentilacion, &b.FVCompensadaVentilacion, &b.EmisionesVentilacion, &b.EPriNoRVentilacion}};
+  if (terciario) electricos.push_back({"iluminacion", &b.EFinalIlu, &b.FVCompensadaIlu, &b.EmisionesIlu, &b.EPriNoRIlu});
+  for (const Electrico& x : electricos) {
+    double neta = 0.0, emisiones = 0.0, noRenovable = 0.0;
+    for (std::size_t m = 1; m <= 12; ++m) {
+      const double Eg = (*x.final)[m] - (*x.fv)[m];
+      neta += Eg;
+      EXPECT_TRUE(Cerca((*x.emisiones)[m], Eg * FactorLeido(c, "Electricidad", 4) / A)) << x.nombre << " " << m;
+      EXPECT_TRUE(Cerca((*x.noRenovable)[m], Eg * FactorLeido(c, "Electricidad", 2) / A)) << x.nombre << " " << m;
+      emisiones += (*x.emisiones)[m];
+      noRenovable += (*x.noRenovable)[m];
+    }
+    EXPECT_TRUE(Cerca((*x.final)[0], neta / A)) << x.nombre;
+    EXPECT_TRUE(Cerca((*x.emisiones)[0], emisiones)) << x.nombre;
+    EXPECT_TRUE(Cerca((*x.noRenovable)[0], noRenovable)) << x.nombre;
+  }
+  // Demands per m2: cooling and hot water the sum of their months; heating
+  // months are negative, the year positive.
+  double calefaccion = 0.0, refrigeracion = 0.0, acs = 0.0;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    calefaccion += b.DemandaCalefaccion[m];
+    refrigeracion += b.DemandaRefrigeracion[m];
+    acs += b.DemandaACS[m];
+  }
+  EXPECT_TRUE(Cerca(b.DemandaCalefaccion[0], -calefaccion)) << b.DemandaCalefaccion[0] << " " << calefaccion;
+  EXPECT_TRUE(Cerca(b.DemandaRefrigeracion[0], refrigeracion)) << b.DemandaRefrigeracion[0] << " " << refrigeracion;
+  EXPECT_TRUE(Cerca(b.DemandaACS[0], acs)) << b.DemandaACS[0] << " " << acs;
+
+  // Totals: the services the rating counts.
+  const std::string& zona = e.GetLocalizacion().ZonaClimatica;
+  const bool refrigeracionCuenta = terciario || !(zona == "C1" || zona == "D1" || zona == "E1");
+  auto total = [&](const R& cal, const R& ref, const R& a, const R& ven, const R& ilu) {
+    return static_cast<double>(cal[0]) + (refrigeracionCuenta ? ref[0] : 0.0f) + a[0] + ven[0] +
+           (terciario ? ilu[0] : 0.0f);
+  };
+  EXPECT_TRUE(Cerca(b.EmisionesTotales, total(b.EmisionesCalefaccion, b.EmisionesRefrigeracion, b.EmisionesACS,
+                                              b.EmisionesVentilacion, b.EmisionesIlu)));
+  EXPECT_TRUE(Cerca(b.EPriNoRTotales, total(b.EPriNoRCalefaccion, b.EPriNoRRefrigeracion, b.EPriNoRACS,
+                                            b.EPriNoRVentilacion, b.EPriNoRIlu)));
+  EXPECT_GT(b.EmisionesTotales, 0.0f);
+
+  // Letters: the class of the run's value on the run's scale.
+  if (!calificado) return;
+  const bool nuevo = dg.ModoTrabajo == "Nuevo";
+  struct Letra {
+    const std::string* letra;
+    const char* indicador;
+    float valor;
+  };
+  const Letra letras[] = {{&b.LetraDemandaCalefaccion, "DemandaCalefaccion", b.DemandaCalefaccion[0]},
+                          {&b.LetraDemandaRefrigeracion, "DemandaRefrigeracion", b.DemandaRefrigeracion[0]},
+                          {&b.LetraEmisionesCalefaccion, "EmisionesCalefaccion", b.EmisionesCalefaccion[0]},
+                          {&b.LetraEmisionesRefrigeracion, "EmisionesRefrigeracion", b.EmisionesRefrigeracion[0]},
+                          {&b.LetraEmisionesACS, "EmisionesACS", b.EmisionesACS[0]},
+                          {&b.LetraEmisionesTotales, "EmisionesTotales", b.EmisionesTotales},
+                          {&b.LetraEPriNoRCalefaccion, "EPriNoRCalefaccion", b.EPriNoRCalefaccion[0]},
+                          {&b.LetraEPriNoRRefrigeracion, "EPriNoRRefrigeracion", b.EPriNoRRefrigeracion[0]},
+                          {&b.LetraEPriNoRACS, "EPriNoRACS", b.EPriNoRACS[0]},
+                          {&b.LetraEPriNoRTotales, "EPriNoRTotales", b.EPriNoRTotales}};
+  for (const Letra& l : letras) {
+    const int i = basicas::IndiceIndicador(l.indicador);
+    if (basicas::SinCalificacion(i, dg.PerfilUso, zona)) {
+      EXPECT_EQ(*l.letra, "( - )") << l.indicador;
+      continue;
+    }
+    basicas::LimitesIndicador limites{};
+    for (int k = 0; k < 6; ++k) limites[static_cast<std::size_t>(k)] = b.LimitesEscala(k)[static_cast<std::size_t>(i)];
+    EXPECT_GT(limites[5], 0.0f) << l.indicador << ": the run read a scale";
+    EXPECT_EQ(*l.letra, basicas::LetraClase(limites, l.valor, nuevo)) << l.indicador << " " << l.valor;
+  }
+}
+
+// The reference building's figures of a tertiary building: the reference
+// run's demands, over the default efficiencies, times the factors the run
+// read; the totals their sums; the scale the reference values times the
+// band multipliers.
+void AtarReferencia(const Edificio& e, const Edificio& referencia, const char* nombre) {
+  SCOPED_TRACE(nombre);
+  const calculo& c = *e.GetCalculo();
+  const BaseCalculo& b = c.Base();
+  const BaseCalculo& r = referencia.GetCalculo()->Base();
+  ASSERT_TRUE(r.TieneResultados());
+  double calefaccion = 0.0, refrigeracion = 0.0;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    calefaccion += r.DemandaCalefaccion[m];
+    refrigeracion += r.DemandaRefrigeracion[m];
+  }
+  EXPECT_TRUE(Cerca(b.RefEdificioDemandaCalefaccion, -calefaccion));
+  EXPECT_TRUE(Cerca(b.RefEdificioDemandaRefrigeracion, refrigeracion));
+  EXPECT_GT(b.RefEdificioDemandaCalefaccion, 0.0f);
+  auto finalDe = [](float demanda, float rendimiento) { return rendimiento != 0.0f ? demanda / rendimiento : 0.0f; };
+  const double fCal = finalDe(b.RefEdificioDemandaCalefaccion, b.RendCale);
+  const double fRef = finalDe(b.RefEdificioDemandaRefrigeracion, b.RendRefri);
+  const double fAcs = finalDe(b.RefEdificioDemandaACS, b.RendACS);
+  const double ilu = b.RefEdificioEnergiaIluminacion;
+  for (int k : {2, 4}) {
+    const double cal = fCal * FactorLeido(c, b.CombCale, k), ref = fRef * FactorLeido(c, b.CombRefri, k),
+                 acs = fAcs * FactorLeido(c, b.CombACS, k), luz = ilu * FactorLeido(c, "Electricidad", k);
+    const bool co2 = k == 4;
+    EXPECT_TRUE(Cerca(co2 ? b.RefEdificioEmisionesCalefaccion : b.RefEdificioEPriNoRCalefaccion, cal)) << k;
+    EXPECT_TRUE(Cerca(co2 ? b.RefEdificioEmisionesRefrigeracion : b.RefEdificioEPriNoRRefrigeracion, ref)) << k;
+    EXPECT_TRUE(Cerca(co2 ? b.RefEdificioEmisionesACS : b.RefEdificioEPriNoRACS, acs)) << k;
+    EXPECT_TRUE(Cerca(co2 ? b.RefEdificioEmisionesIluminacion : b.RefEdificioEPriNoRIluminacion, luz)) << k;
+    EXPECT_TRUE(Cerca(co2 ? b.RefEdificioEmisionesTotales : b.RefEdificioEPriNoRTotales, cal + ref + acs + luz)) << k;
+  }
+  // The scale: the reference indicators times 0.4, 0.65, 1, 1.3, 1.6 and 2.
+  const float multiplicadores[6] = {0.4f, 0.65f, 1.0f, 1.3f, 1.6f, 2.0f};
+  const std::pair<int, float> indicadores[] = {
+      {basicas::IndiceIndicador("DemandaCalefaccion"), b.RefEdificioDemandaCalefaccion},
+      {basicas::IndiceIndicador("EmisionesTotales"), b.RefEdificioEmisionesTotales},
+      {basicas::IndiceIndicador("EPriNoRTotales"), b.RefEdificioEPriNoRTotales}};
+  for (const auto& [i, valor] : indicadores)
+    for (int k = 0; k < 6; ++k)
+      EXPECT_FLOAT_EQ(b.LimitesEscala(k)[static_cast<std::size_t>(i)], valor * multiplicadores[k]) << i << " " << k;
+}
 
 class Certificar : public prueba::ConDatosDelPrograma {
  protected:
@@ -59,6 +308,13 @@ TEST_F(Certificar, ProyectoResidencialConDosMejoras) {
     EXPECT_GT(b.LimiteAB[1], 0.0f) << nombre;
     EXPECT_GT(b.CEPNRENLIM, 0.0f) << nombre;
   }
+  for (const char* nombre : {"Viejo", "Mejora_1", "Mejora_2"}) {
+    AtarCorrida(*Gestor().GetEdificio(nombre), nombre);
+    // A building made as the program makes it lets air in and has loads:
+    // it needs heating in winter and cooling in summer.
+    EXPECT_GT(Bloque(nombre).DemandaCalefaccion[0], 1.0f) << nombre;
+    EXPECT_GT(Bloque(nombre).DemandaRefrigeracion[0], 0.1f) << nombre;
+  }
   // Better walls, less heating.
   EXPECT_LT(Bloque("Mejora_2").DemandaCalefaccion[0], Bloque("Viejo").DemandaCalefaccion[0]);
   // No reference building for residential uses; the selector's building is active.
@@ -95,7 +351,9 @@ TEST_F(Certificar, EdificioTerciarioContraSuEdificioDeReferencia) {
   // values, no heat recovery.
   EXPECT_FLOAT_EQ(referencia->GetComposicion(FunBas->IndiceTipoElemento("MuroExt1"))->U, 0.75185764f);
   EXPECT_EQ(referencia->GetDatosGenerales().Eficiencia_recuperador, 0.0f);
-  EXPECT_FLOAT_EQ(referencia->GetDatosGenerales().Iluminacion, 8.0f);
+  // The reference lighting: the building's 4.5 W/m2 of the "8hM" profile at
+  // the limit efficiency, 4.5 x 8 / 3.
+  EXPECT_FLOAT_EQ(referencia->GetDatosGenerales().Iluminacion, 12.0f);
   for (const char* nombre : {"Viejo", "Mejora_1"}) {
     const BaseCalculo& b = Bloque(nombre);
     EXPECT_TRUE(b.TieneResultados()) << nombre;
@@ -106,9 +364,113 @@ TEST_F(Certificar, EdificioTerciarioContraSuEdificioDeReferencia) {
     EXPECT_FLOAT_EQ(b.LimiteAB[1], b.RefEdificioDemandaCalefaccion * 0.4f) << nombre;
     EXPECT_NE(b.LetraEmisionesTotales.find_first_of("ABCDEFG"), std::string::npos) << nombre;
     // The variants keep their own general data.
-    EXPECT_FLOAT_EQ(Gestor().GetEdificio(nombre)->GetDatosGenerales().Eficiencia_recuperador, 0.6f);
+    EXPECT_FLOAT_EQ(Gestor().GetEdificio(nombre)->GetDatosGenerales().Eficiencia_recuperador, 75.0f);
   }
+  for (const char* nombre : {"Viejo", "Mejora_1"}) {
+    AtarCorrida(*Gestor().GetEdificio(nombre), nombre);
+    // Both buildings share the base building's envelope and general data, so
+    // their reference building is the one the last of them left.
+    AtarReferencia(*Gestor().GetEdificio(nombre), *referencia, nombre);
+  }
+  AtarCorrida(*referencia, "Referencia", false);
   EXPECT_TRUE(Gestor().EsActivo("Viejo"));
+}
+
+// The daily hot water of a run: one figure for the thermal pass and the
+// results, which follows the dwellings.
+TEST_F(Certificar, LaDemandaDeACSDelPasoTermicoYDeLosResultadosEsUna) {
+  Proyecto(0, 0, 0, "Viejo");
+  Edificio& e = *Gestor().GetEdificio("Viejo");
+  const double A = e.GetRecinto(0)->Suelo_habitable_m2;
+  auto comprobar = [&](float ocupantes) {
+    e.InvalidarResultados();
+    Certificacion certificacion;
+    EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa);
+    const calculo& c = *e.GetCalculo();
+    // 28 litres a person and day, one dwelling (no centralisation factor).
+    EXPECT_FLOAT_EQ(c.LitrosACSDia, ocupantes * 28.0f);
+    EXPECT_FLOAT_EQ(c.DemandaACSDiaria(), c.LitrosACSDia);
+    EXPECT_GT(c.Base().DemandaACSAnual, 0.0f);
+    EXPECT_NEAR(c.Base().DemandaACSAnual * A, c.EnergiaACSAnual(), 1e-3 * c.EnergiaACSAnual());
+    return c.EnergiaACSAnual();
+  };
+  const float una = comprobar(1.5f);  // one double bedroom
+  Ventilacion v = e.GetVentilacion();
+  v.N_dormitorios_dobles[0] = 3;
+  e.SetVentilacion(v);
+  const float tres = comprobar(4.0f);
+  EXPECT_NEAR(tres / una, 4.0f / 1.5f, 1e-3f);
+  // The figure the page keeps is not what the run reads.
+  DatosGenerales d = e.GetDatosGenerales();
+  d.DemandaDiariaAcs = 5000;
+  e.SetDatosGenerales(d);
+  EXPECT_NEAR(comprobar(4.0f), tres, 1e-3f * tres);
+}
+
+// Three certified buildings, the middle one deleted: the last moves down a
+// slot with its own work files and series, which equal a fresh run of it in
+// its new slot; the deleted building's files are gone.
+TEST_F(Certificar, AlBorrarUnaVarianteCadaEdificioConservaSusFicheros) {
+  Proyecto(0, 2, 0, "Viejo");
+  // The last variant has a hot-water boiler of its own: its hourly results
+  // file differs from the others'.
+  auto* s = new SistemaResidencial("ACS1", 100, 0, 0, "ACS");
+  Instalaciones ins;
+  ins.NEquipos = 1;
+  ins.Seleccion = "1 Caldera";
+  ins.Distribucion = "Directo";
+  ins.Alimentacion = "Alimentación agua red";
+  ins.QcalorCaldera1 = 24.0f;
+  ins.RendCalor1 = 0.9f;
+  ins.cC0 = ins.gC0 = 1.0f;
+  ins.TipoGenerador1 = "Convencional";
+  ins.CombCalor1 = "GasNatural";
+  ins.TimpACS = 50.0f;
+  s->AnadirInstalaciones(ins);
+  Gestor().GetEdificio("Mejora_2")->AnadirSistemaResidencial(s);
+  Certificacion certificacion;
+  ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa);
+  Edificio* viejo = Gestor().GetEdificio("Viejo");
+  Edificio* segunda = Gestor().GetEdificio("Mejora_2");
+  const std::string trabajoViejo = prueba::Leer(Database("Prueba.xml"));
+  const std::string horarioViejo = prueba::Leer(Database("PruebaBis.xml"));
+  const std::string trabajo2 = prueba::Leer(Database("PruebaR2.xml"));
+  const std::string horario2 = prueba::Leer(Database("PruebaBisR2.xml"));
+  ASSERT_FALSE(horario2.empty());
+  ASSERT_TRUE(horario2 != prueba::Leer(Database("PruebaBisR1.xml"))) << "the two variants differ";
+  const SerieHoraria calefaccion2 = segunda->GetRecinto(0)->DemandaCalefaccionHoraria;
+
+  ASSERT_TRUE(Gestor().EliminarEdificio("Mejora_1"));
+  ASSERT_EQ(Gestor().GetEdificio("Mejora_1"), segunda);
+  EXPECT_TRUE(segunda->TieneResultados());
+  EXPECT_TRUE(prueba::Leer(Database("PruebaR1.xml")) == trabajo2);
+  EXPECT_TRUE(prueba::Leer(Database("PruebaBisR1.xml")) == horario2);
+  EXPECT_FALSE(std::filesystem::exists(Database("PruebaR2.xml")));
+  EXPECT_FALSE(std::filesystem::exists(Database("PruebaBisR2.xml")));
+  EXPECT_TRUE(prueba::Leer(Database("PruebaBis.xml")) == horarioViejo);
+  EXPECT_TRUE(viejo->TieneResultados());
+
+  // A fresh run of the moved building in its new slot gives the same.
+  segunda->InvalidarResultados();
+  ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa);
+  EXPECT_TRUE(prueba::Leer(Database("PruebaBisR1.xml")) == horario2);
+  EXPECT_TRUE(prueba::Leer(Database("PruebaR1.xml")) == trabajo2);
+  EXPECT_EQ(segunda->GetRecinto(0)->DemandaCalefaccionHoraria, calefaccion2);
+  EXPECT_TRUE(prueba::Leer(Database("Prueba.xml")) == trabajoViejo);
+}
+
+// A building whose files cannot follow it loses its results; it never
+// shows the files the deleted building left in its new slot.
+TEST_F(Certificar, SinSusFicherosElEdificioMovidoPierdeLosResultados) {
+  Proyecto(0, 2, 0, "Viejo");
+  Certificacion certificacion;
+  ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa);
+  Edificio* segunda = Gestor().GetEdificio("Mejora_2");
+  std::filesystem::remove(Database("PruebaBisR2.xml"));
+  ASSERT_TRUE(Gestor().EliminarEdificio("Mejora_1"));
+  EXPECT_FALSE(segunda->TieneResultados());
+  EXPECT_FALSE(std::filesystem::exists(Database("PruebaBisR1.xml"))) << "the deleted building's series are gone";
+  EXPECT_TRUE(Gestor().GetEdificio("Viejo")->TieneResultados());
 }
 
 TEST_F(Certificar, LosEdificiosConResultadosSePasanPorAlto) {

@@ -117,8 +117,8 @@ TEST_F(Conversion, ElPasoEligeElConvertidorPorElTipo) {
 }
 
 TEST_F(Conversion, FactoresDeLaTablaQueSeDistribuye) {
-  if (!CopiarDeLaConstruccion("database/FactoresConversion.xml"))
-    GTEST_SKIP() << "La construcción no ha dejado database/FactoresConversion.xml en " << PV_BIN_DIR;
+  ASSERT_TRUE(CopiarDeLaConstruccion("database/FactoresConversion.xml"))
+      << "La construcción debe dejar database/FactoresConversion.xml en " << PV_BIN_DIR;
   Calculo().LeerFactoresConversion();
   Provincia("Madrid");
   EXPECT_FLOAT_EQ(Calculo().AplicarFactorCO2("Electricidad", 1.0f), 0.331f);

@@ -302,7 +302,9 @@ void RutinasEnvolvente::EstimarPuentesTermicos(Edificio& e) const {
   c.Long_pilares_SurEste = MetrosEnteros(pilares[4]);
   c.Long_pilares_Este = MetrosEnteros(pilares[5]);
   c.Perimetro_huecos = MetrosEnteros(huecos);
-  e.SetConstruccion(c);
+  // Lengths worked out from the building's own envelope: they keep the
+  // results that envelope gave.
+  e.GuardarDerivados(c);
 }
 
 void RutinasEnvolvente::EstimarPuentesTermicos() const {

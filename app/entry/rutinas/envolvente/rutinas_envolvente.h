@@ -154,7 +154,8 @@ class RutinasEnvolvente {
 
   // ---- Thermal-bridge lengths ----
   // When the construction record's lengths mode is "Estimados", estimates the
-  // bridge lengths (whole metres) from the envelope areas and stores them.
+  // bridge lengths (whole metres) from the envelope areas and stores them as
+  // derived values (the building's results stay).
   void EstimarPuentesTermicos() const;
   void EstimarPuentesTermicos(Edificio& edificio) const;
 };

@@ -149,6 +149,25 @@ inline std::vector<std::string> Nombres(XMLNode e) {
   return r;
 }
 
+// A layer whose material is not in the building's list (a project the
+// writer cannot write), removed with the object.
+struct CapaSuelta {
+  explicit CapaSuelta(Edificio& e, int slot = 0) : e(e), slot(slot) {
+    m = new material("Suelto", 0.1f, 1, 1, 1, "", 0, 0, "", "", "NO", "F");
+    e.GetComposicion(slot)->NombreComposicion = "Con capa suelta";
+    e.GetComposicion(slot)->AnadirCapa(m);
+  }
+  ~CapaSuelta() {
+    e.GetComposicion(slot)->VaciarCapas();
+    delete m;
+  }
+  CapaSuelta(const CapaSuelta&) = delete;
+  CapaSuelta& operator=(const CapaSuelta&) = delete;
+  Edificio& e;
+  int slot;
+  material* m;
+};
+
 // Sets a record of a building through its getter and setter.
 template <typename F>
 void ConDatosGenerales(Edificio& e, F cambio) {

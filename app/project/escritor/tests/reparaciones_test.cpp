@@ -75,22 +75,6 @@ TEST(ValoresDerivados, CadaVarianteEnSuPase) {
   EXPECT_TRUE(en.Gestor().EsActivo("Viejo"));
 }
 
-// A layer whose material is not in the building's list, removed with the object.
-struct CapaSuelta {
-  CapaSuelta(Edificio& e, int slot) : e(e), slot(slot) {
-    m = new material("Suelto", 0.1f, 1, 1, 1, "", 0, 0, "", "", "NO", "F");
-    e.GetComposicion(slot)->NombreComposicion = "Con capa suelta";
-    e.GetComposicion(slot)->AnadirCapa(m);
-  }
-  ~CapaSuelta() {
-    e.GetComposicion(slot)->VaciarCapas();
-    delete m;
-  }
-  Edificio& e;
-  int slot;
-  material* m;
-};
-
 TEST(EdificioActivo, SeRecuperaTambienTrasUnError) {
   Entorno en;
   en.Gestor().CrearMejora("Mejora_1");

@@ -53,7 +53,8 @@ class VentanaPrincipalTest : public ui::prueba::PruebaVentanas {
   }
 
   void SetUp() override {
-    if (carpeta_.empty()) GTEST_SKIP() << "Faltan las tablas de datos en " << PV_BIN_DIR << " (compilar los datos)";
+    ASSERT_FALSE(carpeta_.empty()) << "Faltan las tablas de datos en " << PV_BIN_DIR
+                                   << ": la construcción debe generar la carpeta del programa (datos)";
     Abrir(carpeta_);
   }
   void TearDown() override {
