@@ -10,6 +10,7 @@
 #include "app/reports/udefinicion.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/results/resultados.h"
 #include "platform/ui/dialogos.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   rtl::HostActual hostActual(host);
   InstalarMotorCalculo();
   InstalarLectoresAnteriores(LectoresDelPrograma());
+  RegistrarVentanaResultados();
 
   FormulariosIniciales formularios;
   formularios.principal = []() -> std::unique_ptr<ui::TForm> {

@@ -19,11 +19,16 @@ bool Terciario(const DatosGenerales& dg) { return dg.PerfilUso >= 3; }
 void EscribirReferenciasCatastrales(XMLNode padre) {
   XMLNode r = Hijo(padre, "ReferenciasCatastrales");
   Hoja(r, "Registro", Form1->Texto("CBCatastro"));
+  // Rows left blank are not references: the grid always keeps one data row,
+  // so a project without references reads back and saves again the same.
   for (int fila = 1; fila < Form1->Filas("SGCatastro"); ++fila) {
+    const std::string parcela = Form1->Celda("SGCatastro", 0, fila), inmueble = Form1->Celda("SGCatastro", 1, fila),
+                      parte = Form1->Celda("SGCatastro", 2, fila);
+    if (parcela.empty() && inmueble.empty() && parte.empty()) continue;
     XMLNode ref = Hijo(r, "Ref");
-    Hoja(ref, "Parcela", Form1->Celda("SGCatastro", 0, fila));
-    Hoja(ref, "Inmueble", Form1->Celda("SGCatastro", 1, fila));
-    Hoja(ref, "Parte", Form1->Celda("SGCatastro", 2, fila));
+    Hoja(ref, "Parcela", parcela);
+    Hoja(ref, "Inmueble", inmueble);
+    Hoja(ref, "Parte", parte);
   }
 }
 

@@ -35,6 +35,7 @@ const DestinoPagina kDestinos[] = {
     {"Muros", VentanaRuteada::DefEdificio, "la definición del edificio"},
     {"Equipos", VentanaRuteada::TEquipos, "las instalaciones"},
     {"Resultados", VentanaRuteada::ResultadosT, "los resultados"},
+    {"Temp", VentanaRuteada::ResultadosT, "los resultados"},
     {"Comparacion", VentanaRuteada::ResultadosT, "la comparación de edificios"},
     {"HE1", VentanaRuteada::HE1, "el cumplimiento del CTE"},
 };

@@ -109,13 +109,12 @@ TEST_F(LectorTextoCompleto, ProyectoYCompaneroSeLeenYSeCalculan) {
   EXPECT_TRUE(Gestor().EsActivo("Mejora_1"));
 
   // The old text format carries no schedules and no systems: after the open
-  // the user gives the buildings their use profile (here the same schedules
-  // every day) and the default systems.
+  // the user gives the buildings their use profile (the residential profile) and the default systems.
   for (Edificio* e : {&v, &m}) {
     DatosGenerales g = e->GetDatosGenerales();
-    proyecto_prueba::Horarios(g, false);
     g.Equipos_Defecto = "SI";
     e->SetDatosGenerales(g);
+    principal::AplicarPerfilUso(*e, principal::CodigoPerfilDeUso(0));
   }
 
   Certificacion certificacion;
