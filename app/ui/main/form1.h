@@ -30,6 +30,17 @@
 // (without trailing separator). Empty: the folder of the running executable.
 extern std::string CarpetaProgramaGlobal;
 
+// A speed button of a window's tool bar: its member, name, caption and hint.
+struct BotonBarra {
+  ui::TSpeedButton** boton;
+  const char* nombre;
+  const char* texto;
+  const char* pista;
+};
+// Makes the buttons on the tool bar in order, each `ancho` pixels wide,
+// with their hints shown.
+void CrearBotonesBarra(ui::TToolBar* barra, std::initializer_list<BotonBarra> botones, int ancho);
+
 // The windows the router creates modally, one new instance per visit.
 enum class VentanaRuteada { DefEdificio, TEquipos, ResultadosT, HE1 };
 using FabricaVentana = std::function<std::unique_ptr<ui::TForm>()>;
@@ -199,14 +210,30 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
 
   // --- Project actions -------------------------------------------------------
   void ActivarEdificioElegido();
-  void CargarProyecto();
+  // True when a file was read into the project (false when the user kept
+  // the unsaved work, cancelled the dialog or the file was refused).
+  bool CargarProyecto();
   // True when the project was written.
   bool GuardarProyecto();
-  void ImprimirProyecto();
-  void DuplicarEdificio();
+  // True when the print window was shown.
+  bool ImprimirProyecto();
+  // The print command: the project check, the calculation of the active
+  // building (mode "Todo"; nothing runs while it holds results), then
+  // ImprimirProyecto. False, after saying why, when nothing was printed.
+  bool ImprimirConCalculo();
+  // True when the copy was made.
+  bool DuplicarEdificio();
+  // The duplicate command: refused at six buildings and when the project
+  // check finds a problem (both say so); `antes` runs just before the copy
+  // (the caller's store of what it shows). True when the copy was made.
+  bool DuplicarComprobado(const std::function<void()>& antes);
   // Asks before discarding unsaved work; false when the user kept it.
   bool NuevoProyecto();
-  void BorrarEdificio();
+  // The new command: NuevoProyecto, with the "Definición" memos cleared
+  // first; false when the user kept the unsaved work.
+  bool NuevoProyectoDesdeBoton();
+  // Asks first; false when the user kept the building.
+  bool BorrarEdificio();
   // After an open or a deletion: "Viejo" active and shown, and the building
   // list rebuilt; returns the number of buildings.
   int MostrarEdificioBase();
@@ -410,8 +437,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void CrearAsistente();
   void CrearPortada();
   void EnlazarEventos();
-  // The open step with the building-list refresh (shared by open and add).
-  void AbrirConModo();
+  // The open step with the building-list refresh (shared by open and add);
+  // true when a file was read.
+  bool AbrirConModo();
   // The new project without asking (delete of the only building, new).
   void ReiniciarProyecto();
   // Asks before discarding unsaved work; true to go on.
