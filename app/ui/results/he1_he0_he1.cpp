@@ -1,6 +1,7 @@
 // HE0 and HE1 tabs: the engine's check of the active building put on the
 // labels, grids and charts, with the highlights its flags call for.
 
+#include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/he1.h"
@@ -88,15 +89,18 @@ void THE1::ComprobarHE1() {
   Labelq_A3->SetCaption(r.Labelq_A3);
 
   // "Condensaciones".
+  SGCondensacion->SetColWidths(0, 70);
+  SGCondensacion->SetColWidths(1, 240);
+  SGCondensacion->SetColWidths(2, 50);
+  for (int c = 3; c <= 13; ++c) SGCondensacion->SetColWidths(c, 41);
+  SGCondensacion->SetColWidths(14, 45);
+  SGCondensacion->SetColWidths(15, 65);
+  {
+    const int anchos[5] = {250, 140, 40, 50, 100};
+    for (int c = 0; c < 5; ++c) SGPuentes->SetColWidths(c, anchos[c]);
+  }
   if (r.comprobado) {
-    SGCondensacion->SetColWidths(0, 70);
-    SGCondensacion->SetColWidths(1, 200);
-    for (int c = 2; c < 15; ++c) SGCondensacion->SetColWidths(c, 45);
-    SGCondensacion->SetColWidths(15, 70);
     he1v::PonerRejilla(SGCondensacion, r.SGCondensacion);
-    SGPuentes->SetColWidths(0, 90);
-    SGPuentes->SetColWidths(1, 280);
-    for (int c = 2; c < 5; ++c) SGPuentes->SetColWidths(c, 70);
     he1v::PonerRejilla(SGPuentes, r.SGPuentes);
   } else {
     SGCondensacion->LimpiarCeldas();

@@ -42,6 +42,19 @@ TEST_F(CapturasHE1, PestanasHE2aHE5) {
   Tomar(*v, v->TabSheet6, "he1_he5");
 }
 
+TEST_F(CapturasHE1, PestanasHE0yHE1) {
+  Proyecto(0);
+  auto v = AbrirVentana();
+  ASSERT_TRUE(Edif("Viejo").TieneResultados());
+  Tomar(*v, v->TSimplificado, "he1_he0");
+  for (auto [pagina, nombre] : {std::pair{v->TCumlimientoG, "he1_he1_demanda"}, std::pair{v->TMaximosG, "he1_he1_maximos"},
+                                std::pair{v->TCondensacionesG, "he1_he1_condensaciones"},
+                                std::pair{v->Tlimite, "he1_he1_klimite"}}) {
+    v->PageControl5->SetActivePage(pagina);
+    Tomar(*v, v->TGeneral, nombre);
+  }
+}
+
 TEST_F(CapturasHE1, HE3yHE4DeUnEdificioTerciario) {
   Proyecto(4);
   DatosGenerales d = Edif("Viejo").GetDatosGenerales();
