@@ -10,6 +10,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/cumplimiento/cumplimiento_interno.h"
+#include "app/engine/cumplimiento/tests/cumplimiento_capas.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
@@ -519,6 +520,135 @@ TEST_F(CumplimientoHE1Certificado, ComprobacionHE1KDelEdificioCertificado) {
   EXPECT_EQ(r.SGPuentes.size(), 8u);
   EXPECT_GE(r.SGCondensacion.size(), 1u);
   EXPECT_TRUE(b.TieneResultados());
+}
+
+
+// ---- Condensation in the constructions ---------------------------------------------------------
+
+namespace condensacion {
+
+using capas_prueba::Capa;
+
+class CondensacionHE1Capas : public CumplimientoHE1 {
+ protected:
+  void SetUp() override {
+    CumplimientoHE1::SetUp();
+    for (int s = 0; s < Edificio::NumComposiciones; ++s) Activo().VaciarComposicion(s);
+    CondicionesLocalidad cl = Activo().GetCondicionesLocalidad();
+    cl.TempEneroEdificio = 5;
+    cl.PresionVaporEnero = 700;
+    Activo().SetCondicionesLocalidad(cl);
+  }
+  void Poner(const std::string& tipo, const std::string& nombre, const std::vector<Capa>& capas, float u = 0) {
+    capas_prueba::PonerCapas(Activo(), tipo, nombre, capas, 0.17f);
+    if (u != 0) Activo().GetComposicion(FunBas->IndiceTipoElemento(tipo))->U = u;
+  }
+  ComprobacionHE1 ComprobarConResultados() {
+    Resultados();
+    ComprobacionHE1 r = Comprobar();
+    EXPECT_TRUE(r.comprobado) << r.motivo;
+    return r;
+  }
+  // Cell of a row of the grid by the file's attribute name.
+  static std::string Celda(const ComprobacionHE1& r, std::size_t fila, const std::string& atributo) {
+    for (std::size_t c = 0; c < r.SGCondensacion[0].size(); ++c)
+      if (r.SGCondensacion[0][c] == atributo) return r.SGCondensacion[fila][c];
+    return "?";
+  }
+};
+
+TEST_F(CondensacionHE1Capas, CondensacionHE1FRsiConU5NoCumple) {
+  Poner("MuroExt1", "Muro", {{"Ladrillo", 0.1f, 0.5f, 0, 10}}, 5.0f);
+  const ComprobacionHE1 r = ComprobarConResultados();
+  ASSERT_EQ(r.SGCondensacion.size(), 3u);
+  EXPECT_EQ(Celda(r, 1, "F2"), "-0,25");
+  EXPECT_EQ(Celda(r, 2, "F1"), "fRsi,min");
+  EXPECT_EQ(Celda(r, 2, "CUMPLE"), "No Cumple");
+  EXPECT_FALSE(r.CumpleCondensaciones);
+  EXPECT_EQ(r.LabelCCG, "No Cumple condensaciones cerramientos");
+}
+
+TEST_F(CondensacionHE1Capas, CondensacionHE1CamaraVentiladaYCapasEscritas) {
+  // A ventilated cavity in position 2 of a wall (exterior first).
+  std::vector<Capa> capas = {{"Ladrillo", 0.1f, 0.7f, 0, 10},
+                             {"Mortero", 0.02f, 1.0f, 0, 10},
+                             {"Cámara de aire ligeramente ventilada", 0.03f, 0.0f, 0.09f, 1},
+                             {"Aislante", 0.05f, 0.035f, 0, 20},
+                             {"Yeso", 0.015f, 0.4f, 0, 6}};
+  Poner("MuroExt1", "Ventilado", capas);
+  // Twelve layers: interfaces 0 to 9 only.
+  std::vector<Capa> doce(12, Capa{"Capa", 0.01f, 1.0f, 0, 5});
+  Poner("TechoExt1", "Doce", doce);
+  // A floor of nine layers, interior first: CAPA0 (interior surface) to CAPA9.
+  std::vector<Capa> nueve(9, Capa{"Capa", 0.02f, 1.0f, 0, 5});
+  Poner("SueloExt1", "Nueve", nueve);
+  const ComprobacionHE1 r = ComprobarConResultados();
+  ASSERT_EQ(r.SGCondensacion.size(), 7u);
+  EXPECT_EQ(r.SGCondensacion[1][0], "MuroExt1");
+  for (const char* k : {"CAPA0", "CAPA1", "CAPA2", "CAPA3"}) EXPECT_EQ(Celda(r, 1, k), "700") << k;
+  const std::string pi = rtl::FormatFixed(55.0f * FunBas->PresionSaturacion(20.0f) * 0.01f, 5, 0);
+  EXPECT_EQ(Celda(r, 1, "CAPA5"), pi);
+  EXPECT_EQ(Celda(r, 1, "CAPA6"), "");
+  EXPECT_EQ(r.SGCondensacion[3][0], "TechoExt1");
+  EXPECT_NE(Celda(r, 3, "CAPA9"), "");
+  EXPECT_EQ(Celda(r, 3, "CAPA10"), "");
+  EXPECT_EQ(r.SGCondensacion[5][0], "SueloExt1");
+  EXPECT_EQ(Celda(r, 5, "CAPA0"), pi) << "a floor lists the interior surface first";
+  EXPECT_EQ(Celda(r, 5, "CAPA9"), "700");
+  EXPECT_EQ(Celda(r, 5, "CAPA10"), "");
+  // The file holds the same rows, header first.
+  XMLNode raiz = XMLNode::parseFile(Database("Condensacion.xml").string().c_str(), "CONDENSACION");
+  ASSERT_EQ(raiz.nChildNode(), 7);
+  EXPECT_STREQ(raiz.getChildNode(0).getAttribute("Tipo"), "TIPO");
+  EXPECT_STREQ(raiz.getChildNode(1).getAttribute("F1"), "fRsi");
+  EXPECT_STREQ(raiz.getChildNode(2).getAttribute("F1"), "fRsi,min");
+  EXPECT_STREQ(raiz.getChildNode(2).getAttribute("Cumplimiento"), r.SGCondensacion[2][15].c_str());
+}
+
+TEST_F(CondensacionHE1Capas, CondensacionHE1DuplicadosYMuCero) {
+  const std::vector<Capa> ladrillo = {{"Ladrillo", 0.2f, 0.7f, 0, 10}};
+  Poner("MuroExt1", "Igual", ladrillo);
+  Poner("MuroExt2", "Igual", ladrillo);
+  Poner("TechoExt1", "Igual", ladrillo);  // another group: examined
+  Poner("MuroExt3", "SinVapor", {{"Chapa", 0.01f, 50.0f, 0, 0}, {"Lana", 0.05f, 0.04f, 0, 0}});
+  const ComprobacionHE1 r = ComprobarConResultados();
+  ASSERT_EQ(r.SGCondensacion.size(), 7u);
+  EXPECT_EQ(r.SGCondensacion[1][0], "MuroExt1");
+  EXPECT_EQ(r.SGCondensacion[3][0], "MuroExt3");
+  EXPECT_EQ(r.SGCondensacion[5][0], "TechoExt1");
+  EXPECT_EQ(Celda(r, 3, "CAPA1"), "-");
+  EXPECT_EQ(Celda(r, 4, "CUMPLE"), "No Cumple");
+  EXPECT_FALSE(r.CumpleCondensaciones);
+}
+
+TEST_F(CondensacionHE1Capas, CondensacionHE1EdificioCertificadoConCapas) {
+  capas_prueba::CapasDelEdificio(Activo());
+  const ComprobacionHE1 r = ComprobarConResultados();
+  ASSERT_EQ(r.SGCondensacion.size(), 5u);
+  EXPECT_EQ(r.SGCondensacion[1][1], "LP + cámara + 4 cm XPS + LH doble (CEC F 3.02)");
+  EXPECT_EQ(Celda(r, 2, "CUMPLE"), "Cumple");
+  // The roof's PVC sheet lies on the outer side of the insulation: the
+  // vapour pressure under it (1243 Pa) exceeds saturation (910 Pa).
+  EXPECT_EQ(Celda(r, 3, "CAPA3"), "1243");
+  EXPECT_EQ(Celda(r, 4, "CAPA3"), "910");
+  EXPECT_EQ(Celda(r, 4, "CUMPLE"), "No Cumple");
+  EXPECT_EQ(r.LabelCCG, "No Cumple condensaciones cerramientos");
+}
+
+}  // namespace condensacion
+
+// ---- Writing the files -----------------------------------------------------------------------
+
+TEST_F(CumplimientoHE1, ComprobacionHE1EscrituraFallidaSeAvisa) {
+  Resultados();
+  prueba::Escribir(Database("Condensacion.xml"), "<CONDENSACION/>");
+  std::filesystem::create_directories(Database("ValorMaximo.xml"));
+  const ComprobacionHE1 r = Comprobar();
+  EXPECT_TRUE(r.comprobado);
+  ASSERT_FALSE(host.mensajes.empty());
+  EXPECT_EQ(host.mensajes.back().titulo, "AVISO");
+  EXPECT_NE(host.mensajes.back().texto.find("ValorMaximo.xml"), std::string::npos) << host.mensajes.back().texto;
+  EXPECT_NE(prueba::Leer(Database("Condensacion.xml")), "<CONDENSACION/>") << "the other files are written";
 }
 
 }  // namespace
