@@ -15,6 +15,7 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/envolvente/limites_he1.h"
 #include "platform/rtl/rutas.h"
 
@@ -428,6 +429,37 @@ TEST_F(CumplimientoHE1, ComprobacionHE1DemandaBajaNoAplicaK) {
     EXPECT_EQ(b.QSOLJULLIM, 2.0f);
     EXPECT_TRUE(b.TieneResultados());
   }
+}
+
+TEST_F(CumplimientoHE1, ComprobacionHE1EdificioNuevoQueCumple) {
+  Reforma("Nuevo", "");
+  for (int s = 0; s < Edificio::NumComposiciones; ++s) Activo().VaciarComposicion(s);
+  CondicionesLocalidad cl = Activo().GetCondicionesLocalidad();
+  cl.TempEneroEdificio = 10;  // a mild January: fRsi,min 0.47
+  Activo().SetCondicionesLocalidad(cl);
+  Resultados(20, 5);
+  const ComprobacionHE1 r = Comprobar();
+  ASSERT_TRUE(r.comprobado) << r.motivo;
+  for (const std::string* t : {&r.LabelVMG, &r.LabelKg, &r.Labelnv50, &r.Labelq_A3, &r.LabelPTG, &r.LabelCCG})
+    EXPECT_EQ(t->rfind("Cumple", 0), 0u) << *t;
+  EXPECT_FALSE(r.resaltadoHE1);
+  EXPECT_FALSE(r.resaltadoTlimite);
+  EXPECT_FALSE(r.resaltadoMaximos);
+  EXPECT_FALSE(r.resaltadoCondensaciones);
+}
+
+TEST_F(CumplimientoHE1, ComprobacionHE1NoAplicaKqEnReforma) {
+  Reforma("Existente", "Reforma <25% envolvente");
+  Resultados(40, 5);
+  const ComprobacionHE1 r = Comprobar();
+  ASSERT_TRUE(r.comprobado);
+  ASSERT_EQ(basicas::SeccionHEAplica("HE1Kq", "Existente", "Reforma <25% envolvente"), "NO");
+  EXPECT_EQ(r.LabelKg1, "No Aplicable");
+  EXPECT_EQ(r.LabelKg, "No Aplicable");
+  EXPECT_EQ(r.Labelq_A3, "No Aplicable");
+  EXPECT_TRUE(r.CumpleK);
+  EXPECT_EQ(r.Labelnv50, "No aplicable");
+  EXPECT_GT(Calculo().Base().K, 0.0f) << "K is computed and stored all the same";
 }
 
 TEST_F(CumplimientoHE1, ComprobacionHE1FicherosPorEdificio) {

@@ -1,6 +1,7 @@
 // Pictures of the compliance window's tabs for the certified building (run
 // under xvfb-run with the label "capturas"; skipped without an X display).
 
+#include "app/engine/cumplimiento/tests/cumplimiento_capas.h"
 #include "app/ui/results/tests/he1_prueba.h"
 
 namespace {
@@ -44,6 +45,8 @@ TEST_F(CapturasHE1, PestanasHE2aHE5) {
 
 TEST_F(CapturasHE1, PestanasHE0yHE1) {
   Proyecto(0);
+  // Layered walls and roof, so that the condensation grid has rows.
+  capas_prueba::CapasDelEdificio(Edif("Viejo"));
   auto v = AbrirVentana();
   ASSERT_TRUE(Edif("Viejo").TieneResultados());
   Tomar(*v, v->TSimplificado, "he1_he0");
