@@ -684,6 +684,8 @@ void THE1::SBDuplicarClick(TObject*) {
     return;
   }
   f.DuplicarEdificio();
+  // The main window's list gets the new building, chosen as it is active.
+  f.MostrarListaEdificios();
   Salir("TituloAutor");
 }
 

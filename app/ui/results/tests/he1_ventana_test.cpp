@@ -219,6 +219,8 @@ TEST_F(VentanaHE1Test, DuplicarConMenosDeSeisSaleHaciaTitulo) {
   auto v = AbrirVentana();
   ASSERT_TRUE(ui::prueba::Pulsar(v->SBDuplicar));
   EXPECT_EQ(Gestor().NumEdificios(), 2);
+  EXPECT_EQ(form->RGEdificio->Items->Count(), 2);
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 1);
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
   EXPECT_EQ(form->CerrarAplicacion, "No");
   EXPECT_FALSE(v->Visible());
