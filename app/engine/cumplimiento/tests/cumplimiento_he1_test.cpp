@@ -334,6 +334,30 @@ TEST_F(CumplimientoHE1, ComprobacionHE1KN50YControlSolar) {
   EXPECT_NE(r.LabelKlimite3.find("= -m"), std::string::npos) << r.LabelKlimite3;
 }
 
+TEST_F(CumplimientoHE1, ComprobacionHE1CifrasDeLaPaginaDeHuecos) {
+  // The windows page: U values as its envelope pages show them (two
+  // decimals) and C0 by the kind of building.
+  Edificio& e = Activo();
+  while (e.NumHuecos() > 0) delete e.GetHuecos(0);
+  e.GetComposicion(FunBas->IndiceTipoElemento("MuroExt1"))->U = 0.456f;
+  e.GetComposicion(FunBas->IndiceTipoElemento("TechoExt1"))->U = 0.0f;
+  Reforma("Nuevo", "");
+  std::string error;
+  std::optional<ResultadoLimitesHE1> l = cumplimiento::LimitesHE1DeLasPaginas(e, &error);
+  ASSERT_TRUE(l) << error;
+  EXPECT_NEAR(l->KAext, 90.0f * 0.46f, 1e-4);
+  EXPECT_EQ(l->C0, 16.0f);
+  EXPECT_NEAR(*l->n50, (16.0f * l->Aext + l->ChAh) * 0.629f / 270.0f, 1e-4);
+  Reforma("Existente", "Ampliación");
+  l = cumplimiento::LimitesHE1DeLasPaginas(e, &error);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->C0, 29.0f);
+  // A table that cannot be read gives nothing and says why.
+  prueba::Escribir(Database("RadJulio.xml"), "<RadJulio>");
+  EXPECT_FALSE(cumplimiento::LimitesHE1DeLasPaginas(e, &error));
+  EXPECT_NE(error.find("RadJulio.xml"), std::string::npos) << error;
+}
+
 TEST_F(CumplimientoHE1, ComprobacionHE1N50) {
   Resultados();
   Edificio& e = Activo();
