@@ -88,12 +88,8 @@ void BM_EscribirArbol(benchmark::State& state) {
   state.counters["edificios"] = 6;
 }
 
-void BM_EscribirTexto(benchmark::State& state) {
-  Entorno entorno;
-  if (!entorno.Falta().empty()) {
-    state.SkipWithError(("falta " + entorno.Falta()).c_str());
-    return;
-  }
+// The measured loop: the tree written out as the file's text.
+void MedirTexto(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string texto = Documento().createXMLStdString(1);
@@ -101,6 +97,15 @@ void BM_EscribirTexto(benchmark::State& state) {
     benchmark::DoNotOptimize(texto.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_EscribirTexto(benchmark::State& state) {
+  Entorno entorno;
+  if (!entorno.Falta().empty()) {
+    state.SkipWithError(("falta " + entorno.Falta()).c_str());
+    return;
+  }
+  MedirTexto(state);
 }
 
 void BM_EscribirConResultados(benchmark::State& state) {
@@ -115,13 +120,11 @@ void BM_EscribirConResultados(benchmark::State& state) {
     return;
   }
   RegistroFuenteResultados fuente;
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string texto = Documento().createXMLStdString(1);
-    bytes = texto.size();
-    benchmark::DoNotOptimize(texto.data());
+  if (Documento().createXMLStdString(1).find("<OtrosIndicadores>") == std::string::npos) {
+    state.SkipWithError("el proyecto se escribió sin los resultados");
+    return;
   }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  MedirTexto(state);
 }
 
 BENCHMARK(BM_EscribirArbol)->Unit(benchmark::kMillisecond);
