@@ -7,6 +7,7 @@
 #include "app/ui/main/reglas.h"
 #include "app/entry/funbas.h"
 #include "app/project/abrir.h"
+#include "app/engine/calculo.h"
 #include "app/project/escritor/guardar.h"
 #include "platform/os/procesos.h"
 
@@ -208,10 +209,13 @@ bool TForm1::ConfirmarDescarte() {
 // New project
 // ---------------------------------------------------------------------------
 
-void TForm1::SBNuevoClick(TObject*) {
-  if (!ConfirmarDescarte()) return;
+void TForm1::SBNuevoClick(TObject*) { NuevoProyectoDesdeBoton(); }
+
+bool TForm1::NuevoProyectoDesdeBoton() {
+  if (!ConfirmarDescarte()) return false;
   for (TMemo* m : {MemoRecomendaciones, MemoSecuencia, MemoDescripcion, MemoOtrosDatos}) m->Clear();
   ReiniciarProyecto();
+  return true;
 }
 
 bool TForm1::NuevoProyecto() {
@@ -265,14 +269,14 @@ void TForm1::SpeedButton4Click(TObject*) {
   Show();
 }
 
-void TForm1::CargarProyecto() {
+bool TForm1::CargarProyecto() {
   // The other windows' open buttons come here directly: a replacing open
   // asks before it discards unsaved work.
-  if (ModoApertura != "Anadir" && !ConfirmarDescarte()) return;
-  AbrirConModo();
+  if (ModoApertura != "Anadir" && !ConfirmarDescarte()) return false;
+  return AbrirConModo();
 }
 
-void TForm1::AbrirConModo() {
+bool TForm1::AbrirConModo() {
   PageControl1->SetActivePage(TSTituloAutor);
   PanelAbrir->Show();
   bool leido = false;
@@ -294,6 +298,7 @@ void TForm1::AbrirConModo() {
   BotonesEdificios(n);
   RGEdificio->SetItemIndex(0);
   if (leido && ModoApertura != "Anadir") MarcarProyectoGuardado();
+  return leido;
 }
 
 // ---------------------------------------------------------------------------
@@ -321,19 +326,35 @@ bool TForm1::GuardarProyecto() {
   return guardado;
 }
 
-void TForm1::ImprimirProyecto() {
+bool TForm1::ImprimirProyecto() {
   const std::string r = ComprobarDatosProyecto();
   if (r.empty()) {
     PageControl1->SetActivePage(TSTituloAutor);
-    if (Pasos().Imprimir)
+    if (Pasos().Imprimir) {
       Pasos().Imprimir(*this);
-    else
-      rtl::host().Mensaje("Imprimir todavía no está disponible en esta versión del programa.", "AVISO",
-                          rtl::Botones::Ok);
+      return true;
+    }
+    rtl::host().Mensaje("Imprimir todavía no está disponible en esta versión del programa.", "AVISO",
+                        rtl::Botones::Ok);
   } else {
     rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
     PageControl1->SetActivePage(TSTituloAutor);
   }
+  return false;
+}
+
+bool TForm1::ImprimirConCalculo() {
+  if (!ComprobarDatosProyecto().empty()) return ImprimirProyecto();
+  Edificio& e = *Gestor->activo;
+  if (!e.TieneResultados()) {
+    calculo* c = e.GetCalculo();
+    if (c != nullptr && !c->Calcular(&Registro, "Todo")) return false;  // the run said why
+    if (!e.TieneResultados()) {
+      rtl::host().Mensaje("El edificio no tiene resultados calculados: no se imprime.", "AVISO", rtl::Botones::Ok);
+      return false;
+    }
+  }
+  return ImprimirProyecto();
 }
 
 // ---------------------------------------------------------------------------
@@ -341,30 +362,35 @@ void TForm1::ImprimirProyecto() {
 // ---------------------------------------------------------------------------
 
 void TForm1::SBDuplicarClick(TObject*) {
-  if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
-    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
-    return;
-  }
-  const std::string r = ComprobarDatosProyecto();
-  if (r.empty()) {
-    GuardarDatosGenerales();
-    DuplicarEdificio();
-    MostrarListaEdificios();
-  } else {
-    rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
-    PageControl1->SetActivePage(TSTituloAutor);
-  }
+  DuplicarComprobado([this] { GuardarDatosGenerales(); });
 }
 
-void TForm1::DuplicarEdificio() {
+bool TForm1::DuplicarComprobado(const std::function<void()>& antes) {
   if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
     rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
-    return;
+    return false;
+  }
+  const std::string r = ComprobarDatosProyecto();
+  if (!r.empty()) {
+    rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
+    PageControl1->SetActivePage(TSTituloAutor);
+    return false;
+  }
+  if (antes) antes();
+  const bool hecho = DuplicarEdificio();
+  MostrarListaEdificios();
+  return hecho;
+}
+
+bool TForm1::DuplicarEdificio() {
+  if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
+    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
+    return false;
   }
   RGEdificio->Show();
   TSComparacion->SetTabVisible(true);
   SBBorrar->Show();
-  if (!Gestor->DuplicarActivo()) return;
+  if (!Gestor->DuplicarActivo()) return false;
   // A new variant starts with its slot name as the improvement's name.
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
   d.MedidaMejora = Gestor->NombreActivo();
@@ -373,11 +399,12 @@ void TForm1::DuplicarEdificio() {
   AvisoEstancamientoDado = false;
   ColorearPanelTitulo(ColorPanel);
   MostrarDatosGenerales();
+  return true;
 }
 
 void TForm1::SBBorrarClick(TObject*) { BorrarEdificio(); }
 
-void TForm1::BorrarEdificio() {
+bool TForm1::BorrarEdificio() {
   const std::string nombre = Gestor->NombreActivo();
   const std::string texto =
       nombre == "Viejo" && Gestor->GetEdificio("Mejora_1") == nullptr
@@ -386,10 +413,10 @@ void TForm1::BorrarEdificio() {
           : "¿Desea borrar el edificio " + std::string(nombre == "Viejo" ? "Base" : nombre) +
                 "? Se pierden todos sus datos.";
   if (rtl::host().Mensaje(texto, "Atención.", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
-    return;
+    return false;
   if (Gestor->EsActivo("Viejo") && Gestor->GetEdificio("Mejora_1") == nullptr) {
     ReiniciarProyecto();
-    return;
+    return true;
   }
   OlvidarDefinicion();
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
@@ -401,6 +428,7 @@ void TForm1::BorrarEdificio() {
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
     if (Edificio* e = Gestor->GetEdificio(n)) e->AsegurarCalculo();
   BotonesEdificios(MostrarEdificioBase());
+  return true;
 }
 
 int TForm1::MostrarEdificioBase() {
