@@ -117,11 +117,11 @@ void TForm1::CrearDatosProblema() {
   CBTipoCompa = Selector(TabSheet12, "CBTipoCompa", 140, 8, 220);
   CBTipoCompa->Items->Assign(def::Capitulos);
   CBTipoCompa->SetItemIndex(0);
-  CBEdificioA = Selector(TabSheet12, "CBEdificioA", 10, 72, 160);
-  CBEdificioB = Selector(TabSheet12, "CBEdificioB", 615, 72, 160);
+  CBEdificioA = Selector(TabSheet12, "CBEdificioA", 10, 40, 160);
+  CBEdificioB = Selector(TabSheet12, "CBEdificioB", 615, 40, 160);
   for (TComboBox* c : {CBEdificioA, CBEdificioB}) c->SetStyle(csDropDownList);
-  MemoA = MemoTexto(TabSheet12, "MemoA", 10, 100, 600, 640, false);
-  MemoB = MemoTexto(TabSheet12, "MemoB", 615, 100, 600, 640, false);
+  MemoA = MemoTexto(TabSheet12, "MemoA", 10, 68, 600, 672, false);
+  MemoB = MemoTexto(TabSheet12, "MemoB", 615, 68, 600, 672, false);
   PageControl9->SetActivePage(TabSheet12);
 }
 

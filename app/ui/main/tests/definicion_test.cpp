@@ -688,14 +688,15 @@ TEST_F(DefinicionVistas, CambiosAntesDePrepararLaComparacionNoHacenNada) {
 
 TEST_F(DefinicionVistas, UnEdificioDescribeElElegidoEnLaLista) {
   Proyecto(2);
-  Diferente();
+  Diferente("Mejora_1");
+  Diferente("Mejora_2");
   VerDatos(form->TabSheet11);
   EXPECT_TRUE(Contiene(form->MemoD->Lines->Vector(), "Volumen Total = 300"));
   EXPECT_TRUE(form->RGEdificio->Visible());
-  // Another window made "Mejora_2" active while the list says "Base".
+  // Another window made "Mejora_1" active while the list says "Base".
   ASSERT_TRUE(ElegirPagina(form->TabSheet8));
   ASSERT_EQ(form->RGEdificio->ItemIndex(), 0);
-  form->Gestor->ActivarEdificio("Mejora_2");
+  form->Gestor->ActivarEdificio("Mejora_1");
   ASSERT_TRUE(ElegirPagina(form->TabSheet10));
   EXPECT_TRUE(form->Gestor->EsActivo("Viejo"));
   const V d = form->MemoD->Lines->Vector();
@@ -740,7 +741,11 @@ TEST_F(DefinicionVistas, MostrarLaPestanaRehaceLaVistaMostrada) {
 
 TEST_F(DefinicionVistas, ConUnSoloEdificioNoHayComparacion) {
   Proyecto(0);
-  VerDatos(form->TabSheet11);
+  // The form opens the views on the comparison, whose tab is hidden: the
+  // one-building view takes its place.
+  ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+  ASSERT_TRUE(ElegirPagina(form->TabSheet10));
+  EXPECT_EQ(form->PageControl9->ActivePage(), form->TabSheet11);
   EXPECT_FALSE(form->TabSheet12->TabVisible());
   EXPECT_FALSE(form->RGEdificio->Visible());
   EXPECT_TRUE(Contiene(form->MemoD->Lines->Vector(), "Volumen Total = 300"));
