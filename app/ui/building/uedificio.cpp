@@ -82,6 +82,8 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearPanelesFlotantes();
   CrearImagenes();
   CrearControlesDePaginas();
+  CrearPanelU();
+  CrearMuros();
   EnlazarEventos();
   DoCreate();
 }

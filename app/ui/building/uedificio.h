@@ -16,11 +16,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ui/building/envolvente.h"
 #include "app/ui/building/paginas.h"
 #include "app/ui/building/reglas.h"
 #include "platform/ui/kit.h"
@@ -212,7 +214,83 @@ class TDefEdificio : public ui::TForm {
   // The thermal-bridge guide in the help panel.
   void BitBtn36Click(ui::TObject* Sender);
 
+  // --- Construction tools of the envelope pages (construcciones.cpp) ------------
+  // Shared by the walls, roofs and floors pages and the pages built on them
+  // (thermal bridges, windows, the construction library). The pages' rules
+  // are in envolvente.h; the controls a rule names are found by name.
+  //
+  // The construction chooser of one element: commits the page on view
+  // (GuardarPaginasEdificio), names the element in TForm1::ElementoEditado
+  // and its kind in TForm1::TipoCerramiento, and shows the chooser TFMuros
+  // modally (RegistrarElegirComposicion); returns 0. The caller refills its
+  // page, draws the build-up and clears the results.
+  int ElegirComposicionElemento(const std::string& clave);
+  // The build-up of an element's construction in the pair (picture and
+  // list) of the page of its key (walls, roofs, floors; "MuroExt8" and
+  // "MuroExt9" on the floors page). A construction without layers hides the
+  // three pairs; a text that is none of the 52 keys draws nothing.
+  void DibujarComposicion(const std::string& clave);
+  // "Ocultar" hides, "Aparecer" shows the "Reh." boxes of a page ("Muros",
+  // "Cubiertas", "Suelos", "Huecos"); any other text changes nothing.
+  void MostrarCasillasRehabilitacion(const std::string& accion, const std::string& pagina);
+  // Applies a page fill to the controls it names (inside the page's fill).
+  void AplicarVista(const editor::VistaPagina& v);
+  // The U help panel (PanelU) and its hidden U-mode buttons.
+  ui::TBitBtn* BBPanelu = nullptr;
+  ui::TRadioButton *RBUreal = nullptr, *RBULider = nullptr;
+  void BBUClick(ui::TObject* Sender);
+  void BBPaneluClick(ui::TObject* Sender);
+  void RBUrealClick(ui::TObject* Sender);
+  void RBULiderClick(ui::TObject* Sender);
+  // The limit and computed U edits of the envelope pages are read-only: a
+  // click clears the results, entering or leaving them stores nothing.
+  void EUmaxCTEClick(ui::TObject* Sender);
+
+  // --- Walls page (muros.cpp; rules in muros_reglas.h) ---------------------------
+  ui::TPanel* PMuros = nullptr;
+  ui::TPanel* PUDefectoMurosExistentes = nullptr;
+  ui::TImage *ImageMuro = nullptr, *ImageBaseDatosMuros = nullptr;
+  ui::TMemo* DatosMuros = nullptr;
+  ui::TComboBox *CBMurosTipo = nullptr, *CBColorMuro = nullptr, *CBMurosOtrosTipo = nullptr;
+  ui::TComboBox *CBOriMuroL_N = nullptr, *CBOriMuroL_N2 = nullptr;
+  ui::TRadioGroup *RGLNAMuro = nullptr, *RGLNAMuro2 = nullptr;
+  ui::TBitBtn* BBU = nullptr;
+  void MostrarMuros();
+  void TSMurosShow(ui::TObject* Sender);
+  void GuardarAreasMuros();
+  void GuardarUMuros();
+  void AMURON1Exit(ui::TObject* Sender);
+  void CBMuroExt1Click(ui::TObject* Sender);
+  void UMURO1Exit(ui::TObject* Sender);
+  void CBMurosTipoChange(ui::TObject* Sender);
+  void CBMurosOtrosTipoChange(ui::TObject* Sender);
+  void RGLNAMuroClick(ui::TObject* Sender);
+  void RGLNAMuro2Click(ui::TObject* Sender);
+  void MostrarImagenMuro(const std::string& clave);
+  // Construction buttons.
+  void SBMuroExt1Click(ui::TObject*), SBMuroExt2Click(ui::TObject*), SBMuroExt3Click(ui::TObject*),
+      SBMuroExt4Click(ui::TObject*), SBMuroExt5Click(ui::TObject*), SBMuroLN1Click(ui::TObject*),
+      SBMuroNE1Click(ui::TObject*), SBMuroTerr1Click(ui::TObject*), SBMuroMedianera1Click(ui::TObject*),
+      SBMuroPart1Click(ui::TObject*), SBMuroPartD1Click(ui::TObject*), SBMuroLN2Click(ui::TObject*),
+      SBMuroNE2Click(ui::TObject*), SBMuroTerr2Click(ui::TObject*), SBMuroMedianera2Click(ui::TObject*),
+      SBMuroPart2Click(ui::TObject*), SBMuroPartD2Click(ui::TObject*);
+  // Element pictures (a click into an element's boxes).
+  void UMURO1Click(ui::TObject*), UMURO2Click(ui::TObject*), UMURO3Click(ui::TObject*), UMURO4Click(ui::TObject*),
+      UMURO5Click(ui::TObject*), UMUROOL1Click(ui::TObject*), UMUROOL3Click(ui::TObject*),
+      UMUROTE1Click(ui::TObject*), UMUROADIClick(ui::TObject*), UMUROPIClick(ui::TObject*),
+      UMUROPIDClick(ui::TObject*), UMUROOL12Click(ui::TObject*), UMUROOL32Click(ui::TObject*),
+      UMUROTE12Click(ui::TObject*), UMUROADI2Click(ui::TObject*), UMUROPI2Click(ui::TObject*),
+      UMUROPID2Click(ui::TObject*);
+
  private:
+  friend class FormularioEditor;
+  void CrearPanelU();
+  void CrearMuros();
+  // The page's construction button and element picture: the chooser then
+  // the refill, the build-up and the clearing; the picture, the build-up
+  // and the clearing.
+  void BotonComposicion(ui::TTabSheet* hoja, const char* clave, bool dibujar = true);
+  void ClicElemento(ui::TTabSheet* hoja, const std::function<void()>& imagen, const char* clave);
   void CrearMarco();
   void CrearPanelesFlotantes();
   void CrearImagenes();
@@ -256,6 +334,15 @@ class TDefEdificio : public ui::TForm {
   // The tab the strip rests on ("Global" or "Edificio").
   ui::TTabSheet* pestanaEnVista_ = nullptr;
 };
+
+// The construction chooser TFMuros ("Elección de cerramientos"): the
+// construction library registers its maker at start-up. It is made for one
+// element (TForm1::ElementoEditado, TForm1::TipoCerramiento), shown modally,
+// and changes only that element's slot of the active building; FMuros names
+// it while it is open. Returns the previous maker.
+using FabricaElegirComposicion = std::function<std::unique_ptr<ui::TForm>(TForm1&)>;
+FabricaElegirComposicion RegistrarElegirComposicion(FabricaElegirComposicion fabrica);
+extern ui::TForm* FMuros;
 
 // The editor in use: the one made last of those alive (null when none).
 extern TDefEdificio* DefEdificio;
