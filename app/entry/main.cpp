@@ -11,6 +11,7 @@
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/resultados.h"
+#include "app/ui/systems/uequipos.h"
 #include "platform/ui/dialogos.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   RegistrarVentanaResultados();
   // The router opens a new building editor for the pages "Global" and "Muros".
   RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
+  RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
 
   FormulariosIniciales formularios;
   formularios.principal = []() -> std::unique_ptr<ui::TForm> {

@@ -77,6 +77,7 @@ class Conversor {
   void RellenaNodoPuentesTermicos();
   void RellenaSombras();
   void RellenaSistemas();
+  void CompruebaSistema(XMLNode sistema);
   void RellenaIndicadores();
   void RellenaIndicadoresReferencia();
   void RellenaTablas();

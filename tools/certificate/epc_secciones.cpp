@@ -3,7 +3,10 @@
 // copies whole (systems and results).
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "tools/certificate/epc_conversor.h"
 #include "tools/certificate/epc_textos.h"
@@ -190,12 +193,93 @@ XMLNode Conversor::CopiaSeccion(const char* nombre, XMLNode& plantilla, const XM
   return plantilla;
 }
 
+namespace {
+
+bool MismoNombre(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return false;
+  for (; *a != '\0' && *b != '\0'; ++a, ++b)
+    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
+  return *a == *b;
+}
+
+// The fields the exchange reader requires of each kind of system it reads,
+// besides the Id and the Zonas that the converter fills itself. Other kinds
+// (photovoltaics, cogeneration, cooling towers) it counts without reading.
+struct CamposSistema {
+  const char* clase;
+  std::vector<const char*> requeridos;
+};
+const CamposSistema kCamposSistema[] = {
+    {"Generador",
+     {"Nombre", "Tipo", "Servicio", "PotenciaNominal", "RendimientoNominal", "RendimientoEstacional",
+      "VectorEnergetico"}},
+    {"GeneradorTermosolar", {"Nombre", "Tipo", "Servicio", "PotenciaNominal"}},
+    {"SistemaSecundario", {"Nombre", "Tipo"}},
+    {"Acumulador", {"Nombre", "Tipo", "Servicio", "Volumen", "Perdidas", "Temperatura"}},
+    {"VentiladorBomba", {"Nombre", "Tipo", "Servicio", "Caudal", "PotenciaEspecifica", "ConsumoAnual"}},
+};
+
+// The secondary-system types the exchange reader takes, with the
+// window application's spelling "MultiSplit".
+constexpr const char* kTiposSecundario[] = {
+    "SoloVentilacion", "ClimatizadoraAirePrimario", "EfectoJoule", "Termoventilador", "AireCaudalConstante",
+    "AireCaudalVariable", "AireDobleConducto", "FanCoil", "CalefactoAgua", "Autonomo", "Split", "Multisplit",
+    "MultiSplit", "VRV", "Otro"};
+
+// Position of the first child named `nombre` among the node's content entries; -1 when none.
+int PosicionDe(const XMLNode& nodo, const char* nombre) {
+  for (int i = 0; i < nodo.nElement(); ++i) {
+    const XMLContent c = nodo.getContent(i);
+    if (c.kind == eXMLContentChild && MismoNombre(nodo.getChildNode(c.index).getName(), nombre)) return i;
+  }
+  return -1;
+}
+
+std::string TextoHijo(const XMLNode& nodo, const char* nombre) {
+  const char* t = nodo.getChildNode(nombre).getText(0);
+  return t != nullptr ? t : "";
+}
+
+}  // namespace
+
+void Conversor::CompruebaSistema(XMLNode sistema) {
+  const CamposSistema* campos = nullptr;
+  for (const CamposSistema& c : kCamposSistema)
+    if (MismoNombre(sistema.getName(), c.clase)) campos = &c;
+  if (campos == nullptr) return;
+  // A file that the exchange reader would refuse is not written.
+  auto falla = [&](const std::string& por) {
+    const std::string linea = "El sistema " + std::string(campos->clase) + " '" + TextoHijo(sistema, "Nombre") +
+                              "' del proyecto " + por;
+    log_.Linea(linea);
+    throw FalloConversion(linea);
+  };
+  for (const char* campo : campos->requeridos)
+    if (sistema.getChildNode(campo).isEmpty()) falla("no tiene el elemento " + std::string(campo) + ".");
+  if (!MismoNombre(campos->clase, "SistemaSecundario")) return;
+
+  // The window application leaves the type empty for terminal units it does
+  // not classify: they are "Otro" in the exchange.
+  XMLNode tipo = sistema.getChildNode("Tipo");
+  const std::string texto = TextoHijo(sistema, "Tipo");
+  if (texto.empty()) {
+    tipo.updateText("Otro", 0);
+    AgregaComentario(sistema, "NOTA: Tipo no definido en Vorda");
+  } else if (std::none_of(std::begin(kTiposSecundario), std::end(kTiposSecundario),
+                          [&](const char* t) { return texto == t; })) {
+    falla("tiene un tipo que el intercambio no admite: '" + texto + "'.");
+  }
+  // Each secondary system names the single space as its zone.
+  if (sistema.getChildNode("Zonas").isEmpty()) sistema.addChild("Zonas", 0, PosicionDe(sistema, "Tipo") + 1);
+}
+
 void Conversor::RellenaSistemas() {
   const XMLNode copia = CopiaSeccion("Sistemas", p_.sistemas, v_.sistemas, p_.modelo);
   if (copia.isEmpty()) return;
   const int n = copia.nChildNode();
   for (int i = 0; i < n; ++i) {
     XMLNode sistema = copia.getChildNode(i);
+    CompruebaSistema(sistema);
     // The exchange reader requires an Id on every system.
     if (sistema.getChildNode("Id").isEmpty()) sistema.addChild("Id", 0, 0);
     RenuevaIds(sistema);
@@ -203,8 +287,7 @@ void Conversor::RellenaSistemas() {
   const int secundarios = copia.nChildNode("SistemaSecundario");
   for (int i = 0; i < secundarios; ++i) {
     XMLNode zonas = copia.getChildNode("SistemaSecundario", i).getChildNode("Zonas");
-    if (!zonas.isEmpty())
-      zonas.addText(registro_.IdPorNombre("Unico", RegistroElementos::Consulta::Referencia).c_str());
+    zonas.addText(registro_.IdPorNombre("Unico", RegistroElementos::Consulta::Referencia).c_str());
   }
 }
 

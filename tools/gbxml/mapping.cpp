@@ -242,6 +242,8 @@ std::string TipoSuperficie(const std::string& contorno, const std::string& tipo)
       {"Adiabatico", nullptr, "ExteriorWall"},
       {"Terreno", "Fachada", "UndergroundWall"},
       {"Terreno", "Suelo", "UndergroundSlab"},
+      // A roof against the ground, as the certificate converter writes buried roofs.
+      {"Terreno", "Cubierta", "UndergroundCeiling"},
       {nullptr, "Terreno", "UndergroundSlab"},
   };
   for (const Fila& f : filas)

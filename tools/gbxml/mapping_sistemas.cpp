@@ -162,6 +162,7 @@ struct Registros {
   std::map<std::string, ArrayAgua> gbH_EquipPropMap;
   std::map<std::string, unsigned char> flagsMap;
   std::map<std::string, base::Typed> origen;
+  std::string servicioBucle = "ACS";  // the service of the hot-water step's loop
 
   void NuevoSistema() {
     gbA_EquipPropMap.clear();
@@ -204,8 +205,11 @@ void RegistroGenerador(Registros& r, base* g, const std::string& descripcionBucl
   const std::string id = g->getId(), tipo = Prop<G>(g, G::Tipo), servicio = Prop<G>(g, G::Servicio);
   const std::string clave = tipo + ":" + Prop<G>(g, G::Nombre);
 
+  // A generator that states no multiplicity (the second generator of a
+  // hot-water heat pump with a boiler is written so) takes its loop's.
   const std::string multiplicidad = descripcionBucle.size() > 9 ? descripcionBucle.substr(9) : "";
-  if (multiplicidad != Prop<G>(g, G::Multiplicador))
+  const std::string multiplicador = Prop<G>(g, G::Multiplicador);
+  if (!multiplicador.empty() && multiplicidad != multiplicador)
     Fallar(msg, "error: multiplicador in generator " + id +
                     (r.aire ? " does not match SistemaSecundario value\n"
                             : " does not match other multiplicities while in HydronicLoop function.\n"));
@@ -218,10 +222,10 @@ void RegistroGenerador(Registros& r, base* g, const std::string& descripcionBucl
   r.flagsMap[clave] |= aire ? fAirEq : fHydEq;
   if (!aire) {
     if (Contiene(clave, "Caldera")) a[i.tipo] = "Boiler";
-    if (r.aire && Contiene(clave, "AireAgua")) a[i.tipo] = "Chiller";
+    if ((r.aire || r.servicioBucle == "REF") && Contiene(clave, "AireAgua")) a[i.tipo] = "Chiller";
   }
 
-  if (!r.aire && servicio != "ACS") Fallar(msg, "error: unknown. HydronicLoop Generator\n");
+  if (!r.aire && servicio != r.servicioBucle) Fallar(msg, "error: unknown. HydronicLoop Generator\n");
   struct Columna {
     const char* servicio;
     Banderas bandera;
@@ -394,6 +398,38 @@ void ZonasDelBucle(base* x, const std::string& idBucle, gbXML::CgbXML* gb, const
   }
 }
 
+// ---------------------------------------------------------------------------
+// Loops of systems without a secondary system
+
+// A system without a secondary system is a hot-water installation, unless
+// it is one of the window application's substitute systems for heating or
+// cooling, whose generators are named "<system>:SUS".
+struct BucleSinSecundario {
+  const char* servicio;
+  const char* loopType;
+  const char* equipo;  // the equipment type of a generator that has none
+};
+
+BucleSinSecundario TipoDeBucle(const std::vector<base*>& lista) {
+  static const BucleSinSecundario kACS = {"ACS", "DomesticHotWater", "HotWaterHeater"};
+  static const BucleSinSecundario kSustitucion[] = {{"CAL", "HotWater", "Boiler"},
+                                                    {"REF", "PrimaryChilledWater", "Chiller"}};
+  bool sustitucion = false;
+  std::string servicio;
+  for (base* c : lista) {
+    if (c->getType() != base::Generador) continue;
+    const std::string nombre = Prop<CGenerador>(c, CGenerador::Nombre);
+    const std::string s = Prop<CGenerador>(c, CGenerador::Servicio);
+    const bool sus = nombre.size() >= 4 && nombre.compare(nombre.size() - 4, 4, ":SUS") == 0;
+    if (!sus || (!servicio.empty() && s != servicio)) return kACS;
+    sustitucion = true;
+    servicio = s;
+  }
+  for (const BucleSinSecundario& b : kSustitucion)
+    if (sustitucion && servicio == b.servicio) return b;
+  return kACS;
+}
+
 }  // namespace
 
 std::string fEPCv3_gbAirLoopv1(EPCv3*, gbXML::CgbXML* gb, std::string& msg, IdMap& Id_map, HVACmaps& maps) {
@@ -521,15 +557,17 @@ std::string fEPCv3_gbHydronicLoopv1(EPCv3*, gbXML::CgbXML* gb, std::string& msg,
     r.NuevoSistema();
     gbBase* bucle = nullptr;
     std::string ids;
+    const BucleSinSecundario tipo = TipoDeBucle(lista);
+    r.servicioBucle = tipo.servicio;
     // The loop is made at the first component that makes equipment: the
-    // first generator, which always states its multiplicity, or else the
-    // first pump or tank, when it states one.
+    // first generator, or else the first pump or tank, with the multiplicity
+    // the pump or tank states.
     auto Bucle = [&](const std::string& descripcion) {
       if (bucle) return;
       std::string p[HL::PROP_SIZE];
       p[gbBase::Name] = S;
       p[gbBase::Description] = descripcion;
-      p[HL::loopType_Attr] = "DomesticHotWater";
+      p[HL::loopType_Attr] = tipo.loopType;
       p[HL::fluidType_Attr] = "Water";
       bucle = gb->getObject(gb->add_HydronicLoop(p, msg));
     };
@@ -555,7 +593,7 @@ std::string fEPCv3_gbHydronicLoopv1(EPCv3*, gbXML::CgbXML* gb, std::string& msg,
       }
     }
     for (auto& [K, a] : r.gbH_EquipPropMap) {
-      TipoQueFalta(a[H::equipmentType_Attr], K, S, r.origen[K] == base::Acumulador ? "Storage" : "HotWaterHeater", msg);
+      TipoQueFalta(a[H::equipmentType_Attr], K, S, r.origen[K] == base::Acumulador ? "Storage" : tipo.equipo, msg);
       Unir(ids, gb->add_HydronicLoopEquipment(a.data(), msg));
       bucle->setProperty(HL::HydronicLoopEquipment_Ids, ids);
     }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <regex>
+
 #include "tools/certificate/tests/certificado_prueba.h"
 
 namespace {
@@ -47,12 +50,97 @@ XMLNode Abrir(const fs::path& f) {
   return raiz;
 }
 
-class Vorda2EPCv3Cadena : public ::testing::TestWithParam<const char*> {};
+// Puts the element written in `xml` under `padre`, before its first child
+// named `antes` (at the end when there is none).
+void Agrega(XMLNode padre, const char* xml, const char* antes) {
+  XMLResults r;
+  XMLNode e = XMLNode::parseString(xml, nullptr, &r);
+  ASSERT_FALSE(e.isEmpty()) << xml;
+  int pos = -1;
+  for (int i = 0; i < padre.nElement() && pos < 0; ++i) {
+    const XMLContent c = padre.getContent(i);
+    if (c.kind == eXMLContentChild && std::string(padre.getChildNode(c.index).getName()) == antes) pos = i;
+  }
+  padre.addChild(e.getName() == nullptr ? e.getChildNode(0) : e, pos);
+}
+
+// A project of the chain: a realistic fixture, as it is or with the forms of
+// the project writer that the fixtures do not hold.
+struct CasoCadena {
+  const char* nombre;
+  const char* fixture;
+  std::function<void(XMLNode vorda)> editar;  // null: the file as it is
+  std::vector<const char*> enGbXML = {};       // patterns its gbXML holds
+};
+
+const CasoCadena kCasosCadena[] = {
+    {"vivienda", "cadena_vivienda.xml", nullptr},
+    {"terciario", "cadena_terciario.xml", nullptr},
+    // Buried roofs: "Terreno" with "Cubierta".
+    {"CubiertaEnterrada", "cadena_terciario.xml",
+     [](XMLNode v) {
+       Valor(v, "Cubiertas/CubiertasOtras/CubiertaOtras/Cubierta_terreno_m2", "35,5");
+       Valor(v, "Cubiertas/CubiertasOtras/CubiertaOtras/U_Cubierta_terreno_W_m2K", "0,42");
+     },
+     {"surfaceType=\"UndergroundCeiling\""}},
+    // A hot-water heat pump with a boiler: the boiler has no Multiplicador.
+    {"ACSBombaDeCalorYCaldera", "cadena_vivienda.xml",
+     [](XMLNode v) {
+       XMLNode s = Nodo(v, "Sistemas");
+       Agrega(s,
+              "<Generador><Id></Id><Nombre>ACS-1:GEN1</Nombre><Multiplicador>1</Multiplicador>"
+              "<Tipo>ExpansionDirectaAireAgua</Tipo><Servicio>ACS</Servicio><PotenciaNominal>1.20</PotenciaNominal>"
+              "<RendimientoNominal>3.00</RendimientoNominal><RendimientoEstacional>2.40</RendimientoEstacional>"
+              "<VectorEnergetico>ELECTRICIDAD</VectorEnergetico></Generador>",
+              "GeneradorTermosolar");
+       Agrega(s,
+              "<Generador><Id></Id><Nombre>ACS-1:GEN2</Nombre><Tipo>CalderaCondensacion</Tipo>"
+              "<Servicio>ACS</Servicio><PotenciaNominal>24.00</PotenciaNominal>"
+              "<RendimientoNominal>0.98</RendimientoNominal><RendimientoEstacional>2.40</RendimientoEstacional>"
+              "<VectorEnergetico>GASNATURAL</VectorEnergetico></Generador>",
+              "GeneradorTermosolar");
+     },
+     {"<HydronicLoop [^>]*>\\s*<Name>ACS-1</Name>", "equipmentType=\"HotWaterHeater\""}},
+    // Default equipment for the demand no system covers: substitute systems.
+    {"EquiposDeSustitucion", "cadena_vivienda.xml",
+     [](XMLNode v) {
+       XMLNode s = Nodo(v, "Sistemas");
+       for (const char* g :
+            {"<Generador><Id></Id><Nombre>ACS-2:SUS</Nombre><Multiplicador>1</Multiplicador>"
+             "<Tipo>CalderaConvencional</Tipo><Servicio>ACS</Servicio><PotenciaNominal>0.00</PotenciaNominal>"
+             "<RendimientoNominal>0.92</RendimientoNominal><RendimientoEstacional>0.92</RendimientoEstacional>"
+             "<VectorEnergetico>GASNATURAL</VectorEnergetico></Generador>",
+             "<Generador><Id></Id><Nombre>CAL-2:SUS</Nombre><Multiplicador>1</Multiplicador>"
+             "<Tipo>CalderaConvencional</Tipo><Servicio>CAL</Servicio><PotenciaNominal>0.00</PotenciaNominal>"
+             "<RendimientoNominal>0.92</RendimientoNominal><RendimientoEstacional>0.92</RendimientoEstacional>"
+             "<VectorEnergetico>GASNATURAL</VectorEnergetico></Generador>",
+             "<Generador><Id></Id><Nombre>REF-2:SUS</Nombre><Multiplicador>1</Multiplicador>"
+             "<Tipo>ExpansionDirectaAireAgua</Tipo><Servicio>REF</Servicio><PotenciaNominal>0.00</PotenciaNominal>"
+             "<RendimientoNominal>2.00</RendimientoNominal><RendimientoEstacional>2.00</RendimientoEstacional>"
+             "<VectorEnergetico>ELECTRICIDAD</VectorEnergetico></Generador>"})
+         Agrega(s, g, "GeneradorTermosolar");
+     },
+     {"loopType=\"PrimaryChilledWater\"", "<HydronicLoop [^>]*>\\s*<Name>CAL-2</Name>"}},
+    // A terminal unit the window application does not classify: empty Tipo.
+    {"SecundarioSinTipo", "cadena_terciario.xml",
+     [](XMLNode v) { Nodo(v, "Sistemas/SistemaSecundario/Tipo").updateText("", 0); },
+     {"<AirLoop id=\"[^\"]*\">\\s*<Name>CALREF-1</Name>"}},
+};
+
+void PrintTo(const CasoCadena& c, std::ostream* os) { *os << c.nombre << " (" << c.fixture << ")"; }
+
+class Vorda2EPCv3Cadena : public ::testing::TestWithParam<CasoCadena> {};
 
 TEST_P(Vorda2EPCv3Cadena, DelProyectoAlCertificadoDelPaquete) {
   // 1. The converter, as the window application starts it.
   ProgramaDePrueba programa;
-  fs::copy_file(Fixture(GetParam()), programa / "proyecto.xml");
+  if (GetParam().editar) {
+    XMLNode p = Proyecto(GetParam().fixture);
+    GetParam().editar(Vorda(p));
+    ASSERT_EQ(p.writeToFile(programa / "proyecto.xml"), eXMLErrorNone);
+  } else {
+    fs::copy_file(Fixture(GetParam().fixture), programa / "proyecto.xml");
+  }
   const os::Resultado r = programa.Ejecutar({"proyecto.xml", "proyecto_certi.xml"});
   ASSERT_TRUE(r.Correcto()) << r.error << r.errores;
   const fs::path certificado = programa / "proyecto_certi.xml";
@@ -62,8 +150,8 @@ TEST_P(Vorda2EPCv3Cadena, DelProyectoAlCertificadoDelPaquete) {
   EXPECT_GT(Nodo(salida, "Modelo/Sistemas").nChildNode("Acumulador"), 1);
 
   const fs::path bin(PV_BIN_DIR);
-  if (TooZUKs().empty() || !fs::exists(bin / "oZUK_to_EPC"))
-    GTEST_SKIP() << "La cadena sigue cuando el árbol construya tooZUKs y oZUK_to_EPC en " << bin;
+  ASSERT_TRUE(fs::exists(TooZUKs())) << TooZUKs();
+  ASSERT_TRUE(fs::exists(bin / "oZUK_to_EPC")) << bin / "oZUK_to_EPC";
 
   // 2. The gbXML converter, in a folder of its own.
   rtl::prueba::CarpetaTemporal trabajo;
@@ -75,6 +163,8 @@ TEST_P(Vorda2EPCv3Cadena, DelProyectoAlCertificadoDelPaquete) {
   const os::Resultado g = Ejecutar("xmllint", {"--noout", "--schema", EsquemaGbXML().string(),
                                                 (trabajo / "interfazVORDA_gbXML.xml").string()});
   EXPECT_TRUE(g.Correcto()) << g.errores;
+  const std::string gbxml = Leer(trabajo / "interfazVORDA_gbXML.xml");
+  for (const char* patron : GetParam().enGbXML) EXPECT_TRUE(std::regex_search(gbxml, std::regex(patron))) << patron;
 
   // 4. The package holds both interface files.
   const os::Resultado lista = Ejecutar("7za", {"l", paquete.string()});
@@ -95,8 +185,8 @@ TEST_P(Vorda2EPCv3Cadena, DelProyectoAlCertificadoDelPaquete) {
   EXPECT_EQ(Diferencia(Abrir(vuelta), salida), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Proyectos, Vorda2EPCv3Cadena, ::testing::Values("cadena_vivienda.xml", "cadena_terciario.xml"),
-                         [](const auto& info) { return std::string(info.param).substr(7, std::string(info.param).size() - 11); });
+INSTANTIATE_TEST_SUITE_P(Proyectos, Vorda2EPCv3Cadena, ::testing::ValuesIn(kCasosCadena),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 class Vorda2EPCv3Esquema : public Conversion {};
 

@@ -114,11 +114,8 @@ inline std::string ErroresEsquema(const fs::path& fichero) {
   return r.Correcto() ? std::string() : r.error + "\n" + r.errores;
 }
 
-// The gbXML converter of the build; empty while the tree does not build it.
-inline fs::path TooZUKs() {
-  const fs::path p = fs::path(PV_BIN_DIR) / "tooZUKs";
-  return fs::exists(p) ? p : fs::path();
-}
+// The gbXML converter of the build.
+inline fs::path TooZUKs() { return fs::path(PV_BIN_DIR) / "tooZUKs"; }
 
 // The texts of the exchange reader's errors.
 inline bool ErrorDeLector(const std::string& errores) {
@@ -130,9 +127,9 @@ inline bool ErrorDeLector(const std::string& errores) {
 
 // `tooZUKs c` on an exchange file in a fresh folder: empty when it converts,
 // or fails only with the gbXML writer's message (a campus of fewer than four
-// surfaces); otherwise why not. Empty too while tooZUKs is not built.
+// surfaces); otherwise why not.
 inline std::string ErroresTooZUKs(const fs::path& fichero) {
-  if (TooZUKs().empty()) return {};
+  if (!fs::exists(TooZUKs())) return "No está " + TooZUKs().string();
   rtl::prueba::CarpetaTemporal carpeta;
   const os::Resultado r =
       Ejecutar(TooZUKs().string(), {"c", (carpeta / "paquete.oZUK").string(), fs::absolute(fichero).string()},

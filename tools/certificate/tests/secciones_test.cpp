@@ -108,7 +108,9 @@ TEST_F(Vorda2EPCv3Secciones, ValoresDelEdificio) {
       EXPECT_EQ(comentarios, (std::vector<std::string>{c.comentario}));
     else
       EXPECT_TRUE(comentarios.empty());
-    if (std::string(c.nombre) == "uso vacío") EXPECT_NE(Leer(UltimaSalida()).find("<Uso> </Uso>"), std::string::npos);
+    if (std::string(c.nombre) == "uso vacío") {
+      EXPECT_NE(Leer(UltimaSalida()).find("<Uso> </Uso>"), std::string::npos);
+    }
   }
 }
 
@@ -263,7 +265,9 @@ TEST_F(Vorda2EPCv3Secciones, EspacioUnico) {
     EXPECT_EQ(TextoDe(e, "Superficie"), epc::ComasAPuntos(c.area));
     EXPECT_EQ(TextoDe(e, "Volumen"), epc::ComasAPuntos(c.volumen));
     EXPECT_EQ(TextoDe(e, "PerfilUso"), "residencial-24h-baja");
-    if (c.iluminacion) EXPECT_EQ(TextoDe(e, "IluminacionPotenciaInstalada"), "8.50");
+    if (c.iluminacion) {
+      EXPECT_EQ(TextoDe(e, "IluminacionPotenciaInstalada"), "8.50");
+    }
     EXPECT_EQ(TextoDe(e, "Id").size(), 36u);
     const bool avisoAltura = r.log.find("la altura del espacio se escribe 0.00") != std::string::npos;
     EXPECT_EQ(avisoAltura, std::string(c.altura) == "0.00");
@@ -275,10 +279,14 @@ TEST_F(Vorda2EPCv3Secciones, SistemasCopiados) {
   // A system element without Id, and a second secondary system.
   XMLNode sistemas = Nodo(Vorda(p), "Sistemas");
   XMLNode sinId = sistemas.addChild("GeneradorTermosolar");
-  sinId.addChild("Nombre").addText("SOLTER:CAP");
+  for (const auto& [campo, valor] : {std::pair<const char*, const char*>{"Nombre", "SOLTER:CAP"},
+                                     {"Multiplicador", "1"}, {"Tipo", "Otro"}, {"Servicio", "ACS"},
+                                     {"PotenciaNominal", "2.80"}})
+    sinId.addChild(campo).addText(valor);
   XMLNode segundo = sistemas.addChild("SistemaSecundario");
   segundo.addChild("Id");
   segundo.addChild("Nombre").addText("VENT");
+  segundo.addChild("Tipo").addText("SoloVentilacion");
   segundo.addChild("Zonas");
   const Resultado r = Convertir(p);
   ASSERT_TRUE(r.escrito) << r.fallo;
@@ -304,6 +312,69 @@ TEST_F(Vorda2EPCv3Secciones, SistemasCopiados) {
             (std::vector<std::string>{"NOTA: No hay nada definido en Vorda"}));
   // Finding "Unico" reports nothing.
   EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+TEST_F(Vorda2EPCv3Secciones, SistemasQueElLectorDelIntercambioRequiere) {
+  // What the exchange reader requires of the copied systems. The window
+  // application leaves the type of a terminal unit it does not classify empty.
+  {
+    XMLNode p = Proyecto();
+    XMLNode secundario = Nodo(Vorda(p), "Sistemas/SistemaSecundario");
+    secundario.getChildNode("Tipo").deleteNodeContent();
+    secundario.getChildNode("Zonas").deleteNodeContent();
+    secundario.addChild("Tipo", 0, 3);
+    const Resultado r = Convertir(p);
+    ASSERT_TRUE(r.escrito) << r.fallo;
+    const XMLNode s = Nodo(r.salida, "Modelo/Sistemas/SistemaSecundario");
+    EXPECT_EQ(TextoDe(s, "Tipo"), "Otro");
+    EXPECT_EQ(Comentarios(s), (std::vector<std::string>{"NOTA: Tipo no definido en Vorda"}));
+    // A system without Zonas gets one after its type, naming the single space.
+    const std::vector<std::string> hijos = Hijos(s);
+    ASSERT_GE(hijos.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(hijos.begin(), hijos.begin() + 5),
+              (std::vector<std::string>{"Id", "Nombre", "Multiplicador", "Tipo", "Zonas"}));
+    EXPECT_EQ(TextoDe(s, "Zonas"), TextoDe(r.salida, "Modelo/Espacios/Espacio/Id"));
+  }
+  // A missing field, or a type the exchange does not know, fails the
+  // conversion: no file is written.
+  struct Caso {
+    const char* sistema;
+    const char* campo;
+    const char* tipo;  // the new Tipo, or null to remove `campo`
+    const char* mensaje;
+  } const casos[] = {
+      {"Generador", "VectorEnergetico", nullptr,
+       "El sistema Generador 'ACSCAL-1:GEN1' del proyecto no tiene el elemento VectorEnergetico."},
+      {"Generador", "Tipo", nullptr, "El sistema Generador 'ACSCAL-1:GEN1' del proyecto no tiene el elemento Tipo."},
+      {"SistemaSecundario", "Tipo", nullptr,
+       "El sistema SistemaSecundario 'ACSCAL-1' del proyecto no tiene el elemento Tipo."},
+      {"SistemaSecundario", "Tipo", "split",
+       "El sistema SistemaSecundario 'ACSCAL-1' del proyecto tiene un tipo que el intercambio no admite: 'split'."},
+      {"Acumulador", "Perdidas", nullptr,
+       "El sistema Acumulador 'ACSCAL-1:ACU' del proyecto no tiene el elemento Perdidas."},
+      {"VentiladorBomba", "ConsumoAnual", nullptr,
+       "El sistema VentiladorBomba 'ACSCAL-1:BSBZ' del proyecto no tiene el elemento ConsumoAnual."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.sistema) + "/" + c.campo);
+    XMLNode p = Proyecto();
+    XMLNode s = Nodo(Vorda(p), std::string("Sistemas/") + c.sistema);
+    if (c.tipo != nullptr) {
+      s.getChildNode(c.campo).updateText(c.tipo, 0);
+    } else {
+      s.getChildNode(c.campo).deleteNodeContent();
+    }
+    const Resultado r = Convertir(p);
+    EXPECT_FALSE(r.escrito);
+    EXPECT_EQ(r.fallo, c.mensaje);
+    EXPECT_NE(r.log.find(c.mensaje), std::string::npos) << r.log;
+  }
+  // Kinds the reader only counts are copied as they are.
+  XMLNode p = Proyecto();
+  Nodo(Vorda(p), "Sistemas").addChild("GeneradorElectrico").addChild("Nombre").addText("SOLFOT:FV");
+  const Resultado r = Convertir(p);
+  ASSERT_TRUE(r.escrito) << r.fallo;
+  EXPECT_EQ(Hijos(Nodo(r.salida, "Modelo/Sistemas/GeneradorElectrico")), (std::vector<std::string>{"Id", "Nombre"}));
 }
 
 TEST_F(Vorda2EPCv3Secciones, SeccionesDeResultados) {
@@ -386,8 +457,9 @@ TEST_F(Vorda2EPCv3Secciones, InspeccionesObservaciones) {
     EXPECT_EQ(Hijos(d).back(), "Intervenciones");
     // The reader trims texts; the file keeps the leading blank of " EnvCubierta".
     EXPECT_EQ(TextoDe(d, "Intervenciones"), std::string(c.intervenciones).substr(c.intervenciones[0] == ' ' ? 1 : 0));
-    if (c.intervenciones[0] == ' ')
+    if (c.intervenciones[0] == ' ') {
       EXPECT_NE(Leer(UltimaSalida()).find(std::string("\t") + c.intervenciones + "\n"), std::string::npos);
+    }
     EXPECT_EQ(Comentarios(Nodo(d, "Intervenciones")),
               (std::vector<std::string>{"NOTA: Falta un checkbutton para la opcion InstAutomatizacionControl"}));
     if (c.nVisitas >= 2) {

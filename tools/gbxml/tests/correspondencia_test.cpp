@@ -158,6 +158,7 @@ TEST(TooZUKsCorrespondencia, TablaDeTiposDeSuperficie) {
       {"Adiabatico", "Terreno", "ExteriorWall"},
       {"Terreno", "Fachada", "UndergroundWall"},
       {"Terreno", "Suelo", "UndergroundSlab"},
+      {"Terreno", "Cubierta", "UndergroundCeiling"},
       {"Exterior", "Terreno", "UndergroundSlab"},
       {"Interior", "Cubierta", ""},
       {"exterior", "Fachada", ""},

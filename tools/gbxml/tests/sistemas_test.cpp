@@ -2,6 +2,8 @@
 // air loops, hot-water loops, the report and the equipment records.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tools/gbxml/errores.h"
 #include "tools/gbxml/mapping.h"
 #include "tools/gbxml/tests/ayudas.h"
@@ -272,6 +274,62 @@ TEST(TooZUKsSistemas, BucleDeACS) {
   auto m = prueba::Mapear(x);
   ASSERT_FALSE(m->fallo) << m->error;
   EXPECT_EQ(m->Todos(gbXML::gbBase::HydronicLoop)[0]->getDescription(), "Quantity=1");
+}
+
+TEST(TooZUKsSistemas, BombaDeCalorConCalderaDeACS) {
+  // The window application writes the boiler of a hot-water heat pump with a
+  // boiler without Multiplicador: it joins the heat pump's loop.
+  Sistemas x;
+  x.Generador("G1", "ACS-1:GEN1", "ExpansionDirectaAireAgua", "ACS", "2", "3", "3.1", "ELECTRICIDAD");
+  x.Generador("G2", "ACS-1:GEN2", "CalderaCondensacion", "ACS").remove_child("Multiplicador");
+  auto c = Convertir(x);
+  ASSERT_EQ(c->r.codigo, 0) << c->r.errores;
+  auto bucles = c->Todos("HydronicLoop");
+  ASSERT_EQ(bucles.size(), 1u);
+  V tipos, descripciones;
+  for (pugi::xml_node q : bucles[0].children("HydronicLoopEquipment")) {
+    tipos.push_back(Atributo(q, "equipmentType"));
+    descripciones.push_back(q.child_value("Description"));
+  }
+  EXPECT_EQ(tipos, (V{"Boiler", "HotWaterHeater"}));
+  EXPECT_EQ(descripciones, (V{"Quantity=2", "Quantity=2"}));
+  // A stated multiplicity that differs still fails.
+  x.Generador("G3", "ACS-1:GEN3", "CalderaCondensacion", "ACS", "1");
+  EXPECT_TRUE(prueba::FallaCon(*Convertir(x),
+                               "error: multiplicador in generator G3 does not match other multiplicities while in "
+                               "HydronicLoop function.\n"));
+}
+
+TEST(TooZUKsSistemas, SistemasDeSustitucion) {
+  // The window application's substitute systems ("<system>:SUS") have no
+  // secondary system: heating and cooling ones get a loop of their service.
+  Sistemas x;
+  x.Generador("G1", "ACS-1:SUS", "CalderaElectrica", "ACS", "1", "0.00", "1.00", "ELECTRICIDAD");
+  x.Generador("G2", "CAL-1:SUS", "CalderaConvencional", "CAL", "1", "0.00", "0.92");
+  x.Generador("G3", "REF-1:SUS", "ExpansionDirectaAireAgua", "REF", "1", "0.00", "2.00", "ELECTRICIDAD");
+  auto c = Convertir(x);
+  ASSERT_EQ(c->r.codigo, 0) << c->r.errores;
+  std::map<std::string, V> bucles;
+  for (pugi::xml_node h : c->Todos("HydronicLoop")) {
+    V v{Atributo(h, "loopType")};
+    for (pugi::xml_node q : h.children("HydronicLoopEquipment")) {
+      v.push_back(Atributo(q, "equipmentType"));
+      v.push_back(Atributo(q.child("Efficiency"), "operationType"));
+    }
+    bucles[h.child_value("Name")] = v;
+  }
+  EXPECT_EQ(bucles, (std::map<std::string, V>{{"ACS-1", {"DomesticHotWater", "Boiler", "Heating"}},
+                                              {"CAL-1", {"HotWater", "Boiler", "Heating"}},
+                                              {"REF-1", {"PrimaryChilledWater", "Chiller", "Cooling"}}}));
+  // Only substitute systems: an ordinary generator of heating still fails,
+  // and so does a substitute system that mixes services.
+  Sistemas y;
+  y.Generador("G1", "CAL-1:GEN1", "CalderaConvencional", "CAL");
+  EXPECT_TRUE(prueba::FallaCon(*Convertir(y), "error: unknown. HydronicLoop Generator\n"));
+  Sistemas z;
+  z.Generador("G1", "CAL-1:SUS", "CalderaConvencional", "CAL");
+  z.Generador("G2", "CAL-1:SUS", "CalderaConvencional", "REF");
+  EXPECT_TRUE(prueba::FallaCon(*Convertir(z), "error: unknown. HydronicLoop Generator\n"));
 }
 
 TEST(TooZUKsSistemas, DosSistemasDeACSCadaUnoConLoSuyo) {

@@ -130,4 +130,32 @@ TEST(OZUKToEPC, IdaYVueltaConTooZUKs) {
                "Calle Año Nuevo 5 & 7 <bajo> 100%");
 }
 
+// The realistic exchange files of tooZUKs through the rest of the chain: the
+// package, unpacked as the package window imports it (the interface file
+// alone, into a fresh folder), gives back the exchange file.
+class OZUKToEPCCadena : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OZUKToEPCCadena, ElPaqueteDevuelveElIntercambio) {
+  CarpetaTemporal carpeta, importacion;
+  const std::filesystem::path intercambio =
+      std::filesystem::path(PV_SOURCE_DIR) / "tools/gbxml/tests/fixtures" / GetParam();
+  os::Resultado t = prueba::DelPrograma("tooZUKs", {"c", "casa.oZUK", intercambio.string()}, carpeta.ruta());
+  ASSERT_EQ(t.codigo, 0) << t.errores;
+  os::Resultado e = prueba::SieteZip(
+      {"e", (carpeta / "casa.oZUK").string(), "-o" + importacion.ruta().string(), "interfazVORDA_oZUK.xml", "-y"});
+  ASSERT_EQ(e.codigo, 0) << e.errores;
+  EXPECT_EQ(importacion.Nombres(), (V{"interfazVORDA_oZUK.xml"}));
+  os::Resultado r = Extraer(importacion, {"interfazVORDA_oZUK.xml", "casa_EPC_VORDA.xml"});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  pugi::xml_document original, extraido;
+  ASSERT_TRUE(original.load_file(intercambio.c_str()));
+  ASSERT_TRUE(extraido.load_file((importacion / "casa_EPC_VORDA.xml").c_str()));
+  EXPECT_TRUE(MismoArbol(extraido.document_element(), original.document_element()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Realistas, OZUKToEPCCadena, ::testing::Values("vivienda_caldera_certi.xml", "terciario_certi.xml"),
+                         [](const auto& info) {
+                           return std::string(info.param).substr(0, std::string(info.param).find('_'));
+                         });
+
 }  // namespace
