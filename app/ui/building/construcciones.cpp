@@ -162,10 +162,12 @@ void TDefEdificio::BotonComposicion(TTabSheet* hoja, const char* clave, bool dib
   FunBas->InvalidarResultados(principal_.Gestor->activo);
 }
 
-void TDefEdificio::ClicElemento(TTabSheet* hoja, const std::function<void()>& imagen, const char* clave) {
+void TDefEdificio::ClicElemento(TTabSheet* hoja, const std::function<void()>& imagen, const char* clave,
+                                const std::function<void()>& despues) {
   if (!PuedeGuardar(hoja)) return;
   imagen();
   DibujarComposicion(clave);
+  if (despues) despues();
   FunBas->InvalidarResultados(principal_.Gestor->activo);
 }
 

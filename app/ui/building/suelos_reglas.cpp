@@ -173,10 +173,13 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
     const std::string& tipo = c.Tipo_aislamiento_suelo[n];
     for (std::size_t b = 0; b < kAislamientos.size(); ++b) v.marcas[t.botones[b]] = tipo == kAislamientos[b];
     // "Continuo" runs the whole floor: no width; without insulation neither.
-    const bool ancho = tipo != "Continuo" && tipo != "SinAislamiento";
-    const bool resistencia = tipo != "SinAislamiento";
-    v.visibles[t.etiquetaD] = v.visibles[t.d] = ancho;
-    v.visibles[t.etiquetaRa] = v.visibles[t.ra] = resistencia;
+    // Another text leaves them as they are.
+    if (tipo == "Periferico" || tipo == "Continuo" || tipo == "SinAislamiento") {
+      const bool ancho = tipo == "Periferico";
+      const bool resistencia = tipo != "SinAislamiento";
+      v.visibles[t.etiquetaD] = v.visibles[t.d] = ancho;
+      v.visibles[t.etiquetaRa] = v.visibles[t.ra] = resistencia;
+    }
     v.visibles[t.aislamiento] = v.Mostrado(t.profundidad) <= 0.5f;
     v.Numero(t.area, z.Suelo_al_terreno_m2[n], 1);
     v.Numero(t.perimetro, z.Perimetro_Ext_Suelo_Terreno_m[n], 1);

@@ -84,6 +84,8 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearControlesDePaginas();
   CrearPanelU();
   CrearMuros();
+  CrearCubiertas();
+  CrearSuelos();
   EnlazarEventos();
   DoCreate();
 }

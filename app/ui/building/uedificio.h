@@ -282,15 +282,92 @@ class TDefEdificio : public ui::TForm {
       UMUROTE12Click(ui::TObject*), UMUROADI2Click(ui::TObject*), UMUROPI2Click(ui::TObject*),
       UMUROPID2Click(ui::TObject*);
 
+  // --- Roofs page (cubiertas.cpp; rules in cubiertas_reglas.h) -------------------
+  ui::TPanel* PTechos = nullptr;
+  ui::TPanel* PUDefectoCubiertasExistentes = nullptr;
+  ui::TImage *ImageTecho = nullptr, *ImageBaseDatosCubiertas = nullptr;
+  ui::TMemo* DatosCubiertas = nullptr;
+  ui::TComboBox *CBTechosHzTipo = nullptr, *CBColorCubiertas = nullptr, *CBTechosInclTipo = nullptr,
+                *CBTechosOtrosTipo = nullptr;
+  ui::TRadioGroup *RGLNATecho = nullptr, *RGLNATecho2 = nullptr;
+  ui::TBitBtn* BitBtn11 = nullptr;
+  void MostrarCubiertas();
+  void TSCubiertasShow(ui::TObject* Sender);
+  void GuardarAreasCubiertas();
+  void GuardarUCubiertas();
+  void ACUBIERTAH1Exit(ui::TObject* Sender);
+  void UCUBIERTAH1Exit(ui::TObject* Sender);
+  void CBCubiertaExt1Click(ui::TObject* Sender);
+  void CBTechosHzTipoChange(ui::TObject* Sender);
+  void CBTechosInclTipoChange(ui::TObject* Sender);
+  void CBTechosOtrosTipoChange(ui::TObject* Sender);
+  void RGLNATechoClick(ui::TObject* Sender);
+  void RGLNATecho2Click(ui::TObject* Sender);
+  void MostrarImagenCubierta(const std::string& grupo);
+  // Construction buttons.
+  void SBTechoHzExt1Click(ui::TObject*), SBTechoHzExt2Click(ui::TObject*), SBTechoHzExt3Click(ui::TObject*),
+      SBTechoIncExt1Click(ui::TObject*), SBTechoIncExt2Click(ui::TObject*), SBTechoIncExt3Click(ui::TObject*),
+      SBTechoLB1Click(ui::TObject*), SBTechoBE1Click(ui::TObject*), SBTechoLB2Click(ui::TObject*),
+      SBTechoBE2Click(ui::TObject*), SBTechoMedianera1Click(ui::TObject*), SBTechoMedianera2Click(ui::TObject*),
+      SBTechoPart1Click(ui::TObject*), SBTechoPart2Click(ui::TObject*), SBTechoPartD1Click(ui::TObject*),
+      SBTechoPartD2Click(ui::TObject*), SBTechoTerr1Click(ui::TObject*), SBTechoTerr2Click(ui::TObject*);
+  // Row pictures (a click into a row's boxes).
+  void UCUBIERTAH1Click(ui::TObject*), UCUBIERTAH12Click(ui::TObject*), UCUBIERTAH13Click(ui::TObject*),
+      UCUBIERTANClick(ui::TObject*), UCUBIERTAN2Click(ui::TObject*), UCUBIERTAN3Click(ui::TObject*),
+      UCUBIERTAOL1Click(ui::TObject*), UCUBIERTAOL3Click(ui::TObject*), UCUBIERTAOL12Click(ui::TObject*),
+      UCUBIERTAOL32Click(ui::TObject*), UCUBIERTAADIClick(ui::TObject*), UCUBIERTAADI2Click(ui::TObject*),
+      UCUBIERTAPIClick(ui::TObject*), UCUBIERTAPI2Click(ui::TObject*), UCUBIERTAPIDClick(ui::TObject*),
+      UCUBIERTAPID2Click(ui::TObject*), UCUBIERTATERClick(ui::TObject*), UCUBIERTATER2Click(ui::TObject*);
+
+  // --- Floors page (suelos.cpp; rules in suelos_reglas.h) -------------------------
+  ui::TPanel* PSuelos = nullptr;
+  ui::TPanel* PUDefectoSuelosExistentes = nullptr;
+  ui::TImage *ImageSuelo = nullptr, *ImageBaseDatosSuelos = nullptr;
+  ui::TMemo* DatosSuelos = nullptr;
+  ui::TComboBox *CBSuelosTipo = nullptr, *CBSuelosOtrosTipo = nullptr;
+  ui::TRadioGroup *RGLNASuelo = nullptr, *RGLNASuelo2 = nullptr;
+  ui::TBitBtn* BitBtn13 = nullptr;
+  void MostrarSuelos();
+  void TSSuelosShow(ui::TObject* Sender);
+  void GuardarUSuelos();
+  void GuardarAreasSuelos();
+  void USUELOTE1Exit(ui::TObject* Sender);
+  void ASUELOTE1Exit(ui::TObject* Sender);
+  void CBSueloTerreno1Click(ui::TObject* Sender);
+  void CBSuelosTipoChange(ui::TObject* Sender);
+  void CBSuelosOtrosTipoChange(ui::TObject* Sender);
+  void RBPerifericoClick(ui::TObject* Sender);
+  void GBAislamientoClick(ui::TObject* Sender);
+  void RGLNASueloClick(ui::TObject* Sender);
+  void RGLNASuelo2Click(ui::TObject* Sender);
+  void MostrarImagenSuelo(const std::string& grupo);
+  // Construction buttons.
+  void SBSueloTerr1Click(ui::TObject*), SBSueloTerr2Click(ui::TObject*), SBSueloTerr3Click(ui::TObject*),
+      SBSueloExt1Click(ui::TObject*), SBSueloExt2Click(ui::TObject*), SBSueloLN1Click(ui::TObject*),
+      SBSueloLN2Click(ui::TObject*), SBSueloNE1Click(ui::TObject*), SBSueloNE2Click(ui::TObject*),
+      SBSueloVacioS1Click(ui::TObject*), SBSueloVacioS2Click(ui::TObject*), SBSueloMedianera1Click(ui::TObject*),
+      SBSueloMedianera2Click(ui::TObject*), SBSueloPart1Click(ui::TObject*), SBSueloPart2Click(ui::TObject*),
+      SBSueloPartD1Click(ui::TObject*), SBSueloPartD2Click(ui::TObject*);
+  // Row pictures (a click into a row's boxes).
+  void USUELOTE1Click(ui::TObject*), USUELOTE12Click(ui::TObject*), USUELOTE13Click(ui::TObject*),
+      USUELOEX1Click(ui::TObject*), USUELOEX12Click(ui::TObject*), USUELOOL1Click(ui::TObject*),
+      USUELOOL12Click(ui::TObject*), USUELOOL3Click(ui::TObject*), USUELOOL32Click(ui::TObject*),
+      USUELOOL2Click(ui::TObject*), USUELOOL22Click(ui::TObject*), USUELOADIClick(ui::TObject*),
+      USUELOADI2Click(ui::TObject*), USUELOPIClick(ui::TObject*), USUELOPI2Click(ui::TObject*),
+      USUELOPIDClick(ui::TObject*), USUELOPID2Click(ui::TObject*);
+
  private:
+  void CrearCubiertas();
+  void CrearSuelos();
   friend class FormularioEditor;
   void CrearPanelU();
   void CrearMuros();
   // The page's construction button and element picture: the chooser then
-  // the refill, the build-up and the clearing; the picture, the build-up
-  // and the clearing.
+  // the refill, the build-up and the clearing; the picture, the build-up,
+  // `despues` (when given) and the clearing.
   void BotonComposicion(ui::TTabSheet* hoja, const char* clave, bool dibujar = true);
-  void ClicElemento(ui::TTabSheet* hoja, const std::function<void()>& imagen, const char* clave);
+  void ClicElemento(ui::TTabSheet* hoja, const std::function<void()>& imagen, const char* clave,
+                    const std::function<void()>& despues = {});
   void CrearMarco();
   void CrearPanelesFlotantes();
   void CrearImagenes();

@@ -14,6 +14,7 @@
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/muros_reglas.h"
 #include "app/ui/building/tests/editor_prueba.h"
+#include "app/ui/building/tests/envolvente_prueba.h"
 #include "app/ui/building/tests/formulario_prueba.h"
 #include "app/ui/main/reglas.h"
 #include "platform/rtl/rutas.h"
@@ -28,27 +29,6 @@ using ui::prueba::Enfocar;
 using ui::prueba::Escribir;
 using ui::prueba::Pulsar;
 using ui::prueba::Salir;
-
-// A layer of a construction of `e`: a material `nombre` of that thickness.
-void AnadirCapa(Edificio& e, composicion* c, const std::string& nombre, const std::string& codigo, float espesor) {
-  e.AnadirMaterial(new material(nombre, espesor, 0.5f, 1000, 1000, codigo, espesor / 0.5f, 10, nombre, "Grupo", "SI",
-                                "M"),
-                   c);
-}
-
-composicion& Slot(Edificio& e, const char* clave) { return *e.GetComposicion(ElementoDeClave(clave)->slot); }
-
-// A building in zone D3 with the objective and working mode given.
-void Preparar(Edificio& e, const std::string& objetivo = "Certificacion", const std::string& modo = "Nuevo",
-              const std::string& zona = "D3") {
-  Localizacion l = e.GetLocalizacion();
-  l.ZonaClimatica = zona;
-  e.SetLocalizacion(l);
-  DatosGenerales d = e.GetDatosGenerales();
-  d.Tiposimulacion = objetivo;
-  d.ModoTrabajo = modo;
-  e.SetDatosGenerales(d);
-}
 
 // ===========================================================================
 // Shared tools: keys, build-up lists, "Reh." boxes, pictures
@@ -141,7 +121,7 @@ TEST_F(PaginaMurosHerramientas, ActionByPageShowsOrHidesOnlyThatPagesBoxes) {
   Abrir(kBloque);
   TDefEdificio& ed = Editor("Muros");
   // The windows page's box comes with that page.
-  const std::vector<const char*> paginas = {"Muros"};
+  const std::vector<const char*> paginas = {"Muros", "Cubiertas", "Suelos"};
   for (const char* pagina : paginas) {
     for (const char* accion : {"Ocultar", "Aparecer"}) {
       for (const char* p : paginas) ed.MostrarCasillasRehabilitacion("Aparecer", p);
@@ -156,7 +136,10 @@ TEST_F(PaginaMurosHerramientas, ActionByPageShowsOrHidesOnlyThatPagesBoxes) {
     }
   }
   // A lower-case action, or an unknown page, changes nothing; nor the ticks.
-  ed.Buscar<ui::TCheckBox>("CBMuroExt3")->SetChecked(true);
+  {
+    Relleno relleno(*form);  // a tick set by code, not a user's click
+    ed.Buscar<ui::TCheckBox>("CBMuroExt3")->SetChecked(true);
+  }
   ed.MostrarCasillasRehabilitacion("ocultar", "Muros");
   ed.MostrarCasillasRehabilitacion("Ocultar", "Entorno");
   ed.MostrarCasillasRehabilitacion("Ocultar", "muros");
@@ -670,28 +653,9 @@ TEST_F(PaginaMurosLimites, AMissingOrBrokenTableIsReportedAndThePageStaysUsable)
 // The page in the editor
 // ===========================================================================
 
-class PaginaMuros : public PruebaEditor {
+class PaginaMuros : public PruebaPaginaEnvolvente {
  protected:
-  // The residential block, an existing building (the project reader leaves
-  // the working mode to the main window's general data).
-  void AbrirBloque() {
-    Abrir(kBloque);
-    DatosGenerales d = Activo().GetDatosGenerales();
-    d.ModoTrabajo = "Existente";
-    Activo().SetDatosGenerales(d);
-  }
-  TDefEdificio& Muros(int edificios = 1) {
-    AbrirBloque();
-    if (edificios > 1) Edificios(edificios);
-    TDefEdificio& ed = Editor("Muros");
-    host.Limpiar();
-    return ed;
-  }
-  ui::TEdit* E(const char* nombre) { return editor->Buscar<ui::TEdit>(nombre); }
-  void Cambiar(int item) {
-    ASSERT_TRUE(ElegirItem(editor->RGEdificio, item));
-    host.Limpiar();
-  }
+  TDefEdificio& Muros(int edificios = 1) { return Pagina("Muros", edificios); }
 };
 
 TEST_F(PaginaMuros, TheResidentialBlockOpensOnTheWallsPage) {
@@ -880,46 +844,7 @@ TEST_F(PaginaMuros, TheUPanelOpensFromTheWallsPageAndHidesWithOcultar) {
   EXPECT_EQ(Activo().GetConstruccion().TextoAuxiliarConstruccion, "Si");
 }
 
-// A chooser that answers as the user would: "Cancelar", "Aceptar" (a
-// construction of two layers) or "Anular cerramiento".
-enum class Respuesta { Cancelar, Aceptar, Anular };
-
-class PaginaMurosElegir : public PaginaMuros {
- protected:
-  void SetUp() override {
-    PaginaMuros::SetUp();
-    anterior_ = RegistrarElegirComposicion([this](TForm1& f) {
-      abiertos.push_back({f.ElementoEditado, f.TipoCerramiento});
-      return std::make_unique<ui::TForm>("FMuros");
-    });
-  }
-  void TearDown() override {
-    RegistrarElegirComposicion(anterior_);
-    PaginaMuros::TearDown();
-  }
-  // Answers the next chooser.
-  void Responder(AlMostrarModal& modal, Respuesta r) {
-    modal.Luego("FMuros", [this, r](ui::TForm&) {
-      EXPECT_NE(FMuros, nullptr);
-      Edificio& e = Activo();
-      const int slot = ElementoDeClave(form->ElementoEditado)->slot;
-      if (r == Respuesta::Aceptar) {
-        e.VaciarComposicion(slot);
-        composicion* c = e.GetComposicion(slot);
-        c->NombreComposicion = "Elegida";
-        AnadirCapa(e, c, "Bloque", "BH", 0.2f);
-        AnadirCapa(e, c, "Yeso", "YE", 0.015f);
-        c->U = 1.25f;
-      } else if (r == Respuesta::Anular) {
-        e.VaciarComposicion(slot);
-      }
-    });
-  }
-  std::vector<std::pair<std::string, std::string>> abiertos;
-
- private:
-  FabricaElegirComposicion anterior_;
-};
+class PaginaMurosElegir : public ConElegir<PaginaMuros> {};
 
 TEST_F(PaginaMurosElegir, EveryButtonOpensTheChooserThenRefillsDrawsAndClears) {
   TDefEdificio& ed = Muros();
