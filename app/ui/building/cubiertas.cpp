@@ -190,13 +190,13 @@ void TDefEdificio::CrearCubiertas() {
   }
 
   // Limit help, the element picture, the build-up and the default U values.
-  TGroupBox* ayudas = ctl::Grupo(p, "GBValoresMaximosCubiertas", "Valores máximos (CTE-HE1)", 916, 34, 314, 48);
+  TGroupBox* ayudas = ctl::Grupo(p, "GBValoresMaximosCubiertas", "Valores máximos (CTE-HE1)", 916, 50, 314, 48);
   ctl::BotonAyuda(ayudas, "BitBtn14", 8, 20, "2019", 96)->OnClick = Metodo(this, &TDefEdificio::BitBtn14Click);
-  ImageTecho = ctl::Imagen(p, "ImageTecho", 916, 90, 314, 190);
-  ImageBaseDatosCubiertas = ctl::Imagen(p, "ImageBaseDatosCubiertas", 916, 288, 314, 90);
+  ImageTecho = ctl::Imagen(p, "ImageTecho", 916, 106, 314, 190);
+  ImageBaseDatosCubiertas = ctl::Imagen(p, "ImageBaseDatosCubiertas", 916, 304, 314, 90);
   ImageBaseDatosCubiertas->Hide();
-  DatosCubiertas = ctl::ListaCapas(p, "DatosCubiertas", 916, 384, 314, 110);
-  PUDefectoCubiertasExistentes = ctl::Panel(p, "PUDefectoCubiertasExistentes", 916, 502, 314, 130);
+  DatosCubiertas = ctl::ListaCapas(p, "DatosCubiertas", 916, 400, 314, 110);
+  PUDefectoCubiertasExistentes = ctl::Panel(p, "PUDefectoCubiertasExistentes", 916, 518, 314, 130);
   PUDefectoCubiertasExistentes->SetBevelOuter(bvLowered);
   ctl::Etiqueta(PUDefectoCubiertasExistentes, "Valores de U por defecto (edificios existentes)", 8, 6, 298);
   RadioGroup3 = Crear<TRadioGroup>(PUDefectoCubiertasExistentes, "RadioGroup3", 8, 28, 240, 90);

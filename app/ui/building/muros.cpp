@@ -185,7 +185,7 @@ void TDefEdificio::CrearMuros() {
   }
 
   // Limit help, the element picture, the build-up and the default U values.
-  TGroupBox* ayudas = ctl::Grupo(p, "GBValoresMaximosMuros", "Valores máximos (CTE-HE1)", 916, 4, 314, 72);
+  TGroupBox* ayudas = ctl::Grupo(p, "GBValoresMaximosMuros", "Valores máximos (CTE-HE1)", 916, 50, 314, 72);
   struct BotonLimites {
     const char* nombre;
     const char* texto;
@@ -201,11 +201,11 @@ void TDefEdificio::CrearMuros() {
     ctl::BotonAyuda(ayudas, botones[i].nombre, 8 + static_cast<int>(i % 3) * 100, 20 + static_cast<int>(i / 3) * 24,
                     botones[i].texto, 96)
         ->OnClick = Metodo(this, botones[i].manejador);
-  ImageMuro = ctl::Imagen(p, "ImageMuro", 916, 82, 314, 190);
-  ImageBaseDatosMuros = ctl::Imagen(p, "ImageBaseDatosMuros", 916, 280, 314, 90);
+  ImageMuro = ctl::Imagen(p, "ImageMuro", 916, 128, 314, 190);
+  ImageBaseDatosMuros = ctl::Imagen(p, "ImageBaseDatosMuros", 916, 326, 314, 90);
   ImageBaseDatosMuros->Hide();
-  DatosMuros = ctl::ListaCapas(p, "DatosMuros", 916, 376, 314, 110);
-  PUDefectoMurosExistentes = ctl::Panel(p, "PUDefectoMurosExistentes", 916, 494, 314, 130);
+  DatosMuros = ctl::ListaCapas(p, "DatosMuros", 916, 422, 314, 110);
+  PUDefectoMurosExistentes = ctl::Panel(p, "PUDefectoMurosExistentes", 916, 540, 314, 130);
   PUDefectoMurosExistentes->SetBevelOuter(bvLowered);
   ctl::Etiqueta(PUDefectoMurosExistentes, "Valores de U por defecto (edificios existentes)", 8, 6, 298);
   RadioGroup5 = Crear<TRadioGroup>(PUDefectoMurosExistentes, "RadioGroup5", 8, 28, 240, 90);

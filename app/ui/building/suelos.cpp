@@ -84,7 +84,7 @@ void TDefEdificio::CrearSuelos() {
   auto fila = [this, deU](TWinControl* padre, const editor::FilaElemento& f, int xu, int yu, int xn, int yn,
                           int anchoNombre, int xc) {
     const ManejadoresFila& m = ManejadoresDe(f.clave);
-    deU(ctl::Numero(padre, f.u, xu, yu, 44), f.clave);
+    deU(ctl::Numero(padre, f.u, xu, yu, 40), f.clave);
     ctl::Nombre(padre, f.nombre, xn, yn, anchoNombre)->OnClick = Metodo(this, m.imagen);
     ctl::BotonBaseDatos(padre, f.boton, xn + anchoNombre + 2, yn)->OnClick = Metodo(this, m.boton);
     if (f.casilla != nullptr)
@@ -147,9 +147,9 @@ void TDefEdificio::CrearSuelos() {
     TGroupBox* g = ctl::Grupo(p, gr.grupo, "Otros Suelos Tipo " + std::to_string(gi + 1),
                               8 + static_cast<int>(gi) * 452, 272, 448, 364);
     if (gi > 0) g->Hide();
-    ctl::Etiqueta(g, "Área", 146, 16, 40);
-    ctl::Etiqueta(g, "U", 192, 16, 20);
-    ctl::Etiqueta(g, "Cerramiento", 234, 16, 100);
+    ctl::Etiqueta(g, "Área", 160, 16, 40);
+    ctl::Etiqueta(g, "U", 202, 16, 20);
+    ctl::Etiqueta(g, "Cerramiento", 244, 16, 84);
     if (gi == 0) ctl::Etiqueta(g, "Umax", 404, 16, 36);
     struct Ayuda {
       const char* titulo;
@@ -168,10 +168,10 @@ void TDefEdificio::CrearSuelos() {
       if (gi == 0)
         for (const Ayuda& a : ayudas)
           if (std::string_view(a.titulo) == o.titulo) ayuda = &a;
-      ctl::Etiqueta(g, o.titulo, 8, y + 3, ayuda != nullptr ? 112 : 132);
-      if (ayuda != nullptr) ctl::BotonAyuda(g, ayuda->boton, 120, y)->OnClick = Metodo(this, ayuda->manejador);
-      if (o.area[gi] != nullptr) deArea(ctl::Numero(g, o.area[gi], 142, y, 44), f.clave);
-      fila(g, f, 188, y, 234, y, 96, 356);
+      ctl::Etiqueta(g, o.titulo, 8, y + 3, ayuda != nullptr ? 128 : 148);
+      if (ayuda != nullptr) ctl::BotonAyuda(g, ayuda->boton, 136, y)->OnClick = Metodo(this, ayuda->manejador);
+      if (o.area[gi] != nullptr) deArea(ctl::Numero(g, o.area[gi], 158, y, 40), f.clave);
+      fila(g, f, 200, y, 242, y, 84, 352);
       if (gi == 0 && o.limite != nullptr) limite(ctl::Calculado(g, o.limite, 404, y, 38));
     }
     const char* vacio = otros[3].filas[gi].clave;  // the crawl-space floor
@@ -195,11 +195,11 @@ void TDefEdificio::CrearSuelos() {
   Buscar<TEdit>("ASUELOADI2")->OnClick = Metodo(this, &TDefEdificio::USUELOADI2Click);
 
   // The element picture, the build-up and the default U values.
-  ImageSuelo = ctl::Imagen(p, "ImageSuelo", 916, 34, 314, 190);
-  ImageBaseDatosSuelos = ctl::Imagen(p, "ImageBaseDatosSuelos", 916, 232, 314, 90);
+  ImageSuelo = ctl::Imagen(p, "ImageSuelo", 916, 50, 314, 190);
+  ImageBaseDatosSuelos = ctl::Imagen(p, "ImageBaseDatosSuelos", 916, 248, 314, 90);
   ImageBaseDatosSuelos->Hide();
-  DatosSuelos = ctl::ListaCapas(p, "DatosSuelos", 916, 328, 314, 110);
-  PUDefectoSuelosExistentes = ctl::Panel(p, "PUDefectoSuelosExistentes", 916, 446, 314, 130);
+  DatosSuelos = ctl::ListaCapas(p, "DatosSuelos", 916, 344, 314, 110);
+  PUDefectoSuelosExistentes = ctl::Panel(p, "PUDefectoSuelosExistentes", 916, 462, 314, 130);
   PUDefectoSuelosExistentes->SetBevelOuter(bvLowered);
   ctl::Etiqueta(PUDefectoSuelosExistentes, "Valores de U por defecto (edificios existentes)", 8, 6, 298);
   RadioGroup6 = Crear<TRadioGroup>(PUDefectoSuelosExistentes, "RadioGroup6", 8, 28, 240, 90);

@@ -48,10 +48,13 @@ class PruebaPaginaEnvolvente : public PruebaEditor {
     d.ModoTrabajo = "Existente";
     Activo().SetDatosGenerales(d);
   }
-  TDefEdificio& Pagina(const char* pagina, int edificios = 1) {
+  // The editor opens on the walls page; another sheet of "Edificio" is
+  // then chosen as a user would.
+  TDefEdificio& Pagina(const char* hoja, int edificios = 1) {
     AbrirBloque();
     if (edificios > 1) Edificios(edificios);
-    TDefEdificio& ed = Editor(pagina);
+    TDefEdificio& ed = Editor("Muros");
+    if (std::string(hoja) != "TSMuros") EXPECT_TRUE(ui::prueba::ElegirPagina(ed.Buscar<ui::TTabSheet>(hoja)));
     host.Limpiar();
     return ed;
   }

@@ -655,7 +655,7 @@ TEST_F(PaginaMurosLimites, AMissingOrBrokenTableIsReportedAndThePageStaysUsable)
 
 class PaginaMuros : public PruebaPaginaEnvolvente {
  protected:
-  TDefEdificio& Muros(int edificios = 1) { return Pagina("Muros", edificios); }
+  TDefEdificio& Muros(int edificios = 1) { return Pagina("TSMuros", edificios); }
 };
 
 TEST_F(PaginaMuros, TheResidentialBlockOpensOnTheWallsPage) {
