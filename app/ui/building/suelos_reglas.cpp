@@ -180,7 +180,7 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
       v.visibles[t.etiquetaD] = v.visibles[t.d] = ancho;
       v.visibles[t.etiquetaRa] = v.visibles[t.ra] = resistencia;
     }
-    v.visibles[t.aislamiento] = v.Mostrado(t.profundidad) <= 0.5f;
+    v.visibles[t.aislamiento] = c.Profundidad_suelo_enterrado_m[n] <= 0.5f;
     v.Numero(t.area, z.Suelo_al_terreno_m2[n], 1);
     v.Numero(t.perimetro, z.Perimetro_Ext_Suelo_Terreno_m[n], 1);
     MostrarUCalculada(v, t.uCte,
