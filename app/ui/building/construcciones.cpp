@@ -171,6 +171,27 @@ void TDefEdificio::ClicElemento(TTabSheet* hoja, const std::function<void()>& im
   FunBas->InvalidarResultados(principal_.Gestor->activo);
 }
 
+void TDefEdificio::MostrarHojaEnvolvente(TTabSheet* hoja, TImage* elemento, TImage* capas, TMemo* lista) {
+  if (!elemento->Picture->LoadFromFile(RutaPrograma(editor::kImagenBlanca))) elemento->Picture->Clear();
+  capas->Hide();
+  lista->Hide();
+  RellenarPagina(hoja);
+}
+
+void TDefEdificio::CargarImagenElemento(TImage* imagen, editor::PaginaEnvolvente pagina, const std::string& grupo) {
+  const std::string fichero = editor::ImagenElemento(pagina, grupo);
+  if (fichero.empty() || imagen == nullptr) return;
+  // A missing picture leaves the picture blank.
+  if (!imagen->Picture->LoadFromFile(RutaPrograma(fichero))) imagen->Picture->Clear();
+}
+
+void TDefEdificio::GuardarYRellenar(TTabSheet* hoja, const std::function<void(editor::Formulario&, Edificio&)>& guardar) {
+  if (!PuedeGuardar(hoja)) return;
+  FormularioEditor f(*this);
+  guardar(f, *principal_.Gestor->activo);
+  RellenarPagina(hoja);
+}
+
 void TDefEdificio::EUmaxCTEClick(TObject*) {
   if (principal_.EdicionActiva == "No") return;
   FunBas->InvalidarResultados(principal_.Gestor->activo);
@@ -269,6 +290,24 @@ int FormularioEditor::Indice(const std::string& control) const {
 // ---------------------------------------------------------------------------
 
 namespace editor::controles {
+
+const ManejadoresFila& ManejadoresDe(std::span<const ManejadoresFila> tabla, std::string_view clave) {
+  for (const ManejadoresFila& m : tabla)
+    if (clave == m.clave) return m;
+  return tabla.front();
+}
+
+TEdit* FilaDeElemento(TDefEdificio& ed, TWinControl* padre, const FilaElemento& f, const ManejadoresFila& m,
+                      const PosicionFila& p, Manejador guardarU, Manejador reh) {
+  TEdit* u = Numero(padre, f.u, p.xu, p.yu, p.anchoU);
+  u->OnEnter = Metodo(&ed, guardarU);
+  u->OnExit = Metodo(&ed, guardarU);
+  u->OnClick = Metodo(&ed, m.imagen);
+  Nombre(padre, f.nombre, p.xn, p.yn, p.anchoNombre)->OnClick = Metodo(&ed, m.imagen);
+  BotonBaseDatos(padre, f.boton, p.xn + p.anchoNombre + 2, p.yn)->OnClick = Metodo(&ed, m.boton);
+  if (f.casilla != nullptr) CasillaReh(padre, f.casilla, p.xc, p.yu + 1)->OnClick = Metodo(&ed, reh);
+  return u;
+}
 
 TLabel* Etiqueta(TWinControl* padre, const std::string& texto, int x, int y, int ancho) {
   auto* l = Crear<TLabel>(padre, "", x, y, ancho > 0 ? ancho : 40, 16);

@@ -5,6 +5,8 @@
 // name, with the typed-number memory of the editor).
 
 #include <initializer_list>
+#include <span>
+#include <string_view>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,28 @@ class FormularioEditor : public editor::Formulario {
 };
 
 namespace editor::controles {
+
+// The construction button and the picture handler of an element.
+using Manejador = void (TDefEdificio::*)(ui::TObject*);
+struct ManejadoresFila {
+  const char* clave;
+  Manejador boton;
+  Manejador imagen;
+};
+// The handlers of a key in a page's table (the first row's for another key).
+const ManejadoresFila& ManejadoresDe(std::span<const ManejadoresFila> tabla, std::string_view clave);
+
+// The controls of an element row: its U edit (stored by `guardarU` on
+// entering and leaving, `anchoU` wide), its construction's name and button
+// and its "Reh." box (`reh` on click); a click into the U edit or the name
+// shows the row.
+struct PosicionFila {
+  int xu, yu, anchoU;
+  int xn, yn, anchoNombre;
+  int xc;
+};
+ui::TEdit* FilaDeElemento(TDefEdificio& ed, ui::TWinControl* padre, const FilaElemento& f, const ManejadoresFila& m,
+                          const PosicionFila& p, Manejador guardarU, Manejador reh);
 
 // A label (auto-sized unless a width is given).
 ui::TLabel* Etiqueta(ui::TWinControl* padre, const std::string& texto, int x, int y, int ancho = 0);

@@ -14,16 +14,10 @@ namespace cubiertas = editor::cubiertas;
 
 namespace {
 
-using Manejador = void (TDefEdificio::*)(TObject*);
+using ctl::Manejador;
 
 // The construction button and the picture handler of each element.
-struct ManejadoresFila {
-  const char* clave;
-  Manejador boton;
-  Manejador imagen;
-};
-
-constexpr ManejadoresFila kManejadores[] = {
+constexpr ctl::ManejadoresFila kManejadores[] = {
     {"TechoExt1", &TDefEdificio::SBTechoHzExt1Click, &TDefEdificio::UCUBIERTAH1Click},
     {"TechoExt2", &TDefEdificio::SBTechoHzExt2Click, &TDefEdificio::UCUBIERTAH12Click},
     {"TechoExt3", &TDefEdificio::SBTechoHzExt3Click, &TDefEdificio::UCUBIERTAH13Click},
@@ -44,18 +38,7 @@ constexpr ManejadoresFila kManejadores[] = {
     {"TechoTerr2", &TDefEdificio::SBTechoTerr2Click, &TDefEdificio::UCUBIERTATER2Click},
 };
 
-const ManejadoresFila& ManejadoresDe(const char* clave) {
-  for (const ManejadoresFila& m : kManejadores)
-    if (std::string_view(m.clave) == clave) return m;
-  return kManejadores[0];
-}
-
-// The picture group of a roof element.
-const char* ImagenDeCubierta(std::string_view clave) {
-  for (const editor::FilaElemento& f : cubiertas::Filas())
-    if (clave == f.clave) return f.imagen;
-  return "";
-}
+const ctl::ManejadoresFila& ManejadoresDe(std::string_view clave) { return ctl::ManejadoresDe(kManejadores, clave); }
 
 }  // namespace
 
@@ -75,15 +58,8 @@ void TDefEdificio::CrearCubiertas() {
   // The U, name, button and box of an element row.
   auto fila = [this](TWinControl* padre, const editor::FilaElemento& f, int xu, int yu, int xn, int yn,
                      int anchoNombre, int xc) {
-    const ManejadoresFila& m = ManejadoresDe(f.clave);
-    TEdit* u = ctl::Numero(padre, f.u, xu, yu, 44);
-    u->OnEnter = Metodo(this, &TDefEdificio::UCUBIERTAH1Exit);
-    u->OnExit = Metodo(this, &TDefEdificio::UCUBIERTAH1Exit);
-    u->OnClick = Metodo(this, m.imagen);
-    ctl::Nombre(padre, f.nombre, xn, yn, anchoNombre)->OnClick = Metodo(this, m.imagen);
-    ctl::BotonBaseDatos(padre, f.boton, xn + anchoNombre + 2, yn)->OnClick = Metodo(this, m.boton);
-    if (f.casilla != nullptr)
-      ctl::CasillaReh(padre, f.casilla, xc, yu + 1)->OnClick = Metodo(this, &TDefEdificio::CBCubiertaExt1Click);
+    ctl::FilaDeElemento(*this, padre, f, ManejadoresDe(f.clave), {xu, yu, 44, xn, yn, anchoNombre, xc},
+                        &TDefEdificio::UCUBIERTAH1Exit, &TDefEdificio::CBCubiertaExt1Click);
   };
 
   // Selectors and help.
@@ -223,10 +199,7 @@ void TDefEdificio::MostrarCubiertas() {
 }
 
 void TDefEdificio::TSCubiertasShow(TObject*) {
-  if (!ImageTecho->Picture->LoadFromFile(RutaPrograma(editor::kImagenBlanca))) ImageTecho->Picture->Clear();
-  ImageBaseDatosCubiertas->Hide();
-  DatosCubiertas->Hide();
-  RellenarPagina(TSCubiertas);
+  MostrarHojaEnvolvente(TSCubiertas, ImageTecho, ImageBaseDatosCubiertas, DatosCubiertas);
 }
 
 void TDefEdificio::GuardarUCubiertas() {
@@ -239,17 +212,9 @@ void TDefEdificio::GuardarAreasCubiertas() {
   cubiertas::GuardarAreas(f, *principal_.Gestor->activo);
 }
 
-void TDefEdificio::UCUBIERTAH1Exit(TObject*) {
-  if (!PuedeGuardar(TSCubiertas)) return;
-  GuardarUCubiertas();
-  RellenarPagina(TSCubiertas);
-}
+void TDefEdificio::UCUBIERTAH1Exit(TObject*) { GuardarYRellenar(TSCubiertas, cubiertas::GuardarU); }
 
-void TDefEdificio::ACUBIERTAH1Exit(TObject*) {
-  if (!PuedeGuardar(TSCubiertas)) return;
-  GuardarAreasCubiertas();
-  RellenarPagina(TSCubiertas);
-}
+void TDefEdificio::ACUBIERTAH1Exit(TObject*) { GuardarYRellenar(TSCubiertas, cubiertas::GuardarAreas); }
 
 void TDefEdificio::CBCubiertaExt1Click(TObject* Sender) { ACUBIERTAH1Exit(Sender); }
 
@@ -283,10 +248,7 @@ void TDefEdificio::RGLNATecho2Click(TObject*) {
 }
 
 void TDefEdificio::MostrarImagenCubierta(const std::string& grupo) {
-  const std::string fichero = editor::ImagenElemento(editor::PaginaEnvolvente::Cubiertas, grupo);
-  if (fichero.empty() || ImageTecho == nullptr) return;
-  // A missing picture leaves the picture blank.
-  if (!ImageTecho->Picture->LoadFromFile(RutaPrograma(fichero))) ImageTecho->Picture->Clear();
+  CargarImagenElemento(ImageTecho, editor::PaginaEnvolvente::Cubiertas, grupo);
 }
 
 // ---------------------------------------------------------------------------
@@ -317,7 +279,7 @@ PV_BOTON_CUBIERTA(SBTechoTerr2Click, "TechoTerr2")
 
 #define PV_CLIC_CUBIERTA(manejador, clave) \
   void TDefEdificio::manejador(TObject*) { \
-    ClicElemento(TSCubiertas, [this] { MostrarImagenCubierta(ImagenDeCubierta(clave)); }, clave); \
+    ClicElemento(TSCubiertas, [this] { MostrarImagenCubierta(editor::ImagenDeFila(cubiertas::Filas(), clave)); }, clave); \
   }
 PV_CLIC_CUBIERTA(UCUBIERTAH1Click, "TechoExt1")
 PV_CLIC_CUBIERTA(UCUBIERTAH12Click, "TechoExt2")

@@ -163,10 +163,7 @@ std::span<const FilaElemento> Filas() { return TodasLasFilas(); }
 
 // --- Fill --------------------------------------------------------------------------
 
-LimitesPagina LeerLimites(const Edificio& e) {
-  const std::vector<const char*> nombres = NombresLimites(kLimites);
-  return LeerLimitesPagina(e.GetLocalizacion().ZonaClimatica, nombres);
-}
+LimitesPagina LeerLimites(const Edificio& e) { return LeerLimitesPagina(e, kLimites); }
 
 VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
   VistaPagina v;
@@ -200,10 +197,7 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
   }
   v.visibles[kGrupos[1].grupo] = c.CubiertasOtras >= 1;
   for (std::size_t g = 0; g < 2; ++g) {
-    for (const FilaOtraCubierta& o : kOtras) {
-      MostrarConstruccion(v, e, o.filas[g]);
-      if (o.area[g] != nullptr) v.Numero(o.area[g], (z.*o.campoArea)[g], 1);
-    }
+    MostrarFilasOtros(v, e, kOtras, g);
     v.indices[kGrupos[g].nivel] = c.Renovacion_Buhardilla[g];
     // The ceiling under the loft, from the values as shown.
     const FilaOtraCubierta& techo = kOtras[0];
@@ -229,7 +223,7 @@ void GuardarU(Formulario& f, Edificio& e) {
     if (EnUso(n, c.CubiertasIncl)) editor::GuardarU(f, e, kInclinados[n].fila.u, kInclinados[n].fila.clave);
   for (std::size_t g = 0; g < 2; ++g) {
     if (g == 1 && c.CubiertasOtras < 1) break;
-    for (const FilaOtraCubierta& o : kOtras) editor::GuardarU(f, e, o.filas[g].u, o.filas[g].clave);
+    GuardarUFilasOtros(f, e, kOtras, g);
     if (const int nivel = f.Indice(kGrupos[g].nivel); nivel >= 0) c.Renovacion_Buhardilla[g] = nivel;
   }
   e.SetConstruccion(c);
@@ -252,8 +246,7 @@ void GuardarAreas(Formulario& f, Edificio& e) {
   }
   for (std::size_t g = 0; g < 2; ++g) {
     if (g == 1 && c.CubiertasOtras < 1) break;
-    for (const FilaOtraCubierta& o : kOtras)
-      if (o.area[g] != nullptr) GuardarArea(f, e, o.area[g], o.campoArea, g);
+    GuardarAreasFilasOtros(f, e, kOtras, g);
   }
 }
 
@@ -298,9 +291,7 @@ void CambiarOtras(Edificio& e, int grupos) {
   if (grupos >= 1) return;
   for (const char* clave : {"TechoTerr2", "TechoOtro2", "TechoInt2", "TechoInt4", "TechoVent3", "TechoVent4"})
     Vaciar(e, clave);
-  Recinto& z = *e.GetRecinto(0);
-  for (const FilaOtraCubierta& o : kOtras)
-    if (o.campoArea != nullptr) CambiarEnSitio(e, z, o.campoArea, 1, 0.0f);
+  AnularAreasGrupo2(e, kOtras);
 }
 
 void CambiarNivel(Edificio& e, int grupo, int nivel) {

@@ -48,13 +48,7 @@ std::string EditSombra(const Orientacion& o, int tipo);
 
 // The other roofs: six rows with their element in group 1 and group 2
 // (groups in use: Construccion::CubiertasOtras + 1).
-struct FilaOtraCubierta {
-  const char* titulo;
-  std::array<FilaElemento, 2> filas;
-  std::array<const char*, 2> area;  // nullptr for the partitions
-  std::array<float, 2> Recinto::*campoArea;
-  const char* limite;               // limit edit of the row (group 1's column)
-};
+using FilaOtraCubierta = FilaOtros;
 std::span<const FilaOtraCubierta> FilasOtrasCubiertas();
 
 struct GrupoOtrasCubiertas {

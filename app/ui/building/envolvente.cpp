@@ -126,6 +126,20 @@ void MostrarConstruccion(VistaPagina& v, const Edificio& e, const FilaElemento& 
   v.textos[f.nombre] = c.NombreComposicion;
 }
 
+const char* ImagenDeFila(std::span<const FilaElemento> filas, std::string_view clave) {
+  for (const FilaElemento& f : filas)
+    if (clave == f.clave) return f.imagen;
+  return "";
+}
+
+void MostrarFilasOtros(VistaPagina& v, const Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo) {
+  const Recinto& z = *e.GetRecinto(0);
+  for (const FilaOtros& o : filas) {
+    MostrarConstruccion(v, e, o.filas.at(grupo));
+    if (o.area.at(grupo) != nullptr) v.Numero(o.area[grupo], (z.*o.campoArea)[grupo], 1);
+  }
+}
+
 void MostrarLimites(VistaPagina& v, std::span<const EditLimite> edits, const LimitesPagina& limites) {
   for (const EditLimite& l : edits) v.textos[l.edit] = limites.Texto(l.nombre);
 }
@@ -163,6 +177,21 @@ void GuardarU(Formulario& f, Edificio& e, const std::string& edit, const char* c
 
 void GuardarNumero(Formulario& f, const std::string& edit, const char* claveValidacion, int decimales, float& campo) {
   if (const auto v = f.Tecleado(edit, claveValidacion, decimales)) campo = *v;
+}
+
+void GuardarUFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo) {
+  for (const FilaOtros& o : filas) GuardarU(f, e, o.filas.at(grupo).u, o.filas[grupo].clave);
+}
+
+void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo) {
+  for (const FilaOtros& o : filas)
+    if (o.area.at(grupo) != nullptr) GuardarArea(f, e, o.area[grupo], o.campoArea, grupo);
+}
+
+void AnularAreasGrupo2(Edificio& e, std::span<const FilaOtros> filas) {
+  Recinto& z = *e.GetRecinto(0);
+  for (const FilaOtros& o : filas)
+    if (o.campoArea != nullptr) CambiarEnSitio(e, z, o.campoArea, 1, 0.0f);
 }
 
 void GuardarMarca(Formulario& f, Edificio& e, const std::string& casilla, int Recinto::*marca) {
@@ -232,6 +261,11 @@ LimitesPagina LeerLimitesPagina(std::string_view zona, std::span<const char* con
     r.limites.push_back(std::move(l));
   }
   return r;
+}
+
+LimitesPagina LeerLimitesPagina(const Edificio& e, std::span<const EditLimite> edits) {
+  const std::vector<const char*> nombres = NombresLimites(edits);
+  return LeerLimitesPagina(e.GetLocalizacion().ZonaClimatica, nombres);
 }
 
 bool ObjetivoComprueba(const DatosGenerales& d) {

@@ -151,11 +151,29 @@ struct FilaElemento {
   const char* imagen;         // picture key of the row
 };
 
+// A row of the other elements of a page (other walls, roofs or floors):
+// its element in the first and in the second group, its area edits (none
+// for the partitions) and field of the first zone, and the limit edit of
+// the first group's column (none for an element without a limit).
+struct FilaOtros {
+  const char* titulo;
+  std::array<FilaElemento, 2> filas;
+  std::array<const char*, 2> area;
+  std::array<float, 2> Recinto::*campoArea;
+  const char* limite;
+};
+
+// The picture key of an element among a page's rows ("" for none).
+const char* ImagenDeFila(std::span<const FilaElemento> filas, std::string_view clave);
+
 // A limit edit and the value of ValorMaximoU.xml it shows.
 struct EditLimite {
   const char* edit;
   const char* nombre;
 };
+
+// The same for the limit edits of a page, in the building's climate zone.
+LimitesPagina LeerLimitesPagina(const Edificio& e, std::span<const EditLimite> edits);
 
 // The row's construction: the U with two decimals, read-only in the button
 // face when the construction has layers (the U is the construction's),
@@ -170,6 +188,9 @@ void MostrarUCalculada(VistaPagina& v, const std::string& edit, float valor);
 // The page's "Reh." boxes and marks, and whether the fill shows them.
 void MostrarCasillas(VistaPagina& v, const char* pagina, std::span<const FilaElemento> filas,
                      const DatosGenerales& d, const Recinto& zona);
+
+// The constructions and areas of one group (0 or 1) of a page's other rows.
+void MostrarFilasOtros(VistaPagina& v, const Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo);
 
 // --- What a page store reads and writes back ----------------------------------------
 
@@ -227,6 +248,12 @@ void GuardarParDeAreas(Formulario& f, Edificio& e, const std::string& total, std
   CambiarEnSitio(e, z, campoTotal, i, t);
   CambiarEnSitio(e, z, campoParte, i, p);
 }
+
+// The U values and the areas of one group of a page's other rows, and the
+// second group given up: its areas set to 0 (the caller empties its slots).
+void GuardarUFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo);
+void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo);
+void AnularAreasGrupo2(Edificio& e, std::span<const FilaOtros> filas);
 
 // --- "Reh." boxes -------------------------------------------------------------------
 

@@ -14,16 +14,10 @@ namespace muros = editor::muros;
 
 namespace {
 
-using Manejador = void (TDefEdificio::*)(TObject*);
+using ctl::Manejador;
 
 // The construction button and the picture handler of each element.
-struct ManejadoresFila {
-  const char* clave;
-  Manejador boton;
-  Manejador imagen;
-};
-
-constexpr ManejadoresFila kManejadores[] = {
+constexpr ctl::ManejadoresFila kManejadores[] = {
     {"MuroExt1", &TDefEdificio::SBMuroExt1Click, &TDefEdificio::UMURO1Click},
     {"MuroExt2", &TDefEdificio::SBMuroExt2Click, &TDefEdificio::UMURO2Click},
     {"MuroExt3", &TDefEdificio::SBMuroExt3Click, &TDefEdificio::UMURO3Click},
@@ -43,11 +37,7 @@ constexpr ManejadoresFila kManejadores[] = {
     {"MuroOtro9", &TDefEdificio::SBMuroPartD2Click, &TDefEdificio::UMUROPID2Click},
 };
 
-const ManejadoresFila& ManejadoresDe(const char* clave) {
-  for (const ManejadoresFila& m : kManejadores)
-    if (std::string_view(m.clave) == clave) return m;
-  return kManejadores[0];
-}
+const ctl::ManejadoresFila& ManejadoresDe(std::string_view clave) { return ctl::ManejadoresDe(kManejadores, clave); }
 
 }  // namespace
 
@@ -67,15 +57,8 @@ void TDefEdificio::CrearMuros() {
   // The U, name, button and box of an element row.
   auto fila = [this](TWinControl* padre, const editor::FilaElemento& f, int xu, int yu, int xn, int yn,
                      int anchoNombre, int xc) {
-    const ManejadoresFila& m = ManejadoresDe(f.clave);
-    TEdit* u = ctl::Numero(padre, f.u, xu, yu, 44);
-    u->OnEnter = Metodo(this, &TDefEdificio::UMURO1Exit);
-    u->OnExit = Metodo(this, &TDefEdificio::UMURO1Exit);
-    u->OnClick = Metodo(this, m.imagen);
-    ctl::Nombre(padre, f.nombre, xn, yn, anchoNombre)->OnClick = Metodo(this, m.imagen);
-    ctl::BotonBaseDatos(padre, f.boton, xn + anchoNombre + 2, yn)->OnClick = Metodo(this, m.boton);
-    if (f.casilla != nullptr)
-      ctl::CasillaReh(padre, f.casilla, xc, yu + 1)->OnClick = Metodo(this, &TDefEdificio::CBMuroExt1Click);
+    ctl::FilaDeElemento(*this, padre, f, ManejadoresDe(f.clave), {xu, yu, 44, xn, yn, anchoNombre, xc},
+                        &TDefEdificio::UMURO1Exit, &TDefEdificio::CBMuroExt1Click);
   };
 
   // Selectors and help.
@@ -231,10 +214,7 @@ void TDefEdificio::MostrarMuros() {
 }
 
 void TDefEdificio::TSMurosShow(TObject*) {
-  if (!ImageMuro->Picture->LoadFromFile(RutaPrograma(editor::kImagenBlanca))) ImageMuro->Picture->Clear();
-  ImageBaseDatosMuros->Hide();
-  DatosMuros->Hide();
-  RellenarPagina(TSMuros);
+  MostrarHojaEnvolvente(TSMuros, ImageMuro, ImageBaseDatosMuros, DatosMuros);
 }
 
 void TDefEdificio::GuardarUMuros() {
@@ -247,17 +227,9 @@ void TDefEdificio::GuardarAreasMuros() {
   muros::GuardarAreas(f, *principal_.Gestor->activo);
 }
 
-void TDefEdificio::UMURO1Exit(TObject*) {
-  if (!PuedeGuardar(TSMuros)) return;
-  GuardarUMuros();
-  RellenarPagina(TSMuros);
-}
+void TDefEdificio::UMURO1Exit(TObject*) { GuardarYRellenar(TSMuros, muros::GuardarU); }
 
-void TDefEdificio::AMURON1Exit(TObject*) {
-  if (!PuedeGuardar(TSMuros)) return;
-  GuardarAreasMuros();
-  RellenarPagina(TSMuros);
-}
+void TDefEdificio::AMURON1Exit(TObject*) { GuardarYRellenar(TSMuros, muros::GuardarAreas); }
 
 void TDefEdificio::CBMuroExt1Click(TObject* Sender) { AMURON1Exit(Sender); }
 
@@ -285,10 +257,7 @@ void TDefEdificio::RGLNAMuro2Click(TObject*) {
 }
 
 void TDefEdificio::MostrarImagenMuro(const std::string& clave) {
-  const std::string fichero = editor::ImagenElemento(editor::PaginaEnvolvente::Muros, clave);
-  if (fichero.empty() || ImageMuro == nullptr) return;
-  // A missing picture leaves the picture blank.
-  if (!ImageMuro->Picture->LoadFromFile(RutaPrograma(fichero))) ImageMuro->Picture->Clear();
+  CargarImagenElemento(ImageMuro, editor::PaginaEnvolvente::Muros, clave);
 }
 
 // ---------------------------------------------------------------------------
@@ -313,18 +282,9 @@ void TDefEdificio::SBMuroMedianera2Click(TObject*) { BotonComposicion(TSMuros, "
 void TDefEdificio::SBMuroPart2Click(TObject*) { BotonComposicion(TSMuros, "MuroOtro6"); }
 void TDefEdificio::SBMuroPartD2Click(TObject*) { BotonComposicion(TSMuros, "MuroOtro9"); }
 
-namespace {
-// The picture key of a wall element.
-const char* ImagenDeMuro(std::string_view clave) {
-  for (const editor::FilaElemento& f : muros::Filas())
-    if (clave == f.clave) return f.imagen;
-  return "";
-}
-}  // namespace
-
 #define PV_CLIC_MURO(manejador, clave) \
   void TDefEdificio::manejador(TObject*) { \
-    ClicElemento(TSMuros, [this] { MostrarImagenMuro(ImagenDeMuro(clave)); }, clave); \
+    ClicElemento(TSMuros, [this] { MostrarImagenMuro(editor::ImagenDeFila(muros::Filas(), clave)); }, clave); \
   }
 PV_CLIC_MURO(UMURO1Click, "MuroExt1")
 PV_CLIC_MURO(UMURO2Click, "MuroExt2")

@@ -134,10 +134,7 @@ std::span<const FilaElemento> Filas() { return TodasLasFilas(); }
 
 // --- Fill --------------------------------------------------------------------------
 
-LimitesPagina LeerLimites(const Edificio& e) {
-  const std::vector<const char*> nombres = NombresLimites(kLimites);
-  return LeerLimitesPagina(e.GetLocalizacion().ZonaClimatica, nombres);
-}
+LimitesPagina LeerLimites(const Edificio& e) { return LeerLimitesPagina(e, kLimites); }
 
 VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
   VistaPagina v;
@@ -167,10 +164,7 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
   v.visibles[kGrupos[1].grupo] = c.MurosOtros >= 1;
   for (std::size_t g = 0; g < 2; ++g) {
     const GrupoOtrosMuros& gr = kGrupos[g];
-    for (const FilaOtroMuro& o : kOtros) {
-      MostrarConstruccion(v, e, o.filas[g]);
-      if (o.area[g] != nullptr) v.Numero(o.area[g], (z.*o.campoArea)[g], 1);
-    }
+    MostrarFilasOtros(v, e, kOtros, g);
     v.Numero(gr.profundidad, c.Profundidad_muro_enterrado_m[g], 1);
     v.indices[gr.nivel] = c.Renovacion_Otro_Local[g];
     v.indices[gr.orientacion] = c.Orientacion_Otro_Local[g];
@@ -215,7 +209,7 @@ void GuardarU(Formulario& f, Edificio& e) {
     if (n == 0 || c.MurosExt > static_cast<int>(n) - 1) editor::GuardarU(f, e, kTipos[n].fila.u, kTipos[n].fila.clave);
   for (std::size_t g = 0; g < 2; ++g) {
     if (g == 1 && c.MurosOtros < 1) break;
-    for (const FilaOtroMuro& o : kOtros) editor::GuardarU(f, e, o.filas[g].u, o.filas[g].clave);
+    GuardarUFilasOtros(f, e, kOtros, g);
     GuardarProfundidad(f, kGrupos[g].profundidad, c.Profundidad_muro_enterrado_m[g]);
     if (const int nivel = f.Indice(kGrupos[g].nivel); nivel >= 0) c.Renovacion_Otro_Local[g] = nivel;
   }
@@ -240,8 +234,7 @@ void GuardarAreas(Formulario& f, Edificio& e) {
   }
   for (std::size_t g = 0; g < 2; ++g) {
     if (g == 1 && c.MurosOtros < 1) break;
-    for (const FilaOtroMuro& o : kOtros)
-      if (o.area[g] != nullptr) GuardarArea(f, e, o.area[g], o.campoArea, g);
+    GuardarAreasFilasOtros(f, e, kOtros, g);
   }
 }
 
@@ -272,9 +265,7 @@ void CambiarOtros(Edificio& e, int grupos, int orientacion1, int orientacion2) {
   if (grupos >= 1) {
     if (orientacion2 >= 0) c.Orientacion_Otro_Local[1] = orientacion2;
   } else {
-    Recinto& z = *e.GetRecinto(0);
-    for (const FilaOtroMuro& o : kOtros)
-      if (o.campoArea != nullptr) CambiarEnSitio(e, z, o.campoArea, 1, 0.0f);
+    AnularAreasGrupo2(e, kOtros);
     c.Profundidad_muro_enterrado_m[1] = 1;
     c.Renovacion_Otro_Local[1] = 0;
     c.Orientacion_Otro_Local[1] = 0;

@@ -41,13 +41,7 @@ std::string EditFuera(const Orientacion& o, int tipo);
 
 // The other walls: six rows, each with its element in group 1 and group 2
 // (groups in use: Construccion::MurosOtros + 1).
-struct FilaOtroMuro {
-  const char* titulo;                          // row caption
-  std::array<FilaElemento, 2> filas;
-  std::array<const char*, 2> area;             // nullptr for the partitions
-  std::array<float, 2> Recinto::*campoArea;
-  const char* limite;                          // limit edit of the row (group 1's column)
-};
+using FilaOtroMuro = FilaOtros;
 std::span<const FilaOtroMuro> FilasOtrosMuros();
 
 // The controls of each group of other walls.

@@ -14,16 +14,10 @@ namespace suelos = editor::suelos;
 
 namespace {
 
-using Manejador = void (TDefEdificio::*)(TObject*);
+using ctl::Manejador;
 
 // The construction button and the picture handler of each element.
-struct ManejadoresFila {
-  const char* clave;
-  Manejador boton;
-  Manejador imagen;
-};
-
-constexpr ManejadoresFila kManejadores[] = {
+constexpr ctl::ManejadoresFila kManejadores[] = {
     {"SueloTerr1", &TDefEdificio::SBSueloTerr1Click, &TDefEdificio::USUELOTE1Click},
     {"SueloTerr2", &TDefEdificio::SBSueloTerr2Click, &TDefEdificio::USUELOTE12Click},
     {"SueloTerr3", &TDefEdificio::SBSueloTerr3Click, &TDefEdificio::USUELOTE13Click},
@@ -43,18 +37,7 @@ constexpr ManejadoresFila kManejadores[] = {
     {"SueloInt4", &TDefEdificio::SBSueloPartD2Click, &TDefEdificio::USUELOPID2Click},
 };
 
-const ManejadoresFila& ManejadoresDe(const char* clave) {
-  for (const ManejadoresFila& m : kManejadores)
-    if (std::string_view(m.clave) == clave) return m;
-  return kManejadores[0];
-}
-
-// The picture group of a floor element.
-const char* ImagenDeSuelo(std::string_view clave) {
-  for (const editor::FilaElemento& f : suelos::Filas())
-    if (clave == f.clave) return f.imagen;
-  return "";
-}
+const ctl::ManejadoresFila& ManejadoresDe(std::string_view clave) { return ctl::ManejadoresDe(kManejadores, clave); }
 
 }  // namespace
 
@@ -81,14 +64,10 @@ void TDefEdificio::CrearSuelos() {
   };
   auto limite = [this](TEdit* e) { e->OnClick = Metodo(this, &TDefEdificio::EUmaxCTEClick); };
   // The U, name, button and box of an element row.
-  auto fila = [this, deU](TWinControl* padre, const editor::FilaElemento& f, int xu, int yu, int xn, int yn,
-                          int anchoNombre, int xc) {
-    const ManejadoresFila& m = ManejadoresDe(f.clave);
-    deU(ctl::Numero(padre, f.u, xu, yu, 40), f.clave);
-    ctl::Nombre(padre, f.nombre, xn, yn, anchoNombre)->OnClick = Metodo(this, m.imagen);
-    ctl::BotonBaseDatos(padre, f.boton, xn + anchoNombre + 2, yn)->OnClick = Metodo(this, m.boton);
-    if (f.casilla != nullptr)
-      ctl::CasillaReh(padre, f.casilla, xc, yu + 1)->OnClick = Metodo(this, &TDefEdificio::CBSueloTerreno1Click);
+  auto fila = [this](TWinControl* padre, const editor::FilaElemento& f, int xu, int yu, int xn, int yn,
+                     int anchoNombre, int xc) {
+    ctl::FilaDeElemento(*this, padre, f, ManejadoresDe(f.clave), {xu, yu, 40, xn, yn, anchoNombre, xc},
+                        &TDefEdificio::USUELOTE1Exit, &TDefEdificio::CBSueloTerreno1Click);
   };
 
   // Selectors and help.
@@ -225,10 +204,7 @@ void TDefEdificio::MostrarSuelos() {
 }
 
 void TDefEdificio::TSSuelosShow(TObject*) {
-  if (!ImageSuelo->Picture->LoadFromFile(RutaPrograma(editor::kImagenBlanca))) ImageSuelo->Picture->Clear();
-  ImageBaseDatosSuelos->Hide();
-  DatosSuelos->Hide();
-  RellenarPagina(TSSuelos);
+  MostrarHojaEnvolvente(TSSuelos, ImageSuelo, ImageBaseDatosSuelos, DatosSuelos);
 }
 
 void TDefEdificio::GuardarUSuelos() {
@@ -241,17 +217,9 @@ void TDefEdificio::GuardarAreasSuelos() {
   suelos::GuardarAreas(f, *principal_.Gestor->activo);
 }
 
-void TDefEdificio::USUELOTE1Exit(TObject*) {
-  if (!PuedeGuardar(TSSuelos)) return;
-  GuardarUSuelos();
-  RellenarPagina(TSSuelos);
-}
+void TDefEdificio::USUELOTE1Exit(TObject*) { GuardarYRellenar(TSSuelos, suelos::GuardarU); }
 
-void TDefEdificio::ASUELOTE1Exit(TObject*) {
-  if (!PuedeGuardar(TSSuelos)) return;
-  GuardarAreasSuelos();
-  RellenarPagina(TSSuelos);
-}
+void TDefEdificio::ASUELOTE1Exit(TObject*) { GuardarYRellenar(TSSuelos, suelos::GuardarAreas); }
 
 void TDefEdificio::CBSueloTerreno1Click(TObject* Sender) { ASUELOTE1Exit(Sender); }
 
@@ -267,12 +235,7 @@ void TDefEdificio::CBSuelosOtrosTipoChange(TObject*) {
   RellenarPagina(TSSuelos);
 }
 
-void TDefEdificio::RBPerifericoClick(TObject*) {
-  if (!PuedeGuardar(TSSuelos)) return;
-  FormularioEditor f(*this);
-  suelos::GuardarAislamientos(f, *principal_.Gestor->activo);
-  RellenarPagina(TSSuelos);
-}
+void TDefEdificio::RBPerifericoClick(TObject*) { GuardarYRellenar(TSSuelos, suelos::GuardarAislamientos); }
 
 void TDefEdificio::GBAislamientoClick(TObject*) {
   if (!PuedeGuardar(TSSuelos)) return;
@@ -290,10 +253,7 @@ void TDefEdificio::RGLNASuelo2Click(TObject*) {
 }
 
 void TDefEdificio::MostrarImagenSuelo(const std::string& grupo) {
-  const std::string fichero = editor::ImagenElemento(editor::PaginaEnvolvente::Suelos, grupo);
-  if (fichero.empty() || ImageSuelo == nullptr) return;
-  // A missing picture leaves the picture blank.
-  if (!ImageSuelo->Picture->LoadFromFile(RutaPrograma(fichero))) ImageSuelo->Picture->Clear();
+  CargarImagenElemento(ImageSuelo, editor::PaginaEnvolvente::Suelos, grupo);
 }
 
 // ---------------------------------------------------------------------------
@@ -326,7 +286,7 @@ PV_BOTON_SUELO(SBSueloPartD2Click, "SueloInt4")
   void TDefEdificio::manejador(TObject*) { \
     ClicElemento( \
         TSSuelos, \
-        [this] { MostrarImagenSuelo(ImagenDeSuelo(clave)); }, clave, \
+        [this] { MostrarImagenSuelo(editor::ImagenDeFila(suelos::Filas(), clave)); }, clave, \
         rellenar ? std::function<void()>([this] { RellenarPagina(TSSuelos); }) : std::function<void()>()); \
   }
 PV_CLIC_SUELO(USUELOTE1Click, "SueloTerr1", true)

@@ -147,10 +147,7 @@ std::span<const FilaElemento> Filas() { return TodasLasFilas(); }
 
 // --- Fill --------------------------------------------------------------------------
 
-LimitesPagina LeerLimites(const Edificio& e) {
-  const std::vector<const char*> nombres = NombresLimites(kLimites);
-  return LeerLimitesPagina(e.GetLocalizacion().ZonaClimatica, nombres);
-}
+LimitesPagina LeerLimites(const Edificio& e) { return LeerLimitesPagina(e, kLimites); }
 
 VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
   VistaPagina v;
@@ -194,10 +191,7 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
   const FilaOtroSuelo& vacio = Fila("Vacío sanitario");
   for (std::size_t g = 0; g < 2; ++g) {
     const GrupoOtrosSuelos& gr = kGrupos[g];
-    for (const FilaOtroSuelo& o : kOtros) {
-      MostrarConstruccion(v, e, o.filas[g]);
-      if (o.area[g] != nullptr) v.Numero(o.area[g], (z.*o.campoArea)[g], 1);
-    }
+    MostrarFilasOtros(v, e, kOtros, g);
     v.Numero(gr.perimetroVacio, z.Perimetro_Ext_Vacio_Sanitario_m[g], 1);
     v.indices[gr.nivel] = c.Renovacion_Otro_Local_suelo[g];
     MostrarUCalculada(v, gr.uLocal,
@@ -239,7 +233,7 @@ void GuardarU(Formulario& f, Edificio& e) {
   }
   for (std::size_t g = 0; g < 2; ++g) {
     if (g == 1 && c.SuelosOtros < 1) break;
-    for (const FilaOtroSuelo& o : kOtros) editor::GuardarU(f, e, o.filas[g].u, o.filas[g].clave);
+    GuardarUFilasOtros(f, e, kOtros, g);
     if (const int nivel = f.Indice(kGrupos[g].nivel); nivel >= 0) c.Renovacion_Otro_Local_suelo[g] = nivel;
   }
   e.SetConstruccion(c);
@@ -300,10 +294,8 @@ void CambiarOtros(Edificio& e, int tipos) {
     for (const char* clave : {"SueloExt2", "SueloVent3", "MuroExt9", "SueloOtro3", "SueloOtro4", "SueloInt2",
                               "SueloInt4"})
       Vaciar(e, clave);
-    Recinto& z = *e.GetRecinto(0);
-    for (auto campo : {&R::Suelo_ext_m2, &R::Suelo_otro_local_m2, &R::Suelo_otro_local_ext_m2,
-                       &R::Suelo_vacio_sanitario_m2, &R::Perimetro_Ext_Vacio_Sanitario_m, &R::Suelo_adiabatico_m2})
-      CambiarEnSitio(e, z, campo, 1, 0.0f);
+    AnularAreasGrupo2(e, kOtros);
+    CambiarEnSitio(e, *e.GetRecinto(0), &R::Perimetro_Ext_Vacio_Sanitario_m, 1, 0.0f);
   }
   e.SetConstruccion(c);
 }

@@ -42,13 +42,7 @@ inline constexpr std::array<const char*, 3> kAislamientos = {"Periferico", "Cont
 
 // The other floors: seven rows with their element in type 1 and type 2
 // (types in use: Construccion::SuelosOtros + 1).
-struct FilaOtroSuelo {
-  const char* titulo;
-  std::array<FilaElemento, 2> filas;
-  std::array<const char*, 2> area;  // nullptr for the partitions
-  std::array<float, 2> Recinto::*campoArea;
-  const char* limite;               // limit edit of the row (type 1's column)
-};
+using FilaOtroSuelo = FilaOtros;
 std::span<const FilaOtroSuelo> FilasOtrosSuelos();
 
 struct GrupoOtrosSuelos {

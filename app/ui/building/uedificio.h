@@ -368,6 +368,15 @@ class TDefEdificio : public ui::TForm {
   void BotonComposicion(ui::TTabSheet* hoja, const char* clave, bool dibujar = true);
   void ClicElemento(ui::TTabSheet* hoja, const std::function<void()>& imagen, const char* clave,
                     const std::function<void()>& despues = {});
+  // A page's show: the blank element picture, the build-up pair hidden,
+  // the fill.
+  void MostrarHojaEnvolvente(ui::TTabSheet* hoja, ui::TImage* elemento, ui::TImage* capas, ui::TMemo* lista);
+  // The picture of a page's picture key into its element picture.
+  void CargarImagenElemento(ui::TImage* imagen, editor::PaginaEnvolvente pagina, const std::string& grupo);
+  // A store handler of a page: the store over the page's controls, then
+  // the refill; nothing while a fill runs or for a page not filled for the
+  // active building.
+  void GuardarYRellenar(ui::TTabSheet* hoja, const std::function<void(editor::Formulario&, Edificio&)>& guardar);
   void CrearMarco();
   void CrearPanelesFlotantes();
   void CrearImagenes();
