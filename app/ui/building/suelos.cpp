@@ -149,6 +149,7 @@ void TDefEdificio::CrearSuelos() {
           if (std::string_view(a.titulo) == o.titulo) ayuda = &a;
       ctl::Etiqueta(g, o.titulo, 8, y + 3, ayuda != nullptr ? 128 : 148);
       if (ayuda != nullptr) ctl::BotonAyuda(g, ayuda->boton, 136, y)->OnClick = Metodo(this, ayuda->manejador);
+      // Every box of a row shows that row (the party floor of type 2 included).
       if (o.area[gi] != nullptr) deArea(ctl::Numero(g, o.area[gi], 158, y, 40), f.clave);
       fila(g, f, 200, y, 242, y, 84, 352);
       if (gi == 0 && o.limite != nullptr) limite(ctl::Calculado(g, o.limite, 404, y, 38));
@@ -169,9 +170,6 @@ void TDefEdificio::CrearSuelos() {
     RGLNASuelo->SetItemIndex(0);
     RGLNASuelo2->SetItemIndex(0);
   }
-  // The party floor of type 2: its area and name show its own row (the
-  // walls' handler would draw a wall of the hidden walls page).
-  Buscar<TEdit>("ASUELOADI2")->OnClick = Metodo(this, &TDefEdificio::USUELOADI2Click);
 
   // The element picture, the build-up and the default U values.
   ImageSuelo = ctl::Imagen(p, "ImageSuelo", 916, 50, 314, 190);
