@@ -228,7 +228,8 @@ void TTEquipos::CrearIzquierda() {
   RGTipologiaInstalacion->Items->Assign(std::vector<std::string>{"Centralizada/Edificio", "Individual/Vivienda"});
   RGTipologiaInstalacion->SetItemIndex(1);
   Label110 = Etiqueta(Panel3, "Label110", "Tipo Generador", 8, 422);
-  CBRaiz = Caja(Panel3, "CBRaiz", 6, 438, 240, {"1 BC aire-agua", "Rend. estacional conocido"}, {}, csDropDown);
+  // A drop-down list: the kind is one of the items, or none.
+  CBRaiz = Caja(Panel3, "CBRaiz", 6, 438, 240, {"1 BC aire-agua", "Rend. estacional conocido"});
   BitBtn3 = Poner<TBitBtn>(Panel3, "BitBtn3", 6, 466, 240, 26, "Crear instalación");
 
   BBEliminaServicio = Poner<TBitBtn>(Panel3, "BBEliminaServicio", 6, 224, 32, 32, "X");
@@ -371,6 +372,7 @@ void TTEquipos::EnlazarEventos() {
 
   LVSistemas->OnClick = Metodo(this, &TTEquipos::LVSistemasClick);
   RGTipoServicio->OnClick = Metodo(this, &TTEquipos::RGTipoServicioClick);
+  BitBtn3->OnClick = Metodo(this, &TTEquipos::BitBtn3Click);
   RGTipologiaInstalacion->OnClick = Metodo(this, &TTEquipos::RGTipologiaInstalacionClick);
   RGModo_Vision2->OnClick = Metodo(this, &TTEquipos::RGModo_Vision2Click);
   SBOjoAbierto->OnClick = Metodo(this, &TTEquipos::SBOjoAbiertoClick);

@@ -148,6 +148,16 @@ class TTEquipos : public ui::TForm {
   float PotenciaRefrigeracionDefecto(const Instalaciones& instalacion) const;
   float CaudalUTADefecto() const;
 
+  // --- Adding a system and its equipment -------------------------------------------------
+  // "Crear instalación": the coexistence checks, then the new system with its
+  // first installation and its equipment; the results are cleared in any case.
+  void BitBtn3Click(ui::TObject* Sender);
+  // Creates the system the add-service group asks for; false when its area is refused.
+  bool AnadirSistema();
+  Instalaciones RellenarInstalacionDefecto(const std::string& servicio, const std::string& tipologia);
+  // Mode "Crear" or "Rellenar" on an installation; shows the messages of a refill.
+  void CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo);
+
   // --- Entry handlers and working mode ---------------------------------------------------
   void EditfExit(ui::TObject* Sender);
   void ENEquiposMixtoClick(ui::TObject* Sender);
@@ -307,6 +317,7 @@ class TTEquipos : public ui::TForm {
   // The details rule: "Completo", or "Simplificado" with the details shown.
   bool MostrarDetalles() const;
   void RecordarDestino(const Instalaciones& instalacion);
+  void AnadirServicioElegido(int perfil);
 
   void CrearControles();
   void CrearIzquierda();
