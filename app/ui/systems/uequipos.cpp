@@ -373,6 +373,7 @@ void TTEquipos::EnlazarEventos() {
   LVSistemas->OnClick = Metodo(this, &TTEquipos::LVSistemasClick);
   RGTipoServicio->OnClick = Metodo(this, &TTEquipos::RGTipoServicioClick);
   BitBtn3->OnClick = Metodo(this, &TTEquipos::BitBtn3Click);
+  CBRaiz->OnChange = Metodo(this, &TTEquipos::CBRaizChange);
   RGTipologiaInstalacion->OnClick = Metodo(this, &TTEquipos::RGTipologiaInstalacionClick);
   RGModo_Vision2->OnClick = Metodo(this, &TTEquipos::RGModo_Vision2Click);
   SBOjoAbierto->OnClick = Metodo(this, &TTEquipos::SBOjoAbiertoClick);

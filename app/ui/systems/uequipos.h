@@ -152,6 +152,8 @@ class TTEquipos : public ui::TForm {
   // "Crear instalación": the coexistence checks, then the new system with its
   // first installation and its equipment; the results are cleared in any case.
   void BitBtn3Click(ui::TObject* Sender);
+  // A kind chosen in the add-service group hides the ventilation group.
+  void CBRaizChange(ui::TObject* Sender);
   // Creates the system the add-service group asks for; false when its area is refused.
   bool AnadirSistema();
   Instalaciones RellenarInstalacionDefecto(const std::string& servicio, const std::string& tipologia);

@@ -27,6 +27,8 @@ void TTEquipos::BitBtn3Click(TObject*) {
   Activo().InvalidarResultados();
 }
 
+void TTEquipos::CBRaizChange(TObject*) { GBVentilacion->Hide(); }
+
 void TTEquipos::AnadirServicioElegido(int perfil) {
   const int servicio = RGTipoServicio->ItemIndex();
   const int tipologia = RGTipologiaInstalacion->ItemIndex();

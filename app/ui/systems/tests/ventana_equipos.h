@@ -91,6 +91,15 @@ class VentanaEquiposTest : public ui::prueba::PruebaVentanas {
 
   Edificio& Activo() { return *form->Gestor->activo; }
 
+  // Opens a project of tests/fixtures as the main window's open command does.
+  void AbrirProyecto(const std::string& fixture) {
+    host.FicheroAbrir(std::string(PV_SOURCE_DIR) + "/app/ui/systems/tests/fixtures/" + fixture);
+    form->ModoApertura = "Nuevo";
+    ASSERT_TRUE(form->CargarProyecto()) << fixture << ": "
+                                        << (host.mensajes.empty() ? "" : host.mensajes.back().texto);
+    host.Limpiar();
+  }
+
   // Makes the active building pass the project check.
   void EdificioCorrecto() {
     Edificio& e = Activo();
