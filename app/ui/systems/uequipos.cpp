@@ -374,6 +374,12 @@ void TTEquipos::EnlazarEventos() {
   RGTipoServicio->OnClick = Metodo(this, &TTEquipos::RGTipoServicioClick);
   BitBtn3->OnClick = Metodo(this, &TTEquipos::BitBtn3Click);
   CBRaiz->OnChange = Metodo(this, &TTEquipos::CBRaizChange);
+  BBEliminaServicio->OnClick = Metodo(this, &TTEquipos::BBEliminaServicioClick);
+  // Leaving any value cell of the pump table stores the whole table.
+  for (int f = 1; f <= 6; ++f) {
+    for (int c = 1; c <= 4; ++c) CeldaBomba(f, c)->OnExit = Metodo(this, &TTEquipos::E_11Exit);
+    CajaBomba(f)->OnExit = Metodo(this, &TTEquipos::E_11Exit);
+  }
   RGTipologiaInstalacion->OnClick = Metodo(this, &TTEquipos::RGTipologiaInstalacionClick);
   RGModo_Vision2->OnClick = Metodo(this, &TTEquipos::RGModo_Vision2Click);
   SBOjoAbierto->OnClick = Metodo(this, &TTEquipos::SBOjoAbiertoClick);
@@ -533,7 +539,6 @@ void TTEquipos::MostrarVentilacion() {
 
 void TTEquipos::ValidarDatosVentilacion() {}
 void TTEquipos::GuardarVentilacion() {}
-void TTEquipos::GuardarSistema(const std::string&, int) {}
 void TTEquipos::GuardarEnergiaSolar() {}
 void TTEquipos::TabSheet2Show(TObject*) {}
 void TTEquipos::ListarMarcasEquipo(const std::string&, const std::string&, const std::string&) {}

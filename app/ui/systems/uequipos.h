@@ -160,6 +160,12 @@ class TTEquipos : public ui::TForm {
   // Mode "Crear" or "Rellenar" on an installation; shows the messages of a refill.
   void CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo);
 
+  // --- Storing the panel, the pump table and deleting a service ---------------------------
+  // Leaving a value cell of the pump table: the whole table into the shown installation.
+  void E_11Exit(ui::TObject* Sender);
+  // Removes the selected system (or installation) after asking.
+  void BBEliminaServicioClick(ui::TObject* Sender);
+
   // --- Entry handlers and working mode ---------------------------------------------------
   void EditfExit(ui::TObject* Sender);
   void ENEquiposMixtoClick(ui::TObject* Sender);
@@ -320,6 +326,8 @@ class TTEquipos : public ui::TForm {
   bool MostrarDetalles() const;
   void RecordarDestino(const Instalaciones& instalacion);
   void AnadirServicioElegido(int perfil);
+  // The six rows of the pump table into the installation's pumps; with `conSalto` the DT column too.
+  void GuardarTablaBombas(Instalaciones& instalacion, bool conSalto);
 
   void CrearControles();
   void CrearIzquierda();
