@@ -22,6 +22,7 @@ TTEquipos::TTEquipos() : TForm("TEquipos") {
   SetBounds(0, 0, 1280, 900);
   CrearControles();
   EnlazarEventos();
+  EnlazarOpciones();
   DoCreate();
 }
 

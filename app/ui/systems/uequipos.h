@@ -166,6 +166,16 @@ class TTEquipos : public ui::TForm {
   // Removes the selected system (or installation) after asking.
   void BBEliminaServicioClick(ui::TObject* Sender);
 
+  // --- Choice lists of the panels -------------------------------------------------------------
+  // Stores list `nombre` ("TipologiaV" for the dwelling-typology list) into the shown
+  // installation, lays the panel out again and refills when the choice decides the equipment.
+  void GuardarOpcionSistema(const std::string& nombre);
+  // The whole panel stored, the equipment refilled, the solar-thermal defaults reset.
+  void RellenarEquiposSistema();
+  void CBRaizACSChange(ui::TObject* Sender);
+  // The building's solar-thermal installation back to the defaults of its hot-water demand.
+  void RellenarSolarTermicaDefecto();
+
   // --- Entry handlers and working mode ---------------------------------------------------
   void EditfExit(ui::TObject* Sender);
   void ENEquiposMixtoClick(ui::TObject* Sender);
@@ -328,6 +338,11 @@ class TTEquipos : public ui::TForm {
   void AnadirServicioElegido(int perfil);
   // The six rows of the pump table into the installation's pumps; with `conSalto` the DT column too.
   void GuardarTablaBombas(Instalaciones& instalacion, bool conSalto);
+  // The change handlers of the choice lists: plain, emitter (tree rebuilt) and root generator.
+  void CambioOpcion(const std::string& lista);
+  void CambioEmisor(const std::string& lista, bool rehacerArbol);
+  void CambioRaiz(const std::string& sufijo);
+  void EnlazarOpciones();
 
   void CrearControles();
   void CrearIzquierda();
