@@ -23,6 +23,7 @@ TTEquipos::TTEquipos() : TForm("TEquipos") {
   CrearControles();
   EnlazarEventos();
   EnlazarOpciones();
+  EnlazarPotencias();
   DoCreate();
 }
 

@@ -176,6 +176,12 @@ class TTEquipos : public ui::TForm {
   // The building's solar-thermal installation back to the defaults of its hot-water demand.
   void RellenarSolarTermicaDefecto();
 
+  // Leaving a generator-power edit: the panel stored; in "Simplificado" the equipment refilled.
+  void EditQcalorMixtoExit(ui::TObject* Sender);
+  void BitBtnRadiaTClick(ui::TObject* Sender);
+  void BitBtn1islamMixtoClick(ui::TObject* Sender);
+  void BitBtn4mixto2Click(ui::TObject* Sender);
+
   // --- Entry handlers and working mode ---------------------------------------------------
   void EditfExit(ui::TObject* Sender);
   void ENEquiposMixtoClick(ui::TObject* Sender);
@@ -343,6 +349,7 @@ class TTEquipos : public ui::TForm {
   void CambioEmisor(const std::string& lista, bool rehacerArbol);
   void CambioRaiz(const std::string& sufijo);
   void EnlazarOpciones();
+  void EnlazarPotencias();
 
   void CrearControles();
   void CrearIzquierda();

@@ -153,3 +153,52 @@ void TTEquipos::EnlazarOpciones() {
   // The fuel of a second known-efficiency generator has no field: its change stores nothing.
   if (auto* c = Buscar<TComboBox>("CBCombRDCale2")) c->OnChange = [this](TObject*) { CambioOpcion("CBCombRDCale2"); };
 }
+
+// ---------------------------------------------------------------------------
+// Generator power edits and the help buttons
+// ---------------------------------------------------------------------------
+
+void TTEquipos::EditQcalorMixtoExit(TObject*) {
+  if (Rellenando()) return;
+  const std::string modo = Activo().GetDatosGenerales().Modo_Vision;
+  GuardarSistema("Parte", SistemaMostrado);
+  if (Instalaciones* ins = InstalacionDestino(); ins && modo == "Simplificado") {
+    CrearEquiposSistema(*ins, "Rellenar");
+    MostrarInstalacion(*ins, SistemaNumero(Destino().sistema)->GetTipoSistema());
+  }
+  SeleccionarSistema();
+}
+
+void TTEquipos::BitBtnRadiaTClick(TObject*) {
+  rtl::host().Mensaje("Los cálculos de suelo radiante son aproximados, no se contempla inercia.", "AVISO",
+                      rtl::Botones::Ok);
+}
+
+void TTEquipos::BitBtn1islamMixtoClick(TObject*) {
+  rtl::host().Mensaje(
+      "El valor de calor perdido (W/mºC) se puede estimar mediante un programa de cálculo de aislamiento en un caso "
+      "concreto.",
+      "AVISO", rtl::Botones::Ok);
+}
+
+void TTEquipos::BitBtn4mixto2Click(TObject*) {
+  rtl::host().Mensaje(
+      "El valor de UA del depósito (W/ºC ó W/K, que es lo mismo) se puede estimar mediante un programa de cálculo de "
+      "aislamiento en un caso concreto.",
+      "AVISO", rtl::Botones::Ok);
+}
+
+void TTEquipos::EnlazarPotencias() {
+  for (const char* n : {"EditQcalorACS", "EditQcalorACS2", "EditQcalorCale", "EditQcalorCale2", "EditQcalorMixto",
+                        "EditQcalorMixto2", "EditCalorACS", "EditCalorACS2", "EditCalorCale", "EditCalorCale2",
+                        "EditCalorMixto", "EditCalorMixto2", "EditCalorCaleRefri", "EditCalorCaleRefri2", "EditCalorT",
+                        "EditQTRefRefri", "EditQTRefRefri2", "EditQTRefCaleRefri", "EditQTRefCaleRefri2", "EditQTRefT",
+                        "EditACSRApoyo", "Edit2"})
+    if (auto* e = Buscar<TEdit>(n)) e->OnExit = Metodo(this, &TTEquipos::EditQcalorMixtoExit);
+  for (const char* b : {"BitBtnRadiaT", "BitBtnRadiaCale", "BitBtnRadiaMixto"})
+    if (auto* x = Buscar<TBitBtn>(b)) x->OnClick = Metodo(this, &TTEquipos::BitBtnRadiaTClick);
+  for (const char* b : {"BitBtn1islamACS", "BitBtn1islamT", "BitBtn1islamMixto", "BitBtn1islamES"})
+    if (auto* x = Buscar<TBitBtn>(b)) x->OnClick = Metodo(this, &TTEquipos::BitBtn1islamMixtoClick);
+  for (const char* b : {"BitBtn4mixto2", "BitBtn1mixto2"})
+    if (auto* x = Buscar<TBitBtn>(b)) x->OnClick = Metodo(this, &TTEquipos::BitBtn4mixto2Click);
+}

@@ -257,3 +257,67 @@ TEST(SolarTermicaDefecto, ColectoresPorUsoYDemanda) {
 
 }  // namespace
 }  // namespace equipos::prueba
+
+namespace equipos::prueba {
+namespace {
+
+class PotenciasYAyudas : public CambioDeOpciones {};
+
+TEST_F(PotenciasYAyudas, CompletoGuardaSinRellenarYSimplificadoRellena) {
+  for (const char* modo : {"Completo", "Simplificado"}) {
+    Instalaciones ins = InstalacionValida("1 Caldera");
+    ins.Emisor = "Radiadores";
+    ins.TimpCalor = 70;
+    ins.QcalorCaldera1 = 20;
+    TTEquipos& v = Mostrar("Calefaccion", ins);
+    Modo(modo);
+    auto* potencia = v.Buscar<ui::TEdit>("EditQcalorCale");
+    potencia->SetText("30");
+    potencia->OnExit(potencia);
+    EXPECT_EQ(Guardada().QcalorCaldera1, 30) << modo;
+    if (std::string(modo) == "Completo") {
+      EXPECT_EQ(Guardada().TimpCalor, 70) << "no refill";
+      EXPECT_EQ(Guardada().CaudalGEN1, ins.CaudalGEN1);
+    } else {
+      EXPECT_EQ(Guardada().saltoGenerador, 20) << "refilled";
+      EXPECT_NEAR(Guardada().CaudalGEN1, 30 * 3600 / (4.18 * 20), 0.01) << "from the power just stored";
+    }
+    ventana.reset();
+    Activo().BorrarSistemaResidencial(0);
+  }
+}
+
+TEST_F(PotenciasYAyudas, TextosDeAyuda) {
+  Mostrar("ACS+Calefaccion", InstalacionValida("1 Caldera"));
+  struct Caso {
+    const char* boton;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"BitBtnRadiaMixto", "Los cálculos de suelo radiante son aproximados, no se contempla inercia."},
+      {"BitBtn1islamMixto",
+       "El valor de calor perdido (W/mºC) se puede estimar mediante un programa de cálculo de aislamiento en un caso "
+       "concreto."},
+      {"BitBtn1mixto2",
+       "El valor de UA del depósito (W/ºC ó W/K, que es lo mismo) se puede estimar mediante un programa de cálculo "
+       "de aislamiento en un caso concreto."},
+      {"BitBtn4mixto2",
+       "El valor de UA del depósito (W/ºC ó W/K, que es lo mismo) se puede estimar mediante un programa de cálculo "
+       "de aislamiento en un caso concreto."},
+      {"BitBtn1islamACS",
+       "El valor de calor perdido (W/mºC) se puede estimar mediante un programa de cálculo de aislamiento en un caso "
+       "concreto."},
+  };
+  for (const Caso& c : casos) {
+    auto* b = ventana->Buscar<ui::TBitBtn>(c.boton);
+    ASSERT_NE(b, nullptr) << c.boton;
+    host.Limpiar();
+    b->OnClick(b);
+    ASSERT_EQ(host.mensajes.size(), 1u) << c.boton;
+    EXPECT_EQ(host.mensajes[0].texto, c.texto);
+    EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  }
+}
+
+}  // namespace
+}  // namespace equipos::prueba
