@@ -494,3 +494,46 @@ TEST_F(EliminarServicio, ElUnicoSistemaDejaLaVentilacion) {
 
 }  // namespace
 }  // namespace equipos::prueba
+
+namespace equipos::prueba {
+namespace {
+
+// The user's whole road: a hot-water system added to a project read from a
+// file, one of its values typed, the project saved and read again.
+TEST_F(DestinoGuardado, SistemaAnadidoEditadoGuardadoYLeidoDeNuevo) {
+  AbrirProyecto("vivienda.xml");
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(0));
+  ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipoServicio, 3));
+  ASSERT_TRUE(ui::prueba::ElegirItem(v.CBRaiz, "1 Caldera"));
+  ASSERT_TRUE(ui::prueba::Pulsar(v.BitBtn3));
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+  auto* volumen = v.Buscar<ui::TEdit>("EditVolAcumACS");
+  ASSERT_TRUE(ui::prueba::Escribir(volumen, "300"));
+  ui::prueba::Salir(volumen);
+  const Instalaciones creada = *Activo().GetSistemaResidencial(1)->GetInstalaciones(0);
+  EXPECT_EQ(creada.Volumen, 300);
+
+  const std::string fichero = FicheroTemporal();
+  host.FicheroGuardar(fichero);
+  ASSERT_TRUE(ui::prueba::Pulsar(v.SBGuardar));
+  ASSERT_TRUE(std::filesystem::exists(fichero));
+  ventana.reset();
+
+  host.FicheroAbrir(fichero);
+  form->ModoApertura = "Nuevo";
+  ASSERT_TRUE(form->CargarProyecto());
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+  const SistemaResidencial& acs = *Activo().GetSistemaResidencial(1);
+  EXPECT_EQ(acs.GetTipoSistema(), "ACS");
+  EXPECT_EQ(acs.GetSupACS(), 120);
+  const Instalaciones& leida = *acs.GetInstalaciones(0);
+  EXPECT_EQ(leida.Seleccion, "1 Caldera");
+  EXPECT_EQ(leida.Volumen, 300);
+  EXPECT_EQ(leida.QcalorCaldera1, creada.QcalorCaldera1);
+  EXPECT_EQ(leida.TipoInstalacionesG, "Individual/Vivienda");
+  std::filesystem::remove(fichero);
+}
+
+}  // namespace
+}  // namespace equipos::prueba
