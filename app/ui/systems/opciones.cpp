@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ui/systems/solar_termica.h"
 #include "platform/rtl/numeros.h"
 
 namespace equipos {
@@ -167,39 +168,22 @@ SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, int tip
   const long double demanda = d.PerfilUso == 2 ? static_cast<long double>(d.DemandaDiariaAcs) * d.NVBloqueF
                                                : static_cast<long double>(d.DemandaDiariaAcs);
   s.colectores = static_cast<int>(demanda / 110);
-  const float a = static_cast<float>(2 * s.colectores);
   const auto texto = [](float v, int decimales) { return rtl::FormatFixed(v, 5, decimales); };
-  const float v = a * 75 * 0.001f;
-  const float r = std::cbrt(v * 0.07961783439490445f);
-  const float h = 4 * r;
-  const float sup = 6.28f * r * r + 6.28f * h * r;
-  const std::string caudal = texto(a * 50, 0);
   using D = DatosGenerales;
   s.valores = {
       {"EditSupColector", &D::Sup_colec_term, texto(2, 0)},
       {"EditAzimutColector", &D::Azimut_colec_term, texto(0, 0)},
       {"EditIncliColector", &D::Incli_colec_term, texto(50, 0)},
-      {"EditCaudalColectorST", &D::Caudal_Col_ST, caudal},
-      {"EditCaudalDepositoST", &D::Caudal_Dep_ST, caudal},
-      {"EditCaudalRecirST", &D::Caudal_Rec_ST, caudal},
-      {"EditVolumenDS", &D::Volumen_Dep_ST, texto(a * 75, 0)},
-      {"EditLDDS", &D::LD_Dep_ST, texto(2, 1)},
-      {"EditUADS", &D::UA_Dep_ST, texto(sup * 1.01f, 2)},
-      {"EditEfiInterST", &D::Efi_Inter_ST, texto(70, 0)},
-      {"EditAreaSerpentin", &D::Area_Serp_ST, texto(a * 0.25f, 2)},
       {"EditAAColector", &D::AA_colec_term, texto(0.722f, 4)},
       {"EditBBColector", &D::BB_colec_term, texto(5.503f, 4)},
       {"EditCCColector", &D::CC_colec_term, texto(0.027f, 4)},
-      {"EditControlTmin", &D::Control_Tmin_ST, texto(2, 0)},
-      {"EditPerdidaPColectorST", &D::PerdP_Col_ST,
-       texto(tipoInstalacion == 1 || tipoInstalacion == 3 ? 3.0f : 4.0f, 2)},
-      {"EditPerdidaPDepositoST", &D::PerdP_Dep_ST, texto(2, 2)},
-      {"EditLongitudTuberias", &D::Long_Tub_ST, texto(50, 0)},
-      {"EditPerdCalorTuberias", &D::PerdCalor_Tub_ST, texto(0.2f, 2)},
-      {"EditPerdidaPRecirST", &D::PerdP_Rec_ST, texto(2, 2)},
   };
-  const float potencia = a * 60 * 4184 * 15 * 0.7f / 3600;
-  s.rotuloIntercambiador = "Pot (" + texto(potencia, 0) + "W) Tcapta,e(60ºC) Tload,e(45º)";
+  // The installation data of a field of 2 m2 collectors; the head of the
+  // collector loop is lower with the exchanger inside the tank.
+  const DimensionadoSolar dim = DimensionarSolarTermico(static_cast<float>(2 * s.colectores),
+                                                        tipoInstalacion == 1 || tipoInstalacion == 3 ? 3.0f : 4.0f);
+  for (const ValorSolar& v : dim.valores) s.valores.push_back({v.edit, v.campo, v.texto});
+  s.rotuloIntercambiador = dim.rotuloIntercambiador;
   return s;
 }
 
