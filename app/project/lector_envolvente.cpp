@@ -32,6 +32,9 @@ template <typename F>
 void Familia(XMLNode seccion, const char* nombre, int maxTipos, int& indice, F leer) {
   XMLNode familia = seccion.getChildNode(nombre);
   const int n = familia.nChildNode();
+  // The count is kept even past the classes read (one more is what the
+  // class lists allow); a count beyond that is a damaged file.
+  ComprobarCuenta(n, maxTipos + 1, nombre, "clases de elemento");
   indice = n - 1;
   for (int i = 0; i < n && i < maxTipos; ++i) leer(familia.getChildNode(i), i);
 }

@@ -11,6 +11,7 @@
 #include "app/project/operaciones_ventana.h"
 #include "app/project/periodo_construccion.h"
 #include "platform/rtl/fechas.h"
+#include "platform/rtl/numeros.h"
 
 namespace lectura {
 
@@ -44,6 +45,7 @@ void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
     std::string parcela, inmueble, parte;
   };
   std::vector<Fila> filas;
+  ComprobarCuenta(r.nChildNode() - 1, kMaxFilasRejilla, "ReferenciasCatastrales", "referencias catastrales");
   for (int i = 1; i < r.nChildNode(); ++i) {
     XMLNode ref = r.getChildNode(i);
     filas.push_back({Texto(ref, "Parcela"), Texto(ref, "Inmueble"), Texto(ref, "Parte")});
@@ -81,6 +83,7 @@ void LeerInalterables(Lectura& l, XMLNode datos) {
     return;
   }
   XMLNode elementos = datos.getChildNode("ElementosInalterables");
+  ComprobarCuenta(elementos.nChildNode(), kMaxFilasRejilla, "ElementosInalterables", "elementos inalterables");
   std::vector<std::pair<std::string, std::string>> filas;
   for (int i = 0; i < elementos.nChildNode(); ++i) {
     XMLNode e = elementos.getChildNode(i);
@@ -127,12 +130,12 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   Localizacion& loc = l.loc;
   dg.Tiposimulacion = Texto(d, "Tiposimulacion");
   dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
-  loc.mesmin = Entero(d, "mesmin");
-  loc.mesmax = Entero(d, "mesmax");
+  loc.mesmin = EnteroEnRango(d, "mesmin", 1, 12, 6, "El primer mes de verano");
+  loc.mesmax = EnteroEnRango(d, "mesmax", 1, 12, 9, "El último mes de verano");
   LeerFecha(l, d);
   dg.Modo_Vision = Texto(d, "Modo_Vision");
   dg.TipoCertificado = Texto(d, "TipoCertificado");
-  dg.PerfilUso = Entero(d, "PerfilUso");
+  dg.PerfilUso = Indice(d, "PerfilUso", 15);
   dg.Uso = Uso(d);
   dg.Reforma = Texto(d, "Reforma");
   dg.Alcance = Texto(d, "Alcance");
@@ -148,7 +151,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   dg.Otra_legislacion_aplicable = Texto(d, "Otra_legislacion_aplicable");
   LeerInalterables(l, d);
   loc.ZonaClimatica = Texto(d, "ZonaClimatica");
-  loc.asnm = Entero(d, "asnm");
+  loc.asnm = EnteroEnRango(d, "asnm", -300, 4000, 0, "La cota");
   loc.Pt = Entero(d, "Pt");
   LeerCambioZona(l, d);
   loc.zona_radiante = Texto(d, "zona_radiante");
@@ -229,7 +232,7 @@ void LeerDatosGenerales61(Lectura& l) {
     return v ? std::string(v) : std::string(defecto);
   };
 
-  dg.PerfilUso = Entero(d, "Tipologia_edificio");
+  dg.PerfilUso = Indice(d, "Tipologia_edificio", 15);
   dg.ModoTrabajo = Texto(d, "Modo_trabajo");
   dg.Modo_Vision = Texto(d, "Modo_Vision");
   dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
@@ -316,9 +319,12 @@ void LeerDatosGeograficos61(Lectura& l) {
   loc.Provincia = Texto(g, "Provincia");
   loc.Municipio = Texto(g, "Ciudad");
   loc.asnm = EnteroEstricto(g, "asnm");
+  if (loc.asnm < -300 || loc.asnm > 4000)
+    throw ErrorLectura("La cota " + rtl::FormatDecimals(loc.asnm, 0) +
+                       " m no es posible (elemento asnm, de -300 a 4000 m).");
   loc.Pt = enteroODefecto("Pt", 101325);
-  loc.mesmin = enteroODefecto("mesmin", 6);
-  loc.mesmax = enteroODefecto("mesmax", 9);
+  loc.mesmin = TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", 1, 12, 6, "El primer mes de verano") : 6;
+  loc.mesmax = TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", 1, 12, 9, "El último mes de verano") : 9;
   const bool presionNormal = loc.Pt == 101325;
   l.abrir.Pendiente([presionNormal](VentanaPrincipal& v) {
     v.PonerMarcado("RadioButton2", presionNormal);

@@ -586,11 +586,33 @@ XMLCharEncoding DeclaredEncoding(const char* buf, size_t len, bool utf16IsUtf8) 
   };
   if (starts("utf-8") || starts("utf8")) return XMLEncodingUTF8;
   if (utf16IsUtf8 && (starts("utf-16") || starts("utf16"))) return XMLEncodingUTF8;
-  if (starts("shiftjis") || starts("shift-jis") || starts("sjis")) return XMLEncodingShiftJIS;
+  if (starts("shiftjis") || starts("shift-jis") || starts("shift_jis") || starts("sjis") || starts("windows-31j") ||
+      starts("cp932"))
+    return XMLEncodingShiftJIS;
   if (starts("GB2312")) return XMLEncodingGB2312;
   if (starts("Big5")) return XMLEncodingBig5;
-  if (starts("GBK")) return XMLEncodingGBK;
+  if (starts("GBK") || starts("GB18030") || starts("cp936")) return XMLEncodingGBK;
   return XMLEncodingSingleByte;
+}
+
+// The declared encoding is one of the multi-byte ones the library has no
+// conversion for (East Asian encodings, UTF-32): such a file is refused
+// rather than read as something it is not.
+bool DeclaresUnconvertible(const char* buf, size_t len) {
+  const XMLCharEncoding e = DeclaredEncoding(buf, len, true);
+  if (e == XMLEncodingShiftJIS || e == XMLEncodingGB2312 || e == XMLEncodingBig5 || e == XMLEncodingGBK) return true;
+  if (e != XMLEncodingSingleByte) return false;
+  const size_t n = len < 200 ? len : 200;
+  std::string head(buf, ::strnlen(buf, n));
+  for (char& c : head) c = static_cast<char>(LowerAscii(static_cast<unsigned char>(c)));
+  const size_t p = head.find("encoding");
+  if (p == std::string::npos) return false;
+  const size_t q = head.find_first_of("\"'", p);
+  if (q == std::string::npos) return false;
+  const std::string_view nombre = std::string_view(head).substr(q + 1);
+  for (const char* multibyte : {"euc-", "euc_", "iso-2022", "utf-32", "utf32", "ucs-4", "ucs4", "hz-gb"})
+    if (nombre.substr(0, std::strlen(multibyte)) == multibyte) return true;
+  return false;
 }
 
 // 0: not UTF-16; 1: little-endian; 2: big-endian. A byte-order mark decides;
@@ -715,6 +737,21 @@ XMLNode XMLNode::parseFile(const char* path, const char* tag, XMLResults* result
   return parseFile(std::filesystem::path(path), tag, results);
 }
 
+namespace {
+
+// A file converted to UTF-8 is held as UTF-8: its declaration says so, so
+// that writing the tree declares what is written.
+XMLNode DeclaradoUtf8(XMLNode n) {
+  XMLNode declaracion = n;
+  if (!n.isDeclaration()) declaracion = n.nChildNode() > 0 ? n.getChildNode(0) : XMLNode();
+  if (!declaracion.isEmpty() && declaracion.isDeclaration() && declaracion.getName() &&
+      EqualsNoCase(declaracion.getName(), "xml") && declaracion.getAttribute("encoding") != nullptr)
+    declaracion.updateAttribute("UTF-8", nullptr, "encoding");
+  return n;
+}
+
+}  // namespace
+
 XMLNode XMLNode::parseFile(const std::filesystem::path& path, const char* tag, XMLResults* results) {
   if (results) *results = XMLResults{eXMLErrorNone, 0, 0};
   std::string data;
@@ -742,7 +779,7 @@ XMLNode XMLNode::parseFile(const std::filesystem::path& path, const char* tag, X
       if (results) results->error = eXMLErrorCharConversionError;
       return XMLNode();
     }
-    return ParseBuffer(utf8.data(), utf8.size(), tag, results);
+    return DeclaradoUtf8(ParseBuffer(utf8.data(), utf8.size(), tag, results));
   }
   size_t skip = 0;
   if (len >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) skip = 3;
@@ -754,14 +791,17 @@ XMLNode XMLNode::parseFile(const std::filesystem::path& path, const char* tag, X
   // that names a single-byte encoding is read as Windows-1252 (a superset of
   // ISO-8859-1). In a file that names none, or UTF-8, a byte that is not part
   // of a valid UTF-8 sequence is taken as Windows-1252 as well. Files in East
-  // Asian encodings are left as they are.
+  // Asian encodings and other multi-byte ones are refused (above).
   const XMLCharEncoding declared = skip ? XMLEncodingUTF8 : DeclaredEncoding(text, len, true);
   const auto* tb = reinterpret_cast<const unsigned char*>(text);
+  if (!skip && DeclaresUnconvertible(text, len)) {
+    if (results) results->error = eXMLErrorCharConversionError;
+    return XMLNode();
+  }
   if (declared == XMLEncodingSingleByte) {
     const std::string utf8 = ToUtf8(tb, len, false);
-    return ParseBuffer(utf8.data(), utf8.size(), tag, results);
+    return DeclaradoUtf8(ParseBuffer(utf8.data(), utf8.size(), tag, results));
   }
-  if (declared != XMLEncodingNone && declared != XMLEncodingUTF8) return ParseBuffer(text, len, tag, results);
   if (!IsValidUtf8(tb, len)) {
     const std::string utf8 = ToUtf8(tb, len, true);
     return ParseBuffer(utf8.data(), utf8.size(), tag, results);
@@ -808,6 +848,9 @@ std::string XMLNode::openFileErrorText(std::string_view path, const char* tag,
     text += tag ? tag : "";
     text += "'.\n";
   }
+  if (results.error == eXMLErrorCharConversionError)
+    text += "El fichero está escrito en una codificación de caracteres que el programa no lee (lee UTF-8, "
+            "UTF-16 e ISO-8859-1/Windows-1252).\n";
   return text;
 }
 

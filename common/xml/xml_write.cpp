@@ -47,6 +47,31 @@ struct WriteSink {
   void Escaped(const char* text) { p = WriteEscaped(p, text); }
 };
 
+// A text of an element. The parse drops the whitespace around a text, so
+// whitespace at its edges (which references gave) is written as references.
+template <class Sink>
+void PutText(Sink& out, const char* text) {
+  const size_t n = std::strlen(text);
+  const bool bordes = n > 0 && (IsWhite(static_cast<unsigned char>(text[0])) ||
+                                IsWhite(static_cast<unsigned char>(text[n - 1])));
+  if (!bordes || !Options().dropWhiteSpace) {
+    out.Escaped(text);
+    return;
+  }
+  size_t a = 0, b = n;
+  while (a < n && IsWhite(static_cast<unsigned char>(text[a]))) ++a;
+  while (b > a && IsWhite(static_cast<unsigned char>(text[b - 1]))) --b;
+  auto referencia = [&out](char c) {
+    char buf[8] = {'&', '#'};
+    char* e = std::to_chars(buf + 2, buf + sizeof(buf), static_cast<int>(static_cast<unsigned char>(c))).ptr;
+    *e++ = ';';
+    out.Put(buf, static_cast<size_t>(e - buf));
+  };
+  for (size_t i = 0; i < a; ++i) referencia(text[i]);
+  if (b > a) out.Escaped(std::string(text + a, b - a).c_str());
+  for (size_t i = b; i < n; ++i) referencia(text[i]);
+}
+
 struct Frame {
   const XMLNodeData* node;
   int depth;
@@ -124,10 +149,10 @@ void WriteTree(Sink& out, const XMLNodeData* root, bool indent, std::vector<Fram
         if (!text || !*text) break;
         if (indent && !f.singleText) {
           out.Tabs(f.depth + 1);
-          out.Escaped(text);
+          PutText(out, text);
           out.Put('\n');
         } else {
-          out.Escaped(text);
+          PutText(out, text);
         }
         break;
       }
