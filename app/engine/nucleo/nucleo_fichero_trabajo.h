@@ -77,6 +77,9 @@ std::string TextoValorTrabajo(float valor, int decimales);
 // stops the run.
 using FuentesTrabajo = std::array<const float*, kAtributosVersion2>;
 void EscribirFicheroTrabajo(const std::filesystem::path& ruta, int atributos, const FuentesTrabajo& fuentes);
+// The bytes of that file (UTF-8 byte-order mark, declaration, root, one
+// indented Item per hour), as the XML library writes such a document.
+std::string TextoFicheroTrabajo(int atributos, const FuentesTrabajo& fuentes);
 
 // Reads the attributes named in `destinos` into their series (hours
 // 1..8760; hour h is child h - 1 of the root). A missing or broken file, a

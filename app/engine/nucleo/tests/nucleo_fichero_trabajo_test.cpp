@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "common/xml/xml.h"
+#include "platform/rtl/numeros.h"
 
 namespace {
 
@@ -24,6 +28,34 @@ TEST(FicheroTrabajo, FormatoDeLosNumeros) {
   for (const Caso& c : casos) EXPECT_EQ(motor::TextoValorTrabajo(c.valor, c.decimales), c.texto) << c.valor;
   // A value that is not a number never reaches the file as such.
   EXPECT_EQ(motor::TextoValorTrabajo(std::nanf(""), 2), "0.00");
+}
+
+// The work file's own number writer gives, byte for byte, what the general
+// fixed-format routine gives: every value of the series the engine writes,
+// the carries, the ties and the exponent form included.
+TEST(FicheroTrabajo, ElEscritorDeNumerosEsElDeLaRutinaGeneral) {
+  std::mt19937 azar(20240501);
+  std::uniform_real_distribution<float> ancho(-2000.0f, 2000.0f), pequeno(-0.05f, 0.05f);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  auto comprobar = [](float v) {
+    for (int d : {0, 2, 5})
+      ASSERT_EQ(motor::TextoValorTrabajo(v, d), rtl::FormatFixed(v, 5, d, '.')) << std::hexfloat << v << " " << d;
+  };
+  for (int i = 0; i < 300000; ++i) {
+    comprobar(ancho(azar));
+    comprobar(pequeno(azar));
+    float b;
+    const std::uint32_t patron = bits(azar);
+    std::memcpy(&b, &patron, sizeof b);
+    if (std::isfinite(b)) comprobar(b);
+  }
+  // Halves of the last kept digit, carries into a new digit and into the
+  // exponent form, tiny values, signed zeros.
+  for (float v : {0.005f, 0.015f, 0.125f, 1.125f, 2.5f, 9.995f, 99.995f, 999.995f, 9999.95f, 99999.5f, 99999.4f,
+                  123456.0f, 1e10f, 3.4e38f, 1e-30f, -0.0f, 0.0f, -0.004f, 0.00001f, 12.345f, 1234.5f, 1234.55f,
+                  8760.0f, 65504.5f})
+    for (float s : {1.0f, -1.0f}) comprobar(s * v);
+  for (int h = 1; h <= 8760; ++h) comprobar(static_cast<float>(h));
 }
 
 TEST(FicheroTrabajo, NombrePorVariante) {
@@ -94,6 +126,65 @@ TEST_F(EscrituraTrabajo, Version1Y2SeReleen) {
     EXPECT_FLOAT_EQ(we[4000], 42.0f);
     EXPECT_FLOAT_EQ(ultima[2], 0.02f + static_cast<float>(atributos - 1));
   }
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+// The file's bytes are those the XML library writes for the same document.
+TEST_F(EscrituraTrabajo, ElTextoEsElDeLaBibliotecaXML) {
+  std::mt19937 azar(7);
+  std::uniform_real_distribution<float> valor(-300.0f, 900.0f);
+  for (auto& serie : series_)
+    for (int h = 1; h <= 8760; ++h) serie[h] = valor(azar);
+  for (int atributos : {motor::kAtributosVersion1, motor::kAtributosVersion2}) {
+    XMLNode documento = XMLNode::createXMLTopNode("xml version=\"1.0\" encoding=\"UTF-8\"", 1);
+    XMLNode raiz = documento.addChild(motor::kRaizTrabajo);
+    for (int h = 1; h <= 8760; ++h) {
+      XMLNode item = raiz.addChild("Item");
+      item.addAttribute("Hora", rtl::FormatFixed(h, 5, 0, '.').c_str());
+      for (int i = 1; i < atributos; ++i)
+        item.addAttribute(motor::kAtributosTrabajo[i].nombre,
+                          rtl::FormatFixed(fuentes_[i][h], 5, motor::kAtributosTrabajo[i].decimales, '.').c_str());
+    }
+    const auto biblioteca = Database("Biblioteca.xml");
+    ASSERT_EQ(documento.writeToFile(biblioteca, nullptr, 1), eXMLErrorNone);
+    const std::string esperado = prueba::Leer(biblioteca);
+    EXPECT_TRUE(motor::TextoFicheroTrabajo(atributos, fuentes_) == esperado) << atributos;
+    motor::EscribirFicheroTrabajo(Database("Prueba.xml"), atributos, fuentes_);
+    EXPECT_TRUE(prueba::Leer(Database("Prueba.xml")) == esperado) << atributos;
+  }
+}
+
+// The reader takes from the file the values the XML library and the
+// engine's number reader take from it, zeros and comma decimals included.
+TEST_F(EscrituraTrabajo, ElLectorLeeLoMismoQueLaBibliotecaXML) {
+  std::mt19937 azar(11);
+  std::uniform_real_distribution<float> valor(-50.0f, 1200.0f);
+  std::uniform_int_distribution<int> cero(0, 4);
+  for (auto& serie : series_)
+    for (int h = 1; h <= 8760; ++h) serie[h] = cero(azar) == 0 ? 0.0f : valor(azar) * (cero(azar) == 1 ? 1e-4f : 1.0f);
+  const auto ruta = Database("Prueba.xml");
+  std::string texto = motor::TextoFicheroTrabajo(motor::kAtributosVersion2, fuentes_);
+  // Some values with a decimal comma, as another program may write them.
+  for (std::size_t p = texto.find("TSE=\""); p != std::string::npos; p = texto.find("TSE=\"", p + 1)) {
+    const std::size_t punto = texto.find('.', p);
+    if (punto < texto.find('"', p + 5)) texto[punto] = ',';
+  }
+  prueba::Escribir(ruta, texto);
+  std::vector<std::vector<float>> leido(motor::kAtributosVersion2, std::vector<float>(kElementosHorarios, -1.0f));
+  motor::DestinosTrabajo destinos;
+  for (int i = 0; i < motor::kAtributosVersion2; ++i) destinos.push_back({motor::kAtributosTrabajo[i].nombre, leido[i].data()});
+  motor::LeerFicheroTrabajo(ruta, destinos);
+
+  XMLResults r;
+  const XMLNode raiz = XMLNode::openFileHelper(ruta, "DatosVORDA6.1", &r);
+  ASSERT_EQ(raiz.nChildNode(), 8760);
+  motor::LectorNumeros lector;
+  for (int h = 1; h <= 8760; ++h)
+    for (int i = 0; i < motor::kAtributosVersion2; ++i) {
+      const float esperado = lector.Cualquiera(raiz.getChildNode(h - 1).getAttribute(motor::kAtributosTrabajo[i].nombre));
+      ASSERT_EQ(std::memcmp(&leido[i][h], &esperado, sizeof(float)), 0)
+          << motor::kAtributosTrabajo[i].nombre << " hour " << h << ": " << leido[i][h] << " vs " << esperado;
+    }
   EXPECT_TRUE(host.mensajes.empty());
 }
 
