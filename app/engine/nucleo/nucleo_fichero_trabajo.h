@@ -84,7 +84,10 @@ std::string TextoFicheroTrabajo(int atributos, const FuentesTrabajo& fuentes);
 // Reads the attributes named in `destinos` into their series (hours
 // 1..8760; hour h is child h - 1 of the root). A missing or broken file, a
 // file with fewer than 8760 items or an item without one of the attributes
-// is reported and stops the run; nothing is changed then.
+// is reported and stops the run; nothing is changed then. A file that holds
+// exactly the text EscribirFicheroTrabajo wrote last at that path gives the
+// values that writing kept of it (those of the text), without reading the
+// text again.
 using DestinosTrabajo = std::vector<std::pair<const char*, float*>>;
 void LeerFicheroTrabajo(const std::filesystem::path& ruta, const DestinosTrabajo& destinos);
 

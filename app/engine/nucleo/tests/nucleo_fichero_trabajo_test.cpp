@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <limits>
 #include <random>
+#include <vector>
 
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
@@ -129,13 +134,23 @@ TEST_F(EscrituraTrabajo, Version1Y2SeReleen) {
   EXPECT_TRUE(host.mensajes.empty());
 }
 
-// The file's bytes are those the XML library writes for the same document.
+// The file's bytes are those the XML library writes for the same document:
+// ordinary values, the values written in the general routine's forms (zeros,
+// the exponent form, tiny values) and a year of only such long texts.
 TEST_F(EscrituraTrabajo, ElTextoEsElDeLaBibliotecaXML) {
   std::mt19937 azar(7);
   std::uniform_real_distribution<float> valor(-300.0f, 900.0f);
   for (auto& serie : series_)
     for (int h = 1; h <= 8760; ++h) serie[h] = valor(azar);
-  for (int atributos : {motor::kAtributosVersion1, motor::kAtributosVersion2}) {
+  const float raros[] = {0.0f, -0.0f, 3.4e38f, -3.4e38f, 1e10f, 1e-30f, 99999.5f, -99999.5f, 0.004f, 123456.0f};
+  for (int k = 0; k < 200; ++k) series_[1 + k % 42][1 + (k * 97) % 8760] = raros[k % std::size(raros)];
+  for (int h = 1; h <= 8760; ++h) series_[42][h] = (h % 2 ? -3.4e38f : 1.5e20f);
+  for (int atributos : {motor::kAtributosVersion1, motor::kAtributosVersion2, -1}) {
+    if (atributos < 0) {  // every value long
+      for (auto& serie : series_)
+        for (int h = 1; h <= 8760; ++h) serie[h] = static_cast<float>(-3.4e38 * h / 8760.0);
+      atributos = motor::kAtributosVersion2;
+    }
     XMLNode documento = XMLNode::createXMLTopNode("xml version=\"1.0\" encoding=\"UTF-8\"", 1);
     XMLNode raiz = documento.addChild(motor::kRaizTrabajo);
     for (int h = 1; h <= 8760; ++h) {
@@ -148,7 +163,14 @@ TEST_F(EscrituraTrabajo, ElTextoEsElDeLaBibliotecaXML) {
     const auto biblioteca = Database("Biblioteca.xml");
     ASSERT_EQ(documento.writeToFile(biblioteca, nullptr, 1), eXMLErrorNone);
     const std::string esperado = prueba::Leer(biblioteca);
-    EXPECT_TRUE(motor::TextoFicheroTrabajo(atributos, fuentes_) == esperado) << atributos;
+    const std::string texto = motor::TextoFicheroTrabajo(atributos, fuentes_);
+    if (texto != esperado) {
+      std::size_t i = 0;
+      while (i < texto.size() && i < esperado.size() && texto[i] == esperado[i]) ++i;
+      ADD_FAILURE() << atributos << ": differs at byte " << i << ": \""
+                    << texto.substr(i > 40 ? i - 40 : 0, 80) << "\" against \""
+                    << esperado.substr(i > 40 ? i - 40 : 0, 80) << "\"";
+    }
     motor::EscribirFicheroTrabajo(Database("Prueba.xml"), atributos, fuentes_);
     EXPECT_TRUE(prueba::Leer(Database("Prueba.xml")) == esperado) << atributos;
   }
@@ -185,6 +207,68 @@ TEST_F(EscrituraTrabajo, ElLectorLeeLoMismoQueLaBibliotecaXML) {
       ASSERT_EQ(std::memcmp(&leido[i][h], &esperado, sizeof(float)), 0)
           << motor::kAtributosTrabajo[i].nombre << " hour " << h << ": " << leido[i][h] << " vs " << esperado;
     }
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+// The file the engine has just written reads back as the same text read
+// anywhere else: ordinary values, zeros, values the general routine writes
+// (the exponent form among them), values that are not numbers, both versions.
+// A file changed after it was written reads as it is.
+TEST_F(EscrituraTrabajo, ElFicheroRecienEscritoSeLeeComoCualquierOtro) {
+  std::mt19937 azar(23);
+  std::uniform_real_distribution<float> valor(-50.0f, 1200.0f);
+  std::uniform_int_distribution<int> dado(0, 9);
+  const float raros[] = {0.0f, -0.0f, 1e-30f, -0.004f, 0.004f, 99999.5f, 3.4e38f, -1e10f, std::nanf(""),
+                         std::numeric_limits<float>::infinity()};
+  auto leer = [this](const std::filesystem::path& ruta) {
+    std::vector<std::vector<float>> leido(motor::kAtributosVersion2, std::vector<float>(kElementosHorarios, -1.0f));
+    motor::DestinosTrabajo destinos;
+    for (int i = 0; i < motor::kAtributosVersion2; ++i) destinos.push_back({motor::kAtributosTrabajo[i].nombre, leido[i].data()});
+    try {
+      motor::LeerFicheroTrabajo(ruta, destinos);
+    } catch (...) {
+      ADD_FAILURE() << ruta << ": " << (host.mensajes.empty() ? std::string("?") : host.mensajes.back().texto);
+    }
+    return leido;
+  };
+  for (int caso = 0; caso < 3; ++caso) {
+    for (auto& serie : series_)
+      for (int h = 1; h <= 8760; ++h) {
+        const int d = dado(azar);
+        serie[h] = d == 0 ? 0.0f : d == 1 ? valor(azar) * 1e-4f : valor(azar);
+      }
+    if (caso == 1)  // a few values in the general routine's forms
+      for (int k = 0; k < 300; ++k) series_[1 + k % 42][1 + (k * 131) % 8760] = raros[k % std::size(raros)];
+    const int atributos = caso == 2 ? motor::kAtributosVersion1 : motor::kAtributosVersion2;
+    const auto ruta = Database("Prueba.xml");
+    motor::EscribirFicheroTrabajo(ruta, motor::kAtributosVersion2, fuentes_);
+    const auto recien = leer(ruta);
+    std::filesystem::copy_file(ruta, Database("Copia.xml"), std::filesystem::copy_options::overwrite_existing);
+    const auto copia = leer(Database("Copia.xml"));
+    for (int i = 0; i < motor::kAtributosVersion2; ++i)
+      ASSERT_EQ(std::memcmp(recien[i].data(), copia[i].data(), sizeof(float) * kElementosHorarios), 0)
+          << "case " << caso << " " << motor::kAtributosTrabajo[i].nombre;
+
+    if (caso == 2) {  // the shorter version reads back the same way
+      motor::EscribirFicheroTrabajo(ruta, atributos, fuentes_);
+      std::vector<float> a(kElementosHorarios), b(kElementosHorarios);
+      motor::LeerFicheroTrabajo(ruta, {{"IRADH", a.data()}});
+      std::filesystem::copy_file(ruta, Database("Copia.xml"), std::filesystem::copy_options::overwrite_existing);
+      motor::LeerFicheroTrabajo(Database("Copia.xml"), {{"IRADH", b.data()}});
+      EXPECT_EQ(std::memcmp(a.data(), b.data(), sizeof(float) * kElementosHorarios), 0);
+    }
+
+    // Changed after it was written: the new text is what is read.
+    std::string texto = prueba::Leer(ruta);
+    const std::size_t p = texto.find("<Item Hora=\"7\" TSE=\"");
+    ASSERT_NE(p, std::string::npos);
+    const std::size_t v = p + std::strlen("<Item Hora=\"7\" TSE=\"");
+    texto.replace(v, texto.find('"', v) - v, "-12.75");
+    prueba::Escribir(ruta, texto);
+    std::vector<float> tse(kElementosHorarios);
+    motor::LeerFicheroTrabajo(ruta, {{"TSE", tse.data()}});
+    EXPECT_FLOAT_EQ(tse[7], -12.75f);
+  }
   EXPECT_TRUE(host.mensajes.empty());
 }
 
