@@ -191,6 +191,32 @@ TEST(FicherosHostiles, SeRechazanOSeAbrenConUnMensaje) {
   }
 }
 
+// Added to an open project, a refused file adds nothing and changes nothing.
+TEST(FicherosHostiles, AnadidosSeRechazanSinTocarElProyecto) {
+  for (const Hostil& c : Casos()) {
+    if (c.abre) continue;
+    SCOPED_TRACE(c.nombre);
+    Entorno en;
+    CarpetaTemporal carpeta;
+    ASSERT_TRUE(en.Abrir(RutaFixture(kBase)));
+    en.host.Limpiar();
+    Edificio* antes = en.Gestor().activo;
+    const int edificios = en.Gestor().NumEdificios();
+    const DatosGenerales datosAntes = antes->GetDatosGenerales();
+    const std::string tituloAntes = en.ventana.Texto("Caption");
+    en.ventana.AvisoEstancamientoDado = true;
+    const std::string fichero = carpeta.Escribir("hostil.xml", c.hacer(LeerFixture(kBase)));
+    EXPECT_FALSE(en.Abrir(fichero, "Anadir"));
+    EXPECT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    EXPECT_TRUE(en.host.Mostrado(c.enElMensaje)) << ::testing::PrintToString(en.host.Textos());
+    EXPECT_EQ(en.Gestor().NumEdificios(), edificios);
+    EXPECT_EQ(en.Gestor().activo, antes);
+    EXPECT_TRUE(en.Gestor().activo->GetDatosGenerales() == datosAntes);
+    EXPECT_EQ(en.ventana.Texto("Caption"), tituloAntes);
+    EXPECT_TRUE(en.ventana.AvisoEstancamientoDado);
+  }
+}
+
 TEST(FicherosHostiles, LosValoresTomadosEnLugarDeLosMalos) {
   Entorno en;
   CarpetaTemporal carpeta;
