@@ -16,14 +16,18 @@ function(pv_library name)
   endif()
 endfunction()
 
-# pv_test(name SOURCES ... DEPS ... [QT] [LABELS ...] [TIMEOUT s])
+# pv_test(name SOURCES ... DEPS ... [QT] [CAPTURAS] [LABELS ...] [TIMEOUT s])
 # A GoogleTest program registered as one CTest test. Tests run from the
 # project root so they can reach ../shared and their fixtures.
+# With CAPTURAS the program's picture tests (suites named Capturas...) are a
+# second test, <name>_capturas, labelled "capturas" and run under
+# `xvfb-run -a` on the xcb platform; the first test leaves them out.
+find_program(PV_XVFB_RUN xvfb-run)
 function(pv_test name)
   if(NOT PV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "QT" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "QT;CAPTURAS" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
@@ -33,7 +37,11 @@ function(pv_test name)
   target_compile_definitions(${name} PRIVATE
     PV_SOURCE_DIR="${PV_SOURCE_ROOT}"
     PV_BIN_DIR="${PV_BIN_DIR}")
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PV_SOURCE_ROOT})
+  if(A_CAPTURAS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-Capturas* WORKING_DIRECTORY ${PV_SOURCE_ROOT})
+  else()
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PV_SOURCE_ROOT})
+  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 600)
   endif()
@@ -41,6 +49,23 @@ function(pv_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PV_SOURCE_DIR=${PV_SOURCE_ROOT};PV_BIN_DIR=${PV_BIN_DIR}")
   if(A_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
+  endif()
+  if(A_CAPTURAS)
+    # Without xvfb-run (or without a display) the platform falls back to
+    # offscreen and the picture tests skip with a message.
+    if(PV_XVFB_RUN)
+      set(lanzador ${PV_XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+    else()
+      set(lanzador)
+    endif()
+    add_test(NAME ${name}_capturas COMMAND ${lanzador} $<TARGET_FILE:${name}> --gtest_filter=Capturas*
+      WORKING_DIRECTORY ${PV_SOURCE_ROOT})
+    set_tests_properties(${name}_capturas PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "capturas;${A_LABELS}")
+    if(NOT A_LABELS)
+      set_tests_properties(${name}_capturas PROPERTIES LABELS capturas)
+    endif()
+    set_tests_properties(${name}_capturas PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb\;offscreen;PV_SOURCE_DIR=${PV_SOURCE_ROOT};PV_BIN_DIR=${PV_BIN_DIR}")
   endif()
 endfunction()
 

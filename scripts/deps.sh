@@ -7,8 +7,9 @@ packages=(
   cmake ninja-build g++ clang ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev qt6-datavisualization-dev libgl-dev
+  libqt6opengl6-dev qt6-declarative-dev
   libpugixml-dev uuid-dev libpng-dev libjpeg-dev
-  xvfb xauth p7zip-full wkhtmltopdf
+  xvfb xauth p7zip-full wkhtmltopdf qpdf poppler-utils fonts-dejavu-core libxml2-utils
 )
 
 missing=()

@@ -6,9 +6,12 @@
 #include "app/engine/motor.h"
 #include "app/entry/programa.h"
 #include "app/entry/tfunbas.h"
+#include "app/project/lectores_del_programa.h"
 #include "app/reports/udefinicion.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/results/resultados.h"
+#include "app/ui/systems/uequipos.h"
 #include "platform/ui/dialogos.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +19,11 @@ int main(int argc, char** argv) {
   ui::QtHost host;
   rtl::HostActual hostActual(host);
   InstalarMotorCalculo();
+  InstalarLectoresAnteriores(LectoresDelPrograma());
+  RegistrarVentanaResultados();
+  // The router opens a new building editor for the pages "Global" and "Muros".
+  RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
+  RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
 
   FormulariosIniciales formularios;
   formularios.principal = []() -> std::unique_ptr<ui::TForm> {

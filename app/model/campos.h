@@ -17,7 +17,11 @@
 // Every other field is read by a calculation: a change clears the results.
 
 #include <tuple>
+#include <type_traits>
 
+#include "app/model/composicion.h"
+#include "app/model/huecos.h"
+#include "app/model/recinto.h"
 #include "app/model/registros.h"
 
 namespace campos {
@@ -89,6 +93,39 @@ struct Listas<EstudioModificaciones> {
   }
   static constexpr std::tuple<> Derivados() { return {}; }
 };
+
+// The parts of a building that pages write in place (zones, window groups,
+// constructions): their names are descriptive.
+template <>
+struct Listas<Recinto> {
+  static constexpr auto Descriptivos() { return std::make_tuple(&Recinto::Nombre); }
+  static constexpr std::tuple<> Derivados() { return {}; }
+};
+template <>
+struct Listas<Huecos> {
+  static constexpr auto Descriptivos() { return std::make_tuple(&Huecos::Nombre_hueco); }
+  static constexpr std::tuple<> Derivados() { return {}; }
+};
+template <>
+struct Listas<composicion> {
+  static constexpr auto Descriptivos() { return std::make_tuple(&composicion::NombreComposicion); }
+  static constexpr std::tuple<> Derivados() { return {}; }
+};
+
+// True when `campo` is in the descriptive list of its record or part.
+template <typename R, typename T>
+constexpr bool EsDescriptivo(T R::*campo) {
+  return std::apply(
+      [campo](auto... m) {
+        return ([&] {
+          if constexpr (std::is_same_v<decltype(m), T R::*>)
+            return m == campo;
+          else
+            return false;
+        }() || ...);
+      },
+      Listas<R>::Descriptivos());
+}
 
 // Copies the fields of `lista` from `de` into `a`.
 template <typename R, typename Lista>

@@ -3,7 +3,35 @@
 #include <array>
 #include <string>
 
+#include "app/entry/funbas.h"
 #include "app/model/sistema_residencial.h"
+
+namespace {
+using I = Instalaciones;
+}  // namespace
+
+const std::array<CoeficienteCatalogo, 60> kCoeficientesCatalogo = {{
+    {"CapTotRef_T", "Ra0", &I::aR0},  {"CapTotRef_T", "Ra1", &I::aR1}, {"CapTotRef_T", "Ra2", &I::aR2},
+    {"CapTotRef_T", "Ra3", &I::aR3},  {"CapTotRef_T", "Ra4", &I::aR4}, {"CapTotRef_T", "Ra5", &I::aR5},
+    {"CapSenRef_T", "Re0", &I::eR0},  {"CapSenRef_T", "Re1", &I::eR1}, {"CapSenRef_T", "Re2", &I::eR2},
+    {"CapSenRef_T", "Re3", &I::eR3},  {"CapSenRef_T", "Re4", &I::eR4}, {"CapSenRef_T", "Re5", &I::eR5},
+    {"CapSenRef_T", "Re6", &I::eR6},  {"ConRef_T", "Rb0", &I::bR0},    {"ConRef_T", "Rb1", &I::bR1},
+    {"ConRef_T", "Rb2", &I::bR2},     {"ConRef_T", "Rb3", &I::bR3},    {"ConRef_T", "Rb4", &I::bR4},
+    {"ConRef_T", "Rb5", &I::bR5},     {"ConRef_F", "Rc0", &I::cR0},    {"ConRef_F", "Rc1", &I::cR1},
+    {"ConRef_F", "Rc2", &I::cR2},     {"ConRef_F", "Rc3", &I::cR3},    {"CapCal_T", "Tecamb", &I::TeCambio},
+    {"CapCal_T", "Qaa0", &I::aaQ0},   {"CapCal_T", "Qaa1", &I::aaQ1},  {"CapCal_T", "Qaa2", &I::aaQ2},
+    {"CapCal_T", "Qaa3", &I::aaQ3},   {"CapCal_T", "Qaa4", &I::aaQ4},  {"CapCal_T", "Qaa5", &I::aaQ5},
+    {"CapCal_T", "Qab0", &I::abQ0},   {"CapCal_T", "Qab1", &I::abQ1},  {"CapCal_T", "Qab2", &I::abQ2},
+    {"CapCal_T", "Qab3", &I::abQ3},   {"CapCal_T", "Qab4", &I::abQ4},  {"CapCal_T", "Qab5", &I::abQ5},
+    {"ConCal_T", "Qba0", &I::baQ0},   {"ConCal_T", "Qba1", &I::baQ1},  {"ConCal_T", "Qba2", &I::baQ2},
+    {"ConCal_T", "Qba3", &I::baQ3},   {"ConCal_T", "Qba4", &I::baQ4},  {"ConCal_T", "Qba5", &I::baQ5},
+    {"ConCal_T", "Qbb0", &I::bbQ0},   {"ConCal_T", "Qbb1", &I::bbQ1},  {"ConCal_T", "Qbb2", &I::bbQ2},
+    {"ConCal_T", "Qbb3", &I::bbQ3},   {"ConCal_T", "Qbb4", &I::bbQ4},  {"ConCal_T", "Qbb5", &I::bbQ5},
+    {"ConCal_F", "Qc0", &I::cQ0},     {"ConCal_F", "Qc1", &I::cQ1},    {"ConCal_F", "Qc2", &I::cQ2},
+    {"ConCal_F", "Qc3", &I::cQ3},     {"ren_F", "Cc0", &I::cC0},       {"ren_F", "Cc1", &I::cC1},
+    {"ren_F", "Cc2", &I::cC2},        {"ren_F", "Cc3", &I::cC3},       {"ren_T", "Cg0", &I::gC0},
+    {"ren_T", "Cg1", &I::gC1},        {"ren_T", "Cg2", &I::gC2},       {"ren_T", "Cg3", &I::gC3},
+}};
 
 namespace {
 
@@ -86,13 +114,7 @@ bool CurvaCaldera(Instalaciones& r, const std::string& tipo) {
 }
 
 void BorrarCurvas(Instalaciones& r) {
-  for (float* c :
-       {&r.aR0,  &r.aR1,  &r.aR2,  &r.aR3,  &r.aR4,  &r.aR5,  &r.eR0,  &r.eR1,  &r.eR2,  &r.eR3,  &r.eR4,  &r.eR5,
-        &r.eR6,  &r.bR0,  &r.bR1,  &r.bR2,  &r.bR3,  &r.bR4,  &r.bR5,  &r.cR0,  &r.cR1,  &r.cR2,  &r.cR3,  &r.aaQ0,
-        &r.aaQ1, &r.aaQ2, &r.aaQ3, &r.aaQ4, &r.aaQ5, &r.abQ0, &r.abQ1, &r.abQ2, &r.abQ3, &r.abQ4, &r.abQ5, &r.baQ0,
-        &r.baQ1, &r.baQ2, &r.baQ3, &r.baQ4, &r.baQ5, &r.bbQ0, &r.bbQ1, &r.bbQ2, &r.bbQ3, &r.bbQ4, &r.bbQ5, &r.cQ0,
-        &r.cQ1,  &r.cQ2,  &r.cQ3,  &r.cC0,  &r.cC1,  &r.cC2,  &r.cC3,  &r.gC0,  &r.gC1,  &r.gC2,  &r.gC3,  &r.TeCambio})
-    *c = 0.0f;
+  for (const CoeficienteCatalogo& c : kCoeficientesCatalogo) r.*(c.campo) = 0.0f;
 }
 
 }  // namespace
@@ -108,4 +130,100 @@ void ClaveCatalogoEquipo(Instalaciones& r) {
   if (EsUno(s, {"1 BC aire-agua", "Enfriadora agua cond.aire", "1 BC aire-agua + 1 Caldera"})) CurvasAireAgua(r);
   if (EsUno(s, {"1 Calentador", "1 Caldera", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta"}))
     CurvaCaldera(r, s == "1 BC aire-agua + 1 Caldera" ? r.TipoGenerador2 : r.TipoGenerador1);
+}
+
+// ---- The catalogue file ----------------------------------------------------------
+
+namespace {
+
+float NumeroCatalogo(const XMLNode& n, const char* atributo) {
+  const char* v = n.getAttribute(atributo);
+  return FunBas->TextoANumero(v ? v : "");
+}
+
+std::string Nombre(const XMLNode& n) {
+  const char* v = n.getAttribute("name");
+  return v ? v : "";
+}
+
+}  // namespace
+
+float ModeloCatalogo::Coeficiente(float Instalaciones::*campo) const {
+  for (size_t i = 0; i < kCoeficientesCatalogo.size(); ++i)
+    if (kCoeficientesCatalogo[i].campo == campo) return coeficientes[i];
+  return 0.0f;
+}
+
+ModeloCatalogo LeerModeloCatalogo(const XMLNode& n) {
+  ModeloCatalogo m;
+  const char* modelo = n.getAttribute("modelo");
+  m.modelo = modelo ? modelo : "";
+  m.PotTotRef = NumeroCatalogo(n, "PotTotRef");
+  m.PotSenRef = NumeroCatalogo(n, "PotSenRef");
+  m.ConRef = NumeroCatalogo(n, "ConRef");
+  m.PotCal = NumeroCatalogo(n, "PotCal");
+  m.ConCal = NumeroCatalogo(n, "ConCal");
+  for (size_t i = 0; i < kCoeficientesCatalogo.size(); ++i) {
+    const CoeficienteCatalogo& c = kCoeficientesCatalogo[i];
+    m.coeficientes[i] = NumeroCatalogo(n.getChildNode(c.hijo), c.atributo);
+  }
+  return m;
+}
+
+std::vector<ModeloCatalogo> ModelosCatalogo(const XMLNode& elemento) {
+  std::vector<ModeloCatalogo> modelos;
+  for (int i = 0; i < elemento.nChildNode(); ++i) modelos.push_back(LeerModeloCatalogo(elemento.getChildNode(i)));
+  return modelos;
+}
+
+std::vector<std::string> CatalogoEquipos::Marcas() const {
+  std::vector<std::string> marcas;
+  for (int i = 0; i < raiz.nChildNode(); ++i) marcas.push_back(Nombre(raiz.getChildNode(i)));
+  return marcas;
+}
+
+namespace {
+
+// The element-kind nodes of one brand node under the group and element kind.
+void ElementosDeMarca(const XMLNode& marca, std::string_view grupo, std::string_view elemento,
+                      std::vector<XMLNode>& nodos) {
+  for (int g = 0; g < marca.nChildNode(); ++g) {
+    XMLNode ng = marca.getChildNode(g);
+    if (Nombre(ng) != grupo) continue;
+    for (int e = 0; e < ng.nChildNode(); ++e) {
+      XMLNode ne = ng.getChildNode(e);
+      if (Nombre(ne) == elemento) nodos.push_back(ne);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<XMLNode> CatalogoEquipos::Recorrer(std::string_view marca, std::string_view grupo,
+                                               std::string_view elemento) const {
+  std::vector<XMLNode> nodos;
+  for (int m = 0; m < raiz.nChildNode(); ++m) {
+    XMLNode nm = raiz.getChildNode(m);
+    if (Nombre(nm) == marca) ElementosDeMarca(nm, grupo, elemento, nodos);
+  }
+  return nodos;
+}
+
+std::vector<std::string> CatalogoEquipos::MarcasConElemento(std::string_view grupo, std::string_view elemento) const {
+  std::vector<std::string> marcas;
+  for (int m = 0; m < raiz.nChildNode(); ++m) {
+    XMLNode nm = raiz.getChildNode(m);
+    std::vector<XMLNode> nodos;
+    ElementosDeMarca(nm, grupo, elemento, nodos);
+    marcas.insert(marcas.end(), nodos.size(), Nombre(nm));
+  }
+  return marcas;
+}
+
+LecturaCatalogoEquipos LeerCatalogoEquipos() { return LeerCatalogoEquipos(RutaTablaDatos("Equipos.xml")); }
+
+LecturaCatalogoEquipos LeerCatalogoEquipos(const std::filesystem::path& ruta) {
+  LecturaCatalogoEquipos r;
+  r.catalogo.raiz = AbrirTablaDatos(ruta, "EquiposVorda", r.error);
+  return r;
 }

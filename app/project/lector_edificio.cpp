@@ -118,17 +118,11 @@ const char* Atributo(XMLNode elemento, const char* nombre) {
 std::string TextoAtributo(XMLNode elemento, const char* nombre) { return ComoTexto(Atributo(elemento, nombre)); }
 float NumeroAtributo(XMLNode elemento, const char* nombre) { return ComoNumero(Atributo(elemento, nombre)); }
 
-}  // namespace lectura
-
-using namespace lectura;
-
-void LeerXMLEdificio(TAbrir& abrir, XMLNode vorda, XMLNode raiz) {
-  if (!Form1 || !Form1->Gestor || !Form1->Gestor->activo) throw ErrorLectura("No hay ningún edificio activo.");
-  Edificio& e = *Form1->Gestor->activo;
+Lectura EmpezarLectura(TAbrir& abrir, XMLNode vorda, XMLNode raiz, Edificio& e) {
   Lectura l{abrir,
             vorda,
             raiz,
-            XMLNode(),
+            vorda.getChildNode("Datos_Generales"),
             e,
             Texto(vorda, "Version"),
             e.GetDatosGenerales(),
@@ -137,7 +131,30 @@ void LeerXMLEdificio(TAbrir& abrir, XMLNode vorda, XMLNode raiz) {
             e.GetVentilacion(),
             e.GetConstruccion()};
   l.dg.Version = l.version;
-  l.datosGenerales = vorda.getChildNode("Datos_Generales");
+  return l;
+}
+
+void TerminarLectura(Lectura& l) {
+  Edificio& e = l.edificio;
+  e.SetDatosGenerales(l.dg);
+  e.SetLocalizacion(l.loc);
+  e.SetObstaculosRemotos(l.obs);
+  e.SetVentilacion(l.vent);
+  e.SetConstruccion(l.cons);
+
+  FunBas->EstimarPuentesTermicos(e);
+  if (!TieneValor(l.vorda.getChildNode("Datos_Uso"), "Tipo")) l.abrir.Operaciones().AplicarPerfilUso(e, "Residencial");
+  // What was written in place (zones, constructions) leaves no stale results.
+  e.InvalidarResultados();
+}
+
+}  // namespace lectura
+
+using namespace lectura;
+
+void LeerXMLEdificio(TAbrir& abrir, XMLNode vorda, XMLNode raiz) {
+  if (!Form1 || !Form1->Gestor || !Form1->Gestor->activo) throw ErrorLectura("No hay ningún edificio activo.");
+  Lectura l = EmpezarLectura(abrir, vorda, raiz, *Form1->Gestor->activo);
 
   if (l.VersionActual()) {
     LeerDatosGeneralesActuales(l);
@@ -157,14 +174,5 @@ void LeerXMLEdificio(TAbrir& abrir, XMLNode vorda, XMLNode raiz) {
   LeerInstalaciones(l);
   LeerMedidasMejora(l);
 
-  e.SetDatosGenerales(l.dg);
-  e.SetLocalizacion(l.loc);
-  e.SetObstaculosRemotos(l.obs);
-  e.SetVentilacion(l.vent);
-  e.SetConstruccion(l.cons);
-
-  FunBas->EstimarPuentesTermicos(e);
-  if (!TieneValor(vorda.getChildNode("Datos_Uso"), "Tipo")) abrir.Operaciones().AplicarPerfilUso(e, "Residencial");
-  // What was written in place (zones, constructions) leaves no stale results.
-  e.InvalidarResultados();
+  TerminarLectura(l);
 }

@@ -6,9 +6,11 @@
 // names) are read as types 1 to T. Areas and renovation marks go to the
 // building's first zone, U values to the construction slots.
 
+#include <algorithm>
 #include <array>
 
 #include "app/project/lectura.h"
+#include "app/project/tablas_proyecto.h"
 
 namespace lectura {
 
@@ -26,16 +28,14 @@ void PonerU(Lectura& l, int slot, XMLNode tipo, const char* hoja) {
 
 void PonerMarca(Lectura& l, Marca marca, XMLNode tipo, const char* hoja) { l.Zona0().*marca = Entero(tipo, hoja); }
 
-// Counts the family, sets its type index and calls `leer(tipo, t)` for the
-// children 0 .. T-1 (t from 0).
+// Counts the family, sets its type index (the count minus one, kept at the
+// model's last type) and calls `leer(tipo, t)` for the children 0 .. T-1
+// (t from 0).
 template <typename F>
 void Familia(XMLNode seccion, const char* nombre, int maxTipos, int& indice, F leer) {
   XMLNode familia = seccion.getChildNode(nombre);
   const int n = familia.nChildNode();
-  // The count is kept even past the classes read (one more is what the
-  // class lists allow); a count beyond that is a damaged file.
-  ComprobarCuenta(n, maxTipos + 1, nombre, "clases de elemento");
-  indice = n - 1;
+  indice = std::min(n, maxTipos) - 1;
   for (int i = 0; i < n && i < maxTipos; ++i) leer(familia.getChildNode(i), i);
 }
 
@@ -108,24 +108,9 @@ void LeerCubiertas(Lectura& l) {
                                                              "RCubiertaExtInc3Reh"};
   static constexpr std::array<Marca, 3> kCamposIncl = {&Recinto::RCubiertaExtInc1Reh, &Recinto::RCubiertaExtInc2Reh,
                                                        &Recinto::RCubiertaExtInc3Reh};
-  using Areas = std::array<float, 3> Recinto::*;
-  static constexpr std::array<std::pair<const char*, Areas>, 12> kAreasIncl = {{
-      {"Cubierta_incl_norte_m2", &Recinto::Cubierta_incl_norte_m2},
-      {"Cubierta_incl_oeste_m2", &Recinto::Cubierta_incl_oeste_m2},
-      {"Cubierta_incl_sur_oeste_m2", &Recinto::Cubierta_incl_sur_oeste_m2},
-      {"Cubierta_incl_sur_m2", &Recinto::Cubierta_incl_sur_m2},
-      {"Cubierta_incl_sur_este_m2", &Recinto::Cubierta_incl_sur_este_m2},
-      {"Cubierta_incl_este_m2", &Recinto::Cubierta_incl_este_m2},
-      {"Cubierta_incl_norte_Sombra_m2", &Recinto::Cubierta_incl_norte_Sombra_m2},
-      {"Cubierta_incl_oeste_Sombra_m2", &Recinto::Cubierta_incl_oeste_Sombra_m2},
-      {"Cubierta_incl_sur_oeste_Sombra_m2", &Recinto::Cubierta_incl_sur_oeste_Sombra_m2},
-      {"Cubierta_incl_sur_Sombra_m2", &Recinto::Cubierta_incl_sur_Sombra_m2},
-      {"Cubierta_incl_sur_este_Sombra_m2", &Recinto::Cubierta_incl_sur_este_Sombra_m2},
-      {"Cubierta_incl_este_Sombra_m2", &Recinto::Cubierta_incl_este_Sombra_m2},
-  }};
   Familia(s, "CubiertasIncl", 3, c.CubiertasIncl, [&](XMLNode t, int i) {
     const auto k = static_cast<std::size_t>(i);
-    for (const auto& [hoja, campo] : kAreasIncl) (z.*campo)[k] = Numero(t, hoja);
+    for (const auto& [hoja, campo] : tablas_proyecto::kAreasCubiertasIncl) (z.*campo)[k] = Numero(t, hoja);
     PonerU(l, 18 + i, t, "U_Cubierta_incl_W_m2K");
     PonerMarca(l, kCamposIncl[k], t, kMarcasIncl[k]);
   });
@@ -166,20 +151,6 @@ void LeerMuros(Lectura& l) {
   Recinto& z = l.Zona0();
   c.NColorMurosExt = Entero(s, "NColorMurosExt");
 
-  using Areas = std::array<float, 5> Recinto::*;
-  static constexpr std::array<std::pair<const char*, Areas>, 11> kAreas = {{
-      {"Muro_ext_norte_m2", &Recinto::Muro_ext_norte_m2},
-      {"Muro_ext_oeste_m2", &Recinto::Muro_ext_oeste_m2},
-      {"Muro_ext_sur_oeste_m2", &Recinto::Muro_ext_sur_oeste_m2},
-      {"Muro_ext_sur_m2", &Recinto::Muro_ext_sur_m2},
-      {"Muro_ext_sur_este_m2", &Recinto::Muro_ext_sur_este_m2},
-      {"Muro_ext_este_m2", &Recinto::Muro_ext_este_m2},
-      {"Muro_ext_Var_oeste_m2", &Recinto::Muro_ext_Var_oeste_m2},
-      {"Muro_ext_Var_sur_oeste_m2", &Recinto::Muro_ext_Var_sur_oeste_m2},
-      {"Muro_ext_Var_sur_m2", &Recinto::Muro_ext_Var_sur_m2},
-      {"Muro_ext_Var_sur_este_m2", &Recinto::Muro_ext_Var_sur_este_m2},
-      {"Muro_ext_Var_este_m2", &Recinto::Muro_ext_Var_este_m2},
-  }};
   static constexpr std::array<const char*, 5> kMarcas = {"RMuroExt1Reh", "RMuroExt2Reh", "RMuroExt3Reh", "RMuroExt4Reh",
                                                          "RMuroExt5Reh"};
   static constexpr std::array<Marca, 5> kCampos = {&Recinto::RMuroExt1Reh, &Recinto::RMuroExt2Reh,
@@ -187,7 +158,7 @@ void LeerMuros(Lectura& l) {
                                                    &Recinto::RMuroExt5Reh};
   Familia(s, "MurosExt", 5, c.MurosExt, [&](XMLNode t, int i) {
     const auto k = static_cast<std::size_t>(i);
-    for (const auto& [hoja, campo] : kAreas) (z.*campo)[k] = Numero(t, hoja);
+    for (const auto& [hoja, campo] : tablas_proyecto::kAreasMurosExt) (z.*campo)[k] = Numero(t, hoja);
     PonerU(l, i, t, "U_Muro_ext_W_m2K");
     PonerMarca(l, kCampos[k], t, kMarcas[k]);
   });

@@ -325,10 +325,18 @@ void LeerDatosGeograficos61(Lectura& l) {
   loc.Pt = enteroODefecto("Pt", 101325);
   loc.mesmin = TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", 1, 12, 6, "El primer mes de verano") : 6;
   loc.mesmax = TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", 1, 12, 9, "El último mes de verano") : 9;
-  const bool presionNormal = loc.Pt == 101325;
-  l.abrir.Pendiente([presionNormal](VentanaPrincipal& v) {
-    v.PonerMarcado("RadioButton2", presionNormal);
-    v.PonerMarcado("RBPresiontotal", !presionNormal);
+  const int pt = loc.Pt;
+  Edificio* leido = &l.edificio;
+  l.abrir.Pendiente([pt, leido](VentanaPrincipal& v) {
+    v.PonerMarcado("RadioButton2", pt == 101325);
+    v.PonerMarcado("RBPresiontotal", pt != 101325);
+    // Choosing a button stores that button's pressure into the active
+    // building; the building read keeps the pressure of its file.
+    Localizacion L = leido->GetLocalizacion();
+    if (L.Pt != pt) {
+      L.Pt = pt;
+      leido->SetLocalizacion(L);
+    }
   });
   loc.ZonaClimatica = Texto(g, "zona_temperatura");
   LeerCambioZona(l, g);

@@ -5,6 +5,7 @@
 
 #include "app/project/error_lectura.h"
 #include "app/project/lectura.h"
+#include "app/project/tablas_proyecto.h"
 #include "platform/rtl/numeros.h"
 
 namespace lectura {
@@ -15,51 +16,9 @@ namespace {
 // count above it is a damaged file, not a building.
 constexpr int kMaxVentanasColumna = 100000;
 
-struct Obstaculo {
-  const char* altura;
-  const char* distancia;
-  int hueco;  // 0 toward east, 1 own orientation, 2 toward west
-};
-
-struct Orientacion {
-  int columna;
-  const char* ventanas;
-  const char* separacion;               // null: not read
-  std::array<Obstaculo, 3> obstaculos;  // west to east; null names end the list
-};
-
-const std::array<Orientacion, 7> kOrientaciones = {{
-    {0, "Numero_ventanas_norte", nullptr, {}},
-    {1,
-     "Numero_ventanas_oeste",
-     "Separacion_ventanas_vertical_oeste",
-     {{{"Ventana_oeste_altura_obstaculo_oeste", "Ventana_oeste_distancia_obstaculo_oeste", 1},
-       {"Ventana_oeste_altura_obstaculo_sur_oeste", "Ventana_oeste_distancia_obstaculo_sur_oeste", 0}}}},
-    {2,
-     "Numero_ventanas_sur_oeste",
-     "Separacion_ventanas_vertical_sur_oeste",
-     {{{"Ventana_sur_oeste_altura_obstaculo_oeste", "Ventana_sur_oeste_distancia_obstaculo_oeste", 2},
-       {"Ventana_sur_oeste_altura_obstaculo_sur_oeste", "Ventana_sur_oeste_distancia_obstaculo_sur_oeste", 1},
-       {"Ventana_sur_oeste_altura_obstaculo_sur", "Ventana_sur_oeste_distancia_obstaculo_sur", 0}}}},
-    {3,
-     "Numero_ventanas_sur",
-     "Separacion_ventanas_vertical_sur",
-     {{{"Ventana_sur_altura_obstaculo_sur_oeste", "Ventana_sur_distancia_obstaculo_sur_oeste", 2},
-       {"Ventana_sur_altura_obstaculo_sur", "Ventana_sur_distancia_obstaculo_sur", 1},
-       {"Ventana_sur_altura_obstaculo_sur_este", "Ventana_sur_distancia_obstaculo_sur_este", 0}}}},
-    {4,
-     "Numero_ventanas_sur_este",
-     "Separacion_ventanas_vertical_sur_este",
-     {{{"Ventana_sur_este_altura_obstaculo_sur", "Ventana_sur_este_distancia_obstaculo_sur", 2},
-       {"Ventana_sur_este_altura_obstaculo_sur_este", "Ventana_sur_este_distancia_obstaculo_sur_este", 1},
-       {"Ventana_sur_este_altura_obstaculo_este", "Ventana_sur_este_distancia_obstaculo_este", 0}}}},
-    {5,
-     "Numero_ventanas_este",
-     "Separacion_ventanas_vertical_este",
-     {{{"Ventana_este_altura_obstaculo_sur_este", "Ventana_este_distancia_obstaculo_sur_este", 2},
-       {"Ventana_este_altura_obstaculo_este", "Ventana_este_distancia_obstaculo_este", 1}}}},
-    {7, "Numero_lucernarios_Hz", nullptr, {}},
-}};
+using tablas_proyecto::kOrientacionesHuecos;
+using Obstaculo = tablas_proyecto::ObstaculoHueco;
+using Orientacion = tablas_proyecto::OrientacionHueco;
 
 void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
   h.Nombre_hueco = Texto(g, "Nombre_hueco");
@@ -101,7 +60,7 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
   Eleccion(g, "Tipo_de_hueco", {{"Ventana", 0}, {"Puerta", 1}, {"Lucernario", 2}, {"Escaparate", 3}}, h.Tipo_de_hueco);
 
   Recinto* zona = l.edificio.GetRecinto(0);
-  for (const Orientacion& o : kOrientaciones) {
+  for (const Orientacion& o : kOrientacionesHuecos) {
     ColumnaHuecos& columna = h.Columna(o.columna);
     const int w = Entero(g, o.ventanas);
     if (w > kMaxVentanasColumna)

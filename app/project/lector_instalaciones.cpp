@@ -271,17 +271,10 @@ void LeerSistema(Lectura& l, XMLNode s) {
 
 }  // namespace
 
-void LeerInstalaciones(Lectura& l) {
-  XMLNode s = l.vorda.getChildNode("Instalaciones");
-  LeerHojasGenerales(l, s);
+void LeerInstalacionesEdificio(Lectura& l) { LeerHojasGenerales(l, l.vorda.getChildNode("Instalaciones")); }
 
-  if (!l.VersionEs({"VORDAPLUS v5.0", "VORDAPLUS v5.02", "VORDAPLUS v5.03", "VORDAPLUS v5.04", "VORDAPLUS v5.05",
-                    "VORDAPLUS v5.06", "VORDAPLUS v5.07", "VORDAPLUS v5.08", "VORDAPLUS v5.09", "VORDAPLUS v5.10",
-                    "VORDAPLUS v5.11", "VORDAPLUS v6.1", "VORDAPLUS v6.2", "VORDA 2026.09.30"})) {
-    rtl::host().Mensaje("No se leen las instalaciones, por cambiar completamente su definición",
-                        "AVISO Versión antigua", rtl::Botones::Ok);
-    return;
-  }
+void LeerSistemas(Lectura& l) {
+  XMLNode s = l.vorda.getChildNode("Instalaciones");
   // Every child is judged on its own: a system element has two or more
   // children, a leaf at most one, wherever it stands.
   int sistemas = 0;
@@ -291,6 +284,19 @@ void LeerInstalaciones(Lectura& l) {
     XMLNode hijo = s.getChildNode(i);
     if (hijo.nChildNode() >= 2) LeerSistema(l, hijo);
   }
+}
+
+void LeerInstalaciones(Lectura& l) {
+  LeerInstalacionesEdificio(l);
+
+  if (!l.VersionEs({"VORDAPLUS v5.0", "VORDAPLUS v5.02", "VORDAPLUS v5.03", "VORDAPLUS v5.04", "VORDAPLUS v5.05",
+                    "VORDAPLUS v5.06", "VORDAPLUS v5.07", "VORDAPLUS v5.08", "VORDAPLUS v5.09", "VORDAPLUS v5.10",
+                    "VORDAPLUS v5.11", "VORDAPLUS v6.1", "VORDAPLUS v6.2", "VORDA 2026.09.30"})) {
+    rtl::host().Mensaje("No se leen las instalaciones, por cambiar completamente su definición",
+                        "AVISO Versión antigua", rtl::Botones::Ok);
+    return;
+  }
+  LeerSistemas(l);
 }
 
 }  // namespace lectura

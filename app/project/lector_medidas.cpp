@@ -1,7 +1,14 @@
-// Selected improvement measures of the building reader.
+// Selected improvement measures of the building reader: the user's
+// selection with its prices and amortisations (SeleccionMedidasMejora), or,
+// in files of earlier versions, the measure list MedidasMejora.
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/rtl/numeros.h"
 
 #include "app/project/lectura.h"
 
@@ -18,9 +25,43 @@ bool Seleccionable(int n) {
   return std::find(kMedidasSeleccionables.begin(), kMedidasSeleccionables.end(), n) != kMedidasSeleccionables.end();
 }
 
+// A value as the writer stores it (either decimal separator); 0 when the
+// attribute is missing or is not a number.
+float ValorMedida(XMLNode medida, const char* atributo) {
+  std::string v = ComoTexto(medida.getAttribute(atributo));
+  std::replace(v.begin(), v.end(), ',', '.');
+  float f = 0;
+  const auto r = std::from_chars(v.data(), v.data() + v.size(), f);
+  const bool leido = r.ec == std::errc() && r.ptr == v.data() + v.size();
+  return leido && std::isfinite(f) ? f : 0.0f;
+}
+
+// The selection as written: every measure cleared, then each listed one set.
+void LeerSeleccion(Lectura& l, XMLNode seleccion) {
+  EstudioModificaciones est = l.edificio.GetEstudioModificaciones();
+  est.Seleccionada().fill(0.0f);
+  est.precio().fill(0.0f);
+  est.amortizacion().fill(0.0f);
+  for (int i = 0; i < seleccion.nChildNode(); ++i) {
+    XMLNode m = seleccion.getChildNode(i);
+    const auto numero = rtl::ParseInteger(ComoTexto(m.getAttribute("name")));
+    if (!numero || *numero < 0 || *numero >= EstudioModificaciones::NumMedidas) continue;
+    const auto k = static_cast<std::size_t>(*numero);
+    est.Seleccionada()[k] = ValorMedida(m, "seleccionada");
+    est.precio()[k] = ValorMedida(m, "precio");
+    est.amortizacion()[k] = ValorMedida(m, "amortizacion");
+  }
+  l.edificio.SetEstudioModificaciones(est);
+}
+
 }  // namespace
 
 void LeerMedidasMejora(Lectura& l) {
+  XMLNode seleccion = l.vorda.getChildNode("SeleccionMedidasMejora");
+  if (!seleccion.isEmpty()) {
+    LeerSeleccion(l, seleccion);
+    return;
+  }
   XMLNode medidas = l.vorda.getChildNode("MedidasMejora");
   const int n = medidas.nChildNode();
   if (n == 0) return;

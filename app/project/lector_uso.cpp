@@ -7,6 +7,7 @@
 #include "app/entry/funbas.h"
 #include "app/project/imagenes.h"
 #include "app/project/lectura.h"
+#include "app/project/tablas_proyecto.h"
 #include "platform/rtl/numeros.h"
 
 namespace lectura {
@@ -23,14 +24,9 @@ const char* ValorPosicion(XMLNode e, int k) {
 }
 
 void LeerHorarios(Lectura& l, XMLNode uso) {
-  // Kinds in reading order with their group in the record.
-  static constexpr std::array<std::pair<const char*, int>, DatosGenerales::NumGruposPerfil> kTipos = {
-      {{"C1", 0}, {"C2", 1}, {"CIlu", 2}, {"CEq", 3}, {"CNR", 6}, {"CTRh", 5}, {"CTCh", 4}, {"CCAC", 7}}};
-  static constexpr std::array<const char*, DatosGenerales::NumTiposDia> kDias = {
-      "Laborable", "Sabado", "Domingo", "E1", "E2", "E3", "E4", "E5", "E6"};
-  for (const auto& [tipo, grupo] : kTipos)
+  for (const auto& [tipo, grupo] : tablas_proyecto::kTiposHorario)
     for (int d = 0; d < DatosGenerales::NumTiposDia; ++d) {
-      const std::string nombre = std::string(tipo) + kDias[static_cast<std::size_t>(d)];
+      const std::string nombre = std::string(tipo) + tablas_proyecto::kDiasHorario[static_cast<std::size_t>(d)];
       XMLNode e = uso.getChildNode(nombre.c_str());
       PerfilHorario& perfil = l.dg.Perfil(grupo, d);
       for (int h = 1; h <= 24; ++h) perfil[static_cast<std::size_t>(h)] = ComoNumero(ValorPosicion(e, h));
@@ -38,20 +34,8 @@ void LeerHorarios(Lectura& l, XMLNode uso) {
 }
 
 void LeerCalendario(Lectura& l, XMLNode uso) {
-  static constexpr std::array<std::pair<const char*, int>, 12> kMeses = {{{"Enero", 31},
-                                                                          {"Febrero", 28},
-                                                                          {"Marzo", 31},
-                                                                          {"Abril", 30},
-                                                                          {"Mayo", 31},
-                                                                          {"Junio", 30},
-                                                                          {"Julio", 31},
-                                                                          {"Agosto", 31},
-                                                                          {"Septiembre", 30},
-                                                                          {"Octubre", 31},
-                                                                          {"Noviembre", 30},
-                                                                          {"Diciembre", 31}}};
   int anteriores = 0;
-  for (const auto& [mes, dias] : kMeses) {
+  for (const auto& [mes, dias] : tablas_proyecto::kMeses) {
     XMLNode e = uso.getChildNode(mes);
     for (int d = 1; d <= dias; ++d)
       l.dg.TipoDia[static_cast<std::size_t>(anteriores + d)] = ComoEntero(ValorPosicion(e, d));

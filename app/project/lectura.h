@@ -35,6 +35,14 @@ struct Lectura {
   Recinto& Zona0() const { return *edificio.GetRecinto(0); }
 };
 
+// A read of the building element `vorda` into `edificio`: the working copies
+// taken from it and the version read ("Datos_Generales" found).
+Lectura EmpezarLectura(TAbrir& abrir, XMLNode vorda, XMLNode raiz, Edificio& edificio);
+// The end of a read: the working copies stored, the thermal-bridge lengths
+// estimated, the residential profile applied when the file names no use type,
+// and no stale results left.
+void TerminarLectura(Lectura& l);
+
 // --- What a building can hold ------------------------------------------------------
 // The counts the model and the windows work with; a file that gives more is
 // damaged (or no project of this program) and is refused, naming the element.
@@ -110,6 +118,8 @@ void LeerSuelos(Lectura& l);
 void LeerHuecos(Lectura& l);
 void LeerMaterialesYComposiciones(Lectura& l);
 void LeerInstalaciones(Lectura& l);  // building-wide leaves, then the systems
+void LeerInstalacionesEdificio(Lectura& l);  // the building-wide leaves only
+void LeerSistemas(Lectura& l);               // every child of Instalaciones shaped as a system
 void LeerMedidasMejora(Lectura& l);
 
 }  // namespace lectura

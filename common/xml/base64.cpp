@@ -5,11 +5,12 @@
 
 namespace {
 
+constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 constexpr std::array<int8_t, 256> MakeValues() {
   std::array<int8_t, 256> v{};
   for (auto& x : v) x = -1;
-  const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
+  for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(kAlfabeto[i])] = static_cast<int8_t>(i);
   return v;
 }
 constexpr std::array<int8_t, 256> kValues = MakeValues();
@@ -39,6 +40,38 @@ std::string DecodificarBase64(std::string_view texto) {
   } else if (k == 3) {
     out.push_back(static_cast<char>((group >> 10) & 0xFF));
     out.push_back(static_cast<char>((group >> 2) & 0xFF));
+  }
+  return out;
+}
+
+std::string DecodificarBase64Texto(std::string_view texto) {
+  std::string limpio;
+  limpio.reserve(texto.size());
+  for (char ch : texto)
+    if (ch == '=' || kValues[static_cast<unsigned char>(ch)] >= 0) limpio.push_back(ch);
+  return DecodificarBase64(limpio);
+}
+
+std::string CodificarBase64(const void* bytes, std::size_t n) {
+  const auto* b = static_cast<const unsigned char*>(bytes);
+  std::string out;
+  out.reserve((n + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 3 <= n; i += 3) {
+    const uint32_t g = (uint32_t{b[i]} << 16) | (uint32_t{b[i + 1]} << 8) | b[i + 2];
+    for (int s = 18; s >= 0; s -= 6) out.push_back(kAlfabeto[(g >> s) & 0x3F]);
+  }
+  if (n - i == 1) {
+    const uint32_t g = uint32_t{b[i]} << 16;
+    out.push_back(kAlfabeto[(g >> 18) & 0x3F]);
+    out.push_back(kAlfabeto[(g >> 12) & 0x3F]);
+    out += "==";
+  } else if (n - i == 2) {
+    const uint32_t g = (uint32_t{b[i]} << 16) | (uint32_t{b[i + 1]} << 8);
+    out.push_back(kAlfabeto[(g >> 18) & 0x3F]);
+    out.push_back(kAlfabeto[(g >> 12) & 0x3F]);
+    out.push_back(kAlfabeto[(g >> 6) & 0x3F]);
+    out.push_back('=');
   }
   return out;
 }

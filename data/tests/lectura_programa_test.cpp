@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,9 +25,23 @@ namespace {
 
 fs::path Tabla(const std::string& nombre) { return fs::path(PV_BIN_DIR) / "database" / nombre; }
 
+// How a reader turns an attribute into a number.
+enum class Lectura { TextoANumero, Cualquiera, ValoresDefectoU };
+
+float Leer(Lectura l, const std::string& nombre, const char* valor) {
+  switch (l) {
+    case Lectura::TextoANumero: return FunBas->TextoANumero(valor);
+    case Lectura::Cualquiera: return FunBas->ValidarDato(valor, "Cualquiera");
+    case Lectura::ValoresDefectoU: return FunBas->ValidarDato(valor, nombre == "hueco" ? "CoefUH" : "CoefU");
+  }
+  return NAN;
+}
+
 // Every attribute value of every element under `raiz`, read as its reader
-// reads it, against the plain number of the text.
-void ComprobarAtributos(const XMLNode& nodo, const std::vector<std::string>& textos, bool validarDato, int& leidos) {
+// reads it, against the plain number of the text. Attributes named in
+// `vacios` may be empty (they then read 0).
+void ComprobarAtributos(const XMLNode& nodo, const std::vector<std::string>& textos, Lectura lectura,
+                        const std::vector<std::string>& vacios, int& leidos) {
   for (int a = 0; a < nodo.nAttribute(); ++a) {
     XMLAttribute at = nodo.getAttributeAt(a);
     std::string nombre = at.name ? at.name : "";
@@ -33,13 +49,18 @@ void ComprobarAtributos(const XMLNode& nodo, const std::vector<std::string>& tex
     for (const auto& t : textos)
       if (nombre == t) esTexto = true;
     if (esTexto || !at.value) continue;
-    auto esperado = rtl::ParseNumber(at.value);
+    const bool vacio = std::string(at.value).empty();
+    if (vacio) {
+      ASSERT_NE(std::find(vacios.begin(), vacios.end(), nombre), vacios.end()) << nombre << " vacío";
+    }
+    auto esperado = vacio ? std::optional<double>(0.0) : rtl::ParseNumber(at.value);
     ASSERT_TRUE(esperado.has_value()) << nombre << "=\"" << at.value << "\"";
-    float v = validarDato ? FunBas->ValidarDato(at.value, "Cualquiera") : FunBas->TextoANumero(at.value);
+    float v = Leer(lectura, nombre, at.value);
     ASSERT_EQ(v, static_cast<float>(*esperado)) << nombre << "=\"" << at.value << "\"";
     ++leidos;
   }
-  for (int i = 0; i < nodo.nChildNode(); ++i) ComprobarAtributos(nodo.getChildNode(i), textos, validarDato, leidos);
+  for (int i = 0; i < nodo.nChildNode(); ++i)
+    ComprobarAtributos(nodo.getChildNode(i), textos, lectura, vacios, leidos);
 }
 
 }  // namespace
@@ -51,23 +72,37 @@ TEST(LecturaPrograma, NumerosDeLasTablasSinMensajes) {
     const char* fichero;
     const char* raiz;
     std::vector<std::string> textos;  // attributes that are not numbers
-    bool validarDato;                 // read with ValidarDato("Cualquiera") instead of TextoANumero
+    Lectura lectura;
+    bool generada = false;            // read where its generator wrote it
+    std::vector<std::string> vacios = {};
   };
+  const std::vector<std::string> capa = {"grupo_name", "especificacion", "ini", "cte", "name"};
   const std::vector<Caso> casos = {
-      {"FactoresConversion.xml", "FACTORES_CONVERSION", {"Vector"}, false},
-      {"Defecto.xml", "DEFECTO", {"COMBACSR", "COMBCALER", "COMBREFRIR", "COMBACST", "COMBCALET", "COMBREFRIT"}, false},
-      {"Capitales.xml", "CAPITALES", {"P", "C", "CA"}, false},
-      {"ZONACLIMATICATEMPYRAD.xml", "ZONACLIMATICATEMPYRAD", {"P", "C", "RAD", "ZL", "ZN"}, false},
-      {"NuevoUsoControl.xml", "CargaInternaVORDA4.0", {}, false},
-      {"CoefTransf.xml", "CoefTransf", {"Tipo"}, true},
+      {"FactoresConversion.xml", "FACTORES_CONVERSION", {"Vector"}, Lectura::TextoANumero},
+      {"Defecto.xml", "DEFECTO", {"COMBACSR", "COMBCALER", "COMBREFRIR", "COMBACST", "COMBCALET", "COMBREFRIT"},
+       Lectura::TextoANumero},
+      {"Capitales.xml", "CAPITALES", {"P", "C", "CA"}, Lectura::TextoANumero},
+      {"ZONACLIMATICATEMPYRAD.xml", "ZONACLIMATICATEMPYRAD", {"P", "C", "RAD", "ZL", "ZN"}, Lectura::TextoANumero},
+      {"NuevoUsoControl.xml", "CargaInternaVORDA4.0", {}, Lectura::TextoANumero},
+      {"CoefTransf.xml", "CoefTransf", {"Tipo"}, Lectura::Cualquiera},
+      {"ValorMaximoU.xml", "VALORMAXIMOU", {"HE1"}, Lectura::Cualquiera, true},
+      {"Klimite.xml", "Klimite", {"HE1"}, Lectura::Cualquiera, true},
+      {"RadJulio.xml", "RadJulio", {"HE1"}, Lectura::Cualquiera, true},
+      {"Accesorios.xml", "Accesorios", {"Tipo"}, Lectura::Cualquiera, true},
+      {"ValoresDefectoU.xml", "ValoresDefectoU", {}, Lectura::ValoresDefectoU, true},
+      {"Equipos.xml", "EquiposVorda", {"name", "modelo"}, Lectura::TextoANumero, true},
+      // Air gaps and resistance-only materials have no k, den, cp.
+      {"Materiales.xml", "MaterialesVorda", capa, Lectura::TextoANumero, true, {"k", "den", "cp"}},
+      {"Composiciones.xml", "ComposicionesVorda", capa, Lectura::TextoANumero, true, {"k", "den", "cp"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.fichero);
+    const fs::path ruta = c.generada ? fs::path(PV_DATOS_GENERADOS) / c.fichero : Tabla(c.fichero);
     XMLResults r;
-    XMLNode raiz = XMLNode::openFileHelper(Tabla(c.fichero), c.raiz, &r);
-    ASSERT_FALSE(raiz.isEmpty()) << XMLNode::openFileErrorText(Tabla(c.fichero).string(), c.raiz, r);
+    XMLNode raiz = XMLNode::openFileHelper(ruta, c.raiz, &r);
+    ASSERT_FALSE(raiz.isEmpty()) << XMLNode::openFileErrorText(ruta.string(), c.raiz, r);
     int leidos = 0;
-    ComprobarAtributos(raiz, c.textos, c.validarDato, leidos);
+    ComprobarAtributos(raiz, c.textos, c.lectura, c.vacios, leidos);
     EXPECT_GT(leidos, 0);
   }
   // The latitudes as the main window validates them.

@@ -421,3 +421,265 @@ TEST(Conduccion, CapaSinMasaYLosaHomogenea) {
   EXPECT_NEAR(suma, conduccion::Transmitancia(losa, 25, 7.69), 0.005);
   EXPECT_LT(z[0], z[3]);
 }
+
+// ------------------------------------------------------------ generated code tables
+// Read where the generators wrote them: the program writes some of them back
+// into bin/database.
+
+namespace {
+
+fs::path Generada(const std::string& nombre) { return fs::path(PV_DATOS_GENERADOS) / nombre; }
+fs::path Compartida(const std::string& rel) { return fs::path(PV_SOURCE_DIR) / "data/tools" / rel; }
+
+XMLNode AbrirGenerada(const std::string& nombre, const char* raiz) {
+  XMLResults r;
+  XMLNode n = XMLNode::openFileHelper(Generada(nombre), raiz, &r);
+  EXPECT_FALSE(n.isEmpty()) << XMLNode::openFileErrorText(Generada(nombre).string(), raiz, r);
+  return n;
+}
+
+// The elements `nivel` levels below `n`.
+int Descendientes(const XMLNode& n, int nivel) {
+  if (nivel == 0) return 1;
+  int total = 0;
+  for (int i = 0; i < n.nChildNode(); ++i) total += Descendientes(n.getChildNode(i), nivel - 1);
+  return total;
+}
+
+std::vector<std::string> CodigosDeZona() {
+  auto zonas = datos::Csv::Leer(Compartida("clima/inputs/zones.csv"));
+  std::vector<std::string> c;
+  for (size_t i = 0; i < zonas.Filas(); ++i) c.push_back(zonas.Valor(i, "zone_code"));
+  return c;
+}
+
+}  // namespace
+
+TEST(Tablas, TablasPorZonaComoSusFuentes) {
+  struct Col { const char* atributo; const char* csv; };
+  struct Caso {
+    const char* fichero;
+    const char* raiz;
+    const char* fuente;
+    const char* clave;
+    std::vector<Col> columnas;
+  };
+  const std::vector<Caso> casos = {
+      {"ValorMaximoU.xml", "VALORMAXIMOU", "limites_he1/inputs/he1_valor_maximo_u.csv", "HE1",
+       {{"MuroMax", "MuroMax"}, {"CerraTerrMax", "CerraTerrMax"}, {"ParticionMax", "ParticionMax"},
+        {"SueloExtMax", "SueloExtMax"}, {"TechoExtMax", "TechoExtMax"}, {"HuecosMax", "HuecosMax"},
+        {"EscaparateMax", "EscaparateMax"}, {"PuertasMax", "PuertasMax"}, {"PermeabilidadMax", "PermeabilidadMax"},
+        {"ParticionMedianeraMax", "ParticionMedianeraMax"}, {"ParticionesIntMaxHz", "ParticionesIntMaxHz"},
+        {"ParticionesIntMaxV", "ParticionesIntMaxV"}, {"ParticionesDUsoMax", "ParticionesDUsoMax"}}},
+      {"Klimite.xml", "Klimite", "limites_he1/inputs/he1_klimite.csv", "HE1",
+       {{"Compacidad1", "Compacidad1"}, {"Compacidad4", "Compacidad4"}, {"Compacidad1R", "Compacidad1R"},
+        {"Compacidad4R", "Compacidad4R"}, {"VA2", "VA2"}, {"VA4", "VA4"}}},
+      {"RadJulio.xml", "RadJulio", "limites_he1/inputs/july_radiation_by_orientation.csv", "zone_code",
+       {{"Horiz", "HZ"}, {"N", "N"}, {"NE", "NE"}, {"E", "E"}, {"SE", "SE"}, {"S", "S"}, {"SO", "SW"}, {"O", "W"},
+        {"NO", "NW"}}},
+  };
+  const auto codigos = CodigosDeZona();
+  ASSERT_EQ(codigos.size(), 32u);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    XMLNode raiz = AbrirGenerada(c.fichero, c.raiz);
+    auto csv = datos::Csv::Leer(Compartida(c.fuente));
+    // One row for each zone the program offers, in the zone list's order.
+    ASSERT_EQ(raiz.nChildNode("L"), static_cast<int>(codigos.size()));
+    for (size_t z = 0; z < codigos.size(); ++z) {
+      XMLNode n = raiz.getChildNode("L", static_cast<int>(z));
+      SCOPED_TRACE(codigos[z]);
+      EXPECT_EQ(Texto(n.getAttribute("HE1")), codigos[z]);
+      size_t fila = csv.Filas();
+      for (size_t i = 0; i < csv.Filas(); ++i)
+        if (csv.Valor(i, c.clave) == codigos[z]) fila = i;
+      ASSERT_LT(fila, csv.Filas());
+      EXPECT_EQ(n.nAttribute(), static_cast<int>(c.columnas.size()) + 1);
+      for (size_t k = 0; k < c.columnas.size(); ++k) {
+        EXPECT_EQ(Texto(n.getAttributeAt(static_cast<int>(k) + 1).name), c.columnas[k].atributo);
+        EXPECT_EQ(Num(n, c.columnas[k].atributo), csv.Numero(fila, c.columnas[k].csv)) << c.columnas[k].atributo;
+      }
+    }
+  }
+  // ValorMaximoU.xml is shown as it stands: decimal comma, two decimals for U
+  // values, whole numbers for the permeability; shop windows 1.5 × windows.
+  XMLNode vmu = AbrirGenerada("ValorMaximoU.xml", "VALORMAXIMOU");
+  XMLNode d3 = vmu.getChildNodeWithAttribute("L", "HE1", "D3");
+  EXPECT_EQ(Texto(d3.getAttribute("MuroMax")), "0,41");
+  EXPECT_EQ(Texto(d3.getAttribute("PuertasMax")), "5,70");
+  EXPECT_EQ(Texto(d3.getAttribute("PermeabilidadMax")), "9");
+  EXPECT_EQ(Texto(vmu.getChildNodeWithAttribute("L", "HE1", "alfa1c").getAttribute("PermeabilidadMax")), "27");
+  for (int i = 0; i < vmu.nChildNode(); ++i) {
+    XMLNode n = vmu.getChildNode(i);
+    EXPECT_NEAR(Num(n, "EscaparateMax"), 1.5 * Num(n, "HuecosMax"), 1e-9);
+    for (int a = 1; a < n.nAttribute(); ++a) {
+      const std::string v = Texto(n.getAttributeAt(a).value), nombre = Texto(n.getAttributeAt(a).name);
+      const size_t coma = v.find(',');
+      if (nombre == "PermeabilidadMax")
+        EXPECT_EQ(coma, std::string::npos) << v;
+      else
+        EXPECT_TRUE(coma != std::string::npos && v.size() - coma == 3) << nombre << "=" << v;
+    }
+  }
+}
+
+TEST(Tablas, AccesoriosComoLaTabla12) {
+  XMLNode raiz = AbrirGenerada("Accesorios.xml", "Accesorios");
+  ASSERT_EQ(raiz.nChildNode(), 16);
+  const char* columnas[4] = {"Sencillo", "Doble", "Doblebajoemisivo", "Triplebajoemisivo"};
+  // Rows 1 to 8: the reduction factors of the compiled table.
+  auto f = datos::Csv::Leer(Compartida("limites_he1/inputs/shading_accessories.csv"));
+  for (int i = 0; i < 8; ++i) {
+    XMLNode n = raiz.getChildNode(i);
+    SCOPED_TRACE(f.Valor(i, "Tipo"));
+    EXPECT_EQ(Texto(n.getAttribute("Tipo")), f.Valor(i, "Tipo"));
+    for (const char* c : columnas) EXPECT_EQ(Num(n, c), f.Numero(i, std::string("F_") + c)) << c;
+  }
+  // Rows 9 to 16: their cell of Table 12 over the reference glazing.
+  struct Celda { const char* tipo; double tau; const char* lado; const char* color; };
+  const Celda celdas[8] = {{"Cortina interior blanca", 0.4, "interior", "blanco"},
+                           {"Cortina interior pastel", 0.4, "interior", "pastel"},
+                           {"Cortina interior oscura", 0.4, "interior", "oscuro"},
+                           {"Cortina interior negra", 0.4, "interior", "negro"},
+                           {"Contraventanas", 0.0, "exterior", "blanco"},
+                           {"Toldo exterior blanco", 0.2, "exterior", "blanco"},
+                           {"Toldo exterior pastel", 0.2, "exterior", "pastel"},
+                           {"Toldo exterior oscuro", 0.2, "exterior", "oscuro"}};
+  const char* vidrios[4] = {"sencillo", "doble", "doble_bajo_emisivo", "triple_bajo_emisivo"};
+  const double ggl[4] = {0.85, 0.75, 0.67, 0.45};
+  auto t12 = datos::Csv::Leer(Compartida("limites_he1/inputs/shading_devices_da_dbhe1_table12.csv"));
+  for (int i = 0; i < 8; ++i) {
+    XMLNode n = raiz.getChildNode(8 + i);
+    SCOPED_TRACE(celdas[i].tipo);
+    EXPECT_EQ(Texto(n.getAttribute("Tipo")), celdas[i].tipo);
+    for (int c = 0; c < 4; ++c) {
+      double g = NAN;
+      for (size_t k = 0; k < t12.Filas(); ++k)
+        if (t12.Numero(k, "tau_e_B") == celdas[i].tau && t12.Valor(k, "side") == celdas[i].lado &&
+            t12.Valor(k, "glazing") == vidrios[c] && t12.Valor(k, "colour") == celdas[i].color)
+          g = t12.Numero(k, "g_gl_sh_wi");
+      ASSERT_FALSE(std::isnan(g));
+      EXPECT_NEAR(Num(n, columnas[c]), g / ggl[c], 0.0005) << columnas[c];
+    }
+  }
+}
+
+TEST(Tablas, BibliotecasComoSusFuentes) {
+  // Numbers in the program's own form: decimal comma; the source's value kept.
+  auto igual = [](const char* texto, const std::string& fuente, const char* que) {
+    if (fuente.empty()) {
+      EXPECT_EQ(Texto(texto), "") << que;
+      return;
+    }
+    double esperado = *rtl::ParseNumber(fuente);
+    if (esperado >= 1e29) esperado = 1000000;  // "infinite" vapour resistance
+    EXPECT_NE(Texto(texto).find(','), std::string::npos) << que << "=" << Texto(texto);
+    EXPECT_EQ(rtl::ParseNumber(Texto(texto)).value_or(NAN), esperado) << que << "=" << Texto(texto);
+  };
+  const char* numeros[6][2] = {{"espesor", "espesor_m"}, {"k", "k_W_mK"},           {"den", "den_kg_m3"},
+                               {"cp", "cp_J_kgK"},       {"rvapor", "rvapor_mu"}, {"rterm", "rterm_m2K_W"}};
+
+  XMLNode mat = AbrirGenerada("Materiales.xml", "MaterialesVorda");
+  auto m = datos::Csv::Leer(Compartida("construcciones/inputs/materials.csv"));
+  // Each row under each of its orientations, in the row order within its group.
+  std::map<std::string, int> siguiente;
+  int entradas = 0;
+  for (size_t i = 0; i < m.Filas(); ++i) {
+    for (const std::string o : {"verticales", "horizontales"}) {
+      if (m.Valor(i, "orientacion").find(o) == std::string::npos) continue;
+      const std::string s = m.Valor(i, "seccion"), g = m.Valor(i, "grupo");
+      XMLNode grupo = mat.getChildNode(o.c_str()).getChildNode(s.c_str()).getChildNodeWithAttribute("grupo", "name",
+                                                                                                     g.c_str());
+      ASSERT_FALSE(grupo.isEmpty()) << o << " " << s << " " << g;
+      XMLNode e = grupo.getChildNode(siguiente[o + s + g]++);
+      SCOPED_TRACE(m.Valor(i, "especificacion"));
+      EXPECT_EQ(Texto(e.getAttribute("especificacion")), m.Valor(i, "especificacion"));
+      for (auto& n : numeros) igual(e.getAttribute(n[0]), m.Valor(i, n[1]), n[0]);
+      EXPECT_EQ(Texto(e.getAttribute("ini")), m.Valor(i, "ini"));
+      EXPECT_EQ(Texto(e.getAttribute("cte")), s);
+      EXPECT_EQ(e.nAttribute(), 9);
+      ++entradas;
+    }
+  }
+  EXPECT_EQ(Descendientes(mat, 4), entradas);
+
+  XMLNode com = AbrirGenerada("Composiciones.xml", "ComposicionesVorda");
+  auto c = datos::Csv::Leer(Compartida("construcciones/inputs/compositions.csv"));
+  int capas = 0;
+  for (size_t i = 0; i < c.Filas(); ++i) {
+    XMLNode comp = com.getChildNode(c.Valor(i, "tipo_cerramiento").c_str())
+                       .getChildNodeWithAttribute("grupo", "name", c.Valor(i, "subtipo").c_str())
+                       .getChildNodeWithAttribute("Composicion", "name", c.Valor(i, "composicion").c_str());
+    ASSERT_FALSE(comp.isEmpty()) << c.Valor(i, "composicion");
+    XMLNode capa = comp.getChildNode(static_cast<int>(c.Numero(i, "capa")) - 1);
+    SCOPED_TRACE(c.Valor(i, "composicion") + " / " + c.Valor(i, "capa"));
+    const char* textos[] = {"grupo_name", "especificacion", "ini", "cte"};
+    for (const char* t : textos) EXPECT_EQ(Texto(capa.getAttribute(t)), c.Valor(i, t)) << t;
+    for (auto& n : numeros) igual(capa.getAttribute(n[0]), c.Valor(i, n[1]), n[0]);
+    EXPECT_EQ(Texto(capa.getAttributeAt(0).name), "grupo_name");
+    EXPECT_EQ(Texto(capa.getAttributeAt(9).name), "cte");
+    ++capas;
+  }
+  EXPECT_EQ(Descendientes(com, 4), capas);
+  // Digits the fixed decimals would lose are kept.
+  XMLNode fu =
+      mat.getChildNode("horizontales").getChildNode("nocte").getChildNodeWithAttribute("grupo", "name", "Con inercia");
+  bool lambdaLarga = false;
+  for (int i = 0; i < fu.nChildNode(); ++i)
+    lambdaLarga = lambdaLarga || Texto(fu.getChildNode(i).getAttribute("k")) == "1,33506";
+  EXPECT_TRUE(lambdaLarga);
+}
+
+TEST(Tablas, ValoresDefectoUDeLasFilasPrimarias) {
+  XMLNode raiz = AbrirGenerada("ValoresDefectoU.xml", "ValoresDefectoU");
+  auto csv = datos::Csv::Leer(Compartida("construcciones/inputs/default_u_by_period.csv"));
+  const char* periodos[4] = {"Antes_1979", "1979-2013", "2013-2019", "Despues_2019"};
+  const char* clases[6] = {"alfa", "A", "B", "C", "D", "E"};
+  const char* valores[12] = {"murosext", "murosl_ln", "murosln_ext", "cubext",    "cubl_ln",     "cubln_ext",
+                             "suelot",   "sueloext",  "suelovs",     "suelol_ln", "sueloln_ext", "hueco"};
+  ASSERT_EQ(raiz.nChildNode(), 4);
+  int filas = 0;
+  for (int p = 0; p < 4; ++p) {
+    XMLNode np = raiz.getChildNode(p);
+    EXPECT_EQ(Texto(np.getName()), periodos[p]);
+    ASSERT_EQ(np.nChildNode(), 6);
+    for (int k = 0; k < 6; ++k) {
+      XMLNode nc = np.getChildNode(k);
+      EXPECT_EQ(Texto(nc.getName()), clases[k]);
+      for (size_t i = 0; i < csv.Filas(); ++i) {
+        if (csv.Valor(i, "period") != periodos[p] || csv.Valor(i, "winter_class") != clases[k] ||
+            csv.Valor(i, "variant") != "primary")
+          continue;
+        ++filas;
+        for (int v = 0; v < 12; ++v) EXPECT_EQ(Num(nc, valores[v]), csv.Numero(i, valores[v])) << valores[v];
+      }
+      EXPECT_EQ(nc.nAttribute(), 12);
+    }
+  }
+  EXPECT_EQ(filas, 24);
+}
+
+TEST(Tablas, CatalogoDeEquiposComoSuFuente) {
+  XMLNode raiz = AbrirGenerada("Equipos.xml", "EquiposVorda");
+  auto csv = datos::Csv::Leer(Compartida("equipos/inputs/equipos.csv"));
+  for (size_t i = 0; i < csv.Filas(); ++i) {
+    SCOPED_TRACE(csv.Valor(i, "modelo"));
+    XMLNode el = raiz.getChildNodeWithAttribute("Marca", "name", csv.Valor(i, "marca").c_str())
+                     .getChildNodeWithAttribute("Grupo", "name", csv.Valor(i, "grupo").c_str())
+                     .getChildNodeWithAttribute("Elemento", "name", csv.Valor(i, "elemento").c_str());
+    XMLNode mo = el.getChildNodeWithAttribute("Equipo", "modelo", csv.Valor(i, "modelo").c_str());
+    ASSERT_FALSE(mo.isEmpty());
+    for (const char* c : {"PotTotRef", "PotSenRef", "ConRef", "PotCal", "ConCal"}) {
+      if (csv.Vacio(i, c))
+        EXPECT_EQ(mo.getAttribute(c), nullptr) << c;  // left out: reads 0
+      else
+        EXPECT_EQ(Num(mo, c), csv.Numero(i, c)) << c;
+    }
+  }
+  EXPECT_EQ(Descendientes(raiz, 4), static_cast<int>(csv.Filas()));
+  EXPECT_EQ(Texto(raiz.getChildNode(1).getAttribute("name")), "Gen\xC3\xA9rico");
+  // Generic models are named with a decimal comma.
+  EXPECT_FALSE(raiz.getChildNode(1).getChildNodeWithAttribute("Grupo", "name", "EquipoAA")
+                   .getChildNodeWithAttribute("Elemento", "name", "Equipo_Split")
+                   .getChildNodeWithAttribute("Equipo", "modelo", "Split 3,5 kW").isEmpty());
+}

@@ -1,6 +1,7 @@
 #include "platform/rtl/codificacion.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 
 namespace rtl {
@@ -124,7 +125,11 @@ std::string Cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
-std::string Utf8ToCp1252(std::string_view text, char replacement) {
+namespace {
+
+// `sinForma(out, c)` writes a character that has no Windows-1252 byte.
+template <typename F>
+std::string ACp1252(std::string_view text, F sinForma) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -135,10 +140,29 @@ std::string Utf8ToCp1252(std::string_view text, char replacement) {
       continue;
     }
     int b = AByte(c);
-    out.push_back(b < 0 ? replacement : static_cast<char>(b));
+    if (b < 0)
+      sinForma(out, c);
+    else
+      out.push_back(static_cast<char>(b));
     i += n;
   }
   return out;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view text, char replacement) {
+  return ACp1252(text, [replacement](std::string& out, char32_t) { out.push_back(replacement); });
+}
+
+std::string Utf8ToCp1252Referencias(std::string_view text) {
+  return ACp1252(text, [](std::string& out, char32_t c) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long>(c));
+    out += "&#";
+    out.append(buf, r.ptr);
+    out += ';';
+  });
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -11,6 +11,9 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Characters with no Windows-1252 form become `replacement`; malformed UTF-8
 // bytes are taken as Windows-1252 bytes.
 std::string Utf8ToCp1252(std::string_view text, char replacement = '?');
+// As Utf8ToCp1252, but a character with no Windows-1252 form is written as a
+// decimal numeric character reference, as HTML reads it ("ŝ" -> "&#349;").
+std::string Utf8ToCp1252Referencias(std::string_view text);
 bool IsValidUtf8(std::string_view text);
 // UTF-8 when valid, else taken as Windows-1252 and converted.
 std::string ToUtf8Guess(std::string_view text);

@@ -232,6 +232,23 @@ std::string FormatDecimals(long double value, int digits, char decimal, Desempat
   return Fijo(d, digits, decimal, value < 0);
 }
 
+std::string NumeroATextoComa(float valor, int decimales) {
+  return FormatDecimals(static_cast<long double>(valor), std::clamp(decimales, 0, kMaxDecimales), ',',
+                        Desempate::AlPar);
+}
+
+std::string FormatShortest(float value, char decimal) {
+  if (!std::isfinite(value) || value == 0.0f) return "0";
+  // The fixed form of to_chars is the shortest that reads back exactly.
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  std::string out(buffer, r.ptr);
+  if (decimal != '.')
+    for (char& c : out)
+      if (c == '.') c = decimal;
+  return out;
+}
+
 // ---------------------------------------------------------------------------
 // Reading
 

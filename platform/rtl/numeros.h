@@ -52,6 +52,20 @@ inline constexpr int kMaxDecimales = 40;
 std::string FormatDecimals(long double value, int digits, char decimal = ',',
                            Desempate desempate = Desempate::AlejarDeCero);
 
+// The main window's number text: the float in fixed notation with exactly
+// `decimales` decimals (clamped to 0..kMaxDecimales) and a decimal comma;
+// ties go to the even digit on the exact binary value, as the class
+// library's stream formatting does, so that screen and files agree.
+//   NumeroATextoComa(2.5f, 0) == "2"; NumeroATextoComa(39.4667f, 5) == "39,46670"
+std::string NumeroATextoComa(float valor, int decimales);
+
+// The shortest plain decimal text (no exponent) that reads back to the same
+// float: FormatShortest(1200.8f) == "1200.8", FormatShortest(1500) == "1500",
+// a large whole float keeps every digit (FormatShortest(3e10f) == "30000001024"),
+// FormatShortest(1e-7f) == "0.0000001". Negative zero is "0"; a value that
+// is not finite gives "0".
+std::string FormatShortest(float value, char decimal = '.');
+
 // Reads the leading number of a text the way the C library reads a decimal
 // number: leading blanks skipped, optional sign, digits with one optional
 // decimal separator (',' or '.'), optional exponent; the longest valid

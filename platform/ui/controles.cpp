@@ -78,6 +78,15 @@ TMouseButton Boton(Qt::MouseButton b) {
   return mbLeft;
 }
 
+// A mouse position on `o` (the control's widget or a widget inside it) in
+// the control's coordinates.
+QPoint AlControl(QWidget* control, QObject* o, QPoint p) {
+  auto* w = qobject_cast<QWidget*>(o);
+  if (!w || w == control) return p;
+  if (control->isAncestorOf(w)) return w->mapTo(control, p);
+  return control->mapFromGlobal(w->mapToGlobal(p));
+}
+
 int CodigoVirtual(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Backspace: return VK_BACK;
@@ -310,14 +319,14 @@ bool TControl::Evento(QObject* o, QEvent* e) {
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(e);
       if (OnMouseDown) {
-        QPoint p = widget_->mapFrom(static_cast<QWidget*>(o), m->position().toPoint());
+        QPoint p = AlControl(widget_, o, m->position().toPoint());
         OnMouseDown(this, Boton(m->button()), Modificadores(m->modifiers(), m->buttons()), p.x(), p.y());
       }
       break;
     }
     case QEvent::MouseButtonRelease: {
       auto* m = static_cast<QMouseEvent*>(e);
-      QPoint p = widget_->mapFrom(static_cast<QWidget*>(o), m->position().toPoint());
+      QPoint p = AlControl(widget_, o, m->position().toPoint());
       if (OnMouseUp) OnMouseUp(this, Boton(m->button()), Modificadores(m->modifiers(), m->buttons()), p.x(), p.y());
       if (ClicPorRaton() && m->button() == Qt::LeftButton && widget_->rect().contains(p)) Click();
       break;
@@ -336,7 +345,7 @@ bool TControl::Evento(QObject* o, QEvent* e) {
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(e);
       if (OnMouseMove) {
-        QPoint p = widget_->mapFrom(static_cast<QWidget*>(o), m->position().toPoint());
+        QPoint p = AlControl(widget_, o, m->position().toPoint());
         OnMouseMove(this, Modificadores(m->modifiers(), m->buttons()), p.x(), p.y());
       }
       break;

@@ -1,8 +1,7 @@
 #pragma once
 // The window kit in one include: forms, controls, grids, pages, trees and
-// lists, pictures, dialogs and message boxes. Charts (TChart and its series
-// on Qt Charts and Qt DataVisualization) will live beside these, in
-// platform/ui/graficas.
+// lists, pictures, dialogs and message boxes, and charts (TChart, its series
+// and TChartPreviewer, on Qt Charts and Qt DataVisualization: graficas.h).
 //
 // How a window reads:
 //   class TForm1 : public ui::TForm {
@@ -28,6 +27,7 @@
 #include "platform/ui/dialogos.h"
 #include "platform/ui/estandar.h"
 #include "platform/ui/formulario.h"
+#include "platform/ui/graficas.h"
 #include "platform/ui/graficos.h"
 #include "platform/ui/paginas.h"
 #include "platform/ui/rejilla.h"

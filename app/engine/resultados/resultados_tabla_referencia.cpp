@@ -14,10 +14,7 @@
 
 namespace {
 
-// A number with a fixed count of decimals and a decimal comma.
-std::string NumeroATextoComa(float valor, int decimales) {
-  return rtl::FormatDecimals(static_cast<long double>(valor), decimales, ',', rtl::Desempate::AlPar);
-}
+using rtl::NumeroATextoComa;
 
 struct Rotulo {
   int fila;

@@ -304,4 +304,17 @@ TEST(CamposDeLosRegistros, TheModelListsMatchTheTables) {
   }
 }
 
+TEST(CamposDeLosRegistros, ThePartsWrittenInPlaceHaveDescriptiveNamesOnly) {
+  static_assert(campos::EsDescriptivo(&Recinto::Nombre));
+  static_assert(campos::EsDescriptivo(&Huecos::Nombre_hueco));
+  static_assert(campos::EsDescriptivo(&composicion::NombreComposicion));
+  static_assert(!campos::EsDescriptivo(&Recinto::Uso));
+  static_assert(!campos::EsDescriptivo(&Recinto::Suelo_habitable_m2));
+  static_assert(!campos::EsDescriptivo(&Huecos::U_cristal_W_m2K));
+  static_assert(!campos::EsDescriptivo(&composicion::U));
+  static_assert(campos::EsDescriptivo(&DatosGenerales::Direccion));
+  static_assert(!campos::EsDescriptivo(&DatosGenerales::PerfilUso));
+  EXPECT_TRUE(campos::EsDescriptivo(&Recinto::Nombre));
+}
+
 }  // namespace

@@ -25,17 +25,18 @@ inline std::string RutaFixture(const std::string& nombre) {
   return std::string(PV_SOURCE_DIR) + "/app/project/tests/fixtures/" + nombre;
 }
 
-// A main window with its project, a recording host and the stand-in engine,
-// installed for the life of the object.
-class Entorno {
+// A main window (of the given kind) with its project, a recording host and
+// the stand-in engine, installed for the life of the object.
+template <class Ventana>
+class EntornoCon {
  public:
-  Entorno() : motor_(GanchosDePrueba()), host_(host), form_(ventana) {
+  EntornoCon() : motor_(GanchosDePrueba()), host_(host), form_(ventana) {
     ventana.Gestor->Reiniciar();
     ventana.ModoApertura = "Nuevo";
   }
 
   rtl::RecordingHost host;
-  VentanaPrincipal ventana;
+  Ventana ventana;
   OperacionesVentanaPrincipal operaciones;
 
   GestorEdifActivo& Gestor() { return *ventana.Gestor; }
@@ -59,6 +60,8 @@ class Entorno {
   rtl::HostActual host_;
   Form1Actual form_;
 };
+
+using Entorno = EntornoCon<VentanaPrincipal>;
 
 // A project document with the given building elements (the text of each
 // element's children) under DatosPersonalizados.

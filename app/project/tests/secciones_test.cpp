@@ -341,7 +341,7 @@ TEST(Envolvente, SinSeccionesLosIndicesQuedanEnMenosUnoYNadaMas) {
   EXPECT_EQ(c.Longitud_puentes_termicos_modo, "");
 }
 
-TEST(Envolvente, TiposDeMasSeCuentanPeroNoSeLeenYSoloZonaPrimera) {
+TEST(Envolvente, TiposDeMasNoSeLeenLaCuentaSeQuedaEnElUltimoYSoloZonaPrimera) {
   Entorno en;
   en.Activo().AnadirRecinto(new Recinto());
   en.Activo().AnadirRecinto(new Recinto());
@@ -354,8 +354,9 @@ TEST(Envolvente, TiposDeMasSeCuentanPeroNoSeLeenYSoloZonaPrimera) {
                        "</CubiertasHz></Cubiertas><Suelos><SuelosTerreno>" + ter + ter + ter + ter +
                        "</SuelosTerreno><SuelosOtros><A/></SuelosOtros></Suelos>");
   const Construccion c = en.Activo().GetConstruccion();
-  EXPECT_EQ(c.CubiertasHz, 3);
-  EXPECT_EQ(c.SuelosTerreno, 3);
+  // Four children of each family: the count stays at the model's last type.
+  EXPECT_EQ(c.CubiertasHz, 2);
+  EXPECT_EQ(c.SuelosTerreno, 2);
   EXPECT_EQ(c.SuelosOtros, 0);
   EXPECT_FLOAT_EQ(en.Activo().GetRecinto(0)->Cubierta_horiz_sol_m2[2], 10);
   EXPECT_FLOAT_EQ(en.Activo().GetComposicion(17)->U, 0.5f);

@@ -230,25 +230,15 @@ void TForm1::CrearControles() {
   CrearPortada();
 
   ToolBarPrincipal = Poner<TToolBar>(this, "ToolBarPrincipal", 860, 0, 400, 24);
-  struct Boton {
-    TSpeedButton** b;
-    const char* nombre;
-    const char* texto;
-    const char* pista;
-  };
-  for (const Boton& b : std::initializer_list<Boton>{
-           {&SBAcerca, "SBAcerca", "Acerca", "Versión 6.1. Acerca de."},
-           {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
-           {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
-           {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
-           {&SBBorrar, "SBBorrar", "Borrar", "Borrar edificio"},
-           {&SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)"},
-           {&SpeedButton4, "SpeedButton4", "Añadir", "Anadir edificios al proyecto actual"}}) {
-    *b.b = Poner<TSpeedButton>(ToolBarPrincipal, b.nombre, 0, 0, 50, 22);
-    (*b.b)->SetCaption(b.texto);
-    (*b.b)->SetHint(b.pista);
-    (*b.b)->SetShowHint(true);
-  }
+  CrearBotonesBarra(ToolBarPrincipal,
+                    {{&SBAcerca, "SBAcerca", "Acerca", "Versión 6.1. Acerca de."},
+                     {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
+                     {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
+                     {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
+                     {&SBBorrar, "SBBorrar", "Borrar", "Borrar edificio"},
+                     {&SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)"},
+                     {&SpeedButton4, "SpeedButton4", "Añadir", "Anadir edificios al proyecto actual"}},
+                    50);
   CGauge5 = Poner<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 40, 18);
 
   RGEdificio = Poner<TRadioGroup>(this, "RGEdificio", 1003, 25, 240, 40);
@@ -263,6 +253,15 @@ void TForm1::CrearControles() {
 
   OpenDialog1 = new TOpenDialog(this, "OpenDialog1");
   OpenDialog1->SetFilter("Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT");
+}
+
+void CrearBotonesBarra(TToolBar* barra, std::initializer_list<BotonBarra> botones, int ancho) {
+  for (const BotonBarra& b : botones) {
+    *b.boton = Poner<TSpeedButton>(barra, b.nombre, 0, 0, ancho, 22);
+    (*b.boton)->SetCaption(b.texto);
+    (*b.boton)->SetHint(b.pista);
+    (*b.boton)->SetShowHint(true);
+  }
 }
 
 void TForm1::CrearTitulo() {
@@ -343,6 +342,7 @@ void TForm1::CrearTitulo() {
   DateTimePicker1 = Poner<TDateTimePicker>(p, "DateTimePicker1", 500, 316, 120, 21);
   GBMagico = Poner<TGroupBox>(p, "GBMagico", 660, 250, 300, 120);
   GBMagico->SetCaption("Asistente mágico");
+  CrearAsistente();
 
   // Building data and climate zone.
   PageControl5 = Poner<TPageControl>(TabSheet2, "PageControl5", 5, 5, 620, 600);

@@ -23,11 +23,23 @@
 
 #include "app/model/ventana_principal.h"
 #include "app/project/operaciones_ventana.h"
+#include "app/ui/main/asistente_reglas.h"
 #include "platform/ui/kit.h"
 
 // Program folder set by the program entry before the main window is created
 // (without trailing separator). Empty: the folder of the running executable.
 extern std::string CarpetaProgramaGlobal;
+
+// A speed button of a window's tool bar: its member, name, caption and hint.
+struct BotonBarra {
+  ui::TSpeedButton** boton;
+  const char* nombre;
+  const char* texto;
+  const char* pista;
+};
+// Makes the buttons on the tool bar in order, each `ancho` pixels wide,
+// with their hints shown.
+void CrearBotonesBarra(ui::TToolBar* barra, std::initializer_list<BotonBarra> botones, int ancho);
 
 // The windows the router creates modally, one new instance per visit.
 enum class VentanaRuteada { DefEdificio, TEquipos, ResultadosT, HE1 };
@@ -86,6 +98,26 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   ui::TEdit* EditVersion;
   ui::TDateTimePicker* DateTimePicker1;
   ui::TGroupBox* GBMagico;
+
+  // The quick building generator, the box GBMagico ("Asistente mágico").
+  ui::TLabel* LabelDefinicionExpress;
+  ui::TSpeedButton* SpeedButton16;
+  ui::TGroupBox *BDGeneralesVA, *GBTipoEdificio, *GBMurosTipo1, *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7,
+      *GroupBox15, *GroupBox17;
+  ui::TEdit *EVAcond_2, *ESAcond_2, *ENVBloque_2, *EditDD_2, *EditCB_2, *Enrenov2, *EditFV, *AMUROADI_2,
+      *AMUROOL1_2, *ACUBIERTAH1_2, *ASUELOTE1_2, *EAncho_P, *EAlto_P;
+  ui::TComboBox *CBAnoConst, *CBInstalacion, *ComboBox1, *CBCriterioACS;
+  ui::TBitBtn *BitBtn59, *BitBtn6, *BitBtnBaseDatos, *BitBtn8;
+  ui::TLabel* Label50;
+  ui::TRadioButton *RadioButton1, *RadioButton3, *RadioButton7, *RBST, *RBSVS, *RBSaLA, *RBSNA, *RBTExt, *RBTaBuh,
+      *RBTaLA, *RBPuertaMadera, *RBPuertaMetalica;
+  // By orientation N, O, SO, S, SE, E (AMURON1_2 ..., MURONNeta ...).
+  std::array<ui::TEdit*, 6> AMURO{}, MURONeta{};
+  // By window type 1..4 (size columns 2..5): counts by orientation
+  // (ENHUECON_2 ...), sizes, glazing and movable shading.
+  std::array<std::array<ui::TEdit*, 6>, 4> ENHUECO{};
+  std::array<ui::TEdit*, 4> EAncho{}, EAlto{};
+  std::array<ui::TRadioButton*, 4> RBVidrioS{}, RBVidrioD{}, RBSombraN{}, RBSombraP{}, RBSombraV{};
 
   ui::TPageControl* PageControl5;
   ui::TTabSheet* TabSheet4;
@@ -178,14 +210,30 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
 
   // --- Project actions -------------------------------------------------------
   void ActivarEdificioElegido();
-  void CargarProyecto();
+  // True when a file was read into the project (false when the user kept
+  // the unsaved work, cancelled the dialog or the file was refused).
+  bool CargarProyecto();
   // True when the project was written.
   bool GuardarProyecto();
-  void ImprimirProyecto();
-  void DuplicarEdificio();
+  // True when the print window was shown.
+  bool ImprimirProyecto();
+  // The print command: the project check, the calculation of the active
+  // building (mode "Todo"; nothing runs while it holds results), then
+  // ImprimirProyecto. False, after saying why, when nothing was printed.
+  bool ImprimirConCalculo();
+  // True when the copy was made.
+  bool DuplicarEdificio();
+  // The duplicate command: refused at six buildings and when the project
+  // check finds a problem (both say so); `antes` runs just before the copy
+  // (the caller's store of what it shows). True when the copy was made.
+  bool DuplicarComprobado(const std::function<void()>& antes);
   // Asks before discarding unsaved work; false when the user kept it.
   bool NuevoProyecto();
-  void BorrarEdificio();
+  // The new command: NuevoProyecto, with the "Definición" memos cleared
+  // first; false when the user kept the unsaved work.
+  bool NuevoProyectoDesdeBoton();
+  // Asks first; false when the user kept the building.
+  bool BorrarEdificio();
   // After an open or a deletion: "Viejo" active and shown, and the building
   // list rebuilt; returns the number of buildings.
   int MostrarEdificioBase();
@@ -258,6 +306,21 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void BitBtn4Click(ui::TObject* Sender);
   void BitBtn5Click(ui::TObject* Sender);
   void AplicarPerfilUso(const std::string& perfil);
+
+  // --- Quick building generator -----------------------------------------------------
+  void SpeedButton16Click(ui::TObject* Sender);
+  void BitBtnBaseDatosClick(ui::TObject* Sender);
+  void BitBtn8Click(ui::TObject* Sender);
+  void BitBtn59Click(ui::TObject* Sender);
+  void AMURON1_2Exit(ui::TObject* Sender);
+  void RadioButton1Click(ui::TObject* Sender);
+  void RadioButton3Click(ui::TObject* Sender);
+  void CalcularSuperficieNetaMuros();
+  void RellenarTiposInstalacionAsistente();
+  // Runs the generator on the active building; false when it did not run.
+  bool ConstruirEdificioAsistente();
+  // What the box holds now.
+  asistente::EntradasAsistente LeerEntradasAsistente() const;
 
   // --- Location tables and climate -----------------------------------------------
   void CargarProvincias();
@@ -371,15 +434,16 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void CrearControles();
   void CrearTitulo();
   void CrearDefinicion();
+  void CrearAsistente();
   void CrearPortada();
   void EnlazarEventos();
-  // The open step with the building-list refresh (shared by open and add).
-  void AbrirConModo();
+  // The open step with the building-list refresh (shared by open and add);
+  // true when a file was read.
+  bool AbrirConModo();
   // The new project without asking (delete of the only building, new).
   void ReiniciarProyecto();
   // Asks before discarding unsaved work; true to go on.
   bool ConfirmarDescarte();
-  bool GuardadoDisponible() const;
   void PanelAyuda(const std::string& imagen, bool ocultarCreditos);
   void MostrarVentanaNoDisponible(const std::string& pagina);
   void ColocarEditorSobreCelda(ui::TWinControl* editor, ui::TStringGrid* rejilla, int masAlto, int masAncho);

@@ -37,16 +37,6 @@ std::string Atributo(const XMLNode& n, const char* nombre) {
 const char* kCapitales = "\\database\\Capitales.xml";
 const char* kLocalidades = "\\database\\ZONACLIMATICATEMPYRAD.xml";
 
-// Attribute `campo` of the province's row of the capitals table (the last
-// one, should it appear twice); empty for a province the table lacks.
-std::string DatoDeProvincia(const TForm1& f, const std::string& provincia, const char* campo) {
-  XMLNode t = AbrirTabla(f, kCapitales, "CAPITALES");
-  std::string r;
-  for (int i = 0; i < t.nChildNode(); ++i)
-    if (Atributo(t.getChildNode(i), "P") == provincia) r = Atributo(t.getChildNode(i), campo);
-  return r;
-}
-
 std::string CarpetaConjunto(const std::string& conjunto) {
   if (conjunto == "1992" || conjunto == "-1992") return "\\database1992\\";
   if (conjunto == "2002" || conjunto == "-2002") return "\\database2002\\";
@@ -56,7 +46,7 @@ std::string CarpetaConjunto(const std::string& conjunto) {
 }
 
 std::string TextoPresion(int altitud) {
-  return "Pt=f(a.s.n.m)  " + principal::NumeroATextoComa(static_cast<float>(principal::PresionPorAltitud(altitud)), 0) +
+  return "Pt=f(a.s.n.m)  " + rtl::NumeroATextoComa(static_cast<float>(principal::PresionPorAltitud(altitud)), 0) +
          " Pa";
 }
 
@@ -109,11 +99,11 @@ void TForm1::CargarLocalidades(const std::string& provincia, const std::string& 
 }
 
 std::string TForm1::CapitalDeProvincia(const std::string& provincia) {
-  return DatoDeProvincia(*this, provincia, "C");
+  return FunBas->DatoDeProvincia(RutaDatos(kCapitales), provincia, "C");
 }
 
 std::string TForm1::ComunidadAutonomaDeProvincia(const std::string& provincia) {
-  return DatoDeProvincia(*this, provincia, "CA");
+  return FunBas->DatoDeProvincia(RutaDatos(kCapitales), provincia, "CA");
 }
 
 std::string TForm1::ZonaClimaticaPorAltitud(const std::string& provincia, int altitud) {

@@ -7,6 +7,8 @@
 #include "app/ui/main/reglas.h"
 #include "app/entry/funbas.h"
 #include "app/project/abrir.h"
+#include "app/engine/calculo.h"
+#include "app/project/escritor/guardar.h"
 #include "platform/os/procesos.h"
 
 using namespace ui;
@@ -34,6 +36,7 @@ const DestinoPagina kDestinos[] = {
     {"Muros", VentanaRuteada::DefEdificio, "la definición del edificio"},
     {"Equipos", VentanaRuteada::TEquipos, "las instalaciones"},
     {"Resultados", VentanaRuteada::ResultadosT, "los resultados"},
+    {"Temp", VentanaRuteada::ResultadosT, "los resultados"},
     {"Comparacion", VentanaRuteada::ResultadosT, "la comparación de edificios"},
     {"HE1", VentanaRuteada::HE1, "el cumplimiento del CTE"},
 };
@@ -205,32 +208,26 @@ void TForm1::ColorearPanelTitulo(const std::string& color) { Panel9->SetColor(co
 // Unsaved work
 // ---------------------------------------------------------------------------
 
-bool TForm1::GuardadoDisponible() const { return static_cast<bool>(Pasos().Guardar); }
-
 bool TForm1::ConfirmarDescarte() {
   if (!ProyectoModificado()) return true;
-  if (GuardadoDisponible()) {
-    const rtl::Respuesta r = rtl::host().Mensaje(
-        "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?", "Atención.",
-        rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
-    if (r == rtl::Respuesta::Yes) return GuardarProyecto();
-    return r == rtl::Respuesta::No;
-  }
   const rtl::Respuesta r = rtl::host().Mensaje(
-      "El proyecto tiene cambios sin guardar y en esta versión del programa todavía no se puede guardar: los "
-      "cambios se perderán. ¿Desea continuar sin guardar?",
-      "Atención.", rtl::Botones::OkCancel, rtl::Icono::Aviso);
-  return r == rtl::Respuesta::Ok;
+      "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?", "Atención.",
+      rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+  if (r == rtl::Respuesta::Yes) return GuardarProyecto();
+  return r == rtl::Respuesta::No;
 }
 
 // ---------------------------------------------------------------------------
 // New project
 // ---------------------------------------------------------------------------
 
-void TForm1::SBNuevoClick(TObject*) {
-  if (!ConfirmarDescarte()) return;
+void TForm1::SBNuevoClick(TObject*) { NuevoProyectoDesdeBoton(); }
+
+bool TForm1::NuevoProyectoDesdeBoton() {
+  if (!ConfirmarDescarte()) return false;
   for (TMemo* m : {MemoRecomendaciones, MemoSecuencia, MemoDescripcion, MemoOtrosDatos}) m->Clear();
   ReiniciarProyecto();
+  return true;
 }
 
 bool TForm1::NuevoProyecto() {
@@ -283,14 +280,14 @@ void TForm1::SpeedButton4Click(TObject*) {
   Show();
 }
 
-void TForm1::CargarProyecto() {
+bool TForm1::CargarProyecto() {
   // The other windows' open buttons come here directly: a replacing open
   // asks before it discards unsaved work.
-  if (ModoApertura != "Anadir" && !ConfirmarDescarte()) return;
-  AbrirConModo();
+  if (ModoApertura != "Anadir" && !ConfirmarDescarte()) return false;
+  return AbrirConModo();
 }
 
-void TForm1::AbrirConModo() {
+bool TForm1::AbrirConModo() {
   PageControl1->SetActivePage(TSTituloAutor);
   PanelAbrir->Show();
   bool leido = false;
@@ -310,6 +307,7 @@ void TForm1::AbrirConModo() {
   BotonesEdificios(n);
   RGEdificio->SetItemIndex(0);
   if (leido && ModoApertura != "Anadir") MarcarProyectoGuardado();
+  return leido;
 }
 
 // ---------------------------------------------------------------------------
@@ -324,29 +322,48 @@ void TForm1::SBGuardarClick(TObject*) {
 }
 
 bool TForm1::GuardarProyecto() {
-  if (!Pasos().Guardar) {
-    rtl::host().Mensaje("Guardar el proyecto todavía no está disponible en esta versión del programa.", "AVISO",
-                        rtl::Botones::Ok);
-    return false;
+  bool guardado = false;
+  if (Pasos().Guardar) {
+    guardado = Pasos().Guardar(*this);
+  } else {
+    // The save window: its creation asks for the file and writes it.
+    TGuardar guardar;
+    guardar.FormCreate();
+    guardado = guardar.Guardado();
   }
-  const bool guardado = Pasos().Guardar(*this);
   if (guardado) MarcarProyectoGuardado();
   return guardado;
 }
 
-void TForm1::ImprimirProyecto() {
+bool TForm1::ImprimirProyecto() {
   const std::string r = ComprobarDatosProyecto();
   if (r.empty()) {
     PageControl1->SetActivePage(TSTituloAutor);
-    if (Pasos().Imprimir)
+    if (Pasos().Imprimir) {
       Pasos().Imprimir(*this);
-    else
-      rtl::host().Mensaje("Imprimir todavía no está disponible en esta versión del programa.", "AVISO",
-                          rtl::Botones::Ok);
+      return true;
+    }
+    rtl::host().Mensaje("Imprimir todavía no está disponible en esta versión del programa.", "AVISO",
+                        rtl::Botones::Ok);
   } else {
     rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
     PageControl1->SetActivePage(TSTituloAutor);
   }
+  return false;
+}
+
+bool TForm1::ImprimirConCalculo() {
+  if (!ComprobarDatosProyecto().empty()) return ImprimirProyecto();
+  Edificio& e = *Gestor->activo;
+  if (!e.TieneResultados()) {
+    calculo* c = e.GetCalculo();
+    if (c != nullptr && !c->Calcular(&Registro, "Todo")) return false;  // the run said why
+    if (!e.TieneResultados()) {
+      rtl::host().Mensaje("El edificio no tiene resultados calculados: no se imprime.", "AVISO", rtl::Botones::Ok);
+      return false;
+    }
+  }
+  return ImprimirProyecto();
 }
 
 // ---------------------------------------------------------------------------
@@ -354,30 +371,35 @@ void TForm1::ImprimirProyecto() {
 // ---------------------------------------------------------------------------
 
 void TForm1::SBDuplicarClick(TObject*) {
-  if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
-    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
-    return;
-  }
-  const std::string r = ComprobarDatosProyecto();
-  if (r.empty()) {
-    GuardarDatosGenerales();
-    DuplicarEdificio();
-    MostrarListaEdificios();
-  } else {
-    rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
-    PageControl1->SetActivePage(TSTituloAutor);
-  }
+  DuplicarComprobado([this] { GuardarDatosGenerales(); });
 }
 
-void TForm1::DuplicarEdificio() {
+bool TForm1::DuplicarComprobado(const std::function<void()>& antes) {
   if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
     rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
-    return;
+    return false;
+  }
+  const std::string r = ComprobarDatosProyecto();
+  if (!r.empty()) {
+    rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
+    PageControl1->SetActivePage(TSTituloAutor);
+    return false;
+  }
+  if (antes) antes();
+  const bool hecho = DuplicarEdificio();
+  MostrarListaEdificios();
+  return hecho;
+}
+
+bool TForm1::DuplicarEdificio() {
+  if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
+    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
+    return false;
   }
   RGEdificio->Show();
   TSComparacion->SetTabVisible(true);
   SBBorrar->Show();
-  if (!Gestor->DuplicarActivo()) return;
+  if (!Gestor->DuplicarActivo()) return false;
   // A new variant starts with its slot name as the improvement's name.
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
   d.MedidaMejora = Gestor->NombreActivo();
@@ -386,11 +408,12 @@ void TForm1::DuplicarEdificio() {
   AvisoEstancamientoDado = false;
   ColorearPanelTitulo(ColorPanel);
   MostrarDatosGenerales();
+  return true;
 }
 
 void TForm1::SBBorrarClick(TObject*) { BorrarEdificio(); }
 
-void TForm1::BorrarEdificio() {
+bool TForm1::BorrarEdificio() {
   const std::string nombre = Gestor->NombreActivo();
   const std::string texto =
       nombre == "Viejo" && Gestor->GetEdificio("Mejora_1") == nullptr
@@ -399,10 +422,10 @@ void TForm1::BorrarEdificio() {
           : "¿Desea borrar el edificio " + std::string(nombre == "Viejo" ? "Base" : nombre) +
                 "? Se pierden todos sus datos.";
   if (rtl::host().Mensaje(texto, "Atención.", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
-    return;
+    return false;
   if (Gestor->EsActivo("Viejo") && Gestor->GetEdificio("Mejora_1") == nullptr) {
     ReiniciarProyecto();
-    return;
+    return true;
   }
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
     if (Gestor->EsActivo(n)) {
@@ -413,6 +436,7 @@ void TForm1::BorrarEdificio() {
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
     if (Edificio* e = Gestor->GetEdificio(n)) e->AsegurarCalculo();
   BotonesEdificios(MostrarEdificioBase());
+  return true;
 }
 
 int TForm1::MostrarEdificioBase() {
@@ -506,20 +530,12 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = true;
     return;
   }
-  if (GuardadoDisponible()) {
-    const rtl::Respuesta r =
-        rtl::host().Mensaje("¿Quiere guardar el proyecto?", "Confirmar", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
-    if (r == rtl::Respuesta::Yes)
-      CanClose = GuardarProyecto();  // a save that did not happen keeps the window open
-    else
-      CanClose = r == rtl::Respuesta::No;
-    return;
-  }
-  const rtl::Respuesta r = rtl::host().Mensaje(
-      "El proyecto tiene cambios sin guardar y en esta versión del programa todavía no se puede guardar. ¿Quiere "
-      "cerrar el programa sin guardar?",
-      "Confirmar", rtl::Botones::OkCancel, rtl::Icono::Pregunta);
-  CanClose = r == rtl::Respuesta::Ok;
+  const rtl::Respuesta r =
+      rtl::host().Mensaje("¿Quiere guardar el proyecto?", "Confirmar", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+  if (r == rtl::Respuesta::Yes)
+    CanClose = GuardarProyecto();  // a save that did not happen keeps the window open
+  else
+    CanClose = r == rtl::Respuesta::No;
 }
 
 void TForm1::ToolBarPrincipalClick(TObject*) {

@@ -385,14 +385,6 @@ int PresionTotalPorAltitud(int altitud) { return static_cast<int>(std::trunc(Pre
 // Shared routines
 // ---------------------------------------------------------------------------
 
-std::string NumeroATextoComa(float valor, int decimales) {
-  // The stream formatting of the classic locale rounds the exact binary
-  // value and breaks an exact tie to the even digit.
-  if (decimales < 0) decimales = 0;
-  if (decimales > rtl::kMaxDecimales) decimales = rtl::kMaxDecimales;
-  return rtl::FormatDecimals(static_cast<long double>(valor), decimales, ',', rtl::Desempate::AlPar);
-}
-
 float PermeabilidadJuntaMarco(int junta, int marco) {
   static const float kTabla[13][3] = {
       {0, 0, 0},       {300, 457, 379}, {207, 285, 246}, {105, 113, 113}, {50, 50, 50}, {146, 223, 185},

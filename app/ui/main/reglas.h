@@ -45,9 +45,6 @@ double PresionPorAltitud(int altitud);
 // The stored pressure (the product truncated toward zero).
 int PresionTotalPorAltitud(int altitud);
 
-// A number with a fixed number of decimals and a decimal comma.
-std::string NumeroATextoComa(float valor, int decimales);
-
 // Air permeability (m3/h·m2 at 100 Pa) of a joint type 1..12 and frame 0..7;
 // 0 for a joint type outside 1..12.
 float PermeabilidadJuntaMarco(int junta, int marco);

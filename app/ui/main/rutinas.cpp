@@ -7,6 +7,7 @@
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
+#include "platform/rtl/numeros.h"
 #include "platform/rtl/rutas.h"
 
 using namespace ui;
@@ -50,7 +51,7 @@ void TForm1::SituarCBInalterable(int filas) {
 float TForm1::NumeroEquiposAcs() { return principal::NumeroEquiposAcs(*Gestor->activo); }
 
 std::string TForm1::NumeroATextoComa(float valor, int decimales) {
-  return principal::NumeroATextoComa(valor, decimales);
+  return rtl::NumeroATextoComa(valor, decimales);
 }
 
 float TForm1::PermeabilidadVentana(int grupo) {

@@ -10,6 +10,7 @@ namespace datos {
 
 namespace {
 
+// Throws when a quoted field is not closed on its line.
 std::vector<std::string> PartirLinea(const std::string& linea) {
   std::vector<std::string> campos;
   std::string actual;
@@ -34,6 +35,7 @@ std::vector<std::string> PartirLinea(const std::string& linea) {
       actual += c;
     }
   }
+  if (comillas) throw std::runtime_error("comillas sin cerrar");
   campos.push_back(actual);
   return campos;
 }
@@ -47,16 +49,27 @@ Csv Csv::Leer(const std::filesystem::path& ruta) {
   csv.ruta_ = ruta;
   std::string linea;
   bool primera = true;
+  int numero = 0;
   while (std::getline(f, linea)) {
+    ++numero;
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
     if (linea.empty() || linea[0] == '#') continue;
-    auto campos = PartirLinea(linea);
+    std::vector<std::string> campos;
+    try {
+      campos = PartirLinea(linea);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(ruta.string() + ", línea " + rtl::FormatDecimals(numero, 0) + ": " + e.what());
+    }
     if (primera) {
       csv.cabecera_ = campos;
       for (size_t i = 0; i < campos.size(); ++i) csv.indice_[campos[i]] = i;
       primera = false;
     } else {
-      campos.resize(csv.cabecera_.size());
+      // A row with another number of fields than the header does not parse.
+      if (campos.size() != csv.cabecera_.size())
+        throw std::runtime_error(ruta.string() + ", línea " + rtl::FormatDecimals(numero, 0) + ": " +
+                                 rtl::FormatDecimals(static_cast<double>(campos.size()), 0) + " campos, se esperaban " +
+                                 rtl::FormatDecimals(static_cast<double>(csv.cabecera_.size()), 0));
       csv.filas_.push_back(std::move(campos));
     }
   }

@@ -12,6 +12,8 @@ namespace datos {
 
 // A CSV file with a header row. Lines that begin with '#' are comments.
 // Fields may be quoted ("a, b"); quotes inside a quoted field are doubled.
+// A row with another number of fields than the header, or a quote left open,
+// is refused (Leer throws naming the file and the line).
 class Csv {
  public:
   static Csv Leer(const std::filesystem::path& ruta);  // throws std::runtime_error

@@ -42,6 +42,17 @@ TEST(Cp1252, SinFormaYMalFormados) {
   EXPECT_EQ(Utf8ToCp1252("caf\xE9 ñ"), "caf\xE9 \xF1");
 }
 
+TEST(Cp1252, ReferenciasNumericas) {
+  // Windows-1252 characters stay bytes; the others become references; the
+  // 256 bytes still survive a round trip.
+  EXPECT_EQ(Utf8ToCp1252Referencias("€ ŝ año 𝄞 <&>"), "\x80 &#349; a\xF1o &#119070; <&>");
+  EXPECT_EQ(Utf8ToCp1252Referencias("\u0080"), "&#128;");
+  EXPECT_EQ(Utf8ToCp1252Referencias("caf\xE9"), "caf\xE9");
+  std::string todos;
+  for (int b = 0; b < 256; ++b) todos.push_back(static_cast<char>(b));
+  EXPECT_EQ(Utf8ToCp1252Referencias(Cp1252ToUtf8(todos)), todos);
+}
+
 TEST(Utf8, Validez) {
   for (const char* bueno : {"", "abc", "ñandú", "€", "𝄞", "\xEF\xBB\xBF"}) EXPECT_TRUE(IsValidUtf8(bueno)) << bueno;
   for (const char* malo : {"\xC0\x80", "\xC1\xBF", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80",

@@ -210,5 +210,40 @@ TEST(ParseIntegerPrefix, Prefijo) {
   EXPECT_EQ(ParseIntegerPrefix("-99999999999999999999"), std::numeric_limits<long long>::min());
 }
 
+
+TEST(NumeroATextoComa, EjemplosYBordes) {
+  struct Caso {
+    float valor;
+    int decimales;
+    const char* texto;
+  };
+  const Caso casos[] = {{3.14159f, 2, "3,14"},        {1234.5f, 1, "1234,5"},       {7, 0, "7"},
+                        {-0.5f, 2, "-0,50"},          {-0.001f, 2, "-0,00"},        {2.675f, 2, "2,67"},
+                        {0.1f, 8, "0,10000000"},      {1.0f / 3.0f, 8, "0,33333334"}, {0.15f, 3, "0,150"},
+                        {1e10f, 2, "10000000000,00"}, {0.125f, 2, "0,12"},          {2.5f, 0, "2"},
+                        {3.5f, 0, "4"},               {39.4667f, 5, "39,46670"},    {101325, 0, "101325"},
+                        {-0.5f, 8, "-0,50000000"},    {1.5f, -3, "2"}};
+  for (const Caso& c : casos) EXPECT_EQ(NumeroATextoComa(c.valor, c.decimales), c.texto) << c.valor;
+}
+
+TEST(FormatShortest, LeeElMismoFloat) {
+  struct Caso {
+    float valor;
+    const char* texto;
+  };
+  const Caso casos[] = {{1500, "1500"},       {7.5f, "7.5"},           {1200.8f, "1200.8"}, {0, "0"},
+                        {-0.0f, "0"},         {1, "1"},                {0.1f, "0.1"},       {-2.25f, "-2.25"},
+                        {1e-7f, "0.0000001"}, {3e10f, "30000001024"}, {1.0f / 3.0f, "0.33333334"}};
+  for (const Caso& c : casos) {
+    const std::string t = FormatShortest(c.valor);
+    EXPECT_EQ(t, c.texto) << c.valor;
+    EXPECT_EQ(static_cast<float>(*ParseNumber(t)), c.valor) << t;
+  }
+  EXPECT_EQ(FormatShortest(7.5f, ','), "7,5");
+  EXPECT_EQ(FormatShortest(std::numeric_limits<float>::infinity()), "0");
+  // Every float of a wide sweep reads back to itself.
+  for (float v = 1e-6f; v < 1e9f; v *= 1.37f) EXPECT_EQ(static_cast<float>(*ParseNumber(FormatShortest(v))), v);
+}
+
 }  // namespace
 }  // namespace rtl

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -25,6 +26,53 @@ QApplication& AplicacionQt() {
 }
 
 PruebaVentanas::PruebaVentanas() { AplicacionQt(); }
+
+bool PantallaX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void PruebaCapturas::SetUp() {
+  if (!PantallaX())
+    GTEST_SKIP() << "Sin pantalla X (plataforma " << QGuiApplication::platformName().toStdString()
+                 << "): las capturas se omiten. Se toman con xvfb-run (ctest -L capturas).";
+}
+
+namespace {
+void Charts(TWinControl* w, std::vector<TChart*>& v) {
+  for (int i = 0; i < w->ControlCount(); ++i) {
+    TControl* c = w->Controls(i);
+    if (!c->Visible()) continue;
+    if (auto* g = dynamic_cast<TChart*>(c)) v.push_back(g);
+    if (auto* h = dynamic_cast<TWinControl*>(c)) Charts(h, v);
+  }
+}
+}  // namespace
+
+std::filesystem::path Capturar(TForm& f, std::string_view nombre) {
+  namespace fs = std::filesystem;
+  fs::path carpeta = fs::path(PV_BIN_DIR).parent_path() / "capturas";
+  if (const char* b = std::getenv("PV_BIN_DIR"); b && *b) carpeta = fs::path(b).parent_path() / "capturas";
+  std::error_code ec;
+  fs::create_directories(carpeta, ec);
+  QWidget* w = f.Widget();
+  QImage img = w->grab().toImage();
+  // Charts are painted from their own picture (a grab of a form never shown
+  // leaves them empty, and always leaves a 3D view empty), then the controls
+  // that lie on them.
+  std::vector<TChart*> charts;
+  Charts(&f, charts);
+  if (!charts.empty()) {
+    QPainter p(&img);
+    for (TChart* g : charts) {
+      p.drawImage(g->Widget()->mapTo(w, QPoint(0, 0)), g->Imagen());
+      for (int i = 0; i < g->ControlCount(); ++i) {
+        TControl* c = g->Controls(i);
+        if (c->Visible() && c->Widget()) p.drawPixmap(c->Widget()->mapTo(w, QPoint(0, 0)), c->Widget()->grab());
+      }
+    }
+  }
+  fs::path fichero = carpeta / (std::string(nombre) + ".png");
+  if (!img.save(QString::fromStdString(fichero.string()), "PNG")) return {};
+  return fichero;
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,20 @@ class PruebaVentanas : public ::testing::Test {
  private:
   rtl::HostActual actual_{host};
 };
+
+// Screenshots. Picture tests live in suites named Capturas... (registered by
+// pv_test(... CAPTURAS) as a second CTest entry run under xvfb-run with the
+// label "capturas"); their fixture skips them when there is no X display.
+bool PantallaX();
+class PruebaCapturas : public PruebaVentanas {
+ protected:
+  void SetUp() override;
+};
+// Saves a PNG of the form as drawn to build/capturas/<nombre>.png (the
+// folder is made when missing) and returns its path; empty when it could
+// not be written. The form need not be shown; charts are painted from
+// their own picture (Imagen()), so 3D views show too.
+std::filesystem::path Capturar(TForm& f, std::string_view nombre);
 
 // Moves the focus to the control as a click or the Tab key would
 // (OnExit of the controls left, OnEnter of those entered). False when the

@@ -7,6 +7,7 @@
 // building of the main window (Form1->Gestor->activo) at the moment of the
 // call and copy the records they read.
 
+#include <filesystem>
 #include <string>
 
 class Edificio;
@@ -85,6 +86,19 @@ class RutinasBasicas {
   // --- Internal loads ------------------------------------------------------
   // Mean density (W/m2) of occupancy, lighting and equipment over the year.
   float CargaInternaMedia();
+
+  // --- Province capitals (database\Capitales.xml) -------------------------
+  // The attribute `campo` ("C" the capital, "CA" the autonomous community)
+  // of the province's row of the capitals table `tabla`: exact comparison,
+  // the last matching row counts, empty for a province the table lacks. A
+  // table that is missing or does not parse gives the empty text too; its
+  // "XML Parsing error" text goes to *error when given, else it is shown
+  // once per run (caption "XML Parsing error").
+  std::string DatoDeProvincia(const std::filesystem::path& tabla, const std::string& provincia, const char* campo,
+                              std::string* error = nullptr);
+  // The same on the table of the main window's program folder (Form1).
+  std::string CapitalDeProvincia(const std::string& provincia, std::string* error = nullptr);
+  std::string ComunidadAutonomaDeProvincia(const std::string& provincia, std::string* error = nullptr);
 
   // --- Class letters -------------------------------------------------------
   // "A".."G", or "( - )" where the indicator is not rated.

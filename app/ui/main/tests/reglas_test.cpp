@@ -466,20 +466,6 @@ TEST(Presion, PorAltitud) {
 
 // --- Shared routines -----------------------------------------------------------
 
-TEST(NumeroATextoComa, EjemplosYBordes) {
-  struct Caso {
-    float valor;
-    int decimales;
-    const char* texto;
-  };
-  const Caso casos[] = {{3.14159f, 2, "3,14"},     {1234.5f, 1, "1234,5"},          {7, 0, "7"},
-                        {-0.5f, 2, "-0,50"},       {-0.001f, 2, "-0,00"},           {2.675f, 2, "2,67"},
-                        {0.1f, 8, "0,10000000"},   {1.0f / 3.0f, 8, "0,33333334"},   {0.15f, 3, "0,150"},
-                        {1e10f, 2, "10000000000,00"}, {0.125f, 2, "0,12"},           {2.5f, 0, "2"},
-                        {3.5f, 0, "4"}};
-  for (const Caso& c : casos) EXPECT_EQ(NumeroATextoComa(c.valor, c.decimales), c.texto) << c.valor;
-}
-
 TEST(Permeabilidad, TablaDeJuntasYMarcos) {
   EXPECT_EQ(PermeabilidadJuntaMarco(1, 2), 300);
   EXPECT_EQ(PermeabilidadJuntaMarco(1, 3), 457);

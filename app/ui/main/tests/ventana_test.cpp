@@ -264,11 +264,11 @@ TEST_F(Router, CierreCanceladoConTrabajoSinGuardar) {
   AlMostrarModal modal;
   ASSERT_TRUE(ElegirPagina(form->TSEquipos));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::OkCancel);
-  EXPECT_TRUE(host.Mostrado("todavía no se puede guardar"));
+  EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::YesNoCancel);
+  EXPECT_EQ(host.mensajes[0].texto, "¿Quiere guardar el proyecto?");
   EXPECT_TRUE(form->Visible());
   // The exit request stays: the next chain without window asks again.
-  host.Responder(rtl::Respuesta::Ok);
+  host.Responder(rtl::Respuesta::No);
   ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
   EXPECT_EQ(host.mensajes.size(), 2u);
   EXPECT_FALSE(form->Visible());
@@ -417,7 +417,8 @@ TEST_F(Proyecto, NuevoPreguntaAntesDePerderCambios) {
   host.Responder(rtl::Respuesta::Cancel);
   ASSERT_TRUE(Pulsar(form->SBNuevo));
   EXPECT_EQ(Activo().GetDatosGenerales().Edificio_Titulo, "Edificio de prueba");
-  host.Responder(rtl::Respuesta::Ok);
+  EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::YesNoCancel);
+  host.Responder(rtl::Respuesta::No);  // go on without saving
   form->MemoRecomendaciones->SetText("uso");
   ASSERT_TRUE(Pulsar(form->SBNuevo));
   EXPECT_EQ(host.mensajes.size(), 2u);
@@ -512,9 +513,13 @@ TEST_F(Proyecto, AnadirConProblemaAbreComoNuevo) {
   EXPECT_EQ(form->ModoApertura, "Anadir");
 }
 
-TEST_F(Proyecto, GuardarSinPasoDeGuardado) {
+TEST_F(Proyecto, GuardarSinPasoAbreElDialogoDeGuardar) {
+  // The save window asks for the file; a cancelled dialog writes nothing.
   ASSERT_TRUE(Pulsar(form->SBGuardar));
-  EXPECT_TRUE(host.Mostrado("Guardar el proyecto todavía no está disponible"));
+  EXPECT_TRUE(host.mensajes.empty());
+  ASSERT_EQ(host.dialogos.size(), 1u);
+  EXPECT_EQ(host.dialogos[0].filtro, "Text files (*.xml)|*.xml");
+  EXPECT_EQ(host.dialogos[0].nombreInicial, "Nuevo.xml");
   EXPECT_FALSE(form->GenerarCertificado);
 }
 

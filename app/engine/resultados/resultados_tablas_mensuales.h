@@ -1,0 +1,79 @@
+#pragma once
+// The monthly tables of a building's results, as the results window's tab
+// "Mensuales" shows them: four grids of fifteen columns (label, the twelve
+// months, "ANUAL", "ANUAL/m2") for a choice of table set, service and
+// result type.
+//
+// The grids are kept as texts (Cells[columna][fila]) with their layout (row
+// count, top, height, visibility, first-column width). The results window
+// copies them into its string grids; the project writer, the element
+// breakdown and the technical analysis read the same texts without a
+// window. A fill rewrites only the cells of the tables of its selection:
+// every other cell keeps the text of an earlier fill, also rows beyond the
+// current row count, so a reader reads only rows the current table has.
+//
+// Table sets (the selector "Tipo resultados"): 0 by service and energy
+// carrier, 1 demand and solar thermal, 2 photovoltaic distribution. Services
+// of set 0: 0 "Total", 1 "Calefacción", 2 "Refrigeración", 3 "Ventilación",
+// 4 "ACS", 5 "Iluminación". Result types of set 0: 0 final energy, 1 total
+// primary energy, 2 non-renewable primary energy, 3 renewable primary
+// energy, 4 CO2 emissions.
+
+#include <array>
+#include <string>
+
+class Edificio;
+
+class TablasMensuales {
+ public:
+  static constexpr int NumColumnas = 15;
+  static constexpr int MaxFilas = 12;
+
+  struct Rejilla {
+    // Cells[columna][fila]; a cell keeps its text until a fill rewrites it.
+    std::array<std::array<std::string, MaxFilas>, NumColumnas> Cells{};
+    int RowCount = 0;
+    int Top = 0;
+    int Height = 0;
+    int AnchoColumna0 = 64;
+    bool Visible = true;
+    // The text of a cell; "" outside the grid's storage.
+    const std::string& Celda(int columna, int fila) const;
+  };
+
+  // The grids with their design layout.
+  Rejilla SGMensual_Cale{{}, 12, 113, 304, 64, true};
+  Rejilla SGDemanda_Mensual{{}, 4, 544, 49, 64, true};
+  Rejilla SGDefecto{{}, 2, 457, 56, 64, false};
+  Rejilla SGMensual_Solar{{}, 2, 425, 40, 62, false};
+  // The heading over the second grid of set 2.
+  std::string Label39Caption = "DEMANDA";
+  int Label39Top = 420;
+  bool Label39Visible = true;
+  // Two summary labels of the tab: every fill hides them.
+  bool Label133Visible = true;
+  bool Label50Visible = true;
+  // The selectors of service and result type are shown only with set 0.
+  bool SelectoresServicioVisibles = true;
+
+  // Fills the tables of the selection for `edificio` (the building the
+  // window shows: its calculation block, general data and first zone).
+  // Nothing is computed for a building without a calculation object or
+  // without zones; an unknown table set leaves the headings only.
+  void Rellenar(int seleccion, int servicio, int tipoResultado, const Edificio& edificio);
+
+  // The number text of every cell: fixed decimals, decimal comma.
+  static std::string Numero(float valor, int decimales);
+  // A per-m2 cell: valor / area with two decimals, "0,00" when the area is
+  // not above 0 (or the quotient is not a number).
+  static std::string PorM2(float valor, float area);
+
+ private:
+  struct Contexto;
+  void PorServicio(const Contexto& c, int servicio, int tipo);
+  void TablaPorVectores(const Contexto& c, int servicio, int tipo);
+  void TablaDefecto(const Contexto& c, int servicio, int tipo);
+  void TablaVentilacionIluminacion(const Contexto& c, int servicio, int tipo);
+  void DemandaYSolar(const Contexto& c);
+  void RepartoFotovoltaico(const Contexto& c);
+};

@@ -1,0 +1,170 @@
+// The frame of the project writer: one pass per user building, the derived
+// values refreshed at the top of each pass, the sections in file order.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/engine/calculo.h"
+#include "app/entry/funbas.h"
+#include "app/model/modelo.h"
+#include "app/project/escritor/secciones.h"
+#include "platform/rtl/fechas.h"
+#include "platform/rtl/host.h"
+
+namespace {
+
+constexpr std::array<const char*, 6> kVariantes = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
+
+ExtensionesEscritor& Extensiones() {
+  static ExtensionesEscritor e;
+  return e;
+}
+
+CalculoLimitesHE1& FuncionHE1() {
+  static CalculoLimitesHE1 f;
+  return f;
+}
+
+RelojEscritor& Reloj() {
+  static RelojEscritor r;
+  return r;
+}
+
+std::string TextoHE1(const std::optional<float>& v) { return v ? escritura::TextoFijo(*v, 5, 2) : std::string(); }
+
+// What a calculation derives and stores in the building, refreshed without
+// clearing the building's stored results.
+void RefrescarValoresDerivados(Escritura& w, Edificio& e, bool base) {
+  Edificio::EscrituraCalculo derivados(e);
+  FunBas->EstimarPuentesTermicos(e);
+  const CalculoLimitesHE1& he1 = FuncionHE1();
+  if (!he1) return;
+  const ValoresHE1 v = he1(e);
+  DatosGenerales dg = e.GetDatosGenerales();
+  if (dg.Tipon50 == "Teorico" && v.n50) {
+    dg.Valorn50 = *v.n50;
+    e.SetDatosGenerales(dg);
+  }
+  if (base) w.limites = {TextoHE1(v.K), TextoHE1(v.qsoljul), TextoHE1(v.n50), TextoHE1(v.Compacidad)};
+}
+
+void AvisarRecintos(Escritura& w, const std::string& nombre, const Edificio& e) {
+  if (e.NumRecintos() <= 1) return;
+  w.Avisar("recintos " + nombre, "El edificio «" + nombre + "» tiene " + std::to_string(e.NumRecintos()) +
+                                     " recintos; el proyecto guarda solo el primero.");
+}
+
+void EscribirEdificio(Escritura& w, int indice, const std::string& nombre, Edificio& e, XMLNode datosPersonalizados) {
+  RefrescarValoresDerivados(w, e, indice == 1);
+  AvisarRecintos(w, nombre, e);
+  const calculo* c = e.GetCalculo();
+  PaseEscritura p{w,
+                  indice,
+                  nombre,
+                  e,
+                  escritura::Hijo(datosPersonalizados, "Vorda"),
+                  XMLNode(),
+                  XMLNode(),
+                  e.GetDatosGenerales(),
+                  e.GetLocalizacion(),
+                  e.GetVentilacion(),
+                  e.GetConstruccion(),
+                  c != nullptr ? c->Base() : BaseCalculo{},
+                  e.GetObstaculosRemotos(),
+                  e.GetEstudioModificaciones()};
+  using namespace escritura;
+  EscribirVersionYDatosGenerales(p);
+  EscribirDatosCertificado(p);
+  EscribirDefinicion(p);
+  EscribirSeleccionMedidas(p);
+  EscribirDatosUso(p);
+  EscribirObstaculosRemotos(p);
+  EscribirDatosGlobales(p);
+  EscribirPuentesTermicos(p);
+  EscribirCubiertas(p);
+  EscribirMuros(p);
+  EscribirSuelos(p);
+  EscribirHuecos(p);
+  EscribirMaterialesYComposiciones(p);
+  const ExtensionesEscritor& ext = Extensiones();
+  EscribirInstalaciones(p, ext);
+  if (ext.TrasInstalaciones) ext.TrasInstalaciones(p);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+Escritura::Escritura() {
+  const RelojEscritor& reloj = Reloj();
+  hoy_ = rtl::FormatFecha(reloj ? reloj() : rtl::Hoy());
+}
+
+std::string Escritura::ComunidadAutonoma(const std::string& provincia) {
+  std::string error;
+  std::string ca = FunBas->ComunidadAutonomaDeProvincia(provincia, &error);
+  if (!error.empty() && !capitalesAvisadas_) {
+    capitalesAvisadas_ = true;
+    rtl::host().Mensaje(error, XML_PARSING_ERROR_CAPTION, rtl::Botones::Ok, rtl::Icono::Error);
+  }
+  return ca;
+}
+
+void Escritura::Avisar(const std::string& clave, const std::string& texto) {
+  for (const std::string& a : avisos_)
+    if (a == clave) return;
+  avisos_.push_back(clave);
+  rtl::host().Mensaje(texto, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+}
+
+namespace escritura {
+
+const Recinto& Zona0(const Edificio& e) {
+  if (e.NumRecintos() > 0) return *e.GetRecinto(0);
+  static const Recinto vacio;
+  return vacio;
+}
+
+}  // namespace escritura
+
+const TextosLimitesHE1& PaseEscritura::Limites() const { return llamada.limites; }
+const std::string& PaseEscritura::Hoy() const { return llamada.Hoy(); }
+
+void EscribirDatosProyecto(XMLNode datosPersonalizados) {
+  if (Form1 == nullptr || !Form1->Gestor) throw ErrorEscritura("No hay ningún proyecto que guardar.");
+  GestorEdifActivo& g = *Form1->Gestor;
+  ActivacionTemporal activo(g);
+  Escritura w;
+  const int antes = datosPersonalizados.nChildNode();
+  try {
+    for (int i = 1; i <= g.NumEdificios() && i <= static_cast<int>(kVariantes.size()); ++i) {
+      const std::string nombre = kVariantes[static_cast<std::size_t>(i - 1)];
+      if (!g.ActivarEdificio(nombre)) continue;  // the holder keeps no gaps
+      EscribirEdificio(w, i, nombre, *g.activo, datosPersonalizados);
+    }
+  } catch (...) {
+    // Nothing of a project that could not be written is left behind.
+    while (datosPersonalizados.nChildNode() > antes)
+      datosPersonalizados.getChildNode(datosPersonalizados.nChildNode() - 1).deleteNodeContent();
+    throw;
+  }
+}
+
+ExtensionesEscritor InstalarExtensionesEscritor(ExtensionesEscritor extensiones) {
+  ExtensionesEscritor anteriores = std::move(Extensiones());
+  Extensiones() = std::move(extensiones);
+  return anteriores;
+}
+
+CalculoLimitesHE1 InstalarCalculoLimitesHE1(CalculoLimitesHE1 calculo) {
+  CalculoLimitesHE1 anterior = std::move(FuncionHE1());
+  FuncionHE1() = std::move(calculo);
+  return anterior;
+}
+
+RelojEscritor InstalarRelojEscritor(RelojEscritor reloj) {
+  RelojEscritor anterior = std::move(Reloj());
+  Reloj() = std::move(reloj);
+  return anterior;
+}

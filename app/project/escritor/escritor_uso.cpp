@@ -1,0 +1,129 @@
+// Use data, lighting, air-handling options, schedules, calendar and monthly
+// actions of the project writer, and the project's pictures.
+
+#include <array>
+
+#include "app/model/modelo.h"
+#include "app/project/escritor/secciones.h"
+#include "app/project/tablas_proyecto.h"
+
+namespace escritura {
+
+namespace {
+
+void Atributo(XMLNode e, const char* nombre, const std::string& valor) { e.addAttribute(nombre, valor.c_str()); }
+void AtributoComa(XMLNode e, const char* nombre, float valor, int decimales) {
+  Atributo(e, nombre, Coma(valor, decimales));
+}
+
+void EscribirValoresMaximos(XMLNode uso, const DatosGenerales& dg) {
+  XMLNode v = Hijo(uso, "Valores_Maximos");
+  AtributoComa(v, "Sensibleocupantes", dg.Sensibleocupantes, 2);
+  AtributoComa(v, "Latenteocupantes", dg.Latenteocupantes, 2);
+  AtributoComa(v, "Ventilacion", dg.Ventilacion, 0);
+  AtributoComa(v, "Iluminacion", dg.Iluminacion, 2);
+  AtributoComa(v, "Equipos", dg.Equipos, 2);
+  AtributoComa(v, "QOCUPSSimple", dg.QOCUPSSimple, 2);
+  AtributoComa(v, "QOCUPLSimple", dg.QOCUPLSimple, 2);
+  Atributo(v, "Actividad", dg.Actividad);
+  Atributo(v, "CriterioACS", dg.CriterioACS);
+  AtributoComa(v, "Nm2_p", dg.Nm2_p, 2);
+}
+
+void EscribirIluminacion(XMLNode uso, const DatosGenerales& dg) {
+  XMLNode i = Hijo(uso, "Iluminacion");
+  AtributoComa(i, "VEII", dg.VEII, 2);
+  AtributoComa(i, "Lux", dg.Lux, 2);
+  AtributoComa(i, "EPotIluMax", dg.EPotIluMax, 2);
+  AtributoComa(i, "Qescaparates", dg.Qescaparates, 0);
+  AtributoComa(i, "VEIIMax", dg.VEIIMax, 2);
+  Atributo(i, "TipoVEIIMax", dg.TipoVEIIMax);
+}
+
+void EscribirVarios(XMLNode uso, const DatosGenerales& dg) {
+  XMLNode v = Hijo(uso, "Varios");
+  AtributoComa(v, "WRecuperadorr", dg.WRecuperadorr, 0);
+  AtributoComa(v, "Teminrec", dg.Teminrec, 1);
+  AtributoComa(v, "Temaxrec", dg.Temaxrec, 1);
+  AtributoComa(v, "TminImp", dg.TminImp, 1);
+  AtributoComa(v, "HRmin", dg.HRmin, 0);
+  AtributoComa(v, "NEquiposVent", dg.NEquiposVent, 0);
+  // The reader takes an empty typology for the outdoor-air intakes ("TomaUT"):
+  // written so, a second save gives the same file.
+  Atributo(v, "ManejoVentilacion", dg.ManejoVentilacion.empty() ? std::string("TomaUT") : dg.ManejoVentilacion);
+  Atributo(v, "TipoCO2", dg.TipoCO2);
+  Atributo(v, "ControlVent", dg.ControlVent);
+  Atributo(v, "UTAFreeCooling", dg.UTAFreeCooling);
+  Atributo(v, "UTAHumectacion", dg.UTAHumectacion);
+  AtributoComa(v, "TminFreeCooling", dg.TminFreeCooling, 0);
+  AtributoComa(v, "CaudalUTA", dg.CaudalUTA, 0);
+  AtributoComa(v, "RendVentToma", dg.RendVentToma, 2);
+  AtributoComa(v, "PerdPresionToma", dg.PerdPresionToma, 0);
+  AtributoComa(v, "SuperficieTotalHE5", dg.SuperficieTotalHE5, 2);
+  AtributoComa(v, "SuperficieCubiertaHE5", dg.SuperficieCubiertaHE5, 2);
+  AtributoComa(v, "SuperficieCaptadorestermHE5", dg.SuperficieCaptadorestermHE5, 2);
+  Atributo(v, "RehabIntegralHE5", dg.RehabIntegralHE5);
+}
+
+void EscribirHorarios(XMLNode uso, const DatosGenerales& dg) {
+  for (const auto& [tipo, grupo] : tablas_proyecto::kTiposHorario)
+    for (int d = 0; d < DatosGenerales::NumTiposDia; ++d) {
+      const std::string nombre = std::string(tipo) + tablas_proyecto::kDiasHorario[static_cast<std::size_t>(d)];
+      XMLNode e = Hijo(uso, nombre.c_str());
+      const PerfilHorario& perfil = dg.Perfil(grupo, d);
+      for (int h = 1; h <= 24; ++h)
+        AtributoComa(e, ("C" + std::to_string(h)).c_str(), perfil[static_cast<std::size_t>(h)], 2);
+    }
+}
+
+void EscribirCalendario(XMLNode uso, const DatosGenerales& dg) {
+  int anteriores = 0;
+  for (const auto& [mes, dias] : tablas_proyecto::kMeses) {
+    XMLNode e = Hijo(uso, mes);
+    for (int d = 1; d <= dias; ++d)
+      AtributoComa(e, ("C" + std::to_string(d)).c_str(),
+                   static_cast<float>(dg.TipoDia[static_cast<std::size_t>(anteriores + d)]), 2);
+    anteriores += dias;
+  }
+  XMLNode acciones = Hijo(uso, "AccionMes");
+  for (int m = 1; m <= 12; ++m)
+    Atributo(acciones, ("C" + std::to_string(m)).c_str(), dg.AccionMes[static_cast<std::size_t>(m)]);
+}
+
+// One picture of the project: one CDATA section holding the text without the
+// closing marker the building editor keeps at its end, so that the section
+// is closed once. A text with that marker anywhere else is no picture the
+// program made: the element stays empty and the user is told.
+void EscribirImagen(PaseEscritura& p, const char* nombre, const std::string& texto, const char* cual) {
+  XMLNode e = Hijo(p.datosGenerales, nombre);
+  if (texto.empty()) return;
+  std::string contenido = texto;
+  static const std::string kCierre = "]]>";
+  if (contenido.size() >= kCierre.size() && contenido.compare(contenido.size() - kCierre.size(), kCierre.size(), kCierre) == 0)
+    contenido.resize(contenido.size() - kCierre.size());
+  if (contenido.find(kCierre) != std::string::npos) {
+    p.llamada.Avisar(nombre, std::string(cual) + " del proyecto no se guarda: su texto contiene «]]>» y no es una "
+                                                 "imagen del programa.");
+    return;
+  }
+  e.addClear(contenido.c_str());
+}
+
+}  // namespace
+
+void EscribirDatosUso(PaseEscritura& p) {
+  const DatosGenerales& dg = p.dg;
+  XMLNode uso = Hijo(p.vorda, "Datos_Uso");
+  Hoja(uso, "Tipo", dg.Tipo);
+  EscribirValoresMaximos(uso, dg);
+  EscribirIluminacion(uso, dg);
+  EscribirVarios(uso, dg);
+  EscribirHorarios(uso, dg);
+  EscribirCalendario(uso, dg);
+  if (p.indice == 1) {
+    EscribirImagen(p, "Imagen", Form1->Imagen, "La foto del edificio");
+    EscribirImagen(p, "Plano", Form1->Plano, "El plano del edificio");
+  }
+}
+
+}  // namespace escritura

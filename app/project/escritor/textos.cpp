@@ -1,0 +1,79 @@
+#include "app/project/escritor/textos.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/model/modelo.h"
+#include "platform/rtl/numeros.h"
+
+namespace escritura {
+
+std::string ComaAPunto(std::string texto) {
+  const std::size_t coma = texto.find(',');
+  if (coma != std::string::npos) texto[coma] = '.';
+  return texto;
+}
+
+std::string TextoFijo(long double valor, int precision, int decimales) {
+  return rtl::FormatFixed(valor, precision, decimales, '.');
+}
+
+std::string DosDecimales(long double valor) { return TextoFijo(valor, 5, 2); }
+
+std::string Coma(float valor, int decimales) { return rtl::NumeroATextoComa(valor, decimales); }
+
+void EscribirMemoXML(XMLNode elemento, int slot) {
+  std::string contenido;
+  if (Form1 != nullptr && Form1->Gestor && Form1->Gestor->activo && slot >= 0 && slot < DatosGenerales::NumMemos) {
+    const DatosGenerales d = Form1->Gestor->activo->GetDatosGenerales();
+    const auto& lineas = d.Memo[static_cast<std::size_t>(slot)];
+    const int max = std::clamp(Form1->MaxLineasTexto, 0, DatosGenerales::LineasMemo);
+    int n = 0;
+    for (int j = max - 1; j >= 0; --j)
+      if (!lineas[static_cast<std::size_t>(j)].empty()) {
+        n = j + 1;
+        break;
+      }
+    ToXMLStringTool escapar;
+    for (int j = 0; j < std::max(n, 1); ++j) {
+      contenido += escapar.toXML(lineas[static_cast<std::size_t>(j)].c_str());
+      contenido += "<br>";
+    }
+  } else {
+    contenido = "<br>";
+  }
+  elemento.addClear(contenido.c_str());
+}
+
+std::string VectorEnergeticoDeCombustible(const std::string& combustible) {
+  static constexpr std::array<std::pair<const char*, const char*>, 7> kVectores = {{{"Electricidad", "ELECTRICIDAD"},
+                                                                                    {"GasNatural", "GASNATURAL"},
+                                                                                    {"Gasoleo_C", "GASOLEO"},
+                                                                                    {"GLP", "GLP"},
+                                                                                    {"Biomasa_Pellet", "BIOMASADENSIFICADA"},
+                                                                                    {"Biomasa_Otros", "BIOMASA"},
+                                                                                    {"Carbon", "CARBON"}}};
+  for (const auto& [nombre, codigo] : kVectores)
+    if (combustible == nombre) return codigo;
+  return {};
+}
+
+XMLNode Hijo(XMLNode padre, const char* nombre) { return padre.addChild(nombre, 0, -1); }
+
+XMLNode Hoja(XMLNode padre, const char* nombre, const std::string& valor) {
+  XMLNode h = Hijo(padre, nombre);
+  h.addAttribute("name", valor.c_str());
+  return h;
+}
+
+XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales) {
+  return Hoja(padre, nombre, Coma(valor, decimales));
+}
+
+XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor) {
+  XMLNode h = Hijo(padre, nombre);
+  if (!valor.empty()) h.addText(valor.c_str());
+  return h;
+}
+
+}  // namespace escritura

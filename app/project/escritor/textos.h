@@ -1,0 +1,55 @@
+#pragma once
+// The text forms of the project writer's values.
+
+#include <array>
+#include <string>
+
+#include "common/xml/xml.h"
+
+namespace escritura {
+
+// The text with its first comma turned into a point; later commas stay.
+std::string ComaAPunto(std::string texto);
+
+// Fixed-number text: rounded at the coarser of `precision` significant
+// digits and `decimales` places (ties away from zero), exponent form beyond
+// `precision` integer digits ("1.2346E5"), always a decimal point.
+std::string TextoFijo(long double valor, int precision, int decimales);
+// The two-decimal text: TextoFijo(valor, 5, 2).
+std::string DosDecimales(long double valor);
+// Comma decimal with `decimales` places (the main window's NumeroATextoComa).
+std::string Coma(float valor, int decimales);
+
+// Memo `slot` (0..7) of the active building's general data as one CDATA
+// section of `elemento`: every line up to the last one that is not empty,
+// escaped with the entity table and followed by "<br>" ("<br>" alone for an
+// empty memo). Lines beyond the main window's MaxLineasTexto are not looked at.
+void EscribirMemoXML(XMLNode elemento, int slot);
+
+// The energy-vector code of a fuel name ("GasNatural" gives "GASNATURAL");
+// the empty text for a name outside the table (exact comparison).
+std::string VectorEnergeticoDeCombustible(const std::string& combustible);
+
+// --- Elements -------------------------------------------------------------------
+// A new last child of `padre`.
+XMLNode Hijo(XMLNode padre, const char* nombre);
+// A leaf in attribute form: the element's one attribute `name` holds the value.
+XMLNode Hoja(XMLNode padre, const char* nombre, const std::string& valor);
+// A number leaf in attribute form, comma decimal (an integer goes through
+// float, as the main window's routine takes it).
+XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales);
+// A leaf in text form: the value is the element's only content (none for an
+// empty value).
+XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor);
+// The text of a code in a table of texts; the empty text for a code outside it.
+template <std::size_t N>
+std::string TextoDeCodigo(const std::array<const char*, N>& textos, int codigo) {
+  return codigo >= 0 && codigo < static_cast<int>(N) && textos[static_cast<std::size_t>(codigo)] != nullptr
+             ? textos[static_cast<std::size_t>(codigo)]
+             : "";
+}
+
+// "Si" for a set flag, "No" otherwise.
+inline const char* SiNo(bool marcado) { return marcado ? "Si" : "No"; }
+
+}  // namespace escritura

@@ -1,0 +1,224 @@
+// The editor's rules without a window, as tables.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ui/building/reglas.h"
+#include "common/xml/base64.h"
+#include "platform/rtl/host.h"
+#include "platform/rtl/rutas.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+using V = std::vector<std::string>;
+
+TEST(EditorEdificioReglas, SelectorItemsAndHeight) {
+  EXPECT_EQ(ElementosSelector(1), V{"Base"});
+  EXPECT_EQ(ElementosSelector(3), (V{"Base", "Mejora_1", "Mejora_2"}));
+  EXPECT_EQ(ElementosSelector(6), (V{"Base", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"}));
+  EXPECT_EQ(ElementosSelector(9).size(), 6u);
+  EXPECT_EQ(AltoSelector(1), 40);
+  EXPECT_EQ(AltoSelector(6), 115);
+}
+
+struct CasoTexto {
+  double valor;
+  int decimales;
+  bool entero;
+  const char* texto;
+};
+
+class EditorEdificioTextoNumero : public ::testing::TestWithParam<CasoTexto> {};
+
+TEST_P(EditorEdificioTextoNumero, ShownAtPrecisionFive) {
+  EXPECT_EQ(TextoNumero(GetParam().valor, GetParam().decimales, GetParam().entero), GetParam().texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, EditorEdificioTextoNumero,
+                         ::testing::Values(CasoTexto{0.456, 2, false, "0,46"}, CasoTexto{123456.7, 1, false, "1,2346E5"},
+                                           CasoTexto{1240.5, 2, false, "1240,50"}, CasoTexto{1300.25, 2, false, "1300,30"},
+                                           CasoTexto{123456, 0, false, "1,2346E5"}, CasoTexto{123456, 0, true, "123456"},
+                                           CasoTexto{2.5, 0, true, "3"}, CasoTexto{-0.004, 2, false, "0,00"},
+                                           CasoTexto{0.63, 2, false, "0,63"}));
+
+TEST(EditorEdificioReglas, TextoComaIsTheMainWindowsRoutine) {
+  EXPECT_EQ(TextoComa(0.63f, 2), "0,63");
+  EXPECT_EQ(TextoComa(1234.5f, 1), "1234,5");
+}
+
+struct CasoTecleado {
+  const char* texto;
+  const char* recordado;
+  const char* clave;
+  int decimales;
+  GuardaNumero guarda;
+  bool entero;
+  bool cambia;
+  const char* mostrado;
+  float valor;
+};
+
+class EditorEdificioTecleado : public ::testing::TestWithParam<CasoTecleado> {};
+
+TEST_P(EditorEdificioTecleado, ReadAsThePartStores) {
+  rtl::RecordingHost host;
+  rtl::HostActual actual(host);
+  const CasoTecleado& c = GetParam();
+  const auto n = LeerNumeroTecleado(c.texto, c.recordado, c.clave, c.decimales, c.guarda, c.entero);
+  ASSERT_EQ(n.has_value(), c.cambia);
+  if (!n) return;
+  EXPECT_EQ(n->texto, c.mostrado);
+  EXPECT_FLOAT_EQ(n->valor, c.valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, EditorEdificioTecleado,
+    ::testing::Values(
+        CasoTecleado{"0,456", "0,00", "Cualquiera", 2, GuardaNumero::Mostrado, false, true, "0,46", 0.46f},
+        CasoTecleado{"0,456", "0,00", "Cualquiera", 2, GuardaNumero::Validado, false, true, "0,46", 0.456f},
+        CasoTecleado{"123456,7", "", "Cualquiera", 1, GuardaNumero::Mostrado, false, true, "1,2346E5", 123460.0f},
+        CasoTecleado{"123456,7", "", "Cualquiera", 1, GuardaNumero::Validado, false, true, "1,2346E5", 123456.7f},
+        CasoTecleado{"123456", "", "Cualquiera", 0, GuardaNumero::Validado, true, true, "123456", 123456.0f},
+        CasoTecleado{"0,46", "0,46", "Cualquiera", 2, GuardaNumero::Mostrado, false, false, "", 0},
+        // Out of the key's range or not a number: the substitute.
+        CasoTecleado{"950000", "", "Area", 2, GuardaNumero::Validado, false, true, "0,00", 0.0f},
+        CasoTecleado{"abc", "", "Renov", 2, GuardaNumero::Validado, false, true, "0,50", 0.5f}));
+
+// --- Pictures ---------------------------------------------------------------------
+
+TEST(EditorEdificioReglas, PictureTextsCarryTheirBytes) {
+  const std::string bytes("\xFF\xD8\xFF\x00\x01\x02", 6);
+  const std::string texto = TextoImagenJPEG(bytes);
+  EXPECT_EQ(texto, "<![CDATA[data:image/jpeg;base64," + CodificarBase64(bytes) + "]]>");
+  EXPECT_EQ(kCabeceraImagen.size(), 32u);
+  EXPECT_EQ(BytesDeTextoImagen(texto), bytes);
+  EXPECT_EQ(TextoImagenJPEG(""), "<![CDATA[data:image/jpeg;base64,]]>");
+  EXPECT_EQ(BytesDeTextoImagen(TextoImagenJPEG("")), "");
+  // The header anywhere; the data URL without its wrapper, decoded to its last character.
+  EXPECT_EQ(BytesDeTextoImagen("  <Imagen>" + texto), bytes);
+  EXPECT_EQ(BytesDeTextoImagen("data:image/jpeg;base64,Zm9vYmFy"), "foobar");
+  EXPECT_EQ(BytesDeTextoImagen("data:image/jpeg;base64,Zm9vYmE"), "fooba");
+  // A PNG data URL, with or without CDATA markers, lines broken.
+  EXPECT_EQ(BytesDeTextoImagen("data:image/png;base64,Zm9v\r\nYmFy"), "foobar");
+  EXPECT_EQ(BytesDeTextoImagen("<![CDATA[data:image/png;base64,Zm9vYmFy]]>"), "foobar");
+  // No picture data.
+  EXPECT_FALSE(BytesDeTextoImagen("").has_value());
+  EXPECT_FALSE(BytesDeTextoImagen("Zm9vYmFy").has_value());
+  EXPECT_FALSE(BytesDeTextoImagen("data:image/gif;base64,Zm9v").has_value());
+  EXPECT_FALSE(BytesDeTextoImagen("xx data:image/jpeg;base64,Zm9v").has_value());
+}
+
+TEST(EditorEdificioReglas, PictureKindsAndSignatures) {
+  EXPECT_TRUE(EsJPEG(std::string("\xFF\xD8\xFF\xE0", 4)));
+  EXPECT_FALSE(EsJPEG(std::string("\xFF\xD8", 2)));
+  EXPECT_TRUE(EsPNG("\x89PNG\r\n\x1A\n...."));
+  EXPECT_FALSE(EsPNG("PNG"));
+  EXPECT_STREQ(FicheroImagenInformes(TipoImagenDe("Plano")), "\\bmp\\imagePlano.jpg");
+  EXPECT_STREQ(FicheroImagenInformes(TipoImagenDe("Edificio")), "\\bmp\\imageEdificio.jpg");
+}
+
+// --- Help tables ---------------------------------------------------------------------
+
+TEST(EditorEdificioReglas, HelpKeysYearsAndClassesNameTheProgramsPictures) {
+  const struct {
+    const char* clave;
+    const char* imagen;
+  } claves[] = {{"ConceptoGrupo", "\\bmp\\Concepto de grupo.bmp"},
+                {"Techo ventilado", "\\bmp\\CubiertaOtro.bmp"},
+                {"CubiertaIncli", "\\bmp\\Techo_Inclinado.bmp"},
+                {"Profundidad suelo", "\\bmp\\SueloTerreno.bmp"},
+                {"Muro Area variable", "\\bmp\\1Planofachada.bmp"},
+                {"Profundidad muro", "\\bmp\\MuroTerreno.bmp"},
+                {"Factor Solar 1", "\\bmp\\Factor_Solar1.bmp"},
+                {"Vacio sanitario", "\\bmp\\Vacio sanitario.bmp"},
+                {"Tipologias", "\\bmp\\envolvente termica.bmp"},
+                {"Factor Solar 2", "\\bmp\\Factor_Solar2.bmp"},
+                {"Toldos", "\\bmp\\Toldos.bmp"},
+                {"Suelo no acondicionado", "\\bmp\\SueloOtro.bmp"},
+                {"Cubierta Hz", "\\bmp\\CubiertaHz.bmp"},
+                {"Suelo al exterior", "\\bmp\\suelo_al_exterior.bmp"},
+                {"Nivel estanqueidad", "\\bmp\\Nivel_estanqueidad.bmp"},
+                {"Renovaciones", "\\bmp\\Renovaciones_hora.bmp"},
+                {"Persianas", "\\bmp\\Persianas.bmp"}};
+  V todas;
+  for (const auto& c : claves) {
+    EXPECT_EQ(ImagenDeClaveAyuda(c.clave), c.imagen);
+    todas.push_back(c.imagen);
+  }
+  EXPECT_EQ(ImagenDeClaveAyuda("toldos"), "");
+  EXPECT_EQ(ImagenDeClaveAyuda("Toldos "), "");
+  EXPECT_EQ(ImagenDeClaveAyuda(""), "");
+  EXPECT_EQ(ImagenValoresU(2019), "\\bmp\\UCTE.bmp");
+  EXPECT_EQ(ImagenValoresU(2013), "\\bmp\\Construccion_2013.bmp");
+  EXPECT_EQ(ImagenValoresU(2000), "\\bmp\\Construccion_Antigua.bmp");
+  EXPECT_EQ(ImagenValoresU(1979), "\\bmp\\NBECT79.bmp");
+  EXPECT_EQ(ImagenValoresU(2006), "");
+  for (int a : {2019, 2013, 2000, 1979}) todas.push_back(ImagenValoresU(a));
+  for (ClaseElemento c : {ClaseElemento::Muro, ClaseElemento::Cubierta, ClaseElemento::Suelo}) {
+    EXPECT_EQ(ImagenDeClase(c, -1), "");
+    EXPECT_EQ(ImagenDeClase(c, 3), "");
+    for (int i = 0; i < 3; ++i) todas.push_back(ImagenDeClase(c, i));
+  }
+  EXPECT_EQ(ImagenDeClase(ClaseElemento::Suelo, 1), "\\bmp\\SUELO_INTERIOR.bmp");
+  for (const char* i : {kImagenKqlim, kImagenUAconsejado, kImagenJuntaMarco}) todas.push_back(i);
+  // Every picture is delivered in the program's bmp folder.
+  const fs::path bin = PV_BIN_DIR;
+  if (!fs::exists(bin / "bmp")) GTEST_SKIP() << "Sin carpeta bmp en " << bin;
+  for (const std::string& i : todas) EXPECT_TRUE(fs::exists(rtl::ResolverRuta(bin, i))) << i;
+}
+
+TEST(EditorEdificioReglas, PageHelpLinesKeepTheirShape) {
+  for (PaginaAyuda p : {PaginaAyuda::Global, PaginaAyuda::Entorno, PaginaAyuda::Muros, PaginaAyuda::Cubiertas,
+                        PaginaAyuda::Suelos, PaginaAyuda::Huecos}) {
+    const V l = LineasAyudaPagina(p);
+    ASSERT_FALSE(l.empty());
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      EXPECT_FALSE(l[i].empty());
+      if (l[i].rfind("\t- ", 0) == 0) {
+        ASSERT_LT(i + 1, l.size());
+        EXPECT_EQ(l[i + 1], " ");  // a blank between a heading and its text
+      }
+      EXPECT_FALSE(i > 0 && l[i] == " " && l[i - 1] == " ");
+    }
+  }
+  EXPECT_TRUE(LineasAyudaPagina(PaginaAyuda::PuentesTermicos).empty());
+  auto titulos = [](PaginaAyuda p) {
+    V t;
+    for (const std::string& l : LineasAyudaPagina(p))
+      if (l.rfind("\t- ", 0) == 0) t.push_back(l.substr(3));
+    return t;
+  };
+  EXPECT_EQ(titulos(PaginaAyuda::Global),
+            (V{"Local habitable acondicionado/Local no habitable", "Volumen total ", "Suelo habitable ",
+               "Suelo acondicionado en calefacción", "Suelo acondicionado en refrigeración", "Nº de renovaciones/hora",
+               "Clase higrométrica"}));
+  EXPECT_EQ(titulos(PaginaAyuda::Entorno), (V{"Ciudad:", "Sombras entorno:"}));
+  EXPECT_EQ(titulos(PaginaAyuda::Muros),
+            (V{"Clasificación", "Areas", "Orientaciones.", "Coef. Global de transmisión de calor (U ó transmitancia)",
+               "Bases de datos"}));
+  EXPECT_EQ(titulos(PaginaAyuda::Cubiertas),
+            (V{"Clasificación", "Areas", "Orientaciones.", "Coef. Global de transmisión de calor."}));
+  EXPECT_EQ(titulos(PaginaAyuda::Suelos), (V{"Clasificación", "Areas", "Coef. Global de transmisión de calor."}));
+  EXPECT_TRUE(titulos(PaginaAyuda::Huecos).empty());
+  // The hygrometric classes cite the 2016 standard.
+  bool cita = false;
+  for (const std::string& l : LineasAyudaPagina(PaginaAyuda::Global)) cita |= l.find("13788:2016") != std::string::npos;
+  EXPECT_TRUE(cita);
+}
+
+TEST(EditorEdificioReglas, NotesAreOnePerButton) {
+  V botones;
+  for (const NotaAyuda& n : NotasAyuda()) {
+    EXPECT_EQ(NotaDeBoton(n.boton), &n);
+    botones.push_back(n.boton);
+  }
+  EXPECT_EQ(botones, (V{"BitBtn5", "BitBtn48", "BitBtn59", "BitBtn1", "BitBtn67", "BitBtn7", "BitBtn8", "BitBtn16",
+                        "BitBtn17", "BitBtn6", "BitBtn35", "BitBtn68"}));
+  EXPECT_EQ(NotaDeBoton("BitBtn36"), nullptr);
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,246 @@
+#pragma once
+// The results window: the modal window the main window's router opens for
+// "Resultados", "Temp" and "Comparacion". Its creation certifies every
+// building of the project; it then shows the certification summary, the
+// rating scales and the monthly tables of the active building, and hosts
+// the pages of other parts of the program (hourly viewer, element
+// breakdown, trend studies, technical analysis, visits).
+//
+// Those pages register what they do here (RegistrarPaginaResultados): the
+// refresh that fills a page for the active building, run by the page's show
+// step and by the building switch, and the store that hands what a page
+// shows to the building. The window keeps, per page, the building it was
+// last filled for and runs a store only while that is the active building.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/resultados_tabla_referencia.h"
+#include "app/engine/resultados/resultados_tablas_mensuales.h"
+#include "platform/ui/kit.h"
+
+class TForm1;
+class TResultadosT;
+
+// The sub-tabs of "Certificación", in their order.
+enum class PaginaResultados {
+  Resultados,        // TabSheet3
+  Mensuales,         // TabSheet2
+  Horarios,          // TabSheet9
+  Detalle,           // TabSheet4
+  Tendencias,        // TabSheet5
+  ObjetoReferencia,  // TabSheet7
+  AnalisisTecnico,   // TabSheet6
+  Visitas            // TabSheet23
+};
+inline constexpr int kNumPaginasResultados = 8;
+
+struct AccionesPagina {
+  // Fills the page for the active building.
+  std::function<void(TResultadosT&)> Refrescar;
+  // Stores what the page shows into the active building.
+  std::function<void(TResultadosT&)> Guardar;
+};
+// Registers the actions of a page; returns the previous ones. "Mensuales"
+// and "Objeto_Referencia" are the window's own and cannot be replaced.
+AccionesPagina RegistrarPaginaResultados(PaginaResultados pagina, AccionesPagina acciones);
+// The show step of the main tab "Comparación"; returns the previous one.
+using AccionResultados = std::function<void(TResultadosT&)>;
+AccionResultados RegistrarMostrarComparacion(AccionResultados accion);
+// The official certificate file command ("Genera el fichero para la
+// administración"); returns the previous one.
+AccionResultados RegistrarFicheroAdministracion(AccionResultados accion);
+
+class TResultadosT : public ui::TForm {
+ public:
+  TResultadosT();
+  ~TResultadosT() override;
+
+  // --- Frame ---------------------------------------------------------------
+  ui::TPageControl* PageControl1;
+  ui::TTabSheet *TSTituloAutor, *TSGlobales, *TSEdificio, *TSEquipos, *TSResultados, *TSComparacion, *TSHE1,
+      *TSDefinicion;
+  ui::TPageControl* PageControl4;
+  ui::TTabSheet *TabSheet3, *TabSheet2, *TabSheet9, *TabSheet4, *TabSheet5, *TabSheet7, *TabSheet6, *TabSheet23;
+  ui::TPageControl* PageControl5;
+  ui::TTabSheet *TabSheet10, *TabSheet12, *TabSheet11, *TabSheet13, *TabSheet14, *TabSheet8;
+  ui::TPageControl* PageControl3;
+  ui::TTabSheet *TSGrafica, *TSNumerico, *TSXY, *TabSheet18;
+  ui::TToolBar* ToolBarPrincipal;
+  ui::TSpeedButton *SBAcerca, *SBNuevo, *SBAbrir, *SBGuardar, *SBBorrar, *SBDuplicar, *SBImpresor;
+  ui::TCGauge* CGauge5;
+  ui::TRadioGroup* RGEdificio;
+  ui::TPanel* PanelUFSMax;
+  ui::TImage* ImageUFSMax;
+  ui::TBitBtn* BBZonaClimatica;
+  ui::TPanel* PanelAbrir;
+  ui::TBitBtn* BBAnalisisPuntual;
+  ui::TPanel *Panel20, *PMejorasDemanda, *PMejorasSistema, *Panel10, *Panel16, *Panel39, *Panel1;
+  ui::TLabel* Label35;
+  ui::TChart *Chart1, *Chart2, *Chart3, *Chart5D, *Chart8;
+  ui::TStringGrid* SGResultados;
+  ui::TComboBox *CBmes, *CBSemana, *CBDia, *CBmes2, *CBSemana2, *CBDia2, *CBmes3, *CBSemana3, *CBDia3;
+  ui::TChartPreviewer* ChartPreviewer1;
+  ui::TSaveDialog* SaveDialog1;
+
+  // --- "Mensuales" ------------------------------------------------------------
+  ui::TPanel* PanelMensual;
+  ui::TRadioGroup *RGSeleccion, *RGServicioMes, *RGTipoResultado;
+  ui::TStringGrid *SGMensual_Cale, *SGDemanda_Mensual, *SGDefecto, *SGMensual_Solar;
+  ui::TLabel *Label39, *Label133, *Label50;
+  ui::TSpeedButton *SpeedButton1, *SpeedButton3;
+
+  // --- "Objeto_Referencia" --------------------------------------------------------
+  ui::TStringGrid* SGRef;
+  ui::TRadioGroup* RGUnidades;
+  ui::TSpeedButton* SpeedButton2;
+  ui::TLabel *Label38, *Label60;
+
+  // --- "Resultados": summary and rating scales ---------------------------------
+  ui::TPanel* PResultados;
+  ui::TRadioGroup* RGCalificacion;
+  ui::TLabel *Label36, *Label58, *Label24, *Label25, *Label61, *Label15, *Label31, *Label32, *Label33;
+  ui::TLabel *Label97, *Label98, *Label117, *Label40, *Label52, *Label29;
+  ui::TBitBtn* BitBtn6;
+  ui::TPanel* Panel5;
+  ui::TImage* Image12;
+  ui::TPanel* Panel22;
+  ui::TLabel* LabelRecordatorio;
+  ui::TButton* Button3;
+  // One rating scale: its title, seven band labels (AB, BC, CD, DE, EF, FG,
+  // G) and its letter label in a coloured panel.
+  struct Escala {
+    ui::TLabel* Titulo = nullptr;
+    std::array<ui::TLabel*, 7> Bandas{};
+    ui::TPanel* Panel = nullptr;
+    ui::TLabel* Letra = nullptr;
+  };
+  Escala DemCalef, DemRefrig, COCalef, CORefrig, COACS, COILU, COTotal;
+  // Band labels by their form names (LabelDemCalefAB ...).
+  ui::TLabel *LabelDemCalefFG, *LabelDemCalefG, *LabelDemRefrigFG, *LabelDemRefrigG, *LabefCOTotalFG,
+      *LabefCOTotalG, *LabefCOCalefFG, *LabefCOCalefG, *LabefCORefrigFG, *LabefCORefrigG, *LabefCOACSFG,
+      *LabefCOACSG, *LabefCOILUFG, *LabefCOILUG;
+  ui::TLabel *LabelDemCalefLetra, *LabelDemRefrigLetra, *LabefCOCalefLetra, *LabefCORefrigLetra, *LabefCOACSLetra,
+      *LabefCOILULetra, *LabefCOTotalLetra;
+  ui::TPanel *PDC, *PDR, *PEC, *PER, *PdACS, *PdILU, *PDT;
+  // Value panels.
+  ui::TPanel *Panel12, *Panel11, *PanelDemACS, *Panel9, *PdVentilacion, *Panel14, *Panel15, *Panel17, *Panel18,
+      *Panel19;
+  ui::TLabel *LabelDemCALE, *LabelDemREFRI, *LabelDemACS, *LabelDemILU, *LabelDemVENT, *LabelEmiCALE,
+      *LabelEmiREFRI, *LabelEmiACS, *LabelEmiILU, *LabelEmiVENT, *LabelEmiTOT;
+
+  // --- Members -----------------------------------------------------------------------
+  std::string VariableHorariaElegida;
+  // The certification service the creation runs.
+  Certificacion certificacion;
+  // How the creation's certification run ended.
+  Certificacion::Resultado ResultadoCertificacion = Certificacion::Resultado::Completa;
+  // The monthly tables as texts (the grids show them) and the
+  // object-versus-reference table.
+  TablasMensuales Tablas;
+  TablaReferencia Referencia;
+
+  // --- Frame handlers -----------------------------------------------------------------
+  void FormCreate(ui::TObject* Sender);
+  void FormActivate(ui::TObject* Sender);
+  void FormResize(ui::TObject* Sender);
+  void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+  void PageControl1Change(ui::TObject* Sender);
+  void PageControl4Change(ui::TObject* Sender);
+  void TSResultadosEnter(ui::TObject* Sender);
+  void SBAbrirClick(ui::TObject* Sender);
+  void SBGuardarClick(ui::TObject* Sender);
+  void SBImpresorClick(ui::TObject* Sender);
+  void SBDuplicarClick(ui::TObject* Sender);
+  void SBNuevoClick(ui::TObject* Sender);
+  void SBBorrarClick(ui::TObject* Sender);
+  void SBAcercaClick(ui::TObject* Sender);
+  void BBZonaClimaticaClick(ui::TObject* Sender);
+  void Button3Click(ui::TObject* Sender);
+  void TSComparacionShow(ui::TObject* Sender);
+  void BitBtn6Click(ui::TObject* Sender);
+  void Panel5Click(ui::TObject* Sender);
+
+  // --- Monthly tables -------------------------------------------------------------------
+  void RellenarTablasMensuales();
+  void RGServicioMesClick(ui::TObject* Sender);
+  void TabSheet2Show(ui::TObject* Sender);
+  void SGMensual_CaleDrawCell(ui::TObject* Sender, int ACol, int ARow, ui::TRect Rect, ui::TGridDrawState State);
+  void SGDemanda_MensualDrawCell(ui::TObject* Sender, int ACol, int ARow, ui::TRect Rect,
+                                 ui::TGridDrawState State);
+  void SGDefectoDrawCell(ui::TObject* Sender, int ACol, int ARow, ui::TRect Rect, ui::TGridDrawState State);
+  void SGMensual_SolarDrawCell(ui::TObject* Sender, int ACol, int ARow, ui::TRect Rect, ui::TGridDrawState State);
+  // "Todas" or "Visible".
+  void GuardarTablasMensuales(const std::string& modo);
+  void SpeedButton1Click(ui::TObject* Sender);
+  void SpeedButton3Click(ui::TObject* Sender);
+  // The service list of the monthly tables for the active building's use.
+  void RellenarServiciosMes(int perfilUso);
+
+  // --- Certification summary, building switch, rating scale --------------------------------
+  void TSResultadosShow(ui::TObject* Sender);
+  void TabSheet3Show(ui::TObject* Sender);
+  void ReflejarVentanaPrincipal();
+  void ColorearPanelesResultados(const std::string& color);
+  // The validity of the active building's certification (labels and the
+  // official-file command).
+  void ComprobarValidezCertificacion();
+  void RGEdificioClick(ui::TObject* Sender);
+  void MostrarEscalaCalificacion();
+  void RGCalificacionClick(ui::TObject* Sender);
+
+  // --- "Objeto_Referencia" -----------------------------------------------------------
+  void RellenarTablaReferencia();
+  void TabSheet7Show(ui::TObject* Sender);
+  void RGUnidadesClick(ui::TObject* Sender);
+  void SGRefDrawCell(ui::TObject* Sender, int ACol, int ARow, ui::TRect Rect, ui::TGridDrawState State);
+  void SpeedButton2Click(ui::TObject* Sender);
+
+  // --- Pages of other parts of the program -------------------------------------------------
+  // The sub-tab of a page and back.
+  ui::TTabSheet* Pestana(PaginaResultados pagina) const;
+  bool PaginaDe(const ui::TTabSheet* pestana, PaginaResultados& pagina) const;
+  // Fills a page for the active building and remembers the building.
+  void RefrescarPagina(PaginaResultados pagina);
+  // Runs a page's store when the page was last filled for the active
+  // building; false when it did not run.
+  bool GuardarPagina(PaginaResultados pagina);
+  // The building a page was last filled for ("" when never).
+  const std::string& EdificioRellenado(PaginaResultados pagina) const;
+  // Hands the visit and observation memos to the building.
+  void GuardarMemosVisitas() { GuardarPagina(PaginaResultados::Visitas); }
+
+  // The main window.
+  TForm1& Principal() const;
+
+ private:
+  void CrearControles();
+  void CrearMensuales();
+  void CrearReferencia();
+  void CrearResumen();
+  void CrearEscala(Escala& e, const char* prefijo, const char* letra, const char* panel, const char* titulo,
+                   int x, int y);
+  void EnlazarEventos();
+  // Asks the window to close with a page for the router.
+  void Cerrar(const std::string& pagina);
+  void DibujarCeldaMensual(ui::TStringGrid* g, int ACol, int ARow, ui::TRect Rect);
+  void CopiarRejilla(const TablasMensuales::Rejilla& origen, ui::TStringGrid* destino);
+  // The main window's RGEdificio index set without running its handler.
+  void PonerIndiceEdificioPrincipal(int indice);
+  // The active building's name ("" when none).
+  std::string NombreActivo() const;
+
+  std::array<std::string, kNumPaginasResultados> rellenado_;
+  // The creation's run did not end whole: the window goes back to "Titulo"
+  // when it is shown and shows nothing.
+  bool cierrePendiente_ = false;
+};
+
+// The window while it lives (set by its constructor, cleared by its destructor).
+extern TResultadosT* ResultadosT;
+
+// Registers the results window with the main window's router.
+void RegistrarVentanaResultados();

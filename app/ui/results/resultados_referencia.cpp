@@ -1,0 +1,62 @@
+// The tab "Objeto_Referencia": the active building beside its reference
+// building, filled from the engine's TablaReferencia.
+
+#include "app/ui/main/form1.h"
+#include "app/ui/results/resultados.h"
+
+using namespace ui;
+
+void TResultadosT::CrearReferencia() {
+  auto* p = Crear<TPanel>(TabSheet7, "PanelReferencia", 0, 0, 1240, 800);
+  p->SetBevelOuter(bvNone);
+  p->SetColor(clWhite);
+  RGUnidades = Crear<TRadioGroup>(p, "RGUnidades", 8, 4, 300, 45);
+  RGUnidades->SetCaption("Unidades");
+  RGUnidades->SetColumns(2);
+  RGUnidades->Items->Assign(std::vector<std::string>{"Valores totales", "Valores /m2 "});
+  RGUnidades->SetItemIndex(1);
+  SpeedButton2 = Crear<TSpeedButton>(p, "SpeedButton2", 330, 16, 130, 28);
+  SpeedButton2->SetCaption("Guardar datos");
+  SGRef = Crear<TStringGrid>(p, "SGRef", 8, 60, 1060, 20 * 25 + 4);
+  SGRef->SetColCount(TablaReferencia::NumColumnas);
+  SGRef->SetRowCount(TablaReferencia::NumFilas);
+  SGRef->SetFixedRows(1);
+  SGRef->SetFixedCols(1);
+  SGRef->SetDefaultColWidth(120);
+  SGRef->SetDefaultRowHeight(24);
+  SGRef->SetScrollBars(ssNone);
+  Label38 = Crear<TLabel>(p, "Label38", 8, 580, 700, 16);
+  Label60 = Crear<TLabel>(p, "Label60", 8, 580, 700, 16);
+  Label60->Font->SetColor(clRed);
+  Label38->Hide();
+  Label60->Hide();
+}
+
+void TResultadosT::RellenarTablaReferencia() {
+  Referencia.RGUnidades = RGUnidades->ItemIndex();
+  Referencia.RellenarTablaReferencia();
+  for (int col = 0; col < TablaReferencia::NumColumnas; ++col) {
+    SGRef->SetColWidths(col, Referencia.AnchoColumna[static_cast<std::size_t>(col)]);
+    for (int fila = 0; fila < TablaReferencia::NumFilas; ++fila)
+      SGRef->SetCell(col, fila, Referencia.Cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(fila)]);
+  }
+  if (!Referencia.Label50Visible) Label50->Hide();
+}
+
+void TResultadosT::TabSheet7Show(TObject*) { RefrescarPagina(PaginaResultados::ObjetoReferencia); }
+
+void TResultadosT::RGUnidadesClick(TObject*) { RellenarTablaReferencia(); }
+
+void TResultadosT::SGRefDrawCell(TObject*, int ACol, int ARow, TRect Rect, TGridDrawState) {
+  TCanvas* c = SGRef->Canvas();
+  c->FillRect(Rect);
+  TAlignment a = taRightJustify;
+  switch (TablaReferencia::AlineacionCelda(ACol, ARow)) {
+    case TablaReferencia::Alineacion::Izquierda: a = taLeftJustify; break;
+    case TablaReferencia::Alineacion::Centro: a = taCenter; break;
+    case TablaReferencia::Alineacion::Derecha: a = taRightJustify; break;
+  }
+  c->TextAlineado(Rect, SGRef->Cell(ACol, ARow), a, tlCenter);
+}
+
+void TResultadosT::SpeedButton2Click(TObject*) { Referencia.GuardarDatos(); }

@@ -1,0 +1,150 @@
+// The results window's rules without a window: validity of a
+// certification, band texts and panel placement of a rating scale, export
+// blocks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ui/results/reglas_resultados.h"
+
+namespace {
+
+using namespace reglas_resultados;
+
+TEST(ValidezCertificacion, PorcentajeDeHorasFueraDeConsigna) {
+  struct Caso {
+    float debajo, encima, ocupadas;
+    bool valida, calculable;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {350, 0, 8760, true, true,
+       "Nº horas fuera consigna = 350 h lo que supone un 4,00 % de las horas de ocupación"},
+      {100, 250, 8760, true, true,
+       "Nº horas fuera consigna = 350 h lo que supone un 4,00 % de las horas de ocupación"},
+      {351, 0, 8760, false, true, "Porcentaje horas fuera consigna = 4,01 %. Certificación no válida"},
+      // Exactly 4 % is valid.
+      {120, 80, 5000, true, true, "Nº horas fuera consigna = 200 h lo que supone un 4,00 % de las horas de ocupación"},
+      {0, 0, 2920, true, true, "Nº horas fuera consigna = 0 h lo que supone un 0,00 % de las horas de ocupación"},
+      // No occupied hours: no percentage, and no valid certification.
+      {0, 0, 0, false, false, "Porcentaje horas fuera consigna = - %. Certificación no válida"},
+      {12, 0, 0, false, false, "Porcentaje horas fuera consigna = - %. Certificación no válida"},
+  };
+  for (const Caso& c : casos) {
+    const Validez v = ComprobarValidez(c.debajo, c.encima, c.ocupadas);
+    const std::string que = std::to_string(c.debajo + c.encima) + "/" + std::to_string(c.ocupadas);
+    EXPECT_EQ(v.valida, c.valida) << que;
+    EXPECT_EQ(v.calculable, c.calculable) << que;
+    EXPECT_EQ(v.valida ? v.textoValida : v.textoNoValida, c.texto) << que;
+    EXPECT_TRUE(v.valida ? v.textoNoValida.empty() : v.textoValida.empty()) << que;
+  }
+  EXPECT_FLOAT_EQ(ComprobarValidez(350, 0, 8760).porcentaje, 3.9954338f);
+  EXPECT_FLOAT_EQ(ComprobarValidez(120, 80, 5000).porcentaje, 4.0f);
+}
+
+TEST(EscalaCalificacion, ClaseDelValor) {
+  const Limites L = {10, 20, 30, 40, 50, 60};
+  struct Caso {
+    float valor;
+    int clase;
+  };
+  // A value equal to a limit belongs to the class above it.
+  for (Caso c : {Caso{-5, 0}, Caso{9.99f, 0}, Caso{10, 1}, Caso{19, 1}, Caso{20, 2}, Caso{39.9f, 3}, Caso{40, 4},
+                 Caso{50, 5}, Caso{59.99f, 5}, Caso{60, 6}, Caso{500, 6}})
+    EXPECT_EQ(ClaseDeValor(c.valor, L, false), c.clase) << c.valor;
+  // Heating demand takes E and F only with positive limits.
+  const Limites sinEF = {10, 20, 30, 40, 0, 0};
+  EXPECT_EQ(ClaseDeValor(45, sinEF, true), 6);
+  EXPECT_EQ(ClaseDeValor(-1, {-5, -4, -3, -2, 0, 0}, true), 6);
+  EXPECT_EQ(ClaseDeValor(-1, {-5, -4, -3, -2, 0, 0}, false), 4);
+}
+
+TEST(EscalaCalificacion, TextosDeLasBandas) {
+  using T = std::array<std::optional<std::string>, 7>;
+  const Limites L = {12.34f, 20.1f, 30, 45.56f, 60, 80};
+  const T nuevo = TextosBandas(L, "Nuevo", 1, false);
+  EXPECT_EQ(nuevo, (T{"A: < 12,3", "B: 12,3 < 20,1", "C: 20,1 < 30,0", "D: 30,0 < 45,6", "E: >= 45,6", "", ""}));
+  const T existente = TextosBandas(L, "Existente", 1, true);
+  EXPECT_EQ(existente, (T{"A: < 12,3", "B: 12,3 < 20,1", "C: 20,1 < 30,0", "D: 30,0 < 45,6", "E: 45,6 < 60,0",
+                          "F: 60,0 < 80,0", "G: >= 80,0"}));
+  // An existing building whose E|F limit is 0: the heating scales as for a
+  // new building, the others with the zero limit written.
+  const Limites sinEF = {12.34f, 20.1f, 30, 45.56f, 0, 80};
+  EXPECT_EQ(TextosBandas(sinEF, "Existente", 1, true)[4], "E: >= 45,6");
+  EXPECT_EQ(TextosBandas(sinEF, "Existente", 1, true)[6], "");
+  const T otros = TextosBandas(sinEF, "Existente", 1, false);
+  EXPECT_EQ(otros[4], "E: 45,6 < 0,0");
+  EXPECT_EQ(otros[5], "F: 0,0 < 80,0");
+  EXPECT_EQ(otros[6], "G: >= 80,0");
+  // Lighting has two decimals; another state keeps the E, F and G labels.
+  const T otro = TextosBandas(L, "", 2, false);
+  EXPECT_EQ(otro[0], "A: < 12,34");
+  EXPECT_FALSE(otro[4] || otro[5] || otro[6]);
+  // Five significant digits, then the exponent form.
+  EXPECT_EQ(TextosBandas({123456, 2e5f, 3e5f, 4e5f, 5e5f, 6e5f}, "Nuevo", 1, false)[0], "A: < 1,2346E5");
+}
+
+TEST(EscalaCalificacion, ColocacionYColorDelPanel) {
+  const Limites L = {10, 20, 30, 40, 50, 60};
+  const Limites sinEF = {10, 20, 30, 40, 0, 0};
+  struct Caso {
+    float valor;
+    const char* letra;
+    Limites limites;
+    bool comprobacion;
+    std::uint32_t colorE;
+    int clase;
+    std::uint32_t color;
+  };
+  const Caso casos[] = {
+      {10, "B", L, true, kRojo, 1, 0x4DFF00},
+      {60, "G", L, true, kRojo, 6, 0xFF0000},
+      {5, "A", L, true, kRojo, 0, 0x00FF00},
+      {35, "D", L, true, kRojo, 3, 0xFFFF00},
+      {45, "E", L, true, kRojo, 4, 0xFFB200},
+      {55, "F", L, true, kRojo, 5, 0xFF4C00},
+      // Letter E with no E|F limit: beside E whatever the value, orange for
+      // the heating scales, red for the others.
+      {400, "E", sinEF, true, kNaranja, 4, 0xFFB200},
+      {400, "E", sinEF, true, kRojo, 4, 0xFF0000},
+      {2, "E", sinEF, true, kRojo, 4, 0xFF0000},
+      // Lighting has no such check.
+      {400, "E", sinEF, false, kRojo, 6, 0xFF0000},
+  };
+  for (const Caso& c : casos) {
+    const Colocacion p = ColocarPanel(c.valor, c.letra, c.limites, false, c.comprobacion, c.colorE);
+    EXPECT_EQ(p.clase, c.clase) << c.valor << " " << c.letra;
+    EXPECT_EQ(p.color, c.color) << c.valor << " " << c.letra;
+  }
+}
+
+TEST(ExportacionMensual, TitulosYBloques) {
+  EXPECT_EQ(TituloTipoResultado(2) + SufijoServicio(1), "Energia primaria no renovable servicio Calefaccion");
+  EXPECT_EQ(TituloTipoResultado(4) + SufijoServicio(0), "Emisiones CO2 TOTAL");
+  EXPECT_EQ(TituloTipoResultado(0) + SufijoServicio(5), "Energia final servicio Iluminacion");
+  EXPECT_EQ(TituloDefecto(1), "Energia Inst. Defecto servicio Calefaccion");
+  EXPECT_EQ(TituloDefecto(2), "Energia Inst. Defecto");
+  EXPECT_EQ(TituloDefecto(4), "Energia Inst. Defecto servicio ACS");
+
+  TablasMensuales::Rejilla g;
+  g.RowCount = 2;
+  g.Cells[0][0] = "Inst. Defecto (kWh)";
+  g.Cells[1][0] = "ENE";
+  g.Cells[0][1] = "Defecto GasNatural";
+  g.Cells[14][1] = "0,12";
+  std::string t;
+  AnadirBloque(t, "Energia Inst. Defecto", false, g);
+  AnadirBloque(t, "Otro", true, g, true);
+  EXPECT_EQ(t,
+            "Energia Inst. Defecto\r\n"
+            "Inst. Defecto (kWh);ENE;;;;;;;;;;;;;;\r\n"
+            "Defecto GasNatural;;;;;;;;;;;;;;0,12;\r\n"
+            "\r\n\r\n\r\n"
+            "Otro;\r\n"
+            "Inst. Defecto (kWh);ENE;;;;;;;;;;;;;;\r\n"
+            "Defecto GasNatural;;;;;;;;;;;;;;0,12;\r\n");
+}
+
+}  // namespace

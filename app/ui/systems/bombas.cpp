@@ -1,0 +1,124 @@
+#include "app/ui/systems/bombas.h"
+
+#include "platform/rtl/numeros.h"
+
+namespace equipos {
+
+CamposBomba Bomba(Instalaciones& i, std::string_view nombre) {
+  if (nombre == "BSBZ") return {&i.CaudalSBZ, &i.DTSBZ, &i.PSBZ, &i.RendSBZ, &i.controlSBZ};
+  if (nombre == "BGEN1") return {&i.CaudalGEN1, &i.DTGEN1, &i.PGEN1, &i.RendGEN1, &i.controlGEN1};
+  if (nombre == "BGEN2") return {&i.CaudalGEN2, &i.DTGEN2, &i.PGEN2, &i.RendGEN2, &i.controlGEN2};
+  if (nombre == "BDEP") return {&i.CaudalDEP, &i.DTDEP, &i.PDEP, &i.RendDEP, &i.controlDEP};
+  if (nombre == "BINT") return {&i.CaudalINT, &i.DTINT, &i.PINT, &i.RendINT, &i.controlINT};
+  if (nombre == "BRET") return {&i.CaudalRET, &i.DTRET, &i.PRET, &i.RendRET, &i.controlRET};
+  return {};
+}
+
+const std::vector<std::string>& NombresBombas() {
+  static const std::vector<std::string> n = {"BSBZ", "BGEN1", "BGEN2", "BDEP", "BINT", "BRET"};
+  return n;
+}
+
+const std::vector<std::string>& LeyesControl() {
+  static const std::vector<std::string> l = {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"};
+  return l;
+}
+
+namespace {
+
+constexpr double kCalorEspecifico = 4.18;  // kJ/(kg ºC)
+constexpr double kCaudalMinimo = 0.01;     // L/h; at or below it a pump has no flow
+
+// Rule 1: the temperature difference from the flow.
+void SaltoPorCaudal(Instalaciones& i, const char* bomba, double potencia) {
+  CamposBomba b = Bomba(i, bomba);
+  if (static_cast<double>(*b.caudal) > kCaudalMinimo)
+    *b.salto = static_cast<float>(potencia * 3600 / (kCalorEspecifico * static_cast<double>(*b.caudal)));
+}
+
+// Rule 2: as rule 1, or the flow for a 5 ºC difference when there is none.
+void CaudalPorDefecto(Instalaciones& i, const char* bomba, double potencia) {
+  CamposBomba b = Bomba(i, bomba);
+  if (static_cast<double>(*b.caudal) > kCaudalMinimo) {
+    SaltoPorCaudal(i, bomba, potencia);
+    return;
+  }
+  *b.salto = 5;
+  *b.caudal = static_cast<float>(potencia * 3600 / (kCalorEspecifico * 5));
+}
+
+// Rule 3: the return loop's losses.
+void SaltoRetorno(Instalaciones& i) {
+  if (i.Retorno != "Con retorno" || static_cast<double>(i.CaudalRET) <= kCaudalMinimo) return;
+  const double q = static_cast<double>(i.Long_tuberias) * static_cast<double>(i.Pot_perdida_m_tub) * 0.001 *
+                   (static_cast<double>(i.TimpACS) - 20);
+  i.DTRET = static_cast<float>(q * 3600 / (kCalorEspecifico * static_cast<double>(i.CaudalRET)));
+}
+
+double Mayor(double a, double b) { return a > b ? a : b; }
+
+}  // namespace
+
+void DimensionarBombas(Instalaciones& i, const std::string& servicio, float potenciaCalefaccionDefecto,
+                       float potenciaRefrigeracionDefecto) {
+  const std::string& k = i.Seleccion;
+  const double caldera1 = i.QcalorCaldera1, caldera2 = i.QcalorCaldera2, bc1 = i.QcalorBC1, frio1 = i.QFrioTot1;
+  const double calorDefecto = potenciaCalefaccionDefecto;
+  const double frioDefecto = static_cast<double>(potenciaRefrigeracionDefecto) / 0.7;
+  const auto cuatro = [&](double p) {
+    for (const char* b : {"BSBZ", "BGEN1", "BINT", "BDEP"}) SaltoPorCaudal(i, b, p);
+  };
+  const auto cuatroConCaldera = [&] {
+    SaltoPorCaudal(i, "BSBZ", bc1);
+    SaltoPorCaudal(i, "BGEN1", bc1);
+    SaltoPorCaudal(i, "BGEN2", caldera2);
+    SaltoPorCaudal(i, "BINT", bc1);
+    SaltoPorCaudal(i, "BDEP", bc1);
+  };
+  const auto dos = [&](double p) {
+    SaltoPorCaudal(i, "BSBZ", p);
+    SaltoPorCaudal(i, "BGEN1", p);
+  };
+  const auto dosPorDefecto = [&](double p) {
+    CaudalPorDefecto(i, "BSBZ", p);
+    CaudalPorDefecto(i, "BGEN1", p);
+  };
+
+  if (servicio == "ACS" || servicio == "ACS+Calefaccion") {
+    if (k == "1 Caldera" || (servicio == "ACS+Calefaccion" && k == "1 Caldera Mixta"))
+      cuatro(caldera1);
+    else if (k == "1 BC aire-agua")
+      cuatro(bc1);
+    else if (k == "1 BC aire-agua + 1 Caldera")
+      cuatroConCaldera();
+    SaltoRetorno(i);
+  } else if (servicio == "Calefaccion") {
+    if (k == "1 Caldera")
+      dos(caldera1);
+    else if (k == "1 BC aire-agua")
+      dos(bc1);
+    else if (k == "1 BC aire-agua + 1 Caldera") {
+      dos(bc1);
+      SaltoPorCaudal(i, "BGEN2", caldera2);
+    } else if (k == "Rend. estacional (agua)") {
+      dosPorDefecto(calorDefecto);
+    }
+  } else if (servicio == "Refrigeracion") {
+    if (k == "1 BC aire-agua" || k == "Enfriadora agua cond.aire")
+      dos(frio1);
+    else if (k == "Rend. estacional (agua)")
+      dosPorDefecto(frioDefecto);
+  } else if (servicio == "Calefaccion+Refrigeracion") {
+    if (k == "1 BC aire-agua")
+      dos(Mayor(frio1, bc1));
+    else if (k == "Rend. estacional (agua)")
+      dosPorDefecto(Mayor(frioDefecto, calorDefecto));
+  }
+}
+
+TextosBomba TextosFilaBomba(float caudal, float altura, float rendimiento, float salto) {
+  return {rtl::FormatFixed(caudal, 6, 0), rtl::FormatFixed(altura, 5, 0), rtl::FormatFixed(rendimiento, 5, 2),
+          rtl::FormatFixed(salto, 5, 1)};
+}
+
+}  // namespace equipos

@@ -1,0 +1,44 @@
+#pragma once
+// The circulation pumps of an installation: the sizing pass that derives
+// each pump's temperature difference (and, for generators known only by a
+// seasonal efficiency, a missing flow) from the heat its circuit carries,
+// and the texts of a row of the pump table.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/model/sistema_residencial.h"
+
+namespace equipos {
+
+// The five fields of one pump of an installation.
+struct CamposBomba {
+  float* caudal = nullptr;  // L/h
+  float* salto = nullptr;   // temperature difference, ºC
+  float* altura = nullptr;  // m.c.a.
+  float* rendimiento = nullptr;
+  std::string* control = nullptr;
+  explicit operator bool() const { return caudal != nullptr; }
+};
+// By pump name ("BSBZ", "BGEN1", "BGEN2", "BDEP", "BINT", "BRET"); empty for any other name.
+CamposBomba Bomba(Instalaciones& instalacion, std::string_view nombre);
+// The six pump names in the order the table is filled.
+const std::vector<std::string>& NombresBombas();
+// The control laws a pump's box offers.
+const std::vector<std::string>& LeyesControl();
+
+// The sizing pass for the service of the system that shows the installation,
+// with the building's default heating and cooling powers (kW). Computed in
+// double precision and stored as floats.
+void DimensionarBombas(Instalaciones& instalacion, const std::string& servicio, float potenciaCalefaccionDefecto,
+                       float potenciaRefrigeracionDefecto);
+
+// The texts of a pump's row: flow (0 decimals, 6 significant digits), head
+// (0 decimals), efficiency (2 decimals), temperature difference (1 decimal).
+struct TextosBomba {
+  std::string caudal, altura, rendimiento, salto;
+};
+TextosBomba TextosFilaBomba(float caudal, float altura, float rendimiento, float salto);
+
+}  // namespace equipos

@@ -1,0 +1,158 @@
+// The program tooZUKs run as it is: its command line, messages, exit codes,
+// the archiver call and the files it leaves.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "tools/gbxml/tests/ayudas.h"
+
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::TooZUKs;
+
+const std::string kUso =
+    "USAGE: oZUKs.exe <command> <output file.oZUK> <file_EPC-v3>.xml\n"
+    "<command>:\n"
+    "a\t append to .oZUK file:'a <filename>.oZUK'\n"
+    "c\t create:'c <filename>.oZUK'\n"
+    "Example:\t oZUKs.exe c nuevo.oZUK EPCv3.xml\n";
+
+// A folder holding the two interface files and a package made of them.
+struct CarpetaConPaquete : CarpetaTemporal {
+  std::string paquete;
+  explicit CarpetaConPaquete(const std::string& nombre = "casa.oZUK") {
+    prueba::Escribir(*this / "interfazVORDA_oZUK.xml", "<oZUKxml/>\n");
+    prueba::Escribir(*this / "interfazVORDA_gbXML.xml", "<gbXML/>\n");
+    paquete = (*this / nombre).string();
+    os::Opciones o;
+    o.carpeta = ruta();
+    o.capturarSalida = o.capturarErrores = true;
+    EXPECT_TRUE(os::Ejecutar("7za", {"a", paquete, "interfazVORDA_oZUK.xml"}, o).Correcto());
+  }
+};
+
+TEST(TooZUKsLinea, NumeroDeArgumentos) {
+  CarpetaTemporal carpeta;
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{}, {"c", "p.oZUK"}, {"c", "p.oZUK", "x.xml", "y"}}) {
+    os::Resultado r = TooZUKs(carpeta.ruta(), args);
+    EXPECT_EQ(r.codigo, 1) << args.size();
+    EXPECT_EQ(r.salida, "Start ...\n" + kUso) << args.size();
+    EXPECT_EQ(r.errores, "");
+  }
+  EXPECT_TRUE(carpeta.Nombres().empty());
+}
+
+TEST(TooZUKsLinea, OrdenNoReconocida) {
+  CarpetaTemporal carpeta;
+  for (std::string orden : {"x", "", "Create"}) {
+    os::Resultado r = TooZUKs(carpeta.ruta(), {orden, "p.oZUK", "x.xml"});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.salida, "Start ...\n");
+    EXPECT_EQ(r.errores, "Input:error:Not recognized command " + orden);
+  }
+}
+
+TEST(TooZUKsLinea, OrdenPorSuPrimeraLetra) {
+  CarpetaConPaquete carpeta;
+  // "create" is "c": the exchange file is looked for.
+  os::Resultado c = TooZUKs(carpeta.ruta(), {"create", "p.oZUK", "no_existe.xml"});
+  EXPECT_EQ(c.codigo, 1);
+  EXPECT_EQ(c.errores, "Input:error:no_existe.xml:File does not exists\n");
+  // "append" is "a", and its third argument is never read.
+  os::Resultado a = TooZUKs(carpeta.ruta(), {"append", carpeta.paquete, "no_existe.xml"});
+  EXPECT_EQ(a.codigo, 0) << a.errores;
+  EXPECT_EQ(
+      a.salida.rfind(
+          "Start ...\nAppend: 7za u \"" + carpeta.paquete + "\" interfazVORDA_oZUK.xml interfazVORDA_gbXML.xml", 0),
+      0u)
+      << a.salida;
+  EXPECT_EQ(a.salida.substr(a.salida.size() - 11), "\n... done.\n");
+  EXPECT_EQ(prueba::ContenidoPaquete(carpeta.paquete),
+            (std::vector<std::string>{"interfazVORDA_gbXML.xml", "interfazVORDA_oZUK.xml"}));
+}
+
+TEST(TooZUKsLinea, AnadirAPaqueteQueNoExiste) {
+  CarpetaTemporal carpeta;
+  os::Resultado r = TooZUKs(carpeta.ruta(), {"a", "nuevo.oZUK", "x.xml"});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.salida, "Start ...\nAppend: ");
+  EXPECT_EQ(r.errores, "Input:warning:File nuevo.oZUK does not exists");
+  EXPECT_TRUE(carpeta.Nombres().empty());  // 7za did not run
+}
+
+TEST(TooZUKsLinea, CrearSinFicheroDeIntercambio) {
+  CarpetaTemporal carpeta;
+  os::Resultado r = TooZUKs(carpeta.ruta(), {"c", "p.oZUK", "falta.xml"});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.salida, "Start ...\n");
+  EXPECT_EQ(r.errores, "Input:error:falta.xml:File does not exists\n");
+  EXPECT_TRUE(carpeta.Nombres().empty());
+}
+
+TEST(TooZUKsLinea, CrearConCarpetaOFicheroQueNoEsXML) {
+  CarpetaTemporal carpeta;
+  std::filesystem::create_directory(carpeta / "sub");
+  prueba::Escribir(carpeta / "texto.xml", "esto no es XML\n");
+  struct {
+    std::string argumento;
+    std::string detalle;
+  } const casos[] = {{(carpeta / "sub").string(), "Error reading from file/stream\nAt line 0, column 0.\n"},
+                     {(carpeta / "texto.xml").string(), "\nAt line "}};
+  for (const auto& c : casos) {
+    os::Resultado r = TooZUKs(carpeta.ruta(), {"c", "p.oZUK", c.argumento});
+    EXPECT_EQ(r.codigo, 255) << c.argumento;
+    EXPECT_EQ(r.salida, "Start ...\n");
+    EXPECT_EQ(r.errores.rfind("XML Parsing error inside file '" + c.argumento + "'.\n", 0), 0u) << r.errores;
+    EXPECT_NE(r.errores.find(c.detalle), std::string::npos) << r.errores;
+    EXPECT_EQ(carpeta.Nombres(), (std::vector<std::string>{"sub", "texto.xml"}));
+  }
+}
+
+TEST(TooZUKsLinea, CrearQueFallaDejaLaCarpetaComoEstaba) {
+  CarpetaTemporal carpeta;
+  prueba::Intercambio x;
+  x.En("DatosEdificio").remove_child("Provincia");
+  const std::string intercambio = x.Guardar(carpeta / "casa_certi.xml").string();
+  os::Resultado r = TooZUKs(carpeta.ruta(), {"c", "casa.oZUK", intercambio});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores, intercambio + ":" + ":error:required <Provincia> does not exists\n");
+  EXPECT_EQ(carpeta.Nombres(), (std::vector<std::string>{"casa_certi.xml"}));
+}
+
+TEST(TooZUKsLinea, PaqueteConBlancosYSignos) {
+  CarpetaConPaquete carpeta("mi casa & (otra) 100%.oZUK");
+  os::Resultado r = TooZUKs(carpeta.ruta(), {"a", carpeta.paquete, "x"});
+  EXPECT_EQ(r.codigo, 0) << r.errores;
+  EXPECT_NE(r.salida.find("7za u \"" + carpeta.paquete + "\" "), std::string::npos);
+  EXPECT_EQ(prueba::ContenidoPaquete(carpeta.paquete),
+            (std::vector<std::string>{"interfazVORDA_gbXML.xml", "interfazVORDA_oZUK.xml"}));
+  EXPECT_EQ(carpeta.Nombres(), (std::vector<std::string>{"interfazVORDA_gbXML.xml", "interfazVORDA_oZUK.xml",
+                                                         "mi casa & (otra) 100%.oZUK"}));
+}
+
+TEST(TooZUKsLinea, ArchivadorQueFalla) {
+  CarpetaConPaquete carpeta;
+  // A package that is no archive: 7za refuses it with its own status.
+  prueba::Escribir(carpeta / "roto.oZUK", "no soy un paquete");
+  os::Resultado r = TooZUKs(carpeta.ruta(), {"a", (carpeta / "roto.oZUK").string(), "x"});
+  EXPECT_EQ(r.codigo, 1);
+  // 7za's own complaint comes first on standard error, then the converter's.
+  const std::string fin = "Output:error:when zipping to oZUK return code 2";
+  ASSERT_GE(r.errores.size(), fin.size()) << r.errores;
+  EXPECT_EQ(r.errores.substr(r.errores.size() - fin.size()), fin) << r.errores;
+}
+
+TEST(TooZUKsLinea, ArchivadorQueNoEstaEnElPath) {
+  CarpetaConPaquete carpeta;
+  const char* antes = getenv("PATH");
+  const std::string guardado = antes ? antes : "";
+  setenv("PATH", carpeta.ruta().c_str(), 1);
+  os::Resultado r = TooZUKs(carpeta.ruta(), {"a", carpeta.paquete, "x"});
+  setenv("PATH", guardado.c_str(), 1);
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores.rfind("Output:error:when zipping to oZUK return code -1\n", 0), 0u) << r.errores;
+  EXPECT_NE(r.errores.find("No se pudo iniciar el programa 7za"), std::string::npos) << r.errores;
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "tools/package/extractor.h"
+
+int main(int argc, char** argv) { return ozuk_to_epc::Principal(argc, argv); }

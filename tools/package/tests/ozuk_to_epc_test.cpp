@@ -1,0 +1,161 @@
+// oZUK_to_EPC: the certificate exchange XML out of a package interface XML,
+// run as the real program in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "tools/pruebas/ficheros.h"
+
+namespace {
+
+using prueba::CarpetaTemporal;
+using V = std::vector<std::string>;
+
+os::Resultado Extraer(const CarpetaTemporal& carpeta, const std::vector<std::string>& args) {
+  return prueba::DelPrograma("oZUK_to_EPC", args, carpeta.ruta());
+}
+
+std::string Interfaz(const std::string& dentro) {
+  return "<?xml version=\"1.0\"?>\n<oZUKxml version=\"6.01\"><Spain><EPC><VORDA>" + dentro +
+         "</VORDA></EPC></Spain></oZUKxml>\n";
+}
+
+TEST(OZUKToEPC, ArgumentosQueFaltan) {
+  CarpetaTemporal carpeta;
+  struct Caso {
+    std::vector<std::string> args;
+    std::string error;
+  } const casos[] = {
+      {{"a.xml"}, "No se proporcionan los argumentos necesarios"},
+      {{"a.xml", "b.xml", "c.xml"}, "No se proporcionan los argumentos necesarios"},
+      {{"", "b.xml"}, "No se proporciona el archivo oZUK.xml"},
+      {{"no_existe.xml", "b.xml"}, "No existe el archivo oZUK.xml de entrada: no_existe.xml"},
+  };
+  for (const Caso& c : casos) {
+    os::Resultado r = Extraer(carpeta, c.args);
+    EXPECT_EQ(r.codigo, 1) << c.error;
+    EXPECT_EQ(r.errores, c.error + "\n");
+    EXPECT_EQ(r.salida, "");
+    // The log holds only this run.
+    EXPECT_EQ(prueba::Leer(carpeta / "log.txt"), "Inicio del programa para generar el EPC.\n" + c.error + "\n");
+    EXPECT_EQ(carpeta.Nombres(), (V{"log.txt"}));
+  }
+}
+
+TEST(OZUKToEPC, EntradasQueNoSirven) {
+  struct Caso {
+    const char* nombre;
+    std::string contenido;
+    int codigo;
+    std::string error;  // the start of standard error
+  } const casos[] = {
+      {"otra raiz", "<?xml version=\"1.0\"?>\n<DatosEnergeticosDelEdificio/>\n", 255,
+       "XML Parsing error inside file '"},
+      {"no analiza", "<oZUKxml><Spain></oZUKxml>", 255, "XML Parsing error inside file '"},
+      {"sin Spain", "<oZUKxml><EPC><VORDA/></EPC></oZUKxml>", 1, "El archivo no tiene el nodo VORDA\n"},
+      {"sin VORDA", "<oZUKxml><Spain><EPC><Otro/></EPC></Spain></oZUKxml>", 1, "El archivo no tiene el nodo VORDA\n"},
+      {"VORDA vacio", Interfaz(""), 1, "Ha ocurrido algún error al generar el archivo "},
+  };
+  for (const Caso& c : casos) {
+    CarpetaTemporal carpeta;
+    prueba::Escribir(carpeta / "interfazVORDA_oZUK.xml", c.contenido);
+    os::Resultado r = Extraer(carpeta, {"interfazVORDA_oZUK.xml", "salida.xml"});
+    EXPECT_EQ(r.codigo, c.codigo) << c.nombre;
+    EXPECT_EQ(r.errores.rfind(c.error, 0), 0u) << c.nombre << ": " << r.errores;
+    EXPECT_EQ(r.salida, "El archivo oZUK.xml proporcionado es: interfazVORDA_oZUK.xml\n") << c.nombre;
+    EXPECT_EQ(carpeta.Nombres(), (V{"interfazVORDA_oZUK.xml", "log.txt"})) << c.nombre;
+    EXPECT_NE(prueba::Leer(carpeta / "log.txt").find(c.error), std::string::npos) << c.nombre;
+  }
+  CarpetaTemporal carpeta;
+  prueba::Escribir(carpeta / "i.xml", Interfaz("<DatosEnergeticosDelEdificio/>"));
+  os::Resultado r = Extraer(carpeta, {"i.xml", (carpeta / "falta" / "salida.xml").string()});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores,
+            "Ha ocurrido algún error al generar el archivo " + (carpeta / "falta" / "salida.xml").string() + "\n");
+}
+
+TEST(OZUKToEPC, ElPrimeroDeVarios) {
+  CarpetaTemporal carpeta;
+  prueba::Escribir(carpeta / "i.xml",
+                   Interfaz("<datosenergeticosdeledificio n=\"1\"><A>uno</A></datosenergeticosdeledificio>"
+                            "<DatosEnergeticosDelEdificio n=\"2\"/>"));
+  prueba::Escribir(carpeta / "salida.xml", "anterior");
+  os::Resultado r = Extraer(carpeta, {"i.xml", "salida.xml"});
+  EXPECT_EQ(r.codigo, 0) << r.errores;
+  EXPECT_EQ(r.salida, "El archivo oZUK.xml proporcionado es: i.xml\nSe ha generado el archivo salida.xml\n");
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_file((carpeta / "salida.xml").c_str()));
+  EXPECT_STREQ(d.document_element().attribute("n").value(), "1");
+  EXPECT_STREQ(d.document_element().child_value("A"), "uno");
+  EXPECT_EQ(prueba::Leer(carpeta / "log.txt"),
+            "Inicio del programa para generar el EPC.\nEl archivo oZUK.xml proporcionado es: i.xml\n"
+            "Se ha generado el archivo salida.xml\n");
+}
+
+// Elements, attributes and texts, node for node.
+::testing::AssertionResult MismoArbol(pugi::xml_node a, pugi::xml_node b) {
+  if (a.type() != b.type() || std::string(a.name()) != b.name() || std::string(a.value()) != b.value())
+    return ::testing::AssertionFailure() << "distinto: <" << a.name() << "> '" << a.value() << "' / <" << b.name()
+                                         << "> '" << b.value() << "'";
+  pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
+  for (; x && y; x = x.next_attribute(), y = y.next_attribute())
+    if (std::string(x.name()) != y.name() || std::string(x.value()) != y.value())
+      return ::testing::AssertionFailure() << "atributo distinto en <" << a.name() << ">";
+  if (x || y) return ::testing::AssertionFailure() << "atributos distintos en <" << a.name() << ">";
+  pugi::xml_node h = a.first_child(), k = b.first_child();
+  for (; h && k; h = h.next_sibling(), k = k.next_sibling())
+    if (auto r = MismoArbol(h, k); !r) return r;
+  if (h || k) return ::testing::AssertionFailure() << "hijos distintos en <" << a.name() << ">";
+  return ::testing::AssertionSuccess();
+}
+
+TEST(OZUKToEPC, IdaYVueltaConTooZUKs) {
+  CarpetaTemporal carpeta;
+  // The basic exchange file with accents, signs and an attribute.
+  std::string fuente =
+      prueba::Leer(std::filesystem::path(PV_SOURCE_DIR) / "tools/gbxml/tests/fixtures/intercambio_basico.xml");
+  fuente.replace(fuente.find("Calle Mayor 1"), 13, "Calle Año Nuevo 5 &amp; 7 &lt;bajo&gt; 100%");
+  fuente.replace(fuente.find("<DatosEdificio>"), 15, "<DatosEdificio origen=\"Certificación\">");
+  prueba::Escribir(carpeta / "casa_certi.xml", fuente);
+  os::Resultado t =
+      prueba::DelPrograma("tooZUKs", {"c", "casa.oZUK", (carpeta / "casa_certi.xml").string()}, carpeta.ruta());
+  ASSERT_EQ(t.codigo, 0) << t.errores;
+  os::Resultado r = Extraer(carpeta, {"interfazVORDA_oZUK.xml", "casa_EPC_VORDA.xml"});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  pugi::xml_document original, extraido;
+  ASSERT_TRUE(original.load_file((carpeta / "casa_certi.xml").c_str()));
+  ASSERT_TRUE(extraido.load_file((carpeta / "casa_EPC_VORDA.xml").c_str()));
+  EXPECT_TRUE(MismoArbol(extraido.document_element(), original.document_element()));
+  EXPECT_STREQ(extraido.document_element().child("DatosEdificio").child_value("Direccion"),
+               "Calle Año Nuevo 5 & 7 <bajo> 100%");
+}
+
+// The realistic exchange files of tooZUKs through the rest of the chain: the
+// package, unpacked as the package window imports it (the interface file
+// alone, into a fresh folder), gives back the exchange file.
+class OZUKToEPCCadena : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OZUKToEPCCadena, ElPaqueteDevuelveElIntercambio) {
+  CarpetaTemporal carpeta, importacion;
+  const std::filesystem::path intercambio =
+      std::filesystem::path(PV_SOURCE_DIR) / "tools/gbxml/tests/fixtures" / GetParam();
+  os::Resultado t = prueba::DelPrograma("tooZUKs", {"c", "casa.oZUK", intercambio.string()}, carpeta.ruta());
+  ASSERT_EQ(t.codigo, 0) << t.errores;
+  os::Resultado e = prueba::SieteZip(
+      {"e", (carpeta / "casa.oZUK").string(), "-o" + importacion.ruta().string(), "interfazVORDA_oZUK.xml", "-y"});
+  ASSERT_EQ(e.codigo, 0) << e.errores;
+  EXPECT_EQ(importacion.Nombres(), (V{"interfazVORDA_oZUK.xml"}));
+  os::Resultado r = Extraer(importacion, {"interfazVORDA_oZUK.xml", "casa_EPC_VORDA.xml"});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  pugi::xml_document original, extraido;
+  ASSERT_TRUE(original.load_file(intercambio.c_str()));
+  ASSERT_TRUE(extraido.load_file((importacion / "casa_EPC_VORDA.xml").c_str()));
+  EXPECT_TRUE(MismoArbol(extraido.document_element(), original.document_element()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Realistas, OZUKToEPCCadena, ::testing::Values("vivienda_caldera_certi.xml", "terciario_certi.xml"),
+                         [](const auto& info) {
+                           return std::string(info.param).substr(0, std::string(info.param).find('_'));
+                         });
+
+}  // namespace

@@ -1,0 +1,168 @@
+// utf8vorda: numeric character references to UTF-8 bytes, the
+// DatosPersonalizados blocks kept as written, and the program on files.
+#include <gtest/gtest.h>
+
+#include "tools/package/decodificador.h"
+#include "tools/pruebas/ficheros.h"
+
+namespace {
+
+using namespace utf8vorda;
+
+TEST(Utf8vorda, Referencias) {
+  struct Caso {
+    std::string entrada, salida;
+  } const casos[] = {
+      {"&#233;", "\xC3\xA9"},
+      {"&#xE9;", "\xC3\xA9"},
+      {"&#xe9;", "\xC3\xA9"},
+      {"&#65;", "A"},
+      {"&#x1F600;", "\xF0\x9F\x98\x80"},
+      {"&#x110000;", ""},
+      {"&#4294967295;", ""},
+      {"&#4294967296;", ""},
+      {"&#x100000000;", ""},
+      {"&#x0000000041;", "A"},  // leading zeros do not count
+      // Bytes that would break the file stay as written.
+      {"&#0;", "&#0;"},
+      {"&#xD800;", "&#xD800;"},
+      {"&#xDFFF;", "&#xDFFF;"},
+      {"&#xFFFE;", "&#xFFFE;"},
+      {"&#60;", "&#60;"},
+      {"&#38;", "&#38;"},
+      {"&#x3E;", "&#x3E;"},
+      {"&#34;", "&#34;"},
+      {"&#39;", "&#39;"},
+      {"&#1;", "&#1;"},
+      {"&#12AB;", "&#12AB;"},  // reads as 12, a control character
+      {"&#9;&#10;&#13;", "\t\n\r"},
+      {"&#65AB;", "A"},    // the digits count, the letters after them do not
+      {"&#AB;", "&#AB;"},  // no "x" and no digit: left as written
+      {"&#X41;", "&#X41;"},
+      {"&#x;", "&#x;"},
+      {"&#;", "&#;"},
+      {"&amp;&lt;", "&amp;&lt;"},
+      {"&#65", "&#65"},
+      {"a&#&#66;b", "a&#Bb"},
+      {"Ca&#241;&#243;n &#8364; 5&#37;", "Ca\xC3\xB1\xC3\xB3n \xE2\x82\xAC 5%"},
+      {"", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(decodeNCR(c.entrada), c.salida) << c.entrada;
+}
+
+TEST(Utf8vorda, CodigoAUTF8) {
+  struct Caso {
+    uint32_t codigo;
+    std::string bytes;
+  } const casos[] = {{0x41, "A"},
+                     {0x7F, "\x7F"},
+                     {0x80, "\xC2\x80"},
+                     {0x7FF, "\xDF\xBF"},
+                     {0x800, "\xE0\xA0\x80"},
+                     {0xFFFF, "\xEF\xBF\xBF"},
+                     {0x10000, "\xF0\x90\x80\x80"},
+                     {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+                     {0x110000, ""},
+                     {0xD800, "\xED\xA0\x80"}};
+  for (const Caso& c : casos) EXPECT_EQ(codepointToUTF8(c.codigo), c.bytes) << std::hex << c.codigo;
+  EXPECT_EQ(codepointToUTF8(0), std::string(1, '\0'));
+  EXPECT_EQ(NumeroDeReferencia("12AB"), 12u);
+  EXPECT_EQ(NumeroDeReferencia("xFFFFFFFF"), 0xFFFFFFFFu);
+  EXPECT_EQ(NumeroDeReferencia("x100000000"), std::nullopt);
+  EXPECT_EQ(NumeroDeReferencia("AB"), std::nullopt);
+}
+
+TEST(Utf8vorda, BloquesDatosPersonalizados) {
+  struct Caso {
+    const char* nombre;
+    std::string entrada, salida;
+  } const casos[] = {
+      {"un bloque", "&#233;<DatosPersonalizados>&#233;</DatosPersonalizados>&#233;",
+       "\xC3\xA9<DatosPersonalizados>&#233;</DatosPersonalizados>\xC3\xA9"},
+      {"varios bloques",
+       "<a>&#65;</a><DatosPersonalizados x=\"&#66;\">&#66;</DatosPersonalizados>&#67;"
+       "<DatosPersonalizados>&#68;</DatosPersonalizados>&#69;",
+       "<a>A</a><DatosPersonalizados x=\"&#66;\">&#66;</DatosPersonalizados>C"
+       "<DatosPersonalizados>&#68;</DatosPersonalizados>E"},
+      {"sin cerrar", "&#65;<DatosPersonalizados>&#66;<b>&#67;", "A<DatosPersonalizados>B<b>C"},
+      {"cerrado y luego sin cerrar", "<DatosPersonalizados>&#65;</DatosPersonalizados>&#66;<DatosPersonalizados>&#67;",
+       "<DatosPersonalizados>&#65;</DatosPersonalizados>B<DatosPersonalizados>C"},
+      {"anidado",
+       "<DatosPersonalizados>&#65;<DatosPersonalizados>&#66;</DatosPersonalizados>&#67;</DatosPersonalizados>&#68;",
+       "<DatosPersonalizados>&#65;<DatosPersonalizados>&#66;</DatosPersonalizados>C</DatosPersonalizados>D"},
+      {"autocerrado", "<DatosPersonalizados/>&#65;<x>&#66;</x></DatosPersonalizados>&#67;",
+       "<DatosPersonalizados/>&#65;<x>&#66;</x></DatosPersonalizados>C"},
+      {"nombre mas largo", "<DatosPersonalizadosExtra>&#65;</DatosPersonalizados>&#66;",
+       "<DatosPersonalizadosExtra>&#65;</DatosPersonalizados>B"},
+      {"una referencia no cruza el borde", "&#6<DatosPersonalizados>5;</DatosPersonalizados>",
+       "&#6<DatosPersonalizados>5;</DatosPersonalizados>"},
+      {"vacio", "", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Decodificar(c.entrada), c.salida) << c.nombre;
+}
+
+TEST(Utf8vorda, ProgramaSobreFicheros) {
+  prueba::CarpetaTemporal carpeta;
+  const std::string texto =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>Espa&#241;a</a>\r\n"
+      "<DatosPersonalizados>&#241;</DatosPersonalizados>\xFF";
+  prueba::Escribir(carpeta / "certi.xml", texto);
+  // Into another file.
+  os::Resultado r =
+      prueba::DelPrograma("utf8vorda", {(carpeta / "certi.xml").string(), (carpeta / "otro.xml").string()});
+  EXPECT_EQ(r.codigo, 0) << r.errores;
+  EXPECT_EQ(r.salida, "Conversion completada.\n");
+  EXPECT_EQ(r.errores, "");
+  const std::string esperado =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>Espa\xC3\xB1"
+      "a</a>\r\n"
+      "<DatosPersonalizados>&#241;</DatosPersonalizados>\xFF";
+  EXPECT_EQ(prueba::Leer(carpeta / "otro.xml"), esperado);
+  EXPECT_EQ(prueba::Leer(carpeta / "certi.xml"), texto);
+  // In place, as the certificate converter runs it.
+  r = prueba::DelPrograma("utf8vorda", {(carpeta / "certi.xml").string(), (carpeta / "certi.xml").string()});
+  EXPECT_EQ(r.codigo, 0);
+  EXPECT_EQ(prueba::Leer(carpeta / "certi.xml"), esperado);
+  EXPECT_EQ(carpeta.Nombres(), (std::vector<std::string>{"certi.xml", "otro.xml"}));  // no temporary file left
+  // An empty file, and further arguments ignored.
+  prueba::Escribir(carpeta / "vacio.xml", "");
+  r = prueba::DelPrograma("utf8vorda", {(carpeta / "vacio.xml").string(), (carpeta / "vacio2.xml").string(), "mas"});
+  EXPECT_EQ(r.codigo, 0);
+  EXPECT_TRUE(std::filesystem::exists(carpeta / "vacio2.xml"));
+  EXPECT_EQ(prueba::Leer(carpeta / "vacio2.xml"), "");
+}
+
+TEST(Utf8vorda, Errores) {
+  prueba::CarpetaTemporal carpeta;
+  const std::string uso =
+      "Uso:\n  Decodificar NCR EXCEPTO dentro de <DatosPersonalizados>\n  utf8vorda entrada.xml salida.xml\n";
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{}, {"a.xml"}}) {
+    os::Resultado r = prueba::DelPrograma("utf8vorda", args);
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.errores, uso);
+    EXPECT_EQ(r.salida, "");
+  }
+  // An input that cannot be read (missing, or a folder): the output is not touched.
+  prueba::Escribir(carpeta / "salida.xml", "antes");
+  for (const std::string& entrada : {(carpeta / "falta.xml").string(), carpeta.ruta().string()}) {
+    os::Resultado r = prueba::DelPrograma("utf8vorda", {entrada, (carpeta / "salida.xml").string()});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.errores, "No se puede abrir: " + entrada + "\n");
+    EXPECT_EQ(prueba::Leer(carpeta / "salida.xml"), "antes");
+  }
+  // An output that cannot be created: the input stays as it was.
+  prueba::Escribir(carpeta / "certi.xml", "&#233;");
+  const std::string salida = (carpeta / "no_existe" / "salida.xml").string();
+  os::Resultado r = prueba::DelPrograma("utf8vorda", {(carpeta / "certi.xml").string(), salida});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores.rfind("No se puede crear: " + salida + "\n", 0), 0u) << r.errores;
+  EXPECT_EQ(r.salida, "");
+  EXPECT_EQ(prueba::Leer(carpeta / "certi.xml"), "&#233;");
+  // A folder in the output's place.
+  std::filesystem::create_directory(carpeta / "carpeta.xml");
+  r = prueba::DelPrograma("utf8vorda", {(carpeta / "certi.xml").string(), (carpeta / "carpeta.xml").string()});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(prueba::Leer(carpeta / "certi.xml"), "&#233;");
+}
+
+}  // namespace
