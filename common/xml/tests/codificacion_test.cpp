@@ -59,6 +59,31 @@ TEST(Codificacion, FicherosUtf16YWindows1252SeEscribenDeclarandoLoQueSon) {
   }
 }
 
+// Windows-1252 proper: the bytes 0x80-0x9F are letters and signs (euro,
+// ellipsis, curly quotes), not control characters as in ISO-8859-1.
+TEST(Codificacion, UnFicheroWindows1252ConSusSignosPropiosSeEscribeEnUtf8) {
+  TempDir dir;
+  const std::filesystem::path origen = dir / "cp1252.xml";
+  EscribirBytes(origen, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+                        "<Precio moneda=\"\x80\" nota=\"\x93" "a\xF1o\x94\">10 \x80\x85</Precio>\n");
+  XMLResults r;
+  XMLNode leido = XMLNode::parseFile(origen, "Precio", &r);
+  ASSERT_EQ(r.error, eXMLErrorNone);
+  EXPECT_STREQ(leido.getAttribute("moneda"), "\xE2\x82\xAC");
+  EXPECT_STREQ(leido.getAttribute("nota"), "\xE2\x80\x9C" "a\xC3\xB1o\xE2\x80\x9D");
+  EXPECT_STREQ(leido.getText(), "10 \xE2\x82\xAC\xE2\x80\xA6");
+
+  XMLNode doc = XMLNode::parseFile(origen, nullptr, &r);
+  ASSERT_EQ(r.error, eXMLErrorNone);
+  const std::filesystem::path copia = dir / "copia.xml";
+  ASSERT_EQ(doc.writeToFile(copia), eXMLErrorNone);
+  const std::string escrito = Leer(copia);
+  EXPECT_NE(escrito.find("encoding=\"UTF-8\""), std::string::npos) << escrito;
+  EXPECT_EQ(escrito.find("1252"), std::string::npos) << escrito;
+  EXPECT_NE(escrito.find("10 \xE2\x82\xAC\xE2\x80\xA6"), std::string::npos) << escrito;
+  EXPECT_TRUE(XmllintAcepta(copia)) << escrito;
+}
+
 TEST(Codificacion, UnaDeclaracionQueYaDiceUtf8SeEscribeIgual) {
   XMLNode doc = XMLNode::createXMLTopNode("xml version=\"1.0\" encoding=\"UTF-8\"", 1);
   doc.addChild("a").addText("x");
