@@ -3,9 +3,11 @@
 // and reference buildings) certified over tables and a weather year written
 // here, and the FNV-1a hash of every file the runs leave. The hashes were
 // taken before the engine's files were written and read without the XML
-// tree; a change that alters a single byte of any file fails here. A change
-// of the engine's results that is meant must record the new hashes (the
-// failure message prints them).
+// tree; a change that alters a single byte of any file fails here. The
+// figures every building of the runs ends with (demands, final and primary
+// energy, emissions by month and service, letters) are hashed as well, bit
+// for bit. A change of the engine's results that is meant must record the
+// new hashes (the failure message prints them).
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,11 @@
 #include <map>
 #include <string>
 
+#include "app/engine/calculo.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
+#include "app/model/gestor_edif_activo.h"
 
 namespace {
 
@@ -99,6 +103,35 @@ class Huellas : public prueba::Motor {
     return h;
   }
 
+  // Hash of the results of every building of the project, by name.
+  std::map<std::string, std::string> Resultados() {
+    using R = BaseCalculo::RegistroMensual;
+    static const R BaseCalculo::*const kRegistros[] = {
+        &BaseCalculo::DemandaCalefaccion,     &BaseCalculo::DemandaRefrigeracion,  &BaseCalculo::DemandaACS,
+        &BaseCalculo::EFinalCalefaccion,      &BaseCalculo::EFinalRefrigeracion,   &BaseCalculo::EFinalACS,
+        &BaseCalculo::EFinalIlu,              &BaseCalculo::EFinalVentilacion,     &BaseCalculo::EPriNoRCalefaccion,
+        &BaseCalculo::EPriNoRRefrigeracion,   &BaseCalculo::EPriNoRACS,            &BaseCalculo::EPriNoRIlu,
+        &BaseCalculo::EPriNoRVentilacion,     &BaseCalculo::EmisionesCalefaccion,  &BaseCalculo::EmisionesRefrigeracion,
+        &BaseCalculo::EmisionesACS,           &BaseCalculo::EmisionesIlu,          &BaseCalculo::EmisionesVentilacion,
+        &BaseCalculo::ElectricidadCalefaccion, &BaseCalculo::ElectricidadRefrigeracion, &BaseCalculo::ElectricidadACS,
+        &BaseCalculo::GasNaturalACS,          &BaseCalculo::PerdidaDepositoACS};
+    std::map<std::string, std::string> h;
+    for (const char* nombre : GestorEdifActivo::NombresEdificios) {
+      const Edificio* e = Gestor().GetEdificio(nombre);
+      if (!e || !e->GetCalculo()) continue;
+      const BaseCalculo& b = e->GetCalculo()->Base();
+      std::string bytes;
+      auto anadir = [&bytes](const void* p, std::size_t n) { bytes.append(static_cast<const char*>(p), n); };
+      for (const auto r : kRegistros) anadir((b.*r).data(), sizeof(float) * (b.*r).size());
+      for (float v : {b.EmisionesTotales, b.EPriNoRTotales, b.HorasFueraConsigna1, b.HorasFueraConsigna2})
+        anadir(&v, sizeof v);
+      bytes += b.LetraEmisionesTotales + "|" + b.LetraEPriNoRTotales + "|" + b.LetraDemandaCalefaccion + "|" +
+               b.LetraDemandaRefrigeracion;
+      h[nombre] = Hex(Fnv1a(bytes));
+    }
+    return h;
+  }
+
   static std::string Tabla(const std::map<std::string, std::string>& h) {
     std::string s;
     for (const auto& [nombre, hash] : h) s += "      {\"" + nombre + "\", \"" + hash + "\"},\n";
@@ -118,10 +151,20 @@ TEST_F(Huellas, LosFicherosDeTrabajoDeLaCertificacionNoCambianNiUnByte) {
       {"PruebaBisReferencia.xml", "8d625e2714e9f7c6"}, {"PruebaR1.xml", "e347a9437bb29dfe"},
       {"PruebaR2.xml", "e347a9437bb29dfe"},        {"PruebaReferencia.xml", "14d9f793dae900e2"},
   };
+  const std::map<std::string, std::string> resultadosResidencial = {
+      {"Mejora_1", "16b5af8ad93ccf6d"}, {"Mejora_2", "076c1c6cacd3d838"}, {"Viejo", "c626fba64382b328"}};
+  const std::map<std::string, std::string> resultadosTerciario = {{"Mejora_1", "ef043f8f4991b33a"},
+                                                                  {"Mejora_2", "6b72a8fd9ba39834"},
+                                                                  {"Referencia", "29e14399ae9d7560"},
+                                                                  {"Viejo", "9ea7d29a991b9f27"}};
   const auto r = Certificar(0);
   EXPECT_EQ(r, residencial) << "Residential files now:\n" << Tabla(r);
+  const auto rr = Resultados();
+  EXPECT_EQ(rr, resultadosResidencial) << "Residential results now:\n" << Tabla(rr);
   const auto t = Certificar(4);
   EXPECT_EQ(t, terciario) << "Tertiary files now:\n" << Tabla(t);
+  const auto rt = Resultados();
+  EXPECT_EQ(rt, resultadosTerciario) << "Tertiary results now:\n" << Tabla(rt);
 }
 
 }  // namespace
