@@ -437,9 +437,8 @@ class Parser {
     char* block = static_cast<char*>(std::malloc(total));
     if (!block) throw std::bad_alloc();
     if (inBlock) node->attributeBlock = block;
-    const size_t first = node->attributes.size();
-    node->attributes.resize(first + attrs_.size());
-    Attr* out = node->attributes.data() + first;
+    std::vector<Attr>& out = node->attributes;
+    out.reserve(out.size() + attrs_.size());
     char* p = block;
     const char* const decoded = values_.data();
     for (const PendingAttr& a : attrs_) {
@@ -449,11 +448,7 @@ class Parser {
         CopyShort(p, t_ + a.nameStart, span);
         p[a.nameLen] = 0;
         p[span] = 0;
-        out->name = name;
-        out->value = p + a.nameLen + 2;
-        out->nameInBlock = out->valueInBlock = true;
-        if (!inBlock) *out = MakeAttr(name, p + a.nameLen + 2);
-        ++out;
+        out.push_back(inBlock ? Attr{name, p + a.nameLen + 2, true, true} : MakeAttr(name, p + a.nameLen + 2));
         p += span + 1;
         continue;
       }
@@ -467,11 +462,7 @@ class Parser {
         p += a.valueLen;
         *p++ = 0;
       }
-      out->name = name;
-      out->value = value;
-      out->nameInBlock = out->valueInBlock = true;
-      if (!inBlock) *out = MakeAttr(name, value);
-      ++out;
+      out.push_back(inBlock ? Attr{name, value, true, true} : MakeAttr(name, value));
     }
     if (!inBlock) std::free(block);
     attrs_.clear();
