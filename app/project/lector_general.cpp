@@ -130,8 +130,13 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   Localizacion& loc = l.loc;
   dg.Tiposimulacion = Texto(d, "Tiposimulacion");
   dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
-  loc.mesmin = EnteroEnRango(d, "mesmin", 1, 12, 6, "El primer mes de verano");
-  loc.mesmax = EnteroEnRango(d, "mesmax", 1, 12, 9, "El último mes de verano");
+  // An empty month reads as 0, as any empty integer of the file.
+  const auto mes = [&d](const char* hoja, int sustituto, const char* que) {
+    const char* v = Valor(d, hoja);
+    return v && *v ? EnteroEnRango(d, hoja, 0, 13, sustituto, que) : Entero(d, hoja);
+  };
+  loc.mesmin = mes("mesmin", 6, "El primer mes de verano");
+  loc.mesmax = mes("mesmax", 9, "El último mes de verano");
   LeerFecha(l, d);
   dg.Modo_Vision = Texto(d, "Modo_Vision");
   dg.TipoCertificado = Texto(d, "TipoCertificado");
@@ -323,8 +328,8 @@ void LeerDatosGeograficos61(Lectura& l) {
     throw ErrorLectura("La cota " + rtl::FormatDecimals(loc.asnm, 0) +
                        " m no es posible (elemento asnm, de -300 a 4000 m).");
   loc.Pt = enteroODefecto("Pt", 101325);
-  loc.mesmin = TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", 1, 12, 6, "El primer mes de verano") : 6;
-  loc.mesmax = TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", 1, 12, 9, "El último mes de verano") : 9;
+  loc.mesmin = TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", 0, 13, 6, "El primer mes de verano") : 6;
+  loc.mesmax = TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", 0, 13, 9, "El último mes de verano") : 9;
   const int pt = loc.Pt;
   Edificio* leido = &l.edificio;
   l.abrir.Pendiente([pt, leido](VentanaPrincipal& v) {

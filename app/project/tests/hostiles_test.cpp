@@ -46,6 +46,14 @@ std::string Repetir(int n, const std::function<std::string(int)>& f) {
   return s;
 }
 
+// `n` elements <X0>..</X0>, <X1>..</X1>... with the contents `contenido(i)`.
+std::string Elementos(const char* x, int n, const std::function<std::string(int)>& contenido) {
+  return Repetir(n, [&](int i) {
+    const std::string nombre = x + std::to_string(i);
+    return "<" + nombre + ">" + contenido(i) + "</" + nombre + ">";
+  });
+}
+
 std::string Hoja(const std::string& nombre, const std::string& valor) {
   return "<" + nombre + " name=\"" + valor + "\"/>";
 }
@@ -86,42 +94,33 @@ std::vector<Hostil> Casos() {
   return {
       {"grupos de huecos de más",
        [](const std::string& s) {
-         return Reemplazar(s, "Huecos", Repetir(200, [](int i) {
-                             return "<G" + std::to_string(i) + ">" + Hoja("Numero_ventanas_sur", "1") + "</G" +
-                                    std::to_string(i) + ">";
-                           }));
+         return Reemplazar(s, "Huecos", Elementos("G", 200, [](int) { return Hoja("Numero_ventanas_sur", "1"); }));
        },
        false, "Huecos"},
       {"ventanas de más",
        [](const std::string& s) {
-         return Reemplazar(s, "Huecos", Repetir(7, [](int i) {
-                             return "<G" + std::to_string(i) + ">" + Hoja("Numero_ventanas_sur", "99999") +
-                                    Hoja("Numero_ventanas_norte", "99999") + "</G" + std::to_string(i) + ">";
+         return Reemplazar(s, "Huecos", Elementos("G", 7, [](int) {
+                             return Hoja("Numero_ventanas_sur", "99999") + Hoja("Numero_ventanas_norte", "99999");
                            }));
        },
        false, "ventanas en total"},
       {"cinco mil sistemas",
        [](const std::string& s) {
-         return Reemplazar(s, "Instalaciones", Repetir(5000, [](int i) {
-                             return "<S" + std::to_string(i) + ">" + Hoja("Nombre_sistema", "S") +
-                                    Hoja("Tipo_sistema", "ACS") + "</S" + std::to_string(i) + ">";
+         return Reemplazar(s, "Instalaciones", Elementos("S", 5000, [](int) {
+                             return Hoja("Nombre_sistema", "S") + Hoja("Tipo_sistema", "ACS");
                            }));
        },
        false, "Instalaciones"},
       {"materiales sin cuenta",
        [](const std::string& s) {
-         return Reemplazar(s, "Capas_materiales", Repetir(1500, [](int i) {
-                             return "<M" + std::to_string(i) + ">" + Hoja("Nombre_material", "m") + "</M" +
-                                    std::to_string(i) + ">";
-                           }));
+         return Reemplazar(s, "Capas_materiales", Elementos("M", 1500, [](int) { return Hoja("Nombre_material", "m"); }));
        },
        false, "Capas_materiales"},
       {"muchos números malos",
        [](const std::string& s) {
-         return Reemplazar(s, "Capas_materiales", Repetir(40, [](int i) {
-                             return "<M" + std::to_string(i) + ">" + Hoja("Nombre_material", "m" + std::to_string(i)) +
-                                    Hoja("Espesor", "diez") + Hoja("Conductividad", "x") +
-                                    Hoja("Densidad", "1e60") + "</M" + std::to_string(i) + ">";
+         return Reemplazar(s, "Capas_materiales", Elementos("M", 40, [](int i) {
+                             return Hoja("Nombre_material", "m" + std::to_string(i)) + Hoja("Espesor", "diez") +
+                                    Hoja("Conductividad", "x") + Hoja("Densidad", "1e60");
                            }));
        },
        true, "y 115 más"},

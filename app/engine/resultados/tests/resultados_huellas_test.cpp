@@ -72,20 +72,7 @@ class Huellas : public prueba::Motor {
     proyecto_prueba::PrepararEdificio(*Gestor().GetEdificio("Viejo"), perfil);
     // A boiler for the hot water, so that the hourly results files hold the
     // installations' hours.
-    auto* s = new SistemaResidencial("ACS1", 100, 0, 0, "ACS");
-    Instalaciones ins;
-    ins.NEquipos = 1;
-    ins.Seleccion = "1 Caldera";
-    ins.Distribucion = "Directo";
-    ins.Alimentacion = "Alimentación agua red";
-    ins.QcalorCaldera1 = 24.0f;
-    ins.RendCalor1 = 0.9f;
-    ins.cC0 = ins.gC0 = 1.0f;
-    ins.TipoGenerador1 = "Convencional";
-    ins.CombCalor1 = "GasNatural";
-    ins.TimpACS = 50.0f;
-    s->AnadirInstalaciones(ins);
-    Gestor().GetEdificio("Viejo")->AnadirSistemaResidencial(s);
+    Gestor().GetEdificio("Viejo")->AnadirSistemaResidencial(proyecto_prueba::SistemaACSCaldera());
     for (int i = 1; i <= 2; ++i) {
       Gestor().ActivarEdificio("Viejo");
       Gestor().DuplicarActivo();
