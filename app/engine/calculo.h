@@ -26,8 +26,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/engine/base_calculo.h"
+#include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/model/serie_horaria.h"
 #include "app/model/valores.h"
 
