@@ -62,6 +62,7 @@ AccionResultados RegistrarFicheroAdministracion(AccionResultados accion) {
 
 void RegistrarVentanaResultados() {
   RegistrarVentanaRuteada(VentanaRuteada::ResultadosT, [] { return std::make_unique<TResultadosT>(); });
+  RegistrarPaginaResultados(PaginaResultados::Detalle, {[](TResultadosT& r) { r.RellenarDetalleElementos(); }, {}});
 }
 
 ui::TTabSheet* TResultadosT::Pestana(PaginaResultados pagina) const {
@@ -302,9 +303,7 @@ void TResultadosT::CrearControles() {
 
   // Element breakdown and comparison.
   Panel39 = PanelBlanco(TabSheet4, "Panel39", 0, 0, 1240, 800);
-  Chart1 = Crear<TChart>(Panel39, "Chart1", 10, 60, 400, 360);
-  Chart2 = Crear<TChart>(Panel39, "Chart2", 420, 60, 400, 360);
-  Chart3 = Crear<TChart>(Panel39, "Chart3", 830, 60, 400, 360);
+  CrearDetalle();
   for (TChart* c : {Chart1, Chart2, Chart3, Chart5D, Chart8}) c->SetColor(clWhite);
   Panel1 = PanelBlanco(TSComparacion, "Panel1", 0, 0, 1240, 800);
 
