@@ -266,3 +266,6 @@ extern TResultadosT* ResultadosT;
 
 // Registers the results window with the main window's router.
 void RegistrarVentanaResultados();
+
+// A white panel without a bevel, as the window's pages lay them out.
+ui::TPanel* PanelBlanco(ui::TWinControl* padre, const char* nombre, int x, int y, int w, int h);

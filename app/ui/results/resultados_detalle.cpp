@@ -37,13 +37,6 @@ TBitBtn* Boton(TChart* c, const char* nombre, const char* texto, int x, const ch
   return b;
 }
 
-TPanel* Panel(TWinControl* padre, const char* nombre, int x, int y, int w, int h) {
-  auto* p = Crear<TPanel>(padre, nombre, x, y, w, h);
-  p->SetBevelOuter(bvNone);
-  p->SetColor(clWhite);
-  return p;
-}
-
 TColor Color(const std::optional<std::uint32_t>& rgb) {
   if (!rgb) return clTeeColor;
   return RGB(static_cast<int>((*rgb >> 16) & 0xFF), static_cast<int>((*rgb >> 8) & 0xFF),
@@ -93,9 +86,9 @@ void TResultadosT::CrearDetalle() {
   RBTipoAnalisis->Hide();
   RGServicio2->Hide();
 
-  PanelCalefaccion = Panel(p, "PanelCalefaccion", 10, 124, 600, 620);
-  PanelRefrigeracion = Panel(p, "PanelRefrigeracion", 620, 124, 600, 620);
-  PanelTotal = Panel(p, "PanelTotal", 10, 124, 1210, 620);
+  PanelCalefaccion = PanelBlanco(p, "PanelCalefaccion", 10, 124, 600, 620);
+  PanelRefrigeracion = PanelBlanco(p, "PanelRefrigeracion", 620, 124, 600, 620);
+  PanelTotal = PanelBlanco(p, "PanelTotal", 10, 124, 1210, 620);
   Chart1 = GraficaTarta(PanelCalefaccion, "Chart1", "PieSeries4", true);
   Chart2 = GraficaTarta(PanelRefrigeracion, "Chart2", "PieSeries1", true);
   Chart3 = GraficaTarta(PanelTotal, "Chart3", "PieSeries5", false);

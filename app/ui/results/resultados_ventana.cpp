@@ -223,14 +223,14 @@ TTabSheet* Pagina(TPageControl* pc, const char* nombre, const char* texto) {
   return t;
 }
 
+}  // namespace
+
 TPanel* PanelBlanco(TWinControl* padre, const char* nombre, int x, int y, int w, int h) {
   auto* p = Crear<TPanel>(padre, nombre, x, y, w, h);
   p->SetBevelOuter(bvNone);
   p->SetColor(clWhite);
   return p;
 }
-
-}  // namespace
 
 void TResultadosT::CrearControles() {
   PageControl1 = Crear<TPageControl>(this, "PageControl1", 0, 0, 1260, 860);
