@@ -6,7 +6,11 @@
 #include <array>
 #include <cmath>
 
+#include "app/engine/calculo.h"
+#include "app/engine/horarios/horarios_ficheros.h"
+#include "app/engine/horarios/horarios_lector.h"
 #include "app/engine/horarios/horarios_nombres.h"
+#include "app/model/edificio.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 #include "platform/rtl/numeros.h"
 
@@ -357,6 +361,78 @@ void LimitesEje(float maximo, float minimo, double& inferior, double& superior) 
   const double rango = static_cast<double>(maximo) - static_cast<double>(minimo);
   superior = maximo + rango * 0.05;
   inferior = minimo - rango * 0.05;
+}
+
+DibujoHorario DibujarVariable(const Edificio& e, const std::string& texto, const Periodo& p, bool tresD) {
+  DibujoHorario d;
+  if (p.tipo == 3 && !ExisteDiaElegido(p.mes, p.dia)) {
+    d.aviso = kDiaInexistente;
+    return d;
+  }
+  if (p.tipo == 3 && tresD) {
+    d.aviso = kSinTresDDiario;
+    return d;
+  }
+  const Recinto* zona = e.NumRecintos() > 0 ? e.GetRecinto(0) : nullptr;
+  if (zona == nullptr || e.GetCalculo() == nullptr) return d;
+  const FicherosHorarios f = AbrirFicherosHorarios(e);
+  if (!f.Abiertos()) return d;
+  const bool terciario = e.GetDatosGenerales().PerfilUso >= 3;
+  const BaseCalculo& b = e.GetCalculo()->Base();
+
+  const int primera = HoraInicioPeriodo(p), ultima = HoraFinPeriodo(p, primera);
+  LectorVariables lector(e, f.prueba, f.pruebaBis);
+  const VariableHoraria v = lector.Resolver(texto);
+  Estadisticas& est = d.estadisticas;
+  for (int h = std::max(primera, 1); h <= std::min(ultima, 8760); ++h) {
+    float x = 0;
+    if (!lector.Leer(v, h, &x)) continue;
+    est.Anadir(h, x, terciario);
+    d.linea.push_back({h, x});
+    d.superficie.push_back({(h - 1) / 24 + 1, x, (h - 1) % 24 + 1});
+  }
+
+  DatosTitulo datos;
+  datos.horasFueraCalor = b.HorasFueraConsigna1;
+  datos.horasFueraFrio = b.HorasFueraConsigna2;
+  datos.area = zona->Suelo_habitable_m2;
+  switch (SegundaPasada(texto)) {
+    case Pasada::FreeCooling:
+    case Pasada::ByPass: {
+      const SerieHoraria& horas =
+          SegundaPasada(texto) == Pasada::ByPass ? zona->HorasByPass : zona->HorasFreeCooling;
+      for (int h = std::max(primera, 1); h <= std::min(ultima, 8760); ++h)
+        datos.horasContadas += horas[static_cast<std::size_t>(h)];
+      break;
+    }
+    case Pasada::Rendimiento: {
+      const std::string raiz = RaizCodigoVariable(texto), codigo = CodigoVariable(texto);
+      const std::string calor = CodigoDerivadoRendimiento(raiz, codigo, "Q");
+      const std::string consumo = CodigoDerivadoRendimiento(raiz, codigo, "C");
+      motor::LectorNumeros numeros;
+      for (int h = std::max(primera, 1); h <= std::min(ultima, 8760); ++h) {
+        const XMLNode item = f.pruebaBis.getChildNode(h - 1);
+        if (const char* t = item.getAttribute(calor.c_str())) datos.sumaCalor += numeros.Cualquiera(t);
+        if (const char* t = item.getAttribute(consumo.c_str())) datos.sumaConsumo += numeros.Cualquiera(t);
+      }
+      break;
+    }
+    case Pasada::Ninguna:
+      break;
+  }
+  static const std::vector<std::string>& meses = NombresMeses();
+  const TextosPeriodo textos = TextosDePeriodo(p.tipo, meses[static_cast<std::size_t>(Indice(p.mes, 12))],
+                                                       EtiquetasSemanas()[static_cast<std::size_t>(Indice(p.semana, 52))],
+                                                       TextosDias()[static_cast<std::size_t>(Indice(p.dia, 31))]);
+  // A variable without values in the period shows the label alone and no range.
+  if (est.cuenta == 0) {
+    d.titulo = textos.etiqueta;
+  } else {
+    d.titulo = TituloGrafica(texto, est, textos, datos);
+    LimitesEje(est.maximo, est.minimo, d.ejeMinimo, d.ejeMaximo);
+  }
+  d.dibujado = true;
+  return d;
 }
 
 }  // namespace horarios

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class Edificio;
+
 namespace horarios {
 
 // --- Periods ------------------------------------------------------------------------
@@ -96,5 +98,40 @@ std::string TituloGrafica(const std::string& texto, const Estadisticas& e, const
 
 // The bounds of the left axis: 5 % of the range beyond each end.
 void LimitesEje(float maximo, float minimo, double& inferior, double& superior);
+
+// --- The one-variable chart --------------------------------------------------------------
+
+// What the chart of one variable shows for a period: the points (hour of the
+// year, value) of the line, the surface points (day of the year, value,
+// hour of the day), the summary title and the bounds of the left axis.
+struct DibujoHorario {
+  // False when the drawing was refused (`aviso` says why, caption "AVISO")
+  // or the work files could not be read (the reader has told the user).
+  bool dibujado = false;
+  std::string aviso;
+  struct Punto {
+    int hora;
+    float valor;
+  };
+  std::vector<Punto> linea;
+  struct PuntoSuperficie {
+    int dia;
+    float valor;
+    int hora;
+  };
+  std::vector<PuntoSuperficie> superficie;
+  std::string titulo;
+  double ejeMinimo = 0, ejeMaximo = 0;
+  Estadisticas estadisticas;
+};
+
+inline constexpr const char* kDiaInexistente = "Ese día no existe";
+inline constexpr const char* kSinTresDDiario = "No se puede representar una gráficaen 3D para un sólo día";
+
+// Reads `texto` of the building `e` (the active building) from its work
+// files over the period and computes what the chart shows. The day check is
+// made only for the daily period; "3D" with "Diario" is refused. An hour
+// without a value gives no point and takes no part in the statistics.
+DibujoHorario DibujarVariable(const Edificio& e, const std::string& texto, const Periodo& p, bool tresD);
 
 }  // namespace horarios

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/engine/horarios/horarios_grafica.h"
+#include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/engine/resultados/resultados_certificacion.h"
 
 namespace {
 
@@ -167,6 +169,80 @@ TEST(GraficaHoraria, LimitesDelEje) {
   LimitesEje(5, 5, inf, sup);
   EXPECT_DOUBLE_EQ(inf, 5);
   EXPECT_DOUBLE_EQ(sup, 5);
+}
+
+// --- The chart of one variable on a real run ---------------------------------------------
+
+class GraficaHorariaEjecucion : public prueba::ConDatosDelPrograma {};
+
+TEST_F(GraficaHorariaEjecucion, UnaVariableDelEdificioCertificado) {
+  proyecto_prueba::PrepararEdificio(Activo(), 0);
+  ::Certificacion c;
+  ASSERT_EQ(c.CertificarVariantes(), ::Certificacion::Resultado::Completa);
+  const Recinto& zona = *Activo().GetRecinto(0);
+  host.Limpiar();
+
+  // The default variable over the year, in 2D and 3D.
+  const DibujoHorario a = DibujarVariable(Activo(), "Demanda calef+refrig. DT(kWh)", Periodo{}, false);
+  ASSERT_TRUE(a.dibujado);
+  ASSERT_EQ(a.linea.size(), 8760u);
+  ASSERT_EQ(a.superficie.size(), 8760u);
+  float maximo = -1e10f;
+  int horaMaximo = 0;
+  for (int h = 1; h <= 8760; ++h) {
+    const float v = zona.DemandaRefrigeracionHoraria[static_cast<std::size_t>(h)] +
+                    zona.DemandaCalefaccionHoraria[static_cast<std::size_t>(h)];
+    EXPECT_FLOAT_EQ(a.linea[static_cast<std::size_t>(h - 1)].valor, v);
+    if (v > maximo) maximo = v, horaMaximo = h;
+  }
+  EXPECT_EQ(a.estadisticas.horaMaximo, horaMaximo);
+  EXPECT_EQ(a.titulo.rfind("Anual" + std::string(13, ' ') + "Maximo=" + rtl::FormatFixed(maximo, 5, 2, ',') +
+                               " kWh  (" + TextoInstante(static_cast<float>(horaMaximo)) + ")",
+                           0),
+            0u)
+      << a.titulo;
+  EXPECT_GT(a.ejeMaximo, a.estadisticas.maximo);
+  EXPECT_LT(a.ejeMinimo, a.estadisticas.minimo);
+  // Surface rows are the days 1..365, columns the hours of the day 1..24.
+  EXPECT_EQ(a.superficie[23].dia, 1);
+  EXPECT_EQ(a.superficie[23].hora, 24);
+  EXPECT_EQ(a.superficie[24].dia, 2);
+  EXPECT_EQ(a.superficie[24].hora, 1);
+  EXPECT_EQ(a.superficie.back().dia, 365);
+
+  // A week, a day, and the refusals.
+  Periodo semana{2, 0, 3, 0};
+  const DibujoHorario s = DibujarVariable(Activo(), "Temp.seca TSE(ºC)", semana, false);
+  ASSERT_EQ(s.linea.size(), 168u);
+  EXPECT_EQ(s.linea.front().hora, 505);
+  EXPECT_EQ(s.titulo.rfind("Semana=22 enero al 28 enero        Maximo=", 0), 0u) << s.titulo;
+  const DibujoHorario dia = DibujarVariable(Activo(), "Temp.seca TSE(ºC)", Periodo{3, 2, 0, 4}, false);
+  EXPECT_EQ(dia.linea.size(), 24u);
+  EXPECT_EQ(dia.titulo.rfind("Dia5  Marzo        Maximo=", 0), 0u) << dia.titulo;
+  const DibujoHorario tresD = DibujarVariable(Activo(), "Temp.seca TSE(ºC)", Periodo{3, 2, 0, 4}, true);
+  EXPECT_FALSE(tresD.dibujado);
+  EXPECT_EQ(tresD.aviso, "No se puede representar una gráficaen 3D para un sólo día");
+  const DibujoHorario abril = DibujarVariable(Activo(), "Temp.seca TSE(ºC)", Periodo{3, 3, 0, 30}, false);
+  EXPECT_FALSE(abril.dibujado);
+  EXPECT_EQ(abril.aviso, "Ese día no existe");
+  // The hidden day selector does not stop another period.
+  EXPECT_TRUE(DibujarVariable(Activo(), "Temp.seca TSE(ºC)", Periodo{0, 3, 0, 30}, false).dibujado);
+
+  // By-pass hours of a month count that month only.
+  const DibujoHorario bp = DibujarVariable(Activo(), "Horas ByPass HBP(-)", Periodo{1, 6, 0, 0}, false);
+  float horas = 0;
+  for (int h = HoraInicioMes(7); h < HoraInicioMes(8); ++h) horas += zona.HorasByPass[static_cast<std::size_t>(h)];
+  EXPECT_EQ(bp.titulo, "Mes=Julio        " + std::string("   Nh ByPass= ") + rtl::FormatFixed(horas, 5, 0, ',') + " h");
+  // The yearly hours outside the set-point over a day.
+  const BaseCalculo& b = Calculo().Base();
+  const DibujoHorario dift = DibujarVariable(Activo(), "Dif.Temp.Consigna DIFT(ºC)", Periodo{3, 0, 0, 0}, false);
+  EXPECT_NE(dift.titulo.find("NhFueraConsigna_Calor= " + rtl::FormatFixed(b.HorasFueraConsigna1, 5, 0, ',') + " h"),
+            std::string::npos)
+      << dift.titulo;
+  // A marked text is drawn with the period label alone as title.
+  const DibujoHorario marcada = DibujarVariable(Activo(), "****Temp.seca TSE(ºC)", Periodo{}, false);
+  EXPECT_EQ(marcada.titulo, "Anual" + std::string(13, ' '));
+  EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
 }
 
 }  // namespace
