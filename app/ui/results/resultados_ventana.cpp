@@ -394,9 +394,10 @@ void TResultadosT::EnlazarEventos() {
   TabSheet3->OnShow = Metodo(this, &TResultadosT::TabSheet3Show);
   TabSheet2->OnShow = Metodo(this, &TResultadosT::TabSheet2Show);
   TabSheet7->OnShow = Metodo(this, &TResultadosT::TabSheet7Show);
-  for (PaginaResultados p : {PaginaResultados::Horarios, PaginaResultados::Detalle, PaginaResultados::Tendencias,
+  for (PaginaResultados p : {PaginaResultados::Horarios, PaginaResultados::Tendencias,
                              PaginaResultados::AnalisisTecnico, PaginaResultados::Visitas})
     Pestana(p)->OnShow = [this, p](TObject*) { RefrescarPagina(p); };
+  TabSheet4->OnShow = Metodo(this, &TResultadosT::TabSheet4Show);
 
   for (TRadioGroup* g : {RGServicioMes, RGTipoResultado, RGSeleccion})
     g->OnClick = Metodo(this, &TResultadosT::RGServicioMesClick);
