@@ -128,4 +128,5 @@ class calculo : public BaseCalculo {
 #include "app/engine/balance/calculo_balance.inc"
 #include "app/engine/instalaciones/calculo_instalaciones.inc"
 #include "app/engine/resultados/calculo_resultados.inc"
+#include "app/engine/resultados/calculo_desglose.inc"
 };
