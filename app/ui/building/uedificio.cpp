@@ -82,6 +82,7 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearPanelesFlotantes();
   CrearImagenes();
   CrearControlesDePaginas();
+  CrearPaginaGlobal();
   EnlazarEventos();
   DoCreate();
 }

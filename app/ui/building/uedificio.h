@@ -13,6 +13,7 @@
 // (ayuda.cpp). Each page lives in a source file of its own; paginas.h says
 // how a page is written.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -211,6 +212,9 @@ class TDefEdificio : public ui::TForm {
   void BitBtn33Click(ui::TObject* Sender);
   // The thermal-bridge guide in the help panel.
   void BitBtn36Click(ui::TObject* Sender);
+
+  // --- Pages -------------------------------------------------------------------------
+#include "app/ui/building/pagina_global.inc"
 
  private:
   void CrearMarco();
