@@ -342,6 +342,7 @@ void TForm1::CrearTitulo() {
   DateTimePicker1 = Poner<TDateTimePicker>(p, "DateTimePicker1", 500, 316, 120, 21);
   GBMagico = Poner<TGroupBox>(p, "GBMagico", 660, 250, 300, 120);
   GBMagico->SetCaption("Asistente mágico");
+  CrearAsistente();
 
   // Building data and climate zone.
   PageControl5 = Poner<TPageControl>(TabSheet2, "PageControl5", 5, 5, 620, 600);

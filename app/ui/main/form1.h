@@ -23,6 +23,7 @@
 
 #include "app/model/ventana_principal.h"
 #include "app/project/operaciones_ventana.h"
+#include "app/ui/main/asistente_reglas.h"
 #include "platform/ui/kit.h"
 
 // Program folder set by the program entry before the main window is created
@@ -97,6 +98,26 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   ui::TEdit* EditVersion;
   ui::TDateTimePicker* DateTimePicker1;
   ui::TGroupBox* GBMagico;
+
+  // The quick building generator, the box GBMagico ("Asistente mágico").
+  ui::TLabel* LabelDefinicionExpress;
+  ui::TSpeedButton* SpeedButton16;
+  ui::TGroupBox *BDGeneralesVA, *GBTipoEdificio, *GBMurosTipo1, *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7,
+      *GroupBox15, *GroupBox17;
+  ui::TEdit *EVAcond_2, *ESAcond_2, *ENVBloque_2, *EditDD_2, *EditCB_2, *Enrenov2, *EditFV, *AMUROADI_2,
+      *AMUROOL1_2, *ACUBIERTAH1_2, *ASUELOTE1_2, *EAncho_P, *EAlto_P;
+  ui::TComboBox *CBAnoConst, *CBInstalacion, *ComboBox1, *CBCriterioACS;
+  ui::TBitBtn *BitBtn59, *BitBtn6, *BitBtnBaseDatos, *BitBtn8;
+  ui::TLabel* Label50;
+  ui::TRadioButton *RadioButton1, *RadioButton3, *RadioButton7, *RBST, *RBSVS, *RBSaLA, *RBSNA, *RBTExt, *RBTaBuh,
+      *RBTaLA, *RBPuertaMadera, *RBPuertaMetalica;
+  // By orientation N, O, SO, S, SE, E (AMURON1_2 ..., MURONNeta ...).
+  std::array<ui::TEdit*, 6> AMURO{}, MURONeta{};
+  // By window type 1..4 (size columns 2..5): counts by orientation
+  // (ENHUECON_2 ...), sizes, glazing and movable shading.
+  std::array<std::array<ui::TEdit*, 6>, 4> ENHUECO{};
+  std::array<ui::TEdit*, 4> EAncho{}, EAlto{};
+  std::array<ui::TRadioButton*, 4> RBVidrioS{}, RBVidrioD{}, RBSombraN{}, RBSombraP{}, RBSombraV{};
 
   ui::TPageControl* PageControl5;
   ui::TTabSheet* TabSheet4;
@@ -286,6 +307,21 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void BitBtn5Click(ui::TObject* Sender);
   void AplicarPerfilUso(const std::string& perfil);
 
+  // --- Quick building generator -----------------------------------------------------
+  void SpeedButton16Click(ui::TObject* Sender);
+  void BitBtnBaseDatosClick(ui::TObject* Sender);
+  void BitBtn8Click(ui::TObject* Sender);
+  void BitBtn59Click(ui::TObject* Sender);
+  void AMURON1_2Exit(ui::TObject* Sender);
+  void RadioButton1Click(ui::TObject* Sender);
+  void RadioButton3Click(ui::TObject* Sender);
+  void CalcularSuperficieNetaMuros();
+  void RellenarTiposInstalacionAsistente();
+  // Runs the generator on the active building; false when it did not run.
+  bool ConstruirEdificioAsistente();
+  // What the box holds now.
+  asistente::EntradasAsistente LeerEntradasAsistente() const;
+
   // --- Location tables and climate -----------------------------------------------
   void CargarProvincias();
   int IndiceProvincia(const std::string& provincia, const std::string& lista);
@@ -398,6 +434,7 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void CrearControles();
   void CrearTitulo();
   void CrearDefinicion();
+  void CrearAsistente();
   void CrearPortada();
   void EnlazarEventos();
   // The open step with the building-list refresh (shared by open and add);
