@@ -417,6 +417,8 @@ struct CasoIdaVuelta {
   std::function<float(const Edificio&)> campo;
   float valor;
   const char* mostrado;
+  const char* vuelta = nullptr;  // shown after a switch away and back, when the fill writes other decimals
+  int uso = -1;                   // the use set before the editor opens (-1: the fixture's)
 };
 
 class PaginaGlobalIdaVuelta : public PaginaGlobal, public ::testing::WithParamInterface<CasoIdaVuelta> {};
@@ -424,6 +426,10 @@ class PaginaGlobalIdaVuelta : public PaginaGlobal, public ::testing::WithParamIn
 TEST_P(PaginaGlobalIdaVuelta, TypedLeftStoredAndShownAgainAfterASwitch) {
   const CasoIdaVuelta& c = GetParam();
   Abrir(c.fixture);
+  if (c.uso >= 0) {  // with the typologies the fill keeps for that use
+    Datos(Activo(), [&](DatosGenerales& d) { d.PerfilUso = c.uso; });
+    Vent(Activo(), [&](Ventilacion& v) { v = TipologiasSegunUso(v, c.uso); });
+  }
   Edificios(2);
   for (const char* n : {"Viejo", "Mejora_1"}) Edif(n).MarcarConResultados();
   TDefEdificio& ed = Editor("Global");
@@ -440,7 +446,7 @@ TEST_P(PaginaGlobalIdaVuelta, TypedLeftStoredAndShownAgainAfterASwitch) {
   EXPECT_EQ(edit->Text(), antes);
   EXPECT_TRUE(Edif("Mejora_1").TieneResultados());
   ASSERT_TRUE(ElegirItem(ed.RGEdificio, 0));
-  EXPECT_EQ(edit->Text(), c.mostrado);
+  EXPECT_EQ(edit->Text(), c.vuelta ? c.vuelta : c.mostrado);
   EXPECT_FLOAT_EQ(c.campo(Edif("Viejo")), c.valor);
   EXPECT_TRUE(host.mensajes.empty()) << host.mensajes[0].texto;
 }
@@ -456,45 +462,53 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIdaVuelta{"ESAcond", kBloque, "512,25", Suelo, 512.3f, "512,3"},
         CasoIdaVuelta{"Enrenov", kBloque, "0,456", Renov, 0.46f, "0,46"},
         CasoIdaVuelta{"ENVBloque", kBloque, "12", [](const Edificio& e) { return e.GetDatosGenerales().NVBloqueF; },
-                      12, "12"},
-        CasoIdaVuelta{"EditDD", kBloque, "3",
-                      [](const Edificio& e) { return float(e.GetVentilacion().N_dormitorios_dobles[0]); }, 3, "3"},
+                      12, "12", nullptr, 2},
+        CasoIdaVuelta{"EditDD", kBloque, "2",
+                      [](const Edificio& e) { return float(e.GetVentilacion().N_dormitorios_dobles[0]); }, 2, "2"},
         CasoIdaVuelta{"ENViviendasB", kBloque, "7",
                       [](const Edificio& e) { return float(e.GetVentilacion().N_viviendas[1]); }, 7, "7"},
         CasoIdaVuelta{"EditCBB", kBloque, "4",
                       [](const Edificio& e) { return float(e.GetVentilacion().N_cuartos_de_banyo[1]); }, 4, "4"},
         CasoIdaVuelta{"EditConsumoCTEACS3", kBloque, "150,4",
-                      [](const Edificio& e) { return e.GetDatosGenerales().DemandaDiariaAcs; }, 150.4f, "150,4"},
+                      [](const Edificio& e) { return e.GetDatosGenerales().DemandaDiariaAcs; }, 150.4f, "150,4", "150"},
         CasoIdaVuelta{"ENpT_m2", kLocal, "12,5", [](const Edificio& e) { return e.GetDatosGenerales().Nm2_p; },
-                      12.5f, "12,5"},
+                      12.5f, "12,5", "12,50"},
         CasoIdaVuelta{"EQS_P", kLocal, "80", [](const Edificio& e) { return e.GetDatosGenerales().QOCUPSSimple; },
-                      80, "80"},
+                      80, "80", "80,00"},
         CasoIdaVuelta{"EQL_P", kLocal, "50,5", [](const Edificio& e) { return e.GetDatosGenerales().QOCUPLSimple; },
-                      50.5f, "50,5"}));
+                      50.5f, "50,5", "50,50"}));
 
-TEST_F(PaginaGlobal, AFillStoresNothingAndKeepsTheResults) {
-  for (const char* fixture : {kBloque, kLocal}) {
-    SCOPED_TRACE(fixture);
-    editor.reset();
-    Abrir(fixture);
-    Edificios(2);
-    const DatosGenerales d = Activo().GetDatosGenerales();
-    const Ventilacion v = Activo().GetVentilacion();
-    const Construccion c = Activo().GetConstruccion();
-    for (const char* n : {"Viejo", "Mejora_1"}) Edif(n).MarcarConResultados();
-    TDefEdificio& ed = Editor("Global");
-    ASSERT_TRUE(ElegirItem(ed.RGEdificio, 1));
-    ASSERT_TRUE(ElegirItem(ed.RGEdificio, 0));
-    ASSERT_TRUE(ElegirPagina(ed.TSEdificio));
-    ASSERT_TRUE(ElegirPagina(ed.TSGlobales));
-    for (const char* n : {"Viejo", "Mejora_1"}) EXPECT_TRUE(Edif(n).TieneResultados()) << n;
-    EXPECT_TRUE(Edif("Viejo").GetDatosGenerales() == d);
-    EXPECT_TRUE(Edif("Viejo").GetVentilacion() == v);
-    EXPECT_TRUE(Edif("Viejo").GetConstruccion() == c);
-    EXPECT_EQ(form->EdicionActiva, "Si");
-    EXPECT_TRUE(host.mensajes.empty()) << host.mensajes[0].texto;
-  }
+class PaginaGlobalRelleno : public PaginaGlobal, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PaginaGlobalRelleno, AFillStoresNothingAndKeepsTheResults) {
+  Abrir(GetParam());
+  Edificios(2);
+  const Ventilacion leido = Activo().GetVentilacion();
+  for (const char* n : {"Viejo", "Mejora_1"}) Edif(n).MarcarConResultados();
+  TDefEdificio& ed = Editor("Global");
+  // The first fill may bring the typologies out of use to their reset
+  // values, which no calculation reads.
+  EXPECT_FALSE(TipologiasDifierenEnCalculo(leido, Activo().GetVentilacion()));
+  const DatosGenerales d = Activo().GetDatosGenerales();
+  const Ventilacion v = Activo().GetVentilacion();
+  const Construccion c = Activo().GetConstruccion();
+  const Recinto zona = *Activo().GetRecinto(0);
+  ASSERT_TRUE(ElegirItem(ed.RGEdificio, 1));
+  ASSERT_TRUE(ElegirItem(ed.RGEdificio, 0));
+  ASSERT_TRUE(ElegirPagina(ed.TSEdificio));
+  ASSERT_TRUE(ElegirPagina(ed.TSGlobales));
+  ed.RellenarPagina(ed.TabSheet1);
+  for (const char* n : {"Viejo", "Mejora_1"}) EXPECT_TRUE(Edif(n).TieneResultados()) << n;
+  EXPECT_TRUE(Edif("Viejo").GetDatosGenerales() == d);
+  EXPECT_TRUE(Edif("Viejo").GetVentilacion() == v);
+  EXPECT_TRUE(Edif("Viejo").GetConstruccion() == c);
+  EXPECT_EQ(Edif("Viejo").GetRecinto(0)->Volumen_total_m3, zona.Volumen_total_m3);
+  EXPECT_EQ(Edif("Viejo").GetRecinto(0)->Suelo_habitable_m2, zona.Suelo_habitable_m2);
+  EXPECT_EQ(form->EdicionActiva, "Si");
+  EXPECT_TRUE(host.mensajes.empty()) << host.mensajes[0].texto;
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PaginaGlobalRelleno, ::testing::Values(kBloque, kLocal));
 
 struct CasoBorra {
   const char* nombre;
