@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <QApplication>
+
 #include "app/engine/motor.h"
 #include "app/ui/building/reglas_global.h"
 #include "app/ui/building/tests/editor_prueba.h"
@@ -996,6 +998,41 @@ TEST_F(PaginaGlobal, TypedValuesNotLeftReachTheModelOnSave) {
   EXPECT_EQ(V().N_dormitorios_dobles[0], 3);
   EXPECT_EQ(ed.ESAcond->Text(), "888,0");
   EXPECT_FLOAT_EQ(D().EPotIluMax, 7.25f);  // the lighting page's alone
+}
+
+
+// --- Pictures (xvfb-run, label "capturas") ------------------------------------------
+
+class CapturasPaginaGlobal : public PaginaGlobal {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run.";
+    PaginaGlobal::SetUp();
+  }
+  void Foto(TDefEdificio& ed, const std::string& nombre) {
+    ed.SetWindowState(ui::wsNormal);
+    ed.SetBounds(0, 0, 1280, 900);
+    QApplication::processEvents();
+    EXPECT_FALSE(ui::prueba::Capturar(ed, nombre).empty()) << nombre;
+  }
+};
+
+TEST_F(CapturasPaginaGlobal, ResidentialAndTertiaryPanels) {
+  struct Caso {
+    const char* nombre;
+    const char* fixture;
+    int uso;  // -1: the fixture's
+  };
+  for (const Caso& c : {Caso{"pagina_global_bloque", kBloque, -1}, Caso{"pagina_global_unifamiliar", kBloque, 0},
+                        Caso{"pagina_global_vivienda_bloque", kBloque, 2},
+                        Caso{"pagina_global_local", kLocal, -1}}) {
+    editor.reset();
+    host.Responder(rtl::Respuesta::No);  // the previous project is not saved
+    TDefEdificio& ed = Pagina(c.fixture, [&](Edificio& e) {
+      if (c.uso >= 0) Datos(e, [&](DatosGenerales& d) { d.PerfilUso = c.uso; });
+    });
+    Foto(ed, c.nombre);
+  }
 }
 
 }  // namespace
