@@ -394,18 +394,15 @@ void TDefEdificio::MostrarDatosGlobales() {
     if (uso == 2)
       for (TControl* x : std::initializer_list<TControl*>{Label205, ENVBloque, BitBtn48}) x->Show();
 
-    // The typologies as the page keeps them for the use. Room counts of
-    // typologies out of use and without dwellings are read by no
-    // calculation: resetting them keeps the results.
-    const Ventilacion n = editor::TipologiasSegunUso(v, uso);
-    if (!(n == v)) {
-      if (editor::TipologiasDifierenEnCalculo(n, v)) {
-        e.SetVentilacion(n);
-      } else {
-        Edificio::EscrituraCalculo sinBorrar(e);
-        e.SetVentilacion(n);
-      }
-    }
+    // The typologies as the page keeps them for the use. The room counts
+    // of typologies out of use and without dwellings are read by nothing
+    // (they get their reset values when the typology comes into use), so
+    // they alone do not make the fill write the record.
+    Ventilacion n = editor::TipologiasSegunUso(v, uso);
+    if (editor::TipologiasDifierenEnCalculo(n, v))
+      e.SetVentilacion(n);
+    else
+      n = v;
     CBTipologia->SetItemIndex(unaVivienda ? 0 : editor::ItemDeIndice(n.UltimaTipologia, Ventilacion::NumTipologias));
     for (std::size_t t = 0; t < tipologias_.size(); ++t) {
       if (t > 0 && n.UltimaTipologia < static_cast<int>(t)) continue;

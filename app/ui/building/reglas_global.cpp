@@ -114,24 +114,31 @@ Ventilacion TipologiasSegunUso(Ventilacion v, int uso) {
     v.UltimaTipologia = 0;
     v.N_viviendas[0] = 1;
   }
-  // Room counts of a typology out of use: B, D two wet rooms, the others one.
-  static constexpr int kBanos[Ventilacion::NumTipologias] = {0, 2, 1, 2, 1, 1};
-  for (int t = 1; t < Ventilacion::NumTipologias; ++t) {
-    if (v.UltimaTipologia >= t) continue;
-    const auto k = static_cast<std::size_t>(t);
-    v.N_viviendas[k] = 0;
-    v.N_dormitorios_dobles[k] = 1;
-    v.N_salas_estar_comedor[k] = 0;
-    v.N_cuartos_de_banyo[k] = kBanos[k];
-  }
+  for (int t = 1; t < Ventilacion::NumTipologias; ++t)
+    if (v.UltimaTipologia < t) PonerTipologiaFueraDeUso(v, t);
   return v;
 }
 
+void PonerTipologiaFueraDeUso(Ventilacion& v, int tipologia) {
+  // Room counts of a typology out of use: B, D two wet rooms, the others one.
+  static constexpr int kBanos[Ventilacion::NumTipologias] = {0, 2, 1, 2, 1, 1};
+  const auto k = static_cast<std::size_t>(tipologia);
+  v.N_viviendas[k] = 0;
+  v.N_dormitorios_dobles[k] = 1;
+  v.N_salas_estar_comedor[k] = 0;
+  v.N_cuartos_de_banyo[k] = kBanos[k];
+}
+
 Ventilacion CambiarNumeroTipologias(Ventilacion v, int indice) {
+  const int antes = v.UltimaTipologia;
   v.UltimaTipologia = indice;
   for (int t = 1; t < Ventilacion::NumTipologias; ++t) {
     int& viviendas = v.N_viviendas[static_cast<std::size_t>(t)];
-    if (indice >= t && viviendas == 0) viviendas = 1;
+    if (indice >= t && viviendas == 0) {
+      // Coming into use without dwellings: one dwelling with the reset rooms.
+      if (t > antes) PonerTipologiaFueraDeUso(v, t);
+      viviendas = 1;
+    }
     if (indice < t) viviendas = 0;
   }
   return v;

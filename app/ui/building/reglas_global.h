@@ -57,9 +57,11 @@ float RenovacionesHS3(const Ventilacion& v, int uso, float volumen);
 // beyond the last one in use holds no dwellings and its reset room counts.
 // A tertiary use keeps the record as it is.
 Ventilacion TipologiasSegunUso(Ventilacion v, int uso);
+// A typology out of use: no dwellings and its reset room counts.
+void PonerTipologiaFueraDeUso(Ventilacion& v, int tipologia);
 // The record after the user chose the number of typologies (item 0 .. 5):
-// a typology coming into use without dwellings gets one, those left out
-// hold none.
+// a typology coming into use without dwellings gets one, with the reset
+// room counts; those left out hold none.
 Ventilacion CambiarNumeroTipologias(Ventilacion v, int indice);
 // Whether the two records differ in anything a calculation reads: the
 // typologies in use or the dwellings of any typology (the room counts of a

@@ -83,6 +83,8 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearImagenes();
   CrearControlesDePaginas();
   CrearPaginaGlobal();
+  CrearPaginaUso();
+  CrearPaginaIluminacion();
   EnlazarEventos();
   DoCreate();
 }

@@ -215,6 +215,8 @@ class TDefEdificio : public ui::TForm {
 
   // --- Pages -------------------------------------------------------------------------
 #include "app/ui/building/pagina_global.inc"
+#include "app/ui/building/pagina_iluminacion.inc"
+#include "app/ui/building/pagina_uso.inc"
 
  private:
   void CrearMarco();
