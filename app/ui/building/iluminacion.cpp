@@ -87,15 +87,27 @@ void TDefEdificio::CrearPaginaIluminacion() {
     y += 24;
   }
 
-  ELux->OnChange = Metodo(this, &TDefEdificio::ELuxChange);
+  // Typed values are validated and stored when the edit is left (or the
+  // page is committed), not at each keystroke: a box and a substitute in
+  // the middle of typing would replace what is being typed ("0" of "0,5").
+  ELux->OnExit = Metodo(this, &TDefEdificio::ELuxChange);
   EPotIlu->OnExit = Metodo(this, &TDefEdificio::EPotIluExit);
-  CBIEElim->OnChange = Metodo(this, &TDefEdificio::CBIEElimChange);
-  EVEIIMax->OnChange = Metodo(this, &TDefEdificio::EVEIIMaxChange);
-  Eescaparates->OnChange = Metodo(this, &TDefEdificio::EescaparatesChange);
+  CBIEElim->OnSelect = Metodo(this, &TDefEdificio::CBIEElimChange);
+  CBIEElim->OnExit = Metodo(this, &TDefEdificio::CBIEElimExit);
+  EVEIIMax->OnExit = Metodo(this, &TDefEdificio::EVEIIMaxChange);
+  Eescaparates->OnExit = Metodo(this, &TDefEdificio::EescaparatesChange);
   for (TControl* c : std::initializer_list<TControl*>{ELux, EPotIlu, CBIEElim, EVEIIMax, Eescaparates})
     c->OnClick = Metodo(this, &TDefEdificio::CBUsoClick);
 
-  RegistrarPagina(TabSheetIlu, {[this] { MostrarIluminacion(); }, [this] { GuardarPotenciaIluminacion(); }});
+  RegistrarPagina(TabSheetIlu, {[this] { MostrarIluminacion(); },
+                                [this] {
+                                  // What was typed and not yet left, as leaving each edit stores it.
+                                  if (EsTextoTecleado(CBIEElim)) GuardarTipoVEII();
+                                  GuardarIluminancia();
+                                  GuardarLimiteVEII();
+                                  GuardarEscaparates();
+                                  GuardarPotenciaIluminacion();
+                                }});
   TabSheetIlu->OnShow = Metodo(this, &TDefEdificio::TabSheetIluShow);
 }
 
@@ -127,14 +139,19 @@ void TDefEdificio::MostrarIluminacion() {
   e.SetDatosGenerales(d);
 }
 
-void TDefEdificio::ELuxChange(TObject*) {
-  if (!PuedeGuardar(TabSheetIlu) || ELux->Text().empty()) return;
+bool TDefEdificio::GuardarIluminancia() {
+  if (ELux->Text().empty()) return false;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  if (!Terciario(d)) return;
-  if (!GuardarNumero(ELux, d.Lux, "Lux", 0, editor::GuardaNumero::Validado)) return;
+  if (!Terciario(d)) return false;
+  if (!GuardarNumero(ELux, d.Lux, "Lux", 0, editor::GuardaNumero::Validado)) return false;
   e.SetDatosGenerales(d);
-  RellenarPagina(TabSheetIlu);
+  return true;
+}
+
+void TDefEdificio::ELuxChange(TObject*) {
+  if (!PuedeGuardar(TabSheetIlu)) return;
+  if (GuardarIluminancia()) RellenarPagina(TabSheetIlu);
 }
 
 bool TDefEdificio::GuardarPotenciaIluminacion() {
@@ -153,8 +170,11 @@ void TDefEdificio::EPotIluExit(TObject*) {
   if (GuardarPotenciaIluminacion()) RellenarPagina(TabSheetIlu);
 }
 
-void TDefEdificio::CBIEElimChange(TObject*) {
-  if (!PuedeGuardar(TabSheetIlu)) return;
+bool TDefEdificio::EsTextoTecleado(const TComboBox* combo) const {
+  return combo->ItemIndex() < 0 || combo->Items->Strings(combo->ItemIndex()) != combo->Text();
+}
+
+void TDefEdificio::GuardarTipoVEII() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   const std::string texto = CBIEElim->Text();
@@ -163,29 +183,48 @@ void TDefEdificio::CBIEElimChange(TObject*) {
   if (texto != editor::FilasVEEIlim()[editor::kFilaVEEIPropia])
     d.VEIIMax = editor::LimiteVEEI(texto).value_or(editor::kLimiteVEEITecleado);
   e.SetDatosGenerales(d);
+}
+
+void TDefEdificio::CBIEElimChange(TObject*) {
+  if (!PuedeGuardar(TabSheetIlu)) return;
+  GuardarTipoVEII();
   RellenarPagina(TabSheetIlu);
+}
+
+void TDefEdificio::CBIEElimExit(TObject* Sender) {
+  // A typed text; a row picked was stored when it was picked.
+  if (EsTextoTecleado(CBIEElim)) CBIEElimChange(Sender);
+}
+
+bool TDefEdificio::GuardarLimiteVEII() {
+  if (EVEIIMax->Text().empty() || EVEIIMax->ReadOnly() || EVEIIMax->Color() != clWhite) return false;
+  Edificio& e = *principal_.Gestor->activo;
+  DatosGenerales d = e.GetDatosGenerales();
+  if (!Terciario(d)) return false;
+  if (!GuardarNumero(EVEIIMax, d.VEIIMax, "EVEIIMax", 2, editor::GuardaNumero::Validado)) return false;
+  e.SetDatosGenerales(d);
+  return true;
 }
 
 void TDefEdificio::EVEIIMaxChange(TObject*) {
-  if (!PuedeGuardar(TabSheetIlu) || EVEIIMax->Text().empty() || EVEIIMax->ReadOnly() ||
-      EVEIIMax->Color() != clWhite)
-    return;
-  Edificio& e = *principal_.Gestor->activo;
-  DatosGenerales d = e.GetDatosGenerales();
-  if (!Terciario(d)) return;
-  if (!GuardarNumero(EVEIIMax, d.VEIIMax, "EVEIIMax", 2, editor::GuardaNumero::Validado)) return;
-  e.SetDatosGenerales(d);
-  RellenarPagina(TabSheetIlu);
+  if (!PuedeGuardar(TabSheetIlu)) return;
+  if (GuardarLimiteVEII()) RellenarPagina(TabSheetIlu);
 }
 
-void TDefEdificio::EescaparatesChange(TObject*) {
-  if (!PuedeGuardar(TabSheetIlu) || Eescaparates->Text().empty()) return;
+bool TDefEdificio::GuardarEscaparates() {
+  if (Eescaparates->Text().empty()) return false;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   // Stored as the whole number shown; the lighting maximum takes the new share.
-  if (!GuardarNumero(Eescaparates, d.Qescaparates, "Cualquiera", 0, editor::GuardaNumero::Mostrado)) return;
+  if (!GuardarNumero(Eescaparates, d.Qescaparates, "Cualquiera", 0, editor::GuardaNumero::Mostrado)) return false;
   d.Iluminacion = editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2);
   e.SetDatosGenerales(d);
+  return true;
+}
+
+void TDefEdificio::EescaparatesChange(TObject*) {
+  if (!PuedeGuardar(TabSheetIlu)) return;
+  GuardarEscaparates();
 }
 
 void TDefEdificio::MostrarCargaInterna() {
