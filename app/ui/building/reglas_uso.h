@@ -37,3 +37,32 @@ std::string AccionDeCelda(std::string_view texto);
 inline bool HorariosBloqueados(int perfilUso, bool certificacion) { return perfilUso <= 2 && certificacion; }
 
 }  // namespace editor
+
+namespace editor {
+
+// --- Copying a day type into another ------------------------------------------------
+
+struct BotonCopia {
+  const char* nombre;  // "Button3" ..
+  int origen, destino;  // grid numbers 1 .. 9
+};
+// The 72 copy buttons: each destination grid has one for each other day type.
+const std::array<BotonCopia, 72>& BotonesCopia();
+// The caption of a button copying from grid `origen` ("Colpiar Laborable" .. "E9").
+std::string TituloCopia(int origen);
+
+// --- Annual programme -----------------------------------------------------------------
+
+// The day-type code of an item of RGTipoDia ("Laborable" .. "Especial 9").
+int CodigoDeTipoDia(int item);
+// Gives the code `codigo` to the days that the action `bloque` of RGBloque
+// (0 a day, 1 its week, 2 its month, 3 the year, 4 the same weekday, 5 the
+// same day type) reaches from day `dia`; a cell without a day (`dia` 0)
+// changes nothing but the whole year.
+void AplicarAccionCalendario(std::array<int, 366>& calendario, int dia, int bloque, int codigo);
+// The item of the month combo for a cell's text: "Sólo Cale" 0, "Sólo Refri"
+// 1, "Cale+Refri" 2, anything else 3 ("Nada").
+int ItemDeAccion(std::string_view texto);
+inline constexpr std::array<const char*, 4> kAcciones = {"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"};
+
+}  // namespace editor

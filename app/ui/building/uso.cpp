@@ -31,6 +31,9 @@ TEdit* Gris(TWinControl* padre, const char* nombre, int x, int y) {
 // The colour of each day code (0 .. 9).
 constexpr TColor kColoresTipoDia[10] = {clWhite, clWindow, clYellow, clRed,   clLime,
                                         clAqua,  clFuchsia, clGreen, clBlue, clMaroon};
+// The calendar paints Laborable silver (its legend too).
+constexpr TColor kColoresCalendario[10] = {clWhite, clSilver, clYellow, clRed,   clLime,
+                                           clAqua,  clFuchsia, clGreen, clBlue, clMaroon};
 constexpr const char* kNombresTipoDia[10] = {"Sin uso Esp 0", "Laborable",  "Sábado",     "Domingo",    "Especial 4",
                                              "Especial 5",    "Especial 6", "Especial 7", "Especial 8", "Especial 9"};
 constexpr const char* kTitulosRejilla[9] = {"Laborable",  "Sabado",     "Domingo",    "Especial 4", "Especial 5",
@@ -74,6 +77,7 @@ void TDefEdificio::CrearPaginaUso() {
   Etiqueta(GBValoresUsoMax, "Label389", 460, 40, "sensible");
   EQEQhL = Crear<TEdit>(GBValoresUsoMax, "EQEQhL", 460, 62, 70, 21);
   EQEQLhL = Crear<TEdit>(GBValoresUsoMax, "EQEQLhL", 540, 62, 70, 21);
+  EQEQLhL->SetText("0");
   EQEQLhL->Hide();
   LCFI1 = Etiqueta(GBValoresUsoMax, "LCFI1", 560, 30, "CFI = ");
   LCFI1->Font->SetStyle({fsBold});
@@ -83,20 +87,23 @@ void TDefEdificio::CrearPaginaUso() {
   GBCambioValores = Crear<TGroupBox>(TabSheet3, "GBCambioValores", 740, 636, 330, 120);
   GBCambioValores->SetCaption("Cambio valores");
   RBCasilla = Crear<TRadioButton>(GBCambioValores, "RBCasilla", 12, 22, 200, 20);
-  RBCasilla->SetCaption("Casilla a casilla");
+  RBCasilla->SetCaption("En cada casilla");
   RBCasilla->SetChecked(true);
   RBClick = Crear<TRadioButton>(GBCambioValores, "RBClick", 12, 44, 200, 20);
-  RBClick->SetCaption("Con un click");
+  RBClick->SetCaption("Click en cada casilla");
   RBFila2 = Crear<TRadioButton>(GBCambioValores, "RBFila2", 12, 66, 200, 20);
-  RBFila2->SetCaption("Toda la fila");
-  Etiqueta(GBCambioValores, "Label390", 12, 92, "Nuevo valor");
+  RBFila2->SetCaption("Click cambio toda fila");
+  Etiqueta(GBCambioValores, "Label390", 12, 92, "nuevo valor");
   ENuevoValor = Crear<TEdit>(GBCambioValores, "ENuevoValor", 110, 88, 80, 21);
+  ENuevoValor->SetText("-");
 
   BitBtn63 = Crear<TBitBtn>(TabSheet3, "BitBtn63", 1084, 660, 160, 40);
   BitBtn63->SetCaption("Aceptar modificaciones");
 
   BitBtn63->OnClick = Metodo(this, &TDefEdificio::BitBtn63Click);
   EQEQhL->OnExit = Metodo(this, &TDefEdificio::EQEQhLExit);
+  EQEQLhL->OnExit = Metodo(this, &TDefEdificio::EQEQLhLExit);
+  CrearEdicionRejillas();
   TabSheet5->OnShow = Metodo(this, &TDefEdificio::TabSheet5Show);
   TabSheet6->OnShow = Metodo(this, &TDefEdificio::TabSheet6Show);
   TabSheet8->OnShow = Metodo(this, &TDefEdificio::TabSheet8Show);
@@ -120,7 +127,7 @@ void TDefEdificio::CrearRejillasDia() {
     rejilla->SetScrollBars(ssNone);
     SGUso[g] = *nombres[g] = rejilla;
     Etiqueta(hoja, "LabelDia" + std::to_string(g + 1), 8, kArriba[k] - 18, kTitulosRejilla[g])->Font->SetStyle({fsBold});
-    auto* panel = Crear<TPanel>(hoja, "PanelDia" + std::to_string(g + 1), 1132, kArriba[k], 30, 30);
+    auto* panel = Crear<TPanel>(hoja, "PanelDia" + std::to_string(g + 1), 100, kArriba[k] - 18, 30, 16);
     panel->SetColor(kColoresTipoDia[g + 1]);
     PanelesTipoDia[g] = panel;
   }
@@ -132,7 +139,7 @@ void TDefEdificio::CrearRejillasDia() {
 
 void TDefEdificio::CrearProgramaAnual() {
   RGTipoDia = Crear<TRadioGroup>(TabSheet7, "RGTipoDia", 4, 8, 150, 250);
-  RGTipoDia->SetCaption("Tipo de día");
+  RGTipoDia->SetCaption("Tipo de dia elegido");
   static constexpr int kOrden[10] = {1, 2, 3, 0, 4, 5, 6, 7, 8, 9};  // item order by day code
   std::vector<std::string> items;
   for (int codigo : kOrden) items.emplace_back(kNombresTipoDia[codigo]);
@@ -143,7 +150,8 @@ void TDefEdificio::CrearProgramaAnual() {
   for (int i = 0; i < 10; ++i) {
     const int codigo = kOrden[i];
     auto* p = Crear<TPanel>(TabSheet7, kPaneles[codigo], 160, 26 + i * 23, 22, 20);
-    p->SetColor(kColoresTipoDia[codigo]);
+    p->SetColor(kColoresCalendario[codigo]);
+    Etiqueta(TabSheet7, std::string(kPaneles[codigo]) + "Texto", 186, 28 + i * 23, kNombresTipoDia[codigo]);
     PanelesLeyenda[static_cast<std::size_t>(codigo)] = p;
   }
   SGAno = Crear<TStringGrid>(TabSheet7, "SGAno", 190, 8, 1040, 300);
@@ -155,22 +163,28 @@ void TDefEdificio::CrearProgramaAnual() {
   SGAno->SetColWidths(0, 80);
   SGAno->SetDefaultRowHeight(20);
   RGBloque = Crear<TRadioGroup>(TabSheet7, "RGBloque", 4, 316, 300, 150);
-  RGBloque->SetCaption("Asignar a");
-  RGBloque->Items->Assign(std::vector<std::string>{"Un día", "Una semana", "Un mes", "Todo el año",
+  RGBloque->SetCaption("Accion a realizar");
+  RGBloque->Items->Assign(std::vector<std::string>{"Un dia concreto", "Una semana", "Un mes", "Todo el año",
                                                    "El mismo dia de la semana", "El mismo tipo de día"});
   RGBloque->SetItemIndex(0);
   SGControlMeses = Crear<TStringGrid>(TabSheet7, "SGControlMeses", 4, 480, 1176, 49);
   SGControlMeses->SetScrollBars(ssNone);
-  CBControl = Crear<TComboBox>(TabSheet7, "CBControl", 4, 540, 85, 21);
-  CBControl->SetStyle(csDropDownList);
+  Etiqueta(TabSheet7, "Label391", 4, 462, "Desactiva/activa los termostatos calefacción/refrigeración estos meses");
+  // Floats over the month row like the cell editors over the day grids.
+  CBControl = Crear<TComboBox>(TabSheet3, "CBControl", 4, 540, 85, 21);
   CBControl->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"});
   CBControl->Hide();
   Button74 = Crear<TButton>(TabSheet7, "Button74", 4, 540, 200, 25);
-  Button74->SetCaption("Asignar a todos los meses");
+  Button74->SetCaption("Cambia la acción de los equipos a ");
   CBAccion = Crear<TComboBox>(TabSheet7, "CBAccion", 214, 542, 120, 21);
-  CBAccion->SetStyle(csDropDownList);
   CBAccion->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"});
-  CBAccion->SetItemIndex(2);
+  CBAccion->SetText("Cale+Refri");
+  TabSheet7->OnShow = Metodo(this, &TDefEdificio::TabSheet7Show);
+  SGAno->OnDrawCell = Metodo(this, &TDefEdificio::SGAnoDrawCell);
+  SGAno->OnSelectCell = Metodo(this, &TDefEdificio::SGAnoSelectCell);
+  SGControlMeses->OnClick = Metodo(this, &TDefEdificio::SGControlMesesClick);
+  CBControl->OnChange = Metodo(this, &TDefEdificio::CBControlChange);
+  Button74->OnClick = Metodo(this, &TDefEdificio::Button74Click);
 }
 
 bool TDefEdificio::CertificacionElegida() const {
@@ -238,6 +252,7 @@ void TDefEdificio::MostrarDatosUso() {
   SGControlMeses->SetCell(0, 1, "Acción de los equipos");
 
   const bool bloqueada = editor::HorariosBloqueados(d.PerfilUso, CertificacionElegida());
+  usoBloqueado_ = bloqueada;
   TabSheet6->SetTabVisible(!bloqueada);
   TabSheet8->SetTabVisible(!bloqueada);
   for (TStringGrid* r : SGUso) {
@@ -250,7 +265,12 @@ void TDefEdificio::MostrarDatosUso() {
   for (TControl* c : std::initializer_list<TControl*>{BitBtn63, GBCambioValores, Button74, CBAccion, RGTipoDia, RGBloque})
     c->SetVisible(!bloqueada);
   for (TPanel* p : PanelesLeyenda) p->SetVisible(!bloqueada);
+  for (const auto& [nombre, boton] : BotonesCopia) boton->SetVisible(!bloqueada);
   GBValoresUsoMax->SetVisible(!bloqueada && terciario);
+  // What was not accepted is gone, the floating editors with it.
+  for (TEdit* x : sEspesor) x->Hide();
+  CBControl->Hide();
+  MostrarProgramaAnual();
 
   MostrarCargaInterna();
 }
@@ -287,6 +307,7 @@ void TDefEdificio::GuardarDatosUso() {
     maximo(EQILUhL, d.Iluminacion);
     maximo(EQEQhL, d.Equipos);
   }
+  for (TEdit* x : sEspesor) x->Hide();
   CBControl->Hide();
   e.SetDatosGenerales(d);
 }
@@ -311,6 +332,7 @@ void TDefEdificio::TabSheet5Show(TObject*) {
   GBValoresUsoMax->SetVisible(d.PerfilUso >= 3);
   const bool bloqueada = editor::HorariosBloqueados(d.PerfilUso, CertificacionElegida());
   for (TControl* c : std::initializer_list<TControl*>{GBCambioValores, Button74, CBAccion}) c->SetVisible(!bloqueada);
+  for (TEdit* x : sEspesor) x->Hide();
   CBControl->Hide();
 }
 
@@ -323,4 +345,159 @@ void TDefEdificio::EQEQhLExit(TObject*) {
   DatosGenerales d = e.GetDatosGenerales();
   if (!GuardarNumero(EQEQhL, d.Equipos, "RatioQEqu", 2, editor::GuardaNumero::Mostrado)) return;
   e.SetDatosGenerales(d);
+}
+
+// ---------------------------------------------------------------------------
+// Grid editing
+// ---------------------------------------------------------------------------
+
+void TDefEdificio::CrearEdicionRejillas() {
+  for (std::size_t g = 0; g < 9; ++g) {
+    const int n = static_cast<int>(g) + 1;
+    auto* editor = Crear<TEdit>(TabSheet3, "sEspesor" + std::to_string(n), 0, 0, 41, 21);
+    editor->Hide();
+    editor->OnExit = [this, n](TObject*) { sEspesorExit(n); };
+    sEspesor[g] = editor;
+    SGUso[g]->OnClick = [this, n](TObject*) { SGUsoClick(n); };
+  }
+  RBClick->OnClick = Metodo(this, &TDefEdificio::RBFila);
+  RBFila2->OnClick = Metodo(this, &TDefEdificio::RBFila);
+  // Each copy button stands beside its destination grid, one per other day type.
+  std::array<int, 10> puestos{};
+  for (const editor::BotonCopia& b : editor::BotonesCopia()) {
+    TStringGrid* destino = SGUso[static_cast<std::size_t>(b.destino - 1)];
+    const int puesto = puestos[static_cast<std::size_t>(b.destino)]++;
+    auto* boton = Crear<TButton>(destino->Parent(), b.nombre, 1130, destino->Top() + puesto * 18, 108, 18);
+    boton->SetCaption(editor::TituloCopia(b.origen));
+    boton->Font->SetSize(7);
+    const int origen = b.origen, hasta = b.destino;
+    boton->OnClick = [this, origen, hasta](TObject*) { CopiarTipoDia(origen, hasta); };
+    BotonesCopia[b.nombre] = boton;
+  }
+}
+
+void TDefEdificio::SGUsoClick(int n) {
+  TStringGrid* rejilla = SGUso[static_cast<std::size_t>(n - 1)];
+  const int c = rejilla->Col(), r = rejilla->Row();
+  if (RBCasilla->Checked()) {
+    // The editor floats over the cell; the user clicks into it to type.
+    const TRect celda = rejilla->CellRect(c, r);
+    const int linea = rejilla->GridLineWidth();
+    TEdit* editor = sEspesor[static_cast<std::size_t>(n - 1)];
+    editor->SetBounds(rejilla->Left() + celda.Left + linea + 5, rejilla->Top() + celda.Top + linea + 25,
+                      celda.Right - celda.Left, celda.Bottom - celda.Top + 1);
+    editor->SetText(rejilla->Cell(c, r));
+    for (TEdit* otro : sEspesor) otro->SetVisible(otro == editor);
+    editor->BringToFront();
+    CBControl->Hide();
+  } else if (RBClick->Checked()) {
+    rejilla->SetCell(c, r, ENuevoValor->Text());
+  } else if (RBFila2->Checked()) {
+    for (int h = 1; h <= 24; ++h) rejilla->SetCell(h, r, ENuevoValor->Text());
+  }
+}
+
+void TDefEdificio::sEspesorExit(int n) {
+  TStringGrid* rejilla = SGUso[static_cast<std::size_t>(n - 1)];
+  rejilla->SetCell(rejilla->Col(), rejilla->Row(), sEspesor[static_cast<std::size_t>(n - 1)]->Text());
+}
+
+void TDefEdificio::RBFila(TObject*) {
+  for (TEdit* e : sEspesor) e->Hide();
+}
+
+void TDefEdificio::CopiarTipoDia(int origen, int destino) {
+  const auto o = static_cast<std::size_t>(origen - 1), d = static_cast<std::size_t>(destino - 1);
+  for (int f = 0; f < editor::kFilasValor; ++f)
+    for (int h = 1; h <= 24; ++h) SGUso[d]->SetCell(h, FilaRejilla(d, f), SGUso[o]->Cell(h, FilaRejilla(o, f)));
+}
+
+void TDefEdificio::EQEQLhLExit(TObject*) {
+  // Checked and shown like EQEQhL; nothing is stored.
+  const float valor = FunBas->ValidarDato(EQEQLhL->Text(), "RatioQEqu");
+  EQEQLhL->SetText(editor::TextoNumero(valor, 2));
+}
+
+// ---------------------------------------------------------------------------
+// Annual programme and monthly control
+// ---------------------------------------------------------------------------
+
+void TDefEdificio::MostrarProgramaAnual() {
+  SGAno->SetBounds(SGAno->Left(), SGAno->Top(), 882, 277);
+  SGAno->SetRowCount(13);
+  SGAno->SetColCount(38);
+  SGAno->SetColWidths(0, 100);
+  SGAno->SetCell(0, 0, "");
+  static constexpr const char* kMeses[12] = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
+                                             "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+  for (int m = 1; m <= 12; ++m) SGAno->SetCell(0, m, kMeses[m - 1]);
+  static constexpr const char* kLetras[7] = {"L", "M", "X", "J", "V", "S", "D"};
+  for (int c = 1; c <= 37; ++c) {
+    SGAno->SetColWidths(c, 20);
+    SGAno->SetCell(c, 0, kLetras[(c - 1) % 7]);
+  }
+  for (int d = 1; d <= 365; ++d)
+    SGAno->SetCell(FunBas->CeldaCalendarioDelDia(d), FunBas->MesDelDia(d), std::to_string(FunBas->DiaDelMes(d)));
+  SGAno->Invalidate();
+}
+
+void TDefEdificio::TabSheet7Show(TObject*) {
+  MostrarProgramaAnual();
+  for (TControl* c : std::initializer_list<TControl*>{GBValoresUsoMax, GBCambioValores}) c->Hide();
+  for (TEdit* e : sEspesor) e->Hide();
+  // The month action tools stay on the annual sheet unless the page is locked.
+  Button74->SetVisible(!usoBloqueado_);
+  CBAccion->SetVisible(!usoBloqueado_);
+}
+
+void TDefEdificio::SGAnoDrawCell(TObject*, int ACol, int ARow, TRect Rect, TGridDrawState) {
+  TCanvas* lienzo = SGAno->Canvas();
+  const std::string texto = SGAno->Cell(ACol, ARow);
+  if (ARow >= 1 && ACol >= 1) {
+    TColor color = lienzo->Brush->Color();
+    if (texto.empty()) {
+      color = clWhite;
+    } else {
+      const int d = FunBas->DiaDeCeldaCalendario(ARow, ACol);
+      const int codigo = d > 0 ? principal_.CalendarioAnual[d] : -1;
+      if (codigo >= 0 && codigo <= 9) color = kColoresCalendario[codigo];
+    }
+    lienzo->Brush->SetColor(color);
+  }
+  lienzo->FillRect(Rect);
+  const int ancho = lienzo->TextWidth(texto);
+  const int alto = lienzo->TextHeight(texto);
+  int x = Rect.Left + 2;
+  if (ARow == 0) x = Rect.Left + (Rect.Right - Rect.Left - ancho) / 2;
+  else if (ACol >= 1) x = Rect.Right - ancho - 2;
+  lienzo->TextRect(Rect, x, Rect.Top + (Rect.Bottom - Rect.Top - alto) / 2, texto);
+}
+
+void TDefEdificio::SGAnoSelectCell(TObject*, int ACol, int ARow, bool& CanSelect) {
+  CanSelect = true;
+  if (ARow < 1 || ARow > 12 || ACol < 1) return;
+  editor::AplicarAccionCalendario(principal_.CalendarioAnual, FunBas->DiaDeCeldaCalendario(ARow, ACol),
+                                  RGBloque->ItemIndex(), editor::CodigoDeTipoDia(RGTipoDia->ItemIndex()));
+  MostrarProgramaAnual();
+}
+
+void TDefEdificio::SGControlMesesClick(TObject*) {
+  const int c = SGControlMeses->Col(), r = SGControlMeses->Row();
+  const TRect celda = SGControlMeses->CellRect(c, r);
+  const int linea = SGControlMeses->GridLineWidth();
+  CBControl->SetBounds(SGControlMeses->Left() + celda.Left + linea + 4,
+                       SGControlMeses->Top() + celda.Top + linea + 22, celda.Right - celda.Left,
+                       celda.Bottom - celda.Top + 1);
+  CBControl->SetItemIndex(editor::ItemDeAccion(SGControlMeses->Cell(c, r)));
+  CBControl->Show();
+  CBControl->BringToFront();
+  for (TEdit* e : sEspesor) e->Hide();
+}
+
+void TDefEdificio::CBControlChange(TObject*) {
+  SGControlMeses->SetCell(SGControlMeses->Col(), SGControlMeses->Row(), CBControl->Text());
+}
+
+void TDefEdificio::Button74Click(TObject*) {
+  for (int m = 1; m <= 12; ++m) SGControlMeses->SetCell(m, 1, CBAccion->Text());
 }
