@@ -154,7 +154,7 @@ void TDefEdificio::CrearProgramaAnual() {
     Etiqueta(TabSheet7, std::string(kPaneles[codigo]) + "Texto", 186, 28 + i * 23, kNombresTipoDia[codigo]);
     PanelesLeyenda[static_cast<std::size_t>(codigo)] = p;
   }
-  SGAno = Crear<TStringGrid>(TabSheet7, "SGAno", 190, 8, 1040, 300);
+  SGAno = Crear<TStringGrid>(TabSheet7, "SGAno", 310, 8, 882, 277);
   SGAno->SetColCount(38);
   SGAno->SetRowCount(13);
   SGAno->SetFixedCols(1);
@@ -174,9 +174,9 @@ void TDefEdificio::CrearProgramaAnual() {
   CBControl = Crear<TComboBox>(TabSheet3, "CBControl", 4, 540, 85, 21);
   CBControl->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"});
   CBControl->Hide();
-  Button74 = Crear<TButton>(TabSheet7, "Button74", 4, 540, 200, 25);
+  Button74 = Crear<TButton>(TabSheet7, "Button74", 4, 540, 250, 25);
   Button74->SetCaption("Cambia la acción de los equipos a ");
-  CBAccion = Crear<TComboBox>(TabSheet7, "CBAccion", 214, 542, 120, 21);
+  CBAccion = Crear<TComboBox>(TabSheet7, "CBAccion", 264, 542, 120, 21);
   CBAccion->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"});
   CBAccion->SetText("Cale+Refri");
   TabSheet7->OnShow = Metodo(this, &TDefEdificio::TabSheet7Show);
