@@ -9,6 +9,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/criterios_acs.h"
 #include "app/entry/funbas.h"
+#include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_global.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
@@ -19,35 +20,13 @@ using namespace ui;
 
 namespace {
 
-TLabel* Etiqueta(TWinControl* padre, const char* nombre, int x, int y, const char* texto) {
-  auto* l = Crear<TLabel>(padre, nombre, x, y, 10, 16);
-  l->SetCaption(texto);
-  return l;
-}
-
-TBitBtn* Boton(TWinControl* padre, const char* nombre, int x, int y, int w, const char* texto) {
-  auto* b = Crear<TBitBtn>(padre, nombre, x, y, w, 25);
-  b->SetCaption(texto);
-  return b;
-}
+using editor::Boton;
+using editor::Edit;
+using editor::Etiqueta;
+using editor::Gris;
 
 // A help button ("?").
 TBitBtn* Ayuda(TWinControl* padre, const char* nombre, int x, int y) { return Boton(padre, nombre, x, y, 24, "?"); }
-
-// An edit that the page fills and the user does not type into.
-TEdit* Gris(TWinControl* padre, const char* nombre, int x, int y, int w, const char* texto) {
-  auto* e = Crear<TEdit>(padre, nombre, x, y, w, 21);
-  e->SetText(texto);
-  e->SetReadOnly(true);
-  e->SetColor(clSilver);
-  return e;
-}
-
-TEdit* Edit(TWinControl* padre, const char* nombre, int x, int y, int w, const char* texto) {
-  auto* e = Crear<TEdit>(padre, nombre, x, y, w, 21);
-  e->SetText(texto);
-  return e;
-}
 
 std::string Fijo(float valor, int decimales) { return rtl::FormatFixed(valor, 5, decimales); }
 
@@ -489,28 +468,25 @@ void TDefEdificio::EVAcondExit(TObject*) {
   Label201->SetCaption(Label374->Caption());
 }
 
-void TDefEdificio::CBSobreRasanteChange(TObject*) {
-  if (!PuedeGuardar(TabSheet1) || CBSobreRasante->ItemIndex() < 0) return;
+void TDefEdificio::GuardarItemConstruccion(int item, int Construccion::*campo) {
+  // A list showing no item (a stored value outside it) stores nothing.
+  if (!PuedeGuardar(TabSheet1) || item < 0) return;
   Edificio& e = *principal_.Gestor->activo;
   Construccion c = e.GetConstruccion();
-  c.NPlantasSobreRasante = CBSobreRasante->ItemIndex();
+  c.*campo = item;
   e.SetConstruccion(c);
+}
+
+void TDefEdificio::CBSobreRasanteChange(TObject*) {
+  GuardarItemConstruccion(CBSobreRasante->ItemIndex(), &Construccion::NPlantasSobreRasante);
 }
 
 void TDefEdificio::CBBajoRasanteChange(TObject*) {
-  if (!PuedeGuardar(TabSheet1) || CBBajoRasante->ItemIndex() < 0) return;
-  Edificio& e = *principal_.Gestor->activo;
-  Construccion c = e.GetConstruccion();
-  c.NPlantasBajoRasante = CBBajoRasante->ItemIndex();
-  e.SetConstruccion(c);
+  GuardarItemConstruccion(CBBajoRasante->ItemIndex(), &Construccion::NPlantasBajoRasante);
 }
 
 void TDefEdificio::RGClaseHigroClick(TObject*) {
-  if (!PuedeGuardar(TabSheet1) || RGClaseHigro->ItemIndex() < 0) return;
-  Edificio& e = *principal_.Gestor->activo;
-  Construccion c = e.GetConstruccion();
-  c.Clase_de_higrometria = RGClaseHigro->ItemIndex();
-  e.SetConstruccion(c);
+  GuardarItemConstruccion(RGClaseHigro->ItemIndex(), &Construccion::Clase_de_higrometria);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // limit by kind of space, shop-window lighting. Rules in reglas_iluminacion.h.
 
 #include "app/entry/funbas.h"
+#include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_iluminacion.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
@@ -12,22 +13,13 @@ using namespace ui;
 
 namespace {
 
-TLabel* Etiqueta(TWinControl* padre, const char* nombre, int x, int y, const char* texto) {
-  auto* l = Crear<TLabel>(padre, nombre, x, y, 10, 16);
-  l->SetCaption(texto);
-  return l;
-}
+using editor::Edit;
+using editor::Etiqueta;
 
 TGroupBox* Grupo(TWinControl* padre, const char* nombre, int y, int h, const char* titulo) {
   auto* g = Crear<TGroupBox>(padre, nombre, 10, y, 700, h);
   g->SetCaption(titulo);
   return g;
-}
-
-TEdit* Edit(TWinControl* padre, const char* nombre, int x, int y, int w, const char* texto) {
-  auto* e = Crear<TEdit>(padre, nombre, x, y, w, 21);
-  e->SetText(texto);
-  return e;
 }
 
 bool Terciario(const DatosGenerales& d) { return d.PerfilUso > 2; }

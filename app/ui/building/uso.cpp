@@ -5,6 +5,7 @@
 // reglas_uso.h.
 
 #include "app/entry/funbas.h"
+#include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_iluminacion.h"
 #include "app/ui/building/reglas_uso.h"
 #include "app/ui/building/uedificio.h"
@@ -15,18 +16,9 @@ using namespace ui;
 
 namespace {
 
-TLabel* Etiqueta(TWinControl* padre, const std::string& nombre, int x, int y, const std::string& texto) {
-  auto* l = Crear<TLabel>(padre, nombre, x, y, 10, 16);
-  l->SetCaption(texto);
-  return l;
-}
+using editor::Etiqueta;
 
-TEdit* Gris(TWinControl* padre, const char* nombre, int x, int y) {
-  auto* e = Crear<TEdit>(padre, nombre, x, y, 70, 21);
-  e->SetReadOnly(true);
-  e->SetColor(clSilver);
-  return e;
-}
+TEdit* Gris(TWinControl* padre, const char* nombre, int x, int y) { return editor::Gris(padre, nombre, x, y, 70); }
 
 // The colour of each day code (0 .. 9).
 constexpr TColor kColoresTipoDia[10] = {clWhite, clWindow, clYellow, clRed,   clLime,
