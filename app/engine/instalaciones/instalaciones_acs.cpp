@@ -615,7 +615,9 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
           r.calorSuministrado += (inst.TimpACS - Ts[m][0]) * g * cuota * kCp * 0.001f / 60.0f;
         }
       } else {
-        r.calorSuministrado += g * cuota * kCp * (inst.TimpACS - Tred) * 0.001f / 60.0f;
+        // Heated to the temperature the draw was worked out for (60 ºC when the
+        // supply set is not above the mains), so the heat is never negative.
+        r.calorSuministrado += g * cuota * kCp * (Tusada - Tred) * 0.001f / 60.0f;
         if (m == 60 && ordinario) {
           EscribirTemperaturaACSHora("T", g * 3600.0f * cuota, item);
           EscribirTemperaturaACSHora("Temp", inst.TimpACS, item);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/reports/certificado/impresor_certificado.h"
@@ -39,6 +41,7 @@ class ListasCertificadoCalculado : public ConDatosDelPrograma {
     c.Emisor = "Radiadores";
     c.TipoInstalacionesG = "Individual/Vivienda";
     c.Distribucion = "Directo";
+    c.TimpACS = 60;
     auto* acs = new SistemaResidencial("Caldera", 100, 100, 0, "ACS+Calefaccion");
     acs->AnadirInstalaciones(c);
     e.AnadirSistemaResidencial(acs);
@@ -125,7 +128,7 @@ TEST_F(ListasCertificadoCalculado, ListasDeUnEdificioCalculado) {
   EXPECT_EQ(filas[0], (Fila{"(1x) Caldera", "GASNATURAL", "CAL", filas[0][3]}));
   EXPECT_NE(filas[0][3], "0");
   EXPECT_EQ(filas[1][2], "ACS");
-  EXPECT_NE(filas[1][3], "0");
+  EXPECT_GT(std::stod(filas[1][3]), 0.0) << filas[1][3];
   EXPECT_EQ(filas[2], (Fila{"(1x) Equipo Split", "ELECTRICIDAD", "REF", filas[2][3]}));
   EXPECT_EQ(filas.back()[0], "EQUIPO EXCLUSIVO VENTILACION");
 }

@@ -162,6 +162,28 @@ TEST(InstalacionesACS, ProduccionDirecta) {
   EXPECT_EQ(Atributo(it, "CWT"), rtl::FormatFixed(float(v) * 3600.0f, 5, 0, '.'));
 }
 
+// A supply temperature left at or below the mains (an installation never
+// given one) heats the draw of 60 ºC: never a negative heat.
+TEST(InstalacionesACS, ProduccionDirectaSinTemperaturaDeImpulsion) {
+  for (const float timp : {0.0f, 10.0f}) {
+    SCOPED_TRACE(timp);
+    Entorno e;
+    PerfilDiario(*e.c);
+    e.c->LitrosACSDia = 200.0f;
+    Instalaciones i;
+    i.Seleccion = "1 Calentador";
+    i.Distribucion2 = "Directo";
+    i.TimpACS = timp;
+    i.NEquipos = 1;
+    Instalaciones& inst = e.Sistema("ACS+Calefaccion+Refrigeracion", i);
+    calculo::ResultadoACSHora r;
+    XMLNode it = e.Item();
+    e.c->SimularACSHora(9, inst, "ACS+Calefaccion+Refrigeracion", it, 0, r);
+    const double v60 = 0.30 * 200.0 / 3600.0;
+    EXPECT_NEAR(r.calorSuministrado, v60 * 4184 * 50 * 0.001, 1e-3);
+  }
+}
+
 TEST(InstalacionesACS, TermoElectricoConResistencia) {
   Entorno e;
   PerfilDiario(*e.c);
