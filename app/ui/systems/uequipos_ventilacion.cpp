@@ -73,6 +73,7 @@ void TTEquipos::CrearVentilacion() {
   RGRecuperador = Poner<TRadioGroup>(g, "RGRecuperador", 10, 106, 330, 112,
                                      "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con "
                                      "igual caudal impulsión y retorno)");
+  RGRecuperador->SetShowHint(true);
   RGRecuperador->Hide();
 
   TPanel* p = Panel(g, "PRecuperadorDim", 345, 106, 410, 232);
@@ -90,7 +91,7 @@ void TTEquipos::CrearVentilacion() {
   EditWVent = Edicion(p, "EditWVent", 290, 88, 60, "140");
   Etiqueta(p, "Label376", "Consumo ventiladores (modo by-pass)                       W", 8, 118);
   EditWVentr = Edicion(p, "EditWVentr", 290, 114, 60, "50");
-  BitBtn9 = Poner<TBitBtn>(p, "BitBtn9", 360, 60, 30, 26, "&");
+  BitBtn9 = Poner<TBitBtn>(p, "BitBtn9", 360, 60, 30, 26, "?");
   BitBtn9->SetHint("Requisitos reglamentarios");
   BitBtn9->SetShowHint(true);
   SpeedButton1 = BotonRapido(p, "SpeedButton1", 360, 100, "=", "Calcular el consumo de los ventiladores");
@@ -109,8 +110,8 @@ void TTEquipos::CrearVentilacion() {
   RGHumectacion = Opciones(g, "RGHumectacion", "Humectación", 175, 222, 165, 80,
                            {"Sin humectación", "Con lanza de vapor", "Con recirculación ó pulverización de agua"});
   TPanel* tmin = Panel(g, "PaTmininp", 10, 288, 160, 40);
-  Etiqueta(tmin, "LabelTminImp", "T mín. impulsión (ºC)", 4, 12);
-  ETminImp = Edicion(tmin, "ETminImp", 110, 8, 44, "14");
+  Etiqueta(tmin, "LabelTminImp", "Tmín imp. (ºC)", 4, 12);
+  ETminImp = Edicion(tmin, "ETminImp", 100, 8, 50, "14");
   tmin->Hide();
   TPanel* hr = Panel(g, "PaHRmin", 175, 304, 165, 40);
   Etiqueta(hr, "LabelHRmin", "HR mín. local (%)", 4, 12);
@@ -119,11 +120,11 @@ void TTEquipos::CrearVentilacion() {
 
   TGroupBox* aire = Grupo(g, "GBAireExterior", "Aire exterior de ventilación", 10, 346, 330, 206);
   Etiqueta(aire, "Label269", "Modulación caudal", 8, 22);
-  CBCO2 = Caja(aire, "CBCO2", 110, 18, 180,
+  CBCO2 = Caja(aire, "CBCO2", 120, 18, 170,
                {"Coef. operacionales", "Coef. operacionales + freecooling", "Proporcional al nº personas (sonda CO2)",
                 "SondaCO2 con freecooling"},
                "Proporcional al nº personas (sonda CO2)", csDropDown);
-  BitBtn1 = Poner<TBitBtn>(aire, "BitBtn1", 296, 16, 26, 24, "&");
+  BitBtn1 = Poner<TBitBtn>(aire, "BitBtn1", 296, 16, 28, 24, "?");
   BitBtn1->SetHint("Requisitos reglamentarios");
   BitBtn1->SetShowHint(true);
   Etiqueta(aire, "LabelCaudalExterior", "Caudal de aire exterior", 8, 50);
@@ -132,7 +133,7 @@ void TTEquipos::CrearVentilacion() {
   Etiqueta(aire, "Label222", "Nº equipos", 8, 92);
   ENEquiposVent = Edicion(aire, "ENEquiposVent", 180, 88, 60, "1");
   Etiqueta(aire, "Label258", "equivale a                  litros/s  equipo", 8, 120);
-  Edit6 = Edicion(aire, "Edit6", 66, 116, 60, "");
+  Edit6 = Edicion(aire, "Edit6", 74, 116, 56, "");
   for (TEdit* e : {EditVexterior, ENEquiposVent, Edit6}) {
     e->SetReadOnly(true);
     e->SetColor(clSilver);
@@ -144,20 +145,21 @@ void TTEquipos::CrearVentilacion() {
   utas->Hide();
 
   TGroupBox* toma =
-      Grupo(g, "GBTomaCadaUnidad", "Datos perdida presión para el aire exterior de ventilación ", 730, 342, 160, 112);
-  Etiqueta(toma, "LabelPerdPresion", "Pérdida presión (Pa)", 8, 20);
-  EPerdPresionVent = Edicion(toma, "EPerdPresionVent", 8, 36, 60, "120");
-  Etiqueta(toma, "LabelRendVent", "Rendimiento ventilador", 8, 62);
-  EditRendVent = Edicion(toma, "EditRendVent", 8, 78, 60, "0,60");
+      Grupo(g, "GBTomaCadaUnidad", "Datos perdida presión para el aire exterior de ventilación ", 345, 466, 400, 84);
+  Etiqueta(toma, "LabelPerdPresion", "Pérdida presión (Pa)", 8, 26);
+  EPerdPresionVent = Edicion(toma, "EPerdPresionVent", 160, 22, 60, "120");
+  Etiqueta(toma, "LabelRendVent", "Rendimiento ventilador", 8, 54);
+  EditRendVent = Edicion(toma, "EditRendVent", 160, 50, 60, "0,60");
 
-  Imagen(g, "ImageVentilacion", 345, 342, 380, 210);
+  // The scheme above, the unit's components in a row below it with the air streams at its ends.
+  Imagen(g, "ImageVentilacion", 345, 342, 380, 118);
   const char* const componentes[] = {"ImageRecup",  "ImageMezcla",     "ImageFiltros",
                                      "ImageBateria", "ImageVentilador", "ImageHumectador"};
-  for (int i = 0; i < 6; ++i) Imagen(g, componentes[i], 355 + 60 * i, 412, 55, 70);
-  Etiqueta(g, "Label270", "     Exterior", 350, 362);
-  Etiqueta(g, "Label271", "    Descarga", 350, 528);
-  Etiqueta(g, "Label272", "Impulsión", 660, 362);
-  Etiqueta(g, "Label273", "Retorno", 660, 528);
+  for (int i = 0; i < 6; ++i) Imagen(g, componentes[i], 345 + 64 * i, 466, 60, 66);
+  Etiqueta(g, "Label270", "     Exterior", 345, 536);
+  Etiqueta(g, "Label271", "    Descarga", 420, 536);
+  Etiqueta(g, "Label272", "Impulsión", 600, 536);
+  Etiqueta(g, "Label273", "Retorno", 680, 536);
 }
 
 void TTEquipos::EnlazarVentilacion() {
@@ -225,6 +227,7 @@ void TTEquipos::MostrarVentilacionResidencial(const DatosGenerales& d) {
   RGRecuperador->SetCaption(
       "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal impulsión y "
       "retorno)");
+  RGRecuperador->SetHint(RGRecuperador->Caption());
   for (const char* n : {"Label181", "Label183", "ECaudalUTA", "Label252", "Label254", "EEfiRecuperadorEntal",
                         "ERealMasa", "Label151", "Label135", "Label152"})
     VisibleSiExiste(n, false);
@@ -302,6 +305,7 @@ void TTEquipos::MostrarVentilacionTerciario(const DatosGenerales& d) {
   }
   RGRecuperador->SetCaption(
       "Recuperador calor en la UTAp.   Datos relativos al CONJUNTO de equipos (Suma de todas las UTAs)");
+  RGRecuperador->SetHint(RGRecuperador->Caption());
   if (uta) {
     for (const char* c : {"Label181", "Label183", "ECaudalUTA"}) VisibleSiExiste(c, t == "UTA");
     for (const char* c : {"Label271", "Label270", "Label273", "Label272"}) VisibleSiExiste(c, true);
