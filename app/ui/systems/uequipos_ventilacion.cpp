@@ -152,6 +152,12 @@ void TTEquipos::CrearVentilacion() {
   EditRendVent = Edicion(toma, "EditRendVent", 160, 50, 60, "0,60");
 
   // The scheme above, the unit's components in a row below it with the air streams at its ends.
+  // The design texts count as written: a store leaves a field whose edit nobody touched.
+  for (const equipos::EditVentilacion& ev : equipos::EditsVentilacion()) {
+    TEdit* e = Buscar<TEdit>(ev.edit);
+    textosEscritos_[e] = e->Text();
+  }
+
   Imagen(g, "ImageVentilacion", 345, 342, 380, 118);
   const char* const componentes[] = {"ImageRecup",  "ImageMezcla",     "ImageFiltros",
                                      "ImageBateria", "ImageVentilador", "ImageHumectador"};

@@ -134,6 +134,10 @@ class Ventilacion : public VentanaEquiposTest {
     d.Temaxrec = 27.75f;
     d.ERelaMasa = 0.555f;
     d.NEquiposVent = 30;
+    // Figures of the air handling unit a residential building keeps as read.
+    d.CaudalUTA = 4321;
+    d.PerdPresionToma = 95;
+    d.RendVentToma = 0.77f;
     e.SetDatosGenerales(d);
     ::Ventilacion v = e.GetVentilacion();
     v.N_viviendas = {4, 2, 0, 0, 0, 0};
@@ -152,7 +156,20 @@ class Ventilacion : public VentanaEquiposTest {
 
   // Opens the window, shows the ventilation node, switches to the second
   // building and back: both records stay as they were.
-  void SinGuardarAlDibujar() {
+  // The project written to a file and read back: the fixture as a user opens it.
+  void GuardarYLeer(const std::string& nombre) {
+    const std::string f = (CarpetaPrograma() / "proyectos" / (nombre + ".xml")).string();
+    host.FicheroGuardar(f);
+    ASSERT_TRUE(form->GuardarProyecto());
+    host.FicheroAbrir(f);
+    ASSERT_TRUE(form->CargarProyecto());
+    ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+    form->Gestor->ActivarEdificio("Viejo");
+    host.Limpiar();
+  }
+
+  void SinGuardarAlDibujar(const std::string& fichero) {
+    GuardarYLeer(fichero);
     ListaPrincipal();
     Edificio* base = form->Gestor->activo;
     const DatosGenerales antesBase = base->GetDatosGenerales();
@@ -195,7 +212,7 @@ TEST_F(VentilacionDibujo, TerciarioConRecuperadorYOtroEdificio) {
     d.ManejoVentilacion = "UTAprimario_Ventilacion_indep.";
   });
   form->Gestor->ActivarEdificio("Viejo");
-  SinGuardarAlDibujar();
+  SinGuardarAlDibujar("ventilacion_terciario");
 }
 
 TEST_F(VentilacionDibujo, ResidencialMecanicaConRecuperador) {
@@ -208,7 +225,7 @@ TEST_F(VentilacionDibujo, ResidencialMecanicaConRecuperador) {
     d.TipoVentilacion2 = "Hibrida";
   });
   form->Gestor->ActivarEdificio("Viejo");
-  SinGuardarAlDibujar();
+  SinGuardarAlDibujar("ventilacion_residencial");
 }
 
 TEST_F(VentilacionDibujo, ElegirOtroRecuperadorGuardaYRecalcula) {
@@ -354,9 +371,11 @@ TEST_F(Ventilacion, ResidencialGuardaLasViviendasSinMensaje) {
     Activo().SetVentilacion(ve);
     TTEquipos& v = Abrir();
     EXPECT_EQ(v.ENEquiposVent->Text(), std::to_string(viviendas));
+    const DatosGenerales antes = Activo().GetDatosGenerales();
     ASSERT_TRUE(Escribir(v.EEfiRecupe, "70"));
     Salir(v.EEfiRecupe);
     EXPECT_EQ(Activo().GetDatosGenerales().NEquiposVent, static_cast<float>(viviendas));
+    EXPECT_EQ(Lista(Diferencias(Activo().GetDatosGenerales(), antes)), "Eficiencia_recuperador NEquiposVent ");
     EXPECT_TRUE(host.mensajes.empty());
     ventana.reset();
   }
@@ -903,6 +922,67 @@ TEST_F(CapturasVentilacion, TresArreglos) {
     v->MostrarVentilacion();
     EXPECT_FALSE(ui::prueba::Capturar(*v, "equipos_ventilacion_tomaut").empty());
   }
+}
+
+}  // namespace
+}  // namespace equipos::prueba
+
+namespace equipos::prueba {
+namespace {
+
+TEST_F(Ventilacion, DibujoFaltandoUnaImagenSigueYAvisaUnaVez) {
+  const fs::path filtros = CarpetaPrograma() / "bmp" / "Equipos" / "Filtros.bmp";
+  const fs::path aparte = CarpetaPrograma() / "Filtros.bmp.aparte";
+  fs::rename(filtros, aparte);
+  struct Devolver {
+    fs::path a, b;
+    ~Devolver() { fs::rename(a, b); }
+  } devolver{aparte, filtros};
+  UTA(Activo(), "UTA", "SensibleConBypass");
+  const DatosGenerales antes = Activo().GetDatosGenerales();
+  TTEquipos& v = Abrir();
+  EXPECT_TRUE(v.Buscar<ui::TImage>("ImageFiltros")->Picture->Empty());
+  // The steps after the missing picture ran.
+  EXPECT_FALSE(v.Buscar<ui::TImage>("ImageHumectador")->Picture->Empty());
+  EXPECT_EQ(v.RGRecuperador->ItemIndex(), 2);
+  EXPECT_EQ(v.ECaudalUTA->Text(), "0");
+  EXPECT_EQ(form->EdicionActiva, "Si");
+  EXPECT_FALSE(v.Rellenando());
+  v.MostrarVentilacion();
+  int avisos = 0;
+  for (const auto& m : host.mensajes) avisos += m.titulo == "AVISO" && m.texto.find("Filtros.bmp") != std::string::npos;
+  EXPECT_EQ(avisos, 1);
+  EXPECT_EQ(Lista(Diferencias(Activo().GetDatosGenerales(), antes)), "");
+}
+
+}  // namespace
+}  // namespace equipos::prueba
+
+namespace equipos::prueba {
+namespace {
+
+TEST(OpcionesVentilacion, TextosPorElemento) {
+  EXPECT_EQ(RecuperadorDeItem(-1, "SensibleConBypass"), "SensibleConBypass");
+  EXPECT_EQ(RecuperadorDeItem(0, "x"), "No");
+  EXPECT_EQ(RecuperadorDeItem(4, "x"), "EntalpicoConBypass");
+  EXPECT_EQ(FreeCoolingDeItem(-1), "FreeCoolingTermico");
+  EXPECT_EQ(FreeCoolingDeItem(1), "FreeCoolingEntalpico");
+  EXPECT_EQ(HumectacionDeItem(-1), "HumectadorNo");
+  EXPECT_EQ(HumectacionDeItem(2), "HumectadorAgua");
+  EXPECT_EQ(TipoVentilacionDeItem(1, "x"), "Mecanica");
+  EXPECT_EQ(TipoVentilacionDeItem(-1, "x"), "x");
+  EXPECT_EQ(ManejoVentanasDeItem(0, "x"), "Abiertas");
+  EXPECT_EQ(ManejoVentanasDeItem(-1, "x"), "x");
+  EXPECT_EQ(ControlVentDeItem(-1), "Control por compuertas");
+  EXPECT_EQ(ControlVentDeItem(1), "Variador de frecuencia");
+  EXPECT_EQ(TipologiaDeItems(1, -1), "TomaUT");
+  EXPECT_EQ(TipologiaDeItems(-1, 0), "TomaUT");
+  EXPECT_EQ(TipologiaDeItems(1, 1), "UTAprimario_Ventilacion_indep.");
+  EXPECT_TRUE(TipologiaGuardada(1, "UTAprimario_Ventilacion_indep."));
+  EXPECT_FALSE(TipologiaGuardada(2, "UTA"));
+  EXPECT_EQ(TextoVentilacion(150000, 0), "150000");
+  EXPECT_EQ(TextoVentilacion(38.58f, 0), "39");
+  EXPECT_EQ(TextoCaudalUnidad(750, 0, 1), "-");
 }
 
 }  // namespace
