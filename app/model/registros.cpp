@@ -66,6 +66,13 @@ DatosGenerales DatosGenerales::PorDefecto() {
   return d;
 }
 
+void DatosGenerales::DerivarModoTrabajo() {
+  if (TipoCertificado.empty()) return;
+  ModoTrabajo = TipoCertificado == "ProyectoNuevaConstruccion" || TipoCertificado == "ObraNuevaConstruccion"
+                    ? "Nuevo"
+                    : "Existente";
+}
+
 void DatosGenerales::PonerVentilacionPorDefecto() {
   Tipon50 = "Teorico";
   Valorn50 = 0;

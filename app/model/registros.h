@@ -188,6 +188,10 @@ struct DatosGenerales {
   void PonerRenovablesPorDefecto();
   // Collector and loop parameters of the solar-thermal installation.
   void PonerSolarTermicaPorDefecto();
+  // The building state that follows from the certificate type: "Nuevo" for
+  // the two new-construction types, "Existente" for any other type. The
+  // project file keeps only the type; an empty type leaves the state alone.
+  void DerivarModoTrabajo();
 
   bool operator==(const DatosGenerales&) const = default;
 };

@@ -132,6 +132,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   LeerFecha(l, d);
   dg.Modo_Vision = Texto(d, "Modo_Vision");
   dg.TipoCertificado = Texto(d, "TipoCertificado");
+  dg.DerivarModoTrabajo();  // the file does not keep the state
   dg.PerfilUso = Entero(d, "PerfilUso");
   dg.Uso = Uso(d);
   dg.Reforma = Texto(d, "Reforma");

@@ -1,6 +1,8 @@
 // Writing the six-building project of the certification benchmark (the base
 // building and five variants, tertiary): the writer's tree, and the tree
-// written out as the project file's text.
+// written out as the project file's text; and the calculated project with
+// the program's results source registered (the closing sections included;
+// the certification runs once, before the measured loop).
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +12,11 @@
 #include <string>
 
 #include "app/engine/motor.h"
+#include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/escritor.h"
+#include "app/project/escritor/fuente_resultados.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
@@ -48,6 +52,7 @@ class Entorno {
       g.DuplicarActivo();
       proyecto_prueba::MejorarMuros(*g.GetEdificio("Mejora_" + std::to_string(i)), i);
     }
+    ventana_->PonerIndice("RGEdificio", 0);
     g.ActivarEdificio("Viejo");
   }
   ~Entorno() {
@@ -83,12 +88,8 @@ void BM_EscribirArbol(benchmark::State& state) {
   state.counters["edificios"] = 6;
 }
 
-void BM_EscribirTexto(benchmark::State& state) {
-  Entorno entorno;
-  if (!entorno.Falta().empty()) {
-    state.SkipWithError(("falta " + entorno.Falta()).c_str());
-    return;
-  }
+// The measured loop: the tree written out as the file's text.
+void MedirTexto(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string texto = Documento().createXMLStdString(1);
@@ -98,8 +99,37 @@ void BM_EscribirTexto(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+void BM_EscribirTexto(benchmark::State& state) {
+  Entorno entorno;
+  if (!entorno.Falta().empty()) {
+    state.SkipWithError(("falta " + entorno.Falta()).c_str());
+    return;
+  }
+  MedirTexto(state);
+}
+
+void BM_EscribirConResultados(benchmark::State& state) {
+  Entorno entorno;
+  if (!entorno.Falta().empty()) {
+    state.SkipWithError(("falta " + entorno.Falta()).c_str());
+    return;
+  }
+  ::Certificacion c;
+  if (c.CertificarVariantes() != ::Certificacion::Resultado::Completa) {
+    state.SkipWithError("la certificación no terminó");
+    return;
+  }
+  RegistroFuenteResultados fuente;
+  if (Documento().createXMLStdString(1).find("<OtrosIndicadores>") == std::string::npos) {
+    state.SkipWithError("el proyecto se escribió sin los resultados");
+    return;
+  }
+  MedirTexto(state);
+}
+
 BENCHMARK(BM_EscribirArbol)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscribirTexto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscribirConResultados)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -91,6 +91,26 @@ TEST(DatosGenerales, ProfilesAreReachedByGroupAndDayKind) {
   EXPECT_THROW(d.Perfil(0, 9), std::out_of_range);
 }
 
+TEST(DatosGenerales, TheWorkStateFollowsTheCertificateType) {
+  const struct {
+    const char* tipo;
+    const char* antes;
+    const char* modo;
+  } casos[] = {
+      {"ProyectoNuevaConstruccion", "Existente", "Nuevo"}, {"ObraNuevaConstruccion", "Existente", "Nuevo"},
+      {"Existente", "Nuevo", "Existente"},                 {"ProyectoReforma", "Nuevo", "Existente"},
+      {"ObraAmpliacion", "Nuevo", "Existente"},            {"", "Existente", "Existente"},  // no type: kept
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    DatosGenerales d;
+    d.TipoCertificado = c.tipo;
+    d.ModoTrabajo = c.antes;
+    d.DerivarModoTrabajo();
+    EXPECT_EQ(d.ModoTrabajo, c.modo);
+  }
+}
+
 TEST(DatosGenerales, StoringTheRecordUnchangedLeavesTheBuildingUnchanged) {
   Edificio e;
   DatosGenerales d = e.GetDatosGenerales();

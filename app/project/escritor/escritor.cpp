@@ -49,6 +49,24 @@ void RefrescarValoresDerivados(Escritura& w, Edificio& e, bool base) {
   if (base) w.limites = {TextoHE1(v.K), TextoHE1(v.qsoljul), TextoHE1(v.n50), TextoHE1(v.Compacidad)};
 }
 
+// The results source of a call: the registered one when every building to
+// be written holds its results. Otherwise no result is written anywhere and
+// the user is told so: nothing is saved as if it were a result.
+FuenteResultados* FuenteDeLaLlamada(Escritura& w, const GestorEdifActivo& g) {
+  FuenteResultados* f = FuenteResultadosRegistrada();
+  if (f == nullptr) return nullptr;
+  for (int i = 1; i <= g.NumEdificios() && i <= static_cast<int>(kVariantes.size()); ++i) {
+    const Edificio* e = g.GetEdificio(kVariantes[static_cast<std::size_t>(i - 1)]);
+    if (e == nullptr) continue;
+    if (e->GetCalculo() == nullptr || !e->GetCalculo()->Base().TieneResultados()) {
+      w.Avisar("resultados", "No se han guardado los resultados: el cálculo no está completo.");
+      return nullptr;
+    }
+  }
+  f->NuevaEscritura();
+  return f;
+}
+
 void AvisarRecintos(Escritura& w, const std::string& nombre, const Edificio& e) {
   if (e.NumRecintos() <= 1) return;
   w.Avisar("recintos " + nombre, "El edificio «" + nombre + "» tiene " + std::to_string(e.NumRecintos()) +
@@ -89,6 +107,8 @@ void EscribirEdificio(Escritura& w, int indice, const std::string& nombre, Edifi
   EscribirMaterialesYComposiciones(p);
   const ExtensionesEscritor& ext = Extensiones();
   EscribirInstalaciones(p, ext);
+  // Only the base building's element closes with the results sections.
+  if (indice == 1 && w.resultados != nullptr) EscribirSeccionesResultados(p);
   if (ext.TrasInstalaciones) ext.TrasInstalaciones(p);
 }
 
@@ -136,6 +156,7 @@ void EscribirDatosProyecto(XMLNode datosPersonalizados) {
   GestorEdifActivo& g = *Form1->Gestor;
   ActivacionTemporal activo(g);
   Escritura w;
+  w.resultados = FuenteDeLaLlamada(w, g);
   const int antes = datosPersonalizados.nChildNode();
   try {
     for (int i = 1; i <= g.NumEdificios() && i <= static_cast<int>(kVariantes.size()); ++i) {

@@ -209,7 +209,7 @@ void EscribirCampos(XMLNode registro, const Instalaciones& r, const Campo (&camp
     }
 }
 
-void EscribirSistema(PaseEscritura& p, XMLNode instalaciones, SistemaResidencial& s,
+void EscribirSistema(PaseEscritura& p, int indice, XMLNode instalaciones, SistemaResidencial& s,
                      const ExtensionesEscritor& extensiones) {
   // A system always holds an installation; one without is written with the
   // values of a new record.
@@ -224,6 +224,7 @@ void EscribirSistema(PaseEscritura& p, XMLNode instalaciones, SistemaResidencial
   EscribirCampos(registro, r, kIdentidad);
   EscribirCampos(registro, r, kDistribucion);
   EscribirCampos(registro, r, kGeneradores);
+  if (p.llamada.resultados != nullptr) EscribirResultadosSistema(p, indice, registro, s, r);
   if (extensiones.TrasGeneradores) extensiones.TrasGeneradores(p, registro, s, r);
   if (Form1->EquiposDeCatalogo) EscribirCampos(registro, r, kCurvas);
 }
@@ -234,7 +235,8 @@ void EscribirInstalaciones(PaseEscritura& p, const ExtensionesEscritor& extensio
   XMLNode s = p.instalaciones = Hijo(p.vorda, "Instalaciones");
   EscribirHojasGenerales(p, s);
   const int n = p.edificio.NumSistemasResidenciales();
-  for (int i = 0; i < n; ++i) EscribirSistema(p, s, *p.edificio.GetSistemaResidencial(i), extensiones);
+  p.llamada.renovables.assign(static_cast<std::size_t>(n), RenovablesSistema{});
+  for (int i = 0; i < n; ++i) EscribirSistema(p, i, s, *p.edificio.GetSistemaResidencial(i), extensiones);
 }
 
 }  // namespace escritura

@@ -6,9 +6,18 @@
 #include <vector>
 
 #include "app/project/escritor/escritor.h"
+#include "app/project/escritor/fuente_resultados.h"
 #include "app/project/escritor/textos.h"
 
 class Recinto;
+
+// The renewable energies of one system (kWh a year per unit, installation 0):
+// hot water and heating of generators 1 and 2. Positive: a biomass
+// generator's energy; negative: a heat pump's consumed minus produced
+// energy; 0: none.
+struct RenovablesSistema {
+  float acs1 = 0, acs2 = 0, cal1 = 0, cal2 = 0;
+};
 
 // The state of one call of the writer, shared by its passes.
 class Escritura {
@@ -23,6 +32,13 @@ class Escritura {
   std::string ComunidadAutonoma(const std::string& provincia);
   // A warning shown once per call of the writer (by its key).
   void Avisar(const std::string& clave, const std::string& texto);
+
+  // Where the results of this call are read: null when the call writes
+  // none (no source registered, or a building without results).
+  FuenteResultados* resultados = nullptr;
+  // The renewable energies of the systems of the pass being written, by
+  // system index (kept for the base building's closing sections).
+  std::vector<RenovablesSistema> renovables;
 
  private:
   std::string hoy_;
@@ -56,5 +72,48 @@ void EscribirHuecos(PaseEscritura& p);
 void EscribirMaterialesYComposiciones(PaseEscritura& p);
 // Instalaciones: the building-wide leaves, then one record per system.
 void EscribirInstalaciones(PaseEscritura& p, const ExtensionesEscritor& extensiones);
+
+// --- Results (only while the call has a results source) ------------------------------
+
+// The results source read for the active building.
+class LecturaResultados {
+ public:
+  explicit LecturaResultados(FuenteResultados& fuente) : fuente_(fuente) {}
+  // A cell of a monthly grid as the table shows it.
+  std::string Texto(const VistaMensual& vista, RejillaResultados rejilla, int columna, int fila);
+  // Its grid text: the first comma made a point.
+  std::string Rejilla(const VistaMensual& vista, RejillaResultados rejilla, int columna, int fila);
+  // Its number (CadenaANumero; 0 for a text that is no finite number).
+  float Numero(const VistaMensual& vista, RejillaResultados rejilla, int columna, int fila);
+  // The grid text of a cell of the object-versus-reference table.
+  std::string Referencia(int columna, int fila);
+
+ private:
+  FuenteResultados& fuente_;
+};
+
+
+// The seasonal results, pumps and fans of system `indice` inside its record,
+// after the generator leaves; keeps the system's renewable energies.
+void EscribirResultadosSistema(PaseEscritura& p, int indice, XMLNode registro, SistemaResidencial& sistema,
+                               Instalaciones& instalacion);
+// The closing sections of the base building, after Instalaciones: Sistemas,
+// the indicators, tables, scales, rating, improvement measures,
+// inspections and energy balance.
+void EscribirSeccionesResultados(PaseEscritura& p);
+
+// Steps of the closing sections, for the active building.
+// EnergiaFinal, EnergiaPrimariaNoRenovable and Emisiones by service, per m2.
+void EscribirIndicadoresServicio(LecturaResultados& l, XMLNode indicadores, bool terciario);
+// Calificacion: the letters the building's rating stored (a cooling letter
+// not rated is written "A"), the lighting letters rated from its limits.
+void EscribirCalificacion(XMLNode padre, const BaseCalculo& b, bool terciario);
+// RecomendacionesUso and MedidasMejora (each variant's record and the
+// measure sequence); every variant is active while its record is written.
+void EscribirMedidasMejora(PaseEscritura& p, LecturaResultados& l);
+// InspeccionesObservaciones of the base building.
+void EscribirInspeccionesObservaciones(PaseEscritura& p);
+// DatosBalance, ResultadosBalance and OtrosIndicadores.
+void EscribirBalance(PaseEscritura& p, LecturaResultados& l);
 
 }  // namespace escritura

@@ -422,13 +422,8 @@ class Seccion {
     HojaTexto(r, "EnfriamientoGratuito", "No");
   }
 
-  // Specific power of a pump at full load (W per m3/s); 0 without flow or
-  // with a power that is not a number (an efficiency of 0).
   float PotenciaBomba(float caudal, float altura, float rendimiento, const std::string& control) const {
-    if (!(caudal > 0) || c_ == nullptr) return 0.0f;
-    const auto p = static_cast<float>(1000.0 * c_->PotenciaBomba(caudal, altura, rendimiento, control, 1.0f) /
-                                      (static_cast<double>(caudal) / 3600.0));
-    return std::isfinite(p) ? p : 0.0f;
+    return PotenciaEspecificaBomba(c_, caudal, altura, rendimiento, control);
   }
 
   void Bomba(const std::string& nombre, const std::string& multiplicador, const char* servicio, float caudal,
@@ -504,11 +499,7 @@ class Seccion {
   void Ventiladores() {
     Recorrer([&](Servicio servicio, const std::string& base, Instalaciones& i) {
       if (servicio == kNinguno) return;
-      float potencia = 0;
-      if (i.CaudalVent > 0 && c_ != nullptr) {
-        potencia = c_->PotenciaVentilador(1, i.CaudalVent, i.SaltoPVent, i.rendVent);
-        if (!std::isfinite(potencia)) potencia = 0;
-      }
+      const float potencia = PotenciaVentilador(c_, i.CaudalVent, i.SaltoPVent, i.rendVent);
       // The fans' yearly energy is kept in kWh, the unit of the pumps' figure.
       auto ventilador = [&](const char* serv, double energia) {
         XMLNode r = Registro(sistemas_, "VentiladorBomba", base + ":VENUT");

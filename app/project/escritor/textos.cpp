@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "app/engine/calculo.h"
 #include "app/model/modelo.h"
 #include "platform/rtl/numeros.h"
 
@@ -15,12 +17,26 @@ std::string ComaAPunto(std::string texto) {
 }
 
 std::string TextoFijo(long double valor, int precision, int decimales) {
-  return rtl::FormatFixed(valor, precision, decimales, '.');
+  return rtl::FormatFixed(std::isfinite(valor) ? valor : 0.0L, precision, decimales, '.');
 }
 
 std::string DosDecimales(long double valor) { return TextoFijo(valor, 5, 2); }
 
 std::string Coma(float valor, int decimales) { return rtl::NumeroATextoComa(valor, decimales); }
+
+float PotenciaEspecificaBomba(const calculo* c, float caudal, float altura, float rendimiento,
+                              const std::string& control) {
+  if (c == nullptr || !(caudal > 0) || !(rendimiento > 0)) return 0.0f;
+  const auto p = static_cast<float>(1000.0 * c->PotenciaBomba(caudal, altura, rendimiento, control, 1.0f) /
+                                    (static_cast<double>(caudal) * (1.0 / 3600.0)));
+  return std::isfinite(p) ? p : 0.0f;
+}
+
+float PotenciaVentilador(const calculo* c, float caudal, float presion, float rendimiento) {
+  if (c == nullptr || !(caudal > 0) || !(rendimiento > 0)) return 0.0f;
+  const float p = c->PotenciaVentilador(1, caudal, presion, rendimiento);
+  return std::isfinite(p) ? p : 0.0f;
+}
 
 void EscribirMemoXML(XMLNode elemento, int slot) {
   std::string contenido;

@@ -6,6 +6,8 @@
 
 #include "common/xml/xml.h"
 
+class calculo;
+
 namespace escritura {
 
 // The text with its first comma turned into a point; later commas stay.
@@ -13,12 +15,23 @@ std::string ComaAPunto(std::string texto);
 
 // Fixed-number text: rounded at the coarser of `precision` significant
 // digits and `decimales` places (ties away from zero), exponent form beyond
-// `precision` integer digits ("1.2346E5"), always a decimal point.
+// `precision` integer digits ("1.2346E5"), always a decimal point. A value
+// that is not a number, or infinite, is written as 0.
 std::string TextoFijo(long double valor, int precision, int decimales);
 // The two-decimal text: TextoFijo(valor, 5, 2).
 std::string DosDecimales(long double valor);
 // Comma decimal with `decimales` places (the main window's NumeroATextoComa).
 std::string Coma(float valor, int decimales);
+
+// The electric power of a pump at full load per unit of flow (W per l/s),
+// from flow (l/h), head, efficiency and control law; 0 without flow, with
+// an efficiency that is not above 0, without a calculation object, or when
+// the power is not a number.
+float PotenciaEspecificaBomba(const calculo* c, float caudal, float altura, float rendimiento,
+                              const std::string& control);
+// The electric power of one fan (kW) from air flow (m3/h), pressure rise and
+// efficiency; 0 in the same cases.
+float PotenciaVentilador(const calculo* c, float caudal, float presion, float rendimiento);
 
 // Memo `slot` (0..7) of the active building's general data as one CDATA
 // section of `elemento`: every line up to the last one that is not empty,

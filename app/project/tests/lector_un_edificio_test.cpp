@@ -58,6 +58,7 @@ TEST_F(UnEdificio, DatosGenerales) {
   EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), "15/03/2024");
   EXPECT_EQ(dg.Modo_Vision, "Completo");
   EXPECT_EQ(dg.TipoCertificado, "Existente");
+  EXPECT_EQ(dg.ModoTrabajo, "Existente");  // the file keeps the type only; the state follows it
   EXPECT_EQ(dg.PerfilUso, 5);
   EXPECT_EQ(dg.Uso, "Docente");
   EXPECT_EQ(dg.Reforma, "Reforma <25% envolvente");

@@ -28,12 +28,10 @@
 //     derived and stored back keep the results (Edificio::GuardarDerivados,
 //     or Edificio::EscrituraCalculo around in-place writes).
 
-#include <array>
-#include <cstddef>
 #include <string>
 
-#include "app/model/campos.h"
 #include "app/model/edificio.h"
+#include "app/ui/building/cambios.h"
 #include "app/ui/main/form1.h"
 
 namespace editor {
@@ -43,28 +41,5 @@ namespace editor {
 // results (EdicionActiva reads "No"); everything comes back when it ends,
 // on every path; fills nest.
 using Relleno = TForm1::Relleno;
-
-// Writes a field of a zone, window group or construction of `edificio` in
-// place and reports the change to the model: when the value differs, the
-// building's results are cleared, unless the field is descriptive
-// (campos.h). True when the value changed.
-template <typename Parte, typename T, typename V>
-bool CambiarEnSitio(Edificio& edificio, Parte& parte, T Parte::*campo, const V& valor) {
-  if (parte.*campo == valor) return false;
-  parte.*campo = valor;
-  if (!campos::EsDescriptivo(campo)) edificio.InvalidarResultados();
-  return true;
-}
-
-// The same for one element of an array field (class, typology or hour `i`).
-template <typename Parte, typename T, std::size_t N, typename V>
-bool CambiarEnSitio(Edificio& edificio, Parte& parte, std::array<T, N> Parte::*campo, std::size_t i,
-                    const V& valor) {
-  T& destino = (parte.*campo).at(i);
-  if (destino == valor) return false;
-  destino = valor;
-  if (!campos::EsDescriptivo(campo)) edificio.InvalidarResultados();
-  return true;
-}
 
 }  // namespace editor

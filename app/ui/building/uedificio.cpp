@@ -82,6 +82,10 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearPanelesFlotantes();
   CrearImagenes();
   CrearControlesDePaginas();
+  CrearPanelU();
+  CrearMuros();
+  CrearCubiertas();
+  CrearSuelos();
   EnlazarEventos();
   DoCreate();
 }

@@ -16,11 +16,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ui/building/envolvente.h"
 #include "app/ui/building/paginas.h"
 #include "app/ui/building/reglas.h"
 #include "platform/ui/kit.h"
@@ -212,7 +214,169 @@ class TDefEdificio : public ui::TForm {
   // The thermal-bridge guide in the help panel.
   void BitBtn36Click(ui::TObject* Sender);
 
+  // --- Construction tools of the envelope pages (construcciones.cpp) ------------
+  // Shared by the walls, roofs and floors pages and the pages built on them
+  // (thermal bridges, windows, the construction library). The pages' rules
+  // are in envolvente.h; the controls a rule names are found by name.
+  //
+  // The construction chooser of one element: commits the page on view
+  // (GuardarPaginasEdificio), names the element in TForm1::ElementoEditado
+  // and its kind in TForm1::TipoCerramiento, and shows the chooser TFMuros
+  // modally (RegistrarElegirComposicion); returns 0. The caller refills its
+  // page, draws the build-up and clears the results.
+  int ElegirComposicionElemento(const std::string& clave);
+  // The build-up of an element's construction in the pair (picture and
+  // list) of the page of its key (walls, roofs, floors; "MuroExt8" and
+  // "MuroExt9" on the floors page). A construction without layers hides the
+  // three pairs; a text that is none of the 52 keys draws nothing.
+  void DibujarComposicion(const std::string& clave);
+  // "Ocultar" hides, "Aparecer" shows the "Reh." boxes of a page ("Muros",
+  // "Cubiertas", "Suelos", "Huecos"); any other text changes nothing.
+  void MostrarCasillasRehabilitacion(const std::string& accion, const std::string& pagina);
+  // Applies a page fill to the controls it names (inside the page's fill).
+  void AplicarVista(const editor::VistaPagina& v);
+  // The U help panel (PanelU) and its hidden U-mode buttons.
+  ui::TBitBtn* BBPanelu = nullptr;
+  ui::TRadioButton *RBUreal = nullptr, *RBULider = nullptr;
+  void BBUClick(ui::TObject* Sender);
+  void BBPaneluClick(ui::TObject* Sender);
+  void RBUrealClick(ui::TObject* Sender);
+  void RBULiderClick(ui::TObject* Sender);
+  // The limit and computed U edits of the envelope pages are read-only: a
+  // click clears the results, entering or leaving them stores nothing.
+  void EUmaxCTEClick(ui::TObject* Sender);
+
+  // --- Walls page (muros.cpp; rules in muros_reglas.h) ---------------------------
+  ui::TPanel* PMuros = nullptr;
+  ui::TPanel* PUDefectoMurosExistentes = nullptr;
+  ui::TImage *ImageMuro = nullptr, *ImageBaseDatosMuros = nullptr;
+  ui::TMemo* DatosMuros = nullptr;
+  ui::TComboBox *CBMurosTipo = nullptr, *CBColorMuro = nullptr, *CBMurosOtrosTipo = nullptr;
+  ui::TComboBox *CBOriMuroL_N = nullptr, *CBOriMuroL_N2 = nullptr;
+  ui::TRadioGroup *RGLNAMuro = nullptr, *RGLNAMuro2 = nullptr;
+  ui::TBitBtn* BBU = nullptr;
+  void MostrarMuros();
+  void TSMurosShow(ui::TObject* Sender);
+  void GuardarAreasMuros();
+  void GuardarUMuros();
+  void AMURON1Exit(ui::TObject* Sender);
+  void CBMuroExt1Click(ui::TObject* Sender);
+  void UMURO1Exit(ui::TObject* Sender);
+  void CBMurosTipoChange(ui::TObject* Sender);
+  void CBMurosOtrosTipoChange(ui::TObject* Sender);
+  void RGLNAMuroClick(ui::TObject* Sender);
+  void RGLNAMuro2Click(ui::TObject* Sender);
+  void MostrarImagenMuro(const std::string& clave);
+  // Construction buttons.
+  void SBMuroExt1Click(ui::TObject*), SBMuroExt2Click(ui::TObject*), SBMuroExt3Click(ui::TObject*),
+      SBMuroExt4Click(ui::TObject*), SBMuroExt5Click(ui::TObject*), SBMuroLN1Click(ui::TObject*),
+      SBMuroNE1Click(ui::TObject*), SBMuroTerr1Click(ui::TObject*), SBMuroMedianera1Click(ui::TObject*),
+      SBMuroPart1Click(ui::TObject*), SBMuroPartD1Click(ui::TObject*), SBMuroLN2Click(ui::TObject*),
+      SBMuroNE2Click(ui::TObject*), SBMuroTerr2Click(ui::TObject*), SBMuroMedianera2Click(ui::TObject*),
+      SBMuroPart2Click(ui::TObject*), SBMuroPartD2Click(ui::TObject*);
+  // Element pictures (a click into an element's boxes).
+  void UMURO1Click(ui::TObject*), UMURO2Click(ui::TObject*), UMURO3Click(ui::TObject*), UMURO4Click(ui::TObject*),
+      UMURO5Click(ui::TObject*), UMUROOL1Click(ui::TObject*), UMUROOL3Click(ui::TObject*),
+      UMUROTE1Click(ui::TObject*), UMUROADIClick(ui::TObject*), UMUROPIClick(ui::TObject*),
+      UMUROPIDClick(ui::TObject*), UMUROOL12Click(ui::TObject*), UMUROOL32Click(ui::TObject*),
+      UMUROTE12Click(ui::TObject*), UMUROADI2Click(ui::TObject*), UMUROPI2Click(ui::TObject*),
+      UMUROPID2Click(ui::TObject*);
+
+  // --- Roofs page (cubiertas.cpp; rules in cubiertas_reglas.h) -------------------
+  ui::TPanel* PTechos = nullptr;
+  ui::TPanel* PUDefectoCubiertasExistentes = nullptr;
+  ui::TImage *ImageTecho = nullptr, *ImageBaseDatosCubiertas = nullptr;
+  ui::TMemo* DatosCubiertas = nullptr;
+  ui::TComboBox *CBTechosHzTipo = nullptr, *CBColorCubiertas = nullptr, *CBTechosInclTipo = nullptr,
+                *CBTechosOtrosTipo = nullptr;
+  ui::TRadioGroup *RGLNATecho = nullptr, *RGLNATecho2 = nullptr;
+  ui::TBitBtn* BitBtn11 = nullptr;
+  void MostrarCubiertas();
+  void TSCubiertasShow(ui::TObject* Sender);
+  void GuardarAreasCubiertas();
+  void GuardarUCubiertas();
+  void ACUBIERTAH1Exit(ui::TObject* Sender);
+  void UCUBIERTAH1Exit(ui::TObject* Sender);
+  void CBCubiertaExt1Click(ui::TObject* Sender);
+  void CBTechosHzTipoChange(ui::TObject* Sender);
+  void CBTechosInclTipoChange(ui::TObject* Sender);
+  void CBTechosOtrosTipoChange(ui::TObject* Sender);
+  void RGLNATechoClick(ui::TObject* Sender);
+  void RGLNATecho2Click(ui::TObject* Sender);
+  void MostrarImagenCubierta(const std::string& grupo);
+  // Construction buttons.
+  void SBTechoHzExt1Click(ui::TObject*), SBTechoHzExt2Click(ui::TObject*), SBTechoHzExt3Click(ui::TObject*),
+      SBTechoIncExt1Click(ui::TObject*), SBTechoIncExt2Click(ui::TObject*), SBTechoIncExt3Click(ui::TObject*),
+      SBTechoLB1Click(ui::TObject*), SBTechoBE1Click(ui::TObject*), SBTechoLB2Click(ui::TObject*),
+      SBTechoBE2Click(ui::TObject*), SBTechoMedianera1Click(ui::TObject*), SBTechoMedianera2Click(ui::TObject*),
+      SBTechoPart1Click(ui::TObject*), SBTechoPart2Click(ui::TObject*), SBTechoPartD1Click(ui::TObject*),
+      SBTechoPartD2Click(ui::TObject*), SBTechoTerr1Click(ui::TObject*), SBTechoTerr2Click(ui::TObject*);
+  // Row pictures (a click into a row's boxes).
+  void UCUBIERTAH1Click(ui::TObject*), UCUBIERTAH12Click(ui::TObject*), UCUBIERTAH13Click(ui::TObject*),
+      UCUBIERTANClick(ui::TObject*), UCUBIERTAN2Click(ui::TObject*), UCUBIERTAN3Click(ui::TObject*),
+      UCUBIERTAOL1Click(ui::TObject*), UCUBIERTAOL3Click(ui::TObject*), UCUBIERTAOL12Click(ui::TObject*),
+      UCUBIERTAOL32Click(ui::TObject*), UCUBIERTAADIClick(ui::TObject*), UCUBIERTAADI2Click(ui::TObject*),
+      UCUBIERTAPIClick(ui::TObject*), UCUBIERTAPI2Click(ui::TObject*), UCUBIERTAPIDClick(ui::TObject*),
+      UCUBIERTAPID2Click(ui::TObject*), UCUBIERTATERClick(ui::TObject*), UCUBIERTATER2Click(ui::TObject*);
+
+  // --- Floors page (suelos.cpp; rules in suelos_reglas.h) -------------------------
+  ui::TPanel* PSuelos = nullptr;
+  ui::TPanel* PUDefectoSuelosExistentes = nullptr;
+  ui::TImage *ImageSuelo = nullptr, *ImageBaseDatosSuelos = nullptr;
+  ui::TMemo* DatosSuelos = nullptr;
+  ui::TComboBox *CBSuelosTipo = nullptr, *CBSuelosOtrosTipo = nullptr;
+  ui::TRadioGroup *RGLNASuelo = nullptr, *RGLNASuelo2 = nullptr;
+  ui::TBitBtn* BitBtn13 = nullptr;
+  void MostrarSuelos();
+  void TSSuelosShow(ui::TObject* Sender);
+  void GuardarUSuelos();
+  void GuardarAreasSuelos();
+  void USUELOTE1Exit(ui::TObject* Sender);
+  void ASUELOTE1Exit(ui::TObject* Sender);
+  void CBSueloTerreno1Click(ui::TObject* Sender);
+  void CBSuelosTipoChange(ui::TObject* Sender);
+  void CBSuelosOtrosTipoChange(ui::TObject* Sender);
+  void RBPerifericoClick(ui::TObject* Sender);
+  void GBAislamientoClick(ui::TObject* Sender);
+  void RGLNASueloClick(ui::TObject* Sender);
+  void RGLNASuelo2Click(ui::TObject* Sender);
+  void MostrarImagenSuelo(const std::string& grupo);
+  // Construction buttons.
+  void SBSueloTerr1Click(ui::TObject*), SBSueloTerr2Click(ui::TObject*), SBSueloTerr3Click(ui::TObject*),
+      SBSueloExt1Click(ui::TObject*), SBSueloExt2Click(ui::TObject*), SBSueloLN1Click(ui::TObject*),
+      SBSueloLN2Click(ui::TObject*), SBSueloNE1Click(ui::TObject*), SBSueloNE2Click(ui::TObject*),
+      SBSueloVacioS1Click(ui::TObject*), SBSueloVacioS2Click(ui::TObject*), SBSueloMedianera1Click(ui::TObject*),
+      SBSueloMedianera2Click(ui::TObject*), SBSueloPart1Click(ui::TObject*), SBSueloPart2Click(ui::TObject*),
+      SBSueloPartD1Click(ui::TObject*), SBSueloPartD2Click(ui::TObject*);
+  // Row pictures (a click into a row's boxes).
+  void USUELOTE1Click(ui::TObject*), USUELOTE12Click(ui::TObject*), USUELOTE13Click(ui::TObject*),
+      USUELOEX1Click(ui::TObject*), USUELOEX12Click(ui::TObject*), USUELOOL1Click(ui::TObject*),
+      USUELOOL12Click(ui::TObject*), USUELOOL3Click(ui::TObject*), USUELOOL32Click(ui::TObject*),
+      USUELOOL2Click(ui::TObject*), USUELOOL22Click(ui::TObject*), USUELOADIClick(ui::TObject*),
+      USUELOADI2Click(ui::TObject*), USUELOPIClick(ui::TObject*), USUELOPI2Click(ui::TObject*),
+      USUELOPIDClick(ui::TObject*), USUELOPID2Click(ui::TObject*);
+
  private:
+  void CrearCubiertas();
+  void CrearSuelos();
+  friend class FormularioEditor;
+  void CrearPanelU();
+  void CrearMuros();
+  // The page's construction button and element picture: the chooser then
+  // the refill, the build-up and the clearing; the picture, the build-up,
+  // `despues` (when given) and the clearing.
+  void BotonComposicion(ui::TTabSheet* hoja, const char* clave, bool dibujar = true);
+  void ClicElemento(ui::TTabSheet* hoja, const std::function<void()>& imagen, const char* clave,
+                    const std::function<void()>& despues = {});
+  // A page's show: the blank element picture, the build-up pair hidden,
+  // the fill.
+  void MostrarHojaEnvolvente(ui::TTabSheet* hoja, ui::TImage* elemento, ui::TImage* capas, ui::TMemo* lista);
+  // The picture of a page's picture key into its element picture.
+  void CargarImagenElemento(ui::TImage* imagen, editor::PaginaEnvolvente pagina, const std::string& grupo);
+  // A store handler of a page: the store over the page's controls, then
+  // the refill; nothing while a fill runs or for a page not filled for the
+  // active building.
+  void GuardarYRellenar(ui::TTabSheet* hoja, const std::function<void(editor::Formulario&, Edificio&)>& guardar);
   void CrearMarco();
   void CrearPanelesFlotantes();
   void CrearImagenes();
@@ -256,6 +420,15 @@ class TDefEdificio : public ui::TForm {
   // The tab the strip rests on ("Global" or "Edificio").
   ui::TTabSheet* pestanaEnVista_ = nullptr;
 };
+
+// The construction chooser TFMuros ("Elección de cerramientos"): the
+// construction library registers its maker at start-up. It is made for one
+// element (TForm1::ElementoEditado, TForm1::TipoCerramiento), shown modally,
+// and changes only that element's slot of the active building; FMuros names
+// it while it is open. Returns the previous maker.
+using FabricaElegirComposicion = std::function<std::unique_ptr<ui::TForm>(TForm1&)>;
+FabricaElegirComposicion RegistrarElegirComposicion(FabricaElegirComposicion fabrica);
+extern ui::TForm* FMuros;
 
 // The editor in use: the one made last of those alive (null when none).
 extern TDefEdificio* DefEdificio;

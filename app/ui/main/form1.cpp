@@ -507,27 +507,6 @@ void TForm1::CrearTitulo() {
   SpeedButton2->SetShowHint(true);
 }
 
-void TForm1::CrearDefinicion() {
-  PageControl4 = Poner<TPageControl>(TBDefinicionD, "PageControl4", 5, 5, 1000, 600);
-  TabSheet8 = new TTabSheet(PageControl4, "TabSheet8");
-  TabSheet8->SetCaption("Recomendaciones Uso");
-  PanelBase = Poner<TPanel>(TabSheet8, "PanelBase", 0, 0, 990, 560);
-  PanelBase->SetBevelOuter(bvNone);
-  Etiqueta(PanelBase, "Label22", "Recomendaciones de uso", 10, 5);
-  MemoRecomendaciones = Poner<TMemo>(PanelBase, "MemoRecomendaciones", 10, 25, 960, 230);
-  Label23 = Etiqueta(PanelBase, "Label23", "Justificación de la secuencia temporal de las medidas de mejora", 10, 265);
-  MemoSecuencia = Poner<TMemo>(PanelBase, "MemoSecuencia", 10, 285, 960, 230);
-  Label23->Hide();
-  MemoSecuencia->Hide();
-  PanelMejora = Poner<TPanel>(TabSheet8, "PanelMejora", 0, 0, 990, 560);
-  PanelMejora->SetBevelOuter(bvNone);
-  Etiqueta(PanelMejora, "Label25", "Descripción de la mejora", 10, 5);
-  MemoDescripcion = Poner<TMemo>(PanelMejora, "MemoDescripcion", 10, 25, 960, 230);
-  Etiqueta(PanelMejora, "Label26", "Otros datos de interés", 10, 265);
-  MemoOtrosDatos = Poner<TMemo>(PanelMejora, "MemoOtrosDatos", 10, 285, 960, 230);
-  PanelMejora->Hide();
-}
-
 void TForm1::CrearPortada() {
   // Below the tab strip, so that the tabs stay in sight and lead into the program.
   Panel44 = Poner<TPanel>(this, "Panel44", 0, 24, 1260, 836);
@@ -560,6 +539,7 @@ void TForm1::CrearPortada() {
 }
 
 void TForm1::EnlazarEventos() {
+  EnlazarDefinicion();
   OnCreate = Metodo(this, &TForm1::FormCreate);
   OnDestroy = Metodo(this, &TForm1::FormDestroy);
   OnResize = Metodo(this, &TForm1::FormResize);
@@ -805,6 +785,8 @@ void TForm1::ColocarEditorSobreCelda(TWinControl* editor, TStringGrid* rejilla, 
 
 std::string TForm1::Texto(const std::string& control) const {
   if (control == Name() || control == "Form1" || control == "Caption") return Caption();
+  // A page control answers with the name of the page it shows.
+  if (auto* p = Buscar<TPageControl>(control)) return p->ActivePage() ? p->ActivePage()->Name() : std::string();
   if (auto* c = Buscar<TControl>(control)) return c->Text();
   return VentanaPrincipal::Texto(control);
 }
@@ -812,6 +794,11 @@ std::string TForm1::Texto(const std::string& control) const {
 void TForm1::PonerTexto(const std::string& control, const std::string& texto) {
   if (control == Name() || control == "Form1" || control == "Caption") return SetCaption(texto);
   if (control == "Easnmxml") return MostrarAltitudClima(texto);
+  if (auto* p = Buscar<TPageControl>(control)) {
+    for (int i = 0; i < p->PageCount(); ++i)
+      if (p->Pages(i)->Name() == texto) p->SetActivePage(p->Pages(i));
+    return;
+  }
   if (auto* c = Buscar<TControl>(control)) return c->SetText(texto);
   VentanaPrincipal::PonerTexto(control, texto);
 }
@@ -830,12 +817,14 @@ void TForm1::PonerMarcado(const std::string& control, bool marcado) {
 
 int TForm1::Indice(const std::string& control) const {
   if (auto* c = Buscar<TComboBox>(control)) return c->ItemIndex();
+  if (auto* p = Buscar<TPageControl>(control)) return p->ActivePageIndex();
   if (auto* g = Buscar<TRadioGroup>(control)) return g->ItemIndex();
   return VentanaPrincipal::Indice(control);
 }
 
 void TForm1::PonerIndice(const std::string& control, int indice) {
   if (auto* c = Buscar<TComboBox>(control)) return c->SetItemIndex(indice);
+  if (auto* p = Buscar<TPageControl>(control)) return p->SetActivePageIndex(indice);
   if (auto* g = Buscar<TRadioGroup>(control)) return g->SetItemIndex(indice);
   VentanaPrincipal::PonerIndice(control, indice);
 }

@@ -145,12 +145,23 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   ui::TComboBox *ECertificadorProvincia, *ECertificadorLocalidad, *CBTitulacion;
   ui::TSpeedButton *SpeedButton1, *SpeedButton2;
 
-  // "Definición" tab (the parts the main window's commands touch).
-  ui::TPageControl* PageControl4;
+  // "Definición" tab: the stored texts, the improvement panel and the data views.
+  ui::TPageControl* PageControl8;
   ui::TTabSheet* TabSheet8;
-  ui::TPanel *PanelBase, *PanelMejora;
-  ui::TLabel* Label23;
-  ui::TMemo *MemoRecomendaciones, *MemoSecuencia, *MemoDescripcion, *MemoOtrosDatos;
+  ui::TPanel *PanelMejora, *PanelBase;
+  ui::TLabel *Label86, *Label87, *Label88, *Label17, *Label23;
+  ui::TEdit* Edit1;
+  ui::TMemo *MemoDescripcion, *MemoOtrosDatos, *MemoRecomendaciones, *MemoSecuencia;
+  ui::TRadioGroup *RGCoste, *RGAmortizacion;
+  ui::TGroupBox* GroupBox1;
+  ui::TCheckBox *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox8, *CheckBox9,
+      *CheckBox10;
+  ui::TTabSheet* TabSheet10;
+  ui::TPageControl* PageControl9;
+  ui::TTabSheet *TabSheet11, *TabSheet12;
+  ui::TLabel *Label18, *Label14;
+  ui::TComboBox *CBTipoCompa2, *CBEdificioA, *CBTipoCompa, *CBEdificioB;
+  ui::TMemo *MemoD, *MemoA, *MemoB;
 
   // --- Members ------------------------------------------------------------
   // (Gestor, Registro, CarpetaPrograma, ElementoEditado, ModoApertura,
@@ -290,9 +301,50 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void GuardarZonaClimatica(const std::string& zona);
   void TSTituloAutorShow(ui::TObject* Sender);
   void TSTituloAutorExit(ui::TObject* Sender);
-  // The "Definición" tab's memos (slots 0 and 7 of the building's texts).
+  // --- "Definición" tab (definicion.cpp) ------------------------------------
+  // Stores the named memo into its text block of the active building: the
+  // tab's four memos (blocks 0 and 7) only when the tab was filled for the
+  // active building and the memo was edited since; "Memo1" to "Memo6" (blocks
+  // 1 to 6) from the results window's memos while it has registered them.
+  // More than MaxLineasTexto displayed lines: warning, and the memo is cut.
   void GuardarMemo(const std::string& memo);
+  // Fills the texts page (memos of the active building's kind, the benefit
+  // boxes, cost, payback and name) from the active building.
   void MostrarDefinicion();
+  void TBDefinicionDShow(ui::TObject* Sender);
+  void TabSheet8Show(ui::TObject* Sender);
+  void MemoRecomendacionesExit(ui::TObject* Sender);
+  void MemoDescripcionExit(ui::TObject* Sender);
+  void MemoSecuenciaExit(ui::TObject* Sender);
+  void MemoOtrosDatosExit(ui::TObject* Sender);
+  void CheckBox2Click(ui::TObject* Sender);
+  void CheckBox3Click(ui::TObject* Sender);
+  void CheckBox4Click(ui::TObject* Sender);
+  void CheckBox5Click(ui::TObject* Sender);
+  void CheckBox6Click(ui::TObject* Sender);
+  void CheckBox7Click(ui::TObject* Sender);
+  void CheckBox8Click(ui::TObject* Sender);
+  void CheckBox9Click(ui::TObject* Sender);
+  void CheckBox10Click(ui::TObject* Sender);
+  void RGCosteClick(ui::TObject* Sender);
+  void RGAmortizacionClick(ui::TObject* Sender);
+  void Edit1Exit(ui::TObject* Sender);
+  // Data views.
+  void TabSheet10Show(ui::TObject* Sender);
+  void CBTipoCompa2Change(ui::TObject* Sender);
+  void TabSheet12Show(ui::TObject* Sender);
+  void CBEdificioAChange(ui::TObject* Sender);
+  // The building switch on this tab: refill and captions.
+  void MostrarDefinicionTrasCambio();
+  // The standard text of an improvement measure (see medidas_mejora.h).
+  static std::string TextoMedidaMejora(int numero);
+  // The results window's visit and observation memos, by name ("Memo1" to
+  // "Memo6"); null for a memo it does not offer. The results window
+  // registers it when it is made and registers an empty one when it goes.
+  // It must offer only memos it filled for the active building.
+  using MemosResultados = std::function<ui::TMemo*(const std::string& nombre)>;
+  // Returns the previous provider.
+  static MemosResultados RegistrarMemosResultados(MemosResultados proveedor);
 
   // --- Objective, working mode and use ---------------------------------------
   void RBCertificacionClick(ui::TObject* Sender);
@@ -434,6 +486,24 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void CrearControles();
   void CrearTitulo();
   void CrearDefinicion();
+  void CrearDatosProblema();
+  void EnlazarDefinicion();
+  // The building the "Definición" tab's texts page was filled for (holder,
+  // slot and building); its stores write only while that building is the
+  // active one. Forgotten when the project is replaced.
+  struct DefinicionLlenada {
+    const GestorEdifActivo* gestor = nullptr;
+    std::string slot;
+    const Edificio* edificio = nullptr;
+  };
+  DefinicionLlenada definicionLlenada_;
+  bool DefinicionDelActivo() const;
+  void OlvidarDefinicion() { definicionLlenada_ = {}; }
+  // One benefit box or band stored into the active building.
+  void GuardarCampoMejora(const std::function<void(DatosGenerales&)>& cambio);
+  void GuardarCondicion(int indice);
+  // The building description into the data views' memos.
+  void Describir(const std::string& modo);
   void CrearAsistente();
   void CrearPortada();
   void EnlazarEventos();

@@ -180,25 +180,13 @@ void TForm1::RGEdificioClick(TObject*) {
   const bool definicion = PageControl1->ActivePage() == TBDefinicionD;
   if (definicion) {
     ActivarEdificioElegido();
-    MostrarDefinicion();
-    PanelBase->SetVisible(Gestor->EsActivo("Viejo"));
-    PanelMejora->SetVisible(!Gestor->EsActivo("Viejo"));
+    MostrarDefinicionTrasCambio();
   } else if (ActualizandoListaEdificios == "No") {
     GuardarDatosGenerales();
     ActivarEdificioElegido();
     ColorearPanelTitulo(ColorPanel);
     MostrarDatosGenerales();
     Label11->SetCaption(CabeceraFicheroClima());
-  }
-  if (definicion) {
-    const int n = Gestor->NumEdificios();
-    if (Gestor->EsActivo("Viejo")) {
-      TabSheet8->SetCaption(n > 1 ? "Recomendaciones Uso /Justificación secuencia" : "Recomendaciones Uso");
-      Label23->SetVisible(n > 1);
-      MemoSecuencia->SetVisible(n > 1);
-    } else {
-      TabSheet8->SetCaption("Descripción mejora /Otros datos");
-    }
   }
 }
 
@@ -237,6 +225,7 @@ bool TForm1::NuevoProyecto() {
 }
 
 void TForm1::ReiniciarProyecto() {
+  OlvidarDefinicion();
   Gestor->ReiniciarConservandoLocalizacion();
   FunBas->ConstruccionPorDefecto();
   ReiniciarEstudioModificaciones();
@@ -300,6 +289,8 @@ bool TForm1::AbrirConModo() {
     leido = abrir.Abierto();
   }
   PanelAbrir->Hide();
+  // The "Definición" tab's controls belong to the project that was open.
+  OlvidarDefinicion();
   // Every building passes once through the tab (a switch each): shown, and
   // stored back unchanged.
   const int n = MostrarEdificioBase();
@@ -427,6 +418,7 @@ bool TForm1::BorrarEdificio() {
     ReiniciarProyecto();
     return true;
   }
+  OlvidarDefinicion();
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
     if (Gestor->EsActivo(n)) {
       Gestor->EliminarEdificio(n);

@@ -382,42 +382,6 @@ void TForm1::TSTituloAutorExit(TObject*) {
   MostrarDatosGenerales();
 }
 
-void TForm1::GuardarMemo(const std::string& memo) {
-  TMemo* m = Buscar<TMemo>(memo);
-  if (m == nullptr || mostrando_ || !Editado(m)) return;
-  const int ranura = (memo == "MemoRecomendaciones" || memo == "MemoDescripcion") ? 0 : 7;
-  std::vector<std::string> lineas = m->Lines->Vector();
-  if (static_cast<int>(lineas.size()) > MaxLineasTexto) {
-    rtl::host().Mensaje(AvisoRecorteTexto, "ATENCION", rtl::Botones::Ok);
-    lineas.resize(static_cast<size_t>(MaxLineasTexto));
-    m->Lines->Assign(lineas);
-  }
-  DatosGenerales d = Gestor->activo->GetDatosGenerales();
-  auto& bloque = d.Memo[static_cast<size_t>(ranura)];
-  for (size_t i = 0; i < bloque.size(); ++i) bloque[i] = i < lineas.size() ? lineas[i] : std::string();
-  Gestor->activo->SetDatosGenerales(d);
-  RecordarMostrado({m});
-}
-
-void TForm1::MostrarDefinicion() {
-  Relleno relleno(*this);
-  const DatosGenerales d = Gestor->activo->GetDatosGenerales();
-  auto lineas = [&](int ranura) {
-    std::vector<std::string> v(d.Memo[static_cast<size_t>(ranura)].begin(), d.Memo[static_cast<size_t>(ranura)].end());
-    while (!v.empty() && v.back().empty()) v.pop_back();
-    return v;
-  };
-  if (Gestor->EsActivo("Viejo")) {
-    MemoRecomendaciones->Lines->Assign(lineas(0));
-    MemoSecuencia->Lines->Assign(lineas(7));
-    RecordarMostrado({MemoRecomendaciones, MemoSecuencia});
-  } else {
-    MemoDescripcion->Lines->Assign(lineas(0));
-    MemoOtrosDatos->Lines->Assign(lineas(7));
-    RecordarMostrado({MemoDescripcion, MemoOtrosDatos});
-  }
-}
-
 // ---------------------------------------------------------------------------
 // Objective, working mode and use
 // ---------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_tabla_referencia.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
+#include "app/project/escritor/fuente_resultados.h"
 #include "platform/ui/kit.h"
 
 class TForm1;
@@ -237,6 +238,8 @@ class TResultadosT : public ui::TForm {
   // The creation's run did not end whole: the window goes back to "Titulo"
   // when it is shown and shows nothing.
   bool cierrePendiente_ = false;
+  // While the window lives, a save writes the results it shows.
+  RegistroFuenteResultados fuenteResultados_;
 };
 
 // The window while it lives (set by its constructor, cleared by its destructor).

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "escritor_prueba.h"
 #include "platform/rtl/numeros.h"
 #include "proyecto_canonico.h"
+#include "resultados_prueba.h"
 
 namespace prueba_escritor {
 namespace {
@@ -541,7 +543,9 @@ void CompararFotos(FotoProyecto m, const FotoProyecto& m1, bool segunFormato) {
 }
 
 // W1 = write(M); M1 = read(W1); W2 = write(M1): W2 == W1 and M1 == M.
-void IdaYVuelta(Entorno& en, bool segunFormato) {
+// `calcular`, when given, gives the buildings read back the results of M
+// (the file keeps no results) before W2.
+void IdaYVuelta(Entorno& en, bool segunFormato, const std::function<void()>& calcular = {}) {
   gComoElFichero = segunFormato;
   const std::string w1 = en.EscribirTexto();
   const FotoProyecto m = FotografiarProyecto(en);
@@ -557,6 +561,7 @@ void IdaYVuelta(Entorno& en, bool segunFormato) {
                                           .getChildNode("ReferenciasCatastrales")
                                           .nChildNode("Ref") +
                                       1);
+  if (calcular) calcular();
   const std::string w2 = en.EscribirTexto();
   const FotoProyecto m1 = FotografiarProyecto(en);
   EXPECT_TRUE(w1 == w2) << "la segunda escritura difiere de la primera";
@@ -569,6 +574,36 @@ TEST(IdaYVuelta, ProyectoCanonico) {
   Entorno en;
   ConstruirProyectoCanonico(en);
   IdaYVuelta(en, false);
+}
+
+// With the closing sections and the results of the system records: written
+// while a results source is registered and every building holds results.
+TEST(IdaYVuelta, ProyectoCanonicoConResultados) {
+  Entorno en;
+  ConstruirProyectoCanonico(en);
+  ConFuenteFija fuente;
+  auto calcular = [&] {
+    float k = 1;
+    for (const char* n : {"Viejo", "Mejora_1", "Mejora_2"}) {
+      Edificio& e = en.Edif(n);
+      for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+        Instalaciones& i = *e.GetSistemaResidencial(s)->GetInstalaciones(0);
+        PonerSumas(i, {100 * k, 250 * k, 400 * k, 900 * k, 150 * k, 420 * k, 50 * k, 40 * k, 60 * k, 45 * k,
+                       1000 * k, 2400 * k});
+        i.ConsumoBombaSBZ = 750 * k;
+        i.ConsumoVentUTC = 12.5f * k;
+      }
+      DarResultados(e, k);
+      RellenarFuente(fuente.f(), n, 100 * k);
+      k += 1;
+    }
+  };
+  calcular();
+  const std::string w1 = en.EscribirTexto();
+  for (const char* s : {"<Sistemas>", "<Indicadores>", "<IndicadoresReferencia>", "<MedidasMejora>",
+                        "<SecuenciaTemporal>", "<OtrosIndicadores>", "CaleTotalProducido_1", "Caudal2VentUTR"})
+    EXPECT_NE(w1.find(s), std::string::npos) << s;
+  IdaYVuelta(en, false, calcular);
 }
 
 class IdaYVueltaFixture : public ::testing::TestWithParam<const char*> {};

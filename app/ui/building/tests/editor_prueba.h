@@ -37,6 +37,9 @@ inline const fs::path& CarpetaDePrueba() {
     if (!principal::prueba::HayDatosDePrograma()) return fs::path();
     fs::path c = principal::prueba::CopiarCarpetaPrograma("editor_edificio");
     fs::copy(fs::path(PV_BIN_DIR) / "bmp", c / "bmp", fs::copy_options::recursive);
+    // Every table of the data folder (the envelope pages read ValorMaximoU.xml).
+    fs::copy(fs::path(PV_BIN_DIR) / "database", c / "database",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
     static struct Borrar {
       fs::path c;
       ~Borrar() {

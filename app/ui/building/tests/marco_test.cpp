@@ -95,7 +95,8 @@ TEST_F(EditorEdificioMarco, DefEdificioNamesTheLastEditorAliveWhateverTheOrderOf
 
 TEST_F(EditorEdificioMarco, LayoutFollowsTheWindowSize) {
   TDefEdificio& ed = Editor("Global");
-  auto* panel = ui::Crear<ui::TPanel>(ed.TSMuros, "PMuros", 4, 8, 100, 100);
+  ui::TPanel* panel = ed.PMuros;  // the walls page's panel
+  panel->SetBounds(4, 8, 100, 100);
   ed.SetWindowState(ui::wsNormal);
   ed.SetBounds(0, 0, 1000, 700);
   ed.FormResize(&ed);
@@ -113,7 +114,7 @@ TEST_F(EditorEdificioMarco, LayoutFollowsTheWindowSize) {
 
 TEST_F(EditorEdificioMarco, PagePanelsArePaintedInThePanelColourAfterAFill) {
   TDefEdificio& ed = Editor("Global");
-  auto* panel = ui::Crear<ui::TPanel>(ed.TSMuros, "PMuros", 0, 0, 100, 100);
+  ui::TPanel* panel = ed.PMuros;  // the walls page's panel
   panel->SetColor(ui::clAqua);
   auto* forma = ui::Crear<ui::TShape>(ed.TSMuros, "Shape3", 0, 0, 10, 10);
   forma->Brush->SetColor(ui::clRed);

@@ -1,0 +1,283 @@
+#pragma once
+// What the envelope pages of the building editor (walls, roofs, floors, and
+// the windows and thermal-bridge pages that build on them) share, without a
+// window:
+//  - the 52 element keys, each with its construction slot, the page whose
+//    build-up pair shows it and its construction kind, and the build-up list
+//    of an element's construction;
+//  - the limit helper: the maximum U values of the active building's climate
+//    zone for one page fill, and the colouring of U values against them;
+//  - the "Reh." boxes of each page and when a fill shows them;
+//  - the element pictures of each page;
+//  - VistaPagina, what a page fill shows, and Formulario, what a page store
+//    reads and writes back, so that each page's rules (muros_reglas.h,
+//    cubiertas_reglas.h, suelos_reglas.h) are plain functions over tables.
+//
+// Numbers follow the pages' typed-number rules (reglas.h): shown with their
+// decimals at precision 5, typed ones validated by key and stored as shown,
+// and a value nobody edited keeps its precision (R14).
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/model/edificio.h"
+#include "app/ui/building/cambios.h"
+
+namespace editor {
+
+// --- Element keys and build-up lists ------------------------------------------
+
+// The page whose build-up pair (picture and list) shows an element.
+enum class PaginaEnvolvente { Muros, Cubiertas, Suelos };
+
+struct ElementoEnvolvente {
+  const char* clave;        // "MuroExt1" ...
+  int slot;                 // construction slot 0..51 (IndiceTipoElemento)
+  PaginaEnvolvente pagina;  // build-up pair
+};
+
+// The 52 keys in slot order.
+std::span<const ElementoEnvolvente> ElementosEnvolvente();
+// The element of a key (compared exactly); nullptr for any other text.
+const ElementoEnvolvente* ElementoDeClave(std::string_view clave);
+
+// The construction kind of a key (TipoCerramientoDeElemento); empty for an
+// unknown key.
+std::string TipoDeElemento(std::string_view clave);
+// The line of a surface coefficient ("he" or "hi") of a construction kind:
+// "he= 25,00 W/m2K"; "Terreno" for a surface against the ground.
+std::string LineaCoeficiente(const char* coeficiente, const std::string& tipo);
+// The build-up list of a construction: the outer surface, one line per
+// layer ("Ladrillo (0,115m)"), the inner surface. Empty without layers.
+std::vector<std::string> LineasComposicion(const composicion& c, const std::string& tipo);
+// The picture codes and the thicknesses (three decimals, comma) of its layers.
+std::vector<std::string> CodigosCapas(const composicion& c);
+std::vector<std::string> EspesoresCapas(const composicion& c);
+
+// --- Numbers as the pages show them ---------------------------------------------
+
+// The value of a number as its edit shows it (rounded to `decimales` at
+// precision 5): what the pages compute with and compare.
+float ComoSeMuestra(double valor, int decimales);
+
+// --- What a page fill shows -------------------------------------------------------
+
+enum class ColorEdit { Blanco, CaraBoton, Plata, Rojo };
+
+// Control settings by control name; the form applies them (the page's
+// controls are found by name). Later settings of a control replace earlier ones.
+struct VistaPagina {
+  struct Numero {
+    double valor = 0;
+    int decimales = 0;
+  };
+  std::map<std::string, bool> visibles;
+  std::map<std::string, std::string> textos;   // texts shown as they are
+  std::map<std::string, Numero> numeros;       // numbers shown with their decimals
+  std::map<std::string, int> indices;          // combo boxes and radio groups
+  std::map<std::string, bool> marcas;          // check boxes and radio buttons
+  std::map<std::string, bool> soloLectura;
+  std::map<std::string, ColorEdit> colores;
+  // MostrarCasillasRehabilitacion(accionCasillas, paginaCasillas) when the
+  // action is not empty.
+  std::string accionCasillas;
+  std::string paginaCasillas;
+
+  void Numero(const std::string& control, double valor, int decimales) { numeros[control] = {valor, decimales}; }
+  // The text a control shows after the fill: its text, or its number as
+  // shown; nothing when the fill leaves it alone.
+  std::optional<std::string> Texto(const std::string& control) const;
+  // A number as shown (ComoSeMuestra); 0 when the fill shows none.
+  float Mostrado(const std::string& control) const;
+  std::optional<bool> Visible(const std::string& control) const;
+  std::optional<ColorEdit> Color(const std::string& control) const;
+};
+
+// --- Maximum U values (ValorMaximoU.xml) ----------------------------------------------
+
+struct LimiteU {
+  std::string nombre;
+  std::optional<std::string> texto;  // as the file holds it; absent without row or attribute
+  std::optional<float> valor;        // absent as well when the text is not a number
+};
+
+struct LimitesPagina {
+  bool error = false;  // the table could not be read (reported)
+  std::vector<LimiteU> limites;
+  // The text for the limit edit ("" when absent) and the value to colour with.
+  std::string Texto(std::string_view nombre) const;
+  std::optional<float> Valor(std::string_view nombre) const;
+};
+
+// The limit helper: looks the zone's row up once and checks each value text
+// once, in the order given (a repeated name once). A table that is missing
+// or broken shows "XML Parsing error" with the file and the detail; a text
+// that is not a number shows the validation message of "Cualquiera". Either
+// way the page goes on; what has no value colours nothing.
+LimitesPagina LeerLimitesPagina(std::string_view zona, std::span<const char* const> nombres);
+
+// A tested element: its U edit (or computed U edit), its limit and its mark.
+struct ComprobacionU {
+  const char* edit;
+  const char* limite;
+  int Recinto::*marca;
+};
+
+// The objective asks for the code check ("Certificacion", "No_Existe").
+bool ObjetivoComprueba(const DatosGenerales& d);
+// Colours the tested edits: an element is tested in a new building, and in
+// an existing one when its mark is 1; red when its U as shown is above the
+// limit, white otherwise; no colour without a limit value.
+void ColorearLimites(VistaPagina& v, std::span<const ComprobacionU> comprobaciones, const LimitesPagina& limites,
+                     const DatosGenerales& d, const Recinto& zona);
+
+// --- Rows of the pages ------------------------------------------------------------
+
+// An element of a page: its construction and the controls of its row.
+struct FilaElemento {
+  const char* clave;          // element key
+  const char* u;              // U edit
+  const char* nombre;         // name of the construction (read-only)
+  const char* boton;          // chooser button ("Acceso a base de datos")
+  const char* casilla;        // "Reh." box; nullptr when the element has none
+  int Recinto::*marca;        // its mark in the first zone; nullptr likewise
+  const char* imagen;         // picture key of the row
+};
+
+// A row of the other elements of a page (other walls, roofs or floors):
+// its element in the first and in the second group, its area edits (none
+// for the partitions) and field of the first zone, and the limit edit of
+// the first group's column (none for an element without a limit).
+struct FilaOtros {
+  const char* titulo;
+  std::array<FilaElemento, 2> filas;
+  std::array<const char*, 2> area;
+  std::array<float, 2> Recinto::*campoArea;
+  const char* limite;
+};
+
+// The picture key of an element among a page's rows ("" for none).
+const char* ImagenDeFila(std::span<const FilaElemento> filas, std::string_view clave);
+
+// A limit edit and the value of ValorMaximoU.xml it shows.
+struct EditLimite {
+  const char* edit;
+  const char* nombre;
+};
+
+// The same for the limit edits of a page, in the building's climate zone.
+LimitesPagina LeerLimitesPagina(const Edificio& e, std::span<const EditLimite> edits);
+
+// The row's construction: the U with two decimals, read-only in the button
+// face when the construction has layers (the U is the construction's),
+// white and editable otherwise; the name.
+void MostrarConstruccion(VistaPagina& v, const Edificio& e, const FilaElemento& f);
+// The limit edits: the file's texts unchanged ("" when absent).
+void MostrarLimites(VistaPagina& v, std::span<const EditLimite> edits, const LimitesPagina& limites);
+// The names of those edits, in order.
+std::vector<const char*> NombresLimites(std::span<const EditLimite> edits);
+// A computed U edit (two decimals, silver until a check colours it).
+void MostrarUCalculada(VistaPagina& v, const std::string& edit, float valor);
+// The page's "Reh." boxes and marks, and whether the fill shows them.
+void MostrarCasillas(VistaPagina& v, const char* pagina, std::span<const FilaElemento> filas,
+                     const DatosGenerales& d, const Recinto& zona);
+
+// The constructions and areas of one group (0 or 1) of a page's other rows.
+void MostrarFilasOtros(VistaPagina& v, const Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo);
+
+// --- What a page store reads and writes back ----------------------------------------
+
+// The page's controls as a store sees them (the form, or a table in tests).
+class Formulario {
+ public:
+  virtual ~Formulario() = default;
+  // A typed number (R14): nothing when the edit still shows the text the
+  // page last wrote (the model keeps its value). Otherwise the text is
+  // validated by `clave` (a box for a bad value, which is replaced), written
+  // back with `decimales` and the value of that text returned.
+  virtual std::optional<float> Tecleado(const std::string& edit, const std::string& clave, int decimales) = 0;
+  virtual std::string Texto(const std::string& edit) const = 0;
+  // Writes a text into an edit as the page's own (remembered as written).
+  virtual void Escribir(const std::string& edit, const std::string& texto) = 0;
+  // Check box or radio button ticked.
+  virtual bool Marcada(const std::string& control) const = 0;
+  // Item index of a radio group or combo box (-1: none).
+  virtual int Indice(const std::string& control) const = 0;
+};
+
+// A U value of an element (key "CoefU", two decimals, stored as shown) into
+// the U of its construction; a construction with layers keeps its own U.
+void GuardarU(Formulario& f, Edificio& e, const std::string& edit, const char* clave);
+
+// A float of a record copy: a typed value replaces it.
+void GuardarNumero(Formulario& f, const std::string& edit, const char* claveValidacion, int decimales, float& campo);
+
+// An area of the first zone (key "Area", one decimal, stored as shown).
+template <std::size_t N>
+void GuardarArea(Formulario& f, Edificio& e, const std::string& edit, std::array<float, N> Recinto::*campo,
+                 std::size_t i, const char* clave = "Area") {
+  if (const auto v = f.Tecleado(edit, clave, 1)) CambiarEnSitio(e, *e.GetRecinto(0), campo, i, *v);
+}
+
+// A "Reh." box into its mark of the first zone (1 ticked, 0 not).
+void GuardarMarca(Formulario& f, Edificio& e, const std::string& casilla, int Recinto::*marca);
+
+// A total area and its part (outside the first plane, in shade), both of the
+// first zone. The comparison is made on the values as shown: a part shown
+// above its total gives the box (`texto`, `titulo`) and takes the total's
+// text and value; a part that shows the total's text but holds more (a value
+// nobody edited) takes the total's value without a box. Returns the values
+// to store, total first.
+std::pair<float, float> ResolverParDeAreas(Formulario& f, const std::string& total, const std::string& parte,
+                                           float modeloTotal, float modeloParte, const char* texto,
+                                           const char* titulo);
+
+template <std::size_t N>
+void GuardarParDeAreas(Formulario& f, Edificio& e, const std::string& total, std::array<float, N> Recinto::*campoTotal,
+                       const std::string& parte, std::array<float, N> Recinto::*campoParte, std::size_t i,
+                       const char* texto, const char* titulo) {
+  Recinto& z = *e.GetRecinto(0);
+  const auto [t, p] = ResolverParDeAreas(f, total, parte, (z.*campoTotal).at(i), (z.*campoParte).at(i), texto, titulo);
+  CambiarEnSitio(e, z, campoTotal, i, t);
+  CambiarEnSitio(e, z, campoParte, i, p);
+}
+
+// The U values and the areas of one group of a page's other rows, and the
+// second group given up: its areas set to 0 (the caller empties its slots).
+void GuardarUFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo);
+void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo);
+void AnularAreasGrupo2(Edificio& e, std::span<const FilaOtros> filas);
+
+// --- "Reh." boxes -------------------------------------------------------------------
+
+// The boxes of a page ("Muros", "Cubiertas", "Suelos", "Huecos"), in order;
+// none for another text (compared exactly).
+std::span<const char* const> CasillasRehabilitacion(std::string_view pagina);
+// The action a page fill asks of MostrarCasillasRehabilitacion: "Ocultar"
+// for the objectives without the code check or a new building, "Aparecer"
+// for an existing one, "" (no call) for any other working mode.
+std::string AccionCasillas(const DatosGenerales& d);
+
+// --- Element pictures ---------------------------------------------------------------
+
+// The picture file ("\bmp\...") of a picture key of a page; empty for any
+// other key (compared exactly).
+std::string ImagenElemento(PaginaEnvolvente pagina, std::string_view clave);
+inline constexpr const char* kImagenBlanca = "\\bmp\\Blancolimpio.bmp";
+
+// --- Common items -------------------------------------------------------------------
+
+// "Nivel estanquidad": item index 0..4.
+inline constexpr std::array<const char*, 5> kNivelesEstanquidad = {"1 (renov/h=0)", "2 (renov/h=0,5)",
+                                                                   "3 (renov/h=1)", "4 (renov/h=5)",
+                                                                   "5 (renov/h=10)"};
+inline constexpr std::array<const char*, 3> kColoresExteriores = {"Claro/pastel", "Medio", "Oscuro"};
+
+}  // namespace editor
