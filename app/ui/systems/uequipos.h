@@ -216,7 +216,6 @@ class TTEquipos : public ui::TForm {
   void SpeedButton1Click(ui::TObject* Sender);
   void BitBtn9Click(ui::TObject* Sender);
   void BitBtn1Click(ui::TObject* Sender);
-  void CBRaizChange(ui::TObject* Sender);
   void EEfiRecupeExit(ui::TObject* Sender);
   void GBVentilacionExit(ui::TObject* Sender);
   void CalcularConsumoVentiladores();

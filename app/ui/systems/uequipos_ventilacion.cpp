@@ -182,7 +182,6 @@ void TTEquipos::EnlazarVentilacion() {
   SpeedButton1->OnClick = Metodo(this, &TTEquipos::SpeedButton1Click);
   BitBtn9->OnClick = Metodo(this, &TTEquipos::BitBtn9Click);
   BitBtn1->OnClick = Metodo(this, &TTEquipos::BitBtn1Click);
-  CBRaiz->OnChange = Metodo(this, &TTEquipos::CBRaizChange);
   GBVentilacion->OnExit = Metodo(this, &TTEquipos::GBVentilacionExit);
   for (const equipos::EditVentilacion& ev : equipos::EditsVentilacion()) {
     TEdit* e = Buscar<TEdit>(ev.edit);
@@ -577,8 +576,6 @@ void TTEquipos::RGCaudalMovidoClick(TObject*) {
 void TTEquipos::ActualizarAvisoCoherencia(const DatosGenerales& copia) {
   PCongruente->SetVisible(copia.PerfilUso > 2 && Principal().ComprobarDatosProyecto() == kCoherencia);
 }
-
-void TTEquipos::CBRaizChange(TObject*) { GBVentilacion->Hide(); }
 
 void TTEquipos::SpeedButton1Click(TObject*) {
   if (Rellenando()) return;

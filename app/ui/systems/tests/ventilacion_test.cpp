@@ -859,14 +859,6 @@ TEST_F(Ventilacion, AyudasOrdenDeMagnitud) {
   EXPECT_EQ(Lista(Diferencias(Activo().GetDatosGenerales(), antes)), "");
 }
 
-TEST_F(Ventilacion, CambiarElGeneradorOcultaElGrupo) {
-  UTA(Activo(), "UTA");
-  TTEquipos& v = Abrir();
-  ASSERT_TRUE(v.GBVentilacion->Visible());
-  v.CBRaiz->Show();
-  ASSERT_TRUE(ElegirItem(v.CBRaiz, 1));
-  EXPECT_FALSE(v.GBVentilacion->Visible());
-}
 
 // ---------------------------------------------------------------------------
 // Pictures
