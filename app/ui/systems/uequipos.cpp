@@ -165,8 +165,7 @@ void TTEquipos::CrearControles() {
   GBVentilacion =
       Grupo(PEquipos, "GBVentilacion", "Tipología única del Sistema ventilación del edificio", 256, 4, 740, 500);
   GBVentilacion->SetColor(clWhite);
-  // Heat recovery of the ventilation group; creation sets its items by use.
-  Poner<TRadioGroup>(GBVentilacion, "RGRecuperador", 10, 20, 300, 110, "Recuperador");
+  CrearVentilacion();
   GBVentilacion->Hide();
 
   RGEdificio = Poner<TRadioGroup>(this, "RGEdificio", 1003, 25, 240, 40, "Edificio");
@@ -413,6 +412,7 @@ void TTEquipos::EnlazarEventos() {
     }
     CajaBomba(f)->OnClick = Metodo(this, &TTEquipos::ENEquiposMixtoClick);
   }
+  EnlazarVentilacion();
 }
 
 // ---------------------------------------------------------------------------
@@ -528,19 +528,6 @@ void TTEquipos::CopiarEstadoVentanaPrincipal() {
 // Neighbouring parts, until they are built
 // ---------------------------------------------------------------------------
 
-void TTEquipos::MostrarVentilacion() {
-  Relleno relleno(*this);
-  MostrarListaSistemas();
-  for (TControl* c : std::initializer_list<TControl*>{RGTipoServicio, RGTipologiaInstalacion, Label110, BitBtn3,
-                                                      Label18, BBEliminaServicio, GroupBox4, RGModo_Vision2, Label251,
-                                                      CBRaiz, SBBaseDatosEquipos})
-    c->Hide();
-  GBVentilacion->Show();
-  GBVentilacion->BringToFront();
-}
-
-void TTEquipos::ValidarDatosVentilacion() {}
-void TTEquipos::GuardarVentilacion() {}
 void TTEquipos::GuardarEnergiaSolar() {}
 void TTEquipos::TabSheet2Show(TObject*) {}
 void TTEquipos::ListarMarcasEquipo(const std::string&, const std::string&, const std::string&) {}

@@ -35,6 +35,7 @@ struct ContextoDisposicion;
 }  // namespace equipos
 class SistemaResidencial;
 class TForm1;
+struct DatosGenerales;
 struct Instalaciones;
 
 class TTEquipos : public ui::TForm {
@@ -228,6 +229,34 @@ class TTEquipos : public ui::TForm {
   // Refills a panel's brand box from the equipment catalogue.
   virtual void ListarMarcasEquipo(const std::string& clave, const std::string& grupo, const std::string& elemento);
 
+  // --- Ventilation group (uequipos_ventilacion.cpp) ------------------------------------
+  ui::TRadioGroup *RGTipoVentilacion2, *RGManejoVentanas, *RGCaudalMovido, *GBUTAPrimario, *RGRecuperador,
+      *RGFreeCooling, *RGHumectacion, *RGControlVentilacion;
+  ui::TComboBox* CBCO2;
+  ui::TEdit *EEfiRecupe, *EEfiRecuperadorEntal, *ERealMasa, *EditWVent, *EditWVentr, *EditTeminrec, *EditTemaxrec,
+      *ETminImp, *EHRmin, *ENEquiposVent, *EditRendVent, *EPerdPresionVent, *ECaudalUTA, *EditVexterior, *Edit6;
+  ui::TSpeedButton* SpeedButton1;
+  ui::TBitBtn *BitBtn9, *BitBtn1;
+  void CBCO2Change(ui::TObject* Sender);
+  void CBCO2Click(ui::TObject* Sender);
+  void RGRecuperadorClick(ui::TObject* Sender);
+  void RGFreeCoolingClick(ui::TObject* Sender);
+  void RGHumectacionClick(ui::TObject* Sender);
+  void RGTipoVentilacion2Click(ui::TObject* Sender);
+  void RGManejoVentanasClick(ui::TObject* Sender);
+  void RGControlVentilacionClick(ui::TObject* Sender);
+  void GBUTAPrimarioClick(ui::TObject* Sender);
+  void RGCaudalMovidoClick(ui::TObject* Sender);
+  void SpeedButton1Click(ui::TObject* Sender);
+  void BitBtn9Click(ui::TObject* Sender);
+  void BitBtn1Click(ui::TObject* Sender);
+  void EEfiRecupeExit(ui::TObject* Sender);
+  void GBVentilacionExit(ui::TObject* Sender);
+  void CalcularConsumoVentiladores();
+  void ActualizarAvisoCoherencia(const DatosGenerales& copia);
+  // The building the ventilation group was last drawn for (null: none).
+  const Edificio* VentilacionDe() const { return ventilacionDe_; }
+
   // --- Store target ---------------------------------------------------------------------------
   // The installation the service panel was last filled from.
   struct DestinoPanel {
@@ -239,7 +268,10 @@ class TTEquipos : public ui::TForm {
   const DestinoPanel& Destino() const { return destino_; }
   // The recorded installation when it still belongs to the active building; else null.
   Instalaciones* InstalacionDestino() const;
-  void OlvidarDestino() { destino_ = {}; }
+  void OlvidarDestino() {
+    destino_ = {};
+    ventilacionDe_ = nullptr;
+  }
 
   // --- Small shared steps --------------------------------------------------------------------------
   // The system and installation of the active building by 1-based number;
@@ -364,6 +396,14 @@ class TTEquipos : public ui::TForm {
   void Cerrar(const std::string& pagina);
 
   DestinoPanel destino_;
+  // Ventilation group: controls, drawing and the edits a store must read.
+  void CrearVentilacion();
+  void EnlazarVentilacion();
+  void MostrarVentilacionResidencial(const DatosGenerales& d);
+  void MostrarVentilacionTerciario(const DatosGenerales& d);
+  void ComprobarEditVentilacion(ui::TEdit* edit, const char* clave, int decimales);
+  const Edificio* ventilacionDe_ = nullptr;
+  std::vector<const ui::TEdit*> ventilacionTocada_;
   int rellenando_ = 0;
   bool volviendoEdificio_ = false;
   std::map<const ui::TImage*, std::string> imagenes_;

@@ -1,0 +1,623 @@
+// The ventilation group of the systems window: its controls, its drawing
+// from the active building, the checking and storing of its thirteen keyed
+// edits, its option handlers, the fan consumption of the recovery unit and
+// its help boxes.
+//
+// A drawing never writes the model: it holds the fill guard, so the option
+// handlers the radio groups raise while it sets them return at once, and a
+// store writes only into the building the group was drawn for.
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/edificio.h"
+#include "app/ui/main/form1.h"
+#include "app/ui/systems/creacion.h"
+#include "app/ui/systems/reglas.h"
+#include "app/ui/systems/uequipos.h"
+#include "app/ui/systems/ventilacion.h"
+
+using namespace ui;
+using namespace equipos::crear;
+
+namespace {
+
+const char* const kCoherencia = "La definición de equipos debe ser coherente con el sistema de ventilación definido.";
+
+// The text reads under the key without any fault (what ValidarDato would accept silently).
+bool ValidoParaClave(std::string texto, const char* clave) {
+  const basicas::ClaveValidacion* c = basicas::BuscarClave(clave);
+  if (c == nullptr) return false;
+  std::replace(texto.begin(), texto.end(), ',', '.');
+  const float r = static_cast<float>(basicas::LeerReal(texto));
+  const int n = basicas::LeerEntero(texto);
+  const basicas::TipoNumero tipo = basicas::DetectarTipo(texto, r, n);
+  if (tipo == basicas::TipoNumero::Letra) return false;
+  if (tipo != c->tipo && !(c->tipo == basicas::TipoNumero::Real && tipo == basicas::TipoNumero::Entero)) return false;
+  return std::isfinite(r) && r >= c->minimo && r <= c->maximo;
+}
+
+TRadioGroup* Opciones(TWinControl* padre, const char* nombre, const char* titulo, int l, int t, int w, int h,
+                      std::vector<std::string> items) {
+  auto* g = Poner<TRadioGroup>(padre, nombre, l, t, w, h, titulo);
+  g->Items->Assign(items);
+  g->SetItemIndex(0);
+  return g;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Controls
+// ---------------------------------------------------------------------------
+
+void TTEquipos::CrearVentilacion() {
+  TGroupBox* g = GBVentilacion;
+  g->SetBounds(256, 4, 900, 560);
+
+  RGTipoVentilacion2 =
+      Opciones(g, "RGTipoVentilacion2", "Ventilación", 10, 20, 220, 62, {"Hibrida constante año", "Mecánica "});
+  RGManejoVentanas =
+      Opciones(g, "RGManejoVentanas", "Ventanas noche verano", 240, 20, 220, 62, {"Abiertas (4renov/h)", "Cerradas"});
+  RGCaudalMovido = Opciones(g, "RGCaudalMovido", "Tipología", 10, 20, 330, 80,
+                            {"Toma en cada unidad terminal /equipo conductos", "UTAprimario (aire exterior)",
+                             "UTA (Sistema todo aire)"});
+  RGCaudalMovido->Hide();
+  GBUTAPrimario = Opciones(g, "GBUTAPrimario", "", 345, 40, 170, 54, {"A unidades terminales", "Ventilación independ."});
+  RGControlVentilacion = Opciones(g, "RGControlVentilacion", "Control ventiladores", 525, 20, 230, 62,
+                                  {"Sin variador de frecuencia", "Con variador de frecuencia"});
+
+  // Creation sets its items by the building's use.
+  RGRecuperador = Poner<TRadioGroup>(g, "RGRecuperador", 10, 106, 330, 112,
+                                     "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con "
+                                     "igual caudal impulsión y retorno)");
+  RGRecuperador->SetShowHint(true);
+  RGRecuperador->Hide();
+
+  TPanel* p = Panel(g, "PRecuperadorDim", 345, 106, 410, 232);
+  Etiqueta(p, "Label137", "Eficiencia sensible", 8, 4);
+  Etiqueta(p, "Label147", "según UNE EN 308", 8, 18);
+  EEfiRecupe = Edicion(p, "EEfiRecupe", 130, 8, 50, "60");
+  Etiqueta(p, "Label252", "Eficiencia latente", 200, 4);
+  Etiqueta(p, "Label254", "según UNE EN 308", 200, 18);
+  EEfiRecuperadorEntal = Edicion(p, "EEfiRecuperadorEntal", 320, 8, 50, "60");
+  Etiqueta(p, "Label151", "Relación masas aire", 8, 40);
+  Etiqueta(p, "Label152", "extraccion/exterior", 8, 54);
+  Etiqueta(p, "Label135", "en nuestra instalación", 8, 68);
+  ERealMasa = Edicion(p, "ERealMasa", 130, 48, 50, "1");
+  Etiqueta(p, "Label122", "Consumo ventiladores  (modo recuperación)               W", 8, 92);
+  EditWVent = Edicion(p, "EditWVent", 290, 88, 60, "140");
+  Etiqueta(p, "Label376", "Consumo ventiladores (modo by-pass)                       W", 8, 118);
+  EditWVentr = Edicion(p, "EditWVentr", 290, 114, 60, "50");
+  BitBtn9 = Poner<TBitBtn>(p, "BitBtn9", 360, 60, 30, 26, "?");
+  BitBtn9->SetHint("Requisitos reglamentarios");
+  BitBtn9->SetShowHint(true);
+  SpeedButton1 = BotonRapido(p, "SpeedButton1", 360, 100, "=", "Calcular el consumo de los ventiladores");
+  SpeedButton1->SetWidth(30);
+  TGroupBox* byPass = Grupo(p, "GBControlByPass", "Control del by-pass", 8, 142, 390, 84);
+  Etiqueta(byPass, "LabelByPass1", "Se by-pasea el recuperador si", 8, 18);
+  EditTeminrec = Edicion(byPass, "EditTeminrec", 8, 36, 50, "15");
+  Etiqueta(byPass, "LabelByPass2", "ºC  <  T exterior  <", 64, 40);
+  EditTemaxrec = Edicion(byPass, "EditTemaxrec", 180, 36, 50, "30");
+  Etiqueta(byPass, "LabelByPass3", "ºC", 236, 40);
+  Etiqueta(byPass, "LabelByPass4", "atraviesa el recuperador en caso contrario", 8, 62);
+  byPass->Hide();
+  p->Hide();
+
+  RGFreeCooling = Opciones(g, "RGFreeCooling", "Control Freecooling", 10, 222, 160, 62, {"Termico", "Entálpico"});
+  RGHumectacion = Opciones(g, "RGHumectacion", "Humectación", 175, 222, 165, 80,
+                           {"Sin humectación", "Con lanza de vapor", "Con recirculación ó pulverización de agua"});
+  TPanel* tmin = Panel(g, "PaTmininp", 10, 288, 160, 40);
+  Etiqueta(tmin, "LabelTminImp", "Tmín imp. (ºC)", 4, 12);
+  ETminImp = Edicion(tmin, "ETminImp", 100, 8, 50, "14");
+  tmin->Hide();
+  TPanel* hr = Panel(g, "PaHRmin", 175, 304, 165, 40);
+  Etiqueta(hr, "LabelHRmin", "HR mín. local (%)", 4, 12);
+  EHRmin = Edicion(hr, "EHRmin", 110, 8, 44, "30");
+  hr->Hide();
+
+  TGroupBox* aire = Grupo(g, "GBAireExterior", "Aire exterior de ventilación", 10, 346, 330, 206);
+  Etiqueta(aire, "Label269", "Modulación caudal", 8, 22);
+  CBCO2 = Caja(aire, "CBCO2", 120, 18, 170,
+               {"Coef. operacionales", "Coef. operacionales + freecooling", "Proporcional al nº personas (sonda CO2)",
+                "SondaCO2 con freecooling"},
+               "Proporcional al nº personas (sonda CO2)", csDropDown);
+  BitBtn1 = Poner<TBitBtn>(aire, "BitBtn1", 296, 16, 28, 24, "?");
+  BitBtn1->SetHint("Requisitos reglamentarios");
+  BitBtn1->SetShowHint(true);
+  Etiqueta(aire, "LabelCaudalExterior", "Caudal de aire exterior", 8, 50);
+  Etiqueta(aire, "Label174", "TOTAL EDIFICIO m3/h", 8, 64);
+  EditVexterior = Edicion(aire, "EditVexterior", 180, 54, 80, "60");
+  Etiqueta(aire, "Label222", "Nº equipos", 8, 92);
+  ENEquiposVent = Edicion(aire, "ENEquiposVent", 180, 88, 60, "1");
+  Etiqueta(aire, "Label258", "equivale a                  litros/s  equipo", 8, 120);
+  Edit6 = Edicion(aire, "Edit6", 74, 116, 56, "");
+  for (TEdit* e : {EditVexterior, ENEquiposVent, Edit6}) {
+    e->SetReadOnly(true);
+    e->SetColor(clSilver);
+  }
+  TPanel* utas = Panel(aire, "PCaudalUTA", 4, 142, 320, 58);
+  Etiqueta(utas, "Label181", "Caudal de aire  TOTAL", 4, 8);
+  Etiqueta(utas, "Label183", "impulsión  UTAs m3/h", 4, 24);
+  ECaudalUTA = Edicion(utas, "ECaudalUTA", 176, 12, 80, "1");
+  utas->Hide();
+
+  TGroupBox* toma =
+      Grupo(g, "GBTomaCadaUnidad", "Datos perdida presión para el aire exterior de ventilación ", 345, 466, 400, 84);
+  Etiqueta(toma, "LabelPerdPresion", "Pérdida presión (Pa)", 8, 26);
+  EPerdPresionVent = Edicion(toma, "EPerdPresionVent", 160, 22, 60, "120");
+  Etiqueta(toma, "LabelRendVent", "Rendimiento ventilador", 8, 54);
+  EditRendVent = Edicion(toma, "EditRendVent", 160, 50, 60, "0,60");
+
+  // The scheme above, the unit's components in a row below it with the air streams at its ends.
+  // The design texts count as written: a store leaves a field whose edit nobody touched.
+  for (const equipos::EditVentilacion& ev : equipos::EditsVentilacion()) {
+    TEdit* e = Buscar<TEdit>(ev.edit);
+    textosEscritos_[e] = e->Text();
+  }
+
+  Imagen(g, "ImageVentilacion", 345, 342, 380, 118);
+  const char* const componentes[] = {"ImageRecup",  "ImageMezcla",     "ImageFiltros",
+                                     "ImageBateria", "ImageVentilador", "ImageHumectador"};
+  for (int i = 0; i < 6; ++i) Imagen(g, componentes[i], 345 + 64 * i, 466, 60, 66);
+  Etiqueta(g, "Label270", "     Exterior", 345, 536);
+  Etiqueta(g, "Label271", "    Descarga", 420, 536);
+  Etiqueta(g, "Label272", "Impulsión", 600, 536);
+  Etiqueta(g, "Label273", "Retorno", 680, 536);
+}
+
+void TTEquipos::EnlazarVentilacion() {
+  CBCO2->OnChange = Metodo(this, &TTEquipos::CBCO2Change);
+  CBCO2->OnClick = Metodo(this, &TTEquipos::CBCO2Click);
+  RGRecuperador->OnClick = Metodo(this, &TTEquipos::RGRecuperadorClick);
+  RGFreeCooling->OnClick = Metodo(this, &TTEquipos::RGFreeCoolingClick);
+  RGHumectacion->OnClick = Metodo(this, &TTEquipos::RGHumectacionClick);
+  RGTipoVentilacion2->OnClick = Metodo(this, &TTEquipos::RGTipoVentilacion2Click);
+  RGManejoVentanas->OnClick = Metodo(this, &TTEquipos::RGManejoVentanasClick);
+  RGControlVentilacion->OnClick = Metodo(this, &TTEquipos::RGControlVentilacionClick);
+  GBUTAPrimario->OnClick = Metodo(this, &TTEquipos::GBUTAPrimarioClick);
+  RGCaudalMovido->OnClick = Metodo(this, &TTEquipos::RGCaudalMovidoClick);
+  SpeedButton1->OnClick = Metodo(this, &TTEquipos::SpeedButton1Click);
+  BitBtn9->OnClick = Metodo(this, &TTEquipos::BitBtn9Click);
+  BitBtn1->OnClick = Metodo(this, &TTEquipos::BitBtn1Click);
+  GBVentilacion->OnExit = Metodo(this, &TTEquipos::GBVentilacionExit);
+  for (const equipos::EditVentilacion& ev : equipos::EditsVentilacion()) {
+    TEdit* e = Buscar<TEdit>(ev.edit);
+    e->OnExit = Metodo(this, &TTEquipos::EEfiRecupeExit);
+    e->OnChange = Metodo(this, &TTEquipos::CBCO2Click);
+    e->OnClick = Metodo(this, &TTEquipos::CBCO2Click);
+  }
+  // The unit count is derived or checked, never cleared on a change.
+  ENEquiposVent->OnChange = nullptr;
+  ENEquiposVent->OnClick = nullptr;
+  EditVexterior->OnClick = Metodo(this, &TTEquipos::CBCO2Click);
+  Edit6->OnClick = Metodo(this, &TTEquipos::CBCO2Click);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+// ---------------------------------------------------------------------------
+
+void TTEquipos::MostrarVentilacion() {
+  {
+    Relleno relleno(*this);
+    const DatosGenerales d = Activo().GetDatosGenerales();
+    if (d.PerfilUso >= 3)
+      MostrarVentilacionTerciario(d);
+    else
+      MostrarVentilacionResidencial(d);
+    for (TControl* c : std::initializer_list<TControl*>{RGTipoServicio, RGTipologiaInstalacion, BitBtn3,
+                                                        SBBaseDatosEquipos, GroupBox4, BBEliminaServicio, Label18,
+                                                        Label251, Label110, CBRaiz, RGModo_Vision2})
+      c->Hide();
+    GBVentilacion->Show();
+    GBVentilacion->BringToFront();
+    ventilacionDe_ = &Activo();
+    ventilacionTocada_.clear();
+  }
+  // A drawing ends with the user's edits enabled, also when it was called under "No".
+  if (!Rellenando()) Principal().EdicionActiva = "Si";
+}
+
+void TTEquipos::MostrarVentilacionResidencial(const DatosGenerales& d) {
+  const Edificio& e = Activo();
+  ENEquiposVent->SetReadOnly(true);
+  ENEquiposVent->SetColor(clSilver);
+  RGManejoVentanas->Show();
+  RGTipoVentilacion2->Show();
+  for (const char* n : {"RGCaudalMovido", "CBCO2", "Label269", "RGControlVentilacion", "BitBtn1", "GBControlByPass"})
+    VisibleSiExiste(n, false);
+  RGRecuperador->SetCaption(
+      "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal impulsión y "
+      "retorno)");
+  RGRecuperador->SetHint(RGRecuperador->Caption());
+  for (const char* n : {"Label181", "Label183", "ECaudalUTA", "Label252", "Label254", "EEfiRecuperadorEntal",
+                        "ERealMasa", "Label151", "Label135", "Label152"})
+    VisibleSiExiste(n, false);
+  const int n = equipos::UnidadesResidenciales(e, d);
+  const bool mecanica = d.TipoVentilacion2 == "Mecanica";
+  if (d.PerfilUso == 1) {
+    Buscar<TLabel>("Label174")->SetCaption("exterior total m3/h");
+    VisibleSiExiste("Label222", mecanica);
+    ENEquiposVent->SetVisible(mecanica);
+  } else {
+    VisibleSiExiste("Label222", false);
+    ENEquiposVent->Hide();
+    Buscar<TLabel>("Label174")->SetCaption("exterior m3/h");
+  }
+  for (const char* c : {"GBUTAPrimario", "RGFreeCooling", "ImageVentilacion", "RGHumectacion"})
+    VisibleSiExiste(c, false);
+  RGManejoVentanas->SetItemIndex(d.ManejoVentanas2 == "Cerradas" ? 1 : 0);
+  if (d.TipoVentilacion2 == "Hibrida") {
+    RGTipoVentilacion2->SetItemIndex(0);
+    RGRecuperador->Hide();
+    VisibleSiExiste("PRecuperadorDim", false);
+  } else {
+    VisibleSiExiste("PRecuperadorDim", true);
+    RGTipoVentilacion2->SetItemIndex(1);
+    RGRecuperador->Show();
+    if (d.Recuperador == "No") {
+      RGRecuperador->SetItemIndex(0);
+      for (const char* c : {"Label137", "Label147", "EEfiRecupe", "Label376", "EditWVentr"}) VisibleSiExiste(c, false);
+    } else {
+      for (const char* c : {"Label137", "Label147", "EEfiRecupe"}) VisibleSiExiste(c, true);
+      if (d.Recuperador == "SensibleSinBypass") {
+        RGRecuperador->SetItemIndex(1);
+        VisibleSiExiste("Label376", false);
+        EditWVentr->Hide();
+      } else if (d.Recuperador == "SensibleConBypass") {
+        RGRecuperador->SetItemIndex(2);
+        for (const char* c : {"Label376", "EditWVentr", "GBControlByPass"}) VisibleSiExiste(c, true);
+      }
+    }
+  }
+  const auto& edits = equipos::EditsVentilacion();
+  for (int i = 0; i < 9; ++i)
+    EscribirEdit(Buscar<TEdit>(edits[i].edit), equipos::TextoVentilacion(d.*edits[i].miembro, edits[i].decimales));
+  const float q = equipos::CaudalResidencial(e);
+  EscribirEdit(EditVexterior, equipos::TextoVentilacion(q, 0));
+  EscribirEdit(ENEquiposVent, equipos::TextoEntero(n));
+  EscribirEdit(Edit6, equipos::TextoCaudalUnidad(q, static_cast<float>(n), 1));
+  for (const char* c : {"GBTomaCadaUnidad", "ImageVentilacion", "ImageRecup", "ImageMezcla", "ImageFiltros",
+                        "ImageBateria", "ImageVentilador", "ImageHumectador", "Label271", "Label270", "Label273",
+                        "Label272"})
+    VisibleSiExiste(c, false);
+  GBVentilacion->Show();
+  MostrarListaSistemas();
+}
+
+void TTEquipos::MostrarVentilacionTerciario(const DatosGenerales& d) {
+  const std::string& t = d.ManejoVentilacion;
+  const bool uta = equipos::EsUnidadTratamiento(t);
+  const bool primario = equipos::EsPrimario(t);
+  ENEquiposVent->SetReadOnly(false);
+  ENEquiposVent->SetColor(clWhite);
+  VisibleSiExiste("ImageVentilacion", true);
+  for (const char* c :
+       {"ImageRecup", "ImageMezcla", "ImageFiltros", "ImageBateria", "ImageVentilador", "ImageHumectador"})
+    VisibleSiExiste(c, uta);
+  RGCaudalMovido->Show();
+  for (const char* c : {"RGManejoVentanas", "RGTipoVentilacion2", "CBCO2", "Label269", "RGControlVentilacion",
+                        "BitBtn1", "ENEquiposVent", "Label222", "RGRecuperador", "GBUTAPrimario", "RGFreeCooling",
+                        "RGHumectacion", "PRecuperadorDim", "GBTomaCadaUnidad", "Label258", "Edit6", "PCaudalUTA"})
+    VisibleSiExiste(c, false);
+  const equipos::FilaTipologia fila = equipos::Tipologia(t);
+  if (uta) {
+    RGCaudalMovido->SetItemIndex(fila.caudalMovido);
+    if (fila.primario >= 0) GBUTAPrimario->SetItemIndex(fila.primario);
+  }
+  RGRecuperador->SetCaption(
+      "Recuperador calor en la UTAp.   Datos relativos al CONJUNTO de equipos (Suma de todas las UTAs)");
+  RGRecuperador->SetHint(RGRecuperador->Caption());
+  if (uta) {
+    for (const char* c : {"Label181", "Label183", "ECaudalUTA"}) VisibleSiExiste(c, t == "UTA");
+    for (const char* c : {"Label271", "Label270", "Label273", "Label272"}) VisibleSiExiste(c, true);
+    if (d.UTAFreeCooling == "FreeCoolingTermico") RGFreeCooling->SetItemIndex(0);
+    if (d.UTAFreeCooling == "FreeCoolingEntalpico") RGFreeCooling->SetItemIndex(1);
+    if (d.UTAHumectacion == "HumectadorNo") {
+      RGHumectacion->SetItemIndex(0);
+      VisibleSiExiste("PaHRmin", false);
+    } else if (d.UTAHumectacion == "HumectadorVapor") {
+      RGHumectacion->SetItemIndex(1);
+      VisibleSiExiste("PaHRmin", true);
+    } else if (d.UTAHumectacion == "HumectadorAgua") {
+      RGHumectacion->SetItemIndex(2);
+      VisibleSiExiste("PaHRmin", true);
+    }
+    CargarEsquema(Buscar<TImage>("ImageVentilacion"), fila.esquema);
+    RGRecuperador->Show();
+    RGFreeCooling->Show();
+    VisibleSiExiste("PCaudalUTA", t == "UTA");
+    RGHumectacion->Show();
+    CargarEsquema(Buscar<TImage>("ImageFiltros"), "Filtros.bmp");
+    CargarEsquema(Buscar<TImage>("ImageBateria"), equipos::ImagenBateria(Activo(), d));
+    const bool frecuencia = d.ControlVent == "Variador de frecuencia";
+    CargarEsquema(Buscar<TImage>("ImageVentilador"), frecuencia ? "VentiladorFrecu.bmp" : "Ventilador.bmp");
+    for (const char* c : {"CBCO2", "Label269", "RGControlVentilacion", "BitBtn1"}) VisibleSiExiste(c, true);
+    RGFreeCooling->Hide();
+    VisibleSiExiste("PaTmininp", false);
+    // A text the user is typing stays as typed; any other is shown by its item.
+    if (CBCO2->Text() != d.TipoCO2 || d.TipoCO2.empty()) CBCO2->SetItemIndex(equipos::ItemCO2(d.TipoCO2));
+    if (equipos::CO2ConFreeCooling(d.TipoCO2)) {
+      RGFreeCooling->Show();
+      VisibleSiExiste("PaTmininp", true);
+    }
+    RGControlVentilacion->SetItemIndex(d.ControlVent == "Control por compuertas" ? 0 : 1);
+    VisibleSiExiste("Label122", true);
+    EditWVent->Show();
+    VisibleSiExiste("Label376", false);
+    EditWVentr->Hide();
+    if (const equipos::FilaRecuperador* r = equipos::Recuperador(d.Recuperador)) {
+      RGRecuperador->SetItemIndex(r->item);
+      CargarEsquema(Buscar<TImage>("ImageRecup"), r->recuperador);
+      CargarEsquema(Buscar<TImage>("ImageMezcla"), t == "UTA" ? r->mezclaUTA : r->mezclaPrimario);
+      for (const char* c : {"Label137", "Label147", "EEfiRecupe"}) VisibleSiExiste(c, r->sensible);
+      for (const char* c : {"Label252", "Label254", "EEfiRecuperadorEntal"}) VisibleSiExiste(c, r->latente);
+      for (const char* c : {"Label151", "Label152", "Label135", "ERealMasa"}) VisibleSiExiste(c, r->masa);
+      VisibleSiExiste("Label376", r->bypass);
+      EditWVentr->SetVisible(r->bypass);
+      VisibleSiExiste("GBControlByPass", r->bypass);
+      VisibleSiExiste("PRecuperadorDim", true);
+      if (r->item != 0) RGControlVentilacion->SetItemIndex(frecuencia ? 1 : 0);
+    } else {
+      VisibleSiExiste("Label376", false);
+      EditWVentr->Hide();
+    }
+    CargarEsquema(Buscar<TImage>("ImageHumectador"),
+                  d.UTAHumectacion == "HumectadorNo" ? "HumectadorNo.bmp" : "Humectador.bmp");
+    GBUTAPrimario->SetVisible(primario);
+    if (t == "UTAprimario_Ventilacion_indep.") GBUTAPrimario->SetItemIndex(1);
+    if (t == "UTAprimario_a_unid_terminales") GBUTAPrimario->SetItemIndex(0);
+  } else {
+    CargarEsquema(Buscar<TImage>("ImageVentilacion"), "Ventilacion_en_unidades_terminales.bmp");
+    RGCaudalMovido->SetItemIndex(0);
+    VisibleSiExiste("GBControlByPass", false);
+    for (const char* c : {"GBTomaCadaUnidad", "Label258", "Edit6"}) VisibleSiExiste(c, true);
+    for (const char* c : {"Label271", "Label270", "Label273", "Label272", "PaTmininp", "PaHRmin"})
+      VisibleSiExiste(c, false);
+  }
+  const auto& edits = equipos::EditsVentilacion();
+  for (int i = 0; i < 9; ++i)
+    EscribirEdit(Buscar<TEdit>(edits[i].edit), equipos::TextoVentilacion(d.*edits[i].miembro, edits[i].decimales));
+  EscribirEdit(EPerdPresionVent, equipos::TextoVentilacion(d.PerdPresionToma, 0));
+  EscribirEdit(EditRendVent, equipos::TextoVentilacion(d.RendVentToma, 2));
+  EscribirEdit(ENEquiposVent, equipos::TextoVentilacion(d.NEquiposVent, 0));
+  EscribirEdit(EditVexterior, equipos::TextoVentilacion(d.Ventilacion, 1));
+  EscribirEdit(ECaudalUTA, equipos::TextoVentilacion(d.CaudalUTA, 0));
+  EscribirEdit(Edit6, equipos::TextoCaudalUnidad(d.Ventilacion, d.NEquiposVent, 0));
+  MostrarListaSistemas();
+  GBVentilacion->Show();
+}
+
+// ---------------------------------------------------------------------------
+// Checking and storing the keyed edits
+// ---------------------------------------------------------------------------
+
+void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int decimales) {
+  // An edit nobody touched keeps what it shows and the field it came from.
+  const bool tocada = edit->Text() != TextoEscrito(edit) || !ValidoParaClave(edit->Text(), clave);
+  if (!tocada) return;
+  if (std::find(ventilacionTocada_.begin(), ventilacionTocada_.end(), edit) == ventilacionTocada_.end())
+    ventilacionTocada_.push_back(edit);
+  const float v = FunBas->ValidarDato(edit->Text(), clave);
+  EscribirEdit(edit, equipos::TextoVentilacion(v, decimales));
+}
+
+void TTEquipos::ValidarDatosVentilacion() {
+  if (Rellenando()) return;
+  const bool residencial = Activo().GetDatosGenerales().PerfilUso < 3;
+  for (const equipos::EditVentilacion& ev : equipos::EditsVentilacion()) {
+    TEdit* e = Buscar<TEdit>(ev.edit);
+    // A residential building's unit count is derived, not typed.
+    if (residencial && e == ENEquiposVent) continue;
+    ComprobarEditVentilacion(e, ev.clave, ev.decimales);
+  }
+}
+
+void TTEquipos::GuardarVentilacion() {
+  if (Rellenando()) return;
+  // Only into the building the group was drawn for.
+  if (ventilacionDe_ == nullptr || ventilacionDe_ != &Activo()) return;
+  DatosGenerales d = Activo().GetDatosGenerales();
+  const bool residencial = d.PerfilUso < 3;
+  const auto& edits = equipos::EditsVentilacion();
+  for (const equipos::EditVentilacion& ev : edits) {
+    TEdit* e = Buscar<TEdit>(ev.edit);
+    if (e == ECaudalUTA || (residencial && e == ENEquiposVent)) continue;
+    ComprobarEditVentilacion(e, ev.clave, ev.decimales);
+  }
+  for (const equipos::EditVentilacion& ev : edits) {
+    TEdit* e = Buscar<TEdit>(ev.edit);
+    if (residencial && e == ENEquiposVent) {
+      d.NEquiposVent = FunBas->CadenaANumero(e->Text());
+      continue;
+    }
+    const bool tocada =
+        std::find(ventilacionTocada_.begin(), ventilacionTocada_.end(), e) != ventilacionTocada_.end();
+    if (e == ECaudalUTA) {
+      if (!tocada && e->Text() == TextoEscrito(e) && ValidoParaClave(e->Text(), ev.clave)) continue;
+      d.CaudalUTA = FunBas->ValidarDato(e->Text(), "Cualquiera");
+      continue;
+    }
+    if (!tocada) continue;
+    d.*ev.miembro = FunBas->ValidarDato(e->Text(), ev.clave);
+  }
+  if (!residencial) d.NEquiposVent = 1;
+  ventilacionTocada_.clear();
+  Activo().SetDatosGenerales(d);
+}
+
+void TTEquipos::EEfiRecupeExit(TObject*) {
+  if (Rellenando()) return;
+  ValidarDatosVentilacion();
+  GuardarVentilacion();
+}
+
+void TTEquipos::GBVentilacionExit(TObject*) {
+  if (Rellenando()) return;
+  GuardarVentilacion();
+}
+
+// ---------------------------------------------------------------------------
+// Options
+// ---------------------------------------------------------------------------
+
+void TTEquipos::CBCO2Click(TObject*) {
+  if (Principal().EdicionActiva == "Si") FunBas->InvalidarResultados(&Activo());
+}
+
+void TTEquipos::CBCO2Change(TObject*) {
+  if (Rellenando()) return;
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.TipoCO2 = CBCO2->Text();
+  Activo().SetDatosGenerales(d);
+  MostrarVentilacion();
+}
+
+void TTEquipos::RGRecuperadorClick(TObject*) {
+  if (Rellenando()) return;
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.Recuperador = equipos::RecuperadorDeItem(RGRecuperador->ItemIndex(), d.Recuperador);
+  Activo().SetDatosGenerales(d);
+  CalcularConsumoVentiladores();
+  CBCO2Click(nullptr);
+  MostrarVentilacion();
+}
+
+void TTEquipos::RGFreeCoolingClick(TObject*) {
+  if (Rellenando()) return;
+  CBCO2Click(nullptr);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.UTAFreeCooling = equipos::FreeCoolingDeItem(RGFreeCooling->ItemIndex());
+  Activo().SetDatosGenerales(d);
+  CBCO2Click(nullptr);
+  MostrarVentilacion();
+}
+
+void TTEquipos::RGHumectacionClick(TObject*) {
+  if (Rellenando()) return;
+  CBCO2Click(nullptr);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.UTAHumectacion = equipos::HumectacionDeItem(RGHumectacion->ItemIndex());
+  Activo().SetDatosGenerales(d);
+  CBCO2Click(nullptr);
+  MostrarVentilacion();
+}
+
+void TTEquipos::RGTipoVentilacion2Click(TObject*) {
+  if (Rellenando()) return;
+  CBCO2Click(nullptr);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.TipoVentilacion2 = equipos::TipoVentilacionDeItem(RGTipoVentilacion2->ItemIndex(), d.TipoVentilacion2);
+  Activo().SetDatosGenerales(d);
+  MostrarVentilacion();
+}
+
+void TTEquipos::RGManejoVentanasClick(TObject*) {
+  if (Rellenando()) return;
+  CBCO2Click(nullptr);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.ManejoVentanas2 = equipos::ManejoVentanasDeItem(RGManejoVentanas->ItemIndex(), d.ManejoVentanas2);
+  Activo().SetDatosGenerales(d);
+  MostrarVentilacion();
+}
+
+void TTEquipos::RGControlVentilacionClick(TObject*) {
+  if (Rellenando()) return;
+  CBCO2Click(nullptr);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.ControlVent = equipos::ControlVentDeItem(RGControlVentilacion->ItemIndex());
+  Activo().SetDatosGenerales(d);
+  CBCO2Click(nullptr);
+  MostrarVentilacion();
+}
+
+void TTEquipos::GBUTAPrimarioClick(TObject*) {
+  if (Rellenando()) return;
+  CBCO2Click(nullptr);
+  const DatosGenerales copia = Activo().GetDatosGenerales();
+  DatosGenerales d = copia;
+  if (RGCaudalMovido->ItemIndex() == 1 && GBUTAPrimario->ItemIndex() >= 0)
+    d.ManejoVentilacion = equipos::TipologiaDeItems(1, GBUTAPrimario->ItemIndex());
+  Activo().SetDatosGenerales(d);
+  CalcularConsumoVentiladores();
+  ActualizarAvisoCoherencia(copia);
+  CBCO2Click(nullptr);
+  MostrarVentilacion();
+}
+
+void TTEquipos::RGCaudalMovidoClick(TObject*) {
+  if (Rellenando()) return;
+  CBCO2Click(nullptr);
+  const DatosGenerales copia = Activo().GetDatosGenerales();
+  DatosGenerales d = copia;
+  const int k = RGCaudalMovido->ItemIndex();
+  if (k == 2) {
+    if (!(d.CaudalUTA != 0) || d.ManejoVentilacion != "UTA") {
+      d.ManejoVentilacion = "UTA";
+      // The flow as the edit shows it: a whole number of m3/h.
+      d.CaudalUTA = static_cast<float>(std::floor(static_cast<double>(CaudalUTADefecto()) + 0.5));
+      Activo().SetDatosGenerales(d);
+      EscribirEdit(ECaudalUTA, equipos::TextoVentilacion(d.CaudalUTA, 0));
+      CalcularConsumoVentiladores();
+    }
+  } else if (!equipos::TipologiaGuardada(k, d.ManejoVentilacion)) {
+    d.ManejoVentilacion = equipos::TipologiaDeItems(k, GBUTAPrimario->ItemIndex());
+    Activo().SetDatosGenerales(d);
+    CalcularConsumoVentiladores();
+  }
+  ActualizarAvisoCoherencia(copia);
+  CBCO2Click(nullptr);
+  MostrarVentilacion();
+}
+
+void TTEquipos::ActualizarAvisoCoherencia(const DatosGenerales& copia) {
+  PCongruente->SetVisible(copia.PerfilUso > 2 && Principal().ComprobarDatosProyecto() == kCoherencia);
+}
+
+void TTEquipos::SpeedButton1Click(TObject*) {
+  if (Rellenando()) return;
+  CalcularConsumoVentiladores();
+}
+
+// ---------------------------------------------------------------------------
+// Fan consumption
+// ---------------------------------------------------------------------------
+
+void TTEquipos::CalcularConsumoVentiladores() {
+  ValidarDatosVentilacion();
+  GuardarVentilacion();
+  if (ventilacionDe_ == nullptr || ventilacionDe_ != &Activo()) return;
+  DatosGenerales d = Activo().GetDatosGenerales();
+  equipos::EntradaConsumo entrada;
+  entrada.perfil = d.PerfilUso;
+  entrada.recuperador = d.Recuperador;
+  entrada.manejo = d.ManejoVentilacion;
+  entrada.exterior = FunBas->ValidarDato(EditVexterior->Text(), "Cualquiera");
+  entrada.unidades = FunBas->ValidarDato(ENEquiposVent->Text(), "Cualquiera");
+  entrada.eficiencia = FunBas->ValidarDato(EEfiRecupe->Text(), "Cualquiera");
+  if (d.PerfilUso >= 3 && d.ManejoVentilacion == "UTA")
+    entrada.caudalUTA = FunBas->ValidarDato(ECaudalUTA->Text(), "Cualquiera");
+  entrada.recuperacion = d.WRecuperador;
+  entrada.bypass = d.WRecuperadorr;
+  const equipos::Consumo c = equipos::ConsumoVentiladores(entrada);
+  EscribirEdit(EditWVent, equipos::TextoVentilacion(c.recuperacion, 0));
+  EscribirEdit(EditWVentr, equipos::TextoVentilacion(c.bypass, 0));
+  d.WRecuperador = c.recuperacion;
+  d.WRecuperadorr = c.bypass;
+  Activo().SetDatosGenerales(d);
+}
+
+// ---------------------------------------------------------------------------
+// Help
+// ---------------------------------------------------------------------------
+
+void TTEquipos::BitBtn9Click(TObject*) {
+  rtl::host().Mensaje(equipos::AyudaPotenciaEspecifica(), "Orden de magnitud", rtl::Botones::Ok);
+}
+
+void TTEquipos::BitBtn1Click(TObject*) {
+  rtl::host().Mensaje(equipos::AyudaReduccionCaudal(), "Orden de magnitud", rtl::Botones::Ok);
+}
