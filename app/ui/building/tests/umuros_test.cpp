@@ -285,6 +285,7 @@ TEST_F(CapturasElegirCerramiento, ElegidoYAsignado) {
     ASSERT_TRUE(ClicCelda(v.SG_Compo, 0, 1));
     QApplication::processEvents();
     EXPECT_FALSE(ui::prueba::Capturar(v, "elegir_cerramientos").empty());
+    ASSERT_TRUE(Pulsar(v.BitBtn1));
   });
 }
 
