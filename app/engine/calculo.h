@@ -26,8 +26,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/engine/base_calculo.h"
+#include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/model/serie_horaria.h"
 #include "app/model/valores.h"
 
@@ -126,4 +128,5 @@ class calculo : public BaseCalculo {
 #include "app/engine/balance/calculo_balance.inc"
 #include "app/engine/instalaciones/calculo_instalaciones.inc"
 #include "app/engine/resultados/calculo_resultados.inc"
+#include "app/engine/resultados/calculo_desglose.inc"
 };

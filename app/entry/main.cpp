@@ -11,6 +11,7 @@
 #include "app/ui/building/uedificio.h"
 #include "app/ui/building/umuros.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/results/he1.h"
 #include "app/ui/results/resultados.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/ui/dialogos.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   rtl::HostActual hostActual(host);
   InstalarMotorCalculo();
   InstalarLectoresAnteriores(LectoresDelPrograma());
+  RegistrarVentanaHE1();
   RegistrarVentanaResultados();
   RegistrarElegirCerramientos();
   // The router opens a new building editor for the pages "Global" and "Muros".

@@ -1,6 +1,7 @@
 #include "app/project/abrir.h"
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -9,11 +10,13 @@
 #include "app/model/ventana_principal.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lector_edificio.h"
+#include "app/project/lectura.h"
 #include "app/project/operaciones_ventana.h"
 #include "app/project/reinicios.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/host.h"
+#include "platform/rtl/numeros.h"
 
 namespace {
 
@@ -87,6 +90,54 @@ std::optional<std::array<std::string, 2>> PrimerasLineas(const std::string& fich
   }
   return lineas;
 }
+
+// The messages about bad values that the readers show while one file is read
+// (the validation of a number, a value outside its range): kept, named by the
+// element, and shown as one message when the open is over. Every other
+// message and question goes to the host as it comes.
+class AvisosDeApertura : public rtl::Host {
+ public:
+  explicit AvisosDeApertura(rtl::Host& siguiente) : siguiente_(siguiente) {}
+
+  rtl::Respuesta Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
+                         rtl::Icono icono) override {
+    if (botones == rtl::Botones::Ok && titulo.substr(0, std::strlen(lectura::kTituloValorNoValido)) ==
+                                           lectura::kTituloValorNoValido) {
+      std::string linea = lectura::UltimoElementoLeido();
+      linea += linea.empty() ? "" : ": ";
+      linea += texto;
+      avisos_.push_back(std::move(linea));
+      return rtl::Respuesta::Ok;
+    }
+    return siguiente_.Mensaje(texto, titulo, botones, icono);
+  }
+  void Progreso(int porcentaje, std::string_view texto) override { siguiente_.Progreso(porcentaje, texto); }
+  void Estado(std::string_view texto) override { siguiente_.Estado(texto); }
+  std::string ElegirFicheroAbrir(const rtl::DialogoFichero& d) override { return siguiente_.ElegirFicheroAbrir(d); }
+  std::string ElegirFicheroGuardar(const rtl::DialogoFichero& d) override {
+    return siguiente_.ElegirFicheroGuardar(d);
+  }
+  bool ProcesarEventos() override { return siguiente_.ProcesarEventos(); }
+
+  // The one message of the open: the first values named, then how many more.
+  void Mostrar(const std::string& fichero) {
+    if (avisos_.empty()) return;
+    constexpr std::size_t kNombrados = 5;
+    std::string texto = "El fichero «" + fichero + "» tiene " +
+                        (avisos_.size() == 1 ? std::string("un valor que no es válido")
+                                             : rtl::FormatDecimals(static_cast<long double>(avisos_.size()), 0) +
+                                                   " valores que no son válidos") +
+                        "; se ha tomado otro en su lugar:";
+    for (std::size_t i = 0; i < avisos_.size() && i < kNombrados; ++i) texto += "\n- " + avisos_[i];
+    if (avisos_.size() > kNombrados)
+      texto += "\n… y " + rtl::FormatDecimals(static_cast<long double>(avisos_.size() - kNombrados), 0) + " más.";
+    siguiente_.Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
+  }
+
+ private:
+  rtl::Host& siguiente_;
+  std::vector<std::string> avisos_;
+};
 
 std::string FormatoNoLegible(const std::string& que) {
   return que + ". Esta versión del programa todavía no puede leer ese formato.";
@@ -284,11 +335,16 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   VentanaPrincipal* f = Form1;
   if (!f || !f->Gestor) return false;
   const unsigned char planoAntes = PlanoFijado, imagenAntes = ImagenFijada;
+  // Making the buildings' calculation objects clears the main window's
+  // once-per-run warning: a failed open leaves it as it was.
+  const bool avisoAntes = f->AvisoEstancamientoDado;
   DescartarCambiosPendientes();
 
   std::string error;
   bool hecho = false;
+  AvisosDeApertura avisos(rtl::host());
   {
+    rtl::HostActual actual(avisos);
     Transaccion t(*f, modo != "Anadir");
     transaccion_ = &t;
     try {
@@ -311,11 +367,13 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   if (hecho) {
     AplicarCambiosPendientes();
     abierto_ = true;
+    avisos.Mostrar(fichero);
     return true;
   }
   DescartarCambiosPendientes();
   PlanoFijado = planoAntes;
   ImagenFijada = imagenAntes;
+  f->AvisoEstancamientoDado = avisoAntes;
   if (!error.empty())
     rtl::host().Mensaje(
         "No se ha podido abrir el fichero «" + fichero + "».\n" + error + "\nEl proyecto abierto no se ha modificado.",

@@ -58,7 +58,6 @@ struct ErrorJPEG {
   jpeg_error_mgr mgr;
   std::jmp_buf salto;
   char mensaje[JMSG_LENGTH_MAX];
-  bool incompleta = false;
 };
 
 void SalirJPEG(j_common_ptr c) {
@@ -67,10 +66,11 @@ void SalirJPEG(j_common_ptr c) {
   std::longjmp(e->salto, 1);
 }
 
+// The library's warnings all say the data are corrupt (data that end early,
+// bad markers, bogus Huffman codes...), after which it goes on painting grey:
+// a damaged picture, given up at once.
 void AvisoJPEG(j_common_ptr c, int nivel) {
-  auto* e = reinterpret_cast<ErrorJPEG*>(c->err);
-  // Data that ends early is filled with grey by the library: a damaged picture.
-  if (nivel < 0 && c->err->msg_code == JWRN_JPEG_EOF) e->incompleta = true;
+  if (nivel < 0) SalirJPEG(c);
 }
 
 std::string DecodificarJPEG(std::string_view bytes, ImagenRGB& imagen) {
@@ -98,16 +98,17 @@ std::string DecodificarJPEG(std::string_view bytes, ImagenRGB& imagen) {
     jpeg_destroy_decompress(&jpeg);
     return "imagen JPEG con un formato de color no admitido";
   }
+  // The rows are kept as they are decoded: a header that promises a picture
+  // its data do not hold costs no more than the rows the data give.
   const std::size_t fila = static_cast<std::size_t>(jpeg.output_width) * 3;
-  pixeles.resize(fila * jpeg.output_height);
   while (jpeg.output_scanline < jpeg.output_height) {
+    pixeles.resize(fila * (static_cast<std::size_t>(jpeg.output_scanline) + 1));
     JSAMPROW p = pixeles.data() + fila * jpeg.output_scanline;
     jpeg_read_scanlines(&jpeg, &p, 1);
   }
   jpeg_finish_decompress(&jpeg);
   const int ancho = static_cast<int>(jpeg.output_width), alto = static_cast<int>(jpeg.output_height);
   jpeg_destroy_decompress(&jpeg);
-  if (error.incompleta) return "imagen JPEG incompleta";
   imagen.ancho = ancho;
   imagen.alto = alto;
   imagen.pixeles = std::move(pixeles);

@@ -21,8 +21,9 @@ struct ImagenRGB {
   std::vector<unsigned char> pixeles;
 };
 
-// Largest picture the reader decodes (pixels); larger ones are refused.
-inline constexpr std::int64_t kMaxPixelesImagen = 50'000'000;
+// Largest picture the reader decodes (pixels, a 24-megapixel photo); larger
+// ones are refused.
+inline constexpr std::int64_t kMaxPixelesImagen = 25'000'000;
 
 // Decodes PNG (libpng) or JPEG (libjpeg) bytes, told apart by their
 // signature, to 8-bit RGB. Returns the empty text on success; otherwise a

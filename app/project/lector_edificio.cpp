@@ -9,6 +9,7 @@
 #include "app/project/error_lectura.h"
 #include "app/project/lectura.h"
 #include "app/project/operaciones_ventana.h"
+#include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
 namespace lectura {
@@ -19,7 +20,19 @@ bool Lectura::VersionEs(std::initializer_list<const char*> versiones) const {
   return false;
 }
 
-const char* Valor(XMLNode padre, const char* hoja) { return padre.getChildNode(hoja).getAttribute("name"); }
+namespace {
+std::string& Leido() {
+  static std::string nombre;
+  return nombre;
+}
+}  // namespace
+
+const std::string& UltimoElementoLeido() { return Leido(); }
+
+const char* Valor(XMLNode padre, const char* hoja) {
+  Leido() = hoja;
+  return padre.getChildNode(hoja).getAttribute("name");
+}
 
 bool TieneValor(XMLNode padre, const char* hoja) { return Valor(padre, hoja) != nullptr; }
 
@@ -69,7 +82,39 @@ int EnteroEstricto(XMLNode padre, const char* hoja) {
   return static_cast<int>(*n);
 }
 
-const char* Atributo(XMLNode elemento, const char* nombre) { return elemento.getAttribute(nombre); }
+void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const char* que) {
+  if (cuenta <= maximo) return;
+  throw ErrorLectura("El fichero da " + rtl::FormatDecimals(static_cast<long double>(cuenta), 0) + " " + que +
+                     " (elemento " + elemento + ") y un edificio admite como máximo " +
+                     rtl::FormatDecimals(maximo, 0) + ": el fichero está dañado.");
+}
+
+int Indice(XMLNode padre, const char* hoja, int maximo) {
+  const char* v = Valor(padre, hoja);
+  const int i = ComoEntero(v);
+  if (i < 0 || i > maximo)
+    throw ErrorLectura("'" + ComoTexto(v) + "' no es ninguna de las opciones del programa (elemento " + hoja +
+                       ", de 0 a " + rtl::FormatDecimals(maximo, 0) + ").");
+  return i;
+}
+
+int EnteroEnRango(XMLNode padre, const char* hoja, int minimo, int maximo, int sustituto, const char* que) {
+  const char* v = Valor(padre, hoja);
+  if (v == nullptr || *v == '\0') return sustituto;
+  // Read as the other numbers of the file (either separator), truncated.
+  const auto n = rtl::ParseNumber(v);
+  if (n && std::trunc(*n) >= minimo && std::trunc(*n) <= maximo) return static_cast<int>(std::trunc(*n));
+  rtl::host().Mensaje(std::string(que) + " ('" + v + "') debe estar entre " + rtl::FormatDecimals(minimo, 0) + " y " +
+                          rtl::FormatDecimals(maximo, 0) + ", se toma un valor de: " +
+                          rtl::FormatDecimals(sustituto, 0),
+                      std::string(kTituloValorNoValido) + " un valor dentro del rango", rtl::Botones::Ok);
+  return sustituto;
+}
+
+const char* Atributo(XMLNode elemento, const char* nombre) {
+  Leido() = nombre;
+  return elemento.getAttribute(nombre);
+}
 std::string TextoAtributo(XMLNode elemento, const char* nombre) { return ComoTexto(Atributo(elemento, nombre)); }
 float NumeroAtributo(XMLNode elemento, const char* nombre) { return ComoNumero(Atributo(elemento, nombre)); }
 

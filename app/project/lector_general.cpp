@@ -11,6 +11,7 @@
 #include "app/project/operaciones_ventana.h"
 #include "app/project/periodo_construccion.h"
 #include "platform/rtl/fechas.h"
+#include "platform/rtl/numeros.h"
 
 namespace lectura {
 
@@ -44,6 +45,7 @@ void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
     std::string parcela, inmueble, parte;
   };
   std::vector<Fila> filas;
+  ComprobarCuenta(r.nChildNode() - 1, kMaxFilasRejilla, "ReferenciasCatastrales", "referencias catastrales");
   for (int i = 1; i < r.nChildNode(); ++i) {
     XMLNode ref = r.getChildNode(i);
     filas.push_back({Texto(ref, "Parcela"), Texto(ref, "Inmueble"), Texto(ref, "Parte")});
@@ -81,6 +83,7 @@ void LeerInalterables(Lectura& l, XMLNode datos) {
     return;
   }
   XMLNode elementos = datos.getChildNode("ElementosInalterables");
+  ComprobarCuenta(elementos.nChildNode(), kMaxFilasRejilla, "ElementosInalterables", "elementos inalterables");
   std::vector<std::pair<std::string, std::string>> filas;
   for (int i = 0; i < elementos.nChildNode(); ++i) {
     XMLNode e = elementos.getChildNode(i);
@@ -127,13 +130,18 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   Localizacion& loc = l.loc;
   dg.Tiposimulacion = Texto(d, "Tiposimulacion");
   dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
-  loc.mesmin = Entero(d, "mesmin");
-  loc.mesmax = Entero(d, "mesmax");
+  // An empty month reads as 0, as any empty integer of the file.
+  const auto mes = [&d](const char* hoja, int sustituto, const char* que) {
+    const char* v = Valor(d, hoja);
+    return v && *v ? EnteroEnRango(d, hoja, 0, 13, sustituto, que) : Entero(d, hoja);
+  };
+  loc.mesmin = mes("mesmin", 6, "El primer mes de verano");
+  loc.mesmax = mes("mesmax", 9, "El último mes de verano");
   LeerFecha(l, d);
   dg.Modo_Vision = Texto(d, "Modo_Vision");
   dg.TipoCertificado = Texto(d, "TipoCertificado");
   dg.DerivarModoTrabajo();  // the file does not keep the state
-  dg.PerfilUso = Entero(d, "PerfilUso");
+  dg.PerfilUso = Indice(d, "PerfilUso", 15);
   dg.Uso = Uso(d);
   dg.Reforma = Texto(d, "Reforma");
   dg.Alcance = Texto(d, "Alcance");
@@ -149,7 +157,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   dg.Otra_legislacion_aplicable = Texto(d, "Otra_legislacion_aplicable");
   LeerInalterables(l, d);
   loc.ZonaClimatica = Texto(d, "ZonaClimatica");
-  loc.asnm = Entero(d, "asnm");
+  loc.asnm = EnteroEnRango(d, "asnm", -300, 4000, 0, "La cota");
   loc.Pt = Entero(d, "Pt");
   LeerCambioZona(l, d);
   loc.zona_radiante = Texto(d, "zona_radiante");
@@ -230,7 +238,7 @@ void LeerDatosGenerales61(Lectura& l) {
     return v ? std::string(v) : std::string(defecto);
   };
 
-  dg.PerfilUso = Entero(d, "Tipologia_edificio");
+  dg.PerfilUso = Indice(d, "Tipologia_edificio", 15);
   dg.ModoTrabajo = Texto(d, "Modo_trabajo");
   dg.Modo_Vision = Texto(d, "Modo_Vision");
   dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
@@ -317,9 +325,12 @@ void LeerDatosGeograficos61(Lectura& l) {
   loc.Provincia = Texto(g, "Provincia");
   loc.Municipio = Texto(g, "Ciudad");
   loc.asnm = EnteroEstricto(g, "asnm");
+  if (loc.asnm < -300 || loc.asnm > 4000)
+    throw ErrorLectura("La cota " + rtl::FormatDecimals(loc.asnm, 0) +
+                       " m no es posible (elemento asnm, de -300 a 4000 m).");
   loc.Pt = enteroODefecto("Pt", 101325);
-  loc.mesmin = enteroODefecto("mesmin", 6);
-  loc.mesmax = enteroODefecto("mesmax", 9);
+  loc.mesmin = TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", 0, 13, 6, "El primer mes de verano") : 6;
+  loc.mesmax = TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", 0, 13, 9, "El último mes de verano") : 9;
   const int pt = loc.Pt;
   Edificio* leido = &l.edificio;
   l.abrir.Pendiente([pt, leido](VentanaPrincipal& v) {

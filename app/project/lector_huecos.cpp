@@ -20,21 +20,23 @@ using tablas_proyecto::kOrientacionesHuecos;
 using Obstaculo = tablas_proyecto::ObstaculoHueco;
 using Orientacion = tablas_proyecto::OrientacionHueco;
 
-void LeerGrupo(Lectura& l, XMLNode g, Huecos& h) {
+void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
   h.Nombre_hueco = Texto(g, "Nombre_hueco");
   h.Ancho_m = Numero(g, "Ancho_m");
   h.Alto_m = Numero(g, "Alto_m");
   h.Retranqueo_m = Numero(g, "Retranqueo_m");
   h.Distancia_alero_m = Numero(g, "Distancia_alero_m");
   h.Longitud_alero_m = Numero(g, "Longitud_alero_m");
-  h.Indice_tipo_cristal = Entero(g, "Indice_tipo_cristal");
+  // Items of the windows page's lists: glass kind, frame, joint, fixed and
+  // movable shading, summer and winter control.
+  h.Indice_tipo_cristal = Indice(g, "Indice_tipo_cristal", 5);
   h.Indice_cristal_concreto = Entero(g, "Indice_cristal_concreto");
-  h.Indice_marco = Entero(g, "Indice_marco");
-  h.Indice_tipo_junta = Entero(g, "Indice_tipo_junta");
-  h.Indice_tipo_sombra_fija = Entero(g, "Indice_tipo_sombra_fija");
-  h.Indice_tipo_sombra_movil = Entero(g, "Indice_tipo_sombra_movil");
-  h.Indice_tipo_control_Verano = Entero(g, "Indice_tipo_control_Verano");
-  h.Indice_tipo_control_Invierno = Entero(g, "Indice_tipo_control_Invierno");
+  h.Indice_marco = Indice(g, "Indice_marco", 7);
+  h.Indice_tipo_junta = Indice(g, "Indice_tipo_junta", 12);
+  h.Indice_tipo_sombra_fija = Indice(g, "Indice_tipo_sombra_fija", 10);
+  h.Indice_tipo_sombra_movil = Indice(g, "Indice_tipo_sombra_movil", 13);
+  h.Indice_tipo_control_Verano = Indice(g, "Indice_tipo_control_Verano", 9);
+  h.Indice_tipo_control_Invierno = Indice(g, "Indice_tipo_control_Invierno", 4);
   h.U_cristal_W_m2K = Numero(g, "U_cristal_W_m2K");
   h.HuecoReh = Entero(g, "HuecoReh");
   h.FS_cristal_tanto_por_uno = Numero(g, "FS_cristal_tanto_por_uno");
@@ -64,6 +66,8 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h) {
     if (w > kMaxVentanasColumna)
       throw ErrorLectura("El grupo de huecos «" + h.Nombre_hueco + "» tiene " + rtl::FormatDecimals(w, 0) +
                          " ventanas en una orientación (elemento " + o.ventanas + "): el número no es posible.");
+    if (w > 0) ventanas += w;
+    ComprobarCuenta(ventanas, kMaxVentanas, o.ventanas, "ventanas en total");
     columna.AnadirRecintos(w, zona);
     if (o.separacion) columna.Separacion_ventanas_vertical = Numero(g, o.separacion);
     for (const Obstaculo& ob : o.obstaculos) {
@@ -80,11 +84,13 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h) {
 void LeerHuecos(Lectura& l) {
   XMLNode huecos = l.vorda.getChildNode("Huecos");
   const int n = huecos.nChildNode();
+  ComprobarCuenta(n, kMaxGruposHuecos, "Huecos", "grupos de huecos");
   Edificio& e = l.edificio;
   // The groups the building held are not used again.
   while (e.NumHuecos() > 0) e.BorrarHuecos(e.NumHuecos() - 1);
   for (int i = 0; i < n; ++i) e.AnadirHuecos(new Huecos(&e));
-  for (int i = 0; i < n; ++i) LeerGrupo(l, huecos.getChildNode(i), *e.GetHuecos(i));
+  long long ventanas = 0;
+  for (int i = 0; i < n; ++i) LeerGrupo(l, huecos.getChildNode(i), *e.GetHuecos(i), ventanas);
 }
 
 }  // namespace lectura

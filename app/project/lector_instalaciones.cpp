@@ -277,6 +277,9 @@ void LeerSistemas(Lectura& l) {
   XMLNode s = l.vorda.getChildNode("Instalaciones");
   // Every child is judged on its own: a system element has two or more
   // children, a leaf at most one, wherever it stands.
+  int sistemas = 0;
+  for (int i = 0; i < s.nChildNode(); ++i) sistemas += s.getChildNode(i).nChildNode() >= 2 ? 1 : 0;
+  ComprobarCuenta(sistemas, kMaxSistemas, "Instalaciones", "sistemas de instalaciones");
   for (int i = 0; i < s.nChildNode(); ++i) {
     XMLNode hijo = s.getChildNode(i);
     if (hijo.nChildNode() >= 2) LeerSistema(l, hijo);

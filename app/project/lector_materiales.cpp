@@ -18,6 +18,7 @@ void LeerMaterialesYComposiciones(Lectura& l) {
   Edificio& e = l.edificio;
 
   XMLNode capas = l.vorda.getChildNode("Capas_materiales");
+  ComprobarCuenta(capas.nChildNode(), kMaxMateriales, "Capas_materiales", "materiales");
   std::vector<material*> porNumero;
   porNumero.reserve(static_cast<std::size_t>(capas.nChildNode()));
   for (int i = 0; i < capas.nChildNode(); ++i) {
@@ -40,8 +41,10 @@ void LeerMaterialesYComposiciones(Lectura& l) {
   }
 
   XMLNode composiciones = l.vorda.getChildNode("Composiciones");
+  ComprobarCuenta(composiciones.nChildNode(), Edificio::NumComposiciones, "Composiciones", "composiciones");
   for (int i = 0; i < composiciones.nChildNode(); ++i) {
     XMLNode c = composiciones.getChildNode(i);
+    ComprobarCuenta(c.nChildNode() - 1, kMaxCapas, "Composiciones", "capas en una composición");
     const std::string clave = ComoTexto(c.getAttribute("name"));
     const int slot = FunBas->IndiceTipoElemento(clave);
     if (slot < 0 || slot >= Edificio::NumComposiciones)

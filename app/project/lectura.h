@@ -43,6 +43,35 @@ Lectura EmpezarLectura(TAbrir& abrir, XMLNode vorda, XMLNode raiz, Edificio& edi
 // and no stale results left.
 void TerminarLectura(Lectura& l);
 
+// --- What a building can hold ------------------------------------------------------
+// The counts the model and the windows work with; a file that gives more is
+// damaged (or no project of this program) and is refused, naming the element.
+inline constexpr int kMaxGruposHuecos = 99;       // window groups (the element breakdown holds 99)
+inline constexpr int kMaxVentanas = 100000;        // windows of a building, all groups and orientations
+inline constexpr int kMaxSistemas = 100;           // installation systems
+inline constexpr int kMaxMateriales = 1000;        // shared materials
+inline constexpr int kMaxCapas = 100;              // layers of one construction
+inline constexpr int kMaxFilasRejilla = 100;       // cadastral references, unalterable elements
+
+// Throws ErrorLectura when `cuenta` passes `maximo`: "`que`" of element `elemento`.
+void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const char* que);
+
+// An index into a table of the program (a list item): a value outside
+// 0..`maximo` refuses the file, naming the element.
+int Indice(XMLNode padre, const char* hoja, int maximo);
+
+// An integer within `minimo`..`maximo` (a month, an altitude): a value
+// outside it, or no integer at all, is replaced by `sustituto` with the
+// reader's message about bad values. No value reads as `sustituto` quietly.
+int EnteroEnRango(XMLNode padre, const char* hoja, int minimo, int maximo, int sustituto, const char* que);
+
+// The element (or attribute) whose value was read last: the messages about
+// bad values that one open gathers name it.
+const std::string& UltimoElementoLeido();
+// The caption that the messages about bad values of a read carry (the
+// open gathers the messages whose caption starts with it).
+inline constexpr const char* kTituloValorNoValido = "Se espera";
+
 // --- Leaf rule: the attribute `name` of the first child of that name ---------
 // The value, or null when the child or its attribute is missing.
 const char* Valor(XMLNode padre, const char* hoja);

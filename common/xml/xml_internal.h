@@ -30,7 +30,13 @@ struct Clear {
 }  // namespace xmlimpl
 
 struct XMLNodeData {
-  char* name = nullptr;  // owned; null for a document container
+  // The parser allocates a node and its name together (WithName); every
+  // node is freed with delete, which takes the allocation whole.
+  static XMLNodeData* WithName(const char* name, size_t n);
+  static void operator delete(void* p) { ::operator delete(p); }
+
+  char* name = nullptr;  // owned (or, nameInline, part of the node's allocation); null for a document container
+  bool nameInline = false;
   // One allocation holding the names and values of the attributes the parser
   // read, so that a parsed element costs a few allocations, not two per
   // attribute.
@@ -90,6 +96,13 @@ extern const char* const kDoctypeSubsetClose;
 // A tag text that lives as long as the process: the table's own text when it
 // equals one of its rows, otherwise an interned copy.
 const char* InternTag(const char* tag);
+
+// --- parser shortcuts ---
+// The parser steps by bytes where that stops at the same bytes as stepping by
+// characters, and reads name="value" pairs without its general tokens. Both
+// are on unless turned off here; the tests and the fuzzer compare the trees
+// and results of both ways.
+void SetParserShortcuts(bool on);
 
 // --- character stepping (options) ---
 const XMLGlobalOptions& Options();

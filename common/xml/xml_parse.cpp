@@ -3,6 +3,7 @@
 // clear sections and decodes references in texts and attribute values. It
 // recurses once per element level, up to XML_MAX_DEPTH.
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -40,13 +41,123 @@ enum class TagState { Name, Equals, Value };
 
 struct PendingAttr {
   size_t nameStart, nameLen;
-  size_t valueStart, valueLen;  // into Parser::values
+  size_t valueStart, valueLen;  // into the text (inText) or into Parser::values
   bool hasValue;
+  bool inText;
 };
+
+bool IsValidUtf8(const unsigned char* b, size_t len);
+
+// Bytes that end a plain text: white space and the markup bytes.
+constexpr std::array<bool, 256> MakePlainStops() {
+  std::array<bool, 256> t{};
+  for (unsigned char c : {' ', '\t', '\r', '\n', '<', '>', '=', '/'}) t[c] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kPlainStops = MakePlainStops();
+
+// Bytes that end a quoted value for the quick attributes: its quote, "<",
+// "&" and the zero that follows every text the parser reads.
+constexpr std::array<bool, 256> MakeValueStops(char quote) {
+  std::array<bool, 256> t{};
+  for (unsigned char c : {static_cast<unsigned char>(quote), static_cast<unsigned char>('<'),
+                          static_cast<unsigned char>('&'), static_cast<unsigned char>(0)})
+    t[c] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kValueStopsDouble = MakeValueStops('"');
+constexpr std::array<bool, 256> kValueStopsSingle = MakeValueStops('\'');
+
+// Eight bytes at a time: the bytes of `w` equal to `c` have their high bit
+// set in the result, and the lowest such bit marks the first of them (a
+// borrow can only mark bytes above a true one).
+inline uint64_t BytesEqual(uint64_t w, unsigned char c) {
+  const uint64_t x = w ^ (0x0101010101010101ULL * c);
+  return (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+}
+
+// Index of the first byte of [p, p + n) that ends a plain text (kPlainStops);
+// n when none does. Every such byte is below 0x40: a word without a byte
+// whose two high bits are clear holds none.
+inline size_t FindPlainStop(const char* p, size_t n) {
+  size_t i = 0;
+  for (; n - i >= 8; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    uint64_t low = ~w & (~w << 1) & 0x8080808080808080ULL;  // bits 7 and 6 clear
+    while (low != 0) {
+      const size_t k = i + static_cast<size_t>(__builtin_ctzll(low) >> 3);
+      if (kPlainStops[static_cast<unsigned char>(p[k])]) return k;
+      low &= low - 1;
+    }
+  }
+  for (; i < n; ++i)
+    if (kPlainStops[static_cast<unsigned char>(p[i])]) return i;
+  return n;
+}
+
+// A short copy without a call (the overlapping halves of the source).
+inline void CopyShort(char* d, const char* s, size_t n) {
+  if (n > 16 && n <= 32) {
+    char a[16], b[16];
+    std::memcpy(a, s, 16);
+    std::memcpy(b, s + n - 16, 16);
+    std::memcpy(d, a, 16);
+    std::memcpy(d + n - 16, b, 16);
+  } else if (n >= 8 && n <= 16) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n < 4) {
+    for (size_t k = 0; k < n; ++k) d[k] = s[k];
+  } else {
+    std::memcpy(d, s, n);
+  }
+}
+
+// Index of the first byte of [p, p + n) that is `a`, `b` or `c`; n when none is.
+inline size_t FindFirstOf3(const char* p, size_t n, unsigned char a, unsigned char b, unsigned char c) {
+  size_t i = 0;
+  for (; n - i >= 8; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    const uint64_t m = BytesEqual(w, a) | BytesEqual(w, b) | BytesEqual(w, c);
+    if (m != 0) return i + static_cast<size_t>(__builtin_ctzll(m) >> 3);
+  }
+  for (; i < n; ++i) {
+    const unsigned char d = static_cast<unsigned char>(p[i]);
+    if (d == a || d == b || d == c) return i;
+  }
+  return n;
+}
+
+bool gShortcuts = true;
 
 class Parser {
  public:
-  Parser(const char* text, size_t n) : t_(text), n_(n), step_(StepTable()), opt_(Options()) {}
+  // `utf8Valid`: the text is known to be valid UTF-8. text[n] is a zero byte.
+  Parser(const char* text, size_t n, bool utf8Valid)
+      : t_(text), n_(n), step_(StepTable()), opt_(Options()) {
+    // Stepping by characters stops at the same bytes as stepping by bytes
+    // when every character is one byte, or when the text is valid UTF-8 and
+    // is stepped as UTF-8: the bytes of a multi-byte character are never
+    // ASCII, and every markup byte is.
+    if (!gShortcuts) {
+      bytewise_ = false;
+    } else if (step_ == StepTableFor(XMLEncodingSingleByte)) {
+      bytewise_ = true;
+    } else if (step_ == StepTableFor(XMLEncodingUTF8)) {
+      bytewise_ = utf8Valid || IsValidUtf8(reinterpret_cast<const unsigned char*>(text), n);
+    }
+  }
 
   // Parses the content of a document container.
   void ParseDocument(XMLNodeData* container) {
@@ -74,6 +185,19 @@ class Parser {
   // A plain text from `start`, scanning from `from`.
   Token PlainText(size_t start, size_t from) {
     size_t j = from;
+    if (bytewise_) {
+      for (; j < n_; ++j) {
+        const unsigned char c = static_cast<unsigned char>(t_[j]);
+        if (!kPlainStops[c]) continue;
+        if (IsWhite(c)) {
+          i_ = j + 1;
+          return Token{Tok::Text, start, j - start, -1};
+        }
+        if (c != '/' || (j + 1 < n_ && t_[j + 1] == '>')) break;
+      }
+      i_ = j;
+      return Token{Tok::Text, start, j - start, -1};
+    }
     while (j < n_) {
       const unsigned char c = static_cast<unsigned char>(t_[j]);
       if (IsWhite(c)) {
@@ -93,11 +217,14 @@ class Parser {
     if (s >= n_) return Token{Tok::End, s, 0, -1};
     const char c = t_[s];
     if (c == '<') {
-      for (int r = 0; r < kClearRows; ++r) {
-        const auto& row = kClearTags[r];
-        if (n_ - s >= row.openLen && std::memcmp(t_ + s, row.open, row.openLen) == 0) {
-          i_ = s + row.openLen;
-          return Token{Tok::ClearStart, s, row.openLen, r};
+      // Every clear section opens with "<!" or "<P".
+      if (s + 1 < n_ && (t_[s + 1] == '!' || t_[s + 1] == 'P')) {
+        for (int r = 0; r < kClearRows; ++r) {
+          const auto& row = kClearTags[r];
+          if (n_ - s >= row.openLen && std::memcmp(t_ + s, row.open, row.openLen) == 0) {
+            i_ = s + row.openLen;
+            return Token{Tok::ClearStart, s, row.openLen, r};
+          }
         }
       }
       if (s + 1 < n_ && t_[s + 1] == '/') {
@@ -113,6 +240,17 @@ class Parser {
     }
     if (c == '"' || c == '\'') {
       size_t j = s + 1;
+      if (bytewise_) {
+        for (; j < n_; ++j) {
+          const char d = t_[j];
+          if (d == c) {
+            i_ = j + 1;
+            return Token{Tok::Quoted, s, j + 1 - s, -1};
+          }
+          if (d == '<') break;
+        }
+        return PlainText(s, s + 1);
+      }
       while (j < n_) {
         const char d = t_[j];
         if (d == c) {
@@ -143,7 +281,12 @@ class Parser {
   // Outside a tag only markup matters: every other token would be ignored,
   // so the scan goes straight to the next "<" (by whole characters).
   Token NextMarkup() {
-    while (i_ < n_ && t_[i_] != '<') i_ += CharLen(i_);
+    if (bytewise_) {
+      const void* lt = i_ < n_ ? std::memchr(t_ + i_, '<', n_ - i_) : nullptr;
+      i_ = lt ? static_cast<size_t>(static_cast<const char*>(lt) - t_) : n_;
+    } else {
+      while (i_ < n_ && t_[i_] != '<') i_ += CharLen(i_);
+    }
     return Next();
   }
 
@@ -272,49 +415,102 @@ class Parser {
 
   void AddPendingAttr(size_t nameStart, size_t nameLen, const char* value, size_t valueLen,
                       bool hasValue) {
-    PendingAttr a{nameStart, nameLen, values_.size(), valueLen, hasValue};
+    PendingAttr a{nameStart, nameLen, values_.size(), valueLen, hasValue, false};
     if (hasValue) values_.append(value, valueLen);
     attrs_.push_back(a);
+    attrsSize_ += nameLen + 1 + (hasValue ? valueLen + 1 : 0);
+  }
+  // A value that holds no reference is taken from the text as it is.
+  void AddPendingAttrInText(size_t nameStart, size_t nameLen, size_t valueStart, size_t valueLen) {
+    attrs_.push_back(PendingAttr{nameStart, nameLen, valueStart, valueLen, true, true});
+    // name="value" is copied whole (the byte between the name's zero and the
+    // value stays unused).
+    attrsSize_ += nameLen + valueLen + (valueStart == nameStart + nameLen + 2 ? 3 : 2);
   }
 
   // Moves the attributes read in the tag into the node: all their names and
   // values go into one block that the node owns.
   void CommitAttrs(XMLNodeData* node) {
     if (attrs_.empty()) return;
-    size_t total = 0;
-    for (const PendingAttr& a : attrs_) total += a.nameLen + 1 + (a.hasValue ? a.valueLen + 1 : 0);
+    const size_t total = attrsSize_;
     const bool inBlock = node->attributeBlock == nullptr;  // one tag per node: always
     char* block = static_cast<char*>(std::malloc(total));
     if (!block) throw std::bad_alloc();
     if (inBlock) node->attributeBlock = block;
-    node->attributes.reserve(node->attributes.size() + attrs_.size());
+    std::vector<Attr>& out = node->attributes;
+    out.reserve(out.size() + attrs_.size());
     char* p = block;
+    const char* const decoded = values_.data();
     for (const PendingAttr& a : attrs_) {
       char* name = p;
-      std::memcpy(p, t_ + a.nameStart, a.nameLen);
+      if (a.inText && a.valueStart == a.nameStart + a.nameLen + 2) {
+        const size_t span = a.valueStart + a.valueLen - a.nameStart;
+        CopyShort(p, t_ + a.nameStart, span);
+        p[a.nameLen] = 0;
+        p[span] = 0;
+        out.push_back(inBlock ? Attr{name, p + a.nameLen + 2, true, true} : MakeAttr(name, p + a.nameLen + 2));
+        p += span + 1;
+        continue;
+      }
+      CopyShort(p, t_ + a.nameStart, a.nameLen);
       p += a.nameLen;
       *p++ = 0;
       char* value = nullptr;
       if (a.hasValue) {
         value = p;
-        std::memcpy(p, values_.data() + a.valueStart, a.valueLen);
+        CopyShort(p, (a.inText ? t_ : decoded) + a.valueStart, a.valueLen);
         p += a.valueLen;
         *p++ = 0;
       }
-      if (inBlock) {
-        node->attributes.push_back(Attr{name, value, true, true});
-      } else {
-        node->attributes.push_back(MakeAttr(name, value));
-      }
+      out.push_back(inBlock ? Attr{name, value, true, true} : MakeAttr(name, value));
     }
     if (!inBlock) std::free(block);
     attrs_.clear();
+    attrsSize_ = 0;
     values_.clear();
   }
 
+  // The attributes written name="value" (or with single quotes) that follow
+  // in a tag, read without the general tokens: each pair is taken only when
+  // the tokens would give exactly a name, "=" and a closed quoted value; at
+  // anything else the general path goes on from the start of that pair.
+  // False after a failure (a reference that does not decode).
+  bool QuickAttributes() {
+    for (;;) {
+      SkipWhite();
+      const size_t s = i_;
+      if (s >= n_) return true;
+      const unsigned char first = static_cast<unsigned char>(t_[s]);
+      if (kPlainStops[first] || first == '"' || first == '\'') return true;
+      size_t j = s + 1 + FindPlainStop(t_ + s + 1, n_ - s - 1);
+      const size_t nameLen = j - s;
+      while (j < n_ && IsWhite(static_cast<unsigned char>(t_[j]))) ++j;
+      if (j >= n_ || t_[j] != '=') return true;
+      ++j;
+      while (j < n_ && IsWhite(static_cast<unsigned char>(t_[j]))) ++j;
+      if (j >= n_ || (t_[j] != '"' && t_[j] != '\'')) return true;
+      const char quote = t_[j];
+      const size_t vs = j + 1;
+      // The text ends in a zero byte (t_[n_]), which stops the scan.
+      const bool* stops = quote == '"' ? kValueStopsDouble.data() : kValueStopsSingle.data();
+      size_t k = vs;
+      while (!stops[static_cast<unsigned char>(t_[k])]) ++k;
+      const bool referencias = k < n_ && t_[k] == '&';
+      if (referencias) k += FindFirstOf3(t_ + k, n_ - k, static_cast<unsigned char>(quote), '<', '<');
+      if (k >= n_ || t_[k] != quote) return true;
+      i_ = k + 1;
+      if (!referencias) {
+        AddPendingAttrInText(s, nameLen, vs, k - vs);
+      } else {
+        const XMLErrorInfo err = DecodeReferences(t_ + vs, k - vs, scratch_);
+        if (err != eXMLErrorNone) return Fail(err);
+        AddPendingAttr(s, nameLen, scratch_.data(), scratch_.size(), true);
+      }
+    }
+  }
+
   XMLNodeData* AddChildNode(XMLNodeData* node, const Token& name, bool declaration) {
-    XMLNodeData* c = new XMLNodeData;
-    c->name = Dup(t_ + name.start, name.len);
+    XMLNodeData* c = XMLNodeData::WithName(t_ + name.start, name.len);
     c->isDeclaration = declaration;
     c->parent = node;
     node->order.push_back(static_cast<int>(node->children.size()) * 4 + kKindChild);
@@ -331,6 +527,7 @@ class Parser {
     bool valueTookQuestion = false;
     for (;;) {
       if (inTag) {
+        if (state == TagState::Name && bytewise_ && !node->isDeclaration && !QuickAttributes()) return false;
         const Token tk = Next();
         switch (state) {
           case TagState::Name:
@@ -391,9 +588,14 @@ class Parser {
                 ++vs;
                 vl -= 2;
               }
-              const XMLErrorInfo err = DecodeReferences(t_ + vs, vl, scratch_);
-              if (err != eXMLErrorNone) return Fail(err);
-              AddPendingAttr(attrName, attrNameLen, scratch_.data(), scratch_.size(), true);
+              // The text holds no zero byte (ParseBuffer ends it at the first).
+              if (std::memchr(t_ + vs, '&', vl) == nullptr) {
+                AddPendingAttrInText(attrName, attrNameLen, vs, vl);
+              } else {
+                const XMLErrorInfo err = DecodeReferences(t_ + vs, vl, scratch_);
+                if (err != eXMLErrorNone) return Fail(err);
+                AddPendingAttr(attrName, attrNameLen, scratch_.data(), scratch_.size(), true);
+              }
               state = TagState::Name;
             } else {
               return Fail(eXMLErrorUnexpectedToken);
@@ -473,6 +675,7 @@ class Parser {
   size_t n_;
   size_t i_ = 0;
   const unsigned char* step_;
+  bool bytewise_ = false;
   XMLGlobalOptions opt_;
   bool hasPending_ = false;
   size_t pending_ = 0;
@@ -482,6 +685,7 @@ class Parser {
   size_t pendingEndLen_ = 0;
   std::string scratch_;
   std::vector<PendingAttr> attrs_;
+  size_t attrsSize_ = 0;  // bytes the pending names and values take with their zeros
   std::string values_;
   // The text most recently joined to (see AppendToText).
   XMLNodeData* mergeNode_ = nullptr;
@@ -512,11 +716,13 @@ void LineColumn(const char* t, size_t n, size_t at, XMLResults* r) {
   r->column = column > INT32_MAX ? INT32_MAX : static_cast<int>(column);
 }
 
-XMLNode ParseBuffer(const char* text, size_t n, const char* tag, XMLResults* results) {
-  n = ::strnlen(text, n);
+// The n bytes at `text` hold no zero byte and a zero byte follows them (every
+// caller ends its text at the first one, in a buffer that has it). `utf8Valid`:
+// they are known to be valid UTF-8.
+XMLNode ParseBuffer(const char* text, size_t n, const char* tag, XMLResults* results, bool utf8Valid = false) {
   XMLNode container = XMLNode::createXMLTopNode(nullptr, 0);
   XMLNodeData* c = container.data();
-  Parser parser(text, n);
+  Parser parser(text, n, utf8Valid);
   parser.ParseDocument(c);
 
   XMLErrorInfo error = parser.error();
@@ -586,11 +792,33 @@ XMLCharEncoding DeclaredEncoding(const char* buf, size_t len, bool utf16IsUtf8) 
   };
   if (starts("utf-8") || starts("utf8")) return XMLEncodingUTF8;
   if (utf16IsUtf8 && (starts("utf-16") || starts("utf16"))) return XMLEncodingUTF8;
-  if (starts("shiftjis") || starts("shift-jis") || starts("sjis")) return XMLEncodingShiftJIS;
+  if (starts("shiftjis") || starts("shift-jis") || starts("shift_jis") || starts("sjis") || starts("windows-31j") ||
+      starts("cp932"))
+    return XMLEncodingShiftJIS;
   if (starts("GB2312")) return XMLEncodingGB2312;
   if (starts("Big5")) return XMLEncodingBig5;
-  if (starts("GBK")) return XMLEncodingGBK;
+  if (starts("GBK") || starts("GB18030") || starts("cp936")) return XMLEncodingGBK;
   return XMLEncodingSingleByte;
+}
+
+// The declared encoding is one of the multi-byte ones the library has no
+// conversion for (East Asian encodings, UTF-32): such a file is refused
+// rather than read as something it is not.
+bool DeclaresUnconvertible(const char* buf, size_t len) {
+  const XMLCharEncoding e = DeclaredEncoding(buf, len, true);
+  if (e == XMLEncodingShiftJIS || e == XMLEncodingGB2312 || e == XMLEncodingBig5 || e == XMLEncodingGBK) return true;
+  if (e != XMLEncodingSingleByte) return false;
+  const size_t n = len < 200 ? len : 200;
+  std::string head(buf, ::strnlen(buf, n));
+  for (char& c : head) c = static_cast<char>(LowerAscii(static_cast<unsigned char>(c)));
+  const size_t p = head.find("encoding");
+  if (p == std::string::npos) return false;
+  const size_t q = head.find_first_of("\"'", p);
+  if (q == std::string::npos) return false;
+  const std::string_view nombre = std::string_view(head).substr(q + 1);
+  for (const char* multibyte : {"euc-", "euc_", "iso-2022", "utf-32", "utf32", "ucs-4", "ucs4", "hz-gb"})
+    if (nombre.substr(0, std::strlen(multibyte)) == multibyte) return true;
+  return false;
 }
 
 // 0: not UTF-16; 1: little-endian; 2: big-endian. A byte-order mark decides;
@@ -638,6 +866,13 @@ bool Utf16ToUtf8(const unsigned char* b, size_t len, bool bigEndian, std::string
 bool IsValidUtf8(const unsigned char* b, size_t len) {
   size_t i = 0;
   while (i < len) {
+    // Sixty-four ASCII bytes at a time.
+    while (len - i >= 64) {
+      uint64_t w[8];
+      std::memcpy(w, b + i, 64);
+      if (((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & 0x8080808080808080ULL) != 0) break;
+      i += 64;
+    }
     // Eight ASCII bytes at a time.
     uint64_t word;
     if (len - i >= 8 && (std::memcpy(&word, b + i, 8), (word & 0x8080808080808080ULL) == 0)) {
@@ -699,6 +934,8 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& data) {
 
 // ---------------------------------------------------------------------------
 
+void xmlimpl::SetParserShortcuts(bool on) { gShortcuts = on; }
+
 XMLNode XMLNode::parseString(const char* text, const char* tag, XMLResults* results) {
   if (!text) {
     if (results) *results = XMLResults{eXMLErrorNoElements, 0, 0};
@@ -714,6 +951,21 @@ XMLNode XMLNode::parseFile(const char* path, const char* tag, XMLResults* result
   }
   return parseFile(std::filesystem::path(path), tag, results);
 }
+
+namespace {
+
+// A file converted to UTF-8 is held as UTF-8: its declaration says so, so
+// that writing the tree declares what is written.
+XMLNode DeclaradoUtf8(XMLNode n) {
+  XMLNode declaracion = n;
+  if (!n.isDeclaration()) declaracion = n.nChildNode() > 0 ? n.getChildNode(0) : XMLNode();
+  if (!declaracion.isEmpty() && declaracion.isDeclaration() && declaracion.getName() &&
+      EqualsNoCase(declaracion.getName(), "xml") && declaracion.getAttribute("encoding") != nullptr)
+    declaracion.updateAttribute("UTF-8", nullptr, "encoding");
+  return n;
+}
+
+}  // namespace
 
 XMLNode XMLNode::parseFile(const std::filesystem::path& path, const char* tag, XMLResults* results) {
   if (results) *results = XMLResults{eXMLErrorNone, 0, 0};
@@ -742,7 +994,7 @@ XMLNode XMLNode::parseFile(const std::filesystem::path& path, const char* tag, X
       if (results) results->error = eXMLErrorCharConversionError;
       return XMLNode();
     }
-    return ParseBuffer(utf8.data(), utf8.size(), tag, results);
+    return DeclaradoUtf8(ParseBuffer(utf8.data(), utf8.size(), tag, results, true));
   }
   size_t skip = 0;
   if (len >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) skip = 3;
@@ -754,19 +1006,22 @@ XMLNode XMLNode::parseFile(const std::filesystem::path& path, const char* tag, X
   // that names a single-byte encoding is read as Windows-1252 (a superset of
   // ISO-8859-1). In a file that names none, or UTF-8, a byte that is not part
   // of a valid UTF-8 sequence is taken as Windows-1252 as well. Files in East
-  // Asian encodings are left as they are.
+  // Asian encodings and other multi-byte ones are refused (above).
   const XMLCharEncoding declared = skip ? XMLEncodingUTF8 : DeclaredEncoding(text, len, true);
   const auto* tb = reinterpret_cast<const unsigned char*>(text);
+  if (!skip && DeclaresUnconvertible(text, len)) {
+    if (results) results->error = eXMLErrorCharConversionError;
+    return XMLNode();
+  }
   if (declared == XMLEncodingSingleByte) {
     const std::string utf8 = ToUtf8(tb, len, false);
-    return ParseBuffer(utf8.data(), utf8.size(), tag, results);
+    return DeclaradoUtf8(ParseBuffer(utf8.data(), utf8.size(), tag, results, true));
   }
-  if (declared != XMLEncodingNone && declared != XMLEncodingUTF8) return ParseBuffer(text, len, tag, results);
   if (!IsValidUtf8(tb, len)) {
     const std::string utf8 = ToUtf8(tb, len, true);
-    return ParseBuffer(utf8.data(), utf8.size(), tag, results);
+    return ParseBuffer(utf8.data(), utf8.size(), tag, results, true);
   }
-  return ParseBuffer(text, len, tag, results);
+  return ParseBuffer(text, len, tag, results, true);
 }
 
 XMLNode XMLNode::openFileHelper(const char* path, const char* tag, XMLResults* results) {
@@ -808,6 +1063,9 @@ std::string XMLNode::openFileErrorText(std::string_view path, const char* tag,
     text += tag ? tag : "";
     text += "'.\n";
   }
+  if (results.error == eXMLErrorCharConversionError)
+    text += "El fichero está escrito en una codificación de caracteres que el programa no lee (lee UTF-8, "
+            "UTF-16 e ISO-8859-1/Windows-1252).\n";
   return text;
 }
 

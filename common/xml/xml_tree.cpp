@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "common/xml/xml_internal.h"
 
 using namespace xmlimpl;
+
+XMLNodeData* XMLNodeData::WithName(const char* name, size_t n) {
+  void* memoria = ::operator new(sizeof(XMLNodeData) + n + 1);
+  XMLNodeData* d = new (memoria) XMLNodeData;
+  d->name = reinterpret_cast<char*>(d + 1);
+  std::memcpy(d->name, name, n);
+  d->name[n] = 0;
+  d->nameInline = true;
+  return d;
+}
 
 namespace xmlimpl {
 
@@ -57,11 +68,13 @@ namespace {
 void FreeContent(XMLNodeData* d) {
   for (char* t : d->texts) std::free(t);
   for (auto& c : d->clears) std::free(c.value);
-  for (auto& a : d->attributes) FreeAttr(a);
+  for (auto& a : d->attributes)
+    if (!a.nameInBlock || !a.valueInBlock) FreeAttr(a);  // names and values in the block go with it
   std::free(d->attributeBlock);
   d->attributeBlock = nullptr;
-  std::free(d->name);
+  if (!d->nameInline) std::free(d->name);
   d->name = nullptr;
+  d->nameInline = false;
   std::vector<XMLNodeData*>().swap(d->children);
   std::vector<char*>().swap(d->texts);
   std::vector<Clear>().swap(d->clears);

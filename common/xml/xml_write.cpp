@@ -1,6 +1,7 @@
 // The writer: a tree back to XML text, compact or indented with tabs, and
 // files written through a temporary file renamed over the target.
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -46,6 +47,38 @@ struct WriteSink {
   }
   void Escaped(const char* text) { p = WriteEscaped(p, text); }
 };
+
+// A text of an element. The parse drops the whitespace around a text, so
+// tabs and line ends at its edges (which references gave) are written as
+// references. Edge spaces stay literal, as the exchange files this library
+// writes carry them, and are dropped again on reading.
+template <class Sink>
+void PutText(Sink& out, const char* text) {
+  const size_t n = std::strlen(text);
+  size_t a = 0, b = n;
+  while (a < n && IsWhite(static_cast<unsigned char>(text[a]))) ++a;
+  while (b > a && IsWhite(static_cast<unsigned char>(text[b - 1]))) --b;
+  const auto noEsEspacio = [](char c) { return c != ' '; };
+  const bool bordes =
+      std::any_of(text, text + a, noEsEspacio) || std::any_of(text + b, text + n, noEsEspacio);
+  if (!bordes || !Options().dropWhiteSpace) {
+    out.Escaped(text);
+    return;
+  }
+  auto borde = [&out](char c) {
+    if (c == ' ') {
+      out.Put(' ');
+      return;
+    }
+    char buf[8] = {'&', '#'};
+    char* e = std::to_chars(buf + 2, buf + sizeof(buf), static_cast<int>(static_cast<unsigned char>(c))).ptr;
+    *e++ = ';';
+    out.Put(buf, static_cast<size_t>(e - buf));
+  };
+  for (size_t i = 0; i < a; ++i) borde(text[i]);
+  if (b > a) out.Escaped(std::string(text + a, b - a).c_str());
+  for (size_t i = b; i < n; ++i) borde(text[i]);
+}
 
 struct Frame {
   const XMLNodeData* node;
@@ -124,10 +157,10 @@ void WriteTree(Sink& out, const XMLNodeData* root, bool indent, std::vector<Fram
         if (!text || !*text) break;
         if (indent && !f.singleText) {
           out.Tabs(f.depth + 1);
-          out.Escaped(text);
+          PutText(out, text);
           out.Put('\n');
         } else {
-          out.Escaped(text);
+          PutText(out, text);
         }
         break;
       }

@@ -2,7 +2,10 @@
 // theoretical air flow through the envelope and the conductances that the
 // zone balance receives.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "app/engine/calculo.h"
 #include "app/engine/termico/termico_estado.h"
@@ -154,12 +157,54 @@ void calculo::ControlVentilacionHora(int hora, float& CaudalVentilacion, float& 
   CaudalVentilacion = Qv;
 }
 
+namespace {
+
+// The flows already found, by their exact inputs: the search takes thousands
+// of steps, and a year asks for the same few air changes again and again (and
+// every variant of a project for the same ones).
+struct CaudalHallado {
+  std::array<float, 5> entradas{};  // n, V, Cv, Cc, K
+  bool teorico = false;
+  float caudal = 0;
+};
+
+class CaudalesHallados {
+ public:
+  const float* Buscar(const std::array<float, 5>& e, bool teorico) const {
+    for (std::size_t k = 0; k < usados_; ++k)
+      if (hallados_[k].teorico == teorico &&
+          std::memcmp(hallados_[k].entradas.data(), e.data(), sizeof(float) * e.size()) == 0)
+        return &hallados_[k].caudal;
+    return nullptr;
+  }
+  void Guardar(const std::array<float, 5>& e, bool teorico, float caudal) {
+    hallados_[siguiente_] = CaudalHallado{e, teorico, caudal};
+    siguiente_ = (siguiente_ + 1) % hallados_.size();
+    usados_ = std::min(usados_ + 1, hallados_.size());
+  }
+
+ private:
+  std::array<CaudalHallado, 64> hallados_{};
+  std::size_t siguiente_ = 0, usados_ = 0;
+};
+
+}  // namespace
+
 float calculo::CaudalTeorico(float n, float V, float Cv, float Cc, int perfil) {
   EstadoTermico& t = termico::EstadoRun(*this);
   const bool teorico = t.datos.Tipon50 == "Teorico";
+  const float K = teorico ? (perfil == 0 ? 5.25f : 6.58f) : static_cast<float>(1.5698587127158556 * t.datos.Valorn50);
+  static CaudalesHallados hallados;
+  const std::array<float, 5> entradas = {n, V, Cv, Cc, K};
+  if (const float* q = hallados.Buscar(entradas, teorico)) return *q;
+  const float q = BuscarCaudalTeorico(n, V, Cv, Cc, K, teorico);
+  hallados.Guardar(entradas, teorico, q);
+  return q;
+}
+
+float calculo::BuscarCaudalTeorico(float n, float V, float Cv, float Cc, float K, bool teorico) const {
   constexpr float v = 4.0f;
   const float Qm = n * V;
-  const float K = teorico ? (perfil == 0 ? 5.25f : 6.58f) : static_cast<float>(1.5698587127158556 * t.datos.Valorn50);
   float pi = 0.15f * v * v - 0.01f;
   float qe1 = 0, qe2 = 0, qv1 = 0, qv2 = 0, qa1 = 0, qa2 = 0, qc1 = 0, qc2 = 0;
   // The search lowers the internal pressure until the inflow covers the

@@ -15,6 +15,7 @@
 #include "platform/rtl/host.h"
 
 using namespace instal;
+using E = instal::Equipo;
 
 namespace {
 
@@ -38,6 +39,11 @@ void calculo::AvisoInstalaciones(int clave, const char* texto) {
 
 float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& servicio, XMLNode item, int sistema,
                               ResultadoACSHora& r) {
+  return ACSHora(hora, inst, ClaseDe(servicio, inst), item, sistema, r);
+}
+
+float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& clase, XMLNode item, int sistema,
+                       ResultadoACSHora& r) {
   r = ResultadoACSHora{};
   const DatosGenerales& datos = edificio->ConsultarDatosGenerales();
   const Localizacion loc = edificio->GetLocalizacion();
@@ -51,7 +57,8 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
   const std::string& tipologia = inst.TipoInstalacionesG;
   const bool individual = tipologia == "Individual/Vivienda";
   const bool central = tipologia == "Centralizada/Bloque";
-  const std::string& sel = inst.Seleccion;
+  const Equipo eq = clase.equipo;
+  const bool conRetorno = clase.conRetorno();
 
   // --- Scheme ---------------------------------------------------------------------
   bool dep = false, solDep = false, solar = false, elec = false;
@@ -60,12 +67,12 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
   const auto cuatroSolares = {"Directo solar intercambiador", "Directo solar interacumulador",
                               "Recirculado solar intercambiador", "Recirculado solar interacumulador"};
   const auto solaresS = {"Recirculado solar intercambiadorS", "Recirculado solar interacumuladorS"};
-  if (servicio == "ACS") {
-    if (sel == "1 BC aire-agua dedicada") {
+  if (clase.servicio == Servicio::ACS) {
+    if (eq == E::BCAireAguaDedicada) {
       feed = inst.Alimentacion;
       if (Es(feed, directoSolar)) solDep = solar = true;
-    } else if (Es(sel, {"1 Calentador", "1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
-      distrib = sel == "1 Calentador" ? inst.Distribucion2 : inst.Distribucion;
+    } else if (eq == E::Calentador || eq == E::Caldera || eq == E::BCAireAgua || eq == E::BCAireAguaCaldera) {
+      distrib = eq == E::Calentador ? inst.Distribucion2 : inst.Distribucion;
       if (distrib == "Directo") {
         feed = inst.Alimentacion;
         if (Es(feed, directoSolar)) solDep = solar = true;
@@ -81,29 +88,29 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
         feed = inst.Alimentacion3;
         if (Es(feed, {"Recirculado solar intercambiador", "Recirculado solar interacumulador"})) solDep = solar = true;
       }
-    } else if (sel == "1 Termo electrico") {
+    } else if (eq == E::TermoElectrico) {
       feed = inst.Alimentacion4;
       if (feed == "Alimentación agua red") dep = elec = true;
       else if (Es(feed, cuatroSolares)) dep = solDep = solar = elec = true;
-    } else if (sel == "1 Interacumulador electrico") {
+    } else if (eq == E::InteracumuladorElectrico) {
       feed = inst.Alimentacion2;
       if (feed == "Recirculado solar") dep = solar = elec = true;
       else if (Es(feed, solaresS)) dep = solDep = solar = elec = true;
     }
-  } else if (servicio == "ACS+Calefaccion") {
-    if (Es(sel, {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
+  } else if (clase.servicio == Servicio::ACSCalefaccion) {
+    if (eq == E::Caldera || eq == E::BCAireAgua || eq == E::BCAireAguaCaldera) {
       distrib = inst.Distribucion;
       if (Es(distrib, {"Depósito", "Interacumulador"})) {
         feed = inst.Alimentacion;
         if (feed == "Alimentación agua red") dep = true;
         else if (Es(feed, directoSolar)) dep = solDep = solar = true;
       }
-    } else if (sel == "1 Caldera Mixta") {
+    } else if (eq == E::CalderaMixta) {
       feed = inst.Alimentacion;
       if (Es(feed, directoSolar)) solDep = solar = true;
     }
   }
-  const bool acsCal = servicio == "ACS+Calefaccion";
+  const bool acsCal = clase.servicio == Servicio::ACSCalefaccion;
   const bool feedInterc = Es(feed, {"Directo solar intercambiador", "Recirculado solar intercambiador",
                                     "Recirculado solar intercambiadorS"});
   const bool feedInteracu = Es(feed, {"Directo solar interacumulador", "Recirculado solar interacumulador",
@@ -149,8 +156,7 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
     float equipos = 0.0f;
     for (int s = 0; s < edificio->NumSistemasResidenciales(); ++s) {
       SistemaResidencial* sis = edificio->GetSistemaResidencial(s);
-      const std::string t = sis->GetTipoSistema();
-      if (t != "ACS" && t != "ACS+Calefaccion" && t != "ACS+Calefaccion+Refrigeracion") continue;
+      if (!ConACS(ServicioDe(sis->GetTipoSistema()))) continue;
       for (int k = 0; k < sis->NumInstalaciones(); ++k) equipos += static_cast<float>(sis->GetInstalaciones(k)->NEquipos);
     }
     cuota = equipos > 0.0f ? 1.0f / equipos : 1.0f;
@@ -171,13 +177,13 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
   }
   r.depositoPrincipal = dep;
   const bool conGenerador = esquema == Esquema::LadoGenerador || esquema == Esquema::IntercambDeposito;
-  const bool hibrido = sel == "1 BC aire-agua + 1 Caldera";
+  const bool hibrido = eq == E::BCAireAguaCaldera;
 
   // Final energy per unit of heat for the schemes whose generator the tank
   // thermostat runs (at the supply temperature TaltaD + 5).
   auto factorConsumo = [&](int h) -> float {
     const float tw = inst.TaltaD + 5.0f;
-    const bool bomba = sel == "1 BC aire-agua" || (hibrido && inst.EControlTe < TSE[h]);
+    const bool bomba = eq == E::BCAireAgua || (hibrido && inst.EControlTe < TSE[h]);
     if (bomba) {
       const float cap = CurvaCapacidadCalorAW(tw, THE[h], inst) * inst.QcalorBC1;
       if (!(cap > 0.0f)) return 0.0f;
@@ -408,7 +414,7 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
         const float T1 = Tp[m - 1][0];
         ed.o = 2;
         ed.tr = T1;
-        if (inst.Retorno == "Con retorno" && ordinario &&
+        if (conRetorno && ordinario &&
             (inst.NHretorno == 0 || (inst.NHretorno == 1 && gDep > 0.0f)) && inst.CaudalRET > 0.0f) {
           ed.l = inst.CaudalRET / 3600.0f;
           ed.tr = T1 - inst.Long_tuberias * inst.Pot_perdida_m_tub * (T1 - 20.0f) / (ed.l * kCp);
@@ -416,7 +422,7 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
           r.perdidaRecirculacion +=
               static_cast<float>(inst.NEquipos) * inst.Long_tuberias * inst.Pot_perdida_m_tub * 0.001f * (T1 - 20.0f);
         }
-        if (m == 60 && ordinario && inst.Retorno == "Con retorno")
+        if (m == 60 && ordinario && conRetorno)
           AcumularConsumoBombaHora("CaudalRET", sumaRET, perfil, inst.NEquipos, tipologia, viviendas, item, sistema,
                                    inst, hs);
         ed.h = feedDirecto ? Ts[m][0] : Tred;
@@ -441,7 +447,7 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
         float calorAntes = 0.0f, caudalINT = 0.0f, calorGen = 0.0f, potenciaGen = 0.0f, resistenciaGen = 0.0f;
         float caudalTanque = 0.0f, caudalGen = 0.0f;
         if (elec) {
-          const bool termo = sel == "1 Termo electrico";
+          const bool termo = eq == E::TermoElectrico;
           const float sonda = termo ? Tp[m - 1][4] : Tp[m - 1][1];
           float& P = EstadoResistencia(inst);
           if (sonda < inst.TbajaD) P = inst.QApoyoEquipo * 1000.0f;
@@ -526,9 +532,9 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
               const bool serp = esquema == Esquema::LadoGenerador;
               float& circuito = serp ? flujoSerp : flujo;
               float& generador = flujoInt;
-              const float Tin = GeneradorACSHora(inst, kCp, Tp[m - 1][1], Tp[m - 1][2], Tp[m - 1][3], Tp[m - 1][4],
-                                                 calorGen, potenciaGen, resistenciaGen, horaGenerador, m, circuito,
-                                                 generador);
+              const float Tin = GeneradorACS(eq, inst, kCp, Tp[m - 1][1], Tp[m - 1][2], Tp[m - 1][3], Tp[m - 1][4],
+                                             calorGen, potenciaGen, resistenciaGen, horaGenerador, m, circuito,
+                                             generador);
               // A generator that delivers nothing sends no water into the tank.
               const float q = calorGen > 0.0f ? circuito : 0.0f;
               if (serp) {
@@ -536,7 +542,7 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
                 ed.D = q;
               } else {
                 ed.C = q;
-                ed.F = sel == "1 BC aire-agua" ? 3 : 1;
+                ed.F = eq == E::BCAireAgua ? 3 : 1;
               }
               ed.E = Tin;
               if (resistenciaGen > 0.0f) {
@@ -631,7 +637,7 @@ float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& 
         r.perdidaTuberiasCaptadores /= nvbDiv;
         r.perdidaDepositoSolar /= nvbDiv;
       }
-      if (sel == "1 Interacumulador electrico" && feedRecircSolar)
+      if (eq == E::InteracumuladorElectrico && feedRecircSolar)
         r.energiaCaptadores = utilColectores * 0.001f * 60.0f;
       else
         r.energiaCaptadores = energiaCaptadores;

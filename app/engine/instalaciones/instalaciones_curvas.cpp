@@ -178,7 +178,7 @@ float calculo::CurvaCapacidadFrioAA(float Thi, float Tse, const Instalaciones& i
 float calculo::CapacidadSensibleFrioAA(float Thi, float Tsi, float Tse, const Instalaciones& i) const {
   const float Qt = i.QFrioTot1, Qs = i.QFrioSen1;
   const float C = CapacidadFrioAADefecto(Thi, Tse) * Qt;
-  const bool vrv = i.Seleccion == "Caudal refrigerante variable";
+  const bool vrv = instal::EquipoDe(i.Seleccion) == instal::Equipo::CaudalRefrigeranteVariable;
   if ((i.Fabricante == "Defecto" || i.Fabricante.empty()) && !vrv) {
     const double a = Thi, c = Tsi, b = Tse;
     return static_cast<float>(i.eR0 + i.eR1 * a + i.eR2 * a * a + i.eR3 * c + i.eR4 * c * c + i.eR5 * b +

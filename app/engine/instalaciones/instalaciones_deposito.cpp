@@ -191,6 +191,14 @@ void calculo::DepositoACSMinuto(const DepositoEntrada& e, DepositoSalida& s) con
 float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, float T3, float T4, float T5,
                                 float& calor, float& potencia, float& resistencia, int hora, int paso,
                                 float& caudalCircuito, float& caudalGenerador) {
+  return GeneradorACS(instal::EquipoDe(inst.Seleccion), inst, cp, T2, T3, T4, T5, calor, potencia, resistencia, hora,
+                      paso, caudalCircuito, caudalGenerador);
+}
+
+float calculo::GeneradorACS(instal::Equipo equipo, const Instalaciones& inst, float cp, float T2, float T3, float T4,
+                            float T5, float& calor, float& potencia, float& resistencia, int hora, int paso,
+                            float& caudalCircuito, float& caudalGenerador) {
+  using E = instal::Equipo;
   const bool intercambiador = inst.Distribucion == "Intercamb+Depósito";
   const bool serpentin = inst.Distribucion == "Interacumu+lado_generador";
   if (!intercambiador && !serpentin) return 0.0f;
@@ -228,16 +236,14 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
     return 0.0f;
   };
 
-  std::string tipo = inst.Seleccion;
+  E tipo = equipo;
   float Qcal = inst.QcalorCaldera1, rend = inst.RendCalor1;
-  bool modoBomba = tipo == "1 BC aire-agua";
-  if (tipo == "1 BC aire-agua + 1 Caldera") {
-    modoBomba = inst.EControlTe < Tse;
+  const bool hibrido = equipo == E::BCAireAguaCaldera;
+  if (hibrido) {
     Qcal = inst.QcalorCaldera2;
     rend = inst.RendCalor2;
-    tipo = modoBomba ? "1 BC aire-agua" : "1 Caldera";
+    tipo = inst.EControlTe < Tse ? E::BCAireAgua : E::Caldera;
   }
-  const bool hibrido = inst.Seleccion == "1 BC aire-agua + 1 Caldera";
   // Electric power of the heat pump delivering at Ts with part load plr.
   auto consumoBC = [&](float Ts, float plr) {
     return 1000.0f * inst.WeCalor1 * CurvaConsumoCalorAW(Ts, The, inst) *
@@ -260,7 +266,7 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
     resistencia = 0.0f;
     return salida;
   };
-  if (tipo != "1 Caldera" && tipo != "1 BC aire-agua") {
+  if (tipo != E::Caldera && tipo != E::BCAireAgua) {
     resistencia = 0.0f;
     return nada();
   }
@@ -282,7 +288,7 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
       }
       return Qa;
     };
-    if (tipo == "1 Caldera") {
+    if (tipo == E::Caldera) {
       if (!(corre && Qcal > 0.0f && rend > 0.0f)) return nada();
       const float Qn = 1000.0f * Qcal;
       float Ts;
@@ -321,7 +327,7 @@ float calculo::GeneradorACSHora(const Instalaciones& inst, float cp, float T2, f
   const float x3 = x * x * x;
   const float S = (1 - x) * T5 + (1 - x) * x * T4 + (1 - x) * x * x * T3;
   const bool superficie = x3 < 1.0f;  // a coil without surface heats nothing
-  if (tipo == "1 Caldera") {
+  if (tipo == E::Caldera) {
     if (!(m > 0.0f && Qcal > 0.0f && rend > 0.0f && superficie)) return nada();
     const float Qn = 1000.0f * Qcal;
     float Ts = (Qn / (m * cp) + S) / (1 - x3);

@@ -12,11 +12,13 @@
 #include "common/xml/xml.h"
 
 using namespace instal;
+using E = instal::Equipo;
 
 struct calculo::HoraInstalacion {
-  HoraInstalacion(Instalaciones& i, const std::string& s, XMLNode& it) : inst(i), servicio(s), item(it) {}
+  HoraInstalacion(Instalaciones& i, const ClaseInstalacion& c, XMLNode& it, BaseCalculo& b)
+      : inst(i), clase(c), item(it), base(b) {}
   Instalaciones& inst;
-  const std::string& servicio;
+  const ClaseInstalacion& clase;
   XMLNode& item;
   int sistema = 0;
   int hora = 1;
@@ -28,7 +30,7 @@ struct calculo::HoraInstalacion {
   float noACS = 0, noCal = 0, noRef = 0;
   float caudalACS = 0;  // the hour's draw at TimpACS, l/s
   Recinto* zona = nullptr;
-  BaseCalculo base;
+  BaseCalculo& base;  // the calculation block, whose monthly records the hour adds to
   // Working values of the hour.
   std::string carrier1, carrier2;
   float W1A = 0, W1H = 0, W1C = 0, W2A = 0, W2H = 0;
@@ -44,7 +46,7 @@ struct calculo::HoraInstalacion {
   void SeriesCalefaccion(float H1, float E1, float H2, float E2) {
     Serie(CalefaccionEntregadaHora) += (H1 + H2) * 1000.0f;
     Serie(ConsumoCalefaccionHora) += (E1 + E2) * 1000.0f;
-    if (inst.Seleccion != "1 BC aire-agua + 1 Caldera") return;
+    if (clase.equipo != E::BCAireAguaCaldera) return;
     Serie(CalefaccionCalderaHora) += H2 * 1000.0f;
     Serie(ConsumoCalderaHora) += E2 * 1000.0f;
     if (inst.EControlTe >= Tse) {
@@ -114,7 +116,17 @@ void calculo::SimularInstalacionHora(float temperaturaHumedaExterior, float temp
                                      float cargaACS, float cargaCalefaccion, float cargaRefrigeracion,
                                      float* noCubiertaACS, float* noCubiertaCalefaccion,
                                      float* noCubiertaRefrigeracion, int hora, XMLNode item, int sistema) {
-  HoraInstalacion w(inst, servicio, item);
+  InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior, inst,
+                  ClaseDe(servicio, inst), cargaACS, cargaCalefaccion, cargaRefrigeracion, noCubiertaACS,
+                  noCubiertaCalefaccion, noCubiertaRefrigeracion, hora, item, sistema);
+}
+
+void calculo::InstalacionHora(float temperaturaHumedaExterior, float temperaturaHumedaInterior, float consigna,
+                              float temperaturaSecaExterior, Instalaciones& inst, const ClaseInstalacion& clase,
+                              float cargaACS, float cargaCalefaccion, float cargaRefrigeracion, float* noCubiertaACS,
+                              float* noCubiertaCalefaccion, float* noCubiertaRefrigeracion, int hora, XMLNode item,
+                              int sistema) {
+  HoraInstalacion w(inst, clase, item, Base());
   w.sistema = sistema;
   w.hora = hora;
   w.The = temperaturaHumedaExterior;
@@ -125,7 +137,6 @@ void calculo::SimularInstalacionHora(float temperaturaHumedaExterior, float temp
   w.cargaCal = cargaCalefaccion;
   w.cargaRef = cargaRefrigeracion;
   w.zona = edificio->GetRecinto(0);
-  w.base = Base();
   const DatosGenerales& datos = edificio->ConsultarDatosGenerales();
 
   // Draw of the hour at the installation's supply temperature.
@@ -148,11 +159,15 @@ void calculo::SimularInstalacionHora(float temperaturaHumedaExterior, float temp
             ? datos.NVBloqueF : 1.0f;
   w.N = static_cast<float>(inst.NEquipos);
 
-  if (servicio == "ACS") HoraACS(w);
-  else if (servicio == "ACS+Calefaccion") HoraACSCalefaccion(w);
-  else if (servicio == "Calefaccion") HoraCalefaccion(w);
-  else if (servicio == "Refrigeracion") HoraRefrigeracion(w, false);
-  else if (servicio == "Calefaccion+Refrigeracion") HoraCalefaccionRefrigeracion(w);
+  switch (clase.servicio) {
+    case Servicio::ACS: HoraACS(w); break;
+    case Servicio::ACSCalefaccion: HoraACSCalefaccion(w); break;
+    case Servicio::Calefaccion: HoraCalefaccion(w); break;
+    case Servicio::Refrigeracion: HoraRefrigeracion(w, false); break;
+    case Servicio::CalefaccionRefrigeracion: HoraCalefaccionRefrigeracion(w); break;
+    case Servicio::ACSCalefaccionRefrigeracion:
+    case Servicio::Otro: break;  // no hour of its own
+  }
   FinHoraInstalacion(w);
 
   auto limpio = [](float v) { return std::isfinite(v) ? v : 0.0f; };
@@ -166,15 +181,16 @@ void calculo::SimularInstalacionHora(float temperaturaHumedaExterior, float temp
 void calculo::HoraACS(HoraInstalacion& w) {
   Instalaciones& inst = w.inst;
   const std::string& sel = inst.Seleccion;
+  const Equipo eq = w.clase.equipo;
   float L = w.cargaACS, Q1 = 0, W1 = 0;
   bool corrio = false;
   auto rutina = [&]() {
-    SimularACSHora(w.hora, inst, w.servicio, w.item, w.sistema, w.acs);
+    ACSHora(w.hora, inst, w.clase, w.item, w.sistema, w.acs);
     w.acsCorrio = true;
   };
   // Recirculation step of the emitters and circuits, shared by the paths.
   auto recirculacion = [&](bool sumarCarga) {
-    if (inst.Retorno != "Con retorno") return;
+    if (!w.clase.conRetorno()) return;
     float R = 0.0f, Lr = 0.0f;
     const bool bomba = inst.NHretorno == 0 || (inst.NHretorno == 1 && w.caudalACS > 0.0f);
     if (bomba) {
@@ -190,15 +206,15 @@ void calculo::HoraACS(HoraInstalacion& w) {
   };
 
   // A. Direct heaters.
-  if ((inst.TipoInstalacionesG == "Individual/Vivienda" && sel == "1 Calentador" &&
+  if ((inst.TipoInstalacionesG == "Individual/Vivienda" && eq == E::Calentador &&
        (inst.Distribucion2 == "Directo" || inst.Distribucion2 == "Intercambiador")) ||
-      sel == "1 BC aire-agua dedicada") {
+      eq == E::BCAireAguaDedicada) {
     rutina();
     corrio = true;
     L = w.acs.calorSuministrado;
     w.noACS = 0.0f;
     recirculacion(true);
-    if (sel == "1 Calentador") {
+    if (eq == E::Calentador) {
       if (L > 0.0f) {
         const float C = w.N * inst.QcalorCaldera1 / w.D;
         if (C > 0.0f) {
@@ -242,20 +258,20 @@ void calculo::HoraACS(HoraInstalacion& w) {
   }
 
   const std::string& dist = inst.Distribucion;
-  const bool electrico = sel == "1 Termo electrico" || sel == "1 Interacumulador electrico";
+  const bool electrico = eq == E::TermoElectrico || eq == E::InteracumuladorElectrico;
   // B. Stored schemes (an electric heater on the solar coil is left to path C,
   // so the tank is simulated once).
   const bool almacen =
-      ((sel == "1 Caldera" && Es(dist, {"Interacumu+lado_generador", "Intercamb+Depósito"})) ||
-       (sel == "1 BC aire-agua" && Es(dist, {"Depósito", "Interacumu+lado_generador", "Intercamb+Depósito"})) ||
-       (sel == "1 BC aire-agua + 1 Caldera" && Es(dist, {"Interacumu+lado_generador", "Intercamb+Depósito"})) ||
+      ((eq == E::Caldera && Es(dist, {"Interacumu+lado_generador", "Intercamb+Depósito"})) ||
+       (eq == E::BCAireAgua && Es(dist, {"Depósito", "Interacumu+lado_generador", "Intercamb+Depósito"})) ||
+       (eq == E::BCAireAguaCaldera && Es(dist, {"Interacumu+lado_generador", "Intercamb+Depósito"})) ||
        dist == "Interacumu+lado_solar") &&
       !electrico && !corrio;
   if (almacen) {
     rutina();
     corrio = true;
     const ResultadoACSHora& a = w.acs;
-    if (inst.Retorno == "Con retorno") {
+    if (w.clase.conRetorno()) {
       w.base.PerdidaRecirculacionACS[w.mes] += a.perdidaRecirculacion;
       EscribirPerdidaHora("perdidaTubRet", a.perdidaRecirculacion * 1000.0f, w.item, w.sistema);
     }
@@ -263,7 +279,8 @@ void calculo::HoraACS(HoraInstalacion& w) {
     Q1 = 0.0f;
     w.noACS = 0.0f;
     const float Br = a.energiaApoyo;
-    if (sel == "1 BC aire-agua") {
+    switch (eq) {
+    case E::BCAireAgua:
       Q1 = L;
       W1 = a.consumoGenerador;
       EscribirRendimientoHora("ACS", sel, Q1, 0.0f, W1, w.item, w.sistema, "");
@@ -277,7 +294,8 @@ void calculo::HoraACS(HoraInstalacion& w) {
       ProduccionACS(inst) += Q1;
       EscribirRendimientoHora("ACS", sel, Br, 0.0f, Br, w.item, w.sistema, "RA");
       w.Serie(ACSEntregadaHora) += Br;
-    } else if (sel == "1 Caldera") {
+      break;
+    case E::Caldera:
       Q1 = L;
       W1 = a.consumoGenerador;
       w.carrier1 = Combustible(inst, false);
@@ -286,7 +304,8 @@ void calculo::HoraACS(HoraInstalacion& w) {
       ProduccionACS(inst) += Q1;
       EscribirRendimientoHora("ACS", sel, Q1, 0.0f, W1, w.item, w.sistema, "");
       w.Serie(ACSEntregadaHora) += Q1;
-    } else if (sel == "1 BC aire-agua + 1 Caldera") {
+      break;
+    case E::BCAireAguaCaldera:
       Q1 = L;
       W1 = a.consumoGenerador;
       if (inst.EControlTe < w.Tse) {
@@ -308,6 +327,9 @@ void calculo::HoraACS(HoraInstalacion& w) {
         EscribirRendimientoHora("ACS", sel, Q1, 0.0f, W1, w.item, w.sistema, "CA");
       }
       w.Serie(ACSEntregadaHora) += Q1;
+      break;
+    default:
+      break;
     }
     w.noACS += a.noCubierta;
     const auto& t = inst.EstadoDepositoACS;
@@ -318,7 +340,7 @@ void calculo::HoraACS(HoraInstalacion& w) {
   if (electrico && !corrio) {
     rutina();
     const ResultadoACSHora& a = w.acs;
-    if (inst.Retorno == "Con retorno") {
+    if (w.clase.conRetorno()) {
       w.base.PerdidaRecirculacionACS[w.mes] += a.perdidaRecirculacion;
       EscribirPerdidaHora("perdidaTubRet", a.perdidaRecirculacion * 1000.0f, w.item, w.sistema);
     }
@@ -466,7 +488,8 @@ BombaCal HoraBombaCal(const calculo& c, const Instalaciones& i, float carga, flo
 void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
   Instalaciones& inst = w.inst;
   const std::string& sel = inst.Seleccion;
-  SimularACSHora(w.hora, inst, w.servicio, w.item, w.sistema, w.acs);
+  const Equipo eq = w.clase.equipo;
+  ACSHora(w.hora, inst, w.clase, w.item, w.sistema, w.acs);
   w.acsCorrio = true;
   float LA = w.acs.calorSuministrado;
   const float LH = w.cargaCal;
@@ -478,7 +501,7 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
   // tank, else the loop of the emitters and circuits; booked once either way.
   float perdidaLazo = 0.0f;
   bool lazoContado = false;
-  if (inst.Retorno == "Con retorno") {
+  if (w.clase.conRetorno()) {
     if (w.acs.depositoPrincipal) {
       perdidaLazo = w.acs.perdidaRecirculacion;
       w.base.PerdidaRecirculacionACS[w.mes] += perdidaLazo;
@@ -500,7 +523,7 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
       EscribirPerdidaHora("perdidaTubRet", perdidaLazo * 1000.0f, w.item, w.sistema);
       w.Serie(ConsumoBombasACSHora) += R;
     }
-    if (sel == "1 Caldera Mixta") LA += perdidaLazo;
+    if (eq == E::CalderaMixta) LA += perdidaLazo;
   }
 
   float QA = 0, QH = 0, WA = 0, WH = 0, QH2 = 0, WH2 = 0, QA2 = 0, WA2 = 0;
@@ -532,21 +555,24 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
     }
   };
 
-  const bool hibrido = sel == "1 BC aire-agua + 1 Caldera";
-  if (sel == "1 Caldera Mixta") {
+  const bool hibrido = eq == E::BCAireAguaCaldera;
+  switch (eq) {
+  case E::CalderaMixta: {
     float r = 0.0f;
     if (LA + LH > 0.0f) {
       const Caldera b = HoraCaldera(*this, inst, LA, LH, w.N, w.D, 0.0f, false);
       QA = b.QA; QH = b.QH; WA = b.WA; WH = b.WH; w.noACS = b.UA; w.noCal = b.UH; r = b.r;
       w.carrier1 = Combustible(inst, false);
       if (inst.TipoGenerador1 == "Biomasa") w.B1 = QA;
-      if (!lazoContado && inst.Retorno == "Con retorno") w.base.PerdidaRecirculacionACS[w.mes] += perdidaLazo;
+      if (!lazoContado && w.clase.conRetorno()) w.base.PerdidaRecirculacionACS[w.mes] += perdidaLazo;
     }
     ventiladores(LH > 0.0f, "Emisores");
     bombaSBZ(LH > 0.0f, r);
     EscribirRendimientoHora("ACC", sel, QA + QH, 0.0f, WA + WH, w.item, w.sistema, "");
     w.Serie(ACSEntregadaHora) += QA;
-  } else if (sel == "Rend. estacional (agua)") {
+    break;
+  }
+  case E::EstacionalAgua:
     if (LA + LH > 0.0f) {
       const float eta = inst.RendCalorEst;
       if (eta != 0.0f) {
@@ -563,7 +589,8 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
     bombaSBZ(LH > 0.0f, 1.0f);
     EscribirRendimientoHora("ACC", sel, QA + QH, 0.0f, WA + WH, w.item, w.sistema, "");
     w.Serie(ACSEntregadaHora) += QA;
-  } else if (sel == "1 Caldera") {
+    break;
+  case E::Caldera: {
     const Caldera b = HoraCaldera(*this, inst, LA, LH, w.N, w.D, 0.0f, false);
     QA = b.QA; QH = b.QH; WA = b.WA; WH = b.WH; w.noACS = b.UA; w.noCal = b.UH;
     w.carrier1 = Combustible(inst, false);
@@ -573,7 +600,9 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
     bombaGEN1(LA, LH);
     EscribirRendimientoHora("ACC", sel, QA + QH, 0.0f, WA + WH, w.item, w.sistema, "");
     w.Serie(ACSEntregadaHora) += QA;
-  } else if (sel == "1 BC aire-agua") {
+    break;
+  }
+  case E::BCAireAgua: {
     const BombaACC b = HoraBombaACC(*this, inst, LA, LH, w.N, w.D, w.The);
     QA = b.QA; QH = b.QH; WA = b.WA; WH = b.WH; w.noACS = b.UA; w.noCal = b.UH;
     w.AA = b.EA; w.AH = b.EH;
@@ -584,7 +613,9 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
     EscribirRendimientoHora("ACC", sel, QA + QH, 0.0f, WA + WH, w.item, w.sistema, "");
     EscribirRendimientoHora("ACC", sel, w.acs.energiaApoyo, 0.0f, w.acs.energiaApoyo, w.item, w.sistema, "RA");
     w.Serie(ACSEntregadaHora) += QA;
-  } else if (hibrido) {
+    break;
+  }
+  case E::BCAireAguaCaldera: {
     const bool soloCaldera = inst.EControlTe >= w.Tse;
     if (!soloCaldera) {
       const BombaACC b = HoraBombaACC(*this, inst, LA, LH, w.N, w.D, w.The);
@@ -640,9 +671,12 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
       ConsumoACS2(inst) += WA; ProduccionACS2(inst) += QA;
       ConsumoCalefaccion2(inst) += WH; ProduccionCalefaccion2(inst) += QH;
     }
-  } else {
+    break;
+  }
+  default:
     // A kind this service does not know delivers nothing: both loads stay unmet.
     w.noACS = LA;
+    break;
   }
 
   if (!hibrido) {
@@ -704,9 +738,10 @@ void calculo::LadoAgua(HoraInstalacion& w, const LadoServicio& lado, float fracc
 void calculo::HoraCalefaccion(HoraInstalacion& w) {
   Instalaciones& inst = w.inst;
   const std::string& sel = inst.Seleccion;
+  const Equipo eq = w.clase.equipo;
   const float carga = w.cargaCal;
   float H1 = 0, E1 = 0, H2 = 0, E2 = 0;
-  const bool hibrido = sel == "1 BC aire-agua + 1 Caldera";
+  const bool hibrido = eq == E::BCAireAguaCaldera;
   auto estacional = [&]() {
     const float eta = inst.RendCalorEst;
     if (eta != 0.0f) {
@@ -719,7 +754,8 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
     }
     w.carrier1 = inst.CombEst;
   };
-  if (sel == "Radiadores eléctricos") {
+  switch (eq) {
+  case E::RadiadoresElectricos: {
     const float C = w.N * inst.RadiadorElectrico / w.D;
     if (C > 0.0f) {
       const float r = carga / C;
@@ -729,14 +765,19 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
     }
     w.carrier1 = "Electricidad";
     EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "");
-  } else if (sel == "Rend. estacional (agua)") {
+    break;
+  }
+  case E::EstacionalAgua:
     estacional();
     LadoAgua(w, LadoCalor, 1.0f, false);
     EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "");
-  } else if (sel == "Rend. estacional (refrigerante)" || sel == "Rend. estacional") {
+    break;
+  case E::EstacionalRefrigerante:
+  case E::Estacional:
     estacional();
     EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "");
-  } else if (sel == "1 Caldera") {
+    break;
+  case E::Caldera: {
     const Caldera b = HoraCaldera(*this, inst, 0.0f, carga, w.N, w.D, 0.0f, false);
     H1 = b.QH;
     E1 = b.WH;
@@ -744,13 +785,17 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
     w.carrier1 = Combustible(inst, false);
     LadoAgua(w, LadoCalor, b.r, false);
     EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "");
-  } else if (sel == "1 BC aire-agua") {
+    break;
+  }
+  case E::BCAireAgua: {
     const BombaCal b = HoraBombaCal(*this, inst, carga, w.N, w.D, w.The);
     H1 = b.H; E1 = b.E; w.noCal = b.U; w.AH = b.A;
     w.carrier1 = "Electricidad";
     LadoAgua(w, LadoCalor, b.r, false);
     EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "");
-  } else if (hibrido) {
+    break;
+  }
+  case E::BCAireAguaCaldera:
     if (inst.EControlTe < w.Tse) {
       const BombaCal b = HoraBombaCal(*this, inst, carga, w.N, w.D, w.The);
       H1 = b.H; E1 = b.E; w.noCal = b.U; w.AH = b.A;
@@ -814,6 +859,9 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
       ProduccionCalefaccion2(inst) += H1;
       EscribirRendimientoHora("CAL", sel, H1, 0.0f, E1, w.item, w.sistema, "CA");
     }
+    break;
+  default:
+    break;
   }
   // Closing step (a kind this service does not know delivers nothing).
   if (!hibrido) {
@@ -833,6 +881,7 @@ void calculo::HoraCalefaccion(HoraInstalacion& w) {
 void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
   Instalaciones& inst = w.inst;
   const std::string& sel = inst.Seleccion;
+  const Equipo eq = w.clase.equipo;
   const float q = w.cargaRef;
   float S = 0, T = 0, E = 0;
   bool corrio = true;
@@ -844,10 +893,15 @@ void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
     const float R = FunBas->FactorCalorSensible(t, hr, P, inst.TimpFrio + 0.5f * inst.DTGEN1);
     return (R > 0.0f && std::isfinite(R)) ? R : 0.7f;
   };
-  if (Es(sel, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Rooftop", "Caudal refrigerante variable",
-               "Equipo MultiSplit"})) {
-    const bool linea = sel != "Equipo de Ventana";
-    const bool vrv = sel == "Caudal refrigerante variable";
+  switch (eq) {
+  case E::EquipoVentana:
+  case E::EquipoSplit:
+  case E::EquipoConductos:
+  case E::Rooftop:
+  case E::CaudalRefrigeranteVariable:
+  case E::EquipoMultiSplit: {
+    const bool linea = eq != E::EquipoVentana;
+    const bool vrv = eq == E::CaudalRefrigeranteVariable;
     const float Pn = w.N * inst.WeFrio1 / w.D;
     const float Sn = vrv ? inst.QFrioTot1 * 0.7f * w.N / w.D : w.N * inst.QFrioSen1 / w.D;
     float Cs = CapacidadSensibleFrioAA(w.Thi, w.Tcons, w.Tse, inst) * Sn;
@@ -871,10 +925,18 @@ void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
       w.noRef = q;  // no capacity: nothing delivered
     }
     w.carrier1 = "Electricidad";
-    if ((vrv || sel == "Equipo MultiSplit") && inst.ConsumoEmisor == "Añadir consumo ventilador interior")
+    if ((vrv || eq == E::EquipoMultiSplit) && inst.ConsumoEmisor == "Añadir consumo ventilador interior")
       VentiladoresEmisoresHora(w, LadoFrio, q > 0.0f ? PotenciaEmisoresHora(w) : 0.0f,
                                combinado ? LadoFrio.emisoresCombinado : "Emisores");
-  } else if (sel == "1 BC aire-agua" || (!combinado && sel == "Enfriadora agua cond.aire")) {
+    break;
+  }
+  case E::EnfriadoraAguaAire:
+    if (combinado) {
+      corrio = false;
+      break;
+    }
+    [[fallthrough]];
+  case E::BCAireAgua: {
     const float R = relacionBateria();
     const float EERn = inst.WeFrio1 != 0.0f ? inst.QFrioTot1 / inst.WeFrio1 : 0.0f;
     const float Qn = w.N * inst.QFrioTot1 / w.D;
@@ -907,8 +969,11 @@ void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
     }
     w.carrier1 = "Electricidad";
     LadoAgua(w, LadoFrio, r, combinado);
-  } else if (sel == "Rend. estacional (agua)" || sel == "Rend. estacional (refrigerante)") {
-    const bool agua = sel == "Rend. estacional (agua)";
+    break;
+  }
+  case E::EstacionalAgua:
+  case E::EstacionalRefrigerante: {
+    const bool agua = eq == E::EstacionalAgua;
     const float R = agua ? relacionBateria() : 0.7f;
     const float e = inst.RendFrioEst * R;
     if (e != 0.0f) {
@@ -921,8 +986,11 @@ void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
     }
     w.carrier1 = inst.CombEst;
     if (agua) LadoAgua(w, LadoFrio, 1.0f, combinado);
-  } else {
+    break;
+  }
+  default:
     corrio = false;
+    break;
   }
   if (!corrio) return;
   EscribirRendimientoHora("REF", sel, S, T, E, w.item, w.sistema, "");
@@ -942,9 +1010,10 @@ void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
 void calculo::HoraCalefaccionRefrigeracion(HoraInstalacion& w) {
   Instalaciones& inst = w.inst;
   const std::string& sel = inst.Seleccion;
+  const Equipo eq = w.clase.equipo;
   const bool ventInterior = inst.ConsumoEmisor == "Añadir consumo ventilador interior";
-  const bool multi = sel == "Equipo MultiSplit" || sel == "Caudal refrigerante variable";
-  const bool agua = sel == "1 BC aire-agua" || sel == "Rend. estacional (agua)";
+  const bool multi = eq == E::EquipoMultiSplit || eq == E::CaudalRefrigeranteVariable;
+  const bool agua = eq == E::BCAireAgua || eq == E::EstacionalAgua;
   if (w.cargaRef > 0.0f) {
     HoraRefrigeracion(w, true);
   } else {
@@ -970,11 +1039,16 @@ void calculo::HoraCalefaccionRefrigeracion(HoraInstalacion& w) {
   }
   float Qd = 0, E = 0;
   bool corrio = true;
-  if (Es(sel, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Rooftop", "Equipo MultiSplit",
-               "Caudal refrigerante variable"})) {
+  switch (eq) {
+  case E::EquipoVentana:
+  case E::EquipoSplit:
+  case E::EquipoConductos:
+  case E::Rooftop:
+  case E::EquipoMultiSplit:
+  case E::CaudalRefrigeranteVariable: {
     const float Wn = w.N * inst.WeCalor1 / w.D, Qn = w.N * inst.QcalorBC1 / w.D;
     float Q = Qn * CurvaCapacidadCalorAA(w.Tcons, w.The, inst);
-    if (sel != "Equipo de Ventana") Q -= inst.Distanciaext_int * inst.Perdida_m_tub_ext_int * Q * 0.01f;
+    if (eq != E::EquipoVentana) Q -= inst.Distanciaext_int * inst.Perdida_m_tub_ext_int * Q * 0.01f;
     if (Q > 0.0f) {
       const float x = L / Q;
       if (x > 1.0f) {
@@ -990,12 +1064,17 @@ void calculo::HoraCalefaccionRefrigeracion(HoraInstalacion& w) {
     }
     w.carrier1 = "Electricidad";
     if (multi && ventInterior) VentiladoresEmisoresHora(w, LadoCalor, PotenciaEmisoresHora(w), "EmisoresC");
-  } else if (sel == "1 BC aire-agua") {
+    break;
+  }
+  case E::BCAireAgua: {
     const BombaCal b = HoraBombaCal(*this, inst, L, w.N, w.D, w.The);
     Qd = b.H; E = b.E; w.noCal = b.U; w.AH = b.A;
     w.carrier1 = "Electricidad";
     LadoAgua(w, LadoCalor, b.r, true);
-  } else if (sel == "Rend. estacional (agua)" || sel == "Rend. estacional (refrigerante)") {
+    break;
+  }
+  case E::EstacionalAgua:
+  case E::EstacionalRefrigerante: {
     const float eta = inst.RendCalorEst;
     if (eta != 0.0f) {
       Qd = L;
@@ -1006,9 +1085,12 @@ void calculo::HoraCalefaccionRefrigeracion(HoraInstalacion& w) {
       w.noCal = L;
     }
     w.carrier1 = inst.CombEst;
-    if (sel == "Rend. estacional (agua)") LadoAgua(w, LadoCalor, 1.0f, true);
-  } else {
+    if (eq == E::EstacionalAgua) LadoAgua(w, LadoCalor, 1.0f, true);
+    break;
+  }
+  default:
     corrio = false;
+    break;
   }
   if (!corrio) return;
   EscribirRendimientoHora("CAL", sel, Qd, 0.0f, E, w.item, w.sistema, "");
@@ -1027,10 +1109,10 @@ void calculo::HoraCalefaccionRefrigeracion(HoraInstalacion& w) {
 void calculo::FinHoraInstalacion(HoraInstalacion& w) {
   BaseCalculo& b = w.base;
   const int m = w.mes;
-  const std::string& sel = w.inst.Seleccion;
-  if (Es(w.servicio, {"ACS", "ACS+Calefaccion", "ACS+Calefaccion+Refrigeracion"})) {
+  const Equipo eq = w.clase.equipo;
+  if (ConACS(w.clase.servicio)) {
     const ResultadoACSHora& a = w.acs;
-    if (sel != "1 Calentador" && sel != "1 BC aire-agua dedicada")
+    if (eq != E::Calentador && eq != E::BCAireAguaDedicada)
       EscribirPerdidaHora("perdidaDepACS", a.perdidaDeposito * -1000.0f / 3.6e6f, w.item, w.sistema);
     w.Serie(PerdidaDepositoSolarHora) = a.perdidaDepositoSolar * -1000.0f / 3.6e6f;
     b.PerdidaDepositoACS[m] -= a.perdidaDeposito / 3.6e6f;
@@ -1060,6 +1142,5 @@ void calculo::FinHoraInstalacion(HoraInstalacion& w) {
     if (bio) b.Biomasa[m] += biomasa;
   };
   reservar(w.carrier1, w.W1A, w.W1H, w.W1C, w.B1);
-  if (sel == "1 BC aire-agua + 1 Caldera") reservar(w.carrier2, w.W2A, w.W2H, 0.0f, w.B2);
-  Base() = b;
+  if (eq == E::BCAireAguaCaldera) reservar(w.carrier2, w.W2A, w.W2H, 0.0f, w.B2);
 }

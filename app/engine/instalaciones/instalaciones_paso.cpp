@@ -18,42 +18,74 @@ float instal::PresionAltitud(float altitud) {
   return static_cast<float>(101325.0 * std::pow(base, 5.2559));
 }
 
-using instal::Es;
+using instal::ClaseInstalacion;
+using instal::Servicio;
+using E = instal::Equipo;
 
 namespace {
 
+// Unit kinds with a refrigerant circuit between an outdoor and an indoor unit.
+bool AireAire(E k) {
+  return k == E::EquipoVentana || k == E::EquipoSplit || k == E::EquipoConductos || k == E::EquipoMultiSplit ||
+         k == E::CaudalRefrigeranteVariable || k == E::Rooftop;
+}
+
 // Heating and cooling capacity of a system (kW) from its first installation.
-void Capacidades(const std::string& servicio, const Instalaciones& i, float& calor, float& frio) {
+void Capacidades(const ClaseInstalacion& c, const Instalaciones& i, float& calor, float& frio) {
   calor = frio = 0.0f;
   const float n = static_cast<float>(i.NEquipos);
-  const std::string& k = i.Seleccion;
-  if (servicio == "ACS+Calefaccion" || servicio == "Calefaccion") {
-    if (k == "1 Caldera" || (servicio == "ACS+Calefaccion" && k == "1 Caldera Mixta")) calor = n * i.QcalorCaldera1;
-    else if (k == "1 BC aire-agua") calor = n * i.QcalorBC1;
-    else if (k == "1 BC aire-agua + 1 Caldera") calor = n * (i.QcalorCaldera1 + i.QcalorBC1) * 0.5f;
-    else if (servicio == "Calefaccion" && k == "Radiadores eléctricos") calor = n * i.RadiadorElectrico;
-  } else if (servicio == "Refrigeracion") {
-    if (Es(k, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
-               "Caudal refrigerante variable", "1 BC aire-agua", "Enfriadora agua cond.aire", "Rooftop"}))
-      frio = n * i.QFrioTot1;
-  } else if (servicio == "Calefaccion+Refrigeracion") {
-    if (Es(k, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
-               "Caudal refrigerante variable", "1 BC aire-agua", "Rooftop"})) {
+  const E k = c.equipo;
+  if (c.servicio == Servicio::ACSCalefaccion || c.servicio == Servicio::Calefaccion) {
+    if (k == E::Caldera || (c.servicio == Servicio::ACSCalefaccion && k == E::CalderaMixta))
+      calor = n * i.QcalorCaldera1;
+    else if (k == E::BCAireAgua) calor = n * i.QcalorBC1;
+    else if (k == E::BCAireAguaCaldera) calor = n * (i.QcalorCaldera1 + i.QcalorBC1) * 0.5f;
+    else if (c.servicio == Servicio::Calefaccion && k == E::RadiadoresElectricos) calor = n * i.RadiadorElectrico;
+  } else if (c.servicio == Servicio::Refrigeracion) {
+    if (AireAire(k) || k == E::BCAireAgua || k == E::EnfriadoraAguaAire) frio = n * i.QFrioTot1;
+  } else if (c.servicio == Servicio::CalefaccionRefrigeracion) {
+    if (AireAire(k) || k == E::BCAireAgua) {
       calor = n * i.QcalorBC1;
       frio = n * i.QFrioTot1;
     }
   }
 }
 
-bool Estacional(const std::string& k) {
-  return k == "Rend. estacional (agua)" || k == "Rend. estacional (refrigerante)" || k == "Rend. estacional";
+bool Estacional(E k) { return k == E::EstacionalAgua || k == E::EstacionalRefrigerante || k == E::Estacional; }
+
+// A system served by the air of the ventilation (or a rooftop unit) rather
+// than in the rooms.
+bool DeVentilacion(const Instalaciones& i, const ClaseInstalacion& c) {
+  return i.Emisor == "Sist.Vent." || c.equipo == E::Rooftop;
 }
 
 }  // namespace
 
+void calculo::ClasificarInstalaciones() {
+  Edificio& e = *edificio;
+  clasesInstalaciones_.resize(static_cast<std::size_t>(e.NumSistemasResidenciales()));
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    const std::string servicio = sis->GetTipoSistema();
+    std::vector<ClaseInstalacion>& clases = clasesInstalaciones_[static_cast<std::size_t>(s)];
+    clases.resize(static_cast<std::size_t>(sis->NumInstalaciones()));
+    for (int k = 0; k < sis->NumInstalaciones(); ++k)
+      clases[static_cast<std::size_t>(k)] = instal::ClaseDe(servicio, *sis->GetInstalaciones(k));
+  }
+}
+
+const ClaseInstalacion& calculo::ClaseDeInstalacion(int sistema, int instalacion) {
+  const auto s = static_cast<std::size_t>(sistema), k = static_cast<std::size_t>(instalacion);
+  if (s >= clasesInstalaciones_.size() || k >= clasesInstalaciones_[s].size() ||
+      clasesInstalaciones_.size() != static_cast<std::size_t>(edificio->NumSistemasResidenciales()))
+    ClasificarInstalaciones();
+  return clasesInstalaciones_[s][k];
+}
+
 void calculo::RepartirSuperficieSistemas(float) {
   Edificio& e = *edificio;
   Edificio::EscrituraCalculo escritura(e);
+  ClasificarInstalaciones();
   // A run starts clean: the installations' sums and state, their hourly
   // series and the solar tank's layers, the warnings of the run.
   for (bool& a : avisosInstalaciones_) a = false;
@@ -84,24 +116,24 @@ void calculo::RepartirSuperficieSistemas(float) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     if (sis->NumInstalaciones() == 0) continue;
     const Instalaciones& i = *sis->GetInstalaciones(0);
-    const std::string servicio = sis->GetTipoSistema();
+    const ClaseInstalacion& c = ClaseDeInstalacion(s, 0);
     const bool vent = i.Emisor == "Sist.Vent.";
+    const bool estacionalAgua = c.equipo == E::EstacionalAgua || c.equipo == E::EstacionalRefrigerante;
     float calor, frio;
-    Capacidades(servicio, i, calor, frio);
-    if (servicio == "ACS+Calefaccion") {
+    Capacidades(c, i, calor, frio);
+    if (c.servicio == Servicio::ACSCalefaccion) {
       calorSala += calor;
-      if (i.Seleccion == "Rend. estacional (agua)") sis->SetSupCalefaccion(A0);
-    } else if (servicio == "Calefaccion") {
+      if (c.equipo == E::EstacionalAgua) sis->SetSupCalefaccion(A0);
+    } else if (c.servicio == Servicio::Calefaccion) {
       (vent ? calorVent : calorSala) += calor;
-      if (Estacional(i.Seleccion)) sis->SetSupCalefaccion(A0);
-    } else if (servicio == "Refrigeracion") {
+      if (Estacional(c.equipo)) sis->SetSupCalefaccion(A0);
+    } else if (c.servicio == Servicio::Refrigeracion) {
       (vent ? frioVent : frioSala) += frio;
-      if (i.Seleccion == "Rend. estacional (agua)" || i.Seleccion == "Rend. estacional (refrigerante)")
-        sis->SetSupRefrigeracion(A0);
-    } else if (servicio == "Calefaccion+Refrigeracion") {
+      if (estacionalAgua) sis->SetSupRefrigeracion(A0);
+    } else if (c.servicio == Servicio::CalefaccionRefrigeracion) {
       (vent ? calorVent : calorSala) += calor;
       (vent ? frioVent : frioSala) += frio;
-      if (i.Seleccion == "Rend. estacional (agua)" || i.Seleccion == "Rend. estacional (refrigerante)") {
+      if (estacionalAgua) {
         sis->SetSupCalefaccion(A0);
         sis->SetSupRefrigeracion(A0);
       }
@@ -111,9 +143,10 @@ void calculo::RepartirSuperficieSistemas(float) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     if (sis->NumInstalaciones() == 0) continue;
     const Instalaciones& i = *sis->GetInstalaciones(0);
-    if (Estacional(i.Seleccion)) continue;
+    const ClaseInstalacion& c = ClaseDeInstalacion(s, 0);
+    if (Estacional(c.equipo)) continue;
     float calor, frio;
-    Capacidades(sis->GetTipoSistema(), i, calor, frio);
+    Capacidades(c, i, calor, frio);
     const bool vent = i.Emisor == "Sist.Vent.";
     const float sumaCalor = vent ? calorVent : calorSala;
     const float sumaFrio = vent ? frioVent : frioSala;
@@ -165,18 +198,16 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     for (int s = 0; s < nSis; ++s) {
       SistemaResidencial* sis = e.GetSistemaResidencial(s);
       if (sis->NumInstalaciones() == 0) continue;
-      const Instalaciones& i0 = *sis->GetInstalaciones(0);
-      if (i0.Emisor != "Sist.Vent." && i0.Seleccion != "Rooftop") continue;
+      if (!DeVentilacion(*sis->GetInstalaciones(0), ClaseDeInstalacion(s, 0))) continue;
       const float cal = (DVENT > 0.0f && sis->GetSupCalefaccion() != 0.0f)
                             ? DVENT * cociente(sis->GetSupCalefaccion(), SCal) : 0.0f;
       const float ref = (DVENT < 0.0f && sis->GetSupRefrigeracion() != 0.0f)
                             ? -DVENT * cociente(sis->GetSupRefrigeracion(), SRef) : 0.0f;
-      const std::string servicio = sis->GetTipoSistema();
       UCal = URef = 0.0f;
       for (int k = 0; k < sis->NumInstalaciones(); ++k)
-        SimularInstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna,
-                               temperaturaSecaExterior, *sis->GetInstalaciones(k), servicio, 0.0f, cal, ref, &UACS,
-                               &UCal, &URef, hora, item, s);
+        InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
+                        *sis->GetInstalaciones(k), ClaseDeInstalacion(s, k), 0.0f, cal, ref, &UACS, &UCal, &URef,
+                        hora, item, s);
       UCal = std::fmin(std::fmax(UCal, 0.0f), cal);
       URef = std::fmin(std::fmax(URef, 0.0f), ref);
       VCal += UCal;
@@ -213,8 +244,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   for (int s = 0; s < nSis; ++s) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     if (sis->NumInstalaciones() == 0) continue;
-    const Instalaciones& i0 = *sis->GetInstalaciones(0);
-    const bool sala = i0.Emisor != "Sist.Vent." && i0.Seleccion != "Rooftop";
+    const bool sala = !DeVentilacion(*sis->GetInstalaciones(0), ClaseDeInstalacion(s, 0));
     // Ventilation and rooftop systems join the room loop only with an air
     // handling unit; otherwise their share stays uncovered (ventilation mode
     // simulated them above) and reaches the default equipment.
@@ -227,11 +257,10 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     if (cCal > RCal) cCal = RCal;
     float cRef = (DREF == 0.0f || ARef == 0.0f) ? 0.0f : baseRef * cociente(ARef, SRef);
     if (cRef > RRef) cRef = RRef;
-    const std::string servicio = sis->GetTipoSistema();
     for (int k = 0; k < sis->NumInstalaciones(); ++k)
-      SimularInstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
-                             *sis->GetInstalaciones(k), servicio, cACS, cCal, cRef, &UACS, &UCal, &URef, hora, item,
-                             s);
+      InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
+                      *sis->GetInstalaciones(k), ClaseDeInstalacion(s, k), cACS, cCal, cRef, &UACS, &UCal, &URef,
+                      hora, item, s);
     // An installation never leaves more uncovered than the share it was given.
     UCal = std::fmin(std::fmax(UCal, 0.0f), cCal);
     URef = std::fmin(std::fmax(URef, 0.0f), cRef);
@@ -245,7 +274,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   if (NRef < 0.001f) NRef = 0.0f;
   if (NACS < 0.001f) NACS = 0.0f;
 
-  BaseCalculo b = Base();
+  BaseCalculo& b = Base();
   b.EnergiaCubiertaCalefaccion += QCal - NCal + cubiertaVent;
   b.EnergiaCubiertaRefrigeracion += QRef - NRef + cubiertaVentRef;
   b.EnergiaCubiertaACS += QACS - NACS;
@@ -274,7 +303,6 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     b.DefectoCalefaccion[m] = 0.0f;
     b.DefectoRefrigeracion[m] = 0.0f;
   }
-  Base() = b;
 }
 
 void calculo::ActualizarProgreso(int hora, int pasada) {

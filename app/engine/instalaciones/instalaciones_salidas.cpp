@@ -48,24 +48,30 @@ void Anadir(XMLNode& item, const std::string& nombre, float valor, int decimales
 std::string Numero(int sistema) { return std::to_string(sistema + 1); }
 
 const char* SufijoRendimiento(const std::string& tipo, const std::string& variante) {
-  if (tipo == "1 Calentador") return "_CL";
-  if (tipo == "1 BC aire-agua dedicada") return "_BCD";
-  if (tipo == "1 BC aire-agua") return variante == "RA" ? "_RA" : "_BC";
-  if (tipo == "Enfriadora agua cond.aire") return "_EA";
-  if (tipo == "1 Caldera") return "_CA";
-  if (tipo == "1 BC aire-agua + 1 Caldera") return variante == "CA" ? "_CA" : "_BC";
-  if (tipo == "1 Termo electrico") return "_TE";
-  if (tipo == "1 Interacumulador electrico") return "_IE";
-  if (tipo == "1 Caldera Mixta") return "_CM";
-  if (tipo == "Rend. estacional (agua)") return "_REW";
-  if (tipo == "Radiadores eléctricos") return "_RE";
-  if (tipo == "Rend. estacional (refrigerante)" || tipo == "Rend. estacional") return "_RER";
-  if (tipo == "Equipo de Ventana") return "_EV";
-  if (tipo == "Equipo Split") return "_ES";
-  if (tipo == "Equipo Conductos") return "_EC";
-  if (tipo == "Caudal refrigerante variable") return "_VRV";
-  if (tipo == "Rooftop") return "_RFT";
-  if (tipo == "Equipo MultiSplit") return "_EM";
+  using E = instal::Equipo;
+  switch (instal::EquipoDe(tipo)) {
+    case E::Calentador: return "_CL";
+    case E::BCAireAguaDedicada: return "_BCD";
+    case E::BCAireAgua: return variante == "RA" ? "_RA" : "_BC";
+    case E::EnfriadoraAguaAire: return "_EA";
+    case E::Caldera: return "_CA";
+    case E::BCAireAguaCaldera: return variante == "CA" ? "_CA" : "_BC";
+    case E::TermoElectrico: return "_TE";
+    case E::InteracumuladorElectrico: return "_IE";
+    case E::CalderaMixta: return "_CM";
+    case E::EstacionalAgua: return "_REW";
+    case E::RadiadoresElectricos: return "_RE";
+    case E::EstacionalRefrigerante:
+    case E::Estacional: return "_RER";
+    case E::EquipoVentana: return "_EV";
+    case E::EquipoSplit: return "_ES";
+    case E::EquipoConductos: return "_EC";
+    case E::CaudalRefrigeranteVariable: return "_VRV";
+    case E::Rooftop: return "_RFT";
+    case E::EquipoMultiSplit: return "_EM";
+    case E::BCAireAguaCompacta:
+    case E::Otro: break;
+  }
   return "";
 }
 

@@ -32,6 +32,10 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   // clear the results the run is producing.
   Edificio::EscrituraCalculo escritura(*edificio);
   rtl::host().NuevaEjecucion();
+  // The series of this run replace those of the last one when it ends whole.
+  SeriesDesglose.clear();
+  Registrador propio;
+  if (registro == nullptr) registro = &propio;
 
   try {
     LeerCargasInternas();
@@ -49,6 +53,7 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
     SimularVariante(registro);
     AjusteBalance = FactorAjusteBalance();
     CalificarVariante();
+    SeriesDesglose = *registro;
   } catch (const CalculoInterrumpido&) {
     return false;  // the step has shown why
   } catch (const std::exception& e) {

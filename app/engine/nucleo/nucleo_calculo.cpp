@@ -1,7 +1,9 @@
 // The calculation object: construction, the weather reader and the climate reload.
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "app/engine/calculo.h"
 #include "app/engine/nucleo/nucleo_comun.h"
@@ -79,16 +81,59 @@ float PresionClima(const Edificio& e) {
   return static_cast<float>(101325.0L * std::pow(base, 5.2559L));
 }
 
+namespace {
+
+// The moist-air series of a weather year at a pressure. The wet-bulb
+// temperature takes an iteration an hour, and every building of a project,
+// and every copy a certification makes, reads the same year: the last few
+// are kept and found again by their exact inputs (bit for bit), so the
+// series are the same numbers the routines give.
+struct AireHumedo {
+  float presion = 0;
+  std::vector<float> T, HR, W;  // hours 1..8760
+  std::vector<float> WE, THE;
+};
+
+bool MismosBits(const std::vector<float>& a, const float* b) {
+  return std::memcmp(a.data(), b + 1, a.size() * sizeof(float)) == 0;
+}
+
+const AireHumedo& SeriesAireHumedo(const HorasClima& x, float presion) {
+  static std::vector<AireHumedo> guardadas;
+  for (const AireHumedo& a : guardadas)
+    if (std::memcmp(&a.presion, &presion, sizeof presion) == 0 && MismosBits(a.T, x.T) && MismosBits(a.HR, x.HR) &&
+        MismosBits(a.W, x.W))
+      return a;
+  constexpr int kGuardadas = 4;
+  if (static_cast<int>(guardadas.size()) == kGuardadas) guardadas.erase(guardadas.begin());
+  AireHumedo a;
+  a.presion = presion;
+  a.T.assign(x.T + 1, x.T + 8761);
+  a.HR.assign(x.HR + 1, x.HR + 8761);
+  a.W.assign(x.W + 1, x.W + 8761);
+  a.WE.resize(8760);
+  a.THE.resize(8760);
+  for (std::size_t i = 0; i < 8760; ++i) {
+    a.WE[i] = FunBas->HumedadAbsoluta(a.T[i], a.HR[i], presion);
+    // The file's own humidity ratio, not the one just computed.
+    a.THE[i] = FunBas->TemperaturaBulboHumedo(a.T[i], a.W[i], presion);
+  }
+  guardadas.push_back(std::move(a));
+  return guardadas.back();
+}
+
+}  // namespace
+
 void SeriesClima(calculo& c, const HorasClima& x, float presion) {
+  const AireHumedo& aire = SeriesAireHumedo(x, presion);
   // Hour 1 has no hour before it: a beam value above the limit there is
   // replaced by element 0, which is kept at 0.
   c.IDIRECTA[0] = 0.0f;
   for (int h = 1; h <= 8760; ++h) {
     const float t = x.T[h];
     c.TSE[h] = t;
-    c.WE[h] = FunBas->HumedadAbsoluta(t, x.HR[h], presion);
-    // The file's own humidity ratio, not the one just computed.
-    c.THE[h] = FunBas->TemperaturaBulboHumedo(t, x.W[h], presion);
+    c.WE[h] = aire.WE[static_cast<std::size_t>(h - 1)];
+    c.THE[h] = aire.THE[static_cast<std::size_t>(h - 1)];
     c.AZIMUTS[h] = x.Az[h];
     c.CENITS[h] = x.Zen[h];
     c.IDIRECTA[h] = IrradianciaDirecta(x.Ddir[h], x.Zen[h], c.IDIRECTA[h - 1]);

@@ -1,5 +1,6 @@
 #include "app/engine/nucleo/nucleo_clima.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -173,12 +174,56 @@ HorasClima::HorasClima() : bloque_(new float[8 * kTamano]()) {
   Zen = b + 7 * kTamano;
 }
 
+namespace {
+
+// The values of a weather file read before, found again by the file's bytes:
+// every building of a project, and every copy a certification makes, reads
+// the same file, and the values are a function of its text alone.
+struct ClimaLeido {
+  std::string contenido;
+  CabeceraClima cabecera;
+  std::vector<float> series;  // the eight series of HorasClima, one after another
+};
+
+std::array<float*, 8> SeriesDe(HorasClima& x) { return {x.T, x.HR, x.W, x.Tcielo, x.Ddir, x.Ddif, x.Az, x.Zen}; }
+
+std::vector<ClimaLeido>& ClimasLeidos() {
+  static std::vector<ClimaLeido> leidos;
+  return leidos;
+}
+
+bool ClimaYaLeido(const std::string& contenido, LecturaClima& lectura) {
+  for (const ClimaLeido& c : ClimasLeidos()) {
+    if (c.contenido != contenido) continue;
+    lectura.cabecera = c.cabecera;
+    const std::array<float*, 8> s = SeriesDe(lectura.horas);
+    for (std::size_t k = 0; k < s.size(); ++k)
+      std::copy_n(c.series.begin() + static_cast<std::ptrdiff_t>(k * HorasClima::kTamano), HorasClima::kTamano, s[k]);
+    return true;
+  }
+  return false;
+}
+
+void RecordarClima(std::string contenido, LecturaClima& lectura) {
+  constexpr std::size_t kRecordados = 2;
+  std::vector<ClimaLeido>& leidos = ClimasLeidos();
+  if (leidos.size() == kRecordados) leidos.erase(leidos.begin());
+  ClimaLeido c{std::move(contenido), lectura.cabecera, {}};
+  const std::array<float*, 8> s = SeriesDe(lectura.horas);
+  c.series.reserve(s.size() * HorasClima::kTamano);
+  for (float* serie : s) c.series.insert(c.series.end(), serie, serie + HorasClima::kTamano);
+  leidos.push_back(std::move(c));
+}
+
+}  // namespace
+
 bool LeerFicheroClima(const std::filesystem::path& ruta, LecturaClima& lectura) {
-  const std::optional<std::string> contenido = rtl::LeerFichero(ruta);
+  std::optional<std::string> contenido = rtl::LeerFichero(ruta);
   if (!contenido) {
     rtl::host().Mensaje(kTextoSinFicheroMet, kTituloFicheroMet, rtl::Botones::Ok);
     return false;
   }
+  if (ClimaYaLeido(*contenido, lectura)) return true;
   auto inservible = [&](const std::string& motivo) {
     rtl::host().Mensaje("El fichero de clima " + TextoRuta(ruta) + " no se puede usar: " + motivo, kTituloFicheroMet,
                         rtl::Botones::Ok, rtl::Icono::Error);
@@ -214,6 +259,7 @@ bool LeerFicheroClima(const std::filesystem::path& ruta, LecturaClima& lectura) 
     x.Tcielo[h] = c[8];
     x.T[h] = c[9];
   }
+  RecordarClima(std::move(*contenido), lectura);
   return true;
 }
 

@@ -73,7 +73,8 @@ struct LecturaClima {
 // Reads a weather file. A file that cannot be opened shows
 // kTextoSinFicheroMet; one with fewer than 8760 hourly rows, or a row of
 // fewer than ten fields, is reported as unusable. False after the message;
-// `lectura` is then not to be used.
+// `lectura` is then not to be used. The values of the last files read are
+// kept with their text: a file whose text is one of them is not parsed again.
 bool LeerFicheroClima(const std::filesystem::path& ruta, LecturaClima& lectura);
 
 // Beam normal irradiance from the direct horizontal value and the zenith

@@ -77,11 +77,17 @@ std::string TextoValorTrabajo(float valor, int decimales);
 // stops the run.
 using FuentesTrabajo = std::array<const float*, kAtributosVersion2>;
 void EscribirFicheroTrabajo(const std::filesystem::path& ruta, int atributos, const FuentesTrabajo& fuentes);
+// The bytes of that file (UTF-8 byte-order mark, declaration, root, one
+// indented Item per hour), as the XML library writes such a document.
+std::string TextoFicheroTrabajo(int atributos, const FuentesTrabajo& fuentes);
 
 // Reads the attributes named in `destinos` into their series (hours
 // 1..8760; hour h is child h - 1 of the root). A missing or broken file, a
 // file with fewer than 8760 items or an item without one of the attributes
-// is reported and stops the run; nothing is changed then.
+// is reported and stops the run; nothing is changed then. A file that holds
+// exactly the text EscribirFicheroTrabajo wrote last at that path gives the
+// values that writing kept of it (those of the text), without reading the
+// text again.
 using DestinosTrabajo = std::vector<std::pair<const char*, float*>>;
 void LeerFicheroTrabajo(const std::filesystem::path& ruta, const DestinosTrabajo& destinos);
 

@@ -2,50 +2,63 @@
 // balance.
 
 #include <string>
+#include <vector>
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/engine/resultados/criterios_acs.h"
 #include "app/engine/resultados/resultados_comun.h"
 #include "app/entry/funbas.h"
 
 namespace {
 
-// Litres per person and day of a tertiary building by its demand criterion;
+// The demand criteria of a tertiary building with their litres per person
+// and day.
+struct Criterio {
+  const char* texto;
+  float litros;
+};
+constexpr Criterio kCriterios[] = {
+    {"Otros", 0},
+    {"Hospitales y clínicas", 55},
+    {"Ambulatorio y centro de salud", 41},
+    {"Hotel *****", 69},
+    {"Hotel ****", 55},
+    {"Hotel ***", 41},
+    {"Hotel/hostal **", 34},
+    {"Camping", 21},
+    {"Hostal/pensión *", 28},
+    {"Residencia", 41},
+    {"Centro penitenciario", 28},
+    {"Albergue", 24},
+    {"Vestuarios/Duchas colectivas", 21},
+    {"Escuela sin ducha", 4},
+    {"Escuela con ducha", 21},
+    {"Cuarteles", 28},
+    {"Fábricas y talleres", 21},
+    {"Oficinas", 2},
+    {"Gimnasios", 21},
+    {"Restaurantes", 8},
+    {"Cafeterías", 1},
+};
+
 // 55 for a criterion outside the list, 0 for "Otros".
 float LitrosPorPersona(const std::string& criterio) {
-  struct Criterio {
-    const char* texto;
-    float litros;
-  };
-  static constexpr Criterio kCriterios[] = {
-      {"Otros", 0},
-      {"Hospitales y clínicas", 55},
-      {"Ambulatorio y centro de salud", 41},
-      {"Hotel *****", 69},
-      {"Hotel ****", 55},
-      {"Hotel ***", 41},
-      {"Hotel/hostal **", 34},
-      {"Camping", 21},
-      {"Hostal/pensión *", 28},
-      {"Residencia", 41},
-      {"Centro penitenciario", 28},
-      {"Albergue", 24},
-      {"Vestuarios/Duchas colectivas", 21},
-      {"Escuela sin ducha", 4},
-      {"Escuela con ducha", 21},
-      {"Cuarteles", 28},
-      {"Fábricas y talleres", 21},
-      {"Oficinas", 2},
-      {"Gimnasios", 21},
-      {"Restaurantes", 8},
-      {"Cafeterías", 1},
-  };
   for (const Criterio& c : kCriterios)
     if (criterio == c.texto) return c.litros;
   return 55.0f;
 }
 
 }  // namespace
+
+const std::vector<std::string>& resultados::CriteriosACS() {
+  static const std::vector<std::string> textos = [] {
+    std::vector<std::string> v;
+    for (const Criterio& c : kCriterios) v.emplace_back(c.texto);
+    return v;
+  }();
+  return textos;
+}
 
 float calculo::OcupantesPorDormitorios(int dormitorios) const {
   static constexpr float kOcupantes[8] = {0.0f, 1.5f, 3.0f, 4.0f, 5.0f, 6.0f, 6.0f, 7.0f};

@@ -86,6 +86,9 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearMuros();
   CrearCubiertas();
   CrearSuelos();
+  CrearPaginaGlobal();
+  CrearPaginaUso();
+  CrearPaginaIluminacion();
   EnlazarEventos();
   DoCreate();
 }

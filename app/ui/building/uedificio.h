@@ -13,6 +13,7 @@
 // (ayuda.cpp). Each page lives in a source file of its own; paginas.h says
 // how a page is written.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -355,6 +356,11 @@ class TDefEdificio : public ui::TForm {
       USUELOOL2Click(ui::TObject*), USUELOOL22Click(ui::TObject*), USUELOADIClick(ui::TObject*),
       USUELOADI2Click(ui::TObject*), USUELOPIClick(ui::TObject*), USUELOPI2Click(ui::TObject*),
       USUELOPIDClick(ui::TObject*), USUELOPID2Click(ui::TObject*);
+
+  // --- Pages -------------------------------------------------------------------------
+#include "app/ui/building/pagina_global.inc"
+#include "app/ui/building/pagina_iluminacion.inc"
+#include "app/ui/building/pagina_uso.inc"
 
  private:
   void CrearCubiertas();

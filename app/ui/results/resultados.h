@@ -133,6 +133,12 @@ class TResultadosT : public ui::TForm {
   ui::TLabel *LabelDemCALE, *LabelDemREFRI, *LabelDemACS, *LabelDemILU, *LabelDemVENT, *LabelEmiCALE,
       *LabelEmiREFRI, *LabelEmiACS, *LabelEmiILU, *LabelEmiVENT, *LabelEmiTOT;
 
+  // --- "Detalle": element breakdown --------------------------------------------------
+  ui::TRadioGroup *RGTipoSalida, *RadioGroup7, *RBTipoAnalisis, *RGServicio2;
+  ui::TPanel *PanelCalefaccion, *PanelRefrigeracion, *PanelTotal;
+  // Copy and preview buttons of Chart1, Chart2 and Chart3.
+  ui::TBitBtn *BitBtn35, *BitBtn36, *BitBtnCopiar2, *BitBtnImprimir2, *BitBtn39, *BitBtn41;
+
   // --- Members -----------------------------------------------------------------------
   std::string VariableHorariaElegida;
   // The certification service the creation runs.
@@ -200,6 +206,21 @@ class TResultadosT : public ui::TForm {
   void SGRefDrawCell(ui::TObject* Sender, int ACol, int ARow, ui::TRect Rect, ui::TGridDrawState State);
   void SpeedButton2Click(ui::TObject* Sender);
 
+  // --- "Detalle" -------------------------------------------------------------------------
+  // Redraws the tab for the active building from its selectors.
+  void RellenarDetalleElementos();
+  void TabSheet4Show(ui::TObject* Sender);
+  void RGServicio2Click(ui::TObject* Sender);
+  void RBTipoAnalisisClick(ui::TObject* Sender);
+  void RadioGroup7Click(ui::TObject* Sender);
+  void RGTipoSalidaClick(ui::TObject* Sender);
+  void BitBtn35Click(ui::TObject* Sender);
+  void BitBtnCopiar2Click(ui::TObject* Sender);
+  void BitBtn39Click(ui::TObject* Sender);
+  void BitBtn36Click(ui::TObject* Sender);
+  void BitBtnImprimir2Click(ui::TObject* Sender);
+  void BitBtn41Click(ui::TObject* Sender);
+
   // --- Pages of other parts of the program -------------------------------------------------
   // The sub-tab of a page and back.
   ui::TTabSheet* Pestana(PaginaResultados pagina) const;
@@ -222,6 +243,7 @@ class TResultadosT : public ui::TForm {
   void CrearMensuales();
   void CrearReferencia();
   void CrearResumen();
+  void CrearDetalle();
   void CrearEscala(Escala& e, const char* prefijo, const char* letra, const char* panel, const char* titulo,
                    int x, int y);
   void EnlazarEventos();
@@ -247,3 +269,6 @@ extern TResultadosT* ResultadosT;
 
 // Registers the results window with the main window's router.
 void RegistrarVentanaResultados();
+
+// A white panel without a bevel, as the window's pages lay them out.
+ui::TPanel* PanelBlanco(ui::TWinControl* padre, const char* nombre, int x, int y, int w, int h);

@@ -62,6 +62,7 @@ AccionResultados RegistrarFicheroAdministracion(AccionResultados accion) {
 
 void RegistrarVentanaResultados() {
   RegistrarVentanaRuteada(VentanaRuteada::ResultadosT, [] { return std::make_unique<TResultadosT>(); });
+  RegistrarPaginaResultados(PaginaResultados::Detalle, {[](TResultadosT& r) { r.RellenarDetalleElementos(); }, {}});
 }
 
 ui::TTabSheet* TResultadosT::Pestana(PaginaResultados pagina) const {
@@ -222,14 +223,14 @@ TTabSheet* Pagina(TPageControl* pc, const char* nombre, const char* texto) {
   return t;
 }
 
+}  // namespace
+
 TPanel* PanelBlanco(TWinControl* padre, const char* nombre, int x, int y, int w, int h) {
   auto* p = Crear<TPanel>(padre, nombre, x, y, w, h);
   p->SetBevelOuter(bvNone);
   p->SetColor(clWhite);
   return p;
 }
-
-}  // namespace
 
 void TResultadosT::CrearControles() {
   PageControl1 = Crear<TPageControl>(this, "PageControl1", 0, 0, 1260, 860);
@@ -302,9 +303,7 @@ void TResultadosT::CrearControles() {
 
   // Element breakdown and comparison.
   Panel39 = PanelBlanco(TabSheet4, "Panel39", 0, 0, 1240, 800);
-  Chart1 = Crear<TChart>(Panel39, "Chart1", 10, 60, 400, 360);
-  Chart2 = Crear<TChart>(Panel39, "Chart2", 420, 60, 400, 360);
-  Chart3 = Crear<TChart>(Panel39, "Chart3", 830, 60, 400, 360);
+  CrearDetalle();
   for (TChart* c : {Chart1, Chart2, Chart3, Chart5D, Chart8}) c->SetColor(clWhite);
   Panel1 = PanelBlanco(TSComparacion, "Panel1", 0, 0, 1240, 800);
 
@@ -395,9 +394,10 @@ void TResultadosT::EnlazarEventos() {
   TabSheet3->OnShow = Metodo(this, &TResultadosT::TabSheet3Show);
   TabSheet2->OnShow = Metodo(this, &TResultadosT::TabSheet2Show);
   TabSheet7->OnShow = Metodo(this, &TResultadosT::TabSheet7Show);
-  for (PaginaResultados p : {PaginaResultados::Horarios, PaginaResultados::Detalle, PaginaResultados::Tendencias,
+  for (PaginaResultados p : {PaginaResultados::Horarios, PaginaResultados::Tendencias,
                              PaginaResultados::AnalisisTecnico, PaginaResultados::Visitas})
     Pestana(p)->OnShow = [this, p](TObject*) { RefrescarPagina(p); };
+  TabSheet4->OnShow = Metodo(this, &TResultadosT::TabSheet4Show);
 
   for (TRadioGroup* g : {RGServicioMes, RGTipoResultado, RGSeleccion})
     g->OnClick = Metodo(this, &TResultadosT::RGServicioMesClick);

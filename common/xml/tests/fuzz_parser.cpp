@@ -9,6 +9,7 @@
 
 #include "common/xml/base64.h"
 #include "common/xml/xml.h"
+#include "common/xml/xml_internal.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   XMLResults r;
   XMLNode doc = XMLNode::parseString(text.c_str(), (flags & 0x20) ? "a" : nullptr, &r);
   (void)XMLNode::getErrorMessage(r.error);
+  {
+    // The parser's shortcuts change nothing: the same result and tree without them.
+    xmlimpl::SetParserShortcuts(false);
+    XMLResults sin;
+    const XMLNode otro = XMLNode::parseString(text.c_str(), (flags & 0x20) ? "a" : nullptr, &sin);
+    xmlimpl::SetParserShortcuts(true);
+    if (sin.error != r.error || sin.line != r.line || sin.column != r.column || otro.isEmpty() != doc.isEmpty() ||
+        (!doc.isEmpty() && otro.createXMLStdString(0) != doc.createXMLStdString(0)))
+      __builtin_trap();
+  }
   if (!doc.isEmpty()) {
     Walk(doc);
     const std::string compact = doc.createXMLStdString(0);

@@ -3,7 +3,10 @@
 // effectiveness of the recovery unit.
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "app/engine/termico/tests/termico_prueba.h"
 
@@ -153,6 +156,42 @@ TEST_F(Ventila, LaBusquedaDelCaudalSiempreTermina) {
   }
   // An input that is not a number ends the search too, with 0.
   EXPECT_EQ(C().CaudalTeorico(std::numeric_limits<float>::quiet_NaN(), 300.0f, 0.0f, 0.0f, 0), 0.0f);
+}
+
+// A flow asked for again is the search's own, for every input that decides
+// it: the air change, the volume, the openings, the tightness and its kind.
+TEST_F(Ventila, ElCaudalRepetidoEsElDeLaBusqueda) {
+  struct Caso {
+    const char* tipo;
+    float n50, n, V, Cv, Cc;
+    int perfil;
+  };
+  const Caso casos[] = {
+      {"Teorico", 0.0f, 0.5f, 300.0f, 50.0f, 10.0f, 0}, {"Teorico", 0.0f, 0.5f, 300.0f, 50.0f, 10.0f, 3},
+      {"Medido", 3.0f, 0.5f, 300.0f, 50.0f, 10.0f, 0},  {"Medido", 6.0f, 0.5f, 300.0f, 50.0f, 10.0f, 0},
+      {"Teorico", 0.0f, 0.7f, 300.0f, 50.0f, 10.0f, 0}, {"Teorico", 0.0f, 0.5f, 301.0f, 50.0f, 10.0f, 0},
+      {"Teorico", 0.0f, 0.5f, 300.0f, 51.0f, 10.0f, 0}, {"Teorico", 0.0f, 0.5f, 300.0f, 50.0f, 11.0f, 0},
+  };
+  std::vector<float> primeros;
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    for (std::size_t k = 0; k < std::size(casos); ++k) {
+      const Caso& c = casos[k];
+      Datos([&](DatosGenerales& d) {
+        d.Tipon50 = c.tipo;
+        d.Valorn50 = c.n50;
+      });
+      const bool teorico = std::string(c.tipo) == "Teorico";
+      const float K = teorico ? (c.perfil == 0 ? 5.25f : 6.58f) : static_cast<float>(1.5698587127158556 * c.n50);
+      const float q = C().CaudalTeorico(c.n, c.V, c.Cv, c.Cc, c.perfil);
+      EXPECT_EQ(q, C().BuscarCaudalTeorico(c.n, c.V, c.Cv, c.Cc, K, teorico)) << k;
+      if (vuelta == 0) {
+        primeros.push_back(q);
+        for (std::size_t j = 0; j < k; ++j) EXPECT_NE(q, primeros[j]) << k << " " << j;
+      } else {
+        EXPECT_EQ(q, primeros[k]) << k;
+      }
+    }
+  }
 }
 
 // --- Heat recovery ----------------------------------------------------------------

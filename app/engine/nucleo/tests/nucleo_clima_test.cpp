@@ -191,6 +191,37 @@ TEST_F(LecturaClima, SeriesDeLaHora) {
   EXPECT_NE(c.THE[1], FunBas->TemperaturaBulboHumedo(12.5f, c.WE[1], 101325));
 }
 
+// A file read again gives the same values; a file changed under the same
+// name gives its new values and header, and the old text its old ones.
+TEST_F(LecturaClima, UnFicheroCambiadoSeLeeDeNuevo) {
+  auto met = [](float t, const char* titulo) {
+    return TextoMet([t](int h) {
+      HoraMet x;
+      x.T = h == 5 ? t : 12.5f;
+      x.HR = 60;
+      x.W = 0.0061f;
+      return x;
+    }, "40.4\t3.7\t667\t0", titulo);
+  };
+  Situar(Activo(), "C2");
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    PonerMet("C2", met(25.0f, "Primero"));
+    ASSERT_TRUE(Calculo().LeerFicheroMet());
+    EXPECT_FLOAT_EQ(Calculo().TSE[5], 25.0f);
+    EXPECT_EQ(Ventana().Texto("Label11"), "Primero");
+    PonerMet("C2", met(31.5f, "Segundo"));
+    ASSERT_TRUE(Calculo().LeerFicheroMet());
+    EXPECT_FLOAT_EQ(Calculo().TSE[5], 31.5f);
+    EXPECT_FLOAT_EQ(Calculo().TSE[4], 12.5f);
+    EXPECT_EQ(Ventana().Texto("Label11"), "Segundo");
+  }
+  // A file that became unusable is reported, whatever was read before.
+  PonerMet("C2", "Corto\n40.4\t3.7\t667\t0\n1\t2\t3\n");
+  EXPECT_FALSE(Calculo().LeerFicheroMet());
+  EXPECT_EQ(host.mensajes.size(), 1u);
+  EXPECT_FLOAT_EQ(Calculo().TSE[5], 31.5f);
+}
+
 TEST_F(LecturaClima, PresionSegunLaAlturaSoloConElBotonMarcado) {
   PonerMet("E1", TextoMet([](int) { return HoraMet{5, -5, 0, 0, 0.004f, 70, 0, 90}; }));
   Situar(Activo(), "E1", "Ávila", 1130);

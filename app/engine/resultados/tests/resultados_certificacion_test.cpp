@@ -414,20 +414,7 @@ TEST_F(Certificar, AlBorrarUnaVarianteCadaEdificioConservaSusFicheros) {
   Proyecto(0, 2, 0, "Viejo");
   // The last variant has a hot-water boiler of its own: its hourly results
   // file differs from the others'.
-  auto* s = new SistemaResidencial("ACS1", 100, 0, 0, "ACS");
-  Instalaciones ins;
-  ins.NEquipos = 1;
-  ins.Seleccion = "1 Caldera";
-  ins.Distribucion = "Directo";
-  ins.Alimentacion = "Alimentación agua red";
-  ins.QcalorCaldera1 = 24.0f;
-  ins.RendCalor1 = 0.9f;
-  ins.cC0 = ins.gC0 = 1.0f;
-  ins.TipoGenerador1 = "Convencional";
-  ins.CombCalor1 = "GasNatural";
-  ins.TimpACS = 50.0f;
-  s->AnadirInstalaciones(ins);
-  Gestor().GetEdificio("Mejora_2")->AnadirSistemaResidencial(s);
+  Gestor().GetEdificio("Mejora_2")->AnadirSistemaResidencial(proyecto_prueba::SistemaACSCaldera());
   Certificacion certificacion;
   ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa);
   Edificio* viejo = Gestor().GetEdificio("Viejo");

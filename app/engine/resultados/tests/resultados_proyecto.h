@@ -80,4 +80,23 @@ inline void MejorarMuros(Edificio& e, int i) {
   e.InvalidarResultados();
 }
 
+// A hot-water system with one gas boiler, for runs whose hourly results
+// files hold the installations' hours.
+inline SistemaResidencial* SistemaACSCaldera() {
+  auto* s = new SistemaResidencial("ACS1", 100, 0, 0, "ACS");
+  Instalaciones ins;
+  ins.NEquipos = 1;
+  ins.Seleccion = "1 Caldera";
+  ins.Distribucion = "Directo";
+  ins.Alimentacion = "Alimentación agua red";
+  ins.QcalorCaldera1 = 24.0f;
+  ins.RendCalor1 = 0.9f;
+  ins.cC0 = ins.gC0 = 1.0f;
+  ins.TipoGenerador1 = "Convencional";
+  ins.CombCalor1 = "GasNatural";
+  ins.TimpACS = 50.0f;
+  s->AnadirInstalaciones(ins);
+  return s;
+}
+
 }  // namespace proyecto_prueba

@@ -46,7 +46,8 @@ class EditorEdificioTemas : public EditorEdificioAyuda, public ::testing::WithPa
 
 TEST_P(EditorEdificioTemas, PageHelpShowsTheTopicsOfThePageOnViewOnce) {
   const CasoTemas& c = GetParam();
-  Abrir(kBloque);  // "Completo": "Entorno" shows
+  // "Completo": "Entorno" shows; "Iluminación" is offered for a tertiary building only.
+  Abrir(c.subpagina == std::string("TabSheetIlu") ? kLocal : kBloque);
   TDefEdificio& ed = Editor("Global");
   auto* pestana = ed.Buscar<ui::TTabSheet>(c.pestana);
   auto* sub = ed.Buscar<ui::TTabSheet>(c.subpagina);

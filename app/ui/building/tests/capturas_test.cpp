@@ -38,6 +38,7 @@ class CapturasEditorEdificio : public PruebaEditor {
   void Recorrer(TDefEdificio& ed, const std::string& prefijo) {
     ASSERT_TRUE(ed.PageControl1->ActivePage() == ed.TSGlobales || ElegirPagina(ed.TSGlobales));
     for (ui::TTabSheet* h : {ed.TabSheet1, ed.TabSheetIlu, ed.TabSheet3, ed.TabSheet2}) {
+      if (!h->TabVisible()) continue;  // "Iluminación" is offered for tertiary buildings only
       ASSERT_TRUE(h->PageControl()->ActivePage() == h || ElegirPagina(h));
       Foto(ed, prefijo + "_global_" + h->Name());
     }

@@ -206,7 +206,8 @@ class EditorEdificioCambio : public PruebaEditor, public ::testing::WithParamInt
 
 TEST_P(EditorEdificioCambio, TheOldBuildingGetsTheCommitAndTheNewOneIsFilled) {
   const CasoCambio& c = GetParam();
-  Abrir(kBloque);
+  // "Iluminación" is offered for a tertiary building only.
+  Abrir(c.subpagina == std::string("TabSheetIlu") ? kLocal : kBloque);
   Edificios(2);
   Edificio& nuevo = Edif("Mejora_1");
   nuevo.MarcarConResultados();
@@ -265,6 +266,7 @@ TEST_F(EditorEdificioAyudantes, WithIluminacionOnViewItsEditsShowTheNewBuilding)
   Edificios(2);
   for (const char* nombre : {"Viejo", "Mejora_1"}) {
     DatosGenerales d = Edif(nombre).GetDatosGenerales();
+    d.PerfilUso = 6;  // "Iluminación" is offered for a tertiary building only
     d.Lux = nombre == std::string("Viejo") ? 300 : 425;
     Edif(nombre).SetDatosGenerales(d);
   }
@@ -383,7 +385,7 @@ TEST_F(EditorEdificioGuardado, AnAreaTypedAndNotLeftOnGlobalReachesTheModelOnSav
 }
 
 TEST_F(EditorEdificioGuardado, OnGlobalTheGeneralSubPageIsStoredWhateverSubPageIsOnView) {
-  Abrir(kBloque);
+  Abrir(kLocal);  // tertiary: "Iluminación" is offered
   TDefEdificio& ed = Editor("Global");
   for (ui::TTabSheet* h : {ed.TabSheet1, ed.TabSheetIlu, ed.TabSheet3, ed.TSLocalidad}) PaginaDePrueba(ed, h);
   ed.RellenarPagina(ed.TabSheet1);
@@ -398,17 +400,22 @@ TEST_F(EditorEdificioGuardado, OnGlobalTheGeneralSubPageIsStoredWhateverSubPageI
 }
 
 TEST_F(EditorEdificioGuardado, AFillAloneStoresNothingAndKeepsTheResults) {
-  Abrir(kBloque);
-  Activo().MarcarConResultados();
-  const DatosGenerales datos = Activo().GetDatosGenerales();
-  TDefEdificio& ed = Editor("Global");
-  for (ui::TTabSheet* h : {ed.TabSheet1, ed.TabSheetIlu, ed.TabSheet3, ed.TabSheet2})
-    ASSERT_TRUE(h == ed.PageControl2->ActivePage() || ElegirPagina(h));
-  ASSERT_TRUE(ElegirPagina(ed.TSEdificio));
-  for (ui::TTabSheet* h : {ed.TSMuros, ed.TSCubiertas, ed.TSSuelos, ed.TSPT, ed.TSHuecos, ed.TSLocalidad})
-    ASSERT_TRUE(ElegirPagina(h));
-  EXPECT_TRUE(Activo().TieneResultados());
-  EXPECT_TRUE(Activo().GetDatosGenerales() == datos);
+  for (const char* fixture : {kBloque, kLocal}) {
+    SCOPED_TRACE(fixture);
+    editor.reset();
+    host.Responder(rtl::Respuesta::No);  // the previous project is not saved
+    Abrir(fixture);
+    Activo().MarcarConResultados();
+    const DatosGenerales datos = Activo().GetDatosGenerales();
+    TDefEdificio& ed = Editor("Global");
+    for (ui::TTabSheet* h : {ed.TabSheet1, ed.TabSheetIlu, ed.TabSheet3, ed.TabSheet2})
+      if (h->TabVisible()) ASSERT_TRUE(h == ed.PageControl2->ActivePage() || ElegirPagina(h));
+    ASSERT_TRUE(ElegirPagina(ed.TSEdificio));
+    for (ui::TTabSheet* h : {ed.TSMuros, ed.TSCubiertas, ed.TSSuelos, ed.TSPT, ed.TSHuecos, ed.TSLocalidad})
+      ASSERT_TRUE(ElegirPagina(h));
+    EXPECT_TRUE(Activo().TieneResultados());
+    EXPECT_TRUE(Activo().GetDatosGenerales() == datos);
+  }
 }
 
 }  // namespace

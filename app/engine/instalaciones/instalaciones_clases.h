@@ -1,0 +1,82 @@
+#pragma once
+// Kinds the installations' hour branches on. A system's service, an
+// installation's generator kind (Seleccion) and its return loop (Retorno)
+// are stored as texts, in the records and in the files; a run maps them once
+// through the lookups below and the hour code switches on the kinds. A text
+// that is none of the known ones maps to the "other" kind of its list, which
+// no branch serves.
+
+#include <string_view>
+
+struct Instalaciones;
+
+namespace instal {
+
+enum class Servicio {
+  Otro,
+  ACS,                            // "ACS"
+  ACSCalefaccion,                 // "ACS+Calefaccion"
+  Calefaccion,                    // "Calefaccion"
+  Refrigeracion,                  // "Refrigeracion"
+  CalefaccionRefrigeracion,       // "Calefaccion+Refrigeracion"
+  ACSCalefaccionRefrigeracion,    // "ACS+Calefaccion+Refrigeracion"
+};
+
+enum class Equipo {
+  Otro,
+  Caldera,                    // "1 Caldera"
+  CalderaMixta,               // "1 Caldera Mixta"
+  Calentador,                 // "1 Calentador"
+  BCAireAgua,                 // "1 BC aire-agua"
+  BCAireAguaCompacta,         // "1 BC aire-agua compacta"
+  BCAireAguaCaldera,          // "1 BC aire-agua + 1 Caldera"
+  BCAireAguaDedicada,         // "1 BC aire-agua dedicada"
+  TermoElectrico,             // "1 Termo electrico"
+  InteracumuladorElectrico,   // "1 Interacumulador electrico"
+  EstacionalAgua,             // "Rend. estacional (agua)"
+  EstacionalRefrigerante,     // "Rend. estacional (refrigerante)"
+  Estacional,                 // "Rend. estacional"
+  RadiadoresElectricos,       // "Radiadores eléctricos"
+  EquipoVentana,              // "Equipo de Ventana"
+  EquipoSplit,                // "Equipo Split"
+  EquipoConductos,            // "Equipo Conductos"
+  EquipoMultiSplit,           // "Equipo MultiSplit"
+  CaudalRefrigeranteVariable, // "Caudal refrigerante variable"
+  Rooftop,                    // "Rooftop"
+  EnfriadoraAguaAire,         // "Enfriadora agua cond.aire"
+};
+
+enum class Retorno {
+  Sin,  // any text but "Con retorno"
+  Con,  // "Con retorno"
+};
+
+inline constexpr int kNumServicios = static_cast<int>(Servicio::ACSCalefaccionRefrigeracion) + 1;
+inline constexpr int kNumEquipos = static_cast<int>(Equipo::EnfriadoraAguaAire) + 1;
+
+// Kind of a stored text (exact match; "Otro" / "Sin" for any other text).
+Servicio ServicioDe(std::string_view texto);
+Equipo EquipoDe(std::string_view texto);
+Retorno RetornoDe(std::string_view texto);
+
+// The stored text of a kind ("" for the "other" kinds).
+const char* TextoServicio(Servicio s);
+const char* TextoEquipo(Equipo e);
+
+// True for the services that include hot water.
+constexpr bool ConACS(Servicio s) {
+  return s == Servicio::ACS || s == Servicio::ACSCalefaccion || s == Servicio::ACSCalefaccionRefrigeracion;
+}
+
+// The kinds of one installation of a system.
+struct ClaseInstalacion {
+  Servicio servicio = Servicio::Otro;
+  Equipo equipo = Equipo::Otro;
+  Retorno retorno = Retorno::Sin;
+  bool conRetorno() const { return retorno == Retorno::Con; }
+};
+
+// The kinds of installation `i` of a system whose service is `servicio`.
+ClaseInstalacion ClaseDe(std::string_view servicio, const Instalaciones& i);
+
+}  // namespace instal
