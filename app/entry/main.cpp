@@ -9,6 +9,7 @@
 #include "app/project/lectores_del_programa.h"
 #include "app/reports/udefinicion.h"
 #include "app/ui/building/uedificio.h"
+#include "app/ui/building/umuros.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/he1.h"
 #include "app/ui/results/resultados.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   InstalarLectoresAnteriores(LectoresDelPrograma());
   RegistrarVentanaHE1();
   RegistrarVentanaResultados();
+  RegistrarElegirCerramientos();
   // The router opens a new building editor for the pages "Global" and "Muros".
   RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
   RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
