@@ -64,3 +64,66 @@ VistaDetalleFV AplicarDetalleFV(VistaDetalleFV v, AccionDetalleFV accion, const 
 }
 
 }  // namespace equipos
+
+#include "app/engine/calculo.h"
+#include "app/model/edificio.h"
+
+namespace equipos {
+
+namespace {
+
+void Sumar(Edificio& e, ResultadoFV& r) {
+  calculo* c = e.GetCalculo();
+  if (c == nullptr) return;
+  r.produccion = SumarProduccionFV([c](int h) { return c->ProduccionFVHora(h); });
+  r.perdidaTemperatura = c->PerdidasTemperaturaFV();
+}
+
+}  // namespace
+
+EntradasFV EntradasDe(const DatosGenerales& d) {
+  EntradasFV x;
+  x.potPico[0] = d.PotPico_FV;
+  x.potPico[1] = d.PotPico_FV2;
+  x.potPico[2] = d.PotPico_FV3;
+  x.azimut[0] = d.Az_FV;
+  x.azimut[1] = d.Az_FV2;
+  x.azimut[2] = d.Az_FV3;
+  x.inclinacion[0] = d.Incli_FV;
+  x.inclinacion[1] = d.Incli_FV2;
+  x.inclinacion[2] = d.Incli_FV3;
+  x.suciedad = d.PSuciedad_FV;
+  x.conversor = d.PConversor_FV;
+  return x;
+}
+
+ResultadoFV CalcularProduccionFV(Edificio& e, const EntradasFV& x) {
+  DatosGenerales d = e.GetDatosGenerales();
+  d.PotPico_FV = x.potPico[0];
+  d.PotPico_FV2 = x.potPico[1];
+  d.PotPico_FV3 = x.potPico[2];
+  DerivarSuperficiesFV(d);
+  d.Az_FV = x.azimut[0];
+  d.Az_FV2 = x.azimut[1];
+  d.Az_FV3 = x.azimut[2];
+  d.Incli_FV = x.inclinacion[0];
+  d.Incli_FV2 = x.inclinacion[1];
+  d.Incli_FV3 = x.inclinacion[2];
+  d.PSuciedad_FV = x.suciedad;
+  d.PConversor_FV = x.conversor;
+  ResultadoFV r;
+  r.perdidasTotales = PerdidasTotalesFV(d);
+  // Only a real change reaches the building (and clears its results).
+  if (!(d == e.GetDatosGenerales())) e.SetDatosGenerales(d);
+  Sumar(e, r);
+  return r;
+}
+
+ResultadoFV ProduccionFVGuardada(Edificio& e) {
+  ResultadoFV r;
+  r.perdidasTotales = PerdidasTotalesFV(e.GetDatosGenerales());
+  Sumar(e, r);
+  return r;
+}
+
+}  // namespace equipos

@@ -45,3 +45,36 @@ enum class AccionDetalleFV { MostrarPestana, AbrirOjo, CerrarOjo, SalirPestana }
 VistaDetalleFV AplicarDetalleFV(VistaDetalleFV v, AccionDetalleFV accion, const std::string& modoVision);
 
 }  // namespace equipos
+
+class Edificio;
+
+namespace equipos {
+
+// The eleven inputs of the photovoltaic tab, in kWp, degrees and per cent.
+struct EntradasFV {
+  float potPico[3] = {0, 0, 0};
+  float azimut[3] = {0, 0, 0};
+  float inclinacion[3] = {0, 0, 0};
+  float suciedad = 0;
+  float conversor = 0;
+};
+
+EntradasFV EntradasDe(const DatosGenerales& d);
+
+struct ResultadoFV {
+  ProduccionFV produccion;
+  float perdidaTemperatura = 0;  // per cent, also stored in PTcelula_FV
+  float perdidasTotales = 0;     // with the temperature loss held before the computation
+};
+
+// Stores the inputs and the derived panel areas into the building (the
+// hourly model reads them from there), then sums the yields of the 8760 hours
+// and computes the temperature loss. Without a calculation object the yields
+// and the loss are 0 and nothing else changes.
+ResultadoFV CalcularProduccionFV(Edificio& e, const EntradasFV& entradas);
+
+// The yields and loss of the building as stored, storing nothing but the
+// temperature loss the model writes.
+ResultadoFV ProduccionFVGuardada(Edificio& e);
+
+}  // namespace equipos
