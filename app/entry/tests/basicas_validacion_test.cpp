@@ -124,6 +124,7 @@ const ClaveEsperada kTabla[] = {
     {"AnchuraPilar", "La anchura del pilar", false, 0.1f, 0.5f, 0.3f, "0,100000001490116", "0,5", "0,300000011920929", " m"},
     {"Consumo_agua_litros_dias", "El consumo de agua al día", true, 0.0f, 10000000.0f, 100.0f, "0", "10000000", "100", " l/dia"},
     {"Porcentaje_solar", "El porcentaje solar", false, 0.0f, 100.0f, 50.0f, "0", "100", "50", " %"},
+    {"NColectores", "El nº de captadores", false, 0.0f, 100000.0f, 0.0f, "0", "100000", "0", " "},
     {"kWh_ano_Fotovoltaico", "La aportación fotovoltáica", true, 0.0f, 10000000.0f, 0.0f, "0", "10000000", "0", " kWh/ano"},
     {"EfiRecuperador", "La eficiencia del recuperador", true, 0.0f, 100.0f, 75.0f, "0", "100", "75", " %"},
     {"EfiRecuperadorEntal", "La eficiencia del recuperador", true, 0.0f, 100.0f, 25.0f, "0", "100", "25", " %"},
@@ -153,9 +154,9 @@ class Validacion : public ::testing::Test {
   rtl::HostActual actual{host};
 };
 
-TEST_F(Validacion, LaTablaTieneLas104ClavesConSusDatos) {
-  ASSERT_EQ(std::size(kTabla), 104u);
-  ASSERT_EQ(basicas::TablaClaves().size(), 104u);
+TEST_F(Validacion, LaTablaTieneLas105ClavesConSusDatos) {
+  ASSERT_EQ(std::size(kTabla), 105u);
+  ASSERT_EQ(basicas::TablaClaves().size(), 105u);
   for (const auto& e : kTabla) {
     const basicas::ClaveValidacion* c = basicas::BuscarClave(e.clave);
     ASSERT_NE(c, nullptr) << e.clave;

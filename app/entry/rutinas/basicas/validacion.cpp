@@ -118,6 +118,7 @@ const ClaveValidacion kClaves[] = {
     {"Consumo_agua_litros_dias", "El consumo de agua al día", TipoNumero::Entero, 0.0f, 10000000.0f, 100.0f,
      " l/dia"},
     {"Porcentaje_solar", "El porcentaje solar", TipoNumero::Real, 0.0f, 100.0f, 50.0f, " %"},
+    {"NColectores", "El nº de captadores", TipoNumero::Real, 0.0f, 100000.0f, 0.0f, " "},
     {"kWh_ano_Fotovoltaico", "La aportación fotovoltáica", TipoNumero::Entero, 0.0f, 10000000.0f, 0.0f,
      " kWh/ano"},
     {"EfiRecuperador", "La eficiencia del recuperador", TipoNumero::Entero, 0.0f, 100.0f, 75.0f, " %"},

@@ -1,0 +1,143 @@
+// The store of the two solar tabs into the building's general record.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/ui/systems/guardado_solar.h"
+#include "platform/rtl/host.h"
+
+namespace equipos {
+namespace {
+
+class GuardarEnergiaSolar : public ::testing::Test {
+ protected:
+  rtl::RecordingHost host;
+  rtl::HostActual actual{host};
+  std::map<std::string, std::string> textos, escritos;
+
+  EdicionesSolares Ediciones(int tipo = -1, const std::string& uso = "Refrigeracion") {
+    EdicionesSolares e;
+    e.texto = [this](const std::string& edit) {
+      auto i = textos.find(edit);
+      return i == textos.end() ? std::string("0") : i->second;  // an edit left at 0
+    };
+    e.escrito = [this](const std::string& edit) -> const std::string* {
+      auto i = escritos.find(edit);
+      return i == escritos.end() ? nullptr : &i->second;
+    };
+    e.tipoInstalacion = tipo;
+    e.usoFotovoltaico = uso;
+    return e;
+  }
+};
+
+TEST_F(GuardarEnergiaSolar, ElPorcentajeSolar) {
+  struct Caso {
+    const char* texto;
+    float guardado;
+    const char* mostrado;
+    std::size_t cajas;
+  };
+  const Caso casos[] = {
+      {"75", 75, "75,0", 0},   {"12,36", 12.4f, "12,4", 0}, {"0", 0, "0,0", 0},      {"101", 50, "50,0", 1},
+      {"-3", 50, "50,0", 1},   {"", 50, "50,0", 1},         {"abc", 50, "50,0", 1},
+  };
+  for (const Caso& c : casos) {
+    host.mensajes.clear();
+    textos = {{"Editf", c.texto}};
+    const GuardadoSolar g = GuardarSolar(DatosGenerales{}, Ediciones());
+    EXPECT_EQ(g.datos.Aporte_solar_tanto_por_cien, c.guardado) << c.texto;
+    EXPECT_EQ(g.devueltos.at("Editf"), c.mostrado) << c.texto;
+    EXPECT_EQ(host.mensajes.size(), c.cajas) << c.texto;
+  }
+}
+
+TEST_F(GuardarEnergiaSolar, UnValorSinEditarNoDeriva) {
+  DatosGenerales antes;
+  antes.Aporte_solar_tanto_por_cien = 12.36f;  // read from the file
+  antes.Az_FV = 12.6f;
+  antes.N_colec_term = 8;
+  textos = {{"Editf", "12,4"}, {"EditAzFV", "13"}, {"EditNcolectores", "8"}};
+  escritos = textos;
+  const GuardadoSolar g = GuardarSolar(antes, Ediciones());
+  EXPECT_EQ(g.datos.Aporte_solar_tanto_por_cien, 12.36f);
+  EXPECT_EQ(g.datos.Az_FV, 12.6f);
+  EXPECT_EQ(g.datos.N_colec_term, 8);
+  EXPECT_TRUE(g.devueltos.empty());
+  EXPECT_TRUE(host.mensajes.empty());
+  // Typed over, the same text stores what it shows.
+  escritos["EditAzFV"] = "12,6";
+  EXPECT_EQ(GuardarSolar(antes, Ediciones()).datos.Az_FV, 13.0f);
+}
+
+TEST_F(GuardarEnergiaSolar, CamposDeLasDosPestanas) {
+  DatosGenerales antes;
+  antes.Existe_fotovoltaica = "Si";
+  antes.Aporte_fotovoltaico_kwh_ano = 1234;
+  antes.PTcelula_FV = 8.6f;
+  antes.Modo_Vision = "Completo";
+  textos = {{"Editf", "60"},           {"EPotPico", "3"},         {"EPotPico2", "1,5"},  {"EditSupFV", "17,65"},
+            {"EditAzFV", "12,6"},      {"EditIncliFV", "30"},     {"EditPSuciedadFV", "4"},
+            {"EditPConversorFV", "3"}, {"EditNcolectores", "3,7"}, {"EditSupColector", "2,5"},
+            {"EditAAColector", "0,722"}, {"EditCCColector", "0.027"}, {"EditAreaSerpentin", "1,2"}};
+  const GuardadoSolar g = GuardarSolar(antes, Ediciones(3, "ACS de mi casa"));
+  EXPECT_TRUE(host.mensajes.empty());
+  const DatosGenerales& d = g.datos;
+  EXPECT_EQ(d.Aporte_solar_tanto_por_cien, 60.0f);
+  EXPECT_EQ(d.PotPico_FV, 3.0f);
+  EXPECT_EQ(d.PotPico_FV2, 1.5f);
+  EXPECT_EQ(d.PotPico_FV3, 0.0f);
+  EXPECT_EQ(d.Super_FV, 17.65f);
+  EXPECT_EQ(d.Az_FV, 12.6f);
+  EXPECT_EQ(d.Incli_FV, 30.0f);
+  EXPECT_EQ(d.PSuciedad_FV, 4.0f);
+  EXPECT_EQ(d.PConversor_FV, 3.0f);
+  EXPECT_EQ(d.N_colec_term, 3);  // truncated without a message
+  EXPECT_EQ(d.Sup_colec_term, 2.5f);
+  EXPECT_EQ(d.AA_colec_term, 0.722f);
+  EXPECT_EQ(d.CC_colec_term, 0.027f);
+  EXPECT_EQ(d.Area_Serp_ST, 1.2f);
+  EXPECT_EQ(d.Tipo_Inst_ST, 3);
+  EXPECT_EQ(d.Uso_fotovoltaico, "ACS de mi casa");
+  // Members the store does not own.
+  EXPECT_EQ(d.Existe_fotovoltaica, "Si");
+  EXPECT_EQ(d.Aporte_fotovoltaico_kwh_ano, 1234.0f);
+  EXPECT_EQ(d.PTcelula_FV, 8.6f);
+  EXPECT_EQ(d.Modo_Vision, "Completo");
+  EXPECT_EQ(GuardarSolar(antes, Ediciones(-1)).datos.Tipo_Inst_ST, -1);
+}
+
+TEST_F(GuardarEnergiaSolar, TextosMalos) {
+  struct Caso {
+    const char* edit;
+    const char* texto;
+    float DatosGenerales::*real;
+    int DatosGenerales::*entero;
+    const char* caption;
+  };
+  using D = DatosGenerales;
+  const Caso casos[] = {
+      {"EPotPico", "tres", &D::PotPico_FV, nullptr, "Se espera un nº real y no una letra"},
+      {"EditSupColector", "-2", &D::Sup_colec_term, nullptr, "Se espera un mayor o igual al mínimo"},
+      {"EditNcolectores", "-4", nullptr, &D::N_colec_term, "Se espera un mayor o igual al mínimo"},
+      {"EditNcolectores", "ocho", nullptr, &D::N_colec_term, "Se espera un nº real y no una letra"},
+  };
+  for (const Caso& c : casos) {
+    host.mensajes.clear();
+    DatosGenerales antes;
+    antes.PotPico_FV = 5;
+    antes.Sup_colec_term = 2;
+    antes.N_colec_term = 8;
+    textos = {{"Editf", "50"}, {c.edit, c.texto}};
+    const DatosGenerales d = GuardarSolar(antes, Ediciones()).datos;
+    if (c.real) EXPECT_EQ(d.*c.real, 0.0f) << c.edit << " " << c.texto;
+    if (c.entero) EXPECT_EQ(d.*c.entero, 0) << c.edit << " " << c.texto;
+    ASSERT_EQ(host.mensajes.size(), 1u) << c.edit << " " << c.texto;
+    EXPECT_EQ(host.mensajes[0].titulo, c.caption) << c.edit << " " << c.texto;
+  }
+}
+
+}  // namespace
+}  // namespace equipos
