@@ -86,6 +86,7 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearMuros();
   CrearCubiertas();
   CrearSuelos();
+  CrearPuentes();
   EnlazarEventos();
   DoCreate();
 }
