@@ -66,25 +66,25 @@ void TDefEdificio::CrearPuentes() {
   RGPuentesVentanas = GrupoOpciones(g, "RGPuentesVentanas", "Tipo de encuentro con jambas de ventanas",
                                     {"Sin aislamiento en fachada (Termoarcilla)", "Cerramiento cte. hasta la línea de jamba ",
                                      "Cerr. conforma la jamba al doblar la hoja exterior"},
-                                    440, 48, 330, 84);
-  BitBtn20 = ctl::BotonAyuda(g, "BitBtn20", 776, 64);
+                                    440, 48, 350, 84);
+  BitBtn20 = ctl::BotonAyuda(g, "BitBtn20", 796, 64);
   RGPuentesPilar = GrupoOpciones(g, "RGPuentesPilar", "Puentes térmicos pilares",
                                  {"Pilar no aislado", "Pilar aislado por el exterior", "Pilar aislado por el interior",
                                   "Sin pilares"},
-                                 440, 136, 330, 104);
+                                 440, 136, 350, 104);
   RGPuentesExistenciaPilares =
       GrupoOpciones(g, "RGPuentesExistenciaPilares", "Existencia pilares", {"Con pilares", "Sin pilares"}, 800, 18,
                     180, 64);
   RGPuentesExistenciaPilares->Hide();
-  Label83 = Crear<TLabel>(g, "Label83", 8, 183, 270, 16);
+  Label83 = Crear<TLabel>(g, "Label83", 8, 183, 300, 16);
   Label83->SetAutoSize(false);
   Label83->SetCaption("Espesor de cada forjado (entre 0,1 m y 0,5 m)");
-  EForjado = ctl::Numero(g, "EForjado", 282, 180, 50);
+  EForjado = ctl::Numero(g, "EForjado", 310, 180, 50);
   EForjado->SetText("0,2");
-  Label84 = Crear<TLabel>(g, "Label84", 8, 208, 270, 16);
+  Label84 = Crear<TLabel>(g, "Label84", 8, 208, 300, 16);
   Label84->SetAutoSize(false);
   Label84->SetCaption("Anchura pilar            (m)");
-  EAnchuraPilar = ctl::Numero(g, "EAnchuraPilar", 282, 205, 50);
+  EAnchuraPilar = ctl::Numero(g, "EAnchuraPilar", 310, 205, 50);
   EAnchuraPilar->SetText("0,3");
   ctl::Etiqueta(g, "Valores de transmitancia lineal de los encuentros: Documento de Apoyo DA DB-HE/3", 8, 234, 520);
   ctl::Etiqueta(g, "Puentes térmicos (www.codigotecnico.org)", 540, 234, 300);
@@ -102,7 +102,7 @@ void TDefEdificio::CrearPuentes() {
   EAnchuraPilar->OnClick = Metodo(this, &TDefEdificio::EAnchuraPilarClick);
 
   // Junction pictures and values.
-  PanelPuentes = ctl::Panel(hoja, "PanelPuentes", 8, 272, 1000, 330);
+  PanelPuentes = ctl::Panel(hoja, "PanelPuentes", 8, 272, 1000, 334);
   PanelPuentes->SetColor(clWhite);
   TPanel* p = PanelPuentes;
   struct Columna {
@@ -113,7 +113,7 @@ void TDefEdificio::CrearPuentes() {
   // Junctions in the rules' order: 0 slab, 1 corner, 2 roof, 3 floor over air, 4 window, 5 pillar, 6 ground.
   const Columna columnas[] = {
       {&ImageFachada, "ImageFachada", {{"Forjado", 0}, {"Cubierta", 2}, {"Suelo ext.", 3}}},
-      {&ImageEsquinas, "ImageEsquinas", {{"Esquina saliente", 1}}},
+      {&ImageEsquinas, "ImageEsquinas", {{"Esq. saliente", 1}}},
       {&ImageVentana, "ImageVentana", {{"Ventana", 4}}},
       {&Image1, "Image1", {{"Suelo terreno", 6}}},
       {&ImagePilar, "ImagePilar", {{"Pilar", 5}}},
@@ -123,7 +123,7 @@ void TDefEdificio::CrearPuentes() {
     const Columna& c = columnas[i];
     const int x = 8 + static_cast<int>(i) * 198;
     *c.imagen = ctl::Imagen(p, c.nombre, x, 6, 186, 130);
-    ctl::Etiqueta(p, "ψ (W/mK)", x + 96, 142, 50);
+    ctl::Etiqueta(p, "W/mK", x + 96, 142, 44);
     ctl::Etiqueta(p, "fRsi", x + 148, 142, 36);
     int y = 160;
     for (const auto& [texto, u] : c.filas) {
@@ -138,14 +138,15 @@ void TDefEdificio::CrearPuentes() {
   }
   const char* explicaciones[] = {
       "Transmitancia lineal ψ (W/mK): flujo de calor por metro de puente y grado de diferencia de temperatura "
-      "interior-exterior, que se suma a la pérdida calculada como si el área del puente fuera el muro en que está.",
+      "interior-exterior,",
+      "que se suma a la pérdida calculada como si el área del puente fuera el muro en que está.",
       "La longitud del puente térmico es el contorno de la ventana (si existe caja de persiana no se considera el "
       "dintel)",
       "El valor f (fRsi) es el factor de temperatura de la superficie interior (adimensional)",
       "f = (Tpi - Te)/(20-Te)  = 1- 0.25 U",
       "Tpi: temperatura de la superficie interior; Te: temperatura exterior; U: transmitancia del cerramiento (W/m2K)",
   };
-  int y = 244;
+  int y = 236;
   for (const char* t : explicaciones) {
     ctl::Etiqueta(p, t, 8, y, 980);
     y += 16;
@@ -173,9 +174,9 @@ void TDefEdificio::CrearPuentes() {
     if (i < 6) {
       e = ctl::Numero(l, longitudes[i].edit, 164 + static_cast<int>(i) * 60, 64, 54);
     } else {
-      const int x = 560 + static_cast<int>((i - 6) % 3) * 146;
+      const int x = 530 + static_cast<int>((i - 6) % 3) * 150;
       const int fila = static_cast<int>(i - 6) / 3;
-      ctl::Etiqueta(l, perimetros[i - 6], x, 21 + fila * 46, 140);
+      ctl::Etiqueta(l, perimetros[i - 6], x, 21 + fila * 46, 165);
       e = ctl::Numero(l, longitudes[i].edit, x, 38 + fila * 46, 60);
     }
     e->OnEnter = Metodo(this, &TDefEdificio::ELPNEnter);
