@@ -507,12 +507,8 @@ TEST_F(PaginaPuentes, AFillAloneStoresNothingAndKeepsTheResults) {
   EXPECT_TRUE(Activo().TieneResultados());
   // Switch with the page on view: the new building is equal before and
   // after the refresh apart from the re-estimated lengths.
-  // The other building holds the defaults of its options, as one whose
-  // page was shown before.
+  // (The fixture's file holds the defaults of its options.)
   Edificio& otro = Edif("Mejora_1");
-  Construccion k = otro.GetConstruccion();
-  FunBas->ConstruccionPorDefecto(k, otro.GetLocalizacion().ZonaClimatica);
-  otro.SetConstruccion(k);
   FunBas->EstimarPuentesTermicos(otro);
   otro.MarcarConResultados();
   const Construccion esperado = otro.GetConstruccion();
