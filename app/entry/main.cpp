@@ -10,6 +10,7 @@
 #include "app/reports/udefinicion.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/results/he1.h"
 #include "app/ui/results/resultados.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/ui/dialogos.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   rtl::HostActual hostActual(host);
   InstalarMotorCalculo();
   InstalarLectoresAnteriores(LectoresDelPrograma());
+  RegistrarVentanaHE1();
   RegistrarVentanaResultados();
   // The router opens a new building editor for the pages "Global" and "Muros".
   RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });

@@ -9,7 +9,7 @@
 //
 // Derived fields are values a run, a save or a check works out from the
 // building's own data and stores back (estimated thermal-bridge lengths,
-// the compliance figures, the photovoltaic temperature loss): stored
+// the compliance figures and inputs, the photovoltaic temperature loss): stored
 // through Edificio::GuardarDerivados they keep the results they come from.
 // Stored through the ordinary setter they are data like any other (the user
 // may give the lengths by hand).
@@ -64,8 +64,10 @@ struct Listas<DatosGenerales> {
         &D::CBUsoIntervencion);
   }
   static constexpr auto Derivados() {
+    // The HE5 areas and the integral-renovation mark are inputs of the
+    // compliance check only; no calculation reads them.
     return std::make_tuple(&D::SuperficieTotalHE5, &D::SuperficieCubiertaHE5, &D::SuperficieCaptadorestermHE5,
-                           &D::PTcelula_FV);
+                           &D::RehabIntegralHE5, &D::PTcelula_FV);
   }
 };
 

@@ -110,7 +110,7 @@ const std::vector<Campo<DatosGenerales>> kDatosGenerales = {
     F(&G::Eficiencia_recuperador, kC), F(&G::Eficiencia_recuperador_Ental, kC), F(&G::ERelaMasa, kC),
     F(&G::WRecuperador, kC), F(&G::WRecuperadorr, kC), F(&G::Teminrec, kC), F(&G::Temaxrec, kC), F(&G::TminImp, kC),
     F(&G::HRmin, kC), F(&G::NEquiposVent, kC), F(&G::SuperficieTotalHE5, kV), F(&G::SuperficieCubiertaHE5, kV),
-    F(&G::SuperficieCaptadorestermHE5, kV), F(&G::NVBloqueF, kC), F(&G::RehabIntegralHE5, kC),
+    F(&G::SuperficieCaptadorestermHE5, kV), F(&G::NVBloqueF, kC), F(&G::RehabIntegralHE5, kV),
     F(&G::ValorAuxiliar2, kC), F(&G::Nm2_p, kC), F(&G::Actividad, kC), F(&G::CriterioACS, kC),
     F(&G::ValorAuxiliar3, kC), F(&G::ValorAuxiliar4, kC), F(&G::DemandaDiariaAcs, kC), F(&G::TextoAuxiliar14, kC),
     F(&G::ValorAuxiliar5, kC), F(&G::PotPico_FV, kC), F(&G::PotPico_FV2, kC), F(&G::PotPico_FV3, kC),

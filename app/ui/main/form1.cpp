@@ -169,6 +169,8 @@ std::unique_ptr<TForm1::Huella> TForm1::TomarHuella() const {
       e.obstaculos = ed->GetObstaculosRemotos();
       e.ventilacion = ed->GetVentilacion();
       e.construccion = ed->GetConstruccion();
+      // A figure the compliance check derives and the project file does not keep.
+      e.construccion.fRsi_min = 0;
       e.estudio = ed->GetEstudioModificaciones();
       e.recintos = ed->NumRecintos();
       e.huecos = ed->NumHuecos();

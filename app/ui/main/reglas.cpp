@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "platform/rtl/numeros.h"
 
 namespace principal {
@@ -396,48 +397,9 @@ float PermeabilidadJuntaMarco(int junta, int marco) {
 }
 
 float CoeficienteSuperficial(const std::string& coeficiente, const std::string& tipo) {
-  struct Fila {
-    const char* tipo;
-    float he, hi;
-  };
-  static const Fila kFilas[] = {
-      {"Muros_exterior-interior", 25, 7.69f},    {"Muros_terreno-interior", 9999, 7.69f},
-      {"Muros_interior-interior", 7.69f, 7.69f}, {"Forjados_exterior-interior", 25, 10},
-      {"Forjados_interior-interior", 10, 10},    {"Forjados_interior-exterior", 5.88f, 25},
-      {"Forjados_interior-terreno", 5.88f, 9999}, {"Muebles", 7.69f, 7.69f}};
-  for (const Fila& f : kFilas)
-    if (tipo == f.tipo) {
-      if (coeficiente == "he") return f.he;
-      if (coeficiente == "hi") return f.hi;
-      return 0;
-    }
-  return 0;
+  return basicas::CoeficienteSuperficial(coeficiente, tipo);
 }
 
-std::string TipoCerramientoDe(const std::string& e) {
-  auto en = [&](std::initializer_list<const char*> claves) {
-    for (const char* c : claves)
-      if (e == c) return true;
-    return false;
-  };
-  if (en({"MuroExt1", "MuroExt2", "MuroExt3", "MuroExt4", "MuroExt5", "MuroExt6", "MuroExt7", "MuroExt8",
-          "MuroExt9"}))
-    return "Muros_exterior-interior";
-  if (en({"MuroOtro1", "MuroOtro2", "MuroOtro3", "MuroOtro5", "MuroOtro6", "MuroOtro7", "MuroOtro8", "MuroOtro9"}))
-    return "Muros_interior-interior";
-  if (en({"MuroTerr1", "MuroTerr2"})) return "Muros_terreno-interior";
-  if (en({"TechoExt1", "TechoExt2", "TechoExt3", "TechoInc1", "TechoInc2", "TechoInc3", "TechoVent2", "TechoVent4",
-          "TechoTerr1", "TechoTerr2"}))
-    return "Forjados_exterior-interior";
-  if (en({"TechoVent1", "TechoVent3", "TechoOtro1", "TechoOtro2", "TechoInt1", "TechoInt2", "TechoInt3",
-          "TechoInt4"}))
-    return "Forjados_interior-interior";
-  if (en({"SueloTerr1", "SueloTerr2", "SueloTerr3"})) return "Forjados_interior-terreno";
-  if (en({"SueloVent1", "SueloVent3", "SueloOtro1", "SueloOtro2", "SueloOtro3", "SueloOtro4", "SueloInt1",
-          "SueloInt2", "SueloInt3", "SueloInt4"}))
-    return "Forjados_interior-interior";
-  if (en({"SueloExt1", "SueloExt2"})) return "Forjados_interior-exterior";
-  return {};
-}
+std::string TipoCerramientoDe(const std::string& e) { return basicas::TipoCerramientoDe(e); }
 
 }  // namespace principal

@@ -22,6 +22,8 @@ TTEquipos::TTEquipos() : TForm("TEquipos") {
   SetBounds(0, 0, 1280, 900);
   CrearControles();
   EnlazarEventos();
+  EnlazarOpciones();
+  EnlazarPotencias();
   DoCreate();
 }
 
@@ -228,7 +230,8 @@ void TTEquipos::CrearIzquierda() {
   RGTipologiaInstalacion->Items->Assign(std::vector<std::string>{"Centralizada/Edificio", "Individual/Vivienda"});
   RGTipologiaInstalacion->SetItemIndex(1);
   Label110 = Etiqueta(Panel3, "Label110", "Tipo Generador", 8, 422);
-  CBRaiz = Caja(Panel3, "CBRaiz", 6, 438, 240, {"1 BC aire-agua", "Rend. estacional conocido"}, {}, csDropDown);
+  // A drop-down list: the kind is one of the items, or none.
+  CBRaiz = Caja(Panel3, "CBRaiz", 6, 438, 240, {"1 BC aire-agua", "Rend. estacional conocido"});
   BitBtn3 = Poner<TBitBtn>(Panel3, "BitBtn3", 6, 466, 240, 26, "Crear instalación");
 
   BBEliminaServicio = Poner<TBitBtn>(Panel3, "BBEliminaServicio", 6, 224, 32, 32, "X");
@@ -371,6 +374,14 @@ void TTEquipos::EnlazarEventos() {
 
   LVSistemas->OnClick = Metodo(this, &TTEquipos::LVSistemasClick);
   RGTipoServicio->OnClick = Metodo(this, &TTEquipos::RGTipoServicioClick);
+  BitBtn3->OnClick = Metodo(this, &TTEquipos::BitBtn3Click);
+  CBRaiz->OnChange = Metodo(this, &TTEquipos::CBRaizChange);
+  BBEliminaServicio->OnClick = Metodo(this, &TTEquipos::BBEliminaServicioClick);
+  // Leaving any value cell of the pump table stores the whole table.
+  for (int f = 1; f <= 6; ++f) {
+    for (int c = 1; c <= 4; ++c) CeldaBomba(f, c)->OnExit = Metodo(this, &TTEquipos::E_11Exit);
+    CajaBomba(f)->OnExit = Metodo(this, &TTEquipos::E_11Exit);
+  }
   RGTipologiaInstalacion->OnClick = Metodo(this, &TTEquipos::RGTipologiaInstalacionClick);
   RGModo_Vision2->OnClick = Metodo(this, &TTEquipos::RGModo_Vision2Click);
   SBOjoAbierto->OnClick = Metodo(this, &TTEquipos::SBOjoAbiertoClick);
@@ -530,7 +541,6 @@ void TTEquipos::MostrarVentilacion() {
 
 void TTEquipos::ValidarDatosVentilacion() {}
 void TTEquipos::GuardarVentilacion() {}
-void TTEquipos::GuardarSistema(const std::string&, int) {}
 void TTEquipos::GuardarEnergiaSolar() {}
 void TTEquipos::TabSheet2Show(TObject*) {}
 void TTEquipos::ListarMarcasEquipo(const std::string&, const std::string&, const std::string&) {}

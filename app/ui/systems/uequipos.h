@@ -148,6 +148,40 @@ class TTEquipos : public ui::TForm {
   float PotenciaRefrigeracionDefecto(const Instalaciones& instalacion) const;
   float CaudalUTADefecto() const;
 
+  // --- Adding a system and its equipment -------------------------------------------------
+  // "Crear instalación": the coexistence checks, then the new system with its
+  // first installation and its equipment; the results are cleared in any case.
+  void BitBtn3Click(ui::TObject* Sender);
+  // A kind chosen in the add-service group hides the ventilation group.
+  void CBRaizChange(ui::TObject* Sender);
+  // Creates the system the add-service group asks for; false when its area is refused.
+  bool AnadirSistema();
+  Instalaciones RellenarInstalacionDefecto(const std::string& servicio, const std::string& tipologia);
+  // Mode "Crear" or "Rellenar" on an installation; shows the messages of a refill.
+  void CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo);
+
+  // --- Storing the panel, the pump table and deleting a service ---------------------------
+  // Leaving a value cell of the pump table: the whole table into the shown installation.
+  void E_11Exit(ui::TObject* Sender);
+  // Removes the selected system (or installation) after asking.
+  void BBEliminaServicioClick(ui::TObject* Sender);
+
+  // --- Choice lists of the panels -------------------------------------------------------------
+  // Stores list `nombre` ("TipologiaV" for the dwelling-typology list) into the shown
+  // installation, lays the panel out again and refills when the choice decides the equipment.
+  void GuardarOpcionSistema(const std::string& nombre);
+  // The whole panel stored, the equipment refilled, the solar-thermal defaults reset.
+  void RellenarEquiposSistema();
+  void CBRaizACSChange(ui::TObject* Sender);
+  // The building's solar-thermal installation back to the defaults of its hot-water demand.
+  void RellenarSolarTermicaDefecto();
+
+  // Leaving a generator-power edit: the panel stored; in "Simplificado" the equipment refilled.
+  void EditQcalorMixtoExit(ui::TObject* Sender);
+  void BitBtnRadiaTClick(ui::TObject* Sender);
+  void BitBtn1islamMixtoClick(ui::TObject* Sender);
+  void BitBtn4mixto2Click(ui::TObject* Sender);
+
   // --- Entry handlers and working mode ---------------------------------------------------
   void EditfExit(ui::TObject* Sender);
   void ENEquiposMixtoClick(ui::TObject* Sender);
@@ -307,6 +341,15 @@ class TTEquipos : public ui::TForm {
   // The details rule: "Completo", or "Simplificado" with the details shown.
   bool MostrarDetalles() const;
   void RecordarDestino(const Instalaciones& instalacion);
+  void AnadirServicioElegido(int perfil);
+  // The six rows of the pump table into the installation's pumps; with `conSalto` the DT column too.
+  void GuardarTablaBombas(Instalaciones& instalacion, bool conSalto);
+  // The change handlers of the choice lists: plain, emitter (tree rebuilt) and root generator.
+  void CambioOpcion(const std::string& lista);
+  void CambioEmisor(const std::string& lista, bool rehacerArbol);
+  void CambioRaiz(const std::string& sufijo);
+  void EnlazarOpciones();
+  void EnlazarPotencias();
 
   void CrearControles();
   void CrearIzquierda();

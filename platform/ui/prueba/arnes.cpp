@@ -40,6 +40,8 @@ void Charts(TWinControl* w, std::vector<TChart*>& v) {
   for (int i = 0; i < w->ControlCount(); ++i) {
     TControl* c = w->Controls(i);
     if (!c->Visible()) continue;
+    // A page that is not the one its page control shows is not drawn.
+    if (auto* t = dynamic_cast<TTabSheet*>(c); t && t->PageControl() && t->PageControl()->ActivePage() != t) continue;
     if (auto* g = dynamic_cast<TChart*>(c)) v.push_back(g);
     if (auto* h = dynamic_cast<TWinControl*>(c)) Charts(h, v);
   }

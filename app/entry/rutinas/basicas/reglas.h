@@ -25,4 +25,13 @@ std::string LetraClase(const LimitesIndicador& l, float valor, bool nuevo);
 // exactly "C1", "D1" or "E1".
 bool SinCalificacion(int indice, int perfilUso, std::string_view zonaClimatica);
 
+// The surface heat-transfer coefficient "he" or "hi" (W/m2K) of a
+// construction kind ("Muros_exterior-interior" ...); 0 for a name or kind
+// the table does not know.
+float CoeficienteSuperficial(std::string_view coeficiente, std::string_view tipo);
+
+// The construction kind of an envelope element key ("MuroExt1" gives
+// "Muros_exterior-interior"); empty for an unknown key.
+std::string TipoCerramientoDe(std::string_view elemento);
+
 }  // namespace basicas

@@ -31,6 +31,7 @@ inline void RellenarDatosGenerales(DatosGenerales& d, int variante, bool terciar
   d.Equipos_Defecto = "NO";
   d.Modo_Vision = "Completo";
   d.TipoCertificado = variante == 0 ? "Existente" : "ProyectoReforma";
+  d.ModoTrabajo = "Existente";  // the state the reader derives from the type
   d.Uso = terciario ? "Docente" : "Otro";
   d.Reforma = "Reforma >25% envolvente + Clima";
   d.Alcance = "Completo";

@@ -27,5 +27,20 @@ TEST_F(CapturasVentana, TresSistemasYElGrupoDeAnadir) {
   EXPECT_FALSE(ui::prueba::Capturar(v, "equipos_arbol_tres_sistemas").empty());
 }
 
+// A hot-water system added by the user to a project read from a file.
+TEST_F(CapturasVentana, SistemaDeAcsAnadido) {
+  AbrirProyecto("vivienda.xml");
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(0));
+  ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipoServicio, 3));
+  ASSERT_TRUE(ui::prueba::ElegirItem(v.CBRaiz, "1 Caldera"));
+  ASSERT_TRUE(ui::prueba::Pulsar(v.BitBtn3));
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+  ASSERT_NE(v.LVSistemas->Selected(), nullptr);
+  EXPECT_EQ(v.LVSistemas->Selected()->AbsoluteIndex(), 4);
+  EXPECT_TRUE(v.GeneradorACS->Visible());
+  EXPECT_FALSE(ui::prueba::Capturar(v, "equipos_acs_anadido").empty());
+}
+
 }  // namespace
 }  // namespace equipos::prueba

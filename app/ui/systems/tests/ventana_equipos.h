@@ -72,6 +72,31 @@ inline Instalaciones Instalacion(const std::string& seleccion, const std::string
   return i;
 }
 
+// An installation whose every number lies within its key's range, as the
+// program writes them: a store without edits keeps it as it is.
+inline Instalaciones InstalacionValida(const std::string& seleccion,
+                                       const std::string& tipologia = "Individual/Vivienda") {
+  Instalaciones i = Instalacion(seleccion, tipologia);
+  i.SeleccionLeida = seleccion;
+  i.RendCalor1 = i.RendCalor2 = 0.9f;
+  i.RendCalorEst = i.RendFrioEst = i.RendACSEst = 0.9f;
+  i.SCOP = 2.65f;
+  i.rendVent = 0.6f;
+  i.RendSBZ = i.RendGEN1 = i.RendGEN2 = i.RendDEP = i.RendINT = i.RendRET = 0.55f;
+  i.controlSBZ = i.controlGEN1 = i.controlGEN2 = i.controlDEP = i.controlINT = i.controlRET = "Cte";
+  i.TimpCalor = 50;
+  i.TimpFrio = 7;
+  i.TimpACS = 55;
+  i.TaltaD = 60;
+  i.TbajaD = 45;
+  i.LD_deposito = 2;
+  i.QFrioSen1 = i.QFrioSen2 = 1;
+  i.QFrioTot1 = i.QFrioTot2 = 1.4f;
+  i.WeFrio1 = i.WeFrio2 = 0.5f;
+  i.EfiIntercamb = 75;
+  return i;
+}
+
 class VentanaEquiposTest : public ui::prueba::PruebaVentanas {
  protected:
   void SetUp() override {
@@ -90,6 +115,15 @@ class VentanaEquiposTest : public ui::prueba::PruebaVentanas {
   }
 
   Edificio& Activo() { return *form->Gestor->activo; }
+
+  // Opens a project of tests/fixtures as the main window's open command does.
+  void AbrirProyecto(const std::string& fixture) {
+    host.FicheroAbrir(std::string(PV_SOURCE_DIR) + "/app/ui/systems/tests/fixtures/" + fixture);
+    form->ModoApertura = "Nuevo";
+    ASSERT_TRUE(form->CargarProyecto()) << fixture << ": "
+                                        << (host.mensajes.empty() ? "" : host.mensajes.back().texto);
+    host.Limpiar();
+  }
 
   // Makes the active building pass the project check.
   void EdificioCorrecto() {

@@ -1,0 +1,772 @@
+#include "app/ui/systems/equipamiento.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "app/project/catalogo_equipos.h"
+
+namespace equipos {
+
+namespace {
+
+bool Es(const std::string& texto, std::initializer_list<const char*> lista) {
+  for (const char* t : lista)
+    if (texto == t) return true;
+  return false;
+}
+
+// The working quantities of one call.
+struct Trabajo {
+  const EntradasEquipos& e;
+  float nviv = 1;  // units of the per-dwelling kinds
+  float pcal = 0, pref = 0, pacs = 0, p2 = 0;
+};
+
+// Fan air flow for a power: 250 m3/h per kW.
+float Aire(float p) { return p * 3600.0f / 14.4f; }
+
+// Head of the zone pump from the habitable area.
+float AlturaBombaZona(float area) { return 0.12f * std::sqrt(std::max(area, 0.0f)) + 2.0f; }
+
+void PresionVentilador(Instalaciones& i) {
+  if (Es(i.Emisor, {"Fancoil", "Fancoil + Sist.Vent."}))
+    i.SaltoPVent = 125;
+  else if (Es(i.Emisor, {"Conductos", "Conductos + Sist.Vent."}))
+    i.SaltoPVent = 250;
+}
+
+// Distance between the outdoor and the indoor unit by kind; `kinds` are the
+// kinds the block applies the rule to.
+void DistanciaExterior(Instalaciones& i, std::initializer_list<const char*> tipos) {
+  if (!Es(i.Seleccion, tipos)) return;
+  const std::string& s = i.Seleccion;
+  if (s == "Equipo de Ventana")
+    i.Distanciaext_int = 1;
+  else if (s == "Equipo Split")
+    i.Distanciaext_int = 4;
+  else if (s == "Equipo Conductos")
+    i.Distanciaext_int = 10;
+  else if (Es(s, {"Equipo MultiSplit", "Caudal refrigerante variable"}))
+    i.Distanciaext_int = 25;
+  else if (s == "Rooftop")
+    i.Distanciaext_int = 0;
+  else
+    i.Distanciaext_int = i.TipoBC1 == "Monoblock" ? 1.0f : 10.0f;
+}
+
+// Storage volume of a new hot-water installation.
+void VolumenDeposito(Instalaciones& i, const Trabajo& t) {
+  const float c = t.e.demandaAcs;
+  if (i.TipoInstalacionesG == "Individual/Vivienda")
+    i.Volumen = c / t.nviv;
+  else if (i.TipoInstalacionesG == "Centralizada/Bloque")
+    i.Volumen = t.e.perfilUso == 2 ? c * t.e.viviendasBloque / (t.nviv * 2) : c / (t.nviv * 2);
+}
+
+void Intercambiadores(Instalaciones& i) { i.AintermbD = i.AintermbD2 = AreaIntercambiador(i.Volumen); }
+
+void PerdidaDeposito(Instalaciones& i) {
+  if (i.LD_deposito <= 0) return;
+  i.UA_deposito = UADeposito(i.Volumen, i.LD_deposito);
+}
+
+void LongitudTuberias(Instalaciones& i, const Trabajo& t, bool variante) {
+  float area = t.e.area;
+  if (variante && i.TipoInstalacionesG == "Centralizada/Bloque" && t.e.perfilUso == 2) area *= t.e.viviendasBloque;
+  i.Long_tuberias = 3.0f * std::sqrt(std::max(area, 0.0f)) / t.nviv;
+  if (i.Long_tuberias < 15) i.Long_tuberias = 15;
+}
+
+void CaudalRetorno(Instalaciones& i) {
+  const float e = i.Long_tuberias * i.Pot_perdida_m_tub * 0.001f * (i.TimpACS - 20.0f);
+  i.CaudalRET = Caudal(e, 2);
+  if (i.CaudalRET < 250) i.CaudalRET = 250;
+}
+
+float SaltoCaldera(const Trabajo& t) { return t.e.existente ? 20.0f : 15.0f; }
+
+int Unidades(float n) { return static_cast<int>(n); }
+
+// ---------------------------------------------------------------------------
+// "Crear"
+// ---------------------------------------------------------------------------
+
+void BombasDefecto(Instalaciones& i) {
+  i.RendSBZ = 0.55f;
+  i.controlSBZ = "Cte";
+  for (auto [altura, rend, control] :
+       {std::tuple{&Instalaciones::PGEN1, &Instalaciones::RendGEN1, &Instalaciones::controlGEN1},
+        std::tuple{&Instalaciones::PGEN2, &Instalaciones::RendGEN2, &Instalaciones::controlGEN2},
+        std::tuple{&Instalaciones::PDEP, &Instalaciones::RendDEP, &Instalaciones::controlDEP},
+        std::tuple{&Instalaciones::PINT, &Instalaciones::RendINT, &Instalaciones::controlINT},
+        std::tuple{&Instalaciones::PRET, &Instalaciones::RendRET, &Instalaciones::controlRET}}) {
+    i.*altura = 2;
+    i.*rend = 0.55f;
+    i.*control = "Cte";
+  }
+}
+
+// The part of the base tables that the three services without hot water share.
+void BaseAire(Instalaciones& i, const std::string& tipo) {
+  i.Seleccion = tipo;
+  i.TipoBC1 = "Monoblock";
+  i.Distribucion = "Con colector";
+  i.Emisor = "Fancoil";
+  i.ConsumoEmisor = "Consumo vent. unidad int. incluido";
+  i.rendVent = 0.6f;
+  i.Perdida_m_tub_ext_int = 0.3f;
+  i.saltoGenerador = 5;
+  i.saltoZona = 5;
+  i.NEquipos = 1;
+  i.Distanciaext_int = 1;
+  i.SaltoPVent = 125;
+}
+
+void CierreAire(Instalaciones& i, float p, const Trabajo& t) {
+  i.CaudalSBZ = Caudal(p, i.saltoZona);
+  i.CaudalGEN1 = Caudal(p, i.saltoGenerador);
+  i.PSBZ = AlturaBombaZona(t.e.area);
+}
+
+// Window and split units: one 2 kW unit per 2 kW and one more.
+void UnidadesPequenas(Instalaciones& i, float p, float distancia, bool calor) {
+  i.NEquipos = Unidades(p * 0.5f + 1);
+  if (calor) {
+    i.QcalorBC1 = 2;
+    i.WeCalor1 = 1;
+  }
+  i.QFrioSen1 = 1.5f;
+  i.QFrioTot1 = 2;
+  i.WeFrio1 = 0.9f;
+  i.Distanciaext_int = distancia;
+}
+
+void CrearCaleRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
+  const float p = t.pref / 0.7f >= t.pcal ? t.pref / 0.7f : t.pcal;
+  BaseAire(i, tipo);
+  i.EControlTe = 7;
+  i.CombEst = i.CombCalor1 = "Electricidad";
+  i.RendCalorEst = i.RendFrioEst = 3.6f;
+  i.TimpCalor = 50;
+  i.TimpFrio = 7;
+  i.QcalorBC1 = i.QFrioTot1 = p;
+  i.WeCalor1 = i.WeFrio1 = 0.4f * p;
+  i.QFrioSen1 = 0.7f * p;
+  i.CaudalVent = Aire(p);
+
+  const std::string& s = i.Seleccion;
+  if (s == "Equipo de Ventana") {
+    UnidadesPequenas(i, p, 1, true);
+  } else if (s == "Equipo Split") {
+    UnidadesPequenas(i, p, 4, true);
+  } else if (Es(s, {"Equipo Conductos", "Equipo MultiSplit", "Caudal refrigerante variable", "1 BC aire-agua"})) {
+    i.NEquipos = Unidades(t.nviv);
+    i.Distanciaext_int = s == "Equipo Conductos" ? 10.0f : s == "1 BC aire-agua" ? 1.0f : 25.0f;
+  } else if (s == "Rooftop") {
+    i.NEquipos = Unidades(t.nviv);
+    i.QcalorBC1 = 0.3f * p;
+    i.WeCalor1 = 0.4f * p * 0.3f;
+    i.QFrioSen1 = 0.7f * p * 0.3f;
+    i.QFrioTot1 = 0.3f * p;
+    i.WeFrio1 = 0.4f * p * 0.3f;
+    i.Distanciaext_int = 0;
+    i.Emisor = "Sist.Vent.";
+  } else if (s == "Rend. estacional (agua)") {
+    i.NEquipos = 1;
+  }
+  CierreAire(i, p, t);
+}
+
+void CrearRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
+  const float p = t.pref / 0.7f;
+  BaseAire(i, tipo);
+  i.CombEst = i.CombCalor1 = "Electricidad";
+  i.RendFrioEst = 3.0f;
+  i.TimpFrio = 7;
+  i.CaudalVent = Aire(p);
+  i.QFrioSen1 = 0.7f * p;
+  i.QFrioTot1 = p;
+  i.WeFrio1 = 0.4f * p;
+
+  const std::string& s = i.Seleccion;
+  if (s == "Equipo de Ventana") {
+    UnidadesPequenas(i, p, 1, false);
+  } else if (s == "Equipo Split") {
+    UnidadesPequenas(i, p, 4, false);
+  } else if (Es(s, {"Equipo Conductos", "Equipo MultiSplit", "Caudal refrigerante variable", "Rooftop",
+                    "1 BC aire-agua", "Enfriadora agua cond.aire"})) {
+    i.NEquipos = Unidades(t.nviv);
+    if (s == "Equipo Conductos")
+      i.Distanciaext_int = 10;
+    else if (s == "Rooftop")
+      i.Distanciaext_int = 0;
+    else if (Es(s, {"Equipo MultiSplit", "Caudal refrigerante variable"}))
+      i.Distanciaext_int = 25;
+    else
+      i.Distanciaext_int = 1;
+    if (s == "Rooftop") i.Emisor = "Sist.Vent.";
+  } else if (s == "Rend. estacional (agua)") {
+    i.NEquipos = 1;
+  }
+  CierreAire(i, p, t);
+}
+
+void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
+  const float p = t.pcal;
+  BaseAire(i, tipo);
+  i.CombEst = "Electricidad";
+  i.RendCalorEst = 3.6f;
+  i.QcalorCaldera1 = i.QcalorCaldera2 = p >= 16 ? p : 16.0f;
+  i.TipoGenerador1 = i.TipoGenerador2 = "Condensacion";
+  i.CombCalor1 = i.CombCalor2 = "GasNatural";
+  i.RendCalor1 = 0.95f;
+  i.QcalorBC1 = p;
+  i.WeCalor1 = p / 3;
+  i.RadiadorElectrico = 2;
+  i.CaudalVent = Aire(p);
+  i.TimpCalor = 60;
+
+  const std::string& s = i.Seleccion;
+  if (s == "1 Caldera") {
+    i.NEquipos = Unidades(t.nviv);
+    i.TipoGenerador1 = "Condensacion";
+    i.CombCalor1 = "GasNatural";
+    i.saltoGenerador = SaltoCaldera(t);
+    i.CaudalGEN1 = Caudal(i.QcalorCaldera1, i.saltoGenerador);
+    i.TimpCalor = 50;
+    i.saltoZona = 5;
+    i.CaudalSBZ = Caudal(i.QcalorCaldera1, 5);
+  } else if (s == "1 BC aire-agua") {
+    i.NEquipos = Unidades(t.nviv);
+    i.QcalorBC1 = p;
+    i.WeCalor1 = p / 3;
+    i.CombCalor1 = "Electricidad";
+    i.saltoGenerador = 5;
+    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
+    i.TimpCalor = 50;
+    i.saltoZona = 5;
+    i.CaudalSBZ = Caudal(i.QcalorBC1, 5);
+    i.Distanciaext_int = 1;
+  } else if (s == "1 BC aire-agua + 1 Caldera") {
+    i.NEquipos = Unidades(t.nviv);
+    i.QcalorBC1 = 0.4f * p;
+    i.WeCalor1 = 0.4f * p / 3;
+    i.CombCalor1 = "Electricidad";
+    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
+    i.saltoGenerador = SaltoCaldera(t);
+    i.CaudalGEN2 = Caudal(i.QcalorCaldera2, i.saltoGenerador);
+    i.TimpCalor = 50;
+    i.saltoZona = 5;
+    i.CaudalSBZ = Caudal(i.QcalorBC1, 5);
+    i.TipoGenerador2 = "Condensacion";
+    i.CombCalor2 = "GasNatural";
+    i.Distanciaext_int = 1;
+  } else if (s == "Radiadores eléctricos") {
+    // One 2 kW radiator per 2 kW, and a dwelling has at least one.
+    i.NEquipos = std::max(Unidades(p * 0.5f), 1);
+    i.RadiadorElectrico = 2;
+    i.CombCalor1 = "Electricidad";
+  } else if (Es(s, {"Rend. estacional (agua)", "Rend. estacional (refrigerante)", "Rend. estacional"})) {
+    i.NEquipos = 1;
+    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
+    i.TimpCalor = 50;
+    i.saltoZona = 5;
+    i.CaudalSBZ = Caudal(i.QcalorBC1, 5);
+    i.CombCalor1 = "Electricidad";
+  }
+  i.PSBZ = AlturaBombaZona(t.e.area);
+}
+
+// The parts of the two hot-water base tables that come first.
+void BaseAcs(Instalaciones& i, const Trabajo& t) {
+  i.Retorno = "Sin retorno";
+  i.Alimentacion = i.Alimentacion4 = "Alimentación agua red";
+  i.CombEst = "Electricidad";
+  i.RendCalorEst = 3.6f;
+  i.Perdida_m_tub_ext_int = 0.3f;
+  i.EControlTe = 7;
+  VolumenDeposito(i, t);
+}
+
+void Deposito(Instalaciones& i, const Trabajo& t, bool variante) {
+  Intercambiadores(i);
+  i.LD_deposito = 2;
+  PerdidaDeposito(i);
+  LongitudTuberias(i, t, variante);
+  i.TaltaD = 60;
+  i.TbajaD = 45;
+}
+
+void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
+  const float p = t.pcal + t.pacs;
+  i.Seleccion = tipo;
+  i.TipoBC1 = "Monoblock";
+  i.Distribucion = "Depósito";
+  i.Distribucion2 = "Intercamb+Depósito";
+  i.Emisor = "Fancoil";
+  BaseAcs(i, t);
+  i.rendVent = 0.6f;
+  i.QApoyoTermo = 2;
+  Deposito(i, t, false);
+  i.TipoGenerador1 = i.TipoGenerador2 = "Condensacion";
+  i.CombCalor1 = i.CombCalor2 = "GasNatural";
+  i.RendCalor1 = i.RendCalor2 = 0.95f;
+  i.QcalorBC1 = p;
+  i.WeCalor1 = p / 3;
+  i.QcalorCaldera1 = i.QcalorCaldera2 = p >= 16 ? p : 16.0f;
+  i.CaudalVent = Aire(p);
+  i.NEquipos = 1;
+  i.SaltoPVent = 125;
+  i.Distanciaext_int = 1;
+  i.saltoGenerador = 20;
+  i.saltoZona = 5;
+
+  const std::string& s = i.Seleccion;
+  if (Es(s, {"1 Caldera", "1 Caldera Mixta"})) {
+    i.NEquipos = Unidades(t.nviv);
+    i.TaltaD = 60;
+    i.TbajaD = 45;
+    i.TipoGenerador1 = "Condensacion";
+    i.CombCalor1 = "GasNatural";
+    i.saltoGenerador = SaltoCaldera(t);
+    i.CaudalGEN1 = Caudal(i.QcalorCaldera1, i.saltoGenerador);
+  } else if (s == "1 BC aire-agua") {
+    i.TaltaD = 53;
+    i.TbajaD = 45;
+    i.NEquipos = Unidades(t.nviv);
+    i.CombCalor1 = "Electricidad";
+    i.saltoGenerador = 5;
+    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
+  } else if (s == "1 BC aire-agua + 1 Caldera") {
+    i.TaltaD = 53;
+    i.TbajaD = 45;
+    i.NEquipos = Unidades(t.nviv);
+    i.Distanciaext_int = 1;
+    i.QcalorBC1 = 0.4f * p;
+    i.WeCalor1 = 0.4f * p / 3;
+    i.CombCalor1 = "Electricidad";
+    i.TipoGenerador2 = "Condensacion";
+    i.CombCalor2 = "GasNatural";
+    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
+    i.saltoGenerador = SaltoCaldera(t);
+    i.CaudalGEN2 = Caudal(i.QcalorCaldera2, i.saltoGenerador);
+  } else if (s == "Rend. estacional (agua)") {
+    i.TaltaD = 60;
+    i.TbajaD = 45;
+    i.NEquipos = 1;
+    i.saltoGenerador = 5;
+    i.CaudalGEN1 = Caudal(p, 5);
+  }
+  i.TimpCalor = 50;
+  i.saltoZona = 5;
+  i.CaudalSBZ = Caudal(t.pcal, 5);
+  i.PSBZ = AlturaBombaZona(t.e.area);
+  i.CaudalDEP = i.CaudalINT = 0.5f * i.CaudalGEN1;
+  CaudalRetorno(i);
+}
+
+// Heater power by the wet rooms of a dwelling: one bathroom and the kitchen, or more.
+float MinimoCalentador(const Trabajo& t) { return t.e.cuartosHumedos <= 2 ? 10.0f : 16.0f; }
+
+void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
+  const float p = t.pacs;
+  i.TipoBC1 = "Monoblock";
+  i.Seleccion = tipo;
+  if (i.Seleccion == "1 BC aire-agua")
+    i.Distribucion = "Intercamb+Depósito";
+  else
+    i.Distribucion2 = "Directo";
+  BaseAcs(i, t);
+  i.NEquipos = 1;
+  i.QApoyoTermo = i.QApoyoEquipo = static_cast<float>(std::min(Unidades(i.Volumen * 0.01f + 1), 3));
+  Deposito(i, t, true);
+  i.QcalorCaldera1 = i.QcalorCaldera2 = p;
+  i.TipoGenerador1 = i.TipoGenerador2 = "Condensacion";
+  i.CombCalor1 = i.CombCalor2 = "GasNatural";
+  i.RendCalor1 = i.RendCalor2 = 0.95f;
+  i.TimpCalor = 55;
+  i.QcalorBC1 = p;
+  i.WeCalor1 = p / 3;
+  i.SCOP = 2.65f;
+  i.Distanciaext_int = 1;
+  i.saltoGenerador = 5;
+
+  const std::string& s = i.Seleccion;
+  const auto bombaCalor = [&] {
+    i.TaltaD = 53;
+    i.TbajaD = 45;
+    i.NEquipos = Unidades(t.nviv);
+  };
+  if (Es(s, {"1 Caldera", "1 Calentador"})) {
+    i.NEquipos = Unidades(t.nviv);
+    i.TipoGenerador1 = "Condensacion";
+    i.CombCalor1 = "GasNatural";
+    i.TimpCalor = 60;
+    i.saltoGenerador = 20;
+  } else if (s == "1 BC aire-agua") {
+    bombaCalor();
+    i.Distanciaext_int = 1;
+    i.QcalorBC1 = p;
+    i.WeCalor1 = p / 3;
+    i.CombCalor1 = "Electricidad";
+    i.TimpCalor = 55;
+    i.saltoGenerador = 5;
+  } else if (s == "1 BC aire-agua dedicada") {
+    bombaCalor();
+    i.SCOP = 2.65f;
+    i.CombCalor1 = "Electricidad";
+    i.TimpCalor = 55;
+    i.saltoGenerador = 5;
+  } else if (Es(s, {"1 Termo electrico", "1 Interacumulador electrico"})) {
+    bombaCalor();
+    i.CombCalor1 = "Electricidad";
+    i.TimpCalor = 55;
+    i.saltoGenerador = 5;
+  } else if (s == "1 BC aire-agua + 1 Caldera") {
+    bombaCalor();
+    i.Distanciaext_int = 1;
+    i.QcalorBC1 = 0.4f * p;
+    i.WeCalor1 = 0.4f * p / 3;
+    i.CombCalor1 = "Electricidad";
+    i.TimpCalor = 55;
+    i.QcalorCaldera2 = p;
+    i.TipoGenerador2 = "Condensacion";
+    i.CombCalor2 = "GasNatural";
+    i.RendCalor2 = 0.95f;
+    i.saltoGenerador = 5;
+  }
+
+  if (s == "1 Calentador" || (p < 16 && Es(s, {"1 Caldera", "1 BC aire-agua + 1 Caldera"})))
+    i.QcalorCaldera1 = i.QcalorCaldera2 = MinimoCalentador(t);
+  if (Es(s, {"1 Caldera", "1 Calentador"})) {
+    i.CaudalGEN1 = Caudal(i.QcalorCaldera1, 20);
+  } else if (s == "1 BC aire-agua + 1 Caldera") {
+    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
+    i.CaudalGEN2 = Caudal(i.QcalorCaldera1, 20);
+  } else {
+    i.QcalorCaldera1 = i.QcalorCaldera2 = p;
+    i.CaudalGEN1 = i.CaudalGEN2 = Caudal(p, i.saltoGenerador);
+  }
+  CaudalRetorno(i);
+  i.CaudalDEP = 0.5f * i.CaudalGEN1;
+  i.CaudalINT = i.CaudalGEN1;
+}
+
+// ---------------------------------------------------------------------------
+// "Rellenar"
+// ---------------------------------------------------------------------------
+
+// Stage 1: the powers the refill sizes with. A kind the tables do not list
+// takes the stored heat-pump and cooling outputs.
+void PotenciasRellenar(const Instalaciones& i, Trabajo& t, float potCal, float potRef) {
+  const std::string& s = i.Seleccion;
+  const std::string& sv = i.ServicioInstalacion;
+  t.pcal = i.QcalorBC1;
+  t.pref = i.QFrioSen1;
+  t.p2 = i.QcalorCaldera2;
+  if (Es(s, {"Rend. estacional (agua)", "Rend. estacional (refrigerante)", "Rend. estacional",
+             "1 BC aire-agua dedicada", "1 Termo electrico", "1 Interacumulador electrico"})) {
+    t.pcal = t.p2 = potCal;
+    t.pref = potRef;
+    return;
+  }
+  if (sv == "Calefaccion+Refrigeracion") {
+    if (Es(s, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
+               "Caudal refrigerante variable", "1 BC aire-agua", "Rooftop"})) {
+      t.pcal = i.QcalorBC1;
+      t.pref = i.QFrioSen1;
+    }
+  } else if (sv == "Refrigeracion") {
+    if (Es(s, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Rooftop", "Equipo MultiSplit",
+               "Caudal refrigerante variable", "1 BC aire-agua", "Enfriadora agua cond.aire"})) {
+      t.pcal = 0;
+      t.pref = i.QFrioSen1;
+    }
+  } else if (sv == "Calefaccion") {
+    if (Es(s, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
+      t.pcal = i.QcalorBC1;
+      t.pref = 0;
+      t.p2 = i.QcalorCaldera2;
+    } else if (s == "1 Caldera") {
+      t.pcal = i.QcalorCaldera1;
+      t.pref = 0;
+    } else if (s == "Radiadores eléctricos") {
+      t.pcal = i.RadiadorElectrico;
+      t.pref = 0;
+    }
+  } else if (sv == "ACS+Calefaccion" || sv == "ACS") {
+    const char* caldera = sv == "ACS" ? "1 Calentador" : "1 Caldera Mixta";
+    if (Es(s, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
+      t.pcal = i.QcalorBC1;
+      t.pref = 0;
+      t.p2 = i.QcalorCaldera2;
+    } else if (s == "1 Caldera" || s == caldera) {
+      t.pcal = i.QcalorCaldera1;
+      t.pref = 0;
+    }
+  }
+}
+
+void RellenarCaleRefri(Instalaciones& i, const Trabajo& t) {
+  const float p = t.pcal > t.pref ? t.pcal : t.pref;
+  i.CaudalVent = Aire(p);
+  i.Distanciaext_int = 1;
+  i.saltoZona = 5;
+  DistanciaExterior(i, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
+                        "Caudal refrigerante variable", "Rooftop", "1 BC aire-agua"});
+  PresionVentilador(i);
+  i.CombCalor1 = "Electricidad";
+  i.CaudalSBZ = Caudal(p, i.saltoZona);
+  i.CaudalGEN1 = Caudal(p, i.saltoZona);
+  i.CaudalVent = Aire(p);
+}
+
+void RellenarRefri(Instalaciones& i, const Trabajo& t) {
+  const float p = t.pref;
+  i.CaudalVent = Aire(p);
+  i.saltoZona = 5;
+  DistanciaExterior(i, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
+                        "Caudal refrigerante variable", "Rooftop", "1 BC aire-agua", "Enfriadora agua cond.aire"});
+  PresionVentilador(i);
+  i.CombCalor1 = "Electricidad";
+  i.CaudalSBZ = Caudal(p, i.saltoZona);
+  i.CaudalGEN1 = Caudal(p, i.saltoZona);
+  i.CaudalVent = Aire(p);
+}
+
+// Supply temperature and zone difference by emitter; `caldera` are the
+// boiler kinds that keep 70 ºC radiators in an existing building.
+void PorEmisor(Instalaciones& i, const Trabajo& t, std::initializer_list<const char*> caldera, bool otroPorDefecto) {
+  const std::string& e = i.Emisor;
+  if (e == "Radiadores") {
+    const bool alta = Es(i.Seleccion, caldera) && t.e.existente;
+    i.TimpCalor = alta ? 70.0f : 60.0f;
+    i.saltoZona = alta ? 20.0f : 15.0f;
+  } else if (Es(e, {"Fancoil", "Fancoil + Sist.Vent.", "Conductos", "Conductos + Sist.Vent."})) {
+    i.TimpCalor = 50;
+    i.saltoZona = 5;
+    PresionVentilador(i);
+  } else if (e == "Suelo radiante") {
+    i.TimpCalor = 40;
+    i.saltoZona = 5;
+  } else if (otroPorDefecto) {
+    i.TimpCalor = 60;
+    i.saltoZona = 15;
+  }
+}
+
+void RellenarCale(Instalaciones& i, const Trabajo& t) {
+  const float p = t.pcal;
+  i.CaudalVent = Aire(p);
+  const std::string& s = i.Seleccion;
+  if (s == "1 Caldera") {
+    i.saltoGenerador = 20;
+    i.CaudalGEN1 = Caudal(p, 20);
+    i.CombCalor1 = "GasNatural";
+  } else if (s == "1 BC aire-agua") {
+    i.CombCalor1 = "Electricidad";
+    DistanciaExterior(i, {"1 BC aire-agua"});
+    i.saltoGenerador = 5;
+    i.CaudalGEN1 = Caudal(p, 5);
+  } else if (s == "1 BC aire-agua + 1 Caldera") {
+    DistanciaExterior(i, {"1 BC aire-agua + 1 Caldera"});
+    i.saltoGenerador = 5;
+    i.CaudalGEN1 = Caudal(p, 5);
+    i.saltoGenerador = 20;
+    i.CaudalGEN2 = Caudal(t.p2, 20);
+    i.CombCalor1 = "Electricidad";
+  } else {
+    i.CaudalGEN1 = Caudal(p, i.saltoGenerador);
+  }
+  i.TimpCalor = 60;
+  i.saltoZona = 15;
+  PorEmisor(i, t, {"1 Caldera"}, true);
+  i.CaudalSBZ = Caudal(p, i.saltoZona);
+  i.CaudalVent = Aire(p);
+}
+
+void RellenarMixto(Instalaciones& i, const Trabajo& t) {
+  const float p = t.pcal;
+  PerdidaDeposito(i);
+  i.CaudalVent = Aire(p);
+  const std::string& s = i.Seleccion;
+  if (Es(s, {"1 Caldera", "1 Caldera Mixta"})) {
+    i.TaltaD = 60;
+    i.TbajaD = 45;
+    i.saltoGenerador = 20;
+    i.CaudalGEN1 = Caudal(p, 20);
+    i.CombCalor1 = "GasNatural";
+  } else if (s == "1 BC aire-agua") {
+    i.TaltaD = 53;
+    i.TbajaD = 45;
+    i.CombCalor1 = "Electricidad";
+    i.saltoGenerador = 5;
+    i.CaudalGEN1 = Caudal(p, 5);
+  } else if (s == "1 BC aire-agua + 1 Caldera") {
+    i.TaltaD = 53;
+    i.TbajaD = 45;
+    DistanciaExterior(i, {"1 BC aire-agua + 1 Caldera"});
+    i.CombCalor1 = "Electricidad";
+    i.saltoGenerador = 5;
+    i.CaudalGEN1 = Caudal(p, 5);
+    i.saltoGenerador = 20;
+    i.CaudalGEN2 = Caudal(t.p2, 20);
+  } else {
+    i.CaudalGEN1 = Caudal(p, i.saltoGenerador);
+  }
+  PorEmisor(i, t, {"1 Caldera", "1 Caldera Mixta"}, false);
+  i.CaudalSBZ = Caudal(p, i.saltoZona);
+  CaudalRetorno(i);
+  i.CaudalDEP = 0.5f * i.CaudalGEN1;
+  i.CaudalINT = i.CaudalGEN1;
+  i.CaudalVent = Aire(p);
+}
+
+void RellenarAcs(Instalaciones& i, const Trabajo& t, std::vector<std::string>& mensajes) {
+  const float p = t.pcal;
+  PerdidaDeposito(i);
+  Intercambiadores(i);
+  const std::string& s = i.Seleccion;
+  const auto bombaCalor = [&] {
+    i.TaltaD = 53;
+    i.TbajaD = 45;
+    i.CombCalor1 = "Electricidad";
+    i.saltoGenerador = 5;
+  };
+  const auto apoyo = [&] {
+    if (i.QApoyoEquipo >= 1) return;
+    i.QApoyoEquipo = 1;
+    mensajes.emplace_back("Se obliga como mínimo a que la potencia de la resistencia eléctrica seade 1 kW");
+  };
+  if (s == "1 Caldera") {
+    i.TaltaD = 60;
+    i.TbajaD = 45;
+    i.TimpCalor = 60;
+    i.saltoGenerador = 20;
+    i.CombCalor1 = "GasNatural";
+  } else if (s == "1 BC aire-agua") {
+    bombaCalor();
+    i.TimpCalor = 45;
+  } else if (s == "1 BC aire-agua dedicada") {
+    bombaCalor();
+  } else if (s == "1 Termo electrico") {
+    bombaCalor();
+    apoyo();
+  } else if (s == "1 Interacumulador electrico") {
+    bombaCalor();
+    i.TimpCalor = 45;
+    apoyo();
+  } else if (s == "1 BC aire-agua + 1 Caldera") {
+    i.TaltaD = 53;
+    i.TbajaD = 45;
+    i.TimpCalor = 55;
+    i.saltoGenerador = 5;
+    i.CaudalGEN2 = Caudal(t.p2, 20);
+    i.CombCalor1 = "Electricidad";
+  }
+  i.CaudalGEN1 = Caudal(p, i.saltoGenerador);
+  i.CaudalDEP = 0.5f * i.CaudalGEN1;
+  i.CaudalINT = i.CaudalGEN1;
+  CaudalRetorno(i);
+}
+
+// The heater minimum of a refill: raised with its message; Pcal keeps the value read.
+void MinimoCalentadorRellenar(Instalaciones& i, const Trabajo& t, std::vector<std::string>& mensajes) {
+  if (i.ServicioInstalacion != "ACS" || i.Seleccion != "1 Calentador") return;
+  if (t.e.cuartosHumedos <= 2 && i.QcalorCaldera1 < 10) {
+    i.QcalorCaldera1 = 10;
+    mensajes.emplace_back("En viviendas con 1 baño se considera una potencia mínima de calentador de 10 kW");
+  } else if (t.e.cuartosHumedos > 2 && i.QcalorCaldera1 < 16) {
+    i.QcalorCaldera1 = 16;
+    mensajes.emplace_back("En viviendas con 2 baños se considera una potencia mínima de calentador de 16 kW");
+  }
+}
+
+}  // namespace
+
+EntradasEquipos EntradasDeEdificio(const Edificio& edificio) {
+  const DatosGenerales d = edificio.GetDatosGenerales();
+  const Ventilacion v = edificio.GetVentilacion();
+  EntradasEquipos e;
+  e.perfilUso = d.PerfilUso;
+  e.existente = d.ModoTrabajo == "Existente";
+  e.viviendasBloque = d.NVBloqueF;
+  e.demandaAcs = d.DemandaDiariaAcs;
+  e.viviendas = v.NumeroViviendas();
+  e.cuartosHumedos = v.N_cuartos_de_banyo[0];
+  e.area = edificio.NumRecintos() > 0 ? edificio.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;
+  return e;
+}
+
+float Caudal(float potencia, float salto) {
+  if (!(salto > 0)) return 0;
+  return potencia * 3600.0f / (4.18f * salto);
+}
+
+float AreaIntercambiador(float volumen) {
+  // The top of -0.0051 x² + 0.3569 x + 0.2701.
+  constexpr float kCima = 0.3569f / (2 * 0.0051f);
+  const float x = std::min(volumen / 100.0f, kCima);
+  return -0.0051f * x * x + 0.3569f * x + 0.2701f;
+}
+
+float UADeposito(float volumen, float esbeltez) {
+  const float v = volumen * 0.001f;
+  if (!(v > 0) || !(esbeltez > 0)) return 0;
+  const float r = std::pow(v / (6.28f * esbeltez), 1.0f / 3.0f);
+  const float h = 2 * r * esbeltez;
+  const float s = 6.28f * r * r + 6.28f * h * r;
+  return 1.01f * s;
+}
+
+std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo, const EntradasEquipos& e,
+                                      float potenciaCalefaccion, float potenciaRefrigeracion,
+                                      const std::string& tipoPanel) {
+  std::vector<std::string> mensajes;
+  const bool crear = modo == "Crear";
+  if (!crear && modo != "Rellenar") return mensajes;
+
+  Trabajo t{e};
+  // A block without dwellings counts one.
+  if (e.perfilUso == 1 && ins.TipoInstalacionesG == "Individual/Vivienda" && e.viviendas > 0)
+    t.nviv = static_cast<float>(e.viviendas);
+  const float fb =
+      e.perfilUso == 2 && ins.TipoInstalacionesG == "Centralizada/Bloque" ? e.viviendasBloque : 1.0f;
+  const std::string& sv = ins.ServicioInstalacion;
+
+  if (crear) {
+    BombasDefecto(ins);
+    t.pacs = e.demandaAcs * 0.5f * 4.18f * 45.0f / 3600.0f;
+    t.pacs = e.perfilUso == 2 ? t.pacs * fb : t.pacs / t.nviv;
+    t.pref = potenciaRefrigeracion;
+    t.pcal = potenciaCalefaccion;
+    if (sv == "Calefaccion+Refrigeracion")
+      CrearCaleRefri(ins, t, tipoPanel);
+    else if (sv == "Refrigeracion")
+      CrearRefri(ins, t, tipoPanel);
+    else if (sv == "Calefaccion")
+      CrearCale(ins, t, tipoPanel);
+    else if (sv == "ACS+Calefaccion")
+      CrearMixto(ins, t, tipoPanel);
+    else if (sv == "ACS")
+      CrearAcs(ins, t, tipoPanel);
+  } else {
+    PotenciasRellenar(ins, t, potenciaCalefaccion, potenciaRefrigeracion);
+    MinimoCalentadorRellenar(ins, t, mensajes);
+    if (sv == "Calefaccion+Refrigeracion")
+      RellenarCaleRefri(ins, t);
+    else if (sv == "Refrigeracion")
+      RellenarRefri(ins, t);
+    else if (sv == "Calefaccion")
+      RellenarCale(ins, t);
+    else if (sv == "ACS+Calefaccion")
+      RellenarMixto(ins, t);
+    else if (sv == "ACS")
+      RellenarAcs(ins, t, mensajes);
+  }
+  ClaveCatalogoEquipo(ins);
+  return mensajes;
+}
+
+}  // namespace equipos

@@ -1,0 +1,50 @@
+#pragma once
+// The choice lists of the service panels: which field of the installation
+// each list stores, by service, and whether the change refills the
+// equipment; and the default solar-thermal installation a refill resets the
+// building to.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/model/registros.h"
+#include "app/model/sistema_residencial.h"
+
+namespace equipos {
+
+struct OpcionPanel {
+  std::string Instalaciones::*texto = nullptr;  // a text field, or
+  int Instalaciones::*indice = nullptr;         // an item index
+  bool rellena = false;                         // the change refills the equipment
+};
+
+// The row of list `lista` for the service text; false when the service has
+// no such list ("TipologiaV" names the dwelling-typology list of the panel).
+bool OpcionDe(std::string_view servicio, std::string_view lista, OpcionPanel& opcion);
+
+// Every list name of the table, each once.
+const std::vector<std::string>& ListasOpcion();
+
+// Whether a root-generator list refuses a known-efficiency kind when another
+// system serves the same need: the message, empty when the change is accepted.
+std::string RechazoRaiz(std::string_view lista, const std::vector<std::string>& servicios, const std::string& tipo);
+
+// The default solar-thermal installation sized from the daily hot-water demand:
+// the texts its edits show and the values stored (the numbers those texts read).
+struct SolarTermicaDefecto {
+  struct Valor {
+    const char* edit;
+    float DatosGenerales::*campo;
+    std::string texto;
+  };
+  int colectores = 0;
+  std::vector<Valor> valores;  // every edit of the tab but the collector count
+  std::string rotuloIntercambiador;
+};
+// `tipoInstalacion` is the item of the scheme selector (1 and 3: exchanger in the tank).
+SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, int tipoInstalacion);
+// Writes the defaults into the record, as the edits' texts read.
+void AplicarSolarTermicaDefecto(DatosGenerales& d, const SolarTermicaDefecto& s, int tipoInstalacion);
+
+}  // namespace equipos

@@ -1,0 +1,42 @@
+#include "app/ui/systems/solar_termica.h"
+
+#include <cmath>
+
+#include "platform/rtl/numeros.h"
+
+namespace equipos {
+
+DimensionadoSolar DimensionarSolarTermico(float superficie, float perdidaColector) {
+  // A negative field would give the tank the cube root of a negative volume.
+  const float s = superficie > 0 ? superficie : 0.0f;
+  const auto texto = [](float v, int decimales) { return rtl::FormatFixed(v, 5, decimales); };
+  // The tank: a cylinder of 75 l per m2 whose height is four radii.
+  const float x = 75 * s * 0.001f * (1 / 12.56f);
+  const float r = std::pow(x, 1.0f / 3.0f);
+  const float h = 4 * r;
+  const float f = r * r * 6.28f + 6.28f * h * r;
+  const std::string caudal = texto(50 * s, 0);
+  using D = DatosGenerales;
+  DimensionadoSolar d;
+  d.valores = {
+      {"EditCaudalColectorST", &D::Caudal_Col_ST, caudal},
+      {"EditCaudalDepositoST", &D::Caudal_Dep_ST, caudal},
+      {"EditCaudalRecirST", &D::Caudal_Rec_ST, caudal},
+      {"EditVolumenDS", &D::Volumen_Dep_ST, texto(75 * s, 0)},
+      {"EditLDDS", &D::LD_Dep_ST, texto(2, 1)},
+      {"EditUADS", &D::UA_Dep_ST, texto(f * 1.01f, 2)},
+      {"EditEfiInterST", &D::Efi_Inter_ST, texto(70, 0)},
+      {"EditAreaSerpentin", &D::Area_Serp_ST, texto(0.25f * s, 2)},
+      {"EditControlTmin", &D::Control_Tmin_ST, texto(2, 0)},
+      {"EditPerdidaPColectorST", &D::PerdP_Col_ST, texto(perdidaColector, 2)},
+      {"EditPerdidaPDepositoST", &D::PerdP_Dep_ST, texto(2, 2)},
+      {"EditPerdidaPRecirST", &D::PerdP_Rec_ST, texto(2, 2)},
+      {"EditLongitudTuberias", &D::Long_Tub_ST, texto(50, 0)},
+      {"EditPerdCalorTuberias", &D::PerdCalor_Tub_ST, texto(0.2f, 2)},
+  };
+  const float potencia = 60 * s * 4184 * 15 * 0.7f * (1 / 3600.0f);
+  d.rotuloIntercambiador = "Pot (" + texto(potencia, 0) + "W) Tcapta,e(60ºC) Tload,e(45º)";
+  return d;
+}
+
+}  // namespace equipos

@@ -1,0 +1,430 @@
+// Adding a system from the add-service group: the coexistence rules, the
+// area check, the first installation read from the panel and the equipment
+// the new system gets.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+
+#include "app/ui/systems/tests/ventana_equipos.h"
+
+namespace equipos::prueba {
+namespace {
+
+using ui::prueba::ElegirItem;
+using ui::prueba::Pulsar;
+using S = std::vector<std::string>;
+
+const char* const kI = "Individual/Vivienda";
+const char* const kC = "Centralizada/Bloque";
+
+// The eleven messages of the coexistence checks, by number.
+const std::map<int, std::string>& Mensajes() {
+  static const std::map<int, std::string> m = {
+      {1,
+       "Ya existe un equipo de refrigeración, no se puede añadir un equipo de rendimiento conocido para "
+       "refrigeración. No se construye el sistema"},
+      {2,
+       "Ya existe un equipo de calefacción, no se puede añadir un equipo de rendimiento conocido para calefacción. "
+       "No se construye el sistema"},
+      {3,
+       "Ya existe un equipo de calefacción/refrigeración, no se puede añadir un equipo de rendimiento conocido para "
+       "calefacción/refrigeración. No se construye el sistema"},
+      {4, "Ya existe un único equipo de rendimiento conocido para calefacción. No se construye el sistema"},
+      {5, "Ya existe un único equipo de rendimiento conocido para refrigeración. No se construye el sistema"},
+      {6,
+       "Ya existe un único equipo de rendimiento conocido para refrigeración y/o calefacción. No se construye el "
+       "sistema"},
+      {7, "Sólo se permite una tipología de equipos de ACS centralizado en el edificio. No se construye el sistema"},
+      {8, "Ya existe una instalación centralizada de calefacción. No se construye el sistema"},
+      {9,
+       "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalacion centralizada de "
+       "calefacción. No se construye el sistema"},
+      {10, "Ya existe una instalación centralizada de refrigeración. No se construye el sistema"},
+      {11,
+       "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalacion centralizada "
+       "de refrigeración. No se construye el sistema"},
+  };
+  return m;
+}
+
+struct Existente {
+  const char* servicio;
+  const char* tipo;
+  const char* tipologia;
+};
+
+struct CasoCoexistencia {
+  const char* nombre;
+  std::vector<Existente> existentes;
+  int servicio;
+  int tipologia;
+  const char* tipo;
+  std::vector<int> mensajes;  // empty: the system is added
+};
+
+void PrintTo(const CasoCoexistencia& c, std::ostream* os) { *os << c.nombre; }
+
+class Anadir : public VentanaEquiposTest {
+ protected:
+  // The user's road: the root node, service, typology, kind, "Crear instalación".
+  void Pedir(int servicio, int tipologia, const std::string& tipo) {
+    ASSERT_TRUE(Clic(0));
+    ASSERT_TRUE(ElegirItem(ventana->RGTipoServicio, servicio));
+    if (ventana->RGTipologiaInstalacion->Visible()) {
+      ASSERT_TRUE(ElegirItem(ventana->RGTipologiaInstalacion, tipologia));
+    }
+    ASSERT_TRUE(ElegirItem(ventana->CBRaiz, tipo)) << tipo;
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(ventana->BitBtn3));
+  }
+  S Avisos() const {
+    S r;
+    for (const auto& m : host.mensajes)
+      if (m.titulo == "AVISO") r.push_back(m.texto);
+    return r;
+  }
+};
+
+// One fixture for the table of the coexistence checks and for the single cases.
+class AnadirSistema : public Anadir, public ::testing::WithParamInterface<CasoCoexistencia> {};
+
+TEST_P(AnadirSistema, Reglas) {
+  const CasoCoexistencia& c = GetParam();
+  EdificioCorrecto();
+  Perfil(1);
+  for (const Existente& x : c.existentes) prueba::AnadirSistema(Activo(), x.servicio, Instalacion(x.tipo, x.tipologia));
+  std::vector<Instalaciones> antes;
+  for (int s = 0; s < Activo().NumSistemasResidenciales(); ++s)
+    antes.push_back(*Activo().GetSistemaResidencial(s)->GetInstalaciones(0));
+  Abrir();
+  Activo().MarcarConResultados();
+  Pedir(c.servicio, c.tipologia, c.tipo);
+
+  S esperados;
+  for (int n : c.mensajes) esperados.push_back(Mensajes().at(n));
+  EXPECT_EQ(Avisos(), esperados);
+  EXPECT_FALSE(Activo().TieneResultados()) << "the command clears the results also after a refusal";
+  const int n = Activo().NumSistemasResidenciales();
+  if (c.mensajes.empty()) {
+    ASSERT_EQ(n, static_cast<int>(c.existentes.size()) + 1);
+    EXPECT_EQ(Activo().GetSistemaResidencial(n - 1)->GetInstalaciones(0)->Seleccion, c.tipo);
+  } else {
+    ASSERT_EQ(n, static_cast<int>(c.existentes.size())) << "refused";
+    for (int s = 0; s < n; ++s) EXPECT_EQ(*Activo().GetSistemaResidencial(s)->GetInstalaciones(0), antes[s]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AnadirSistema,
+    ::testing::Values(
+        CasoCoexistencia{"Regla1", {{"Refrigeracion", "Equipo Split", kI}}, 1, 1, "Rend. estacional (agua)", {1}},
+        CasoCoexistencia{"Regla2", {{"Calefaccion", "1 Caldera", kI}}, 2, 1, "Rend. estacional", {2}},
+        CasoCoexistencia{"Regla3", {{"Refrigeracion", "Equipo Split", kI}}, 0, 1, "Rend. estacional (agua)", {3}},
+        CasoCoexistencia{"Regla4", {{"Calefaccion", "Rend. estacional", kI}}, 2, 1, "1 Caldera", {4}},
+        CasoCoexistencia{"Regla5", {{"Refrigeracion", "Rend. estacional (refrigerante)", kI}}, 1, 1, "Equipo Split",
+                         {5}},
+        CasoCoexistencia{"Regla6", {{"Refrigeracion", "Rend. estacional (agua)", kI}}, 0, 1, "Equipo Split", {6}},
+        CasoCoexistencia{"Regla7Acs", {{"ACS", "1 Caldera", kC}}, 3, 1, "1 Calentador", {7}},
+        CasoCoexistencia{"Regla7AcsCalefaccion", {{"ACS", "1 Caldera", kC}}, 4, 1, "1 Caldera", {7}},
+        CasoCoexistencia{"AcsCentralNoImpideCalefaccion", {{"ACS", "1 Caldera", kC}}, 2, 1, "1 Caldera", {}},
+        CasoCoexistencia{"Regla8", {{"Calefaccion", "1 Caldera", kC}}, 2, 1, "1 Caldera", {8}},
+        CasoCoexistencia{"Regla8TrasMixtoCentral", {{"ACS+Calefaccion", "1 Caldera", kC}}, 0, 1, "Equipo Split",
+                         {8}},
+        CasoCoexistencia{"Regla9", {{"Calefaccion", "1 Caldera", kI}}, 2, 0, "1 Caldera", {9}},
+        CasoCoexistencia{"Regla10", {{"Refrigeracion", "1 BC aire-agua", kC}}, 1, 1, "Equipo Split", {10}},
+        CasoCoexistencia{"Regla11", {{"Refrigeracion", "Equipo Split", kI}}, 1, 0, "1 BC aire-agua", {11}},
+        CasoCoexistencia{"DosCalefaccionesIndividuales", {{"Calefaccion", "1 Caldera", kI}}, 2, 1, "1 BC aire-agua",
+                         {}},
+        CasoCoexistencia{"CalefRefrigCuentaComoCalefaccion",
+                         {{"Calefaccion+Refrigeracion", "Equipo Split", kI}},
+                         2,
+                         1,
+                         "Rend. estacional (agua)",
+                         {2}},
+        CasoCoexistencia{"SegundoRendimientoConocidoDosMensajes",
+                         {{"Calefaccion", "Rend. estacional (agua)", kI}},
+                         2,
+                         1,
+                         "Rend. estacional (agua)",
+                         {2, 4}}));
+
+TEST_F(AnadirSistema, EdificioVacioSistemaUnoNodoDos) {
+  EdificioCorrecto();
+  Perfil(0);
+  TTEquipos& v = Abrir();
+  Pedir(3, 1, "1 Calentador");
+  EXPECT_TRUE(Avisos().empty());
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+  const SistemaResidencial& s = *Activo().GetSistemaResidencial(0);
+  EXPECT_EQ(s.GetNombre(), "ACS");
+  EXPECT_EQ(s.GetTipoSistema(), "ACS");
+  EXPECT_EQ(s.GetSupACS(), 100);
+  EXPECT_EQ(s.GetSupCalefaccion(), 0);
+  EXPECT_EQ(s.GetSupRefrigeracion(), 0);
+  ASSERT_EQ(s.NumInstalaciones(), 1);
+  const Instalaciones& i = *s.GetInstalaciones(0);
+  EXPECT_EQ(i.TipoInstalacionesG, kI);
+  EXPECT_EQ(i.Seleccion, "1 Calentador");
+  EXPECT_EQ(i.SeleccionLeida, "1 Calentador");
+  EXPECT_EQ(i.ServicioInstalacion, "ACS");
+  EXPECT_EQ(i.Fabricante, "Defecto") << "equipment created";
+  EXPECT_EQ(i.QcalorCaldera1, 10) << "a heater of one bathroom";
+  ASSERT_NE(v.LVSistemas->Selected(), nullptr);
+  EXPECT_EQ(v.LVSistemas->Selected()->AbsoluteIndex(), 2);
+  EXPECT_EQ(v.SistemaMostrado, 1);
+  EXPECT_EQ(v.SistemaActual, 1);
+  EXPECT_TRUE(v.GeneradorACS->Visible());
+  EXPECT_EQ(v.CBRaizACS->Text(), "1 Calentador");
+  EXPECT_EQ(v.Destino().sistema, 1) << "the panel stores into the new system";
+}
+
+TEST_F(AnadirSistema, AvisoDeCoherenciaSoloEnTerciario) {
+  EdificioCorrecto();
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.ManejoVentilacion = "TomaUT";
+  Activo().SetDatosGenerales(d);
+  Instalaciones ins = Instalacion("1 Caldera");
+  ins.Emisor = "Fancoil + Sist.Vent.";
+  prueba::AnadirSistema(Activo(), "Calefaccion", ins);
+  for (int perfil : {2, 3}) {
+    Perfil(perfil);
+    TTEquipos& v = Abrir();
+    Pedir(3, 1, "1 Caldera");
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), perfil == 2 ? 2 : 3);
+    EXPECT_EQ(v.PCongruente->Visible(), perfil == 3) << perfil;
+    ventana.reset();
+  }
+}
+
+TEST_F(AnadirSistema, SuperficieCeroLetrasOMayorQueElMaximoNoCreanNada) {
+  struct Caso {
+    const char* texto;
+    S titulos;  // every box shown, in order
+  };
+  for (const Caso& c : {Caso{"0,00", {"Valor incorrecto"}}, Caso{"abc", {"Valor incorrecto"}},
+                        Caso{"950000,00", {"Se espera un menor o igual al máximo", "Valor incorrecto"}}}) {
+    Perfil(0);
+    TTEquipos& v = Abrir();
+    v.ESAcondDoble->SetText(c.texto);
+    Activo().MarcarConResultados();
+    Pedir(2, 1, "1 Caldera");
+    S titulos;
+    for (const auto& m : host.mensajes) titulos.push_back(m.titulo);
+    EXPECT_EQ(titulos, c.titulos) << c.texto;
+    ASSERT_FALSE(host.mensajes.empty());
+    EXPECT_EQ(host.mensajes.back().texto,
+              "La superficie acondicionada tiene que ser mayor que cero. No se crea el sistema");
+    EXPECT_EQ(Activo().NumSistemasResidenciales(), 0) << c.texto;
+    EXPECT_FALSE(Activo().TieneResultados());
+    ASSERT_NE(v.LVSistemas->Selected(), nullptr);
+    EXPECT_EQ(v.LVSistemas->Selected()->AbsoluteIndex(), 0) << "the building node when it has no system";
+    ventana.reset();
+  }
+}
+
+TEST_F(AnadirSistema, SinTipoDeGeneradorNoSeConstruye) {
+  EdificioCorrecto();
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(0));
+  EXPECT_EQ(v.CBRaiz->Style(), ui::csDropDownList) << "no kind can be typed";
+  EXPECT_FALSE(ui::prueba::Escribir(v.CBRaiz, "Caldera inventada"));
+  v.CBRaiz->SetItemIndex(-1);
+  host.Limpiar();
+  ASSERT_TRUE(Pulsar(v.BitBtn3));
+  EXPECT_EQ(Avisos(), S{"Se debe elegir un tipo de generador. No se construye el sistema"});
+  EXPECT_EQ(Activo().NumSistemasResidenciales(), 0);
+}
+
+TEST_F(AnadirSistema, ServicioDosAreasYEquiposCreados) {
+  EdificioCorrecto();
+  Perfil(1);
+  TTEquipos& v = Abrir();
+  Pedir(0, 1, "Equipo Conductos");
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+  const SistemaResidencial& s = *Activo().GetSistemaResidencial(0);
+  EXPECT_EQ(s.GetNombre(), "Calef+Refrig");
+  EXPECT_EQ(s.GetSupCalefaccion(), 100);
+  EXPECT_EQ(s.GetSupRefrigeracion(), 100);
+  EXPECT_EQ(s.GetSupACS(), 0);
+  const Instalaciones& i = *s.GetInstalaciones(0);
+  EXPECT_EQ(i.Seleccion, "Equipo Conductos");
+  EXPECT_EQ(i.Distanciaext_int, 10);
+  EXPECT_GT(i.CaudalVent, 0);
+  EXPECT_TRUE(v.GeneradorCaleRefri->Visible());
+  EXPECT_EQ(v.CBRaizCaleRefri->Text(), "Equipo Conductos");
+}
+
+// ---------------------------------------------------------------------------
+// The first installation, read from a window just created
+// ---------------------------------------------------------------------------
+
+struct CasoDefecto {
+  const char* nombre;
+  const char* servicio;
+  const char* tipologia;
+  std::vector<std::pair<std::string, std::string>> textos;  // control, text
+  std::function<void(const Instalaciones&)> comprobar;
+  S titulos = {};  // the boxes shown
+};
+
+void PrintTo(const CasoDefecto& c, std::ostream* os) { *os << c.nombre; }
+
+class InstalacionDefecto : public VentanaEquiposTest, public ::testing::WithParamInterface<CasoDefecto> {};
+
+TEST_P(InstalacionDefecto, Caso) {
+  const CasoDefecto& c = GetParam();
+  TTEquipos v;  // created, not shown: the start texts
+  for (const auto& [control, texto] : c.textos) {
+    auto* x = v.Buscar<ui::TControl>(control);
+    ASSERT_NE(x, nullptr) << control;
+    x->SetText(texto);
+  }
+  host.Limpiar();
+  const Instalaciones r = v.RellenarInstalacionDefecto(c.servicio, c.tipologia);
+  S titulos;
+  for (const auto& m : host.mensajes) titulos.push_back(m.titulo);
+  EXPECT_EQ(titulos, c.titulos);
+  EXPECT_EQ(r.TipoInstalacionesG, c.tipologia);
+  EXPECT_EQ(r.ServicioInstalacion, c.servicio);
+  EXPECT_EQ(r.SeleccionLeida, r.Seleccion);
+  c.comprobar(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, InstalacionDefecto,
+    ::testing::Values(
+        CasoDefecto{"CalefaccionTextosIniciales", "Calefaccion", kI, {},
+                    [](const Instalaciones& r) {
+                      EXPECT_EQ(r.TimpCalor, 60);
+                      EXPECT_EQ(r.QcalorCaldera1, 24);
+                      EXPECT_NEAR(r.RendCalor1, 0.9f, 1e-6);
+                      EXPECT_EQ(r.CombCalor1, "GasNatural");
+                      EXPECT_EQ(r.TipoGenerador1, "Condensacion");
+                      EXPECT_EQ(r.TipoGenerador2, "Condensacion");
+                      EXPECT_EQ(r.Emisor, "Radiadores");
+                      EXPECT_EQ(r.Distribucion, "Con colector");
+                      EXPECT_EQ(r.QcalorBC2, 24) << "from the second boiler's edit";
+                      EXPECT_EQ(r.CombEst, "GasNatural");
+                      EXPECT_EQ(r.NEquipos, 1);
+                      // No pump row is named: the circuits keep their base values.
+                      EXPECT_EQ(r.CaudalINT, 1000);
+                      EXPECT_EQ(r.CaudalSBZ, 0);
+                      EXPECT_NEAR(r.RendGEN1, 0.55f, 1e-6);
+                      EXPECT_EQ(r.controlRET, "Cte");
+                      // What the heating block leaves at its base value.
+                      EXPECT_EQ(r.TimpFrio, 0);
+                      EXPECT_NEAR(r.RendFrioEst, 0.9f, 1e-6);
+                      EXPECT_EQ(r.ConsumoEmisor, "");
+                      EXPECT_EQ(r.QFrioSen1, 0);
+                      EXPECT_EQ(r.NHretorno, 1);
+                    }},
+        CasoDefecto{"AcsTextosIniciales", "ACS", kI, {},
+                    [](const Instalaciones& r) {
+                      EXPECT_EQ(r.NEquipos, 1);
+                      EXPECT_EQ(r.Volumen, 200);
+                      EXPECT_EQ(r.UA_deposito, 1);
+                      EXPECT_EQ(r.LD_deposito, 2);
+                      EXPECT_EQ(r.TaltaD, 60);
+                      EXPECT_EQ(r.TbajaD, 45);
+                      EXPECT_EQ(r.TimpACS, 60);
+                      EXPECT_EQ(r.Long_tuberias, 50);
+                      EXPECT_NEAR(r.Pot_perdida_m_tub, 0.2f, 1e-6);
+                      EXPECT_EQ(r.Distanciaext_int, 10);
+                      EXPECT_NEAR(r.Perdida_m_tub_ext_int, 0.3f, 1e-6);
+                      EXPECT_EQ(r.NHretorno, 0);
+                      EXPECT_EQ(r.Retorno, "Sin retorno");
+                      EXPECT_EQ(r.Distribucion, "Intercamb+Depósito");
+                      EXPECT_EQ(r.Distribucion2, "Directo");
+                      EXPECT_EQ(r.EfiIntercamb, 75);
+                      EXPECT_EQ(r.QcalorCaldera1, 24);
+                      EXPECT_EQ(r.CombCalor1, "GasNatural");
+                      EXPECT_EQ(r.QcalorBC1, 6);
+                      EXPECT_EQ(r.WeCalor1, 2);
+                      EXPECT_NEAR(r.RendACSEst, 0.9f, 1e-6);
+                      EXPECT_NEAR(r.SCOP, 2.65f, 1e-6);
+                      EXPECT_EQ(r.QApoyoEquipo, 2);
+                      EXPECT_EQ(r.QApoyoTermo, 2);
+                      EXPECT_EQ(r.CombEst, "GasNatural");
+                      // What the hot-water block leaves at its base value.
+                      EXPECT_EQ(r.Emisor, "");
+                      EXPECT_EQ(r.NEmisores, 0);
+                      EXPECT_EQ(r.TimpCalor, 0);
+                      EXPECT_EQ(r.SaltoPVent, 0);
+                      EXPECT_NEAR(r.rendVent, 0.6f, 1e-6);
+                      EXPECT_NEAR(r.RendCalorEst, 0.9f, 1e-6);
+                    }},
+        CasoDefecto{"MixtoTextosIniciales", "ACS+Calefaccion", kI, {},
+                    [](const Instalaciones& r) {
+                      EXPECT_EQ(r.TbajaD, 50);
+                      EXPECT_EQ(r.Distribucion, "Interacumulador");
+                      EXPECT_EQ(r.Emisor, "Radiadores");
+                      EXPECT_EQ(r.NEmisores, 1);
+                      EXPECT_EQ(r.TimpCalor, 60);
+                      EXPECT_EQ(r.CaudalVent, 500);
+                      EXPECT_EQ(r.SaltoPVent, 75);
+                      EXPECT_NEAR(r.rendVent, 0.6f, 1e-6);
+                      EXPECT_EQ(r.QcalorBC1, 10);
+                      EXPECT_EQ(r.WeCalor1, 3);
+                      EXPECT_NEAR(r.RendCalorEst, 0.9f, 1e-6);
+                      EXPECT_EQ(r.CombCalorBio2, "Biomasa_Pellet");
+                      // Left at the base values.
+                      EXPECT_EQ(r.Distribucion2, "");
+                      EXPECT_EQ(r.Alimentacion2, "");
+                      EXPECT_EQ(r.Alimentacion4, "");
+                      EXPECT_EQ(r.AintermbD2, 0);
+                      EXPECT_EQ(r.SCOP, 0);
+                      EXPECT_EQ(r.QApoyoEquipo, 0);
+                      EXPECT_NEAR(r.RendACSEst, 0.9f, 1e-6);
+                      EXPECT_EQ(r.ConsumoEmisor, "");
+                    }},
+        CasoDefecto{"CentralUnEquipoSinLeer", "Calefaccion", kC, {{"ENEquiposCale", "abc"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.NEquipos, 1); }},
+        CasoDefecto{"IndividualDoceEquipos", "Calefaccion", kI, {{"ENEquiposCale", "12"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.NEquipos, 12); }},
+        CasoDefecto{"EquiposConDecimales", "ACS", kI, {{"ENEquiposACS", "2,7"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.NEquipos, 2); },
+                    S{"Se espera un nº entero y no un real"}},
+        CasoDefecto{"TemperaturaAcsAlta", "ACS", kI, {{"ETimpACS", "70"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.TimpACS, 50); },
+                    S{"Se espera un menor o igual al máximo"}},
+        CasoDefecto{"ConsignaBaja", "ACS", kI, {{"EditTbACS", "30"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.TbajaD, 45); },
+                    S{"Se espera un mayor o igual al mínimo"}},
+        CasoDefecto{"VolumenConLetras", "ACS", kI, {{"EditVolAcumACS", "abc"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.Volumen, 100); },
+                    S{"Se espera un nº entero y no una letra"}},
+        CasoDefecto{"PerdidaConPunto", "ACS", kI, {{"EPerCalorTubACS", "0.25"}},
+                    [](const Instalaciones& r) { EXPECT_NEAR(r.Pot_perdida_m_tub, 0.25f, 1e-6); }},
+        CasoDefecto{"EficienciaIntercambiador150", "ACS+Calefaccion", kI, {{"EfiIntercambMixto", "150"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.EfiIntercamb, 75); },
+                    S{"Se espera un menor o igual al máximo"}},
+        CasoDefecto{"FilaBINT", "Refrigeracion", kI,
+                    {{"E_10", "BINT"}, {"E_11", "600"}, {"E_12", "3"}, {"E_13", "0,60"}, {"CB_1", "Vble P=Cte"}},
+                    [](const Instalaciones& r) {
+                      EXPECT_EQ(r.CaudalINT, 600);
+                      EXPECT_EQ(r.PINT, 3);
+                      EXPECT_NEAR(r.RendINT, 0.6f, 1e-6);
+                      EXPECT_EQ(r.controlINT, "Vble P=Cte");
+                      EXPECT_EQ(r.DTINT, 0);
+                    }},
+        CasoDefecto{"DosFilasBGEN1GanaLaUltima", "Calefaccion", kI,
+                    {{"E_10", "BGEN1"}, {"E_11", "100"}, {"E_20", "BGEN1"}, {"E_21", "200"}, {"E_30", "Otra"},
+                     {"E_31", "xyz"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.CaudalGEN1, 200); },
+                    S{"Se espera un nº entero y no una letra"}},
+        CasoDefecto{"TipoTecleadoYCopia", "Calefaccion", kI, {{"CBRaizCale", "1 Caldera"}},
+                    [](const Instalaciones& r) {
+                      EXPECT_EQ(r.Seleccion, "1 Caldera");
+                      EXPECT_EQ(r.SeleccionLeida, "1 Caldera");
+                    }},
+        CasoDefecto{"MixtoNoLeeElPanelAcs", "ACS+Calefaccion", kI,
+                    {{"RGACSComb", "Carbon"}, {"EditVolAcumACS", "abc"}},
+                    [](const Instalaciones& r) {
+                      EXPECT_EQ(r.CombCalor1, "GasNatural");
+                      EXPECT_EQ(r.Volumen, 200);
+                    }}));
+
+}  // namespace
+}  // namespace equipos::prueba

@@ -1,0 +1,439 @@
+// The equipment of an installation: "Crear" from the building's sizing and
+// "Rellenar" from the stored powers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/project/catalogo_equipos.h"
+#include "app/ui/systems/equipamiento.h"
+
+namespace equipos {
+namespace {
+
+using S = std::vector<std::string>;
+
+struct CasoEquipos {
+  const char* nombre;
+  const char* servicio;
+  const char* tipo;  // the kind the panel shows ("Crear") or the stored kind ("Rellenar")
+  const char* modo;
+  float pcal, pref;  // the default sizing
+  std::function<void(EntradasEquipos&, Instalaciones&)> preparar;
+  std::function<void(const Instalaciones&)> comprobar;
+  S mensajes = {};
+};
+
+void PrintTo(const CasoEquipos& c, std::ostream* os) { *os << c.nombre; }
+
+float Flujo(double q, double dt) { return static_cast<float>(q * 3600 / (4.18 * dt)); }
+
+EntradasEquipos Vivienda() {
+  EntradasEquipos e;
+  e.perfilUso = 0;
+  e.area = 100;
+  e.demandaAcs = 200;
+  e.cuartosHumedos = 2;
+  e.viviendas = 1;
+  e.viviendasBloque = 1;
+  return e;
+}
+
+class CrearEquiposSistema : public ::testing::TestWithParam<CasoEquipos> {};
+
+TEST_P(CrearEquiposSistema, Caso) {
+  const CasoEquipos& c = GetParam();
+  EntradasEquipos e = Vivienda();
+  Instalaciones ins;
+  ins.ServicioInstalacion = c.servicio;
+  ins.TipoInstalacionesG = "Individual/Vivienda";
+  ins.Seleccion = std::string(c.modo) == "Crear" ? "" : c.tipo;
+  ins.LD_deposito = 2;
+  ins.Pot_perdida_m_tub = 0.2f;
+  ins.TimpACS = 60;
+  ins.saltoGenerador = ins.saltoZona = 5;
+  if (c.preparar) c.preparar(e, ins);
+  const S mensajes = CrearEquipos(ins, c.modo, e, c.pcal, c.pref, c.tipo);
+  EXPECT_EQ(mensajes, c.mensajes);
+  c.comprobar(ins);
+  EXPECT_EQ(ins.Fabricante, "Defecto") << "both modes end on the default catalogue curves";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CrearEquiposSistema,
+    ::testing::Values(
+        CasoEquipos{"CaleRefriP10", "Calefaccion+Refrigeracion", "1 BC aire-agua", "Crear", 8, 7, nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.Seleccion, "1 BC aire-agua");
+                      EXPECT_NEAR(i.QcalorBC1, 10, 1e-4);
+                      EXPECT_NEAR(i.QFrioTot1, 10, 1e-4);
+                      EXPECT_NEAR(i.QFrioSen1, 7, 1e-4);
+                      EXPECT_NEAR(i.WeCalor1, 4, 1e-4);
+                      EXPECT_NEAR(i.WeFrio1, 4, 1e-4);
+                      EXPECT_NEAR(i.CaudalVent, 2500, 1e-2);
+                      EXPECT_NEAR(i.CaudalSBZ, 10 * 3600 / 20.9, 1e-2);
+                      EXPECT_NEAR(i.CaudalGEN1, 10 * 3600 / 20.9, 1e-2);
+                      EXPECT_EQ(i.Emisor, "Fancoil");
+                      EXPECT_EQ(i.SaltoPVent, 125);
+                      EXPECT_EQ(i.NEquipos, 1);
+                      EXPECT_NEAR(i.PSBZ, 3.2f, 1e-5);
+                      EXPECT_EQ(i.PGEN1, 2);
+                      EXPECT_NEAR(i.RendRET, 0.55f, 1e-6);
+                      EXPECT_EQ(i.controlDEP, "Cte");
+                    }},
+        CasoEquipos{"SplitDeCuatroKwDosUnidades", "Calefaccion+Refrigeracion", "Equipo Split", "Crear", 3.9f, 0,
+                    nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.NEquipos, 2);
+                      EXPECT_EQ(i.QcalorBC1, 2);
+                      EXPECT_EQ(i.QFrioSen1, 1.5f);
+                      EXPECT_EQ(i.QFrioTot1, 2);
+                      EXPECT_EQ(i.Distanciaext_int, 4);
+                      EXPECT_NEAR(i.CaudalSBZ, Flujo(3.9, 5), 1e-2) << "the flows use P";
+                    }},
+        CasoEquipos{"VentanaBajoDosKwUnaUnidad", "Refrigeracion", "Equipo de Ventana", "Crear", 0, 1.2f, nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.NEquipos, 1);
+                      EXPECT_EQ(i.QFrioTot1, 2);
+                      EXPECT_EQ(i.Distanciaext_int, 1);
+                    }},
+        CasoEquipos{"RooftopCaleRefriTresDecimos", "Calefaccion+Refrigeracion", "Rooftop", "Crear", 10, 0, nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_NEAR(i.QcalorBC1, 3, 1e-5);
+                      EXPECT_NEAR(i.QFrioSen1, 2.1f, 1e-5);
+                      EXPECT_EQ(i.Distanciaext_int, 0);
+                      EXPECT_EQ(i.Emisor, "Sist.Vent.");
+                    }},
+        CasoEquipos{"ConductosRefrigeracion", "Refrigeracion", "Equipo Conductos", "Crear", 0, 7, nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_NEAR(i.QFrioSen1, 7, 1e-4);
+                      EXPECT_NEAR(i.QFrioTot1, 10, 1e-4);
+                      EXPECT_NEAR(i.CaudalVent, 2500, 1e-2);
+                      EXPECT_EQ(i.Distanciaext_int, 10);
+                      EXPECT_EQ(i.RendFrioEst, 3.0f);
+                    }},
+        CasoEquipos{"CalderaDiezKwSube", "Calefaccion", "1 Caldera", "Crear", 10, 0, nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.QcalorCaldera1, 16);
+                      EXPECT_EQ(i.QcalorCaldera2, 16);
+                      EXPECT_EQ(i.saltoGenerador, 15) << "new building";
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(16, 15), 1e-2);
+                      EXPECT_EQ(i.TimpCalor, 50);
+                      EXPECT_NEAR(i.CaudalSBZ, Flujo(16, 5), 1e-2);
+                    }},
+        CasoEquipos{"CalderaVeinteKwExistente", "Calefaccion", "1 Caldera", "Crear", 20, 0,
+                    [](EntradasEquipos& e, Instalaciones&) { e.existente = true; },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.QcalorCaldera1, 20);
+                      EXPECT_EQ(i.saltoGenerador, 20);
+                    }},
+        CasoEquipos{"BloqueDieciochoViviendas", "Calefaccion", "1 BC aire-agua", "Crear", 5, 0,
+                    [](EntradasEquipos& e, Instalaciones&) {
+                      e.perfilUso = 1;
+                      e.viviendas = 18;
+                    },
+                    [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 18); }},
+        CasoEquipos{"BloqueCentralUnEquipo", "Calefaccion", "1 BC aire-agua", "Crear", 5, 0,
+                    [](EntradasEquipos& e, Instalaciones& i) {
+                      e.perfilUso = 1;
+                      e.viviendas = 18;
+                      i.TipoInstalacionesG = "Centralizada/Bloque";
+                    },
+                    [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
+        CasoEquipos{"AreaCeroBombaDeZonaDos", "Calefaccion", "1 Caldera", "Crear", 5, 0,
+                    [](EntradasEquipos& e, Instalaciones&) { e.area = 0; },
+                    [](const Instalaciones& i) { EXPECT_EQ(i.PSBZ, 2); }},
+        CasoEquipos{"AcsDoscientosLitros", "ACS", "1 BC aire-agua", "Crear", 0, 0, nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_NEAR(i.QcalorBC1, 5.225f, 1e-5) << "Pacs";
+                      EXPECT_EQ(i.Volumen, 200);
+                      EXPECT_EQ(i.QApoyoTermo, 3);
+                      EXPECT_EQ(i.QApoyoEquipo, 3);
+                      EXPECT_EQ(i.Distribucion, "Intercamb+Depósito");
+                      EXPECT_EQ(i.TaltaD, 53);
+                      EXPECT_EQ(i.LD_deposito, 2);
+                      EXPECT_NEAR(i.UA_deposito, UADeposito(200, 2), 1e-6);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(5.225, 5), 1e-2);
+                      EXPECT_NEAR(i.CaudalINT, i.CaudalGEN1, 1e-3);
+                      EXPECT_NEAR(i.CaudalDEP, 0.5f * i.CaudalGEN1, 1e-3);
+                    }},
+        CasoEquipos{"AcsCentralMitadDeVolumen", "ACS", "1 Termo electrico", "Crear", 0, 0,
+                    [](EntradasEquipos&, Instalaciones& i) { i.TipoInstalacionesG = "Centralizada/Bloque"; },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.Volumen, 100);
+                      EXPECT_EQ(i.Distribucion2, "Directo");
+                      EXPECT_EQ(i.QApoyoTermo, 2);
+                    }},
+        CasoEquipos{"ViviendaEnBloqueCentral", "ACS", "1 BC aire-agua", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones& i) {
+                      e.perfilUso = 2;
+                      e.viviendasBloque = 20;
+                      e.demandaAcs = 100;
+                      e.area = 90;
+                      i.TipoInstalacionesG = "Centralizada/Bloque";
+                    },
+                    [](const Instalaciones& i) {
+                      EXPECT_NEAR(i.QcalorBC1, 52.25f, 1e-4);
+                      EXPECT_NEAR(i.Volumen, 1000, 1e-3);
+                      EXPECT_NEAR(i.Long_tuberias, 3 * std::sqrt(90.0 * 20), 1e-3);
+                    }},
+        CasoEquipos{"VolumenCiento50DosDeApoyo", "ACS", "1 Termo electrico", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) { e.demandaAcs = 150; },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.QApoyoTermo, 2);
+                      EXPECT_EQ(i.QApoyoEquipo, 2);
+                    }},
+        CasoEquipos{"Volumen40UnoDeApoyo", "ACS", "1 Termo electrico", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) { e.demandaAcs = 40; },
+                    [](const Instalaciones& i) { EXPECT_EQ(i.QApoyoTermo, 1); }},
+        CasoEquipos{"Volumen100Intercambiador", "ACS", "1 Caldera", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) { e.demandaAcs = 100; },
+                    [](const Instalaciones& i) {
+                      EXPECT_NEAR(i.AintermbD, 0.6219f, 1e-5);
+                      EXPECT_NEAR(i.AintermbD2, 0.6219f, 1e-5);
+                    }},
+        CasoEquipos{"CalentadorDosCuartosDiez", "ACS", "1 Calentador", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) { e.demandaAcs = 766; },  // Pacs about 20 kW
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.QcalorCaldera1, 10);
+                      EXPECT_EQ(i.QcalorCaldera2, 10);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(10, 20), 1e-2);
+                    }},
+        CasoEquipos{"CalentadorTresCuartosDieciseis", "ACS", "1 Calentador", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) { e.cuartosHumedos = 3; },
+                    [](const Instalaciones& i) { EXPECT_EQ(i.QcalorCaldera1, 16); }},
+        CasoEquipos{"CalderaPacs12", "ACS", "1 Caldera", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) {
+                      e.cuartosHumedos = 3;
+                      e.demandaAcs = 12 * 3600 / (0.5f * 4.18f * 45);
+                    },
+                    [](const Instalaciones& i) { EXPECT_EQ(i.QcalorCaldera1, 16); }},
+        CasoEquipos{"CalderaPacs18", "ACS", "1 Caldera", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) {
+                      e.cuartosHumedos = 3;
+                      e.demandaAcs = 18 * 3600 / (0.5f * 4.18f * 45);
+                    },
+                    [](const Instalaciones& i) { EXPECT_NEAR(i.QcalorCaldera1, 18, 1e-4); }},
+        CasoEquipos{"TuberiaCortaRetorno250", "ACS", "1 Caldera", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) { e.area = 0; },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.Long_tuberias, 15);
+                      EXPECT_EQ(i.CaudalRET, 250);
+                    }},
+        CasoEquipos{"MixtoBombaDeZonaSoloCalefaccion", "ACS+Calefaccion", "1 BC aire-agua", "Crear", 6, 0, nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_NEAR(i.QcalorBC1, 6 + 5.225f, 1e-4);
+                      EXPECT_NEAR(i.CaudalSBZ, Flujo(6, 5), 1e-2);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(6 + 5.225, 5), 1e-2);
+                      EXPECT_EQ(i.Distribucion, "Depósito");
+                      EXPECT_EQ(i.TaltaD, 53);
+                    }},
+        CasoEquipos{"TodosLosServiciosSoloBombasYCurvas", "ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Crear",
+                    6, 6, nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.Seleccion, "") << "no block";
+                      EXPECT_EQ(i.QcalorBC1, 0);
+                      EXPECT_EQ(i.PGEN2, 2);
+                      EXPECT_EQ(i.controlSBZ, "Cte");
+                    }},
+        // Mended cases.
+        CasoEquipos{"BloqueSinViviendasCuentaUna", "ACS", "1 Caldera", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) {
+                      e.perfilUso = 1;
+                      e.viviendas = 0;
+                    },
+                    [](const Instalaciones& i) {
+                      EXPECT_TRUE(std::isfinite(i.Volumen));
+                      EXPECT_EQ(i.Volumen, 200);
+                      EXPECT_TRUE(std::isfinite(i.Long_tuberias));
+                      EXPECT_EQ(i.NEquipos, 1);
+                    }},
+        CasoEquipos{"DiezMilLitros", "ACS", "1 Caldera", "Crear", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones&) { e.demandaAcs = 10000; },
+                    [](const Instalaciones& i) { EXPECT_NEAR(i.AintermbD, 6.514f, 1e-3); }},
+        CasoEquipos{"RadiadoresUnoYMedioKw", "Calefaccion", "Radiadores eléctricos", "Crear", 1.5f, 0, nullptr,
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.NEquipos, 1);
+                      EXPECT_EQ(i.RadiadorElectrico, 2);
+                      EXPECT_EQ(i.CombCalor1, "Electricidad");
+                    }},
+        CasoEquipos{"RadiadoresCuatroKw", "Calefaccion", "Radiadores eléctricos", "Crear", 4.4f, 0, nullptr,
+                    [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 2); }},
+        // "Rellenar".
+        CasoEquipos{"RellenarCalentadorOchoKw", "ACS", "1 Calentador", "Rellenar", 0, 0,
+                    [](EntradasEquipos&, Instalaciones& i) { i.QcalorCaldera1 = 8; },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.QcalorCaldera1, 10);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(8, 5), 1e-2) << "Pcal keeps the value read";
+                    },
+                    S{"En viviendas con 1 baño se considera una potencia mínima de calentador de 10 kW"}},
+        CasoEquipos{"RellenarCalentadorDoceKw", "ACS", "1 Calentador", "Rellenar", 0, 0,
+                    [](EntradasEquipos&, Instalaciones& i) { i.QcalorCaldera1 = 12; },
+                    [](const Instalaciones& i) { EXPECT_EQ(i.QcalorCaldera1, 12); }},
+        CasoEquipos{"RellenarCalentadorTresCuartos", "ACS", "1 Calentador", "Rellenar", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones& i) {
+                      e.cuartosHumedos = 3;
+                      i.QcalorCaldera1 = 12;
+                    },
+                    [](const Instalaciones& i) { EXPECT_EQ(i.QcalorCaldera1, 16); },
+                    S{"En viviendas con 2 baños se considera una potencia mínima de calentador de 16 kW"}},
+        CasoEquipos{"RellenarTermoApoyoMinimo", "ACS", "1 Termo electrico", "Rellenar", 4, 0,
+                    [](EntradasEquipos&, Instalaciones& i) { i.QApoyoEquipo = 0.5f; },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.QApoyoEquipo, 1);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(4, 5), 1e-2) << "sized from the default";
+                    },
+                    S{"Se obliga como mínimo a que la potencia de la resistencia eléctrica seade 1 kW"}},
+        CasoEquipos{"RellenarRadiadoresBombaDeCalorExistente", "Calefaccion", "1 BC aire-agua", "Rellenar", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones& i) {
+                      e.existente = true;
+                      i.Emisor = "Radiadores";
+                      i.QcalorBC1 = 9;
+                      i.NEquipos = 3;
+                      i.TipoBC1 = "Partida";
+                    },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.TimpCalor, 60);
+                      EXPECT_EQ(i.saltoZona, 15);
+                      EXPECT_EQ(i.Distanciaext_int, 10);
+                      EXPECT_EQ(i.NEquipos, 3) << "a refill keeps the count";
+                      EXPECT_EQ(i.QcalorBC1, 9);
+                      EXPECT_NEAR(i.CaudalSBZ, Flujo(9, 15), 1e-2);
+                    }},
+        CasoEquipos{"RellenarRadiadoresCalderaExistente", "Calefaccion", "1 Caldera", "Rellenar", 0, 0,
+                    [](EntradasEquipos& e, Instalaciones& i) {
+                      e.existente = true;
+                      i.Emisor = "Radiadores";
+                      i.QcalorCaldera1 = 20;
+                    },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.TimpCalor, 70);
+                      EXPECT_EQ(i.saltoZona, 20);
+                      EXPECT_EQ(i.CombCalor1, "GasNatural");
+                    }},
+        CasoEquipos{"RellenarConductosPresion250", "Calefaccion+Refrigeracion", "Equipo Conductos", "Rellenar", 0, 0,
+                    [](EntradasEquipos&, Instalaciones& i) {
+                      i.Emisor = "Conductos";
+                      i.QcalorBC1 = 8;
+                      i.QFrioSen1 = 6;
+                    },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.SaltoPVent, 250);
+                      EXPECT_EQ(i.Distanciaext_int, 10);
+                      EXPECT_NEAR(i.CaudalVent, 2000, 1e-2) << "the larger of the two";
+                    }},
+        CasoEquipos{"RellenarMixtoSueloRadiante", "ACS+Calefaccion", "1 Caldera", "Rellenar", 0, 0,
+                    [](EntradasEquipos&, Instalaciones& i) {
+                      i.Emisor = "Suelo radiante";
+                      i.QcalorCaldera1 = 12;
+                      i.Volumen = 200;
+                    },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.TimpCalor, 40);
+                      EXPECT_EQ(i.saltoGenerador, 20);
+                      EXPECT_NEAR(i.UA_deposito, UADeposito(200, 2), 1e-6);
+                      EXPECT_NEAR(i.CaudalINT, Flujo(12, 20), 1e-2);
+                    }},
+        // Mended cases of a refill.
+        CasoEquipos{"RellenarSaltoCeroCaudalCero", "Calefaccion", "Rooftop", "Rellenar", 0, 0,
+                    [](EntradasEquipos&, Instalaciones& i) {
+                      i.saltoGenerador = 0;
+                      i.QcalorBC1 = 8;
+                    },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.CaudalGEN1, 0);
+                      EXPECT_NEAR(i.CaudalVent, 2000, 1e-2) << "a rooftop sizes from its stored heat output";
+                    }},
+        CasoEquipos{"RellenarEsbeltezCeroUAIntacto", "ACS", "1 Caldera", "Rellenar", 0, 0,
+                    [](EntradasEquipos&, Instalaciones& i) {
+                      i.LD_deposito = 0;
+                      i.UA_deposito = 3.3f;
+                      i.Volumen = 5000;
+                    },
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.UA_deposito, 3.3f);
+                      EXPECT_NEAR(i.AintermbD, 6.514f, 1e-3);
+                    }}));
+
+TEST(CrearEquiposSistemaRefresco, ConductosYRellenarDanSieteDecimos) {
+  const EntradasEquipos e = Vivienda();
+  Instalaciones ins;
+  ins.ServicioInstalacion = "Refrigeracion";
+  ins.TipoInstalacionesG = "Individual/Vivienda";
+  CrearEquipos(ins, "Crear", e, 0, 7, "Equipo Conductos");
+  const Instalaciones creada = ins;
+  CrearEquipos(ins, "Rellenar", e, 0, 7, "");
+  for (auto campo : {&Instalaciones::CaudalVent, &Instalaciones::CaudalSBZ, &Instalaciones::CaudalGEN1})
+    EXPECT_NEAR(ins.*campo, 0.7f * (creada.*campo), 0.01f);
+  EXPECT_EQ(ins.QFrioSen1, creada.QFrioSen1) << "a refill keeps the powers";
+  EXPECT_EQ(ins.NEquipos, creada.NEquipos);
+}
+
+TEST(CrearEquiposSistemaRefresco, ModoDesconocidoNoCambiaNada) {
+  Instalaciones ins;
+  ins.ServicioInstalacion = "Calefaccion";
+  ins.Seleccion = "1 Caldera";
+  ins.Fabricante = "Marca";
+  const Instalaciones antes = ins;
+  EXPECT_TRUE(CrearEquipos(ins, "Otro", Vivienda(), 5, 5, "1 Caldera").empty());
+  EXPECT_EQ(ins, antes);
+}
+
+TEST(CrearEquiposSistemaRefresco, TodosLosServiciosRellenarSoloCurvas) {
+  Instalaciones ins;
+  ins.ServicioInstalacion = "ACS+Calefaccion+Refrigeracion";
+  ins.Seleccion = "1 BC aire-agua";
+  ins.QcalorBC1 = 7;
+  ins.Fabricante = "Marca";
+  CrearEquipos(ins, "Rellenar", Vivienda(), 5, 5, "");
+  Instalaciones esperada;
+  esperada.ServicioInstalacion = "ACS+Calefaccion+Refrigeracion";
+  esperada.Seleccion = "1 BC aire-agua";
+  esperada.QcalorBC1 = 7;
+  ClaveCatalogoEquipo(esperada);
+  EXPECT_EQ(ins, esperada);
+}
+
+TEST(CrearEquiposSistemaReglas, CaudalAreaYPerdida) {
+  EXPECT_EQ(Caudal(5, 0), 0);
+  EXPECT_EQ(Caudal(5, -2), 0);
+  EXPECT_NEAR(Caudal(10, 5), 10 * 3600 / 20.9, 1e-2);
+  EXPECT_NEAR(AreaIntercambiador(0), 0.2701f, 1e-6);
+  EXPECT_NEAR(AreaIntercambiador(5000), AreaIntercambiador(10000), 1e-6) << "held beyond the top";
+  EXPECT_GT(AreaIntercambiador(10000), 0);
+  EXPECT_EQ(UADeposito(0, 2), 0);
+  EXPECT_EQ(UADeposito(-10, 2), 0);
+  // 200 litres, L/D 2: r = (0.2 / 12.56)^(1/3), h = 4 r.
+  const double r = std::cbrt(0.2 / 12.56);
+  EXPECT_NEAR(UADeposito(200, 2), 1.01 * (6.28 * r * r + 6.28 * 4 * r * r), 1e-4);
+}
+
+TEST(CrearEquiposSistemaReglas, EntradasDelEdificio) {
+  Edificio e;
+  Ventilacion v = e.GetVentilacion();
+  v.N_viviendas = {10, 5, 0, 0, 0, 3};
+  v.N_cuartos_de_banyo[0] = 3;
+  e.SetVentilacion(v);
+  DatosGenerales d = e.GetDatosGenerales();
+  d.ModoTrabajo = "Existente";
+  d.DemandaDiariaAcs = 250;
+  d.NVBloqueF = 12;
+  d.PerfilUso = 1;
+  e.SetDatosGenerales(d);
+  e.GetRecinto(0)->Suelo_habitable_m2 = 321;
+  const EntradasEquipos x = EntradasDeEdificio(e);
+  EXPECT_EQ(x.viviendas, 18);
+  EXPECT_EQ(x.cuartosHumedos, 3);
+  EXPECT_TRUE(x.existente);
+  EXPECT_EQ(x.demandaAcs, 250);
+  EXPECT_EQ(x.viviendasBloque, 12);
+  EXPECT_EQ(x.perfilUso, 1);
+  EXPECT_EQ(x.area, 321);
+}
+
+}  // namespace
+}  // namespace equipos

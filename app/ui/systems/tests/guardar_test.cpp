@@ -1,0 +1,539 @@
+// Storing the service panel: the edits of each service, the pump table, the
+// store target, and the deletion of a service.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "app/ui/systems/tests/instalaciones_distintas.h"
+#include "app/ui/systems/tests/ventana_equipos.h"
+
+namespace equipos::prueba {
+namespace {
+
+using S = std::vector<std::string>;
+using Textos = std::vector<std::pair<std::string, std::string>>;
+
+const char* const kI = "Individual/Vivienda";
+const char* const kC = "Centralizada/Bloque";
+
+S Titulos(const rtl::RecordingHost& h) {
+  S t;
+  for (const auto& m : h.mensajes) t.push_back(m.titulo);
+  return t;
+}
+
+struct CasoGuardar {
+  const char* nombre;
+  const char* servicio;
+  const char* tipo;
+  const char* tipologia;
+  Textos tecleado;  // edit, text typed
+  Textos mostrado;  // edit, text after the store
+  std::function<void(const Instalaciones&)> comprobar;
+  S titulos = {};
+  std::function<void(Instalaciones&)> preparar = nullptr;
+};
+
+void PrintTo(const CasoGuardar& c, std::ostream* os) { *os << c.nombre; }
+
+class GuardarSistema : public VentanaEquiposTest, public ::testing::WithParamInterface<CasoGuardar> {
+ protected:
+  // A building with one system of the service, its installation shown.
+  TTEquipos& Mostrar(const char* servicio, const Instalaciones& ins) {
+    EdificioCorrecto();
+    Perfil(1);
+    Modo("Completo");
+    AnadirSistema(Activo(), servicio, ins);
+    TTEquipos& v = Abrir();
+    EXPECT_TRUE(Clic(2));
+    return v;
+  }
+  Instalaciones& Guardada() { return *Activo().GetSistemaResidencial(0)->GetInstalaciones(0); }
+  void Teclear(const Textos& textos) {
+    for (const auto& [control, texto] : textos) {
+      auto* e = ventana->Buscar<ui::TEdit>(control);
+      ASSERT_NE(e, nullptr) << control;
+      e->SetText(texto);
+    }
+  }
+};
+
+TEST_P(GuardarSistema, Caso) {
+  const CasoGuardar& c = GetParam();
+  Instalaciones ins = InstalacionValida(c.tipo, c.tipologia);
+  if (c.preparar) c.preparar(ins);
+  TTEquipos& v = Mostrar(c.servicio, ins);
+  Teclear(c.tecleado);
+  host.Limpiar();
+  v.GuardarSistema("Todo", v.SistemaMostrado);
+  EXPECT_EQ(Titulos(host), c.titulos);
+  for (const auto& [control, texto] : c.mostrado) EXPECT_EQ(v.Buscar<ui::TEdit>(control)->Text(), texto) << control;
+  c.comprobar(Guardada());
+  EXPECT_EQ(Guardada().SeleccionLeida, Guardada().Seleccion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GuardarSistema,
+    ::testing::Values(
+        CasoGuardar{"DistanciaSinDecimales", "Calefaccion", "1 Caldera", kI, {{"ELextintCale", "10,6"}},
+                    {{"ELextintCale", "11"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.Distanciaext_int, 11); }},
+        CasoGuardar{"PotenciaCincoCifras", "Calefaccion", "1 BC aire-agua", kI, {{"EditCalorCale", "1234,56"}},
+                    {{"EditCalorCale", "1234,60"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.QcalorBC1, 1234.6f); }},
+        CasoGuardar{"RendimientoVentilador", "Refrigeracion", "Equipo Split", kI, {{"EEmiRendRefri", "0,557"}},
+                    {{"EEmiRendRefri", "0,56"}}, [](const Instalaciones& i) { EXPECT_EQ(i.rendVent, 0.56f); }},
+        CasoGuardar{"TemperaturaNegativa", "Calefaccion", "1 BC aire-agua + 1 Caldera", kI,
+                    {{"EControlTeCale", "-5"}}, {{"EControlTeCale", "-5,0"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.EControlTe, -5); }},
+        CasoGuardar{"PuntoDecimal", "Calefaccion", "1 BC aire-agua", kI,
+                    {{"ELextintCale", "10.6"}, {"EditCalorCale", "1234.56"}},
+                    {{"ELextintCale", "11"}, {"EditCalorCale", "1234,60"}},
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.Distanciaext_int, 11);
+                      EXPECT_EQ(i.QcalorBC1, 1234.6f);
+                    }},
+        CasoGuardar{"Vacio", "Calefaccion", "1 Caldera", kI, {{"EControlTeCale", ""}}, {{"EControlTeCale", "7,0"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.EControlTe, 7); },
+                    S{"Se espera un nº real y no una letra"}},
+        CasoGuardar{"Letras", "Calefaccion", "1 Caldera", kI, {{"ELextintCale", "abc"}}, {{"ELextintCale", "50"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.Distanciaext_int, 50); },
+                    S{"Se espera un nº real y no una letra"}},
+        CasoGuardar{"CentralUnEquipo", "Calefaccion", "1 Caldera", kC, {{"ENEquiposCale", "4"}},
+                    {{"ENEquiposCale", "4"}}, [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
+        CasoGuardar{"IndividualCuatroEquipos", "Calefaccion", "1 Caldera", kI, {{"ENEquiposCale", "4"}},
+                    {{"ENEquiposCale", "4"}}, [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 4); }},
+        CasoGuardar{"SegundaBombaDeCalorDeLaSegundaCaldera", "Calefaccion", "1 BC aire-agua + 1 Caldera", kI,
+                    {{"EditQcalorCale2", "30"}, {"EditWeCale2", "2,5"}}, {},
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.QcalorCaldera2, 30);
+                      EXPECT_EQ(i.QcalorBC2, 30);
+                      EXPECT_EQ(i.WeCalor2, 2.5f);
+                    }},
+        CasoGuardar{"AcsCentralUnEquipo", "ACS", "1 Caldera", kC, {{"ENEquiposACS", "3"}}, {{"ENEquiposACS", "3"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
+        CasoGuardar{"DepositoGrandeEnteroLlano", "ACS", "1 Caldera", kI, {{"EditVolAcumACS", "150000"}},
+                    {{"EditVolAcumACS", "150000"}}, [](const Instalaciones& i) { EXPECT_EQ(i.Volumen, 150000); }},
+        CasoGuardar{"EficienciaConDecimales", "ACS", "1 Caldera", kI, {{"EfiIntercambACS", "80,6"}},
+                    {{"EfiIntercambACS", "80"}}, [](const Instalaciones& i) { EXPECT_EQ(i.EfiIntercamb, 80); },
+                    S{"Se espera un nº entero y no un real"}},
+        CasoGuardar{"RendimientoDeCalderaSobreUno", "ACS", "1 Caldera", kI, {{"EditRendACS", "1,05"}},
+                    {{"EditRendACS", "0,95"}}, [](const Instalaciones& i) { EXPECT_EQ(i.RendCalor1, 0.95f); },
+                    S{"Se espera un menor o igual al máximo"}},
+        CasoGuardar{"MixtoEquiposYEmisores", "ACS+Calefaccion", "1 Caldera", kI,
+                    {{"ENEquiposMixto", "3"}, {"NemisoresMixto", "4"}}, {},
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.NEquipos, 3);
+                      EXPECT_EQ(i.NEmisores, 4);
+                    }},
+        CasoGuardar{"TodosCentralTextoTecleadoSinMensaje", "ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", kC,
+                    {{"ENEquiposT", "xyz"}}, {{"ENEquiposT", "xyz"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
+        CasoGuardar{"TodosEficienciaTecleadaUnDecimal", "ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", kI,
+                    {{"ERefriRendT", "3,64"}, {"ECaleRendT", "3,64"}}, {{"ERefriRendT", "3,6"}, {"ECaleRendT", "3,6"}},
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.RendFrioEst, 3.6f);
+                      EXPECT_EQ(i.RendCalorEst, 3.6f);
+                    }},
+        CasoGuardar{"AcsDejaCalefaccionYAire", "ACS", "1 Caldera", kI, {{"ETimpACS", "55"}}, {},
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.TimpACS, 55);
+                      EXPECT_EQ(i.TimpCalor, 33);
+                      EXPECT_EQ(i.CaudalVent, 77);
+                      EXPECT_EQ(i.NEmisores, 9);
+                    },
+                    {},
+                    [](Instalaciones& i) {
+                      i.TimpCalor = 33;
+                      i.CaudalVent = 77;
+                      i.NEmisores = 9;
+                    }},
+        CasoGuardar{"TodosDejaCalderaYAcs", "ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", kI,
+                    {{"EditCalorT", "9"}}, {},
+                    [](const Instalaciones& i) {
+                      EXPECT_EQ(i.QcalorBC1, 9);
+                      EXPECT_EQ(i.QcalorCaldera1, 12);
+                      EXPECT_EQ(i.TimpACS, 58);
+                      EXPECT_EQ(i.EControlTe, 3);
+                      EXPECT_EQ(i.EfiIntercamb, 70);
+                    },
+                    {},
+                    [](Instalaciones& i) {
+                      i.QcalorCaldera1 = 12;
+                      i.TimpACS = 58;
+                      i.EControlTe = 3;
+                      i.EfiIntercamb = 70;
+                    }}));
+
+// Values nobody edited keep their exact numbers whatever the panel shows.
+TEST_F(GuardarSistema, LoLeidoSinEditarNoSeRedondea) {
+  struct Caso {
+    const char* servicio;
+    std::function<void(Instalaciones&)> preparar;
+    Textos mostrado;
+    const char* otra;  // the edit typed into
+  };
+  const Caso casos[] = {
+      {"Calefaccion",
+       [](Instalaciones& i) {
+         i.Distanciaext_int = 10.6f;
+         i.QcalorBC1 = 1234.56f;
+         i.rendVent = 0.557f;
+       },
+       {{"ELextintCale", "11"}, {"EditCalorCale", "1234,60"}, {"EEmiRendCale", "0,56"}},
+       "EControlTeCale"},
+      {"ACS+Calefaccion+Refrigeracion",
+       [](Instalaciones& i) {
+         i.RendCalorEst = 0.95f;
+         i.RendACSEst = 2.65f;
+       },
+       {{"ECaleRendT", "0,95"}, {"EACSRendT", "2,65"}},
+       "EditCalorT"},
+  };
+  for (const Caso& c : casos) {
+    Instalaciones ins = InstalacionValida("1 BC aire-agua");
+    c.preparar(ins);
+    TTEquipos& v = Mostrar(c.servicio, ins);
+    for (const auto& [control, texto] : c.mostrado) EXPECT_EQ(v.Buscar<ui::TEdit>(control)->Text(), texto);
+    const Instalaciones antes = Guardada();
+    Teclear({{c.otra, "5"}});
+    v.GuardarSistema("Todo", v.SistemaMostrado);
+    Instalaciones esperada = antes;
+    if (std::string(c.otra) == "EControlTeCale")
+      esperada.EControlTe = 5;
+    else
+      esperada.QcalorBC1 = 5;
+    EXPECT_EQ(CamposDistintos(Guardada(), esperada), S{}) << c.servicio;
+    for (const auto& [control, texto] : c.mostrado) EXPECT_EQ(v.Buscar<ui::TEdit>(control)->Text(), texto);
+    ventana.reset();
+    while (Activo().NumSistemasResidenciales() > 0) Activo().BorrarSistemaResidencial(0);
+  }
+}
+
+TEST_F(GuardarSistema, TablaDeBombasSoloConTodo) {
+  TTEquipos& v = Mostrar("Calefaccion", InstalacionValida("1 Caldera"));
+  const Instalaciones antes = Guardada();
+  const S nombres = {"BGEN1", "Otra", "BDEP", "BRET", "", "BDEP"};
+  const S caudales = {"111", "abc", "333", "444", "555", "666"};
+  for (int f = 1; f <= 6; ++f) {
+    v.CeldaBomba(f, 0)->SetText(nombres[f - 1]);
+    v.CeldaBomba(f, 1)->SetText(caudales[f - 1]);
+    v.CeldaBomba(f, 2)->SetText("4");
+    v.CeldaBomba(f, 3)->SetText("0,7");
+    v.CeldaBomba(f, 4)->SetText("33");
+    v.CajaBomba(f)->SetText("Vble DT=Cte");
+  }
+  host.Limpiar();
+  v.GuardarSistema("Parte", v.SistemaMostrado);
+  EXPECT_EQ(CamposDistintos(Guardada(), antes), S{}) << "\"Parte\" leaves the pumps";
+
+  v.GuardarSistema("Todo", v.SistemaMostrado);
+  EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no una letra"}) << "the unnamed rows are validated too";
+  const Instalaciones& i = Guardada();
+  EXPECT_EQ(i.CaudalGEN1, 111);
+  EXPECT_EQ(i.PGEN1, 4);
+  EXPECT_EQ(i.RendGEN1, 0.7f);
+  EXPECT_EQ(i.controlGEN1, "Vble DT=Cte") << "a typed law is stored";
+  EXPECT_EQ(i.CaudalRET, 444);
+  EXPECT_EQ(i.CaudalDEP, 666) << "the later of two rows";
+  EXPECT_EQ(i.DTGEN1, antes.DTGEN1) << "the store of the panel leaves the temperature differences";
+  for (const std::string& campo : CamposDistintos(i, antes))
+    EXPECT_TRUE(campo.find("GEN1") != std::string::npos || campo.find("DEP") != std::string::npos ||
+                campo.find("RET") != std::string::npos)
+        << campo << " " << CamposDistintos(i, antes).size();
+  EXPECT_EQ(v.CeldaBomba(2, 1)->Text(), "300") << "a faulty cell holds the value taken";
+  host.Limpiar();
+  v.GuardarSistema("Todo", v.SistemaMostrado);
+  EXPECT_TRUE(host.mensajes.empty()) << "the message is shown once";
+}
+
+TEST_F(GuardarSistema, UnaGuardaQueCambiaBorraResultados) {
+  TTEquipos& v = Mostrar("Calefaccion", InstalacionValida("1 Caldera"));
+  Activo().MarcarConResultados();
+  v.GuardarSistema("Todo", v.SistemaMostrado);
+  EXPECT_TRUE(Activo().TieneResultados()) << "nothing typed, nothing changed";
+  Teclear({{"ELextintCale", "12"}});
+  form->EdicionActiva = "No";
+  v.GuardarSistema("Todo", v.SistemaMostrado);
+  EXPECT_EQ(Guardada().Distanciaext_int, 12);
+  EXPECT_FALSE(Activo().TieneResultados());
+}
+
+TEST_F(GuardarSistema, SalirDeUnaEdicionGuarda) {
+  TTEquipos& v = Mostrar("Calefaccion", InstalacionValida("1 Caldera"));
+  auto* temperatura = v.Buscar<ui::TEdit>("EditTimpCaleCale");
+  ASSERT_TRUE(ui::prueba::Escribir(temperatura, "64,6"));
+  host.Limpiar();
+  ui::prueba::Salir(temperatura);
+  EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no un real"}) << "a whole-number key";
+  EXPECT_EQ(Guardada().TimpCalor, 64);
+  EXPECT_EQ(temperatura->Text(), "64");
+}
+
+// ---------------------------------------------------------------------------
+// The store target
+// ---------------------------------------------------------------------------
+
+class DestinoGuardado : public VentanaEquiposTest {
+ protected:
+  std::vector<Instalaciones> Todas() {
+    std::vector<Instalaciones> r;
+    for (int s = 0; s < Activo().NumSistemasResidenciales(); ++s)
+      for (int i = 0; i < Activo().GetSistemaResidencial(s)->NumInstalaciones(); ++i)
+        r.push_back(*Activo().GetSistemaResidencial(s)->GetInstalaciones(i));
+    return r;
+  }
+  void Iguales(const std::vector<Instalaciones>& antes, const char* que) {
+    const std::vector<Instalaciones> ahora = Todas();
+    ASSERT_EQ(ahora.size(), antes.size()) << que;
+    for (size_t k = 0; k < antes.size(); ++k) EXPECT_EQ(CamposDistintos(ahora[k], antes[k]), S{}) << que;
+  }
+  std::string FicheroTemporal() {
+    return (std::filesystem::temp_directory_path() / ("pv_equipos_guardar_" + std::to_string(::getpid()) + ".xml"))
+        .string();
+  }
+};
+
+TEST_F(DestinoGuardado, GuardarSinSistemaMostradoNoCambiaNada) {
+  AbrirProyecto("vivienda.xml");
+  const std::vector<Instalaciones> antes = Todas();
+  TTEquipos& v = Abrir();
+  host.FicheroGuardar(FicheroTemporal());
+  ASSERT_TRUE(ui::prueba::Pulsar(v.SBGuardar));
+  Iguales(antes, "Guardar");
+  std::filesystem::remove(FicheroTemporal());
+}
+
+TEST_F(DestinoGuardado, GuardarConElSistemaMostradoNoRedondeaLoLeido) {
+  AbrirProyecto("vivienda.xml");
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(2));
+  const std::vector<Instalaciones> antes = Todas();
+  EXPECT_EQ(v.Buscar<ui::TEdit>("ELextintCale")->Text(), "11");
+  v.GuardarSistema("Todo", v.SistemaMostrado);
+  Iguales(antes, "store of the shown system");
+}
+
+TEST_F(DestinoGuardado, TrasBorrarElSistemaNoSeGuardaEnOtro) {
+  EdificioCorrecto();
+  AnadirSistema(Activo(), "Calefaccion", Instalacion("1 Caldera"));
+  AnadirSistema(Activo(), "Calefaccion", Instalacion("1 BC aire-agua"));
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(2));
+  host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(Clic(1));
+  ASSERT_TRUE(ui::prueba::Pulsar(v.BBEliminaServicio));
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+  // The panel now shows the remaining system; its store goes there only.
+  EXPECT_EQ(v.Destino().sistema, 1);
+  EXPECT_EQ(v.CBRaizCale->Text(), "1 BC aire-agua");
+}
+
+TEST_F(DestinoGuardado, SinInstalacionRegistradaNadaSeGuarda) {
+  EdificioCorrecto();
+  AnadirSistema(Activo(), "Calefaccion", Instalacion("1 Caldera"));
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(2));
+  v.OlvidarDestino();
+  const std::vector<Instalaciones> antes = Todas();
+  v.Buscar<ui::TEdit>("ELextintCale")->SetText("99");
+  v.GuardarSistema("Todo", 1);
+  Iguales(antes, "no recorded installation");
+}
+
+// ---------------------------------------------------------------------------
+// The pump table when one of its cells is left
+// ---------------------------------------------------------------------------
+
+using TablaBombasSalida = GuardarSistema;
+
+int Fila(TTEquipos& v, const std::string& nombre) {
+  for (int f = 1; f <= 6; ++f)
+    if (v.CeldaBomba(f, 0)->Visible() && v.CeldaBomba(f, 0)->Text() == nombre) return f;
+  return 0;
+}
+
+TEST_F(TablaBombasSalida, SalirDeUnaCeldaGuardaLasSeisFilas) {
+  Instalaciones ins = InstalacionValida("1 Caldera");
+  ins.Distribucion = "Intercamb+Depósito";
+  ins.Distribucion2 = "Directo";
+  TTEquipos& v = Mostrar("ACS", ins);
+  const int gen = Fila(v, "BGEN1"), dep = Fila(v, "BDEP");
+  ASSERT_GT(gen, 0);
+  ASSERT_GT(dep, 0);
+  v.CeldaBomba(gen, 1)->SetText("500");
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(dep, 2), "4"));
+  ui::prueba::Salir(v.CeldaBomba(dep, 2));
+  EXPECT_EQ(Guardada().CaudalGEN1, 500);
+  EXPECT_EQ(Guardada().PDEP, 4);
+  EXPECT_EQ(v.CeldaBomba(gen, 1)->Text(), "500") << "shown again";
+}
+
+TEST_F(TablaBombasSalida, LaFilaGuardaSuSaltoYUnaCeldaErroneaAvisaUnaVez) {
+  TTEquipos& v = Mostrar("Calefaccion", InstalacionValida("1 Caldera"));
+  v.CeldaBomba(1, 0)->SetText("BINT");
+  v.CeldaBomba(1, 4)->SetText("12,5");
+  v.CeldaBomba(2, 1)->SetText("abc");
+  host.Limpiar();
+  v.E_11Exit(nullptr);
+  EXPECT_EQ(Guardada().DTINT, 12.5f);
+  EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no una letra"});
+  host.Limpiar();
+  v.E_11Exit(nullptr);
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+TEST_F(TablaBombasSalida, UnCaudalNuevoDeZonaMuestraSuSalto) {
+  Instalaciones ins = InstalacionValida("1 Caldera");
+  ins.Emisor = "Radiadores";
+  ins.Distribucion = "Con colector";
+  ins.QcalorCaldera1 = 10;
+  TTEquipos& v = Mostrar("Calefaccion", ins);
+  const int sbz = Fila(v, "BSBZ");
+  ASSERT_GT(sbz, 0);
+  const std::string salto = v.CeldaBomba(sbz, 4)->Text();
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 1), "2000"));
+  ui::prueba::Salir(v.CeldaBomba(sbz, 1));
+  EXPECT_EQ(Guardada().CaudalSBZ, 2000);
+  EXPECT_NE(v.CeldaBomba(sbz, 4)->Text(), salto);
+}
+
+// ---------------------------------------------------------------------------
+// Deleting a service
+// ---------------------------------------------------------------------------
+
+class EliminarServicio : public VentanaEquiposTest {
+ protected:
+  TTEquipos& Tres() {
+    EdificioCorrecto();
+    AnadirSistema(Activo(), "ACS", Instalacion("1 Caldera"), 100, 100, 100, "Uno");
+    AnadirSistema(Activo(), "Calefaccion", Instalacion("1 Caldera"), 100, 100, 100, "Dos");
+    AnadirSistema(Activo(), "Refrigeracion", Instalacion("Equipo Split"), 100, 100, 100, "Tres");
+    return Abrir();
+  }
+  S Nombres() {
+    S n;
+    for (int s = 0; s < Activo().NumSistemasResidenciales(); ++s)
+      n.push_back(Activo().GetSistemaResidencial(s)->GetNombre());
+    return n;
+  }
+};
+
+TEST_F(EliminarServicio, ElSegundoDeTresTrasSi) {
+  TTEquipos& v = Tres();
+  ASSERT_TRUE(Clic(3));
+  host.Limpiar();
+  host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(ui::prueba::Pulsar(v.BBEliminaServicio));
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].texto, "¿Desea eliminar el sistema seleccionado? Se pierden todos sus datos.");
+  EXPECT_EQ(host.mensajes[0].titulo, "Atención.");
+  EXPECT_EQ(Nombres(), (S{"Uno", "Tres"}));
+  ASSERT_NE(v.LVSistemas->Selected(), nullptr);
+  EXPECT_EQ(v.LVSistemas->Selected()->AbsoluteIndex(), 4);
+  EXPECT_EQ(v.SistemaMostrado, 2);
+  EXPECT_TRUE(v.GeneradorRefri->Visible());
+}
+
+TEST_F(EliminarServicio, NoNoCambiaNadaYLaRaizNoBorra) {
+  TTEquipos& v = Tres();
+  ASSERT_TRUE(Clic(4));
+  host.Responder(rtl::Respuesta::No);
+  ASSERT_TRUE(ui::prueba::Pulsar(v.BBEliminaServicio));
+  EXPECT_EQ(Nombres(), (S{"Uno", "Dos", "Tres"}));
+  v.LVSistemas->Items->Item(0)->SetSelected(true);
+  host.Limpiar();
+  v.BBEliminaServicioClick(nullptr);
+  EXPECT_TRUE(host.mensajes.empty()) << "nothing to ask for the building node";
+  EXPECT_EQ(Nombres(), (S{"Uno", "Dos", "Tres"}));
+}
+
+TEST_F(EliminarServicio, InstalacionUnicaSeLlevaElSistemaYLaSegundaNo) {
+  EdificioCorrecto();
+  Instalaciones& primera = AnadirSistema(Activo(), "Calefaccion", Instalacion("1 Caldera"));
+  (void)primera;
+  Activo().GetSistemaResidencial(0)->AnadirInstalaciones(Instalacion("1 BC aire-agua"));
+  AnadirSistema(Activo(), "ACS", Instalacion("1 Caldera"));
+  TTEquipos& v = Abrir();
+  // The installation node of the second system (one installation): the system goes.
+  const int nodos = v.LVSistemas->Items->Count();
+  int nodoAcs = -1;
+  for (int k = 0; k < nodos; ++k)
+    if (v.LVSistemas->Items->Item(k)->Text() == "ACS") nodoAcs = k + 1;
+  ASSERT_GT(nodoAcs, 0);
+  ASSERT_TRUE(Clic(nodoAcs));
+  host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(ui::prueba::Pulsar(v.BBEliminaServicio));
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+  // A two-installation system keeps one.
+  ASSERT_EQ(Activo().GetSistemaResidencial(0)->NumInstalaciones(), 2);
+  ASSERT_TRUE(Clic(2));
+  ASSERT_EQ(v.InstalacionActual, 1);
+  host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(ui::prueba::Pulsar(v.BBEliminaServicio));
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+  ASSERT_EQ(Activo().GetSistemaResidencial(0)->NumInstalaciones(), 1);
+  EXPECT_EQ(Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->Seleccion, "1 BC aire-agua");
+}
+
+TEST_F(EliminarServicio, ElUnicoSistemaDejaLaVentilacion) {
+  EdificioCorrecto();
+  AnadirSistema(Activo(), "Calefaccion", Instalacion("1 Caldera"));
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(2));
+  host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(ui::prueba::Pulsar(v.BBEliminaServicio));
+  EXPECT_EQ(Activo().NumSistemasResidenciales(), 0);
+  EXPECT_TRUE(v.GBVentilacion->Visible());
+  EXPECT_FALSE(v.BBEliminaServicio->Visible());
+  EXPECT_EQ(v.Destino().sistema, 0);
+}
+
+}  // namespace
+}  // namespace equipos::prueba
+
+namespace equipos::prueba {
+namespace {
+
+// The user's whole road: a hot-water system added to a project read from a
+// file, one of its values typed, the project saved and read again.
+TEST_F(DestinoGuardado, SistemaAnadidoEditadoGuardadoYLeidoDeNuevo) {
+  AbrirProyecto("vivienda.xml");
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(0));
+  ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipoServicio, 3));
+  ASSERT_TRUE(ui::prueba::ElegirItem(v.CBRaiz, "1 Caldera"));
+  ASSERT_TRUE(ui::prueba::Pulsar(v.BitBtn3));
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+  auto* volumen = v.Buscar<ui::TEdit>("EditVolAcumACS");
+  ASSERT_TRUE(ui::prueba::Escribir(volumen, "300"));
+  ui::prueba::Salir(volumen);
+  const Instalaciones creada = *Activo().GetSistemaResidencial(1)->GetInstalaciones(0);
+  EXPECT_EQ(creada.Volumen, 300);
+
+  const std::string fichero = FicheroTemporal();
+  host.FicheroGuardar(fichero);
+  ASSERT_TRUE(ui::prueba::Pulsar(v.SBGuardar));
+  ASSERT_TRUE(std::filesystem::exists(fichero));
+  ventana.reset();
+
+  host.FicheroAbrir(fichero);
+  form->ModoApertura = "Nuevo";
+  ASSERT_TRUE(form->CargarProyecto());
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+  const SistemaResidencial& acs = *Activo().GetSistemaResidencial(1);
+  EXPECT_EQ(acs.GetTipoSistema(), "ACS");
+  EXPECT_EQ(acs.GetSupACS(), 120);
+  const Instalaciones& leida = *acs.GetInstalaciones(0);
+  EXPECT_EQ(leida.Seleccion, "1 Caldera");
+  EXPECT_EQ(leida.Volumen, 300);
+  EXPECT_EQ(leida.QcalorCaldera1, creada.QcalorCaldera1);
+  EXPECT_EQ(leida.TipoInstalacionesG, "Individual/Vivienda");
+  std::filesystem::remove(fichero);
+}
+
+}  // namespace
+}  // namespace equipos::prueba

@@ -1,0 +1,124 @@
+// Storing the service panel into the installation it was filled from: the
+// panel's edits, the pump table (also when one of its cells is left), and
+// the deletion of a service.
+
+#include <map>
+
+#include "app/entry/funbas.h"
+#include "app/model/campos.h"
+#include "app/model/edificio.h"
+#include "app/ui/systems/bombas.h"
+#include "app/ui/systems/guardado.h"
+#include "app/ui/systems/uequipos.h"
+
+using namespace ui;
+
+namespace {
+
+// The keys of the pump table's value columns (flow, head, efficiency, DT).
+constexpr const char* kClavesBomba[] = {"", "CaudalV", "DP", "RendB", "DT"};
+
+}  // namespace
+
+void TTEquipos::GuardarSistema(const std::string& ambito, int) {
+  // Always the installation the panel shows, whatever number the caller holds.
+  Instalaciones* ins = InstalacionDestino();
+  if (ins == nullptr) return;
+  const Instalaciones antes = *ins;
+  const bool individual = ins->TipoInstalacionesG == "Individual/Vivienda";
+  const auto& filas = equipos::FilasGuardado(SistemaNumero(Destino().sistema)->GetTipoSistema());
+
+  // An edit whose text is still the one the window wrote, and valid, keeps its fields.
+  std::map<const TEdit*, bool> intactos;
+  for (const equipos::FilaGuardado& f : filas) {
+    auto* e = Buscar<TEdit>(f.control);
+    if (e == nullptr) continue;
+    auto [it, primera] = intactos.try_emplace(e, false);
+    if (primera) it->second = e->Text() == TextoEscrito(e) && equipos::TextoValido(e->Text(), f.clave);
+    if (it->second) continue;
+
+    if (f.como == equipos::ComoGuardar::EquiposSinEscribir) {
+      ins->NEquipos = individual ? static_cast<int>(FunBas->ValidarDato(e->Text(), f.clave)) : 1;
+      continue;
+    }
+    const float validado = FunBas->ValidarDato(e->Text(), f.clave);
+    const std::string texto = equipos::TextoDevuelto(validado, f.clave, f.decimales, f.precision);
+    {
+      Relleno relleno(*this);
+      EscribirEdit(e, texto);
+    }
+    if (f.como == equipos::ComoGuardar::Equipos && !individual) {
+      ins->NEquipos = 1;
+      continue;
+    }
+    // What is stored is the number the edit shows.
+    const float mostrado = FunBas->ValidarDato(texto, f.clave);
+    if (f.real != nullptr)
+      ins->*f.real = mostrado;
+    else
+      ins->*f.entero = static_cast<int>(mostrado);
+  }
+  if (!filas.empty()) ins->SeleccionLeida = ins->Seleccion;
+  if (ambito == "Todo") GuardarTablaBombas(*ins, false);
+  if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
+}
+
+void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
+  const int columnas = conSalto ? 4 : 3;
+  for (int fila = 1; fila <= 6; ++fila) {
+    const equipos::CamposBomba b = equipos::Bomba(ins, CeldaBomba(fila, 0)->Text());
+    float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
+    for (int c = 1; c <= columnas; ++c) {
+      TEdit* celda = CeldaBomba(fila, c);
+      const std::string texto = celda->Text();
+      if (texto == TextoEscrito(celda) && equipos::TextoValido(texto, kClavesBomba[c])) continue;
+      const float v = FunBas->ValidarDato(texto, kClavesBomba[c]);
+      if (campos[c] != nullptr) *campos[c] = v;
+      // The cell shows the value taken, in the table's form.
+      const equipos::TextosBomba t = equipos::TextosFilaBomba(v, v, v, v);
+      const std::string* escritos[] = {nullptr, &t.caudal, &t.altura, &t.rendimiento, &t.salto};
+      Relleno relleno(*this);
+      EscribirEdit(celda, *escritos[c]);
+    }
+    if (b) *b.control = CajaBomba(fila)->Text();
+  }
+}
+
+void TTEquipos::E_11Exit(TObject*) {
+  if (Rellenando()) return;
+  Instalaciones* ins = InstalacionDestino();
+  if (ins == nullptr) return;
+  const Instalaciones antes = *ins;
+  GuardarTablaBombas(*ins, true);
+  if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
+  MostrarInstalacion(*ins, SistemaNumero(Destino().sistema)->GetTipoSistema());
+}
+
+void TTEquipos::BBEliminaServicioClick(TObject*) {
+  const TTreeNode* nodo = LVSistemas->Selected();
+  if (nodo == nullptr) return;
+  const int nivel = nodo->Level();
+  LeerSeleccionSistema();
+  if (nivel >= 1 && SistemaNumero(SistemaActual) != nullptr) {
+    if (rtl::host().Mensaje("¿Desea eliminar el sistema seleccionado? Se pierden todos sus datos.", "Atención.",
+                            rtl::Botones::YesNo) != rtl::Respuesta::Yes)
+      return;
+    SistemaResidencial* s = SistemaNumero(SistemaActual);
+    if (nivel == 1 || s->NumInstalaciones() <= 1)
+      Activo().BorrarSistemaResidencial(SistemaActual - 1);
+    else if (InstalacionActual >= 1 && InstalacionActual <= s->NumInstalaciones())
+      s->BorrarInstalaciones(InstalacionActual - 1);
+    OlvidarDestino();
+  }
+  MostrarListaSistemas();
+  const int n = Activo().NumSistemasResidenciales();
+  if (n > 0) {
+    SeleccionarNodoSistema(2 * n);
+    SeleccionarSistema();
+    LeerSeleccionSistema();
+    SistemaMostrado = SistemaActual;
+  } else {
+    SeleccionarNodoSistema(1);
+    MostrarVentilacion();
+  }
+}
