@@ -89,6 +89,7 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearPaginaGlobal();
   CrearPaginaUso();
   CrearPaginaIluminacion();
+  CrearPuentes();
   EnlazarEventos();
   DoCreate();
 }

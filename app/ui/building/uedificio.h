@@ -361,8 +361,37 @@ class TDefEdificio : public ui::TForm {
 #include "app/ui/building/pagina_global.inc"
 #include "app/ui/building/pagina_iluminacion.inc"
 #include "app/ui/building/pagina_uso.inc"
+  // --- Thermal-bridge page (puentes.cpp; rules in puentes_reglas.h) -------------
+  ui::TPanel* PanelPuentes = nullptr;
+  ui::TGroupBox *GBPuentesTermicos = nullptr, *GroupBox3 = nullptr;
+  ui::TRadioButton *RBPuentesTipicos = nullptr, *RBPuentesEspeciales = nullptr, *RBPuentesLider = nullptr;
+  ui::TRadioGroup *RGForjados = nullptr, *RGPuentesVentanas = nullptr, *RGPuentesPilar = nullptr,
+                  *RGPuentesExistenciaPilares = nullptr;
+  ui::TEdit *EForjado = nullptr, *EAnchuraPilar = nullptr;
+  ui::TLabel *Label83 = nullptr, *Label84 = nullptr;
+  ui::TImage *ImageFachada = nullptr, *ImageEsquinas = nullptr, *ImageVentana = nullptr, *Image1 = nullptr,
+             *ImagePilar = nullptr;
+  ui::TRadioButton *RBEstimados = nullptr, *RBFacilitados = nullptr;
+  ui::TBitBtn *BitBtn20 = nullptr, *BitBtn6 = nullptr, *BitBtn36 = nullptr;
+  void MostrarPuentesTermicos();
+  void GuardarOpcionesPuentes();
+  void RBPuentesTipicosClick(ui::TObject* Sender);
+  void TSPTShow(ui::TObject* Sender);
+  void MostrarLongitudesPuentes();
+  void MostrarModoLongitudes();
+  void GuardarLongitudesPuentes();
+  void GuardarModoLongitudes();
+  void ELPNEnter(ui::TObject* Sender);
+  void RBEstimadosClick(ui::TObject* Sender);
+  void GuardarTransmitanciasPuentes();
+  void GuardarForjadoPilar();
+  void EFIFExit(ui::TObject* Sender);
+  void EForjadoEnter(ui::TObject* Sender);
+  void EForjadoClick(ui::TObject* Sender);
+  void EAnchuraPilarClick(ui::TObject* Sender);
 
  private:
+  void CrearPuentes();
   void CrearCubiertas();
   void CrearSuelos();
   friend class FormularioEditor;
