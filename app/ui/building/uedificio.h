@@ -361,6 +361,8 @@ class TDefEdificio : public ui::TForm {
 #include "app/ui/building/pagina_global.inc"
 #include "app/ui/building/pagina_iluminacion.inc"
 #include "app/ui/building/pagina_uso.inc"
+
+ public:
   // --- Thermal-bridge page (puentes.cpp; rules in puentes_reglas.h) -------------
   ui::TPanel* PanelPuentes = nullptr;
   ui::TGroupBox *GBPuentesTermicos = nullptr, *GroupBox3 = nullptr;
