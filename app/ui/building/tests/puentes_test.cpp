@@ -520,8 +520,13 @@ TEST_F(PaginaPuentes, AFillAloneStoresNothingAndKeepsTheResults) {
 
 TEST_F(PaginaPuentes, TheGlobalDataEditsTakeTheFirstZone) {
   TDefEdificio& ed = Puentes();
-  auto* volumen = ui::Crear<ui::TEdit>(ed.TabSheet1, "EVAcond", 10, 10, 80, 21);
-  auto* area = ui::Crear<ui::TEdit>(ed.TabSheet1, "ESAcond", 10, 40, 80, 21);
+  // The global page's own edits, emptied so the fill has to write them.
+  ui::TEdit* volumen = ed.EVAcond;
+  ui::TEdit* area = ed.ESAcond;
+  ASSERT_NE(volumen, nullptr);
+  ASSERT_NE(area, nullptr);
+  volumen->SetText("");
+  area->SetText("");
   Mostrar();
   const Recinto* r = Activo().GetRecinto(0);
   EXPECT_EQ(volumen->Text(), TextoNumero(r->Volumen_total_m3, 1));
