@@ -12,10 +12,6 @@ using he1_prueba::ResultadosFicticios;
 using he1_prueba::VentanaHE1Test;
 namespace fs = std::filesystem;
 
-bool Contiene(const std::vector<std::string>& textos, const std::string& parte) {
-  return std::any_of(textos.begin(), textos.end(), [&](const std::string& t) { return t.find(parte) != std::string::npos; });
-}
-
 // ---- Creation and recalculation ----------------------------------------------------------
 
 TEST_F(VentanaHE1Test, UnEdificioUnCalculoYViejoActivo) {
