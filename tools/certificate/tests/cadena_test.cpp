@@ -206,7 +206,10 @@ TEST_F(Vorda2EPCv3Esquema, UnaSalidaEstropeadaNoPasa) {
   };
   const Caso casos[] = {
       {"construcción colgada", "<Construccion>" + construccion + "</Construccion>",
-       "<Construccion>" + std::string("0") + construccion.substr(1) + "</Construccion>", "keyref"},
+       // Another first character (the identifiers are random): a reference to nothing.
+       "<Construccion>" + std::string(construccion.rfind('0', 0) == 0 ? "1" : "0") + construccion.substr(1) +
+           "</Construccion>",
+       "keyref"},
       {"dos Id iguales", "<Id>" + opaco(1) + "</Id>", "<Id>" + opaco(0) + "</Id>", "Duplicate key-sequence"},
       {"coma en un número", "<Superficie>40.5</Superficie>", "<Superficie>40,5</Superficie>", "pattern"},
       {"sistema sin Id", "<Generador>\n\t\t\t\t<Id>", "<Generador>\n\t\t\t\t<Identificador>", "Id"},
