@@ -679,11 +679,8 @@ void THE1::SBImpresorClick(TObject*) {
 
 void THE1::SBDuplicarClick(TObject*) {
   TForm1& f = Principal();
-  if (f.Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
-    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
-    return;
-  }
-  f.DuplicarEdificio();
+  // Refused at the limit with the main window's own box: the window stays.
+  if (!f.DuplicarEdificio()) return;
   // The main window's list gets the new building, chosen as it is active.
   f.MostrarListaEdificios();
   Salir("TituloAutor");

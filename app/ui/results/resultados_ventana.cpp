@@ -577,15 +577,11 @@ void TResultadosT::SBImpresorClick(TObject*) {
 
 void TResultadosT::SBDuplicarClick(TObject*) {
   TForm1& f = Principal();
-  if (f.Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
-    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
-    return;
-  }
-  f.DuplicarEdificio();
-  // The main window's list gets the new building (chosen, as it is active).
-  f.ActualizandoListaEdificios = "Si";
+  // Refused at the limit with the main window's own box: the window stays.
+  if (!f.DuplicarEdificio()) return;
+  // The main window's list gets the new building (chosen, as it is active);
+  // both fills hold the main window's fill guard.
   f.MostrarListaEdificios();
-  f.ActualizandoListaEdificios = "No";
   f.BotonesEdificios(f.Gestor->NumEdificios());
   Cerrar("TituloAutor");
 }
