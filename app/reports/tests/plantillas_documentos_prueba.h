@@ -20,8 +20,7 @@ namespace plantillas::prueba {
 struct Imagenes {
   std::string flecha[7];  // A to G
   std::string escala, marcado, blanco, foto, plano;
-  static Imagenes De(VORDA_TO_MODELOCERTIFICADO& m, std::vector<unsigned char> foto,
-                     std::vector<unsigned char> plano) {
+  static Imagenes De(VORDA_TO_MODELOCERTIFICADO& m, std::vector<unsigned char> foto, std::vector<unsigned char> plano) {
     Imagenes i;
     for (int k = 0; k < 7; ++k) i.flecha[k] = m.ImagenPrograma(std::string("flecha") + char('A' + k) + ".bmp");
     i.escala = m.ImagenPrograma("escala.bmp");
@@ -67,8 +66,8 @@ constexpr double kLimitesRef[6] = {5.6, 9.1, 14.1, 21.7, 26.8, 33.0};
 // different figures).
 inline std::vector<VBLE> VariablesMejora(int n, const Imagenes& img) {
   static const char* const kNombres[] = {"Aislamiento térmico de fachadas por el exterior (SATE) de 80 mm",
-                                          "Sustitución de ventanas por carpintería con rotura de puente térmico",
-                                          "Caldera de condensación y válvulas termostáticas"};
+                                         "Sustitución de ventanas por carpintería con rotura de puente térmico",
+                                         "Caldera de condensación y válvulas termostáticas"};
   static const char* const kPrecios[] = {"12450", "6830", "3210"};
   static const char* const kAmort[] = {"11,20", "14,75", "6,40"};
   static const char* const kDatos[] = {
@@ -94,8 +93,8 @@ inline std::vector<VBLE> VariablesMejora(int n, const Imagenes& img) {
   add("PRITF", k == 2 ? "63,77" : "70,55");
   add("PRITWF", " ");
   add("DIFPRITF", k == 2 ? "16,46<BR>(20,51%)" : "7,99<BR>(10,17%)");
-  add("MEJORASCOSTE", std::string(kPrecios[k]) + " euros. Se estima un periodo de amortización de " + kAmort[k] +
-                          " años   ");
+  add("MEJORASCOSTE",
+      std::string(kPrecios[k]) + " euros. Se estima un periodo de amortización de " + kAmort[k] + " años   ");
   add("MEJORASDATOS", std::string(kDatos[k]) + "         ");
   add("CO2GL", k == 2 ? "14,92" : "16,85");
   add("DEMGLCAL", k == 2 ? "56,20" : "44,10");
@@ -261,8 +260,9 @@ inline void VariablesDocumento(VORDA_TO_MODELOCERTIFICADO& m, bool terciario, co
                                   "Medición de las dimensiones de los huecos y comprobación del tipo de vidrio.",
                                   "Comprobación de la placa de características de la caldera."};
   for (int visita = 0; visita < 3; ++visita) {
-    add("FECHAVISITA" + std::to_string(visita + 1),
-        visita == 0 ? "Visita1. Fecha: 02/12/2026" : visita == 1 ? "Visita2. Fecha: 09/12/2026" : "");
+    add("FECHAVISITA" + std::to_string(visita + 1), visita == 0   ? "Visita1. Fecha: 02/12/2026"
+                                                    : visita == 1 ? "Visita2. Fecha: 09/12/2026"
+                                                                  : "");
     for (int k = 0; k < 10; ++k)
       add("PRUEBA" + std::to_string(visita * 10 + k), visita < 2 && k < 3 - visita ? kPruebas[k + visita] : "");
   }
@@ -295,7 +295,8 @@ inline void VariablesDocumento(VORDA_TO_MODELOCERTIFICADO& m, bool terciario, co
   add("BLOQUEVIVIENDA.bmp", terciario ? img.marcado : img.blanco);
   add("AMPLIACION.BMP", img.blanco);
   add("CAMBIOUSO.BMP", img.blanco);
-  for (int k = 1; k <= 8; ++k) add("REFORMA" + std::to_string(k) + ".BMP", !terciario && k == 6 ? img.marcado : img.blanco);
+  for (int k = 1; k <= 8; ++k)
+    add("REFORMA" + std::to_string(k) + ".BMP", !terciario && k == 6 ? img.marcado : img.blanco);
   add("REFORMA.BMP", terciario ? img.blanco : img.marcado);
   // Kind of document, renewables, emissions and demand limits.
   add("TIPOCERTI", tipo);
@@ -329,9 +330,12 @@ inline void VariablesDocumento(VORDA_TO_MODELOCERTIFICADO& m, bool terciario, co
   add("CEPLIM", "70,00");
   add("CEPSINO", "No cumple");
   // The envelope checks.
-  const char* const kSufijos[] = {"ME", "ST", "MT", "MO", "SE", "TE", "VE", "ES", "SI", "MI", "VEPER1", "VEPER2", "VEPER"};
-  const char* const kU[] = {"0,80", "0,60", "---", "---", "---", "0,50", "2,70", "---", "---", "---", "---", "---", "9"};
-  const char* const kUmax[] = {"0,70", "0,70", "0,85", "1,20", "0,70", "0,50", "2,10", "5,70", "5,70", "1,20", "2,00", "0,90", "27"};
+  const char* const kSufijos[] = {"ME", "ST", "MT", "MO",     "SE",     "TE",   "VE",
+                                  "ES", "SI", "MI", "VEPER1", "VEPER2", "VEPER"};
+  const char* const kU[] = {"0,80", "0,60", "---", "---", "---", "0,50", "2,70",
+                            "---",  "---",  "---", "---", "---", "9"};
+  const char* const kUmax[] = {"0,70", "0,70", "0,85", "1,20", "0,70", "0,50", "2,10",
+                               "5,70", "5,70", "1,20", "2,00", "0,90", "27"};
   for (int k = 0; k < 13; ++k) {
     add(std::string("UMAX") + kSufijos[k], kU[k]);
     add(std::string("ULIM") + kSufijos[k], kUmax[k]);

@@ -15,6 +15,7 @@
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/certificado/interno.h"
 #include "app/reports/tests/plantillas_documentos_prueba.h"
+#include "app/reports/tests/salida_programa.h"
 #include "platform/os/procesos.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
@@ -32,26 +33,26 @@ constexpr const char* kInformeTerciario = "VERIFICACION_DE_REQUISITOS_DE_CTE-HE0
 constexpr const char* kMejorasVivienda = "PLANTILLA_MEJORAS.html";
 constexpr const char* kMejorasTerciario = "PLANTILLA_MEJORAS_TERCIARIO.html";
 
-const std::set<std::string> kMarcadores = {
-    "LISTADO_CERRAMIENTOS", "LISTADO_HUECOS",       "LISTADO_EQUCAL",     "LISTADO_EQUREF",
-    "LISTADO_EQUACS",       "LISTADO_CONSUMOS",     "MEJORAS",            "CONDENSACIONES_MUROS",
-    "CERRAMIENTOS_CAPAS",   "LISTADO_PRODUCCIONES", "LISTADO_PUENTESTERMICOS", "LISTADO_FUNCIONAMIENTO"};
+const std::set<std::string> kMarcadores = {"LISTADO_CERRAMIENTOS",
+                                           "LISTADO_HUECOS",
+                                           "LISTADO_EQUCAL",
+                                           "LISTADO_EQUREF",
+                                           "LISTADO_EQUACS",
+                                           "LISTADO_CONSUMOS",
+                                           "MEJORAS",
+                                           "CONDENSACIONES_MUROS",
+                                           "CERRAMIENTOS_CAPAS",
+                                           "LISTADO_PRODUCCIONES",
+                                           "LISTADO_PUENTESTERMICOS",
+                                           "LISTADO_FUNCIONAMIENTO"};
 const std::set<std::string> kMarcadoresCertificado = {"LISTADO_CERRAMIENTOS", "LISTADO_HUECOS", "LISTADO_EQUCAL",
-                                                      "LISTADO_EQUREF", "LISTADO_EQUACS", "MEJORAS"};
+                                                      "LISTADO_EQUREF",       "LISTADO_EQUACS", "MEJORAS"};
 const std::set<std::string> kMarcadoresInforme = {
-    "LISTADO_CERRAMIENTOS", "LISTADO_HUECOS",   "LISTADO_PUENTESTERMICOS", "LISTADO_EQUCAL",
-    "LISTADO_EQUREF",       "LISTADO_EQUACS",   "LISTADO_CONSUMOS",        "LISTADO_PRODUCCIONES",
+    "LISTADO_CERRAMIENTOS", "LISTADO_HUECOS",    "LISTADO_PUENTESTERMICOS", "LISTADO_EQUCAL",
+    "LISTADO_EQUREF",       "LISTADO_EQUACS",    "LISTADO_CONSUMOS",        "LISTADO_PRODUCCIONES",
     "CONDENSACIONES_MUROS", "CERRAMIENTOS_CAPAS"};
 
-std::string Salida(const std::string& programa, const std::vector<std::string>& args) {
-  os::Opciones o;
-  o.capturarSalida = true;
-  o.capturarErrores = true;
-  o.limite = std::chrono::seconds(60);
-  os::Resultado r = os::Ejecutar(programa, args, o);
-  EXPECT_TRUE(r.Correcto()) << programa << ": " << r.error << " " << r.errores;
-  return r.salida;
-}
+using certificado::prueba::Salida;
 
 std::vector<std::string> Lineas(const std::string& texto) { return certificado::LineasPlantilla(texto); }
 
@@ -119,14 +120,16 @@ std::multiset<std::string> Revisar(const fs::path& ruta, const std::vector<VBLE>
   EXPECT_FALSE(rtl::IsValidUtf8(*bytes));
   for (unsigned char c : *bytes) EXPECT_TRUE(c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D) << int(c);
   const std::string texto = rtl::Cp1252ToUtf8(*bytes);
-  if (documento)
+  if (documento) {
     EXPECT_NE(texto.find("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"),
               std::string::npos);
+  }
 
   // Self-contained: no script, no link, no outside file; pictures only by
   // their placeholders; DejaVu fonts only.
   const std::string minusculas = Minusculas(texto);
-  for (const char* prohibido : {"<script", "<link", "<iframe", "<object", "@import", "url(", "http:", "https:", "file:"})
+  for (const char* prohibido :
+       {"<script", "<link", "<iframe", "<object", "@import", "url(", "http:", "https:", "file:"})
     EXPECT_EQ(minusculas.find(prohibido), std::string::npos) << prohibido;
   for (size_t p = minusculas.find("src=\""); p != std::string::npos; p = minusculas.find("src=\"", p + 1)) {
     const size_t fin = texto.find('"', p + 5);
@@ -149,8 +152,8 @@ std::multiset<std::string> Revisar(const fs::path& ruta, const std::vector<VBLE>
       limpia.erase(0, limpia.find_first_not_of(" \t"));
       limpia.erase(limpia.find_last_not_of(" \t") + 1);
       const std::string nombre = limpia.substr(8, limpia.size() >= 12 ? limpia.size() - 12 : 0);
-      EXPECT_TRUE(limpia.rfind("<!--TAG:", 0) == 0 && limpia.size() > 12 && limpia.substr(limpia.size() - 4) == " -->" &&
-                  kMarcadores.count(nombre))
+      EXPECT_TRUE(limpia.rfind("<!--TAG:", 0) == 0 && limpia.size() > 12 &&
+                  limpia.substr(limpia.size() - 4) == " -->" && kMarcadores.count(nombre))
           << limpia;
       marcadores.insert(nombre);
       continue;
@@ -162,7 +165,8 @@ std::multiset<std::string> Revisar(const fs::path& ruta, const std::vector<VBLE>
     EXPECT_LE(marcas.size(), 1u);
     EXPECT_EQ(Sospechosos(resto), std::vector<std::string>{});
     if (marcas.size() == 1) {
-      const auto propia = std::find_if(variables.begin(), variables.end(), [&](const VBLE& v) { return v.Nombre == marcas[0]; });
+      const auto propia =
+          std::find_if(variables.begin(), variables.end(), [&](const VBLE& v) { return v.Nombre == marcas[0]; });
       std::string esperada = linea;
       esperada.replace(esperada.find("_" + marcas[0] + "_"), marcas[0].size() + 2, propia->Valor);
       EXPECT_EQ(VORDA_TO_MODELOCERTIFICADO::SustituirVariable(linea, variables), esperada);
@@ -180,6 +184,16 @@ std::vector<std::string> Restos(const std::string& html, const std::vector<std::
   return v;
 }
 
+struct Pagina {
+  std::vector<std::string> textos;  // texts the page shows
+};
+
+bool FaltanProgramas() {
+  for (const char* p : {"wkhtmltopdf", "qpdf", "pdfinfo", "pdftotext", "pdftoppm", "pdfimages"})
+    if (os::BuscarPrograma(p).empty()) return true;
+  return false;
+}
+
 class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
  protected:
   void SetUp() override {
@@ -188,8 +202,8 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
     for (const char* p : {kCertificadoVivienda, kCertificadoTerciario, kInformeVivienda, kInformeTerciario,
                           kMejorasVivienda, kMejorasTerciario})
       ASSERT_TRUE(CopiarDeLaConstruccion(std::string("database/") + p)) << "Falta la plantilla " << p;
-    for (const char* p : {"flechaA", "flechaB", "flechaC", "flechaD", "flechaE", "flechaF", "flechaG", "escala",
-                          "marcado", "blanco"})
+    for (const char* p :
+         {"flechaA", "flechaB", "flechaC", "flechaD", "flechaE", "flechaF", "flechaG", "escala", "marcado", "blanco"})
       ASSERT_TRUE(CopiarDeLaConstruccion(std::string("bmp/") + p + ".bmp")) << "Falta la imagen " << p;
     rtl::FijarCarpetaPrograma(Carpeta());
   }
@@ -203,7 +217,8 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
     proyecto_prueba::PrepararEdificio(e, terciario ? 3 : 0);
     e.GetHuecos(0)->Columna(3).AnadirRecintos(4, e.GetRecinto(0));
     if (!terciario) e.AnadirSistemaResidencial(proyecto_prueba::SistemaACSCaldera());
-    ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo")) << (host.mensajes.empty() ? "" : host.Textos().front());
+    ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo"))
+        << (host.mensajes.empty() ? "" : host.Textos().front());
     host.Limpiar();
   }
 
@@ -216,7 +231,10 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
     m->AbrirPdf = [](const fs::path&, std::string*) { return true; };
     m->NombreDocumento(html);
     const Imagenes img = Imagenes::De(*m, Bmp(320, 240, 96, 140, 200), Bmp(320, 240, 220, 214, 170));
-    VariablesDocumento(*m, terciario, informe ? "NUEVO" : terciario ? "NUEVOS. TERMINADO" : "EXISTENTES",
+    VariablesDocumento(*m, terciario,
+                       informe     ? "NUEVO"
+                       : terciario ? "NUEVOS. TERMINADO"
+                                   : "EXISTENTES",
                        informe ? 0 : mejoras, img);
     FilasDocumento(*m);
     EXPECT_TRUE(informe ? impresor.RellenarListasHE(*m) : impresor.RellenarListasCertificado(*m))
@@ -248,6 +266,51 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
     return d;
   }
 
+  // Writes a document through the real writer and converter, checks that no
+  // placeholder survives, its pages and their texts and the pictures of its
+  // first two pages, and renders every page at 60 dpi.
+  void Documento(bool terciario, bool informe, int mejoras, const std::string& nombre,
+                 const std::vector<Pagina>& paginas, int imagenes) {
+    SCOPED_TRACE(nombre);
+    const fs::path capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas" / "plantillas";
+    fs::create_directories(capturas);
+    const fs::path html = Carpeta() / (nombre + ".html");
+    auto modelo = Modelo(terciario, informe, mejoras, html);
+    VORDA_TO_MODELOCERTIFICADO& m = *modelo;
+    const std::string referencia = terciario ? "0834512DF3803C0001RK" : "1234567DF2813C0001XY";
+    std::vector<VBLE> todas = m.ListaVariables;
+    for (const MEJORA& mejora : m.ListaMejoras)
+      todas.insert(todas.end(), mejora.Variables.begin(), mejora.Variables.end());
+    const ResultadoDocumento r = m.EscribirDocumento(html.string(), referencia, "16/12/2026");
+    ASSERT_TRUE(r.Correcto()) << r.error;
+
+    const std::string texto = rtl::Cp1252ToUtf8(rtl::LeerFichero(html).value_or(""));
+    EXPECT_EQ(Restos(texto, NombresPorLongitud(todas)), std::vector<std::string>{});
+    EXPECT_EQ(Minusculas(texto).find("<!--tag:"), std::string::npos);
+
+    const fs::path pdf = r.rutaPdf;
+    const std::string info = Salida("pdfinfo", {pdf.string()});
+    const int n = static_cast<int>(paginas.size());
+    EXPECT_NE(info.find("Pages:           " + std::to_string(n) + "\n"), std::string::npos) << info;
+    for (int i = 1; i <= n; ++i) {
+      SCOPED_TRACE("página " + std::to_string(i));
+      const std::string p = std::to_string(i);
+      const std::string t = Salida("pdftotext", {"-f", p, "-l", p, pdf.string(), "-"});
+      for (const std::string& esperado : paginas[i - 1].textos)
+        EXPECT_NE(t.find(esperado), std::string::npos) << esperado;
+      // The footer of the conversion under every page.
+      EXPECT_NE(t.find("Ref. Catastral " + referencia), std::string::npos);
+      EXPECT_NE(t.find("Pagina " + p + " de " + std::to_string(n)), std::string::npos);
+      const fs::path png = capturas / (nombre + "-" + p);
+      Salida("pdftoppm", {"-r", "60", "-png", "-f", p, "-l", p, "-singlefile", pdf.string(), png.string()});
+      EXPECT_TRUE(fs::exists(png.string() + ".png"));
+    }
+    // The pictures: the arrows and boxes of the first page, the photo and
+    // the plan of the building.
+    const std::string lista = Salida("pdfimages", {"-list", "-f", "1", "-l", "2", pdf.string()});
+    EXPECT_GE(std::count(lista.begin(), lista.end(), '\n') - 2, imagenes) << lista;
+  }
+
   ImpresorCertificado impresor;
 };
 
@@ -263,13 +326,14 @@ TEST_F(PlantillasDocumentos, CadaMarcaEsUnaVariableYCadaMarcadorUnoDeLosDoce) {
     ASSERT_EQ(certificado->ListaVariables.size(), informe->ListaVariables.size());
 
     const fs::path db = Carpeta() / "database";
-    EXPECT_EQ(Revisar(db / (terciario ? kCertificadoTerciario : kCertificadoVivienda), certificado->ListaVariables, true),
-              std::multiset<std::string>(kMarcadoresCertificado.begin(), kMarcadoresCertificado.end()));
+    EXPECT_EQ(
+        Revisar(db / (terciario ? kCertificadoTerciario : kCertificadoVivienda), certificado->ListaVariables, true),
+        std::multiset<std::string>(kMarcadoresCertificado.begin(), kMarcadoresCertificado.end()));
     EXPECT_EQ(Revisar(db / (terciario ? kInformeTerciario : kInformeVivienda), informe->ListaVariables, true),
               std::multiset<std::string>(kMarcadoresInforme.begin(), kMarcadoresInforme.end()));
-    EXPECT_EQ(Revisar(db / (terciario ? kMejorasTerciario : kMejorasVivienda), certificado->ListaMejoras[0].Variables,
-                      false),
-              std::multiset<std::string>{});
+    EXPECT_EQ(
+        Revisar(db / (terciario ? kMejorasTerciario : kMejorasVivienda), certificado->ListaMejoras[0].Variables, false),
+        std::multiset<std::string>{});
     // The tertiary documents state their use themselves.
     if (terciario) {
       for (const char* p : {kCertificadoTerciario, kInformeTerciario})
@@ -296,83 +360,20 @@ TEST_F(PlantillasDocumentos, UnaPlantillaMalHechaSeDetecta) {
   // "_ZC__" is found as "ZC_", but the writer fills it with "ZC" first.
   std::string linea = "<TD>_ZC__</TD>";
   EXPECT_EQ(Marcas(linea, NombresPorLongitud(variables)), std::vector<std::string>{"ZC_"});
-  EXPECT_NE(VORDA_TO_MODELOCERTIFICADO::SustituirVariable("<TD>_ZC__</TD>", variables), "<TD>C2</TD>");
+  EXPECT_EQ(VORDA_TO_MODELOCERTIFICADO::SustituirVariable("<TD>_ZC__</TD>", variables), "<TD>C2_</TD>");
 }
 
-struct Pagina {
-  std::vector<std::string> textos;  // texts the page shows
-};
-
-// Writes a document through the real writer and converter, checks that no
-// placeholder survives, its pages and their texts and its pictures, and
-// renders every page at 60 dpi.
-class Documentos {
- public:
-  Documentos() {
-    capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas" / "plantillas";
-    fs::create_directories(capturas);
-  }
-  static bool Faltan() {
-    for (const char* p : {"wkhtmltopdf", "qpdf", "pdfinfo", "pdftotext", "pdftoppm", "pdfimages"})
-      if (os::BuscarPrograma(p).empty()) return true;
-    return false;
-  }
-  void Escribir(VORDA_TO_MODELOCERTIFICADO& m, const fs::path& html, const std::string& referencia,
-                const std::vector<Pagina>& paginas, int imagenes) {
-    const std::string nombre = html.stem().string();
-    SCOPED_TRACE(nombre);
-    std::vector<VBLE> todas = m.ListaVariables;
-    for (const MEJORA& mejora : m.ListaMejoras) todas.insert(todas.end(), mejora.Variables.begin(), mejora.Variables.end());
-    const ResultadoDocumento r = m.EscribirDocumento(html.string(), referencia, "16/12/2026");
-    ASSERT_TRUE(r.Correcto()) << r.error;
-
-    const std::string texto = rtl::Cp1252ToUtf8(rtl::LeerFichero(html).value_or(""));
-    EXPECT_EQ(Restos(texto, NombresPorLongitud(todas)), std::vector<std::string>{});
-    EXPECT_EQ(Minusculas(texto).find("<!--tag:"), std::string::npos);
-
-    const fs::path pdf = r.rutaPdf;
-    const std::string info = Salida("pdfinfo", {pdf.string()});
-    const int n = static_cast<int>(paginas.size());
-    EXPECT_NE(info.find("Pages:           " + std::to_string(n) + "\n"), std::string::npos) << info;
-    for (int i = 1; i <= n; ++i) {
-      SCOPED_TRACE("página " + std::to_string(i));
-      const std::string p = std::to_string(i);
-      const std::string t = Salida("pdftotext", {"-f", p, "-l", p, pdf.string(), "-"});
-      for (const std::string& esperado : paginas[i - 1].textos) EXPECT_NE(t.find(esperado), std::string::npos) << esperado;
-      // The footer of the conversion under every page.
-      EXPECT_NE(t.find("Ref. Catastral " + referencia), std::string::npos);
-      EXPECT_NE(t.find("Pagina " + p + " de " + std::to_string(n)), std::string::npos);
-      const fs::path png = capturas / (nombre + "-" + p);
-      Salida("pdftoppm", {"-r", "60", "-png", "-f", p, "-l", p, "-singlefile", pdf.string(), png.string()});
-      EXPECT_TRUE(fs::exists(png.string() + ".png"));
-    }
-    // The pictures: the arrows and boxes of the first page, the photo and
-    // the plan of the building.
-    const std::string lista = Salida("pdfimages", {"-list", "-f", "1", "-l", "2", pdf.string()});
-    EXPECT_GE(std::count(lista.begin(), lista.end(), '\n') - 2, imagenes) << lista;
-  }
-
-  fs::path capturas;
-};
-
 TEST_F(PlantillasDocumentos, DocumentosDeUnaVivienda) {
-  if (Documentos::Faltan()) GTEST_SKIP() << "Faltan wkhtmltopdf, qpdf o poppler-utils (scripts/deps.sh los instala)";
+  if (FaltanProgramas()) GTEST_SKIP() << "Faltan wkhtmltopdf, qpdf o poppler-utils (scripts/deps.sh los instala)";
   Calcular(false);
   if (HasFatalFailure()) return;
-  Documentos d;
-  const std::string ref = "1234567DF2813C0001XY";
-  auto documento = [&](bool informe, int mejoras, const std::string& nombre, const std::vector<Pagina>& paginas,
-                       int imagenes) {
-    const fs::path html = Carpeta() / (nombre + ".html");
-    auto m = Modelo(false, informe, mejoras, html);
-    d.Escribir(*m, html, ref, paginas, imagenes);
-  };
   const Pagina portada{{"CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS", "EXISTENTES",
-                        "Vivienda unifamiliar en la calle de Sants", "Ana García Puig", "CALIFICACIÓN ENERGÉTICA OBTENIDA",
-                        "97,77", "18,93", "A < 44,60", "44,60 <= B <72,30", "G >= 341,90", "16/12/2026"}};
+                        "Vivienda unifamiliar en la calle de Sants", "Ana García Puig",
+                        "CALIFICACIÓN ENERGÉTICA OBTENIDA", "97,77", "18,93", "A < 44,60", "44,60 <= B <72,30",
+                        "G >= 341,90", "Fecha: 16/12/2026"}};
   const Pagina anexo1{{"ANEXO I", "Superficie habitable", "Cerramientos opacos", "Huecos y lucernarios"}};
-  const Pagina instalaciones{{"INSTALACIONES TÉRMICAS", "Generadores de calefacción", "(1x) Caldera", "ENERGÍAS RENOVABLES",
-                              "61,38", "1840,25"}};
+  const Pagina instalaciones{{"INSTALACIONES TÉRMICAS", "Generadores de calefacción", "(1x) Caldera",
+                              "ENERGÍAS RENOVABLES", "61,38", "1840,25"}};
   const Pagina anexo2{{"ANEXO II", "Residencial", "EN EMISIONES", "0,71", "CONSUMO DE ENERGÍA PRIMARIA NO RENOVABLE",
                        "70,45", "DEMANDA ENERGÉTICA DE CALEFACCIÓN Y REFRIGERACIÓN", "56,20", "10,96"}};
   const Pagina mejora1{{"ANEXO III", "MEJORA 1", "Aislamiento térmico de fachadas", "ANÁLISIS TÉCNICO", "12450 euros",
@@ -382,11 +383,11 @@ TEST_F(PlantillasDocumentos, DocumentosDeUnaVivienda) {
   const Pagina anexo4{{"ANEXO IV", "Visita1. Fecha: 02/12/2026", "Inspección visual de fachadas",
                        "Visita2. Fecha: 09/12/2026", "COMENTARIOS DEL TÉCNICO CERTIFICADOR"}};
   // Arrows and boxes of the cover, photo and plan.
-  documento(false, 1, "certificado_vivienda_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 10);
-  documento(false, 3, "certificado_vivienda_3", {portada, anexo1, instalaciones, anexo2, mejora1, mejora2, mejora3, anexo4},
-            10);
+  Documento(false, false, 1, "certificado_vivienda_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 10);
+  Documento(false, false, 3, "certificado_vivienda_3",
+            {portada, anexo1, instalaciones, anexo2, mejora1, mejora2, mejora3, anexo4}, 10);
   // The boxes of the kind of building and of the intervention.
-  documento(true, 0, "informe_vivienda",
+  Documento(false, true, 0, "informe_vivienda",
             {{{"VERIFICACIÓN DE LOS REQUISITOS", "Edificio NUEVO", "Tipo de intervención", "Ana García Puig"}},
              {{"RESUMEN DE LA VERIFICACIÓN", "97,77", "No cumple", "0,812", "64,5", "HE5", "Fotovoltaica insitu",
                "TRANSMITANCIA TÉRMICA MÁXIMA", "Escaparates"}},
@@ -399,17 +400,9 @@ TEST_F(PlantillasDocumentos, DocumentosDeUnaVivienda) {
 }
 
 TEST_F(PlantillasDocumentos, DocumentosDeUnTerciario) {
-  if (Documentos::Faltan()) GTEST_SKIP() << "Faltan wkhtmltopdf, qpdf o poppler-utils (scripts/deps.sh los instala)";
+  if (FaltanProgramas()) GTEST_SKIP() << "Faltan wkhtmltopdf, qpdf o poppler-utils (scripts/deps.sh los instala)";
   Calcular(true);
   if (HasFatalFailure()) return;
-  Documentos d;
-  const std::string ref = "0834512DF3803C0001RK";
-  auto documento = [&](bool informe, int mejoras, const std::string& nombre, const std::vector<Pagina>& paginas,
-                       int imagenes) {
-    const fs::path html = Carpeta() / (nombre + ".html");
-    auto m = Modelo(true, informe, mejoras, html);
-    d.Escribir(*m, html, ref, paginas, imagenes);
-  };
   const Pagina portada{{"CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS", "NUEVOS. TERMINADO",
                         "Oficinas de la calle Aragó", "Carrer d'Aragó, 214", "Edificio completo de uso terciario",
                         "CALIFICACIÓN ENERGÉTICA OBTENIDA"}};
@@ -421,10 +414,10 @@ TEST_F(PlantillasDocumentos, DocumentosDeUnTerciario) {
   const Pagina mejora2{{"MEJORA 2", "Iluminación"}};
   const Pagina mejora3{{"MEJORA 3", "Iluminación"}};
   const Pagina anexo4{{"ANEXO IV", "Visita1. Fecha: 02/12/2026"}};
-  documento(false, 1, "certificado_terciario_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 8);
-  documento(false, 3, "certificado_terciario_3",
+  Documento(true, false, 1, "certificado_terciario_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 8);
+  Documento(true, false, 3, "certificado_terciario_3",
             {portada, anexo1, instalaciones, anexo2, mejora1, mejora2, mejora3, anexo4}, 8);
-  documento(true, 0, "informe_terciario",
+  Documento(true, true, 0, "informe_terciario",
             {{{"VERIFICACIÓN DE LOS REQUISITOS", "Edificio NUEVO", "Edificio completo de uso terciario"}},
              {{"RESUMEN DE LA VERIFICACIÓN", "9,640", "TRANSMITANCIA TÉRMICA MÁXIMA"}},
              {{"HE1 ENVOLVENTE TÉRMICA", "Puentes térmicos"}},
