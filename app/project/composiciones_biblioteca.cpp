@@ -109,8 +109,12 @@ std::string Anadir(Biblioteca& b, const std::string& tipo, const std::string& su
                    const std::vector<CapaBiblioteca>& capas) {
   const ElementoTabla s = Subtipo(b, tipo, subtipo);
   if (!s.Existe()) return s.falta;
-  XMLNode nodo = s.nodo;
-  XMLNode c = nodo.addChild("Composicion");
+  return AnadirEn(b, s.nodo, nombre, capas);
+}
+
+std::string AnadirEn(Biblioteca& b, XMLNode subtipo, const std::string& nombre,
+                     const std::vector<CapaBiblioteca>& capas) {
+  XMLNode c = subtipo.addChild("Composicion");
   c.addAttribute("name", nombre.c_str());
   for (const CapaBiblioteca& k : capas) {
     XMLNode n = c.addChild("Capa");
