@@ -15,16 +15,6 @@ float Numero(const std::string& texto) { return FunBas->TextoANumero(texto); }
 
 std::string Coma(float v, int decimales) { return rtl::NumeroATextoComa(v, decimales); }
 
-std::string Guardar(const Biblioteca& b) {
-  const XMLErrorInfo r = b.Escribir();
-  if (r == eXMLErrorNone) return {};
-  std::string t = "No se pudo guardar la biblioteca de construcciones en ";
-  t += b.destino.string();
-  t += ": ";
-  t += XMLNode::getErrorMessage(r);
-  return t;
-}
-
 ElementoTabla Subtipo(const Biblioteca& b, const std::string& tipo, const std::string& subtipo) {
   ElementoTabla k = b.Hijo(b.raiz, tipo);
   if (!k.Existe()) return k;
@@ -129,14 +119,14 @@ std::string AnadirEn(Biblioteca& b, XMLNode subtipo, const std::string& nombre,
     n.addAttribute("ini", k.ini.c_str());
     n.addAttribute("cte", k.cte.c_str());
   }
-  return Guardar(b);
+  return b.Guardar("construcciones");
 }
 
 std::string Eliminar(Biblioteca& b, const std::string& tipo, const std::string& subtipo, int posicion) {
   ElementoTabla c = ComposicionEn(b, tipo, subtipo, posicion);
   if (!c.Existe()) return c.falta;
   c.nodo.deleteNodeContent();
-  return Guardar(b);
+  return b.Guardar("construcciones");
 }
 
 std::string Mover(Biblioteca& b, const std::string& tipo, const std::string& subtipo, int posicion, bool arriba) {
@@ -148,7 +138,7 @@ std::string Mover(Biblioteca& b, const std::string& tipo, const std::string& sub
   // The later of the two goes in front of the earlier one.
   const int antes = std::min(posicion, destino);
   padre.addChild(padre.getChildNode(antes + 1), antes);
-  return Guardar(b);
+  return b.Guardar("construcciones");
 }
 
 }  // namespace biblioteca

@@ -16,16 +16,6 @@ float Numero(const std::string& texto) { return FunBas->TextoANumero(texto); }
 
 std::string Coma(float v, int decimales) { return rtl::NumeroATextoComa(v, decimales); }
 
-std::string Guardar(const Biblioteca& b) {
-  const XMLErrorInfo r = b.Escribir();
-  if (r == eXMLErrorNone) return {};
-  std::string t = "No se pudo guardar la biblioteca de materiales en ";
-  t += b.destino.string();
-  t += ": ";
-  t += XMLNode::getErrorMessage(r);
-  return t;
-}
-
 std::string Atributo(const XMLNode& n, const char* nombre) {
   const char* v = n.getAttribute(nombre);
   return v ? v : "";
@@ -218,7 +208,7 @@ std::string AnadirMaterial(Biblioteca& b, const std::string& tipo, const FilaMat
   copia.updateAttribute(Coma(nuevo.nu, 2).c_str(), nullptr, "rvapor");
   copia.updateAttribute(nuevo.ini.c_str(), nullptr, "ini");
   grupo.addChild(copia, p);
-  return Guardar(b);
+  return b.Guardar("materiales");
 }
 
 std::string AnadirEspesor(Biblioteca& b, const std::string& tipo, const FilaMaterial& fila, float espesor) {
@@ -246,7 +236,7 @@ std::string AnadirEspesor(Biblioteca& b, const std::string& tipo, const FilaMate
   copia.updateAttribute(Coma(espesor, 3).c_str(), nullptr, "espesor");
   copia.updateAttribute(Coma(r, 3).c_str(), nullptr, "rterm");
   grupo.addChild(copia, primera + menores);
-  return Guardar(b);
+  return b.Guardar("materiales");
 }
 
 std::string EliminarMaterial(Biblioteca& b, const std::string& tipo, const FilaMaterial& fila, int posicion) {
@@ -255,7 +245,7 @@ std::string EliminarMaterial(Biblioteca& b, const std::string& tipo, const FilaM
   ElementoTabla e = b.EnPosicion(g.nodo, posicion);
   if (!e.Existe()) return e.falta;
   e.nodo.deleteNodeContent();
-  return Guardar(b);
+  return b.Guardar("materiales");
 }
 
 std::string MoverMaterial(Biblioteca& b, const std::string& tipo, const FilaMaterial& fila, int posicion,
@@ -270,7 +260,7 @@ std::string MoverMaterial(Biblioteca& b, const std::string& tipo, const FilaMate
     const int antes = std::min(posicion, destino);
     grupo.addChild(grupo.getChildNode(antes + 1), antes);
   }
-  return Guardar(b);
+  return b.Guardar("materiales");
 }
 
 }  // namespace biblioteca
