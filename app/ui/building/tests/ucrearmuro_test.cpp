@@ -65,10 +65,11 @@ class CrearCerramiento : public PruebaPaginaEnvolvente {
                  auto& m = static_cast<TFMuros&>(v);
                  ASSERT_TRUE(ElegirItem(m.CBSubtipo, subtipo));
                  ASSERT_TRUE(Pulsar(m.BitBtnAnadirNuevoCerra));
-                 if (despues)
+                 if (despues) {
                    despues(m);
-                 else
+                 } else {
                    ASSERT_TRUE(Pulsar(m.BitBtn1));
+                 }
                })
         .Luego("FCrearMuro", [&](ui::TForm& v) { f(static_cast<TFCrearMuro&>(v)); });
     ASSERT_TRUE(Pulsar(ed.Buscar<ui::TSpeedButton>(boton))) << boton;
