@@ -25,6 +25,7 @@
 
 class TForm1;
 class TResultadosT;
+class PaginaHorarios;
 
 // The sub-tabs of "Certificación", in their order.
 enum class PaginaResultados {
@@ -140,6 +141,8 @@ class TResultadosT : public ui::TForm {
   ui::TBitBtn *BitBtn35, *BitBtn36, *BitBtnCopiar2, *BitBtnImprimir2, *BitBtn39, *BitBtn41;
 
   // --- Members -----------------------------------------------------------------------
+  // The page "Horarios" with its controls.
+  std::unique_ptr<PaginaHorarios> Horarios;
   std::string VariableHorariaElegida;
   // The certification service the creation runs.
   Certificacion certificacion;
