@@ -102,8 +102,8 @@ void PaginaHorarios::CrearControles() {
   SurfaceSeries4->SetActive(false);
   BitBtn2 = BotonGrafica(g, "BitBtn2", "Copiar", 250, 50, true);
   BitBtn3 = BotonGrafica(g, "BitBtn3", "Imprimir", 324, 50, false);
-  BitBtn4 = BotonGrafica(g, "BitBtn4", "Copiar", 420, 50, true);
-  BitBtn5 = BotonGrafica(g, "BitBtn5", "Imprimir", 494, 50, false);
+  BitBtn4 = BotonGrafica(g, "BitBtn4", "Copiar", 250, 50, true);
+  BitBtn5 = BotonGrafica(g, "BitBtn5", "Imprimir", 324, 50, false);
   BitBtn2->Hide();
   BitBtn3->Hide();
 
@@ -258,6 +258,9 @@ void PaginaHorarios::EnlazarEventos() {
   BitBtn3->OnClick = vista(r.Chart8);
   BitBtn5->OnClick = vista(r.Chart5D);
 
+  r.SGResultados->OnDrawCell = [&r](TObject*, int c, int f, TRect rect, TGridDrawState) {
+    r.DibujarCeldaMensual(r.SGResultados, c, f, rect);
+  };
   Button2->OnClick = [this](TObject*) { RellenarTablaHoraria(false); };
   Button1->OnClick = [this](TObject*) { RellenarTablaHoraria(true); };
 
@@ -429,6 +432,9 @@ void PaginaHorarios::DibujarGraficaHoraria(const std::string& texto) {
   for (const horarios::DibujoHorario::Punto& p : d.linea) Series14->AddXY(p.hora, p.valor, "", clRed);
   for (const horarios::DibujoHorario::PuntoSuperficie& p : d.superficie) SurfaceSeries3->AddXYZ(p.dia, p.valor, p.hora);
   (tresD ? c5 : c8)->Show();
+  // The copy and preview buttons of the chart shown.
+  for (TBitBtn* b : {BitBtn2, BitBtn3}) b->SetVisible(!tresD);
+  for (TBitBtn* b : {BitBtn4, BitBtn5}) b->SetVisible(tresD);
   c8->Title->Text->Clear();
   c8->Title->Text->Add(d.titulo);
   if (d.estadisticas.cuenta > 0) {

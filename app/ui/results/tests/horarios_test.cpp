@@ -350,6 +350,38 @@ TEST_F(PaginaHorariosTest, CambioDeEdificioDesdeElNumerico) {
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
 }
 
+TEST_F(PaginaHorariosTest, CopiarYVistaPreviaDeCadaGrafica) {
+  TResultadosT& r = Horarios();
+  PaginaHorarios& p = P(r);
+  struct Caso {
+    ui::TTabSheet* pagina;
+    int tipo;  // "2D" or "3D" on "Gráfica"; -1 elsewhere
+    ui::TBitBtn *copiar, *previa, *oculto;
+    ui::TChart* grafica;
+  };
+  const Caso casos[] = {{r.TSGrafica, 1, p.BitBtn4, p.BitBtn5, p.BitBtn2, r.Chart5D},
+                        {r.TSGrafica, 0, p.BitBtn2, p.BitBtn3, p.BitBtn4, r.Chart8},
+                        {r.TSXY, -1, p.BitBtn1, p.BitBtn10, nullptr, p.Chart5},
+                        {r.TabSheet18, -1, p.BitBtn11, p.BitBtn12, nullptr, p.Chart6}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.grafica->Name());
+    if (r.PageControl3->ActivePage() != c.pagina) ASSERT_TRUE(ElegirPagina(c.pagina));
+    if (c.tipo >= 0) ASSERT_TRUE(ElegirItem(p.RGTipoGraficaTemp, c.tipo));
+    // The buttons of the hidden chart of "Gráfica" are hidden with it.
+    if (c.oculto != nullptr) EXPECT_FALSE(c.oculto->Visible());
+    EXPECT_EQ(c.copiar->Hint(), "Pone el contenido del gráfico en el portapapeles");
+    ui::Clipboard()->Clear();
+    ASSERT_TRUE(Pulsar(c.copiar));
+    ASSERT_TRUE(ui::Clipboard()->HasPicture());
+    EXPECT_EQ(ui::Clipboard()->Picture(), c.grafica->Imagen());
+    r.ChartPreviewer1->SetChart(nullptr);
+    ASSERT_TRUE(Pulsar(c.previa));
+    EXPECT_EQ(r.ChartPreviewer1->Chart(), c.grafica);
+    EXPECT_EQ(r.ChartPreviewer1->PaginasPreparadas(), 1);
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
+}
+
 // --- Pictures --------------------------------------------------------------------------
 
 class CapturasPaginaHorarios : public ui::prueba::PruebaCapturas {};
