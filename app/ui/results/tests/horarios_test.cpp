@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/engine/horarios/horarios_ficheros.h"
 #include "app/engine/horarios/horarios_grafica.h"
 #include "app/engine/horarios/horarios_vistas.h"
 #include "app/ui/results/resultados_horarios.h"
@@ -347,6 +348,33 @@ TEST_F(PaginaHorariosTest, CambioDeEdificioDesdeElNumerico) {
   EXPECT_EQ(r.Chart8->LeftAxis->Title->Caption(), kDT);
   const horarios::DibujoHorario d = horarios::DibujarVariable(Activo(), kDT, {}, false);
   EXPECT_EQ(r.Chart8->Title->Mostrado(), d.titulo);
+  EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
+}
+
+TEST_F(PaginaHorariosTest, LaMejora3LeeSusPropiosFicheros) {
+  TResultadosT& r = Horarios(3);
+  PaginaHorarios& p = P(r);
+  ASSERT_TRUE(ElegirPagina(r.TSXY));
+  ASSERT_TRUE(ElegirItem(r.RGEdificio, 3));
+  ASSERT_TRUE(Gestor().EsActivo("Mejora_3"));
+  EXPECT_EQ(horarios::RutaFicheroHorario(Activo(), horarios::FicheroHorario::Prueba).filename(), "PruebaR3.xml");
+  EXPECT_EQ(horarios::RutaFicheroHorario(Activo(), horarios::FicheroHorario::PruebaBis).filename(),
+            "PruebaBisR3.xml");
+  // Without the base building's files every page of the improvement still draws.
+  for (horarios::FicheroHorario f : {horarios::FicheroHorario::Prueba, horarios::FicheroHorario::PruebaBis})
+    ASSERT_TRUE(fs::remove(horarios::RutaFicheroHorario(Edif("Viejo"), f)));
+  ASSERT_TRUE(ElegirItem(p.CBX, kTSE));
+  EXPECT_EQ(p.Series1->Count(), 8760);
+  ASSERT_TRUE(ElegirPagina(r.TabSheet18));
+  ASSERT_TRUE(ElegirItem(p.CBIzq[0], kTSE));
+  EXPECT_EQ(p.SeriesMultiple[0]->Count(), 8760);
+  ASSERT_TRUE(ElegirPagina(r.TSNumerico));
+  ASSERT_TRUE(ClicNodo(p.LVVariables, Nodo(r, kDT)));
+  ASSERT_TRUE(Pulsar(p.Button2));
+  EXPECT_NE(r.SGResultados->Cell(4, 8760), "");
+  ASSERT_TRUE(ElegirPagina(r.TSGrafica));
+  ASSERT_TRUE(ClicNodo(p.LVVariables, Nodo(r, kTSE)));
+  EXPECT_EQ(p.SurfaceSeries3->Count(), 8760);
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
 }
 
