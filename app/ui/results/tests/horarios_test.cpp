@@ -417,12 +417,8 @@ class CapturasPaginaHorarios : public ui::prueba::PruebaCapturas {};
 TEST_F(CapturasPaginaHorarios, LasCuatroPaginas) {
   if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
   CarpetaDeCaptura carpeta("captura_horarios");
-  auto form = std::make_unique<TForm1>();
-  proyecto_prueba::PrepararEdificio(*form->Gestor->GetEdificio("Viejo"), 0);
-  auto r = std::make_unique<TResultadosT>();
-  r->SetWindowState(ui::wsNormal);
-  r->SetBounds(0, 0, 1280, 900);
-  r->Show();
+  VentanaDeCaptura v;
+  TResultadosT* r = v.r.get();
   ASSERT_TRUE(ElegirPagina(r->TabSheet9));
   PaginaHorarios& p = *r->Horarios;
   ASSERT_FALSE(ui::prueba::Capturar(*r, "horarios_grafica_3d").empty());
