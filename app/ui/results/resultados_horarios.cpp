@@ -305,6 +305,7 @@ void PaginaHorarios::ReiniciarArbol() {
 
 void PaginaHorarios::ConstruirArbolVariables() {
   arbolPendiente_ = false;
+  arbolDe_ = r_.Principal().Gestor->NombreActivo();
   horarios::ArbolVariables arbol;
   LVVariables->Items->Clear();
   if (!horarios::ConstruirArbolVariables(Activo(), &arbol)) return;
@@ -347,7 +348,8 @@ void PaginaHorarios::LVVariablesClick(TObject*) {
 
 void PaginaHorarios::TabSheet9Show(TObject*) {
   r_.RGEdificio->SetVisible(r_.Principal().RGEdificio->Visible());
-  if (arbolPendiente_) ConstruirArbolVariables();
+  // A switch made on another page left the tree of the building shown before.
+  if (arbolPendiente_ || arbolDe_ != r_.Principal().Gestor->NombreActivo()) ConstruirArbolVariables();
   DibujarGraficaHoraria(kVariablePorDefecto);
 }
 

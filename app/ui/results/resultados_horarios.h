@@ -94,6 +94,8 @@ class PaginaHorarios {
   const Edificio& Activo() const;
   TResultadosT& r_;
   bool arbolPendiente_ = true;
+  // The building the tree was built for.
+  std::string arbolDe_;
 };
 
 // Shows the month, week and day selectors that a period uses.

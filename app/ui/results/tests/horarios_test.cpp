@@ -349,6 +349,17 @@ TEST_F(PaginaHorariosTest, CambioDeEdificioDesdeElNumerico) {
   const horarios::DibujoHorario d = horarios::DibujarVariable(Activo(), kDT, {}, false);
   EXPECT_EQ(r.Chart8->Title->Mostrado(), d.titulo);
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
+
+  // A switch made on another page: "Horarios" shows the tree of the building shown.
+  ASSERT_TRUE(ClicNodo(p.LVVariables, Nodo(r, kTSE)));
+  ASSERT_TRUE(ElegirPagina(r.TSNumerico));
+  ASSERT_TRUE(ClicNodo(p.LVVariables, Nodo(r, kTSE)));
+  ASSERT_NE(Nodo(r, std::string("****") + kTSE), nullptr);
+  ASSERT_TRUE(ElegirPagina(r.TabSheet2));
+  ASSERT_TRUE(ElegirItem(r.RGEdificio, 1));
+  ASSERT_TRUE(ElegirPagina(r.TabSheet9));
+  EXPECT_EQ(Nodo(r, std::string("****") + kTSE), nullptr);
+  EXPECT_NE(Nodo(r, kTSE), nullptr);
 }
 
 TEST_F(PaginaHorariosTest, LaMejora3LeeSusPropiosFicheros) {
