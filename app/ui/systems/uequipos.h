@@ -203,6 +203,14 @@ class TTEquipos : public ui::TForm {
   // "Aceptar": the selected model into the shown installation; "Cancelar".
   void Button1Click(ui::TObject* Sender);
   void Button2Click(ui::TObject* Sender);
+  // The curve buttons of the first and of the second generator: the panel
+  // stored, then the equipment database window on the shown installation.
+  void SBCurvasCaleRefriClick(ui::TObject* Sender);
+  void SBCurvasMixto2Click(ui::TObject* Sender);
+  // Opens the equipment database window modally on the page of the shown
+  // installation's generator (1 or 2) and destroys it when it closes; with
+  // no installation shown nothing opens.
+  void MostrarCurvasEquipo(int generador);
 
   // --- Entry handlers and working mode ---------------------------------------------------
   void EditfExit(ui::TObject* Sender);

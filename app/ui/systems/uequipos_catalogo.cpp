@@ -1,9 +1,11 @@
 // The equipment catalogue in the service panels: the brand boxes, the grid
 // of a brand's models over the panels, the copy of the model chosen into the
-// shown installation and the return to the default equipment. The catalogue
+// shown installation, the return to the default equipment, and the curve
+// buttons that open the equipment database window. The catalogue
 // file is read anew at every use; when it cannot be read its error is shown
 // and nothing is listed, shown or copied.
 
+#include <memory>
 #include <optional>
 
 #include "app/model/campos.h"
@@ -11,6 +13,8 @@
 #include "app/project/catalogo_equipos.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/catalogo.h"
+#include "app/ui/systems/coeficientes.h"
+#include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/rtl/host.h"
 
@@ -53,6 +57,11 @@ void TTEquipos::EnlazarCatalogo() {
   // Choosing a brand is an input of the panel, except in the all-services panel.
   for (TComboBox* c : {CBElecMarcaMixto, CBElecMarcaACS, CBElecMarcaCale, CBElecMarcaRefri, CBElecMarcaCaleRefri})
     c->OnClick = Metodo(this, &TTEquipos::ENEquiposMixtoClick);
+
+  for (TSpeedButton* b : {SBCurvasACS, SBCurvasRefri, SBCurvasCaleRefri, SBCurvasT, SBCurvasCale, SBCurvasMixto})
+    b->OnClick = Metodo(this, &TTEquipos::SBCurvasCaleRefriClick);
+  for (TSpeedButton* b : {SBCurvasACS2, SBCurvasCale2, SBCurvasMixto2})
+    b->OnClick = Metodo(this, &TTEquipos::SBCurvasMixto2Click);
 }
 
 void TTEquipos::ListarMarcasEquipo(const std::string& clave, const std::string& grupo, const std::string& elemento) {
@@ -159,4 +168,46 @@ void TTEquipos::Button2Click(TObject*) {
   SeleccionarSistema();
   LeerSeleccionSistema();
   SistemaMostrado = SistemaActual;
+}
+
+// ---------------------------------------------------------------------------
+// Curve buttons
+// ---------------------------------------------------------------------------
+
+void TTEquipos::SBCurvasCaleRefriClick(TObject*) {
+  GuardarSistema("Todo", SistemaMostrado);
+  MostrarCurvasEquipo(1);
+}
+
+void TTEquipos::SBCurvasMixto2Click(TObject*) {
+  GuardarSistema("Todo", SistemaMostrado);
+  MostrarCurvasEquipo(2);
+}
+
+void TTEquipos::MostrarCurvasEquipo(int generador) {
+  const Instalaciones* ins = InstalacionDestino();
+  if (ins == nullptr) return;
+  auto ventana = std::make_unique<TbdEquipos>(destino_);
+  TbdEquipos& v = *ventana;
+  for (TTabSheet* p : {v.TSGeneradores, v.TSEquiposAA, v.TSEquiposAW}) p->SetTabVisible(false);
+  TTabSheet* pagina = nullptr;
+  switch (equipos::PaginaDeGenerador(ins->Seleccion, generador)) {
+    case equipos::PaginaCurvas::Generadores:
+      pagina = v.TSGeneradores;
+      break;
+    case equipos::PaginaCurvas::EquiposAA:
+      pagina = v.TSEquiposAA;
+      break;
+    case equipos::PaginaCurvas::EquiposAW:
+      pagina = v.TSEquiposAW;
+      break;
+    case equipos::PaginaCurvas::Ninguna:
+      break;
+  }
+  if (pagina) {
+    pagina->SetTabVisible(true);
+    v.PageControl1->SetActivePage(pagina);
+  }
+  v.CargarCoeficientes(*ins);
+  v.ShowModal();
 }
