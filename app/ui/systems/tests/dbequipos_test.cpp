@@ -19,7 +19,7 @@ namespace {
 using ui::prueba::AlMostrarModal;
 using ui::prueba::Pulsar;
 
-class CurvasVentana : public VentanaEquiposTest {
+class VentanaCurvas : public VentanaEquiposTest {
  protected:
   // One system of the service with the installation, shown in its panel.
   TTEquipos& Mostrar(const std::string& servicio, const Instalaciones& ins) {
@@ -72,7 +72,7 @@ bool IgualBit(const Instalaciones& a, const Instalaciones& b) {
   return a == b;
 }
 
-TEST_F(CurvasVentana, TextosCargadosYSoloLaPaginaDelGenerador) {
+TEST_F(VentanaCurvas, TextosCargadosYSoloLaPaginaDelGenerador) {
   TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("Equipo Split"));
   Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
     EXPECT_EQ(bd.Caption(), "bdEquipos");
@@ -105,7 +105,7 @@ TEST_F(CurvasVentana, TextosCargadosYSoloLaPaginaDelGenerador) {
   });
 }
 
-TEST_F(CurvasVentana, BombaYCalderaAbrePorGenerador) {
+TEST_F(VentanaCurvas, BombaYCalderaAbrePorGenerador) {
   Instalaciones ins = ConCurvas("1 BC aire-agua + 1 Caldera");
   TTEquipos& v = Mostrar("ACS", ins);
   Curvas(v.SBCurvasACS, [](TbdEquipos& bd) {
@@ -124,7 +124,7 @@ TEST_F(CurvasVentana, BombaYCalderaAbrePorGenerador) {
   });
 }
 
-TEST_F(CurvasVentana, SinPaginaParaOtrosGeneradores) {
+TEST_F(VentanaCurvas, SinPaginaParaOtrosGeneradores) {
   for (const auto& [tipo, generador] : {std::pair{"1 Caldera", 2}, std::pair{"Rend. estacional (agua)", 1}}) {
     SCOPED_TRACE(tipo);
     TearDown();
@@ -144,7 +144,7 @@ TEST_F(CurvasVentana, SinPaginaParaOtrosGeneradores) {
   }
 }
 
-TEST_F(CurvasVentana, SinInstalacionMostradaNoSeAbre) {
+TEST_F(VentanaCurvas, SinInstalacionMostradaNoSeAbre) {
   TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("Equipo Split"));
   v.OlvidarDestino();
   AlMostrarModal modal;
@@ -152,7 +152,7 @@ TEST_F(CurvasVentana, SinInstalacionMostradaNoSeAbre) {
   EXPECT_TRUE(modal.Mostrados().empty());
 }
 
-TEST_F(CurvasVentana, AceptarSinTeclearNoCambiaNada) {
+TEST_F(VentanaCurvas, AceptarSinTeclearNoCambiaNada) {
   TTEquipos& v = Mostrar("Calefaccion+Refrigeracion", ConCurvas("Equipo Split"));
   Instalaciones antes;
   Curvas(v.SBCurvasCaleRefri, [&](TbdEquipos& bd) {
@@ -169,7 +169,7 @@ TEST_F(CurvasVentana, AceptarSinTeclearNoCambiaNada) {
   EXPECT_TRUE(Activo().TieneResultados());
 }
 
-TEST_F(CurvasVentana, AceptarYRedibujarGuardanLoTecleado) {
+TEST_F(VentanaCurvas, AceptarYRedibujarGuardanLoTecleado) {
   TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("1 BC aire-agua"));
   Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
     EXPECT_TRUE(bd.TabSheet5->TabVisible());
@@ -189,7 +189,7 @@ TEST_F(CurvasVentana, AceptarYRedibujarGuardanLoTecleado) {
   });
 }
 
-TEST_F(CurvasVentana, CerrarNoGuardaNada) {
+TEST_F(VentanaCurvas, CerrarNoGuardaNada) {
   TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("1 BC aire-agua"));
   Instalaciones antes;
   Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
@@ -202,7 +202,7 @@ TEST_F(CurvasVentana, CerrarNoGuardaNada) {
   Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) { EXPECT_EQ(bd.Edicion("EaaR0")->Text(), "0"); });
 }
 
-TEST_F(CurvasVentana, LaTemperaturaDeCambioSeCopiaAlTeclear) {
+TEST_F(VentanaCurvas, LaTemperaturaDeCambioSeCopiaAlTeclear) {
   TTEquipos& v = Mostrar("Calefaccion", ConCurvas("1 BC aire-agua"));
   Curvas(v.SBCurvasCale, [&](TbdEquipos& bd) {
     host.Limpiar();
@@ -216,7 +216,7 @@ TEST_F(CurvasVentana, LaTemperaturaDeCambioSeCopiaAlTeclear) {
   });
 }
 
-TEST_F(CurvasVentana, LetrasDibujanSinAvisoYAvisanAlGuardar) {
+TEST_F(VentanaCurvas, LetrasDibujanSinAvisoYAvisanAlGuardar) {
   TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("Equipo Split"));
   Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
     host.Limpiar();
@@ -235,11 +235,11 @@ TEST_F(CurvasVentana, LetrasDibujanSinAvisoYAvisanAlGuardar) {
 // Pictures
 // ---------------------------------------------------------------------------
 
-class CapturasCurvas : public CurvasVentana {
+class CapturasCurvas : public VentanaCurvas {
  protected:
   void SetUp() override {
     if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con ctest -L capturas.";
-    CurvasVentana::SetUp();
+    VentanaCurvas::SetUp();
   }
 };
 
