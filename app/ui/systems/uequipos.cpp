@@ -150,6 +150,7 @@ void TTEquipos::CrearControles() {
                                "Intercambiador independiente y depósito ACS", "Intercambiador dentro del depósito ACS",
                                "Intercambiador directo"});
   RBTipoInstalacionST->Hide();
+  CrearPestanasSolares();
 
   CrearIzquierda();
   CrearPanelesServicio();
@@ -413,6 +414,7 @@ void TTEquipos::EnlazarEventos() {
     CajaBomba(f)->OnClick = Metodo(this, &TTEquipos::ENEquiposMixtoClick);
   }
   EnlazarVentilacion();
+  EnlazarPestanasSolares();
 }
 
 // ---------------------------------------------------------------------------
@@ -459,6 +461,7 @@ void TTEquipos::FormCreate(TObject*) {
       g->Items->Assign(recuperadores);
     else if (auto* c = Buscar<TComboBox>("RGRecuperador"))
       c->Items->Assign(recuperadores);
+    RellenarPestanasSolares();
   }
   f.EdicionActiva = "Si";
 }
@@ -528,6 +531,4 @@ void TTEquipos::CopiarEstadoVentanaPrincipal() {
 // Neighbouring parts, until they are built
 // ---------------------------------------------------------------------------
 
-void TTEquipos::GuardarEnergiaSolar() {}
-void TTEquipos::TabSheet2Show(TObject*) {}
 void TTEquipos::ListarMarcasEquipo(const std::string&, const std::string&, const std::string&) {}
