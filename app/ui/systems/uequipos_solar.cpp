@@ -237,6 +237,8 @@ void TTEquipos::RellenarPestanasSolares() {
   const DatosGenerales d = Activo().GetDatosGenerales();
   RellenarPestanaFV(d);
   RellenarPestanaST(d);
+  // The loss edits are locked in "Simplificado" even before the solar-thermal tab is shown.
+  AjustarEdicionSolar();
 }
 
 void TTEquipos::RellenarPestanaFV(const DatosGenerales& d) {
