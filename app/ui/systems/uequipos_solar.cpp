@@ -60,8 +60,8 @@ void TTEquipos::CrearPestanasSolares() {
   imagen1->Picture->LoadFromFile(Principal().RutaDatos("\\bmp\\Fotovoltaica.bmp"));
   auto* rehacer = BotonRapido(p, "SpeedButton4", 330, 10, "Rehacer calculos", "Guardar");
   rehacer->SetWidth(120);
-  BotonRapido(p, "SBOjoAbierto3", 460, 10, "Ver", "Ver la distribución de pérdidas");
-  BotonRapido(p, "SBOjoCerrado3", 460, 10, "Ocultar", "Ocultar la distribución de pérdidas");
+  BotonRapido(p, "SBOjoAbierto3", 460, 10, "Ver", "Ver la distribución de pérdidas")->SetWidth(60);
+  BotonRapido(p, "SBOjoCerrado3", 460, 10, "Ocultar", "Ocultar la distribución de pérdidas")->SetWidth(60);
 
   TGroupBox* g7 = Grupo(p, "GroupBox7", "Datos instalación", 10, 220, 600, 150);
   for (int c = 0; c < 3; ++c)
@@ -149,10 +149,10 @@ void TTEquipos::CrearPestanasSolares() {
   curva->Hide();
 
   TGroupBox* g5 = Grupo(q, "GroupBox5", "Rellenar otros datos del sistema", 760, 140, 420, 70);
-  BotonRapido(g5, "SBOjoAbierto2", 10, 28, "Ver", "Ver los datos de la instalación");
-  BotonRapido(g5, "SBOjoCerrado2", 10, 28, "Ocultar", "Ocultar los datos de la instalación");
+  BotonRapido(g5, "SBOjoAbierto2", 10, 28, "Ver", "Ver los datos de la instalación")->SetWidth(60);
+  BotonRapido(g5, "SBOjoCerrado2", 10, 28, "Ocultar", "Ocultar los datos de la instalación")->SetWidth(60);
   auto* rellenar =
-      BotonRapido(g5, "SpeedButton17", 60, 28, "Rellenar", "Rellenar los datos de la instalación desde los captadores");
+      BotonRapido(g5, "SpeedButton17", 80, 28, "Rellenar", "Rellenar los datos de la instalación desde los captadores");
   rellenar->SetWidth(100);
   rellenar->Hide();
 

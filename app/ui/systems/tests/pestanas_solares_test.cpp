@@ -47,6 +47,17 @@ std::vector<std::string> GeneralesDistintos(const DatosGenerales& a, const Datos
 
 using Nombres = std::vector<std::string>;
 
+// Madrid, D3, with its weather year read by the building's calculation object.
+bool LeerClimaD3(Edificio& e) {
+  Localizacion l = e.GetLocalizacion();
+  l.ZonaClimatica = "D3";
+  l.Provincia = "Madrid";
+  l.asnm = 657;
+  e.SetLocalizacion(l);
+  calculo* c = e.GetCalculo();
+  return c != nullptr && c->LeerFicheroMet();
+}
+
 class PestanasSolares : public VentanaEquiposTest {
  protected:
   TEdit* Edit(const std::string& nombre) {
@@ -173,6 +184,25 @@ TEST_F(SolarSinRellenar, UnEsquemaElegidoAntesDeVerLaPestanaSeDimensionaConLosCa
   EXPECT_EQ(d.Tipo_Inst_ST, 0);
 }
 
+TEST_F(SolarSinRellenar, MirarLasPestanasNoBorraLosResultados) {
+  AbrirProyecto("vivienda.xml");
+  TTEquipos& v = Abrir();
+  Activo().MarcarConResultados();
+  const DatosGenerales antes = Activo().GetDatosGenerales();
+  ASSERT_TRUE(ElegirPagina(v.TabSheet2));
+  ASSERT_TRUE(Enfocar(Edit("EditAzFV")));
+  v.TabSheet3->SetTabVisible(true);
+  ASSERT_TRUE(ElegirPagina(v.TabSheet3));
+  ASSERT_TRUE(Enfocar(Edit("EditNcolectores")));
+  ASSERT_TRUE(Enfocar(Edit("EditAzimutColector")));
+  ASSERT_TRUE(ElegirPagina(v.TabSheet1));
+  EXPECT_EQ(GeneralesDistintos(antes, Activo().GetDatosGenerales()), Nombres{});
+  EXPECT_TRUE(Activo().TieneResultados()) << "filling, showing and leaving change nothing";
+  ASSERT_TRUE(ElegirPagina(v.TabSheet3));
+  ASSERT_TRUE(Escribir(Edit("EditAzimutColector"), "20"));
+  EXPECT_FALSE(Activo().TieneResultados()) << "a typed change clears them";
+}
+
 // --- The store through the window -------------------------------------------------------
 
 class GuardarEnergiaSolarVentana : public PestanasSolares {
@@ -288,14 +318,8 @@ class ProduccionFVVentana : public PestanasSolares {
   // The project of the fixture with its weather year read, as a calculation leaves it.
   void AbrirConClima() {
     AbrirProyecto("vivienda.xml");
-    Localizacion l = Activo().GetLocalizacion();
-    l.ZonaClimatica = "D3";
-    l.Provincia = "Madrid";
-    l.asnm = 657;
-    Activo().SetLocalizacion(l);
-    calculo* c = Activo().GetCalculo();
-    if (c == nullptr) GTEST_FAIL() << "the building has no calculation object";
-    if (!c->LeerFicheroMet())
+    if (Activo().GetCalculo() == nullptr) GTEST_FAIL() << "the building has no calculation object";
+    if (!LeerClimaD3(Activo()))
       GTEST_SKIP() << "sin año climático D3 en la copia de la carpeta del programa: "
                    << (host.mensajes.empty() ? "" : host.mensajes.back().texto);
     host.Limpiar();
@@ -586,6 +610,7 @@ TEST_F(DimensionadoSolarTermicoVentana, ElBotonEnCompleto) {
 
 class CapturasSolares : public CapturasEquiposTest {
  protected:
+  MotorCalculoActual motor_;
   void Mostrar(const std::string& modo) {
     AbrirProyecto("vivienda.xml");
     Modo(modo);
@@ -600,6 +625,8 @@ TEST_F(CapturasSolares, FotovoltaicaEnCompletoConDosOrientaciones) {
   d.Az_FV2 = -90;
   d.Incli_FV2 = 45;
   Activo().SetDatosGenerales(d);
+  EXPECT_TRUE(LeerClimaD3(Activo()));
+  host.Limpiar();
   TTEquipos& v = Abrir();
   ASSERT_TRUE(ElegirPagina(v.TabSheet2));
   EXPECT_TRUE(v.Buscar<ui::TControl>("GroupBox6")->Visible());
