@@ -33,6 +33,7 @@ struct Disposicion;
 struct TituloTipologia;
 struct ContextoDisposicion;
 struct ResultadoFV;
+struct EdicionesSolares;
 }  // namespace equipos
 class SistemaResidencial;
 class TForm1;
@@ -440,6 +441,8 @@ class TTEquipos : public ui::TForm {
   void RellenarPestanaST(const DatosGenerales& d);
   void MostrarProduccionFV(const equipos::ResultadoFV& r);
   void DimensionarDesde(float superficie);
+  // What the store rules read of the tabs: each edit's text and the text last written into it.
+  equipos::EdicionesSolares EdicionesDeLasPestanas() const;
   const Edificio* solarFVDe_ = nullptr;
   const Edificio* solarSTDe_ = nullptr;
   int tipoRellenado_ = -1;  // the scheme item the solar-thermal fill selected

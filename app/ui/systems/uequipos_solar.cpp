@@ -266,13 +266,8 @@ void TTEquipos::RellenarPestanaST(const DatosGenerales& d) {
   solarSTDe_ = &Activo();
 }
 
-void TTEquipos::GuardarEnergiaSolar() {
-  if (Rellenando()) return;
-  Edificio& e = Activo();
+equipos::EdicionesSolares TTEquipos::EdicionesDeLasPestanas() const {
   equipos::EdicionesSolares ed;
-  ed.fotovoltaica = solarFVDe_ == &e;
-  ed.termica = solarSTDe_ == &e;
-  if (!ed.fotovoltaica && !ed.termica) return;
   ed.texto = [this](const std::string& edit) {
     const auto* c = Buscar<TEdit>(edit);
     return c ? c->Text() : std::string();
@@ -281,6 +276,16 @@ void TTEquipos::GuardarEnergiaSolar() {
     auto it = textosEscritos_.find(Buscar<TEdit>(edit));
     return it == textosEscritos_.end() ? nullptr : &it->second;
   };
+  return ed;
+}
+
+void TTEquipos::GuardarEnergiaSolar() {
+  if (Rellenando()) return;
+  Edificio& e = Activo();
+  equipos::EdicionesSolares ed = EdicionesDeLasPestanas();
+  ed.fotovoltaica = solarFVDe_ == &e;
+  ed.termica = solarSTDe_ == &e;
+  if (!ed.fotovoltaica && !ed.termica) return;
   ed.usoFotovoltaico = Buscar<TComboBox>("CBFotovoltaica")->Text();
   ed.tipoInstalacion = RBTipoInstalacionST->ItemIndex();
   ed.tipoSinCambiar = ed.tipoInstalacion == tipoRellenado_;
@@ -321,13 +326,7 @@ void TTEquipos::TabSheet2Show(TObject*) {
 
 void TTEquipos::CalcularProduccionFV() {
   if (Rellenando() || solarFVDe_ != &Activo()) return;
-  equipos::EdicionesSolares ed;
-  ed.texto = [this](const std::string& edit) { return Buscar<TEdit>(edit)->Text(); };
-  ed.escrito = [this](const std::string& edit) -> const std::string* {
-    auto it = textosEscritos_.find(Buscar<TEdit>(edit));
-    return it == textosEscritos_.end() ? nullptr : &it->second;
-  };
-  const equipos::EntradasFV x = equipos::LeerEntradasFV(Activo().GetDatosGenerales(), ed);
+  const equipos::EntradasFV x = equipos::LeerEntradasFV(Activo().GetDatosGenerales(), EdicionesDeLasPestanas());
   const equipos::ResultadoFV r = equipos::CalcularProduccionFV(Activo(), x);
   const DatosGenerales d = Activo().GetDatosGenerales();
   {
