@@ -540,6 +540,20 @@ TEST_F(SolarTermica, CurvasDeLosTiposDeCaptador) {
   }
 }
 
+TEST_F(SolarTermica, ElegirElTipoDeCaptadorBorraResultadosSoloEnEdicion) {
+  TTEquipos& v = Mostrar(0, "Simplificado");
+  auto* tipo = v.Buscar<ui::TRadioGroup>("RGTipoColector");
+  Activo().MarcarConResultados();
+  form->EdicionActiva = "No";
+  ASSERT_TRUE(ElegirItem(tipo, 2));
+  EXPECT_EQ(Texto("EditAAColector"), "0,6230");
+  EXPECT_TRUE(Activo().TieneResultados());
+  form->EdicionActiva = "Si";
+  ASSERT_TRUE(ElegirItem(tipo, 1));
+  EXPECT_EQ(Texto("EditBBColector"), "3,3900");
+  EXPECT_FALSE(Activo().TieneResultados());
+}
+
 TEST_F(SolarTermica, UnCoeficientePequenoSobreviveASalirDeLaPestana) {
   DatosGenerales d = Activo().GetDatosGenerales();
   d.CC_colec_term = 0.0098f;
