@@ -151,6 +151,7 @@ void TTEquipos::CrearControles() {
                                "Intercambiador independiente y depósito ACS", "Intercambiador dentro del depósito ACS",
                                "Intercambiador directo"});
   RBTipoInstalacionST->Hide();
+  CrearPestanasSolares();
 
   CrearIzquierda();
   CrearPanelesServicio();
@@ -416,6 +417,7 @@ void TTEquipos::EnlazarEventos() {
     CajaBomba(f)->OnClick = Metodo(this, &TTEquipos::ENEquiposMixtoClick);
   }
   EnlazarVentilacion();
+  EnlazarPestanasSolares();
 }
 
 // ---------------------------------------------------------------------------
@@ -462,6 +464,7 @@ void TTEquipos::FormCreate(TObject*) {
       g->Items->Assign(recuperadores);
     else if (auto* c = Buscar<TComboBox>("RGRecuperador"))
       c->Items->Assign(recuperadores);
+    RellenarPestanasSolares();
   }
   f.EdicionActiva = "Si";
 }
@@ -531,5 +534,3 @@ void TTEquipos::CopiarEstadoVentanaPrincipal() {
 // Neighbouring parts, until they are built
 // ---------------------------------------------------------------------------
 
-void TTEquipos::GuardarEnergiaSolar() {}
-void TTEquipos::TabSheet2Show(TObject*) {}

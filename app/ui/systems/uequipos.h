@@ -32,6 +32,8 @@ namespace equipos {
 struct Disposicion;
 struct TituloTipologia;
 struct ContextoDisposicion;
+struct ResultadoFV;
+struct EdicionesSolares;
 }  // namespace equipos
 class SistemaResidencial;
 class TForm1;
@@ -289,6 +291,34 @@ class TTEquipos : public ui::TForm {
   // The building the ventilation group was last drawn for (null: none).
   const Edificio* VentilacionDe() const { return ventilacionDe_; }
 
+  // --- Solar tabs (uequipos_solar.cpp) ---------------------------------------------------
+  // Writes every control of both tabs from the active building's record and
+  // records that building: a store writes a tab only into the building it
+  // was filled for.
+  void RellenarPestanasSolares();
+  const Edificio* SolarFVDe() const { return solarFVDe_; }
+  const Edificio* SolarSTDe() const { return solarSTDe_; }
+  void CalcularProduccionFV();
+  void MostrarDetalleFV();
+  void TabSheet2Exit(ui::TObject* Sender);
+  void EPotPicoExit(ui::TObject* Sender);
+  void SpeedButton4Click(ui::TObject* Sender);
+  void SBOjoAbierto3Click(ui::TObject* Sender);
+  void SBOjoCerrado3Click(ui::TObject* Sender);
+  void TabSheet3Show(ui::TObject* Sender);
+  void TabSheet3Exit(ui::TObject* Sender);
+  void MostrarEsquemaST();
+  void AjustarEdicionSolar();
+  void AjustarEdicionSistemaST();
+  void RGTipoColectorClick(ui::TObject* Sender);
+  void SBOjoAbierto2Click(ui::TObject* Sender);
+  void SBOjoCerrado2Click(ui::TObject* Sender);
+  void RellenarDatosSistemaST();
+  void EditNcolectoresEnter(ui::TObject* Sender);
+  void RBTipoInstalacionSTClick(ui::TObject* Sender);
+  void SpeedButton17Click(ui::TObject* Sender);
+  void EditAzimutColectorExit(ui::TObject* Sender);
+
   // --- Store target ---------------------------------------------------------------------------
   // The installation the service panel was last filled from.
   struct DestinoPanel {
@@ -303,6 +333,7 @@ class TTEquipos : public ui::TForm {
   void OlvidarDestino() {
     destino_ = {};
     ventilacionDe_ = nullptr;
+    solarFVDe_ = solarSTDe_ = nullptr;
   }
 
   // --- Small shared steps --------------------------------------------------------------------------
@@ -437,6 +468,18 @@ class TTEquipos : public ui::TForm {
   void MostrarVentilacionTerciario(const DatosGenerales& d);
   void ComprobarEditVentilacion(ui::TEdit* edit, const char* clave, int decimales);
   const Edificio* ventilacionDe_ = nullptr;
+  // Solar tabs: controls, events, the fill of each tab and the sizing's writes.
+  void CrearPestanasSolares();
+  void EnlazarPestanasSolares();
+  void RellenarPestanaFV(const DatosGenerales& d);
+  void RellenarPestanaST(const DatosGenerales& d);
+  void MostrarProduccionFV(const equipos::ResultadoFV& r);
+  void DimensionarDesde(float superficie);
+  // What the store rules read of the tabs: each edit's text and the text last written into it.
+  equipos::EdicionesSolares EdicionesDeLasPestanas() const;
+  const Edificio* solarFVDe_ = nullptr;
+  const Edificio* solarSTDe_ = nullptr;
+  int tipoRellenado_ = -1;  // the scheme item the solar-thermal fill selected
   std::vector<const ui::TEdit*> ventilacionTocada_;
   int rellenando_ = 0;
   bool volviendoEdificio_ = false;
