@@ -529,8 +529,3 @@ void TTEquipos::CopiarEstadoVentanaPrincipal() {
     e->SetReadOnly(true);
   }
 }
-
-// ---------------------------------------------------------------------------
-// Neighbouring parts, until they are built
-// ---------------------------------------------------------------------------
-
