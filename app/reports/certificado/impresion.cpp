@@ -23,6 +23,13 @@ std::string NombreDocumentoDeProyecto(const std::string& proyecto, bool informeH
   return (p.parent_path() / (p.stem().string() + (informeHE ? "_HE.html" : ".html"))).string();
 }
 
+PanelImpresion ElegirPanelImpresion(const std::string& paginaSiguiente, const std::string& modoTrabajo) {
+  if (paginaSiguiente == "HE1") return PanelImpresion::InformeHE;
+  if (modoTrabajo == "Nuevo") return PanelImpresion::CertificadoNuevo;
+  if (modoTrabajo == "Existente") return PanelImpresion::CertificadoExistente;
+  return PanelImpresion::Ninguno;
+}
+
 namespace {
 
 constexpr const char* kAviso = "AVISO";

@@ -51,6 +51,12 @@ struct ResultadoImpresion {
 // "/p/casa_HE.html"). Empty when `proyecto` names no project file.
 std::string NombreDocumentoDeProyecto(const std::string& proyecto, bool informeHE);
 
+// The panel the print window offers: the compliance report while the
+// compliance window ("HE1") is up, else the certificate of the building's
+// kind of work ("Nuevo" or "Existente", exact texts); none for another kind.
+enum class PanelImpresion { Ninguno, InformeHE, CertificadoNuevo, CertificadoExistente };
+PanelImpresion ElegirPanelImpresion(const std::string& paginaSiguiente, const std::string& modoTrabajo);
+
 class ImpresorCertificado {
  public:
   virtual ~ImpresorCertificado() = default;
