@@ -12,8 +12,9 @@ namespace {
 TLabel* Etiqueta(TWinControl* padre, const char* nombre, int x, int y, int w, const std::string& texto,
                  bool visible = true) {
   auto* l = Crear<TLabel>(padre, nombre, x, y, w, 17);
-  l->SetCaption(texto);
+  l->SetAutoSize(false);
   l->SetWordWrap(true);
+  l->SetCaption(texto);
   l->SetVisible(visible);
   return l;
 }
@@ -66,8 +67,9 @@ TImpresor::TImpresor() : TForm("Impresor") {
 
   // The three content panels lie over each other.
   PHE1 = PanelBlanco(Panel1, "PHE1", 250, 60, 500, 300);
-  Image4 = Icono(PHE1, "Image4", "AplicacionHE1.bmp");
+  Image4 = Icono(PHE1, "Image4", "escala.bmp");
   Label2 = Etiqueta(PHE1, "Label2", 130, 30, 300, "CTE-HE");
+  Label2->SetHeight(30);
   Label2->Font->SetSize(16);
   Label2->Font->SetStyle({fsBold});
   Label4 = Etiqueta(PHE1, "Label4", 130, 60, 200, "NUEVO", false);
@@ -83,6 +85,7 @@ TImpresor::TImpresor() : TForm("Impresor") {
   Image1 = Icono(Pnuevo1, "Image1", "escala.bmp");
   Label6 = Etiqueta(Pnuevo1, "Label6", 130, 30, 360, "Certificado energético edificio nuevo. ");
   Label6->Font->SetSize(12);
+  Label6->SetHeight(50);
   Label6->Font->SetStyle({fsBold});
   Label11 = Etiqueta(Pnuevo1, "Label11", 130, 60, 200, "Fase proyecto", false);
   Label8 = Etiqueta(Pnuevo1, "Label8", 130, 80, 200, "Fase edificio terminado", false);
@@ -99,6 +102,7 @@ TImpresor::TImpresor() : TForm("Impresor") {
   Image5 = Icono(PExistente, "Image5", "escala.bmp");
   Label3 = Etiqueta(PExistente, "Label3", 130, 30, 360, "Certificado energético edificio existente ");
   Label3->Font->SetSize(12);
+  Label3->SetHeight(50);
   Label3->Font->SetStyle({fsBold});
   Label9 = Etiqueta(PExistente, "Label9", 20, 125, 460, kNotaMejoras);
   Label10 = Etiqueta(PExistente, "Label10", 20, 150, 460, kNotaSalida);
@@ -115,21 +119,22 @@ TImpresor::TImpresor() : TForm("Impresor") {
   BitBtn1 = Crear<TBitBtn>(Panel1, "BitBtn1", 450, 420, 100, 30);
   BitBtn1->SetCaption("Salir");
 
-  Label15 = Etiqueta(Panel1, "Label15", 40, 480, 900, "Si usted no puede imprimir el informe es posible que:");
+  Label15 = Etiqueta(Panel1, "Label15", 40, 470, 900, "Si usted no puede imprimir el informe es posible que:");
   Label15->Font->SetStyle({fsBold});
-  Label16 = Etiqueta(Panel1, "Label16", 40, 500, 900,
+  Label16 = Etiqueta(Panel1, "Label16", 40, 494, 900,
                      "- en el nombre del fichero con el que está guardando su archivo tiene algún carácter extraño "
                      "como pueden ser los acentos o la letra ñ");
-  Label18 = Etiqueta(Panel1, "Label18", 40, 520, 900,
+  Label18 = Etiqueta(Panel1, "Label18", 40, 518, 900,
                      "- esté trabajando con ficheros de anteriores versiones (*.txt) debe guardarlo como fichero "
                      "(*.xml) y volver a imprimir");
-  Label14 = Etiqueta(Panel1, "Label14", 40, 540, 900,
+  Label14 = Etiqueta(Panel1, "Label14", 40, 542, 900,
                      "- si no se imprime el fichero en pdf, debe ejecutar como administrador: (Botón derecho del "
                      "ratón sobre los ejecutables, pestaña de compatibilidad)");
-  Label17 = Etiqueta(Panel1, "Label17", 40, 560, 900,
+  Label17 = Etiqueta(Panel1, "Label17", 20, 580, 960,
                      std::string(17, ' ') + "../VORDA5.0/vorda.exe" + std::string(21, ' ') +
                          "../VORDA5.0/bmp/wkhtmltopdf/wkhtmltopdf.exe" + std::string(29, ' ') +
                          "../VORDA5.0/bmp/wkhtmltopdf/wkhtmltoimage.exe");
+  for (TLabel* l : {Label14, Label17}) l->SetHeight(36);
 
   BitBtn1->OnClick = Metodo(this, &TImpresor::BitBtn1Click);
   BB_Imprimir->OnClick = Metodo(this, &TImpresor::BB_ImprimirClick);
