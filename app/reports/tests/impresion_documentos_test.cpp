@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/reports/certificado/conversion_pdf.h"
 #include "app/reports/certificado/impresor_certificado.h"
+#include "platform/os/procesos.h"
+#include "platform/rtl/codificacion.h"
 #include "platform/rtl/numeros.h"
 #include "platform/rtl/rutas.h"
 
@@ -201,6 +204,60 @@ TEST_F(Documentos, PlantillaQueFaltaSeDiceYNoSeEscribe) {
   ASSERT_FALSE(host.mensajes.empty());
   EXPECT_EQ(host.mensajes.back().titulo, "Atención");
   EXPECT_TRUE(fs::is_empty(obras));
+}
+
+std::string Salida(const std::string& programa, const std::vector<std::string>& args) {
+  os::Opciones o;
+  o.capturarSalida = true;
+  o.capturarErrores = true;
+  o.limite = std::chrono::seconds(60);
+  const os::Resultado r = os::Ejecutar(programa, args, o);
+  EXPECT_TRUE(r.Correcto()) << programa << ": " << r.error << " " << r.errores;
+  return r.salida;
+}
+
+// The residential building printed for real: wkhtmltopdf and qpdf, on a
+// template that names every variable the filler makes. No placeholder of
+// those names survives; the pages are rendered under build/capturas/impresion.
+TEST_F(Documentos, ImpresionCompletaConElConversorReal) {
+  for (const char* p : {"wkhtmltopdf", "qpdf", "pdftotext", "pdftoppm"})
+    if (os::BuscarPrograma(p).empty()) GTEST_SKIP() << "Falta el programa " << p << " (scripts/deps.sh lo instala)";
+  // The names, from a first print (which also calculates the building).
+  ASSERT_TRUE(impresor.ImprimirCertificado("EXISTENTES").escrito) << Primero();
+  VORDA_TO_MODELOCERTIFICADO nombres("x.html");
+  nombres.NombreDocumento(obras / "x.html");
+  impresor.RellenarVariablesCertificado(nombres, "EXISTENTES");
+  std::string plantilla =
+      "<html><head><meta charset=\"windows-1252\"><style>body{font-family:sans-serif;font-size:9pt}"
+      "td{border-bottom:1px solid #ccc;padding:1px 6px}</style></head><body>\n"
+      "<h1>Certificado de eficiencia energ\xe9tica de edificios</h1>\n<p><img src=\"_ESCALA.BMP_\" width=\"200\"></p>\n"
+      "<table>\n";
+  for (const VBLE& v : nombres.ListaVariables)
+    if (v.Nombre.find(".BMP") == std::string::npos) plantilla += "<tr><td>" + v.Nombre + "</td><td>_" + v.Nombre + "_</td></tr>\n";
+  plantilla += "</table>\n</body></html>\n";
+  Escribir(Database("PLANTILLA_CERTIFICADO_VIVIENDA.html"), plantilla);
+  fs::remove_all(Carpeta() / "bmp" / "wkhtmltopdf");
+
+  const ResultadoImpresion r = impresor.ImprimirCertificado("EXISTENTES");
+  ASSERT_TRUE(r.escrito) << r.motivo << Primero();
+  const std::string html = rtl::Cp1252ToUtf8(Leer(obras / "casa.html"));
+  for (const VBLE& v : nombres.ListaVariables) {
+    // "ZC_" shows the value of "ZC" followed by its last underscore.
+    if (v.Nombre == "ZC_") continue;
+    EXPECT_EQ(html.find("_" + v.Nombre + "_"), std::string::npos) << v.Nombre;
+  }
+  EXPECT_NE(html.find("casa_imagenes/escala.bmp"), std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(obras / "casa_imagenes" / "escala.bmp"));
+
+  const std::string texto = Salida("pdftotext", {r.pdf.string(), "-"});
+  EXPECT_NE(texto.find("Certificado de eficiencia energ"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Ref. Catastral 9872023VH5797S0001WX"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Fecha 15/05/2024"), std::string::npos);
+  EXPECT_NE(texto.find("Si cumple"), std::string::npos);
+  const fs::path capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas" / "impresion";
+  fs::create_directories(capturas);
+  Salida("pdftoppm", {"-r", "60", "-png", r.pdf.string(), (capturas / "certificado").string()});
+  EXPECT_FALSE(fs::is_empty(capturas));
 }
 
 }  // namespace
