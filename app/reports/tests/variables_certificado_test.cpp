@@ -364,12 +364,16 @@ TEST_F(VariablesCertificado, EscalasDeCalificacion) {
   EXPECT_EQ(V("MINGEPNR"), " ");
   EXPECT_EQ(Tramo("LIMAEPNR", "CO2GL").size(), 77u);
 
-  // Tertiary boundaries: the reference building's 50 kg CO2 times the factors.
+  // Tertiary boundaries, as the rating scale makes them from the reference
+  // building's emissions (50 kg CO2 in all).
   TerciarioNuevo();
   Datos([](DatosGenerales& d) { d.ModoTrabajo = "Existente"; });
   ConResultados();
-  const float factores[6] = {0.40f, 0.65f, 1.00f, 1.30f, 1.60f, 2.00f};
-  for (int r = 0; r < 6; ++r) Bloque().LimitesEscala(r)[0] = 50.0f * factores[r];
+  Bloque().RefEdificioEmisionesCalefaccion = 20.0f;
+  Bloque().RefEdificioEmisionesRefrigeracion = 10.0f;
+  Bloque().RefEdificioEmisionesACS = 15.0f;
+  Bloque().RefEdificioEmisionesIluminacion = 5.0f;
+  E().GetCalculo()->LeerEscalaCalificacion();
   Rellenar();
   EXPECT_EQ(V("LIMACO2"), "     A < 20,00");
   EXPECT_EQ(V("MINBCO2"), "20,00 <= B <32,50");
