@@ -12,6 +12,7 @@
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/reports/certificado/conversion_pdf.h"
 #include "app/reports/certificado/impresor_certificado.h"
+#include "app/reports/tests/impresion_prueba.h"
 #include "platform/os/procesos.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/numeros.h"
@@ -57,12 +58,7 @@ class Documentos : public ::prueba::ConDatosDelPrograma {
              "<p>q = _QSOLJUL_</p>\n<p>n50 = _N50_</p>\n<p>SUP _SUP_</p>\n</body></html>\n");
     Escribir(Database("PLANTILLA_CERTIFICADO_VIVIENDA_HE.html"),
              "<html><body><h1>Verificaci\xf3n CTE-HE</h1>\n<p>K = _K_</p>\n<p>KLIM = _KLIM_</p>\n</body></html>\n");
-    // The converter: a valid one-page PDF under the name it was asked for.
-    Escribir(Carpeta() / "una_pagina.pdf", certificado::PiePdf(1, "", ""));
-    const fs::path conversor = Carpeta() / "bmp" / "wkhtmltopdf" / "wkhtmltopdf";
-    Escribir(conversor, "#!/bin/sh\nfor a in \"$@\"; do SALIDA=\"$a\"; done\n/bin/cp '" +
-                            (Carpeta() / "una_pagina.pdf").string() + "' \"$SALIDA\"\n");
-    fs::permissions(conversor, fs::perms::owner_all);
+    impresion::prueba::ConversorDePrueba(Carpeta());
     impresor.PrepararModelo = [this](VORDA_TO_MODELOCERTIFICADO& m) {
       m.AbrirPdf = [this](const fs::path& p, std::string*) {
         abiertos.push_back(p);

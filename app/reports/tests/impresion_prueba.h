@@ -13,6 +13,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
 #include "app/model/modelo.h"
+#include "app/reports/certificado/conversion_pdf.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/tests/certificado_prueba.h"
 #include "platform/rtl/host.h"
@@ -22,6 +23,15 @@ namespace impresion::prueba {
 namespace fs = std::filesystem;
 using certificado::prueba::Bmp;
 using certificado::prueba::EscribirBinario;
+
+// A stand-in converter in the program folder: it writes a valid one-page
+// PDF under the name it was asked for.
+inline void ConversorDePrueba(const fs::path& programa) {
+  EscribirBinario(programa / "una_pagina.pdf", certificado::PiePdf(1, "", ""));
+  certificado::prueba::Ejecutable(programa / "bmp" / "wkhtmltopdf" / "wkhtmltopdf",
+                                  "#!/bin/sh\nfor a in \"$@\"; do SALIDA=\"$a\"; done\n/bin/cp '" +
+                                      (programa / "una_pagina.pdf").string() + "' \"$SALIDA\"\n");
+}
 
 class Impresion : public ::testing::Test {
  protected:

@@ -14,7 +14,7 @@
 
 #include "app/engine/motor.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
-#include "app/reports/certificado/conversion_pdf.h"
+#include "app/reports/tests/impresion_prueba.h"
 #include "app/reports/uimpresor.h"
 #include "app/ui/main/form1.h"
 #include "platform/rtl/rutas.h"
@@ -52,11 +52,7 @@ fs::path CarpetaPrograma() {
            "<html><body><h1>Certificado</h1>\n<p>Ref. _REFCAT_ en _ZC_</p>\n</body></html>\n");
   Escribir(destino / "database" / "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html",
            "<html><body><h1>Informe CTE-HE</h1>\n<p>K = _K_</p>\n</body></html>\n");
-  Escribir(destino / "una_pagina.pdf", certificado::PiePdf(1, "", ""));
-  const fs::path conversor = destino / "bmp" / "wkhtmltopdf" / "wkhtmltopdf";
-  Escribir(conversor, "#!/bin/sh\nfor a in \"$@\"; do SALIDA=\"$a\"; done\n/bin/cp '" +
-                          (destino / "una_pagina.pdf").string() + "' \"$SALIDA\"\n");
-  fs::permissions(conversor, fs::perms::owner_all);
+  impresion::prueba::ConversorDePrueba(destino);
   return destino;
 }
 
