@@ -59,10 +59,19 @@ std::string NombreDelDocumento(const VentanaPrincipal& f, bool informeHE) {
 
 }  // namespace
 
-ResultadoImpresion ImpresorCertificado::ImprimirCertificado(std::string tipo) { return Imprimir(false, std::move(tipo)); }
+ResultadoImpresion ImpresorCertificado::ImprimirCertificado(std::string tipo) { return ImprimirSeguro(false, std::move(tipo)); }
 
 ResultadoImpresion ImpresorCertificado::ImprimirVerificacionHE(std::string tipo) {
-  return Imprimir(true, std::move(tipo));
+  return ImprimirSeguro(true, std::move(tipo));
+}
+
+// A fault nobody foresaw ends the print with a message, not the program.
+ResultadoImpresion ImpresorCertificado::ImprimirSeguro(bool informeHE, std::string tipo) {
+  try {
+    return Imprimir(informeHE, std::move(tipo));
+  } catch (const std::exception& e) {
+    return NoSeImprime(std::string("No se ha podido imprimir el documento: ") + e.what());
+  }
 }
 
 ResultadoImpresion ImpresorCertificado::Imprimir(bool informeHE, std::string tipo) {

@@ -131,5 +131,6 @@ class ImpresorCertificado {
   void RellenarListaProducciones(VORDA_TO_MODELOCERTIFICADO& modelo, std::string tipo);
 
  private:
+  ResultadoImpresion ImprimirSeguro(bool informeHE, std::string tipo);
   ResultadoImpresion Imprimir(bool informeHE, std::string tipo);
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/entry/funbas.h"
+#include "app/reports/certificado/variables_interno.h"
 #include "app/reports/tests/impresion_prueba.h"
 
 namespace impresion::prueba {
@@ -383,6 +384,29 @@ TEST_F(VariablesCertificado, EscalasDeCalificacion) {
   EXPECT_EQ(V("MINFCO2"), "80,00 <= F <100,00");
   EXPECT_EQ(V("MINGCO2"), "     G >= 100,00");
   EXPECT_EQ(V("LIM_G_M2"), "     G >= 100,00");
+}
+
+// The four scales of an improvement page: the same bands as the
+// certificate's own four, in the page's list.
+TEST_F(VariablesCertificado, EscalasDeLaPaginaDeMejora) {
+  ResidencialExistente();
+  ConResultados();
+  for (int r = 0; r < 6; ++r)
+    for (std::size_t c : {0u, 1u, 2u, 9u}) Bloque().LimitesEscala(r)[c] = 10.0f * static_cast<float>(r + 1) + c;
+  Rellenar();
+  const variables::Entradas in{E(), Zona(), *E().GetCalculo(), E().GetDatosGenerales(), E().GetVentilacion(),
+                               E().GetLocalizacion(), Bloque(), E().GetEstudioModificaciones(), std::nullopt};
+  MEJORA mejora("Medida 3");
+  variables::EscalasMejora(in, mejora.Variables);
+  ASSERT_EQ(mejora.Variables.size(), 28u);
+  const char* letras = "ABCDEFG";
+  for (int m = 1; m <= 4; ++m)
+    for (int k = 0; k < 7; ++k) {
+      const VBLE& v = mejora.Variables[static_cast<std::size_t>(7 * (m - 1) + k)];
+      const std::string sufijo = std::string(1, letras[k]) + "_M" + std::to_string(m);
+      EXPECT_EQ(v.Nombre, (k == 0 ? "LIM_" : "MIN_") + sufijo);
+      EXPECT_EQ(v.Valor, V("MIM_" + sufijo)) << v.Nombre;
+    }
 }
 
 TEST_F(VariablesCertificado, VisitasPruebasYCasillas) {
