@@ -13,6 +13,7 @@
 #include "app/reports/certificado/conversion_pdf.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/tests/impresion_prueba.h"
+#include "app/reports/tests/salida_programa.h"
 #include "platform/os/procesos.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/numeros.h"
@@ -202,15 +203,7 @@ TEST_F(Documentos, PlantillaQueFaltaSeDiceYNoSeEscribe) {
   EXPECT_TRUE(fs::is_empty(obras));
 }
 
-std::string Salida(const std::string& programa, const std::vector<std::string>& args) {
-  os::Opciones o;
-  o.capturarSalida = true;
-  o.capturarErrores = true;
-  o.limite = std::chrono::seconds(60);
-  const os::Resultado r = os::Ejecutar(programa, args, o);
-  EXPECT_TRUE(r.Correcto()) << programa << ": " << r.error << " " << r.errores;
-  return r.salida;
-}
+using certificado::prueba::Salida;
 
 // The residential building printed for real: wkhtmltopdf and qpdf, on a
 // template that names every variable the filler makes. No placeholder of
