@@ -8,6 +8,7 @@
 #include "app/entry/tfunbas.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/reports/udefinicion.h"
+#include "app/reports/uimpresor.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/building/umuros.h"
 #include "app/ui/main/form1.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   RegistrarVentanaHE1();
   RegistrarVentanaResultados();
   RegistrarElegirCerramientos();
+  RegistrarImpresor();
   // The router opens a new building editor for the pages "Global" and "Muros".
   RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
   RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });

@@ -15,6 +15,9 @@
 // orders of the documents (RellenarListasCertificado, RellenarListasHE)
 // catch it and return false.
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,9 +31,61 @@ class ImpresionInterrumpida : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The HE1 figures a compliance check computed for the building printed; a
+// figure it could not compute is absent (printed "-", its check fails).
+struct FigurasHE1 {
+  std::optional<float> K, KLIM, QSOLJUL;
+};
+
+// How a print command ended. Whatever went wrong has been shown to the user.
+struct ResultadoImpresion {
+  bool escrito = false;    // the HTML and the PDF were written
+  bool cancelado = false;  // the user cancelled the name dialog: nothing written, nothing said
+  std::string motivo;      // why no document (or no PDF) was made
+  std::filesystem::path html, pdf;
+};
+
+// The HTML name of a document of the project file `proyecto`: its ".xml" or
+// ".txt" extension (any case) replaced by ".html", or by "_HE.html" for the
+// compliance report ("/p/casa.xml" gives "/p/casa.html" and
+// "/p/casa_HE.html"). Empty when `proyecto` names no project file.
+std::string NombreDocumentoDeProyecto(const std::string& proyecto, bool informeHE);
+
+// The panel the print window offers: the compliance report while the
+// compliance window ("HE1") is up, else the certificate of the building's
+// kind of work ("Nuevo" or "Existente", exact texts); none for another kind.
+enum class PanelImpresion { Ninguno, InformeHE, CertificadoNuevo, CertificadoExistente };
+PanelImpresion ElegirPanelImpresion(const std::string& paginaSiguiente, const std::string& modoTrabajo);
+
 class ImpresorCertificado {
  public:
   virtual ~ImpresorCertificado() = default;
+
+  // --- Print commands -----------------------------------------------------------
+  // The energy certificate and the compliance report of the active building,
+  // beside the project file (a project never saved asks for the name). Before
+  // filling anything the command brings the building up to date: a building
+  // without results is certified first (a cancelled or stopped run prints
+  // nothing), then the compliance check runs for it, storing its HE1 figures
+  // and writing its result files (a table that cannot be read stops the
+  // print). `tipo` is the kind text of the button.
+  ResultadoImpresion ImprimirCertificado(std::string tipo);
+  ResultadoImpresion ImprimirVerificacionHE(std::string tipo);
+  // Called on every model a command makes, before it is filled (tests
+  // replace how the PDF is opened).
+  std::function<void(VORDA_TO_MODELOCERTIFICADO&)> PrepararModelo;
+
+  // --- Variables --------------------------------------------------------------
+  // Appends every named variable of the documents for the active building,
+  // in the order the templates rely on (a variable whose placeholder holds
+  // another's comes first). `tipo` is the kind of document the button asked
+  // for. Pictures are named through the model's picture folder, so the
+  // model's document name is set first. Throws ImpresionInterrumpida (after
+  // saying why) when there is no active building, zone or calculation.
+  void RellenarVariablesCertificado(VORDA_TO_MODELOCERTIFICADO& modelo, std::string tipo);
+  // The HE1 figures of the check the print command ran; when unset, those
+  // the building's calculation block holds are printed.
+  std::optional<FigurasHE1> FigurasComprobacion;
 
   // The fill orders of the two documents, after their variables: the energy
   // certificate ("Certi") and the verification of the code ("HE"). False
@@ -74,4 +129,8 @@ class ImpresorCertificado {
 
   // --- Consumption by system (fills ListaConsumos) --------------------------
   void RellenarListaProducciones(VORDA_TO_MODELOCERTIFICADO& modelo, std::string tipo);
+
+ private:
+  ResultadoImpresion ImprimirSeguro(bool informeHE, std::string tipo);
+  ResultadoImpresion Imprimir(bool informeHE, std::string tipo);
 };

@@ -232,6 +232,7 @@ void TForm1::ReiniciarProyecto() {
   Gestor->activo->AsegurarCalculo();
   AvisoEstancamientoDado = false;
   SetCaption("Nuevo.xml");
+  NombreFichero.clear();  // a new project has no file: its documents ask for a name
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
   inicio::DatosGeneralesNuevos(d, DateTimePicker1->Text());
   Gestor->activo->SetDatosGenerales(d);

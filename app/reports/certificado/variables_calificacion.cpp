@@ -1,0 +1,154 @@
+// The certificate's named variables: the rating by service, the letter
+// bands of the rating scales, and the visits with their test lines.
+
+#include <array>
+#include <cmath>
+
+#include "app/entry/funbas.h"
+#include "app/reports/certificado/variables_interno.h"
+
+namespace variables {
+
+// ---- Rating by service ----------------------------------------------------------------------
+
+namespace {
+
+// The figure over the locality's reference figure; `sinReferencia` when the
+// reference is not above 0 (or not a number).
+std::string Cociente(float valor, float referencia, const char* sinReferencia) {
+  if (!(referencia > 0.0f)) return sinReferencia;
+  return Fijo(static_cast<long double>(valor) / static_cast<long double>(referencia), 2);
+}
+
+}  // namespace
+
+void Calificacion(const Entradas& in, std::vector<VBLE>& lista) {
+  const BaseCalculo& b = in.bloque;
+  const bool exento = in.ExentoRefrigeracion();
+  auto valor = [](float v) { return Fijo(v, 2); };
+  auto refrigeracion = [&](float v) { return exento ? std::string("( - )") : valor(v); };
+
+  Anadir(lista, "I_EMI_CAL_CO2", Cociente(b.EmisionesCalefaccion[0], b.RefZonaEmisionesCalefaccion, ""));
+  Anadir(lista, "W_EMI_CAL_CO2", b.LetraEmisionesCalefaccion);
+  Anadir(lista, "I__EMI_ACS_CO2", Cociente(b.EmisionesACS[0], b.RefZonaEmisionesACS, ""));
+  Anadir(lista, "W__EMI_ACS_CO2", b.LetraEmisionesACS);
+  Anadir(lista, "EMI_CAL_CO2", valor(b.EmisionesCalefaccion[0]));
+  Anadir(lista, "EMI_ACS_CO2", valor(b.EmisionesACS[0]));
+  // Without a cooling reference neither the ratio nor the letter is shown.
+  const bool refFrio = b.RefZonaEmisionesRefrigeracion > 0.0f;
+  Anadir(lista, "I__EMI_REF_CO2", Cociente(b.EmisionesRefrigeracion[0], b.RefZonaEmisionesRefrigeracion, "( - )"));
+  Anadir(lista, "W__EMI_REF_CO2", refFrio ? b.LetraEmisionesRefrigeracion : "( - )");
+  Anadir(lista, "EMI_GL_CO2", valor(b.EmisionesTotales));
+  Anadir(lista, "DEM_GL_CAL", valor(b.DemandaCalefaccion[0]));
+  Anadir(lista, "I_PRIM_CAL", Cociente(b.EPriNoRCalefaccion[0], b.RefZonaCEPcalefaccion, ""));
+  Anadir(lista, "W_PRIM_CAL", b.LetraEPriNoRCalefaccion);
+  Anadir(lista, "I_PRIM_ACS", Cociente(b.EPriNoRACS[0], b.RefZonaCEPACS, ""));
+  Anadir(lista, "W__PRIM_ACS", b.LetraEPriNoRACS);
+  Anadir(lista, "PRIM_CAL", valor(b.EPriNoRCalefaccion[0]));
+  Anadir(lista, "PRIM_ACS", valor(b.EPriNoRACS[0]));
+  Anadir(lista, "I_PRIM_REF", Cociente(b.EPriNoRRefrigeracion[0], b.RefZonaCEPrefrigeracion, ""));
+  Anadir(lista, "W_PRIM_REF", b.LetraEPriNoRRefrigeracion);
+  Anadir(lista, "PRIM_GL", valor(b.EPriNoRTotales));
+  Anadir(lista, "EMI_REF_CO2", refrigeracion(b.EmisionesRefrigeracion[0]));
+  Anadir(lista, "DEM_GL_REF", refrigeracion(b.DemandaRefrigeracion[0]));
+  Anadir(lista, "PRIM_REF", refrigeracion(b.EPriNoRRefrigeracion[0]));
+  if (!in.Terciario()) return;
+  Anadir(lista, "W__EMI_ILU_CO2", FunBas->ClaseEnergetica("EmisionesIlu", b.EmisionesIlu[0]));
+  Anadir(lista, "EMI_ILU_CO2", valor(b.EmisionesIlu[0]));
+  Anadir(lista, "W_ILU_REF", FunBas->ClaseEnergetica("EPriNoRIlu", b.EPriNoRIlu[0]));
+  Anadir(lista, "PRIM_ILU", valor(b.EPriNoRIlu[0]));
+}
+
+// ---- Rating scales ---------------------------------------------------------------------------
+
+namespace {
+
+// Columns of the rating-limit table.
+constexpr int kEmisiones = 0, kDemandaCalefaccion = 1, kDemandaRefrigeracion = 2, kEPNoRenovable = 9;
+
+struct Escala {
+  int columna;
+  std::array<const char*, 7> nombres;  // letters A to G
+};
+
+constexpr std::array<Escala, 11> kEscalasCertificado = {{
+    {kEPNoRenovable, {"LIMAEPNR", "MINBEPNR", "MINCEPNR", "MINDEPNR", "MINEEPNR", "MINFEPNR", "MINGEPNR"}},
+    {kEmisiones, {"LIMACO2", "MINBCO2", "MINCCO2", "MINDCO2", "MINECO2", "MINFCO2", "MINGCO2"}},
+    {kEmisiones, {"LIM_A_M2", "LIM_B_M2", "LIM_C_M2", "LIM_D_M2", "LIM_E_M2", "LIM_F_M2", "LIM_G_M2"}},
+    {kEmisiones, {"LIM_A_P1", "MIN_B_P1", "MIN_C_P1", "MIN_D_P1", "MIN_E_P1", "MIN_F_P1", "MIN_G_P1"}},
+    {kEPNoRenovable, {"LIM_A_P2", "MIN_B_P2", "MIN_C_P2", "MIN_D_P2", "MIN_E_P2", "MIN_F_P2", "MIN_G_P2"}},
+    {kDemandaCalefaccion, {"LIM_A_P3", "MIN_B_P3", "MIN_C_P3", "MIN_D_P3", "MIN_E_P3", "MIN_F_P3", "MIN_G_P3"}},
+    {kDemandaRefrigeracion, {"LIM_A_P4", "MIN_B_P4", "MIN_C_P4", "MIN_D_P4", "MIN_E_P4", "MIN_F_P4", "MIN_G_P4"}},
+    {kEPNoRenovable, {"MIM_A_M1", "MIM_B_M1", "MIM_C_M1", "MIM_D_M1", "MIM_E_M1", "MIM_F_M1", "MIM_G_M1"}},
+    {kEmisiones, {"MIM_A_M2", "MIM_B_M2", "MIM_C_M2", "MIM_D_M2", "MIM_E_M2", "MIM_F_M2", "MIM_G_M2"}},
+    {kDemandaCalefaccion, {"MIM_A_M3", "MIM_B_M3", "MIM_C_M3", "MIM_D_M3", "MIM_E_M3", "MIM_F_M3", "MIM_G_M3"}},
+    {kDemandaRefrigeracion, {"MIM_A_M4", "MIM_B_M4", "MIM_C_M4", "MIM_D_M4", "MIM_E_M4", "MIM_F_M4", "MIM_G_M4"}},
+}};
+
+constexpr std::array<Escala, 4> kEscalasMejora = {{
+    {kEPNoRenovable, {"LIM_A_M1", "MIN_B_M1", "MIN_C_M1", "MIN_D_M1", "MIN_E_M1", "MIN_F_M1", "MIN_G_M1"}},
+    {kEmisiones, {"LIM_A_M2", "MIN_B_M2", "MIN_C_M2", "MIN_D_M2", "MIN_E_M2", "MIN_F_M2", "MIN_G_M2"}},
+    {kDemandaCalefaccion, {"LIM_A_M3", "MIN_B_M3", "MIN_C_M3", "MIN_D_M3", "MIN_E_M3", "MIN_F_M3", "MIN_G_M3"}},
+    {kDemandaRefrigeracion, {"LIM_A_M4", "MIN_B_M4", "MIN_C_M4", "MIN_D_M4", "MIN_E_M4", "MIN_F_M4", "MIN_G_M4"}},
+}};
+
+// The seven band texts of one scale. A new building's scale ends at E.
+void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& lista) {
+  std::array<std::string, 6> t;
+  for (int r = 0; r < 6; ++r) t[static_cast<std::size_t>(r)] = Fijo(in.bloque.LimitesEscala(r)[static_cast<std::size_t>(escala.columna)], 2);
+  const auto& n = escala.nombres;
+  Anadir(lista, n[0], "     A < " + t[0]);
+  Anadir(lista, n[1], t[0] + " <= B <" + t[1]);
+  Anadir(lista, n[2], t[1] + " <= C <" + t[2]);
+  Anadir(lista, n[3], t[2] + " <= D <" + t[3]);
+  if (in.datos.ModoTrabajo == "Nuevo") {
+    Anadir(lista, n[4], "     E >= " + t[3]);
+    Anadir(lista, n[5], " ");
+    Anadir(lista, n[6], " ");
+  } else {
+    Anadir(lista, n[4], t[3] + " <= E <" + t[4]);
+    Anadir(lista, n[5], t[4] + " <= F <" + t[5]);
+    Anadir(lista, n[6], "     G >= " + t[5]);
+  }
+}
+
+}  // namespace
+
+void EscalasCertificado(const Entradas& in, std::vector<VBLE>& lista) {
+  for (const Escala& e : kEscalasCertificado) AnadirEscala(in, e, lista);
+}
+
+void EscalasMejora(const Entradas& in, std::vector<VBLE>& lista) {
+  for (const Escala& e : kEscalasMejora) AnadirEscala(in, e, lista);
+}
+
+// ---- Visits and test lines -------------------------------------------------------------------
+
+void Visitas(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
+  std::vector<VBLE>& lista = modelo.ListaVariables;
+  const BaseCalculo& b = in.bloque;
+  const DatosGenerales& d = in.datos;
+  Anadir(lista, "CO2GL", Fijo(b.EmisionesTotales, 2));
+  Anadir(lista, "DEMGLCAL", Fijo(b.DemandaCalefaccion[0], 2));
+  Anadir(lista, "DEMGLREF", Fijo(b.DemandaRefrigeracion[0], 2));
+  const std::array<const std::string*, 3> fechas = {&d.FechaVisita1, &d.FechaVisita2, &d.FechaVisita3};
+  for (int v = 0; v < 3; ++v) {
+    const bool hecha = v == 0 || d.NumeroVisitas >= static_cast<float>(v + 1);
+    const std::string numero = EnteroACadena(v + 1);
+    Anadir(lista, "FECHAVISITA" + numero,
+           hecha ? "Visita" + numero + ". Fecha: " + TextoHTML(*fechas[static_cast<std::size_t>(v)]) : "");
+    const auto& pruebas = in.estudio.TextosEstudio2[static_cast<std::size_t>(v)];
+    for (int k = 0; k < 10; ++k)
+      Anadir(lista, "PRUEBA" + EnteroACadena(10 * v + k), TextoHTML(pruebas[static_cast<std::size_t>(k)]));
+  }
+  // The pictures of the program's bmp folder, copied beside the document.
+  const std::string marcado = modelo.ImagenPrograma("marcado.bmp");
+  const std::string blanco = modelo.ImagenPrograma("blanco.bmp");
+  Anadir(lista, "MARCADO.BMP", marcado);
+  Anadir(lista, "BLANCO.BMP", blanco);
+  Anadir(lista, "ESCALA.BMP", modelo.ImagenPrograma("escala.bmp"));
+  Anadir(lista, "LOCAL.BMP", blanco);
+  Anadir(lista, "COMPLETO.BMP", marcado);
+}
+
+}  // namespace variables

@@ -1,0 +1,51 @@
+#pragma once
+// The stretches of RellenarVariablesCertificado (impresor_certificado.h).
+// Each appends its variables at the back of a list, in its own fixed order;
+// all read the copies taken once at the filler's start.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/engine/base_calculo.h"
+#include "app/model/registros.h"
+#include "app/reports/certificado/impresor_certificado.h"
+
+class Edificio;
+class Recinto;
+class calculo;
+
+namespace variables {
+
+struct Entradas {
+  Edificio& edificio;
+  const Recinto& zona;  // the first zone
+  const calculo& calc;
+  DatosGenerales datos;
+  Ventilacion ventilacion;
+  Localizacion localizacion;
+  BaseCalculo bloque;
+  EstudioModificaciones estudio;
+  std::optional<FigurasHE1> he1;
+
+  bool Terciario() const { return datos.PerfilUso >= 3; }
+  // Residential use in "C1", "D1" or "E1": no cooling rating.
+  bool ExentoRefrigeracion() const;
+};
+
+// Fixed(d): precision 5, d decimals, decimal comma; "-" for a value that is
+// not finite.
+std::string Fijo(long double valor, int decimales);
+
+void Anadir(std::vector<VBLE>& lista, std::string nombre, std::string valor);
+
+void Identificacion(const Entradas& in, std::vector<VBLE>& lista);
+void Cumplimiento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
+void Calificacion(const Entradas& in, std::vector<VBLE>& lista);
+// The eleven scales of the certificate.
+void EscalasCertificado(const Entradas& in, std::vector<VBLE>& lista);
+// The four scales of an improvement page, into that page's own list.
+void EscalasMejora(const Entradas& in, std::vector<VBLE>& lista);
+void Visitas(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
+
+}  // namespace variables

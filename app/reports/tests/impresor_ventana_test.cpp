@@ -1,0 +1,233 @@
+// The print window headless, on a real main window: the panel offered by
+// page and kind of work, the resize rule, a print that writes its documents
+// and one that cannot, the main window's print button opening it, and its
+// pictures.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/engine/motor.h"
+#include "app/engine/resultados/tests/resultados_proyecto.h"
+#include "app/reports/tests/impresion_prueba.h"
+#include "app/reports/uimpresor.h"
+#include "app/ui/main/form1.h"
+#include "platform/rtl/rutas.h"
+#include "platform/ui/prueba/arnes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Escribir(const fs::path& p, const std::string& datos) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << datos;
+}
+
+// A program folder with what a whole run, the compliance check and a
+// printed document read: the build's tables and pictures, fixture templates
+// and a stand-in converter.
+fs::path CarpetaPrograma() {
+  const fs::path origen = PV_BIN_DIR;
+  const fs::path destino = fs::temp_directory_path() / ("pv_impresor_" + std::to_string(::getpid()));
+  fs::remove_all(destino);
+  fs::create_directories(destino / "proyectos");
+  for (const char* f : proyecto_prueba::kFicherosDelPrograma) {
+    fs::create_directories((destino / f).parent_path());
+    fs::copy_file(origen / f, destino / f);
+  }
+  for (const char* f : {"database/ZONACLIMATICATEMPYRAD.xml", "database/Certificador.xml", "database/Klimite.xml",
+                        "database/RadJulio.xml", "database/Accesorios.xml", "database/ValorMaximoU.xml",
+                        "database/PuentesTermicos.xml", "bmp/marcado.bmp", "bmp/blanco.bmp", "bmp/escala.bmp",
+}) {
+    fs::create_directories((destino / f).parent_path());
+    if (fs::exists(origen / f)) fs::copy_file(origen / f, destino / f);
+  }
+  Escribir(destino / "database" / "PLANTILLA_CERTIFICADO_VIVIENDA.html",
+           "<html><body><h1>Certificado</h1>\n<p>Ref. _REFCAT_ en _ZC_</p>\n</body></html>\n");
+  Escribir(destino / "database" / "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html",
+           "<html><body><h1>Informe CTE-HE</h1>\n<p>K = _K_</p>\n</body></html>\n");
+  impresion::prueba::ConversorDePrueba(destino);
+  return destino;
+}
+
+class ImpresorVentana : public ui::prueba::PruebaVentanas {
+ protected:
+  void SetUp() override {
+    carpeta = CarpetaPrograma();
+    rtl::FijarCarpetaPrograma(carpeta);
+    CarpetaProgramaGlobal = carpeta.string();
+    form = std::make_unique<TForm1>();
+    proyecto_prueba::PrepararEdificio(Activo(), 0);
+    Modo("Existente");
+    form->NombreFichero = (carpeta / "proyectos" / "casa.xml").string();
+    host.Limpiar();
+  }
+  void TearDown() override {
+    impresor.reset();
+    form.reset();
+    InstalarPasosProyecto({});
+    rtl::FijarCarpetaPrograma(rtl::CarpetaEjecutable());
+    std::error_code ec;
+    fs::remove_all(carpeta, ec);
+  }
+
+  Edificio& Activo() { return *form->Gestor->activo; }
+  void Modo(const std::string& modo) {
+    DatosGenerales d = Activo().GetDatosGenerales();
+    d.ModoTrabajo = modo;
+    d.ReferenciaCatastral = "9872023VH5797S0001WX";
+    Activo().SetDatosGenerales(d);
+  }
+  // The window as the print button makes it, on page `pagina`.
+  TImpresor& Abrir(const std::string& pagina) {
+    impresor.reset();
+    form->PaginaSiguiente = pagina;
+    impresor = std::make_unique<TImpresor>();
+    impresor->PrepararModelo = [this](VORDA_TO_MODELOCERTIFICADO& m) {
+      m.AbrirPdf = [this](const fs::path& p, std::string*) {
+        abiertos.push_back(p);
+        return true;
+      };
+    };
+    return *impresor;
+  }
+
+  MotorCalculoActual motor;
+  fs::path carpeta;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<TImpresor> impresor;
+  std::vector<fs::path> abiertos;
+};
+
+TEST_F(ImpresorVentana, PanelSegunPaginaYModoDeTrabajo) {
+  struct Caso {
+    const char* pagina;
+    const char* modo;
+    const char* panel;  // "" none
+  };
+  const Caso casos[] = {
+      {"HE1", "Nuevo", "PHE1"},          {"HE1", "Existente", "PHE1"},
+      {"HE1", "Otro", "PHE1"},           {"Resultados", "Nuevo", "Pnuevo1"},
+      {"Resultados", "Existente", "PExistente"}, {"Resultados", "Otro", ""},
+      {"Comparacion", "Nuevo", "Pnuevo1"}, {"Comparacion", "Existente", "PExistente"},
+      {"Comparacion", "", ""},          {"TituloAutor", "Nuevo", "Pnuevo1"},
+      {"TituloAutor", "Existente", "PExistente"}, {"Global", "nuevo", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.pagina) + " / " + c.modo);
+    Modo(c.modo);
+    TImpresor& w = Abrir(c.pagina);
+    const std::string panel = c.panel;
+    EXPECT_EQ(w.PHE1->Visible(), panel == "PHE1");
+    EXPECT_EQ(w.Pnuevo1->Visible(), panel == "Pnuevo1");
+    EXPECT_EQ(w.PExistente->Visible(), panel == "PExistente");
+    // One print button per panel; the second buttons are never offered.
+    EXPECT_TRUE(w.BBHE1Simpli->Visible());
+    EXPECT_TRUE(w.Panel6->Visible());
+    EXPECT_TRUE(w.BB_Imprimir->Visible());
+    EXPECT_FALSE(w.Panel2->Visible());
+    EXPECT_FALSE(w.Panel7->Visible());
+    EXPECT_FALSE(w.CGauge5->Visible());
+    EXPECT_EQ(w.Caption(), "Impresor");
+    EXPECT_EQ(w.WindowState(), ui::TWindowState::wsMaximized);
+  }
+}
+
+TEST_F(ImpresorVentana, AlRedimensionarElPanelQuedaMasPequeno) {
+  TImpresor& w = Abrir("Resultados");
+  for (auto [ancho, alto] : {std::pair{800, 600}, std::pair{1200, 900}}) {
+    w.SetBounds(0, 0, ancho, alto);
+    w.FormResize(&w);
+    EXPECT_EQ(w.Panel1->Width(), ancho - 20);
+    EXPECT_EQ(w.Panel1->Height(), alto - 40);
+  }
+}
+
+TEST_F(ImpresorVentana, UnaImpresionCorrectaDiceDocumentoEscrito) {
+  TImpresor& w = Abrir("Resultados");
+  ASSERT_TRUE(w.PExistente->Visible());
+  ASSERT_TRUE(ui::prueba::Pulsar(w.BB_Imprimir));
+  EXPECT_EQ(w.Caption(), "Documento escrito") << (host.mensajes.empty() ? "" : host.Textos().front());
+  EXPECT_TRUE(w.CGauge5->Visible());
+  EXPECT_EQ(w.CGauge5->PercentDone(), 100);
+  EXPECT_EQ(w.LabelEstado->Caption(), "");
+  EXPECT_TRUE(fs::is_regular_file(carpeta / "proyectos" / "casa.html"));
+  EXPECT_TRUE(fs::is_regular_file(carpeta / "proyectos" / "casa.pdf"));
+  EXPECT_EQ(abiertos, std::vector<fs::path>{carpeta / "proyectos" / "casa.pdf"});
+
+  // The compliance report from the compliance window: its own name.
+  TImpresor& he = Abrir("HE1");
+  ASSERT_TRUE(ui::prueba::Pulsar(he.BBHE1Simpli));
+  EXPECT_EQ(he.Caption(), "Documento escrito");
+  EXPECT_TRUE(fs::is_regular_file(carpeta / "proyectos" / "casa_HE.pdf"));
+  EXPECT_TRUE(fs::is_regular_file(carpeta / "proyectos" / "casa.pdf"));
+}
+
+TEST_F(ImpresorVentana, UnaImpresionFallidaDiceElMotivo) {
+  fs::remove(carpeta / "database" / "PLANTILLA_CERTIFICADO_VIVIENDA.html");
+  TImpresor& w = Abrir("Resultados");
+  ASSERT_TRUE(ui::prueba::Pulsar(w.BB_Imprimir));
+  EXPECT_EQ(w.Caption(), "Impresor");
+  EXPECT_FALSE(w.CGauge5->Visible());
+  EXPECT_NE(w.LabelEstado->Caption().find("No se pudo abrir el fichero plantilla entrada html"), std::string::npos)
+      << w.LabelEstado->Caption();
+  ASSERT_FALSE(host.mensajes.empty());
+  EXPECT_EQ(host.mensajes.back().titulo, "Atención");
+  EXPECT_FALSE(fs::exists(carpeta / "proyectos" / "casa.html"));
+  EXPECT_TRUE(abiertos.empty());
+}
+
+TEST_F(ImpresorVentana, ElBotonImprimirDeLaVentanaPrincipalLaAbre) {
+  RegistrarImpresor();
+  ui::prueba::AlMostrarModal modal;
+  bool visto = false;
+  modal.Luego("Impresor", [&](ui::TForm& f) {
+    auto& w = dynamic_cast<TImpresor&>(f);
+    visto = w.PExistente->Visible() && Impresor == &w;
+    ui::prueba::Pulsar(w.BitBtn1);
+  });
+  form->PaginaSiguiente = "TituloAutor";
+  ASSERT_EQ(form->ComprobarDatosProyecto(), "");
+  EXPECT_TRUE(form->ImprimirProyecto());
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(modal.Mostrados(), std::vector<std::string>{"Impresor"});
+  EXPECT_EQ(Impresor, nullptr);
+}
+
+class CapturasImpresor : public ImpresorVentana {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+    ImpresorVentana::SetUp();
+  }
+};
+
+TEST_F(CapturasImpresor, CadaPanel) {
+  struct Caso {
+    const char* pagina;
+    const char* modo;
+    const char* nombre;
+  };
+  for (const Caso& c : {Caso{"Resultados", "Existente", "impresor_existente"},
+                        Caso{"Resultados", "Nuevo", "impresor_nuevo"}, Caso{"HE1", "Existente", "impresor_he"},
+                        Caso{"Resultados", "", "impresor_sin_panel"}}) {
+    Modo(c.modo);
+    TImpresor& w = Abrir(c.pagina);
+    w.SetWindowState(ui::TWindowState::wsNormal);
+    w.SetBounds(0, 0, 1000, 680);
+    w.FormResize(&w);
+    if (std::string(c.nombre) == "impresor_existente") {
+      ASSERT_TRUE(ui::prueba::Pulsar(w.BB_Imprimir));
+      ASSERT_EQ(w.Caption(), "Documento escrito");
+    }
+    EXPECT_FALSE(ui::prueba::Capturar(w, c.nombre).empty());
+  }
+}
+
+}  // namespace
