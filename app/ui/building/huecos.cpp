@@ -150,10 +150,9 @@ void TDefEdificio::CrearHuecos() {
   }
   clic(CBcrsitalTipoDB);
   ctl::Etiqueta(term, "U vidrio (W/m2K)  ", 8, 74);
-  EUCRISTAL = ctl::Numero(term, "EUCRISTAL", 120, 71, 50);
-  ctl::Etiqueta(term, "Factor solar (tanto por uno)", 176, 74);
-  EFSCRISTAL = ctl::Numero(term, "EFSCRISTAL", 120, 97, 50);
-  ctl::Etiqueta(term, "Factor solar vidrio", 8, 100);
+  EUCRISTAL = ctl::Numero(term, "EUCRISTAL", 190, 71, 50);
+  ctl::Etiqueta(term, "Factor solar (tanto por uno)", 8, 100);
+  EFSCRISTAL = ctl::Numero(term, "EFSCRISTAL", 190, 97, 50);
   ctl::Etiqueta(term, "Marco", 8, 130);
   CBMarco = ListaFija(term, "CBMarco", huecos::kMarcos, 60, 127, 262);
   CBMarco->OnChange = Metodo(this, &TDefEdificio::CBMarcoChange);
@@ -221,9 +220,9 @@ void TDefEdificio::CrearHuecos() {
   // Shading.
   TGroupBox* sombras = ctl::Grupo(p, "GBSombrasHueco", "Sombras", 240, 530, 670, 110);
   ctl::Etiqueta(sombras, "Sombras elementos fijos", 8, 22);
-  CBSombrasFijas = ListaFija(sombras, "CBSombrasFijas", huecos::kSombrasFijas, 170, 19, 200);
+  CBSombrasFijas = ListaFija(sombras, "CBSombrasFijas", huecos::kSombrasFijas, 180, 19, 190);
   ctl::Etiqueta(sombras, "Sombras elementos moviles", 8, 50);
-  CBSombraMoviles = ListaFija(sombras, "CBSombraMoviles", huecos::kSombrasMoviles, 170, 47, 200);
+  CBSombraMoviles = ListaFija(sombras, "CBSombraMoviles", huecos::kSombrasMoviles, 180, 47, 190);
   Crear<TLabel>(sombras, "Label193", 380, 10, 200, 16)->SetCaption("Control elementos moviles");
   Crear<TLabel>(sombras, "Label194", 380, 30, 200, 16)->SetCaption("Con demanda de frio (verano)");
   CBTipoControlVerano = ListaFija(sombras, "CBTipoControlVerano", huecos::kControlVerano, 380, 47, 280);
