@@ -128,6 +128,46 @@ TEST_F(PaginaHuecosReglas, SolarFactorOfTheOpening) {
   EXPECT_EQ(huecos::FactorSolarHueco(*g), 0.0f);
 }
 
+TEST_F(PaginaHuecosReglas, TheKindLaysOutCaptionsAndButtonsByUseAndWorkingMode) {
+  struct Caso {
+    int uso;
+    const char* vision;
+    int tipo;
+    bool norte, cinco, claraboya;
+    const char* boton;
+    const char* sur;
+  };
+  const Caso casos[] = {
+      {1, "Completo", 0, false, true, false, "Asignar/Sombra", "Ventana S..."},
+      {1, "Simplificado", 3, false, false, false, "Asignar/Sombra", "Ventana S..."},
+      {6, "Completo", 1, true, true, false, "Asignar/Sombra", "Ventana S..."},
+      {6, "Simplificado", 0, true, false, false, "Asignar/Sombra", "Ventana S..."},
+      {0, "Completo", 2, false, false, false, "Asignar", "Inclinada S..."},
+      {6, "Simplificado", 2, true, true, true, "Asignar", "Inclinada S..."},
+  };
+  const LimitesPagina sin;  // no row for the zone: no limit, no colour
+  for (const Caso& c : casos) {
+    DatosGenerales d = e.GetDatosGenerales();
+    d.PerfilUso = c.uso;
+    d.Modo_Vision = c.vision;
+    d.ModoTrabajo = "Nuevo";
+    d.Tiposimulacion = "Certificacion";
+    e.SetDatosGenerales(d);
+    g->Tipo_de_hueco = c.tipo;
+    const VistaPagina v = huecos::Rellenar(e, 1, sin, 9.0f);
+    EXPECT_EQ(v.Visible("BB_N"), c.norte) << c.uso << c.vision << c.tipo;
+    EXPECT_EQ(v.Visible("BB_SE"), c.cinco) << c.uso << c.vision << c.tipo;
+    EXPECT_EQ(v.Visible("BB_Claraboya"), c.claraboya) << c.uso << c.vision << c.tipo;
+    EXPECT_EQ(v.Texto("BB_SE"), c.boton);
+    EXPECT_EQ(v.Texto("Label485"), c.sur);
+    EXPECT_EQ(v.Visible("ENHUECOH"), c.tipo == 2);
+    EXPECT_EQ(v.Visible("CBSombrasFijas"), c.tipo != 2);
+    EXPECT_EQ(v.Texto("EUmaxCTEHueco"), "");
+    EXPECT_EQ(v.Color("EUHueco"), ColorEdit::Plata);
+    EXPECT_EQ(v.Color("EPermeabilidad"), ColorEdit::Blanco);
+  }
+}
+
 TEST_F(PaginaHuecosReglas, TheTreeCountsByOrientationAndGroupInBothArrangements) {
   g->Columna(3).AnadirRecintos(2, e.GetRecinto(0));
   g->Columna(5).AnadirRecintos(1, e.GetRecinto(0));
