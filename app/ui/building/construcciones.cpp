@@ -145,6 +145,7 @@ void TDefEdificio::AplicarVista(const editor::VistaPagina& v) {
         case editor::ColorEdit::CaraBoton: c->SetColor(clBtnFace); break;
         case editor::ColorEdit::Plata: c->SetColor(clSilver); break;
         case editor::ColorEdit::Rojo: c->SetColor(clRed); break;
+        case editor::ColorEdit::BarraDesplazamiento: c->SetColor(clScrollBar); break;
       }
     }
   if (!v.accionCasillas.empty()) MostrarCasillasRehabilitacion(v.accionCasillas, v.paginaCasillas);

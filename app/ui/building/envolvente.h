@@ -69,7 +69,8 @@ float ComoSeMuestra(double valor, int decimales);
 
 // --- What a page fill shows -------------------------------------------------------
 
-enum class ColorEdit { Blanco, CaraBoton, Plata, Rojo };
+// BarraDesplazamiento: the platform's scroll-bar colour.
+enum class ColorEdit { Blanco, CaraBoton, Plata, Rojo, BarraDesplazamiento };
 
 // Control settings by control name; the form applies them (the page's
 // controls are found by name). Later settings of a control replace earlier ones.

@@ -90,6 +90,7 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearPaginaUso();
   CrearPaginaIluminacion();
   CrearPuentes();
+  CrearHuecos();
   EnlazarEventos();
   DoCreate();
 }

@@ -361,6 +361,7 @@ class TDefEdificio : public ui::TForm {
 #include "app/ui/building/pagina_global.inc"
 #include "app/ui/building/pagina_iluminacion.inc"
 #include "app/ui/building/pagina_uso.inc"
+#include "app/ui/building/pagina_huecos.inc"
 
  public:
   // --- Thermal-bridge page (puentes.cpp; rules in puentes_reglas.h) -------------

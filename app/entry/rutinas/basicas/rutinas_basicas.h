@@ -21,6 +21,9 @@ class RutinasBasicas {
   // unusable or out-of-range text is replaced by an allowed value and the
   // user is told so. Returns the accepted value.
   float ValidarDato(std::string texto, std::string clave);
+  // The same with the caller's value taken instead of the key's substitute
+  // (a rejected count that keeps the count it had).
+  float ValidarDato(std::string texto, std::string clave, float sustituto);
   // A form text to a number: "", "0" and "00" give 0 silently, anything else
   // goes through the key "Cualquiera".
   float TextoANumero(const std::string& texto);

@@ -298,6 +298,12 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave) {
   // Every caller passes a key of the table; an unknown key reads like
   // "Cualquiera" (any number, 0 for a text that is not one).
   if (c == nullptr) c = BuscarClave("Cualquiera");
+  return ValidarDato(std::move(texto), c->clave, c->sustituto);
+}
+
+float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float sustituto) {
+  const ClaveValidacion* c = BuscarClave(clave);
+  if (c == nullptr) c = BuscarClave("Cualquiera");
 
   const std::string copia = CambiarComasPorPuntos(std::move(texto));
   const float r = static_cast<float>(LeerReal(copia));
@@ -314,21 +320,21 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave) {
       v = static_cast<float>(n);
       aviso("Se espera un nº entero y no un real", v);
     } else if (c->tipo == TipoNumero::Entero && tipo == TipoNumero::Letra) {
-      v = c->sustituto;
+      v = sustituto;
       aviso("Se espera un nº entero y no una letra", v);
     } else if (c->tipo == TipoNumero::Real && tipo == TipoNumero::Letra) {
-      v = c->sustituto;
+      v = sustituto;
       aviso("Se espera un nº real y no una letra", v);
     }
   }
   // A text beyond the range of single precision (1e39) would hand an
   // infinite value on, also under the keys without bounds: it is out of range.
   if (v < c->minimo || (std::isinf(v) && v < 0)) {
-    v = c->sustituto;
+    v = sustituto;
     aviso("Se espera un mayor o igual al mínimo", v);
   }
   if (v > c->maximo || (std::isinf(v) && v > 0)) {
-    v = c->sustituto;
+    v = sustituto;
     aviso("Se espera un menor o igual al máximo", v);
   }
   return v;
