@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kEdificios[6] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
 
 // Geometry of the measure grids.
-constexpr int kAnchoGrupo = 1090;
-constexpr int kXColumna = 310, kPasoColumna = 190;
+constexpr int kAnchoGrupo = 1160;
+constexpr int kXColumna = 290, kPasoColumna = 215;
 constexpr int kAltoCabecera = 18, kAltoFila = 26, kAltoDebajo = 14;
 
 int AltoLinea(const LineaMejoras& l) {
@@ -119,7 +119,7 @@ void TResultadosT::CrearMejoras() {
     const std::string base = caja->Name() + "_" + std::to_string(k++);
     switch (l.tipo) {
       case TipoLinea::Cabecera:
-        if (*l.texto != '\0') Texto(caja, base + "T", 10, fila, 290, l.texto)->Font->SetStyle({fsBold});
+        if (*l.texto != '\0') Texto(caja, base + "T", 10, fila, 275, l.texto)->Font->SetStyle({fsBold});
         for (int c = 0; c < 4; ++c)
           if (const char* t = l.columnas[static_cast<std::size_t>(c)])
             Texto(caja, base + "C" + std::to_string(c), kXColumna + c * kPasoColumna, fila, kPasoColumna - 5, t);
@@ -128,9 +128,9 @@ void TResultadosT::CrearMejoras() {
         Texto(caja, base + "N", 10, fila, 400, l.texto);
         break;
       case TipoLinea::Fila: {
-        if (*l.texto != '\0') Texto(caja, base + "T", 10, fila + 4, 190, l.texto);
-        if (*l.debajo != '\0') Texto(caja, base + "D", 10, fila + 4 + kAltoDebajo, 190, l.debajo);
-        if (*l.portador != '\0') Texto(caja, base + "P", 200, fila + 4, 105, l.portador);
+        if (*l.texto != '\0') Texto(caja, base + "T", 10, fila + 4, 180, l.texto);
+        if (*l.debajo != '\0') Texto(caja, base + "D", 10, fila + 4 + kAltoDebajo, 180, l.debajo);
+        if (*l.portador != '\0') Texto(caja, base + "P", 190, fila + 4, 95, l.portador);
         for (int c = 0; c < 4; ++c) {
           const int n = l.medidas[static_cast<std::size_t>(c)];
           if (n == 0) continue;
@@ -140,6 +140,7 @@ void TResultadosT::CrearMejoras() {
           m.CB = Crear<TCheckBox>(caja, "CBLL" + s, x, fila + 3, 18, 18);
           m.LL = Crear<TLabel>(caja, "LL" + s, x + 20, fila + 3, 110, 18);
           m.LL->SetAutoSize(false);
+          m.LL->SetLayout(tlCenter);
           m.LL->SetTransparent(false);
           m.LL->SetColor(clWhite);
           m.LL->Font->SetStyle({fsBold});

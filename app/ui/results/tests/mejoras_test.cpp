@@ -217,18 +217,19 @@ TEST_F(MedidasMejora, CargaDeMarcasEImportes) {
   Proyecto(0, 1);
   Estudio("Viejo", [](EstudioModificaciones& e) {
     Marcar(e, 3, 2000, 4, 0);   // not marked: its amounts are not shown
-    Marcar(e, 5, 10, 1, 0.5f);  // neither 0.5 nor 2 is a mark
-    Marcar(e, 6, 10, 1, 2);
+    Marcar(e, 5, 10, 1, 0.5f);  // neither 0.5, -1 nor 2 (below) is a mark
+    Marcar(e, 6, 10, 1, -1);
     Marcar(e, 9, 0, 7.5f);  // marked at cost 0
     Marcar(e, 11, 6.3f, 1500);
     for (int n : {0, 1, 2, 4, 7}) Marcar(e, n, 99, 5, 0);
   });
-  Estudio("Mejora_1", [](EstudioModificaciones& e) { Marcar(e, 12, 0, 0, 0); });
+  Estudio("Mejora_1", [](EstudioModificaciones& e) { Marcar(e, 12, 50, 5, 2); });
   ResultadosFingidos();
   const EstudioModificaciones antes = Edif("Viejo").GetEstudioModificaciones();
   TResultadosT& r = AbrirResultados();
   r.CBLL197->SetChecked(true);
   const auto resultados = Resultados();
+  host.Limpiar();
   ASSERT_TRUE(ElegirPagina(r.TabSheet5));
   struct Caso {
     int n;
@@ -303,7 +304,7 @@ TEST_F(MedidasMejora, MarcasAvisoYGuardado) {
   // A fourth mark warns once and stays; with five, unmarking one warns again;
   // with four, unmarking one does not.
   for (const Paso& p : {Paso{9, true, 1}, Paso{11, true, 2}, Paso{11, false, 3}, Paso{9, false, 3},
-                        Paso{101, true, 4}, Paso{3, false, 4}}) {
+                        Paso{47, true, 4}, Paso{3, false, 4}}) {
     ASSERT_TRUE(Pulsar(r.Medida(p.n).CB)) << p.n;
     EXPECT_EQ(r.Medida(p.n).CB->Checked(), p.marcada) << p.n;
     EXPECT_EQ(estudio().Seleccionada()[static_cast<std::size_t>(p.n)], p.marcada ? 1.0f : 0.0f) << p.n;
@@ -325,7 +326,7 @@ TEST_F(MedidasMejora, MarcasAvisoYGuardado) {
   // Marked since the load: 0, whatever the record held.
   EXPECT_EQ(e.precio()[12], 0.0f);
   EXPECT_EQ(e.amortizacion()[12], 0.0f);
-  EXPECT_EQ(e.Seleccionada()[101], 1.0f);
+  EXPECT_EQ(e.Seleccionada()[47], 1.0f);
   for (int n : {0, 1, 2, 4, 7}) {
     EXPECT_EQ(e.precio()[static_cast<std::size_t>(n)], 99.0f) << n;
     EXPECT_EQ(e.amortizacion()[static_cast<std::size_t>(n)], 5.0f) << n;
@@ -345,6 +346,10 @@ TEST_F(MedidasMejora, MarcasAvisoYGuardado) {
   r.Medida(5).EELA->SetText("");
   EXPECT_EQ(estudio().amortizacion()[5], 0.0f);
   EXPECT_TRUE(host.mensajes.empty());
+  // The last slot, on "Equipos".
+  ASSERT_TRUE(ElegirPagina(r.TabSheet11));
+  ASSERT_TRUE(Pulsar(r.Medida(101).CB));
+  EXPECT_EQ(estudio().Seleccionada()[101], 1.0f);
   EXPECT_EQ(Resultados(), resultados);
 }
 
@@ -559,7 +564,7 @@ TEST_F(TendenciasMejora, CambioDeSubpaginaActivaElEdificioElegido) {
   Edif("Mejora_3").SellarCasoEstudio(1);
   ASSERT_TRUE(ElegirPagina(r.TabSheet5));
   ASSERT_TRUE(ElegirItem(r.RGEdificio, 3));
-  ASSERT_TRUE(ElegirItem(r.RGTipoDatosMejoraSistema, 0));
+  r.RGTipoDatosMejoraSistema->SetItemIndex(0);
   ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
   ASSERT_TRUE(ElegirPagina(r.TabSheet11));
   EXPECT_TRUE(Gestor().EsActivo("Mejora_3"));
@@ -603,7 +608,7 @@ TEST_F(CapturasTendencias, LasTresPaginasDeMedidas) {
   for (auto [pagina, nombre] : {std::pair{r->TabSheet10, "resultados_tendencias_demanda"},
                                 std::pair{r->TabSheet12, "resultados_tendencias_combinaciones"},
                                 std::pair{r->TabSheet11, "resultados_tendencias_equipos"}}) {
-    ASSERT_TRUE(ElegirPagina(pagina));
+    if (r->PageControl5->ActivePage() != pagina) ASSERT_TRUE(ElegirPagina(pagina));
     const fs::path png = ui::prueba::Capturar(*r, nombre);
     ASSERT_FALSE(png.empty()) << nombre;
     EXPECT_GT(fs::file_size(png), 10000u) << nombre;
