@@ -7,6 +7,7 @@
 // is active reloads the panel and stores nothing.
 
 #include <initializer_list>
+#include <utility>
 
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
@@ -45,19 +46,6 @@ const std::vector<std::string> kItemsDemanda = {
     "Demanda (kWh/m2 año)", "Ahorros demanda %", "Energ.final (kWh/m2 año)", "Ahorros energ.final %",
     "Energ.prim.No renov (kWh/m2 año)", "Ahorros energ.prim.No renov%", "Emisiones (kgCO2/m2 año)",
     "Ahorros emisiones CO2 %", "Calificación CO2", "Calif.Energ.prim.No renov"};
-
-// Sets a control's state or text without its handlers storing anything.
-class Rellenando {
- public:
-  explicit Rellenando(bool& b) : b_(b), antes_(b) { b_ = true; }
-  ~Rellenando() { b_ = antes_; }
-  Rellenando(const Rellenando&) = delete;
-  Rellenando& operator=(const Rellenando&) = delete;
-
- private:
-  bool& b_;
-  bool antes_;
-};
 
 }  // namespace
 
@@ -223,17 +211,17 @@ void TResultadosT::MostrarEstudioModificaciones() {
   Edificio* e = Principal().Gestor->activo;
   if (e == nullptr) return;
   const EstudioModificaciones r = e->GetEstudioModificaciones();
-  {
-    Rellenando relleno(rellenandoMejoras_);
-    for (const reglas_mejoras::Medida& m : Medidas()) {
-      const auto n = static_cast<std::size_t>(m.numero);
-      const ControlesMedida& c = medidas_[n];
-      const bool marcada = Marcada(r.Seleccionada()[n]);
-      c.CB->SetChecked(marcada);
-      c.EELL->SetText(marcada ? TextoImporte(r.precio()[n]) : "0");
-      c.EELA->SetText(marcada ? TextoImporte(r.amortizacion()[n]) : "0");
-    }
+  // The handlers the controls run store nothing while they are set.
+  const bool antes = std::exchange(rellenandoMejoras_, true);
+  for (const reglas_mejoras::Medida& m : Medidas()) {
+    const auto n = static_cast<std::size_t>(m.numero);
+    const ControlesMedida& c = medidas_[n];
+    const bool marcada = Marcada(r.Seleccionada()[n]);
+    c.CB->SetChecked(marcada);
+    c.EELL->SetText(marcada ? TextoImporte(r.precio()[n]) : "0");
+    c.EELA->SetText(marcada ? TextoImporte(r.amortizacion()[n]) : "0");
   }
+  rellenandoMejoras_ = antes;
   if (ContarMarcas(r.Seleccionada()) > kMaximoMejoras) rtl::host().Mensaje(kAvisoMaximo, "AVISO", rtl::Botones::Ok);
 }
 
