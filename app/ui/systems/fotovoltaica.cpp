@@ -99,10 +99,17 @@ EntradasFV EntradasDe(const DatosGenerales& d) {
 
 ResultadoFV CalcularProduccionFV(Edificio& e, const EntradasFV& x) {
   DatosGenerales d = e.GetDatosGenerales();
-  d.PotPico_FV = x.potPico[0];
-  d.PotPico_FV2 = x.potPico[1];
-  d.PotPico_FV3 = x.potPico[2];
-  DerivarSuperficiesFV(d);
+  // An area follows its peak power when that changes; an unchanged power
+  // keeps the area stored with it (from the file, say), so nothing drifts.
+  float DatosGenerales::*const potencias[3] = {&DatosGenerales::PotPico_FV, &DatosGenerales::PotPico_FV2,
+                                               &DatosGenerales::PotPico_FV3};
+  float DatosGenerales::*const superficies[3] = {&DatosGenerales::Super_FV, &DatosGenerales::Super_FV2,
+                                                 &DatosGenerales::Super_FV3};
+  for (int i = 0; i < 3; ++i) {
+    if (d.*potencias[i] == x.potPico[i]) continue;
+    d.*potencias[i] = x.potPico[i];
+    d.*superficies[i] = SuperficieFV(x.potPico[i]);
+  }
   d.Az_FV = x.azimut[0];
   d.Az_FV2 = x.azimut[1];
   d.Az_FV3 = x.azimut[2];

@@ -58,6 +58,9 @@ const FilaSolar kFilasReales[] = {
     {"EditAreaSerpentin", &D::Area_Serp_ST, nullptr},
 };
 
+// The first fourteen rows belong to the photovoltaic tab.
+bool FilaFotovoltaica(const FilaSolar& fila) { return &fila < &kFilasReales[14]; }
+
 // True when the window wrote this very text and it reads without a message.
 bool SinEditar(const EdicionesSolares& e, const std::string& edit, const std::string& texto, const char* clave) {
   const std::string* escrito = e.escrito ? e.escrito(edit) : nullptr;
@@ -79,13 +82,14 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
 
   // The share is validated, written back with one decimal and stored as shown.
   const std::string f = texto("Editf");
-  if (!SinEditar(e, "Editf", f, "Porcentaje_solar")) {
+  if (e.termica && !SinEditar(e, "Editf", f, "Porcentaje_solar")) {
     const std::string devuelto = rtl::FormatFixed(FunBas->ValidarDato(f, "Porcentaje_solar"), 5, 1);
     g.devueltos["Editf"] = devuelto;
     d.Aporte_solar_tanto_por_cien = FunBas->TextoANumero(devuelto);
   }
-  d.Uso_fotovoltaico = e.usoFotovoltaico;
+  if (e.fotovoltaica) d.Uso_fotovoltaico = e.usoFotovoltaico;
   for (const FilaSolar& fila : kFilasReales) {
+    if (!(FilaFotovoltaica(fila) ? e.fotovoltaica : e.termica)) continue;
     const std::string t = texto(fila.edit);
     if (SinEditar(e, fila.edit, t, fila.clave)) continue;
     const float v = Leer(t, fila.clave);
@@ -94,8 +98,66 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     else
       d.*fila.real = v;
   }
-  d.Tipo_Inst_ST = e.tipoInstalacion >= 0 && e.tipoInstalacion <= 4 ? e.tipoInstalacion : -1;
+  if (e.termica && !e.tipoSinCambiar) d.Tipo_Inst_ST = e.tipoInstalacion >= 0 && e.tipoInstalacion <= 4 ? e.tipoInstalacion : -1;
   return g;
+}
+
+const std::vector<CampoSolar>& CamposSolares() {
+  static const std::vector<CampoSolar> kCampos = {
+      {"EPotPico", &D::PotPico_FV, 2, true},
+      {"EPotPico2", &D::PotPico_FV2, 2, true},
+      {"EPotPico3", &D::PotPico_FV3, 2, true},
+      {"EditSupFV", &D::Super_FV, 2, true},
+      {"EditSupFV2", &D::Super_FV2, 2, true},
+      {"EditSupFV3", &D::Super_FV3, 2, true},
+      {"EditAzFV", &D::Az_FV, 0, true},
+      {"EditAzFV2", &D::Az_FV2, 0, true},
+      {"EditAzFV3", &D::Az_FV3, 0, true},
+      {"EditIncliFV", &D::Incli_FV, 0, true},
+      {"EditIncliFV2", &D::Incli_FV2, 0, true},
+      {"EditIncliFV3", &D::Incli_FV3, 0, true},
+      {"EditPSuciedadFV", &D::PSuciedad_FV, 0, true},
+      {"EditPTcelulaFV", &D::PTcelula_FV, 0, true},
+      {"EditPConversorFV", &D::PConversor_FV, 0, true},
+      {"EditNcolectores", nullptr, 0, false},
+      {"EditSupColector", &D::Sup_colec_term, 2, false},
+      {"EditIncliColector", &D::Incli_colec_term, 0, false},
+      {"EditAzimutColector", &D::Azimut_colec_term, 0, false},
+      {"EditAAColector", &D::AA_colec_term, 4, false},
+      {"EditBBColector", &D::BB_colec_term, 4, false},
+      {"EditCCColector", &D::CC_colec_term, 4, false},
+      {"EditVolumenDS", &D::Volumen_Dep_ST, 0, false},
+      {"EditLDDS", &D::LD_Dep_ST, 1, false},
+      {"EditUADS", &D::UA_Dep_ST, 2, false},
+      {"EditCaudalColectorST", &D::Caudal_Col_ST, 0, false},
+      {"EditPerdidaPColectorST", &D::PerdP_Col_ST, 1, false},
+      {"EditCaudalDepositoST", &D::Caudal_Dep_ST, 0, false},
+      {"EditPerdidaPDepositoST", &D::PerdP_Dep_ST, 1, false},
+      {"EditCaudalRecirST", &D::Caudal_Rec_ST, 0, false},
+      {"EditPerdidaPRecirST", &D::PerdP_Rec_ST, 1, false},
+      {"EditEfiInterST", &D::Efi_Inter_ST, 0, false},
+      {"EditLongitudTuberias", &D::Long_Tub_ST, 0, false},
+      {"EditPerdCalorTuberias", &D::PerdCalor_Tub_ST, 2, false},
+      {"EditControlTmin", &D::Control_Tmin_ST, 0, false},
+      {"EditAreaSerpentin", &D::Area_Serp_ST, 2, false},
+      {"Editf", &D::Aporte_solar_tanto_por_cien, 1, false},
+  };
+  return kCampos;
+}
+
+EntradasFV LeerEntradasFV(const DatosGenerales& antes, const EdicionesSolares& e) {
+  EntradasFV x = EntradasDe(antes);
+  float* destinos[] = {&x.potPico[0], &x.potPico[1], &x.potPico[2], &x.azimut[0], &x.azimut[1],
+                       &x.azimut[2],  &x.inclinacion[0], &x.inclinacion[1], &x.inclinacion[2],
+                       &x.suciedad,   &x.conversor};
+  static const char* const kEdits[] = {"EPotPico",    "EPotPico2",    "EPotPico3",       "EditAzFV",
+                                       "EditAzFV2",   "EditAzFV3",    "EditIncliFV",     "EditIncliFV2",
+                                       "EditIncliFV3", "EditPSuciedadFV", "EditPConversorFV"};
+  for (int i = 0; i < 11; ++i) {
+    const std::string t = e.texto ? e.texto(kEdits[i]) : std::string();
+    if (!SinEditar(e, kEdits[i], t, nullptr)) *destinos[i] = FunBas->TextoANumero(t);
+  }
+  return x;
 }
 
 }  // namespace equipos

@@ -6,8 +6,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/model/registros.h"
+#include "app/ui/systems/fotovoltaica.h"
 
 namespace equipos {
 
@@ -19,6 +21,11 @@ struct EdicionesSolares {
   std::function<const std::string*(const std::string& edit)> escrito;
   std::string usoFotovoltaico;  // the text of the use box
   int tipoInstalacion = -1;     // the scheme group's item, -1 for none
+  bool tipoSinCambiar = false;  // still the item the fill selected: the kind stays as stored
+  // The tabs whose controls hold the building's data; the members of the
+  // other tab are left as they were.
+  bool fotovoltaica = true;
+  bool termica = true;
 };
 
 struct GuardadoSolar {
@@ -31,5 +38,19 @@ struct GuardadoSolar {
 // reads without a message leaves its field as it is. Bad texts show
 // ValidarDato's or TextoANumero's message and store the substitute.
 GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& ediciones);
+
+// The fields both tabs show, each with its edit and the decimals the tab's
+// fill writes it with; in the order the fills write them.
+struct CampoSolar {
+  const char* edit;
+  float DatosGenerales::*real;  // null for the collector count
+  int decimales;
+  bool fotovoltaica;  // on the photovoltaic tab
+};
+const std::vector<CampoSolar>& CamposSolares();
+
+// The eleven photovoltaic inputs as the edits hold them, by the same rule:
+// an edit nobody changed gives the value stored in `antes`.
+EntradasFV LeerEntradasFV(const DatosGenerales& antes, const EdicionesSolares& ediciones);
 
 }  // namespace equipos

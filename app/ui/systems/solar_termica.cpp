@@ -40,3 +40,71 @@ DimensionadoSolar DimensionarSolarTermico(float superficie, float perdidaColecto
 }
 
 }  // namespace equipos
+
+#include "app/entry/funbas.h"
+
+namespace equipos {
+
+const std::vector<EditST>& EditsInstalacionST() {
+  static const std::vector<EditST> kEdits = {
+      {"EditVolumenDS", "LabelVolumenDS", "Volumen tanque (l)", FilaST::Deposito},
+      {"EditLDDS", "LabelLDDS", "L/D", FilaST::Deposito},
+      {"EditUADS", "LabelUADS", "UA (W/ºC)", FilaST::Deposito},
+      {"EditCaudalColectorST", "LabelCaudalColectorST", "Caudal real captador (l/h)", FilaST::Colector},
+      {"EditPerdidaPColectorST", "LabelPerdidaPColectorST", "Salto presiones bomba (m.c.a)", FilaST::Colector},
+      {"EditCaudalDepositoST", "LabelCaudalDepositoST", "Caudal real interc-depósito (l/h)",
+       FilaST::Intercambiador},
+      {"EditPerdidaPDepositoST", "LabelPerdidaPDepositoST", "Salto presiones bomba (m.c.a.)",
+       FilaST::Intercambiador},
+      {"EditCaudalRecirST", "LabelCaudalRecirST", "Caudal real recirculación (l/h)", FilaST::Recirculacion},
+      {"EditPerdidaPRecirST", "LabelPerdidaPRecirST", "Salto presiones bomba (m.c.a.)", FilaST::Recirculacion},
+      {"EditEfiInterST", "LabelEfiInterST", "Eficiencia (%)   Intercambiador", FilaST::Intercambiador},
+      {"EditLongitudTuberias", "LabelLongitudTuberias", "Long. tuberías (m)", FilaST::Colector},
+      {"EditPerdCalorTuberias", "LabelPerdCalorTuberias", "Perdidas W/mºC", FilaST::Colector},
+      {"EditControlTmin", "LabelControlTmin", "Arranque Tcaptador>Ttanque         ºC", FilaST::Colector},
+      {"EditAreaSerpentin", "LabelAreaSerpentin", "Area (m2)  Intercambiador", FilaST::Serpentin},
+  };
+  return kEdits;
+}
+
+bool EsquemaST::Muestra(FilaST f) const {
+  switch (f) {
+    case FilaST::Deposito:
+      return deposito;
+    case FilaST::Recirculacion:
+      return recirculacion;
+    case FilaST::Serpentin:
+      return serpentin;
+    case FilaST::Intercambiador:
+      return intercambiador;
+    case FilaST::Colector:
+      return true;
+  }
+  return true;
+}
+
+std::optional<EsquemaST> EsquemaSolarTermico(int tipo) {
+  static const EsquemaST kEsquemas[] = {
+      {"Directo_solar_intercambiador.bmp", true, false, false, true},
+      {"Directo_solar_interacumulador.bmp", true, false, true, false},
+      {"Recirculado_solar.bmp", false, false, false, false},
+      {"Recirculado_solar_interacumulador.bmp", true, true, true, false},
+      {"Recirculado_solar_DepIntercambiador.bmp", true, true, false, true},
+  };
+  if (tipo < 0 || tipo > 5) return std::nullopt;
+  return kEsquemas[tipo == 5 ? 4 : tipo];
+}
+
+std::optional<CurvaColector> CurvaDeColector(int tipo) {
+  static const CurvaColector kCurvas[] = {{0.722f, 5.503f, 0.027f}, {0.722f, 3.39f, 0.014f}, {0.623f, 0.991f, 0.01f}};
+  if (tipo < 0 || tipo > 2) return std::nullopt;
+  return kCurvas[tipo];
+}
+
+float SuperficieColectores(const std::string& numero, const std::string& area, bool automatico) {
+  const float n = automatico && numero.empty() ? 0.0f : FunBas->TextoANumero(numero);
+  const float a = automatico && area.empty() ? 2.0f : FunBas->TextoANumero(area);
+  return n * a;
+}
+
+}  // namespace equipos

@@ -26,3 +26,43 @@ struct DimensionadoSolar {
 DimensionadoSolar DimensionarSolarTermico(float superficie, float perdidaColector = 4);
 
 }  // namespace equipos
+
+#include <optional>
+
+namespace equipos {
+
+// The installation rows of the solar-thermal tab, by the part of the scheme
+// they describe.
+enum class FilaST { Deposito, Recirculacion, Serpentin, Intercambiador, Colector };
+
+struct EditST {
+  const char* edit;
+  const char* etiqueta;  // its label's name
+  const char* texto;     // its label's caption
+  FilaST fila;
+};
+// The fourteen installation edits (those the sizing derives), in the order
+// the tab's fill writes them.
+const std::vector<EditST>& EditsInstalacionST();
+
+// The picture and the rows of a scheme kind; kind 5 draws as kind 4. No
+// scheme outside 0 to 5.
+struct EsquemaST {
+  const char* imagen;
+  bool deposito, recirculacion, serpentin, intercambiador;
+  bool Muestra(FilaST f) const;
+};
+std::optional<EsquemaST> EsquemaSolarTermico(int tipo);
+
+// The test curve of a collector kind (0 flat, 1 selective, 2 vacuum tube).
+struct CurvaColector {
+  float aa, bb, cc;
+};
+std::optional<CurvaColector> CurvaDeColector(int tipo);
+
+// The total collector area from the count and area texts. The automatic
+// sizing reads an empty count as 0 and an empty area as 2 m2; the fill
+// button reads both as plain numbers (empty: 0).
+float SuperficieColectores(const std::string& numero, const std::string& area, bool automatico);
+
+}  // namespace equipos

@@ -24,6 +24,7 @@ TTEquipos::TTEquipos() : TForm("TEquipos") {
   EnlazarEventos();
   EnlazarOpciones();
   EnlazarPotencias();
+  EnlazarCatalogo();
   DoCreate();
 }
 
@@ -150,14 +151,17 @@ void TTEquipos::CrearControles() {
                                "Intercambiador independiente y depósito ACS", "Intercambiador dentro del depósito ACS",
                                "Intercambiador directo"});
   RBTipoInstalacionST->Hide();
+  CrearPestanasSolares();
 
   CrearIzquierda();
   CrearPanelesServicio();
   CrearTablaBombas();
   CrearGenerales();
 
-  GBEquiposMarca = Grupo(PEquipos, "GBEquiposMarca", "Equipos de esa marca", 256, 120, 600, 300);
-  SGEquiposMarca = Poner<TStringGrid>(GBEquiposMarca, "SGEquiposMarca", 8, 20, 584, 230);
+  // Wide enough for the eight columns of the model grid.
+  GBEquiposMarca = Grupo(PEquipos, "GBEquiposMarca", "Equipos de esa marca", 256, 120, 830, 300);
+  GBEquiposMarca->SetColor(clBtnFace);
+  SGEquiposMarca = Poner<TStringGrid>(GBEquiposMarca, "SGEquiposMarca", 8, 20, 814, 230);
   Button1 = Poner<TButton>(GBEquiposMarca, "Button1", 8, 260, 120, 25, "Aceptar");
   Button2 = Poner<TButton>(GBEquiposMarca, "Button2", 140, 260, 120, 25, "Cancelar");
   GBEquiposMarca->Hide();
@@ -413,6 +417,7 @@ void TTEquipos::EnlazarEventos() {
     CajaBomba(f)->OnClick = Metodo(this, &TTEquipos::ENEquiposMixtoClick);
   }
   EnlazarVentilacion();
+  EnlazarPestanasSolares();
 }
 
 // ---------------------------------------------------------------------------
@@ -459,6 +464,7 @@ void TTEquipos::FormCreate(TObject*) {
       g->Items->Assign(recuperadores);
     else if (auto* c = Buscar<TComboBox>("RGRecuperador"))
       c->Items->Assign(recuperadores);
+    RellenarPestanasSolares();
   }
   f.EdicionActiva = "Si";
 }
@@ -523,11 +529,3 @@ void TTEquipos::CopiarEstadoVentanaPrincipal() {
     e->SetReadOnly(true);
   }
 }
-
-// ---------------------------------------------------------------------------
-// Neighbouring parts, until they are built
-// ---------------------------------------------------------------------------
-
-void TTEquipos::GuardarEnergiaSolar() {}
-void TTEquipos::TabSheet2Show(TObject*) {}
-void TTEquipos::ListarMarcasEquipo(const std::string&, const std::string&, const std::string&) {}

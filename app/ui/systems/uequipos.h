@@ -32,6 +32,8 @@ namespace equipos {
 struct Disposicion;
 struct TituloTipologia;
 struct ContextoDisposicion;
+struct ResultadoFV;
+struct EdicionesSolares;
 }  // namespace equipos
 class SistemaResidencial;
 class TForm1;
@@ -183,6 +185,35 @@ class TTEquipos : public ui::TForm {
   void BitBtn1islamMixtoClick(ui::TObject* Sender);
   void BitBtn4mixto2Click(ui::TObject* Sender);
 
+  // --- Equipment catalogue ---------------------------------------------------------------
+  // A brand chosen in a panel's box: position 0 puts the shown installation
+  // back on the default equipment, a later one opens the grid of its models.
+  void CBElecMarcaMixtoChange(ui::TObject* Sender);
+  void CBElecMarcaACSChange(ui::TObject* Sender);
+  void CBElecMarcaCaleChange(ui::TObject* Sender);
+  void CBElecMarcaRefriChange(ui::TObject* Sender);
+  void CBElecMarcaCaleRefriChange(ui::TObject* Sender);
+  void CBElecMarcaTChange(ui::TObject* Sender);
+  // The models of a brand's element kind into SGEquiposMarca; false when the
+  // catalogue could not be opened (its message shown).
+  bool MostrarModelosMarca(const std::string& marca, const std::string& grupo, const std::string& elemento);
+  // The model at `posicion` (from 1) into the installation; false when
+  // nothing was copied.
+  bool AplicarModeloCatalogo(int posicion, const std::string& marca, const std::string& grupo,
+                             const std::string& elemento, Instalaciones& instalacion);
+  void SGEquiposMarcaDrawCell(ui::TObject* Sender, int ACol, int ARow, ui::TRect Rect, ui::TGridDrawState State);
+  // "Aceptar": the selected model into the shown installation; "Cancelar".
+  void Button1Click(ui::TObject* Sender);
+  void Button2Click(ui::TObject* Sender);
+  // The curve buttons of the first and of the second generator: the panel
+  // stored, then the equipment database window on the shown installation.
+  void SBCurvasCaleRefriClick(ui::TObject* Sender);
+  void SBCurvasMixto2Click(ui::TObject* Sender);
+  // Opens the equipment database window modally on the page of the shown
+  // installation's generator (1 or 2) and destroys it when it closes; with
+  // no installation shown nothing opens.
+  void MostrarCurvasEquipo(int generador);
+
   // --- Entry handlers and working mode ---------------------------------------------------
   void EditfExit(ui::TObject* Sender);
   void ENEquiposMixtoClick(ui::TObject* Sender);
@@ -226,7 +257,10 @@ class TTEquipos : public ui::TForm {
   virtual void GuardarSistema(const std::string& ambito, int sistema);
   virtual void GuardarEnergiaSolar();
   virtual void TabSheet2Show(ui::TObject* Sender);
-  // Refills a panel's brand box from the equipment catalogue.
+  // Refills a panel's brand box (panel key "Mixto", "ACS", "Cale", "Refri",
+  // "CaleRefri" or "T") with the catalogue's brands holding the group and
+  // element kind, in file order; selects none. An unreadable catalogue
+  // leaves it empty.
   virtual void ListarMarcasEquipo(const std::string& clave, const std::string& grupo, const std::string& elemento);
 
   // --- Ventilation group (uequipos_ventilacion.cpp) ------------------------------------
@@ -257,6 +291,34 @@ class TTEquipos : public ui::TForm {
   // The building the ventilation group was last drawn for (null: none).
   const Edificio* VentilacionDe() const { return ventilacionDe_; }
 
+  // --- Solar tabs (uequipos_solar.cpp) ---------------------------------------------------
+  // Writes every control of both tabs from the active building's record and
+  // records that building: a store writes a tab only into the building it
+  // was filled for.
+  void RellenarPestanasSolares();
+  const Edificio* SolarFVDe() const { return solarFVDe_; }
+  const Edificio* SolarSTDe() const { return solarSTDe_; }
+  void CalcularProduccionFV();
+  void MostrarDetalleFV();
+  void TabSheet2Exit(ui::TObject* Sender);
+  void EPotPicoExit(ui::TObject* Sender);
+  void SpeedButton4Click(ui::TObject* Sender);
+  void SBOjoAbierto3Click(ui::TObject* Sender);
+  void SBOjoCerrado3Click(ui::TObject* Sender);
+  void TabSheet3Show(ui::TObject* Sender);
+  void TabSheet3Exit(ui::TObject* Sender);
+  void MostrarEsquemaST();
+  void AjustarEdicionSolar();
+  void AjustarEdicionSistemaST();
+  void RGTipoColectorClick(ui::TObject* Sender);
+  void SBOjoAbierto2Click(ui::TObject* Sender);
+  void SBOjoCerrado2Click(ui::TObject* Sender);
+  void RellenarDatosSistemaST();
+  void EditNcolectoresEnter(ui::TObject* Sender);
+  void RBTipoInstalacionSTClick(ui::TObject* Sender);
+  void SpeedButton17Click(ui::TObject* Sender);
+  void EditAzimutColectorExit(ui::TObject* Sender);
+
   // --- Store target ---------------------------------------------------------------------------
   // The installation the service panel was last filled from.
   struct DestinoPanel {
@@ -271,6 +333,7 @@ class TTEquipos : public ui::TForm {
   void OlvidarDestino() {
     destino_ = {};
     ventilacionDe_ = nullptr;
+    solarFVDe_ = solarSTDe_ = nullptr;
   }
 
   // --- Small shared steps --------------------------------------------------------------------------
@@ -382,6 +445,8 @@ class TTEquipos : public ui::TForm {
   void CambioRaiz(const std::string& sufijo);
   void EnlazarOpciones();
   void EnlazarPotencias();
+  void EnlazarCatalogo();
+  void CambioMarca(const std::string& clave);
 
   void CrearControles();
   void CrearIzquierda();
@@ -403,6 +468,18 @@ class TTEquipos : public ui::TForm {
   void MostrarVentilacionTerciario(const DatosGenerales& d);
   void ComprobarEditVentilacion(ui::TEdit* edit, const char* clave, int decimales);
   const Edificio* ventilacionDe_ = nullptr;
+  // Solar tabs: controls, events, the fill of each tab and the sizing's writes.
+  void CrearPestanasSolares();
+  void EnlazarPestanasSolares();
+  void RellenarPestanaFV(const DatosGenerales& d);
+  void RellenarPestanaST(const DatosGenerales& d);
+  void MostrarProduccionFV(const equipos::ResultadoFV& r);
+  void DimensionarDesde(float superficie);
+  // What the store rules read of the tabs: each edit's text and the text last written into it.
+  equipos::EdicionesSolares EdicionesDeLasPestanas() const;
+  const Edificio* solarFVDe_ = nullptr;
+  const Edificio* solarSTDe_ = nullptr;
+  int tipoRellenado_ = -1;  // the scheme item the solar-thermal fill selected
   std::vector<const ui::TEdit*> ventilacionTocada_;
   int rellenando_ = 0;
   bool volviendoEdificio_ = false;

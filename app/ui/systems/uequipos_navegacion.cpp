@@ -170,6 +170,7 @@ void TTEquipos::RGEdificioClick(TObject*) {
       f.ActivarEdificioElegido();
       f.MostrarDatosGenerales();
       OlvidarDestino();
+      RellenarPestanasSolares();
 
       MostrarListaSistemas();
       if (indice > LVSistemas->Items->Count() - 1) indice = 0;
