@@ -392,8 +392,23 @@ calculo* Edificio::AsegurarCalculo() {
 
 void Edificio::InvalidarResultados() {
   if (escriturasCalculo_ > 0) return;
+  ++version_;
+  BorrarResultadosParaEstudio();
+}
+
+void Edificio::BorrarResultadosParaEstudio() {
   conResultados_ = false;
   if (calculo_ && borrarResultados_) borrarResultados_(*calculo_);
+}
+
+void Edificio::SellarCasoEstudio(int n) {
+  if (n < 0 || n >= EstudioModificaciones::NumMedidas) throw std::out_of_range("Caso del estudio inexistente");
+  sellos_[static_cast<std::size_t>(n)] = version_;
+}
+
+bool Edificio::CasoEstudioVigente(int n) const {
+  if (n < 0 || n >= EstudioModificaciones::NumMedidas) return false;
+  return sellos_[static_cast<std::size_t>(n)] == version_;
 }
 
 // ---------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 // building destroys it with itself. Nobody else constructs one for a
 // building the model made (the building accepts one only).
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -204,6 +205,19 @@ class Edificio {
   void MarcarConResultados() { conResultados_ = true; }
   bool TieneResultados() const { return conResultados_; }
 
+  // --- Cases of the improvement study -------------------------------------
+  // Which data each study case was computed from; kept in memory only (a
+  // copied building or a reopened project has no current case). The data
+  // version goes up at every InvalidarResultados() that clears.
+  unsigned long long VersionDatos() const { return version_; }
+  // Case n (0..101) was computed now, from the present data.
+  void SellarCasoEstudio(int n);
+  // True when case n was stamped at the present data version.
+  bool CasoEstudioVigente(int n) const;
+  // The study's own runs: clears the results as InvalidarResultados() does,
+  // without making the stamped cases stale.
+  void BorrarResultadosParaEstudio();
+
   // Writes of derived values by the engine: while one is alive, changes to
   // this building do not clear its results.
   class EscrituraCalculo {
@@ -255,6 +269,9 @@ class Edificio {
   EstudioModificaciones estudio_;
   bool conResultados_ = false;
   int escriturasCalculo_ = 0;
+  unsigned long long version_ = 1;
+  // Data version each study case was computed at (0: never).
+  std::array<unsigned long long, EstudioModificaciones::NumMedidas> sellos_{};
 };
 
 // Copies made with the class's copy constructor (allocated with new).

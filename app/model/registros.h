@@ -389,6 +389,8 @@ struct EstudioModificaciones {
   using BloqueReales = std::array<float, NumMedidas>;
   using BloqueTextos = std::array<std::string, NumMedidas>;
 
+  // Other data of interest on improvements 1 to 3: ten lines each (slot 10
+  // is kept as it is).
   TablaTextos TextosEstudio1;
   TablaTextos TextosEstudio2;
   std::array<BloqueReales, NumBloquesReales> BloquesReales{};
@@ -409,6 +411,95 @@ struct EstudioModificaciones {
   const BloqueReales& precio() const { return Reales(42); }
   BloqueReales& amortizacion() { return Reales(43); }
   const BloqueReales& amortizacion() const { return Reales(43); }
+
+  // The result blocks by name (slot n holds study case n). Letters are
+  // "A" to "G", "( - )" when not rated, empty when never computed.
+  BloqueReales& DemandaTotal() { return Reales(0); }
+  const BloqueReales& DemandaTotal() const { return Reales(0); }
+  BloqueReales& DemandaCale() { return Reales(1); }
+  const BloqueReales& DemandaCale() const { return Reales(1); }
+  BloqueTextos& LetraDemandaCalefaccion() { return Textos(2); }
+  const BloqueTextos& LetraDemandaCalefaccion() const { return Textos(2); }
+  BloqueReales& DemandaRef() { return Reales(3); }
+  const BloqueReales& DemandaRef() const { return Reales(3); }
+  BloqueTextos& LetraDemandaRefrigeracion() { return Textos(4); }
+  const BloqueTextos& LetraDemandaRefrigeracion() const { return Textos(4); }
+  BloqueReales& EnergiaFinalTotal() { return Reales(5); }
+  const BloqueReales& EnergiaFinalTotal() const { return Reales(5); }
+  BloqueReales& EnergiaFinalTotalEsp() { return Reales(11); }
+  const BloqueReales& EnergiaFinalTotalEsp() const { return Reales(11); }
+  BloqueReales& EnergiaFinalACSEsp() { return Reales(12); }
+  const BloqueReales& EnergiaFinalACSEsp() const { return Reales(12); }
+  BloqueReales& EnergiaFinalCalEsp() { return Reales(13); }
+  const BloqueReales& EnergiaFinalCalEsp() const { return Reales(13); }
+  BloqueReales& EnergiaFinalRefEsp() { return Reales(14); }
+  const BloqueReales& EnergiaFinalRefEsp() const { return Reales(14); }
+  BloqueReales& EnergiaFinalACS() { return Reales(15); }
+  const BloqueReales& EnergiaFinalACS() const { return Reales(15); }
+  BloqueReales& EnergiaFinalIluminacion() { return Reales(16); }
+  const BloqueReales& EnergiaFinalIluminacion() const { return Reales(16); }
+  BloqueReales& EnergiaFinalCal() { return Reales(17); }
+  const BloqueReales& EnergiaFinalCal() const { return Reales(17); }
+  BloqueReales& EnergiaFinalRef() { return Reales(18); }
+  const BloqueReales& EnergiaFinalRef() const { return Reales(18); }
+  BloqueReales& EnergiaFinalVen() { return Reales(19); }
+  const BloqueReales& EnergiaFinalVen() const { return Reales(19); }
+  BloqueReales& EPTotalTotal() { return Reales(20); }
+  const BloqueReales& EPTotalTotal() const { return Reales(20); }
+  BloqueReales& EPTotalCal() { return Reales(21); }
+  const BloqueReales& EPTotalCal() const { return Reales(21); }
+  BloqueReales& EPTotalRef() { return Reales(23); }
+  const BloqueReales& EPTotalRef() const { return Reales(23); }
+  BloqueReales& EPTotalACS() { return Reales(25); }
+  const BloqueReales& EPTotalACS() const { return Reales(25); }
+  BloqueReales& EPTotalIluminacion() { return Reales(27); }
+  const BloqueReales& EPTotalIluminacion() const { return Reales(27); }
+  BloqueReales& EPTotalVen() { return Reales(29); }
+  const BloqueReales& EPTotalVen() const { return Reales(29); }
+  BloqueReales& EnergiaPrimariaTotal() { return Reales(30); }
+  const BloqueReales& EnergiaPrimariaTotal() const { return Reales(30); }
+  BloqueTextos& LetraEPriNoRTotales() { return Textos(31); }
+  const BloqueTextos& LetraEPriNoRTotales() const { return Textos(31); }
+  BloqueReales& EnergiaPrimariaCal() { return Reales(32); }
+  const BloqueReales& EnergiaPrimariaCal() const { return Reales(32); }
+  BloqueTextos& LetraEPriNoRCalefaccion() { return Textos(33); }
+  const BloqueTextos& LetraEPriNoRCalefaccion() const { return Textos(33); }
+  BloqueReales& EnergiaPrimariaRef() { return Reales(34); }
+  const BloqueReales& EnergiaPrimariaRef() const { return Reales(34); }
+  BloqueTextos& LetraEPriNoRRefrigeracion() { return Textos(35); }
+  const BloqueTextos& LetraEPriNoRRefrigeracion() const { return Textos(35); }
+  BloqueReales& EnergiaPrimariaACS() { return Reales(36); }
+  const BloqueReales& EnergiaPrimariaACS() const { return Reales(36); }
+  BloqueTextos& LetraEPriNoRACS() { return Textos(37); }
+  const BloqueTextos& LetraEPriNoRACS() const { return Textos(37); }
+  BloqueReales& EnergiaPrimariaIluminacion() { return Reales(38); }
+  const BloqueReales& EnergiaPrimariaIluminacion() const { return Reales(38); }
+  BloqueTextos& LetraEPriNoRIlu() { return Textos(39); }
+  const BloqueTextos& LetraEPriNoRIlu() const { return Textos(39); }
+  BloqueReales& EnergiaPrimariaVen() { return Reales(40); }
+  const BloqueReales& EnergiaPrimariaVen() const { return Reales(40); }
+  BloqueReales& EmisionesTotal() { return Reales(44); }
+  const BloqueReales& EmisionesTotal() const { return Reales(44); }
+  BloqueTextos& LetraEmisionesTotales() { return Textos(45); }
+  const BloqueTextos& LetraEmisionesTotales() const { return Textos(45); }
+  BloqueReales& EmisionesCal() { return Reales(46); }
+  const BloqueReales& EmisionesCal() const { return Reales(46); }
+  BloqueTextos& LetraEmisionesCalefaccion() { return Textos(47); }
+  const BloqueTextos& LetraEmisionesCalefaccion() const { return Textos(47); }
+  BloqueReales& EmisionesRef() { return Reales(48); }
+  const BloqueReales& EmisionesRef() const { return Reales(48); }
+  BloqueTextos& LetraEmisionesRefrigeracion() { return Textos(49); }
+  const BloqueTextos& LetraEmisionesRefrigeracion() const { return Textos(49); }
+  BloqueReales& EmisionesACS() { return Reales(50); }
+  const BloqueReales& EmisionesACS() const { return Reales(50); }
+  BloqueTextos& LetraEmisionesACS() { return Textos(51); }
+  const BloqueTextos& LetraEmisionesACS() const { return Textos(51); }
+  BloqueReales& EmisionesIluminacion() { return Reales(52); }
+  const BloqueReales& EmisionesIluminacion() const { return Reales(52); }
+  BloqueTextos& LetraEmisionesIlu() { return Textos(53); }
+  const BloqueTextos& LetraEmisionesIlu() const { return Textos(53); }
+  BloqueReales& EmisionesVen() { return Reales(54); }
+  const BloqueReales& EmisionesVen() const { return Reales(54); }
 
   bool operator==(const EstudioModificaciones&) const = default;
 };

@@ -140,6 +140,23 @@ class TResultadosT : public ui::TForm {
   // Copy and preview buttons of Chart1, Chart2 and Chart3.
   ui::TBitBtn *BitBtn35, *BitBtn36, *BitBtnCopiar2, *BitBtnImprimir2, *BitBtn39, *BitBtn41;
 
+  // --- "Tendencias de Rehabilitaciones": measures, trend results, memos -------------
+  ui::TRadioGroup *RGTipoDatosMejoraDemanda, *RGTipoDatosMejoraDemandaComb, *RGTipoDatosMejoraSistema,
+      *RGTipoDatosMejoraDemandaSistemaCombi;
+  ui::TGroupBox *GroupBox41, *GroupBox42, *GroupBox3, *GroupBox37, *GroupBox38, *GroupBox40, *GroupBox9, *GroupBox1;
+  ui::TLabel *Label376, *Label53, *Label54, *Label55, *LL197;
+  ui::TCheckBox* CBLL197;
+  ui::TMemo *MemoMejora1, *MemoMejora2, *MemoMejora3;
+  // The controls of measure n (CBLL<n>, LL<n>, EELL<n>, EELA<n>); all null
+  // for a number that is no measure.
+  struct ControlesMedida {
+    ui::TCheckBox* CB = nullptr;
+    ui::TLabel* LL = nullptr;
+    ui::TEdit* EELL = nullptr;
+    ui::TEdit* EELA = nullptr;
+  };
+  const ControlesMedida& Medida(int n) const;
+
   // --- Members -----------------------------------------------------------------------
   // The page "Horarios" with its controls.
   std::unique_ptr<PaginaHorarios> Horarios;
@@ -226,6 +243,40 @@ class TResultadosT : public ui::TForm {
   void BitBtnImprimir2Click(ui::TObject* Sender);
   void BitBtn41Click(ui::TObject* Sender);
 
+  // --- "Tendencias de Rehabilitaciones" --------------------------------------------------------
+  // Puts the active building's marks and amounts on the panel.
+  void MostrarEstudioModificaciones();
+  void CBLLClick(int n);
+  void ComprobarNumeroMejoras();
+  // Stores the amounts of the marked measures (0 for the others) into the
+  // building the panel was filled for, when it is the active one.
+  void GuardarEstudioModificaciones();
+  void EELL3Change(ui::TObject* Sender);
+  void TabSheet5Exit(ui::TObject* Sender);
+  // "TodoDemanda", "CombDemanda", "TodoSistema", "CombSistema" or
+  // "CombDemandaSistema".
+  void MostrarResultadosTendencias(const std::string& tipo);
+  // The data type of the active trend page ("" for "Otros datos de interés").
+  std::string TipoDatosPaginaTendencias() const;
+  // The page for the active building: the active trend page redrawn, the
+  // panel reloaded.
+  void RefrescarTendencias();
+  void TabSheet10Show(ui::TObject* Sender);
+  void TabSheet12Show(ui::TObject* Sender);
+  void TabSheet11Show(ui::TObject* Sender);
+  void TabSheet13Show(ui::TObject* Sender);
+  void TabSheet14Show(ui::TObject* Sender);
+  void RGTipoDatosMejoraDemandaClick(ui::TObject* Sender);
+  void RGTipoDatosMejoraDemandaCombClick(ui::TObject* Sender);
+  void RGTipoDatosMejoraSistemaClick(ui::TObject* Sender);
+  void RGTipoDatosMejoraDemandaSistemaCombiClick(ui::TObject* Sender);
+  void PageControl5Change(ui::TObject* Sender);
+  void TabSheet8Show(ui::TObject* Sender);
+  void MostrarOtrosDatosInteres();
+  void MemoMejora1Exit(ui::TObject* Sender);
+  void MemoMejora2Exit(ui::TObject* Sender);
+  void MemoMejora3Exit(ui::TObject* Sender);
+
   // --- Pages of other parts of the program -------------------------------------------------
   // The sub-tab of a page and back.
   ui::TTabSheet* Pestana(PaginaResultados pagina) const;
@@ -249,6 +300,9 @@ class TResultadosT : public ui::TForm {
   void CrearReferencia();
   void CrearResumen();
   void CrearDetalle();
+  void CrearMejoras();
+  void EnlazarMejoras();
+  void GuardarMemo(ui::TMemo* memo, int fila);
   void CrearEscala(Escala& e, const char* prefijo, const char* letra, const char* panel, const char* titulo,
                    int x, int y);
   void EnlazarEventos();
@@ -261,6 +315,11 @@ class TResultadosT : public ui::TForm {
   std::string NombreActivo() const;
 
   std::array<std::string, kNumPaginasResultados> rellenado_;
+  std::array<ControlesMedida, 102> medidas_{};
+  // While the panel is filled its handlers store nothing.
+  bool rellenandoMejoras_ = false;
+  // The building the memos were shown for.
+  std::string edificioMemos_;
   // The creation's run did not end whole: the window goes back to "Titulo"
   // when it is shown and shows nothing.
   bool cierrePendiente_ = false;

@@ -64,6 +64,8 @@ AccionResultados RegistrarFicheroAdministracion(AccionResultados accion) {
 void RegistrarVentanaResultados() {
   RegistrarVentanaRuteada(VentanaRuteada::ResultadosT, [] { return std::make_unique<TResultadosT>(); });
   RegistrarPaginaResultados(PaginaResultados::Detalle, {[](TResultadosT& r) { r.RellenarDetalleElementos(); }, {}});
+  RegistrarPaginaResultados(PaginaResultados::Tendencias, {[](TResultadosT& r) { r.RefrescarTendencias(); },
+                                                          [](TResultadosT& r) { r.GuardarEstudioModificaciones(); }});
   RegistrarPaginaHorarios();
 }
 
@@ -272,7 +274,7 @@ void TResultadosT::CrearControles() {
   PMejorasDemanda = PanelBlanco(TabSheet10, "PMejorasDemanda", 0, 0, 1240, 800);
   Panel10 = PanelBlanco(TabSheet12, "Panel10", 0, 0, 1240, 800);
   PMejorasSistema = PanelBlanco(TabSheet11, "PMejorasSistema", 0, 0, 1240, 800);
-  Panel16 = PanelBlanco(TabSheet8, "Panel16", 0, 0, 1240, 800);
+  Panel16 = PanelBlanco(TabSheet14, "Panel16", 0, 0, 1240, 800);
 
   // Hourly viewer.
   PageControl3 = Crear<TPageControl>(TabSheet9, "PageControl3", 0, 0, 1250, 830);
@@ -306,6 +308,7 @@ void TResultadosT::CrearControles() {
   // Element breakdown and comparison.
   Panel39 = PanelBlanco(TabSheet4, "Panel39", 0, 0, 1240, 800);
   CrearDetalle();
+  CrearMejoras();
   for (TChart* c : {Chart1, Chart2, Chart3, Chart5D, Chart8}) c->SetColor(clWhite);
   Panel1 = PanelBlanco(TSComparacion, "Panel1", 0, 0, 1240, 800);
 
@@ -415,6 +418,7 @@ void TResultadosT::EnlazarEventos() {
   RGUnidades->OnClick = Metodo(this, &TResultadosT::RGUnidadesClick);
   SGRef->OnDrawCell = Metodo(this, &TResultadosT::SGRefDrawCell);
   SpeedButton2->OnClick = Metodo(this, &TResultadosT::SpeedButton2Click);
+  EnlazarMejoras();
 }
 
 // ---------------------------------------------------------------------------

@@ -236,6 +236,27 @@ TEST(SeleccionMedidas, SinSeleccionElGrupoVacioYSeLeeSinNada) {
   for (int i = 0; i < EstudioModificaciones::NumMedidas; ++i) EXPECT_EQ(leido.Seleccionada()[i], 0.0f) << i;
 }
 
+TEST(SeleccionMedidas, LoGuardadoSeLeeIgual) {
+  Entorno en;
+  EstudioModificaciones est = en.Activo().GetEstudioModificaciones();
+  // Marks with and without amounts, the heat-recovery measures, a cost that a
+  // single holds only approximately, an amount of an unmarked measure.
+  for (int n : {3, 48, 49, 50, 101}) est.Seleccionada()[static_cast<std::size_t>(n)] = 1;
+  est.precio()[3] = 6.3f;
+  est.amortizacion()[3] = 12.25f;
+  est.precio()[49] = 2000;
+  est.amortizacion()[50] = 0.1f;
+  est.precio()[61] = 450.5f;
+  en.Activo().SetEstudioModificaciones(est);
+  const std::string f = en.EscribirFichero("seleccion.xml");
+  en.Activo().SetEstudioModificaciones(EstudioModificaciones{});
+  ASSERT_TRUE(en.Abrir(f));
+  const EstudioModificaciones leido = en.Activo().GetEstudioModificaciones();
+  EXPECT_EQ(leido.Seleccionada(), est.Seleccionada());
+  EXPECT_EQ(leido.precio(), est.precio());
+  EXPECT_EQ(leido.amortizacion(), est.amortizacion());
+}
+
 // --- Use data ----------------------------------------------------------------------------
 
 TEST(DatosUso, FormasDeLosNumerosHorariosYCalendario) {

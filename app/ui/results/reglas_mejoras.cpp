@@ -1,0 +1,262 @@
+#include "app/ui/results/reglas_mejoras.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/rtl/numeros.h"
+
+namespace reglas_mejoras {
+
+using enum PaginaMejoras;
+using enum TipoLinea;
+
+const std::array<GrupoMejoras, kNumGrupos> kGrupos = {{
+    {"GroupBox41", "Aislamiento", Demanda},
+    {"GroupBox42", "Huecos", Demanda},
+    {"GroupBox3", "Medidas combinadas en demanda", CombinacionesDemanda},
+    {"GroupBox37", "Calefacción", Equipos},
+    {"GroupBox38", "Refrigeración", Equipos},
+    {"GroupBox40", "ACS", Equipos},
+    {"GroupBox9", "Aporte Fotovoltaico extra ", Equipos},
+    {"GroupBox1", "Recuperador de calor sensible (por vivienda) ", Equipos},
+}};
+
+namespace {
+
+LineaMejoras Cab(int g, const char* texto, std::array<const char*, 4> columnas) {
+  return {g, Cabecera, texto, "", "", columnas, {}};
+}
+LineaMejoras Fil(int g, const char* texto, std::array<int, 4> medidas, const char* portador = "",
+                 const char* debajo = "") {
+  return {g, Fila, texto, portador, debajo, {}, medidas};
+}
+LineaMejoras Not(int g, const char* texto) { return {g, Nota, texto, "", "", {}, {}}; }
+
+constexpr const char* kVidrio1 = "2,5 W/m2K  (doble b.emisivo)";
+constexpr const char* kVidrio2 = "1,8 W/m2K (d.bajo emisivo <0,03)";
+constexpr const char* kPermeabilidad1 = "9 (m3/hm2 100Pa)";
+constexpr const char* kPermeabilidad2 = "3 (m3/hm2 100Pa)";
+constexpr const char* kRendimiento = "Rendimiento estacional (sobre PCI)";
+
+}  // namespace
+
+const std::vector<LineaMejoras> kLineas = {
+    // "Demanda": insulation.
+    Cab(0, "λ = 0,04 W/m2K", {"+20mm aislamiento", "+40mm aislamiento", "+60mm aislamiento"}),
+    Fil(0, "Cubiertas", {3, 5, 6}),
+    Fil(0, "Muros", {9, 11, 12}),
+    Fil(0, "Suelos", {15, 17, 18}),
+    Fil(0, "Cubiertas+Muros+Suelos", {21, 23, 24}),
+    Cab(0, "", {"Aislamiento contínuo", "Pilares aislados", "Pilares aisl+aisl hasta el marco"}),
+    Fil(0, "Puentes térmicos", {26, 27, 29}),
+    // "Demanda": windows.
+    Cab(1, "Vidrio", {kVidrio1, kVidrio2}),
+    Cab(1, "Marco", {"2,2 W/m2K madera", "1,8 W/m2K (PVC 3 cámaras)"}),
+    Fil(1, "U Vidrio", {31, 32}),
+    Fil(1, "U Marco", {34, 35}),
+    Fil(1, "U Vidrio + U Marco", {37, 38}),
+    Cab(1, "", {"0,5", "0,25"}),
+    Fil(1, "FS Vidrio", {40, 41}),
+    Fil(1, "FS Modificado sólo Verano", {43, 44}),
+    Cab(1, "", {kPermeabilidad1, kPermeabilidad2}),
+    Fil(1, "Permeabilidad ", {46, 47}),
+    // "Combinaciones demanda".
+    Cab(2, "Vidrio", {kVidrio1, kVidrio2}),
+    Cab(2, "Marco", {"2,2 W/m2K (Madera)", "1,8 W/m2K (PVC 3 cám.)"}),
+    Cab(2, " Permeabilidad", {kPermeabilidad1, kPermeabilidad2}),
+    Fil(2, "Muros +20mm aislamiento", {61, 62}),
+    Fil(2, "Muros +40mm aislamiento", {64, 65}),
+    Fil(2, "Muros +60mm aislamiento", {67, 68}),
+    Fil(2, "Cub-Muros +20mm aislamiento", {70, 71}),
+    Fil(2, "Cub-Muros +40mm aislamiento", {73, 74}),
+    Fil(2, "Cub-Muros +60mm aislamiento", {76, 77}),
+    Fil(2, "Cub-Muros +20mm aislamiento**", {79, 80}),
+    Fil(2, "Cub-Muros +40mm aislamiento**", {82, 83}),
+    Fil(2, "Cub-Muros +60mm aislamiento**", {85, 86}),
+    Not(2, "** P.T.Pilares aisl+aisl hasta el marco"),
+    Fil(2, "Cub-Muros +20mm aislamiento*", {88, 89}),
+    Fil(2, "Cub-Muros +40mm aislamiento*", {91, 92}),
+    Fil(2, "Cub-Muros +60mm aislamiento*", {94, 95}),
+    Not(2, "* P.T. aislamiento contínuo"),
+    // "Equipos".
+    Cab(3, kRendimiento, {"75%", "85%"}),
+    Fil(3, "Caldera", {51, 101}, "Biomasa_Pellet"),
+    Cab(3, "SCOP estacional", {"3", "3,5"}),
+    Fil(3, "Bomba calor ", {52, 100}, "Electricidad"),
+    Cab(4, "SEER estacional", {"4", "4,5"}),
+    Fil(4, "Equipo frío", {53, 99}, "Electricidad"),
+    Cab(5, kRendimiento, {"75%", "85%"}),
+    Fil(5, "Caldera", {54, 98}, "Biomasa_Pellet"),
+    Cab(5, "Añaden captadores solares para abastecer", {"60%", "70%"}),
+    Fil(5, "de la demanda de ACS", {55, 97}),
+    Cab(5, "SCOP estacional", {"3", "3,5"}),
+    Fil(5, "Bomba calor aire-agua", {56, 96}, "Electricidad"),
+    Cab(6, "KwPico", {"+1kW", "+3 kW", "+5 kW", "+ 10kW"}),
+    Fil(6, "", {57, 58, 59, 60}),
+    Cab(7, "Eficiencia térmica", {"75%", "84%", "93%"}),
+    Fil(7, "Sin consumo ", {48, 49, 50}, "", "electrico"),
+};
+
+const std::array<Medida, kNumMedidas>& Medidas() {
+  static const std::array<Medida, kNumMedidas> m = [] {
+    std::array<Medida, kNumMedidas> r{};
+    std::array<int, kNumGrupos> filas{};
+    std::size_t k = 0;
+    for (const LineaMejoras& l : kLineas) {
+      if (l.tipo != Fila) continue;
+      const int fila = filas[static_cast<std::size_t>(l.grupo)]++;
+      for (int c = 0; c < 4; ++c) {
+        const int n = l.medidas[static_cast<std::size_t>(c)];
+        if (n == 0) continue;
+        if (k == r.size()) throw std::logic_error("Demasiadas medidas en la tabla");
+        r[k++] = {n, kGrupos[static_cast<std::size_t>(l.grupo)].pagina, l.grupo, fila, c};
+      }
+    }
+    if (k != r.size()) throw std::logic_error("Faltan medidas en la tabla");
+    return r;
+  }();
+  return m;
+}
+
+const Medida* BuscarMedida(int numero) {
+  for (const Medida& m : Medidas())
+    if (m.numero == numero) return &m;
+  return nullptr;
+}
+
+const std::array<int, kNumMedidas> kOrdenGuardado = {
+    3,  5,  6,  9,  11, 12, 15, 17, 18, 21, 23, 24, 26, 27, 29, 31,  32, 34, 35, 37, 38, 40, 41, 43,
+    44, 46, 47, 48, 49, 50, 61, 62, 64, 65, 67, 68, 70, 71, 73, 74,  76, 77, 79, 80, 82, 83, 85, 86,
+    88, 89, 91, 92, 94, 95, 59, 57, 51, 60, 58, 101, 52, 100, 53, 99, 55, 98, 97, 56, 96, 54};
+
+// ---------------------------------------------------------------------------
+// Selection
+// ---------------------------------------------------------------------------
+
+std::string TextoImporte(float valor) { return rtl::FormatGeneral(static_cast<double>(valor), 15, ','); }
+
+int ContarMarcas(const EstudioModificaciones::BloqueReales& seleccionada) {
+  int total = 0;
+  for (float v : seleccionada) {
+    const double suma = static_cast<double>(total) + static_cast<double>(v);
+    // Whole numbers only; absurd values do not overflow the count.
+    total = static_cast<int>(std::clamp(std::trunc(suma), -1e9, 1e9));
+  }
+  return total;
+}
+
+// ---------------------------------------------------------------------------
+// Trend results
+// ---------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kUnidadEnergia = " kWh/m2 año";
+constexpr const char* kUnidadEmisiones = " kgCO2/m2 año";
+constexpr int kDemandaTotal = 0, kEnergiaFinalTotal = 5, kEnergiaPrimariaTotal = 30, kLetraEPriNoRTotales = 31,
+              kEmisionesTotal = 44, kLetraEmisionesTotales = 45;
+}  // namespace
+
+const std::array<FilaTendencia, kNumFilas> kFilas = {{
+    {Forma::Valor, kDemandaTotal, -1, kUnidadEnergia},
+    {Forma::Cambio, kDemandaTotal, -1, kUnidadEnergia},
+    {Forma::Valor, kEnergiaFinalTotal, -1, kUnidadEnergia},
+    {Forma::Cambio, kEnergiaFinalTotal, -1, kUnidadEnergia},
+    {Forma::Valor, kEnergiaPrimariaTotal, -1, kUnidadEnergia},
+    {Forma::Cambio, kEnergiaPrimariaTotal, -1, kUnidadEnergia},
+    {Forma::Valor, kEmisionesTotal, -1, kUnidadEmisiones},
+    {Forma::Cambio, kEmisionesTotal, -1, kUnidadEmisiones},
+    {Forma::Calificacion, kEmisionesTotal, kLetraEmisionesTotales, ""},
+    {Forma::Calificacion, kEnergiaPrimariaTotal, kLetraEPriNoRTotales, ""},
+}};
+
+int SelectorDeTipo(const std::string& tipo) {
+  static const char* const kTipos[] = {"TodoDemanda", "CombDemanda", "TodoSistema", "CombDemandaSistema"};
+  for (int i = 0; i < 4; ++i)
+    if (tipo == kTipos[i]) return i;
+  return -1;
+}
+
+std::optional<int> FilaDeTipo(const std::string& tipo, int indice) {
+  const int selector = SelectorDeTipo(tipo);
+  if (selector < 0 || indice < 0) return std::nullopt;
+  // The equipment selector starts at final energy, two rows down.
+  const int fila = selector == 2 ? indice + 2 : indice;
+  if (fila >= kNumFilas) return std::nullopt;
+  return fila;
+}
+
+std::optional<std::uint32_t> ColorLetra(const std::string& letra) {
+  static const std::uint32_t kColores[] = {Color(0, 255, 0),   Color(77, 255, 0),  Color(178, 255, 0),
+                                           Color(255, 255, 0), Color(255, 178, 0), Color(255, 76, 0),
+                                           Color(255, 0, 0)};
+  if (letra.size() != 1 || letra[0] < 'A' || letra[0] > 'G') return std::nullopt;
+  return kColores[letra[0] - 'A'];
+}
+
+std::string TextoNumero(float valor) { return rtl::FormatFixed(static_cast<long double>(valor), 5, 2, ','); }
+
+std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const EstudioModificaciones& estudio,
+                                                                          int fila,
+                                                                          const std::function<bool(int)>& vigente) {
+  const FilaTendencia& f = kFilas.at(static_cast<std::size_t>(fila));
+  const EstudioModificaciones::BloqueReales& numeros = estudio.Reales(f.bloqueNumero);
+  const float B = numeros[1];
+  const bool baseVigente = vigente(1);
+  std::array<Etiqueta, EstudioModificaciones::NumMedidas> r{};
+  std::uint32_t actual = kBlanco;
+  for (int n = 1; n < EstudioModificaciones::NumMedidas; ++n) {
+    Etiqueta& e = r[static_cast<std::size_t>(n)];
+    const float v = numeros[static_cast<std::size_t>(n)];
+    if (!vigente(n)) {
+      // Results of an earlier study or of data changed since: not shown.
+      e = {"----", kBlanco};
+      continue;
+    }
+    if (f.forma == Forma::Calificacion) {
+      const std::string& letra = estudio.Textos(f.bloqueLetra)[static_cast<std::size_t>(n)];
+      if (const auto c = ColorLetra(letra)) actual = *c;
+      if (baseVigente && v > B) actual = kPlata;
+      e = {letra + " " + TextoNumero(v), actual};
+      continue;
+    }
+    if (n == 1) {
+      actual = kBlanco;
+      e = {TextoNumero(B) + f.unidad, actual};
+      continue;
+    }
+    float x = v;
+    if (f.forma == Forma::Valor) {
+      actual = baseVigente && x > B ? kPlata : kBlanco;
+    } else {
+      if (!baseVigente || B == 0.0f) {
+        // No change can be worked out against that base.
+        e = {"-", kBlanco};
+        continue;
+      }
+      x = static_cast<float>((static_cast<long double>(v) - B) * 100.0L / B);
+      actual = x > 0.0f ? kPlata : kBlanco;
+    }
+    if (x == -100.0f) x = 0.0f;
+    e = {TextoNumero(x), actual};
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Heat recovery, memos
+// ---------------------------------------------------------------------------
+
+bool RecuperadorVisible(int perfilUso, const std::string& manejoVentilacion) {
+  if (perfilUso < 3) return true;
+  return manejoVentilacion == "UTAprimario_a_unid_terminales" ||
+         manejoVentilacion == "UTAprimario_Ventilacion_indep." || manejoVentilacion == "UTA";
+}
+
+bool GuardarLineasMemo(const std::vector<std::string>& lineas, int fila, EstudioModificaciones& estudio) {
+  auto& destino = estudio.TextosEstudio1.at(static_cast<std::size_t>(fila));
+  for (std::size_t i = 0; i < kLineasMemo; ++i) destino[i] = i < lineas.size() ? lineas[i] : std::string();
+  return lineas.size() > kLineasMemo;
+}
+
+}  // namespace reglas_mejoras
