@@ -320,7 +320,6 @@ class TResultadosT : public ui::TForm {
   // when the project file and the certificate were written.
   bool GuardarConCertificado();
   std::string visitasRellenadas_;  // building the counts, dates and boxes show
-  std::string memosRellenados_;    // building the memos hold
   bool rellenandoVisitas_ = false;
   std::vector<std::string> fechasAvisadas_;  // bad stored dates already reported
   struct BajaMemosVisitas {

@@ -85,8 +85,9 @@ void TResultadosT::RefrescarPagina(PaginaResultados pagina) {
       RellenarTablaReferencia();
       break;
     case PaginaResultados::Visitas:
+      // Counts, dates and boxes; the page's own fill records the memos' building.
       MostrarVisitasObservaciones();
-      break;
+      return;
     default:
       if (const AccionesPagina& a = Paginas()[Indice(pagina)]; a.Refrescar) {
         a.Refrescar(*this);

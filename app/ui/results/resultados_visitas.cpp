@@ -187,7 +187,8 @@ void TResultadosT::CrearVisitas() {
   // The memos the main window's memo store reaches by name: only those
   // loaded for the active building.
   TForm1::RegistrarMemosResultados([this](const std::string& nombre) -> TMemo* {
-    if (memosRellenados_.empty() || memosRellenados_ != NombreActivo()) return nullptr;
+    const std::string& rellenado = EdificioRellenado(PaginaResultados::Visitas);
+    if (rellenado.empty() || rellenado != NombreActivo()) return nullptr;
     const std::array<std::pair<const char*, TMemo*>, 6> memos = {
         {{"Memo1", Memo1}, {"Memo2", Memo2}, {"Memo3", Memo3}, {"Memo4", Memo4}, {"Memo5", Memo5}, {"Memo6", Memo6}}};
     for (const auto& [n, m] : memos)
@@ -282,7 +283,7 @@ void TResultadosT::CargarVisitasObservaciones() {
     const auto& bloque = d.Memo[k + 1];
     memos[k]->Lines->Assign(std::vector<std::string>(bloque.begin(), bloque.begin() + lineas));
   }
-  memosRellenados_ = NombreActivo();
+  rellenado_[static_cast<size_t>(PaginaResultados::Visitas)] = NombreActivo();
   rellenandoVisitas_ = false;
 }
 
