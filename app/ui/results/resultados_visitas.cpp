@@ -170,19 +170,15 @@ void TResultadosT::CrearVisitas() {
   SpeedButton16 = Crear<TSpeedButton>(TabSheet26, "SpeedButton16", 480, 64, 35, 26);
   DibujarVarita(*SpeedButton16->Glyph);
 
-  // The official file command on "Resultados": the button, and under it the
-  // panel with its picture, then the two captions.
+  // The official file command on "Resultados" (laid out with the summary).
   BitBtn6->Font->SetName("Verdana");
   BitBtn6->Font->SetHeight(13);
   BitBtn6->Font->SetStyle({fsBold});
   BitBtn6->Font->SetColor(clMaroon);
-  Panel5->SetCaption("");
   Panel5->SetBevelOuter(bvRaised);
   Image1 = Crear<TImage>(Panel5, "Image1", 0, 8, 105, 97);
   Image1->SetStretch(true);
   DibujarFichero(*Image1->Picture, 105, 97);
-  Label25->SetCaption("fichero acabado en \"_certi.xml\"");
-  for (TLabel* l : {Label24, Label25}) l->Font->SetStyle({fsBold});
 
   // The memos the main window's memo store reaches by name: only those
   // loaded for the active building.

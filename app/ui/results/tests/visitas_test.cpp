@@ -410,3 +410,46 @@ TEST_F(VisitasObservaciones, ElRellenoMarcaLasCajasSinCambiarElRegistro) {
 
 }  // namespace
 }  // namespace resultados_prueba
+
+namespace resultados_prueba {
+namespace {
+
+class CapturasVisitas : public ui::prueba::PruebaCapturas {};
+
+TEST_F(CapturasVisitas, PaginaDeVisitasYOrdenDelFicheroOficial) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  CarpetaDeCaptura carpeta("captura_visitas");
+  auto form = std::make_unique<TForm1>();
+  Edificio& viejo = *form->Gestor->GetEdificio("Viejo");
+  proyecto_prueba::PrepararEdificio(viejo, 0);
+  DatosGenerales d = viejo.GetDatosGenerales();
+  d.NumeroVisitas = 2;
+  d.NumeroObservaciones = 1;
+  d.FechaVisita1 = "14/03/2025";
+  d.FechaVisita2 = "2/4/2025";
+  d.Memo[1][0] = "Inspección de la envolvente: fachada de ladrillo caravista sin aislamiento.";
+  d.Memo[1][1] = "Ventanas de aluminio sin rotura de puente térmico, vidrio simple.";
+  d.Memo[1][3] = "Caldera de gas natural de 2004 en la cocina.";
+  d.Memo[4][0] = "Se recomienda revisar las persianas de la fachada sur.";
+  d.CBHuecos = d.CBFachadas = d.CBGeneracionTermica = true;
+  viejo.SetDatosGenerales(d);
+  RegistrarVentanaResultados();
+  auto r = std::make_unique<TResultadosT>();
+  r->SetWindowState(ui::wsNormal);
+  r->SetBounds(0, 0, 1280, 900);
+  r->Show();
+  ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_fichero_oficial").empty());
+  ASSERT_TRUE(ElegirPagina(r->TabSheet23));
+  ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_intervenciones").empty());
+  ASSERT_TRUE(ElegirPagina(r->TabSheet24));
+  ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_visitas").empty());
+  ASSERT_TRUE(ElegirPagina(r->TabSheet25));
+  const fs::path png = ui::prueba::Capturar(*r, "resultados_observaciones");
+  ASSERT_FALSE(png.empty());
+  EXPECT_GT(fs::file_size(png), 10000u);
+  r.reset();
+  form.reset();
+}
+
+}  // namespace
+}  // namespace resultados_prueba
