@@ -22,7 +22,6 @@ using ui::prueba::Escribir;
 using ui::prueba::Pulsar;
 using ui::prueba::Salir;
 
-using VisitasObservaciones = VisitasPrueba;
 
 const char* const kRecorte = "Se han definido mas de 40 líneas, se recorta el texto a las 40 primeras líneas";
 
@@ -40,6 +39,21 @@ std::vector<std::string> Bloque(const DatosGenerales& d, int k, int n = 40) {
 void Fechas(DatosGenerales& d, const std::array<const char*, 6>& f) {
   for (int i = 0; i < 6; ++i) reglas_visitas::CampoFecha(d, i) = f[static_cast<size_t>(i)];
 }
+
+class VisitasObservaciones : public VisitasPrueba {
+ protected:
+  // The page shown for "Viejo" with three visits and observations, dated.
+  TResultadosT& Pagina(const std::function<void(DatosGenerales&)>& mas = {}) {
+    TResultadosT& r = AbrirCon([&](DatosGenerales& d) {
+      d.NumeroVisitas = d.NumeroObservaciones = 3;
+      Fechas(d, {"01/01/2022", "02/01/2022", "03/01/2022", "04/01/2022", "05/01/2022", "06/01/2022"});
+      if (mas) mas(d);
+    });
+    EXPECT_TRUE(ElegirPagina(r.TabSheet23));
+    host.Limpiar();
+    return r;
+  }
+};
 
 // --- Page fill ----------------------------------------------------------------------------------
 
@@ -179,22 +193,8 @@ TEST_F(VisitasObservaciones, ConUnaMejoraActivaLaPaginaNoHaceNada) {
 
 // --- Entries --------------------------------------------------------------------------------------
 
-class VisitasEntradas : public VisitasPrueba {
- protected:
-  // The page shown for "Viejo" with three visits and observations, dated.
-  TResultadosT& Pagina(const std::function<void(DatosGenerales&)>& mas = {}) {
-    TResultadosT& r = AbrirCon([&](DatosGenerales& d) {
-      d.NumeroVisitas = d.NumeroObservaciones = 3;
-      Fechas(d, {"01/01/2022", "02/01/2022", "03/01/2022", "04/01/2022", "05/01/2022", "06/01/2022"});
-      if (mas) mas(d);
-    });
-    EXPECT_TRUE(ElegirPagina(r.TabSheet23));
-    host.Limpiar();
-    return r;
-  }
-};
 
-TEST_F(VisitasEntradas, CuentaDeVisitas) {
+TEST_F(VisitasObservaciones, CuentaDeVisitas) {
   TResultadosT& r = Pagina([](DatosGenerales& d) { d.Memo[3][0] = "tercera"; });
   ASSERT_TRUE(ElegirPagina(r.TabSheet24));
   ASSERT_TRUE(ElegirItem(r.CBVisitas, 1));
@@ -227,7 +227,7 @@ TEST_F(VisitasEntradas, CuentaDeVisitas) {
   SigueConResultados();
 }
 
-TEST_F(VisitasEntradas, CuentaDeObservaciones) {
+TEST_F(VisitasObservaciones, CuentaDeObservaciones) {
   TResultadosT& r = Pagina([](DatosGenerales& d) {
     d.NumeroObservaciones = 1;
     Fechas(d, {"01/01/2022", "", "", "04/01/2022", "", ""});
@@ -244,7 +244,7 @@ TEST_F(VisitasEntradas, CuentaDeObservaciones) {
   SigueConResultados();
 }
 
-TEST_F(VisitasEntradas, UnaFechaEscribeSoloSuCampo) {
+TEST_F(VisitasObservaciones, UnaFechaEscribeSoloSuCampo) {
   TResultadosT& r = Pagina([](DatosGenerales& d) { d.NumeroVisitas = 1; });
   // The page was filled with one visit: the second sub-page is hidden,
   // its picker changed by code as the calendar would.
@@ -259,7 +259,7 @@ TEST_F(VisitasEntradas, UnaFechaEscribeSoloSuCampo) {
   SigueConResultados();
 }
 
-TEST_F(VisitasEntradas, SalirDeUnTextoGuardaSuBloque) {
+TEST_F(VisitasObservaciones, SalirDeUnTextoGuardaSuBloque) {
   TResultadosT& r = Pagina([](DatosGenerales& d) {
     for (int i = 0; i < 10; ++i) d.Memo[3][static_cast<size_t>(i)] = "antes " + std::to_string(i);
     d.Memo[7][0] = "secuencia";
@@ -285,7 +285,7 @@ TEST_F(VisitasEntradas, SalirDeUnTextoGuardaSuBloque) {
   SigueConResultados();
 }
 
-TEST_F(VisitasEntradas, ElPrimerMemoDeLaVentanaNoEsElDeLaPrincipal) {
+TEST_F(VisitasObservaciones, ElPrimerMemoDeLaVentanaNoEsElDeLaPrincipal) {
   TResultadosT& r = Pagina([](DatosGenerales& d) { d.Memo[7][0] = "secuencia"; });
   form->Memo1->SetText("memo de la ventana principal");
   ASSERT_TRUE(ElegirPagina(r.TabSheet24));
@@ -298,7 +298,7 @@ TEST_F(VisitasEntradas, ElPrimerMemoDeLaVentanaNoEsElDeLaPrincipal) {
   SigueConResultados();
 }
 
-TEST_F(VisitasEntradas, TextoDeMasDeCuarentaLineas) {
+TEST_F(VisitasObservaciones, TextoDeMasDeCuarentaLineas) {
   TResultadosT& r = Pagina();
   ASSERT_TRUE(ElegirPagina(r.TabSheet24));
   r.Memo1->Lines->Assign(Numeradas(45));
@@ -311,7 +311,7 @@ TEST_F(VisitasEntradas, TextoDeMasDeCuarentaLineas) {
   SigueConResultados();
 }
 
-TEST_F(VisitasEntradas, GuardarTodosLosTextosAntesDeGuardar) {
+TEST_F(VisitasObservaciones, GuardarTodosLosTextosAntesDeGuardar) {
   TResultadosT& r = Pagina();
   r.Memo5->Lines->Assign(Numeradas(45, "observación "));
   r.Memo2->Lines->Assign(Numeradas(41, "visita "));
@@ -353,7 +353,7 @@ TEST_F(VisitasObservaciones, ConUnaMejoraActivaNoSeGuardaNadaEnElla) {
 
 // --- Interventions ---------------------------------------------------------------------------------
 
-TEST_F(VisitasEntradas, CadaCajaGuardaSuMarca) {
+TEST_F(VisitasObservaciones, CadaCajaGuardaSuMarca) {
   TResultadosT& r = Pagina();
   const std::array<ui::TCheckBox*, 14> cajas = {nullptr,       r.CheckBox1,  r.CheckBox2,  r.CheckBox3, r.CheckBox4,
                                                 r.CheckBox5,   r.CheckBox6,  r.CheckBox7,  r.CheckBox8, r.CheckBox9,
