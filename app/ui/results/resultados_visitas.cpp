@@ -193,7 +193,11 @@ void TResultadosT::CrearVisitas() {
   });
 }
 
-TResultadosT::BajaMemosVisitas::~BajaMemosVisitas() { TForm1::RegistrarMemosResultados(nullptr); }
+// Withdrawn only when no newer window took its place (the destructor has
+// cleared ResultadosT when this window was the current one).
+TResultadosT::BajaMemosVisitas::~BajaMemosVisitas() {
+  if (ResultadosT == nullptr) TForm1::RegistrarMemosResultados(nullptr);
+}
 
 void TResultadosT::EnlazarVisitas() {
   TabSheet23->OnShow = Metodo(this, &TResultadosT::TabSheet23Show);

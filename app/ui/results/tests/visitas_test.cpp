@@ -351,6 +351,23 @@ TEST_F(VisitasObservaciones, ConUnaMejoraActivaNoSeGuardaNadaEnElla) {
   EXPECT_EQ(Datos().Memo[1][0], "");
 }
 
+TEST_F(VisitasObservaciones, LosMemosSonDeLaVentanaQueVive) {
+  AbrirCon([](DatosGenerales& d) { d.NumeroVisitas = 1; });
+  // A new window made before the old one goes keeps its memos offered.
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(ElegirPagina(r.TabSheet23));
+  ASSERT_TRUE(ElegirPagina(r.TabSheet24));
+  ASSERT_TRUE(Escribir(r.Memo1, "segunda ventana"));
+  Salir(r.Memo1);
+  EXPECT_EQ(Datos().Memo[1][0], "segunda ventana");
+  // Once the window is gone the names change nothing.
+  ventana.reset();
+  form->GuardarMemo("Memo1");
+  EXPECT_EQ(Datos().Memo[1][0], "segunda ventana");
+  EXPECT_TRUE(host.Textos().empty());
+  SigueConResultados();
+}
+
 // --- Interventions ---------------------------------------------------------------------------------
 
 TEST_F(VisitasObservaciones, CadaCajaGuardaSuMarca) {
