@@ -92,6 +92,18 @@ EntradaBiblioteca Biblioteca::Entrada(const XMLNode& e) {
 
 XMLErrorInfo Biblioteca::Escribir() const { return raiz.writeToFile(destino, "utf-8", 1); }
 
+std::string Biblioteca::Guardar(std::string_view que) const {
+  const XMLErrorInfo r = Escribir();
+  if (r == eXMLErrorNone) return {};
+  std::string t = "No se pudo guardar la biblioteca de ";
+  t += que;
+  t += " en ";
+  t += destino.string();
+  t += ": ";
+  t += XMLNode::getErrorMessage(r);
+  return t;
+}
+
 LecturaBiblioteca AbrirComposiciones() {
   return Abrir(RutaTablaDatos("Composiciones.xml"), rtl::RutaEscritura("\\database\\Composiciones.xml"),
                "ComposicionesVorda");

@@ -64,6 +64,9 @@ class Biblioteca {
   // Writes the whole tree to `destino` ("utf-8", indented, byte-order mark
   // and declaration of the writer).
   XMLErrorInfo Escribir() const;
+  // Escribir, with "" on success or "No se pudo guardar la biblioteca de
+  // <que> en <destino>: <detalle>".
+  std::string Guardar(std::string_view que) const;
 };
 
 struct LecturaBiblioteca {

@@ -15,16 +15,6 @@ float Numero(const std::string& texto) { return FunBas->TextoANumero(texto); }
 
 std::string Coma(float v, int decimales) { return rtl::NumeroATextoComa(v, decimales); }
 
-std::string Guardar(const Biblioteca& b) {
-  const XMLErrorInfo r = b.Escribir();
-  if (r == eXMLErrorNone) return {};
-  std::string t = "No se pudo guardar la biblioteca de construcciones en ";
-  t += b.destino.string();
-  t += ": ";
-  t += XMLNode::getErrorMessage(r);
-  return t;
-}
-
 ElementoTabla Subtipo(const Biblioteca& b, const std::string& tipo, const std::string& subtipo) {
   ElementoTabla k = b.Hijo(b.raiz, tipo);
   if (!k.Existe()) return k;
@@ -109,8 +99,12 @@ std::string Anadir(Biblioteca& b, const std::string& tipo, const std::string& su
                    const std::vector<CapaBiblioteca>& capas) {
   const ElementoTabla s = Subtipo(b, tipo, subtipo);
   if (!s.Existe()) return s.falta;
-  XMLNode nodo = s.nodo;
-  XMLNode c = nodo.addChild("Composicion");
+  return AnadirEn(b, s.nodo, nombre, capas);
+}
+
+std::string AnadirEn(Biblioteca& b, XMLNode subtipo, const std::string& nombre,
+                     const std::vector<CapaBiblioteca>& capas) {
+  XMLNode c = subtipo.addChild("Composicion");
   c.addAttribute("name", nombre.c_str());
   for (const CapaBiblioteca& k : capas) {
     XMLNode n = c.addChild("Capa");
@@ -125,14 +119,14 @@ std::string Anadir(Biblioteca& b, const std::string& tipo, const std::string& su
     n.addAttribute("ini", k.ini.c_str());
     n.addAttribute("cte", k.cte.c_str());
   }
-  return Guardar(b);
+  return b.Guardar("construcciones");
 }
 
 std::string Eliminar(Biblioteca& b, const std::string& tipo, const std::string& subtipo, int posicion) {
   ElementoTabla c = ComposicionEn(b, tipo, subtipo, posicion);
   if (!c.Existe()) return c.falta;
   c.nodo.deleteNodeContent();
-  return Guardar(b);
+  return b.Guardar("construcciones");
 }
 
 std::string Mover(Biblioteca& b, const std::string& tipo, const std::string& subtipo, int posicion, bool arriba) {
@@ -144,7 +138,7 @@ std::string Mover(Biblioteca& b, const std::string& tipo, const std::string& sub
   // The later of the two goes in front of the earlier one.
   const int antes = std::min(posicion, destino);
   padre.addChild(padre.getChildNode(antes + 1), antes);
-  return Guardar(b);
+  return b.Guardar("construcciones");
 }
 
 }  // namespace biblioteca

@@ -64,6 +64,9 @@ std::vector<CapaBiblioteca> CapasDe(const composicion& c);
 // Appends a construction at the end of the subtype and writes the file.
 std::string Anadir(Biblioteca& b, const std::string& tipo, const std::string& subtipo, const std::string& nombre,
                    const std::vector<CapaBiblioteca>& capas);
+// Appends a construction at the end of a subtype element and writes the file.
+std::string AnadirEn(Biblioteca& b, XMLNode subtipo, const std::string& nombre,
+                     const std::vector<CapaBiblioteca>& capas);
 // Deletes the construction at a position and writes the file.
 std::string Eliminar(Biblioteca& b, const std::string& tipo, const std::string& subtipo, int posicion);
 // Swaps the construction at a position with the one before (arriba) or after

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/reports/tests/certificado_prueba.h"
+#include "app/reports/tests/salida_programa.h"
 #include "platform/os/procesos.h"
 
 namespace certificado::prueba {
@@ -15,16 +16,6 @@ namespace {
 
 constexpr double kAnchoA4 = 595.276, kAltoA4 = 841.89, kMargen = 28.3465;
 constexpr double kBanda = 31.18;  // 11 mm
-
-std::string Salida(const std::string& programa, const std::vector<std::string>& args) {
-  os::Opciones o;
-  o.capturarSalida = true;
-  o.capturarErrores = true;
-  o.limite = std::chrono::seconds(60);
-  os::Resultado r = os::Ejecutar(programa, args, o);
-  EXPECT_TRUE(r.Correcto()) << programa << ": " << r.error << " " << r.errores;
-  return r.salida;
-}
 
 struct Palabra {
   std::string texto;

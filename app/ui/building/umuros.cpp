@@ -9,6 +9,7 @@
 #include "app/model/edificio.h"
 #include "app/ui/building/envolvente.h"
 #include "app/ui/building/reglas.h"
+#include "app/ui/building/ucrearmuro.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/building/umuros_reglas.h"
 #include "app/ui/main/form1.h"
@@ -259,8 +260,11 @@ void TFMuros::BitBtnAnadirNuevoCerraClick(TObject*) {
     rtl::host().Mensaje(kAvisoSubtipoCrear, " ", rtl::Botones::Ok);
     return;
   }
-  rtl::host().Mensaje("La creación de soluciones constructivas todavía no está disponible en esta versión del programa.",
-                      "AVISO", rtl::Botones::Ok);
+  const int r = SG_Compo->Row();
+  const std::string elegida = r >= 0 && r < static_cast<int>(filas_.size()) ? filas_[r].nombre : "";
+  TFCrearMuro crear(principal_, CBSubtipo->Text(), elegida);
+  crear.ShowModal();
+  if (crear.Resultado == "Aceptar") MostrarListaComposiciones(r);
 }
 
 void TFMuros::BBEliminarClick(TObject*) {

@@ -54,7 +54,9 @@ class PruebaPaginaEnvolvente : public PruebaEditor {
     AbrirBloque();
     if (edificios > 1) Edificios(edificios);
     TDefEdificio& ed = Editor("Muros");
-    if (std::string(hoja) != "TSMuros") EXPECT_TRUE(ui::prueba::ElegirPagina(ed.Buscar<ui::TTabSheet>(hoja)));
+    if (std::string(hoja) != "TSMuros") {
+      EXPECT_TRUE(ui::prueba::ElegirPagina(ed.Buscar<ui::TTabSheet>(hoja)));
+    }
     host.Limpiar();
     return ed;
   }

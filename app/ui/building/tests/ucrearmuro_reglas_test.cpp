@@ -1,0 +1,161 @@
+// The composer's rules without its window: presentation by family, the
+// starting construction, layer cells, totals, thickness edits, the accept
+// checks and the storing into the construction library.
+#include "app/ui/building/ucrearmuro_reglas.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/project/composiciones_biblioteca.h"
+#include "app/project/materiales_biblioteca.h"
+
+namespace fs = std::filesystem;
+namespace cr = editor::crear;
+
+namespace {
+
+constexpr const char* kMuro = "Muros_exterior-interior";
+
+CapaBiblioteca Capa(const char* nombre, const char* espesor, const char* k, const char* den, const char* rvapor,
+                    const char* rterm, const char* grupo = "Aislantes") {
+  return {grupo, nombre, espesor, k, den, "1000", rvapor, rterm, "XX", "cte"};
+}
+
+TEST(ComposicionNueva, PresentacionPorFamilia) {
+  const cr::Presentacion terr = cr::PresentacionFamilia("MuroTerr");
+  EXPECT_EQ(terr.titulo, "Muro Terreno");
+  EXPECT_TRUE(terr.lateralesMuro);
+  EXPECT_FALSE(terr.lateralesForjado);
+  EXPECT_TRUE(terr.ocultaHe);
+  EXPECT_FALSE(terr.ocultaHi);
+  EXPECT_EQ(terr.lext + "/" + terr.lint, "TERRENO/INTERIOR");
+
+  const cr::Presentacion suelo = cr::PresentacionFamilia("SueloTerr");
+  EXPECT_EQ(suelo.titulo, "Suelo Terreno");
+  EXPECT_TRUE(suelo.lateralesForjado);
+  EXPECT_EQ(suelo.superior + "/" + suelo.inferior, "Parte Superior/Parte Inferior");
+  EXPECT_TRUE(suelo.ocultaHi);
+  EXPECT_EQ(suelo.lhe, "Coef. convección inferior (W/m2K)");
+  EXPECT_EQ(suelo.lext + "/" + suelo.lint, "SUPERIOR/TERRENO");
+
+  const cr::Presentacion jardin = cr::PresentacionFamilia("TechoTerr");
+  EXPECT_EQ(jardin.titulo, "Azotea ajardinada");
+  EXPECT_EQ(jardin.lext, "TERRENO");
+  EXPECT_EQ(cr::PresentacionFamilia("MuroInt").izquierda, "O  t   r   o   L   o  c  a   l");
+
+  const cr::Presentacion ninguna = cr::PresentacionFamilia("");
+  EXPECT_EQ(ninguna.titulo, "Crear un cerramiento");
+  EXPECT_FALSE(ninguna.lateralesMuro || ninguna.lateralesForjado || ninguna.ocultaHe || ninguna.ocultaHi);
+  EXPECT_EQ(ninguna.lhe, "Coef. convección exterior he (W/m2K)");
+  EXPECT_EQ(ninguna.lext, "Exterior");
+}
+
+TEST(ComposicionNueva, CeldasYTotales) {
+  const auto fila = cr::FilaVisible(Capa("Lana", "0.1", "0,040", "40", "1", "2,500"));
+  EXPECT_EQ(fila, (std::array<std::string, 6>{"Lana (0,100 m)", "0,100", "0,040", "2,500", "0,10", "4"}));
+  EXPECT_EQ(cr::FilaVisible(Capa("Cámara", "0,02", "", "", "1", "0,17", "Cámara de aire sin ventilar"))[2], "");
+
+  // One layer of 0,50 between he 25 and hi 7,69: 1 / (0,04 + 0,50 + 0,13).
+  const cr::Totales una = cr::CalcularTotales({Capa("A", "0,2", "1", "1000", "10", "0,50")}, 25, 7.69f);
+  EXPECT_EQ(una.textoU, "1,49");
+  EXPECT_EQ(una.textoPeso, "200");
+  EXPECT_EQ(una.textoVapor, "2,0");
+  EXPECT_EQ(una.textoEspesor, "0,200");
+  const cr::Totales vacia = cr::CalcularTotales({}, 25, 7.69f);
+  EXPECT_EQ(vacia.textoU + " " + vacia.textoPeso + " " + vacia.textoVapor + " " + vacia.textoEspesor,
+            "5,88 0 0,0 0,000");
+  EXPECT_EQ(cr::CalcularTotales({Capa("V", "1", "1", "0", "100000", "0")}, 25, 7.69f).textoVapor, " > 99999.99");
+  EXPECT_EQ(cr::CalcularTotales({Capa("V", "1", "1", "0", "99999", "0")}, 25, 7.69f).textoVapor, "99999,0");
+  // A kind without coefficients has no U rather than an undefined one.
+  EXPECT_EQ(cr::CalcularTotales({Capa("A", "0,2", "1", "1000", "10", "0,50")}, 0, 0).textoU, "-");
+}
+
+TEST(ComposicionNueva, EspesorCapasYComprobaciones) {
+  EXPECT_TRUE(cr::EspesorFijo("Cámara de aire sin ventilar"));
+  EXPECT_FALSE(cr::EspesorFijo("Cámara de aire muy ventilada"));
+  CapaBiblioteca c = Capa("Lana", "0,1", "0,040", "40", "1", "2,500");
+  cr::CambiarEspesor(c, 0.05f);
+  EXPECT_EQ(c.espesor + " " + c.rterm + " " + c.k, "0,050 1,250 0,040");
+  CapaBiblioteca sin = Capa("Placa", "0,01", "", "0", "1", "0,100", "Sin inercia");
+  cr::CambiarEspesor(sin, 0.02f);
+  EXPECT_EQ(sin.espesor + " " + sin.rterm, "0,020 0,100");
+
+  std::vector<CapaBiblioteca> capas{Capa("A", "1", "1", "1", "1", "1"), Capa("B", "1", "1", "1", "1", "1")};
+  EXPECT_EQ(cr::MoverCapa(capas, 0, true), 0);
+  EXPECT_EQ(cr::MoverCapa(capas, 1, false), 1);
+  EXPECT_EQ(capas[0].especificacion, "A");
+  EXPECT_EQ(cr::MoverCapa(capas, 0, false), 1);
+  EXPECT_EQ(capas[0].especificacion + capas[1].especificacion, "BA");
+
+  EXPECT_EQ(cr::ComprobarAceptar({}), (std::vector<std::string>{"El cerramiento debe contener almenos una capa"}));
+  EXPECT_EQ(cr::ComprobarAceptar({Capa("Cámara de aire sin ventilar", "0,01", "", "", "1", "0,15")}),
+            (std::vector<std::string>{"El cerramiento no puede empezar por una cpaa de aire",
+                                      "El cerramiento no puede terminar con una capa de aire"}));
+  EXPECT_TRUE(cr::ComprobarAceptar(capas).empty());
+}
+
+class ComposicionNuevaBiblioteca : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("pv_crear_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ruta_ = dir_ / "Composiciones.xml";
+    fs::copy_file(std::string(PV_SOURCE_DIR) + "/app/project/tests/fixtures/composiciones_pequena.xml", ruta_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  Biblioteca Abrir() {
+    auto l = AbrirComposiciones(ruta_);
+    EXPECT_FALSE(l.error.has_value());
+    return l.biblioteca;
+  }
+  std::string Contenido() const {
+    std::ifstream f(ruta_, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  fs::path dir_, ruta_;
+};
+
+TEST_F(ComposicionNuevaBiblioteca, CargaLaElegidaYGuardaLaNueva) {
+  // Names compare without ASCII letter case; the thickness is shown with three decimals.
+  const cr::Composicion base = cr::CargarComposicionBase(Abrir(), kMuro, "fachadas de fábrica", "FáBRICA A");
+  EXPECT_EQ(base.nombre, "Fábrica A(D)");
+  ASSERT_EQ(base.capas.size(), 2u);
+  EXPECT_EQ(base.capas[0].espesor, "0,150");
+  EXPECT_EQ(base.capas[1].rterm, "0.05");  // other texts as stored
+  const cr::Composicion nada = cr::CargarComposicionBase(Abrir(), kMuro, "No existe", "Fábrica A");
+  EXPECT_EQ(nada.nombre, "(D)");
+  EXPECT_TRUE(nada.capas.empty());
+
+  Biblioteca b = Abrir();
+  EXPECT_EQ(cr::GuardarComposicion(b, kMuro, "Una sola", "Nueva", base.capas), "");
+  const auto lista = biblioteca::Lista(Abrir(), kMuro, "Una sola", 7.69f, 25);
+  ASSERT_EQ(lista.filas.size(), 2u);
+  EXPECT_EQ(lista.filas[1].nombre, "Nueva");
+  const auto capas = Biblioteca::Capas(biblioteca::ComposicionEn(Abrir(), kMuro, "Una sola", 1).nodo);
+  ASSERT_EQ(capas.size(), 2u);
+  EXPECT_EQ(capas[0].espesor + " " + capas[0].k + " " + capas[0].grupo_name, "0,150 0,5 Fábricas de ladrillo");
+
+  // A subtype that is not there (exact name) stores nothing and says so.
+  const std::string antes = Contenido();
+  b = Abrir();
+  EXPECT_NE(cr::GuardarComposicion(b, kMuro, "una sola", "Otra", base.capas).find("no tiene el subtipo"),
+            std::string::npos);
+  EXPECT_EQ(Contenido(), antes);
+}
+
+TEST_F(ComposicionNuevaBiblioteca, MaterialComoCapa) {
+  biblioteca::FilaMaterial m{"Lana", "0.04", "0,040", "40,00", "1000,00", "1,00", "1,000", "MW", "cte", "Aislantes"};
+  const CapaBiblioteca c = cr::CapaDeMaterial(m);
+  EXPECT_EQ(c.grupo_name + " " + c.especificacion + " " + c.espesor + " " + c.k + " " + c.ini + " " + c.cte,
+            "Aislantes Lana 0,040 0,040 MW cte");
+}
+
+}  // namespace
