@@ -26,6 +26,7 @@
 
 class TForm1;
 class TResultadosT;
+class PaginaHorarios;
 
 // The sub-tabs of "Certificación", in their order.
 enum class PaginaResultados {
@@ -138,6 +139,8 @@ class TResultadosT : public ui::TForm {
   ui::TBitBtn *BitBtn35, *BitBtn36, *BitBtnCopiar2, *BitBtnImprimir2, *BitBtn39, *BitBtn41;
 
   // --- Members -----------------------------------------------------------------------
+  // The page "Horarios" with its controls.
+  std::unique_ptr<PaginaHorarios> Horarios;
   std::string VariableHorariaElegida;
   // The certification service the creation runs.
   Certificacion certificacion;
@@ -184,6 +187,8 @@ class TResultadosT : public ui::TForm {
   void SpeedButton3Click(ui::TObject* Sender);
   // The service list of the monthly tables for the active building's use.
   void RellenarServiciosMes(int perfilUso);
+  // A cell of a results grid: headings centred, the first column left, numbers right.
+  void DibujarCeldaMensual(ui::TStringGrid* g, int ACol, int ARow, ui::TRect Rect);
 
   // --- Certification summary, building switch, rating scale --------------------------------
   void TSResultadosShow(ui::TObject* Sender);
@@ -299,7 +304,6 @@ class TResultadosT : public ui::TForm {
   void EnlazarEventos();
   // Asks the window to close with a page for the router.
   void Cerrar(const std::string& pagina);
-  void DibujarCeldaMensual(ui::TStringGrid* g, int ACol, int ARow, ui::TRect Rect);
   void CopiarRejilla(const TablasMensuales::Rejilla& origen, ui::TStringGrid* destino);
   // The main window's RGEdificio index set without running its handler.
   void PonerIndiceEdificioPrincipal(int indice);

@@ -6,6 +6,7 @@
 #include "app/ui/main/form1.h"
 #include "app/ui/results/reglas_resultados.h"
 #include "app/ui/results/resultados.h"
+#include "app/ui/results/resultados_horarios.h"
 
 using namespace ui;
 
@@ -72,8 +73,8 @@ void TResultadosT::TSResultadosShow(TObject*) {
 
   const bool certificacion = f.RBCertificacion->Checked() || f.RBCertificacionSolo->Checked();
   for (TTabSheet* t : {TabSheet3, TabSheet5, TabSheet23}) t->SetTabVisible(certificacion);
-  // The hourly viewer's variable tree for the active building.
-  RefrescarPagina(PaginaResultados::Horarios);
+  // The hourly viewer's variable tree, rebuilt for the active building.
+  Horarios->ReiniciarArbol();
   ComprobarValidezCertificacion();
   PageControl4->SetActivePage(simulacion ? TabSheet2 : TabSheet3);
   RellenarTablaReferencia();

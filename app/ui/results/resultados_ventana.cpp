@@ -11,6 +11,7 @@
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/resultados.h"
+#include "app/ui/results/resultados_horarios.h"
 
 using namespace ui;
 
@@ -54,6 +55,7 @@ AccionResultados RegistrarMostrarComparacion(AccionResultados accion) {
 void RegistrarVentanaResultados() {
   RegistrarVentanaRuteada(VentanaRuteada::ResultadosT, [] { return std::make_unique<TResultadosT>(); });
   RegistrarPaginaResultados(PaginaResultados::Detalle, {[](TResultadosT& r) { r.RellenarDetalleElementos(); }, {}});
+  RegistrarPaginaHorarios();
 }
 
 ui::TTabSheet* TResultadosT::Pestana(PaginaResultados pagina) const {
@@ -275,7 +277,7 @@ void TResultadosT::CrearControles() {
   TabSheet18 = Pagina(PageControl3, "TabSheet18", "Grafica +");
   PageControl3->SetActivePage(TSGrafica);
   Chart8 = Crear<TChart>(TSGrafica, "Chart8", 250, 40, 900, 600);
-  Chart5D = Crear<TChart>(TabSheet18, "Chart5D", 250, 40, 900, 600);
+  Chart5D = Crear<TChart>(TSGrafica, "Chart5D", 250, 40, 900, 600);
   SGResultados = Crear<TStringGrid>(TSNumerico, "SGResultados", 250, 40, 900, 600);
   struct Selector {
     TComboBox** c;
@@ -286,9 +288,9 @@ void TResultadosT::CrearControles() {
   for (const Selector& s : std::initializer_list<Selector>{{&CBmes, "CBmes", TSGrafica, 10},
                                                            {&CBSemana, "CBSemana", TSGrafica, 120},
                                                            {&CBDia, "CBDia", TSGrafica, 280},
-                                                           {&CBmes2, "CBmes2", TSNumerico, 10},
-                                                           {&CBSemana2, "CBSemana2", TSNumerico, 120},
-                                                           {&CBDia2, "CBDia2", TSNumerico, 280},
+                                                           {&CBmes2, "CBmes2", TSXY, 10},
+                                                           {&CBSemana2, "CBSemana2", TSXY, 120},
+                                                           {&CBDia2, "CBDia2", TSXY, 280},
                                                            {&CBmes3, "CBmes3", TabSheet18, 10},
                                                            {&CBSemana3, "CBSemana3", TabSheet18, 120},
                                                            {&CBDia3, "CBDia3", TabSheet18, 280}}) {
@@ -359,6 +361,7 @@ void TResultadosT::CrearControles() {
 
   ChartPreviewer1 = new TChartPreviewer(this, "ChartPreviewer1");
   SaveDialog1 = new TSaveDialog(this, "SaveDialog1");
+  Horarios = std::make_unique<PaginaHorarios>(*this);
 }
 
 void TResultadosT::EnlazarEventos() {
@@ -390,8 +393,8 @@ void TResultadosT::EnlazarEventos() {
   TabSheet3->OnShow = Metodo(this, &TResultadosT::TabSheet3Show);
   TabSheet2->OnShow = Metodo(this, &TResultadosT::TabSheet2Show);
   TabSheet7->OnShow = Metodo(this, &TResultadosT::TabSheet7Show);
-  for (PaginaResultados p : {PaginaResultados::Horarios, PaginaResultados::Tendencias,
-                             PaginaResultados::AnalisisTecnico})
+  // "Horarios" and "Visitas/Observaciones/Intervenciones" have their own.
+  for (PaginaResultados p : {PaginaResultados::Tendencias, PaginaResultados::AnalisisTecnico})
     Pestana(p)->OnShow = [this, p](TObject*) { RefrescarPagina(p); };
   TabSheet4->OnShow = Metodo(this, &TResultadosT::TabSheet4Show);
 

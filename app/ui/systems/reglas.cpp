@@ -113,30 +113,6 @@ std::vector<std::string> ListarGeneradores(const std::string& tipologia, const s
   return r;
 }
 
-std::string GrupoCatalogoEquipo(const std::string& tipo) {
-  if (tipo == "1 Caldera" || tipo == "1 Caldera Mixta") return "Generadores";
-  if (tipo == "1 BC aire-agua" || tipo == "Enfriadora agua cond.aire" || tipo == "1 BC aire-agua + 1 Caldera")
-    return "EquipoAW";
-  for (const char* t : {"Equipo de Ventana", "Equipo Split", "Rooftop", "Equipo MultiSplit", "Equipo Conductos",
-                        "Caudal refrigerante variable"})
-    if (tipo == t) return "EquipoAA";
-  return "";
-}
-
-std::string ElementoCatalogoEquipo(const std::string& tipo) {
-  if (tipo == "1 Caldera" || tipo == "1 Caldera Mixta") return "Generadores";
-  if (tipo == "1 BC aire-agua" || tipo == "1 BC aire-agua + 1 Caldera") return "BC_aire_agua";
-  for (const char* t : {"Enfriadora agua cond.aire", "Equipo de Ventana", "Equipo Split", "Rooftop",
-                        "Equipo MultiSplit", "Equipo Conductos", "Caudal refrigerante variable"})
-    if (tipo == t) {
-      std::string e = t;
-      for (char& c : e)
-        if (c == ' ' || c == '.') c = '_';
-      return e;
-    }
-  return "";
-}
-
 // ---------------------------------------------------------------------------
 // Default sizing
 // ---------------------------------------------------------------------------

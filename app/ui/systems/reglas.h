@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/model/edificio.h"
+#include "app/ui/systems/catalogo.h"
 
 namespace equipos {
 
@@ -46,10 +47,7 @@ std::string TextoTipologia(int indice);
 // offered to tertiary uses (perfilUso 3 or more) only.
 std::vector<std::string> ListarGeneradores(const std::string& tipologia, const std::string& servicio, int perfilUso);
 
-// The equipment catalogue's group and element of a generator kind; empty
-// for a kind the catalogue does not hold (the seasonal-efficiency kinds among them).
-std::string GrupoCatalogoEquipo(const std::string& tipo);
-std::string ElementoCatalogoEquipo(const std::string& tipo);
+// The equipment catalogue's group and element of a generator kind: catalogo.h.
 
 // --- Default sizing ----------------------------------------------------------
 

@@ -24,6 +24,7 @@ TTEquipos::TTEquipos() : TForm("TEquipos") {
   EnlazarEventos();
   EnlazarOpciones();
   EnlazarPotencias();
+  EnlazarCatalogo();
   DoCreate();
 }
 
@@ -156,8 +157,10 @@ void TTEquipos::CrearControles() {
   CrearTablaBombas();
   CrearGenerales();
 
-  GBEquiposMarca = Grupo(PEquipos, "GBEquiposMarca", "Equipos de esa marca", 256, 120, 600, 300);
-  SGEquiposMarca = Poner<TStringGrid>(GBEquiposMarca, "SGEquiposMarca", 8, 20, 584, 230);
+  // Wide enough for the eight columns of the model grid.
+  GBEquiposMarca = Grupo(PEquipos, "GBEquiposMarca", "Equipos de esa marca", 256, 120, 830, 300);
+  GBEquiposMarca->SetColor(clBtnFace);
+  SGEquiposMarca = Poner<TStringGrid>(GBEquiposMarca, "SGEquiposMarca", 8, 20, 814, 230);
   Button1 = Poner<TButton>(GBEquiposMarca, "Button1", 8, 260, 120, 25, "Aceptar");
   Button2 = Poner<TButton>(GBEquiposMarca, "Button2", 140, 260, 120, 25, "Cancelar");
   GBEquiposMarca->Hide();
@@ -530,4 +533,3 @@ void TTEquipos::CopiarEstadoVentanaPrincipal() {
 
 void TTEquipos::GuardarEnergiaSolar() {}
 void TTEquipos::TabSheet2Show(TObject*) {}
-void TTEquipos::ListarMarcasEquipo(const std::string&, const std::string&, const std::string&) {}

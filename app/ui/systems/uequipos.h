@@ -183,6 +183,35 @@ class TTEquipos : public ui::TForm {
   void BitBtn1islamMixtoClick(ui::TObject* Sender);
   void BitBtn4mixto2Click(ui::TObject* Sender);
 
+  // --- Equipment catalogue ---------------------------------------------------------------
+  // A brand chosen in a panel's box: position 0 puts the shown installation
+  // back on the default equipment, a later one opens the grid of its models.
+  void CBElecMarcaMixtoChange(ui::TObject* Sender);
+  void CBElecMarcaACSChange(ui::TObject* Sender);
+  void CBElecMarcaCaleChange(ui::TObject* Sender);
+  void CBElecMarcaRefriChange(ui::TObject* Sender);
+  void CBElecMarcaCaleRefriChange(ui::TObject* Sender);
+  void CBElecMarcaTChange(ui::TObject* Sender);
+  // The models of a brand's element kind into SGEquiposMarca; false when the
+  // catalogue could not be opened (its message shown).
+  bool MostrarModelosMarca(const std::string& marca, const std::string& grupo, const std::string& elemento);
+  // The model at `posicion` (from 1) into the installation; false when
+  // nothing was copied.
+  bool AplicarModeloCatalogo(int posicion, const std::string& marca, const std::string& grupo,
+                             const std::string& elemento, Instalaciones& instalacion);
+  void SGEquiposMarcaDrawCell(ui::TObject* Sender, int ACol, int ARow, ui::TRect Rect, ui::TGridDrawState State);
+  // "Aceptar": the selected model into the shown installation; "Cancelar".
+  void Button1Click(ui::TObject* Sender);
+  void Button2Click(ui::TObject* Sender);
+  // The curve buttons of the first and of the second generator: the panel
+  // stored, then the equipment database window on the shown installation.
+  void SBCurvasCaleRefriClick(ui::TObject* Sender);
+  void SBCurvasMixto2Click(ui::TObject* Sender);
+  // Opens the equipment database window modally on the page of the shown
+  // installation's generator (1 or 2) and destroys it when it closes; with
+  // no installation shown nothing opens.
+  void MostrarCurvasEquipo(int generador);
+
   // --- Entry handlers and working mode ---------------------------------------------------
   void EditfExit(ui::TObject* Sender);
   void ENEquiposMixtoClick(ui::TObject* Sender);
@@ -226,7 +255,10 @@ class TTEquipos : public ui::TForm {
   virtual void GuardarSistema(const std::string& ambito, int sistema);
   virtual void GuardarEnergiaSolar();
   virtual void TabSheet2Show(ui::TObject* Sender);
-  // Refills a panel's brand box from the equipment catalogue.
+  // Refills a panel's brand box (panel key "Mixto", "ACS", "Cale", "Refri",
+  // "CaleRefri" or "T") with the catalogue's brands holding the group and
+  // element kind, in file order; selects none. An unreadable catalogue
+  // leaves it empty.
   virtual void ListarMarcasEquipo(const std::string& clave, const std::string& grupo, const std::string& elemento);
 
   // --- Ventilation group (uequipos_ventilacion.cpp) ------------------------------------
@@ -382,6 +414,8 @@ class TTEquipos : public ui::TForm {
   void CambioRaiz(const std::string& sufijo);
   void EnlazarOpciones();
   void EnlazarPotencias();
+  void EnlazarCatalogo();
+  void CambioMarca(const std::string& clave);
 
   void CrearControles();
   void CrearIzquierda();

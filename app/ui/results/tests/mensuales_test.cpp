@@ -311,12 +311,8 @@ class CapturasResultadosMensuales : public ui::prueba::PruebaCapturas {};
 TEST_F(CapturasResultadosMensuales, PestanaMensualesDelEdificioCertificado) {
   if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
   CarpetaDeCaptura carpeta("captura_mensuales");
-  auto form = std::make_unique<TForm1>();
-  proyecto_prueba::PrepararEdificio(*form->Gestor->GetEdificio("Viejo"), 0);
-  auto r = std::make_unique<TResultadosT>();
-  r->SetWindowState(ui::wsNormal);
-  r->SetBounds(0, 0, 1280, 900);
-  r->Show();
+  VentanaDeCaptura v;
+  TResultadosT* r = v.r.get();
   ASSERT_TRUE(ElegirPagina(r->TabSheet2));
   const fs::path png = ui::prueba::Capturar(*r, "resultados_mensuales");
   ASSERT_FALSE(png.empty());

@@ -173,4 +173,18 @@ class CarpetaDeCaptura {
   MotorCalculoActual motor_;
 };
 
+// The results window of a new project whose base building is the certified
+// building of use `perfil`, shown at the pictures' size.
+struct VentanaDeCaptura {
+  explicit VentanaDeCaptura(int perfil = 0) : form(std::make_unique<TForm1>()) {
+    proyecto_prueba::PrepararEdificio(*form->Gestor->GetEdificio("Viejo"), perfil);
+    r = std::make_unique<TResultadosT>();
+    r->SetWindowState(ui::wsNormal);
+    r->SetBounds(0, 0, 1280, 900);
+    r->Show();
+  }
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<TResultadosT> r;
+};
+
 }  // namespace resultados_prueba

@@ -1,0 +1,361 @@
+// The equipment database window: its pages, coefficient rows and charts,
+// the activation, the store, accept, redraw and close.
+
+#include "app/ui/systems/dbequipos.h"
+
+#include "app/model/campos.h"
+#include "app/model/edificio.h"
+#include "app/ui/main/form1.h"
+#include "app/ui/systems/coeficientes.h"
+#include "app/ui/systems/creacion.h"
+#include "app/ui/systems/curvas.h"
+#include "app/ui/systems/reglas.h"
+
+using namespace ui;
+using namespace equipos::crear;
+using equipos::PaginaCurvas;
+
+TbdEquipos* bdEquipos = nullptr;
+
+namespace {
+
+// The charts of the window: sub-page, layout and axis titles.
+struct DefGrafica {
+  const char* nombre;
+  const char* hoja;
+  bool temperatura;  // four series and a legend; else two series
+  const char* abajo;
+  const char* izquierda;
+};
+constexpr DefGrafica kGraficas[] = {
+    {"ChartCapRef_T", "TabSheet5", true, "Te (ºC)", "CapRef_T"},
+    {"ChartConRef_T", "TabSheet5", true, "Te (ºC)", "ConRef_T"},
+    {"ChartEER_T", "TabSheet5", true, "Te (ºC)", "EER_T"},
+    {"ChartConRef_F", "TabSheet5", false, "fcp (%)", "ConRef_F"},
+    {"ChartEER_F", "TabSheet5", false, "fcp (%)", "EER_F"},
+    {"ChartCapCal_T", "TabSheet4", true, "The (ºC)", "CapCal_T"},
+    {"ChartConCal_T", "TabSheet4", true, "The (ºC)", "ConCal_T"},
+    {"ChartCOP_T", "TabSheet4", true, "The (ºC)", "COP_T"},
+    {"ChartConCal_F", "TabSheet4", false, "fcp (%)", "ConCal_F"},
+    {"ChartCOP_F", "TabSheet4", false, "fcp (%)", "COP_F"},
+    {"ChartCapRef_TAA", "TabSheet9", true, "Te (ºC)", "CapTRef_T"},
+    {"ChartConRef_TAA", "TabSheet9", true, "Te (ºC)", "ConRef_T"},
+    {"ChartEER_TAA", "TabSheet9", true, "Te (ºC)", "EER_T"},
+    {"CapSenRef_TAA_Ti27", "TabSheet9", true, "Te (ºC)", "CapSenRef_T_Ti27ºC"},
+    {"CapSenRef_TAA_Ti25", "TabSheet9", true, "Te (ºC)", "CapSenRef_T_Ti25ºC"},
+    {"ChartConRef_FAA", "TabSheet9", false, "fcp (%)", "ConRef_F"},
+    {"ChartEER_FAA", "TabSheet9", false, "fcp (%)", "EER_F"},
+    {"ChartCapCal_TAA", "TabSheet11", true, "The (ºC)", "CapCal_T"},
+    {"ChartConCal_TAA", "TabSheet11", true, "The (ºC)", "ConCal_T"},
+    {"ChartCOP_TAA", "TabSheet11", true, "The (ºC)", "COP_T"},
+    {"ChartConCal_FAA", "TabSheet11", false, "fcp (%)", "ConCal_F"},
+    {"ChartCOP_FAA", "TabSheet11", false, "fcp (%)", "COP_F"},
+    {"ChartRend", "TabSheet12", false, "fcp (%)", "Rend _F"},
+    {"ChartRendT", "TabSheet12", false, "Timp", "Rend _T"},
+};
+
+constexpr int kAnchoGrafica = 380, kAltoGrafica = 180, kArribaGraficas = 180;
+
+// A row of coefficient edits: `prefijo` 0..n-1 and `sufijo`.
+void Fila(TWinControl* p, const char* rotulo, const char* prefijo, int n, const char* sufijo, int y) {
+  Etiqueta(p, std::string("L") + prefijo + sufijo, rotulo, 10, y + 4);
+  for (int i = 0; i < n; ++i)
+    Edicion(p, prefijo + std::to_string(i) + sufijo, 270 + 92 * i, y, 88, "0");
+}
+
+void Nominales(TWinControl* p, const std::string& nombre, const std::vector<const char*>& lineas) {
+  TGroupBox* g = Grupo(p, nombre, "Condiciones nominales", 930, 26, 240, 110);
+  int y = 20;
+  for (const char* l : lineas) {
+    Etiqueta(g, nombre + std::to_string(y), l, 8, y);
+    y += 20;
+  }
+}
+
+}  // namespace
+
+TbdEquipos::TbdEquipos(const TTEquipos::DestinoPanel& destino) : TForm("bdEquipos"), destino_(destino) {
+  bdEquipos = this;
+  SetCaption("bdEquipos");
+  SetBounds(0, 0, 1200, 860);
+  CrearControles();
+  EnlazarEventos();
+  DoCreate();
+}
+
+TbdEquipos::~TbdEquipos() {
+  DoDestroy();
+  if (bdEquipos == this) bdEquipos = nullptr;
+}
+
+void TbdEquipos::CrearControles() {
+  PageControl1 = Poner<TPageControl>(this, "PageControl1", 0, 0, 1195, 850);
+  const auto pagina = [](TPageControl* pc, TTabSheet*& hoja, const char* nombre, const char* texto) {
+    hoja = new TTabSheet(pc, nombre);
+    hoja->SetCaption(texto);
+  };
+  pagina(PageControl1, TSGeneradores, "TSGeneradores", "Generadores");
+  pagina(PageControl1, TSEquiposAA, "TSEquiposAA", "EquiposAA");
+  pagina(PageControl1, TSEquiposAW, "TSEquiposAW", "EquiposAW");
+
+  PCGeneradores = Poner<TPageControl>(TSGeneradores, "PCGeneradores", 0, 0, 1190, 815);
+  pagina(PCGeneradores, TabSheet12, "TabSheet12", "Rendimiento generadores");
+  PCEquiposAA = Poner<TPageControl>(TSEquiposAA, "PCEquiposAA", 0, 0, 1190, 780);
+  pagina(PCEquiposAA, TabSheet11, "TabSheet11", "Datos máquina trabajando en calor");
+  pagina(PCEquiposAA, TabSheet9, "TabSheet9", "Datos máquina trabajando en frio");
+  PCEquiposAW = Poner<TPageControl>(TSEquiposAW, "PCEquiposAW", 0, 0, 1190, 780);
+  pagina(PCEquiposAW, TabSheet4, "TabSheet4", "Datos máquina trabajando en calor");
+  pagina(PCEquiposAW, TabSheet5, "TabSheet5", "Datos máquina trabajando en frio");
+  PCEquiposAA->SetActivePage(TabSheet11);
+  PCEquiposAW->SetActivePage(TabSheet5);
+
+  // Generators.
+  Etiqueta(TabSheet12, "Label1", "Comportamiento de referencia de los generadores (calderas)", 10, 6);
+  Fila(TabSheet12, "Rendimiento generador(fcp)", "EcC", 4, "", 30);
+  Fila(TabSheet12, "Rendimiento generador(Timp)", "EgC", 4, "", 56);
+  BitBtn28 = Poner<TBitBtn>(TabSheet12, "BitBtn28", 270, 100, 140, 26, "Aceptar cambios");
+  BitBtn29 = Poner<TBitBtn>(TabSheet12, "BitBtn29", 420, 100, 140, 26, "Cerrar");
+  BitBtn83 = Poner<TBitBtn>(TabSheet12, "BitBtn83", 930, 100, 140, 26, "Redibujar curvas");
+
+  // Heat mode: the switch temperature and its copies in the first column.
+  struct Calor {
+    TTabSheet* hoja;
+    const char* sufijo;
+    std::array<const char*, 4> cambio;
+    const char* boton;
+    TBitBtn** redibujar;
+    std::vector<const char*> nominales;
+  };
+  for (const Calor& c : {Calor{TabSheet4, "", {"EditTeCambio", "Edit83", "Edit3", "Edit4"}, "BitBtn77", &BitBtn77,
+                               {"Temp.seca ext = Te = 7ºC", "Temp.húmeda ext = The = 6ºC",
+                                "Temp.agua entrada Twi = 40ºC", "Temp.agua salidaa Tws = 45ºC"}},
+                         Calor{TabSheet11, "AA", {"EditTeCambioAA", "Edit2", "Edit131", "Edit1"}, "BitBtn76",
+                               &BitBtn76,
+                               {"Temp.seca ext = Te = 7ºC", "Temp.húmeda ext = The = 6ºC",
+                                "Temp.seca int Ti = 20ºC"}}}) {
+    TTabSheet* h = c.hoja;
+    Etiqueta(h, std::string("LTitulo") + h->Name(),
+             std::string("Comportamiento de referencia en calor ") + (*c.sufijo ? "(equipos aire-aire)" : "(equipos aire-agua)"),
+             10, 6);
+    const char* filas[][2] = {{"Capacidad", "EaaQ"}, {"", "EabQ"}, {"Consumo", "EbaQ"}, {"", "EbbQ"}};
+    for (int f = 0; f < 4; ++f) {
+      const int y = 30 + 26 * f;
+      Fila(h, filas[f][0], filas[f][1], 6, c.sufijo, y);
+      Etiqueta(h, std::string("LThe") + std::to_string(f) + c.sufijo, f % 2 == 0 ? "The >=" : "The <", 160, y + 4);
+      TEdit* e = equipos::crear::Edicion(h, c.cambio[f], 210, y, 50, "5,0");
+      if (f > 0) {
+        e->SetReadOnly(true);
+        e->SetColor(clSilver);
+      }
+    }
+    Fila(h, "Consumo carga parcial", "EcQ", 4, c.sufijo, 134);
+    Nominales(h, "GBNominales" + h->Name(), c.nominales);
+    *c.redibujar = Poner<TBitBtn>(h, c.boton, 930, 142, 140, 26, "Redibujar curvas");
+  }
+  EditTeCambio = Edicion("EditTeCambio");
+  EditTeCambioAA = Edicion("EditTeCambioAA");
+
+  // Cold mode.
+  Etiqueta(TabSheet5, "LTituloTabSheet5", "Comportamiento de referencia en frío (equipos aire-agua)", 10, 6);
+  Fila(TabSheet5, "Capacidad total", "EaaR", 6, "", 30);
+  Fila(TabSheet5, "Consumo", "EbaR", 6, "", 56);
+  Fila(TabSheet5, "Consumo carga parcial", "EcR", 4, "", 82);
+  Nominales(TabSheet5, "GBNominalesTabSheet5",
+            {"Temp.seca ext = Te = 35ºC", "Temp.agua entrada Twi = 12ºC", "Temp.agua salida Tws = 7ºC"});
+  BitBtn71 = Poner<TBitBtn>(TabSheet5, "BitBtn71", 930, 142, 140, 26, "Redibujar curvas");
+  Etiqueta(TabSheet9, "LTituloTabSheet9", "Comportamiento de referencia en frío (equipos aire-aire)", 10, 6);
+  Fila(TabSheet9, "Capacidad total", "EaaR", 6, "AA", 30);
+  Fila(TabSheet9, "Consumo", "EbaR", 6, "AA", 56);
+  Fila(TabSheet9, "Consumo carga parcial", "EcR", 4, "AA", 82);
+  // The sensible-capacity set is kept but not shown.
+  Fila(TabSheet9, "Capacidad sensible", "EeR", 7, "AA", 108);
+  for (int i = 0; i < 7; ++i) Edicion("EeR" + std::to_string(i) + "AA")->Hide();
+  Buscar<TLabel>("LEeRAA")->Hide();
+  Nominales(TabSheet9, "GBNominalesTabSheet9",
+            {"Temp.seca int = Ti = 27ºC", "Temp.húmeda int = Thi = 19ºC", "Temp.seca ext Te = 35ºC"});
+  BitBtn75 = Poner<TBitBtn>(TabSheet9, "BitBtn75", 930, 142, 140, 26, "Redibujar curvas");
+
+  BitBtn74 = Poner<TBitBtn>(TSEquiposAA, "BitBtn74", 270, 785, 140, 26, "Aceptar cambios");
+  BitBtn21 = Poner<TBitBtn>(TSEquiposAA, "BitBtn21", 420, 785, 140, 26, "Cerrar");
+  BitBtn22 = Poner<TBitBtn>(TSEquiposAW, "BitBtn22", 270, 785, 140, 26, "Aceptar cambios");
+  BitBtn27 = Poner<TBitBtn>(TSEquiposAW, "BitBtn27", 420, 785, 140, 26, "Cerrar");
+
+  // Charts, three to a row under the coefficient rows of their sub-page.
+  std::map<std::string, int> porHoja;
+  for (const DefGrafica& d : kGraficas) {
+    auto* hoja = Buscar<TTabSheet>(d.hoja);
+    const int n = porHoja[d.hoja]++;
+    auto* c = Poner<TChart>(hoja, d.nombre, 5 + (n % 3) * (kAnchoGrafica + 5),
+                            kArribaGraficas + (n / 3) * (kAltoGrafica + 4), kAnchoGrafica, kAltoGrafica);
+    c->SetView3D(false);
+    c->Title->SetVisible(false);
+    c->RightAxis->SetVisible(false);
+    c->SetAllowZoom(false);
+    c->BottomAxis->SetAxisValuesFormat("#");
+    c->BottomAxis->Title->SetCaption(d.abajo);
+    c->LeftAxis->Title->SetCaption(d.izquierda);
+    for (int s = 0; s < (d.temperatura ? 4 : 2); ++s) new TLineSeries(c, std::string(d.nombre) + "Serie" + std::to_string(s));
+    c->Series(0)->SetActive(false);
+    c->Legend->SetVisible(d.temperatura);
+    c->Legend->SetAlignment(laTop);
+    if (std::string_view(d.abajo) == "Te (ºC)") c->BottomAxis->SetIncrement(2);
+    if (std::string_view(d.hoja) == "TabSheet12") c->LeftAxis->SetMinMax(0, 1.2);
+  }
+}
+
+void TbdEquipos::EnlazarEventos() {
+  OnActivate = Metodo(this, &TbdEquipos::FormActivate);
+  for (TBitBtn* b : {BitBtn28, BitBtn74, BitBtn22}) b->OnClick = Metodo(this, &TbdEquipos::BitBtn74Click);
+  for (TBitBtn* b : {BitBtn29, BitBtn21, BitBtn27}) b->OnClick = Metodo(this, &TbdEquipos::BitBtn21Click);
+  BitBtn83->OnClick = Metodo(this, &TbdEquipos::BitBtn83Click);
+  BitBtn77->OnClick = Metodo(this, &TbdEquipos::BitBtn77Click);
+  BitBtn71->OnClick = Metodo(this, &TbdEquipos::BitBtn71Click);
+  BitBtn76->OnClick = Metodo(this, &TbdEquipos::BitBtn76Click);
+  BitBtn75->OnClick = Metodo(this, &TbdEquipos::BitBtn75Click);
+  TabSheet4->OnShow = Metodo(this, &TbdEquipos::TabSheet4Show);
+  TabSheet5->OnShow = Metodo(this, &TbdEquipos::TabSheet5Show);
+  TabSheet11->OnShow = Metodo(this, &TbdEquipos::TabSheet11Show);
+  TabSheet9->OnShow = Metodo(this, &TbdEquipos::TabSheet9Show);
+  EditTeCambio->OnChange = Metodo(this, &TbdEquipos::EditTeCambioChange);
+  EditTeCambioAA->OnChange = Metodo(this, &TbdEquipos::EditTeCambioAAChange);
+}
+
+TEdit* TbdEquipos::Edicion(std::string_view nombre) const { return Buscar<TEdit>(nombre); }
+
+TChart* TbdEquipos::Grafica(std::string_view nombre) const { return Buscar<TChart>(nombre); }
+
+std::string TbdEquipos::Texto(std::string_view edit) const {
+  const TEdit* e = Edicion(edit);
+  return e ? e->Text() : std::string();
+}
+
+Instalaciones* TbdEquipos::Instalacion() const {
+  auto* f = static_cast<TForm1*>(Form1);
+  if (f == nullptr || destino_.edificio == nullptr || destino_.edificio != f->Gestor->activo) return nullptr;
+  const Edificio& e = *f->Gestor->activo;
+  if (!equipos::NumeroValido(e, destino_.sistema, destino_.instalacion) || destino_.instalacion < 1) return nullptr;
+  return e.GetSistemaResidencial(destino_.sistema - 1)->GetInstalaciones(destino_.instalacion - 1);
+}
+
+void TbdEquipos::CargarCoeficientes(const Instalaciones& ins) {
+  cargados_.clear();
+  for (const auto& [edit, texto] : equipos::TextosCurvas(ins)) {
+    if (TEdit* e = Edicion(edit)) e->SetText(texto);
+    cargados_[edit] = texto;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Activation, store, buttons
+// ---------------------------------------------------------------------------
+
+void TbdEquipos::FormActivate(TObject*) {
+  auto* f = static_cast<TForm1*>(Form1);
+  const Edificio* e = f ? f->Gestor->activo : nullptr;
+  if (Instalacion() != nullptr) {
+    const equipos::SubpaginasCurvas s =
+        equipos::SubpaginasPorServicio(e->GetSistemaResidencial(destino_.sistema - 1)->GetTipoSistema());
+    for (TTabSheet* h : {TabSheet9, TabSheet5}) h->SetTabVisible(s.frio);
+    for (TTabSheet* h : {TabSheet4, TabSheet11}) h->SetTabVisible(s.calor);
+  }
+  DibujarCurvasFrioAW();
+  DibujarCurvasCalorAW();
+  DibujarCurvasFrioAA();
+  DibujarCurvasCalorAA();
+  DibujarRendimientoGenerador();
+}
+
+bool TbdEquipos::GuardarCoeficientesEquipo() {
+  Instalaciones* ins = Instalacion();
+  if (ins == nullptr) return false;
+  const auto texto = [this](std::string_view e) { return Texto(e); };
+  const auto cargado = [this](std::string_view e) {
+    auto it = cargados_.find(e);
+    return it == cargados_.end() ? std::string() : it->second;
+  };
+  const bool cambiado = equipos::GuardarCoeficientesCurvas(texto, cargado, TSGeneradores->TabVisible(),
+                                                           TSEquiposAA->TabVisible(), TSEquiposAW->TabVisible(), *ins);
+  // What was stored is now the loaded text: storing again changes nothing.
+  for (const equipos::EditCoeficiente& c : equipos::EditsCoeficientes()) cargados_[c.edit] = Texto(c.edit);
+  if (cambiado) static_cast<TForm1*>(Form1)->Gestor->activo->InvalidarResultados();
+  return cambiado;
+}
+
+void TbdEquipos::BitBtn74Click(TObject*) { GuardarCoeficientesEquipo(); }
+
+void TbdEquipos::BitBtn21Click(TObject*) { Close(); }
+
+void TbdEquipos::Redibujar(void (TbdEquipos::*dibujo)()) {
+  GuardarCoeficientesEquipo();
+  (this->*dibujo)();
+}
+
+void TbdEquipos::BitBtn83Click(TObject*) { Redibujar(&TbdEquipos::DibujarRendimientoGenerador); }
+void TbdEquipos::BitBtn77Click(TObject*) { Redibujar(&TbdEquipos::DibujarCurvasCalorAW); }
+void TbdEquipos::BitBtn71Click(TObject*) { Redibujar(&TbdEquipos::DibujarCurvasFrioAW); }
+void TbdEquipos::BitBtn76Click(TObject*) { Redibujar(&TbdEquipos::DibujarCurvasCalorAA); }
+void TbdEquipos::BitBtn75Click(TObject*) { Redibujar(&TbdEquipos::DibujarCurvasFrioAA); }
+
+void TbdEquipos::TabSheet4Show(TObject*) { DibujarCurvasCalorAW(); }
+void TbdEquipos::TabSheet5Show(TObject*) { DibujarCurvasFrioAW(); }
+void TbdEquipos::TabSheet11Show(TObject*) { DibujarCurvasCalorAA(); }
+void TbdEquipos::TabSheet9Show(TObject*) { DibujarCurvasFrioAA(); }
+
+void TbdEquipos::EditTeCambioChange(TObject*) {
+  for (const std::string& c : equipos::CopiasCambio(PaginaCurvas::EquiposAW)) Edicion(c)->SetText(EditTeCambio->Text());
+}
+
+void TbdEquipos::EditTeCambioAAChange(TObject*) {
+  for (const std::string& c : equipos::CopiasCambio(PaginaCurvas::EquiposAA))
+    Edicion(c)->SetText(EditTeCambioAA->Text());
+}
+
+// ---------------------------------------------------------------------------
+// Drawings
+// ---------------------------------------------------------------------------
+
+void TbdEquipos::PonerPuntos(const std::vector<equipos::GraficaCurva>& graficas) {
+  for (const equipos::GraficaCurva& g : graficas) {
+    TChart* c = Grafica(g.nombre);
+    if (c == nullptr) continue;
+    for (int k = 0; k < c->SeriesCount() && k < static_cast<int>(g.series.size()); ++k) {
+      TChartSeries* s = c->Series(k);
+      s->Clear();
+      if (!g.series[k].titulo.empty()) s->SetTitle(g.series[k].titulo);
+      // Each curve in its series' own colour, so the legend names it.
+      for (const equipos::PuntoCurva& p : g.series[k].puntos) s->AddXY(p.x, p.y);
+    }
+  }
+}
+
+void TbdEquipos::DibujarCurvasFrioAW() {
+  const auto texto = [this](std::string_view e) { return Texto(e); };
+  PonerPuntos(equipos::CurvasFrioAW(equipos::LeerFrio(texto, PaginaCurvas::EquiposAW)));
+}
+
+void TbdEquipos::DibujarCurvasCalorAW() {
+  const auto texto = [this](std::string_view e) { return Texto(e); };
+  PonerPuntos(equipos::CurvasCalorAW(equipos::LeerCalor(texto, PaginaCurvas::EquiposAW)));
+}
+
+void TbdEquipos::DibujarCurvasFrioAA() {
+  const Instalaciones* ins = Instalacion();
+  if (ins == nullptr) return;
+  const auto texto = [this](std::string_view e) { return Texto(e); };
+  if (auto g = equipos::CurvasFrioAA(equipos::LeerFrio(texto, PaginaCurvas::EquiposAA), ins->Seleccion,
+                                     ins->QFrioTot1, ins->QFrioSen1))
+    PonerPuntos(*g);
+}
+
+void TbdEquipos::DibujarCurvasCalorAA() {
+  const Instalaciones* ins = Instalacion();
+  if (ins == nullptr) return;
+  const auto texto = [this](std::string_view e) { return Texto(e); };
+  if (auto g = equipos::CurvasCalorAA(equipos::LeerCalor(texto, PaginaCurvas::EquiposAA), ins->Seleccion)) PonerPuntos(*g);
+}
+
+void TbdEquipos::DibujarRendimientoGenerador() {
+  const auto texto = [this](std::string_view e) { return Texto(e); };
+  const auto [cc, gc] = equipos::LeerGenerador(texto);
+  PonerPuntos(equipos::RendimientoGenerador(cc, gc));
+}

@@ -1,0 +1,272 @@
+// The equipment database window opened from the curve buttons of the
+// systems window: pages by generator, the loaded texts, activation, accept,
+// redraw and close.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "app/project/catalogo_equipos.h"
+#include "app/ui/systems/coeficientes.h"
+#include "app/ui/systems/dbequipos.h"
+#include "app/ui/systems/tests/ventana_equipos.h"
+
+namespace equipos::prueba {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::Pulsar;
+
+class VentanaCurvas : public VentanaEquiposTest {
+ protected:
+  // One system of the service with the installation, shown in its panel.
+  TTEquipos& Mostrar(const std::string& servicio, const Instalaciones& ins) {
+    AnadirSistema(Activo(), servicio, ins);
+    TTEquipos& v = Abrir();
+    EXPECT_TRUE(Clic(2));
+    return v;
+  }
+  Instalaciones& Mostrada() { return *Activo().GetSistemaResidencial(0)->GetInstalaciones(0); }
+
+  // Clicks the button and runs `f` on the window it opens; the window is
+  // closed with "Cerrar" afterwards when `f` left it open.
+  void Curvas(ui::TSpeedButton* boton, const std::function<void(TbdEquipos&)>& f) {
+    AlMostrarModal modal;
+    modal.Luego("bdEquipos", [&](ui::TForm& w) {
+      auto& bd = dynamic_cast<TbdEquipos&>(w);
+      EXPECT_EQ(bdEquipos, &bd);
+      f(bd);
+      if (bd.Visible()) bd.Close();
+    });
+    ASSERT_TRUE(Pulsar(boton));
+    EXPECT_EQ(modal.Mostrados().size(), 1u);
+    EXPECT_EQ(bdEquipos, nullptr) << "destroyed when closed";
+  }
+
+  static std::string T(TbdEquipos& bd, const char* edit) {
+    ui::TEdit* e = bd.Edicion(edit);
+    EXPECT_NE(e, nullptr) << edit;
+    return e ? e->Text() : "";
+  }
+};
+
+Instalaciones ConCurvas(const std::string& tipo) {
+  Instalaciones i = InstalacionValida(tipo);
+  ClaveCatalogoEquipo(i);
+  i.aR0 = 0;
+  i.aR1 = 1;
+  i.aR2 = 0.1f;
+  i.aR3 = 1.380931f;
+  i.cQ1 = 1;
+  i.bR5 = -0.000000001f;
+  i.TeCambio = 6;
+  i.cC0 = 0.97f;
+  return i;
+}
+
+bool IgualBit(const Instalaciones& a, const Instalaciones& b) {
+  for (const EditCoeficiente& e : EditsCoeficientes())
+    if (std::memcmp(&(a.*e.campo), &(b.*e.campo), sizeof(float)) != 0) return false;
+  return a == b;
+}
+
+TEST_F(VentanaCurvas, TextosCargadosYSoloLaPaginaDelGenerador) {
+  TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("Equipo Split"));
+  Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
+    EXPECT_EQ(bd.Caption(), "bdEquipos");
+    EXPECT_TRUE(bd.TSEquiposAA->TabVisible());
+    EXPECT_FALSE(bd.TSEquiposAW->TabVisible());
+    EXPECT_FALSE(bd.TSGeneradores->TabVisible());
+    EXPECT_EQ(T(bd, "EaaR0AA"), "0");
+    EXPECT_EQ(T(bd, "EaaR1AA"), "1,00000000");
+    EXPECT_EQ(T(bd, "EaaR2AA"), "0,10000000");
+    EXPECT_EQ(T(bd, "EaaR3AA"), "1,38093102");
+    EXPECT_EQ(T(bd, "EcQ1AA"), "1,00000000");
+    EXPECT_EQ(T(bd, "EbaR5AA"), "0");
+    // The other pages are filled too.
+    EXPECT_EQ(T(bd, "EaaR1"), "1,00000000");
+    EXPECT_EQ(T(bd, "EcQ1"), "1,00000000");
+    EXPECT_EQ(T(bd, "EcC0"), "0,97000003");
+    for (const char* e : {"EditTeCambioAA", "Edit2", "Edit131", "Edit1", "EditTeCambio", "Edit83", "Edit3", "Edit4"})
+      EXPECT_EQ(T(bd, e), "6,0") << e;
+    // Activation on "Refrigeracion": the cold-mode sub-pages only, drawn.
+    EXPECT_FALSE(bd.TabSheet11->TabVisible());
+    EXPECT_FALSE(bd.TabSheet4->TabVisible());
+    EXPECT_TRUE(bd.TabSheet9->TabVisible());
+    EXPECT_TRUE(bd.TabSheet5->TabVisible());
+    ui::TChart* c = bd.Grafica("ChartCapRef_TAA");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Series(1)->Count(), 26);
+    EXPECT_EQ(c->Series(0)->Count(), 0);
+    EXPECT_FALSE(c->Series(0)->Active());
+    EXPECT_EQ(c->Series(1)->Title(), "Thi=17ºC");
+  });
+}
+
+TEST_F(VentanaCurvas, BombaYCalderaAbrePorGenerador) {
+  Instalaciones ins = ConCurvas("1 BC aire-agua + 1 Caldera");
+  TTEquipos& v = Mostrar("ACS", ins);
+  Curvas(v.SBCurvasACS, [](TbdEquipos& bd) {
+    EXPECT_TRUE(bd.TSEquiposAW->TabVisible());
+    EXPECT_FALSE(bd.TSEquiposAA->TabVisible());
+    EXPECT_FALSE(bd.TSGeneradores->TabVisible());
+    // "ACS": heat mode only.
+    EXPECT_TRUE(bd.TabSheet4->TabVisible());
+    EXPECT_FALSE(bd.TabSheet5->TabVisible());
+  });
+  ASSERT_TRUE(v.SBCurvasACS2->Visible());
+  Curvas(v.SBCurvasACS2, [](TbdEquipos& bd) {
+    EXPECT_TRUE(bd.TSGeneradores->TabVisible());
+    EXPECT_FALSE(bd.TSEquiposAW->TabVisible());
+    EXPECT_EQ(bd.Grafica("ChartRendT")->Series(1)->Count(), 61);
+  });
+}
+
+TEST_F(VentanaCurvas, SinPaginaParaOtrosGeneradores) {
+  for (const auto& [tipo, generador] : {std::pair{"1 Caldera", 2}, std::pair{"Rend. estacional (agua)", 1}}) {
+    SCOPED_TRACE(tipo);
+    TearDown();
+    SetUp();
+    TTEquipos& v = Mostrar("Calefaccion", ConCurvas(tipo));
+    AlMostrarModal modal;
+    modal.Luego("bdEquipos", [](ui::TForm& w) {
+      auto& bd = dynamic_cast<TbdEquipos&>(w);
+      EXPECT_FALSE(bd.TSGeneradores->TabVisible());
+      EXPECT_FALSE(bd.TSEquiposAA->TabVisible());
+      EXPECT_FALSE(bd.TSEquiposAW->TabVisible());
+      EXPECT_EQ(bd.Edicion("EcC0")->Text(), "0,97000003") << "every edit is still filled";
+      bd.Close();
+    });
+    v.MostrarCurvasEquipo(generador);
+    EXPECT_EQ(modal.Mostrados().size(), 1u);
+  }
+}
+
+TEST_F(VentanaCurvas, SinInstalacionMostradaNoSeAbre) {
+  TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("Equipo Split"));
+  v.OlvidarDestino();
+  AlMostrarModal modal;
+  ASSERT_TRUE(Pulsar(v.SBCurvasRefri));
+  EXPECT_TRUE(modal.Mostrados().empty());
+}
+
+TEST_F(VentanaCurvas, AceptarSinTeclearNoCambiaNada) {
+  TTEquipos& v = Mostrar("Calefaccion+Refrigeracion", ConCurvas("Equipo Split"));
+  Instalaciones antes;
+  Curvas(v.SBCurvasCaleRefri, [&](TbdEquipos& bd) {
+    // As the panel's store left it when the window opened.
+    antes = Mostrada();
+    Activo().MarcarConResultados();
+    EXPECT_TRUE(bd.TabSheet11->TabVisible());
+    EXPECT_TRUE(bd.TabSheet9->TabVisible());
+    ASSERT_TRUE(Pulsar(bd.BitBtn74));
+    ASSERT_TRUE(ui::prueba::ElegirPagina(bd.TabSheet9));
+    ASSERT_TRUE(Pulsar(bd.BitBtn75));
+  });
+  EXPECT_TRUE(IgualBit(Mostrada(), antes)) << "untouched values keep every bit, tiny negatives included";
+  EXPECT_TRUE(Activo().TieneResultados());
+}
+
+TEST_F(VentanaCurvas, AceptarYRedibujarGuardanLoTecleado) {
+  TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("1 BC aire-agua"));
+  Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
+    EXPECT_TRUE(bd.TabSheet5->TabVisible());
+    EXPECT_FALSE(bd.TabSheet4->TabVisible());
+    Activo().MarcarConResultados();
+    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EaaR0"), "2,5"));
+    ASSERT_TRUE(Pulsar(bd.BitBtn71));
+    EXPECT_EQ(Mostrada().aR0, 2.5f) << "a redraw stores";
+    EXPECT_FALSE(Activo().TieneResultados()) << "a changed coefficient makes the results stale";
+    EXPECT_EQ(bd.Grafica("ChartCapRef_T")->Series(1)->Count(), 26);
+
+    Activo().MarcarConResultados();
+    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EcR1"), "0.5"));
+    ASSERT_TRUE(Pulsar(bd.BitBtn22));
+    EXPECT_EQ(Mostrada().cR1, 0.5f);
+    EXPECT_FALSE(Activo().TieneResultados());
+  });
+}
+
+TEST_F(VentanaCurvas, CerrarNoGuardaNada) {
+  TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("1 BC aire-agua"));
+  Instalaciones antes;
+  Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
+    antes = Mostrada();
+    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EaaR0"), "7"));
+    ASSERT_TRUE(Pulsar(bd.BitBtn27));
+  });
+  EXPECT_TRUE(IgualBit(Mostrada(), antes));
+  // A second showing is a fresh window with the stored values.
+  Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) { EXPECT_EQ(bd.Edicion("EaaR0")->Text(), "0"); });
+}
+
+TEST_F(VentanaCurvas, LaTemperaturaDeCambioSeCopiaAlTeclear) {
+  TTEquipos& v = Mostrar("Calefaccion", ConCurvas("1 BC aire-agua"));
+  Curvas(v.SBCurvasCale, [&](TbdEquipos& bd) {
+    host.Limpiar();
+    ASSERT_TRUE(ui::prueba::Escribir(bd.EditTeCambio, "-3,5"));
+    for (const char* e : {"Edit83", "Edit3", "Edit4"}) EXPECT_EQ(T(bd, e), "-3,5") << e;
+    ASSERT_TRUE(ui::prueba::Escribir(bd.EditTeCambio, ""));
+    for (const char* e : {"Edit83", "Edit3", "Edit4"}) EXPECT_EQ(T(bd, e), "") << e;
+    ASSERT_TRUE(Pulsar(bd.BitBtn22));
+    EXPECT_EQ(Mostrada().TeCambio, 0.0f);
+    for (const auto& m : host.mensajes) ADD_FAILURE() << "an empty text stores 0 without a message: " << m.titulo << ": " << m.texto;
+  });
+}
+
+TEST_F(VentanaCurvas, LetrasDibujanSinAvisoYAvisanAlGuardar) {
+  TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("Equipo Split"));
+  Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
+    host.Limpiar();
+    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EbaR1AA"), "abc"));
+    bd.DibujarCurvasFrioAA();
+    EXPECT_TRUE(host.mensajes.empty()) << "drawing reads numbers silently";
+    ASSERT_TRUE(Pulsar(bd.BitBtn75));
+    ASSERT_EQ(host.mensajes.size(), 1u);
+    EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
+    EXPECT_EQ(Mostrada().bR1, 0.0f);
+    EXPECT_EQ(bd.Edicion("EbaR1AA")->Text(), "abc");
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+// ---------------------------------------------------------------------------
+
+class CapturasCurvas : public VentanaCurvas {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con ctest -L capturas.";
+    VentanaCurvas::SetUp();
+  }
+};
+
+TEST_F(CapturasCurvas, TresPaginas) {
+  Instalaciones split = InstalacionValida("Equipo Split");
+  ClaveCatalogoEquipo(split);
+  AnadirSistema(Activo(), "Calefaccion+Refrigeracion", split);
+  Instalaciones bomba = InstalacionValida("1 BC aire-agua + 1 Caldera");
+  bomba.TipoGenerador2 = "Condensacion";
+  ClaveCatalogoEquipo(bomba);
+  AnadirSistema(Activo(), "ACS", bomba);
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(2));
+  Curvas(v.SBCurvasCaleRefri, [](TbdEquipos& bd) {
+    ASSERT_TRUE(ui::prueba::ElegirPagina(bd.TabSheet9));
+    EXPECT_FALSE(ui::prueba::Capturar(bd, "bdequipos_aire_aire_frio").empty());
+  });
+  ASSERT_TRUE(Clic(4));
+  Curvas(v.SBCurvasACS, [](TbdEquipos& bd) {
+    // "ACS" shows the heat mode only, already on its page.
+    EXPECT_EQ(bd.PCEquiposAW->ActivePage(), bd.TabSheet4);
+    EXPECT_FALSE(ui::prueba::Capturar(bd, "bdequipos_aire_agua_calor").empty());
+  });
+  Curvas(v.SBCurvasACS2, [](TbdEquipos& bd) {
+    EXPECT_FALSE(ui::prueba::Capturar(bd, "bdequipos_generadores").empty());
+  });
+}
+
+}  // namespace
+}  // namespace equipos::prueba
