@@ -226,6 +226,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   bool CargarProyecto();
   // True when the project was written.
   bool GuardarProyecto();
+  // The certificate file the last save wrote with GenerarCertificado set
+  // ("" when it wrote none).
+  std::string CertificadoEscrito;
   // True when the print window was shown.
   bool ImprimirProyecto();
   // The print command: the project check, the calculation of the active

@@ -315,6 +315,7 @@ void TForm1::SBGuardarClick(TObject*) {
 
 bool TForm1::GuardarProyecto() {
   bool guardado = false;
+  CertificadoEscrito.clear();
   if (Pasos().Guardar) {
     guardado = Pasos().Guardar(*this);
   } else {
@@ -322,6 +323,9 @@ bool TForm1::GuardarProyecto() {
     TGuardar guardar;
     guardar.FormCreate();
     guardado = guardar.Guardado();
+    if (guardado && (guardar.Certificado() == EstadoCertificado::Rellenando ||
+                     guardar.Certificado() == EstadoCertificado::SinRellenador))
+      CertificadoEscrito = TGuardar::NombreCertificado(guardar.Fichero());
   }
   if (guardado) MarcarProyectoGuardado();
   return guardado;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_tabla_referencia.h"
@@ -52,9 +53,6 @@ AccionesPagina RegistrarPaginaResultados(PaginaResultados pagina, AccionesPagina
 // The show step of the main tab "Comparación"; returns the previous one.
 using AccionResultados = std::function<void(TResultadosT&)>;
 AccionResultados RegistrarMostrarComparacion(AccionResultados accion);
-// The official certificate file command ("Genera el fichero para la
-// administración"); returns the previous one.
-AccionResultados RegistrarFicheroAdministracion(AccionResultados accion);
 
 class TResultadosT : public ui::TForm {
  public:
@@ -276,6 +274,59 @@ class TResultadosT : public ui::TForm {
   void MemoMejora1Exit(ui::TObject* Sender);
   void MemoMejora2Exit(ui::TObject* Sender);
   void MemoMejora3Exit(ui::TObject* Sender);
+  // --- "Visitas/Observaciones/Intervenciones" and the official file command -------------------
+  ui::TPageControl *PageControl7, *PageControl8, *PageControl10;
+  ui::TTabSheet *TabSheet24, *TabSheet25, *TabSheet26;                          // Visitas, Observaciones, Intervenciones
+  ui::TTabSheet *TabSheet27, *TabSheet28, *TabSheet29, *TabSheet30, *TabSheet31, *TabSheet32;  // Visita1 ... Observacion3
+  ui::TComboBox *CBVisitas, *CBObservaciones;
+  ui::TDateTimePicker *DateTimePicker1, *DateTimePicker2, *DateTimePicker3, *DateTimePicker4, *DateTimePicker5,
+      *DateTimePicker6;
+  ui::TMemo *Memo1, *Memo2, *Memo3, *Memo4, *Memo5, *Memo6;
+  ui::TLabel *StaticText1, *StaticText2, *StaticText3;
+  ui::TGroupBox *GroupBox2, *GroupBox4, *GroupBox5;
+  ui::TCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox8,
+      *CheckBox9, *CheckBox10, *CheckBox11, *CheckBox12, *CheckBox13;
+  ui::TSpeedButton* SpeedButton16;
+  ui::TLabel* Label11;
+  ui::TImage* Image1;  // in Panel5
+
+  // Counts, dates and intervention boxes of the active building, then the
+  // sub-pages by the counts.
+  void MostrarVisitasObservaciones();
+  // With the base building active: counts, dates and the six memos.
+  void CargarVisitasObservaciones();
+  void MostrarPestanasVisitasObservaciones();
+  void TabSheet23Show(ui::TObject* Sender);
+  void CBVisitasChange(ui::TObject* Sender);
+  void CBObservacionesChange(ui::TObject* Sender);
+  void DateTimePicker1Change(ui::TObject* Sender);
+  void DateTimePicker2Change(ui::TObject* Sender);
+  void DateTimePicker3Change(ui::TObject* Sender);
+  void DateTimePicker4Change(ui::TObject* Sender);
+  void DateTimePicker5Change(ui::TObject* Sender);
+  void DateTimePicker6Change(ui::TObject* Sender);
+  void Memo1Exit(ui::TObject* Sender);
+  void Memo2Exit(ui::TObject* Sender);
+  void Memo3Exit(ui::TObject* Sender);
+  void Memo4Exit(ui::TObject* Sender);
+  void Memo5Exit(ui::TObject* Sender);
+  void Memo6Exit(ui::TObject* Sender);
+  void CheckBox1Click(ui::TObject* Sender);
+  void CheckBox2Click(ui::TObject* Sender);
+  void CheckBox3Click(ui::TObject* Sender);
+  void CheckBox4Click(ui::TObject* Sender);
+  void CheckBox5Click(ui::TObject* Sender);
+  void CheckBox6Click(ui::TObject* Sender);
+  void CheckBox7Click(ui::TObject* Sender);
+  void CheckBox8Click(ui::TObject* Sender);
+  void CheckBox9Click(ui::TObject* Sender);
+  void CheckBox10Click(ui::TObject* Sender);
+  void CheckBox11Click(ui::TObject* Sender);
+  void CheckBox12Click(ui::TObject* Sender);
+  void CheckBox13Click(ui::TObject* Sender);
+  // Hands the six visit and observation memos to the building, only while
+  // the building they were loaded for is active.
+  void GuardarMemosVisitas();
 
   // --- Pages of other parts of the program -------------------------------------------------
   // The sub-tab of a page and back.
@@ -288,8 +339,6 @@ class TResultadosT : public ui::TForm {
   bool GuardarPagina(PaginaResultados pagina);
   // The building a page was last filled for ("" when never).
   const std::string& EdificioRellenado(PaginaResultados pagina) const;
-  // Hands the visit and observation memos to the building.
-  void GuardarMemosVisitas() { GuardarPagina(PaginaResultados::Visitas); }
 
   // The main window.
   TForm1& Principal() const;
@@ -313,6 +362,26 @@ class TResultadosT : public ui::TForm {
   void PonerIndiceEdificioPrincipal(int indice);
   // The active building's name ("" when none).
   std::string NombreActivo() const;
+
+  // The visits page (resultados_visitas.cpp).
+  void CrearVisitas();
+  void EnlazarVisitas();
+  // The counts and dates of the active building (empty dates stored as today).
+  void RellenarCuentasYFechas();
+  // True when the page's controls were filled for the active building and
+  // no fill is running: only then do the page's handlers store.
+  bool VisitasDelActivo() const;
+  void GuardarFechaVisita(int entrada);
+  void GuardarIntervencion(int caja);
+  // The official file command: the save with the certificate flag; true
+  // when the project file and the certificate were written.
+  bool GuardarConCertificado();
+  std::string visitasRellenadas_;  // building the counts, dates and boxes show
+  bool rellenandoVisitas_ = false;
+  std::vector<std::string> fechasAvisadas_;  // bad stored dates already reported
+  struct BajaMemosVisitas {
+    ~BajaMemosVisitas();
+  } bajaMemosVisitas_;
 
   std::array<std::string, kNumPaginasResultados> rellenado_;
   std::array<ControlesMedida, 102> medidas_{};

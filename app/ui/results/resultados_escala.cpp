@@ -104,18 +104,22 @@ void TResultadosT::CrearResumen() {
   PanelValor(PdVentilacion, "PanelEmiVENT", LabelEmiVENT, "LabelEmiVENT", 230, 46);
   PdVentilacion->SetHeight(72);
 
-  // Validity and the official-file command.
-  Label36 = Etiqueta(p, "Label36", "", 500, 232, 730);
-  Label58 = Etiqueta(p, "Label58", "", 500, 232, 730);
+  // Validity, and to its right the official-file command: the button, the
+  // panel with its picture under it, then the two captions.
+  Label36 = Etiqueta(p, "Label36", "", 500, 232, 400);
+  Label58 = Etiqueta(p, "Label58", "", 500, 232, 400);
+  for (TLabel* l : {Label36, Label58}) {
+    l->SetWordWrap(true);
+    l->SetHeight(36);
+  }
   Label58->Font->SetColor(clRed);
   Label58->Hide();
-  Label24 = Etiqueta(p, "Label24", "Fichero xml para la administración", 500, 258, 300);
-  BitBtn6 = Crear<TBitBtn>(p, "BitBtn6", 500, 278, 300, 28);
+  BitBtn6 = Crear<TBitBtn>(p, "BitBtn6", 920, 178, 310, 28);
   BitBtn6->SetCaption("Genera el fichero para la administración");
-  Panel5 = Crear<TPanel>(p, "Panel5", 810, 272, 40, 40);
-  Panel5->SetCaption("xml");
+  Panel5 = Crear<TPanel>(p, "Panel5", 920, 210, 113, 105);
   Panel5->SetColor(clWhite);
-  Label25 = Etiqueta(p, "Label25", "", 860, 284, 200);
+  Label24 = Etiqueta(p, "Label24", "Fichero xml para la administración", 920, 318, 310, true);
+  Label25 = Etiqueta(p, "Label25", "fichero acabado en \"_certi.xml\"", 920, 336, 310, true);
   Label61 = Etiqueta(p, "Label61", "", 500, 316, 500);
   Label61->Font->SetColor(clNavy);
   Label61->Hide();

@@ -33,17 +33,14 @@ AccionResultados& MostrarComparacion() {
   return a;
 }
 
-AccionResultados& FicheroAdministracion() {
-  static AccionResultados a;
-  return a;
-}
-
 std::size_t Indice(PaginaResultados p) { return static_cast<std::size_t>(p); }
 
 }  // namespace
 
 AccionesPagina RegistrarPaginaResultados(PaginaResultados pagina, AccionesPagina acciones) {
-  if (pagina == PaginaResultados::Mensuales || pagina == PaginaResultados::ObjetoReferencia) return {};
+  if (pagina == PaginaResultados::Mensuales || pagina == PaginaResultados::ObjetoReferencia ||
+      pagina == PaginaResultados::Visitas)
+    return {};
   AccionesPagina anterior = std::move(Paginas()[Indice(pagina)]);
   Paginas()[Indice(pagina)] = std::move(acciones);
   return anterior;
@@ -52,12 +49,6 @@ AccionesPagina RegistrarPaginaResultados(PaginaResultados pagina, AccionesPagina
 AccionResultados RegistrarMostrarComparacion(AccionResultados accion) {
   AccionResultados anterior = std::move(MostrarComparacion());
   MostrarComparacion() = std::move(accion);
-  return anterior;
-}
-
-AccionResultados RegistrarFicheroAdministracion(AccionResultados accion) {
-  AccionResultados anterior = std::move(FicheroAdministracion());
-  FicheroAdministracion() = std::move(accion);
   return anterior;
 }
 
@@ -97,6 +88,10 @@ void TResultadosT::RefrescarPagina(PaginaResultados pagina) {
     case PaginaResultados::ObjetoReferencia:
       RellenarTablaReferencia();
       break;
+    case PaginaResultados::Visitas:
+      // Counts, dates and boxes; the page's own fill records the memos' building.
+      MostrarVisitasObservaciones();
+      return;
     default:
       if (const AccionesPagina& a = Paginas()[Indice(pagina)]; a.Refrescar) {
         a.Refrescar(*this);
@@ -315,6 +310,7 @@ void TResultadosT::CrearControles() {
   CrearMensuales();
   CrearReferencia();
   CrearResumen();
+  CrearVisitas();
 
   Label35 = Crear<TLabel>(this, "Label35", 600, 300, 300, 16);
   Label35->SetCaption("Si se vuelve a certificartarda 15 segundos");
@@ -400,9 +396,8 @@ void TResultadosT::EnlazarEventos() {
   TabSheet3->OnShow = Metodo(this, &TResultadosT::TabSheet3Show);
   TabSheet2->OnShow = Metodo(this, &TResultadosT::TabSheet2Show);
   TabSheet7->OnShow = Metodo(this, &TResultadosT::TabSheet7Show);
-  // "Horarios" has its own (the page's).
-  for (PaginaResultados p :
-       {PaginaResultados::Tendencias, PaginaResultados::AnalisisTecnico, PaginaResultados::Visitas})
+  // "Horarios" and "Visitas/Observaciones/Intervenciones" have their own.
+  for (PaginaResultados p : {PaginaResultados::Tendencias, PaginaResultados::AnalisisTecnico})
     Pestana(p)->OnShow = [this, p](TObject*) { RefrescarPagina(p); };
   TabSheet4->OnShow = Metodo(this, &TResultadosT::TabSheet4Show);
 
@@ -419,6 +414,7 @@ void TResultadosT::EnlazarEventos() {
   SGRef->OnDrawCell = Metodo(this, &TResultadosT::SGRefDrawCell);
   SpeedButton2->OnClick = Metodo(this, &TResultadosT::SpeedButton2Click);
   EnlazarMejoras();
+  EnlazarVisitas();
 }
 
 // ---------------------------------------------------------------------------
@@ -541,6 +537,7 @@ void TResultadosT::PageControl4Change(TObject*) {
   } else {
     BBAnalisisPuntual->Hide();
   }
+  if (PageControl4->ActivePage() == TabSheet23) MostrarVisitasObservaciones();
 }
 
 void TResultadosT::TSResultadosEnter(TObject*) { CGauge5->Show(); }
@@ -620,15 +617,3 @@ void TResultadosT::Button3Click(TObject*) {
   Panel22->Hide();
   Principal().MostrarRecordatorio = false;
 }
-
-void TResultadosT::BitBtn6Click(TObject*) {
-  if (FicheroAdministracion()) {
-    FicheroAdministracion()(*this);
-    return;
-  }
-  rtl::host().Mensaje(
-      "Generar el fichero para la administración todavía no está disponible en esta versión del programa.", "AVISO",
-      rtl::Botones::Ok);
-}
-
-void TResultadosT::Panel5Click(TObject* Sender) { BitBtn6Click(Sender); }

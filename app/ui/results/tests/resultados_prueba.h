@@ -77,7 +77,6 @@ class VentanaResultadosTest : public principal::prueba::VentanaPrincipalTest {
     VentanaPrincipalTest::TearDown();
     for (int p = 0; p < kNumPaginasResultados; ++p) RegistrarPaginaResultados(static_cast<PaginaResultados>(p), {});
     RegistrarMostrarComparacion(nullptr);
-    RegistrarFicheroAdministracion(nullptr);
   }
 
   // A new main window (a new project) on the folder.

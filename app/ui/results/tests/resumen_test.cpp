@@ -248,12 +248,13 @@ TEST_F(ResultadosTResumen, CambioDeEdificioConLasTablasMensuales) {
 
 TEST_F(ResultadosTResumen, CambioDeEdificioRefrescaSoloLaPaginaVisible) {
   Proyecto(0, 1);
-  int detalle = 0, horarios = 0, guardados = 0;
+  int detalle = 0, horarios = 0;
   RegistrarPaginaResultados(PaginaResultados::Detalle, {[&](TResultadosT&) { ++detalle; }, {}});
   RegistrarPaginaResultados(PaginaResultados::Horarios, {[&](TResultadosT&) { ++horarios; }, {}});
-  RegistrarPaginaResultados(PaginaResultados::Visitas, {[](TResultadosT&) {}, [&](TResultadosT&) { ++guardados; }});
   TResultadosT& r = AbrirResultados();
   ASSERT_TRUE(ElegirPagina(r.TabSheet23));
+  // A visit text the memo holds and has not handed over yet.
+  r.Memo1->Lines->Assign(std::vector<std::string>{"visita"});
   ASSERT_TRUE(ElegirPagina(r.TabSheet4));
   EXPECT_EQ(detalle, 1);
   detalle = horarios = 0;
@@ -264,10 +265,12 @@ TEST_F(ResultadosTResumen, CambioDeEdificioRefrescaSoloLaPaginaVisible) {
   // The visits page was filled for "Viejo": with "Mejora_1" active it stores nothing.
   EXPECT_EQ(r.EdificioRellenado(PaginaResultados::Visitas), "Viejo");
   ASSERT_TRUE(Pulsar(r.SBGuardar));
-  EXPECT_EQ(guardados, 0);
+  EXPECT_EQ(Edif("Mejora_1").GetDatosGenerales().Memo[1][0], "");
+  EXPECT_EQ(Edif("Viejo").GetDatosGenerales().Memo[1][0], "");
   ASSERT_TRUE(ElegirItem(r.RGEdificio, 0));
   ASSERT_TRUE(Pulsar(r.SBGuardar));
-  EXPECT_EQ(guardados, 1);
+  EXPECT_EQ(Edif("Viejo").GetDatosGenerales().Memo[1][0], "visita");
+  EXPECT_EQ(Edif("Mejora_1").GetDatosGenerales().Memo[1][0], "");
 }
 
 // --- Rating scale -------------------------------------------------------------------

@@ -172,22 +172,23 @@ TEST_F(ResultadosTVentana, PestanasPrincipales) {
 
 TEST_F(ResultadosTVentana, BarraDeHerramientas) {
   Proyecto(0);
-  int guardados = 0;
-  RegistrarPaginaResultados(PaginaResultados::Visitas,
-                            {[](TResultadosT&) {}, [&guardados](TResultadosT&) { ++guardados; }});
   TResultadosT& r = AbrirResultados();
+  auto texto = [&] { return Activo().GetDatosGenerales().Memo[1][0]; };
   // A page never shown stores nothing.
+  r.Memo1->Lines->Assign(std::vector<std::string>{"sin mostrar"});
   ASSERT_TRUE(Pulsar(r.SBGuardar));
-  EXPECT_EQ(guardados, 0);
+  EXPECT_EQ(texto(), "");
   ASSERT_TRUE(ElegirPagina(r.TabSheet23));
   EXPECT_EQ(r.EdificioRellenado(PaginaResultados::Visitas), "Viejo");
+  r.Memo1->Lines->Assign(std::vector<std::string>{"visita"});
   host.Limpiar();
   ASSERT_TRUE(Pulsar(r.SBGuardar));
-  EXPECT_EQ(guardados, 1);
+  EXPECT_EQ(texto(), "visita");
   EXPECT_TRUE(r.Visible());
   // Print without the administrative data: the memos first, then the refusal.
+  r.Memo1->Lines->Assign(std::vector<std::string>{"otra visita"});
   ASSERT_TRUE(Pulsar(r.SBImpresor));
-  EXPECT_EQ(guardados, 2);
+  EXPECT_EQ(texto(), "otra visita");
   EXPECT_EQ(host.mensajes.back().texto,
             "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador");
   EXPECT_EQ(host.mensajes.back().titulo, "AVISO");
