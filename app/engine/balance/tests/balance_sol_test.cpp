@@ -46,7 +46,7 @@ TEST_F(Termico, SinAlturaDefinidaEnElEcuador) {
   // Where no altitude exists the obstacle throws no shadow, never a NaN.
   for (const char* d : {"O", "SO", "S", "SE", "E"}) {
     float a = 0.0f;
-    if (C().AlturaSolarEnDireccion(6, d, a) == Paso::Altura) EXPECT_TRUE(std::isfinite(a)) << d;
+    if (C().AlturaSolarEnDireccion(6, d, a) == Paso::Altura) { EXPECT_TRUE(std::isfinite(a)) << d; }
     const float f = C().FraccionSombraFachada("S", d, 6);
     EXPECT_TRUE(std::isfinite(f)) << d;
     EXPECT_GE(f, -1.0f);

@@ -70,7 +70,7 @@ TEST_F(VariablesHorariasArbol, GruposFijos) {
                                                         "Consumo defecto CACSD(kWh)"}));
   // Every variable of the fixed groups is one the chart draws at level 1.
   for (const NodoVariable& n : a)
-    if (n.nivel == 1) EXPECT_TRUE(horarios::EsVariableFija(n.texto)) << n.texto;
+    if (n.nivel == 1) { EXPECT_TRUE(horarios::EsVariableFija(n.texto)) << n.texto; }
 }
 
 TEST_F(VariablesHorariasArbol, ReglasDeVentilacion) {

@@ -689,9 +689,9 @@ TEST(InstalacionesHora, UnAnoDeCadaServicioYTipoCierraElBalance) {
     const std::string nombre = std::string(k.servicio) + " / " + k.inst.Seleccion;
     const double entregadaCal = ProduccionCalefaccion(inst) + ProduccionCalefaccion2(inst);
     // Every case really works: most of each load is met.
-    if (cal) EXPECT_GT(cubiertaCal, 0.3 * cargaCal) << nombre;
-    if (ref) EXPECT_GT(cubiertaRef, 0.3 * cargaRef) << nombre;
-    if (acs) EXPECT_LT(noACS, 0.5 * cargaACS) << nombre;
+    if (cal) { EXPECT_GT(cubiertaCal, 0.3 * cargaCal) << nombre; }
+    if (ref) { EXPECT_GT(cubiertaRef, 0.3 * cargaRef) << nombre; }
+    if (acs) { EXPECT_LT(noACS, 0.5 * cargaACS) << nombre; }
     EXPECT_GT(cargaCal + cargaRef + cargaACS, 100.0) << nombre;
     // Delivered heat = demand − unmet.
     EXPECT_NEAR(entregadaCal, cubiertaCal, 1e-3 * cargaCal + 0.01) << nombre;
@@ -707,12 +707,14 @@ TEST(InstalacionesHora, UnAnoDeCadaServicioYTipoCierraElBalance) {
       EXPECT_NEAR(serieACS + noACS, cargaACS, 1e-3 * cargaACS + 0.01) << nombre;
       EXPECT_NEAR(ProduccionACS(inst) + ProduccionACS2(inst), serieACS, 1e-3 * cargaACS + 0.01) << nombre;
     }
-    if (k.eficienciaCal > 0.0f)
+    if (k.eficienciaCal > 0.0f) {
       EXPECT_NEAR(ConsumoCalefaccion(inst) * k.eficienciaCal, ProduccionCalefaccion(inst), 1e-3 * cargaCal + 0.01)
           << nombre;
-    if (k.eficienciaRef > 0.0f)
+    }
+    if (k.eficienciaRef > 0.0f) {
       EXPECT_NEAR(ConsumoRefrigeracion(inst) * k.eficienciaRef, ProduccionRefrigeracion(inst), 1e-3 * cargaRef + 0.01)
           << nombre;
+    }
     // The whole final energy reaches the month records under its carriers.
     const BaseCalculo& b = e.c->Base();
     double meses = 0;

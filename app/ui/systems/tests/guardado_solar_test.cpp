@@ -132,8 +132,8 @@ TEST_F(GuardarEnergiaSolar, TextosMalos) {
     antes.N_colec_term = 8;
     textos = {{"Editf", "50"}, {c.edit, c.texto}};
     const DatosGenerales d = GuardarSolar(antes, Ediciones()).datos;
-    if (c.real) EXPECT_EQ(d.*c.real, 0.0f) << c.edit << " " << c.texto;
-    if (c.entero) EXPECT_EQ(d.*c.entero, 0) << c.edit << " " << c.texto;
+    if (c.real) { EXPECT_EQ(d.*c.real, 0.0f) << c.edit << " " << c.texto; }
+    if (c.entero) { EXPECT_EQ(d.*c.entero, 0) << c.edit << " " << c.texto; }
     ASSERT_EQ(host.mensajes.size(), 1u) << c.edit << " " << c.texto;
     EXPECT_EQ(host.mensajes[0].titulo, c.caption) << c.edit << " " << c.texto;
   }

@@ -445,8 +445,9 @@ TEST_F(ModoTrabajoPaneles, LosNombresDeLasTablasExistenYSonUnicos) {
   for (const auto& [n, indice] : SeleccionesIniciales()) {
     auto* c = v.Buscar<ui::TComboBox>(n);
     ASSERT_NE(c, nullptr) << n;
-    if (std::string(n).rfind("RGEmisor", 0) != 0 && n != "CBRaiz")
+    if (std::string(n).rfind("RGEmisor", 0) != 0 && n != "CBRaiz") {
       EXPECT_EQ(c->ItemIndex(), indice) << n << ": the emitter lists are rebuilt by use";
+    }
   }
   for (const char* n : {"CBRaizACS", "CBRaizMixto", "CBRaizCale", "CBRaizRefri", "CBRaizCaleRefri", "CBRaizT"})
     EXPECT_FALSE(v.Buscar<ui::TComboBox>(n)->Enabled()) << n;
