@@ -223,6 +223,27 @@ TEST_F(CrearMuroBiblioteca, PorPosicionYEnElPrimerSubtipoDeEseNombre) {
   EXPECT_EQ(biblioteca::Lista(Abrir(), kMuro, "Una sola", 7.69f, 25).filas.size(), 2u);
 }
 
+TEST(CrearMuroReglas, LasCamarasDeLaBibliotecaEnviadaNoAbrenNiCierran) {
+  const fs::path enviada = fs::path(PV_BIN_DIR) / "database" / "Composiciones.xml";
+  if (!fs::exists(enviada)) GTEST_SKIP() << "Falta " << enviada;
+  const LecturaBiblioteca l = AbrirComposiciones(enviada);
+  ASSERT_FALSE(l.error.has_value());
+  int camaras = 0;
+  for (const char* tipo : kTiposComposicion) {
+    const ElementoTabla k = l.biblioteca.Hijo(l.biblioteca.raiz, tipo);
+    if (!k.Existe()) continue;
+    for (int g = 0; g < k.nodo.nChildNode(); ++g)
+      for (int c = 0; c < k.nodo.getChildNode(g).nChildNode(); ++c)
+        for (const CapaBiblioteca& capa : Biblioteca::Capas(k.nodo.getChildNode(g).getChildNode(c))) {
+          if (capa.grupo_name.rfind("Cámara de aire", 0) != 0) continue;
+          ++camaras;
+          EXPECT_FALSE(cr::EspesorEditable(capa)) << capa.especificacion;
+          EXPECT_EQ(cr::ComprobarAceptar({capa}).size(), 2u) << capa.especificacion;
+        }
+  }
+  EXPECT_GT(camaras, 0);
+}
+
 TEST_F(CrearMuroBiblioteca, MaterialComoCapa) {
   biblioteca::FilaMaterial m{"Lana", "0.04", "0,040", "40,00", "1000,00", "1,00", "1,000", "MW", "cte", "Aislantes"};
   const CapaBiblioteca c = cr::CapaDeMaterial(m);
