@@ -45,11 +45,14 @@ const char* const kAyudaCrearEliminar =
 
 }  // namespace
 
-TFCrearMuro::TFCrearMuro(TForm1& principal, std::string subtipo, std::string elegida)
-    : TForm("FCrearMuro"), principal_(principal), subtipo_(std::move(subtipo)), elegida_(std::move(elegida)) {
+TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtipo, int posicion)
+    : TForm("FCrearMuro"),
+      principal_(principal),
+      tipo_(std::move(tipo)),
+      subtipo_(std::move(subtipo)),
+      posicion_(posicion) {
   SetCaption("Crear un cerramiento");
   SetBounds(0, 0, 1000, 740);
-  tipo_ = principal_.TipoCerramiento;
 
   Panel2 = Poner<TPanel>(this, "Panel2", 0, 0, 980, 700);
   Panel2->SetColor(clWhite);
@@ -248,6 +251,13 @@ void TFCrearMuro::Cerrar(const char* resultado) {
   if (!Modal()) Close();
 }
 
+// Whenever the layers change the editor goes, so that no exit writes into a
+// row that now holds another layer or none.
+void TFCrearMuro::OcultarEditorEspesor() {
+  FilaEditada = -1;
+  sEspesor->SetVisible(false);
+}
+
 void TFCrearMuro::VerCapas(bool si) {
   SG_CompoPro->SetVisible(si);
   Image3->SetVisible(si);
@@ -280,7 +290,7 @@ void TFCrearMuro::FormActivate(TObject*) {
   const int anchosMateriales[] = {550, 50, 50, 50, 50, 50, 50};
   for (int i = 0; i < 7; ++i) SG_Capa->SetColWidths(i, anchosMateriales[i]);
   RellenarGruposMateriales();
-  CargarComposicionBase(tipo_, subtipo_, elegida_);
+  CargarComposicionBase(tipo_, subtipo_, posicion_);
   mostrando_ = true;
   ComboBoxMaterial->SetItemIndex(0);
   mostrando_ = false;
@@ -314,8 +324,7 @@ void TFCrearMuro::MostrarTipoCerramiento() {
   LInt->SetCaption(p.lint);
 }
 
-void TFCrearMuro::CargarComposicionBase(const std::string& tipo, const std::string& subtipo,
-                                        const std::string& nombre) {
+void TFCrearMuro::CargarComposicionBase(const std::string& tipo, const std::string& subtipo, int posicion) {
   const LecturaBiblioteca l = AbrirComposiciones();
   if (l.error) {
     // The construction can still be composed from scratch.
@@ -323,7 +332,7 @@ void TFCrearMuro::CargarComposicionBase(const std::string& tipo, const std::stri
     EditNombreMuro->SetText("(D)");
     capas.clear();
   } else {
-    const cr::Composicion c = cr::CargarComposicionBase(l.biblioteca, tipo, subtipo, nombre);
+    const cr::Composicion c = cr::CargarComposicionBase(l.biblioteca, tipo, subtipo, posicion);
     EditNombreMuro->SetText(c.nombre);
     capas = c.capas;
   }
@@ -386,6 +395,7 @@ void TFCrearMuro::PonerBotonesMateriales() {
 }
 
 void TFCrearMuro::ActualizarComposicion() {
+  OcultarEditorEspesor();
   const int n = static_cast<int>(capas.size());
   SG_CompoPro->SetRowCount(std::max(1, n));
   for (int i = 0; i < SG_CompoPro->RowCount(); ++i) {
@@ -601,8 +611,11 @@ void TFCrearMuro::SBMoverDatoCerramientoArribaClick(TObject*) { MoverCapa(true);
 
 void TFCrearMuro::SG_CompoProDblClick(TObject*) {
   const int r = SG_CompoPro->Row();
+  if (r < 0 || r >= static_cast<int>(capas.size()) || !cr::EspesorEditable(capas[r])) {
+    OcultarEditorEspesor();
+    return;
+  }
   FilaEditada = r;
-  if (r < 0 || r >= static_cast<int>(capas.size()) || cr::EspesorFijo(capas[r].especificacion)) return;
   const TRect c = SG_CompoPro->CellRect(1, r);
   sEspesor->SetBounds(SG_CompoPro->Left() + c.Left, SG_CompoPro->Top() + c.Top, c.Right - c.Left,
                       c.Bottom - c.Top);
@@ -612,8 +625,7 @@ void TFCrearMuro::SG_CompoProDblClick(TObject*) {
 }
 
 void TFCrearMuro::sEspesorExit(TObject*) {
-  // The editor stays over its cell; a row removed meanwhile takes nothing.
-  if (FilaEditada < 0 || FilaEditada >= static_cast<int>(capas.size())) return;
+  if (!sEspesor->Visible() || FilaEditada < 0 || FilaEditada >= static_cast<int>(capas.size())) return;
   const float e = FunBas->ValidarDato(sEspesor->Text(), "EspesorNuevo");
   sEspesor->SetText(Coma(e, 3));
   cr::CambiarEspesor(capas[FilaEditada], e);

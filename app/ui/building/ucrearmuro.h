@@ -20,8 +20,9 @@ class TForm1;
 
 class TFCrearMuro : public ui::TForm {
  public:
-  // `subtipo` and `elegida`: the chooser's subtype and chosen construction.
-  TFCrearMuro(TForm1& principal, std::string subtipo, std::string elegida);
+  // The construction kind, the chooser's subtype and the position within it
+  // of the chosen construction, the starting point.
+  TFCrearMuro(TForm1& principal, std::string tipo, std::string subtipo, int posicion);
   ~TFCrearMuro() override;
 
   ui::TPanel* Panel2;
@@ -67,7 +68,7 @@ class TFCrearMuro : public ui::TForm {
   void FormActivate(ui::TObject* Sender);
   void FormResize(ui::TObject* Sender);
   void MostrarTipoCerramiento();
-  void CargarComposicionBase(const std::string& tipo, const std::string& subtipo, const std::string& nombre);
+  void CargarComposicionBase(const std::string& tipo, const std::string& subtipo, int posicion);
   void RellenarGruposMateriales();
   void CargarMateriales(const std::string& grupo);
   void MostrarMateriales();
@@ -106,13 +107,14 @@ class TFCrearMuro : public ui::TForm {
   const biblioteca::FilaMaterial* MaterialActual() const;
   void PonerBotonesMateriales();
   void VerCapas(bool si);
+  void OcultarEditorEspesor();
   void Informar(const std::string& error);
   void Cerrar(const char* resultado);
 
   TForm1& principal_;
   std::string tipo_;
   std::string subtipo_;
-  std::string elegida_;
+  int posicion_ = 0;
   std::vector<biblioteca::FilaMaterial> materiales_;
   std::string grupo_ = "Todos";
   bool iniciado_ = false;

@@ -16,10 +16,13 @@ namespace {
 float Numero(const std::string& texto) { return FunBas->TextoANumero(texto); }
 std::string Coma(float v, int decimales) { return rtl::NumeroATextoComa(v, decimales); }
 
-bool EsCamaraAire(const std::string& nombre) {
-  return nombre == "Cámara de aire sin ventilar" || nombre == "Cámara de aire ligeramente ventilada" ||
-         nombre == "Cámara de aire muy ventilada";
+bool EsCamaraAire(const CapaBiblioteca& c) {
+  const std::string& g = c.grupo_name;
+  return g == "Cámara de aire sin ventilar" || g == "Cámara de aire ligeramente ventilada" ||
+         g == "Cámara de aire muy ventilada";
 }
+
+float Conductividad(const CapaBiblioteca& c) { return c.k.empty() ? 0.0f : Numero(c.k); }
 
 }  // namespace
 
@@ -71,11 +74,9 @@ Presentacion PresentacionFamilia(const std::string& f) {
 }
 
 Composicion CargarComposicionBase(const Biblioteca& b, const std::string& tipo, const std::string& subtipo,
-                                  const std::string& nombre) {
+                                  int posicion) {
   Composicion c;
-  const ElementoTabla k = b.Hijo(b.raiz, tipo);
-  const ElementoTabla s = k.Existe() ? b.Grupo(k.nodo, subtipo) : k;
-  const ElementoTabla m = s.Existe() ? b.Composicion(s.nodo, nombre) : s;
+  const ElementoTabla m = biblioteca::ComposicionEn(b, tipo, subtipo, posicion);
   const char* n = m.Existe() ? m.nodo.getAttribute("name") : nullptr;
   c.nombre = std::string(n ? n : "") + "(D)";
   if (!m.Existe()) return c;
@@ -123,9 +124,13 @@ bool EspesorFijo(const std::string& n) {
          n == "Cámara de aire ligeramente ventilada";
 }
 
+bool EspesorEditable(const CapaBiblioteca& c) {
+  return !EspesorFijo(c.grupo_name) && !biblioteca::GrupoSinInercia(c.grupo_name) && Conductividad(c) > 0;
+}
+
 void CambiarEspesor(CapaBiblioteca& c, float espesor) {
   c.espesor = Coma(espesor, 3);
-  const float k = c.k.empty() ? 0.0f : Numero(c.k);
+  const float k = Conductividad(c);
   if (k > 0) c.rterm = Coma(espesor / k, 3);
 }
 
@@ -140,8 +145,8 @@ int MoverCapa(std::vector<CapaBiblioteca>& capas, int fila, bool arriba) {
 std::vector<std::string> ComprobarAceptar(const std::vector<CapaBiblioteca>& capas) {
   if (capas.empty()) return {"El cerramiento debe contener almenos una capa"};
   std::vector<std::string> m;
-  if (EsCamaraAire(capas.front().especificacion)) m.push_back("El cerramiento no puede empezar por una cpaa de aire");
-  if (EsCamaraAire(capas.back().especificacion)) m.push_back("El cerramiento no puede terminar con una capa de aire");
+  if (EsCamaraAire(capas.front())) m.push_back("El cerramiento no puede empezar por una cpaa de aire");
+  if (EsCamaraAire(capas.back())) m.push_back("El cerramiento no puede terminar con una capa de aire");
   return m;
 }
 
@@ -149,9 +154,9 @@ std::string GuardarComposicion(Biblioteca& b, const std::string& tipo, const std
                                const std::string& nombre, const std::vector<CapaBiblioteca>& capas) {
   const ElementoTabla k = b.Hijo(b.raiz, tipo);
   if (!k.Existe()) return k.falta;
-  // The last subtype of exactly that name.
+  // The first subtype of exactly that name.
   XMLNode destino;
-  for (int i = 0; i < k.nodo.nChildNode(); ++i) {
+  for (int i = 0; i < k.nodo.nChildNode() && destino.isEmpty(); ++i) {
     const XMLNode s = k.nodo.getChildNode(i);
     const char* n = s.getAttribute("name");
     if (n != nullptr && subtipo == n) destino = s;

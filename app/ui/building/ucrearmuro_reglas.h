@@ -38,16 +38,16 @@ struct Presentacion {
 };
 Presentacion PresentacionFamilia(const std::string& familia);
 
-// The starting construction: the library construction of that name in the
-// subtype (first match, letter case ignored), its name followed by "(D)",
-// its layers with the thickness written with three decimals. Nothing found:
-// the name "(D)" and no layers.
+// The starting construction: the library construction at that position in
+// the subtype (first subtype of that name, letter case ignored), its name
+// followed by "(D)", its layers with the thickness written with three
+// decimals. Nothing found: the name "(D)" and no layers.
 struct Composicion {
   std::string nombre;
   std::vector<CapaBiblioteca> capas;
 };
 Composicion CargarComposicionBase(const Biblioteca& b, const std::string& tipo, const std::string& subtipo,
-                                  const std::string& nombre);
+                                  int posicion);
 
 // A material row of the library list as a layer (thickness with three decimals).
 CapaBiblioteca CapaDeMaterial(const biblioteca::FilaMaterial& m);
@@ -65,8 +65,12 @@ struct Totales {
 };
 Totales CalcularTotales(const std::vector<CapaBiblioteca>& capas, float he, float hi);
 
-// The layers whose thickness is fixed by their name (no thickness editor).
-bool EspesorFijo(const std::string& especificacion);
+// The material groups whose thicknesses are fixed (the blocks and the
+// unventilated and slightly ventilated air gaps).
+bool EspesorFijo(const std::string& grupo);
+// Whether the grid's thickness editor opens on a layer: not for a fixed
+// group, nor without a conductivity (e / λ would have no value).
+bool EspesorEditable(const CapaBiblioteca& c);
 // Sets a layer's thickness (three decimals) and its resistance e / λ; a layer
 // without a conductivity keeps its resistance.
 void CambiarEspesor(CapaBiblioteca& c, float espesor);
@@ -76,10 +80,10 @@ void CambiarEspesor(CapaBiblioteca& c, float espesor);
 int MoverCapa(std::vector<CapaBiblioteca>& capas, int fila, bool arriba);
 
 // The messages that stop "Aceptar" (caption "Atención"), in order; empty
-// when the construction can be stored.
+// when the construction can be stored. Air gaps are known by their group.
 std::vector<std::string> ComprobarAceptar(const std::vector<CapaBiblioteca>& capas);
 
-// Appends the construction to the last subtype of that exact name of the
+// Appends the construction to the first subtype of that exact name of the
 // kind and writes the file. "" on success, else the Spanish reason (the file
 // is then unchanged).
 std::string GuardarComposicion(Biblioteca& b, const std::string& tipo, const std::string& subtipo,

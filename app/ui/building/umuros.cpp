@@ -261,8 +261,9 @@ void TFMuros::BitBtnAnadirNuevoCerraClick(TObject*) {
     return;
   }
   const int r = SG_Compo->Row();
-  const std::string elegida = r >= 0 && r < static_cast<int>(filas_.size()) ? filas_[r].nombre : "";
-  TFCrearMuro crear(principal_, CBSubtipo->Text(), elegida);
+  // The starting construction by its place: names need not be unique.
+  const int posicion = r >= 0 && r < static_cast<int>(filas_.size()) ? filas_[r].posicion : -1;
+  TFCrearMuro crear(principal_, tipo_, CBSubtipo->Text(), posicion);
   crear.ShowModal();
   if (crear.Resultado == "Aceptar") MostrarListaComposiciones(r);
 }

@@ -92,11 +92,20 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     if (!(FilaFotovoltaica(fila) ? e.fotovoltaica : e.termica)) continue;
     const std::string t = texto(fila.edit);
     if (SinEditar(e, fila.edit, t, fila.clave)) continue;
+    const bool sustituido = fila.clave != nullptr && !TextoValido(t, fila.clave);
     const float v = Leer(t, fila.clave);
     if (fila.entero)
       d.*fila.entero = static_cast<int>(std::trunc(v));
     else
       d.*fila.real = v;
+    // The substitute is shown, so the next store finds nothing to report.
+    if (sustituido) {
+      const float guardado = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
+      int decimales = 0;
+      for (const CampoSolar& c : CamposSolares())
+        if (fila.edit == std::string(c.edit)) decimales = c.decimales;
+      g.devueltos[fila.edit] = rtl::FormatFixed(guardado, 5, decimales);
+    }
   }
   if (e.termica && !e.tipoSinCambiar) d.Tipo_Inst_ST = e.tipoInstalacion >= 0 && e.tipoInstalacion <= 4 ? e.tipoInstalacion : -1;
   return g;

@@ -308,6 +308,30 @@ TEST_F(PaginaHuecosReglas, CopyingTakesOnlyTheTickedPropertiesBetweenWindows) {
   EXPECT_EQ(t.Indice_marco, 3);
 }
 
+TEST_F(PaginaHuecosReglas, CopyingToEveryGroupReachesOnlyWindows) {
+  for (int i = 0; i < 4; ++i) new Huecos(&e);  // five groups: the source and one of each kind
+  Huecos& s = *e.GetHuecos(0);
+  s.Indice_marco = 3;
+  s.U_marco_W_m2K = 2.2f;
+  s.Indice_tipo_cristal = 2;
+  s.Existe_Caja_persiana = 0;
+  const int kinds[] = {0, 0, 1, 2, 3};  // window, window, door, skylight, shop window
+  for (int i = 1; i < 5; ++i) e.GetHuecos(i)->Tipo_de_hueco = kinds[i];
+  const float uAntes = e.GetHuecos(1)->U_marco_W_m2K;
+  ASSERT_NE(uAntes, 2.2f);
+  std::array<bool, 8> todo;
+  todo.fill(true);
+  huecos::CopiarPropiedades(e, 1, {true, true, true, true, true}, todo);
+  for (int i = 1; i < 5; ++i) {
+    const Huecos& t = *e.GetHuecos(i);
+    const bool ventana = kinds[i] == 0;
+    EXPECT_EQ(t.Indice_marco, ventana ? 3 : 0) << "kind " << kinds[i];
+    EXPECT_EQ(t.U_marco_W_m2K, ventana ? 2.2f : uAntes) << "kind " << kinds[i];
+    EXPECT_EQ(t.Indice_tipo_cristal, ventana ? 2 : 0) << "kind " << kinds[i];
+    EXPECT_EQ(t.Existe_Caja_persiana, ventana ? 0 : 1) << "kind " << kinds[i];
+  }
+}
+
 // ===========================================================================
 // The page in the editor
 // ===========================================================================
@@ -519,10 +543,17 @@ TEST_F(PaginaHuecos, GeometryIsValidatedAndStoredAsShown) {
   // Leaving the height stores the five edits.
   E("EAncho")->SetText("2,2");
   E("EOD")->SetText("0,7");
+  E("EOB")->SetText("0,355");
+  E("ERetranqueo")->SetText("0,1");
   Teclear("EAlto", "1,444");
   EXPECT_EQ(G(1).Ancho_m, 2.2f);
   EXPECT_EQ(G(1).Longitud_alero_m, 0.7f);
   EXPECT_EQ(G(1).Alto_m, 1.44f);
+  EXPECT_EQ(G(1).Distancia_alero_m, FunBas->TextoANumero(E("EOB")->Text()));
+  EXPECT_EQ(E("EOB")->Text().size(), 4u);  // two decimals, as stored
+  EXPECT_EQ(G(1).Retranqueo_m, 0.1f);
+  for (const char* c : {"EAncho", "EAlto", "EOB", "EOD", "ERetranqueo"})
+    EXPECT_EQ(E(c)->Text().find(',') + 3, E(c)->Text().size()) << c;
   // Clicking into the width clears the results like the others.
   Activo().MarcarConResultados();
   ASSERT_TRUE(Pulsar(E("EAncho")));
@@ -812,6 +843,32 @@ TEST_F(PaginaHuecos, CopyingPropertiesThroughThePanel) {
   ASSERT_TRUE(Pulsar(ed.BitBtnOcultarPropGrupos));
   EXPECT_FALSE(ed.AsignarPropiedades->Visible());
   EXPECT_FALSE(Activo().TieneResultados());
+}
+
+TEST_F(PaginaHuecos, AllGroupsCopyingSkipsDoorsSkylightsAndShopWindows) {
+  TDefEdificio& ed = Huecos_();
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(Pulsar(ed.BVentanasMas));
+  ASSERT_EQ(Activo().NumHuecos(), 5);
+  const int kinds[] = {0, 3, 2, 1, 0};  // source, shop window, skylight, door, window
+  for (int i = 0; i < 5; ++i) G(i + 1).Tipo_de_hueco = kinds[i];
+  std::vector<int> marcos;
+  for (int i = 1; i <= 5; ++i) marcos.push_back(G(i).Indice_marco);
+  Elegir(1);
+  const int nuevo = G(1).Indice_marco == 4 ? 3 : 4;
+  ASSERT_TRUE(ElegirItem(ed.CBMarco, nuevo));
+  ASSERT_EQ(G(1).Indice_marco, nuevo);
+  ASSERT_TRUE(Pulsar(ed.BitBtn3));
+  ASSERT_TRUE(ed.AsignarPropiedades->Visible());
+  for (ui::TCheckBox* c : {ed.CBCristalCopia, ed.CBTipoModificadoresCopia, ed.CBSombrasCopia,
+                           ed.CBSombraMovilesCopia, ed.CBTipoControlCopia, ed.CBPermeabilidadCopia,
+                           ed.CBCajaPersianasCopia})
+    ASSERT_TRUE(Pulsar(c));
+  ASSERT_TRUE(Pulsar(ed.CBGTodos));
+  if (!ed.ListCopia->Items->Item(4)->Checked()) ASSERT_TRUE(Pulsar(ed.CBGTodos));
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(ed.ListCopia->Items->Item(i)->Checked()) << i;
+  ASSERT_TRUE(Pulsar(ed.BitBtnAplicarPropGrupos));
+  EXPECT_EQ(G(5).Indice_marco, nuevo);
+  for (int i = 2; i <= 4; ++i) EXPECT_EQ(G(i).Indice_marco, marcos[i - 1]) << "kind " << kinds[i - 1];
 }
 
 // ===========================================================================

@@ -9,8 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/model/composicion.h"
+#include "app/ui/building/reglas.h"
 #include "app/ui/building/tests/envolvente_prueba.h"
 #include "app/ui/building/umuros.h"
+#include "app/ui/building/umuros_reglas.h"
 
 namespace editor::prueba {
 namespace {
@@ -33,7 +36,7 @@ std::string Leer(const fs::path& p) {
   return s.str();
 }
 
-class CrearCerramiento : public PruebaPaginaEnvolvente {
+class CrearMuro : public PruebaPaginaEnvolvente {
  protected:
   void SetUp() override {
     PruebaPaginaEnvolvente::SetUp();
@@ -64,6 +67,7 @@ class CrearCerramiento : public PruebaPaginaEnvolvente {
                [&](ui::TForm& v) {
                  auto& m = static_cast<TFMuros&>(v);
                  ASSERT_TRUE(ElegirItem(m.CBSubtipo, subtipo));
+                 if (antesDeCrear) antesDeCrear(m);
                  ASSERT_TRUE(Pulsar(m.BitBtnAnadirNuevoCerra));
                  if (despues) {
                    despues(m);
@@ -74,6 +78,13 @@ class CrearCerramiento : public PruebaPaginaEnvolvente {
         .Luego("FCrearMuro", [&](ui::TForm& v) { f(static_cast<TFCrearMuro&>(v)); });
     ASSERT_TRUE(Pulsar(ed.Buscar<ui::TSpeedButton>(boton))) << boton;
   }
+  // Puts the material library that looks like the shipped one in place
+  // (air gaps named by orientation, blocks, user layers without λ).
+  void MaterialesComoEnviados() {
+    fs::copy_file(RutaFixture("materiales_como_enviada.xml"), Materiales(), fs::copy_options::overwrite_existing);
+  }
+  // Acts in the chooser after the subtype is chosen, before "Crear solución".
+  std::function<void(TFMuros&)> antesDeCrear;
   static std::vector<std::string> Columna(ui::TStringGrid* g, int col = 0) {
     std::vector<std::string> l;
     for (int i = 0; i < g->RowCount(); ++i) l.push_back(g->Cells[col][i]);
@@ -81,7 +92,7 @@ class CrearCerramiento : public PruebaPaginaEnvolvente {
   }
 };
 
-TEST_F(CrearCerramiento, AlAbrirLaElegidaConSusCoeficientesYLaBibliotecaDelMuro) {
+TEST_F(CrearMuro, AlAbrirLaElegidaConSusCoeficientesYLaBibliotecaDelMuro) {
   Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
     EXPECT_EQ(v.Text(), "Muro Exterior");
     EXPECT_EQ(v.Clasificacion->Caption(), "Fachadas de fábrica");
@@ -109,7 +120,7 @@ TEST_F(CrearCerramiento, AlAbrirLaElegidaConSusCoeficientesYLaBibliotecaDelMuro)
   });
 }
 
-TEST_F(CrearCerramiento, CapasEspesorYAceptarGuardanEnElSubtipo) {
+TEST_F(CrearMuro, CapasEspesorYAceptarGuardanEnElSubtipo) {
   Crear(
       "SBMuroExt1", "Fachadas de fábrica",
       [&](TFCrearMuro& v) {
@@ -146,7 +157,7 @@ TEST_F(CrearCerramiento, CapasEspesorYAceptarGuardanEnElSubtipo) {
   EXPECT_NE(lib.find("espesor=\"0,080\""), std::string::npos);
 }
 
-TEST_F(CrearCerramiento, AceptarSinCapasOConCamaraEnLosExtremosAvisaYNoGuarda) {
+TEST_F(CrearMuro, AceptarSinCapasOConCamaraEnLosExtremosAvisaYNoGuarda) {
   const std::string antes = Leer(Composiciones());
   Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
     host.Limpiar();
@@ -172,7 +183,7 @@ TEST_F(CrearCerramiento, AceptarSinCapasOConCamaraEnLosExtremosAvisaYNoGuarda) {
   EXPECT_EQ(Leer(Composiciones()), antes);
 }
 
-TEST_F(CrearCerramiento, BibliotecaDeMaterialesNuevoEspesorYEliminar) {
+TEST_F(CrearMuro, BibliotecaDeMaterialesNuevoEspesorYEliminar) {
   Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
     ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Aislantes"));
     EXPECT_TRUE(v.BBCrearCapa->Visible());
@@ -232,7 +243,7 @@ TEST_F(CrearCerramiento, BibliotecaDeMaterialesNuevoEspesorYEliminar) {
   });
 }
 
-TEST_F(CrearCerramiento, SueloAlTerrenoOcultaHi) {
+TEST_F(CrearMuro, SueloAlTerrenoOcultaHi) {
   Crear(
       "SBSueloTerr1", "Soleras", [&](TFCrearMuro& v) {
         EXPECT_EQ(v.Text(), "Suelo Terreno");
@@ -246,20 +257,297 @@ TEST_F(CrearCerramiento, SueloAlTerrenoOcultaHi) {
       {}, "TSSuelos");
 }
 
-class CapturasCrearCerramiento : public CrearCerramiento {
+TEST_F(CrearMuro, LasCamarasDeLaBibliotecaSeConocenPorSuGrupo) {
+  MaterialesComoEnviados();
+  const std::string antes = Leer(Composiciones());
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    ASSERT_TRUE(Pulsar(v.BBEliminarcerramiento));
+    // A gap named by its orientation, alone: both messages, nothing stored.
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Cámara de aire sin ventilar"));
+    ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 1));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));
+    ASSERT_EQ(v.capas.size(), 1u);
+    EXPECT_EQ(v.capas[0].especificacion, "Cámara de aire sin ventilar vertical");
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(v.OKBtn));
+    ASSERT_EQ(host.mensajes.size(), 2u);
+    EXPECT_EQ(host.mensajes[0].texto, "El cerramiento no puede empezar por una cpaa de aire");
+    EXPECT_EQ(host.mensajes[1].texto, "El cerramiento no puede terminar con una capa de aire");
+    EXPECT_TRUE(v.Resultado.empty());
+    // A material before it: only the end is refused.
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Aislantes"));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));
+    ASSERT_TRUE(ClicCelda(v.SG_CompoPro, 0, 1));
+    ASSERT_TRUE(Pulsar(v.SBMoverDatoCerramientoArriba));
+    EXPECT_EQ(v.capas[1].especificacion, "Cámara de aire sin ventilar vertical");
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(v.OKBtn));
+    ASSERT_EQ(host.mensajes.size(), 1u);
+    EXPECT_EQ(host.mensajes[0].texto, "El cerramiento no puede terminar con una capa de aire");
+    // No thickness editor on any gap, on "Sin inercia" nor on a block.
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Cámara de aire ligeramente ventilada"));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Cámara de aire muy ventilada"));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Fábricas de bloque de hormigón convencional"));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));
+    ASSERT_TRUE(ElegirItem(v.DGCTE, 1));
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Sin inercia"));
+    ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 0));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));
+    ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 1));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));
+    ASSERT_EQ(v.capas.size(), 7u);
+    for (int fila = 1; fila < 7; ++fila) {
+      ASSERT_TRUE(DobleClicCelda(v.SG_CompoPro, 1, fila));
+      EXPECT_FALSE(v.sEspesor->Visible()) << v.capas[fila].especificacion;
+      Salir(v.sEspesor);
+      EXPECT_EQ(v.SG_CompoPro->Cells[3][fila], v.capas[fila].rterm);
+    }
+    // The wool has a conductivity: its editor opens.
+    ASSERT_TRUE(DobleClicCelda(v.SG_CompoPro, 1, 0));
+    EXPECT_TRUE(v.sEspesor->Visible());
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+  EXPECT_EQ(Leer(Composiciones()), antes);
+}
+
+TEST_F(CrearMuro, LosTresGruposDeBloquesNoOfrecenCrearNiEliminar) {
+  MaterialesComoEnviados();
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    for (const char* g : {"Fábricas de bloque cerámico de arcilla aligerada", "Fábricas de bloque de hormigón convencional",
+                          "Fábricas de bloque de hormigón aligerado"}) {
+      ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, g)) << g;
+      ASSERT_EQ(v.SG_Capa->RowCount(), 2) << g;  // one material at two thicknesses
+      for (int fila : {0, 1}) {
+        ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, fila));
+        EXPECT_FALSE(v.BBCrearCapa->Visible()) << g;
+        EXPECT_FALSE(v.BBEliminarMaterial->Visible()) << g;
+        EXPECT_TRUE(v.SBMoverDatoArriba->Visible()) << g;
+      }
+    }
+    // The same two thicknesses in another group offer both.
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Aislantes"));
+    EXPECT_TRUE(v.BBCrearCapa->Visible());
+    EXPECT_TRUE(v.BBEliminarMaterial->Visible());
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+}
+
+TEST_F(CrearMuro, EditorDeEspesorRangoYFilasQueCambian) {
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 0));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));  // wool 0,040, λ 0,040
+    ASSERT_EQ(v.capas.size(), 3u);
+    // 1,5 m is out of range: the box, 0,100 m and R 0,1 / λ.
+    ASSERT_TRUE(DobleClicCelda(v.SG_CompoPro, 1, 2));
+    ASSERT_TRUE(v.sEspesor->Visible());
+    EXPECT_EQ(v.sEspesor->Text(), "0,040");
+    host.Limpiar();
+    ASSERT_TRUE(Escribir(v.sEspesor, "1,5"));
+    Salir(v.sEspesor);
+    ASSERT_EQ(host.mensajes.size(), 1u);
+    EXPECT_EQ(host.mensajes[0].titulo, "Se espera un menor o igual al máximo");
+    EXPECT_EQ(v.capas[2].espesor, "0,100");
+    EXPECT_EQ(v.capas[2].rterm, "2,500");
+    EXPECT_EQ(v.SG_CompoPro->Cells[1][2], "0,100");
+    EXPECT_EQ(v.LabelK->Caption(), "0,33");  // R 0,35 + 2,5
+    // The editor open on the plaster; the brick above it selected and
+    // removed: the editor goes, and a late exit writes into no layer.
+    ASSERT_TRUE(DobleClicCelda(v.SG_CompoPro, 1, 1));
+    ASSERT_TRUE(v.sEspesor->Visible());
+    v.SG_CompoPro->SetRow(0);
+    ASSERT_TRUE(Pulsar(v.BBEliminarCapa));
+    EXPECT_FALSE(v.sEspesor->Visible());
+    ASSERT_EQ(v.capas.size(), 2u);
+    EXPECT_EQ(Columna(v.SG_CompoPro), (std::vector<std::string>{"Enlucido de yeso (0,015 m)",
+                                                                 "MW Lana mineral (0,100 m)"}));
+    const std::vector<CapaBiblioteca> antes = v.capas;
+    host.Limpiar();
+    v.sEspesor->SetText("0,5");
+    v.sEspesorExit(v.sEspesor);
+    EXPECT_TRUE(host.mensajes.empty());
+    for (std::size_t i = 0; i < antes.size(); ++i) {
+      EXPECT_EQ(v.capas[i].espesor, antes[i].espesor) << i;
+      EXPECT_EQ(v.capas[i].rterm, antes[i].rterm) << i;
+    }
+    // A move hides it too.
+    ASSERT_TRUE(DobleClicCelda(v.SG_CompoPro, 1, 1));
+    ASSERT_TRUE(v.sEspesor->Visible());
+    ASSERT_TRUE(Pulsar(v.SBMoverDatoCerramientoArriba));
+    EXPECT_FALSE(v.sEspesor->Visible());
+    EXPECT_EQ(v.capas[0].especificacion, "MW Lana mineral");
+    // Removing down to nothing hides grid, picture and "Aceptar".
+    ASSERT_TRUE(Pulsar(v.BBEliminarCapa));
+    ASSERT_EQ(v.capas.size(), 1u);
+    EXPECT_TRUE(v.OKBtn->Visible());
+    ASSERT_TRUE(Pulsar(v.BBEliminarCapa));
+    EXPECT_TRUE(v.capas.empty());
+    EXPECT_FALSE(v.SG_CompoPro->Visible());
+    EXPECT_FALSE(v.Image3->Visible());
+    EXPECT_FALSE(v.OKBtn->Visible());
+    EXPECT_EQ(v.LabelK->Caption(), "5,88");
+    EXPECT_EQ(v.LabelEsp->Caption(), "0,000");
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+}
+
+TEST_F(CrearMuro, EmpiezaPorLaFilaElegidaAunqueSuNombreSeRepita) {
+  std::string x = Leer(Composiciones());
+  x.replace(x.find("name=\"Tercera 2\""), 16, "name=\"Tercera 1\"");
+  std::ofstream(Composiciones(), std::ios::binary) << x;
+  antesDeCrear = [](TFMuros& m) { ASSERT_TRUE(ClicCelda(m.SG_Compo, 0, 1)); };
+  Crear("SBMuroExt1", "Tercer subtipo", [&](TFCrearMuro& v) {
+    EXPECT_EQ(v.EditNombreMuro->Text(), "Tercera 1(D)");
+    ASSERT_EQ(v.capas.size(), 1u);
+    EXPECT_EQ(v.capas[0].rterm, "0,2");  // the second one's layer, not the first's 0,1
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+}
+
+TEST_F(CrearMuro, SinLaConstruccionElegidaEmpiezaVacia) {
+  // The chosen construction leaves the file before "Crear solución".
+  antesDeCrear = [](TFMuros& m) {
+    ASSERT_TRUE(ClicCelda(m.SG_Compo, 0, 2));
+    std::string x = Leer(Composiciones());
+    const auto i = x.find("<Composicion name=\"Fábrica C\">");
+    ASSERT_NE(i, std::string::npos);
+    x.erase(i, x.find("</Composicion>", i) + 14 - i);
+    std::ofstream(Composiciones(), std::ios::binary) << x;
+  };
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    EXPECT_EQ(v.EditNombreMuro->Text(), "(D)");
+    EXPECT_TRUE(v.capas.empty());
+    ASSERT_EQ(v.SG_CompoPro->RowCount(), 1);
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(v.SG_CompoPro->Cells[c][0], "") << c;
+    EXPECT_FALSE(v.OKBtn->Visible());
+    EXPECT_EQ(v.EdithExt->Text(), "25,00");
+    EXPECT_EQ(v.EdithInt->Text(), "7,69");
+    // The next material starts the list.
+    ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 0));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));
+    EXPECT_EQ(Columna(v.SG_CompoPro), (std::vector<std::string>{"MW Lana mineral (0,040 m)"}));
+    EXPECT_TRUE(v.OKBtn->Visible());
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+}
+
+TEST_F(CrearMuro, CompuestaAceptadaYAsignadaMuestraLoMismoEnTodas) {
+  Activo().MarcarConResultados();
+  std::vector<std::string> elegido, asignado;
+  std::string u, peso;
+  std::vector<CapaBiblioteca> compuestas;
+  Crear(
+      "SBMuroExt1", "Fachadas de fábrica",
+      [&](TFCrearMuro& v) {
+        ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 1));  // wool 0,080
+        ASSERT_TRUE(Pulsar(v.SpeedButton9));
+        ASSERT_TRUE(Escribir(v.EditNombreMuro, "Fábrica aislada"));
+        u = v.LabelK->Caption();
+        peso = v.LabelPeso->Caption();
+        compuestas = v.capas;
+        ASSERT_TRUE(Pulsar(v.OKBtn));
+        EXPECT_EQ(v.Resultado, "Aceptar");
+      },
+      [&](TFMuros& m) {
+        ASSERT_EQ(m.SG_Compo->RowCount(), 4);
+        ASSERT_TRUE(ClicCelda(m.SG_Compo, 0, 3));
+        EXPECT_EQ(m.GroupBox3->Caption(), "Fábrica aislada");
+        EXPECT_EQ(m.SG_Compo->Cells[1][3], u);
+        EXPECT_EQ(m.LUElegido->Caption(), "U = " + u + " W/m2K");
+        EXPECT_EQ(m.LPesoElegido->Caption(), "Peso = " + peso + " kg/m2");
+        for (int i = 0; i < m.Cerramiento->Lines->Count(); ++i) elegido.push_back(m.Cerramiento->Lines->Strings(i));
+        ASSERT_TRUE(Pulsar(m.BitBtnBaseDatos));
+      });
+  ASSERT_EQ(compuestas.size(), 3u);
+  std::vector<std::string> esperado{"he= 25,00 W/m2K"};
+  for (const CapaBiblioteca& c : compuestas) esperado.push_back(c.especificacion + " (" + c.espesor + " m)");
+  esperado.push_back("hi= 7,69 W/m2K");
+  EXPECT_EQ(elegido, esperado);
+
+  // The element's slot holds those layers, that U and that weight.
+  const composicion& c = Slot(Activo(), "MuroExt1");
+  EXPECT_EQ(c.NombreComposicion, "Fábrica aislada");
+  ASSERT_EQ(c.NumCapas(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(c.GetCapa(i)->Material, compuestas[i].especificacion) << i;
+    EXPECT_EQ(TextoComa(c.GetCapa(i)->Espesor, 3), compuestas[i].espesor) << i;
+  }
+  EXPECT_EQ(elegir::TextoU(c.U), "U = " + u + " W/m2K");
+  EXPECT_EQ(elegir::TextoPeso(elegir::PesoComposicion(c)), "Peso = " + peso + " kg/m2");
+  EXPECT_EQ(E("UMURO1")->Text(), u);
+  EXPECT_FALSE(Activo().TieneResultados());
+
+  // Opened again: the "Asignado" panel says the same.
+  ui::prueba::AlMostrarModal modal;
+  modal.Luego("FMuros", [&](ui::TForm& f) {
+    auto& m = static_cast<TFMuros&>(f);
+    EXPECT_TRUE(m.GroupBox1->Visible());
+    EXPECT_EQ(m.GroupBox1->Caption(), "Cerramiento asignado en el edificio:  Fábrica aislada");
+    EXPECT_EQ(m.LUElegidoEdificio->Caption(), "U = " + u + " W/m2K");
+    EXPECT_EQ(m.LPesoElegidoEdificio->Caption(), "Peso = " + peso + " kg/m2");
+    for (int i = 0; i < m.CerramientoEdificio->Lines->Count(); ++i)
+      asignado.push_back(m.CerramientoEdificio->Lines->Strings(i));
+    ASSERT_TRUE(Pulsar(m.BitBtn1));
+  });
+  ASSERT_TRUE(Pulsar(editor->Buscar<ui::TSpeedButton>("SBMuroExt1")));
+  esperado = {"he= 25,00 W/m2K"};
+  for (const CapaBiblioteca& k : compuestas) esperado.push_back(k.especificacion + " (" + k.espesor + "m)");
+  esperado.push_back("hi= 7,69 W/m2K");
+  EXPECT_EQ(asignado, esperado);
+}
+
+TEST_F(CrearMuro, UnFalloAlEscribirLaBibliotecaLoDiceYLaVentanaSigueAbierta) {
+  const std::string antes = Leer(Composiciones());
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    ASSERT_TRUE(Escribir(v.EditNombreMuro, "No se escribe"));
+    // A data root that cannot be made, as a folder the user may not write.
+    rtl::FijarRaizDatos(Composiciones() / "raiz");
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(v.OKBtn));
+    rtl::FijarCarpetaPrograma(CarpetaDePrueba());
+    ASSERT_EQ(host.mensajes.size(), 1u);
+    EXPECT_NE(host.mensajes[0].texto.find("No se pudo guardar la biblioteca de construcciones"), std::string::npos)
+        << host.mensajes[0].texto;
+    EXPECT_TRUE(v.Resultado.empty());
+    EXPECT_EQ(v.ModalResult(), ui::mrNone);
+    EXPECT_EQ(v.EditNombreMuro->Text(), "No se escribe");
+    EXPECT_EQ(v.capas.size(), 2u);
+    EXPECT_EQ(Leer(Composiciones()), antes);
+    // Writable again: the same construction is stored.
+    ASSERT_TRUE(Pulsar(v.OKBtn));
+    EXPECT_EQ(v.Resultado, "Aceptar");
+  });
+  EXPECT_NE(Leer(Composiciones()).find("name=\"No se escribe\""), std::string::npos);
+}
+
+class CapturasCrearMuro : public CrearMuro {
  protected:
   void SetUp() override {
     if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run.";
-    CrearCerramiento::SetUp();
+    CrearMuro::SetUp();
   }
 };
 
-TEST_F(CapturasCrearCerramiento, Composicion) {
+TEST_F(CapturasCrearMuro, Composicion) {
   Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
     ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Aislantes"));
     ASSERT_TRUE(Pulsar(v.SpeedButton9));
     QApplication::processEvents();
     EXPECT_FALSE(ui::prueba::Capturar(v, "crear_cerramiento").empty());
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+}
+
+TEST_F(CapturasCrearMuro, NuevoMaterial) {
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    ASSERT_TRUE(ElegirItem(v.DGCTE, 1));
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Con inercia"));
+    ASSERT_TRUE(Pulsar(v.BBCrearCapa));
+    ASSERT_TRUE(v.Panel1->Visible());
+    QApplication::processEvents();
+    EXPECT_FALSE(ui::prueba::Capturar(v, "crear_cerramiento_nuevo_material").empty());
+    ASSERT_TRUE(Pulsar(v.BitBtn3));
     ASSERT_TRUE(Pulsar(v.CancelBtn));
   });
 }

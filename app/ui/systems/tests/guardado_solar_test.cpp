@@ -139,5 +139,43 @@ TEST_F(GuardarEnergiaSolar, TextosMalos) {
   }
 }
 
+TEST_F(GuardarEnergiaSolar, UnaCuentaOUnaSuperficieSustituidaSeMuestraComoSeGuarda) {
+  struct Caso {
+    const char* edit;
+    const char* texto;
+    const char* mostrado;  // nullptr: the edit keeps what was typed
+    std::size_t cajas;
+  };
+  const Caso casos[] = {
+      {"EditNcolectores", "-2", "0", 1},        {"EditNcolectores", "ocho", "0", 1},
+      {"EditSupColector", "-2,1", "0,00", 1},   {"EditNcolectores", "3,7", nullptr, 0},
+      {"EditSupColector", "2,5", nullptr, 0},
+  };
+  for (const Caso& c : casos) {
+    host.mensajes.clear();
+    DatosGenerales antes;
+    antes.Sup_colec_term = 2;
+    antes.N_colec_term = 8;
+    textos = {{"Editf", "50"}, {"EditNcolectores", "8"}, {"EditSupColector", "2"}};
+    textos[c.edit] = c.texto;
+    escritos = {{"Editf", "50"}};
+    const GuardadoSolar g = GuardarSolar(antes, Ediciones());
+    EXPECT_EQ(host.mensajes.size(), c.cajas) << c.edit << " " << c.texto;
+    if (c.mostrado) {
+      ASSERT_EQ(g.devueltos.count(c.edit), 1u) << c.edit << " " << c.texto;
+      EXPECT_EQ(g.devueltos.at(c.edit), c.mostrado) << c.edit << " " << c.texto;
+      // The next store finds the text it wrote and asks nothing.
+      host.mensajes.clear();
+      textos[c.edit] = c.mostrado;
+      escritos[c.edit] = c.mostrado;
+      const GuardadoSolar otra = GuardarSolar(g.datos, Ediciones());
+      EXPECT_TRUE(host.mensajes.empty()) << c.edit << " " << c.texto;
+      EXPECT_TRUE(otra.datos == g.datos) << c.edit << " " << c.texto;
+    } else {
+      EXPECT_EQ(g.devueltos.count(c.edit), 0u) << c.edit << " " << c.texto;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace equipos

@@ -231,19 +231,30 @@ TEST_F(GuardarEnergiaSolarVentana, UnaCuentaConDecimalesSeTrunca) {
 }
 
 TEST_F(GuardarEnergiaSolarVentana, UnaCuentaOUnaSuperficieNegativaDanAvisoYCero) {
-  // Leaving the count enters the area, which stores again: the box comes twice, as the edit keeps its text.
+  // Leaving the count enters the area, which stores again: the substitute
+  // shown in the edit keeps that second store quiet.
   Teclear("EditNcolectores", "-2");
-  ASSERT_FALSE(host.mensajes.empty());
-  for (const auto& m : host.mensajes) EXPECT_EQ(m.titulo, "Se espera un mayor o igual al mínimo");
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].titulo, "Se espera un mayor o igual al mínimo");
   EXPECT_EQ(Activo().GetDatosGenerales().N_colec_term, 0);
+  EXPECT_EQ(Texto("EditNcolectores"), "0");
   host.Limpiar();
   Teclear("EditNcolectores", "8");
   host.Limpiar();
   Teclear("EditSupColector", "-2,1");
-  ASSERT_FALSE(host.mensajes.empty());
-  for (const auto& m : host.mensajes) EXPECT_EQ(m.titulo, "Se espera un mayor o igual al mínimo");
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].titulo, "Se espera un mayor o igual al mínimo");
   EXPECT_EQ(Activo().GetDatosGenerales().Sup_colec_term, 0.0f);
+  EXPECT_EQ(Texto("EditSupColector"), "0,00");
+  EXPECT_EQ(Activo().GetDatosGenerales().N_colec_term, 8);
   EXPECT_FALSE(std::isnan(Activo().GetDatosGenerales().UA_Dep_ST));
+  // Going back through both edits asks nothing more.
+  host.Limpiar();
+  ASSERT_TRUE(Enfocar(Edit("EditNcolectores")));
+  Salir(Edit("EditNcolectores"));
+  ASSERT_TRUE(Enfocar(Edit("EditSupColector")));
+  Salir(Edit("EditSupColector"));
+  EXPECT_TRUE(host.mensajes.empty());
 }
 
 TEST_F(GuardarEnergiaSolarVentana, ElPorcentajeSolarLeidoSinEditarSeConserva) {
