@@ -94,6 +94,7 @@ class VentanaEstudioMejoras : public VentanaResultadosTest {
     EXPECT_FALSE(r.CGauge5->Visible());
     EXPECT_FALSE(r.BCancelarEstudio->Visible());
     EXPECT_FALSE(r.EstudioEnCurso());
+    EXPECT_FALSE(static_cast<bool>(r.OnCloseQuery)) << "the window closes as before";
     EXPECT_TRUE(r.PageControl1->Enabled());
     EXPECT_TRUE(r.BBAnalisisPuntual->Enabled());
     EXPECT_TRUE(r.SBGuardar->Enabled());
@@ -195,9 +196,9 @@ TEST_F(VentanaEstudioMejoras, CuatroMarcadasSoloAvisa) {
   EXPECT_FALSE(Edif("Viejo").CasoEstudioVigente(1));
 }
 
-TEST_F(VentanaEstudioMejoras, CancelarConElBotonOConEsc) {
-  for (bool conEsc : {false, true}) {
-    SCOPED_TRACE(conEsc ? "Esc" : "Cancelar");
+TEST_F(VentanaEstudioMejoras, CancelarConElBotonConEscOCerrando) {
+  for (const char* como : {"Cancelar", "Esc", "cerrar"}) {
+    SCOPED_TRACE(como);
     TResultadosT& r = Tendencias();
     Marcar(r, 9, r.TabSheet10);
     Marcar(r, 26, r.TabSheet10);
@@ -208,8 +209,11 @@ TEST_F(VentanaEstudioMejoras, CancelarConElBotonOConEsc) {
     // The user stops the study while measure 9 runs: it is asked before 26.
     o.alPreguntar = [&](int n) {
       if (n != 3) return;
-      if (conEsc)
+      const std::string c = como;
+      if (c == "Esc")
         PulsarTecla(&r, Qt::Key_Escape);
+      else if (c == "cerrar")
+        r.Close();
       else
         EXPECT_TRUE(Pulsar(r.BCancelarEstudio));
     };
@@ -220,6 +224,7 @@ TEST_F(VentanaEstudioMejoras, CancelarConElBotonOConEsc) {
     EXPECT_EQ(o.mensajes.size(), 1u);
     EXPECT_EQ(Mensajes(o, "Se ha cancelado el estudio de mejoras"), 1);
     Terminado(r, titulo);
+    EXPECT_TRUE(r.Visible()) << "a close asked for during the study only cancels it";
     EXPECT_TRUE(r.Panel20->Visible());
     MismosResultados(propio);
     EXPECT_TRUE(Edif("Viejo").CasoEstudioVigente(9));
