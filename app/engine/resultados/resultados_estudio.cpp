@@ -66,8 +66,9 @@ void Letras(EstudioModificaciones& r, std::size_t n, bool terciario) {
   r.LetraEmisionesRefrigeracion()[n] = clase("EmisionesRefrigeracion", r.EmisionesRef()[n]);
   r.LetraEmisionesACS()[n] = clase("EmisionesACS", r.EmisionesACS()[n]);
   const float luzCO2 = terciario ? r.EmisionesIluminacion()[n] : 0.0f;
-  r.LetraEmisionesTotales()[n] = clase(
-      "EmisionesTotales", r.EmisionesCal()[n] + r.EmisionesRef()[n] + r.EmisionesACS()[n] + luzCO2 + r.EmisionesVen()[n]);
+  r.LetraEmisionesTotales()[n] =
+      clase("EmisionesTotales",
+            r.EmisionesCal()[n] + r.EmisionesRef()[n] + r.EmisionesACS()[n] + luzCO2 + r.EmisionesVen()[n]);
   if (terciario) r.LetraEmisionesIlu()[n] = clase("EmisionesIlu", r.EmisionesIluminacion()[n]);
   r.LetraEPriNoRCalefaccion()[n] = clase("EPriNoRCalefaccion", r.EnergiaPrimariaCal()[n]);
   r.LetraEPriNoRRefrigeracion()[n] = clase("EPriNoRRefrigeracion", r.EnergiaPrimariaRef()[n]);
@@ -189,14 +190,14 @@ bool EstudioMejoras::SimularMedidaMejora(int n) {
       } cronometro{segundosCalculo_};
       std::array<float, 4> ref{};
       if (conReferencia) {
-        if (ReutilizarReferencia && referencia_) {
+        if (ReutilizarReferencia && estudiando_ && referencia_) {
           ref = *referencia_;
         } else {
           Certificacion certificacion;
           float ilu2 = 0;
           ++referencias_;
           if (!certificacion.CalcularEdificioReferencia(&ref[0], &ref[1], &ref[2], &ref[3], &ilu2)) return false;
-          if (ReutilizarReferencia) referencia_ = ref;
+          if (ReutilizarReferencia && estudiando_) referencia_ = ref;
         }
       }
       if (calcula) ++simulaciones_;
@@ -237,8 +238,19 @@ EstudioMejoras::Resultado EstudioMejoras::Ejecutar(const std::function<void(cons
 
   // The building active now is active at the end, on every path.
   ActivacionTemporal volver(*Form1->Gestor);
+  // The reference figures are reused within this study only.
+  struct Estudiando {
+    EstudioMejoras& e;
+    explicit Estudiando(EstudioMejoras& x) : e(x) {
+      e.estudiando_ = true;
+      e.referencia_.reset();
+    }
+    ~Estudiando() {
+      e.estudiando_ = false;
+      e.referencia_.reset();
+    }
+  } estudiando(*this);
   Form1->CalculoCancelado = false;
-  referencia_.reset();
   segundos_ = 0.6;
   simulaciones_ = referencias_ = 0;
   segundosCalculo_ = 0;

@@ -105,7 +105,8 @@ class EstudioMejoras {
   static std::string TextoTiempoRestante(float segundosPorCaso, float casosQuedan);
 
   // The reference building of a tertiary building does not depend on the
-  // measure: one study computes it once and reuses its figures.
+  // measure: one study (Ejecutar) computes it once and reuses its figures;
+  // a case run on its own always computes it.
   bool ReutilizarReferencia = true;
   // Runs of the last study (or of the cases run since it): runs of the
   // building that simulated, and reference buildings simulated.
@@ -115,6 +116,7 @@ class EstudioMejoras {
   double SegundosCalculo() const { return segundosCalculo_; }
 
  private:
+  bool estudiando_ = false;
   std::optional<std::array<float, 4>> referencia_;
   double segundos_ = 0.6;
   int simulaciones_ = 0;

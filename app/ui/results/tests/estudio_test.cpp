@@ -286,7 +286,8 @@ TEST_F(CapturasEstudioMejoras, PaginaDeTendenciasDuranteUnEstudio) {
   o.r = &r;
   std::filesystem::path png;
   o.alAvanzar = [&] {
-    if (png.empty() && r.Caption().rfind("Quedan: ", 0) == 0) png = ui::prueba::Capturar(r, "resultados_estudio_en_curso");
+    if (png.empty() && r.Caption().rfind("Quedan: ", 0) == 0)
+      png = ui::prueba::Capturar(r, "resultados_estudio_en_curso");
   };
   {
     rtl::HostActual actual(o);
