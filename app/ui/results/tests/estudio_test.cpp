@@ -145,6 +145,10 @@ TEST_F(VentanaEstudioMejoras, TresMedidasConIndicadorYTiempoRestante) {
   EXPECT_EQ(o.preguntas, 4) << "before cases 1, 9, 26 and 60";
   Terminado(r, titulo);
   EXPECT_TRUE(r.Panel20->Visible());
+  // Beside the study button, on the row of the page's tabs.
+  EXPECT_GE(r.Panel20->Left(), r.BBAnalisisPuntual->Left() + r.BBAnalisisPuntual->Width());
+  EXPECT_EQ(r.Panel20->Top(), 0);
+  EXPECT_EQ(r.Label376->Parent(), r.Panel20);
   MismosResultados(propio);
   // The active trend page shows the new cases.
   EXPECT_EQ(r.PageControl5->ActivePage(), r.TabSheet10);
