@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/resultados_estudio.h"
 #include "app/engine/resultados/resultados_tabla_referencia.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/project/escritor/fuente_resultados.h"
@@ -274,6 +275,20 @@ class TResultadosT : public ui::TForm {
   void MemoMejora1Exit(ui::TObject* Sender);
   void MemoMejora2Exit(ui::TObject* Sender);
   void MemoMejora3Exit(ui::TObject* Sender);
+
+  // --- Improvement study ---------------------------------------------------------------------
+  // The study of the active building (the button BBAnalisisPuntual; the
+  // captions of the technical analysis may start it too). The gauge,
+  // the remaining time in the caption and "Cancelar" (or Esc) while it
+  // runs; the active trend page and Panel20 afterwards.
+  void BBAnalisisPuntualClick(ui::TObject* Sender);
+  // "Quedan: ..." in the window's caption.
+  void MostrarTiempoRestante(float segundosPorCaso, float casosQuedan);
+  // Stops the study under way at its next case (nothing when none runs).
+  void CancelarEstudio();
+  bool EstudioEnCurso() const { return estudioEnCurso_; }
+  ui::TButton* BCancelarEstudio;
+  EstudioMejoras Estudio;
   // --- "Visitas/Observaciones/Intervenciones" and the official file command -------------------
   ui::TPageControl *PageControl7, *PageControl8, *PageControl10;
   ui::TTabSheet *TabSheet24, *TabSheet25, *TabSheet26;                          // Visitas, Observaciones, Intervenciones
@@ -351,6 +366,12 @@ class TResultadosT : public ui::TForm {
   void CrearDetalle();
   void CrearMejoras();
   void EnlazarMejoras();
+  void CrearEstudio();
+  void EnlazarEstudio();
+  // Panel20 with the base case's value, where it can be seen.
+  void MostrarPanelCasoBase();
+  bool estudioEnCurso_ = false;
+  std::function<void()> cancelarEstudio_;
   void GuardarMemo(ui::TMemo* memo, int fila);
   void CrearEscala(Escala& e, const char* prefijo, const char* letra, const char* panel, const char* titulo,
                    int x, int y);

@@ -348,6 +348,7 @@ void TResultadosT::CrearControles() {
   BBAnalisisPuntual = Crear<TBitBtn>(this, "BBAnalisisPuntual", 323, 45, 300, 25);
   BBAnalisisPuntual->SetCaption("Calcular las mejoras señaladas (máximo 3)");
   BBAnalisisPuntual->Hide();
+  CrearEstudio();
 
   PanelUFSMax = PanelBlanco(this, "PanelUFSMax", 0, 0, 1260, 860);
   ImageUFSMax = Crear<TImage>(PanelUFSMax, "ImageUFSMax", 0, 0, 1000, 700);
@@ -414,6 +415,7 @@ void TResultadosT::EnlazarEventos() {
   SGRef->OnDrawCell = Metodo(this, &TResultadosT::SGRefDrawCell);
   SpeedButton2->OnClick = Metodo(this, &TResultadosT::SpeedButton2Click);
   EnlazarMejoras();
+  EnlazarEstudio();
   EnlazarVisitas();
 }
 
