@@ -361,6 +361,7 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
   EXPECT_FLOAT_EQ(Activo().GetComposicion(editor::ElementoDeClave(c.muro)->slot)->U, 2.5f);
   Figuras tercera;
   fs::path informe;
+  std::string kVentana, kLimiteVentana;
   {
     AlMostrarModal modal;
     modal.Luego("ResultadosT", [&](ui::TForm& f) {
@@ -369,6 +370,11 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
     });
     modal.Luego("HE1", [&](ui::TForm& f) {
       auto& he = dynamic_cast<THE1&>(f);
+      // The envelope's K and its limit as the compliance window states them.
+      std::smatch m;
+      const std::string k = he.LabelKlimite2->Caption(), limite = he.LabelKlimite4->Caption();
+      if (std::regex_search(k, m, std::regex("= ([0-9]+,[0-9]+) \\["))) kVentana = m[1];
+      if (std::regex_search(limite, m, std::regex("Klimite= ([0-9]+,[0-9]+)"))) kLimiteVentana = m[1];
       ASSERT_TRUE(Pulsar(he.SBImpresor));
       ASSERT_TRUE(ElegirPagina(he.TSTituloAutor));
     });
@@ -394,6 +400,14 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
   ASSERT_TRUE(fs::is_regular_file(informe));
   const std::string textoInforme = TextoPdf(informe);
   EXPECT_NE(textoInforme.find(c.titulo), std::string::npos) << textoInforme;
+  const std::string cep = reglas_resultados::NumeroEtiqueta(b2.EPriNoRTotales, 2);
+  EXPECT_TRUE(std::regex_search(textoInforme, std::regex("Cep,nren[^\\n]*\\n?[ \\t]*" + cep + "\\s")))
+      << cep << "\n" << textoInforme;
+  ASSERT_FALSE(kVentana.empty());
+  ASSERT_FALSE(kLimiteVentana.empty());
+  EXPECT_TRUE(std::regex_search(textoInforme, std::regex("Coeficiente global de transmisi[^\\n]*\\s" + kVentana +
+                                                              "\\s+" + kLimiteVentana + "\\s")))
+      << kVentana << " " << kLimiteVentana << "\n" << textoInforme;
 }
 
 TEST_F(RecorridoCertificador, BloqueDeViviendas) {
