@@ -410,6 +410,36 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
       << kVentana << " " << kLimiteVentana << "\n" << textoInforme;
 }
 
+// The results window as the road leaves it after "Certificación", for each
+// project, at the pictures' size.
+class CapturasRecorrido : public RecorridoCertificador {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+    RecorridoCertificador::SetUp();
+  }
+};
+
+TEST_F(CapturasRecorrido, ResultadosDeCadaProyecto) {
+  for (const char* fixture : {"bloque_viviendas.xml", "local_comercial.xml"}) {
+    const fs::path fichero = carpeta / "proyectos" / fixture;
+    fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / fixture, fichero,
+                  fs::copy_options::overwrite_existing);
+    host.Responder(rtl::Respuesta::No);  // the results of the last project are not saved
+    AbrirConBoton(fichero);
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      r.SetWindowState(ui::wsNormal);
+      r.SetBounds(0, 0, 1280, 900);
+      r.FormResize(&r);
+      EXPECT_FALSE(ui::prueba::Capturar(r, std::string("recorrido_") + fs::path(fixture).stem().string()).empty());
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  }
+}
+
 TEST_F(RecorridoCertificador, BloqueDeViviendas) {
   Recorrer({"bloque_viviendas.xml", "Bloque de viviendas Calle del Olmo", "D3", "Madrid", "PExistente", "MuroExt2", "UMURO2", false});
 }
