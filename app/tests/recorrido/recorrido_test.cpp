@@ -425,7 +425,7 @@ TEST_F(CapturasRecorrido, ResultadosDeCadaProyecto) {
     const fs::path fichero = carpeta / "proyectos" / fixture;
     fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / fixture, fichero,
                   fs::copy_options::overwrite_existing);
-    host.Responder(rtl::Respuesta::No);  // the results of the last project are not saved
+    if (form->ProyectoModificado()) host.Responder(rtl::Respuesta::No);  // the last project is not saved
     AbrirConBoton(fichero);
     AlMostrarModal modal;
     modal.Luego("ResultadosT", [&](ui::TForm& f) {
