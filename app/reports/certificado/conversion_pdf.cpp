@@ -107,6 +107,10 @@ std::string Motivo(const os::Resultado& r) {
   size_t corte = err.find_last_of('\n');
   if (corte != std::string_view::npos) err.remove_prefix(corte + 1);
   if (err.size() > 200) err = err.substr(0, 200);
+  // wkhtmltopdf's last line for a file the document could not load (a
+  // missing picture) is English: it is told in Spanish.
+  if (err.find("due to network error") != std::string_view::npos)
+    return motivo + " (no se pudo cargar una imagen u otro fichero del documento)";
   if (!err.empty()) motivo += " (" + std::string(err) + ")";
   return motivo;
 }

@@ -190,5 +190,23 @@ TEST_F(ConversionPdf, ReferenciaConComillasYCarpetaConBlancoYEnie) {
   Salida("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf.string(), (capturas / "blanco_y_enie").string()});
 }
 
+// A picture the document names but that does not exist: no PDF, and the
+// reason is told in Spanish, without the converter's English line.
+TEST_F(ConversionPdf, ImagenQueFaltaSeDiceEnEspanol) {
+  auto m = Modelo("<html><body><p>Obra</p><img src=\"_FOTO_\" width=150 height=50></body></html>\n");
+  const fs::path html = documentos / "Casa.html";
+  m.NombreDocumento(html);
+  m.ListaVariables.emplace_back("FOTO", "no_existe.bmp");
+  ResultadoDocumento r = m.EscribirDocumento(html.string(), "", "16/12/2026");
+  EXPECT_FALSE(r.Correcto());
+  EXPECT_FALSE(fs::exists(documentos / "Casa.pdf"));
+  EXPECT_NE(r.error.find("no se pudo cargar una imagen u otro fichero del documento"), std::string::npos) << r.error;
+  EXPECT_EQ(r.error.find("Exit with code"), std::string::npos) << r.error;
+  EXPECT_EQ(r.error.find("network error"), std::string::npos) << r.error;
+  ASSERT_FALSE(host.mensajes.empty());
+  EXPECT_EQ(host.mensajes.back().texto, r.error);
+  EXPECT_TRUE(abiertos.empty());
+}
+
 }  // namespace
 }  // namespace certificado::prueba

@@ -1,0 +1,451 @@
+// The certifier's road through the real windows, as a user walks it: the
+// main window opens a project with "Abrir", the building editor changes a
+// wall, "Certificación" certifies and shows letters and figures, a change
+// clears them and a new certification gives new ones, "Guardar" writes a new
+// file that opens again to the same figures, and "Imprimir" writes the
+// certificate and the compliance report as PDF documents whose text holds
+// the building's name, its letters and its figures.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/engine/calculo.h"
+#include "app/engine/motor.h"
+#include "app/reports/uimpresor.h"
+#include "app/ui/building/envolvente.h"
+#include "app/ui/building/uedificio.h"
+#include "app/ui/building/umuros.h"
+#include "app/ui/main/form1.h"
+#include "app/ui/results/he1.h"
+#include "app/ui/results/reglas_resultados.h"
+#include "app/ui/results/resultados.h"
+#include "app/ui/systems/uequipos.h"
+#include "platform/os/procesos.h"
+#include "platform/rtl/ficheros.h"
+#include "platform/rtl/rutas.h"
+#include "platform/ui/prueba/arnes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Escribir;
+using ui::prueba::Pulsar;
+
+// A copy of the build's program folder (tables, weather years, templates,
+// pictures), made once for the program and removed at exit.
+const fs::path& CarpetaDelPrograma() {
+  static const fs::path carpeta = [] {
+    const fs::path origen = PV_BIN_DIR;
+    if (!fs::exists(origen / "database" / "Certificador.xml") || !fs::exists(origen / "databaseCTE")) return fs::path();
+    const fs::path c = fs::temp_directory_path() / ("pv_recorrido_" + std::to_string(::getpid()));
+    fs::remove_all(c);
+    fs::create_directories(c / "proyectos");
+    for (const char* d : {"database", "databaseCTE", "bmp"})
+      if (fs::exists(origen / d)) fs::copy(origen / d, c / d, fs::copy_options::recursive);
+    static struct Borrar {
+      fs::path c;
+      ~Borrar() {
+        std::error_code ec;
+        fs::remove_all(c, ec);
+      }
+    } borrar{c};
+    return c;
+  }();
+  return carpeta;
+}
+
+// One project of the road.
+struct Caso {
+  const char* fixture;  // under fixtures/
+  const char* titulo;   // its "Edificio_Titulo"
+  const char* zona;
+  const char* provincia;
+  const char* panelImpresion;  // the certificate's panel of the print window
+  const char* muro;            // a wall construction without layers
+  const char* editU;           // its U on the walls page
+  bool completarCertificador;  // the file lacks the certifier's mandatory data
+};
+
+// What "Certificación" shows: the letter label of every scale shown
+// ("C 45,12") and the value panels, in emissions and in non-renewable
+// primary energy.
+struct Figuras {
+  std::vector<std::string> letras;
+  std::vector<std::string> valores;
+  std::string calefaccion;  // the heating-demand scale's label
+  std::string emisiones, emisionesCalefaccion;  // total and heating, emissions
+  std::string primaria, primariaCalefaccion;    // the same in primary energy
+  bool operator==(const Figuras&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Figuras& f) {
+  for (const std::string& l : f.letras) os << "[" << l << "] ";
+  for (const std::string& v : f.valores) os << v << " ";
+  return os;
+}
+
+// Reads the summary in both units, as the user's choice in "Calificación"
+// shows them, and leaves it in emissions.
+Figuras Leer(TResultadosT& r) {
+  Figuras f;
+  EXPECT_EQ(r.RGCalificacion->ItemIndex(), 0);
+  for (int unidad : {0, 1}) {
+    EXPECT_TRUE(ui::prueba::ElegirItem(r.RGCalificacion, unidad));
+    for (TResultadosT::Escala* e :
+         {&r.DemCalef, &r.DemRefrig, &r.COCalef, &r.CORefrig, &r.COACS, &r.COILU, &r.COTotal})
+      if (e->Panel->Visible()) f.letras.push_back(e->Letra->Caption());
+    for (ui::TLabel* l : {r.LabelDemCALE, r.LabelDemREFRI, r.LabelDemACS, r.LabelDemILU, r.LabelDemVENT,
+                          r.LabelEmiCALE, r.LabelEmiREFRI, r.LabelEmiACS, r.LabelEmiILU, r.LabelEmiVENT, r.LabelEmiTOT})
+      f.valores.push_back(l->Caption());
+    (unidad == 0 ? f.emisiones : f.primaria) = r.COTotal.Letra->Caption();
+    (unidad == 0 ? f.emisionesCalefaccion : f.primariaCalefaccion) = r.COCalef.Letra->Caption();
+  }
+  EXPECT_TRUE(ui::prueba::ElegirItem(r.RGCalificacion, 0));
+  f.calefaccion = r.DemCalef.Letra->Caption();
+  return f;
+}
+
+// The figure of a scale's label ("C 45,12" -> "45,12").
+std::string Cifra(const std::string& etiqueta) { return etiqueta.size() > 2 ? etiqueta.substr(2) : ""; }
+
+// True when the text shows `cifra` followed, on its line, by the letter
+// `letra` (a partial indicator's row: "Calefacción   19,91   D   0,36").
+bool CifraConLetra(const std::string& texto, const std::string& cifra, char letra) {
+  const std::regex r("(^|\\s)" + std::regex_replace(cifra, std::regex(","), ",") + "[ \\t]+" + letra + "(\\s|$)");
+  return std::regex_search(texto, r);
+}
+
+// The number after the letter of a scale's label ("C 45,12" -> 45.12).
+double Numero(const std::string& etiqueta) {
+  std::string n = etiqueta.size() > 2 ? etiqueta.substr(2) : "";
+  for (char& c : n)
+    if (c == ',') c = '.';
+  return n.empty() ? -1 : std::stod(n);
+}
+
+// The text of a PDF as pdftotext reads it.
+std::string TextoPdf(const fs::path& pdf) {
+  os::Opciones opciones;
+  opciones.capturarSalida = true;
+  opciones.capturarErrores = true;
+  const os::Resultado r = os::Ejecutar("pdftotext", {"-layout", pdf.string(), "-"}, opciones);
+  EXPECT_TRUE(r.Correcto()) << r.error;
+  return r.salida;
+}
+
+class RecorridoCertificador : public ui::prueba::PruebaVentanas {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(CarpetaDelPrograma().empty()) << "Faltan las tablas de datos en " << PV_BIN_DIR;
+    if (os::BuscarPrograma("wkhtmltopdf").empty() || os::BuscarPrograma("pdftotext").empty())
+      GTEST_SKIP() << "Faltan wkhtmltopdf o pdftotext";
+    carpeta = CarpetaDelPrograma();
+    rtl::FijarCarpetaPrograma(carpeta);
+    CarpetaProgramaGlobal = carpeta.string();
+    // The windows and steps as the program entry installs them.
+    RegistrarVentanaHE1();
+    RegistrarVentanaResultados();
+    RegistrarElegirCerramientos();
+    RegistrarImpresor();
+    RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
+    RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
+    form = std::make_unique<TForm1>();
+    form->Show();
+    form->Panel44->Hide();
+    host.Limpiar();
+  }
+  void TearDown() override {
+    form.reset();
+    InstalarPasosProyecto({});
+    for (auto v : {VentanaRuteada::DefEdificio, VentanaRuteada::TEquipos, VentanaRuteada::ResultadosT,
+                   VentanaRuteada::HE1})
+      RegistrarVentanaRuteada(v, nullptr);
+  }
+
+  Edificio& Activo() { return *form->Gestor->activo; }
+  std::string Mensajes() const {
+    std::string t;
+    for (const std::string& m : host.Textos()) t += "\n  " + m;
+    return t;
+  }
+
+  // "Abrir" on the main window's tool bar, the file dialog answered.
+  void AbrirConBoton(const fs::path& fichero) {
+    host.FicheroAbrir(fichero.string());
+    ASSERT_TRUE(Pulsar(form->SBAbrir));
+    ASSERT_EQ(form->NombreFichero, fichero.string()) << Mensajes();
+  }
+
+  // In the editor on the walls page: types the U of a wall without layers
+  // and leaves the edit as the user's Tab does.
+  static void TeclearUMuro(TDefEdificio& ed, const char* editU, const char* u) {
+    ASSERT_EQ(ed.PageControl4->ActivePage(), ed.TSMuros);
+    ui::TEdit* e = ed.Buscar<ui::TEdit>(editU);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(Escribir(e, u)) << editU << " " << e->Text();
+    ui::prueba::Salir(e);
+  }
+
+  // "Imprimir" in the print window: presses the given panel's button and
+  // returns the PDF written (the viewer is not started). The documents'
+  // pictures are not part of this road: every picture placeholder of the
+  // template gets a blank picture beside the document, so that a picture not
+  // yet filled does not stop the conversion.
+  std::function<void(ui::TForm&)> ImprimirEn(const std::string& panel, fs::path* pdf) {
+    return [this, panel, pdf](ui::TForm& f) {
+      auto& w = dynamic_cast<TImpresor&>(f);
+      w.PrepararModelo = [this, pdf](VORDA_TO_MODELOCERTIFICADO& m) {
+        m.AbrirPdf = [pdf](const fs::path& p, std::string*) {
+          *pdf = p;
+          return true;
+        };
+        fs::copy_file(carpeta / "bmp" / "blanco.bmp", carpeta / "proyectos" / "recorrido_blanco.bmp",
+                      fs::copy_options::overwrite_existing);
+        const std::string plantilla = rtl::LeerFichero(m.RutaPlantilla).value_or("");
+        const std::regex imagen("SRC=\"_([^\"]+)_\"", std::regex::icase);
+        for (auto i = std::sregex_iterator(plantilla.begin(), plantilla.end(), imagen); i != std::sregex_iterator(); ++i)
+          m.ListaVariables.emplace_back((*i)[1].str(), "recorrido_blanco.bmp");
+      };
+      ui::TPanel* boton = nullptr;
+      if (panel == "PExistente") boton = w.BB_Imprimir;
+      if (panel == "Pnuevo1") boton = w.Panel6;
+      if (panel == "PHE1") boton = w.BBHE1Simpli;
+      ASSERT_NE(boton, nullptr);
+      EXPECT_TRUE(w.Buscar<ui::TPanel>(panel)->Visible()) << panel;
+      ASSERT_TRUE(Pulsar(boton));
+      EXPECT_EQ(w.Caption(), "Documento escrito") << w.LabelEstado->Caption() << Mensajes();
+      ASSERT_TRUE(Pulsar(w.BitBtn1));
+    };
+  }
+
+  // The certifier's mandatory data the project lacks, typed on the
+  // "Titulo" tab as the user does.
+  void CompletarCertificador() {
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ElegirPagina(form->TabSheet3));
+    for (auto [e, t] : {std::pair{form->ECertificadorEmpresa, "Soler Ingenieros SL"},
+                        std::pair{form->ECertificadorDireccion, "Calle de la Paz, 3"},
+                        std::pair{form->ECertificadorCP, "46003"},
+                        std::pair{form->ECertificadoremail, "marta@example.com"},
+                        std::pair{form->ECertificadorMovil, "600000023"}}) {
+      ASSERT_TRUE(Escribir(e, t)) << e->Name();
+      ui::prueba::Salir(e);
+    }
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->ECertificadorProvincia, "Valencia/València"));
+    EXPECT_EQ(form->ECertificadorLocalidad->Text(), "Valencia");
+    EXPECT_EQ(form->ECertificadorCA->Text(), "Comunitat Valenciana");
+    const DatosGenerales d = Activo().GetDatosGenerales();
+    EXPECT_EQ(d.Certificador_Empresa, "Soler Ingenieros SL");
+    EXPECT_EQ(d.Certificador_Movil, "600000023");
+    EXPECT_EQ(d.Certificador_Provincia, "Valencia/València");
+    EXPECT_EQ(d.Certificador_Localidad, "Valencia");
+    EXPECT_TRUE(form->DatosAdministrativosCompletos());
+  }
+
+  void Recorrer(const Caso& c);
+
+  fs::path carpeta;
+  MotorCalculoActual motor;
+  std::unique_ptr<TForm1> form;
+};
+
+void RecorridoCertificador::Recorrer(const Caso& c) {
+  const fs::path original = carpeta / "proyectos" / c.fixture;
+  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / c.fixture, original,
+                fs::copy_options::overwrite_existing);
+  const fs::path nuevo = carpeta / "proyectos" / (std::string("copia_") + c.fixture);
+  const std::string base = nuevo.stem().string();
+  for (const fs::path& p : {nuevo, nuevo.parent_path() / (base + ".pdf"), nuevo.parent_path() / (base + "_HE.pdf")})
+    fs::remove(p);
+
+  // --- Open and the general data -------------------------------------------------
+  AbrirConBoton(original);
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  EXPECT_EQ(form->Caption(), original.string());
+  EXPECT_EQ(form->EEdifTitulo->Text(), c.titulo);
+  EXPECT_EQ(form->EZTxml->Text(), c.zona);
+  EXPECT_EQ(form->CBProvinciaxml->Text(), c.provincia);
+  EXPECT_FALSE(form->ProyectoModificado());
+  EXPECT_EQ(form->DatosAdministrativosCompletos(), !c.completarCertificador);
+  if (c.completarCertificador) CompletarCertificador();
+  const float uOriginal = Activo().GetComposicion(editor::ElementoDeClave(c.muro)->slot)->U;
+
+  // --- Editor: a wall's U, then "Certificación" from the editor's tab ---------------
+  Figuras primera;
+  {
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      TeclearUMuro(ed, c.editU, "0,6");
+      ASSERT_TRUE(ElegirPagina(ed.TSResultados)) << Mensajes();
+    });
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      EXPECT_EQ(r.PageControl1->ActivePage(), r.TSResultados);
+      primera = Leer(r);
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEdificio));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"DefEdificio", "ResultadosT"}));
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  EXPECT_FLOAT_EQ(Activo().GetComposicion(editor::ElementoDeClave(c.muro)->slot)->U, 0.6f) << uOriginal;
+  EXPECT_TRUE(Activo().TieneResultados());
+  EXPECT_TRUE(form->ProyectoModificado());
+  ASSERT_FALSE(primera.letras.empty());
+  for (const std::string& l : primera.letras) {
+    EXPECT_NE(std::string("ABCDEFG").find(l.substr(0, 1)), std::string::npos) << l;
+    EXPECT_GE(Numero(l), 0) << l;
+  }
+  for (const std::string& l : {primera.calefaccion, primera.emisiones, primera.primaria, primera.emisionesCalefaccion})
+    EXPECT_GT(Numero(l), 0) << l;
+  const BaseCalculo b1 = Activo().GetCalculo()->Base();
+  EXPECT_EQ(primera.calefaccion,
+            b1.LetraDemandaCalefaccion + " " + reglas_resultados::NumeroEtiqueta(b1.DemandaCalefaccion[0], 2));
+  EXPECT_EQ(primera.emisiones,
+            b1.LetraEmisionesTotales + " " + reglas_resultados::NumeroEtiqueta(b1.EmisionesTotales, 2));
+
+  // --- A worse wall clears the results; a new certification shows more heating -------
+  {
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      TeclearUMuro(dynamic_cast<TDefEdificio&>(f), c.editU, "2,5");
+      EXPECT_FALSE(Activo().TieneResultados()) << "the change clears the results";
+      ASSERT_TRUE(ElegirPagina(dynamic_cast<TDefEdificio&>(f).TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEdificio));
+  }
+  EXPECT_FALSE(Activo().TieneResultados());
+  EXPECT_EQ(Activo().GetCalculo()->Base().EmisionesTotales, 0.0f);
+
+  Figuras segunda;
+  fs::path certificado;
+  {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      segunda = Leer(r);
+      // "Guardar" to a new file, then "Imprimir" the certificate.
+      host.FicheroGuardar(nuevo.string());
+      ASSERT_TRUE(Pulsar(r.SBGuardar));
+      ASSERT_TRUE(Pulsar(r.SBImpresor));
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    modal.Luego("Impresor", ImprimirEn(c.panelImpresion, &certificado));
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "Impresor"}));
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  EXPECT_NE(segunda, primera);
+  EXPECT_GT(Numero(segunda.calefaccion), Numero(primera.calefaccion)) << primera << "\n" << segunda;
+  ASSERT_TRUE(fs::is_regular_file(nuevo));
+  EXPECT_EQ(form->NombreFichero, nuevo.string());
+  EXPECT_FALSE(form->ProyectoModificado());
+  EXPECT_EQ(certificado, nuevo.parent_path() / (base + ".pdf"));
+  const BaseCalculo b2 = Activo().GetCalculo()->Base();
+
+  // --- The new file opens again to the same figures ----------------------------------
+  form->NuevoProyecto();
+  EXPECT_NE(form->EEdifTitulo->Text(), c.titulo);
+  AbrirConBoton(nuevo);
+  EXPECT_EQ(form->EEdifTitulo->Text(), c.titulo);
+  EXPECT_FLOAT_EQ(Activo().GetComposicion(editor::ElementoDeClave(c.muro)->slot)->U, 2.5f);
+  Figuras tercera;
+  fs::path informe;
+  std::string kVentana, kLimiteVentana;
+  {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      tercera = Leer(dynamic_cast<TResultadosT&>(f));
+      ASSERT_TRUE(ElegirPagina(dynamic_cast<TResultadosT&>(f).TSHE1));
+    });
+    modal.Luego("HE1", [&](ui::TForm& f) {
+      auto& he = dynamic_cast<THE1&>(f);
+      // The envelope's K and its limit as the compliance window states them.
+      std::smatch m;
+      const std::string k = he.LabelKlimite2->Caption(), limite = he.LabelKlimite4->Caption();
+      if (std::regex_search(k, m, std::regex("= ([0-9]+,[0-9]+) \\["))) kVentana = m[1];
+      if (std::regex_search(limite, m, std::regex("Klimite= ([0-9]+,[0-9]+)"))) kLimiteVentana = m[1];
+      ASSERT_TRUE(Pulsar(he.SBImpresor));
+      ASSERT_TRUE(ElegirPagina(he.TSTituloAutor));
+    });
+    modal.Luego("Impresor", ImprimirEn("PHE1", &informe));
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "HE1", "Impresor"}));
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  EXPECT_EQ(tercera, segunda);
+  EXPECT_EQ(informe, nuevo.parent_path() / (base + "_HE.pdf"));
+
+  // --- The documents' text: the building, its global figures and the
+  // heating indicators with their letters, as "Certificación" showed them ---------
+  ASSERT_TRUE(fs::is_regular_file(certificado));
+  const std::string textoCertificado = TextoPdf(certificado);
+  EXPECT_NE(textoCertificado.find(c.titulo), std::string::npos) << textoCertificado;
+  for (float global : {b2.EmisionesTotales, b2.EPriNoRTotales}) {
+    const std::string cifra = reglas_resultados::NumeroEtiqueta(global, 2);
+    EXPECT_NE(textoCertificado.find(cifra), std::string::npos) << cifra << "\n" << textoCertificado;
+  }
+  for (const std::string& parcial : {segunda.emisionesCalefaccion, segunda.primariaCalefaccion})
+    EXPECT_TRUE(CifraConLetra(textoCertificado, Cifra(parcial), parcial[0])) << parcial << "\n" << textoCertificado;
+  ASSERT_TRUE(fs::is_regular_file(informe));
+  const std::string textoInforme = TextoPdf(informe);
+  EXPECT_NE(textoInforme.find(c.titulo), std::string::npos) << textoInforme;
+  const std::string cep = reglas_resultados::NumeroEtiqueta(b2.EPriNoRTotales, 2);
+  EXPECT_TRUE(std::regex_search(textoInforme, std::regex("Cep,nren[^\\n]*\\n?[ \\t]*" + cep + "\\s")))
+      << cep << "\n" << textoInforme;
+  ASSERT_FALSE(kVentana.empty());
+  ASSERT_FALSE(kLimiteVentana.empty());
+  EXPECT_TRUE(std::regex_search(textoInforme, std::regex("Coeficiente global de transmisi[^\\n]*\\s" + kVentana +
+                                                              "\\s+" + kLimiteVentana + "\\s")))
+      << kVentana << " " << kLimiteVentana << "\n" << textoInforme;
+}
+
+// The results window as the road leaves it after "Certificación", for each
+// project, at the pictures' size.
+class CapturasRecorrido : public RecorridoCertificador {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+    RecorridoCertificador::SetUp();
+  }
+};
+
+TEST_F(CapturasRecorrido, ResultadosDeCadaProyecto) {
+  for (const char* fixture : {"bloque_viviendas.xml", "local_comercial.xml"}) {
+    const fs::path fichero = carpeta / "proyectos" / fixture;
+    fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / fixture, fichero,
+                  fs::copy_options::overwrite_existing);
+    if (form->ProyectoModificado()) host.Responder(rtl::Respuesta::No);  // the last project is not saved
+    AbrirConBoton(fichero);
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      r.SetWindowState(ui::wsNormal);
+      r.SetBounds(0, 0, 1280, 900);
+      r.FormResize(&r);
+      EXPECT_FALSE(ui::prueba::Capturar(r, std::string("recorrido_") + fs::path(fixture).stem().string()).empty());
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  }
+}
+
+TEST_F(RecorridoCertificador, BloqueDeViviendas) {
+  Recorrer({"bloque_viviendas.xml", "Bloque de viviendas Calle del Olmo", "D3", "Madrid", "PExistente", "MuroExt2", "UMURO2", false});
+}
+
+TEST_F(RecorridoCertificador, LocalComercial) {
+  Recorrer({"local_comercial.xml", "Local comercial Avenida del Puerto", "B3", "Valencia/València", "Pnuevo1", "MuroExt1", "UMURO1", true});
+}
+
+}  // namespace
