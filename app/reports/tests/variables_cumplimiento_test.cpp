@@ -164,6 +164,9 @@ TEST_F(VariablesCumplimiento, DemandasYEnergiaPrimariaFrenteASusLimites) {
   Datos([](DatosGenerales& d) { d.PerfilUso = 3; });
   ConResultados();
   Bloque().EPriNoRCalefaccion[0] = 50.0f;
+  Bloque().EPriNoRRefrigeracion[0] = 0.0f;
+  Bloque().EPriNoRACS[0] = 0.0f;
+  Bloque().EPriNoRVentilacion[0] = 0.0f;
   Bloque().EPriNoRIlu[0] = 20.0f;
   Bloque().CEPNRENLIM = 69.0f;
   Rellenar();
