@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <png.h>
 
@@ -204,6 +205,21 @@ bool FaltanProgramas() {
   for (const char* p : {"wkhtmltopdf", "qpdf", "pdfinfo", "pdftotext", "pdftoppm", "pdfimages"})
     if (os::BuscarPrograma(p).empty()) return true;
   return false;
+}
+
+// The sizes (width, height) of the pictures a page of a PDF shows.
+std::vector<std::pair<int, int>> ImagenesDePagina(const fs::path& pdf, int pagina) {
+  const std::string p = std::to_string(pagina);
+  std::istringstream lista(Salida("pdfimages", {"-list", "-f", p, "-l", p, pdf.string()}));
+  std::vector<std::pair<int, int>> v;
+  std::string linea;
+  while (std::getline(lista, linea)) {
+    std::istringstream campos(linea);
+    int pag = 0, num = 0, ancho = 0, alto = 0;
+    std::string tipo;
+    if (campos >> pag >> num >> tipo >> ancho >> alto) v.emplace_back(ancho, alto);
+  }
+  return v;
 }
 
 // A PNG picture w x h drawn by `pixel(x, y, rgb)`, as a data-URL text.
@@ -540,6 +556,17 @@ TEST_F(PlantillasDocumentos, DocumentosDeUnaVivienda) {
   Documento(false, 1, "certificado_vivienda_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 10);
   Documento(false, 3, "certificado_vivienda_3",
             {portada, anexo1, instalaciones, anexo2, mejora1, mejora2, mejora3, anexo4}, 10);
+  // The photo and the plan of the project (320 x 240) on the page of annex I.
+  const auto conFotos = ImagenesDePagina(Carpeta() / "certificado_vivienda_3.pdf", 2);
+  EXPECT_EQ(std::count(conFotos.begin(), conFotos.end(), std::pair{320, 240}), 2);
+  // A project without pictures printed under the name of one with them
+  // shows the blank picture (4 x 4) there, never the earlier pictures.
+  Ventana().Imagen.clear();
+  Ventana().Plano.clear();
+  Documento(false, 1, "certificado_vivienda_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 10);
+  const auto sinFotos = ImagenesDePagina(Carpeta() / "certificado_vivienda_1.pdf", 2);
+  EXPECT_EQ(std::count(sinFotos.begin(), sinFotos.end(), std::pair{320, 240}), 0);
+  EXPECT_GE(std::count(sinFotos.begin(), sinFotos.end(), std::pair{4, 4}), 1);
   // The boxes of the kind of building and of the intervention.
   Documento(true, 0, "informe_vivienda",
             {{{"VERIFICACIÓN DE LOS REQUISITOS", "Edificio EXISTENTE", "Tipo de intervención", "Ana García Puig"}},
