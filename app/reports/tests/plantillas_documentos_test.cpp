@@ -445,17 +445,17 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
     host.Limpiar();
     const ResultadoImpresion r =
         informe ? comando.ImprimirVerificacionHE(Tipo(true)) : comando.ImprimirCertificado(Tipo(false));
-    // A picture placeholder left in the document stops the converter: only
-    // the arrows still to come may do so.
-    const bool faltanImagenes = std::any_of(suplidos.begin(), suplidos.end(), [](const std::string& n) {
-      return n.size() > 4 && Minusculas(n.substr(n.size() - 4)) == ".bmp";
-    });
-    if (!faltanImagenes) {
-      ASSERT_TRUE(r.escrito) << r.motivo;
-      EXPECT_TRUE(fs::exists(r.pdf));
-    }
     ASSERT_TRUE(fs::exists(r.html)) << r.motivo;
     const std::string texto = rtl::Cp1252ToUtf8(rtl::LeerFichero(r.html).value_or(""));
+    // A picture placeholder left in the document stops the converter: only
+    // the arrows still to come may do so.
+    const bool faltanImagenes = std::any_of(suplidos.begin(), suplidos.end(), [&texto](const std::string& n) {
+      return n.size() > 4 && Minusculas(n.substr(n.size() - 4)) == ".bmp" && texto.find("_" + n + "_") != std::string::npos;
+    });
+    if (!faltanImagenes) {
+      EXPECT_TRUE(r.escrito) << r.motivo;
+      EXPECT_TRUE(fs::exists(r.pdf));
+    }
     for (const std::string& resto : Restos(texto, NombresPorLongitud(conocidas)))
       EXPECT_TRUE(pendientes.count(resto) || pendientes.count(resto.substr(1, resto.size() - 2)))
           << resto << " queda en " << r.html;
