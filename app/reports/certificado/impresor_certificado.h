@@ -81,7 +81,8 @@ class ImpresorCertificado {
   // another's comes first). `tipo` is the kind of document the button asked
   // for. Pictures are named through the model's picture folder, so the
   // model's document name is set first. Throws ImpresionInterrumpida (after
-  // saying why) when there is no active building, zone or calculation.
+  // saying why) when there is no active building, zone or calculation, or
+  // when a result file of the building's compliance check cannot be read.
   void RellenarVariablesCertificado(VORDA_TO_MODELOCERTIFICADO& modelo, std::string tipo);
   // The HE1 figures of the check the print command ran; when unset, those
   // the building's calculation block holds are printed.

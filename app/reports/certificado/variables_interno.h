@@ -48,4 +48,15 @@ void EscalasCertificado(const Entradas& in, std::vector<VBLE>& lista);
 void EscalasMejora(const Entradas& in, std::vector<VBLE>& lista);
 void Visitas(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
 
+// The project's photo and plan, and the boxes of the kind of work, of
+// building and of intervention.
+void ImagenesYTipos(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
+// "TIPOCERTI" (the kind of document), renewable shares, emissions and the
+// demand and primary-energy verdicts.
+void Renovables(const Entradas& in, std::vector<VBLE>& lista, const std::string& tipo);
+// The three result files of the active building's compliance check, then
+// the occupancy figures. Throws ImpresionInterrumpida (after the "XML
+// Parsing error" box) when a file is missing or broken.
+void Comprobaciones(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
+
 }  // namespace variables

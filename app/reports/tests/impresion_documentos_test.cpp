@@ -53,6 +53,7 @@ class Documentos : public ::prueba::ConDatosDelPrograma {
                           "database/ValorMaximoU.xml", "database/PuentesTermicos.xml", "bmp/marcado.bmp",
                           "bmp/blanco.bmp", "bmp/escala.bmp"})
       ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
+    ASSERT_TRUE(CopiarDeLaConstruccion("bmp/vacio.bmp"));
     rtl::FijarCarpetaPrograma(Carpeta());
     Escribir(Database("PLANTILLA_CERTIFICADO_VIVIENDA.html"),
              "<html><body><h1>Certificado energ\xe9tico</h1>\n<p>Ref. _REFCAT_</p>\n<p>K = _K_</p>\n"

@@ -1,8 +1,9 @@
 #pragma once
 // What the print tests share: the engine installed, a temporary program
-// folder (a small provinces table and the three box pictures), a main window
-// whose active building carries a calculation block, the print core and
-// readers of the variables it appended.
+// folder (a small provinces table, the box pictures and the base building's
+// compliance result files), a main window whose active building carries a
+// calculation block, the print core and readers of the variables it
+// appended.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/engine/calculo.h"
+#include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/motor.h"
 #include "app/model/modelo.h"
 #include "app/reports/certificado/conversion_pdf.h"
@@ -33,6 +35,46 @@ inline void ConversorDePrueba(const fs::path& programa) {
                                       (programa / "una_pagina.pdf").string() + "' \"$SALIDA\"\n");
 }
 
+// Result files of a compliance check, as the check writes them: a header row,
+// then the rows.
+inline std::string ValorMaximoXML(const std::string& uproyecto = "0,55") {
+  std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VALORMAXIMO>\n"
+                  "  <L CERRAMIENTO=\"Cerramiento\" UPROYECTO=\"U proyecto\" UMAX=\"U max\" CUMPLIMIENTO=\"Cumplimiento\"/>\n";
+  for (int r = 1; r <= 13; ++r)
+    x += "  <L CERRAMIENTO=\"Fila " + std::to_string(r) + "\" UPROYECTO=\"" + uproyecto + "\" UMAX=\"0," +
+         std::to_string(60 + r) + "\" CUMPLIMIENTO=\"Cumple\"/>\n";
+  return x + "</VALORMAXIMO>\n";
+}
+inline std::string PuentesTermicosXML() {
+  std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PUENTESTERMICOS>\n"
+                  "  <L TIPO=\"Tipo\" Nombre=\"Nombre\" FRSI=\"fRsi\" FRSIMIN=\"fRsi,min\" Cumplimiento=\"Cumplimiento\"/>\n";
+  for (int r = 1; r <= 7; ++r)
+    x += "  <L TIPO=\"PT\" Nombre=\"Union " + std::to_string(r) + "\" FRSI=\"0,7" + std::to_string(r) +
+         "\" FRSIMIN=\"0,61\" Cumplimiento=\"Cumple\"/>\n";
+  return x + "</PUENTESTERMICOS>\n";
+}
+inline std::string CondensacionXML(int filas = 2) {
+  std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONDENSACION>\n  <L Tipo=\"TIPO\" Nombre=\"NOMBRE\"/>\n";
+  for (int r = 1; r <= filas; ++r) {
+    const bool primera = r % 2 == 1;
+    x += std::string("  <L Tipo=\"Muro\" Nombre=\"Muro ") + std::to_string((r + 1) / 2) + "\" F1=\"" +
+         (primera ? "fRsi" : "fRsi,min") + "\" F2=\"" + (primera ? "0,8" : "0,6") + std::to_string(r) + "\"";
+    for (int k = 0; k <= 10; ++k)
+      x += " CAPA" + std::to_string(k) + "=\"" + (k < 3 ? std::to_string(r * 100 + k) : "") + "\"";
+    x += primera ? "/>\n" : " Cumplimiento=\"Cumple\"/>\n";
+  }
+  return x + "</CONDENSACION>\n";
+}
+inline void ResultadosComprobacion(std::string_view variante, const std::string& valorMaximo = ValorMaximoXML(),
+                                   const std::string& puentes = PuentesTermicosXML(),
+                                   const std::string& condensacion = CondensacionXML()) {
+  using cumplimiento::FicheroHE1;
+  using cumplimiento::RutaFicheroCumplimiento;
+  EscribirBinario(RutaFicheroCumplimiento(variante, FicheroHE1::ValorMaximo), valorMaximo);
+  EscribirBinario(RutaFicheroCumplimiento(variante, FicheroHE1::PuentesTermicos), puentes);
+  EscribirBinario(RutaFicheroCumplimiento(variante, FicheroHE1::Condensacion), condensacion);
+}
+
 class Impresion : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,7 +89,10 @@ class Impresion : public ::testing::Test {
     EscribirBinario(programa / "bmp" / "marcado.bmp", Bmp(8, 8, 0, 160, 0));
     EscribirBinario(programa / "bmp" / "blanco.bmp", Bmp(8, 8, 250, 250, 250));
     EscribirBinario(programa / "bmp" / "escala.bmp", Bmp(40, 20, 0, 100, 200));
+    EscribirBinario(programa / "bmp" / "vacio.bmp", Bmp(4, 4, 255, 255, 255));
     rtl::FijarCarpetaPrograma(programa);
+    // The base building's compliance check has run.
+    ResultadosComprobacion("Viejo");
     ventana.CarpetaPrograma = programa.string();
   }
   void TearDown() override { rtl::FijarCarpetaPrograma(rtl::CarpetaEjecutable()); }

@@ -1,21 +1,32 @@
 // The six document templates of the program folder: their encoding, their
-// markers and every placeholder against the variables a print gives a
-// residential and a tertiary building (the list fillers' own included), and
-// the documents of both buildings written through the real writer and
-// converter, checked page by page. The pages are rendered as PNG under
-// build/capturas/plantillas/ to be looked at.
+// markers and every placeholder against the variables the real fillers give
+// a residential and a tertiary building, calculated and checked; a real
+// print of both that leaves no placeholder; and the documents of both
+// buildings written through the real writer and converter, checked page by
+// page. What the filler's improvement stretch appends is stood in for
+// (plantillas_documentos_prueba.h) while the filler lacks it. The pages are
+// rendered as PNG under build/capturas/plantillas/ to be looked at.
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 
+#include <png.h>
+
+#include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/cumplimiento/tests/cumplimiento_capas.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/certificado/interno.h"
 #include "app/reports/tests/plantillas_documentos_prueba.h"
 #include "app/reports/tests/salida_programa.h"
+#include "app/project/tests/imagenes_prueba.h"
 #include "platform/os/procesos.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
@@ -184,14 +195,80 @@ std::vector<std::string> Restos(const std::string& html, const std::vector<std::
   return v;
 }
 
+// Texts a page shows; "$NOMBRE" stands for the value of that variable of
+// the document.
 struct Pagina {
-  std::vector<std::string> textos;  // texts the page shows
+  std::vector<std::string> textos;
 };
 
 bool FaltanProgramas() {
   for (const char* p : {"wkhtmltopdf", "qpdf", "pdfinfo", "pdftotext", "pdftoppm", "pdfimages"})
     if (os::BuscarPrograma(p).empty()) return true;
   return false;
+}
+
+// The sizes (width, height) of the pictures a page of a PDF shows.
+std::vector<std::pair<int, int>> ImagenesDePagina(const fs::path& pdf, int pagina) {
+  const std::string p = std::to_string(pagina);
+  std::istringstream lista(Salida("pdfimages", {"-list", "-f", p, "-l", p, pdf.string()}));
+  std::vector<std::pair<int, int>> v;
+  std::string linea;
+  while (std::getline(lista, linea)) {
+    std::istringstream campos(linea);
+    int pag = 0, num = 0, ancho = 0, alto = 0;
+    std::string tipo;
+    if (campos >> pag >> num >> tipo >> ancho >> alto) v.emplace_back(ancho, alto);
+  }
+  return v;
+}
+
+// A PNG picture w x h drawn by `pixel(x, y, rgb)`, as a data-URL text.
+template <class F>
+std::string DataURLDibujo(int w, int h, F pixel) {
+  std::vector<unsigned char> px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned char c[3];
+      pixel(x, y, c);
+      px.insert(px.end(), c, c + 3);
+    }
+  png_image img;
+  std::memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  img.width = static_cast<png_uint_32>(w);
+  img.height = static_cast<png_uint_32>(h);
+  img.format = PNG_FORMAT_RGB;
+  png_alloc_size_t n = 0;
+  png_image_write_to_memory(&img, nullptr, &n, 0, px.data(), 0, nullptr);
+  std::string out(n, '\0');
+  png_image_write_to_memory(&img, out.data(), &n, 0, px.data(), 0, nullptr);
+  out.resize(n);
+  return "data:image/png;base64," + Base64(out);
+}
+
+// A house against the sky, and a plan of the plot.
+std::string Foto() {
+  return DataURLDibujo(320, 240, [](int x, int y, unsigned char* c) {
+    const bool tejado = y >= 60 && y < 110 && std::abs(x - 160) < (y - 60) * 2 + 10;
+    const bool muro = y >= 110 && y < 215 && x >= 70 && x < 250;
+    const bool ventana = muro && y >= 135 && y < 170 && ((x >= 95 && x < 135) || (x >= 185 && x < 225));
+    const bool suelo = y >= 215;
+    auto pon = [c](int r, int g, int b) { c[0] = static_cast<unsigned char>(r), c[1] = static_cast<unsigned char>(g), c[2] = static_cast<unsigned char>(b); };
+    if (ventana) pon(60, 90, 140);
+    else if (muro) pon(225, 205, 160);
+    else if (tejado) pon(170, 60, 40);
+    else if (suelo) pon(90, 150, 70);
+    else pon(150, 200, 240);
+  });
+}
+std::string Plano() {
+  return DataURLDibujo(320, 240, [](int x, int y, unsigned char* c) {
+    const bool parcela = x >= 40 && x < 280 && y >= 30 && y < 210;
+    const bool edificio = x >= 90 && x < 230 && y >= 70 && y < 170;
+    const bool borde = parcela && (x < 43 || x >= 277 || y < 33 || y >= 207);
+    const unsigned char v = edificio ? 120 : borde ? 30 : parcela ? 235 : 250;
+    c[0] = v, c[1] = v, c[2] = static_cast<unsigned char>(edificio ? 160 : v);
+  });
 }
 
 class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
@@ -202,93 +279,110 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
     for (const char* p : {kCertificadoVivienda, kCertificadoTerciario, kInformeVivienda, kInformeTerciario,
                           kMejorasVivienda, kMejorasTerciario})
       ASSERT_TRUE(CopiarDeLaConstruccion(std::string("database/") + p)) << "Falta la plantilla " << p;
-    for (const char* p :
-         {"flechaA", "flechaB", "flechaC", "flechaD", "flechaE", "flechaF", "flechaG", "escala", "marcado", "blanco"})
+    for (const char* p : {"flechaA", "flechaB", "flechaC", "flechaD", "flechaE", "flechaF", "flechaG", "escala",
+                          "marcado", "blanco", "vacio"})
       ASSERT_TRUE(CopiarDeLaConstruccion(std::string("bmp/") + p + ".bmp")) << "Falta la imagen " << p;
+    // The tables of the compliance check.
+    for (const char* t : {"database/Klimite.xml", "database/RadJulio.xml", "database/Accesorios.xml",
+                          "database/ValorMaximoU.xml", "database/PuentesTermicos.xml"})
+      ASSERT_TRUE(CopiarDeLaConstruccion(t)) << "Falta la tabla " << t;
     rtl::FijarCarpetaPrograma(Carpeta());
   }
   void TearDown() override { rtl::FijarCarpetaPrograma(rtl::CarpetaEjecutable()); }
 
-  // The small building of the whole-run tests, residential with a boiler
-  // for hot water or tertiary on its default systems, with one window
-  // group, calculated.
+  std::string Referencia() const { return terciario_ ? "0834512DF3803C0001RK" : "1234567DF2813C0001XY"; }
+
+  // The small building of the whole-run tests, residential (existing, with a
+  // boiler for hot water) or tertiary (new, on its default systems), with
+  // one window group, its identification, certifier and visits, its photo
+  // and plan; calculated, and its compliance check run as the print runs it.
   void Calcular(bool terciario) {
+    terciario_ = terciario;
     Edificio& e = Activo();
     proyecto_prueba::PrepararEdificio(e, terciario ? 3 : 0);
     e.GetHuecos(0)->Columna(3).AnadirRecintos(4, e.GetRecinto(0));
     if (!terciario) e.AnadirSistemaResidencial(proyecto_prueba::SistemaACSCaldera());
+    // A layered facade and roof: their condensation rows.
+    capas_prueba::CapasDelEdificio(e);
+    DatosGenerales d = e.GetDatosGenerales();
+    d.ModoTrabajo = terciario ? "Nuevo" : "Existente";
+    d.TipoCertificado = terciario ? "ObraNuevaConstruccion" : "Existente";
+    d.Reforma = terciario ? "" : "Reforma <25% envolvente + Clima";
+    d.Edificio_Titulo = terciario ? "Oficinas de la calle Aragó" : "Vivienda unifamiliar en la calle de Sants";
+    d.Direccion = terciario ? "Carrer d'Aragó, 214, planta baja" : "Carrer de Sants, 112";
+    d.CodigoPostal = terciario ? "08011" : "08014";
+    d.AnoConstruccion = terciario ? "2026" : "1978";
+    d.NormativaVigente = terciario ? "CTE 2019" : "Anterior a la NBE-CT-79";
+    d.ReferenciaCatastral = Referencia();
+    d.Certificador_Nombre = "Ana";
+    d.Certificador_Apellidos = "García Puig";
+    d.Certificador_NIF = "12345678Z";
+    d.Certificador_Empresa = "Estudio de Arquitectura García, S.L.P.";
+    d.Certificador_CIF = "B12345674";
+    d.Certificador_Direccion = "Carrer de Provença, 45, 3º 2ª";
+    d.Certificador_Localidad = "Barcelona";
+    d.Certificador_CP = "08029";
+    d.Certificador_Provincia = "Barcelona";
+    d.Certificador_email = "ana.garcia@estudiogarcia.es";
+    d.Certificador_Profesion = "Arquitecta";
+    d.Certificador_Movil = "600 123 456";
+    d.Fecha = "16/12/2026";
+    d.NumeroVisitas = 2;
+    d.FechaVisita1 = "02/12/2026";
+    d.FechaVisita2 = "09/12/2026";
+    e.SetDatosGenerales(d);
+    EstudioModificaciones est = e.GetEstudioModificaciones();
+    est.TextosEstudio2[0][0] = "Inspección visual de fachadas, cubierta y carpinterías.";
+    est.TextosEstudio2[0][1] = "Medición de las dimensiones de los huecos y comprobación del tipo de vidrio.";
+    est.TextosEstudio2[1][0] = "Comprobación de la placa de características de la caldera.";
+    e.SetEstudioModificaciones(est);
+    Ventana().Imagen = Foto();
+    Ventana().Plano = Plano();
     ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo"))
         << (host.mensajes.empty() ? "" : host.Textos().front());
+    const cumplimiento::ComprobacionHE1 he1 = cumplimiento::ComprobarHE1(e, "Viejo");
+    ASSERT_TRUE(he1.comprobado) << he1.motivo;
+    impresor.FigurasComprobacion = FigurasHE1{he1.limites.K, he1.limites.Klim, he1.limites.qsolA};
     host.Limpiar();
   }
 
   // The model of a certificate (with `mejoras` improvement pages) or of a
-  // compliance report, filled as the print fills it.
-  std::unique_ptr<VORDA_TO_MODELOCERTIFICADO> Modelo(bool terciario, bool informe, int mejoras, const fs::path& html) {
+  // compliance report, filled as the print fills it; what the filler lacks
+  // of the improvement stretch is stood in for and named in `suplidos`.
+  std::unique_ptr<VORDA_TO_MODELOCERTIFICADO> Modelo(bool informe, int mejoras, const fs::path& html,
+                                                     std::vector<std::string>* suplidos = nullptr) {
     const std::string plantilla =
-        informe ? (Carpeta() / "database" / (terciario ? kInformeTerciario : kInformeVivienda)).string() : "";
+        informe ? (Carpeta() / "database" / (terciario_ ? kInformeTerciario : kInformeVivienda)).string() : "";
     auto m = std::make_unique<VORDA_TO_MODELOCERTIFICADO>(plantilla);
     m->AbrirPdf = [](const fs::path&, std::string*) { return true; };
     m->NombreDocumento(html);
-    const Imagenes img = Imagenes::De(*m, Bmp(320, 240, 96, 140, 200), Bmp(320, 240, 220, 214, 170));
-    VariablesDocumento(*m, terciario,
-                       informe     ? "NUEVO"
-                       : terciario ? "NUEVOS. TERMINADO"
-                                   : "EXISTENTES",
-                       informe ? 0 : mejoras, img);
-    FilasDocumento(*m);
+    impresor.RellenarVariablesCertificado(*m, Tipo(informe));
+    const Imagenes img = Imagenes::De(*m);
+    std::vector<std::string> s = SuplirEstudio(*m, Calculo().Base(), Referencia(), "16/12/2026", informe ? 0 : mejoras, img);
+    if (suplidos) *suplidos = std::move(s);
     EXPECT_TRUE(informe ? impresor.RellenarListasHE(*m) : impresor.RellenarListasCertificado(*m))
         << (host.mensajes.empty() ? "" : host.Textos().front());
     return m;
   }
-
-  // A 24-bit BMP of one colour with a dark frame, as the project's photo.
-  static std::vector<unsigned char> Bmp(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
-    const int fila = (w * 3 + 3) & ~3;
-    std::vector<unsigned char> d;
-    auto u32 = [&](uint32_t v) {
-      for (int i = 0; i < 4; ++i) d.push_back(static_cast<unsigned char>(v >> (8 * i)));
-    };
-    auto u16 = [&](uint16_t v) {
-      d.push_back(static_cast<unsigned char>(v));
-      d.push_back(static_cast<unsigned char>(v >> 8));
-    };
-    d.push_back('B'), d.push_back('M');
-    u32(54 + fila * h), u16(0), u16(0), u32(54);
-    u32(40), u32(w), u32(h), u16(1), u16(24), u32(0), u32(fila * h), u32(2835), u32(2835), u32(0), u32(0);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        const bool marco = x < 6 || y < 6 || x >= w - 6 || y >= h - 6;
-        d.push_back(marco ? 40 : b), d.push_back(marco ? 40 : g), d.push_back(marco ? 40 : r);
-      }
-      d.insert(d.end(), fila - w * 3, 0);
-    }
-    return d;
+  std::string Tipo(bool informe) const {
+    return informe ? (terciario_ ? "NUEVO" : "EXISTENTE") : terciario_ ? "NUEVOS. TERMINADO" : "EXISTENTES";
   }
 
-  // Writes a document through the real writer and converter, checks that no
-  // placeholder survives, its pages and their texts and the pictures of its
-  // first two pages, and renders every page at 60 dpi.
-  void Documento(bool terciario, bool informe, int mejoras, const std::string& nombre,
-                 const std::vector<Pagina>& paginas, int imagenes) {
-    SCOPED_TRACE(nombre);
+  // Checks the PDF's pages and their texts, and renders every page at 60 dpi.
+  void Paginas(const fs::path& pdf, const std::string& nombre, const std::vector<Pagina>& paginas,
+               const std::vector<VBLE>& variables, int imagenes) {
     const fs::path capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas" / "plantillas";
     fs::create_directories(capturas);
-    const fs::path html = Carpeta() / (nombre + ".html");
-    auto modelo = Modelo(terciario, informe, mejoras, html);
-    VORDA_TO_MODELOCERTIFICADO& m = *modelo;
-    const std::string referencia = terciario ? "0834512DF3803C0001RK" : "1234567DF2813C0001XY";
-    std::vector<VBLE> todas = m.ListaVariables;
-    for (const MEJORA& mejora : m.ListaMejoras)
-      todas.insert(todas.end(), mejora.Variables.begin(), mejora.Variables.end());
-    const ResultadoDocumento r = m.EscribirDocumento(html.string(), referencia, "16/12/2026");
-    ASSERT_TRUE(r.Correcto()) << r.error;
-
-    const std::string texto = rtl::Cp1252ToUtf8(rtl::LeerFichero(html).value_or(""));
-    EXPECT_EQ(Restos(texto, NombresPorLongitud(todas)), std::vector<std::string>{});
-    EXPECT_EQ(Minusculas(texto).find("<!--tag:"), std::string::npos);
-
-    const fs::path pdf = r.rutaPdf;
+    auto valor = [&variables](const std::string& t) {
+      if (t.empty() || t[0] != '$') return t;
+      for (const VBLE& v : variables)
+        if (v.Nombre == t.substr(1)) {
+          // The text as the page shows it, without the blanks around it.
+          const size_t a = v.Valor.find_first_not_of(' '), b = v.Valor.find_last_not_of(' ');
+          return a == std::string::npos ? std::string("<vacío>") : v.Valor.substr(a, b - a + 1);
+        }
+      return "<sin variable " + t + ">";
+    };
     const std::string info = Salida("pdfinfo", {pdf.string()});
     const int n = static_cast<int>(paginas.size());
     EXPECT_NE(info.find("Pages:           " + std::to_string(n) + "\n"), std::string::npos) << info;
@@ -296,22 +390,84 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
       SCOPED_TRACE("página " + std::to_string(i));
       const std::string p = std::to_string(i);
       const std::string t = Salida("pdftotext", {"-f", p, "-l", p, pdf.string(), "-"});
-      for (const std::string& esperado : paginas[i - 1].textos)
-        EXPECT_NE(t.find(esperado), std::string::npos) << esperado;
+      for (const std::string& esperado : paginas[i - 1].textos) EXPECT_NE(t.find(valor(esperado)), std::string::npos) << valor(esperado);
       // The footer of the conversion under every page.
-      EXPECT_NE(t.find("Ref. Catastral " + referencia), std::string::npos);
+      EXPECT_NE(t.find("Ref. Catastral " + Referencia()), std::string::npos);
       EXPECT_NE(t.find("Pagina " + p + " de " + std::to_string(n)), std::string::npos);
       const fs::path png = capturas / (nombre + "-" + p);
       Salida("pdftoppm", {"-r", "60", "-png", "-f", p, "-l", p, "-singlefile", pdf.string(), png.string()});
       EXPECT_TRUE(fs::exists(png.string() + ".png"));
     }
-    // The pictures: the arrows and boxes of the first page, the photo and
-    // the plan of the building.
+    // The pictures of the first two pages: arrows, boxes, photo and plan.
     const std::string lista = Salida("pdfimages", {"-list", "-f", "1", "-l", "2", pdf.string()});
     EXPECT_GE(std::count(lista.begin(), lista.end(), '\n') - 2, imagenes) << lista;
   }
 
+  // Writes a document through the real fillers, writer and converter,
+  // checks that no placeholder survives and its pages.
+  void Documento(bool informe, int mejoras, const std::string& nombre, const std::vector<Pagina>& paginas,
+                 int imagenes) {
+    SCOPED_TRACE(nombre);
+    const fs::path html = Carpeta() / (nombre + ".html");
+    auto modelo = Modelo(informe, mejoras, html);
+    VORDA_TO_MODELOCERTIFICADO& m = *modelo;
+    std::vector<VBLE> todas = m.ListaVariables;
+    for (const MEJORA& mejora : m.ListaMejoras)
+      todas.insert(todas.end(), mejora.Variables.begin(), mejora.Variables.end());
+    const ResultadoDocumento r = m.EscribirDocumento(html.string(), Referencia(), "16/12/2026");
+    ASSERT_TRUE(r.Correcto()) << r.error;
+
+    const std::string texto = rtl::Cp1252ToUtf8(rtl::LeerFichero(html).value_or(""));
+    EXPECT_EQ(Restos(texto, NombresPorLongitud(todas)), std::vector<std::string>{});
+    EXPECT_EQ(Minusculas(texto).find("<!--tag:"), std::string::npos);
+    Paginas(r.rutaPdf, nombre, paginas, m.ListaVariables, imagenes);
+  }
+
+  // A real print command of the active building: the document beside the
+  // project file, with no placeholder left of the known names.
+  void ImpresionReal(bool informe) {
+    SCOPED_TRACE(informe ? "informe" : "certificado");
+    // Every name the fillers give, and those the improvement stretch will
+    // give: none may be left as a placeholder but those it has yet to give.
+    std::vector<std::string> suplidos;
+    auto modelo = Modelo(informe, 0, Carpeta() / "nombres.html", &suplidos);
+    std::vector<VBLE> conocidas = modelo->ListaVariables;
+    for (const VBLE& v : VariablesMejora(1, Imagenes::De(*modelo))) conocidas.push_back(v);
+    const std::set<std::string> pendientes(suplidos.begin(), suplidos.end());
+
+    const fs::path obras = Carpeta() / "obras";
+    fs::create_directories(obras);
+    Ventana().NombreFichero = (obras / (terciario_ ? "oficinas.xml" : "casa.xml")).string();
+    ImpresorCertificado comando;
+    comando.PrepararModelo = [](VORDA_TO_MODELOCERTIFICADO& m) {
+      m.AbrirPdf = [](const fs::path&, std::string*) { return true; };
+    };
+    host.Limpiar();
+    const ResultadoImpresion r =
+        informe ? comando.ImprimirVerificacionHE(Tipo(true)) : comando.ImprimirCertificado(Tipo(false));
+    ASSERT_TRUE(fs::exists(r.html)) << r.motivo;
+    const std::string texto = rtl::Cp1252ToUtf8(rtl::LeerFichero(r.html).value_or(""));
+    // A picture placeholder left in the document stops the converter: only
+    // the arrows still to come may do so.
+    const bool faltanImagenes = std::any_of(suplidos.begin(), suplidos.end(), [&texto](const std::string& n) {
+      return n.size() > 4 && Minusculas(n.substr(n.size() - 4)) == ".bmp" && texto.find("_" + n + "_") != std::string::npos;
+    });
+    if (!faltanImagenes) {
+      EXPECT_TRUE(r.escrito) << r.motivo;
+      EXPECT_TRUE(fs::exists(r.pdf));
+    }
+    for (const std::string& resto : Restos(texto, NombresPorLongitud(conocidas)))
+      EXPECT_TRUE(pendientes.count(resto) || pendientes.count(resto.substr(1, resto.size() - 2)))
+          << resto << " queda en " << r.html;
+    if (!suplidos.empty()) {
+      std::string lista;
+      for (const std::string& s : suplidos) lista += " " + s;
+      std::cout << "[ aviso    ] El relleno aún no da (se suple en las pruebas):" << lista << "\n";
+    }
+  }
+
   ImpresorCertificado impresor;
+  bool terciario_ = false;
 };
 
 TEST_F(PlantillasDocumentos, CadaMarcaEsUnaVariableYCadaMarcadorUnoDeLosDoce) {
@@ -320,8 +476,8 @@ TEST_F(PlantillasDocumentos, CadaMarcaEsUnaVariableYCadaMarcadorUnoDeLosDoce) {
     Calcular(terciario);
     if (HasFatalFailure()) return;
     const fs::path html = Carpeta() / "Casa.html";
-    auto certificado = Modelo(terciario, false, 1, html);
-    auto informe = Modelo(terciario, true, 0, html);
+    auto certificado = Modelo(false, 1, html);
+    auto informe = Modelo(true, 0, html);
     // Both documents of a building receive the same variables but the kind of document.
     ASSERT_EQ(certificado->ListaVariables.size(), informe->ListaVariables.size());
 
@@ -363,19 +519,33 @@ TEST_F(PlantillasDocumentos, UnaPlantillaMalHechaSeDetecta) {
   EXPECT_EQ(VORDA_TO_MODELOCERTIFICADO::SustituirVariable("<TD>_ZC__</TD>", variables), "<TD>C2_</TD>");
 }
 
+// A real print of each building's two documents: no placeholder is left but
+// those of the improvement stretch the filler has yet to give.
+TEST_F(PlantillasDocumentos, UnaImpresionRealNoDejaMarcas) {
+  if (FaltanProgramas()) GTEST_SKIP() << "Faltan wkhtmltopdf, qpdf o poppler-utils (scripts/deps.sh los instala)";
+  for (bool terciario : {false, true}) {
+    SCOPED_TRACE(terciario ? "terciario" : "vivienda");
+    Calcular(terciario);
+    if (HasFatalFailure()) return;
+    ImpresionReal(false);
+    ImpresionReal(true);
+  }
+}
+
 TEST_F(PlantillasDocumentos, DocumentosDeUnaVivienda) {
   if (FaltanProgramas()) GTEST_SKIP() << "Faltan wkhtmltopdf, qpdf o poppler-utils (scripts/deps.sh los instala)";
   Calcular(false);
   if (HasFatalFailure()) return;
   const Pagina portada{{"CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS", "EXISTENTES",
                         "Vivienda unifamiliar en la calle de Sants", "Ana García Puig",
-                        "CALIFICACIÓN ENERGÉTICA OBTENIDA", "97,77", "18,93", "A < 44,60", "44,60 <= B <72,30",
-                        "G >= 341,90", "Fecha: 16/12/2026"}};
+                        "CALIFICACIÓN ENERGÉTICA OBTENIDA", "$PRIM_GL", "$EMI_GL_CO2", "$LIMAEPNR", "$MINGEPNR",
+                        "Fecha: 16/12/2026"}};
   const Pagina anexo1{{"ANEXO I", "Superficie habitable", "Cerramientos opacos", "Huecos y lucernarios"}};
-  const Pagina instalaciones{{"INSTALACIONES TÉRMICAS", "Generadores de calefacción", "(1x) Caldera",
-                              "ENERGÍAS RENOVABLES", "61,38", "1840,25"}};
-  const Pagina anexo2{{"ANEXO II", "Residencial", "EN EMISIONES", "0,71", "CONSUMO DE ENERGÍA PRIMARIA NO RENOVABLE",
-                       "70,45", "DEMANDA ENERGÉTICA DE CALEFACCIÓN Y REFRIGERACIÓN", "56,20", "10,96"}};
+  const Pagina instalaciones{{"INSTALACIONES TÉRMICAS", "Generadores de calefacción", "ENERGÍAS RENOVABLES",
+                              "$TOTACSREN", "$FOTOVOLT"}};
+  const Pagina anexo2{{"ANEXO II", "Residencial", "EN EMISIONES", "$I_EMI_CAL_CO2",
+                       "CONSUMO DE ENERGÍA PRIMARIA NO RENOVABLE", "$PRIM_CAL",
+                       "DEMANDA ENERGÉTICA DE CALEFACCIÓN Y REFRIGERACIÓN", "$DEM_GL_CAL", "$DEM_GL_REF"}};
   const Pagina mejora1{{"ANEXO III", "MEJORA 1", "Aislamiento térmico de fachadas", "ANÁLISIS TÉCNICO", "12450 euros",
                         "12,10", "(21,53%)", "Poliestireno expandido"}};
   const Pagina mejora2{{"MEJORA 2", "Sustitución de ventanas", "6830 euros"}};
@@ -383,17 +553,29 @@ TEST_F(PlantillasDocumentos, DocumentosDeUnaVivienda) {
   const Pagina anexo4{{"ANEXO IV", "Visita1. Fecha: 02/12/2026", "Inspección visual de fachadas",
                        "Visita2. Fecha: 09/12/2026", "COMENTARIOS DEL TÉCNICO CERTIFICADOR"}};
   // Arrows and boxes of the cover, photo and plan.
-  Documento(false, false, 1, "certificado_vivienda_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 10);
-  Documento(false, false, 3, "certificado_vivienda_3",
+  Documento(false, 1, "certificado_vivienda_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 10);
+  Documento(false, 3, "certificado_vivienda_3",
             {portada, anexo1, instalaciones, anexo2, mejora1, mejora2, mejora3, anexo4}, 10);
+  // The photo and the plan of the project (320 x 240) on the page of annex I.
+  const auto conFotos = ImagenesDePagina(Carpeta() / "certificado_vivienda_3.pdf", 2);
+  EXPECT_EQ(std::count(conFotos.begin(), conFotos.end(), std::pair{320, 240}), 2);
+  // A project without pictures printed under the name of one with them
+  // shows the blank picture (4 x 4) there, never the earlier pictures.
+  Ventana().Imagen.clear();
+  Ventana().Plano.clear();
+  Documento(false, 1, "certificado_vivienda_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 10);
+  const auto sinFotos = ImagenesDePagina(Carpeta() / "certificado_vivienda_1.pdf", 2);
+  EXPECT_EQ(std::count(sinFotos.begin(), sinFotos.end(), std::pair{320, 240}), 0);
+  EXPECT_GE(std::count(sinFotos.begin(), sinFotos.end(), std::pair{4, 4}), 1);
   // The boxes of the kind of building and of the intervention.
-  Documento(false, true, 0, "informe_vivienda",
-            {{{"VERIFICACIÓN DE LOS REQUISITOS", "Edificio NUEVO", "Tipo de intervención", "Ana García Puig"}},
-             {{"RESUMEN DE LA VERIFICACIÓN", "97,77", "No cumple", "0,812", "64,5", "HE5", "Fotovoltaica insitu",
-               "TRANSMITANCIA TÉRMICA MÁXIMA", "Escaparates"}},
+  Documento(true, 0, "informe_vivienda",
+            {{{"VERIFICACIÓN DE LOS REQUISITOS", "Edificio EXISTENTE", "Tipo de intervención", "Ana García Puig"}},
+             {{"RESUMEN DE LA VERIFICACIÓN", "$CEPNREN", "$K", "$RERACSNRB", "HE5", "TRANSMITANCIA TÉRMICA MÁXIMA",
+               "Escaparates", "$ULIMME", "$ULIMES"}},
              {{"HE1 ENVOLVENTE TÉRMICA", "Cerramientos opacos", "Huecos y lucernarios", "Puentes térmicos",
                "FRENTE_FORJADO"}},
-             {{"HE1 CONDENSACIONES", "0,59", "Fachada de ladrillo", "Capa10", "Composición de los cerramientos"}},
+             {{"HE1 CONDENSACIONES", "$FRSIMINFORJADO", "$FRSIESQUINA", "Capa10", "LP + cámara + 4 cm XPS",
+               "Cubierta transitable convencional", "Composición de los cerramientos"}},
              {{"INSTALACIONES Y CONDICIONES DE USO", "Generadores de calefacción", "Consumo de energía por sistema",
                "Solo en terciario"}}},
             17);
@@ -408,20 +590,21 @@ TEST_F(PlantillasDocumentos, DocumentosDeUnTerciario) {
                         "CALIFICACIÓN ENERGÉTICA OBTENIDA"}};
   const Pagina anexo1{{"ANEXO I", "Imagen del edificio", "Plano de situación"}};
   const Pagina instalaciones{{"INSTALACIONES TÉRMICAS", "Sistema sustitución", "INSTALACIÓN DE ILUMINACIÓN",
-                              "CONDICIONES DE FUNCIONAMIENTO Y OCUPACIÓN", "3120", "9,640", "ENERGÍAS RENOVABLES"}};
-  const Pagina anexo2{{"ANEXO II", "Terciario", "Iluminación", "1,36", "8,10"}};
+                              "CONDICIONES DE FUNCIONAMIENTO Y OCUPACIÓN", "$TIEMPOOCUPACION", "$INTENSIDADCARGAS",
+                              "ENERGÍAS RENOVABLES"}};
+  const Pagina anexo2{{"ANEXO II", "Terciario", "Iluminación", "$EMI_ILU_CO2", "$PRIM_ILU"}};
   const Pagina mejora1{{"ANEXO III", "MEJORA 1", "Iluminación", "(0,0%)"}};
   const Pagina mejora2{{"MEJORA 2", "Iluminación"}};
   const Pagina mejora3{{"MEJORA 3", "Iluminación"}};
   const Pagina anexo4{{"ANEXO IV", "Visita1. Fecha: 02/12/2026"}};
-  Documento(true, false, 1, "certificado_terciario_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 8);
-  Documento(true, false, 3, "certificado_terciario_3",
+  Documento(false, 1, "certificado_terciario_1", {portada, anexo1, instalaciones, anexo2, mejora1, anexo4}, 8);
+  Documento(false, 3, "certificado_terciario_3",
             {portada, anexo1, instalaciones, anexo2, mejora1, mejora2, mejora3, anexo4}, 8);
-  Documento(true, true, 0, "informe_terciario",
+  Documento(true, 0, "informe_terciario",
             {{{"VERIFICACIÓN DE LOS REQUISITOS", "Edificio NUEVO", "Edificio completo de uso terciario"}},
-             {{"RESUMEN DE LA VERIFICACIÓN", "9,640", "TRANSMITANCIA TÉRMICA MÁXIMA"}},
+             {{"RESUMEN DE LA VERIFICACIÓN", "$CFI", "TRANSMITANCIA TÉRMICA MÁXIMA"}},
              {{"HE1 ENVOLVENTE TÉRMICA", "Puentes térmicos"}},
-             {{"HE1 CONDENSACIONES", "Cubierta plana"}},
+             {{"HE1 CONDENSACIONES", "$FRSIMINFORJADO", "LP + cámara + 4 cm XPS"}},
              {{"INSTALACIONES Y CONDICIONES DE USO", "Sistemas secundarios", "UTAprimario", "Iluminación"}}},
             15);
 }

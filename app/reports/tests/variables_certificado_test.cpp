@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -445,8 +446,9 @@ TEST_F(VariablesCertificado, VisitasPruebasYCasillas) {
   }
   for (const char* n : {"MARCADO.BMP", "BLANCO.BMP", "ESCALA.BMP", "LOCAL.BMP", "COMPLETO.BMP"}) esperado.push_back(n);
   const Nombres_ todos = Nombres();
-  const Nombres_ cola(todos.end() - static_cast<long>(esperado.size()), todos.end());
-  EXPECT_EQ(cola, esperado);
+  const auto inicio = std::find(todos.begin(), todos.end(), "CO2GL");
+  ASSERT_GE(todos.end() - inicio, static_cast<long>(esperado.size()));
+  EXPECT_EQ(Nombres_(inicio, inicio + static_cast<long>(esperado.size())), esperado);
   for (int k = 0; k < 30; ++k) EXPECT_EQ(V("PRUEBA" + std::to_string(k)), "");
 
   // Lines read from an earlier format.
@@ -476,7 +478,11 @@ TEST_F(VariablesCertificado, MismaListaParaTodosLosTiposDeDocumento) {
     ASSERT_EQ(modelo->ListaVariables.size(), certificado.size()) << tipo;
     for (std::size_t i = 0; i < certificado.size(); ++i) {
       EXPECT_EQ(modelo->ListaVariables[i].Nombre, certificado[i].Nombre);
-      EXPECT_EQ(modelo->ListaVariables[i].Valor, certificado[i].Valor);
+      // Only the kind of document differs.
+      if (certificado[i].Nombre == "TIPOCERTI")
+        EXPECT_EQ(modelo->ListaVariables[i].Valor, tipo);
+      else
+        EXPECT_EQ(modelo->ListaVariables[i].Valor, certificado[i].Valor) << certificado[i].Nombre;
     }
   }
 }

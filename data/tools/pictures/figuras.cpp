@@ -896,6 +896,8 @@ const std::map<std::string, Fabrica>& Figuras() {
     m["escala"] = [] { return DibujarEscala(""); };
     m["marcado"] = [] { return DibujarCasilla(true); };
     m["blanco"] = [] { return DibujarCasilla(false); };
+    // The plain blank picture: a document's place for a picture it lacks.
+    m["vacio"] = [] { return Lienzo(4, 4, kBlanco); };
     return m;
   }();
   return f;

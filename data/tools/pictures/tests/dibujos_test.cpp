@@ -200,6 +200,13 @@ TEST(Rutas, EligeFormatoYFamiliaPorLaRuta) {
   EXPECT_EQ(DibujarPorRuta("bmp/Materiales/vacio.bmp").lienzo.Alto(), 74);
   EXPECT_TRUE(DibujarPorRuta("bmp/Materiales/vacio.bmp").base_de_dibujo);
   EXPECT_FALSE(DibujarPorRuta("bmp/Materiales/LH.BMP").base_de_dibujo);
+  // The documents' blank picture is not the layer drawing of the same name:
+  // a few white pixels.
+  const Lienzo vacio = DibujarPorRuta("bmp/vacio.bmp").lienzo;
+  EXPECT_EQ(vacio.Ancho(), 4);
+  EXPECT_EQ(vacio.Alto(), 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_TRUE(vacio.Pixel(x, y) == colores::kBlanco) << x << "," << y;
 }
 
 }  // namespace

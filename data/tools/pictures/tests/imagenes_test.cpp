@@ -109,6 +109,9 @@ const std::set<std::string> kMarcadoresPlantilla = {
     "reforma4.bmp",  "reforma5.bmp", "reforma6.bmp",   "reforma7.bmp",  "reforma8.bmp",       "local.bmp",
     "completo.bmp",  "img_edificio.bmp", "img_plano.bmp", "img_prim_gl.bmp", "img_co2.bmp",   "img_cal.bmp",
     "img_ref.bmp",   "img_global_co2.bmp", "img_dem_gl_cal.bmp", "img_dem_gl_ref.bmp"};
+// Pictures the print makes from the project itself (its photo and plan) into
+// the document's picture folder: no file of the program.
+const std::set<std::string> kImagenesDelProyecto = {"foto.bmp", "plano.bmp"};
 
 class Imagenes : public ::testing::Test {
  protected:
@@ -220,7 +223,7 @@ TEST_F(Imagenes, CadaImagenQueNombraElCodigoExiste) {
       for (const auto& ref : ReferenciasAImagenes(ss.str())) {
         std::string min = Minusculas(ref);
         std::string fichero = min.substr(min.find_last_of('/') + 1);
-        if (kMarcadoresPlantilla.count(fichero)) continue;
+        if (kMarcadoresPlantilla.count(fichero) || kImagenesDelProyecto.count(fichero)) continue;
         ++vistas;
         bool hay = min.starts_with("bmp/") ? ficheros_.count(min) > 0 : nombres_.count(fichero) > 0;
         if (!hay) faltan.push_back(fs::relative(it->path(), raiz).string() + ": " + ref);
