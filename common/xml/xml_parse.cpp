@@ -49,18 +49,6 @@ constexpr std::array<bool, 256> MakePlainStops() {
 }
 constexpr std::array<bool, 256> kPlainStops = MakePlainStops();
 
-// Bytes that end a quoted value for the quick attributes: its quote, "<",
-// "&" and the zero that follows every text the parser reads.
-constexpr std::array<bool, 256> MakeValueStops(char quote) {
-  std::array<bool, 256> t{};
-  for (unsigned char c : {static_cast<unsigned char>(quote), static_cast<unsigned char>('<'),
-                          static_cast<unsigned char>('&'), static_cast<unsigned char>(0)})
-    t[c] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kValueStopsDouble = MakeValueStops('"');
-constexpr std::array<bool, 256> kValueStopsSingle = MakeValueStops('\'');
-
 // Eight bytes at a time: the bytes of `w` equal to `c` have their high bit
 // set in the result, and the lowest such bit marks the first of them (a
 // borrow can only mark bytes above a true one).
@@ -481,10 +469,7 @@ class Parser {
       if (j >= n_ || (t_[j] != '"' && t_[j] != '\'')) return true;
       const char quote = t_[j];
       const size_t vs = j + 1;
-      // The text ends in a zero byte (t_[n_]), which stops the scan.
-      const bool* stops = quote == '"' ? kValueStopsDouble.data() : kValueStopsSingle.data();
-      size_t k = vs;
-      while (!stops[static_cast<unsigned char>(t_[k])]) ++k;
+      size_t k = vs + FindFirstOf3(t_ + vs, n_ - vs, static_cast<unsigned char>(quote), '<', '&');
       const bool referencias = k < n_ && t_[k] == '&';
       if (referencias) k += FindFirstOf3(t_ + k, n_ - k, static_cast<unsigned char>(quote), '<', '<');
       if (k >= n_ || t_[k] != quote) return true;
