@@ -39,13 +39,6 @@ struct Token {
 
 enum class TagState { Name, Equals, Value };
 
-struct PendingAttr {
-  size_t nameStart, nameLen;
-  size_t valueStart, valueLen;  // into the text (inText) or into Parser::values
-  bool hasValue;
-  bool inText;
-};
-
 bool IsValidUtf8(const unsigned char* b, size_t len);
 
 // Bytes that end a plain text: white space and the markup bytes.
@@ -55,18 +48,6 @@ constexpr std::array<bool, 256> MakePlainStops() {
   return t;
 }
 constexpr std::array<bool, 256> kPlainStops = MakePlainStops();
-
-// Bytes that end a quoted value for the quick attributes: its quote, "<",
-// "&" and the zero that follows every text the parser reads.
-constexpr std::array<bool, 256> MakeValueStops(char quote) {
-  std::array<bool, 256> t{};
-  for (unsigned char c : {static_cast<unsigned char>(quote), static_cast<unsigned char>('<'),
-                          static_cast<unsigned char>('&'), static_cast<unsigned char>(0)})
-    t[c] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kValueStopsDouble = MakeValueStops('"');
-constexpr std::array<bool, 256> kValueStopsSingle = MakeValueStops('\'');
 
 // Eight bytes at a time: the bytes of `w` equal to `c` have their high bit
 // set in the result, and the lowest such bit marks the first of them (a
@@ -144,8 +125,9 @@ bool gShortcuts = true;
 class Parser {
  public:
   // `utf8Valid`: the text is known to be valid UTF-8. text[n] is a zero byte.
-  Parser(const char* text, size_t n, bool utf8Valid)
-      : t_(text), n_(n), step_(StepTable()), opt_(Options()) {
+  // What the parse makes is cut from `arena`.
+  Parser(const char* text, size_t n, bool utf8Valid, Arena* arena)
+      : t_(text), n_(n), step_(StepTable()), opt_(Options()), arena_(arena) {
     // Stepping by characters stops at the same bytes as stepping by bytes
     // when every character is one byte, or when the text is valid UTF-8 and
     // is stepped as UTF-8: the bytes of a multi-byte character are never
@@ -158,6 +140,9 @@ class Parser {
       bytewise_ = utf8Valid || IsValidUtf8(reinterpret_cast<const unsigned char*>(text), n);
     }
   }
+  ~Parser() { attrs_.Reset(); }
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
 
   // Parses the content of a document container.
   void ParseDocument(XMLNodeData* container) {
@@ -338,24 +323,22 @@ class Parser {
         (node->order[no - 1] & 3) == kKindClear && (node->order[no - 2] & 3) == kKindText &&
         node->clears[node->order[no - 1] >> 2].openTag == kClearTags[kRowComment].open) {
       // "one <!-- c --> two": the comment goes, the texts are joined.
-      Clear& comment = node->clears.back();
-      std::free(comment.value);
-      node->clears.pop_back();
+      node->clears.pop_back();  // its value lies in the arena
       node->order.pop_back();
       const size_t ti = static_cast<size_t>(node->order[no - 2] >> 2);
       AppendToText(node, ti, scratch_);
       return true;
     }
     const size_t ti = node->texts.size();
-    node->texts.push_back(Dup(scratch_.data(), scratch_.size()));
-    node->order.push_back(static_cast<int>(ti) * 4 + kKindText);
+    node->texts.push_back(Text{arena_->Copy(scratch_.data(), scratch_.size()), false}, arena_);
+    node->order.push_back(static_cast<int>(ti) * 4 + kKindText, arena_);
     return true;
   }
 
-  // Joins `extra` to a text; repeated joins into the same text grow it
-  // geometrically, so a long run of comments stays linear.
+  // Joins `extra` to a text (in the arena); repeated joins into the same
+  // text grow it geometrically, so a long run of comments stays linear.
   void AppendToText(XMLNodeData* node, size_t ti, const std::string& extra) {
-    char*& text = node->texts[ti];
+    char*& text = node->texts[ti].value;
     size_t len, cap;
     if (mergeNode_ == node && mergeIndex_ == ti && mergeText_ == text) {
       len = mergeLen_;
@@ -367,8 +350,8 @@ class Parser {
     const size_t need = len + extra.size() + 1;
     if (need > cap) {
       size_t grown = cap * 2 > need ? cap * 2 : need;
-      char* p = static_cast<char*>(std::realloc(text, grown));
-      if (!p) throw std::bad_alloc();
+      char* p = static_cast<char*>(arena_->Alloc(grown, 1));
+      std::memcpy(p, text, len);
       text = p;
       cap = grown;
     }
@@ -407,67 +390,62 @@ class Parser {
       if (!f) return Fail(eXMLErrorUnmatchedEndClearTag);
       end = static_cast<size_t>(static_cast<const char*>(f) - t_);
     }
-    node->clears.push_back(Clear{Dup(t_ + from, end - from), kClearTags[row].open, closeTag});
-    node->order.push_back(static_cast<int>(node->clears.size() - 1) * 4 + kKindClear);
+    node->clears.push_back(Clear{arena_->Copy(t_ + from, end - from), kClearTags[row].open, closeTag, true}, arena_);
+    node->order.push_back(static_cast<int>(node->clears.size() - 1) * 4 + kKindClear, arena_);
     i_ = end + closeLen;
     return true;
   }
 
-  void AddPendingAttr(size_t nameStart, size_t nameLen, const char* value, size_t valueLen,
-                      bool hasValue) {
-    PendingAttr a{nameStart, nameLen, values_.size(), valueLen, hasValue, false};
-    if (hasValue) values_.append(value, valueLen);
-    attrs_.push_back(a);
-    attrsSize_ += nameLen + 1 + (hasValue ? valueLen + 1 : 0);
+  // An attribute read in the tag, its name and value copied to the arena;
+  // the node takes the attributes of its tag at CommitAttrs.
+  void AddPendingAttr(size_t nameStart, size_t nameLen, const char* value, size_t valueLen, bool hasValue) {
+    char* name = static_cast<char*>(arena_->Alloc(nameLen + 1 + (hasValue ? valueLen + 1 : 0), 1));
+    CopyShort(name, t_ + nameStart, nameLen);
+    name[nameLen] = 0;
+    char* v = nullptr;
+    if (hasValue) {
+      v = name + nameLen + 1;
+      CopyShort(v, value, valueLen);
+      v[valueLen] = 0;
+    }
+    NewAttr(name, v);
   }
-  // A value that holds no reference is taken from the text as it is.
+  // A value that holds no reference, taken from the text as it is.
   void AddPendingAttrInText(size_t nameStart, size_t nameLen, size_t valueStart, size_t valueLen) {
-    attrs_.push_back(PendingAttr{nameStart, nameLen, valueStart, valueLen, true, true});
-    // name="value" is copied whole (the byte between the name's zero and the
-    // value stays unused).
-    attrsSize_ += nameLen + valueLen + (valueStart == nameStart + nameLen + 2 ? 3 : 2);
+    if (valueStart != nameStart + nameLen + 2) {
+      AddPendingAttr(nameStart, nameLen, t_ + valueStart, valueLen, true);
+      return;
+    }
+    // name="value" is copied whole; the "=" and the closing quote become the zeros.
+    const size_t span = nameLen + 2 + valueLen;
+    char* p = static_cast<char*>(arena_->Alloc(span + 1, 1));
+    CopyShort(p, t_ + nameStart, span);
+    p[nameLen] = 0;
+    p[span] = 0;
+    NewAttr(p, p + nameLen + 2);
   }
 
-  // Moves the attributes read in the tag into the node: all their names and
-  // values go into one block that the node owns.
+  // Filled field by field: a whole Attr built apart and copied in would be
+  // read back before its stores are done.
+  void NewAttr(char* name, char* value) {
+    Attr& a = attrs_.Append();
+    a.name = name;
+    a.value = value;
+    a.nameInBlock = true;
+    a.valueInBlock = true;
+  }
+
+  // Moves the attributes read in the tag into the node.
   void CommitAttrs(XMLNodeData* node) {
     if (attrs_.empty()) return;
-    const size_t total = attrsSize_;
-    const bool inBlock = node->attributeBlock == nullptr;  // one tag per node: always
-    char* block = static_cast<char*>(std::malloc(total));
-    if (!block) throw std::bad_alloc();
-    if (inBlock) node->attributeBlock = block;
-    std::vector<Attr>& out = node->attributes;
-    out.reserve(out.size() + attrs_.size());
-    char* p = block;
-    const char* const decoded = values_.data();
-    for (const PendingAttr& a : attrs_) {
-      char* name = p;
-      if (a.inText && a.valueStart == a.nameStart + a.nameLen + 2) {
-        const size_t span = a.valueStart + a.valueLen - a.nameStart;
-        CopyShort(p, t_ + a.nameStart, span);
-        p[a.nameLen] = 0;
-        p[span] = 0;
-        out.push_back(inBlock ? Attr{name, p + a.nameLen + 2, true, true} : MakeAttr(name, p + a.nameLen + 2));
-        p += span + 1;
-        continue;
-      }
-      CopyShort(p, t_ + a.nameStart, a.nameLen);
-      p += a.nameLen;
-      *p++ = 0;
-      char* value = nullptr;
-      if (a.hasValue) {
-        value = p;
-        CopyShort(p, (a.inText ? t_ : decoded) + a.valueStart, a.valueLen);
-        p += a.valueLen;
-        *p++ = 0;
-      }
-      out.push_back(inBlock ? Attr{name, value, true, true} : MakeAttr(name, value));
+    if (node->attributes.empty()) {
+      Attr* a = static_cast<Attr*>(arena_->Alloc(attrs_.size() * sizeof(Attr), alignof(Attr)));
+      std::memcpy(static_cast<void*>(a), attrs_.data(), attrs_.size() * sizeof(Attr));
+      node->attributes.Borrow(a, attrs_.size());
+    } else {
+      for (const Attr& a : attrs_) node->attributes.push_back(a, arena_);
     }
-    if (!inBlock) std::free(block);
     attrs_.clear();
-    attrsSize_ = 0;
-    values_.clear();
   }
 
   // The attributes written name="value" (or with single quotes) that follow
@@ -491,10 +469,7 @@ class Parser {
       if (j >= n_ || (t_[j] != '"' && t_[j] != '\'')) return true;
       const char quote = t_[j];
       const size_t vs = j + 1;
-      // The text ends in a zero byte (t_[n_]), which stops the scan.
-      const bool* stops = quote == '"' ? kValueStopsDouble.data() : kValueStopsSingle.data();
-      size_t k = vs;
-      while (!stops[static_cast<unsigned char>(t_[k])]) ++k;
+      size_t k = vs + FindFirstOf3(t_ + vs, n_ - vs, static_cast<unsigned char>(quote), '<', '&');
       const bool referencias = k < n_ && t_[k] == '&';
       if (referencias) k += FindFirstOf3(t_ + k, n_ - k, static_cast<unsigned char>(quote), '<', '<');
       if (k >= n_ || t_[k] != quote) return true;
@@ -510,11 +485,11 @@ class Parser {
   }
 
   XMLNodeData* AddChildNode(XMLNodeData* node, const Token& name, bool declaration) {
-    XMLNodeData* c = XMLNodeData::WithName(t_ + name.start, name.len);
+    XMLNodeData* c = XMLNodeData::InArena(arena_, t_ + name.start, name.len);
     c->isDeclaration = declaration;
     c->parent = node;
-    node->order.push_back(static_cast<int>(node->children.size()) * 4 + kKindChild);
-    node->children.push_back(c);
+    node->order.push_back(static_cast<int>(node->children.size()) * 4 + kKindChild, arena_);
+    node->children.push_back(c, arena_);
     return c;
   }
 
@@ -683,10 +658,9 @@ class Parser {
   size_t missingEndIndex_ = 0;
   size_t pendingEnd_ = 0;
   size_t pendingEndLen_ = 0;
+  Arena* arena_;
   std::string scratch_;
-  std::vector<PendingAttr> attrs_;
-  size_t attrsSize_ = 0;  // bytes the pending names and values take with their zeros
-  std::string values_;
+  Vec<Attr> attrs_;  // owns its buffer: freed by the destructor
   // The text most recently joined to (see AppendToText).
   XMLNodeData* mergeNode_ = nullptr;
   size_t mergeIndex_ = 0;
@@ -720,9 +694,20 @@ void LineColumn(const char* t, size_t n, size_t at, XMLResults* r) {
 // caller ends its text at the first one, in a buffer that has it). `utf8Valid`:
 // they are known to be valid UTF-8.
 XMLNode ParseBuffer(const char* text, size_t n, const char* tag, XMLResults* results, bool utf8Valid = false) {
-  XMLNode container = XMLNode::createXMLTopNode(nullptr, 0);
+  // Every node of the parse, the document container included, lives in
+  // one arena.
+  Arena* arena = Arena::Create(n);
+  XMLNodeData* made;
+  try {
+    made = XMLNodeData::InArena(arena, nullptr, 0);
+  } catch (...) {
+    arena->DestroyIfUnused();
+    throw;
+  }
+  XMLNode container(made);
+  --made->refCount;  // the node's first reference is the handle's
   XMLNodeData* c = container.data();
-  Parser parser(text, n, utf8Valid);
+  Parser parser(text, n, utf8Valid, arena);
   parser.ParseDocument(c);
 
   XMLErrorInfo error = parser.error();

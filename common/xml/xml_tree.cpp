@@ -10,13 +10,61 @@
 
 using namespace xmlimpl;
 
-XMLNodeData* XMLNodeData::WithName(const char* name, size_t n) {
-  void* memoria = ::operator new(sizeof(XMLNodeData) + n + 1);
+namespace xmlimpl {
+
+Arena* Arena::Create(size_t textSize) {
+  Arena* a = new Arena;
+  // A parsed document takes about twice its text (nodes, attribute arrays,
+  // names and values); pages of the block that stay unused cost nothing.
+  a->nextBlock_ = textSize > (SIZE_MAX / 4) ? SIZE_MAX / 4 : textSize * 2 + 2048;
+  return a;
+}
+
+void* Arena::AllocSlow(size_t n, size_t align) {
+  const size_t header = (sizeof(Block) + 15) & ~static_cast<size_t>(15);
+  if (n > SIZE_MAX / 2 - header) throw std::bad_alloc();
+  size_t size = header + n + align;
+  if (size < nextBlock_) size = nextBlock_;
+  Block* b = static_cast<Block*>(std::malloc(size));
+  if (!b) throw std::bad_alloc();
+  b->next = blocks_;
+  blocks_ = b;
+  cur_ = reinterpret_cast<char*>(b) + header;
+  end_ = reinterpret_cast<char*>(b) + size;
+  if (nextBlock_ < (size_t{64} << 20)) nextBlock_ = nextBlock_ < 65536 ? 65536 : nextBlock_ * 2;
+  return Alloc(n, align);
+}
+
+char* Arena::Copy(const char* s, size_t n) {
+  char* p = static_cast<char*>(Alloc(n + 1, 1));
+  if (n) std::memcpy(p, s, n);
+  p[n] = 0;
+  return p;
+}
+
+void Arena::Destroy() {
+  for (Block* b = blocks_; b;) {
+    Block* next = b->next;
+    std::free(b);
+    b = next;
+  }
+  delete this;
+}
+
+}  // namespace xmlimpl
+
+XMLNodeData* XMLNodeData::InArena(xmlimpl::Arena* arena, const char* name, size_t n) {
+  void* memoria = arena->Alloc(sizeof(XMLNodeData) + (name ? n + 1 : 0), alignof(XMLNodeData));
   XMLNodeData* d = new (memoria) XMLNodeData;
-  d->name = reinterpret_cast<char*>(d + 1);
-  std::memcpy(d->name, name, n);
-  d->name[n] = 0;
-  d->nameInline = true;
+  if (name) {
+    d->name = reinterpret_cast<char*>(d + 1);
+    std::memcpy(d->name, name, n);
+    d->name[n] = 0;
+  }
+  d->arena = arena;
+  d->nameOwned = false;
+  d->ownsContent = false;
+  arena->AddNode();
   return d;
 }
 
@@ -40,24 +88,26 @@ int InsertOrder(XMLNodeData* d, int kind, int pos, int count) {
   for (int i = pos; i < n; ++i) {
     if ((order[i] & 3) == kind) order[i] += 4;
   }
-  order.insert(order.begin() + pos, index * 4 + kind);
+  order.insert(static_cast<size_t>(pos), index * 4 + kind);
   return index;
 }
 
 int Detach(XMLNodeData* child) {
   XMLNodeData* p = child->parent;
   auto& kids = p->children;
-  const auto it = std::find(kids.begin(), kids.end(), child);
+  XMLNodeData** const it = std::find(kids.begin(), kids.end(), child);
   if (it == kids.end()) return static_cast<int>(p->order.size());
-  const int index = static_cast<int>(it - kids.begin());
-  kids.erase(it);
-  if (kids.empty()) std::vector<XMLNodeData*>().swap(kids);
+  const size_t index = static_cast<size_t>(it - kids.begin());
+  kids.erase(index);
+  if (kids.empty()) kids.Reset();
   auto& order = p->order;
-  const int entry = index * 4 + kKindChild;
-  const auto o = std::find(order.begin(), order.end(), entry);
+  const int entry = static_cast<int>(index) * 4 + kKindChild;
+  int* const o = std::find(order.begin(), order.end(), entry);
   if (o != order.end()) {
-    for (auto k = order.erase(o); k != order.end(); ++k) {
-      if ((*k & 3) == kKindChild) *k -= 4;
+    const size_t at = static_cast<size_t>(o - order.begin());
+    order.erase(at);
+    for (size_t k = at; k < order.size(); ++k) {
+      if ((order[k] & 3) == kKindChild) order[k] -= 4;
     }
   }
   return static_cast<int>(order.size());
@@ -66,21 +116,33 @@ int Detach(XMLNodeData* child) {
 namespace {
 
 void FreeContent(XMLNodeData* d) {
-  for (char* t : d->texts) std::free(t);
-  for (auto& c : d->clears) std::free(c.value);
-  for (auto& a : d->attributes)
-    if (!a.nameInBlock || !a.valueInBlock) FreeAttr(a);  // names and values in the block go with it
-  std::free(d->attributeBlock);
-  d->attributeBlock = nullptr;
-  if (!d->nameInline) std::free(d->name);
+  if (d->ownsContent) {
+    for (Text& t : d->texts)
+      if (t.owned) std::free(t.value);
+    for (Clear& c : d->clears)
+      if (!c.valueInArena) std::free(c.value);
+    for (Attr& a : d->attributes)
+      if (!a.nameInBlock || !a.valueInBlock) FreeAttr(a);  // what lies in an arena goes with it
+  }
+  if (d->nameOwned) std::free(d->name);
   d->name = nullptr;
-  d->nameInline = false;
-  std::vector<XMLNodeData*>().swap(d->children);
-  std::vector<char*>().swap(d->texts);
-  std::vector<Clear>().swap(d->clears);
-  std::vector<Attr>().swap(d->attributes);
-  std::vector<int>().swap(d->order);
+  d->nameOwned = true;
+  d->ownsContent = false;
+  d->children.Reset();
+  d->texts.Reset();
+  d->clears.Reset();
+  d->attributes.Reset();
+  d->order.Reset();
   d->parent = nullptr;
+}
+
+void Free(XMLNodeData* d) {
+  if (Arena* a = d->arena) {
+    d->~XMLNodeData();
+    a->DropNode();
+  } else {
+    delete d;
+  }
 }
 
 }  // namespace
@@ -102,7 +164,7 @@ void Release(XMLNodeData* d, bool force) {
       if (c->refCount <= 0 || force) pending.push_back(c);
     }
     FreeContent(n);
-    if (n->refCount <= 0) delete n;
+    if (n->refCount <= 0) Free(n);
   }
 }
 
@@ -168,12 +230,12 @@ XMLNode XMLNode::deepCopy() const {
     c->name = Dup(s->name);
     c->isDeclaration = s->isDeclaration;
     c->texts.reserve(s->texts.size());
-    for (const char* t : s->texts) c->texts.push_back(Dup(t));
+    for (const Text& t : s->texts) c->texts.push_back(Text{Dup(t.value), true});
     c->clears.reserve(s->clears.size());
-    for (const auto& cl : s->clears) c->clears.push_back(Clear{Dup(cl.value), cl.openTag, cl.closeTag});
+    for (const auto& cl : s->clears) c->clears.push_back(Clear{Dup(cl.value), cl.openTag, cl.closeTag, false});
     c->attributes.reserve(s->attributes.size());
     for (const auto& a : s->attributes) c->attributes.push_back(MakeAttr(a.name, a.value));
-    c->order = s->order;
+    c->order.CopyFrom(s->order);
     c->children.reserve(s->children.size());
     return c;
   };
@@ -242,8 +304,8 @@ XMLNode XMLNode::getChildNode(const char* name, int* i) const {
 XMLNode XMLNode::getChildNode(const char* name, int j) const {
   if (!d_ || !name) return XMLNode();
   if (j < 0) {
-    for (auto it = d_->children.rbegin(); it != d_->children.rend(); ++it) {
-      if (EqualsNoCase((*it)->name, name)) return XMLNode(*it);
+    for (size_t k = d_->children.size(); k-- > 0;) {
+      if (EqualsNoCase(d_->children[k]->name, name)) return XMLNode(d_->children[k]);
     }
     return XMLNode();
   }
@@ -305,7 +367,7 @@ XMLAttribute XMLNode::getAttributeAt(int i) const {
 
 const char* XMLNode::getText(int i) const {
   if (!d_ || i < 0 || i >= static_cast<int>(d_->texts.size())) return nullptr;
-  return d_->texts[i];
+  return d_->texts[i].value;
 }
 
 XMLClear XMLNode::getClear(int i) const {
@@ -330,7 +392,7 @@ XMLNode XMLNode::addChild(const char* name, char isDeclaration, int pos) {
   c->isDeclaration = isDeclaration != 0;
   c->parent = d_;
   const int index = InsertOrder(d_, kKindChild, pos, static_cast<int>(d_->children.size()));
-  d_->children.insert(d_->children.begin() + index, c);  // the entry's reference
+  d_->children.insert(static_cast<size_t>(index), c);  // the entry's reference
   return XMLNode(c);
 }
 
@@ -354,7 +416,7 @@ void MoveUnder(XMLNodeData* target, XMLNodeData* child, int pos) {
   }
   child->parent = target;
   const int index = InsertOrder(target, kKindChild, pos, static_cast<int>(target->children.size()));
-  target->children.insert(target->children.begin() + index, child);
+  target->children.insert(static_cast<size_t>(index), child);
 }
 
 }  // namespace
@@ -379,6 +441,7 @@ XMLNode XMLNode::addChild(XMLNode child, int pos) {
 XMLAttribute XMLNode::addAttribute(const char* name, const char* value) {
   if (!d_ || !name) return XMLAttribute();
   d_->attributes.push_back(MakeAttr(name, value));
+  d_->ownsContent = true;
   const Attr& a = d_->attributes.back();
   return XMLAttribute{a.name, a.value};
 }
@@ -387,16 +450,18 @@ const char* XMLNode::addText(const char* text, int pos) {
   if (!d_ || !text) return nullptr;
   char* t = Dup(text);
   const int index = InsertOrder(d_, kKindText, pos, static_cast<int>(d_->texts.size()));
-  d_->texts.insert(d_->texts.begin() + index, t);
+  d_->texts.insert(static_cast<size_t>(index), Text{t, true});
+  d_->ownsContent = true;
   return t;
 }
 
 XMLClear XMLNode::addClear(const char* value, const char* openTag, const char* closeTag, int pos) {
   if (!d_ || !value) return XMLClear();
   Clear c{Dup(value), openTag ? InternTag(openTag) : kClearTags[kRowCData].open,
-          closeTag ? InternTag(closeTag) : kClearTags[kRowCData].close};
+          closeTag ? InternTag(closeTag) : kClearTags[kRowCData].close, false};
   const int index = InsertOrder(d_, kKindClear, pos, static_cast<int>(d_->clears.size()));
-  d_->clears.insert(d_->clears.begin() + index, c);
+  d_->clears.insert(static_cast<size_t>(index), c);
+  d_->ownsContent = true;
   return XMLClear{c.value, c.openTag, c.closeTag};
 }
 
@@ -405,6 +470,7 @@ XMLAttribute XMLNode::updateAttribute(const char* value, const char* newName, co
   for (Attr& a : d_->attributes) {
     if (!EqualsNoCase(a.name, oldName)) continue;
     char* v = Dup(value);
+    d_->ownsContent = true;
     if (newName) SetAttrName(a, Dup(newName));
     SetAttrValue(a, v);
     return XMLAttribute{a.name, a.value};
@@ -419,8 +485,10 @@ XMLClear XMLNode::updateClear(const char* value, int i) {
   if (i >= static_cast<int>(d_->clears.size())) return addClear(value, nullptr, nullptr, -1);
   Clear& c = d_->clears[i];
   char* v = Dup(value);
-  std::free(c.value);
+  if (!c.valueInArena) std::free(c.value);
   c.value = v;
+  c.valueInArena = false;
+  d_->ownsContent = true;
   return XMLClear{c.value, c.openTag, c.closeTag};
 }
 
@@ -428,7 +496,9 @@ const char* XMLNode::updateText(const char* value, int i) {
   if (!d_ || !value || i < 0) return nullptr;
   if (i >= static_cast<int>(d_->texts.size())) return addText(value, -1);
   char* v = Dup(value);
-  std::free(d_->texts[i]);
-  d_->texts[i] = v;
+  Text& t = d_->texts[i];
+  if (t.owned) std::free(t.value);
+  t = Text{v, true};
+  d_->ownsContent = true;
   return v;
 }

@@ -153,7 +153,7 @@ void WriteTree(Sink& out, const XMLNodeData* root, bool indent, std::vector<Fram
     const size_t index = static_cast<size_t>(entry >> 2);
     switch (entry & 3) {
       case kKindText: {
-        const char* text = n->texts[index];
+        const char* text = n->texts[index].value;
         if (!text || !*text) break;
         if (indent && !f.singleText) {
           out.Tabs(f.depth + 1);

@@ -124,6 +124,23 @@ std::vector<Hostil> Casos() {
                            }));
        },
        true, "y 115 más"},
+      {"composiciones de más",
+       [](const std::string& s) {
+         return Reemplazar(s, "Composiciones", Repetir(60, [](int i) {
+                             return "<Aplicacion name=\"MuroExt" + std::to_string(i) + "\"/>";
+                           }));
+       },
+       false, "composiciones (elemento Composiciones)"},
+      {"capas de más",
+       [](const std::string& s) {
+         return Cambiar(s, "<NombreComposicion name=\"Fachada ladrillo con EPS\"/>",
+                        "<NombreComposicion name=\"Fachada ladrillo con EPS\"/>" +
+                            Repetir(150, [](int) { return Hoja("IndiceMaterial", "1"); }));
+       },
+       false, "capas en una composición"},
+      {"tipo de vidrio fuera de la lista",
+       [](const std::string& s) { return Cambiar(s, "<Indice_tipo_cristal name=\"2\"/>", Hoja("Indice_tipo_cristal", "9")); },
+       false, "Indice_tipo_cristal"},
       {"índice de marco fuera de la lista",
        [](const std::string& s) { return Cambiar(s, "<Indice_marco name=\"3\"/>", Hoja("Indice_marco", "99")); }, false,
        "Indice_marco"},

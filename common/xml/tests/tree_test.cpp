@@ -256,6 +256,35 @@ TEST(Tree, AnElementHeldByAHandleOutlivesItsDocument) {
   EXPECT_TRUE(b.getParentNode().isEmpty());
 }
 
+// A parsed document keeps its nodes and texts in memory of its own; nodes
+// moved out of it, edited or emptied and refilled stay whole after the
+// document and its other handles are gone.
+TEST(Tree, ParsedNodesMovedAndEditedOutliveTheirDocument) {
+  XMLNode destino = XMLNode::createXMLTopNode("destino");
+  XMLNode vaciado;
+  {
+    XMLNode doc = Parse("<r><a k='v' j='w'>uno<!--x-->dos<![CDATA[c]]><b/></a><z q='1'>t</z><y/></r>");
+    XMLNode a = doc.getChildNode("a");
+    a.updateAttribute("nuevo", nullptr, "k");
+    a.updateText("texto editado", 0);
+    a.updateClear("otra", 0);
+    a.getChildNode("b").addAttribute("m", "n");
+    destino.addChild(a);
+    destino.addChild(doc.getChildNode("z"), 0);
+    vaciado = doc.getChildNode("y");
+    vaciado.deleteNodeContent();
+    vaciado.addText("de nuevo");
+    vaciado.addAttribute("p", "q");
+    XMLNode mas = Parse("<m>m</m>");
+    vaciado.addChild(mas);
+  }
+  EXPECT_EQ(destino.createXMLStdString(0),
+            "<destino><z q=\"1\">t</z><a k=\"nuevo\" j=\"w\">texto editado<![CDATA[otra]]><b m=\"n\"/></a></destino>");
+  // Emptied, the node has no name: only its new content is written.
+  EXPECT_EQ(vaciado.createXMLStdString(0), "de nuevo<m>m</m>");
+  EXPECT_STREQ(vaciado.getAttribute("p"), "q");
+}
+
 TEST(Tree, ChildrenStayInTheDocumentWhenTheirHandlesGo) {
   XMLNode doc = XMLNode::createXMLTopNode("xml version=\"1.0\" encoding=\"UTF-8\"", 1);
   {
