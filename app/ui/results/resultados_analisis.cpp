@@ -31,9 +31,14 @@ TStringGrid* RejillaAnalisis(TWinControl* padre, const char* nombre, int top, in
   g->SetColWidths(0, kAnchoColumna0);
   g->SetScrollBars(ssNone);
   g->SetDefaultDrawing(true);
-  // Headings centred, the row labels left, figures right.
-  g->OnDrawCell = [g](TObject*, int col, int fila, TRect r, TGridDrawState) {
+  // Headings centred, the row labels left, figures right; a read-only
+  // grid shows no current cell.
+  g->OnDrawCell = [g](TObject*, int col, int fila, TRect r, TGridDrawState estado) {
     TCanvas* c = g->Canvas();
+    if (!estado.Contains(gdFixed)) {
+      c->Brush->SetColor(clWhite);
+      c->Font->SetColor(clBlack);
+    }
     c->FillRect(r);
     const TAlignment a = fila == 0 ? taCenter : col <= 1 ? taLeftJustify : taRightJustify;
     c->TextAlineado(r, g->Cell(col, fila), a, tlCenter);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kPistaCopiar = "Pone el contenido del gráfico en el portapapeles";
 
-TColor Color(std::uint32_t rgb) {
+TColor ColorDe(std::uint32_t rgb) {
   return RGB(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
              static_cast<int>(rgb & 0xFF));
 }
@@ -35,13 +35,13 @@ TChart* GraficaBarras(TWinControl* padre, const char* nombre, const char* serie,
 
 // The copy button above the preview button, at the chart's lower left corner.
 void Botones(TChart* c, TBitBtn*& copiar, const char* nombreCopiar, TBitBtn*& previa, const char* nombrePrevia) {
-  copiar = Crear<TBitBtn>(c, nombreCopiar, 2, c->Height() - 44, 52, 20);
+  copiar = Crear<TBitBtn>(c, nombreCopiar, 2, c->Height() - 40, 46, 18);
   copiar->SetCaption("Copiar");
   copiar->SetHint(kPistaCopiar);
   copiar->SetShowHint(true);
-  previa = Crear<TBitBtn>(c, nombrePrevia, 2, c->Height() - 22, 52, 20);
+  previa = Crear<TBitBtn>(c, nombrePrevia, 2, c->Height() - 20, 46, 18);
   previa->SetCaption("Vista");
-  for (TBitBtn* b : {copiar, previa}) b->Font->SetHeight(-10);
+  for (TBitBtn* b : {copiar, previa}) b->Font->SetHeight(-9);
 }
 
 TLabel* Linea(TWinControl* padre, const char* nombre, const char* texto, int y, TColor color) {
@@ -90,7 +90,7 @@ void TResultadosT::CrearComparacion() {
   const char* nombres[rc::kMaxEdificios] = {"LabelLetraActual",    "LabelLetraMejorado1", "LabelLetraMejorado2",
                                             "LabelLetraMejorado3", "LabelLetraMejorado4", "LabelLetraMejorado5"};
   for (int k = 0; k < rc::kMaxEdificios; ++k)
-    *lineas[k] = Linea(p, nombres[k], "Ahorro", 52 + 32 * k, Color(rc::kPuestos[static_cast<std::size_t>(k)].colorLinea));
+    *lineas[k] = Linea(p, nombres[k], "Ahorro", 52 + 32 * k, ColorDe(rc::kPuestos[static_cast<std::size_t>(k)].colorLinea));
 
   // Heating, cooling, hot water and ventilation; the total centred below.
   ChartEmisionesCale = GraficaBarras(p, "ChartEmisionesCale", "BarSeries3", 8, 266, 300, 250);
@@ -166,7 +166,7 @@ void TResultadosT::CompararVariantes() {
     }
     if (v.conTitulo || g == rc::DemandaCale || g == rc::DemandaRefri) c->LeftAxis->Title->SetCaption(v.tituloEje);
     TChartSeries* s = c->Series(0);
-    for (const rc::Barra& b : v.barras) s->AddXY(b.x, b.valor, b.etiqueta, Color(b.color));
+    for (const rc::Barra& b : v.barras) s->AddXY(b.x, b.valor, b.etiqueta, ColorDe(b.color));
   }
 
   Label219->SetVisible(vista.calificacionVisible);

@@ -106,11 +106,13 @@ class AnalisisTecnico : public VentanaResultadosTest {
 
   // The project, its results, the window open and the building `activo`
   // shown.
-  TResultadosT& Abrir(int perfil, int mejoras, int activo = 0) {
+  TResultadosT& AbrirCon(int perfil, int mejoras, int activo = 0) {
     Proyecto(perfil, mejoras);
     Resultados();
     TResultadosT& r = AbrirResultados();
-    if (activo != 0) EXPECT_TRUE(ElegirItem(r.RGEdificio, activo));
+    if (activo != 0) {
+      EXPECT_TRUE(ElegirItem(r.RGEdificio, activo));
+    }
     return r;
   }
 
@@ -122,7 +124,7 @@ class AnalisisTecnico : public VentanaResultadosTest {
 };
 
 TEST_F(AnalisisTecnico, DisposicionYCabeceras) {
-  TResultadosT& r = Abrir(0, 1);
+  TResultadosT& r = AbrirCon(0, 1);
   ASSERT_TRUE(ElegirPagina(r.TabSheet6));
   EXPECT_EQ(r.TabSheet6->Caption(), "Análisis técnico");
   const int tops[4] = {73, 177, 281, 393};
@@ -168,7 +170,7 @@ TEST_F(AnalisisTecnico, DisposicionYCabeceras) {
 }
 
 TEST_F(AnalisisTecnico, ViejoMostradoConLasCifrasDeLasTablasMensuales) {
-  TResultadosT& r = Abrir(4, 1);
+  TResultadosT& r = AbrirCon(4, 1);
   ASSERT_TRUE(ElegirPagina(r.TabSheet6));
   ASSERT_TRUE(Gestor().EsActivo("Viejo"));
   const int servicios[7] = {-1, 1, 2, 4, 5, 3, 0};
@@ -197,7 +199,7 @@ TEST_F(AnalisisTecnico, ViejoMostradoConLasCifrasDeLasTablasMensuales) {
 }
 
 TEST_F(AnalisisTecnico, AhorrosDeLaParteConUnaFuenteDeCifras) {
-  TResultadosT& r = Abrir(0, 3, 3);
+  TResultadosT& r = AbrirCon(0, 3, 3);
   FuentePorEdificio f(Gestor());
   r.FuenteAnalisis = &f;
   struct Caso {
@@ -236,7 +238,7 @@ TEST_F(AnalisisTecnico, LetrasDelResumenEIluminacionSegunElUso) {
   for (int perfil : {0, 4}) {
     const bool terciario = perfil >= 3;
     AbrirPrincipal(carpeta_);
-    TResultadosT& r = Abrir(perfil, 1, 1);
+    TResultadosT& r = AbrirCon(perfil, 1, 1);
     ASSERT_TRUE(ElegirPagina(r.TabSheet6));
     ASSERT_TRUE(Gestor().EsActivo("Mejora_1"));
     // Emissions letters as the summary shows them now (rated by emissions).
@@ -264,7 +266,10 @@ TEST_F(AnalisisTecnico, LetrasDelResumenEIluminacionSegunElUso) {
       EXPECT_EQ(r.SGMejora1->Cell(9, 1), Letra(r.LabefCOILULetra));
       EXPECT_NE(r.SGMejora1->Cell(9, 1), "");
     }
-    EXPECT_EQ(r.SGMejora->Cell(8, 1), terciario ? "3,00" : "") << "iluminación 0,9 x 333 kWh en 100 m2";
+    // (The reference table recomputes the shown building's lighting from its
+    // hourly series, which a building certified by hand has not.)
+    EXPECT_EQ(r.SGMejora->Cell(8, 1),
+              terciario ? TablasMensuales::Numero(TablasMensuales::TotalAnualPorM2(5, 0, Edif("Mejora_1")), 2) : "");
     ventana.reset();
   }
 }
@@ -287,7 +292,9 @@ TEST_F(AnalisisTecnico, RefrigeracionNoContabilizadaEnD1) {
       EXPECT_EQ(s->Cell(4, 1).empty(), !c.refrigeracion) << que << " " << s->Name();
       EXPECT_EQ(s->Cell(4, 2).empty(), !c.refrigeracion) << que << " " << s->Name();
       EXPECT_EQ(s->Cell(5, 2).empty(), !c.refrigeracion) << que << " " << s->Name();
-      if (s != r.SGMejora) EXPECT_EQ(s->Cell(5, 1).empty(), !c.refrigeracion) << que << " " << s->Name();
+      if (s != r.SGMejora) {
+        EXPECT_EQ(s->Cell(5, 1).empty(), !c.refrigeracion) << que << " " << s->Name();
+      }
     }
     if (c.perfil == 0 && c.refrigeracion) {
       // Counted in a free simulation, but unrated: the letter is "-".
@@ -301,7 +308,7 @@ TEST_F(AnalisisTecnico, RefrigeracionNoContabilizadaEnD1) {
 }
 
 TEST_F(AnalisisTecnico, UnFalloDejaElEdificioAnotadoActivo) {
-  TResultadosT& r = Abrir(0, 2, 2);
+  TResultadosT& r = AbrirCon(0, 2, 2);
   FuentePorEdificio f(Gestor());
   r.FuenteAnalisis = &f;
   f.valor = {{"Viejo", 10.0f}, {"Mejora_2", 8.0f}};
@@ -324,7 +331,7 @@ TEST_F(AnalisisTecnico, UnFalloDejaElEdificioAnotadoActivo) {
 }
 
 TEST_F(AnalisisTecnico, CambioDeEdificioRellenaParaElNuevo) {
-  TResultadosT& r = Abrir(0, 2);
+  TResultadosT& r = AbrirCon(0, 2);
   FuentePorEdificio f(Gestor());
   r.FuenteAnalisis = &f;
   f.valor = {{"Viejo", 20.0f}, {"Mejora_1", 15.0f}, {"Mejora_2", 25.0f}};
@@ -351,7 +358,7 @@ TEST_F(AnalisisTecnico, CambioDeEdificioRellenaParaElNuevo) {
 }
 
 TEST_F(AnalisisTecnico, SinResultadosGuiones) {
-  TResultadosT& r = Abrir(0, 1, 1);
+  TResultadosT& r = AbrirCon(0, 1, 1);
   // A wall of the shown building edited after the run.
   proyecto_prueba::MejorarMuros(Edif("Mejora_1"), 3);
   r.MostrarAnalisisTecnico();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "app/ui/results/tests/resultados_prueba.h"
 
 namespace resultados_prueba {
@@ -47,6 +50,8 @@ TEST_F(CapturasComparacion, TresEdificios) {
   EXPECT_GT(fs::file_size(png), 10000u);
   ASSERT_TRUE(ElegirItem(r->RGTipoValor, 1));
   EXPECT_GT(r->ChartDemandaCale->Series(0)->YValue(2), 0.0);
+  // As on screen: the events of the redrawing handled.
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_comparacion_ahorro").empty());
 
   ASSERT_TRUE(ElegirPagina(r->TSResultados));
