@@ -154,7 +154,8 @@ void TResultadosT::RellenarAnalisisTecnico(const std::string& fase) {
   if (Form1 == nullptr || !Form1->Gestor || Form1->Gestor->activo == nullptr) return;
   TForm1& f = Principal();
   const Edificio& activo = *f.Gestor->activo;
-  const reglas_analisis::Reglas reglas = reglas_analisis::ReglasDe(activo.GetDatosGenerales(), activo.GetLocalizacion());
+  const reglas_analisis::Reglas reglas =
+      reglas_analisis::ReglasDe(activo.GetDatosGenerales(), activo.GetLocalizacion());
   const bool conResultados = reglas_analisis::ConResultados(activo);
   reglas_analisis::FuenteTablas tablas(*f.Gestor);
   reglas_analisis::Fuente& fuente = FuenteAnalisis != nullptr ? *FuenteAnalisis : tablas;

@@ -90,7 +90,8 @@ void TResultadosT::CrearComparacion() {
   const char* nombres[rc::kMaxEdificios] = {"LabelLetraActual",    "LabelLetraMejorado1", "LabelLetraMejorado2",
                                             "LabelLetraMejorado3", "LabelLetraMejorado4", "LabelLetraMejorado5"};
   for (int k = 0; k < rc::kMaxEdificios; ++k)
-    *lineas[k] = Linea(p, nombres[k], "Ahorro", 52 + 32 * k, ColorDe(rc::kPuestos[static_cast<std::size_t>(k)].colorLinea));
+    *lineas[k] =
+        Linea(p, nombres[k], "Ahorro", 52 + 32 * k, ColorDe(rc::kPuestos[static_cast<std::size_t>(k)].colorLinea));
 
   // Heating, cooling, hot water and ventilation; the total centred below.
   ChartEmisionesCale = GraficaBarras(p, "ChartEmisionesCale", "BarSeries3", 8, 266, 300, 250);

@@ -26,7 +26,9 @@ constexpr const char* kLetras[6] = {"E", "D", "F", "B", "C", "C"};
 
 // Service s (0 ventilation, 1 heating, 2 cooling, 3 hot water, 4 lighting)
 // of result type t of building i.
-float Valor(int i, int t, int s) { return (10.0f + 5.0f * static_cast<float>(t) + static_cast<float>(s)) * kFactor[i]; }
+float Valor(int i, int t, int s) {
+  return (10.0f + 5.0f * static_cast<float>(t) + static_cast<float>(s)) * kFactor[i];
+}
 float DemandaCale(int i) { return 40.0f * kFactor[i]; }
 float DemandaRefri(int i) { return 20.0f * kFactor[i]; }
 float Emisiones(int i) { return 31.234f * kFactor[i]; }
@@ -81,7 +83,8 @@ class ComparacionVariantes : public VentanaResultadosTest {
          &b.EmisionesIlu},
     }};
     for (int t = 0; t < 5; ++t)
-      for (int s = 0; s < 5; ++s) (*tipos[static_cast<std::size_t>(t)][static_cast<std::size_t>(s)])[0] = Valor(i, t, s);
+      for (int s = 0; s < 5; ++s)
+        (*tipos[static_cast<std::size_t>(t)][static_cast<std::size_t>(s)])[0] = Valor(i, t, s);
     b.DemandaCalefaccion[0] = DemandaCale(i);
     b.DemandaRefrigeracion[0] = DemandaRefri(i);
     b.DemandaACSAnual = 15;
@@ -171,8 +174,8 @@ TEST_F(ComparacionVariantes, CincoTiposPorDosValores) {
         EXPECT_EQ(c->LeftAxis->Title->Caption(), valor == 0 ? "kWh/m2" : "Porcentaje ahorro") << que;
       for (int g = 2; g < 7; ++g) {
         // Chart order here: ventilation, heating, cooling, hot water, total.
-        EXPECT_EQ(graficas[static_cast<std::size_t>(g)]->Title->Mostrado(), kTitulos[t].graficas[static_cast<std::size_t>(g - 2)])
-            << que;
+        const auto i = static_cast<std::size_t>(g);
+        EXPECT_EQ(graficas[i]->Title->Mostrado(), kTitulos[t].graficas[i - 2]) << que;
         EXPECT_EQ(graficas[static_cast<std::size_t>(g)]->LeftAxis->Title->Caption(),
                   valor == 0 ? kTitulos[t].eje : "Porcentaje ahorro")
             << que;
@@ -338,9 +341,12 @@ TEST_F(ComparacionVariantes, CopiarYVistaPreviaDeCadaGrafica) {
     ui::TBitBtn* previa;
     ui::TChart* grafica;
   };
-  const Caso casos[] = {{r.BitBtn42, r.BitBtn43, r.ChartDemandaCale},    {r.BitBtn46, r.BitBtn47, r.ChartDemandaRefri},
-                        {r.BitBtn44, r.BitBtn45, r.ChartEmisionesCale},  {r.BitBtn48, r.BitBtn49, r.ChartEmisionesRefri},
-                        {r.BitBtn50, r.BitBtn51, r.ChartEmisionesACS},   {r.BitBtn13, r.BitBtn14, r.ChartEmisionesVent},
+  const Caso casos[] = {{r.BitBtn42, r.BitBtn43, r.ChartDemandaCale},
+                        {r.BitBtn46, r.BitBtn47, r.ChartDemandaRefri},
+                        {r.BitBtn44, r.BitBtn45, r.ChartEmisionesCale},
+                        {r.BitBtn48, r.BitBtn49, r.ChartEmisionesRefri},
+                        {r.BitBtn50, r.BitBtn51, r.ChartEmisionesACS},
+                        {r.BitBtn13, r.BitBtn14, r.ChartEmisionesVent},
                         {r.BitBtn52, r.BitBtn53, r.ChartEmisionesTotales}};
   for (const Caso& c : casos) {
     EXPECT_EQ(c.copiar->Parent(), c.grafica) << c.copiar->Name();
