@@ -51,6 +51,24 @@ std::string TablasMensuales::PorM2(float valor, float area) {
   return std::isfinite(q) ? Numero(q, 2) : Numero(0.0f, 2);
 }
 
+float TablasMensuales::TotalAnualPorM2(int servicio, int tipoResultado, const Edificio& edificio) {
+  int fila = 0;
+  switch (servicio) {
+    case 0: case 1: case 2: case 4: fila = 11; break;
+    case 3: case 5: fila = 3; break;
+    default: return 0.0f;
+  }
+  TablasMensuales t;
+  t.Rellenar(0, servicio, tipoResultado, edificio);
+  return static_cast<float>(rtl::ParseNumberPrefix(t.SGMensual_Cale.Celda(14, fila)));
+}
+
+float TablasMensuales::DemandaAnualPorM2(bool calefaccion, const Edificio& edificio) {
+  TablasMensuales t;
+  t.Rellenar(1, 0, 0, edificio);
+  return static_cast<float>(rtl::ParseNumberPrefix(t.SGDemanda_Mensual.Celda(14, calefaccion ? 2 : 3)));
+}
+
 void TablasMensuales::Rellenar(int seleccion, int servicio, int tipoResultado, const Edificio& edificio) {
   Label50Visible = false;
   SelectoresServicioVisibles = seleccion == 0;

@@ -62,6 +62,19 @@ class TablasMensuales {
   // without zones; an unknown table set leaves the headings only.
   void Rellenar(int seleccion, int servicio, int tipoResultado, const Edificio& edificio);
 
+  // The annual value per m2 that a fill of set 0 with that service and
+  // result type shows for `edificio` in the column "ANUAL/m2" of its row
+  // "TOTAL" (the last row of the carrier table for services 0, 1, 2 and 4,
+  // of the table "Electricidad_Red", "Fotovoltaica", "TOTAL" for 3 and 5),
+  // read back as a number: two decimals. 0 when the tables leave the cell
+  // empty (another service, a building without a calculation object or
+  // zones). The window passes its active building.
+  static float TotalAnualPorM2(int servicio, int tipoResultado, const Edificio& edificio);
+  // The annual heating (calefaccion) or cooling demand per m2 that set 1
+  // shows for `edificio` in the column "ANUAL/m2" of the row "Calefaccion"
+  // ("Refrigeracion") of the demand table; 0 as above.
+  static float DemandaAnualPorM2(bool calefaccion, const Edificio& edificio);
+
   // The number text of every cell: fixed decimals, decimal comma.
   static std::string Numero(float valor, int decimales);
   // A per-m2 cell: valor / area with two decimals, "0,00" when the area is

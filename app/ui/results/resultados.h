@@ -28,6 +28,9 @@
 class TForm1;
 class TResultadosT;
 class PaginaHorarios;
+namespace reglas_analisis {
+class Fuente;
+}
 
 // The sub-tabs of "Certificación", in their order.
 enum class PaginaResultados {
@@ -343,6 +346,50 @@ class TResultadosT : public ui::TForm {
   // the building they were loaded for is active.
   void GuardarMemosVisitas();
 
+  // --- "Comparación": the base building against its variants -----------------------------------
+  ui::TRadioGroup *RGTipoResul, *RGTipoValor;
+  ui::TChart *ChartDemandaCale, *ChartDemandaRefri, *ChartEmisionesVent, *ChartEmisionesCale, *ChartEmisionesRefri,
+      *ChartEmisionesACS, *ChartEmisionesTotales;
+  ui::TLabel *Label219, *LabelLetraActual, *LabelLetraMejorado1, *LabelLetraMejorado2, *LabelLetraMejorado3,
+      *LabelLetraMejorado4, *LabelLetraMejorado5;
+  // "El edificio base no tiene resultados".
+  ui::TLabel* LabelAvisoComparacion;
+  // Copy and preview buttons of the seven charts.
+  ui::TBitBtn *BitBtn13, *BitBtn14, *BitBtn42, *BitBtn43, *BitBtn44, *BitBtn45, *BitBtn46, *BitBtn47, *BitBtn48,
+      *BitBtn49, *BitBtn50, *BitBtn51, *BitBtn52, *BitBtn53;
+  // Rebuilds the charts and the rating column from the two selectors.
+  void CompararVariantes();
+  void RGTipoResulClick(ui::TObject* Sender);
+  void BitBtn13Click(ui::TObject* Sender);
+  void BitBtn14Click(ui::TObject* Sender);
+  void BitBtn42Click(ui::TObject* Sender);
+  void BitBtn43Click(ui::TObject* Sender);
+  void BitBtn44Click(ui::TObject* Sender);
+  void BitBtn45Click(ui::TObject* Sender);
+  void BitBtn46Click(ui::TObject* Sender);
+  void BitBtn47Click(ui::TObject* Sender);
+  void BitBtn48Click(ui::TObject* Sender);
+  void BitBtn49Click(ui::TObject* Sender);
+  void BitBtn50Click(ui::TObject* Sender);
+  void BitBtn51Click(ui::TObject* Sender);
+  void BitBtn52Click(ui::TObject* Sender);
+  void BitBtn53Click(ui::TObject* Sender);
+
+  // --- "Análisis técnico": the shown building against the base building ---------------------
+  ui::TPanel* PanelAnalisisTecnico;
+  ui::TStringGrid *SGMejora, *SGMejora1, *SGMejora2, *SGMejora3;
+  // Service captions over the pairs of the first grid.
+  ui::TLabel *Label64, *Label65, *Label66, *Label75, *Label76, *Label77;
+  // The figures the analysis reads for the active building: the monthly
+  // tables' (null) or a stand-in.
+  reglas_analisis::Fuente* FuenteAnalisis = nullptr;
+  void TabSheet6Show(ui::TObject* Sender);
+  // Rebuilds the four grids for the active building against "Viejo"; the
+  // active building is the same afterwards, on every path.
+  void MostrarAnalisisTecnico();
+  // "base", "1", "2" or "3"; another text does nothing.
+  void RellenarAnalisisTecnico(const std::string& fase);
+
   // --- Pages of other parts of the program -------------------------------------------------
   // The sub-tab of a page and back.
   ui::TTabSheet* Pestana(PaginaResultados pagina) const;
@@ -372,6 +419,10 @@ class TResultadosT : public ui::TForm {
   void MostrarPanelCasoBase();
   bool estudioEnCurso_ = false;
   std::function<void()> cancelarEstudio_;
+  void CrearComparacion();
+  void CrearAnalisis();
+  void CopiarGrafica(ui::TChart* c);
+  void PrevisualizarGrafica(ui::TChart* c);
   void GuardarMemo(ui::TMemo* memo, int fila);
   void CrearEscala(Escala& e, const char* prefijo, const char* letra, const char* panel, const char* titulo,
                    int x, int y);
@@ -404,6 +455,8 @@ class TResultadosT : public ui::TForm {
     ~BajaMemosVisitas();
   } bajaMemosVisitas_;
 
+  // Phase "base" of the technical analysis found results in "Viejo".
+  bool baseAnalisisConResultados_ = false;
   std::array<std::string, kNumPaginasResultados> rellenado_;
   std::array<ControlesMedida, 102> medidas_{};
   // While the panel is filled its handlers store nothing.

@@ -100,6 +100,9 @@ void TResultadosT::CrearEstudio() {
 
 void TResultadosT::EnlazarEstudio() {
   BBAnalisisPuntual->OnClick = Metodo(this, &TResultadosT::BBAnalisisPuntualClick);
+  // The service captions of the technical analysis start the same study.
+  for (ui::TLabel* l : {Label64, Label65, Label66, Label75, Label76, Label77})
+    l->OnClick = Metodo(this, &TResultadosT::BBAnalisisPuntualClick);
   BCancelarEstudio->OnClick = [this](TObject*) { CancelarEstudio(); };
 }
 

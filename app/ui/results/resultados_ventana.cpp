@@ -35,6 +35,17 @@ AccionResultados& MostrarComparacion() {
 
 std::size_t Indice(PaginaResultados p) { return static_cast<std::size_t>(p); }
 
+// The analysis of a page shown or a building switch: a fault is reported,
+// the grids then show "-".
+void RefrescarAnalisisTecnico(TResultadosT& r) {
+  try {
+    r.MostrarAnalisisTecnico();
+  } catch (const std::exception& e) {
+    rtl::host().Mensaje(std::string("No se ha podido completar el análisis técnico: ") + e.what(), "AVISO",
+                        rtl::Botones::Ok);
+  }
+}
+
 }  // namespace
 
 AccionesPagina RegistrarPaginaResultados(PaginaResultados pagina, AccionesPagina acciones) {
@@ -58,6 +69,11 @@ void RegistrarVentanaResultados() {
   RegistrarPaginaResultados(PaginaResultados::Tendencias, {[](TResultadosT& r) { r.RefrescarTendencias(); },
                                                           [](TResultadosT& r) { r.GuardarEstudioModificaciones(); }});
   RegistrarPaginaHorarios();
+  RegistrarPaginaResultados(PaginaResultados::AnalisisTecnico, {RefrescarAnalisisTecnico, {}});
+  RegistrarMostrarComparacion([](TResultadosT& r) {
+    r.CompararVariantes();
+    r.RGEdificio->Hide();
+  });
 }
 
 ui::TTabSheet* TResultadosT::Pestana(PaginaResultados pagina) const {
@@ -306,6 +322,8 @@ void TResultadosT::CrearControles() {
   CrearMejoras();
   for (TChart* c : {Chart1, Chart2, Chart3, Chart5D, Chart8}) c->SetColor(clWhite);
   Panel1 = PanelBlanco(TSComparacion, "Panel1", 0, 0, 1240, 800);
+  CrearComparacion();
+  CrearAnalisis();
 
   CrearMensuales();
   CrearReferencia();
@@ -398,8 +416,8 @@ void TResultadosT::EnlazarEventos() {
   TabSheet2->OnShow = Metodo(this, &TResultadosT::TabSheet2Show);
   TabSheet7->OnShow = Metodo(this, &TResultadosT::TabSheet7Show);
   // "Horarios" and "Visitas/Observaciones/Intervenciones" have their own.
-  for (PaginaResultados p : {PaginaResultados::Tendencias, PaginaResultados::AnalisisTecnico})
-    Pestana(p)->OnShow = [this, p](TObject*) { RefrescarPagina(p); };
+  TabSheet5->OnShow = [this](TObject*) { RefrescarPagina(PaginaResultados::Tendencias); };
+  TabSheet6->OnShow = Metodo(this, &TResultadosT::TabSheet6Show);
   TabSheet4->OnShow = Metodo(this, &TResultadosT::TabSheet4Show);
 
   for (TRadioGroup* g : {RGServicioMes, RGTipoResultado, RGSeleccion})

@@ -399,4 +399,38 @@ TEST_F(TablasMensuales, SeleccionDesconocidaDejaSoloLasCabeceras) {
   EXPECT_FALSE(t.SelectoresServicioVisibles);
 }
 
+TEST_F(TablasMensuales, AnualPorMetroEsLaCeldaAnualM2DeSuFila) {
+  // 100 m2: heating on gas 4567 kWh, cooling on the grid 1200 kWh,
+  // ventilation 250 kWh, lighting 333 kWh; demands 12,35 and 2,50 per m2.
+  Resultados([](BaseCalculo& b) {
+    b.GasNaturalCalefaccion[1] = 4567.0f;
+    b.ElecEquiposRefrigeracion[7] = 1200.0f;
+    b.EFinalVentilacion[2] = 250.0f;
+    b.EFinalIlu[3] = 333.0f;
+    b.DemandaCalefaccion[1] = -12.3456f;
+    b.DemandaRefrigeracion[7] = 2.5f;
+  });
+  struct Caso {
+    int servicio;
+    float esperado;
+  };
+  for (const Caso& c : {Caso{0, 60.17f}, Caso{1, 45.67f}, Caso{2, 12.0f}, Caso{3, 2.5f}, Caso{4, 0.0f},
+                        Caso{5, 3.33f}, Caso{6, 0.0f}, Caso{-1, 0.0f}}) {
+    const float v = ::TablasMensuales::TotalAnualPorM2(c.servicio, 0, Activo());
+    EXPECT_FLOAT_EQ(v, c.esperado) << "servicio " << c.servicio;
+    if (c.servicio < 0 || c.servicio > 5) continue;
+    // The number the window's table shows in that cell.
+    t = ::TablasMensuales();
+    Rellenar(0, c.servicio, 0);
+    const int fila = c.servicio == 3 || c.servicio == 5 ? 3 : 11;
+    EXPECT_EQ(::TablasMensuales::Numero(v, 2), Cale(14, fila)) << "servicio " << c.servicio;
+  }
+  EXPECT_FLOAT_EQ(::TablasMensuales::DemandaAnualPorM2(true, Activo()), 12.35f);
+  EXPECT_FLOAT_EQ(::TablasMensuales::DemandaAnualPorM2(false, Activo()), 2.5f);
+  // Without zones there is nothing to read.
+  Activo().BorrarRecinto(0);
+  EXPECT_EQ(::TablasMensuales::TotalAnualPorM2(1, 0, Activo()), 0.0f);
+  EXPECT_EQ(::TablasMensuales::DemandaAnualPorM2(true, Activo()), 0.0f);
+}
+
 }  // namespace tablas_prueba

@@ -269,6 +269,25 @@ TEST_F(VentanaEstudioMejoras, UnFalloInterrumpeConUnSoloAviso) {
 }
 
 // The window's measures are those the study knows.
+TEST_F(VentanaEstudioMejoras, LosTitulosDelAnalisisTecnicoLanzanElEstudio) {
+  TResultadosT& r = Tendencias();
+  Marcar(r, 9, r.TabSheet10);
+  ASSERT_TRUE(ElegirPagina(r.TabSheet6));
+  const std::string titulo = r.Caption();
+  // Each service caption of the analysis runs the study of the ticked measure.
+  for (ui::TLabel* l : {r.Label64, r.Label65, r.Label66, r.Label75, r.Label76, r.Label77}) {
+    Edif("Viejo").InvalidarResultados();
+    ASSERT_FALSE(Edif("Viejo").CasoEstudioVigente(9)) << l->Name();
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(l)) << l->Name();
+    EXPECT_TRUE(host.mensajes.empty()) << l->Name();
+    EXPECT_TRUE(Edif("Viejo").CasoEstudioVigente(1)) << l->Name();
+    EXPECT_TRUE(Edif("Viejo").CasoEstudioVigente(9)) << l->Name();
+    EXPECT_TRUE(Edif("Viejo").TieneResultados()) << l->Name();
+    Terminado(r, titulo);
+  }
+}
+
 TEST_F(VentanaEstudioMejoras, LasMedidasDeLaPaginaSonLasDelEstudio) {
   std::set<int> pagina, estudio;
   for (const reglas_mejoras::Medida& m : reglas_mejoras::Medidas()) pagina.insert(m.numero);

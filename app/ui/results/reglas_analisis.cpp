@@ -1,0 +1,205 @@
+// Rules of the technical analysis: heads, base figures, values, savings,
+// percentages and letters of the four grids.
+
+#include "app/ui/results/reglas_analisis.h"
+
+#include <cmath>
+
+#include "app/engine/calculo.h"
+#include "app/engine/resultados/resultados_tablas_mensuales.h"
+#include "app/model/edificio.h"
+#include "app/model/gestor_edif_activo.h"
+#include "platform/rtl/numeros.h"
+
+namespace reglas_analisis {
+
+float FuenteTablas::TotalAnualPorM2(int servicio, int tipoResultado) {
+  const Edificio* e = gestor_.activo;
+  return e != nullptr ? TablasMensuales::TotalAnualPorM2(servicio, tipoResultado, *e) : 0.0f;
+}
+
+float FuenteTablas::DemandaAnualPorM2(bool calefaccion) {
+  const Edificio* e = gestor_.activo;
+  return e != nullptr ? TablasMensuales::DemandaAnualPorM2(calefaccion, *e) : 0.0f;
+}
+
+bool ConResultados(const Edificio& e) {
+  const calculo* c = e.GetCalculo();
+  return c != nullptr && e.NumRecintos() > 0 && c->Base().TieneResultados();
+}
+
+Reglas ReglasDe(const DatosGenerales& dg, const Localizacion& loc) {
+  Reglas r;
+  r.terciario = dg.PerfilUso >= 3;
+  const std::string& zona = loc.ZonaClimatica;
+  r.sinRefrigeracion =
+      (zona == "E1" || zona == "D1" || zona == "C1") && !r.terciario && dg.Tiposimulacion != "Simulacion";
+  return r;
+}
+
+const std::string& Rejilla::Celda(int columna, int fila) const {
+  static const std::string vacia;
+  if (columna < 0 || columna >= columnas || fila < 0 || fila >= 3) return vacia;
+  return Cells[static_cast<std::size_t>(columna)][static_cast<std::size_t>(fila)];
+}
+
+std::string& Rejilla::Celda(int columna, int fila) {
+  return Cells.at(static_cast<std::size_t>(columna)).at(static_cast<std::size_t>(fila));
+}
+
+std::string TextoValor(float v) { return std::isfinite(v) ? rtl::NumeroATextoComa(v, 2) : std::string("-"); }
+
+std::string TextoAhorro(float v) { return std::isfinite(v) ? rtl::FormatFixed(v, 5, 2) : std::string("-"); }
+
+VistaAnalisis Cabeceras() {
+  struct Cabecera {
+    const char* indicador;
+    const char* unidad;
+    const char* fila1;
+    const char* impar;
+    int columnas;
+  };
+  static constexpr Cabecera kCabeceras[4] = {{"Energía Final", "  (kWh/m2 año)", "Consumo", "%", 14},
+                                             {"Emisiones", "  (kgCO2/m2 año)", "Emisiones", "Cali,%", 14},
+                                             {"E.prim.no renov.", "  (kWh/m2 año)", "Consumo", "Cali,%", 14},
+                                             {"Demanda", "  (kWh/m2 año)", "Demanda", "Cali,%", 6}};
+  VistaAnalisis v;
+  for (std::size_t g = 0; g < 4; ++g) {
+    Rejilla& r = v.rejillas[g];
+    const Cabecera& c = kCabeceras[g];
+    r.columnas = c.columnas;
+    r.Celda(0, 0) = c.indicador;
+    r.Celda(0, 1) = c.unidad;
+    r.Celda(1, 1) = c.fila1;
+    r.Celda(1, 2) = "Ahorro";
+    for (int col = 2; col < r.columnas; col += 2) {
+      r.Celda(col, 0) = "Valor";
+      r.Celda(col + 1, 0) = c.impar;
+    }
+  }
+  // Ventilation has no letter.
+  v.rejillas[1].Celda(11, 0) = "%";
+  v.rejillas[2].Celda(11, 0) = "%";
+  return v;
+}
+
+void FaseBase(Fuente& f, const Reglas& r, Valores& v) {
+  for (int g = 0; g < 3; ++g) {
+    const int tipo = kTipoRejilla[static_cast<std::size_t>(g)];
+    for (int k = 1; k <= 6; ++k) {
+      if (k == 4 && !r.terciario) continue;
+      float valor = f.TotalAnualPorM2(kServicioPar[static_cast<std::size_t>(k)], tipo);
+      if (g == 0 && k == 2 && r.sinRefrigeracion) valor = 0.0f;
+      v[static_cast<std::size_t>(6 * g + k - 1)] = valor;
+    }
+  }
+  v[18] = f.DemandaAnualPorM2(true);
+  v[19] = f.DemandaAnualPorM2(false);
+}
+
+namespace {
+
+// Value, saving and percentage of one pair against a base figure.
+void Par(Rejilla& r, int k, float v, const float* base, bool conResultados) {
+  if (!conResultados) {
+    r.Celda(2 * k, 1) = "-";
+    r.Celda(2 * k, 2) = "-";
+    r.Celda(2 * k + 1, 2) = "-";
+    return;
+  }
+  r.Celda(2 * k, 1) = TextoValor(v);
+  if (base == nullptr || !std::isfinite(v) || !std::isfinite(*base)) {
+    r.Celda(2 * k, 2) = "-";
+    r.Celda(2 * k + 1, 2) = "-";
+    return;
+  }
+  const float b = *base;
+  const float s = b - v;
+  const float p = b > 0.0f ? 100.0f * s / b : 0.0f;
+  r.Celda(2 * k, 2) = TextoAhorro(s);
+  r.Celda(2 * k + 1, 2) = TextoAhorro(p);
+}
+
+void SinPar(Rejilla& r, int k) {
+  r.Celda(2 * k, 1).clear();
+  r.Celda(2 * k, 2).clear();
+  r.Celda(2 * k + 1, 2).clear();
+}
+
+}  // namespace
+
+void FaseValores(Fuente& f, const Reglas& r, const Valores* base, bool conResultados, VistaAnalisis& vista) {
+  for (int g = 0; g < 3; ++g) {
+    Rejilla& rejilla = vista.rejillas[static_cast<std::size_t>(g)];
+    const int tipo = kTipoRejilla[static_cast<std::size_t>(g)];
+    for (int k = 1; k <= 6; ++k) {
+      if (k == 4 && !r.terciario) {
+        // Lighting is no service of a residential building.
+        SinPar(rejilla, k);
+        rejilla.Celda(9, 1).clear();
+        continue;
+      }
+      if (k == 2 && r.sinRefrigeracion) {
+        SinPar(rejilla, k);
+        continue;
+      }
+      const float v = conResultados ? f.TotalAnualPorM2(kServicioPar[static_cast<std::size_t>(k)], tipo) : 0.0f;
+      const float* b = base != nullptr ? &(*base)[static_cast<std::size_t>(6 * g + k - 1)] : nullptr;
+      Par(rejilla, k, v, b, conResultados);
+    }
+  }
+  for (int col = 3; col <= 13; col += 2) vista.rejillas[0].Celda(col, 1).clear();
+
+  Rejilla& demanda = vista.rejillas[kDemanda];
+  const float calefaccion = conResultados ? f.DemandaAnualPorM2(true) : 0.0f;
+  Par(demanda, 1, calefaccion, base != nullptr ? &(*base)[18] : nullptr, conResultados);
+  if (r.sinRefrigeracion) {
+    SinPar(demanda, 2);
+  } else {
+    const float refrigeracion = conResultados ? f.DemandaAnualPorM2(false) : 0.0f;
+    Par(demanda, 2, refrigeracion, base != nullptr ? &(*base)[19] : nullptr, conResultados);
+  }
+}
+
+std::string LetraDeEtiqueta(const std::string& caption, bool mostrada) {
+  if (!mostrada) return "-";
+  const std::size_t blanco = caption.find_last_of(' ');
+  std::string letra = blanco == std::string::npos ? caption : caption.substr(0, blanco);
+  const std::size_t ini = letra.find_first_not_of(' ');
+  if (ini == std::string::npos) return "-";
+  letra = letra.substr(ini, letra.find_last_not_of(' ') - ini + 1);
+  if (letra == "( - )") return "-";
+  return letra;
+}
+
+void FaseLetras(int g, const Reglas& r, bool conResultados, const Letras& l, VistaAnalisis& vista) {
+  if (g != 1 && g != 2) return;
+  Rejilla& rejilla = vista.rejillas[static_cast<std::size_t>(g)];
+  auto letra = [conResultados](const std::string& s) { return conResultados ? s : std::string("-"); };
+  rejilla.Celda(3, 1) = letra(l.calefaccion);
+  rejilla.Celda(5, 1) = r.sinRefrigeracion ? std::string() : letra(l.refrigeracion);
+  rejilla.Celda(7, 1) = letra(l.acs);
+  rejilla.Celda(9, 1) = r.terciario ? letra(l.iluminacion) : std::string();
+  rejilla.Celda(11, 1).clear();
+  rejilla.Celda(13, 1) = letra(l.total);
+}
+
+void LetrasDemanda(const Reglas& r, bool conResultados, const std::string& calefaccion,
+                   const std::string& refrigeracion, VistaAnalisis& vista) {
+  Rejilla& demanda = vista.rejillas[kDemanda];
+  demanda.Celda(3, 1) = conResultados ? calefaccion : "-";
+  demanda.Celda(5, 1) = r.sinRefrigeracion ? std::string() : conResultados ? refrigeracion : std::string("-");
+}
+
+void SinDatos(VistaAnalisis& vista) {
+  for (std::size_t g = 0; g < 4; ++g) {
+    Rejilla& r = vista.rejillas[g];
+    for (int col = 2; col < r.columnas; ++col) {
+      const bool letra = col % 2 == 1;
+      if (!(letra && (g == 0 || col == 11))) r.Celda(col, 1) = "-";
+      r.Celda(col, 2) = "-";
+    }
+  }
+}
+
+}  // namespace reglas_analisis

@@ -1,0 +1,124 @@
+#pragma once
+// Rules of the tab "Comparación" of the results window, without a window:
+// the figures each building's calculation block holds, and what the seven
+// bar charts and the rating column show for a result type and a value type
+// (titles, bars, rating lines).
+//
+// Buildings go in the fixed order "Viejo", "Mejora_1" ... "Mejora_5"; the
+// building at position k (from 1) is the bar at x = k. A building whose
+// block has no results gets no bar and its rating line says so; savings are
+// computed only against a base building with results. A figure that is not
+// a finite number gives no bar.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct BaseCalculo;
+
+namespace reglas_comparacion {
+
+// A building's place in the comparison: bar label, bar colour (0xRRGGBB),
+// prefix of its rating line and font colour of that line.
+struct Puesto {
+  const char* nombre;
+  std::uint32_t colorBarra;
+  const char* prefijo;
+  std::uint32_t colorLinea;
+};
+inline constexpr int kMaxEdificios = 6;
+extern const std::array<Puesto, kMaxEdificios> kPuestos;
+
+// The charts, in the order of VistaComparacion::graficas.
+enum Grafica { DemandaCale, DemandaRefri, EmisionesVent, EmisionesCale, EmisionesRefri, EmisionesACS,
+               EmisionesTotales };
+inline constexpr int kNumGraficas = 7;
+
+// Result types (items of "Tipo resultado") and value types.
+inline constexpr int kNumTiposResultado = 5;
+inline constexpr int kEmisiones = 4;
+inline constexpr int kPrimariaNoRenovable = 2;
+inline constexpr int kValorAbsoluto = 0;
+inline constexpr int kPorcentajeAhorro = 1;
+
+// The annual values per m2 of the services of one result type.
+struct Servicios {
+  float ventilacion = 0, calefaccion = 0, refrigeracion = 0, acs = 0, iluminacion = 0;
+};
+
+// What the comparison reads of one building.
+struct Cifras {
+  bool conResultados = false;
+  float demandaCalefaccion = 0, demandaRefrigeracion = 0;
+  // By result type: final energy, total primary, non-renewable primary,
+  // renewable primary, CO2 emissions.
+  std::array<Servicios, kNumTiposResultado> tipos{};
+  float emisionesTotales = 0;
+  std::string letraEmisiones;
+  float primariaNoRenovableTotal = 0;
+  std::string letraPrimariaNoRenovable;
+};
+Cifras CifrasDe(const BaseCalculo& b);
+
+// The total of a result type: heating, cooling, hot water and ventilation,
+// and lighting for a tertiary use.
+float Total(const Servicios& s, bool terciario);
+
+// Saving in percent of `valor` against `base`, single precision:
+// (base - valor) * 100 / base when base > 0, else 0.
+float Ahorro(float base, float valor);
+
+struct Barra {
+  int x = 0;
+  float valor = 0;
+  std::string etiqueta;
+  std::uint32_t color = 0;
+  friend bool operator==(const Barra&, const Barra&) = default;
+};
+
+struct VistaGrafica {
+  // The service charts take the titles of the result type; the demand
+  // charts keep theirs.
+  bool conTitulo = false;
+  std::string titulo;
+  std::string tituloEje;
+  std::vector<Barra> barras;
+};
+
+struct LineaCalificacion {
+  bool visible = false;
+  std::string texto;
+};
+
+struct VistaComparacion {
+  std::array<VistaGrafica, kNumGraficas> graficas;
+  bool calificacionVisible = false;  // heading "Calificación"
+  std::array<LineaCalificacion, kMaxEdificios> lineas;
+  bool baseSinResultados = false;    // the notice below is shown
+};
+inline constexpr const char* kAvisoBaseSinResultados = "El edificio base no tiene resultados";
+
+// Titles of the five service charts by result type, in the order
+// ventilation, heating, cooling, hot water, total; and the axis title of
+// absolute values.
+struct TitulosTipo {
+  std::array<const char*, 5> graficas;
+  const char* eje;
+};
+extern const std::array<TitulosTipo, kNumTiposResultado> kTitulos;
+inline constexpr const char* kTituloDemandaCale = "Demanda Calefacción ";
+inline constexpr const char* kTituloDemandaRefri = "Demanda Refrigeración ";
+inline constexpr const char* kEjeDemanda = "kWh/m2";
+inline constexpr const char* kEjeAhorro = "Porcentaje ahorro";
+
+// The rating-line value: fixed with two decimals after five significant
+// digits, decimal comma; "-" when it is not a finite number.
+std::string TextoValor(float v);
+
+// The whole tab for the buildings' figures (index 0 "Viejo", at most six),
+// a result type (no service chart gets bars for one outside 0..4), a value
+// type and the base building's use.
+VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultado, int tipoValor, bool terciario);
+
+}  // namespace reglas_comparacion

@@ -1,0 +1,183 @@
+// Rules of the variant comparison without a window: figures by service and
+// result type, titles, bars, savings and rating lines.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/engine/base_calculo.h"
+#include "app/ui/results/reglas_comparacion.h"
+
+namespace {
+
+using namespace reglas_comparacion;
+
+// A block with results whose service values are distinct per record:
+// type t, service s gives base + 10 t + s (s: 0 vent, 1 heat, 2 cool,
+// 3 hot water, 4 lighting).
+BaseCalculo Bloque(float base) {
+  BaseCalculo b;
+  auto poner = [base](int t, BaseCalculo::RegistroMensual& vent, BaseCalculo::RegistroMensual& cale,
+                      BaseCalculo::RegistroMensual& refri, BaseCalculo::RegistroMensual& acs,
+                      BaseCalculo::RegistroMensual& ilu) {
+    vent[0] = base + 10.0f * t + 0;
+    cale[0] = base + 10.0f * t + 1;
+    refri[0] = base + 10.0f * t + 2;
+    acs[0] = base + 10.0f * t + 3;
+    ilu[0] = base + 10.0f * t + 4;
+    vent[5] = cale[5] = 999.0f;  // months are not read
+  };
+  poner(0, b.EFinalVentilacion, b.EFinalCalefaccion, b.EFinalRefrigeracion, b.EFinalACS, b.EFinalIlu);
+  poner(1, b.EPTotalVentilacion, b.EPTotalCalefaccion, b.EPTotalRefrigeracion, b.EPTotalACS, b.EPTotalIlu);
+  poner(2, b.EPriNoRVentilacion, b.EPriNoRCalefaccion, b.EPriNoRRefrigeracion, b.EPriNoRACS, b.EPriNoRIlu);
+  poner(3, b.EPRVentilacion, b.EPRCalefaccion, b.EPRRefrigeracion, b.EPRACS, b.EPRIlu);
+  poner(4, b.EmisionesVentilacion, b.EmisionesCalefaccion, b.EmisionesRefrigeracion, b.EmisionesACS,
+        b.EmisionesIlu);
+  b.DemandaCalefaccion[0] = base + 100.0f;
+  b.DemandaRefrigeracion[0] = base + 200.0f;
+  b.DemandaACSAnual = 10.0f;
+  b.EmisionesTotales = base + 300.0f;
+  b.LetraEmisionesTotales = "C";
+  b.EPriNoRTotales = base + 400.0f;
+  b.LetraEPriNoRTotales = "D";
+  return b;
+}
+
+TEST(ReglasComparacion, CifrasPorServicioYTipoNuncaPorPosicion) {
+  const Cifras c = CifrasDe(Bloque(0));
+  EXPECT_TRUE(c.conResultados);
+  for (int t = 0; t < kNumTiposResultado; ++t) {
+    const Servicios& s = c.tipos[static_cast<std::size_t>(t)];
+    EXPECT_EQ(s.ventilacion, 10.0f * t + 0) << t;
+    EXPECT_EQ(s.calefaccion, 10.0f * t + 1) << t;
+    EXPECT_EQ(s.refrigeracion, 10.0f * t + 2) << t;
+    EXPECT_EQ(s.acs, 10.0f * t + 3) << t;
+    EXPECT_EQ(s.iluminacion, 10.0f * t + 4) << t;
+  }
+  EXPECT_EQ(c.demandaCalefaccion, 100.0f);
+  EXPECT_EQ(c.demandaRefrigeracion, 200.0f);
+  EXPECT_EQ(c.letraEmisiones, "C");
+  EXPECT_EQ(c.primariaNoRenovableTotal, 400.0f);
+  // A block whose results were cleared.
+  BaseCalculo b = Bloque(0);
+  b.BorrarResultados();
+  EXPECT_FALSE(CifrasDe(b).conResultados);
+}
+
+TEST(ReglasComparacion, AhorroEnPorcentaje) {
+  struct Caso {
+    float base, valor, ahorro;
+  };
+  const Caso casos[] = {{50, 60, -20}, {50, 40, 20}, {50, 50, 0}, {0, 12.5f, 0}, {-3, 1, 0}, {8, 0, 100}};
+  for (const Caso& c : casos) EXPECT_FLOAT_EQ(Ahorro(c.base, c.valor), c.ahorro) << c.base << " " << c.valor;
+  EXPECT_EQ(TextoValor(12.345678f), "12,35");
+  EXPECT_EQ(TextoValor(1234.567f), "1234,60");
+  EXPECT_EQ(TextoValor(std::numeric_limits<float>::quiet_NaN()), "-");
+}
+
+TEST(ReglasComparacion, TotalConIluminacionSoloTerciario) {
+  const Servicios s{1, 2, 4, 8, 16};
+  EXPECT_EQ(Total(s, false), 15.0f);
+  EXPECT_EQ(Total(s, true), 31.0f);
+}
+
+TEST(ReglasComparacion, TitulosYEjesPorTipoYValor) {
+  const std::vector<Cifras> dos = {CifrasDe(Bloque(0)), CifrasDe(Bloque(1))};
+  const char* const ejes[kNumTiposResultado] = {"kWh/m2año", "kWh/m2año", "kWh/m2año", "kWh/m2año", "kgCO2/m2año"};
+  for (int t = 0; t < kNumTiposResultado; ++t)
+    for (int valor : {0, 1}) {
+      const VistaComparacion v = Comparar(dos, t, valor, false);
+      EXPECT_EQ(v.graficas[EmisionesVent].titulo, kTitulos[static_cast<std::size_t>(t)].graficas[0]);
+      EXPECT_EQ(v.graficas[EmisionesTotales].titulo, kTitulos[static_cast<std::size_t>(t)].graficas[4]);
+      for (Grafica g : {EmisionesVent, EmisionesCale, EmisionesRefri, EmisionesACS, EmisionesTotales}) {
+        EXPECT_TRUE(v.graficas[g].conTitulo);
+        EXPECT_EQ(v.graficas[g].tituloEje, valor == 0 ? ejes[t] : "Porcentaje ahorro") << t << " " << g;
+      }
+      EXPECT_FALSE(v.graficas[DemandaCale].conTitulo);
+      EXPECT_EQ(v.graficas[DemandaCale].titulo, "Demanda Calefacción ");
+      EXPECT_EQ(v.graficas[DemandaRefri].titulo, "Demanda Refrigeración ");
+      EXPECT_EQ(v.graficas[DemandaRefri].tituloEje, valor == 0 ? "kWh/m2" : "Porcentaje ahorro");
+      EXPECT_EQ(v.calificacionVisible, t == 2 || t == 4) << t;
+    }
+  // No type chosen: the service charts keep their titles and get no bars.
+  const VistaComparacion v = Comparar(dos, -1, 0, false);
+  EXPECT_FALSE(v.graficas[EmisionesCale].conTitulo);
+  EXPECT_TRUE(v.graficas[EmisionesCale].barras.empty());
+  EXPECT_EQ(v.graficas[DemandaCale].barras.size(), 2u);
+}
+
+TEST(ReglasComparacion, SeisEdificiosEnSusColoresYLineas) {
+  std::vector<Cifras> seis;
+  for (int k = 0; k < 6; ++k) seis.push_back(CifrasDe(Bloque(static_cast<float>(k))));
+  const VistaComparacion v = Comparar(seis, 4, 0, false);
+  const std::uint32_t colores[6] = {0x808080, 0xC0C0C0, 0xFF00FF, 0xFF0000, 0x008000, 0x0000FF};
+  for (const VistaGrafica& g : v.graficas) {
+    ASSERT_EQ(g.barras.size(), 6u);
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].x, k + 1);
+      EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].etiqueta, kPuestos[static_cast<std::size_t>(k)].nombre);
+      EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].color, colores[k]);
+    }
+  }
+  EXPECT_EQ(v.lineas[0].texto, "Actual: C 300,00");
+  EXPECT_EQ(v.lineas[5].texto, "Mejora_5: C 305,00");
+  for (const LineaCalificacion& l : v.lineas) EXPECT_TRUE(l.visible);
+  const VistaComparacion p = Comparar(seis, 2, 0, false);
+  EXPECT_EQ(p.lineas[3].texto, "Mejora_3: D 403,00");
+  for (int t : {0, 1, 3})
+    for (const LineaCalificacion& l : Comparar(seis, t, 0, false).lineas) EXPECT_FALSE(l.visible) << t;
+}
+
+TEST(ReglasComparacion, SinResultadosNoHayBarraYLaLineaLoDice) {
+  BaseCalculo borrado = Bloque(1);
+  borrado.BorrarResultados();
+  const std::vector<Cifras> tres = {CifrasDe(Bloque(0)), CifrasDe(borrado), CifrasDe(Bloque(2))};
+  for (int valor : {0, 1}) {
+    const VistaComparacion v = Comparar(tres, 4, valor, false);
+    for (const VistaGrafica& g : v.graficas) {
+      ASSERT_EQ(g.barras.size(), 2u);
+      EXPECT_EQ(g.barras[0].x, 1);
+      EXPECT_EQ(g.barras[1].x, 3);
+    }
+    EXPECT_EQ(v.lineas[1].texto, "Mejora_1: sin resultados");
+    EXPECT_TRUE(v.lineas[1].visible);
+    EXPECT_FALSE(v.baseSinResultados);
+  }
+  // A base without results: no saving at all, the notice; absolute values
+  // of the variants stay.
+  const std::vector<Cifras> sinBase = {CifrasDe(borrado), CifrasDe(Bloque(2))};
+  const VistaComparacion a = Comparar(sinBase, 4, 1, false);
+  EXPECT_TRUE(a.baseSinResultados);
+  for (const VistaGrafica& g : a.graficas) EXPECT_TRUE(g.barras.empty());
+  EXPECT_EQ(a.lineas[0].texto, "Actual: sin resultados");
+  const VistaComparacion b = Comparar(sinBase, 4, 0, false);
+  for (const VistaGrafica& g : b.graficas) {
+    ASSERT_EQ(g.barras.size(), 1u);
+    EXPECT_EQ(g.barras[0].x, 2);
+  }
+}
+
+TEST(ReglasComparacion, CifraNoFinitaSinBarra) {
+  BaseCalculo raro = Bloque(1);
+  raro.EmisionesCalefaccion[0] = std::numeric_limits<float>::infinity();
+  raro.EmisionesTotales = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Cifras> dos = {CifrasDe(Bloque(0)), CifrasDe(raro)};
+  for (int valor : {0, 1}) {
+    const VistaComparacion v = Comparar(dos, 4, valor, false);
+    EXPECT_EQ(v.graficas[EmisionesCale].barras.size(), 1u);
+    EXPECT_EQ(v.graficas[EmisionesTotales].barras.size(), 1u) << "el total suma la calefacción";
+    EXPECT_EQ(v.graficas[EmisionesACS].barras.size(), 2u);
+    for (const VistaGrafica& g : v.graficas)
+      for (const Barra& b : g.barras) EXPECT_TRUE(std::isfinite(b.valor));
+  }
+  // The rating line keeps the letter, the value reads "-".
+  EXPECT_EQ(Comparar(dos, 4, 0, false).lineas[1].texto, "Mejora_1: C -");
+  // A base figure that is not finite gives no saving bar.
+  const std::vector<Cifras> alReves = {CifrasDe(raro), CifrasDe(Bloque(0))};
+  const VistaComparacion v = Comparar(alReves, 4, 1, false);
+  EXPECT_TRUE(v.graficas[EmisionesCale].barras.empty());
+  EXPECT_EQ(v.graficas[EmisionesACS].barras.size(), 2u);
+}
+
+}  // namespace
