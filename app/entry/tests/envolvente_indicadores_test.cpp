@@ -84,6 +84,7 @@ class IndicadoresHE1Test : public ::testing::Test {
     DatosGenerales d = E().GetDatosGenerales();
     d.ModoTrabajo = modo;
     d.Reforma = reforma;
+    d.Tipon50 = "Teorico";
     E().SetDatosGenerales(d);
   }
   Edificio& E() { return *ventana_.Gestor->activo; }
@@ -249,7 +250,7 @@ TEST_F(IndicadoresHE1Test, MissingRowsAreDashesNotJudgedAndNamed) {
   r = CalcularIndicadoresHE1(E(), 1);
   EXPECT_EQ(r.Klim, "-");
   EXPECT_FALSE(r.falloK);
-  EXPECT_EQ(r.n50Limite, "6,00");
+  EXPECT_EQ(r.n50Limite, "4,50");
 }
 
 TEST_F(IndicadoresHE1Test, ATableMissingOrWithAnotherRootIsAnErrorAndNothingIsComputed) {

@@ -59,6 +59,12 @@ class PaginaEntorno : public PruebaPaginaEnvolvente {
     return m;
   }
   std::vector<std::string> Mensajes() const { return host.Textos(); }
+  // A fresh main window, as at start-up, for another project.
+  void NuevaVentana() {
+    editor.reset();
+    form = std::make_unique<TForm1>();
+    host.Limpiar();
+  }
 };
 
 // ===========================================================================
@@ -179,7 +185,9 @@ TEST_F(PaginaEntorno, SunPathsAndHourLinesAtLatitude40) {
     ASSERT_GT(s->Count(), 2);
     int horizonte = 0;
     for (int i = 0; i < s->Count(); ++i) {
-      if (i > 0) EXPECT_LE(s->XValue(i - 1), s->XValue(i));
+      if (i > 0) {
+        EXPECT_LE(s->XValue(i - 1), s->XValue(i));
+      }
       horizonte += s->YValue(i) == 0.0;
     }
     EXPECT_EQ(horizonte, 2) << k;
@@ -265,7 +273,9 @@ TEST_F(PaginaEntorno, StudyOfTheShadedPercentage) {
       const double y = c->Series(s)->YValue(h - 1);
       EXPECT_TRUE(y >= 0 && y <= 100) << s << " " << h;
       // Night hours: wholly shaded.
-      if (h <= 4 || h >= 21) EXPECT_EQ(y, 100.0) << s << " " << h;
+      if (h <= 4 || h >= 21) {
+        EXPECT_EQ(y, 100.0) << s << " " << h;
+      }
     }
   }
   const auto sur = valores();
@@ -557,7 +567,7 @@ TEST_F(PaginaEntornoHE1, ThePanelShowsTheCoreTextsForBothFixtures) {
   EXPECT_TRUE(ed.En50maxCTE->Visible());
   EXPECT_TRUE(ed.CBn50->Visible());
   EXPECT_TRUE(Mensajes().empty());
-  editor.reset();
+  NuevaVentana();
   Abrir(kLocal);
   TDefEdificio& local = Editor("Muros");
   ASSERT_TRUE(ElegirPagina(local.TSHuecos));
@@ -668,7 +678,7 @@ TEST_F(PaginaEntornoHE1, ABrokenOrMissingTableIsReportedAndThePageStaysUsable) {
         fs::remove(guardada.ruta);
       else
         guardada.Escribir("<?xml version=\"1.0\"?><Otra><L HE1=\"D3\"/></Otra>");
-      editor.reset();
+      NuevaVentana();
       TDefEdificio& ed = SinLimpiar();
       ASSERT_FALSE(host.mensajes.empty()) << tabla;
       EXPECT_EQ(host.mensajes.back().titulo, XML_PARSING_ERROR_CAPTION) << tabla;
@@ -685,8 +695,7 @@ TEST_F(PaginaEntornoHE1, ABrokenOrMissingTableIsReportedAndThePageStaysUsable) {
   // A zone without a row in RadJulio.xml: q is "-", with one message.
   TablaGuardada rad("RadJulio.xml");
   rad.Escribir("<?xml version=\"1.0\"?><RadJulio><L HE1=\"ZZ\" Horiz=\"1\"/></RadJulio>");
-  editor.reset();
-  host.Limpiar();
+  NuevaVentana();
   TDefEdificio& ed = SinLimpiar();
   EXPECT_EQ(ed.EqEdificio->Text(), "-");
   EXPECT_NE(ed.EqEdificio->Color(), ui::clRed);
@@ -723,7 +732,7 @@ TEST_F(CapturasPaginaEntorno, EntornoEstudioObstaculosYHE1) {
   Foto(ed, "entorno_obstaculos_sur");
   ASSERT_TRUE(Pulsar(ed.BBObstaculos));
   // A new building in "Certificacion" whose walls exceed the K limit.
-  editor.reset();
+  NuevaVentana();
   Abrir(kLocal);
   DatosGenerales d = Activo().GetDatosGenerales();
   d.ModoTrabajo = "Nuevo";
