@@ -99,8 +99,12 @@ void TDefEdificio::CrearEntorno() {
   BBOcultarPosicionSol = Crear<TBitBtn>(p, "BBOcultarPosicionSol", 1126, 300, 90, 26);
   BBOcultarPosicionSol->SetCaption("Ocultar");
   BBOcultarPosicionSol->OnClick = Metodo(this, &TDefEdificio::BBOcultarPosicionSolClick);
-  Crear<TLabel>(p, "LabelOesteTarde", 1040, 250, 160, 16)->SetCaption("Oeste  (Tarde)");
-  Crear<TLabel>(p, "LabelHoraSolar", 650, 250, 160, 16)->SetCaption("Hora solar");
+  // Over the chart: the hours at the top left, the afternoon side at the right.
+  for (TLabel* l : {Crear<TLabel>(p, "LabelHoraSolar", 80, 340, 120, 16),
+                    Crear<TLabel>(p, "LabelOesteTarde", 960, 340, 120, 16)})
+    l->BringToFront();
+  Buscar<TLabel>("LabelHoraSolar")->SetCaption("Hora solar");
+  Buscar<TLabel>("LabelOesteTarde")->SetCaption("Oeste  (Tarde)");
 
   for (TControl* c : {static_cast<TControl*>(Image14), static_cast<TControl*>(Image2)}) c->BringToFront();
 

@@ -23,8 +23,11 @@ void TDefEdificio::CrearSombrasYHE1() {
   En50CTE->OnClick = Metodo(this, &TDefEdificio::En50CTEClick);
   LimitesHE1 = [this](int grupo) {
     CalcularLimitesHE1(grupo);
-    // The study follows the group, its geometry and the building on view.
+    // The study follows the group, its geometry and the building on view;
+    // the obstacle panel of another building or group closes.
     if (PanelSombrasRetran->Visible()) DibujarPorcentajeSombra();
+    if (GBObstaculos->Visible() && (obstaculosEdificio_ != principal_.Gestor->activo || obstaculosGrupo_ != grupo))
+      GBObstaculos->Hide();
   };
 }
 

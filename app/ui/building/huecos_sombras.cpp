@@ -130,6 +130,8 @@ void TDefEdificio::MostrarObstaculosGrupo(const std::string& orientacion, int gr
       editor::CambiarEnSitio(e, col, &ColumnaHuecos::Separacion_ventanas_vertical, h.Alto_m);
   }
 
+  obstaculosEdificio_ = &e;
+  obstaculosGrupo_ = grupo;
   editor::Relleno relleno(principal_);
   ImagenObstaculo->Show();
   Label38->Show();
@@ -172,6 +174,7 @@ void TDefEdificio::GuardarObstaculosGrupo() {
   Edificio& e = *principal_.Gestor->activo;
   const int n = IndiceGrupoSeleccionado();
   if (n < 1 || n > e.NumHuecos()) return;
+  if (obstaculosEdificio_ != &e || obstaculosGrupo_ != n) return;
   // Only the edits shown for the orientation are the user's.
   const ent::ColumnaObstaculos* c = ent::ColumnaDeCodigo(EOrientacion->Text());
   if (c == nullptr) return;

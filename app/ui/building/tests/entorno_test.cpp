@@ -429,6 +429,27 @@ TEST_F(PaginaEntorno, ObstaclesAreStoredIntoTheColumnOfTheOrientation) {
   EXPECT_EQ(Mensajes().size(), 1u);
 }
 
+TEST_F(PaginaEntorno, ThePanelStoresOnlyIntoTheBuildingItWasFilledFor) {
+  TDefEdificio& ed = Ventanas(2);
+  ASSERT_TRUE(Pulsar(ed.BB_S));
+  Teclear("EhS", "7");
+  EXPECT_EQ(G(1).Columna(3).AlturaObstaculo[1], 7.0f);
+  const float otro = Edif("Mejora_1").GetHuecos(0)->Columna(3).AlturaObstaculo[1];
+  // A building switch refreshes the page: the panel of the other building closes.
+  Cambiar(1);
+  EXPECT_FALSE(ed.GBObstaculos->Visible());
+  // Even shown again, its edits are not this building's.
+  ed.GBObstaculos->Show();
+  ed.EhS->SetText("9");
+  ed.GuardarObstaculosGrupo();
+  ed.GBObstaculos->Hide();
+  EXPECT_EQ(Activo().GetHuecos(0)->Columna(3).AlturaObstaculo[1], otro);
+  Cambiar(0);
+  ASSERT_TRUE(Pulsar(ed.BB_S));
+  EXPECT_EQ(E("EhS")->Text(), "7,00");
+  EXPECT_TRUE(Mensajes().empty());
+}
+
 TEST_F(PaginaEntorno, TheSpacingIsAtLeastTheWindowHeight) {
   AbrirBloque();
   // Group 1 (1,5 m high), south column 1 m apart.
