@@ -63,7 +63,7 @@ void TDefEdificio::CrearEntorno() {
     this->*d.edit = e;
   }
 
-  ChartSombras = Crear<TChart>(p, "ChartSombras", 16, 330, 1200, 430);
+  ChartSombras = Crear<TChart>(p, "ChartSombras", 16, 344, 1200, 420);
   ChartSombras->SetView3D(false);
   ChartSombras->SetAllowZoom(false);
   ChartSombras->Title->SetVisible(false);
@@ -96,15 +96,12 @@ void TDefEdificio::CrearEntorno() {
   etiquetas->Marks->SetStyle(smsLabel);
   etiquetas->SetXOrder(loAscending);
 
-  BBOcultarPosicionSol = Crear<TBitBtn>(p, "BBOcultarPosicionSol", 1126, 300, 90, 26);
+  BBOcultarPosicionSol = Crear<TBitBtn>(p, "BBOcultarPosicionSol", 1126, 312, 90, 26);
   BBOcultarPosicionSol->SetCaption("Ocultar");
   BBOcultarPosicionSol->OnClick = Metodo(this, &TDefEdificio::BBOcultarPosicionSolClick);
-  // Over the chart: the hours at the top left, the afternoon side at the right.
-  for (TLabel* l : {Crear<TLabel>(p, "LabelHoraSolar", 80, 340, 120, 16),
-                    Crear<TLabel>(p, "LabelOesteTarde", 960, 340, 120, 16)})
-    l->BringToFront();
-  Buscar<TLabel>("LabelHoraSolar")->SetCaption("Hora solar");
-  Buscar<TLabel>("LabelOesteTarde")->SetCaption("Oeste  (Tarde)");
+  // Above the chart: the hours at the left, the afternoon side at the right.
+  Crear<TLabel>(p, "LabelHoraSolar", 80, 322, 120, 16)->SetCaption("Hora solar");
+  Crear<TLabel>(p, "LabelOesteTarde", 960, 322, 120, 16)->SetCaption("Oeste  (Tarde)");
 
   for (TControl* c : {static_cast<TControl*>(Image14), static_cast<TControl*>(Image2)}) c->BringToFront();
 
