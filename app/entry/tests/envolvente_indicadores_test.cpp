@@ -274,6 +274,28 @@ TEST_F(IndicadoresHE1Test, ATableMissingOrWithAnotherRootIsAnErrorAndNothingIsCo
   }
 }
 
+TEST_F(IndicadoresHE1Test, EstimatedBridgeLengthsAreRefreshedFirstAndKeepTheResults) {
+  Z().Muro_ext_norte_m2[0] = 100;
+  Z().Muro_ext_sur_m2[0] = 100;
+  Z().Cubierta_horiz_sol_m2[0] = 100;
+  Z().Suelo_habitable_m2 = 100;
+  Z().Volumen_total_m3 = 300;
+  Construccion c = E().GetConstruccion();
+  c.Longitud_puentes_termicos_modo = "Estimados";
+  c.U_L_Puentes_forjados = 0.5f;
+  c.Perimetro_forjados = 0;
+  E().SetConstruccion(c);
+  E().MarcarConResultados();
+  const IndicadoresHE1 r = CalcularIndicadoresHE1(E(), 1);
+  const Construccion estimada = E().GetConstruccion();
+  EXPECT_GT(estimada.Perimetro_forjados, 0.0f);
+  EXPECT_TRUE(E().TieneResultados());
+  EXPECT_NEAR(r.limites.KLpuentes, 0.5f * estimada.Perimetro_forjados, 1e-4);
+  ASSERT_TRUE(r.limites.K);
+  EXPECT_EQ(r.limites.Aext, 300.0f);
+  EXPECT_NEAR(*r.limites.K, (r.limites.KAext + r.limites.KLpuentes) / 300, 1e-5);
+}
+
 TEST_F(IndicadoresHE1Test, GroundElementsTakeTheirGroundUFromTheShownInputs) {
   Construccion c = E().GetConstruccion();
   c.Profundidad_muro_enterrado_m[0] = 1.26f;  // shown 1,3
