@@ -5,7 +5,9 @@
 
 #include "app/engine/motor.h"
 #include "app/entry/programa.h"
+#include "app/entry/rutinas/envolvente/indicadores_he1.h"
 #include "app/entry/tfunbas.h"
+#include "app/project/escritor/escritor.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/reports/udefinicion.h"
 #include "app/reports/uimpresor.h"
@@ -26,6 +28,11 @@ int main(int argc, char** argv) {
   RegistrarVentanaHE1();
   RegistrarVentanaResultados();
   RegistrarElegirCerramientos();
+  // The project writer stores the HE1 figures the windows page shows.
+  InstalarCalculoLimitesHE1([](Edificio& e) {
+    const IndicadoresHE1 r = CalcularIndicadoresHE1(e, 1);
+    return ValoresHE1{r.limites.K, r.limites.qsolA, r.n50, r.limites.C};
+  });
   RegistrarImpresor();
   // The router opens a new building editor for the pages "Global" and "Muros".
   RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });

@@ -402,11 +402,9 @@ void TDefEdificio::MostrarHuecos() {
 
 void TDefEdificio::ComprobarHE1(const DatosGenerales& d) {
   const bool comprueba = editor::ObjetivoComprueba(d);
-  auto valor = [](const TEdit* e) { return FunBas->TextoANumero(e->Text()); };
-  auto excede = [&](TEdit* e, TEdit* limite) {
-    if (e->Text().empty() || limite->Text().empty()) return false;
-    return valor(e) > valor(limite);
-  };
+  // The checks of the last HE1 values: a value that cannot be computed
+  // fails; one whose table value is missing is not judged.
+  auto excede = [](const std::optional<bool>& fallo) { return fallo.value_or(false); };
   const bool nuevo = d.ModoTrabajo == "Nuevo";
   const bool existente = d.ModoTrabajo == "Existente";
   Panel10->Show();
@@ -417,12 +415,12 @@ void TDefEdificio::ComprobarHE1(const DatosGenerales& d) {
   GroupBox4->SetCaption(comprueba ? "Edificio CTE" : "Edificio");
   if (!comprueba) return;
   if (nuevo || (existente && FunBas->AplicaSeccionHE("HE1Klim") == "SI"))
-    EKlimCTEEdificio->SetColor(excede(EKlimCTEEdificio, EKlimmaxCTEEdificio) ? clRed : clWhite);
+    EKlimCTEEdificio->SetColor(excede(FalloKHE1) ? clRed : clWhite);
   if (nuevo || (existente && FunBas->AplicaSeccionHE("HE1Kq") == "SI"))
-    EqEdificio->SetColor(excede(EqEdificio, EqmaxCTEEdificio) ? clRed : clWhite);
+    EqEdificio->SetColor(excede(FalloQHE1) ? clRed : clWhite);
   const Edificio& e = *principal_.Gestor->activo;
   if (e.NumRecintos() > 0 && e.GetRecinto(0)->Suelo_habitable_m2 > 120.0f && nuevo)
-    En50CTE->SetColor(excede(En50CTE, En50maxCTE) ? clRed : clWhite);
+    En50CTE->SetColor(excede(FalloN50HE1) ? clRed : clWhite);
 }
 
 void TDefEdificio::MostrarArbolHuecos() {

@@ -91,6 +91,10 @@ TDefEdificio::TDefEdificio(TForm1* principal) : TForm("DefEdificio"), principal_
   CrearPaginaIluminacion();
   CrearPuentes();
   CrearHuecos();
+  CrearEntorno();
+  CrearObstaculosGrupo();
+  CrearEstudioSombras();
+  CrearSombrasYHE1();
   EnlazarEventos();
   DoCreate();
 }

@@ -362,6 +362,7 @@ class TDefEdificio : public ui::TForm {
 #include "app/ui/building/pagina_iluminacion.inc"
 #include "app/ui/building/pagina_uso.inc"
 #include "app/ui/building/pagina_huecos.inc"
+#include "app/ui/building/pagina_entorno.inc"
 
  public:
   // --- Thermal-bridge page (puentes.cpp; rules in puentes_reglas.h) -------------

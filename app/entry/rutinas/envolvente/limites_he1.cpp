@@ -1,5 +1,6 @@
 #include "app/entry/rutinas/envolvente/limites_he1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/entry/funbas.h"
@@ -79,8 +80,10 @@ std::optional<float> Cociente(float a, float b) {
 
 }  // namespace
 
-ResultadoLimitesHE1 CalcularLimitesHE1(const Edificio& e, const UOpacosHE1& u, float C0, const TablasHE1& t) {
+ResultadoLimitesHE1 CalcularLimitesHE1(const Edificio& e, const UOpacosHE1& u, float C0, const TablasHE1& t,
+                                       const OpcionesLimitesHE1& opciones) {
   ResultadoLimitesHE1 r;
+  r.Qgrupos.assign(static_cast<std::size_t>(std::max(e.NumHuecos(), 0)), 0.0f);
   r.C0 = C0;
   const Recinto* z = e.NumRecintos() > 0 ? e.GetRecinto(0) : nullptr;
   auto sumar = [](float area, float U, float& A, float& KA) {
@@ -132,10 +135,14 @@ ResultadoLimitesHE1 CalcularLimitesHE1(const Edificio& e, const UOpacosHE1& u, f
     }
     if (!conRadiacion) continue;
     const float factor = F.value_or(1.0f);
+    float& Qg = r.Qgrupos[static_cast<std::size_t>(g)];
     for (std::size_t o = 0; o < 6; ++o) {
       const float x = static_cast<float>(h.Columna(static_cast<int>(o)).NumVentanas()) * a * *t.HsolJulio[o];
       r.AvH[o] += x;
-      if (x > 0.0f) r.q[o] += FunBas->GananciaSolarHueco(x, kOrientacionesHE1[o], h, factor);
+      if (!(x > 0.0f)) continue;
+      const float ganancia = FunBas->GananciaSolarHueco(x, kOrientacionesHE1[o], h, factor);
+      r.q[o] += ganancia;
+      Qg += ganancia;
     }
     float x = static_cast<float>(h.Columna(7).NumVentanas()) * a * *t.HsolJulio[6];
     r.AvH[6] += x;
@@ -143,6 +150,7 @@ ResultadoLimitesHE1 CalcularLimitesHE1(const Edificio& e, const UOpacosHE1& u, f
     x = h.FS_cristal_tanto_por_uno * x;
     x = x * FunBas->FactorSombraLucernario(h.Ancho_m, h.Alto_m, h.Longitud_alero_m) * factor;
     r.q[6] += x;
+    Qg += x;
   }
 
   const Construccion& c = e.GetConstruccion();
@@ -157,7 +165,10 @@ ResultadoLimitesHE1 CalcularLimitesHE1(const Edificio& e, const UOpacosHE1& u, f
   const float A = r.Aext + r.Aterr + r.Ahuecos;
   r.K = Cociente(r.KAext + r.KAterr + r.KAhuecos + r.KLpuentes, A);
   // A volume of 0 gives no compactness: nothing to read a limit at.
-  r.C = r.V > 0.0f ? Cociente(r.V, A) : std::nullopt;
+  if (r.V > 0.0f)
+    r.C = Cociente(r.V, A);
+  else if (opciones.compacidadConVolumenNulo && A > 0.0f && std::isfinite(A))
+    r.C = 0.0f;
   if (r.C && t.K1 && t.K4) r.Klim = KLimitePorCompacidad(*r.C, *t.K1, *t.K4);
   if (r.C && t.VA2 && t.VA4) r.n50Limite = N50LimitePorCompacidad(*r.C, *t.VA2, *t.VA4);
   r.n50 = Cociente((C0 * r.Aext + r.ChAh) * 0.629f, r.V);

@@ -74,13 +74,22 @@ struct ResultadoLimitesHE1 {
   std::array<float, 7> AvH{}, q{};
   float Q = 0;                 // sum of q
   std::optional<float> qsolA;  // Q / habitable area
+  // July gain of each window group (all its columns), in the order of the groups.
+  std::vector<float> Qgrupos;
   // Window groups whose movable-protection factor the table lacks.
   std::vector<std::string> faltas;
 };
 
+// Where the callers differ.
+struct OpcionesLimitesHE1 {
+  // A first zone of volume 0 has compactness 0 (the limits of the lowest
+  // compactness) instead of none.
+  bool compacidadConVolumenNulo = false;
+};
+
 // The figures of `edificio` with the given U values and C0.
 ResultadoLimitesHE1 CalcularLimitesHE1(const Edificio& edificio, const UOpacosHE1& u, float C0,
-                                       const TablasHE1& tablas);
+                                       const TablasHE1& tablas, const OpcionesLimitesHE1& opciones = {});
 
 // The K limit at compactness C: K1 up to 1, K4 from 4, linear between.
 float KLimitePorCompacidad(float C, float K1, float K4);

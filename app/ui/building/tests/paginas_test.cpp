@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "app/entry/rutinas/envolvente/indicadores_he1.h"
 #include "app/ui/building/tests/editor_prueba.h"
 
 namespace editor::prueba {
@@ -414,7 +415,15 @@ TEST_F(EditorEdificioGuardado, AFillAloneStoresNothingAndKeepsTheResults) {
     for (ui::TTabSheet* h : {ed.TSMuros, ed.TSCubiertas, ed.TSSuelos, ed.TSPT, ed.TSHuecos, ed.TSLocalidad})
       ASSERT_TRUE(ElegirPagina(h));
     EXPECT_TRUE(Activo().TieneResultados());
-    EXPECT_TRUE(Activo().GetDatosGenerales() == datos);
+    // The windows page stores the theoretical n50, a derived value.
+    DatosGenerales esperados = datos;
+    if (datos.Tipon50 == "Teorico") {
+      Edificio copia(Activo());
+      const std::optional<float> n50 = CalcularIndicadoresHE1(copia, 1).n50;
+      ASSERT_TRUE(n50);
+      esperados.Valorn50 = *n50;
+    }
+    EXPECT_TRUE(Activo().GetDatosGenerales() == esperados);
   }
 }
 
