@@ -51,6 +51,13 @@ struct ResultadoImpresion {
 // "/p/casa_HE.html"). Empty when `proyecto` names no project file.
 std::string NombreDocumentoDeProyecto(const std::string& proyecto, bool informeHE);
 
+struct EstudioModificaciones;
+// IndicadorMejora on a study: 0 for a name or mode it does not know (names
+// and modes are exact texts), a case outside 0..101, cost and payback in a
+// mode other than "Absoluto", and a relative change against a base of 0.
+float IndicadorMejora(const EstudioModificaciones& estudio, int caso, const std::string& nombre,
+                      const std::string& modo, float base);
+
 // The panel the print window offers: the compliance report while the
 // compliance window ("HE1") is up, else the certificate of the building's
 // kind of work ("Nuevo" or "Existente", exact texts); none for another kind.
@@ -83,6 +90,11 @@ class ImpresorCertificado {
   // model's document name is set first. Throws ImpresionInterrumpida (after
   // saying why) when there is no active building, zone or calculation.
   void RellenarVariablesCertificado(VORDA_TO_MODELOCERTIFICADO& modelo, std::string tipo);
+  // One result of the active building's improvement study: indicator
+  // `nombre` ("DemandaCale", "EmisionesTotal", "PrecioMejora" ...) of study
+  // case `caso`, as stored ("Absoluto"), its change against `base` in
+  // percent ("Relativo") or the saving `base` minus it ("Diferencia").
+  float IndicadorMejora(int caso, const std::string& nombre, const std::string& modo, float base) const;
   // The HE1 figures of the check the print command ran; when unset, those
   // the building's calculation block holds are printed.
   std::optional<FigurasHE1> FigurasComprobacion;

@@ -260,10 +260,10 @@ void ImpresorCertificado::RellenarVariablesCertificado(VORDA_TO_MODELOCERTIFICAD
   variables::Calificacion(in, lista);
   variables::EscalasCertificado(in, lista);
   variables::Visitas(in, modelo);
-  // Still to come, in this order: the improvement pages (each with its
-  // arrows and variables::EscalasMejora), the document's rating arrows, the
-  // building pictures and kind marks, the certificate type (`tipo`), the
-  // renewable and demand-limit variables, and the results of the three
-  // envelope checks.
+  variables::Mejoras(in, modelo, *this);
+  variables::FlechasDocumento(in, modelo);
+  // Still to come, in this order: the building pictures and kind marks, the
+  // certificate type (`tipo`), the renewable and demand-limit variables,
+  // and the results of the three envelope checks.
   (void)tipo;
 }

@@ -44,6 +44,8 @@ fs::path CarpetaPrograma() {
   for (const char* f : {"database/ZONACLIMATICATEMPYRAD.xml", "database/Certificador.xml", "database/Klimite.xml",
                         "database/RadJulio.xml", "database/Accesorios.xml", "database/ValorMaximoU.xml",
                         "database/PuentesTermicos.xml", "bmp/marcado.bmp", "bmp/blanco.bmp", "bmp/escala.bmp",
+                        "bmp/flechaA.bmp", "bmp/flechaB.bmp", "bmp/flechaC.bmp", "bmp/flechaD.bmp", "bmp/flechaE.bmp",
+                        "bmp/flechaF.bmp", "bmp/flechaG.bmp", "bmp/vacio.bmp",
 }) {
     fs::create_directories((destino / f).parent_path());
     if (fs::exists(origen / f)) fs::copy_file(origen / f, destino / f);

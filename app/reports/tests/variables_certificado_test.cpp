@@ -444,9 +444,7 @@ TEST_F(VariablesCertificado, VisitasPruebasYCasillas) {
     for (int k = 0; k < 10; ++k) esperado.push_back("PRUEBA" + std::to_string(10 * v + k));
   }
   for (const char* n : {"MARCADO.BMP", "BLANCO.BMP", "ESCALA.BMP", "LOCAL.BMP", "COMPLETO.BMP"}) esperado.push_back(n);
-  const Nombres_ todos = Nombres();
-  const Nombres_ cola(todos.end() - static_cast<long>(esperado.size()), todos.end());
-  EXPECT_EQ(cola, esperado);
+  EXPECT_EQ(Tramo("CO2GL", "PRUEBAS"), esperado);
   for (int k = 0; k < 30; ++k) EXPECT_EQ(V("PRUEBA" + std::to_string(k)), "");
 
   // Lines read from an earlier format.
