@@ -1,0 +1,325 @@
+// The improvement study: its cases run on the active building and their
+// figures captured at the cases' slots.
+
+#include "app/engine/resultados/resultados_estudio.h"
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/engine/calculo.h"
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/entry/funbas.h"
+#include "app/model/edificio.h"
+#include "app/model/gestor_edif_activo.h"
+#include "app/model/ventana_principal.h"
+#include "platform/rtl/host.h"
+#include "platform/rtl/numeros.h"
+
+namespace {
+
+constexpr int kNumSlots = EstudioModificaciones::NumMedidas;
+constexpr int kCasoBase = 1;
+constexpr int kCasoCierre = 286;
+
+Edificio* Activo() {
+  if (Form1 == nullptr || !Form1->Gestor) return nullptr;
+  return Form1->Gestor->activo;
+}
+
+// A figure that is not a finite number is stored as 0.
+float Finito(double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; }
+
+// The service figures read after a run, annual per m2.
+struct Cifras {
+  float final = 0, epTotal = 0, epNoRenovable = 0, emisiones = 0;
+};
+
+// A service served by the measure's generator: its indicators from its
+// demand, carrier and efficiency; the solar-share codes keep the final
+// energy and count the covered share as total primary energy only.
+Cifras Sustituido(const calculo& c, float demanda, const std::string& combustible, float rendimiento) {
+  Cifras s;
+  const float final = rendimiento != 0.0f ? Finito(static_cast<double>(demanda) / rendimiento) : 0.0f;
+  s.final = final;
+  s.epTotal = Finito(c.AplicarFactorEPTotal(combustible, final));
+  s.epNoRenovable = Finito(c.AplicarFactorEPNoR(combustible, final));
+  s.emisiones = Finito(c.AplicarFactorCO2(combustible, final));
+  const float cuota = combustible == "60" ? 0.6f : combustible == "70" ? 0.7f : 0.0f;
+  if (cuota > 0.0f) {
+    s.epTotal = Finito((1.0f - cuota) * s.epTotal + cuota * demanda);
+    s.epNoRenovable = (1.0f - cuota) * s.epNoRenovable;
+    s.emisiones = (1.0f - cuota) * s.emisiones;
+  }
+  return s;
+}
+
+// Letters of slot n from the values the record holds there.
+void Letras(EstudioModificaciones& r, std::size_t n, bool terciario) {
+  auto clase = [](const char* indicador, float valor) { return FunBas->ClaseEnergetica(indicador, valor); };
+  r.LetraDemandaCalefaccion()[n] = clase("DemandaCalefaccion", r.DemandaCale()[n]);
+  r.LetraDemandaRefrigeracion()[n] = clase("DemandaRefrigeracion", r.DemandaRef()[n]);
+  r.LetraEmisionesCalefaccion()[n] = clase("EmisionesCalefaccion", r.EmisionesCal()[n]);
+  r.LetraEmisionesRefrigeracion()[n] = clase("EmisionesRefrigeracion", r.EmisionesRef()[n]);
+  r.LetraEmisionesACS()[n] = clase("EmisionesACS", r.EmisionesACS()[n]);
+  const float luzCO2 = terciario ? r.EmisionesIluminacion()[n] : 0.0f;
+  r.LetraEmisionesTotales()[n] = clase(
+      "EmisionesTotales", r.EmisionesCal()[n] + r.EmisionesRef()[n] + r.EmisionesACS()[n] + luzCO2 + r.EmisionesVen()[n]);
+  if (terciario) r.LetraEmisionesIlu()[n] = clase("EmisionesIlu", r.EmisionesIluminacion()[n]);
+  r.LetraEPriNoRCalefaccion()[n] = clase("EPriNoRCalefaccion", r.EnergiaPrimariaCal()[n]);
+  r.LetraEPriNoRRefrigeracion()[n] = clase("EPriNoRRefrigeracion", r.EnergiaPrimariaRef()[n]);
+  r.LetraEPriNoRACS()[n] = clase("EPriNoRACS", r.EnergiaPrimariaACS()[n]);
+  const float luzEP = terciario ? r.EnergiaPrimariaIluminacion()[n] : 0.0f;
+  r.LetraEPriNoRTotales()[n] =
+      clase("EPriNoRTotales", r.EnergiaPrimariaCal()[n] + r.EnergiaPrimariaRef()[n] + r.EnergiaPrimariaACS()[n] +
+                                  luzEP + r.EnergiaPrimariaVen()[n]);
+  if (terciario) r.LetraEPriNoRIlu()[n] = clase("EPriNoRIlu", r.EnergiaPrimariaIluminacion()[n]);
+}
+
+constexpr const char* kTituloAviso = "AVISO";
+
+}  // namespace
+
+void EstudioMejoras::CapturarResultados(const calculo& c, const BaseCalculo& w, EstudioModificaciones& r, int caso,
+                                        bool terciario) {
+  if (caso < 0 || caso >= kNumSlots) return;
+  const auto n = static_cast<std::size_t>(caso);
+  const float demCal = w.DemandaCalefaccion[0], demRef = w.DemandaRefrigeracion[0], demACS = w.DemandaACS[0];
+  r.DemandaTotal()[n] = Finito(static_cast<double>(demRef) + demCal + demACS);
+  r.DemandaCale()[n] = Finito(demCal);
+  r.DemandaRef()[n] = Finito(demRef);
+
+  auto leer = [](float final, float epTotal, float epNoRenovable, float emisiones) {
+    return Cifras{Finito(final), Finito(epTotal), Finito(epNoRenovable), Finito(emisiones)};
+  };
+  Cifras acs = leer(w.EFinalACS[0], w.EPTotalACS[0], w.EPriNoRACS[0], w.EmisionesACS[0]);
+  Cifras cal = leer(w.EFinalCalefaccion[0], w.EPTotalCalefaccion[0], w.EPriNoRCalefaccion[0],
+                      w.EmisionesCalefaccion[0]);
+  Cifras ref = leer(w.EFinalRefrigeracion[0], w.EPTotalRefrigeracion[0], w.EPriNoRRefrigeracion[0],
+                      w.EmisionesRefrigeracion[0]);
+  const Cifras ilu = leer(w.EFinalIlu[0], w.EPTotalIlu[0], w.EPriNoRIlu[0], w.EmisionesIlu[0]);
+  const Cifras ven = leer(w.EFinalVentilacion[0], w.EPTotalVentilacion[0], w.EPriNoRVentilacion[0],
+                            w.EmisionesVentilacion[0]);
+  if (w.ModoSistemaACS == "CasoConcreto")
+    acs = Sustituido(c, demACS, w.CombustibleSistemaACS, w.RendimientoSistemaACS);
+  if (w.ModoSistemaCalefaccion == "CasoConcreto")
+    cal = Sustituido(c, demCal, w.CombustibleSistemaCalefaccion, w.RendimientoSistemaCalefaccion);
+  if (w.ModoSistemaRefrigeracion == "CasoConcreto")
+    ref = Sustituido(c, demRef, w.CombustibleSistemaRefrigeracion, w.RendimientoSistemaRefrigeracion);
+
+  const double luz = terciario ? 1.0 : 0.0;
+  auto total = [&](float Cifras::*k) {
+    return Finito(static_cast<double>(cal.*k) + ref.*k + acs.*k + ven.*k + luz * ilu.*k);
+  };
+  r.EnergiaFinalACSEsp()[n] = Finito(w.EnergiaNoRenovableACS);
+  r.EnergiaFinalCalEsp()[n] = Finito(w.EnergiaNoRenovableCalefaccion);
+  r.EnergiaFinalRefEsp()[n] = Finito(w.EnergiaNoRenovableRefrigeracion);
+  r.EnergiaFinalTotalEsp()[n] =
+      Finito(static_cast<double>(r.EnergiaFinalCalEsp()[n]) + r.EnergiaFinalRefEsp()[n] + r.EnergiaFinalACSEsp()[n] +
+             ven.final + luz * ilu.final);
+
+  r.EnergiaFinalTotal()[n] = total(&Cifras::final);
+  r.EnergiaFinalACS()[n] = Finito(acs.final);
+  r.EnergiaFinalIluminacion()[n] = Finito(ilu.final);
+  r.EnergiaFinalCal()[n] = Finito(cal.final);
+  r.EnergiaFinalRef()[n] = Finito(ref.final);
+  r.EnergiaFinalVen()[n] = Finito(ven.final);
+
+  r.EPTotalTotal()[n] = total(&Cifras::epTotal);
+  r.EPTotalCal()[n] = Finito(cal.epTotal);
+  r.EPTotalRef()[n] = Finito(ref.epTotal);
+  r.EPTotalACS()[n] = Finito(acs.epTotal);
+  r.EPTotalIluminacion()[n] = Finito(ilu.epTotal);
+  r.EPTotalVen()[n] = Finito(ven.epTotal);
+
+  r.EnergiaPrimariaTotal()[n] = total(&Cifras::epNoRenovable);
+  r.EnergiaPrimariaCal()[n] = Finito(cal.epNoRenovable);
+  r.EnergiaPrimariaRef()[n] = Finito(ref.epNoRenovable);
+  r.EnergiaPrimariaACS()[n] = Finito(acs.epNoRenovable);
+  r.EnergiaPrimariaIluminacion()[n] = Finito(ilu.epNoRenovable);
+  r.EnergiaPrimariaVen()[n] = Finito(ven.epNoRenovable);
+
+  r.EmisionesTotal()[n] = total(&Cifras::emisiones);
+  r.EmisionesCal()[n] = Finito(cal.emisiones);
+  r.EmisionesRef()[n] = Finito(ref.emisiones);
+  r.EmisionesACS()[n] = Finito(acs.emisiones);
+  r.EmisionesIluminacion()[n] = Finito(ilu.emisiones);
+  r.EmisionesVen()[n] = Finito(ven.emisiones);
+}
+
+void EstudioMejoras::ReiniciarParametrosMejora() {
+  Edificio* e = Activo();
+  if (e == nullptr || e->GetCalculo() == nullptr) return;
+  calculo& c = *e->GetCalculo();
+  BaseCalculo b = c.Base();
+  ReiniciarParametros(b);
+  c.Base() = b;
+}
+
+bool EstudioMejoras::SimularMedidaMejora(int n) {
+  Edificio* activo = Activo();
+  if (activo == nullptr) return false;
+  Edificio& e = *activo;
+  calculo* c = e.AsegurarCalculo();
+  if (c == nullptr) return false;
+
+  EstudioModificaciones r = e.GetEstudioModificaciones();
+  const int perfil = e.GetDatosGenerales().PerfilUso;
+  ReiniciarParametrosMejora();
+  BaseCalculo w = c->Base();
+  const std::string modo = PrepararCaso(n, w);
+  c->Base() = w;
+  const bool enSlot = n >= 0 && n < kNumSlots;
+  const auto slot = static_cast<std::size_t>(enSlot ? n : 0);
+
+  if (modo == kTodo || modo == kTodoDesdeBucle) {
+    const DatosGenerales d = e.GetDatosGenerales();
+    const bool calcula = !c->Base().TieneResultados();
+    const bool conReferencia = d.PerfilUso >= 3 && d.Tiposimulacion != "Simulacion" && calcula;
+    using Reloj = std::chrono::steady_clock;
+    {
+      // The time of the engine's runs, on every path.
+      struct Cronometro {
+        double& total;
+        Reloj::time_point desde = Reloj::now();
+        ~Cronometro() { total += std::chrono::duration<double>(Reloj::now() - desde).count(); }
+      } cronometro{segundosCalculo_};
+      std::array<float, 4> ref{};
+      if (conReferencia) {
+        if (ReutilizarReferencia && referencia_) {
+          ref = *referencia_;
+        } else {
+          Certificacion certificacion;
+          float ilu2 = 0;
+          ++referencias_;
+          if (!certificacion.CalcularEdificioReferencia(&ref[0], &ref[1], &ref[2], &ref[3], &ilu2)) return false;
+          if (ReutilizarReferencia) referencia_ = ref;
+        }
+      }
+      if (calcula) ++simulaciones_;
+      if (!c->Calcular(&Form1->Registro, modo)) return false;
+      if (Form1->CalculoCancelado) return false;
+      if (calcula) segundos_ = std::chrono::duration<double>(Reloj::now() - cronometro.desde).count();
+      w = c->Base();
+      if (conReferencia) {
+        c->CalcularIndicadoresReferencia(ref[0], ref[1], ref[2], ref[3]);
+        c->CalificarVariante();
+      }
+    }
+    CapturarResultados(*c, w, r, n, perfil >= 3);
+  }
+  if (!enSlot) return true;
+  Letras(r, slot, perfil >= 3);
+  e.SetEstudioModificaciones(r);
+  if (modo != kNada) e.SellarCasoEstudio(n);
+  return true;
+}
+
+EstudioMejoras::Resultado EstudioMejoras::Ejecutar(const std::function<void(const Progreso&)>& informar) {
+  Edificio* activo = Activo();
+  if (activo == nullptr || activo->AsegurarCalculo() == nullptr) {
+    rtl::host().Mensaje("No hay ningún edificio activo para el estudio de mejoras.", kTituloAviso, rtl::Botones::Ok);
+    return Resultado::Interrumpido;
+  }
+  Edificio& e = *activo;
+  const EstudioModificaciones::BloqueReales seleccion = e.GetEstudioModificaciones().Seleccionada();
+  // The whole total is truncated after each addition.
+  int marcadas = 0;
+  for (float v : seleccion) marcadas = static_cast<int>(static_cast<float>(marcadas) + v);
+  if (marcadas >= 4) return Resultado::Rechazado;
+  std::vector<int> medidas;
+  for (int n = 1; n < kNumSlots; ++n)
+    if (seleccion[static_cast<std::size_t>(n)] == 1.0f) medidas.push_back(n);
+  const int T = 1 + static_cast<int>(medidas.size());
+
+  // The building active now is active at the end, on every path.
+  ActivacionTemporal volver(*Form1->Gestor);
+  Form1->CalculoCancelado = false;
+  referencia_.reset();
+  segundos_ = 0.6;
+  simulaciones_ = referencias_ = 0;
+  segundosCalculo_ = 0;
+
+  Resultado resultado = Resultado::Completo;
+  std::string causa;
+  bool cerrado = false;
+  try {
+    if (!rtl::host().ProcesarEventos()) {
+      resultado = Resultado::Cancelado;
+    } else if (!SimularMedidaMejora(kCasoBase)) {
+      resultado = Resultado::Interrumpido;
+    } else {
+      for (int d = 1; d <= static_cast<int>(medidas.size()); ++d) {
+        if (!rtl::host().ProcesarEventos()) {
+          resultado = Resultado::Cancelado;
+          break;
+        }
+        if (informar) informar(Progreso{d, T + 1 - d, segundos_});
+        e.BorrarResultadosParaEstudio();
+        if (!SimularMedidaMejora(medidas[static_cast<std::size_t>(d - 1)])) {
+          resultado = Resultado::Interrumpido;
+          break;
+        }
+      }
+    }
+    if (resultado == Resultado::Completo) {
+      e.BorrarResultadosParaEstudio();
+      cerrado = SimularMedidaMejora(kCasoCierre);
+      if (!cerrado) resultado = Resultado::Interrumpido;
+    }
+  } catch (const std::exception& ex) {
+    resultado = Resultado::Interrumpido;
+    causa = ex.what();
+  } catch (...) {
+    resultado = Resultado::Interrumpido;
+  }
+
+  bool sinResultados = false;
+  if (!cerrado) {
+    // Back to the building's own data and results, whatever happened; the
+    // closing case is not cancelled.
+    try {
+      Form1->CalculoCancelado = false;
+      e.BorrarResultadosParaEstudio();
+      cerrado = SimularMedidaMejora(kCasoCierre);
+    } catch (...) {
+      cerrado = false;
+    }
+    if (!cerrado) {
+      // Nothing of a measure may pass for the building's own results.
+      try {
+        ReiniciarParametrosMejora();
+      } catch (...) {
+      }
+      e.BorrarResultadosParaEstudio();
+      sinResultados = true;
+      resultado = Resultado::Interrumpido;
+    }
+  }
+  if (resultado == Resultado::Interrumpido) {
+    std::string texto = "Se ha interrumpido el estudio de mejoras.";
+    if (!causa.empty()) texto += " Causa: " + causa + ".";
+    texto += " Las mejoras ya calculadas conservan sus resultados";
+    texto += sinResultados ? "; el edificio queda sin resultados y se calculará de nuevo."
+                           : " y el edificio vuelve a tener los suyos propios.";
+    rtl::host().Mensaje(texto, kTituloAviso, rtl::Botones::Ok, rtl::Icono::Aviso);
+  }
+  return resultado;
+}
+
+int EstudioMejoras::Porcentaje(const Progreso& p) {
+  const int T = p.hechos + p.quedan - 1;
+  return T > 0 ? p.hechos * 100 / T : 0;
+}
+
+std::string EstudioMejoras::TextoTiempoRestante(float segundosPorCaso, float casosQuedan) {
+  const float t = segundosPorCaso * casosQuedan;
+  const int minutos = static_cast<int>(t * (1.0f / 60.0f));
+  const float segundos = t - 60.0f * static_cast<float>(minutos);
+  const std::string S = rtl::FormatFixed(segundos, 5, 0);
+  if (t < 60.0f) return "Quedan: " + S + " segundos";
+  return "Quedan: " + rtl::FormatDecimals(minutos, 0) + " minutos " + S + " segundos";
+}
