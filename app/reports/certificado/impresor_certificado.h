@@ -21,8 +21,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/engine/resultados/resultados_estudio.h"
 #include "app/reports/certificado/modelo_certificado.h"
 
+class Edificio;
 class composicion;
 class material;
 
@@ -75,12 +77,25 @@ class ImpresorCertificado {
   // without results is certified first (a cancelled or stopped run prints
   // nothing), then the compliance check runs for it, storing its HE1 figures
   // and writing its result files (a table that cannot be read stops the
-  // print). `tipo` is the kind text of the button.
+  // print). The certificate then needs its improvement pages current: when
+  // a selected measure's study case (or the base case) is missing or stale,
+  // the improvement study runs first (cancelled or failed: nothing is
+  // printed; with more than three measures selected it cannot, and nothing
+  // is printed). `tipo` is the kind text of the button.
   ResultadoImpresion ImprimirCertificado(std::string tipo);
   ResultadoImpresion ImprimirVerificacionHE(std::string tipo);
   // Called on every model a command makes, before it is filled (tests
   // replace how the PDF is opened).
   std::function<void(VORDA_TO_MODELOCERTIFICADO&)> PrepararModelo;
+  // Told as each measure of the certificate's improvement study starts.
+  std::function<void(const EstudioMejoras::Progreso&)> ProgresoEstudio;
+
+  // Whether the certificate's improvement pages need the study first: the
+  // base case or a selected measure (one the study computes) was never
+  // studied or was studied before the building's last change. With more
+  // than three measures selected no single study can compute them.
+  enum class EstadoEstudio { Vigente, Necesario, Imposible };
+  static EstadoEstudio EstudioDelCertificado(const Edificio& e);
 
   // --- Variables --------------------------------------------------------------
   // Appends every named variable of the documents for the active building,
@@ -145,4 +160,5 @@ class ImpresorCertificado {
  private:
   ResultadoImpresion ImprimirSeguro(bool informeHE, std::string tipo);
   ResultadoImpresion Imprimir(bool informeHE, std::string tipo);
+  std::string EstudioAlDia(Edificio& e);
 };
