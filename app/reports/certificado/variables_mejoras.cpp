@@ -108,7 +108,8 @@ std::optional<std::string> Flecha(VORDA_TO_MODELOCERTIFICADO& modelo, const std:
 // A closed-set arrow that finds no letter names the blank picture, so that
 // the template's picture tag is never left with its placeholder.
 std::string FlechaCerrada(VORDA_TO_MODELOCERTIFICADO& modelo, const std::string& letra) {
-  return Flecha(modelo, letra, true).value_or(modelo.ImagenPrograma(kImagenVacia));
+  if (std::optional<std::string> flecha = Flecha(modelo, letra, true)) return *flecha;
+  return modelo.ImagenPrograma(kImagenVacia);
 }
 
 std::string FlechaAbierta(VORDA_TO_MODELOCERTIFICADO& modelo, const std::string& letra) {

@@ -111,6 +111,9 @@ TEST_F(VariablesMejoras, LaImpresionEstudiaLasMedidasAntesDeImprimir) {
   EXPECT_GT(demanda, 0.0f);
   EXPECT_NE(html.find("DEMC=" + rtl::FormatFixed(demanda, 5, 2) + "<"), std::string::npos) << html;
   EXPECT_TRUE(host.mensajes.empty()) << Primero();
+  // Every letter found its arrow: the blank picture is not named, so not copied.
+  EXPECT_TRUE(fs::is_regular_file(obras / "casa_imagenes" / "escala.bmp"));
+  EXPECT_FALSE(fs::exists(obras / "casa_imagenes" / "vacio.bmp"));
 
   // Current now: a second print studies nothing.
   ASSERT_EQ(ImpresorCertificado::EstudioDelCertificado(Activo()), ImpresorCertificado::EstadoEstudio::Vigente);
