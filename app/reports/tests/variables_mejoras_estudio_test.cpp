@@ -16,6 +16,8 @@
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/medidas/medidas_mejora.h"
 #include "app/reports/tests/impresion_prueba.h"
+#include "app/reports/tests/salida_programa.h"
+#include "platform/os/procesos.h"
 #include "platform/rtl/codificacion.h"
 
 namespace {
@@ -203,6 +205,30 @@ TEST_F(VariablesMejoras, ElInformeDeCumplimientoNoMuestraMejorasSinEstudiar) {
   ASSERT_TRUE(impresor.ImprimirVerificacionHE("NUEVO").escrito) << Primero();
   EXPECT_EQ(rtl::Cp1252ToUtf8(Leer(obras / "casa_HE.html")).find("MEJORA 1"), std::string::npos);
   EXPECT_TRUE(progresos.empty());
+}
+
+// The shipped improvement page and the real converter: the two pages of a
+// reopened project's measures, rendered under build/capturas/impresion_mejoras
+// to be looked at.
+TEST_F(VariablesMejoras, PaginasDeMejoraConLasPlantillasDelPrograma) {
+  for (const char* p : {"wkhtmltopdf", "qpdf", "pdftotext", "pdftoppm"})
+    if (os::BuscarPrograma(p).empty()) GTEST_SKIP() << "Falta el programa " << p << " (scripts/deps.sh lo instala)";
+  ASSERT_TRUE(CopiarDeLaConstruccion("database/PLANTILLA_MEJORAS.html"));
+  fs::remove_all(Carpeta() / "bmp" / "wkhtmltopdf");
+  Seleccionar({9, 26});
+  const ResultadoImpresion r = impresor.ImprimirCertificado("EXISTENTES");
+  ASSERT_TRUE(r.escrito) << r.motivo << Primero();
+  const std::string html = Html();
+  for (const char* n : {"_DENOMINACION_", "_DEMC_", "_DIFDEMC_", "_MEJORASCOSTE_", "_IMG_CAL.BMP_", "_LIM_A_M1_"})
+    EXPECT_EQ(html.find(n), std::string::npos) << n;
+  const std::string texto = certificado::prueba::Salida("pdftotext", {r.pdf.string(), "-"});
+  EXPECT_NE(texto.find("MEJORA 2"), std::string::npos);
+  EXPECT_NE(texto.find("euros. Se estima un periodo de amortizaci"), std::string::npos) << texto;
+  const fs::path capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas" / "impresion_mejoras";
+  fs::remove_all(capturas);
+  fs::create_directories(capturas);
+  certificado::prueba::Salida("pdftoppm", {"-r", "60", "-png", r.pdf.string(), (capturas / "certificado").string()});
+  EXPECT_FALSE(fs::is_empty(capturas));
 }
 
 }  // namespace
