@@ -72,7 +72,8 @@ ImpresorCertificado::EstadoEstudio ImpresorCertificado::EstudioDelCertificado(co
     if (EstudioMejoras::BuscarMedida(n) != nullptr) medidas.push_back(n);  // the study computes these
   if (medidas.empty()) return EstadoEstudio::Vigente;
   for (int n : medidas)
-    if (!variables::MedidaVigente(e, n)) return medidas.size() > 3 ? EstadoEstudio::Imposible : EstadoEstudio::Necesario;
+    if (!variables::MedidaVigente(e, n))
+      return medidas.size() > 3 ? EstadoEstudio::Imposible : EstadoEstudio::Necesario;
   return EstadoEstudio::Vigente;
 }
 
@@ -157,7 +158,8 @@ ResultadoImpresion ImpresorCertificado::Imprimir(bool informeHE, std::string tip
   if (!informeHE) {
     const std::string motivo = EstudioAlDia(e);
     if (!motivo.empty()) return NoSeImprime(motivo, false);
-    if (!e.TieneResultados()) return NoSeImprime("El edificio no tiene resultados calculados: no se ha impreso ningún documento.");
+    if (!e.TieneResultados())
+      return NoSeImprime("El edificio no tiene resultados calculados: no se ha impreso ningún documento.");
   }
 
   // 5. The model, filled and written.

@@ -54,7 +54,8 @@ class VariablesMejoras : public ::prueba::ConDatosDelPrograma {
                                          impresion::prueba::Bmp(4, 4, 255, 255, 255));
     rtl::FijarCarpetaPrograma(Carpeta());
     for (const char* t : {"PLANTILLA_CERTIFICADO_VIVIENDA.html", "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html"})
-      Escribir(Database(t), "<html><body><h1>Documento</h1>\n<p>Ref. _REFCAT_</p>\n<!--TAG:MEJORAS-->\n</body></html>\n");
+      Escribir(Database(t),
+               "<html><body><h1>Documento</h1>\n<p>Ref. _REFCAT_</p>\n<!--TAG:MEJORAS-->\n</body></html>\n");
     Escribir(Database("PLANTILLA_MEJORAS.html"), "<p>Medida: _DENOMINACION_</p>\n<p>DEMC=_DEMC_</p>\n");
     impresion::prueba::ConversorDePrueba(Carpeta());
     impresor.PrepararModelo = [this](VORDA_TO_MODELOCERTIFICADO& m) {
