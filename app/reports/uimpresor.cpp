@@ -1,5 +1,6 @@
 #include "app/reports/uimpresor.h"
 
+#include "app/engine/resultados/resultados_estudio.h"
 #include "app/ui/main/form1.h"
 #include "platform/rtl/rutas.h"
 
@@ -42,6 +43,31 @@ TImage* Icono(TWinControl* padre, const char* nombre, const char* dibujo) {
   i->Picture->LoadFromFile(rtl::RutaLectura(std::string("\\bmp\\") + dibujo));
   return i;
 }
+
+// The host while a print runs: everything goes to the program's host; the
+// long runs' pauses also let the Cancelar button through, and report the
+// click as a cancel.
+class HostDeImpresion : public rtl::Host {
+ public:
+  HostDeImpresion(rtl::Host& real, const bool& cancelado) : real_(real), cancelado_(cancelado) {}
+  rtl::Respuesta Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
+                         rtl::Icono icono) override {
+    return real_.Mensaje(texto, titulo, botones, icono);
+  }
+  void Progreso(int porcentaje, std::string_view texto) override { real_.Progreso(porcentaje, texto); }
+  void Estado(std::string_view texto) override { real_.Estado(texto); }
+  std::string ElegirFicheroAbrir(const rtl::DialogoFichero& d) override { return real_.ElegirFicheroAbrir(d); }
+  std::string ElegirFicheroGuardar(const rtl::DialogoFichero& d) override { return real_.ElegirFicheroGuardar(d); }
+  bool ProcesarEventos() override {
+    const bool sigue = real_.ProcesarEventos();
+    Application()->ProcessMessages();
+    return sigue && !cancelado_;
+  }
+
+ private:
+  rtl::Host& real_;
+  const bool& cancelado_;
+};
 
 constexpr const char* kNotaMejoras = "- Con las medidas de mejoras escogidas (señaladas en la carpeta mejoras) ";
 constexpr const char* kNotaSalida =
@@ -118,6 +144,9 @@ TImpresor::TImpresor() : TForm("Impresor") {
 
   BitBtn1 = Crear<TBitBtn>(Panel1, "BitBtn1", 450, 420, 100, 30);
   BitBtn1->SetCaption("Salir");
+  BCancelar = Crear<TButton>(Panel1, "BCancelar", 760, 20, 100, 24);
+  BCancelar->SetCaption("Cancelar");
+  BCancelar->Hide();
 
   Label15 = Etiqueta(Panel1, "Label15", 40, 470, 900, "Si usted no puede imprimir el informe es posible que:");
   Label15->Font->SetStyle({fsBold});
@@ -142,6 +171,12 @@ TImpresor::TImpresor() : TForm("Impresor") {
   Panel7->OnClick = Metodo(this, &TImpresor::Panel7Click);
   BBHE1Simpli->OnClick = Metodo(this, &TImpresor::BBHE1SimpliClick);
   Panel2->OnClick = Metodo(this, &TImpresor::Panel2Click);
+  BCancelar->OnClick = Metodo(this, &TImpresor::BCancelarClick);
+  ProgresoEstudio = [this](const EstudioMejoras::Progreso& p) {
+    CGauge5->SetProgress(EstudioMejoras::Porcentaje(p));
+    SetCaption("Estudio de mejoras. " + EstudioMejoras::TextoTiempoRestante(static_cast<float>(p.segundosPorCaso),
+                                                                           static_cast<float>(p.quedan)));
+  };
   OnResize = Metodo(this, &TImpresor::FormResize);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnCreate = Metodo(this, &TImpresor::FormCreate);
@@ -186,11 +221,25 @@ void TImpresor::Panel7Click(TObject*) { Imprimir(false, "NUEVOS. TERMINADO"); }
 void TImpresor::BBHE1SimpliClick(TObject*) { Imprimir(true, "NUEVO"); }
 void TImpresor::Panel2Click(TObject*) { Imprimir(true, "EXISTENTE"); }
 
+void TImpresor::BCancelarClick(TObject*) { cancelado_ = true; }
+
 void TImpresor::Imprimir(bool informeHE, const std::string& tipo) {
   CGauge5->Show();
   CGauge5->SetProgress(100 / 16);
   LabelEstado->SetCaption("");
-  const ResultadoImpresion r = informeHE ? ImprimirVerificacionHE(tipo) : ImprimirCertificado(tipo);
+  // Only Cancelar answers while the print runs.
+  std::vector<TControl*> botones = {BitBtn1, BB_Imprimir, Panel6, Panel7, BBHE1Simpli, Panel2};
+  for (TControl* b : botones) b->SetEnabled(false);
+  cancelado_ = false;
+  BCancelar->Show();
+  ResultadoImpresion r;
+  {
+    HostDeImpresion host(rtl::host(), cancelado_);
+    rtl::HostActual actual(host);
+    r = informeHE ? ImprimirVerificacionHE(tipo) : ImprimirCertificado(tipo);
+  }
+  BCancelar->Hide();
+  for (TControl* b : botones) b->SetEnabled(true);
   if (r.escrito) {
     CGauge5->SetProgress(10000 / 16);
     SetCaption("Documento escrito");

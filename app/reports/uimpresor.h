@@ -10,7 +10,8 @@
 //
 // A print shows "Documento escrito" and the full gauge only when the HTML
 // and the PDF were written; otherwise the reason stays on the window and
-// the caption stays "Impresor".
+// the caption stays "Impresor". While the certificate's improvement study
+// runs, the gauge and the caption show its progress ("Quedan: ...").
 
 #include <string>
 
@@ -28,6 +29,9 @@ class TImpresor : public ui::TForm, public ImpresorCertificado {
   // The reason the last print wrote no document ("" after a good one).
   ui::TLabel* LabelEstado;
   ui::TBitBtn* BitBtn1;
+  // Shown while a print runs: stops the calculation or the improvement
+  // study at its next step (nothing is printed then).
+  ui::TButton* BCancelar;
 
   ui::TPanel* PHE1;
   ui::TLabel *Label2, *Label4, *Label5, *Label19;
@@ -53,10 +57,12 @@ class TImpresor : public ui::TForm, public ImpresorCertificado {
   void Panel7Click(ui::TObject* Sender);
   void BBHE1SimpliClick(ui::TObject* Sender);
   void Panel2Click(ui::TObject* Sender);
+  void BCancelarClick(ui::TObject* Sender);
 
  private:
   // The steps every print button shares around its command.
   void Imprimir(bool informeHE, const std::string& tipo);
+  bool cancelado_ = false;
 };
 
 // The print window while it is shown (null otherwise).

@@ -1,5 +1,6 @@
 // The two print commands: the document's name, the building brought up to
-// date (certification run and compliance check), then the model filled and
+// date (certification run, compliance check and, for the certificate, the
+// improvement study of the selected measures), then the model filled and
 // written.
 
 #include <exception>
@@ -7,8 +8,10 @@
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/resultados_estudio.h"
 #include "app/model/ventana_principal.h"
 #include "app/reports/certificado/impresor_certificado.h"
+#include "app/reports/certificado/variables_interno.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/rutas.h"
@@ -57,7 +60,49 @@ std::string NombreDelDocumento(const VentanaPrincipal& f, bool informeHE) {
   return nombre;
 }
 
+constexpr const char* kMasDeTresMejoras =
+    "Los resultados de las mejoras señaladas no corresponden al estado actual del edificio y hay más de 3 mejoras "
+    "señaladas: calcúlelas en «Tendencias de Rehabilitaciones», como máximo 3 cada vez.";
+
 }  // namespace
+
+ImpresorCertificado::EstadoEstudio ImpresorCertificado::EstudioDelCertificado(const Edificio& e) {
+  std::vector<int> medidas;
+  for (int n : variables::MedidasSeleccionadas(e.GetEstudioModificaciones()))
+    if (EstudioMejoras::BuscarMedida(n) != nullptr) medidas.push_back(n);  // the study computes these
+  if (medidas.empty()) return EstadoEstudio::Vigente;
+  for (int n : medidas)
+    if (!variables::MedidaVigente(e, n))
+      return medidas.size() > 3 ? EstadoEstudio::Imposible : EstadoEstudio::Necesario;
+  return EstadoEstudio::Vigente;
+}
+
+// The selected measures' figures of the building's present data: the study
+// runs when one of them (or the base case) is missing or stale. Empty when
+// the print may go on, else why not (already shown).
+std::string ImpresorCertificado::EstudioAlDia(Edificio& e) {
+  switch (EstudioDelCertificado(e)) {
+    case EstadoEstudio::Vigente: return {};
+    case EstadoEstudio::Imposible:
+      rtl::host().Mensaje(kMasDeTresMejoras, kAviso, rtl::Botones::Ok, rtl::Icono::Aviso);
+      return kMasDeTresMejoras;
+    case EstadoEstudio::Necesario: break;
+  }
+  EstudioMejoras estudio;
+  switch (estudio.Ejecutar(ProgresoEstudio)) {
+    case EstudioMejoras::Resultado::Completo: return {};
+    case EstudioMejoras::Resultado::Cancelado: {
+      const std::string motivo = "Estudio de mejoras cancelado: no se ha impreso ningún documento.";
+      rtl::host().Mensaje(motivo, kAviso, rtl::Botones::Ok);
+      return motivo;
+    }
+    case EstudioMejoras::Resultado::Rechazado:
+      rtl::host().Mensaje(kMasDeTresMejoras, kAviso, rtl::Botones::Ok, rtl::Icono::Aviso);
+      return kMasDeTresMejoras;
+    case EstudioMejoras::Resultado::Interrumpido: break;  // the study has said why
+  }
+  return "El estudio de las mejoras no se ha completado: no se ha impreso ningún documento.";
+}
 
 ResultadoImpresion ImpresorCertificado::ImprimirCertificado(std::string tipo) { return ImprimirSeguro(false, std::move(tipo)); }
 
@@ -108,7 +153,16 @@ ResultadoImpresion ImpresorCertificado::Imprimir(bool informeHE, std::string tip
   if (!he1.comprobado) return NoSeImprime(he1.motivo + ": no se ha impreso ningún documento.");
   FigurasComprobacion = FigurasHE1{he1.limites.K, he1.limites.Klim, he1.limites.qsolA};
 
-  // 4. The model, filled and written.
+  // 4. The certificate's improvement pages need the study of the present
+  // data (the compliance report shows none).
+  if (!informeHE) {
+    const std::string motivo = EstudioAlDia(e);
+    if (!motivo.empty()) return NoSeImprime(motivo, false);
+    if (!e.TieneResultados())
+      return NoSeImprime("El edificio no tiene resultados calculados: no se ha impreso ningún documento.");
+  }
+
+  // 5. The model, filled and written.
   const DatosGenerales d = e.GetDatosGenerales();
   std::string plantilla;
   if (informeHE)

@@ -21,8 +21,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/engine/resultados/resultados_estudio.h"
 #include "app/reports/certificado/modelo_certificado.h"
 
+class Edificio;
 class composicion;
 class material;
 
@@ -51,6 +53,13 @@ struct ResultadoImpresion {
 // "/p/casa_HE.html"). Empty when `proyecto` names no project file.
 std::string NombreDocumentoDeProyecto(const std::string& proyecto, bool informeHE);
 
+struct EstudioModificaciones;
+// IndicadorMejora on a study: 0 for a name or mode it does not know (names
+// and modes are exact texts), a case outside 0..101, cost and payback in a
+// mode other than "Absoluto", and a relative change against a base of 0.
+float IndicadorMejora(const EstudioModificaciones& estudio, int caso, const std::string& nombre,
+                      const std::string& modo, float base);
+
 // The panel the print window offers: the compliance report while the
 // compliance window ("HE1") is up, else the certificate of the building's
 // kind of work ("Nuevo" or "Existente", exact texts); none for another kind.
@@ -68,12 +77,25 @@ class ImpresorCertificado {
   // without results is certified first (a cancelled or stopped run prints
   // nothing), then the compliance check runs for it, storing its HE1 figures
   // and writing its result files (a table that cannot be read stops the
-  // print). `tipo` is the kind text of the button.
+  // print). The certificate then needs its improvement pages current: when
+  // a selected measure's study case (or the base case) is missing or stale,
+  // the improvement study runs first (cancelled or failed: nothing is
+  // printed; with more than three measures selected it cannot, and nothing
+  // is printed). `tipo` is the kind text of the button.
   ResultadoImpresion ImprimirCertificado(std::string tipo);
   ResultadoImpresion ImprimirVerificacionHE(std::string tipo);
   // Called on every model a command makes, before it is filled (tests
   // replace how the PDF is opened).
   std::function<void(VORDA_TO_MODELOCERTIFICADO&)> PrepararModelo;
+  // Told as each measure of the certificate's improvement study starts.
+  std::function<void(const EstudioMejoras::Progreso&)> ProgresoEstudio;
+
+  // Whether the certificate's improvement pages need the study first: the
+  // base case or a selected measure (one the study computes) was never
+  // studied or was studied before the building's last change. With more
+  // than three measures selected no single study can compute them.
+  enum class EstadoEstudio { Vigente, Necesario, Imposible };
+  static EstadoEstudio EstudioDelCertificado(const Edificio& e);
 
   // --- Variables --------------------------------------------------------------
   // Appends every named variable of the documents for the active building,
@@ -84,6 +106,11 @@ class ImpresorCertificado {
   // saying why) when there is no active building, zone or calculation, or
   // when a result file of the building's compliance check cannot be read.
   void RellenarVariablesCertificado(VORDA_TO_MODELOCERTIFICADO& modelo, std::string tipo);
+  // One result of the active building's improvement study: indicator
+  // `nombre` ("DemandaCale", "EmisionesTotal", "PrecioMejora" ...) of study
+  // case `caso`, as stored ("Absoluto"), its change against `base` in
+  // percent ("Relativo") or the saving `base` minus it ("Diferencia").
+  float IndicadorMejora(int caso, const std::string& nombre, const std::string& modo, float base) const;
   // The HE1 figures of the check the print command ran; when unset, those
   // the building's calculation block holds are printed.
   std::optional<FigurasHE1> FigurasComprobacion;
@@ -134,4 +161,5 @@ class ImpresorCertificado {
  private:
   ResultadoImpresion ImprimirSeguro(bool informeHE, std::string tipo);
   ResultadoImpresion Imprimir(bool informeHE, std::string tipo);
+  std::string EstudioAlDia(Edificio& e);
 };

@@ -260,9 +260,8 @@ void ImpresorCertificado::RellenarVariablesCertificado(VORDA_TO_MODELOCERTIFICAD
   variables::Calificacion(in, lista);
   variables::EscalasCertificado(in, lista);
   variables::Visitas(in, modelo);
-  // Still to come here, before the pictures, in this order: the
-  // improvement pages (each with its arrows and variables::EscalasMejora),
-  // the document's rating arrows.
+  variables::Mejoras(in, modelo, *this);
+  variables::FlechasDocumento(in, modelo);
   variables::ImagenesYTipos(in, modelo);
   variables::Renovables(in, lista, tipo);
   variables::Comprobaciones(in, modelo);

@@ -48,6 +48,16 @@ void EscalasCertificado(const Entradas& in, std::vector<VBLE>& lista);
 void EscalasMejora(const Entradas& in, std::vector<VBLE>& lista);
 void Visitas(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
 
+// The measures 2 to 101 marked with exactly 1, in ascending number.
+std::vector<int> MedidasSeleccionadas(const EstudioModificaciones& estudio);
+// Whether the study's cases 1 and n were computed from the building's
+// present data.
+bool MedidaVigente(const Edificio& e, int n);
+// One improvement page per selected measure whose case is current: its
+// figures, letters and savings, its arrows and its four scales.
+void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo, const ImpresorCertificado& impresor);
+// The date, the cadastral reference and the building's rating arrows.
+void FlechasDocumento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
 // The project's photo and plan, and the boxes of the kind of work, of
 // building and of intervention.
 void ImagenesYTipos(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);

@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::prueba::Escribir;
 using ::prueba::Leer;
+using certificado::prueba::EscribirBinario;
 
 TEST(NombresDocumento, DelNombreDelProyecto) {
   struct Caso {
@@ -51,7 +52,9 @@ class Documentos : public ::prueba::ConDatosDelPrograma {
     if (HasFatalFailure()) return;
     for (const char* t : {"database/Klimite.xml", "database/RadJulio.xml", "database/Accesorios.xml",
                           "database/ValorMaximoU.xml", "database/PuentesTermicos.xml", "bmp/marcado.bmp",
-                          "bmp/blanco.bmp", "bmp/escala.bmp"})
+                          "bmp/blanco.bmp", "bmp/escala.bmp", "bmp/flechaA.bmp", "bmp/flechaB.bmp",
+                          "bmp/flechaC.bmp", "bmp/flechaD.bmp", "bmp/flechaE.bmp", "bmp/flechaF.bmp",
+                          "bmp/flechaG.bmp"})
       ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
     ASSERT_TRUE(CopiarDeLaConstruccion("bmp/vacio.bmp"));
     rtl::FijarCarpetaPrograma(Carpeta());
@@ -223,7 +226,8 @@ TEST_F(Documentos, ImpresionCompletaConElConversorReal) {
       "<h1>Certificado de eficiencia energ\xe9tica de edificios</h1>\n<p><img src=\"_ESCALA.BMP_\" width=\"200\"></p>\n"
       "<table>\n";
   for (const VBLE& v : nombres.ListaVariables)
-    if (v.Nombre.find(".BMP") == std::string::npos) plantilla += "<tr><td>" + v.Nombre + "</td><td>_" + v.Nombre + "_</td></tr>\n";
+    if (v.Nombre.find(".BMP") == std::string::npos)
+      plantilla += rtl::Utf8ToCp1252("<tr><td>" + v.Nombre + "</td><td>_" + v.Nombre + "_</td></tr>\n");
   plantilla += "</table>\n</body></html>\n";
   Escribir(Database("PLANTILLA_CERTIFICADO_VIVIENDA.html"), plantilla);
   fs::remove_all(Carpeta() / "bmp" / "wkhtmltopdf");
@@ -237,6 +241,7 @@ TEST_F(Documentos, ImpresionCompletaConElConversorReal) {
     EXPECT_EQ(html.find("_" + v.Nombre + "_"), std::string::npos) << v.Nombre;
   }
   EXPECT_NE(html.find("casa_imagenes/escala.bmp"), std::string::npos);
+  EXPECT_NE(html.find("<td>AÑO</td><td>15/05/2024</td>"), std::string::npos);
   EXPECT_TRUE(fs::is_regular_file(obras / "casa_imagenes" / "escala.bmp"));
 
   const std::string texto = Salida("pdftotext", {r.pdf.string(), "-"});

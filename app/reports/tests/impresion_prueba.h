@@ -90,6 +90,8 @@ class Impresion : public ::testing::Test {
     EscribirBinario(programa / "bmp" / "blanco.bmp", Bmp(8, 8, 250, 250, 250));
     EscribirBinario(programa / "bmp" / "escala.bmp", Bmp(40, 20, 0, 100, 200));
     EscribirBinario(programa / "bmp" / "vacio.bmp", Bmp(4, 4, 255, 255, 255));
+    for (const char* l : {"A", "B", "C", "D", "E", "F", "G"})
+      EscribirBinario(programa / "bmp" / (std::string("flecha") + l + ".bmp"), Bmp(12, 8, 0, 0, 0));
     rtl::FijarCarpetaPrograma(programa);
     // The base building's compliance check has run.
     ResultadosComprobacion("Viejo");

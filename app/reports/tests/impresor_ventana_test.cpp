@@ -8,11 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/engine/motor.h"
+#include "app/engine/resultados/resultados_estudio.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/reports/tests/impresion_prueba.h"
 #include "app/reports/uimpresor.h"
@@ -44,11 +46,15 @@ fs::path CarpetaPrograma() {
   for (const char* f : {"database/ZONACLIMATICATEMPYRAD.xml", "database/Certificador.xml", "database/Klimite.xml",
                         "database/RadJulio.xml", "database/Accesorios.xml", "database/ValorMaximoU.xml",
                         "database/PuentesTermicos.xml", "bmp/marcado.bmp", "bmp/blanco.bmp", "bmp/escala.bmp",
-                        "bmp/vacio.bmp",
+                        "bmp/flechaA.bmp", "bmp/flechaB.bmp", "bmp/flechaC.bmp", "bmp/flechaD.bmp", "bmp/flechaE.bmp",
+                        "bmp/flechaF.bmp", "bmp/flechaG.bmp", "bmp/vacio.bmp",
 }) {
     fs::create_directories((destino / f).parent_path());
     if (fs::exists(origen / f)) fs::copy_file(origen / f, destino / f);
   }
+  // The plain blank picture, where the build does not lay one out.
+  if (!fs::exists(destino / "bmp" / "vacio.bmp"))
+    Escribir(destino / "bmp" / "vacio.bmp", impresion::prueba::Bmp(4, 4, 255, 255, 255));
   Escribir(destino / "database" / "PLANTILLA_CERTIFICADO_VIVIENDA.html",
            "<html><body><h1>Certificado</h1>\n<p>Ref. _REFCAT_ en _ZC_</p>\n</body></html>\n");
   Escribir(destino / "database" / "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html",
@@ -184,6 +190,74 @@ TEST_F(ImpresorVentana, UnaImpresionFallidaDiceElMotivo) {
   EXPECT_TRUE(abiertos.empty());
 }
 
+// The certificate of a project whose selected measures were never studied:
+// the study runs inside the print, its progress on the gauge and in the
+// caption, with Cancelar the only button that answers.
+class EstudioEnLaVentana : public ImpresorVentana {
+ protected:
+  struct Paso {
+    int gauge;
+    std::string caption;
+    bool cancelar, salir;
+  };
+  // The window's own progress, then what it shows (and `alPaso`).
+  TImpresor& AbrirConEstudio(std::function<void(TImpresor&)> alPaso = {}) {
+    EstudioModificaciones e = Activo().GetEstudioModificaciones();
+    e.Seleccionada()[9] = e.Seleccionada()[26] = 1.0f;
+    Activo().SetEstudioModificaciones(e);
+    TImpresor& w = Abrir("Resultados");
+    auto propio = w.ProgresoEstudio;
+    w.ProgresoEstudio = [this, &w, propio, alPaso](const EstudioMejoras::Progreso& p) {
+      propio(p);
+      pasos.push_back({w.CGauge5->PercentDone(), w.Caption(), w.BCancelar->Visible() && w.BCancelar->Enabled(),
+                       w.BitBtn1->Enabled()});
+      if (alPaso) alPaso(w);
+    };
+    return w;
+  }
+  std::vector<Paso> pasos;
+};
+
+TEST_F(EstudioEnLaVentana, ElEstudioMuestraSuProgreso) {
+  TImpresor& w = AbrirConEstudio();
+  EXPECT_FALSE(w.BCancelar->Visible());
+  ASSERT_TRUE(ui::prueba::Pulsar(w.BB_Imprimir));
+  EXPECT_EQ(w.Caption(), "Documento escrito") << (host.mensajes.empty() ? "" : host.Textos().front());
+  ASSERT_EQ(pasos.size(), 2u);
+  EXPECT_EQ(pasos[0].gauge, 33);
+  EXPECT_EQ(pasos[1].gauge, 66);
+  for (const Paso& p : pasos) {
+    EXPECT_EQ(p.caption.rfind("Estudio de mejoras. Quedan: ", 0), 0u) << p.caption;
+    EXPECT_TRUE(p.cancelar);
+    EXPECT_FALSE(p.salir);
+  }
+  EXPECT_FALSE(w.BCancelar->Visible());
+  EXPECT_TRUE(w.BitBtn1->Enabled());
+  EXPECT_EQ(w.CGauge5->PercentDone(), 100);
+  EXPECT_TRUE(Activo().CasoEstudioVigente(9) && Activo().CasoEstudioVigente(26));
+  EXPECT_TRUE(fs::is_regular_file(carpeta / "proyectos" / "casa.pdf"));
+}
+
+TEST_F(EstudioEnLaVentana, CancelarDuranteElEstudioNoImprimeNada) {
+  TImpresor& w = AbrirConEstudio([](TImpresor& v) { ui::prueba::Pulsar(v.BCancelar); });
+  ASSERT_TRUE(ui::prueba::Pulsar(w.BB_Imprimir));
+  EXPECT_EQ(pasos.size(), 1u);
+  EXPECT_EQ(w.Caption(), "Impresor");
+  EXPECT_FALSE(w.CGauge5->Visible());
+  EXPECT_NE(w.LabelEstado->Caption().find("Estudio de mejoras cancelado"), std::string::npos)
+      << w.LabelEstado->Caption();
+  EXPECT_TRUE(host.Mostrado("Estudio de mejoras cancelado: no se ha impreso ningún documento."));
+  EXPECT_FALSE(w.BCancelar->Visible());
+  EXPECT_TRUE(w.BB_Imprimir->Enabled());
+  EXPECT_FALSE(fs::exists(carpeta / "proyectos" / "casa.html"));
+  EXPECT_TRUE(abiertos.empty());
+  // The next print is not cancelled by the last one's click.
+  pasos.clear();
+  TImpresor& otra = AbrirConEstudio();
+  ASSERT_TRUE(ui::prueba::Pulsar(otra.BB_Imprimir));
+  EXPECT_EQ(otra.Caption(), "Documento escrito");
+}
+
 TEST_F(ImpresorVentana, ElBotonImprimirDeLaVentanaPrincipalLaAbre) {
   RegistrarImpresor();
   ui::prueba::AlMostrarModal modal;
@@ -229,6 +303,29 @@ TEST_F(CapturasImpresor, CadaPanel) {
     }
     EXPECT_FALSE(ui::prueba::Capturar(w, c.nombre).empty());
   }
+}
+
+// The window while the certificate's improvement study runs.
+class CapturasEstudioImpresor : public EstudioEnLaVentana {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+    EstudioEnLaVentana::SetUp();
+  }
+};
+
+TEST_F(CapturasEstudioImpresor, DuranteElEstudio) {
+  Modo("Existente");
+  std::filesystem::path captura;
+  TImpresor& w = AbrirConEstudio([&](TImpresor& v) {
+    if (captura.empty()) captura = ui::prueba::Capturar(v, "impresor_estudio");
+  });
+  w.SetWindowState(ui::TWindowState::wsNormal);
+  w.SetBounds(0, 0, 1000, 680);
+  w.FormResize(&w);
+  ASSERT_TRUE(ui::prueba::Pulsar(w.BB_Imprimir));
+  EXPECT_FALSE(captura.empty());
+  EXPECT_EQ(w.Caption(), "Documento escrito");
 }
 
 }  // namespace

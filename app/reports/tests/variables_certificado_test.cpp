@@ -445,10 +445,7 @@ TEST_F(VariablesCertificado, VisitasPruebasYCasillas) {
     for (int k = 0; k < 10; ++k) esperado.push_back("PRUEBA" + std::to_string(10 * v + k));
   }
   for (const char* n : {"MARCADO.BMP", "BLANCO.BMP", "ESCALA.BMP", "LOCAL.BMP", "COMPLETO.BMP"}) esperado.push_back(n);
-  const Nombres_ todos = Nombres();
-  const auto inicio = std::find(todos.begin(), todos.end(), "CO2GL");
-  ASSERT_GE(todos.end() - inicio, static_cast<long>(esperado.size()));
-  EXPECT_EQ(Nombres_(inicio, inicio + static_cast<long>(esperado.size())), esperado);
+  EXPECT_EQ(Tramo("CO2GL", "PRUEBAS"), esperado);
   for (int k = 0; k < 30; ++k) EXPECT_EQ(V("PRUEBA" + std::to_string(k)), "");
 
   // Lines read from an earlier format.
