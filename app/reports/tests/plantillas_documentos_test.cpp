@@ -427,13 +427,11 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
   // project file, with no placeholder left of the known names.
   void ImpresionReal(bool informe) {
     SCOPED_TRACE(informe ? "informe" : "certificado");
-    // Every name the fillers give, and those the improvement stretch will
-    // give: none may be left as a placeholder but those it has yet to give.
+    // Every name the fillers give, with those of an improvement page.
     std::vector<std::string> suplidos;
     auto modelo = Modelo(informe, 0, Carpeta() / "nombres.html", &suplidos);
     std::vector<VBLE> conocidas = modelo->ListaVariables;
     for (const VBLE& v : VariablesMejora(1, Imagenes::De(*modelo))) conocidas.push_back(v);
-    const std::set<std::string> pendientes(suplidos.begin(), suplidos.end());
 
     const fs::path obras = Carpeta() / "obras";
     fs::create_directories(obras);
@@ -447,23 +445,13 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
         informe ? comando.ImprimirVerificacionHE(Tipo(true)) : comando.ImprimirCertificado(Tipo(false));
     ASSERT_TRUE(fs::exists(r.html)) << r.motivo;
     const std::string texto = rtl::Cp1252ToUtf8(rtl::LeerFichero(r.html).value_or(""));
-    // A picture placeholder left in the document stops the converter: only
-    // the arrows still to come may do so.
-    const bool faltanImagenes = std::any_of(suplidos.begin(), suplidos.end(), [&texto](const std::string& n) {
-      return n.size() > 4 && Minusculas(n.substr(n.size() - 4)) == ".bmp" && texto.find("_" + n + "_") != std::string::npos;
-    });
-    if (!faltanImagenes) {
-      EXPECT_TRUE(r.escrito) << r.motivo;
-      EXPECT_TRUE(fs::exists(r.pdf));
-    }
+    // The fillers give every name the templates hold: nothing is stood in for,
+    // the document converts and no placeholder of a known name is left.
+    EXPECT_EQ(suplidos, std::vector<std::string>{});
+    EXPECT_TRUE(r.escrito) << r.motivo;
+    EXPECT_TRUE(fs::exists(r.pdf));
     for (const std::string& resto : Restos(texto, NombresPorLongitud(conocidas)))
-      EXPECT_TRUE(pendientes.count(resto) || pendientes.count(resto.substr(1, resto.size() - 2)))
-          << resto << " queda en " << r.html;
-    if (!suplidos.empty()) {
-      std::string lista;
-      for (const std::string& s : suplidos) lista += " " + s;
-      std::cout << "[ aviso    ] El relleno aún no da (se suple en las pruebas):" << lista << "\n";
-    }
+      ADD_FAILURE() << resto << " queda en " << r.html;
   }
 
   ImpresorCertificado impresor;
