@@ -195,24 +195,15 @@ class RecorridoCertificador : public ui::prueba::PruebaVentanas {
   }
 
   // "Imprimir" in the print window: presses the given panel's button and
-  // returns the PDF written (the viewer is not started). The documents'
-  // pictures are not part of this road: every picture placeholder of the
-  // template gets a blank picture beside the document, so that a picture not
-  // yet filled does not stop the conversion.
+  // returns the PDF written (the viewer is not started).
   std::function<void(ui::TForm&)> ImprimirEn(const std::string& panel, fs::path* pdf) {
     return [this, panel, pdf](ui::TForm& f) {
       auto& w = dynamic_cast<TImpresor&>(f);
-      w.PrepararModelo = [this, pdf](VORDA_TO_MODELOCERTIFICADO& m) {
+      w.PrepararModelo = [pdf](VORDA_TO_MODELOCERTIFICADO& m) {
         m.AbrirPdf = [pdf](const fs::path& p, std::string*) {
           *pdf = p;
           return true;
         };
-        fs::copy_file(carpeta / "bmp" / "blanco.bmp", carpeta / "proyectos" / "recorrido_blanco.bmp",
-                      fs::copy_options::overwrite_existing);
-        const std::string plantilla = rtl::LeerFichero(m.RutaPlantilla).value_or("");
-        const std::regex imagen("SRC=\"_([^\"]+)_\"", std::regex::icase);
-        for (auto i = std::sregex_iterator(plantilla.begin(), plantilla.end(), imagen); i != std::sregex_iterator(); ++i)
-          m.ListaVariables.emplace_back((*i)[1].str(), "recorrido_blanco.bmp");
       };
       ui::TPanel* boton = nullptr;
       if (panel == "PExistente") boton = w.BB_Imprimir;
@@ -399,6 +390,13 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
     EXPECT_TRUE(CifraConLetra(textoCertificado, Cifra(parcial), parcial[0])) << parcial << "\n" << textoCertificado;
   ASSERT_TRUE(fs::is_regular_file(informe));
   const std::string textoInforme = TextoPdf(informe);
+  // Every placeholder of both documents received its value.
+  // (a placeholder stands alone: ESQUINA_CONVEXA_FORJADO is a bridge's name)
+  const std::regex marca("(^|[^A-Za-z0-9_])_[A-Z0-9][A-Z0-9_]*(\\.(BMP|bmp))?_($|[^A-Za-z0-9_])");
+  for (const std::string* t : {&textoCertificado, &textoInforme}) {
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(*t, m, marca)) << m.str() << "\n" << *t;
+  }
   EXPECT_NE(textoInforme.find(c.titulo), std::string::npos) << textoInforme;
   const std::string cep = reglas_resultados::NumeroEtiqueta(b2.EPriNoRTotales, 2);
   EXPECT_TRUE(std::regex_search(textoInforme, std::regex("Cep,nren[^\\n]*\\n?[ \\t]*" + cep + "\\s")))
