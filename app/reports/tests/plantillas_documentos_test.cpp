@@ -414,6 +414,16 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
     std::vector<VBLE> todas = m.ListaVariables;
     for (const MEJORA& mejora : m.ListaMejoras)
       todas.insert(todas.end(), mejora.Variables.begin(), mejora.Variables.end());
+    // The project's own photo and plan when it has them, else the blank picture.
+    const bool fotos = !Ventana().Imagen.empty();
+    for (const VBLE& v : m.ListaVariables) {
+      if (v.Nombre == "IMG_EDIFICIO.bmp") {
+        EXPECT_NE(v.Valor.find(fotos ? "/foto.bmp" : "/vacio.bmp"), std::string::npos) << v.Valor;
+      }
+      if (v.Nombre == "IMG_PLANO.bmp") {
+        EXPECT_NE(v.Valor.find(fotos ? "/plano.bmp" : "/vacio.bmp"), std::string::npos) << v.Valor;
+      }
+    }
     const ResultadoDocumento r = m.EscribirDocumento(html.string(), Referencia(), "16/12/2026");
     ASSERT_TRUE(r.Correcto()) << r.error;
 
