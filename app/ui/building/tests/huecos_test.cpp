@@ -864,7 +864,7 @@ TEST_F(PaginaHuecos, AllGroupsCopyingSkipsDoorsSkylightsAndShopWindows) {
                            ed.CBCajaPersianasCopia})
     ASSERT_TRUE(Pulsar(c));
   ASSERT_TRUE(Pulsar(ed.CBGTodos));
-  if (!ed.ListCopia->Items->Item(4)->Checked()) ASSERT_TRUE(Pulsar(ed.CBGTodos));
+  if (!ed.ListCopia->Items->Item(4)->Checked()) { ASSERT_TRUE(Pulsar(ed.CBGTodos)); }
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(ed.ListCopia->Items->Item(i)->Checked()) << i;
   ASSERT_TRUE(Pulsar(ed.BitBtnAplicarPropGrupos));
   EXPECT_EQ(G(5).Indice_marco, nuevo);

@@ -90,7 +90,7 @@ class PaginaIluminacion : public PruebaEditor {
     if (preparar) Datos(Activo(), preparar);
     Activo().MarcarConResultados();
     TDefEdificio& ed = Editor("Global");
-    if (ed.TabSheetIlu->TabVisible()) EXPECT_TRUE(ElegirPagina(ed.TabSheetIlu));
+    if (ed.TabSheetIlu->TabVisible()) { EXPECT_TRUE(ElegirPagina(ed.TabSheetIlu)); }
     host.Limpiar();
     return ed;
   }

@@ -410,7 +410,7 @@ TEST_F(EditorEdificioGuardado, AFillAloneStoresNothingAndKeepsTheResults) {
     const DatosGenerales datos = Activo().GetDatosGenerales();
     TDefEdificio& ed = Editor("Global");
     for (ui::TTabSheet* h : {ed.TabSheet1, ed.TabSheetIlu, ed.TabSheet3, ed.TabSheet2})
-      if (h->TabVisible()) ASSERT_TRUE(h == ed.PageControl2->ActivePage() || ElegirPagina(h));
+      if (h->TabVisible()) { ASSERT_TRUE(h == ed.PageControl2->ActivePage() || ElegirPagina(h)); }
     ASSERT_TRUE(ElegirPagina(ed.TSEdificio));
     for (ui::TTabSheet* h : {ed.TSMuros, ed.TSCubiertas, ed.TSSuelos, ed.TSPT, ed.TSHuecos, ed.TSLocalidad})
       ASSERT_TRUE(ElegirPagina(h));

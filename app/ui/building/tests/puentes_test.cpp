@@ -396,8 +396,9 @@ TEST_F(PaginaPuentes, GivenLengthsAreWholeMetresAndEstimatedOnesAreRecomputed) {
         EXPECT_FLOAT_EQ(k.*l.campo, c.guardado) << c.edit;
       }
     EXPECT_EQ(host.mensajes.size(), c.mensaje ? 1u : 0u) << c.edit;
-    if (c.mensaje && !host.mensajes.empty())
+    if (c.mensaje && !host.mensajes.empty()) {
       EXPECT_NE(host.mensajes[0].titulo.find(c.mensaje), std::string::npos) << host.mensajes[0].titulo;
+    }
     host.Limpiar();
   }
   // Typed lengths survive a show in "Facilitados" and are lost to "Estimados".

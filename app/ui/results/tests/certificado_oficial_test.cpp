@@ -152,7 +152,7 @@ TEST_F(CertificadoOficial, LasDosOrdenes) {
 
     EXPECT_EQ(host.Textos(), c.mensajes);
     for (const auto& m : host.mensajes)
-      if (m.texto.rfind("No se genera", 0) == 0 || m.texto.rfind("Escrito", 0) == 0) EXPECT_EQ(m.titulo, "AVISO");
+      if (m.texto.rfind("No se genera", 0) == 0 || m.texto.rfind("Escrito", 0) == 0) { EXPECT_EQ(m.titulo, "AVISO"); }
     EXPECT_EQ(host.dialogos.size(), guarda || c.cancelar ? 1u : 0u);
     EXPECT_EQ(fs::exists(proyecto), guarda);
     EXPECT_EQ(fs::exists(certificado), guarda);
@@ -165,7 +165,7 @@ TEST_F(CertificadoOficial, LasDosOrdenes) {
     EXPECT_TRUE(Gestor().EsActivo("Viejo"));
     EXPECT_EQ(Datos().Edificio_Titulo, "Casa base");
     EXPECT_EQ(Datos("Mejora_1").Edificio_Titulo, "Título de la mejora");
-    if (mueve) EXPECT_EQ(form->EEdifTitulo->Text(), "Casa base");
+    if (mueve) { EXPECT_EQ(form->EEdifTitulo->Text(), "Casa base"); }
     SigueConResultados();
     if (guarda) EsperarRegistro(programa_ / "lumaprint.registro", 2);
   }
@@ -255,8 +255,9 @@ TEST_F(CertificadoOficial, SinCertificadoNoHayAviso) {
     ASSERT_EQ(host.Textos().size(), 1u);
     EXPECT_NE(host.Textos()[0].find(c.mensaje), std::string::npos) << host.Textos()[0];
     EXPECT_TRUE(fs::exists(proyecto)) << "el proyecto sí se ha escrito";
-    if (std::string(c.nombre) != "termina con 1")
+    if (std::string(c.nombre) != "termina con 1") {
       EXPECT_FALSE(fs::exists(proyectos_ / (std::string(c.nombre) + "_certi.xml")));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(fs::exists(programa_ / "lumaprint.registro"));
     EXPECT_FALSE(form->GenerarCertificado);

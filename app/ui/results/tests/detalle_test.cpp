@@ -65,7 +65,7 @@ void Muestra(const ui::TChart* c, const desglose::Grafica& g, const std::string&
   }
   ASSERT_EQ(c->Title->Text->Count(), static_cast<int>(g.titulo.size()));
   for (int i = 0; i < c->Title->Text->Count(); ++i) EXPECT_EQ((*c->Title->Text)[i], g.titulo[static_cast<std::size_t>(i)]);
-  if (g.tituloLeyenda) EXPECT_EQ(c->Legend->Title->Caption(), *g.tituloLeyenda);
+  if (g.tituloLeyenda) { EXPECT_EQ(c->Legend->Title->Caption(), *g.tituloLeyenda); }
 }
 
 TEST_F(ResultadosTDetalle, SelectoresYGraficasSegunLaEleccion) {
@@ -94,7 +94,7 @@ TEST_F(ResultadosTDetalle, SelectoresYGraficasSegunLaEleccion) {
       {"totales de energía primaria", r.RGTipoSalida, 2, true, true, false, false, false, 0},
   };
   for (const Paso& p : pasos) {
-    if (p.grupo != nullptr) ASSERT_TRUE(ElegirItem(p.grupo, p.item)) << p.que;
+    if (p.grupo != nullptr) { ASSERT_TRUE(ElegirItem(p.grupo, p.item)) << p.que; }
     EXPECT_EQ(r.RGTipoSalida->Visible(), p.tipo) << p.que;
     EXPECT_EQ(r.RadioGroup7->Visible(), p.radio7) << p.que;
     EXPECT_EQ(r.RBTipoAnalisis->Visible(), p.analisis) << p.que;

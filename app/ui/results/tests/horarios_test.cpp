@@ -404,10 +404,10 @@ TEST_F(PaginaHorariosTest, CopiarYVistaPreviaDeCadaGrafica) {
                         {r.TabSheet18, -1, p.BitBtn11, p.BitBtn12, nullptr, p.Chart6}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.grafica->Name());
-    if (r.PageControl3->ActivePage() != c.pagina) ASSERT_TRUE(ElegirPagina(c.pagina));
-    if (c.tipo >= 0) ASSERT_TRUE(ElegirItem(p.RGTipoGraficaTemp, c.tipo));
+    if (r.PageControl3->ActivePage() != c.pagina) { ASSERT_TRUE(ElegirPagina(c.pagina)); }
+    if (c.tipo >= 0) { ASSERT_TRUE(ElegirItem(p.RGTipoGraficaTemp, c.tipo)); }
     // The buttons of the hidden chart of "Gráfica" are hidden with it.
-    if (c.oculto != nullptr) EXPECT_FALSE(c.oculto->Visible());
+    if (c.oculto != nullptr) { EXPECT_FALSE(c.oculto->Visible()); }
     EXPECT_EQ(c.copiar->Hint(), "Pone el contenido del gráfico en el portapapeles");
     ui::Clipboard()->Clear();
     ASSERT_TRUE(Pulsar(c.copiar));

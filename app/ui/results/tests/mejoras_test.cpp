@@ -136,7 +136,7 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
       EXPECT_GT(d->second->Left(), cb->Left()) << cb->Name();
       EXPECT_EQ(d->second->Top(), cb->Top()) << cb->Name();
     }
-    if (auto d = celdas.find({g, rc + 10}); d != celdas.end()) EXPECT_GT(d->second->Top(), cb->Top()) << cb->Name();
+    if (auto d = celdas.find({g, rc + 10}); d != celdas.end()) { EXPECT_GT(d->second->Top(), cb->Top()) << cb->Name(); }
   }
   // Groups on their pages, from top to bottom.
   EXPECT_TRUE(Dentro(r.GroupBox41, r.TabSheet10));
@@ -145,7 +145,7 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
   ui::TGroupBox* equipos[] = {r.GroupBox37, r.GroupBox38, r.GroupBox40, r.GroupBox9, r.GroupBox1};
   for (int i = 0; i < 5; ++i) {
     EXPECT_TRUE(Dentro(equipos[i], r.TabSheet11));
-    if (i > 0) EXPECT_GT(equipos[i]->Top(), equipos[i - 1]->Top());
+    if (i > 0) { EXPECT_GT(equipos[i]->Top(), equipos[i - 1]->Top()); }
   }
   EXPECT_EQ(r.GroupBox1->Caption(), "Recuperador de calor sensible (por vivienda) ");
   EXPECT_EQ(r.GroupBox9->Caption(), "Aporte Fotovoltaico extra ");
@@ -608,7 +608,7 @@ TEST_F(CapturasTendencias, LasTresPaginasDeMedidas) {
   for (auto [pagina, nombre] : {std::pair{r->TabSheet10, "resultados_tendencias_demanda"},
                                 std::pair{r->TabSheet12, "resultados_tendencias_combinaciones"},
                                 std::pair{r->TabSheet11, "resultados_tendencias_equipos"}}) {
-    if (r->PageControl5->ActivePage() != pagina) ASSERT_TRUE(ElegirPagina(pagina));
+    if (r->PageControl5->ActivePage() != pagina) { ASSERT_TRUE(ElegirPagina(pagina)); }
     const fs::path png = ui::prueba::Capturar(*r, nombre);
     ASSERT_FALSE(png.empty()) << nombre;
     EXPECT_GT(fs::file_size(png), 10000u) << nombre;
