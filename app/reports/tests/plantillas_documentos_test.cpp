@@ -446,6 +446,11 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
     const fs::path obras = Carpeta() / "obras";
     fs::create_directories(obras);
     Ventana().NombreFichero = (obras / (terciario_ ? "oficinas.xml" : "casa.xml")).string();
+    // Two selected measures never studied: the certificate studies them and
+    // prints their pages with the shipped improvement template.
+    EstudioModificaciones est = Activo().GetEstudioModificaciones();
+    for (int n : {9, 26}) est.Seleccionada()[static_cast<std::size_t>(n)] = 1.0f;
+    Activo().SetEstudioModificaciones(est);
     ImpresorCertificado comando;
     comando.PrepararModelo = [](VORDA_TO_MODELOCERTIFICADO& m) {
       m.AbrirPdf = [](const fs::path&, std::string*) { return true; };
@@ -455,6 +460,15 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
         informe ? comando.ImprimirVerificacionHE(Tipo(true)) : comando.ImprimirCertificado(Tipo(false));
     ASSERT_TRUE(fs::exists(r.html)) << r.motivo;
     const std::string texto = rtl::Cp1252ToUtf8(rtl::LeerFichero(r.html).value_or(""));
+    std::size_t paginasMejora = 0;
+    for (std::size_t i = texto.find("Medida de mejora</TD>"); i != std::string::npos;
+         i = texto.find("Medida de mejora</TD>", i + 1))
+      ++paginasMejora;
+    // The compliance report runs no study and shows no improvement page.
+    EXPECT_EQ(paginasMejora, informe ? 0u : 2u);
+    if (!informe) {
+      EXPECT_TRUE(Activo().CasoEstudioVigente(9) && Activo().CasoEstudioVigente(26));
+    }
     // The fillers give every name the templates hold: nothing is stood in for,
     // the document converts and no placeholder of a known name is left.
     EXPECT_EQ(suplidos, std::vector<std::string>{});
@@ -517,8 +531,8 @@ TEST_F(PlantillasDocumentos, UnaPlantillaMalHechaSeDetecta) {
   EXPECT_EQ(VORDA_TO_MODELOCERTIFICADO::SustituirVariable("<TD>_ZC__</TD>", variables), "<TD>C2_</TD>");
 }
 
-// A real print of each building's two documents: no placeholder is left but
-// those of the improvement stretch the filler has yet to give.
+// A real print of each building's two documents, the certificate with two
+// improvement pages: no placeholder is left.
 TEST_F(PlantillasDocumentos, UnaImpresionRealNoDejaMarcas) {
   if (FaltanProgramas()) GTEST_SKIP() << "Faltan wkhtmltopdf, qpdf o poppler-utils (scripts/deps.sh los instala)";
   for (bool terciario : {false, true}) {

@@ -392,7 +392,8 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
   const std::string textoInforme = TextoPdf(informe);
   // Every placeholder of both documents received its value.
   // (a placeholder stands alone: ESQUINA_CONVEXA_FORJADO is a bridge's name)
-  const std::regex marca("(^|[^A-Za-z0-9_])_[A-Z0-9][A-Z0-9_]*(\\.(BMP|bmp))?_($|[^A-Za-z0-9_])");
+  const std::regex marca(
+      "(^|[^A-Za-z0-9_])_([A-Z0-9]|\xC3\x91)([A-Z0-9_]|\xC3\x91)*(\\.(BMP|bmp))?_($|[^A-Za-z0-9_])");
   for (const std::string* t : {&textoCertificado, &textoInforme}) {
     std::smatch m;
     EXPECT_FALSE(std::regex_search(*t, m, marca)) << m.str() << "\n" << *t;

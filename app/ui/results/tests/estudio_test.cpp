@@ -268,7 +268,6 @@ TEST_F(VentanaEstudioMejoras, UnFalloInterrumpeConUnSoloAviso) {
   EXPECT_FALSE(Edif("Viejo").CasoEstudioVigente(9));
 }
 
-// The window's measures are those the study knows.
 TEST_F(VentanaEstudioMejoras, LosTitulosDelAnalisisTecnicoLanzanElEstudio) {
   TResultadosT& r = Tendencias();
   Marcar(r, 9, r.TabSheet10);
@@ -288,6 +287,7 @@ TEST_F(VentanaEstudioMejoras, LosTitulosDelAnalisisTecnicoLanzanElEstudio) {
   }
 }
 
+// The window's measures are those the study knows.
 TEST_F(VentanaEstudioMejoras, LasMedidasDeLaPaginaSonLasDelEstudio) {
   std::set<int> pagina, estudio;
   for (const reglas_mejoras::Medida& m : reglas_mejoras::Medidas()) pagina.insert(m.numero);
