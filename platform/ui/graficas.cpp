@@ -860,7 +860,8 @@ void TChart::Construir2D() {
   capa->fuenteMarcas = pequena;
   QFontMetricsF fmt(capa->fuenteTitulo);
   int alto = static_cast<int>(std::ceil(fmt.height()));
-  QMargins margenes(6 + margenIzquierdo_, 6 + alto * static_cast<int>(capa->arriba.size()), 10, 4 + alto * static_cast<int>(capa->pie.size()));
+  QMargins margenes(6 + margenIzquierdo_, 6 + alto * static_cast<int>(capa->arriba.size()), 10,
+                    4 + alto * static_cast<int>(capa->pie.size()));
   LeyendaEnCapa(capa, Entradas(*this), legend_.Alignment(), QSizeF(widget_->size()), margenes, pequena);
   qc->setMargins(margenes);
 
