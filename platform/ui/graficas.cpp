@@ -689,6 +689,7 @@ TChartSeries* TChart::Series(int i) const {
 }
 
 void TChart::SetView3D(bool v) { Poner(this, view3D_, v); }
+void TChart::SetMarginLeft(int pixeles) { Poner(this, margenIzquierdo_, std::max(pixeles, 0)); }
 
 void TChart::SetAllowZoom(bool z) {
   zoom_ = z;
@@ -859,7 +860,8 @@ void TChart::Construir2D() {
   capa->fuenteMarcas = pequena;
   QFontMetricsF fmt(capa->fuenteTitulo);
   int alto = static_cast<int>(std::ceil(fmt.height()));
-  QMargins margenes(6, 6 + alto * static_cast<int>(capa->arriba.size()), 10, 4 + alto * static_cast<int>(capa->pie.size()));
+  QMargins margenes(6 + margenIzquierdo_, 6 + alto * static_cast<int>(capa->arriba.size()), 10,
+                    4 + alto * static_cast<int>(capa->pie.size()));
   LeyendaEnCapa(capa, Entradas(*this), legend_.Alignment(), QSizeF(widget_->size()), margenes, pequena);
   qc->setMargins(margenes);
 

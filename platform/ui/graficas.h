@@ -423,6 +423,9 @@ class TChart : public TWinControl {
   // only what is seen, until the next drawing.
   bool AllowZoom() const { return zoom_; }
   void SetAllowZoom(bool z);
+  // Extra room left of the left axis, in pixels (for buttons placed there).
+  int MarginLeft() const { return margenIzquierdo_; }
+  void SetMarginLeft(int pixeles);
 
   int SeriesCount() const { return static_cast<int>(series_.size()); }
   TChartSeries* Series(int i) const;
@@ -471,6 +474,7 @@ class TChart : public TWinControl {
   TChartGradient gradient_{this};
   bool view3D_ = false;
   bool zoom_ = true;
+  int margenIzquierdo_ = 0;
   std::vector<TChartSeries*> series_;
   int creadas_ = 0;
 

@@ -417,6 +417,9 @@ class TResultadosT : public ui::TForm {
   void EnlazarEstudio();
   // Panel20 with the base case's value, where it can be seen.
   void MostrarPanelCasoBase();
+  // The study button at its place of the layout, or right of the trend
+  // page's last tab when that place covers a tab of the upper tab strips.
+  void ColocarBotonEstudio();
   bool estudioEnCurso_ = false;
   std::function<void()> cancelarEstudio_;
   void CrearComparacion();

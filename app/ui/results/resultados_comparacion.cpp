@@ -42,6 +42,8 @@ void Botones(TChart* c, TBitBtn*& copiar, const char* nombreCopiar, TBitBtn*& pr
   previa = Crear<TBitBtn>(c, nombrePrevia, 2, c->Height() - 20, 46, 18);
   previa->SetCaption("Vista");
   for (TBitBtn* b : {copiar, previa}) b->Font->SetHeight(-9);
+  // The left axis, its numbers and title, start right of the buttons.
+  c->SetMarginLeft(copiar->Left() + copiar->Width());
 }
 
 TLabel* Linea(TWinControl* padre, const char* nombre, const char* texto, int y, TColor color) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kAltoBanda = 20;
 constexpr int kPasoBanda = 24;
+// Scale titles end before the letter panel (150 right of the bands).
+constexpr int kAnchoTitulo = 148;
 
 TColor ColorRGB(std::uint32_t rgb) {
   return RGB(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
@@ -51,7 +53,8 @@ TPanel* PanelValor(TWinControl* padre, const char* panel, TLabel*& valor, const 
 void TResultadosT::CrearEscala(Escala& e, const char* prefijo, const char* letra, const char* panel,
                                const char* titulo, int x, int y) {
   static const char* const kSufijos[7] = {"AB", "BC", "CD", "DE", "EF", "FG", "G"};
-  if (e.Titulo == nullptr) e.Titulo = Etiqueta(PResultados, SinNombre(), titulo, x, y - 24, 230, true);
+  // The title keeps left of the letter panel, which rises to it on class A.
+  if (e.Titulo == nullptr) e.Titulo = Etiqueta(PResultados, SinNombre(), titulo, x, y - 24, kAnchoTitulo, true);
   for (int k = 0; k < 7; ++k) {
     auto* b = Crear<TLabel>(PResultados, std::string(prefijo) + kSufijos[k], x, y + k * kPasoBanda, 110 + 5 * k,
                             kAltoBanda);
@@ -116,10 +119,10 @@ void TResultadosT::CrearResumen() {
   Label58->Hide();
   BitBtn6 = Crear<TBitBtn>(p, "BitBtn6", 920, 178, 310, 28);
   BitBtn6->SetCaption("Genera el fichero para la administración");
-  Panel5 = Crear<TPanel>(p, "Panel5", 920, 210, 113, 105);
+  Panel5 = Crear<TPanel>(p, "Panel5", 920, 210, 113, 100);
   Panel5->SetColor(clWhite);
-  Label24 = Etiqueta(p, "Label24", "Fichero xml para la administración", 920, 318, 310, true);
-  Label25 = Etiqueta(p, "Label25", "fichero acabado en \"_certi.xml\"", 920, 336, 310, true);
+  Label24 = Etiqueta(p, "Label24", "Fichero xml para la administración", 920, 312, 310, true);
+  Label25 = Etiqueta(p, "Label25", "fichero acabado en \"_certi.xml\"", 920, 330, 310, true);
   Label61 = Etiqueta(p, "Label61", "", 500, 316, 500);
   Label61->Font->SetColor(clNavy);
   Label61->Hide();
@@ -141,10 +144,14 @@ void TResultadosT::CrearResumen() {
   CrearEscala(COCalef, "LabefCOCalef", "LabefCOCalefLetra", "PEC", "Calefacción", 8, 392);
   CrearEscala(CORefrig, "LabefCORefrig", "LabefCORefrigLetra", "PER", "Refrigeración", 248, 392);
   CrearEscala(COACS, "LabefCOACS", "LabefCOACSLetra", "PdACS", "ACS", 488, 392);
-  Label29 = Etiqueta(p, "Label29", "Iluminación", 728, 368, 230, true);
+  Label29 = Etiqueta(p, "Label29", "Iluminación", 728, 368, kAnchoTitulo, true);
   COILU.Titulo = Label29;
   CrearEscala(COILU, "LabefCOILU", "LabefCOILULetra", "PdILU", "", 728, 392);
-  Label117 = Etiqueta(p, "Label117", "Emisiones Totales CO2 (kg/m2 año)", 968, 368, 260, true);
+  // The long total title on two lines, ending where the other titles end.
+  Label117 = Etiqueta(p, "Label117", "Emisiones Totales CO2 (kg/m2 año)", 968, 350, kAnchoTitulo, true);
+  Label117->SetHeight(36);
+  Label117->SetWordWrap(true);
+  Label117->SetLayout(tlBottom);
   COTotal.Titulo = Label117;
   CrearEscala(COTotal, "LabefCOTotal", "LabefCOTotalLetra", "PDT", "", 968, 392);
   Panel14 = PanelValor(p, "Panel14", LabelEmiCALE, "LabelEmiCALE", 8, 566);

@@ -3,8 +3,11 @@
 // of the pages that other parts of the program fill.
 
 #include <QCoreApplication>
+#include <QRect>
+#include <QTabBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -333,6 +336,8 @@ void TResultadosT::CrearControles() {
   Label35 = Crear<TLabel>(this, "Label35", 600, 300, 300, 16);
   Label35->SetCaption("Si se vuelve a certificartarda 15 segundos");
   Label35->SendToBack();
+  // Always under the main tab strip; hidden so that no page lets it through.
+  Label35->Hide();
 
   ToolBarPrincipal = Crear<TToolBar>(this, "ToolBarPrincipal", 860, 0, 400, 24);
   struct Boton {
@@ -356,8 +361,13 @@ void TResultadosT::CrearControles() {
     (*b.b)->SetShowHint(true);
   }
   SBBorrar->Hide();
+  // Wide enough for "100%"; the bar holds every button and the gauge.
   CGauge5 = Crear<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 40, 18);
+  CGauge5->SetWidth(std::max(40, CGauge5->Widget()->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 12));
   CGauge5->Hide();
+  int anchoBarra = 0;
+  for (int i = 0; i < ToolBarPrincipal->ControlCount(); ++i) anchoBarra += ToolBarPrincipal->Controls(i)->Width();
+  ToolBarPrincipal->SetWidth(std::max(400, anchoBarra));
 
   RGEdificio = Crear<TRadioGroup>(this, "RGEdificio", 1003, 25, 240, 40);
   RGEdificio->SetCaption("Edificio");
@@ -489,8 +499,6 @@ void TResultadosT::FormResize(TObject*) {
   const int W = Width() - 20, H = Height() - 40;
   ToolBarPrincipal->SetBounds(W - 400, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   RGEdificio->SetBounds(W - 257, 25, RGEdificio->Width(), RGEdificio->Height());
-  BBAnalisisPuntual->SetBounds(W - 957 > 10 ? W - 957 : W - 357, 45, BBAnalisisPuntual->Width(),
-                               BBAnalisisPuntual->Height());
   for (TControl* c : std::initializer_list<TControl*>{PageControl1, PageControl4, PageControl5})
     c->SetBounds(c->Left(), c->Top(), W, H);
   PanelUFSMax->SetBounds(0, 0, W, H);
@@ -501,6 +509,26 @@ void TResultadosT::FormResize(TObject*) {
   Chart8->SetBounds(Chart8->Left(), Chart8->Top(), W - W / 4, H - H / 6);
   Chart5D->SetBounds(Chart5D->Left(), Chart5D->Top(), W - W / 5, H - H / 6);
   SGResultados->SetBounds(SGResultados->Left(), SGResultados->Top(), W - W / 4, H - H / 4);
+  ColocarBotonEstudio();
+}
+
+void TResultadosT::ColocarBotonEstudio() {
+  const int W = Width() - 20;
+  QWidget* ventana = BBAnalisisPuntual->Widget()->parentWidget();
+  QRect boton(W - 957 > 10 ? W - 957 : W - 357, 45, BBAnalisisPuntual->Width(), BBAnalisisPuntual->Height());
+  bool tapa = false;
+  int finTendencias = 0;
+  for (TPageControl* pc : {PageControl1, PageControl4, PageControl5}) {
+    for (int i = 0; i < pc->PageCount(); ++i) {
+      if (!pc->Pages(i)->TabVisible()) continue;
+      const TRect t = pc->RectanguloPestana(pc->Pages(i));
+      const QRect r(pc->Widget()->mapTo(ventana, QPoint(t.Left, t.Top)), QSize(t.Width(), t.Height()));
+      tapa = tapa || r.intersects(boton);
+      if (pc == PageControl5) finTendencias = std::max(finTendencias, r.x() + r.width());
+    }
+  }
+  if (tapa) boton.moveTo(finTendencias + 8, PageControl5->Barra()->mapTo(ventana, QPoint(0, 0)).y());
+  BBAnalisisPuntual->SetBounds(boton.x(), boton.y(), boton.width(), boton.height());
 }
 
 void TResultadosT::FormClose(TObject*, TCloseAction& Action) {
@@ -551,6 +579,7 @@ void TResultadosT::PageControl1Change(TObject*) {
 void TResultadosT::PageControl4Change(TObject*) {
   // The pages refill themselves as they are shown (their show steps).
   if (PageControl4->ActivePage() == TabSheet5) {
+    ColocarBotonEstudio();
     BBAnalisisPuntual->SetVisible(PageControl5->ActivePage() != TabSheet8);
     BBAnalisisPuntual->BringToFront();
     Panel20->Hide();

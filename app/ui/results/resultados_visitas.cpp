@@ -176,9 +176,9 @@ void TResultadosT::CrearVisitas() {
   BitBtn6->Font->SetStyle({fsBold});
   BitBtn6->Font->SetColor(clMaroon);
   Panel5->SetBevelOuter(bvRaised);
-  Image1 = Crear<TImage>(Panel5, "Image1", 0, 8, 105, 97);
+  Image1 = Crear<TImage>(Panel5, "Image1", 0, 8, 105, 90);
   Image1->SetStretch(true);
-  DibujarFichero(*Image1->Picture, 105, 97);
+  DibujarFichero(*Image1->Picture, 105, 90);
 
   // The memos the main window's memo store reaches by name: only those
   // loaded for the active building.

@@ -107,12 +107,19 @@ TEST_F(ResultadosTVentana, DisposicionSegunElAncho) {
   TResultadosT& r = AbrirResultados("Resultados", false);
   struct Caso {
     int ancho, W, izquierda;
+    bool tapaPestanas;  // that place covers a tab: the button moves right of the trend tabs
   };
-  for (Caso c : {Caso{1300, 1280, 323}, Caso{960, 940, 583}}) {
+  for (Caso c : {Caso{1300, 1280, 323, true}, Caso{960, 940, 583, true}, Caso{1900, 1880, 923, false}}) {
     r.SetBounds(0, 0, c.ancho, 800);
     r.FormResize(&r);
-    EXPECT_EQ(r.BBAnalisisPuntual->Left(), c.izquierda) << c.ancho;
-    EXPECT_EQ(r.BBAnalisisPuntual->Top(), 45);
+    if (c.tapaPestanas) {
+      EXPECT_GT(r.BBAnalisisPuntual->Left(), 0) << c.ancho;
+      EXPECT_NE(r.BBAnalisisPuntual->Left(), c.izquierda) << c.ancho;
+      EXPECT_LE(r.BBAnalisisPuntual->Left() + r.BBAnalisisPuntual->Width(), c.W) << c.ancho;
+    } else {
+      EXPECT_EQ(r.BBAnalisisPuntual->Left(), c.izquierda) << c.ancho;
+      EXPECT_EQ(r.BBAnalisisPuntual->Top(), 45);
+    }
     EXPECT_EQ(r.PageControl1->Width(), c.W) << c.ancho;
     EXPECT_EQ(r.PageControl1->Height(), 760);
     EXPECT_EQ(r.ToolBarPrincipal->Left(), c.W - 400);

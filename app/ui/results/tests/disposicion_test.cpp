@@ -1,0 +1,210 @@
+// The results window as it is seen: the study button covers no tab, the
+// gauge has room for "100%", the scale titles stay clear of their letter
+// panels, no stray label shows through a page, and the chart buttons leave
+// the axis numbers visible.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QRect>
+#include <QTabBar>
+#include <QWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ui/results/resultados.h"
+#include "app/ui/results/tests/resultados_prueba.h"
+#include "platform/ui/prueba/arnes.h"
+
+namespace resultados_prueba {
+namespace {
+
+using ui::prueba::ElegirItem;
+using ui::prueba::ElegirPagina;
+
+using DisposicionResultados = VentanaResultadosTest;
+
+// A control's rectangle in the window's client area.
+QRect EnVentana(TResultadosT& r, ui::TControl* c) {
+  QWidget* w = c->Widget();
+  return {w->mapTo(r.BBAnalisisPuntual->Widget()->parentWidget(), QPoint(0, 0)), w->size()};
+}
+
+// Every visible tab caption of the three upper tab strips, in the window.
+std::vector<std::pair<std::string, QRect>> Pestanas(TResultadosT& r) {
+  std::vector<std::pair<std::string, QRect>> v;
+  QWidget* ventana = r.BBAnalisisPuntual->Widget()->parentWidget();
+  for (ui::TPageControl* pc : {r.PageControl1, r.PageControl4, r.PageControl5})
+    for (int i = 0; i < pc->PageCount(); ++i) {
+      ui::TTabSheet* p = pc->Pages(i);
+      if (!p->TabVisible()) continue;
+      const ui::TRect t = pc->RectanguloPestana(p);
+      v.emplace_back(p->Caption(), QRect(pc->Widget()->mapTo(ventana, QPoint(t.Left, t.Top)),
+                                         QSize(t.Width(), t.Height())));
+    }
+  return v;
+}
+
+int FinPestanasTendencias(TResultadosT& r) {
+  int fin = 0;
+  for (int i = 0; i < r.PageControl5->PageCount(); ++i)
+    if (r.PageControl5->Pages(i)->TabVisible()) {
+      const ui::TRect t = r.PageControl5->RectanguloPestana(r.PageControl5->Pages(i));
+      fin = std::max(fin, EnVentana(r, r.PageControl5).x() + t.Right);
+    }
+  return fin;
+}
+
+TEST_F(DisposicionResultados, ElBotonDeEstudioNoTapaNingunaPestana) {
+  Proyecto(0);
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(ElegirPagina(r.TabSheet5));
+  ASSERT_TRUE(r.BBAnalisisPuntual->Visible());
+  struct Caso {
+    int ancho;
+    bool sitioPropio;  // W - 957 covers no tab at this width
+  };
+  for (Caso c : {Caso{1900, true}, Caso{1300, false}, Caso{1100, false}, Caso{960, false}}) {
+    r.SetBounds(0, 0, c.ancho, 800);
+    r.FormResize(&r);
+    const int W = c.ancho - 20;
+    const QRect boton = EnVentana(r, r.BBAnalisisPuntual);
+    for (const auto& [texto, pestana] : Pestanas(r))
+      EXPECT_FALSE(pestana.intersects(boton)) << c.ancho << ": tapa \"" << texto << "\"";
+    if (c.sitioPropio) {
+      EXPECT_EQ(r.BBAnalisisPuntual->Left(), W - 957) << c.ancho;
+      EXPECT_EQ(r.BBAnalisisPuntual->Top(), 45) << c.ancho;
+    } else {
+      // Right of the trend page's last tab, on that tab row.
+      EXPECT_EQ(r.BBAnalisisPuntual->Left(), FinPestanasTendencias(r) + 8) << c.ancho;
+      EXPECT_EQ(r.BBAnalisisPuntual->Top(),
+                r.PageControl5->Barra()->mapTo(r.BBAnalisisPuntual->Widget()->parentWidget(), QPoint(0, 0)).y())
+          << c.ancho;
+    }
+    EXPECT_LE(boton.right(), W) << c.ancho;
+  }
+}
+
+TEST_F(DisposicionResultados, ElIndicadorDeProgresoCabeCienPorCien) {
+  Proyecto(0, 1);
+  TResultadosT& r = AbrirResultados();
+  r.SetBounds(0, 0, 1300, 800);
+  r.FormResize(&r);
+  // The delete button of a project with improvements and the gauge shown.
+  r.SBBorrar->Show();
+  r.CGauge5->Show();
+  r.CGauge5->SetProgress(100);
+  ASSERT_EQ(r.CGauge5->Texto(), "100%");
+  const QFontMetrics fm(r.CGauge5->Widget()->font());
+  EXPECT_GE(r.CGauge5->Width(), fm.horizontalAdvance(QStringLiteral("100%")) + 8);
+  EXPECT_LE(fm.height(), r.CGauge5->Height());
+  // The whole bar, gauge included, inside the tool bar and the window.
+  int fin = 0;
+  for (int i = 0; i < r.ToolBarPrincipal->ControlCount(); ++i) {
+    ui::TControl* c = r.ToolBarPrincipal->Controls(i);
+    if (!c->Visible()) continue;
+    EXPECT_GE(c->Left(), fin) << c->Name() << " montado sobre el anterior";
+    fin = c->Left() + c->Width();
+  }
+  EXPECT_EQ(fin, r.CGauge5->Left() + r.CGauge5->Width());
+  EXPECT_LE(fin, r.ToolBarPrincipal->Width());
+  EXPECT_LE(r.ToolBarPrincipal->Left() + r.ToolBarPrincipal->Width(), r.Width());
+}
+
+// Whether the caption fits its label: on its lines when it wraps, on one
+// line otherwise.
+bool CabeElTexto(ui::TLabel* l) {
+  const QFontMetrics fm(l->Widget()->font());
+  const QString texto = QString::fromStdString(l->Caption());
+  if (!l->WordWrap()) return fm.horizontalAdvance(texto) <= l->Width();
+  const QRect r = fm.boundingRect(QRect(0, 0, l->Width(), 10000), Qt::TextWordWrap, texto);
+  return r.width() <= l->Width() && r.height() <= l->Height();
+}
+
+TEST_F(DisposicionResultados, LosTitulosDeLasEscalasNoQuedanBajoLaLetra) {
+  Proyecto(4);
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(r.TabSheet3->Visible());
+  for (int calificacion : {0, 1}) {
+    if (r.RGCalificacion->ItemIndex() != calificacion) {
+      ASSERT_TRUE(ElegirItem(r.RGCalificacion, calificacion));
+    }
+    for (auto* e : {&r.DemCalef, &r.DemRefrig, &r.COCalef, &r.CORefrig, &r.COACS, &r.COILU, &r.COTotal}) {
+      ASSERT_NE(e->Titulo, nullptr);
+      EXPECT_TRUE(CabeElTexto(e->Titulo)) << e->Titulo->Caption();
+      const ui::TRect t = e->Titulo->BoundsRect();
+      const QRect titulo(t.Left, t.Top, t.Width(), t.Height());
+      // The letter panel at each class it can take: 16 above the band.
+      for (ui::TLabel* banda : e->Bandas) {
+        const QRect panel(e->Panel->Left(), banda->Top() - 16, e->Panel->Width(), e->Panel->Height());
+        EXPECT_FALSE(titulo.intersects(panel)) << e->Titulo->Caption() << " / " << banda->Caption();
+      }
+    }
+    // The long total title does not run into the official-file captions above.
+    for (ui::TLabel* l : {r.Label24, r.Label25}) {
+      const ui::TRect a = l->BoundsRect(), b = r.Label117->BoundsRect();
+      EXPECT_FALSE(QRect(a.Left, a.Top, a.Width(), a.Height()).intersects(QRect(b.Left, b.Top, b.Width(), b.Height())))
+          << l->Caption();
+    }
+  }
+}
+
+TEST_F(DisposicionResultados, NingunaEtiquetaDelFondoAsomaPorLasPaginas) {
+  Proyecto(0);
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(ElegirPagina(r.TabSheet23));
+  EXPECT_EQ(r.Label35->Caption(), "Si se vuelve a certificartarda 15 segundos");
+  // The window's own controls that the page would let through: only those
+  // drawn over the tab strips may be seen.
+  for (int i = 0; i < r.ControlCount(); ++i) {
+    ui::TControl* c = r.Controls(i);
+    if (!c->Widget()->isVisible() || c == r.PageControl1) continue;
+    const QRect zona = EnVentana(r, c);
+    const QRect pagina = EnVentana(r, r.TabSheet23);
+    const bool encima = c->Widget()->parentWidget()->children().indexOf(c->Widget()) >
+                        c->Widget()->parentWidget()->children().indexOf(r.PageControl1->Widget());
+    EXPECT_TRUE(encima || !zona.intersects(pagina)) << c->Name() << " bajo las pestañas";
+  }
+  EXPECT_FALSE(r.Label35->Widget()->isVisible());
+}
+
+TEST_F(DisposicionResultados, LosBotonesDeLasGraficasNoTapanElEje) {
+  Proyecto(0, 2);
+  ResultadosFingidos();
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(ElegirPagina(r.TSComparacion));
+  struct Caso {
+    ui::TBitBtn* copiar;
+    ui::TBitBtn* previa;
+    ui::TChart* grafica;
+  };
+  const Caso casos[] = {{r.BitBtn42, r.BitBtn43, r.ChartDemandaCale},
+                        {r.BitBtn46, r.BitBtn47, r.ChartDemandaRefri},
+                        {r.BitBtn44, r.BitBtn45, r.ChartEmisionesCale},
+                        {r.BitBtn48, r.BitBtn49, r.ChartEmisionesRefri},
+                        {r.BitBtn50, r.BitBtn51, r.ChartEmisionesACS},
+                        {r.BitBtn13, r.BitBtn14, r.ChartEmisionesVent},
+                        {r.BitBtn52, r.BitBtn53, r.ChartEmisionesTotales}};
+  for (const Caso& c : casos) {
+    // Still at the chart's lower left corner, the copy button on top.
+    EXPECT_EQ(c.copiar->Parent(), c.grafica);
+    EXPECT_LT(c.copiar->Top(), c.previa->Top());
+    EXPECT_LT(c.copiar->Left(), c.grafica->Width() / 4);
+    EXPECT_GT(c.previa->Top(), c.grafica->Height() / 2);
+    // Under the buttons the chart draws nothing: no axis number is hidden.
+    const QImage imagen = c.grafica->Imagen().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(imagen.width(), c.grafica->Width()) << c.grafica->Name();
+    const QRgb fondo = imagen.pixel(1, 1);
+    int pintados = 0;
+    for (int y = c.copiar->Top(); y < c.previa->Top() + c.previa->Height() && y < imagen.height(); ++y)
+      for (int x = c.copiar->Left(); x < c.copiar->Left() + c.copiar->Width(); ++x)
+        if (imagen.pixel(x, y) != fondo) ++pintados;
+    EXPECT_EQ(pintados, 0) << c.grafica->Name();
+  }
+}
+
+}  // namespace
+}  // namespace resultados_prueba
