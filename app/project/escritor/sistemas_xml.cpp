@@ -44,7 +44,7 @@ struct Paso {
   }
 };
 
-// Two-decimal text; an undefined value (R8) is written as 0.
+// Two-decimal text; an undefined value is written as 0.
 std::string F(double v) { return DosDecimales(std::isfinite(v) ? v : 0.0); }
 // a / b, or "0.00" when b is exactly 0.
 std::string Ratio(double a, double b) { return b == 0 ? "0.00" : F(a / b); }

@@ -184,7 +184,7 @@ TEST(FicherosRotos, FechaVaciaNoDetieneLaLectura) {
 }
 
 TEST(AbrirXMLEdificios, LimitesDeSeisEdificios) {
-  // A refused file leaves the project's own count (R2: nothing is reset).
+  // A refused file leaves the project's own count (nothing is reset).
   struct Caso {
     int abiertos;
     int enFichero;

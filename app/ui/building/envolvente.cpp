@@ -169,7 +169,7 @@ void GuardarU(Formulario& f, Edificio& e, const std::string& edit, const char* c
   const ElementoEnvolvente* el = ElementoDeClave(clave);
   if (el == nullptr) return;
   composicion& c = *e.GetComposicion(el->slot);
-  // The U of a construction with layers is the construction's own (R14):
+  // The U of a construction with layers is the construction's own:
   // its edit is read-only and nothing is taken from it.
   if (c.NumCapas() > 0) return;
   if (const auto v = f.Tecleado(edit, "CoefU", 2)) CambiarEnSitio(e, c, &composicion::U, *v);

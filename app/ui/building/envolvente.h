@@ -15,7 +15,7 @@
 //
 // Numbers follow the pages' typed-number rules (reglas.h): shown with their
 // decimals at precision 5, typed ones validated by key and stored as shown,
-// and a value nobody edited keeps its precision (R14).
+// and a value nobody edited keeps its precision.
 
 #include <array>
 #include <cstddef>
@@ -199,7 +199,7 @@ void MostrarFilasOtros(VistaPagina& v, const Edificio& e, std::span<const FilaOt
 class Formulario {
  public:
   virtual ~Formulario() = default;
-  // A typed number (R14): nothing when the edit still shows the text the
+  // A typed number: nothing when the edit still shows the text the
   // page last wrote (the model keeps its value). Otherwise the text is
   // validated by `clave` (a box for a bad value, which is replaced), written
   // back with `decimales` and the value of that text returned.

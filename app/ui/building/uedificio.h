@@ -133,7 +133,7 @@ class TDefEdificio : public ui::TForm {
   // sub-page of "Edificio" last on view; then the panel colours.
   void RefrescarPaginas();
 
-  // Typed numbers (R14). The fill shows a value and remembers the text
+  // Typed numbers. The fill shows a value and remembers the text
   // written; the store reads the edit back: unchanged, the field keeps its
   // value; changed, it is validated by `clave`, written back with the
   // page's decimals and the field takes what `guarda` says. True when the

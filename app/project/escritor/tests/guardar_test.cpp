@@ -145,7 +145,7 @@ TEST(TGuardar, FicheroSeAbreYSeGuardaIgual) {
   EXPECT_EQ(Temporales(en.carpeta.ruta), 0);
 }
 
-// --- Saves that fail (R6) ------------------------------------------------------------------
+// --- Saves that fail ------------------------------------------------------------------
 
 // A stand-in converter that would show whether anything was started.
 void Sustitutos(const fs::path& programa, std::initializer_list<const char*> nombres) {
@@ -192,7 +192,7 @@ TEST(TGuardar, GuardadoFallidoNoTocaNada) {
   }
 }
 
-// --- The building active after a save (R5) ---------------------------------------------------
+// --- The building active after a save ---------------------------------------------------
 
 TEST(TGuardar, EdificioActivoTrasGuardar) {
   for (const char* activo : {"Mejora_2", "Referencia"}) {

@@ -106,7 +106,7 @@ TEST(SeccionesResultados, ResidencialSinIluminacionNiReferencia) {
   EXPECT_EQ(TextoDe(Seccion(raiz, "OtrosIndicadores"), "CargaInternaMedia"), "4.81");
 }
 
-// R12: a building to be written without results: no result anywhere, and
+// A building to be written without results: no result anywhere, and
 // the user is told.
 TEST(SeccionesResultados, EdificioSinResultados) {
   Canonico c;
@@ -689,7 +689,7 @@ TEST(SeccionesResultados, OtrosIndicadores) {
   EXPECT_EQ(s.en.Gestor().NombreActivo(), "Mejora_1");
 }
 
-// --- R5: every building's own results --------------------------------------------------------
+// --- Every building's own results --------------------------------------------------------
 
 TEST(SeccionesResultados, CadaVarianteLosSuyos) {
   Entorno en;
@@ -735,7 +735,7 @@ TEST(SeccionesResultados, CadaVarianteLosSuyos) {
   EXPECT_EQ(std::string(Seccion(raiz, "RecomendacionesUso").getClear().value), "<br>");
 }
 
-// R8: undefined values never reach the file.
+// Undefined values never reach the file.
 TEST(SeccionesResultados, NingunValorIndefinido) {
   Canonico c;
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();

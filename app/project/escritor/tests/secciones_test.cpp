@@ -38,7 +38,7 @@ TEST(Marco, UnVordaPorEdificioConSusSeccionesEnOrden) {
   EXPECT_EQ(generales[generales.size() - 2], "Imagen");
   EXPECT_EQ(generales.back(), "Plano");
   EXPECT_TRUE(Seccion(raiz, "Datos_Generales", 1).getChildNode("Imagen").isEmpty());
-  // The building active at the call is active again (R5).
+  // The building active at the call is active again.
   EXPECT_TRUE(en.Gestor().EsActivo("Mejora_2"));
   EXPECT_TRUE(en.host.mensajes.empty());
 }
@@ -119,7 +119,7 @@ TEST(DatosGenerales, UnidadesDeUsoYUsoResidencial) {
 }
 
 TEST(DatosGenerales, FechaQueNoEsFechaSeEscribeVacia) {
-  // A picker without a date gives an empty value, which the reader accepts (R23).
+  // A picker without a date gives an empty value, which the reader accepts.
   Entorno en;
   en.ventana.PonerTexto("DateTimePicker1", "");
   EXPECT_EQ(Valor(Seccion(en.Escribir(), "Datos_Generales"), "Fecha"), "");
@@ -196,7 +196,7 @@ TEST(Definicion, MemosFechasYBandas) {
   EXPECT_EQ(d.getChildNode("Intervenciones").nChildNode(), 13);
 }
 
-// --- Measure selection (R18) ----------------------------------------------------------------
+// --- Measure selection ----------------------------------------------------------------
 
 TEST(SeleccionMedidas, ValoresComoSeGuardan) {
   Entorno en;
@@ -430,7 +430,7 @@ TEST(DatosGlobales, PermeabilidadPorTipoDeCertificado) {
 }
 
 TEST(DatosGlobales, SinIluminanciaVeeiCero) {
-  // R8: a tertiary building without illuminance writes 0.00, never INF or NAN.
+  // A tertiary building without illuminance writes 0.00, never INF or NAN.
   Entorno en;
   ConDatosGenerales(en.Activo(), [](DatosGenerales& d) {
     d.PerfilUso = 5;
@@ -716,7 +716,7 @@ TEST(Instalaciones, VentilacionMecanicaResidencial) {
   };
   const Caso casos[] = {{0, "Mecanica", 300, 0.5f, 140, 67, "150,00", "3360,00"},
                         {2, "Mecanica", 300, 0.5f, 0, 67, "150,00", "0,00"},
-                        {1, "Mecanica", 0, 0.5f, 140, 67, "0,00", "0,00"},  // no flow (R8)
+                        {1, "Mecanica", 0, 0.5f, 140, 67, "0,00", "0,00"},  // no flow
                         {0, "Hibrida", 300, 0.5f, 140, 64, nullptr, nullptr},
                         {0, "mecanica", 300, 0.5f, 140, 64, nullptr, nullptr},
                         {3, "Mecanica", 300, 0.5f, 140, 64, nullptr, nullptr}};

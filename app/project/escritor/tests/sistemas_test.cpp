@@ -192,7 +192,7 @@ TEST_F(SistemasXML, RadiadoresYRendimientoEstacional) {
   EXPECT_EQ(g[2]["RendimientoNominal"], "0.95");
   EXPECT_EQ(g[2]["RendimientoEstacional"], "0.95");
   EXPECT_EQ(g[2]["VectorEnergetico"], "GASNATURAL");
-  // A heat pump without electric input: no division (R8).
+  // A heat pump without electric input: no division.
   EXPECT_EQ(g[3]["PotenciaNominal"], "0.00");
   EXPECT_EQ(g[3]["RendimientoNominal"], "0.00");
 }
@@ -527,7 +527,7 @@ TEST_F(SistemasXML, Bombas) {
     r.RendGEN2 = 0.5f;
     r.controlGEN2 = "Vble P=Cte";
     r.CaudalSBZ = 1000;
-    r.RendSBZ = 0;  // R8
+    r.RendSBZ = 0;
     r.PSBZ = 5;
     r.CaudalRET = 200;
     r.NEquipos = 2;
@@ -586,7 +586,7 @@ TEST_F(SistemasXML, BombasSolaresYVentiladores) {
   acscal.ConsumoVentUTR = 2;
   Instalaciones& ref = Sistema("Refrigeracion", [](Instalaciones& r) {
     r.CaudalVent = 1000;
-    r.rendVent = 0;  // R8
+    r.rendVent = 0;
   });
   ref.ConsumoVentUTR = 1234.567f;
   Instalaciones& comb = Sistema("Calefaccion+Refrigeracion");
