@@ -361,8 +361,25 @@ void TDefEdificio::MostrarHuecos() {
   const Edificio& e = *principal_.Gestor->activo;
   int sel = IndiceGrupoSeleccionado();
   LVHuecos->Items->Clear();
-  if (e.NumHuecos() == 0) return;
   const DatosGenerales d = e.GetDatosGenerales();
+  // The building's own HE1 values and n50 even without groups, so that no
+  // other building's texts stay on view to be stored.
+  for (TEdit* c : {EqHueco, EKlimCTEEdificio, EKlimmaxCTEEdificio, EqEdificio, EqmaxCTEEdificio, ECompacidad,
+                   En50maxCTE})
+    c->SetText("");
+  // n50: theoretical (read-only, shown with the HE1 values) or measured.
+  if (d.Tipon50 == "Teorico") {
+    En50CTE->SetReadOnly(true);
+    En50CTE->SetColor(clSilver);
+    En50CTE->SetText("");
+    CBn50->SetItemIndex(0);
+  } else {
+    En50CTE->SetReadOnly(false);
+    En50CTE->SetColor(clWhite);
+    CBn50->SetItemIndex(1);
+    MostrarNumero(En50CTE, d.Valorn50, 2);
+  }
+  if (e.NumHuecos() == 0) return;
   const editor::LimitesPagina limites = huecos::LeerLimites(e);
   for (int i = 0; i < e.NumHuecos(); ++i) LVHuecos->Items->Add()->SetCaption(e.GetHuecos(i)->Nombre_hueco);
   if (sel > e.NumHuecos() || sel <= 0) sel = 1;
@@ -375,9 +392,6 @@ void TDefEdificio::MostrarHuecos() {
   if (!Image25->Picture->LoadFromFile(RutaPrograma(huecos::ImagenTipo(h.Tipo_de_hueco)))) Image25->Picture->Clear();
 
   // HE1 values of the building and the group.
-  for (TEdit* c : {EqHueco, EKlimCTEEdificio, EKlimmaxCTEEdificio, EqEdificio, EqmaxCTEEdificio, ECompacidad,
-                   En50maxCTE})
-    c->SetText("");
   if (LimitesHE1) LimitesHE1(sel);
 
   BB_N->Hide();
@@ -385,17 +399,6 @@ void TDefEdificio::MostrarHuecos() {
   CBVisualizacion->Hide();
   CBVisualizacionResidencial->Show();
 
-  // n50: theoretical (read-only) or measured.
-  if (d.Tipon50 == "Teorico") {
-    En50CTE->SetReadOnly(true);
-    En50CTE->SetColor(clSilver);
-    CBn50->SetItemIndex(0);
-  } else {
-    En50CTE->SetReadOnly(false);
-    En50CTE->SetColor(clWhite);
-    CBn50->SetItemIndex(1);
-    MostrarNumero(En50CTE, d.Valorn50, 2);
-  }
   AplicarColorPaneles();
   ComprobarHE1(d);
 }

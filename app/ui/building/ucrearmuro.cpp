@@ -272,8 +272,8 @@ void TFCrearMuro::FormActivate(TObject*) {
   // Once per opening: closing a message box over the window keeps its state.
   if (iniciado_) return;
   iniciado_ = true;
-  LecturaBiblioteca prueba;
-  if (!AbrirMaterialesConAviso(prueba)) {
+  LecturaBiblioteca materiales;
+  if (!AbrirMaterialesConAviso(materiales)) {
     Cerrar("Cancelar");
     return;
   }
@@ -289,12 +289,12 @@ void TFCrearMuro::FormActivate(TObject*) {
   for (int i = 0; i < 6; ++i) SG_CompoPro->SetColWidths(i, anchosCapas[i]);
   const int anchosMateriales[] = {550, 50, 50, 50, 50, 50, 50};
   for (int i = 0; i < 7; ++i) SG_Capa->SetColWidths(i, anchosMateriales[i]);
-  RellenarGruposMateriales();
+  RellenarGruposMateriales(&materiales.biblioteca);
   CargarComposicionBase(tipo_, subtipo_, posicion_);
   mostrando_ = true;
   ComboBoxMaterial->SetItemIndex(0);
   mostrando_ = false;
-  CargarMateriales(ComboBoxMaterial->Text());
+  CargarMateriales(ComboBoxMaterial->Text(), &materiales.biblioteca);
 }
 
 void TFCrearMuro::FormResize(TObject*) {
@@ -342,22 +342,24 @@ void TFCrearMuro::CargarComposicionBase(const std::string& tipo, const std::stri
   ActualizarComposicion();
 }
 
-void TFCrearMuro::RellenarGruposMateriales() {
+void TFCrearMuro::RellenarGruposMateriales(const Biblioteca* leida) {
   LecturaBiblioteca l;
   std::vector<std::string> grupos{"Todos"};
-  if (AbrirMaterialesConAviso(l)) grupos = bib::GruposMateriales(l.biblioteca, tipo_, Seccion());
+  if (leida != nullptr || AbrirMaterialesConAviso(l))
+    grupos = bib::GruposMateriales(leida != nullptr ? *leida : l.biblioteca, tipo_, Seccion());
   mostrando_ = true;
   ComboBoxMaterial->Items->Assign(grupos);
   ComboBoxMaterial->SetDropDownCount(static_cast<int>(grupos.size()));
   mostrando_ = false;
 }
 
-void TFCrearMuro::CargarMateriales(const std::string& grupo) {
+void TFCrearMuro::CargarMateriales(const std::string& grupo, const Biblioteca* leida) {
   grupo_ = grupo;
   LecturaBiblioteca l;
   materiales_.clear();
-  if (AbrirMaterialesConAviso(l)) {
-    const bib::ListaMateriales lista = bib::CargarMateriales(l.biblioteca, tipo_, Seccion(), grupo);
+  if (leida != nullptr || AbrirMaterialesConAviso(l)) {
+    const bib::ListaMateriales lista =
+        bib::CargarMateriales(leida != nullptr ? *leida : l.biblioteca, tipo_, Seccion(), grupo);
     Informar(lista.falta);
     materiales_ = lista.filas;
   }
@@ -430,11 +432,14 @@ void TFCrearMuro::MostrarDibujoCapas() {
 
 void TFCrearMuro::DGCTEClick(TObject*) {
   if (mostrando_) return;
-  RellenarGruposMateriales();
+  // One read for both lists; a file that does not open is reported by each.
+  const LecturaBiblioteca l = AbrirMateriales();
+  const Biblioteca* leida = l.error ? nullptr : &l.biblioteca;
+  RellenarGruposMateriales(leida);
   mostrando_ = true;
   ComboBoxMaterial->SetItemIndex(0);
   mostrando_ = false;
-  CargarMateriales("Todos");
+  CargarMateriales("Todos", leida);
 }
 
 void TFCrearMuro::ComboBoxMaterialChange(TObject*) {

@@ -69,8 +69,9 @@ class TFCrearMuro : public ui::TForm {
   void FormResize(ui::TObject* Sender);
   void MostrarTipoCerramiento();
   void CargarComposicionBase(const std::string& tipo, const std::string& subtipo, int posicion);
-  void RellenarGruposMateriales();
-  void CargarMateriales(const std::string& grupo);
+  // Both read the material library afresh, or take the tree `leida` just read.
+  void RellenarGruposMateriales(const Biblioteca* leida = nullptr);
+  void CargarMateriales(const std::string& grupo, const Biblioteca* leida = nullptr);
   void MostrarMateriales();
   void ActualizarComposicion();
   void MostrarDibujoCapas();

@@ -668,6 +668,28 @@ TEST_F(PaginaEntornoHE1, TheoreticalN50IsStoredAndKeepsTheResults) {
   EXPECT_TRUE(Mensajes().empty());
 }
 
+TEST_F(PaginaEntornoHE1, ABuildingWithoutGroupsShowsItsOwnN50) {
+  // The base building in mode "Teorico"; the other measured, with no groups.
+  TDefEdificio& ed = Ventanas(2);
+  Edificio& otro = Edif("Mejora_1");
+  while (otro.NumHuecos() > 0) otro.BorrarHuecos(0);
+  DatosGenerales d = otro.GetDatosGenerales();
+  d.Tipon50 = "Medido";
+  d.Valorn50 = 3;
+  otro.SetDatosGenerales(d);
+  ASSERT_EQ(Activo().GetDatosGenerales().Tipon50, "Teorico");
+  ASSERT_TRUE(ed.En50CTE->ReadOnly());
+  Cambiar(1);
+  ASSERT_EQ(&Activo(), &otro);
+  EXPECT_EQ(ed.En50CTE->Text(), "3,00");
+  EXPECT_FALSE(ed.En50CTE->ReadOnly());
+  EXPECT_EQ(ed.CBn50->Text(), "Medido");
+  otro.MarcarConResultados();
+  Salir(ed.En50CTE);
+  EXPECT_EQ(otro.GetDatosGenerales().Valorn50, 3.0f);
+  EXPECT_TRUE(otro.TieneResultados());
+}
+
 TEST_F(PaginaEntornoHE1, ValuesThatCannotBeComputedShowADashAndFail) {
   Abrir(kLocal);
   DatosGenerales d = Activo().GetDatosGenerales();
