@@ -5,88 +5,41 @@
 // made and the peak memory of the process.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 #include "app/engine/calculo.h"
-#include "app/engine/motor.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_estudio.h"
-#include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
-#include "app/model/ventana_principal.h"
-#include "platform/rtl/host.h"
-#include "platform/rtl/numeros.h"
-
-namespace fs = std::filesystem;
+#include "bench/results/entorno_programa.h"
 
 namespace {
 
 constexpr int kMedidas[] = {9, 53, 60};
 constexpr int kNumMedidas = 3;
 
-double MemoriaPicoMB() {
-  std::ifstream f("/proc/self/status");
-  std::string linea;
-  while (std::getline(f, linea))
-    if (linea.rfind("VmHWM:", 0) == 0) return rtl::ParseNumberPrefix(linea.substr(6)) / 1024.0;
-  return 0.0;
-}
+using bench_resultados::MemoriaPicoMB;
 
-class Entorno {
+class Entorno : public bench_resultados::EntornoPrograma {
  public:
-  Entorno() {
-    std::random_device rd;
-    carpeta_ = fs::temp_directory_path() /
-               ("pv_bench_estudio_" + std::to_string(::getpid()) + "_" + rtl::FormatDecimals(rd(), 0));
-    for (const char* t : proyecto_prueba::kFicherosDelPrograma) {
-      const fs::path origen = fs::path(PV_BIN_DIR) / t;
-      if (!fs::exists(origen)) {
-        falta_ = origen.string();
-        return;
-      }
-      fs::create_directories((carpeta_ / t).parent_path());
-      fs::copy_file(origen, carpeta_ / t);
-    }
-    rtl::InstalarHost(&host_);
-    InstalarMotorCalculo();
-    ventana_ = std::make_unique<VentanaPrincipal>();
-    ventana_->CarpetaPrograma = carpeta_.string();
-    Form1 = ventana_.get();
-  }
-  ~Entorno() {
-    Form1 = nullptr;
-    ventana_.reset();
-    std::error_code ec;
-    fs::remove_all(carpeta_, ec);
-  }
-  const std::string& Falta() const { return falta_; }
+  Entorno() : EntornoPrograma("pv_bench_estudio_") {}
 
   // A project of one building of use `perfil`, the three measures marked.
   void Proyecto(int perfil) {
-    GestorEdifActivo& g = *ventana_->Gestor;
+    GestorEdifActivo& g = *Ventana().Gestor;
     g.Reiniciar();
     Edificio& e = *g.GetEdificio("Viejo");
     proyecto_prueba::PrepararEdificio(e, perfil);
     EstudioModificaciones r = e.GetEstudioModificaciones();
     for (int n : kMedidas) r.Seleccionada()[static_cast<std::size_t>(n)] = 1.0f;
     e.SetEstudioModificaciones(r);
-    ventana_->PonerIndice("RGEdificio", 0);
+    Ventana().PonerIndice("RGEdificio", 0);
     g.ActivarEdificio("Viejo");
   }
-  Edificio& Viejo() { return *ventana_->Gestor->GetEdificio("Viejo"); }
-
- private:
-  fs::path carpeta_;
-  std::string falta_;
-  rtl::RecordingHost host_;
-  std::unique_ptr<VentanaPrincipal> ventana_;
+  Edificio& Viejo() { return *Ventana().Gestor->GetEdificio("Viejo"); }
 };
 
 // The building alone, certified from scratch: the time of one building.

@@ -5,68 +5,27 @@
 // the process.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 #include "app/engine/calculo.h"
-#include "app/engine/motor.h"
 #include "app/engine/resultados/resultados_certificacion.h"
-#include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
-#include "app/model/ventana_principal.h"
-#include "platform/rtl/host.h"
-#include "platform/rtl/numeros.h"
-
-namespace fs = std::filesystem;
+#include "bench/results/entorno_programa.h"
 
 namespace {
 
-// Peak resident memory of the process (VmHWM), in MB; 0 when unknown.
-double MemoriaPicoMB() {
-  std::ifstream f("/proc/self/status");
-  std::string linea;
-  while (std::getline(f, linea))
-    if (linea.rfind("VmHWM:", 0) == 0) return rtl::ParseNumberPrefix(linea.substr(6)) / 1024.0;
-  return 0.0;
-}
+using bench_resultados::MemoriaPicoMB;
 
-class Entorno {
+class Entorno : public bench_resultados::EntornoPrograma {
  public:
-  Entorno() {
-    std::random_device rd;
-    carpeta_ = fs::temp_directory_path() / ("pv_bench_resultados_" + std::to_string(::getpid()) + "_" + rtl::FormatDecimals(rd(), 0));
-    for (const char* t : proyecto_prueba::kFicherosDelPrograma) {
-      const fs::path origen = fs::path(PV_BIN_DIR) / t;
-      if (!fs::exists(origen)) {
-        falta_ = origen.string();
-        return;
-      }
-      fs::create_directories((carpeta_ / t).parent_path());
-      fs::copy_file(origen, carpeta_ / t);
-    }
-    rtl::InstalarHost(&host_);
-    InstalarMotorCalculo();
-    ventana_ = std::make_unique<VentanaPrincipal>();
-    ventana_->CarpetaPrograma = carpeta_.string();
-    Form1 = ventana_.get();
-  }
-  ~Entorno() {
-    Form1 = nullptr;
-    ventana_.reset();
-    std::error_code ec;
-    fs::remove_all(carpeta_, ec);
-  }
-  const std::string& Falta() const { return falta_; }
+  Entorno() : EntornoPrograma("pv_bench_resultados_") {}
 
   // A new project: "Viejo" of use `perfil` and five variants.
   void Proyecto(int perfil) {
-    GestorEdifActivo& g = *ventana_->Gestor;
+    GestorEdifActivo& g = *Ventana().Gestor;
     g.Reiniciar();
     proyecto_prueba::PrepararEdificio(*g.GetEdificio("Viejo"), perfil);
     for (int i = 1; i <= 5; ++i) {
@@ -74,20 +33,13 @@ class Entorno {
       g.DuplicarActivo();
       proyecto_prueba::MejorarMuros(*g.GetEdificio("Mejora_" + std::to_string(i)), i);
     }
-    ventana_->PonerIndice("RGEdificio", 0);
+    Ventana().PonerIndice("RGEdificio", 0);
     g.ActivarEdificio("Viejo");
   }
   void BorrarResultados() {
     for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
-      ventana_->Gestor->GetEdificio(n)->InvalidarResultados();
+      Ventana().Gestor->GetEdificio(n)->InvalidarResultados();
   }
-  rtl::RecordingHost& Host() { return host_; }
-
- private:
-  fs::path carpeta_;
-  std::string falta_;
-  rtl::RecordingHost host_;
-  std::unique_ptr<VentanaPrincipal> ventana_;
 };
 
 void Certificacion(benchmark::State& state, int perfil, int simulacionesPorVuelta) {

@@ -154,10 +154,7 @@ void EstudioMejoras::CapturarResultados(const calculo& c, const BaseCalculo& w, 
 void EstudioMejoras::ReiniciarParametrosMejora() {
   Edificio* e = Activo();
   if (e == nullptr || e->GetCalculo() == nullptr) return;
-  calculo& c = *e->GetCalculo();
-  BaseCalculo b = c.Base();
-  ReiniciarParametros(b);
-  c.Base() = b;
+  ReiniciarParametros(e->GetCalculo()->Base());
 }
 
 bool EstudioMejoras::SimularMedidaMejora(int n) {
@@ -168,19 +165,19 @@ bool EstudioMejoras::SimularMedidaMejora(int n) {
   if (c == nullptr) return false;
 
   EstudioModificaciones r = e.GetEstudioModificaciones();
-  const int perfil = e.GetDatosGenerales().PerfilUso;
-  ReiniciarParametrosMejora();
-  BaseCalculo w = c->Base();
-  const std::string modo = PrepararCaso(n, w);
-  c->Base() = w;
+  const DatosGenerales& d = e.ConsultarDatosGenerales();
+  const bool terciario = d.PerfilUso >= 3;
+  // The preparation clears the previous case's parameters first.
+  const std::string modo = PrepararCaso(n, c->Base());
   const bool enSlot = n >= 0 && n < kNumSlots;
   const auto slot = static_cast<std::size_t>(enSlot ? n : 0);
 
   if (modo == kTodo || modo == kTodoDesdeBucle) {
-    const DatosGenerales d = e.GetDatosGenerales();
     const bool calcula = !c->Base().TieneResultados();
-    const bool conReferencia = d.PerfilUso >= 3 && d.Tiposimulacion != "Simulacion" && calcula;
+    const bool conReferencia = terciario && d.Tiposimulacion != "Simulacion" && calcula;
     using Reloj = std::chrono::steady_clock;
+    // The block as the run left it, before the reference rating.
+    BaseCalculo w;
     {
       // The time of the engine's runs, on every path.
       struct Cronometro {
@@ -210,10 +207,10 @@ bool EstudioMejoras::SimularMedidaMejora(int n) {
         c->CalificarVariante();
       }
     }
-    CapturarResultados(*c, w, r, n, perfil >= 3);
+    CapturarResultados(*c, w, r, n, terciario);
   }
   if (!enSlot) return true;
-  Letras(r, slot, perfil >= 3);
+  Letras(r, slot, terciario);
   e.SetEstudioModificaciones(r);
   if (modo != kNada) e.SellarCasoEstudio(n);
   return true;

@@ -20,6 +20,7 @@
 namespace {
 
 using B = BaseCalculo;
+using Estudio = ::EstudioMejoras;
 
 // ---------------------------------------------------------------------------
 // The measure table
@@ -140,7 +141,7 @@ BaseCalculo BloqueUsado() {
 void ComprobarCaso(const Caso& c, const BaseCalculo& previo) {
   SCOPED_TRACE("caso " + std::to_string(c.n));
   B b = previo;
-  EXPECT_EQ(EstudioMejoras::PrepararCaso(c.n, b), c.modo);
+  EXPECT_EQ(Estudio::PrepararCaso(c.n, b), c.modo);
   const std::array<float B::*, 11> campos = {
       &B::RAnadidaCubiertas, &B::RAnadidaMuros,       &B::MejoraFotovoltaica, &B::RAnadidaSuelos,
       &B::MejoraUCristal,    &B::MejoraUMarco,        &B::MejoraPuentesTermicos, &B::MejoraSombraVerano,
@@ -175,19 +176,19 @@ TEST(PreparacionMedidas, CadaCasoDejaSusValoresYNadaMas) {
   const std::vector<Caso> casos = CasosDeLaTabla();
   int medidas = 0;
   for (const Caso& c : casos) medidas += std::string(c.modo) == kBucle;
-  EXPECT_EQ(medidas, EstudioMejoras::kNumMedidas);
+  EXPECT_EQ(medidas, Estudio::kNumMedidas);
   // From a block an earlier case left dirty, and from one that case 38 or
   // 26 left: nothing of the earlier case survives.
   B tras38, tras26;
-  EstudioMejoras::PrepararCaso(38, tras38);
-  EstudioMejoras::PrepararCaso(26, tras26);
+  Estudio::PrepararCaso(38, tras38);
+  Estudio::PrepararCaso(26, tras26);
   for (const Caso& c : casos)
     for (const B& previo : {BloqueUsado(), tras38, tras26}) ComprobarCaso(c, previo);
 }
 
 TEST(PreparacionMedidas, LaTablaTieneLasSetentaMedidasDeLaPagina) {
   std::set<int> numeros;
-  for (const EstudioMejoras::Medida& m : EstudioMejoras::Medidas()) numeros.insert(m.numero);
+  for (const Estudio::Medida& m : Estudio::Medidas()) numeros.insert(m.numero);
   std::set<int> esperados;
   for (int n : {3, 5, 6, 9, 11, 12, 15, 17, 18, 21, 23, 24, 26, 27, 29, 31, 32, 34, 35, 37, 38, 40, 41, 43, 44, 46, 47,
                 48, 49, 50})
@@ -197,10 +198,10 @@ TEST(PreparacionMedidas, LaTablaTieneLasSetentaMedidasDeLaPagina) {
     if (n % 3 != 0) esperados.insert(n);
   for (int n = 96; n <= 101; ++n) esperados.insert(n);
   EXPECT_EQ(numeros, esperados);
-  EXPECT_EQ(EstudioMejoras::BuscarMedida(63), nullptr);
-  EXPECT_EQ(EstudioMejoras::BuscarMedida(1), nullptr);
-  ASSERT_NE(EstudioMejoras::BuscarMedida(49), nullptr);
-  EXPECT_EQ(EstudioMejoras::BuscarMedida(49)->numero, 49);
+  EXPECT_EQ(Estudio::BuscarMedida(63), nullptr);
+  EXPECT_EQ(Estudio::BuscarMedida(1), nullptr);
+  ASSERT_NE(Estudio::BuscarMedida(49), nullptr);
+  EXPECT_EQ(Estudio::BuscarMedida(49)->numero, 49);
 }
 
 TEST(PreparacionMedidas, TiempoRestante) {
@@ -209,19 +210,19 @@ TEST(PreparacionMedidas, TiempoRestante) {
                                                  {59.4f, "Quedan: 59 segundos"},
                                                  {60.0f, "Quedan: 1 minutos 0 segundos"},
                                                  {135.0f, "Quedan: 2 minutos 15 segundos"}};
-  for (const auto& [t, texto] : casos) EXPECT_EQ(EstudioMejoras::TextoTiempoRestante(t, 1.0f), texto) << t;
+  for (const auto& [t, texto] : casos) EXPECT_EQ(Estudio::TextoTiempoRestante(t, 1.0f), texto) << t;
   // Seconds per case times the cases left.
-  EXPECT_EQ(EstudioMejoras::TextoTiempoRestante(0.6f, 4.0f), "Quedan: 2 segundos");
-  EXPECT_EQ(EstudioMejoras::TextoTiempoRestante(45.0f, 3.0f), "Quedan: 2 minutos 15 segundos");
+  EXPECT_EQ(Estudio::TextoTiempoRestante(0.6f, 4.0f), "Quedan: 2 segundos");
+  EXPECT_EQ(Estudio::TextoTiempoRestante(45.0f, 3.0f), "Quedan: 2 minutos 15 segundos");
 }
 
 TEST(PreparacionMedidas, PosicionDelIndicador) {
   // Three measures: four runs counted; measure runs 1..3 leave 4, 3, 2.
-  EXPECT_EQ(EstudioMejoras::Porcentaje({1, 4, 0.6}), 25);
-  EXPECT_EQ(EstudioMejoras::Porcentaje({2, 3, 0.6}), 50);
-  EXPECT_EQ(EstudioMejoras::Porcentaje({3, 2, 0.6}), 75);
-  EXPECT_EQ(EstudioMejoras::Porcentaje({1, 2, 0.6}), 50);
-  EXPECT_EQ(EstudioMejoras::Porcentaje({0, 0, 0.6}), 0);
+  EXPECT_EQ(Estudio::Porcentaje({1, 4, 0.6}), 25);
+  EXPECT_EQ(Estudio::Porcentaje({2, 3, 0.6}), 50);
+  EXPECT_EQ(Estudio::Porcentaje({3, 2, 0.6}), 75);
+  EXPECT_EQ(Estudio::Porcentaje({1, 2, 0.6}), 50);
+  EXPECT_EQ(Estudio::Porcentaje({0, 0, 0.6}), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -265,7 +266,7 @@ class HostDelEstudio : public rtl::RecordingHost {
   }
 };
 
-class EstudioMejorasTest : public prueba::ConDatosDelPrograma {
+class EstudioMejoras : public prueba::ConDatosDelPrograma {
  protected:
   Edificio& Viejo() { return *Gestor().GetEdificio("Viejo"); }
   const B& Bloque() { return Viejo().GetCalculo()->Base(); }
@@ -292,7 +293,7 @@ class EstudioMejorasTest : public prueba::ConDatosDelPrograma {
   float Area() { return Viejo().GetRecinto(0)->Suelo_habitable_m2; }
 
   // A case alone on the building without results.
-  B Caso(EstudioMejoras& estudio, int n) {
+  B Caso(Estudio& estudio, int n) {
     Viejo().BorrarResultadosParaEstudio();
     EXPECT_TRUE(estudio.SimularMedidaMejora(n)) << n << (host.mensajes.empty() ? "" : host.Textos().front());
     return Bloque();
@@ -302,7 +303,7 @@ class EstudioMejorasTest : public prueba::ConDatosDelPrograma {
   void SinMedida() {
     const B& b = Bloque();
     B limpio = b;
-    EstudioMejoras::ReiniciarParametros(limpio);
+    Estudio::ReiniciarParametros(limpio);
     EXPECT_EQ(b.RAnadidaMuros, 0.0f);
     EXPECT_EQ(b.MejoraPuentesTermicos, 0.0f);
     EXPECT_EQ(b.MejoraFotovoltaica, 0.0f);
@@ -376,27 +377,27 @@ void ComprobarCaptura(const EstudioModificaciones& r, int n, const B& b, bool te
   }
 }
 
-TEST_F(EstudioMejorasTest, CapturaResidencialSinIluminacionEnLosTotales) {
+TEST_F(EstudioMejoras, CapturaResidencialSinIluminacionEnLosTotales) {
   Preparar(0);
-  EstudioMejoras estudio;
+  Estudio estudio;
   const B b = Caso(estudio, 9);
   EXPECT_EQ(b.RAnadidaMuros, 0.5f) << "the measure stays until the next case";
   ComprobarCaptura(Registro(), 9, b, false);
   EXPECT_TRUE(Viejo().CasoEstudioVigente(9));
 }
 
-TEST_F(EstudioMejorasTest, CapturaTerciariaConIluminacion) {
+TEST_F(EstudioMejoras, CapturaTerciariaConIluminacion) {
   Preparar(4);
-  EstudioMejoras estudio;
+  Estudio estudio;
   const B b = Caso(estudio, 11);
   EXPECT_GT(b.EFinalIlu[0], 0.0f);
   ComprobarCaptura(Registro(), 11, b, true);
   EXPECT_EQ(estudio.SimulacionesReferencia(), 1);
 }
 
-TEST_F(EstudioMejorasTest, LaRefrigeracionSustituidaEsSuDemandaEntre2_8) {
+TEST_F(EstudioMejoras, LaRefrigeracionSustituidaEsSuDemandaEntre2_8) {
   Preparar(0);
-  EstudioMejoras estudio;
+  Estudio estudio;
   const B base = Caso(estudio, 1);
   const B b = Caso(estudio, 53);
   ASSERT_GT(b.DemandaRefrigeracion[0], 0.0f);
@@ -415,10 +416,10 @@ TEST_F(EstudioMejorasTest, LaRefrigeracionSustituidaEsSuDemandaEntre2_8) {
   EXPECT_FLOAT_EQ(r.EmisionesRef()[53], c.AplicarFactorCO2("Electricidad", r.EnergiaFinalRef()[53]));
 }
 
-TEST_F(EstudioMejorasTest, LaCaptacionSolarDel60PorCiento) {
+TEST_F(EstudioMejoras, LaCaptacionSolarDel60PorCiento) {
   Preparar(0);
   Viejo().AnadirSistemaResidencial(proyecto_prueba::SistemaACSCaldera());
-  EstudioMejoras estudio;
+  Estudio estudio;
   const B base = Caso(estudio, 1);
   const B b = Caso(estudio, 55);
   // Hot-water consumption by carrier: some in the base case, none at all in the run of 55.
@@ -443,14 +444,14 @@ TEST_F(EstudioMejorasTest, LaCaptacionSolarDel60PorCiento) {
   EXPECT_FLOAT_EQ(e.EmisionesCal()[55], base.EmisionesCalefaccion[0]);
 }
 
-TEST_F(EstudioMejorasTest, LaCalderaDeBiomasaSustituyeSoloLaCalefaccionDeUnSistemaMixto) {
+TEST_F(EstudioMejoras, LaCalderaDeBiomasaSustituyeSoloLaCalefaccionDeUnSistemaMixto) {
   Preparar(0);
   SistemaResidencial* mixto = proyecto_prueba::SistemaACSCaldera();
   SistemaResidencial* s = new SistemaResidencial("Mixto", 100, 100, 0, "ACS+Calefaccion");
   s->AnadirInstalaciones(*mixto->GetInstalaciones(0));
   delete mixto;
   Viejo().AnadirSistemaResidencial(s);
-  EstudioMejoras estudio;
+  Estudio estudio;
   const B base = Caso(estudio, 1);
   ASSERT_GT(Anual(base.GasNaturalACS), 0.0f);
   ASSERT_GT(Anual(base.GasNaturalCalefaccion), 0.0f) << "the one boiler heats too";
@@ -467,9 +468,9 @@ TEST_F(EstudioMejorasTest, LaCalderaDeBiomasaSustituyeSoloLaCalefaccionDeUnSiste
   EXPECT_FLOAT_EQ(r.EnergiaPrimariaCal()[51], c.AplicarFactorEPNoR("Biomasa_Pellet", r.EnergiaFinalCal()[51]));
 }
 
-TEST_F(EstudioMejorasTest, DiezKilovatiosFotovoltaicosSinCampoPropio) {
+TEST_F(EstudioMejoras, DiezKilovatiosFotovoltaicosSinCampoPropio) {
   Preparar(0);
-  EstudioMejoras estudio;
+  Estudio estudio;
   const B base = Caso(estudio, 1);
   EXPECT_EQ(Anual(base.ProduccionFV), 0.0f);
   const B b = Caso(estudio, 60);
@@ -484,10 +485,10 @@ TEST_F(EstudioMejorasTest, DiezKilovatiosFotovoltaicosSinCampoPropio) {
   EXPECT_LT(Registro().EmisionesTotal()[60], Registro().EmisionesTotal()[1]);
 }
 
-TEST_F(EstudioMejorasTest, ElCaso1ConResultadosGuardadosNoCalcula) {
+TEST_F(EstudioMejoras, ElCaso1ConResultadosGuardadosNoCalcula) {
   Preparar(4);
   const B guardado = Certificado();
-  EstudioMejoras estudio;
+  Estudio estudio;
   ASSERT_TRUE(estudio.SimularMedidaMejora(1));
   EXPECT_EQ(estudio.SimulacionesEdificio(), 0);
   EXPECT_EQ(estudio.SimulacionesReferencia(), 0);
@@ -496,16 +497,16 @@ TEST_F(EstudioMejorasTest, ElCaso1ConResultadosGuardadosNoCalcula) {
   EXPECT_TRUE(Viejo().CasoEstudioVigente(1));
 }
 
-TEST_F(EstudioMejorasTest, ConSimulacionNoHayEdificioDeReferencia) {
+TEST_F(EstudioMejoras, ConSimulacionNoHayEdificioDeReferencia) {
   Preparar(4, "Simulacion");
-  EstudioMejoras estudio;
+  Estudio estudio;
   Caso(estudio, 9);
   EXPECT_EQ(estudio.SimulacionesEdificio(), 1);
   EXPECT_EQ(estudio.SimulacionesReferencia(), 0);
   EXPECT_EQ(Gestor().GetEdificio("Referencia"), nullptr);
 }
 
-TEST_F(EstudioMejorasTest, ElModoNadaSoloRecalculaLasLetras) {
+TEST_F(EstudioMejoras, ElModoNadaSoloRecalculaLasLetras) {
   Preparar(0);
   const B guardado = Certificado();
   EstudioModificaciones r = Registro();
@@ -514,7 +515,7 @@ TEST_F(EstudioMejorasTest, ElModoNadaSoloRecalculaLasLetras) {
   r.LetraEmisionesCalefaccion()[63] = "Z";
   r.LetraEmisionesTotales()[63] = "Z";
   Viejo().SetEstudioModificaciones(r);
-  EstudioMejoras estudio;
+  Estudio estudio;
   ASSERT_TRUE(estudio.SimularMedidaMejora(63));
   EXPECT_EQ(estudio.SimulacionesEdificio(), 0);
   const EstudioModificaciones d = Registro();
@@ -526,16 +527,16 @@ TEST_F(EstudioMejorasTest, ElModoNadaSoloRecalculaLasLetras) {
   EXPECT_EQ(Bloque().EmisionesTotales, guardado.EmisionesTotales);
 }
 
-TEST_F(EstudioMejorasTest, MedidasMarcadasEnDesordenCorrenEnOrden) {
+TEST_F(EstudioMejoras, MedidasMarcadasEnDesordenCorrenEnOrden) {
   Preparar(0);
   Marcar({60, 9, 26});
   HostDelEstudio h;
   rtl::HostActual actual(h);
-  EstudioMejoras estudio;
+  Estudio estudio;
   const EstudioModificaciones::BloqueReales seleccion = Registro().Seleccionada();
-  std::vector<EstudioMejoras::Progreso> avances;
-  ASSERT_EQ(estudio.Ejecutar([&](const EstudioMejoras::Progreso& p) { avances.push_back(p); }),
-            EstudioMejoras::Resultado::Completo);
+  std::vector<Estudio::Progreso> avances;
+  ASSERT_EQ(estudio.Ejecutar([&](const Estudio::Progreso& p) { avances.push_back(p); }),
+            Estudio::Resultado::Completo);
   EXPECT_TRUE(h.mensajes.empty());
   // Asked before cases 1, 9, 26 and 60: each question finds the measure of
   // the case before it in the block.
@@ -546,7 +547,7 @@ TEST_F(EstudioMejorasTest, MedidasMarcadasEnDesordenCorrenEnOrden) {
   ASSERT_EQ(avances.size(), 3u);
   std::vector<int> gauge, quedan;
   for (const auto& p : avances) {
-    gauge.push_back(EstudioMejoras::Porcentaje(p));
+    gauge.push_back(Estudio::Porcentaje(p));
     quedan.push_back(p.quedan);
     EXPECT_GT(p.segundosPorCaso, 0.0);
   }
@@ -567,23 +568,23 @@ TEST_F(EstudioMejorasTest, MedidasMarcadasEnDesordenCorrenEnOrden) {
   EXPECT_FLOAT_EQ(r.DemandaCale()[1], tras.DemandaCalefaccion[0]);
 }
 
-TEST_F(EstudioMejorasTest, SinMedidasSoloElCasoBaseYElDeCierre) {
+TEST_F(EstudioMejoras, SinMedidasSoloElCasoBaseYElDeCierre) {
   Preparar(0);
-  EstudioMejoras estudio;
+  Estudio estudio;
   int avisos = 0;
-  ASSERT_EQ(estudio.Ejecutar([&](const EstudioMejoras::Progreso&) { ++avisos; }), EstudioMejoras::Resultado::Completo);
+  ASSERT_EQ(estudio.Ejecutar([&](const Estudio::Progreso&) { ++avisos; }), Estudio::Resultado::Completo);
   EXPECT_EQ(avisos, 0);
   EXPECT_EQ(estudio.SimulacionesEdificio(), 2);
   EXPECT_TRUE(Viejo().CasoEstudioVigente(1));
   EXPECT_TRUE(Bloque().TieneResultados());
 }
 
-TEST_F(EstudioMejorasTest, CuatroMarcadasNoCalculaNada) {
+TEST_F(EstudioMejoras, CuatroMarcadasNoCalculaNada) {
   Preparar(0);
   Marcar({3, 9, 26, 60});
   const EstudioModificaciones antes = Registro();
-  EstudioMejoras estudio;
-  EXPECT_EQ(estudio.Ejecutar(), EstudioMejoras::Resultado::Rechazado);
+  Estudio estudio;
+  EXPECT_EQ(estudio.Ejecutar(), Estudio::Resultado::Rechazado);
   EXPECT_TRUE(host.mensajes.empty());
   EXPECT_EQ(estudio.SimulacionesEdificio(), 0);
   EXPECT_EQ(Registro(), antes);
@@ -595,20 +596,20 @@ TEST_F(EstudioMejorasTest, CuatroMarcadasNoCalculaNada) {
   r.Seleccionada()[60] = 0.6f;
   r.Seleccionada()[61] = 0.6f;
   Viejo().SetEstudioModificaciones(r);
-  EXPECT_EQ(estudio.Ejecutar(), EstudioMejoras::Resultado::Completo);
+  EXPECT_EQ(estudio.Ejecutar(), Estudio::Resultado::Completo);
 }
 
-TEST_F(EstudioMejorasTest, LosSellosSiguenLosDatosDelEdificio) {
+TEST_F(EstudioMejoras, LosSellosSiguenLosDatosDelEdificio) {
   Preparar(0);
   Marcar({9});
-  EstudioMejoras estudio;
-  ASSERT_EQ(estudio.Ejecutar(), EstudioMejoras::Resultado::Completo);
+  Estudio estudio;
+  ASSERT_EQ(estudio.Ejecutar(), Estudio::Resultado::Completo);
   // A second study of the same data, with another measure.
   EstudioModificaciones r = Registro();
   r.Seleccionada()[9] = 0;
   r.Seleccionada()[3] = 1;
   Viejo().SetEstudioModificaciones(r);
-  ASSERT_EQ(estudio.Ejecutar(), EstudioMejoras::Resultado::Completo);
+  ASSERT_EQ(estudio.Ejecutar(), Estudio::Resultado::Completo);
   for (int n : {1, 3, 9}) EXPECT_TRUE(Viejo().CasoEstudioVigente(n)) << n;
   EXPECT_FALSE(Viejo().CasoEstudioVigente(5));
   // An edit of the building: every case is stale.
@@ -617,20 +618,20 @@ TEST_F(EstudioMejorasTest, LosSellosSiguenLosDatosDelEdificio) {
   for (int n : {1, 3, 9}) EXPECT_FALSE(Viejo().CasoEstudioVigente(n)) << n;
 }
 
-TEST_F(EstudioMejorasTest, LaReferenciaReutilizadaDaLoMismoQueRecalculada) {
+TEST_F(EstudioMejoras, LaReferenciaReutilizadaDaLoMismoQueRecalculada) {
   Preparar(4);
   Marcar({9, 53});
-  EstudioMejoras reutiliza;
-  ASSERT_EQ(reutiliza.Ejecutar(), EstudioMejoras::Resultado::Completo);
+  Estudio reutiliza;
+  ASSERT_EQ(reutiliza.Ejecutar(), Estudio::Resultado::Completo);
   EXPECT_EQ(reutiliza.SimulacionesReferencia(), 1);
   EXPECT_LE(reutiliza.SimulacionesEdificio() + reutiliza.SimulacionesReferencia(), 2 + 3);
   const EstudioModificaciones una = Registro();
   const B tras = Bloque();
 
   Viejo().BorrarResultadosParaEstudio();
-  EstudioMejoras recalcula;
+  Estudio recalcula;
   recalcula.ReutilizarReferencia = false;
-  ASSERT_EQ(recalcula.Ejecutar(), EstudioMejoras::Resultado::Completo);
+  ASSERT_EQ(recalcula.Ejecutar(), Estudio::Resultado::Completo);
   EXPECT_EQ(recalcula.SimulacionesReferencia(), 4);
   const EstudioModificaciones otra = Registro();
   for (int n : {1, 9, 53}) {
@@ -649,7 +650,7 @@ TEST_F(EstudioMejorasTest, LaReferenciaReutilizadaDaLoMismoQueRecalculada) {
 // Failures and cancel
 // ---------------------------------------------------------------------------
 
-class EstudioMejorasFallos : public EstudioMejorasTest {
+class EstudioMejorasFallos : public EstudioMejoras {
  protected:
   // After the study: the building back on its own data and results.
   void DeVuelta(const B& propio) {
@@ -673,11 +674,11 @@ TEST_F(EstudioMejorasFallos, UnFalloEnElSegundoCaso) {
     if (m.texto.find("Defecto") != std::string::npos) prueba::Escribir(defecto, contenido);
     return rtl::Respuesta::Ok;
   };
-  EstudioMejoras estudio;
-  const auto r = estudio.Ejecutar([&](const EstudioMejoras::Progreso& p) {
+  Estudio estudio;
+  const auto r = estudio.Ejecutar([&](const Estudio::Progreso& p) {
     if (p.hechos == 1) std::filesystem::remove(defecto);
   });
-  EXPECT_EQ(r, EstudioMejoras::Resultado::Interrumpido);
+  EXPECT_EQ(r, Estudio::Resultado::Interrumpido);
   EXPECT_EQ(h.Interrupciones(), 1);
   EXPECT_TRUE(h.Mostrado("Defecto.xml"));
   EXPECT_EQ(h.mensajes.size(), 2u) << "the engine's reason and the interruption";
@@ -693,9 +694,9 @@ TEST_F(EstudioMejorasFallos, UnaExcepcionDentroDeUnCaso) {
   Marcar({9, 26});
   HostDelEstudio h;
   rtl::HostActual actual(h);
-  EstudioMejoras estudio;
-  const auto r = estudio.Ejecutar([&](const EstudioMejoras::Progreso& p) { h.lanzar = p.hechos == 2; });
-  EXPECT_EQ(r, EstudioMejoras::Resultado::Interrumpido);
+  Estudio estudio;
+  const auto r = estudio.Ejecutar([&](const Estudio::Progreso& p) { h.lanzar = p.hechos == 2; });
+  EXPECT_EQ(r, Estudio::Resultado::Interrumpido);
   EXPECT_EQ(h.mensajes.size(), 1u);
   EXPECT_EQ(h.Interrupciones(), 1);
   EXPECT_TRUE(Viejo().CasoEstudioVigente(9)) << "the case before keeps its values";
@@ -710,10 +711,10 @@ TEST_F(EstudioMejorasFallos, CancelarTrasLaPrimeraMedida) {
   HostDelEstudio h;
   h.cancelarEn = 3;  // before case 1, before 9, then cancelled before 26
   rtl::HostActual actual(h);
-  EstudioMejoras estudio;
+  Estudio estudio;
   int avances = 0;
-  EXPECT_EQ(estudio.Ejecutar([&](const EstudioMejoras::Progreso&) { ++avances; }),
-            EstudioMejoras::Resultado::Cancelado);
+  EXPECT_EQ(estudio.Ejecutar([&](const Estudio::Progreso&) { ++avances; }),
+            Estudio::Resultado::Cancelado);
   EXPECT_EQ(avances, 1);
   EXPECT_TRUE(h.mensajes.empty());
   EXPECT_TRUE(Viejo().CasoEstudioVigente(9));
@@ -727,9 +728,9 @@ TEST_F(EstudioMejorasFallos, SiElCierreTambienFallaNoQuedanResultados) {
   Preparar(0);
   Marcar({9});
   std::filesystem::path defecto = Database("Defecto.xml");
-  EstudioMejoras estudio;
-  const auto r = estudio.Ejecutar([&](const EstudioMejoras::Progreso&) { std::filesystem::remove(defecto); });
-  EXPECT_EQ(r, EstudioMejoras::Resultado::Interrumpido);
+  Estudio estudio;
+  const auto r = estudio.Ejecutar([&](const Estudio::Progreso&) { std::filesystem::remove(defecto); });
+  EXPECT_EQ(r, Estudio::Resultado::Interrumpido);
   EXPECT_FALSE(Viejo().TieneResultados());
   EXPECT_FALSE(Bloque().TieneResultados());
   SinMedida();
@@ -742,7 +743,7 @@ TEST_F(EstudioMejorasFallos, SiElCierreTambienFallaNoQuedanResultados) {
 
 TEST_F(EstudioMejorasFallos, SinRendimientoONoFinitoSeGuardaCero) {
   Preparar(0);
-  EstudioMejoras estudio;
+  Estudio estudio;
   const B base = Caso(estudio, 1);
   // A heating generator of no efficiency, and a figure that is no number.
   B w = base;
@@ -752,7 +753,7 @@ TEST_F(EstudioMejorasFallos, SinRendimientoONoFinitoSeGuardaCero) {
   w.EmisionesACS[0] = std::nanf("");
   w.EPTotalVentilacion[0] = std::numeric_limits<float>::infinity();
   EstudioModificaciones r = Registro();
-  EstudioMejoras::CapturarResultados(*Viejo().GetCalculo(), w, r, 40, false);
+  Estudio::CapturarResultados(*Viejo().GetCalculo(), w, r, 40, false);
   EXPECT_EQ(r.EnergiaFinalCal()[40], 0.0f);
   EXPECT_EQ(r.EnergiaPrimariaCal()[40], 0.0f);
   EXPECT_EQ(r.EmisionesCal()[40], 0.0f);
