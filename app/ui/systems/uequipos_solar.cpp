@@ -438,6 +438,8 @@ void TTEquipos::AjustarEdicionSistemaST() {
 }
 
 void TTEquipos::RGTipoColectorClick(TObject*) {
+  // A fill that sets the group has written the edits itself.
+  if (Rellenando()) return;
   if (const auto c = equipos::CurvaDeColector(Buscar<TRadioGroup>("RGTipoColector")->ItemIndex())) {
     const float valores[] = {c->aa, c->bb, c->cc};
     // Written for the store to read, as typed values are.
@@ -447,7 +449,7 @@ void TTEquipos::RGTipoColectorClick(TObject*) {
       e->SetText(Fijo(valores[i], 4));
     }
   }
-  if (!Rellenando() && Principal().EdicionActiva == "Si") FunBas->InvalidarResultados(&Activo());
+  if (Principal().EdicionActiva == "Si") FunBas->InvalidarResultados(&Activo());
 }
 
 void TTEquipos::SBOjoAbierto2Click(TObject*) {
