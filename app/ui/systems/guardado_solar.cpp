@@ -158,17 +158,22 @@ const std::vector<CampoSolar>& CamposSolares() {
   return kCampos;
 }
 
+const std::array<const char*, 11>& EditsEntradasFV() {
+  static constexpr std::array<const char*, 11> kEdits = {
+      "EPotPico",     "EPotPico2",    "EPotPico3",       "EditAzFV",        "EditAzFV2",  "EditAzFV3",
+      "EditIncliFV",  "EditIncliFV2", "EditIncliFV3",    "EditPSuciedadFV", "EditPConversorFV"};
+  return kEdits;
+}
+
 EntradasFV LeerEntradasFV(const DatosGenerales& antes, const EdicionesSolares& e) {
   EntradasFV x = EntradasDe(antes);
   float* destinos[] = {&x.potPico[0], &x.potPico[1], &x.potPico[2], &x.azimut[0], &x.azimut[1],
                        &x.azimut[2],  &x.inclinacion[0], &x.inclinacion[1], &x.inclinacion[2],
                        &x.suciedad,   &x.conversor};
-  static const char* const kEdits[] = {"EPotPico",    "EPotPico2",    "EPotPico3",       "EditAzFV",
-                                       "EditAzFV2",   "EditAzFV3",    "EditIncliFV",     "EditIncliFV2",
-                                       "EditIncliFV3", "EditPSuciedadFV", "EditPConversorFV"};
   for (int i = 0; i < 11; ++i) {
-    const std::string t = e.texto ? e.texto(kEdits[i]) : std::string();
-    if (!SinEditar(e, kEdits[i], t, nullptr)) *destinos[i] = FunBas->TextoANumero(t);
+    const char* edit = EditsEntradasFV()[i];
+    const std::string t = e.texto ? e.texto(edit) : std::string();
+    if (!SinEditar(e, edit, t, nullptr)) *destinos[i] = FunBas->TextoANumero(t);
   }
   return x;
 }
