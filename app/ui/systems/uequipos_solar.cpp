@@ -376,8 +376,7 @@ void TTEquipos::TabSheet3Show(TObject*) {
   VerDetallesSolar = false;
   Control("SBOjoAbierto2")->Show();
   Control("SBOjoCerrado2")->Hide();
-  MostrarEsquemaST();
-  AjustarEdicionSolar();
+  MostrarEsquemaST();  // sets the editability as well
   const DatosGenerales d = Activo().GetDatosGenerales();
   RellenarPestanaST(d);
   if (d.Modo_Vision != kSimplificado) Control("SBOjoAbierto2")->Hide();
