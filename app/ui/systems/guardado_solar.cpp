@@ -1,6 +1,7 @@
 #include "app/ui/systems/guardado_solar.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "app/entry/funbas.h"
 #include "app/ui/systems/guardado.h"
@@ -58,8 +59,13 @@ const FilaSolar kFilasReales[] = {
     {"EditAreaSerpentin", &D::Area_Serp_ST, nullptr},
 };
 
-// The first fourteen rows belong to the photovoltaic tab.
-bool FilaFotovoltaica(const FilaSolar& fila) { return &fila < &kFilasReales[14]; }
+// The tab's own description of a stored row: its tab and its decimals.
+const CampoSolar& CampoDe(const FilaSolar& fila) {
+  for (const CampoSolar& c : CamposSolares())
+    if (fila.edit == std::string_view(c.edit)) return c;
+  static const CampoSolar kNinguno{"", nullptr, 0, false};
+  return kNinguno;
+}
 
 // True when the window wrote this very text and it reads without a message.
 bool SinEditar(const EdicionesSolares& e, const std::string& edit, const std::string& texto, const char* clave) {
@@ -89,7 +95,8 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
   }
   if (e.fotovoltaica) d.Uso_fotovoltaico = e.usoFotovoltaico;
   for (const FilaSolar& fila : kFilasReales) {
-    if (!(FilaFotovoltaica(fila) ? e.fotovoltaica : e.termica)) continue;
+    const CampoSolar& campo = CampoDe(fila);
+    if (!(campo.fotovoltaica ? e.fotovoltaica : e.termica)) continue;
     const std::string t = texto(fila.edit);
     if (SinEditar(e, fila.edit, t, fila.clave)) continue;
     const bool sustituido = fila.clave != nullptr && !TextoValido(t, fila.clave);
@@ -101,10 +108,7 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     // The substitute is shown, so the next store finds nothing to report.
     if (sustituido) {
       const float guardado = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
-      int decimales = 0;
-      for (const CampoSolar& c : CamposSolares())
-        if (fila.edit == std::string(c.edit)) decimales = c.decimales;
-      g.devueltos[fila.edit] = rtl::FormatFixed(guardado, 5, decimales);
+      g.devueltos[fila.edit] = rtl::FormatFixed(guardado, 5, campo.decimales);
     }
   }
   if (e.termica && !e.tipoSinCambiar) d.Tipo_Inst_ST = e.tipoInstalacion >= 0 && e.tipoInstalacion <= 4 ? e.tipoInstalacion : -1;
@@ -154,17 +158,22 @@ const std::vector<CampoSolar>& CamposSolares() {
   return kCampos;
 }
 
+const std::array<const char*, 11>& EditsEntradasFV() {
+  static constexpr std::array<const char*, 11> kEdits = {
+      "EPotPico",     "EPotPico2",    "EPotPico3",       "EditAzFV",        "EditAzFV2",  "EditAzFV3",
+      "EditIncliFV",  "EditIncliFV2", "EditIncliFV3",    "EditPSuciedadFV", "EditPConversorFV"};
+  return kEdits;
+}
+
 EntradasFV LeerEntradasFV(const DatosGenerales& antes, const EdicionesSolares& e) {
   EntradasFV x = EntradasDe(antes);
   float* destinos[] = {&x.potPico[0], &x.potPico[1], &x.potPico[2], &x.azimut[0], &x.azimut[1],
                        &x.azimut[2],  &x.inclinacion[0], &x.inclinacion[1], &x.inclinacion[2],
                        &x.suciedad,   &x.conversor};
-  static const char* const kEdits[] = {"EPotPico",    "EPotPico2",    "EPotPico3",       "EditAzFV",
-                                       "EditAzFV2",   "EditAzFV3",    "EditIncliFV",     "EditIncliFV2",
-                                       "EditIncliFV3", "EditPSuciedadFV", "EditPConversorFV"};
   for (int i = 0; i < 11; ++i) {
-    const std::string t = e.texto ? e.texto(kEdits[i]) : std::string();
-    if (!SinEditar(e, kEdits[i], t, nullptr)) *destinos[i] = FunBas->TextoANumero(t);
+    const char* edit = EditsEntradasFV()[i];
+    const std::string t = e.texto ? e.texto(edit) : std::string();
+    if (!SinEditar(e, edit, t, nullptr)) *destinos[i] = FunBas->TextoANumero(t);
   }
   return x;
 }

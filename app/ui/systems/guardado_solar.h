@@ -3,6 +3,7 @@
 // record: each edit with its field, read by key or as a plain number, and the
 // texts written back into the edits.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -48,6 +49,10 @@ struct CampoSolar {
   bool fotovoltaica;  // on the photovoltaic tab
 };
 const std::vector<CampoSolar>& CamposSolares();
+
+// The edits of the eleven photovoltaic inputs: peak powers, azimuths, tilts
+// (three orientations) and two losses, in the order of `EntradasFV`.
+const std::array<const char*, 11>& EditsEntradasFV();
 
 // The eleven photovoltaic inputs as the edits hold them, by the same rule:
 // an edit nobody changed gives the value stored in `antes`.

@@ -32,10 +32,6 @@ const char* const kMesesST[13] = {"EditSTENE", "EditSTFEB", "EditSTMAR", "EditST
 const char* const kMeses[13] = {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN", "JUL",
                                 "AGO", "SEP", "OCT", "NOV", "DIC", "ANUAL"};
 
-// The photovoltaic inputs: peak powers, azimuths, tilts (three orientations) and two losses.
-const char* const kEntradasFV[] = {"EPotPico",  "EPotPico2",    "EPotPico3",       "EditAzFV",
-                                   "EditAzFV2", "EditAzFV3",    "EditIncliFV",     "EditIncliFV2",
-                                   "EditIncliFV3", "EditPSuciedadFV", "EditPConversorFV"};
 const char* const kSuperficiesFV[] = {"EditSupFV", "EditSupFV2", "EditSupFV3"};
 const char* const kCurva[] = {"EditAAColector", "EditBBColector", "EditCCColector"};
 
@@ -190,7 +186,7 @@ void TTEquipos::EnlazarPestanasSolares() {
   Buscar<TSpeedButton>("SpeedButton4")->OnClick = Metodo(this, &TTEquipos::SpeedButton4Click);
   Buscar<TSpeedButton>("SBOjoAbierto3")->OnClick = Metodo(this, &TTEquipos::SBOjoAbierto3Click);
   Buscar<TSpeedButton>("SBOjoCerrado3")->OnClick = Metodo(this, &TTEquipos::SBOjoCerrado3Click);
-  for (const char* nombre : kEntradasFV) {
+  for (const char* nombre : equipos::EditsEntradasFV()) {
     auto* e = Buscar<TEdit>(nombre);
     e->OnEnter = e->OnExit = Metodo(this, &TTEquipos::EPotPicoExit);
     e->OnChange = e->OnClick = Metodo(this, &TTEquipos::ENEquiposMixtoClick);
@@ -380,8 +376,7 @@ void TTEquipos::TabSheet3Show(TObject*) {
   VerDetallesSolar = false;
   Control("SBOjoAbierto2")->Show();
   Control("SBOjoCerrado2")->Hide();
-  MostrarEsquemaST();
-  AjustarEdicionSolar();
+  MostrarEsquemaST();  // sets the editability as well
   const DatosGenerales d = Activo().GetDatosGenerales();
   RellenarPestanaST(d);
   if (d.Modo_Vision != kSimplificado) Control("SBOjoAbierto2")->Hide();
@@ -438,6 +433,8 @@ void TTEquipos::AjustarEdicionSistemaST() {
 }
 
 void TTEquipos::RGTipoColectorClick(TObject*) {
+  // A fill that sets the group has written the edits itself.
+  if (Rellenando()) return;
   if (const auto c = equipos::CurvaDeColector(Buscar<TRadioGroup>("RGTipoColector")->ItemIndex())) {
     const float valores[] = {c->aa, c->bb, c->cc};
     // Written for the store to read, as typed values are.
@@ -447,7 +444,7 @@ void TTEquipos::RGTipoColectorClick(TObject*) {
       e->SetText(Fijo(valores[i], 4));
     }
   }
-  if (!Rellenando() && Principal().EdicionActiva == "Si") FunBas->InvalidarResultados(&Activo());
+  if (Principal().EdicionActiva == "Si") FunBas->InvalidarResultados(&Activo());
 }
 
 void TTEquipos::SBOjoAbierto2Click(TObject*) {
