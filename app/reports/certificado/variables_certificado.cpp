@@ -260,7 +260,7 @@ void ImpresorCertificado::RellenarVariablesCertificado(VORDA_TO_MODELOCERTIFICAD
   variables::Calificacion(in, lista);
   variables::EscalasCertificado(in, lista);
   variables::Visitas(in, modelo);
-  variables::Mejoras(in, modelo, *this);
+  variables::Mejoras(in, modelo);
   variables::FlechasDocumento(in, modelo);
   variables::ImagenesYTipos(in, modelo);
   variables::Renovables(in, lista, tipo);

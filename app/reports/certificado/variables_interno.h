@@ -55,7 +55,7 @@ std::vector<int> MedidasSeleccionadas(const EstudioModificaciones& estudio);
 bool MedidaVigente(const Edificio& e, int n);
 // One improvement page per selected measure whose case is current: its
 // figures, letters and savings, its arrows and its four scales.
-void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo, const ImpresorCertificado& impresor);
+void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
 // The date, the cadastral reference and the building's rating arrows.
 void FlechasDocumento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
 // The project's photo and plan, and the boxes of the kind of work, of
