@@ -19,6 +19,13 @@ bool Entradas::ExentoRefrigeracion() const {
   return datos.PerfilUso < 3 && (z == "C1" || z == "D1" || z == "E1");
 }
 
+float Entradas::EPNoRenovable() const {
+  const BaseCalculo& b = bloque;
+  float total = b.EPriNoRCalefaccion[0] + b.EPriNoRRefrigeracion[0] + b.EPriNoRACS[0] + b.EPriNoRVentilacion[0];
+  if (Terciario()) total += b.EPriNoRIlu[0];
+  return total;
+}
+
 std::string Fijo(long double valor, int decimales) { return listas::Fijo(valor, 5, decimales); }
 
 void Anadir(std::vector<VBLE>& lista, std::string nombre, std::string valor) {
@@ -80,19 +87,15 @@ std::string Fijo(const std::optional<float>& valor, int decimales) {
 
 void EnergiaPrimaria(const Entradas& in, std::vector<VBLE>& lista, bool aplicaHE0) {
   const BaseCalculo& b = in.bloque;
-  float noRenovable = b.EPriNoRCalefaccion[0] + b.EPriNoRRefrigeracion[0] + b.EPriNoRACS[0] + b.EPriNoRVentilacion[0];
   float total = b.EPTotalCalefaccion[0] + b.EPTotalRefrigeracion[0] + b.EPTotalACS[0] + b.EPTotalVentilacion[0];
-  if (in.Terciario()) {
-    noRenovable += b.EPriNoRIlu[0];
-    total += b.EPTotalIlu[0];
-  }
+  if (in.Terciario()) total += b.EPTotalIlu[0];
   auto indicador = [&](const char* nombre, float valor, float limite) {
     const std::string n(nombre);
     Anadir(lista, n, Fijo(valor, 2));
     Anadir(lista, n + "LIM", aplicaHE0 ? Fijo(limite, 2) : "-");
     Anadir(lista, n + "CUMPLE", aplicaHE0 ? VeredictoMaximo(valor, limite) : kNoAplicable);
   };
-  indicador("CEPNREN", noRenovable, b.CEPNRENLIM);
+  indicador("CEPNREN", in.EPNoRenovable(), b.CEPNRENLIM);
   indicador("CEPTOT", total, b.CEPTOTLIM);
 }
 

@@ -31,6 +31,9 @@ struct Entradas {
   bool Terciario() const { return datos.PerfilUso >= 3; }
   // Residential use in "C1", "D1" or "E1": no cooling rating.
   bool ExentoRefrigeracion() const;
+  // Non-renewable primary energy of heating, cooling, hot water and
+  // ventilation, and of lighting in tertiary buildings.
+  float EPNoRenovable() const;
 };
 
 // Fixed(d): precision 5, d decimals, decimal comma; "-" for a value that is
