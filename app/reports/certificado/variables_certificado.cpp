@@ -26,6 +26,8 @@ float Entradas::EPNoRenovable() const {
   return total;
 }
 
+double Entradas::CargaInterna() const { return Terciario() ? FunBas->CargaInternaMedia() : 4.812; }
+
 std::string Fijo(long double valor, int decimales) { return listas::Fijo(valor, 5, decimales); }
 
 void Anadir(std::vector<VBLE>& lista, std::string nombre, std::string valor) {
@@ -228,8 +230,7 @@ void Cumplimiento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   const bool aplicaKq = basicas::SeccionHEAplica("HE1Kq", d.ModoTrabajo, d.Reforma) == "SI";
   EnergiaPrimaria(in, lista, aplicaHE0);
   HorasFueraDeConsigna(in, lista, aplicaHE0);
-  // Residential uses print the fixed mean internal load of dwellings.
-  Anadir(lista, "CFI", in.Terciario() ? Fijo(FunBas->CargaInternaMedia(), 3) : "4,812");
+  Anadir(lista, "CFI", Fijo(in.CargaInterna(), 3));
   EnvolventeHE1(in, lista, aplicaKq);
   VentilacionYRecuperador(in, lista);
   Fotovoltaica(in, modelo);

@@ -34,7 +34,13 @@ struct Entradas {
   // Non-renewable primary energy of heating, cooling, hot water and
   // ventilation, and of lighting in tertiary buildings.
   float EPNoRenovable() const;
+  // The mean internal load printed: the building's own for tertiary uses,
+  // the fixed 4.812 of dwellings otherwise.
+  double CargaInterna() const;
 };
+
+// The plain blank picture of the program's bmp folder.
+inline constexpr const char* kImagenVacia = "vacio.bmp";
 
 // Fixed(d): precision 5, d decimals, decimal comma; "-" for a value that is
 // not finite.

@@ -93,9 +93,6 @@ bool MedidaVigente(const Edificio& e, int n) { return e.CasoEstudioVigente(1) &&
 
 namespace {
 
-// The plain blank picture.
-constexpr const char* kImagenVacia = "vacio.bmp";
-
 // The arrow of a letter: the open set gives G's arrow to any text it does
 // not know, the closed set nothing.
 std::optional<std::string> Flecha(VORDA_TO_MODELOCERTIFICADO& modelo, const std::string& letra, bool cerrado) {
