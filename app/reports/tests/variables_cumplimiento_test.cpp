@@ -304,6 +304,9 @@ TEST_F(VariablesCumplimiento, OcupacionYCargasInternas) {
   Rellenar();
   EXPECT_EQ(V("TIEMPOOCUPACION"), "3120");
   EXPECT_EQ(V("INTENSIDADCARGAS"), variables::Fijo(FunBas->CargaInternaMedia(), 3));
+  // The building's own load, the same on the compliance summary.
+  EXPECT_NE(V("INTENSIDADCARGAS"), "4,812");
+  EXPECT_EQ(V("CFI"), V("INTENSIDADCARGAS"));
 }
 
 }  // namespace
