@@ -172,6 +172,8 @@ TEST_F(VariablesCumplimiento, DemandasYEnergiaPrimariaFrenteASusLimites) {
   Rellenar();
   EXPECT_EQ(V("CEP"), "70,00");
   EXPECT_EQ(V("CEPSINO"), "No cumple");
+  // The compliance indicator counts it too.
+  EXPECT_EQ(V("CEPNREN"), "70,00");
 }
 
 TEST_F(VariablesCumplimiento, ValoresMaximosPuentesYCondensacionesDelFichero) {
