@@ -19,6 +19,15 @@ bool Entradas::ExentoRefrigeracion() const {
   return datos.PerfilUso < 3 && (z == "C1" || z == "D1" || z == "E1");
 }
 
+float Entradas::EPNoRenovable() const {
+  const BaseCalculo& b = bloque;
+  float total = b.EPriNoRCalefaccion[0] + b.EPriNoRRefrigeracion[0] + b.EPriNoRACS[0] + b.EPriNoRVentilacion[0];
+  if (Terciario()) total += b.EPriNoRIlu[0];
+  return total;
+}
+
+double Entradas::CargaInterna() const { return Terciario() ? FunBas->CargaInternaMedia() : 4.812; }
+
 std::string Fijo(long double valor, int decimales) { return listas::Fijo(valor, 5, decimales); }
 
 void Anadir(std::vector<VBLE>& lista, std::string nombre, std::string valor) {
@@ -80,19 +89,15 @@ std::string Fijo(const std::optional<float>& valor, int decimales) {
 
 void EnergiaPrimaria(const Entradas& in, std::vector<VBLE>& lista, bool aplicaHE0) {
   const BaseCalculo& b = in.bloque;
-  float noRenovable = b.EPriNoRCalefaccion[0] + b.EPriNoRRefrigeracion[0] + b.EPriNoRACS[0] + b.EPriNoRVentilacion[0];
   float total = b.EPTotalCalefaccion[0] + b.EPTotalRefrigeracion[0] + b.EPTotalACS[0] + b.EPTotalVentilacion[0];
-  if (in.Terciario()) {
-    noRenovable += b.EPriNoRIlu[0];
-    total += b.EPTotalIlu[0];
-  }
+  if (in.Terciario()) total += b.EPTotalIlu[0];
   auto indicador = [&](const char* nombre, float valor, float limite) {
     const std::string n(nombre);
     Anadir(lista, n, Fijo(valor, 2));
     Anadir(lista, n + "LIM", aplicaHE0 ? Fijo(limite, 2) : "-");
     Anadir(lista, n + "CUMPLE", aplicaHE0 ? VeredictoMaximo(valor, limite) : kNoAplicable);
   };
-  indicador("CEPNREN", noRenovable, b.CEPNRENLIM);
+  indicador("CEPNREN", in.EPNoRenovable(), b.CEPNRENLIM);
   indicador("CEPTOT", total, b.CEPTOTLIM);
 }
 
@@ -225,8 +230,7 @@ void Cumplimiento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   const bool aplicaKq = basicas::SeccionHEAplica("HE1Kq", d.ModoTrabajo, d.Reforma) == "SI";
   EnergiaPrimaria(in, lista, aplicaHE0);
   HorasFueraDeConsigna(in, lista, aplicaHE0);
-  // Residential uses print the fixed mean internal load of dwellings.
-  Anadir(lista, "CFI", in.Terciario() ? Fijo(FunBas->CargaInternaMedia(), 3) : "4,812");
+  Anadir(lista, "CFI", Fijo(in.CargaInterna(), 3));
   EnvolventeHE1(in, lista, aplicaKq);
   VentilacionYRecuperador(in, lista);
   Fotovoltaica(in, modelo);
@@ -260,7 +264,7 @@ void ImpresorCertificado::RellenarVariablesCertificado(VORDA_TO_MODELOCERTIFICAD
   variables::Calificacion(in, lista);
   variables::EscalasCertificado(in, lista);
   variables::Visitas(in, modelo);
-  variables::Mejoras(in, modelo, *this);
+  variables::Mejoras(in, modelo);
   variables::FlechasDocumento(in, modelo);
   variables::ImagenesYTipos(in, modelo);
   variables::Renovables(in, lista, tipo);

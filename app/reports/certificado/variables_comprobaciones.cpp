@@ -3,7 +3,6 @@
 // own result files, and the occupancy figures.
 
 #include "app/engine/cumplimiento/cumplimiento.h"
-#include "app/entry/funbas.h"
 #include "app/model/recinto.h"
 #include "app/model/ventana_principal.h"
 #include "app/reports/certificado/variables_interno.h"
@@ -100,14 +99,9 @@ void Comprobaciones(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   ValoresMaximos(lista);
   PuentesTermicos(lista);
   Condensaciones(modelo.ListaCondensaciones);
-  // Dwellings print the whole year and the fixed mean load of dwellings.
-  if (in.Terciario()) {
-    Anadir(lista, "TIEMPOOCUPACION", Fijo(in.zona.HorasOcupadas, 0));
-    Anadir(lista, "INTENSIDADCARGAS", Fijo(FunBas->CargaInternaMedia(), 3));
-  } else {
-    Anadir(lista, "TIEMPOOCUPACION", "8760");
-    Anadir(lista, "INTENSIDADCARGAS", Fijo(4.812, 3));
-  }
+  // Dwellings print the whole year.
+  Anadir(lista, "TIEMPOOCUPACION", in.Terciario() ? Fijo(in.zona.HorasOcupadas, 0) : std::string("8760"));
+  Anadir(lista, "INTENSIDADCARGAS", Fijo(in.CargaInterna(), 3));
 }
 
 }  // namespace variables

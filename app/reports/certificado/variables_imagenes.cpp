@@ -54,7 +54,7 @@ std::vector<unsigned char> BmpDeTexto(const std::string& texto) {
 // The project's picture under `nombre`, or the plain blank picture.
 std::string ImagenProyecto(VORDA_TO_MODELOCERTIFICADO& modelo, const std::string& texto, const std::string& nombre) {
   std::vector<unsigned char> bmp = BmpDeTexto(texto);
-  if (bmp.empty()) return modelo.ImagenPrograma("vacio.bmp");
+  if (bmp.empty()) return modelo.ImagenPrograma(kImagenVacia);
   return modelo.ImagenGenerada(nombre, std::move(bmp));
 }
 

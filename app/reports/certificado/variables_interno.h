@@ -31,7 +31,16 @@ struct Entradas {
   bool Terciario() const { return datos.PerfilUso >= 3; }
   // Residential use in "C1", "D1" or "E1": no cooling rating.
   bool ExentoRefrigeracion() const;
+  // Non-renewable primary energy of heating, cooling, hot water and
+  // ventilation, and of lighting in tertiary buildings.
+  float EPNoRenovable() const;
+  // The mean internal load printed: the building's own for tertiary uses,
+  // the fixed 4.812 of dwellings otherwise.
+  double CargaInterna() const;
 };
+
+// The plain blank picture of the program's bmp folder.
+inline constexpr const char* kImagenVacia = "vacio.bmp";
 
 // Fixed(d): precision 5, d decimals, decimal comma; "-" for a value that is
 // not finite.
@@ -55,7 +64,7 @@ std::vector<int> MedidasSeleccionadas(const EstudioModificaciones& estudio);
 bool MedidaVigente(const Edificio& e, int n);
 // One improvement page per selected measure whose case is current: its
 // figures, letters and savings, its arrows and its four scales.
-void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo, const ImpresorCertificado& impresor);
+void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
 // The date, the cadastral reference and the building's rating arrows.
 void FlechasDocumento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
 // The project's photo and plan, and the boxes of the kind of work, of

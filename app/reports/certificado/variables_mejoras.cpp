@@ -93,9 +93,6 @@ bool MedidaVigente(const Edificio& e, int n) { return e.CasoEstudioVigente(1) &&
 
 namespace {
 
-// The plain blank picture.
-constexpr const char* kImagenVacia = "vacio.bmp";
-
 // The arrow of a letter: the open set gives G's arrow to any text it does
 // not know, the closed set nothing.
 std::optional<std::string> Flecha(VORDA_TO_MODELOCERTIFICADO& modelo, const std::string& letra, bool cerrado) {
@@ -169,11 +166,10 @@ constexpr std::array<const char*, 17> kBase = {
 
 class PaginaMejora {
  public:
-  PaginaMejora(const Entradas& in, const ImpresorCertificado& impresor, const std::array<float, 17>& base, int n,
-               std::vector<VBLE>& lista)
-      : in_(in), impresor_(impresor), base_(base), n_(n), lista_(lista) {}
+  PaginaMejora(const Entradas& in, const std::array<float, 17>& base, int n, std::vector<VBLE>& lista)
+      : in_(in), base_(base), n_(n), lista_(lista) {}
 
-  float Valor(const char* indicador) const { return impresor_.IndicadorMejora(n_, indicador, "Absoluto", 0.0f); }
+  float Valor(const char* indicador) const { return ::IndicadorMejora(in_.estudio, n_, indicador, "Absoluto", 0.0f); }
 
   float Base(const char* indicador) const {
     for (std::size_t i = 0; i < kBase.size(); ++i)
@@ -197,7 +193,6 @@ class PaginaMejora {
 
  private:
   const Entradas& in_;
-  const ImpresorCertificado& impresor_;
   const std::array<float, 17>& base_;
   int n_;
   std::vector<VBLE>& lista_;
@@ -215,9 +210,9 @@ std::string DatosMedida(const EstudioModificaciones& estudio, int k) {
 
 }  // namespace
 
-void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo, const ImpresorCertificado& impresor) {
+void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   std::array<float, 17> base{};
-  for (std::size_t i = 0; i < kBase.size(); ++i) base[i] = impresor.IndicadorMejora(1, kBase[i], "Absoluto", 0.0f);
+  for (std::size_t i = 0; i < kBase.size(); ++i) base[i] = ::IndicadorMejora(in.estudio, 1, kBase[i], "Absoluto", 0.0f);
 
   const EstudioModificaciones& estudio = in.estudio;
   int k = 0;
@@ -228,7 +223,7 @@ void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo, const Impre
     const std::string texto = TextoHTML(TextoMedidaMejora(n));
     modelo.ListaMejoras.emplace_back("TITULO_DE_LA_MEJORA");
     std::vector<VBLE>& lista = modelo.ListaMejoras.back().Variables;
-    PaginaMejora pagina(in, impresor, base, n, lista);
+    PaginaMejora pagina(in, base, n, lista);
 
     Anadir(lista, "DENOMINACION", texto);
     for (const Grupo& g : kFinales) pagina.Servicio(g);

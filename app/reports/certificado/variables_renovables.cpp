@@ -118,8 +118,7 @@ void Renovables(const Entradas& in, std::vector<VBLE>& lista, const std::string&
   Anadir(lista, "DCALSINO", VeredictoLimite(calefaccion, b.DCALLIM));
   Anadir(lista, "DREFSINO", VeredictoLimite(refrigeracion, b.DREFLIM));
 
-  float consumo = b.EPriNoRCalefaccion[0] + b.EPriNoRRefrigeracion[0] + b.EPriNoRACS[0] + b.EPriNoRVentilacion[0];
-  if (in.Terciario()) consumo += b.EPriNoRIlu[0];
+  const float consumo = in.EPNoRenovable();
   Anadir(lista, "CEP", Fijo(consumo, 2));
   Anadir(lista, "CEPLIM", Fijo(b.CEPNRENLIM, 2));
   Anadir(lista, "CEPSINO", VeredictoLimite(consumo, b.CEPNRENLIM));

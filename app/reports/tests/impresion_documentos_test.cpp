@@ -26,26 +26,9 @@ using ::prueba::Escribir;
 using ::prueba::Leer;
 using certificado::prueba::EscribirBinario;
 
-TEST(NombresDocumento, DelNombreDelProyecto) {
-  struct Caso {
-    const char* proyecto;
-    const char* certificado;
-    const char* informe;
-  };
-  for (const Caso& c : {Caso{"/p/casa.xml", "/p/casa.html", "/p/casa_HE.html"},
-                        Caso{"/p/casa.txt", "/p/casa.html", "/p/casa_HE.html"},
-                        Caso{"/p/x.xml/b.xml", "/p/x.xml/b.html", "/p/x.xml/b_HE.html"},
-                        Caso{"/p/CASA.XML", "/p/CASA.html", "/p/CASA_HE.html"},
-                        Caso{"casa.xml", "casa.html", "casa_HE.html"},
-                        Caso{"/p/casa", "", ""}, Caso{"/p/casa.doc", "", ""}, Caso{"", "", ""}}) {
-    EXPECT_EQ(NombreDocumentoDeProyecto(c.proyecto, false), c.certificado) << c.proyecto;
-    EXPECT_EQ(NombreDocumentoDeProyecto(c.proyecto, true), c.informe) << c.proyecto;
-  }
-}
-
 // A program folder with the tables of a whole run and of the compliance
 // check, fixture templates, the box pictures and a stand-in converter.
-class Documentos : public ::prueba::ConDatosDelPrograma {
+class NombresDocumento : public ::prueba::ConDatosDelPrograma {
  protected:
   void SetUp() override {
     ConDatosDelPrograma::SetUp();
@@ -88,7 +71,24 @@ class Documentos : public ::prueba::ConDatosDelPrograma {
   std::vector<fs::path> abiertos;
 };
 
-TEST_F(Documentos, CertificadoEInformeNoSeSobrescriben) {
+TEST_F(NombresDocumento, DelNombreDelProyecto) {
+  struct Caso {
+    const char* proyecto;
+    const char* certificado;
+    const char* informe;
+  };
+  for (const Caso& c : {Caso{"/p/casa.xml", "/p/casa.html", "/p/casa_HE.html"},
+                        Caso{"/p/casa.txt", "/p/casa.html", "/p/casa_HE.html"},
+                        Caso{"/p/x.xml/b.xml", "/p/x.xml/b.html", "/p/x.xml/b_HE.html"},
+                        Caso{"/p/CASA.XML", "/p/CASA.html", "/p/CASA_HE.html"},
+                        Caso{"casa.xml", "casa.html", "casa_HE.html"},
+                        Caso{"/p/casa", "", ""}, Caso{"/p/casa.doc", "", ""}, Caso{"", "", ""}}) {
+    EXPECT_EQ(NombreDocumentoDeProyecto(c.proyecto, false), c.certificado) << c.proyecto;
+    EXPECT_EQ(NombreDocumentoDeProyecto(c.proyecto, true), c.informe) << c.proyecto;
+  }
+}
+
+TEST_F(NombresDocumento, CertificadoEInformeNoSeSobrescriben) {
   const ResultadoImpresion c = impresor.ImprimirCertificado("EXISTENTES");
   ASSERT_TRUE(c.escrito) << c.motivo << Primero();
   EXPECT_EQ(c.html, obras / "casa.html");
@@ -104,7 +104,7 @@ TEST_F(Documentos, CertificadoEInformeNoSeSobrescriben) {
   EXPECT_EQ(abiertos, (std::vector<fs::path>{obras / "casa.pdf", obras / "casa_HE.pdf"}));
 }
 
-TEST_F(Documentos, ProyectoSinGuardarPideElNombre) {
+TEST_F(NombresDocumento, ProyectoSinGuardarPideElNombre) {
   Ventana().NombreFichero.clear();
   // Cancelled: nothing written, nothing said.
   const ResultadoImpresion r = impresor.ImprimirCertificado("EXISTENTES");
@@ -126,7 +126,7 @@ TEST_F(Documentos, ProyectoSinGuardarPideElNombre) {
   EXPECT_TRUE(fs::is_regular_file(obras / "informe.pdf"));
 }
 
-TEST_F(Documentos, SeCalculaAntesDeImprimir) {
+TEST_F(NombresDocumento, SeCalculaAntesDeImprimir) {
   ASSERT_FALSE(Activo().TieneResultados());
   ASSERT_TRUE(impresor.ImprimirCertificado("EXISTENTES").escrito) << Primero();
   EXPECT_TRUE(Activo().TieneResultados());
@@ -148,7 +148,7 @@ class HostQueCancela : public rtl::RecordingHost {
   bool ProcesarEventos() override { return false; }
 };
 
-TEST_F(Documentos, UnCalculoCanceladoNoImprimeNada) {
+TEST_F(NombresDocumento, UnCalculoCanceladoNoImprimeNada) {
   HostQueCancela cancela;
   rtl::HostActual actual(cancela);
   const ResultadoImpresion r = impresor.ImprimirCertificado("EXISTENTES");
@@ -161,7 +161,7 @@ TEST_F(Documentos, UnCalculoCanceladoNoImprimeNada) {
   EXPECT_TRUE(abiertos.empty());
 }
 
-TEST_F(Documentos, LaComprobacionHE1CorreParaElEdificioImpreso) {
+TEST_F(NombresDocumento, LaComprobacionHE1CorreParaElEdificioImpreso) {
   // Never checked from the compliance window: its HE1 figures are 0 and its
   // result files missing.
   const cumplimiento::FicheroHE1 ficheros[] = {cumplimiento::FicheroHE1::ValorMaximo,
@@ -185,7 +185,7 @@ TEST_F(Documentos, LaComprobacionHE1CorreParaElEdificioImpreso) {
   EXPECT_NE(html.find("SUP 100<"), std::string::npos);
 }
 
-TEST_F(Documentos, UnaTablaDeLimitesDanadaDetieneLaImpresion) {
+TEST_F(NombresDocumento, UnaTablaDeLimitesDanadaDetieneLaImpresion) {
   Escribir(Database("Klimite.xml"), "<Klimite><HE1 zona=\"C2\"");
   const ResultadoImpresion r = impresor.ImprimirCertificado("EXISTENTES");
   EXPECT_FALSE(r.escrito);
@@ -197,7 +197,7 @@ TEST_F(Documentos, UnaTablaDeLimitesDanadaDetieneLaImpresion) {
   EXPECT_TRUE(Activo().TieneResultados());  // the run's results are kept
 }
 
-TEST_F(Documentos, PlantillaQueFaltaSeDiceYNoSeEscribe) {
+TEST_F(NombresDocumento, PlantillaQueFaltaSeDiceYNoSeEscribe) {
   fs::remove(Database("PLANTILLA_CERTIFICADO_VIVIENDA.html"));
   const ResultadoImpresion r = impresor.ImprimirCertificado("EXISTENTES");
   EXPECT_FALSE(r.escrito);
@@ -212,7 +212,7 @@ using certificado::prueba::Salida;
 // The residential building printed for real: wkhtmltopdf and qpdf, on a
 // template that names every variable the filler makes. No placeholder of
 // those names survives; the pages are rendered under build/capturas/impresion.
-TEST_F(Documentos, ImpresionCompletaConElConversorReal) {
+TEST_F(NombresDocumento, ImpresionCompletaConElConversorReal) {
   for (const char* p : {"wkhtmltopdf", "qpdf", "pdftotext", "pdftoppm"})
     if (os::BuscarPrograma(p).empty()) GTEST_SKIP() << "Falta el programa " << p << " (scripts/deps.sh lo instala)";
   // The names, from a first print (which also calculates the building).

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for what the filler's improvement stretch appends: improvement
-// entries with plausible figures, and the building's arrows, date and
-// second cadastral reference. Everything else a document receives comes
-// from the real fillers.
+// entries with fixed, plausible figures (no study run needed), and a guard
+// for the building's arrows, date and second cadastral reference. Everything
+// else a document receives comes from the real fillers.
 
 #include <map>
 #include <string>
@@ -147,8 +147,8 @@ inline std::vector<VBLE> VariablesMejora(int n, const Imagenes& img) {
 
 // The names the improvement stretch of the filler appends to the document's
 // own list: the building's arrows, the date and the second cadastral
-// reference. Until that stretch is built, a print lacks them; the tests
-// stand in for the missing ones (and say which).
+// reference. A name the filler failed to give is stood in for and said, so
+// that a test can require that none was.
 inline const std::vector<std::string>& NombresDelEstudio() {
   static const std::vector<std::string> n = {"PRUEBAS",           "AÑO",
                                              "REFCAT",            "IMG_GLOBAL_CO2.bmp",

@@ -3,8 +3,9 @@
 // a residential and a tertiary building, calculated and checked; a real
 // print of both that leaves no placeholder; and the documents of both
 // buildings written through the real writer and converter, checked page by
-// page. What the filler's improvement stretch appends is stood in for
-// (plantillas_documentos_prueba.h) while the filler lacks it. The pages are
+// page. The written documents carry improvement pages of fixed figures
+// (plantillas_documentos_prueba.h), so that one and three measures print
+// without a study run; the real print studies its own. The pages are
 // rendered as PNG under build/capturas/plantillas/ to be looked at.
 
 #include <algorithm>
@@ -347,8 +348,9 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
   }
 
   // The model of a certificate (with `mejoras` improvement pages) or of a
-  // compliance report, filled as the print fills it; what the filler lacks
-  // of the improvement stretch is stood in for and named in `suplidos`.
+  // compliance report, filled as the print fills it; the improvement pages
+  // up to `mejoras`, and any name of the building's arrows the filler did
+  // not give, are stood in for and named in `suplidos`.
   std::unique_ptr<VORDA_TO_MODELOCERTIFICADO> Modelo(bool informe, int mejoras, const fs::path& html,
                                                      std::vector<std::string>* suplidos = nullptr) {
     const std::string plantilla =

@@ -172,6 +172,8 @@ TEST_F(VariablesCumplimiento, DemandasYEnergiaPrimariaFrenteASusLimites) {
   Rellenar();
   EXPECT_EQ(V("CEP"), "70,00");
   EXPECT_EQ(V("CEPSINO"), "No cumple");
+  // The compliance indicator counts it too.
+  EXPECT_EQ(V("CEPNREN"), "70,00");
 }
 
 TEST_F(VariablesCumplimiento, ValoresMaximosPuentesYCondensacionesDelFichero) {
@@ -304,6 +306,9 @@ TEST_F(VariablesCumplimiento, OcupacionYCargasInternas) {
   Rellenar();
   EXPECT_EQ(V("TIEMPOOCUPACION"), "3120");
   EXPECT_EQ(V("INTENSIDADCARGAS"), variables::Fijo(FunBas->CargaInternaMedia(), 3));
+  // The building's own load, the same on the compliance summary.
+  EXPECT_NE(V("INTENSIDADCARGAS"), "4,812");
+  EXPECT_EQ(V("CFI"), V("INTENSIDADCARGAS"));
 }
 
 }  // namespace

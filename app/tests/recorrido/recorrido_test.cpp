@@ -17,6 +17,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
+#include "app/reports/tests/salida_programa.h"
 #include "app/reports/uimpresor.h"
 #include "app/ui/building/envolvente.h"
 #include "app/ui/building/uedificio.h"
@@ -119,13 +120,13 @@ std::string Cifra(const std::string& etiqueta) { return etiqueta.size() > 2 ? et
 // True when the text shows `cifra` followed, on its line, by the letter
 // `letra` (a partial indicator's row: "Calefacción   19,91   D   0,36").
 bool CifraConLetra(const std::string& texto, const std::string& cifra, char letra) {
-  const std::regex r("(^|\\s)" + std::regex_replace(cifra, std::regex(","), ",") + "[ \\t]+" + letra + "(\\s|$)");
+  const std::regex r("(^|\\s)" + cifra + "[ \\t]+" + letra + "(\\s|$)");
   return std::regex_search(texto, r);
 }
 
 // The number after the letter of a scale's label ("C 45,12" -> 45.12).
 double Numero(const std::string& etiqueta) {
-  std::string n = etiqueta.size() > 2 ? etiqueta.substr(2) : "";
+  std::string n = Cifra(etiqueta);
   for (char& c : n)
     if (c == ',') c = '.';
   return n.empty() ? -1 : std::stod(n);
@@ -133,12 +134,7 @@ double Numero(const std::string& etiqueta) {
 
 // The text of a PDF as pdftotext reads it.
 std::string TextoPdf(const fs::path& pdf) {
-  os::Opciones opciones;
-  opciones.capturarSalida = true;
-  opciones.capturarErrores = true;
-  const os::Resultado r = os::Ejecutar("pdftotext", {"-layout", pdf.string(), "-"}, opciones);
-  EXPECT_TRUE(r.Correcto()) << r.error;
-  return r.salida;
+  return certificado::prueba::Salida("pdftotext", {"-layout", pdf.string(), "-"});
 }
 
 class RecorridoCertificador : public ui::prueba::PruebaVentanas {
