@@ -405,6 +405,10 @@ class TResultadosT : public ui::TForm {
   // The main window.
   TForm1& Principal() const;
 
+  // A chart's copy to the clipboard and its print preview.
+  void CopiarGrafica(ui::TChart* c);
+  void PrevisualizarGrafica(ui::TChart* c);
+
  private:
   void CrearControles();
   void CrearMensuales();
@@ -424,8 +428,6 @@ class TResultadosT : public ui::TForm {
   std::function<void()> cancelarEstudio_;
   void CrearComparacion();
   void CrearAnalisis();
-  void CopiarGrafica(ui::TChart* c);
-  void PrevisualizarGrafica(ui::TChart* c);
   void GuardarMemo(ui::TMemo* memo, int fila);
   void CrearEscala(Escala& e, const char* prefijo, const char* letra, const char* panel, const char* titulo,
                    int x, int y);
