@@ -32,6 +32,10 @@ namespace reglas_analisis {
 class Fuente;
 }
 
+// The buildings of the window's selector "Edificio", by item index.
+inline constexpr std::array<const char*, 6> kEdificiosSelector = {"Viejo",    "Mejora_1", "Mejora_2",
+                                                                 "Mejora_3", "Mejora_4", "Mejora_5"};
+
 // The sub-tabs of "Certificación", in their order.
 enum class PaginaResultados {
   Resultados,        // TabSheet3
