@@ -32,6 +32,12 @@ namespace reglas_analisis {
 class Fuente;
 }
 
+// A colour written 0xRRGGBB as the window kit keeps it.
+constexpr ui::TColor ColorDeRGB(std::uint32_t rgb) {
+  return ui::RGB(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                 static_cast<int>(rgb & 0xFF));
+}
+
 // The buildings of the window's selector "Edificio", by item index.
 inline constexpr std::array<const char*, 6> kEdificiosSelector = {"Viejo",    "Mejora_1", "Mejora_2",
                                                                  "Mejora_3", "Mejora_4", "Mejora_5"};
