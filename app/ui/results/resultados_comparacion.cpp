@@ -137,7 +137,7 @@ void TResultadosT::CompararVariantes() {
   if (Form1 == nullptr || !Form1->Gestor) return;
   const GestorEdifActivo& gestor = *Form1->Gestor;
 
-  // Each building's figures from a copy of its block; no building is activated.
+  // Each building's figures read from its block; no building is activated.
   std::vector<rc::Cifras> cifras;
   bool terciario = false;
   const int n = std::min(gestor.NumEdificios(), rc::kMaxEdificios);
@@ -148,8 +148,7 @@ void TResultadosT::CompararVariantes() {
       cifras.emplace_back();
       continue;
     }
-    const BaseCalculo b = c->Base();
-    cifras.push_back(rc::CifrasDe(b));
+    cifras.push_back(rc::CifrasDe(c->Base()));
     if (k == 1) terciario = e->GetDatosGenerales().PerfilUso >= 3;
   }
 
