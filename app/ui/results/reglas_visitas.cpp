@@ -69,8 +69,16 @@ std::string AvisoFechasInvalidas(const DatosGenerales& d, const std::vector<int>
 void GuardarCuenta(DatosGenerales& d, bool visitas, int indice, const std::array<rtl::Fecha, 3>& pickers) {
   (visitas ? d.NumeroVisitas : d.NumeroObservaciones) = static_cast<float>(indice + 1);
   const int primera = visitas ? 0 : 3;
-  for (int k = 0; k < 3; ++k)
-    CampoFecha(d, primera + k) = indice >= k ? rtl::FormatFecha(pickers[static_cast<size_t>(k)]) : std::string();
+  for (int k = 0; k < 3; ++k) {
+    std::string& campo = CampoFecha(d, primera + k);
+    if (indice < k) {
+      campo.clear();
+    } else if (campo.empty() || rtl::ParseFecha(campo)) {
+      campo = rtl::FormatFecha(pickers[static_cast<size_t>(k)]);
+    }
+    // A stored text that is no date is kept: its picker shows today's date
+    // in its place, and only a date chosen there replaces it.
+  }
 }
 
 bool* Intervencion(DatosGenerales& d, int caja) {

@@ -48,8 +48,9 @@ std::string AvisoFechasInvalidas(const DatosGenerales& d, const std::vector<int>
 
 // A count chosen in the visits (or observations) box: item `indice` (-1 for
 // none) gives the count indice + 1; the dates of the entries in use come
-// from their pickers, those of the others are stored empty. The texts are
-// not touched.
+// from their pickers, those of the others are stored empty; a stored text
+// of an entry in use that is no date stays until a date is chosen for it.
+// The texts are not touched.
 void GuardarCuenta(DatosGenerales& d, bool visitas, int indice, const std::array<rtl::Fecha, 3>& pickers);
 
 // The intervention flags by check box number (1 to 13); null for another number.

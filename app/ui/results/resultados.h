@@ -32,6 +32,16 @@ namespace reglas_analisis {
 class Fuente;
 }
 
+// A colour written 0xRRGGBB as the window kit keeps it.
+constexpr ui::TColor ColorDeRGB(std::uint32_t rgb) {
+  return ui::RGB(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                 static_cast<int>(rgb & 0xFF));
+}
+
+// The buildings of the window's selector "Edificio", by item index.
+inline constexpr std::array<const char*, 6> kEdificiosSelector = {"Viejo",    "Mejora_1", "Mejora_2",
+                                                                 "Mejora_3", "Mejora_4", "Mejora_5"};
+
 // The sub-tabs of "Certificación", in their order.
 enum class PaginaResultados {
   Resultados,        // TabSheet3
@@ -405,6 +415,10 @@ class TResultadosT : public ui::TForm {
   // The main window.
   TForm1& Principal() const;
 
+  // A chart's copy to the clipboard and its print preview.
+  void CopiarGrafica(ui::TChart* c);
+  void PrevisualizarGrafica(ui::TChart* c);
+
  private:
   void CrearControles();
   void CrearMensuales();
@@ -424,8 +438,6 @@ class TResultadosT : public ui::TForm {
   std::function<void()> cancelarEstudio_;
   void CrearComparacion();
   void CrearAnalisis();
-  void CopiarGrafica(ui::TChart* c);
-  void PrevisualizarGrafica(ui::TChart* c);
   void GuardarMemo(ui::TMemo* memo, int fila);
   void CrearEscala(Escala& e, const char* prefijo, const char* letra, const char* panel, const char* titulo,
                    int x, int y);

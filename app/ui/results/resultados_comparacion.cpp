@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* kPistaCopiar = "Pone el contenido del gráfico en el portapapeles";
 
-TColor ColorDe(std::uint32_t rgb) {
-  return RGB(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-             static_cast<int>(rgb & 0xFF));
-}
-
 TChart* GraficaBarras(TWinControl* padre, const char* nombre, const char* serie, int x, int y, int w, int h) {
   auto* c = Crear<TChart>(padre, nombre, x, y, w, h);
   c->SetColor(clWhite);
@@ -93,7 +88,7 @@ void TResultadosT::CrearComparacion() {
                                             "LabelLetraMejorado3", "LabelLetraMejorado4", "LabelLetraMejorado5"};
   for (int k = 0; k < rc::kMaxEdificios; ++k)
     *lineas[k] =
-        Linea(p, nombres[k], "Ahorro", 52 + 32 * k, ColorDe(rc::kPuestos[static_cast<std::size_t>(k)].colorLinea));
+        Linea(p, nombres[k], "Ahorro", 52 + 32 * k, ColorDeRGB(rc::kPuestos[static_cast<std::size_t>(k)].colorLinea));
 
   // Heating, cooling, hot water and ventilation; the total centred below.
   ChartEmisionesCale = GraficaBarras(p, "ChartEmisionesCale", "BarSeries3", 8, 266, 300, 250);
@@ -142,7 +137,7 @@ void TResultadosT::CompararVariantes() {
   if (Form1 == nullptr || !Form1->Gestor) return;
   const GestorEdifActivo& gestor = *Form1->Gestor;
 
-  // Each building's figures from a copy of its block; no building is activated.
+  // Each building's figures read from its block; no building is activated.
   std::vector<rc::Cifras> cifras;
   bool terciario = false;
   const int n = std::min(gestor.NumEdificios(), rc::kMaxEdificios);
@@ -153,8 +148,7 @@ void TResultadosT::CompararVariantes() {
       cifras.emplace_back();
       continue;
     }
-    const BaseCalculo b = c->Base();
-    cifras.push_back(rc::CifrasDe(b));
+    cifras.push_back(rc::CifrasDe(c->Base()));
     if (k == 1) terciario = e->GetDatosGenerales().PerfilUso >= 3;
   }
 
@@ -169,7 +163,7 @@ void TResultadosT::CompararVariantes() {
     }
     if (v.conTitulo || g == rc::DemandaCale || g == rc::DemandaRefri) c->LeftAxis->Title->SetCaption(v.tituloEje);
     TChartSeries* s = c->Series(0);
-    for (const rc::Barra& b : v.barras) s->AddXY(b.x, b.valor, b.etiqueta, ColorDe(b.color));
+    for (const rc::Barra& b : v.barras) s->AddXY(b.x, b.valor, b.etiqueta, ColorDeRGB(b.color));
   }
 
   Label219->SetVisible(vista.calificacionVisible);

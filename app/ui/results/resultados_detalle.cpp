@@ -39,8 +39,7 @@ TBitBtn* Boton(TChart* c, const char* nombre, const char* texto, int x, const ch
 
 TColor Color(const std::optional<std::uint32_t>& rgb) {
   if (!rgb) return clTeeColor;
-  return RGB(static_cast<int>((*rgb >> 16) & 0xFF), static_cast<int>((*rgb >> 8) & 0xFF),
-             static_cast<int>(*rgb & 0xFF));
+  return ColorDeRGB(*rgb);
 }
 
 // A chart as a view left it: a chart the view did not draw keeps its slices.

@@ -20,10 +20,6 @@ constexpr int kPasoBanda = 24;
 // Scale titles end before the letter panel (150 right of the bands).
 constexpr int kAnchoTitulo = 148;
 
-TColor ColorRGB(std::uint32_t rgb) {
-  return RGB(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
-}
-
 TLabel* Etiqueta(TWinControl* padre, const std::string& nombre, const std::string& texto, int x, int y, int w,
                  bool negrita = false) {
   auto* l = Crear<TLabel>(padre, nombre, x, y, w, 18);
@@ -60,7 +56,7 @@ void TResultadosT::CrearEscala(Escala& e, const char* prefijo, const char* letra
                             kAltoBanda);
     b->SetAutoSize(false);
     b->SetTransparent(false);
-    b->SetColor(ColorRGB(reglas_resultados::ColorClase(k)));
+    b->SetColor(ColorDeRGB(reglas_resultados::ColorClase(k)));
     b->SetLayout(tlCenter);
     e.Bandas[static_cast<std::size_t>(k)] = b;
   }
@@ -237,7 +233,7 @@ void Dibujar(TResultadosT::Escala& e, const DatosEscala& d, const BaseCalculo& b
   e.Letra->SetCaption(d.textoLetra);
   const reglas_resultados::Colocacion c =
       reglas_resultados::ColocarPanel(d.valor, d.letraComprobada, L, d.exigeEF, d.comprobacionE, d.colorE);
-  e.Panel->SetColor(ColorRGB(c.color));
+  e.Panel->SetColor(ColorDeRGB(c.color));
   e.Panel->SetTop(e.Bandas[static_cast<std::size_t>(c.clase)]->Top() - 16);
   e.Panel->BringToFront();
 }

@@ -247,14 +247,10 @@ void PaginaHorarios::EnlazarEventos() {
   RGperiodo->OnClick = Metodo(this, &PaginaHorarios::RGperiodoClick);
   LVVariables->OnClick = Metodo(this, &PaginaHorarios::LVVariablesClick);
   r.Chart8->OnMouseMove = Metodo(this, &PaginaHorarios::Chart8MouseMove);
-  BitBtn2->OnClick = [&r](TObject*) { r.Chart8->CopyToClipboardBitmap(); };
-  BitBtn4->OnClick = [&r](TObject*) { r.Chart5D->CopyToClipboardBitmap(); };
-  const auto vista = [&r](TChart* c) {
-    return [&r, c](TObject*) {
-      r.ChartPreviewer1->SetChart(c);
-      r.ChartPreviewer1->Execute();
-    };
-  };
+  const auto copia = [&r](TChart* c) { return [&r, c](TObject*) { r.CopiarGrafica(c); }; };
+  const auto vista = [&r](TChart* c) { return [&r, c](TObject*) { r.PrevisualizarGrafica(c); }; };
+  BitBtn2->OnClick = copia(r.Chart8);
+  BitBtn4->OnClick = copia(r.Chart5D);
   BitBtn3->OnClick = vista(r.Chart8);
   BitBtn5->OnClick = vista(r.Chart5D);
 
@@ -267,7 +263,7 @@ void PaginaHorarios::EnlazarEventos() {
   const auto dibujarXY = [this](TObject*) { DibujarGraficaXY(); };
   for (TComboBox* c : {CBX, CBY, r.CBmes2, r.CBSemana2, r.CBDia2}) c->OnChange = dibujarXY;
   RGperiodo2->OnClick = Metodo(this, &PaginaHorarios::RGperiodo2Click);
-  BitBtn1->OnClick = [this](TObject*) { Chart5->CopyToClipboardBitmap(); };
+  BitBtn1->OnClick = copia(Chart5);
   BitBtn10->OnClick = vista(Chart5);
 
   for (std::size_t i = 0; i < 5; ++i) {
@@ -278,7 +274,7 @@ void PaginaHorarios::EnlazarEventos() {
   for (TComboBox* c : {r.CBmes3, r.CBSemana3}) c->OnChange = [this](TObject*) { DibujarGraficaMultiple(); };
   RGperiodo3->OnClick = Metodo(this, &PaginaHorarios::RGperiodo3Click);
   Chart6->OnMouseMove = Metodo(this, &PaginaHorarios::Chart6MouseMove);
-  BitBtn11->OnClick = [this](TObject*) { Chart6->CopyToClipboardBitmap(); };
+  BitBtn11->OnClick = copia(Chart6);
   BitBtn12->OnClick = vista(Chart6);
 }
 

@@ -19,8 +19,6 @@ using namespace reglas_mejoras;
 
 namespace {
 
-constexpr const char* kEdificios[6] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
-
 // Geometry of the measure grids.
 constexpr int kAnchoGrupo = 1160;
 constexpr int kXColumna = 290, kPasoColumna = 215;
@@ -336,10 +334,12 @@ void TResultadosT::PageControl5Change(TObject*) {
   BBAnalisisPuntual->SetVisible(PageControl5->ActivePage() != TabSheet8);
   const int i = RGEdificio->ItemIndex();
   GestorEdifActivo& g = *Principal().Gestor;
-  if (i < 0 || i >= 6 || g.GetEdificio(kEdificios[i]) == nullptr || g.EsActivo(kEdificios[i])) return;
+  if (i < 0 || i >= 6) return;
+  const char* elegido = kEdificiosSelector[static_cast<std::size_t>(i)];
+  if (g.GetEdificio(elegido) == nullptr || g.EsActivo(elegido)) return;
   // The page was drawn for the building active before: the chosen one is
   // activated, and the page and the panel are filled for it.
-  g.ActivarEdificio(kEdificios[i]);
+  g.ActivarEdificio(elegido);
   RefrescarPagina(PaginaResultados::Tendencias);
 }
 

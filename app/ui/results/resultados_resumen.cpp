@@ -10,12 +10,6 @@
 
 using namespace ui;
 
-namespace {
-
-constexpr const char* kEdificios[6] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Show steps
 // ---------------------------------------------------------------------------
@@ -45,12 +39,13 @@ void TResultadosT::TSResultadosShow(TObject*) {
   RGEdificio->SetColumns(f.RGEdificio->Columns());
   RGEdificio->Items->Clear();
   std::vector<std::string> nombres = {"Base"};
-  for (int i = 1; i < n && i < 6; ++i) nombres.push_back(kEdificios[i]);
+  for (int i = 1; i < n && i < 6; ++i) nombres.push_back(kEdificiosSelector[static_cast<std::size_t>(i)]);
   RGEdificio->Items->Assign(nombres);
   RGEdificio->SetHeight(n * 15 + 25);
   RGEdificio->BringToFront();
   RGEdificio->SetItemIndex(f.RGEdificio->ItemIndex());
-  if (const int i = RGEdificio->ItemIndex(); i >= 0 && i < 6) f.Gestor->ActivarEdificio(kEdificios[i]);
+  if (const int i = RGEdificio->ItemIndex(); i >= 0 && i < 6)
+    f.Gestor->ActivarEdificio(kEdificiosSelector[static_cast<std::size_t>(i)]);
 
   const DatosGenerales dg = f.Gestor->activo->GetDatosGenerales();
   ReflejarVentanaPrincipal();
@@ -154,7 +149,10 @@ void TResultadosT::RGEdificioClick(TObject*) {
   TForm1& f = Principal();
   const int principal = f.RGEdificio->ItemIndex();
   const int i = RGEdificio->ItemIndex();
-  if (i >= 0 && i < 6 && f.Gestor->GetEdificio(kEdificios[i]) != nullptr) f.Gestor->ActivarEdificio(kEdificios[i]);
+  if (i >= 0 && i < 6) {
+    const char* elegido = kEdificiosSelector[static_cast<std::size_t>(i)];
+    if (f.Gestor->GetEdificio(elegido) != nullptr) f.Gestor->ActivarEdificio(elegido);
+  }
   TabSheet23->SetTabVisible(f.Gestor->EsActivo("Viejo"));
   if (PageControl1->ActivePage() == TSResultados) {
     ComprobarValidezCertificacion();

@@ -86,6 +86,12 @@ std::array<TCheckBox*, 14> Cajas(const TResultadosT& r) {
           r.CheckBox7,    r.CheckBox8,  r.CheckBox9,  r.CheckBox10, r.CheckBox11, r.CheckBox12, r.CheckBox13};
 }
 
+// The date pickers by entry: the three visits, then the three observations.
+std::array<TDateTimePicker*, reglas_visitas::kNumEntradas> Fechas(const TResultadosT& r) {
+  return {r.DateTimePicker1, r.DateTimePicker2, r.DateTimePicker3,
+          r.DateTimePicker4, r.DateTimePicker5, r.DateTimePicker6};
+}
+
 }  // namespace
 
 void TResultadosT::CrearVisitas() {
@@ -239,8 +245,7 @@ void TResultadosT::RellenarCuentasYFechas() {
   Edificio& e = *Principal().Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   const reglas_visitas::FechasRellenadas f = reglas_visitas::RellenarFechas(d, rtl::Hoy());
-  const std::array<TDateTimePicker*, reglas_visitas::kNumEntradas> pickers = {
-      DateTimePicker1, DateTimePicker2, DateTimePicker3, DateTimePicker4, DateTimePicker5, DateTimePicker6};
+  const auto pickers = Fechas(*this);
   // Neither the item index nor the date set by code runs an event.
   CBVisitas->SetItemIndex(reglas_visitas::IndiceCuenta(d.NumeroVisitas));
   CBObservaciones->SetItemIndex(reglas_visitas::IndiceCuenta(d.NumeroObservaciones));
@@ -335,8 +340,7 @@ void TResultadosT::CBObservacionesChange(TObject*) {
 
 void TResultadosT::GuardarFechaVisita(int entrada) {
   if (!VisitasDelActivo()) return;
-  const std::array<TDateTimePicker*, reglas_visitas::kNumEntradas> pickers = {
-      DateTimePicker1, DateTimePicker2, DateTimePicker3, DateTimePicker4, DateTimePicker5, DateTimePicker6};
+  const auto pickers = Fechas(*this);
   Edificio& e = *Principal().Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   reglas_visitas::CampoFecha(d, entrada) = rtl::FormatFecha(pickers[static_cast<size_t>(entrada)]->Date());

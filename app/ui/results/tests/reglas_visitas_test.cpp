@@ -81,6 +81,23 @@ TEST(ReglasVisitas, GuardarCuenta) {
   }
 }
 
+TEST(ReglasVisitas, GuardarCuentaConservaUnTextoQueNoEsFecha) {
+  // The picker of an unreadable stored date shows today's date; a new count
+  // does not write that date over the text nobody replaced.
+  const std::array<rtl::Fecha, 3> pickers = {rtl::Fecha{1, 2, 2023}, rtl::Fecha{17, 12, 2026}, rtl::Fecha{5, 6, 2023}};
+  DatosGenerales d;
+  d.FechaVisita1 = "09/09/2009";
+  d.FechaVisita2 = "2021-03-05";
+  GuardarCuenta(d, true, 2, pickers);
+  EXPECT_EQ(d.FechaVisita1, "01/02/2023");
+  EXPECT_EQ(d.FechaVisita2, "2021-03-05");
+  EXPECT_EQ(d.FechaVisita3, "05/06/2023");
+  // Out of use it is stored empty, as every other date.
+  GuardarCuenta(d, true, 0, pickers);
+  EXPECT_EQ(d.FechaVisita2, "");
+  EXPECT_EQ(d.NumeroVisitas, 1.0f);
+}
+
 TEST(ReglasVisitas, CadaCajaSuMarca) {
   const std::array<bool DatosGenerales::*, 13> enOrden = {
       &DatosGenerales::CBHuecos,       &DatosGenerales::CBCubiertas,   &DatosGenerales::CBFachadas,

@@ -244,6 +244,27 @@ TEST_F(VisitasObservaciones, CuentaDeObservaciones) {
   SigueConResultados();
 }
 
+TEST_F(VisitasObservaciones, UnaCuentaNuevaNoPisaUnaFechaIlegible) {
+  TResultadosT& r = Pagina([](DatosGenerales& d) {
+    d.NumeroVisitas = 2;
+    d.FechaVisita2 = "2021-03-05";
+  });
+  ASSERT_TRUE(ElegirPagina(r.TabSheet24));
+  EXPECT_EQ(r.DateTimePicker2->Date(), rtl::Hoy());
+  ASSERT_TRUE(ElegirItem(r.CBVisitas, 2));
+  DatosGenerales d = Datos();
+  EXPECT_EQ(d.NumeroVisitas, 3.0f);
+  EXPECT_EQ(d.FechaVisita1, "01/01/2022");
+  EXPECT_EQ(d.FechaVisita2, "2021-03-05");
+  EXPECT_EQ(d.FechaVisita3, "03/01/2022");
+  // A date chosen in its picker replaces the text.
+  ASSERT_TRUE(ElegirPagina(r.TabSheet28));
+  ASSERT_TRUE(ElegirFecha(r.DateTimePicker2, {9, 10, 2023}));
+  ASSERT_TRUE(ElegirItem(r.CBVisitas, 1));
+  EXPECT_EQ(Datos().FechaVisita2, "09/10/2023");
+  SigueConResultados();
+}
+
 TEST_F(VisitasObservaciones, UnaFechaEscribeSoloSuCampo) {
   TResultadosT& r = Pagina([](DatosGenerales& d) { d.NumeroVisitas = 1; });
   // The page was filled with one visit: the second sub-page is hidden,
