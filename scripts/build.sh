@@ -3,7 +3,14 @@
 # program folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+extra=()
+if [ -n "${CI:-}" ]; then
+  # No debugger runs under CI: without debug info the build takes a fifth of
+  # the disk and links faster; the code generated is the same.
+  extra+=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+fi
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${extra[@]+"${extra[@]}"} "$@"
 fi
 cmake --build build
