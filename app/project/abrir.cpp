@@ -16,6 +16,7 @@
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/host.h"
+#include "platform/rtl/host_reenvio.h"
 #include "platform/rtl/numeros.h"
 
 namespace {
@@ -95,9 +96,9 @@ std::optional<std::array<std::string, 2>> PrimerasLineas(const std::string& fich
 // (the validation of a number, a value outside its range): kept, named by the
 // element, and shown as one message when the open is over. Every other
 // message and question goes to the host as it comes.
-class AvisosDeApertura : public rtl::Host {
+class AvisosDeApertura : public rtl::HostReenvio {
  public:
-  explicit AvisosDeApertura(rtl::Host& siguiente) : siguiente_(siguiente) {}
+  explicit AvisosDeApertura(rtl::Host& siguiente) : rtl::HostReenvio(siguiente) {}
 
   rtl::Respuesta Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
                          rtl::Icono icono) override {
@@ -109,15 +110,8 @@ class AvisosDeApertura : public rtl::Host {
       avisos_.push_back(std::move(linea));
       return rtl::Respuesta::Ok;
     }
-    return siguiente_.Mensaje(texto, titulo, botones, icono);
+    return Siguiente().Mensaje(texto, titulo, botones, icono);
   }
-  void Progreso(int porcentaje, std::string_view texto) override { siguiente_.Progreso(porcentaje, texto); }
-  void Estado(std::string_view texto) override { siguiente_.Estado(texto); }
-  std::string ElegirFicheroAbrir(const rtl::DialogoFichero& d) override { return siguiente_.ElegirFicheroAbrir(d); }
-  std::string ElegirFicheroGuardar(const rtl::DialogoFichero& d) override {
-    return siguiente_.ElegirFicheroGuardar(d);
-  }
-  bool ProcesarEventos() override { return siguiente_.ProcesarEventos(); }
 
   // The one message of the open: the first values named, then how many more.
   void Mostrar(const std::string& fichero) {
@@ -131,11 +125,10 @@ class AvisosDeApertura : public rtl::Host {
     for (std::size_t i = 0; i < avisos_.size() && i < kNombrados; ++i) texto += "\n- " + avisos_[i];
     if (avisos_.size() > kNombrados)
       texto += "\n… y " + rtl::FormatDecimals(static_cast<long double>(avisos_.size() - kNombrados), 0) + " más.";
-    siguiente_.Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
+    Siguiente().Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
   }
 
  private:
-  rtl::Host& siguiente_;
   std::vector<std::string> avisos_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/engine/resultados/resultados_estudio.h"
 #include "app/ui/main/form1.h"
+#include "platform/rtl/host_reenvio.h"
 #include "platform/rtl/rutas.h"
 
 using namespace ui;
@@ -47,25 +48,16 @@ TImage* Icono(TWinControl* padre, const char* nombre, const char* dibujo) {
 // The host while a print runs: everything goes to the program's host; the
 // long runs' pauses also let the Cancelar button through, and report the
 // click as a cancel.
-class HostDeImpresion : public rtl::Host {
+class HostDeImpresion : public rtl::HostReenvio {
  public:
-  HostDeImpresion(rtl::Host& real, const bool& cancelado) : real_(real), cancelado_(cancelado) {}
-  rtl::Respuesta Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
-                         rtl::Icono icono) override {
-    return real_.Mensaje(texto, titulo, botones, icono);
-  }
-  void Progreso(int porcentaje, std::string_view texto) override { real_.Progreso(porcentaje, texto); }
-  void Estado(std::string_view texto) override { real_.Estado(texto); }
-  std::string ElegirFicheroAbrir(const rtl::DialogoFichero& d) override { return real_.ElegirFicheroAbrir(d); }
-  std::string ElegirFicheroGuardar(const rtl::DialogoFichero& d) override { return real_.ElegirFicheroGuardar(d); }
+  HostDeImpresion(rtl::Host& real, const bool& cancelado) : rtl::HostReenvio(real), cancelado_(cancelado) {}
   bool ProcesarEventos() override {
-    const bool sigue = real_.ProcesarEventos();
+    const bool sigue = Siguiente().ProcesarEventos();
     Application()->ProcessMessages();
     return sigue && !cancelado_;
   }
 
  private:
-  rtl::Host& real_;
   const bool& cancelado_;
 };
 

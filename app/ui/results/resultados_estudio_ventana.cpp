@@ -14,6 +14,7 @@
 #include "app/ui/main/form1.h"
 #include "app/ui/results/reglas_mejoras.h"
 #include "app/ui/results/resultados.h"
+#include "platform/rtl/host_reenvio.h"
 #include "platform/ui/dialogos.h"
 
 using namespace ui;
@@ -23,9 +24,9 @@ namespace {
 // While a study lasts: the current host's messages and dialogs as they are;
 // each question between cases also handles the user's input, so that the
 // "Cancelar" button and Esc reach the window, and a cancel stops the study.
-class HostEstudio : public rtl::Host {
+class HostEstudio : public rtl::HostReenvio {
  public:
-  HostEstudio() : anterior_(rtl::host()), qt_(dynamic_cast<QtHost*>(&anterior_)), actual_(*this) {
+  HostEstudio() : rtl::HostReenvio(rtl::host()), qt_(dynamic_cast<QtHost*>(&Siguiente())), actual_(*this) {
     if (qt_ != nullptr) qt_->Reanudar();
   }
   ~HostEstudio() override {
@@ -34,18 +35,8 @@ class HostEstudio : public rtl::Host {
   HostEstudio(const HostEstudio&) = delete;
   HostEstudio& operator=(const HostEstudio&) = delete;
 
-  rtl::Respuesta Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
-                         rtl::Icono icono) override {
-    return anterior_.Mensaje(texto, titulo, botones, icono);
-  }
-  void Progreso(int porcentaje, std::string_view texto) override { anterior_.Progreso(porcentaje, texto); }
-  void Estado(std::string_view texto) override { anterior_.Estado(texto); }
-  std::string ElegirFicheroAbrir(const rtl::DialogoFichero& d) override { return anterior_.ElegirFicheroAbrir(d); }
-  std::string ElegirFicheroGuardar(const rtl::DialogoFichero& d) override {
-    return anterior_.ElegirFicheroGuardar(d);
-  }
   bool ProcesarEventos() override {
-    const bool sigue = anterior_.ProcesarEventos();
+    const bool sigue = Siguiente().ProcesarEventos();
     if (qApp != nullptr && !SinPantalla()) QCoreApplication::processEvents();
     return sigue && !cancelado_;
   }
@@ -55,7 +46,6 @@ class HostEstudio : public rtl::Host {
   }
 
  private:
-  rtl::Host& anterior_;
   QtHost* qt_;
   rtl::HostActual actual_;
   bool cancelado_ = false;
