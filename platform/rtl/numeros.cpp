@@ -358,6 +358,10 @@ std::optional<double> ParseNumber(std::string_view text) {
   return v;
 }
 
+float ComoSeMuestra(long double value, int digits) {
+  return static_cast<float>(ParseNumber(FormatFixed(value, 5, digits)).value_or(0.0));
+}
+
 std::optional<long long> ParseInteger(std::string_view text) {
   std::string_view t = SinBlancos(text);
   if (t.empty()) return std::nullopt;

@@ -78,6 +78,12 @@ double ParseNumberPrefix(std::string_view text);
 // does not fit in a double.
 std::optional<double> ParseNumber(std::string_view text);
 
+// The value of a number as a window shows it: the text FormatFixed(value, 5,
+// digits) read back, 0 for a text that does not read as a number ("NAN",
+// "INF"). What the pages compute with and compare.
+//   ComoSeMuestra(2.675f, 2) == 2.67f; ComoSeMuestra(123456.7, 1) == 123460
+float ComoSeMuestra(long double value, int digits);
+
 // Reads a text that must be an integer as a whole (sign and digits,
 // surrounding blanks allowed). Nothing when it is not one or does not fit.
 std::optional<long long> ParseInteger(std::string_view text);

@@ -74,14 +74,9 @@ UOpacosHE1 UOpacosDelCalculo(const BaseCalculo& b) {
 
 namespace {
 
-// A U value as a page shows it, two decimals, read back.
-float DosDecimales(float u) {
-  const std::optional<double> v = rtl::ParseNumber(rtl::FormatDecimals(u, 2, '.'));
-  return v ? static_cast<float>(*v) : 0.0f;
-}
-
+// A construction's U as its page shows it.
 float UComposicion(const Edificio& e, const std::string& nombre) {
-  return DosDecimales(e.GetComposicion(FunBas->IndiceTipoElemento(nombre))->U);
+  return rtl::ComoSeMuestra(e.GetComposicion(FunBas->IndiceTipoElemento(nombre))->U, 2);
 }
 
 }  // namespace
@@ -96,8 +91,8 @@ UOpacosHE1 UOpacosDeLasPaginas(const Edificio& e) {
   }
   const BaseCalculo b = e.GetCalculo() != nullptr ? e.GetCalculo()->Base() : BaseCalculo{};
   const UOpacosHE1 calculo = UOpacosDelCalculo(b);
-  for (std::size_t k = 0; k < 3; ++k) u.SueloTerr[k] = DosDecimales(calculo.SueloTerr[k]);
-  for (std::size_t k = 0; k < 2; ++k) u.MuroTerr[k] = DosDecimales(calculo.MuroTerr[k]);
+  for (std::size_t k = 0; k < 3; ++k) u.SueloTerr[k] = rtl::ComoSeMuestra(calculo.SueloTerr[k], 2);
+  for (std::size_t k = 0; k < 2; ++k) u.MuroTerr[k] = rtl::ComoSeMuestra(calculo.MuroTerr[k], 2);
   return u;
 }
 

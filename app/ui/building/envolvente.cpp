@@ -83,12 +83,6 @@ std::vector<std::string> EspesoresCapas(const composicion& c) {
   return v;
 }
 
-// --- Numbers ----------------------------------------------------------------------
-
-float ComoSeMuestra(double valor, int decimales) {
-  return static_cast<float>(rtl::ParseNumber(TextoNumero(valor, decimales)).value_or(0.0));
-}
-
 // --- What a page fill shows -------------------------------------------------------
 
 std::optional<std::string> VistaPagina::Texto(const std::string& control) const {

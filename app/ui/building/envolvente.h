@@ -29,6 +29,7 @@
 
 #include "app/model/edificio.h"
 #include "app/ui/building/cambios.h"
+#include "platform/rtl/numeros.h"
 
 namespace editor {
 
@@ -65,7 +66,7 @@ std::vector<std::string> EspesoresCapas(const composicion& c);
 
 // The value of a number as its edit shows it (rounded to `decimales` at
 // precision 5): what the pages compute with and compare.
-float ComoSeMuestra(double valor, int decimales);
+using rtl::ComoSeMuestra;
 
 // --- What a page fill shows -------------------------------------------------------
 

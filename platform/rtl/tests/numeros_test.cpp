@@ -245,5 +245,33 @@ TEST(FormatShortest, LeeElMismoFloat) {
   for (float v = 1e-6f; v < 1e9f; v *= 1.37f) EXPECT_EQ(static_cast<float>(*ParseNumber(FormatShortest(v))), v);
 }
 
+TEST(ComoSeMuestra, ElValorDelTextoQueSeMuestra) {
+  struct Caso {
+    long double valor;
+    int decimales;
+    float esperado;
+  };
+  const Caso casos[] = {
+      {2.675f, 2, 2.67f},        // the binary value lies below the tie
+      {0.125L, 2, 0.13f},        // an exact tie goes away from zero
+      {-0.125L, 2, -0.13f},
+      {1234.567L, 2, 1234.6f},   // five significant digits at most
+      {123456.7L, 1, 123460.0f}, // exponent form read back
+      {99999.5L, 2, 100000.0f},
+      {0.34L, 1, 0.3f},
+      {7.0L, 0, 7.0f},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(ComoSeMuestra(c.valor, c.decimales), c.esperado) << static_cast<double>(c.valor) << " " << c.decimales;
+}
+
+TEST(ComoSeMuestra, LoQueNoSeLeeComoNumeroVale0) {
+  EXPECT_EQ(ComoSeMuestra(std::numeric_limits<double>::quiet_NaN(), 2), 0.0f);
+  EXPECT_EQ(ComoSeMuestra(std::numeric_limits<double>::infinity(), 2), 0.0f);
+  EXPECT_EQ(ComoSeMuestra(-std::numeric_limits<double>::infinity(), 2), 0.0f);
+  // A value that shows as zero is a plain zero.
+  EXPECT_FALSE(std::signbit(ComoSeMuestra(-0.001L, 2)));
+}
+
 }  // namespace
 }  // namespace rtl

@@ -8,10 +8,7 @@
 
 namespace {
 
-// A value as a page shows it (fixed, at most five digits) and reads it back.
-float ComoSeMuestra(float v, int decimales) {
-  return static_cast<float>(rtl::ParseNumber(rtl::FormatFixed(v, 5, decimales)).value_or(0.0));
-}
+using rtl::ComoSeMuestra;
 
 float USlot(const Edificio& e, const std::string& clave) {
   const composicion* c = e.GetComposicion(FunBas->IndiceTipoElemento(clave));
