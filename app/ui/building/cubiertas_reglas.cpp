@@ -126,25 +126,12 @@ constexpr ComprobacionU kComprobaciones[] = {
 };
 
 const std::array<FilaElemento, 18>& TodasLasFilas() {
-  static const std::array<FilaElemento, 18> filas = [] {
-    std::array<FilaElemento, 18> v{};
-    std::size_t i = 0;
-    for (const TipoHorizontal& t : kHorizontales) v[i++] = t.fila;
-    for (const TipoInclinado& t : kInclinados) v[i++] = t.fila;
-    for (std::size_t g = 0; g < 2; ++g)
-      for (const FilaOtraCubierta& o : kOtras) v[i++] = o.filas[g];
-    return v;
-  }();
+  static const auto filas = FilasDePagina<18>(kOtras, kHorizontales, kInclinados);
   return filas;
 }
 
 constexpr const char* kTextoSombra = "El area total es inferior al area a la sombra";
 constexpr const char* kTituloSombra = "Atención. Se pone como area a la sombra la area total";
-
-// A type in use: type n (0-based) of a family whose count minus one is `ultimo`.
-bool EnUso(std::size_t n, int ultimo) { return n == 0 || ultimo >= static_cast<int>(n); }
-
-void Vaciar(Edificio& e, const char* clave) { e.VaciarComposicion(ElementoDeClave(clave)->slot); }
 
 }  // namespace
 
@@ -180,14 +167,14 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 
   for (std::size_t n = 0; n < std::size(kHorizontales); ++n) {
     const TipoHorizontal& t = kHorizontales[n];
-    if (n > 0) v.visibles[t.grupo] = EnUso(n, c.CubiertasHz);
+    if (n > 0) v.visibles[t.grupo] = TipoEnUso(n, c.CubiertasHz);
     MostrarConstruccion(v, e, t.fila);
     v.Numero(t.total, z.Cubierta_horiz_sol_m2[n], 1);
     v.Numero(t.sombra, z.Cubierta_horiz_sombra_m2[n], 1);
   }
   for (std::size_t n = 0; n < std::size(kInclinados); ++n) {
     const TipoInclinado& t = kInclinados[n];
-    if (n > 0) v.visibles[t.grupo] = EnUso(n, c.CubiertasIncl);
+    if (n > 0) v.visibles[t.grupo] = TipoEnUso(n, c.CubiertasIncl);
     MostrarConstruccion(v, e, t.fila);
     const int tipo = static_cast<int>(n) + 1;
     for (const Orientacion& o : kOrientaciones) {
@@ -218,9 +205,9 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 void GuardarU(Formulario& f, Edificio& e) {
   Construccion c = e.GetConstruccion();
   for (std::size_t n = 0; n < std::size(kHorizontales); ++n)
-    if (EnUso(n, c.CubiertasHz)) editor::GuardarU(f, e, kHorizontales[n].fila.u, kHorizontales[n].fila.clave);
+    if (TipoEnUso(n, c.CubiertasHz)) editor::GuardarU(f, e, kHorizontales[n].fila.u, kHorizontales[n].fila.clave);
   for (std::size_t n = 0; n < std::size(kInclinados); ++n)
-    if (EnUso(n, c.CubiertasIncl)) editor::GuardarU(f, e, kInclinados[n].fila.u, kInclinados[n].fila.clave);
+    if (TipoEnUso(n, c.CubiertasIncl)) editor::GuardarU(f, e, kInclinados[n].fila.u, kInclinados[n].fila.clave);
   for (std::size_t g = 0; g < 2; ++g) {
     if (g == 1 && c.CubiertasOtras < 1) break;
     GuardarUFilasOtros(f, e, kOtras, g);
@@ -230,15 +217,14 @@ void GuardarU(Formulario& f, Edificio& e) {
 }
 
 void GuardarAreas(Formulario& f, Edificio& e) {
-  for (const FilaElemento& fila : TodasLasFilas())
-    if (fila.casilla != nullptr) GuardarMarca(f, e, fila.casilla, fila.marca);
+  GuardarMarcas(f, e, TodasLasFilas());
   const Construccion c = e.GetConstruccion();
   for (std::size_t n = 0; n < std::size(kHorizontales); ++n)
-    if (EnUso(n, c.CubiertasHz))
+    if (TipoEnUso(n, c.CubiertasHz))
       GuardarParDeAreas(f, e, kHorizontales[n].total, &R::Cubierta_horiz_sol_m2, kHorizontales[n].sombra,
                         &R::Cubierta_horiz_sombra_m2, n, kTextoSombra, kTituloSombra);
   for (std::size_t n = 0; n < std::size(kInclinados); ++n) {
-    if (!EnUso(n, c.CubiertasIncl)) continue;
+    if (!TipoEnUso(n, c.CubiertasIncl)) continue;
     const int tipo = static_cast<int>(n) + 1;
     for (const Orientacion& o : kOrientaciones)
       GuardarParDeAreas(f, e, EditArea(o, tipo), o.total, EditSombra(o, tipo), o.sombra, n, kTextoSombra,
@@ -260,8 +246,8 @@ void CambiarHorizontales(Edificio& e, int tipos, int color) {
   e.SetConstruccion(c);
   Recinto& z = *e.GetRecinto(0);
   for (std::size_t n = 1; n < std::size(kHorizontales); ++n) {
-    if (EnUso(n, tipos)) continue;
-    Vaciar(e, kHorizontales[n].fila.clave);
+    if (TipoEnUso(n, tipos)) continue;
+    VaciarElemento(e, kHorizontales[n].fila.clave);
     CambiarEnSitio(e, z, &R::Cubierta_horiz_sol_m2, n, 0.0f);
     CambiarEnSitio(e, z, &R::Cubierta_horiz_sombra_m2, n, 0.0f);
   }
@@ -274,8 +260,8 @@ void CambiarInclinados(Edificio& e, int tipos) {
   e.SetConstruccion(c);
   Recinto& z = *e.GetRecinto(0);
   for (std::size_t n = 1; n < std::size(kInclinados); ++n) {
-    if (EnUso(n, tipos)) continue;
-    Vaciar(e, kInclinados[n].fila.clave);
+    if (TipoEnUso(n, tipos)) continue;
+    VaciarElemento(e, kInclinados[n].fila.clave);
     for (const Orientacion& o : kOrientaciones) {
       CambiarEnSitio(e, z, o.total, n, 0.0f);
       CambiarEnSitio(e, z, o.sombra, n, 0.0f);
@@ -290,15 +276,12 @@ void CambiarOtras(Edificio& e, int grupos) {
   e.SetConstruccion(c);
   if (grupos >= 1) return;
   for (const char* clave : {"TechoTerr2", "TechoOtro2", "TechoInt2", "TechoInt4", "TechoVent3", "TechoVent4"})
-    Vaciar(e, clave);
+    VaciarElemento(e, clave);
   AnularAreasGrupo2(e, kOtras);
 }
 
 void CambiarNivel(Edificio& e, int grupo, int nivel) {
-  if (grupo < 0 || grupo > 1 || nivel < 0) return;
-  Construccion c = e.GetConstruccion();
-  c.Renovacion_Buhardilla[static_cast<std::size_t>(grupo)] = nivel;
-  e.SetConstruccion(c);
+  CambiarNivelGrupo(e, &Construccion::Renovacion_Buhardilla, grupo, nivel);
 }
 
 }  // namespace editor::cubiertas

@@ -126,6 +126,8 @@ const char* ImagenDeFila(std::span<const FilaElemento> filas, std::string_view c
   return "";
 }
 
+void VaciarElemento(Edificio& e, const char* clave) { e.VaciarComposicion(ElementoDeClave(clave)->slot); }
+
 void MostrarFilasOtros(VistaPagina& v, const Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo) {
   const Recinto& z = *e.GetRecinto(0);
   for (const FilaOtros& o : filas) {
@@ -190,6 +192,18 @@ void AnularAreasGrupo2(Edificio& e, std::span<const FilaOtros> filas) {
 
 void GuardarMarca(Formulario& f, Edificio& e, const std::string& casilla, int Recinto::*marca) {
   CambiarEnSitio(e, *e.GetRecinto(0), marca, f.Marcada(casilla) ? 1 : 0);
+}
+
+void GuardarMarcas(Formulario& f, Edificio& e, std::span<const FilaElemento> filas) {
+  for (const FilaElemento& fila : filas)
+    if (fila.casilla != nullptr) GuardarMarca(f, e, fila.casilla, fila.marca);
+}
+
+void CambiarNivelGrupo(Edificio& e, std::array<int, 2> Construccion::*niveles, int grupo, int nivel) {
+  if (grupo < 0 || grupo > 1 || nivel < 0) return;
+  Construccion c = e.GetConstruccion();
+  (c.*niveles)[static_cast<std::size_t>(grupo)] = nivel;
+  e.SetConstruccion(c);
 }
 
 std::pair<float, float> ResolverParDeAreas(Formulario& f, const std::string& total, const std::string& parte,

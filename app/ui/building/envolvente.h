@@ -165,6 +165,27 @@ struct FilaOtros {
   const char* limite;
 };
 
+// Every element row of a page: the rows of its types (tables of anything
+// with a `fila`), in order, then the other rows of group 1 and of group 2.
+template <std::size_t N, class... Tipos>
+std::array<FilaElemento, N> FilasDePagina(std::span<const FilaOtros> otros, const Tipos&... tipos) {
+  std::array<FilaElemento, N> v{};
+  std::size_t i = 0;
+  const auto anadir = [&](const auto& tabla) {
+    for (const auto& t : tabla) v.at(i++) = t.fila;
+  };
+  (anadir(tipos), ...);
+  for (std::size_t g = 0; g < 2; ++g)
+    for (const FilaOtros& o : otros) v.at(i++) = o.filas[g];
+  return v;
+}
+
+// Type n (0-based) of a family is in use: the first always, another when
+// the family's selector index `ultimo` (types in use minus one) reaches it.
+inline bool TipoEnUso(std::size_t n, int ultimo) { return n == 0 || ultimo >= static_cast<int>(n); }
+// Empties the construction of an element key.
+void VaciarElemento(Edificio& e, const char* clave);
+
 // The picture key of an element among a page's rows ("" for none).
 const char* ImagenDeFila(std::span<const FilaElemento> filas, std::string_view clave);
 
@@ -230,6 +251,12 @@ void GuardarArea(Formulario& f, Edificio& e, const std::string& edit, std::array
 
 // A "Reh." box into its mark of the first zone (1 ticked, 0 not).
 void GuardarMarca(Formulario& f, Edificio& e, const std::string& casilla, int Recinto::*marca);
+// The "Reh." boxes of a page's rows.
+void GuardarMarcas(Formulario& f, Edificio& e, std::span<const FilaElemento> filas);
+
+// "Nivel estanquidad" of a group (0 or 1) into its field, stored at once; a
+// group or level out of range changes nothing.
+void CambiarNivelGrupo(Edificio& e, std::array<int, 2> Construccion::*niveles, int grupo, int nivel);
 
 // A total area and its part (outside the first plane, in shade), both of the
 // first zone. The comparison is made on the values as shown: a part shown

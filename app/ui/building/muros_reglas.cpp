@@ -107,14 +107,7 @@ constexpr ComprobacionU kComprobaciones[] = {
 
 // The rows of the page: the five types, then group 1's six and group 2's six.
 const std::array<FilaElemento, 17>& TodasLasFilas() {
-  static const std::array<FilaElemento, 17> filas = [] {
-    std::array<FilaElemento, 17> v{};
-    std::size_t i = 0;
-    for (const TipoExterior& t : kTipos) v[i++] = t.fila;
-    for (int g = 0; g < 2; ++g)
-      for (const FilaOtroMuro& o : kOtros) v[i++] = o.filas[static_cast<std::size_t>(g)];
-    return v;
-  }();
+  static const auto filas = FilasDePagina<17>(kOtros, kTipos);
   return filas;
 }
 
@@ -151,7 +144,7 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
   // Exterior types: constructions and areas, every type; boxes of the types in use.
   for (std::size_t n = 0; n < std::size(kTipos); ++n) {
     const TipoExterior& t = kTipos[n];
-    if (n > 0) v.visibles[t.grupo] = c.MurosExt >= static_cast<int>(n);
+    if (n > 0) v.visibles[t.grupo] = TipoEnUso(n, c.MurosExt);
     MostrarConstruccion(v, e, t.fila);
     for (const Orientacion& o : kOrientaciones) {
       const int tipo = static_cast<int>(n) + 1;
@@ -206,7 +199,7 @@ void GuardarProfundidad(Formulario& f, const std::string& edit, float& campo) {
 void GuardarU(Formulario& f, Edificio& e) {
   Construccion c = e.GetConstruccion();
   for (std::size_t n = 0; n < std::size(kTipos); ++n)
-    if (n == 0 || c.MurosExt > static_cast<int>(n) - 1) editor::GuardarU(f, e, kTipos[n].fila.u, kTipos[n].fila.clave);
+    if (TipoEnUso(n, c.MurosExt)) editor::GuardarU(f, e, kTipos[n].fila.u, kTipos[n].fila.clave);
   for (std::size_t g = 0; g < 2; ++g) {
     if (g == 1 && c.MurosOtros < 1) break;
     GuardarUFilasOtros(f, e, kOtros, g);
@@ -218,10 +211,9 @@ void GuardarU(Formulario& f, Edificio& e) {
 
 void GuardarAreas(Formulario& f, Edificio& e) {
   const Construccion c = e.GetConstruccion();
-  for (const FilaElemento& fila : TodasLasFilas())
-    if (fila.casilla != nullptr) GuardarMarca(f, e, fila.casilla, fila.marca);
+  GuardarMarcas(f, e, TodasLasFilas());
   for (std::size_t n = 0; n < std::size(kTipos); ++n) {
-    if (n > 0 && c.MurosExt <= static_cast<int>(n) - 1) continue;
+    if (!TipoEnUso(n, c.MurosExt)) continue;
     const int tipo = static_cast<int>(n) + 1;
     for (const Orientacion& o : kOrientaciones) {
       if (o.fuera == nullptr)
@@ -248,12 +240,12 @@ void CambiarTipos(Edificio& e, int tipos, int color) {
   e.SetConstruccion(c);
   Recinto& z = *e.GetRecinto(0);
   for (std::size_t n = 1; n < std::size(kTipos); ++n) {
-    if (tipos >= static_cast<int>(n)) continue;
+    if (TipoEnUso(n, tipos)) continue;
     for (const Orientacion& o : kOrientaciones) {
       CambiarEnSitio(e, z, o.total, n, 0.0f);
       if (o.fuera != nullptr) CambiarEnSitio(e, z, o.fuera, n, 0.0f);
     }
-    e.VaciarComposicion(ElementoDeClave(kTipos[n].fila.clave)->slot);
+    VaciarElemento(e, kTipos[n].fila.clave);
   }
 }
 
@@ -270,16 +262,13 @@ void CambiarOtros(Edificio& e, int grupos, int orientacion1, int orientacion2) {
     c.Renovacion_Otro_Local[1] = 0;
     c.Orientacion_Otro_Local[1] = 0;
     for (const char* clave : {"MuroTerr2", "MuroOtro5", "MuroOtro6", "MuroOtro9", "MuroOtro7", "MuroExt7"})
-      e.VaciarComposicion(ElementoDeClave(clave)->slot);
+      VaciarElemento(e, clave);
   }
   e.SetConstruccion(c);
 }
 
 void CambiarNivel(Edificio& e, int grupo, int nivel) {
-  if (grupo < 0 || grupo > 1 || nivel < 0) return;
-  Construccion c = e.GetConstruccion();
-  c.Renovacion_Otro_Local[static_cast<std::size_t>(grupo)] = nivel;
-  e.SetConstruccion(c);
+  CambiarNivelGrupo(e, &Construccion::Renovacion_Otro_Local, grupo, nivel);
 }
 
 }  // namespace editor::muros

@@ -115,20 +115,9 @@ constexpr ComprobacionU kComprobaciones[] = {
 };
 
 const std::array<FilaElemento, 17>& TodasLasFilas() {
-  static const std::array<FilaElemento, 17> filas = [] {
-    std::array<FilaElemento, 17> v{};
-    std::size_t i = 0;
-    for (const TipoTerreno& t : kTerreno) v[i++] = t.fila;
-    for (std::size_t g = 0; g < 2; ++g)
-      for (const FilaOtroSuelo& o : kOtros) v[i++] = o.filas[g];
-    return v;
-  }();
+  static const auto filas = FilasDePagina<17>(kOtros, kTerreno);
   return filas;
 }
-
-bool EnUso(std::size_t n, int ultimo) { return n == 0 || ultimo >= static_cast<int>(n); }
-
-void Vaciar(Edificio& e, const char* clave) { e.VaciarComposicion(ElementoDeClave(clave)->slot); }
 
 const FilaOtroSuelo& Fila(const char* titulo) {
   for (const FilaOtroSuelo& o : kOtros)
@@ -162,7 +151,7 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 
   for (std::size_t n = 0; n < std::size(kTerreno); ++n) {
     const TipoTerreno& t = kTerreno[n];
-    if (n > 0) v.visibles[t.grupo] = EnUso(n, c.SuelosTerreno);
+    if (n > 0) v.visibles[t.grupo] = TipoEnUso(n, c.SuelosTerreno);
     MostrarConstruccion(v, e, t.fila);
     v.Numero(t.profundidad, c.Profundidad_suelo_enterrado_m[n], 1);
     v.Numero(t.d, c.D_Longitud_aislamiento_m[n], 1);
@@ -223,7 +212,7 @@ void LeerAislamiento(Formulario& f, const TipoTerreno& t, std::string& tipo) {
 void GuardarU(Formulario& f, Edificio& e) {
   Construccion c = e.GetConstruccion();
   for (std::size_t n = 0; n < std::size(kTerreno); ++n) {
-    if (!EnUso(n, c.SuelosTerreno)) continue;
+    if (!TipoEnUso(n, c.SuelosTerreno)) continue;
     const TipoTerreno& t = kTerreno[n];
     editor::GuardarU(f, e, t.fila.u, t.fila.clave);
     GuardarNumero(f, t.profundidad, "Long", 1, c.Profundidad_suelo_enterrado_m[n]);
@@ -240,11 +229,10 @@ void GuardarU(Formulario& f, Edificio& e) {
 }
 
 void GuardarAreas(Formulario& f, Edificio& e) {
-  for (const FilaElemento& fila : TodasLasFilas())
-    if (fila.casilla != nullptr) GuardarMarca(f, e, fila.casilla, fila.marca);
+  GuardarMarcas(f, e, TodasLasFilas());
   const Construccion c = e.GetConstruccion();
   for (std::size_t n = 0; n < std::size(kTerreno); ++n) {
-    if (!EnUso(n, c.SuelosTerreno)) continue;
+    if (!TipoEnUso(n, c.SuelosTerreno)) continue;
     GuardarArea(f, e, kTerreno[n].area, &R::Suelo_al_terreno_m2, n);
     GuardarArea(f, e, kTerreno[n].perimetro, &R::Perimetro_Ext_Suelo_Terreno_m, n, "Long");
   }
@@ -273,8 +261,8 @@ void CambiarTerreno(Edificio& e, int tipos) {
   c.SuelosTerreno = tipos;
   Recinto& z = *e.GetRecinto(0);
   for (std::size_t n = 1; n < std::size(kTerreno); ++n) {
-    if (EnUso(n, tipos)) continue;
-    Vaciar(e, kTerreno[n].fila.clave);
+    if (TipoEnUso(n, tipos)) continue;
+    VaciarElemento(e, kTerreno[n].fila.clave);
     c.Profundidad_suelo_enterrado_m[n] = 0;
     c.D_Longitud_aislamiento_m[n] = 0;
     c.Ra_Resitencia_aislante_m2K_W[n] = 0;
@@ -293,7 +281,7 @@ void CambiarOtros(Edificio& e, int tipos) {
     c.Renovacion_Otro_Local_suelo[1] = 0;
     for (const char* clave : {"SueloExt2", "SueloVent3", "MuroExt9", "SueloOtro3", "SueloOtro4", "SueloInt2",
                               "SueloInt4"})
-      Vaciar(e, clave);
+      VaciarElemento(e, clave);
     AnularAreasGrupo2(e, kOtros);
     CambiarEnSitio(e, *e.GetRecinto(0), &R::Perimetro_Ext_Vacio_Sanitario_m, 1, 0.0f);
   }
@@ -301,10 +289,7 @@ void CambiarOtros(Edificio& e, int tipos) {
 }
 
 void CambiarNivel(Edificio& e, int grupo, int nivel) {
-  if (grupo < 0 || grupo > 1 || nivel < 0) return;
-  Construccion c = e.GetConstruccion();
-  c.Renovacion_Otro_Local_suelo[static_cast<std::size_t>(grupo)] = nivel;
-  e.SetConstruccion(c);
+  CambiarNivelGrupo(e, &Construccion::Renovacion_Otro_Local_suelo, grupo, nivel);
 }
 
 }  // namespace editor::suelos
