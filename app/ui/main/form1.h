@@ -275,6 +275,12 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // --- Project check and queries ---------------------------------------------
   std::string ComprobarDatosProyecto();
   bool DatosAdministrativosCompletos();
+  // The results windows' print command: ImprimirProyecto when the
+  // administrative data are complete, otherwise a box that nothing is printed.
+  void ImprimirConDatosAdministrativos();
+  // The cover picture into `imagen` and its panel shown in front; a picture
+  // that cannot be loaded gives the box `aviso` + its path and shows nothing.
+  void MostrarPortada(ui::TImage* imagen, ui::TPanel* panel, const std::string& aviso);
   void ReiniciarEstudioModificaciones();
   void AcsConAporteSolar(const Instalaciones& instalacion, std::string& resultado, const std::string& servicio,
                          std::string& alimentacion);

@@ -7,6 +7,7 @@
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
+#include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 #include "platform/rtl/rutas.h"
 
@@ -16,6 +17,24 @@ std::string TForm1::ComprobarDatosProyecto() { return principal::ComprobarDatosP
 
 bool TForm1::DatosAdministrativosCompletos() {
   return principal::DatosAdministrativosCompletos(Gestor->activo->GetDatosGenerales());
+}
+
+void TForm1::ImprimirConDatosAdministrativos() {
+  if (DatosAdministrativosCompletos())
+    ImprimirProyecto();
+  else
+    rtl::host().Mensaje("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador",
+                        "AVISO", rtl::Botones::Ok);
+}
+
+void TForm1::MostrarPortada(TImage* imagen, TPanel* panel, const std::string& aviso) {
+  const std::filesystem::path ruta = RutaDatos("\\bmp\\caratulaglobal.bmp");
+  if (!imagen->Picture->LoadFromFile(ruta)) {
+    rtl::host().Mensaje(aviso + ruta.string(), "AVISO", rtl::Botones::Ok);
+    return;
+  }
+  panel->Show();
+  panel->BringToFront();
 }
 
 void TForm1::ReiniciarEstudioModificaciones() {

@@ -668,14 +668,7 @@ void THE1::SBAbrirClick(TObject*) {
 
 void THE1::SBGuardarClick(TObject*) { Principal().GuardarProyecto(); }
 
-void THE1::SBImpresorClick(TObject*) {
-  if (Principal().DatosAdministrativosCompletos()) {
-    Principal().ImprimirProyecto();
-  } else {
-    rtl::host().Mensaje("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador",
-                        "AVISO", rtl::Botones::Ok);
-  }
-}
+void THE1::SBImpresorClick(TObject*) { Principal().ImprimirConDatosAdministrativos(); }
 
 void THE1::SBDuplicarClick(TObject*) {
   TForm1& f = Principal();
@@ -698,13 +691,7 @@ void THE1::SBBorrarClick(TObject*) {
 }
 
 void THE1::SBAcercaClick(TObject*) {
-  const std::filesystem::path ruta = Principal().RutaDatos("\\bmp\\caratulaglobal.bmp");
-  if (!ImageUFSMax->Picture->LoadFromFile(ruta)) {
-    rtl::host().Mensaje("No se puede cargar la imagen de la portada: " + ruta.string(), "AVISO", rtl::Botones::Ok);
-    return;
-  }
-  PanelUFSMax->Show();
-  PanelUFSMax->BringToFront();
+  Principal().MostrarPortada(ImageUFSMax, PanelUFSMax, "No se puede cargar la imagen de la portada: ");
 }
 
 void THE1::BBZonaClimaticaClick(TObject*) { PanelUFSMax->Hide(); }

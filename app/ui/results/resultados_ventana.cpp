@@ -621,12 +621,7 @@ void TResultadosT::SBGuardarClick(TObject*) {
 
 void TResultadosT::SBImpresorClick(TObject*) {
   GuardarMemosVisitas();
-  TForm1& f = Principal();
-  if (f.DatosAdministrativosCompletos())
-    f.ImprimirProyecto();
-  else
-    rtl::host().Mensaje("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador",
-                        "AVISO", rtl::Botones::Ok);
+  Principal().ImprimirConDatosAdministrativos();
 }
 
 void TResultadosT::SBDuplicarClick(TObject*) {
@@ -651,13 +646,7 @@ void TResultadosT::SBBorrarClick(TObject*) {
 }
 
 void TResultadosT::SBAcercaClick(TObject*) {
-  const std::filesystem::path imagen = Principal().RutaDatos("\\bmp\\caratulaglobal.bmp");
-  if (!ImageUFSMax->Picture->LoadFromFile(imagen)) {
-    rtl::host().Mensaje("No se puede cargar la imagen " + imagen.string(), "AVISO", rtl::Botones::Ok);
-    return;
-  }
-  PanelUFSMax->Show();
-  PanelUFSMax->BringToFront();
+  Principal().MostrarPortada(ImageUFSMax, PanelUFSMax, "No se puede cargar la imagen ");
 }
 
 void TResultadosT::BBZonaClimaticaClick(TObject*) { PanelUFSMax->Hide(); }
