@@ -108,7 +108,10 @@ struct Aviso {
   bool operator==(const Aviso&) const = default;
 };
 // The boxes shown, in order, when the rating checks fail; empty when they pass.
-std::vector<Aviso> RevisarCalculo(const std::string& comprobacion, bool residencial, bool hayAcs, bool escaparate);
+// `generadores` is the warning about boilers without efficiency data ("" for
+// none).
+std::vector<Aviso> RevisarCalculo(const std::string& comprobacion, bool residencial, bool hayAcs, bool escaparate,
+                                  const std::string& generadores = "");
 
 // --- Help ----------------------------------------------------------------------
 
