@@ -1,8 +1,8 @@
 // A project whose only boiler has no efficiency data (a type without default
 // curves, no catalogue model) and no default equipment: "Certificación" and
 // "HE", from the main window, the building editor or the systems window,
-// say which boiler it is and do not certify; with default equipment the
-// same project certifies as before.
+// say which boiler it is, calculate nothing and go back to "Titulo"; with
+// default equipment the same project certifies as before.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -130,9 +130,13 @@ TEST_F(CalderaSinRendimiento, CertificacionYHEDesdeLaVentanaPrincipalAvisanYNoCa
   const std::string contenido = rtl::LeerFichero(fichero).value_or("");
   for (ui::TTabSheet* pestana : {form->TSResultados, form->TSHE1}) {
     host.Limpiar();
-    AlMostrarModal modal;
-    ASSERT_TRUE(ElegirPagina(pestana)) << pestana->Caption();
-    EXPECT_TRUE(modal.Mostrados().empty()) << pestana->Caption();
+    {
+      AlMostrarModal modal;
+      ASSERT_TRUE(ElegirPagina(pestana)) << pestana->Caption();
+      // The window refuses the run and closes towards "Titulo" before it
+      // comes on screen.
+      EXPECT_TRUE(modal.Mostrados().empty()) << pestana->Caption();
+    }
     EsperarAvisoDeLaCaldera();
     EsperarNadaCalculado(contenido);
   }
@@ -146,11 +150,11 @@ TEST_F(CalderaSinRendimiento, CertificacionDesdeElEditorYDesdeInstalacionesAvisa
       auto& ed = dynamic_cast<TDefEdificio&>(f);
       host.Limpiar();
       ASSERT_TRUE(ElegirPagina(ed.TSResultados));
-      EsperarAvisoDeLaCaldera();
     });
     ASSERT_TRUE(ElegirPagina(form->TSEdificio));
     EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"DefEdificio"}));
   }
+  EsperarAvisoDeLaCaldera();
   EsperarNadaCalculado(contenido);
   {
     AlMostrarModal modal;
@@ -158,11 +162,12 @@ TEST_F(CalderaSinRendimiento, CertificacionDesdeElEditorYDesdeInstalacionesAvisa
       auto& eq = dynamic_cast<TTEquipos&>(f);
       host.Limpiar();
       ASSERT_TRUE(ElegirPagina(eq.TSResultados));
-      EsperarAvisoDeLaCaldera();
     });
     ASSERT_TRUE(ElegirPagina(form->TSEquipos));
     EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
   }
+  EsperarAvisoDeLaCaldera();
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
   EXPECT_FALSE(Activo().TieneResultados());
   EXPECT_EQ(Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->TipoGenerador1, "Estandar");
 }

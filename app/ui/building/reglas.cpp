@@ -48,20 +48,19 @@ const FilaPestana& Fila(Pestana p) {
 }  // namespace
 
 DestinoPestana DestinoDePestana(Pestana pestana, const std::string& comprobacion, int uso, bool acs,
-                                bool escaparate, const std::string& generadores) {
+                                bool escaparate) {
   const FilaPestana& f = Fila(pestana);
   DestinoPestana d;
   d.pagina = f.pagina;
   d.cierra = f.cierra;
   if (pestana != Pestana::Certificacion && pestana != Pestana::HE) return d;
-  const bool permitido = comprobacion.empty() && generadores.empty() && (uso >= 3 || (acs && !escaparate));
+  const bool permitido = comprobacion.empty() && (uso >= 3 || (acs && !escaparate));
   if (permitido) return d;
   if (!comprobacion.empty()) d.avisos.push_back({comprobacion, "Valor incorrecto"});
   if (uso < 3 && !acs) d.avisos.push_back({"Se debe definir una instalacion de ACS. No se calcula", "AVISO"});
   if (uso < 3 && escaparate)
     d.avisos.push_back(
         {"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"});
-  if (!generadores.empty()) d.avisos.push_back({generadores, "AVISO"});
   d.aTitulo = true;
   d.pagina = "TituloAutor";
   return d;

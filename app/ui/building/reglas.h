@@ -47,10 +47,9 @@ struct DestinoPestana {
 // active building's use index, `acs` whether it has a hot-water system and
 // `escaparate` whether one of its window groups is a shop window. Results
 // ("Certificación", "HE") are allowed with an empty check and either a
-// tertiary use or hot water without a shop window, and no warning about
-// boilers without efficiency data (`generadores`, "" for none).
+// tertiary use or hot water without a shop window.
 DestinoPestana DestinoDePestana(Pestana pestana, const std::string& comprobacion, int uso, bool acs,
-                                bool escaparate, const std::string& generadores = "");
+                                bool escaparate);
 // Some system of the building serves hot water.
 bool TieneAcs(const Edificio& e);
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/ui/main/form1.h"
 #include "platform/rtl/host.h"
 
@@ -359,15 +358,13 @@ void TDefEdificio::PageControl1Change(TObject*) {
   if (e.NumRecintos() > 0) editor::CambiarEnSitio(e, *e.GetRecinto(0), &Recinto::Nombre, std::string("ZonaUnica"));
 
   const Pestana pestana = PestanaDe(hoja);
-  std::string comprobacion, generadores;
+  std::string comprobacion;
   bool escaparate = false;
   if (pestana == Pestana::Certificacion || pestana == Pestana::HE) {
     comprobacion = principal_.ComprobarDatosProyecto();
     escaparate = principal_.HayEscaparateResidencial();
-    generadores = instal::AvisoGeneradoresSinRendimiento(*principal_.Gestor);
   }
-  const editor::DestinoPestana destino =
-      editor::DestinoDePestana(pestana, comprobacion, uso, acs, escaparate, generadores);
+  const editor::DestinoPestana destino = editor::DestinoDePestana(pestana, comprobacion, uso, acs, escaparate);
   for (const editor::Aviso& a : destino.avisos) rtl::host().Mensaje(a.texto, a.titulo, rtl::Botones::Ok);
   if (destino.aTitulo) PageControl1->SetActivePage(TSTituloAutor);
   principal_.PaginaSiguiente = destino.pagina;

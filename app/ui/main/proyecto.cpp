@@ -8,7 +8,6 @@
 #include "app/entry/funbas.h"
 #include "app/project/abrir.h"
 #include "app/engine/calculo.h"
-#include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/project/escritor/guardar.h"
 #include "platform/os/procesos.h"
 
@@ -101,9 +100,8 @@ void TForm1::PageControl1Change(TObject*) {
     const std::string r = ComprobarDatosProyecto();
     const bool escaparate = HayEscaparateResidencial();
     const int perfil = Gestor->activo->GetDatosGenerales().PerfilUso;
-    const std::string generadores = instal::AvisoGeneradoresSinRendimiento(*Gestor);
-    const bool permitido = r.empty() && generadores.empty() &&
-                           ((hayAcs && (!escaparate || CBUso->ItemIndex() > 2)) || perfil > 2);
+    const bool permitido =
+        r.empty() && ((hayAcs && (!escaparate || CBUso->ItemIndex() > 2)) || perfil > 2);
     if (!permitido) {
       if (!r.empty()) rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
       if (!hayAcs && perfil < 3)
@@ -111,7 +109,6 @@ void TForm1::PageControl1Change(TObject*) {
       if (escaparate && CBUso->ItemIndex() < 3)
         rtl::host().Mensaje("Existe un hueco definido como escaparate en un edificio residencial. No se calcula",
                             "AVISO", rtl::Botones::Ok);
-      if (!generadores.empty()) rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok);
       PageControl1->SetActivePage(TSTituloAutor);
       PaginaElegida = "TituloAutor";
     } else {

@@ -532,16 +532,14 @@ const std::vector<std::pair<std::string, int>>& SeleccionesIniciales() {
 // Rating checks
 // ---------------------------------------------------------------------------
 
-std::vector<Aviso> RevisarCalculo(const std::string& comprobacion, bool residencial, bool hayAcs, bool escaparate,
-                                  const std::string& generadores) {
+std::vector<Aviso> RevisarCalculo(const std::string& comprobacion, bool residencial, bool hayAcs, bool escaparate) {
   std::vector<Aviso> avisos;
-  const bool pasa = comprobacion.empty() && generadores.empty() && (!residencial || (hayAcs && !escaparate));
+  const bool pasa = comprobacion.empty() && (!residencial || (hayAcs && !escaparate));
   if (pasa) return avisos;
   if (!comprobacion.empty()) avisos.push_back({comprobacion, "Valor incorrecto"});
   if (residencial && !hayAcs) avisos.push_back({"Se debe definir una instalacion de ACS. No se calcula", "AVISO"});
   if (residencial && escaparate)
     avisos.push_back({"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"});
-  if (!generadores.empty()) avisos.push_back({generadores, "AVISO"});
   return avisos;
 }
 

@@ -108,10 +108,7 @@ struct Aviso {
   bool operator==(const Aviso&) const = default;
 };
 // The boxes shown, in order, when the rating checks fail; empty when they pass.
-// `generadores` is the warning about boilers without efficiency data ("" for
-// none).
-std::vector<Aviso> RevisarCalculo(const std::string& comprobacion, bool residencial, bool hayAcs, bool escaparate,
-                                  const std::string& generadores = "");
+std::vector<Aviso> RevisarCalculo(const std::string& comprobacion, bool residencial, bool hayAcs, bool escaparate);
 
 // --- Help ----------------------------------------------------------------------
 

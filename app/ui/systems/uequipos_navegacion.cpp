@@ -1,6 +1,5 @@
 // The tab strip, the installations page, the toolbar and the building switch.
 
-#include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
@@ -45,8 +44,7 @@ void TTEquipos::PageControl1Change(TObject*) {
     pagina = "Definicion";
   else if (t == TSResultados || t == TSHE1) {
     const std::vector<equipos::Aviso> avisos =
-        equipos::RevisarCalculo(f.ComprobarDatosProyecto(), residencial, hayAcs, f.HayEscaparateResidencial(),
-                                instal::AvisoGeneradoresSinRendimiento(*f.Gestor));
+        equipos::RevisarCalculo(f.ComprobarDatosProyecto(), residencial, hayAcs, f.HayEscaparateResidencial());
     if (avisos.empty()) {
       pagina = t == TSResultados ? "Resultados" : "HE1";
     } else {

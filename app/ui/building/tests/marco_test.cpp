@@ -198,26 +198,6 @@ TEST(EditorEdificioReglasPestanas, ResultsGuardBoxesInOrder) {
   EXPECT_FALSE(DestinoDePestana(Pestana::Edificio, "", 0, true, false).cierra);
 }
 
-TEST(EditorEdificioReglasPestanas, BoilerWithoutEfficiencyRefusesResultsLast) {
-  using editor::Pestana;
-  const std::string aviso = "Sistema \"S\" ... No se calcula";
-  for (Pestana p : {Pestana::Certificacion, Pestana::HE}) {
-    // Tertiary without other problems: refused by the boiler alone.
-    DestinoPestana d = DestinoDePestana(p, "", 6, false, false, aviso);
-    EXPECT_EQ(d.avisos, (std::vector<Aviso>{{aviso, "AVISO"}}));
-    EXPECT_EQ(d.pagina, "TituloAutor");
-    EXPECT_TRUE(d.aTitulo);
-    EXPECT_TRUE(d.cierra);
-    // After the other boxes.
-    d = DestinoDePestana(p, "Falta el volumen", 1, true, false, aviso);
-    EXPECT_EQ(d.avisos, (std::vector<Aviso>{{"Falta el volumen", "Valor incorrecto"}, {aviso, "AVISO"}}));
-  }
-  // The other tabs never ask.
-  const DestinoPestana d = DestinoDePestana(Pestana::Instalaciones, "", 1, true, false, aviso);
-  EXPECT_TRUE(d.avisos.empty());
-  EXPECT_EQ(d.pagina, "Equipos");
-}
-
 TEST_F(EditorEdificioMarco, RefusedResultsShowTheBoxesAndGoBackToTitulo) {
   Abrir(kBloque);
   Edificio& e = Activo();

@@ -453,20 +453,6 @@ TEST(RevisionCalculo, TresAvisosEnOrdenYTerciarioPasa) {
   EXPECT_EQ(RevisarCalculo("Falta X", false, false, true), (A{{"Falta X", "Valor incorrecto"}}));
 }
 
-TEST(RevisionCalculo, CalderaSinRendimientoNoCalculaNiEnTerciario) {
-  using A = std::vector<Aviso>;
-  const std::string aviso = "Sistema \"S\" ... No se calcula";
-  // Alone it refuses, also where the other checks pass (tertiary, or hot
-  // water without shop window), and it comes last.
-  EXPECT_EQ(RevisarCalculo("", false, false, false, aviso), (A{{aviso, "AVISO"}}));
-  EXPECT_EQ(RevisarCalculo("", true, true, false, aviso), (A{{aviso, "AVISO"}}));
-  EXPECT_EQ(RevisarCalculo("Falta X", true, false, false, aviso),
-            (A{{"Falta X", "Valor incorrecto"},
-               {"Se debe definir una instalacion de ACS. No se calcula", "AVISO"},
-               {aviso, "AVISO"}}));
-  EXPECT_TRUE(RevisarCalculo("", true, true, false, "").empty());
-}
-
 TEST(ListasPorUso, EmisoresYSeleccionesIniciales) {
   EXPECT_EQ(EmisoresPorUso("RGEmisorCale", 2), (V{"Radiadores", "Fancoil", "Conductos", "Suelo radiante"}));
   EXPECT_EQ(EmisoresPorUso("RGEmisorCale", 3).size(), 9u);
