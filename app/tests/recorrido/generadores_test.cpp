@@ -22,7 +22,13 @@
 #include "app/ui/systems/uequipos.h"
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/rutas.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/prueba/arnes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -203,6 +209,40 @@ TEST_F(CalderaSinRendimiento, ConEquiposPorDefectoSeCertificaConConsumos) {
   EXPECT_NE(calefaccion, "A 0,00");
   EXPECT_NE(total, "A 0,00");
   EXPECT_FALSE(calefaccion.empty());
+}
+
+// The warning as the program shows it, in its own message box: saved under
+// capturas/ to be looked at; the box must fit the screen.
+using CapturasCalderaSinRendimiento = CalderaSinRendimiento;
+
+TEST_F(CapturasCalderaSinRendimiento, CajaDelAviso) {
+  if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+  ui::QtHost qt;
+  rtl::HostActual actual(qt);
+  std::string texto;
+  QSize tamano;
+  fs::path captura;
+  int intentos = 0;
+  std::function<void()> vigilar = [&] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (caja == nullptr) {
+      if (++intentos < 200) QTimer::singleShot(50, vigilar);
+      return;
+    }
+    texto = caja->text().toStdString();
+    tamano = caja->size();
+    captura = fs::path(PV_BIN_DIR).parent_path() / "capturas" / "aviso_caldera_sin_rendimiento.png";
+    fs::create_directories(captura.parent_path());
+    if (!caja->grab().save(QString::fromStdString(captura.string()), "PNG")) captura.clear();
+    caja->defaultButton()->click();
+  };
+  QTimer::singleShot(50, vigilar);
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_NE(texto.find("Sistema \"Caldera comunitaria\", generador 1"), std::string::npos) << texto;
+  EXPECT_FALSE(captura.empty());
+  EXPECT_LE(tamano.width(), 1280);
+  EXPECT_LE(tamano.height(), 800);
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
 }
 
 }  // namespace
