@@ -123,7 +123,7 @@ Certificacion::Resultado Certificacion::CertificarVariantes() {
   // energy: no building is calculated.
   const std::string generadores = instal::AvisoGeneradoresSinRendimiento(gestor);
   if (!generadores.empty()) {
-    rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok);
+    rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
     return Resultado::Interrumpida;
   }
   const char* elegida = VarianteElegida();
