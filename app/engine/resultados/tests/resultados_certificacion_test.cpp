@@ -545,3 +545,39 @@ TEST_F(Certificar, EdificioDeReferenciaDeUnaMejora) {
 }
 
 }  // namespace
+
+TEST_F(Certificar, UnaCalderaSinRendimientoNoDejaCalcularNingunEdificio) {
+  Proyecto(0, 1, 0, "Mejora_1");
+  Edificio& mejora = *Gestor().GetEdificio("Mejora_1");
+  DatosGenerales d = mejora.GetDatosGenerales();
+  d.Equipos_Defecto = "NO";
+  mejora.SetDatosGenerales(d);
+  SistemaResidencial* s = proyecto_prueba::SistemaACSCaldera();
+  // A type without default curves, read without a catalogue model.
+  Instalaciones* caldera = s->GetInstalaciones(0);
+  caldera->TipoGenerador1 = "Estandar";
+  caldera->cC0 = caldera->gC0 = 0.0f;
+  mejora.AnadirSistemaResidencial(s);
+
+  Certificacion certificacion;
+  EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Interrumpida);
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  EXPECT_NE(host.mensajes[0].texto.find("Mejora_1: Sistema \"ACS1\", generador 1 (\"1 Caldera\", tipo \"Estandar\")"),
+            std::string::npos)
+      << host.mensajes[0].texto;
+  // Nothing ran, not even the base building; the active building stays.
+  EXPECT_FALSE(Bloque("Viejo").TieneResultados());
+  EXPECT_FALSE(Bloque("Mejora_1").TieneResultados());
+  EXPECT_TRUE(Gestor().EsActivo("Mejora_1"));
+
+  // With default equipment to cover the load the same project certifies.
+  d.Equipos_Defecto = "SI";
+  mejora.SetDatosGenerales(d);
+  host.Limpiar();
+  EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+      << (host.mensajes.empty() ? "" : host.Textos().front());
+  EXPECT_TRUE(Bloque("Viejo").TieneResultados());
+  EXPECT_TRUE(Bloque("Mejora_1").TieneResultados());
+  EXPECT_GT(Bloque("Mejora_1").EmisionesTotales, 0.0f);
+}

@@ -1,0 +1,113 @@
+#include "app/engine/instalaciones/instalaciones_rendimiento.h"
+
+#include <cmath>
+
+#include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/model/edificio.h"
+#include "app/model/gestor_edif_activo.h"
+#include "app/model/sistema_residencial.h"
+
+namespace instal {
+
+namespace {
+
+bool DaCalor(Servicio s) {
+  return s == Servicio::ACS || s == Servicio::ACSCalefaccion || s == Servicio::Calefaccion ||
+         s == Servicio::CalefaccionRefrigeracion || s == Servicio::ACSCalefaccionRefrigeracion;
+}
+
+// The generator that is a boiler in each kind: 1, 2, or 0 for none.
+int GeneradorCaldera(Equipo e) {
+  switch (e) {
+  case Equipo::Caldera:
+  case Equipo::CalderaMixta:
+  case Equipo::Calentador:
+    return 1;
+  case Equipo::BCAireAguaCaldera:
+    return 2;
+  default:
+    return 0;
+  }
+}
+
+bool CurvaNula(float a, float b, float c, float d) { return a == 0.0f && b == 0.0f && c == 0.0f && d == 0.0f; }
+
+std::string Entre(const std::string& t) { return "\"" + t + "\""; }
+
+std::string Linea(const GeneradorSinRendimiento& g) {
+  std::string s = "Sistema " + Entre(g.sistema);
+  if (g.instalaciones > 1) s += ", instalación " + std::to_string(g.instalacion);
+  s += ", generador " + std::to_string(g.generador) + " (" + Entre(g.seleccion) + ", ";
+  s += g.tipo.empty() ? std::string("sin tipo") : "tipo " + Entre(g.tipo);
+  s += "): ";
+  s += g.falta == FaltaRendimiento::RendimientoNominal ? "el rendimiento nominal de la caldera es 0"
+                                                       : "la caldera no tiene curva de rendimiento para su tipo";
+  s += ", no cubre ninguna demanda.";
+  return s;
+}
+
+std::string Aviso(const std::vector<std::string>& lineas) {
+  if (lineas.empty()) return "";
+  std::string s = "Hay generadores sin datos de rendimiento:\n";
+  for (const std::string& l : lineas) s += l + "\n";
+  s +=
+      "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", \"Convencional\" o "
+      "\"Biomasa\") o un equipo del catálogo, indique un rendimiento nominal mayor que 0, o marque \"Con equipos por "
+      "defecto\" en la pestaña \"Titulo\". No se calcula";
+  return s;
+}
+
+}  // namespace
+
+FaltaRendimiento FaltaRendimientoCaldera(const std::string& servicio, const Instalaciones& i, int generador) {
+  const ClaseInstalacion clase = ClaseDe(servicio, i);
+  if (!DaCalor(clase.servicio) || GeneradorCaldera(clase.equipo) != generador) return FaltaRendimiento::Ninguna;
+  const float nominal = generador == 2 ? i.RendCalor2 : i.RendCalor1;
+  if (!(nominal > 0.0f) || !std::isfinite(nominal)) return FaltaRendimiento::RendimientoNominal;
+  if (CurvaNula(i.cC0, i.cC1, i.cC2, i.cC3) || CurvaNula(i.gC0, i.gC1, i.gC2, i.gC3)) return FaltaRendimiento::Curvas;
+  return FaltaRendimiento::Ninguna;
+}
+
+std::vector<GeneradorSinRendimiento> GeneradoresSinRendimiento(const Edificio& edificio) {
+  std::vector<GeneradorSinRendimiento> lista;
+  if (edificio.GetDatosGenerales().Equipos_Defecto == "SI") return lista;
+  for (int s = 0; s < edificio.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sistema = edificio.GetSistemaResidencial(s);
+    if (sistema == nullptr) continue;
+    const std::string servicio = sistema->GetTipoSistema();
+    const int n = sistema->NumInstalaciones();
+    for (int k = 0; k < n; ++k) {
+      const Instalaciones* i = sistema->GetInstalaciones(k);
+      if (i == nullptr) continue;
+      for (int generador : {1, 2}) {
+        const FaltaRendimiento falta = FaltaRendimientoCaldera(servicio, *i, generador);
+        if (falta == FaltaRendimiento::Ninguna) continue;
+        lista.push_back({sistema->GetNombre(), k + 1, n, generador, i->Seleccion,
+                         generador == 2 ? i->TipoGenerador2 : i->TipoGenerador1, falta});
+      }
+    }
+  }
+  return lista;
+}
+
+std::string AvisoGeneradoresSinRendimiento(const Edificio& edificio) {
+  std::vector<std::string> lineas;
+  for (const GeneradorSinRendimiento& g : GeneradoresSinRendimiento(edificio)) lineas.push_back(Linea(g));
+  return Aviso(lineas);
+}
+
+std::string AvisoGeneradoresSinRendimiento(const GestorEdifActivo& gestor) {
+  static constexpr const char* kSlots[] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
+  static constexpr const char* kNombres[] = {"Base", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
+  const int n = gestor.NumEdificios();
+  std::vector<std::string> lineas;
+  for (int k = 0; k < n && k < 6; ++k) {
+    const Edificio* e = gestor.GetEdificio(kSlots[k]);
+    if (e == nullptr) continue;
+    for (const GeneradorSinRendimiento& g : GeneradoresSinRendimiento(*e))
+      lineas.push_back(n > 1 ? std::string(kNombres[k]) + ": " + Linea(g) : Linea(g));
+  }
+  return Aviso(lineas);
+}
+
+}  // namespace instal

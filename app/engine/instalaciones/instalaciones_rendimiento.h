@@ -1,0 +1,59 @@
+#pragma once
+// Boilers that cannot burn: a boiler's hourly efficiency is its nominal
+// efficiency times its part-load curve times its temperature curve. With a
+// nominal efficiency of 0, or a curve whose coefficients are all 0 (a boiler
+// type that has no default curve and no catalogue model), the boiler
+// delivers nothing, and unless the default equipment covers what is left
+// (Equipos_Defecto "SI") the building is rated as if it used no energy.
+// These checks find such boilers before a run, so that the certification is
+// not started with them.
+
+#include <string>
+#include <vector>
+
+class Edificio;
+class GestorEdifActivo;
+struct Instalaciones;
+
+namespace instal {
+
+// Why a boiler has no efficiency.
+enum class FaltaRendimiento {
+  Ninguna,
+  RendimientoNominal,  // nominal efficiency 0 (or not a number)
+  Curvas,              // part-load or temperature curve all 0
+};
+
+// The boiler of generator `generador` (1 or 2) of installation `i` of a
+// system whose service is `servicio`: what it lacks, or Ninguna when it has
+// its data, when that generator is not a boiler, or when the service gives
+// no heat.
+FaltaRendimiento FaltaRendimientoCaldera(const std::string& servicio, const Instalaciones& i, int generador);
+
+// One boiler without efficiency data.
+struct GeneradorSinRendimiento {
+  std::string sistema;      // the system's name
+  int instalacion = 1;      // installation of the system, from 1
+  int instalaciones = 1;    // installations the system holds
+  int generador = 1;        // 1 or 2
+  std::string seleccion;    // generator kind ("1 Caldera" ...)
+  std::string tipo;         // boiler type (TipoGenerador1 or TipoGenerador2)
+  FaltaRendimiento falta = FaltaRendimiento::Ninguna;
+};
+
+// The boilers of a building, in system and installation order, that deliver
+// nothing while nothing else covers their load; none when the building
+// calculates with default equipment.
+std::vector<GeneradorSinRendimiento> GeneradoresSinRendimiento(const Edificio& edificio);
+
+// The warning for a building ("" when it has no such boiler): one line per
+// boiler, naming system, generator, kind and type, then what to do, ending
+// in "No se calcula".
+std::string AvisoGeneradoresSinRendimiento(const Edificio& edificio);
+
+// The same over every building a certification calculates ("Viejo",
+// "Mejora_1" ...); with more than one building each line names its building
+// as the building lists do ("Base", "Mejora_1" ...).
+std::string AvisoGeneradoresSinRendimiento(const GestorEdifActivo& gestor);
+
+}  // namespace instal

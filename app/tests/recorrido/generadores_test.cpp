@@ -1,0 +1,248 @@
+// A project whose only boiler has no efficiency data (a type without default
+// curves, no catalogue model) and no default equipment: "Certificación" and
+// "HE", from the main window, the building editor or the systems window,
+// say which boiler it is, calculate nothing and go back to "Titulo"; with
+// default equipment the same project certifies as before.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/engine/calculo.h"
+#include "app/engine/motor.h"
+#include "app/reports/uimpresor.h"
+#include "app/ui/building/uedificio.h"
+#include "app/ui/main/form1.h"
+#include "app/ui/results/he1.h"
+#include "app/ui/results/resultados.h"
+#include "app/ui/systems/uequipos.h"
+#include "platform/rtl/ficheros.h"
+#include "platform/rtl/rutas.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/prueba/arnes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Pulsar;
+
+// A copy of the build's program folder, made once and removed at exit.
+const fs::path& CarpetaDelPrograma() {
+  static const fs::path carpeta = [] {
+    const fs::path origen = PV_BIN_DIR;
+    if (!fs::exists(origen / "database" / "Certificador.xml") || !fs::exists(origen / "databaseCTE")) return fs::path();
+    const fs::path c = fs::temp_directory_path() / ("pv_generadores_" + std::to_string(::getpid()));
+    fs::remove_all(c);
+    fs::create_directories(c / "proyectos");
+    for (const char* d : {"database", "databaseCTE", "bmp"})
+      if (fs::exists(origen / d)) fs::copy(origen / d, c / d, fs::copy_options::recursive);
+    static struct Borrar {
+      fs::path c;
+      ~Borrar() {
+        std::error_code ec;
+        fs::remove_all(c, ec);
+      }
+    } borrar{c};
+    return c;
+  }();
+  return carpeta;
+}
+
+class CalderaSinRendimiento : public ui::prueba::PruebaVentanas {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(CarpetaDelPrograma().empty()) << "Faltan las tablas de datos en " << PV_BIN_DIR;
+    carpeta = CarpetaDelPrograma();
+    rtl::FijarCarpetaPrograma(carpeta);
+    CarpetaProgramaGlobal = carpeta.string();
+    RegistrarVentanaHE1();
+    RegistrarVentanaResultados();
+    RegistrarImpresor();
+    RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
+    RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
+    form = std::make_unique<TForm1>();
+    form->Show();
+    form->Panel44->Hide();
+    host.Limpiar();
+
+    // The project as the user keeps it.
+    fichero = carpeta / "proyectos" / "bloque_viviendas.xml";
+    fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/building/tests/fixtures/bloque_viviendas.xml", fichero,
+                  fs::copy_options::overwrite_existing);
+    host.FicheroAbrir(fichero.string());
+    ASSERT_TRUE(Pulsar(form->SBAbrir));
+    ASSERT_EQ(form->NombreFichero, fichero.string()) << Mensajes();
+    ASSERT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "NO");
+  }
+  void TearDown() override {
+    form.reset();
+    InstalarPasosProyecto({});
+    for (auto v : {VentanaRuteada::DefEdificio, VentanaRuteada::TEquipos, VentanaRuteada::ResultadosT,
+                   VentanaRuteada::HE1})
+      RegistrarVentanaRuteada(v, nullptr);
+  }
+
+  Edificio& Activo() { return *form->Gestor->activo; }
+  std::string Mensajes() const {
+    std::string t;
+    for (const std::string& m : host.Textos()) t += "\n  " + m;
+    return t;
+  }
+
+  // The one box of a refused certification: it names the boiler of the
+  // project and says that nothing is calculated.
+  void EsperarAvisoDeLaCaldera() {
+    ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+    const auto& m = host.mensajes[0];
+    EXPECT_EQ(m.titulo, "AVISO");
+    EXPECT_NE(m.texto.find("Sistema \"Caldera comunitaria\", generador 1 (\"1 Caldera\", tipo \"Estandar\"): la "
+                           "caldera no tiene curva de rendimiento para su tipo, no cubre ninguna demanda."),
+              std::string::npos)
+        << m.texto;
+    const std::string fin = "No se calcula";
+    ASSERT_GE(m.texto.size(), fin.size());
+    EXPECT_EQ(m.texto.substr(m.texto.size() - fin.size()), fin);
+  }
+
+  // What a refusal leaves: the main window on "Titulo", the building
+  // without results and unchanged, the file as it was.
+  void EsperarNadaCalculado(const std::string& contenido) {
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+    EXPECT_FALSE(Activo().TieneResultados());
+    EXPECT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "NO");
+    EXPECT_EQ(Activo().NumSistemasResidenciales(), 1);
+    EXPECT_EQ(Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->TipoGenerador1, "Estandar");
+    EXPECT_EQ(rtl::LeerFichero(fichero).value_or(""), contenido);
+  }
+
+  fs::path carpeta, fichero;
+  MotorCalculoActual motor;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(CalderaSinRendimiento, CertificacionYHEDesdeLaVentanaPrincipalAvisanYNoCalculan) {
+  const std::string contenido = rtl::LeerFichero(fichero).value_or("");
+  for (ui::TTabSheet* pestana : {form->TSResultados, form->TSHE1}) {
+    host.Limpiar();
+    {
+      AlMostrarModal modal;
+      ASSERT_TRUE(ElegirPagina(pestana)) << pestana->Caption();
+      // The window refuses the run and closes towards "Titulo" before it
+      // comes on screen.
+      EXPECT_TRUE(modal.Mostrados().empty()) << pestana->Caption();
+    }
+    EsperarAvisoDeLaCaldera();
+    EsperarNadaCalculado(contenido);
+  }
+}
+
+TEST_F(CalderaSinRendimiento, CertificacionDesdeElEditorYDesdeInstalacionesAvisaYNoCalcula) {
+  const std::string contenido = rtl::LeerFichero(fichero).value_or("");
+  {
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      host.Limpiar();
+      ASSERT_TRUE(ElegirPagina(ed.TSResultados));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEdificio));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"DefEdificio"}));
+  }
+  EsperarAvisoDeLaCaldera();
+  EsperarNadaCalculado(contenido);
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& eq = dynamic_cast<TTEquipos&>(f);
+      host.Limpiar();
+      ASSERT_TRUE(ElegirPagina(eq.TSResultados));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
+  }
+  EsperarAvisoDeLaCaldera();
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  EXPECT_FALSE(Activo().TieneResultados());
+  EXPECT_EQ(Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->TipoGenerador1, "Estandar");
+}
+
+TEST_F(CalderaSinRendimiento, ConEquiposPorDefectoSeCertificaConConsumos) {
+  form->PageControl1->SetActivePage(form->TSTituloAutor);
+  if (form->PageControl3->ActivePage() != form->TabSheet5) ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+  ASSERT_TRUE(form->CBModoCalculoInstDefecto->Visible());
+  ASSERT_FALSE(form->CBModoCalculoInstDefecto->Checked());
+  ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+  ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+  host.Limpiar();
+
+  std::string calefaccion, total;
+  {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa);
+      EXPECT_EQ(r.PageControl1->ActivePage(), r.TSResultados);
+      calefaccion = r.COCalef.Letra->Caption();
+      total = r.COTotal.Letra->Caption();
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT"}));
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  EXPECT_TRUE(Activo().TieneResultados());
+  // The default equipment burns for the heating the boiler leaves: the
+  // scales show consumption, not "A 0,00".
+  EXPECT_GT(Activo().GetCalculo()->Base().EmisionesTotales, 0.0f);
+  EXPECT_NE(calefaccion, "A 0,00");
+  EXPECT_NE(total, "A 0,00");
+  EXPECT_FALSE(calefaccion.empty());
+}
+
+// The warning as the program shows it, in its own message box: saved under
+// capturas/ to be looked at; the box must fit the screen.
+using CapturasCalderaSinRendimiento = CalderaSinRendimiento;
+
+TEST_F(CapturasCalderaSinRendimiento, CajaDelAviso) {
+  if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+  ui::QtHost qt;
+  rtl::HostActual actual(qt);
+  std::string texto;
+  QSize tamano;
+  fs::path captura;
+  int intentos = 0;
+  std::function<void()> vigilar = [&] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (caja == nullptr) {
+      if (++intentos < 200) QTimer::singleShot(50, vigilar);
+      return;
+    }
+    texto = caja->text().toStdString();
+    tamano = caja->size();
+    captura = fs::path(PV_BIN_DIR).parent_path() / "capturas" / "aviso_caldera_sin_rendimiento.png";
+    fs::create_directories(captura.parent_path());
+    if (!caja->grab().save(QString::fromStdString(captura.string()), "PNG")) captura.clear();
+    caja->defaultButton()->click();
+  };
+  QTimer::singleShot(50, vigilar);
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_NE(texto.find("Sistema \"Caldera comunitaria\", generador 1"), std::string::npos) << texto;
+  EXPECT_FALSE(captura.empty());
+  EXPECT_LE(tamano.width(), 1280);
+  EXPECT_LE(tamano.height(), 800);
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+}
+
+}  // namespace
