@@ -180,7 +180,9 @@ TEST_F(CalderaSinRendimiento, CertificacionDesdeElEditorYDesdeInstalacionesAvisa
 
 TEST_F(CalderaSinRendimiento, ConEquiposPorDefectoSeCertificaConConsumos) {
   form->PageControl1->SetActivePage(form->TSTituloAutor);
-  if (form->PageControl3->ActivePage() != form->TabSheet5) ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+  if (form->PageControl3->ActivePage() != form->TabSheet5) {
+    ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+  }
   ASSERT_TRUE(form->CBModoCalculoInstDefecto->Visible());
   ASSERT_FALSE(form->CBModoCalculoInstDefecto->Checked());
   ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
