@@ -21,6 +21,9 @@ namespace {
 
 // Geometry of the measure grids.
 constexpr int kAnchoGrupo = 1160;
+// The data selectors take the page's whole width, so that their longest
+// caption fits its column.
+constexpr int kAnchoSelector = 1220;
 constexpr int kXColumna = 290, kPasoColumna = 215;
 constexpr int kAltoCabecera = 18, kAltoFila = 26, kAltoDebajo = 14;
 
@@ -66,7 +69,7 @@ void TResultadosT::CrearMejoras() {
            {&RGTipoDatosMejoraDemandaComb, "RGTipoDatosMejoraDemandaComb", Panel10, 5, 0},
            {&RGTipoDatosMejoraSistema, "RGTipoDatosMejoraSistema", PMejorasSistema, 4, -1},
            {&RGTipoDatosMejoraDemandaSistemaCombi, "RGTipoDatosMejoraDemandaSistemaCombi", Panel16, 5, 1}}) {
-    auto* g = Crear<TRadioGroup>(s.padre, s.nombre, 10, 4, kAnchoGrupo, 66);
+    auto* g = Crear<TRadioGroup>(s.padre, s.nombre, 10, 4, kAnchoSelector, 66);
     g->SetCaption("Tipo de datos");
     g->SetColumns(s.columnas);
     std::vector<std::string> items = kItemsDemanda;
