@@ -636,7 +636,8 @@ void TResultadosT::SBDuplicarClick(TObject*) {
 }
 
 void TResultadosT::SBNuevoClick(TObject*) {
-  Principal().NuevoProyecto();
+  // Kept unsaved work (the user answered "Cancelar") leaves everything as it was.
+  if (!Principal().NuevoProyecto()) return;
   Cerrar("TituloAutor");
 }
 

@@ -229,6 +229,30 @@ TEST_F(ResultadosTVentana, DuplicarLlevaLaMejoraALaListaPrincipal) {
   EXPECT_TRUE(form->RGEdificio->Visible());
 }
 
+TEST_F(ResultadosTVentana, NuevoCanceladoDejaLaVentanaYElProyecto) {
+  Proyecto(0, 1);
+  TResultadosT& r = AbrirResultados();
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.Edificio_Titulo = "Sin guardar";
+  Activo().SetDatosGenerales(d);
+  ASSERT_TRUE(form->ProyectoModificado());
+  host.Limpiar();
+  host.Responder(rtl::Respuesta::Cancel);
+  ASSERT_TRUE(Pulsar(r.SBNuevo));
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::YesNoCancel);
+  EXPECT_TRUE(r.Visible());
+  EXPECT_EQ(Gestor().NumEdificios(), 2);
+  EXPECT_EQ(Activo().GetDatosGenerales().Edificio_Titulo, "Sin guardar");
+  // "No" discards the work: a new project, back to "Titulo".
+  host.Responder(rtl::Respuesta::No);
+  ASSERT_TRUE(Pulsar(r.SBNuevo));
+  EXPECT_FALSE(r.Visible());
+  EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
+  EXPECT_EQ(Gestor().NumEdificios(), 1);
+  EXPECT_NE(Activo().GetDatosGenerales().Edificio_Titulo, "Sin guardar");
+}
+
 TEST_F(ResultadosTVentana, PortadaYRecordatorio) {
   Proyecto(0);
   TResultadosT& r = AbrirResultados();
