@@ -2,6 +2,7 @@
 // by one new group per child of Huecos.
 
 #include <array>
+#include <utility>
 
 #include "app/project/error_lectura.h"
 #include "app/project/lectura.h"
@@ -42,10 +43,14 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
   h.FS_cristal_tanto_por_uno = Numero(g, "FS_cristal_tanto_por_uno");
   h.U_marco_W_m2K = Numero(g, "U_marco_W_m2K");
   h.Fraccion_marco_tanto_por_cien = Numero(g, "Fraccion_marco_tanto_por_cien");
-  h.Valor_multiplicativo_FS_verano = Numero(g, "Valor_multiplicativo_FS_verano");
-  h.Valor_multiplicativo_FS_invierno = Numero(g, "Valor_multiplicativo_FS_invierno");
-  h.Valor_multiplicativo_U_verano = Numero(g, "Valor_multiplicativo_U_verano");
-  h.Valor_multiplicativo_U_invierno = Numero(g, "Valor_multiplicativo_U_invierno");
+  // The season multipliers scale the group's U and solar factor: a file
+  // without them (written by another program) keeps the group's 1, as a 0
+  // would make its windows neither lose heat nor let the sun in.
+  for (auto [hoja, campo] : {std::pair{"Valor_multiplicativo_FS_verano", &h.Valor_multiplicativo_FS_verano},
+                             std::pair{"Valor_multiplicativo_FS_invierno", &h.Valor_multiplicativo_FS_invierno},
+                             std::pair{"Valor_multiplicativo_U_verano", &h.Valor_multiplicativo_U_verano},
+                             std::pair{"Valor_multiplicativo_U_invierno", &h.Valor_multiplicativo_U_invierno}})
+    if (TieneValor(g, hoja)) *campo = Numero(g, hoja);
   h.U_Caja_de_persiana_W_m2K = Numero(g, "U_Caja_de_persiana_W_m2K");
   h.Altura_Caja_de_persiana_m = Numero(g, "Altura_Caja_de_persiana_m");
   h.Vinf_Caja_de_persiana_m3_h = Numero(g, "Vinf_Caja_de_persiana_m3_h");

@@ -467,6 +467,12 @@ TEST_F(UnEdificio, GruposDeHuecos) {
   EXPECT_EQ(b.Existe_Caja_persiana, 1);      // absent choice: the group's start value
   EXPECT_EQ(b.Tipo_de_U_Caja_persiana, 1);
   EXPECT_EQ(b.Tipo_de_Vinf_Caja_persiana, 0);
+  // Absent season multipliers keep the group's 1: a 0 would take the windows
+  // out of the heat balance.
+  EXPECT_FLOAT_EQ(b.Valor_multiplicativo_FS_verano, 1.0f);
+  EXPECT_FLOAT_EQ(b.Valor_multiplicativo_FS_invierno, 1.0f);
+  EXPECT_FLOAT_EQ(b.Valor_multiplicativo_U_verano, 1.0f);
+  EXPECT_FLOAT_EQ(b.Valor_multiplicativo_U_invierno, 1.0f);
   EXPECT_EQ(b.Columna(7).NumVentanas(), 4);
   EXPECT_EQ(b.Columna(2).NumVentanas(), 1);
   EXPECT_FLOAT_EQ(b.Columna(2).Separacion_ventanas_vertical, 4.0f);
@@ -480,6 +486,8 @@ TEST_F(UnEdificio, GruposDeHuecos) {
   EXPECT_EQ(c.Tipo_de_hueco, 1);
   EXPECT_EQ(c.Existe_Caja_persiana, 1);
   EXPECT_EQ(c.Tipo_de_U_Caja_persiana, 1);  // only "Se falicita U" gives 3
+  EXPECT_FLOAT_EQ(c.Valor_multiplicativo_U_invierno, 0.0f);  // a 0 written in the file is kept
+  EXPECT_FLOAT_EQ(c.Valor_multiplicativo_U_verano, 1.0f);
   EXPECT_EQ(c.Columna(4).NumVentanas(), 1);
   EXPECT_FLOAT_EQ(c.Columna(4).AlturaObstaculo[2], 51.0f);
   EXPECT_FLOAT_EQ(c.Columna(4).DistanciaObstaculo[0], 52.0f);
