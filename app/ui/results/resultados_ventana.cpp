@@ -15,6 +15,7 @@
 #include "app/ui/main/form1.h"
 #include "app/ui/results/resultados.h"
 #include "app/ui/results/resultados_horarios.h"
+#include "platform/rtl/host_reenvio.h"
 
 using namespace ui;
 
@@ -156,19 +157,15 @@ const char* NombreVisible(const std::string& edificio) {
 // (when there is a screen), and the run cancelled when that button is
 // pressed. The window is application-modal, so the events processed while
 // the run goes on reach no other window.
-class ProgresoCertificacion : public rtl::Host {
+class ProgresoCertificacion : public rtl::HostReenvio {
  public:
-  ProgresoCertificacion() : anterior_(rtl::host()), actual_(*this) {}
+  ProgresoCertificacion() : rtl::HostReenvio(rtl::host()), actual_(*this) {}
   ~ProgresoCertificacion() override {
     if (ventana_) ventana_->Hide();
   }
 
-  rtl::Respuesta Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
-                         rtl::Icono icono) override {
-    return anterior_.Mensaje(texto, titulo, botones, icono);
-  }
   void Progreso(int porcentaje, std::string_view texto) override {
-    anterior_.Progreso(porcentaje, texto);
+    Siguiente().Progreso(porcentaje, texto);
     if (SinPantalla()) return;
     if (!ventana_) MostrarVentana();
     const std::string edificio = Form1 != nullptr && Form1->Gestor ? Form1->Gestor->NombreActivo() : std::string();
@@ -176,13 +173,8 @@ class ProgresoCertificacion : public rtl::Host {
     gauge_->SetProgress(porcentaje);
     QCoreApplication::processEvents();
   }
-  void Estado(std::string_view texto) override { anterior_.Estado(texto); }
-  std::string ElegirFicheroAbrir(const rtl::DialogoFichero& d) override { return anterior_.ElegirFicheroAbrir(d); }
-  std::string ElegirFicheroGuardar(const rtl::DialogoFichero& d) override {
-    return anterior_.ElegirFicheroGuardar(d);
-  }
   bool ProcesarEventos() override {
-    const bool sigue = anterior_.ProcesarEventos();
+    const bool sigue = Siguiente().ProcesarEventos();
     if (ventana_) QCoreApplication::processEvents();
     return sigue && !cancelado_;
   }
@@ -205,7 +197,6 @@ class ProgresoCertificacion : public rtl::Host {
     ventana_->Widget()->setWindowModality(Qt::ApplicationModal);
     ventana_->Show();
   }
-  rtl::Host& anterior_;
   rtl::HostActual actual_;
   std::unique_ptr<TForm> ventana_;
   TLabel* etiqueta_ = nullptr;
