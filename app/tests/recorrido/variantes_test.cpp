@@ -1,0 +1,366 @@
+// The road of a certifier who studies improvements, through the real
+// windows: the residential block opened, "Duplicar" twice, a better wall in
+// the first variant and better glazing in the second, each with its name
+// and description on "Definición"; "Certificación" certifies the three, the
+// results window's selector shows each one's letters and figures and
+// "Comparación" sets them side by side; "Guardar" and "Abrir" keep them;
+// "Borrar" takes one away and leaves the others as they were; "Imprimir"
+// writes the certificate of the building the window shows.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/tests/recorrido/recorrido_prueba.h"
+
+namespace recorrido {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirItem;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Escribir;
+using ui::prueba::Pulsar;
+using ui::prueba::Salir;
+
+constexpr const char* kNombres[] = {"Viejo", "Mejora_1", "Mejora_2"};
+constexpr const char* kMuro = "MuroExt2";  // a wall without layers, U 1,69 in the file
+constexpr const char* kEditUMuro = "UMURO2";
+
+// The improvement texts the user types on "Definición".
+struct TextosMejora {
+  const char* nombre;
+  const char* descripcion;
+};
+constexpr TextosMejora kFachada{"Aislamiento de fachada", "Trasdosado interior con 8 cm de lana mineral"};
+constexpr TextosMejora kVentanas{"Ventanas de baja emisividad", "Vidrio doble bajo emisivo en el salón"};
+
+class RecorridoVariantes : public PruebaRecorrido {
+ protected:
+  void SetUp() override {
+    PruebaRecorrido::SetUp();
+    if (HasFatalFailure()) return;
+    fichero = CopiarFixture("bloque_viviendas.xml", "variantes.xml");
+    nuevo = carpeta / "proyectos" / "variantes_mejoras.xml";
+    for (const char* ext : {".xml", ".pdf"}) fs::remove(fs::path(nuevo).replace_extension(ext));
+    AbrirConBoton(fichero);
+    ASSERT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+  }
+
+  GestorEdifActivo& Gestor() { return *form->Gestor; }
+  Edificio& Edif(const char* nombre) { return *Gestor().GetEdificio(nombre); }
+  float UMuro(const char* edificio) {
+    return Edif(edificio).GetComposicion(editor::ElementoDeClave(kMuro)->slot)->U;
+  }
+  float UVidrio(const char* edificio) { return Edif(edificio).GetHuecos(0)->U_cristal_W_m2K; }
+
+  // The main window's building selector, as the user clicks it.
+  void ElegirEdificio(int i) {
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, i));
+    ASSERT_TRUE(Gestor().EsActivo(kNombres[i])) << Gestor().NombreActivo();
+  }
+
+  // The building editor opened from the main window's tab, `editar` run in
+  // it, then back to "Titulo".
+  void EnEditor(const std::function<void(TDefEdificio&)>& editar) {
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      editar(ed);
+      ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEdificio));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"DefEdificio"}));
+  }
+
+  // "Definición" of the active variant: its name and description typed.
+  void EscribirMejora(const TextosMejora& t) {
+    ASSERT_FALSE(form->PanelBase->Visible());
+    ASSERT_TRUE(form->Edit1->Visible());
+    ASSERT_TRUE(Escribir(form->Edit1, t.nombre));
+    Salir(form->Edit1);
+    ASSERT_TRUE(Escribir(form->MemoDescripcion, t.descripcion));
+    Salir(form->MemoDescripcion);
+  }
+
+  // What the variant holds of its improvement texts.
+  void EsperarMejora(const char* edificio, const TextosMejora& t) {
+    const DatosGenerales d = Edif(edificio).GetDatosGenerales();
+    EXPECT_EQ(d.MedidaMejora, t.nombre) << edificio;
+    EXPECT_EQ(d.Memo[0][0], t.descripcion) << edificio;
+  }
+
+  // "Certificación" from the main window's tab; `en` runs in the results
+  // window, which is left for "Titulo" afterwards.
+  void Certificar(const std::function<void(TResultadosT&)>& en) {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      en(r);
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados().front(), "ResultadosT");
+  }
+
+  // Every building through the results window's selector: the figures it
+  // shows, checked against the block of the building made active.
+  std::vector<Figuras> LeerCadaEdificio(TResultadosT& r, int edificios) {
+    std::vector<Figuras> f;
+    EXPECT_TRUE(r.RGEdificio->Visible());
+    EXPECT_EQ(r.RGEdificio->Items->Count(), edificios);
+    for (int i = 0; i < edificios; ++i) {
+      EXPECT_TRUE(ElegirItem(r.RGEdificio, i));
+      EXPECT_TRUE(Gestor().EsActivo(kNombres[i])) << Gestor().NombreActivo();
+      f.push_back(Leer(r));
+      const BaseCalculo b = Activo().GetCalculo()->Base();
+      EXPECT_EQ(f.back().calefaccion,
+                b.LetraDemandaCalefaccion + " " + reglas_resultados::NumeroEtiqueta(b.DemandaCalefaccion[0], 2))
+          << kNombres[i];
+      EXPECT_EQ(f.back().emisiones,
+                b.LetraEmisionesTotales + " " + reglas_resultados::NumeroEtiqueta(b.EmisionesTotales, 2))
+          << kNombres[i];
+      EXPECT_EQ(f.back().primaria,
+                b.LetraEPriNoRTotales + " " + reglas_resultados::NumeroEtiqueta(b.EPriNoRTotales, 2))
+          << kNombres[i];
+    }
+    EXPECT_TRUE(ElegirItem(r.RGEdificio, 0));
+    return f;
+  }
+
+  // "Comparación": one bar per building with the heating demand and the
+  // emissions the summary showed, and the rating column with their letters.
+  void EsperarComparacion(TResultadosT& r, const std::vector<Figuras>& f) {
+    ASSERT_TRUE(r.TSComparacion->TabVisible());
+    ASSERT_TRUE(ElegirPagina(r.TSComparacion));
+    ASSERT_EQ(r.RGTipoResul->ItemIndex(), 4);  // "Emisiones CO2"
+    ASSERT_EQ(r.RGTipoValor->ItemIndex(), 0);
+    const std::size_t n = f.size();
+    ui::TChartSeries* demanda = r.ChartDemandaCale->Series(0);
+    ui::TChartSeries* total = r.ChartEmisionesTotales->Series(0);
+    ASSERT_EQ(demanda->Count(), static_cast<int>(n));
+    ASSERT_EQ(total->Count(), static_cast<int>(n));
+    const std::array<ui::TLabel*, 3> lineas = {r.LabelLetraActual, r.LabelLetraMejorado1, r.LabelLetraMejorado2};
+    for (std::size_t i = 0; i < n; ++i) {
+      const int k = static_cast<int>(i);
+      EXPECT_NEAR(demanda->YValue(k), Numero(f[i].calefaccion), 0.006) << kNombres[i];
+      EXPECT_NEAR(total->YValue(k), Numero(f[i].emisiones), 0.006) << kNombres[i];
+      EXPECT_TRUE(lineas[i]->Visible()) << kNombres[i];
+      EXPECT_EQ(lineas[i]->Caption(), (i == 0 ? std::string("Actual") : std::string(kNombres[i])) + ": " +
+                                          f[i].emisiones);
+    }
+    for (std::size_t i = n; i < lineas.size(); ++i) EXPECT_FALSE(lineas[i]->Visible()) << i;
+  }
+
+  fs::path fichero, nuevo;
+};
+
+TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
+  const float uMuroBase = UMuro("Viejo");
+  const float uVidrioBase = UVidrio("Viejo");
+  ASSERT_GT(uMuroBase, 1.0f);
+  ASSERT_GT(uVidrioBase, 3.0f);
+
+  // --- "Duplicar" twice: the selector shows the three buildings ----------------------------
+  EXPECT_FALSE(form->RGEdificio->Visible());
+  EXPECT_FALSE(form->SBBorrar->Visible());
+  for (int i = 1; i <= 2; ++i) {
+    ASSERT_TRUE(Pulsar(form->SBDuplicar));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    EXPECT_EQ(Gestor().NumEdificios(), i + 1);
+    EXPECT_TRUE(Gestor().EsActivo(kNombres[i]));
+    EXPECT_EQ(form->RGEdificio->ItemIndex(), i);
+  }
+  EXPECT_EQ(form->RGEdificio->Items->Vector(), (std::vector<std::string>{"Base", "Mejora_1", "Mejora_2"}));
+  EXPECT_TRUE(form->RGEdificio->Visible());
+  EXPECT_TRUE(form->SBBorrar->Visible());
+  EXPECT_TRUE(form->SBDuplicar->Visible());
+  EXPECT_TRUE(form->TSComparacion->TabVisible());
+  EXPECT_TRUE(form->ProyectoModificado());
+
+  // --- A better wall in Mejora_1, better glazing in Mejora_2 --------------------------------
+  ElegirEdificio(1);
+  EnEditor([&](TDefEdificio& ed) {
+    if (ed.PageControl4->ActivePage() != ed.TSMuros) {
+      ASSERT_TRUE(ElegirPagina(ed.TSMuros));
+    }
+    TeclearUMuro(ed, kEditUMuro, "0,3");
+  });
+  ElegirEdificio(2);
+  EnEditor([&](TDefEdificio& ed) {
+    ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
+    ASSERT_EQ(ed.Buscar<ui::TEdit>("ENombreGrupo")->Text(), "Ventana salón");
+    ASSERT_TRUE(ElegirItem(ed.CBCristal, 5));  // "Otros": the U is the user's
+    ui::TEdit* u = ed.Buscar<ui::TEdit>("EUCRISTAL");
+    ASSERT_TRUE(Escribir(u, "1,1"));
+    Salir(u);
+  });
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  EXPECT_FLOAT_EQ(UMuro("Mejora_1"), 0.3f);
+  EXPECT_FLOAT_EQ(UVidrio("Mejora_2"), 1.1f);
+  for (const char* n : {"Viejo", "Mejora_2"}) EXPECT_FLOAT_EQ(UMuro(n), uMuroBase) << n;
+  for (const char* n : {"Viejo", "Mejora_1"}) EXPECT_FLOAT_EQ(UVidrio(n), uVidrioBase) << n;
+
+  // --- Their names and descriptions on "Definición" ----------------------------------------
+  ElegirEdificio(1);
+  ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+  EXPECT_EQ(form->TabSheet8->Caption(), "Descripción mejora /Otros datos");
+  EXPECT_EQ(form->Edit1->Text(), "Mejora_1");  // a new variant is named after its slot
+  EscribirMejora(kFachada);
+  // The switch on "Definición" shows the other variant's texts.
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 2));
+  ASSERT_TRUE(Gestor().EsActivo("Mejora_2"));
+  EXPECT_EQ(form->Edit1->Text(), "Mejora_2");
+  EXPECT_EQ(form->MemoDescripcion->Text().find("lana mineral"), std::string::npos);
+  EscribirMejora(kVentanas);
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+  EXPECT_EQ(form->Edit1->Text(), kFachada.nombre);
+  EXPECT_EQ(form->MemoDescripcion->Lines->Vector(), std::vector<std::string>{kFachada.descripcion});
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+  EXPECT_TRUE(form->PanelBase->Visible());
+  ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  EsperarMejora("Mejora_1", kFachada);
+  EsperarMejora("Mejora_2", kVentanas);
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+
+  // --- "Certificación": each building by the selector, and "Comparación" -------------------
+  std::vector<Figuras> figuras;
+  Certificar([&](TResultadosT& r) {
+    figuras = LeerCadaEdificio(r, 3);
+    EsperarComparacion(r, figuras);
+    ASSERT_TRUE(ElegirPagina(r.TSResultados));
+    // "Guardar" to a new file.
+    host.FicheroGuardar(nuevo.string());
+    ASSERT_TRUE(Pulsar(r.SBGuardar));
+  });
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  ASSERT_EQ(figuras.size(), 3u);
+  for (const char* n : kNombres) EXPECT_TRUE(Edif(n).TieneResultados()) << n;
+  // Less heat is lost through the better wall and the better glazing.
+  EXPECT_LT(Numero(figuras[1].calefaccion), Numero(figuras[0].calefaccion)) << figuras[0] << "\n" << figuras[1];
+  EXPECT_LT(Numero(figuras[2].calefaccion), Numero(figuras[0].calefaccion)) << figuras[0] << "\n" << figuras[2];
+  EXPECT_NE(figuras[1], figuras[2]);
+  ASSERT_TRUE(fs::is_regular_file(nuevo));
+  EXPECT_EQ(form->NombreFichero, nuevo.string());
+  EXPECT_FALSE(form->ProyectoModificado());
+
+  // --- The file opens again with the variants, their edits, names and figures --------------
+  form->NuevoProyecto();
+  ASSERT_EQ(Gestor().NumEdificios(), 1);
+  AbrirConBoton(nuevo);
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  ASSERT_EQ(Gestor().NumEdificios(), 3);
+  EXPECT_EQ(form->RGEdificio->Items->Vector(), (std::vector<std::string>{"Base", "Mejora_1", "Mejora_2"}));
+  EXPECT_TRUE(form->RGEdificio->Visible());
+  EXPECT_TRUE(form->SBBorrar->Visible());
+  EXPECT_FLOAT_EQ(UMuro("Mejora_1"), 0.3f);
+  EXPECT_FLOAT_EQ(UVidrio("Mejora_2"), 1.1f);
+  for (const char* n : {"Viejo", "Mejora_2"}) EXPECT_FLOAT_EQ(UMuro(n), uMuroBase) << n;
+  for (const char* n : {"Viejo", "Mejora_1"}) EXPECT_FLOAT_EQ(UVidrio(n), uVidrioBase) << n;
+  EsperarMejora("Mejora_1", kFachada);
+  EsperarMejora("Mejora_2", kVentanas);
+  Certificar([&](TResultadosT& r) {
+    const std::vector<Figuras> otra = LeerCadaEdificio(r, 3);
+    ASSERT_EQ(otra.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(otra[i], figuras[i]) << kNombres[i];
+  });
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  std::array<BaseCalculo, 3> bloques;
+  for (std::size_t i = 0; i < 3; ++i) bloques[i] = Edif(kNombres[i]).GetCalculo()->Base();
+
+  // --- "Borrar" Mejora_1: Mejora_2 moves down with its data and results --------------------
+  ElegirEdificio(1);
+  host.Limpiar();
+  host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(Pulsar(form->SBBorrar));
+  ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+  EXPECT_NE(host.mensajes[0].texto.find("Mejora_1"), std::string::npos) << Mensajes();
+  host.Limpiar();
+  ASSERT_EQ(Gestor().NumEdificios(), 2);
+  EXPECT_EQ(Gestor().GetEdificio("Mejora_2"), nullptr);
+  EXPECT_TRUE(Gestor().EsActivo("Viejo"));
+  EXPECT_EQ(form->RGEdificio->Items->Vector(), (std::vector<std::string>{"Base", "Mejora_1"}));
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 0);
+  EXPECT_TRUE(form->SBBorrar->Visible());
+  EXPECT_TRUE(form->TSComparacion->TabVisible());
+  // The former Mejora_2, now Mejora_1: its glazing, its wall and its texts.
+  EXPECT_FLOAT_EQ(UVidrio("Mejora_1"), 1.1f);
+  EXPECT_FLOAT_EQ(UMuro("Mejora_1"), uMuroBase);
+  EsperarMejora("Mejora_1", kVentanas);
+  EXPECT_FLOAT_EQ(UMuro("Viejo"), uMuroBase);
+  EXPECT_FLOAT_EQ(UVidrio("Viejo"), uVidrioBase);
+  // Results stay with their building: the base keeps its own, the moved
+  // variant its own or none, never those of the deleted one.
+  ASSERT_TRUE(Edif("Viejo").TieneResultados());
+  EXPECT_EQ(Edif("Viejo").GetCalculo()->Base().EmisionesTotales, bloques[0].EmisionesTotales);
+  EXPECT_EQ(Edif("Viejo").GetCalculo()->Base().DemandaCalefaccion[0], bloques[0].DemandaCalefaccion[0]);
+  if (Edif("Mejora_1").TieneResultados()) {
+    EXPECT_EQ(Edif("Mejora_1").GetCalculo()->Base().EmisionesTotales, bloques[2].EmisionesTotales);
+    EXPECT_EQ(Edif("Mejora_1").GetCalculo()->Base().DemandaCalefaccion[0], bloques[2].DemandaCalefaccion[0]);
+  }
+
+  // --- "Certificación" again, then "Imprimir" the variant and the base ---------------------
+  const fs::path pdf = fs::path(nuevo).replace_extension(".pdf");
+  std::array<std::string, 2> textos;
+  std::vector<Figuras> tras;
+  {
+    AlMostrarModal modal;
+    int impreso = 0;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      tras = LeerCadaEdificio(r, 2);
+      EsperarComparacion(r, tras);
+      ASSERT_TRUE(ElegirPagina(r.TSResultados));
+      // The certificate of the building the selector shows: the variant,
+      // then the base.
+      for (int i : {1, 0}) {
+        ASSERT_TRUE(ElegirItem(r.RGEdificio, i));
+        fs::remove(pdf);
+        AlMostrarModal impresor;
+        fs::path escrito;
+        impresor.Luego("Impresor", ImprimirEn("PExistente", &escrito));
+        ASSERT_TRUE(Pulsar(r.SBImpresor));
+        EXPECT_EQ(impresor.Mostrados(), (std::vector<std::string>{"Impresor"}));
+        EXPECT_EQ(escrito, pdf);
+        ASSERT_TRUE(fs::is_regular_file(pdf)) << Mensajes();
+        textos[static_cast<std::size_t>(i)] = TextoPdf(pdf);
+        ++impreso;
+      }
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(impreso, 2);
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  ASSERT_EQ(tras.size(), 2u);
+  EXPECT_EQ(tras[0], figuras[0]);
+  EXPECT_EQ(tras[1], figuras[2]);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Figuras& f = tras[i];
+    const std::string& t = textos[i];
+    ASSERT_FALSE(t.empty()) << kNombres[i];
+    EXPECT_NE(t.find("Bloque de viviendas Calle del Olmo"), std::string::npos) << t;
+    for (const std::string& global : {f.emisiones, f.primaria})
+      EXPECT_NE(t.find(Cifra(global)), std::string::npos) << kNombres[i] << " " << global << "\n" << t;
+    for (const std::string& parcial : {f.emisionesCalefaccion, f.primariaCalefaccion})
+      EXPECT_TRUE(CifraConLetra(t, Cifra(parcial), parcial[0])) << kNombres[i] << " " << parcial << "\n" << t;
+  }
+  // Each document lists its own building's glazing, as calculated.
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string u = reglas_resultados::NumeroEtiqueta(Edif(kNombres[i]).GetHuecos(0)->UHueco, 2);
+    EXPECT_TRUE(std::regex_search(textos[i], std::regex("Grupo 1 [^\\n]*\\s" + u + "\\s")))
+        << kNombres[i] << " " << u << "\n" << textos[i];
+  }
+  EXPECT_LT(Edif("Mejora_1").GetHuecos(0)->UHueco, Edif("Viejo").GetHuecos(0)->UHueco - 1.0f);
+  // Each document holds its own building's heating figures, not the other's.
+  for (const std::string& parcial : {tras[1].emisionesCalefaccion, tras[1].primariaCalefaccion})
+    EXPECT_FALSE(CifraConLetra(textos[0], Cifra(parcial), parcial[0])) << parcial << "\n" << textos[0];
+}
+
+}  // namespace
+}  // namespace recorrido
