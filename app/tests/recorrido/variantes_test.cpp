@@ -87,6 +87,18 @@ class RecorridoVariantes : public PruebaRecorrido {
     Salir(form->MemoDescripcion);
   }
 
+  // "Definición" for building i of the main window's selector: the name and
+  // description it shows; back to "Titulo" afterwards.
+  std::pair<std::string, std::vector<std::string>> Definicion(int i) {
+    EXPECT_TRUE(ElegirPagina(form->TBDefinicionD));
+    EXPECT_TRUE(ElegirItem(form->RGEdificio, i));
+    EXPECT_TRUE(Gestor().EsActivo(kNombres[i])) << Gestor().NombreActivo();
+    std::pair<std::string, std::vector<std::string>> d{form->Edit1->Text(), form->MemoDescripcion->Lines->Vector()};
+    EXPECT_EQ(form->PanelBase->Visible(), i == 0);
+    EXPECT_TRUE(ElegirPagina(form->TSTituloAutor));
+    return d;
+  }
+
   // What the variant holds of its improvement texts.
   void EsperarMejora(const char* edificio, const TextosMejora& t) {
     const DatosGenerales d = Edif(edificio).GetDatosGenerales();
@@ -157,76 +169,84 @@ class RecorridoVariantes : public PruebaRecorrido {
     for (std::size_t i = n; i < lineas.size(); ++i) EXPECT_FALSE(lineas[i]->Visible()) << i;
   }
 
+  // "Duplicar" twice, a better wall in Mejora_1 and better glazing in
+  // Mejora_2 through the building editor, and their names and descriptions
+  // on "Definición", as the user does it.
+  void CrearMejoras() {
+    uMuroBase = UMuro("Viejo");
+    uVidrioBase = UVidrio("Viejo");
+    ASSERT_GT(uMuroBase, 1.0f);
+    ASSERT_GT(uVidrioBase, 3.0f);
+
+    // --- "Duplicar" twice: the selector shows the three buildings ----------------------------
+    EXPECT_FALSE(form->RGEdificio->Visible());
+    EXPECT_FALSE(form->SBBorrar->Visible());
+    for (int i = 1; i <= 2; ++i) {
+      ASSERT_TRUE(Pulsar(form->SBDuplicar));
+      EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+      EXPECT_EQ(Gestor().NumEdificios(), i + 1);
+      EXPECT_TRUE(Gestor().EsActivo(kNombres[i]));
+      EXPECT_EQ(form->RGEdificio->ItemIndex(), i);
+    }
+    EXPECT_EQ(form->RGEdificio->Items->Vector(), (std::vector<std::string>{"Base", "Mejora_1", "Mejora_2"}));
+    EXPECT_TRUE(form->RGEdificio->Visible());
+    EXPECT_TRUE(form->SBBorrar->Visible());
+    EXPECT_TRUE(form->SBDuplicar->Visible());
+    EXPECT_TRUE(form->TSComparacion->TabVisible());
+    EXPECT_TRUE(form->ProyectoModificado());
+
+    // --- A better wall in Mejora_1, better glazing in Mejora_2 --------------------------------
+    ElegirEdificio(1);
+    EnEditor([&](TDefEdificio& ed) {
+      if (ed.PageControl4->ActivePage() != ed.TSMuros) {
+        ASSERT_TRUE(ElegirPagina(ed.TSMuros));
+      }
+      TeclearUMuro(ed, kEditUMuro, "0,3");
+    });
+    ElegirEdificio(2);
+    EnEditor([&](TDefEdificio& ed) {
+      ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
+      ASSERT_EQ(ed.Buscar<ui::TEdit>("ENombreGrupo")->Text(), "Ventana salón");
+      ASSERT_TRUE(ElegirItem(ed.CBCristal, 5));  // "Otros": the U is the user's
+      ui::TEdit* u = ed.Buscar<ui::TEdit>("EUCRISTAL");
+      ASSERT_TRUE(Escribir(u, "1,1"));
+      Salir(u);
+    });
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    EXPECT_FLOAT_EQ(UMuro("Mejora_1"), 0.3f);
+    EXPECT_FLOAT_EQ(UVidrio("Mejora_2"), 1.1f);
+    for (const char* n : {"Viejo", "Mejora_2"}) EXPECT_FLOAT_EQ(UMuro(n), uMuroBase) << n;
+    for (const char* n : {"Viejo", "Mejora_1"}) EXPECT_FLOAT_EQ(UVidrio(n), uVidrioBase) << n;
+
+    // --- Their names and descriptions on "Definición" ----------------------------------------
+    ElegirEdificio(1);
+    ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+    EXPECT_EQ(form->TabSheet8->Caption(), "Descripción mejora /Otros datos");
+    EXPECT_EQ(form->Edit1->Text(), "Mejora_1");  // a new variant is named after its slot
+    EscribirMejora(kFachada);
+    // The switch on "Definición" shows the other variant's texts.
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, 2));
+    ASSERT_TRUE(Gestor().EsActivo("Mejora_2"));
+    EXPECT_EQ(form->Edit1->Text(), "Mejora_2");
+    EXPECT_EQ(form->MemoDescripcion->Text().find("lana mineral"), std::string::npos);
+    EscribirMejora(kVentanas);
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+    EXPECT_EQ(form->Edit1->Text(), kFachada.nombre);
+    EXPECT_EQ(form->MemoDescripcion->Lines->Vector(), std::vector<std::string>{kFachada.descripcion});
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+    EXPECT_TRUE(form->PanelBase->Visible());
+    ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+    EsperarMejora("Mejora_1", kFachada);
+    EsperarMejora("Mejora_2", kVentanas);
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  }
+
+  float uMuroBase = 0, uVidrioBase = 0;
   fs::path fichero, nuevo;
 };
 
 TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
-  const float uMuroBase = UMuro("Viejo");
-  const float uVidrioBase = UVidrio("Viejo");
-  ASSERT_GT(uMuroBase, 1.0f);
-  ASSERT_GT(uVidrioBase, 3.0f);
-
-  // --- "Duplicar" twice: the selector shows the three buildings ----------------------------
-  EXPECT_FALSE(form->RGEdificio->Visible());
-  EXPECT_FALSE(form->SBBorrar->Visible());
-  for (int i = 1; i <= 2; ++i) {
-    ASSERT_TRUE(Pulsar(form->SBDuplicar));
-    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
-    EXPECT_EQ(Gestor().NumEdificios(), i + 1);
-    EXPECT_TRUE(Gestor().EsActivo(kNombres[i]));
-    EXPECT_EQ(form->RGEdificio->ItemIndex(), i);
-  }
-  EXPECT_EQ(form->RGEdificio->Items->Vector(), (std::vector<std::string>{"Base", "Mejora_1", "Mejora_2"}));
-  EXPECT_TRUE(form->RGEdificio->Visible());
-  EXPECT_TRUE(form->SBBorrar->Visible());
-  EXPECT_TRUE(form->SBDuplicar->Visible());
-  EXPECT_TRUE(form->TSComparacion->TabVisible());
-  EXPECT_TRUE(form->ProyectoModificado());
-
-  // --- A better wall in Mejora_1, better glazing in Mejora_2 --------------------------------
-  ElegirEdificio(1);
-  EnEditor([&](TDefEdificio& ed) {
-    if (ed.PageControl4->ActivePage() != ed.TSMuros) {
-      ASSERT_TRUE(ElegirPagina(ed.TSMuros));
-    }
-    TeclearUMuro(ed, kEditUMuro, "0,3");
-  });
-  ElegirEdificio(2);
-  EnEditor([&](TDefEdificio& ed) {
-    ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
-    ASSERT_EQ(ed.Buscar<ui::TEdit>("ENombreGrupo")->Text(), "Ventana salón");
-    ASSERT_TRUE(ElegirItem(ed.CBCristal, 5));  // "Otros": the U is the user's
-    ui::TEdit* u = ed.Buscar<ui::TEdit>("EUCRISTAL");
-    ASSERT_TRUE(Escribir(u, "1,1"));
-    Salir(u);
-  });
-  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
-  EXPECT_FLOAT_EQ(UMuro("Mejora_1"), 0.3f);
-  EXPECT_FLOAT_EQ(UVidrio("Mejora_2"), 1.1f);
-  for (const char* n : {"Viejo", "Mejora_2"}) EXPECT_FLOAT_EQ(UMuro(n), uMuroBase) << n;
-  for (const char* n : {"Viejo", "Mejora_1"}) EXPECT_FLOAT_EQ(UVidrio(n), uVidrioBase) << n;
-
-  // --- Their names and descriptions on "Definición" ----------------------------------------
-  ElegirEdificio(1);
-  ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
-  EXPECT_EQ(form->TabSheet8->Caption(), "Descripción mejora /Otros datos");
-  EXPECT_EQ(form->Edit1->Text(), "Mejora_1");  // a new variant is named after its slot
-  EscribirMejora(kFachada);
-  // The switch on "Definición" shows the other variant's texts.
-  ASSERT_TRUE(ElegirItem(form->RGEdificio, 2));
-  ASSERT_TRUE(Gestor().EsActivo("Mejora_2"));
-  EXPECT_EQ(form->Edit1->Text(), "Mejora_2");
-  EXPECT_EQ(form->MemoDescripcion->Text().find("lana mineral"), std::string::npos);
-  EscribirMejora(kVentanas);
-  ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
-  EXPECT_EQ(form->Edit1->Text(), kFachada.nombre);
-  EXPECT_EQ(form->MemoDescripcion->Lines->Vector(), std::vector<std::string>{kFachada.descripcion});
-  ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
-  EXPECT_TRUE(form->PanelBase->Visible());
-  ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
-  EsperarMejora("Mejora_1", kFachada);
-  EsperarMejora("Mejora_2", kVentanas);
-  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(CrearMejoras());
 
   // --- "Certificación": each building by the selector, and "Comparación" -------------------
   std::vector<Figuras> figuras;
@@ -264,6 +284,10 @@ TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
   for (const char* n : {"Viejo", "Mejora_1"}) EXPECT_FLOAT_EQ(UVidrio(n), uVidrioBase) << n;
   EsperarMejora("Mejora_1", kFachada);
   EsperarMejora("Mejora_2", kVentanas);
+  using Textos = std::pair<std::string, std::vector<std::string>>;
+  EXPECT_EQ(Definicion(1), (Textos{kFachada.nombre, {kFachada.descripcion}}));
+  EXPECT_EQ(Definicion(2), (Textos{kVentanas.nombre, {kVentanas.descripcion}}));
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
   Certificar([&](TResultadosT& r) {
     const std::vector<Figuras> otra = LeerCadaEdificio(r, 3);
     ASSERT_EQ(otra.size(), 3u);
@@ -292,6 +316,8 @@ TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
   EXPECT_FLOAT_EQ(UVidrio("Mejora_1"), 1.1f);
   EXPECT_FLOAT_EQ(UMuro("Mejora_1"), uMuroBase);
   EsperarMejora("Mejora_1", kVentanas);
+  EXPECT_EQ(Definicion(1), (Textos{kVentanas.nombre, {kVentanas.descripcion}}));
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
   EXPECT_FLOAT_EQ(UMuro("Viejo"), uMuroBase);
   EXPECT_FLOAT_EQ(UVidrio("Viejo"), uVidrioBase);
   // Results stay with their building: the base keeps its own, the moved
@@ -360,6 +386,64 @@ TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
   // Each document holds its own building's heating figures, not the other's.
   for (const std::string& parcial : {tras[1].emisionesCalefaccion, tras[1].primariaCalefaccion})
     EXPECT_FALSE(CifraConLetra(textos[0], Cifra(parcial), parcial[0])) << parcial << "\n" << textos[0];
+}
+
+// "Borrar" in the results window deletes the building its selector shows;
+// "Borrar" of the base makes the first variant the base.
+TEST_F(RecorridoVariantes, BorrarDesdeResultadosYBorrarLaBase) {
+  ASSERT_NO_FATAL_FAILURE(CrearMejoras());
+  std::vector<Figuras> figuras;
+  {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      figuras = LeerCadaEdificio(r, 3);
+      ASSERT_TRUE(ElegirItem(r.RGEdificio, 2));
+      host.Limpiar();
+      host.Responder(rtl::Respuesta::Yes);
+      ASSERT_TRUE(Pulsar(r.SBBorrar));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT"}));
+  }
+  ASSERT_EQ(figuras.size(), 3u);
+  ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+  EXPECT_NE(host.mensajes[0].texto.find("Mejora_2"), std::string::npos) << Mensajes();
+  host.Limpiar();
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  ASSERT_EQ(Gestor().NumEdificios(), 2);
+  EXPECT_EQ(Gestor().GetEdificio("Mejora_2"), nullptr);
+  EXPECT_EQ(form->RGEdificio->Items->Vector(), (std::vector<std::string>{"Base", "Mejora_1"}));
+  EXPECT_TRUE(Gestor().EsActivo("Viejo"));
+  EXPECT_FLOAT_EQ(UMuro("Mejora_1"), 0.3f);
+  EXPECT_FLOAT_EQ(UVidrio("Mejora_1"), uVidrioBase);
+  EsperarMejora("Mejora_1", kFachada);
+  for (const char* n : {"Viejo", "Mejora_1"}) EXPECT_TRUE(Edif(n).TieneResultados()) << n;
+  const BaseCalculo mejora = Edif("Mejora_1").GetCalculo()->Base();
+
+  // The base goes: the former Mejora_1 is the project's only building.
+  ElegirEdificio(0);
+  host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(Pulsar(form->SBBorrar));
+  ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+  host.Limpiar();
+  ASSERT_EQ(Gestor().NumEdificios(), 1);
+  EXPECT_TRUE(Gestor().EsActivo("Viejo"));
+  EXPECT_FLOAT_EQ(UMuro("Viejo"), 0.3f);
+  EXPECT_FALSE(form->RGEdificio->Visible());
+  EXPECT_FALSE(form->SBBorrar->Visible());
+  EXPECT_FALSE(form->TSComparacion->TabVisible());
+  if (Edif("Viejo").TieneResultados()) {
+    EXPECT_EQ(Edif("Viejo").GetCalculo()->Base().DemandaCalefaccion[0], mejora.DemandaCalefaccion[0]);
+    EXPECT_EQ(Edif("Viejo").GetCalculo()->Base().EmisionesTotales, mejora.EmisionesTotales);
+  }
+  Figuras sola;
+  Certificar([&](TResultadosT& r) {
+    EXPECT_FALSE(r.RGEdificio->Visible());
+    sola = Leer(r);
+  });
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  EXPECT_EQ(sola, figuras[1]) << sola << "\n" << figuras[1];
 }
 
 }  // namespace
