@@ -254,9 +254,14 @@ TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
     figuras = LeerCadaEdificio(r, 3);
     EsperarComparacion(r, figuras);
     ASSERT_TRUE(ElegirPagina(r.TSResultados));
-    // "Guardar" to a new file.
+    // "Guardar" to a new file while the window shows Mejora_2: it goes on
+    // showing Mejora_2, with its own figures.
+    ASSERT_TRUE(ElegirItem(r.RGEdificio, 2));
     host.FicheroGuardar(nuevo.string());
     ASSERT_TRUE(Pulsar(r.SBGuardar));
+    EXPECT_TRUE(Gestor().EsActivo("Mejora_2")) << Gestor().NombreActivo();
+    EXPECT_EQ(r.RGEdificio->ItemIndex(), 2);
+    EXPECT_EQ(Leer(r), figuras[2]);
   });
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
   ASSERT_EQ(figuras.size(), 3u);
@@ -444,6 +449,31 @@ TEST_F(RecorridoVariantes, BorrarDesdeResultadosYBorrarLaBase) {
   });
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
   EXPECT_EQ(sola, figuras[1]) << sola << "\n" << figuras[1];
+}
+
+// The results window of the three buildings as the road leaves it: the
+// summary of Mejora_1 chosen in its selector, and "Comparación".
+class CapturasVariantes : public RecorridoVariantes {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+    RecorridoVariantes::SetUp();
+  }
+};
+
+TEST_F(CapturasVariantes, ResultadosYComparacionDeTresEdificios) {
+  ASSERT_NO_FATAL_FAILURE(CrearMejoras());
+  Certificar([&](TResultadosT& r) {
+    r.SetWindowState(ui::wsNormal);
+    r.SetBounds(0, 0, 1280, 900);
+    r.FormResize(&r);
+    ASSERT_TRUE(ElegirItem(r.RGEdificio, 1));
+    EXPECT_TRUE(r.RGEdificio->Visible());
+    EXPECT_FALSE(ui::prueba::Capturar(r, "recorrido_variantes_resultados").empty());
+    ASSERT_TRUE(ElegirPagina(r.TSComparacion));
+    ASSERT_EQ(r.ChartDemandaCale->Series(0)->Count(), 3);
+    EXPECT_FALSE(ui::prueba::Capturar(r, "recorrido_variantes_comparacion").empty());
+  });
 }
 
 }  // namespace
