@@ -126,9 +126,14 @@ class RecorridoVariantes : public PruebaRecorrido {
     std::vector<Figuras> f;
     EXPECT_TRUE(r.RGEdificio->Visible());
     EXPECT_EQ(r.RGEdificio->Items->Count(), edificios);
+    const int principal = form->RGEdificio->ItemIndex();
     for (int i = 0; i < edificios; ++i) {
       EXPECT_TRUE(ElegirItem(r.RGEdificio, i));
       EXPECT_TRUE(Gestor().EsActivo(kNombres[i])) << Gestor().NombreActivo();
+      // Visits and observations belong to the base; the main window's
+      // selector keeps its own choice.
+      EXPECT_EQ(r.TabSheet23->TabVisible(), i == 0) << kNombres[i];
+      EXPECT_EQ(form->RGEdificio->ItemIndex(), principal) << kNombres[i];
       f.push_back(Leer(r));
       const BaseCalculo b = Activo().GetCalculo()->Base();
       EXPECT_EQ(f.back().calefaccion,
