@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -37,6 +38,29 @@ struct TextosMejora {
 };
 constexpr TextosMejora kFachada{"Aislamiento de fachada", "Trasdosado interior con 8 cm de lana mineral"};
 constexpr TextosMejora kVentanas{"Ventanas de baja emisividad", "Vidrio doble bajo emisivo en el salón"};
+
+// The content of the first element of each name in turn, one inside the
+// other ("" when one is missing).
+std::string Dentro(std::string texto, const std::vector<std::string>& camino) {
+  for (const std::string& e : camino) {
+    const std::size_t a = texto.find("<" + e + ">");
+    const std::size_t b = a == std::string::npos ? a : texto.find("</" + e + ">", a);
+    if (b == std::string::npos) return "";
+    texto = texto.substr(a + e.size() + 2, b - a - e.size() - 2);
+  }
+  return texto;
+}
+
+// The contents of every element of that name, in order (not nested).
+std::vector<std::string> Bloques(const std::string& texto, const std::string& e) {
+  std::vector<std::string> v;
+  for (std::size_t a = texto.find("<" + e + ">"); a != std::string::npos; a = texto.find("<" + e + ">", a + 1)) {
+    const std::size_t b = texto.find("</" + e + ">", a);
+    if (b == std::string::npos) break;
+    v.push_back(texto.substr(a + e.size() + 2, b - a - e.size() - 2));
+  }
+  return v;
+}
 
 class RecorridoVariantes : public PruebaRecorrido {
  protected:
@@ -276,6 +300,38 @@ TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
   EXPECT_LT(Numero(figuras[2].calefaccion), Numero(figuras[0].calefaccion)) << figuras[0] << "\n" << figuras[2];
   EXPECT_NE(figuras[1], figuras[2]);
   ASSERT_TRUE(fs::is_regular_file(nuevo));
+  // The file's improvement measures: each variant's name, description,
+  // figures and letters as the window showed them, and the sequence.
+  {
+    const std::string xml = rtl::LeerFichero(nuevo).value_or("");
+    const std::vector<std::string> medidas = Bloques(Dentro(xml, {"MedidasMejora"}), "MedidaMejora");
+    ASSERT_EQ(medidas.size(), 2u) << xml;
+    const std::array<TextosMejora, 2> textos = {kFachada, kVentanas};
+    for (std::size_t k = 0; k < 2; ++k) {
+      const std::string& m = medidas[k];
+      const Figuras& f = figuras[k + 1];
+      EXPECT_EQ(Dentro(m, {"Nombre"}), textos[k].nombre);
+      // (its first words: the file writes other letters as references)
+      const std::string inicio = std::string(textos[k].descripcion).substr(0, 20);
+      EXPECT_NE(Dentro(m, {"Descripcion"}).find(inicio), std::string::npos) << inicio << "\n" << m;
+      for (auto [camino, etiqueta] :
+           {std::pair{std::vector<std::string>{"Indicadores", "Demanda", "Cal"}, f.calefaccion},
+            std::pair{std::vector<std::string>{"Indicadores", "Emisiones", "Tot"}, f.emisiones},
+            std::pair{std::vector<std::string>{"Indicadores", "Emisiones", "Cal"}, f.emisionesCalefaccion},
+            std::pair{std::vector<std::string>{"Indicadores", "EnergiaPrimariaNoRenovable", "Tot"}, f.primaria},
+            std::pair{std::vector<std::string>{"Indicadores", "EnergiaPrimariaNoRenovable", "Cal"},
+                      f.primariaCalefaccion}}) {
+        std::string cifra = Cifra(etiqueta);
+        std::replace(cifra.begin(), cifra.end(), ',', '.');
+        EXPECT_EQ(Dentro(m, camino), cifra) << textos[k].nombre << " " << camino[1] << "/" << camino[2];
+        camino[0] = "Calificacion";
+        if (camino[1] != "Demanda" || camino[2] == "Cal")
+          EXPECT_EQ(Dentro(m, camino), etiqueta.substr(0, 1)) << textos[k].nombre << " " << camino[1] << "/" << camino[2];
+      }
+    }
+    EXPECT_EQ(Bloques(Dentro(xml, {"MedidasMejora", "SecuenciaTemporal"}), "Medida"),
+              (std::vector<std::string>{kFachada.nombre, kVentanas.nombre}));
+  }
   EXPECT_EQ(form->NombreFichero, nuevo.string());
   EXPECT_FALSE(form->ProyectoModificado());
 
