@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/ui/results/reglas_visitas.h"
 
 namespace recorrido {
 namespace {
@@ -510,6 +511,61 @@ TEST_F(RecorridoVariantes, BorrarDesdeResultadosYBorrarLaBase) {
   });
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
   EXPECT_EQ(sola, figuras[1]) << sola << "\n" << figuras[1];
+}
+
+// The official certificate file of the project with its two variants, from
+// the results window as the user makes it (one visit, then "Genera el fichero
+// para la administración"): the exchange file the converter writes carries
+// each variant's name and figures as the window showed them.
+TEST_F(RecorridoVariantes, FicheroOficialConLasMejoras) {
+  for (const char* programa : {"vorda2EPCv3", "EPC_base.xml", "utf8vorda"})
+    if (fs::exists(fs::path(PV_BIN_DIR) / programa))
+      fs::copy_file(fs::path(PV_BIN_DIR) / programa, carpeta / programa, fs::copy_options::overwrite_existing);
+  if (!fs::exists(carpeta / "vorda2EPCv3")) GTEST_SKIP() << "Falta vorda2EPCv3";
+  ASSERT_NO_FATAL_FAILURE(CrearMejoras());
+  const fs::path proyecto = carpeta / "proyectos" / "oficial.xml";
+  const fs::path intercambio = carpeta / "proyectos" / "oficial_certi.xml";
+  for (const fs::path& p : {proyecto, intercambio}) fs::remove(p);
+  // The cadastral reference of the base with the structure the file needs
+  // (the fixture splits it otherwise), typed into the grid of "Titulo".
+  ElegirEdificio(0);
+  ASSERT_EQ(form->CBCatastro->Text(), "DGC");
+  ASSERT_GE(form->SGCatastro->RowCount(), 2);
+  form->SGCatastro->SetCell(0, 1, "9872023VK4797A");
+  form->SGCatastro->SetCell(1, 1, "0001FQ");
+  std::vector<Figuras> figuras;
+  Certificar([&](TResultadosT& r) {
+    figuras = LeerCadaEdificio(r, 3);
+    ASSERT_TRUE(ElegirPagina(r.TabSheet23));
+    ASSERT_TRUE(ElegirPagina(r.TabSheet24));
+    ASSERT_TRUE(ElegirItem(r.CBVisitas, 0));  // one visit
+    ASSERT_TRUE(ElegirPagina(r.TabSheet3));
+    ASSERT_TRUE(r.BitBtn6->Visible());
+    host.Limpiar();
+    host.FicheroGuardar(proyecto.string());
+    ASSERT_TRUE(Pulsar(r.BitBtn6));
+  });
+  ASSERT_EQ(figuras.size(), 3u);
+  ASSERT_TRUE(fs::is_regular_file(intercambio)) << Mensajes();
+  EXPECT_TRUE(host.Mostrado(reglas_visitas::kEscritoCompleto)) << Mensajes();
+  // The filler is not shipped: said plainly, with the file that was written.
+  ASSERT_EQ(host.mensajes.size(), 2u) << Mensajes();
+  EXPECT_NE(host.mensajes[0].texto.find(intercambio.string()), std::string::npos) << Mensajes();
+  EXPECT_NE(host.mensajes[0].texto.find("no está instalado"), std::string::npos) << Mensajes();
+  const std::string xml = rtl::LeerFichero(intercambio).value_or("");
+  const std::vector<std::string> medidas = Bloques(Dentro(xml, {"MedidasMejora"}), "MedidaMejora");
+  ASSERT_EQ(medidas.size(), 2u) << xml;
+  const std::array<const char*, 2> nombres = {kFachada.nombre, kVentanas.nombre};
+  for (std::size_t k = 0; k < 2; ++k) {
+    const Figuras& f = figuras[k + 1];
+    EXPECT_EQ(Dentro(medidas[k], {"Nombre"}), nombres[k]);
+    for (auto [grupo, etiqueta] : {std::pair{"Emisiones", f.emisiones}, std::pair{"EnergiaPrimariaNoRenovable", f.primaria}}) {
+      std::string cifra = Cifra(etiqueta);
+      std::replace(cifra.begin(), cifra.end(), ',', '.');
+      EXPECT_EQ(Dentro(medidas[k], {"Indicadores", grupo, "Tot"}), cifra) << nombres[k] << " " << grupo;
+      EXPECT_EQ(Dentro(medidas[k], {"Calificacion", grupo, "Tot"}), etiqueta.substr(0, 1)) << nombres[k] << " " << grupo;
+    }
+  }
 }
 
 // The results window of the three buildings as the road leaves it: the
