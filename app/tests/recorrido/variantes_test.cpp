@@ -518,9 +518,20 @@ TEST_F(RecorridoVariantes, BorrarDesdeResultadosYBorrarLaBase) {
 // para la administración"): the exchange file the converter writes carries
 // each variant's name and figures as the window showed them.
 TEST_F(RecorridoVariantes, FicheroOficialConLasMejoras) {
-  for (const char* programa : {"vorda2EPCv3", "EPC_base.xml", "utf8vorda"})
-    if (fs::exists(fs::path(PV_BIN_DIR) / programa))
-      fs::copy_file(fs::path(PV_BIN_DIR) / programa, carpeta / programa, fs::copy_options::overwrite_existing);
+  // The converter beside the program, for this test only.
+  struct Conversor {
+    fs::path carpeta;
+    const std::array<const char*, 3> ficheros = {"vorda2EPCv3", "EPC_base.xml", "utf8vorda"};
+    explicit Conversor(fs::path c) : carpeta(std::move(c)) {
+      for (const char* f : ficheros)
+        if (fs::exists(fs::path(PV_BIN_DIR) / f))
+          fs::copy_file(fs::path(PV_BIN_DIR) / f, carpeta / f, fs::copy_options::overwrite_existing);
+    }
+    ~Conversor() {
+      std::error_code ec;
+      for (const char* f : ficheros) fs::remove(carpeta / f, ec);
+    }
+  } conversor(carpeta);
   if (!fs::exists(carpeta / "vorda2EPCv3")) GTEST_SKIP() << "Falta vorda2EPCv3";
   ASSERT_NO_FATAL_FAILURE(CrearMejoras());
   const fs::path proyecto = carpeta / "proyectos" / "oficial.xml";
