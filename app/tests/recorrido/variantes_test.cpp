@@ -579,6 +579,59 @@ TEST_F(RecorridoVariantes, FicheroOficialConLasMejoras) {
   }
 }
 
+// "Añadir edificios al proyecto actual" with a file of three buildings: they
+// follow the open project's base as Mejora_1 to Mejora_3 with their data and
+// names; a second add that would pass six buildings is refused and changes
+// nothing.
+TEST_F(RecorridoVariantes, AnadirLosEdificiosDeOtroFichero) {
+  ASSERT_NO_FATAL_FAILURE(CrearMejoras());
+  host.FicheroGuardar(nuevo.string());
+  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  ASSERT_TRUE(fs::is_regular_file(nuevo)) << Mensajes();
+  AbrirConBoton(fichero);
+  ASSERT_EQ(Gestor().NumEdificios(), 1);
+  host.Limpiar();
+
+  host.FicheroAbrir(nuevo.string());
+  ASSERT_TRUE(Pulsar(form->SpeedButton4));
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  ASSERT_EQ(Gestor().NumEdificios(), 4);
+  EXPECT_EQ(form->RGEdificio->Items->Vector(),
+            (std::vector<std::string>{"Base", "Mejora_1", "Mejora_2", "Mejora_3"}));
+  EXPECT_TRUE(Gestor().EsActivo("Viejo"));
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 0);
+  EXPECT_TRUE(form->ProyectoModificado());
+  EXPECT_FLOAT_EQ(UMuro("Mejora_1"), uMuroBase);
+  EXPECT_FLOAT_EQ(UMuro("Mejora_2"), 0.3f);
+  EXPECT_FLOAT_EQ(UVidrio("Mejora_3"), 1.1f);
+  EsperarMejora("Mejora_2", kFachada);
+  EsperarMejora("Mejora_3", kVentanas);
+
+  // Seven buildings would be too many.
+  host.FicheroAbrir(nuevo.string());
+  ASSERT_TRUE(Pulsar(form->SpeedButton4));
+  ASSERT_EQ(host.Textos(), std::vector<std::string>{"El nº total de edificios sería mayor de 6"});
+  EXPECT_EQ(host.mensajes[0].titulo, "No se abre ningún fichero nuevo");
+  EXPECT_EQ(Gestor().NumEdificios(), 4);
+  EXPECT_EQ(form->RGEdificio->Items->Count(), 4);
+  EXPECT_FLOAT_EQ(UVidrio("Mejora_3"), 1.1f);
+  host.Limpiar();
+
+  Certificar([&](TResultadosT& r) {
+    EXPECT_EQ(r.RGEdificio->Items->Count(), 4);
+    std::vector<Figuras> f;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(ElegirItem(r.RGEdificio, i));
+      f.push_back(Leer(r));
+    }
+    ASSERT_EQ(f.size(), 4u);
+    EXPECT_EQ(f[1], f[0]);  // the file's base is the same building
+    EXPECT_LT(Numero(f[2].calefaccion), Numero(f[0].calefaccion));
+    EXPECT_LT(Numero(f[3].calefaccion), Numero(f[0].calefaccion));
+  });
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+}
+
 // The results window of the three buildings as the road leaves it: the
 // summary of Mejora_1 chosen in its selector, and "Comparación".
 class CapturasVariantes : public RecorridoVariantes {
