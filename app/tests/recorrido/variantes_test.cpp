@@ -28,7 +28,7 @@ using ui::prueba::Escribir;
 using ui::prueba::Pulsar;
 using ui::prueba::Salir;
 
-constexpr const char* kNombres[] = {"Viejo", "Mejora_1", "Mejora_2"};
+constexpr const char* kNombres[] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
 constexpr const char* kMuro = "MuroExt2";  // a wall without layers, U 1,69 in the file
 constexpr const char* kEditUMuro = "UMURO2";
 
@@ -295,7 +295,7 @@ TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
   });
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
   ASSERT_EQ(figuras.size(), 3u);
-  for (const char* n : kNombres) EXPECT_TRUE(Edif(n).TieneResultados()) << n;
+  for (const char* n : {"Viejo", "Mejora_1", "Mejora_2"}) EXPECT_TRUE(Edif(n).TieneResultados()) << n;
   // Less heat is lost through the better wall and the better glazing.
   EXPECT_LT(Numero(figuras[1].calefaccion), Numero(figuras[0].calefaccion)) << figuras[0] << "\n" << figuras[1];
   EXPECT_LT(Numero(figuras[2].calefaccion), Numero(figuras[0].calefaccion)) << figuras[0] << "\n" << figuras[2];
@@ -630,6 +630,19 @@ TEST_F(RecorridoVariantes, AnadirLosEdificiosDeOtroFichero) {
     EXPECT_LT(Numero(f[3].calefaccion), Numero(f[0].calefaccion));
   });
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+
+  // A change in one variant clears its results only.
+  for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) ASSERT_TRUE(Edif(n).TieneResultados()) << n;
+  ElegirEdificio(3);
+  EnEditor([&](TDefEdificio& ed) {
+    ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
+    ui::TEdit* u = ed.Buscar<ui::TEdit>("EUCRISTAL");
+    ASSERT_TRUE(Escribir(u, "1,3"));
+    Salir(u);
+  });
+  EXPECT_FLOAT_EQ(UVidrio("Mejora_3"), 1.3f);
+  EXPECT_FALSE(Edif("Mejora_3").TieneResultados());
+  for (const char* n : {"Viejo", "Mejora_1", "Mejora_2"}) EXPECT_TRUE(Edif(n).TieneResultados()) << n;
 }
 
 // The results window of the three buildings as the road leaves it: the
