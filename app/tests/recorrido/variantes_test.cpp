@@ -3,15 +3,15 @@
 // the first variant and better glazing in the second, each with its name
 // and description on "Definición"; "Certificación" certifies the three, the
 // results window's selector shows each one's letters and figures and
-// "Comparación" sets them side by side; "Guardar" and "Abrir" keep them;
-// "Borrar" takes one away and leaves the others as they were; "Imprimir"
-// writes the certificate of the building the window shows.
+// "Comparación" sets them side by side; "Guardar" writes their measures and
+// "Abrir" brings them back; "Borrar" takes one away and leaves the others as
+// they were; "Imprimir" writes the certificate of the building the window
+// shows; the official file and "Añadir" carry the variants too.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -326,8 +326,8 @@ TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
         std::replace(cifra.begin(), cifra.end(), ',', '.');
         EXPECT_EQ(Dentro(m, camino), cifra) << textos[k].nombre << " " << camino[1] << "/" << camino[2];
         camino[0] = "Calificacion";
-        if (camino[1] != "Demanda" || camino[2] == "Cal")
-          EXPECT_EQ(Dentro(m, camino), etiqueta.substr(0, 1)) << textos[k].nombre << " " << camino[1] << "/" << camino[2];
+        EXPECT_EQ(Dentro(m, camino), etiqueta.substr(0, 1))
+            << textos[k].nombre << " " << camino[1] << "/" << camino[2];
       }
     }
     EXPECT_EQ(Bloques(Dentro(xml, {"MedidasMejora", "SecuenciaTemporal"}), "Medida"),
@@ -570,11 +570,13 @@ TEST_F(RecorridoVariantes, FicheroOficialConLasMejoras) {
   for (std::size_t k = 0; k < 2; ++k) {
     const Figuras& f = figuras[k + 1];
     EXPECT_EQ(Dentro(medidas[k], {"Nombre"}), nombres[k]);
-    for (auto [grupo, etiqueta] : {std::pair{"Emisiones", f.emisiones}, std::pair{"EnergiaPrimariaNoRenovable", f.primaria}}) {
+    for (auto [grupo, etiqueta] :
+         {std::pair{"Emisiones", f.emisiones}, std::pair{"EnergiaPrimariaNoRenovable", f.primaria}}) {
       std::string cifra = Cifra(etiqueta);
       std::replace(cifra.begin(), cifra.end(), ',', '.');
       EXPECT_EQ(Dentro(medidas[k], {"Indicadores", grupo, "Tot"}), cifra) << nombres[k] << " " << grupo;
-      EXPECT_EQ(Dentro(medidas[k], {"Calificacion", grupo, "Tot"}), etiqueta.substr(0, 1)) << nombres[k] << " " << grupo;
+      EXPECT_EQ(Dentro(medidas[k], {"Calificacion", grupo, "Tot"}), etiqueta.substr(0, 1))
+          << nombres[k] << " " << grupo;
     }
   }
 }
