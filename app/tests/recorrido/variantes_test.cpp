@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -645,6 +646,43 @@ TEST_F(RecorridoVariantes, AnadirLosEdificiosDeOtroFichero) {
   EXPECT_FLOAT_EQ(UVidrio("Mejora_3"), 1.3f);
   EXPECT_FALSE(Edif("Mejora_3").TieneResultados());
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2"}) EXPECT_TRUE(Edif(n).TieneResultados()) << n;
+}
+
+// "HE" from the results window, its own selector on each building: the
+// envelope's K of each, lower for both improvements, under one limit.
+TEST_F(RecorridoVariantes, ComprobacionHEDeCadaEdificio) {
+  ASSERT_NO_FATAL_FAILURE(CrearMejoras());
+  ElegirEdificio(0);
+  std::vector<double> k;
+  std::vector<std::string> limites;
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    ASSERT_TRUE(ElegirPagina(dynamic_cast<TResultadosT&>(f).TSHE1));
+  });
+  modal.Luego("HE1", [&](ui::TForm& f) {
+    auto& he = dynamic_cast<THE1&>(f);
+    ASSERT_TRUE(he.RGEdificio->Visible());
+    ASSERT_EQ(he.RGEdificio->Items->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(ElegirItem(he.RGEdificio, i));
+      EXPECT_TRUE(Gestor().EsActivo(kNombres[i])) << Gestor().NombreActivo();
+      std::smatch m;
+      const std::string texto = he.LabelKlimite2->Caption();
+      ASSERT_TRUE(std::regex_search(texto, m, std::regex("= ([0-9]+),([0-9]+) \\["))) << texto;
+      k.push_back(std::stod(m[1].str() + "." + m[2].str()));
+      limites.push_back(he.LabelKlimite4->Caption());
+    }
+    ASSERT_TRUE(ElegirPagina(he.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "HE1"}));
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  ASSERT_EQ(k.size(), 3u);
+  EXPECT_LT(k[1], k[0]);
+  EXPECT_LT(k[2], k[0]);
+  EXPECT_NE(k[1], k[2]);
+  EXPECT_EQ(limites[1], limites[0]);
+  EXPECT_EQ(limites[2], limites[0]);
 }
 
 // The results window of the three buildings as the road leaves it: the
