@@ -15,6 +15,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
 #include "app/reports/uimpresor.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/he1.h"
@@ -37,27 +38,7 @@ using ui::prueba::AlMostrarModal;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 
-// A copy of the build's program folder, made once and removed at exit.
-const fs::path& CarpetaDelPrograma() {
-  static const fs::path carpeta = [] {
-    const fs::path origen = PV_BIN_DIR;
-    if (!fs::exists(origen / "database" / "Certificador.xml") || !fs::exists(origen / "databaseCTE")) return fs::path();
-    const fs::path c = fs::temp_directory_path() / ("pv_generadores_" + std::to_string(::getpid()));
-    fs::remove_all(c);
-    fs::create_directories(c / "proyectos");
-    for (const char* d : {"database", "databaseCTE", "bmp"})
-      if (fs::exists(origen / d)) fs::copy(origen / d, c / d, fs::copy_options::recursive);
-    static struct Borrar {
-      fs::path c;
-      ~Borrar() {
-        std::error_code ec;
-        fs::remove_all(c, ec);
-      }
-    } borrar{c};
-    return c;
-  }();
-  return carpeta;
-}
+using recorrido::CarpetaDelPrograma;
 
 class CalderaSinRendimiento : public ui::prueba::PruebaVentanas {
  protected:

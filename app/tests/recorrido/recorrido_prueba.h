@@ -1,0 +1,217 @@
+#pragma once
+// What the roads through the real windows share: a copy of the program
+// folder, the windows registered as the program entry registers them, the
+// main window shown, and the readers of what "Certificación" and the
+// printed documents show.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/engine/calculo.h"
+#include "app/engine/motor.h"
+#include "app/reports/tests/salida_programa.h"
+#include "app/reports/uimpresor.h"
+#include "app/ui/building/envolvente.h"
+#include "app/ui/building/uedificio.h"
+#include "app/ui/building/umuros.h"
+#include "app/ui/main/form1.h"
+#include "app/ui/results/he1.h"
+#include "app/ui/results/reglas_resultados.h"
+#include "app/ui/results/resultados.h"
+#include "app/ui/systems/uequipos.h"
+#include "platform/os/procesos.h"
+#include "platform/rtl/ficheros.h"
+#include "platform/rtl/rutas.h"
+#include "platform/ui/prueba/arnes.h"
+
+namespace recorrido {
+
+namespace fs = std::filesystem;
+
+// A copy of the build's program folder (tables, weather years, templates,
+// pictures), made once for the program and removed at exit.
+inline const fs::path& CarpetaDelPrograma() {
+  static const fs::path carpeta = [] {
+    const fs::path origen = PV_BIN_DIR;
+    if (!fs::exists(origen / "database" / "Certificador.xml") || !fs::exists(origen / "databaseCTE")) return fs::path();
+    const fs::path c = fs::temp_directory_path() / ("pv_recorrido_" + std::to_string(::getpid()));
+    fs::remove_all(c);
+    fs::create_directories(c / "proyectos");
+    for (const char* d : {"database", "databaseCTE", "bmp"})
+      if (fs::exists(origen / d)) fs::copy(origen / d, c / d, fs::copy_options::recursive);
+    static struct Borrar {
+      fs::path c;
+      ~Borrar() {
+        std::error_code ec;
+        fs::remove_all(c, ec);
+      }
+    } borrar{c};
+    return c;
+  }();
+  return carpeta;
+}
+
+// A road fixture copied into the program folder's projects.
+inline fs::path CopiarFixture(const std::string& fixture, const std::string& destino) {
+  const fs::path f = CarpetaDelPrograma() / "proyectos" / destino;
+  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / fixture, f,
+                fs::copy_options::overwrite_existing);
+  return f;
+}
+
+// What "Certificación" shows: the letter label of every scale shown
+// ("C 45,12") and the value panels, in emissions and in non-renewable
+// primary energy.
+struct Figuras {
+  std::vector<std::string> letras;
+  std::vector<std::string> valores;
+  std::string calefaccion;  // the heating-demand scale's label
+  std::string emisiones, emisionesCalefaccion;  // total and heating, emissions
+  std::string primaria, primariaCalefaccion;    // the same in primary energy
+  bool operator==(const Figuras&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Figuras& f) {
+  for (const std::string& l : f.letras) os << "[" << l << "] ";
+  for (const std::string& v : f.valores) os << v << " ";
+  return os;
+}
+
+// Reads the summary in both units, as the user's choice in "Calificación"
+// shows them, and leaves it in emissions.
+inline Figuras Leer(TResultadosT& r) {
+  Figuras f;
+  EXPECT_EQ(r.RGCalificacion->ItemIndex(), 0);
+  for (int unidad : {0, 1}) {
+    EXPECT_TRUE(ui::prueba::ElegirItem(r.RGCalificacion, unidad));
+    for (TResultadosT::Escala* e :
+         {&r.DemCalef, &r.DemRefrig, &r.COCalef, &r.CORefrig, &r.COACS, &r.COILU, &r.COTotal})
+      if (e->Panel->Visible()) f.letras.push_back(e->Letra->Caption());
+    for (ui::TLabel* l : {r.LabelDemCALE, r.LabelDemREFRI, r.LabelDemACS, r.LabelDemILU, r.LabelDemVENT,
+                          r.LabelEmiCALE, r.LabelEmiREFRI, r.LabelEmiACS, r.LabelEmiILU, r.LabelEmiVENT, r.LabelEmiTOT})
+      f.valores.push_back(l->Caption());
+    (unidad == 0 ? f.emisiones : f.primaria) = r.COTotal.Letra->Caption();
+    (unidad == 0 ? f.emisionesCalefaccion : f.primariaCalefaccion) = r.COCalef.Letra->Caption();
+  }
+  EXPECT_TRUE(ui::prueba::ElegirItem(r.RGCalificacion, 0));
+  f.calefaccion = r.DemCalef.Letra->Caption();
+  return f;
+}
+
+// The figure of a scale's label ("C 45,12" -> "45,12").
+inline std::string Cifra(const std::string& etiqueta) { return etiqueta.size() > 2 ? etiqueta.substr(2) : ""; }
+
+// True when the text shows `cifra` followed, on its line, by the letter
+// `letra` (a partial indicator's row: "Calefacción   19,91   D   0,36").
+inline bool CifraConLetra(const std::string& texto, const std::string& cifra, char letra) {
+  const std::regex r("(^|\\s)" + cifra + "[ \\t]+" + letra + "(\\s|$)");
+  return std::regex_search(texto, r);
+}
+
+// The number after the letter of a scale's label ("C 45,12" -> 45.12).
+inline double Numero(const std::string& etiqueta) {
+  std::string n = Cifra(etiqueta);
+  for (char& c : n)
+    if (c == ',') c = '.';
+  return n.empty() ? -1 : std::stod(n);
+}
+
+// The text of a PDF as pdftotext reads it.
+inline std::string TextoPdf(const fs::path& pdf) {
+  return certificado::prueba::Salida("pdftotext", {"-layout", pdf.string(), "-"});
+}
+
+// The program's windows and steps as the program entry installs them, and
+// the main window on screen.
+class PruebaRecorrido : public ui::prueba::PruebaVentanas {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(CarpetaDelPrograma().empty()) << "Faltan las tablas de datos en " << PV_BIN_DIR;
+    carpeta = CarpetaDelPrograma();
+    rtl::FijarCarpetaPrograma(carpeta);
+    CarpetaProgramaGlobal = carpeta.string();
+    RegistrarVentanaHE1();
+    RegistrarVentanaResultados();
+    RegistrarElegirCerramientos();
+    RegistrarImpresor();
+    RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
+    RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
+    form = std::make_unique<TForm1>();
+    form->Show();
+    form->Panel44->Hide();
+    host.Limpiar();
+  }
+  void TearDown() override {
+    form.reset();
+    InstalarPasosProyecto({});
+    for (auto v : {VentanaRuteada::DefEdificio, VentanaRuteada::TEquipos, VentanaRuteada::ResultadosT,
+                   VentanaRuteada::HE1})
+      RegistrarVentanaRuteada(v, nullptr);
+  }
+
+  // The documents need the converters; without them the road is skipped.
+  static bool HayConversores() {
+    return !os::BuscarPrograma("wkhtmltopdf").empty() && !os::BuscarPrograma("pdftotext").empty();
+  }
+
+  Edificio& Activo() { return *form->Gestor->activo; }
+  std::string Mensajes() const {
+    std::string t;
+    for (const std::string& m : host.Textos()) t += "\n  " + m;
+    return t;
+  }
+
+  // "Abrir" on the main window's tool bar, the file dialog answered.
+  void AbrirConBoton(const fs::path& fichero) {
+    host.FicheroAbrir(fichero.string());
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SBAbrir));
+    ASSERT_EQ(form->NombreFichero, fichero.string()) << Mensajes();
+  }
+
+  // In the editor on the walls page: types the U of a wall without layers
+  // and leaves the edit as the user's Tab does.
+  static void TeclearUMuro(TDefEdificio& ed, const char* editU, const char* u) {
+    ASSERT_EQ(ed.PageControl4->ActivePage(), ed.TSMuros);
+    ui::TEdit* e = ed.Buscar<ui::TEdit>(editU);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(ui::prueba::Escribir(e, u)) << editU << " " << e->Text();
+    ui::prueba::Salir(e);
+  }
+
+  // "Imprimir" in the print window: presses the given panel's button and
+  // returns the PDF written (the viewer is not started).
+  std::function<void(ui::TForm&)> ImprimirEn(const std::string& panel, fs::path* pdf) {
+    return [this, panel, pdf](ui::TForm& f) {
+      auto& w = dynamic_cast<TImpresor&>(f);
+      w.PrepararModelo = [pdf](VORDA_TO_MODELOCERTIFICADO& m) {
+        m.AbrirPdf = [pdf](const fs::path& p, std::string*) {
+          *pdf = p;
+          return true;
+        };
+      };
+      ui::TPanel* boton = nullptr;
+      if (panel == "PExistente") boton = w.BB_Imprimir;
+      if (panel == "Pnuevo1") boton = w.Panel6;
+      if (panel == "PHE1") boton = w.BBHE1Simpli;
+      ASSERT_NE(boton, nullptr);
+      EXPECT_TRUE(w.Buscar<ui::TPanel>(panel)->Visible()) << panel;
+      ASSERT_TRUE(ui::prueba::Pulsar(boton));
+      EXPECT_EQ(w.Caption(), "Documento escrito") << w.LabelEstado->Caption() << Mensajes();
+      ASSERT_TRUE(ui::prueba::Pulsar(w.BitBtn1));
+    };
+  }
+
+  fs::path carpeta;
+  MotorCalculoActual motor;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace recorrido
