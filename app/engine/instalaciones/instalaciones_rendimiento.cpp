@@ -30,6 +30,22 @@ int GeneradorCaldera(Equipo e) {
   }
 }
 
+bool Calienta(Servicio s) {
+  return s == Servicio::ACSCalefaccion || s == Servicio::Calefaccion || s == Servicio::CalefaccionRefrigeracion ||
+         s == Servicio::ACSCalefaccionRefrigeracion;
+}
+
+bool Enfria(Servicio s) {
+  return s == Servicio::Refrigeracion || s == Servicio::CalefaccionRefrigeracion ||
+         s == Servicio::ACSCalefaccionRefrigeracion;
+}
+
+bool Estacional(Equipo e) {
+  return e == Equipo::EstacionalAgua || e == Equipo::EstacionalRefrigerante || e == Equipo::Estacional;
+}
+
+bool Positivo(float x) { return x > 0.0f && std::isfinite(x); }
+
 bool CurvaNula(float a, float b, float c, float d) { return a == 0.0f && b == 0.0f && c == 0.0f && d == 0.0f; }
 
 std::string Entre(const std::string& t) { return "\"" + t + "\""; }
@@ -37,7 +53,16 @@ std::string Entre(const std::string& t) { return "\"" + t + "\""; }
 std::string Linea(const GeneradorSinRendimiento& g) {
   std::string s = "Sistema " + Entre(g.sistema);
   if (g.instalaciones > 1) s += ", instalación " + std::to_string(g.instalacion);
-  s += ", generador " + std::to_string(g.generador) + " (" + Entre(g.seleccion) + ", ";
+  s += ", generador " + std::to_string(g.generador) + " (" + Entre(g.seleccion);
+  switch (g.falta) {
+  case FaltaRendimiento::EstacionalCalor:
+    return s + "): el rendimiento estacional de calefacción no es mayor que 0, no cubre la demanda de calor.";
+  case FaltaRendimiento::EstacionalFrio:
+    return s + "): el rendimiento estacional de refrigeración no es mayor que 0, no cubre la demanda de frío.";
+  default:
+    break;
+  }
+  s += ", ";
   s += g.tipo.empty() ? std::string("sin tipo") : "tipo " + Entre(g.tipo);
   s += "): ";
   s += g.falta == FaltaRendimiento::RendimientoNominal ? "el rendimiento nominal de la caldera es 0"
@@ -46,18 +71,37 @@ std::string Linea(const GeneradorSinRendimiento& g) {
   return s;
 }
 
-std::string Aviso(const std::vector<std::string>& lineas) {
+// One line per generator, then what to do: the boiler advice when a boiler
+// is named, the seasonal one when a seasonal generator is.
+std::string Aviso(const std::vector<GeneradorSinRendimiento>& generadores, const std::vector<std::string>& lineas) {
   if (lineas.empty()) return "";
+  bool calderas = false;
+  bool estacionales = false;
+  for (const GeneradorSinRendimiento& g : generadores) {
+    const bool e = g.falta == FaltaRendimiento::EstacionalCalor || g.falta == FaltaRendimiento::EstacionalFrio;
+    estacionales = estacionales || e;
+    calderas = calderas || !e;
+  }
   std::string s = "Hay generadores sin datos de rendimiento:\n";
   for (const std::string& l : lineas) s += l + "\n";
-  s +=
-      "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", \"Convencional\" o "
-      "\"Biomasa\") o un equipo del catálogo, indique un rendimiento nominal mayor que 0, o marque \"Con equipos por "
-      "defecto\" en la pestaña \"Titulo\". No se calcula";
+  if (calderas)
+    s += "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", \"Convencional\" "
+         "o \"Biomasa\") o un equipo del catálogo, indique un rendimiento nominal mayor que 0";
+  if (estacionales) s += calderas ? ", indique los rendimientos estacionales mayores que 0" : "Indique los rendimientos estacionales mayores que 0";
+  s += ", o marque \"Con equipos por defecto\" en la pestaña \"Titulo\". No se calcula";
   return s;
 }
 
 }  // namespace
+
+std::vector<FaltaRendimiento> FaltaRendimientoEstacional(const std::string& servicio, const Instalaciones& i) {
+  std::vector<FaltaRendimiento> faltas;
+  const ClaseInstalacion clase = ClaseDe(servicio, i);
+  if (!Estacional(clase.equipo)) return faltas;
+  if (Calienta(clase.servicio) && !Positivo(i.RendCalorEst)) faltas.push_back(FaltaRendimiento::EstacionalCalor);
+  if (Enfria(clase.servicio) && !Positivo(i.RendFrioEst)) faltas.push_back(FaltaRendimiento::EstacionalFrio);
+  return faltas;
+}
 
 FaltaRendimiento FaltaRendimientoCaldera(const std::string& servicio, const Instalaciones& i, int generador) {
   const ClaseInstalacion clase = ClaseDe(servicio, i);
@@ -85,29 +129,35 @@ std::vector<GeneradorSinRendimiento> GeneradoresSinRendimiento(const Edificio& e
         lista.push_back({sistema->GetNombre(), k + 1, n, generador, i->Seleccion,
                          generador == 2 ? i->TipoGenerador2 : i->TipoGenerador1, falta});
       }
+      for (FaltaRendimiento falta : FaltaRendimientoEstacional(servicio, *i))
+        lista.push_back({sistema->GetNombre(), k + 1, n, 1, i->Seleccion, "", falta});
     }
   }
   return lista;
 }
 
 std::string AvisoGeneradoresSinRendimiento(const Edificio& edificio) {
+  const std::vector<GeneradorSinRendimiento> generadores = GeneradoresSinRendimiento(edificio);
   std::vector<std::string> lineas;
-  for (const GeneradorSinRendimiento& g : GeneradoresSinRendimiento(edificio)) lineas.push_back(Linea(g));
-  return Aviso(lineas);
+  for (const GeneradorSinRendimiento& g : generadores) lineas.push_back(Linea(g));
+  return Aviso(generadores, lineas);
 }
 
 std::string AvisoGeneradoresSinRendimiento(const GestorEdifActivo& gestor) {
   static constexpr const char* kSlots[] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
   static constexpr const char* kNombres[] = {"Base", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
   const int n = gestor.NumEdificios();
+  std::vector<GeneradorSinRendimiento> generadores;
   std::vector<std::string> lineas;
   for (int k = 0; k < n && k < 6; ++k) {
     const Edificio* e = gestor.GetEdificio(kSlots[k]);
     if (e == nullptr) continue;
-    for (const GeneradorSinRendimiento& g : GeneradoresSinRendimiento(*e))
+    for (const GeneradorSinRendimiento& g : GeneradoresSinRendimiento(*e)) {
+      generadores.push_back(g);
       lineas.push_back(n > 1 ? std::string(kNombres[k]) + ": " + Linea(g) : Linea(g));
+    }
   }
-  return Aviso(lineas);
+  return Aviso(generadores, lineas);
 }
 
 }  // namespace instal

@@ -5,8 +5,10 @@
 // type that has no default curve and no catalogue model), the boiler
 // delivers nothing, and unless the default equipment covers what is left
 // (Equipos_Defecto "SI") the building is rated as if it used no energy.
-// These checks find such boilers before a run, so that the certification is
-// not started with them.
+// A seasonal-efficiency generator with an efficiency of 0 likewise leaves
+// its load unmet (and a negative one would give negative consumption).
+// These checks find such generators before a run, so that the certification
+// is not started with them.
 
 #include <string>
 #include <vector>
@@ -17,11 +19,13 @@ struct Instalaciones;
 
 namespace instal {
 
-// Why a boiler has no efficiency.
+// Why a generator has no efficiency.
 enum class FaltaRendimiento {
   Ninguna,
-  RendimientoNominal,  // nominal efficiency 0 (or not a number)
-  Curvas,              // part-load or temperature curve all 0
+  RendimientoNominal,   // boiler: nominal efficiency 0 (or not a number)
+  Curvas,               // boiler: part-load or temperature curve all 0
+  EstacionalCalor,      // seasonal-efficiency generator: heating efficiency not above 0
+  EstacionalFrio,       // seasonal-efficiency generator: cooling efficiency not above 0
 };
 
 // The boiler of generator `generador` (1 or 2) of installation `i` of a
@@ -30,7 +34,13 @@ enum class FaltaRendimiento {
 // no heat.
 FaltaRendimiento FaltaRendimientoCaldera(const std::string& servicio, const Instalaciones& i, int generador);
 
-// One boiler without efficiency data.
+// What a seasonal-efficiency generator ("Rend. estacional …") of a system
+// whose service is `servicio` lacks: its heating efficiency first when the
+// service heats, then its cooling efficiency when it cools; Ninguna for other
+// kinds and when both are above 0.
+std::vector<FaltaRendimiento> FaltaRendimientoEstacional(const std::string& servicio, const Instalaciones& i);
+
+// One generator without efficiency data.
 struct GeneradorSinRendimiento {
   std::string sistema;      // the system's name
   int instalacion = 1;      // installation of the system, from 1
@@ -41,7 +51,8 @@ struct GeneradorSinRendimiento {
   FaltaRendimiento falta = FaltaRendimiento::Ninguna;
 };
 
-// The boilers of a building, in system and installation order, that deliver
+// The boilers and seasonal-efficiency generators of a building, in system
+// and installation order, that deliver
 // nothing while nothing else covers their load; none when the building
 // calculates with default equipment.
 std::vector<GeneradorSinRendimiento> GeneradoresSinRendimiento(const Edificio& edificio);

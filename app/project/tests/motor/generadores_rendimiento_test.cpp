@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/engine/instalaciones/tests/instalaciones_prueba.h"
@@ -216,6 +217,65 @@ TEST(GeneradoresSinRendimientoAviso, CadaEdificioDelProyectoCuentaYSeNombraConVa
   EXPECT_NE(avisoSolo.find("\nSistema \"Caldera\", generador 1 (\"1 Caldera\", tipo \"Estandar\")"),
             std::string::npos)
       << avisoSolo;
+}
+
+// Seasonal-efficiency generators: the efficiency the service uses must be
+// above 0 (the engine leaves the load unmet at 0 and books negative energy
+// below it); the other one is not looked at.
+TEST(GeneradoresSinRendimientoEstacional, CadaServicioMiraSuRendimiento) {
+  using F = FaltaRendimiento;
+  struct CasoEstacional {
+    const char* servicio;
+    const char* seleccion;
+    float calor;
+    float frio;
+    std::vector<F> faltas;
+  };
+  const CasoEstacional casos[] = {
+      {"Calefaccion", "Rend. estacional", 0.92f, 0.0f, {}},
+      {"Calefaccion", "Rend. estacional", 0.0f, 2.5f, {F::EstacionalCalor}},
+      {"ACS+Calefaccion", "Rend. estacional (agua)", -0.9f, 2.5f, {F::EstacionalCalor}},
+      {"Refrigeracion", "Rend. estacional (refrigerante)", 0.0f, 2.5f, {}},
+      {"Refrigeracion", "Rend. estacional (agua)", 0.9f, 0.0f, {F::EstacionalFrio}},
+      {"Calefaccion+Refrigeracion", "Rend. estacional (refrigerante)", 0.0f, 0.0f,
+       {F::EstacionalCalor, F::EstacionalFrio}},
+      {"ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)", 3.0f, 2.8f, {}},
+      {"Calefaccion", "1 Caldera", 0.0f, 0.0f, {}},  // a boiler's seasonal fields are not used
+  };
+  for (const CasoEstacional& c : casos) {
+    Instalaciones i;
+    i.Seleccion = c.seleccion;
+    i.NEquipos = 1;
+    i.RendCalorEst = c.calor;
+    i.RendFrioEst = c.frio;
+    EXPECT_EQ(instal::FaltaRendimientoEstacional(c.servicio, i), c.faltas) << c.servicio << " " << c.seleccion;
+  }
+}
+
+TEST(GeneradoresSinRendimientoEstacional, ElAvisoLosNombraYDiceQueHacer) {
+  prueba_instalaciones::Entorno entorno;
+  DatosGenerales d = entorno.edificio->GetDatosGenerales();
+  d.Equipos_Defecto = "NO";
+  entorno.edificio->SetDatosGenerales(d);
+  Instalaciones i;
+  i.Seleccion = "Rend. estacional (refrigerante)";
+  i.NEquipos = 1;
+  i.RendCalorEst = 0.0f;
+  i.RendFrioEst = 2.6f;
+  auto* s = new SistemaResidencial("Bomba de calor", 0, 100, 100, "Calefaccion+Refrigeracion");
+  s->AnadirInstalaciones(i);
+  entorno.edificio->AnadirSistemaResidencial(s);
+  EXPECT_EQ(instal::AvisoGeneradoresSinRendimiento(*entorno.edificio),
+            "Hay generadores sin datos de rendimiento:\n"
+            "Sistema \"Bomba de calor\", generador 1 (\"Rend. estacional (refrigerante)\"): el rendimiento estacional "
+            "de calefacción no es mayor que 0, no cubre la demanda de calor.\n"
+            "Indique los rendimientos estacionales mayores que 0, o marque \"Con equipos por defecto\" en la pestaña "
+            "\"Titulo\". No se calcula");
+
+  // With default equipment the load is covered: nothing to say.
+  d.Equipos_Defecto = "SI";
+  entorno.edificio->SetDatosGenerales(d);
+  EXPECT_EQ(instal::AvisoGeneradoresSinRendimiento(*entorno.edificio), "");
 }
 
 }  // namespace
