@@ -38,48 +38,19 @@ using ui::prueba::AlMostrarModal;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 
-using recorrido::CarpetaDelPrograma;
 
-class CalderaSinRendimiento : public ui::prueba::PruebaVentanas {
+class CalderaSinRendimiento : public recorrido::PruebaRecorrido {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(CarpetaDelPrograma().empty()) << "Faltan las tablas de datos en " << PV_BIN_DIR;
-    carpeta = CarpetaDelPrograma();
-    rtl::FijarCarpetaPrograma(carpeta);
-    CarpetaProgramaGlobal = carpeta.string();
-    RegistrarVentanaHE1();
-    RegistrarVentanaResultados();
-    RegistrarImpresor();
-    RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
-    RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
-    form = std::make_unique<TForm1>();
-    form->Show();
-    form->Panel44->Hide();
-    host.Limpiar();
-
+    recorrido::PruebaRecorrido::SetUp();
+    if (HasFatalFailure()) return;
     // The project as the user keeps it.
     fichero = carpeta / "proyectos" / "bloque_viviendas.xml";
     fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/building/tests/fixtures/bloque_viviendas.xml", fichero,
                   fs::copy_options::overwrite_existing);
-    host.FicheroAbrir(fichero.string());
-    ASSERT_TRUE(Pulsar(form->SBAbrir));
-    ASSERT_EQ(form->NombreFichero, fichero.string()) << Mensajes();
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
     ASSERT_TRUE(host.mensajes.empty()) << Mensajes();
     ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "NO");
-  }
-  void TearDown() override {
-    form.reset();
-    InstalarPasosProyecto({});
-    for (auto v : {VentanaRuteada::DefEdificio, VentanaRuteada::TEquipos, VentanaRuteada::ResultadosT,
-                   VentanaRuteada::HE1})
-      RegistrarVentanaRuteada(v, nullptr);
-  }
-
-  Edificio& Activo() { return *form->Gestor->activo; }
-  std::string Mensajes() const {
-    std::string t;
-    for (const std::string& m : host.Textos()) t += "\n  " + m;
-    return t;
   }
 
   // The one box of a refused certification: it names the boiler of the
@@ -108,9 +79,7 @@ class CalderaSinRendimiento : public ui::prueba::PruebaVentanas {
     EXPECT_EQ(rtl::LeerFichero(fichero).value_or(""), contenido);
   }
 
-  fs::path carpeta, fichero;
-  MotorCalculoActual motor;
-  std::unique_ptr<TForm1> form;
+  fs::path fichero;
 };
 
 TEST_F(CalderaSinRendimiento, CertificacionYHEDesdeLaVentanaPrincipalAvisanYNoCalculan) {
