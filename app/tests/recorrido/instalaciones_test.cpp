@@ -1,0 +1,290 @@
+// The certifier's road through the systems window of the shop: "Instalaciones"
+// shows the system tree, "Crear instalación" adds a hot-water boiler whose
+// capacity and efficiency are typed in its panel, an existing heat pump gets
+// a better efficiency, "Certificación" from the window's tab strip shows the
+// services' figures moving the right way and equal to the engine's, and
+// "Guardar" / "Abrir" bring the systems and their values back with the same
+// figures; a system deleted from the tree is gone from the project.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/model/edificio.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
+
+namespace recorrido {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ClicNodo;
+using ui::prueba::ElegirItem;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Escribir;
+using ui::prueba::Pulsar;
+
+// "12,34" -> 12.34; -1 when the text is no number.
+double Valor(std::string t) {
+  for (char& c : t)
+    if (c == ',') c = '.';
+  try {
+    return std::stod(t);
+  } catch (...) {
+    return -1;
+  }
+}
+
+// What the results window shows of the services, in emissions.
+struct Servicios {
+  double calefaccion = -1, acs = -1, total = -1;  // the value panels
+  double escalaCalefaccion = -1, escalaTotal = -1;
+};
+
+class RecorridoInstalaciones : public PruebaRecorrido {
+ protected:
+  void SetUp() override {
+    PruebaRecorrido::SetUp();
+    if (HasFatalFailure()) return;
+    fichero = CopiarFixture("local_instalaciones.xml", "local_instalaciones.xml");
+    copia = carpeta / "proyectos" / "local_instalaciones_copia.xml";
+    fs::remove(copia);
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    ASSERT_TRUE(host.mensajes.empty()) << Mensajes();
+  }
+
+  std::vector<std::string> Arbol(TTEquipos& v) const {
+    std::vector<std::string> t;
+    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) t.push_back(v.LVSistemas->Items->Item(i)->Text());
+    return t;
+  }
+  static bool Clic(TTEquipos& v, int nodo) {
+    if (nodo >= v.LVSistemas->Items->Count()) return false;
+    return ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(nodo));
+  }
+  // Types into a panel's edit and leaves it as the user's Tab does.
+  static void Teclear(TTEquipos& v, const char* nombre, const char* texto) {
+    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
+    ASSERT_NE(e, nullptr) << nombre;
+    ASSERT_TRUE(e->Visible()) << nombre;
+    ASSERT_TRUE(Escribir(e, texto)) << nombre << " " << e->Text();
+    ui::prueba::Salir(e);
+  }
+  static std::string Texto(TTEquipos& v, const char* nombre) {
+    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
+    return e ? e->Text() : "<" + std::string(nombre) + ">";
+  }
+
+  // The results window: the summary read, and every emissions figure equal
+  // to the engine's block of the building.
+  Servicios LeerServicios(TResultadosT& r) {
+    EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+    EXPECT_EQ(r.PageControl1->ActivePage(), r.TSResultados);
+    const Figuras f = Leer(r);
+    EXPECT_FALSE(f.letras.empty());
+    Servicios s;
+    s.calefaccion = Valor(r.LabelEmiCALE->Caption());
+    s.acs = Valor(r.LabelEmiACS->Caption());
+    s.total = Valor(r.LabelEmiTOT->Caption());
+    s.escalaCalefaccion = Numero(f.emisionesCalefaccion);
+    s.escalaTotal = Numero(f.emisiones);
+    const BaseCalculo b = Activo().GetCalculo()->Base();
+    EXPECT_NEAR(s.calefaccion, b.EmisionesCalefaccion[0], 0.006) << r.LabelEmiCALE->Caption();
+    EXPECT_NEAR(s.acs, b.EmisionesACS[0], 0.006) << r.LabelEmiACS->Caption();
+    EXPECT_NEAR(s.escalaCalefaccion, b.EmisionesCalefaccion[0], 0.006) << f.emisionesCalefaccion;
+    // The shop's total is the sum of the five service figures as shown, so
+    // it may differ from the engine's total by their rounding.
+    double suma = 0;
+    for (ui::TLabel* l : {r.LabelEmiCALE, r.LabelEmiREFRI, r.LabelEmiACS, r.LabelEmiILU, r.LabelEmiVENT})
+      suma += Valor(l->Caption());
+    EXPECT_NEAR(s.total, suma, 1e-9) << r.LabelEmiTOT->Caption();
+    EXPECT_NEAR(s.escalaTotal, suma, 1e-9) << f.emisiones;
+    EXPECT_NEAR(s.escalaTotal, b.EmisionesTotales, 0.026) << f.emisiones;
+    EXPECT_EQ(f.emisiones.substr(0, 1), b.LetraEmisionesTotales) << f.emisiones;
+    return s;
+  }
+
+  const Instalaciones& Instalacion(int sistema) { return *Activo().GetSistemaResidencial(sistema)->GetInstalaciones(0); }
+
+  fs::path fichero, copia;
+};
+
+TEST_F(RecorridoInstalaciones, CalderaDeACSNuevaYBombaDeCalorMejorada) {
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+  ASSERT_EQ(Instalacion(0).Seleccion, "Equipo Split");
+  ASSERT_FLOAT_EQ(Instalacion(0).WeCalor1, 4.2f);
+
+  // --- Systems window: the tree; a hot-water boiler added and typed; then
+  // "Certificación" from the window's tab strip --------------------------------------
+  Servicios primera, segunda;
+  std::vector<std::string> arbol;
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      arbol = Arbol(v);
+      // The building, the heat pump's system and installation, the ventilation.
+      ASSERT_EQ(arbol.size(), 4u);
+      EXPECT_EQ(arbol[2], "Equipo Split");
+      // "Crear instalación": service "ACS", a boiler.
+      ASSERT_TRUE(Clic(v, 0));
+      ASSERT_TRUE(v.RGTipoServicio->Visible());
+      ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+      if (v.RGTipologiaInstalacion->Visible()) {
+        ASSERT_TRUE(ElegirItem(v.RGTipologiaInstalacion, 0));
+      }
+      ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+      host.Limpiar();
+      ASSERT_TRUE(Pulsar(v.BitBtn3));
+      EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+      ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+      ASSERT_EQ(Arbol(v).size(), 6u);
+      EXPECT_EQ(Arbol(v)[4], "1 Caldera");
+      EXPECT_EQ(Arbol(v)[5], arbol[3]);
+      EXPECT_TRUE(v.GeneradorACS->Visible());
+      EXPECT_EQ(v.CBRaizACS->Text(), "1 Caldera");
+      EXPECT_EQ(v.Destino().sistema, 2);
+      // Capacity and efficiency typed in the boiler's panel.
+      Teclear(v, "EditVolAcumACS", "300");
+      Teclear(v, "EditQcalorACS", "30");
+      Teclear(v, "EditRendACS", "0,8");
+      EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+      EXPECT_FLOAT_EQ(Instalacion(1).QcalorCaldera1, 30.0f);
+      EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, 0.8f);
+      EXPECT_EQ(Instalacion(1).Seleccion, "1 Caldera");
+      EXPECT_EQ(Activo().GetSistemaResidencial(1)->GetTipoSistema(), "ACS");
+      EXPECT_FALSE(Activo().TieneResultados());
+      ASSERT_TRUE(ElegirPagina(v.TSResultados)) << Mensajes();
+    });
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      primera = LeerServicios(r);
+      ASSERT_TRUE(ElegirPagina(r.TSEquipos)) << Mensajes();
+    });
+    // Back in the systems window: better efficiencies for both systems.
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      EXPECT_EQ(Arbol(v).size(), 6u);
+      ASSERT_TRUE(Clic(v, 4));
+      ASSERT_TRUE(v.GeneradorACS->Visible());
+      EXPECT_EQ(Texto(v, "EditQcalorACS"), "30,00");
+      EXPECT_EQ(Texto(v, "EditRendACS"), "0,80");
+      Teclear(v, "EditRendACS", "0,95");
+      EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, 0.95f);
+      EXPECT_FALSE(Activo().TieneResultados()) << "the efficiency clears the results";
+      ASSERT_TRUE(Clic(v, 2));
+      ASSERT_TRUE(v.GeneradorCaleRefri->Visible());
+      EXPECT_EQ(Texto(v, "EditWeCalCaleRefri"), "4,20");
+      Teclear(v, "EditWeCalCaleRefri", "3");
+      EXPECT_FLOAT_EQ(Instalacion(0).WeCalor1, 3.0f);
+      EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+      ASSERT_TRUE(ElegirPagina(v.TSResultados)) << Mensajes();
+    });
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      segunda = LeerServicios(r);
+      host.FicheroGuardar(copia.string());
+      ASSERT_TRUE(Pulsar(r.SBGuardar));
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "ResultadosT", "TEquipos", "ResultadosT"}));
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  // The better boiler burns less for the same hot water; the better heat
+  // pump less for the same heating.
+  EXPECT_GT(primera.acs, 0);
+  EXPECT_LT(segunda.acs, primera.acs);
+  EXPECT_NEAR(segunda.acs / primera.acs, 0.8 / 0.95, 0.05);
+  EXPECT_GT(primera.calefaccion, 0);
+  EXPECT_LT(segunda.calefaccion, primera.calefaccion);
+  EXPECT_LT(segunda.total, primera.total);
+  ASSERT_TRUE(fs::is_regular_file(copia));
+  EXPECT_EQ(form->NombreFichero, copia.string());
+  EXPECT_FALSE(form->ProyectoModificado());
+
+  // --- New project, "Abrir": the systems and their values are back ------------------
+  form->NuevoProyecto();
+  EXPECT_EQ(Activo().NumSistemasResidenciales(), 0);
+  AbrirConBoton(copia);
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+  EXPECT_EQ(Activo().GetSistemaResidencial(1)->GetTipoSistema(), "ACS");
+  EXPECT_EQ(Instalacion(1).Seleccion, "1 Caldera");
+  EXPECT_FLOAT_EQ(Instalacion(1).QcalorCaldera1, 30.0f);
+  EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, 0.95f);
+  EXPECT_FLOAT_EQ(Instalacion(0).WeCalor1, 3.0f);
+  EXPECT_FLOAT_EQ(Instalacion(0).QcalorBC1, 14.0f);
+  Servicios tercera;
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      const std::vector<std::string> t = Arbol(v);
+      ASSERT_EQ(t.size(), 6u);
+      EXPECT_EQ(t[2], "Equipo Split");
+      EXPECT_EQ(t[4], "1 Caldera");
+      ASSERT_TRUE(Clic(v, 4));
+      EXPECT_EQ(Texto(v, "EditQcalorACS"), "30,00");
+      EXPECT_EQ(Texto(v, "EditRendACS"), "0,95");
+      ASSERT_TRUE(Clic(v, 2));
+      EXPECT_EQ(Texto(v, "EditWeCalCaleRefri"), "3,00");
+      ASSERT_TRUE(ElegirPagina(v.TSResultados)) << Mensajes();
+    });
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      tercera = LeerServicios(dynamic_cast<TResultadosT&>(f));
+      ASSERT_TRUE(ElegirPagina(dynamic_cast<TResultadosT&>(f).TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "ResultadosT"}));
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  EXPECT_DOUBLE_EQ(tercera.calefaccion, segunda.calefaccion);
+  EXPECT_DOUBLE_EQ(tercera.acs, segunda.acs);
+  EXPECT_DOUBLE_EQ(tercera.total, segunda.total);
+  EXPECT_DOUBLE_EQ(tercera.escalaTotal, segunda.escalaTotal);
+}
+
+TEST_F(RecorridoInstalaciones, BorrarUnSistemaDelArbol) {
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_TRUE(Clic(v, 0));
+      ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+      ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+      ASSERT_TRUE(Pulsar(v.BitBtn3));
+      ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+      // The heat pump's node, "Eliminar", answered "No": nothing goes.
+      ASSERT_TRUE(Clic(v, 1));
+      ASSERT_TRUE(v.BBEliminaServicio->Visible());
+      host.Limpiar();
+      host.Responder(rtl::Respuesta::No);
+      ASSERT_TRUE(Pulsar(v.BBEliminaServicio));
+      ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+      EXPECT_EQ(host.mensajes[0].texto, "¿Desea eliminar el sistema seleccionado? Se pierden todos sus datos.");
+      EXPECT_EQ(Activo().NumSistemasResidenciales(), 2);
+      // "Yes": the heat pump goes, the boiler stays.
+      ASSERT_TRUE(Clic(v, 1));
+      host.Responder(rtl::Respuesta::Yes);
+      ASSERT_TRUE(Pulsar(v.BBEliminaServicio));
+      ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+      EXPECT_EQ(Instalacion(0).Seleccion, "1 Caldera");
+      ASSERT_EQ(Arbol(v).size(), 4u);
+      EXPECT_EQ(Arbol(v)[2], "1 Caldera");
+      EXPECT_FALSE(Activo().TieneResultados());
+      ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  }
+  host.FicheroGuardar(copia.string());
+  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  form->NuevoProyecto();
+  AbrirConBoton(copia);
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+  EXPECT_EQ(Instalacion(0).Seleccion, "1 Caldera");
+  EXPECT_EQ(Activo().GetSistemaResidencial(0)->GetTipoSistema(), "ACS");
+}
+
+}  // namespace
+}  // namespace recorrido
