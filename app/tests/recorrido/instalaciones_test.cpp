@@ -288,3 +288,43 @@ TEST_F(RecorridoInstalaciones, BorrarUnSistemaDelArbol) {
 
 }  // namespace
 }  // namespace recorrido
+
+namespace recorrido {
+namespace {
+
+// The systems window of the shop with the boiler just added and typed, at
+// the pictures' size, saved under capturas/ to be looked at.
+class CapturasRecorridoInstalaciones : public RecorridoInstalaciones {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+    RecorridoInstalaciones::SetUp();
+  }
+};
+
+TEST_F(CapturasRecorridoInstalaciones, CalderaDeACSAnadidaAlLocal) {
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    v.SetWindowState(ui::wsNormal);
+    v.SetBounds(0, 0, 1280, 900);
+    v.FormResize(&v);
+    ASSERT_TRUE(Clic(v, 0));
+    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    Teclear(v, "EditVolAcumACS", "300");
+    Teclear(v, "EditQcalorACS", "30");
+    Teclear(v, "EditRendACS", "0,8");
+    ASSERT_EQ(Arbol(v).size(), 6u);
+    EXPECT_EQ(v.LVSistemas->Selected()->AbsoluteIndex(), 4);
+    EXPECT_TRUE(v.GeneradorACS->Visible());
+    EXPECT_FALSE(ui::prueba::Capturar(v, "recorrido_instalaciones_local").empty());
+    ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
+}
+
+}  // namespace
+}  // namespace recorrido
