@@ -286,6 +286,71 @@ TEST_F(RecorridoInstalaciones, BorrarUnSistemaDelArbol) {
   EXPECT_EQ(Activo().GetSistemaResidencial(0)->GetTipoSistema(), "ACS");
 }
 
+// "Guardar" of the systems window pressed while the efficiency just typed is
+// still in its edit: the file holds the typed value.
+TEST_F(RecorridoInstalaciones, GuardarConLaEdicionSinSalir) {
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_TRUE(Clic(v, 2));
+      ASSERT_TRUE(v.GeneradorCaleRefri->Visible());
+      ui::TEdit* e = v.Buscar<ui::TEdit>("EditWeCalCaleRefri");
+      ASSERT_NE(e, nullptr);
+      ui::prueba::Enfocar(e);
+      ASSERT_TRUE(Escribir(e, "3,5"));
+      EXPECT_FLOAT_EQ(Instalacion(0).WeCalor1, 4.2f) << "not stored before it is left or saved";
+      host.FicheroGuardar(copia.string());
+      ASSERT_TRUE(Pulsar(v.SBGuardar));
+      EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+      EXPECT_FLOAT_EQ(Instalacion(0).WeCalor1, 3.5f);
+      ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  }
+  ASSERT_TRUE(fs::is_regular_file(copia));
+  form->NuevoProyecto();
+  AbrirConBoton(copia);
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+  EXPECT_FLOAT_EQ(Instalacion(0).WeCalor1, 3.5f);
+}
+
+// A boiler efficiency the key refuses: the message says so, the edit and the
+// model take the substitute, nothing else of the system changes.
+TEST_F(RecorridoInstalaciones, RendimientoFueraDeRangoEnElPanel) {
+  struct Caso {
+    const char* texto;
+    const char* titulo;
+  };
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(Clic(v, 0));
+    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    Teclear(v, "EditQcalorACS", "30");
+    for (const Caso& c : {Caso{"1,5", "Se espera un menor o igual al máximo"},
+                          Caso{"0,2", "Se espera un mayor o igual al mínimo"},
+                          Caso{"abc", "Se espera un nº real y no una letra"}}) {
+      Teclear(v, "EditRendACS", "0,8");
+      ASSERT_FLOAT_EQ(Instalacion(1).RendCalor1, 0.8f);
+      host.Limpiar();
+      Teclear(v, "EditRendACS", c.texto);
+      ASSERT_EQ(host.mensajes.size(), 1u) << c.texto << Mensajes();
+      EXPECT_EQ(host.mensajes[0].titulo, c.titulo);
+      EXPECT_NE(host.mensajes[0].texto.find("se toma un valor de: 0,949999988079071"), std::string::npos) << host.mensajes[0].texto;
+      EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, 0.95f) << c.texto;
+      EXPECT_EQ(Texto(v, "EditRendACS"), "0,95") << c.texto;
+      EXPECT_FLOAT_EQ(Instalacion(1).QcalorCaldera1, 30.0f) << c.texto;
+      EXPECT_FLOAT_EQ(Instalacion(0).WeCalor1, 4.2f) << c.texto;
+    }
+    ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
+}
+
 }  // namespace
 }  // namespace recorrido
 
