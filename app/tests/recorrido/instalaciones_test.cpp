@@ -351,6 +351,42 @@ TEST_F(RecorridoInstalaciones, RendimientoFueraDeRangoEnElPanel) {
   EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
 }
 
+// The conditioned area of a new system is the building's; the window offers
+// no edit for it (its group stays hidden), and "Guardar" / "Abrir" keep it.
+TEST_F(RecorridoInstalaciones, SuperficieDelSistemaNuevo) {
+  float area = 0;
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_TRUE(Clic(v, 0));
+      area = static_cast<float>(Valor(v.ESAcondDoble->Text()));
+      EXPECT_FLOAT_EQ(area, Activo().GetRecinto(0)->Suelo_habitable_m2) << v.ESAcondDoble->Text();
+      ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+      ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+      ASSERT_TRUE(Pulsar(v.BitBtn3));
+      ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+      const SistemaResidencial& s = *Activo().GetSistemaResidencial(1);
+      EXPECT_FLOAT_EQ(s.GetSupACS(), area);
+      EXPECT_EQ(s.GetSupCalefaccion(), 0.0f);
+      EXPECT_EQ(s.GetSupRefrigeracion(), 0.0f);
+      EXPECT_FALSE(v.GroupBox2->Visible());
+      EXPECT_FLOAT_EQ(Activo().GetSistemaResidencial(0)->GetSupCalefaccion(), 420.0f);
+      host.FicheroGuardar(copia.string());
+      ASSERT_TRUE(Pulsar(v.SBGuardar));
+      ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  }
+  EXPECT_GT(area, 0.0f);
+  form->NuevoProyecto();
+  AbrirConBoton(copia);
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+  EXPECT_FLOAT_EQ(Activo().GetSistemaResidencial(1)->GetSupACS(), area);
+  EXPECT_EQ(Activo().GetSistemaResidencial(1)->GetNombre(), "ACS");
+  EXPECT_EQ(Activo().GetSistemaResidencial(1)->GetTipoSistema(), "ACS");
+}
+
 }  // namespace
 }  // namespace recorrido
 
