@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -385,6 +386,35 @@ TEST_F(RecorridoInstalaciones, SuperficieDelSistemaNuevo) {
   EXPECT_FLOAT_EQ(Activo().GetSistemaResidencial(1)->GetSupACS(), area);
   EXPECT_EQ(Activo().GetSistemaResidencial(1)->GetNombre(), "ACS");
   EXPECT_EQ(Activo().GetSistemaResidencial(1)->GetTipoSistema(), "ACS");
+}
+
+// The shop holds no daily hot-water demand, so the boiler added for hot
+// water gets a tank of 0 litres: "Certificación" says why it does not
+// calculate, shows no results and leaves nothing calculated.
+TEST_F(RecorridoInstalaciones, DepositoSinVolumenNoSeCertifica) {
+  ASSERT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 0.0f);
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(Clic(v, 0));
+    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+    EXPECT_EQ(Instalacion(1).Volumen, 0.0f);
+    EXPECT_EQ(Texto(v, "EditVolAcumACS"), "0");
+    host.Limpiar();
+    ASSERT_TRUE(ElegirPagina(v.TSResultados));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
+  std::vector<std::string> textos;
+  for (const auto& m : host.mensajes) textos.push_back(m.texto);
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "El depósito no puede tener un volumen nulo. Los calculos no se realizan"),
+            textos.end())
+      << Mensajes();
+  EXPECT_FALSE(Activo().TieneResultados());
+  EXPECT_NE(form->PageControl1->ActivePage(), form->TSResultados);
 }
 
 }  // namespace
