@@ -417,6 +417,58 @@ TEST_F(RecorridoInstalaciones, DepositoSinVolumenNoSeCertifica) {
   EXPECT_NE(form->PageControl1->ActivePage(), form->TSResultados);
 }
 
+// The boiler's fuel chosen in its panel: heating oil emits more than natural
+// gas for the same hot water, and the choice is kept by "Guardar" / "Abrir".
+TEST_F(RecorridoInstalaciones, CombustibleDeLaCaldera) {
+  Servicios gas, gasoleo;
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_TRUE(Clic(v, 0));
+      ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+      ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+      ASSERT_TRUE(Pulsar(v.BitBtn3));
+      Teclear(v, "EditVolAcumACS", "300");
+      EXPECT_EQ(Instalacion(1).CombCalor1, "GasNatural");
+      ASSERT_TRUE(ElegirPagina(v.TSResultados));
+    });
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      gas = LeerServicios(dynamic_cast<TResultadosT&>(f));
+      ASSERT_TRUE(ElegirPagina(dynamic_cast<TResultadosT&>(f).TSEquipos));
+    });
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_TRUE(Clic(v, 4));
+      auto* combustible = v.Buscar<ui::TComboBox>("RGACSComb");
+      ASSERT_NE(combustible, nullptr);
+      ASSERT_TRUE(combustible->Visible());
+      EXPECT_EQ(combustible->Text(), "GasNatural");
+      ASSERT_TRUE(ElegirItem(combustible, "Gasoleo_C"));
+      EXPECT_EQ(Instalacion(1).CombCalor1, "Gasoleo_C");
+      EXPECT_FALSE(Activo().TieneResultados());
+      ASSERT_TRUE(ElegirPagina(v.TSResultados));
+    });
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      gasoleo = LeerServicios(dynamic_cast<TResultadosT&>(f));
+      host.FicheroGuardar(copia.string());
+      ASSERT_TRUE(Pulsar(dynamic_cast<TResultadosT&>(f).SBGuardar));
+      ASSERT_TRUE(ElegirPagina(dynamic_cast<TResultadosT&>(f).TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "ResultadosT", "TEquipos", "ResultadosT"}));
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  EXPECT_GT(gas.acs, 0);
+  EXPECT_GT(gasoleo.acs, gas.acs);
+  EXPECT_DOUBLE_EQ(gasoleo.calefaccion, gas.calefaccion);
+  form->NuevoProyecto();
+  AbrirConBoton(copia);
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+  EXPECT_EQ(Instalacion(1).CombCalor1, "Gasoleo_C");
+  EXPECT_FLOAT_EQ(Instalacion(1).Volumen, 300.0f);
+}
+
 }  // namespace
 }  // namespace recorrido
 
