@@ -469,6 +469,44 @@ TEST_F(RecorridoInstalaciones, CombustibleDeLaCaldera) {
   EXPECT_FLOAT_EQ(Instalacion(1).Volumen, 300.0f);
 }
 
+// Deleting a system after a certification leaves no results of the old set
+// of systems: the next "Certificación" calculates without it.
+TEST_F(RecorridoInstalaciones, BorrarTrasCertificarLimpiaLosResultados) {
+  Servicios con, sin;
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(Clic(v, 0));
+    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    Teclear(v, "EditVolAcumACS", "300");
+    ASSERT_TRUE(ElegirPagina(v.TSResultados));
+  });
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    con = LeerServicios(dynamic_cast<TResultadosT&>(f));
+    ASSERT_TRUE(ElegirPagina(dynamic_cast<TResultadosT&>(f).TSEquipos));
+  });
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(Activo().TieneResultados());
+    ASSERT_TRUE(Clic(v, 3));
+    host.Responder(rtl::Respuesta::Yes);
+    ASSERT_TRUE(Pulsar(v.BBEliminaServicio));
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+    EXPECT_FALSE(Activo().TieneResultados()) << "results of a deleted system";
+    ASSERT_TRUE(ElegirPagina(v.TSResultados));
+  });
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    sin = LeerServicios(dynamic_cast<TResultadosT&>(f));
+    ASSERT_TRUE(ElegirPagina(dynamic_cast<TResultadosT&>(f).TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "ResultadosT", "TEquipos", "ResultadosT"}));
+  EXPECT_NE(sin.acs, con.acs);
+  EXPECT_DOUBLE_EQ(sin.calefaccion, con.calefaccion);
+}
+
 }  // namespace
 }  // namespace recorrido
 
