@@ -507,6 +507,37 @@ TEST_F(RecorridoInstalaciones, BorrarTrasCertificarLimpiaLosResultados) {
   EXPECT_DOUBLE_EQ(sin.calefaccion, con.calefaccion);
 }
 
+// "Duplicar" in the systems window while a typed power is still in its edit:
+// the base and the new variant both hold it, with the added boiler.
+TEST_F(RecorridoInstalaciones, DuplicarConLaEdicionSinSalir) {
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(Clic(v, 0));
+    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    ASSERT_TRUE(Clic(v, 2));
+    ui::TEdit* e = v.Buscar<ui::TEdit>("EditWeCalCaleRefri");
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(Escribir(e, "3,5"));
+    ASSERT_FLOAT_EQ(Instalacion(0).WeCalor1, 4.2f);
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(v.SBDuplicar));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+    ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  for (const char* nombre : {"Viejo", "Mejora_1"}) {
+    Edificio* e = form->Gestor->GetEdificio(nombre);
+    ASSERT_NE(e, nullptr) << nombre;
+    ASSERT_EQ(e->NumSistemasResidenciales(), 2) << nombre;
+    EXPECT_FLOAT_EQ(e->GetSistemaResidencial(0)->GetInstalaciones(0)->WeCalor1, 3.5f) << nombre;
+    EXPECT_EQ(e->GetSistemaResidencial(1)->GetInstalaciones(0)->Seleccion, "1 Caldera") << nombre;
+  }
+}
+
 }  // namespace
 }  // namespace recorrido
 
