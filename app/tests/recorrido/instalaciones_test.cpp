@@ -64,6 +64,14 @@ class RecorridoInstalaciones : public PruebaRecorrido {
     if (nodo >= v.LVSistemas->Items->Count()) return false;
     return ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(nodo));
   }
+  // From the tree's root, "Crear instalación" of a hot-water system with one
+  // boiler.
+  static void CrearCalderaACS(TTEquipos& v) {
+    ASSERT_TRUE(Clic(v, 0));
+    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+    ASSERT_TRUE(Pulsar(v.BitBtn3));
+  }
   // Types into a panel's edit and leaves it as the user's Tab does.
   static void Teclear(TTEquipos& v, const char* nombre, const char* texto) {
     ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
@@ -251,10 +259,7 @@ TEST_F(RecorridoInstalaciones, BorrarUnSistemaDelArbol) {
     AlMostrarModal modal;
     modal.Luego("TEquipos", [&](ui::TForm& f) {
       auto& v = dynamic_cast<TTEquipos&>(f);
-      ASSERT_TRUE(Clic(v, 0));
-      ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
-      ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-      ASSERT_TRUE(Pulsar(v.BitBtn3));
+      ASSERT_NO_FATAL_FAILURE(CrearCalderaACS(v));
       ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
       // The heat pump's node, "Eliminar", answered "No": nothing goes.
       ASSERT_TRUE(Clic(v, 1));
@@ -326,10 +331,7 @@ TEST_F(RecorridoInstalaciones, RendimientoFueraDeRangoEnElPanel) {
   AlMostrarModal modal;
   modal.Luego("TEquipos", [&](ui::TForm& f) {
     auto& v = dynamic_cast<TTEquipos&>(f);
-    ASSERT_TRUE(Clic(v, 0));
-    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
-    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    ASSERT_NO_FATAL_FAILURE(CrearCalderaACS(v));
     Teclear(v, "EditQcalorACS", "30");
     for (const Caso& c : {Caso{"1,5", "Se espera un menor o igual al máximo"},
                           Caso{"0,2", "Se espera un mayor o igual al mínimo"},
@@ -396,10 +398,7 @@ TEST_F(RecorridoInstalaciones, DepositoSinVolumenNoSeCertifica) {
   AlMostrarModal modal;
   modal.Luego("TEquipos", [&](ui::TForm& f) {
     auto& v = dynamic_cast<TTEquipos&>(f);
-    ASSERT_TRUE(Clic(v, 0));
-    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
-    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    ASSERT_NO_FATAL_FAILURE(CrearCalderaACS(v));
     ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
     EXPECT_EQ(Instalacion(1).Volumen, 0.0f);
     EXPECT_EQ(Texto(v, "EditVolAcumACS"), "0");
@@ -425,10 +424,7 @@ TEST_F(RecorridoInstalaciones, CombustibleDeLaCaldera) {
     AlMostrarModal modal;
     modal.Luego("TEquipos", [&](ui::TForm& f) {
       auto& v = dynamic_cast<TTEquipos&>(f);
-      ASSERT_TRUE(Clic(v, 0));
-      ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
-      ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-      ASSERT_TRUE(Pulsar(v.BitBtn3));
+      ASSERT_NO_FATAL_FAILURE(CrearCalderaACS(v));
       Teclear(v, "EditVolAcumACS", "300");
       EXPECT_EQ(Instalacion(1).CombCalor1, "GasNatural");
       ASSERT_TRUE(ElegirPagina(v.TSResultados));
@@ -476,10 +472,7 @@ TEST_F(RecorridoInstalaciones, BorrarTrasCertificarLimpiaLosResultados) {
   AlMostrarModal modal;
   modal.Luego("TEquipos", [&](ui::TForm& f) {
     auto& v = dynamic_cast<TTEquipos&>(f);
-    ASSERT_TRUE(Clic(v, 0));
-    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
-    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    ASSERT_NO_FATAL_FAILURE(CrearCalderaACS(v));
     Teclear(v, "EditVolAcumACS", "300");
     ASSERT_TRUE(ElegirPagina(v.TSResultados));
   });
@@ -513,10 +506,7 @@ TEST_F(RecorridoInstalaciones, DuplicarConLaEdicionSinSalir) {
   AlMostrarModal modal;
   modal.Luego("TEquipos", [&](ui::TForm& f) {
     auto& v = dynamic_cast<TTEquipos&>(f);
-    ASSERT_TRUE(Clic(v, 0));
-    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
-    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    ASSERT_NO_FATAL_FAILURE(CrearCalderaACS(v));
     ASSERT_TRUE(Clic(v, 2));
     ui::TEdit* e = v.Buscar<ui::TEdit>("EditWeCalCaleRefri");
     ASSERT_NE(e, nullptr);
@@ -561,10 +551,7 @@ TEST_F(CapturasRecorridoInstalaciones, CalderaDeACSAnadidaAlLocal) {
     v.SetWindowState(ui::wsNormal);
     v.SetBounds(0, 0, 1280, 900);
     v.FormResize(&v);
-    ASSERT_TRUE(Clic(v, 0));
-    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
-    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    ASSERT_NO_FATAL_FAILURE(CrearCalderaACS(v));
     Teclear(v, "EditVolAcumACS", "300");
     Teclear(v, "EditQcalorACS", "30");
     Teclear(v, "EditRendACS", "0,8");
