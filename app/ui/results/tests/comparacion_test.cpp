@@ -336,19 +336,7 @@ TEST_F(ComparacionVariantes, VarianteSinResultadosYBaseSinResultados) {
 
 TEST_F(ComparacionVariantes, CopiarYVistaPreviaDeCadaGrafica) {
   TResultadosT& r = Comparacion(0, 2);
-  struct Caso {
-    ui::TBitBtn* copiar;
-    ui::TBitBtn* previa;
-    ui::TChart* grafica;
-  };
-  const Caso casos[] = {{r.BitBtn42, r.BitBtn43, r.ChartDemandaCale},
-                        {r.BitBtn46, r.BitBtn47, r.ChartDemandaRefri},
-                        {r.BitBtn44, r.BitBtn45, r.ChartEmisionesCale},
-                        {r.BitBtn48, r.BitBtn49, r.ChartEmisionesRefri},
-                        {r.BitBtn50, r.BitBtn51, r.ChartEmisionesACS},
-                        {r.BitBtn13, r.BitBtn14, r.ChartEmisionesVent},
-                        {r.BitBtn52, r.BitBtn53, r.ChartEmisionesTotales}};
-  for (const Caso& c : casos) {
+  for (const BotonesGrafica& c : BotonesDeLasGraficasDeComparacion(r)) {
     EXPECT_EQ(c.copiar->Parent(), c.grafica) << c.copiar->Name();
     EXPECT_EQ(c.previa->Parent(), c.grafica) << c.previa->Name();
     EXPECT_LT(c.copiar->Top(), c.previa->Top()) << c.copiar->Name();

@@ -176,19 +176,7 @@ TEST_F(DisposicionResultados, LosBotonesDeLasGraficasNoTapanElEje) {
   ResultadosFingidos();
   TResultadosT& r = AbrirResultados();
   ASSERT_TRUE(ElegirPagina(r.TSComparacion));
-  struct Caso {
-    ui::TBitBtn* copiar;
-    ui::TBitBtn* previa;
-    ui::TChart* grafica;
-  };
-  const Caso casos[] = {{r.BitBtn42, r.BitBtn43, r.ChartDemandaCale},
-                        {r.BitBtn46, r.BitBtn47, r.ChartDemandaRefri},
-                        {r.BitBtn44, r.BitBtn45, r.ChartEmisionesCale},
-                        {r.BitBtn48, r.BitBtn49, r.ChartEmisionesRefri},
-                        {r.BitBtn50, r.BitBtn51, r.ChartEmisionesACS},
-                        {r.BitBtn13, r.BitBtn14, r.ChartEmisionesVent},
-                        {r.BitBtn52, r.BitBtn53, r.ChartEmisionesTotales}};
-  for (const Caso& c : casos) {
+  for (const BotonesGrafica& c : BotonesDeLasGraficasDeComparacion(r)) {
     // Still at the chart's lower left corner, the copy button on top.
     EXPECT_EQ(c.copiar->Parent(), c.grafica);
     EXPECT_LT(c.copiar->Top(), c.previa->Top());

@@ -187,4 +187,17 @@ struct VentanaDeCaptura {
   std::unique_ptr<TResultadosT> r;
 };
 
+// The comparison page's charts with their copy and preview buttons.
+struct BotonesGrafica {
+  ui::TBitBtn* copiar;
+  ui::TBitBtn* previa;
+  ui::TChart* grafica;
+};
+inline std::vector<BotonesGrafica> BotonesDeLasGraficasDeComparacion(TResultadosT& r) {
+  return {{r.BitBtn42, r.BitBtn43, r.ChartDemandaCale},     {r.BitBtn46, r.BitBtn47, r.ChartDemandaRefri},
+          {r.BitBtn44, r.BitBtn45, r.ChartEmisionesCale},   {r.BitBtn48, r.BitBtn49, r.ChartEmisionesRefri},
+          {r.BitBtn50, r.BitBtn51, r.ChartEmisionesACS},    {r.BitBtn13, r.BitBtn14, r.ChartEmisionesVent},
+          {r.BitBtn52, r.BitBtn53, r.ChartEmisionesTotales}};
+}
+
 }  // namespace resultados_prueba
