@@ -33,12 +33,7 @@ class NombresDocumento : public ::prueba::ConDatosDelPrograma {
   void SetUp() override {
     ConDatosDelPrograma::SetUp();
     if (HasFatalFailure()) return;
-    for (const char* t : {"database/Klimite.xml", "database/RadJulio.xml", "database/Accesorios.xml",
-                          "database/ValorMaximoU.xml", "database/PuentesTermicos.xml", "bmp/marcado.bmp",
-                          "bmp/blanco.bmp", "bmp/escala.bmp", "bmp/flechaA.bmp", "bmp/flechaB.bmp",
-                          "bmp/flechaC.bmp", "bmp/flechaD.bmp", "bmp/flechaE.bmp", "bmp/flechaF.bmp",
-                          "bmp/flechaG.bmp"})
-      ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
+    for (const char* t : impresion::prueba::kFicherosDeImpresion) ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
     ASSERT_TRUE(CopiarDeLaConstruccion("bmp/vacio.bmp"));
     rtl::FijarCarpetaPrograma(Carpeta());
     Escribir(Database("PLANTILLA_CERTIFICADO_VIVIENDA.html"),

@@ -26,6 +26,14 @@ namespace fs = std::filesystem;
 using certificado::prueba::Bmp;
 using certificado::prueba::EscribirBinario;
 
+// The tables and pictures a print reads beyond those of a whole run: the
+// compliance tables, the box marks, the scale and the rating arrows.
+inline constexpr const char* kFicherosDeImpresion[] = {
+    "database/Klimite.xml",      "database/RadJulio.xml", "database/Accesorios.xml", "database/ValorMaximoU.xml",
+    "database/PuentesTermicos.xml", "bmp/marcado.bmp",    "bmp/blanco.bmp",          "bmp/escala.bmp",
+    "bmp/flechaA.bmp",           "bmp/flechaB.bmp",       "bmp/flechaC.bmp",         "bmp/flechaD.bmp",
+    "bmp/flechaE.bmp",           "bmp/flechaF.bmp",       "bmp/flechaG.bmp"};
+
 // A stand-in converter in the program folder: it writes a valid one-page
 // PDF under the name it was asked for.
 inline void ConversorDePrueba(const fs::path& programa) {

@@ -43,15 +43,12 @@ fs::path CarpetaPrograma() {
     fs::create_directories((destino / f).parent_path());
     fs::copy_file(origen / f, destino / f);
   }
-  for (const char* f : {"database/ZONACLIMATICATEMPYRAD.xml", "database/Certificador.xml", "database/Klimite.xml",
-                        "database/RadJulio.xml", "database/Accesorios.xml", "database/ValorMaximoU.xml",
-                        "database/PuentesTermicos.xml", "bmp/marcado.bmp", "bmp/blanco.bmp", "bmp/escala.bmp",
-                        "bmp/flechaA.bmp", "bmp/flechaB.bmp", "bmp/flechaC.bmp", "bmp/flechaD.bmp", "bmp/flechaE.bmp",
-                        "bmp/flechaF.bmp", "bmp/flechaG.bmp", "bmp/vacio.bmp",
-}) {
+  auto copiar = [&](const char* f) {
     fs::create_directories((destino / f).parent_path());
     if (fs::exists(origen / f)) fs::copy_file(origen / f, destino / f);
-  }
+  };
+  for (const char* f : {"database/ZONACLIMATICATEMPYRAD.xml", "database/Certificador.xml", "bmp/vacio.bmp"}) copiar(f);
+  for (const char* f : impresion::prueba::kFicherosDeImpresion) copiar(f);
   // The plain blank picture, where the build does not lay one out.
   if (!fs::exists(destino / "bmp" / "vacio.bmp"))
     Escribir(destino / "bmp" / "vacio.bmp", impresion::prueba::Bmp(4, 4, 255, 255, 255));

@@ -44,12 +44,7 @@ class VariablesMejoras : public ::prueba::ConDatosDelPrograma {
   void SetUp() override {
     ConDatosDelPrograma::SetUp();
     if (HasFatalFailure()) return;
-    for (const char* t : {"database/Klimite.xml", "database/RadJulio.xml", "database/Accesorios.xml",
-                          "database/ValorMaximoU.xml", "database/PuentesTermicos.xml", "bmp/marcado.bmp",
-                          "bmp/blanco.bmp", "bmp/escala.bmp", "bmp/flechaA.bmp", "bmp/flechaB.bmp",
-                          "bmp/flechaC.bmp", "bmp/flechaD.bmp", "bmp/flechaE.bmp", "bmp/flechaF.bmp",
-                          "bmp/flechaG.bmp"})
-      ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
+    for (const char* t : impresion::prueba::kFicherosDeImpresion) ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
     certificado::prueba::EscribirBinario(Carpeta() / "bmp" / "vacio.bmp",
                                          impresion::prueba::Bmp(4, 4, 255, 255, 255));
     rtl::FijarCarpetaPrograma(Carpeta());
