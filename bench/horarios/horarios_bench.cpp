@@ -5,66 +5,42 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/engine/calculo.h"
 #include "app/engine/horarios/horarios_ficheros.h"
 #include "app/engine/horarios/horarios_lector.h"
-#include "app/engine/motor.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/ventana_principal.h"
-#include "platform/rtl/host.h"
-#include "platform/rtl/numeros.h"
+#include "bench/results/entorno_programa.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
 // A certified tertiary building whose work files stay for the benchmarks.
 class Entorno {
  public:
-  Entorno() {
-    std::random_device rd;
-    carpeta_ = fs::temp_directory_path() / ("pv_bench_horarios_" + rtl::FormatDecimals(rd(), 0));
-    for (const char* t : proyecto_prueba::kFicherosDelPrograma) {
-      const fs::path origen = fs::path(PV_BIN_DIR) / t;
-      if (!fs::exists(origen)) {
-        falta_ = origen.string();
-        return;
-      }
-      fs::create_directories((carpeta_ / t).parent_path());
-      fs::copy_file(origen, carpeta_ / t);
+  Entorno() : programa_("pv_bench_horarios_") {
+    if (!programa_.Falta().empty()) {
+      falta_ = programa_.Falta();
+      return;
     }
-    rtl::InstalarHost(&host_);
-    InstalarMotorCalculo();
-    ventana_ = std::make_unique<VentanaPrincipal>();
-    ventana_->CarpetaPrograma = carpeta_.string();
-    Form1 = ventana_.get();
-    proyecto_prueba::PrepararEdificio(*ventana_->Gestor->GetEdificio("Viejo"), 4);
-    ventana_->Gestor->ActivarEdificio("Viejo");
+    VentanaPrincipal& v = programa_.Ventana();
+    proyecto_prueba::PrepararEdificio(*v.Gestor->GetEdificio("Viejo"), 4);
+    v.Gestor->ActivarEdificio("Viejo");
     ::Certificacion c;
     if (c.CertificarVariantes() != ::Certificacion::Resultado::Completa) falta_ = "la certificación no terminó";
   }
-  ~Entorno() {
-    Form1 = nullptr;
-    ventana_.reset();
-    std::error_code ec;
-    fs::remove_all(carpeta_, ec);
-  }
   const std::string& Falta() const { return falta_; }
-  Edificio& Mostrado() { return *ventana_->Gestor->activo; }
+  Edificio& Mostrado() { return *programa_.Ventana().Gestor->activo; }
 
  private:
-  fs::path carpeta_;
+  bench_resultados::EntornoPrograma programa_;
   std::string falta_;
-  rtl::RecordingHost host_;
-  std::unique_ptr<VentanaPrincipal> ventana_;
 };
 
 Entorno& ElEntorno() {
