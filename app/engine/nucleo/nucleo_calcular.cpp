@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
@@ -15,6 +16,14 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   // Guard: a variant that has stored results is not run again.
   const BaseCalculo actual = edificio->GetCalculo()->Base();
   if (actual.TieneResultados()) return true;
+
+  // A generator that delivers nothing would rate the building as using no
+  // energy: such a building is not run.
+  const std::string generadores = instal::AvisoGeneradoresSinRendimiento(*edificio);
+  if (!generadores.empty()) {
+    rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+    return false;
+  }
 
   // The steps of a run, and the routines they call, read the active
   // building: the run makes its own building active for its duration.

@@ -128,6 +128,25 @@ TEST_F(CalderaSinRendimiento, CertificacionDesdeElEditorYDesdeInstalacionesAvisa
   EXPECT_EQ(Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->TipoGenerador1, "Estandar");
 }
 
+// The building editor's "Imprimir" calculates a building without results
+// itself: the same refusal, and no print window.
+TEST_F(CalderaSinRendimiento, ImprimirDesdeElEditorAvisaYNoCalcula) {
+  const std::string contenido = rtl::LeerFichero(fichero).value_or("");
+  {
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      host.Limpiar();
+      ASSERT_TRUE(Pulsar(ed.SBImpresor));
+      EXPECT_NO_FATAL_FAILURE(EsperarAvisoDeLaCaldera());
+      ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEdificio));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"DefEdificio"}));
+  }
+  EsperarNadaCalculado(contenido);
+}
+
 TEST_F(CalderaSinRendimiento, ConEquiposPorDefectoSeCertificaConConsumos) {
   form->PageControl1->SetActivePage(form->TSTituloAutor);
   if (form->PageControl3->ActivePage() != form->TabSheet5) {

@@ -8,7 +8,6 @@
 #include "app/entry/funbas.h"
 #include "app/project/abrir.h"
 #include "app/engine/calculo.h"
-#include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/project/escritor/guardar.h"
 #include "platform/os/procesos.h"
 
@@ -353,12 +352,6 @@ bool TForm1::ImprimirConCalculo() {
   if (!ComprobarDatosProyecto().empty()) return ImprimirProyecto();
   Edificio& e = *Gestor->activo;
   if (!e.TieneResultados()) {
-    // A boiler that delivers nothing would print a building using no energy.
-    const std::string generadores = instal::AvisoGeneradoresSinRendimiento(e);
-    if (!generadores.empty()) {
-      rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
-      return false;
-    }
     calculo* c = e.GetCalculo();
     if (c != nullptr && !c->Calcular(&Registro, "Todo")) return false;  // the run said why
     if (!e.TieneResultados()) {

@@ -192,29 +192,11 @@ TEST_F(EditorEdificioBarra, SaveCommitsThePageAndStays) {
 TEST_F(EditorEdificioBarra, PrintWithoutResultsSaysSoAndPrintsNothing) {
   Abrir(kBloque);
   ASSERT_FALSE(Activo().TieneResultados());
-  // The block's boiler has no efficiency curve; default equipment covers it.
-  DatosGenerales d = Activo().GetDatosGenerales();
-  d.Equipos_Defecto = "SI";
-  Activo().SetDatosGenerales(d);
   ASSERT_EQ(Activo().GetCalculo(), nullptr);  // no engine in these tests
   TDefEdificio& ed = Editor("Muros");
   ASSERT_TRUE(Pulsar(ed.SBImpresor));
   EXPECT_EQ(impresos, 0);
   EXPECT_EQ(host.Textos(), std::vector<std::string>{"El edificio no tiene resultados calculados: no se imprime."});
-  EsperarAbierto(ed);
-}
-
-TEST_F(EditorEdificioBarra, PrintWithABoilerWithoutEfficiencyNamesItAndCalculatesNothing) {
-  Abrir(kBloque);  // its boiler is of a type without efficiency curve, no default equipment
-  ASSERT_FALSE(Activo().TieneResultados());
-  TDefEdificio& ed = Editor("Muros");
-  ASSERT_TRUE(Pulsar(ed.SBImpresor));
-  EXPECT_EQ(impresos, 0);
-  ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
-  EXPECT_NE(host.mensajes[0].texto.find("tipo \"Estandar\""), std::string::npos) << host.mensajes[0].texto;
-  EXPECT_NE(host.mensajes[0].texto.find("No se calcula"), std::string::npos) << host.mensajes[0].texto;
-  EXPECT_FALSE(Activo().TieneResultados());
   EsperarAbierto(ed);
 }
 
