@@ -68,6 +68,18 @@ constexpr bool ConACS(Servicio s) {
   return s == Servicio::ACS || s == Servicio::ACSCalefaccion || s == Servicio::ACSCalefaccionRefrigeracion;
 }
 
+// True for the services that include heating.
+constexpr bool ConCalefaccion(Servicio s) {
+  return s == Servicio::ACSCalefaccion || s == Servicio::Calefaccion || s == Servicio::CalefaccionRefrigeracion ||
+         s == Servicio::ACSCalefaccionRefrigeracion;
+}
+
+// True for the services that include cooling.
+constexpr bool ConRefrigeracion(Servicio s) {
+  return s == Servicio::Refrigeracion || s == Servicio::CalefaccionRefrigeracion ||
+         s == Servicio::ACSCalefaccionRefrigeracion;
+}
+
 // The kinds of one installation of a system.
 struct ClaseInstalacion {
   Servicio servicio = Servicio::Otro;

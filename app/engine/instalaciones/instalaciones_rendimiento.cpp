@@ -11,11 +11,6 @@ namespace instal {
 
 namespace {
 
-bool DaCalor(Servicio s) {
-  return s == Servicio::ACS || s == Servicio::ACSCalefaccion || s == Servicio::Calefaccion ||
-         s == Servicio::CalefaccionRefrigeracion || s == Servicio::ACSCalefaccionRefrigeracion;
-}
-
 // The generator that is a boiler in each kind: 1, 2, or 0 for none.
 int GeneradorCaldera(Equipo e) {
   switch (e) {
@@ -28,16 +23,6 @@ int GeneradorCaldera(Equipo e) {
   default:
     return 0;
   }
-}
-
-bool Calienta(Servicio s) {
-  return s == Servicio::ACSCalefaccion || s == Servicio::Calefaccion || s == Servicio::CalefaccionRefrigeracion ||
-         s == Servicio::ACSCalefaccionRefrigeracion;
-}
-
-bool Enfria(Servicio s) {
-  return s == Servicio::Refrigeracion || s == Servicio::CalefaccionRefrigeracion ||
-         s == Servicio::ACSCalefaccionRefrigeracion;
 }
 
 bool Estacional(Equipo e) {
@@ -98,14 +83,14 @@ std::vector<FaltaRendimiento> FaltaRendimientoEstacional(const std::string& serv
   std::vector<FaltaRendimiento> faltas;
   const ClaseInstalacion clase = ClaseDe(servicio, i);
   if (!Estacional(clase.equipo)) return faltas;
-  if (Calienta(clase.servicio) && !Positivo(i.RendCalorEst)) faltas.push_back(FaltaRendimiento::EstacionalCalor);
-  if (Enfria(clase.servicio) && !Positivo(i.RendFrioEst)) faltas.push_back(FaltaRendimiento::EstacionalFrio);
+  if (ConCalefaccion(clase.servicio) && !Positivo(i.RendCalorEst)) faltas.push_back(FaltaRendimiento::EstacionalCalor);
+  if (ConRefrigeracion(clase.servicio) && !Positivo(i.RendFrioEst)) faltas.push_back(FaltaRendimiento::EstacionalFrio);
   return faltas;
 }
 
 FaltaRendimiento FaltaRendimientoCaldera(const std::string& servicio, const Instalaciones& i, int generador) {
   const ClaseInstalacion clase = ClaseDe(servicio, i);
-  if (!DaCalor(clase.servicio) || GeneradorCaldera(clase.equipo) != generador) return FaltaRendimiento::Ninguna;
+  if (!(ConACS(clase.servicio) || ConCalefaccion(clase.servicio)) || GeneradorCaldera(clase.equipo) != generador) return FaltaRendimiento::Ninguna;
   const float nominal = generador == 2 ? i.RendCalor2 : i.RendCalor1;
   if (!(nominal > 0.0f) || !std::isfinite(nominal)) return FaltaRendimiento::RendimientoNominal;
   if (CurvaNula(i.cC0, i.cC1, i.cC2, i.cC3) || CurvaNula(i.gC0, i.gC1, i.gC2, i.gC3)) return FaltaRendimiento::Curvas;
@@ -144,17 +129,16 @@ std::string AvisoGeneradoresSinRendimiento(const Edificio& edificio) {
 }
 
 std::string AvisoGeneradoresSinRendimiento(const GestorEdifActivo& gestor) {
-  static constexpr const char* kSlots[] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
-  static constexpr const char* kNombres[] = {"Base", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
-  const int n = gestor.NumEdificios();
+  const bool varios = gestor.NumEdificios() > 1;
   std::vector<GeneradorSinRendimiento> generadores;
   std::vector<std::string> lineas;
-  for (int k = 0; k < n && k < 6; ++k) {
-    const Edificio* e = gestor.GetEdificio(kSlots[k]);
+  for (const std::string nombre : GestorEdifActivo::NombresEdificios) {
+    if (nombre == "Referencia") continue;
+    const Edificio* e = gestor.GetEdificio(nombre);
     if (e == nullptr) continue;
     for (const GeneradorSinRendimiento& g : GeneradoresSinRendimiento(*e)) {
       generadores.push_back(g);
-      lineas.push_back(n > 1 ? std::string(kNombres[k]) + ": " + Linea(g) : Linea(g));
+      lineas.push_back(varios ? (nombre == "Viejo" ? std::string("Base") : nombre) + ": " + Linea(g) : Linea(g));
     }
   }
   return Aviso(generadores, lineas);
