@@ -9,6 +9,7 @@
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
+#include "app/ui/results/reglas_comparacion.h"
 #include "platform/rtl/numeros.h"
 
 namespace reglas_analisis {
@@ -49,7 +50,6 @@ std::string& Rejilla::Celda(int columna, int fila) {
 
 std::string TextoValor(float v) { return std::isfinite(v) ? rtl::NumeroATextoComa(v, 2) : std::string("-"); }
 
-std::string TextoAhorro(float v) { return std::isfinite(v) ? rtl::FormatFixed(v, 5, 2) : std::string("-"); }
 
 VistaAnalisis Cabeceras() {
   struct Cabecera {
@@ -113,11 +113,8 @@ void Par(Rejilla& r, int k, float v, const float* base, bool conResultados) {
     r.Celda(2 * k + 1, 2) = "-";
     return;
   }
-  const float b = *base;
-  const float s = b - v;
-  const float p = b > 0.0f ? 100.0f * s / b : 0.0f;
-  r.Celda(2 * k, 2) = TextoAhorro(s);
-  r.Celda(2 * k + 1, 2) = TextoAhorro(p);
+  r.Celda(2 * k, 2) = reglas_comparacion::TextoValor(*base - v);
+  r.Celda(2 * k + 1, 2) = reglas_comparacion::TextoValor(reglas_comparacion::Ahorro(*base, v));
 }
 
 void SinPar(Rejilla& r, int k) {
