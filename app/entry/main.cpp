@@ -29,8 +29,10 @@ int main(int argc, char** argv) {
   RegistrarVentanaResultados();
   RegistrarElegirCerramientos();
   // The project writer stores the HE1 figures the windows page shows.
+  // The writer estimates the thermal bridges just before it asks.
   InstalarCalculoLimitesHE1([](Edificio& e) {
-    const IndicadoresHE1 r = CalcularIndicadoresHE1(e, 1);
+    const LecturaTablasHE1 t = LeerTablasHE1(e.GetLocalizacion().ZonaClimatica, EsReformaHE1(e.GetDatosGenerales()));
+    const IndicadoresHE1 r = IndicadoresHE1De(e, 1, t);
     return ValoresHE1{r.limites.K, r.limites.qsolA, r.n50, r.limites.C};
   });
   RegistrarImpresor();
