@@ -77,10 +77,15 @@ inline constexpr const char* kTituloValorNoValido = "Se espera";
 const char* Valor(XMLNode padre, const char* hoja);
 bool TieneValor(XMLNode padre, const char* hoja);
 
+// The largest magnitude a number of a project can have (no area, volume,
+// power, load or cost of a building comes near it).
+inline constexpr float kMayorValorCreible = 1e9f;
+
 // Conversions of a value (null reads as the empty text).
 std::string ComoTexto(const char* valor);
 // TextoANumero: "", "0", "00" give 0; anything else is validated, a text
-// that is not a number shows its message and gives 0.
+// that is not a number shows its message and gives 0, and so does a number
+// past kMayorValorCreible.
 float ComoNumero(const char* valor);
 // The number truncated toward zero (0 for a value no integer can hold).
 int ComoEntero(const char* valor);

@@ -193,6 +193,31 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
     ASSERT_TRUE(ElegirPagina(form->TSResultados));
     EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "HE1", "Impresor"}));
   }
+  // The saved file holds the HE1 figures the compliance window states (the
+  // program installs the writer's HE1 figures at start).
+  {
+    const std::string guardado = rtl::LeerFichero(nuevo).value_or("");
+    auto indicador = [&](const std::string& nombre) {
+      std::smatch m;
+      return std::regex_search(guardado, m, std::regex("<" + nombre + ">([^<]*)</" + nombre + ">")) ? m[1].str()
+                                                                                                    : std::string();
+    };
+    std::string k = kVentana;
+    for (char& ch : k)
+      if (ch == ',') ch = '.';
+    EXPECT_EQ(indicador("K"), k);
+    for (const char* nombre : {"Compacidad", "n50", "qsoljul"})
+      EXPECT_TRUE(std::regex_match(indicador(nombre), std::regex("[0-9]+\\.[0-9]{2}"))) << nombre << ": "
+                                                                                       << indicador(nombre);
+    EXPECT_GT(std::stod(indicador("Compacidad").empty() ? "0" : indicador("Compacidad")), 0.0);
+    // A theoretical n50 is the one computed, in the file and in the building.
+    if (Activo().GetDatosGenerales().Tipon50 == "Teorico") {
+      std::string n50 = reglas_resultados::NumeroEtiqueta(Activo().GetDatosGenerales().Valorn50, 2);
+      for (char& ch : n50)
+        if (ch == ',') ch = '.';
+      EXPECT_EQ(indicador("n50"), n50);
+    }
+  }
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
   EXPECT_EQ(tercera, segunda);
   EXPECT_EQ(informe, nuevo.parent_path() / (base + "_HE.pdf"));
