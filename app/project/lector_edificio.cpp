@@ -173,7 +173,17 @@ constexpr std::array<const char*, 16> kSecciones = {
     "Version",      "Datos_Generales", "DatosCertificado", "Definicion",     "Datos_Uso",        "Obstaculos_remotos",
     "Datos_Globales", "Puentes_Termicos", "Cubiertas",      "Muros",          "Suelos",           "Huecos",
     "Capas_materiales", "Composiciones", "Instalaciones",  "MedidasMejora"};
-constexpr std::array<const char*, 3> kSeccionesObligatorias = {"Datos_Generales", "Datos_Uso", "Datos_Globales"};
+constexpr std::array<const char*, 2> kSeccionesObligatorias = {"Datos_Generales", "Datos_Globales"};
+// A building element with this many of the sections is a whole project (the
+// program writes them all); fewer is a fragment whose absent sections read as
+// their defaults.
+constexpr int kSeccionesDeUnProyecto = 10;
+
+int SeccionesPresentes(const Lectura& l) {
+  int n = 0;
+  for (const char* s : kSecciones) n += l.vorda.getChildNode(s).isEmpty() ? 0 : 1;
+  return n;
+}
 
 bool IgualSinMayusculas(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -191,9 +201,11 @@ void Anotar(const std::string& elemento, const std::string& texto) {
 }  // namespace
 
 // The shape of a building element of the current versions: a section given
-// twice, a building inside the building, or a required section missing is
-// no project the program wrote (the file is refused); a section whose name
-// differs from the program's only in capitals is not read, and said so.
+// twice, a building inside the building, or a whole project without its
+// general data or its global data is no project the program wrote (the file
+// is refused); a section whose name differs from the program's only in
+// capitals is read as that section (names are found without regard to
+// case), and said so.
 void ComprobarSecciones(const Lectura& l) {
   if (!l.VersionActual()) return;
   std::map<std::string, int> veces;
@@ -201,16 +213,20 @@ void ComprobarSecciones(const Lectura& l) {
     const std::string nombre = l.vorda.getChildNode(i).getName();
     if (nombre == "Vorda")
       throw ErrorLectura("Hay un edificio (elemento Vorda) dentro de otro edificio: el fichero está dañado.");
-    ++veces[nombre];
+    std::string seccion = nombre;
     for (const char* s : kSecciones)
-      if (nombre != s && IgualSinMayusculas(nombre, s))
-        Anotar(nombre, std::string("no se ha leído: el programa lo escribe «") + s +
-                           "» (los nombres distinguen mayúsculas y minúsculas); se toma la sección como ausente");
+      if (IgualSinMayusculas(nombre, s)) {
+        seccion = s;
+        if (nombre != s)
+          Anotar(nombre, std::string("se ha leído como la sección «") + s + "», el nombre que escribe el programa");
+      }
+    ++veces[seccion];
   }
   for (const char* s : kSecciones)
     if (veces[s] > 1)
       throw ErrorLectura(std::string("La sección «") + s + "» aparece " + rtl::FormatDecimals(veces[s], 0) +
                          " veces en un mismo edificio: el fichero está dañado.");
+  if (SeccionesPresentes(l) < kSeccionesDeUnProyecto) return;
   for (const char* s : kSeccionesObligatorias)
     if (veces[s] == 0)
       throw ErrorLectura(std::string("Falta la sección «") + s +
@@ -241,7 +257,7 @@ std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemen
 // What the read leaves that no calculation can rate, said once at the open.
 void AnotarValoresSinSentido(const Lectura& l) {
   if (!l.VersionActual()) return;
-  if (l.edificio.GetRecinto(0)->Suelo_habitable_m2 <= 0.0f)
+  if (SeccionesPresentes(l) >= kSeccionesDeUnProyecto && l.edificio.GetRecinto(0)->Suelo_habitable_m2 <= 0.0f)
     Anotar("Suelo_habitable_m2",
            "la superficie habitable es 0 m²; el edificio no se podrá certificar hasta darla en la ventana del "
            "edificio, página «Global»");

@@ -24,8 +24,8 @@ const std::vector<SinSentido> kCasos = {
     {"falta_seccion.xml", false, {"Falta la sección «Datos_Globales»", "El proyecto abierto no se ha modificado"}},
     {"seccion_dos_veces.xml", false, {"«Muros» aparece 2 veces"}},
     {"edificio_en_edificio.xml", false, {"dentro de otro edificio"}},
-    {"nul_tras_la_raiz.xml", false, {"nul_tras_la_raiz.xml"}},
-    {"mayusculas.xml", true, {"MUROS: no se ha leído", "«Muros»"}},
+    {"nul_tras_la_raiz.xml", false, {"nul_tras_la_raiz.xml", "At line"}},
+    {"mayusculas.xml", true, {"MUROS: se ha leído como la sección «Muros»"}},
     {"superficie_cero.xml", true, {"un valor que no es válido", "Suelo_habitable_m2: la superficie habitable es 0"}},
     {"superficie_enorme.xml", true, {"2 valores", "'1e30' no es un valor que pueda tener un edificio",
                                      "la superficie habitable es 0"}},
@@ -63,14 +63,14 @@ TEST(FicherosSinSentido, LoTomadoEsLoQueQueda) {
   Entorno en;
   ASSERT_TRUE(en.Abrir(RutaFixture("sin_sentido/superficie_enorme.xml")));
   EXPECT_EQ(en.Activo().GetRecinto(0)->Suelo_habitable_m2, 0.0f);
-  // A section not read is absent: the walls of the file in capitals are not there.
+  // A section in capitals is read as the program's own.
   Entorno otro;
   ASSERT_TRUE(otro.Abrir(RutaFixture("sin_sentido/mayusculas.xml")));
   Entorno bueno;
   ASSERT_TRUE(bueno.Abrir(RutaFixture("un_edificio.xml")));
   EXPECT_TRUE(bueno.host.mensajes.empty()) << ::testing::PrintToString(bueno.host.Textos());
   EXPECT_GT(bueno.Activo().GetRecinto(0)->Muro_ext_norte_m2[0], 0.0f);
-  EXPECT_EQ(otro.Activo().GetRecinto(0)->Muro_ext_norte_m2[0], 0.0f);
+  EXPECT_EQ(otro.Activo().GetRecinto(0)->Muro_ext_norte_m2[0], bueno.Activo().GetRecinto(0)->Muro_ext_norte_m2[0]);
 }
 
 }  // namespace
