@@ -202,20 +202,21 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
       return std::regex_search(guardado, m, std::regex("<" + nombre + ">([^<]*)</" + nombre + ">")) ? m[1].str()
                                                                                                     : std::string();
     };
+    // The window shows K to two decimals, the file keeps more.
     std::string k = kVentana;
     for (char& ch : k)
       if (ch == ',') ch = '.';
-    EXPECT_EQ(indicador("K"), k);
-    for (const char* nombre : {"Compacidad", "n50", "qsoljul"})
-      EXPECT_TRUE(std::regex_match(indicador(nombre), std::regex("[0-9]+\\.[0-9]{2}"))) << nombre << ": "
-                                                                                       << indicador(nombre);
-    EXPECT_GT(std::stod(indicador("Compacidad").empty() ? "0" : indicador("Compacidad")), 0.0);
+    ASSERT_FALSE(k.empty());
+    ASSERT_FALSE(indicador("K").empty());
+    EXPECT_NEAR(std::stod(indicador("K")), std::stod(k), 0.005) << indicador("K") << " " << kVentana;
+    for (const char* nombre : {"Compacidad", "n50", "qsoljul"}) {
+      ASSERT_TRUE(std::regex_match(indicador(nombre), std::regex("[0-9]+\\.[0-9]+"))) << nombre << ": "
+                                                                                     << indicador(nombre);
+      EXPECT_GT(std::stod(indicador(nombre)), 0.0) << nombre;
+    }
     // A theoretical n50 is the one computed, in the file and in the building.
     if (Activo().GetDatosGenerales().Tipon50 == "Teorico") {
-      std::string n50 = reglas_resultados::NumeroEtiqueta(Activo().GetDatosGenerales().Valorn50, 2);
-      for (char& ch : n50)
-        if (ch == ',') ch = '.';
-      EXPECT_EQ(indicador("n50"), n50);
+      EXPECT_NEAR(std::stod(indicador("n50")), Activo().GetDatosGenerales().Valorn50, 0.005);
     }
   }
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
