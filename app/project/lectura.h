@@ -3,6 +3,7 @@
 // the working copies of one read, and the leaf rule with its conversions.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -107,6 +108,11 @@ int EnteroEstricto(XMLNode padre, const char* hoja);
 const char* Atributo(XMLNode elemento, const char* nombre);
 std::string TextoAtributo(XMLNode elemento, const char* nombre);
 float NumeroAtributo(XMLNode elemento, const char* nombre);
+
+// The U the layers of a construction give with the surface coefficients of
+// its element (key "MuroExt1" ...); none without layers, with a layer whose
+// resistance is unknown, or for an element without coefficients.
+std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemento);
 
 // --- Sections, in reading order --------------------------------------------------
 void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current versions
