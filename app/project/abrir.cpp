@@ -121,7 +121,7 @@ class AvisosDeApertura : public rtl::HostReenvio {
                         (avisos_.size() == 1 ? std::string("un valor que no es válido")
                                              : rtl::FormatDecimals(static_cast<long double>(avisos_.size()), 0) +
                                                    " valores que no son válidos") +
-                        "; se ha tomado otro en su lugar:";
+                        "; cada línea dice qué se ha tomado:";
     for (std::size_t i = 0; i < avisos_.size() && i < kNombrados; ++i) texto += "\n- " + avisos_[i];
     if (avisos_.size() > kNombrados)
       texto += "\n… y " + rtl::FormatDecimals(static_cast<long double>(avisos_.size() - kNombrados), 0) + " más.";

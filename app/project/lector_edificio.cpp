@@ -1,9 +1,15 @@
 #include "app/project/lector_edificio.h"
 
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
+#include <string_view>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
@@ -40,7 +46,14 @@ std::string ComoTexto(const char* valor) { return valor ? std::string(valor) : s
 
 float ComoNumero(const char* valor) {
   const float n = FunBas->TextoANumero(ComoTexto(valor));
-  return std::isfinite(n) ? n : 0.0f;
+  if (!std::isfinite(n)) return 0.0f;
+  // Past any building's area, volume, power or load: a damaged value, not data.
+  if (std::fabs(n) > kMayorValorCreible) {
+    rtl::host().Mensaje("'" + ComoTexto(valor) + "' no es un valor que pueda tener un edificio, se toma un valor de: 0",
+                        std::string(kTituloValorNoValido) + " un valor dentro del rango", rtl::Botones::Ok);
+    return 0.0f;
+  }
+  return n;
 }
 
 int Truncar(float numero) {
@@ -150,11 +163,135 @@ void TerminarLectura(Lectura& l) {
 
 }  // namespace lectura
 
+namespace lectura {
+
+namespace {
+
+// The sections of a building element in the current versions, and those
+// without which it is no building.
+constexpr std::array<const char*, 16> kSecciones = {
+    "Version",      "Datos_Generales", "DatosCertificado", "Definicion",     "Datos_Uso",        "Obstaculos_remotos",
+    "Datos_Globales", "Puentes_Termicos", "Cubiertas",      "Muros",          "Suelos",           "Huecos",
+    "Capas_materiales", "Composiciones", "Instalaciones",  "MedidasMejora"};
+constexpr std::array<const char*, 2> kSeccionesObligatorias = {"Datos_Generales", "Datos_Globales"};
+// A building element with this many of the sections is a whole project (the
+// program writes them all); fewer is a fragment whose absent sections read as
+// their defaults.
+constexpr int kSeccionesDeUnProyecto = 10;
+
+int SeccionesPresentes(const Lectura& l) {
+  int n = 0;
+  for (const char* s : kSecciones) n += l.vorda.getChildNode(s).isEmpty() ? 0 : 1;
+  return n;
+}
+
+bool IgualSinMayusculas(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// A note of the open's one message about what was not valid, named by `elemento`.
+void Anotar(const std::string& elemento, const std::string& texto) {
+  Leido() = elemento;
+  rtl::host().Mensaje(texto, std::string(kTituloValorNoValido) + " un elemento del programa", rtl::Botones::Ok);
+}
+
+}  // namespace
+
+// The shape of a building element of the current versions: a section given
+// twice, a building inside the building, or a whole project without its
+// general data or its global data is no project the program wrote (the file
+// is refused); a section whose name differs from the program's only in
+// capitals is read as that section (names are found without regard to
+// case), and said so.
+void ComprobarSecciones(const Lectura& l) {
+  if (!l.VersionActual()) return;
+  std::map<std::string, int> veces;
+  for (int i = 0; i < l.vorda.nChildNode(); ++i) {
+    const std::string nombre = l.vorda.getChildNode(i).getName();
+    if (nombre == "Vorda")
+      throw ErrorLectura("Hay un edificio (elemento Vorda) dentro de otro edificio: el fichero está dañado.");
+    std::string seccion = nombre;
+    for (const char* s : kSecciones)
+      if (IgualSinMayusculas(nombre, s)) {
+        seccion = s;
+        if (nombre != s)
+          Anotar(nombre, std::string("se ha leído como la sección «") + s + "», el nombre que escribe el programa");
+      }
+    ++veces[seccion];
+  }
+  for (const char* s : kSecciones)
+    if (veces[s] > 1)
+      throw ErrorLectura(std::string("La sección «") + s + "» aparece " + rtl::FormatDecimals(veces[s], 0) +
+                         " veces en un mismo edificio: el fichero está dañado.");
+  if (SeccionesPresentes(l) < kSeccionesDeUnProyecto) return;
+  for (const char* s : kSeccionesObligatorias)
+    if (veces[s] == 0)
+      throw ErrorLectura(std::string("Falta la sección «") + s +
+                         "», sin la que no hay edificio que leer: el fichero está incompleto o dañado.");
+}
+
+// The U the layers of a construction give with the surface coefficients of
+// its element; none without layers, with a layer whose resistance is unknown
+// or for an element without coefficients.
+std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemento) {
+  if (c.NumCapas() < 1) return std::nullopt;
+  const std::string clase = basicas::TipoCerramientoDe(elemento);
+  const float he = basicas::CoeficienteSuperficial("he", clase);
+  const float hi = basicas::CoeficienteSuperficial("hi", clase);
+  if (!(he > 0.0f) || !(hi > 0.0f)) return std::nullopt;
+  float R = 1.0f / he + 1.0f / hi;
+  for (int j = 0; j < c.NumCapas(); ++j) {
+    const material* m = c.GetCapa(j);
+    if (m == nullptr) return std::nullopt;
+    const float r = m->Conductividad != 0.0f ? m->Espesor / m->Conductividad : m->Resistencia_termica;
+    if (!std::isfinite(r) || r < 0.0f || (r == 0.0f && m->Espesor > 0.0f)) return std::nullopt;
+    R += r;
+  }
+  const float u = 1.0f / R;
+  return std::isfinite(u) && u > 0.0f ? std::optional<float>(u) : std::nullopt;
+}
+
+// What the read leaves that no calculation can rate, said once at the open.
+void AnotarValoresSinSentido(const Lectura& l) {
+  if (!l.VersionActual()) return;
+  if (SeccionesPresentes(l) >= kSeccionesDeUnProyecto && l.edificio.GetRecinto(0)->Suelo_habitable_m2 <= 0.0f)
+    Anotar("Suelo_habitable_m2",
+           "la superficie habitable es 0 m²; el edificio no se podrá certificar hasta darla en la ventana del "
+           "edificio, página «Global»");
+  for (int i = 0; i < Edificio::NumComposiciones; ++i) {
+    const composicion* c = l.edificio.GetComposicion(i);
+    // The element holds the U the file gives; its layers should give the same.
+    const std::optional<float> capas = UDeLasCapas(*c, FunBas->NombreTipoElemento(i));
+    if (capas && c->U > 0.0f &&
+        std::fabs(rtl::ComoSeMuestra(*capas, 2) - rtl::ComoSeMuestra(c->U, 2)) > 0.011f)
+      Anotar(FunBas->NombreTipoElemento(i),
+             "la U de «" + c->NombreComposicion + "» en el fichero (" + rtl::NumeroATextoComa(c->U, 2) +
+                 " W/m²K) no es la de sus capas (" + rtl::NumeroATextoComa(*capas, 2) + " W/m²K); se toma " +
+                 rtl::NumeroATextoComa(c->U, 2) +
+                 " en la demanda, K y U máximas; el perfil de condensaciones usa sus capas");
+    for (int j = 0; j < c->NumCapas(); ++j) {
+      const material* m = c->GetCapa(j);
+      if (m != nullptr && m->Conductividad <= 0.0f && m->Resistencia_termica <= 0.0f && m->Espesor > 0.0f) {
+        Anotar("Conductividad", "el material «" + m->Nombre_material + "» de «" + c->NombreComposicion +
+                                    "» no tiene conductividad ni resistencia térmica; la U de sus capas no se "
+                                    "puede calcular hasta darlas en la biblioteca de materiales");
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace lectura
+
 using namespace lectura;
 
 void LeerXMLEdificio(TAbrir& abrir, XMLNode vorda, XMLNode raiz) {
   if (!Form1 || !Form1->Gestor || !Form1->Gestor->activo) throw ErrorLectura("No hay ningún edificio activo.");
   Lectura l = EmpezarLectura(abrir, vorda, raiz, *Form1->Gestor->activo);
+  ComprobarSecciones(l);
 
   if (l.VersionActual()) {
     LeerDatosGeneralesActuales(l);
@@ -175,4 +312,5 @@ void LeerXMLEdificio(TAbrir& abrir, XMLNode vorda, XMLNode raiz) {
   LeerMedidasMejora(l);
 
   TerminarLectura(l);
+  AnotarValoresSinSentido(l);
 }

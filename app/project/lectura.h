@@ -3,6 +3,7 @@
 // the working copies of one read, and the leaf rule with its conversions.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,10 +78,15 @@ inline constexpr const char* kTituloValorNoValido = "Se espera";
 const char* Valor(XMLNode padre, const char* hoja);
 bool TieneValor(XMLNode padre, const char* hoja);
 
+// The largest magnitude a number of a project can have (no area, volume,
+// power, load or cost of a building comes near it).
+inline constexpr float kMayorValorCreible = 1e9f;
+
 // Conversions of a value (null reads as the empty text).
 std::string ComoTexto(const char* valor);
 // TextoANumero: "", "0", "00" give 0; anything else is validated, a text
-// that is not a number shows its message and gives 0.
+// that is not a number shows its message and gives 0, and so does a number
+// past kMayorValorCreible.
 float ComoNumero(const char* valor);
 // The number truncated toward zero (0 for a value no integer can hold).
 int ComoEntero(const char* valor);
@@ -102,6 +108,11 @@ int EnteroEstricto(XMLNode padre, const char* hoja);
 const char* Atributo(XMLNode elemento, const char* nombre);
 std::string TextoAtributo(XMLNode elemento, const char* nombre);
 float NumeroAtributo(XMLNode elemento, const char* nombre);
+
+// The U the layers of a construction give with the surface coefficients of
+// its element (key "MuroExt1" ...); none without layers, with a layer whose
+// resistance is unknown, or for an element without coefficients.
+std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemento);
 
 // --- Sections, in reading order --------------------------------------------------
 void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current versions

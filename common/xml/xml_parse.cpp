@@ -3,6 +3,7 @@
 // clear sections and decodes references in texts and attribute values. It
 // recurses once per element level, up to XML_MAX_DEPTH.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -985,7 +986,21 @@ XMLNode XMLNode::parseFile(const std::filesystem::path& path, const char* tag, X
   if (len >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) skip = 3;
   const char* text = data.data() + skip;
   len -= skip;
-  len = ::strnlen(text, len);
+  const size_t antesDelNulo = ::strnlen(text, len);
+  // Text files hold no NUL byte: one followed by more data is a damaged
+  // file, not the end of the document (trailing NULs alone are padding).
+  for (size_t i = antesDelNulo; i < len; ++i)
+    if (text[i] != '\0') {
+      if (results) {
+        results->error = eXMLErrorUnexpectedToken;
+        results->line = 1 + static_cast<int>(std::count(text, text + antesDelNulo, '\n'));
+        size_t inicioLinea = antesDelNulo;
+        while (inicioLinea > 0 && text[inicioLinea - 1] != '\n') --inicioLinea;
+        results->column = 1 + static_cast<int>(antesDelNulo - inicioLinea);
+      }
+      return XMLNode();
+    }
+  len = antesDelNulo;
   // A UTF-8 byte-order mark decides, whatever the declaration says (a file
   // that names UTF-16 but is not wide text is read like one naming UTF-8). A file
   // that names a single-byte encoding is read as Windows-1252 (a superset of

@@ -123,7 +123,7 @@ std::vector<Hostil> Casos() {
                                     Hoja("Conductividad", "x") + Hoja("Densidad", "1e60");
                            }));
        },
-       true, "y 115 más"},
+       true, "y 117 más"},
       {"composiciones de más",
        [](const std::string& s) {
          return Reemplazar(s, "Composiciones", Repetir(60, [](int i) {

@@ -285,7 +285,7 @@ TEST_F(UnEdificio, Cubiertas) {
   EXPECT_FLOAT_EQ(z->Cubierta_horiz_sol_m2[0], 400.0f);
   EXPECT_FLOAT_EQ(z->Cubierta_horiz_sombra_m2[0], 50.0f);
   EXPECT_FLOAT_EQ(z->Cubierta_horiz_sol_m2[1], 100.0f);
-  EXPECT_FLOAT_EQ(U(15), 0.45f);
+  EXPECT_FLOAT_EQ(U(15), 0.34f);
   EXPECT_FLOAT_EQ(U(16), 0.9f);
   EXPECT_EQ(z->RCubiertaExt1Reh, 1);
   EXPECT_EQ(z->RCubiertaExt2Reh, 1);  // 1,7
@@ -331,7 +331,7 @@ TEST_F(UnEdificio, Muros) {
   EXPECT_FLOAT_EQ(z->Muro_ext_este_m2[0], 80.0f);
   EXPECT_FLOAT_EQ(z->Muro_ext_Var_oeste_m2[0], 10.0f);
   EXPECT_FLOAT_EQ(z->Muro_ext_Var_sur_m2[0], 12.5f);
-  EXPECT_FLOAT_EQ(U(0), 1.35f);
+  EXPECT_FLOAT_EQ(U(0), 0.6f);
   EXPECT_EQ(z->RMuroExt1Reh, 1);
   EXPECT_FLOAT_EQ(z->Muro_ext_sur_m2[1], 20.0f);
   EXPECT_FLOAT_EQ(U(1), 0.55f);
@@ -524,7 +524,7 @@ TEST_F(UnEdificio, MaterialesYComposiciones) {
   EXPECT_EQ(fachada->GetCapa(0), lp);
   EXPECT_EQ(fachada->GetCapa(1), eps);
   EXPECT_EQ(fachada->GetCapa(2), yeso);
-  EXPECT_FLOAT_EQ(fachada->U, 1.35f);  // set by the wall section
+  EXPECT_FLOAT_EQ(fachada->U, 0.6f);  // set by the wall section
 
   const composicion* cubierta = e->GetComposicion(15);
   EXPECT_EQ(cubierta->NombreComposicion, "Cubierta plana");

@@ -17,6 +17,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
+#include "app/entry/piezas_programa.h"
 #include "app/reports/tests/salida_programa.h"
 #include "app/reports/uimpresor.h"
 #include "app/ui/building/envolvente.h"
@@ -129,8 +130,8 @@ inline std::string TextoPdf(const fs::path& pdf) {
   return certificado::prueba::Salida("pdftotext", {"-layout", pdf.string(), "-"});
 }
 
-// The program's windows and steps as the program entry installs them, and
-// the main window on screen.
+// The program's pieces as the program entry installs them, and the main
+// window on screen.
 class PruebaRecorrido : public ui::prueba::PruebaVentanas {
  protected:
   void SetUp() override {
@@ -138,12 +139,7 @@ class PruebaRecorrido : public ui::prueba::PruebaVentanas {
     carpeta = CarpetaDelPrograma();
     rtl::FijarCarpetaPrograma(carpeta);
     CarpetaProgramaGlobal = carpeta.string();
-    RegistrarVentanaHE1();
-    RegistrarVentanaResultados();
-    RegistrarElegirCerramientos();
-    RegistrarImpresor();
-    RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
-    RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
+    InstalarPiezasPrograma();
     form = std::make_unique<TForm1>();
     form->Show();
     form->Panel44->Hide();
@@ -151,10 +147,7 @@ class PruebaRecorrido : public ui::prueba::PruebaVentanas {
   }
   void TearDown() override {
     form.reset();
-    InstalarPasosProyecto({});
-    for (auto v : {VentanaRuteada::DefEdificio, VentanaRuteada::TEquipos, VentanaRuteada::ResultadosT,
-                   VentanaRuteada::HE1})
-      RegistrarVentanaRuteada(v, nullptr);
+    QuitarPiezasPrograma();
   }
 
   // The documents need the converters; without them the road is skipped.

@@ -193,6 +193,32 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
     ASSERT_TRUE(ElegirPagina(form->TSResultados));
     EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "HE1", "Impresor"}));
   }
+  // The saved file holds the HE1 figures the compliance window states (the
+  // program installs the writer's HE1 figures at start).
+  {
+    const std::string guardado = rtl::LeerFichero(nuevo).value_or("");
+    auto indicador = [&](const std::string& nombre) {
+      std::smatch m;
+      return std::regex_search(guardado, m, std::regex("<" + nombre + ">([^<]*)</" + nombre + ">")) ? m[1].str()
+                                                                                                    : std::string();
+    };
+    // The window shows K to two decimals, the file keeps more.
+    std::string k = kVentana;
+    for (char& ch : k)
+      if (ch == ',') ch = '.';
+    ASSERT_FALSE(k.empty());
+    ASSERT_FALSE(indicador("K").empty());
+    EXPECT_NEAR(std::stod(indicador("K")), std::stod(k), 0.005) << indicador("K") << " " << kVentana;
+    for (const char* nombre : {"Compacidad", "n50", "qsoljul"}) {
+      ASSERT_TRUE(std::regex_match(indicador(nombre), std::regex("[0-9]+\\.[0-9]+"))) << nombre << ": "
+                                                                                     << indicador(nombre);
+      EXPECT_GT(std::stod(indicador(nombre)), 0.0) << nombre;
+    }
+    // A theoretical n50 is the one computed, in the file and in the building.
+    if (Activo().GetDatosGenerales().Tipon50 == "Teorico") {
+      EXPECT_NEAR(std::stod(indicador("n50")), Activo().GetDatosGenerales().Valorn50, 0.005);
+    }
+  }
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
   EXPECT_EQ(tercera, segunda);
   EXPECT_EQ(informe, nuevo.parent_path() / (base + "_HE.pdf"));

@@ -117,6 +117,7 @@ ResultadoLimitesHE1 CalcularLimitesHE1(const Edificio& e, const UOpacosHE1& u, f
     return true;
   }();
   bool gananciaCompleta = conRadiacion;
+  bool sinU = false;
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     const float a = h.Ancho_m * h.Alto_m;
@@ -124,7 +125,14 @@ ResultadoLimitesHE1 CalcularLimitesHE1(const Edificio& e, const UOpacosHE1& u, f
     for (int k = 0; k < 6; ++k) enFachada += h.Columna(k).NumVentanas();
     const float Ag = a * static_cast<float>(enFachada);
     r.Ahuecos += Ag;
-    r.KAhuecos += Ag * FunBas->CalcularUHueco(h, 0.0f, 0.0f);
+    const float Uh = FunBas->CalcularUHueco(h, 0.0f, 0.0f);
+    r.KAhuecos += Ag * Uh;
+    // A window or door without U would enter K as a perfect insulator.
+    if (Ag > 0.0f && !(Uh > 0.0f)) {
+      sinU = true;
+      r.faltas.push_back("el grupo de huecos \"" + h.Nombre_hueco +
+                         "\" no tiene U (vidrio y marco): se da en la página \"Huecos\" del edificio");
+    }
     r.ChAh += Ag * h.Permeabilidad_Ventanas;
 
     const std::optional<float> F = FactorSombraMovil(t.accesorios, h.Indice_tipo_sombra_movil, h.Indice_tipo_cristal);
@@ -163,7 +171,7 @@ ResultadoLimitesHE1 CalcularLimitesHE1(const Edificio& e, const UOpacosHE1& u, f
                                          c.Long_pilares_Sur + c.Long_pilares_SurEste + c.Long_pilares_Este);
 
   const float A = r.Aext + r.Aterr + r.Ahuecos;
-  r.K = Cociente(r.KAext + r.KAterr + r.KAhuecos + r.KLpuentes, A);
+  if (!sinU) r.K = Cociente(r.KAext + r.KAterr + r.KAhuecos + r.KLpuentes, A);
   // A volume of 0 gives no compactness: nothing to read a limit at.
   if (r.V > 0.0f)
     r.C = Cociente(r.V, A);

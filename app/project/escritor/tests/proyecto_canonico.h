@@ -11,7 +11,10 @@
 
 #include <string>
 
+#include "app/entry/funbas.h"
+#include "app/project/lectura.h"
 #include "app/project/tests/imagenes_prueba.h"
+#include "platform/rtl/numeros.h"
 #include "escritor_prueba.h"
 
 namespace prueba_escritor {
@@ -272,11 +275,14 @@ inline void RellenarComposiciones(Edificio& e, int variante) {
   for (int s = 0; s < Edificio::NumComposiciones; ++s) {
     composicion* comp = e.GetComposicion(s);
     comp->NombreComposicion = "Composición " + std::to_string(s) + (s % 2 ? " <doble>" : "");
-    comp->U = static_cast<float>(25 + s + variante) / 100.0f;
     comp->AnadirCapa(a);
     if (s % 3 != 0) comp->AnadirCapa(b);
     comp->AnadirCapa(c);
     if (s % 5 == 0) comp->AnadirCapa(a);
+    // The U its layers give (the reader names any other); elements without
+    // surface coefficients keep a U of their own.
+    const std::optional<float> u = lectura::UDeLasCapas(*comp, FunBas->NombreTipoElemento(s));
+    comp->U = u ? rtl::ComoSeMuestra(*u, 2) : static_cast<float>(25 + s + variante) / 100.0f;
   }
 }
 
