@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/engine/calculo.h"
-#include "app/engine/instalaciones/instalaciones_rendimiento.h"
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
@@ -17,11 +17,11 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   const BaseCalculo actual = edificio->GetCalculo()->Base();
   if (actual.TieneResultados()) return true;
 
-  // A generator that delivers nothing would rate the building as using no
-  // energy: such a building is not run.
-  const std::string generadores = instal::AvisoGeneradoresSinRendimiento(*edificio);
-  if (!generadores.empty()) {
-    rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+  // A building the engine cannot rate, or a generator that delivers
+  // nothing, would give results of 0: such a building is not run.
+  const std::string previa = motor::AvisoAntesDeCalcular(*edificio);
+  if (!previa.empty()) {
+    rtl::host().Mensaje(previa, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
     return false;
   }
 
