@@ -4,8 +4,10 @@
 #include "app/project/lector_txt.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 
+#include "app/entry/funbas.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
@@ -189,7 +191,9 @@ float Estado::Real() const {
                         "Se espera un nº real y no una letra", rtl::Botones::Ok);
     return 0.0f;
   }
-  return lectura::ComoNumero(valor.c_str());
+  // A number, read from its start; one beyond single precision gives 0.
+  const float n = FunBas->CadenaANumero(valor);
+  return std::isfinite(n) ? n : 0.0f;
 }
 
 void Estado::Error(const std::string& motivo) const {

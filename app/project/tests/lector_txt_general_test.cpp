@@ -312,15 +312,21 @@ TEST(LectorTextoGlobal, LetrasEnUnRealDicenLineaYEtiqueta) {
     const Edificio& e = en.LeerTxt(t);
     EXPECT_FLOAT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, c.leido) << c.valor;
     EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 243) << c.valor;
+    // The open gathers the reader's messages about values into one box.
+    std::vector<std::string> avisos;
+    for (const std::string& t : en.host.Textos()) {
+      if (t.find("se espera un nº real") != std::string::npos) avisos.push_back(t);
+      EXPECT_EQ(t.find("-INF"), std::string::npos) << c.valor << ": " << t;
+    }
     if (!c.avisa) {
-      EXPECT_TRUE(en.host.mensajes.empty()) << c.valor << ": " << en.host.mensajes.front().texto;
+      EXPECT_TRUE(avisos.empty()) << c.valor << ": " << ::testing::PrintToString(avisos);
       continue;
     }
-    ASSERT_EQ(en.host.mensajes.size(), 1u) << c.valor;
-    EXPECT_EQ(en.host.mensajes[0].titulo, "Se espera un nº real y no una letra");
-    EXPECT_EQ(en.host.mensajes[0].texto, std::string("Línea 9 («*[F] Suelo total acondicionado m2.», valor «") +
-                                             c.valor + "»): se espera un nº real y no una letra, se toma un valor de: 0")
-        << c.valor;
+    ASSERT_EQ(avisos.size(), 1u) << c.valor << ::testing::PrintToString(en.host.Textos());
+    EXPECT_NE(avisos[0].find(std::string("Línea 9 («*[F] Suelo total acondicionado m2.», valor «") + c.valor +
+                             "»): se espera un nº real y no una letra, se toma un valor de: 0"),
+              std::string::npos)
+        << avisos[0];
   }
 }
 
