@@ -17,14 +17,6 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   const BaseCalculo actual = edificio->GetCalculo()->Base();
   if (actual.TieneResultados()) return true;
 
-  // A building the engine cannot rate, or a generator that delivers
-  // nothing, would give results of 0: such a building is not run.
-  const std::string previa = motor::AvisoAntesDeCalcular(*edificio);
-  if (!previa.empty()) {
-    rtl::host().Mensaje(previa, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
-    return false;
-  }
-
   // The steps of a run, and the routines they call, read the active
   // building: the run makes its own building active for its duration.
   std::optional<ActivacionTemporal> activacion;
@@ -36,6 +28,13 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
       return false;
     }
     activacion.emplace(*Form1->Gestor, nombre);
+  }
+  // A building the engine cannot rate, or a generator that delivers
+  // nothing, would give results of 0: such a building is not run.
+  const std::string previa = motor::AvisoAntesDeCalcular(*edificio);
+  if (!previa.empty()) {
+    rtl::host().Mensaje(previa, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+    return false;
   }
   // What the run writes into its building is derived data: it must not
   // clear the results the run is producing.
