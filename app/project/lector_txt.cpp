@@ -4,8 +4,10 @@
 #include "app/project/lector_txt.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 
+#include "app/entry/funbas.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
@@ -13,6 +15,7 @@
 #include "app/project/lectura.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
+#include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
 namespace lectura_txt {
@@ -165,7 +168,33 @@ int Estado::Entero() const {
   return static_cast<int>(*n);
 }
 
-float Estado::Real() const { return lectura::ComoNumero(valor.c_str()); }
+namespace {
+
+// A value that begins with no number at all (letters): the written zeros
+// and the empty text are numbers.
+bool EsLetra(const std::string& v) {
+  if (v.empty() || v == "0" || v == "00") return false;
+  std::size_t i = v.find_first_not_of(" \t");
+  if (i == std::string::npos) return false;
+  if (v[i] == '+' || v[i] == '-') ++i;
+  auto digito = [&](std::size_t k) { return k < v.size() && v[k] >= '0' && v[k] <= '9'; };
+  if (digito(i)) return false;
+  return !((i < v.size() && (v[i] == '.' || v[i] == ',')) && digito(i + 1));
+}
+
+}  // namespace
+
+float Estado::Real() const {
+  if (EsLetra(valor)) {
+    rtl::host().Mensaje("Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "», valor «" + valor +
+                            "»): se espera un nº real y no una letra, se toma un valor de: 0",
+                        "Se espera un nº real y no una letra", rtl::Botones::Ok);
+    return 0.0f;
+  }
+  // A number, read from its start; one beyond single precision gives 0.
+  const float n = FunBas->CadenaANumero(valor);
+  return std::isfinite(n) ? n : 0.0f;
+}
 
 void Estado::Error(const std::string& motivo) const {
   throw ErrorLectura("Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "», valor «" + valor +

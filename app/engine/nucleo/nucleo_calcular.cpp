@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/engine/calculo.h"
-#include "app/engine/instalaciones/instalaciones_rendimiento.h"
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
@@ -16,14 +16,6 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   // Guard: a variant that has stored results is not run again.
   const BaseCalculo actual = edificio->GetCalculo()->Base();
   if (actual.TieneResultados()) return true;
-
-  // A generator that delivers nothing would rate the building as using no
-  // energy: such a building is not run.
-  const std::string generadores = instal::AvisoGeneradoresSinRendimiento(*edificio);
-  if (!generadores.empty()) {
-    rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
-    return false;
-  }
 
   // The steps of a run, and the routines they call, read the active
   // building: the run makes its own building active for its duration.
@@ -36,6 +28,13 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
       return false;
     }
     activacion.emplace(*Form1->Gestor, nombre);
+  }
+  // A building the engine cannot rate, or a generator that delivers
+  // nothing, would give results of 0: such a building is not run.
+  const std::string previa = motor::AvisoAntesDeCalcular(*edificio);
+  if (!previa.empty()) {
+    rtl::host().Mensaje(previa, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+    return false;
   }
   // What the run writes into its building is derived data: it must not
   // clear the results the run is producing.

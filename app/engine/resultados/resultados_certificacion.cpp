@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
-#include "app/engine/instalaciones/instalaciones_rendimiento.h"
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
@@ -119,11 +119,11 @@ bool Certificacion::CalcularEdificioReferencia(float* calefaccion, float* refrig
 Certificacion::Resultado Certificacion::CertificarVariantes() {
   if (!HayProyecto()) return Resultado::Completa;
   GestorEdifActivo& gestor = *Form1->Gestor;
-  // A boiler that delivers nothing would rate its building as using no
-  // energy: no building is calculated.
-  const std::string generadores = instal::AvisoGeneradoresSinRendimiento(gestor);
-  if (!generadores.empty()) {
-    rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+  // A building the engine cannot rate, or a generator that delivers
+  // nothing, would give results of 0: no building is calculated.
+  const std::string previa = motor::AvisoAntesDeCalcular(gestor);
+  if (!previa.empty()) {
+    rtl::host().Mensaje(previa, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
     return Resultado::Interrumpida;
   }
   const char* elegida = VarianteElegida();

@@ -3,6 +3,7 @@
 // divisions.
 
 #include <cmath>
+#include <string>
 
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
@@ -28,6 +29,16 @@ inline float Cociente(float a, float b) {
 // The floor area of a building's first zone (0 without zones).
 inline float SuperficiePrimerRecinto(const Edificio& e) {
   return e.NumRecintos() > 0 ? e.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;
+}
+
+// The territory of a province, by its name as the location lists give it:
+// it chooses the grid electricity and the extra-peninsular HE0 factors.
+enum class Territorio { Peninsula, Baleares, Canarias, CeutaMelilla };
+inline Territorio TerritorioDeProvincia(const std::string& provincia) {
+  if (provincia == "Illes Balears") return Territorio::Baleares;
+  if (provincia == "Santa Cruz de Tenerife" || provincia == "Las Palmas") return Territorio::Canarias;
+  if (provincia == "Ceuta" || provincia == "Melilla") return Territorio::CeutaMelilla;
+  return Territorio::Peninsula;
 }
 
 }  // namespace resultados

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/resultados_comun.h"
 #include "app/model/edificio.h"
 
 namespace {
@@ -31,9 +32,12 @@ int FilaCombustible(const std::string& c) {
 
 // Grid electricity of the territory of a province.
 std::string ElectricidadDeProvincia(const std::string& provincia) {
-  if (provincia == "Illes Balears") return "ElectricidadBaleares";
-  if (provincia == "Santa Cruz de Tenerife" || provincia == "Las Palmas") return "ElectricidadCanarias";
-  if (provincia == "Ceuta" || provincia == "Melilla") return "ElectricidadCeutayMelilla";
+  switch (resultados::TerritorioDeProvincia(provincia)) {
+    case resultados::Territorio::Baleares: return "ElectricidadBaleares";
+    case resultados::Territorio::Canarias: return "ElectricidadCanarias";
+    case resultados::Territorio::CeutaMelilla: return "ElectricidadCeutayMelilla";
+    case resultados::Territorio::Peninsula: break;
+  }
   return "ElectricidadPeninsular";
 }
 

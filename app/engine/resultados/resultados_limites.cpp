@@ -3,12 +3,16 @@
 //
 // Zones the program offers that the limit tables do not list (the Canary
 // zones other than "alfa3c", "A2c", "B2c", "B3c", "C2c" and "C3c") take the
-// limits of the group of their winter letter, as the listed Canary zones of
-// that group do: a summer 4 in groups A to C has the cooling limit 20, and
-// the extra-peninsular factors apply as to the group's listed Canary zones
-// (groups A to C both factors, alfa the tertiary one only, D and E neither
-// but for Ceuta and Melilla). A zone the program does not offer gets limits
-// of 0 (no limit to compare with).
+// limits of the group of their winter letter; a summer 4 in groups A to C
+// has the cooling limit 20. A zone the program does not offer gets limits of
+// 0 (no limit to compare with).
+//
+// The extra-peninsular factors of HE0 (residential 1.25 on the non-renewable
+// and 1.15 on the total limit, other uses 1.4 on both) apply, as CTE DB-HE
+// 2019 has it, to every building in Illes Balears, the Canary Islands,
+// Ceuta and Melilla, whatever its zone code: by province, and by the Canary
+// suffix "c" of the zone. The residential alfa row already holds the factors
+// (alfa zones are Canary only).
 
 #include <string>
 
@@ -59,52 +63,49 @@ void calculo::LimitesHE0() {
   const std::string& zona = loc.ZonaClimatica;
 
   GrupoHE0 grupo = GrupoListado(zona);
-  const bool canarioNoListado = grupo == GrupoHE0::Ninguno && GrupoCanarioNoListado(zona) != GrupoHE0::Ninguno;
-  if (canarioNoListado) grupo = GrupoCanarioNoListado(zona);
-  const bool ceutaMelilla = loc.Provincia == "Ceuta" || loc.Provincia == "Melilla";
+  if (grupo == GrupoHE0::Ninguno) grupo = GrupoCanarioNoListado(zona);
+  const bool extrapeninsular =
+      resultados::TerritorioDeProvincia(loc.Provincia) != resultados::Territorio::Peninsula ||
+      (zona.size() >= 2 && zona.back() == 'c');
   const bool veranoCuatro = !zona.empty() && zona.size() >= 2 && zona[1] == '4';
 
   float base = 0, recargo = 0, refrigeracion = 0;
   float nrNuevo = 0, totNuevo = 0, nrExistente = 0, totExistente = 0;
   float constanteNR = 0, constanteTotal = 0;
-  bool extrapeninsular = false;      // residential factor
-  bool factorTerciario = false;      // tertiary factor
+  bool factorResidencial = extrapeninsular;
+  bool factorTerciario = extrapeninsular;
   switch (grupo) {
     case GrupoHE0::Alfa:
       base = 15, recargo = 0, refrigeracion = 15;
       nrNuevo = 25, totNuevo = 46, nrExistente = 50, totExistente = 63.25f;
       constanteNR = 70, constanteTotal = 165;
+      factorResidencial = false;
       factorTerciario = true;
       break;
     case GrupoHE0::A:
       base = 15, recargo = 0, refrigeracion = veranoCuatro ? 20.0f : 15.0f;
       nrNuevo = 25, totNuevo = 50, nrExistente = 50, totExistente = 75;
       constanteNR = 55, constanteTotal = 155;
-      extrapeninsular = factorTerciario = zona == "A2c" || canarioNoListado || ceutaMelilla;
       break;
     case GrupoHE0::B:
       base = 15, recargo = 0, refrigeracion = veranoCuatro ? 20.0f : 15.0f;
       nrNuevo = 28, totNuevo = 56, nrExistente = 55, totExistente = 80;
       constanteNR = 50, constanteTotal = 150;
-      extrapeninsular = factorTerciario = zona == "B2c" || zona == "B3c" || canarioNoListado || ceutaMelilla;
       break;
     case GrupoHE0::C:
       base = 20, recargo = 1000, refrigeracion = veranoCuatro ? 20.0f : 15.0f;
       nrNuevo = 32, totNuevo = 64, nrExistente = 65, totExistente = 90;
       constanteNR = 35, constanteTotal = 140;
-      extrapeninsular = factorTerciario = zona == "C2c" || zona == "C3c" || canarioNoListado || ceutaMelilla;
       break;
     case GrupoHE0::D:
       base = 27, recargo = 2000, refrigeracion = 15;
       nrNuevo = 38, totNuevo = 76, nrExistente = 70, totExistente = 105;
       constanteNR = 20, constanteTotal = 130;
-      factorTerciario = ceutaMelilla;
       break;
     case GrupoHE0::E:
       base = 40, recargo = 3000, refrigeracion = 15;
       nrNuevo = 43, totNuevo = 86, nrExistente = 80, totExistente = 115;
       constanteNR = 10, constanteTotal = 120;
-      factorTerciario = ceutaMelilla;
       break;
     case GrupoHE0::Ninguno:
       break;
@@ -124,7 +125,7 @@ void calculo::LimitesHE0() {
           dg.ModoTrabajo == "Nuevo" || (dg.ModoTrabajo == "Existente" && dg.Reforma == "Ampliación");
       noRenovable = nuevo ? nrNuevo : nrExistente;
       total = nuevo ? totNuevo : totExistente;
-      if (extrapeninsular) {
+      if (factorResidencial) {
         noRenovable = noRenovable * 1.25f;
         total = total * 1.15f;
       }

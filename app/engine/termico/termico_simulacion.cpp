@@ -208,8 +208,12 @@ void calculo::SimularVariante(Registrador* registro) {
       R.CargaCalefaccion[hh] *= 0.001f;
       R.CargaRefrigeracion[hh] *= 0.001f;
       R.DemandaVentilacion[hh] *= 0.001f;
-      b.DemandaCalefaccion[0] -= 0.001f * eh.CalefaccionM2;
-      b.DemandaRefrigeracion[0] += 0.001f * eh.RefrigeracionM2;
+      // The year adds up what its months do: the first zone's demand, the
+      // demand the installations pass covers (per m2 of that zone).
+      if (z == 0) {
+        b.DemandaCalefaccion[0] -= 0.001f * eh.CalefaccionM2;
+        b.DemandaRefrigeracion[0] += 0.001f * eh.RefrigeracionM2;
+      }
     }
   }
   trabajo_ = b;
@@ -257,8 +261,8 @@ void calculo::PasoInstalaciones(Registrador* registro) {
       Recinto& Rz = *e.GetRecinto(z);
       Rz.DemandaACSHoraria[hh] = E;
       Rz.DemandaACSInicialHoraria[hh] = E;
-      b.DemandaACSAnual += E;
     }
+    b.DemandaACSAnual += E;
     b.DemandaCalefaccion[mm] += PorArea(R.DemandaCalefaccionHoraria[hh], A);
     b.DemandaRefrigeracion[mm] += PorArea(R.DemandaRefrigeracionHoraria[hh], A);
     b.DemandaACS[mm] += PorArea(R.DemandaACSInicialHoraria[hh], A);

@@ -287,3 +287,47 @@ TEST(LectorTextoGlobal, LasVentanasColocadasAntesSobrevivenALaReconstruccion) {
 }
 
 }  // namespace
+
+namespace {
+
+// Letters where a real number goes: the box names the file's line and label,
+// the value is 0 and the read goes on. Written zeros and numbers with
+// trailing text say nothing.
+TEST(LectorTextoGlobal, LetrasEnUnRealDicenLineaYEtiqueta) {
+  struct Caso {
+    const char* valor;
+    float leido;
+    bool avisa;
+  };
+  for (const Caso& c : {Caso{"abc", 0, true}, Caso{"-x", 0, true}, Caso{",", 0, true}, Caso{"0", 0, false},
+                        Caso{"0,0", 0, false}, Caso{"-,5", -0.5f, false}, Caso{"90", 90, false}}) {
+    EntornoTxt en;
+    const Txt t = Txt::V24("VORDA v5.0")
+                      .Seccion("Datos Generales")
+                      .Par("*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario", "Bloque")
+                      .Seccion("Datos Globales")
+                      .Par("*[F] Suelo total acondicionado m2", c.valor)
+                      .Par("*[F] Volumen total acondicionado m3", "243")
+                      .Final();
+    const Edificio& e = en.LeerTxt(t);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, c.leido) << c.valor;
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 243) << c.valor;
+    // The open gathers the reader's messages about values into one box.
+    std::vector<std::string> avisos;
+    for (const std::string& t : en.host.Textos()) {
+      if (t.find("se espera un nº real") != std::string::npos) avisos.push_back(t);
+      EXPECT_EQ(t.find("-INF"), std::string::npos) << c.valor << ": " << t;
+    }
+    if (!c.avisa) {
+      EXPECT_TRUE(avisos.empty()) << c.valor << ": " << ::testing::PrintToString(avisos);
+      continue;
+    }
+    ASSERT_EQ(avisos.size(), 1u) << c.valor << ::testing::PrintToString(en.host.Textos());
+    EXPECT_NE(avisos[0].find(std::string("Línea 9 («*[F] Suelo total acondicionado m2.», valor «") + c.valor +
+                             "»): se espera un nº real y no una letra, se toma un valor de: 0"),
+              std::string::npos)
+        << avisos[0];
+  }
+}
+
+}  // namespace

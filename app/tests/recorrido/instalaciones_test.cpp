@@ -466,9 +466,12 @@ TEST_F(RecorridoInstalaciones, CombustibleDeLaCaldera) {
 }
 
 // Deleting a system after a certification leaves no results of the old set
-// of systems: the next "Certificación" calculates without it.
+// of systems: the next "Certificación" calculates without it. Without its
+// hot-water boiler the shop's hot-water demand has nothing that covers it
+// (no default equipment), so that certification is refused with the box
+// that says so, and no figure of the deleted boiler is shown.
 TEST_F(RecorridoInstalaciones, BorrarTrasCertificarLimpiaLosResultados) {
-  Servicios con, sin;
+  Servicios con;
   AlMostrarModal modal;
   modal.Luego("TEquipos", [&](ui::TForm& f) {
     auto& v = dynamic_cast<TTEquipos&>(f);
@@ -488,16 +491,20 @@ TEST_F(RecorridoInstalaciones, BorrarTrasCertificarLimpiaLosResultados) {
     ASSERT_TRUE(Pulsar(v.BBEliminaServicio));
     ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
     EXPECT_FALSE(Activo().TieneResultados()) << "results of a deleted system";
+    host.Limpiar();
     ASSERT_TRUE(ElegirPagina(v.TSResultados));
   });
-  modal.Luego("ResultadosT", [&](ui::TForm& f) {
-    sin = LeerServicios(dynamic_cast<TResultadosT&>(f));
-    ASSERT_TRUE(ElegirPagina(dynamic_cast<TResultadosT&>(f).TSTituloAutor));
-  });
   ASSERT_TRUE(ElegirPagina(form->TSEquipos));
-  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "ResultadosT", "TEquipos", "ResultadosT"}));
-  EXPECT_NE(sin.acs, con.acs);
-  EXPECT_DOUBLE_EQ(sin.calefaccion, con.calefaccion);
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "ResultadosT", "TEquipos"}));
+  EXPECT_GT(con.acs, 0.0);
+  std::vector<std::string> avisos;
+  for (const auto& m : host.mensajes)
+    if (m.texto.find("No se puede calcular") != std::string::npos) avisos.push_back(m.texto);
+  ASSERT_EQ(avisos.size(), 1u) << Mensajes();
+  EXPECT_NE(avisos[0].find("Sistema de ACS: tiene demanda de ACS"), std::string::npos) << avisos[0];
+  EXPECT_NE(avisos[0].find("Se corrige en Ventana Instalaciones, pestaña ACS."), std::string::npos) << avisos[0];
+  EXPECT_FALSE(Activo().TieneResultados());
+  EXPECT_NE(form->PageControl1->ActivePage(), form->TSResultados);
 }
 
 // "Duplicar" in the systems window while a typed power is still in its edit:

@@ -9,6 +9,7 @@
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/entry/funbas.h"
 #include "app/model/huecos.h"
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "common/xml/xml.h"
 
 namespace {
@@ -129,6 +130,19 @@ TEST_F(Bloque, LasRutinasLeenLaEscalaYElRecuperadorDelBloque) {
 
 // --- The run driver ---------------------------------------------------------------------
 
+// A bare building the engine can rate: a wall, occupants in the first hour
+// of every day when it has none, default equipment for its services.
+void Calculable(Edificio& e) {
+  e.GetRecinto(0)->Muro_ext_sur_m2[0] = 30;
+  DatosGenerales d = e.GetDatosGenerales();
+  d.Equipos_Defecto = "SI";
+  if (motor::HorasOcupadasPrevistas(e) == 0) {
+    d.TipoDia.fill(1);
+    d.Perfil(0, 0)[1] = 1.0f;
+  }
+  e.SetDatosGenerales(d);
+}
+
 class Conducir : public prueba::Motor {
  protected:
   void SetUp() override {
@@ -142,6 +156,7 @@ class Conducir : public prueba::Motor {
                        return x;
                      }));
     Situar(Activo(), "D3");
+    Calculable(Activo());
   }
   void Modos(const std::string& modo) {
     BaseCalculo b = Calculo().Base();
@@ -195,7 +210,7 @@ TEST_F(Conducir, OtrosModosConservanLosServicios) {
 }
 
 TEST_F(Conducir, LosPasosEnOrden) {
-  ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo"));
+  ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo")) << ::testing::PrintToString(host.Textos());
   const calculo& c = Calculo();
   // The residential table came first: the schedules replaced it.
   EXPECT_EQ(c.TCR[10], 0.0f);
@@ -265,6 +280,7 @@ TEST_F(Conducir, CadaVarianteEscribeSuFichero) {
   Edificio* mejora = &Activo();
   DatosGenerales d = mejora->GetDatosGenerales();
   d.PerfilUso = 3;
+  d.Sensibleocupantes = 1;
   d.Equipos = 20;
   for (int dia = 1; dia <= 365; ++dia) d.TipoDia[dia] = 1;
   for (int t = 1; t <= 24; ++t) d.CEqLaborable[t] = 50;
@@ -315,6 +331,7 @@ using ConDatosDelPrograma = prueba::ConDatosDelPrograma;
 
 TEST_F(ConDatosDelPrograma, CalculoDeUnaViviendaEnZonaC2) {
   Situar(Activo(), "C2", "Barcelona", 12);
+  Calculable(Activo());
   ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo"));
   EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
   const calculo& c = Calculo();
@@ -385,6 +402,7 @@ TEST_F(ConDatosDelPrograma, CalculoConElAnoOficialD3) {
   if (!std::filesystem::exists(prueba::MetD3Oficial())) GTEST_SKIP() << "Falta el año oficial D3";
   std::filesystem::copy_file(prueba::MetD3Oficial(), Carpeta() / "databaseCTE" / "ZonaD3.met");
   Situar(Activo(), "D3", "Madrid", 667);
+  Calculable(Activo());
   ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo"));
   EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
   const calculo& c = Calculo();

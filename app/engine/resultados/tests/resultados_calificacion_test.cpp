@@ -426,6 +426,17 @@ TEST_F(LimitesHE0, Terciario) {
   Situar(Activo(), "alfa3c", "Las Palmas");
   EXPECT_NEAR(Limites().CEPNRENLIM, 154.0f, 1e-3f);
   EXPECT_NEAR(Limites().CEPTOTLIM, 294.0f, 1e-3f);
+  // Every building in the Balearic Islands, and a Canary building of a zone
+  // the tables do not list: (50 + 8 x 5) x 1.4 and (150 + 9 x 5) x 1.4.
+  for (const char* provincia : {"Illes Balears", "Santa Cruz de Tenerife"}) {
+    Situar(Activo(), "B3", provincia);
+    EXPECT_NEAR(Limites().CEPNRENLIM, 126.0f, 1e-3f) << provincia;
+    EXPECT_NEAR(Limites().CEPTOTLIM, 273.0f, 1e-3f) << provincia;
+  }
+  // D and E groups in the Canaries: (20 + 40) x 1.4 and (130 + 45) x 1.4.
+  Situar(Activo(), "D1c", "Santa Cruz de Tenerife");
+  EXPECT_NEAR(Limites().CEPNRENLIM, 84.0f, 1e-3f);
+  EXPECT_NEAR(Limites().CEPTOTLIM, 245.0f, 1e-3f);
 }
 
 TEST_F(LimitesHE0, Residencial) {
@@ -439,7 +450,12 @@ TEST_F(LimitesHE0, Residencial) {
   for (const Caso& c : {Caso{"C3", "Madrid", "Existente", "Cambio de uso", 65, 90},
                         Caso{"C3", "Madrid", "Existente", "Ampliación", 32, 64},
                         Caso{"B3c", "Las Palmas", "Nuevo", "", 35, 64.4f},
-                        Caso{"D1", "Ceuta", "Nuevo", "", 38, 76}, Caso{"E1", "Ceuta", "Existente", "", 80, 115},
+                        // Every building in Ceuta, Melilla, the Balearic and the Canary Islands takes
+                        // the extra-peninsular factors, whatever its zone code.
+                        Caso{"D1", "Ceuta", "Nuevo", "", 38 * 1.25f, 76 * 1.15f},
+                        Caso{"E1", "Ceuta", "Existente", "", 80 * 1.25f, 115 * 1.15f},
+                        Caso{"C3", "Illes Balears", "Nuevo", "", 32 * 1.25f, 64 * 1.15f},
+                        Caso{"D1", "Madrid", "Nuevo", "", 38, 76},
                         Caso{"A3", "Melilla", "Nuevo", "", 31.25f, 57.5f},
                         Caso{"alfa3c", "Las Palmas", "Existente", "", 50, 63.25f}}) {
     Situar(Activo(), c.zona, c.provincia);
@@ -478,7 +494,8 @@ TEST_F(LimitesHE0, ZonasCanariasQueLasTablasNoNombran) {
     float noRenovable, total, refrigeracion;
   };
   for (const Caso& c : {Caso{"A3c", 31.25f, 57.5f, 15}, Caso{"B4c", 35, 64.4f, 20}, Caso{"C1c", 40, 73.6f, 15},
-                        Caso{"alfa1c", 25, 46, 15}, Caso{"D2c", 38, 76, 15}, Caso{"E1c", 43, 86, 15}}) {
+                        Caso{"alfa1c", 25, 46, 15}, Caso{"D2c", 38 * 1.25f, 76 * 1.15f, 15},
+                        Caso{"E1c", 43 * 1.25f, 86 * 1.15f, 15}}) {
     Situar(Activo(), c.zona, "Santa Cruz de Tenerife");
     const BaseCalculo b = Limites();
     EXPECT_FLOAT_EQ(b.CEPNRENLIM, c.noRenovable) << c.zona;

@@ -544,40 +544,214 @@ TEST_F(Certificar, EdificioDeReferenciaDeUnaMejora) {
   EXPECT_TRUE(Gestor().EsActivo("Mejora_2"));
 }
 
-}  // namespace
 
-TEST_F(Certificar, UnaCalderaSinRendimientoNoDejaCalcularNingunEdificio) {
-  Proyecto(0, 1, 0, "Mejora_1");
-  Edificio& mejora = *Gestor().GetEdificio("Mejora_1");
-  DatosGenerales d = mejora.GetDatosGenerales();
+// --- What the engine cannot rate is refused before the run -----------------------------
+
+// The cases: how the base building is spoilt, and what the box must say.
+struct CasoSinSentido {
+  const char* nombre;
+  void (*estropear)(Edificio&);
+  const char* motivo;  // the reason the box gives
+  const char* donde;   // where it is mended
+};
+
+// Default equipment off: what the building's systems do not cover stays
+// uncovered.
+void SinEquiposPorDefecto(Edificio& e) {
+  DatosGenerales d = e.GetDatosGenerales();
   d.Equipos_Defecto = "NO";
-  mejora.SetDatosGenerales(d);
+  e.SetDatosGenerales(d);
+}
+
+void SinEnvolvente(Edificio& e) {
+  Recinto& r = *e.GetRecinto(0);
+  r.Muro_ext_norte_m2.fill(0);
+  r.Muro_ext_sur_m2.fill(0);
+  r.Muro_ext_este_m2.fill(0);
+  r.Muro_ext_oeste_m2.fill(0);
+  r.Cubierta_horiz_sol_m2.fill(0);
+  r.Suelo_al_terreno_m2.fill(0);
+  while (e.NumHuecos() > 0) e.BorrarHuecos(0);
+  e.InvalidarResultados();
+}
+
+void SinSuperficie(Edificio& e) {
+  e.GetRecinto(0)->Suelo_habitable_m2 = 0;
+  e.InvalidarResultados();
+}
+
+void SinHorasOcupadas(Edificio& e) {
+  DatosGenerales d = e.GetDatosGenerales();
+  d.TipoDia.fill(0);
+  e.SetDatosGenerales(d);
+}
+
+void AreaAbsurda(Edificio& e) {
+  e.GetRecinto(0)->Muro_ext_norte_m2[0] = 1e30f;
+  e.InvalidarResultados();
+}
+
+void ConductividadCero(Edificio& e) {
+  composicion* muro = e.GetComposicion(FunBas->IndiceTipoElemento("MuroExt1"));
+  e.AnadirMaterial(new material("Ladrillo sin datos", 0.12f, 0.0f, 1000, 1000, "LSD", 0.0f, 10, "", "", "NO", "F"),
+                   muro);
+}
+
+void ACSSinSistema(Edificio& e) { SinEquiposPorDefecto(e); }
+
+void CalderaSinPotencia(Edificio& e) {
+  SinEquiposPorDefecto(e);
   SistemaResidencial* s = proyecto_prueba::SistemaACSCaldera();
-  // A type without default curves, read without a catalogue model.
-  Instalaciones* caldera = s->GetInstalaciones(0);
-  caldera->TipoGenerador1 = "Estandar";
-  caldera->cC0 = caldera->gC0 = 0.0f;
-  mejora.AnadirSistemaResidencial(s);
+  s->GetInstalaciones(0)->QcalorCaldera1 = 0;
+  e.AnadirSistemaResidencial(s);
+}
+
+void BombaDeCalorSinCurvas(Edificio& e) {
+  SinEquiposPorDefecto(e);
+  SistemaResidencial* s = proyecto_prueba::SistemaACSCaldera();
+  Instalaciones& i = *s->GetInstalaciones(0);
+  i.Seleccion = "1 BC aire-agua";
+  i.QcalorBC1 = 8;
+  i.WeCalor1 = 3;
+  e.AnadirSistemaResidencial(s);
+}
+
+const CasoSinSentido kCasosSinSentido[] = {
+    {"SinEnvolvente", SinEnvolvente, "no tiene envolvente",
+     "Ventana Edificio, pestañas Muros, Cubiertas, Suelos y Huecos"},
+    {"SinSuperficie", SinSuperficie, "no tiene superficie habitable",
+     "Ventana Global, pestaña Global/Ventilación/ACS"},
+    {"SinHorasOcupadas", SinHorasOcupadas, "no tiene horas de ocupación", "Ventana principal, Perfil de uso"},
+    {"Area1e30", AreaAbsurda, "la superficie (1E30 m2) no es una superficie real", "Ventana Edificio, pestaña Muros"},
+    {"Conductividad0", ConductividadCero, "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
+     "Ventana Edificio, pestaña Muros, composición por capas"},
+    {"DemandaACSSinSistema", ACSSinSistema, "tiene demanda de ACS (42 litros/día) y ningún sistema la cubre",
+     "Ventana Instalaciones, pestaña ACS"},
+    {"CalderaDePotencia0", CalderaSinPotencia, "la potencia de la caldera es 0",
+     "Ventana Instalaciones, sistema \"ACS1\""},
+    {"BombaDeCalorConCurvasNulas", BombaDeCalorSinCurvas, "las curvas de capacidad de calor de la bomba de calor dan 0",
+     "Ventana Instalaciones, sistema \"ACS1\""},
+};
+
+class Rechazo : public Certificar, public ::testing::WithParamInterface<CasoSinSentido> {};
+
+TEST_P(Rechazo, UnaCajaQueDiceQueYDondeYNingunResultado) {
+  const CasoSinSentido& c = GetParam();
+  Proyecto(0, 0, 0, "Viejo");
+  Edificio& e = *Gestor().GetEdificio("Viejo");
+  // One dwelling of one double bedroom: 1.5 occupants, 42 litres a day.
+  Ventilacion v = e.GetVentilacion();
+  v.N_viviendas[0] = 1;
+  v.N_dormitorios_dobles[0] = 1;
+  e.SetVentilacion(v);
+  // The unspoilt building certifies (it has default equipment).
+  {
+    Certificacion certificacion;
+    ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+        << (host.mensajes.empty() ? "" : host.Textos().front());
+    ASSERT_TRUE(Bloque("Viejo").TieneResultados());
+  }
+  c.estropear(e);
+  e.InvalidarResultados();
+  host.Limpiar();
 
   Certificacion certificacion;
   EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Interrumpida);
-  ASSERT_EQ(host.mensajes.size(), 1u);
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  const std::string& texto = host.mensajes[0].texto;
   EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
-  EXPECT_NE(host.mensajes[0].texto.find("Mejora_1: Sistema \"ACS1\", generador 1 (\"1 Caldera\", tipo \"Estandar\")"),
+  EXPECT_NE(texto.find("Edificio \"Base\""), std::string::npos) << texto;
+  EXPECT_NE(texto.find(c.motivo), std::string::npos) << texto;
+  EXPECT_NE(texto.find(std::string("Se corrige en ") + c.donde), std::string::npos) << texto;
+  EXPECT_NE(texto.find("No se calcula"), std::string::npos) << texto;
+  // No results: nothing ran.
+  const BaseCalculo& b = Bloque("Viejo");
+  EXPECT_FALSE(b.TieneResultados());
+  EXPECT_EQ(b.EmisionesTotales, 0.0f);
+  EXPECT_EQ(b.DemandaACSAnual, 0.0f);
+  EXPECT_FALSE(e.TieneResultados());
+
+  // The engine's own run refuses the building with the same box.
+  host.Limpiar();
+  EXPECT_FALSE(e.GetCalculo()->Calcular(nullptr, "Todo"));
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].texto, texto);
+  EXPECT_FALSE(Bloque("Viejo").TieneResultados());
+}
+
+INSTANTIATE_TEST_SUITE_P(SinSentido, Rechazo, ::testing::ValuesIn(kCasosSinSentido),
+                         [](const ::testing::TestParamInfo<CasoSinSentido>& i) { return std::string(i.param.nombre); });
+
+// Several problems of several buildings: one box that names each.
+TEST_F(Certificar, VariosProblemasEnUnaCaja) {
+  Proyecto(0, 1, 0, "Viejo");
+  SinSuperficie(*Gestor().GetEdificio("Viejo"));
+  Edificio& mejora = *Gestor().GetEdificio("Mejora_1");
+  CalderaSinPotencia(mejora);
+  SistemaResidencial* s = proyecto_prueba::SistemaACSCaldera();
+  s->GetInstalaciones(0)->RendCalor1 = 0;
+  mejora.AnadirSistemaResidencial(s);
+  Certificacion certificacion;
+  EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Interrumpida);
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  const std::string& texto = host.mensajes[0].texto;
+  EXPECT_NE(texto.find("Edificio \"Base\", Superficie útil habitable: no tiene superficie habitable"),
             std::string::npos)
-      << host.mensajes[0].texto;
-  // Nothing ran, not even the base building; the active building stays.
+      << texto;
+  EXPECT_NE(texto.find("Edificio \"Mejora_1\", sistema \"ACS1\", Potencia de la caldera: la potencia de la caldera es 0"),
+            std::string::npos)
+      << texto;
+  // The generators without efficiency in the same box.
+  EXPECT_NE(texto.find("Mejora_1: Sistema \"ACS1\", generador 1"), std::string::npos) << texto;
   EXPECT_FALSE(Bloque("Viejo").TieneResultados());
   EXPECT_FALSE(Bloque("Mejora_1").TieneResultados());
-  EXPECT_TRUE(Gestor().EsActivo("Mejora_1"));
-
-  // With default equipment to cover the load the same project certifies.
-  d.Equipos_Defecto = "SI";
-  mejora.SetDatosGenerales(d);
-  host.Limpiar();
-  EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
-      << (host.mensajes.empty() ? "" : host.Textos().front());
-  EXPECT_TRUE(Bloque("Viejo").TieneResultados());
-  EXPECT_TRUE(Bloque("Mejora_1").TieneResultados());
-  EXPECT_GT(Bloque("Mejora_1").EmisionesTotales, 0.0f);
 }
+
+// --- Yearly figures of buildings of several zones ------------------------------------------
+
+class SumasAnuales : public Certificar, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SumasAnuales, CadaAnualEsLaSumaDeSusMesesYLaDeACSLaDeSusHoras) {
+  const int zonas = GetParam();
+  Proyecto(4, 0, 0, "Viejo");
+  Edificio& e = *Gestor().GetEdificio("Viejo");
+  DatosGenerales d = e.GetDatosGenerales();
+  d.CriterioACS = "Oficinas";
+  d.Nm2_p = 10;
+  e.SetDatosGenerales(d);
+  // Further zones as an old text project has them: each with its own area
+  // and envelope.
+  for (int z = 1; z < zonas; ++z) {
+    Recinto* r = ClonarRecinto(*e.GetRecinto(0));
+    r->Nombre = "Zona " + std::to_string(z + 1);
+    r->Suelo_habitable_m2 = 60;
+    r->Volumen_total_m3 = 180;
+    e.AnadirRecinto(r);
+  }
+  e.InvalidarResultados();
+  ASSERT_EQ(e.NumRecintos(), zonas);
+  Certificacion certificacion;
+  ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+      << (host.mensajes.empty() ? "" : host.Textos().front());
+  AtarCorrida(e, "Viejo");
+
+  // Hot water: the year per m2 of the first zone is the building's hours
+  // (the same in every zone) and the sum of the months.
+  const BaseCalculo& b = Bloque("Viejo");
+  const double A = e.GetRecinto(0)->Suelo_habitable_m2;
+  double horas = 0.0;
+  for (std::size_t h = 1; h <= 8760; ++h) horas += e.GetRecinto(0)->DemandaACSInicialHoraria[h];
+  for (int z = 1; z < zonas; ++z)
+    for (std::size_t h = 1; h <= 8760; h += 97)
+      EXPECT_EQ(e.GetRecinto(z)->DemandaACSInicialHoraria[h], e.GetRecinto(0)->DemandaACSInicialHoraria[h]);
+  ASSERT_GT(horas, 0.0);
+  EXPECT_TRUE(Cerca(b.DemandaACSAnual, horas / A)) << b.DemandaACSAnual << " against " << horas / A;
+  EXPECT_TRUE(Cerca(b.DemandaACSAnual, b.DemandaACS[0])) << b.DemandaACSAnual << " against " << b.DemandaACS[0];
+  const calculo& c = *e.GetCalculo();
+  EXPECT_NEAR(b.DemandaACSAnual * A, c.EnergiaACSAnual(), 1e-3 * c.EnergiaACSAnual());
+}
+
+INSTANTIATE_TEST_SUITE_P(SinSentido, SumasAnuales, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "Zonas"; });
+
+}  // namespace

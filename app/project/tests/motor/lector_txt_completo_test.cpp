@@ -139,4 +139,26 @@ TEST_F(LectorTextoCompleto, ProyectoYCompaneroSeLeenYSeCalculan) {
   EXPECT_LT(m.GetCalculo()->Base().DemandaCalefaccion[0], v.GetCalculo()->Base().DemandaCalefaccion[0]);
 }
 
+// Opened as it is, the old text project has no schedules: the certification
+// refuses both buildings in one box that says where the use profile is
+// chosen, and nothing is rated.
+TEST_F(LectorTextoCompleto, SinPerfilDeUsoNoSeCalculaYSeDiceDonde) {
+  ASSERT_TRUE(Abrir()) << (host.mensajes.empty() ? "" : host.Textos().back());
+  host.Limpiar();
+  Certificacion certificacion;
+  EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Interrumpida);
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  const std::string& texto = host.mensajes[0].texto;
+  for (const char* edificio : {"Edificio \"Base\"", "Edificio \"Mejora_1\""}) {
+    const std::string linea = std::string(edificio) + ", Perfil de uso: no tiene horas de ocupación";
+    EXPECT_NE(texto.find(linea), std::string::npos) << texto;
+  }
+  EXPECT_NE(texto.find("Se corrige en Ventana principal, Perfil de uso."), std::string::npos) << texto;
+  for (const char* nombre : {"Viejo", "Mejora_1"}) {
+    const BaseCalculo& b = Gestor().GetEdificio(nombre)->GetCalculo()->Base();
+    EXPECT_FALSE(b.TieneResultados()) << nombre;
+    EXPECT_EQ(b.EmisionesTotales, 0.0f) << nombre;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,353 @@
+// The check before a run: what keeps a building from being rated.
+
+#include "app/engine/nucleo/nucleo_previa.h"
+
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/engine/instalaciones/instalaciones_rendimiento.h"
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/entry/funbas.h"
+#include "app/model/edificio.h"
+#include "app/model/gestor_edif_activo.h"
+#include "app/model/sistema_residencial.h"
+#include "app/model/ventana_principal.h"
+#include "platform/rtl/numeros.h"
+
+namespace motor {
+
+namespace {
+
+constexpr const char* kDondeSuperficie = "Ventana Global, pestaña Global/Ventilación/ACS";
+constexpr const char* kDondeEnvolvente = "Ventana Edificio, pestañas Muros, Cubiertas, Suelos y Huecos";
+constexpr const char* kDondeUso = "Ventana principal, Perfil de uso";
+constexpr const char* kDondeACS = "Ventana Instalaciones, pestaña ACS";
+
+std::string Entre(const std::string& t) { return "\"" + t + "\""; }
+
+std::string TextoArea(float a) {
+  if (!std::isfinite(a)) return std::isnan(a) ? "no es un número" : "infinita";
+  return rtl::FormatGeneral(a, 7) + " m2";
+}
+
+// A size in m2 that a building can have.
+bool AreaValida(float a) { return std::isfinite(a) && a >= 0.0f && a <= kAreaMaxima; }
+
+// The envelope areas of a zone with the label of the page that holds them.
+struct AreaZona {
+  const char* nombre;
+  const char* pagina;
+  std::span<const float> valores;
+};
+
+std::vector<AreaZona> AreasZona(const Recinto& r) {
+  auto s = [](const auto& a) { return std::span<const float>(a.data(), a.size()); };
+  return {
+      {"Cubierta horizontal al sol", "Cubiertas", s(r.Cubierta_horiz_sol_m2)},
+      {"Cubierta horizontal a la sombra", "Cubiertas", s(r.Cubierta_horiz_sombra_m2)},
+      {"Cubierta inclinada norte", "Cubiertas", s(r.Cubierta_incl_norte_m2)},
+      {"Cubierta inclinada oeste", "Cubiertas", s(r.Cubierta_incl_oeste_m2)},
+      {"Cubierta inclinada suroeste", "Cubiertas", s(r.Cubierta_incl_sur_oeste_m2)},
+      {"Cubierta inclinada sur", "Cubiertas", s(r.Cubierta_incl_sur_m2)},
+      {"Cubierta inclinada sureste", "Cubiertas", s(r.Cubierta_incl_sur_este_m2)},
+      {"Cubierta inclinada este", "Cubiertas", s(r.Cubierta_incl_este_m2)},
+      {"Cubierta inclinada norte a la sombra", "Cubiertas", s(r.Cubierta_incl_norte_Sombra_m2)},
+      {"Cubierta inclinada oeste a la sombra", "Cubiertas", s(r.Cubierta_incl_oeste_Sombra_m2)},
+      {"Cubierta inclinada suroeste a la sombra", "Cubiertas", s(r.Cubierta_incl_sur_oeste_Sombra_m2)},
+      {"Cubierta inclinada sur a la sombra", "Cubiertas", s(r.Cubierta_incl_sur_Sombra_m2)},
+      {"Cubierta inclinada sureste a la sombra", "Cubiertas", s(r.Cubierta_incl_sur_este_Sombra_m2)},
+      {"Cubierta inclinada este a la sombra", "Cubiertas", s(r.Cubierta_incl_este_Sombra_m2)},
+      {"Cubierta de techo ventilado", "Cubiertas", s(r.Cubierta_techo_ventilado_m2)},
+      {"Cubierta bajo buhardilla", "Cubiertas", s(r.Cubierta_buhardilla_ext_m2)},
+      {"Cubierta adiabática", "Cubiertas", s(r.Cubierta_adiabatico_m2)},
+      {"Cubierta en contacto con el terreno", "Cubiertas", s(r.Cubierta_terreno_m2)},
+      {"Muro exterior norte", "Muros", s(r.Muro_ext_norte_m2)},
+      {"Muro exterior oeste", "Muros", s(r.Muro_ext_oeste_m2)},
+      {"Muro exterior suroeste", "Muros", s(r.Muro_ext_sur_oeste_m2)},
+      {"Muro exterior sur", "Muros", s(r.Muro_ext_sur_m2)},
+      {"Muro exterior sureste", "Muros", s(r.Muro_ext_sur_este_m2)},
+      {"Muro exterior este", "Muros", s(r.Muro_ext_este_m2)},
+      {"Muro a otro local", "Muros", s(r.Muro_otro_local_m2)},
+      {"Muro a otro local exterior", "Muros", s(r.Muro_otro_local_ext_m2)},
+      {"Muro en contacto con el terreno", "Muros", s(r.Muro_al_terreno_m2)},
+      {"Muro adiabático", "Muros", s(r.Muro_adiabatico_m2)},
+      {"Suelo exterior", "Suelos", s(r.Suelo_ext_m2)},
+      {"Suelo a otro local", "Suelos", s(r.Suelo_otro_local_m2)},
+      {"Suelo a otro local exterior", "Suelos", s(r.Suelo_otro_local_ext_m2)},
+      {"Suelo sobre cámara sanitaria", "Suelos", s(r.Suelo_vacio_sanitario_m2)},
+      {"Suelo adiabático", "Suelos", s(r.Suelo_adiabatico_m2)},
+      {"Suelo en contacto con el terreno", "Suelos", s(r.Suelo_al_terreno_m2)},
+  };
+}
+
+std::string PaginaDeSlot(int slot) {
+  const std::string n = FunBas->NombreTipoElemento(slot);
+  if (n.rfind("Techo", 0) == 0) return "Cubiertas";
+  if (n.rfind("Suelo", 0) == 0) return "Suelos";
+  return "Muros";
+}
+
+// The generator kinds of an installation that are heat pumps heating with
+// the capacity curves of the installation (generator 1).
+bool BombaDeCalor(instal::Equipo e) {
+  using E = instal::Equipo;
+  switch (e) {
+    case E::BCAireAgua:
+    case E::BCAireAguaCaldera:
+    case E::EquipoVentana:
+    case E::EquipoSplit:
+    case E::EquipoConductos:
+    case E::EquipoMultiSplit:
+    case E::CaudalRefrigeranteVariable:
+    case E::Rooftop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The generator kinds that cool with the cooling capacity curve.
+bool EquipoDeFrio(instal::Equipo e) {
+  using E = instal::Equipo;
+  switch (e) {
+    case E::BCAireAgua:
+    case E::EquipoVentana:
+    case E::EquipoSplit:
+    case E::EquipoConductos:
+    case E::EquipoMultiSplit:
+    case E::CaudalRefrigeranteVariable:
+    case E::Rooftop:
+    case E::EnfriadoraAguaAire:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The boiler generator of a kind: 1, 2 or 0 for none.
+int GeneradorCaldera(instal::Equipo e) {
+  using E = instal::Equipo;
+  switch (e) {
+    case E::Caldera:
+    case E::CalderaMixta:
+    case E::Calentador:
+      return 1;
+    case E::BCAireAguaCaldera:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+bool Positivo(float x) { return x > 0.0f && std::isfinite(x); }
+
+bool Nulos(std::initializer_list<float> v) {
+  for (float x : v)
+    if (x != 0.0f) return false;
+  return true;
+}
+
+// The slot name as the building lists show it.
+std::string NombreVisible(const std::string& slot) { return slot == "Viejo" || slot.empty() ? "Base" : slot; }
+
+// The daily hot-water litres of a building, read with it active.
+float LitrosACS(Edificio& e) {
+  calculo* c = e.AsegurarCalculo();
+  if (c == nullptr) return 0.0f;
+  std::optional<ActivacionTemporal> activacion;
+  if (Form1 != nullptr && Form1->Gestor && !EsEdificioActivo(&e)) {
+    const std::string nombre = NombreEdificio(&e);
+    if (!nombre.empty()) activacion.emplace(*Form1->Gestor, nombre);
+  }
+  const float l = c->DemandaACSDiaria();
+  return std::isfinite(l) ? l : 0.0f;
+}
+
+std::vector<Problema> ProblemasDe(Edificio& e, const std::string& nombre) {
+  std::vector<Problema> p = EdificioSinCalculo(e, nombre);
+  for (Problema& x : ServiciosSinCubrir(e, nombre, LitrosACS(e))) p.push_back(std::move(x));
+  return p;
+}
+
+std::string Unir(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a + "\n\n" + b;
+}
+
+}  // namespace
+
+int HorasOcupadasPrevistas(const Edificio& e) {
+  const DatosGenerales& d = e.GetDatosGenerales();
+  const bool terciario = d.PerfilUso >= 3;
+  int horas = 0;
+  for (int dia = 1; dia <= 365; ++dia) {
+    const int v = d.TipoDia[static_cast<std::size_t>(dia)];
+    if (v == 0) continue;
+    if (v < 1 || v > 9) {
+      horas += 24;
+      continue;
+    }
+    const auto& perfil = d.Perfil(0, v - 1);
+    for (std::size_t t = 1; t <= 24; ++t) {
+      const double q = terciario ? static_cast<double>(perfil[t]) * 0.01 * d.Sensibleocupantes : perfil[t];
+      if (q > 0.0) ++horas;
+    }
+  }
+  return horas;
+}
+
+std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& nombre) {
+  std::vector<Problema> p;
+  auto anadir = [&](std::string campo, std::string donde, std::string motivo) {
+    p.push_back({nombre, "", std::move(campo), std::move(donde), std::move(motivo)});
+  };
+  if (e.NumRecintos() == 0) {
+    anadir("Superficie útil habitable", kDondeSuperficie, "no tiene ninguna zona que calcular");
+    return p;
+  }
+
+  const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
+  if (!AreaValida(suelo))
+    anadir("Superficie útil habitable", kDondeSuperficie,
+           "la superficie útil habitable (" + TextoArea(suelo) + ") no es una superficie real");
+  else if (!(suelo > 0.0f))
+    anadir("Superficie útil habitable", kDondeSuperficie, "no tiene superficie habitable calefactada (0 m2)");
+
+  // Envelope: opaque elements of every zone and the windows.
+  double envolvente = 0.0;
+  for (int z = 0; z < e.NumRecintos(); ++z) {
+    const Recinto& r = *e.GetRecinto(z);
+    if (z > 0 && !AreaValida(r.Suelo_habitable_m2))
+      anadir("Superficie útil habitable de la zona " + Entre(r.Nombre), kDondeSuperficie,
+             "la superficie útil habitable (" + TextoArea(r.Suelo_habitable_m2) + ") no es una superficie real");
+    for (const AreaZona& a : AreasZona(r))
+      for (std::size_t k = 0; k < a.valores.size(); ++k) {
+        const float v = a.valores[k];
+        if (!AreaValida(v)) {
+          anadir(std::string(a.nombre) + " " + std::to_string(k + 1),
+                 std::string("Ventana Edificio, pestaña ") + a.pagina,
+                 "la superficie (" + TextoArea(v) + ") no es una superficie real");
+          continue;
+        }
+        envolvente += v;
+      }
+  }
+  for (int g = 0; g < e.NumHuecos(); ++g) {
+    const Huecos& h = *e.GetHuecos(g);
+    int ventanas = 0;
+    for (const ColumnaHuecos& c : h.Columnas) ventanas += c.NumVentanas();
+    const float area = h.Ancho_m * h.Alto_m;
+    if (!AreaValida(area)) {
+      anadir("Ancho y alto del hueco " + Entre(h.Nombre_hueco), "Ventana Edificio, pestaña Huecos",
+             "la superficie de cada hueco (" + TextoArea(area) + ") no es una superficie real");
+      continue;
+    }
+    envolvente += static_cast<double>(area) * ventanas;
+  }
+  if (!(envolvente > 0.0))
+    anadir("Superficies de la envolvente", kDondeEnvolvente,
+           "no tiene envolvente: ningún muro, cubierta, suelo ni hueco tiene superficie");
+
+  if (HorasOcupadasPrevistas(e) == 0)
+    anadir("Perfil de uso", kDondeUso,
+           "no tiene horas de ocupación: el perfil de uso no tiene horarios; elija el perfil de uso");
+
+  // Layers whose thermal resistance cannot be worked out.
+  for (int slot = 0; slot < Edificio::NumComposiciones; ++slot) {
+    const composicion* c = e.GetComposicion(slot);
+    if (c == nullptr) continue;
+    for (int j = 0; j < c->NumCapas(); ++j) {
+      const material* m = c->GetCapa(j);
+      if (m == nullptr) continue;
+      const bool conductividad = std::isfinite(m->Conductividad) && m->Conductividad > 0.0f;
+      const bool resistencia = std::isfinite(m->Resistencia_termica) && m->Resistencia_termica > 0.0f;
+      if (conductividad || resistencia) continue;
+      anadir("Conductividad de " + Entre(m->Nombre_material) + " en " + Entre(c->NombreComposicion),
+             "Ventana Edificio, pestaña " + PaginaDeSlot(slot) + ", composición por capas",
+             "la capa no tiene conductividad (0 W/mK) ni resistencia térmica");
+    }
+  }
+  return p;
+}
+
+std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& nombre, float litrosACS) {
+  std::vector<Problema> p;
+  if (e.GetDatosGenerales().Equipos_Defecto == "SI") return p;
+  bool conACS = false;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sistema = e.GetSistemaResidencial(s);
+    if (sistema == nullptr) continue;
+    const std::string servicio = sistema->GetTipoSistema();
+    const std::string donde = "Ventana Instalaciones, sistema " + Entre(sistema->GetNombre());
+    const int n = sistema->NumInstalaciones();
+    for (int k = 0; k < n; ++k) {
+      const Instalaciones* i = sistema->GetInstalaciones(k);
+      if (i == nullptr) continue;
+      const instal::ClaseInstalacion clase = instal::ClaseDe(servicio, *i);
+      const bool calor = instal::ConACS(clase.servicio) || instal::ConCalefaccion(clase.servicio);
+      conACS = conACS || instal::ConACS(clase.servicio);
+      const std::string instalacion = n > 1 ? ", instalación " + std::to_string(k + 1) : "";
+      auto anadir = [&](std::string campo, std::string motivo) {
+        p.push_back({nombre, sistema->GetNombre(), std::move(campo) + instalacion, donde, std::move(motivo)});
+      };
+      const int caldera = GeneradorCaldera(clase.equipo);
+      if (calor && caldera != 0 && !Positivo(caldera == 2 ? i->QcalorCaldera2 : i->QcalorCaldera1))
+        anadir(caldera == 2 ? "Potencia de la caldera (generador 2)" : "Potencia de la caldera",
+               "la potencia de la caldera es 0: no cubre ninguna demanda");
+      if (calor && BombaDeCalor(clase.equipo)) {
+        if (!Positivo(i->QcalorBC1))
+          anadir("Potencia de calor de la bomba de calor", "la potencia de calor es 0: no cubre la demanda de calor");
+        else if (Nulos({i->aaQ0, i->aaQ1, i->aaQ2, i->aaQ3, i->aaQ4, i->aaQ5}) &&
+                 Nulos({i->abQ0, i->abQ1, i->abQ2, i->abQ3, i->abQ4, i->abQ5}))
+          anadir("Curvas de capacidad de calor",
+                 "las curvas de capacidad de calor de la bomba de calor dan 0: no cubre la demanda de calor");
+      }
+      if (instal::ConRefrigeracion(clase.servicio) && EquipoDeFrio(clase.equipo)) {
+        if (!Positivo(i->QFrioTot1))
+          anadir("Potencia de frío total", "la potencia de frío es 0: no cubre la demanda de frío");
+        else if (Nulos({i->aR0, i->aR1, i->aR2, i->aR3, i->aR4, i->aR5}))
+          anadir("Curva de capacidad de frío", "la curva de capacidad de frío da 0: no cubre la demanda de frío");
+      }
+    }
+  }
+  if (litrosACS > 0.0f && !conACS)
+    p.push_back({nombre, "", "Sistema de ACS", kDondeACS,
+                 "tiene demanda de ACS (" + rtl::FormatGeneral(litrosACS, 7) +
+                     " litros/día) y ningún sistema la cubre; añada un sistema de ACS o marque \"Con equipos por "
+                     "defecto\" en la pestaña \"Titulo\""});
+  return p;
+}
+
+std::string TextoProblemas(const std::vector<Problema>& problemas) {
+  if (problemas.empty()) return "";
+  std::string s = "No se puede calcular:\n";
+  for (const Problema& x : problemas) {
+    s += "Edificio " + Entre(x.edificio);
+    if (!x.sistema.empty()) s += ", sistema " + Entre(x.sistema);
+    s += ", " + x.campo + ": " + x.motivo + ". Se corrige en " + x.donde + ".\n";
+  }
+  s += "No se calcula";
+  return s;
+}
+
+std::string AvisoAntesDeCalcular(Edificio& e) {
+  const std::vector<Problema> p = ProblemasDe(e, NombreVisible(NombreEdificio(&e)));
+  return Unir(TextoProblemas(p), instal::AvisoGeneradoresSinRendimiento(e));
+}
+
+std::string AvisoAntesDeCalcular(GestorEdifActivo& gestor) {
+  std::vector<Problema> p;
+  for (const std::string nombre : GestorEdifActivo::NombresEdificios) {
+    if (nombre == "Referencia") continue;
+    Edificio* e = gestor.GetEdificio(nombre);
+    if (e == nullptr) continue;
+    for (Problema& x : ProblemasDe(*e, NombreVisible(nombre))) p.push_back(std::move(x));
+  }
+  return Unir(TextoProblemas(p), instal::AvisoGeneradoresSinRendimiento(gestor));
+}
+
+}  // namespace motor

@@ -1,0 +1,58 @@
+#pragma once
+// What a run cannot rate, found before it starts. A building without floor
+// area, without envelope or without occupied hours, with an area that is
+// not a real size or a layer of conductivity 0 would run to results of 0
+// (letter "A") or to figures divided by 0; a service with a demand that no
+// generator covers would be rated as using no energy. Such a building is not
+// run: the check lists every problem, each naming the building, the system
+// where there is one, the datum, and the window and tab where it is mended,
+// and the run shows them in one box with the generators without efficiency.
+
+#include <string>
+#include <vector>
+
+class Edificio;
+class GestorEdifActivo;
+
+namespace motor {
+
+// One reason why a building cannot be rated.
+struct Problema {
+  std::string edificio;  // as the building lists name it ("Base", "Mejora_1" ...)
+  std::string sistema;   // the system concerned, "" for the building's own data
+  std::string campo;     // the datum
+  std::string donde;     // window and tab where it is mended
+  std::string motivo;    // what is wrong
+};
+
+// Largest area (m2) taken as a real size.
+inline constexpr float kAreaMaxima = 1.0e6f;
+
+// The hours of the year with occupants, as the schedules and calendar of
+// the building give them (a day kind without schedules counts as occupied:
+// the run takes the residential table for it).
+int HorasOcupadasPrevistas(const Edificio& e);
+
+// The building's own data: floor area of the first zone, envelope, occupied
+// hours, areas that are negative, not finite or above kAreaMaxima, layers
+// without conductivity nor resistance. `nombre` names the building.
+std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& nombre);
+
+// Services with a demand and nothing that covers it: hot water with no
+// system that serves it, boilers of capacity 0, heat pumps of capacity 0 or
+// whose capacity curves are all 0. None when the building calculates with
+// default equipment. `litrosACS` is the building's daily hot-water demand.
+std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& nombre, float litrosACS);
+
+// The lines of a box, one per problem, then "No se calcula"; "" for none.
+std::string TextoProblemas(const std::vector<Problema>& problemas);
+
+// The whole check before the run of one building (the building of `nombre`
+// "Base" when it is not in a project): its problems and its generators
+// without efficiency, in one text; "" when it can be run.
+std::string AvisoAntesDeCalcular(Edificio& e);
+
+// The same over every building a certification calculates.
+std::string AvisoAntesDeCalcular(GestorEdifActivo& gestor);
+
+}  // namespace motor
