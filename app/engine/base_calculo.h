@@ -56,12 +56,6 @@ struct BaseCalculo {
   std::string ModoSistemaRefrigeracion;
   std::string CombustibleSistemaRefrigeracion;
   float RendimientoSistemaRefrigeracion = 0;
-  // The share of the hot-water demand that a study's solar collectors cover
-  // when the hot-water carrier is a solar-share code ("60", "70"); 0 for a
-  // carrier. The building's own hot-water installations serve the rest.
-  static float CuotaSolarEstudio(const std::string& combustible) {
-    return combustible == "60" ? 0.6f : combustible == "70" ? 0.7f : 0.0f;
-  }
 
   // --- Default installations (Defecto.xml) -----------------------------------
   float RendACS = 0;

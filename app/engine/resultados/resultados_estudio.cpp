@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/engine/calculo.h"
+#include "app/engine/estudio_solar.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/funbas.h"
@@ -98,7 +99,7 @@ void EstudioMejoras::CapturarResultados(const calculo& c, const BaseCalculo& w, 
   const Cifras ven = leer(w.EFinalVentilacion[0], w.EPTotalVentilacion[0], w.EPriNoRVentilacion[0],
                             w.EmisionesVentilacion[0]);
   if (w.ModoSistemaACS == "CasoConcreto") {
-    const float cuota = BaseCalculo::CuotaSolarEstudio(w.CombustibleSistemaACS);
+    const float cuota = CuotaSolarEstudio(w.CombustibleSistemaACS);
     // Solar collectors: the run has left the rest of the demand on the
     // building's own installations; their share is free of any carrier and
     // counts as total primary energy only.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/estudio_solar.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
 #include "app/engine/termico/termico_estado.h"
@@ -472,7 +473,7 @@ void calculo::ContabilidadEnergia() {
                              &b.PerdidaDepositoACS, &b.PerdidaDepositoSolar, &b.PerdidaRecirculacionACS,
                              &b.PerdidaTuberiasSolar, &b.EnergiaCaptadaSolar, &b.RadiacionCaptadores,
                              &b.ElecEquiposACS, &b.ElecBombasACS, &b.FVCompensadaACS};
-    const float cuota = BaseCalculo::CuotaSolarEstudio(b.CombustibleSistemaACS);
+    const float cuota = CuotaSolarEstudio(b.CombustibleSistemaACS);
     if (cuota > 0.0f) {
       for (std::size_t m = 1; m <= 12; ++m)
         for (Registro* x : acs) (*x)[m] *= 1.0f - cuota;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/engine/estudio_solar.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_estudio.h"
@@ -222,7 +223,7 @@ TEST_P(EstudioCifras, LaSolarCubreSuCuotaYElEquipoPropioElResto) {
   for (int n : {55, 97}) {
     SCOPED_TRACE("medida " + std::to_string(n));
     const float s = n == 55 ? 0.6f : 0.7f;
-    EXPECT_EQ(BaseCalculo::CuotaSolarEstudio(EstudioMejoras::BuscarMedida(n)->combustible), s);
+    EXPECT_EQ(CuotaSolarEstudio(EstudioMejoras::BuscarMedida(n)->combustible), s);
     Caso(n);
     const EstudioModificaciones r = Registro();
     const auto k = static_cast<std::size_t>(n);
