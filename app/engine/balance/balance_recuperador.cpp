@@ -18,12 +18,18 @@ void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, flo
   const float T = TSE[h];
   const float mejora = Base().MejoraRecuperador;
   const bool recuperaBanda = T <= dg.Teminrec || T >= dg.Temaxrec;
+  // The study's unit has a by-pass, open when the building's own by-pass unit
+  // would open it: in the mild band of outdoor temperatures, or with free
+  // cooling of the air-handling unit.
+  const bool conFree = modo == "ConFreecooling";
+  const bool bypassFree = dg.ManejoVentilacion == "UTA" || T > dg.TminImp;
+  const bool recuperaMejora = conFree ? !bypassFree : recuperaBanda;
   auto EF = [this](float e, float r, float q) { return EficienciaRecuperadorCaudal(e, r, q); };
 
   if (dg.PerfilUso < 3) {
     if (NRR[h] == 400.0f && dg.ManejoVentanas2 == "Abiertas") return;
     if (mejora != 0.0f) {
-      EficienciaRecuperacion = EF(mejora, 1.0f, 100.0f);
+      if (recuperaMejora) EficienciaRecuperacion = EF(mejora, 1.0f, 100.0f);
       return;
     }
     if (dg.TipoVentilacion2 == "Hibrida") return;
@@ -35,7 +41,7 @@ void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, flo
   const bool uta = dg.ManejoVentilacion == "UTA";
   if (!(uta || dg.ManejoVentilacion == "UTAprimario_a_unid_terminales" ||
         dg.ManejoVentilacion == "UTAprimario_Ventilacion_indep.")) {
-    if (mejora != 0.0f) EficienciaRecuperacion = EF(mejora, 1.0f, 100.0f);
+    if (mejora != 0.0f && recuperaMejora) EficienciaRecuperacion = EF(mejora, 1.0f, 100.0f);
     return;
   }
   const Recinto& r0 = *edificio->GetRecinto(0);
@@ -43,11 +49,9 @@ void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, flo
   // A design flow of 0 gives no flow share: no recovery.
   const float q = diseno != 0.0f ? r0.CaudalAireExterior[h] * 100.0f / diseno : 0.0f;
   if (mejora != 0.0f) {
-    EficienciaRecuperacion = EF(mejora, 1.0f, 100.0f);
+    if (recuperaMejora) EficienciaRecuperacion = EF(mejora, 1.0f, 100.0f);
     return;
   }
-  const bool conFree = modo == "ConFreecooling";
-  const bool bypassFree = uta || T > dg.TminImp;
   const float ES = EF(dg.Eficiencia_recuperador, dg.ERelaMasa, q);
   if (dg.Recuperador == "SensibleSinBypass") {
     EficienciaRecuperacion = ES;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/engine/calculo.h"
+#include "app/engine/estudio_solar.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/funbas.h"
@@ -39,8 +40,7 @@ struct Cifras {
 };
 
 // A service served by the measure's generator: its indicators from its
-// demand, carrier and efficiency; the solar-share codes keep the final
-// energy and count the covered share as total primary energy only.
+// demand, carrier and efficiency.
 Cifras Sustituido(const calculo& c, float demanda, const std::string& combustible, float rendimiento) {
   Cifras s;
   const float final = rendimiento != 0.0f ? Finito(static_cast<double>(demanda) / rendimiento) : 0.0f;
@@ -48,12 +48,6 @@ Cifras Sustituido(const calculo& c, float demanda, const std::string& combustibl
   s.epTotal = Finito(c.AplicarFactorEPTotal(combustible, final));
   s.epNoRenovable = Finito(c.AplicarFactorEPNoR(combustible, final));
   s.emisiones = Finito(c.AplicarFactorCO2(combustible, final));
-  const float cuota = combustible == "60" ? 0.6f : combustible == "70" ? 0.7f : 0.0f;
-  if (cuota > 0.0f) {
-    s.epTotal = Finito((1.0f - cuota) * s.epTotal + cuota * demanda);
-    s.epNoRenovable = (1.0f - cuota) * s.epNoRenovable;
-    s.emisiones = (1.0f - cuota) * s.emisiones;
-  }
   return s;
 }
 
@@ -104,8 +98,16 @@ void EstudioMejoras::CapturarResultados(const calculo& c, const BaseCalculo& w, 
   const Cifras ilu = leer(w.EFinalIlu[0], w.EPTotalIlu[0], w.EPriNoRIlu[0], w.EmisionesIlu[0]);
   const Cifras ven = leer(w.EFinalVentilacion[0], w.EPTotalVentilacion[0], w.EPriNoRVentilacion[0],
                             w.EmisionesVentilacion[0]);
-  if (w.ModoSistemaACS == "CasoConcreto")
-    acs = Sustituido(c, demACS, w.CombustibleSistemaACS, w.RendimientoSistemaACS);
+  if (w.ModoSistemaACS == "CasoConcreto") {
+    const float cuota = CuotaSolarEstudio(w.CombustibleSistemaACS);
+    // Solar collectors: the run has left the rest of the demand on the
+    // building's own installations; their share is free of any carrier and
+    // counts as total primary energy only.
+    if (cuota > 0.0f)
+      acs.epTotal = Finito(static_cast<double>(acs.epTotal) + static_cast<double>(cuota) * demACS);
+    else
+      acs = Sustituido(c, demACS, w.CombustibleSistemaACS, w.RendimientoSistemaACS);
+  }
   if (w.ModoSistemaCalefaccion == "CasoConcreto")
     cal = Sustituido(c, demCal, w.CombustibleSistemaCalefaccion, w.RendimientoSistemaCalefaccion);
   if (w.ModoSistemaRefrigeracion == "CasoConcreto")

@@ -94,7 +94,10 @@ class EstudioMejoras {
   // final, primary energy and emissions by service and in total (lighting
   // in the totals for tertiary uses only). A service served by the
   // measure's generator counts its demand over the generator's efficiency
-  // with the carrier's factors. A figure that is not a finite number is 0.
+  // with the carrier's factors. With the measure's solar collectors, hot
+  // water keeps the run's figures (the rest of the demand on the building's
+  // own installations) and the collectors' share adds to its total primary
+  // energy. A figure that is not a finite number is 0.
   static void CapturarResultados(const calculo& c, const BaseCalculo& w, EstudioModificaciones& r, int caso,
                                  bool terciario);
 

@@ -114,7 +114,10 @@ void TablaReferencia::RellenarTablaReferencia() {
   celda(3, 3) = "-";
   celda(4, 3) = "-";
 
+  // The lighting figure only: the routine also rewrites the block's lighting
+  // rows in kWh, where the building's stored results hold them per m2.
   const float L = c->ConsumoIluminacion();
+  c->Base() = b;
   celda(1, 4) = NumeroATextoComa(L * f, 2);
   celda(2, 4) = dg.VEII > 0.0f ? NumeroATextoComa(dg.VEIIMax / dg.VEII * L * f, 2) : "-";
   celda(3, 4) = "-";

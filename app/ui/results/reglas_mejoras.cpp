@@ -237,7 +237,7 @@ std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const 
       x = static_cast<float>((static_cast<long double>(v) - B) * 100.0L / B);
       actual = x > 0.0f ? kPlata : kBlanco;
     }
-    if (x == -100.0f) x = 0.0f;
+    // Only computed cases get here: one whose figure is 0 saved all of it.
     e = {TextoNumero(x), actual};
   }
   return r;

@@ -262,6 +262,58 @@ TEST_F(Ventila, RecuperacionTerciaria) {
   EXPECT_EQ(s, 0.0f);  // the all-air unit is by-passed in every free-cooling hour
 }
 
+// The study's heat-recovery unit has a by-pass: it recovers where the
+// building's own by-pass unit would, whatever the building's own unit is.
+TEST_F(Ventila, LaMejoraDelRecuperadorTieneBypass) {
+  Renovaciones(1.0f);
+  Zona().CaudalAireExterior[40] = 300.0f;
+  struct Caso {
+    int perfil;
+    const char* manejo;
+    const char* modo;
+    float T;
+    bool recupera;
+  };
+  const Caso casos[] = {
+      // The band 15..30: by-passed strictly inside it.
+      {0, "TomaUT", "SinFreecooling", 10.0f, true},
+      {0, "TomaUT", "SinFreecooling", 15.0f, true},
+      {0, "TomaUT", "SinFreecooling", 20.0f, false},
+      {0, "TomaUT", "SinFreecooling", 30.0f, true},
+      {0, "TomaUT", "SinFreecooling", 34.0f, true},
+      {4, "TomaUT", "SinFreecooling", 20.0f, false},
+      {4, "TomaUT", "SinFreecooling", 5.0f, true},
+      {4, "UTAprimario_a_unid_terminales", "SinFreecooling", 22.0f, false},
+      {4, "UTAprimario_a_unid_terminales", "SinFreecooling", 35.0f, true},
+      // Free cooling: by-passed above the supply minimum, and always with an all-air unit.
+      {4, "UTAprimario_a_unid_terminales", "ConFreecooling", 14.0f, true},
+      {4, "UTAprimario_a_unid_terminales", "ConFreecooling", 16.0f, false},
+      {4, "UTA", "ConFreecooling", 0.0f, false},
+      {4, "UTA", "SinFreecooling", 0.0f, true},
+  };
+  for (const char* propio : {"No", "SensibleSinBypass", "EntalpicoSinBypass"}) {
+    for (const Caso& c : casos) {
+      Datos([&](DatosGenerales& d) {
+        d.PerfilUso = c.perfil;
+        d.ManejoVentilacion = c.manejo;
+        d.Recuperador = propio;
+        d.Eficiencia_recuperador = 60.0f;
+        d.Eficiencia_recuperador_Ental = 40.0f;
+        d.TminImp = 14.0f;
+        d.Teminrec = 15.0f;
+        d.Temaxrec = 30.0f;
+      });
+      C().MejoraRecuperador = 93.0f;
+      C().TSE[40] = c.T;
+      float s = -1, l = -1;
+      C().RecuperacionCalorHora(40, s, l, c.modo);
+      const std::string caso = std::string(propio) + " " + c.manejo + " " + c.modo + " " + std::to_string(c.T);
+      EXPECT_NEAR(s, c.recupera ? 93.0f : 0.0f, 0.1f) << caso;
+      EXPECT_EQ(l, 0.0f) << caso;
+    }
+  }
+}
+
 // --- Part-flow effectiveness ------------------------------------------------------
 
 double ContraCorriente(double ntu, double cr) {

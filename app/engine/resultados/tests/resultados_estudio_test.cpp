@@ -422,24 +422,29 @@ TEST_F(EstudioMejoras, LaCaptacionSolarDel60PorCiento) {
   Estudio estudio;
   const B base = Caso(estudio, 1);
   const B b = Caso(estudio, 55);
-  // Hot-water consumption by carrier: some in the base case, none at all in the run of 55.
+  // The boiler serves the 40 % the collectors leave, as it served the whole
+  // demand in the base case: every hot-water consumption scaled alike.
   auto consumo = [](const B& x) {
     return std::vector<float>{Anual(x.ElectricidadACS), Anual(x.ElecEquiposACS), Anual(x.GasNaturalACS),
                               Anual(x.GasoleoACS),     Anual(x.GLPACS),         Anual(x.CarbonACS),
                               Anual(x.PelletACS),      Anual(x.BiomasaOtrosACS), Anual(x.MedioAmbienteACS),
                               Anual(x.DefectoACS)};
   };
+  const std::vector<float> propio = consumo(base), resto = consumo(b);
   float total = 0;
-  for (float v : consumo(base)) total += v;
+  for (float v : propio) total += v;
   ASSERT_GT(total, 0.0f);
-  for (float v : consumo(b)) EXPECT_EQ(v, 0.0f);
-  const EstudioModificaciones e = Registro();
+  for (std::size_t i = 0; i < propio.size(); ++i) EXPECT_TRUE(Cerca(resto[i], 0.4 * propio[i])) << i;
   const float D = b.DemandaACS[0];
   ASSERT_GT(D, 0.0f);
-  EXPECT_EQ(e.EnergiaPrimariaACS()[55], 0.0f);
-  EXPECT_EQ(e.EmisionesACS()[55], 0.0f);
-  EXPECT_FLOAT_EQ(e.EPTotalACS()[55], 0.6f * D);
-  EXPECT_FLOAT_EQ(e.EnergiaFinalACS()[55], D / 1.05f);
+  const EstudioModificaciones e = Registro();
+  EXPECT_TRUE(Cerca(e.EnergiaPrimariaACS()[55], 0.4 * base.EPriNoRACS[0], 1e-3));
+  EXPECT_TRUE(Cerca(e.EmisionesACS()[55], 0.4 * base.EmisionesACS[0], 1e-3));
+  EXPECT_GT(e.EmisionesACS()[55], 0.0f);
+  // The collectors' share: total primary energy, no carrier's final energy.
+  EXPECT_TRUE(Cerca(e.EPTotalACS()[55], 0.6 * D + 0.4 * base.EPTotalACS[0], 1e-3));
+  EXPECT_TRUE(Cerca(e.EnergiaFinalACS()[55], 0.4 * base.EFinalACS[0], 1e-3));
+  EXPECT_TRUE(Cerca(e.EnergiaFinalACSEsp()[55], 0.4 * base.EnergiaNoRenovableACS, 1e-3));
   // The heating keeps what the base case had.
   EXPECT_FLOAT_EQ(e.EmisionesCal()[55], base.EmisionesCalefaccion[0]);
 }

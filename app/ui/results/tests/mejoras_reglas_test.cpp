@@ -110,8 +110,8 @@ TEST_F(ReglasTendenciasMejora, ValoresYCambiosFrenteALaBase) {
   for (const Caso& c : {Caso{0, 1, "120,00 kWh/m2 año", kBlanco}, Caso{0, 9, "90,00", kBlanco},
                         Caso{0, 3, "130,00", kPlata}, Caso{0, 5, "120,00", kBlanco}, Caso{1, 1, "120,00 kWh/m2 año", kBlanco},
                         Caso{1, 9, "-25,00", kBlanco}, Caso{1, 3, "8,33", kPlata}, Caso{1, 5, "0,00", kBlanco},
-                        // A case whose slot holds 0 shows 0,00, never -100,00.
-                        Caso{1, 6, "0,00", kBlanco}, Caso{0, 6, "0,00", kBlanco}}) {
+                        // A computed case whose figure is 0 saved all of it.
+                        Caso{1, 6, "-100,00", kBlanco}, Caso{0, 6, "0,00", kBlanco}}) {
     const auto r = Dibujar(c.fila);
     EXPECT_EQ(r[static_cast<std::size_t>(c.caso)].texto, c.texto) << c.fila << " " << c.caso;
     EXPECT_EQ(r[static_cast<std::size_t>(c.caso)].color, c.color) << c.fila << " " << c.caso;
@@ -185,6 +185,28 @@ TEST_F(ReglasTendenciasMejora, BaseCeroOCasosNoVigentes) {
   EXPECT_EQ(Dibujar(0)[1].texto, "----");
   EXPECT_EQ(Dibujar(0)[3].texto, "100,00");
   EXPECT_EQ(Dibujar(1)[3].texto, "-");
+}
+
+// A computed case whose figure reaches 0 (photovoltaics covering all the
+// building uses) shows its whole saving, in every change row; a case never
+// computed shows no figure at all.
+TEST(EstudioCifras, UnCasoQueLlegaACeroMuestraMenosCien) {
+  for (int fila = 0; fila < kNumFilas; ++fila) {
+    if (kFilas.at(static_cast<std::size_t>(fila)).forma != Forma::Cambio) continue;
+    SCOPED_TRACE("fila " + std::to_string(fila));
+    EstudioModificaciones e;
+    auto& numeros = e.Reales(kFilas.at(static_cast<std::size_t>(fila)).bloqueNumero);
+    numeros[1] = 20.92f;
+    numeros[57] = 14.36f;
+    numeros[60] = 0.0f;
+    const auto r = DibujarTendencias(e, fila, [](int n) { return n == 1 || n == 57 || n == 60; });
+    EXPECT_EQ(r[60].texto, "-100,00");
+    EXPECT_EQ(r[60].color, kBlanco);
+    EXPECT_EQ(r[57].texto,
+              TextoNumero(static_cast<float>((static_cast<long double>(numeros[57]) - numeros[1]) * 100.0L / numeros[1])));
+    EXPECT_EQ(r[59].texto, "----");
+    EXPECT_EQ(r[1].texto.find('.'), std::string::npos) << r[1].texto;
+  }
 }
 
 TEST(ReglasTendenciasMejoraTipos, FilaSegunTipoYSelector) {
