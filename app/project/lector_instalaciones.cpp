@@ -163,6 +163,8 @@ void LeerSistema(Lectura& l, XMLNode s) {
   r.TipoBC1 = Texto(s, "TipoBC1");
   r.TipoGenerador2 = Texto(s, "TipoGenerador2");
   r.TipoBC12 = Texto(s, "TipoBC12");
+  if (const std::string* tipo = TipoCalderaDe(r); tipo != nullptr && !tipo->empty() && !BuscarTipoCaldera(*tipo))
+    l.abrir.AvisarTipoDesconocido("sistema «" + Texto(s, "Nombre_sistema") + "», caldera de tipo «" + *tipo + "»");
   r.Distribucion = Texto(s, "Distribucion");
   r.Distribucion2 = Texto(s, "Distribucion2");
   r.Retorno = Texto(s, "Retorno");
