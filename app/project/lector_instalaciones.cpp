@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/model/ventana_principal.h"
+#include "app/project/abrir.h"
 #include "app/project/catalogo_equipos.h"
 #include "app/project/lectura.h"
 #include "platform/rtl/host.h"

@@ -88,7 +88,7 @@ void Renovables(const Entradas& in, std::vector<VBLE>& lista, const std::string&
   const float S = in.zona.Suelo_habitable_m2;
   Anadir(lista, "TIPOCERTI", TextoHTML(tipo));
   Anadir(lista, "TELEFONO", TextoHTML(in.datos.Certificador_Movil));
-  Anadir(lista, "DEMACS", Fijo(in.datos.DemandaDiariaAcs, 0));
+  Anadir(lista, "DEMACS", Fijo(in.calc.LitrosACSDiaUsados(), 0));
 
   Cuotas(in, lista);
 
