@@ -486,3 +486,17 @@ TEST(TiposDesconocidos, UnMensajeQueNombraCadaCalderaDesconocida) {
     EXPECT_NE(texto.find("no aporta energía"), std::string::npos) << texto;
   }
 }
+
+// The file's certificate date is the building's, and the main window's
+// date picker shows the same; a date written short is kept in two digits.
+TEST(FechaDelCertificado, ElLectorLaGuardaEnElEdificioYEnLaVentana) {
+  for (auto [enFichero, guardada] : {std::pair{"12/05/2025", "12/05/2025"}, std::pair{"3/7/2024", "03/07/2024"}}) {
+    Entorno en;
+    en.ventana.PonerTexto("DateTimePicker1", "01/01/2000");
+    CarpetaTemporal carpeta;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir("fecha.xml", Documento({kVersionActual + "<Datos_Generales>" +
+                                                                   Hoja("Fecha", enFichero) + "</Datos_Generales>"}))));
+    EXPECT_EQ(en.Activo().GetDatosGenerales().Fecha, guardada);
+    EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), guardada);
+  }
+}

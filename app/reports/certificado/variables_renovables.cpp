@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/engine/calculo.h"
 #include "app/model/recinto.h"
 #include "app/reports/certificado/listas_interno.h"
 #include "app/reports/certificado/variables_interno.h"

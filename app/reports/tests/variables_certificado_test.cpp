@@ -316,10 +316,15 @@ TEST_F(VariablesCertificado, ContribucionRenovableDelACS) {
   EXPECT_EQ(V("DEMACS"), "99");
   EXPECT_EQ(V("RERACSCUMPLE"), "No aplicable");
   EXPECT_EQ(V("RERACSNRBMIN"), "-");
-  // A stored figure is the one checked: 300 litres apply.
+  // A stored figure is the one checked: 300 litres apply (no renewable
+  // contribution: the check fails).
   Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 300; });
   ConResultados();
   Zona().Suelo_habitable_m2 = 99.0f;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    Bloque().DemandaACS[m] = 0.01f;
+    Bloque().MedioAmbienteACS[m] = 0.0f;
+  }
   Rellenar("NUEVOS. PROYECTO");
   EXPECT_EQ(V("DEMACS"), "300");
   EXPECT_EQ(V("RERACSCUMPLE"), "No cumple");

@@ -55,6 +55,7 @@ struct Proyecto {
   const char* fixture;
   bool existente;
   const char* panelCertificado;
+  bool conCapas;  // it has a construction of material layers
   // References typed on the main window when the file holds none (parcel,
   // property, part).
   std::vector<std::array<const char*, 3>> referencias;
@@ -197,10 +198,10 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   }
 
   // The building's state, as the certificate type says.
-  const std::regex titulo("CERTIFICADO DE EFICIENCIA ENERG.TICA DE EDIFICIOS ([A-Z. ]+?) (IDENTIFICACI|Nombre|1\\.)");
+  const std::regex titulo("CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS ([A-Z. ]+?) Real Decreto");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(cert.corrido, m, titulo)) << cert.corrido;
-  EXPECT_EQ(m[1].str().rfind(p.existente ? "EXISTENTES" : "NUEVOS", 0), 0u) << m[1];
+  EXPECT_EQ(m[1].str(), p.existente ? "EXISTENTES" : "NUEVOS. PROYECTO");
   EXPECT_TRUE(std::regex_search(inf.corrido, std::regex(std::string("HE5\\. Edificio ") +
                                                              (p.existente ? "EXISTENTE" : "NUEVO") + " ")))
       << inf.corrido;
@@ -211,13 +212,15 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   const material* capa = nullptr;
   for (int slot = 0; slot < Edificio::NumComposiciones && capa == nullptr; ++slot)
     if (const composicion* k = e.GetComposicion(slot); k != nullptr && k->NumCapas() > 0) capa = k->GetCapa(0);
-  ASSERT_NE(capa, nullptr);
+  ASSERT_EQ(capa != nullptr, p.conCapas);
+  if (capa != nullptr) {
   ASSERT_GT(capa->CalorEspecifico, 100.0f) << "the library keeps J/(kg K)";
   const std::string kj = rtl::NumeroATextoComa(capa->CalorEspecifico / 1000.0f, 2);
   EXPECT_NE(inf.corrido.find("Cp [kJ/(kgK)]"), std::string::npos);
   EXPECT_TRUE(std::regex_search(inf.disposicion,
                                 std::regex(Escapar(capa->Nombre_material) + "[^\\n]*\\s" + Escapar(kj) + "\\s")))
       << capa->Nombre_material << " " << kj << "\n" << inf.disposicion;
+  }
 
   // Every installation's consumption, as the engine's block keeps it, and
   // the substitute systems' final energy.
@@ -250,11 +253,27 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
 }
 
 TEST_F(DocumentosVerdaderos, BloqueExistente) {
-  Comprobar({"bloque_viviendas.xml", true, "PExistente", {}});
+  Comprobar({"bloque_viviendas.xml", true, "PExistente", true, {}});
 }
 
 TEST_F(DocumentosVerdaderos, LocalNuevo) {
-  Comprobar({"local_comercial.xml", false, "Pnuevo1", {{"4417501YJ2741N", "0001KT", "A"}}});
+  Comprobar({"local_comercial.xml", false, "Pnuevo1", false, {{"4417501YJ2741N", "0001KT", "A"}}});
+}
+
+// Page 1 of both documents of the block as pictures (under xvfb-run).
+class CapturasDocumentos : public DocumentosVerdaderos {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+    DocumentosVerdaderos::SetUp();
+  }
+};
+
+TEST_F(CapturasDocumentos, PrimeraPaginaDelBloque) {
+  Comprobar({"bloque_viviendas.xml", true, "PExistente", true, {}});
+  const fs::path capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas";
+  for (const char* d : {"certificado", "informe"})
+    EXPECT_TRUE(fs::is_regular_file(capturas / (std::string("documento_bloque_viviendas_") + d + ".png"))) << d;
 }
 
 }  // namespace
