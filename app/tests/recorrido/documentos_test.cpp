@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
 #include "app/model/composicion.h"
 #include "app/model/recinto.h"
@@ -132,6 +133,7 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     modal.Luego("Impresor", ImprimirEn(p.panelCertificado, &pdf));
     modal.Luego("HE1", [&](ui::TForm& f) {
       auto& he = dynamic_cast<THE1&>(f);
+      veredictoHE4 = he.LabelCUMPEHE4->Caption();
       ASSERT_TRUE(Pulsar(he.SBImpresor));
       leer(inf);
       ASSERT_TRUE(ElegirPagina(he.TSTituloAutor));
@@ -142,6 +144,8 @@ class DocumentosVerdaderos : public PruebaRecorrido {
   }
 
   void Comprobar(const Proyecto& p);
+
+  std::string veredictoHE4;  // what the compliance window's HE4 tab says
 };
 
 void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
@@ -207,6 +211,18 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
       << inf.corrido;
   EXPECT_FALSE(std::regex_search(inf.corrido, std::regex(std::string("HE5\\. Edificio ") +
                                                               (p.existente ? "NUEVO" : "EXISTENTE"))));
+
+  // HE4 with the run's litres (neither file stores a daily consumption):
+  // the window and the report say what the engine's check says.
+  ASSERT_EQ(e.GetDatosGenerales().DemandaDiariaAcs, 0.0f);
+  const cumplimiento::ComprobacionHE4 he4 = cumplimiento::ComprobarHE4(e);
+  EXPECT_FLOAT_EQ(he4.litrosDia, c.LitrosACSDia);
+  EXPECT_EQ(veredictoHE4, he4.veredicto);
+  if (!p.existente) EXPECT_EQ(he4.veredicto, "No cumple") << "a new shop without renewable hot water";
+  const std::string informeHE4 = he4.veredicto == "Cumple" ? "Si cumple" : he4.veredicto;
+  EXPECT_TRUE(std::regex_search(inf.corrido, std::regex("Contribución renovable a la demanda de ACS \\[%\\] "
+                                                        "\\(valor mínimo\\) [0-9,]+ [0-9,-]+ " + informeHE4)))
+      << informeHE4 << "\n" << inf.corrido;
 
   // A layer of a library material: its specific heat in kJ/(kg K).
   const material* capa = nullptr;
