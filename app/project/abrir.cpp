@@ -324,6 +324,21 @@ void TAbrir::AbrirProyecto(const std::string& fichero, const std::string& modo) 
     RutaTexto(fichero, modo);
 }
 
+void TAbrir::AvisarTipoDesconocido(std::string que) { tiposDesconocidos_.push_back(std::move(que)); }
+
+void TAbrir::MostrarTiposDesconocidos(const std::string& fichero) {
+  if (tiposDesconocidos_.empty()) return;
+  std::string texto = "El fichero «" + fichero + "» tiene " +
+                      (tiposDesconocidos_.size() == 1 ? std::string("un generador de un tipo")
+                                                      : std::string("generadores de tipos")) +
+                      " que el programa no conoce:";
+  for (const std::string& t : tiposDesconocidos_) texto += "\n- " + t;
+  texto += "\nSin un tipo conocido el generador no tiene curva de rendimiento y no aporta energía: elija su tipo "
+           "en la ventana de sistemas antes de calcular.";
+  tiposDesconocidos_.clear();
+  rtl::host().Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
+}
+
 bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const std::function<void()>& lectura) {
   VentanaPrincipal* f = Form1;
   if (!f || !f->Gestor) return false;
@@ -335,6 +350,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
 
   std::string error;
   bool hecho = false;
+  tiposDesconocidos_.clear();
   AvisosDeApertura avisos(rtl::host());
   {
     rtl::HostActual actual(avisos);
@@ -361,6 +377,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
     AplicarCambiosPendientes();
     abierto_ = true;
     avisos.Mostrar(fichero);
+    MostrarTiposDesconocidos(fichero);
     return true;
   }
   DescartarCambiosPendientes();

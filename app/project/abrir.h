@@ -74,6 +74,9 @@ class TAbrir {
   void DescartarCambiosPendientes();
   ImagenLeida ImagenPendiente;
   ImagenLeida PlanoPendiente;
+  // A stored kind text the program does not know (a boiler kind, named with
+  // its system): all of one open are named in one message when it succeeds.
+  void AvisarTipoDesconocido(std::string que);
 
   // The reader of the current format, for a file already parsed: the buildings
   // under DatosPersonalizados into the project. Returns the number of
@@ -81,6 +84,8 @@ class TAbrir {
   int AbrirXMLEdificios(XMLNode raiz, const std::string& fichero, const std::string& modo);
 
  private:
+  std::vector<std::string> tiposDesconocidos_;
+  void MostrarTiposDesconocidos(const std::string& fichero);
   class Transaccion;
   friend class Transaccion;
 

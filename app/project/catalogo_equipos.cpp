@@ -87,26 +87,12 @@ void CurvasAireAgua(Instalaciones& r) {
   Poner4({&r.cR0, &r.cR1, &r.cR2, &r.cR3}, {0.08565215f, 0.9388137f, -0.1834361f, 0.15897022f});
 }
 
-// Part-load curve of a boiler; false for a type without one.
+// Part-load curve of a boiler; false for a kind without one.
 bool CurvaCaldera(Instalaciones& r, const std::string& tipo) {
-  float c0 = 0, c1 = 0;
-  if (tipo == "Condensacion") {
-    c0 = 1.0914f;
-    c1 = -0.0914f;
-  } else if (tipo == "Baja temperatura") {
-    c0 = 1.0f;
-    c1 = 0.0f;
-  } else if (tipo == "Convencional") {
-    c0 = 0.97f;
-    c1 = 0.03f;
-  } else if (tipo == "Biomasa") {
-    c0 = 0.7159f;
-    c1 = 0.2841f;
-  } else {
-    return false;
-  }
-  r.cC0 = c0;
-  r.cC1 = c1;
+  const TipoCaldera* t = BuscarTipoCaldera(tipo);
+  if (t == nullptr) return false;
+  r.cC0 = t->c0;
+  r.cC1 = t->c1;
   r.cC2 = r.cC3 = 0.0f;
   r.gC0 = 1.0f;
   r.gC1 = r.gC2 = r.gC3 = 0.0f;
@@ -119,6 +105,32 @@ void BorrarCurvas(Instalaciones& r) {
 
 }  // namespace
 
+const std::array<TipoCaldera, 4> kTiposCalderaCatalogo = {{
+    {"Convencional", 0.97f, 0.03f},
+    {"Baja temperatura", 1.0f, 0.0f},
+    {"Condensacion", 1.0914f, -0.0914f},
+    {"Biomasa", 0.7159f, 0.2841f},
+}};
+
+const TipoCaldera* BuscarTipoCaldera(std::string_view tipo) {
+  for (const TipoCaldera& t : kTiposCalderaCatalogo)
+    if (tipo == t.texto) return &t;
+  return nullptr;
+}
+
+std::vector<std::string> TextosTiposCaldera() {
+  std::vector<std::string> textos;
+  for (const TipoCaldera& t : kTiposCalderaCatalogo) textos.emplace_back(t.texto);
+  return textos;
+}
+
+const std::string* TipoCalderaDe(const Instalaciones& r) {
+  const std::string& s = r.Seleccion;
+  if (s == "1 BC aire-agua + 1 Caldera") return &r.TipoGenerador2;
+  if (EsUno(s, {"1 Calentador", "1 Caldera", "1 Caldera Mixta"})) return &r.TipoGenerador1;
+  return nullptr;
+}
+
 void ClaveCatalogoEquipo(Instalaciones& r) {
   r.Fabricante = "Defecto";
   r.Modelo.clear();
@@ -128,8 +140,7 @@ void ClaveCatalogoEquipo(Instalaciones& r) {
                 "Caudal refrigerante variable", "Rooftop"}))
     CurvasAireAire(r);
   if (EsUno(s, {"1 BC aire-agua", "Enfriadora agua cond.aire", "1 BC aire-agua + 1 Caldera"})) CurvasAireAgua(r);
-  if (EsUno(s, {"1 Calentador", "1 Caldera", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta"}))
-    CurvaCaldera(r, s == "1 BC aire-agua + 1 Caldera" ? r.TipoGenerador2 : r.TipoGenerador1);
+  if (const std::string* tipo = TipoCalderaDe(r)) CurvaCaldera(r, *tipo);
 }
 
 // ---- The catalogue file ----------------------------------------------------------

@@ -21,6 +21,25 @@
 // capacities and every other field stay as they are.
 void ClaveCatalogoEquipo(Instalaciones& instalacion);
 
+// ---- Boiler kinds -----------------------------------------------------------
+//
+// The one lookup of the stored boiler kind texts (TipoGenerador1,
+// TipoGenerador2): the kinds the systems window offers and writes, each with
+// its default part-load curve cC0 + cC1 x.
+struct TipoCaldera {
+  const char* texto;
+  float c0, c1;
+};
+extern const std::array<TipoCaldera, 4> kTiposCalderaCatalogo;
+// The kind's row; null for a text the program does not write.
+const TipoCaldera* BuscarTipoCaldera(std::string_view tipo);
+// The kind texts, in the systems window's order.
+std::vector<std::string> TextosTiposCaldera();
+// The stored kind the installation's boiler follows (TipoGenerador2 for
+// "1 BC aire-agua + 1 Caldera", TipoGenerador1 for the other boiler kinds);
+// null when its generator has no boiler.
+const std::string* TipoCalderaDe(const Instalaciones& instalacion);
+
 // ---- The catalogue file -----------------------------------------------------
 //
 // Root "EquiposVorda"; below it brands, groups, element kinds and models,

@@ -26,15 +26,16 @@ std::string Uso(XMLNode datos) {
   return "Otro";
 }
 
-// The certificate date (dd/mm/yyyy) goes to DateTimePicker1 when the open
-// succeeds. An empty date leaves the picker as it is; a text that is not a
-// date stops the read.
+// The certificate date (dd/mm/yyyy) is the building's and goes to
+// DateTimePicker1 when the open succeeds. An empty date leaves both as they
+// are; a text that is not a date stops the read.
 void LeerFecha(Lectura& l, XMLNode datos) {
   const std::string v = Texto(datos, "Fecha");
   if (v.empty()) return;
   const auto f = rtl::ParseFecha(v);
   if (!f) throw ErrorLectura("'" + v + "' no es una fecha válida (elemento Fecha; se espera dd/mm/aaaa).");
   const std::string fecha = rtl::FormatFecha(*f);
+  l.dg.Fecha = fecha;
   l.abrir.Pendiente([fecha](VentanaPrincipal& v) { v.PonerTexto("DateTimePicker1", fecha); });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/model/ventana_principal.h"
+#include "app/project/abrir.h"
 #include "app/project/catalogo_equipos.h"
 #include "app/project/lectura.h"
 #include "platform/rtl/host.h"
@@ -163,6 +164,8 @@ void LeerSistema(Lectura& l, XMLNode s) {
   r.TipoBC1 = Texto(s, "TipoBC1");
   r.TipoGenerador2 = Texto(s, "TipoGenerador2");
   r.TipoBC12 = Texto(s, "TipoBC12");
+  if (const std::string* tipo = TipoCalderaDe(r); tipo != nullptr && !tipo->empty() && !BuscarTipoCaldera(*tipo))
+    l.abrir.AvisarTipoDesconocido("sistema «" + Texto(s, "Nombre_sistema") + "», caldera de tipo «" + *tipo + "»");
   r.Distribucion = Texto(s, "Distribucion");
   r.Distribucion2 = Texto(s, "Distribucion2");
   r.Retorno = Texto(s, "Retorno");

@@ -104,4 +104,25 @@ struct ComprobacionHE1 {
 // "Mejora_1" ...).
 ComprobacionHE1 ComprobarHE1(Edificio& edificio, std::string_view variante);
 
+// ---- HE4 --------------------------------------------------------------------------------
+
+// HE4 applies from 100 litres a day where the section applies to the work
+// (`seccionHE4`, basicas::SeccionHEAplica: anything but "NO").
+bool AplicaHE4(float litrosDia, std::string_view seccionHE4);
+
+// HE4 of a building from its last run: the renewable share of the year's
+// hot-water demand against the minimum, for the daily litres the run used
+// (calculo::LitrosACSDiaUsados). The compliance window and the documents
+// read this one check.
+struct ComprobacionHE4 {
+  float litrosDia = 0;
+  float demandaAnual = 0;    // kWh, the run's hot-water demand
+  float renovableAnual = 0;  // kWh, renewable contributions
+  float porcentaje = 0;      // 0 to 100 (0 without demand)
+  float minimo = 0;          // percent
+  bool aplica = false;
+  std::string veredicto;  // "Cumple", "No cumple" or "No aplicable"
+};
+ComprobacionHE4 ComprobarHE4(const Edificio& edificio);
+
 }  // namespace cumplimiento

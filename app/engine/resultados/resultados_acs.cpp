@@ -1,6 +1,7 @@
 // Hot-water demand of a building and the closing of the solar hot-water
 // balance.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,12 @@ float calculo::DemandaACSDiaria() const {
   // No floor area per person, no occupants.
   const float personas = resultados::Cociente(resultados::SuperficiePrimerRecinto(activo), dg.Nm2_p);
   return personas * LitrosPorPersona(dg.CriterioACS);
+}
+
+float calculo::LitrosACSDiaUsados() const {
+  const float guardados = resultados::Activo(*edificio).GetDatosGenerales().DemandaDiariaAcs;
+  if (guardados > 0.0f && std::isfinite(guardados)) return guardados;
+  return DemandaACSDiaria();
 }
 
 float calculo::EnergiaACSAnual() const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/engine/calculo.h"
 #include "app/entry/funbas.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
@@ -259,7 +260,9 @@ void EscribirDatosGlobales(PaseEscritura& p) {
 
   XMLNode modelo = Hijo(d, "Modelo");
   XMLNode global = Hijo(modelo, "Global");
-  HojaTexto(global, "DemandaDiariaAcs", DosDecimales(dg.DemandaDiariaAcs));
+  // The daily litres the run used: the stored figure, else the run's own.
+  const calculo* c = p.edificio.GetCalculo();
+  HojaTexto(global, "DemandaDiariaAcs", DosDecimales(c != nullptr ? c->LitrosACSDiaUsados() : dg.DemandaDiariaAcs));
   HojaTexto(global, "VentilacionDiseno", DosDecimales(v.nrenovventilacion));
   HojaTexto(global, "N50Ensayo", dg.Tipon50 == "Teorico" ? std::string() : DosDecimales(dg.Valorn50));
   HojaTexto(global, "IntercambioAire", DosDecimales(v.IntercambioAire));

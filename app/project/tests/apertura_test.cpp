@@ -445,3 +445,58 @@ TEST(Companeros, NombreSinExtensionEnCualquierCaja) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string SistemaCaldera(const std::string& nombre, const std::string& tipo) {
+  return "<Tipo_sistema>" + Hoja("Tipo_sistema", "ACS+Calefaccion") + Hoja("Nombre_sistema", nombre) +
+         Hoja("Seleccion", "1 Caldera") + Hoja("TipoGenerador1", tipo) + Hoja("QcalorCaldera1", "150") +
+         "</Tipo_sistema>";
+}
+
+}  // namespace
+
+// A boiler kind the program does not write is named in one message when the
+// file opens; the known kinds open without one.
+TEST(TiposDesconocidos, UnMensajeQueNombraCadaCalderaDesconocida) {
+  struct Caso {
+    std::vector<std::pair<const char*, const char*>> sistemas;
+    std::vector<const char*> nombrados;
+  };
+  for (const Caso& c : {Caso{{{"Caldera comunitaria", "Estandar"}}, {"Caldera comunitaria", "Estandar"}},
+                        Caso{{{"A", "Convencional"}, {"B", "Estandar"}, {"C", "Gas"}}, {"«B»", "«Estandar»", "«C»", "«Gas»"}},
+                        Caso{{{"A", "Convencional"}, {"B", "Biomasa"}}, {}}}) {
+    Entorno en;
+    CarpetaTemporal carpeta;
+    std::string sistemas;
+    for (auto [nombre, tipo] : c.sistemas) sistemas += SistemaCaldera(nombre, tipo);
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir("calderas.xml",
+                                          Documento({kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "01/02/2024") +
+                                                     "</Datos_Generales><Instalaciones>" + sistemas +
+                                                     "</Instalaciones>"}))));
+    EXPECT_EQ(en.Activo().NumSistemasResidenciales(), static_cast<int>(c.sistemas.size()));
+    if (c.nombrados.empty()) {
+      EXPECT_TRUE(en.host.mensajes.empty()) << en.host.mensajes.front().texto;
+      continue;
+    }
+    ASSERT_EQ(en.host.mensajes.size(), 1u);
+    const std::string& texto = en.host.mensajes.front().texto;
+    for (const char* n : c.nombrados) EXPECT_NE(texto.find(n), std::string::npos) << n << "\n" << texto;
+    EXPECT_EQ(texto.find("«A»"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("no aporta energía"), std::string::npos) << texto;
+  }
+}
+
+// The file's certificate date is the building's, and the main window's
+// date picker shows the same; a date written short is kept in two digits.
+TEST(FechaDelCertificado, ElLectorLaGuardaEnElEdificioYEnLaVentana) {
+  for (auto [enFichero, guardada] : {std::pair{"12/05/2025", "12/05/2025"}, std::pair{"3/7/2024", "03/07/2024"}}) {
+    Entorno en;
+    en.ventana.PonerTexto("DateTimePicker1", "01/01/2000");
+    CarpetaTemporal carpeta;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir("fecha.xml", Documento({kVersionActual + "<Datos_Generales>" +
+                                                                   Hoja("Fecha", enFichero) + "</Datos_Generales>"}))));
+    EXPECT_EQ(en.Activo().GetDatosGenerales().Fecha, guardada);
+    EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), guardada);
+  }
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/model/sistema_residencial.h"
 
 namespace {
@@ -125,3 +128,41 @@ TEST(ClaveCatalogoEquipo, OtrasClasesQuedanSinCurvasYConservanCapacidades) {
 }
 
 }  // namespace
+
+// The one lookup of boiler kinds knows every kind the systems window offers
+// and writes, and gives each the curve the default equipment takes.
+TEST(TiposCaldera, CadaTextoQueElProgramaEscribeTieneSuCurva) {
+  const std::vector<std::string> textos = TextosTiposCaldera();
+  ASSERT_EQ(textos.size(), kTiposCalderaCatalogo.size());
+  for (const std::string& t : textos) {
+    SCOPED_TRACE(t);
+    const TipoCaldera* fila = BuscarTipoCaldera(t);
+    ASSERT_NE(fila, nullptr);
+    EXPECT_EQ(std::string(fila->texto), t);
+    Instalaciones r = ConCurvasViejas("1 Caldera", t.c_str(), "");
+    ClaveCatalogoEquipo(r);
+    EXPECT_FLOAT_EQ(r.cC0, fila->c0);
+    EXPECT_FLOAT_EQ(r.cC1, fila->c1);
+    EXPECT_GT(r.cC0 + r.cC1, 0.5f) << "a full-load curve that delivers";
+  }
+  for (const char* ajeno : {"Estandar", "", "convencional", "Condensación", "Electrica"})
+    EXPECT_EQ(BuscarTipoCaldera(ajeno), nullptr) << ajeno;
+}
+
+TEST(TiposCaldera, ElTipoQueSigueLaCalderaDeCadaGenerador) {
+  struct Caso {
+    const char* seleccion;
+    const char* esperado;  // null: no boiler
+  };
+  for (const Caso& c : {Caso{"1 Caldera", "uno"}, Caso{"1 Calentador", "uno"}, Caso{"1 Caldera Mixta", "uno"},
+                        Caso{"1 BC aire-agua + 1 Caldera", "dos"}, Caso{"1 BC aire-agua", nullptr},
+                        Caso{"Equipo Split", nullptr}, Caso{"Rend. estacional", nullptr}}) {
+    SCOPED_TRACE(c.seleccion);
+    Instalaciones r{};
+    r.Seleccion = c.seleccion;
+    r.TipoGenerador1 = "uno";
+    r.TipoGenerador2 = "dos";
+    const std::string* t = TipoCalderaDe(r);
+    EXPECT_EQ(t ? t->c_str() : std::string("ninguno"), std::string(c.esperado ? c.esperado : "ninguno"));
+  }
+}

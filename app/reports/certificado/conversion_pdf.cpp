@@ -150,7 +150,7 @@ std::string PiePdf(int paginas, std::string_view fecha, std::string_view referen
   for (int i = 0; i < paginas; ++i) {
     objetos.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Num(kAnchoA4) + " " + Num(kAltoA4) +
                       "] /Resources << /Font << /F1 3 0 R >> >> /Contents " + Entero(5 + 2 * i) + " 0 R >>");
-    std::string derecha = "Pagina " + Entero(i + 1) + " de " + Entero(paginas);
+    std::string derecha = TextoPie("Página " + Entero(i + 1) + " de " + Entero(paginas));
     std::string contenido = Texto(kMargen, izquierda) +
                             Texto((kAnchoA4 - AnchoHelvetica(centro, kPuntos)) / 2, centro) +
                             Texto(kAnchoA4 - kMargen - AnchoHelvetica(derecha, kPuntos), derecha);

@@ -16,7 +16,7 @@ namespace certificado {
 std::filesystem::path NombrePdf(const std::filesystem::path& html);
 
 // A footer document of `paginas` A4 pages: "Fecha <fecha>" at the left,
-// "Ref. Catastral <referencia>" in the centre and "Pagina i de N" at the
+// "Ref. Catastral <referencia>" in the centre and "Página i de N" at the
 // right of the bottom band, Helvetica 8 points. Texts are UTF-8; what
 // Windows-1252 cannot hold is written "?".
 std::string PiePdf(int paginas, std::string_view fecha, std::string_view referencia);

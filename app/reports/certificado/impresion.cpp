@@ -13,6 +13,7 @@
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/certificado/variables_interno.h"
 #include "platform/rtl/codificacion.h"
+#include "platform/rtl/fechas.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/rutas.h"
 
@@ -24,6 +25,39 @@ std::string NombreDocumentoDeProyecto(const std::string& proyecto, bool informeH
   if (p.stem().empty() || !(rtl::EqualsIgnoreCase(extension, ".xml") || rtl::EqualsIgnoreCase(extension, ".txt")))
     return {};
   return (p.parent_path() / (p.stem().string() + (informeHE ? "_HE.html" : ".html"))).string();
+}
+
+std::string ReferenciaCatastralDocumento(const DatosGenerales& d) {
+  if (!d.ReferenciaCatastral.empty() || Form1 == nullptr) return d.ReferenciaCatastral;
+  std::string texto;
+  for (int fila = 1; fila < Form1->Filas("SGCatastro"); ++fila) {
+    std::string ref;
+    for (int columna = 0; columna < 3; ++columna) ref += Form1->Celda("SGCatastro", columna, fila);
+    if (ref.empty()) continue;
+    texto += (texto.empty() ? "" : ", ") + ref;
+  }
+  return texto;
+}
+
+std::string FechaDocumento(const DatosGenerales& d) {
+  if (const std::optional<rtl::Fecha> f = rtl::ParseFecha(d.Fecha)) return rtl::FormatFecha(*f);
+  return d.Fecha;
+}
+
+std::string NormativaDocumento(const DatosGenerales& d) {
+  if (!d.NormativaVigente.empty() && d.NormativaVigente != "Ninguna") return d.NormativaVigente;
+  std::string texto;
+  if (!d.NormativaEdificacion.empty()) texto = "Edificación: " + d.NormativaEdificacion;
+  if (!d.NormativaInstalaciones.empty())
+    texto += (texto.empty() ? "" : ". ") + std::string("Instalaciones térmicas: ") + d.NormativaInstalaciones;
+  return texto.empty() ? d.NormativaVigente : texto;
+}
+
+std::string TipoDocumento(bool informeHE, const std::string& pedido, const std::string& modoTrabajo) {
+  const bool existente = modoTrabajo == "Existente";
+  if (informeHE) return existente ? "EXISTENTE" : "NUEVO";
+  if (existente) return "EXISTENTES";
+  return pedido.rfind("NUEVOS", 0) == 0 ? pedido : "NUEVOS. PROYECTO";
 }
 
 PanelImpresion ElegirPanelImpresion(const std::string& paginaSiguiente, const std::string& modoTrabajo) {
@@ -173,14 +207,14 @@ ResultadoImpresion ImpresorCertificado::Imprimir(bool informeHE, std::string tip
   if (PrepararModelo) PrepararModelo(modelo);
   modelo.NombreDocumento(html);
   try {
-    RellenarVariablesCertificado(modelo, tipo);
+    RellenarVariablesCertificado(modelo, TipoDocumento(informeHE, tipo, d.ModoTrabajo));
   } catch (const ImpresionInterrumpida& ex) {
     return NoSeImprime(ex.what(), false);
   }
   if (!(informeHE ? RellenarListasHE(modelo) : RellenarListasCertificado(modelo)))
     return NoSeImprime("No se ha impreso ningún documento.", false);
 
-  const ResultadoDocumento doc = modelo.EscribirDocumento(html, d.ReferenciaCatastral, d.Fecha);
+  const ResultadoDocumento doc = modelo.EscribirDocumento(html, ReferenciaCatastralDocumento(d), FechaDocumento(d));
   ResultadoImpresion r;
   r.escrito = doc.Correcto();
   r.motivo = doc.error;

@@ -63,6 +63,26 @@ float IndicadorMejora(const EstudioModificaciones& estudio, int caso, const std:
 // The panel the print window offers: the compliance report while the
 // compliance window ("HE1") is up, else the certificate of the building's
 // kind of work ("Nuevo" or "Existente", exact texts); none for another kind.
+// The texts of the building that every page of both documents shows, each
+// read from the one place that holds it.
+struct DatosGenerales;
+// The cadastral reference: the general data's reference text when there is
+// one, else the main window's reference rows (parcel, property and part
+// joined), rows separated by ", ".
+std::string ReferenciaCatastralDocumento(const DatosGenerales& d);
+// The certificate date stored in the general data, as dd/mm/yyyy (the text
+// as stored when it is not a date).
+std::string FechaDocumento(const DatosGenerales& d);
+// The regulations in force: the general data's regulation text, or, when
+// it holds none, the building and thermal-installation regulations shown on
+// the main window.
+std::string NormativaDocumento(const DatosGenerales& d);
+// The kind of document for the building's state (kind of work "Nuevo" or
+// "Existente"): the compliance report says "NUEVO" or "EXISTENTE"; the
+// certificate "EXISTENTES", or for a new building the phase asked for
+// ("NUEVOS. PROYECTO" when the kind asked for is not a new one).
+std::string TipoDocumento(bool informeHE, const std::string& pedido, const std::string& modoTrabajo);
+
 enum class PanelImpresion { Ninguno, InformeHE, CertificadoNuevo, CertificadoExistente };
 PanelImpresion ElegirPanelImpresion(const std::string& paginaSiguiente, const std::string& modoTrabajo);
 

@@ -174,7 +174,7 @@ void ImpresorCertificado::TextosCapa(const material& m, std::string& nombre, std
   nombre = TextoHTML(m.Nombre_material);
   conductividad = listas::Coma(m.Conductividad, 3);
   densidad = listas::Coma(m.Densidad, 2);
-  calorEspecifico = listas::Coma(m.CalorEspecifico, 2);
+  calorEspecifico = listas::Coma(m.CalorEspecifico / 1000.0f, 2);  // the model's J/(kg K), printed in kJ
   const float vapor = m.Resisvidad_relativa_vapor >= 100000.0f ? 99999.99f : m.Resisvidad_relativa_vapor;
   factorVapor = listas::Coma(vapor, 2);
   resistenciaTermica = listas::Coma(m.Resistencia_termica, 3);

@@ -182,7 +182,7 @@ class VORDA_TO_MODELOCERTIFICADO {
   // Copies the template into `nombreHtml` with its placeholders and markers
   // filled, the recorded pictures beside it, then makes the PDF ("Casa.html"
   // gives "Casa.pdf") with the footer "Fecha <fecha>", "Ref. Catastral
-  // <referenciaCatastral>", "Pagina i de N" and opens it. Nothing is written
+  // <referenciaCatastral>", "Página i de N" and opens it. Nothing is written
   // until the template was read; no file is left under the PDF's name when
   // the conversion fails (the HTML stays). Failures are shown (caption
   // "Atención") and returned.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/engine/calculo.h"
+#include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/edificio.h"
@@ -48,8 +49,8 @@ void Identificacion(const Entradas& in, std::vector<VBLE>& lista) {
   texto("CA", FunBas->ComunidadAutonomaDeProvincia(l.Provincia));
   texto("ZC", l.ZonaClimatica);
   texto("ANOCONSTRUCCION", d.AnoConstruccion);
-  texto("NORM", d.NormativaVigente);
-  texto("REFCAT", d.ReferenciaCatastral);
+  texto("NORM", NormativaDocumento(d));
+  texto("REFCAT", ReferenciaCatastralDocumento(d));
   texto("NOMBRECERT", d.Certificador_Nombre + " " + d.Certificador_Apellidos);
   texto("NIF", d.Certificador_NIF);
   texto("RAZON", d.Certificador_Empresa);
@@ -192,29 +193,11 @@ void Fotovoltaica(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
 }
 
 void RenovableACS(const Entradas& in, std::vector<VBLE>& lista) {
-  const BaseCalculo& b = in.bloque;
-  const calculo& c = in.calc;
-  const float minimo = c.AporteRenovableMinimoACS();
-  float demanda = 0.0f, renovable = 0.0f;
-  for (std::size_t m = 1; m <= 12; ++m) {
-    demanda += in.zona.Suelo_habitable_m2 * b.DemandaACS[m];
-    renovable += c.AplicarFactorEPR("MedioAmbiente", b.MedioAmbienteACS[m]);
-    renovable += c.AplicarFactorEPR("Energiasolartermica",
-                                    b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
-    renovable += c.AplicarFactorEPR("Biomasa_Pellet", b.PelletACS[m]);
-    renovable += c.AplicarFactorEPR("Biomasa_Otros", b.BiomasaOtrosACS[m]);
-    renovable += c.AplicarFactorEPR("Energiasolarfotovoltaica", b.FVCompensadaACS[m]);
-  }
-  float porcentaje = demanda > 0.0f ? 100.0f * renovable / demanda : 0.0f;
-  if (!std::isfinite(porcentaje)) porcentaje = 0.0f;
-  if (porcentaje > 100.0f) porcentaje = 100.0f;
-  Anadir(lista, "RERACSNRB", Fijo(porcentaje, 1));
-  const bool aplica = c.DemandaACSDiaria() >= 100.0f &&
-                      basicas::SeccionHEAplica("HE4", in.datos.ModoTrabajo, in.datos.Reforma) != "NO" &&
-                      in.datos.DemandaDiariaAcs >= 100.0f;
-  if (aplica) {
-    Anadir(lista, "RERACSCUMPLE", Veredicto(minimo > porcentaje));
-    Anadir(lista, "RERACSNRBMIN", Fijo(minimo, 1));
+  const cumplimiento::ComprobacionHE4 he4 = cumplimiento::ComprobarHE4(in.edificio);
+  Anadir(lista, "RERACSNRB", Fijo(he4.porcentaje, 1));
+  if (he4.aplica) {
+    Anadir(lista, "RERACSCUMPLE", Veredicto(he4.minimo > he4.porcentaje));
+    Anadir(lista, "RERACSNRBMIN", Fijo(he4.minimo, 1));
   } else {
     Anadir(lista, "RERACSCUMPLE", kNoAplicable);
     Anadir(lista, "RERACSNRBMIN", "-");

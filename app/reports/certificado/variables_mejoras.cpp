@@ -252,25 +252,12 @@ void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
 
 // ---- The document's rating arrows -------------------------------------------------------------
 
-namespace {
-
-// The certificate date of the main window's date field, as dd/mm/yyyy; the
-// date stored in the general data when the field holds none.
-std::string FechaCertificado(const DatosGenerales& d) {
-  std::string texto = Form1 != nullptr ? Form1->Texto("DateTimePicker1") : std::string();
-  if (texto.empty()) texto = d.Fecha;
-  if (const std::optional<rtl::Fecha> f = rtl::ParseFecha(texto)) return rtl::FormatFecha(*f);
-  return TextoHTML(texto);
-}
-
-}  // namespace
-
 void FlechasDocumento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   std::vector<VBLE>& lista = modelo.ListaVariables;
   const BaseCalculo& b = in.bloque;
   Anadir(lista, "PRUEBAS", "");
-  Anadir(lista, "AÑO", FechaCertificado(in.datos));
-  Anadir(lista, "REFCAT", TextoHTML(in.datos.ReferenciaCatastral));
+  Anadir(lista, "AÑO", TextoHTML(FechaDocumento(in.datos)));
+  Anadir(lista, "REFCAT", TextoHTML(ReferenciaCatastralDocumento(in.datos)));
   Anadir(lista, "IMG_GLOBAL_CO2.bmp", FlechaAbierta(modelo, b.LetraEmisionesTotales));
   Anadir(lista, "IMG_DEM_GL_CAL.bmp", FlechaAbierta(modelo, b.LetraDemandaCalefaccion));
   Anadir(lista, "IMG_DEM_GL_REF.bmp", FlechaCerrada(modelo, b.LetraDemandaRefrigeracion));

@@ -128,7 +128,7 @@ TEST_F(ConversionPdf, TresPaginasConPieEImagenes) {
     std::string texto = Texto(pdf, i);
     EXPECT_NE(texto.find("Fecha 16/12/2026"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Ref. Catastral 1234567AB1234C0001XY"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("Pagina " + std::to_string(i) + " de 3"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Página " + std::to_string(i) + " de 3"), std::string::npos) << texto;
     EXPECT_EQ(texto.find("SCRIPT_EJECUTADO"), std::string::npos);
 
     // The footer lies in the bottom band, under the body; left, centre and right.

@@ -108,8 +108,8 @@ TEST_F(ListasCertificado, EnvolventeCapasDeLaComposicion) {
     Cerramientos(tipo);
     ASSERT_EQ(modelo.ListaCerramientosCapas.size(), 1u) << tipo;
     EXPECT_EQ(Textos(modelo.ListaCerramientosCapas[0].Capas),
-              (Filas{{"Hormigón armado", "2,300", "2500,00", "1000,00", "80,00", "0,087", "0,200"},
-                     {"XPS", "0,034", "38,00", "1450,00", "100,00", "2,353", "0,080"}}))
+              (Filas{{"Hormigón armado", "2,300", "2500,00", "1,00", "80,00", "0,087", "0,200"},
+                     {"XPS", "0,034", "38,00", "1,45", "100,00", "2,353", "0,080"}}))
         << tipo;
   }
 }

@@ -395,7 +395,7 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
       for (const std::string& esperado : paginas[i - 1].textos) EXPECT_NE(t.find(valor(esperado)), std::string::npos) << valor(esperado);
       // The footer of the conversion under every page.
       EXPECT_NE(t.find("Ref. Catastral " + Referencia()), std::string::npos);
-      EXPECT_NE(t.find("Pagina " + p + " de " + std::to_string(n)), std::string::npos);
+      EXPECT_NE(t.find("Página " + p + " de " + std::to_string(n)), std::string::npos);
       const fs::path png = capturas / (nombre + "-" + p);
       Salida("pdftoppm", {"-r", "60", "-png", "-f", p, "-l", p, "-singlefile", pdf.string(), png.string()});
       EXPECT_TRUE(fs::exists(png.string() + ".png"));

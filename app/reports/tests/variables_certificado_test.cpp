@@ -51,6 +51,68 @@ TEST_F(VariablesCertificado, IdentificacionDelEdificioYDelCertificador) {
   }
 }
 
+// The reference text when there is one, else the main window's reference
+// rows as the reader fills them (parcel, property, part).
+TEST_F(VariablesCertificado, ReferenciaCatastralYNormativa) {
+  ResidencialExistente();
+  ConResultados();
+  ventana.PonerFilas("SGCatastro", 3);
+  ventana.PonerCelda("SGCatastro", 0, 1, "9872023");
+  ventana.PonerCelda("SGCatastro", 1, 1, "VK4797A");
+  ventana.PonerCelda("SGCatastro", 2, 1, "0001");
+  ventana.PonerCelda("SGCatastro", 0, 2, "9872024VK4797A");
+  ventana.PonerCelda("SGCatastro", 1, 2, "0002");
+  struct Caso {
+    const char* texto;      // the general data's reference
+    const char* normativa;  // NormativaVigente
+    const char* refcat;
+    const char* norm;
+  };
+  for (const Caso& c : {Caso{"1234567VK4713S0001AB", "NBE-CT-79", "1234567VK4713S0001AB", "NBE-CT-79"},
+                        Caso{"", "", "9872023VK4797A0001, 9872024VK4797A0002",
+                             "Edificación: ANTE_NBE_CT_79. Instalaciones térmicas: RD_1490_1975"},
+                        Caso{"", "Ninguna", "9872023VK4797A0001, 9872024VK4797A0002",
+                             "Edificación: ANTE_NBE_CT_79. Instalaciones térmicas: RD_1490_1975"}}) {
+    SCOPED_TRACE(c.refcat);
+    Datos([&](DatosGenerales& d) {
+      d.ReferenciaCatastral = c.texto;
+      d.NormativaVigente = c.normativa;
+      d.NormativaEdificacion = "ANTE_NBE_CT_79";
+      d.NormativaInstalaciones = "RD_1490_1975";
+    });
+    Rellenar();
+    EXPECT_EQ(V("REFCAT"), c.refcat);
+    EXPECT_EQ(V("NORM"), TextoHTML(c.norm));
+    EXPECT_EQ(ReferenciaCatastralDocumento(E().GetDatosGenerales()), c.refcat);
+  }
+  // Nothing to say: empty.
+  ventana.PonerFilas("SGCatastro", 2);
+  ventana.PonerCelda("SGCatastro", 0, 1, "");
+  ventana.PonerCelda("SGCatastro", 1, 1, "");
+  ventana.PonerCelda("SGCatastro", 2, 1, "");
+  Datos([](DatosGenerales& d) { d.NormativaEdificacion = d.NormativaInstalaciones = d.NormativaVigente = ""; });
+  Rellenar();
+  EXPECT_EQ(V("REFCAT"), "");
+  EXPECT_EQ(V("NORM"), "");
+}
+
+// The kind of document follows the building's state, whatever was asked.
+TEST(TipoDocumento, SigueAlEstadoDelEdificio) {
+  struct Caso {
+    bool informeHE;
+    const char* pedido;
+    const char* modo;
+    const char* tipo;
+  };
+  for (const Caso& c : {Caso{true, "NUEVO", "Existente", "EXISTENTE"}, Caso{true, "NUEVO", "Nuevo", "NUEVO"},
+                        Caso{true, "EXISTENTE", "Nuevo", "NUEVO"}, Caso{false, "EXISTENTES", "Existente", "EXISTENTES"},
+                        Caso{false, "NUEVOS. PROYECTO", "Existente", "EXISTENTES"},
+                        Caso{false, "NUEVOS. TERMINADO", "Nuevo", "NUEVOS. TERMINADO"},
+                        Caso{false, "NUEVOS. PROYECTO", "Nuevo", "NUEVOS. PROYECTO"},
+                        Caso{false, "EXISTENTES", "Nuevo", "NUEVOS. PROYECTO"}})
+    EXPECT_EQ(TipoDocumento(c.informeHE, c.pedido, c.modo), c.tipo) << c.pedido << " " << c.modo;
+}
+
 TEST_F(VariablesCertificado, NumerosFijosConComaYFormaExponencial) {
   ResidencialExistente();
   ConResultados();
@@ -246,13 +308,27 @@ TEST_F(VariablesCertificado, ContribucionRenovableDelACS) {
   EXPECT_EQ(V("RERACSCUMPLE"), "No aplicable");
   EXPECT_EQ(V("RERACSNRBMIN"), "-");
 
-  // 99 m2 at 2 m2 a person: 99 litres a day.
-  Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 300; });
+  // 99 m2 at 2 m2 a person: the run's 99 litres a day, no stored figure.
+  Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 0; });
   ConResultados();
   Zona().Suelo_habitable_m2 = 99.0f;
   Rellenar("NUEVOS. PROYECTO");
+  EXPECT_EQ(V("DEMACS"), "99");
   EXPECT_EQ(V("RERACSCUMPLE"), "No aplicable");
   EXPECT_EQ(V("RERACSNRBMIN"), "-");
+  // A stored figure is the one checked: 300 litres apply (no renewable
+  // contribution: the check fails).
+  Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 300; });
+  ConResultados();
+  Zona().Suelo_habitable_m2 = 99.0f;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    Bloque().DemandaACS[m] = 0.01f;
+    Bloque().MedioAmbienteACS[m] = 0.0f;
+  }
+  Rellenar("NUEVOS. PROYECTO");
+  EXPECT_EQ(V("DEMACS"), "300");
+  EXPECT_EQ(V("RERACSCUMPLE"), "No cumple");
+  EXPECT_EQ(V("RERACSNRBMIN"), "60,0");
 
   // No demand: no share.
   for (std::size_t m = 1; m <= 12; ++m) Bloque().DemandaACS[m] = 0.0f;

@@ -430,6 +430,7 @@ TEST_F(VariablesMejoras, FlechasFechaYReferenciaDelEdificio) {
   Bloque().LetraDemandaCalefaccion = "E";
   Bloque().LetraDemandaRefrigeracion = "A";
   Bloque().LetraEPriNoRTotales = "F";
+  Datos([](DatosGenerales& d) { d.Fecha = "05/03/2026"; });
   ventana.PonerTexto("DateTimePicker1", "05/03/2026");
   Rellenar();
   EXPECT_EQ(V("PRUEBAS"), "");
@@ -450,15 +451,20 @@ TEST_F(VariablesMejoras, FlechasFechaYReferenciaDelEdificio) {
   Rellenar();
   EXPECT_EQ(V("IMG_DEM_GL_REF.bmp"), Imagen("vacio.bmp"));
 
-  // The date in two-digit form, also when typed shorter; without a date
-  // field, the certificate date of the general data.
-  ventana.PonerTexto("DateTimePicker1", "5/3/2026");
+  // The certificate date of the general data (the one the footer prints
+  // too), in two-digit form also when stored shorter; whatever the date
+  // field holds.
+  Datos([](DatosGenerales& d) { d.Fecha = "5/3/2026"; });
   Rellenar();
   EXPECT_EQ(V("AÑO"), "05/03/2026");
   ventana.PonerTexto("DateTimePicker1", "");
   Datos([](DatosGenerales& d) { d.Fecha = "7/11/2025"; });
   Rellenar();
   EXPECT_EQ(V("AÑO"), "07/11/2025");
+  ventana.PonerTexto("DateTimePicker1", "01/01/2030");
+  Rellenar();
+  EXPECT_EQ(V("AÑO"), "07/11/2025");
+  EXPECT_EQ(FechaDocumento(E().GetDatosGenerales()), "07/11/2025");
 }
 
 }  // namespace

@@ -44,12 +44,23 @@ class CalderaSinRendimiento : public recorrido::PruebaRecorrido {
   void SetUp() override {
     recorrido::PruebaRecorrido::SetUp();
     if (HasFatalFailure()) return;
-    // The project as the user keeps it.
+    // The project as the user keeps it, its boiler of a kind the program
+    // does not write (no default curve).
     fichero = carpeta / "proyectos" / "bloque_viviendas.xml";
-    fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/building/tests/fixtures/bloque_viviendas.xml", fichero,
-                  fs::copy_options::overwrite_existing);
+    std::string texto =
+        rtl::LeerFichero(fs::path(PV_SOURCE_DIR) / "app/ui/building/tests/fixtures/bloque_viviendas.xml").value_or("");
+    const std::string conocido = "<TipoGenerador1 name=\"Convencional\"/>";
+    const std::size_t i = texto.find(conocido);
+    ASSERT_NE(i, std::string::npos);
+    texto.replace(i, conocido.size(), "<TipoGenerador1 name=\"Estandar\"/>");
+    ASSERT_TRUE(rtl::EscribirFicheroSeguro(fichero, texto));
     ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
-    ASSERT_TRUE(host.mensajes.empty()) << Mensajes();
+    // The open names the unknown kind once.
+    ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+    EXPECT_NE(host.mensajes[0].texto.find("sistema «Caldera comunitaria», caldera de tipo «Estandar»"),
+              std::string::npos)
+        << Mensajes();
+    host.Limpiar();
     ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "NO");
   }
 

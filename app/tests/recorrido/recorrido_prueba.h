@@ -162,6 +162,30 @@ class PruebaRecorrido : public ui::prueba::PruebaVentanas {
     return t;
   }
 
+  // The certifier's mandatory data the project lacks, typed on the
+  // "Titulo" tab as the user does.
+  void CompletarCertificador() {
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TabSheet3));
+    for (auto [e, t] : {std::pair{form->ECertificadorEmpresa, "Soler Ingenieros SL"},
+                        std::pair{form->ECertificadorDireccion, "Calle de la Paz, 3"},
+                        std::pair{form->ECertificadorCP, "46003"},
+                        std::pair{form->ECertificadoremail, "marta@example.com"},
+                        std::pair{form->ECertificadorMovil, "600000023"}}) {
+      ASSERT_TRUE(ui::prueba::Escribir(e, t)) << e->Name();
+      ui::prueba::Salir(e);
+    }
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->ECertificadorProvincia, "Valencia/València"));
+    EXPECT_EQ(form->ECertificadorLocalidad->Text(), "Valencia");
+    EXPECT_EQ(form->ECertificadorCA->Text(), "Comunitat Valenciana");
+    const DatosGenerales d = Activo().GetDatosGenerales();
+    EXPECT_EQ(d.Certificador_Empresa, "Soler Ingenieros SL");
+    EXPECT_EQ(d.Certificador_Movil, "600000023");
+    EXPECT_EQ(d.Certificador_Provincia, "Valencia/València");
+    EXPECT_EQ(d.Certificador_Localidad, "Valencia");
+    EXPECT_TRUE(form->DatosAdministrativosCompletos());
+  }
+
   // "Abrir" on the main window's tool bar, the file dialog answered.
   void AbrirConBoton(const fs::path& fichero) {
     host.FicheroAbrir(fichero.string());

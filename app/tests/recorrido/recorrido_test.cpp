@@ -41,30 +41,6 @@ class RecorridoCertificador : public PruebaRecorrido {
     if (!HayConversores()) GTEST_SKIP() << "Faltan wkhtmltopdf o pdftotext";
   }
 
-  // The certifier's mandatory data the project lacks, typed on the
-  // "Titulo" tab as the user does.
-  void CompletarCertificador() {
-    form->PageControl1->SetActivePage(form->TSTituloAutor);
-    ASSERT_TRUE(ElegirPagina(form->TabSheet3));
-    for (auto [e, t] : {std::pair{form->ECertificadorEmpresa, "Soler Ingenieros SL"},
-                        std::pair{form->ECertificadorDireccion, "Calle de la Paz, 3"},
-                        std::pair{form->ECertificadorCP, "46003"},
-                        std::pair{form->ECertificadoremail, "marta@example.com"},
-                        std::pair{form->ECertificadorMovil, "600000023"}}) {
-      ASSERT_TRUE(Escribir(e, t)) << e->Name();
-      ui::prueba::Salir(e);
-    }
-    ASSERT_TRUE(ui::prueba::ElegirItem(form->ECertificadorProvincia, "Valencia/València"));
-    EXPECT_EQ(form->ECertificadorLocalidad->Text(), "Valencia");
-    EXPECT_EQ(form->ECertificadorCA->Text(), "Comunitat Valenciana");
-    const DatosGenerales d = Activo().GetDatosGenerales();
-    EXPECT_EQ(d.Certificador_Empresa, "Soler Ingenieros SL");
-    EXPECT_EQ(d.Certificador_Movil, "600000023");
-    EXPECT_EQ(d.Certificador_Provincia, "Valencia/València");
-    EXPECT_EQ(d.Certificador_Localidad, "Valencia");
-    EXPECT_TRUE(form->DatosAdministrativosCompletos());
-  }
-
   void Recorrer(const Caso& c);
 };
 

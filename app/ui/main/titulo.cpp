@@ -312,7 +312,16 @@ void TForm1::GuardarDatosGenerales() {
   }
   for (const TextoGeneral& t : kTextosGenerales)
     if (const TControl* c = ControlDe(*this, t); Editado(c)) d.*t.campo = c->Text();
-  if (Editado(DateTimePicker1)) d.Fecha = DateTimePicker1->Text();
+  if (Editado(DateTimePicker1)) {
+    d.Fecha = DateTimePicker1->Text();
+    // One certificate date for the project: every building keeps it.
+    for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5", "Referencia"})
+      if (Edificio* otro = Gestor->GetEdificio(n); otro != nullptr && otro != Gestor->activo) {
+        DatosGenerales o = otro->GetDatosGenerales();
+        o.Fecha = d.Fecha;
+        otro->SetDatosGenerales(o);
+      }
+  }
   if (Editado(ELegislacion)) d.NormativaVigente = d.Otra_legislacion_aplicable = ELegislacion->Text();
   Gestor->activo->SetDatosGenerales(d);
 

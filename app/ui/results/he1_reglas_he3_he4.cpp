@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/engine/calculo.h"
+#include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/ui/results/he1_reglas.h"
 #include "platform/rtl/numeros.h"
@@ -50,7 +51,6 @@ DatosHE4 DatosHE4DelEdificio(Edificio& e) {
   DatosHE4 d;
   const DatosGenerales dg = e.GetDatosGenerales();
   d.viviendas = e.GetVentilacion().NumeroViviendas();
-  d.consumoDiario = dg.DemandaDiariaAcs;
   d.tempAguaRed = e.GetCondicionesLocalidad().TempAguaRedAnual;
   d.zonaRadiacion = e.GetLocalizacion().zona_radiante;
   d.seccionHE4 = basicas::SeccionHEAplica("HE4", dg.ModoTrabajo, dg.Reforma);
@@ -59,6 +59,7 @@ DatosHE4 DatosHE4DelEdificio(Edificio& e) {
   d.ocupantes = c->OcupantesPorTipo("Total");
   d.factorCentralizacion = c->FactorCentralizacion();
   d.demandaDiaria = c->DemandaACSDiaria();
+  d.consumoDiario = c->LitrosACSDiaUsados();
   d.energiaAnual = c->EnergiaACSAnual();
   d.aporteMinimo = c->AporteRenovableMinimoACS();
   const BaseCalculo& b = c->Base();
@@ -145,7 +146,7 @@ VistaHE4 ComprobarHE4(const DatosHE4& d) {
   v.Editf = Fijo(f, 1);
   const float entero = std::trunc(f);
 
-  const bool aplica = d.demandaDiaria >= 100.0f && d.seccionHE4 != "NO" && d.consumoDiario >= 100.0f;
+  const bool aplica = cumplimiento::AplicaHE4(d.consumoDiario, d.seccionHE4);
   if (!aplica) {
     v.LabelCUMPEHE4 = "No aplicable";
   } else if (entero >= d.aporteMinimo) {

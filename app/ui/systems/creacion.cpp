@@ -1,8 +1,10 @@
 #include "app/ui/systems/creacion.h"
 
+#include "app/project/catalogo_equipos.h"
+
 namespace equipos::crear {
 
-const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
+const std::vector<std::string> kTiposCaldera = TextosTiposCaldera();
 const std::vector<std::string> kTiposBomba = {"Monoblock", "Partida"};
 const std::vector<std::string> kCombustibles = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
 const std::vector<std::string> kBiomasas = {"Biomasa_Pellet", "Biomasa_Otros"};

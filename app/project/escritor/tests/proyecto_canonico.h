@@ -33,6 +33,7 @@ inline void RellenarDatosGenerales(DatosGenerales& d, int variante, bool terciar
   d.Tiposimulacion = "Certificacion";
   d.Equipos_Defecto = "NO";
   d.Modo_Vision = "Completo";
+  d.Fecha = "15/03/2024";  // the project's certificate date, as the date picker shows it
   d.TipoCertificado = variante == 0 ? "Existente" : "ProyectoReforma";
   d.ModoTrabajo = "Existente";  // the state the reader derives from the type
   d.Uso = terciario ? "Docente" : "Otro";

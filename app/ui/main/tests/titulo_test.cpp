@@ -416,5 +416,29 @@ TEST_F(Catastro, TipoDeCertificadoBorraResultadosYMuestraReforma) {
   EXPECT_TRUE(form->CBTipoCalculoHE->Visible());
 }
 
+// The certificate date is the project's: the picker edited stores it in
+// every building, so that each building's documents and the saved file say
+// the same date; other data stay each building's own.
+using FechaCertificado = VentanaPrincipalTest;
+
+TEST_F(FechaCertificado, LaFechaEditadaEsLaDeTodosLosEdificios) {
+  form->NuevoProyecto();  // editing enabled, as after "Nuevo"
+  const std::string tituloViejo = Activo().GetDatosGenerales().Edificio_Titulo;
+  ASSERT_TRUE(form->Gestor->DuplicarActivo());  // "Mejora_1", active
+  DatosGenerales m = Activo().GetDatosGenerales();
+  m.Edificio_Titulo = "Variante";
+  Activo().SetDatosGenerales(m);
+  form->MostrarDatosGenerales();
+  Ver(form->TabSheet5);
+  ASSERT_TRUE(ui::prueba::ElegirFecha(form->DateTimePicker1, rtl::Fecha{12, 5, 2025}));
+  EXPECT_EQ(form->DateTimePicker1->Text(), "12/05/2025");
+  for (const char* n : {"Viejo", "Mejora_1"}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(form->Gestor->GetEdificio(n)->GetDatosGenerales().Fecha, "12/05/2025");
+  }
+  EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetDatosGenerales().Edificio_Titulo, tituloViejo);
+  EXPECT_EQ(Activo().GetDatosGenerales().Edificio_Titulo, "Variante");
+}
+
 }  // namespace
 }  // namespace principal::prueba

@@ -146,7 +146,9 @@ TEST(ComprobacionHE4, NoAplicable) {
     float consumo;
     const char* veredicto;
   };
-  const Caso casos[] = {{"demanda de 99 litros", 99, "SI", 112, "No aplicable"},
+  // The litres checked are the one daily figure (consumoDiario); the
+  // calculated demand shown beside it does not decide.
+  const Caso casos[] = {{"demanda de 99 litros, consumo de 112", 99, "SI", 112, "No cumple"},
                         {"seccion NO", 112, "NO", 112, "No aplicable"},
                         {"consumo de 99 litros", 112, "SI", 99, "No aplicable"},
                         {"seccion vacia aplica", 112, "", 112, "No cumple"},

@@ -1,0 +1,296 @@
+// The printed documents tell the truth: an existing residential block and a
+// new shop are opened, certified and printed through the real windows, and
+// the text of each PDF is read back against what the main window shows and
+// what the engine computed: the cadastral reference in the body and on every
+// page's footer, the building's state, one certificate date, the daily
+// hot-water litres of the run, the regulations, a layer's specific heat in
+// kJ/(kg K) and every installation's consumption.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/model/composicion.h"
+#include "app/model/recinto.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
+#include "platform/rtl/numeros.h"
+
+namespace recorrido {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Pulsar;
+
+// The text of a PDF in reading order (a wrapped cell stays together), with
+// every run of blanks and line ends made one blank.
+std::string TextoCorrido(const fs::path& pdf) {
+  const std::string t = certificado::prueba::Salida("pdftotext", {pdf.string(), "-"});
+  return std::regex_replace(t, std::regex("[ \\t\\r\\n]+"), " ");
+}
+
+// The pages of a PDF's layout text.
+std::vector<std::string> Paginas(const std::string& texto) {
+  std::vector<std::string> paginas;
+  std::size_t inicio = 0;
+  for (std::size_t f = texto.find('\f'); f != std::string::npos; f = texto.find('\f', inicio)) {
+    paginas.push_back(texto.substr(inicio, f - inicio));
+    inicio = f + 1;
+  }
+  if (texto.find_first_not_of(" \t\r\n", inicio) != std::string::npos) paginas.push_back(texto.substr(inicio));
+  return paginas;
+}
+
+std::string Escapar(const std::string& t) { return std::regex_replace(t, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&"); }
+
+// A number as the documents print it: fixed with 5 significant digits.
+std::string Cifra(long double v, int decimales) { return rtl::FormatFixed(v, 5, decimales); }
+
+struct Proyecto {
+  const char* fixture;
+  bool existente;
+  const char* panelCertificado;
+  bool conCapas;  // it has a construction of material layers
+  // References typed on the main window when the file holds none (parcel,
+  // property, part).
+  std::vector<std::array<const char*, 3>> referencias;
+};
+
+// What a print left: the PDF's texts.
+struct Documento {
+  std::string disposicion;  // pdftotext -layout
+  std::string corrido;      // reading order, blanks collapsed
+};
+
+class DocumentosVerdaderos : public PruebaRecorrido {
+ protected:
+  void SetUp() override {
+    PruebaRecorrido::SetUp();
+    if (HasFatalFailure()) return;
+    if (!HayConversores()) GTEST_SKIP() << "Faltan wkhtmltopdf o pdftotext";
+  }
+
+  // References typed cell by cell through the grid's floating editor.
+  void TeclearReferencias(const Proyecto& p) {
+    if (p.referencias.empty()) return;
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
+    for (std::size_t r = 0; r < p.referencias.size(); ++r) {
+      if (r > 0) ASSERT_TRUE(Pulsar(form->BVentanasMas));
+      for (int col = 0; col < 3; ++col) {
+        ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, col, static_cast<int>(r) + 1));
+        ASSERT_TRUE(ui::prueba::Escribir(form->EValor, p.referencias[r][static_cast<std::size_t>(col)]));
+        ui::prueba::Salir(form->EValor);
+      }
+    }
+  }
+
+  // The reference as the main window's grid shows it: the three parts of
+  // each row joined, rows separated by ", ".
+  std::string ReferenciaDeLaVentana() const {
+    std::string ref;
+    for (int fila = 1; fila < form->SGCatastro->RowCount(); ++fila) {
+      std::string r;
+      for (int col = 0; col < 3; ++col) r += form->SGCatastro->Cell(col, fila);
+      if (!r.empty()) ref += (ref.empty() ? "" : ", ") + r;
+    }
+    return ref;
+  }
+
+  // "Certificación", then "Imprimir" from the results window (the
+  // certificate), then the compliance window's "Imprimir" (the report).
+  // Each PDF is read as soon as it is written: both share the file name.
+  void Imprimir(const Proyecto& p, Documento& cert, Documento& inf) {
+    AlMostrarModal modal;
+    fs::path pdf;
+    auto leer = [&](Documento& d) {
+      ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
+      d.disposicion = TextoPdf(pdf);
+      d.corrido = TextoCorrido(pdf);
+      if (ui::prueba::PantallaX()) {
+        // Page 1 as a picture for the eye.
+        const fs::path capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas";
+        fs::create_directories(capturas);
+        const std::string nombre = std::string("documento_") + fs::path(p.fixture).stem().string() +
+                                   (&d == &cert ? "_certificado" : "_informe");
+        certificado::prueba::Salida("pdftoppm", {"-r", "60", "-png", "-f", "1", "-l", "1", "-singlefile", pdf.string(),
+                                                 (capturas / nombre).string()});
+      }
+    };
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      ASSERT_TRUE(Pulsar(r.SBImpresor));
+      leer(cert);
+      ASSERT_TRUE(ElegirPagina(r.TSHE1));
+    });
+    modal.Luego("Impresor", ImprimirEn(p.panelCertificado, &pdf));
+    modal.Luego("HE1", [&](ui::TForm& f) {
+      auto& he = dynamic_cast<THE1&>(f);
+      veredictoHE4 = he.LabelCUMPEHE4->Caption();
+      ASSERT_TRUE(Pulsar(he.SBImpresor));
+      leer(inf);
+      ASSERT_TRUE(ElegirPagina(he.TSTituloAutor));
+    });
+    modal.Luego("Impresor", ImprimirEn("PHE1", &pdf));
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "Impresor", "HE1", "Impresor"}));
+  }
+
+  void Comprobar(const Proyecto& p);
+
+  std::string veredictoHE4;  // what the compliance window's HE4 tab says
+};
+
+void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
+  AbrirConBoton(CopiarFixture(p.fixture, p.fixture));
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  if (!form->DatosAdministrativosCompletos()) CompletarCertificador();
+  TeclearReferencias(p);
+  const std::string referencia = ReferenciaDeLaVentana();
+  ASSERT_FALSE(referencia.empty());
+  const std::string fecha = form->DateTimePicker1->Text();
+  ASSERT_TRUE(std::regex_match(fecha, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4}"))) << fecha;
+  const std::string normativa = "Edificación: " + form->CBConstruccion->Text() +
+                                ". Instalaciones térmicas: " + form->CBInstTermicas->Text();
+
+  Documento cert, inf;
+  Imprimir(p, cert, inf);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  Edificio& e = Activo();
+  ASSERT_TRUE(e.TieneResultados());
+  const calculo& c = *e.GetCalculo();
+  const BaseCalculo& b = c.Base();
+  const float area = e.GetRecinto(0)->Suelo_habitable_m2;
+
+  for (const Documento* d : {&cert, &inf}) {
+    const bool esInforme = d == &inf;
+    SCOPED_TRACE(esInforme ? "informe" : "certificado");
+    // The reference in the body, and with the date on every page's footer.
+    EXPECT_NE(d->corrido.find("Referencia catastral " + referencia), std::string::npos) << d->corrido;
+    const std::vector<std::string> paginas = Paginas(d->disposicion);
+    ASSERT_GE(paginas.size(), 2u);
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+      const std::string n = std::to_string(i + 1), total = std::to_string(paginas.size());
+      EXPECT_TRUE(std::regex_search(paginas[i], std::regex("Fecha " + fecha + "\\s+Ref\\. Catastral " +
+                                                           Escapar(referencia) + "\\s+Página " + n + " de " + total)))
+          << "página " << n << "\n" << paginas[i];
+    }
+    // One date: the main window's, in the body and in every footer.
+    std::set<std::string> fechas;
+    const std::regex unaFecha("\\b[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}\\b");
+    for (std::sregex_iterator it(d->corrido.begin(), d->corrido.end(), unaFecha), fin; it != fin; ++it)
+      fechas.insert(it->str());
+    EXPECT_EQ(fechas, std::set<std::string>{fecha});
+    EXPECT_NE(d->corrido.find("Fecha: " + fecha), std::string::npos) << d->corrido;
+    // The regulations.
+    EXPECT_NE(d->corrido.find("Normativa vigente (construcción o rehabilitación) " + normativa), std::string::npos)
+        << normativa << "\n" << d->corrido;
+    // The daily hot-water litres of the run.
+    ASSERT_GT(c.LitrosACSDia, 0.0f);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(d->corrido, m, std::regex("Demanda diaria de ACS[^\\]]*\\]:? ([0-9.,E-]+)")))
+        << d->corrido;
+    EXPECT_EQ(m[1].str(), Cifra(c.LitrosACSDia, 0));
+  }
+
+  // The building's state, as the certificate type says.
+  const std::regex titulo("CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS ([A-Z. ]+?) Real Decreto");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(cert.corrido, m, titulo)) << cert.corrido;
+  EXPECT_EQ(m[1].str(), p.existente ? "EXISTENTES" : "NUEVOS. PROYECTO");
+  EXPECT_TRUE(std::regex_search(inf.corrido, std::regex(std::string("HE5\\. Edificio ") +
+                                                             (p.existente ? "EXISTENTE" : "NUEVO") + " ")))
+      << inf.corrido;
+  EXPECT_FALSE(std::regex_search(inf.corrido, std::regex(std::string("HE5\\. Edificio ") +
+                                                              (p.existente ? "NUEVO" : "EXISTENTE"))));
+
+  // HE4 with the run's litres (neither file stores a daily consumption):
+  // the window and the report say what the engine's check says.
+  ASSERT_EQ(e.GetDatosGenerales().DemandaDiariaAcs, 0.0f);
+  const cumplimiento::ComprobacionHE4 he4 = cumplimiento::ComprobarHE4(e);
+  EXPECT_FLOAT_EQ(he4.litrosDia, c.LitrosACSDia);
+  EXPECT_EQ(veredictoHE4, he4.veredicto);
+  if (!p.existente) EXPECT_EQ(he4.veredicto, "No cumple") << "a new shop without renewable hot water";
+  const std::string informeHE4 = he4.veredicto == "Cumple" ? "Si cumple" : he4.veredicto;
+  EXPECT_TRUE(std::regex_search(inf.corrido, std::regex("Contribución renovable a la demanda de ACS \\[%\\] "
+                                                        "\\(valor mínimo\\) [0-9,]+ [0-9,-]+ " + informeHE4)))
+      << informeHE4 << "\n" << inf.corrido;
+
+  // A layer of a library material: its specific heat in kJ/(kg K).
+  const material* capa = nullptr;
+  for (int slot = 0; slot < Edificio::NumComposiciones && capa == nullptr; ++slot)
+    if (const composicion* k = e.GetComposicion(slot); k != nullptr && k->NumCapas() > 0) capa = k->GetCapa(0);
+  ASSERT_EQ(capa != nullptr, p.conCapas);
+  if (capa != nullptr) {
+  ASSERT_GT(capa->CalorEspecifico, 100.0f) << "the library keeps J/(kg K)";
+  const std::string kj = rtl::NumeroATextoComa(capa->CalorEspecifico / 1000.0f, 2);
+  EXPECT_NE(inf.corrido.find("Cp [kJ/(kgK)]"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(inf.disposicion,
+                                std::regex(Escapar(capa->Nombre_material) + "[^\\n]*\\s" + Escapar(kj) + "\\s")))
+      << capa->Nombre_material << " " << kj << "\n" << inf.disposicion;
+  }
+
+  // Every installation's consumption, as the engine's block keeps it, and
+  // the substitute systems' final energy.
+  auto fila = [&](const char* servicio, long double valor) {
+    const std::string cifra = Cifra(valor, 0);
+    EXPECT_TRUE(std::regex_search(inf.disposicion, std::regex(std::string("\\s") + servicio + "\\s+" +
+                                                                   Escapar(cifra) + "\\s*\\n")))
+        << servicio << " " << cifra << "\n" << inf.disposicion;
+  };
+  int instalaciones = 0;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    if (sis == nullptr || sis->NumInstalaciones() == 0) continue;
+    Instalaciones& i = *sis->GetInstalaciones(0);
+    const std::string servicio = sis->GetTipoSistema();
+    SCOPED_TRACE(sis->GetNombre());
+    ++instalaciones;
+    if (servicio.find("Calefaccion") != std::string::npos) {
+      EXPECT_GT(instal::ConsumoCalefaccion(i), 0.0f) << "the generator delivers heat";
+      fila("CAL", instal::ConsumoCalefaccion(i));
+    }
+    if (servicio.find("ACS") != std::string::npos) fila("ACS", instal::ConsumoACS(i));
+    if (servicio.find("Refrigeracion") != std::string::npos) fila("REF", instal::ConsumoRefrigeracion(i));
+  }
+  EXPECT_GT(instalaciones, 0);
+  if (e.GetDatosGenerales().Equipos_Defecto == "SI")
+    for (auto [servicio, porArea] : {std::pair{"ACS", b.DefectoACS[0]}, std::pair{"CAL", b.DefectoCalefaccion[0]},
+                                     std::pair{"REF", b.DefectoRefrigeracion[0]}})
+      if (porArea != 0.0f) fila(servicio, static_cast<long double>(area) * porArea);
+}
+
+TEST_F(DocumentosVerdaderos, BloqueExistente) {
+  Comprobar({"bloque_viviendas.xml", true, "PExistente", true, {}});
+}
+
+TEST_F(DocumentosVerdaderos, LocalNuevo) {
+  Comprobar({"local_comercial.xml", false, "Pnuevo1", false, {{"4417501YJ2741N", "0001KT", "A"}}});
+}
+
+// Page 1 of both documents of the block as pictures (under xvfb-run).
+class CapturasDocumentos : public DocumentosVerdaderos {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+    DocumentosVerdaderos::SetUp();
+  }
+};
+
+TEST_F(CapturasDocumentos, PrimeraPaginaDelBloque) {
+  Comprobar({"bloque_viviendas.xml", true, "PExistente", true, {}});
+  const fs::path capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas";
+  for (const char* d : {"certificado", "informe"})
+    EXPECT_TRUE(fs::is_regular_file(capturas / (std::string("documento_bloque_viviendas_") + d + ".png"))) << d;
+}
+
+}  // namespace
+}  // namespace recorrido
