@@ -18,12 +18,9 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   if (actual.TieneResultados()) return true;
 
   // A generator that delivers nothing would rate the building as using no
-  // energy: such a building is not run.
-  const std::string generadores = instal::AvisoGeneradoresSinRendimiento(*edificio);
-  if (!generadores.empty()) {
-    rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
-    return false;
-  }
+  // energy, and a tank without volume stops the hot water: such a building
+  // is not run.
+  if (motor::MostrarRechazo(instal::RechazosInstalaciones(*edificio))) return false;
 
   // The steps of a run, and the routines they call, read the active
   // building: the run makes its own building active for its duration.

@@ -121,11 +121,7 @@ Certificacion::Resultado Certificacion::CertificarVariantes() {
   GestorEdifActivo& gestor = *Form1->Gestor;
   // A boiler that delivers nothing would rate its building as using no
   // energy: no building is calculated.
-  const std::string generadores = instal::AvisoGeneradoresSinRendimiento(gestor);
-  if (!generadores.empty()) {
-    rtl::host().Mensaje(generadores, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
-    return Resultado::Interrumpida;
-  }
+  if (motor::MostrarRechazo(instal::RechazosInstalaciones(gestor))) return Resultado::Interrumpida;
   const char* elegida = VarianteElegida();
   // At the end the selector's building is active; when it names none, the
   // building active before the run.

@@ -27,9 +27,10 @@ class Certificacion {
   // Every building of the project in turn ("Viejo", "Mejora_1" ...): the
   // reference building when it needs one, the engine run, the reference
   // indicators and the rating against them. A project with a boiler that
-  // has no efficiency data and no default equipment to cover it is not run:
-  // the warning naming those boilers is shown and the run is Interrumpida,
-  // with every building and its stored results as they were. Afterwards the building chosen
+  // has no efficiency data and no default equipment to cover it, or a
+  // hot-water tank below the smallest volume, is not run: one box names
+  // them (motor::MostrarRechazo) and the run is Interrumpida, with every
+  // building and its stored results as they were. Afterwards the building chosen
   // in the main window's selector is active (the one active before the run
   // when the selector names none), also when the run ends early or throws.
   // Between buildings it lets the host handle events; a host that reports
