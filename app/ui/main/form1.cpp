@@ -195,8 +195,17 @@ bool TForm1::SoloResultadosSinGuardar() const {
   Huella ahora = *TomarHuella();
   if (ahora == *huellaGuardada_) return false;
   Huella antes = *huellaGuardada_;
+  // Besides the results, what a run derives and stores back into the
+  // records: the largest air change, the solar pumps' energy, the local
+  // conditions of the tables and the weather file's latitude.
   for (Huella* h : {&ahora, &antes})
-    for (Huella::Edif& e : h->edificios) e.resultados = false;
+    for (Huella::Edif& e : h->edificios) {
+      e.resultados = false;
+      e.ventilacion.IntercambioAire = 0;
+      e.datos.WBombRECST = e.datos.WBombCAPST = e.datos.WBombDEPST = 0;
+      e.condiciones = {};
+      e.localizacion.latitud = 0;
+    }
   return ahora == antes;
 }
 
