@@ -7,6 +7,7 @@
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
+#include "app/project/lector_txt.h"
 #include "app/project/lectura.h"
 #include "app/project/operaciones_ventana.h"
 #include "app/project/periodo_construccion.h"
@@ -149,7 +150,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   dg.Edificio_Titulo = Texto(d, "Edificio_Titulo");
   dg.Direccion = Texto(d, "Direccion");
   loc.Provincia = Texto(d, "Provincia");
-  loc.Municipio = Texto(d, "Municipio");
+  loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(d, "Municipio"));
   dg.CodigoPostal = Texto(d, "CodigoPostal");
   LeerReferenciasCatastrales(l, d);
   dg.AnoConstruccion = Texto(d, "AnoConstruccion");
@@ -324,7 +325,7 @@ void LeerDatosGeograficos61(Lectura& l) {
     return TieneValor(g, hoja) ? EnteroEstricto(g, hoja) : defecto;
   };
   loc.Provincia = Texto(g, "Provincia");
-  loc.Municipio = Texto(g, "Ciudad");
+  loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(g, "Ciudad"));
   loc.asnm = EnteroEstricto(g, "asnm");
   if (loc.asnm < -300 || loc.asnm > 4000)
     throw ErrorLectura("La cota " + rtl::FormatDecimals(loc.asnm, 0) +

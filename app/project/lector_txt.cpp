@@ -132,6 +132,7 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
     e.loc.Provincia = NombreProvincia(e.indiceProvincia);
     e.loc.Municipio = NombreCiudad(e.loc.Provincia, e.indiceCiudad);
   }
+  e.loc.Municipio = LocalidadDeLaTabla(e.loc.Provincia, e.loc.Municipio);
   edificio.SetDatosGenerales(e.dg);
   edificio.SetConstruccion(e.cons);
   edificio.SetVentilacion(e.vent);

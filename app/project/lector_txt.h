@@ -31,6 +31,11 @@ void LeerTxtV24(TAbrir& abrir, const std::string& fichero);
 std::string NombreProvincia(int indice);
 std::string NombreCiudad(const std::string& provincia, int indice);
 
+// The city as the program's location table names it: an old file's
+// misspelt name ("Alcalá deBadalona" in Madrid is Alcalá de Henares) gives
+// the table's; any other name comes back as it is.
+std::string LocalidadDeLaTabla(const std::string& provincia, const std::string& municipio);
+
 // Looks the building's province and city up in the program's climate table
 // (database/ZONACLIMATICATEMPYRAD.xml under the main window's program folder)
 // and stores altitude, latitude, climate zone and radiation zone into its

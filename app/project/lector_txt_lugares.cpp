@@ -183,9 +183,22 @@ std::string NombreCiudad(const std::string& provincia, int indice) {
   return {};
 }
 
+std::string LocalidadDeLaTabla(const std::string& provincia, const std::string& municipio) {
+  struct Correccion {
+    const char* provincia;
+    const char* antiguo;
+    const char* tabla;
+  };
+  static constexpr Correccion kCorrecciones[] = {{"Madrid", "Alcalá deBadalona", "Alcalá de Henares"}};
+  for (const Correccion& c : kCorrecciones)
+    if (provincia == c.provincia && municipio == c.antiguo) return c.tabla;
+  return municipio;
+}
+
 void AsignarClimaLocalidad(Edificio& edificio) {
   using namespace lectura;
   Localizacion l = edificio.GetLocalizacion();
+  l.Municipio = LocalidadDeLaTabla(l.Provincia, l.Municipio);
   if (l.Provincia.empty() || l.Municipio.empty()) {
     rtl::host().Mensaje(
         "No se ha identificado la ciudad/provincia, por favor revise esos datos. Se pone provisionalmente el "

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
@@ -61,55 +62,13 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   const bool conRetorno = clase.conRetorno();
 
   // --- Scheme ---------------------------------------------------------------------
-  bool dep = false, solDep = false, solar = false, elec = false;
-  std::string distrib, feed;
+  const EsquemaACS disposicion = EsquemaACSDe(clase, inst);
+  const bool dep = disposicion.deposito, solDep = disposicion.depositoSolar, solar = disposicion.solar,
+             elec = disposicion.electrico;
+  const std::string& distrib = disposicion.distribucion;
+  const std::string& feed = disposicion.alimentacion;
   const auto directoSolar = {"Directo solar intercambiador", "Directo solar interacumulador"};
-  const auto cuatroSolares = {"Directo solar intercambiador", "Directo solar interacumulador",
-                              "Recirculado solar intercambiador", "Recirculado solar interacumulador"};
   const auto solaresS = {"Recirculado solar intercambiadorS", "Recirculado solar interacumuladorS"};
-  if (clase.servicio == Servicio::ACS) {
-    if (eq == E::BCAireAguaDedicada) {
-      feed = inst.Alimentacion;
-      if (Es(feed, directoSolar)) solDep = solar = true;
-    } else if (eq == E::Calentador || eq == E::Caldera || eq == E::BCAireAgua || eq == E::BCAireAguaCaldera) {
-      distrib = eq == E::Calentador ? inst.Distribucion2 : inst.Distribucion;
-      if (distrib == "Directo") {
-        feed = inst.Alimentacion;
-        if (Es(feed, directoSolar)) solDep = solar = true;
-      } else if (Es(distrib, {"Depósito", "Intercamb+Depósito", "Interacumu+lado_generador"})) {
-        feed = inst.Alimentacion4;
-        if (feed == "Alimentación agua red") dep = true;
-        else if (Es(feed, cuatroSolares)) dep = solDep = solar = true;
-      } else if (distrib == "Interacumu+lado_solar") {
-        feed = inst.Alimentacion2;
-        if (feed == "Recirculado solar") dep = solar = true;
-        else if (Es(feed, solaresS)) dep = solDep = solar = true;
-      } else if (distrib == "Intercambiador") {
-        feed = inst.Alimentacion3;
-        if (Es(feed, {"Recirculado solar intercambiador", "Recirculado solar interacumulador"})) solDep = solar = true;
-      }
-    } else if (eq == E::TermoElectrico) {
-      feed = inst.Alimentacion4;
-      if (feed == "Alimentación agua red") dep = elec = true;
-      else if (Es(feed, cuatroSolares)) dep = solDep = solar = elec = true;
-    } else if (eq == E::InteracumuladorElectrico) {
-      feed = inst.Alimentacion2;
-      if (feed == "Recirculado solar") dep = solar = elec = true;
-      else if (Es(feed, solaresS)) dep = solDep = solar = elec = true;
-    }
-  } else if (clase.servicio == Servicio::ACSCalefaccion) {
-    if (eq == E::Caldera || eq == E::BCAireAgua || eq == E::BCAireAguaCaldera) {
-      distrib = inst.Distribucion;
-      if (Es(distrib, {"Depósito", "Interacumulador"})) {
-        feed = inst.Alimentacion;
-        if (feed == "Alimentación agua red") dep = true;
-        else if (Es(feed, directoSolar)) dep = solDep = solar = true;
-      }
-    } else if (eq == E::CalderaMixta) {
-      feed = inst.Alimentacion;
-      if (Es(feed, directoSolar)) solDep = solar = true;
-    }
-  }
   const bool acsCal = clase.servicio == Servicio::ACSCalefaccion;
   const bool feedInterc = Es(feed, {"Directo solar intercambiador", "Recirculado solar intercambiador",
                                     "Recirculado solar intercambiadorS"});
@@ -124,7 +83,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
 
   // --- Volume checks --------------------------------------------------------------
   bool nulo = false;
-  if (dep && inst.Volumen == 0.0f) {
+  if (dep && !(inst.Volumen >= VolumenMinimoDeposito())) {
     if (hora == 1) AvisoInstalaciones(0, "El depósito no puede tener un volumen nulo. Los calculos no se realizan");
     nulo = true;
   }

@@ -4,6 +4,7 @@
 #include "app/engine/instalaciones/instalaciones_clases.h"
 
 #include <array>
+#include <initializer_list>
 
 #include "app/model/sistema_residencial.h"
 
@@ -71,6 +72,71 @@ const char* TextoServicio(Servicio s) {
 const char* TextoEquipo(Equipo e) {
   const auto k = static_cast<std::size_t>(e);
   return k < kEquipos.size() ? kEquipos[k] : "";
+}
+
+EsquemaACS EsquemaACSDe(const ClaseInstalacion& clase, const Instalaciones& i) {
+  using E = Equipo;
+  auto Es = [](const std::string& s, std::initializer_list<const char*> textos) {
+    for (const char* t : textos)
+      if (s == t) return true;
+    return false;
+  };
+  EsquemaACS r;
+  bool& dep = r.deposito;
+  bool& solDep = r.depositoSolar;
+  bool& solar = r.solar;
+  bool& elec = r.electrico;
+  std::string& distrib = r.distribucion;
+  std::string& feed = r.alimentacion;
+  const Equipo eq = clase.equipo;
+  const auto directoSolar = {"Directo solar intercambiador", "Directo solar interacumulador"};
+  const auto cuatroSolares = {"Directo solar intercambiador", "Directo solar interacumulador",
+                              "Recirculado solar intercambiador", "Recirculado solar interacumulador"};
+  const auto solaresS = {"Recirculado solar intercambiadorS", "Recirculado solar interacumuladorS"};
+  if (clase.servicio == Servicio::ACS) {
+    if (eq == E::BCAireAguaDedicada) {
+      feed = i.Alimentacion;
+      if (Es(feed, directoSolar)) solDep = solar = true;
+    } else if (eq == E::Calentador || eq == E::Caldera || eq == E::BCAireAgua || eq == E::BCAireAguaCaldera) {
+      distrib = eq == E::Calentador ? i.Distribucion2 : i.Distribucion;
+      if (distrib == "Directo") {
+        feed = i.Alimentacion;
+        if (Es(feed, directoSolar)) solDep = solar = true;
+      } else if (Es(distrib, {"Depósito", "Intercamb+Depósito", "Interacumu+lado_generador"})) {
+        feed = i.Alimentacion4;
+        if (feed == "Alimentación agua red") dep = true;
+        else if (Es(feed, cuatroSolares)) dep = solDep = solar = true;
+      } else if (distrib == "Interacumu+lado_solar") {
+        feed = i.Alimentacion2;
+        if (feed == "Recirculado solar") dep = solar = true;
+        else if (Es(feed, solaresS)) dep = solDep = solar = true;
+      } else if (distrib == "Intercambiador") {
+        feed = i.Alimentacion3;
+        if (Es(feed, {"Recirculado solar intercambiador", "Recirculado solar interacumulador"})) solDep = solar = true;
+      }
+    } else if (eq == E::TermoElectrico) {
+      feed = i.Alimentacion4;
+      if (feed == "Alimentación agua red") dep = elec = true;
+      else if (Es(feed, cuatroSolares)) dep = solDep = solar = elec = true;
+    } else if (eq == E::InteracumuladorElectrico) {
+      feed = i.Alimentacion2;
+      if (feed == "Recirculado solar") dep = solar = elec = true;
+      else if (Es(feed, solaresS)) dep = solDep = solar = elec = true;
+    }
+  } else if (clase.servicio == Servicio::ACSCalefaccion) {
+    if (eq == E::Caldera || eq == E::BCAireAgua || eq == E::BCAireAguaCaldera) {
+      distrib = i.Distribucion;
+      if (Es(distrib, {"Depósito", "Interacumulador"})) {
+        feed = i.Alimentacion;
+        if (feed == "Alimentación agua red") dep = true;
+        else if (Es(feed, directoSolar)) dep = solDep = solar = true;
+      }
+    } else if (eq == E::CalderaMixta) {
+      feed = i.Alimentacion;
+      if (Es(feed, directoSolar)) solDep = solar = true;
+    }
+  }
+  return r;
 }
 
 }  // namespace instal

@@ -6,6 +6,7 @@
 // that is none of the known ones maps to the "other" kind of its list, which
 // no branch serves.
 
+#include <string>
 #include <string_view>
 
 struct Instalaciones;
@@ -90,5 +91,17 @@ struct ClaseInstalacion {
 
 // The kinds of installation `i` of a system whose service is `servicio`.
 ClaseInstalacion ClaseDe(std::string_view servicio, const Instalaciones& i);
+
+// The hot-water scheme of an installation: which tanks the hourly
+// simulation of its hot water works with.
+struct EsquemaACS {
+  bool deposito = false;       // a storage tank (Volumen)
+  bool depositoSolar = false;  // a solar tank (the building's Volumen_Dep_ST)
+  bool solar = false;          // solar collectors feed it
+  bool electrico = false;      // an electric water heater is the tank
+  std::string distribucion;    // the distribution text read ("" when none)
+  std::string alimentacion;    // the feed text read ("" when none)
+};
+EsquemaACS EsquemaACSDe(const ClaseInstalacion& clase, const Instalaciones& i);
 
 }  // namespace instal

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/sistema_residencial.h"
+#include "platform/rtl/numeros.h"
 
 namespace instal {
 
@@ -142,6 +144,128 @@ std::string AvisoGeneradoresSinRendimiento(const GestorEdifActivo& gestor) {
     }
   }
   return Aviso(generadores, lineas);
+}
+
+namespace {
+
+constexpr const char* kVentanaInstalaciones = "Instalaciones";
+constexpr const char* kPestanaInstalaciones = "Instalaciones";
+
+// The generator as a refusal names it: "generador 1 ("1 Caldera", tipo "Estandar")".
+std::string ElementoGenerador(const GeneradorSinRendimiento& g) {
+  std::string s = "generador " + std::to_string(g.generador) + " (" + Entre(g.seleccion);
+  const bool estacional = g.falta == FaltaRendimiento::EstacionalCalor || g.falta == FaltaRendimiento::EstacionalFrio;
+  if (!estacional) s += ", " + (g.tipo.empty() ? std::string("sin tipo") : "tipo " + Entre(g.tipo));
+  return s + ")";
+}
+
+motor::Rechazo RechazoGenerador(const std::string& edificio, const GeneradorSinRendimiento& g) {
+  motor::Rechazo r;
+  r.edificio = edificio;
+  r.sistema = g.sistema;
+  r.instalacion = g.instalacion;
+  r.elemento = ElementoGenerador(g);
+  r.ventana = kVentanaInstalaciones;
+  r.pestana = kPestanaInstalaciones;
+  switch (g.falta) {
+  case FaltaRendimiento::EstacionalCalor:
+    r.motivo = "el rendimiento estacional de calefacción no es mayor que 0, no cubre la demanda de calor.";
+    r.campo = "Rendimiento";
+    r.remedio = "Indique un rendimiento estacional mayor que 0, o marque \"Con equipos por defecto\" en la pestaña "
+                "\"Titulo\".";
+    break;
+  case FaltaRendimiento::EstacionalFrio:
+    r.motivo = "el rendimiento estacional de refrigeración no es mayor que 0, no cubre la demanda de frío.";
+    r.campo = "Rendimiento";
+    r.remedio = "Indique un rendimiento estacional mayor que 0, o marque \"Con equipos por defecto\" en la pestaña "
+                "\"Titulo\".";
+    break;
+  case FaltaRendimiento::RendimientoNominal:
+    r.motivo = "el rendimiento nominal de la caldera es 0, no cubre ninguna demanda.";
+    r.campo = "Rend. sobre PCI";
+    r.remedio = "Indique un rendimiento nominal mayor que 0, o marque \"Con equipos por defecto\" en la pestaña "
+                "\"Titulo\".";
+    break;
+  default:
+    r.motivo = "la caldera no tiene curva de rendimiento para su tipo, no cubre ninguna demanda.";
+    r.campo = "Tipo de caldera";
+    r.remedio = "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", "
+                "\"Convencional\" o \"Biomasa\") o un equipo del catálogo, o marque \"Con equipos por defecto\" en la "
+                "pestaña \"Titulo\".";
+    break;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::vector<motor::Rechazo> RechazosGeneradores(const Edificio& edificio) {
+  std::vector<motor::Rechazo> lista;
+  const std::string nombre = motor::NombreEdificioEnLista(edificio);
+  for (const GeneradorSinRendimiento& g : GeneradoresSinRendimiento(edificio)) lista.push_back(RechazoGenerador(nombre, g));
+  return lista;
+}
+
+float VolumenMinimoDeposito() {
+  const basicas::ClaveValidacion* clave = basicas::BuscarClave("VolumenAcu");
+  return clave != nullptr ? clave->minimo : 1.0f;
+}
+
+std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio) {
+  std::vector<motor::Rechazo> lista;
+  const std::string nombre = motor::NombreEdificioEnLista(edificio);
+  const float minimo = VolumenMinimoDeposito();
+  const float solar = edificio.GetDatosGenerales().Volumen_Dep_ST;
+  bool solarAvisado = false;
+  for (int s = 0; s < edificio.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sistema = edificio.GetSistemaResidencial(s);
+    if (sistema == nullptr) continue;
+    for (int k = 0; k < sistema->NumInstalaciones(); ++k) {
+      const Instalaciones* i = sistema->GetInstalaciones(k);
+      if (i == nullptr) continue;
+      const EsquemaACS esquema = EsquemaACSDe(ClaseDe(sistema->GetTipoSistema(), *i), *i);
+      motor::Rechazo r;
+      r.edificio = nombre;
+      r.sistema = sistema->GetNombre();
+      r.instalacion = k + 1;
+      r.ventana = kVentanaInstalaciones;
+      if (esquema.deposito && !(i->Volumen >= minimo)) {
+        r.motivo = "el depósito de acumulación de ACS tiene " + rtl::FormatDecimals(i->Volumen, 0, ',') +
+                   " litros; el cálculo necesita al menos " + rtl::FormatDecimals(minimo, 0, ',') + " litro" +
+                   (minimo == 1.0f ? "" : "s") + ".";
+        r.pestana = kPestanaInstalaciones;
+        r.campo = "Volumen (litros)";
+        lista.push_back(r);
+      } else if (esquema.depositoSolar && !(solar > 0.0f) && !solarAvisado) {
+        solarAvisado = true;
+        r.motivo = "la instalación toma agua del depósito solar, que no tiene volumen.";
+        r.pestana = "E.Solar térmica  (sistema centralizado)";
+        r.campo = "Volumen depósito";
+        lista.push_back(r);
+      }
+    }
+  }
+  return lista;
+}
+
+std::vector<motor::Rechazo> RechazosInstalaciones(const Edificio& edificio) {
+  std::vector<motor::Rechazo> lista = RechazosGeneradores(edificio);
+  for (motor::Rechazo& r : RechazosDepositos(edificio)) lista.push_back(std::move(r));
+  return lista;
+}
+
+std::vector<motor::Rechazo> RechazosInstalaciones(const GestorEdifActivo& gestor) {
+  std::vector<motor::Rechazo> lista;
+  for (const std::string nombre : GestorEdifActivo::NombresEdificios) {
+    if (nombre == "Referencia") continue;
+    const Edificio* e = gestor.GetEdificio(nombre);
+    if (e == nullptr) continue;
+    for (motor::Rechazo& r : RechazosInstalaciones(*e)) {
+      r.edificio = motor::NombreEdificioEnLista(nombre);
+      lista.push_back(std::move(r));
+    }
+  }
+  return lista;
 }
 
 }  // namespace instal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/nucleo/rechazo_calculo.h"
+
 class Edificio;
 class GestorEdifActivo;
 struct Instalaciones;
@@ -66,5 +68,24 @@ std::string AvisoGeneradoresSinRendimiento(const Edificio& edificio);
 // "Mejora_1" ...); with more than one building each line names its building
 // as the building lists do ("Base", "Mejora_1" ...).
 std::string AvisoGeneradoresSinRendimiento(const GestorEdifActivo& gestor);
+
+// The same generators as refusals of a run: building, system,
+// installation, generator, and the field of the systems window to mend.
+std::vector<motor::Rechazo> RechazosGeneradores(const Edificio& edificio);
+
+// The smallest storage volume a run accepts, litres: the least the tank's
+// volume edit accepts (key "VolumenAcu").
+float VolumenMinimoDeposito();
+
+// Installations whose hot water the run would draw from a storage tank of
+// less than VolumenMinimoDeposito litres, and a solar tank of no volume.
+std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio);
+
+// Everything that stops the run of a building before it starts: the
+// generators without efficiency, then the tanks.
+std::vector<motor::Rechazo> RechazosInstalaciones(const Edificio& edificio);
+// The same over every building a certification calculates ("Viejo",
+// "Mejora_1" ...), building by building.
+std::vector<motor::Rechazo> RechazosInstalaciones(const GestorEdifActivo& gestor);
 
 }  // namespace instal

@@ -31,11 +31,7 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   }
   // A building the engine cannot rate, or a generator that delivers
   // nothing, would give results of 0: such a building is not run.
-  const std::string previa = motor::AvisoAntesDeCalcular(*edificio);
-  if (!previa.empty()) {
-    rtl::host().Mensaje(previa, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
-    return false;
-  }
+  if (motor::MostrarRechazo(motor::RechazosAntesDeCalcular(*edificio))) return false;
   // What the run writes into its building is derived data: it must not
   // clear the results the run is producing.
   Edificio::EscrituraCalculo escritura(*edificio);

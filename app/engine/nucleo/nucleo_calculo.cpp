@@ -2,16 +2,20 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "app/engine/calculo.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/nucleo/nucleo_interno.h"
+#include "app/engine/nucleo/rechazo_calculo.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/model/ventana_principal.h"
 #include "platform/rtl/host.h"
+#include "platform/rtl/numeros.h"
 
 calculo::calculo(Edificio* e) : edificio(e) {
   if (e == nullptr) throw std::invalid_argument("Objeto de cálculo sin edificio");
@@ -40,19 +44,40 @@ bool calculo::LeerFicheroMet() {
 
 namespace motor {
 
-bool LeerClimaEdificio(const Edificio& e, LecturaClima& lectura) {
+bool LeerClimaEdificio(const Edificio& e, LecturaClima& lectura, bool enCalculo) {
   const DatosGenerales datos = e.GetDatosGenerales();
   const Localizacion loc = e.GetLocalizacion();
+  // In a run the fault refuses the calculation and says where it is mended.
+  auto fallo = [&](const std::string& texto, const char* campo, rtl::Icono icono) {
+    if (!enCalculo) {
+      rtl::host().Mensaje(texto, kTituloFicheroMet, rtl::Botones::Ok, icono);
+      return false;
+    }
+    Rechazo r;
+    r.edificio = NombreEdificioEnLista(e);
+    r.motivo = texto;
+    r.campo = campo;
+    r.ventana = "Titulo";
+    r.pestana = "Datos del edificio y zona climática";
+    MostrarRechazo({r});
+    return false;
+  };
   if (!EsZonaClimatica(loc.ZonaClimatica)) {
     const std::string texto =
         loc.ZonaClimatica.empty()
             ? std::string("El edificio no tiene zona climática: no hay fichero de clima que leer.")
             : "La zona climática \"" + loc.ZonaClimatica +
                   "\" no es ninguna de las zonas del programa: no hay fichero de clima que leer.";
-    rtl::host().Mensaje(texto, kTituloFicheroMet, rtl::Botones::Ok, rtl::Icono::Error);
-    return false;
+    return fallo(texto, "Zona climática", rtl::Icono::Error);
   }
-  return LeerFicheroClima(RutaLecturaDatos(RutaRelativaClima(datos.CodigoPostal, loc.ZonaClimatica)), lectura);
+  const std::filesystem::path ruta = RutaLecturaDatos(RutaRelativaClima(datos.CodigoPostal, loc.ZonaClimatica));
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec)) {
+    const bool historico = CarpetaDatosClima(datos.CodigoPostal) != "\\databaseCTE\\";
+    return fallo(TextoSinFicheroClima(ruta, datos.CodigoPostal, loc.ZonaClimatica),
+                 historico ? "Código postal" : "Zona climática", rtl::Icono::Ninguno);
+  }
+  return LeerFicheroClima(ruta, lectura);
 }
 
 void AplicarCabeceraClima(Edificio& e, const CabeceraClima& cabecera) {
@@ -61,8 +86,16 @@ void AplicarCabeceraClima(Edificio& e, const CabeceraClima& cabecera) {
   const bool ventana = EsEdificioActivo(&e);
   if (ventana) {
     Form1->PonerTexto("Label11", cabecera.descripcion);
-    if (cabecera.hayAltitud) Form1->PonerTexto("Easnmxml", cabecera.altitud);
-    if (cabecera.hayLatitud) Form1->PonerTexto("Elatitudxml", cabecera.latitud);
+    // As the window shows its numbers: whole metres, latitude with two
+    // decimals, decimal comma.
+    if (cabecera.hayAltitud) {
+      const std::optional<double> a = rtl::ParseNumber(cabecera.altitud);
+      Form1->PonerTexto("Easnmxml", a ? rtl::NumeroATextoComa(static_cast<float>(std::trunc(*a)), 0) : cabecera.altitud);
+    }
+    if (cabecera.hayLatitud) {
+      const std::optional<double> l = rtl::ParseNumber(cabecera.latitud);
+      Form1->PonerTexto("Elatitudxml", l ? rtl::FormatDecimals(*l, 2, ',') : cabecera.latitud);
+    }
   }
   if (cabecera.hayLatitud) {
     Localizacion loc = e.GetLocalizacion();

@@ -70,6 +70,26 @@ std::string CarpetaDatosClima(std::string_view codigoPostal) {
   return "\\databaseCTE\\";
 }
 
+std::string TextoSinFicheroClima(const std::filesystem::path& ruta, std::string_view codigoPostal,
+                                 std::string_view zona) {
+  std::string carpeta = CarpetaDatosClima(codigoPostal);
+  carpeta = carpeta.substr(1, carpeta.size() - 2);
+  std::string s = std::string(kTextoSinFicheroMet) + " \"" + TextoRuta(ruta) + "\": es el fichero de clima de la zona \"" +
+                  std::string(zona) + "\" en la carpeta \"" + carpeta + "\"";
+  if (carpeta == "databaseCTE") {
+    s += " (los datos climáticos oficiales";
+    if (!codigoPostal.empty() && codigoPostal[0] == '-')
+      s += "; el código postal \"" + std::string(codigoPostal) +
+           "\" no elige ningún conjunto histórico: -1992, -2002, -2012 o -2022";
+    s += ")";
+  } else {
+    s += ", que se busca porque el código postal es \"" + std::string(codigoPostal) +
+         "\" (conjunto de datos históricos " + std::string(codigoPostal.substr(1)) + ")";
+  }
+  s += ", y no existe o no se puede leer.";
+  return s;
+}
+
 std::string RutaRelativaClima(std::string_view codigoPostal, std::string_view zona) {
   std::string r = CarpetaDatosClima(codigoPostal);
   r += "Zona";
@@ -220,7 +240,8 @@ void RecordarClima(std::string contenido, LecturaClima& lectura) {
 bool LeerFicheroClima(const std::filesystem::path& ruta, LecturaClima& lectura) {
   std::optional<std::string> contenido = rtl::LeerFichero(ruta);
   if (!contenido) {
-    rtl::host().Mensaje(kTextoSinFicheroMet, kTituloFicheroMet, rtl::Botones::Ok);
+    rtl::host().Mensaje(std::string(kTextoSinFicheroMet) + " \"" + TextoRuta(ruta) + "\": no existe o no se puede leer.",
+                        kTituloFicheroMet, rtl::Botones::Ok);
     return false;
   }
   if (ClimaYaLeido(*contenido, lectura)) return true;

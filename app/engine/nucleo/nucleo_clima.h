@@ -23,6 +23,12 @@ namespace motor {
 inline constexpr const char* kTextoSinFicheroMet = "No se pudo abrir el fichero .met";
 inline constexpr const char* kTituloFicheroMet = "fichero entrada datos ambientales";
 
+// The box text of a weather file that cannot be opened: kTextoSinFicheroMet,
+// the file, and why it was looked for (the zone, the data-set folder and the
+// postal code that chose it).
+std::string TextoSinFicheroClima(const std::filesystem::path& ruta, std::string_view codigoPostal,
+                                 std::string_view zona);
+
 // The climate zone codes the program offers; only these name a weather file.
 bool EsZonaClimatica(std::string_view zona);
 // Data-set folder by the general data's CodigoPostal: "-1992", "-2002",

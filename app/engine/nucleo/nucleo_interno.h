@@ -12,8 +12,9 @@ namespace motor {
 
 // Reads the weather file of the building's climate zone and data set. A zone
 // that is not one of the program's zone codes names no file. False after a
-// message.
-bool LeerClimaEdificio(const Edificio& e, LecturaClima& lectura);
+// message; in a run (`enCalculo`) the message is the refusal of the run,
+// naming the building and the field to mend.
+bool LeerClimaEdificio(const Edificio& e, LecturaClima& lectura, bool enCalculo = false);
 
 // Shows the file's header in the main window (only for the active building,
 // the one the window shows) and stores the header latitude, validated with

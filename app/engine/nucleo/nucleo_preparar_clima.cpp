@@ -19,7 +19,7 @@ void calculo::PrepararClima() {
   const Construccion construccion = edificio->GetConstruccion();
 
   motor::LecturaClima lectura;
-  if (!motor::LeerClimaEdificio(*edificio, lectura)) throw CalculoInterrumpido();
+  if (!motor::LeerClimaEdificio(*edificio, lectura, true)) throw CalculoInterrumpido();
   motor::AplicarCabeceraClima(*edificio, lectura.cabecera);
 
   motor::EntradasRespuestas entradas;

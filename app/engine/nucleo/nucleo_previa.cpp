@@ -172,11 +172,6 @@ std::vector<Problema> ProblemasDe(Edificio& e, const std::string& nombre) {
   return p;
 }
 
-std::string Unir(const std::string& a, const std::string& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return a + "\n\n" + b;
-}
 
 }  // namespace
 
@@ -247,6 +242,10 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
       continue;
     }
     envolvente += static_cast<double>(area) * ventanas;
+    // A window or door without U would lose no heat at all.
+    if (ventanas > 0 && area > 0.0f && !(FunBas->CalcularUHueco(h, 0.0f, 0.0f) > 0.0f))
+      anadir("U del vidrio y del marco del hueco " + Entre(h.Nombre_hueco), "Ventana Edificio, pestaña Huecos",
+             "el hueco no tiene U: se calcularía como un aislante perfecto");
   }
   if (!(envolvente > 0.0))
     anadir("Superficies de la envolvente", kDondeEnvolvente,
@@ -322,32 +321,61 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
   return p;
 }
 
-std::string TextoProblemas(const std::vector<Problema>& problemas) {
-  if (problemas.empty()) return "";
-  std::string s = "No se puede calcular:\n";
-  for (const Problema& x : problemas) {
-    s += "Edificio " + Entre(x.edificio);
-    if (!x.sistema.empty()) s += ", sistema " + Entre(x.sistema);
-    s += ", " + x.campo + ": " + x.motivo + ". Se corrige en " + x.donde + ".\n";
+
+namespace {
+
+// A problem in the form every refusal of a run takes: "Ventana X, pestaña Y"
+// names the window and its tab.
+Rechazo ComoRechazo(const Problema& x) {
+  Rechazo r;
+  r.edificio = x.edificio;
+  r.sistema = x.sistema;
+  r.motivo = x.motivo;
+  r.campo = x.campo;
+  std::string donde = x.donde;
+  if (donde.rfind("Ventana ", 0) == 0) donde = donde.substr(8);
+  const std::size_t coma = donde.find(", ");
+  r.ventana = donde.substr(0, coma);
+  if (coma != std::string::npos) {
+    std::string resto = donde.substr(coma + 2);
+    for (const char* prefijo : {"pestañas ", "pestaña "})
+      if (resto.rfind(prefijo, 0) == 0) {
+        resto = resto.substr(std::string(prefijo).size());
+        break;
+      }
+    // The system is named where the problem lies.
+    if (resto.rfind("sistema ", 0) != 0) r.pestana = resto;
   }
-  s += "No se calcula";
-  return s;
+  return r;
 }
 
-std::string AvisoAntesDeCalcular(Edificio& e) {
-  const std::vector<Problema> p = ProblemasDe(e, NombreVisible(NombreEdificio(&e)));
-  return Unir(TextoProblemas(p), instal::AvisoGeneradoresSinRendimiento(e));
+void Anadir(std::vector<Rechazo>& r, const std::vector<Problema>& problemas) {
+  for (const Problema& x : problemas) r.push_back(ComoRechazo(x));
 }
 
-std::string AvisoAntesDeCalcular(GestorEdifActivo& gestor) {
-  std::vector<Problema> p;
+}  // namespace
+
+std::vector<Rechazo> RechazosAntesDeCalcular(Edificio& e) {
+  std::vector<Rechazo> r;
+  Anadir(r, ProblemasDe(e, NombreVisible(NombreEdificio(&e))));
+  for (Rechazo& x : instal::RechazosInstalaciones(e)) r.push_back(std::move(x));
+  return r;
+}
+
+std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor) {
+  std::vector<Rechazo> r;
   for (const std::string nombre : GestorEdifActivo::NombresEdificios) {
     if (nombre == "Referencia") continue;
     Edificio* e = gestor.GetEdificio(nombre);
     if (e == nullptr) continue;
-    for (Problema& x : ProblemasDe(*e, NombreVisible(nombre))) p.push_back(std::move(x));
+    Anadir(r, ProblemasDe(*e, NombreVisible(nombre)));
   }
-  return Unir(TextoProblemas(p), instal::AvisoGeneradoresSinRendimiento(gestor));
+  for (Rechazo& x : instal::RechazosInstalaciones(gestor)) r.push_back(std::move(x));
+  return r;
 }
+
+std::string AvisoAntesDeCalcular(Edificio& e) { return TextoRechazo(RechazosAntesDeCalcular(e)); }
+
+std::string AvisoAntesDeCalcular(GestorEdifActivo& gestor) { return TextoRechazo(RechazosAntesDeCalcular(gestor)); }
 
 }  // namespace motor

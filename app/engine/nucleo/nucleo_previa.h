@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/nucleo/rechazo_calculo.h"
+
 class Edificio;
 class GestorEdifActivo;
 
@@ -44,8 +46,11 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
 // default equipment. `litrosACS` is the building's daily hot-water demand.
 std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& nombre, float litrosACS);
 
-// The lines of a box, one per problem, then "No se calcula"; "" for none.
-std::string TextoProblemas(const std::vector<Problema>& problemas);
+// The whole check before the run of one building, with the installations'
+// refusals (generators without efficiency, tanks without volume), in the
+// form every refusal of a run takes.
+std::vector<Rechazo> RechazosAntesDeCalcular(Edificio& e);
+std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor);
 
 // The whole check before the run of one building (the building of `nombre`
 // "Base" when it is not in a project): its problems and its generators

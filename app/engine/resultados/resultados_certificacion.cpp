@@ -121,11 +121,7 @@ Certificacion::Resultado Certificacion::CertificarVariantes() {
   GestorEdifActivo& gestor = *Form1->Gestor;
   // A building the engine cannot rate, or a generator that delivers
   // nothing, would give results of 0: no building is calculated.
-  const std::string previa = motor::AvisoAntesDeCalcular(gestor);
-  if (!previa.empty()) {
-    rtl::host().Mensaje(previa, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
-    return Resultado::Interrumpida;
-  }
+  if (motor::MostrarRechazo(motor::RechazosAntesDeCalcular(gestor))) return Resultado::Interrumpida;
   const char* elegida = VarianteElegida();
   // At the end the selector's building is active; when it names none, the
   // building active before the run.

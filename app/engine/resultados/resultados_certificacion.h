@@ -27,11 +27,13 @@ class Certificacion {
   // Every building of the project in turn ("Viejo", "Mejora_1" ...): the
   // reference building when it needs one, the engine run, the reference
   // indicators and the rating against them. A project with a building the
-  // engine cannot rate (motor::AvisoAntesDeCalcular: no floor area, no
+  // engine cannot rate (motor::RechazosAntesDeCalcular: no floor area, no
   // envelope, no occupied hours, absurd areas, layers without conductivity,
-  // services nothing covers, generators without efficiency) is not run: one
-  // box names every problem and the run is Interrumpida, with every building
-  // and its stored results as they were. Afterwards the building chosen
+  // windows without U, services nothing covers, generators without
+  // efficiency, hot-water tanks below the smallest volume) is not run: one
+  // box names every problem (motor::MostrarRechazo) and the run is
+  // Interrumpida, with every building and its stored results as they were.
+  // Afterwards the building chosen
   // in the main window's selector is active (the one active before the run
   // when the selector names none), also when the run ends early or throws.
   // Between buildings it lets the host handle events; a host that reports

@@ -71,7 +71,7 @@ const ClaveEsperada kTabla[] = {
     {"Temaxrec", "Temp.max acción by-pass", false, -30.0f, 50.0f, 30.0f, "-30", "50", "30", " ºC"},
     {"NEquiposVent", "Nº equipos ventilación", true, 1.0f, 50.0f, 30.0f, "1", "50", "30", " nº"},
     {"RendVent", "El rendimiento", false, 0.3f, 1.0f, 0.6f, "0,300000011920929", "1", "0,600000023841858", ""},
-    {"VolumenAcu", "El volumen del acumulador", true, 0.0f, 500000.0f, 100.0f, "0", "500000", "100", " litros"},
+    {"VolumenAcu", "El volumen del acumulador", true, 1.0f, 500000.0f, 100.0f, "1", "500000", "100", " litros"},
     {"UA", "El valor del UA", false, 0.0f, 200.0f, 1.0f, "0", "200", "1", " W/K"},
     {"PotIlu", "El valor de la PotIlu/m2", false, 0.0f, 26.0f, 5.0f, "0", "26", "5", " W/m2"},
     {"EVEIIIlu", "El valor de la EVEIIIlu", false, 0.0f, 11.0f, 5.0f, "0", "11", "5", " "},

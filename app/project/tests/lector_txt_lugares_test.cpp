@@ -67,7 +67,10 @@ TEST(LectorTextoLugares, ListasIgualesALasDeLosDatos) {
     const auto b = linea.find(',', a + 1);
     csv.emplace_back(linea.substr(0, a), linea.substr(a + 1, b - a - 1));
   }
-  EXPECT_EQ(csv, lista);
+  // The location table writes the old lists' names as the towns are called.
+  auto enLaTabla = lista;
+  for (auto& [provincia, ciudad] : enLaTabla) ciudad = LocalidadDeLaTabla(provincia, ciudad);
+  EXPECT_EQ(csv, enLaTabla);
 
   // The climate table holds every place in the same order; its two more rows
   // spell a capital as the climate-zone rule does.
@@ -81,12 +84,12 @@ TEST(LectorTextoLugares, ListasIgualesALasDeLosDatos) {
   std::size_t k = 0;
   std::vector<std::pair<std::string, std::string>> otras;
   for (const auto& fila : tabla) {
-    if (k < lista.size() && fila == lista[k])
+    if (k < enLaTabla.size() && fila == enLaTabla[k])
       ++k;
     else
       otras.push_back(fila);
   }
-  EXPECT_EQ(k, lista.size());
+  EXPECT_EQ(k, enLaTabla.size());
   for (const auto& [p, c] : otras) EXPECT_NE(NombreCiudad(p, 0), "") << p << " / " << c;
 }
 
@@ -276,6 +279,68 @@ TEST(LectorTextoLocalizacion, NombresDeCiudadSegunElOrdenYLaVersion) {
   EntornoTxt otro;
   // Version 5.0 takes the names of the indexes after the loop.
   EXPECT_EQ(otro.LeerTxt(fichero("VORDA v5.0")).GetLocalizacion().Municipio, "Cullera");
+}
+
+TEST(LectorTextoLugares, LocalidadDeLaTabla) {
+  struct Caso {
+    const char* provincia;
+    const char* municipio;
+    const char* tabla;
+  };
+  for (const Caso c : {Caso{"Madrid", "Alcalá deBadalona", "Alcalá de Henares"},
+                       Caso{"Madrid", "Alcalá de Henares", "Alcalá de Henares"}, Caso{"Madrid", "Getafe", "Getafe"},
+                       Caso{"Barcelona", "Alcalá deBadalona", "Alcalá deBadalona"}, Caso{"Madrid", "", ""}})
+    EXPECT_EQ(LocalidadDeLaTabla(c.provincia, c.municipio), c.tabla) << c.provincia << " / " << c.municipio;
+}
+
+// The table the program ships names Alcalá de Henares in Madrid, with the
+// values of the town, and no longer holds the old lists' misspelling.
+TEST(LectorTextoLugares, LaTablaDeLocalizacionTieneAlcalaDeHenares) {
+  XMLResults r;
+  XMLNode t = XMLNode::openFileHelper(RutaTablaClima().c_str(), "ZONACLIMATICATEMPYRAD", &r);
+  ASSERT_FALSE(t.isEmpty());
+  int alcala = 0;
+  for (int i = 0; i < t.nChildNode(); ++i) {
+    XMLNode n = t.getChildNode(i);
+    const std::string p = n.getAttribute("P"), c = n.getAttribute("C");
+    EXPECT_EQ(c.find("deBadalona"), std::string::npos) << p << " / " << c;
+    if (p != "Madrid" || c != "Alcalá de Henares") continue;
+    ++alcala;
+    EXPECT_EQ(std::string(n.getAttribute("A")), "588");
+    EXPECT_NEAR(std::stod(n.getAttribute("LAT")), 40.48, 0.005);
+    EXPECT_EQ(std::string(n.getAttribute("ZL")) + n.getAttribute("ZN"), "D3");
+  }
+  EXPECT_EQ(alcala, 1);
+}
+
+// An old text file that names the place by its index in Madrid's list, or
+// by the list's misspelt name, opens in Alcalá de Henares with its climate.
+TEST(LectorTextoLugares, FicheroAntiguoConAlcalaDeBadalonaAbreEnAlcalaDeHenares) {
+  const Txt porIndice = Txt::V24("VORDA v5.0")
+                            .Seccion("Datos Geograficos/obstaculos remotos")
+                            .Par("*[I] Indice Provincia datos climáticos", "31")
+                            .Par("*[I] Indice Ciudad datos climáticos", "0")
+                            .Final();
+  const Txt porNombre = Txt::V24("VORDA v4.1")
+                            .Seccion("Datos Generales")
+                            .Par("*[S] Edificio Localidad", "Alcalá deBadalona")
+                            .Par("*[S] Edificio Provincia", "Madrid")
+                            .Seccion("Datos Geograficos/obstaculos remotos")
+                            .Par("*[I] Indice Provincia datos climáticos", "31")
+                            .Par("*[I] Indice Ciudad datos climáticos", "0")
+                            .Linea("*[S] Ciudadxml.")
+                            .Linea("Alcalá deBadalona")
+                            .Final();
+  for (const Txt* fichero : {&porIndice, &porNombre}) {
+    EntornoTxt en;
+    const Localizacion l = en.LeerTxt(*fichero).GetLocalizacion();
+    EXPECT_EQ(l.Provincia, "Madrid");
+    EXPECT_EQ(l.Municipio, "Alcalá de Henares");
+    EXPECT_EQ(l.asnm, 588);
+    EXPECT_NEAR(l.latitud, 40.48f, 0.005f);
+    EXPECT_EQ(l.ZonaClimatica, "D3");
+    EXPECT_TRUE(en.host.mensajes.empty()) << en.host.mensajes.size();
+  }
 }
 
 }  // namespace

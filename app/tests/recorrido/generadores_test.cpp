@@ -70,8 +70,10 @@ class CalderaSinRendimiento : public recorrido::PruebaRecorrido {
     ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
     const auto& m = host.mensajes[0];
     EXPECT_EQ(m.titulo, "AVISO");
-    EXPECT_NE(m.texto.find("Sistema \"Caldera comunitaria\", generador 1 (\"1 Caldera\", tipo \"Estandar\"): la "
-                           "caldera no tiene curva de rendimiento para su tipo, no cubre ninguna demanda."),
+    EXPECT_NE(m.texto.find("Edificio \"Base\", sistema \"Caldera comunitaria\", instalación 1, generador 1 (\"1 "
+                           "Caldera\", tipo \"Estandar\"): la caldera no tiene curva de rendimiento para su tipo, no "
+                           "cubre ninguna demanda.\nSe corrige en: ventana \"Instalaciones\", pestaña "
+                           "\"Instalaciones\", campo \"Tipo de caldera\"."),
               std::string::npos)
         << m.texto;
     const std::string fin = "No se calcula";

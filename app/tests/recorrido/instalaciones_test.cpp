@@ -407,11 +407,15 @@ TEST_F(RecorridoInstalaciones, DepositoSinVolumenNoSeCertifica) {
   });
   ASSERT_TRUE(ElegirPagina(form->TSEquipos));
   EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
-  std::vector<std::string> textos;
-  for (const auto& m : host.mensajes) textos.push_back(m.texto);
-  EXPECT_NE(std::find(textos.begin(), textos.end(), "El depósito no puede tener un volumen nulo. Los calculos no se realizan"),
-            textos.end())
-      << Mensajes();
+  // One box: the system, its installation, the field and where it is.
+  ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+  const std::string& caja = host.mensajes[0].texto;
+  const std::string sistema = Activo().GetSistemaResidencial(1)->GetNombre();
+  for (const std::string& parte : {"Edificio \"Base\", sistema \"" + sistema + "\", instalación 1:",
+                                   std::string("0 litros"),
+                                   std::string("ventana \"Instalaciones\", pestaña \"Instalaciones\", campo "
+                                               "\"Volumen (litros)\"")})
+    EXPECT_NE(caja.find(parte), std::string::npos) << parte << "\n" << caja;
   EXPECT_FALSE(Activo().TieneResultados());
   EXPECT_NE(form->PageControl1->ActivePage(), form->TSResultados);
 }
@@ -499,10 +503,12 @@ TEST_F(RecorridoInstalaciones, BorrarTrasCertificarLimpiaLosResultados) {
   EXPECT_GT(con.acs, 0.0);
   std::vector<std::string> avisos;
   for (const auto& m : host.mensajes)
-    if (m.texto.find("No se puede calcular") != std::string::npos) avisos.push_back(m.texto);
+    if (m.texto.find("impide") != std::string::npos) avisos.push_back(m.texto);
   ASSERT_EQ(avisos.size(), 1u) << Mensajes();
-  EXPECT_NE(avisos[0].find("Sistema de ACS: tiene demanda de ACS"), std::string::npos) << avisos[0];
-  EXPECT_NE(avisos[0].find("Se corrige en Ventana Instalaciones, pestaña ACS."), std::string::npos) << avisos[0];
+  EXPECT_NE(avisos[0].find(": tiene demanda de ACS"), std::string::npos) << avisos[0];
+  EXPECT_NE(avisos[0].find("Se corrige en: ventana \"Instalaciones\", pestaña \"ACS\", campo \"Sistema de ACS\"."),
+            std::string::npos)
+      << avisos[0];
   EXPECT_FALSE(Activo().TieneResultados());
   EXPECT_NE(form->PageControl1->ActivePage(), form->TSResultados);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ui/main/form1.h"
+#include "app/ui/main/reglas.h"
 #include "platform/rtl/host.h"
 
 using namespace ui;
@@ -365,7 +366,8 @@ void TDefEdificio::PageControl1Change(TObject*) {
     escaparate = principal_.HayEscaparateResidencial();
   }
   const editor::DestinoPestana destino = editor::DestinoDePestana(pestana, comprobacion, uso, acs, escaparate);
-  for (const editor::Aviso& a : destino.avisos) rtl::host().Mensaje(a.texto, a.titulo, rtl::Botones::Ok);
+  // Everything that refuses the calculation, in one box.
+  if (!destino.avisos.empty()) motor::MostrarRechazo(principal::RechazosCalculo(e, uso < 3, acs, escaparate));
   if (destino.aTitulo) PageControl1->SetActivePage(TSTituloAutor);
   principal_.PaginaSiguiente = destino.pagina;
   if (!destino.cierra) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "app/engine/calculo.h"
 #include "app/entry/funbas.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/catalogo_equipos.h"
@@ -571,6 +572,17 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   r.CaudalRET = retorno < 250 ? 250.0f : retorno;
 }
 
+float DemandaDiariaAsistente(const Edificio& e) {
+  const float guardada = e.GetDatosGenerales().DemandaDiariaAcs;
+  if (guardada > 0.0f) return guardada;
+  // Nobody has stored a demand yet (a new building): the one the "Global"
+  // page computes for the building as it stands.
+  const calculo* c = e.GetCalculo();
+  if (c == nullptr) return guardada;
+  const float calculada = c->DemandaACSDiaria();
+  return std::isfinite(calculada) && calculada > 0.0f ? calculada : 0.0f;
+}
+
 void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
   const std::string tipologia =
       (in.usoTexto == "Vivienda Unifamiliar" || in.individual) ? "Individual/Vivienda" : "Centralizada/Bloque";
@@ -583,7 +595,7 @@ void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
   DemandaAsistente dem;
   dem.perfilUso = d.PerfilUso;
   dem.viviendasBloque = d.NVBloqueF;
-  dem.demandaDiaria = d.DemandaDiariaAcs;
+  dem.demandaDiaria = DemandaDiariaAsistente(e);
   dem.viviendas = v.NumeroViviendas();
   dem.banos = v.N_cuartos_de_banyo[0];
   dem.superficie = e.GetRecinto(0)->Suelo_habitable_m2;

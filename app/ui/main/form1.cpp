@@ -139,6 +139,8 @@ struct TForm1::Huella {
     EstudioModificaciones estudio;
     int recintos = 0, huecos = 0, sistemas = 0, materiales = 0;
     std::vector<float> u;
+    // The save writes the results a building holds.
+    bool resultados = false;
     bool operator==(const Edif&) const = default;
   };
   std::vector<Edif> edificios;
@@ -177,6 +179,7 @@ std::unique_ptr<TForm1::Huella> TForm1::TomarHuella() const {
       e.sistemas = ed->NumSistemasResidenciales();
       e.materiales = ed->NumMateriales();
       for (int s = 0; s < Edificio::NumComposiciones; ++s) e.u.push_back(ed->GetComposicion(s)->U);
+      e.resultados = ed->TieneResultados();
     }
     h->edificios.push_back(std::move(e));
   }
@@ -186,6 +189,25 @@ std::unique_ptr<TForm1::Huella> TForm1::TomarHuella() const {
 }
 
 bool TForm1::ProyectoModificado() const { return !huellaGuardada_ || !(*TomarHuella() == *huellaGuardada_); }
+
+bool TForm1::SoloResultadosSinGuardar() const {
+  if (!huellaGuardada_) return false;
+  Huella ahora = *TomarHuella();
+  if (ahora == *huellaGuardada_) return false;
+  Huella antes = *huellaGuardada_;
+  // Besides the results, what a run derives and stores back into the
+  // records: the largest air change, the solar pumps' energy, the local
+  // conditions of the tables and the weather file's latitude.
+  for (Huella* h : {&ahora, &antes})
+    for (Huella::Edif& e : h->edificios) {
+      e.resultados = false;
+      e.ventilacion.IntercambioAire = 0;
+      e.datos.WBombRECST = e.datos.WBombCAPST = e.datos.WBombDEPST = 0;
+      e.condiciones = {};
+      e.localizacion.latitud = 0;
+    }
+  return ahora == antes;
+}
 
 void TForm1::MarcarProyectoGuardado() { huellaGuardada_ = TomarHuella(); }
 

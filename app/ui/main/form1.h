@@ -223,7 +223,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void ActivarEdificioElegido();
   // True when a file was read into the project (false when the user kept
   // the unsaved work, cancelled the dialog or the file was refused).
-  bool CargarProyecto();
+  // `cancelado`, when given, tells whether the user kept the unsaved work:
+  // then nothing at all happened, and the window that asked stays as it was.
+  bool CargarProyecto(bool* cancelado = nullptr);
   // True when the project was written.
   bool GuardarProyecto();
   // The certificate file the last save wrote with GenerarCertificado set
@@ -267,8 +269,11 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void Label144Click(ui::TObject* Sender);
   void BBZonaClimaticaClick(ui::TObject* Sender);
   void ToolBarPrincipalClick(ui::TObject* Sender);
-  // The project differs from what was last opened, saved or started.
+  // The project differs from what was last opened, saved or started
+  // (results it holds and has not saved count: the save writes them).
   bool ProyectoModificado() const;
+  // The only difference is results calculated since (the data are as saved).
+  bool SoloResultadosSinGuardar() const;
   // Remembers the project as it is now as the saved state.
   void MarcarProyectoGuardado();
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/engine/calculo.h"
+#include "app/engine/nucleo/nucleo_clima.h"
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
@@ -43,6 +44,16 @@ std::string CarpetaConjunto(const std::string& conjunto) {
   if (conjunto == "2012" || conjunto == "-2012") return "\\database2012\\";
   if (conjunto == "2022" || conjunto == "-2022") return "\\database2022\\";
   return "\\databaseCTE\\";
+}
+
+// The weather file of the zone could not be read: which file, and why it
+// was looked for.
+void AvisoSinFicheroClima(const std::filesystem::path& ruta, const std::string& codigoPostal, const std::string& zona) {
+  const std::string texto =
+      ruta.empty() ? std::string(motor::kTextoSinFicheroMet) + ": la zona climática \"" + zona +
+                         "\" no es ninguna de las zonas del programa y no nombra ningún fichero de clima."
+                   : motor::TextoSinFicheroClima(ruta, codigoPostal, zona);
+  rtl::host().Mensaje(texto, motor::kTituloFicheroMet, rtl::Botones::Ok);
 }
 
 std::string TextoPresion(int altitud) {
@@ -132,16 +143,14 @@ void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provi
     if (Atributo(n, "P") != provincia || Atributo(n, "C") != localidad) continue;
     if (modo == "SI") {
       const std::string a = Atributo(n, "A");
-      if (controles) Easnmxml->SetText(a);
       l.asnm = static_cast<int>(std::trunc(FunBas->TextoANumero(a)));
+      if (controles) Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
     } else if (controles) {
       Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
     }
     const std::string latitud = Atributo(n, "LAT");
-    if (controles) Elatitudxml->SetText(latitud);
     l.latitud = FunBas->ValidarDato(latitud, "Latitud");
-    if (controles && !latitud.empty())
-      Elatitudxml->SetText(rtl::FormatDecimals(FunBas->ValidarDato(latitud, "Latitud"), 2, ','));
+    if (controles) Elatitudxml->SetText(latitud.empty() ? latitud : rtl::FormatDecimals(l.latitud, 2, ','));
     capital = CapitalDeProvincia(provincia);
     const bool manual = controles ? CBZonaclimatica->Checked() : Marcado("CBZonaclimatica");
     if (manual) {
@@ -187,7 +196,8 @@ std::string TForm1::CabeceraFicheroClima() {
   if (!ruta.empty()) f.open(ruta, std::ios::binary);
   std::string linea;
   if (!f || !std::getline(f, linea)) {
-    rtl::host().Mensaje("No se pudo abrir el fichero .met", "fichero entrada datos ambientales", rtl::Botones::Ok);
+    AvisoSinFicheroClima(ruta, carpeta == "\\databaseCTE\\" ? EEdifCP->Text() : "-" + conjunto,
+                         Gestor->activo->GetLocalizacion().ZonaClimatica);
     return {};
   }
   if (!linea.empty() && linea.back() == '\r') linea.pop_back();
@@ -214,7 +224,7 @@ void TForm1::RecargarClima() {
   if (!ruta.empty()) f.open(ruta, std::ios::binary);
   std::string linea;
   if (!f || !std::getline(f, linea)) {
-    rtl::host().Mensaje("No se pudo abrir el fichero .met", "fichero entrada datos ambientales", rtl::Botones::Ok);
+    AvisoSinFicheroClima(ruta, e.GetDatosGenerales().CodigoPostal, e.GetLocalizacion().ZonaClimatica);
     return;
   }
   if (!linea.empty() && linea.back() == '\r') linea.pop_back();

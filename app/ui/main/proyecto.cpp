@@ -103,12 +103,8 @@ void TForm1::PageControl1Change(TObject*) {
     const bool permitido =
         r.empty() && ((hayAcs && (!escaparate || CBUso->ItemIndex() > 2)) || perfil > 2);
     if (!permitido) {
-      if (!r.empty()) rtl::host().Mensaje(r, "Valor incorrecto", rtl::Botones::Ok);
-      if (!hayAcs && perfil < 3)
-        rtl::host().Mensaje("Se debe definir una instalacion de ACS. No se calcula", "AVISO", rtl::Botones::Ok);
-      if (escaparate && CBUso->ItemIndex() < 3)
-        rtl::host().Mensaje("Existe un hueco definido como escaparate en un edificio residencial. No se calcula",
-                            "AVISO", rtl::Botones::Ok);
+      motor::MostrarRechazo(
+          principal::RechazosCalculo(*Gestor->activo, perfil < 3, hayAcs, escaparate && CBUso->ItemIndex() < 3));
       PageControl1->SetActivePage(TSTituloAutor);
       PaginaElegida = "TituloAutor";
     } else {
@@ -198,9 +194,11 @@ void TForm1::ColorearPanelTitulo(const std::string& color) { Panel9->SetColor(co
 
 bool TForm1::ConfirmarDescarte() {
   if (!ProyectoModificado()) return true;
-  const rtl::Respuesta r = rtl::host().Mensaje(
-      "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?", "Atención.",
-      rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+  const char* texto = SoloResultadosSinGuardar()
+                          ? "Los resultados de la certificación todavía no se han guardado. ¿Quiere guardar el "
+                            "proyecto antes de continuar?"
+                          : "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?";
+  const rtl::Respuesta r = rtl::host().Mensaje(texto, "Atención.", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
   if (r == rtl::Respuesta::Yes) return GuardarProyecto();
   return r == rtl::Respuesta::No;
 }
@@ -270,10 +268,12 @@ void TForm1::SpeedButton4Click(TObject*) {
   Show();
 }
 
-bool TForm1::CargarProyecto() {
+bool TForm1::CargarProyecto(bool* cancelado) {
   // The other windows' open buttons come here directly: a replacing open
   // asks before it discards unsaved work.
-  if (ModoApertura != "Anadir" && !ConfirmarDescarte()) return false;
+  const bool seguir = ModoApertura == "Anadir" || ConfirmarDescarte();
+  if (cancelado != nullptr) *cancelado = !seguir;
+  if (!seguir) return false;
   return AbrirConModo();
 }
 

@@ -13,6 +13,20 @@ namespace principal {
 
 namespace {
 
+// The main window's tabs that lead to the windows where a check is mended,
+// and the pages inside them.
+constexpr const char* kGlobal = "Global";
+constexpr const char* kPestanaGlobal = "Global/Ventilación/ACS";
+constexpr const char* kEdificio = "Edificio";
+constexpr const char* kInstalaciones = "Instalaciones";
+
+// The building editor's page of a construction slot.
+const char* PestanaDeRanura(int slot) {
+  if (slot <= 14 || slot == 37 || slot == 39 || slot == 46 || slot == 47) return "Muros";
+  if (slot <= 30 || slot == 48 || slot == 49) return "Cubiertas";
+  return "Suelos";
+}
+
 bool EsServicioCalefaccionORefrigeracion(const std::string& s) {
   return s == "Calefaccion" || s == "Calefaccion+Refrigeracion" || s == "Refrigeracion";
 }
@@ -99,8 +113,13 @@ bool EsServicioAcs(const std::string& s) {
   return s == "ACS" || s == "ACS+Calefaccion" || s == "ACS+Calefaccion+Refrigeracion";
 }
 
-std::string ComprobarDatosProyecto(const Edificio& edificio) {
-  std::string resultado;
+ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
+  ProblemaProyecto resultado;
+  // Each check that fails replaces what an earlier one found.
+  auto fallo = [&resultado](std::string texto, const char* ventana, const char* pestana, const char* campo,
+                            std::string sistema = {}, int instalacion = 0) {
+    resultado = {std::move(texto), ventana, pestana, campo, std::move(sistema), instalacion};
+  };
   const DatosGenerales datos = edificio.GetDatosGenerales();
 
   // Floors and volume, over every zone.
@@ -114,28 +133,35 @@ std::string ComprobarDatosProyecto(const Edificio& edificio) {
     volumen += r.Volumen_total_m3;
   }
   if (suelo == 0) {
-    resultado =
-        "Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor por ellos "
-        "deben definirse como adiabáticos)";
+    fallo("Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor por ellos "
+          "deben definirse como adiabáticos)",
+          kEdificio, "Suelos", "Superficie");
   } else {
     const float ratio = habitable / suelo;
-    if (ratio < 0.9) resultado = "Demasiado suelo definido en comparacion con el suelo habitable";
+    if (ratio < 0.9)
+      fallo("Demasiado suelo definido en comparacion con el suelo habitable", kEdificio, "Suelos", "Superficie");
     if (ratio > 50)
-      resultado =
-          "Falta definir mayor superficie de suelos, (sino se quiere contabilizar intercambio de calor por parte "
-          "ellos deben definirse como adiabáticos)";
+      fallo("Falta definir mayor superficie de suelos, (sino se quiere contabilizar intercambio de calor por parte "
+            "ellos deben definirse como adiabáticos)",
+            kEdificio, "Suelos", "Superficie");
   }
   if (habitable == 0) {
-    resultado = "Falta definir el suelo habitable";
+    fallo("Falta definir el suelo habitable", kGlobal, kPestanaGlobal, "Suelo habitable (m2)");
   } else {
     const float ratio = volumen / habitable;
-    if (ratio <= 2) resultado = "La relacion entre el volumen y el suelo habitable debe ser mayor de 2";
-    if (ratio >= 5) resultado = "La relacion entre el volumen y el suelo habitable debe ser menor de 5";
+    if (ratio <= 2)
+      fallo("La relacion entre el volumen y el suelo habitable debe ser mayor de 2", kGlobal, kPestanaGlobal,
+            "Volumen total (m3)");
+    if (ratio >= 5)
+      fallo("La relacion entre el volumen y el suelo habitable debe ser menor de 5", kGlobal, kPestanaGlobal,
+            "Volumen total (m3)");
   }
 
   // Hot-water installations.
   std::string alimentacion, referencia, siNo;
   bool mezcla = false, individual = false, sinEquipos = false;
+  std::string sistemaMezcla, sistemaSinEquipos, ultimoAcs;
+  int instalacionSinEquipos = 0;
   int numAcs = 0, equiposAcs = 0;
   std::array<int, 6> equiposTipologia{};
   for (int s = 0; s < edificio.NumSistemasResidenciales(); ++s) {
@@ -146,37 +172,50 @@ std::string ComprobarDatosProyecto(const Edificio& edificio) {
       AcsConAporteSolar(ins, siNo, servicio, alimentacion);
       if (EsServicioAcs(servicio)) {
         if (referencia.empty()) referencia = alimentacion;
-        if (referencia != alimentacion) mezcla = true;
+        if (referencia != alimentacion && !mezcla) {
+          mezcla = true;
+          sistemaMezcla = sistema.GetNombre();
+        }
+        ultimoAcs = sistema.GetNombre();
         ++numAcs;
         equiposAcs += ins.NEquipos;
         if (ins.Nradiadores >= 0 && ins.Nradiadores <= 5) equiposTipologia[ins.Nradiadores] += ins.NEquipos;
       }
       if ((servicio == "ACS" || servicio == "ACS+Calefaccion") && ins.TipoInstalacionesG == "Individual/Vivienda")
         individual = true;
-      if (ins.NEquipos == 0) sinEquipos = true;
+      if (ins.NEquipos == 0 && !sinEquipos) {
+        sinEquipos = true;
+        sistemaSinEquipos = sistema.GetNombre();
+        instalacionSinEquipos = i + 1;
+      }
     }
   }
   const Ventilacion ventilacion = edificio.GetVentilacion();
   int viviendas = 0;
   for (int n : ventilacion.N_viviendas) viviendas += n;
   if (datos.PerfilUso == 0 && numAcs > 1)
-    resultado = "No sepuede definir mas de una tipología de equipos de ACS en una vivienda unifamiliar";
+    fallo("No sepuede definir mas de una tipología de equipos de ACS en una vivienda unifamiliar", kInstalaciones,
+          kInstalaciones, "Servicio", ultimoAcs);
   if (datos.PerfilUso == 2 && numAcs > 1)
-    resultado = "No sepuede definir mas de una tipología de equipos de ACS en una vivienda dentro de un bloque";
+    fallo("No sepuede definir mas de una tipología de equipos de ACS en una vivienda dentro de un bloque",
+          kInstalaciones, kInstalaciones, "Servicio", ultimoAcs);
   if (datos.PerfilUso == 1 && individual && equiposAcs != viviendas)
-    resultado = "No coincide el nº de viviendas con el nº de instalaciones individuales de ACS. Rectificar";
+    fallo("No coincide el nº de viviendas con el nº de instalaciones individuales de ACS. Rectificar", kInstalaciones,
+          kInstalaciones, "Nº equipos", ultimoAcs);
   if (mezcla)
-    resultado =
-        "Todas las instalaciones de energía solar deben ser de la misma tipología. Sólo existe una y es centralizada";
-  if (sinEquipos) resultado = "El nº de equipos definido en cualquier sistema debe ser mayor de cero. Rectificar";
+    fallo("Todas las instalaciones de energía solar deben ser de la misma tipología. Sólo existe una y es centralizada",
+          kInstalaciones, kInstalaciones, "Alimentación", sistemaMezcla);
+  if (sinEquipos)
+    fallo("El nº de equipos definido en cualquier sistema debe ser mayor de cero. Rectificar", kInstalaciones,
+          kInstalaciones, "Nº equipos", sistemaSinEquipos, instalacionSinEquipos);
   // The typology check applies to a block whose hot-water installations are
   // individual: the same flag as the dwelling-count check.
   if (datos.PerfilUso == 1 && numAcs > 0 && individual) {
     for (int k = 0; k < 6; ++k)
       if (ventilacion.N_viviendas[k] != equiposTipologia[k]) {
-        resultado =
-            "El nº de equipos definido para cada tipología de vivienda no coincide con el nº de equipos definidos "
-            "para esa tipología. Rectificar";
+        fallo("El nº de equipos definido para cada tipología de vivienda no coincide con el nº de equipos definidos "
+              "para esa tipología. Rectificar",
+              kInstalaciones, kInstalaciones, "Nº equipos", ultimoAcs);
         break;
       }
   }
@@ -189,7 +228,8 @@ std::string ComprobarDatosProyecto(const Edificio& edificio) {
       for (int h = 1; h <= 24; ++h) suma += p[h];
     }
   if (!(suma > 0))
-    resultado = "No existen coeficientes operacionales. Volver a seleccionar el Tipo de edificio en la pestaña global";
+    fallo("No existen coeficientes operacionales. Volver a seleccionar el Tipo de edificio en la pestaña global", kGlobal,
+          kPestanaGlobal, "Tipo de edificio");
 
   // Constructions of the envelope elements of the first zone that have area.
   if (edificio.NumRecintos() > 0) {
@@ -197,7 +237,8 @@ std::string ComprobarDatosProyecto(const Edificio& edificio) {
     for (const FilaComposicion& f : kFilasComposicion) {
       const composicion* c = edificio.GetComposicion(f.slot);
       if (f.area(primero) > 0 && c != nullptr && c->U == 0)
-        resultado = std::string("Falta definir la composición ó el Coef. Global ") + f.final;
+        fallo(std::string("Falta definir la composición ó el Coef. Global ") + f.final, kEdificio, PestanaDeRanura(f.slot),
+              "Composición");
     }
   }
 
@@ -216,10 +257,56 @@ std::string ComprobarDatosProyecto(const Edificio& edificio) {
             incoherente = true;
         }
       }
-      if (incoherente) resultado = "La definición de equipos debe ser coherente con el sistema de ventilación definido.";
+      if (incoherente)
+        fallo("La definición de equipos debe ser coherente con el sistema de ventilación definido.", kInstalaciones,
+              kInstalaciones, "Emisor");
     }
   }
   return resultado;
+}
+
+std::string ComprobarDatosProyecto(const Edificio& edificio) { return ComprobarProyecto(edificio).texto; }
+
+std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool residencial, bool hayAcs, bool escaparate) {
+  std::vector<motor::Rechazo> lista;
+  const std::string nombre = motor::NombreEdificioEnLista(edificio);
+  const ProblemaProyecto p = ComprobarProyecto(edificio);
+  if (!p.texto.empty()) {
+    motor::Rechazo r;
+    r.edificio = nombre;
+    r.sistema = p.sistema;
+    r.instalacion = p.instalacion;
+    r.motivo = p.texto;
+    r.ventana = p.ventana;
+    r.pestana = p.pestana;
+    r.campo = p.campo;
+    lista.push_back(r);
+  }
+  if (residencial && !hayAcs) {
+    motor::Rechazo r;
+    r.edificio = nombre;
+    r.motivo = "Se debe definir una instalacion de ACS.";
+    r.ventana = kInstalaciones;
+    r.pestana = kInstalaciones;
+    r.campo = "Servicio";
+    r.remedio = "Añada un sistema cuyo servicio incluya el ACS.";
+    lista.push_back(r);
+  }
+  if (residencial && escaparate) {
+    motor::Rechazo r;
+    r.edificio = nombre;
+    r.motivo = "Existe un hueco definido como escaparate en un edificio residencial.";
+    r.ventana = kEdificio;
+    r.pestana = "Huecos";
+    r.campo = "Tipo";
+    for (int i = 0; i < edificio.NumHuecos(); ++i)
+      if (edificio.GetHuecos(i)->Tipo_de_hueco == 3) {
+        r.elemento = "grupo de huecos \"" + edificio.GetHuecos(i)->Nombre_hueco + "\"";
+        break;
+      }
+    lista.push_back(r);
+  }
+  return lista;
 }
 
 bool DatosAdministrativosCompletos(const DatosGenerales& d) {

@@ -5,6 +5,9 @@
 // building; tests call them on any building.
 
 #include <string>
+#include <vector>
+
+#include "app/engine/nucleo/rechazo_calculo.h"
 
 #include "app/model/edificio.h"
 #include "app/model/inicio.h"
@@ -14,6 +17,23 @@ namespace principal {
 // The check of a building before a calculation or a print: the message of
 // the last failing check, or an empty text. Changes nothing.
 std::string ComprobarDatosProyecto(const Edificio& edificio);
+
+// The same check with where its finding is mended: the main window's tab
+// that leads to the window ("Global", "Edificio", "Instalaciones"), the page
+// in it, the field, and the system and installation (from 1) it names.
+struct ProblemaProyecto {
+  std::string texto;  // as ComprobarDatosProyecto; empty when the check passes
+  std::string ventana, pestana, campo;
+  std::string sistema;
+  int instalacion = 0;
+};
+ProblemaProyecto ComprobarProyecto(const Edificio& edificio);
+
+// What refuses "Certificación" or "HE" of a building: the project check, a
+// residential building (`residencial`) without a hot-water system
+// (`hayAcs` false) and one with a shop window (`escaparate`). Empty when the
+// calculation may start.
+std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool residencial, bool hayAcs, bool escaparate);
 
 // True when the mandatory administrative texts of the building and of the
 // certifier are filled in.

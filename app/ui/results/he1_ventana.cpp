@@ -658,8 +658,12 @@ void THE1::Salir(const std::string& pagina) {
 void THE1::SBAbrirClick(TObject*) {
   TForm1& f = Principal();
   PanelAbrir->Show();
-  f.CargarProyecto();
+  f.ModoApertura = "Nuevo";
+  bool cancelado = false;
+  f.CargarProyecto(&cancelado);
   PanelAbrir->Hide();
+  // The user kept the project: this window stays.
+  if (cancelado) return;
   f.CerrarAplicacion = "No";
   f.PaginaSiguiente = "TituloAutor";
   f.MostrarDatosGenerales();

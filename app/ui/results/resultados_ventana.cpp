@@ -595,8 +595,11 @@ void TResultadosT::SBAbrirClick(TObject*) {
   PanelAbrir->Show();
   PanelAbrir->BringToFront();
   f.ModoApertura = "Nuevo";
-  f.CargarProyecto();
+  bool cancelado = false;
+  f.CargarProyecto(&cancelado);
   PanelAbrir->Hide();
+  // The user kept the project: this window stays, with its results.
+  if (cancelado) return;
   f.CerrarAplicacion = "No";
   f.PaginaSiguiente = "TituloAutor";
   f.MostrarDatosGenerales();

@@ -3,6 +3,7 @@
 // the deletion of a service.
 
 #include <map>
+#include <string_view>
 
 #include "app/entry/funbas.h"
 #include "app/model/campos.h"
@@ -34,7 +35,11 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     auto* e = Buscar<TEdit>(f.control);
     if (e == nullptr) continue;
     auto [it, primera] = intactos.try_emplace(e, false);
-    if (primera) it->second = e->Text() == TextoEscrito(e) && equipos::TextoValido(e->Text(), f.clave);
+    // A tank volume of 0 that the window wrote means "no tank": it stays
+    // until someone types a volume.
+    const bool sinDeposito = std::string_view(f.clave) == "VolumenAcu" && e->Text() == "0";
+    if (primera)
+      it->second = e->Text() == TextoEscrito(e) && (sinDeposito || equipos::TextoValido(e->Text(), f.clave));
     if (it->second) continue;
 
     if (f.como == equipos::ComoGuardar::EquiposSinEscribir) {

@@ -48,7 +48,8 @@ void TTEquipos::PageControl1Change(TObject*) {
     if (avisos.empty()) {
       pagina = t == TSResultados ? "Resultados" : "HE1";
     } else {
-      for (const equipos::Aviso& a : avisos) rtl::host().Mensaje(a.texto, a.titulo, rtl::Botones::Ok);
+      // Everything that refuses the calculation, in one box.
+      motor::MostrarRechazo(principal::RechazosCalculo(e, residencial, hayAcs, f.HayEscaparateResidencial()));
       PageControl1->SetActivePage(TSTituloAutor);
       pagina = "TituloAutor";
     }
@@ -88,8 +89,12 @@ void TTEquipos::SBNuevoClick(TObject*) {
 
 void TTEquipos::SBAbrirClick(TObject*) {
   PanelAbrir->Show();
-  Principal().CargarProyecto();
+  Principal().ModoApertura = "Nuevo";
+  bool cancelado = false;
+  Principal().CargarProyecto(&cancelado);
   PanelAbrir->Hide();
+  // The user kept the project: this window stays.
+  if (cancelado) return;
   OlvidarDestino();
   TForm1& f = Principal();
   f.CerrarAplicacion = "No";

@@ -126,7 +126,8 @@ TEST_F(LecturaClima, CabeceraEnLaVentanaYLatitudEnElEdificio) {
   ASSERT_TRUE(Calculo().LeerFicheroMet());
   EXPECT_EQ(Ventana().Texto("Label11"), "Zona C2 de prueba");
   EXPECT_EQ(Ventana().Texto("Easnmxml"), "667");
-  EXPECT_EQ(Ventana().Texto("Elatitudxml"), "40.4");
+  // As the window shows numbers: decimal comma, two decimals.
+  EXPECT_EQ(Ventana().Texto("Elatitudxml"), "40,40");
   EXPECT_FLOAT_EQ(Activo().GetLocalizacion().latitud, 40.4f);
   // The altitude goes to the window only.
   EXPECT_EQ(Activo().GetLocalizacion().asnm, 667);
@@ -271,7 +272,11 @@ TEST_F(LecturaClima, SinFicheroMensajeYNadaCambia) {
   Situar(Activo(), "D2");  // no file for D2
   EXPECT_FALSE(Calculo().LeerFicheroMet());
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "No se pudo abrir el fichero .met");
+  // The file and why it was looked for.
+  const std::string& t = host.mensajes[0].texto;
+  EXPECT_EQ(t.rfind("No se pudo abrir el fichero .met \"", 0), 0u) << t;
+  for (const char* parte : {"ZonaD2.met\"", "zona \"D2\"", "carpeta \"databaseCTE\"", "no existe o no se puede leer"})
+    EXPECT_NE(t.find(parte), std::string::npos) << parte << "\n" << t;
   EXPECT_EQ(host.mensajes[0].titulo, "fichero entrada datos ambientales");
   EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::Ok);
   EXPECT_EQ(Calculo().TSE, antes);
@@ -381,8 +386,9 @@ class AnoD3Oficial : public LecturaClima {
 
 TEST_F(AnoD3Oficial, Cabecera) {
   EXPECT_EQ(Ventana().Texto("Label11"), "zonaD3.met");
-  EXPECT_EQ(Ventana().Texto("Easnmxml"), "667.000000");
-  EXPECT_EQ(Ventana().Texto("Elatitudxml"), "40.683331");
+  // The file's "667.000000" and "40.683331" as the window shows numbers.
+  EXPECT_EQ(Ventana().Texto("Easnmxml"), "667");
+  EXPECT_EQ(Ventana().Texto("Elatitudxml"), "40,68");
   EXPECT_NEAR(Activo().GetLocalizacion().latitud, 40.683331f, 1e-5f);
   EXPECT_TRUE(host.mensajes.empty());
 }

@@ -118,7 +118,13 @@ TEST_F(Preparacion, SinFicheroDeClimaNoQuedaElFicheroDeTrabajoAnterior) {
   std::filesystem::remove(Carpeta() / "databaseCTE" / "ZonaD3.met");
   EXPECT_THROW(Calculo().PrepararClima(), CalculoInterrumpido);
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "No se pudo abrir el fichero .met");
+  // The run's refusal: the building, the file and where the zone is chosen.
+  const std::string& t = host.mensajes[0].texto;
+  for (const char* parte : {"Edificio \"Base\": No se pudo abrir el fichero .met \"", "ZonaD3.met\"",
+                            "ventana \"Titulo\", pestaña \"Datos del edificio y zona climática\", campo "
+                            "\"Zona climática\"",
+                            "No se calcula"})
+    EXPECT_NE(t.find(parte), std::string::npos) << parte << "\n" << t;
   // The file stays as it was; the run that could not prepare its climate stops.
   EXPECT_EQ(prueba::Leer(Database("Prueba.xml")), anterior);
 }

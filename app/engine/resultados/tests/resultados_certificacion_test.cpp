@@ -618,19 +618,19 @@ void BombaDeCalorSinCurvas(Edificio& e) {
 
 const CasoSinSentido kCasosSinSentido[] = {
     {"SinEnvolvente", SinEnvolvente, "no tiene envolvente",
-     "Ventana Edificio, pestañas Muros, Cubiertas, Suelos y Huecos"},
+     "ventana \"Edificio\", pestaña \"Muros, Cubiertas, Suelos y Huecos\""},
     {"SinSuperficie", SinSuperficie, "no tiene superficie habitable",
-     "Ventana Global, pestaña Global/Ventilación/ACS"},
-    {"SinHorasOcupadas", SinHorasOcupadas, "no tiene horas de ocupación", "Ventana principal, Perfil de uso"},
-    {"Area1e30", AreaAbsurda, "la superficie (1E30 m2) no es una superficie real", "Ventana Edificio, pestaña Muros"},
+     "ventana \"Global\", pestaña \"Global/Ventilación/ACS\""},
+    {"SinHorasOcupadas", SinHorasOcupadas, "no tiene horas de ocupación", "ventana \"principal\", pestaña \"Perfil de uso\""},
+    {"Area1e30", AreaAbsurda, "la superficie (1E30 m2) no es una superficie real", "ventana \"Edificio\", pestaña \"Muros\""},
     {"Conductividad0", ConductividadCero, "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
-     "Ventana Edificio, pestaña Muros, composición por capas"},
+     "ventana \"Edificio\", pestaña \"Muros, composición por capas\""},
     {"DemandaACSSinSistema", ACSSinSistema, "tiene demanda de ACS (42 litros/día) y ningún sistema la cubre",
-     "Ventana Instalaciones, pestaña ACS"},
+     "ventana \"Instalaciones\", pestaña \"ACS\""},
     {"CalderaDePotencia0", CalderaSinPotencia, "la potencia de la caldera es 0",
-     "Ventana Instalaciones, sistema \"ACS1\""},
+     "ventana \"Instalaciones\""},
     {"BombaDeCalorConCurvasNulas", BombaDeCalorSinCurvas, "las curvas de capacidad de calor de la bomba de calor dan 0",
-     "Ventana Instalaciones, sistema \"ACS1\""},
+     "ventana \"Instalaciones\""},
 };
 
 class Rechazo : public Certificar, public ::testing::WithParamInterface<CasoSinSentido> {};
@@ -662,7 +662,7 @@ TEST_P(Rechazo, UnaCajaQueDiceQueYDondeYNingunResultado) {
   EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
   EXPECT_NE(texto.find("Edificio \"Base\""), std::string::npos) << texto;
   EXPECT_NE(texto.find(c.motivo), std::string::npos) << texto;
-  EXPECT_NE(texto.find(std::string("Se corrige en ") + c.donde), std::string::npos) << texto;
+  EXPECT_NE(texto.find(std::string("Se corrige en: ") + c.donde), std::string::npos) << texto;
   EXPECT_NE(texto.find("No se calcula"), std::string::npos) << texto;
   // No results: nothing ran.
   const BaseCalculo& b = Bloque("Viejo");

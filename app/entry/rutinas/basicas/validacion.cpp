@@ -62,7 +62,8 @@ const ClaveValidacion kClaves[] = {
     {"Temaxrec", "Temp.max acción by-pass", TipoNumero::Real, -30.0f, 50.0f, 30.0f, " ºC"},
     {"NEquiposVent", "Nº equipos ventilación", TipoNumero::Entero, 1.0f, 50.0f, 30.0f, " nº"},
     {"RendVent", "El rendimiento", TipoNumero::Real, 0.3f, 1.0f, 0.6f, ""},
-    {"VolumenAcu", "El volumen del acumulador", TipoNumero::Entero, 0.0f, 500000.0f, 100.0f, " litros"},
+    // A tank of less than a litre stops a run: the edit accepts what a run does.
+    {"VolumenAcu", "El volumen del acumulador", TipoNumero::Entero, 1.0f, 500000.0f, 100.0f, " litros"},
     {"UA", "El valor del UA", TipoNumero::Real, 0.0f, 200.0f, 1.0f, " W/K"},
     {"PotIlu", "El valor de la PotIlu/m2", TipoNumero::Real, 0.0f, 26.0f, 5.0f, " W/m2"},
     {"EVEIIIlu", "El valor de la EVEIIIlu", TipoNumero::Real, 0.0f, 11.0f, 5.0f, " "},

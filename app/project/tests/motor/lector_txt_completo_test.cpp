@@ -150,10 +150,12 @@ TEST_F(LectorTextoCompleto, SinPerfilDeUsoNoSeCalculaYSeDiceDonde) {
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   const std::string& texto = host.mensajes[0].texto;
   for (const char* edificio : {"Edificio \"Base\"", "Edificio \"Mejora_1\""}) {
-    const std::string linea = std::string(edificio) + ", Perfil de uso: no tiene horas de ocupación";
+    const std::string linea = std::string(edificio) + ": no tiene horas de ocupación";
     EXPECT_NE(texto.find(linea), std::string::npos) << texto;
   }
-  EXPECT_NE(texto.find("Se corrige en Ventana principal, Perfil de uso."), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Se corrige en: ventana \"principal\", pestaña \"Perfil de uso\", campo \"Perfil de uso\"."),
+            std::string::npos)
+      << texto;
   for (const char* nombre : {"Viejo", "Mejora_1"}) {
     const BaseCalculo& b = Gestor().GetEdificio(nombre)->GetCalculo()->Base();
     EXPECT_FALSE(b.TieneResultados()) << nombre;

@@ -198,7 +198,7 @@ TEST(EditorEdificioReglasPestanas, ResultsGuardBoxesInOrder) {
   EXPECT_FALSE(DestinoDePestana(Pestana::Edificio, "", 0, true, false).cierra);
 }
 
-TEST_F(EditorEdificioMarco, RefusedResultsShowTheBoxesAndGoBackToTitulo) {
+TEST_F(EditorEdificioMarco, RefusedResultsShowOneBoxAndGoBackToTitulo) {
   Abrir(kBloque);
   Edificio& e = Activo();
   e.BorrarSistemaResidencial(0);       // no hot water
@@ -208,10 +208,19 @@ TEST_F(EditorEdificioMarco, RefusedResultsShowTheBoxesAndGoBackToTitulo) {
   ASSERT_FALSE(comprobacion.empty());
   TDefEdificio& ed = Editor("Global");
   ASSERT_TRUE(ElegirPagina(ed.TSResultados));
-  EXPECT_EQ(host.Textos(), (V{comprobacion, "Se debe definir una instalacion de ACS. No se calcula",
-                              "Existe un hueco definido como escaparate en un edificio residencial. No se calcula"}));
-  EXPECT_EQ(host.mensajes[0].titulo, "Valor incorrecto");
-  EXPECT_EQ(host.mensajes[1].titulo, "AVISO");
+  ASSERT_EQ(host.Textos().size(), 1u);
+  const std::string caja = host.Textos()[0];
+  std::size_t desde = 0;
+  for (const std::string parte : {std::string("Hay 3 datos que impiden el cálculo"), comprobacion,
+                                  std::string("Se debe definir una instalacion de ACS."),
+                                  std::string("campo \"Servicio\""),
+                                  std::string("Existe un hueco definido como escaparate en un edificio residencial."),
+                                  std::string("pestaña \"Huecos\""), std::string("No se calcula")}) {
+    const std::size_t i = caja.find(parte, desde);
+    ASSERT_NE(i, std::string::npos) << parte << "\n" << caja;
+    desde = i + parte.size();
+  }
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
   EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TSTituloAutor);
   EXPECT_FALSE(ed.Visible());
@@ -231,8 +240,11 @@ TEST_F(EditorEdificioMarco, ResidentialWithHotWaterAndAShopWindowShowsOnlyThatBo
   Activo().GetHuecos(1)->Tipo_de_hueco = 3;
   TDefEdificio& ed = Editor("Global");
   ASSERT_TRUE(ElegirPagina(ed.TSResultados));
-  EXPECT_EQ(host.Textos(),
-            V{"Existe un hueco definido como escaparate en un edificio residencial. No se calcula"});
+  ASSERT_EQ(host.Textos().size(), 1u);
+  EXPECT_NE(host.Textos()[0].find("Existe un hueco definido como escaparate en un edificio residencial."),
+            std::string::npos)
+      << host.Textos()[0];
+  EXPECT_EQ(host.Textos()[0].find("instalacion de ACS"), std::string::npos) << host.Textos()[0];
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
 }
 

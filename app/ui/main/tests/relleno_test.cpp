@@ -206,7 +206,7 @@ TEST_F(Relleno, LaAltitudDelClimaSeMuestraYNoSeVuelveLaDelEdificio) {
   ASSERT_EQ(Activo().GetLocalizacion().ZonaClimatica, "B3");
   Ver(form->TabSheet2);
   form->RecargarClima();
-  EXPECT_EQ(form->Easnmxml->Text(), "667.000000") << "the weather file's altitude, where it is shown";
+  EXPECT_EQ(form->Easnmxml->Text(), "667") << "the weather file's altitude, where it is shown, as the window shows numbers";
   EXPECT_NE(form->Label11->Caption().find("ZonaB3"), std::string::npos);
   // Entering and leaving the edit and storing the tab keep the building's altitude.
   ASSERT_TRUE(ui::prueba::Enfocar(form->Easnmxml));

@@ -112,4 +112,15 @@ class VentanaPrincipalTest : public ui::prueba::PruebaVentanas {
 
 inline fs::path VentanaPrincipalTest::carpeta_;
 
+// True when the text holds the parts one after the other.
+inline bool EnOrden(const std::string& texto, std::initializer_list<std::string> partes) {
+  std::size_t desde = 0;
+  for (const std::string& p : partes) {
+    const std::size_t i = texto.find(p, desde);
+    if (i == std::string::npos) return false;
+    desde = i + p.size();
+  }
+  return true;
+}
+
 }  // namespace principal::prueba

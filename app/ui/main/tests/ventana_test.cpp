@@ -155,7 +155,11 @@ TEST_F(Router, ResidencialSinAcsNoSeCalcula) {
   Registrar(VentanaRuteada::ResultadosT, "ResultadosT");
   AlMostrarModal modal;
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
-  EXPECT_EQ(Textos(), V{"Se debe definir una instalacion de ACS. No se calcula"});
+  ASSERT_EQ(Textos().size(), 1u);
+  EXPECT_TRUE(EnOrden(Textos()[0], {"Edificio \"Base\": Se debe definir una instalacion de ACS.",
+                                    "ventana \"Instalaciones\", pestaña \"Instalaciones\", campo \"Servicio\"",
+                                    "No se calcula"}))
+      << Textos()[0];
   EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
   EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
   EXPECT_TRUE(modal.Mostrados().empty());
@@ -181,19 +185,27 @@ TEST_F(Router, EscaparateEnResidencial) {
   Activo().GetHuecos(0)->Tipo_de_hueco = 3;
   AlMostrarModal modal;
   ASSERT_TRUE(ElegirPagina(form->TSHE1));
-  EXPECT_EQ(Textos(), V{"Existe un hueco definido como escaparate en un edificio residencial. No se calcula"});
+  ASSERT_EQ(Textos().size(), 1u);
+  EXPECT_TRUE(EnOrden(Textos()[0], {"Existe un hueco definido como escaparate en un edificio residencial.",
+                                    "ventana \"Edificio\", pestaña \"Huecos\", campo \"Tipo\"", "No se calcula"}))
+      << Textos()[0];
   EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
 }
 
-TEST_F(Router, TresAvisosEnOrden) {
+TEST_F(Router, TresAvisosEnOrdenEnUnaCaja) {
   EdificioCorrecto(false);
   Activo().GetRecinto(0)->Volumen_total_m3 = 100;
   Activo().GetHuecos(0)->Tipo_de_hueco = 3;
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
-  EXPECT_EQ(Textos(), (V{"La relacion entre el volumen y el suelo habitable debe ser mayor de 2",
-                         "Se debe definir una instalacion de ACS. No se calcula",
-                         "Existe un hueco definido como escaparate en un edificio residencial. No se calcula"}));
-  EXPECT_EQ(host.mensajes[0].titulo, "Valor incorrecto");
+  ASSERT_EQ(Textos().size(), 1u) << ::testing::PrintToString(Textos());
+  EXPECT_TRUE(EnOrden(Textos()[0], {"Hay 3 datos que impiden el cálculo",
+                                    "La relacion entre el volumen y el suelo habitable debe ser mayor de 2",
+                                    "ventana \"Global\", pestaña \"Global/Ventilación/ACS\", campo \"Volumen total (m3)\"",
+                                    "Se debe definir una instalacion de ACS.",
+                                    "Existe un hueco definido como escaparate en un edificio residencial.",
+                                    "No se calcula"}))
+      << Textos()[0];
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
 }
 
 TEST_F(Router, CadenaDeVentanasHastaTitulo) {

@@ -231,9 +231,24 @@ TEST_P(PestanasCalculo, ComprobacionesAntesDeCalcular) {
   TTEquipos& v = Abrir();
   host.Limpiar();
   ASSERT_TRUE(ElegirPagina(v.TSResultados));
-  V esperados;
-  for (const std::string& m : c.mensajes) esperados.push_back(m == "problema" ? problema : m);
-  EXPECT_EQ(host.Textos(), esperados);
+  // Every refusal in one box, in order, closed by "No se calcula".
+  if (c.mensajes.empty()) {
+    EXPECT_TRUE(host.Textos().empty()) << ::testing::PrintToString(host.Textos());
+  } else {
+    ASSERT_EQ(host.Textos().size(), 1u) << ::testing::PrintToString(host.Textos());
+    const std::string caja = host.Textos()[0];
+    const std::string fin = " No se calcula";
+    std::size_t desde = 0;
+    for (std::string m : c.mensajes) {
+      if (m == "problema") m = problema;
+      if (m.size() > fin.size() && m.substr(m.size() - fin.size()) == fin) m.resize(m.size() - fin.size());
+      const std::size_t i = caja.find(m, desde);
+      ASSERT_NE(i, std::string::npos) << m << "\n" << caja;
+      desde = i + m.size();
+    }
+    EXPECT_EQ(caja.substr(caja.size() - 13), "No se calcula") << caja;
+    EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  }
   EXPECT_EQ(form->PaginaSiguiente, c.pagina);
   EXPECT_EQ(form->CerrarAplicacion, "No");
 }
