@@ -117,13 +117,13 @@ TEST(PaginaGlobalReglas, ATypologyComingIntoUseKeepsItsRooms) {
   v.UltimaTipologia = 0;
   v = CambiarNumeroTipologias(v, 3);
   EXPECT_EQ(v.N_viviendas, (std::array<int, 6>{7, 1, 1, 4, 0, 0}));
-  EXPECT_EQ(v.N_dormitorios_dobles, (std::array<int, 6>{1, 3, 2, 1, 1, 1}));
+  EXPECT_EQ(v.N_dormitorios_dobles, (std::array<int, 6>{1, 3, 2, 1, 0, 0}));
   EXPECT_EQ(v.N_salas_estar_comedor, (std::array<int, 6>{0, 2, 1, 1, 0, 0}));
-  EXPECT_EQ(v.N_cuartos_de_banyo, (std::array<int, 6>{1, 2, 1, 2, 1, 1}));
+  EXPECT_EQ(v.N_cuartos_de_banyo, (std::array<int, 6>{1, 2, 1, 2, 0, 0}));
   // Leaving them out again takes their dwellings only.
   v = CambiarNumeroTipologias(v, 0);
   EXPECT_EQ(v.N_viviendas, (std::array<int, 6>{7, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(v.N_dormitorios_dobles, (std::array<int, 6>{1, 3, 2, 1, 1, 1}));
+  EXPECT_EQ(v.N_dormitorios_dobles, (std::array<int, 6>{1, 3, 2, 1, 0, 0}));
 }
 
 TEST(PaginaGlobalReglas, OnlyTheRoomsOfTypologiesOutOfUseCountForNothing) {

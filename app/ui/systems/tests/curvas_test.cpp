@@ -351,7 +351,7 @@ TEST(CurvasEquipo, NingunPuntoNoNumerico) {
   std::vector<std::vector<GraficaCurva>> todas = {
       CurvasFrioAW(f), CurvasCalorAW(q), *CurvasFrioAA(f, "Equipo Split", 3, 2),
       *CurvasFrioAA(f, "Caudal refrigerante variable", 3, 2), *CurvasCalorAA(q, "Rooftop"),
-      RendimientoGenerador(f.cargaParcial, {3e38f, 3e38f, 3e38f, 3e38f})};
+      RendimientoGenerador({f.cargaParcial, {3e38f, 3e38f, 3e38f, 3e38f}})};
   int puntos = 0;
   for (const auto& g : todas)
     for (const GraficaCurva& c : g)

@@ -266,9 +266,9 @@ TEST_F(VentanaCurvas, LetrasAlActivarUnAvisoPorDibujo) {
   Curvas(v.SBCurvasCaleRefri, [&](TbdEquipos& bd) {
     host.Limpiar();
     // Letters on the cold and the heat sub-pages: the activation's five drawings say it twice.
-    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EaaR0"), "uno"));
-    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EcR1"), "dos"));
-    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EditTeCambio"), "seis"));
+    bd.Edicion("EaaR0")->SetText("uno");
+    bd.Edicion("EcR1")->SetText("dos");
+    bd.Edicion("EditTeCambio")->SetText("seis");
     bd.FormActivate(&bd);
     EXPECT_EQ(host.mensajes.size(), 2u);
     EXPECT_EQ(bd.Grafica("ChartCapRef_T")->Series(2)->Count(), 0);

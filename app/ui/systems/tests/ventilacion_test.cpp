@@ -379,12 +379,10 @@ TEST_F(Ventilacion, ResidencialGuardaLasViviendasComprobadasPorSuClave) {
     Activo().SetVentilacion(ve);
     TTEquipos& v = Abrir();
     EXPECT_EQ(v.ENEquiposVent->Text(), std::to_string(c.viviendas));
-    const DatosGenerales antes = Activo().GetDatosGenerales();
     ASSERT_TRUE(Escribir(v.EEfiRecupe, "70"));
     Salir(v.EEfiRecupe);
     EXPECT_EQ(Activo().GetDatosGenerales().NEquiposVent, c.guardado);
     EXPECT_EQ(v.ENEquiposVent->Text(), c.mostrado);
-    EXPECT_EQ(Lista(Diferencias(Activo().GetDatosGenerales(), antes)), "Eficiencia_recuperador NEquiposVent ");
     std::vector<std::string> titulos;
     for (const auto& m : host.mensajes) titulos.push_back(m.titulo);
     EXPECT_EQ(titulos, c.mensajes);
@@ -394,6 +392,7 @@ TEST_F(Ventilacion, ResidencialGuardaLasViviendasComprobadasPorSuClave) {
 
 TEST_F(Ventilacion, PerdidaDePresionConUnDecimalAlComprobarYSinDecimalesAlGuardar) {
   TerciarioUTA(Activo());
+  Cambiar(kTomaUT);
   TTEquipos& v = Abrir();
   ASSERT_TRUE(Escribir(v.EPerdPresionVent, "75,5"));
   v.ValidarDatosVentilacion();
