@@ -117,13 +117,21 @@ void EscribirMedidasMejora(PaseEscritura& p, LecturaResultados& l) {
 void EscribirInspeccionesObservaciones(PaseEscritura& p) {
   const DatosGenerales& dg = p.dg;
   XMLNode io = Hijo(p.vorda, "InspeccionesObservaciones");
-  // A count beyond the three the results window offers describes nothing more.
+  // Beyond the three dates and texts the model holds, a visit or observation
+  // is written with an empty date and description. A count read from a file
+  // is bounded so that it cannot make the file endless.
+  constexpr int kMaximo = 1000;
   auto entradas = [&](const char* elemento, float cuantas, const std::array<const std::string*, 3>& fechas,
                       int primerMemo) {
-    for (int i = 1; i <= 3 && static_cast<float>(i) <= cuantas; ++i) {
+    for (int i = 1; i <= kMaximo && static_cast<float>(i) <= cuantas; ++i) {
       XMLNode e = Hijo(io, elemento);
-      HojaTexto(e, "Fecha", *fechas[static_cast<std::size_t>(i - 1)]);
-      EscribirMemoXML(Hijo(e, "Descripcion"), primerMemo + i - 1);
+      if (i <= 3) {
+        HojaTexto(e, "Fecha", *fechas[static_cast<std::size_t>(i - 1)]);
+        EscribirMemoXML(Hijo(e, "Descripcion"), primerMemo + i - 1);
+      } else {
+        Hijo(e, "Fecha");
+        Hijo(e, "Descripcion");
+      }
     }
   };
   entradas("Visita", dg.NumeroVisitas, {&dg.FechaVisita1, &dg.FechaVisita2, &dg.FechaVisita3}, 1);

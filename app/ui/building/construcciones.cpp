@@ -366,6 +366,26 @@ TBitBtn* BotonAyuda(TWinControl* padre, const std::string& nombre, int x, int y,
   return b;
 }
 
+TGroupBox* GrupoValoresMaximos(TDefEdificio& ed, TWinControl* padre, const std::string& nombre,
+                               const std::array<const char*, 6>& botones, int x, int y) {
+  struct Columna {
+    const char* texto;
+    Manejador manejador;
+  };
+  static constexpr Columna kColumnas[] = {{"2019", &TDefEdificio::BitBtn15Click},
+                                          {"Aconsejados", &TDefEdificio::BitBtn45Click},
+                                          {"2013", &TDefEdificio::BitBtn50Click},
+                                          {"anterior", &TDefEdificio::BitBtn51Click},
+                                          {"NBE CT79", &TDefEdificio::BitBtn57Click},
+                                          {"Tipologias", &TDefEdificio::BitBtn49Click}};
+  TGroupBox* g = Grupo(padre, nombre, "Valores máximos (CTE-HE1)", x, y, 314, 72);
+  for (std::size_t i = 0; i < botones.size(); ++i)
+    BotonAyuda(g, botones[i], 8 + static_cast<int>(i % 3) * 100, 20 + static_cast<int>(i / 3) * 24,
+               kColumnas[i].texto, 96)
+        ->OnClick = Metodo(&ed, kColumnas[i].manejador);
+  return g;
+}
+
 TComboBox* Lista(TWinControl* padre, const std::string& nombre, std::initializer_list<const char*> items, int x,
                  int y, int ancho) {
   auto* c = Crear<TComboBox>(padre, nombre, x, y, ancho, 21);

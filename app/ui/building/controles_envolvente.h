@@ -4,6 +4,7 @@
 // of the editor's controls (editor::Formulario over the controls found by
 // name, with the typed-number memory of the editor).
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -68,6 +69,12 @@ ui::TCheckBox* CasillaReh(ui::TWinControl* padre, const std::string& nombre, int
 // A help button ("Ayuda").
 ui::TBitBtn* BotonAyuda(ui::TWinControl* padre, const std::string& nombre, int x, int y,
                         const std::string& texto = "?", int ancho = 20);
+// The group "Valores máximos (CTE-HE1)" of the walls, roofs and floors
+// pages: its six help buttons, named in column order "2019", "Aconsejados",
+// "2013", "anterior", "NBE CT79", "Tipologias", each with the shared
+// handler of its column.
+ui::TGroupBox* GrupoValoresMaximos(TDefEdificio& ed, ui::TWinControl* padre, const std::string& nombre,
+                                   const std::array<const char*, 6>& botones, int x, int y);
 // A drop-down list.
 ui::TComboBox* Lista(ui::TWinControl* padre, const std::string& nombre, std::initializer_list<const char*> items,
                      int x, int y, int ancho);

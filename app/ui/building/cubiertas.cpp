@@ -155,6 +155,7 @@ void TDefEdificio::CrearCubiertas() {
     }
     TRadioGroup* nivel = ctl::NivelEstanquidad(g, gr.nivel, 8, 208, 400, 64);
     nivel->OnClick = Metodo(this, gi == 0 ? &TDefEdificio::RGLNATechoClick : &TDefEdificio::RGLNATecho2Click);
+    if (gi == 0) ctl::BotonAyuda(g, "BitBtn42", 414, 212)->OnClick = Metodo(this, &TDefEdificio::BitBtn28Click);
     ctl::Etiqueta(g, "U_CTE local no hab.", 8, 283, 120);
     limite(ctl::Calculado(g, gr.uLocal, 130, 280, 50));
     (gi == 0 ? RGLNATecho : RGLNATecho2) = nivel;
@@ -166,13 +167,13 @@ void TDefEdificio::CrearCubiertas() {
   }
 
   // Limit help, the element picture, the build-up and the default U values.
-  TGroupBox* ayudas = ctl::Grupo(p, "GBValoresMaximosCubiertas", "Valores máximos (CTE-HE1)", 916, 50, 314, 48);
-  ctl::BotonAyuda(ayudas, "BitBtn14", 8, 20, "2019", 96)->OnClick = Metodo(this, &TDefEdificio::BitBtn14Click);
-  ImageTecho = ctl::Imagen(p, "ImageTecho", 916, 106, 314, 190);
-  ImageBaseDatosCubiertas = ctl::Imagen(p, "ImageBaseDatosCubiertas", 916, 304, 314, 90);
+  ctl::GrupoValoresMaximos(*this, p, "GBValoresMaximosCubiertas",
+                           {"BitBtn52", "BitBtn46", "BitBtn9", "BitBtn54", "BitBtn61", "BitBtn69"}, 916, 50);
+  ImageTecho = ctl::Imagen(p, "ImageTecho", 916, 128, 314, 190);
+  ImageBaseDatosCubiertas = ctl::Imagen(p, "ImageBaseDatosCubiertas", 916, 326, 314, 90);
   ImageBaseDatosCubiertas->Hide();
-  DatosCubiertas = ctl::ListaCapas(p, "DatosCubiertas", 916, 400, 314, 110);
-  PUDefectoCubiertasExistentes = ctl::Panel(p, "PUDefectoCubiertasExistentes", 916, 518, 314, 130);
+  DatosCubiertas = ctl::ListaCapas(p, "DatosCubiertas", 916, 422, 314, 110);
+  PUDefectoCubiertasExistentes = ctl::Panel(p, "PUDefectoCubiertasExistentes", 916, 540, 314, 130);
   PUDefectoCubiertasExistentes->SetBevelOuter(bvLowered);
   ctl::Etiqueta(PUDefectoCubiertasExistentes, "Valores de U por defecto (edificios existentes)", 8, 6, 298);
   RadioGroup3 = Crear<TRadioGroup>(PUDefectoCubiertasExistentes, "RadioGroup3", 8, 28, 240, 90);

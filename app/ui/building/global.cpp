@@ -26,7 +26,12 @@ using editor::Etiqueta;
 using editor::Gris;
 
 // A help button ("?").
-TBitBtn* Ayuda(TWinControl* padre, const char* nombre, int x, int y) { return Boton(padre, nombre, x, y, 24, "?"); }
+TBitBtn* Ayuda(TWinControl* padre, const char* nombre, int x, int y) {
+  TBitBtn* b = Boton(padre, nombre, x, y, 24, "?");
+  b->SetHint("Ayuda");
+  b->SetShowHint(true);
+  return b;
+}
 
 std::string Fijo(float valor, int decimales) { return rtl::FormatFixed(valor, 5, decimales); }
 

@@ -105,6 +105,7 @@ void TDefEdificio::CrearHuecos() {
 
   // Counts per orientation.
   GBVentanasSombra = ctl::Grupo(p, "GBVentanasSombra", "Nº Huecos Grupo", 240, 178, 330, 230);
+  ctl::BotonAyuda(GBVentanasSombra, "BitBtn4", 302, 0)->OnClick = Metodo(this, &TDefEdificio::BitBtn4Click);
   struct FilaCuenta {
     TEdit** edit;
     const char* nombre;
@@ -153,6 +154,7 @@ void TDefEdificio::CrearHuecos() {
   EUCRISTAL = ctl::Numero(term, "EUCRISTAL", 190, 71, 50);
   ctl::Etiqueta(term, "Factor solar (tanto por uno)", 8, 100);
   EFSCRISTAL = ctl::Numero(term, "EFSCRISTAL", 190, 97, 50);
+  ctl::BotonAyuda(term, "BitBtn68", 248, 84)->OnClick = Metodo(this, &TDefEdificio::BitBtn68Click);
   ctl::Etiqueta(term, "Marco", 8, 130);
   CBMarco = ListaFija(term, "CBMarco", huecos::kMarcos, 60, 127, 262);
   CBMarco->OnChange = Metodo(this, &TDefEdificio::CBMarcoChange);
@@ -185,6 +187,9 @@ void TDefEdificio::CrearHuecos() {
   EVARFSI = ctl::Numero(GBVentanasFMulti, "EVARFSI", 150, 33, 44);
   EVARUV = ctl::Numero(GBVentanasFMulti, "EVARUV", 100, 55, 44);
   EVARUI = ctl::Numero(GBVentanasFMulti, "EVARUI", 150, 55, 44);
+  ctl::BotonAyuda(GBVentanasFMulti, "BitBtn35", 260, 12)->OnClick = Metodo(this, &TDefEdificio::BitBtn35Click);
+  ctl::BotonAyuda(GBVentanasFMulti, "BitBtn24", 200, 33)->OnClick = Metodo(this, &TDefEdificio::BitBtn24Click);
+  ctl::BotonAyuda(GBVentanasFMulti, "BitBtn29", 200, 55)->OnClick = Metodo(this, &TDefEdificio::BitBtn29Click);
   for (TEdit* e : {EVARFSV, EVARFSI, EVARUV, EVARUI}) {
     e->OnEnter = Metodo(this, &TDefEdificio::EVARFSVExit);
     e->OnExit = Metodo(this, &TDefEdificio::EVARFSVExit);
@@ -223,6 +228,8 @@ void TDefEdificio::CrearHuecos() {
   CBSombrasFijas = ListaFija(sombras, "CBSombrasFijas", huecos::kSombrasFijas, 180, 19, 190);
   ctl::Etiqueta(sombras, "Sombras elementos moviles", 8, 50);
   CBSombraMoviles = ListaFija(sombras, "CBSombraMoviles", huecos::kSombrasMoviles, 180, 47, 190);
+  ctl::BotonAyuda(sombras, "BitBtn2", 156, 19)->OnClick = Metodo(this, &TDefEdificio::BitBtn2Click);
+  ctl::BotonAyuda(sombras, "BitBtn38", 156, 47)->OnClick = Metodo(this, &TDefEdificio::BitBtn38Click);
   Crear<TLabel>(sombras, "Label193", 380, 10, 200, 16)->SetCaption("Control elementos moviles");
   Crear<TLabel>(sombras, "Label194", 380, 30, 200, 16)->SetCaption("Con demanda de frio (verano)");
   CBTipoControlVerano = ListaFija(sombras, "CBTipoControlVerano", huecos::kControlVerano, 380, 47, 280);
@@ -240,6 +247,7 @@ void TDefEdificio::CrearHuecos() {
   EFSHueco = Calculado(global, "EFSHueco", 190, 45);
   ctl::Etiqueta(global, "UmaxCTE (W/m2K)", 8, 74);
   EUmaxCTEHueco = Calculado(global, "EUmaxCTEHueco", 190, 71);
+  ctl::BotonAyuda(global, "BitBtn14", 246, 71)->OnClick = Metodo(this, &TDefEdificio::BitBtn14Click);
   ctl::Etiqueta(global, "Permeabilidad max CTE", 8, 100);
   EPermemaxCTEHueco = Calculado(global, "EPermemaxCTEHueco", 190, 97);
   EPermemaxCTEHueco->OnExit = Metodo(this, &TDefEdificio::EUCRISTALExit);
@@ -269,8 +277,15 @@ void TDefEdificio::CrearHuecos() {
     yh += 26;
   }
   EqmaxCTEEdificio->OnExit = Metodo(this, &TDefEdificio::EUCRISTALExit);
+  // One help for the three limits (K, q sol,julio and n50).
+  ctl::BotonAyuda(Panel10, "BitBtn44", 246, 58)->OnClick = Metodo(this, &TDefEdificio::BitBtn44Click);
   ctl::Etiqueta(Panel10, "n50 (1/h)", 4, yh + 3);
   En50CTE = Calculado(Panel10, "En50CTE", 180, yh, 60);
+
+  // The limit U values of windows by code year.
+  TGroupBox* limites = ctl::Grupo(p, "GBValoresMaximosHuecos", "Valores máximos (CTE-HE1)", 920, 414, 300, 48);
+  ctl::BotonAyuda(limites, "BitBtn37", 8, 20, "2019", 96)->OnClick = Metodo(this, &TDefEdificio::BitBtn15Click);
+  ctl::BotonAyuda(limites, "BitBtn56", 108, 20, "2013", 96)->OnClick = Metodo(this, &TDefEdificio::BitBtn50Click);
 
   // The tree's arrangement and the picture (made with the window).
   CBVisualizacionResidencial->Items->Assign(

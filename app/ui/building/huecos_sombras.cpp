@@ -45,6 +45,7 @@ void TDefEdificio::CrearObstaculosGrupo() {
   Label35->SetCaption("Nº Total");
   ENVent = Crear<TEdit>(g, "ENVent", 540, 27, 50, 21);
   ENVent->SetReadOnly(true);
+  ctl::BotonAyuda(g, "BitBtn33", 604, 27)->OnClick = Metodo(this, &TDefEdificio::BitBtn33Click);
   Label38 = Crear<TLabel>(g, "Label38", 16, 62, 200, 16);
   Label38->SetCaption("Distancias en metros");
 

@@ -79,7 +79,9 @@ void TDefEdificio::CrearMuros() {
 
   // Exterior wall types: the areas by orientation under their headings.
   ctl::Etiqueta(p, "Áreas (m2) por orientación", 150, 36, 170);
-  ctl::BotonAyuda(p, "BitBtn10", 322, 32)->OnClick = Metodo(this, &TDefEdificio::BitBtn10Click);
+  TBitBtn* areas = ctl::BotonAyuda(p, "BitBtn10", 322, 32);
+  areas->SetHint("");
+  areas->OnClick = Metodo(this, &TDefEdificio::BitBtn10Click);
   const auto orientaciones = muros::Orientaciones();
   for (std::size_t i = 0; i < orientaciones.size(); ++i)
     ctl::Etiqueta(p, orientaciones[i].titulo, 380 + static_cast<int>(i) * 86, 36, 80);
@@ -139,7 +141,8 @@ void TDefEdificio::CrearMuros() {
     if (gi == 0) ctl::BotonAyuda(g, "BitBtn21", 210, 204)->OnClick = Metodo(this, &TDefEdificio::BitBtn21Click);
     TRadioGroup* nivel = ctl::NivelEstanquidad(g, gr.nivel, 8, 232, 400, 64);
     nivel->OnClick = Metodo(this, gi == 0 ? &TDefEdificio::RGLNAMuroClick : &TDefEdificio::RGLNAMuro2Click);
-    if (gi == 0) ctl::BotonAyuda(g, "BitBtn28", 414, 236)->OnClick = Metodo(this, &TDefEdificio::BitBtn28Click);
+    ctl::BotonAyuda(g, gi == 0 ? "BitBtn28" : "BitBtn41", 414, 236)->OnClick =
+        Metodo(this, &TDefEdificio::BitBtn28Click);
     ctl::Etiqueta(g, "U_CTE local no hab.", 8, 307, 120);
     limite(ctl::Calculado(g, gr.uLocal, 130, 304, 50));
     ctl::Etiqueta(g, "U_CTE terreno", 200, 307, 90);
@@ -168,22 +171,8 @@ void TDefEdificio::CrearMuros() {
   }
 
   // Limit help, the element picture, the build-up and the default U values.
-  TGroupBox* ayudas = ctl::Grupo(p, "GBValoresMaximosMuros", "Valores máximos (CTE-HE1)", 916, 50, 314, 72);
-  struct BotonLimites {
-    const char* nombre;
-    const char* texto;
-    Manejador manejador;
-  };
-  const BotonLimites botones[] = {{"BitBtn15", "2019", &TDefEdificio::BitBtn15Click},
-                                  {"BitBtn45", "Aconsejados", &TDefEdificio::BitBtn45Click},
-                                  {"BitBtn50", "2013", &TDefEdificio::BitBtn50Click},
-                                  {"BitBtn55", "anterior", &TDefEdificio::BitBtn51Click},
-                                  {"BitBtn57", "NBE CT79", &TDefEdificio::BitBtn57Click},
-                                  {"BitBtn49", "Tipologias", &TDefEdificio::BitBtn49Click}};
-  for (std::size_t i = 0; i < std::size(botones); ++i)
-    ctl::BotonAyuda(ayudas, botones[i].nombre, 8 + static_cast<int>(i % 3) * 100, 20 + static_cast<int>(i / 3) * 24,
-                    botones[i].texto, 96)
-        ->OnClick = Metodo(this, botones[i].manejador);
+  ctl::GrupoValoresMaximos(*this, p, "GBValoresMaximosMuros",
+                           {"BitBtn15", "BitBtn45", "BitBtn50", "BitBtn55", "BitBtn57", "BitBtn49"}, 916, 50);
   ImageMuro = ctl::Imagen(p, "ImageMuro", 916, 128, 314, 190);
   ImageBaseDatosMuros = ctl::Imagen(p, "ImageBaseDatosMuros", 916, 326, 314, 90);
   ImageBaseDatosMuros->Hide();

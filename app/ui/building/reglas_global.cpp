@@ -130,15 +130,11 @@ void PonerTipologiaFueraDeUso(Ventilacion& v, int tipologia) {
 }
 
 Ventilacion CambiarNumeroTipologias(Ventilacion v, int indice) {
-  const int antes = v.UltimaTipologia;
   v.UltimaTipologia = indice;
   for (int t = 1; t < Ventilacion::NumTipologias; ++t) {
     int& viviendas = v.N_viviendas[static_cast<std::size_t>(t)];
-    if (indice >= t && viviendas == 0) {
-      // Coming into use without dwellings: one dwelling with the reset rooms.
-      if (t > antes) PonerTipologiaFueraDeUso(v, t);
-      viviendas = 1;
-    }
+    // Coming into use without dwellings: one dwelling, its rooms as they were.
+    if (indice >= t && viviendas == 0) viviendas = 1;
     if (indice < t) viviendas = 0;
   }
   return v;

@@ -60,8 +60,8 @@ Ventilacion TipologiasSegunUso(Ventilacion v, int uso);
 // A typology out of use: no dwellings and its reset room counts.
 void PonerTipologiaFueraDeUso(Ventilacion& v, int tipologia);
 // The record after the user chose the number of typologies (item 0 .. 5):
-// a typology coming into use without dwellings gets one, with the reset
-// room counts; those left out hold none.
+// a typology coming into use without dwellings gets one and keeps its room
+// counts; those left out hold none (their room counts stay too).
 Ventilacion CambiarNumeroTipologias(Ventilacion v, int indice);
 // Whether the two records differ in anything a calculation reads: the
 // typologies in use or the dwellings of any typology (the room counts of a

@@ -159,6 +159,7 @@ void TDefEdificio::CrearSuelos() {
     deArea(ctl::Numero(g, gr.perimetroVacio, 190, 236, 50), vacio);
     TRadioGroup* nivel = ctl::NivelEstanquidad(g, gr.nivel, 8, 262, 400, 64);
     nivel->OnClick = Metodo(this, gi == 0 ? &TDefEdificio::RGLNASueloClick : &TDefEdificio::RGLNASuelo2Click);
+    if (gi == 0) ctl::BotonAyuda(g, "BitBtn43", 414, 266)->OnClick = Metodo(this, &TDefEdificio::BitBtn28Click);
     ctl::Etiqueta(g, "U_CTE local no hab.", 8, 337, 120);
     limite(ctl::Calculado(g, gr.uLocal, 130, 334, 50));
     ctl::Etiqueta(g, "U_CTE vacío sanitario", 200, 337, 130);
@@ -171,12 +172,14 @@ void TDefEdificio::CrearSuelos() {
     RGLNASuelo2->SetItemIndex(0);
   }
 
-  // The element picture, the build-up and the default U values.
-  ImageSuelo = ctl::Imagen(p, "ImageSuelo", 916, 50, 314, 190);
-  ImageBaseDatosSuelos = ctl::Imagen(p, "ImageBaseDatosSuelos", 916, 248, 314, 90);
+  // Limit help, the element picture, the build-up and the default U values.
+  ctl::GrupoValoresMaximos(*this, p, "GBValoresMaximosSuelos",
+                           {"BitBtn12", "BitBtn47", "BitBtn53", "BitBtn51", "BitBtn62", "BitBtn70"}, 916, 50);
+  ImageSuelo = ctl::Imagen(p, "ImageSuelo", 916, 128, 314, 190);
+  ImageBaseDatosSuelos = ctl::Imagen(p, "ImageBaseDatosSuelos", 916, 326, 314, 90);
   ImageBaseDatosSuelos->Hide();
-  DatosSuelos = ctl::ListaCapas(p, "DatosSuelos", 916, 344, 314, 110);
-  PUDefectoSuelosExistentes = ctl::Panel(p, "PUDefectoSuelosExistentes", 916, 462, 314, 130);
+  DatosSuelos = ctl::ListaCapas(p, "DatosSuelos", 916, 422, 314, 110);
+  PUDefectoSuelosExistentes = ctl::Panel(p, "PUDefectoSuelosExistentes", 916, 540, 314, 130);
   PUDefectoSuelosExistentes->SetBevelOuter(bvLowered);
   ctl::Etiqueta(PUDefectoSuelosExistentes, "Valores de U por defecto (edificios existentes)", 8, 6, 298);
   RadioGroup6 = Crear<TRadioGroup>(PUDefectoSuelosExistentes, "RadioGroup6", 8, 28, 240, 90);

@@ -38,14 +38,15 @@ const char* const kAvisoSubtipoAlmacenar = "Se debe especificar/elegir un determ
 TFMuros::TFMuros(TForm1& principal) : TForm("FMuros"), principal_(principal) {
   SetCaption("Elección de cerramientos");
   SetBounds(0, 0, 900, 640);
+  SetWindowState(wsMaximized);
   tipo_ = principal_.TipoCerramiento;
   if (const auto* e = editor::ElementoDeClave(principal_.ElementoEditado)) slot_ = e->slot;
   hi_ = TForm1::CoeficienteSuperficial("hi", tipo_);
   he_ = TForm1::CoeficienteSuperficial("he", tipo_);
 
-  GroupBox2 = Poner<TGroupBox>(this, "GroupBox2", 8, 8, 470, 560, "Soluciones constructivas de la biblioteca");
-  Poner<TLabel>(GroupBox2, "Label1", 10, 22, 60, 16, "Tipo:");
-  CBSubtipo = Poner<TComboBox>(GroupBox2, "CBSubtipo", 70, 20, 390, 21);
+  GroupBox2 = Poner<TGroupBox>(this, "GroupBox2", 8, 8, 880, 600, "Base datos");
+  Label2 = Poner<TLabel>(GroupBox2, "Label2", 10, 22, 150, 16, "Clasificación Subtipos:");
+  CBSubtipo = Poner<TComboBox>(GroupBox2, "CBSubtipo", 160, 20, 300, 21);
   CBSubtipo->SetStyle(csDropDownList);  // pick only
   Label5 = Poner<TLabel>(GroupBox2, "Label5", 10, 48, 60, 16, "Subtipo:");
   SUbClasificacion = Poner<TLabel>(GroupBox2, "SUbClasificacion", 70, 48, 390, 16);
@@ -60,10 +61,17 @@ TFMuros::TFMuros(TForm1& principal) : TForm("FMuros"), principal_(principal) {
   SBMoverDatoCerramientoAbajo = Poner<TSpeedButton>(GroupBox2, "SBMoverDatoCerramientoAbajo", 436, 230, 25, 25, "▼");
   BitBtnAnadirNuevoCerra = Poner<TBitBtn>(GroupBox2, "BitBtnAnadirNuevoCerra", 10, 520, 130, 28, "Crear solución");
   BBEliminar = Poner<TBitBtn>(GroupBox2, "BBEliminar", 150, 520, 130, 28, "Eliminar solución");
+  for (TBitBtn* b : {BitBtnAnadirNuevoCerra, BBEliminar}) {
+    b->SetHint(
+        "CSeleccionar un subtipo para crear/eliminar las composiciones. En cada subtipo siempre debe existir como "
+        "mínimo una composición.");
+    b->SetShowHint(true);
+  }
   BitBtn5 = Poner<TBitBtn>(GroupBox2, "BitBtn5", 430, 520, 30, 28, "&&");
-  Label3 = Poner<TLabel>(this, "Label3", 8, 575, 470, 16, "U en W/m2K");
+  Label3 = Poner<TLabel>(GroupBox2, "Label3", 10, 556, 460, 16,
+                         "(Para crear un muro se debe elegir un determinado subtipo)");
 
-  GroupBox3 = Poner<TGroupBox>(this, "GroupBox3", 488, 8, 400, 250, "Nuevo cerramiento elegido:");
+  GroupBox3 = Poner<TGroupBox>(GroupBox2, "GroupBox3", 480, 14, 390, 250, "Elegido");
   ImageBaseDatosCerra = Poner<TImage>(GroupBox3, "ImageBaseDatosCerra", 10, 22, 120, 150);
   ImageBaseDatosCerra->SetStretch(true);
   LUElegido = Poner<TLabel>(GroupBox3, "LUElegido", 10, 180, 150, 16);
@@ -72,7 +80,7 @@ TFMuros::TFMuros(TForm1& principal) : TForm("FMuros"), principal_(principal) {
   Cerramiento->SetReadOnly(true);
   BitBtnBaseDatos = Poner<TBitBtn>(GroupBox3, "BitBtnBaseDatos", 290, 212, 100, 28, "Aceptar");
 
-  GroupBox1 = Poner<TGroupBox>(this, "GroupBox1", 488, 268, 400, 250, "Cerramiento asignado en el edificio:  ");
+  GroupBox1 = Poner<TGroupBox>(GroupBox2, "GroupBox1", 480, 274, 390, 250, "Cerramiento asignado en el edificio:  ");
   ImageBaseDatosCerraEdificio = Poner<TImage>(GroupBox1, "ImageBaseDatosCerraEdificio", 10, 22, 120, 150);
   ImageBaseDatosCerraEdificio->SetStretch(true);
   LUElegidoEdificio = Poner<TLabel>(GroupBox1, "LUElegidoEdificio", 10, 180, 150, 16);
@@ -81,10 +89,11 @@ TFMuros::TFMuros(TForm1& principal) : TForm("FMuros"), principal_(principal) {
   CerramientoEdificio->SetReadOnly(true);
   SpeedButton1 = Poner<TSpeedButton>(GroupBox1, "SpeedButton1", 200, 212, 190, 28, "Almacenar base datos");
 
-  BitBtn2 = Poner<TBitBtn>(this, "BitBtn2", 488, 530, 150, 28, "Anular cerramiento");
-  BitBtn1 = Poner<TBitBtn>(this, "BitBtn1", 788, 530, 100, 28, "Cancelar");
+  BitBtn2 = Poner<TBitBtn>(GroupBox2, "BitBtn2", 480, 536, 150, 28, "Anular cerramiento");
+  BitBtn1 = Poner<TBitBtn>(GroupBox2, "BitBtn1", 770, 536, 100, 28, "Cancelar");
 
   OnActivate = Metodo(this, &TFMuros::FormActivate);
+  OnResize = Metodo(this, &TFMuros::FormResize);
   CBSubtipo->OnChange = Metodo(this, &TFMuros::CBSubtipoChange);
   SG_Compo->OnClick = Metodo(this, &TFMuros::SG_CompoClick);
   SBMoverDatoCerramientoArriba->OnClick = Metodo(this, &TFMuros::SBMoverDatoCerramientoArribaClick);
@@ -139,6 +148,8 @@ void TFMuros::FormActivate(TObject*) {
   }
   MostrarCerramientoEdificio();
 }
+
+void TFMuros::FormResize(TObject*) { GroupBox2->SetBounds(GroupBox2->Left(), GroupBox2->Top(), Width() - 20, Height() - 40); }
 
 void TFMuros::RellenarSubtipos() {
   std::vector<std::string> items = {bib::kTodos};
@@ -261,11 +272,20 @@ void TFMuros::BitBtnAnadirNuevoCerraClick(TObject*) {
     return;
   }
   const int r = SG_Compo->Row();
+  const int item = CBSubtipo->ItemIndex();
   // The starting construction by its place: names need not be unique.
   const int posicion = r >= 0 && r < static_cast<int>(filas_.size()) ? filas_[r].posicion : -1;
-  TFCrearMuro crear(principal_, tipo_, CBSubtipo->Text(), posicion);
-  crear.ShowModal();
-  if (crear.Resultado == "Aceptar") MostrarListaComposiciones(r);
+  {
+    TFCrearMuro crear(principal_, tipo_, CBSubtipo->Text(), posicion);
+    crear.ShowModal();
+  }
+  // Whatever the composer answered, the list shows the file as it is now.
+  RellenarSubtipos();
+  mostrando_ = true;
+  CBSubtipo->SetItemIndex(item < CBSubtipo->Items->Count() ? item : 0);
+  mostrando_ = false;
+  MostrarListaComposiciones(r);
+  MostrarCerramientoEdificio();
 }
 
 void TFMuros::BBEliminarClick(TObject*) {
@@ -311,7 +331,6 @@ void TFMuros::BitBtnBaseDatosClick(TObject*) {
     MostrarListaComposiciones(0);
     return;
   }
-  GroupBox3->SetCaption("Nuevo cerramiento elegido:  " + fila.nombre);
   bib::Asignar(*principal_.Gestor->activo, slot_, fila.nombre, Biblioteca::Capas(c.nodo), tipo_, hi_, he_);
   FunBas->InvalidarResultados(principal_.Gestor->activo);
   ResultadoCrearMuro = true;

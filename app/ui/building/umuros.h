@@ -26,7 +26,7 @@ class TFMuros : public ui::TForm {
 
   ui::TGroupBox* GroupBox2;
   ui::TComboBox* CBSubtipo;
-  ui::TLabel *Label5, *SUbClasificacion, *Label3;
+  ui::TLabel *Label2, *Label5, *SUbClasificacion, *Label3;
   ui::TStringGrid* SG_Compo;
   ui::TSpeedButton *SBMoverDatoCerramientoArriba, *SBMoverDatoCerramientoAbajo;
   ui::TBitBtn *BitBtnAnadirNuevoCerra, *BBEliminar, *BitBtn5;
@@ -46,6 +46,8 @@ class TFMuros : public ui::TForm {
   bool ResultadoCrearMuro = false;
 
   void FormActivate(ui::TObject* Sender);
+  // Keeps "Base datos" to the window's size.
+  void FormResize(ui::TObject* Sender);
   void RellenarSubtipos();
   // Refills the list with `fila` as the current row (past the end: the last)
   // and shows that construction. False when the file could not be read.

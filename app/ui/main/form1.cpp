@@ -405,6 +405,9 @@ void TForm1::CrearTitulo() {
   Etiqueta(p, SinNombre().c_str(), "Registro:", 10, 294);
   CBCatastro = Lista(p, "CBCatastro", 165, 290, 80, listas_titulo::RegistrosCatastro, csDropDownList);
   CBCatastro->SetItemIndex(0);
+  // Where the registry formats of the references are explained.
+  Etiqueta(p, "LGuiaCatastro", "Ver: Guia_incorporacion_ReferenciasCatastrales-20260710.pdf", 255, 294)
+      ->SetBounds(255, 294, 357, 16);
   SGCatastro = Poner<TStringGrid>(p, "SGCatastro", 10, 318, 540, 51);
   SGCatastro->SetColCount(3);
   SGCatastro->SetRowCount(2);

@@ -46,10 +46,16 @@ std::string Indexado(const char* prefijo, int i, PaginaCurvas p) {
   return prefijo + std::to_string(i) + (p == PaginaCurvas::EquiposAA ? "AA" : "");
 }
 
+// Reads a set; `valido` is false when one of its edits holds letters.
 template <size_t N>
-std::array<float, N> Leer(const LectorEdits& texto, const char* prefijo, PaginaCurvas p) {
+std::array<float, N> Leer(const LectorEdits& texto, const char* prefijo, PaginaCurvas p, bool& valido) {
   std::array<float, N> v{};
-  for (size_t i = 0; i < N; ++i) v[i] = NumeroCurva(texto(Indexado(prefijo, int(i), p)));
+  valido = true;
+  for (size_t i = 0; i < N; ++i) {
+    const std::string t = texto(Indexado(prefijo, int(i), p));
+    if (LetrasEnCurva(t)) valido = false;
+    v[i] = NumeroCurva(t);
+  }
   return v;
 }
 
@@ -105,7 +111,8 @@ std::vector<std::pair<std::string, std::string>> TextosCurvas(const Instalacione
 }
 
 bool GuardarCoeficientesCurvas(const LectorEdits& texto, const LectorEdits& cargado, bool generadores, bool aireAire,
-                               bool aireAgua, Instalaciones& ins) {
+                               bool aireAgua, Instalaciones& ins, bool* letras) {
+  if (letras != nullptr) *letras = false;
   bool cambiado = false;
   const std::pair<PaginaCurvas, bool> paginas[] = {{PaginaCurvas::Generadores, generadores},
                                                    {PaginaCurvas::EquiposAA, aireAire},
@@ -116,6 +123,7 @@ bool GuardarCoeficientesCurvas(const LectorEdits& texto, const LectorEdits& carg
       if (e.pagina != pagina) continue;
       const std::string t = texto(e.edit);
       if (t == cargado(e.edit)) continue;
+      if (letras != nullptr && LetrasEnCurva(t)) *letras = true;
       const float v = FunBas->TextoANumero(t);
       // Compared bit for bit: a stored value that only changes its sign of zero counts too.
       if (std::memcmp(&v, &(ins.*e.campo), sizeof v) != 0) cambiado = true;
@@ -127,25 +135,39 @@ bool GuardarCoeficientesCurvas(const LectorEdits& texto, const LectorEdits& carg
 
 CoeficientesFrio LeerFrio(const LectorEdits& texto, PaginaCurvas p) {
   CoeficientesFrio c;
-  c.capacidad = Leer<6>(texto, "EaaR", p);
-  c.consumo = Leer<6>(texto, "EbaR", p);
-  c.cargaParcial = Leer<4>(texto, "EcR", p);
+  c.capacidad = Leer<6>(texto, "EaaR", p, c.capacidadValida);
+  c.consumo = Leer<6>(texto, "EbaR", p, c.consumoValido);
+  c.cargaParcial = Leer<4>(texto, "EcR", p, c.cargaParcialValida);
   return c;
 }
 
 CoeficientesCalor LeerCalor(const LectorEdits& texto, PaginaCurvas p) {
   CoeficientesCalor c;
-  c.capacidadAlta = Leer<6>(texto, "EaaQ", p);
-  c.capacidadBaja = Leer<6>(texto, "EabQ", p);
-  c.consumoAlto = Leer<6>(texto, "EbaQ", p);
-  c.consumoBajo = Leer<6>(texto, "EbbQ", p);
-  c.cargaParcial = Leer<4>(texto, "EcQ", p);
-  c.cambio = NumeroCurva(texto(p == PaginaCurvas::EquiposAA ? "EditTeCambioAA" : "EditTeCambio"));
+  bool alta = true, baja = true;
+  c.capacidadAlta = Leer<6>(texto, "EaaQ", p, alta);
+  c.capacidadBaja = Leer<6>(texto, "EabQ", p, baja);
+  c.capacidadValida = alta && baja;
+  c.consumoAlto = Leer<6>(texto, "EbaQ", p, alta);
+  c.consumoBajo = Leer<6>(texto, "EbbQ", p, baja);
+  c.consumoValido = alta && baja;
+  c.cargaParcial = Leer<4>(texto, "EcQ", p, c.cargaParcialValida);
+  const std::string cambio = texto(p == PaginaCurvas::EquiposAA ? "EditTeCambioAA" : "EditTeCambio");
+  c.cambio = NumeroCurva(cambio);
+  c.cambioValido = !LetrasEnCurva(cambio);
   return c;
 }
 
-std::pair<Cubica, Cubica> LeerGenerador(const LectorEdits& texto) {
-  return {Leer<4>(texto, "EcC", PaginaCurvas::Generadores), Leer<4>(texto, "EgC", PaginaCurvas::Generadores)};
+CoeficientesGenerador LeerGenerador(const LectorEdits& texto) {
+  CoeficientesGenerador c;
+  c.cargaParcial = Leer<4>(texto, "EcC", PaginaCurvas::Generadores, c.cargaParcialValida);
+  c.temperatura = Leer<4>(texto, "EgC", PaginaCurvas::Generadores, c.temperaturaValida);
+  return c;
 }
+
+bool ConLetras(const CoeficientesFrio& c) { return !(c.capacidadValida && c.consumoValido && c.cargaParcialValida); }
+bool ConLetras(const CoeficientesCalor& c) {
+  return !(c.capacidadValida && c.consumoValido && c.cargaParcialValida && c.cambioValido);
+}
+bool ConLetras(const CoeficientesGenerador& c) { return !(c.cargaParcialValida && c.temperaturaValida); }
 
 }  // namespace equipos

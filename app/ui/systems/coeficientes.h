@@ -55,13 +55,19 @@ using LectorEdits = std::function<std::string(std::string_view)>;
 // Stores the edits of the visible pages into the installation, in the store
 // order: only an edit whose text differs from the text loaded (`cargado`) is
 // read (TextoANumero: a text that is no number gives its message and 0), so
-// a value nobody edited keeps its full precision. True when a field changed.
+// a value nobody edited keeps its full precision. True when a field changed;
+// `letras`, when given, tells whether a text it read was letters.
 bool GuardarCoeficientesCurvas(const LectorEdits& texto, const LectorEdits& cargado, bool generadores, bool aireAire,
-                               bool aireAgua, Instalaciones& instalacion);
+                               bool aireAgua, Instalaciones& instalacion, bool* letras = nullptr);
 
-// The coefficients the drawings read from the edits, without messages.
+// The coefficients the drawings read from the edits, without messages; a
+// set with letters in one of its edits is marked not valid.
 CoeficientesFrio LeerFrio(const LectorEdits& texto, PaginaCurvas pagina);
 CoeficientesCalor LeerCalor(const LectorEdits& texto, PaginaCurvas pagina);
-std::pair<Cubica, Cubica> LeerGenerador(const LectorEdits& texto);
+CoeficientesGenerador LeerGenerador(const LectorEdits& texto);
+// Whether a reading met letters (the drawing then says so once).
+bool ConLetras(const CoeficientesFrio& c);
+bool ConLetras(const CoeficientesCalor& c);
+bool ConLetras(const CoeficientesGenerador& c);
 
 }  // namespace equipos

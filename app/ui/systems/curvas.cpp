@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "platform/rtl/numeros.h"
 
 namespace equipos {
@@ -44,17 +45,18 @@ void CurvasCargaParcial(const Cubica& c, GraficaCurva& consumo, GraficaCurva& ef
 // One heating part (lower or upper sets) at temperature t into the three
 // temperature charts, titles when asked.
 void PuntoCalor(float t, const std::array<float, 3>& familia, const char* prefijo, bool titulos,
-                const Biquadratica& capacidad, const Biquadratica& consumo, GraficaCurva& cap, GraficaCurva& con,
-                GraficaCurva& razon) {
+                const CoeficientesCalor& c, bool alta, GraficaCurva& cap, GraficaCurva& con, GraficaCurva& razon) {
+  const Biquadratica& capacidad = alta ? c.capacidadAlta : c.capacidadBaja;
+  const Biquadratica& consumo = alta ? c.consumoAlto : c.consumoBajo;
   for (int k = 1; k <= 3; ++k) {
     const float u = familia[k - 1];
     if (titulos)
       for (GraficaCurva* g : {&cap, &con, &razon}) g->series[k].titulo = Titulo(prefijo, u);
     const float q = Evaluar(capacidad, u, t);
     const float w = Evaluar(consumo, u, t);
-    cap.series[k].puntos.push_back({t, q});
-    con.series[k].puntos.push_back({t, w});
-    razon.series[k].puntos.push_back({t, Razon(q, w)});
+    if (c.capacidadValida) cap.series[k].puntos.push_back({t, q});
+    if (c.consumoValido) con.series[k].puntos.push_back({t, w});
+    if (c.capacidadValida && c.consumoValido) razon.series[k].puntos.push_back({t, Razon(q, w)});
   }
 }
 
@@ -68,20 +70,20 @@ std::vector<GraficaCurva> Calor(const CoeficientesCalor& c, const std::array<con
                                 bool tituloArriba) {
   std::vector<GraficaCurva> g = {Temperaturas(nombres[0]), Temperaturas(nombres[1]), Temperaturas(nombres[2]),
                                  CargaParcial(nombres[3]), CargaParcial(nombres[4])};
-  const float T = CambioDibujado(c.cambio);
-  bool primero = true;
-  for (int t = -15; incluido ? t <= T : t < T; ++t) {
-    PuntoCalor(static_cast<float>(t), familia, prefijo, primero || !tituloArriba, c.capacidadBaja, c.consumoBajo,
-               g[0], g[1], g[2]);
-    primero = false;
+  if (c.cambioValido) {
+    const float T = CambioDibujado(c.cambio);
+    bool primero = true;
+    for (int t = -15; incluido ? t <= T : t < T; ++t) {
+      PuntoCalor(static_cast<float>(t), familia, prefijo, primero || !tituloArriba, c, false, g[0], g[1], g[2]);
+      primero = false;
+    }
+    primero = true;
+    for (int t = static_cast<int>(std::trunc(T)); t <= 25; ++t) {
+      PuntoCalor(static_cast<float>(t), familia, prefijo, tituloArriba && primero, c, true, g[0], g[1], g[2]);
+      primero = false;
+    }
   }
-  primero = true;
-  for (int t = static_cast<int>(std::trunc(T)); t <= 25; ++t) {
-    PuntoCalor(static_cast<float>(t), familia, prefijo, tituloArriba && primero, c.capacidadAlta, c.consumoAlto, g[0],
-               g[1], g[2]);
-    primero = false;
-  }
-  CurvasCargaParcial(c.cargaParcial, g[3], g[4]);
+  if (c.cargaParcialValida) CurvasCargaParcial(c.cargaParcial, g[3], g[4]);
   return g;
 }
 
@@ -110,11 +112,11 @@ std::vector<GraficaCurva> CurvasFrioAW(const CoeficientesFrio& c) {
       for (int i = 0; i < 3; ++i) g[i].series[k].titulo = Titulo("Tws=", u);
       const float q = Evaluar(c.capacidad, u, t);
       const float w = Evaluar(c.consumo, u, t);
-      g[0].series[k].puntos.push_back({float(t), q});
-      g[1].series[k].puntos.push_back({float(t), w});
-      g[2].series[k].puntos.push_back({float(t), Razon(q, w)});
+      if (c.capacidadValida) g[0].series[k].puntos.push_back({float(t), q});
+      if (c.consumoValido) g[1].series[k].puntos.push_back({float(t), w});
+      if (c.capacidadValida && c.consumoValido) g[2].series[k].puntos.push_back({float(t), Razon(q, w)});
     }
-  CurvasCargaParcial(c.cargaParcial, g[3], g[4]);
+  if (c.cargaParcialValida) CurvasCargaParcial(c.cargaParcial, g[3], g[4]);
   return g;
 }
 
@@ -139,8 +141,8 @@ std::optional<std::vector<GraficaCurva>> CurvasFrioAA(const CoeficientesFrio& c,
   const bool vrf = seleccion == "Caudal refrigerante variable";
   const float Qn = vrf ? 1.0f : QFrioTot1;
   const float Qsn = vrf ? 0.7f : QFrioSen1;
-  // The sensible ratio divides by both nominal capacities.
-  const bool sensible = Qn > 0 && Qsn > 0;
+  // The sensible ratio divides by both nominal capacities, and needs the capacity.
+  const bool sensible = Qn > 0 && Qsn > 0 && c.capacidadValida;
   constexpr float kThi[] = {17, 19, 21};
   for (int t = 20; t <= 45; ++t)
     for (int k = 1; k <= 3; ++k) {
@@ -149,8 +151,8 @@ std::optional<std::vector<GraficaCurva>> CurvasFrioAA(const CoeficientesFrio& c,
         for (int i = 0; i < 5; ++i) g[i].series[k].titulo = Titulo("Thi=", u);
       const float q = Evaluar(c.capacidad, u, t);
       const float w = Evaluar(c.consumo, u, t);
-      g[0].series[k].puntos.push_back({float(t), q});
-      g[1].series[k].puntos.push_back({float(t), w});
+      if (c.capacidadValida) g[0].series[k].puntos.push_back({float(t), q});
+      if (c.consumoValido) g[1].series[k].puntos.push_back({float(t), w});
       if (sensible) {
         const float total = vrf ? q : Valor(double(q) * QFrioTot1);
         for (const auto& [seco, grafica] : {std::pair{27.0f, 3}, std::pair{25.0f, 4}}) {
@@ -159,23 +161,34 @@ std::optional<std::vector<GraficaCurva>> CurvasFrioAA(const CoeficientesFrio& c,
           g[grafica].series[k].puntos.push_back({float(t), Valor(r)});
         }
       }
-      g[2].series[k].puntos.push_back({float(t), Razon(q, w)});
+      if (c.capacidadValida && c.consumoValido) g[2].series[k].puntos.push_back({float(t), Razon(q, w)});
     }
-  CurvasCargaParcial(c.cargaParcial, g[5], g[6]);
+  if (c.cargaParcialValida) CurvasCargaParcial(c.cargaParcial, g[5], g[6]);
   return g;
 }
 
-std::vector<GraficaCurva> RendimientoGenerador(const Cubica& cc, const Cubica& gc) {
+std::vector<GraficaCurva> RendimientoGenerador(const CoeficientesGenerador& c) {
   std::vector<GraficaCurva> g = {CargaParcial("ChartRend"), CargaParcial("ChartRendT")};
-  for (int n = 0; n <= 100; ++n) {
-    const double x = n * 0.01;
-    g[0].series[1].puntos.push_back({Valor(100 * x), EvaluarCubica(cc, x)});
-  }
-  for (int T = 30; T <= 90; ++T) g[1].series[1].puntos.push_back({float(T), EvaluarCubica(gc, T)});
+  if (c.cargaParcialValida)
+    for (int n = 0; n <= 100; ++n) {
+      const double x = n * 0.01;
+      g[0].series[1].puntos.push_back({Valor(100 * x), EvaluarCubica(c.cargaParcial, x)});
+    }
+  if (c.temperaturaValida)
+    for (int T = 30; T <= 90; ++T) g[1].series[1].puntos.push_back({float(T), EvaluarCubica(c.temperatura, T)});
   return g;
 }
 
 float NumeroCurva(std::string_view texto) { return Valor(rtl::ParseNumberPrefix(texto)); }
+
+bool LetrasEnCurva(std::string_view texto) {
+  if (texto.empty() || texto == "0" || texto == "00") return false;
+  std::string copia(texto);
+  for (char& c : copia)
+    if (c == ',') c = '.';
+  return basicas::DetectarTipo(copia, static_cast<float>(basicas::LeerReal(copia)), basicas::LeerEntero(copia)) ==
+         basicas::TipoNumero::Letra;
+}
 
 std::string TextoCoeficiente(float valor) {
   const std::string t = rtl::NumeroATextoComa(valor, 8);

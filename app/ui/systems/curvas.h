@@ -39,17 +39,28 @@ struct GraficaCurva {
 using Biquadratica = std::array<float, 6>;  // k0 + k1·u + k2·u² + k3·t + k4·t² + k5·u·t
 using Cubica = std::array<float, 4>;        // c0 + c1·x + c2·x² + c3·x³
 
+// A set marked not valid had an edit holding a text that is no number: the
+// curves that depend on it get no points (their ratio curves neither).
+
 // Cooling: total capacity (aR), consumption (bR) and part load (cR).
 struct CoeficientesFrio {
   Biquadratica capacidad{}, consumo{};
   Cubica cargaParcial{};
+  bool capacidadValida = true, consumoValido = true, cargaParcialValida = true;
 };
 // Heating: capacity and consumption in the upper (a) and lower (b) sets,
-// part load (cQ) and the switch temperature between the sets.
+// part load (cQ) and the switch temperature between the sets. Without a
+// switch temperature no temperature curve is drawn.
 struct CoeficientesCalor {
   Biquadratica capacidadAlta{}, capacidadBaja{}, consumoAlto{}, consumoBajo{};
   Cubica cargaParcial{};
   float cambio = 0;
+  bool capacidadValida = true, consumoValido = true, cargaParcialValida = true, cambioValido = true;
+};
+// Boiler: efficiency by part load (cC) and by water temperature (gC).
+struct CoeficientesGenerador {
+  Cubica cargaParcial{}, temperatura{};
+  bool cargaParcialValida = true, temperaturaValida = true;
 };
 
 // --- The five drawings --------------------------------------------------------
@@ -74,7 +85,7 @@ std::optional<std::vector<GraficaCurva>> CurvasFrioAA(const CoeficientesFrio& c,
 // ChartConCal_FAA, ChartCOP_FAA. None for a kind that is no air-to-air unit.
 std::optional<std::vector<GraficaCurva>> CurvasCalorAA(const CoeficientesCalor& c, const std::string& seleccion);
 // Boiler efficiency: ChartRend (part load 0..100 %) and ChartRendT (water 30..90 ºC).
-std::vector<GraficaCurva> RendimientoGenerador(const Cubica& cargaParcial, const Cubica& temperatura);
+std::vector<GraficaCurva> RendimientoGenerador(const CoeficientesGenerador& c);
 
 // The switch temperature as the heating drawings use it: limited to
 // −30 … 30 ºC (the stored value keeps what it holds).
@@ -87,6 +98,13 @@ bool EsAireAire(std::string_view seleccion);
 // A coefficient edit's text read for drawing: the number at its start (comma
 // or point), 0 for a text that is no number, without a message.
 float NumeroCurva(std::string_view texto);
+// Whether the text is one the coefficient store refuses as letters (the
+// empty text, "0" and "00" are zero, not letters).
+bool LetrasEnCurva(std::string_view texto);
+// The message of a drawing that met letters: its title and its text.
+inline constexpr const char* kTituloLetrasCurva = "Se espera un nº real y no una letra";
+inline constexpr const char* kTextoLetrasCurva =
+    "Algún coeficiente de las curvas no es un número; las curvas que dependen de él no se dibujan.";
 // A coefficient as its edit shows it: 8 decimals and a decimal comma; "0"
 // when that text is zero (tiny negatives included).
 std::string TextoCoeficiente(float valor);

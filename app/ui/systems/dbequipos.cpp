@@ -10,6 +10,7 @@
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/curvas.h"
 #include "app/ui/systems/reglas.h"
+#include "platform/rtl/host.h"
 
 using namespace ui;
 using namespace equipos::crear;
@@ -266,6 +267,7 @@ void TbdEquipos::FormActivate(TObject*) {
 }
 
 bool TbdEquipos::GuardarCoeficientesEquipo() {
+  letrasAvisadas_ = false;
   Instalaciones* ins = Instalacion();
   if (ins == nullptr) return false;
   const auto texto = [this](std::string_view e) { return Texto(e); };
@@ -273,8 +275,9 @@ bool TbdEquipos::GuardarCoeficientesEquipo() {
     auto it = cargados_.find(e);
     return it == cargados_.end() ? std::string() : it->second;
   };
-  const bool cambiado = equipos::GuardarCoeficientesCurvas(texto, cargado, TSGeneradores->TabVisible(),
-                                                           TSEquiposAA->TabVisible(), TSEquiposAW->TabVisible(), *ins);
+  const bool cambiado =
+      equipos::GuardarCoeficientesCurvas(texto, cargado, TSGeneradores->TabVisible(), TSEquiposAA->TabVisible(),
+                                         TSEquiposAW->TabVisible(), *ins, &letrasAvisadas_);
   // What was stored is now the loaded text: storing again changes nothing.
   for (const equipos::EditCoeficiente& c : equipos::EditsCoeficientes()) cargados_[c.edit] = Texto(c.edit);
   if (cambiado) static_cast<TForm1*>(Form1)->Gestor->activo->InvalidarResultados();
@@ -288,6 +291,7 @@ void TbdEquipos::BitBtn21Click(TObject*) { Close(); }
 void TbdEquipos::Redibujar(void (TbdEquipos::*dibujo)()) {
   GuardarCoeficientesEquipo();
   (this->*dibujo)();
+  letrasAvisadas_ = false;
 }
 
 void TbdEquipos::BitBtn83Click(TObject*) { Redibujar(&TbdEquipos::DibujarRendimientoGenerador); }
@@ -328,34 +332,47 @@ void TbdEquipos::PonerPuntos(const std::vector<equipos::GraficaCurva>& graficas)
   }
 }
 
+void TbdEquipos::AvisarLetras(bool letras) {
+  if (letras && !letrasAvisadas_) rtl::host().Mensaje(equipos::kTextoLetrasCurva, equipos::kTituloLetrasCurva);
+}
+
 void TbdEquipos::DibujarCurvasFrioAW() {
   const auto texto = [this](std::string_view e) { return Texto(e); };
-  PonerPuntos(equipos::CurvasFrioAW(equipos::LeerFrio(texto, PaginaCurvas::EquiposAW)));
+  const equipos::CoeficientesFrio c = equipos::LeerFrio(texto, PaginaCurvas::EquiposAW);
+  AvisarLetras(equipos::ConLetras(c));
+  PonerPuntos(equipos::CurvasFrioAW(c));
 }
 
 void TbdEquipos::DibujarCurvasCalorAW() {
   const auto texto = [this](std::string_view e) { return Texto(e); };
-  PonerPuntos(equipos::CurvasCalorAW(equipos::LeerCalor(texto, PaginaCurvas::EquiposAW)));
+  const equipos::CoeficientesCalor c = equipos::LeerCalor(texto, PaginaCurvas::EquiposAW);
+  AvisarLetras(equipos::ConLetras(c));
+  PonerPuntos(equipos::CurvasCalorAW(c));
 }
 
 void TbdEquipos::DibujarCurvasFrioAA() {
   const Instalaciones* ins = Instalacion();
   if (ins == nullptr) return;
   const auto texto = [this](std::string_view e) { return Texto(e); };
-  if (auto g = equipos::CurvasFrioAA(equipos::LeerFrio(texto, PaginaCurvas::EquiposAA), ins->Seleccion,
-                                     ins->QFrioTot1, ins->QFrioSen1))
-    PonerPuntos(*g);
+  if (!equipos::EsAireAire(ins->Seleccion)) return;
+  const equipos::CoeficientesFrio c = equipos::LeerFrio(texto, PaginaCurvas::EquiposAA);
+  AvisarLetras(equipos::ConLetras(c));
+  if (auto g = equipos::CurvasFrioAA(c, ins->Seleccion, ins->QFrioTot1, ins->QFrioSen1)) PonerPuntos(*g);
 }
 
 void TbdEquipos::DibujarCurvasCalorAA() {
   const Instalaciones* ins = Instalacion();
   if (ins == nullptr) return;
   const auto texto = [this](std::string_view e) { return Texto(e); };
-  if (auto g = equipos::CurvasCalorAA(equipos::LeerCalor(texto, PaginaCurvas::EquiposAA), ins->Seleccion)) PonerPuntos(*g);
+  if (!equipos::EsAireAire(ins->Seleccion)) return;
+  const equipos::CoeficientesCalor c = equipos::LeerCalor(texto, PaginaCurvas::EquiposAA);
+  AvisarLetras(equipos::ConLetras(c));
+  if (auto g = equipos::CurvasCalorAA(c, ins->Seleccion)) PonerPuntos(*g);
 }
 
 void TbdEquipos::DibujarRendimientoGenerador() {
   const auto texto = [this](std::string_view e) { return Texto(e); };
-  const auto [cc, gc] = equipos::LeerGenerador(texto);
-  PonerPuntos(equipos::RendimientoGenerador(cc, gc));
+  const equipos::CoeficientesGenerador c = equipos::LeerGenerador(texto);
+  AvisarLetras(equipos::ConLetras(c));
+  PonerPuntos(equipos::RendimientoGenerador(c));
 }

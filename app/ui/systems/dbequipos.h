@@ -69,12 +69,15 @@ class TbdEquipos : public ui::TForm {
   Instalaciones* Instalacion() const;
   std::string Texto(std::string_view edit) const;
   void PonerPuntos(const std::vector<equipos::GraficaCurva>& graficas);
+  // Once per drawing that met letters, unless the store before it said so.
+  void AvisarLetras(bool letras);
   void Redibujar(void (TbdEquipos::*dibujo)());
   void CrearControles();
   void EnlazarEventos();
 
   TTEquipos::DestinoPanel destino_;
   std::map<std::string, std::string, std::less<>> cargados_;
+  bool letrasAvisadas_ = false;
 };
 
 // The window while it is open (null otherwise).

@@ -407,13 +407,8 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
 
 void TTEquipos::ValidarDatosVentilacion() {
   if (Rellenando()) return;
-  const bool residencial = Activo().GetDatosGenerales().PerfilUso < 3;
-  for (const equipos::EditVentilacion& ev : equipos::EditsVentilacion()) {
-    TEdit* e = Buscar<TEdit>(ev.edit);
-    // A residential building's unit count is derived, not typed.
-    if (residencial && e == ENEquiposVent) continue;
-    ComprobarEditVentilacion(e, ev.clave, ev.decimales);
-  }
+  for (const equipos::EditVentilacion& ev : equipos::EditsVentilacion())
+    ComprobarEditVentilacion(Buscar<TEdit>(ev.edit), ev.clave, ev.decimales);
 }
 
 void TTEquipos::GuardarVentilacion() {
@@ -425,13 +420,24 @@ void TTEquipos::GuardarVentilacion() {
   const auto& edits = equipos::EditsVentilacion();
   for (const equipos::EditVentilacion& ev : edits) {
     TEdit* e = Buscar<TEdit>(ev.edit);
-    if (e == ECaudalUTA || (residencial && e == ENEquiposVent)) continue;
-    ComprobarEditVentilacion(e, ev.clave, ev.decimales);
+    if (e == ECaudalUTA) continue;
+    ComprobarEditVentilacion(e, ev.clave, e == EPerdPresionVent ? 0 : ev.decimales);
+  }
+  // The pressure drop is stored as a whole number of Pa and shown so; a text
+  // the check left with its decimal is only written anew.
+  if (ValidoParaClave(EPerdPresionVent->Text(), "DPVent2")) {
+    const std::string entero = equipos::TextoVentilacion(FunBas->CadenaANumero(EPerdPresionVent->Text()), 0);
+    if (EPerdPresionVent->Text() != entero) {
+      Relleno relleno(*this);
+      EscribirEdit(EPerdPresionVent, entero);
+    }
   }
   for (const equipos::EditVentilacion& ev : edits) {
     TEdit* e = Buscar<TEdit>(ev.edit);
+    // A residential building's unit count follows its dwellings: stored as
+    // the check left it, whether typed or not.
     if (residencial && e == ENEquiposVent) {
-      d.NEquiposVent = FunBas->CadenaANumero(e->Text());
+      d.NEquiposVent = FunBas->ValidarDato(e->Text(), ev.clave);
       continue;
     }
     const bool tocada =

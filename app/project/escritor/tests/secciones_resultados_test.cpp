@@ -514,7 +514,8 @@ TEST(SeccionesResultados, InspeccionesObservaciones) {
        "UsoModificacionCondicionesUso"},
       {0, 0, false, 0, 0, ""},
       {2.5f, 1, false, 2, 1, ""},
-      {7, 0, false, 3, 0, ""},
+      {7, 0, false, 7, 0, ""},
+      {5, 4, false, 5, 4, ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.visitas);
@@ -547,12 +548,43 @@ TEST(SeccionesResultados, InspeccionesObservaciones) {
     if (c.nVisitas == 3) {
       EXPECT_EQ(TextoDe(io.getChildNode("Visita", 2), "Fecha"), "");
     }
-    if (c.nObservaciones == 3) {
+    if (c.nObservaciones >= 3) {
       XMLNode o3 = io.getChildNode("Observacion", 2);
       EXPECT_EQ(TextoDe(o3, "Fecha"), "06/02/2026");
       EXPECT_EQ(std::string(o3.getChildNode("Descripcion").getClear().value), "Memo 6<br>");
     }
+    // Beyond the third: a date and a description, both empty.
+    for (const auto& [grupo, n] : {std::pair{"Visita", c.nVisitas}, std::pair{"Observacion", c.nObservaciones}})
+      for (int k = 3; k < n; ++k) {
+        XMLNode g = io.getChildNode(grupo, k);
+        EXPECT_EQ(Nombres(g), (std::vector<std::string>{"Fecha", "Descripcion"})) << grupo << " " << k;
+        for (const char* hijo : {"Fecha", "Descripcion"}) {
+          EXPECT_EQ(g.getChildNode(hijo).nText(), 0) << grupo << " " << k << " " << hijo;
+          EXPECT_EQ(g.getChildNode(hijo).nClear(), 0) << grupo << " " << k << " " << hijo;
+        }
+      }
   }
+}
+
+TEST(SeccionesResultados, CincoVisitasSeLeenYSeEscribenOtraVez) {
+  Sencillo s;
+  ConDatosGenerales(s.en.Activo(), [](DatosGenerales& d) {
+    d.NumeroVisitas = 5;
+    d.NumeroObservaciones = 5;
+    d.FechaVisita2 = "02/02/2026";
+  });
+  s.Resultados();
+  const std::string fichero = s.en.EscribirFichero("cinco_visitas.xml");
+  ASSERT_TRUE(s.en.Abrir(fichero));
+  const DatosGenerales& d = s.en.Activo().GetDatosGenerales();
+  EXPECT_EQ(d.NumeroVisitas, 5.0f);
+  EXPECT_EQ(d.NumeroObservaciones, 5.0f);
+  EXPECT_EQ(d.FechaVisita2, "02/02/2026");
+  s.Resultados();
+  XMLNode io = Seccion(s.en.Escribir(), "InspeccionesObservaciones");
+  EXPECT_EQ(io.nChildNode("Visita"), 5);
+  EXPECT_EQ(io.nChildNode("Observacion"), 5);
+  EXPECT_EQ(TextoDe(io.getChildNode("Visita", 1), "Fecha"), "02/02/2026");
 }
 
 // --- Energy balance ------------------------------------------------------------------------

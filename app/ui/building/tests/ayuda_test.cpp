@@ -124,6 +124,216 @@ TEST_F(EditorEdificioAyuda, TheHelpKeyPicturesAreThePrograms) {
   EXPECT_TRUE(host.mensajes.empty());
 }
 
+// Every field help button: made on its page, in its group, visible where
+// its page shows it, and a click shows its picture, note or guide.
+enum class Muestra { Imagen, Nota, Procedimiento, Guia, Clase };
+enum class Antes {
+  Nada,
+  UnaViviendaEnBloque,  // the use that shows "Tipo de edificio"'s note
+  DosOtrosMuros,        // the second group of other walls in use
+  Obstaculos,           // the obstacle box of group 1, south, opened
+};
+
+struct CasoBoton {
+  const char* boton;
+  const char* proyecto;
+  const char* hoja;   // the sub-page it stands on (empty: a floating box of the window)
+  const char* grupo;  // the group or panel that holds it
+  bool visible;       // when its sub-page is on view
+  Muestra muestra;
+  const char* que;  // picture, note caption, or (Clase) the picture of the class radio group's first item
+  const char* opciones = nullptr;  // Clase: that radio group
+  Antes antes = Antes::Nada;
+  friend void PrintTo(const CasoBoton& c, std::ostream* os) { *os << c.boton; }
+};
+
+class BotonesDeAyuda : public EditorEdificioAyuda, public ::testing::WithParamInterface<CasoBoton> {
+ protected:
+  static bool Dentro(const ui::TControl* c, const std::string& nombre) {
+    for (const ui::TControl* p = c->Parent(); p != nullptr; p = p->Parent())
+      if (p->Name() == nombre) return true;
+    return false;
+  }
+  // The tab and sub-page of `hoja` on view.
+  static void Ver(TDefEdificio& ed, ui::TTabSheet* hoja) {
+    ui::TTabSheet* pestana = nullptr;
+    for (ui::TControl* p = hoja->Parent(); p != nullptr && pestana == nullptr; p = p->Parent())
+      pestana = dynamic_cast<ui::TTabSheet*>(p);
+    ASSERT_NE(pestana, nullptr);
+    ASSERT_TRUE(ed.PageControl1->ActivePage() == pestana || ElegirPagina(pestana));
+    ASSERT_TRUE(hoja->PageControl()->ActivePage() == hoja || ElegirPagina(hoja));
+  }
+};
+
+TEST_P(BotonesDeAyuda, StandsOnItsPageAndShowsItsHelp) {
+  const CasoBoton& c = GetParam();
+  Abrir(c.proyecto);
+  if (c.antes == Antes::UnaViviendaEnBloque) {
+    DatosGenerales d = Activo().GetDatosGenerales();
+    d.PerfilUso = 2;
+    Activo().SetDatosGenerales(d);
+  }
+  TDefEdificio& ed = Editor("Global");
+  const bool flotante = std::string(c.hoja).empty();
+  ui::TTabSheet* hoja = ed.Buscar<ui::TTabSheet>(flotante ? "TSHuecos" : c.hoja);
+  ASSERT_NE(hoja, nullptr);
+  Ver(ed, hoja);
+  if (c.antes == Antes::DosOtrosMuros) ASSERT_TRUE(ElegirItem(ed.CBMurosOtrosTipo, 1));
+  if (c.antes == Antes::Obstaculos) {
+    ASSERT_TRUE(ui::prueba::ClicItem(ed.LVHuecos, 0));
+    ASSERT_TRUE(Pulsar(ed.BB_S));
+    ASSERT_TRUE(ed.GBObstaculos->Visible());
+  }
+  host.Limpiar();
+
+  auto* b = ed.Buscar<ui::TBitBtn>(c.boton);
+  ASSERT_NE(b, nullptr) << c.boton;
+  EXPECT_TRUE(Dentro(b, c.grupo)) << c.boton << " en " << c.grupo;
+  if (!flotante) EXPECT_TRUE(Dentro(b, c.hoja)) << c.boton << " en " << c.hoja;
+  EXPECT_EQ(b->Showing(), c.visible) << c.boton;
+  // The wall-area button alone goes without a hint.
+  EXPECT_EQ(b->Hint(), std::string(c.boton) == "BitBtn10" ? "" : "Ayuda");
+  if (c.muestra == Muestra::Clase) {
+    auto* g = ed.Buscar<ui::TRadioGroup>(c.opciones);
+    ASSERT_NE(g, nullptr);
+    g->SetItemIndex(0);
+  }
+
+  ed.PanelUFSMax->Hide();
+  if (c.visible) {
+    ASSERT_TRUE(Pulsar(b)) << c.boton;
+  } else {
+    // The user cannot reach it; its handler is bound all the same.
+    ASSERT_TRUE(static_cast<bool>(b->OnClick)) << c.boton;
+    b->OnClick(b);
+  }
+  switch (c.muestra) {
+    case Muestra::Imagen:
+    case Muestra::Clase:
+      EsperarImagen(ed);
+      EXPECT_EQ(ed.ImageUFSMax->Picture->Imagen(), Dibujo(c.que)) << c.boton;
+      EXPECT_TRUE(host.mensajes.empty()) << c.boton;
+      break;
+    case Muestra::Nota:
+      ASSERT_EQ(host.mensajes.size(), 1u) << c.boton;
+      EXPECT_EQ(host.mensajes[0].titulo, c.que);
+      EXPECT_EQ(host.mensajes[0].texto, NotaDeBoton(c.boton)->texto);
+      EXPECT_FALSE(ed.PanelUFSMax->Visible());
+      break;
+    case Muestra::Procedimiento:
+      ASSERT_EQ(host.mensajes.size(), 1u) << c.boton;
+      EXPECT_EQ(host.mensajes[0].titulo, "Procedimiento");
+      EXPECT_EQ(host.mensajes[0].texto, ProcedimientoObstaculos(std::string(c.boton) == "BitBtn33"));
+      break;
+    case Muestra::Guia:
+      EsperarTexto(ed, LineasGuiaPuentes());
+      break;
+  }
+}
+
+constexpr bool kSi = true, kNo = false;
+using M = Muestra;
+
+INSTANTIATE_TEST_SUITE_P(
+    TodosLosBotones, BotonesDeAyuda,
+    ::testing::Values(
+        // "Global/Ventilación/ACS"
+        CasoBoton{"BitBtn60", kBloque, "TabSheet1", "PanelHS3", kSi, M::Imagen, "\\bmp\\Renovaciones_hora.bmp"},
+        CasoBoton{"BitBtn5", kBloque, "TabSheet1", "TabSheet1", kSi, M::Nota, "Aclaración"},
+        CasoBoton{"BitBtn48", kBloque, "TabSheet1", "GBTipoEdificio", kSi, M::Nota, "Aclaración", nullptr,
+                  Antes::UnaViviendaEnBloque},
+        CasoBoton{"BitBtn59", kBloque, "TabSheet1", "BDGeneralesVA", kSi, M::Nota, "Aclaración"},
+        CasoBoton{"BitBtn1", kBloque, "TabSheet1", "BDGeneralesVA", kSi, M::Nota, "Aclaración"},
+        CasoBoton{"BitBtn67", kLocal, "TabSheet1", "PanelTerciario", kSi, M::Nota, "Aclaración"},
+        CasoBoton{"BitBtn7", kBloque, "TabSheet1", "Panel12", kSi, M::Nota, "Clase de higrometría"},
+        // "Entorno"
+        CasoBoton{"BitBtn34", kBloque, "TSLocalidad", "Panel15", kSi, M::Procedimiento, ""},
+        // "Muros"
+        CasoBoton{"BitBtn10", kBloque, "TSMuros", "PMuros", kSi, M::Imagen, "\\bmp\\1Planofachada.bmp"},
+        CasoBoton{"BitBtn8", kBloque, "TSMuros", "GBMurosOtrosTipo1", kSi, M::Nota, "Muros adiabáticos"},
+        CasoBoton{"BitBtn21", kBloque, "TSMuros", "GBMurosOtrosTipo1", kSi, M::Imagen, "\\bmp\\MuroTerreno.bmp"},
+        CasoBoton{"BitBtn28", kBloque, "TSMuros", "GBMurosOtrosTipo1", kSi, M::Imagen,
+                  "\\bmp\\Nivel_estanqueidad.bmp"},
+        CasoBoton{"BitBtn41", kBloque, "TSMuros", "GBMurosOtrosTipo2", kSi, M::Imagen,
+                  "\\bmp\\Nivel_estanqueidad.bmp", nullptr, Antes::DosOtrosMuros},
+        CasoBoton{"BitBtn15", kBloque, "TSMuros", "GBValoresMaximosMuros", kSi, M::Imagen, "\\bmp\\UCTE.bmp"},
+        CasoBoton{"BitBtn45", kBloque, "TSMuros", "GBValoresMaximosMuros", kSi, M::Imagen,
+                  "\\bmp\\UCTEAconsejado.bmp"},
+        CasoBoton{"BitBtn50", kBloque, "TSMuros", "GBValoresMaximosMuros", kSi, M::Imagen,
+                  "\\bmp\\Construccion_2013.bmp"},
+        CasoBoton{"BitBtn55", kBloque, "TSMuros", "GBValoresMaximosMuros", kSi, M::Imagen,
+                  "\\bmp\\Construccion_Antigua.bmp"},
+        CasoBoton{"BitBtn57", kBloque, "TSMuros", "GBValoresMaximosMuros", kSi, M::Imagen, "\\bmp\\NBECT79.bmp"},
+        CasoBoton{"BitBtn49", kBloque, "TSMuros", "GBValoresMaximosMuros", kSi, M::Imagen,
+                  "\\bmp\\envolvente termica.bmp"},
+        CasoBoton{"BitBtn25", kBloque, "TSMuros", "PUDefectoMurosExistentes", kSi, M::Clase,
+                  "\\bmp\\MURO_EXTERIOR.bmp", "RadioGroup5"},
+        // "Cubiertas"
+        CasoBoton{"BitBtn23", kBloque, "TSCubiertas", "GBTechosHzTipo1", kSi, M::Imagen, "\\bmp\\CubiertaHz.bmp"},
+        CasoBoton{"BitBtn58", kBloque, "TSCubiertas", "PTechos", kSi, M::Imagen, "\\bmp\\Techo_Inclinado.bmp"},
+        CasoBoton{"BitBtn22", kBloque, "TSCubiertas", "GBTechosOtrosTipo1", kSi, M::Imagen,
+                  "\\bmp\\CubiertaOtro.bmp"},
+        CasoBoton{"BitBtn16", kBloque, "TSCubiertas", "GBTechosOtrosTipo1", kSi, M::Nota, "Cubiertas adiabáticas"},
+        CasoBoton{"BitBtn42", kBloque, "TSCubiertas", "GBTechosOtrosTipo1", kSi, M::Imagen,
+                  "\\bmp\\Nivel_estanqueidad.bmp"},
+        CasoBoton{"BitBtn52", kBloque, "TSCubiertas", "GBValoresMaximosCubiertas", kSi, M::Imagen,
+                  "\\bmp\\UCTE.bmp"},
+        CasoBoton{"BitBtn46", kBloque, "TSCubiertas", "GBValoresMaximosCubiertas", kSi, M::Imagen,
+                  "\\bmp\\UCTEAconsejado.bmp"},
+        CasoBoton{"BitBtn9", kBloque, "TSCubiertas", "GBValoresMaximosCubiertas", kSi, M::Imagen,
+                  "\\bmp\\Construccion_2013.bmp"},
+        CasoBoton{"BitBtn54", kBloque, "TSCubiertas", "GBValoresMaximosCubiertas", kSi, M::Imagen,
+                  "\\bmp\\Construccion_Antigua.bmp"},
+        CasoBoton{"BitBtn61", kBloque, "TSCubiertas", "GBValoresMaximosCubiertas", kSi, M::Imagen,
+                  "\\bmp\\NBECT79.bmp"},
+        CasoBoton{"BitBtn69", kBloque, "TSCubiertas", "GBValoresMaximosCubiertas", kSi, M::Imagen,
+                  "\\bmp\\envolvente termica.bmp"},
+        CasoBoton{"BitBtn26", kBloque, "TSCubiertas", "PUDefectoCubiertasExistentes", kSi, M::Clase,
+                  "\\bmp\\CUBIERTA_EXTERIOR.bmp", "RadioGroup3"},
+        // "Suelos"
+        CasoBoton{"BitBtn19", kBloque, "TSSuelos", "GBSuelosTipo1", kSi, M::Imagen, "\\bmp\\SueloTerreno.bmp"},
+        CasoBoton{"BitBtn18", kBloque, "TSSuelos", "GBSuelosOtrosTipo1", kSi, M::Imagen,
+                  "\\bmp\\suelo_al_exterior.bmp"},
+        CasoBoton{"BitBtn27", kBloque, "TSSuelos", "GBSuelosOtrosTipo1", kSi, M::Imagen, "\\bmp\\SueloOtro.bmp"},
+        CasoBoton{"BitBtn40", kBloque, "TSSuelos", "GBSuelosOtrosTipo1", kSi, M::Imagen,
+                  "\\bmp\\Vacio sanitario.bmp"},
+        CasoBoton{"BitBtn17", kBloque, "TSSuelos", "GBSuelosOtrosTipo1", kSi, M::Nota, "Suelos adiabáticos"},
+        CasoBoton{"BitBtn43", kBloque, "TSSuelos", "GBSuelosOtrosTipo1", kSi, M::Imagen,
+                  "\\bmp\\Nivel_estanqueidad.bmp"},
+        CasoBoton{"BitBtn12", kBloque, "TSSuelos", "GBValoresMaximosSuelos", kSi, M::Imagen, "\\bmp\\UCTE.bmp"},
+        CasoBoton{"BitBtn47", kBloque, "TSSuelos", "GBValoresMaximosSuelos", kSi, M::Imagen,
+                  "\\bmp\\UCTEAconsejado.bmp"},
+        CasoBoton{"BitBtn53", kBloque, "TSSuelos", "GBValoresMaximosSuelos", kSi, M::Imagen,
+                  "\\bmp\\Construccion_2013.bmp"},
+        CasoBoton{"BitBtn51", kBloque, "TSSuelos", "GBValoresMaximosSuelos", kSi, M::Imagen,
+                  "\\bmp\\Construccion_Antigua.bmp"},
+        CasoBoton{"BitBtn62", kBloque, "TSSuelos", "GBValoresMaximosSuelos", kSi, M::Imagen, "\\bmp\\NBECT79.bmp"},
+        CasoBoton{"BitBtn70", kBloque, "TSSuelos", "GBValoresMaximosSuelos", kSi, M::Imagen,
+                  "\\bmp\\envolvente termica.bmp"},
+        CasoBoton{"BitBtn30", kBloque, "TSSuelos", "PUDefectoSuelosExistentes", kSi, M::Clase,
+                  "\\bmp\\SUELO_EXTERIOR.bmp", "RadioGroup6"},
+        // "Puentes Térmicos"
+        CasoBoton{"BitBtn20", kBloque, "TSPT", "GBPuentesTermicos", kSi, M::Imagen, "\\bmp\\JuntaMarco.bmp"},
+        CasoBoton{"BitBtn6", kBloque, "TSPT", "GroupBox3", kSi, M::Nota, "Longitud de pilares"},
+        CasoBoton{"BitBtn36", kBloque, "TSPT", "GroupBox3", kSi, M::Guia, ""},
+        // "Huecos": the multiplying factors are never shown, so neither are their three buttons.
+        CasoBoton{"BitBtn4", kBloque, "TSHuecos", "GBVentanasSombra", kSi, M::Imagen,
+                  "\\bmp\\Concepto de grupo.bmp"},
+        CasoBoton{"BitBtn35", kBloque, "TSHuecos", "GBVentanasFMulti", kNo, M::Nota, "ATENCION"},
+        CasoBoton{"BitBtn24", kBloque, "TSHuecos", "GBVentanasFMulti", kNo, M::Imagen, "\\bmp\\Factor_Solar1.bmp"},
+        CasoBoton{"BitBtn29", kBloque, "TSHuecos", "GBVentanasFMulti", kNo, M::Imagen, "\\bmp\\Factor_Solar2.bmp"},
+        CasoBoton{"BitBtn68", kBloque, "TSHuecos", "GBPropiedadesHueco", kSi, M::Nota,
+                  "El valor de U hueco se estima mediante UNE EN ISO 10077"},
+        CasoBoton{"BitBtn14", kBloque, "TSHuecos", "GBGlobalHueco", kSi, M::Imagen, "\\bmp\\UCTE.bmp"},
+        CasoBoton{"BitBtn2", kBloque, "TSHuecos", "GBSombrasHueco", kSi, M::Imagen, "\\bmp\\Toldos.bmp"},
+        CasoBoton{"BitBtn38", kBloque, "TSHuecos", "GBSombrasHueco", kSi, M::Imagen, "\\bmp\\Persianas.bmp"},
+        CasoBoton{"BitBtn44", kBloque, "TSHuecos", "Panel10", kSi, M::Imagen, "\\bmp\\Kqlim.bmp"},
+        CasoBoton{"BitBtn37", kBloque, "TSHuecos", "GBValoresMaximosHuecos", kSi, M::Imagen, "\\bmp\\UCTE.bmp"},
+        CasoBoton{"BitBtn56", kBloque, "TSHuecos", "GBValoresMaximosHuecos", kSi, M::Imagen,
+                  "\\bmp\\Construccion_2013.bmp"},
+        CasoBoton{"BitBtn33", kBloque, "", "GBObstaculos", kSi, M::Procedimiento, "", nullptr, Antes::Obstaculos}),
+    [](const ::testing::TestParamInfo<CasoBoton>& i) { return std::string(i.param.boton); });
+
 TEST_F(EditorEdificioAyuda, MostrarAyudaStoresThePageOnViewFirst) {
   Abrir(kBloque);
   TDefEdificio& ed = Editor("Muros");

@@ -112,6 +112,20 @@ TEST(PaginaGlobalReglas, TheNumberOfTypologies) {
   EXPECT_EQ(v.N_viviendas, (std::array<int, 6>{7, 1, 1, 1, 0, 0}));
 }
 
+TEST(PaginaGlobalReglas, ATypologyComingIntoUseKeepsItsRooms) {
+  Ventilacion v = Tipos({{7, 1, 0, 1}, {0, 3, 2, 2}, {0, 2, 1, 1}, {4, 1, 1, 2}});
+  v.UltimaTipologia = 0;
+  v = CambiarNumeroTipologias(v, 3);
+  EXPECT_EQ(v.N_viviendas, (std::array<int, 6>{7, 1, 1, 4, 0, 0}));
+  EXPECT_EQ(v.N_dormitorios_dobles, (std::array<int, 6>{1, 3, 2, 1, 0, 0}));
+  EXPECT_EQ(v.N_salas_estar_comedor, (std::array<int, 6>{0, 2, 1, 1, 0, 0}));
+  EXPECT_EQ(v.N_cuartos_de_banyo, (std::array<int, 6>{1, 2, 1, 2, 0, 0}));
+  // Leaving them out again takes their dwellings only.
+  v = CambiarNumeroTipologias(v, 0);
+  EXPECT_EQ(v.N_viviendas, (std::array<int, 6>{7, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(v.N_dormitorios_dobles, (std::array<int, 6>{1, 3, 2, 1, 0, 0}));
+}
+
 TEST(PaginaGlobalReglas, OnlyTheRoomsOfTypologiesOutOfUseCountForNothing) {
   const Ventilacion a = Tipos({{4, 2, 1, 2}, {3, 3, 2, 1}});
   Ventilacion b = a;
@@ -660,6 +674,25 @@ TEST_F(PaginaGlobal, ChoosingTheNumberOfTypologies) {
   ASSERT_TRUE(ElegirItem(ed.CBTipologia, 0));
   EXPECT_EQ(V().N_viviendas, (std::array<int, 6>{V().N_viviendas[0], 0, 0, 0, 0, 0}));
   EXPECT_FALSE(ed.GBTipoB->Visible());
+}
+
+TEST_F(PaginaGlobal, ATypologyComingIntoUseShowsItsKeptRooms) {
+  TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) {
+    Vent(e, [](Ventilacion& v) {
+      v = TipologiasSegunUso(CambiarNumeroTipologias(v, 0), 1);
+      v.N_dormitorios_dobles[2] = 3;
+      v.N_salas_estar_comedor[2] = 2;
+      v.N_cuartos_de_banyo[2] = 2;
+    });
+  });
+  ASSERT_TRUE(ElegirItem(ed.CBTipologia, 2));
+  EXPECT_EQ(V().N_viviendas[2], 1);
+  EXPECT_EQ(V().N_dormitorios_dobles[2], 3);
+  EXPECT_EQ(V().N_salas_estar_comedor[2], 2);
+  EXPECT_EQ(V().N_cuartos_de_banyo[2], 2);
+  EXPECT_EQ(ed.EditDDC->Text(), "3");
+  EXPECT_EQ(ed.EditECC->Text(), "2");
+  EXPECT_EQ(ed.EditCBC->Text(), "2");
 }
 
 TEST_F(PaginaGlobal, AHalfBedroomIsCutWhileTypedAndWhenLeft) {

@@ -97,6 +97,57 @@ TEST_F(ElegirCerramiento, AlAbrirTodosConLaPrimeraFilaYAmbosPaneles) {
   });
 }
 
+TEST_F(ElegirCerramiento, TextosAyudaYVentanaMaximizada) {
+  Elegir("SBMuroExt1", [&](TFMuros& v) {
+    EXPECT_EQ(v.WindowState(), ui::wsMaximized);
+    EXPECT_EQ(v.GroupBox2->Caption(), "Base datos");
+    EXPECT_EQ(v.Label2->Caption(), "Clasificación Subtipos:");
+    EXPECT_EQ(v.Label3->Caption(), "(Para crear un muro se debe elegir un determinado subtipo)");
+    EXPECT_EQ(v.Label5->Caption(), "Subtipo:");
+    for (ui::TBitBtn* b : {v.BitBtnAnadirNuevoCerra, v.BBEliminar}) {
+      EXPECT_EQ(b->Hint(),
+                "CSeleccionar un subtipo para crear/eliminar las composiciones. En cada subtipo siempre debe existir "
+                "como mínimo una composición.");
+      EXPECT_TRUE(b->ShowHint());
+    }
+    // "Base datos" follows the window's size, on showing and on every resize.
+    EXPECT_EQ(v.GroupBox2->Width(), v.Width() - 20);
+    EXPECT_EQ(v.GroupBox2->Height(), v.Height() - 40);
+    v.SetWindowState(ui::wsNormal);
+    v.SetBounds(0, 0, 1000, 700);
+    EXPECT_EQ(v.GroupBox2->Width(), 980);
+    EXPECT_EQ(v.GroupBox2->Height(), 660);
+  });
+}
+
+TEST_F(ElegirCerramiento, TrasCancelarElCompositorLaListaMuestraElFichero) {
+  AlMostrarModal modal;
+  modal
+      .Luego("FMuros",
+             [&](ui::TForm& f) {
+               auto& v = static_cast<TFMuros&>(f);
+               ASSERT_TRUE(ElegirItem(v.CBSubtipo, "Fachadas de fábrica"));
+               ASSERT_TRUE(ClicCelda(v.SG_Compo, 0, 1));
+               ASSERT_TRUE(Pulsar(v.BitBtnAnadirNuevoCerra));
+               // The same subtype, the same row, and the file's new order.
+               EXPECT_EQ(v.CBSubtipo->Text(), "Fachadas de fábrica");
+               EXPECT_EQ(Columna(v), (std::vector<std::string>{"Fábrica B", "Fábrica A", "Fábrica C"}));
+               EXPECT_EQ(v.SG_Compo->Row(), 1);
+               EXPECT_EQ(v.GroupBox3->Caption(), "Fábrica A");
+               EXPECT_TRUE(v.GroupBox1->Visible());
+               ASSERT_TRUE(Pulsar(v.BitBtn1));
+             })
+      .Luego("FCrearMuro", [&](ui::TForm& f) {
+        // The library changes while the composer is open; the composer then cancels.
+        LecturaBiblioteca l = AbrirComposiciones();
+        ASSERT_FALSE(l.error);
+        ASSERT_EQ(biblioteca::Mover(l.biblioteca, form->TipoCerramiento, "Fachadas de fábrica", 0, false), "");
+        f.SetModalResult(ui::mrCancel);
+      });
+  TDefEdificio& ed = Pagina("TSMuros");
+  ASSERT_TRUE(Pulsar(ed.Buscar<ui::TSpeedButton>("SBMuroExt1")));
+}
+
 TEST_F(ElegirCerramiento, BotonesDeLaListaSegunSubtipoYFila) {
   Elegir("SBMuroExt1", [&](TFMuros& v) {
     ASSERT_TRUE(ElegirItem(v.CBSubtipo, "Fachadas de fábrica"));

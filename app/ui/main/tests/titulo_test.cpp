@@ -387,6 +387,17 @@ TEST_F(Catastro, FilasYAlturas) {
   EXPECT_EQ(g->Cell(0, 0), "Parcela (8 nº)");
 }
 
+TEST_F(Catastro, LaGuiaDeReferenciasEstaJuntoAlRegistro) {
+  Ver(form->TabSheet2);
+  auto* guia = form->Buscar<ui::TLabel>("LGuiaCatastro");
+  ASSERT_NE(guia, nullptr);
+  EXPECT_EQ(guia->Caption(), "Ver: Guia_incorporacion_ReferenciasCatastrales-20260710.pdf");
+  EXPECT_EQ(guia->Parent(), form->CBCatastro->Parent());
+  EXPECT_TRUE(guia->Showing());
+  EXPECT_EQ(guia->Top(), form->CBCatastro->Top() + 4);
+  EXPECT_GT(guia->Left(), form->CBCatastro->Left() + form->CBCatastro->Width());
+}
+
 TEST_F(Catastro, ProteccionMuestraYVaciaInalterables) {
   Ver(form->TabSheet2);
   ASSERT_TRUE(ElegirItem(form->CBGradoProteccion, "Integral"));

@@ -203,12 +203,16 @@ TEST(CoeficientesCurvas, LosDibujosLeenLasEdicionesSinAvisos) {
   EXPECT_EQ(f.capacidad[0], 0);
   EXPECT_EQ(f.capacidad[1], 0.1f);
   EXPECT_NEAR(f.capacidad[2], 1.380931, 1e-7);
-  EXPECT_EQ(f.consumo[1], 0) << "letters draw as 0";
+  EXPECT_FALSE(f.consumoValido) << "letters: the set is not drawn";
+  EXPECT_TRUE(f.capacidadValida);
+  EXPECT_TRUE(f.cargaParcialValida);
+  EXPECT_TRUE(ConLetras(f));
   const CoeficientesCalor c = LeerCalor(v.Texto(), P::EquiposAA);
   EXPECT_EQ(c.cambio, 4.5f);
   EXPECT_NEAR(c.capacidadAlta[4], 0.0000323, 1e-9);
   EXPECT_EQ(LeerCalor(v.Texto(), P::EquiposAW).cambio, 6.0f);
-  EXPECT_EQ(LeerGenerador(v.Texto()).first[0], 1.0f);
+  EXPECT_FALSE(ConLetras(c));
+  EXPECT_EQ(LeerGenerador(v.Texto()).cargaParcial[0], 1.0f);
   EXPECT_TRUE(host.mensajes.empty());
 }
 

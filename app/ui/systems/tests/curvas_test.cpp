@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -144,8 +146,47 @@ TEST(CurvasEquipo, CurvasDeCargaParcial) {
   }
 }
 
+TEST(CurvasEquipo, UnConjuntoConLetrasNoSeDibuja) {
+  // Each case marks one set not valid; the charts that depend on it get no points.
+  struct Caso {
+    const char* nombre;
+    void (*marcar)(CoeficientesFrio&);
+    std::vector<const char*> vacias;
+  };
+  const Caso casos[] = {
+      {"capacidad", [](CoeficientesFrio& c) { c.capacidadValida = false; }, {"ChartCapRef_T", "ChartEER_T"}},
+      {"consumo", [](CoeficientesFrio& c) { c.consumoValido = false; }, {"ChartConRef_T", "ChartEER_T"}},
+      {"carga parcial", [](CoeficientesFrio& c) { c.cargaParcialValida = false; }, {"ChartConRef_F", "ChartEER_F"}},
+  };
+  for (const Caso& caso : casos) {
+    CoeficientesFrio c;
+    c.capacidad = {1, 0, 0, 0, 0, 0};
+    c.consumo = {0.5f, 0, 0, 0, 0, 0};
+    c.cargaParcial = {1, 0, 0, 0};
+    caso.marcar(c);
+    for (const GraficaCurva& g : CurvasFrioAW(c)) {
+      const bool vacia = std::find_if(caso.vacias.begin(), caso.vacias.end(),
+                                      [&](const char* n) { return g.nombre == n; }) != caso.vacias.end();
+      for (std::size_t k = 1; k < g.series.size(); ++k)
+        EXPECT_EQ(g.series[k].puntos.empty(), vacia) << caso.nombre << " " << g.nombre << " " << k;
+    }
+  }
+  CoeficientesGenerador gen{{1, 0, 0, 0}, {1, -0.01f, 0, 0}};
+  gen.temperaturaValida = false;
+  const auto g = RendimientoGenerador(gen);
+  EXPECT_EQ(Grafica(g, "ChartRend").series[1].puntos.size(), 101u);
+  EXPECT_TRUE(Grafica(g, "ChartRendT").series[1].puntos.empty());
+}
+
+TEST(CurvasEquipo, LetrasComoLasRechazaElGuardado) {
+  const std::pair<const char*, bool> casos[] = {{"", false},      {"0", false},   {"00", false},  {"0,0", false},
+                                                {"2,5", false},   {"2.5", false}, {"-3", false},  {"abc", true},
+                                                {"x1", true},     {"-", true},    {"e", true}};
+  for (const auto& [t, letras] : casos) EXPECT_EQ(LetrasEnCurva(t), letras) << t;
+}
+
 TEST(CurvasEquipo, RendimientoDelGenerador) {
-  const auto g = RendimientoGenerador({1, 0, 0, 0}, {1, -0.01f, 0, 0});
+  const auto g = RendimientoGenerador({{1, 0, 0, 0}, {1, -0.01f, 0, 0}});
   const GraficaCurva& f = Grafica(g, "ChartRend");
   ASSERT_EQ(f.series.size(), 2u);
   EXPECT_TRUE(f.series[0].puntos.empty());
@@ -310,7 +351,7 @@ TEST(CurvasEquipo, NingunPuntoNoNumerico) {
   std::vector<std::vector<GraficaCurva>> todas = {
       CurvasFrioAW(f), CurvasCalorAW(q), *CurvasFrioAA(f, "Equipo Split", 3, 2),
       *CurvasFrioAA(f, "Caudal refrigerante variable", 3, 2), *CurvasCalorAA(q, "Rooftop"),
-      RendimientoGenerador(f.cargaParcial, {3e38f, 3e38f, 3e38f, 3e38f})};
+      RendimientoGenerador({f.cargaParcial, {3e38f, 3e38f, 3e38f, 3e38f}})};
   int puntos = 0;
   for (const auto& g : todas)
     for (const GraficaCurva& c : g)

@@ -216,18 +216,67 @@ TEST_F(VentanaCurvas, LaTemperaturaDeCambioSeCopiaAlTeclear) {
   });
 }
 
-TEST_F(VentanaCurvas, LetrasDibujanSinAvisoYAvisanAlGuardar) {
+TEST_F(VentanaCurvas, LetrasAvisanUnaVezPorDibujoYSuCurvaNoSeDibuja) {
   TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("Equipo Split"));
   Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
     host.Limpiar();
+    // Two edits of the consumption set with letters: one message for the drawing.
     ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EbaR1AA"), "abc"));
+    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EbaR3AA"), "x"));
     bd.DibujarCurvasFrioAA();
-    EXPECT_TRUE(host.mensajes.empty()) << "drawing reads numbers silently";
-    ASSERT_TRUE(Pulsar(bd.BitBtn75));
     ASSERT_EQ(host.mensajes.size(), 1u);
     EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
-    EXPECT_EQ(Mostrada().bR1, 0.0f);
+    // No curve from 0: consumption and EER stay empty; capacity and part load are drawn.
+    for (const char* g : {"ChartConRef_TAA", "ChartEER_TAA"})
+      for (int k = 1; k <= 3; ++k) EXPECT_EQ(bd.Grafica(g)->Series(k)->Count(), 0) << g << " " << k;
+    EXPECT_EQ(bd.Grafica("ChartCapRef_TAA")->Series(1)->Count(), 26);
+    EXPECT_EQ(bd.Grafica("ChartConRef_FAA")->Series(1)->Count(), 101);
+    // A second drawing says it again.
+    bd.DibujarCurvasFrioAA();
+    EXPECT_EQ(host.mensajes.size(), 2u);
+    // The other drawings read no letters.
+    host.Limpiar();
+    bd.DibujarCurvasCalorAA();
+    bd.DibujarCurvasFrioAW();
+    bd.DibujarRendimientoGenerador();
+    EXPECT_TRUE(host.mensajes.empty());
+    // "Redibujar curvas": the store says it for each of the two edits, the drawing after it nothing more.
+    ASSERT_TRUE(Pulsar(bd.BitBtn75));
+    ASSERT_EQ(host.mensajes.size(), 2u);
+    for (const auto& m : host.mensajes) EXPECT_EQ(m.titulo, "Se espera un nº real y no una letra");
     EXPECT_EQ(bd.Edicion("EbaR1AA")->Text(), "abc");
+    EXPECT_EQ(bd.Grafica("ChartConRef_TAA")->Series(1)->Count(), 0);
+    // Drawing again with the same letters: the store has nothing new, the drawing says it.
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(bd.BitBtn75));
+    EXPECT_EQ(host.mensajes.size(), 1u);
+    // Numbers again: every curve is back, without messages.
+    host.Limpiar();
+    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EbaR1AA"), "0,5"));
+    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EbaR3AA"), "0"));
+    bd.DibujarCurvasFrioAA();
+    EXPECT_TRUE(host.mensajes.empty());
+    EXPECT_EQ(bd.Grafica("ChartConRef_TAA")->Series(1)->Count(), 26);
+    EXPECT_EQ(bd.Grafica("ChartEER_TAA")->Series(3)->Count(), 26);
+  });
+}
+
+TEST_F(VentanaCurvas, LetrasAlActivarUnAvisoPorDibujo) {
+  TTEquipos& v = Mostrar("Calefaccion+Refrigeracion", ConCurvas("1 BC aire-agua"));
+  Curvas(v.SBCurvasCaleRefri, [&](TbdEquipos& bd) {
+    host.Limpiar();
+    // Letters on the cold and the heat sub-pages: the activation's five drawings say it twice.
+    bd.Edicion("EaaR0")->SetText("uno");
+    bd.Edicion("EcR1")->SetText("dos");
+    bd.Edicion("EditTeCambio")->SetText("seis");
+    bd.FormActivate(&bd);
+    EXPECT_EQ(host.mensajes.size(), 2u);
+    EXPECT_EQ(bd.Grafica("ChartCapRef_T")->Series(2)->Count(), 0);
+    EXPECT_EQ(bd.Grafica("ChartEER_F")->Series(1)->Count(), 0);
+    EXPECT_EQ(bd.Grafica("ChartConRef_T")->Series(2)->Count(), 26);
+    // Without a switch temperature no heating temperature curve; part load still drawn.
+    EXPECT_EQ(bd.Grafica("ChartCapCal_T")->Series(1)->Count(), 0);
+    EXPECT_EQ(bd.Grafica("ChartConCal_F")->Series(1)->Count(), 101);
   });
 }
 

@@ -361,24 +361,54 @@ TEST_F(Ventilacion, TerciarioGuardaUnEquipoYLaEdicionConservaCinco) {
   EXPECT_EQ(v.ENEquiposVent->Text(), "5");
 }
 
-TEST_F(Ventilacion, ResidencialGuardaLasViviendasSinMensaje) {
-  for (int viviendas : {5, 60}) {
-    SCOPED_TRACE(viviendas);
+TEST_F(Ventilacion, ResidencialGuardaLasViviendasComprobadasPorSuClave) {
+  struct Caso {
+    int viviendas;
+    std::vector<std::string> mensajes;
+    const char* mostrado;
+    float guardado;
+  };
+  // "NEquiposVent": whole numbers from 1 to 50, 30 in place of any other.
+  const Caso casos[] = {{5, {}, "5", 5}, {50, {}, "50", 50}, {60, {"Se espera un menor o igual al máximo"}, "30", 30}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.viviendas);
     host.Limpiar();
     Residencial(Activo(), "SensibleConBypass");
     ::Ventilacion ve = Activo().GetVentilacion();
-    ve.N_viviendas = {viviendas, 0, 0, 0, 0, 0};
+    ve.N_viviendas = {c.viviendas, 0, 0, 0, 0, 0};
     Activo().SetVentilacion(ve);
     TTEquipos& v = Abrir();
-    EXPECT_EQ(v.ENEquiposVent->Text(), std::to_string(viviendas));
-    const DatosGenerales antes = Activo().GetDatosGenerales();
+    EXPECT_EQ(v.ENEquiposVent->Text(), std::to_string(c.viviendas));
     ASSERT_TRUE(Escribir(v.EEfiRecupe, "70"));
     Salir(v.EEfiRecupe);
-    EXPECT_EQ(Activo().GetDatosGenerales().NEquiposVent, static_cast<float>(viviendas));
-    EXPECT_EQ(Lista(Diferencias(Activo().GetDatosGenerales(), antes)), "Eficiencia_recuperador NEquiposVent ");
-    EXPECT_TRUE(host.mensajes.empty());
+    EXPECT_EQ(Activo().GetDatosGenerales().NEquiposVent, c.guardado);
+    EXPECT_EQ(v.ENEquiposVent->Text(), c.mostrado);
+    std::vector<std::string> titulos;
+    for (const auto& m : host.mensajes) titulos.push_back(m.titulo);
+    EXPECT_EQ(titulos, c.mensajes);
     ventana.reset();
   }
+}
+
+TEST_F(Ventilacion, PerdidaDePresionConUnDecimalAlComprobarYSinDecimalesAlGuardar) {
+  TerciarioUTA(Activo());
+  Cambiar(kTomaUT);
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Escribir(v.EPerdPresionVent, "75,5"));
+  v.ValidarDatosVentilacion();
+  EXPECT_EQ(v.EPerdPresionVent->Text(), "75,0");
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº entero y no un real");
+  v.GuardarVentilacion();
+  EXPECT_EQ(v.EPerdPresionVent->Text(), "75");
+  EXPECT_EQ(Activo().GetDatosGenerales().PerdPresionToma, 75.0f);
+  EXPECT_EQ(host.mensajes.size(), 1u);
+  // Typed with its decimal: stored and shown whole.
+  v.EPerdPresionVent->SetText("80,0");
+  v.GuardarVentilacion();
+  EXPECT_EQ(v.EPerdPresionVent->Text(), "80");
+  EXPECT_EQ(Activo().GetDatosGenerales().PerdPresionToma, 80.0f);
+  EXPECT_EQ(host.mensajes.size(), 1u);
 }
 
 TEST_F(Ventilacion, GuardarSoloEnElEdificioDibujado) {
