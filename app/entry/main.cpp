@@ -18,9 +18,11 @@
 #include "app/ui/results/resultados.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/traducciones.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
+  ui::CargarTraduccionesQt();
   ui::QtHost host;
   rtl::HostActual hostActual(host);
   InstalarMotorCalculo();
