@@ -10,6 +10,7 @@ packages=(
   libqt6opengl6-dev qt6-declarative-dev
   libpugixml-dev uuid-dev libpng-dev libjpeg-dev
   xvfb xauth p7zip-full wkhtmltopdf qpdf poppler-utils fonts-dejavu-core libxml2-utils
+  qt6-translations-l10n
 )
 
 missing=()

@@ -10,9 +10,11 @@
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/traducciones.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
+  ui::CargarTraduccionesQt();
   ui::QtHost host;
   rtl::HostActual hostActual(host);
   InstalarPiezasPrograma();

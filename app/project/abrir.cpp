@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "common/xml/aviso_fichero.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/error_lectura.h"
@@ -397,7 +398,8 @@ void TAbrir::RutaXML(const std::string& fichero, const std::string& modo) {
   XMLResults resultado;
   XMLNode raiz = XMLNode::openFileHelper(fichero.c_str(), kRaiz, &resultado);
   if (raiz.isEmpty()) {
-    rtl::host().Mensaje(XMLNode::openFileErrorText(fichero, kRaiz, resultado), XML_PARSING_ERROR_CAPTION,
+    rtl::host().Mensaje(TextoErrorFicheroXML(ClaseFicheroXML::Proyecto, fichero, kRaiz, resultado),
+                        XML_PARSING_ERROR_CAPTION,
                         rtl::Botones::Ok, rtl::Icono::Error);
     return;
   }
@@ -593,7 +595,8 @@ int AbrirXMLEdificios(TAbrir& abrir, const std::string& fichero, const std::stri
   XMLResults resultado;
   XMLNode raiz = XMLNode::openFileHelper(fichero.c_str(), kRaiz, &resultado);
   if (raiz.isEmpty()) {
-    rtl::host().Mensaje(XMLNode::openFileErrorText(fichero, kRaiz, resultado), XML_PARSING_ERROR_CAPTION,
+    rtl::host().Mensaje(TextoErrorFicheroXML(ClaseFicheroXML::Proyecto, fichero, kRaiz, resultado),
+                        XML_PARSING_ERROR_CAPTION,
                         rtl::Botones::Ok, rtl::Icono::Error);
     return Form1 && Form1->Gestor ? Form1->Gestor->NumEdificios() : 0;
   }

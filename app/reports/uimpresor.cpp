@@ -2,6 +2,7 @@
 
 #include "app/engine/resultados/resultados_estudio.h"
 #include "app/ui/main/form1.h"
+#include "platform/os/procesos.h"
 #include "platform/rtl/host_reenvio.h"
 #include "platform/rtl/rutas.h"
 
@@ -35,6 +36,17 @@ TPanel* PanelBlanco(TWinControl* padre, const char* nombre, int x, int y, int w,
   auto* p = Crear<TPanel>(padre, nombre, x, y, w, h);
   p->SetColor(clWhite);
   return p;
+}
+
+// Where the program and the PDF converter are on this machine.
+std::string TextoCarpetasImpresion() {
+  const std::filesystem::path conversor = os::BuscarPrograma("wkhtmltopdf");
+  std::string t = "Carpeta del programa: " + rtl::CarpetaPrograma().string();
+  const std::filesystem::path datos = rtl::RaizDatos();
+  if (datos != rtl::CarpetaPrograma()) t += "    Carpeta de datos: " + datos.string();
+  t += "    wkhtmltopdf: " + (conversor.empty() ? std::string("no está instalado (sudo apt install wkhtmltopdf)")
+                                                 : conversor.string());
+  return t;
 }
 
 TImage* Icono(TWinControl* padre, const char* nombre, const char* dibujo) {
@@ -149,12 +161,10 @@ TImpresor::TImpresor() : TForm("Impresor") {
                      "- esté trabajando con ficheros de anteriores versiones (*.txt) debe guardarlo como fichero "
                      "(*.xml) y volver a imprimir");
   Label14 = Etiqueta(Panel1, "Label14", 40, 542, 900,
-                     "- si no se imprime el fichero en pdf, debe ejecutar como administrador: (Botón derecho del "
-                     "ratón sobre los ejecutables, pestaña de compatibilidad)");
-  Label17 = Etiqueta(Panel1, "Label17", 20, 580, 960,
-                     std::string(17, ' ') + "../VORDA5.0/vorda.exe" + std::string(21, ' ') +
-                         "../VORDA5.0/bmp/wkhtmltopdf/wkhtmltopdf.exe" + std::string(29, ' ') +
-                         "../VORDA5.0/bmp/wkhtmltopdf/wkhtmltoimage.exe");
+                     "- si no se crea el fichero pdf: compruebe que está instalado el programa wkhtmltopdf (paquete "
+                     "de Debian «wkhtmltopdf») y que tiene permiso de escritura en la carpeta donde guarda el "
+                     "proyecto y en la carpeta de datos del programa");
+  Label17 = Etiqueta(Panel1, "Label17", 40, 580, 900, TextoCarpetasImpresion());
   for (TLabel* l : {Label14, Label17}) l->SetHeight(36);
 
   BitBtn1->OnClick = Metodo(this, &TImpresor::BitBtn1Click);

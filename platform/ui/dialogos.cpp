@@ -170,19 +170,35 @@ void QtHost::Estado(std::string_view texto) {
   if (AlEstado) AlEstado(texto);
 }
 
+std::unique_ptr<QFileDialog> CrearDialogoFichero(const rtl::DialogoFichero& d, bool guardar, QWidget* padre) {
+  auto f = std::make_unique<QFileDialog>(padre, AQString(d.titulo), AQString(d.carpetaInicial),
+                                         AQString(FiltroQt(d.filtro)));
+  f->setOption(QFileDialog::DontUseNativeDialog, true);
+  f->setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  f->setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (guardar && !d.extensionPorDefecto.empty()) f->setDefaultSuffix(AQString(d.extensionPorDefecto));
+  if (!d.nombreInicial.empty()) f->selectFile(AQString(d.nombreInicial));
+  return f;
+}
+
+namespace {
+
+std::string Elegido(QFileDialog& f) {
+  if (f.exec() != QDialog::Accepted) return {};
+  const QStringList elegidos = f.selectedFiles();
+  return elegidos.isEmpty() ? std::string() : DeQString(elegidos.front());
+}
+
+}  // namespace
+
 std::string QtHost::ElegirFicheroAbrir(const rtl::DialogoFichero& d) {
   if (SinPantalla()) return {};
-  QString inicio = AQString(d.carpetaInicial);
-  if (!d.nombreInicial.empty()) inicio = QFileInfo(QDir(inicio), AQString(d.nombreInicial)).filePath();
-  QString f = QFileDialog::getOpenFileName(VentanaActiva(), AQString(d.titulo), inicio, AQString(FiltroQt(d.filtro)));
-  return DeQString(f);
+  return Elegido(*CrearDialogoFichero(d, false, VentanaActiva()));
 }
 
 std::string QtHost::ElegirFicheroGuardar(const rtl::DialogoFichero& d) {
   if (SinPantalla()) return {};
-  QString inicio = AQString(d.carpetaInicial);
-  if (!d.nombreInicial.empty()) inicio = QFileInfo(QDir(inicio), AQString(d.nombreInicial)).filePath();
-  QString f = QFileDialog::getSaveFileName(VentanaActiva(), AQString(d.titulo), inicio, AQString(FiltroQt(d.filtro)));
+  QString f = AQString(Elegido(*CrearDialogoFichero(d, true, VentanaActiva())));
   if (!f.isEmpty() && !d.extensionPorDefecto.empty() && QFileInfo(f).suffix().isEmpty())
     f += QLatin1Char('.') + AQString(d.extensionPorDefecto);
   return DeQString(f);

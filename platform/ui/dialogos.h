@@ -6,13 +6,16 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/rtl/host.h"
 #include "platform/ui/controles.h"
 
+class QFileDialog;
 class QPrinter;
+class QWidget;
 
 namespace ui {
 
@@ -81,6 +84,10 @@ class QtHost : public rtl::Host {
   TCGauge* gauge_ = nullptr;
   bool cancelado_ = false;
 };
+
+// The file dialog the host shows: Qt's own dialog, not the desktop's, so
+// that its texts are those of the Qt translations.
+std::unique_ptr<QFileDialog> CrearDialogoFichero(const rtl::DialogoFichero& d, bool guardar, QWidget* padre = nullptr);
 
 // The button texts of a message box, in order ("Aceptar", "Cancelar" ...).
 std::vector<std::string> TextosBotones(rtl::Botones b);

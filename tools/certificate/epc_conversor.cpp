@@ -159,7 +159,8 @@ void Conversor::LineaSeccion(const char* prefijo, const char* nombre) {
   log_.Linea(std::string(prefijo) + "\"" + nombre + "\"");
 }
 
-bool Conversor::GenerarEPCv3(const std::string& entrada, const std::string& salida) {
+bool Conversor::GenerarEPCv3(const std::string& entrada, const std::string& salida,
+                             const std::string& nombreSalida) {
   std::error_code ec;
   if (entrada.empty() || !std::filesystem::exists(entrada, ec)) return false;
 
@@ -203,14 +204,14 @@ bool Conversor::GenerarEPCv3(const std::string& entrada, const std::string& sali
   AgrupaConstrucciones(p_.construcciones);
 
   log_.Linea("Escribe el archivo EPCv3");
-  Escribe(salida);
+  Escribe(salida, nombreSalida.empty() ? salida : nombreSalida);
   return true;
 }
 
-void Conversor::Escribe(const std::string& salida) {
+void Conversor::Escribe(const std::string& salida, const std::string& nombre) {
   const XMLErrorInfo e = p_.raiz.writeToFile(salida.c_str(), nullptr, 1);
   if (e != eXMLErrorNone)
-    throw FalloConversion("No se pudo escribir el archivo " + salida + ": " + XMLNode::getErrorMessage(e) + ".");
+    throw FalloConversion("No se pudo escribir el archivo " + nombre + ": " + XMLNode::getErrorMessage(e) + ".");
 }
 
 // ---------------------------------------------------------------------------

@@ -41,8 +41,9 @@ class Conversor {
 
   // Converts the project at `entrada` and writes the exchange document to
   // `salida` (through a temporary file renamed into place). False, with
-  // nothing read or written, when the input does not exist.
-  bool GenerarEPCv3(const std::string& entrada, const std::string& salida);
+  // nothing read or written, when the input does not exist. Messages name
+  // the output `nombreSalida` (by default `salida`).
+  bool GenerarEPCv3(const std::string& entrada, const std::string& salida, const std::string& nombreSalida = {});
 
   RegistroElementos& Registro() { return registro_; }
 
@@ -178,7 +179,7 @@ class Conversor {
   // The copy family: the project's section replaces the template's, or the template's is marked.
   XMLNode CopiaSeccion(const char* nombre, XMLNode& plantilla, const XMLNode& proyecto, XMLNode padre);
   static void MarcaIncompleta(XMLNode seccion);
-  void Escribe(const std::string& salida);
+  void Escribe(const std::string& salida, const std::string& nombre);
 
   Log& log_;
   std::ostream& salida_;

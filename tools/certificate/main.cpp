@@ -4,18 +4,30 @@
 // beside this program, rewrites the output with its character references as
 // UTF-8.
 //
-// Exit status: 0 after success; 1 when the input is missing, the conversion
-// failed, the output could not be written or the decoder failed; 255 when
-// the template or the project does not parse.
+// The output is built in a temporary file beside it and renamed over it only
+// when the conversion and the decoder both succeeded, so a failed run leaves
+// an earlier output as it was. An output that is the input file itself
+// (by any path or link) is refused before anything is written.
+//
+// Exit status: 0 after success; 1 on a bad call (no arguments or more than
+// two), when the input is missing or is the output, the conversion failed,
+// the output could not be written or the decoder failed; 255 when the
+// template or the project does not parse.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/os/procesos.h"
+#include "platform/rtl/ficheros.h"
 #include "platform/rtl/rutas.h"
 #include "tools/certificate/epc_conversor.h"
 
@@ -35,6 +47,73 @@ fs::path RutaLog() {
   return rtl::RutaEscritura(kNombreLog);
 }
 
+std::string Uso(const char* argv0) {
+  std::string nombre = argv0 != nullptr ? fs::path(argv0).filename().string() : std::string();
+  if (nombre.empty()) nombre = "vorda2EPCv3";
+  return "Uso: " + nombre +
+         " <proyecto.xml> [<certificado.xml>]\n"
+         "  <proyecto.xml>     el proyecto guardado por PVORDAR que se convierte\n"
+         "  <certificado.xml>  el XML de intercambio del certificado que se escribe (si falta, el nombre del "
+         "proyecto seguido de \"certi.xml\"); no puede ser el propio proyecto\n";
+}
+
+// True when both paths name one existing file, through links or hard links.
+bool MismoFichero(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+[[noreturn]] void NoSeEscribe(const std::string& salida, int codigo) {
+  throw epc::FalloConversion("No se pudo escribir el archivo " + salida + ": " + rtl::DescripcionError(codigo) + ".");
+}
+
+// The temporary file of the output: a new file of a unique name in the
+// folder of the file the output names (a link is followed), removed unless
+// it was put in place.
+class SalidaTemporal {
+ public:
+  explicit SalidaTemporal(const std::string& salida) : salida_(salida), destino_(salida) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(destino_, ec))) {
+      destino_ = fs::weakly_canonical(destino_, ec);
+      if (ec) NoSeEscribe(salida_, ec.value());
+    }
+    std::random_device azar;
+    for (int intento = 0; intento < 100 && ruta_.empty(); ++intento) {
+      const fs::path p = destino_.parent_path() / ("." + destino_.filename().string() + ".tmp-" +
+                                                   std::to_string(::getpid()) + "-" + std::to_string(azar()));
+      const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd >= 0) {
+        ::close(fd);
+        ruta_ = p;
+      } else if (errno != EEXIST) {
+        NoSeEscribe(salida_, errno);
+      }
+    }
+    if (ruta_.empty()) NoSeEscribe(salida_, EEXIST);
+  }
+  ~SalidaTemporal() {
+    if (!ruta_.empty()) ::unlink(ruta_.c_str());
+  }
+  SalidaTemporal(const SalidaTemporal&) = delete;
+  SalidaTemporal& operator=(const SalidaTemporal&) = delete;
+
+  std::string Ruta() const { return ruta_.string(); }
+
+  // Renames it over the output, which keeps its permissions when it existed.
+  void Colocar() {
+    struct stat st {};
+    if (::stat(destino_.c_str(), &st) == 0 && ::chmod(ruta_.c_str(), st.st_mode & 07777) != 0)
+      NoSeEscribe(salida_, errno);
+    if (::rename(ruta_.c_str(), destino_.c_str()) != 0) NoSeEscribe(salida_, errno);
+    ruta_.clear();
+  }
+
+ private:
+  std::string salida_;
+  fs::path destino_, ruta_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +132,8 @@ int main(int argc, char** argv) {
     }
   } else {
     log.Linea("No se proporciona ningún archivo XML como argumento. Se toma el archivo " + entrada);
+    std::cerr << Uso(argc > 0 ? argv[0] : nullptr);
+    return 1;
   }
   if (salida.empty()) salida = entrada + "certi.xml";
 
@@ -61,14 +142,24 @@ int main(int argc, char** argv) {
     std::cerr << "No existe el archivo de entrada: " << entrada << std::endl;
     return 1;
   }
+  if (MismoFichero(entrada, salida)) {
+    const std::string texto = "El archivo de salida " + salida +
+                              " es el propio archivo de entrada: no se sobrescribe el proyecto. Indique otro "
+                              "nombre para el archivo XML que se generará.";
+    log.Linea(texto);
+    std::cerr << texto << std::endl;
+    return 1;
+  }
 
   const fs::path programa = rtl::CarpetaEjecutable();
   try {
+    SalidaTemporal temporal(salida);
     epc::Conversor conversor(log, std::cout, std::cerr, programa / "EPC_base.xml");
-    conversor.GenerarEPCv3(entrada, salida);
+    conversor.GenerarEPCv3(entrada, temporal.Ruta(), salida);
 
-    const os::Resultado r = os::Ejecutar((programa / "utf8vorda").string(), {salida, salida});
+    const os::Resultado r = os::Ejecutar((programa / "utf8vorda").string(), {temporal.Ruta(), temporal.Ruta()});
     if (!r.Correcto()) throw epc::FalloConversion("No se pudo descodificar el archivo " + salida + ": " + r.error + ".");
+    temporal.Colocar();
 
     log.Linea(kGenerado);
     std::cout << kGenerado << std::endl;

@@ -83,12 +83,14 @@ void Anadir(const std::string& paquete, std::string& message) {
 int Principal(int argc, const char* const* argv) {
   std::cout << "Start ..." << std::endl;
   if (argc != 4) {
-    std::cout << "USAGE: oZUKs.exe <command> <output file.oZUK> <file_EPC-v3>.xml"
+    std::string programa = argc > 0 && argv[0] != nullptr ? fs::path(argv[0]).filename().string() : std::string();
+    if (programa.empty()) programa = "tooZUKs";
+    std::cout << "USAGE: " << programa << " <command> <output file.oZUK> <file_EPC-v3>.xml"
               << "\n"
               << "<command>:\n"
               << "a\t append to .oZUK file:'a <filename>.oZUK'\n"
               << "c\t create:'c <filename>.oZUK'\n"
-              << "Example:\t oZUKs.exe c nuevo.oZUK EPCv3.xml\n";
+              << "Example:\t " << programa << " c nuevo.oZUK EPCv3.xml\n";
     return 1;
   }
   std::string message;

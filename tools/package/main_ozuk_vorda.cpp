@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "platform/ui/dialogos.h"
+#include "platform/ui/traducciones.h"
 #include "tools/package/form1.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
+  ui::CargarTraduccionesQt();
   ui::QtHost host;
   rtl::HostActual hostActual(host);
   ui::Application()->SetTitle(ozuk::kTituloPrograma);

@@ -69,7 +69,7 @@ struct ComprobacionHE1 {
   std::string LNHFCalor, LNHFFrio, LNHFTotales;
   std::string LConsumoRealEnergiaprimaria, LConsumoRealEnergiaprimariaTotal;
   std::string LHEHoras, LHE01, LHE0;
-  std::vector<PuntoGrafica> ChartHE0, ChartHE01;  // "Limite" (red) and "Real" (green)
+  std::vector<PuntoGrafica> ChartHE0, ChartHE01;  // "Límite" (red) and "Real" (green)
   bool resaltadoHE0 = false;
 
   // "Valores Máximos".

@@ -42,8 +42,8 @@ void ComprobarHE0(const Edificio& e, const BaseCalculo& b, const DatosGenerales&
   r.LConsumoRealEnergiaprimaria = Texto(noRenovable, 5, 2);
   r.LConsumoRealEnergiaprimariaTotal = Texto(total, 5, 2);
 
-  r.ChartHE0 = {{1, b.CEPNRENLIM, "Limite", kRojo}, {2, noRenovable, "Real", kVerde}};
-  r.ChartHE01 = {{1, b.CEPTOTLIM, "Limite", kRojo}, {2, total, "Real", kVerde}};
+  r.ChartHE0 = {{1, b.CEPNRENLIM, "Límite", kRojo}, {2, noRenovable, "Real", kVerde}};
+  r.ChartHE01 = {{1, b.CEPTOTLIM, "Límite", kRojo}, {2, total, "Real", kVerde}};
 
   const bool aplica = basicas::SeccionHEAplica("HE0", d.ModoTrabajo, d.Reforma) == "SI";
   auto veredicto = [&](bool noCumple) { return !aplica ? "No Aplicable" : noCumple ? "No Cumple" : "Cumple"; };

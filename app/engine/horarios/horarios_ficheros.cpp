@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/xml/aviso_fichero.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/nucleo/nucleo_fichero_horario.h"
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
@@ -26,7 +27,8 @@ XMLNode AbrirFicheroHorario(const Edificio& e, FicheroHorario cual, Comprobacion
   XMLResults resultado;
   XMLNode raiz = XMLNode::openFileHelper(ruta, motor::kRaizTrabajo, &resultado);
   if (raiz.isEmpty()) {
-    rtl::host().Mensaje(XMLNode::openFileErrorText(motor::TextoRuta(ruta), motor::kRaizTrabajo, resultado),
+    rtl::host().Mensaje(
+        TextoErrorFicheroXML(ClaseFicheroXML::Trabajo, motor::TextoRuta(ruta), motor::kRaizTrabajo, resultado),
                         XML_PARSING_ERROR_CAPTION, rtl::Botones::Ok, rtl::Icono::Error);
     return {};
   }

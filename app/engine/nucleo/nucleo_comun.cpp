@@ -63,11 +63,11 @@ std::string TextoRuta(const fs::path& ruta) { return ruta.generic_string(); }
 
 std::string TextoEntero(long long n) { return rtl::FormatDecimals(static_cast<long double>(n), 0); }
 
-XMLNode AbrirTabla(const fs::path& ruta, const char* raiz) {
+XMLNode AbrirTabla(const fs::path& ruta, const char* raiz, ClaseFicheroXML clase) {
   XMLResults resultado;
   XMLNode nodo = XMLNode::openFileHelper(ruta, raiz, &resultado);
   if (nodo.isEmpty()) {
-    rtl::host().Mensaje(XMLNode::openFileErrorText(TextoRuta(ruta), raiz, resultado), XML_PARSING_ERROR_CAPTION,
+    rtl::host().Mensaje(TextoErrorFicheroXML(clase, TextoRuta(ruta), raiz, resultado), XML_PARSING_ERROR_CAPTION,
                         rtl::Botones::Ok, rtl::Icono::Error);
     throw CalculoInterrumpido();
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
 
 class Edificio;
@@ -43,7 +44,8 @@ std::string TextoEntero(long long n);
 // Opens an XML table and returns its root element named `raiz`. A missing
 // file, a file that does not parse or one with another root shows the
 // "XML Parsing error" box with the detail and throws CalculoInterrumpido.
-XMLNode AbrirTabla(const std::filesystem::path& ruta, const char* raiz);
+XMLNode AbrirTabla(const std::filesystem::path& ruta, const char* raiz,
+                   ClaseFicheroXML clase = ClaseFicheroXML::Datos);
 
 // The building's slot name in the main window's project ("Viejo",
 // "Mejora_1" .. "Mejora_5", "Referencia"); empty when the project does not

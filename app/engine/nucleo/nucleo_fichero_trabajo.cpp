@@ -505,7 +505,7 @@ void LeerFicheroTrabajo(const std::filesystem::path& ruta, const DestinosTrabajo
       return;
     }
   }
-  const XMLNode raiz = AbrirTabla(ruta, kRaizTrabajo);
+  const XMLNode raiz = AbrirTabla(ruta, kRaizTrabajo, ClaseFicheroXML::Trabajo);
   const int items = raiz.nChildNode();
   if (items < kHoras)
     Interrumpir("El fichero de trabajo del cálculo " + TextoRuta(ruta) + " está incompleto: tiene " +

@@ -2,10 +2,14 @@
 // the four real forms on a copy of the program folder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+
+#include <QLibraryInfo>
 
 #include "app/engine/motor.h"
 #include "app/entry/programa.h"
@@ -32,6 +36,48 @@ TEST(Programa, TwoArgumentsEndWithOneAfterTheMalUsoBox) {
   EXPECT_EQ(r.codigo, 1);
   // Without a screen the Qt host writes the box to standard error.
   EXPECT_NE(r.errores.find("AVISO: Mal uso"), std::string::npos) << r.errores;
+}
+
+// The real program where Qt's translations are missing: a qt.conf beside a
+// link to the executable names a folder that does not exist.
+TEST(TraduccionesQt, SinTraduccionesElProgramaArrancaYLoDiceEnLaConsola) {
+  const fs::path programa = fs::path(PV_BIN_DIR) / "PVORDAR";
+  ASSERT_TRUE(fs::exists(programa)) << programa;
+  // In the build tree, on the executable's own disk, so that a hard link works.
+  const fs::path carpeta = fs::path(PV_BIN_DIR).parent_path() / ("pv_sin_traducciones_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  std::error_code ec;
+  fs::create_hard_link(programa, carpeta / "PVORDAR", ec);
+  if (ec) fs::copy_file(programa, carpeta / "PVORDAR");
+  {
+    // A qt.conf sets every path it leaves out relative to itself: the plugins stay where Qt has them.
+    ui::prueba::AplicacionQt();
+    std::ofstream conf(carpeta / "qt.conf");
+    conf << "[Paths]\nPrefix=" << QLibraryInfo::path(QLibraryInfo::PrefixPath).toStdString()
+         << "\nPlugins=" << QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()
+         << "\nTranslations=/no/existe/traducciones\n";
+  }
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  os::Opciones opciones;
+  opciones.capturarErrores = true;
+  opciones.limite = std::chrono::seconds(60);
+  const std::string aviso =
+      "No se han podido cargar las traducciones de Qt al español (qtbase_es) de la carpeta /no/existe/traducciones";
+
+  // Past the translations to the command-line check and its box.
+  os::Resultado r = os::Ejecutar((carpeta / "PVORDAR").string(), {"a.xml", "b.xml"}, opciones);
+  EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_NE(r.errores.find(aviso), std::string::npos) << r.errores;
+  EXPECT_NE(r.errores.find("AVISO: Mal uso"), std::string::npos) << r.errores;
+  EXPECT_LT(r.errores.find(aviso), r.errores.find("AVISO: Mal uso")) << r.errores;
+
+  // With Qt's own folder the translations load without a word.
+  r = os::Ejecutar(programa.string(), {"a.xml", "b.xml"}, opciones);
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores.find("traducciones"), std::string::npos) << r.errores;
+  fs::remove_all(carpeta, ec);
 }
 
 class ArranqueReal : public ui::prueba::PruebaVentanas {};

@@ -6,6 +6,7 @@
 #include "app/model/recinto.h"
 #include "app/model/ventana_principal.h"
 #include "app/reports/certificado/variables_interno.h"
+#include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
 
@@ -26,7 +27,7 @@ XMLNode AbrirResultados(FicheroHE1 fichero, const char* raiz) {
                      : XMLNode::openFileHelper(ruta, raiz, &r);
   if (nodo.isEmpty()) {
     if (r.error == eXMLErrorNone) r.error = eXMLErrorFileNotFound;
-    const std::string texto = XMLNode::openFileErrorText(ruta.string(), raiz, r);
+    const std::string texto = TextoErrorFicheroXML(ClaseFicheroXML::Trabajo, ruta.string(), raiz, r);
     rtl::host().Mensaje(texto, XML_PARSING_ERROR_CAPTION, rtl::Botones::Ok, rtl::Icono::Error);
     throw ImpresionInterrumpida(texto);
   }

@@ -19,6 +19,7 @@
 #include "app/reports/tests/impresion_prueba.h"
 #include "app/reports/uimpresor.h"
 #include "app/ui/main/form1.h"
+#include "platform/os/procesos.h"
 #include "platform/rtl/rutas.h"
 #include "platform/ui/prueba/arnes.h"
 
@@ -270,6 +271,39 @@ TEST_F(ImpresorVentana, ElBotonImprimirDeLaVentanaPrincipalLaAbre) {
   EXPECT_TRUE(visto);
   EXPECT_EQ(modal.Mostrados(), std::vector<std::string>{"Impresor"});
   EXPECT_EQ(Impresor, nullptr);
+}
+
+// The advice under the print panels names what is true on this system.
+class TextosLinux : public ImpresorVentana {
+ protected:
+  static void Etiquetas(ui::TWinControl* w, std::vector<std::string>& textos) {
+    for (int i = 0; i < w->ControlCount(); ++i) {
+      ui::TControl* c = w->Controls(i);
+      if (auto* l = dynamic_cast<ui::TLabel*>(c)) textos.push_back(l->Caption());
+      if (auto* h = dynamic_cast<ui::TWinControl*>(c)) Etiquetas(h, textos);
+    }
+  }
+};
+
+TEST_F(TextosLinux, ElConsejoDeImpresionNombraLoDeEsteSistema) {
+  TImpresor& w = Abrir("Resultados");
+  std::vector<std::string> textos;
+  Etiquetas(&w, textos);
+  ASSERT_GT(textos.size(), 5u);
+  for (const std::string& t : textos) {
+    SCOPED_TRACE(t);
+    for (const char* ajeno : {".exe", "administrador", "compatibilidad", "VORDA5.0", ":\\"})
+      EXPECT_EQ(t.find(ajeno), std::string::npos) << ajeno;
+  }
+  EXPECT_NE(w.Label14->Caption().find("wkhtmltopdf (paquete de Debian «wkhtmltopdf»)"), std::string::npos)
+      << w.Label14->Caption();
+  EXPECT_NE(w.Label14->Caption().find("permiso de escritura"), std::string::npos);
+  const std::string carpetas = w.Label17->Caption();
+  EXPECT_EQ(carpetas.rfind("Carpeta del programa: " + carpeta.string(), 0), 0u) << carpetas;
+  const fs::path conversor = os::BuscarPrograma("wkhtmltopdf");
+  EXPECT_NE(carpetas.find("wkhtmltopdf: " + (conversor.empty() ? std::string("no está instalado") : conversor.string())),
+            std::string::npos)
+      << carpetas;
 }
 
 class CapturasImpresor : public ImpresorVentana {

@@ -10,6 +10,7 @@
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
+#include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
 #include "platform/rtl/rutas.h"
@@ -25,7 +26,7 @@ XMLNode AbrirTabla(const TForm1& f, const char* relativa, const char* raiz) {
   XMLResults res;
   XMLNode n = XMLNode::openFileHelper(ruta, raiz, &res);
   if (n.isEmpty())
-    rtl::host().AvisoUnaVez(ruta.string(), XMLNode::openFileErrorText(ruta.string(), raiz, res),
+    rtl::host().AvisoUnaVez(ruta.string(), TextoErrorFicheroXML(ClaseFicheroXML::Datos, ruta.string(), raiz, res),
                             XML_PARSING_ERROR_CAPTION);
   return n;
 }

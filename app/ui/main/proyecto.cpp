@@ -290,6 +290,8 @@ bool TForm1::AbrirConModo() {
     leido = abrir.Abierto();
   }
   PanelAbrir->Hide();
+  // A cancelled or failed open leaves the project, its active building and the window as they were.
+  if (!leido) return false;
   // The "Definición" tab's controls belong to the project that was open.
   OlvidarDefinicion();
   // Every building passes once through the tab (a switch each): shown, and
@@ -298,8 +300,8 @@ bool TForm1::AbrirConModo() {
   for (int i = 1; i < n; ++i) RGEdificio->SetItemIndex(i);
   BotonesEdificios(n);
   RGEdificio->SetItemIndex(0);
-  if (leido && ModoApertura != "Anadir") MarcarProyectoGuardado();
-  return leido;
+  if (ModoApertura != "Anadir") MarcarProyectoGuardado();
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -536,8 +538,18 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 void TForm1::ToolBarPrincipalClick(TObject*) {
-  // The package window, by its bare name; nothing is reported when it is missing.
+  // The package window, installed beside this program.
   const std::filesystem::path junto = RutaDatos("oZUK_Vorda");
   std::error_code ec;
-  os::Lanzar(std::filesystem::exists(junto, ec) ? junto.string() : std::string("oZUK_Vorda.exe"), {});
+  if (!std::filesystem::is_regular_file(junto, ec)) {
+    rtl::host().Mensaje("No se encuentra el programa de paquetes oZUK_Vorda en la carpeta del programa (" +
+                            junto.parent_path().string() +
+                            "). Se instala junto a PVORDAR: vuelva a instalar el programa completo.",
+                        "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+    return;
+  }
+  std::string error;
+  if (!os::Lanzar(junto.string(), {}, &error, junto.parent_path()))
+    rtl::host().Mensaje("No se ha podido iniciar el programa de paquetes. " + error, "AVISO", rtl::Botones::Ok,
+                        rtl::Icono::Aviso);
 }

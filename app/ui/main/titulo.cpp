@@ -6,6 +6,7 @@
 
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
+#include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/rutas.h"
@@ -573,8 +574,8 @@ void TForm1::RecuperarCertificador() {
   XMLResults res;
   XMLNode raiz = XMLNode::openFileHelper(ruta, "CERTIFICADOR", &res);
   if (raiz.isEmpty()) {
-    rtl::host().Mensaje(XMLNode::openFileErrorText(ruta.string(), "CERTIFICADOR", res), XML_PARSING_ERROR_CAPTION,
-                        rtl::Botones::Ok);
+    rtl::host().Mensaje(TextoErrorFicheroXML(ClaseFicheroXML::Datos, ruta.string(), "CERTIFICADOR", res),
+                        XML_PARSING_ERROR_CAPTION, rtl::Botones::Ok);
     return;
   }
   for (const CampoCertificador& c : kCertificador) {
@@ -600,8 +601,8 @@ void TForm1::SpeedButton1Click(TObject*) {
   if (raiz.isEmpty() && !std::filesystem::exists(lectura, ec)) {
     raiz = XMLNode::parseString(ContenidoCertificadorVacio().c_str() + 3, "CERTIFICADOR");
   } else if (raiz.isEmpty()) {
-    rtl::host().Mensaje(XMLNode::openFileErrorText(lectura.string(), "CERTIFICADOR", res), XML_PARSING_ERROR_CAPTION,
-                        rtl::Botones::Ok);
+    rtl::host().Mensaje(TextoErrorFicheroXML(ClaseFicheroXML::Datos, lectura.string(), "CERTIFICADOR", res),
+                        XML_PARSING_ERROR_CAPTION, rtl::Botones::Ok);
     return;
   }
   const std::pair<const char*, TControl*> valores[] = {

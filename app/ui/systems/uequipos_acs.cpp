@@ -36,7 +36,7 @@ void TTEquipos::CrearPanelACS() {
   SBCurvasACS = c1.curvas;
   TGroupBox* g1 = c1.grupo;
   GrupoDatos(g1, "PanelCalderaACS", "Datos nominales caldera ", 344,
-             {{"Label58", "Pot. calorífical (kW)", "EditQcalorACS", "24", "Potencia nominal de la caldera"},
+             {{"Label58", "Pot. calorífica (kW)", "EditQcalorACS", "24", "Potencia nominal de la caldera"},
               {"Label88", "Rend. sobre PCI", "EditRendACS", "0,9",
                "Rendimiento nominal de la caldera, (menor del 100%)"}},
              "RGACSComb", "RGACSCombBio");

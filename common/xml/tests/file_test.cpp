@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/xml/aviso_fichero.h"
 #include "common/xml/tests/xml_test_util.h"
 #include "common/xml/xml.h"
 
@@ -38,6 +39,38 @@ TEST(Files, MissingAndEmptyFiles) {
 
 // openFileHelper returns the failure instead of ending the program; the caller
 // shows the text under "XML Parsing error" and goes on.
+// The box a user sees: one Spanish sentence naming the file and saying what
+// to do, then the library's detail as it is.
+TEST(Files, ErrorTextForTheUserStartsWithASpanishSentence) {
+  TempDir dir;
+  WriteBytes(dir / "gb.xml", "<?xml version=\"1.0\"?>\n<gbXML/>\n");
+  XMLResults r;
+  ASSERT_TRUE(XMLNode::openFileHelper(dir / "gb.xml", "DatosEnergeticosDelEdificio", &r).isEmpty());
+  const std::string ruta = (dir / "gb.xml").string();
+  const struct {
+    ClaseFicheroXML clase;
+    std::string frase;
+    const char* queHacer;
+  } casos[] = {
+      {ClaseFicheroXML::Proyecto, "El fichero «" + ruta + "» no es un proyecto de este programa: ",
+       "Elija un proyecto guardado con este programa."},
+      {ClaseFicheroXML::Datos, "No se ha podido leer el fichero de datos «" + ruta + "»: ",
+       "Recupérelo de la instalación del programa"},
+      {ClaseFicheroXML::Trabajo, "No se ha podido leer el fichero de trabajo del cálculo «" + ruta + "»: ",
+       "Vuelva a calcular el proyecto"},
+  };
+  const std::string detalle = XMLNode::openFileErrorText(ruta, "DatosEnergeticosDelEdificio", r);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.frase);
+    const std::string t = TextoErrorFicheroXML(c.clase, ruta, "DatosEnergeticosDelEdificio", r);
+    EXPECT_EQ(t.rfind(c.frase, 0), 0u) << t;
+    const std::size_t fin = t.find("\n\n");
+    ASSERT_NE(fin, std::string::npos) << t;
+    EXPECT_NE(t.substr(0, fin).find(c.queHacer), std::string::npos) << t;
+    EXPECT_EQ(t.substr(fin + 2), detalle);
+  }
+}
+
 TEST(Files, OpenFileHelperReportsEveryFailure) {
   TempDir dir;
   const auto missing = dir / "Capitales.xml";

@@ -48,12 +48,26 @@ void Charts(TWinControl* w, std::vector<TChart*>& v) {
 }
 }  // namespace
 
-std::filesystem::path Capturar(TForm& f, std::string_view nombre) {
+namespace {
+std::filesystem::path CarpetaCapturas() {
   namespace fs = std::filesystem;
   fs::path carpeta = fs::path(PV_BIN_DIR).parent_path() / "capturas";
   if (const char* b = std::getenv("PV_BIN_DIR"); b && *b) carpeta = fs::path(b).parent_path() / "capturas";
   std::error_code ec;
   fs::create_directories(carpeta, ec);
+  return carpeta;
+}
+}  // namespace
+
+std::filesystem::path Capturar(QWidget& w, std::string_view nombre) {
+  const std::filesystem::path fichero = CarpetaCapturas() / (std::string(nombre) + ".png");
+  if (!w.grab().toImage().save(QString::fromStdString(fichero.string()), "PNG")) return {};
+  return fichero;
+}
+
+std::filesystem::path Capturar(TForm& f, std::string_view nombre) {
+  namespace fs = std::filesystem;
+  const fs::path carpeta = CarpetaCapturas();
   QWidget* w = f.Widget();
   QImage img = w->grab().toImage();
   // Charts are painted from their own picture (a grab of a form never shown

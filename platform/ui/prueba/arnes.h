@@ -17,6 +17,7 @@
 #include "platform/ui/kit.h"
 
 class QApplication;
+class QWidget;
 
 namespace ui::prueba {
 
@@ -46,6 +47,8 @@ class PruebaCapturas : public PruebaVentanas {
 // not be written. The form need not be shown; charts are painted from
 // their own picture (Imagen()), so 3D views show too.
 std::filesystem::path Capturar(TForm& f, std::string_view nombre);
+// The same for a Qt window of its own (a standard dialog).
+std::filesystem::path Capturar(QWidget& w, std::string_view nombre);
 
 // Moves the focus to the control as a click or the Tab key would
 // (OnExit of the controls left, OnEnter of those entered). False when the

@@ -14,7 +14,9 @@ namespace {
 
 using namespace epc::prueba;
 
-fs::path EsquemaGbXML() { return Fuentes().parent_path() / "shared/ref/gbxml/GreenBuildingXML_Ver6.01.xsd"; }
+// The published gbXML schema, found as the gbXML converter's tests find it;
+// without it the chain runs and only the validation is skipped.
+fs::path EsquemaGbXML() { return (Fuentes() / "../shared/ref/gbxml/GreenBuildingXML_Ver6.01.xsd").lexically_normal(); }
 
 // Elements, attributes, non-blank texts and CDATA sections, in order; "" when equal.
 std::string Diferencia(const XMLNode& a, const XMLNode& b, const std::string& ruta = "") {
@@ -159,10 +161,7 @@ TEST_P(Vorda2EPCv3Cadena, DelProyectoAlCertificadoDelPaquete) {
   const os::Resultado z = Ejecutar(TooZUKs().string(), {"c", paquete.string(), certificado.string()}, trabajo.ruta());
   ASSERT_TRUE(z.Correcto()) << z.error << z.errores;
 
-  // 3. Its gbXML against the published schema.
-  const os::Resultado g = Ejecutar("xmllint", {"--noout", "--schema", EsquemaGbXML().string(),
-                                                (trabajo / "interfazVORDA_gbXML.xml").string()});
-  EXPECT_TRUE(g.Correcto()) << g.errores;
+  // 3. Its gbXML.
   const std::string gbxml = Leer(trabajo / "interfazVORDA_gbXML.xml");
   for (const char* patron : GetParam().enGbXML) EXPECT_TRUE(std::regex_search(gbxml, std::regex(patron))) << patron;
 
@@ -183,6 +182,14 @@ TEST_P(Vorda2EPCv3Cadena, DelProyectoAlCertificadoDelPaquete) {
                                    importacion.ruta());
   ASSERT_TRUE(x.Correcto()) << x.error << x.errores;
   EXPECT_EQ(Diferencia(Abrir(vuelta), salida), "");
+
+  // 6. The gbXML against the published schema.
+  std::error_code ec;
+  if (!fs::exists(EsquemaGbXML(), ec))
+    GTEST_SKIP() << "No está el esquema " << EsquemaGbXML().string() << ": el gbXML no se valida";
+  const os::Resultado g = Ejecutar("xmllint", {"--noout", "--schema", EsquemaGbXML().string(),
+                                                (trabajo / "interfazVORDA_gbXML.xml").string()});
+  EXPECT_TRUE(g.Correcto()) << g.errores;
 }
 
 INSTANTIATE_TEST_SUITE_P(Proyectos, Vorda2EPCv3Cadena, ::testing::ValuesIn(kCasosCadena),

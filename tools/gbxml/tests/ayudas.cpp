@@ -31,15 +31,19 @@ os::Resultado TooZUKs(const fs::path& carpeta, const std::vector<std::string>& a
   return Programa(PV_TOOZUKS, argumentos, carpeta);
 }
 
+fs::path RutaEsquema() {
+  return (fs::path(PV_SOURCE_DIR) / "../shared/ref/gbxml/GreenBuildingXML_Ver6.01.xsd").lexically_normal();
+}
+
 fs::path Esquema() {
-  fs::path x = fs::path(PV_SOURCE_DIR) / "../shared/ref/gbxml/GreenBuildingXML_Ver6.01.xsd";
+  fs::path x = RutaEsquema();
   std::error_code ec;
   return fs::exists(x, ec) ? x : fs::path();
 }
 
 ::testing::AssertionResult ValidaContraEsquema(const fs::path& gbxml) {
   fs::path xsd = Esquema();
-  if (xsd.empty()) return ::testing::AssertionFailure() << "no está el esquema";
+  if (xsd.empty()) return ::testing::AssertionFailure() << "no está el esquema " << RutaEsquema().string();
   os::Resultado r = Programa("xmllint", {"--noout", "--schema", xsd.string(), gbxml.string()});
   if (r.Correcto()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << gbxml << " no cumple el esquema:\n" << r.error << "\n" << r.errores;

@@ -35,7 +35,9 @@ fs::path Fixture(const std::string& nombre);
 // Runs build/bin/tooZUKs with `argumentos` in `carpeta`, output captured.
 os::Resultado TooZUKs(const fs::path& carpeta, const std::vector<std::string>& argumentos);
 
-// The gbXML 6.01 schema beside the project; empty when it is absent.
+// Where the published gbXML 6.01 schema is looked for (beside the project).
+fs::path RutaEsquema();
+// That schema; empty when it is absent.
 fs::path Esquema();
 // Validates a file against the schema with xmllint; the message holds
 // xmllint's output when it fails.
@@ -44,7 +46,7 @@ fs::path Esquema();
 #define REQUIERE_ESQUEMA()                                                                   \
   do {                                                                                       \
     if (::prueba::Esquema().empty())                                                         \
-      GTEST_SKIP() << "No está el esquema ../shared/ref/gbxml/GreenBuildingXML_Ver6.01.xsd"; \
+      GTEST_SKIP() << "No está el esquema " << ::prueba::RutaEsquema().string();            \
   } while (0)
 
 // An exchange document loaded from a fixture, to be edited and saved.

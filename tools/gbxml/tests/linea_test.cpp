@@ -11,11 +11,11 @@ using prueba::CarpetaTemporal;
 using prueba::TooZUKs;
 
 const std::string kUso =
-    "USAGE: oZUKs.exe <command> <output file.oZUK> <file_EPC-v3>.xml\n"
+    "USAGE: tooZUKs <command> <output file.oZUK> <file_EPC-v3>.xml\n"
     "<command>:\n"
     "a\t append to .oZUK file:'a <filename>.oZUK'\n"
     "c\t create:'c <filename>.oZUK'\n"
-    "Example:\t oZUKs.exe c nuevo.oZUK EPCv3.xml\n";
+    "Example:\t tooZUKs c nuevo.oZUK EPCv3.xml\n";
 
 // A folder holding the two interface files and a package made of them.
 struct CarpetaConPaquete : CarpetaTemporal {

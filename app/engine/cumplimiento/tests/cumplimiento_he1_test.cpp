@@ -171,7 +171,7 @@ TEST_F(CumplimientoHE1, ComprobacionHE0Veredictos) {
     EXPECT_EQ(r.LHE01, c.lhe01) << c.total;
     EXPECT_EQ(r.resaltadoHE0, std::string(c.horas) == "No Cumple" || std::string(c.lhe0) == "No Cumple");
     ASSERT_EQ(r.ChartHE0.size(), 2u);
-    EXPECT_EQ(r.ChartHE0[0].etiqueta, "Limite");
+    EXPECT_EQ(r.ChartHE0[0].etiqueta, "Límite");
     EXPECT_EQ(r.ChartHE0[0].color, cumplimiento::kRojo);
     EXPECT_EQ(r.ChartHE0[1].etiqueta, "Real");
     EXPECT_EQ(r.ChartHE0[1].color, cumplimiento::kVerde);

@@ -2,6 +2,7 @@
 
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 #include "app/model/ventana_principal.h"
+#include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
 
@@ -21,7 +22,7 @@ std::string RutinasBasicas::DatoDeProvincia(const std::filesystem::path& tabla, 
   XMLResults r;
   XMLNode t = XMLNode::openFileHelper(tabla, kRaiz, &r);
   if (t.isEmpty()) {
-    const std::string texto = XMLNode::openFileErrorText(tabla.string(), kRaiz, r);
+    const std::string texto = TextoErrorFicheroXML(ClaseFicheroXML::Datos, tabla.string(), kRaiz, r);
     if (error != nullptr)
       *error = texto;
     else

@@ -1,5 +1,6 @@
 #include "app/entry/rutinas/basicas/tablas_datos.h"
 
+#include "common/xml/aviso_fichero.h"
 #include "platform/rtl/rutas.h"
 
 std::filesystem::path RutaTablaDatos(std::string_view fichero) {
@@ -15,7 +16,8 @@ XMLNode AbrirTablaDatos(const std::filesystem::path& ruta, const char* raiz, std
   if (nodo.isEmpty()) {
     // openFileHelper leaves no code when the file held nothing to parse.
     if (r.error == eXMLErrorNone) r.error = eXMLErrorEmpty;
-    error = ErrorTabla{ruta, r.error, r.line, r.column, XMLNode::openFileErrorText(ruta.string(), raiz, r)};
+    error = ErrorTabla{ruta, r.error, r.line, r.column,
+                       TextoErrorFicheroXML(ClaseFicheroXML::Datos, ruta.string(), raiz, r)};
   }
   return nodo;
 }

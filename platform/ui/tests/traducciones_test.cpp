@@ -1,0 +1,126 @@
+// Qt's own texts in Spanish: the file dialogs the host shows and the
+// standard buttons, with Qt's translations loaded; without them the kit
+// goes on in English and says why on standard error only.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/ui/dialogos.h"
+#include "platform/ui/prueba/arnes.h"
+#include "platform/ui/traducciones.h"
+
+namespace ui {
+namespace {
+
+std::string SinAtajo(const QString& t) {
+  QString s = t;
+  s.remove(QLatin1Char('&'));
+  return DeQString(s);
+}
+
+std::string Boton(QFileDialog& f, QDialogButtonBox::StandardButton b) {
+  auto* caja = f.findChild<QDialogButtonBox*>();
+  QPushButton* p = caja != nullptr ? caja->button(b) : nullptr;
+  return p != nullptr ? SinAtajo(p->text()) : std::string("(sin botón)");
+}
+
+std::string Etiqueta(QFileDialog& f, const char* nombre) {
+  auto* l = f.findChild<QLabel*>(QLatin1String(nombre));
+  return l != nullptr ? SinAtajo(l->text()) : std::string("(sin etiqueta)");
+}
+
+rtl::DialogoFichero Peticion() {
+  rtl::DialogoFichero d;
+  d.titulo = "Guardar proyecto";
+  d.filtro = "Proyectos (*.xml)|*.xml";
+  d.carpetaInicial = "/tmp";
+  d.nombreInicial = "vivienda.xml";
+  d.extensionPorDefecto = "xml";
+  return d;
+}
+
+class TraduccionesQt : public prueba::PruebaVentanas {};
+
+struct CasoDialogo {
+  bool guardar;
+  const char* aceptar;
+  QDialogButtonBox::StandardButton boton;
+};
+
+TEST_F(TraduccionesQt, LosDialogosDeFicheroHablanEspanol) {
+  ASSERT_TRUE(CargarTraduccionesQt()) << "faltan las traducciones en "
+                                      << DeQString(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  for (const CasoDialogo& c : {CasoDialogo{true, "Guardar", QDialogButtonBox::Save},
+                               CasoDialogo{false, "Abrir", QDialogButtonBox::Open}}) {
+    SCOPED_TRACE(c.aceptar);
+    std::unique_ptr<QFileDialog> f = CrearDialogoFichero(Peticion(), c.guardar);
+    EXPECT_TRUE(f->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(f->acceptMode(), c.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    EXPECT_EQ(Boton(*f, c.boton), c.aceptar);
+    EXPECT_EQ(Boton(*f, QDialogButtonBox::Cancel), "Cancelar");
+    // The labels no longer read in English.
+    for (const auto& [etiqueta, ingles] : {std::pair{"lookInLabel", "Look in:"}, std::pair{"fileNameLabel", "File name:"},
+                                           std::pair{"fileTypeLabel", "Files of type:"}}) {
+      const std::string texto = Etiqueta(*f, etiqueta);
+      EXPECT_NE(texto, ingles) << etiqueta;
+      EXPECT_NE(texto, "(sin etiqueta)") << etiqueta;
+      EXPECT_FALSE(texto.empty()) << etiqueta;
+    }
+    EXPECT_EQ(DeQString(f->windowTitle()), "Guardar proyecto");
+    EXPECT_EQ(f->nameFilters(), QStringList{QStringLiteral("Proyectos (*.xml)")});
+  }
+}
+
+TEST_F(TraduccionesQt, LosBotonesEstandarHablanEspanol) {
+  ASSERT_TRUE(CargarTraduccionesQt());
+  QMessageBox caja(QMessageBox::Question, QStringLiteral("Confirmar"), QStringLiteral("¿Seguro?"),
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok);
+  EXPECT_EQ(SinAtajo(caja.button(QMessageBox::Yes)->text()), "Sí");
+  EXPECT_EQ(SinAtajo(caja.button(QMessageBox::No)->text()), "No");
+  EXPECT_EQ(SinAtajo(caja.button(QMessageBox::Cancel)->text()), "Cancelar");
+  EXPECT_EQ(SinAtajo(caja.button(QMessageBox::Ok)->text()), "Aceptar");
+}
+
+TEST_F(TraduccionesQt, SinCarpetaDeTraduccionesSigueEnInglesYLoDice) {
+  ::testing::internal::CaptureStderr();
+  const bool cargadas = CargarTraduccionesQt("/no/existe/traducciones");
+  const std::string errores = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(cargadas);
+  EXPECT_NE(errores.find("No se han podido cargar las traducciones de Qt al español (qtbase_es) de la carpeta "
+                         "/no/existe/traducciones"),
+            std::string::npos)
+      << errores;
+  EXPECT_EQ(std::count(errores.begin(), errores.end(), '\n'), 1) << errores;
+  EXPECT_TRUE(host.mensajes.empty());
+  // The dialogs still work, in Qt's own English.
+  std::unique_ptr<QFileDialog> f = CrearDialogoFichero(Peticion(), true);
+  EXPECT_EQ(Boton(*f, QDialogButtonBox::Save), "Save");
+  EXPECT_EQ(Etiqueta(*f, "fileNameLabel"), "File name:");
+  // Loading them again brings the Spanish back.
+  ASSERT_TRUE(CargarTraduccionesQt());
+  EXPECT_EQ(Boton(*CrearDialogoFichero(Peticion(), true), QDialogButtonBox::Save), "Guardar");
+}
+
+class CapturasTraduccionesQt : public prueba::PruebaCapturas {};
+
+TEST_F(CapturasTraduccionesQt, DialogoDeGuardar) {
+  ASSERT_TRUE(CargarTraduccionesQt());
+  std::unique_ptr<QFileDialog> f = CrearDialogoFichero(Peticion(), true);
+  f->resize(760, 460);
+  f->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Boton(*f, QDialogButtonBox::Save), "Guardar");
+  EXPECT_FALSE(prueba::Capturar(*f, "dialogo_guardar").empty());
+  f->hide();
+}
+
+}  // namespace
+}  // namespace ui
