@@ -1,0 +1,218 @@
+// Every window and every page as a user sees them at 1600 x 1000: no text
+// cut by its control, no control covering another, no chart title under a
+// button and no bar beyond its axis. The windows are walked with a
+// residential block of three buildings and a tertiary building with a
+// system of each service.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/ui/building/ucrearmuro.h"
+#include "app/ui/building/umuros.h"
+#include "app/ui/systems/dbequipos.h"
+#include "app/ui/systems/tests/ventana_equipos.h"
+#include "platform/ui/prueba/disposicion.h"
+
+namespace recorrido {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirPagina;
+using ui::prueba::ExcepcionSolape;
+using ui::prueba::Permite;
+using ui::prueba::Pulsar;
+
+// Controls the windows place over others on purpose. A new entry: the
+// window (empty for all), the control on top, the one under it (names, kit
+// classes such as "TChart", '*' for any run of letters), what is allowed
+// and why.
+constexpr std::array kExcepciones = {
+    ExcepcionSolape{"", "*", "TChart", Permite::SinTitulos,
+                    "the copy and preview buttons lie on their chart, clear of its titles"},
+    ExcepcionSolape{"", "RGEdificio", "PageControl1", Permite::SinTapar,
+                    "the building switch lies on the tab strip's row, right of the tabs, over no control of the page"},
+    ExcepcionSolape{"", "ToolBarPrincipal", "PageControl1", Permite::SinTapar,
+                    "the tool bar lies on the tab strip's row, right of the tabs"},
+    ExcepcionSolape{"Resultados*", "BBAnalisisPuntual", "PageControl1", Permite::SinTapar,
+                    "the study button lies on the improvement studies' tab row, clear of the tabs"},
+    ExcepcionSolape{"Principal*", "EValor", "SGCatastro", Permite::Todo,
+                    "the cadastral grid's floating editor lies on the cell it edits"},
+    ExcepcionSolape{"Edificio*", "Image*", "Shape*", Permite::Todo,
+                    "the plan and photo pictures lie inside their frame shapes"},
+};
+
+constexpr int kAncho = 1600, kAlto = 1000;
+
+// The tab strip every window carries on itself (PageControl1) leads to the
+// other windows: only the page the window was opened on is walked.
+bool Navegacion(ui::TTabSheet* p) {
+  ui::TPageControl* pc = p->PageControl();
+  return pc->Name() == "PageControl1" && pc->Parent() == pc->Form() && pc->ActivePage() != p;
+}
+
+class DisposicionVentanas : public PruebaRecorrido {
+ protected:
+  // Walks every page of the form at the size of the picture.
+  void Revisar(ui::TForm& f, const std::string& ventana) {
+    f.SetBounds(0, 0, kAncho, kAlto);
+    informe.Revisar(f, ventana, kExcepciones, Navegacion);
+  }
+
+  // Opens the window behind the main window's tab and runs `en` in it.
+  void EnVentana(ui::TTabSheet* pestana, const std::string& nombre, const std::function<void(ui::TForm&)>& en) {
+    AlMostrarModal modal;
+    modal.Luego(nombre, [&](ui::TForm& f) {
+      en(f);
+      auto* t = f.Buscar<ui::TTabSheet>("TSTituloAutor");
+      ASSERT_NE(t, nullptr);
+      ASSERT_TRUE(ElegirPagina(t));
+    });
+    ASSERT_TRUE(ElegirPagina(pestana)) << nombre;
+    ASSERT_FALSE(modal.Mostrados().empty()) << nombre;
+    EXPECT_EQ(modal.Mostrados().front(), nombre);
+  }
+
+  void Editor(const std::string& proyecto) {
+    for (ui::TTabSheet* t : {form->TSGlobales, form->TSEdificio})
+      EnVentana(t, "DefEdificio", [&](ui::TForm& f) {
+        auto& ed = dynamic_cast<TDefEdificio&>(f);
+        Revisar(ed, "Edificio (" + proyecto + ")");
+        if (t != form->TSEdificio) return;
+        // The wall library and the composer behind it.
+        if (ed.PageControl4->ActivePage() != ed.TSMuros)
+          ASSERT_TRUE(ElegirPagina(ed.TSMuros)) << ed.PageControl1->ActivePage()->Name() << " "
+                                                << ed.PageControl4->Showing() << " " << ed.PageControl4->Visible()
+                                                << " " << ed.PageControl4->ActivePage()->Name() << Mensajes();
+        AlMostrarModal modal;
+        modal.Luego("FMuros", [&](ui::TForm& v) {
+          auto& m = static_cast<TFMuros&>(v);
+          Revisar(m, "Biblioteca de muros");
+          ASSERT_GT(m.CBSubtipo->Items->Count(), 1);
+          ASSERT_TRUE(ui::prueba::ElegirItem(m.CBSubtipo, 1));
+          ASSERT_TRUE(Pulsar(m.BitBtnAnadirNuevoCerra)) << Mensajes();
+        });
+        modal.Luego("FCrearMuro", [&](ui::TForm& v) { Revisar(v, "Composición de muros"); });
+        // The first wall whose library button the page shows.
+        bool abierta = false;
+        for (int i = 0; i < ed.ComponentCount() && !abierta; ++i) {
+          auto* b = dynamic_cast<ui::TSpeedButton*>(ed.Components(i));
+          if (b && b->Name().rfind("SBMuro", 0) == 0 && b->Enabled() && b->Widget()->isVisibleTo(ed.Widget()))
+            abierta = Pulsar(b);
+        }
+        ASSERT_TRUE(abierta);
+      });
+  }
+
+  void Equipos(const std::string& proyecto) {
+    EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      v.SetBounds(0, 0, kAncho, kAlto);
+      // Every entry of the system tree, each with its pages.
+      for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+        // A click may rebuild the tree: the node is taken again each time.
+        const std::string texto = v.LVSistemas->Items->Item(i)->Text();
+        EXPECT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i))) << texto;
+        if (i >= v.LVSistemas->Items->Count()) break;
+        informe.Revisar(v, "Equipos (" + proyecto + ") " + texto, kExcepciones, Navegacion);
+        // The equipment database behind a curve button.
+        for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri})
+          if (!catalogo && b->Widget()->isVisibleTo(v.Widget())) {
+            catalogo = true;
+            AlMostrarModal modal;
+            modal.Luego("bdEquipos", [&](ui::TForm& w) { Revisar(w, "Base de datos de equipos"); });
+            ASSERT_TRUE(Pulsar(b));
+          }
+      }
+    });
+  }
+
+  // The results window, also narrower, and the print window behind it.
+  void Resultados(const std::string& proyecto, bool impresion) {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      Revisar(r, "Resultados (" + proyecto + ")");
+      r.SetBounds(0, 0, 960, 800);
+      informe.Anadir(ui::prueba::RevisarDisposicion(r, "Resultados a 960 (" + proyecto + ")", "", kExcepciones));
+      r.SetBounds(0, 0, kAncho, kAlto);
+      if (impresion) ASSERT_TRUE(Pulsar(r.SBImpresor));
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    if (impresion) modal.Luego("Impresor", [&](ui::TForm& v) { Revisar(v, "Impresión (" + proyecto + ")"); });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados().size(), impresion ? 2u : 1u) << Mensajes();
+  }
+
+  void Cumplimiento(const std::string& proyecto) {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      ASSERT_TRUE(ElegirPagina(r.TSHE1));
+    });
+    modal.Luego("HE1", [&](ui::TForm& f) {
+      Revisar(f, "HE1 (" + proyecto + ")");
+      ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados().size(), 2u) << Mensajes();
+  }
+
+  ui::prueba::InformeDisposicion informe;
+  bool catalogo = false;
+};
+
+// A system of each service added to the active building.
+void SistemaDeCadaServicio(Edificio& e) {
+  struct Caso {
+    const char* servicio;
+    const char* seleccion;
+    const char* tipologia;
+  };
+  for (Caso c : {Caso{"ACS", "1 Caldera", "Centralizada/Bloque"}, Caso{"Calefaccion", "1 Caldera", "Individual/Vivienda"},
+                 Caso{"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+                 Caso{"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
+                 Caso{"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"}}) {
+    Instalaciones i = equipos::prueba::InstalacionValida(c.seleccion, c.tipologia);
+    i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
+    auto* s = new SistemaResidencial(c.servicio, 100, 100, 100, c.servicio);
+    s->AnadirInstalaciones(i);
+    e.AnadirSistemaResidencial(s);
+  }
+}
+
+TEST_F(DisposicionVentanas, NadaCortadoNiTapado) {
+  // --- The residential block with three buildings -------------------------------------
+  AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "disposicion_bloque.xml"));
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  ASSERT_EQ(form->Gestor->NumEdificios(), 3);
+  Revisar(*form, "Principal (bloque)");
+  Editor("bloque");
+  Equipos("bloque");
+  Cumplimiento("bloque");
+  Resultados("bloque", true);
+
+  // --- The tertiary building with a system of each service ----------------------------
+  host.Responder(rtl::Respuesta::No);  // the block is not saved
+  AbrirConBoton(CopiarFixture("local_instalaciones.xml", "disposicion_local.xml"));
+  Revisar(*form, "Principal (local)");
+  Editor("local");
+  Cumplimiento("local");
+  Resultados("local", false);  // its certifier data are missing: nothing to print
+  // The systems window with a system of each service (the local's own
+  // split system is the one certified above).
+  SistemaDeCadaServicio(Activo());
+  Equipos("local");
+  EXPECT_TRUE(catalogo) << "no se abrió la base de datos de equipos";
+
+  EXPECT_TRUE(informe.Fallos().empty()) << informe.Fallos().size() << " fallos:" << informe.Texto();
+}
+
+}  // namespace
+}  // namespace recorrido
