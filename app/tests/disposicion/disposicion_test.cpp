@@ -46,8 +46,12 @@ constexpr std::array kExcepciones = {
                     "the cadastral grid's floating editor lies on the cell it edits"},
     ExcepcionSolape{"Edificio*", "Image*", "Shape*", Permite::Todo,
                     "the plan and photo pictures lie inside their frame shapes"},
+    ExcepcionSolape{"Edificio*", "*", "PVentanas", Permite::SinTapar,
+                    "the picture, view choices and n50 choice of the windows page lie on its panel, over no control"},
 };
 
+// The size the windows open with, and the screen the pictures are taken on.
+constexpr std::pair<int, int> kTamanos[] = {{1280, 900}, {1600, 1000}};
 constexpr int kAncho = 1600, kAlto = 1000;
 
 // The tab strip every window carries on itself (PageControl1) leads to the
@@ -59,10 +63,16 @@ bool Navegacion(ui::TTabSheet* p) {
 
 class DisposicionVentanas : public PruebaRecorrido {
  protected:
-  // Walks every page of the form at the size of the picture.
+  // Walks every page of the form at the size it opens with and at the
+  // size of the pictures.
   void Revisar(ui::TForm& f, const std::string& ventana) {
-    f.SetBounds(0, 0, kAncho, kAlto);
-    informe.Revisar(f, ventana, kExcepciones, Navegacion);
+    for (auto [ancho, alto] : kTamanos) {
+      f.SetBounds(0, 0, ancho, alto);
+      informe.Revisar(f, ventana + Tamano(f), kExcepciones, Navegacion);
+    }
+  }
+  static std::string Tamano(const ui::TForm& f) {
+    return " a " + std::to_string(f.Width()) + "x" + std::to_string(f.Height());
   }
 
   // Opens the window behind the main window's tab and runs `en` in it.
@@ -120,7 +130,10 @@ class DisposicionVentanas : public PruebaRecorrido {
         const std::string texto = v.LVSistemas->Items->Item(i)->Text();
         EXPECT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i))) << texto;
         if (i >= v.LVSistemas->Items->Count()) break;
-        informe.Revisar(v, "Equipos (" + proyecto + ") " + texto, kExcepciones, Navegacion);
+        for (auto [ancho, alto] : kTamanos) {
+          v.SetBounds(0, 0, ancho, alto);
+          informe.Revisar(v, "Equipos (" + proyecto + ") " + texto + Tamano(v), kExcepciones, Navegacion);
+        }
         // The equipment database behind a curve button.
         for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri})
           if (!catalogo && b->Widget()->isVisibleTo(v.Widget())) {

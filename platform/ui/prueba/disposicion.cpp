@@ -2,6 +2,7 @@
 
 #include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -286,16 +287,29 @@ class Revision {
     }
   }
 
+  // Every bar stands inside the value axis as drawn, its end clear of the
+  // axis' end.
   void Barras(TChart* g) {
+    if (g->Es3D()) return;
+    QChart* q = g->VistaQt();
+    if (!q) return;
     for (int i = 0; i < g->SeriesCount(); ++i) {
       TChartSeries* s = g->Series(i);
       if (s->Tipo() != TTipoSerie::Barras || !s->Active() || s->Count() == 0) continue;
-      TChartAxis* eje = s->GetVertAxis();
-      const double alto = eje->MaximoMostrado(), bajo = eje->MinimoMostrado();
-      const double margen = 1e-6 * std::max(1.0, std::abs(alto - bajo));
+      const Qt::Alignment lado = s->VertAxis() == aRightAxis ? Qt::AlignRight : Qt::AlignLeft;
+      double bajo = 0, alto = 0;
+      bool hay = false;
+      for (QAbstractAxis* a : q->axes(Qt::Vertical))
+        if (auto* v = qobject_cast<QCategoryAxis*>(a); v && v->alignment() == lado) {
+          bajo = v->min();
+          alto = v->max();
+          hay = true;
+        }
+      if (!hay) continue;
+      const double margen = 0.005 * std::max(alto - bajo, 1e-9);
       for (int k = 0; k < s->Count(); ++k) {
         const double y = s->YValue(k);
-        if (y > alto + margen || y < std::min(bajo, 0.0) - margen) {
+        if ((y > 0 && y > alto - margen) || (y < 0 && y < bajo + margen)) {
           std::ostringstream o;
           o << s->Title() << " " << s->Labels(k) << " = " << y << " (eje " << bajo << " a " << alto << ")";
           Fallo(g, o.str(), "barra fuera del eje", static_cast<int>(y), static_cast<int>(alto));
