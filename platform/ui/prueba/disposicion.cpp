@@ -189,7 +189,6 @@ class Revision {
   void Grupo(const TControl* c) {
     auto* g = static_cast<QGroupBox*>(c->Widget());
     const QString t = SinMnemonico(g->title());
-    if (t.trimmed().isEmpty()) return;
     QStyleOptionGroupBox o;
     o.initFrom(g);
     o.text = g->title();
