@@ -1,5 +1,7 @@
 #include "platform/ui/dialogos.h"
 
+#include "platform/ui/gancho_modal.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -279,7 +281,7 @@ void TVistaPrevia::Mostrar() {
     Dibujar(p);
     paginas_ = 1;
   });
-  if (SinPantalla()) {
+  if (SinPantalla() || HayGanchoModal()) {
     // Nobody to look at it: the page is drawn once, into a picture.
     Pagina(impresora.pageLayout().paintRectPixels(impresora.resolution()).width(),
            impresora.pageLayout().paintRectPixels(impresora.resolution()).height());

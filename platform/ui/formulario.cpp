@@ -1,4 +1,5 @@
 #include "platform/ui/formulario.h"
+#include "platform/ui/gancho_modal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -66,6 +67,8 @@ TGanchoModal EstablecerGanchoModal(TGanchoModal g) {
   Gancho() = std::move(g);
   return anterior;
 }
+
+bool HayGanchoModal() { return static_cast<bool>(Gancho()); }
 
 bool SinPantalla() {
   if (!qApp) return true;
@@ -238,12 +241,13 @@ TModalResult TForm::ShowModal() {
   modalResult_ = mrNone;
   widget_->setWindowModality(Qt::ApplicationModal);
   Show();
-  if (modalResult_ == mrNone && Gancho()) {
+  const bool respondido = static_cast<bool>(Gancho());
+  if (modalResult_ == mrNone && respondido) {
     TGanchoModal g = Gancho();  // the hook may show further modal forms
     g(*this);
   }
   if (modalResult_ != mrNone) CloseModal();
-  if (SinPantalla()) {
+  if (SinPantalla() || respondido) {
     // Nobody can answer: a form still open is closed as by the window's close box.
     if (modalResult_ == mrNone) {
       modalResult_ = mrCancel;

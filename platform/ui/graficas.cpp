@@ -897,6 +897,15 @@ void TChart::Construir2D() {
       if (a.AutomaticMaximum()) mx += 0.1 * r;
       if (a.AutomaticMinimum() && mn < 0) mn -= 0.1 * r;
     }
+    // A bar at an automatic end shows its top: the axis goes on a little.
+    bool barras = std::any_of(series_.begin(), series_.end(), [&](TChartSeries* s) {
+      return EnEje(s, &a) && s->Tipo() == TTipoSerie::Barras && s->Count() > 0;
+    });
+    if (barras && !marcas && &a != &bottomAxis_) {
+      double r = mx - mn;
+      if (a.AutomaticMaximum() && mx > 0) mx += 0.05 * r;
+      if (a.AutomaticMinimum() && mn < 0) mn -= 0.05 * r;
+    }
   };
   // Bars stand in categories, one per distinct x of the bar series.
   std::vector<double> categorias;

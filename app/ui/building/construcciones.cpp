@@ -351,7 +351,7 @@ TSpeedButton* BotonBaseDatos(TWinControl* padre, const std::string& nombre, int 
 }
 
 TCheckBox* CasillaReh(TWinControl* padre, const std::string& nombre, int x, int y) {
-  auto* c = Crear<TCheckBox>(padre, nombre, x, y, 46, 20);
+  auto* c = Crear<TCheckBox>(padre, nombre, x, y, 48, 20);
   c->SetCaption("Reh.");
   return c;
 }

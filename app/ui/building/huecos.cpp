@@ -22,6 +22,10 @@ namespace huecos = editor::huecos;
 
 namespace {
 
+// How far the right-hand groups of the page move down: the building switch
+// of six buildings ends 140 pixels down the window, 52 below the page's top.
+constexpr int kBajoSelector = 88;
+
 template <std::size_t N>
 TComboBox* ListaFija(TWinControl* padre, const char* nombre, const std::array<const char*, N>& items, int x, int y,
                      int ancho) {
@@ -240,7 +244,9 @@ void TDefEdificio::CrearHuecos() {
     clic(c);
 
   // The opening as a whole.
-  TGroupBox* global = ctl::Grupo(p, "GBGlobalHueco", "Global Hueco", 920, 8, 300, 140);
+  // The opening's and the building's figures start below the building
+  // switch of the window, which grows with the buildings of the project.
+  TGroupBox* global = ctl::Grupo(p, "GBGlobalHueco", "Global Hueco", 920, 8 + kBajoSelector, 300, 140);
   ctl::Etiqueta(global, "U hueco (W/m2K)  ", 8, 22);
   EUHueco = Calculado(global, "EUHueco", 190, 19);
   ctl::Etiqueta(global, "Factor solar hueco ", 8, 48);
@@ -253,7 +259,7 @@ void TDefEdificio::CrearHuecos() {
   EPermemaxCTEHueco->OnExit = Metodo(this, &TDefEdificio::EUCRISTALExit);
 
   // HE1 panel.
-  GroupBox4 = ctl::Grupo(p, "GroupBox4", "Edificio CTE", 920, 156, 300, 250);
+  GroupBox4 = ctl::Grupo(p, "GroupBox4", "Edificio CTE", 920, 156 + kBajoSelector, 300, 250);
   Panel10 = ctl::Panel(GroupBox4, "Panel10", 4, 16, 292, 228);
   struct FilaHE1 {
     const char* etiqueta;
@@ -298,7 +304,7 @@ void TDefEdificio::CrearHuecos() {
   CBVisualizacion->OnChange = Metodo(this, &TDefEdificio::CBVisualizacionChange);
   CBVisualizacion->Hide();
   Image25->SetBounds(240, 8, 170, 160);
-  CBn50->SetBounds(994, 358, 100, 21);
+  CBn50->SetBounds(994, 358 + kBajoSelector, 100, 21);
   for (TControl* c : {static_cast<TControl*>(Image25), static_cast<TControl*>(CBVisualizacion),
                       static_cast<TControl*>(CBVisualizacionResidencial), static_cast<TControl*>(CBn50)})
     c->BringToFront();

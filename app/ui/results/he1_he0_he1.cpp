@@ -22,6 +22,15 @@ void PonerPuntos(TChart* c, const std::vector<cumplimiento::PuntoGrafica>& punto
   c->Show();
 }
 
+// HE0: the building's bar ("Real") is red over its limit (the first bar)
+// and green within it; the limit keeps its own colour.
+void PonerPuntosHE0(TChart* c, std::vector<cumplimiento::PuntoGrafica> puntos) {
+  if (!puntos.empty())
+    for (std::size_t i = 1; i < puntos.size(); ++i)
+      puntos[i].color = he1v::ColorVeredicto(puntos[i].y > puntos.front().y);
+  PonerPuntos(c, puntos);
+}
+
 }  // namespace
 
 void THE1::ComprobarHE1() {
@@ -48,14 +57,14 @@ void THE1::ComprobarHE1() {
   LHE0->SetCaption(r.LHE0);
   ChartHE1Cale->Hide();
   ChartHE1Refri->Hide();
-  PonerPuntos(ChartHE0, r.ChartHE0);
-  PonerPuntos(ChartHE01, r.ChartHE01);
+  PonerPuntosHE0(ChartHE0, r.ChartHE0);
+  PonerPuntosHE0(ChartHE01, r.ChartHE01);
   TSimplificado->SetHighlighted(r.resaltadoHE0);
 
   // "Valores Máximos".
-  SGValorMaximo->SetColWidths(0, 320);
-  SGValorMaximo->SetColWidths(1, 70);
-  SGValorMaximo->SetColWidths(2, 70);
+  SGValorMaximo->SetColWidths(0, 480);
+  SGValorMaximo->SetColWidths(1, 120);
+  SGValorMaximo->SetColWidths(2, 120);
   SGValorMaximo->SetColWidths(3, 100);
   if (r.comprobado) he1v::PonerRejilla(SGValorMaximo, r.SGValorMaximo);
   else SGValorMaximo->LimpiarCeldas();

@@ -116,6 +116,10 @@ void THE1::CrearControles() {
     (*b.b)->SetHint(b.pista);
     (*b.b)->SetShowHint(true);
   }
+  // The widths the captions need, as in the results window's bar.
+  for (auto [b, ancho] : {std::pair{SBAcerca, 50}, std::pair{SBNuevo, 46}, std::pair{SBAbrir, 42}, std::pair{SBGuardar, 56},
+                          std::pair{SBBorrar, 48}, std::pair{SBDuplicar, 58}, std::pair{SBImpresor, 58}})
+    b->SetWidth(ancho);
   SBBorrar->Hide();
   CGauge5 = Poner<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 40, 18);
   CGauge5->Hide();
@@ -217,6 +221,8 @@ void THE1::CrearHE0() {
   ChartHE01->Title->Text->Add("Energía primaria total (kWh/m2 año)");
   BotonesGrafica(p, ChartHE0, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2");
   BotonesGrafica(p, ChartHE01, BitBtn11, "BitBtn11", BitBtn12, "BitBtn12");
+  // The titles take the charts' whole width: the buttons go just above them.
+  for (TBitBtn* b : {BitBtn1, BitBtn2, BitBtn11, BitBtn12}) b->SetTop(ChartHE0->Top() - b->Height() - 4);
 }
 
 void THE1::CrearHE1() {
@@ -253,7 +259,7 @@ void THE1::CrearHE1() {
                       "Cerramientos y particiones interiores de la envolvente térmica. Valores máximos", 16, 12);
   Label129->Font->SetStyle({fsBold});
   Label20 = Etiqueta(p, "Label20", "Tablas 3.1.1.a   Tabla  3.1.3.a     Tabla   3.2      CTE-HE1 2019", 16, 34);
-  SGValorMaximo = Rejilla(p, "SGValorMaximo", 16, 60, 600, 14 * 19 + 4, 4, 14);
+  SGValorMaximo = Rejilla(p, "SGValorMaximo", 16, 60, 830, 14 * 19 + 4, 4, 14);
   SGValorMaximo->SetDefaultColWidth(100);
   SGValorMaximo->Font->SetName("Verdana");
   SGValorMaximo->Font->SetHeight(11);

@@ -11,6 +11,11 @@ inline ui::TColor Color(const cumplimiento::ColorRGB& c) {
   return static_cast<ui::TColor>(c.r) | (static_cast<ui::TColor>(c.g) << 8) | (static_cast<ui::TColor>(c.b) << 16);
 }
 
+// A bar coloured by its verdict: red over its limit, green within it.
+inline cumplimiento::ColorRGB ColorVeredicto(bool excede) {
+  return excede ? cumplimiento::kRojo : cumplimiento::kVerde;
+}
+
 // The grid takes the rows of `r` (its row count follows them).
 inline void PonerRejilla(ui::TStringGrid* g, const cumplimiento::Rejilla& r) {
   g->SetRowCount(static_cast<int>(r.size()));

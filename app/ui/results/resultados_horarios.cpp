@@ -4,6 +4,10 @@
 
 #include "app/ui/results/resultados_horarios.h"
 
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
 #include "app/engine/horarios/horarios_arbol.h"
 #include "app/engine/horarios/horarios_nombres.h"
 #include "app/ui/main/form1.h"
@@ -69,6 +73,12 @@ void PaginaHorarios::CrearControles() {
   LVVariables = Crear<TTreeView>(r.TabSheet9, "LVVariables", 2, 26, 244, 760);
   LVVariables->SetHideSelection(false);
   LVVariables->BringToFront();
+  // Long names scroll sideways rather than being cut; each shows whole as its hint.
+  if (auto* t = qobject_cast<QTreeWidget*>(LVVariables->Widget())) {
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->header()->setStretchLastSection(false);
+  }
 
   // --- "Gráfica" ---
   TTabSheet* g = r.TSGrafica;
@@ -80,9 +90,10 @@ void PaginaHorarios::CrearControles() {
   RGperiodo = GrupoPeriodo(g, "RGperiodo", 366, 2);
   Label1 = Crear<TLabel>(g, "Label1", 1060, 2, 120, 16);
   Label1->SetCaption("Instante señalado");
+  // The read-out stays empty (and hidden) until the mouse moves over the chart.
   Edit1 = Crear<TEdit>(g, "Edit1", 1060, 20, 110, 21);
-  Edit1->SetText("Edit1");
   Edit1->SetReadOnly(true);
+  Edit1->Hide();
   for (TChart* c : {r.Chart8, r.Chart5D}) c->SetBounds(250, 76, 900, 600);
   r.Chart8->Title->Text->Clear();
   r.Chart8->Title->Text->Add("Temperatura interior (ºC)");
@@ -188,8 +199,8 @@ void PaginaHorarios::CrearControles() {
   Label20 = Crear<TLabel>(m, "Label20", 10, 446, 120, 16);
   Label20->SetCaption("Instante señalado");
   Edit2 = Crear<TEdit>(m, "Edit2", 10, 464, 110, 21);
-  Edit2->SetText("Edit2");
   Edit2->SetReadOnly(true);
+  Edit2->Hide();
   Chart6 = Crear<TChart>(m, "Chart6", 310, 34, 920, 680);
   Chart6->SetView3D(false);
   Chart6->Title->Font->SetStyle({fsBold});
@@ -314,6 +325,8 @@ void PaginaHorarios::ConstruirArbolVariables() {
     ultimos.push_back(nodo);
   }
   for (int i = 0; i < LVVariables->Items->Count(); ++i) LVVariables->Items->Item(i)->Expand();
+  if (auto* t = qobject_cast<QTreeWidget*>(LVVariables->Widget()))
+    for (QTreeWidgetItemIterator i(t); *i; ++i) (*i)->setToolTip(0, (*i)->text(0));
 }
 
 bool PaginaHorarios::SeleccionarVariableArbol(const std::string& texto) {

@@ -61,7 +61,7 @@ void TTEquipos::CrearVentilacion() {
       Opciones(g, "RGTipoVentilacion2", "Ventilación", 10, 20, 220, 62, {"Hibrida constante año", "Mecánica "});
   RGManejoVentanas =
       Opciones(g, "RGManejoVentanas", "Ventanas noche verano", 240, 20, 220, 62, {"Abiertas (4renov/h)", "Cerradas"});
-  RGCaudalMovido = Opciones(g, "RGCaudalMovido", "Tipología", 10, 20, 330, 80,
+  RGCaudalMovido = Opciones(g, "RGCaudalMovido", "Tipología", 10, 20, 334, 80,
                             {"Toma en cada unidad terminal /equipo conductos", "UTAprimario (aire exterior)",
                              "UTA (Sistema todo aire)"});
   RGCaudalMovido->Hide();

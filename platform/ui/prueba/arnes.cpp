@@ -25,7 +25,17 @@ QApplication& AplicacionQt() {
   return *app;
 }
 
-PruebaVentanas::PruebaVentanas() { AplicacionQt(); }
+// A form shown modally that no AlMostrarModal answers is closed as by its
+// close box, and a print preview is prepared without a window, on any
+// display: no test waits for a user.
+PruebaVentanas::PruebaVentanas() {
+  static const bool gancho = [] {
+    EstablecerGanchoModal([](TForm&) {});
+    return true;
+  }();
+  (void)gancho;
+  AplicacionQt();
+}
 
 bool PantallaX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 

@@ -117,5 +117,26 @@ TEST_F(Dialogos, VistaPreviaSePreparaSinPantallaYSinEsperar) {
   EXPECT_EQ(vacia.PaginasPreparadas(), 0);
 }
 
+// Under a real display (xvfb-run) a test answers nothing by hand: the
+// preview and a modal form nobody answers return at once.
+class CapturasDialogos : public prueba::PruebaCapturas {};
+
+TEST_F(CapturasDialogos, NadieEsperaAUnUsuarioConPantalla) {
+  ASSERT_FALSE(SinPantalla());
+  TPicture p;
+  p.SetSize(200, 100);
+  TVistaPrevia v(p.Imagen(), "Gráfica");
+  v.Mostrar();
+  EXPECT_EQ(v.PaginasPreparadas(), 1);
+  TForm f{"Sin respuesta"};
+  EXPECT_EQ(f.ShowModal(), mrCancel);
+  EXPECT_FALSE(f.Visible());
+  {
+    prueba::AlMostrarModal modal;
+    modal.Luego([](TForm&) {});  // looks, leaves it open
+    EXPECT_EQ(f.ShowModal(), mrCancel);
+  }
+}
+
 }  // namespace
 }  // namespace ui
