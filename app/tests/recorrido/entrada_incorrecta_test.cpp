@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -52,6 +53,21 @@ const Excepcion kExcepciones[] = {
     {"ETeminrec", "la temperatura de by-pass va de -30 a 50 ºC"},
     {"ETemaxrec", "la temperatura de by-pass va de -30 a 50 ºC"},
 };
+
+// Edits that hold texts made of digits, not quantities: left out of the walk.
+const Excepcion kTextos[] = {
+    {"EEdifCP", "código postal; un texto (un valor negativo abre la elección de datos)"},
+    {"ECertificadorCP", "código postal del certificador, un texto"},
+    {"ECertificadorMovil", "teléfono del certificador, un texto"},
+    {"EValor", "referencia catastral, un texto"},
+    {"EValor2", "elemento inalterable, un texto"},
+};
+
+bool EsTexto(const std::string& control) {
+  for (const Excepcion& e : kTextos)
+    if (control == e.control) return true;
+  return false;
+}
 
 const Excepcion* ExcepcionDe(const std::string& control) {
   for (const Excepcion& e : kExcepciones)
@@ -143,7 +159,9 @@ class EntradaIncorrecta : public PruebaRecorrido {
   // One entry typed into the edit and left; then the old text typed back.
   void Intentar(ui::TEdit* e, const std::string& donde, const char* entrada) {
     const std::string viejo = e->Text();
-    const std::string antes = Instantanea();
+    // The project as it stood after the last try was typed back.
+    if (!vigente) vigente = Instantanea();
+    const std::string antes = *vigente;
     Activo().MarcarConResultados();
     host.mensajes.clear();
     if (!Escribir(e, entrada)) return;
@@ -157,11 +175,24 @@ class EntradaIncorrecta : public PruebaRecorrido {
     const bool cambiado = despues != antes;
     // Typed back.
     bool distinto = false;
-    if (e->Showing() && !e->ReadOnly() && e->Enabled()) {
+    vigente.reset();
+    if (!cambiado) {
+      vigente = antes;
+      // A text refused or not taken is typed back as the user would.
+      if (mostrado != viejo && e->Showing() && !e->ReadOnly() && e->Enabled() && Escribir(e, viejo)) {
+        host.mensajes.clear();
+        Salir(e);
+        vigente.reset();
+        distinto = Instantanea() != antes;
+        if (!distinto) vigente = antes;
+      }
+    } else if (e->Showing() && !e->ReadOnly() && e->Enabled()) {
       host.mensajes.clear();
       if (Escribir(e, viejo)) {
         Salir(e);
-        distinto = Instantanea() != antes;
+        const std::string vuelta = Instantanea();
+        distinto = vuelta != antes;
+        vigente = vuelta;
       }
     }
     host.mensajes.clear();
@@ -221,7 +252,8 @@ class EntradaIncorrecta : public PruebaRecorrido {
     for (int i = 0; i < c->ControlCount(); ++i) {
       ui::TControl* h = c->Controls(i);
       if (auto* e = dynamic_cast<ui::TEdit*>(h)) {
-        if (e->Showing() && e->Enabled() && !e->ReadOnly() && EsNumero(e->Text())) v.push_back(e);
+        if (e->Showing() && e->Enabled() && !e->ReadOnly() && EsNumero(e->Text()) && !EsTexto(e->Name()))
+          v.push_back(e);
       } else if (auto* w = dynamic_cast<ui::TWinControl*>(h)) {
         if (w->Showing()) Edits(w, v);
       }
@@ -255,6 +287,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
         if (!hoja->TabVisible()) continue;
         if (p->ActivePage() != hoja && !ElegirPagina(hoja)) continue;
         host.mensajes.clear();
+        vigente.reset();
         Recorrer(hoja, donde + "/" + hoja->Name(), hechos, excluidas);
       }
     }
@@ -262,6 +295,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
 
   void RecorrerFixture(const fs::path& fichero) {
     ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    vigente.reset();
     host.mensajes.clear();
     const std::string nombre = fichero.stem().string();
     // The main window's own page.
@@ -278,6 +312,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
         for (ui::TTabSheet* hoja : {ed.TSGlobales, ed.TSEdificio}) {
           if (ed.PageControl1->ActivePage() != hoja) ElegirPagina(hoja);
           host.mensajes.clear();
+          vigente.reset();
           Recorrer(hoja, nombre + "/Editor/" + hoja->Name(), hechos, {ed.PageControl1});
         }
         ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
@@ -289,19 +324,21 @@ class EntradaIncorrecta : public PruebaRecorrido {
       AlMostrarModal modal;
       modal.Luego("TEquipos", [&](ui::TForm& f) {
         auto& v = dynamic_cast<TTEquipos&>(f);
+        // Each edit once, on the first node that shows it.
+        std::set<ui::TEdit*> hechos;
         for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
           if (v.PageControl2->ActivePage() != v.TabSheet1) ElegirPagina(v.TabSheet1);
           if (i >= v.LVSistemas->Items->Count()) break;
           ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
           host.mensajes.clear();
-          std::set<ui::TEdit*> hechos;
+          vigente.reset();
           Recorrer(v.TabSheet1, nombre + "/Equipos/" + std::to_string(i), hechos, {v.PageControl1, v.PageControl2});
         }
-        std::set<ui::TEdit*> hechos;
         for (ui::TTabSheet* hoja : {v.TabSheet2, v.TabSheet3}) {
           if (!hoja->TabVisible()) continue;
           ElegirPagina(hoja);
           host.mensajes.clear();
+          vigente.reset();
           Recorrer(hoja, nombre + "/Equipos/" + hoja->Name(), hechos, {v.PageControl1, v.PageControl2});
         }
         ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
@@ -327,6 +364,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
       std::cout << "  " << kNombresReaccion[i] << ": " << cuenta[i] << " (distintos " << cuentaDistinta[i] << ")\n";
   }
 
+  std::optional<std::string> vigente;  // the project now, when known
   int intentos = 0;
   int cuenta[8] = {};
   int cuentaDistinta[8] = {};
