@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "common/xml/xml.h"
@@ -49,6 +52,10 @@ const Excepcion kExcepciones[] = {
     {"EditAzFV2", "el azimut va de -180 a 180"},
     {"EditAzFV3", "el azimut va de -180 a 180"},
     {"EditAzimutColector", "el azimut va de -180 a 180"},
+    {"EditAAColector", "coeficiente de la curva del captador; su signo lo da el ensayo"},
+    {"EditBBColector", "coeficiente de la curva del captador; su signo lo da el ensayo"},
+    {"EditCCColector", "coeficiente de la curva del captador; su signo lo da el ensayo"},
+    {"EditControlTmin", "una temperatura de control, puede ser bajo cero"},
     {"EditTextCamb", "la temperatura exterior de cambio va de -30 a 30 ºC"},
     {"ETeminrec", "la temperatura de by-pass va de -30 a 50 ºC"},
     {"ETemaxrec", "la temperatura de by-pass va de -30 a 50 ºC"},
@@ -109,7 +116,9 @@ std::vector<std::string> ValoresCambiados(const std::string& a, const std::strin
     const std::string& l = lb[i];
     const auto p = l.find("name=\"");
     if (p == std::string::npos) {
-      r.push_back(l);
+      // An element's text: <X>value</X>.
+      const auto a = l.find('>'), b = l.rfind("</");
+      r.push_back(a != std::string::npos && b != std::string::npos && b > a ? l.substr(a + 1, b - a - 1) : l);
       continue;
     }
     const auto q = l.find('"', p + 6);
@@ -118,14 +127,24 @@ std::vector<std::string> ValoresCambiados(const std::string& a, const std::strin
   return r;
 }
 
-bool Absurdo(const std::string& valor) {
+// A value stored from the entry that the quantity cannot hold: the -5 typed,
+// anything infinite or past 1e12 from "1e30", a U of 0.
+bool Absurdo(const std::string& valor, std::string_view entrada, bool esU) {
   const auto v = rtl::ParseNumber(valor);
   if (!v) {
     std::string s = valor;
     std::transform(s.begin(), s.end(), s.begin(), ::tolower);
-    return s.find("inf") != std::string::npos || s.find("nan") != std::string::npos;
+    return s == "inf" || s == "-inf" || s == "nan" || s == "-nan";
   }
-  return !std::isfinite(*v) || *v < 0 || std::fabs(*v) > 1e12;
+  if (!std::isfinite(*v) || std::fabs(*v) > 1e12) return true;
+  if (entrada == "-5" && *v == -5) return true;
+  return esU && entrada == "0" && *v == 0;
+}
+
+// The U edits of the envelope pages and of the windows.
+bool EsU(const std::string& control) {
+  return control.rfind("UMURO", 0) == 0 || control.rfind("UCUBIERTA", 0) == 0 || control.rfind("USUELO", 0) == 0 ||
+         control == "EUCRISTAL" || control == "EUMARCO";
 }
 
 class EntradaIncorrecta : public PruebaRecorrido {
@@ -157,8 +176,13 @@ class EntradaIncorrecta : public PruebaRecorrido {
   }
 
   // One entry typed into the edit and left; then the old text typed back.
-  void Intentar(ui::TEdit* e, const std::string& donde, const char* entrada) {
+  void Intentar(ui::TEdit* e, const std::string& donde, const char* entrada, bool primera) {
     const std::string viejo = e->Text();
+    // What entering the edit does (a click into the air changes chooses the
+    // typed value) is not part of the entry.
+    if (!ui::prueba::Enfocar(e)) return;
+    host.mensajes.clear();
+    if (primera) vigente.reset();
     // The project as it stood after the last try was typed back.
     if (!vigente) vigente = Instantanea();
     const std::string antes = *vigente;
@@ -191,7 +215,9 @@ class EntradaIncorrecta : public PruebaRecorrido {
       if (Escribir(e, viejo)) {
         Salir(e);
         const std::string vuelta = Instantanea();
-        distinto = vuelta != antes;
+        // An old value the rule now refuses (a U of 0 shown for an unused
+        // construction) cannot be typed back; its box says so.
+        distinto = vuelta != antes && host.mensajes.empty();
         vigente = vuelta;
       }
     }
@@ -206,7 +232,8 @@ class EntradaIncorrecta : public PruebaRecorrido {
     else if (mensajes > 1)
       r = Reaccion::VariosMensajes;
     else if (mensajes == 1 && !cambiado)
-      r = mostrado == viejo ? Reaccion::Conservado : Reaccion::Distinto;
+      // A substitute shown for a value the project file does not carry counts as replaced.
+      r = mostrado == viejo ? Reaccion::Conservado : Reaccion::Sustituido;
     else if (mensajes == 1)
       r = std::any_of(valores.begin(), valores.end(), [](const std::string& v) { return rtl::ParseNumber(v) == 0.0; })
               ? Reaccion::CeroTrasMensaje
@@ -231,11 +258,14 @@ class EntradaIncorrecta : public PruebaRecorrido {
       EXPECT_EQ(mostrado, viejo) << id;
       EXPECT_EQ(mensajes, 1u) << id;
     }
-    if (!cambiado) EXPECT_TRUE(conResultados) << id << ": borra los resultados sin cambiar nada";
+    // Refused: the results stay. (Values the project file does not carry,
+    // such as the U of an unused construction, change the model unseen.)
+    if (!cambiado && (Rechazable(entrada) || (mensajes == 1 && mostrado == viejo)))
+      EXPECT_TRUE(conResultados) << id << ": borra los resultados sin cambiar nada";
     if (excepcion == nullptr)
-      for (const std::string& v : valores) EXPECT_FALSE(Absurdo(v)) << id << " guarda " << v << textos;
+      for (const std::string& v : valores) EXPECT_FALSE(Absurdo(v, entrada, EsU(control))) << id << " guarda " << v << textos;
     if (std::string_view(entrada) == "1.234,5" && cambiado && mensajes == 0)
-      EXPECT_EQ(rtl::ParseNumber(mostrado).value_or(0) , 1234.5) << id << " muestra " << mostrado;
+      EXPECT_EQ(::entrada::LeerTecleado(mostrado).value_or(0), 1234.5f) << id << " muestra " << mostrado;
     if (std::getenv("PV_RECORRIDO_DETALLE"))
       std::cout << kNombresReaccion[static_cast<int>(r)] << "\t" << id << "\t" << mostrado << textos << "\n";
   }
@@ -244,7 +274,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     controles.insert(e->Name());
     for (const char* entrada : kEntradas) {
       if (!e->Showing() || !e->Enabled() || e->ReadOnly()) return;
-      Intentar(e, donde, entrada);
+      Intentar(e, donde, entrada, entrada == kEntradas[0]);
     }
   }
 

@@ -141,10 +141,12 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
       d.*fila.entero = static_cast<int>(std::trunc(*v));
     else
       d.*fila.real = *v;
-    // Written back (also when unchanged), so the edit's text is the window's
-    // own and typing an earlier text again stores it.
+    // Written back into an edit the window filled (and wherever a value was
+    // replaced), so its text is the window's own again and typing an earlier
+    // text stores it.
     const float guardado = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
-    g.devueltos[fila.edit] = Devuelto(t, guardado, campo.decimales);
+    const std::string devuelto = Devuelto(t, guardado, campo.decimales);
+    if ((e.escrito && e.escrito(fila.edit) != nullptr) || devuelto != t) g.devueltos[fila.edit] = devuelto;
   }
   if (e.termica && !e.tipoSinCambiar) d.Tipo_Inst_ST = e.tipoInstalacion >= 0 && e.tipoInstalacion <= 4 ? e.tipoInstalacion : -1;
   return g;
