@@ -771,8 +771,7 @@ void TDefEdificio::ENpT_m2Exit(TObject*) {
   const std::optional<float> valor = entrada::LeerTecleado(texto);
   if (valor && *valor > 0.0f && *valor <= kSuperficiePorPersonaMaxima) return;
   const float guardado = principal_.Gestor->activo->GetDatosGenerales().Nm2_p;
-  if (!texto.empty())
-    rtl::host().Mensaje("La superficie por persona debe ser mayor que 0 m2/persona; se mantiene el valor de " +
+  rtl::host().Mensaje("La superficie por persona debe ser mayor que 0 m2/persona; se mantiene el valor de " +
                             Fijo(guardado, 2) + " m2/persona.",
                         "Se espera un valor mayor que 0", rtl::Botones::Ok);
   MostrarNumero(ENpT_m2, guardado, 2);

@@ -210,10 +210,12 @@ EntradasFV LeerEntradasFV(const DatosGenerales& antes, const EdicionesSolares& e
   for (int i = 0; i < 11; ++i) {
     const char* edit = EditsEntradasFV()[i];
     const std::string t = e.texto ? e.texto(edit) : std::string();
-    // Read without a box while the user types; a text that is no number
-    // leaves the stored value.
+    // Read without a box; a text that is no number, or a value the store
+    // would refuse, leaves the stored value.
     if (SinEditar(e, edit, t)) continue;
-    if (const std::optional<float> v = entrada::LeerTecleado(t)) *destinos[i] = *v;
+    const float minimo = i < 3 ? 0.0f : i < 6 ? -180.0f : 0.0f;
+    const float maximo = i < 3 ? 1.0e9f : i < 6 ? 180.0f : i < 9 ? 90.0f : 100.0f;
+    if (const std::optional<float> v = entrada::LeerTecleado(t); v && *v >= minimo && *v <= maximo) *destinos[i] = *v;
   }
   return x;
 }

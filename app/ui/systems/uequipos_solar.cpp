@@ -339,9 +339,11 @@ void TTEquipos::CalcularProduccionFV() {
 }
 
 void TTEquipos::EPotPicoExit(TObject*) {
-  // The entry is read (and refused with its box) when the edit is left.
-  GuardarEnergiaSolar();
+  // The production (and the area a typed power derives) first, from what
+  // the edits hold that can be taken; then the entry is stored, or refused
+  // with its box.
   CalcularProduccionFV();
+  GuardarEnergiaSolar();
 }
 
 void TTEquipos::SpeedButton4Click(TObject*) {

@@ -464,7 +464,9 @@ void TTEquipos::GBVentilacionExit(TObject*) {
 // Options
 // ---------------------------------------------------------------------------
 
-void TTEquipos::CBCO2Click(TObject*) {
+void TTEquipos::CBCO2Click(TObject* Sender) {
+  // Typing clears nothing: the store clears the results when a value changes.
+  if (dynamic_cast<TEdit*>(Sender) != nullptr) return;
   if (Principal().EdicionActiva == "Si") FunBas->InvalidarResultados(&Activo());
 }
 

@@ -23,8 +23,11 @@ enum class Magnitud { SegunClave, Libre, NoNegativa, Positiva };
 // demands and counts), a negative, non-finite or absurd value (above 1e9,
 // or above the key's maximum where that is larger) and a U of 0. Otherwise
 // the key's rule: its kind and range, with at most one box.
+// `sustituto` replaces the key's substitute for a number out of its range
+// (a count that keeps the count it had).
 std::optional<float> ValidarEntrada(const std::string& texto, const std::string& clave, float anterior,
-                                    Magnitud magnitud = Magnitud::SegunClave);
+                                    Magnitud magnitud = Magnitud::SegunClave,
+                                    std::optional<float> sustituto = std::nullopt);
 
 // The same for a number without a key: refused outside [minimo, maximo]
 // with one box ("El valor, debe estar entre ...").

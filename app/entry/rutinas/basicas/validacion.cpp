@@ -354,7 +354,8 @@ using namespace basicas;
 constexpr float kLimiteAbsurdo = 1e9f;
 
 std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std::string& clave,
-                                                    float anterior, Magnitud magnitud) {
+                                                    float anterior, Magnitud magnitud,
+                                                    std::optional<float> sustituto) {
   const ClaveValidacion* c = BuscarClave(clave);
   if (c == nullptr) c = BuscarClave("Cualquiera");
   if (magnitud == Magnitud::SegunClave)
@@ -412,11 +413,11 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     tomado = v;
   }
   if (v < c->minimo || (std::isinf(v) && v < 0)) {
-    v = c->sustituto;
+    v = sustituto.value_or(c->sustituto);
     titulo = "Se espera un mayor o igual al mínimo";
     tomado = v;
   } else if (v > c->maximo || (std::isinf(v) && v > 0)) {
-    v = c->sustituto;
+    v = sustituto.value_or(c->sustituto);
     titulo = "Se espera un menor o igual al máximo";
     tomado = v;
   }

@@ -244,7 +244,7 @@ TEST_F(GuardarSistema, TablaDeBombasSoloConTodo) {
     EXPECT_TRUE(campo.find("GEN1") != std::string::npos || campo.find("DEP") != std::string::npos ||
                 campo.find("RET") != std::string::npos)
         << campo << " " << CamposDistintos(i, antes).size();
-  EXPECT_EQ(v.CeldaBomba(2, 1)->Text(), "300") << "a faulty cell holds the value taken";
+  EXPECT_EQ(v.CeldaBomba(2, 1)->Text(), "") << "a refused cell shows the window's text again";
   host.Limpiar();
   v.GuardarSistema("Todo", v.SistemaMostrado);
   EXPECT_TRUE(host.mensajes.empty()) << "the message is shown once";
