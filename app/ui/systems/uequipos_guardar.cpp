@@ -41,6 +41,11 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     if (primera) it->second = e->Text() == TextoEscrito(e);
     if (it->second) continue;
 
+    // A count the typology does not read is neither checked nor stored.
+    if (f.como == equipos::ComoGuardar::EquiposSinEscribir && !individual) {
+      ins->NEquipos = 1;
+      continue;
+    }
     const float anterior = f.real != nullptr     ? ins->*f.real
                            : f.entero != nullptr ? static_cast<float>(ins->*f.entero)
                                                  : static_cast<float>(ins->NEquipos);

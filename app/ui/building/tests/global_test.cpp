@@ -883,13 +883,14 @@ TEST_F(PaginaGlobal, AnAreaPerPersonOfZeroIsRefusedAndTheStoredValueKept) {
     EXPECT_NE(host.mensajes[0].texto.find("mayor que 0"), std::string::npos);
     EXPECT_TRUE(std::isfinite(D().Sensibleocupantes));
   }
-  // An emptied edit stores nothing and gets its value back.
+  // An emptied edit stores nothing and gets its value back, with the box.
   host.Limpiar();
   ASSERT_TRUE(ui::prueba::Enfocar(ed.ENpT_m2));
   ed.ENpT_m2->SetText("");
   Salir(ed.ENpT_m2);
   EXPECT_EQ(ed.ENpT_m2->Text(), "10,00");
-  EXPECT_TRUE(host.mensajes.empty());
+  EXPECT_FLOAT_EQ(D().Nm2_p, 10);
+  EXPECT_EQ(host.mensajes.size(), 1u);
 }
 
 TEST_F(PaginaGlobal, AStoredAreaPerPersonOfZeroGivesNoLoads) {

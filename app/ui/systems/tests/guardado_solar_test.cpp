@@ -168,7 +168,7 @@ TEST_F(GuardarEnergiaSolar, UnaCuentaOUnaSuperficieSustituidaSeMuestraComoSeGuar
   };
   const Caso casos[] = {
       {"EditNcolectores", "-2", "8", 1},        {"EditNcolectores", "ocho", "8", 1},
-      {"EditSupColector", "-2,1", "2,00", 1},   {"EditNcolectores", "3,7", nullptr, 0},
+      {"EditSupColector", "-2,1", "2,00", 1},   {"EditNcolectores", "3,7", "3", 0},
       {"EditSupColector", "2,5", nullptr, 0},
   };
   for (const Caso& c : casos) {

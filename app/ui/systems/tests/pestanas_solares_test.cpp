@@ -200,7 +200,8 @@ TEST_F(SolarSinRellenar, MirarLasPestanasNoBorraLosResultados) {
   EXPECT_TRUE(Activo().TieneResultados()) << "filling, showing and leaving change nothing";
   ASSERT_TRUE(ElegirPagina(v.TabSheet3));
   ASSERT_TRUE(Escribir(Edit("EditAzimutColector"), "20"));
-  EXPECT_FALSE(Activo().TieneResultados()) << "a typed change clears them";
+  Salir(Edit("EditAzimutColector"));
+  EXPECT_FALSE(Activo().TieneResultados()) << "a typed change clears them when it is taken";
 }
 
 // --- The store through the window -------------------------------------------------------
