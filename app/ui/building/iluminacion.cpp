@@ -187,7 +187,7 @@ void TDefEdificio::CBIEElimExit(TObject* Sender) {
 }
 
 bool TDefEdificio::GuardarLimiteVEII() {
-  if (EVEIIMax->Text().empty() || EVEIIMax->ReadOnly() || EVEIIMax->Color() != clWhite) return false;
+  if (EVEIIMax->ReadOnly() || EVEIIMax->Color() != clWhite) return false;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (!Terciario(d)) return false;
