@@ -9,6 +9,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/criterios_acs.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_global.h"
 #include "app/ui/building/uedificio.h"
@@ -39,6 +40,9 @@ std::string Fijo(float valor, int decimales) { return rtl::FormatFixed(valor, 5,
 constexpr const char* kClavesTipologia[4] = {"NViviendas", "DormitoriosDobles", "EstarComedor", "CuartoBano"};
 
 constexpr int kNumUsos = 16;  // the main window's use list
+// Past these no building holds its occupants.
+constexpr float kCargaMaxima = 10000.0f;                // W of an occupancy load
+constexpr float kSuperficiePorPersonaMaxima = 1.0e6f;   // m2 per person
 
 }  // namespace
 
@@ -290,6 +294,8 @@ void TDefEdificio::EnlazarPaginaGlobal() {
   ENpT_m2->OnExit = Metodo(this, &TDefEdificio::ENpT_m2Exit);
   EQS_P->OnChange = Metodo(this, &TDefEdificio::EQS_PChange);
   EQL_P->OnChange = Metodo(this, &TDefEdificio::EQL_PChange);
+  EQS_P->OnExit = [this](TObject*) { CargaOcupacionExit(EQS_P, &DatosGenerales::QOCUPSSimple); };
+  EQL_P->OnExit = [this](TObject*) { CargaOcupacionExit(EQL_P, &DatosGenerales::QOCUPLSimple); };
   BitBtn64->OnClick = Metodo(this, &TDefEdificio::BitBtn64Click);
   BitBtn65->OnClick = Metodo(this, &TDefEdificio::BitBtn65Click);
   BitBtn66->OnClick = Metodo(this, &TDefEdificio::BitBtn66Click);
@@ -508,7 +514,12 @@ void TDefEdificio::RecalcularTipologias() {
     int* campos[4] = {&v.N_viviendas[t], &v.N_dormitorios_dobles[t], &v.N_salas_estar_comedor[t],
                       &v.N_cuartos_de_banyo[t]};
     TEdit* edits[4] = {ct.viviendas, ct.dormitorios, ct.estar, ct.banos};
-    for (int i = 0; i < 4; ++i) *campos[i] = static_cast<int>(FunBas->ValidarDato(edits[i]->Text(), kClavesTipologia[i]));
+    // Read without a box while the user types: a text that is not yet a
+    // count leaves the value; the edit is checked when it is left.
+    for (int i = 0; i < 4; ++i) {
+      const std::optional<float> n = entrada::LeerTecleado(edits[i]->Text());
+      if (n && *n >= 0.0f && *n <= 1.0e9f && *n == std::trunc(*n)) *campos[i] = static_cast<int>(*n);
+    }
   }
   e.SetVentilacion(v);
   const std::string hs3 = Fijo(CalcularRenovacionesHS3(), 2);
@@ -523,10 +534,17 @@ void TDefEdificio::GuardarTipologias() {
   for (std::size_t t = 0; t < tipologias_.size(); ++t) {
     if (t > 0 && v.UltimaTipologia < static_cast<int>(t)) continue;
     const ControlesTipologia& ct = tipologias_[t];
-    GuardarNumero(ct.viviendas, v.N_viviendas[t], kClavesTipologia[0]);
-    GuardarNumero(ct.dormitorios, v.N_dormitorios_dobles[t], kClavesTipologia[1]);
-    GuardarNumero(ct.estar, v.N_salas_estar_comedor[t], kClavesTipologia[2]);
-    GuardarNumero(ct.banos, v.N_cuartos_de_banyo[t], kClavesTipologia[3]);
+    int* campos[4] = {&v.N_viviendas[t], &v.N_dormitorios_dobles[t], &v.N_salas_estar_comedor[t],
+                      &v.N_cuartos_de_banyo[t]};
+    TEdit* edits[4] = {ct.viviendas, ct.dormitorios, ct.estar, ct.banos};
+    for (int i = 0; i < 4; ++i) {
+      GuardarNumero(edits[i], *campos[i], kClavesTipologia[i]);
+      // The count shown is the one stored, also after a refused entry whose
+      // first keys were counts.
+      const auto escrito = numerosEscritos_.find(edits[i]);
+      if (escrito != numerosEscritos_.end())
+        if (const std::optional<float> n = entrada::LeerTecleado(escrito->second)) *campos[i] = static_cast<int>(*n);
+    }
   }
   e.SetVentilacion(v);
   RefrescarGlobal();
@@ -602,10 +620,11 @@ void TDefEdificio::EnrenovExit(TObject*) {
 
 void TDefEdificio::EnrenovChange(TObject*) {
   if (!PuedeGuardar(TabSheet1) || Enrenov->Text().empty()) return;
+  // A preview only: the value is read and stored when the edit is left.
+  const std::optional<float> renovaciones = entrada::LeerTecleado(Enrenov->Text());
+  if (!renovaciones || *renovaciones < 0.0f) return;
   Edificio& e = *principal_.Gestor->activo;
-  const float renovaciones = FunBas->TextoANumero(Enrenov->Text());
-  Label201->SetCaption(editor::TextoCaudalDiseno(renovaciones * e.GetRecinto(0)->Volumen_total_m3));
-  e.InvalidarResultados();
+  Label201->SetCaption(editor::TextoCaudalDiseno(*renovaciones * e.GetRecinto(0)->Volumen_total_m3));
 }
 
 void TDefEdificio::GuardarRenovaciones() {
@@ -666,7 +685,14 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   if (numerosEscritos_[EditConsumoCTEACS3] == texto) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  d.DemandaDiariaAcs = FunBas->TextoANumero(texto);
+  const std::optional<float> v =
+      entrada::ValidarEntrada(texto, "Cualquiera", d.DemandaDiariaAcs, entrada::Magnitud::NoNegativa);
+  if (!v) {
+    editor::Relleno relleno(principal_);
+    EditConsumoCTEACS3->SetText(numerosEscritos_[EditConsumoCTEACS3]);
+    return;
+  }
+  d.DemandaDiariaAcs = *v;
   numerosEscritos_[EditConsumoCTEACS3] = texto;
   e.SetDatosGenerales(d);
 }
@@ -733,11 +759,11 @@ void TDefEdificio::ENpT_m2Change(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
   // Stored as typed while it reads as an area above 0; anything else is
   // refused on leaving the edit.
-  const std::optional<double> valor = rtl::ParseNumber(ENpT_m2->Text());
-  if (!valor || !(*valor > 0.0) || !std::isfinite(static_cast<float>(*valor))) return;
+  const std::optional<float> valor = entrada::LeerTecleado(ENpT_m2->Text());
+  if (!valor || !(*valor > 0.0f) || *valor > kSuperficiePorPersonaMaxima) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  d.Nm2_p = static_cast<float>(*valor);
+  d.Nm2_p = *valor;
   e.SetDatosGenerales(d);
   GuardarCargasOcupacion();
   MostrarDemandaACS();
@@ -747,21 +773,41 @@ void TDefEdificio::ENpT_m2Change(TObject*) {
 void TDefEdificio::ENpT_m2Exit(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
   const std::string texto = ENpT_m2->Text();
-  const std::optional<double> valor = rtl::ParseNumber(texto);
-  if (valor && *valor > 0.0 && std::isfinite(static_cast<float>(*valor))) return;
+  const std::optional<float> valor = entrada::LeerTecleado(texto);
+  if (valor && *valor > 0.0f && *valor <= kSuperficiePorPersonaMaxima) return;
   const float guardado = principal_.Gestor->activo->GetDatosGenerales().Nm2_p;
-  if (!texto.empty())
-    rtl::host().Mensaje("La superficie por persona debe ser mayor que 0 m2/persona; se mantiene el valor de " +
+  rtl::host().Mensaje("La superficie por persona debe ser mayor que 0 m2/persona; se mantiene el valor de " +
                             Fijo(guardado, 2) + " m2/persona.",
                         "Se espera un valor mayor que 0", rtl::Botones::Ok);
   MostrarNumero(ENpT_m2, guardado, 2);
 }
 
+void TDefEdificio::CargaOcupacionExit(TEdit* edit, float DatosGenerales::*campo) {
+  if (!PuedeGuardar(TabSheet1) || CBActividad->Text() != "Otro" || edit->ReadOnly()) return;
+  const std::string texto = edit->Text();
+  if (numerosEscritos_[edit] == texto) return;
+  const float guardado = principal_.Gestor->activo->GetDatosGenerales().*campo;
+  const std::optional<float> v =
+      entrada::ValidarEntrada(texto, "Cualquiera", guardado, entrada::Magnitud::NoNegativa);
+  if (!v || *v > kCargaMaxima) {
+    if (v) {
+      rtl::host().Mensaje("La carga de ocupación debe estar entre 0 W/m2 y " + Fijo(kCargaMaxima, 0) +
+                              " W/m2, se toma un valor de: " + Fijo(guardado, 2) + " W/m2",
+                          "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+    }
+    MostrarNumero(edit, guardado, 2);
+  }
+}
+
 void TDefEdificio::EQS_PChange(TObject*) {
   if (!PuedeGuardar(TabSheet1) || EQS_P->Text().empty() || CBActividad->Text() != "Otro") return;
+  // Stored as typed while it reads as a load; anything else is refused on
+  // leaving the edit.
+  const std::optional<float> v = entrada::LeerTecleado(EQS_P->Text());
+  if (!v || *v < 0.0f || *v > kCargaMaxima) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  d.QOCUPSSimple = FunBas->ValidarDato(EQS_P->Text(), "Cualquiera");
+  d.QOCUPSSimple = *v;
   e.SetDatosGenerales(d);
   numerosEscritos_[EQS_P] = EQS_P->Text();  // stored: the derivation reads the record
   GuardarCargasOcupacion();
@@ -769,9 +815,13 @@ void TDefEdificio::EQS_PChange(TObject*) {
 
 void TDefEdificio::EQL_PChange(TObject*) {
   if (!PuedeGuardar(TabSheet1) || EQL_P->Text().empty() || CBActividad->Text() != "Otro") return;
+  // Stored as typed while it reads as a load; anything else is refused on
+  // leaving the edit.
+  const std::optional<float> v = entrada::LeerTecleado(EQL_P->Text());
+  if (!v || *v < 0.0f || *v > kCargaMaxima) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  d.QOCUPLSimple = FunBas->ValidarDato(EQL_P->Text(), "Cualquiera");
+  d.QOCUPLSimple = *v;
   e.SetDatosGenerales(d);
   numerosEscritos_[EQL_P] = EQL_P->Text();
   GuardarCargasOcupacion();

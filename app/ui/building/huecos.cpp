@@ -400,6 +400,12 @@ void TDefEdificio::MostrarHuecos() {
     CBn50->SetItemIndex(1);
     MostrarNumero(En50CTE, d.Valorn50, 2);
   }
+  // A group's numbers can be typed only when there is a group to hold them.
+  for (const char* nombre : {"EAncho", "EAlto", "EFMARCO", "EFSCRISTAL", "EUCRISTAL", "EUMARCO", "EOB", "EOD",
+                             "ERetranqueo", "EPermeabilidad", "EUAlturaPersiana", "EUCajaPersiana",
+                             "EVinfCajaPersiana", "ENHUECON", "ENHUECONE", "ENHUECOE", "ENHUECOSE", "ENHUECOS",
+                             "ENHUECOSO", "ENHUECOO", "ENHUECONO", "ENHUECOH"})
+    if (TEdit* g = Buscar<TEdit>(nombre)) g->SetEnabled(e.NumHuecos() > 0);
   if (e.NumHuecos() == 0) return;
   const editor::LimitesPagina limites = huecos::LeerLimites(e);
   for (int i = 0; i < e.NumHuecos(); ++i) LVHuecos->Items->Add()->SetCaption(e.GetHuecos(i)->Nombre_hueco);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/model/recinto.h"
 #include "app/ui/building/reglas.h"
 #include "app/ui/main/reglas.h"
@@ -387,9 +388,12 @@ void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h) {
     const int actual = columna.NumVentanas();
     const std::string texto = f.Texto(c.edit);
     if (texto == std::to_string(actual)) continue;
-    // A rejected count keeps the column's count; a real takes its whole part.
-    const int n = static_cast<int>(FunBas->ValidarDato(texto, "NVentanas", static_cast<float>(actual)));
+    // A refused count keeps the column's count; a real takes its whole part.
+    const auto leido = entrada::ValidarEntrada(texto, "NVentanas", static_cast<float>(actual),
+                                               entrada::Magnitud::SegunClave, static_cast<float>(actual));
+    const int n = leido ? static_cast<int>(*leido) : actual;
     f.Escribir(c.edit, std::to_string(n));
+    if (!leido) continue;
     if (zona != nullptr) columna.FijarNumVentanas(n, zona);
   }
 }

@@ -132,7 +132,6 @@ void TDefEdificio::MostrarIluminacion() {
 }
 
 bool TDefEdificio::GuardarIluminancia() {
-  if (ELux->Text().empty()) return false;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (!Terciario(d)) return false;
@@ -147,7 +146,6 @@ void TDefEdificio::ELuxChange(TObject*) {
 }
 
 bool TDefEdificio::GuardarPotenciaIluminacion() {
-  if (EPotIlu->Text().empty()) return false;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (!GuardarNumero(EPotIlu, d.EPotIluMax, "PotIlu", 2, editor::GuardaNumero::Validado)) return false;
@@ -189,7 +187,7 @@ void TDefEdificio::CBIEElimExit(TObject* Sender) {
 }
 
 bool TDefEdificio::GuardarLimiteVEII() {
-  if (EVEIIMax->Text().empty() || EVEIIMax->ReadOnly() || EVEIIMax->Color() != clWhite) return false;
+  if (EVEIIMax->ReadOnly() || EVEIIMax->Color() != clWhite) return false;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (!Terciario(d)) return false;
@@ -204,7 +202,6 @@ void TDefEdificio::EVEIIMaxChange(TObject*) {
 }
 
 bool TDefEdificio::GuardarEscaparates() {
-  if (Eescaparates->Text().empty()) return false;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   // Stored as the whole number shown; the lighting maximum takes the new share.

@@ -83,6 +83,7 @@ std::optional<editor::NumeroTecleado> TDefEdificio::LeerNumero(TEdit* edit, cons
     edit->SetText(leido->texto);
   }
   numerosEscritos_[edit] = leido->texto;
+  if (leido->rechazado) return std::nullopt;
   return leido;
 }
 

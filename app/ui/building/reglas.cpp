@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/reglas.h"
 #include "common/xml/base64.h"
@@ -88,7 +89,19 @@ std::optional<NumeroTecleado> LeerNumeroTecleado(std::string_view texto, std::st
                                                  bool entero) {
   if (texto == recordado) return std::nullopt;
   NumeroTecleado n;
-  const float validado = FunBas->ValidarDato(std::string(texto), clave);
+  const float anterior = static_cast<float>(rtl::ParseNumber(recordado).value_or(0.0));
+  // The editor's numbers without a key of their own (shop-window lighting,
+  // n50) are quantities too.
+  const auto magnitud =
+      clave == "Cualquiera" ? entrada::Magnitud::NoNegativa : entrada::Magnitud::SegunClave;
+  const auto leido = entrada::ValidarEntrada(std::string(texto), clave, anterior, magnitud);
+  if (!leido) {
+    n.rechazado = true;
+    n.texto = std::string(recordado);
+    n.valor = anterior;
+    return n;
+  }
+  const float validado = *leido;
   n.texto = TextoNumero(validado, decimales, entero);
   n.valor = validado;
   if (guarda == GuardaNumero::Mostrado) n.valor = static_cast<float>(rtl::ParseNumber(n.texto).value_or(validado));

@@ -75,13 +75,18 @@ std::string TextoComa(float valor, int decimales);
 struct NumeroTecleado {
   float valor = 0;     // what the model takes
   std::string texto;   // what the edit shows again
+  bool rechazado = false;  // refused: the edit shows `recordado` again, nothing is stored
 };
 
 // The store of a typed number. Nothing when `texto` is still `recordado`
 // (the text the page last wrote): the model keeps its value. Otherwise the
-// text is validated by `clave` (ValidarDato: a bad or out-of-range value is
-// replaced and a box says so), written back with the page's decimals, and
-// the value stored is the validated one or that of the written-back text.
+// text is read by `clave` (ValidarEntrada): a text that is not a number, or
+// a quantity that cannot be (negative, absurd, a U of 0), is refused with one
+// box and `recordado` is shown again (a number under "Cualquiera" is a
+// quantity); a value out of the key's range is
+// replaced and a box says so. The value is written back with the page's
+// decimals, and the value stored is the validated one or that of the
+// written-back text.
 std::optional<NumeroTecleado> LeerNumeroTecleado(std::string_view texto, std::string_view recordado,
                                                  const std::string& clave, int decimales, GuardaNumero guarda,
                                                  bool entero = false);

@@ -5,6 +5,7 @@
 // reglas_uso.h.
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_iluminacion.h"
 #include "app/ui/building/reglas_uso.h"
@@ -291,7 +292,14 @@ void TDefEdificio::GuardarDatosUso() {
     auto maximo = [this](TEdit* edit, float& campo) {
       const auto it = numerosEscritos_.find(edit);
       if (it != numerosEscritos_.end() && it->second == edit->Text()) return;
-      campo = FunBas->TextoANumero(edit->Text());
+      // A refused entry shows the page's text again and keeps the value.
+      const auto v = entrada::ValidarEntrada(edit->Text(), "Cualquiera", campo, entrada::Magnitud::NoNegativa);
+      if (!v) {
+        editor::Relleno relleno(principal_);
+        edit->SetText(it != numerosEscritos_.end() ? it->second : editor::TextoNumero(campo, 2));
+        return;
+      }
+      campo = *v;
     };
     maximo(EQOCUPShL, d.Sensibleocupantes);
     maximo(EQOCUPLhL, d.Latenteocupantes);
@@ -405,9 +413,15 @@ void TDefEdificio::CopiarTipoDia(int origen, int destino) {
 }
 
 void TDefEdificio::EQEQLhLExit(TObject*) {
-  // Checked and shown like EQEQhL; nothing is stored.
-  const float valor = FunBas->ValidarDato(EQEQLhL->Text(), "RatioQEqu");
-  EQEQLhL->SetText(editor::TextoNumero(valor, 2));
+  // Checked and shown like EQEQhL; nothing is stored. A refused entry shows
+  // the text it had.
+  const std::string antes = numerosEscritos_.count(EQEQLhL) ? numerosEscritos_[EQEQLhL] : std::string("0");
+  if (EQEQLhL->Text() == antes) return;
+  const float anterior = static_cast<float>(rtl::ParseNumber(antes).value_or(0.0));
+  const auto valor = entrada::ValidarEntrada(EQEQLhL->Text(), "RatioQEqu", anterior);
+  const std::string texto = valor ? editor::TextoNumero(*valor, 2) : antes;
+  EQEQLhL->SetText(texto);
+  numerosEscritos_[EQEQLhL] = texto;
 }
 
 // ---------------------------------------------------------------------------

@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/engine/calculo.h"
 #include "app/engine/nucleo/nucleo_clima.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "common/xml/aviso_fichero.h"
@@ -276,8 +278,11 @@ void TForm1::EasnmxmlChange(TObject*) {
   if (!creado_ && Gestor->activo == nullptr) return;
   const std::string texto = Easnmxml->Text();
   if (texto.empty()) return;
-  const float h = FunBas->ValidarDato(texto, "Cota");
-  const int altitud = static_cast<int>(std::trunc(h));
+  // A preview while the user types; the altitude is checked when the edit
+  // is left.
+  const std::optional<float> h = entrada::LeerTecleado(texto);
+  if (!h || *h < -300.0f || *h > 4000.0f) return;
+  const int altitud = static_cast<int>(std::trunc(*h));
   RBPresiontotal->SetCaption(TextoPresion(altitud));
   if (!CBZonaclimatica->Checked()) {
     const std::string zona = ZonaClimaticaPorAltitud(CBProvinciaxml->Text(), altitud);
@@ -290,7 +295,14 @@ void TForm1::EasnmxmlExit(TObject*) {
   if (!creado_ || mostrando_ || altitudDeClima_ || CBZonaclimatica->Checked()) return;
   PanelAbrir->Show();
   Localizacion l = Gestor->activo->GetLocalizacion();
-  l.asnm = static_cast<int>(std::trunc(FunBas->ValidarDato(Easnmxml->Text(), "Cota")));
+  const std::optional<float> cota = entrada::ValidarEntrada(Easnmxml->Text(), "Cota", static_cast<float>(l.asnm));
+  if (!cota) {
+    // Refused: the stored altitude is shown again, with its pressure and zone.
+    Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
+    PanelAbrir->Hide();
+    return;
+  }
+  l.asnm = static_cast<int>(std::trunc(*cota));
   const std::string zona = ZonaClimaticaPorAltitud(CBProvinciaxml->Text(), l.asnm);
   l.ZonaClimatica = zona;
   Gestor->activo->SetLocalizacion(l);

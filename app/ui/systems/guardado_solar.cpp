@@ -1,9 +1,11 @@
 #include "app/ui/systems/guardado_solar.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/ui/systems/guardado.h"
 #include "platform/rtl/numeros.h"
 
@@ -13,11 +15,16 @@ namespace {
 
 using D = DatosGenerales;
 
+// What a row may hold beyond its key: any finite number, a quantity (not
+// negative), or a range (a tilt, an azimuth, a share).
+enum class Rango { Libre, Cantidad, Inclinacion, Azimut, Porcentaje, Coeficiente };
+
 struct FilaSolar {
   const char* edit;
   float D::*real;
-  const char* clave;  // null: read as a plain number
+  const char* clave;  // null: read by its range alone
   int D::*entero = nullptr;  // a count, truncated toward zero
+  Rango rango = Rango::Cantidad;
 };
 
 // In the order the members stand in the record.
@@ -28,21 +35,21 @@ const FilaSolar kFilasReales[] = {
     {"EditSupFV", &D::Super_FV, nullptr},
     {"EditSupFV2", &D::Super_FV2, nullptr},
     {"EditSupFV3", &D::Super_FV3, nullptr},
-    {"EditAzFV", &D::Az_FV, nullptr},
-    {"EditAzFV2", &D::Az_FV2, nullptr},
-    {"EditAzFV3", &D::Az_FV3, nullptr},
-    {"EditIncliFV", &D::Incli_FV, nullptr},
-    {"EditIncliFV2", &D::Incli_FV2, nullptr},
-    {"EditIncliFV3", &D::Incli_FV3, nullptr},
-    {"EditPSuciedadFV", &D::PSuciedad_FV, nullptr},
-    {"EditPConversorFV", &D::PConversor_FV, nullptr},
+    {"EditAzFV", &D::Az_FV, nullptr, nullptr, Rango::Azimut},
+    {"EditAzFV2", &D::Az_FV2, nullptr, nullptr, Rango::Azimut},
+    {"EditAzFV3", &D::Az_FV3, nullptr, nullptr, Rango::Azimut},
+    {"EditIncliFV", &D::Incli_FV, nullptr, nullptr, Rango::Inclinacion},
+    {"EditIncliFV2", &D::Incli_FV2, nullptr, nullptr, Rango::Inclinacion},
+    {"EditIncliFV3", &D::Incli_FV3, nullptr, nullptr, Rango::Inclinacion},
+    {"EditPSuciedadFV", &D::PSuciedad_FV, nullptr, nullptr, Rango::Porcentaje},
+    {"EditPConversorFV", &D::PConversor_FV, nullptr, nullptr, Rango::Porcentaje},
     {"EditNcolectores", nullptr, "NColectores", &D::N_colec_term},
     {"EditSupColector", &D::Sup_colec_term, "Area"},
-    {"EditIncliColector", &D::Incli_colec_term, nullptr},
-    {"EditAzimutColector", &D::Azimut_colec_term, nullptr},
-    {"EditAAColector", &D::AA_colec_term, nullptr},
-    {"EditBBColector", &D::BB_colec_term, nullptr},
-    {"EditCCColector", &D::CC_colec_term, nullptr},
+    {"EditIncliColector", &D::Incli_colec_term, nullptr, nullptr, Rango::Inclinacion},
+    {"EditAzimutColector", &D::Azimut_colec_term, nullptr, nullptr, Rango::Azimut},
+    {"EditAAColector", &D::AA_colec_term, nullptr, nullptr, Rango::Coeficiente},
+    {"EditBBColector", &D::BB_colec_term, nullptr, nullptr, Rango::Coeficiente},
+    {"EditCCColector", &D::CC_colec_term, nullptr, nullptr, Rango::Coeficiente},
     {"EditVolumenDS", &D::Volumen_Dep_ST, nullptr},
     {"EditLDDS", &D::LD_Dep_ST, nullptr},
     {"EditUADS", &D::UA_Dep_ST, nullptr},
@@ -55,7 +62,7 @@ const FilaSolar kFilasReales[] = {
     {"EditEfiInterST", &D::Efi_Inter_ST, nullptr},
     {"EditLongitudTuberias", &D::Long_Tub_ST, nullptr},
     {"EditPerdCalorTuberias", &D::PerdCalor_Tub_ST, nullptr},
-    {"EditControlTmin", &D::Control_Tmin_ST, nullptr},
+    {"EditControlTmin", &D::Control_Tmin_ST, nullptr, nullptr, Rango::Libre},
     {"EditAreaSerpentin", &D::Area_Serp_ST, nullptr},
 };
 
@@ -67,16 +74,32 @@ const CampoSolar& CampoDe(const FilaSolar& fila) {
   return kNinguno;
 }
 
-// True when the window wrote this very text and it reads without a message.
-bool SinEditar(const EdicionesSolares& e, const std::string& edit, const std::string& texto, const char* clave) {
+// True when the window wrote this very text: the field keeps its value.
+bool SinEditar(const EdicionesSolares& e, const std::string& edit, const std::string& texto) {
   const std::string* escrito = e.escrito ? e.escrito(edit) : nullptr;
-  if (escrito == nullptr || *escrito != texto) return false;
-  if (clave == nullptr && texto.empty()) return true;
-  return TextoValido(texto, clave ? clave : "Cualquiera");
+  return escrito != nullptr && *escrito == texto;
 }
 
-float Leer(const std::string& texto, const char* clave) {
-  return clave ? FunBas->ValidarDato(texto, clave) : FunBas->TextoANumero(texto);
+// A typed row: nothing when refused (a box names the value kept).
+std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float anterior) {
+  using M = entrada::Magnitud;
+  if (fila.clave) return entrada::ValidarEntrada(texto, fila.clave, anterior);
+  switch (fila.rango) {
+    case Rango::Cantidad: return entrada::ValidarEntrada(texto, "Cualquiera", anterior, M::NoNegativa);
+    case Rango::Inclinacion: return entrada::ValidarEntradaEntre(texto, 0.0f, 90.0f, anterior);
+    case Rango::Azimut: return entrada::ValidarEntradaEntre(texto, -180.0f, 180.0f, anterior);
+    case Rango::Porcentaje: return entrada::ValidarEntradaEntre(texto, 0.0f, 100.0f, anterior);
+    case Rango::Coeficiente: return entrada::ValidarEntradaEntre(texto, -1000.0f, 1000.0f, anterior);
+    case Rango::Libre: return entrada::ValidarEntradaEntre(texto, -1000.0f, 1000.0f, anterior);
+  }
+  return std::nullopt;
+}
+
+// The text an edit shows after a store: the typed text when it reads as the
+// value stored, else the value with the tab's decimals.
+std::string Devuelto(const std::string& texto, float guardado, int decimales) {
+  const std::optional<float> leido = entrada::LeerTecleado(texto);
+  return leido && *leido == guardado ? texto : rtl::FormatFixed(guardado, 5, decimales);
 }
 
 }  // namespace
@@ -88,28 +111,42 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
 
   // The share is validated, written back with one decimal and stored as shown.
   const std::string f = texto("Editf");
-  if (e.termica && !SinEditar(e, "Editf", f, "Porcentaje_solar")) {
-    const std::string devuelto = rtl::FormatFixed(FunBas->ValidarDato(f, "Porcentaje_solar"), 5, 1);
-    g.devueltos["Editf"] = devuelto;
-    d.Aporte_solar_tanto_por_cien = FunBas->TextoANumero(devuelto);
+  if (e.termica && !SinEditar(e, "Editf", f)) {
+    const std::optional<float> v =
+        entrada::ValidarEntrada(f, "Porcentaje_solar", d.Aporte_solar_tanto_por_cien);
+    const std::string* escrito = e.escrito ? e.escrito("Editf") : nullptr;
+    if (!v) {
+      g.devueltos["Editf"] = escrito ? *escrito : rtl::FormatFixed(d.Aporte_solar_tanto_por_cien, 5, 1);
+    } else {
+      const std::string devuelto = rtl::FormatFixed(*v, 5, 1);
+      g.devueltos["Editf"] = devuelto;
+      d.Aporte_solar_tanto_por_cien = FunBas->TextoANumero(devuelto);
+    }
   }
   if (e.fotovoltaica) d.Uso_fotovoltaico = e.usoFotovoltaico;
   for (const FilaSolar& fila : kFilasReales) {
     const CampoSolar& campo = CampoDe(fila);
     if (!(campo.fotovoltaica ? e.fotovoltaica : e.termica)) continue;
     const std::string t = texto(fila.edit);
-    if (SinEditar(e, fila.edit, t, fila.clave)) continue;
-    const bool sustituido = fila.clave != nullptr && !TextoValido(t, fila.clave);
-    const float v = Leer(t, fila.clave);
-    if (fila.entero)
-      d.*fila.entero = static_cast<int>(std::trunc(v));
-    else
-      d.*fila.real = v;
-    // The substitute is shown, so the next store finds nothing to report.
-    if (sustituido) {
-      const float guardado = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
-      g.devueltos[fila.edit] = rtl::FormatFixed(guardado, 5, campo.decimales);
+    if (SinEditar(e, fila.edit, t)) continue;
+    const float anterior = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
+    const std::optional<float> v = Leer(t, fila, anterior);
+    if (!v) {
+      // Refused: the edit shows what it showed, the field keeps its value.
+      const std::string* escrito = e.escrito ? e.escrito(fila.edit) : nullptr;
+      g.devueltos[fila.edit] = escrito ? *escrito : rtl::FormatFixed(anterior, 5, campo.decimales);
+      continue;
     }
+    if (fila.entero)
+      d.*fila.entero = static_cast<int>(std::trunc(*v));
+    else
+      d.*fila.real = *v;
+    // Written back into an edit the window filled (and wherever a value was
+    // replaced), so its text is the window's own again and typing an earlier
+    // text stores it.
+    const float guardado = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
+    const std::string devuelto = Devuelto(t, guardado, campo.decimales);
+    if ((e.escrito && e.escrito(fila.edit) != nullptr) || devuelto != t) g.devueltos[fila.edit] = devuelto;
   }
   if (e.termica && !e.tipoSinCambiar) d.Tipo_Inst_ST = e.tipoInstalacion >= 0 && e.tipoInstalacion <= 4 ? e.tipoInstalacion : -1;
   return g;
@@ -173,7 +210,12 @@ EntradasFV LeerEntradasFV(const DatosGenerales& antes, const EdicionesSolares& e
   for (int i = 0; i < 11; ++i) {
     const char* edit = EditsEntradasFV()[i];
     const std::string t = e.texto ? e.texto(edit) : std::string();
-    if (!SinEditar(e, edit, t, nullptr)) *destinos[i] = FunBas->TextoANumero(t);
+    // Read without a box; a text that is no number, or a value the store
+    // would refuse, leaves the stored value.
+    if (SinEditar(e, edit, t)) continue;
+    const float minimo = i < 3 ? 0.0f : i < 6 ? -180.0f : 0.0f;
+    const float maximo = i < 3 ? 1.0e9f : i < 6 ? 180.0f : i < 9 ? 90.0f : 100.0f;
+    if (const std::optional<float> v = entrada::LeerTecleado(t); v && *v >= minimo && *v <= maximo) *destinos[i] = *v;
   }
   return x;
 }

@@ -35,9 +35,10 @@ struct GuardadoSolar {
 };
 
 // The solar members of `antes` replaced by what the edits hold; every other
-// member as it was. An edit whose text is what the window last wrote and
-// reads without a message leaves its field as it is. Bad texts show
-// ValidarDato's or TextoANumero's message and store the substitute.
+// member as it was. An edit whose text is what the window last wrote leaves
+// its field as it is. A text that is no number, a negative quantity or an
+// angle or share out of its range is refused with one box: the edit gets its
+// text back and the field keeps its value. Every edit read is written back.
 GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& ediciones);
 
 // The fields both tabs show, each with its edit and the decimals the tab's

@@ -14,8 +14,11 @@ void TTEquipos::EditfExit(TObject*) {
   SeleccionarSistema();
 }
 
-void TTEquipos::ENEquiposMixtoClick(TObject*) {
+void TTEquipos::ENEquiposMixtoClick(TObject* Sender) {
   if (Rellenando()) return;
+  // Typing clears nothing: the store clears the results when the value it
+  // takes differs from the one held.
+  if (dynamic_cast<TEdit*>(Sender) != nullptr) return;
   if (Principal().EdicionActiva == "Si") FunBas->InvalidarResultados(&Activo());
 }
 

@@ -3,9 +3,11 @@
 // the deletion of a service.
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
 #include "app/ui/systems/bombas.h"
@@ -29,7 +31,9 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
   const bool individual = ins->TipoInstalacionesG == "Individual/Vivienda";
   const auto& filas = equipos::FilasGuardado(SistemaNumero(Destino().sistema)->GetTipoSistema());
 
-  // An edit whose text is still the one the window wrote, and valid, keeps its fields.
+  // An edit whose text is still the one the window wrote keeps its fields;
+  // a typed text that is refused gets the window's text back and changes
+  // nothing.
   std::map<const TEdit*, bool> intactos;
   for (const equipos::FilaGuardado& f : filas) {
     auto* e = Buscar<TEdit>(f.control);
@@ -42,11 +46,26 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
       it->second = e->Text() == TextoEscrito(e) && (sinDeposito || equipos::TextoValido(e->Text(), f.clave));
     if (it->second) continue;
 
-    if (f.como == equipos::ComoGuardar::EquiposSinEscribir) {
-      ins->NEquipos = individual ? static_cast<int>(FunBas->ValidarDato(e->Text(), f.clave)) : 1;
+    // A count the typology does not read is neither checked nor stored.
+    if (f.como == equipos::ComoGuardar::EquiposSinEscribir && !individual) {
+      ins->NEquipos = 1;
       continue;
     }
-    const float validado = FunBas->ValidarDato(e->Text(), f.clave);
+    const float anterior = f.real != nullptr     ? ins->*f.real
+                           : f.entero != nullptr ? static_cast<float>(ins->*f.entero)
+                                                 : static_cast<float>(ins->NEquipos);
+    const std::optional<float> leido = entrada::ValidarEntrada(e->Text(), f.clave, anterior);
+    if (!leido) {
+      Relleno relleno(*this);
+      EscribirEdit(e, TextoEscrito(e));
+      it->second = true;
+      continue;
+    }
+    if (f.como == equipos::ComoGuardar::EquiposSinEscribir) {
+      ins->NEquipos = individual ? static_cast<int>(*leido) : 1;
+      continue;
+    }
+    const float validado = *leido;
     const std::string texto = equipos::TextoDevuelto(validado, f.clave, f.decimales, f.precision);
     {
       Relleno relleno(*this);
@@ -76,8 +95,15 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
     for (int c = 1; c <= columnas; ++c) {
       TEdit* celda = CeldaBomba(fila, c);
       const std::string texto = celda->Text();
-      if (texto == TextoEscrito(celda) && equipos::TextoValido(texto, kClavesBomba[c])) continue;
-      const float v = FunBas->ValidarDato(texto, kClavesBomba[c]);
+      if (texto == TextoEscrito(celda)) continue;
+      const float anterior = campos[c] != nullptr ? *campos[c] : 0.0f;
+      const std::optional<float> leido = entrada::ValidarEntrada(texto, kClavesBomba[c], anterior);
+      if (!leido) {
+        Relleno relleno(*this);
+        EscribirEdit(celda, TextoEscrito(celda));
+        continue;
+      }
+      const float v = *leido;
       if (campos[c] != nullptr) *campos[c] = v;
       // The cell shows the value taken, in the table's form.
       const equipos::TextosBomba t = equipos::TextosFilaBomba(v, v, v, v);

@@ -94,13 +94,17 @@ void TTEquipos::CrearPestanasSolares() {
     y += 28;
   }
   Gris(Buscar<TEdit>("EditPTcelulaFV"), true, clWhite);
+  // Computed figures: shown, never typed.
   Buscar<TEdit>("EditPTotales")->SetColor(clSilver);
+  Buscar<TEdit>("EditPTotales")->SetReadOnly(true);
   g6->Hide();
 
   TGroupBox* g8 = Grupo(p, "GroupBox8", "Aporte máximo de energía (kWh)", 10, 380, 1000, 76);
   for (int m = 0; m < 13; ++m) {
     Etiqueta(g8, std::string("LabelFV") + kMeses[m], kMeses[m], 12 + 75 * m, 20);
-    Edicion(g8, kMesesFV[m], 8 + 75 * m, 40, 70, "0")->SetColor(clSilver);
+    TEdit* mes = Edicion(g8, kMesesFV[m], 8 + 75 * m, 40, 70, "0");
+    mes->SetColor(clSilver);
+    mes->SetReadOnly(true);
   }
 
   Edicion(p, "Editfotovoltaico", 620, 10, 80, "0")->Hide();
@@ -334,7 +338,13 @@ void TTEquipos::CalcularProduccionFV() {
   MostrarProduccionFV(r);
 }
 
-void TTEquipos::EPotPicoExit(TObject*) { CalcularProduccionFV(); }
+void TTEquipos::EPotPicoExit(TObject*) {
+  // The production (and the area a typed power derives) first, from what
+  // the edits hold that can be taken; then the entry is stored, or refused
+  // with its box.
+  CalcularProduccionFV();
+  GuardarEnergiaSolar();
+}
 
 void TTEquipos::SpeedButton4Click(TObject*) {
   CalcularProduccionFV();

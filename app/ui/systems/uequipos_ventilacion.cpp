@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "app/entry/funbas.h"
-#include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/creacion.h"
@@ -25,19 +25,6 @@ using namespace equipos::crear;
 namespace {
 
 const char* const kCoherencia = "La definición de equipos debe ser coherente con el sistema de ventilación definido.";
-
-// The text reads under the key without any fault (what ValidarDato would accept silently).
-bool ValidoParaClave(std::string texto, const char* clave) {
-  const basicas::ClaveValidacion* c = basicas::BuscarClave(clave);
-  if (c == nullptr) return false;
-  std::replace(texto.begin(), texto.end(), ',', '.');
-  const float r = static_cast<float>(basicas::LeerReal(texto));
-  const int n = basicas::LeerEntero(texto);
-  const basicas::TipoNumero tipo = basicas::DetectarTipo(texto, r, n);
-  if (tipo == basicas::TipoNumero::Letra) return false;
-  if (tipo != c->tipo && !(c->tipo == basicas::TipoNumero::Real && tipo == basicas::TipoNumero::Entero)) return false;
-  return std::isfinite(r) && r >= c->minimo && r <= c->maximo;
-}
 
 TRadioGroup* Opciones(TWinControl* padre, const char* nombre, const char* titulo, int l, int t, int w, int h,
                       std::vector<std::string> items) {
@@ -397,12 +384,18 @@ void TTEquipos::MostrarVentilacionTerciario(const DatosGenerales& d) {
 
 void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int decimales) {
   // An edit nobody touched keeps what it shows and the field it came from.
-  const bool tocada = edit->Text() != TextoEscrito(edit) || !ValidoParaClave(edit->Text(), clave);
-  if (!tocada) return;
+  const std::string escrito = TextoEscrito(edit);
+  if (edit->Text() == escrito) return;
+  // A refused entry gets the window's text back and stores nothing.
+  const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito));
+  if (!v) {
+    Relleno relleno(*this);
+    EscribirEdit(edit, escrito);
+    return;
+  }
   if (std::find(ventilacionTocada_.begin(), ventilacionTocada_.end(), edit) == ventilacionTocada_.end())
     ventilacionTocada_.push_back(edit);
-  const float v = FunBas->ValidarDato(edit->Text(), clave);
-  EscribirEdit(edit, equipos::TextoVentilacion(v, decimales));
+  EscribirEdit(edit, equipos::TextoVentilacion(*v, decimales));
 }
 
 void TTEquipos::ValidarDatosVentilacion() {
@@ -443,8 +436,15 @@ void TTEquipos::GuardarVentilacion() {
     const bool tocada =
         std::find(ventilacionTocada_.begin(), ventilacionTocada_.end(), e) != ventilacionTocada_.end();
     if (e == ECaudalUTA) {
-      if (!tocada && e->Text() == TextoEscrito(e) && ValidoParaClave(e->Text(), ev.clave)) continue;
-      d.CaudalUTA = FunBas->ValidarDato(e->Text(), "Cualquiera");
+      if (!tocada && e->Text() == TextoEscrito(e)) continue;
+      const auto caudal =
+          entrada::ValidarEntrada(e->Text(), "Cualquiera", d.CaudalUTA, entrada::Magnitud::NoNegativa);
+      if (!caudal) {
+        Relleno relleno(*this);
+        EscribirEdit(e, TextoEscrito(e));
+        continue;
+      }
+      d.CaudalUTA = *caudal;
       continue;
     }
     if (!tocada) continue;
@@ -470,7 +470,9 @@ void TTEquipos::GBVentilacionExit(TObject*) {
 // Options
 // ---------------------------------------------------------------------------
 
-void TTEquipos::CBCO2Click(TObject*) {
+void TTEquipos::CBCO2Click(TObject* Sender) {
+  // Typing clears nothing: the store clears the results when a value changes.
+  if (dynamic_cast<TEdit*>(Sender) != nullptr) return;
   if (Principal().EdicionActiva == "Si") FunBas->InvalidarResultados(&Activo());
 }
 

@@ -2,13 +2,16 @@
 // integer, the way the C library reads a decimal text, independent of the
 // process locale.
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "platform/rtl/host.h"
@@ -284,9 +287,144 @@ std::string MensajeValidacion(const ClaveValidacion& c, float tomado) {
   return t;
 }
 
+std::string NormalizarSeparadores(std::string_view texto) {
+  size_t a = 0, b = texto.size();
+  while (a < b && EsBlanco(texto[a])) ++a;
+  while (b > a && EsBlanco(texto[b - 1])) --b;
+  std::string s(texto.substr(a, b - a));
+  const bool punto = s.find('.') != std::string::npos, coma = s.find(',') != std::string::npos;
+  if (punto && coma) {
+    const size_t ultimo = s.find_last_of(".,");
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (s[i] == '.' || s[i] == ',') {
+        if (i == ultimo) r += '.';
+        continue;
+      }
+      r += s[i];
+    }
+    return r;
+  }
+  for (char& c : s)
+    if (c == ',') c = '.';
+  return s;
+}
+
+bool EsNumeroEntero(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t cifras = 0;
+  while (i < s.size() && EsDigito(s[i])) ++i, ++cifras;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && EsDigito(s[i])) ++i, ++cifras;
+  }
+  if (cifras == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t exp = 0;
+    while (i < s.size() && EsDigito(s[i])) ++i, ++exp;
+    if (exp == 0) return false;
+  }
+  return i == s.size();
+}
+
+bool ClaveSinCero(std::string_view clave) { return clave == "CoefU" || clave == "CoefUH"; }
+
+bool ClaveDeCantidad(std::string_view clave) {
+  static constexpr std::string_view kCantidades[] = {
+      "Area",       "Long",        "Volumen",     "CoefU",       "CoefUH",          "VolumenAcu",
+      "UA",         "PotIlu",      "PotACS",      "PotBCACS",    "ConBCACS",        "PotCale",
+      "PotBCCale",  "ConBCCale",   "PotElecCale", "ConElecCale", "QTRef",           "QSRef",
+      "CSRef",      "QTCal",       "CTCal",       "RatioQS",     "RatioQL",         "RatioQIlu",
+      "RatioQEqu",  "NVentanas",   "Cocina",      "NViviendas",  "DormitoriosDobles", "DormitoriosSimples",
+      "EstarComedor", "CuartoBano", "NEquipos",   "NEmisores",   "NColectores",     "Consumo_agua_litros_dias",
+      "kWh_ano_Fotovoltaico", "CaudalV", "PerDeposito", "PerCalor_m", "DWVent",   "Espesor",
+      "EspesorTerreno", "EspesorNuevo", "LongPer",
+  };
+  for (std::string_view c : kCantidades)
+    if (c == clave) return true;
+  return false;
+}
+
 }  // namespace basicas
 
 using namespace basicas;
+
+constexpr float kLimiteAbsurdo = 1e9f;
+
+std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std::string& clave,
+                                                    float anterior, Magnitud magnitud,
+                                                    std::optional<float> sustituto) {
+  const ClaveValidacion* c = BuscarClave(clave);
+  if (c == nullptr) c = BuscarClave("Cualquiera");
+  if (magnitud == Magnitud::SegunClave)
+    magnitud = ClaveSinCero(c->clave)       ? Magnitud::Positiva
+               : ClaveDeCantidad(c->clave) ? Magnitud::NoNegativa
+                                           : Magnitud::Libre;
+  const auto aviso = [](const ClaveValidacion& k, const char* titulo, float tomado) {
+    rtl::host().Mensaje(MensajeValidacion(k, tomado), titulo, rtl::Botones::Ok);
+  };
+
+  const std::string copia = NormalizarSeparadores(texto);
+  if (!EsNumeroEntero(copia)) {
+    aviso(*c, c->tipo == TipoNumero::Entero ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra",
+          anterior);
+    return std::nullopt;
+  }
+  const double leido = LeerReal(copia);
+  float v = static_cast<float>(leido);
+
+  if (magnitud != Magnitud::Libre) {
+    // A quantity is refused below 0 (at 0 for a U) and past any building
+    // (1e9, or the key's maximum where that is larger); in between, the
+    // key's own range applies.
+    ClaveValidacion k = *c;
+    k.minimo = std::max(k.minimo, 0.0f);
+    k.maximo = std::isfinite(k.maximo) ? std::max(k.maximo, kLimiteAbsurdo) : kLimiteAbsurdo;
+    const bool cero = magnitud == Magnitud::Positiva && v == 0.0f;
+    if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > k.maximo || cero) {
+      if (cero) {
+        rtl::host().Mensaje(std::string(c->descripcion) + ", debe ser mayor que 0" + c->unidad +
+                                ", se toma un valor de: " + TextoNumeroMensaje(anterior) + c->unidad,
+                            "Se espera un mayor o igual al mínimo", rtl::Botones::Ok);
+      } else {
+        // The box names the key's own bounds.
+        ClaveValidacion m = k;
+        if (std::isfinite(c->maximo)) m.maximo = c->maximo;
+        aviso(m, v < 0.0f ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo", anterior);
+      }
+      return std::nullopt;
+    }
+  }
+
+  // The key's own rule; when two boxes would follow, the last one (which
+  // names the value finally taken) is shown.
+  const char* titulo = nullptr;
+  float tomado = v;
+  const int n = LeerEntero(copia);
+  const TipoNumero tipo = v == 0.0f ? (copia.find('.') != std::string::npos || copia.find_first_of("eE") != std::string::npos
+                                           ? TipoNumero::Real
+                                           : TipoNumero::Entero)
+                                    : DetectarTipo(copia, v, n);
+  if (c->tipo == TipoNumero::Entero && tipo == TipoNumero::Real) {
+    v = static_cast<float>(n);
+    titulo = "Se espera un nº entero y no un real";
+    tomado = v;
+  }
+  if (v < c->minimo || (std::isinf(v) && v < 0)) {
+    v = sustituto.value_or(c->sustituto);
+    titulo = "Se espera un mayor o igual al mínimo";
+    tomado = v;
+  } else if (v > c->maximo || (std::isinf(v) && v > 0)) {
+    v = sustituto.value_or(c->sustituto);
+    titulo = "Se espera un menor o igual al máximo";
+    tomado = v;
+  }
+  if (titulo != nullptr) aviso(*c, titulo, tomado);
+  return v;
+}
 
 std::string RutinasBasicas::CambiarComasPorPuntos(std::string texto) {
   for (char& c : texto)
@@ -306,7 +444,9 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float su
   const ClaveValidacion* c = BuscarClave(clave);
   if (c == nullptr) c = BuscarClave("Cualquiera");
 
-  const std::string copia = CambiarComasPorPuntos(std::move(texto));
+  // With both separators the last is the decimal one ("1.234,5").
+  const bool ambos = texto.find('.') != std::string::npos && texto.find(',') != std::string::npos;
+  const std::string copia = ambos ? NormalizarSeparadores(texto) : CambiarComasPorPuntos(std::move(texto));
   const float r = static_cast<float>(LeerReal(copia));
   const int n = LeerEntero(copia);
   const TipoNumero tipo = DetectarTipo(copia, r, n);
@@ -338,6 +478,27 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float su
     v = sustituto;
     aviso("Se espera un menor o igual al máximo", v);
   }
+  return v;
+}
+
+std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, float minimo, float maximo,
+                                                         float anterior) {
+  const std::optional<float> v = ValidarEntrada(texto, "Cualquiera", anterior, Magnitud::Libre);
+  if (!v || (*v >= minimo && *v <= maximo)) return v;
+  ClaveValidacion k = *BuscarClave("Cualquiera");
+  k.minimo = minimo;
+  k.maximo = maximo;
+  rtl::host().Mensaje(MensajeValidacion(k, anterior),
+                      *v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo",
+                      rtl::Botones::Ok);
+  return std::nullopt;
+}
+
+std::optional<float> entrada::LeerTecleado(const std::string& texto) {
+  const std::string copia = NormalizarSeparadores(texto);
+  if (!EsNumeroEntero(copia)) return std::nullopt;
+  const float v = static_cast<float>(LeerReal(copia));
+  if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
 

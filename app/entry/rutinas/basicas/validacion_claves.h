@@ -35,6 +35,17 @@ double LeerReal(std::string_view texto);
 int LeerEntero(std::string_view texto);
 // "entero", "float" or "letra" of a text whose commas are already points.
 TipoNumero DetectarTipo(std::string_view copia, float r, int n);
+// A typed text with its separators resolved: blanks around it dropped; with
+// both '.' and ',' the last one is the decimal point and the others are
+// dropped; a lone ',' becomes '.'.
+std::string NormalizarSeparadores(std::string_view texto);
+// True when the text (as NormalizarSeparadores leaves it) is wholly one
+// decimal number: sign, digits with at most one point, exponent.
+bool EsNumeroEntero(std::string_view normalizado);
+// Keys whose quantity cannot be negative or unbounded, and those (U values)
+// that cannot be 0 either.
+bool ClaveDeCantidad(std::string_view clave);
+bool ClaveSinCero(std::string_view clave);
 // The text of a validation box for the value taken.
 std::string MensajeValidacion(const ClaveValidacion& c, float tomado);
 

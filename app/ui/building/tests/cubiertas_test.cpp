@@ -140,7 +140,8 @@ TEST_F(PaginaCubiertasReglas, AreasAreStoredAsShownAndTheShadeNeverExceedsItsTot
       {"10,04 under 10", 10, 0, nullptr, "10,04", "10,0", "10,0", 10, 10, 0},
       {"10,06 under 10", 10, 0, nullptr, "10,06", "10,0", "10,0", 10, 10, 1},
       {"from a file", 10, 10.04f, nullptr, nullptr, "10,0", "10,0", 10, 10, 0},
-      {"empty and 5", 7, 0, "", "5", "0,0", "0,0", 0, 0, 2},
+      // An empty total is refused: it keeps 7, the shade takes its 5.
+      {"empty and 5", 7, 0, "", "5", "7,0", "5,0", 7, 5, 1},
       {"12345,67", 0, 0, "12345,67", nullptr, "12346,0", "0,0", 12346, 0, 0},
       {"123456", 0, 0, "123456", nullptr, "1,2346E5", "0,0", 123460, 0, 0},
   };
@@ -170,7 +171,9 @@ TEST_F(PaginaCubiertasReglas, AreasAreStoredAsShownAndTheShadeNeverExceedsItsTot
       EXPECT_EQ(t, c.totalGuardado) << caso;
       EXPECT_EQ(s, c.sombraGuardado) << caso;
       ASSERT_EQ(static_cast<int>(host.mensajes.size()), c.mensajes) << caso;
-      if (c.mensajes == 1) {
+      if (c.mensajes == 1 && c.total != nullptr && *c.total == '\0') {
+        EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
+      } else if (c.mensajes == 1) {
         EXPECT_EQ(host.mensajes[0].texto, "El area total es inferior al area a la sombra");
         EXPECT_EQ(host.mensajes[0].titulo, "Atención. Se pone como area a la sombra la area total");
       }
@@ -187,8 +190,9 @@ struct CasoUCubierta {
 
 TEST_F(PaginaCubiertasReglas, UValuesAreValidatedAndStoredAsShown) {
   const CasoUCubierta casos[] = {
-      {"0", "0,00", 0, 0}, {"10", "10,00", 10, 0}, {"10,01", "1,00", 1, 1},
-      {"0,347", "0,35", 0.35f, 0}, {"", "1,00", 1, 1},
+      // A U of 0 and an empty text are refused: the 0,50 it had stays.
+      {"0", "0,50", 0.5f, 1}, {"10", "10,00", 10, 0}, {"10,01", "1,00", 1, 1},
+      {"0,347", "0,35", 0.35f, 0}, {"", "0,50", 0.5f, 1}, {"-5", "0,50", 0.5f, 1},
   };
   for (const CasoUCubierta& c : casos) {
     for (const auto& fila : cubiertas::Filas()) {

@@ -104,10 +104,10 @@ TEST_F(PaginaEntorno, EveryObstacleEditGoesToItsFieldAndFollowsItsBuilding) {
     EXPECT_EQ(E(c.edit)->Text(), "12,3") << c.edit;
   }
   EXPECT_TRUE(Mensajes().empty());
-  // A text that is not a length: the validation's message and 50.
+  // A negative length is refused: the message, and the height it had.
   Teclear("EEnthS", "-3");
-  EXPECT_EQ(E("EEnthS")->Text(), "50,0");
-  EXPECT_EQ(Activo().GetObstaculosRemotos().Sur_Altura, 50.0f);
+  EXPECT_EQ(E("EEnthS")->Text(), "12,3");
+  EXPECT_EQ(Activo().GetObstaculosRemotos().Sur_Altura, 12.3f);
   EXPECT_EQ(Mensajes().size(), 1u);
 }
 
@@ -422,10 +422,10 @@ TEST_F(PaginaEntorno, ObstaclesAreStoredIntoTheColumnOfTheOrientation) {
   EXPECT_EQ(este.AlturaObstaculo[2], 3.0f);
   EXPECT_EQ(este.AlturaObstaculo[1], 4.0f);
   EXPECT_EQ(este.AlturaObstaculo[0], 0.0f);
-  // A negative height: the message and 50.
+  // A negative height is refused: the message, and the 4 it had.
   Teclear("EhE", "-1");
-  EXPECT_EQ(este.AlturaObstaculo[1], 50.0f);
-  EXPECT_EQ(E("EhE")->Text(), "50,00");
+  EXPECT_EQ(este.AlturaObstaculo[1], 4.0f);
+  EXPECT_EQ(E("EhE")->Text(), "4,00");
   EXPECT_EQ(Mensajes().size(), 1u);
 }
 

@@ -605,12 +605,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumero{"EVAcond", "12345,67", "12346,0", 12346, {}},
                       CasoNumero{"EVAcond", "99999,9", "1E5", 100000, {}},
                       CasoNumero{"EVAcond", "123456,7", "1,2346E5", 123460, {}},
-                      CasoNumero{"EVAcond", "abc", "0,0", 0, {"Se espera un nº real y no una letra"}},
+                      // Refused: the volume it had stays.
+                      CasoNumero{"EVAcond", "abc", "3721,5", 3721.5f, {"Se espera un nº real y no una letra"}},
+                      CasoNumero{"EVAcond", "-5", "3721,5", 3721.5f, {"Se espera un mayor o igual al mínimo"}},
+                      CasoNumero{"EVAcond", "1.234,5", "1234,5", 1234.5f, {}},
                       CasoNumero{"ESAcond", "900001", "0,0", 0, {"Se espera un menor o igual al máximo"}},
                       CasoNumero{"ENVBloque", "0", "1", 1, {"Se espera un mayor o igual al mínimo"}},
                       CasoNumero{"ENVBloque", "2,5", "2", 2, {"Se espera un nº entero y no un real"}},
-                      CasoNumero{"ENVBloque", "-2,5", "1", 1,
-                                 {"Se espera un nº entero y no un real", "Se espera un mayor o igual al mínimo"}}));
+                      // One box, naming the value finally taken.
+                      CasoNumero{"ENVBloque", "-2,5", "1", 1, {"Se espera un mayor o igual al mínimo"}}));
 
 TEST_F(PaginaGlobal, AVolumeFromTheFileKeepsItsPrecisionThroughCommits) {
   TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) { Zona(e, 123456.7f, 1240.55f); });
@@ -698,12 +701,12 @@ TEST_F(PaginaGlobal, ATypologyComingIntoUseShowsItsKeptRooms) {
 TEST_F(PaginaGlobal, AHalfBedroomIsCutWhileTypedAndWhenLeft) {
   TDefEdificio& ed = Pagina(kBloque);
   ASSERT_TRUE(Escribir(ed.EditDD, "2,5"));
-  EXPECT_EQ(V().N_dormitorios_dobles[0], 2);
-  EXPECT_EQ(Titulos(), std::vector<std::string>{"Se espera un nº entero y no un real"});  // at "2,5" only
+  EXPECT_EQ(V().N_dormitorios_dobles[0], 2);  // from the "2" typed; "2,5" is no count
+  EXPECT_TRUE(Titulos().empty());              // no box while typing
   EXPECT_EQ(ed.EditDD->Text(), "2,5");
   Salir(ed.EditDD);
   EXPECT_EQ(ed.EditDD->Text(), "2");
-  EXPECT_EQ(host.mensajes.size(), 2u);
+  EXPECT_EQ(Titulos(), std::vector<std::string>{"Se espera un nº entero y no un real"});
   EXPECT_EQ(V().N_dormitorios_dobles[0], 2);
 }
 
@@ -775,16 +778,16 @@ TEST_F(PaginaGlobal, AnHS3ValueAbove30IsReplacedByHalfAnAirChange) {
   EXPECT_FLOAT_EQ(V().nrenovventilacion, 0.5f);
 }
 
-TEST_F(PaginaGlobal, LeavingAnEmptyDesignValueGivesHalfAnAirChange) {
+TEST_F(PaginaGlobal, LeavingAnEmptyDesignValueKeepsTheOldOne) {
   TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) { Zona(e, 300, 100); });
+  const std::string texto = ed.Enrenov->Text();
+  const float antes = V().nrenovventilacion;
   ASSERT_TRUE(ui::prueba::Enfocar(ed.Enrenov));
   ed.Enrenov->SetText("");
   Salir(ed.Enrenov);
   EXPECT_EQ(Titulos(), std::vector<std::string>{"Se espera un nº real y no una letra"});
-  EXPECT_EQ(ed.Enrenov->Text(), "0,50");
-  EXPECT_FLOAT_EQ(V().nrenovventilacion, 0.5f);
-  EXPECT_FLOAT_EQ(D().Ventilacion, 150);
-  EXPECT_EQ(ed.Label201->Caption(), "Lo que supone 150 m3/h");
+  EXPECT_EQ(ed.Enrenov->Text(), texto);
+  EXPECT_FLOAT_EQ(V().nrenovventilacion, antes);
 }
 
 TEST_F(PaginaGlobal, TheDesignFlowFollowsEachKeystroke) {
@@ -913,13 +916,14 @@ TEST_F(PaginaGlobal, AnAreaPerPersonOfZeroIsRefusedAndTheStoredValueKept) {
     EXPECT_NE(host.mensajes[0].texto.find("mayor que 0"), std::string::npos);
     EXPECT_TRUE(std::isfinite(D().Sensibleocupantes));
   }
-  // An emptied edit stores nothing and gets its value back.
+  // An emptied edit stores nothing and gets its value back, with the box.
   host.Limpiar();
   ASSERT_TRUE(ui::prueba::Enfocar(ed.ENpT_m2));
   ed.ENpT_m2->SetText("");
   Salir(ed.ENpT_m2);
   EXPECT_EQ(ed.ENpT_m2->Text(), "10,00");
-  EXPECT_TRUE(host.mensajes.empty());
+  EXPECT_FLOAT_EQ(D().Nm2_p, 10);
+  EXPECT_EQ(host.mensajes.size(), 1u);
 }
 
 TEST_F(PaginaGlobal, AStoredAreaPerPersonOfZeroGivesNoLoads) {

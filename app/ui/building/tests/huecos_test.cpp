@@ -534,11 +534,12 @@ TEST_F(PaginaHuecos, KindLaysThePageOutByUseAndWorkingMode) {
 
 TEST_F(PaginaHuecos, GeometryIsValidatedAndStoredAsShown) {
   TDefEdificio& ed = Huecos_();
+  // An empty width is refused: the 1,80 it had stays.
   Teclear("EAncho", "");
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
-  EXPECT_EQ(G(1).Ancho_m, 50);
-  EXPECT_EQ(E("EAncho")->Text(), "50,00");
+  EXPECT_EQ(G(1).Ancho_m, 1.8f);
+  EXPECT_EQ(E("EAncho")->Text(), "1,80");
   host.Limpiar();
   // Leaving the height stores the five edits.
   E("EAncho")->SetText("2,2");
@@ -683,9 +684,9 @@ TEST_F(PaginaHuecos, ThermalStoreValidatesWhatTheUserCanEdit) {
   host.Limpiar();
   const Caso casos[] = {
       {"EFMARCO", "120", "Se espera un menor o igual al máximo", "10", &Huecos::Fraccion_marco_tanto_por_cien, 10},
-      {"EFMARCO", "", "Se espera un nº real y no una letra", "10", &Huecos::Fraccion_marco_tanto_por_cien, 10},
+      {"EFMARCO", "", "Se espera un nº real y no una letra", "1", &Huecos::Fraccion_marco_tanto_por_cien, 1},
       {"EPermeabilidad", "27,5", "Se espera un nº entero y no un real", "27", &Huecos::Permeabilidad_Ventanas, 27},
-      {"EPermeabilidad", "", "Se espera un nº entero y no una letra", "27", &Huecos::Permeabilidad_Ventanas, 27},
+      {"EPermeabilidad", "", "Se espera un nº entero y no una letra", "1", &Huecos::Permeabilidad_Ventanas, 1},
       {"EFSCRISTAL", "0,95", "Se espera un menor o igual al máximo", "0,80", &Huecos::FS_cristal_tanto_por_uno,
        0.8f},
   };

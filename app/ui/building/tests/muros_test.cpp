@@ -320,7 +320,7 @@ TEST_F(PaginaMurosReglas, AreasAreStoredAsShownAndAPartNeverExceedsItsTotal) {
       {"-5 and 3", 1, 0, 0, "-5", "3", "0,0", "0,0", 0, 0, 2},
       {"12345,6", 1, 0, 0, "12345,6", nullptr, "12346,0", "0,0", 12346, 0, 0},
       {"123456", 1, 0, 0, "123456", nullptr, "1,2346E5", "0,0", 123460, 0, 0},
-      {"empty", 1, 7, 0, "", nullptr, "0,0", "0,0", 0, 0, 1},
+      {"empty", 1, 7, 0, "", nullptr, "7,0", "0,0", 7, 0, 1},  // refused: the 7 stays
       {"type not in use", 0, 5, 1, "7", "2", "7", "2", 5, 1, 0},
   };
   for (const CasoArea& c : casos) {
@@ -378,9 +378,11 @@ TEST_F(PaginaMurosReglas, UValuesAndDepthsAreValidatedAndStoredAsShown) {
   const CasoU casos[] = {
       {"0,456", "UMURO1", "MuroExt1", 0, "0,456", "0,46", 0.46f, 0},
       {"from a file", "UMURO1", "MuroExt1", 0.456f, nullptr, "0,46", 0.456f, 0},
-      {"0", "UMUROPI", "MuroOtro2", 0.5f, "0", "0,00", 0, 0},
+      // A U of 0, letters or a negative U are refused: the 0,50 stays.
+      {"0", "UMUROPI", "MuroOtro2", 0.5f, "0", "0,50", 0.5f, 1},
       {"12", "UMUROADI", "MuroOtro1", 0.5f, "12", "1,00", 1, 1},
-      {"letters", "UMUROOL3", "MuroExt6", 0.5f, "abc", "1,00", 1, 1},
+      {"letters", "UMUROOL3", "MuroExt6", 0.5f, "abc", "0,50", 0.5f, 1},
+      {"negative", "UMUROOL3", "MuroExt6", 0.5f, "-5", "0,50", 0.5f, 1},
   };
   for (const CasoU& c : casos) {
     Edificio e2;
@@ -419,8 +421,9 @@ TEST_F(PaginaMurosReglas, TheBuriedDepthIsAtLeastAShownTenth) {
   const CasoProfundidad casos[] = {
       {"0,04", "1", 1, {"Valor incorrecto"}},
       {"0", "1", 1, {"Valor incorrecto"}},
-      {"", "50,0", 50, {"Se espera un nº real y no una letra"}},
-      {"-3", "50,0", 50, {"Se espera un mayor o igual al mínimo"}},
+      // Refused: the 1 m it had stays.
+      {"", "1,0", 1, {"Se espera un nº real y no una letra"}},
+      {"-3", "1,0", 1, {"Se espera un mayor o igual al mínimo"}},
       {"2,84", "2,8", 2.8f, {}},
   };
   for (const CasoProfundidad& c : casos) {

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumero{"123456,7", 1, GuardaNumero::Mostrado, "1,2346E5", 123460.0f},
                       CasoNumero{"123456,7", 1, GuardaNumero::Validado, "1,2346E5", 123456.7f},
                       CasoNumero{"12.5", 2, GuardaNumero::Validado, "12,50", 12.5f},
-                      CasoNumero{"-3", 0, GuardaNumero::Mostrado, "-3", -3.0f}));
+                      CasoNumero{"1.234,5", 1, GuardaNumero::Mostrado, "1234,5", 1234.5f}));
 
 TEST_F(EditorEdificioAyudantes, AValueNobodyEditedKeepsItsPrecision) {
   TDefEdificio& ed = Editor("Global");
@@ -138,6 +138,28 @@ TEST_F(EditorEdificioAyudantes, AWholeNumberFieldNeverShowsAnExponent) {
   EXPECT_EQ(campo, 1);
   EXPECT_EQ(edit->Text(), "1");
   EXPECT_EQ(host.mensajes.size(), 1u);
+}
+
+TEST_F(EditorEdificioAyudantes, ARefusedEntryShowsTheOldValueAndStoresNothing) {
+  TDefEdificio& ed = Editor("Global");
+  auto* edit = ui::Crear<ui::TEdit>(ed.TabSheet1, "ENumero", 300, 40, 100, 21);
+  float campo = 1.5f;
+  ed.MostrarNumero(edit, campo, 2);
+  for (const char* malo : {"abc", "", "-5", "1e30", "12abc"}) {
+    host.Limpiar();
+    ASSERT_TRUE(Escribir(edit, malo));
+    EXPECT_FALSE(ed.GuardarNumero(edit, campo, "Long", 2, GuardaNumero::Mostrado)) << malo;
+    EXPECT_EQ(campo, 1.5f) << malo;
+    EXPECT_EQ(edit->Text(), "1,50") << malo;
+    ASSERT_EQ(host.mensajes.size(), 1u) << malo;
+    EXPECT_NE(host.mensajes[0].texto.find("se toma un valor de: 1,5 m"), std::string::npos) << host.mensajes[0].texto;
+  }
+  // The old text typed again is no edit; another one is stored.
+  ASSERT_TRUE(Escribir(edit, "2"));
+  EXPECT_TRUE(ed.GuardarNumero(edit, campo, "Long", 2, GuardaNumero::Mostrado));
+  ASSERT_TRUE(Escribir(edit, "1,50"));
+  EXPECT_TRUE(ed.GuardarNumero(edit, campo, "Long", 2, GuardaNumero::Mostrado));
+  EXPECT_FLOAT_EQ(campo, 1.5f);
 }
 
 TEST_F(EditorEdificioAyudantes, WritingANumberBackFiresNoStore) {

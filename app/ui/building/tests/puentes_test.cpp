@@ -322,7 +322,7 @@ TEST_F(PaginaPuentes, TransmittancesSlabAndPillarAreValidatedAndStoredAsShown) {
       {"EFIC", "-1", "-1,00", -1.0f, nullptr},
       {"EFIP", "0,456", "0,46", 0.46f, nullptr},
       {"fiEFIF", "0,75", "0,75", 0.75f, nullptr},
-      {"fiEFIES", "abc", "0,30", 0.3f, "letra"},
+      {"fiEFIES", "abc", "0,84", 0.84f, "letra"},  // refused: the 0,84 stays
       {"EForjado", "0,05", "0,20", 0.2f, "mínimo"},
       {"EForjado", "0,1", "0,10", 0.1f, nullptr},
       {"EAnchuraPilar", "0,6", "0,30", 0.3f, "máximo"},
@@ -383,8 +383,9 @@ TEST_F(PaginaPuentes, GivenLengthsAreWholeMetresAndEstimatedOnesAreRecomputed) {
   const CasoNumero casos[] = {
       {"ELPN", "12,6", "13", 13.0f, nullptr},
       {"EditPerForjados", "12,4", "12", 12.0f, nullptr},
-      {"EditPerHuecos", "-3", "50", 50.0f, "mínimo"},
-      {"ELPSE", "xyz", "50", 50.0f, "letra"},
+      // Refused: the lengths they had stay.
+      {"EditPerHuecos", "-3", "271", 271.0f, "mínimo"},
+      {"ELPSE", "xyz", "0", 0.0f, "letra"},
   };
   for (const CasoNumero& c : casos) {
     ASSERT_TRUE(Escribir(E(c.edit), c.tecleado)) << c.edit;

@@ -59,6 +59,7 @@ struct CasoTecleado {
   bool cambia;
   const char* mostrado;
   float valor;
+  bool rechazado = false;
 };
 
 class EditorEdificioTecleado : public ::testing::TestWithParam<CasoTecleado> {};
@@ -72,6 +73,9 @@ TEST_P(EditorEdificioTecleado, ReadAsThePartStores) {
   if (!n) return;
   EXPECT_EQ(n->texto, c.mostrado);
   EXPECT_FLOAT_EQ(n->valor, c.valor);
+  EXPECT_EQ(n->rechazado, c.rechazado);
+  // One box at most: for a refused or replaced text, never for a good one.
+  EXPECT_LE(host.mensajes.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,9 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTecleado{"123456,7", "", "Cualquiera", 1, GuardaNumero::Validado, false, true, "1,2346E5", 123456.7f},
         CasoTecleado{"123456", "", "Cualquiera", 0, GuardaNumero::Validado, true, true, "123456", 123456.0f},
         CasoTecleado{"0,46", "0,46", "Cualquiera", 2, GuardaNumero::Mostrado, false, false, "", 0},
-        // Out of the key's range or not a number: the substitute.
+        // Out of the key's range: the substitute.
         CasoTecleado{"950000", "", "Area", 2, GuardaNumero::Validado, false, true, "0,00", 0.0f},
-        CasoTecleado{"abc", "", "Renov", 2, GuardaNumero::Validado, false, true, "0,50", 0.5f}));
+        // Not a number, or a quantity that cannot be: refused, the old text back.
+        CasoTecleado{"abc", "0,75", "Renov", 2, GuardaNumero::Validado, false, true, "0,75", 0.75f, true},
+        CasoTecleado{"", "1,50", "Long", 2, GuardaNumero::Mostrado, false, true, "1,50", 1.5f, true},
+        CasoTecleado{"-5", "1240,5", "Area", 1, GuardaNumero::Mostrado, false, true, "1240,5", 1240.5f, true},
+        CasoTecleado{"1e30", "3721,5", "Volumen", 1, GuardaNumero::Mostrado, false, true, "3721,5", 3721.5f, true},
+        CasoTecleado{"0", "0,45", "CoefU", 2, GuardaNumero::Mostrado, false, true, "0,45", 0.45f, true},
+        CasoTecleado{"-5", "40", "Cualquiera", 0, GuardaNumero::Mostrado, false, true, "40", 40.0f, true},
+        // Both separators: thousands and decimals.
+        CasoTecleado{"1.234,5", "12,0", "Area", 1, GuardaNumero::Mostrado, false, true, "1234,5", 1234.5f}));
 
 // --- Pictures ---------------------------------------------------------------------
 

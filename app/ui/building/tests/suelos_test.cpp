@@ -166,15 +166,16 @@ TEST_F(PaginaSuelosReglas, StoresValidateByKeyAndKeepTheValueAsShown) {
       {"USUELOTE1", "0,357", "0,36", U("SueloTerr1"), 0.36f, {}},
       {"USUELOEX1", "12", "1,00", U("SueloExt1"), 1, {maximo}},
       {"USUELOOL3", "0,5", "0,50", U("MuroExt8"), 0.5f, {}},
-      {"Profundidad1", "-2", "50,0", C(&Construccion::Profundidad_suelo_enterrado_m), 50, {minimo}},
-      {"Ra1", "abc", "1,00", C(&Construccion::Ra_Resitencia_aislante_m2K_W), 1, {letra}},
-      {"Ra1", "", "1,00", C(&Construccion::Ra_Resitencia_aislante_m2K_W), 1, {letra}},
+      // Refused entries keep what the building had (0 here).
+      {"Profundidad1", "-2", "0,0", C(&Construccion::Profundidad_suelo_enterrado_m), 0, {minimo}},
+      {"Ra1", "abc", "0,00", C(&Construccion::Ra_Resitencia_aislante_m2K_W), 0, {letra}},
+      {"Ra1", "", "0,00", C(&Construccion::Ra_Resitencia_aislante_m2K_W), 0, {letra}},
       {"Ra1", "0", "0,00", C(&Construccion::Ra_Resitencia_aislante_m2K_W), 0, {}},
       {"D1", "1,26", "1,3", C(&Construccion::D_Longitud_aislamiento_m), 1.3f, {}},
-      {"EPerimetroSueloTerreno", "-5", "50,0", Z(&Recinto::Perimetro_Ext_Suelo_Terreno_m), 50, {minimo}},
+      {"EPerimetroSueloTerreno", "-5", "0,0", Z(&Recinto::Perimetro_Ext_Suelo_Terreno_m), 0, {minimo}},
       {"ASUELOTE1", "12345,67", "12346,0", Z(&Recinto::Suelo_al_terreno_m2), 12346, {}},
       {"ASUELOOL2", "123456", "1,2346E5", Z(&Recinto::Suelo_vacio_sanitario_m2), 123460, {}},
-      {"EPerimetroVacioSani", "", "50,0", Z(&Recinto::Perimetro_Ext_Vacio_Sanitario_m), 50, {letra}},
+      {"EPerimetroVacioSani", "", "0,0", Z(&Recinto::Perimetro_Ext_Vacio_Sanitario_m), 0, {letra}},
       {"ASUELOADI", "-1", "0,0", Z(&Recinto::Suelo_adiabatico_m2), 0, {minimo}},
   };
   for (const CasoSuelo& c : casos) {

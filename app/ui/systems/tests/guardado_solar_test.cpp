@@ -7,6 +7,7 @@
 
 #include "app/ui/systems/guardado_solar.h"
 #include "platform/rtl/host.h"
+#include "platform/rtl/numeros.h"
 
 namespace equipos {
 namespace {
@@ -40,9 +41,13 @@ TEST_F(GuardarEnergiaSolar, ElPorcentajeSolar) {
     const char* mostrado;
     std::size_t cajas;
   };
+  // A text that is no number is refused: the share kept, its text shown.
+  const float inicial = DatosGenerales{}.Aporte_solar_tanto_por_cien;
+  const std::string textoInicial = rtl::FormatFixed(inicial, 5, 1);
   const Caso casos[] = {
-      {"75", 75, "75,0", 0},   {"12,36", 12.4f, "12,4", 0}, {"0", 0, "0,0", 0},      {"101", 50, "50,0", 1},
-      {"-3", 50, "50,0", 1},   {"", 50, "50,0", 1},         {"abc", 50, "50,0", 1},
+      {"75", 75, "75,0", 0},   {"12,36", 12.4f, "12,4", 0},        {"0", 0, "0,0", 0},
+      {"101", 50, "50,0", 1},  {"-3", 50, "50,0", 1},              {"", inicial, textoInicial.c_str(), 1},
+      {"abc", inicial, textoInicial.c_str(), 1},                   {"1.234,5", 50, "50,0", 1},
   };
   for (const Caso& c : casos) {
     host.mensajes.clear();
@@ -118,8 +123,16 @@ TEST_F(GuardarEnergiaSolar, TextosMalos) {
     const char* caption;
   };
   using D = DatosGenerales;
+  // Refused: one box, the field keeps its value.
   const Caso casos[] = {
       {"EPotPico", "tres", &D::PotPico_FV, nullptr, "Se espera un nº real y no una letra"},
+      {"EPotPico", "-5", &D::PotPico_FV, nullptr, "Se espera un mayor o igual al mínimo"},
+      {"EPotPico", "1e30", &D::PotPico_FV, nullptr, "Se espera un menor o igual al máximo"},
+      {"EditIncliFV", "-5", &D::Incli_FV, nullptr, "Se espera un mayor o igual al mínimo"},
+      {"EditAzFV", "1e30", &D::Az_FV, nullptr, "Se espera un menor o igual al máximo"},
+      {"EditVolumenDS", "-5", &D::Volumen_Dep_ST, nullptr, "Se espera un mayor o igual al mínimo"},
+      {"EditUADS", "", &D::UA_Dep_ST, nullptr, "Se espera un nº real y no una letra"},
+      {"EditLongitudTuberias", "-5", &D::Long_Tub_ST, nullptr, "Se espera un mayor o igual al mínimo"},
       {"EditSupColector", "-2", &D::Sup_colec_term, nullptr, "Se espera un mayor o igual al mínimo"},
       {"EditNcolectores", "-4", nullptr, &D::N_colec_term, "Se espera un mayor o igual al mínimo"},
       {"EditNcolectores", "ocho", nullptr, &D::N_colec_term, "Se espera un nº real y no una letra"},
@@ -130,10 +143,17 @@ TEST_F(GuardarEnergiaSolar, TextosMalos) {
     antes.PotPico_FV = 5;
     antes.Sup_colec_term = 2;
     antes.N_colec_term = 8;
+    antes.Incli_FV = 30;
+    antes.Az_FV = 15;
+    antes.Volumen_Dep_ST = 200;
+    antes.UA_Dep_ST = 1.5f;
+    antes.Long_Tub_ST = 12;
     textos = {{"Editf", "50"}, {c.edit, c.texto}};
-    const DatosGenerales d = GuardarSolar(antes, Ediciones()).datos;
-    if (c.real) { EXPECT_EQ(d.*c.real, 0.0f) << c.edit << " " << c.texto; }
-    if (c.entero) { EXPECT_EQ(d.*c.entero, 0) << c.edit << " " << c.texto; }
+    const GuardadoSolar g = GuardarSolar(antes, Ediciones());
+    const DatosGenerales& d = g.datos;
+    if (c.real) { EXPECT_EQ(d.*c.real, antes.*c.real) << c.edit << " " << c.texto; }
+    if (c.entero) { EXPECT_EQ(d.*c.entero, antes.*c.entero) << c.edit << " " << c.texto; }
+    EXPECT_EQ(g.devueltos.count(c.edit), 1u) << c.edit << " " << c.texto;
     ASSERT_EQ(host.mensajes.size(), 1u) << c.edit << " " << c.texto;
     EXPECT_EQ(host.mensajes[0].titulo, c.caption) << c.edit << " " << c.texto;
   }
@@ -147,8 +167,8 @@ TEST_F(GuardarEnergiaSolar, UnaCuentaOUnaSuperficieSustituidaSeMuestraComoSeGuar
     std::size_t cajas;
   };
   const Caso casos[] = {
-      {"EditNcolectores", "-2", "0", 1},        {"EditNcolectores", "ocho", "0", 1},
-      {"EditSupColector", "-2,1", "0,00", 1},   {"EditNcolectores", "3,7", nullptr, 0},
+      {"EditNcolectores", "-2", "8", 1},        {"EditNcolectores", "ocho", "8", 1},
+      {"EditSupColector", "-2,1", "2,00", 1},   {"EditNcolectores", "3,7", "3", 0},
       {"EditSupColector", "2,5", nullptr, 0},
   };
   for (const Caso& c : casos) {
@@ -175,6 +195,28 @@ TEST_F(GuardarEnergiaSolar, UnaCuentaOUnaSuperficieSustituidaSeMuestraComoSeGuar
       EXPECT_EQ(g.devueltos.count(c.edit), 0u) << c.edit << " " << c.texto;
     }
   }
+}
+
+TEST_F(GuardarEnergiaSolar, ElTextoAnteriorTecleadoDeNuevoSeGuarda) {
+  // Filled with 0,00; "3" typed and stored; "0,00" typed back stores 0.
+  DatosGenerales antes;
+  textos = {{"EPotPico", "0,00"}};
+  escritos = textos;
+  textos["EPotPico"] = "3";
+  GuardadoSolar g = GuardarSolar(antes, Ediciones());
+  EXPECT_EQ(g.datos.PotPico_FV, 3.0f);
+  ASSERT_EQ(g.devueltos.count("EPotPico"), 1u);
+  escritos["EPotPico"] = g.devueltos.at("EPotPico");
+  textos["EPotPico"] = "0,00";
+  g = GuardarSolar(g.datos, Ediciones());
+  EXPECT_EQ(g.datos.PotPico_FV, 0.0f);
+  // A refused entry shows the window's text again.
+  escritos["EPotPico"] = g.devueltos.at("EPotPico");
+  textos["EPotPico"] = "-5";
+  g = GuardarSolar(g.datos, Ediciones());
+  EXPECT_EQ(g.datos.PotPico_FV, 0.0f);
+  EXPECT_EQ(g.devueltos.at("EPotPico"), "0,00");
+  EXPECT_EQ(host.mensajes.size(), 1u);
 }
 
 }  // namespace

@@ -96,11 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.Distanciaext_int, 11);
                       EXPECT_EQ(i.QcalorBC1, 1234.6f);
                     }},
-        CasoGuardar{"Vacio", "Calefaccion", "1 Caldera", kI, {{"EControlTeCale", ""}}, {{"EControlTeCale", "7,0"}},
-                    [](const Instalaciones& i) { EXPECT_EQ(i.EControlTe, 7); },
+        // Refused: the value it had stays and is shown again.
+        CasoGuardar{"Vacio", "Calefaccion", "1 Caldera", kI, {{"EControlTeCale", ""}}, {{"EControlTeCale", "0,0"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.EControlTe, 0); },
                     S{"Se espera un nº real y no una letra"}},
-        CasoGuardar{"Letras", "Calefaccion", "1 Caldera", kI, {{"ELextintCale", "abc"}}, {{"ELextintCale", "50"}},
-                    [](const Instalaciones& i) { EXPECT_EQ(i.Distanciaext_int, 50); },
+        CasoGuardar{"Letras", "Calefaccion", "1 Caldera", kI, {{"ELextintCale", "abc"}}, {{"ELextintCale", "0"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.Distanciaext_int, 0); },
                     S{"Se espera un nº real y no una letra"}},
         CasoGuardar{"CentralUnEquipo", "Calefaccion", "1 Caldera", kC, {{"ENEquiposCale", "4"}},
                     {{"ENEquiposCale", "4"}}, [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
@@ -244,7 +245,7 @@ TEST_F(GuardarSistema, TablaDeBombasSoloConTodo) {
     EXPECT_TRUE(campo.find("GEN1") != std::string::npos || campo.find("DEP") != std::string::npos ||
                 campo.find("RET") != std::string::npos)
         << campo << " " << CamposDistintos(i, antes).size();
-  EXPECT_EQ(v.CeldaBomba(2, 1)->Text(), "300") << "a faulty cell holds the value taken";
+  EXPECT_EQ(v.CeldaBomba(2, 1)->Text(), "") << "a refused cell shows the window's text again";
   host.Limpiar();
   v.GuardarSistema("Todo", v.SistemaMostrado);
   EXPECT_TRUE(host.mensajes.empty()) << "the message is shown once";

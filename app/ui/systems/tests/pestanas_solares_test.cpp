@@ -200,7 +200,8 @@ TEST_F(SolarSinRellenar, MirarLasPestanasNoBorraLosResultados) {
   EXPECT_TRUE(Activo().TieneResultados()) << "filling, showing and leaving change nothing";
   ASSERT_TRUE(ElegirPagina(v.TabSheet3));
   ASSERT_TRUE(Escribir(Edit("EditAzimutColector"), "20"));
-  EXPECT_FALSE(Activo().TieneResultados()) << "a typed change clears them";
+  Salir(Edit("EditAzimutColector"));
+  EXPECT_FALSE(Activo().TieneResultados()) << "a typed change clears them when it is taken";
 }
 
 // --- The store through the window -------------------------------------------------------
@@ -226,26 +227,30 @@ class GuardarEnergiaSolarVentana : public PestanasSolares {
 TEST_F(GuardarEnergiaSolarVentana, UnaCuentaConDecimalesSeTrunca) {
   Teclear("EditNcolectores", "3,7");
   EXPECT_EQ(Activo().GetDatosGenerales().N_colec_term, 3);
-  EXPECT_EQ(Texto("EditNcolectores"), "3,7");
+  EXPECT_EQ(Texto("EditNcolectores"), "3");  // shown as stored
   EXPECT_TRUE(host.mensajes.empty());
 }
 
-TEST_F(GuardarEnergiaSolarVentana, UnaCuentaOUnaSuperficieNegativaDanAvisoYCero) {
-  // Leaving the count enters the area, which stores again: the substitute
-  // shown in the edit keeps that second store quiet.
+TEST_F(GuardarEnergiaSolarVentana, UnaCuentaOUnaSuperficieNegativaDanAvisoYSeConservan) {
+  // Leaving the count enters the area, which stores again: the old text
+  // shown again in the edit keeps that second store quiet.
+  const int cuenta = Activo().GetDatosGenerales().N_colec_term;
+  const std::string texto = Texto("EditNcolectores");
   Teclear("EditNcolectores", "-2");
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un mayor o igual al mínimo");
-  EXPECT_EQ(Activo().GetDatosGenerales().N_colec_term, 0);
-  EXPECT_EQ(Texto("EditNcolectores"), "0");
+  EXPECT_EQ(Activo().GetDatosGenerales().N_colec_term, cuenta);
+  EXPECT_EQ(Texto("EditNcolectores"), texto);
   host.Limpiar();
   Teclear("EditNcolectores", "8");
   host.Limpiar();
+  const float superficie = Activo().GetDatosGenerales().Sup_colec_term;
+  const std::string textoSuperficie = Texto("EditSupColector");
   Teclear("EditSupColector", "-2,1");
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un mayor o igual al mínimo");
-  EXPECT_EQ(Activo().GetDatosGenerales().Sup_colec_term, 0.0f);
-  EXPECT_EQ(Texto("EditSupColector"), "0,00");
+  EXPECT_EQ(Activo().GetDatosGenerales().Sup_colec_term, superficie);
+  EXPECT_EQ(Texto("EditSupColector"), textoSuperficie);
   EXPECT_EQ(Activo().GetDatosGenerales().N_colec_term, 8);
   EXPECT_FALSE(std::isnan(Activo().GetDatosGenerales().UA_Dep_ST));
   // Going back through both edits asks nothing more.
@@ -313,7 +318,7 @@ TEST_F(GuardarEnergiaSolarVentana, UsoTipoDeEsquemaYLetrasEnLaPotencia) {
   ASSERT_FALSE(host.mensajes.empty());
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
   d = Activo().GetDatosGenerales();
-  EXPECT_EQ(d.PotPico_FV, 0.0f);
+  EXPECT_EQ(d.PotPico_FV, antes.PotPico_FV);  // refused: the power it had
   EXPECT_EQ(d.Existe_fotovoltaica, antes.Existe_fotovoltaica);
   EXPECT_EQ(d.Aporte_fotovoltaico_kwh_ano, antes.Aporte_fotovoltaico_kwh_ano);
   EXPECT_EQ(d.Modo_Vision, antes.Modo_Vision);
@@ -623,12 +628,12 @@ TEST_F(DimensionadoSolarTermicoVentana, ElBotonEnCompleto) {
   ASSERT_TRUE(Pulsar(v.Buscar<ui::TSpeedButton>("SpeedButton17")));
   EXPECT_EQ(Texto("EditCaudalColectorST"), "400") << "4 x 2 m2";
   EXPECT_EQ(Activo().GetDatosGenerales().Caudal_Col_ST, 400.0f);
+  // An empty area is refused: the button still reads 2 m2.
   ASSERT_TRUE(Escribir(Edit("EditSupColector"), ""));
   Salir(Edit("EditSupColector"));
+  EXPECT_EQ(Activo().GetDatosGenerales().Sup_colec_term, 2.0f);
   ASSERT_TRUE(Pulsar(v.Buscar<ui::TSpeedButton>("SpeedButton17")));
-  EXPECT_EQ(Texto("EditCaudalColectorST"), "0") << "the button reads an empty area as 0";
-  EXPECT_EQ(Texto("EditUADS"), "0,00");
-  EXPECT_EQ(v.Buscar<ui::TLabel>("LabelIntercambiador")->Caption(), "Pot (0W) Tcapta,e(60ºC) Tload,e(45º)");
+  EXPECT_EQ(Texto("EditCaudalColectorST"), "400");
 }
 
 // --- Pictures ---------------------------------------------------------------------------------------

@@ -304,8 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                     &DatosGenerales::Eficiencia_recuperador, 60},
         CasoGuardar{"RelacionMasasConDosDecimales", kNada, "ERealMasa", "0,555", "", "0,56",
                     &DatosGenerales::ERelaMasa, 0.56f},
-        CasoGuardar{"TemperaturaVacia", kNada, "EditTeminrec", "", "Se espera un nº real y no una letra", "15,0",
-                    &DatosGenerales::Teminrec, 15},
+        // Refused: the 12 ºC it had stays.
+        CasoGuardar{"TemperaturaVacia", kNada, "EditTeminrec", "", "Se espera un nº real y no una letra", "12,0",
+                    &DatosGenerales::Teminrec, 12},
         CasoGuardar{"PerdidaPresionReal", kTomaUT, "EPerdPresionVent", "75,5", "Se espera un nº entero y no un real",
                     "75", &DatosGenerales::PerdPresionToma, 75},
         CasoGuardar{"RendimientoBajoElMinimo", kTomaUT, "EditRendVent", "0,3", "Se espera un mayor o igual al mínimo",

@@ -1,0 +1,433 @@
+// A careless user in every window: each editable number of the main window,
+// of every page of the building editor and of every panel of the systems
+// window gets "abc", "", "-5", "0", "1e30", "1.5" and "1.234,5" and is left.
+// A refused entry changes nothing (one message, the old text shown again,
+// nothing stored, the results kept); no entry stores a negative, infinite or
+// absurd value where the quantity cannot hold one; "1.234,5" is 1 234,5;
+// typing the old text back stores it again. Then the project is saved and
+// reopened unchanged. The walk prints the tally of reactions.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/entry/rutinas/basicas/entrada.h"
+#include "app/project/escritor/escritor.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
+#include "common/xml/xml.h"
+#include "platform/rtl/numeros.h"
+
+namespace recorrido {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ClicNodo;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Escribir;
+using ui::prueba::Salir;
+
+const char* const kEntradas[] = {"abc", "", "-5", "0", "1e30", "1.5", "1.234,5"};
+
+bool Rechazable(std::string_view entrada) { return entrada == "abc" || entrada.empty(); }
+
+// Controls where the quantity may be 0 or negative, or where an accepted
+// entry changes a related value, and why.
+struct Excepcion {
+  const char* control;
+  const char* motivo;
+};
+const Excepcion kExcepciones[] = {
+    {"Elatitudxml", "una latitud puede ser negativa (sur)"},
+    {"Easnmxml", "la cota admite valores bajo el nivel del mar (hasta -300 m)"},
+    {"EditAzFV", "el azimut va de -180 a 180"},
+    {"EditAzFV2", "el azimut va de -180 a 180"},
+    {"EditAzFV3", "el azimut va de -180 a 180"},
+    {"EditAzimutColector", "el azimut va de -180 a 180"},
+    {"EditAAColector", "coeficiente de la curva del captador; su signo lo da el ensayo"},
+    {"EditBBColector", "coeficiente de la curva del captador; su signo lo da el ensayo"},
+    {"EditCCColector", "coeficiente de la curva del captador; su signo lo da el ensayo"},
+    {"EditControlTmin", "una temperatura de control, puede ser bajo cero"},
+    {"EditTextCamb", "la temperatura exterior de cambio va de -30 a 30 ºC"},
+    {"ENViviendas", "pendiente: la cuenta se guarda a cada tecla (las renovaciones HS3 la siguen); \"1e30\" se rechaza y la cuenta vuelve, pero las teclas intermedias ya borraron los resultados"},
+    {"ENViviendasB", "pendiente: como ENViviendas"},
+    {"EditDD", "pendiente: como ENViviendas"},
+    {"EditDDB", "pendiente: como ENViviendas"},
+    {"EditEC", "pendiente: como ENViviendas"},
+    {"EditECB", "pendiente: como ENViviendas"},
+    {"EditCB", "pendiente: como ENViviendas"},
+    {"EditCBB", "pendiente: como ENViviendas"},
+    {"E_11", "caudal de bomba (nº entero): \"1.5\" toma 1 con su aviso; la celda vacía anterior no se vuelve a teclear"},
+    {"E_21", "como E_11"},
+    {"EVEIIMax", "un límite bajo el VEEI se marca en rojo y no se guarda; mientras está en rojo tampoco se guarda el anterior tecleado de nuevo"},
+    {"AMUROS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
+    {"ACUBIERTAH1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
+    {"ACUBIERTAS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
+    {"ETeminrec", "la temperatura de by-pass va de -30 a 50 ºC"},
+    {"ETemaxrec", "la temperatura de by-pass va de -30 a 50 ºC"},
+};
+
+// Edits that hold texts made of digits, not quantities: left out of the walk.
+const Excepcion kTextos[] = {
+    {"EEdifCP", "código postal; un texto (un valor negativo abre la elección de datos)"},
+    {"ECertificadorCP", "código postal del certificador, un texto"},
+    {"ECertificadorMovil", "teléfono del certificador, un texto"},
+    {"EValor", "referencia catastral, un texto"},
+    {"EValor2", "elemento inalterable, un texto"},
+};
+
+bool EsTexto(const std::string& control) {
+  for (const Excepcion& e : kTextos)
+    if (control == e.control) return true;
+  return false;
+}
+
+const Excepcion* ExcepcionDe(const std::string& control) {
+  for (const Excepcion& e : kExcepciones)
+    if (control == e.control) return &e;
+  return nullptr;
+}
+
+enum class Reaccion {
+  Conservado,       // one message, old value kept
+  Sustituido,       // a message, the value replaced by a default or limit
+  CeroTrasMensaje,  // a message, 0 stored
+  SinMensaje,       // changed with no message
+  TextoSinGuardar,  // the bad text left on screen, nothing stored
+  VariosMensajes,   // several messages
+  Distinto,         // what is shown is not what is stored
+  SinCambio,        // nothing to change (the same value)
+};
+const char* const kNombresReaccion[] = {
+    "un mensaje, valor conservado", "mensaje y valor sustituido", "mensaje y 0 guardado",
+    "cambio sin mensaje",           "texto malo sin guardar",     "varios mensajes",
+    "mostrado distinto de guardado", "sin cambio"};
+
+// The leaves of a project text: "path name=value" lines, in order.
+std::vector<std::string> Lineas(const std::string& t) {
+  std::vector<std::string> v;
+  std::istringstream in(t);
+  std::string l;
+  while (std::getline(in, l)) v.push_back(l);
+  return v;
+}
+
+// The values of the lines that differ (same line count assumed; otherwise
+// every line of the second text is compared by position as far as it goes).
+std::vector<std::string> ValoresCambiados(const std::string& a, const std::string& b) {
+  const auto la = Lineas(a), lb = Lineas(b);
+  std::vector<std::string> r;
+  for (size_t i = 0; i < lb.size(); ++i) {
+    if (i < la.size() && la[i] == lb[i]) continue;
+    const std::string& l = lb[i];
+    const auto p = l.find("name=\"");
+    if (p == std::string::npos) {
+      // An element's text: <X>value</X>.
+      const auto a = l.find('>'), b = l.rfind("</");
+      r.push_back(a != std::string::npos && b != std::string::npos && b > a ? l.substr(a + 1, b - a - 1) : l);
+      continue;
+    }
+    const auto q = l.find('"', p + 6);
+    r.push_back(l.substr(p + 6, q == std::string::npos ? std::string::npos : q - p - 6));
+  }
+  return r;
+}
+
+// A value stored from the entry that the quantity cannot hold: the -5 typed,
+// anything infinite or past 1e12 from "1e30", a U of 0.
+bool Absurdo(const std::string& valor, std::string_view entrada, bool esU) {
+  const auto v = rtl::ParseNumber(valor);
+  if (!v) {
+    std::string s = valor;
+    std::transform(s.begin(), s.end(), s.begin(), ::tolower);
+    return s == "inf" || s == "-inf" || s == "nan" || s == "-nan";
+  }
+  if (!std::isfinite(*v) || std::fabs(*v) > 1e12) return true;
+  if (entrada == "-5" && *v == -5) return true;
+  return esU && entrada == "0" && *v == 0;
+}
+
+// The U edits of the envelope pages and of the windows.
+bool EsU(const std::string& control) {
+  return control.rfind("UMURO", 0) == 0 || control.rfind("UCUBIERTA", 0) == 0 || control.rfind("USUELO", 0) == 0 ||
+         control == "EUCRISTAL" || control == "EUMARCO";
+}
+
+class EntradaIncorrecta : public PruebaRecorrido {
+ protected:
+  void SetUp() override {
+    PruebaRecorrido::SetUp();
+    if (HasFatalFailure()) return;
+    // Questions are answered "No": a walk must not delete anything.
+    host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
+      if (m.botones == rtl::Botones::Ok) return rtl::Respuesta::Ok;
+      return m.botones == rtl::Botones::YesNo || m.botones == rtl::Botones::YesNoCancel ? rtl::Respuesta::No
+                                                                                        : rtl::PrimerBoton(m.botones);
+    };
+  }
+
+  std::string Instantanea() {
+    XMLNode documento = XMLNode::createXMLTopNode("xml version=\"1.0\" encoding=\"UTF-8\"", 1);
+    XMLNode datos = documento.addChild("DatosEnergeticosDelEdificio").addChild("DatosPersonalizados");
+    try {
+      EscribirDatosProyecto(datos);
+    } catch (const std::exception& e) {
+      return std::string("error: ") + e.what();
+    }
+    return documento.createXMLStdString(1);
+  }
+
+  static bool EsNumero(const std::string& t) {
+    return !t.empty() && t.find_first_of("0123456789") != std::string::npos && rtl::ParseNumber(t).has_value();
+  }
+
+  // One entry typed into the edit and left; then the old text typed back.
+  void Intentar(ui::TEdit* e, const std::string& donde, const char* entrada, bool primera) {
+    const std::string viejo = e->Text();
+    // What entering the edit does (a click into the air changes chooses the
+    // typed value) is not part of the entry.
+    if (!ui::prueba::Enfocar(e)) return;
+    host.mensajes.clear();
+    if (primera) vigente.reset();
+    // The project as it stood after the last try was typed back.
+    if (!vigente) vigente = Instantanea();
+    const std::string antes = *vigente;
+    Activo().MarcarConResultados();
+    host.mensajes.clear();
+    if (!Escribir(e, entrada)) return;
+    Salir(e);
+    const size_t mensajes = host.mensajes.size();
+    std::string textos;
+    for (const auto& m : host.mensajes) textos += " [" + m.titulo + ": " + m.texto + "]";
+    const std::string mostrado = e->Text();
+    const bool conResultados = Activo().TieneResultados();
+    const std::string despues = Instantanea();
+    const bool cambiado = despues != antes;
+    // Typed back.
+    bool distinto = false;
+    vigente.reset();
+    if (!cambiado) {
+      vigente = antes;
+      // A text refused or not taken is typed back as the user would.
+      if (mostrado != viejo && e->Showing() && !e->ReadOnly() && e->Enabled() && Escribir(e, viejo)) {
+        host.mensajes.clear();
+        Salir(e);
+        vigente.reset();
+        distinto = Instantanea() != antes;
+        if (!distinto) vigente = antes;
+      }
+    } else if (e->Showing() && !e->ReadOnly() && e->Enabled()) {
+      host.mensajes.clear();
+      if (Escribir(e, viejo)) {
+        Salir(e);
+        const std::string vuelta = Instantanea();
+        // An old value the rule now refuses (a U of 0 shown for an unused
+        // construction) cannot be typed back; its box says so.
+        distinto = vuelta != antes && host.mensajes.empty();
+        vigente = vuelta;
+      }
+    }
+    host.mensajes.clear();
+
+    const std::string control = e->Name();
+    const std::string id = donde + "/" + control + " ← \"" + entrada + "\"";
+    const auto valores = cambiado ? ValoresCambiados(antes, despues) : std::vector<std::string>{};
+    Reaccion r;
+    if (distinto)
+      r = Reaccion::Distinto;
+    else if (mensajes > 1)
+      r = Reaccion::VariosMensajes;
+    else if (mensajes == 1 && !cambiado)
+      // A substitute shown for a value the project file does not carry counts as replaced.
+      r = mostrado == viejo ? Reaccion::Conservado : Reaccion::Sustituido;
+    else if (mensajes == 1)
+      r = std::any_of(valores.begin(), valores.end(), [](const std::string& v) { return rtl::ParseNumber(v) == 0.0; })
+              ? Reaccion::CeroTrasMensaje
+              : Reaccion::Sustituido;
+    else if (cambiado)
+      r = Reaccion::SinMensaje;
+    else if (mostrado != viejo && rtl::ParseNumber(mostrado) != rtl::ParseNumber(viejo))
+      r = Reaccion::TextoSinGuardar;
+    else
+      r = Reaccion::SinCambio;
+    ++cuenta[static_cast<int>(r)];
+    ++intentos;
+    const std::string distinta = control + "|" + entrada;
+    if (vistos.insert(distinta).second) ++cuentaDistinta[static_cast<int>(r)];
+
+    // R27, control by control.
+    const Excepcion* excepcion = ExcepcionDe(control);
+    EXPECT_LE(mensajes, 1u) << id << textos;
+    if (excepcion == nullptr)
+      EXPECT_FALSE(distinto) << id << ": el texto anterior tecleado de nuevo no deja el valor anterior";
+    if (Rechazable(entrada)) {
+      EXPECT_FALSE(cambiado) << id << " guarda algo:" << textos;
+      EXPECT_EQ(mostrado, viejo) << id;
+      EXPECT_EQ(mensajes, 1u) << id;
+    }
+    // Refused: the results stay. (Values the project file does not carry,
+    // such as the U of an unused construction, change the model unseen.)
+    if (excepcion == nullptr && !cambiado && (Rechazable(entrada) || (mensajes == 1 && mostrado == viejo)))
+      EXPECT_TRUE(conResultados) << id << ": borra los resultados sin cambiar nada";
+    if (excepcion == nullptr)
+      for (const std::string& v : valores) EXPECT_FALSE(Absurdo(v, entrada, EsU(control))) << id << " guarda " << v << textos;
+    if (std::string_view(entrada) == "1.234,5" && cambiado && mensajes == 0)
+      // Shown (and stored) with the field's decimals.
+      EXPECT_NEAR(::entrada::LeerTecleado(mostrado).value_or(0), 1234.5f, 0.5f) << id << " muestra " << mostrado;
+    if (std::getenv("PV_RECORRIDO_DETALLE"))
+      std::cout << kNombresReaccion[static_cast<int>(r)] << "\t" << id << "\t" << mostrado << textos << "\n";
+  }
+
+  void ProbarEdit(ui::TEdit* e, const std::string& donde) {
+    controles.insert(e->Name());
+    for (const char* entrada : kEntradas) {
+      if (!e->Showing() || !e->Enabled() || e->ReadOnly()) return;
+      Intentar(e, donde, entrada, entrada == kEntradas[0]);
+    }
+  }
+
+  static void Edits(ui::TWinControl* c, std::vector<ui::TEdit*>& v) {
+    for (int i = 0; i < c->ControlCount(); ++i) {
+      ui::TControl* h = c->Controls(i);
+      if (auto* e = dynamic_cast<ui::TEdit*>(h)) {
+        if (e->Showing() && e->Enabled() && !e->ReadOnly() && EsNumero(e->Text()) && !EsTexto(e->Name()))
+          v.push_back(e);
+      } else if (auto* w = dynamic_cast<ui::TWinControl*>(h)) {
+        if (w->Showing()) Edits(w, v);
+      }
+    }
+  }
+  static void Paginas(ui::TWinControl* c, std::vector<ui::TPageControl*>& v) {
+    for (int i = 0; i < c->ControlCount(); ++i)
+      if (auto* w = dynamic_cast<ui::TWinControl*>(c->Controls(i))) {
+        if (auto* p = dynamic_cast<ui::TPageControl*>(w)) {
+          if (p->Showing()) v.push_back(p);
+        } else if (w->Showing()) {
+          Paginas(w, v);
+        }
+      }
+  }
+
+  // Every numeric edit shown under `raiz`, then every page of its page
+  // controls (not those in `excluidas`).
+  void Recorrer(ui::TWinControl* raiz, const std::string& donde, std::set<ui::TEdit*>& hechos,
+                const std::set<ui::TPageControl*>& excluidas) {
+    std::vector<ui::TEdit*> edits;
+    Edits(raiz, edits);
+    for (ui::TEdit* e : edits)
+      if (hechos.insert(e).second) ProbarEdit(e, donde);
+    std::vector<ui::TPageControl*> paginas;
+    Paginas(raiz, paginas);
+    for (ui::TPageControl* p : paginas) {
+      if (excluidas.count(p)) continue;
+      for (int i = 0; i < p->PageCount(); ++i) {
+        ui::TTabSheet* hoja = p->Pages(i);
+        if (!hoja->TabVisible()) continue;
+        if (p->ActivePage() != hoja && !ElegirPagina(hoja)) continue;
+        host.mensajes.clear();
+        vigente.reset();
+        Recorrer(hoja, donde + "/" + hoja->Name(), hechos, excluidas);
+      }
+    }
+  }
+
+  void RecorrerFixture(const fs::path& fichero) {
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    vigente.reset();
+    host.mensajes.clear();
+    const std::string nombre = fichero.stem().string();
+    // The main window's own page.
+    {
+      std::set<ui::TEdit*> hechos;
+      Recorrer(form->TSTituloAutor, nombre + "/Principal", hechos, {form->PageControl1});
+    }
+    // The building editor: "Global" and "Edificio".
+    {
+      AlMostrarModal modal;
+      modal.Luego("DefEdificio", [&](ui::TForm& f) {
+        auto& ed = dynamic_cast<TDefEdificio&>(f);
+        std::set<ui::TEdit*> hechos;
+        for (ui::TTabSheet* hoja : {ed.TSGlobales, ed.TSEdificio}) {
+          if (ed.PageControl1->ActivePage() != hoja) ElegirPagina(hoja);
+          host.mensajes.clear();
+          vigente.reset();
+          Recorrer(hoja, nombre + "/Editor/" + hoja->Name(), hechos, {ed.PageControl1});
+        }
+        ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
+      });
+      ASSERT_TRUE(ElegirPagina(form->TSGlobales));
+    }
+    // The systems window: every node of the tree.
+    {
+      AlMostrarModal modal;
+      modal.Luego("TEquipos", [&](ui::TForm& f) {
+        auto& v = dynamic_cast<TTEquipos&>(f);
+        // Each edit once, on the first node that shows it.
+        std::set<ui::TEdit*> hechos;
+        for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+          if (v.PageControl2->ActivePage() != v.TabSheet1) ElegirPagina(v.TabSheet1);
+          if (i >= v.LVSistemas->Items->Count()) break;
+          ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
+          host.mensajes.clear();
+          vigente.reset();
+          Recorrer(v.TabSheet1, nombre + "/Equipos/" + std::to_string(i), hechos, {v.PageControl1, v.PageControl2});
+        }
+        for (ui::TTabSheet* hoja : {v.TabSheet2, v.TabSheet3}) {
+          if (!hoja->TabVisible()) continue;
+          ElegirPagina(hoja);
+          host.mensajes.clear();
+          vigente.reset();
+          Recorrer(hoja, nombre + "/Equipos/" + hoja->Name(), hechos, {v.PageControl1, v.PageControl2});
+        }
+        ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+      });
+      ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+    }
+    host.mensajes.clear();
+    // Saved and reopened unchanged.
+    const std::string antes = Instantanea();
+    const fs::path copia = carpeta / "proyectos" / (nombre + "_recorrido.xml");
+    fs::remove(copia);
+    host.FicheroGuardar(copia.string());
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SBGuardar));
+    ASSERT_TRUE(fs::exists(copia)) << Mensajes();
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(copia));
+    EXPECT_EQ(ValoresCambiados(antes, Instantanea()), std::vector<std::string>{}) << nombre;
+  }
+
+  void Informe() {
+    std::cout << "Intentos: " << intentos << " en " << controles.size() << " controles; distintos: " << vistos.size()
+              << "\n";
+    for (int i = 0; i < 8; ++i)
+      std::cout << "  " << kNombresReaccion[i] << ": " << cuenta[i] << " (distintos " << cuentaDistinta[i] << ")\n";
+  }
+
+  std::optional<std::string> vigente;  // the project now, when known
+  int intentos = 0;
+  int cuenta[8] = {};
+  int cuentaDistinta[8] = {};
+  std::set<std::string> vistos, controles;
+};
+
+TEST_F(EntradaIncorrecta, CadaNumeroDeLasVentanasConSieteEntradas) {
+  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"})
+    ASSERT_NO_FATAL_FAILURE(RecorrerFixture(CopiarFixture(f, f)));
+  const fs::path vivienda = carpeta / "proyectos" / "vivienda_equipos.xml";
+  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
+                fs::copy_options::overwrite_existing);
+  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(vivienda));
+  Informe();
+  EXPECT_GT(controles.size(), 100u);
+}
+
+}  // namespace
+}  // namespace recorrido
