@@ -345,6 +345,8 @@ std::string AvisoAntesDeCalcular(GestorEdifActivo& gestor) {
     if (nombre == "Referencia") continue;
     Edificio* e = gestor.GetEdificio(nombre);
     if (e == nullptr) continue;
+    // A building with stored results is not run again.
+    if (e->GetCalculo() != nullptr && e->GetCalculo()->Base().TieneResultados()) continue;
     for (Problema& x : ProblemasDe(*e, NombreVisible(nombre))) p.push_back(std::move(x));
   }
   return Unir(TextoProblemas(p), instal::AvisoGeneradoresSinRendimiento(gestor));

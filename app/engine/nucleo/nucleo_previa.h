@@ -52,7 +52,8 @@ std::string TextoProblemas(const std::vector<Problema>& problemas);
 // without efficiency, in one text; "" when it can be run.
 std::string AvisoAntesDeCalcular(Edificio& e);
 
-// The same over every building a certification calculates.
+// The same over every building a certification calculates (those without
+// stored results: the others are not run again).
 std::string AvisoAntesDeCalcular(GestorEdifActivo& gestor);
 
 }  // namespace motor
