@@ -368,6 +368,8 @@ std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor) {
     if (nombre == "Referencia") continue;
     Edificio* e = gestor.GetEdificio(nombre);
     if (e == nullptr) continue;
+    // A building with stored results is not run again.
+    if (e->GetCalculo() != nullptr && e->GetCalculo()->Base().TieneResultados()) continue;
     Anadir(r, ProblemasDe(*e, NombreVisible(nombre)));
   }
   for (Rechazo& x : instal::RechazosInstalaciones(gestor)) r.push_back(std::move(x));

@@ -57,7 +57,8 @@ std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor);
 // without efficiency, in one text; "" when it can be run.
 std::string AvisoAntesDeCalcular(Edificio& e);
 
-// The same over every building a certification calculates.
+// The same over every building a certification calculates (those without
+// stored results: the others are not run again).
 std::string AvisoAntesDeCalcular(GestorEdifActivo& gestor);
 
 }  // namespace motor
