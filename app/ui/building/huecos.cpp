@@ -229,11 +229,11 @@ void TDefEdificio::CrearHuecos() {
   // Shading.
   TGroupBox* sombras = ctl::Grupo(p, "GBSombrasHueco", "Sombras", 240, 530, 670, 110);
   ctl::Etiqueta(sombras, "Sombras elementos fijos", 8, 22);
-  CBSombrasFijas = ListaFija(sombras, "CBSombrasFijas", huecos::kSombrasFijas, 180, 19, 190);
+  CBSombrasFijas = ListaFija(sombras, "CBSombrasFijas", huecos::kSombrasFijas, 204, 19, 170);
   ctl::Etiqueta(sombras, "Sombras elementos moviles", 8, 50);
-  CBSombraMoviles = ListaFija(sombras, "CBSombraMoviles", huecos::kSombrasMoviles, 180, 47, 190);
-  ctl::BotonAyuda(sombras, "BitBtn2", 156, 19)->OnClick = Metodo(this, &TDefEdificio::BitBtn2Click);
-  ctl::BotonAyuda(sombras, "BitBtn38", 156, 47)->OnClick = Metodo(this, &TDefEdificio::BitBtn38Click);
+  CBSombraMoviles = ListaFija(sombras, "CBSombraMoviles", huecos::kSombrasMoviles, 204, 47, 170);
+  ctl::BotonAyuda(sombras, "BitBtn2", 180, 19)->OnClick = Metodo(this, &TDefEdificio::BitBtn2Click);
+  ctl::BotonAyuda(sombras, "BitBtn38", 180, 47)->OnClick = Metodo(this, &TDefEdificio::BitBtn38Click);
   Crear<TLabel>(sombras, "Label193", 380, 10, 200, 16)->SetCaption("Control elementos moviles");
   Crear<TLabel>(sombras, "Label194", 380, 30, 200, 16)->SetCaption("Con demanda de frio (verano)");
   CBTipoControlVerano = ListaFija(sombras, "CBTipoControlVerano", huecos::kControlVerano, 380, 47, 280);

@@ -71,7 +71,7 @@ TFMuros::TFMuros(TForm1& principal) : TForm("FMuros"), principal_(principal) {
   Label3 = Poner<TLabel>(GroupBox2, "Label3", 10, 556, 460, 16,
                          "(Para crear un muro se debe elegir un determinado subtipo)");
 
-  GroupBox3 = Poner<TGroupBox>(GroupBox2, "GroupBox3", 480, 14, 390, 250, "Elegido");
+  GroupBox3 = Poner<TGroupBox>(GroupBox2, "GroupBox3", 466, 14, 396, 250, "Elegido");
   ImageBaseDatosCerra = Poner<TImage>(GroupBox3, "ImageBaseDatosCerra", 10, 22, 120, 150);
   ImageBaseDatosCerra->SetStretch(true);
   LUElegido = Poner<TLabel>(GroupBox3, "LUElegido", 10, 180, 150, 16);
@@ -80,7 +80,7 @@ TFMuros::TFMuros(TForm1& principal) : TForm("FMuros"), principal_(principal) {
   Cerramiento->SetReadOnly(true);
   BitBtnBaseDatos = Poner<TBitBtn>(GroupBox3, "BitBtnBaseDatos", 290, 212, 100, 28, "Aceptar");
 
-  GroupBox1 = Poner<TGroupBox>(GroupBox2, "GroupBox1", 480, 274, 390, 250, "Cerramiento asignado en el edificio:  ");
+  GroupBox1 = Poner<TGroupBox>(GroupBox2, "GroupBox1", 466, 274, 396, 250, "Cerramiento asignado en el edificio:  ");
   ImageBaseDatosCerraEdificio = Poner<TImage>(GroupBox1, "ImageBaseDatosCerraEdificio", 10, 22, 120, 150);
   ImageBaseDatosCerraEdificio->SetStretch(true);
   LUElegidoEdificio = Poner<TLabel>(GroupBox1, "LUElegidoEdificio", 10, 180, 150, 16);
@@ -89,8 +89,8 @@ TFMuros::TFMuros(TForm1& principal) : TForm("FMuros"), principal_(principal) {
   CerramientoEdificio->SetReadOnly(true);
   SpeedButton1 = Poner<TSpeedButton>(GroupBox1, "SpeedButton1", 200, 212, 190, 28, "Almacenar base datos");
 
-  BitBtn2 = Poner<TBitBtn>(GroupBox2, "BitBtn2", 480, 536, 150, 28, "Anular cerramiento");
-  BitBtn1 = Poner<TBitBtn>(GroupBox2, "BitBtn1", 770, 536, 100, 28, "Cancelar");
+  BitBtn2 = Poner<TBitBtn>(GroupBox2, "BitBtn2", 466, 536, 150, 28, "Anular cerramiento");
+  BitBtn1 = Poner<TBitBtn>(GroupBox2, "BitBtn1", 762, 536, 100, 28, "Cancelar");
 
   OnActivate = Metodo(this, &TFMuros::FormActivate);
   OnResize = Metodo(this, &TFMuros::FormResize);
