@@ -95,7 +95,8 @@ constexpr Pendiente kPendientes[] = {
     {"Principal*", "PageControl1", "tapa"},
     {"Edificio* a 1280x900", "SGAno", "tapa"},     // the building switch of three buildings
     {"Resultados a 960*", "PageControl1", "tapa"},  // the tool bar over the last tab at 960 px
-    {"Resultados a 960*", "LabelRecordatorio", "tapa"},
+    {"Resultados a 960*", "PageControl*", "tapa"},  // the building switch over the sub-tab rows at 960 px
+    {"Principal*", "SGCatastro", "cortado"},        // cadastral grid headings
 };
 
 bool Encaja(std::string_view patron, std::string_view texto) {

@@ -414,7 +414,7 @@ void TForm1::CrearTitulo() {
   // Where the registry formats of the references are explained.
   Etiqueta(p, "LGuiaCatastro", "Ver: Guia_incorporacion_ReferenciasCatastrales-20260710.pdf", 255, 294)
       ->SetBounds(255, 294, 357, 16);
-  SGCatastro = Poner<TStringGrid>(p, "SGCatastro", 10, 318, 552, 51);
+  SGCatastro = Poner<TStringGrid>(p, "SGCatastro", 10, 318, 540, 51);
   SGCatastro->SetColCount(3);
   SGCatastro->SetRowCount(2);
   SGCatastro->SetFixedCols(0);
@@ -423,9 +423,9 @@ void TForm1::CrearTitulo() {
   SGCatastro->SetCell(2, 1, "Completo");
   SGCatastro->SetSelection({0, 1, 0, 1});
   EValor = Poner<TEdit>(p, "EValor", 11, 343, 178, 24);
-  BVentanasMas = Poner<TButton>(p, "BVentanasMas", 563, 318, 25, 25);
+  BVentanasMas = Poner<TButton>(p, "BVentanasMas", 555, 318, 25, 25);
   BVentanasMas->SetCaption("+");
-  BVentanasMenos = Poner<TButton>(p, "BVentanasMenos", 589, 318, 25, 25);
+  BVentanasMenos = Poner<TButton>(p, "BVentanasMenos", 585, 318, 25, 25);
   BVentanasMenos->SetCaption("-");
   Etiqueta(p, SinNombre().c_str(), "Grado de protección:", 10, 424);
   CBGradoProteccion = Lista(p, "CBGradoProteccion", 165, 420, 150, listas_titulo::GradosProteccion, csDropDownList);

@@ -5,9 +5,6 @@
 #include <algorithm>
 
 #include "app/ui/main/form1.h"
-
-#include <QFontMetrics>
-#include <QString>
 #include "app/ui/main/reglas.h"
 #include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
@@ -237,10 +234,6 @@ void TForm1::MostrarDatosGenerales() {
       SGCatastro->SetCell(1, 0, e.c1);
       SGCatastro->SetCell(2, 0, e.c2);
     }
-  // Each column as wide as its heading needs.
-  const QFontMetrics fm(SGCatastro->Font->AQFont());
-  for (int c = 0; c < 3; ++c)
-    SGCatastro->SetColWidths(c, std::max(120, fm.horizontalAdvance(QString::fromStdString(SGCatastro->Cell(c, 0))) + 8));
 
   if (EsMarcaConjunto(d.CodigoPostal))
     Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));

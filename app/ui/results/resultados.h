@@ -434,7 +434,6 @@ class TResultadosT : public ui::TForm {
   // The study button at its place of the layout, or right of the trend
   // page's last tab when that place covers a tab of the upper tab strips.
   void ColocarBotonEstudio();
-  void ColocarSelectorEdificio();
   bool estudioEnCurso_ = false;
   std::function<void()> cancelarEstudio_;
   void CrearComparacion();

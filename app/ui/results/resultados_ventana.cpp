@@ -490,7 +490,6 @@ void TResultadosT::FormResize(TObject*) {
   const int W = Width() - 20, H = Height() - 40;
   ToolBarPrincipal->SetBounds(W - 400, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   RGEdificio->SetBounds(W - 257, 25, RGEdificio->Width(), RGEdificio->Height());
-  ColocarSelectorEdificio();
   for (TControl* c : std::initializer_list<TControl*>{PageControl1, PageControl4, PageControl5})
     c->SetBounds(c->Left(), c->Top(), W, H);
   PanelUFSMax->SetBounds(0, 0, W, H);
@@ -502,27 +501,6 @@ void TResultadosT::FormResize(TObject*) {
   Chart5D->SetBounds(Chart5D->Left(), Chart5D->Top(), W - W / 5, H - H / 6);
   SGResultados->SetBounds(SGResultados->Left(), SGResultados->Top(), W - W / 4, H - H / 4);
   ColocarBotonEstudio();
-}
-
-// A narrow window leaves no room beside the tab rows: the building switch
-// then goes below the rows it would cover, at the same left.
-void TResultadosT::ColocarSelectorEdificio() {
-  QWidget* ventana = RGEdificio->Widget()->parentWidget();
-  for (int pasada = 0; pasada < 3; ++pasada) {
-    const QRect selector(RGEdificio->Left(), RGEdificio->Top(), RGEdificio->Width(), RGEdificio->Height());
-    int bajo = selector.top();
-    for (TPageControl* pc : {PageControl1, PageControl4, PageControl5}) {
-      if (!pc->Widget()->isVisibleTo(ventana)) continue;
-      for (int i = 0; i < pc->PageCount(); ++i) {
-        if (!pc->Pages(i)->TabVisible()) continue;
-        const TRect t = pc->RectanguloPestana(pc->Pages(i));
-        const QRect r(pc->Widget()->mapTo(ventana, QPoint(t.Left, t.Top)), QSize(t.Width(), t.Height()));
-        if (r.intersects(selector)) bajo = std::max(bajo, r.bottom() + 2);
-      }
-    }
-    if (bajo == selector.top()) return;
-    RGEdificio->SetTop(bajo);
-  }
 }
 
 void TResultadosT::ColocarBotonEstudio() {
