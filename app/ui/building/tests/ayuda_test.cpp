@@ -178,7 +178,9 @@ TEST_P(BotonesDeAyuda, StandsOnItsPageAndShowsItsHelp) {
   ui::TTabSheet* hoja = ed.Buscar<ui::TTabSheet>(flotante ? "TSHuecos" : c.hoja);
   ASSERT_NE(hoja, nullptr);
   Ver(ed, hoja);
-  if (c.antes == Antes::DosOtrosMuros) ASSERT_TRUE(ElegirItem(ed.CBMurosOtrosTipo, 1));
+  if (c.antes == Antes::DosOtrosMuros) {
+    ASSERT_TRUE(ElegirItem(ed.CBMurosOtrosTipo, 1));
+  }
   if (c.antes == Antes::Obstaculos) {
     ASSERT_TRUE(ui::prueba::ClicItem(ed.LVHuecos, 0));
     ASSERT_TRUE(Pulsar(ed.BB_S));
@@ -189,7 +191,9 @@ TEST_P(BotonesDeAyuda, StandsOnItsPageAndShowsItsHelp) {
   auto* b = ed.Buscar<ui::TBitBtn>(c.boton);
   ASSERT_NE(b, nullptr) << c.boton;
   EXPECT_TRUE(Dentro(b, c.grupo)) << c.boton << " en " << c.grupo;
-  if (!flotante) EXPECT_TRUE(Dentro(b, c.hoja)) << c.boton << " en " << c.hoja;
+  if (!flotante) {
+    EXPECT_TRUE(Dentro(b, c.hoja)) << c.boton << " en " << c.hoja;
+  }
   EXPECT_EQ(b->Showing(), c.visible) << c.boton;
   // The wall-area button alone goes without a hint.
   EXPECT_EQ(b->Hint(), std::string(c.boton) == "BitBtn10" ? "" : "Ayuda");
