@@ -17,6 +17,7 @@
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
+#include "app/ui/systems/guardado.h"
 #include "app/ui/systems/ventilacion.h"
 
 using namespace ui;
@@ -418,7 +419,7 @@ void TTEquipos::GuardarVentilacion() {
   }
   // The pressure drop is stored as a whole number of Pa and shown so; a text
   // the check left with its decimal is only written anew.
-  if (ValidoParaClave(EPerdPresionVent->Text(), "DPVent2")) {
+  if (equipos::TextoValido(EPerdPresionVent->Text(), "DPVent2")) {
     const std::string entero = equipos::TextoVentilacion(FunBas->CadenaANumero(EPerdPresionVent->Text()), 0);
     if (EPerdPresionVent->Text() != entero) {
       Relleno relleno(*this);
