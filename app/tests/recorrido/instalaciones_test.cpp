@@ -322,7 +322,8 @@ TEST_F(RecorridoInstalaciones, GuardarConLaEdicionSinSalir) {
 }
 
 // A boiler efficiency the key refuses: the message says so, the edit and the
-// model take the substitute, nothing else of the system changes.
+// model take the substitute (letters keep the old value), nothing else of the
+// system changes.
 TEST_F(RecorridoInstalaciones, RendimientoFueraDeRangoEnElPanel) {
   struct Caso {
     const char* texto;
@@ -342,9 +343,14 @@ TEST_F(RecorridoInstalaciones, RendimientoFueraDeRangoEnElPanel) {
       Teclear(v, "EditRendACS", c.texto);
       ASSERT_EQ(host.mensajes.size(), 1u) << c.texto << Mensajes();
       EXPECT_EQ(host.mensajes[0].titulo, c.titulo);
-      EXPECT_NE(host.mensajes[0].texto.find("se toma un valor de: 0,949999988079071"), std::string::npos) << host.mensajes[0].texto;
-      EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, 0.95f) << c.texto;
-      EXPECT_EQ(Texto(v, "EditRendACS"), "0,95") << c.texto;
+      // Out of range the key's substitute is taken; letters keep the old value.
+      const bool letras = std::string(c.texto) == "abc";
+      EXPECT_NE(host.mensajes[0].texto.find(letras ? "se toma un valor de: 0,800000011920929"
+                                                   : "se toma un valor de: 0,949999988079071"),
+                std::string::npos)
+          << host.mensajes[0].texto;
+      EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, letras ? 0.8f : 0.95f) << c.texto;
+      EXPECT_EQ(Texto(v, "EditRendACS"), letras ? "0,80" : "0,95") << c.texto;
       EXPECT_FLOAT_EQ(Instalacion(1).QcalorCaldera1, 30.0f) << c.texto;
       EXPECT_FLOAT_EQ(Instalacion(0).WeCalor1, 4.2f) << c.texto;
     }

@@ -432,6 +432,11 @@ void TTEquipos::GuardarVentilacion() {
     // the check left it, whether typed or not.
     if (residencial && e == ENEquiposVent) {
       d.NEquiposVent = FunBas->ValidarDato(e->Text(), ev.clave);
+      const std::string mostrado = equipos::TextoVentilacion(d.NEquiposVent, 0);
+      if (e->Text() != mostrado) {
+        Relleno relleno(*this);
+        EscribirEdit(e, mostrado);
+      }
       continue;
     }
     const bool tocada =

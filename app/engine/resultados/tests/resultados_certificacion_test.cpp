@@ -695,14 +695,15 @@ TEST_F(Certificar, VariosProblemasEnUnaCaja) {
   EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Interrumpida);
   ASSERT_EQ(host.mensajes.size(), 1u);
   const std::string& texto = host.mensajes[0].texto;
-  EXPECT_NE(texto.find("Edificio \"Base\", Superficie útil habitable: no tiene superficie habitable"),
-            std::string::npos)
+  EXPECT_NE(texto.find("Hay 3 datos que impiden el cálculo"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Edificio \"Base\": no tiene superficie habitable"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("campo \"Superficie útil habitable\""), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Edificio \"Mejora_1\", sistema \"ACS1\": la potencia de la caldera es 0"), std::string::npos)
       << texto;
-  EXPECT_NE(texto.find("Edificio \"Mejora_1\", sistema \"ACS1\", Potencia de la caldera: la potencia de la caldera es 0"),
-            std::string::npos)
-      << texto;
+  EXPECT_NE(texto.find("campo \"Potencia de la caldera\""), std::string::npos) << texto;
   // The generators without efficiency in the same box.
-  EXPECT_NE(texto.find("Mejora_1: Sistema \"ACS1\", generador 1"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Edificio \"Mejora_1\", sistema \"ACS1\", instalación 1, generador 1"), std::string::npos)
+      << texto;
   EXPECT_FALSE(Bloque("Viejo").TieneResultados());
   EXPECT_FALSE(Bloque("Mejora_1").TieneResultados());
 }

@@ -115,10 +115,11 @@ TEST_F(EditorEdificioBarra, AnOpenCancelledInTheDialogKeepsTheEditorOnTheBuildin
   ASSERT_TRUE(Pulsar(ed.SBAbrir));  // no file chosen
   EsperarAbierto(ed);
   EXPECT_EQ(form->Gestor->NumEdificios(), 2);
-  // The main window went back to the base building; the editor follows it.
-  EXPECT_TRUE(form->Gestor->EsActivo("Viejo"));
-  EXPECT_EQ(ed.RGEdificio->ItemIndex(), 0);
-  EXPECT_EQ(llamadas, (std::vector<Llamada>{{"R", "TSMuros", "Viejo"}}));
+  // A cancelled open changes nothing: the building made active stays so and
+  // the editor shows it again.
+  EXPECT_TRUE(form->Gestor->EsActivo("Mejora_1"));
+  EXPECT_EQ(ed.RGEdificio->ItemIndex(), 1);
+  EXPECT_EQ(llamadas, (std::vector<Llamada>{{"R", "TSMuros", "Mejora_1"}}));
 }
 
 TEST_F(EditorEdificioBarra, DeleteAsksAndClosesOnlyWhenTheBuildingWent) {

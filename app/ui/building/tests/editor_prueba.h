@@ -90,6 +90,8 @@ class PruebaEditor : public ui::prueba::PruebaVentanas {
   void Abrir(const std::string& fixture) {
     host.FicheroAbrir(RutaFixture(fixture));
     form->ModoApertura = "Nuevo";
+    // Results not saved yet are not saved: the fixture replaces them.
+    if (form->ProyectoModificado()) host.Responder(rtl::Respuesta::No);
     ASSERT_TRUE(form->CargarProyecto()) << fixture << ": " << (host.mensajes.empty() ? "" : host.mensajes.back().texto);
     host.Limpiar();
   }
