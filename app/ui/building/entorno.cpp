@@ -63,7 +63,7 @@ void TDefEdificio::CrearEntorno() {
     this->*d.edit = e;
   }
 
-  ctl::BotonAyuda(p, "BitBtn34", 1076, 22)->OnClick = Metodo(this, &TDefEdificio::BitBtn34Click);
+  ctl::BotonAyuda(p, "BitBtn34", 960, 22)->OnClick = Metodo(this, &TDefEdificio::BitBtn34Click);
 
   ChartSombras = Crear<TChart>(p, "ChartSombras", 16, 344, 1200, 420);
   ChartSombras->SetView3D(false);

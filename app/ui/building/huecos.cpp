@@ -289,7 +289,7 @@ void TDefEdificio::CrearHuecos() {
   En50CTE = Calculado(Panel10, "En50CTE", 180, yh, 60);
 
   // The limit U values of windows by code year.
-  TGroupBox* limites = ctl::Grupo(p, "GBValoresMaximosHuecos", "Valores máximos (CTE-HE1)", 920, 414, 300, 48);
+  TGroupBox* limites = ctl::Grupo(p, "GBValoresMaximosHuecos", "Valores máximos (CTE-HE1)", 920, 500, 300, 48);
   ctl::BotonAyuda(limites, "BitBtn37", 8, 20, "2019", 96)->OnClick = Metodo(this, &TDefEdificio::BitBtn15Click);
   ctl::BotonAyuda(limites, "BitBtn56", 108, 20, "2013", 96)->OnClick = Metodo(this, &TDefEdificio::BitBtn50Click);
 

@@ -413,7 +413,7 @@ void TForm1::CrearTitulo() {
   CBCatastro->SetItemIndex(0);
   // Where the registry formats of the references are explained.
   Etiqueta(p, "LGuiaCatastro", "Ver: Guia_incorporacion_ReferenciasCatastrales-20260710.pdf", 255, 294)
-      ->SetBounds(255, 294, 357, 16);
+      ->SetBounds(255, 294, 380, 16);
   SGCatastro = Poner<TStringGrid>(p, "SGCatastro", 10, 318, 540, 51);
   SGCatastro->SetColCount(3);
   SGCatastro->SetRowCount(2);

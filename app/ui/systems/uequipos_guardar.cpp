@@ -4,7 +4,6 @@
 
 #include <map>
 #include <optional>
-#include <string_view>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
@@ -39,11 +38,9 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     auto* e = Buscar<TEdit>(f.control);
     if (e == nullptr) continue;
     auto [it, primera] = intactos.try_emplace(e, false);
-    // A tank volume of 0 that the window wrote means "no tank": it stays
-    // until someone types a volume.
-    const bool sinDeposito = std::string_view(f.clave) == "VolumenAcu" && e->Text() == "0";
-    if (primera)
-      it->second = e->Text() == TextoEscrito(e) && (sinDeposito || equipos::TextoValido(e->Text(), f.clave));
+    // An edit still holding what the window wrote is not checked again (a
+    // tank volume of 0 written there means "no tank" and stays so).
+    if (primera) it->second = e->Text() == TextoEscrito(e);
     if (it->second) continue;
 
     // A count the typology does not read is neither checked nor stored.
