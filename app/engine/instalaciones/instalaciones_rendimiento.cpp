@@ -159,6 +159,9 @@ std::string ElementoGenerador(const GeneradorSinRendimiento& g) {
   return s + ")";
 }
 
+// The way out every generator refusal offers besides typing the datum.
+constexpr const char* kOEquiposPorDefecto = "o marque \"Con equipos por defecto\" en la pestaña \"Titulo\".";
+
 motor::Rechazo RechazoGenerador(const std::string& edificio, const GeneradorSinRendimiento& g) {
   motor::Rechazo r;
   r.edificio = edificio;
@@ -171,20 +174,17 @@ motor::Rechazo RechazoGenerador(const std::string& edificio, const GeneradorSinR
   case FaltaRendimiento::EstacionalCalor:
     r.motivo = "el rendimiento estacional de calefacción no es mayor que 0, no cubre la demanda de calor.";
     r.campo = "Rendimiento";
-    r.remedio = "Indique un rendimiento estacional mayor que 0, o marque \"Con equipos por defecto\" en la pestaña "
-                "\"Titulo\".";
+    r.remedio = std::string("Indique un rendimiento estacional mayor que 0, ") + kOEquiposPorDefecto;
     break;
   case FaltaRendimiento::EstacionalFrio:
     r.motivo = "el rendimiento estacional de refrigeración no es mayor que 0, no cubre la demanda de frío.";
     r.campo = "Rendimiento";
-    r.remedio = "Indique un rendimiento estacional mayor que 0, o marque \"Con equipos por defecto\" en la pestaña "
-                "\"Titulo\".";
+    r.remedio = std::string("Indique un rendimiento estacional mayor que 0, ") + kOEquiposPorDefecto;
     break;
   case FaltaRendimiento::RendimientoNominal:
     r.motivo = "el rendimiento nominal de la caldera es 0, no cubre ninguna demanda.";
     r.campo = "Rend. sobre PCI";
-    r.remedio = "Indique un rendimiento nominal mayor que 0, o marque \"Con equipos por defecto\" en la pestaña "
-                "\"Titulo\".";
+    r.remedio = std::string("Indique un rendimiento nominal mayor que 0, ") + kOEquiposPorDefecto;
     break;
   default:
     r.motivo = "la caldera no tiene curva de rendimiento para su tipo, no cubre ninguna demanda.";
