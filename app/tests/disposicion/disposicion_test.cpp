@@ -52,6 +52,10 @@ constexpr std::array kExcepciones = {
                     "the variable tree lies on the hourly pages, left of their content and below their tabs"},
     ExcepcionSolape{"Edificio*", "*", "PVentanas", Permite::SinTapar,
                     "the picture, view choices and n50 choice of the windows page lie on its panel, over no control"},
+    ExcepcionSolape{"Equipos*", "GBVentilacion", "Generador*", Permite::Todo,
+                    "the ventilation group takes the place of the service panel shown and covers it whole"},
+    ExcepcionSolape{"Equipos*", "GBVentilacion", "PBombas", Permite::Todo,
+                    "the ventilation group covers the whole pump table of the service panel it covers"},
 };
 
 // Faults seen and not mended yet: each names its window (pattern), control
@@ -81,11 +85,6 @@ constexpr Pendiente kPendientes[] = {
     {"Edificio*", "CBMarco", "cortado"},
     {"Edificio*", "GBPuentesTermicos", "tapa"},  // the building switch of three buildings at 1280 x 900
     {"Edificio*", "GBEntorno", "tapa"},
-    {"Equipos*", "E*", "tapa"},                 // edits 1 px into their labels
-    {"Equipos*", "GBVentilacion", "tapa"},
-    {"Equipos*", "RGRecuperador", "cortado"},   // a 686 px title in a 330 px group
-    {"Equipos*", "Label157", "cortado"},
-    {"Equipos*", "Label109", "cortado"},
     {"HE1*", "SGRenovACS", "cortado"},
     {"HE1*", "SGCondensacion", "cortado"},
     {"HE1* a 1280x900", "*", "tapa"},           // the building switch of three buildings at 1280 x 900
@@ -163,10 +162,11 @@ class DisposicionVentanas : public PruebaRecorrido {
         Revisar(ed, "Edificio (" + proyecto + ")");
         if (t != form->TSEdificio) return;
         // The wall library and the composer behind it.
-        if (ed.PageControl4->ActivePage() != ed.TSMuros)
+        if (ed.PageControl4->ActivePage() != ed.TSMuros) {
           ASSERT_TRUE(ElegirPagina(ed.TSMuros)) << ed.PageControl1->ActivePage()->Name() << " "
                                                 << ed.PageControl4->Showing() << " " << ed.PageControl4->Visible()
                                                 << " " << ed.PageControl4->ActivePage()->Name() << Mensajes();
+        }
         AlMostrarModal modal;
         modal.Luego("FMuros", [&](ui::TForm& v) {
           auto& m = static_cast<TFMuros&>(v);
@@ -222,7 +222,9 @@ class DisposicionVentanas : public PruebaRecorrido {
       r.SetBounds(0, 0, 960, 800);
       informe.Anadir(ui::prueba::RevisarDisposicion(r, "Resultados a 960 (" + proyecto + ")", "", kExcepciones));
       r.SetBounds(0, 0, kAncho, kAlto);
-      if (impresion) ASSERT_TRUE(Pulsar(r.SBImpresor));
+      if (impresion) {
+        ASSERT_TRUE(Pulsar(r.SBImpresor));
+      }
       ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
     });
     if (impresion) modal.Luego("Impresor", [&](ui::TForm& v) { Revisar(v, "Impresión (" + proyecto + ")"); });
@@ -244,9 +246,42 @@ class DisposicionVentanas : public PruebaRecorrido {
     EXPECT_EQ(modal.Mostrados().size(), 2u) << Mensajes();
   }
 
+  // The ventilation group alone, as the tree's ventilation entry shows it.
+  void Ventilacion(const std::string& nombre) {
+    EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_TRUE(ElegirVentilacion(v));
+      for (auto [ancho, alto] : kTamanos) {
+        v.SetBounds(0, 0, ancho, alto);
+        informe.Revisar(v, "Equipos (" + nombre + ")" + Tamano(v), kExcepciones, Navegacion);
+      }
+    });
+  }
+  static bool ElegirVentilacion(TTEquipos& v) {
+    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i)
+      if (v.LVSistemas->Items->Item(i)->Text().rfind("Ventilaci", 0) == 0 ||
+          v.LVSistemas->Items->Item(i)->Text().rfind("Sist.Ventilaci", 0) == 0)
+        return ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
+    return false;
+  }
+
   ui::prueba::InformeDisposicion informe;
   bool catalogo = false;
 };
+
+// The tertiary arrangement that shows the most of the ventilation group: an
+// all-air unit with enthalpy recovery and by-pass, free cooling by CO2 probe
+// and humidification.
+void UnidadTodoAire(Edificio& e) {
+  DatosGenerales d = e.GetDatosGenerales();
+  d.ManejoVentilacion = "UTA";
+  d.Recuperador = "EntalpicoConBypass";
+  d.UTAFreeCooling = "FreeCoolingEntalpico";
+  d.UTAHumectacion = "HumectadorAgua";
+  d.TipoCO2 = "SondaCO2 con freecooling";
+  d.ControlVent = "Variador de frecuencia";
+  e.SetDatosGenerales(d);
+}
 
 // A system of each service added to the active building.
 void SistemaDeCadaServicio(Edificio& e) {
@@ -290,6 +325,8 @@ TEST_F(DisposicionVentanas, NadaCortadoNiTapado) {
   SistemaDeCadaServicio(Activo());
   Equipos("local");
   EXPECT_TRUE(catalogo) << "no se abrió la base de datos de equipos";
+  UnidadTodoAire(Activo());
+  Ventilacion("local con UTA");
 
   std::string nuevos, pendientes;
   int n = 0, p = 0;
@@ -320,19 +357,24 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
   // The windows page with three buildings, at the size it opens with and at 1600 x 1000.
   EnVentana(form->TSEdificio, "DefEdificio", [&](ui::TForm& f) {
     auto& ed = dynamic_cast<TDefEdificio&>(f);
-    if (ed.PageControl4->ActivePage() != ed.TSHuecos) ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
+    if (ed.PageControl4->ActivePage() != ed.TSHuecos) {
+      ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
+    }
     EXPECT_FALSE(ui::prueba::Capturar(ed, "disposicion_huecos_tres_edificios_1280").empty());
     Foto(ed, "disposicion_huecos_tres_edificios");
   });
-  // The ventilation group.
+  // The ventilation group, and a mixed generator's panel.
   EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
     auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(ElegirVentilacion(v));
+    Foto(v, "disposicion_ventilacion");
     for (int i = 0; i < v.LVSistemas->Items->Count(); ++i)
-      if (v.LVSistemas->Items->Item(i)->Text().rfind("Ventilaci", 0) == 0) {
+      if (v.LVSistemas->Items->Item(i)->Text().rfind("ACS+Calef", 0) == 0) {
         ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
         break;
       }
-    Foto(v, "disposicion_ventilacion");
+    EXPECT_TRUE(v.GeneradorMixto->Showing());
+    Foto(v, "disposicion_mixto");
   });
   // HE0 and HE1, then the hourly viewer's 3D chart.
   AlMostrarModal modal;
@@ -340,7 +382,9 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
     auto& r = dynamic_cast<TResultadosT&>(f);
     r.SetBounds(0, 0, kAncho, kAlto);
     ASSERT_TRUE(ElegirPagina(r.TabSheet9));
-    if (r.PageControl3->ActivePage() != r.TSGrafica) ASSERT_TRUE(ElegirPagina(r.TSGrafica));
+    if (r.PageControl3->ActivePage() != r.TSGrafica) {
+      ASSERT_TRUE(ElegirPagina(r.TSGrafica));
+    }
     Foto(r, "disposicion_horarios_3d");
     ASSERT_TRUE(ElegirPagina(r.TSHE1));
   });
@@ -348,11 +392,30 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
     auto& h = dynamic_cast<THE1&>(f);
     Foto(h, "disposicion_he0");
     ASSERT_TRUE(ElegirPagina(h.TGeneral));
-    if (h.PageControl5->ActivePage() != h.TMaximosG) ASSERT_TRUE(ElegirPagina(h.TMaximosG));
+    if (h.PageControl5->ActivePage() != h.TMaximosG) {
+      ASSERT_TRUE(ElegirPagina(h.TMaximosG));
+    }
     Foto(h, "disposicion_he1_maximos");
     ASSERT_TRUE(ElegirPagina(h.TSTituloAutor));
   });
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
+}
+
+// The shop's split unit and the ventilation group of an all-air unit.
+TEST_F(CapturasDisposicion, SistemasDelLocal) {
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "capturas_local.xml"));
+  UnidadTodoAire(Activo());
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(ElegirVentilacion(v));
+    Foto(v, "disposicion_ventilacion_uta");
+    bool split = false;
+    for (int i = 0; i < v.LVSistemas->Items->Count() && !split; ++i)
+      if (v.LVSistemas->Items->Item(i)->Text() == "Equipo Split")
+        split = ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
+    ASSERT_TRUE(split);
+    Foto(v, "disposicion_split");
+  });
 }
 
 }  // namespace

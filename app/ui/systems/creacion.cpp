@@ -1,5 +1,11 @@
 #include "app/ui/systems/creacion.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <algorithm>
+
 #include "app/project/catalogo_equipos.h"
 
 namespace equipos::crear {
@@ -61,6 +67,49 @@ CabeceraGenerador Generador(ui::TWinControl* padre, const NombresGenerador& n, i
   }
   if (n.curvas) c.curvas = BotonRapido(c.grupo, n.curvas, ancho - 36, 16, "C", kPistaCurvas);
   return c;
+}
+
+namespace {
+
+// Lives on the follower's widget (so it goes with it) and watches the guide's.
+class Seguidor : public QObject {
+ public:
+  Seguidor(ui::TControl* guia, ui::TControl* sigue) : QObject(sigue->Widget()), guia_(guia), sigue_(sigue) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+      sigue_->SetVisible(guia_->Visible());
+    return false;
+  }
+
+ private:
+  ui::TControl* guia_;
+  ui::TControl* sigue_;
+};
+
+}  // namespace
+
+void Acompanar(ui::TControl* guia, ui::TControl* sigue) {
+  guia->Widget()->installEventFilter(new Seguidor(guia, sigue));
+  sigue->SetVisible(guia->Visible());
+}
+
+std::pair<std::string, std::string> PartirEnHueco(std::string_view texto) {
+  const std::size_t hueco = texto.find("   ");
+  if (hueco == std::string_view::npos) return {std::string(texto), {}};
+  const std::size_t tras = texto.find_first_not_of(' ', hueco);
+  return {std::string(texto.substr(0, hueco)),
+          tras == std::string_view::npos ? std::string() : std::string(texto.substr(tras))};
+}
+
+ui::TLabel* ConUnidad(ui::TLabel* etiqueta, ui::TEdit* edit) {
+  constexpr int kSeparacion = 4;
+  auto [antes, unidad] = PartirEnHueco(etiqueta->Caption());
+  etiqueta->SetCaption(antes);
+  edit->SetLeft(std::max(edit->Left(), etiqueta->Left() + etiqueta->Width() + kSeparacion));
+  auto* u = Etiqueta(etiqueta->Parent(), etiqueta->Name() + "Unidad", unidad,
+                     edit->Left() + edit->Width() + kSeparacion, etiqueta->Top());
+  Acompanar(etiqueta, u);
+  return u;
 }
 
 }  // namespace equipos::crear

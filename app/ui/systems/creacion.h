@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/kit.h"
@@ -125,5 +126,20 @@ struct NombresGenerador {
   const char* curvas;
 };
 CabeceraGenerador Generador(ui::TWinControl* padre, const NombresGenerador& n, int l, int ancho);
+
+// `sigue` is shown and hidden whenever `guia` is.
+void Acompanar(ui::TControl* guia, ui::TControl* sigue);
+
+// A caption whose run of three or more blanks holds the place of its edit
+// ("Pérdida eficiencia/m            %"): the label keeps the words before
+// the run, the edit follows them on the same line (at its own left when
+// there is room) and the words after the run go into a unit label right of
+// the edit, named after the caption's label with "Unidad", shown and hidden
+// with it. Returns the unit label.
+ui::TLabel* ConUnidad(ui::TLabel* etiqueta, ui::TEdit* edit);
+
+// The words of a caption before and after its first run of three or more
+// blanks (the whole caption and "" without such a run).
+std::pair<std::string, std::string> PartirEnHueco(std::string_view texto);
 
 }  // namespace equipos::crear

@@ -166,8 +166,10 @@ void TTEquipos::CrearControles() {
   Button2 = Poner<TButton>(GBEquiposMarca, "Button2", 140, 260, 120, 25, "Cancelar");
   GBEquiposMarca->Hide();
 
+  // In the service panels' place and as wide, down over the pump table
+  // below them: the air-handling choices lie below the outdoor air.
   GBVentilacion =
-      Grupo(PEquipos, "GBVentilacion", "Tipología única del Sistema ventilación del edificio", 256, 4, 740, 500);
+      Grupo(PEquipos, "GBVentilacion", "Tipología única del Sistema ventilación del edificio", 256, 4, 740, 716);
   GBVentilacion->SetColor(clWhite);
   CrearVentilacion();
   GBVentilacion->Hide();

@@ -145,9 +145,12 @@ void TTEquipos::CrearPanelACS() {
   TPanel* split = Panel(p, "Pext_intACS", 376, 398, 356, 44);
   Etiqueta(split, "Label208", "Distancia unidad  (m)", 4, 4);
   Etiqueta(split, "Label210", "exterior/interior      ", 4, 20);
-  Edicion(split, "ELextintACS", 140, 8, 40, "10")->SetReadOnly(true);
-  Etiqueta(split, "Label209", "Pérdida eficiencia/m            %", 190, 12);
-  Edicion(split, "EPerdextintACS", 300, 8, 40, "0,3")->SetReadOnly(true);
+  Edicion(split, "ELextintACS", 140, 8, 36, "10")->SetReadOnly(true);
+  // The loss edit between the caption's words and its unit.
+  TLabel* perdida = Etiqueta(split, "Label209", "Pérdida eficiencia/m            %", 180, 12);
+  TEdit* perdidaExtInt = Edicion(split, "EPerdextintACS", 306, 8, 34, "0,3");
+  perdidaExtInt->SetReadOnly(true);
+  ConUnidad(perdida, perdidaExtInt);
 
   // Scheme pictures.
   Imagen(p, "IMACS", 8, 446, 160, 106);

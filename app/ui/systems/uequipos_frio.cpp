@@ -150,9 +150,12 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
   TPanel* split = Panel(p, n.distancia, 8, 278, 360, 44);
   Etiqueta(split, n.lDistancia, reversible ? "Distancia unidad (m) " : "Distancia unidad   (m)", 4, 4);
   Etiqueta(split, n.lExterior, reversible ? "exterior/interior   " : "exterior/interior        ", 4, 20);
-  Edicion(split, n.extint, 140, 8, 40, "10")->SetReadOnly(true);
-  Etiqueta(split, n.lPerdida, "Pérdida eficiencia/m            %", 190, 12);
-  Edicion(split, n.perdextint, 300, 8, 40, "0,3")->SetReadOnly(true);
+  Edicion(split, n.extint, 140, 8, 36, "10")->SetReadOnly(true);
+  // The loss edit between the caption's words and its unit.
+  TLabel* perdida = Etiqueta(split, n.lPerdida, "Pérdida eficiencia/m            %", 180, 12);
+  TEdit* perdidaExtInt = Edicion(split, n.perdextint, 306, 8, 34, "0,3");
+  perdidaExtInt->SetReadOnly(true);
+  ConUnidad(perdida, perdidaExtInt);
 
   TGroupBox* fan = Grupo(p, n.ventilador, "Datos ventilador", 376, 332, 240, 94);
   Etiqueta(fan, n.lCaudal, "Caudal(*)", 8, 18);
@@ -257,7 +260,7 @@ void TTEquipos::CrearPanelCaleRefri() {
   const auto potencias = [this](TGroupBox* g, std::initializer_list<Columna> columnas, const char* ayuda) {
     for (const Columna& c : columnas) {
       Etiqueta(g, c.etiqueta, c.texto, c.x, c.y + 4);
-      Pista(Edicion(g, c.edit, c.x + 98, c.y, 44, c.defecto), c.pista);
+      Pista(Edicion(g, c.edit, c.x + 102, c.y, 42, c.defecto), c.pista);
     }
     auto* b = Poner<TBitBtn>(g, ayuda, 310, 30, 25, 25, "?");
     b->SetHint("Ayuda");

@@ -108,7 +108,7 @@ void TTEquipos::CrearPanelMixto() {
   // Supply temperatures, exchanger, fan and split unit.
   TGroupBox* timp = Grupo(p, "GBMixtoTimp", "Temp. Impulsión", 376, 278, 170, 48);
   Etiqueta(timp, "Label86", "Calef.(ºC)", 8, 22);
-  Pista(Edicion(timp, "ETimpCaleMixto", 64, 18, 30, "60"), "Temperatura de impulsión para Calefacción");
+  Pista(Edicion(timp, "ETimpCaleMixto", 68, 18, 30, "60"), "Temperatura de impulsión para Calefacción");
   Etiqueta(timp, "Label108", "ACS(ºC)", 100, 22)->Hide();
   Edicion(timp, "ETimpACSMixto", 140, 18, 26, "60")->Hide();
   TPanel* inter = Panel(p, "PinterACSMixto", 376, 330, 190, 58);
@@ -128,9 +128,12 @@ void TTEquipos::CrearPanelMixto() {
   TPanel* split = Panel(p, "Pext_intMixto", 376, 394, 356, 44);
   Etiqueta(split, "Label113", "Distancia unidad  (m)", 4, 4);
   Etiqueta(split, "Label136", "exterior/interior      ", 4, 20);
-  Edicion(split, "ELextintMixto", 140, 8, 40, "10")->SetReadOnly(true);
-  Etiqueta(split, "Label132", "Pérdida eficiencia/m            %", 190, 12);
-  Edicion(split, "EPerdextintMixto", 300, 8, 40, "0,3")->SetReadOnly(true);
+  Edicion(split, "ELextintMixto", 140, 8, 36, "10")->SetReadOnly(true);
+  // The loss edit between the caption's words and its unit.
+  TLabel* perdida = Etiqueta(split, "Label132", "Pérdida eficiencia/m            %", 180, 12);
+  TEdit* perdidaExtInt = Edicion(split, "EPerdextintMixto", 306, 8, 34, "0,3");
+  perdidaExtInt->SetReadOnly(true);
+  ConUnidad(perdida, perdidaExtInt);
 
   // Return loop.
   TPanel* retorno = Panel(p, "RetornoMixto", 8, 394, 360, 46);

@@ -63,9 +63,12 @@ void TTEquipos::CrearPanelT() {
   TPanel* split = Panel(p, "Pext_intT", 376, 50, 356, 44);
   Etiqueta(split, "Label217", "Distancia unidad (m) ", 4, 4);
   Etiqueta(split, "Label219", "exterior/interior   ", 4, 20);
-  Edicion(split, "ELextintT", 140, 8, 40, "10")->SetReadOnly(true);
-  Etiqueta(split, "Label218", "Pérdida eficiencia/m            %", 190, 12);
-  Edicion(split, "EPerdextintT", 300, 8, 40, "0,3")->SetReadOnly(true);
+  Edicion(split, "ELextintT", 140, 8, 36, "10")->SetReadOnly(true);
+  // The loss edit between the caption's words and its unit.
+  TLabel* perdida = Etiqueta(split, "Label218", "Pérdida eficiencia/m            %", 180, 12);
+  TEdit* perdidaExtInt = Edicion(split, "EPerdextintT", 306, 8, 34, "0,3");
+  perdidaExtInt->SetReadOnly(true);
+  ConUnidad(perdida, perdidaExtInt);
   TGroupBox* timp = Grupo(p, "GBTimpT", "Temp. Impulsión", 376, 98, 240, 48);
   Etiqueta(timp, "Label220", "Calef(ºC)", 8, 22);
   Edicion(timp, "EditTimpCaleT", 64, 18, 40, "45");

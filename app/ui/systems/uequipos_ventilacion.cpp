@@ -35,6 +35,16 @@ TRadioGroup* Opciones(TWinControl* padre, const char* nombre, const char* titulo
   return g;
 }
 
+// The recovery group's caption is two sentences apart: the group's title
+// holds the first, the label over the recovery data beside it the second.
+// The hint gives the whole caption.
+void TituloRecuperador(TRadioGroup* g, TLabel* datos, std::string_view texto) {
+  auto [titulo, resto] = PartirEnHueco(texto);
+  g->SetCaption(titulo);
+  g->SetHint(texto);
+  datos->SetCaption(resto);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -43,7 +53,6 @@ TRadioGroup* Opciones(TWinControl* padre, const char* nombre, const char* titulo
 
 void TTEquipos::CrearVentilacion() {
   TGroupBox* g = GBVentilacion;
-  g->SetBounds(256, 4, 900, 560);
 
   RGTipoVentilacion2 =
       Opciones(g, "RGTipoVentilacion2", "Ventilación", 10, 20, 220, 62, {"Hibrida constante año", "Mecánica "});
@@ -54,17 +63,22 @@ void TTEquipos::CrearVentilacion() {
                              "UTA (Sistema todo aire)"});
   RGCaudalMovido->Hide();
   GBUTAPrimario = Opciones(g, "GBUTAPrimario", "", 345, 40, 170, 54, {"A unidades terminales", "Ventilación independ."});
-  RGControlVentilacion = Opciones(g, "RGControlVentilacion", "Control ventiladores", 525, 20, 230, 62,
+  RGControlVentilacion = Opciones(g, "RGControlVentilacion", "Control ventiladores", 525, 20, 205, 62,
                                   {"Sin variador de frecuencia", "Con variador de frecuencia"});
 
   // Creation sets its items by the building's use.
-  RGRecuperador = Poner<TRadioGroup>(g, "RGRecuperador", 10, 106, 330, 112,
-                                     "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con "
-                                     "igual caudal impulsión y retorno)");
+  RGRecuperador = Poner<TRadioGroup>(g, "RGRecuperador", 10, 106, 330, 112);
   RGRecuperador->SetShowHint(true);
+  TLabel* datos = Etiqueta(g, "LabelRecuperadorDatos", "", 345, 102);
+  datos->SetWidth(390);
+  datos->SetWordWrap(true);
+  TituloRecuperador(RGRecuperador, datos,
+                    "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal "
+                    "impulsión y retorno)");
   RGRecuperador->Hide();
+  Acompanar(RGRecuperador, datos);
 
-  TPanel* p = Panel(g, "PRecuperadorDim", 345, 106, 410, 232);
+  TPanel* p = Panel(g, "PRecuperadorDim", 345, 138, 390, 232);
   Etiqueta(p, "Label137", "Eficiencia sensible", 8, 4);
   Etiqueta(p, "Label147", "según UNE EN 308", 8, 18);
   EEfiRecupe = Edicion(p, "EEfiRecupe", 130, 8, 50, "60");
@@ -74,17 +88,17 @@ void TTEquipos::CrearVentilacion() {
   Etiqueta(p, "Label151", "Relación masas aire", 8, 40);
   Etiqueta(p, "Label152", "extraccion/exterior", 8, 54);
   Etiqueta(p, "Label135", "en nuestra instalación", 8, 68);
-  ERealMasa = Edicion(p, "ERealMasa", 130, 48, 50, "1");
-  Etiqueta(p, "Label122", "Consumo ventiladores  (modo recuperación)               W", 8, 92);
-  EditWVent = Edicion(p, "EditWVent", 290, 88, 60, "140");
-  Etiqueta(p, "Label376", "Consumo ventiladores (modo by-pass)                       W", 8, 118);
-  EditWVentr = Edicion(p, "EditWVentr", 290, 114, 60, "50");
+  ERealMasa = Edicion(p, "ERealMasa", 130, 46, 50, "1");
+  EditWVent = Edicion(p, "EditWVent", 290, 88, 50, "140");
+  ConUnidad(Etiqueta(p, "Label122", "Consumo ventiladores  (modo recuperación)               W", 8, 92), EditWVent);
+  EditWVentr = Edicion(p, "EditWVentr", 290, 114, 50, "50");
+  ConUnidad(Etiqueta(p, "Label376", "Consumo ventiladores (modo by-pass)                       W", 8, 118), EditWVentr);
   BitBtn9 = Poner<TBitBtn>(p, "BitBtn9", 360, 60, 30, 26, "?");
   BitBtn9->SetHint("Requisitos reglamentarios");
   BitBtn9->SetShowHint(true);
   SpeedButton1 = BotonRapido(p, "SpeedButton1", 360, 100, "=", "Calcular el consumo de los ventiladores");
   SpeedButton1->SetWidth(30);
-  TGroupBox* byPass = Grupo(p, "GBControlByPass", "Control del by-pass", 8, 142, 390, 84);
+  TGroupBox* byPass = Grupo(p, "GBControlByPass", "Control del by-pass", 8, 142, 374, 84);
   Etiqueta(byPass, "LabelByPass1", "Se by-pasea el recuperador si", 8, 18);
   EditTeminrec = Edicion(byPass, "EditTeminrec", 8, 36, 50, "15");
   Etiqueta(byPass, "LabelByPass2", "ºC  <  T exterior  <", 64, 40);
@@ -94,46 +108,47 @@ void TTEquipos::CrearVentilacion() {
   byPass->Hide();
   p->Hide();
 
-  RGFreeCooling = Opciones(g, "RGFreeCooling", "Control Freecooling", 10, 222, 160, 62, {"Termico", "Entálpico"});
-  RGHumectacion = Opciones(g, "RGHumectacion", "Humectación", 175, 222, 165, 80,
+  RGFreeCooling = Opciones(g, "RGFreeCooling", "Control Freecooling", 10, 456, 160, 62, {"Termico", "Entálpico"});
+  RGHumectacion = Opciones(g, "RGHumectacion", "Humectación", 10, 522, 330, 80,
                            {"Sin humectación", "Con lanza de vapor", "Con recirculación ó pulverización de agua"});
-  TPanel* tmin = Panel(g, "PaTmininp", 10, 288, 160, 40);
+  TPanel* tmin = Panel(g, "PaTmininp", 175, 466, 160, 40);
   Etiqueta(tmin, "LabelTminImp", "Tmín imp. (ºC)", 4, 12);
   ETminImp = Edicion(tmin, "ETminImp", 100, 8, 50, "14");
   tmin->Hide();
-  TPanel* hr = Panel(g, "PaHRmin", 175, 304, 165, 40);
+  TPanel* hr = Panel(g, "PaHRmin", 10, 606, 165, 40);
   Etiqueta(hr, "LabelHRmin", "HR mín. local (%)", 4, 12);
   EHRmin = Edicion(hr, "EHRmin", 110, 8, 44, "30");
   hr->Hide();
 
-  TGroupBox* aire = Grupo(g, "GBAireExterior", "Aire exterior de ventilación", 10, 346, 330, 206);
+  TGroupBox* aire = Grupo(g, "GBAireExterior", "Aire exterior de ventilación", 10, 222, 330, 230);
+  // The modulation's longest item needs the group's width: the box goes under its label.
   Etiqueta(aire, "Label269", "Modulación caudal", 8, 22);
-  CBCO2 = Caja(aire, "CBCO2", 120, 18, 170,
+  CBCO2 = Caja(aire, "CBCO2", 8, 40, 282,
                {"Coef. operacionales", "Coef. operacionales + freecooling", "Proporcional al nº personas (sonda CO2)",
                 "SondaCO2 con freecooling"},
                "Proporcional al nº personas (sonda CO2)", csDropDown);
-  BitBtn1 = Poner<TBitBtn>(aire, "BitBtn1", 296, 16, 28, 24, "?");
+  BitBtn1 = Poner<TBitBtn>(aire, "BitBtn1", 296, 38, 28, 24, "?");
   BitBtn1->SetHint("Requisitos reglamentarios");
   BitBtn1->SetShowHint(true);
-  Etiqueta(aire, "LabelCaudalExterior", "Caudal de aire exterior", 8, 50);
-  Etiqueta(aire, "Label174", "TOTAL EDIFICIO m3/h", 8, 64);
-  EditVexterior = Edicion(aire, "EditVexterior", 180, 54, 80, "60");
-  Etiqueta(aire, "Label222", "Nº equipos", 8, 92);
-  ENEquiposVent = Edicion(aire, "ENEquiposVent", 180, 88, 60, "1");
-  Etiqueta(aire, "Label258", "equivale a                  litros/s  equipo", 8, 120);
-  Edit6 = Edicion(aire, "Edit6", 74, 116, 56, "");
+  Etiqueta(aire, "LabelCaudalExterior", "Caudal de aire exterior", 8, 74);
+  Etiqueta(aire, "Label174", "TOTAL EDIFICIO m3/h", 8, 88);
+  EditVexterior = Edicion(aire, "EditVexterior", 180, 78, 80, "60");
+  Etiqueta(aire, "Label222", "Nº equipos", 8, 116);
+  ENEquiposVent = Edicion(aire, "ENEquiposVent", 180, 112, 60, "1");
+  Edit6 = Edicion(aire, "Edit6", 74, 140, 56, "");
+  ConUnidad(Etiqueta(aire, "Label258", "equivale a                  litros/s  equipo", 8, 144), Edit6);
   for (TEdit* e : {EditVexterior, ENEquiposVent, Edit6}) {
     e->SetReadOnly(true);
     e->SetColor(clSilver);
   }
-  TPanel* utas = Panel(aire, "PCaudalUTA", 4, 142, 320, 58);
+  TPanel* utas = Panel(aire, "PCaudalUTA", 4, 166, 320, 58);
   Etiqueta(utas, "Label181", "Caudal de aire  TOTAL", 4, 8);
   Etiqueta(utas, "Label183", "impulsión  UTAs m3/h", 4, 24);
   ECaudalUTA = Edicion(utas, "ECaudalUTA", 176, 12, 80, "1");
   utas->Hide();
 
   TGroupBox* toma =
-      Grupo(g, "GBTomaCadaUnidad", "Datos perdida presión para el aire exterior de ventilación ", 345, 466, 400, 84);
+      Grupo(g, "GBTomaCadaUnidad", "Datos perdida presión para el aire exterior de ventilación ", 345, 498, 390, 84);
   Etiqueta(toma, "LabelPerdPresion", "Pérdida presión (Pa)", 8, 26);
   EPerdPresionVent = Edicion(toma, "EPerdPresionVent", 160, 22, 60, "120");
   Etiqueta(toma, "LabelRendVent", "Rendimiento ventilador", 8, 54);
@@ -146,14 +161,14 @@ void TTEquipos::CrearVentilacion() {
     textosEscritos_[e] = e->Text();
   }
 
-  Imagen(g, "ImageVentilacion", 345, 342, 380, 118);
+  Imagen(g, "ImageVentilacion", 345, 374, 380, 118);
   const char* const componentes[] = {"ImageRecup",  "ImageMezcla",     "ImageFiltros",
                                      "ImageBateria", "ImageVentilador", "ImageHumectador"};
-  for (int i = 0; i < 6; ++i) Imagen(g, componentes[i], 345 + 64 * i, 466, 60, 66);
-  Etiqueta(g, "Label270", "     Exterior", 345, 536);
-  Etiqueta(g, "Label271", "    Descarga", 420, 536);
-  Etiqueta(g, "Label272", "Impulsión", 600, 536);
-  Etiqueta(g, "Label273", "Retorno", 680, 536);
+  for (int i = 0; i < 6; ++i) Imagen(g, componentes[i], 345 + 64 * i, 498, 60, 66);
+  Etiqueta(g, "Label270", "     Exterior", 345, 568);
+  Etiqueta(g, "Label271", "    Descarga", 420, 568);
+  Etiqueta(g, "Label272", "Impulsión", 600, 568);
+  Etiqueta(g, "Label273", "Retorno", 680, 568);
 }
 
 void TTEquipos::EnlazarVentilacion() {
@@ -217,10 +232,9 @@ void TTEquipos::MostrarVentilacionResidencial(const DatosGenerales& d) {
   RGTipoVentilacion2->Show();
   for (const char* n : {"RGCaudalMovido", "CBCO2", "Label269", "RGControlVentilacion", "BitBtn1", "GBControlByPass"})
     VisibleSiExiste(n, false);
-  RGRecuperador->SetCaption(
-      "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal impulsión y "
-      "retorno)");
-  RGRecuperador->SetHint(RGRecuperador->Caption());
+  TituloRecuperador(RGRecuperador, Buscar<TLabel>("LabelRecuperadorDatos"),
+                    "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal "
+                    "impulsión y retorno)");
   for (const char* n : {"Label181", "Label183", "ECaudalUTA", "Label252", "Label254", "EEfiRecuperadorEntal",
                         "ERealMasa", "Label151", "Label135", "Label152"})
     VisibleSiExiste(n, false);
@@ -296,9 +310,8 @@ void TTEquipos::MostrarVentilacionTerciario(const DatosGenerales& d) {
     RGCaudalMovido->SetItemIndex(fila.caudalMovido);
     if (fila.primario >= 0) GBUTAPrimario->SetItemIndex(fila.primario);
   }
-  RGRecuperador->SetCaption(
-      "Recuperador calor en la UTAp.   Datos relativos al CONJUNTO de equipos (Suma de todas las UTAs)");
-  RGRecuperador->SetHint(RGRecuperador->Caption());
+  TituloRecuperador(RGRecuperador, Buscar<TLabel>("LabelRecuperadorDatos"),
+                    "Recuperador calor en la UTAp.   Datos relativos al CONJUNTO de equipos (Suma de todas las UTAs)");
   if (uta) {
     for (const char* c : {"Label181", "Label183", "ECaudalUTA"}) VisibleSiExiste(c, t == "UTA");
     for (const char* c : {"Label271", "Label270", "Label273", "Label272"}) VisibleSiExiste(c, true);
