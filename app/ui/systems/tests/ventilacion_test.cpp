@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/systems/creacion.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 #include "app/ui/systems/ventilacion.h"
 
@@ -534,13 +535,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDibujo{"BloqueHibrido", [](Edificio& e) { Bloque(e, "Hibrida", {4, 2, 0, 0, 0, 0}); },
                    {{"Label174", "exterior total m3/h"}, {"ENEquiposVent", "1"}},
                    {},
-                   {"ENEquiposVent", "RGRecuperador", "PRecuperadorDim"},
+                   {"ENEquiposVent", "RGRecuperador", "LabelRecuperadorDatos", "PRecuperadorDim"},
                    {},
                    {{"RGTipoVentilacion2", 0}}},
         CasoDibujo{"BloqueMecanico", [](Edificio& e) { Bloque(e, "Mecanica", {4, 2, 0, 0, 0, 0}); },
-                   {{"EditVexterior", "750"}, {"ENEquiposVent", "6"}, {"Edit6", "34,7"}},
-                   {"ENEquiposVent", "RGRecuperador", "PRecuperadorDim"},
-                   {"EEfiRecupe", "EditWVentr"},
+                   {{"EditVexterior", "750"},
+                    {"ENEquiposVent", "6"},
+                    {"Edit6", "34,7"},
+                    {"RGRecuperador", "Recuperador calor de cada vivienda/equipo."},
+                    {"LabelRecuperadorDatos", "Datos relativos a cada equipo (con igual caudal impulsión y retorno)"}},
+                   {"ENEquiposVent", "RGRecuperador", "LabelRecuperadorDatos", "PRecuperadorDim", "Label258Unidad",
+                    "Label122Unidad"},
+                   {"EEfiRecupe", "EditWVentr", "Label376Unidad"},
                    {},
                    {{"RGTipoVentilacion2", 1}, {"RGRecuperador", 0}}},
         CasoDibujo{"BloqueMecanicoSinViviendas", [](Edificio& e) { Bloque(e, "Mecanica", {0, 0, 0, 0, 0, 0}); },
@@ -550,8 +556,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         CasoDibujo{"TerciarioTomaUT", [](Edificio& e) { UTA(e, "TomaUT"); },
                    {{"EditVexterior", "3600,0"}, {"Edit6", "1000"}},
-                   {"GBTomaCadaUnidad", "Label258", "Edit6", "ImageVentilacion", "RGCaudalMovido"},
-                   {"ImageRecup", "ImageBateria", "ENEquiposVent", "RGRecuperador", "CBCO2"},
+                   {"GBTomaCadaUnidad", "Label258", "Edit6", "Label258Unidad", "ImageVentilacion", "RGCaudalMovido"},
+                   {"ImageRecup", "ImageBateria", "ENEquiposVent", "RGRecuperador", "LabelRecuperadorDatos", "CBCO2"},
                    {{"ImageVentilacion", "Ventilacion_en_unidades_terminales.bmp"}},
                    {{"RGCaudalMovido", 0}}},
         CasoDibujo{"TerciarioSinEquiposDeVentilacion",
@@ -571,9 +577,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"RGCaudalMovido", 0}}},
         CasoDibujo{"PrimarioAUnidadesTerminales",
                    [](Edificio& e) { UTA(e, "UTAprimario_a_unid_terminales", "SensibleConBypass"); },
-                   {},
-                   {"GBUTAPrimario", "ImageRecup", "RGRecuperador", "PRecuperadorDim", "GBControlByPass"},
-                   {"PCaudalUTA", "GBTomaCadaUnidad", "Edit6"},
+                   {{"RGRecuperador", "Recuperador calor en la UTAp."},
+                    {"LabelRecuperadorDatos", "Datos relativos al CONJUNTO de equipos (Suma de todas las UTAs)"}},
+                   {"GBUTAPrimario", "ImageRecup", "RGRecuperador", "LabelRecuperadorDatos", "PRecuperadorDim",
+                    "GBControlByPass", "Label376Unidad"},
+                   {"PCaudalUTA", "GBTomaCadaUnidad", "Edit6", "Label258Unidad"},
                    {{"ImageVentilacion", "UTAP_A_UT.bmp"},
                     {"ImageMezcla", "SinMezcla.bmp"},
                     {"ImageRecup", "RecupSen.bmp"},
@@ -673,6 +681,78 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {{"ImageBateria", "Bateria0.bmp"}}}),
     [](const ::testing::TestParamInfo<CasoDibujo>& i) { return std::string(i.param.nombre); });
+
+// The captions that held a run of blanks for their edit: the words before
+// it, the edit and the unit side by side on one line, none over another.
+TEST_F(Ventilacion, EditsEntreSuTextoYSuUnidad) {
+  struct Caso {
+    const char *etiqueta, *edit, *texto, *unidad;
+  };
+  TTEquipos& v = Abrir();
+  for (Caso c : {Caso{"Label258", "Edit6", "equivale a", "litros/s  equipo"},
+                 Caso{"Label122", "EditWVent", "Consumo ventiladores  (modo recuperación)", "W"},
+                 Caso{"Label376", "EditWVentr", "Consumo ventiladores (modo by-pass)", "W"},
+                 Caso{"Label209", "EPerdextintACS", "Pérdida eficiencia/m", "%"},
+                 Caso{"Label132", "EPerdextintMixto", "Pérdida eficiencia/m", "%"},
+                 Caso{"Label212", "EPerdextintCale", "Pérdida eficiencia/m", "%"},
+                 Caso{"Label157", "EPerdextintRefri", "Pérdida eficiencia/m", "%"},
+                 Caso{"Label109", "EPerdextintCaleRefri", "Pérdida eficiencia/m", "%"},
+                 Caso{"Label218", "EPerdextintT", "Pérdida eficiencia/m", "%"}}) {
+    auto* l = v.Buscar<ui::TLabel>(c.etiqueta);
+    auto* e = v.Buscar<ui::TEdit>(c.edit);
+    auto* u = v.Buscar<ui::TLabel>(std::string(c.etiqueta) + "Unidad");
+    ASSERT_TRUE(l && e && u) << c.etiqueta;
+    EXPECT_EQ(l->Caption(), c.texto);
+    EXPECT_EQ(u->Caption(), c.unidad) << c.etiqueta;
+    EXPECT_EQ(u->Parent(), l->Parent()) << c.etiqueta;
+    EXPECT_LT(l->Left() + l->Width(), e->Left()) << c.etiqueta;
+    EXPECT_LT(e->Left() + e->Width(), u->Left()) << c.etiqueta;
+    EXPECT_LE(u->Left() + u->Width(), u->Parent()->ClientWidth()) << c.etiqueta;
+    EXPECT_EQ(u->Top(), l->Top()) << c.etiqueta;
+    EXPECT_LT(std::abs(l->Top() + l->Height() / 2 - (e->Top() + e->Height() / 2)), e->Height() / 2) << c.etiqueta;
+  }
+}
+
+// The recovery group's caption: its first sentence as the group's title, the
+// second over the recovery data, the whole as the group's hint.
+TEST_F(Ventilacion, TituloDelRecuperadorEnDosPartes) {
+  Residencial(Activo(), "SensibleConBypass");
+  TTEquipos& v = Abrir();
+  auto* datos = v.Buscar<ui::TLabel>("LabelRecuperadorDatos");
+  ASSERT_NE(datos, nullptr);
+  EXPECT_EQ(v.RGRecuperador->Hint(),
+            "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal impulsión y "
+            "retorno)");
+  EXPECT_EQ(v.RGRecuperador->Caption() + "   " + datos->Caption(), v.RGRecuperador->Hint());
+  // Shown and hidden with the group.
+  EXPECT_TRUE(datos->Visible());
+  ASSERT_TRUE(ElegirItem(v.RGTipoVentilacion2, 0));
+  EXPECT_FALSE(v.RGRecuperador->Visible());
+  EXPECT_FALSE(datos->Visible());
+  ASSERT_TRUE(ElegirItem(v.RGTipoVentilacion2, 1));
+  EXPECT_TRUE(datos->Visible());
+  // Right above the recovery data it speaks of.
+  auto* panel = v.Buscar<ui::TControl>("PRecuperadorDim");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(datos->Left(), panel->Left());
+  EXPECT_GE(datos->Top() + datos->Height(), panel->Top() - 10);
+  EXPECT_LE(datos->Top() + datos->Height(), panel->Top());
+}
+
+TEST(PartirEnHueco, PalabrasAntesYDespues) {
+  struct Caso {
+    const char *texto, *antes, *despues;
+  };
+  for (Caso c : {Caso{"Pérdida eficiencia/m            %", "Pérdida eficiencia/m", "%"},
+                 Caso{"Consumo ventiladores  (modo recuperación)   W", "Consumo ventiladores  (modo recuperación)", "W"},
+                 Caso{"equivale a                  litros/s  equipo", "equivale a", "litros/s  equipo"},
+                 Caso{"Sin hueco  aquí", "Sin hueco  aquí", ""}, Caso{"Al final   ", "Al final", ""},
+                 Caso{"", "", ""}}) {
+    const auto [antes, despues] = equipos::crear::PartirEnHueco(c.texto);
+    EXPECT_EQ(antes, c.antes) << c.texto;
+    EXPECT_EQ(despues, c.despues) << c.texto;
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Fan consumption
