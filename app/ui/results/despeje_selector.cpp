@@ -101,8 +101,9 @@ void DespejeSelector::Despejar(TWinControl* w, const QRect& zona) {
       if (!nuevo) it->second.dado += baja;
       c->SetTop(c->Top() + baja);
     }
+  // Every container: one on a hidden page may not have its final size yet.
   for (int i = 0; i < w->ControlCount(); ++i) {
     auto* h = dynamic_cast<TWinControl*>(w->Controls(i));
-    if (h && Contenedor(h) && EnForma(h).intersects(zona)) Despejar(h, zona);
+    if (h && Contenedor(h)) Despejar(h, zona);
   }
 }
