@@ -30,6 +30,7 @@
 #include "platform/rtl/numeros.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/formulario.h"
+#include "platform/ui/graficas_superficie.h"
 
 namespace ui {
 
@@ -1225,15 +1226,50 @@ void TChart::Construir3D() {
     q->dataProxy()->resetArray(datos);
     q->setDrawMode(QSurface3DSeries::DrawSurface);
     q->setFlatShadingEnabled(false);
-    QLinearGradient g;
-    g.setColorAt(0.0, QColor(0, 0, 160));
-    g.setColorAt(0.35, QColor(0, 170, 220));
-    g.setColorAt(0.6, QColor(240, 220, 0));
-    g.setColorAt(1.0, QColor(220, 0, 0));
-    q->setBaseGradient(g);
+    const auto [menor, mayor] = std::minmax_element(y.begin(), y.end());
+    q->setBaseGradient(GradienteSuperficie(*menor, *mayor));
     q->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
     superficie_->addSeries(q);
   }
+}
+
+// ---------------------------------------------------------------- surface colours
+
+namespace {
+const QColor kFrio(0, 0, 160), kFresco(0, 170, 220), kCero(236, 236, 236), kTemplado(240, 200, 0),
+    kCalido(220, 0, 0);
+}  // namespace
+
+QLinearGradient GradienteSuperficie(double minimo, double maximo) {
+  QLinearGradient g;
+  if (!(minimo < 0 && maximo > 0)) {
+    g.setColorAt(0.0, kFrio);
+    g.setColorAt(0.35, kFresco);
+    g.setColorAt(0.6, kTemplado);
+    g.setColorAt(1.0, kCalido);
+    return g;
+  }
+  const double cero = -minimo / (maximo - minimo);
+  g.setColorAt(0.0, kFrio);
+  g.setColorAt(cero / 2, kFresco);
+  g.setColorAt(cero, kCero);
+  g.setColorAt(cero + (1 - cero) / 2, kTemplado);
+  g.setColorAt(1.0, kCalido);
+  return g;
+}
+
+QColor ColorSuperficie(double minimo, double maximo, double valor) {
+  const QGradientStops paradas = GradienteSuperficie(minimo, maximo).stops();
+  const double t = maximo > minimo ? std::clamp((valor - minimo) / (maximo - minimo), 0.0, 1.0) : 0.0;
+  for (int i = 1; i < paradas.size(); ++i) {
+    if (t > paradas[i].first) continue;
+    const auto& [t0, c0] = paradas[i - 1];
+    const auto& [t1, c1] = paradas[i];
+    const double f = t1 > t0 ? (t - t0) / (t1 - t0) : 0.0;
+    auto mezcla = [f](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
+    return QColor(mezcla(c0.red(), c1.red()), mezcla(c0.green(), c1.green()), mezcla(c0.blue(), c1.blue()));
+  }
+  return paradas.back().second;
 }
 
 // ---------------------------------------------------------------- pixels

@@ -267,7 +267,9 @@ void TPageControl::CambiarPagina(TTabSheet* p) {
 
 TRect TPageControl::RectanguloPestana(TTabSheet* p) const {
   if (!p || p->pageControl_ != this) return {};
-  QRect r = barra_->tabRect(p->PageIndex());
+  // A row narrower than its tabs scrolls: only the part shown counts.
+  QRect r = barra_->tabRect(p->PageIndex()).intersected(barra_->rect());
+  if (r.isEmpty()) return {};
   QPoint o = barra_->mapTo(widget_, r.topLeft());
   return Bounds(o.x(), o.y(), r.width(), r.height());
 }

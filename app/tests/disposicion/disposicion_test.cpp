@@ -68,7 +68,6 @@ struct Pendiente {
 constexpr Pendiente kPendientes[] = {
     {"Principal*", "LGuiaCatastro", "cortado"}, // the guide's name runs 10 px past its group
     {"Edificio*", "BitBtn34", "tapa"},          // surroundings help button on the surroundings group's edge
-    {"*", "GroupBox3_*", "cortado"},            // improvement-study group titles ("Cub-Muros +20mm aislamiento**")
     {"*", "PanelDia*", "tapa"},                 // schedule day panels 5 px into their grids
     {"*", "LabelDia*", "tapa"},
     {"Edificio*", "TLabel", "tapa"},            // thermal-bridge page: links 6 px into the pillar choice
@@ -85,18 +84,13 @@ constexpr Pendiente kPendientes[] = {
     {"Edificio*", "CBMarco", "cortado"},
     {"Edificio*", "GBPuentesTermicos", "tapa"},  // the building switch of three buildings at 1280 x 900
     {"Edificio*", "GBEntorno", "tapa"},
-    {"HE1*", "SGRenovACS", "cortado"},
-    {"HE1*", "SGCondensacion", "cortado"},
-    {"HE1* a 1280x900", "*", "tapa"},           // the building switch of three buildings at 1280 x 900
-    {"Resultados (*) a 1280x900", "*", "tapa"},
-    {"Resultados*", "Label2*", "cortado"},      // official file panel
-    {"Resultados*", "BitBtn6", "cortado"},
-    {"Resultados*", "GroupBox1", "cortado"},
     {"Biblioteca*", "GroupBox1", "cortado"},
     {"Principal*", "PageControl1", "tapa"},
+    // The official file command at the right end of the 1240 px summary,
+    // partly past the edge of a 960 px window.
+    {"Resultados a 960*", "Label2*", "cortado"},
+    {"Resultados a 960*", "BitBtn6", "cortado"},
     {"Edificio* a 1280x900", "SGAno", "tapa"},     // the building switch of three buildings
-    {"Resultados a 960*", "PageControl1", "tapa"},  // the tool bar over the last tab at 960 px
-    {"Resultados a 960*", "PageControl*", "tapa"},  // the building switch over the sub-tab rows at 960 px
     {"Principal*", "SGCatastro", "cortado"},        // cadastral grid headings
 };
 
@@ -380,6 +374,16 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
   AlMostrarModal modal;
   modal.Luego("ResultadosT", [&](ui::TForm& f) {
     auto& r = dynamic_cast<TResultadosT&>(f);
+    // The building switch of three buildings at the size the window opens
+    // with, on the pages whose content lies under it, and the narrow window.
+    r.SetBounds(0, 0, 1280, 900);
+    ASSERT_TRUE(ElegirPagina(r.TabSheet2));
+    EXPECT_FALSE(ui::prueba::Capturar(r, "disposicion_resultados_tres_edificios_1280").empty());
+    ASSERT_TRUE(ElegirPagina(r.TabSheet5));
+    EXPECT_FALSE(ui::prueba::Capturar(r, "disposicion_resultados_tendencias_1280").empty());
+    ASSERT_TRUE(ElegirPagina(r.TabSheet3));
+    r.SetBounds(0, 0, 960, 800);
+    EXPECT_FALSE(ui::prueba::Capturar(r, "disposicion_resultados_960").empty());
     r.SetBounds(0, 0, kAncho, kAlto);
     ASSERT_TRUE(ElegirPagina(r.TabSheet9));
     if (r.PageControl3->ActivePage() != r.TSGrafica) {
@@ -390,6 +394,8 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
   });
   modal.Luego("HE1", [&](ui::TForm& f) {
     auto& h = dynamic_cast<THE1&>(f);
+    h.SetBounds(0, 0, 1280, 900);
+    EXPECT_FALSE(ui::prueba::Capturar(h, "disposicion_he0_1280").empty());
     Foto(h, "disposicion_he0");
     ASSERT_TRUE(ElegirPagina(h.TGeneral));
     if (h.PageControl5->ActivePage() != h.TMaximosG) {

@@ -16,6 +16,7 @@
 #include "app/engine/base_calculo.h"
 #include "app/engine/cumplimiento/cumplimiento_vista.h"
 #include "app/model/registros.h"
+#include "app/ui/results/despeje_selector.h"
 #include "platform/ui/kit.h"
 
 class TForm1;
@@ -166,6 +167,9 @@ class THE1 : public ui::TForm {
   void CopiarGrafica(ui::TChart* c);
   void VistaPreviaGrafica(ui::TChart* c);
   void DibujarCeldaHE4(ui::TStringGrid* g, int ACol, int ARow, ui::TRect Rect);
+  // The building switch at its place, the pages' content clear of it.
+  void ColocarSelector();
+  std::unique_ptr<DespejeSelector> despeje_;
 
   // Record copies taken after the recalculation and at each building switch.
   DatosGenerales datos_;

@@ -102,7 +102,7 @@ void THE1::ComprobarHE1() {
   SGCondensacion->SetColWidths(1, 240);
   SGCondensacion->SetColWidths(2, 50);
   for (int c = 3; c <= 13; ++c) SGCondensacion->SetColWidths(c, 41);
-  SGCondensacion->SetColWidths(14, 45);
+  SGCondensacion->SetColWidths(14, 48);  // room for "CAPA10"
   SGCondensacion->SetColWidths(15, 65);
   {
     const int anchos[5] = {250, 140, 40, 50, 100};

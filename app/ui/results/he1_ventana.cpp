@@ -271,7 +271,7 @@ void THE1::CrearHE1() {
   p = TCondensacionesG;
   Etiqueta(p, "LabelCerramientosExt", "Cerramientos exteriores", 16, 12)->Font->SetStyle({fsBold});
   Etiqueta(p, "LabelSoloUsuario", "Sólo se comprueban los cerramientos definidos por el usuario", 240, 12);
-  SGCondensacion = Rejilla(p, "SGCondensacion", 16, 36, 940, 250, 16, 1);
+  SGCondensacion = Rejilla(p, "SGCondensacion", 16, 36, 943, 250, 16, 1);
   SGCondensacion->SetScrollBars(ssVertical);
   LabelCCG = Etiqueta(p, "LabelCCG", "", 16, 292);
   LabelCCG->Hide();
@@ -424,7 +424,9 @@ void THE1::CrearHE4() {
   LabelCUMPEHE4 = Etiqueta(p, "LabelCUMPEHE4", "", 560, y + 3);
   LabelCUMPEHE4->Font->SetStyle({fsBold});
 
-  const int anchoRejilla = 100 + 13 * 76 + 16;
+  // The first column holds "Solar Fotovoltáica".
+  const int primera = 104;
+  const int anchoRejilla = primera + 13 * 76 + 16;
   y += 44;
   Etiqueta(p, "LabelSGHE4Demanda", "Detalle mensual consumo energía kWh (en forma de calor)", 16, y)
       ->Font->SetStyle({fsBold});
@@ -435,7 +437,7 @@ void THE1::CrearHE4() {
   for (TStringGrid* g : {SGHE4Demanda, SGRenovACS}) {
     g->SetScrollBars(ssNone);
     g->SetDefaultColWidth(76);
-    g->SetColWidths(0, 100);
+    g->SetColWidths(0, primera);
     g->SetDefaultDrawing(false);
   }
 }
@@ -574,6 +576,7 @@ void THE1::SincronizarConVentanaPrincipal() {
     creando_ = antes;
   }
   RGEdificio->SetHeight(15 * f.Gestor->NumEdificios() + 25);
+  ColocarSelector();
   SBDuplicar->SetVisible(f.SBDuplicar->Visible());
   SBBorrar->SetVisible(f.SBBorrar->Visible());
   SetCaption(f.Caption());
@@ -716,10 +719,16 @@ void THE1::FormClose(TObject*, TCloseAction& Action) {
 void THE1::FormResize(TObject*) {
   const int W = Width(), H = Height();
   ToolBarPrincipal->SetBounds(W - 420, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
-  RGEdificio->SetBounds(W - 277, 25, RGEdificio->Width(), RGEdificio->Height());
   PanelUFSMax->SetBounds(0, 0, W - 20, H - 40);
   for (TPageControl* p : {PageControl1, PageControl3, PageControl4, PageControl5})
     p->SetBounds(p->Left(), p->Top(), W - 20, H - 40);
+  ColocarSelector();
+}
+
+void THE1::ColocarSelector() {
+  if (!despeje_)
+    despeje_ = std::make_unique<DespejeSelector>(RGEdificio, PageControl1, std::vector<TControl*>{ToolBarPrincipal});
+  despeje_->Colocar(Width() - 277, 25);
 }
 
 // ---------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "app/engine/resultados/resultados_tabla_referencia.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/project/escritor/fuente_resultados.h"
+#include "app/ui/results/despeje_selector.h"
 #include "platform/ui/kit.h"
 
 class TForm1;
@@ -447,6 +448,9 @@ class TResultadosT : public ui::TForm {
   void CopiarRejilla(const TablasMensuales::Rejilla& origen, ui::TStringGrid* destino);
   // The main window's RGEdificio index set without running its handler.
   void PonerIndiceEdificioPrincipal(int indice);
+  // The building switch at its place, the pages' content clear of it.
+  void ColocarSelector();
+  std::unique_ptr<DespejeSelector> despeje_;
   // The active building's name ("" when none).
   std::string NombreActivo() const;
 

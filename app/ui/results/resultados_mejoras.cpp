@@ -117,7 +117,9 @@ void TResultadosT::CrearMejoras() {
         Texto(caja, base + "N", 10, fila, 400, l.texto);
         break;
       case TipoLinea::Fila: {
-        if (*l.texto != '\0') Texto(caja, base + "T", 10, fila + 4, 180, l.texto);
+        // A row without carrier has the room up to the first column.
+        if (*l.texto != '\0')
+          Texto(caja, base + "T", 10, fila + 4, *l.portador != '\0' ? 180 : kXColumna - 15, l.texto);
         if (*l.debajo != '\0') Texto(caja, base + "D", 10, fila + 4 + kAltoDebajo, 180, l.debajo);
         if (*l.portador != '\0') Texto(caja, base + "P", 190, fila + 4, 95, l.portador);
         for (int c = 0; c < 4; ++c) {

@@ -106,6 +106,8 @@ void TResultadosT::RellenarTablasMensuales() {
   Label39->SetTop(Tablas.Label39Top);
   Label39->SetVisible(Tablas.Label39Visible);
   Label133->SetVisible(Tablas.Label133Visible);
+  // The tables took their own tops: clear of the building switch again.
+  ColocarSelector();
 }
 
 void TResultadosT::RGServicioMesClick(TObject*) { RellenarTablasMensuales(); }

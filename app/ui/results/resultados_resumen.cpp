@@ -42,6 +42,7 @@ void TResultadosT::TSResultadosShow(TObject*) {
   for (int i = 1; i < n && i < 6; ++i) nombres.push_back(kEdificiosSelector[static_cast<std::size_t>(i)]);
   RGEdificio->Items->Assign(nombres);
   RGEdificio->SetHeight(n * 15 + 25);
+  ColocarSelector();
   RGEdificio->BringToFront();
   RGEdificio->SetItemIndex(f.RGEdificio->ItemIndex());
   if (const int i = RGEdificio->ItemIndex(); i >= 0 && i < 6)

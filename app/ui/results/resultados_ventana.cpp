@@ -489,7 +489,8 @@ void TResultadosT::FormActivate(TObject*) {
 void TResultadosT::FormResize(TObject*) {
   const int W = Width() - 20, H = Height() - 40;
   ToolBarPrincipal->SetBounds(W - 400, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
-  RGEdificio->SetBounds(W - 257, 25, RGEdificio->Width(), RGEdificio->Height());
+  // The main tab row ends at the tool bar: in a narrow window its last tabs scroll.
+  PageControl1->Barra()->setMaximumWidth(std::max(ToolBarPrincipal->Left() - PageControl1->Left(), 0));
   for (TControl* c : std::initializer_list<TControl*>{PageControl1, PageControl4, PageControl5})
     c->SetBounds(c->Left(), c->Top(), W, H);
   PanelUFSMax->SetBounds(0, 0, W, H);
@@ -501,6 +502,14 @@ void TResultadosT::FormResize(TObject*) {
   Chart5D->SetBounds(Chart5D->Left(), Chart5D->Top(), W - W / 5, H - H / 6);
   SGResultados->SetBounds(SGResultados->Left(), SGResultados->Top(), W - W / 4, H - H / 4);
   ColocarBotonEstudio();
+  ColocarSelector();
+}
+
+void TResultadosT::ColocarSelector() {
+  if (!despeje_)
+    despeje_ = std::make_unique<DespejeSelector>(RGEdificio, PageControl1,
+                                                 std::vector<TControl*>{ToolBarPrincipal, BBAnalisisPuntual});
+  despeje_->Colocar(Width() - 20 - 257, 25);
 }
 
 void TResultadosT::ColocarBotonEstudio() {

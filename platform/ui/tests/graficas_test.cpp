@@ -13,12 +13,14 @@
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <set>
 
+#include "platform/ui/graficas_superficie.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/prueba/arnes.h"
 
@@ -378,6 +380,38 @@ TEST_F(Graficas, CopiaAlPortapapelesYVistaPrevia) {
   previa.SetChart(c);
   previa.Execute();
   EXPECT_EQ(previa.PaginasPreparadas(), 1);
+}
+
+// A surface's colours by height: over a range of both signs the zero level
+// is pale (an hour of no demand is no coloured sheet), negative values go
+// to blue and positive ones to red; a range of one sign keeps the
+// blue-to-red scale from its lowest value.
+TEST(ColoresSuperficie, ElCeroEsPalidoEntreValoresDeAmbosSignos) {
+  auto palido = [](const QColor& c) {
+    return std::min({c.red(), c.green(), c.blue()}) > 200 &&
+           std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 20;
+  };
+  struct Caso {
+    double minimo, maximo, valor;
+    bool esPalido;
+    int rojoMinimo, azulMinimo;  // the colour's least red and blue
+  };
+  const Caso casos[] = {
+      {-124, 48, 0, true, 200, 200},    // a demand: zero between heating and cooling
+      {-124, 48, -124, false, 0, 150},  // the lowest value blue
+      {-124, 48, 48, false, 200, 0},    // the highest red
+      {-10, 90, 0, true, 200, 200},     // zero near the lower end
+      {5, 35, 5, false, 0, 150},        // temperatures: blue at the lowest
+      {5, 35, 35, false, 200, 0},
+      {0, 40, 0, false, 0, 150},        // nothing below zero: zero is the blue end
+  };
+  for (const Caso& c : casos) {
+    const QColor color = ColorSuperficie(c.minimo, c.maximo, c.valor);
+    const std::string que = std::to_string(c.valor) + " en " + std::to_string(c.minimo) + ".." + std::to_string(c.maximo);
+    EXPECT_EQ(palido(color), c.esPalido) << que << " " << color.name().toStdString();
+    EXPECT_GE(color.red(), c.rojoMinimo) << que;
+    EXPECT_GE(color.blue(), c.azulMinimo) << que;
+  }
 }
 
 TEST_F(Graficas, SuperficieSinOpenGLGuardaSusPuntosYMuestraElAviso) {

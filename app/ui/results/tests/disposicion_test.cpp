@@ -1,7 +1,7 @@
 // The results window as it is seen: the study button covers no tab, the
 // gauge has room for "100%", the scale titles stay clear of their letter
-// panels, no stray label shows through a page, and the chart buttons leave
-// the axis numbers visible.
+// panels, no stray label shows through a page, the chart buttons leave
+// the axis numbers visible and the building switch covers nothing.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <array>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "app/ui/results/resultados.h"
 #include "app/ui/results/tests/resultados_prueba.h"
 #include "platform/ui/prueba/arnes.h"
+#include "platform/ui/prueba/disposicion.h"
 
 namespace resultados_prueba {
 namespace {
@@ -191,6 +194,41 @@ TEST_F(DisposicionResultados, LosBotonesDeLasGraficasNoTapanElEje) {
       for (int x = c.copiar->Left(); x < c.copiar->Left() + c.copiar->Width(); ++x)
         if (imagen.pixel(x, y) != fondo) ++pintados;
     EXPECT_EQ(pintados, 0) << c.grafica->Name();
+  }
+}
+
+// The switch of three and of six buildings on every page, at the size the
+// window opens with and wider: it stays at its place and covers nothing; the
+// content it would cover lies below it.
+TEST_F(DisposicionResultados, ElSelectorDeEdificioNoTapaNada) {
+  using ui::prueba::ExcepcionSolape;
+  using ui::prueba::Permite;
+  const std::array excepciones = {
+      ExcepcionSolape{"", "RGEdificio", "PageControl1", Permite::SinTapar, "fila de pestañas"}};
+  Proyecto(0);
+  for (int n : {3, 6}) {
+    while (Gestor().NumEdificios() < n) {
+      ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+      ASSERT_TRUE(Gestor().DuplicarActivo());
+    }
+    ListaPrincipal();
+    ResultadosFingidos();
+    TResultadosT& r = AbrirResultados();
+    ASSERT_TRUE(r.RGEdificio->Visible()) << n;
+    for (auto [ancho, alto] : {std::pair{1280, 900}, std::pair{1600, 1000}}) {
+      r.SetBounds(0, 0, ancho, alto);
+      const std::string que = std::to_string(n) + " edificios a " + std::to_string(ancho);
+      EXPECT_EQ(r.RGEdificio->Height(), 15 * n + 25) << que;
+      EXPECT_EQ(r.RGEdificio->Left(), ancho - 20 - 257) << que;
+      EXPECT_EQ(r.RGEdificio->Top(), 25) << que;
+      ui::prueba::InformeDisposicion informe;
+      informe.Revisar(r, que, excepciones, [&](ui::TTabSheet* p) {
+        return p->PageControl() == r.PageControl1 && r.PageControl1->ActivePage() != p;
+      });
+      for (const ui::prueba::FalloDisposicion& f : informe.Fallos())
+        EXPECT_TRUE(f.control != "RGEdificio" && f.otro != "RGEdificio") << f.Texto();
+    }
+    ventana.reset();
   }
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "app/engine/horarios/horarios_ficheros.h"
 #include "app/engine/horarios/horarios_grafica.h"
 #include "app/engine/horarios/horarios_vistas.h"
@@ -12,6 +16,7 @@
 #include "app/ui/results/tests/resultados_prueba.h"
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/numeros.h"
+#include "platform/ui/graficas_superficie.h"
 
 namespace resultados_prueba {
 namespace {
@@ -49,6 +54,38 @@ class PaginaHorariosTest : public VentanaResultadosTest {
     return nullptr;
   }
 };
+
+// The 3D year chart shows the variable's surface and nothing else: one
+// point per day and hour with the variable's value, no second sheet; the
+// hours without demand lie at zero, drawn pale between the two signs.
+TEST_F(PaginaHorariosTest, LaGrafica3DEsSoloLaSuperficieDeLaVariable) {
+  TResultadosT& r = Horarios();
+  PaginaHorarios& p = P(r);
+  ASSERT_EQ(r.Chart5D->SeriesCount(), 2);
+  EXPECT_EQ(r.Chart5D->Series(0), p.SurfaceSeries3);
+  EXPECT_FALSE(p.SurfaceSeries4->Active());
+  EXPECT_EQ(p.SurfaceSeries4->Count(), 0);
+  const horarios::DibujoHorario d = horarios::DibujarVariable(Activo(), kDT, {}, true);
+  ASSERT_TRUE(d.dibujado);
+  ASSERT_EQ(p.SurfaceSeries3->Count(), static_cast<int>(d.superficie.size()));
+  std::set<std::pair<int, int>> celdas;
+  double minimo = 0, maximo = 0;
+  int ceros = 0;
+  for (int i = 0; i < p.SurfaceSeries3->Count(); ++i) {
+    const auto& e = d.superficie[static_cast<std::size_t>(i)];
+    EXPECT_EQ(p.SurfaceSeries3->YValue(i), e.valor) << i;
+    celdas.insert({static_cast<int>(p.SurfaceSeries3->XValue(i)), static_cast<int>(p.SurfaceSeries3->ZValue(i))});
+    minimo = std::min(minimo, p.SurfaceSeries3->YValue(i));
+    maximo = std::max(maximo, p.SurfaceSeries3->YValue(i));
+    ceros += p.SurfaceSeries3->YValue(i) == 0;
+  }
+  EXPECT_EQ(celdas.size(), 365u * 24u);
+  ASSERT_GT(ceros, 0) << "the building has hours without demand";
+  if (minimo < 0 && maximo > 0) {
+    const QColor cero = ui::ColorSuperficie(minimo, maximo, 0);
+    EXPECT_GT(std::min({cero.red(), cero.green(), cero.blue()}), 200) << cero.name().toStdString();
+  }
+}
 
 TEST_F(PaginaHorariosTest, PrimerDibujoTipoYPeriodos) {
   TResultadosT& r = Horarios();
