@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -786,6 +787,27 @@ void TPanel::SetBevelOuter(TBevelCut b) {
 void TPanel::SetAlignment(TAlignment a) {
   alignment_ = a;
   widget_->update();
+}
+
+// ---------------------------------------------------------------- TScrollBox
+
+TScrollBox::TScrollBox(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name)) {
+  auto* area = new QScrollArea(Sobre(parent));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  contenido_ = new QWidget;
+  area->setWidget(contenido_);
+  Iniciar(area, 185, 41);
+  Vigilar(contenido_);
+  SetTabStop(false);
+}
+
+void TScrollBox::SetTamanoMinimo(int ancho, int alto) { contenido_->setMinimumSize(ancho, alto); }
+
+bool TScrollBox::Evento(QObject* o, QEvent* e) {
+  // Aligned children follow the contents, which the area sizes.
+  if (o == contenido_ && e->type() == QEvent::Resize) Realinear();
+  return TWinControl::Evento(o, e);
 }
 
 // ---------------------------------------------------------------- TGroupBox

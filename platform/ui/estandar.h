@@ -349,6 +349,21 @@ class TPanel : public TWinControl {
   TAlignment alignment_ = taCenter;
 };
 
+// A box whose contents scroll when the box is smaller than the size they need.
+class TScrollBox : public TWinControl {
+ public:
+  explicit TScrollBox(TWinControl* parent, std::string name = {});
+  QWidget* Contenedor() const override { return contenido_; }
+  // Below this size the contents scroll; above it they fill the box.
+  void SetTamanoMinimo(int ancho, int alto);
+
+ protected:
+  bool Evento(QObject* o, QEvent* e) override;
+
+ private:
+  QWidget* contenido_;
+};
+
 class TGroupBox : public TWinControl {
  public:
   explicit TGroupBox(TWinControl* parent, std::string name = {});

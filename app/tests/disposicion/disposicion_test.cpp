@@ -86,10 +86,6 @@ constexpr Pendiente kPendientes[] = {
     {"Edificio*", "GBEntorno", "tapa"},
     {"Biblioteca*", "GroupBox1", "cortado"},
     {"Principal*", "PageControl1", "tapa"},
-    // The official file command at the right end of the 1240 px summary,
-    // partly past the edge of a 960 px window.
-    {"Resultados a 960*", "Label2*", "cortado"},
-    {"Resultados a 960*", "BitBtn6", "cortado"},
     {"Edificio* a 1280x900", "SGAno", "tapa"},     // the building switch of three buildings
     {"Principal*", "SGCatastro", "cortado"},        // cadastral grid headings
 };

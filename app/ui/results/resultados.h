@@ -116,6 +116,7 @@ class TResultadosT : public ui::TForm {
 
   // --- "Resultados": summary and rating scales ---------------------------------
   ui::TPanel* PResultados;
+  ui::TScrollBox* SBResumen;  // the summary scrolls in a window narrower than it
   ui::TRadioGroup* RGCalificacion;
   ui::TLabel *Label36, *Label58, *Label24, *Label25, *Label61, *Label15, *Label31, *Label32, *Label33;
   ui::TLabel *Label97, *Label98, *Label117, *Label40, *Label52, *Label29;

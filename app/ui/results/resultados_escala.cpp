@@ -19,6 +19,10 @@ constexpr int kAltoBanda = 20;
 constexpr int kPasoBanda = 24;
 // Scale titles end before the letter panel (150 right of the bands).
 constexpr int kAnchoTitulo = 148;
+// The room the summary's contents take (the right column ends at 1230, the
+// note under the scales at 640): a narrower page scrolls.
+constexpr int kAnchoResumen = 1240;
+constexpr int kAltoResumen = 660;
 
 TLabel* Etiqueta(TWinControl* padre, const std::string& nombre, const std::string& texto, int x, int y, int w,
                  bool negrita = false) {
@@ -70,7 +74,11 @@ void TResultadosT::CrearEscala(Escala& e, const char* prefijo, const char* letra
 }
 
 void TResultadosT::CrearResumen() {
-  PResultados = Crear<TPanel>(TabSheet3, "PResultados", 0, 0, 1240, 800);
+  SBResumen = Crear<TScrollBox>(TabSheet3, "SBResumen", 0, 0, 1240, 800);
+  SBResumen->SetAlign(alClient);
+  SBResumen->SetTamanoMinimo(kAnchoResumen, kAltoResumen);
+  PResultados = Crear<TPanel>(SBResumen, "PResultados", 0, 0, 1240, 800);
+  PResultados->SetAlign(alClient);
   PResultados->SetBevelOuter(bvNone);
   PResultados->SetColor(clWhite);
   TWinControl* p = PResultados;

@@ -65,7 +65,6 @@ void TResultadosT::TSResultadosShow(TObject*) {
   for (TComboBox* c : {CBmes, CBSemana, CBDia, CBmes2, CBSemana2, CBDia2, CBmes3, CBSemana3, CBDia3})
     if (c->Items->Count() > 0) c->SetItemIndex(0);
   PageControl3->SetBounds(PageControl3->Left(), PageControl3->Top(), PageControl1->Width(), PageControl1->Height());
-  PResultados->SetBounds(PResultados->Left(), PResultados->Top(), PageControl1->Width(), PageControl1->Height());
 
   const bool certificacion = f.RBCertificacion->Checked() || f.RBCertificacionSolo->Checked();
   for (TTabSheet* t : {TabSheet3, TabSheet5, TabSheet23}) t->SetTabVisible(certificacion);

@@ -491,10 +491,14 @@ void TResultadosT::FormResize(TObject*) {
   ToolBarPrincipal->SetBounds(W - 400, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   // The main tab row ends at the tool bar: in a narrow window its last tabs scroll.
   PageControl1->Barra()->setMaximumWidth(std::max(ToolBarPrincipal->Left() - PageControl1->Left(), 0));
-  for (TControl* c : std::initializer_list<TControl*>{PageControl1, PageControl4, PageControl5})
-    c->SetBounds(c->Left(), c->Top(), W, H);
+  PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), W, H);
+  // The page controls inside fill the page they lie on: their pages' bottom
+  // edge (a scroll bar there) stays in the window.
+  for (TPageControl* c : {PageControl4, PageControl5}) {
+    const TControl* pagina = c->Parent();
+    c->SetBounds(c->Left(), c->Top(), pagina->Width() - c->Left(), pagina->Height() - c->Top());
+  }
   PanelUFSMax->SetBounds(0, 0, W, H);
-  PResultados->SetBounds(0, 0, PResultados->Width(), PResultados->Height());
   for (TControl* c : std::initializer_list<TControl*>{PMejorasDemanda, PMejorasSistema, Panel10, Panel16, Panel39,
                                                       Panel1})
     c->SetBounds(0, 0, W, H);

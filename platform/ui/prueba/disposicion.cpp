@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -120,6 +121,9 @@ class Revision {
     QWidget* formaW = forma_.Widget();
     QPoint desde(0, 0);
     for (QWidget* p = w; p && p != formaW && p->parentWidget(); p = p->parentWidget()) {
+      // What a scroll area holds is reached by scrolling: its view cuts nothing.
+      if (auto* area = qobject_cast<QScrollArea*>(p->parentWidget()->parentWidget()); area && area->widget() == p)
+        break;
       desde += p->pos();
       const QRect enPadre = r.translated(desde);
       r = enPadre.intersected(QRect(QPoint(0, 0), p->parentWidget()->size())).translated(-desde);

@@ -211,7 +211,7 @@ TEST_F(EditorEdificioMarco, RefusedResultsShowOneBoxAndGoBackToTitulo) {
   ASSERT_EQ(host.Textos().size(), 1u);
   const std::string caja = host.Textos()[0];
   std::size_t desde = 0;
-  for (const std::string parte : {std::string("Hay 3 datos que impiden el cálculo"), comprobacion,
+  for (const std::string& parte : {std::string("Hay 3 datos que impiden el cálculo"), comprobacion,
                                   std::string("Se debe definir una instalacion de ACS."),
                                   std::string("campo \"Servicio\""),
                                   std::string("Existe un hueco definido como escaparate en un edificio residencial."),

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QWidget>
 
@@ -115,6 +118,24 @@ TEST_F(DisposicionResultados, ElIndicadorDeProgresoCabeCienPorCien) {
   EXPECT_EQ(fin, r.CGauge5->Left() + r.CGauge5->Width());
   EXPECT_LE(fin, r.ToolBarPrincipal->Width());
   EXPECT_LE(r.ToolBarPrincipal->Left() + r.ToolBarPrincipal->Width(), r.Width());
+}
+
+TEST_F(DisposicionResultados, ElResumenSeDesplazaEnUnaVentanaEstrecha) {
+  Proyecto(0);
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(r.TabSheet3->Visible());
+  auto* area = qobject_cast<QScrollArea*>(r.SBResumen->Widget());
+  ASSERT_NE(area, nullptr);
+  // Sideways scrolling only where the window is narrower than the summary;
+  // the official-file command is reached by it, and the panel fills the page.
+  for (int ancho : {960, 1300, 1900}) {
+    r.SetBounds(0, 0, ancho, 800);
+    r.FormResize(&r);
+    QCoreApplication::sendPostedEvents();  // the bars follow when Qt lays out
+    EXPECT_EQ(area->horizontalScrollBar()->isVisible(), ancho < 1260) << ancho;
+    EXPECT_EQ(r.PResultados->Width(), std::max(1240, area->viewport()->width())) << ancho;
+    EXPECT_LE(r.BitBtn6->Left() + r.BitBtn6->Width(), r.PResultados->Width()) << ancho;
+  }
 }
 
 // Whether the caption fits its label: on its lines when it wraps, on one
