@@ -52,6 +52,14 @@ constexpr std::array kExcepciones = {
                     "the variable tree lies on the hourly pages, left of their content and below their tabs"},
     ExcepcionSolape{"Edificio*", "*", "PVentanas", Permite::SinTapar,
                     "the picture, view choices and n50 choice of the windows page lie on its panel, over no control"},
+    ExcepcionSolape{"Edificio*", "LabelConsumoACS", "Label199", Permite::Todo,
+                    "the hot-water demand figure lies in the gap of its caption"},
+    ExcepcionSolape{"Edificio*", "Label203", "Label202", Permite::Todo,
+                    "the individual hot-water demand figure lies in the gap of its caption"},
+    ExcepcionSolape{"Edificio*", "*", "PResidencial", Permite::SinTapar,
+                    "the design air changes and their help lie on the page over the box of the panel shown, over no control"},
+    ExcepcionSolape{"Edificio*", "*", "PanelTerciario", Permite::SinTapar,
+                    "the design air changes and their help lie on the page over the box of the panel shown, over no control"},
 };
 
 // Faults seen and not mended yet: each names its window (pattern), control
@@ -62,25 +70,7 @@ struct Pendiente {
   const char* que;
 };
 constexpr Pendiente kPendientes[] = {
-    {"Principal*", "LGuiaCatastro", "cortado"}, // the guide's name runs 10 px past its group
-    {"Edificio*", "BitBtn34", "tapa"},          // surroundings help button on the surroundings group's edge
     {"*", "GroupBox3_*", "cortado"},            // improvement-study group titles ("Cub-Muros +20mm aislamiento**")
-    {"*", "PanelDia*", "tapa"},                 // schedule day panels 5 px into their grids
-    {"*", "LabelDia*", "tapa"},
-    {"Edificio*", "TLabel", "tapa"},            // thermal-bridge page: links 6 px into the pillar choice
-    {"Edificio*", "GroupBox3", "tapa"},         // thermal-bridge lengths group over its panel
-    {"Edificio*", "Panel15", "tapa"},           // surroundings panel over its pictures
-    {"Edificio*", "Label391", "tapa"},
-    {"Edificio*", "LabelConsumoACS", "tapa"},   // figures 31 px into their unit labels
-    {"Edificio*", "Label203", "tapa"},
-    {"Edificio*", "GBTipoA", "tapa"},
-    {"Edificio*", "PResidencial", "tapa"},
-    {"Edificio*", "PanelTerciario", "tapa"},
-    {"Edificio*", "BitBtn5", "tapa"},
-    {"Edificio*", "EPermeabilidad", "tapa"},    // 1 px
-    {"Edificio*", "CBMarco", "cortado"},
-    {"Edificio*", "GBPuentesTermicos", "tapa"},  // the building switch of three buildings at 1280 x 900
-    {"Edificio*", "GBEntorno", "tapa"},
     {"Equipos*", "E*", "tapa"},                 // edits 1 px into their labels
     {"Equipos*", "GBVentilacion", "tapa"},
     {"Equipos*", "RGRecuperador", "cortado"},   // a 686 px title in a 330 px group
@@ -93,12 +83,8 @@ constexpr Pendiente kPendientes[] = {
     {"Resultados*", "Label2*", "cortado"},      // official file panel
     {"Resultados*", "BitBtn6", "cortado"},
     {"Resultados*", "GroupBox1", "cortado"},
-    {"Biblioteca*", "GroupBox1", "cortado"},
-    {"Principal*", "PageControl1", "tapa"},
-    {"Edificio* a 1280x900", "SGAno", "tapa"},     // the building switch of three buildings
     {"Resultados a 960*", "PageControl1", "tapa"},  // the tool bar over the last tab at 960 px
     {"Resultados a 960*", "PageControl*", "tapa"},  // the building switch over the sub-tab rows at 960 px
-    {"Principal*", "SGCatastro", "cortado"},        // cadastral grid headings
 };
 
 bool Encaja(std::string_view patron, std::string_view texto) {
@@ -163,10 +149,11 @@ class DisposicionVentanas : public PruebaRecorrido {
         Revisar(ed, "Edificio (" + proyecto + ")");
         if (t != form->TSEdificio) return;
         // The wall library and the composer behind it.
-        if (ed.PageControl4->ActivePage() != ed.TSMuros)
+        if (ed.PageControl4->ActivePage() != ed.TSMuros) {
           ASSERT_TRUE(ElegirPagina(ed.TSMuros)) << ed.PageControl1->ActivePage()->Name() << " "
                                                 << ed.PageControl4->Showing() << " " << ed.PageControl4->Visible()
                                                 << " " << ed.PageControl4->ActivePage()->Name() << Mensajes();
+        }
         AlMostrarModal modal;
         modal.Luego("FMuros", [&](ui::TForm& v) {
           auto& m = static_cast<TFMuros&>(v);
@@ -222,7 +209,7 @@ class DisposicionVentanas : public PruebaRecorrido {
       r.SetBounds(0, 0, 960, 800);
       informe.Anadir(ui::prueba::RevisarDisposicion(r, "Resultados a 960 (" + proyecto + ")", "", kExcepciones));
       r.SetBounds(0, 0, kAncho, kAlto);
-      if (impresion) ASSERT_TRUE(Pulsar(r.SBImpresor));
+      if (impresion) { ASSERT_TRUE(Pulsar(r.SBImpresor)); }
       ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
     });
     if (impresion) modal.Luego("Impresor", [&](ui::TForm& v) { Revisar(v, "Impresión (" + proyecto + ")"); });
@@ -317,11 +304,37 @@ class CapturasDisposicion : public DisposicionVentanas {
 TEST_F(CapturasDisposicion, VentanasArregladas) {
   AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "capturas_bloque.xml"));
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  // The main window's cadastral references.
+  if (form->PageControl1->ActivePage() != form->TSTituloAutor) {
+    ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  }
+  if (form->PageControl3->ActivePage() != form->TabSheet2) {
+    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
+  }
+  Foto(*form, "disposicion_principal_catastro");
   // The windows page with three buildings, at the size it opens with and at 1600 x 1000.
   EnVentana(form->TSEdificio, "DefEdificio", [&](ui::TForm& f) {
     auto& ed = dynamic_cast<TDefEdificio&>(f);
-    if (ed.PageControl4->ActivePage() != ed.TSHuecos) ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
+    if (ed.PageControl4->ActivePage() != ed.TSHuecos) { ASSERT_TRUE(ElegirPagina(ed.TSHuecos)); }
     EXPECT_FALSE(ui::prueba::Capturar(ed, "disposicion_huecos_tres_edificios_1280").empty());
+    // The other pages under the building switch, at 1280 x 900.
+    for (auto [pagina, nombre] : {std::pair{ed.TSLocalidad, "disposicion_entorno_1280"},
+                                  std::pair{ed.TSPT, "disposicion_puentes_1280"}}) {
+      ASSERT_TRUE(ElegirPagina(pagina));
+      EXPECT_FALSE(ui::prueba::Capturar(ed, nombre).empty()) << nombre;
+    }
+    ASSERT_TRUE(ElegirPagina(ed.TSGlobales));
+    for (auto [pagina, nombre] : {std::pair{ed.TabSheet1, "disposicion_global_1280"},
+                                  std::pair{ed.TabSheet5, "disposicion_horarios_dia_1280"},
+                                  std::pair{ed.TabSheet7, "disposicion_programa_anual_1280"}}) {
+      if (pagina != ed.TabSheet1 && ed.PageControl2->ActivePage() != ed.TabSheet3) {
+        ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+      }
+      if (pagina->PageControl()->ActivePage() != pagina) { ASSERT_TRUE(ElegirPagina(pagina)); }
+      EXPECT_FALSE(ui::prueba::Capturar(ed, nombre).empty()) << nombre;
+    }
+    ASSERT_TRUE(ElegirPagina(ed.TSEdificio));
+    ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
     Foto(ed, "disposicion_huecos_tres_edificios");
   });
   // The ventilation group.
@@ -340,7 +353,7 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
     auto& r = dynamic_cast<TResultadosT&>(f);
     r.SetBounds(0, 0, kAncho, kAlto);
     ASSERT_TRUE(ElegirPagina(r.TabSheet9));
-    if (r.PageControl3->ActivePage() != r.TSGrafica) ASSERT_TRUE(ElegirPagina(r.TSGrafica));
+    if (r.PageControl3->ActivePage() != r.TSGrafica) { ASSERT_TRUE(ElegirPagina(r.TSGrafica)); }
     Foto(r, "disposicion_horarios_3d");
     ASSERT_TRUE(ElegirPagina(r.TSHE1));
   });
@@ -348,7 +361,7 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
     auto& h = dynamic_cast<THE1&>(f);
     Foto(h, "disposicion_he0");
     ASSERT_TRUE(ElegirPagina(h.TGeneral));
-    if (h.PageControl5->ActivePage() != h.TMaximosG) ASSERT_TRUE(ElegirPagina(h.TMaximosG));
+    if (h.PageControl5->ActivePage() != h.TMaximosG) { ASSERT_TRUE(ElegirPagina(h.TMaximosG)); }
     Foto(h, "disposicion_he1_maximos");
     ASSERT_TRUE(ElegirPagina(h.TSTituloAutor));
   });

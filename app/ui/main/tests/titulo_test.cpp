@@ -375,11 +375,9 @@ TEST_F(Catastro, FilasYAlturas) {
   EXPECT_EQ(g->RowCount(), 2);
   EXPECT_EQ(g->Cell(0, 1), "");
   // Editing a cell through the floating editor.
-  // The cell is chosen as the keyboard does and the grid's click handler
-  // runs (a mouse click at the cell's centre lands on column 0 here: to be
-  // found).
-  g->FocusCell(1, 1);
-  form->SGCatastroClick(g);
+  ASSERT_TRUE(ui::prueba::ClicCelda(g, 1, 1));
+  EXPECT_EQ(g->Col(), 1);
+  EXPECT_EQ(g->Row(), 1);
   EXPECT_TRUE(form->EValor->Visible());
   ASSERT_TRUE(Escribir(form->EValor, "0001AB"));
   ui::prueba::Salir(form->EValor);
