@@ -57,9 +57,11 @@ constexpr std::array kExcepciones = {
     ExcepcionSolape{"Edificio*", "Label203", "Label202", Permite::Todo,
                     "the individual hot-water demand figure lies in the gap of its caption"},
     ExcepcionSolape{"Edificio*", "*", "PResidencial", Permite::SinTapar,
-                    "the design air changes and their help lie on the page over the box of the panel shown, over no control"},
+                    "the design air changes and their help lie on the page over the box of the panel shown, "
+                    "over no control"},
     ExcepcionSolape{"Edificio*", "*", "PanelTerciario", Permite::SinTapar,
-                    "the design air changes and their help lie on the page over the box of the panel shown, over no control"},
+                    "the design air changes and their help lie on the page over the box of the panel shown, "
+                    "over no control"},
 };
 
 // Faults seen and not mended yet: each names its window (pattern), control

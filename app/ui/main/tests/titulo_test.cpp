@@ -389,6 +389,28 @@ TEST_F(Catastro, FilasYAlturas) {
   EXPECT_EQ(g->Cell(0, 0), "Parcela (8 nº)");
 }
 
+TEST_F(Catastro, CadaRegistroMuestraSusEncabezadosEnterosYLosBotonesEnLaPagina) {
+  Ver(form->TabSheet2);
+  ui::TStringGrid* g = form->SGCatastro;
+  for (const char* registro : {"AFA", "BFA", "GFA", "RRTN", "DGC"}) {
+    ASSERT_TRUE(ElegirItem(form->CBCatastro, registro));
+    int total = 0;
+    for (int c = 0; c < g->ColCount(); ++c) {
+      // The grid writes a cell's text 2 pixels in from its left edge.
+      EXPECT_LE(g->Canvas()->TextWidth(g->Cell(c, 0)) + 4, g->ColWidths(c)) << registro << " " << g->Cell(c, 0);
+      total += g->ColWidths(c) + g->GridLineWidth();
+    }
+    EXPECT_LE(total, g->Width()) << registro << ": no column out of view";
+    // The grid and its buttons stay on the page, the buttons clear of the grid.
+    const int pagina = g->Parent()->Width();
+    for (ui::TButton* b : {form->BVentanasMas, form->BVentanasMenos}) {
+      EXPECT_GT(b->Left(), g->Left() + g->Width()) << registro;
+      EXPECT_LE(b->Left() + b->Width(), pagina) << registro;
+    }
+    EXPECT_GE(form->BVentanasMenos->Top(), form->BVentanasMas->Top() + form->BVentanasMas->Height()) << registro;
+  }
+}
+
 TEST_F(Catastro, LaGuiaDeReferenciasEstaJuntoAlRegistro) {
   Ver(form->TabSheet2);
   auto* guia = form->Buscar<ui::TLabel>("LGuiaCatastro");
