@@ -9,8 +9,6 @@
 #include <QWidget>
 
 #include <array>
-#include <iostream>
-#include <string_view>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,55 +54,17 @@ constexpr std::array kExcepciones = {
                     "the ventilation group takes the place of the service panel shown and covers it whole"},
     ExcepcionSolape{"Equipos*", "GBVentilacion", "PBombas", Permite::Todo,
                     "the ventilation group covers the whole pump table of the service panel it covers"},
+    ExcepcionSolape{"Edificio*", "LabelConsumoACS", "Label199", Permite::Todo,
+                    "the hot-water demand figure lies in the gap of its caption"},
+    ExcepcionSolape{"Edificio*", "Label203", "Label202", Permite::Todo,
+                    "the individual hot-water demand figure lies in the gap of its caption"},
+    ExcepcionSolape{"Edificio*", "*", "PResidencial", Permite::SinTapar,
+                    "the design air changes and their help lie on the page over the box of the panel shown, "
+                    "over no control"},
+    ExcepcionSolape{"Edificio*", "*", "PanelTerciario", Permite::SinTapar,
+                    "the design air changes and their help lie on the page over the box of the panel shown, "
+                    "over no control"},
 };
-
-// Faults seen and not mended yet: each names its window (pattern), control
-// and kind. They are listed by the test but do not fail it; anything else does.
-struct Pendiente {
-  const char* ventana;
-  const char* control;
-  const char* que;
-};
-constexpr Pendiente kPendientes[] = {
-    {"Principal*", "LGuiaCatastro", "cortado"}, // the guide's name runs 10 px past its group
-    {"Edificio*", "BitBtn34", "tapa"},          // surroundings help button on the surroundings group's edge
-    {"*", "PanelDia*", "tapa"},                 // schedule day panels 5 px into their grids
-    {"*", "LabelDia*", "tapa"},
-    {"Edificio*", "TLabel", "tapa"},            // thermal-bridge page: links 6 px into the pillar choice
-    {"Edificio*", "GroupBox3", "tapa"},         // thermal-bridge lengths group over its panel
-    {"Edificio*", "Panel15", "tapa"},           // surroundings panel over its pictures
-    {"Edificio*", "Label391", "tapa"},
-    {"Edificio*", "LabelConsumoACS", "tapa"},   // figures 31 px into their unit labels
-    {"Edificio*", "Label203", "tapa"},
-    {"Edificio*", "GBTipoA", "tapa"},
-    {"Edificio*", "PResidencial", "tapa"},
-    {"Edificio*", "PanelTerciario", "tapa"},
-    {"Edificio*", "BitBtn5", "tapa"},
-    {"Edificio*", "EPermeabilidad", "tapa"},    // 1 px
-    {"Edificio*", "CBMarco", "cortado"},
-    {"Edificio*", "GBPuentesTermicos", "tapa"},  // the building switch of three buildings at 1280 x 900
-    {"Edificio*", "GBEntorno", "tapa"},
-    {"Biblioteca*", "GroupBox1", "cortado"},
-    {"Principal*", "PageControl1", "tapa"},
-    {"Edificio* a 1280x900", "SGAno", "tapa"},     // the building switch of three buildings
-    {"Principal*", "SGCatastro", "cortado"},        // cadastral grid headings
-};
-
-bool Encaja(std::string_view patron, std::string_view texto) {
-  if (patron.empty()) return texto.empty();
-  if (patron[0] == '*') {
-    for (std::size_t i = 0; i <= texto.size(); ++i)
-      if (Encaja(patron.substr(1), texto.substr(i))) return true;
-    return false;
-  }
-  return !texto.empty() && patron[0] == texto[0] && Encaja(patron.substr(1), texto.substr(1));
-}
-
-bool EsPendiente(const ui::prueba::FalloDisposicion& f) {
-  for (const Pendiente& p : kPendientes)
-    if (Encaja(p.ventana, f.ventana) && Encaja(p.control, f.control) && f.que == p.que) return true;
-  return false;
-}
 
 // The size the windows open with, and the screen the pictures are taken on.
 constexpr std::pair<int, int> kTamanos[] = {{1280, 900}, {1600, 1000}};
@@ -318,14 +278,9 @@ TEST_F(DisposicionVentanas, NadaCortadoNiTapado) {
   UnidadTodoAire(Activo());
   Ventilacion("local con UTA");
 
-  std::string nuevos, pendientes;
-  int n = 0, p = 0;
-  for (const ui::prueba::FalloDisposicion& f : informe.Fallos()) {
-    (EsPendiente(f) ? pendientes : nuevos) += "\n  " + f.Texto();
-    ++(EsPendiente(f) ? p : n);
-  }
-  if (p > 0) std::cout << p << " fallos pendientes:" << pendientes << "\n";
-  EXPECT_EQ(n, 0) << n << " fallos:" << nuevos;
+  std::string fallos;
+  for (const ui::prueba::FalloDisposicion& f : informe.Fallos()) fallos += "\n  " + f.Texto();
+  EXPECT_EQ(informe.Fallos().size(), 0u) << informe.Fallos().size() << " fallos:" << fallos;
 }
 
 // Pictures of the mended windows (build/capturas), taken at 1600 x 1000.
@@ -344,6 +299,14 @@ class CapturasDisposicion : public DisposicionVentanas {
 TEST_F(CapturasDisposicion, VentanasArregladas) {
   AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "capturas_bloque.xml"));
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  // The main window's cadastral references.
+  if (form->PageControl1->ActivePage() != form->TSTituloAutor) {
+    ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  }
+  if (form->PageControl3->ActivePage() != form->TabSheet2) {
+    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
+  }
+  Foto(*form, "disposicion_principal_catastro");
   // The windows page with three buildings, at the size it opens with and at 1600 x 1000.
   EnVentana(form->TSEdificio, "DefEdificio", [&](ui::TForm& f) {
     auto& ed = dynamic_cast<TDefEdificio&>(f);
@@ -351,6 +314,24 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
       ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
     }
     EXPECT_FALSE(ui::prueba::Capturar(ed, "disposicion_huecos_tres_edificios_1280").empty());
+    // The other pages under the building switch, at 1280 x 900.
+    for (auto [pagina, nombre] : {std::pair{ed.TSLocalidad, "disposicion_entorno_1280"},
+                                  std::pair{ed.TSPT, "disposicion_puentes_1280"}}) {
+      ASSERT_TRUE(ElegirPagina(pagina));
+      EXPECT_FALSE(ui::prueba::Capturar(ed, nombre).empty()) << nombre;
+    }
+    ASSERT_TRUE(ElegirPagina(ed.TSGlobales));
+    for (auto [pagina, nombre] : {std::pair{ed.TabSheet1, "disposicion_global_1280"},
+                                  std::pair{ed.TabSheet5, "disposicion_horarios_dia_1280"},
+                                  std::pair{ed.TabSheet7, "disposicion_programa_anual_1280"}}) {
+      if (pagina != ed.TabSheet1 && ed.PageControl2->ActivePage() != ed.TabSheet3) {
+        ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+      }
+      if (pagina->PageControl()->ActivePage() != pagina) { ASSERT_TRUE(ElegirPagina(pagina)); }
+      EXPECT_FALSE(ui::prueba::Capturar(ed, nombre).empty()) << nombre;
+    }
+    ASSERT_TRUE(ElegirPagina(ed.TSEdificio));
+    ASSERT_TRUE(ElegirPagina(ed.TSHuecos));
     Foto(ed, "disposicion_huecos_tres_edificios");
   });
   // The ventilation group, and a mixed generator's panel.

@@ -45,8 +45,15 @@ constexpr int kSerieEtiquetas = 19;
 void TDefEdificio::CrearEntorno() {
   Panel15 = ctl::Panel(TSLocalidad, "Panel15", 0, 0, 1240, 800);
   TPanel* p = Panel15;
+  Image14 = Crear<TImage>(p, "Image14", 16, 16, 300, 300);
+  Image2 = Crear<TImage>(p, "Image2", 330, 16, 300, 300);
+  for (TImage* i : {Image14, Image2}) {
+    i->SetStretch(true);
+    i->SetProportional(true);
+  }
 
-  GBEntorno = ctl::Grupo(p, "GBEntorno", "Sombras por entorno", 650, 16, 420, 220);
+  // Clear of the building switch, which lies right of x = 1000 at 1280 px.
+  GBEntorno = ctl::Grupo(p, "GBEntorno", "Sombras por entorno", 650, 16, 350, 220);
   ctl::Etiqueta(GBEntorno, "Altura (m)", 150, 22);
   ctl::Etiqueta(GBEntorno, "Distancia (m)", 250, 22);
   constexpr const char* kFilas[] = {"Oeste", "SurOeste", "Sur", "SurEste", "Este"};
@@ -63,7 +70,8 @@ void TDefEdificio::CrearEntorno() {
     this->*d.edit = e;
   }
 
-  ctl::BotonAyuda(p, "BitBtn34", 960, 22)->OnClick = Metodo(this, &TDefEdificio::BitBtn34Click);
+  // Below the group's right end.
+  ctl::BotonAyuda(p, "BitBtn34", 980, 242)->OnClick = Metodo(this, &TDefEdificio::BitBtn34Click);
 
   ChartSombras = Crear<TChart>(p, "ChartSombras", 16, 344, 1200, 420);
   ChartSombras->SetView3D(false);
@@ -104,8 +112,6 @@ void TDefEdificio::CrearEntorno() {
   // Above the chart: the hours at the left, the afternoon side at the right.
   Crear<TLabel>(p, "LabelHoraSolar", 80, 322, 120, 16)->SetCaption("Hora solar");
   Crear<TLabel>(p, "LabelOesteTarde", 960, 322, 120, 16)->SetCaption("Oeste  (Tarde)");
-
-  for (TControl* c : {static_cast<TControl*>(Image14), static_cast<TControl*>(Image2)}) c->BringToFront();
 
   RegistrarPagina(TSLocalidad, {[this] { MostrarObstaculosEntorno(); }, [this] { GuardarObstaculosEntorno(); }});
   TSLocalidad->OnShow = Metodo(this, &TDefEdificio::TSLocalidadShow);

@@ -150,7 +150,7 @@ void TDefEdificio::CrearPanelResidencial() {
   for (std::size_t t = 0; t < 6; ++t) {
     const std::string letra = kLetras[t];
     const std::string sufijo = t == 0 ? "" : letra;
-    auto* caja = Crear<TGroupBox>(PanelHS3, "GBTipo" + letra, 230 + static_cast<int>(t) * 94, 70, 88, 164);
+    auto* caja = Crear<TGroupBox>(PanelHS3, "GBTipo" + letra, 244 + static_cast<int>(t) * 92, 70, 88, 164);
     caja->SetCaption("Tipo " + letra);
     auto edit = [&](const std::string& nombre, int fila, const char* texto, const char* pista) {
       auto* e = Crear<TEdit>(caja, nombre, 14, 24 + fila * kPaso, 60, 21);

@@ -141,7 +141,7 @@ void TDefEdificio::CrearHuecos() {
   }
 
   // Glazing, frame, joint.
-  TGroupBox* term = ctl::Grupo(p, "GBPropiedadesHueco", "Propiedades térmicas", 580, 124, 330, 284);
+  TGroupBox* term = ctl::Grupo(p, "GBPropiedadesHueco", "Propiedades térmicas", 580, 124, 356, 284);
   ctl::Etiqueta(term, "Vidrio", 8, 22);
   CBCristal = ListaFija(term, "CBCristal", huecos::kTiposVidrio, 60, 19, 262);
   CBCristal->OnChange = Metodo(this, &TDefEdificio::CBCristalChange);
@@ -160,7 +160,8 @@ void TDefEdificio::CrearHuecos() {
   EFSCRISTAL = ctl::Numero(term, "EFSCRISTAL", 190, 97, 50);
   ctl::BotonAyuda(term, "BitBtn68", 248, 84)->OnClick = Metodo(this, &TDefEdificio::BitBtn68Click);
   ctl::Etiqueta(term, "Marco", 8, 130);
-  CBMarco = ListaFija(term, "CBMarco", huecos::kMarcos, 60, 127, 262);
+  // The longest frame, "Metálico con rotura puente térmico >12mm", shown whole.
+  CBMarco = ListaFija(term, "CBMarco", huecos::kMarcos, 60, 127, 290);
   CBMarco->OnChange = Metodo(this, &TDefEdificio::CBMarcoChange);
   clic(CBMarco);
   ctl::Etiqueta(term, "U marco", 8, 158);
@@ -173,7 +174,7 @@ void TDefEdificio::CrearHuecos() {
   CBTipoJuntasVentana->OnChange = Metodo(this, &TDefEdificio::CBTipoJuntasVentanaChange);
   clic(CBTipoJuntasVentana);
   ctl::Etiqueta(term, "Permeabilidad ", 8, 216);
-  EPermeabilidad = ctl::Numero(term, "EPermeabilidad", 96, 213, 50);
+  EPermeabilidad = ctl::Numero(term, "EPermeabilidad", 98, 213, 50);
   ctl::Etiqueta(term, "(m3/hm2)     con   P=100Pa", 152, 216);
   CBHueco = ctl::CasillaReh(term, "CBHueco", 8, 246);
   CBHueco->OnClick = Metodo(this, &TDefEdificio::CBHuecoClick);
@@ -183,7 +184,7 @@ void TDefEdificio::CrearHuecos() {
   }
 
   // Seasonal multipliers: never shown.
-  GBVentanasFMulti = ctl::Grupo(p, "GBVentanasFMulti", "Factor multiplicador", 920, 600, 300, 80);
+  GBVentanasFMulti = ctl::Grupo(p, "GBVentanasFMulti", "Factor multiplicador", 936, 600, 300, 80);
   ctl::Etiqueta(GBVentanasFMulti, "Verano  Invierno", 100, 16);
   ctl::Etiqueta(GBVentanasFMulti, "Factor solar ", 8, 36);
   ctl::Etiqueta(GBVentanasFMulti, "U", 8, 58);
@@ -246,7 +247,7 @@ void TDefEdificio::CrearHuecos() {
   // The opening as a whole.
   // The opening's and the building's figures start below the building
   // switch of the window, which grows with the buildings of the project.
-  TGroupBox* global = ctl::Grupo(p, "GBGlobalHueco", "Global Hueco", 920, 8 + kBajoSelector, 300, 140);
+  TGroupBox* global = ctl::Grupo(p, "GBGlobalHueco", "Global Hueco", 936, 8 + kBajoSelector, 300, 140);
   ctl::Etiqueta(global, "U hueco (W/m2K)  ", 8, 22);
   EUHueco = Calculado(global, "EUHueco", 190, 19);
   ctl::Etiqueta(global, "Factor solar hueco ", 8, 48);
@@ -259,7 +260,7 @@ void TDefEdificio::CrearHuecos() {
   EPermemaxCTEHueco->OnExit = Metodo(this, &TDefEdificio::EUCRISTALExit);
 
   // HE1 panel.
-  GroupBox4 = ctl::Grupo(p, "GroupBox4", "Edificio CTE", 920, 156 + kBajoSelector, 300, 250);
+  GroupBox4 = ctl::Grupo(p, "GroupBox4", "Edificio CTE", 936, 156 + kBajoSelector, 300, 250);
   Panel10 = ctl::Panel(GroupBox4, "Panel10", 4, 16, 292, 228);
   struct FilaHE1 {
     const char* etiqueta;
@@ -289,7 +290,7 @@ void TDefEdificio::CrearHuecos() {
   En50CTE = Calculado(Panel10, "En50CTE", 180, yh, 60);
 
   // The limit U values of windows by code year.
-  TGroupBox* limites = ctl::Grupo(p, "GBValoresMaximosHuecos", "Valores máximos (CTE-HE1)", 920, 500, 300, 48);
+  TGroupBox* limites = ctl::Grupo(p, "GBValoresMaximosHuecos", "Valores máximos (CTE-HE1)", 936, 500, 300, 48);
   ctl::BotonAyuda(limites, "BitBtn37", 8, 20, "2019", 96)->OnClick = Metodo(this, &TDefEdificio::BitBtn15Click);
   ctl::BotonAyuda(limites, "BitBtn56", 108, 20, "2013", 96)->OnClick = Metodo(this, &TDefEdificio::BitBtn50Click);
 
@@ -304,7 +305,7 @@ void TDefEdificio::CrearHuecos() {
   CBVisualizacion->OnChange = Metodo(this, &TDefEdificio::CBVisualizacionChange);
   CBVisualizacion->Hide();
   Image25->SetBounds(240, 8, 170, 160);
-  CBn50->SetBounds(994, 358 + kBajoSelector, 100, 21);
+  CBn50->SetBounds(1010, 358 + kBajoSelector, 100, 21);
   for (TControl* c : {static_cast<TControl*>(Image25), static_cast<TControl*>(CBVisualizacion),
                       static_cast<TControl*>(CBVisualizacionResidencial), static_cast<TControl*>(CBn50)})
     c->BringToFront();

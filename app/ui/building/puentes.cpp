@@ -52,7 +52,7 @@ void TDefEdificio::CrearPuentes() {
   hoja->SetColor(clWhite);
 
   // Options.
-  GBPuentesTermicos = ctl::Grupo(hoja, "GBPuentesTermicos", "Caracteriración de los puentes térmicos", 8, 4, 1000, 262);
+  GBPuentesTermicos = ctl::Grupo(hoja, "GBPuentesTermicos", "Caracteriración de los puentes térmicos", 8, 4, 990, 262);
   TGroupBox* g = GBPuentesTermicos;
   RBPuentesTipicos = Boton(g, "RBPuentesTipicos", "Puentes térmicos del edificio - características constructivas", 8,
                            18, 420);
@@ -86,8 +86,8 @@ void TDefEdificio::CrearPuentes() {
   Label84->SetCaption("Anchura pilar            (m)");
   EAnchuraPilar = ctl::Numero(g, "EAnchuraPilar", 310, 205, 50);
   EAnchuraPilar->SetText("0,3");
-  ctl::Etiqueta(g, "Valores de transmitancia lineal de los encuentros: Documento de Apoyo DA DB-HE/3", 8, 234, 520);
-  ctl::Etiqueta(g, "Puentes térmicos (www.codigotecnico.org)", 540, 234, 300);
+  ctl::Etiqueta(g, "Valores de transmitancia lineal de los encuentros: Documento de Apoyo DA DB-HE/3", 8, 242, 520);
+  ctl::Etiqueta(g, "Puentes térmicos (www.codigotecnico.org)", 540, 242, 300);
 
   for (TControl* c : std::initializer_list<TControl*>{RBPuentesTipicos, RBPuentesEspeciales, RBPuentesLider,
                                                       RGForjados, RGPuentesVentanas, RGPuentesPilar,
@@ -153,7 +153,8 @@ void TDefEdificio::CrearPuentes() {
   }
 
   // Lengths.
-  GroupBox3 = ctl::Grupo(hoja, "GroupBox3", "Longitud de los puentes térmicos (m lineales)", 8, 608, 1000, 120);
+  // On the junctions' panel, which the page's layout stretches to the bottom.
+  GroupBox3 = ctl::Grupo(PanelPuentes, "GroupBox3", "Longitud de los puentes térmicos (m lineales)", 0, 336, 990, 120);
   TGroupBox* l = GroupBox3;
   RBEstimados = Boton(l, "RBEstimados", "Estimados", 8, 20, 100);
   RBFacilitados = Boton(l, "RBFacilitados", "Facilitados", 110, 20, 100);

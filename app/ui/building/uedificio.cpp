@@ -228,12 +228,6 @@ void TDefEdificio::CrearImagenes() {
 
 void TDefEdificio::CrearControlesDePaginas() {
   Enrenov = Poner<TEdit>(TabSheet1, "Enrenov", 200, 40, 60, 21);
-  Image14 = Poner<TImage>(TSLocalidad, "Image14", 16, 16, 300, 300);
-  Image14->SetStretch(true);
-  Image14->SetProportional(true);
-  Image2 = Poner<TImage>(TSLocalidad, "Image2", 330, 16, 300, 300);
-  Image2->SetStretch(true);
-  Image2->SetProportional(true);
   Image25 = Poner<TImage>(TSHuecos, "Image25", 16, 16, 200, 160);
   Image25->SetStretch(true);
   Image25->SetProportional(true);

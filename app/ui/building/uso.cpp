@@ -107,7 +107,7 @@ void TDefEdificio::CrearPaginaUso() {
 void TDefEdificio::CrearRejillasDia() {
   TStringGrid** nombres[9] = {&SGUso1, &SGUso2, &SGUso3, &SGUso4, &SGUso5, &SGUso6, &SGUso7, &SGUso8, &SGUso9};
   TTabSheet* hojas[3] = {TabSheet5, TabSheet6, TabSheet8};
-  static constexpr int kArriba[3] = {91, 275, 438}, kAlto[3] = {171, 150, 150};
+  static constexpr int kArriba[3] = {81, 270, 438}, kAlto[3] = {171, 150, 150};
   for (std::size_t g = 0; g < 9; ++g) {
     TTabSheet* hoja = hojas[g / 3];
     const std::size_t k = g % 3;
@@ -147,7 +147,8 @@ void TDefEdificio::CrearProgramaAnual() {
     Etiqueta(TabSheet7, std::string(kPaneles[codigo]) + "Texto", 186, 28 + i * 23, kNombresTipoDia[codigo]);
     PanelesLeyenda[static_cast<std::size_t>(codigo)] = p;
   }
-  SGAno = Crear<TStringGrid>(TabSheet7, "SGAno", 310, 8, 882, 277);
+  // Below the building switch of three buildings at 1280 px.
+  SGAno = Crear<TStringGrid>(TabSheet7, "SGAno", 310, 14, 882, 277);
   SGAno->SetColCount(38);
   SGAno->SetRowCount(13);
   SGAno->SetFixedCols(1);
@@ -155,7 +156,7 @@ void TDefEdificio::CrearProgramaAnual() {
   SGAno->SetDefaultColWidth(26);
   SGAno->SetColWidths(0, 80);
   SGAno->SetDefaultRowHeight(20);
-  RGBloque = Crear<TRadioGroup>(TabSheet7, "RGBloque", 4, 316, 300, 150);
+  RGBloque = Crear<TRadioGroup>(TabSheet7, "RGBloque", 4, 316, 300, 146);
   RGBloque->SetCaption("Accion a realizar");
   RGBloque->Items->Assign(std::vector<std::string>{"Un dia concreto", "Una semana", "Un mes", "Todo el año",
                                                    "El mismo dia de la semana", "El mismo tipo de día"});

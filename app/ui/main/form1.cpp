@@ -409,11 +409,12 @@ void TForm1::CrearTitulo() {
   Etiqueta(p, SinNombre().c_str(), "Otra legislación:", 10, 266);
   ELegislacion = Poner<TEdit>(p, "ELegislacion", 165, 262, 430, 21);
   Etiqueta(p, SinNombre().c_str(), "Registro:", 10, 294);
-  CBCatastro = Lista(p, "CBCatastro", 165, 290, 80, listas_titulo::RegistrosCatastro, csDropDownList);
+  CBCatastro = Lista(p, "CBCatastro", 165, 290, 70, listas_titulo::RegistrosCatastro, csDropDownList);
   CBCatastro->SetItemIndex(0);
   // Where the registry formats of the references are explained.
-  Etiqueta(p, "LGuiaCatastro", "Ver: Guia_incorporacion_ReferenciasCatastrales-20260710.pdf", 255, 294)
-      ->SetBounds(255, 294, 380, 16);
+  // The registry list is narrow enough ("RRTN") to leave the guide's name its room.
+  Etiqueta(p, "LGuiaCatastro", "Ver: Guia_incorporacion_ReferenciasCatastrales-20260710.pdf", 241, 294)
+      ->SetBounds(241, 294, 378, 16);
   SGCatastro = Poner<TStringGrid>(p, "SGCatastro", 10, 318, 540, 51);
   SGCatastro->SetColCount(3);
   SGCatastro->SetRowCount(2);
@@ -703,6 +704,7 @@ void TForm1::FormCreate(TObject*) {
   SGCatastro->SetCell(0, 0, "Parcela (14 nº ó mayusculas)");
   SGCatastro->SetCell(1, 0, "Inmueble (4 nº y 2 mayusculas)");
   SGCatastro->SetCell(2, 0, "Parte (3 a 36 nº ó letras incluidos -_)");
+  AjustarRejillaCatastro();
   EValor->Show();
   SGInalterables->SetCell(0, 0, "Tipo");
   SGInalterables->SetCell(1, 0, "Texto");

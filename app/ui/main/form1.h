@@ -439,6 +439,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
 
   // --- Cadastral references, unalterable elements, protection --------------------
   void SGCatastroClick(ui::TObject* Sender);
+  // Each column of the cadastral grid as wide as its heading (the grid no
+  // narrower than designed), the + and - buttons beside the grid.
+  void AjustarRejillaCatastro();
   void EValorExit(ui::TObject* Sender);
   void BVentanasMasClick(ui::TObject* Sender);
   void BVentanasMenosClick(ui::TObject* Sender);

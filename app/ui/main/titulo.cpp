@@ -234,6 +234,7 @@ void TForm1::MostrarDatosGenerales() {
       SGCatastro->SetCell(1, 0, e.c1);
       SGCatastro->SetCell(2, 0, e.c2);
     }
+  AjustarRejillaCatastro();
 
   if (EsMarcaConjunto(d.CodigoPostal))
     Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
@@ -628,6 +629,27 @@ void TForm1::SpeedButton1Click(TObject*) {
 // ---------------------------------------------------------------------------
 // Cadastral references, unalterable elements, protection
 // ---------------------------------------------------------------------------
+
+void TForm1::AjustarRejillaCatastro() {
+  constexpr int kAnchoDisenado = 540, kMargen = 6, kMinimo = 60;
+  TCanvas* lienzo = SGCatastro->Canvas();
+  const int linea = SGCatastro->GridLineWidth();
+  const int ultima = SGCatastro->ColCount() - 1;
+  int total = 0;
+  for (int c = 0; c <= ultima; ++c) {
+    const int w = std::max(lienzo->TextWidth(SGCatastro->Cell(c, 0)) + kMargen, kMinimo);
+    SGCatastro->SetColWidths(c, w);
+    total += w + linea;
+  }
+  // Room left over goes to the free part, the longest reference.
+  if (total < kAnchoDisenado) SGCatastro->SetColWidths(ultima, SGCatastro->ColWidths(ultima) + kAnchoDisenado - total);
+  SGCatastro->SetWidth(std::max(total, kAnchoDisenado));
+  // One above the other: side by side they would run past the page.
+  const int x = SGCatastro->Left() + SGCatastro->Width() + 5;
+  BVentanasMas->SetBounds(x, SGCatastro->Top(), BVentanasMas->Width(), BVentanasMas->Height());
+  BVentanasMenos->SetBounds(x, SGCatastro->Top() + BVentanasMas->Height() + 3, BVentanasMenos->Width(),
+                            BVentanasMenos->Height());
+}
 
 void TForm1::SGCatastroClick(TObject*) {
   if (SGCatastro->Row() == 0) return;

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ui::prueba {
@@ -239,23 +241,44 @@ bool ElegirItem(TRadioGroup* g, int indice) {
   return true;
 }
 
+namespace {
+
+// The part of a cell in view (the scroll bars lie over the cells); empty
+// for a cell out of view.
+QRect CeldaEnVista(TStringGrid* g, int col, int row) {
+  const TRect r = g->CellRect(col, row);
+  if (r.Width() <= 0 || r.Height() <= 0) return {};
+  QRect area = g->Widget()->rect();
+  for (QScrollBar* b : g->Widget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+    if (b->isHidden()) continue;
+    if (b->orientation() == Qt::Vertical)
+      area.setRight(std::min(area.right(), b->x() - 1));
+    else
+      area.setBottom(std::min(area.bottom(), b->y() - 1));
+  }
+  return QRect(r.Left, r.Top, r.Width(), r.Height()).intersected(area);
+}
+
+}  // namespace
+
 bool ClicCelda(TStringGrid* g, int col, int row) {
   if (!Utilizable(g)) return false;
-  TRect r = g->CellRect(col, row);
-  if (r.Width() <= 0 || r.Height() <= 0) {
+  const QRect celda = CeldaEnVista(g, col, row);
+  if (celda.isEmpty()) {
     // Out of view: the grid scrolls to it as the keyboard would.
     if (!Enfocar(g)) return false;
     g->FocusCell(col, row);
     return true;
   }
-  Raton(g->Widget(), QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
+  Raton(g->Widget(), celda.center());
   return true;
 }
 
 bool DobleClicCelda(TStringGrid* g, int col, int row) {
   if (!ClicCelda(g, col, row)) return false;
-  TRect r = g->CellRect(col, row);
-  QPoint pt(r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+  const QRect celda = CeldaEnVista(g, col, row);
+  if (celda.isEmpty()) return true;  // chosen as the keyboard does
+  const QPoint pt = celda.center();
   QMouseEvent d(QEvent::MouseButtonDblClick, QPointF(pt), QPointF(g->Widget()->mapToGlobal(pt)), Qt::LeftButton,
                 Qt::LeftButton, Qt::NoModifier);
   Enviar(g->Widget(), d);

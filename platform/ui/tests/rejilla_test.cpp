@@ -98,6 +98,27 @@ TEST_F(Rejilla, ClicEnCeldaSeleccionaYHaceClicAunqueSeNiegue) {
   EXPECT_EQ(form.ActiveControl(), g);
 }
 
+TEST_F(Rejilla, ClicEnUnaCeldaMedioTapadaPorLaBarraCaeEnLaCelda) {
+  // Columns wider than the grid: the scroll bar covers the lower half of
+  // the data row, and the click lands on the part of the cell in view.
+  auto* h = Crear<TStringGrid>(&form, "SGCatastro", 10, 20, 540, 51);
+  h->SetColCount(3);
+  h->SetRowCount(2);
+  h->SetFixedCols(0);
+  h->SetFixedRows(1);
+  h->SetDefaultRowHeight(24);
+  h->SetDefaultColWidth(205);
+  h->SetScrollBars(ssBoth);
+  h->FocusCell(0, 1);
+  const TRect celda = h->CellRect(1, 1);
+  int c, r;
+  ASSERT_FALSE(h->MouseToCell(celda.Left + celda.Width() / 2, celda.Top + celda.Height() / 2, c, r))
+      << "the cell's centre lies under the bar";
+  ASSERT_TRUE(prueba::ClicCelda(h, 1, 1));
+  EXPECT_EQ(h->Col(), 1);
+  EXPECT_EQ(h->Row(), 1);
+}
+
 TEST_F(Rejilla, ColYRowPorCodigoMuevenComoElUsuarioYSelectionNo) {
   int sel = 0, clics = 0;
   g->OnSelectCell = [&](TObject*, int, int, bool&) { ++sel; };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QWidget>
 #include <fstream>
 #include <sstream>
 
@@ -90,11 +92,44 @@ TEST_F(ElegirCerramiento, AlAbrirTodosConLaPrimeraFilaYAmbosPaneles) {
     const composicion& c = Slot(Activo(), "MuroExt1");
     EXPECT_TRUE(v.GroupBox1->Visible());
     EXPECT_TRUE(v.BitBtn2->Visible());
-    EXPECT_EQ(v.GroupBox1->Caption(), "Cerramiento asignado en el edificio:  " + c.NombreComposicion);
+    // The name is too long for the title, which shows it cut: the whole title is the hint.
+    EXPECT_EQ(v.GroupBox1->Hint(), "Cerramiento asignado en el edificio:  " + c.NombreComposicion);
     EXPECT_EQ(v.CerramientoEdificio->Lines->Count(), c.NumCapas() + 2);
     EXPECT_NE(v.CerramientoEdificio->Lines->Strings(1).find("m)"), std::string::npos);
     EXPECT_EQ(v.LUElegidoEdificio->Caption(), elegir::TextoU(c.U));
   });
+}
+
+TEST_F(ElegirCerramiento, ElNombreAsignadoLargoSeAbreviaConElTituloEnteroComoPista) {
+  const std::string fijo = "Cerramiento asignado en el edificio:  ";
+  struct Caso {
+    std::string nombre;
+    bool abreviado;
+  };
+  Pagina("TSMuros");
+  for (const Caso& caso : {Caso{"Fábrica A", false}, Caso{"Fachada de ladrillo con lana mineral", true},
+                           Caso{std::string(120, 'M'), true}}) {
+    Slot(Activo(), "MuroExt1").NombreComposicion = caso.nombre;
+    Elegir("SBMuroExt1", [&](TFMuros& v) {
+      ASSERT_TRUE(v.GroupBox1->Visible()) << caso.nombre;
+      const std::string titulo = v.GroupBox1->Caption();
+      const QFontMetrics fm(v.GroupBox1->Widget()->font());
+      EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(titulo)), v.GroupBox1->Width()) << titulo;
+      if (!caso.abreviado) {
+        EXPECT_EQ(titulo, fijo + caso.nombre);
+        EXPECT_EQ(v.GroupBox1->Hint(), "");
+        return;
+      }
+      // The name is cut with "…", never silently: the whole title is the hint.
+      EXPECT_EQ(titulo.rfind(fijo, 0), 0u) << titulo;
+      ASSERT_GE(titulo.size(), fijo.size() + std::string("…").size()) << titulo;
+      const std::string corto = titulo.substr(fijo.size(), titulo.size() - fijo.size() - std::string("…").size());
+      EXPECT_EQ(titulo.substr(titulo.size() - std::string("…").size()), "…") << titulo;
+      EXPECT_EQ(caso.nombre.rfind(corto, 0), 0u) << titulo;
+      EXPECT_EQ(v.GroupBox1->Hint(), fijo + caso.nombre);
+      EXPECT_TRUE(v.GroupBox1->ShowHint());
+    });
+  }
 }
 
 TEST_F(ElegirCerramiento, TextosAyudaYVentanaMaximizada) {

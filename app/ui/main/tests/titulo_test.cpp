@@ -375,11 +375,9 @@ TEST_F(Catastro, FilasYAlturas) {
   EXPECT_EQ(g->RowCount(), 2);
   EXPECT_EQ(g->Cell(0, 1), "");
   // Editing a cell through the floating editor.
-  // The cell is chosen as the keyboard does and the grid's click handler
-  // runs (a mouse click at the cell's centre lands on column 0 here: to be
-  // found).
-  g->FocusCell(1, 1);
-  form->SGCatastroClick(g);
+  ASSERT_TRUE(ui::prueba::ClicCelda(g, 1, 1));
+  EXPECT_EQ(g->Col(), 1);
+  EXPECT_EQ(g->Row(), 1);
   EXPECT_TRUE(form->EValor->Visible());
   ASSERT_TRUE(Escribir(form->EValor, "0001AB"));
   ui::prueba::Salir(form->EValor);
@@ -389,6 +387,28 @@ TEST_F(Catastro, FilasYAlturas) {
   EXPECT_EQ(g->Cell(1, 1), "");
   EXPECT_EQ(g->Cell(2, 1), "Completo");
   EXPECT_EQ(g->Cell(0, 0), "Parcela (8 nº)");
+}
+
+TEST_F(Catastro, CadaRegistroMuestraSusEncabezadosEnterosYLosBotonesEnLaPagina) {
+  Ver(form->TabSheet2);
+  ui::TStringGrid* g = form->SGCatastro;
+  for (const char* registro : {"AFA", "BFA", "GFA", "RRTN", "DGC"}) {
+    ASSERT_TRUE(ElegirItem(form->CBCatastro, registro));
+    int total = 0;
+    for (int c = 0; c < g->ColCount(); ++c) {
+      // The grid writes a cell's text 2 pixels in from its left edge.
+      EXPECT_LE(g->Canvas()->TextWidth(g->Cell(c, 0)) + 4, g->ColWidths(c)) << registro << " " << g->Cell(c, 0);
+      total += g->ColWidths(c) + g->GridLineWidth();
+    }
+    EXPECT_LE(total, g->Width()) << registro << ": no column out of view";
+    // The grid and its buttons stay on the page, the buttons clear of the grid.
+    const int pagina = g->Parent()->Width();
+    for (ui::TButton* b : {form->BVentanasMas, form->BVentanasMenos}) {
+      EXPECT_GT(b->Left(), g->Left() + g->Width()) << registro;
+      EXPECT_LE(b->Left() + b->Width(), pagina) << registro;
+    }
+    EXPECT_GE(form->BVentanasMenos->Top(), form->BVentanasMas->Top() + form->BVentanasMas->Height()) << registro;
+  }
 }
 
 TEST_F(Catastro, LaGuiaDeReferenciasEstaJuntoAlRegistro) {
