@@ -58,17 +58,9 @@ const Excepcion kExcepciones[] = {
     {"EditCCColector", "coeficiente de la curva del captador; su signo lo da el ensayo"},
     {"EditControlTmin", "una temperatura de control, puede ser bajo cero"},
     {"EditTextCamb", "la temperatura exterior de cambio va de -30 a 30 ºC"},
-    {"ENViviendas", "pendiente: la cuenta se guarda a cada tecla (las renovaciones HS3 la siguen); \"1e30\" se rechaza y la cuenta vuelve, pero las teclas intermedias ya borraron los resultados"},
-    {"ENViviendasB", "pendiente: como ENViviendas"},
-    {"EditDD", "pendiente: como ENViviendas"},
-    {"EditDDB", "pendiente: como ENViviendas"},
-    {"EditEC", "pendiente: como ENViviendas"},
-    {"EditECB", "pendiente: como ENViviendas"},
-    {"EditCB", "pendiente: como ENViviendas"},
-    {"EditCBB", "pendiente: como ENViviendas"},
-    {"E_11", "caudal de bomba (nº entero): \"1.5\" toma 1 con su aviso; la celda vacía anterior no se vuelve a teclear"},
+    {"E_11", "caudal de bomba (nº entero): \"1.5\" toma 1 con su aviso y el dimensionado da el salto DT de ese caudal; "
+             "vuelto a 0, sin caudal no se recalcula el DT, que queda"},
     {"E_21", "como E_11"},
-    {"EVEIIMax", "un límite bajo el VEEI se marca en rojo y no se guarda; mientras está en rojo tampoco se guarda el anterior tecleado de nuevo"},
     {"AMUROS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
     {"ACUBIERTAH1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
     {"ACUBIERTAS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
@@ -242,7 +234,11 @@ class EntradaIncorrecta : public PruebaRecorrido {
     const std::string id = donde + "/" + control + " ← \"" + entrada + "\"";
     const auto valores = cambiado ? ValoresCambiados(antes, despues) : std::vector<std::string>{};
     Reaccion r;
-    if (distinto)
+    // The old text typed back that does not give the old project back is
+    // counted as shown and stored apart only after an entry taken without a
+    // word: one whose box said it changed a related value (a part that
+    // follows its total) shows what it stored.
+    if (distinto && mensajes == 0)
       r = Reaccion::Distinto;
     else if (mensajes > 1)
       r = Reaccion::VariosMensajes;
@@ -267,8 +263,9 @@ class EntradaIncorrecta : public PruebaRecorrido {
     // R27, control by control.
     const Excepcion* excepcion = ExcepcionDe(control);
     EXPECT_LE(mensajes, 1u) << id << textos;
-    if (excepcion == nullptr)
+    if (excepcion == nullptr) {
       EXPECT_FALSE(distinto) << id << ": el texto anterior tecleado de nuevo no deja el valor anterior";
+    }
     if (Rechazable(entrada)) {
       EXPECT_FALSE(cambiado) << id << " guarda algo:" << textos;
       EXPECT_EQ(mostrado, viejo) << id;
@@ -276,13 +273,18 @@ class EntradaIncorrecta : public PruebaRecorrido {
     }
     // Refused: the results stay. (Values the project file does not carry,
     // such as the U of an unused construction, change the model unseen.)
-    if (excepcion == nullptr && !cambiado && (Rechazable(entrada) || (mensajes == 1 && mostrado == viejo)))
+    if (excepcion == nullptr && !cambiado && (Rechazable(entrada) || (mensajes == 1 && mostrado == viejo))) {
       EXPECT_TRUE(conResultados) << id << ": borra los resultados sin cambiar nada";
-    if (excepcion == nullptr)
-      for (const std::string& v : valores) EXPECT_FALSE(Absurdo(v, entrada, EsU(control))) << id << " guarda " << v << textos;
-    if (std::string_view(entrada) == "1.234,5" && cambiado && mensajes == 0)
+    }
+    if (excepcion == nullptr) {
+      for (const std::string& v : valores) {
+        EXPECT_FALSE(Absurdo(v, entrada, EsU(control))) << id << " guarda " << v << textos;
+      }
+    }
+    if (std::string_view(entrada) == "1.234,5" && cambiado && mensajes == 0) {
       // Shown (and stored) with the field's decimals.
       EXPECT_NEAR(::entrada::LeerTecleado(mostrado).value_or(0), 1234.5f, 0.5f) << id << " muestra " << mostrado;
+    }
     if (std::getenv("PV_RECORRIDO_DETALLE"))
       std::cout << kNombresReaccion[static_cast<int>(r)] << "\t" << id << "\t" << mostrado << textos << "\n";
   }

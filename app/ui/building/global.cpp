@@ -505,6 +505,9 @@ void TDefEdificio::RGClaseHigroClick(TObject*) {
 // ---------------------------------------------------------------------------
 
 void TDefEdificio::RecalcularTipologias() {
+  // A preview while the user types: the HS3 air changes of the counts as
+  // typed, computed on a copy; the counts are stored when the edit is left.
+  // A text that is not yet a count keeps the stored count.
   Edificio& e = *principal_.Gestor->activo;
   const DatosGenerales d = e.GetDatosGenerales();
   Ventilacion v = e.GetVentilacion();
@@ -514,15 +517,13 @@ void TDefEdificio::RecalcularTipologias() {
     int* campos[4] = {&v.N_viviendas[t], &v.N_dormitorios_dobles[t], &v.N_salas_estar_comedor[t],
                       &v.N_cuartos_de_banyo[t]};
     TEdit* edits[4] = {ct.viviendas, ct.dormitorios, ct.estar, ct.banos};
-    // Read without a box while the user types: a text that is not yet a
-    // count leaves the value; the edit is checked when it is left.
     for (int i = 0; i < 4; ++i) {
       const std::optional<float> n = entrada::LeerTecleado(edits[i]->Text());
-      if (n && *n >= 0.0f && *n <= 1.0e9f && *n == std::trunc(*n)) *campos[i] = static_cast<int>(*n);
+      if (n && *n >= 0.0f && *n <= 1.0e9f) *campos[i] = static_cast<int>(*n);
     }
   }
-  e.SetVentilacion(v);
-  const std::string hs3 = Fijo(CalcularRenovacionesHS3(), 2);
+  const std::string hs3 =
+      Fijo(editor::RenovacionesHS3(v, d.PerfilUso, e.GetRecinto(0)->Volumen_total_m3), 2);
   LabelRenov->SetCaption(hs3);
   // Simplified mode: the HS3 value is the design value (stored with the page).
   if (d.Modo_Vision == "Simplificado") Enrenov->SetText(hs3);
@@ -537,16 +538,10 @@ void TDefEdificio::GuardarTipologias() {
     int* campos[4] = {&v.N_viviendas[t], &v.N_dormitorios_dobles[t], &v.N_salas_estar_comedor[t],
                       &v.N_cuartos_de_banyo[t]};
     TEdit* edits[4] = {ct.viviendas, ct.dormitorios, ct.estar, ct.banos};
-    for (int i = 0; i < 4; ++i) {
-      GuardarNumero(edits[i], *campos[i], kClavesTipologia[i]);
-      // The count shown is the one stored, also after a refused entry whose
-      // first keys were counts.
-      const auto escrito = numerosEscritos_.find(edits[i]);
-      if (escrito != numerosEscritos_.end())
-        if (const std::optional<float> n = entrada::LeerTecleado(escrito->second)) *campos[i] = static_cast<int>(*n);
-    }
+    for (int i = 0; i < 4; ++i) GuardarNumero(edits[i], *campos[i], kClavesTipologia[i]);
   }
   e.SetVentilacion(v);
+  // The HS3 value and the hot water follow the stored counts.
   RefrescarGlobal();
 }
 
@@ -563,7 +558,6 @@ void TDefEdificio::ENViviendasChange(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
   try {
     RecalcularTipologias();
-    MostrarDemandaACS();
   } catch (...) {
     LabelRenov->SetCaption("-");
   }

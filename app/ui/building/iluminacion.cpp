@@ -187,7 +187,10 @@ void TDefEdificio::CBIEElimExit(TObject* Sender) {
 }
 
 bool TDefEdificio::GuardarLimiteVEII() {
-  if (EVEIIMax->ReadOnly() || EVEIIMax->Color() != clWhite) return false;
+  // A limit of the table is not typed. One typed below the installation's
+  // VEII is flagged red and still stored, so that the value shown is the
+  // one kept and a corrected one can be typed over it.
+  if (EVEIIMax->ReadOnly()) return false;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (!Terciario(d)) return false;

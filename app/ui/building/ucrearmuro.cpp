@@ -203,6 +203,7 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   BBCrearCapa->OnClick = Metodo(this, &TFCrearMuro::BBCrearCapaClick);
   BBEliminarMaterial->OnClick = Metodo(this, &TFCrearMuro::BBEliminarMaterialClick);
   ENuevoEspesor->OnExit = Metodo(this, &TFCrearMuro::ENuevoEspesorExit);
+  for (TEdit* e : {EMespesor, EMk, EMcp, EMden, EMnu, EMResistT}) e->OnExit = Metodo(this, &TFCrearMuro::EditMaterialExit);
   BitBtn2N->OnClick = Metodo(this, &TFCrearMuro::BitBtn2NClick);
   BitBtn3->OnClick = Metodo(this, &TFCrearMuro::BitBtnCancelarClick);
   BBNuevoMaterial->OnClick = Metodo(this, &TFCrearMuro::BBNuevoMaterialClick);
@@ -279,7 +280,7 @@ void TFCrearMuro::FormActivate(TObject*) {
   }
   SetWindowState(wsMaximized);
   FormResize(this);
-  ENuevoEspesor->SetText(Coma(0.01f, 3));
+  MostrarNumero(ENuevoEspesor, Coma(0.01f, 3));
   MostrarTipoCerramiento();
   Clasificacion->SetCaption(subtipo_);
   mostrando_ = true;
@@ -491,14 +492,14 @@ void TFCrearMuro::BBCrearCapaClick(TObject*) {
     Rango->SetVisible(!rango.empty());
   }
   EEspesificacion->SetText(m->especificacion);
-  EMespesor->SetText(Coma(Numero(m->espesor), 3));
-  ENuevoEspesor->SetText(Coma(Numero(m->espesor), 3));
-  EMk->SetText(Coma(Numero(m->k), 3));
-  EMden->SetText(Coma(Numero(m->den), 0));
-  EMcp->SetText(Coma(Numero(m->cp), 0));
-  EMnu->SetText(Coma(Numero(m->rvapor), 0));
+  MostrarNumero(EMespesor, Coma(Numero(m->espesor), 3));
+  MostrarNumero(ENuevoEspesor, Coma(Numero(m->espesor), 3));
+  MostrarNumero(EMk, Coma(Numero(m->k), 3));
+  MostrarNumero(EMden, Coma(Numero(m->den), 0));
+  MostrarNumero(EMcp, Coma(Numero(m->cp), 0));
+  MostrarNumero(EMnu, Coma(Numero(m->rvapor), 0));
   EMini->SetText(m->ini);
-  EMResistT->SetText(Coma(Numero(m->rterm), 3));
+  MostrarNumero(EMResistT, Coma(Numero(m->rterm), 3));
 }
 
 void TFCrearMuro::BBEliminarMaterialClick(TObject*) {
@@ -515,10 +516,47 @@ void TFCrearMuro::BBEliminarMaterialClick(TObject*) {
   CargarMateriales(grupo_);
 }
 
-void TFCrearMuro::ENuevoEspesorExit(TObject*) {
-  const float e = FunBas->ValidarDato(ENuevoEspesor->Text(), "EspesorNuevo");
-  ENuevoEspesor->SetText(Coma(e, 3));
+void TFCrearMuro::MostrarNumero(TEdit* edit, const std::string& texto) {
+  edit->SetText(texto);
+  numerosMostrados_[edit] = texto;
 }
+
+std::optional<float> TFCrearMuro::LeerNumero(TEdit* edit, const char* clave, int decimales,
+                                             entrada::Magnitud magnitud) {
+  const std::string texto = edit->Text();
+  const std::string anterior = numerosMostrados_[edit];
+  if (texto == anterior) return entrada::LeerTecleado(texto);
+  const std::optional<float> v =
+      entrada::ValidarEntrada(texto, clave, entrada::LeerTecleado(anterior).value_or(0.0f), magnitud);
+  if (!v) {
+    edit->SetText(anterior);
+    return std::nullopt;
+  }
+  MostrarNumero(edit, Coma(*v, decimales));
+  return v;
+}
+
+std::optional<float> TFCrearMuro::LeerNumeroMaterial(TEdit* edit) {
+  // Written back with the decimals the library keeps. A thickness or a
+  // conductivity of 0 makes no material.
+  struct Campo {
+    TEdit* edit;
+    int decimales;
+    entrada::Magnitud magnitud;
+  };
+  const Campo campos[] = {{EMespesor, 3, entrada::Magnitud::Positiva}, {EMk, 3, entrada::Magnitud::Positiva},
+                          {EMden, 2, entrada::Magnitud::NoNegativa},   {EMcp, 2, entrada::Magnitud::NoNegativa},
+                          {EMnu, 2, entrada::Magnitud::NoNegativa},    {EMResistT, 3, entrada::Magnitud::NoNegativa}};
+  for (const Campo& c : campos)
+    if (c.edit == edit) return LeerNumero(edit, "Cualquiera", c.decimales, c.magnitud);
+  return std::nullopt;
+}
+
+void TFCrearMuro::EditMaterialExit(TObject* sender) {
+  if (auto* e = dynamic_cast<TEdit*>(sender)) LeerNumeroMaterial(e);
+}
+
+void TFCrearMuro::ENuevoEspesorExit(TObject*) { LeerNumero(ENuevoEspesor, "EspesorNuevo", 3); }
 
 void TFCrearMuro::BitBtn2NClick(TObject*) {
   const bib::FilaMaterial* m = MaterialActual();
@@ -526,12 +564,14 @@ void TFCrearMuro::BitBtn2NClick(TObject*) {
   const bib::FilaMaterial fila = *m;
   bib::NuevoMaterial n;
   n.especificacion = EEspesificacion->Text();
-  n.espesor = Numero(EMespesor->Text());
-  n.k = Numero(EMk->Text());
-  n.den = Numero(EMden->Text());
-  n.cp = Numero(EMcp->Text());
-  n.nu = Numero(EMnu->Text());
-  n.resistencia = Numero(EMResistT->Text());
+  float* destinos[] = {&n.espesor, &n.k, &n.den, &n.cp, &n.nu, &n.resistencia};
+  TEdit* edits[] = {EMespesor, EMk, EMden, EMcp, EMnu, EMResistT};
+  for (int i = 0; i < 6; ++i) {
+    const std::optional<float> v = LeerNumeroMaterial(edits[i]);
+    // A refused field keeps the panel open with what was typed elsewhere.
+    if (!v) return;
+    *destinos[i] = *v;
+  }
   n.ini = EMini->Text();
   LecturaBiblioteca l;
   if (!AbrirMaterialesConAviso(l)) return;
@@ -553,7 +593,9 @@ void TFCrearMuro::BBNuevoMaterialClick(TObject*) {
   const bib::FilaMaterial* m = MaterialActual();
   if (m == nullptr) return;
   const bib::FilaMaterial fila = *m;
-  const float e = FunBas->ValidarDato(ENuevoEspesor->Text(), "Espesor");
+  const std::optional<float> leido = LeerNumero(ENuevoEspesor, "Espesor", 3);
+  if (!leido) return;
+  const float e = *leido;
   LecturaBiblioteca l;
   if (!AbrirMaterialesConAviso(l)) return;
   const std::string error = bib::AnadirEspesor(l.biblioteca, tipo_, fila, e);
@@ -624,16 +666,18 @@ void TFCrearMuro::SG_CompoProDblClick(TObject*) {
   const TRect c = SG_CompoPro->CellRect(1, r);
   sEspesor->SetBounds(SG_CompoPro->Left() + c.Left, SG_CompoPro->Top() + c.Top, c.Right - c.Left,
                       c.Bottom - c.Top);
-  sEspesor->SetText(std::string(SG_CompoPro->Cells[1][r]));
+  MostrarNumero(sEspesor, std::string(SG_CompoPro->Cells[1][r]));
   sEspesor->SetVisible(true);
   sEspesor->BringToFront();
 }
 
 void TFCrearMuro::sEspesorExit(TObject*) {
   if (!sEspesor->Visible() || FilaEditada < 0 || FilaEditada >= static_cast<int>(capas.size())) return;
-  const float e = FunBas->ValidarDato(sEspesor->Text(), "EspesorNuevo");
-  sEspesor->SetText(Coma(e, 3));
-  cr::CambiarEspesor(capas[FilaEditada], e);
+  // An unchanged text leaves the layer as it is.
+  const bool cambiado = sEspesor->Text() != numerosMostrados_[sEspesor];
+  const std::optional<float> e = LeerNumero(sEspesor, "EspesorNuevo", 3);
+  if (!e || !cambiado) return;
+  cr::CambiarEspesor(capas[FilaEditada], *e);
   ActualizarComposicion();
 }
 

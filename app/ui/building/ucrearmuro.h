@@ -9,9 +9,12 @@
 // The libraries are read again at every step; the window keeps the rows of
 // the material list it shows and the layers being composed.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/bibliotecas.h"
 #include "app/project/materiales_biblioteca.h"
 #include "platform/ui/kit.h"
@@ -111,6 +114,16 @@ class TFCrearMuro : public ui::TForm {
   void OcultarEditorEspesor();
   void Informar(const std::string& error);
   void Cerrar(const char* resultado);
+  // A number written into an edit by the window; a refused entry shows it again.
+  void MostrarNumero(ui::TEdit* edit, const std::string& texto);
+  // A number edit left: its text read by `clave` and written back with
+  // `decimales`; refused (one box), the edit shows its last number again
+  // and nothing comes back. An unchanged text gives its number silently.
+  std::optional<float> LeerNumero(ui::TEdit* edit, const char* clave, int decimales,
+                                  entrada::Magnitud magnitud = entrada::Magnitud::SegunClave);
+  // The new material's numbers: what each field may hold.
+  std::optional<float> LeerNumeroMaterial(ui::TEdit* edit);
+  void EditMaterialExit(ui::TObject* Sender);
 
   TForm1& principal_;
   std::string tipo_;
@@ -120,6 +133,7 @@ class TFCrearMuro : public ui::TForm {
   std::string grupo_ = "Todos";
   bool iniciado_ = false;
   bool mostrando_ = false;
+  std::map<const ui::TEdit*, std::string> numerosMostrados_;
 };
 
 // The table of reserved initials shown over the window.

@@ -3,7 +3,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/reglas.h"
 
@@ -239,6 +240,17 @@ const std::vector<FilaDefecto>& FilasAcs() {
   return f;
 }
 
+// A number of the window read for the new installation, which has no value
+// of its own yet: the key's substitute stands for it. A text that is not a
+// number, or a quantity the key's table cannot hold (negative, absurd), is
+// refused with one box and the substitute taken, as for a number out of
+// the key's range.
+float LeerNumeroNuevo(const std::string& texto, const char* clave) {
+  const basicas::ClaveValidacion* c = basicas::BuscarClave(clave);
+  const float sustituto = c != nullptr ? c->sustituto : 0.0f;
+  return entrada::ValidarEntrada(texto, clave, sustituto).value_or(sustituto);
+}
+
 constexpr const char* kEquipos[] = {"ENEquiposCaleRefri", "ENEquiposRefri", "ENEquiposCale", "ENEquiposACS",
                                     "ENEquiposMixto"};
 
@@ -260,16 +272,14 @@ Instalaciones InstalacionDefecto(const std::string& servicio, const std::string&
   r.rendVent = 0.6f;
   r.RendCalorEst = r.RendFrioEst = r.RendACSEst = 0.9f;
 
-  // The pump table: every row is read; a row of a known circuit is stored (the later row wins).
+  // The pump table: a row of a known circuit is read and stored (the later
+  // row wins); a row of no circuit is stored nowhere and not read.
   for (int fila = 1; fila <= 6; ++fila) {
     const std::string k = std::to_string(fila);
-    const float caudal = FunBas->ValidarDato(lector.texto("E_" + k + "1"), "CaudalV");
-    const float altura = FunBas->ValidarDato(lector.texto("E_" + k + "2"), "DP");
-    const float rendimiento = FunBas->ValidarDato(lector.texto("E_" + k + "3"), "RendB");
     if (CamposBomba b = Bomba(r, lector.texto("E_" + k + "0"))) {
-      *b.caudal = caudal;
-      *b.altura = altura;
-      *b.rendimiento = rendimiento;
+      *b.caudal = LeerNumeroNuevo(lector.texto("E_" + k + "1"), "CaudalV");
+      *b.altura = LeerNumeroNuevo(lector.texto("E_" + k + "2"), "DP");
+      *b.rendimiento = LeerNumeroNuevo(lector.texto("E_" + k + "3"), "RendB");
       *b.control = lector.texto("CB_" + k);
     }
   }
@@ -278,7 +288,7 @@ Instalaciones InstalacionDefecto(const std::string& servicio, const std::string&
   if (!s || s->posicion > 4) return r;
   const int col = s->posicion;
   r.NEquipos = tipologia == "Individual/Vivienda"
-                   ? static_cast<int>(FunBas->ValidarDato(lector.texto(kEquipos[col]), "NEmisores"))
+                   ? static_cast<int>(LeerNumeroNuevo(lector.texto(kEquipos[col]), "NEmisores"))
                    : 1;
   for (const FilaDefecto& f : col <= 2 ? FilasAire() : FilasAcs()) {
     const char* control = f.control[static_cast<size_t>(col)];
@@ -288,10 +298,10 @@ Instalaciones InstalacionDefecto(const std::string& servicio, const std::string&
         r.*f.texto = lector.texto(control);
         break;
       case Lectura::Real:
-        r.*f.real = FunBas->ValidarDato(lector.texto(control), f.clave);
+        r.*f.real = LeerNumeroNuevo(lector.texto(control), f.clave);
         break;
       case Lectura::Entero:
-        r.*f.entero = static_cast<int>(FunBas->ValidarDato(lector.texto(control), f.clave));
+        r.*f.entero = static_cast<int>(LeerNumeroNuevo(lector.texto(control), f.clave));
         break;
       case Lectura::Indice:
         r.*f.entero = lector.indice(control);

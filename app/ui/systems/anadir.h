@@ -38,9 +38,10 @@ struct LectorControles {
   std::function<int(std::string_view)> indice;
 };
 // The first installation of a new system of `servicio` and `tipologia`:
-// base values, the pump table's rows and the panel of the service, every
-// number read through ValidarDato with its key (a faulty text gives its
-// message and the key's value).
+// base values, the pump table's rows of known circuits and the panel of the
+// service, every number read by its key (entrada::ValidarEntrada): a text
+// that is not a number, a negative or absurd quantity, or a number out of
+// the key's range gives one box and the key's substitute.
 Instalaciones InstalacionDefecto(const std::string& servicio, const std::string& tipologia,
                                  const LectorControles& lector);
 

@@ -698,11 +698,14 @@ TEST_F(PaginaGlobal, ATypologyComingIntoUseShowsItsKeptRooms) {
   EXPECT_EQ(ed.EditCBC->Text(), "2");
 }
 
-TEST_F(PaginaGlobal, AHalfBedroomIsCutWhileTypedAndWhenLeft) {
+TEST_F(PaginaGlobal, AHalfBedroomIsStoredCutWhenLeft) {
   TDefEdificio& ed = Pagina(kBloque);
+  const int antes = V().N_dormitorios_dobles[0];
+  ASSERT_NE(antes, 2);
   ASSERT_TRUE(Escribir(ed.EditDD, "2,5"));
-  EXPECT_EQ(V().N_dormitorios_dobles[0], 2);  // from the "2" typed; "2,5" is no count
-  EXPECT_TRUE(Titulos().empty());              // no box while typing
+  EXPECT_EQ(V().N_dormitorios_dobles[0], antes);  // nothing stored while typing
+  EXPECT_TRUE(Titulos().empty());                 // no box while typing
+  EXPECT_TRUE(Activo().TieneResultados());
   EXPECT_EQ(ed.EditDD->Text(), "2,5");
   Salir(ed.EditDD);
   EXPECT_EQ(ed.EditDD->Text(), "2");
@@ -710,7 +713,27 @@ TEST_F(PaginaGlobal, AHalfBedroomIsCutWhileTypedAndWhenLeft) {
   EXPECT_EQ(V().N_dormitorios_dobles[0], 2);
 }
 
-TEST_F(PaginaGlobal, EachKeystrokeRecomputesHS3AndTheHotWater) {
+// A refused count keeps the stored one, with one box and the results.
+TEST_F(PaginaGlobal, ARefusedCountKeepsTheOldOne) {
+  TDefEdificio& ed = Pagina(kBloque);
+  for (const char* tecleado : {"abc", "", "-5", "1e30"}) {
+    for (ui::TEdit* edit : {ed.ENViviendas, ed.EditDD, ed.EditEC, ed.EditCB}) {
+      const Ventilacion antes = V();
+      const std::string texto = edit->Text();
+      const std::string hs3 = ed.LabelRenov->Caption();
+      host.mensajes.clear();
+      ASSERT_TRUE(Escribir(edit, tecleado));
+      Salir(edit);
+      EXPECT_EQ(host.mensajes.size(), 1u) << edit->Name() << " ← " << tecleado;
+      EXPECT_EQ(edit->Text(), texto) << edit->Name() << " ← " << tecleado;
+      EXPECT_EQ(ed.LabelRenov->Caption(), hs3) << edit->Name() << " ← " << tecleado;
+      EXPECT_TRUE(V() == antes) << edit->Name() << " ← " << tecleado;
+      EXPECT_TRUE(Activo().TieneResultados()) << edit->Name() << " ← " << tecleado;
+    }
+  }
+}
+
+TEST_F(PaginaGlobal, EachKeystrokePreviewsHS3AndLeavingStoresAndRefreshesTheHotWater) {
   TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) {
     Zona(e, 300, 100);
     Vent(e, [](Ventilacion& v) {
@@ -722,7 +745,15 @@ TEST_F(PaginaGlobal, EachKeystrokeRecomputesHS3AndTheHotWater) {
     });
   });
   EXPECT_EQ(ed.LabelRenov->Caption(), "0,17");
+  const std::string personas = ed.ENPersonasA->Text();
   ASSERT_TRUE(Escribir(ed.EditDD, "2"));
+  EXPECT_EQ(ed.LabelRenov->Caption(), Fijo(24 * 3.6f / 300, 2));
+  EXPECT_EQ(V().N_dormitorios_dobles[0], 1);
+  EXPECT_TRUE(Activo().TieneResultados());
+  EXPECT_EQ(ed.ENPersonasA->Text(), personas);
+  Salir(ed.EditDD);
+  EXPECT_EQ(V().N_dormitorios_dobles[0], 2);
+  EXPECT_FALSE(Activo().TieneResultados());
   EXPECT_EQ(ed.LabelRenov->Caption(), Fijo(24 * 3.6f / 300, 2));
   EXPECT_EQ(ed.ENPersonasA->Text(), "3,0");
   EXPECT_EQ(ed.Enrenov->Text(), "0,63");  // "Completo": the design value stays

@@ -211,13 +211,22 @@ TEST_F(PaginaIluminacion, ATypedKindOfNoRowGivesSeven) {
   EXPECT_FALSE(ed.EVEIIMax->ReadOnly());
 }
 
-TEST_F(PaginaIluminacion, ALimitBelowTheInstallationIsFlaggedAndNotStored) {
+// A typed limit below the installation is flagged, and what is typed over
+// it is stored: the edit never shows a value the building does not keep.
+TEST_F(PaginaIluminacion, ALimitBelowTheInstallationIsFlaggedAndACorrectionStored) {
   TDefEdificio& ed = Pagina([](DatosGenerales& d) { d.VEIIMax = 1; });  // VEII 2
   EXPECT_EQ(ed.EVEIIMax->Color(), ui::clRed);
   EXPECT_EQ(ed.EVEIIIlu->Color(), ui::clRed);
   Teclear(ed.EVEIIMax, "3");
-  EXPECT_FLOAT_EQ(D().VEIIMax, 1);
-  EXPECT_TRUE(Activo().TieneResultados());
+  EXPECT_FLOAT_EQ(D().VEIIMax, 3);
+  EXPECT_EQ(ed.EVEIIMax->Text(), "3,00");
+  EXPECT_EQ(ed.EVEIIMax->Color(), ui::clWhite);
+  EXPECT_FALSE(Activo().TieneResultados());
+  Activo().MarcarConResultados();
+  Teclear(ed.EVEIIMax, "1,5");
+  EXPECT_FLOAT_EQ(D().VEIIMax, 1.5f);
+  EXPECT_EQ(ed.EVEIIMax->Color(), ui::clRed);
+  EXPECT_FALSE(Activo().TieneResultados());
 }
 
 TEST_F(PaginaIluminacion, ShopWindowsAreStoredWholeAndMoveTheLightingMaximum) {

@@ -243,6 +243,81 @@ TEST_F(CrearMuro, BibliotecaDeMaterialesNuevoEspesorYEliminar) {
   });
 }
 
+// Every number edit of the composer with the entries a careless user types:
+// a refused entry gives one box and shows the old number again; what is
+// accepted is shown as it is kept.
+TEST_F(CrearMuro, NumerosRechazadosConservanElAnterior) {
+  struct Caso {
+    const char* edit;
+    const char* tecleado;
+    const char* mostrado;  // nullptr: the old text
+    size_t cajas;
+  };
+  // In the order the panels are opened: the grid's editor, then the new
+  // thickness, then the new material.
+  const Caso casos[] = {
+      {"sEspesor", "abc", nullptr, 1},           {"sEspesor", "-5", nullptr, 1},
+      {"sEspesor", "1e30", nullptr, 1},          {"sEspesor", "0,06", "0,060", 0},
+      {"ENuevoEspesor", "abc", nullptr, 1},      {"ENuevoEspesor", "", nullptr, 1},
+      {"ENuevoEspesor", "-5", nullptr, 1},       {"ENuevoEspesor", "1e30", nullptr, 1},
+      {"ENuevoEspesor", "0,5abc", nullptr, 1},   {"ENuevoEspesor", "0", "0,100", 1},  // under the minimum
+      {"ENuevoEspesor", "0.25", "0,250", 0},     {"EMk", "abc", nullptr, 1},
+      {"EMk", "-5", nullptr, 1},                 {"EMk", "0", nullptr, 1},  // no material conducts nothing
+      {"EMk", "1e30", nullptr, 1},               {"EMespesor", "", nullptr, 1},
+      {"EMespesor", "0", nullptr, 1},            {"EMden", "-5", nullptr, 1},
+      {"EMden", "1.234,5", "1234,50", 0},        {"EMcp", "1e30", nullptr, 1},
+      {"EMnu", "abc", nullptr, 1},               {"EMnu", "0", "0,00", 0},
+  };
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    // The thickness of a new wool layer, the wool in the grid, a new
+    // material of the user's section.
+    ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 0));
+    ASSERT_TRUE(Pulsar(v.SpeedButton9));
+    ASSERT_TRUE(DobleClicCelda(v.SG_CompoPro, 1, 2));
+    ASSERT_TRUE(v.sEspesor->Visible());
+    for (const Caso& c : casos) {
+      if (std::string(c.edit) == "ENuevoEspesor" && !v.PNuevoEspesor->Visible()) {
+        ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 0));
+        ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Aislantes"));
+        ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 0));
+        ASSERT_TRUE(Pulsar(v.BBCrearCapa));
+        ASSERT_TRUE(v.PNuevoEspesor->Visible());
+      }
+      if (std::string(c.edit).rfind("EM", 0) == 0 && !v.Panel1->Visible()) {
+        ASSERT_TRUE(Pulsar(v.BBCancelarNuevoMaterial));
+        ASSERT_TRUE(ElegirItem(v.DGCTE, 1));
+        ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Con inercia"));
+        ASSERT_TRUE(Pulsar(v.BBCrearCapa));
+        ASSERT_TRUE(v.Panel1->Visible());
+      }
+      auto* e = v.Buscar<ui::TEdit>(c.edit);
+      const std::string antes = e->Text();
+      const std::vector<CapaBiblioteca> capas = v.capas;
+      host.Limpiar();
+      ASSERT_TRUE(Escribir(e, c.tecleado)) << c.edit;
+      Salir(e);
+      EXPECT_EQ(host.mensajes.size(), c.cajas) << c.edit << " ← " << c.tecleado;
+      EXPECT_EQ(e->Text(), c.mostrado ? c.mostrado : antes) << c.edit << " ← " << c.tecleado;
+      if (std::string(c.edit) == "sEspesor") {
+        const std::string esperado = c.mostrado ? c.mostrado : capas[2].espesor;
+        EXPECT_EQ(v.capas[2].espesor, esperado) << c.tecleado;
+      }
+    }
+    // The new material takes the numbers shown.
+    host.Limpiar();
+    ASSERT_TRUE(Escribir(v.EEspesificacion, "Hormigon propio"));
+    ASSERT_TRUE(Pulsar(v.BitBtn2N));
+    EXPECT_TRUE(host.mensajes.empty());
+    EXPECT_FALSE(v.Panel1->Visible());
+    const std::string lib = Leer(Materiales());
+    const auto p = lib.find("Hormigon propio");
+    ASSERT_NE(p, std::string::npos);
+    const std::string fila = lib.substr(lib.rfind('<', p), lib.find('>', p) - lib.rfind('<', p));
+    EXPECT_NE(fila.find("den=\"1234,50\""), std::string::npos) << fila;
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+}
+
 TEST_F(CrearMuro, SueloAlTerrenoOcultaHi) {
   Crear(
       "SBSueloTerr1", "Soleras", [&](TFCrearMuro& v) {

@@ -412,8 +412,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDefecto{"DosFilasBGEN1GanaLaUltima", "Calefaccion", kI,
                     {{"E_10", "BGEN1"}, {"E_11", "100"}, {"E_20", "BGEN1"}, {"E_21", "200"}, {"E_30", "Otra"},
                      {"E_31", "xyz"}},
-                    [](const Instalaciones& r) { EXPECT_EQ(r.CaudalGEN1, 200); },
+                    // The row of no circuit is stored nowhere: its letters give no box.
+                    [](const Instalaciones& r) { EXPECT_EQ(r.CaudalGEN1, 200); }},
+        CasoDefecto{"CaudalDeBombaConLetras", "Calefaccion", kI, {{"E_10", "BGEN1"}, {"E_11", "abc"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.CaudalGEN1, 300); },
                     S{"Se espera un nº entero y no una letra"}},
+        // A number followed by letters is no number.
+        CasoDefecto{"VolumenConCifrasYLetras", "ACS", kI, {{"EditVolAcumACS", "150abc"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.Volumen, 100); },
+                    S{"Se espera un nº entero y no una letra"}},
+        CasoDefecto{"LongitudNegativa", "ACS", kI, {{"ELongTubACS", "-5"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.Long_tuberias, 50); },
+                    S{"Se espera un mayor o igual al mínimo"}},
+        CasoDefecto{"PotenciaAbsurda", "ACS", kI, {{"EditQcalorACS", "1e30"}},
+                    [](const Instalaciones& r) { EXPECT_EQ(r.QcalorCaldera1, 2); },
+                    S{"Se espera un menor o igual al máximo"}},
+        CasoDefecto{"LongitudConMiles", "ACS", kI, {{"ELongTubACS", "1.234,5"}},
+                    [](const Instalaciones& r) { EXPECT_FLOAT_EQ(r.Long_tuberias, 1234.5f); }},
         CasoDefecto{"TipoTecleadoYCopia", "Calefaccion", kI, {{"CBRaizCale", "1 Caldera"}},
                     [](const Instalaciones& r) {
                       EXPECT_EQ(r.Seleccion, "1 Caldera");
