@@ -8,6 +8,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
 #include "app/engine/resultados/criterios_acs.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_comun.h"
 #include "app/entry/funbas.h"
 
@@ -114,6 +115,17 @@ float calculo::LitrosACSDiaUsados() const {
   if (guardados > 0.0f && std::isfinite(guardados)) return guardados;
   return DemandaACSDiaria();
 }
+
+namespace resultados {
+
+float DemandaDiariaDimensionado(const Edificio& edificio) {
+  const calculo* c = edificio.GetCalculo();
+  const float guardada = edificio.GetDatosGenerales().DemandaDiariaAcs;
+  const float litros = c != nullptr ? c->LitrosACSDiaUsados() : guardada;
+  return std::isfinite(litros) && litros > 0.0f ? litros : 0.0f;
+}
+
+}  // namespace resultados
 
 float calculo::EnergiaACSAnual() const {
   const float L = DemandaACSDiaria();

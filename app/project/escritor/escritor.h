@@ -76,6 +76,15 @@ struct PaseEscritura {
   const std::string& Hoy() const;
 };
 
+// What a value written with `decimales` comma decimals reads back as: code
+// that works a value out and stores it keeps it as the file will, so that a
+// saved and reopened building computes as before the save.
+float ComoEnFichero(float valor, int decimales);
+// Decimals of the zone areas of roofs, walls and floors.
+inline constexpr int kDecimalesAreaEnvolvente = 1;
+// Every number of an installation as its system record keeps it.
+void RedondearComoEnFichero(Instalaciones& instalacion);
+
 // Writes every user building under `datosPersonalizados`. Throws
 // ErrorEscritura (and nothing is left under the element) when a building
 // cannot be written.

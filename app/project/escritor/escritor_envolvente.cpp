@@ -30,7 +30,7 @@ void HojaDeTabla(XMLNode padre, const char* nombre, const std::array<const char*
 constexpr std::array<const char*, 5> kRenovaciones = {"renovh=0.", "renovh=05", "renovh=1.", "renovh=5",
                                                       "renovh=10"};
 
-void Area(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, 1); }
+void Area(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, kDecimalesAreaEnvolvente); }
 void U(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, 2); }
 void USlot(XMLNode t, const char* nombre, const Edificio& e, int slot) { U(t, nombre, e.GetComposicion(slot)->U); }
 void Marca(XMLNode t, const char* nombre, int valor) { HojaComa(t, nombre, static_cast<float>(valor), 0); }

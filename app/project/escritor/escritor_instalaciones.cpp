@@ -209,6 +209,12 @@ void EscribirCampos(XMLNode registro, const Instalaciones& r, const Campo (&camp
     }
 }
 
+template <std::size_t N>
+void Redondear(Instalaciones& r, const Campo (&campos)[N]) {
+  for (const Campo& c : campos)
+    if (c.tipo == Campo::Real) r.*c.real = ComoEnFichero(r.*c.real, c.decimales);
+}
+
 void EscribirSistema(PaseEscritura& p, int indice, XMLNode instalaciones, SistemaResidencial& s,
                      const ExtensionesEscritor& extensiones) {
   // A system always holds an installation; one without is written with the
@@ -240,3 +246,10 @@ void EscribirInstalaciones(PaseEscritura& p, const ExtensionesEscritor& extensio
 }
 
 }  // namespace escritura
+
+// The catalogue curves are left alone: they are the catalogue's, not worked out.
+void RedondearComoEnFichero(Instalaciones& r) {
+  escritura::Redondear(r, escritura::kIdentidad);
+  escritura::Redondear(r, escritura::kDistribucion);
+  escritura::Redondear(r, escritura::kGeneradores);
+}

@@ -6,6 +6,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/model/modelo.h"
+#include "app/project/escritor/escritor.h"
 #include "platform/rtl/numeros.h"
 
 namespace escritura {
@@ -23,6 +24,16 @@ std::string TextoFijo(long double valor, int precision, int decimales) {
 std::string DosDecimales(long double valor) { return TextoFijo(valor, 5, 2); }
 
 std::string Coma(float valor, int decimales) { return rtl::NumeroATextoComa(valor, decimales); }
+
+}  // namespace escritura
+
+float ComoEnFichero(float valor, int decimales) {
+  if (!std::isfinite(valor)) return 0.0f;
+  const auto leido = rtl::ParseNumber(escritura::ComaAPunto(escritura::Coma(valor, decimales)));
+  return leido ? static_cast<float>(*leido) : 0.0f;
+}
+
+namespace escritura {
 
 float PotenciaEspecificaBomba(const calculo* c, float caudal, float altura, float rendimiento,
                               const std::string& control) {

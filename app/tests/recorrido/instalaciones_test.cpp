@@ -396,11 +396,16 @@ TEST_F(RecorridoInstalaciones, SuperficieDelSistemaNuevo) {
   EXPECT_EQ(Activo().GetSistemaResidencial(1)->GetTipoSistema(), "ACS");
 }
 
-// The shop holds no daily hot-water demand, so the boiler added for hot
-// water gets a tank of 0 litres: "Certificación" says why it does not
-// calculate, shows no results and leaves nothing calculated.
+// The shop holds no daily hot-water demand and its criterion is "Otros"
+// (none to compute), so the boiler added for hot water gets a tank of 0
+// litres: "Certificación" says why it does not calculate, shows no results
+// and leaves nothing calculated.
 TEST_F(RecorridoInstalaciones, DepositoSinVolumenNoSeCertifica) {
   ASSERT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 0.0f);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.CriterioACS = "Otros";
+  Activo().SetDatosGenerales(d);
+  ASSERT_EQ(Activo().GetCalculo()->DemandaACSDiaria(), 0.0f);
   AlMostrarModal modal;
   modal.Luego("TEquipos", [&](ui::TForm& f) {
     auto& v = dynamic_cast<TTEquipos&>(f);

@@ -212,19 +212,17 @@ TEST_F(RecorridoObraNueva, DeNuevoAlCertificado) {
       auto& r = dynamic_cast<TResultadosT&>(f);
       EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
       segunda = Leer(r);
-      if (HayConversores()) ASSERT_TRUE(Pulsar(r.SBImpresor));
+      if (HayConversores()) {
+        ASSERT_TRUE(Pulsar(r.SBImpresor));
+      }
       ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
     });
     modal.Luego("Impresor", ImprimirEn("Pnuevo1", &certificado));
     ASSERT_TRUE(ElegirPagina(form->TSResultados));
   }
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
-  // The same letters and, to the last shown decimal or so, the same figures.
-  ASSERT_EQ(segunda.letras.size(), primera.letras.size());
-  for (std::size_t i = 0; i < primera.letras.size(); ++i) {
-    EXPECT_EQ(segunda.letras[i].substr(0, 1), primera.letras[i].substr(0, 1)) << segunda << "\n" << primera;
-    EXPECT_NEAR(Numero(segunda.letras[i]), Numero(primera.letras[i]), 0.05) << segunda << "\n" << primera;
-  }
+  // What was saved is what was computed from: the same letters and figures.
+  EXPECT_EQ(segunda, primera);
   if (!HayConversores()) GTEST_SKIP() << "Faltan wkhtmltopdf o pdftotext: el certificado no se imprime";
   ASSERT_TRUE(fs::is_regular_file(certificado));
   const std::string texto = TextoPdf(certificado);
@@ -259,9 +257,10 @@ TEST_F(RecorridoObraNueva, CancelarLaPreguntaDeAbrirDejaLaVentana) {
     ASSERT_TRUE(Pulsar(abrir)) << ventana.Name();
     ASSERT_EQ(host.mensajes.size(), 1u) << ventana.Name() << Mensajes();
     EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::YesNoCancel);
-    if (textoDeResultados)
+    if (textoDeResultados) {
       EXPECT_EQ(host.mensajes[0].texto.rfind("Los resultados de la certificación todavía no se han guardado.", 0), 0u)
           << host.mensajes[0].texto;
+    }
     EXPECT_EQ(ventana.ModalResult(), ui::mrNone) << ventana.Name() << " se ha cerrado";
     EXPECT_EQ(form->PaginaSiguiente, pagina);
     EXPECT_EQ(form->NombreFichero, fichero.string());
@@ -315,6 +314,7 @@ TEST_F(RecorridoObraNueva, SinDemandaUnaCajaDiceDondeSeCorrige) {
   EXPECT_FALSE(Activo().TieneResultados());
   EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
 }
+
 
 }  // namespace
 }  // namespace recorrido

@@ -5,9 +5,11 @@
 #include <initializer_list>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/catalogo_equipos.h"
+#include "app/project/escritor/escritor.h"
 #include "app/project/valores_defecto_u.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
@@ -263,8 +265,10 @@ void ComprobarHuecosAsistente(Edificio& e, const EntradasAsistente& in, EstadoAs
   Recinto& z = *e.GetRecinto(0);
   for (int o = 0; o < kOrientaciones; ++o) {
     float& neta = (z.*kFachadas[o])[0];
-    neta = neta - AreaHuecos(in, o, s.areaHueco);
-    if (!(neta >= 0))
+    const float sinHuecos = neta - AreaHuecos(in, o, s.areaHueco);
+    // Kept as the project file keeps it: a reopened building has the same walls.
+    neta = ComoEnFichero(sinHuecos, kDecimalesAreaEnvolvente);
+    if (!(sinHuecos >= 0))
       rtl::host().Mensaje(std::string("Datos ilógicos introducidos al ") + kNombresOrientacion[o] +
                               ". Hay mas superficie de ventanas que superficie total (ventans+muros) en esa "
                               "orientación)",
@@ -572,17 +576,6 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   r.CaudalRET = retorno < 250 ? 250.0f : retorno;
 }
 
-float DemandaDiariaAsistente(const Edificio& e) {
-  const float guardada = e.GetDatosGenerales().DemandaDiariaAcs;
-  if (guardada > 0.0f) return guardada;
-  // Nobody has stored a demand yet (a new building): the one the "Global"
-  // page computes for the building as it stands.
-  const calculo* c = e.GetCalculo();
-  if (c == nullptr) return guardada;
-  const float calculada = c->DemandaACSDiaria();
-  return std::isfinite(calculada) && calculada > 0.0f ? calculada : 0.0f;
-}
-
 void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
   const std::string tipologia =
       (in.usoTexto == "Vivienda Unifamiliar" || in.individual) ? "Individual/Vivienda" : "Centralizada/Bloque";
@@ -595,12 +588,13 @@ void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
   DemandaAsistente dem;
   dem.perfilUso = d.PerfilUso;
   dem.viviendasBloque = d.NVBloqueF;
-  dem.demandaDiaria = DemandaDiariaAsistente(e);
+  dem.demandaDiaria = resultados::DemandaDiariaDimensionado(e);
   dem.viviendas = v.NumeroViviendas();
   dem.banos = v.N_cuartos_de_banyo[0];
   dem.superficie = e.GetRecinto(0)->Suelo_habitable_m2;
   DimensionarInstalacionAsistente(r, dem);
   ClaveCatalogoEquipo(r);
+  RedondearComoEnFichero(r);
   auto* sistema = new SistemaResidencial(kSistemaAsistente, superficie, 0, 0, "ACS");
   sistema->AnadirInstalaciones(r);
   e.AnadirSistemaResidencial(sistema);

@@ -194,16 +194,11 @@ Instalaciones InstalacionDefectoAsistente(const std::string& servicio, const std
 struct DemandaAsistente {
   int perfilUso = 0;          // U
   float viviendasBloque = 1;  // B (NVBloqueF)
-  float demandaDiaria = 0;    // D, l/day
+  float demandaDiaria = 0;    // D, l/day (resultados::DemandaDiariaDimensionado)
   int viviendas = 1;          // N_viviendas over the six typologies
   int banos = 2;              // N_cuartos_de_banyo of the first typology, as stored
   float superficie = 0;       // S0, habitable floor of the first zone, m2
 };
-// D of the sizing: the building's stored DemandaDiariaAcs, or, while that is
-// 0 (nobody has stored one, as in a new building), the daily demand the
-// "Global" page computes for the building as it stands
-// (calculo::DemandaACSDiaria). Never negative or not finite.
-float DemandaDiariaAsistente(const Edificio& e);
 
 // Sizes an installation whose Seleccion (kind) and TipoInstalacionesG
 // (typology) are set: power, storage, pipes, generators and pump flows.

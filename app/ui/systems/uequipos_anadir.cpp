@@ -4,6 +4,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/anadir.h"
 #include "app/ui/systems/equipamiento.h"
@@ -149,6 +150,8 @@ void TTEquipos::CrearEquiposSistema(Instalaciones& instalacion, const std::strin
   const std::vector<std::string> avisos =
       equipos::CrearEquipos(instalacion, modo, equipos::EntradasDeEdificio(Activo()),
                             PotenciaCalefaccionDefecto(instalacion), PotenciaRefrigeracionDefecto(instalacion), tipo);
+  // Kept as the project file keeps it: a reopened building computes the same.
+  RedondearComoEnFichero(instalacion);
   for (const std::string& a : avisos) rtl::host().Mensaje(a, "AVISO", rtl::Botones::Ok);
   if (!(instalacion == antes)) Activo().InvalidarResultados();
 }

@@ -2,6 +2,7 @@
 // fill of the pump table.
 
 #include "app/model/edificio.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/uequipos.h"
 
@@ -19,6 +20,11 @@ void TTEquipos::CrearPanelesServicio() {
 void TTEquipos::DimensionarBombas(Instalaciones& instalacion, const std::string& servicio) {
   equipos::DimensionarBombas(instalacion, servicio, PotenciaCalefaccionDefecto(instalacion),
                              PotenciaRefrigeracionDefecto(instalacion));
+  // The derived temperature differences as the project file keeps them.
+  Instalaciones guardada = instalacion;
+  RedondearComoEnFichero(guardada);
+  for (const std::string& nombre : equipos::NombresBombas())
+    *equipos::Bomba(instalacion, nombre).salto = *equipos::Bomba(guardada, nombre).salto;
 }
 
 void TTEquipos::RellenarTablaBombas(const Instalaciones& instalacion) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/entry/funbas.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/main/tests/asistente_prueba.h"
 
 namespace principal::prueba {
@@ -21,6 +22,9 @@ using asistente::Sombra;
 using asistente::Suelo;
 using ui::prueba::Escribir;
 using ui::prueba::Pulsar;
+
+// An area as the project file keeps it.
+double AreaGuardada(float m2) { return ComoEnFichero(m2, kDecimalesAreaEnvolvente); }
 using V = std::vector<std::string>;
 
 // The zone index of every window of a column.
@@ -589,7 +593,7 @@ TEST_F(AsistenteInstalacion, ElSistemaCreado) {
     EXPECT_FLOAT_EQ(r.gC0, c.curvasCaldera ? 1 : 0);
     EXPECT_EQ(r.TeCambio, c.curvasBomba ? 5 : 0);
     EXPECT_EQ(r.aaQ0 != 0, c.curvasBomba);
-    EXPECT_FLOAT_EQ(r.Long_tuberias, static_cast<float>(3 * std::sqrt(120.0)));
+    EXPECT_FLOAT_EQ(r.Long_tuberias, ComoEnFichero(static_cast<float>(3 * std::sqrt(120.0)), 2));
   }
   // The typology: a block with "Colectiva".
   EntradasAsistente in = Entradas();
@@ -764,10 +768,11 @@ TEST_F(AsistenteRecorrido, UnBloqueDesdeLaCaja) {
   const std::vector<std::tuple<const char*, double, double>> campos = {
       {"Volumen_total_m3", z.Volumen_total_m3, 250},
       {"Suelo_habitable_m2", z.Suelo_habitable_m2, 90},
-      {"Muro_ext_norte_m2", z.Muro_ext_norte_m2[0], 30 - 2 * 1.25},
-      {"Muro_ext_oeste_m2", z.Muro_ext_oeste_m2[0], 5 - 1.5 * 1.25},
-      {"Muro_ext_sur_m2", z.Muro_ext_sur_m2[0], 40 - 4 * 1.25},
-      {"Muro_ext_este_m2", z.Muro_ext_este_m2[0], 10 - 2 * 1.25},
+      // The net walls and the sized values as the project file keeps them.
+      {"Muro_ext_norte_m2", z.Muro_ext_norte_m2[0], AreaGuardada(30 - 2 * 1.25f)},
+      {"Muro_ext_oeste_m2", z.Muro_ext_oeste_m2[0], AreaGuardada(5 - 1.5f * 1.25f)},
+      {"Muro_ext_sur_m2", z.Muro_ext_sur_m2[0], AreaGuardada(40 - 4 * 1.25f)},
+      {"Muro_ext_este_m2", z.Muro_ext_este_m2[0], AreaGuardada(10 - 2 * 1.25f)},
       {"Muro_ext_sur_oeste_m2", z.Muro_ext_sur_oeste_m2[0], 0},
       {"Muro_adiabatico_m2", z.Muro_adiabatico_m2[0], 15},
       {"Muro_otro_local_m2", z.Muro_otro_local_m2[0], 10},
@@ -802,7 +807,8 @@ TEST_F(AsistenteRecorrido, UnBloqueDesdeLaCaja) {
       {"sistemas", e.NumSistemasResidenciales(), 1},
       {"QcalorCaldera1", e.GetSistemaResidencial(0)->GetInstalaciones(0)->QcalorCaldera1, 10},
       {"QcalorBC1", e.GetSistemaResidencial(0)->GetInstalaciones(0)->QcalorBC1, 14.63},
-      {"CaudalGEN1", e.GetSistemaResidencial(0)->GetInstalaciones(0)->CaudalGEN1, 10 * 3600 / (4.18 * 20)},
+      {"CaudalGEN1", e.GetSistemaResidencial(0)->GetInstalaciones(0)->CaudalGEN1,
+       ComoEnFichero(static_cast<float>(10 * 3600 / (4.18 * 20)), 2)},
       {"Volumen", e.GetSistemaResidencial(0)->GetInstalaciones(0)->Volumen, 280},
       {"NEquipos", e.GetSistemaResidencial(0)->GetInstalaciones(0)->NEquipos, 1},
       {"Sup_ACS", e.GetSistemaResidencial(0)->GetSupACS(), 90},

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/project/escritor/escritor.h"
 #include "app/ui/main/tests/asistente_prueba.h"
 
 namespace principal::prueba {
@@ -595,7 +596,9 @@ TEST_F(AsistenteEntradas, TablaDeComprobaciones) {
          in.huecos[2][0] = "4";
        },
        {"AVISO"},
-       [](const Edificio& e) { EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], -1.25f); }},
+       [](const Edificio& e) {
+         EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], ComoEnFichero(-1.25f, kDecimalesAreaEnvolvente));
+       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

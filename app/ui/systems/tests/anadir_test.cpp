@@ -7,6 +7,10 @@
 #include <map>
 #include <ostream>
 
+#include "app/engine/calculo.h"
+#include "app/engine/motor.h"
+#include "app/project/escritor/escritor.h"
+#include "app/ui/systems/equipamiento.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 
 namespace equipos::prueba {
@@ -255,6 +259,58 @@ TEST_F(AnadirSistema, ServicioDosAreasYEquiposCreados) {
   EXPECT_TRUE(v.GeneradorCaleRefri->Visible());
   EXPECT_EQ(v.CBRaizCaleRefri->Text(), "Equipo Conductos");
 }
+
+// The store of a new hot-water system holds the building's daily demand:
+// the stored one, or, while none is stored (a new building), the demand the
+// "Global" page computes for the building as it stands.
+struct CasoDeposito {
+  const char* nombre;
+  int dormitorios;  // double bedrooms of the one dwelling
+  float guardada;   // DemandaDiariaAcs, l/day
+};
+
+void PrintTo(const CasoDeposito& c, std::ostream* os) { *os << c.nombre; }
+
+class DepositoNuevo : public Anadir, public ::testing::WithParamInterface<CasoDeposito> {
+ protected:
+  // Buildings made by the main window get their calculation object, as in the program.
+  MotorCalculoActual motor_;
+};
+
+TEST_P(DepositoNuevo, TomaLaDemandaDiaria) {
+  const CasoDeposito& c = GetParam();
+  EdificioCorrecto();
+  Perfil(0);
+  Ventilacion v = Activo().GetVentilacion();
+  v.N_viviendas = {1, 0, 0, 0, 0, 0};
+  v.N_dormitorios_dobles[0] = c.dormitorios;
+  Activo().SetVentilacion(v);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.DemandaDiariaAcs = c.guardada;
+  Activo().SetDatosGenerales(d);
+  ASSERT_NE(Activo().GetCalculo(), nullptr);
+  const float global = Activo().GetCalculo()->DemandaACSDiaria();
+  const float esperada = c.guardada > 0 ? c.guardada : global;
+  ASSERT_GT(esperada, 0);
+  ASSERT_NE(esperada, 200.0f) << "the volume edit's start text";
+
+  Abrir();
+  Pedir(3, 1, "1 Caldera");
+  EXPECT_TRUE(Avisos().empty());
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+  const Instalaciones& i = *Activo().GetSistemaResidencial(0)->GetInstalaciones(0);
+  EXPECT_EQ(i.ServicioInstalacion, "ACS");
+  EXPECT_FLOAT_EQ(i.Volumen, esperada);
+  EXPECT_GT(i.UA_deposito, 0);
+  EXPECT_FLOAT_EQ(i.UA_deposito, ComoEnFichero(UADeposito(esperada, i.LD_deposito), 2));
+  EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, c.guardada) << "the sizing stores no demand";
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DepositoNuevo,
+                         ::testing::Values(CasoDeposito{"NuevoTresDormitorios", 3, 0},
+                                           CasoDeposito{"NuevoUnDormitorio", 1, 0},
+                                           CasoDeposito{"DemandaGuardada", 3, 150}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---------------------------------------------------------------------------
 // The first installation, read from a window just created
