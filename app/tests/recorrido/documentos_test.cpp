@@ -82,7 +82,9 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     form->PageControl1->SetActivePage(form->TSTituloAutor);
     ASSERT_TRUE(ElegirPagina(form->TabSheet2));
     for (std::size_t r = 0; r < p.referencias.size(); ++r) {
-      if (r > 0) ASSERT_TRUE(Pulsar(form->BVentanasMas));
+      if (r > 0) {
+        ASSERT_TRUE(Pulsar(form->BVentanasMas));
+      }
       for (int col = 0; col < 3; ++col) {
         ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, col, static_cast<int>(r) + 1));
         ASSERT_TRUE(ui::prueba::Escribir(form->EValor, p.referencias[r][static_cast<std::size_t>(col)]));
@@ -218,7 +220,9 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   const cumplimiento::ComprobacionHE4 he4 = cumplimiento::ComprobarHE4(e);
   EXPECT_FLOAT_EQ(he4.litrosDia, c.LitrosACSDia);
   EXPECT_EQ(veredictoHE4, he4.veredicto);
-  if (!p.existente) EXPECT_EQ(he4.veredicto, "No cumple") << "a new shop without renewable hot water";
+  if (!p.existente) {
+    EXPECT_EQ(he4.veredicto, "No cumple") << "a new shop without renewable hot water";
+  }
   const std::string informeHE4 = he4.veredicto == "Cumple" ? "Si cumple" : he4.veredicto;
   EXPECT_TRUE(std::regex_search(inf.corrido, std::regex("Contribución renovable a la demanda de ACS \\[%\\] "
                                                         "\\(valor mínimo\\) [0-9,]+ [0-9,-]+ " + informeHE4)))
