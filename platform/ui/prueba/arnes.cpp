@@ -81,8 +81,10 @@ std::filesystem::path Capturar(TForm& f, std::string_view nombre) {
   namespace fs = std::filesystem;
   const fs::path carpeta = CarpetaCapturas();
   QWidget* w = f.Widget();
-  // Layouts Qt has still to do (a scroll area's bars) are done first.
+  // Layouts Qt has still to do (scroll bars of views and scroll areas) are
+  // done first, as the event loop would before the user sees the window.
   QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   QImage img = w->grab().toImage();
   // Charts are painted from their own picture (a grab of a form never shown
   // leaves them empty, and always leaves a 3D view empty), then the controls
