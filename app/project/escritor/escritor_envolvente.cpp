@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
 #include "app/project/tablas_proyecto.h"
+#include "platform/rtl/numeros.h"
 
 namespace escritura {
 
@@ -35,9 +37,30 @@ void U(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, 
 void USlot(XMLNode t, const char* nombre, const Edificio& e, int slot) { U(t, nombre, e.GetComposicion(slot)->U); }
 void Marca(XMLNode t, const char* nombre, int valor) { HojaComa(t, nombre, static_cast<float>(valor), 0); }
 
-// Calls `escribir(entrada, i)` for the types 0 .. min(ultimo, maximo - 1).
+// Whether an entry holds an area or a perimeter other than 0 (its U values and
+// depths hold a value whether the type is in use or not).
+bool ConDatos(XMLNode entrada) {
+  for (int i = 0; i < entrada.nChildNode(); ++i) {
+    XMLNode hoja = entrada.getChildNode(i);
+    const std::string_view nombre = hoja.getName() ? hoja.getName() : "";
+    const char* valor = hoja.getAttribute("name");
+    if (valor == nullptr || !(nombre.ends_with("_m2") || nombre.starts_with("Perimetro"))) continue;
+    if (const auto v = rtl::ParseNumber(valor); v && *v != 0) return true;
+  }
+  return false;
+}
+
+// Calls `escribir(entrada, i)` for the types 0 .. min(ultimo, maximo - 1). A
+// family without types (index -1) still writes its first type when that type
+// holds areas or perimeters (typed on its page, which always shows the first
+// type and counts them in the results), so that they are not lost on saving.
 template <typename F>
 void Entradas(XMLNode grupo, const char* entrada, int ultimo, int maximo, F escribir) {
+  if (ultimo < 0) {
+    XMLNode prueba = XMLNode::createXMLTopNode("prueba");
+    escribir(Hijo(prueba, entrada), 0);
+    if (ConDatos(prueba.getChildNode(0))) ultimo = 0;
+  }
   for (int i = 0; i <= ultimo && i < maximo; ++i) escribir(Hijo(grupo, entrada), i);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "escritor_prueba.h"
 
 namespace prueba_escritor {
@@ -570,6 +572,55 @@ TEST(Envolvente, EntradasPorTipoColorYCodigos) {
   EXPECT_EQ(dos[5], "UCTE_Suelo_adiabatico_W_m2K");
   EXPECT_EQ(dos[6], "Perimetro_Ext_Vacio_Sanitario_m");
   EXPECT_EQ(dos[19], "RSueloOLocal2Reh");
+}
+
+// A family without types (index -1) whose first type holds an area or a
+// perimeter typed on its page writes that type; one holding nothing of its
+// own (a U value of its construction slot) writes none.
+TEST(Envolvente, FamiliaSinTiposConAreaEscribeSuPrimerTipo) {
+  struct Caso {
+    const char* seccion;
+    const char* familia;
+    const char* hoja;
+    std::function<void(Construccion&, Recinto&)> poner;
+    int entradas;
+  };
+  const Caso casos[] = {
+      {"Cubiertas", "CubiertasOtras", "Cubierta_techo_ventilado_m2",
+       [](Construccion& c, Recinto& z) {
+         c.CubiertasOtras = -1;
+         z.Cubierta_techo_ventilado_m2[0] = 12.5f;
+       },
+       1},
+      {"Suelos", "SuelosOtros", "Perimetro_Ext_Vacio_Sanitario_m",
+       [](Construccion& c, Recinto& z) {
+         c.SuelosOtros = -1;
+         z.Perimetro_Ext_Vacio_Sanitario_m[0] = 7.5f;
+       },
+       1},
+      {"Muros", "MurosOtros", "Muro_al_terreno_m2",
+       [](Construccion& c, Recinto& z) {
+         c.MurosOtros = -1;
+         z.Muro_al_terreno_m2[0] = 3.0f;
+       },
+       1},
+      {"Cubiertas", "CubiertasIncl", "U_Cubierta_incl_W_m2K",
+       [](Construccion& c, Recinto&) { c.CubiertasIncl = -1; }, 0},
+  };
+  for (const Caso& k : casos) {
+    Entorno en;
+    Construccion c = en.Activo().GetConstruccion();
+    Recinto& z = *en.Activo().GetRecinto(0);
+    k.poner(c, z);
+    en.Activo().SetConstruccion(c);
+    en.Activo().GetComposicion(18)->U = 0.45f;
+    XMLNode familia = Seccion(en.Escribir(), k.seccion).getChildNode(k.familia);
+    ASSERT_EQ(familia.nChildNode(), k.entradas) << k.familia;
+    if (k.entradas == 1) {
+      EXPECT_NE(Valor(familia.getChildNode(0), k.hoja), "0") << k.familia;
+      EXPECT_NE(Valor(familia.getChildNode(0), k.hoja), "") << k.familia;
+    }
+  }
 }
 
 TEST(Envolvente, ValoresDelBloqueDeCalculoYParticiones) {
