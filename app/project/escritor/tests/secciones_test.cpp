@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <array>
 
 #include "escritor_prueba.h"
 
@@ -581,44 +581,29 @@ TEST(Envolvente, FamiliaSinTiposConAreaEscribeSuPrimerTipo) {
   struct Caso {
     const char* seccion;
     const char* familia;
+    int Construccion::*indice;
+    std::array<float, 2> Recinto::*valor;  // typed in the first type; none: only a U
     const char* hoja;
-    std::function<void(Construccion&, Recinto&)> poner;
-    int entradas;
   };
   const Caso casos[] = {
-      {"Cubiertas", "CubiertasOtras", "Cubierta_techo_ventilado_m2",
-       [](Construccion& c, Recinto& z) {
-         c.CubiertasOtras = -1;
-         z.Cubierta_techo_ventilado_m2[0] = 12.5f;
-       },
-       1},
-      {"Suelos", "SuelosOtros", "Perimetro_Ext_Vacio_Sanitario_m",
-       [](Construccion& c, Recinto& z) {
-         c.SuelosOtros = -1;
-         z.Perimetro_Ext_Vacio_Sanitario_m[0] = 7.5f;
-       },
-       1},
-      {"Muros", "MurosOtros", "Muro_al_terreno_m2",
-       [](Construccion& c, Recinto& z) {
-         c.MurosOtros = -1;
-         z.Muro_al_terreno_m2[0] = 3.0f;
-       },
-       1},
-      {"Cubiertas", "CubiertasIncl", "U_Cubierta_incl_W_m2K",
-       [](Construccion& c, Recinto&) { c.CubiertasIncl = -1; }, 0},
+      {"Cubiertas", "CubiertasOtras", &Construccion::CubiertasOtras, &Recinto::Cubierta_techo_ventilado_m2,
+       "Cubierta_techo_ventilado_m2"},
+      {"Suelos", "SuelosOtros", &Construccion::SuelosOtros, &Recinto::Perimetro_Ext_Vacio_Sanitario_m,
+       "Perimetro_Ext_Vacio_Sanitario_m"},
+      {"Muros", "MurosOtros", &Construccion::MurosOtros, &Recinto::Muro_al_terreno_m2, "Muro_al_terreno_m2"},
+      {"Cubiertas", "CubiertasOtras", &Construccion::CubiertasOtras, nullptr, nullptr},
   };
   for (const Caso& k : casos) {
     Entorno en;
     Construccion c = en.Activo().GetConstruccion();
-    Recinto& z = *en.Activo().GetRecinto(0);
-    k.poner(c, z);
+    c.*k.indice = -1;
     en.Activo().SetConstruccion(c);
-    en.Activo().GetComposicion(18)->U = 0.45f;
+    if (k.valor) (en.Activo().GetRecinto(0)->*k.valor)[0] = 12.5f;
+    en.Activo().GetComposicion(27)->U = 0.45f;
     XMLNode familia = Seccion(en.Escribir(), k.seccion).getChildNode(k.familia);
-    ASSERT_EQ(familia.nChildNode(), k.entradas) << k.familia;
-    if (k.entradas == 1) {
-      EXPECT_NE(Valor(familia.getChildNode(0), k.hoja), "0") << k.familia;
-      EXPECT_NE(Valor(familia.getChildNode(0), k.hoja), "") << k.familia;
+    ASSERT_EQ(familia.nChildNode(), k.valor ? 1 : 0) << k.familia;
+    if (k.valor) {
+      EXPECT_EQ(Valor(familia.getChildNode(0), k.hoja), "12,5") << k.familia;
     }
   }
 }
