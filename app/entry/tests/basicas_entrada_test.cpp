@@ -75,7 +75,9 @@ TEST_P(EntradaTecleada, UnaCajaComoMuchoYNadaSiSeRechaza) {
   const CasoEntrada& c = GetParam();
   const std::optional<float> v = entrada::ValidarEntrada(c.texto, c.clave, 7.0f, c.magnitud);
   EXPECT_EQ(v.has_value(), c.valor.has_value()) << c.texto << " " << c.clave;
-  if (v && c.valor) EXPECT_FLOAT_EQ(*v, *c.valor);
+  if (v && c.valor) {
+    EXPECT_FLOAT_EQ(*v, *c.valor);
+  }
   if (std::string(c.caja).empty()) {
     EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
     return;
@@ -84,7 +86,9 @@ TEST_P(EntradaTecleada, UnaCajaComoMuchoYNadaSiSeRechaza) {
   EXPECT_EQ(host.mensajes[0].titulo, c.caja);
   const std::string fin = c.nombra;
   const std::string& t = host.mensajes[0].texto;
-  if (!fin.empty()) EXPECT_EQ(t.substr(t.size() - std::min(t.size(), fin.size())), fin) << t;
+  if (!fin.empty()) {
+    EXPECT_EQ(t.substr(t.size() - std::min(t.size(), fin.size())), fin) << t;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, EntradaTecleada, ::testing::ValuesIn(kCasos));

@@ -131,7 +131,9 @@ TEST_P(Vorda2EPCv3Consola, NoEscribeNadaYLoDice) {
   const std::vector<std::string> log = programa.Log();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "Inicio del programa para generar el EPC.");
-  if (!c.lineaLog.empty()) EXPECT_EQ(log.back(), c.lineaLog);
+  if (!c.lineaLog.empty()) {
+    EXPECT_EQ(log.back(), c.lineaLog);
+  }
   EXPECT_EQ(Contenidos(programa.Carpeta()), antes);
 }
 
