@@ -11,9 +11,6 @@
 
 namespace instal {
 
-namespace {
-
-// The generator that is a boiler in each kind: 1, 2, or 0 for none.
 int GeneradorCaldera(Equipo e) {
   switch (e) {
   case Equipo::Caldera:
@@ -26,6 +23,8 @@ int GeneradorCaldera(Equipo e) {
     return 0;
   }
 }
+
+namespace {
 
 bool Estacional(Equipo e) {
   return e == Equipo::EstacionalAgua || e == Equipo::EstacionalRefrigerante || e == Equipo::Estacional;

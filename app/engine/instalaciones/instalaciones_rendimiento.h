@@ -21,6 +21,11 @@ struct Instalaciones;
 
 namespace instal {
 
+enum class Equipo;
+
+// The generator that is a boiler in each kind: 1, 2, or 0 for none.
+int GeneradorCaldera(Equipo e);
+
 // Why a generator has no efficiency.
 enum class FaltaRendimiento {
   Ninguna,

@@ -83,13 +83,6 @@ std::vector<AreaZona> AreasZona(const Recinto& r) {
   };
 }
 
-std::string PaginaDeSlot(int slot) {
-  const std::string n = FunBas->NombreTipoElemento(slot);
-  if (n.rfind("Techo", 0) == 0) return "Cubiertas";
-  if (n.rfind("Suelo", 0) == 0) return "Suelos";
-  return "Muros";
-}
-
 // The generator kinds of an installation that are heat pumps heating with
 // the capacity curves of the installation (generator 1).
 bool BombaDeCalor(instal::Equipo e) {
@@ -124,21 +117,6 @@ bool EquipoDeFrio(instal::Equipo e) {
       return true;
     default:
       return false;
-  }
-}
-
-// The boiler generator of a kind: 1, 2 or 0 for none.
-int GeneradorCaldera(instal::Equipo e) {
-  using E = instal::Equipo;
-  switch (e) {
-    case E::Caldera:
-    case E::CalderaMixta:
-    case E::Calentador:
-      return 1;
-    case E::BCAireAguaCaldera:
-      return 2;
-    default:
-      return 0;
   }
 }
 
@@ -266,7 +244,7 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
       const bool resistencia = std::isfinite(m->Resistencia_termica) && m->Resistencia_termica > 0.0f;
       if (conductividad || resistencia) continue;
       anadir("Conductividad de " + Entre(m->Nombre_material) + " en " + Entre(c->NombreComposicion),
-             "Ventana Edificio, pestaña " + PaginaDeSlot(slot) + ", composición por capas",
+             "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
              "la capa no tiene conductividad (0 W/mK) ni resistencia térmica");
     }
   }
@@ -293,7 +271,7 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
       auto anadir = [&](std::string campo, std::string motivo) {
         p.push_back({nombre, sistema->GetNombre(), std::move(campo) + instalacion, donde, std::move(motivo)});
       };
-      const int caldera = GeneradorCaldera(clase.equipo);
+      const int caldera = instal::GeneradorCaldera(clase.equipo);
       if (calor && caldera != 0 && !Positivo(caldera == 2 ? i->QcalorCaldera2 : i->QcalorCaldera1))
         anadir(caldera == 2 ? "Potencia de la caldera (generador 2)" : "Potencia de la caldera",
                "la potencia de la caldera es 0: no cubre ninguna demanda");

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "platform/rtl/numeros.h"
 
@@ -19,13 +20,6 @@ constexpr const char* kGlobal = "Global";
 constexpr const char* kPestanaGlobal = "Global/Ventilación/ACS";
 constexpr const char* kEdificio = "Edificio";
 constexpr const char* kInstalaciones = "Instalaciones";
-
-// The building editor's page of a construction slot.
-const char* PestanaDeRanura(int slot) {
-  if (slot <= 14 || slot == 37 || slot == 39 || slot == 46 || slot == 47) return "Muros";
-  if (slot <= 30 || slot == 48 || slot == 49) return "Cubiertas";
-  return "Suelos";
-}
 
 bool EsServicioCalefaccionORefrigeracion(const std::string& s) {
   return s == "Calefaccion" || s == "Calefaccion+Refrigeracion" || s == "Refrigeracion";
@@ -116,7 +110,7 @@ bool EsServicioAcs(const std::string& s) {
 ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
   ProblemaProyecto resultado;
   // Each check that fails replaces what an earlier one found.
-  auto fallo = [&resultado](std::string texto, const char* ventana, const char* pestana, const char* campo,
+  auto fallo = [&resultado](std::string texto, const char* ventana, const std::string& pestana, const char* campo,
                             std::string sistema = {}, int instalacion = 0) {
     resultado = {std::move(texto), ventana, pestana, campo, std::move(sistema), instalacion};
   };
@@ -237,8 +231,8 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
     for (const FilaComposicion& f : kFilasComposicion) {
       const composicion* c = edificio.GetComposicion(f.slot);
       if (f.area(primero) > 0 && c != nullptr && c->U == 0)
-        fallo(std::string("Falta definir la composición ó el Coef. Global ") + f.final, kEdificio, PestanaDeRanura(f.slot),
-              "Composición");
+        fallo(std::string("Falta definir la composición ó el Coef. Global ") + f.final, kEdificio,
+              FunBas->PaginaTipoElemento(f.slot), "Composición");
     }
   }
 

@@ -134,6 +134,13 @@ int RutinasBasicas::IndiceTipoElemento(const std::string& nombre) {
 
 std::string RutinasBasicas::NombreTipoElemento(int indice) { return Posicion(kTiposElemento, indice); }
 
+std::string RutinasBasicas::PaginaTipoElemento(int indice) {
+  const std::string n = NombreTipoElemento(indice);
+  if (n.rfind("Techo", 0) == 0) return "Cubiertas";
+  if (n.rfind("Suelo", 0) == 0) return "Suelos";
+  return "Muros";
+}
+
 std::string RutinasBasicas::EtiquetaCombustible(const std::string& combustible) {
   for (const auto& c : kCombustibles)
     if (combustible == c.clave) return c.etiqueta;

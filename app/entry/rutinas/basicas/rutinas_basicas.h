@@ -117,6 +117,8 @@ class RutinasBasicas {
   // -1 for a text that is none of the 52 names.
   int IndiceTipoElemento(const std::string& nombre);
   std::string NombreTipoElemento(int indice);
+  // The building editor page that holds an element: "Muros", "Cubiertas" or "Suelos".
+  std::string PaginaTipoElemento(int indice);
   // Family of the element the main window is editing (Form1->ElementoEditado).
   std::string FamiliaElemento();
   std::string EtiquetaCombustible(const std::string& combustible);
