@@ -29,7 +29,7 @@ std::string Coma(float valor, int decimales) { return rtl::NumeroATextoComa(valo
 
 float ComoEnFichero(float valor, int decimales) {
   if (!std::isfinite(valor)) return 0.0f;
-  const auto leido = rtl::ParseNumber(escritura::ComaAPunto(escritura::Coma(valor, decimales)));
+  const auto leido = rtl::ParseNumber(escritura::Coma(valor, decimales));
   return leido ? static_cast<float>(*leido) : 0.0f;
 }
 
