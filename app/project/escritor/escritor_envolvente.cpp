@@ -37,23 +37,37 @@ void U(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, 
 void USlot(XMLNode t, const char* nombre, const Edificio& e, int slot) { U(t, nombre, e.GetComposicion(slot)->U); }
 void Marca(XMLNode t, const char* nombre, int valor) { HojaComa(t, nombre, static_cast<float>(valor), 0); }
 
-// Whether an entry holds an area or a perimeter other than 0 (its U values and
-// depths hold a value whether the type is in use or not).
+// Whether an entry holds what a building's unused type does not: an area or a
+// perimeter other than 0, a U value other than 0 (typed, or from a wall
+// assigned to it), a buried depth or floor insulation other than a new
+// building's. Its code-method U values are worked out, not typed.
 bool ConDatos(XMLNode entrada) {
+  static const Construccion nueva = Construccion::PorDefecto();
+  const std::array<std::pair<std::string_view, float>, 4> kPorDefecto = {{
+      {"Profundidad_muro_enterrado_m", nueva.Profundidad_muro_enterrado_m[0]},
+      {"Profundidad_suelo_enterrado_m", nueva.Profundidad_suelo_enterrado_m[0]},
+      {"D_Longitud_aislamiento_m", nueva.D_Longitud_aislamiento_m[0]},
+      {"Ra_Resitencia_aislante_m2K_W", nueva.Ra_Resitencia_aislante_m2K_W[0]},
+  }};
   for (int i = 0; i < entrada.nChildNode(); ++i) {
     XMLNode hoja = entrada.getChildNode(i);
     const std::string_view nombre = hoja.getName() ? hoja.getName() : "";
     const char* valor = hoja.getAttribute("name");
-    if (valor == nullptr || !(nombre.ends_with("_m2") || nombre.starts_with("Perimetro"))) continue;
-    if (const auto v = rtl::ParseNumber(valor); v && *v != 0) return true;
+    if (valor == nullptr) continue;
+    const auto v = rtl::ParseNumber(valor);
+    if (!v) continue;
+    if ((nombre.ends_with("_m2") || nombre.starts_with("Perimetro") || nombre.starts_with("U_")) && *v != 0)
+      return true;
+    for (const auto& [n, defecto] : kPorDefecto)
+      if (nombre == n && *v != static_cast<double>(ComoEnFichero(defecto, 2))) return true;
   }
   return false;
 }
 
 // Calls `escribir(entrada, i)` for the types 0 .. min(ultimo, maximo - 1). A
 // family without types (index -1) still writes its first type when that type
-// holds areas or perimeters (typed on its page, which always shows the first
-// type and counts them in the results), so that they are not lost on saving.
+// holds data (typed on its page, which always shows the first type and counts
+// its areas in the results), so that they are not lost on saving.
 template <typename F>
 void Entradas(XMLNode grupo, const char* entrada, int ultimo, int maximo, F escribir) {
   if (ultimo < 0) {

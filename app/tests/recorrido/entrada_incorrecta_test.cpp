@@ -58,9 +58,6 @@ const Excepcion kExcepciones[] = {
     {"EditCCColector", "coeficiente de la curva del captador; su signo lo da el ensayo"},
     {"EditControlTmin", "una temperatura de control, puede ser bajo cero"},
     {"EditTextCamb", "la temperatura exterior de cambio va de -30 a 30 ºC"},
-    {"E_11", "caudal de bomba (nº entero): \"1.5\" toma 1 con su aviso y el dimensionado da el salto DT de ese caudal; "
-             "vuelto a 0, sin caudal no se recalcula el DT, que queda"},
-    {"E_21", "como E_11"},
     {"AMUROS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
     {"ACUBIERTAH1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
     {"ACUBIERTAS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},

@@ -27,7 +27,6 @@ const std::vector<std::string>& LeyesControl() {
 namespace {
 
 constexpr double kCalorEspecifico = 4.18;  // kJ/(kg ºC)
-constexpr double kCaudalMinimo = 0.01;     // L/h; at or below it a pump has no flow
 
 // Rule 1: the temperature difference from the flow.
 void SaltoPorCaudal(Instalaciones& i, const char* bomba, double potencia) {

@@ -12,6 +12,8 @@
 
 namespace equipos {
 
+constexpr double kCaudalMinimo = 0.01;  // L/h; at or below it a pump has no flow
+
 // The five fields of one pump of an installation.
 struct CamposBomba {
   float* caudal = nullptr;  // L/h

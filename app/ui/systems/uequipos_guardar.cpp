@@ -102,6 +102,8 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
       }
       const float v = *leido;
       if (campos[c] != nullptr) *campos[c] = v;
+      // A pump stopped by the user keeps no difference from its old flow.
+      if (c == 1 && b && v <= equipos::kCaudalMinimo && anterior > equipos::kCaudalMinimo) *b.salto = 0;
       // The cell shows the value taken, in the table's form.
       const equipos::TextosBomba t = equipos::TextosFilaBomba(v, v, v, v);
       const std::string* escritos[] = {nullptr, &t.caudal, &t.altura, &t.rendimiento, &t.salto};

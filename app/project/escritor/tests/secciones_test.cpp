@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "escritor_prueba.h"
 
@@ -574,36 +575,61 @@ TEST(Envolvente, EntradasPorTipoColorYCodigos) {
   EXPECT_EQ(dos[19], "RSueloOLocal2Reh");
 }
 
-// A family without types (index -1) whose first type holds an area or a
-// perimeter typed on its page writes that type; one holding nothing of its
-// own (a U value of its construction slot) writes none.
-TEST(Envolvente, FamiliaSinTiposConAreaEscribeSuPrimerTipo) {
+// A family without types (index -1) whose first type holds data typed on its
+// page (an area, a perimeter, a U value, a buried depth) writes that type; one
+// holding only what a new building's unused type holds writes none.
+TEST(Envolvente, FamiliaSinTiposConDatosEscribeSuPrimerTipo) {
   struct Caso {
     const char* seccion;
     const char* familia;
     int Construccion::*indice;
-    std::array<float, 2> Recinto::*valor;  // typed in the first type; none: only a U
+    std::function<void(Edificio&)> teclear;  // empty: nothing typed
     const char* hoja;
+    const char* escrito;
   };
   const Caso casos[] = {
-      {"Cubiertas", "CubiertasOtras", &Construccion::CubiertasOtras, &Recinto::Cubierta_techo_ventilado_m2,
-       "Cubierta_techo_ventilado_m2"},
-      {"Suelos", "SuelosOtros", &Construccion::SuelosOtros, &Recinto::Perimetro_Ext_Vacio_Sanitario_m,
-       "Perimetro_Ext_Vacio_Sanitario_m"},
-      {"Muros", "MurosOtros", &Construccion::MurosOtros, &Recinto::Muro_al_terreno_m2, "Muro_al_terreno_m2"},
-      {"Cubiertas", "CubiertasOtras", &Construccion::CubiertasOtras, nullptr, nullptr},
+      {"Cubiertas", "CubiertasOtras", &Construccion::CubiertasOtras,
+       [](Edificio& e) { e.GetRecinto(0)->Cubierta_techo_ventilado_m2[0] = 12.5f; }, "Cubierta_techo_ventilado_m2",
+       "12,5"},
+      {"Suelos", "SuelosOtros", &Construccion::SuelosOtros,
+       [](Edificio& e) { e.GetRecinto(0)->Perimetro_Ext_Vacio_Sanitario_m[0] = 12.5f; },
+       "Perimetro_Ext_Vacio_Sanitario_m", "12,5"},
+      {"Muros", "MurosOtros", &Construccion::MurosOtros,
+       [](Edificio& e) { e.GetRecinto(0)->Muro_al_terreno_m2[0] = 12.5f; }, "Muro_al_terreno_m2", "12,5"},
+      {"Cubiertas", "CubiertasOtras", &Construccion::CubiertasOtras,
+       [](Edificio& e) { e.GetComposicion(27)->U = 0.45f; }, "U_Cubierta_techo_ventilado_W_m2K", "0,45"},
+      {"Suelos", "SuelosOtros", &Construccion::SuelosOtros, [](Edificio& e) { e.GetComposicion(40)->U = 1.5f; },
+       "U_Suelo_vacio_sanitario_W_m2K", "1,50"},
+      {"Muros", "MurosOtros", &Construccion::MurosOtros,
+       [](Edificio& e) {
+         Construccion c = e.GetConstruccion();
+         c.Profundidad_muro_enterrado_m[0] = 2.5f;
+         e.SetConstruccion(c);
+       },
+       "Profundidad_muro_enterrado_m", "2,5"},
+      {"Suelos", "SuelosTerreno", &Construccion::SuelosTerreno,
+       [](Edificio& e) {
+         Construccion c = e.GetConstruccion();
+         c.Profundidad_suelo_enterrado_m[0] = 1.5f;
+         e.SetConstruccion(c);
+       },
+       "Profundidad_suelo_enterrado_m", "1,5"},
+      {"Cubiertas", "CubiertasOtras", &Construccion::CubiertasOtras, {}, nullptr, nullptr},
+      {"Muros", "MurosOtros", &Construccion::MurosOtros, {}, nullptr, nullptr},
+      {"Suelos", "SuelosTerreno", &Construccion::SuelosTerreno, {}, nullptr, nullptr},
   };
   for (const Caso& k : casos) {
     Entorno en;
+    en.Activo().SetConstruccion(Construccion::PorDefecto());
     Construccion c = en.Activo().GetConstruccion();
     c.*k.indice = -1;
     en.Activo().SetConstruccion(c);
-    if (k.valor) (en.Activo().GetRecinto(0)->*k.valor)[0] = 12.5f;
-    en.Activo().GetComposicion(27)->U = 0.45f;
+    for (int slot = 0; slot < Edificio::NumComposiciones; ++slot) en.Activo().GetComposicion(slot)->U = 0;
+    if (k.teclear) k.teclear(en.Activo());
     XMLNode familia = Seccion(en.Escribir(), k.seccion).getChildNode(k.familia);
-    ASSERT_EQ(familia.nChildNode(), k.valor ? 1 : 0) << k.familia;
-    if (k.valor) {
-      EXPECT_EQ(Valor(familia.getChildNode(0), k.hoja), "12,5") << k.familia;
+    ASSERT_EQ(familia.nChildNode(), k.teclear ? 1 : 0) << k.familia << " " << (k.hoja ? k.hoja : "");
+    if (k.teclear) {
+      EXPECT_EQ(Valor(familia.getChildNode(0), k.hoja), k.escrito) << k.familia;
     }
   }
 }

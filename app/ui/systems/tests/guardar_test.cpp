@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "app/ui/systems/bombas.h"
 #include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 
@@ -400,6 +401,31 @@ TEST_F(TablaBombasSalida, UnCaudalNuevoDeZonaMuestraSuSalto) {
   ui::prueba::Salir(v.CeldaBomba(sbz, 1));
   EXPECT_EQ(Guardada().CaudalSBZ, 2000);
   EXPECT_NE(v.CeldaBomba(sbz, 4)->Text(), salto);
+}
+
+// A flow typed into the table gives its difference; a pump then stopped
+// (flow 0) keeps none of it, while sizing on show leaves a zero-flow pump's
+// difference as stored.
+TEST_F(TablaBombasSalida, UnaBombaParadaNoGuardaElSaltoDeSuCaudalAnterior) {
+  Instalaciones ins = InstalacionValida("1 Caldera");
+  ins.Emisor = "Radiadores";
+  ins.Distribucion = "Con colector";
+  ins.QcalorCaldera1 = 24;
+  ins.CaudalGEN1 = 0;
+  ins.DTGEN1 = 7;
+  TTEquipos& v = Mostrar("Calefaccion", ins);
+  const int sbz = Fila(v, "BSBZ");
+  ASSERT_GT(sbz, 0);
+  EXPECT_FLOAT_EQ(Guardada().DTGEN1, 7) << "a stored difference without flow stays on show";
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 1), "1"));
+  ui::prueba::Salir(v.CeldaBomba(sbz, 1));
+  EXPECT_NEAR(Guardada().DTSBZ, 24 * 3600 / 4.18, 0.1) << "sized from the typed flow";
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 1), "0"));
+  ui::prueba::Salir(v.CeldaBomba(sbz, 1));
+  EXPECT_EQ(Guardada().CaudalSBZ, 0);
+  EXPECT_EQ(Guardada().DTSBZ, 0);
+  EXPECT_EQ(v.CeldaBomba(sbz, 4)->Text(), equipos::TextosFilaBomba(0, 0, 0, 0).salto) << "shown as stored";
+  EXPECT_FLOAT_EQ(Guardada().DTGEN1, 7) << "other pumps untouched";
 }
 
 // ---------------------------------------------------------------------------
