@@ -1,8 +1,10 @@
 #include "platform/ui/arbol.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -14,7 +16,10 @@ namespace ui {
 
 std::string TTreeNode::Text() const { return DeQString(item_->text(0)); }
 
-void TTreeNode::SetText(std::string_view t) { item_->setText(0, AQString(t)); }
+void TTreeNode::SetText(std::string_view t) {
+  item_->setText(0, AQString(t));
+  if (tree_->textosEnteros_) item_->setToolTip(0, item_->text(0));
+}
 
 TTreeNode* TTreeNode::Parent() const { return item_->parent() ? tree_->nodos_.DeItem(item_->parent()) : nullptr; }
 
@@ -114,6 +119,7 @@ TTreeNode* TTreeNodes::DeItem(QTreeWidgetItem* i) const {
 }
 
 TTreeNode* TTreeNodes::Nuevo(QTreeWidgetItem* i) {
+  if (tree_->textosEnteros_) i->setToolTip(0, i->text(0));
   auto n = std::unique_ptr<TTreeNode>(new TTreeNode(tree_, i));
   TTreeNode* r = n.get();
   nodos_[i] = std::move(n);
@@ -191,6 +197,15 @@ TTreeView::TTreeView(TWinControl* parent, std::string name) : TWinControl(parent
     if (porCodigo_) return;
     if (OnChange) OnChange(this, nodos_.DeItem(actual));
   }));
+}
+
+void TTreeView::SetTextosEnteros(bool enteros) {
+  textosEnteros_ = enteros;
+  QTreeWidget* t = Arbol();
+  t->setHorizontalScrollBarPolicy(enteros ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  t->header()->setSectionResizeMode(enteros ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
+  t->header()->setStretchLastSection(!enteros);
+  for (QTreeWidgetItemIterator i(t); *i; ++i) (*i)->setToolTip(0, enteros ? (*i)->text(0) : QString());
 }
 
 TTreeView::~TTreeView() {

@@ -107,6 +107,10 @@ class TTreeView : public TWinControl {
   // A user's click on a node: the selection moves (OnChange when it
   // changes), then OnClick.
   void ClicEnNodo(TTreeNode* n);
+  // Long node texts scroll sideways instead of being cut with "…", and each
+  // node's whole text is its hint.
+  void SetTextosEnteros(bool enteros);
+  bool TextosEnteros() const { return textosEnteros_; }
 
   TTVChangedEvent OnChange;
 
@@ -118,6 +122,7 @@ class TTreeView : public TWinControl {
   TTreeNodes nodos_{this};
   bool hideSelection_ = true;
   bool porCodigo_ = false;
+  bool textosEnteros_ = false;
 };
 
 class TListView;

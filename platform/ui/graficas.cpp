@@ -1165,7 +1165,7 @@ void TChart::Construir3D() {
   if (!superficie_) {
     superficie_ = new Q3DSurface();
     superficie_->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
-    superficie_->scene()->activeCamera()->setCameraPosition(-35, 28, 88);
+    superficie_->scene()->activeCamera()->setCameraPosition(-35, 28, 80);  // zoomed so the day labels stay inside
     superficie_->setHorizontalAspectRatio(1.6);
     superficie_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     Q3DTheme* tema = superficie_->activeTheme();

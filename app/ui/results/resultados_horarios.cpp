@@ -4,10 +4,6 @@
 
 #include "app/ui/results/resultados_horarios.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
-
 #include "app/engine/horarios/horarios_arbol.h"
 #include "app/engine/horarios/horarios_nombres.h"
 #include "app/ui/main/form1.h"
@@ -73,12 +69,7 @@ void PaginaHorarios::CrearControles() {
   LVVariables = Crear<TTreeView>(r.TabSheet9, "LVVariables", 2, 26, 244, 760);
   LVVariables->SetHideSelection(false);
   LVVariables->BringToFront();
-  // Long names scroll sideways rather than being cut; each shows whole as its hint.
-  if (auto* t = qobject_cast<QTreeWidget*>(LVVariables->Widget())) {
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->header()->setStretchLastSection(false);
-  }
+  LVVariables->SetTextosEnteros(true);
 
   // --- "Gráfica" ---
   TTabSheet* g = r.TSGrafica;
@@ -325,8 +316,6 @@ void PaginaHorarios::ConstruirArbolVariables() {
     ultimos.push_back(nodo);
   }
   for (int i = 0; i < LVVariables->Items->Count(); ++i) LVVariables->Items->Item(i)->Expand();
-  if (auto* t = qobject_cast<QTreeWidget*>(LVVariables->Widget()))
-    for (QTreeWidgetItemIterator i(t); *i; ++i) (*i)->setToolTip(0, (*i)->text(0));
 }
 
 bool PaginaHorarios::SeleccionarVariableArbol(const std::string& texto) {

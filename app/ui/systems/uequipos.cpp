@@ -216,6 +216,7 @@ void TTEquipos::CrearControles() {
 void TTEquipos::CrearIzquierda() {
   Panel3 = Panel(PEquipos, "Panel3", 0, 0, 252, 800);
   LVSistemas = Poner<TTreeView>(Panel3, "LVSistemas", 6, 6, 240, 210);
+  LVSistemas->SetTextosEnteros(true);
   PCongruente = Panel(Panel3, "PCongruente", 206, 178, 34, 34, clYellow);
   PCongruente->SetCaption("!");
   PCongruente->SetHint("La definición de equipos debe ser coherente con el sistema de ventilación definido.");

@@ -103,7 +103,8 @@ void TTEquipos::CrearPanelMixto() {
   TGroupBox* apoyo = Grupo(acumulador, "GBResisApoyoMixto", "Resist. apoyo", 172, 64, 150, 44);
   Pista(Edicion(apoyo, "EResistMixtoTermo", 8, 16, 50, "2"), "Potencia de la resisstencia de apoyo en kW");
   Etiqueta(apoyo, "Label53", "(kW)", 64, 20);
-  Etiqueta(apoyo, "Label116", "kW", 100, 20);
+  // "(kW)" beside the edit already gives the unit.
+  Etiqueta(apoyo, "Label116", "kW", 100, 20)->SetVisible(false);
 
   // Supply temperatures, exchanger, fan and split unit.
   TGroupBox* timp = Grupo(p, "GBMixtoTimp", "Temp. Impulsión", 376, 278, 170, 48);

@@ -110,7 +110,8 @@ void TTEquipos::CrearPanelT() {
   TGroupBox* apoyo = Grupo(acumulador, "GBResisApoyoT", "Resist. apoyo", 172, 64, 150, 44);
   Edicion(apoyo, "EResistTTermo", 8, 16, 50, "2");
   Etiqueta(apoyo, "Label244", "(kW)", 64, 20);
-  Etiqueta(apoyo, "Label245", "kW", 100, 20);
+  // "(kW)" beside the edit already gives the unit.
+  Etiqueta(apoyo, "Label245", "kW", 100, 20)->SetVisible(false);
 
   // Return loop.
   TPanel* retorno = Panel(p, "PanelPerdTuberiasT", 376, 300, 360, 46);

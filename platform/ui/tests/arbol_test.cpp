@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QTreeWidget>
+
 #include "platform/ui/kit.h"
 #include "platform/ui/prueba/arnes.h"
 
@@ -38,6 +41,28 @@ TEST_F(Arbol, NodosEnOrdenAbsoluto) {
   EXPECT_THROW(t->Items->Item(6), EListError);
   a->Expand(true);
   EXPECT_TRUE(a->Expanded());
+}
+
+// A long node text in a narrow tree: cut with "…" by default; with whole
+// texts the column is as wide as the text, a scroll bar reaches it, and the
+// text (also after a change) is the node's hint.
+TEST_F(Arbol, TextosEnterosSeDesplazanYSonLaPista) {
+  const std::string largo = "Ventanas Abiertas noche verano (4 renovaciones/h)";
+  for (const bool enteros : {false, true}) {
+    auto* t = new TTreeView(&form, enteros ? "LVSistemas" : "LVOtro");
+    t->SetBounds(0, 0, 120, 90);
+    if (enteros) t->SetTextosEnteros(true);
+    TTreeNode* n = t->Items->AddChild(nullptr, largo);
+    form.Show();
+    QTreeWidget* q = t->Arbol();
+    q->doItemsLayout();
+    const int ancho = q->fontMetrics().horizontalAdvance(QString::fromStdString(largo));
+    EXPECT_EQ(q->columnWidth(0) >= ancho, enteros) << "columna " << q->columnWidth(0) << ", texto " << ancho;
+    EXPECT_EQ(q->horizontalScrollBar()->maximum() > 0, enteros);
+    EXPECT_EQ(q->topLevelItem(0)->toolTip(0).toStdString(), enteros ? largo : "");
+    n->SetText("Ventilación");
+    EXPECT_EQ(q->topLevelItem(0)->toolTip(0).toStdString(), enteros ? "Ventilación" : "");
+  }
 }
 
 TEST_F(Arbol, BorrarYVaciar) {
