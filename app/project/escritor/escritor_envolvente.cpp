@@ -120,7 +120,13 @@ void EscribirPuentesTermicos(PaseEscritura& p) {
       {"fi_Puentes_pilares", c.fi_Puentes_pilares},
       {"fi_Puentes_suelo_terreno", c.fi_Puentes_suelo_terreno},
   }};
-  for (const auto& [nombre, valor] : kLineales) HojaComa(s, nombre, valor, 2);
+  // The code's tables give one temperature factor with three decimals
+  // (0,644); it keeps them, so that the condensation check reads the same
+  // factor after the project is reopened.
+  const auto decimales = [](std::string_view nombre, float valor) {
+    return nombre.starts_with("fi_") && ComoEnFichero(valor, 2) != ComoEnFichero(valor, 3) ? 3 : 2;
+  };
+  for (const auto& [nombre, valor] : kLineales) HojaComa(s, nombre, valor, decimales(nombre, valor));
   HojaComa(s, "Clase_de_higrometria", static_cast<float>(c.Clase_de_higrometria + 3), 0);
   Hoja(s, "Longitud_puentes_termicos_modo", c.Longitud_puentes_termicos_modo);
   const std::array<std::pair<const char*, float>, 12> kLongitudes = {{

@@ -298,12 +298,14 @@ void Redondear(DatosGenerales& d) {
 }
 
 void Redondear(Construccion& c) {
+  // Temperature factors keep a third decimal.
+  for (float* v : {&c.fi_Puentes_ventanas, &c.fi_Puentes_forjados, &c.fi_Puentes_cubiertas,
+                   &c.fi_Puentes_suelo_exterior, &c.fi_Puentes_esquina_saliente, &c.fi_Puentes_pilares,
+                   &c.fi_Puentes_suelo_terreno})
+    *v = R(*v, 3);
   for (float* v : {&c.Espesor_forjado, &c.Anchura_pilar, &c.U_L_Puentes_ventanas, &c.U_L_Puentes_forjados,
                    &c.U_L_Puentes_cubiertas, &c.U_L_Puentes_suelo_exterior, &c.U_L_Puentes_esquina_saliente,
-                   &c.U_L_Puentes_pilares, &c.U_L_Puentes_suelo_terreno, &c.fi_Puentes_ventanas,
-                   &c.fi_Puentes_forjados, &c.fi_Puentes_cubiertas, &c.fi_Puentes_suelo_exterior,
-                   &c.fi_Puentes_esquina_saliente, &c.fi_Puentes_pilares, &c.fi_Puentes_suelo_terreno,
-                   &c.Long_pilares_Norte, &c.Long_pilares_Oeste, &c.Long_pilares_SurOeste, &c.Long_pilares_Sur,
+                   &c.U_L_Puentes_pilares, &c.U_L_Puentes_suelo_terreno, &c.Long_pilares_Norte, &c.Long_pilares_Oeste, &c.Long_pilares_SurOeste, &c.Long_pilares_Sur,
                    &c.Long_pilares_SurEste, &c.Long_pilares_Este, &c.Perimetro_forjados, &c.Perimetro_cubiertas,
                    &c.Longitud_esquinas_sal_menos_ent, &c.Perimetro_suelo_ext, &c.Perimetro_huecos,
                    &c.Perimetro_suelo_terreno})

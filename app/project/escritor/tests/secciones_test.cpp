@@ -462,6 +462,23 @@ TEST(DatosGlobales, TipologiasComoMucho6) {
 
 // --- Thermal bridges --------------------------------------------------------------------------
 
+// Temperature factors keep the third decimal the code's tables give; every
+// other factor and transmittance is written with two.
+TEST(PuentesTermicos, FactorDeTablaConTresDecimales) {
+  Entorno en;
+  ConConstruccion(en.Activo(), [&](Construccion& k) {
+    k.fi_Puentes_pilares = 0.644f;
+    k.fi_Puentes_forjados = 0.64f;
+    k.fi_Puentes_ventanas = 0.7f;
+    k.U_L_Puentes_pilares = 0.456f;
+  });
+  XMLNode p = Seccion(en.Escribir(), "Puentes_Termicos");
+  EXPECT_EQ(Valor(p, "fi_Puentes_pilares"), "0,644");
+  EXPECT_EQ(Valor(p, "fi_Puentes_forjados"), "0,64");
+  EXPECT_EQ(Valor(p, "fi_Puentes_ventanas"), "0,70");
+  EXPECT_EQ(Valor(p, "U_L_Puentes_pilares"), "0,46");
+}
+
 TEST(PuentesTermicos, TextosDeLasTablas) {
   struct Caso {
     int definicion, pilares, existencia, ventanas, higrometria;
