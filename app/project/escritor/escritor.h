@@ -84,6 +84,10 @@ float ComoEnFichero(float valor, int decimales);
 inline constexpr int kDecimalesAreaEnvolvente = 1;
 // Every number of an installation as its system record keeps it.
 void RedondearComoEnFichero(Instalaciones& instalacion);
+// A typed number of the photovoltaic and solar-thermal fields and of the
+// daily hot-water demand as the project file keeps it (unchanged for any
+// other field).
+float ComoEnFichero(float DatosGenerales::*campo, float valor);
 
 // Writes every user building under `datosPersonalizados`. Throws
 // ErrorEscritura (and nothing is left under the element) when a building

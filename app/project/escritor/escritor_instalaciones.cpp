@@ -17,6 +17,60 @@ float Finito(double v) {
   return std::isfinite(f) ? f : 0.0f;
 }
 
+using D = DatosGenerales;
+
+// The photovoltaic and solar-thermal leaves, in the file's order (a count or
+// a code as an integer field).
+struct HojaSolar {
+  const char* nombre;
+  float D::*real;
+  int D::*entero;
+  int decimales;
+};
+constexpr HojaSolar kHojasSolares[] = {
+    {"PotPico_FV", &D::PotPico_FV, nullptr, 2},
+    {"PotPico_FV2", &D::PotPico_FV2, nullptr, 2},
+    {"PotPico_FV3", &D::PotPico_FV3, nullptr, 2},
+    {"Super_FV", &D::Super_FV, nullptr, 2},
+    {"Super_FV2", &D::Super_FV2, nullptr, 2},
+    {"Super_FV3", &D::Super_FV3, nullptr, 2},
+    {"Az_FV", &D::Az_FV, nullptr, 0},
+    {"Az_FV2", &D::Az_FV2, nullptr, 0},
+    {"Az_FV3", &D::Az_FV3, nullptr, 0},
+    {"Incli_FV", &D::Incli_FV, nullptr, 0},
+    {"Incli_FV2", &D::Incli_FV2, nullptr, 0},
+    {"Incli_FV3", &D::Incli_FV3, nullptr, 0},
+    {"PSuciedad_FV", &D::PSuciedad_FV, nullptr, 0},
+    {"PTcelula_FV", &D::PTcelula_FV, nullptr, 0},
+    {"PConversor_FV", &D::PConversor_FV, nullptr, 0},
+    {"Aporte_solar_tanto_por_cien", &D::Aporte_solar_tanto_por_cien, nullptr, 2},
+    {"N_colec_term", nullptr, &D::N_colec_term, 0},
+    {"Sup_colec_term", &D::Sup_colec_term, nullptr, 2},
+    {"Incli_colec_term", &D::Incli_colec_term, nullptr, 0},
+    {"Azimut_colec_term", &D::Azimut_colec_term, nullptr, 0},
+    {"AA_colec_term", &D::AA_colec_term, nullptr, 4},
+    {"BB_colec_term", &D::BB_colec_term, nullptr, 4},
+    {"CC_colec_term", &D::CC_colec_term, nullptr, 4},
+    {"Tipo_Inst_ST", nullptr, &D::Tipo_Inst_ST, 0},
+    {"Volumen_Dep_ST", &D::Volumen_Dep_ST, nullptr, 0},
+    // The tank's L/D and UA with the decimals the solar-thermal tab shows
+    // and its sizing works out (whole numbers would change them on reopening).
+    {"LD_Dep_ST", &D::LD_Dep_ST, nullptr, 1},
+    {"UA_Dep_ST", &D::UA_Dep_ST, nullptr, 2},
+    {"Caudal_Col_ST", &D::Caudal_Col_ST, nullptr, 0},
+    {"PerdP_Col_ST", &D::PerdP_Col_ST, nullptr, 2},
+    {"Caudal_Dep_ST", &D::Caudal_Dep_ST, nullptr, 0},
+    {"PerdP_Dep_ST", &D::PerdP_Dep_ST, nullptr, 2},
+    {"Caudal_Rec_ST", &D::Caudal_Rec_ST, nullptr, 0},
+    {"PerdP_Rec_ST", &D::PerdP_Rec_ST, nullptr, 2},
+    {"Efi_Inter_ST", &D::Efi_Inter_ST, nullptr, 0},
+    {"Long_Tub_ST", &D::Long_Tub_ST, nullptr, 0},
+    {"PerdCalor_Tub_ST", &D::PerdCalor_Tub_ST, nullptr, 2},
+    {"Control_Tmin_ST", &D::Control_Tmin_ST, nullptr, 0},
+    {"Area_Serp_ST", &D::Area_Serp_ST, nullptr, 2},
+};
+constexpr int kDecimalesDemandaDiaria = 2;
+
 void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   const DatosGenerales& dg = p.dg;
   const BaseCalculo& b = p.base;
@@ -25,44 +79,8 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   n("Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano, 2);
   Hoja(s, "Existe_fotovoltaica", dg.Existe_fotovoltaica);
   Hoja(s, "Uso_fotovoltaico", dg.Uso_fotovoltaico);
-  n("PotPico_FV", dg.PotPico_FV, 2);
-  n("PotPico_FV2", dg.PotPico_FV2, 2);
-  n("PotPico_FV3", dg.PotPico_FV3, 2);
-  n("Super_FV", dg.Super_FV, 2);
-  n("Super_FV2", dg.Super_FV2, 2);
-  n("Super_FV3", dg.Super_FV3, 2);
-  n("Az_FV", dg.Az_FV, 0);
-  n("Az_FV2", dg.Az_FV2, 0);
-  n("Az_FV3", dg.Az_FV3, 0);
-  n("Incli_FV", dg.Incli_FV, 0);
-  n("Incli_FV2", dg.Incli_FV2, 0);
-  n("Incli_FV3", dg.Incli_FV3, 0);
-  n("PSuciedad_FV", dg.PSuciedad_FV, 0);
-  n("PTcelula_FV", dg.PTcelula_FV, 0);
-  n("PConversor_FV", dg.PConversor_FV, 0);
-  n("Aporte_solar_tanto_por_cien", dg.Aporte_solar_tanto_por_cien, 2);
-  n("N_colec_term", static_cast<float>(dg.N_colec_term), 0);
-  n("Sup_colec_term", dg.Sup_colec_term, 2);
-  n("Incli_colec_term", dg.Incli_colec_term, 0);
-  n("Azimut_colec_term", dg.Azimut_colec_term, 0);
-  n("AA_colec_term", dg.AA_colec_term, 4);
-  n("BB_colec_term", dg.BB_colec_term, 4);
-  n("CC_colec_term", dg.CC_colec_term, 4);
-  n("Tipo_Inst_ST", static_cast<float>(dg.Tipo_Inst_ST), 0);
-  n("Volumen_Dep_ST", dg.Volumen_Dep_ST, 0);
-  n("LD_Dep_ST", dg.LD_Dep_ST, 0);
-  n("UA_Dep_ST", dg.UA_Dep_ST, 0);
-  n("Caudal_Col_ST", dg.Caudal_Col_ST, 0);
-  n("PerdP_Col_ST", dg.PerdP_Col_ST, 2);
-  n("Caudal_Dep_ST", dg.Caudal_Dep_ST, 0);
-  n("PerdP_Dep_ST", dg.PerdP_Dep_ST, 2);
-  n("Caudal_Rec_ST", dg.Caudal_Rec_ST, 0);
-  n("PerdP_Rec_ST", dg.PerdP_Rec_ST, 2);
-  n("Efi_Inter_ST", dg.Efi_Inter_ST, 0);
-  n("Long_Tub_ST", dg.Long_Tub_ST, 0);
-  n("PerdCalor_Tub_ST", dg.PerdCalor_Tub_ST, 2);
-  n("Control_Tmin_ST", dg.Control_Tmin_ST, 0);
-  n("Area_Serp_ST", dg.Area_Serp_ST, 2);
+  for (const HojaSolar& h : kHojasSolares)
+    n(h.nombre, h.real != nullptr ? dg.*h.real : static_cast<float>(dg.*h.entero), h.decimales);
   n("WBombCAPST", Finito(dg.WBombCAPST * 0.001L), 2);
   n("WBombDEPST", Finito(dg.WBombDEPST * 0.001L), 2);
   n("WBombRECST", Finito(dg.WBombRECST * 0.001L), 2);
@@ -89,7 +107,7 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   n("HRmin", dg.HRmin, 0);
   n("Eficiencia_recuperador", dg.Eficiencia_recuperador, 0);
   n("Eficiencia_recuperador_Ental", dg.Eficiencia_recuperador_Ental, 0);
-  n("ConsumoAgua_litros_dia", dg.DemandaDiariaAcs, 2);
+  n("ConsumoAgua_litros_dia", dg.DemandaDiariaAcs, kDecimalesDemandaDiaria);
   const float ventilacionAExt = z.ConsumoVentilacion[0];
   n("ConsumoVentilacionAExt", ventilacionAExt, 2);
 
@@ -248,6 +266,13 @@ void EscribirInstalaciones(PaseEscritura& p, const ExtensionesEscritor& extensio
 }  // namespace escritura
 
 // The catalogue curves are left alone: they are the catalogue's, not worked out.
+float ComoEnFichero(float DatosGenerales::*campo, float valor) {
+  if (campo == &DatosGenerales::DemandaDiariaAcs) return ComoEnFichero(valor, escritura::kDecimalesDemandaDiaria);
+  for (const escritura::HojaSolar& h : escritura::kHojasSolares)
+    if (h.real == campo) return ComoEnFichero(valor, h.decimales);
+  return valor;
+}
+
 void RedondearComoEnFichero(Instalaciones& r) {
   escritura::Redondear(r, escritura::kIdentidad);
   escritura::Redondear(r, escritura::kDistribucion);

@@ -10,6 +10,7 @@
 #include "app/engine/resultados/criterios_acs.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_global.h"
 #include "app/ui/building/uedificio.h"
@@ -686,8 +687,15 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
     EditConsumoCTEACS3->SetText(numerosEscritos_[EditConsumoCTEACS3]);
     return;
   }
-  d.DemandaDiariaAcs = *v;
-  numerosEscritos_[EditConsumoCTEACS3] = texto;
+  // Kept as the project file keeps it, and shown so when the text says more.
+  d.DemandaDiariaAcs = ComoEnFichero(&DatosGenerales::DemandaDiariaAcs, *v);
+  std::string mostrado = texto;
+  if (entrada::LeerTecleado(texto) != d.DemandaDiariaAcs) {
+    mostrado = rtl::FormatFixed(d.DemandaDiariaAcs, 5, 2);
+    editor::Relleno relleno(principal_);
+    EditConsumoCTEACS3->SetText(mostrado);
+  }
+  numerosEscritos_[EditConsumoCTEACS3] = mostrado;
   e.SetDatosGenerales(d);
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/systems/fotovoltaica.h"
 
 #include "app/entry/funbas.h"
+#include "app/project/escritor/escritor.h"
 
 namespace equipos {
 
@@ -9,9 +10,9 @@ float SuperficieFV(float potenciaPico) {
 }
 
 void DerivarSuperficiesFV(DatosGenerales& d) {
-  d.Super_FV = SuperficieFV(d.PotPico_FV);
-  d.Super_FV2 = SuperficieFV(d.PotPico_FV2);
-  d.Super_FV3 = SuperficieFV(d.PotPico_FV3);
+  d.Super_FV = ComoEnFichero(&DatosGenerales::Super_FV, SuperficieFV(d.PotPico_FV));
+  d.Super_FV2 = ComoEnFichero(&DatosGenerales::Super_FV2, SuperficieFV(d.PotPico_FV2));
+  d.Super_FV3 = ComoEnFichero(&DatosGenerales::Super_FV3, SuperficieFV(d.PotPico_FV3));
 }
 
 float PerdidasTotalesFV(const DatosGenerales& d) {
@@ -105,19 +106,24 @@ ResultadoFV CalcularProduccionFV(Edificio& e, const EntradasFV& x) {
                                                &DatosGenerales::PotPico_FV3};
   float DatosGenerales::*const superficies[3] = {&DatosGenerales::Super_FV, &DatosGenerales::Super_FV2,
                                                  &DatosGenerales::Super_FV3};
+  // A changed value as the project file keeps it; an unchanged one as it is.
+  const auto guardar = [&d](float DatosGenerales::*campo, float valor) {
+    if (d.*campo != valor) d.*campo = ComoEnFichero(campo, valor);
+  };
   for (int i = 0; i < 3; ++i) {
-    if (d.*potencias[i] == x.potPico[i]) continue;
-    d.*potencias[i] = x.potPico[i];
-    d.*superficies[i] = SuperficieFV(x.potPico[i]);
+    const float potencia = ComoEnFichero(potencias[i], x.potPico[i]);
+    if (d.*potencias[i] == potencia) continue;
+    d.*potencias[i] = potencia;
+    guardar(superficies[i], SuperficieFV(potencia));
   }
-  d.Az_FV = x.azimut[0];
-  d.Az_FV2 = x.azimut[1];
-  d.Az_FV3 = x.azimut[2];
-  d.Incli_FV = x.inclinacion[0];
-  d.Incli_FV2 = x.inclinacion[1];
-  d.Incli_FV3 = x.inclinacion[2];
-  d.PSuciedad_FV = x.suciedad;
-  d.PConversor_FV = x.conversor;
+  guardar(&DatosGenerales::Az_FV, x.azimut[0]);
+  guardar(&DatosGenerales::Az_FV2, x.azimut[1]);
+  guardar(&DatosGenerales::Az_FV3, x.azimut[2]);
+  guardar(&DatosGenerales::Incli_FV, x.inclinacion[0]);
+  guardar(&DatosGenerales::Incli_FV2, x.inclinacion[1]);
+  guardar(&DatosGenerales::Incli_FV3, x.inclinacion[2]);
+  guardar(&DatosGenerales::PSuciedad_FV, x.suciedad);
+  guardar(&DatosGenerales::PConversor_FV, x.conversor);
   ResultadoFV r;
   r.perdidasTotales = PerdidasTotalesFV(d);
   // Only a real change reaches the building (and clears its results).

@@ -6,6 +6,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/systems/guardado.h"
 #include "platform/rtl/numeros.h"
 
@@ -140,7 +141,7 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     if (fila.entero)
       d.*fila.entero = static_cast<int>(std::trunc(*v));
     else
-      d.*fila.real = *v;
+      d.*fila.real = ComoEnFichero(fila.real, *v);  // kept as the project file will keep it
     // Written back into an edit the window filled (and wherever a value was
     // replaced), so its text is the window's own again and typing an earlier
     // text stores it.

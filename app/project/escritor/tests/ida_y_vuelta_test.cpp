@@ -282,7 +282,7 @@ const Lugar kLugaresDG[] = {
     PV_L(Az_FV2, 0), PV_L(Az_FV3, 0), PV_L(Incli_FV, 0), PV_L(Incli_FV2, 0), PV_L(Incli_FV3, 0),
     PV_L(PSuciedad_FV, 0), PV_L(PTcelula_FV, 0), PV_L(PConversor_FV, 0), PV_L(Aporte_solar_tanto_por_cien, 2),
     PV_L(Sup_colec_term, 2), PV_L(Incli_colec_term, 0), PV_L(Azimut_colec_term, 0), PV_L(AA_colec_term, 4),
-    PV_L(BB_colec_term, 4), PV_L(CC_colec_term, 4), PV_L(Volumen_Dep_ST, 0), PV_L(LD_Dep_ST, 0), PV_L(UA_Dep_ST, 0),
+    PV_L(BB_colec_term, 4), PV_L(CC_colec_term, 4), PV_L(Volumen_Dep_ST, 0), PV_L(LD_Dep_ST, 1), PV_L(UA_Dep_ST, 2),
     PV_L(Caudal_Col_ST, 0), PV_L(PerdP_Col_ST, 2), PV_L(Caudal_Dep_ST, 0), PV_L(PerdP_Dep_ST, 2),
     PV_L(Caudal_Rec_ST, 0), PV_L(PerdP_Rec_ST, 2), PV_L(Efi_Inter_ST, 0), PV_L(Long_Tub_ST, 0),
     PV_L(PerdCalor_Tub_ST, 2), PV_L(Control_Tmin_ST, 0), PV_L(Area_Serp_ST, 2), PV_L(Valorn50, 2),

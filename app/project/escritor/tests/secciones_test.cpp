@@ -840,6 +840,8 @@ TEST(Instalaciones, HojasDelEdificioYEnergias) {
     d.Incli_colec_term = 37.6f;
     d.Existe_fotovoltaica = "";
     d.DemandaDiariaAcs = 1500.5f;
+    d.UA_Dep_ST = 4.18f;
+    d.LD_Dep_ST = 2.5f;
   });
   XMLNode s = Seccion(en.Escribir(), "Instalaciones");
   EXPECT_EQ(s.getChildNode(0).getName(), std::string("Aporte_fotovoltaico_kwh_ano"));
@@ -852,6 +854,9 @@ TEST(Instalaciones, HojasDelEdificioYEnergias) {
   EXPECT_EQ(Valor(s, "WEnergiaFinalVentUTC"), "120,00");
   EXPECT_EQ(Valor(s, "WEnergiaFinalVentUTR"), "1,25");
   EXPECT_EQ(Valor(s, "ConsumoAgua_litros_dia"), "1500,50");
+  // The solar tank keeps the decimals its tab shows.
+  EXPECT_EQ(Valor(s, "UA_Dep_ST"), "4,18");
+  EXPECT_EQ(Valor(s, "LD_Dep_ST"), "2,5");
   const auto nombres = Nombres(s);
   EXPECT_EQ(nombres[41], "WBombCAPST");
   EXPECT_EQ(nombres[42], "WBombDEPST");

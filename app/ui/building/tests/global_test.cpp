@@ -487,6 +487,10 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const Edificio& e) { return float(e.GetVentilacion().N_cuartos_de_banyo[1]); }, 4, "4"},
         CasoIdaVuelta{"EditConsumoCTEACS3", kBloque, "150,4",
                       [](const Edificio& e) { return e.GetDatosGenerales().DemandaDiariaAcs; }, 150.4f, "150,4", "150"},
+        // Kept with the two decimals the project file keeps, and shown so.
+        CasoIdaVuelta{"EditConsumoCTEACS3", kBloque, "150,456",
+                      [](const Edificio& e) { return e.GetDatosGenerales().DemandaDiariaAcs; }, 150.46f, "150,46",
+                      "150"},
         CasoIdaVuelta{"ENpT_m2", kLocal, "12,5", [](const Edificio& e) { return e.GetDatosGenerales().Nm2_p; },
                       12.5f, "12,5", "12,50"},
         CasoIdaVuelta{"EQS_P", kLocal, "80", [](const Edificio& e) { return e.GetDatosGenerales().QOCUPSSimple; },

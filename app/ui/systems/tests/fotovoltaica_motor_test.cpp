@@ -42,10 +42,11 @@ TEST_F(ProduccionFVMotor, LasSumasSonLasDelModeloHorario) {
   const ResultadoFV r = CalcularProduccionFV(Activo(), DosOrientaciones());
   const DatosGenerales d = Activo().GetDatosGenerales();
   EXPECT_EQ(d.PotPico_FV, 3.0f);
-  EXPECT_EQ(d.Az_FV, 12.6f);
+  // Stored as the project file keeps them: whole degrees, areas with 2 decimals.
+  EXPECT_EQ(d.Az_FV, 13.0f);
   EXPECT_EQ(d.Incli_FV2, 45.0f);
-  EXPECT_FLOAT_EQ(d.Super_FV, 17.647058f);
-  EXPECT_FLOAT_EQ(d.Super_FV2, 8.823529f);
+  EXPECT_EQ(d.Super_FV, 17.65f);
+  EXPECT_EQ(d.Super_FV2, 8.82f);
   EXPECT_EQ(d.PTcelula_FV, r.perdidaTemperatura);
   EXPECT_GT(r.perdidaTemperatura, 0.0f);
 
@@ -114,7 +115,7 @@ TEST(ProduccionFV, SinObjetoDeCalculoTodoEsCero) {
   EXPECT_EQ(r.produccion.anual, 0.0f);
   EXPECT_EQ(r.perdidaTemperatura, 0.0f);
   EXPECT_EQ(e.GetDatosGenerales().PotPico_FV, 3.0f);  // the inputs are still stored
-  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Super_FV, 17.647058f);
+  EXPECT_EQ(e.GetDatosGenerales().Super_FV, 17.65f);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ TEST(ProduccionFV, SuperficieDeLosPanelesDesdeLaPotenciaPico) {
   d.PotPico_FV3 = 0;
   d.Super_FV3 = 40;  // the stored area is never kept: it always follows the power
   DerivarSuperficiesFV(d);
-  EXPECT_FLOAT_EQ(d.Super_FV, 5.882353f);
-  EXPECT_FLOAT_EQ(d.Super_FV2, 11.764706f);
+  // As the project file keeps them (2 decimals), so a reopened project produces the same.
+  EXPECT_EQ(d.Super_FV, 5.88f);
+  EXPECT_EQ(d.Super_FV2, 11.76f);
   EXPECT_EQ(d.Super_FV3, 0.0f);
 }
 

@@ -95,7 +95,7 @@ TEST_F(GuardarEnergiaSolar, CamposDeLasDosPestanas) {
   EXPECT_EQ(d.PotPico_FV2, 1.5f);
   EXPECT_EQ(d.PotPico_FV3, 0.0f);
   EXPECT_EQ(d.Super_FV, 17.65f);
-  EXPECT_EQ(d.Az_FV, 12.6f);
+  EXPECT_EQ(d.Az_FV, 13.0f);  // whole degrees, as the tab shows and the file keeps
   EXPECT_EQ(d.Incli_FV, 30.0f);
   EXPECT_EQ(d.PSuciedad_FV, 4.0f);
   EXPECT_EQ(d.PConversor_FV, 3.0f);
@@ -194,6 +194,31 @@ TEST_F(GuardarEnergiaSolar, UnaCuentaOUnaSuperficieSustituidaSeMuestraComoSeGuar
     } else {
       EXPECT_EQ(g.devueltos.count(c.edit), 0u) << c.edit << " " << c.texto;
     }
+  }
+}
+
+// A typed number is kept as the project file keeps it (peak power with 2
+// decimals, degrees and losses whole, the tank's UA with 2 and its L/D with
+// 1) and shown so: a saved and reopened project holds what was shown.
+TEST_F(GuardarEnergiaSolar, LoTecleadoSeGuardaComoLoGuardaElFichero) {
+  DatosGenerales antes;
+  antes.Volumen_Dep_ST = 200;
+  textos = {{"Editf", "50"},        {"EPotPico", "7,3456"}, {"EditAzFV", "12,6"}, {"EditPSuciedadFV", "3,4"},
+            {"EditUADS", "4,183"}, {"EditLDDS", "2,46"},   {"EditVolumenDS", "200"}};
+  escritos = {{"Editf", "50"}, {"EditVolumenDS", "200"}};
+  const GuardadoSolar g = GuardarSolar(antes, Ediciones(1));
+  EXPECT_TRUE(host.mensajes.empty());
+  const DatosGenerales& d = g.datos;
+  EXPECT_EQ(d.PotPico_FV, 7.35f);
+  EXPECT_EQ(d.Az_FV, 13.0f);
+  EXPECT_EQ(d.PSuciedad_FV, 3.0f);
+  EXPECT_EQ(d.UA_Dep_ST, 4.18f);
+  EXPECT_EQ(d.LD_Dep_ST, 2.5f);
+  const std::map<std::string, std::string> mostrados = {
+      {"EPotPico", "7,35"}, {"EditAzFV", "13"}, {"EditPSuciedadFV", "3"}, {"EditUADS", "4,18"}, {"EditLDDS", "2,5"}};
+  for (const auto& [edit, texto] : mostrados) {
+    ASSERT_EQ(g.devueltos.count(edit), 1u) << edit;
+    EXPECT_EQ(g.devueltos.at(edit), texto) << edit;
   }
 }
 

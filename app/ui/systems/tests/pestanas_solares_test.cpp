@@ -384,7 +384,7 @@ TEST_F(ProduccionFVVentana, UnaPotenciaEscritaDerivaLaSuperficieYRehaceLaProducc
   EXPECT_EQ(Texto("EditSupFV2"), "5,88");
   const DatosGenerales d = Activo().GetDatosGenerales();
   EXPECT_EQ(d.PotPico_FV2, 1.0f);
-  EXPECT_FLOAT_EQ(d.Super_FV2, 5.88235294117647f);
+  EXPECT_EQ(d.Super_FV2, 5.88f);  // as the file keeps it
   EXPECT_EQ(d.Az_FV, 12.6f);
   EXPECT_EQ(Texto("EditFVANUAL"), rtl::FormatFixed(Anual(), 5, 0));
   // "Rehacer calculos" shows the total with the new temperature loss and one decimal.
