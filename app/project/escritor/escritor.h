@@ -84,10 +84,25 @@ float ComoEnFichero(float valor, int decimales);
 inline constexpr int kDecimalesAreaEnvolvente = 1;
 // Every number of an installation as its system record keeps it.
 void RedondearComoEnFichero(Instalaciones& instalacion);
-// A typed number of the photovoltaic and solar-thermal fields and of the
-// daily hot-water demand as the project file keeps it (unchanged for any
-// other field).
+// A number of the photovoltaic and solar-thermal fields, of the use data
+// (loads, design ventilation, lighting) and the daily hot-water demand as
+// the project file keeps it (unchanged for any other field).
 float ComoEnFichero(float DatosGenerales::*campo, float valor);
+
+// While one lives, the project's comma numbers are written with seven
+// decimals whatever their field keeps: a check compares that writing of a
+// project in memory with the same writing of its saved and reopened copy, so
+// that a value held finer than its file keeps it shows. Not for saving.
+class ConNumerosCompletos {
+ public:
+  ConNumerosCompletos();
+  ~ConNumerosCompletos();
+  ConNumerosCompletos(const ConNumerosCompletos&) = delete;
+  ConNumerosCompletos& operator=(const ConNumerosCompletos&) = delete;
+
+ private:
+  bool antes_;
+};
 
 // Writes every user building under `datosPersonalizados`. Throws
 // ErrorEscritura (and nothing is left under the element) when a building

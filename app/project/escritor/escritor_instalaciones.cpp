@@ -268,6 +268,7 @@ void EscribirInstalaciones(PaseEscritura& p, const ExtensionesEscritor& extensio
 // The catalogue curves are left alone: they are the catalogue's, not worked out.
 float ComoEnFichero(float DatosGenerales::*campo, float valor) {
   if (campo == &DatosGenerales::DemandaDiariaAcs) return ComoEnFichero(valor, escritura::kDecimalesDemandaDiaria);
+  if (const std::optional<int> d = escritura::DecimalesDeUso(campo)) return ComoEnFichero(valor, *d);
   for (const escritura::HojaSolar& h : escritura::kHojasSolares)
     if (h.real == campo) return ComoEnFichero(valor, h.decimales);
   return valor;

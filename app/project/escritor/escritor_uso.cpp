@@ -2,6 +2,7 @@
 // actions of the project writer, and the project's pictures.
 
 #include <array>
+#include <optional>
 
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
@@ -16,28 +17,52 @@ void AtributoComa(XMLNode e, const char* nombre, float valor, int decimales) {
   Atributo(e, nombre, Coma(valor, decimales));
 }
 
+using D = DatosGenerales;
+
+// An attribute of the use data: a number with its decimals, or a text.
+struct AtributoUso {
+  const char* nombre;
+  float D::*real;
+  std::string D::*texto;
+  int decimales;
+};
+constexpr AtributoUso kValoresMaximos[] = {
+    {"Sensibleocupantes", &D::Sensibleocupantes, nullptr, 2},
+    {"Latenteocupantes", &D::Latenteocupantes, nullptr, 2},
+    {"Ventilacion", &D::Ventilacion, nullptr, 0},
+    {"Iluminacion", &D::Iluminacion, nullptr, 2},
+    {"Equipos", &D::Equipos, nullptr, 2},
+    {"QOCUPSSimple", &D::QOCUPSSimple, nullptr, 2},
+    {"QOCUPLSimple", &D::QOCUPLSimple, nullptr, 2},
+    {"Actividad", nullptr, &D::Actividad, 0},
+    {"CriterioACS", nullptr, &D::CriterioACS, 0},
+    {"Nm2_p", &D::Nm2_p, nullptr, 2},
+};
+constexpr AtributoUso kIluminacion[] = {
+    {"VEII", &D::VEII, nullptr, 2},
+    {"Lux", &D::Lux, nullptr, 2},
+    {"EPotIluMax", &D::EPotIluMax, nullptr, 2},
+    {"Qescaparates", &D::Qescaparates, nullptr, 0},
+    {"VEIIMax", &D::VEIIMax, nullptr, 2},
+    {"TipoVEIIMax", nullptr, &D::TipoVEIIMax, 0},
+};
+
+template <std::size_t N>
+void EscribirAtributos(XMLNode e, const DatosGenerales& dg, const AtributoUso (&atributos)[N]) {
+  for (const AtributoUso& a : atributos) {
+    if (a.real != nullptr)
+      AtributoComa(e, a.nombre, dg.*a.real, a.decimales);
+    else
+      Atributo(e, a.nombre, dg.*a.texto);
+  }
+}
+
 void EscribirValoresMaximos(XMLNode uso, const DatosGenerales& dg) {
-  XMLNode v = Hijo(uso, "Valores_Maximos");
-  AtributoComa(v, "Sensibleocupantes", dg.Sensibleocupantes, 2);
-  AtributoComa(v, "Latenteocupantes", dg.Latenteocupantes, 2);
-  AtributoComa(v, "Ventilacion", dg.Ventilacion, 0);
-  AtributoComa(v, "Iluminacion", dg.Iluminacion, 2);
-  AtributoComa(v, "Equipos", dg.Equipos, 2);
-  AtributoComa(v, "QOCUPSSimple", dg.QOCUPSSimple, 2);
-  AtributoComa(v, "QOCUPLSimple", dg.QOCUPLSimple, 2);
-  Atributo(v, "Actividad", dg.Actividad);
-  Atributo(v, "CriterioACS", dg.CriterioACS);
-  AtributoComa(v, "Nm2_p", dg.Nm2_p, 2);
+  EscribirAtributos(Hijo(uso, "Valores_Maximos"), dg, kValoresMaximos);
 }
 
 void EscribirIluminacion(XMLNode uso, const DatosGenerales& dg) {
-  XMLNode i = Hijo(uso, "Iluminacion");
-  AtributoComa(i, "VEII", dg.VEII, 2);
-  AtributoComa(i, "Lux", dg.Lux, 2);
-  AtributoComa(i, "EPotIluMax", dg.EPotIluMax, 2);
-  AtributoComa(i, "Qescaparates", dg.Qescaparates, 0);
-  AtributoComa(i, "VEIIMax", dg.VEIIMax, 2);
-  Atributo(i, "TipoVEIIMax", dg.TipoVEIIMax);
+  EscribirAtributos(Hijo(uso, "Iluminacion"), dg, kIluminacion);
 }
 
 void EscribirVarios(XMLNode uso, const DatosGenerales& dg) {
@@ -124,6 +149,14 @@ void EscribirDatosUso(PaseEscritura& p) {
     EscribirImagen(p, "Imagen", Form1->Imagen, "La foto del edificio");
     EscribirImagen(p, "Plano", Form1->Plano, "El plano del edificio");
   }
+}
+
+std::optional<int> DecimalesDeUso(float DatosGenerales::*campo) {
+  for (const AtributoUso& a : kValoresMaximos)
+    if (a.real != nullptr && a.real == campo) return a.decimales;
+  for (const AtributoUso& a : kIluminacion)
+    if (a.real != nullptr && a.real == campo) return a.decimales;
+  return std::nullopt;
 }
 
 }  // namespace escritura

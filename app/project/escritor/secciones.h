@@ -2,6 +2,7 @@
 // What the sections of the project writer share: the state of one call of
 // the writer and the sections, in the order they are written.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,5 +116,9 @@ void EscribirMedidasMejora(PaseEscritura& p, LecturaResultados& l);
 void EscribirInspeccionesObservaciones(PaseEscritura& p);
 // DatosBalance, ResultadosBalance and OtrosIndicadores.
 void EscribirBalance(PaseEscritura& p, LecturaResultados& l);
+
+// The decimals the file keeps of a number of the use data (none for any
+// other field).
+std::optional<int> DecimalesDeUso(float DatosGenerales::*campo);
 
 }  // namespace escritura

@@ -23,13 +23,24 @@ std::string TextoFijo(long double valor, int precision, int decimales) {
 
 std::string DosDecimales(long double valor) { return TextoFijo(valor, 5, 2); }
 
-std::string Coma(float valor, int decimales) { return rtl::NumeroATextoComa(valor, decimales); }
+namespace {
+thread_local bool numerosCompletos = false;
+}  // namespace
+
+std::string Coma(float valor, int decimales) {
+  return rtl::NumeroATextoComa(valor, numerosCompletos ? 7 : decimales);
+}
 
 }  // namespace escritura
 
+ConNumerosCompletos::ConNumerosCompletos() : antes_(escritura::numerosCompletos) {
+  escritura::numerosCompletos = true;
+}
+ConNumerosCompletos::~ConNumerosCompletos() { escritura::numerosCompletos = antes_; }
+
 float ComoEnFichero(float valor, int decimales) {
   if (!std::isfinite(valor)) return 0.0f;
-  const auto leido = rtl::ParseNumber(escritura::Coma(valor, decimales));
+  const auto leido = rtl::ParseNumber(rtl::NumeroATextoComa(valor, decimales));  // never in full
   return leido ? static_cast<float>(*leido) : 0.0f;
 }
 

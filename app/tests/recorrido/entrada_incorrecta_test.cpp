@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -151,6 +153,51 @@ bool EsU(const std::string& control) {
          control == "EUCRISTAL" || control == "EUMARCO";
 }
 
+// Two lines of a project text that hold the same numbers, up to the last
+// digits a float carries (a worked-out coefficient written with seven
+// decimals may differ in the seventh).
+bool MismosNumeros(const std::string& a, const std::string& b) {
+  std::vector<std::string> pa, pb;
+  const auto partes = [](const std::string& l, std::vector<std::string>& v) {
+    std::string t;
+    for (char c : l) {
+      if (c == '"') {
+        v.push_back(t);
+        t.clear();
+      } else {
+        t += c;
+      }
+    }
+    v.push_back(t);
+  };
+  partes(a, pa);
+  partes(b, pb);
+  if (pa.size() != pb.size()) return false;
+  for (std::size_t i = 0; i < pa.size(); ++i) {
+    if (pa[i] == pb[i]) continue;
+    const auto x = rtl::ParseNumber(pa[i]), y = rtl::ParseNumber(pb[i]);
+    if (!x || !y || std::fabs(*x - *y) > 1e-5 * std::max(1.0, std::fabs(*x))) return false;
+  }
+  return true;
+}
+
+// The residential block with a storage tank fed straight from solar
+// collectors, so that the solar-thermal tab is shown.
+fs::path BloqueConSolarTermica(const fs::path& carpetaProyectos) {
+  std::ifstream in(fs::path(PV_SOURCE_DIR) / "app/ui/building/tests/fixtures/bloque_viviendas.xml");
+  std::stringstream texto;
+  texto << in.rdbuf();
+  std::string t = texto.str();
+  const std::string distribucion = "<Distribucion name=\"Agua\"/>";
+  const auto p = t.find(distribucion);
+  if (p == std::string::npos) return {};
+  t.replace(p, distribucion.size(),
+            "<Distribucion name=\"Dep&#243;sito\"/><Alimentacion name=\"Directo solar intercambiador\"/>");
+  const fs::path destino = carpetaProyectos / "bloque_solar_termica.xml";
+  std::ofstream(destino) << t;
+  return destino;
+}
+
 class EntradaIncorrecta : public PruebaRecorrido {
  protected:
   void SetUp() override {
@@ -288,6 +335,12 @@ class EntradaIncorrecta : public PruebaRecorrido {
 
   void ProbarEdit(ui::TEdit* e, const std::string& donde) {
     controles.insert(e->Name());
+    if (soloTeclear) {
+      // Typed and left, nothing typed back: the value stays for the save.
+      if (ui::prueba::Enfocar(e) && Escribir(e, soloTeclear)) Salir(e);
+      host.mensajes.clear();
+      return;
+    }
     for (const char* entrada : kEntradas) {
       if (!e->Showing() || !e->Enabled() || e->ReadOnly()) return;
       Intentar(e, donde, entrada, entrada == kEntradas[0]);
@@ -339,7 +392,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     }
   }
 
-  void RecorrerFixture(const fs::path& fichero) {
+  void RecorrerFixture(const fs::path& fichero, bool numerosCompletos = false) {
     ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
     vigente.reset();
     host.mensajes.clear();
@@ -394,6 +447,11 @@ class EntradaIncorrecta : public PruebaRecorrido {
     host.mensajes.clear();
     // Saved and reopened unchanged.
     const std::string antes = Instantanea();
+    std::string completos;
+    if (numerosCompletos) {
+      ConNumerosCompletos c;
+      completos = Instantanea();
+    }
     const fs::path copia = carpeta / "proyectos" / (nombre + "_recorrido.xml");
     fs::remove(copia);
     host.FicheroGuardar(copia.string());
@@ -401,6 +459,20 @@ class EntradaIncorrecta : public PruebaRecorrido {
     ASSERT_TRUE(fs::exists(copia)) << Mensajes();
     ASSERT_NO_FATAL_FAILURE(AbrirConBoton(copia));
     EXPECT_EQ(ValoresCambiados(antes, Instantanea()), std::vector<std::string>{}) << nombre;
+    if (!numerosCompletos) return;
+    // Every number in full: a value held finer than the file keeps it.
+    std::string reabiertos;
+    {
+      ConNumerosCompletos c;
+      reabiertos = Instantanea();
+    }
+    const auto antesL = Lineas(completos), despuesL = Lineas(reabiertos);
+    ASSERT_EQ(antesL.size(), despuesL.size()) << nombre;
+    for (std::size_t i = 0; i < antesL.size(); ++i) {
+      if (antesL[i] == despuesL[i]) continue;
+      EXPECT_TRUE(MismosNumeros(antesL[i], despuesL[i])) << nombre << "\n  antes:  " << antesL[i]
+                                                         << "\n  después: " << despuesL[i];
+    }
   }
 
   void Informe() {
@@ -410,12 +482,40 @@ class EntradaIncorrecta : public PruebaRecorrido {
       std::cout << "  " << kNombresReaccion[i] << ": " << cuenta[i] << " (distintos " << cuentaDistinta[i] << ")\n";
   }
 
+  const char* soloTeclear = nullptr;   // one text typed into every edit, nothing checked
   std::optional<std::string> vigente;  // the project now, when known
   int intentos = 0;
   int cuenta[8] = {};
   int cuentaDistinta[8] = {};
   std::set<std::string> vistos, controles;
 };
+
+// A number typed with more decimals than an edit shows, in every edit of
+// every window: what the project holds after the entries is what it holds
+// after saving and reopening, every number in full (a value kept finer than
+// the file keeps it would give other figures once the project is reopened).
+TEST_F(EntradaIncorrecta, LoTecleadoSeReabreIgual) {
+  soloTeclear = "7,3456";
+  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"}) {
+    const fs::path fichero = CopiarFixture(f, std::string("reabrir_") + f);
+    ASSERT_NO_FATAL_FAILURE(RecorrerFixture(fichero, true));
+  }
+  const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
+  ASSERT_FALSE(solar.empty());
+  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar, true));
+  EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
+  const fs::path vivienda = carpeta / "proyectos" / "reabrir_vivienda_equipos.xml";
+  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
+                fs::copy_options::overwrite_existing);
+  // A file written by hand holds finer values than this program writes
+  // (806,4 where the file keeps 806): the walk starts from its saved copy.
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(vivienda));
+  const fs::path guardada = carpeta / "proyectos" / "reabrir_vivienda_guardada.xml";
+  host.FicheroGuardar(guardada.string());
+  ASSERT_TRUE(ui::prueba::Pulsar(form->SBGuardar));
+  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(guardada, true));
+  EXPECT_GT(controles.size(), 100u);
+}
 
 TEST_F(EntradaIncorrecta, CadaNumeroDeLasVentanasConSieteEntradas) {
   for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"})
@@ -424,6 +524,10 @@ TEST_F(EntradaIncorrecta, CadaNumeroDeLasVentanasConSieteEntradas) {
   fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
                 fs::copy_options::overwrite_existing);
   ASSERT_NO_FATAL_FAILURE(RecorrerFixture(vivienda));
+  const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
+  ASSERT_FALSE(solar.empty());
+  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar));
+  EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
   Informe();
   EXPECT_GT(controles.size(), 100u);
 }

@@ -474,7 +474,7 @@ void TDefEdificio::EVAcondExit(TObject*) {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   const float caudal = e.GetVentilacion().nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3;
-  d.Ventilacion = caudal;
+  d.Ventilacion = ComoEnFichero(&DatosGenerales::Ventilacion, caudal);
   e.SetDatosGenerales(d);
   Label374->SetCaption(editor::TextoCaudalDiseno(caudal));
   Label201->SetCaption(Label374->Caption());
@@ -607,7 +607,7 @@ void TDefEdificio::EnrenovExit(TObject*) {
   GuardarNumero(Enrenov, v.nrenovventilacion, "Renov", 2, editor::GuardaNumero::Mostrado);
   e.SetVentilacion(v);
   DatosGenerales d = e.GetDatosGenerales();
-  d.Ventilacion = v.nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3;
+  d.Ventilacion = ComoEnFichero(&DatosGenerales::Ventilacion, v.nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3);
   e.SetDatosGenerales(d);
   Label374->SetCaption(editor::TextoCaudalDiseno(d.Ventilacion));
   Label201->SetCaption(Label374->Caption());
@@ -765,7 +765,7 @@ void TDefEdificio::ENpT_m2Change(TObject*) {
   if (!valor || !(*valor > 0.0f) || *valor > kSuperficiePorPersonaMaxima) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  d.Nm2_p = *valor;
+  d.Nm2_p = ComoEnFichero(&DatosGenerales::Nm2_p, *valor);
   e.SetDatosGenerales(d);
   GuardarCargasOcupacion();
   MostrarDemandaACS();
@@ -776,8 +776,12 @@ void TDefEdificio::ENpT_m2Exit(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
   const std::string texto = ENpT_m2->Text();
   const std::optional<float> valor = entrada::LeerTecleado(texto);
-  if (valor && *valor > 0.0f && *valor <= kSuperficiePorPersonaMaxima) return;
   const float guardado = principal_.Gestor->activo->GetDatosGenerales().Nm2_p;
+  if (valor && *valor > 0.0f && *valor <= kSuperficiePorPersonaMaxima) {
+    // Shown as kept when the text says more than the file keeps.
+    if (*valor != guardado) MostrarNumero(ENpT_m2, guardado, 2);
+    return;
+  }
   rtl::host().Mensaje("La superficie por persona debe ser mayor que 0 m2/persona; se mantiene el valor de " +
                             Fijo(guardado, 2) + " m2/persona.",
                         "Se espera un valor mayor que 0", rtl::Botones::Ok);
@@ -787,8 +791,12 @@ void TDefEdificio::ENpT_m2Exit(TObject*) {
 void TDefEdificio::CargaOcupacionExit(TEdit* edit, float DatosGenerales::*campo) {
   if (!PuedeGuardar(TabSheet1) || CBActividad->Text() != "Otro" || edit->ReadOnly()) return;
   const std::string texto = edit->Text();
-  if (numerosEscritos_[edit] == texto) return;
   const float guardado = principal_.Gestor->activo->GetDatosGenerales().*campo;
+  if (numerosEscritos_[edit] == texto) {
+    // Stored while typed: shown as kept when the text says more.
+    if (const auto v = entrada::LeerTecleado(texto); v && *v != guardado) MostrarNumero(edit, guardado, 2);
+    return;
+  }
   const std::optional<float> v =
       entrada::ValidarEntrada(texto, "Cualquiera", guardado, entrada::Magnitud::NoNegativa);
   if (!v || *v > kCargaMaxima) {
@@ -809,7 +817,7 @@ void TDefEdificio::EQS_PChange(TObject*) {
   if (!v || *v < 0.0f || *v > kCargaMaxima) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  d.QOCUPSSimple = *v;
+  d.QOCUPSSimple = ComoEnFichero(&DatosGenerales::QOCUPSSimple, *v);
   e.SetDatosGenerales(d);
   numerosEscritos_[EQS_P] = EQS_P->Text();  // stored: the derivation reads the record
   GuardarCargasOcupacion();
@@ -823,7 +831,7 @@ void TDefEdificio::EQL_PChange(TObject*) {
   if (!v || *v < 0.0f || *v > kCargaMaxima) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  d.QOCUPLSimple = *v;
+  d.QOCUPLSimple = ComoEnFichero(&DatosGenerales::QOCUPLSimple, *v);
   e.SetDatosGenerales(d);
   numerosEscritos_[EQL_P] = EQL_P->Text();
   GuardarCargasOcupacion();
@@ -866,7 +874,7 @@ void TDefEdificio::AdoptarIDA(const std::string& categoria) {
   e.SetVentilacion(v);
   // The flow of the rounded air changes, not the category's own.
   DatosGenerales d = e.GetDatosGenerales();
-  d.Ventilacion = v.nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3;
+  d.Ventilacion = ComoEnFichero(&DatosGenerales::Ventilacion, v.nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3);
   e.SetDatosGenerales(d);
   Label374->SetCaption(editor::TextoCaudalDiseno(d.Ventilacion));
   Label201->SetCaption(Label374->Caption());

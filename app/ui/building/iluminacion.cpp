@@ -3,6 +3,7 @@
 // limit by kind of space, shop-window lighting. Rules in reglas_iluminacion.h.
 
 #include "app/entry/funbas.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_iluminacion.h"
 #include "app/ui/building/uedificio.h"
@@ -135,7 +136,7 @@ bool TDefEdificio::GuardarIluminancia() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (!Terciario(d)) return false;
-  if (!GuardarNumero(ELux, d.Lux, "Lux", 0, editor::GuardaNumero::Validado)) return false;
+  if (!GuardarNumero(ELux, d.Lux, "Lux", 0, editor::GuardaNumero::Mostrado)) return false;
   e.SetDatosGenerales(d);
   return true;
 }
@@ -148,8 +149,9 @@ void TDefEdificio::ELuxChange(TObject*) {
 bool TDefEdificio::GuardarPotenciaIluminacion() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  if (!GuardarNumero(EPotIlu, d.EPotIluMax, "PotIlu", 2, editor::GuardaNumero::Validado)) return false;
-  d.Iluminacion = editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2);
+  if (!GuardarNumero(EPotIlu, d.EPotIluMax, "PotIlu", 2, editor::GuardaNumero::Mostrado)) return false;
+  d.Iluminacion = ComoEnFichero(&DatosGenerales::Iluminacion,
+                                editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2));
   e.SetDatosGenerales(d);
   MostrarCargaInterna();
   return true;
@@ -194,7 +196,7 @@ bool TDefEdificio::GuardarLimiteVEII() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (!Terciario(d)) return false;
-  if (!GuardarNumero(EVEIIMax, d.VEIIMax, "EVEIIMax", 2, editor::GuardaNumero::Validado)) return false;
+  if (!GuardarNumero(EVEIIMax, d.VEIIMax, "EVEIIMax", 2, editor::GuardaNumero::Mostrado)) return false;
   e.SetDatosGenerales(d);
   return true;
 }
@@ -209,7 +211,8 @@ bool TDefEdificio::GuardarEscaparates() {
   DatosGenerales d = e.GetDatosGenerales();
   // Stored as the whole number shown; the lighting maximum takes the new share.
   if (!GuardarNumero(Eescaparates, d.Qescaparates, "Cualquiera", 0, editor::GuardaNumero::Mostrado)) return false;
-  d.Iluminacion = editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2);
+  d.Iluminacion = ComoEnFichero(&DatosGenerales::Iluminacion,
+                                editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2));
   e.SetDatosGenerales(d);
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_iluminacion.h"
 #include "app/ui/building/reglas_uso.h"
@@ -199,7 +200,8 @@ void TDefEdificio::MostrarDatosUso() {
   // The lighting maximum of a tertiary building under a certification
   // objective follows the installed power and the shop windows.
   if (terciario && (d.Tiposimulacion == "Certificacion" || d.Tiposimulacion == "CertificacionSolo")) {
-    d.Iluminacion = editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2);
+    d.Iluminacion = ComoEnFichero(&DatosGenerales::Iluminacion, editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates,
+                                                                                       e.GetRecinto(0)->Suelo_habitable_m2));
     e.SetDatosGenerales(d);
   }
   for (int dia = 1; dia <= 365; ++dia) principal_.CalendarioAnual[dia] = d.TipoDia[dia];
@@ -290,23 +292,25 @@ void TDefEdificio::GuardarDatosUso() {
   for (int dia = 1; dia <= 365; ++dia) d.TipoDia[dia] = principal_.CalendarioAnual[dia];
   // The maxima are a tertiary building's: a residential one keeps its own.
   if (terciario) {
-    auto maximo = [this](TEdit* edit, float& campo) {
+    auto maximo = [this, &d](TEdit* edit, float DatosGenerales::*campo, int decimales) {
       const auto it = numerosEscritos_.find(edit);
       if (it != numerosEscritos_.end() && it->second == edit->Text()) return;
       // A refused entry shows the page's text again and keeps the value.
-      const auto v = entrada::ValidarEntrada(edit->Text(), "Cualquiera", campo, entrada::Magnitud::NoNegativa);
+      const auto v = entrada::ValidarEntrada(edit->Text(), "Cualquiera", d.*campo, entrada::Magnitud::NoNegativa);
       if (!v) {
         editor::Relleno relleno(principal_);
-        edit->SetText(it != numerosEscritos_.end() ? it->second : editor::TextoNumero(campo, 2));
+        edit->SetText(it != numerosEscritos_.end() ? it->second : editor::TextoNumero(d.*campo, 2));
         return;
       }
-      campo = *v;
+      // Kept as the project file keeps it, and shown so when the text says more.
+      d.*campo = ComoEnFichero(campo, *v);
+      if (*v != d.*campo) MostrarNumero(edit, d.*campo, decimales);
     };
-    maximo(EQOCUPShL, d.Sensibleocupantes);
-    maximo(EQOCUPLhL, d.Latenteocupantes);
-    maximo(EQVent, d.Ventilacion);
-    maximo(EQILUhL, d.Iluminacion);
-    maximo(EQEQhL, d.Equipos);
+    maximo(EQOCUPShL, &DatosGenerales::Sensibleocupantes, 2);
+    maximo(EQOCUPLhL, &DatosGenerales::Latenteocupantes, 2);
+    maximo(EQVent, &DatosGenerales::Ventilacion, 0);
+    maximo(EQILUhL, &DatosGenerales::Iluminacion, 2);
+    maximo(EQEQhL, &DatosGenerales::Equipos, 2);
   }
   for (TEdit* x : sEspesor) x->Hide();
   CBControl->Hide();

@@ -234,7 +234,8 @@ TEST_F(PaginaIluminacion, ShopWindowsAreStoredWholeAndMoveTheLightingMaximum) {
   Teclear(ed.Eescaparates, "250,6");
   EXPECT_EQ(ed.Eescaparates->Text(), "251");
   EXPECT_FLOAT_EQ(D().Qescaparates, 251);
-  EXPECT_FLOAT_EQ(D().Iluminacion, 10 + 251.0f / 420.0f);
+  // 10 + 251 / 420 = 10,598, kept as the project file keeps it.
+  EXPECT_EQ(D().Iluminacion, 10.6f);
   EXPECT_FALSE(Activo().TieneResultados());
   EXPECT_TRUE(host.mensajes.empty());
 }
