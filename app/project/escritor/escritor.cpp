@@ -43,7 +43,7 @@ void RefrescarValoresDerivados(Escritura& w, Edificio& e, bool base) {
   const ValoresHE1 v = he1(e);
   DatosGenerales dg = e.GetDatosGenerales();
   if (dg.Tipon50 == "Teorico" && v.n50) {
-    dg.Valorn50 = *v.n50;
+    dg.Valorn50 = ComoEnFichero(&DatosGenerales::Valorn50, *v.n50);
     e.SetDatosGenerales(dg);
   }
   if (base) w.limites = {TextoHE1(v.K), TextoHE1(v.qsoljul), TextoHE1(v.n50), TextoHE1(v.Compacidad)};

@@ -85,8 +85,8 @@ inline constexpr int kDecimalesAreaEnvolvente = 1;
 // Every number of an installation as its system record keeps it.
 void RedondearComoEnFichero(Instalaciones& instalacion);
 // A number of the photovoltaic and solar-thermal fields, of the use data
-// (loads, design ventilation, lighting) and the daily hot-water demand as
-// the project file keeps it (unchanged for any other field).
+// (loads, design ventilation, lighting), the daily hot-water demand and n50
+// as the project file keeps it (unchanged for any other field).
 float ComoEnFichero(float DatosGenerales::*campo, float valor);
 
 // While one lives, the project's comma numbers are written with seven

@@ -70,6 +70,7 @@ constexpr HojaSolar kHojasSolares[] = {
     {"Area_Serp_ST", &D::Area_Serp_ST, nullptr, 2},
 };
 constexpr int kDecimalesDemandaDiaria = 2;
+constexpr int kDecimalesN50 = 2;
 
 void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   const DatosGenerales& dg = p.dg;
@@ -93,7 +94,7 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   n("WEnergiaFinalVentUTC", utc, 2);
   n("WEnergiaFinalVentUTR", utr, 2);
   Hoja(s, "Tipon50", dg.Tipon50);
-  n("Valorn50", dg.Valorn50, 2);
+  n("Valorn50", dg.Valorn50, kDecimalesN50);
   Hoja(s, "TipoVentilacion2", dg.TipoVentilacion2);
   Hoja(s, "ManejoVentanas2", dg.ManejoVentanas2);
   Hoja(s, "Recuperador", dg.Recuperador);
@@ -268,6 +269,7 @@ void EscribirInstalaciones(PaseEscritura& p, const ExtensionesEscritor& extensio
 // The catalogue curves are left alone: they are the catalogue's, not worked out.
 float ComoEnFichero(float DatosGenerales::*campo, float valor) {
   if (campo == &DatosGenerales::DemandaDiariaAcs) return ComoEnFichero(valor, escritura::kDecimalesDemandaDiaria);
+  if (campo == &DatosGenerales::Valorn50) return ComoEnFichero(valor, escritura::kDecimalesN50);
   if (const std::optional<int> d = escritura::DecimalesDeUso(campo)) return ComoEnFichero(valor, *d);
   for (const escritura::HojaSolar& h : escritura::kHojasSolares)
     if (h.real == campo) return ComoEnFichero(valor, h.decimales);

@@ -6,6 +6,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/envolvente/indicadores_he1.h"
 #include "app/model/edificio.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
 #include "common/xml/xml.h"
@@ -95,7 +96,7 @@ void TDefEdificio::CalcularLimitesHE1(int grupo) {
     // A derived value: the building keeps its results. Not computable: the stored value stays.
     if (r.n50 && !r.error) {
       DatosGenerales d = e.GetDatosGenerales();
-      d.Valorn50 = *r.n50;
+      d.Valorn50 = ComoEnFichero(&DatosGenerales::Valorn50, *r.n50);  // as the file keeps it
       Edificio::EscrituraCalculo escritura(e);
       e.SetDatosGenerales(d);
     }
@@ -119,7 +120,7 @@ void TDefEdificio::En50CTEExit(TObject*) {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (d.Tipon50 != "Teorico") {
-    GuardarNumero(En50CTE, d.Valorn50, "Cualquiera", 2, editor::GuardaNumero::Validado);
+    GuardarNumero(En50CTE, d.Valorn50, "Cualquiera", 2, editor::GuardaNumero::Mostrado);
     e.SetDatosGenerales(d);
   }
   GuardarPropiedadesHueco();

@@ -250,7 +250,7 @@ TEST(LimitesHE1, N50TeoricoYTextosDelEdificioBase) {
   EXPECT_EQ(t.Compacidad, "2.50");
   // The theoretical n50 is stored as a derived value: the results stay.
   EXPECT_EQ(Valor(Seccion(raiz, "Instalaciones", 1), "Valorn50"), "4,32");
-  EXPECT_EQ(en.Edif("Mejora_1").GetDatosGenerales().Valorn50, 4.321f);
+  EXPECT_EQ(en.Edif("Mejora_1").GetDatosGenerales().Valorn50, 4.32f);  // as the file keeps it
   EXPECT_TRUE(en.Edif("Mejora_1").TieneResultados());
   // A measured n50 stays as stored.
   EXPECT_EQ(Valor(Seccion(raiz, "Instalaciones", 0), "Valorn50"), "3,50");

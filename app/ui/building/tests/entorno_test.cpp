@@ -17,6 +17,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/envolvente/indicadores_he1.h"
 #include "app/model/recinto.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/building/entorno_reglas.h"
 #include "app/ui/building/tests/editor_prueba.h"
 #include "app/ui/building/tests/envolvente_prueba.h"
@@ -633,7 +634,10 @@ TEST_F(PaginaEntornoHE1, TheoreticalN50IsStoredAndKeepsTheResults) {
   Edificio copia(Activo());
   const IndicadoresHE1 r = CalcularIndicadoresHE1(copia, 1);
   ASSERT_TRUE(r.n50);
-  EXPECT_EQ(Activo().GetDatosGenerales().Valorn50, *r.n50);
+  // Stored as the project file keeps it: a measured value taken from it
+  // later reopens the same.
+  const float teorico = ComoEnFichero(&DatosGenerales::Valorn50, *r.n50);
+  EXPECT_EQ(Activo().GetDatosGenerales().Valorn50, teorico);
   EXPECT_EQ(ed.En50CTE->Text(), r.n50Texto);
   EXPECT_TRUE(ed.En50CTE->ReadOnly());
   EXPECT_TRUE(Activo().TieneResultados());
@@ -647,6 +651,10 @@ TEST_F(PaginaEntornoHE1, TheoreticalN50IsStoredAndKeepsTheResults) {
   Teclear("En50CTE", "4,5");
   EXPECT_EQ(Activo().GetDatosGenerales().Valorn50, 4.5f);
   EXPECT_EQ(ed.En50CTE->Text(), "4,50");
+  Teclear("En50CTE", "4,567");  // kept as shown, the file's two decimals
+  EXPECT_EQ(Activo().GetDatosGenerales().Valorn50, 4.57f);
+  EXPECT_EQ(ed.En50CTE->Text(), "4,57");
+  Teclear("En50CTE", "4,5");
   EXPECT_FALSE(Activo().TieneResultados());
   Activo().MarcarConResultados();
   Elegir(2);
@@ -659,7 +667,7 @@ TEST_F(PaginaEntornoHE1, TheoreticalN50IsStoredAndKeepsTheResults) {
   EXPECT_FALSE(Activo().TieneResultados());
   // Theoretical and back: the theoretical value.
   ASSERT_TRUE(ElegirItem(ed.CBn50, "Teorico"));
-  EXPECT_EQ(Activo().GetDatosGenerales().Valorn50, *r.n50);
+  EXPECT_EQ(Activo().GetDatosGenerales().Valorn50, teorico);
   ASSERT_TRUE(ElegirItem(ed.CBn50, "Medido"));
   EXPECT_EQ(ed.En50CTE->Text(), r.n50Texto);
   Activo().MarcarConResultados();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/entry/rutinas/envolvente/indicadores_he1.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/building/tests/editor_prueba.h"
 
 namespace editor::prueba {
@@ -443,7 +444,7 @@ TEST_F(EditorEdificioGuardado, AFillAloneStoresNothingAndKeepsTheResults) {
       Edificio copia(Activo());
       const std::optional<float> n50 = CalcularIndicadoresHE1(copia, 1).n50;
       ASSERT_TRUE(n50);
-      esperados.Valorn50 = *n50;
+      esperados.Valorn50 = ComoEnFichero(&DatosGenerales::Valorn50, *n50);
     }
     EXPECT_TRUE(Activo().GetDatosGenerales() == esperados);
   }
