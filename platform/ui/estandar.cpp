@@ -569,6 +569,12 @@ void TRadioGroup::Reconstruir() {
     auto* b = new QRadioButton(AQString(items_[i]), widget_);
     b->setAutoExclusive(false);
     b->setFont(widget_->font());
+    // The circle stays white with a dark dot whatever the group's colour
+    // (its caption follows the group's font colour).
+    QPalette circulo = b->palette();
+    circulo.setColor(QPalette::Base, Qt::white);
+    circulo.setColor(QPalette::Text, Qt::black);
+    b->setPalette(circulo);
     QObject::connect(b, &QRadioButton::clicked, b, [this, i](bool) {
       if (i == itemIndex_) {
         Marcar();

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include "platform/ui/kit.h"
 #include "platform/ui/prueba/arnes.h"
@@ -108,6 +109,27 @@ TEST_F(Controles, EtiquetaSeAjustaASuTexto) {
   l->SetCaption("Otro texto más largo");
   EXPECT_EQ(l->Width(), 40);
   EXPECT_EQ(l->Caption(), "Otro texto más largo");
+}
+
+// A radio group on a dark colour with white captions: the captions take the
+// font colour, the circles stay white with a dark dot, as on any other group,
+// whether the colour is set before or after the items.
+TEST_F(Controles, GrupoDeOpcionesOscuroConCirculosBlancos) {
+  for (const bool antes : {true, false}) {
+    auto* g = new TRadioGroup(&form, antes ? "RGEdificio" : "RGOtro");
+    if (antes) g->SetColor(RGB(32, 60, 125));
+    g->Items->Assign(V{"Base", "Mejora_1"});
+    if (!antes) g->SetColor(RGB(32, 60, 125));
+    g->Font->SetColor(clWhite);
+    g->SetItemIndex(1);
+    for (int i = 0; i < 2; ++i) {
+      const QPalette p = g->Boton(i)->palette();
+      EXPECT_EQ(p.color(QPalette::Base), QColor(Qt::white)) << antes << i;
+      EXPECT_EQ(p.color(QPalette::Text), QColor(Qt::black)) << antes << i;
+      EXPECT_EQ(p.color(QPalette::WindowText), QColor(Qt::white)) << antes << i;
+      EXPECT_EQ(p.color(QPalette::Window), QColor(32, 60, 125)) << antes << i;
+    }
+  }
 }
 
 TEST_F(Controles, BotonesRapidosEnGrupo) {
