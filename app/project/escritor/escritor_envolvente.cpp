@@ -59,7 +59,7 @@ bool ConDatos(XMLNode entrada) {
     if ((nombre.ends_with("_m2") || nombre.starts_with("Perimetro") || nombre.starts_with("U_")) && *v != 0)
       return true;
     for (const auto& [n, defecto] : kPorDefecto)
-      if (nombre == n && *v != static_cast<double>(ComoEnFichero(defecto, 2))) return true;
+      if (nombre == n && *v != static_cast<double>(defecto)) return true;
   }
   return false;
 }

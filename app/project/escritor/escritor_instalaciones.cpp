@@ -19,55 +19,48 @@ float Finito(double v) {
 
 using D = DatosGenerales;
 
-// The photovoltaic and solar-thermal leaves, in the file's order (a count or
-// a code as an integer field).
-struct HojaSolar {
-  const char* nombre;
-  float D::*real;
-  int D::*entero;
-  int decimales;
-};
-constexpr HojaSolar kHojasSolares[] = {
-    {"PotPico_FV", &D::PotPico_FV, nullptr, 2},
-    {"PotPico_FV2", &D::PotPico_FV2, nullptr, 2},
-    {"PotPico_FV3", &D::PotPico_FV3, nullptr, 2},
-    {"Super_FV", &D::Super_FV, nullptr, 2},
-    {"Super_FV2", &D::Super_FV2, nullptr, 2},
-    {"Super_FV3", &D::Super_FV3, nullptr, 2},
-    {"Az_FV", &D::Az_FV, nullptr, 0},
-    {"Az_FV2", &D::Az_FV2, nullptr, 0},
-    {"Az_FV3", &D::Az_FV3, nullptr, 0},
-    {"Incli_FV", &D::Incli_FV, nullptr, 0},
-    {"Incli_FV2", &D::Incli_FV2, nullptr, 0},
-    {"Incli_FV3", &D::Incli_FV3, nullptr, 0},
-    {"PSuciedad_FV", &D::PSuciedad_FV, nullptr, 0},
-    {"PTcelula_FV", &D::PTcelula_FV, nullptr, 0},
-    {"PConversor_FV", &D::PConversor_FV, nullptr, 0},
-    {"Aporte_solar_tanto_por_cien", &D::Aporte_solar_tanto_por_cien, nullptr, 2},
-    {"N_colec_term", nullptr, &D::N_colec_term, 0},
-    {"Sup_colec_term", &D::Sup_colec_term, nullptr, 2},
-    {"Incli_colec_term", &D::Incli_colec_term, nullptr, 0},
-    {"Azimut_colec_term", &D::Azimut_colec_term, nullptr, 0},
-    {"AA_colec_term", &D::AA_colec_term, nullptr, 4},
-    {"BB_colec_term", &D::BB_colec_term, nullptr, 4},
-    {"CC_colec_term", &D::CC_colec_term, nullptr, 4},
-    {"Tipo_Inst_ST", nullptr, &D::Tipo_Inst_ST, 0},
-    {"Volumen_Dep_ST", &D::Volumen_Dep_ST, nullptr, 0},
+// The photovoltaic and solar-thermal leaves, in the file's order.
+constexpr CampoGeneral kHojasSolares[] = {
+    {"PotPico_FV", &D::PotPico_FV, nullptr, nullptr, 2},
+    {"PotPico_FV2", &D::PotPico_FV2, nullptr, nullptr, 2},
+    {"PotPico_FV3", &D::PotPico_FV3, nullptr, nullptr, 2},
+    {"Super_FV", &D::Super_FV, nullptr, nullptr, 2},
+    {"Super_FV2", &D::Super_FV2, nullptr, nullptr, 2},
+    {"Super_FV3", &D::Super_FV3, nullptr, nullptr, 2},
+    {"Az_FV", &D::Az_FV, nullptr, nullptr, 0},
+    {"Az_FV2", &D::Az_FV2, nullptr, nullptr, 0},
+    {"Az_FV3", &D::Az_FV3, nullptr, nullptr, 0},
+    {"Incli_FV", &D::Incli_FV, nullptr, nullptr, 0},
+    {"Incli_FV2", &D::Incli_FV2, nullptr, nullptr, 0},
+    {"Incli_FV3", &D::Incli_FV3, nullptr, nullptr, 0},
+    {"PSuciedad_FV", &D::PSuciedad_FV, nullptr, nullptr, 0},
+    {"PTcelula_FV", &D::PTcelula_FV, nullptr, nullptr, 0},
+    {"PConversor_FV", &D::PConversor_FV, nullptr, nullptr, 0},
+    {"Aporte_solar_tanto_por_cien", &D::Aporte_solar_tanto_por_cien, nullptr, nullptr, 2},
+    {"N_colec_term", nullptr, &D::N_colec_term},
+    {"Sup_colec_term", &D::Sup_colec_term, nullptr, nullptr, 2},
+    {"Incli_colec_term", &D::Incli_colec_term, nullptr, nullptr, 0},
+    {"Azimut_colec_term", &D::Azimut_colec_term, nullptr, nullptr, 0},
+    {"AA_colec_term", &D::AA_colec_term, nullptr, nullptr, 4},
+    {"BB_colec_term", &D::BB_colec_term, nullptr, nullptr, 4},
+    {"CC_colec_term", &D::CC_colec_term, nullptr, nullptr, 4},
+    {"Tipo_Inst_ST", nullptr, &D::Tipo_Inst_ST},
+    {"Volumen_Dep_ST", &D::Volumen_Dep_ST, nullptr, nullptr, 0},
     // The tank's L/D and UA with the decimals the solar-thermal tab shows
     // and its sizing works out (whole numbers would change them on reopening).
-    {"LD_Dep_ST", &D::LD_Dep_ST, nullptr, 1},
-    {"UA_Dep_ST", &D::UA_Dep_ST, nullptr, 2},
-    {"Caudal_Col_ST", &D::Caudal_Col_ST, nullptr, 0},
-    {"PerdP_Col_ST", &D::PerdP_Col_ST, nullptr, 2},
-    {"Caudal_Dep_ST", &D::Caudal_Dep_ST, nullptr, 0},
-    {"PerdP_Dep_ST", &D::PerdP_Dep_ST, nullptr, 2},
-    {"Caudal_Rec_ST", &D::Caudal_Rec_ST, nullptr, 0},
-    {"PerdP_Rec_ST", &D::PerdP_Rec_ST, nullptr, 2},
-    {"Efi_Inter_ST", &D::Efi_Inter_ST, nullptr, 0},
-    {"Long_Tub_ST", &D::Long_Tub_ST, nullptr, 0},
-    {"PerdCalor_Tub_ST", &D::PerdCalor_Tub_ST, nullptr, 2},
-    {"Control_Tmin_ST", &D::Control_Tmin_ST, nullptr, 0},
-    {"Area_Serp_ST", &D::Area_Serp_ST, nullptr, 2},
+    {"LD_Dep_ST", &D::LD_Dep_ST, nullptr, nullptr, 1},
+    {"UA_Dep_ST", &D::UA_Dep_ST, nullptr, nullptr, 2},
+    {"Caudal_Col_ST", &D::Caudal_Col_ST, nullptr, nullptr, 0},
+    {"PerdP_Col_ST", &D::PerdP_Col_ST, nullptr, nullptr, 2},
+    {"Caudal_Dep_ST", &D::Caudal_Dep_ST, nullptr, nullptr, 0},
+    {"PerdP_Dep_ST", &D::PerdP_Dep_ST, nullptr, nullptr, 2},
+    {"Caudal_Rec_ST", &D::Caudal_Rec_ST, nullptr, nullptr, 0},
+    {"PerdP_Rec_ST", &D::PerdP_Rec_ST, nullptr, nullptr, 2},
+    {"Efi_Inter_ST", &D::Efi_Inter_ST, nullptr, nullptr, 0},
+    {"Long_Tub_ST", &D::Long_Tub_ST, nullptr, nullptr, 0},
+    {"PerdCalor_Tub_ST", &D::PerdCalor_Tub_ST, nullptr, nullptr, 2},
+    {"Control_Tmin_ST", &D::Control_Tmin_ST, nullptr, nullptr, 0},
+    {"Area_Serp_ST", &D::Area_Serp_ST, nullptr, nullptr, 2},
 };
 constexpr int kDecimalesDemandaDiaria = 2;
 constexpr int kDecimalesN50 = 2;
@@ -80,7 +73,7 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   n("Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano, 2);
   Hoja(s, "Existe_fotovoltaica", dg.Existe_fotovoltaica);
   Hoja(s, "Uso_fotovoltaico", dg.Uso_fotovoltaico);
-  for (const HojaSolar& h : kHojasSolares)
+  for (const CampoGeneral& h : kHojasSolares)
     n(h.nombre, h.real != nullptr ? dg.*h.real : static_cast<float>(dg.*h.entero), h.decimales);
   n("WBombCAPST", Finito(dg.WBombCAPST * 0.001L), 2);
   n("WBombDEPST", Finito(dg.WBombDEPST * 0.001L), 2);
@@ -266,16 +259,15 @@ void EscribirInstalaciones(PaseEscritura& p, const ExtensionesEscritor& extensio
 
 }  // namespace escritura
 
-// The catalogue curves are left alone: they are the catalogue's, not worked out.
 float ComoEnFichero(float DatosGenerales::*campo, float valor) {
   if (campo == &DatosGenerales::DemandaDiariaAcs) return ComoEnFichero(valor, escritura::kDecimalesDemandaDiaria);
   if (campo == &DatosGenerales::Valorn50) return ComoEnFichero(valor, escritura::kDecimalesN50);
-  if (const std::optional<int> d = escritura::DecimalesDeUso(campo)) return ComoEnFichero(valor, *d);
-  for (const escritura::HojaSolar& h : escritura::kHojasSolares)
-    if (h.real == campo) return ComoEnFichero(valor, h.decimales);
-  return valor;
+  std::optional<int> d = escritura::DecimalesDeUso(campo);
+  if (!d) d = escritura::DecimalesEn(escritura::kHojasSolares, campo);
+  return d ? ComoEnFichero(valor, *d) : valor;
 }
 
+// The catalogue curves are left alone: they are the catalogue's, not worked out.
 void RedondearComoEnFichero(Instalaciones& r) {
   escritura::Redondear(r, escritura::kIdentidad);
   escritura::Redondear(r, escritura::kDistribucion);

@@ -19,37 +19,31 @@ void AtributoComa(XMLNode e, const char* nombre, float valor, int decimales) {
 
 using D = DatosGenerales;
 
-// An attribute of the use data: a number with its decimals, or a text.
-struct AtributoUso {
-  const char* nombre;
-  float D::*real;
-  std::string D::*texto;
-  int decimales;
+// The attributes of the use data.
+constexpr CampoGeneral kValoresMaximos[] = {
+    {"Sensibleocupantes", &D::Sensibleocupantes, nullptr, nullptr, 2},
+    {"Latenteocupantes", &D::Latenteocupantes, nullptr, nullptr, 2},
+    {"Ventilacion", &D::Ventilacion, nullptr, nullptr, 0},
+    {"Iluminacion", &D::Iluminacion, nullptr, nullptr, 2},
+    {"Equipos", &D::Equipos, nullptr, nullptr, 2},
+    {"QOCUPSSimple", &D::QOCUPSSimple, nullptr, nullptr, 2},
+    {"QOCUPLSimple", &D::QOCUPLSimple, nullptr, nullptr, 2},
+    {"Actividad", nullptr, nullptr, &D::Actividad},
+    {"CriterioACS", nullptr, nullptr, &D::CriterioACS},
+    {"Nm2_p", &D::Nm2_p, nullptr, nullptr, 2},
 };
-constexpr AtributoUso kValoresMaximos[] = {
-    {"Sensibleocupantes", &D::Sensibleocupantes, nullptr, 2},
-    {"Latenteocupantes", &D::Latenteocupantes, nullptr, 2},
-    {"Ventilacion", &D::Ventilacion, nullptr, 0},
-    {"Iluminacion", &D::Iluminacion, nullptr, 2},
-    {"Equipos", &D::Equipos, nullptr, 2},
-    {"QOCUPSSimple", &D::QOCUPSSimple, nullptr, 2},
-    {"QOCUPLSimple", &D::QOCUPLSimple, nullptr, 2},
-    {"Actividad", nullptr, &D::Actividad, 0},
-    {"CriterioACS", nullptr, &D::CriterioACS, 0},
-    {"Nm2_p", &D::Nm2_p, nullptr, 2},
-};
-constexpr AtributoUso kIluminacion[] = {
-    {"VEII", &D::VEII, nullptr, 2},
-    {"Lux", &D::Lux, nullptr, 2},
-    {"EPotIluMax", &D::EPotIluMax, nullptr, 2},
-    {"Qescaparates", &D::Qescaparates, nullptr, 0},
-    {"VEIIMax", &D::VEIIMax, nullptr, 2},
-    {"TipoVEIIMax", nullptr, &D::TipoVEIIMax, 0},
+constexpr CampoGeneral kIluminacion[] = {
+    {"VEII", &D::VEII, nullptr, nullptr, 2},
+    {"Lux", &D::Lux, nullptr, nullptr, 2},
+    {"EPotIluMax", &D::EPotIluMax, nullptr, nullptr, 2},
+    {"Qescaparates", &D::Qescaparates, nullptr, nullptr, 0},
+    {"VEIIMax", &D::VEIIMax, nullptr, nullptr, 2},
+    {"TipoVEIIMax", nullptr, nullptr, &D::TipoVEIIMax},
 };
 
 template <std::size_t N>
-void EscribirAtributos(XMLNode e, const DatosGenerales& dg, const AtributoUso (&atributos)[N]) {
-  for (const AtributoUso& a : atributos) {
+void EscribirAtributos(XMLNode e, const DatosGenerales& dg, const CampoGeneral (&atributos)[N]) {
+  for (const CampoGeneral& a : atributos) {
     if (a.real != nullptr)
       AtributoComa(e, a.nombre, dg.*a.real, a.decimales);
     else
@@ -152,11 +146,8 @@ void EscribirDatosUso(PaseEscritura& p) {
 }
 
 std::optional<int> DecimalesDeUso(float DatosGenerales::*campo) {
-  for (const AtributoUso& a : kValoresMaximos)
-    if (a.real != nullptr && a.real == campo) return a.decimales;
-  for (const AtributoUso& a : kIluminacion)
-    if (a.real != nullptr && a.real == campo) return a.decimales;
-  return std::nullopt;
+  if (const std::optional<int> d = DecimalesEn(kValoresMaximos, campo)) return d;
+  return DecimalesEn(kIluminacion, campo);
 }
 
 }  // namespace escritura

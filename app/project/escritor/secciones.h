@@ -117,6 +117,22 @@ void EscribirInspeccionesObservaciones(PaseEscritura& p);
 // DatosBalance, ResultadosBalance and OtrosIndicadores.
 void EscribirBalance(PaseEscritura& p, LecturaResultados& l);
 
+// A field of the general data as the file writes it: a number with its
+// decimals (a real, or a count or code as an integer), or a text.
+struct CampoGeneral {
+  const char* nombre;
+  float DatosGenerales::*real = nullptr;
+  int DatosGenerales::*entero = nullptr;
+  std::string DatosGenerales::*texto = nullptr;
+  int decimales = 0;
+};
+// The decimals `tabla` writes `campo` with (none when it does not hold it).
+template <std::size_t N>
+std::optional<int> DecimalesEn(const CampoGeneral (&tabla)[N], float DatosGenerales::*campo) {
+  for (const CampoGeneral& c : tabla)
+    if (c.real != nullptr && c.real == campo) return c.decimales;
+  return std::nullopt;
+}
 // The decimals the file keeps of a number of the use data (none for any
 // other field).
 std::optional<int> DecimalesDeUso(float DatosGenerales::*campo);
