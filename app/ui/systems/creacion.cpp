@@ -93,6 +93,16 @@ void Acompanar(ui::TControl* guia, ui::TControl* sigue) {
   sigue->SetVisible(guia->Visible());
 }
 
+void DistanciaYPerdidaExtInt(ui::TWinControl* panel, std::string distancia, std::string etiquetaPerdida,
+                             std::string perdida) {
+  Edicion(panel, std::move(distancia), 140, 8, 36, "10")->SetReadOnly(true);
+  // The loss edit between the caption's words and its unit.
+  ui::TLabel* texto = Etiqueta(panel, std::move(etiquetaPerdida), "Pérdida eficiencia/m            %", 180, 12);
+  ui::TEdit* edit = Edicion(panel, std::move(perdida), 306, 8, 34, "0,3");
+  edit->SetReadOnly(true);
+  ConUnidad(texto, edit);
+}
+
 std::pair<std::string, std::string> PartirEnHueco(std::string_view texto) {
   const std::size_t hueco = texto.find("   ");
   if (hueco == std::string_view::npos) return {std::string(texto), {}};

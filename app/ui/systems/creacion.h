@@ -138,6 +138,11 @@ void Acompanar(ui::TControl* guia, ui::TControl* sigue);
 // with it. Returns the unit label.
 ui::TLabel* ConUnidad(ui::TLabel* etiqueta, ui::TEdit* edit);
 
+// The read-only distance and efficiency-loss edits of a split unit's
+// outdoor/indoor panel; the loss caption's unit stands right of its edit.
+void DistanciaYPerdidaExtInt(ui::TWinControl* panel, std::string distancia, std::string etiquetaPerdida,
+                             std::string perdida);
+
 // The words of a caption before and after its first run of three or more
 // blanks (the whole caption and "" without such a run).
 std::pair<std::string, std::string> PartirEnHueco(std::string_view texto);

@@ -145,12 +145,7 @@ void TTEquipos::CrearPanelACS() {
   TPanel* split = Panel(p, "Pext_intACS", 376, 398, 356, 44);
   Etiqueta(split, "Label208", "Distancia unidad  (m)", 4, 4);
   Etiqueta(split, "Label210", "exterior/interior      ", 4, 20);
-  Edicion(split, "ELextintACS", 140, 8, 36, "10")->SetReadOnly(true);
-  // The loss edit between the caption's words and its unit.
-  TLabel* perdida = Etiqueta(split, "Label209", "Pérdida eficiencia/m            %", 180, 12);
-  TEdit* perdidaExtInt = Edicion(split, "EPerdextintACS", 306, 8, 34, "0,3");
-  perdidaExtInt->SetReadOnly(true);
-  ConUnidad(perdida, perdidaExtInt);
+  DistanciaYPerdidaExtInt(split, "ELextintACS", "Label209", "EPerdextintACS");
 
   // Scheme pictures.
   Imagen(p, "IMACS", 8, 446, 160, 106);

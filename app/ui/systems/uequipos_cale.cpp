@@ -110,12 +110,7 @@ void TTEquipos::CrearPanelCale() {
   TPanel* split = Panel(p, "Pext_intCale", 8, 278, 360, 44);
   Etiqueta(split, "Label211", "Distancia unidad  (m) ", 4, 4);
   Etiqueta(split, "Label213", "exterior/interior      ", 4, 20);
-  Edicion(split, "ELextintCale", 140, 8, 36, "10")->SetReadOnly(true);
-  // The loss edit between the caption's words and its unit.
-  TLabel* perdida = Etiqueta(split, "Label212", "Pérdida eficiencia/m            %", 180, 12);
-  TEdit* perdidaExtInt = Edicion(split, "EPerdextintCale", 306, 8, 34, "0,3");
-  perdidaExtInt->SetReadOnly(true);
-  ConUnidad(perdida, perdidaExtInt);
+  DistanciaYPerdidaExtInt(split, "ELextintCale", "Label212", "EPerdextintCale");
   TGroupBox* timp = Grupo(p, "GBSCTimpCalefaccion", "Temp. Impulsión circuito agua", 376, 278, 240, 48);
   Etiqueta(timp, "Label21", "Calef(ºC)", 8, 22);
   Pista(Edicion(timp, "EditTimpCaleCale", 70, 18, 40, "60"), "Temperatura de impulsión para Calefacción");

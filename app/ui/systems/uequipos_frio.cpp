@@ -150,12 +150,7 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
   TPanel* split = Panel(p, n.distancia, 8, 278, 360, 44);
   Etiqueta(split, n.lDistancia, reversible ? "Distancia unidad (m) " : "Distancia unidad   (m)", 4, 4);
   Etiqueta(split, n.lExterior, reversible ? "exterior/interior   " : "exterior/interior        ", 4, 20);
-  Edicion(split, n.extint, 140, 8, 36, "10")->SetReadOnly(true);
-  // The loss edit between the caption's words and its unit.
-  TLabel* perdida = Etiqueta(split, n.lPerdida, "Pérdida eficiencia/m            %", 180, 12);
-  TEdit* perdidaExtInt = Edicion(split, n.perdextint, 306, 8, 34, "0,3");
-  perdidaExtInt->SetReadOnly(true);
-  ConUnidad(perdida, perdidaExtInt);
+  DistanciaYPerdidaExtInt(split, n.extint, n.lPerdida, n.perdextint);
 
   TGroupBox* fan = Grupo(p, n.ventilador, "Datos ventilador", 376, 332, 240, 94);
   Etiqueta(fan, n.lCaudal, "Caudal(*)", 8, 18);

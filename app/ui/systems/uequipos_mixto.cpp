@@ -129,12 +129,7 @@ void TTEquipos::CrearPanelMixto() {
   TPanel* split = Panel(p, "Pext_intMixto", 376, 394, 356, 44);
   Etiqueta(split, "Label113", "Distancia unidad  (m)", 4, 4);
   Etiqueta(split, "Label136", "exterior/interior      ", 4, 20);
-  Edicion(split, "ELextintMixto", 140, 8, 36, "10")->SetReadOnly(true);
-  // The loss edit between the caption's words and its unit.
-  TLabel* perdida = Etiqueta(split, "Label132", "Pérdida eficiencia/m            %", 180, 12);
-  TEdit* perdidaExtInt = Edicion(split, "EPerdextintMixto", 306, 8, 34, "0,3");
-  perdidaExtInt->SetReadOnly(true);
-  ConUnidad(perdida, perdidaExtInt);
+  DistanciaYPerdidaExtInt(split, "ELextintMixto", "Label132", "EPerdextintMixto");
 
   // Return loop.
   TPanel* retorno = Panel(p, "RetornoMixto", 8, 394, 360, 46);

@@ -63,12 +63,7 @@ void TTEquipos::CrearPanelT() {
   TPanel* split = Panel(p, "Pext_intT", 376, 50, 356, 44);
   Etiqueta(split, "Label217", "Distancia unidad (m) ", 4, 4);
   Etiqueta(split, "Label219", "exterior/interior   ", 4, 20);
-  Edicion(split, "ELextintT", 140, 8, 36, "10")->SetReadOnly(true);
-  // The loss edit between the caption's words and its unit.
-  TLabel* perdida = Etiqueta(split, "Label218", "Pérdida eficiencia/m            %", 180, 12);
-  TEdit* perdidaExtInt = Edicion(split, "EPerdextintT", 306, 8, 34, "0,3");
-  perdidaExtInt->SetReadOnly(true);
-  ConUnidad(perdida, perdidaExtInt);
+  DistanciaYPerdidaExtInt(split, "ELextintT", "Label218", "EPerdextintT");
   TGroupBox* timp = Grupo(p, "GBTimpT", "Temp. Impulsión", 376, 98, 240, 48);
   Etiqueta(timp, "Label220", "Calef(ºC)", 8, 22);
   Edicion(timp, "EditTimpCaleT", 64, 18, 40, "45");
