@@ -490,4 +490,29 @@ void SincronizarFocoQt(QWidget* w) {
   sincronizandoFoco = false;
 }
 
+// ---------------------------------------------------------------- Acompanar
+
+namespace {
+
+// Lives on the follower's widget (so it goes with it) and watches the guide's.
+class Seguidor : public QObject {
+ public:
+  Seguidor(TControl* guia, TControl* sigue) : QObject(sigue->Widget()), guia_(guia), sigue_(sigue) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) sigue_->SetVisible(guia_->Visible());
+    return false;
+  }
+
+ private:
+  TControl* guia_;
+  TControl* sigue_;
+};
+
+}  // namespace
+
+void Acompanar(TControl* guia, TControl* sigue) {
+  guia->Widget()->installEventFilter(new Seguidor(guia, sigue));
+  sigue->SetVisible(guia->Visible());
+}
+
 }  // namespace ui

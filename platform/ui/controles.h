@@ -230,6 +230,10 @@ class SinSeguirFocoQt {
   bool antes_;
 };
 
+// `sigue` is shown and hidden whenever `guia` is (a unit label beside its
+// caption, say), from now on and at once.
+void Acompanar(TControl* guia, TControl* sigue);
+
 // Creates a control and places it: `auto* e = ui::Crear<ui::TEdit>(Panel1, "Edit1", 8, 16, 121, 21);`
 template <typename T>
 T* Crear(TWinControl* parent, std::string name, int left, int top, int width, int height) {

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
@@ -826,6 +827,30 @@ TGroupBox::TGroupBox(TWinControl* parent, std::string name) : TWinControl(parent
 std::string TGroupBox::Text() const { return DeQString(static_cast<QGroupBox*>(widget_)->title()); }
 
 void TGroupBox::SetText(std::string_view t) { static_cast<QGroupBox*>(widget_)->setTitle(AQString(t)); }
+
+void TGroupBox::SetCaptionAbreviando(const std::string& fijo, const std::string& nombre) {
+  auto* q = static_cast<QGroupBox*>(widget_);
+  const QString completo = AQString(fijo + nombre);
+  QStyleOptionGroupBox o;
+  o.initFrom(q);
+  o.text = completo;
+  o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect etiqueta = q->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, q);
+  // The title keeps its left indent also on the right.
+  const int cabe = q->width() - 2 * std::max(etiqueta.left(), 0);
+  const QFontMetrics fm(q->font());
+  if (fm.horizontalAdvance(completo) <= cabe) {
+    SetCaption(fijo + nombre);
+    SetHint("");
+    SetShowHint(false);
+    return;
+  }
+  const QString fijoQ = AQString(fijo);
+  const QString corto = fm.elidedText(AQString(nombre), Qt::ElideRight, cabe - fm.horizontalAdvance(fijoQ));
+  SetCaption(DeQString(fijoQ + corto));
+  SetHint(fijo + nombre);
+  SetShowHint(true);
+}
 
 // ---------------------------------------------------------------- TShape
 

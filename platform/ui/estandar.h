@@ -369,6 +369,9 @@ class TGroupBox : public TWinControl {
   explicit TGroupBox(TWinControl* parent, std::string name = {});
   std::string Text() const override;
   void SetText(std::string_view t) override;
+  // Titles the group `fijo` + `nombre`; a name too long for the group's
+  // width is cut with "…" and the whole title becomes the group's hint.
+  void SetCaptionAbreviando(const std::string& fijo, const std::string& nombre);
 
  protected:
   bool ComeRaton() const override { return true; }

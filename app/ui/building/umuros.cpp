@@ -4,13 +4,6 @@
 
 #include "app/ui/building/umuros.h"
 
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
-
-#include <algorithm>
-
 #include "app/entry/funbas.h"
 #include "app/model/composicion.h"
 #include "app/model/edificio.h"
@@ -39,33 +32,6 @@ const char* const kAvisoSubtipoCrear =
     "Se debe especificar/elegir un determinado subtipo. En cada subtipo siempre debe existir como mínimo una "
     "composición";
 const char* const kAvisoSubtipoAlmacenar = "Se debe especificar/elegir un determinado subtipo. En el se almacenará";
-
-// Titles a group with `fijo` + `nombre`; a name too long for the group is
-// cut with "…" and the whole title becomes the group's hint.
-void TituloConNombre(TGroupBox* g, const std::string& fijo, const std::string& nombre) {
-  auto* q = static_cast<QGroupBox*>(g->Widget());
-  const QString completo = QString::fromStdString(fijo + nombre);
-  QStyleOptionGroupBox o;
-  o.initFrom(q);
-  o.text = completo;
-  o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-  const QRect etiqueta = q->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, q);
-  // The title keeps its left indent also on the right.
-  const int cabe = q->width() - 2 * std::max(etiqueta.left(), 0);
-  const QFontMetrics fm(q->font());
-  if (fm.horizontalAdvance(completo) <= cabe) {
-    g->SetCaption(completo.toStdString());
-    g->SetHint("");
-    g->SetShowHint(false);
-    return;
-  }
-  const QString fijoQ = QString::fromStdString(fijo);
-  const QString corto =
-      fm.elidedText(QString::fromStdString(nombre), Qt::ElideRight, cabe - fm.horizontalAdvance(fijoQ));
-  g->SetCaption((fijoQ + corto).toStdString());
-  g->SetHint(completo.toStdString());
-  g->SetShowHint(true);
-}
 
 }  // namespace
 
@@ -270,7 +236,7 @@ void TFMuros::MostrarCerramientoEdificio() {
   LPesoElegidoEdificio->SetCaption(el::TextoPeso(el::PesoComposicion(*c)));
   CerramientoEdificio->Clear();
   CerramientoEdificio->Lines->Assign(editor::LineasComposicion(*c, tipo_));
-  TituloConNombre(GroupBox1, "Cerramiento asignado en el edificio:  ", c->NombreComposicion);
+  GroupBox1->SetCaptionAbreviando("Cerramiento asignado en el edificio:  ", c->NombreComposicion);
 }
 
 // ---------------------------------------------------------------------------

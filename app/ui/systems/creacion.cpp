@@ -1,9 +1,5 @@
 #include "app/ui/systems/creacion.h"
 
-#include <QEvent>
-#include <QObject>
-#include <QWidget>
-
 #include <algorithm>
 
 #include "app/project/catalogo_equipos.h"
@@ -69,30 +65,6 @@ CabeceraGenerador Generador(ui::TWinControl* padre, const NombresGenerador& n, i
   return c;
 }
 
-namespace {
-
-// Lives on the follower's widget (so it goes with it) and watches the guide's.
-class Seguidor : public QObject {
- public:
-  Seguidor(ui::TControl* guia, ui::TControl* sigue) : QObject(sigue->Widget()), guia_(guia), sigue_(sigue) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
-      sigue_->SetVisible(guia_->Visible());
-    return false;
-  }
-
- private:
-  ui::TControl* guia_;
-  ui::TControl* sigue_;
-};
-
-}  // namespace
-
-void Acompanar(ui::TControl* guia, ui::TControl* sigue) {
-  guia->Widget()->installEventFilter(new Seguidor(guia, sigue));
-  sigue->SetVisible(guia->Visible());
-}
-
 void DistanciaYPerdidaExtInt(ui::TWinControl* panel, std::string distancia, std::string etiquetaPerdida,
                              std::string perdida) {
   Edicion(panel, std::move(distancia), 140, 8, 36, "10")->SetReadOnly(true);
@@ -118,7 +90,7 @@ ui::TLabel* ConUnidad(ui::TLabel* etiqueta, ui::TEdit* edit) {
   edit->SetLeft(std::max(edit->Left(), etiqueta->Left() + etiqueta->Width() + kSeparacion));
   auto* u = Etiqueta(etiqueta->Parent(), etiqueta->Name() + "Unidad", unidad,
                      edit->Left() + edit->Width() + kSeparacion, etiqueta->Top());
-  Acompanar(etiqueta, u);
+  ui::Acompanar(etiqueta, u);
   return u;
 }
 

@@ -127,9 +127,6 @@ struct NombresGenerador {
 };
 CabeceraGenerador Generador(ui::TWinControl* padre, const NombresGenerador& n, int l, int ancho);
 
-// `sigue` is shown and hidden whenever `guia` is.
-void Acompanar(ui::TControl* guia, ui::TControl* sigue);
-
 // A caption whose run of three or more blanks holds the place of its edit
 // ("Pérdida eficiencia/m            %"): the label keeps the words before
 // the run, the edit follows them on the same line (at its own left when
