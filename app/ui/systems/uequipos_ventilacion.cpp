@@ -35,6 +35,10 @@ TRadioGroup* Opciones(TWinControl* padre, const char* nombre, const char* titulo
   return g;
 }
 
+constexpr const char* kTituloRecuperadorVivienda =
+    "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal impulsión y "
+    "retorno)";
+
 // The recovery group's caption is two sentences apart: the group's title
 // holds the first, the label over the recovery data beside it the second.
 // The hint gives the whole caption.
@@ -72,9 +76,7 @@ void TTEquipos::CrearVentilacion() {
   TLabel* datos = Etiqueta(g, "LabelRecuperadorDatos", "", 345, 102);
   datos->SetWidth(390);
   datos->SetWordWrap(true);
-  TituloRecuperador(RGRecuperador, datos,
-                    "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal "
-                    "impulsión y retorno)");
+  TituloRecuperador(RGRecuperador, datos, kTituloRecuperadorVivienda);
   RGRecuperador->Hide();
   Acompanar(RGRecuperador, datos);
 
@@ -232,9 +234,7 @@ void TTEquipos::MostrarVentilacionResidencial(const DatosGenerales& d) {
   RGTipoVentilacion2->Show();
   for (const char* n : {"RGCaudalMovido", "CBCO2", "Label269", "RGControlVentilacion", "BitBtn1", "GBControlByPass"})
     VisibleSiExiste(n, false);
-  TituloRecuperador(RGRecuperador, Buscar<TLabel>("LabelRecuperadorDatos"),
-                    "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal "
-                    "impulsión y retorno)");
+  TituloRecuperador(RGRecuperador, Buscar<TLabel>("LabelRecuperadorDatos"), kTituloRecuperadorVivienda);
   for (const char* n : {"Label181", "Label183", "ECaudalUTA", "Label252", "Label254", "EEfiRecuperadorEntal",
                         "ERealMasa", "Label151", "Label135", "Label152"})
     VisibleSiExiste(n, false);
