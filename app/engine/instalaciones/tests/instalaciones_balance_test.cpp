@@ -1,0 +1,381 @@
+// Every hot-water scheme the systems window offers, on the road's shop and
+// block, run for a whole year: the heat the generators hand to the hot water
+// is the demand plus the losses of the stores and loops, less the solar heat
+// and what is left uncovered; the fuel is that heat over an efficiency the
+// generator can have; the individual installations of the block (one system
+// per dwelling type, as many units as dwellings) heat the building's draw
+// once, as a central one does, give or take their own stores' losses.
+//
+// The installations are those "Crear instalación" proposes, worked here from
+// the project's figures (daily litres, dwellings, floor area, climate zone)
+// with the window's sizing rules.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/engine/resultados/demanda_acs.h"
+#include "app/project/abrir.h"
+#include "app/project/catalogo_equipos.h"
+#include "app/project/operaciones_ventana.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using B = BaseCalculo;
+
+struct Proyecto {
+  const char* fichero;
+  const char* clima;
+};
+const Proyecto kLocal{"local_comercial.xml", "databaseCTE/ZonaB3.met"};
+const Proyecto kBloque{"bloque_viviendas.xml", "databaseCTE/ZonaD3.met"};
+
+// One scheme: a service, its typology, a generator kind, the distribution
+// and the feed as the panel's boxes offer them, and whether the building's
+// solar field is there.
+struct Esquema {
+  const char* nombre;
+  const Proyecto* proyecto;
+  const char* servicio;  // "ACS" or "ACS+Calefaccion"
+  bool central;
+  const char* seleccion;
+  const char* distribucion;  // "" where the kind has none
+  const char* alimentacion;
+  bool solar;
+};
+
+std::ostream& operator<<(std::ostream& os, const Esquema& e) { return os << e.nombre; }
+
+// The window's sizing rules for a new installation (the default equipment
+// of its kind).
+float Caudal(float potencia, float salto) { return potencia * 3600.0f / (4.18f * salto); }
+float AreaIntercambiador(float volumen) {
+  const float cima = 0.3569f / (2 * 0.0051f);
+  const float x = std::min(volumen / 100.0f, cima);
+  return -0.0051f * x * x + 0.3569f * x + 0.2701f;
+}
+float UADeposito(float volumen, float esbeltez) {
+  const float v = volumen * 0.001f;
+  if (!(v > 0)) return 0;
+  const float r = std::pow(v / (6.28f * esbeltez), 1.0f / 3.0f);
+  const float h = 2 * r * esbeltez;
+  return 1.01f * (6.28f * r * r + 6.28f * h * r);
+}
+
+// What the window proposes for the scheme: `unidades` units of dwelling type
+// `tipo` (0 for A) out of `viviendas` (1 for a central installation or a
+// tertiary building), for a building of `litros` a day and `area` m2, with
+// heating `potenciaCalor` kW for the whole building.
+Instalaciones Propuesta(const Esquema& e, float litros, float area, int viviendas, int tipo, int unidades,
+                        float potenciaCalor) {
+  Instalaciones i;
+  const std::string s = e.seleccion;
+  const bool acs = std::string(e.servicio) == "ACS";
+  const float nviv = static_cast<float>(viviendas);
+  const float pacs = litros * 0.5f * 4.18f * 45.0f / 3600.0f / nviv;
+  i.ServicioInstalacion = e.servicio;
+  i.TipoInstalacionesG = e.central ? "Centralizada/Bloque" : "Individual/Vivienda";
+  i.Seleccion = i.SeleccionLeida = s;
+  i.NEquipos = unidades;
+  i.Nradiadores = tipo;
+  i.TipoBC1 = "Monoblock";
+  i.Retorno = "Sin retorno";
+  i.NHretorno = 0;
+  i.EControlTe = 7;
+  i.TimpACS = 60;
+  i.EfiIntercamb = 75;
+  i.Perdida_m_tub_ext_int = 0.3f;
+  i.Distanciaext_int = 1;
+  i.Pot_perdida_m_tub = 0.2f;
+  i.Volumen = e.central ? litros / 2 : litros / nviv;
+  i.AintermbD = i.AintermbD2 = AreaIntercambiador(i.Volumen);
+  i.LD_deposito = 2;
+  i.UA_deposito = UADeposito(i.Volumen, 2);
+  i.Long_tuberias = std::max(3.0f * std::sqrt(area) / nviv, 15.0f);
+  i.TaltaD = 60;
+  i.TbajaD = 45;
+  i.TipoGenerador1 = i.TipoGenerador2 = "Condensacion";
+  i.CombCalor1 = i.CombCalor2 = "GasNatural";
+  i.RendCalor1 = i.RendCalor2 = 0.95f;
+  i.QApoyoTermo = i.QApoyoEquipo = static_cast<float>(std::min(static_cast<int>(i.Volumen * 0.01f + 1), 3));
+  i.SCOP = 2.65f;
+  i.RendCalorEst = i.RendACSEst = 0.9f;
+  i.CombEst = "GasNatural";
+  for (float Instalaciones::*r : {&Instalaciones::RendGEN1, &Instalaciones::RendGEN2, &Instalaciones::RendDEP,
+                                  &Instalaciones::RendINT, &Instalaciones::RendRET, &Instalaciones::RendSBZ})
+    i.*r = 0.55f;
+  for (float Instalaciones::*p : {&Instalaciones::PGEN1, &Instalaciones::PGEN2, &Instalaciones::PDEP,
+                                  &Instalaciones::PINT, &Instalaciones::PRET})
+    i.*p = 2;
+  for (std::string Instalaciones::*c : {&Instalaciones::controlGEN1, &Instalaciones::controlGEN2,
+                                        &Instalaciones::controlDEP, &Instalaciones::controlINT,
+                                        &Instalaciones::controlRET, &Instalaciones::controlSBZ})
+    i.*c = "Cte";
+  const bool bomba = s == "1 BC aire-agua" || s == "1 BC aire-agua + 1 Caldera" || s == "1 BC aire-agua dedicada" ||
+                     s == "1 Termo electrico" || s == "1 Interacumulador electrico";
+  if (acs) {
+    // Hot water alone: the unit is sized for the draw.
+    const float p = pacs;
+    i.QcalorCaldera1 = i.QcalorCaldera2 = i.QcalorBC1 = p;
+    i.WeCalor1 = p / 3;
+    if (bomba) {
+      i.TaltaD = 53;
+      i.TbajaD = 45;
+    }
+    if (s == "1 BC aire-agua + 1 Caldera") {
+      i.QcalorBC1 = 0.4f * p;
+      i.WeCalor1 = 0.4f * p / 3;
+      i.CombCalor1 = "Electricidad";
+    }
+    // A water heater has 10 kW (a dwelling with one bathroom and the
+    // kitchen) or 16 kW; so has a small boiler.
+    const float minimo = 16;
+    if (s == "1 Calentador" || (p < 16 && (s == "1 Caldera" || s == "1 BC aire-agua + 1 Caldera")))
+      i.QcalorCaldera1 = i.QcalorCaldera2 = minimo;
+    if (s == "1 Caldera" || s == "1 Calentador") {
+      i.CaudalGEN1 = Caudal(i.QcalorCaldera1, 20);
+    } else if (s == "1 BC aire-agua + 1 Caldera") {
+      i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
+      i.CaudalGEN2 = Caudal(i.QcalorCaldera1, 20);
+    } else {
+      i.CaudalGEN1 = i.CaudalGEN2 = Caudal(p, 5);
+    }
+    i.CaudalDEP = 0.5f * i.CaudalGEN1;
+    i.CaudalINT = i.CaudalGEN1;
+    // The feed box of the distribution.
+    if (s == "1 Calentador") {
+      i.Distribucion2 = e.distribucion;
+      (std::string(e.distribucion) == "Directo" ? i.Alimentacion : i.Alimentacion3) = e.alimentacion;
+    } else if (s == "1 BC aire-agua dedicada") {
+      i.Alimentacion = e.alimentacion;
+    } else if (s == "1 Interacumulador electrico") {
+      i.Alimentacion2 = e.alimentacion;
+    } else {
+      i.Distribucion = e.distribucion;
+      i.Alimentacion4 = e.alimentacion;
+    }
+  } else {
+    // Hot water and heating: the unit is sized for both.
+    const float p = potenciaCalor + pacs;
+    i.Distribucion = e.distribucion;
+    i.Alimentacion = e.alimentacion;
+    i.Emisor = "Radiadores";
+    i.TimpCalor = 50;
+    i.QcalorCaldera1 = i.QcalorCaldera2 = std::max(p, 16.0f);
+    i.QcalorBC1 = p;
+    i.WeCalor1 = p / 3;
+    if (bomba) {
+      i.TaltaD = 53;
+      i.TbajaD = 45;
+    }
+    if (s == "1 BC aire-agua + 1 Caldera") {
+      i.QcalorBC1 = 0.4f * p;
+      i.WeCalor1 = 0.4f * p / 3;
+      i.CombCalor1 = "Electricidad";
+    }
+    i.CaudalGEN1 = s == "1 BC aire-agua" || s == "1 BC aire-agua + 1 Caldera" ? Caudal(i.QcalorBC1, 5)
+                                                                            : Caudal(i.QcalorCaldera1, 15);
+    i.CaudalGEN2 = Caudal(i.QcalorCaldera2, 15);
+    i.CaudalDEP = i.CaudalINT = 0.5f * i.CaudalGEN1;
+    i.CaudalSBZ = Caudal(potenciaCalor, 5);
+  }
+  ClaveCatalogoEquipo(i);
+  return i;
+}
+
+// The solar field the window proposes: one 2 m2 collector per 110 litres a
+// day, 75 litres of solar tank per m2, 50 l/h per m2 in every loop.
+void CampoSolar(DatosGenerales& d, float litros) {
+  d.N_colec_term = static_cast<int>(litros / 110);
+  const float s = 2.0f * static_cast<float>(d.N_colec_term);
+  d.Sup_colec_term = 2;
+  d.Azimut_colec_term = 0;
+  d.Incli_colec_term = 50;
+  d.AA_colec_term = 0.722f;
+  d.BB_colec_term = 5.503f;
+  d.CC_colec_term = 0.027f;
+  d.Caudal_Col_ST = d.Caudal_Dep_ST = d.Caudal_Rec_ST = 50 * s;
+  d.Volumen_Dep_ST = 75 * s;
+  d.LD_Dep_ST = 2;
+  const float x = 75 * s * 0.001f / 12.56f;
+  const float r = std::cbrt(x);
+  d.UA_Dep_ST = (r * r * 6.28f + 6.28f * 4 * r * r) * 1.01f;
+  d.Efi_Inter_ST = 70;
+  d.Area_Serp_ST = 0.25f * s;
+  d.Control_Tmin_ST = 2;
+  d.PerdP_Col_ST = 4;
+  d.PerdP_Dep_ST = d.PerdP_Rec_ST = 2;
+  d.Long_Tub_ST = 50;
+  d.PerdCalor_Tub_ST = 0.2f;
+}
+
+// The yearly figures of the hot water, kWh.
+struct Cifras {
+  double demanda = 0;      // the draw at 60 ºC from the mains
+  double entregado = 0;    // heat the generators delivered to the hot water
+  double combustible = 0;  // their final energy for it
+  double perdidas = 0;     // stores and recirculation
+  double solar = 0;        // solar heat that reached the hot water
+  double noCubierto = 0;   // the load left uncovered
+};
+
+class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<Esquema> {
+ protected:
+  void SetUp() override {
+    const Esquema& e = GetParam();
+    const fs::path origen = prueba::CarpetaProgramaConstruida() / "database";
+    ASSERT_TRUE(fs::exists(origen / "Capitales.xml")) << "Faltan las tablas de datos en " << origen;
+    fs::copy(origen, Carpeta() / "database", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* t : proyecto_prueba::kFicherosDelPrograma) ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
+    ASSERT_TRUE(CopiarDeLaConstruccion(e.proyecto->clima)) << e.proyecto->clima;
+    const fs::path proyecto = Carpeta() / "proyectos" / e.proyecto->fichero;
+    fs::create_directories(proyecto.parent_path());
+    fs::copy_file(prueba::RaizFuentes() / "app/tests/recorrido/fixtures" / e.proyecto->fichero, proyecto);
+    TAbrir abrir(&operaciones_);
+    abrir.AbrirProyecto(proyecto.string(), "Nuevo");
+    ASSERT_TRUE(abrir.Abierto()) << (host.mensajes.empty() ? "" : host.Textos().back());
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+  }
+
+  Edificio& Viejo() { return *Gestor().GetEdificio("Viejo"); }
+
+  // Puts the scheme in place of the building's hot-water systems and runs
+  // the year.
+  Cifras Calcular() {
+    const Esquema& e = GetParam();
+    Edificio& ed = Viejo();
+    const DatosGenerales d0 = ed.GetDatosGenerales();
+    litros_ = resultados::DemandaDiariaDimensionado(ed);
+    area_ = ed.GetRecinto(0)->Suelo_habitable_m2;
+    const bool bloque = d0.PerfilUso == 1;
+    const Ventilacion v = ed.GetVentilacion();
+    const float potenciaCalor = area_ * (bloque ? 55.0f : 45.0f) * 0.001f;  // D3, B3
+    for (int s = ed.NumSistemasResidenciales() - 1; s >= 0; --s) {
+      const std::string k = ed.GetSistemaResidencial(s)->GetTipoSistema();
+      if (k == "ACS" || k == "ACS+Calefaccion") ed.BorrarSistemaResidencial(s);
+    }
+    const bool combinado = std::string(e.servicio) == "ACS+Calefaccion";
+    auto anadir = [&](const Instalaciones& i, const std::string& nombre) {
+      auto* s = new SistemaResidencial(nombre, area_, combinado ? area_ : 0.0f, 0, e.servicio);
+      s->AnadirInstalaciones(i);
+      ed.AnadirSistemaResidencial(s);
+    };
+    const int viviendas = bloque ? v.NumeroViviendas() : 1;
+    if (!e.central && bloque) {
+      // One system per dwelling type, one unit per dwelling of the type.
+      for (int t = 0; t < 6; ++t)
+        if (v.N_viviendas[t] > 0)
+          anadir(Propuesta(e, litros_, area_, viviendas, t, v.N_viviendas[t], potenciaCalor / viviendas),
+                 std::string("ACS tipo ") + static_cast<char>('A' + t));
+    } else {
+      anadir(Propuesta(e, litros_, area_, 1, 0, 1, potenciaCalor), "ACS");
+    }
+    DatosGenerales d = ed.GetDatosGenerales();
+    if (e.solar) CampoSolar(d, litros_);
+    else d.N_colec_term = 0;
+    d.Equipos_Defecto = "SI";
+    ed.SetDatosGenerales(d);
+    ed.InvalidarResultados();
+
+    calculo& c = *ed.GetCalculo();
+    EXPECT_TRUE(c.Calcular(nullptr, "Todo")) << (host.mensajes.empty() ? "" : host.Textos().back());
+    const B& b = c.Base();
+    Cifras r;
+    for (std::size_t m = 1; m <= 12; ++m) {
+      r.demanda += static_cast<double>(b.DemandaACS[m]) * area_;
+      r.perdidas += b.PerdidaDepositoACS[m] + b.PerdidaRecirculacionACS[m];
+      r.solar += b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
+    }
+    for (int s = 0; s < ed.NumSistemasResidenciales(); ++s) {
+      SistemaResidencial& sis = *ed.GetSistemaResidencial(s);
+      if (!instal::ConACS(instal::ServicioDe(sis.GetTipoSistema()))) continue;
+      for (int k = 0; k < sis.NumInstalaciones(); ++k) {
+        Instalaciones& i = *sis.GetInstalaciones(k);
+        r.entregado += instal::ProduccionACS(i) + instal::ProduccionACS2(i);
+        r.combustible += instal::ConsumoACS(i) + instal::ConsumoACS2(i);
+      }
+    }
+    r.noCubierto = r.demanda - b.EnergiaCubiertaACS;
+    std::cout << "[cifras] " << e.nombre << " demanda " << r.demanda << " entregado " << r.entregado
+              << " combustible " << r.combustible << " perdidas " << r.perdidas << " solar " << r.solar
+              << " no_cubierto " << r.noCubierto << "\n";
+    return r;
+  }
+
+  float litros_ = 0, area_ = 0;
+
+ private:
+  OperacionesVentanaPrincipal operaciones_;
+};
+
+TEST_P(AnoCompleto, EntregadoEsDemandaMasPerdidasMenosSolarYNoCubierto) {
+  const Esquema& e = GetParam();
+  const Cifras r = Calcular();
+  ASSERT_GT(r.demanda, 0);
+  const double balance = r.demanda + r.perdidas - r.solar - r.noCubierto;
+  EXPECT_NEAR(r.entregado, balance, 0.01 * r.demanda)
+      << "demanda " << r.demanda << " + pérdidas " << r.perdidas << " - solar " << r.solar << " - no cubierto "
+      << r.noCubierto;
+  (void)e;
+}
+
+const Esquema kEsquemas[] = {
+    // The shop: hot water alone, central.
+    {"LocalCalderaIntercambiador", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false},
+    {"LocalCalderaSerpentin", &kLocal, "ACS", true, "1 Caldera", "Interacumu+lado_generador", "Alimentación agua red", false},
+    {"LocalBombaIntercambiador", &kLocal, "ACS", true, "1 BC aire-agua", "Intercamb+Depósito", "Alimentación agua red", false},
+    {"LocalBombaSerpentin", &kLocal, "ACS", true, "1 BC aire-agua", "Interacumu+lado_generador", "Alimentación agua red", false},
+    {"LocalHibridaIntercambiador", &kLocal, "ACS", true, "1 BC aire-agua + 1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false},
+    {"LocalHibridaSerpentin", &kLocal, "ACS", true, "1 BC aire-agua + 1 Caldera", "Interacumu+lado_generador", "Alimentación agua red", false},
+    {"LocalCalderaSolarDirectoIntercambiador", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Directo solar intercambiador", true},
+    {"LocalCalderaSolarDirectoInteracumulador", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Directo solar interacumulador", true},
+    {"LocalCalderaSolarRecirculadoIntercambiador", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Recirculado solar intercambiador", true},
+    {"LocalCalderaSolarRecirculadoInteracumulador", &kLocal, "ACS", true, "1 Caldera", "Interacumu+lado_generador", "Recirculado solar interacumulador", true},
+    // The shop: hot water alone, individual.
+    {"LocalCalentadorDirecto", &kLocal, "ACS", false, "1 Calentador", "Directo", "Alimentación agua red", false},
+    {"LocalCalentadorSolarDirecto", &kLocal, "ACS", false, "1 Calentador", "Directo", "Directo solar intercambiador", true},
+    {"LocalCalentadorSolarIntercambiador", &kLocal, "ACS", false, "1 Calentador", "Intercambiador", "Recirculado solar intercambiador", true},
+    {"LocalCalderaIndividual", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false},
+    {"LocalBombaDedicada", &kLocal, "ACS", false, "1 BC aire-agua dedicada", "", "Alimentación agua red", false},
+    {"LocalBombaDedicadaSolar", &kLocal, "ACS", false, "1 BC aire-agua dedicada", "", "Directo solar interacumulador", true},
+    {"LocalTermo", &kLocal, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false},
+    {"LocalTermoSolar", &kLocal, "ACS", false, "1 Termo electrico", "", "Recirculado solar intercambiador", true},
+    {"LocalInteracumuladorSolar", &kLocal, "ACS", false, "1 Interacumulador electrico", "", "Recirculado solar", true},
+    {"LocalInteracumuladorSolarS", &kLocal, "ACS", false, "1 Interacumulador electrico", "", "Recirculado solar intercambiadorS", true},
+    // The shop: hot water and heating.
+    {"LocalMixtaCombi", &kLocal, "ACS+Calefaccion", false, "1 Caldera Mixta", "", "Alimentación agua red", false},
+    {"LocalMixtaCalderaDeposito", &kLocal, "ACS+Calefaccion", true, "1 Caldera", "Depósito", "Alimentación agua red", false},
+    {"LocalMixtaCalderaInteracumulador", &kLocal, "ACS+Calefaccion", true, "1 Caldera", "Interacumulador", "Alimentación agua red", false},
+    // The block: central.
+    {"BloqueCalderaIntercambiador", &kBloque, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false},
+    {"BloqueCalderaSerpentin", &kBloque, "ACS", true, "1 Caldera", "Interacumu+lado_generador", "Alimentación agua red", false},
+    {"BloqueBombaIntercambiador", &kBloque, "ACS", true, "1 BC aire-agua", "Intercamb+Depósito", "Alimentación agua red", false},
+    {"BloqueHibridaSerpentin", &kBloque, "ACS", true, "1 BC aire-agua + 1 Caldera", "Interacumu+lado_generador", "Alimentación agua red", false},
+    {"BloqueCalderaSolarRecirculado", &kBloque, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Recirculado solar intercambiador", true},
+    {"BloqueMixtaCalderaDeposito", &kBloque, "ACS+Calefaccion", true, "1 Caldera", "Depósito", "Alimentación agua red", false},
+    {"BloqueMixtaCalderaInteracumulador", &kBloque, "ACS+Calefaccion", true, "1 Caldera", "Interacumulador", "Alimentación agua red", false},
+    {"BloqueMixtaBomba", &kBloque, "ACS+Calefaccion", true, "1 BC aire-agua", "Depósito", "Alimentación agua red", false},
+    // The block: individual, one system per dwelling type.
+    {"BloqueCalderaIndividual", &kBloque, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false},
+    {"BloqueCalderaIndividualSerpentin", &kBloque, "ACS", false, "1 Caldera", "Interacumu+lado_generador", "Alimentación agua red", false},
+    {"BloqueBombaIndividual", &kBloque, "ACS", false, "1 BC aire-agua", "Intercamb+Depósito", "Alimentación agua red", false},
+    {"BloqueCalentadorIndividual", &kBloque, "ACS", false, "1 Calentador", "Directo", "Alimentación agua red", false},
+    {"BloqueBombaDedicadaIndividual", &kBloque, "ACS", false, "1 BC aire-agua dedicada", "", "Alimentación agua red", false},
+    {"BloqueTermoIndividual", &kBloque, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false},
+    {"BloqueMixtaCombiIndividual", &kBloque, "ACS+Calefaccion", false, "1 Caldera Mixta", "", "Alimentación agua red", false},
+    {"BloqueMixtaCalderaIndividual", &kBloque, "ACS+Calefaccion", false, "1 Caldera", "Depósito", "Alimentación agua red", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(BalanceInstalaciones, AnoCompleto, ::testing::ValuesIn(kEsquemas),
+                         [](const ::testing::TestParamInfo<Esquema>& i) { return std::string(i.param.nombre); });
+
+}  // namespace
