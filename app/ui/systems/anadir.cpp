@@ -212,7 +212,7 @@ const std::vector<FilaDefecto>& FilasAcs() {
       Num(&I::AintermbD, "Area", {kNo, kNo, kNo, "EAintermbDACS", "EditAintermbDMixto"}),
       Num(&I::AintermbD2, "Area", {kNo, kNo, kNo, "EAintermbDACS2", kNo}),
       // An efficiency in per cent, checked as the panel's store checks it.
-      Num(&I::EfiIntercamb, "EfiRecuperador", {kNo, kNo, kNo, "EfiIntercambACS", "EfiIntercambMixto"}),
+      Num(&I::EfiIntercamb, "EfiIntercamb", {kNo, kNo, kNo, "EfiIntercambACS", "EfiIntercambMixto"}),
       Num(&I::TimpCalor, "TCalef", {kNo, kNo, kNo, kNo, "ETimpCaleMixto"}),
       Num(&I::TimpACS, "TACS", {kNo, kNo, kNo, kNo, "ETimpACSMixto"}),
       Num(&I::CaudalVent, "CaudalV", {kNo, kNo, kNo, kNo, "EEmiCaudalMixto"}),

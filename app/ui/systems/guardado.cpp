@@ -100,7 +100,7 @@ const std::vector<FilaGuardado>& FilasGuardado(std::string_view servicio) {
       R("ETimpACS", "TACS", &I::TimpACS, 0),
       R("EAintermbDACS", "Area", &I::AintermbD, 1),
       R("EAintermbDACS2", "Area", &I::AintermbD2, 1),
-      R("EfiIntercambACS", "EfiRecuperador", &I::EfiIntercamb, 0),
+      R("EfiIntercambACS", "EfiIntercamb", &I::EfiIntercamb, 0),
       R("EditQcalorACS", "QTCal", &I::QcalorCaldera1, 2),
       R("EditRendACS", "Rend1_2", &I::RendCalor1, 2),
       R("EditQcalorACS2", "QTCal", &I::QcalorCaldera2, 2),
@@ -129,7 +129,7 @@ const std::vector<FilaGuardado>& FilasGuardado(std::string_view servicio) {
       R("EditTaMixto", "Talta", &I::TaltaD, 0),
       R("EditTbMixto", "Tbaja", &I::TbajaD, 0),
       R("EditAintermbDMixto", "Area", &I::AintermbD, 1),
-      R("EfiIntercambMixto", "EfiRecuperador", &I::EfiIntercamb, 0),
+      R("EfiIntercambMixto", "EfiIntercamb", &I::EfiIntercamb, 0),
       R("ETimpCaleMixto", "TCalef", &I::TimpCalor, 0),
       R("ETimpACSMixto", "TACS", &I::TimpACS, 0),
       R("EEmiCaudalMixto", "CaudalV", &I::CaudalVent, 0, 6),
@@ -186,6 +186,16 @@ const std::vector<FilaGuardado>& FilasGuardado(std::string_view servicio) {
   return kNinguno;
 }
 
+bool CampoSinCero(float Instalaciones::*campo) {
+  for (float I::*c : {&I::QcalorCaldera1, &I::QcalorCaldera2, &I::QcalorBC1, &I::QcalorBC2, &I::WeCalor1,
+                      &I::WeCalor2, &I::RadiadorElectrico, &I::QFrioSen1, &I::QFrioSen2, &I::QFrioTot1,
+                      &I::QFrioTot2, &I::WeFrio1, &I::WeFrio2, &I::RendCalor1, &I::RendCalor2, &I::RendCalorEst,
+                      &I::RendFrioEst, &I::RendACSEst, &I::SCOP, &I::EfiIntercamb, &I::AintermbD, &I::AintermbD2,
+                      &I::Volumen, &I::QApoyoEquipo})
+    if (c == campo) return true;
+  return false;
+}
+
 bool TextoValido(const std::string& texto, const std::string& clave) {
   rtl::RecordingHost mudo;
   {
@@ -197,7 +207,7 @@ bool TextoValido(const std::string& texto, const std::string& clave) {
 
 bool ClaveEntera(std::string_view clave) {
   for (const char* k : {"NEmisores", "VolumenAcu", "CaudalV", "DP", "SaltoP", "TACS", "Talta", "Tbaja", "TCalef",
-                        "TRefri", "EfiRecuperador"})
+                        "TRefri", "EfiRecuperador", "EfiIntercamb"})
     if (clave == k) return true;
   return false;
 }

@@ -33,6 +33,12 @@ struct FilaGuardado {
 // in store order; empty for any other text.
 const std::vector<FilaGuardado>& FilasGuardado(std::string_view servicio);
 
+// The fields a panel refuses at 0 where they are typed (the entry keeps its
+// value): the powers and inputs of the generators, their efficiencies, the
+// exchangers' efficiency and coil areas and the store's volume. A generator
+// with any of them at 0 delivers nothing.
+bool CampoSinCero(float Instalaciones::*campo);
+
 // True when ValidarDato takes the text under the key as it stands (no message).
 bool TextoValido(const std::string& texto, const std::string& clave);
 

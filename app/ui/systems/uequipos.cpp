@@ -21,6 +21,7 @@ TTEquipos::TTEquipos() : TForm("TEquipos") {
   SetCaption("TEquipos");
   SetBounds(0, 0, 1280, 900);
   CrearControles();
+  RecordarDiseno();
   EnlazarEventos();
   EnlazarOpciones();
   EnlazarPotencias();

@@ -461,6 +461,11 @@ class TTEquipos : public ui::TForm {
   void Cerrar(const std::string& pagina);
 
   DestinoPanel destino_;
+  // The texts (and box selections) of the service panels and the pump table
+  // as the window makes them: a new installation starts from these, never
+  // from what the panels show of another installation.
+  void RecordarDiseno();
+  std::map<std::string, std::pair<std::string, int>> diseno_;
   // Ventilation group: controls, drawing and the edits a store must read.
   void CrearVentilacion();
   void EnlazarVentilacion();

@@ -2,6 +2,9 @@
 // first installation, and the equipment of an installation ("Crear" and
 // "Rellenar").
 
+#include <functional>
+#include <initializer_list>
+
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/project/escritor/escritor.h"
@@ -128,13 +131,31 @@ bool TTEquipos::AnadirSistema() {
   return true;
 }
 
+void TTEquipos::RecordarDiseno() {
+  std::function<void(TWinControl*)> recorrer = [&](TWinControl* w) {
+    for (int i = 0; i < w->ControlCount(); ++i) {
+      TControl* c = w->Controls(i);
+      if (auto* e = dynamic_cast<TEdit*>(c)) diseno_[e->Name()] = {e->Text(), -1};
+      if (auto* b = dynamic_cast<TComboBox*>(c)) diseno_[b->Name()] = {b->Text(), b->ItemIndex()};
+      if (auto* h = dynamic_cast<TWinControl*>(c)) recorrer(h);
+    }
+  };
+  for (TWinControl* p : std::initializer_list<TWinControl*>{GeneradorACS, GeneradorMixto, GeneradorCale, GeneradorRefri,
+                                                            GeneradorCaleRefri, GeneradorT, PBombas})
+    recorrer(p);
+  // The generator kind is the one the add step puts in the panel.
+  for (const equipos::Servicio& s : equipos::Servicios()) diseno_.erase(s.caja);
+}
+
 Instalaciones TTEquipos::RellenarInstalacionDefecto(const std::string& servicio, const std::string& tipologia) {
   equipos::LectorControles lector;
   lector.texto = [this](std::string_view nombre) {
+    if (auto d = diseno_.find(std::string(nombre)); d != diseno_.end()) return d->second.first;
     const TControl* c = Control(nombre);
     return c ? c->Text() : std::string();
   };
   lector.indice = [this](std::string_view nombre) {
+    if (auto d = diseno_.find(std::string(nombre)); d != diseno_.end()) return d->second.second;
     const auto* c = Buscar<TComboBox>(nombre);
     return c ? c->ItemIndex() : -1;
   };

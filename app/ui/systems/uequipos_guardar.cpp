@@ -51,7 +51,10 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     const float anterior = f.real != nullptr     ? ins->*f.real
                            : f.entero != nullptr ? static_cast<float>(ins->*f.entero)
                                                  : static_cast<float>(ins->NEquipos);
-    const std::optional<float> leido = entrada::ValidarEntrada(e->Text(), f.clave, anterior);
+    const entrada::Magnitud magnitud = f.real != nullptr && equipos::CampoSinCero(f.real)
+                                           ? entrada::Magnitud::Positiva
+                                           : entrada::Magnitud::SegunClave;
+    const std::optional<float> leido = entrada::ValidarEntrada(e->Text(), f.clave, anterior, magnitud);
     if (!leido) {
       Relleno relleno(*this);
       EscribirEdit(e, TextoEscrito(e));

@@ -76,7 +76,7 @@ float UADeposito(float volumen, float esbeltez) {
 // tertiary building), for a building of `litros` a day and `area` m2, with
 // heating `potenciaCalor` kW for the whole building.
 Instalaciones Propuesta(const Esquema& e, float litros, float area, int viviendas, int tipo, int unidades,
-                        float potenciaCalor) {
+                        float potenciaCalor, int banos) {
   Instalaciones i;
   const std::string s = e.seleccion;
   const bool acs = std::string(e.servicio) == "ACS";
@@ -136,9 +136,9 @@ Instalaciones Propuesta(const Esquema& e, float litros, float area, int vivienda
       i.WeCalor1 = 0.4f * p / 3;
       i.CombCalor1 = "Electricidad";
     }
-    // A water heater has 10 kW (a dwelling with one bathroom and the
-    // kitchen) or 16 kW; so has a small boiler.
-    const float minimo = 16;
+    // A water heater has 10 kW (a dwelling of type A with at most two
+    // bathrooms) or 16 kW; so has a small boiler.
+    const float minimo = banos <= 2 ? 10.0f : 16.0f;
     if (s == "1 Calentador" || (p < 16 && (s == "1 Caldera" || s == "1 BC aire-agua + 1 Caldera")))
       i.QcalorCaldera1 = i.QcalorCaldera2 = minimo;
     if (s == "1 Caldera" || s == "1 Calentador") {
@@ -274,10 +274,11 @@ class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<E
       // One system per dwelling type, one unit per dwelling of the type.
       for (int t = 0; t < 6; ++t)
         if (v.N_viviendas[t] > 0)
-          anadir(Propuesta(e, litros_, area_, viviendas, t, v.N_viviendas[t], potenciaCalor / viviendas),
+          anadir(Propuesta(e, litros_, area_, viviendas, t, v.N_viviendas[t], potenciaCalor / viviendas,
+                           v.N_cuartos_de_banyo[0]),
                  std::string("ACS tipo ") + static_cast<char>('A' + t));
     } else {
-      anadir(Propuesta(e, litros_, area_, 1, 0, 1, potenciaCalor), "ACS");
+      anadir(Propuesta(e, litros_, area_, 1, 0, 1, potenciaCalor, v.N_cuartos_de_banyo[0]), "ACS");
     }
     DatosGenerales d = ed.GetDatosGenerales();
     if (e.solar) CampoSolar(d, litros_);
@@ -355,6 +356,10 @@ const Esquema kEsquemas[] = {
     {"LocalMixtaCombi", &kLocal, "ACS+Calefaccion", false, "1 Caldera Mixta", "", "Alimentación agua red", false},
     {"LocalMixtaCalderaDeposito", &kLocal, "ACS+Calefaccion", true, "1 Caldera", "Depósito", "Alimentación agua red", false},
     {"LocalMixtaCalderaInteracumulador", &kLocal, "ACS+Calefaccion", true, "1 Caldera", "Interacumulador", "Alimentación agua red", false},
+    {"LocalMixtaBombaDeposito", &kLocal, "ACS+Calefaccion", true, "1 BC aire-agua", "Depósito", "Alimentación agua red", false},
+    {"LocalMixtaHibridaInteracumulador", &kLocal, "ACS+Calefaccion", true, "1 BC aire-agua + 1 Caldera", "Interacumulador", "Alimentación agua red", false},
+    {"LocalMixtaCalderaSolar", &kLocal, "ACS+Calefaccion", true, "1 Caldera", "Depósito", "Directo solar intercambiador", true},
+    {"LocalMixtaCombiSolar", &kLocal, "ACS+Calefaccion", false, "1 Caldera Mixta", "", "Directo solar interacumulador", true},
     // The block: central.
     {"BloqueCalderaIntercambiador", &kBloque, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false},
     {"BloqueCalderaSerpentin", &kBloque, "ACS", true, "1 Caldera", "Interacumu+lado_generador", "Alimentación agua red", false},
@@ -373,6 +378,8 @@ const Esquema kEsquemas[] = {
     {"BloqueTermoIndividual", &kBloque, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false},
     {"BloqueMixtaCombiIndividual", &kBloque, "ACS+Calefaccion", false, "1 Caldera Mixta", "", "Alimentación agua red", false},
     {"BloqueMixtaCalderaIndividual", &kBloque, "ACS+Calefaccion", false, "1 Caldera", "Depósito", "Alimentación agua red", false},
+    {"BloqueCalentadorIndividualSolar", &kBloque, "ACS", false, "1 Calentador", "Directo", "Directo solar intercambiador", true},
+    {"BloqueCalderaIndividualSolar", &kBloque, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Recirculado solar intercambiador", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(BalanceInstalaciones, AnoCompleto, ::testing::ValuesIn(kEsquemas),

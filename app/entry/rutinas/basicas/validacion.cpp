@@ -126,6 +126,7 @@ const ClaveValidacion kClaves[] = {
     {"kWh_ano_Fotovoltaico", "La aportación fotovoltáica", TipoNumero::Entero, 0.0f, 10000000.0f, 0.0f,
      " kWh/ano"},
     {"EfiRecuperador", "La eficiencia del recuperador", TipoNumero::Entero, 0.0f, 100.0f, 75.0f, " %"},
+    {"EfiIntercamb", "La eficiencia del intercambiador", TipoNumero::Entero, 0.0f, 100.0f, 75.0f, " %"},
     {"EfiRecuperadorEntal", "La eficiencia del recuperador", TipoNumero::Entero, 0.0f, 100.0f, 25.0f, " %"},
     {"ERelaMasa", "La relación masas de aire del recuperador", TipoNumero::Real, 0.0f, 1.0f, 1.0f, " "},
     {"NEquipos", "El nº de equipos", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
