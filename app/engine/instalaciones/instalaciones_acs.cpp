@@ -28,6 +28,14 @@ constexpr float kCp = 4184.0f;
 int Ranura(int h) { return h; }
 int RanuraFin(int h) { return h % 8760 + 1; }
 
+// Outlet temperature of a coil (over layers 3 to 5 of a tank at `T`) with
+// area `area`, water flow `caudal` (kg/s) and inlet `entrada`.
+float SalidaSerpentinPrincipal(float area, float caudal, float entrada, const std::array<float, 5>& T) {
+  if (!(caudal > 0.0f)) return T[4];
+  const float x = area > 0.0f ? std::exp(-200.0f * area / (3.0f * caudal * kCp)) : 1.0f;
+  return x * x * x * entrada + (1.0f - x) * (x * x * T[2] + x * T[3] + T[4]);
+}
+
 }  // namespace
 
 void calculo::AvisoInstalaciones(int clave, const char* texto) {
@@ -123,6 +131,18 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   }
   if (central) cuota = unidades = 1.0f;
   const float unidadesDiv = unidades > 0.0f ? unidades : 1.0f;
+  // The installation's units share its part of the draw: the individual
+  // systems of a block (one per dwelling type, as many units as dwellings)
+  // together heat the building's draw once. The tertiary share is already
+  // one unit's; a dwelling of a block keeps its own rules.
+  const float n = inst.NEquipos > 0 ? static_cast<float>(inst.NEquipos) : 1.0f;
+  const bool porUnidad = perfil != 2 && !(perfil >= 3 && individual);
+  const float parteUnidad = porUnidad ? cuota / n : cuota;
+  // What one unit takes of the solar field's flows, and the installation's
+  // part of the field's figures (the building has one field for all its
+  // hot-water installations).
+  const float solarUnidad = perfil == 2 ? 1.0f / unidadesDiv : parteUnidad;
+  const float parteSolar = perfil == 2 ? 1.0f : parteUnidad * n;
 
   // Generator scheme of the main tank.
   enum class Esquema { Ninguno, DepositoAC, DepositoA, InteracumuladorAC, LadoGenerador, IntercambDeposito, LadoSolar };
@@ -189,7 +209,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
 
     float sumaGEN1 = 0, sumaGEN2 = 0, sumaDEP = 0, sumaINT = 0, sumaRET = 0;
     float sumaCap = 0, sumaDepST = 0, sumaRec = 0;
-    float utilColectores = 0, energiaCaptadores = 0;
+    float energiaCaptadores = 0;
     r.energiaCaptadores = 0;
     r.radiacionCaptadores = 0;
     const float factor = (dep && !elec && !conGenerador) ? factorConsumo(hs) : 0.0f;
@@ -221,7 +241,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         } else {
           const float porM2 = datos.Caudal_Col_ST / A;
           mc = datos.Caudal_Col_ST / 3600.0f;
-          r.radiacionCaptadores += A * G / 60.0f / (perfil == 2 ? nvbDiv : 1.0f);
+          r.radiacionCaptadores += parteSolar * A * G / 60.0f / (perfil == 2 ? nvbDiv : 1.0f);
           float T0;
           if (feedInterc) T0 = Ts[m - 1][4];
           else if (feedInteracu) T0 = m == 1 ? Ts[0][4] : salidaSerpSolar;
@@ -270,9 +290,8 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
               sumaDepST += PotenciaBomba(datos.Caudal_Dep_ST, datos.PerdP_Dep_ST, 0.55f, "Cte", 1.0f) * 1000.0f;
           }
           if (N > 0.0f) {
-            perdidaTuberiasMinuto = Ls + Lr;
-            r.perdidaTuberiasCaptadores += Ls + Lr;
-            utilColectores += Q;
+            perdidaTuberiasMinuto = parteSolar * (Ls + Lr);
+            r.perdidaTuberiasCaptadores += parteSolar * (Ls + Lr);
           } else if (N < 0.0f) {
             N = mc = me = 0.0f;
           }
@@ -282,8 +301,10 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
       }
       if (m == 60 && ordinario && solar) {
         if (feedInterc)
-          AcumularConsumoBombaHora("CaudalDEPST", sumaDepST, perfil, 0, tipologia, viviendas, item, sistema, inst, hs);
-        AcumularConsumoBombaHora("CaudalCAPST", sumaCap, perfil, 0, tipologia, viviendas, item, sistema, inst, hs);
+          AcumularConsumoBombaHora("CaudalDEPST", parteSolar * sumaDepST, perfil, 0, tipologia, viviendas, item, sistema,
+                                   inst, hs);
+        AcumularConsumoBombaHora("CaudalCAPST", parteSolar * sumaCap, perfil, 0, tipologia, viviendas, item, sistema,
+                                 inst, hs);
         if (r.perdidaTuberiasCaptadores < 0.0f) r.perdidaTuberiasCaptadores = 0.0f;
         EscribirPerdidaHora("perdidaTubCap",
                             r.perdidaTuberiasCaptadores * 0.001f / 60.0f / (perfil == 2 ? nvbDiv : 1.0f), item);
@@ -323,7 +344,10 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           } else if (feedS) {
             if (Ts[m - 1][0] > Tp[m - 1][4]) {
               ed.g = datos.Caudal_Rec_ST / 3600.0f;
-              ed.h = m == 1 ? Tp[0][4] : salidaSerpPrincipal;
+              // The water comes back as the main tank's coil leaves it this
+              // minute: the loop carries no heat the coil did not give.
+              ed.h = SalidaSerpentinPrincipal(inst.AintermbD2, datos.Caudal_Rec_ST * solarUnidad / 3600.0f,
+                                              Ts[m - 1][0], Tp[m - 1]);
               sumaRec += wBombaRecST;
             }
           }
@@ -339,8 +363,8 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           DepositoACSMinuto(ed, sd);
           Ts[m] = sd.T;
           salidaSerpSolar = sd.salidaSerpentin2;
-          calorSolarTanque = sd.Qt + sd.Qu;
-          if (ordinario) r.perdidaDepositoSolar += sd.Qamb;
+          calorSolarTanque = parteSolar * (sd.Qt + sd.Qu);
+          if (ordinario) r.perdidaDepositoSolar += parteSolar * sd.Qamb;
           if (Ts[m][0] > 95.0f && !(Form1 != nullptr && Form1->AvisoEstancamientoDado)) {
             if (Form1 != nullptr) Form1->AvisoEstancamientoDado = true;
             AvisoInstalaciones(2,
@@ -352,8 +376,8 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         }
         if (m == 60 && ordinario) {
           if (feedRecirc || feedS)
-            AcumularConsumoBombaHora("CaudalRECST", sumaRec, perfil, 0, tipologia, viviendas, item, sistema, inst,
-                                     hs);
+            AcumularConsumoBombaHora("CaudalRECST", parteSolar * sumaRec, perfil, 0, tipologia, viviendas, item,
+                                     sistema, inst, hs);
           EscribirPerdidaHora("perdidaDepSolar",
                               -r.perdidaDepositoSolar * 0.001f / 3600.0f / (perfil == 2 ? nvbDiv : 1.0f), item);
         }
@@ -385,12 +409,12 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           AcumularConsumoBombaHora("CaudalRET", sumaRET, perfil, inst.NEquipos, tipologia, viviendas, item, sistema,
                                    inst, hs);
         ed.h = feedDirecto ? Ts[m][0] : Tred;
-        float caudalDraw = gDep * cuota;
+        float caudalDraw = gDep * parteUnidad;
         // Solar input.
         if (feedRecirc || feedS) {
           float caudal = 0.0f, temp = 0.0f;
           if (Ts[m - 1][0] > Tp[m - 1][4]) {
-            caudal = datos.Caudal_Rec_ST / (unidadesDiv * 3600.0f);
+            caudal = datos.Caudal_Rec_ST * solarUnidad / 3600.0f;
             temp = Ts[m - 1][0];
           }
           if (feedRecirc) {
@@ -403,7 +427,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
             ed.v = temp;
           }
         }
-        float calorAntes = 0.0f, caudalINT = 0.0f, calorGen = 0.0f, potenciaGen = 0.0f, resistenciaGen = 0.0f;
+        float caudalINT = 0.0f, calorGen = 0.0f, potenciaGen = 0.0f, resistenciaGen = 0.0f;
         float caudalTanque = 0.0f, caudalGen = 0.0f;
         if (elec) {
           const bool termo = eq == E::TermoElectrico;
@@ -416,13 +440,15 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           if (!termo) {
             ed.r = inst.AintermbD2;
             if (feedRecircSolar) {
-              ed.u = mc / unidadesDiv;
+              ed.u = mc * solarUnidad;
               ed.v = Tr;
-            } else if (feedS) {
-              ed.u = datos.Caudal_Rec_ST / (unidadesDiv * 3600.0f);
-              ed.v = Ts[m][0];
+            } else if (feedS && Ts[m - 1][0] > Tp[m - 1][4]) {
+              // The transfer loop runs when the solar tank's loop does: the
+              // coil takes no heat the solar tank did not give.
+              ed.u = datos.Caudal_Rec_ST * solarUnidad / 3600.0f;
+              ed.v = Ts[m - 1][0];
             }
-            caudalDraw = gDep / unidadesDiv;
+            caudalDraw = perfil == 2 ? gDep / unidadesDiv : gDep * parteUnidad;
           }
         } else {
           // Tank thermostat on layer 2 for the schemes without a generator step.
@@ -442,7 +468,6 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
               TemperaturasSalidaIntercambiador(caudalINT, kCp, tope, salGen, inst.EfiIntercamb * 0.01f, flujo, kCp,
                                                Tp[m - 1][4], salTanque);
               ed.E = salTanque;
-              calorAntes = (tope - salGen) * caudalINT * kCp * 0.001f / 60.0f;
               if (flujo > 0.0f) sumaGEN1 += wBombaGEN1;
               if (caudalINT > 0.0f) {
                 sumaDEP += wBombaDEP;
@@ -462,10 +487,10 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
                 // The collector water reaches the tank through its solar coil.
                 ed.r = inst.AintermbD2;
                 if (feedRecircSolar) {
-                  ed.u = mc / unidadesDiv;
+                  ed.u = mc * solarUnidad;
                   ed.v = Tr;
                 } else if (feedS && Ts[m - 1][0] > Tp[m - 1][4]) {
-                  ed.u = datos.Caudal_Rec_ST / (unidadesDiv * 3600.0f);
+                  ed.u = datos.Caudal_Rec_ST * solarUnidad / 3600.0f;
                   ed.v = Ts[m - 1][0];
                 } else {
                   ed.u = 0.0f;
@@ -527,6 +552,9 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         DepositoACSMinuto(ed, sd);
         Tp[m] = sd.T;
         salidaSerpPrincipal = sd.salidaSerpentin2;
+        // The collector loop that feeds the tank's own coil brings the
+        // installation's solar heat (every unit's coil).
+        if (feedRecircSolar) calorSolarTanque = sd.Qu * (perfil == 2 ? unidadesDiv : n);
         const float calorCorriente = std::max(sd.QC, 0.0f);
         if (ordinario) {
           float mult = static_cast<float>(inst.NEquipos);
@@ -538,14 +566,11 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           r.calorSuministrado += sd.Qheat * 0.001f / 3600.0f;
         } else {
           switch (esquema) {
-            case Esquema::DepositoAC: {
-              float salGen = tope, salTanque = 0;
-              TemperaturasSalidaIntercambiador(caudalINT, kCp, tope, salGen, inst.EfiIntercamb * 0.01f,
-                                               EstadoCaudalGenerador(inst), kCp, Tp[m][4], salTanque);
-              const float despues = (tope - salGen) * caudalINT * kCp * 0.001f / 60.0f;
-              calorHora = 0.5f * (calorAntes + despues);
+            case Esquema::DepositoAC:
+              // The heat the exchanger's stream brought into the tank: the
+              // generator pays for no more than the store received.
+              calorHora = calorCorriente * 0.001f / 3600.0f;
               break;
-            }
             case Esquema::InteracumuladorAC:
               calorHora = std::max(sd.QD, 0.0f) * 0.001f / 3600.0f;
               break;
@@ -566,23 +591,27 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           }
           r.calorSuministrado += calorHora;
           r.consumoGenerador += calorHora * factor;
-          if (Tp[m][0] < inst.TbajaD) r.noCubierta += (inst.TbajaD - Tp[m][0]) * gDep * kCp * 0.001f / 60.0f;
         }
+        // Water delivered below the tank's lower set-point is not covered,
+        // whatever heats the store.
+        if (Tp[m][0] < inst.TbajaD) r.noCubierta += (inst.TbajaD - Tp[m][0]) * caudalDraw * kCp * 0.001f / 60.0f;
         if (elec && Tp[m - 1][0] + 2.0f < inst.TbajaD)
           AvisoInstalaciones(3, "En algún momento no se consigue la temperatura mínima del ACS. Aumentar potencia "
                                 "resistencia eléctrica.");
       } else if (solDep) {
         // Solar preheating without a main tank: the generator tops the water up.
         if (distrib == "Intercambiador") {
-          if (caudalIntercACS > 0.0f && salidaIntercACS <= inst.TimpACS)
-            r.calorSuministrado += (inst.TimpACS - salidaIntercACS) * caudalIntercACS * cuota * kCp * 0.001f / 60.0f;
+          // Up to the temperature the draw was worked out for: water the
+          // exchanger leaves cooler than the solar tank needs it too.
+          if (caudalIntercACS > 0.0f && salidaIntercACS < Tusada)
+            r.calorSuministrado += (Tusada - salidaIntercACS) * caudalIntercACS * parteUnidad * kCp * 0.001f / 60.0f;
         } else if (Ts[m][0] <= inst.TimpACS) {
-          r.calorSuministrado += (inst.TimpACS - Ts[m][0]) * g * cuota * kCp * 0.001f / 60.0f;
+          r.calorSuministrado += (inst.TimpACS - Ts[m][0]) * g * parteUnidad * kCp * 0.001f / 60.0f;
         }
       } else {
         // Heated to the temperature the draw was worked out for (60 ºC when the
         // supply set is not above the mains), so the heat is never negative.
-        r.calorSuministrado += g * cuota * kCp * (Tusada - Tred) * 0.001f / 60.0f;
+        r.calorSuministrado += g * parteUnidad * kCp * (Tusada - Tred) * 0.001f / 60.0f;
         if (m == 60 && ordinario) {
           EscribirTemperaturaACSHora("T", g * 3600.0f * cuota, item);
           EscribirTemperaturaACSHora("Temp", inst.TimpACS, item);
@@ -596,12 +625,11 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         r.perdidaTuberiasCaptadores /= nvbDiv;
         r.perdidaDepositoSolar /= nvbDiv;
       }
-      if (eq == E::InteracumuladorElectrico && feedRecircSolar)
-        r.energiaCaptadores = utilColectores * 0.001f * 60.0f;
-      else
-        r.energiaCaptadores = energiaCaptadores;
+      r.energiaCaptadores = energiaCaptadores;
       if (perfil == 2) r.energiaCaptadores /= nvbDiv;
-      if (r.energiaCaptadores < 0.0f) r.energiaCaptadores = 0.0f;
+      // An hour whose coil took heat out of the solar tank gave it none: the
+      // figure stays negative, so that no solar heat is booked that the tank
+      // did not receive.
       if (solar) EscribirCaptadoresHora("EnergiaCaptadores", r.energiaCaptadores / 3600.0f, item);
       const float P = sumaGEN1 + sumaGEN2 + sumaDEP + sumaINT + sumaRET;
       const float S = sumaCap + sumaDepST + sumaRec;
@@ -620,9 +648,6 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         bombas += (P + S / nvbDiv) / 60.0f;
         if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = r.bombaGEN1 / nvbDiv / 60.0f;
       } else {
-        // The draw of the hour is the building's: an installation entered
-        // without a unit count still heats it once.
-        const float n = inst.NEquipos > 0 ? static_cast<float>(inst.NEquipos) : 1.0f;
         bombas += (n * P + S) / 60.0f;
         if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = n * r.bombaGEN1 / 60.0f;
         r.calorSuministrado *= n;

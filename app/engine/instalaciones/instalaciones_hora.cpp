@@ -279,7 +279,16 @@ void calculo::HoraACS(HoraInstalacion& w) {
     Q1 = 0.0f;
     w.noACS = 0.0f;
     const float Br = a.energiaApoyo;
-    switch (eq) {
+    // A store the hour did not simulate (a feed it does not know), or one no
+    // generator of the kind heats, hands nothing to the hot water: its load
+    // stays uncovered rather than delivered unpaid.
+    const bool generador = eq == E::BCAireAgua || eq == E::Caldera || eq == E::BCAireAguaCaldera;
+    if (!a.depositoPrincipal || !generador) {
+      L = 0.0f;
+      w.noACS = w.cargaACS;
+      EscribirRendimientoHora("ACS", sel, 0.0f, 0.0f, 0.0f, w.item, w.sistema, "");
+    }
+    switch (a.depositoPrincipal ? eq : E::Otro) {
     case E::BCAireAgua:
       Q1 = L;
       W1 = a.consumoGenerador;
@@ -331,7 +340,7 @@ void calculo::HoraACS(HoraInstalacion& w) {
     default:
       break;
     }
-    w.noACS += a.noCubierta;
+    if (a.depositoPrincipal && generador) w.noACS += a.noCubierta;
     const auto& t = inst.EstadoDepositoACS;
     EscribirTDHora(t[0], t[1], t[2], t[3], t[4], w.item, w.sistema);
   }
@@ -678,6 +687,9 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
     w.noACS = LA;
     break;
   }
+  // Water the store delivered below its lower set-point is not covered
+  // either: the combined generator heats the store, the store serves the draw.
+  w.noACS += w.acs.noCubierta;
 
   if (!hibrido) {
     ConsumoACS(inst) += WA; ProduccionACS(inst) += QA;

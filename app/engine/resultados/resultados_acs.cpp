@@ -155,8 +155,10 @@ float calculo::FactorAjusteBalance() {
       defectoWh += zona.CalorACSDefecto[h];
     }
   }
-  // The generators' heat is kept in kWh, the default equipment's in Wh.
-  const float G = generado - defectoWh * 0.001f;
+  // The generators' heat is kept in kWh, the default equipment's in Wh. The
+  // load the default equipment took (or that stayed uncovered) is part of
+  // the demand the collectors did not meet: it adds to the generators'.
+  const float G = generado + defectoWh * 0.001f;
 
   float C = 0.0f, D = 0.0f, deposito = 0.0f, recirculacion = 0.0f, tuberias = 0.0f, solar = 0.0f;
   for (std::size_t m = 1; m <= 12; ++m) {

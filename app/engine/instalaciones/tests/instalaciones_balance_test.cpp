@@ -51,6 +51,7 @@ struct Esquema {
   const char* distribucion;  // "" where the kind has none
   const char* alimentacion;
   bool solar;
+  const char* comparar = "";  // an individual scheme: its central counterpart
 };
 
 std::ostream& operator<<(std::ostream& os, const Esquema& e) { return os << e.nombre; }
@@ -218,7 +219,8 @@ void CampoSolar(DatosGenerales& d, float litros) {
   d.PerdCalor_Tub_ST = 0.2f;
 }
 
-// The yearly figures of the hot water, kWh.
+// The yearly figures of the hot water, kWh, and the efficiencies the
+// generators' own data allow.
 struct Cifras {
   double demanda = 0;      // the draw at 60 ºC from the mains
   double entregado = 0;    // heat the generators delivered to the hot water
@@ -226,46 +228,95 @@ struct Cifras {
   double perdidas = 0;     // stores and recirculation
   double solar = 0;        // solar heat that reached the hot water
   double noCubierto = 0;   // the load left uncovered
+  double rendimientoMinimo = 0, rendimientoMaximo = 0;
 };
+
+// The range of delivered heat over final energy that a generator's nominal
+// data and its own curves give, over the loads (part-load ratio 0.01 to 1;
+// to 2 for a boiler or water heater, whose curve is read at the hour's load
+// over its capacity),
+// the water temperatures (45 to 65 ºC) and the outdoor wet-bulb temperatures
+// (-10 to 30 ºC) of a year: a boiler's efficiency, a heat pump's COP (no
+// lower than its back-up resistance's 1), an electric tank's 1, a dedicated
+// heat pump's SCOP. A hybrid spans its boiler's and its heat pump's.
+void Rangos(const calculo& c, const Instalaciones& i, double& minimo, double& maximo) {
+  const std::string s = i.Seleccion;
+  minimo = 1e9;
+  maximo = 0;
+  auto ampliar = [&](double r) {
+    minimo = std::min(minimo, r);
+    maximo = std::max(maximo, r);
+  };
+  const bool caldera = s == "1 Caldera" || s == "1 Calentador" || s == "1 Caldera Mixta" || s == "1 BC aire-agua + 1 Caldera";
+  const bool bomba = s == "1 BC aire-agua" || s == "1 BC aire-agua + 1 Caldera";
+  if (caldera) {
+    const float rend = s == "1 BC aire-agua + 1 Caldera" ? i.RendCalor2 : i.RendCalor1;
+    // The hour's water temperature of a boiler serving a store or a draw
+    // directly (0 when the hour has none).
+    for (float x = 0.01f; x <= 2.0001f; x += 0.01f)
+      for (float t : {0.0f, 45.0f, 50.0f, 55.0f, 60.0f, 65.0f})
+        ampliar(rend * c.CurvaCargaParcialCaldera(x, i) * c.CurvaTemperaturaCaldera(t, i));
+  }
+  if (bomba) {
+    const float nominal = i.QcalorBC1 / i.WeCalor1;
+    for (float x = 0.01f; x <= 1.0001f; x += 0.01f)
+      for (float tw = 45; tw <= 65; tw += 5)
+        for (float the = -10; the <= 30; the += 2)
+          ampliar(nominal * c.CurvaCapacidadCalorAW(tw, the, i) * x /
+                  (c.CurvaConsumoCalorAW(tw, the, i) * c.CurvaCargaParcialCalorAW(x, i)));
+    ampliar(1.0);
+  }
+  if (s == "1 Termo electrico" || s == "1 Interacumulador electrico") ampliar(1.0);
+  if (s == "1 BC aire-agua dedicada") ampliar(i.SCOP);
+}
 
 class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<Esquema> {
  protected:
   void SetUp() override {
-    const Esquema& e = GetParam();
     const fs::path origen = prueba::CarpetaProgramaConstruida() / "database";
     ASSERT_TRUE(fs::exists(origen / "Capitales.xml")) << "Faltan las tablas de datos en " << origen;
     fs::copy(origen, Carpeta() / "database", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     for (const char* t : proyecto_prueba::kFicherosDelPrograma) ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
-    ASSERT_TRUE(CopiarDeLaConstruccion(e.proyecto->clima)) << e.proyecto->clima;
-    const fs::path proyecto = Carpeta() / "proyectos" / e.proyecto->fichero;
-    fs::create_directories(proyecto.parent_path());
-    fs::copy_file(prueba::RaizFuentes() / "app/tests/recorrido/fixtures" / e.proyecto->fichero, proyecto);
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(proyecto.string(), "Nuevo");
-    ASSERT_TRUE(abrir.Abierto()) << (host.mensajes.empty() ? "" : host.Textos().back());
-    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    for (const Proyecto* p : {&kLocal, &kBloque}) ASSERT_TRUE(CopiarDeLaConstruccion(p->clima)) << p->clima;
   }
 
+  // The figures of a scheme: its year run once per test program.
+  const Cifras& De(const Esquema& e) {
+    static std::map<std::string, Cifras> hechas;
+    auto it = hechas.find(e.nombre);
+    if (it == hechas.end()) it = hechas.emplace(e.nombre, Calcular(e)).first;
+    return it->second;
+  }
+
+ private:
   Edificio& Viejo() { return *Gestor().GetEdificio("Viejo"); }
 
-  // Puts the scheme in place of the building's hot-water systems and runs
-  // the year.
-  Cifras Calcular() {
-    const Esquema& e = GetParam();
+  // Opens the scheme's project, puts the scheme in place of its hot-water
+  // systems and runs the year.
+  Cifras Calcular(const Esquema& e) {
+    const fs::path proyecto = Carpeta() / "proyectos" / e.proyecto->fichero;
+    fs::create_directories(proyecto.parent_path());
+    fs::copy_file(prueba::RaizFuentes() / "app/tests/recorrido/fixtures" / e.proyecto->fichero, proyecto,
+                  fs::copy_options::overwrite_existing);
+    TAbrir abrir(&operaciones_);
+    abrir.AbrirProyecto(proyecto.string(), "Nuevo");
+    EXPECT_TRUE(abrir.Abierto()) << (host.mensajes.empty() ? "" : host.Textos().back());
+    EXPECT_TRUE(Gestor().ActivarEdificio("Viejo"));
     Edificio& ed = Viejo();
     const DatosGenerales d0 = ed.GetDatosGenerales();
-    litros_ = resultados::DemandaDiariaDimensionado(ed);
-    area_ = ed.GetRecinto(0)->Suelo_habitable_m2;
+    const float litros = resultados::DemandaDiariaDimensionado(ed);
+    const float area = ed.GetRecinto(0)->Suelo_habitable_m2;
     const bool bloque = d0.PerfilUso == 1;
     const Ventilacion v = ed.GetVentilacion();
-    const float potenciaCalor = area_ * (bloque ? 55.0f : 45.0f) * 0.001f;  // D3, B3
+    // The heating the window sizes for: 55 W/m2 in D3 (the block), 45 in B3 (the shop).
+    const float potenciaCalor = area * (bloque ? 55.0f : 45.0f) * 0.001f;
     for (int s = ed.NumSistemasResidenciales() - 1; s >= 0; --s) {
       const std::string k = ed.GetSistemaResidencial(s)->GetTipoSistema();
       if (k == "ACS" || k == "ACS+Calefaccion") ed.BorrarSistemaResidencial(s);
     }
     const bool combinado = std::string(e.servicio) == "ACS+Calefaccion";
     auto anadir = [&](const Instalaciones& i, const std::string& nombre) {
-      auto* s = new SistemaResidencial(nombre, area_, combinado ? area_ : 0.0f, 0, e.servicio);
+      auto* s = new SistemaResidencial(nombre, area, combinado ? area : 0.0f, 0, e.servicio);
       s->AnadirInstalaciones(i);
       ed.AnadirSistemaResidencial(s);
     };
@@ -274,14 +325,14 @@ class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<E
       // One system per dwelling type, one unit per dwelling of the type.
       for (int t = 0; t < 6; ++t)
         if (v.N_viviendas[t] > 0)
-          anadir(Propuesta(e, litros_, area_, viviendas, t, v.N_viviendas[t], potenciaCalor / viviendas,
+          anadir(Propuesta(e, litros, area, viviendas, t, v.N_viviendas[t], potenciaCalor / viviendas,
                            v.N_cuartos_de_banyo[0]),
                  std::string("ACS tipo ") + static_cast<char>('A' + t));
     } else {
-      anadir(Propuesta(e, litros_, area_, 1, 0, 1, potenciaCalor, v.N_cuartos_de_banyo[0]), "ACS");
+      anadir(Propuesta(e, litros, area, 1, 0, 1, potenciaCalor, v.N_cuartos_de_banyo[0]), "ACS");
     }
     DatosGenerales d = ed.GetDatosGenerales();
-    if (e.solar) CampoSolar(d, litros_);
+    if (e.solar) CampoSolar(d, litros);
     else d.N_colec_term = 0;
     d.Equipos_Defecto = "SI";
     ed.SetDatosGenerales(d);
@@ -291,10 +342,13 @@ class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<E
     EXPECT_TRUE(c.Calcular(nullptr, "Todo")) << (host.mensajes.empty() ? "" : host.Textos().back());
     const B& b = c.Base();
     Cifras r;
+    // The collectors' energy as the hours gave it, before the run's closing
+    // factor scales it.
+    const double cierre = c.AjusteBalance > 0 ? c.AjusteBalance : 1.0;
     for (std::size_t m = 1; m <= 12; ++m) {
-      r.demanda += static_cast<double>(b.DemandaACS[m]) * area_;
+      r.demanda += static_cast<double>(b.DemandaACS[m]) * area;
       r.perdidas += b.PerdidaDepositoACS[m] + b.PerdidaRecirculacionACS[m];
-      r.solar += b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
+      r.solar += b.EnergiaCaptadaSolar[m] / cierre - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
     }
     for (int s = 0; s < ed.NumSistemasResidenciales(); ++s) {
       SistemaResidencial& sis = *ed.GetSistemaResidencial(s);
@@ -303,6 +357,7 @@ class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<E
         Instalaciones& i = *sis.GetInstalaciones(k);
         r.entregado += instal::ProduccionACS(i) + instal::ProduccionACS2(i);
         r.combustible += instal::ConsumoACS(i) + instal::ConsumoACS2(i);
+        Rangos(c, i, r.rendimientoMinimo, r.rendimientoMaximo);
       }
     }
     r.noCubierto = r.demanda - b.EnergiaCubiertaACS;
@@ -312,21 +367,51 @@ class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<E
     return r;
   }
 
-  float litros_ = 0, area_ = 0;
-
- private:
   OperacionesVentanaPrincipal operaciones_;
 };
 
+// The hot water's heat: what the generators deliver is the demand and the
+// losses of the stores and loops, less the solar heat and what stays
+// uncovered, to 1 % of the demand.
 TEST_P(AnoCompleto, EntregadoEsDemandaMasPerdidasMenosSolarYNoCubierto) {
-  const Esquema& e = GetParam();
-  const Cifras r = Calcular();
+  const Cifras& r = De(GetParam());
   ASSERT_GT(r.demanda, 0);
   const double balance = r.demanda + r.perdidas - r.solar - r.noCubierto;
   EXPECT_NEAR(r.entregado, balance, 0.01 * r.demanda)
       << "demanda " << r.demanda << " + pérdidas " << r.perdidas << " - solar " << r.solar << " - no cubierto "
       << r.noCubierto;
-  (void)e;
+}
+
+// No heat without fuel: the delivered heat over the final energy is an
+// efficiency the generators' data allow.
+TEST_P(AnoCompleto, CombustibleDentroDelRendimientoDelGenerador) {
+  const Cifras& r = De(GetParam());
+  ASSERT_GT(r.entregado, 0) << "the scheme delivers nothing";
+  ASSERT_GT(r.combustible, 0) << "heat without fuel";
+  ASSERT_GT(r.rendimientoMaximo, 0);
+  const double implicito = r.entregado / r.combustible;
+  EXPECT_GE(implicito, r.rendimientoMinimo * 0.999) << r.entregado << " / " << r.combustible;
+  EXPECT_LE(implicito, r.rendimientoMaximo * 1.001) << r.entregado << " / " << r.combustible;
+}
+
+const Esquema* Buscar(const char* nombre);
+
+// The individual systems of the block (one per dwelling type, as many units
+// as dwellings) together heat the building's draw once: their heat is the
+// central installation's, give or take the difference of their stores'
+// losses and of what they leave uncovered.
+TEST_P(AnoCompleto, IndividualComoCentral) {
+  const Esquema& e = GetParam();
+  if (e.central || e.proyecto != &kBloque) GTEST_SKIP() << "a central scheme, or the shop";
+  const Esquema* central = Buscar(e.comparar);
+  ASSERT_NE(central, nullptr) << e.comparar;
+  const Cifras& i = De(e);
+  const Cifras& c = De(*central);
+  EXPECT_NEAR(i.demanda, c.demanda, 1e-6 * c.demanda);
+  const double holgura =
+      std::fabs(i.perdidas - c.perdidas) + std::fabs(i.noCubierto - c.noCubierto) + std::fabs(i.solar - c.solar);
+  EXPECT_NEAR(i.entregado, c.entregado, holgura + 0.01 * c.demanda)
+      << e.nombre << " frente a " << central->nombre;
 }
 
 const Esquema kEsquemas[] = {
@@ -370,17 +455,23 @@ const Esquema kEsquemas[] = {
     {"BloqueMixtaCalderaInteracumulador", &kBloque, "ACS+Calefaccion", true, "1 Caldera", "Interacumulador", "Alimentación agua red", false},
     {"BloqueMixtaBomba", &kBloque, "ACS+Calefaccion", true, "1 BC aire-agua", "Depósito", "Alimentación agua red", false},
     // The block: individual, one system per dwelling type.
-    {"BloqueCalderaIndividual", &kBloque, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false},
-    {"BloqueCalderaIndividualSerpentin", &kBloque, "ACS", false, "1 Caldera", "Interacumu+lado_generador", "Alimentación agua red", false},
-    {"BloqueBombaIndividual", &kBloque, "ACS", false, "1 BC aire-agua", "Intercamb+Depósito", "Alimentación agua red", false},
-    {"BloqueCalentadorIndividual", &kBloque, "ACS", false, "1 Calentador", "Directo", "Alimentación agua red", false},
-    {"BloqueBombaDedicadaIndividual", &kBloque, "ACS", false, "1 BC aire-agua dedicada", "", "Alimentación agua red", false},
-    {"BloqueTermoIndividual", &kBloque, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false},
-    {"BloqueMixtaCombiIndividual", &kBloque, "ACS+Calefaccion", false, "1 Caldera Mixta", "", "Alimentación agua red", false},
-    {"BloqueMixtaCalderaIndividual", &kBloque, "ACS+Calefaccion", false, "1 Caldera", "Depósito", "Alimentación agua red", false},
-    {"BloqueCalentadorIndividualSolar", &kBloque, "ACS", false, "1 Calentador", "Directo", "Directo solar intercambiador", true},
-    {"BloqueCalderaIndividualSolar", &kBloque, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Recirculado solar intercambiador", true},
+    {"BloqueCalderaIndividual", &kBloque, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "BloqueCalderaIntercambiador"},
+    {"BloqueCalderaIndividualSerpentin", &kBloque, "ACS", false, "1 Caldera", "Interacumu+lado_generador", "Alimentación agua red", false, "BloqueCalderaSerpentin"},
+    {"BloqueBombaIndividual", &kBloque, "ACS", false, "1 BC aire-agua", "Intercamb+Depósito", "Alimentación agua red", false, "BloqueBombaIntercambiador"},
+    {"BloqueCalentadorIndividual", &kBloque, "ACS", false, "1 Calentador", "Directo", "Alimentación agua red", false, "BloqueCalderaIntercambiador"},
+    {"BloqueBombaDedicadaIndividual", &kBloque, "ACS", false, "1 BC aire-agua dedicada", "", "Alimentación agua red", false, "BloqueBombaIntercambiador"},
+    {"BloqueTermoIndividual", &kBloque, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false, "BloqueCalderaIntercambiador"},
+    {"BloqueMixtaCombiIndividual", &kBloque, "ACS+Calefaccion", false, "1 Caldera Mixta", "", "Alimentación agua red", false, "BloqueMixtaCalderaDeposito"},
+    {"BloqueMixtaCalderaIndividual", &kBloque, "ACS+Calefaccion", false, "1 Caldera", "Depósito", "Alimentación agua red", false, "BloqueMixtaCalderaDeposito"},
+    {"BloqueCalentadorIndividualSolar", &kBloque, "ACS", false, "1 Calentador", "Directo", "Directo solar intercambiador", true, "BloqueCalderaSolarRecirculado"},
+    {"BloqueCalderaIndividualSolar", &kBloque, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Recirculado solar intercambiador", true, "BloqueCalderaSolarRecirculado"},
 };
+
+const Esquema* Buscar(const char* nombre) {
+  for (const Esquema& e : kEsquemas)
+    if (std::string(e.nombre) == nombre) return &e;
+  return nullptr;
+}
 
 INSTANTIATE_TEST_SUITE_P(BalanceInstalaciones, AnoCompleto, ::testing::ValuesIn(kEsquemas),
                          [](const ::testing::TestParamInfo<Esquema>& i) { return std::string(i.param.nombre); });
