@@ -340,6 +340,20 @@ void TAbrir::MostrarTiposDesconocidos(const std::string& fichero) {
   rtl::host().Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
 }
 
+void TAbrir::AvisarEsquemaNoProducible(std::string que) { esquemasNoProducibles_.push_back(std::move(que)); }
+
+void TAbrir::MostrarEsquemasNoProducibles(const std::string& fichero) {
+  if (esquemasNoProducibles_.empty()) return;
+  std::string texto = "El fichero «" + fichero + "» tiene " +
+                      (esquemasNoProducibles_.size() == 1 ? std::string("una instalación de ACS")
+                                                          : std::string("instalaciones de ACS")) +
+                      " que la ventana de sistemas no crea y que el programa no puede calcular:";
+  for (const std::string& t : esquemasNoProducibles_) texto += "\n- " + t;
+  texto += "\nCorríjalas en la ventana de sistemas: la certificación no se calcula con ellas.";
+  esquemasNoProducibles_.clear();
+  rtl::host().Mensaje(texto, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+}
+
 bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const std::function<void()>& lectura) {
   VentanaPrincipal* f = Form1;
   if (!f || !f->Gestor) return false;
@@ -352,6 +366,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   std::string error;
   bool hecho = false;
   tiposDesconocidos_.clear();
+  esquemasNoProducibles_.clear();
   AvisosDeApertura avisos(rtl::host());
   {
     rtl::HostActual actual(avisos);
@@ -379,6 +394,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
     abierto_ = true;
     avisos.Mostrar(fichero);
     MostrarTiposDesconocidos(fichero);
+    MostrarEsquemasNoProducibles(fichero);
     return true;
   }
   DescartarCambiosPendientes();

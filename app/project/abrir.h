@@ -77,6 +77,10 @@ class TAbrir {
   // A stored kind text the program does not know (a boiler kind, named with
   // its system): all of one open are named in one message when it succeeds.
   void AvisarTipoDesconocido(std::string que);
+  // An installation whose hot water the program cannot calculate as the
+  // systems window makes it (instal::EsquemaNoProducible), named with its
+  // system: all of one open are named in one message when it succeeds.
+  void AvisarEsquemaNoProducible(std::string que);
 
   // The reader of the current format, for a file already parsed: the buildings
   // under DatosPersonalizados into the project. Returns the number of
@@ -86,6 +90,8 @@ class TAbrir {
  private:
   std::vector<std::string> tiposDesconocidos_;
   void MostrarTiposDesconocidos(const std::string& fichero);
+  std::vector<std::string> esquemasNoProducibles_;
+  void MostrarEsquemasNoProducibles(const std::string& fichero);
   class Transaccion;
   friend class Transaccion;
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/catalogo_equipos.h"
@@ -268,6 +269,8 @@ void LeerSistema(Lectura& l, XMLNode s) {
     }
   }
 
+  for (const std::string& falta : instal::EsquemaNoProducible(tipoSistema, r))
+    l.abrir.AvisarEsquemaNoProducible("sistema «" + Texto(s, "Nombre_sistema") + "»: " + falta);
   sistema->AnadirInstalaciones(r);
   l.edificio.AnadirSistemaResidencial(propio.release());
 }

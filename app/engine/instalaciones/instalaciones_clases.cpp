@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "app/model/sistema_residencial.h"
+#include "platform/rtl/numeros.h"
 
 namespace instal {
 
@@ -136,6 +137,74 @@ EsquemaACS EsquemaACSDe(const ClaseInstalacion& clase, const Instalaciones& i) {
       if (Es(feed, directoSolar)) solDep = solar = true;
     }
   }
+  return r;
+}
+
+namespace {
+
+std::string Texto(const std::string& t) { return "\u00ab" + t + "\u00bb"; }
+
+bool Uno(const std::string& s, std::initializer_list<const char*> textos) {
+  for (const char* t : textos)
+    if (s == t) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> EsquemaNoProducible(std::string_view servicio, const Instalaciones& i) {
+  using E = Equipo;
+  std::vector<std::string> r;
+  const ClaseInstalacion clase = ClaseDe(servicio, i);
+  if (!ConACS(clase.servicio)) return r;
+  const E eq = clase.equipo;
+  const std::string kind = Texto(i.Seleccion);
+  const char* red = "Alimentación agua red";
+  if (clase.servicio == Servicio::ACS) {
+    switch (eq) {
+      case E::Calentador:
+        if (i.TipoInstalacionesG != "Individual/Vivienda")
+          r.push_back("el calentador " + kind + " es de tipología " + Texto(i.TipoInstalacionesG) +
+                      ": un calentador de ACS sólo puede ser individual");
+        if (!Uno(i.Distribucion2, {"Directo", "Intercambiador"}))
+          r.push_back("la distribución " + Texto(i.Distribucion2) + " del calentador no es ninguna que el programa "
+                      "calcule (\"Directo\" o \"Intercambiador\")");
+        break;
+      case E::Caldera:
+      case E::BCAireAgua:
+      case E::BCAireAguaCaldera: {
+        const bool deposito = eq == E::BCAireAgua && i.Distribucion == "Depósito";
+        if (!deposito && !Uno(i.Distribucion, {"Intercamb+Depósito", "Interacumu+lado_generador"})) {
+          r.push_back("la distribución " + Texto(i.Distribucion) + " del generador " + kind +
+                      " no es ninguna que el programa calcule (\"Intercamb+Depósito\" o "
+                      "\"Interacumu+lado_generador\"): no calentaría el ACS");
+          break;
+        }
+        if (!Uno(i.Alimentacion4, {red, "Directo solar intercambiador", "Directo solar interacumulador",
+                                   "Recirculado solar intercambiador", "Recirculado solar interacumulador"}))
+          r.push_back("el depósito del generador " + kind + " tiene la alimentación " + Texto(i.Alimentacion4) +
+                      ", que el programa no conoce: su calor no se calcularía");
+        break;
+      }
+      case E::BCAireAguaDedicada:
+      case E::TermoElectrico:
+      case E::InteracumuladorElectrico:
+        break;
+      default:
+        r.push_back("el generador " + kind + " no calienta el ACS de un sistema \"ACS\"");
+        break;
+    }
+  } else if (clase.servicio == Servicio::ACSCalefaccion) {
+    if (!Uno(i.Seleccion, {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta",
+                           "Rend. estacional (agua)"}))
+      r.push_back("el generador " + kind + " no calienta el ACS de un sistema \"ACS+Calefaccion\"");
+  } else {
+    r.push_back("el servicio " + Texto(std::string(servicio)) + " no tiene cálculo de ACS");
+  }
+  if (r.empty() && EsquemaACSDe(clase, i).deposito && !(i.TaltaD > 0.0f && i.TbajaD > 0.0f))
+    r.push_back("las temperaturas de consigna del depósito (alta " + rtl::FormatGeneral(i.TaltaD, 7) +
+                " ºC, baja " + rtl::FormatGeneral(i.TbajaD, 7) + " ºC) no son mayores que 0: nunca quedaría agua "
+                "sin calentar");
   return r;
 }
 

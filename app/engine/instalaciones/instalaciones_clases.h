@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Instalaciones;
 
@@ -103,5 +104,14 @@ struct EsquemaACS {
   std::string alimentacion;    // the feed text read ("" when none)
 };
 EsquemaACS EsquemaACSDe(const ClaseInstalacion& clase, const Instalaciones& i);
+
+// What keeps the hot water of an installation from being calculated as the
+// systems window makes it: a kind, distribution, feed or typology the window
+// does not offer for the service, for which the hour has no scheme (the
+// generator would deliver nothing), a store without a feed it knows (its
+// heat would be booked unpaid), or a store whose set-points are not above
+// 0 (it would never leave water uncovered). One Spanish sentence per fault,
+// naming the text read; none for a service without hot water.
+std::vector<std::string> EsquemaNoProducible(std::string_view servicio, const Instalaciones& i);
 
 }  // namespace instal

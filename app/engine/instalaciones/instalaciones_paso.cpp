@@ -91,6 +91,9 @@ void calculo::RepartirSuperficieSistemas(float) {
   for (bool& a : avisosInstalaciones_) a = false;
   BaseCalculo& b = Base();
   b.EnergiaCubiertaCalefaccion = b.EnergiaCubiertaRefrigeracion = b.EnergiaCubiertaACS = 0.0f;
+  b.DemandaAnualCalefaccion = b.DemandaAnualRefrigeracion = b.DemandaAnualACS = 0.0f;
+  b.NoCubiertaAnualCalefaccion = b.NoCubiertaAnualRefrigeracion = b.NoCubiertaAnualACS = 0.0f;
+  coberturaSistemas_.assign(static_cast<std::size_t>(e.NumSistemasResidenciales()), CoberturaSistema{});
   Recinto& zona = *e.GetRecinto(0);
   for (SerieHoraria& s : zona.SalidasInstalaciones) s.fill(0.0f);
   for (SerieHoraria& s : zona.TempDepositoSolar) s.fill(0.0f);
@@ -210,6 +213,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
                         hora, item, s);
       UCal = std::fmin(std::fmax(UCal, 0.0f), cal);
       URef = std::fmin(std::fmax(URef, 0.0f), ref);
+      Cobertura(s, 0.0f, 0.0f, cal, UCal, ref, URef);
       VCal += UCal;
       VRef += URef;
       cargaVentCal += cal;
@@ -265,6 +269,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     UCal = std::fmin(std::fmax(UCal, 0.0f), cCal);
     URef = std::fmin(std::fmax(URef, 0.0f), cRef);
     UACS = std::fmin(std::fmax(UACS, 0.0f), cACS);
+    Cobertura(s, cACS, UACS, cCal, UCal, cRef, URef);
     RCal = RCal - cCal + UCal;
     RRef = RRef - cRef + URef;
     RACS = RACS - cACS + UACS;
@@ -288,6 +293,12 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   b.CargaNoAtendidaCalefaccion = NCal + b.CorreccionCargaCalefaccion;
   b.CargaNoAtendidaRefrigeracion = NRef + b.CorreccionCargaRefrigeracion;
   b.CargaDefectoACS = NACS + b.CargaSinSistemaACS;
+  b.DemandaAnualCalefaccion += demandaCal;
+  b.DemandaAnualRefrigeracion += demandaRef;
+  b.DemandaAnualACS += DACS > 0.0f ? DACS : 0.0f;
+  b.NoCubiertaAnualCalefaccion += b.CargaNoAtendidaCalefaccion;
+  b.NoCubiertaAnualRefrigeracion += b.CargaNoAtendidaRefrigeracion;
+  b.NoCubiertaAnualACS += b.CargaDefectoACS;
   const int m = FunBas->MesDeHora(static_cast<float>(hora));
   if (datos.Equipos_Defecto == "NO")
     b.DefectoACS[m] = 0.0f;
@@ -303,6 +314,18 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     b.DefectoCalefaccion[m] = 0.0f;
     b.DefectoRefrigeracion[m] = 0.0f;
   }
+}
+
+void calculo::Cobertura(int sistema, float cargaACS, float noACS, float cargaCal, float noCal, float cargaRef,
+                        float noRef) {
+  if (sistema < 0 || static_cast<std::size_t>(sistema) >= coberturaSistemas_.size()) return;
+  CoberturaSistema& c = coberturaSistemas_[static_cast<std::size_t>(sistema)];
+  c.carga[0] += cargaACS;
+  c.noCubierta[0] += noACS;
+  c.carga[1] += cargaCal;
+  c.noCubierta[1] += noCal;
+  c.carga[2] += cargaRef;
+  c.noCubierta[2] += noRef;
 }
 
 void calculo::ActualizarProgreso(int hora, int pasada) {

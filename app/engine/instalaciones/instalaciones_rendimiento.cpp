@@ -247,9 +247,64 @@ std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio) {
   return lista;
 }
 
+std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio) {
+  using E = Equipo;
+  std::vector<motor::Rechazo> lista;
+  const std::string nombre = motor::NombreEdificioEnLista(edificio);
+  for (int s = 0; s < edificio.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sistema = edificio.GetSistemaResidencial(s);
+    if (sistema == nullptr) continue;
+    const std::string servicio = sistema->GetTipoSistema();
+    for (int k = 0; k < sistema->NumInstalaciones(); ++k) {
+      const Instalaciones* i = sistema->GetInstalaciones(k);
+      if (i == nullptr) continue;
+      motor::Rechazo r;
+      r.edificio = nombre;
+      r.sistema = sistema->GetNombre();
+      r.instalacion = k + 1;
+      r.ventana = kVentanaInstalaciones;
+      r.pestana = kPestanaInstalaciones;
+      const std::vector<std::string> faltas = EsquemaNoProducible(servicio, *i);
+      for (const std::string& f : faltas) {
+        r.motivo = f + ".";
+        r.campo = "Tipo de generador, distribución y alimentación";
+        r.remedio = "Elija en la ventana de sistemas un esquema que ofrezca, o vuelva a crear la instalación.";
+        lista.push_back(r);
+      }
+      if (!faltas.empty()) continue;
+      r.remedio = "";
+      const ClaseInstalacion clase = ClaseDe(servicio, *i);
+      const EsquemaACS esquema = EsquemaACSDe(clase, *i);
+      const bool acs = clase.servicio == Servicio::ACS;
+      const bool electrico = clase.equipo == E::TermoElectrico || clase.equipo == E::InteracumuladorElectrico;
+      auto cero = [&](bool usa, float valor, const char* campo, const std::string& motivo) {
+        if (!usa || Positivo(valor)) return;
+        r.campo = campo;
+        r.motivo = motivo;
+        lista.push_back(r);
+      };
+      if (esquema.deposito && !electrico) {
+        const std::string& d = esquema.distribucion;
+        cero(d == "Intercamb+Depósito" || (!acs && d == "Depósito"), i->EfiIntercamb, "Eficiencia intercambiador (%)",
+             "la eficiencia del intercambiador del depósito es 0: el generador no calentaría el ACS.");
+        cero(d == "Interacumu+lado_generador" || (!acs && d == "Interacumulador"), i->AintermbD,
+             "Area intercamb (m2)", "el área del serpentín del depósito es 0: el generador no calentaría el ACS.");
+      }
+      cero(electrico, i->QApoyoEquipo, "Resist.apoyo (kW)",
+           "la resistencia del termo eléctrico es 0 kW: no calentaría el ACS.");
+      cero(acs && clase.equipo == E::InteracumuladorElectrico && esquema.solar, i->AintermbD2,
+           "Area intercamb.solar (m2)", "el área del serpentín solar del depósito es 0: no recibiría el calor solar.");
+      cero(acs && clase.equipo == E::BCAireAguaDedicada, i->SCOP, "SCOP",
+           "el SCOP de la bomba de calor dedicada es 0: no calentaría el ACS.");
+    }
+  }
+  return lista;
+}
+
 std::vector<motor::Rechazo> RechazosInstalaciones(const Edificio& edificio) {
   std::vector<motor::Rechazo> lista = RechazosGeneradores(edificio);
   for (motor::Rechazo& r : RechazosDepositos(edificio)) lista.push_back(std::move(r));
+  for (motor::Rechazo& r : RechazosEsquemas(edificio)) lista.push_back(std::move(r));
   return lista;
 }
 

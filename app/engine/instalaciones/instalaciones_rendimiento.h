@@ -86,8 +86,14 @@ float VolumenMinimoDeposito();
 // less than VolumenMinimoDeposito litres, and a solar tank of no volume.
 std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio);
 
+// Installations whose hot-water scheme cannot be calculated
+// (EsquemaNoProducible), and the figures a scheme uses at 0: the exchanger's
+// efficiency, a coil's area, an electric tank's resistance, a dedicated heat
+// pump's SCOP. With any of them the generator would deliver nothing.
+std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio);
+
 // Everything that stops the run of a building before it starts: the
-// generators without efficiency, then the tanks.
+// generators without efficiency, the tanks, then the schemes.
 std::vector<motor::Rechazo> RechazosInstalaciones(const Edificio& edificio);
 // The same over every building a certification calculates ("Viejo",
 // "Mejora_1" ...), building by building.

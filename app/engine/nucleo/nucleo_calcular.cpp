@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/model/edificio.h"
@@ -35,7 +36,7 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   // What the run writes into its building is derived data: it must not
   // clear the results the run is producing.
   Edificio::EscrituraCalculo escritura(*edificio);
-  rtl::host().NuevaEjecucion();
+  if (!motor::EjecucionConjunta::Abierta()) rtl::host().NuevaEjecucion();
   // The series of this run replace those of the last one when it ends whole.
   SeriesDesglose.clear();
   Registrador propio;
@@ -55,6 +56,12 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
       edificio->GetCalculo()->Base() = b;
     }
     SimularVariante(registro);
+    // Without default equipment, a service with demand and no system at all
+    // would be rated as using nothing: the building is not rated. (The
+    // reference building keeps the systems of its own building, which is
+    // refused in its own run.)
+    if (motor::NombreEdificio(edificio) != "Referencia")
+      if (motor::MostrarRechazo(instal::RechazosServiciosSinSistema(*edificio))) return false;
     AjusteBalance = FactorAjusteBalance();
     CalificarVariante();
     SeriesDesglose = *registro;

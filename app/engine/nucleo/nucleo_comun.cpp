@@ -18,6 +18,16 @@ void Interrumpir(std::string_view texto, std::string_view titulo) {
   throw CalculoInterrumpido();
 }
 
+namespace {
+int ejecucionesConjuntas = 0;
+}  // namespace
+
+EjecucionConjunta::EjecucionConjunta() {
+  if (ejecucionesConjuntas++ == 0) rtl::host().NuevaEjecucion();
+}
+EjecucionConjunta::~EjecucionConjunta() { --ejecucionesConjuntas; }
+bool EjecucionConjunta::Abierta() { return ejecucionesConjuntas > 0; }
+
 fs::path CarpetaPrograma() {
   if (Form1 != nullptr && !Form1->CarpetaPrograma.empty()) return fs::path(Form1->CarpetaPrograma);
   return rtl::CarpetaPrograma();

@@ -47,6 +47,19 @@ std::string TextoEntero(long long n);
 XMLNode AbrirTabla(const std::filesystem::path& ruta, const char* raiz,
                    ClaseFicheroXML clase = ClaseFicheroXML::Datos);
 
+// One run made of several: while one exists (a certification: every
+// building and its reference building), the warnings shown once per run are
+// shown once for all of them, not once per building.
+class EjecucionConjunta {
+ public:
+  EjecucionConjunta();
+  ~EjecucionConjunta();
+  EjecucionConjunta(const EjecucionConjunta&) = delete;
+  EjecucionConjunta& operator=(const EjecucionConjunta&) = delete;
+  // True inside one.
+  static bool Abierta();
+};
+
 // The building's slot name in the main window's project ("Viejo",
 // "Mejora_1" .. "Mejora_5", "Referencia"); empty when the project does not
 // hold it.

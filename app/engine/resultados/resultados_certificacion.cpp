@@ -4,8 +4,10 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 
 #include <string>
+#include <vector>
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/model/edificio.h"
@@ -122,6 +124,9 @@ Certificacion::Resultado Certificacion::CertificarVariantes() {
   // A building the engine cannot rate, or a generator that delivers
   // nothing, would give results of 0: no building is calculated.
   if (motor::MostrarRechazo(motor::RechazosAntesDeCalcular(gestor))) return Resultado::Interrumpida;
+  // Every building and its reference building are one run: a warning is
+  // shown once for all of them.
+  motor::EjecucionConjunta una;
   const char* elegida = VarianteElegida();
   // At the end the selector's building is active; when it names none, the
   // building active before the run.
@@ -129,6 +134,8 @@ Certificacion::Resultado Certificacion::CertificarVariantes() {
   Form1->CalculoCancelado = false;
 
   const int n = gestor.NumEdificios();
+  // The buildings this certification calculates (not those with stored results).
+  std::vector<std::string> calculados;
   try {
     for (int i = 1; i <= n; ++i) {
       const char* nombre = NombreVariante(i);
@@ -137,6 +144,7 @@ Certificacion::Resultado Certificacion::CertificarVariantes() {
       calculo* c = edificio.AsegurarCalculo();
       if (c == nullptr) continue;
       const BaseCalculo base = c->Base();
+      if (!base.TieneResultados()) calculados.push_back(nombre);
       const DatosGenerales dg = edificio.GetDatosGenerales();
 
       const bool conReferencia = dg.PerfilUso >= 3 && dg.Tiposimulacion != "Simulacion";
@@ -157,5 +165,8 @@ Certificacion::Resultado Certificacion::CertificarVariantes() {
   } catch (const CalculoInterrumpido&) {
     return Resultado::Interrumpida;  // the step has shown why
   }
+  // What the systems left uncovered is said once, for every building.
+  if (const std::string aviso = instal::AvisoCobertura(gestor, calculados); !aviso.empty())
+    rtl::host().Mensaje(aviso, "AVISO", rtl::Botones::Ok);
   return Resultado::Completa;
 }

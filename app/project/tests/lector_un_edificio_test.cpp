@@ -606,7 +606,7 @@ TEST_F(UnEdificio, Sistemas) {
   EXPECT_EQ(i0.SeleccionLeida, "1 Caldera");
   EXPECT_EQ(i0.TipoInstalacionesG, "Centralizada/Bloque");
   EXPECT_EQ(i0.TipoGenerador1, "Condensacion");
-  EXPECT_EQ(i0.Distribucion, "Agua");
+  EXPECT_EQ(i0.Distribucion, "Intercamb+Depósito");
   EXPECT_EQ(i0.Retorno, "Con retorno");
   EXPECT_FLOAT_EQ(i0.EControlTe, 0.5f);
   EXPECT_EQ(i0.NEmisores, 3);  // 3,9

@@ -119,6 +119,9 @@ class TResultadosT : public ui::TForm {
   ui::TScrollBox* SBResumen;  // the summary scrolls in a window narrower than it
   ui::TRadioGroup* RGCalificacion;
   ui::TLabel *Label36, *Label58, *Label24, *Label25, *Label61, *Label15, *Label31, *Label32, *Label33;
+  // Without default equipment: each service's yearly share that the systems
+  // left uncovered (instal::TextoCobertura); hidden otherwise.
+  ui::TLabel* LabelNoCubierta;
   ui::TLabel *Label97, *Label98, *Label117, *Label40, *Label52, *Label29;
   ui::TBitBtn* BitBtn6;
   ui::TPanel* Panel5;

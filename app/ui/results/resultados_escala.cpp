@@ -3,6 +3,7 @@
 // reminder; and the display that fills it for the active building.
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
@@ -168,6 +169,8 @@ void TResultadosT::CrearResumen() {
   Label32 = Etiqueta(p, "Label32", "No existe equipos", 248, 596, 200);
   Label33 = Etiqueta(p, "Label33", "No existe equipos", 488, 596, 200);
   for (TLabel* l : {Label31, Label32, Label33}) l->Hide();
+  LabelNoCubierta = Etiqueta(p, "LabelNoCubierta", "", 8, 604, 960);
+  LabelNoCubierta->Hide();
   Label15 = Etiqueta(p, "Label15",
                      "Se incluye en emisiones y EPNoRenovable de Calefacción y Refrigeración el consumo del ventilador "
                      "de ventilación (recuperador)",
@@ -450,4 +453,14 @@ void TResultadosT::MostrarEscalaCalificacion() {
 
   // 12. Reminder.
   Panel22->SetVisible(Principal().MostrarRecordatorio);
+
+  // 13. What the systems left uncovered, red above the share a
+  // certification names.
+  const std::string cobertura = instal::TextoCobertura(edificio);
+  LabelNoCubierta->SetCaption(cobertura);
+  LabelNoCubierta->SetVisible(!cobertura.empty());
+  bool aviso = false;
+  for (const instal::CoberturaServicio& s : instal::CoberturaServicios(edificio))
+    aviso = aviso || s.Porcentaje() > instal::kPorcentajeNoCubiertoAviso;
+  LabelNoCubierta->Font->SetColor(aviso ? clRed : clNavy);
 }
