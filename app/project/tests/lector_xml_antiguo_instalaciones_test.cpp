@@ -96,10 +96,16 @@ TEST(LectorXmlAntiguoInstalaciones, Version42ValoresFijosYSistemasLeidos) {
         {"Eficiencia_recuperador_Ental", d.Eficiencia_recuperador_Ental, 25},
         {"DemandaDiariaAcs", d.DemandaDiariaAcs, 880},
     });
-    // The systems of every version are read; "SinFreecooling" before 5.09 warns.
+    // The systems of every version are read; "SinFreecooling" before 5.09
+    // warns; the old water heater kind, which no hot-water scheme of the
+    // program heats, is named.
     ASSERT_EQ(e.NumSistemasResidenciales(), 1);
     EXPECT_EQ(e.GetSistemaResidencial(0)->GetNombre(), "Termo");
-    EXPECT_EQ(en.host.Textos(), std::vector<std::string>{kAvisoRecuperador});
+    ASSERT_EQ(en.host.Textos().size(), 2u);
+    EXPECT_EQ(en.host.Textos()[0], kAvisoRecuperador);
+    EXPECT_NE(en.host.Textos()[1].find("sistema «Termo»: el generador «Efecto Joule» no calienta el ACS"),
+              std::string::npos)
+        << en.host.Textos()[1];
   });
 }
 
