@@ -327,31 +327,38 @@ void TAbrir::AbrirProyecto(const std::string& fichero, const std::string& modo) 
 
 void TAbrir::AvisarTipoDesconocido(std::string que) { tiposDesconocidos_.push_back(std::move(que)); }
 
+namespace {
+
+// One message of an open that names things of the file, one line each:
+// "El fichero «F» tiene <uno | varios> <que>:" the lines, then `cierre`.
+void MostrarNombrados(std::vector<std::string>& nombrados, const std::string& fichero, const char* uno,
+                      const char* varios, const char* que, const char* cierre, const char* titulo) {
+  if (nombrados.empty()) return;
+  std::string texto =
+      "El fichero «" + fichero + "» tiene " + (nombrados.size() == 1 ? uno : varios) + " " + que + ":";
+  for (const std::string& t : nombrados) texto += "\n- " + t;
+  texto += "\n";
+  texto += cierre;
+  nombrados.clear();
+  rtl::host().Mensaje(texto, titulo, rtl::Botones::Ok, rtl::Icono::Aviso);
+}
+
+}  // namespace
+
 void TAbrir::MostrarTiposDesconocidos(const std::string& fichero) {
-  if (tiposDesconocidos_.empty()) return;
-  std::string texto = "El fichero «" + fichero + "» tiene " +
-                      (tiposDesconocidos_.size() == 1 ? std::string("un generador de un tipo")
-                                                      : std::string("generadores de tipos")) +
-                      " que el programa no conoce:";
-  for (const std::string& t : tiposDesconocidos_) texto += "\n- " + t;
-  texto += "\nSin un tipo conocido el generador no tiene curva de rendimiento y no aporta energía: elija su tipo "
-           "en la ventana de sistemas antes de calcular.";
-  tiposDesconocidos_.clear();
-  rtl::host().Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
+  MostrarNombrados(tiposDesconocidos_, fichero, "un generador de un tipo", "generadores de tipos",
+                   "que el programa no conoce",
+                   "Sin un tipo conocido el generador no tiene curva de rendimiento y no aporta energía: elija su "
+                   "tipo en la ventana de sistemas antes de calcular.",
+                   "Valor incorrecto");
 }
 
 void TAbrir::AvisarEsquemaNoProducible(std::string que) { esquemasNoProducibles_.push_back(std::move(que)); }
 
 void TAbrir::MostrarEsquemasNoProducibles(const std::string& fichero) {
-  if (esquemasNoProducibles_.empty()) return;
-  std::string texto = "El fichero «" + fichero + "» tiene " +
-                      (esquemasNoProducibles_.size() == 1 ? std::string("una instalación de ACS")
-                                                          : std::string("instalaciones de ACS")) +
-                      " que la ventana de sistemas no crea y que el programa no puede calcular:";
-  for (const std::string& t : esquemasNoProducibles_) texto += "\n- " + t;
-  texto += "\nCorríjalas en la ventana de sistemas: la certificación no se calcula con ellas.";
-  esquemasNoProducibles_.clear();
-  rtl::host().Mensaje(texto, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+  MostrarNombrados(esquemasNoProducibles_, fichero, "una instalación de ACS", "instalaciones de ACS",
+                   "que la ventana de sistemas no crea y que el programa no puede calcular",
+                   "Corríjalas en la ventana de sistemas: la certificación no se calcula con ellas.", "AVISO");
 }
 
 bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const std::function<void()>& lectura) {

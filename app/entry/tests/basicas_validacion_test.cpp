@@ -127,6 +127,7 @@ const ClaveEsperada kTabla[] = {
     {"NColectores", "El nº de captadores", false, 0.0f, 100000.0f, 0.0f, "0", "100000", "0", " "},
     {"kWh_ano_Fotovoltaico", "La aportación fotovoltáica", true, 0.0f, 10000000.0f, 0.0f, "0", "10000000", "0", " kWh/ano"},
     {"EfiRecuperador", "La eficiencia del recuperador", true, 0.0f, 100.0f, 75.0f, "0", "100", "75", " %"},
+    {"EfiIntercamb", "La eficiencia del intercambiador", true, 0.0f, 100.0f, 75.0f, "0", "100", "75", " %"},
     {"EfiRecuperadorEntal", "La eficiencia del recuperador", true, 0.0f, 100.0f, 25.0f, "0", "100", "25", " %"},
     {"ERelaMasa", "La relación masas de aire del recuperador", false, 0.0f, 1.0f, 1.0f, "0", "1", "1", " "},
     {"NEquipos", "El nº de equipos", true, 0.0f, 1000000000.0f, 1.0f, "0", "1000000000", "1", " "},
@@ -154,9 +155,9 @@ class Validacion : public ::testing::Test {
   rtl::HostActual actual{host};
 };
 
-TEST_F(Validacion, LaTablaTieneLas105ClavesConSusDatos) {
-  ASSERT_EQ(std::size(kTabla), 105u);
-  ASSERT_EQ(basicas::TablaClaves().size(), 105u);
+TEST_F(Validacion, LaTablaTieneLas106ClavesConSusDatos) {
+  ASSERT_EQ(std::size(kTabla), 106u);
+  ASSERT_EQ(basicas::TablaClaves().size(), 106u);
   for (const auto& e : kTabla) {
     const basicas::ClaveValidacion* c = basicas::BuscarClave(e.clave);
     ASSERT_NE(c, nullptr) << e.clave;
@@ -216,7 +217,7 @@ TEST_F(Validacion, CadaClaveEnteraConUnReal) {
     EXPECT_EQ(host.mensajes[0].titulo, kCajaEnteroReal) << e.clave;
     EXPECT_EQ(host.mensajes[0].texto, Mensaje(e, e.textoMinimo)) << e.clave;
   }
-  EXPECT_EQ(claves, 35);
+  EXPECT_EQ(claves, 36);
 }
 
 TEST_F(Validacion, CadaClaveAceptaSuSustitutoSinAviso) {

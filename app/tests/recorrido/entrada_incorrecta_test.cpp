@@ -192,7 +192,8 @@ fs::path BloqueConSolarTermica(const fs::path& carpetaProyectos) {
   const auto p = t.find(distribucion);
   if (p == std::string::npos) return {};
   t.replace(p, distribucion.size(),
-            "<Distribucion name=\"Dep&#243;sito\"/><Alimentacion name=\"Directo solar intercambiador\"/>");
+            "<Distribucion name=\"Dep&#243;sito\"/><Alimentacion name=\"Directo solar intercambiador\"/>"
+            "<TaltaD name=\"60\"/><TbajaD name=\"50\"/><EfiIntercamb name=\"75\"/>");
   const fs::path destino = carpetaProyectos / "bloque_solar_termica.xml";
   std::ofstream(destino) << t;
   return destino;

@@ -21,7 +21,6 @@ TTEquipos::TTEquipos() : TForm("TEquipos") {
   SetCaption("TEquipos");
   SetBounds(0, 0, 1280, 900);
   CrearControles();
-  RecordarDiseno();
   EnlazarEventos();
   EnlazarOpciones();
   EnlazarPotencias();
@@ -453,6 +452,7 @@ void TTEquipos::FormCreate(TObject*) {
 
     for (const auto& [nombre, indice] : equipos::SeleccionesIniciales())
       if (auto* c = Buscar<TComboBox>(nombre)) c->SetItemIndex(indice);
+    RecordarDiseno();
 
     CopiarEstadoVentanaPrincipal();
     AplicarColorPanelesEquipos(f.ColorPanel);

@@ -123,10 +123,10 @@ Instalaciones Propuesta(const Esquema& e, float litros, float area, int vivienda
     i.*c = "Cte";
   const bool bomba = s == "1 BC aire-agua" || s == "1 BC aire-agua + 1 Caldera" || s == "1 BC aire-agua dedicada" ||
                      s == "1 Termo electrico" || s == "1 Interacumulador electrico";
-  if (acs) {
-    // Hot water alone: the unit is sized for the draw.
-    const float p = pacs;
-    i.QcalorCaldera1 = i.QcalorCaldera2 = i.QcalorBC1 = p;
+  // A heat pump of power p (kW) with a third of it as input; the hybrid's
+  // at 40 % of it; the store of a heat pump stops at 53 ºC.
+  auto bombaDeCalor = [&](float p) {
+    i.QcalorBC1 = p;
     i.WeCalor1 = p / 3;
     if (bomba) {
       i.TaltaD = 53;
@@ -137,6 +137,12 @@ Instalaciones Propuesta(const Esquema& e, float litros, float area, int vivienda
       i.WeCalor1 = 0.4f * p / 3;
       i.CombCalor1 = "Electricidad";
     }
+  };
+  if (acs) {
+    // Hot water alone: the unit is sized for the draw.
+    const float p = pacs;
+    i.QcalorCaldera1 = i.QcalorCaldera2 = p;
+    bombaDeCalor(p);
     // A water heater has 10 kW (a dwelling of type A with at most two
     // bathrooms) or 16 kW; so has a small boiler.
     const float minimo = banos <= 2 ? 10.0f : 16.0f;
@@ -172,17 +178,7 @@ Instalaciones Propuesta(const Esquema& e, float litros, float area, int vivienda
     i.Emisor = "Radiadores";
     i.TimpCalor = 50;
     i.QcalorCaldera1 = i.QcalorCaldera2 = std::max(p, 16.0f);
-    i.QcalorBC1 = p;
-    i.WeCalor1 = p / 3;
-    if (bomba) {
-      i.TaltaD = 53;
-      i.TbajaD = 45;
-    }
-    if (s == "1 BC aire-agua + 1 Caldera") {
-      i.QcalorBC1 = 0.4f * p;
-      i.WeCalor1 = 0.4f * p / 3;
-      i.CombCalor1 = "Electricidad";
-    }
+    bombaDeCalor(p);
     i.CaudalGEN1 = s == "1 BC aire-agua" || s == "1 BC aire-agua + 1 Caldera" ? Caudal(i.QcalorBC1, 5)
                                                                             : Caudal(i.QcalorCaldera1, 15);
     i.CaudalGEN2 = Caudal(i.QcalorCaldera2, 15);

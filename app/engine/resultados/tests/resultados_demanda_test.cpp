@@ -159,10 +159,11 @@ TEST_F(Balance, ElCalorDeLosGeneradoresSeRestaEnKilovatiosHora) {
   // Generators deliver 30 kWh a year in kWh; the default equipment 24 000 Wh.
   for (std::size_t h = 1; h <= 30; ++h) instal::Serie(zona, instal::ACSEntregadaHora)[h] = 1.0f;
   for (std::size_t h = 1; h <= 24; ++h) zona.CalorACSDefecto[h] = 1000.0f;
-  // (600 demand + 600 losses - (30 - 24)) / 1200 captured; with the Wh
-  // taken as kWh the ratio would leave the window and be 1.
-  EXPECT_NEAR(Calculo().FactorAjusteBalance(), (1200.0f - 6.0f) / 1200.0f, 1e-6f);
-  EXPECT_NEAR(Calculo().Base().ResultadosMensuales(70)[7], 99.5f, 1e-4f);
+  // (600 demand + 600 losses - (30 + 24)) / 1200 captured: the load the
+  // default equipment took is not the collectors' either. With the Wh taken
+  // as kWh the ratio would leave the window and be 1.
+  EXPECT_NEAR(Calculo().FactorAjusteBalance(), (1200.0f - 54.0f) / 1200.0f, 1e-6f);
+  EXPECT_NEAR(Calculo().Base().ResultadosMensuales(70)[7], 100.0f * (1200.0f - 54.0f) / 1200.0f, 1e-4f);
 }
 
 class Iluminacion : public Demanda {};

@@ -128,22 +128,22 @@ class Huellas : public prueba::Motor {
 
 TEST_F(Huellas, LosFicherosDeTrabajoDeLaCertificacionNoCambianNiUnByte) {
   const std::map<std::string, std::string> residencial = {
-      {"Prueba.xml", "637e60c5c3529333"},      {"PruebaBis.xml", "3d1aa975e8498714"},
-      {"PruebaBisR1.xml", "3d1aa975e8498714"}, {"PruebaBisR2.xml", "3d1aa975e8498714"},
+      {"Prueba.xml", "637e60c5c3529333"},      {"PruebaBis.xml", "a4101f1231376d9b"},
+      {"PruebaBisR1.xml", "a4101f1231376d9b"}, {"PruebaBisR2.xml", "a4101f1231376d9b"},
       {"PruebaR1.xml", "637e60c5c3529333"},    {"PruebaR2.xml", "637e60c5c3529333"},
   };
   const std::map<std::string, std::string> terciario = {
-      {"Prueba.xml", "e347a9437bb29dfe"},          {"PruebaBis.xml", "8d625e2714e9f7c6"},
-      {"PruebaBisR1.xml", "8d625e2714e9f7c6"},     {"PruebaBisR2.xml", "8d625e2714e9f7c6"},
-      {"PruebaBisReferencia.xml", "8d625e2714e9f7c6"}, {"PruebaR1.xml", "e347a9437bb29dfe"},
+      {"Prueba.xml", "e347a9437bb29dfe"},          {"PruebaBis.xml", "04508cab38aa4b54"},
+      {"PruebaBisR1.xml", "04508cab38aa4b54"},     {"PruebaBisR2.xml", "04508cab38aa4b54"},
+      {"PruebaBisReferencia.xml", "04508cab38aa4b54"}, {"PruebaR1.xml", "e347a9437bb29dfe"},
       {"PruebaR2.xml", "e347a9437bb29dfe"},        {"PruebaReferencia.xml", "14d9f793dae900e2"},
   };
   const std::map<std::string, std::string> resultadosResidencial = {
-      {"Mejora_1", "16b5af8ad93ccf6d"}, {"Mejora_2", "076c1c6cacd3d838"}, {"Viejo", "c626fba64382b328"}};
-  const std::map<std::string, std::string> resultadosTerciario = {{"Mejora_1", "ef043f8f4991b33a"},
-                                                                  {"Mejora_2", "6b72a8fd9ba39834"},
-                                                                  {"Referencia", "29e14399ae9d7560"},
-                                                                  {"Viejo", "9ea7d29a991b9f27"}};
+      {"Mejora_1", "8127aefdae52eddf"}, {"Mejora_2", "8313e4c6015c067f"}, {"Viejo", "da90bf07543d0100"}};
+  const std::map<std::string, std::string> resultadosTerciario = {{"Mejora_1", "66a4bdaa3a677a60"},
+                                                                  {"Mejora_2", "609b6eaefe22ab7c"},
+                                                                  {"Referencia", "b6f593ef6e8fef69"},
+                                                                  {"Viejo", "5563bd0c5cd01e5b"}};
   const auto r = Certificar(0);
   EXPECT_EQ(r, residencial) << "Residential files now:\n" << Tabla(r);
   const auto rr = Resultados();

@@ -80,15 +80,25 @@ inline void MejorarMuros(Edificio& e, int i) {
   e.InvalidarResultados();
 }
 
-// A hot-water system with one gas boiler, for runs whose hourly results
-// files hold the installations' hours.
+// A hot-water system with one gas boiler and its store, as the systems
+// window makes it, for runs whose hourly results files hold the
+// installations' hours.
 inline SistemaResidencial* SistemaACSCaldera() {
   auto* s = new SistemaResidencial("ACS1", 100, 0, 0, "ACS");
   Instalaciones ins;
   ins.NEquipos = 1;
   ins.Seleccion = "1 Caldera";
-  ins.Distribucion = "Directo";
-  ins.Alimentacion = "Alimentación agua red";
+  ins.TipoInstalacionesG = "Individual/Vivienda";
+  ins.Distribucion = "Intercamb+Depósito";
+  ins.Alimentacion4 = "Alimentación agua red";
+  ins.Volumen = 150.0f;
+  ins.UA_deposito = 1.5f;
+  ins.LD_deposito = 2.0f;
+  ins.TaltaD = 60.0f;
+  ins.TbajaD = 45.0f;
+  ins.EfiIntercamb = 75.0f;
+  ins.CaudalGEN1 = ins.CaudalINT = 1033.0f;
+  ins.CaudalDEP = 516.0f;
   ins.QcalorCaldera1 = 24.0f;
   ins.RendCalor1 = 0.9f;
   ins.cC0 = ins.gC0 = 1.0f;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/engine/instalaciones/instalaciones_clases.h"
 #include "escritor_prueba.h"
 #include "platform/rtl/numeros.h"
 #include "proyecto_canonico.h"
@@ -554,7 +555,21 @@ void IdaYVuelta(Entorno& en, bool segunFormato, const std::function<void()>& cal
   const std::string fichero = en.EscribirFichero("w1.xml");
   en.host.Limpiar();
   ASSERT_TRUE(en.Abrir(fichero));
-  EXPECT_TRUE(en.host.mensajes.empty()) << en.host.mensajes.front().texto;
+  // The systems whose hot water the program cannot calculate (the canonical
+  // project's service without a hot-water hour) are named at open, in one
+  // message; nothing else is said.
+  std::vector<std::string> noProducibles;
+  for (const char* nombre : GestorEdifActivo::NombresEdificios)
+    if (const Edificio* e = en.Gestor().GetEdificio(nombre))
+      for (int k = 0; k < e->NumSistemasResidenciales(); ++k) {
+        const SistemaResidencial& s = *e->GetSistemaResidencial(k);
+        if (!instal::EsquemaNoProducible(s.GetTipoSistema(), *s.GetInstalaciones(0)).empty())
+          noProducibles.push_back("- sistema «" + s.GetNombre() + "»: ");
+      }
+  ASSERT_EQ(en.host.mensajes.size(), noProducibles.empty() ? 0u : 1u) << ::testing::PrintToString(en.host.Textos());
+  for (const std::string& n : noProducibles)
+    EXPECT_NE(en.host.mensajes[0].texto.find(n), std::string::npos) << n << "\n" << en.host.mensajes[0].texto;
+  en.host.Limpiar();
   // The main window shows the base building after an open.
   en.Gestor().ActivarEdificio(m.activo);
   // The reader does not give the cadastral grid its row count.

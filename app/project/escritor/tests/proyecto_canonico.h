@@ -347,7 +347,8 @@ inline void RellenarSistemas(Edificio& e, int variante) {
     r.TipoBC1 = "Monoblock";
     r.TipoGenerador2 = "Biomasa";
     r.TipoBC12 = "Partida";
-    r.Distribucion = "Con colector";
+    // The hot-water boiler with the store the systems window makes.
+    r.Distribucion = s == 0 ? "Intercamb+Depósito" : "Con colector";
     r.Distribucion2 = "Intercamb+Depósito";
     r.Retorno = "Con retorno";
     r.Alimentacion = "Alimentación agua red";

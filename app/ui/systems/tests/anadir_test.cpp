@@ -10,7 +10,9 @@
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
 #include "app/project/escritor/escritor.h"
+#include "app/ui/systems/anadir.h"
 #include "app/ui/systems/equipamiento.h"
+#include "app/ui/systems/reglas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 
 namespace equipos::prueba {
@@ -329,6 +331,22 @@ void PrintTo(const CasoDefecto& c, std::ostream* os) { *os << c.nombre; }
 
 class InstalacionDefecto : public VentanaEquiposTest, public ::testing::WithParamInterface<CasoDefecto> {};
 
+// The panel's controls as the record's reader sees them: their texts and
+// selections as they stand.
+LectorControles LectorDelPanel(TTEquipos& v) {
+  LectorControles l;
+  l.texto = [&v](std::string_view nombre) {
+    const auto* c = v.Buscar<ui::TControl>(nombre);
+    return c ? c->Text() : std::string();
+  };
+  l.indice = [&v](std::string_view nombre) {
+    const auto* c = v.Buscar<ui::TComboBox>(nombre);
+    return c ? c->ItemIndex() : -1;
+  };
+  return l;
+}
+
+// The record read from the panel's texts, each number by its key.
 TEST_P(InstalacionDefecto, Caso) {
   const CasoDefecto& c = GetParam();
   TTEquipos v;  // created, not shown: the start texts
@@ -338,7 +356,7 @@ TEST_P(InstalacionDefecto, Caso) {
     x->SetText(texto);
   }
   host.Limpiar();
-  const Instalaciones r = v.RellenarInstalacionDefecto(c.servicio, c.tipologia);
+  const Instalaciones r = equipos::InstalacionDefecto(c.servicio, c.tipologia, LectorDelPanel(v));
   S titulos;
   for (const auto& m : host.mensajes) titulos.push_back(m.titulo);
   EXPECT_EQ(titulos, c.titulos);
@@ -496,6 +514,25 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(r.CombCalor1, "GasNatural");
                       EXPECT_EQ(r.Volumen, 200);
                     }}));
+
+// A new system's installation starts from the panels' design values,
+// whatever the panel shows (another installation's values, texts typed
+// since): the window's record is that of a window just made, without a box;
+// only the generator kind the add step puts in the panel is taken.
+TEST_P(InstalacionDefecto, LaVentanaEmpiezaConLosValoresDeDiseno) {
+  const CasoDefecto& c = GetParam();
+  TTEquipos nueva;
+  Instalaciones esperado = nueva.RellenarInstalacionDefecto(c.servicio, c.tipologia);
+  TTEquipos v;
+  for (const auto& [control, texto] : c.textos) v.Buscar<ui::TControl>(control)->SetText(texto);
+  host.Limpiar();
+  const Instalaciones r = v.RellenarInstalacionDefecto(c.servicio, c.tipologia);
+  EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+  const Servicio* s = ServicioDeTexto(c.servicio);
+  ASSERT_NE(s, nullptr);
+  esperado.Seleccion = esperado.SeleccionLeida = v.Buscar<ui::TComboBox>(s->caja)->Text();
+  EXPECT_TRUE(r == esperado);
+}
 
 }  // namespace
 }  // namespace equipos::prueba

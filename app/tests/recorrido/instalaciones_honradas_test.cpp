@@ -1,0 +1,420 @@
+// The installations conserve energy, through the real windows as a
+// certifier works: an exchanger or a coil of 0 is refused where it is typed;
+// "Eliminar" then "Crear instalación" starts from the panel's design values,
+// without a box about fields nobody touched; without "Con equipos por
+// defecto" a building with heating demand and no heating system is refused
+// with the message that names both ways out, and a proposed split that
+// leaves most of the load is named with its uncovered share, which the
+// results show; the shop, as mended, certifies with the hot-water fuel its
+// boiler's efficiency gives for the demand and the store's losses.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/engine/instalaciones/instalaciones_cobertura.h"
+#include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/engine/resultados/demanda_acs.h"
+#include "app/entry/funbas.h"
+#include "app/model/edificio.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
+
+namespace recorrido {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ClicNodo;
+using ui::prueba::ElegirItem;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Escribir;
+using ui::prueba::Pulsar;
+
+class InstalacionesHonradas : public PruebaRecorrido {
+ protected:
+  void Abrir(const char* fixture) {
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(fixture, std::string("honradas_") + fixture)));
+    ASSERT_TRUE(host.mensajes.empty()) << Mensajes();
+  }
+
+  static bool Clic(TTEquipos& v, int nodo) {
+    if (nodo >= v.LVSistemas->Items->Count()) return false;
+    return ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(nodo));
+  }
+  // "Eliminar" of system `n` (from 1), answered "Yes".
+  void Eliminar(TTEquipos& v, int n) {
+    ASSERT_TRUE(Clic(v, 2 * n - 1));
+    host.Responder(rtl::Respuesta::Yes);
+    ASSERT_TRUE(Pulsar(v.BBEliminaServicio));
+  }
+  // From the tree's root, "Crear instalación" of the service item, typology
+  // item (when the group offers it) and generator kind.
+  static void Crear(TTEquipos& v, int servicio, int tipologia, const char* tipo) {
+    ASSERT_TRUE(Clic(v, 0));
+    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, servicio));
+    if (v.RGTipologiaInstalacion->Visible()) {
+      ASSERT_TRUE(ElegirItem(v.RGTipologiaInstalacion, tipologia));
+    }
+    ASSERT_TRUE(ElegirItem(v.CBRaiz, tipo));
+    ASSERT_TRUE(Pulsar(v.BitBtn3));
+  }
+  static void Teclear(TTEquipos& v, const char* nombre, const char* texto) {
+    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
+    ASSERT_NE(e, nullptr) << nombre;
+    ASSERT_TRUE(e->Visible()) << nombre;
+    ASSERT_TRUE(Escribir(e, texto)) << nombre << " " << e->Text();
+    ui::prueba::Salir(e);
+  }
+  static std::string Texto(TTEquipos& v, const char* nombre) {
+    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
+    return e ? e->Text() : "<" + std::string(nombre) + ">";
+  }
+  // "Con equipos por defecto" of the "Titulo" tab, unticked as the user does.
+  void SinEquiposPorDefecto() {
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    if (form->PageControl3->ActivePage() != form->TabSheet5) {
+      ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+    }
+    ASSERT_TRUE(form->CBModoCalculoInstDefecto->Visible());
+    if (form->CBModoCalculoInstDefecto->Checked()) {
+      ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+    }
+    ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "NO");
+  }
+  const Instalaciones& Instalacion(int sistema) {
+    return *Activo().GetSistemaResidencial(sistema)->GetInstalaciones(0);
+  }
+};
+
+// The exchanger's efficiency and the coil's area are typed 0: one box says
+// the value must be above 0 and names the value kept; the installation and
+// the edit keep it, and the results stay.
+TEST_F(InstalacionesHonradas, IntercambiadorYSerpentinACeroSeRechazanDondeSeTeclean) {
+  ASSERT_NO_FATAL_FAILURE(Abrir("local_comercial.xml"));
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(Clic(v, 4));
+    ASSERT_TRUE(v.GeneradorACS->Visible());
+    ASSERT_EQ(Instalacion(1).Distribucion, "Intercamb+Depósito");
+    const float eficiencia = Instalacion(1).EfiIntercamb;
+    ASSERT_GT(eficiencia, 0.0f);
+    struct Caso {
+      const char* distribucion;
+      const char* edit;
+      float Instalaciones::*campo;
+      const char* texto;  // the box's text
+    };
+    for (const Caso& c :
+         {Caso{"Intercamb+Depósito", "EfiIntercambACS", &Instalaciones::EfiIntercamb,
+               "La eficiencia del intercambiador, debe ser mayor que 0 %, se toma un valor de: "},
+          Caso{"Interacumu+lado_generador", "EAintermbDACS", &Instalaciones::AintermbD,
+               "El area, debe ser mayor que 0 m2, se toma un valor de: "}}) {
+      SCOPED_TRACE(c.edit);
+      auto* distribucion = v.Buscar<ui::TComboBox>("RBTipoDistriACS");
+      ASSERT_NE(distribucion, nullptr);
+      if (distribucion->Text() != c.distribucion) {
+        ASSERT_TRUE(ElegirItem(distribucion, c.distribucion));
+      }
+      ASSERT_EQ(Instalacion(1).Distribucion, c.distribucion);
+      const float antes = Instalacion(1).*c.campo;
+      ASSERT_GT(antes, 0.0f);
+      const std::string mostrado = Texto(v, c.edit);
+      host.Limpiar();
+      Teclear(v, c.edit, "0");
+      ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+      EXPECT_EQ(host.mensajes[0].titulo, "Se espera un mayor o igual al mínimo");
+      EXPECT_EQ(host.mensajes[0].texto.rfind(c.texto, 0), 0u) << host.mensajes[0].texto;
+      // The efficiency kept, as the edit shows it.
+      if (c.campo == &Instalaciones::EfiIntercamb) {
+        EXPECT_EQ(host.mensajes[0].texto, std::string(c.texto) + mostrado + " %");
+      }
+      EXPECT_EQ(Instalacion(1).*c.campo, antes);
+      EXPECT_EQ(Texto(v, c.edit), mostrado);
+    }
+    ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
+}
+
+// "Eliminar" then "Crear instalación": the new installation starts from the
+// panel's design values and the equipment the window sizes for the building,
+// not from what the panel showed of the deleted one; no box about fields
+// nobody touched.
+TEST_F(InstalacionesHonradas, EliminarYCrearEmpiezaConLosValoresDeDiseno) {
+  ASSERT_NO_FATAL_FAILURE(Abrir("local_comercial.xml"));
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      // The shop's boiler panel, with values of its own typed into it.
+      ASSERT_TRUE(Clic(v, 4));
+      Teclear(v, "EfiIntercambACS", "60");
+      Teclear(v, "EditUAACS", "3");
+      ASSERT_FLOAT_EQ(Instalacion(1).EfiIntercamb, 60.0f);
+      ASSERT_NO_FATAL_FAILURE(Eliminar(v, 2));
+      ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+      host.Limpiar();
+      ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 1, "1 Caldera"));
+      EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+      ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+      const Instalaciones& i = Instalacion(1);
+      // The design values of the panel.
+      EXPECT_EQ(i.Distribucion, "Intercamb+Depósito");
+      EXPECT_EQ(i.Alimentacion4, "Alimentación agua red");
+      EXPECT_EQ(i.Retorno, "Sin retorno");
+      EXPECT_FLOAT_EQ(i.EfiIntercamb, 75.0f);
+      EXPECT_FLOAT_EQ(i.TaltaD, 60.0f);
+      EXPECT_FLOAT_EQ(i.TbajaD, 45.0f);
+      EXPECT_FLOAT_EQ(i.TimpACS, 60.0f);
+      // The store the window sizes: the day's litres of one dwelling (the
+      // shop is one), its exchanger by the parabola of the volume, and a
+      // loss coefficient from the cylinder of height twice its diameter.
+      const float litros = resultados::DemandaDiariaDimensionado(Activo());
+      ASSERT_GT(litros, 0.0f);
+      EXPECT_NEAR(i.Volumen, litros, 0.5f);
+      const float x = std::min(i.Volumen / 100.0f, 0.3569f / (2 * 0.0051f));
+      EXPECT_NEAR(i.AintermbD, -0.0051f * x * x + 0.3569f * x + 0.2701f, 0.01f);
+      const float r = std::cbrt(i.Volumen * 0.001f / (6.28f * 2));
+      EXPECT_NEAR(i.UA_deposito, 1.01f * (6.28f * r * r + 6.28f * 4 * r * r), 0.02f);
+      EXPECT_EQ(Texto(v, "EfiIntercambACS"), "75");
+      ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  }
+
+  // The block: its combined boiler (whose file holds no exchanger) deleted,
+  // a new one created; the read-only exchanger edit shows the design value.
+  form->NuevoProyecto();
+  host.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Abrir("bloque_viviendas.xml"));
+  ASSERT_EQ(Instalacion(0).EfiIntercamb, 0.0f);
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(Clic(v, 2));
+    ASSERT_TRUE(v.GeneradorMixto->Visible());
+    ASSERT_NO_FATAL_FAILURE(Eliminar(v, 1));
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), 0);
+    host.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 4, 0, "1 Caldera"));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+    EXPECT_FLOAT_EQ(Instalacion(0).EfiIntercamb, 75.0f);
+    EXPECT_GT(Instalacion(0).AintermbD, 0.0f);
+    ASSERT_TRUE(v.GeneradorMixto->Visible());
+    ASSERT_TRUE(ElegirItem(v.Buscar<ui::TComboBox>("RBTipoDistriMixto"), "Depósito"));
+    ASSERT_TRUE(v.Buscar<ui::TEdit>("EfiIntercambMixto")->Visible());
+    EXPECT_TRUE(v.Buscar<ui::TEdit>("EfiIntercambMixto")->ReadOnly());
+    EXPECT_EQ(Texto(v, "EfiIntercambMixto"), "75");
+    ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+}
+
+// Without "Con equipos por defecto", the block with its heating system
+// deleted (a hot-water boiler in its place) has heating and cooling demand
+// and nothing that covers them: the certification is refused with one box
+// naming both services and both ways out, and no result is shown.
+TEST_F(InstalacionesHonradas, SinSistemaDeCalefaccionNiEquiposPorDefectoSeRechaza) {
+  ASSERT_NO_FATAL_FAILURE(Abrir("bloque_viviendas.xml"));
+  ASSERT_NO_FATAL_FAILURE(SinEquiposPorDefecto());
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_NO_FATAL_FAILURE(Eliminar(v, 1));
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 0, "1 Caldera"));
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+    ASSERT_EQ(Activo().GetSistemaResidencial(0)->GetTipoSistema(), "ACS");
+    host.Limpiar();
+    ASSERT_TRUE(ElegirPagina(v.TSResultados));
+  });
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    EXPECT_NE(dynamic_cast<TResultadosT&>(f).ResultadoCertificacion, Certificacion::Resultado::Completa);
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  std::vector<std::string> cajas;
+  for (const auto& m : host.mensajes)
+    if (m.texto.find("ningún sistema la cubre") != std::string::npos) cajas.push_back(m.texto);
+  ASSERT_EQ(cajas.size(), 1u) << Mensajes();
+  for (const char* parte : {"tiene demanda de calefacción (", "tiene demanda de refrigeración (",
+                            "Añada un sistema de calefacción o marque \"Con equipos por defecto\" en la pestaña "
+                            "\"Titulo\".",
+                            "Añada un sistema de refrigeración o marque \"Con equipos por defecto\""})
+    EXPECT_NE(cajas[0].find(parte), std::string::npos) << parte << "\n" << cajas[0];
+  EXPECT_FALSE(Activo().TieneResultados());
+  EXPECT_NE(form->PageControl1->ActivePage(), form->TSResultados);
+}
+
+// The split the window proposes for the block, without default equipment:
+// the certification names heating and cooling with the share the split left
+// uncovered (the run's yearly figures), and the results show the shares of
+// the three services.
+TEST_F(InstalacionesHonradas, SplitPropuestoDiceLoQueNoCubre) {
+  ASSERT_NO_FATAL_FAILURE(Abrir("bloque_viviendas.xml"));
+  ASSERT_NO_FATAL_FAILURE(SinEquiposPorDefecto());
+  std::string rotulo;
+  bool rotuloVisible = false;
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_NO_FATAL_FAILURE(Eliminar(v, 1));
+      ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 0, "1 Caldera"));
+      ASSERT_NO_FATAL_FAILURE(Crear(v, 0, 1, "Equipo Split"));
+      ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+      EXPECT_EQ(Instalacion(1).Seleccion, "Equipo Split");
+      host.Limpiar();
+      ASSERT_TRUE(ElegirPagina(v.TSResultados));
+    });
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      rotulo = r.LabelNoCubierta->Caption();
+      rotuloVisible = r.LabelNoCubierta->Visible();
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  }
+  ASSERT_TRUE(Activo().TieneResultados());
+  const BaseCalculo b = Activo().GetCalculo()->Base();
+  ASSERT_GT(b.DemandaAnualCalefaccion, 0.0f);
+  ASSERT_GT(b.DemandaAnualRefrigeracion, 0.0f);
+  const float calor = 100.0f * b.NoCubiertaAnualCalefaccion / b.DemandaAnualCalefaccion;
+  const float frio = 100.0f * b.NoCubiertaAnualRefrigeracion / b.DemandaAnualRefrigeracion;
+  const float acs = 100.0f * b.NoCubiertaAnualACS / b.DemandaAnualACS;
+  ASSERT_GT(calor, 5.0f);
+  // One message after the certification, naming each service above 5 % with
+  // the split's part, the share as the results write it.
+  std::vector<std::string> avisos;
+  for (const auto& m : host.mensajes)
+    if (m.texto.find("Los sistemas no cubren toda la demanda") != std::string::npos) avisos.push_back(m.texto);
+  ASSERT_EQ(avisos.size(), 1u) << Mensajes();
+  const std::string t = avisos[0];
+  EXPECT_NE(t.find("- calefacción: el " + instal::TextoPorcentaje(calor) + " de la demanda queda sin cubrir (sistema "
+                   "«Calef+Refrig» («Equipo Split»)"),
+            std::string::npos)
+      << t;
+  if (frio > 5.0f) {
+    EXPECT_NE(t.find("- refrigeración: el " + instal::TextoPorcentaje(frio)), std::string::npos) << t;
+  }
+  EXPECT_EQ(t.find("- ACS:"), std::string::npos) << "the central boiler covers the hot water\n" << t;
+  EXPECT_NE(t.find("marque \"Con equipos por defecto\""), std::string::npos) << t;
+  // The results' line, with the same shares.
+  EXPECT_TRUE(rotuloVisible);
+  EXPECT_EQ(rotulo, "Demanda no cubierta por los sistemas: calefacción " + instal::TextoPorcentaje(calor) +
+                        ", refrigeración " + instal::TextoPorcentaje(frio) + ", ACS " + instal::TextoPorcentaje(acs));
+}
+
+// The shop as mended (its hot water a boiler with the store the window
+// makes) opens silently and certifies: the hot water's demand is the day's
+// litres heated from the mains, its boiler delivers that and the store's
+// losses, and burns for it what its efficiency allows.
+TEST_F(InstalacionesHonradas, LocalReparadoCertificaConElCombustibleDeLaCuenta) {
+  ASSERT_NO_FATAL_FAILURE(Abrir("local_comercial.xml"));
+  const Instalaciones& caldera = Instalacion(1);
+  ASSERT_EQ(caldera.Distribucion, "Intercamb+Depósito");
+  {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      EXPECT_NE(r.COACS.Letra->Caption().substr(2), "0,00");
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  ASSERT_TRUE(Activo().TieneResultados());
+  const BaseCalculo b = Activo().GetCalculo()->Base();
+
+  // The demand by hand: 420 m2 at 10 m2 a person, 55 litres a person and
+  // day (the shop's criterion), heated from Valencia's monthly mains
+  // temperatures to 60 ºC.
+  const double litros = 420.0 / 10.0 * 55.0;
+  const int dias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const double red[12] = {10, 11, 12, 13, 15, 17, 19, 20, 18, 16, 13, 11};
+  double demanda = 0;
+  for (int m = 0; m < 12; ++m) demanda += dias[m] * litros * (60.0 - red[m]) * 4.184 / 3600.0;
+  EXPECT_NEAR(b.DemandaAnualACS, demanda, 0.005 * demanda);
+
+  // What the boiler delivers: the demand and the store's losses, less what
+  // stayed uncovered.
+  double perdidas = 0;
+  for (std::size_t m = 1; m <= 12; ++m) perdidas += b.PerdidaDepositoACS[m] + b.PerdidaRecirculacionACS[m];
+  Instalaciones& i = *Activo().GetSistemaResidencial(1)->GetInstalaciones(0);
+  const double entregado = instal::ProduccionACS(i);
+  const double combustible = instal::ConsumoACS(i);
+  EXPECT_NEAR(entregado, demanda + perdidas - b.NoCubiertaAnualACS, 0.01 * demanda);
+  EXPECT_LT(b.NoCubiertaAnualACS, 0.05 * demanda) << "the shop's boiler covers its hot water";
+
+  // The fuel: what is delivered over an efficiency the boiler's nominal
+  // efficiency and its own curves give (loads up to full, water from the
+  // mains to the store's set-point plus 5 ºC).
+  const calculo& c = *Activo().GetCalculo();
+  double minimo = 1e9, maximo = 0;
+  for (float x = 0.01f; x <= 1.0001f; x += 0.01f)
+    for (float t = 10; t <= caldera.TaltaD + 5.0f; t += 1)
+      for (double e : {static_cast<double>(caldera.RendCalor1) * c.CurvaCargaParcialCaldera(x, caldera) *
+                       c.CurvaTemperaturaCaldera(t, caldera)}) {
+        minimo = std::min(minimo, e);
+        maximo = std::max(maximo, e);
+      }
+  ASSERT_GT(combustible, 0.0);
+  EXPECT_GE(entregado / combustible, minimo * 0.999);
+  EXPECT_LE(entregado / combustible, maximo * 1.001);
+  // The fuel is the month's natural gas for hot water.
+  double gas = 0;
+  for (std::size_t m = 1; m <= 12; ++m) gas += b.GasNaturalACS[m];
+  EXPECT_NEAR(gas, combustible, 1e-3 * combustible);
+}
+
+}  // namespace
+}  // namespace recorrido
+
+namespace recorrido {
+namespace {
+
+// The results of the block with the proposed split and no default
+// equipment, at the pictures' size: the line of the uncovered shares under
+// the service scales, saved under capturas/ to be looked at.
+class CapturasInstalacionesHonradas : public InstalacionesHonradas {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+    InstalacionesHonradas::SetUp();
+  }
+};
+
+TEST_F(CapturasInstalacionesHonradas, ResultadosConDemandaNoCubierta) {
+  ASSERT_NO_FATAL_FAILURE(Abrir("bloque_viviendas.xml"));
+  ASSERT_NO_FATAL_FAILURE(SinEquiposPorDefecto());
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_NO_FATAL_FAILURE(Eliminar(v, 1));
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 0, "1 Caldera"));
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 0, 1, "Equipo Split"));
+    v.SetWindowState(ui::wsNormal);
+    v.SetBounds(0, 0, 1280, 900);
+    v.FormResize(&v);
+    EXPECT_FALSE(ui::prueba::Capturar(v, "honradas_split_creado").empty());
+    ASSERT_TRUE(ElegirPagina(v.TSResultados));
+  });
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    r.SetWindowState(ui::wsNormal);
+    r.SetBounds(0, 0, 1280, 900);
+    r.FormResize(&r);
+    EXPECT_TRUE(r.LabelNoCubierta->Visible());
+    EXPECT_FALSE(ui::prueba::Capturar(r, "honradas_resultados_no_cubierta").empty());
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+}
+
+}  // namespace
+}  // namespace recorrido
