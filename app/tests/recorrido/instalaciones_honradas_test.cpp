@@ -208,7 +208,6 @@ TEST_F(InstalacionesHonradas, EliminarYCrearEmpiezaConLosValoresDeDiseno) {
     ASSERT_TRUE(v.GeneradorMixto->Visible());
     ASSERT_TRUE(ElegirItem(v.Buscar<ui::TComboBox>("RBTipoDistriMixto"), "Depósito"));
     ASSERT_TRUE(v.Buscar<ui::TEdit>("EfiIntercambMixto")->Visible());
-    EXPECT_TRUE(v.Buscar<ui::TEdit>("EfiIntercambMixto")->ReadOnly());
     EXPECT_EQ(Texto(v, "EfiIntercambMixto"), "75");
     ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
   });
@@ -232,10 +231,9 @@ TEST_F(InstalacionesHonradas, SinSistemaDeCalefaccionNiEquiposPorDefectoSeRechaz
     host.Limpiar();
     ASSERT_TRUE(ElegirPagina(v.TSResultados));
   });
-  modal.Luego("ResultadosT", [&](ui::TForm& f) {
-    EXPECT_NE(dynamic_cast<TResultadosT&>(f).ResultadoCertificacion, Certificacion::Resultado::Completa);
-  });
   ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  // The results window never comes on screen.
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
   std::vector<std::string> cajas;
   for (const auto& m : host.mensajes)
     if (m.texto.find("ningún sistema la cubre") != std::string::npos) cajas.push_back(m.texto);

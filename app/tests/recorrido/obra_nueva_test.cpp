@@ -2,8 +2,9 @@
 // the general data (Madrid, Getafe: the zone fills in by itself), the quick
 // building generator with four façades, five windows and a boiler for the
 // hot water, heating added in the systems window as the generator's note
-// asks, "Certificación" with its letters, "Guardar", "Abrir" to the same
-// figures and the printed certificate. The same road with no hot-water demand
+// asks, "Con equipos por defecto" ticked for the cooling the house has no
+// system for, "Certificación" with its letters, "Guardar", "Abrir" to the
+// same figures and the printed certificate. The same road with no hot-water demand
 // at all ends in one box that says which system, field and window to mend.
 
 #include <gtest/gtest.h>
@@ -133,6 +134,22 @@ class RecorridoObraNueva : public PruebaRecorrido {
     host.Limpiar();
   }
 
+  // "Con equipos por defecto" on the "Titulo" tab, ticked as the user does:
+  // the house has no cooling system.
+  void ConEquiposPorDefecto() {
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    if (form->PageControl3->ActivePage() != form->TabSheet5) {
+      ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+    }
+    // A new project's box may show the last project's tick: the user ticks
+    // it again so that the project holds it.
+    if (form->CBModoCalculoInstDefecto->Checked()) {
+      ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+    }
+    ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+    ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+  }
+
   // In the systems window, "Crear instalación" of a heating boiler, then
   // "Certificación" from its tab strip; `en` reads the results window.
   void AnadirCalefaccionYCertificar(const std::function<void(TResultadosT&)>& en) {
@@ -159,6 +176,7 @@ class RecorridoObraNueva : public PruebaRecorrido {
 TEST_F(RecorridoObraNueva, DeNuevoAlCertificado) {
   ASSERT_NO_FATAL_FAILURE(EscribirDatosGenerales());
   ASSERT_NO_FATAL_FAILURE(Generar("3"));
+  ASSERT_NO_FATAL_FAILURE(ConEquiposPorDefecto());
   // The tank holds the daily demand the "Global" page computes for the
   // house: nobody had stored one.
   const Instalaciones acs = *Activo().GetSistemaResidencial(0)->GetInstalaciones(0);
@@ -239,6 +257,7 @@ TEST_F(RecorridoObraNueva, DeNuevoAlCertificado) {
 TEST_F(RecorridoObraNueva, CancelarLaPreguntaDeAbrirDejaLaVentana) {
   ASSERT_NO_FATAL_FAILURE(EscribirDatosGenerales());
   ASSERT_NO_FATAL_FAILURE(Generar("3"));
+  ASSERT_NO_FATAL_FAILURE(ConEquiposPorDefecto());
   ASSERT_NO_FATAL_FAILURE(AnadirCalefaccionYCertificar([&](TResultadosT& r) {
     host.FicheroGuardar(fichero.string());
     ASSERT_TRUE(Pulsar(r.SBGuardar));
