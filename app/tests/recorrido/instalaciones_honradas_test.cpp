@@ -307,6 +307,56 @@ TEST_F(InstalacionesHonradas, SplitPropuestoDiceLoQueNoCubre) {
                         ", refrigeración " + instal::TextoPorcentaje(frio) + ", ACS " + instal::TextoPorcentaje(acs));
 }
 
+// The electric water heater the window proposes for the shop cannot keep
+// its store at the lower set-point: the water it delivers below it is
+// uncovered, said once after the certification with the share the run
+// gives, and the resistance's warning comes once in the whole run (the shop
+// and its reference building).
+TEST_F(InstalacionesHonradas, TermoElectricoDiceLoQueNoCalientaUnaVez) {
+  ASSERT_NO_FATAL_FAILURE(Abrir("local_comercial.xml"));
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_NO_FATAL_FAILURE(Eliminar(v, 2));
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 1, "1 Termo electrico"));
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+    EXPECT_EQ(Instalacion(1).Seleccion, "1 Termo electrico");
+    host.Limpiar();
+    ASSERT_TRUE(ElegirPagina(v.TSResultados));
+  });
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  const BaseCalculo b = Activo().GetCalculo()->Base();
+  ASSERT_GT(b.DemandaAnualACS, 0.0f);
+  const float acs = 100.0f * b.NoCubiertaAnualACS / b.DemandaAnualACS;
+  ASSERT_GT(acs, 5.0f) << "the proposed heater leaves much of the hot water";
+  int resistencia = 0, cobertura = 0;
+  for (const auto& m : host.mensajes) {
+    if (m.texto.find("En algún momento no se consigue la temperatura mínima del ACS") != std::string::npos)
+      ++resistencia;
+    if (m.texto.find("Los sistemas no cubren toda la demanda") != std::string::npos) {
+      ++cobertura;
+      EXPECT_NE(m.texto.find("- ACS: el " + instal::TextoPorcentaje(acs) + " de la demanda queda sin cubrir"),
+                std::string::npos)
+          << m.texto;
+    }
+  }
+  EXPECT_EQ(resistencia, 1) << Mensajes();
+  EXPECT_EQ(cobertura, 1) << Mensajes();
+  // What the heater delivers is what it burns, and with the uncovered part
+  // it is the demand and the store's losses.
+  Instalaciones& i = *Activo().GetSistemaResidencial(1)->GetInstalaciones(0);
+  EXPECT_FLOAT_EQ(instal::ProduccionACS(i), instal::ConsumoACS(i));
+  double perdidas = 0;
+  for (std::size_t m = 1; m <= 12; ++m) perdidas += b.PerdidaDepositoACS[m] + b.PerdidaRecirculacionACS[m];
+  EXPECT_NEAR(instal::ProduccionACS(i) + b.NoCubiertaAnualACS, b.DemandaAnualACS + perdidas,
+              0.01 * b.DemandaAnualACS);
+}
+
 // The shop as mended (its hot water a boiler with the store the window
 // makes) opens silently and certifies: the hot water's demand is the day's
 // litres heated from the mains, its boiler delivers that and the store's
