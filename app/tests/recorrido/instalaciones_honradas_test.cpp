@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,8 @@ namespace recorrido {
 namespace {
 
 using ui::prueba::AlMostrarModal;
-using ui::prueba::ClicNodo;
 using ui::prueba::ElegirItem;
 using ui::prueba::ElegirPagina;
-using ui::prueba::Escribir;
 using ui::prueba::Pulsar;
 
 class InstalacionesHonradas : public PruebaRecorrido {
@@ -39,10 +38,6 @@ class InstalacionesHonradas : public PruebaRecorrido {
     ASSERT_TRUE(host.mensajes.empty()) << Mensajes();
   }
 
-  static bool Clic(TTEquipos& v, int nodo) {
-    if (nodo >= v.LVSistemas->Items->Count()) return false;
-    return ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(nodo));
-  }
   // "Eliminar" of system `n` (from 1), answered "Yes".
   void Eliminar(TTEquipos& v, int n) {
     ASSERT_TRUE(Clic(v, 2 * n - 1));
@@ -60,17 +55,6 @@ class InstalacionesHonradas : public PruebaRecorrido {
     ASSERT_TRUE(ElegirItem(v.CBRaiz, tipo));
     ASSERT_TRUE(Pulsar(v.BitBtn3));
   }
-  static void Teclear(TTEquipos& v, const char* nombre, const char* texto) {
-    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
-    ASSERT_NE(e, nullptr) << nombre;
-    ASSERT_TRUE(e->Visible()) << nombre;
-    ASSERT_TRUE(Escribir(e, texto)) << nombre << " " << e->Text();
-    ui::prueba::Salir(e);
-  }
-  static std::string Texto(TTEquipos& v, const char* nombre) {
-    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
-    return e ? e->Text() : "<" + std::string(nombre) + ">";
-  }
   // "Con equipos por defecto" of the "Titulo" tab, unticked as the user does.
   void SinEquiposPorDefecto() {
     form->PageControl1->SetActivePage(form->TSTituloAutor);
@@ -85,6 +69,36 @@ class InstalacionesHonradas : public PruebaRecorrido {
   }
   const Instalaciones& Instalacion(int sistema) {
     return *Activo().GetSistemaResidencial(sistema)->GetInstalaciones(0);
+  }
+  // The block's heating and cooling system deleted, a hot-water boiler and
+  // the split the window proposes created in its place.
+  void ProponerSplit(TTEquipos& v) {
+    ASSERT_NO_FATAL_FAILURE(Eliminar(v, 1));
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 0, "1 Caldera"));
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 0, 1, "Equipo Split"));
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+    EXPECT_EQ(Instalacion(1).Seleccion, "Equipo Split");
+  }
+  // "Equipos" opened, `cambios` made in it, the boxes so far forgotten, then
+  // its "Resultados" tab, where `resultados` looks at the certified window
+  // before going back.
+  void CertificarTrasCambios(const std::function<void(TTEquipos&)>& cambios,
+                             const std::function<void(TResultadosT&)>& resultados) {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_NO_FATAL_FAILURE(cambios(v));
+      host.Limpiar();
+      ASSERT_TRUE(ElegirPagina(v.TSResultados));
+    });
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      ASSERT_NO_FATAL_FAILURE(resultados(r));
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "ResultadosT"}));
   }
 };
 
@@ -256,27 +270,11 @@ TEST_F(InstalacionesHonradas, SplitPropuestoDiceLoQueNoCubre) {
   ASSERT_NO_FATAL_FAILURE(SinEquiposPorDefecto());
   std::string rotulo;
   bool rotuloVisible = false;
-  {
-    AlMostrarModal modal;
-    modal.Luego("TEquipos", [&](ui::TForm& f) {
-      auto& v = dynamic_cast<TTEquipos&>(f);
-      ASSERT_NO_FATAL_FAILURE(Eliminar(v, 1));
-      ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 0, "1 Caldera"));
-      ASSERT_NO_FATAL_FAILURE(Crear(v, 0, 1, "Equipo Split"));
-      ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
-      EXPECT_EQ(Instalacion(1).Seleccion, "Equipo Split");
-      host.Limpiar();
-      ASSERT_TRUE(ElegirPagina(v.TSResultados));
-    });
-    modal.Luego("ResultadosT", [&](ui::TForm& f) {
-      auto& r = dynamic_cast<TResultadosT&>(f);
-      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
-      rotulo = r.LabelNoCubierta->Caption();
-      rotuloVisible = r.LabelNoCubierta->Visible();
-      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
-    });
-    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
-  }
+  ASSERT_NO_FATAL_FAILURE(CertificarTrasCambios([&](TTEquipos& v) { ProponerSplit(v); },
+                                                [&](TResultadosT& r) {
+                                                  rotulo = r.LabelNoCubierta->Caption();
+                                                  rotuloVisible = r.LabelNoCubierta->Visible();
+                                                }));
   ASSERT_TRUE(Activo().TieneResultados());
   const BaseCalculo b = Activo().GetCalculo()->Base();
   ASSERT_GT(b.DemandaAnualCalefaccion, 0.0f);
@@ -314,22 +312,14 @@ TEST_F(InstalacionesHonradas, SplitPropuestoDiceLoQueNoCubre) {
 // and its reference building).
 TEST_F(InstalacionesHonradas, TermoElectricoDiceLoQueNoCalientaUnaVez) {
   ASSERT_NO_FATAL_FAILURE(Abrir("local_comercial.xml"));
-  AlMostrarModal modal;
-  modal.Luego("TEquipos", [&](ui::TForm& f) {
-    auto& v = dynamic_cast<TTEquipos&>(f);
-    ASSERT_NO_FATAL_FAILURE(Eliminar(v, 2));
-    ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 1, "1 Termo electrico"));
-    ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
-    EXPECT_EQ(Instalacion(1).Seleccion, "1 Termo electrico");
-    host.Limpiar();
-    ASSERT_TRUE(ElegirPagina(v.TSResultados));
-  });
-  modal.Luego("ResultadosT", [&](ui::TForm& f) {
-    auto& r = dynamic_cast<TResultadosT&>(f);
-    EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
-    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
-  });
-  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  ASSERT_NO_FATAL_FAILURE(CertificarTrasCambios(
+      [&](TTEquipos& v) {
+        ASSERT_NO_FATAL_FAILURE(Eliminar(v, 2));
+        ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 1, "1 Termo electrico"));
+        ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+        EXPECT_EQ(Instalacion(1).Seleccion, "1 Termo electrico");
+      },
+      [](TResultadosT&) {}));
   const BaseCalculo b = Activo().GetCalculo()->Base();
   ASSERT_GT(b.DemandaAnualACS, 0.0f);
   const float acs = 100.0f * b.NoCubiertaAnualACS / b.DemandaAnualACS;
@@ -440,28 +430,21 @@ class CapturasInstalacionesHonradas : public InstalacionesHonradas {
 TEST_F(CapturasInstalacionesHonradas, ResultadosConDemandaNoCubierta) {
   ASSERT_NO_FATAL_FAILURE(Abrir("bloque_viviendas.xml"));
   ASSERT_NO_FATAL_FAILURE(SinEquiposPorDefecto());
-  AlMostrarModal modal;
-  modal.Luego("TEquipos", [&](ui::TForm& f) {
-    auto& v = dynamic_cast<TTEquipos&>(f);
-    ASSERT_NO_FATAL_FAILURE(Eliminar(v, 1));
-    ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 0, "1 Caldera"));
-    ASSERT_NO_FATAL_FAILURE(Crear(v, 0, 1, "Equipo Split"));
-    v.SetWindowState(ui::wsNormal);
-    v.SetBounds(0, 0, 1280, 900);
-    v.FormResize(&v);
-    EXPECT_FALSE(ui::prueba::Capturar(v, "honradas_split_creado").empty());
-    ASSERT_TRUE(ElegirPagina(v.TSResultados));
-  });
-  modal.Luego("ResultadosT", [&](ui::TForm& f) {
-    auto& r = dynamic_cast<TResultadosT&>(f);
-    r.SetWindowState(ui::wsNormal);
-    r.SetBounds(0, 0, 1280, 900);
-    r.FormResize(&r);
-    EXPECT_TRUE(r.LabelNoCubierta->Visible());
-    EXPECT_FALSE(ui::prueba::Capturar(r, "honradas_resultados_no_cubierta").empty());
-    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
-  });
-  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  ASSERT_NO_FATAL_FAILURE(CertificarTrasCambios(
+      [&](TTEquipos& v) {
+        ASSERT_NO_FATAL_FAILURE(ProponerSplit(v));
+        v.SetWindowState(ui::wsNormal);
+        v.SetBounds(0, 0, 1280, 900);
+        v.FormResize(&v);
+        EXPECT_FALSE(ui::prueba::Capturar(v, "honradas_split_creado").empty());
+      },
+      [](TResultadosT& r) {
+        r.SetWindowState(ui::wsNormal);
+        r.SetBounds(0, 0, 1280, 900);
+        r.FormResize(&r);
+        EXPECT_TRUE(r.LabelNoCubierta->Visible());
+        EXPECT_FALSE(ui::prueba::Capturar(r, "honradas_resultados_no_cubierta").empty());
+      }));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ namespace recorrido {
 namespace {
 
 using ui::prueba::AlMostrarModal;
-using ui::prueba::ClicNodo;
 using ui::prueba::ElegirItem;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Escribir;
@@ -60,10 +59,6 @@ class RecorridoInstalaciones : public PruebaRecorrido {
     for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) t.push_back(v.LVSistemas->Items->Item(i)->Text());
     return t;
   }
-  static bool Clic(TTEquipos& v, int nodo) {
-    if (nodo >= v.LVSistemas->Items->Count()) return false;
-    return ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(nodo));
-  }
   // From the tree's root, "Crear instalación" of a hot-water system with one
   // boiler.
   static void CrearCalderaACS(TTEquipos& v) {
@@ -71,18 +66,6 @@ class RecorridoInstalaciones : public PruebaRecorrido {
     ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
     ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
     ASSERT_TRUE(Pulsar(v.BitBtn3));
-  }
-  // Types into a panel's edit and leaves it as the user's Tab does.
-  static void Teclear(TTEquipos& v, const char* nombre, const char* texto) {
-    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
-    ASSERT_NE(e, nullptr) << nombre;
-    ASSERT_TRUE(e->Visible()) << nombre;
-    ASSERT_TRUE(Escribir(e, texto)) << nombre << " " << e->Text();
-    ui::prueba::Salir(e);
-  }
-  static std::string Texto(TTEquipos& v, const char* nombre) {
-    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
-    return e ? e->Text() : "<" + std::string(nombre) + ">";
   }
 
   // The results window: the summary read, and every emissions figure equal

@@ -203,6 +203,25 @@ class PruebaRecorrido : public ui::prueba::PruebaVentanas {
     ui::prueba::Salir(e);
   }
 
+  // In "Equipos": a click on node `nodo` of the systems' tree.
+  static bool Clic(TTEquipos& v, int nodo) {
+    if (nodo >= v.LVSistemas->Items->Count()) return false;
+    return ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(nodo));
+  }
+  // In "Equipos": types into a panel's edit and leaves it as the user's Tab
+  // does.
+  static void Teclear(TTEquipos& v, const char* nombre, const char* texto) {
+    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
+    ASSERT_NE(e, nullptr) << nombre;
+    ASSERT_TRUE(e->Visible()) << nombre;
+    ASSERT_TRUE(ui::prueba::Escribir(e, texto)) << nombre << " " << e->Text();
+    ui::prueba::Salir(e);
+  }
+  static std::string Texto(TTEquipos& v, const char* nombre) {
+    ui::TEdit* e = v.Buscar<ui::TEdit>(nombre);
+    return e ? e->Text() : "<" + std::string(nombre) + ">";
+  }
+
   // "Imprimir" in the print window: presses the given panel's button and
   // returns the PDF written (the viewer is not started).
   std::function<void(ui::TForm&)> ImprimirEn(const std::string& panel, fs::path* pdf) {
