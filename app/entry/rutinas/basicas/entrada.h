@@ -20,8 +20,9 @@ enum class Magnitud { SegunClave, Libre, NoNegativa, Positiva };
 // box naming `anterior` as the value taken, and nothing returned: a text
 // that is not wholly a number, an empty text and, for a quantity (by
 // default the keys of areas, lengths, volumes, powers, loads, U values,
-// demands and counts), a negative, non-finite or absurd value (above 1e9,
-// or above the key's maximum where that is larger) and a U of 0. Otherwise
+// demands and counts), a negative, non-finite or absurd value (past the rule
+// of its quantity, creible::MaximoDeClave, or the key's maximum where that is
+// larger) and a U of 0. Otherwise
 // the key's rule: its kind and range, with at most one box.
 // `sustituto` replaces the key's substitute for a number out of its range
 // (a count that keeps the count it had).

@@ -14,6 +14,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/creible.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
@@ -352,8 +353,6 @@ bool ClaveDeCantidad(std::string_view clave) {
 
 using namespace basicas;
 
-constexpr float kLimiteAbsurdo = 1e9f;
-
 std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std::string& clave,
                                                     float anterior, Magnitud magnitud,
                                                     std::optional<float> sustituto) {
@@ -378,11 +377,12 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
 
   if (magnitud != Magnitud::Libre) {
     // A quantity is refused below 0 (at 0 for a U) and past any building
-    // (1e9, or the key's maximum where that is larger); in between, the
-    // key's own range applies.
+    // (the rule of its quantity, or the key's maximum where that is larger);
+    // in between, the key's own range applies.
     ClaveValidacion k = *c;
     k.minimo = std::max(k.minimo, 0.0f);
-    k.maximo = std::isfinite(k.maximo) ? std::max(k.maximo, kLimiteAbsurdo) : kLimiteAbsurdo;
+    const float absurdo = static_cast<float>(creible::MaximoDeClave(c->clave));
+    k.maximo = std::isfinite(k.maximo) ? std::max(k.maximo, absurdo) : absurdo;
     const bool cero = magnitud == Magnitud::Positiva && v == 0.0f;
     if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > k.maximo || cero) {
       if (cero) {
