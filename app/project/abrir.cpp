@@ -411,6 +411,14 @@ void TAbrir::RutaXML(const std::string& fichero, const std::string& modo) {
   const bool sinEdificios = raiz.getChildNode("DatosPersonalizados").nChildNode() == 0;
   if (sinEdificios || mesmin != nullptr || version == "VORDA 2026.09.30" || version == "VORDAPLUS v6.2")
     Abrir(fichero, modo, [&] { LeerEdificiosActuales(raiz, fichero, modo); });
+  else if (version.empty() && vorda.getChildNode("Datos_Geograficos").isEmpty())
+    // Neither the version of a current file nor the location section of an
+    // earlier one: nothing says how the building is written.
+    Abrir(fichero, modo, [] {
+      throw ErrorLectura(
+          "El edificio del fichero no tiene el elemento «Version», que dice con qué versión del programa se "
+          "escribió, ni la sección «Datos_Geograficos» de las versiones anteriores: no se sabe cómo leerlo.");
+    });
   else
     Abrir(fichero, modo, [&] { LeerXMLAnterior(fichero, modo, version); });
 }
@@ -441,6 +449,8 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
     else
       CrearYActivarMejora(nuevo ? k : a + k);
     LeerXMLEdificio(*this, datos.getChildNode(k), raiz);
+    lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k), Activo());
+    lectura::AnotarValoresIncreibles(Activo());
     Activo().AsegurarCalculo();
   }
   const int c = nuevo ? n : a + n;
@@ -559,6 +569,7 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
         Form1->PonerTexto("EditVersion", version);
         try {
           (*lector)(*this, nombre);
+          lectura::AnotarValoresIncreibles(Activo());
         } catch (...) {
           Form1->PonerTexto("EditVersion", antes);
           throw;

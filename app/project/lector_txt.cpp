@@ -140,6 +140,7 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
   edificio.SetObstaculosRemotos(e.obs);
   if (lector.reiniciaPruebas) edificio.SetEstudioModificaciones(e.est);
   if (lector.nombresYClima) AsignarClimaLocalidad(edificio);
+  UnirZonas(edificio);
   edificio.InvalidarResultados();
 }
 

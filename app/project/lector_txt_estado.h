@@ -141,4 +141,11 @@ void SeccionCapas(Estado& e);
 void SeccionComposiciones(Estado& e);
 void SeccionPruebas(Estado& e);
 
+// After the read: a building of several zones becomes one zone holding the
+// whole building (floor areas, volumes, air flows and envelope areas summed,
+// lighting figures weighted by floor area, a renovation mark kept when any
+// zone has it, every window in it), said once in the open's message. Every
+// calculation, check and save then counts the whole building once.
+void UnirZonas(Edificio& edificio);
+
 }  // namespace lectura_txt

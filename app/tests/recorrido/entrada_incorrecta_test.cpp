@@ -304,7 +304,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     const std::string distinta = control + "|" + entrada;
     if (vistos.insert(distinta).second) ++cuentaDistinta[static_cast<int>(r)];
 
-    // R27, control by control.
+    // A refused entry changes nothing and says so once, control by control.
     const Excepcion* excepcion = ExcepcionDe(control);
     EXPECT_LE(mensajes, 1u) << id << textos;
     if (excepcion == nullptr) {

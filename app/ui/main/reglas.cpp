@@ -127,7 +127,7 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
     volumen += r.Volumen_total_m3;
   }
   if (suelo == 0) {
-    fallo("Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor por ellos "
+    fallo("Faltan definir características de los suelos, (si no se quiere contabilizar intercambio de calor por ellos "
           "deben definirse como adiabáticos)",
           kEdificio, "Suelos", "Superficie");
   } else {
@@ -135,7 +135,7 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
     if (ratio < 0.9)
       fallo("Demasiado suelo definido en comparacion con el suelo habitable", kEdificio, "Suelos", "Superficie");
     if (ratio > 50)
-      fallo("Falta definir mayor superficie de suelos, (sino se quiere contabilizar intercambio de calor por parte "
+      fallo("Falta definir mayor superficie de suelos, (si no se quiere contabilizar intercambio de calor por parte "
             "ellos deben definirse como adiabáticos)",
             kEdificio, "Suelos", "Superficie");
   }
@@ -279,7 +279,7 @@ std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool resid
   if (residencial && !hayAcs) {
     motor::Rechazo r;
     r.edificio = nombre;
-    r.motivo = "Se debe definir una instalacion de ACS.";
+    r.motivo = "Se debe definir una instalación de ACS.";
     r.ventana = kInstalaciones;
     r.pestana = kInstalaciones;
     r.campo = "Servicio";

@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_LT(e.GetDatosGenerales().PerfilUso, 3);
                     },
                     Via::Comprobacion,
-                    {"Hay 2 datos que impiden el cálculo", "Edificio \"Base\": Se debe definir una instalacion de ACS.",
+                    {"Hay 2 datos que impiden el cálculo", "Edificio \"Base\": Se debe definir una instalación de ACS.",
                      kEnInstalaciones + ", campo \"Servicio\"", "grupo de huecos \"Tienda\"",
                      "ventana \"Edificio\", pestaña \"Huecos\", campo \"Tipo\""}}),
     [](const ::testing::TestParamInfo<CasoRechazo>& i) { return std::string(i.param.nombre); });

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     Filas, FilasDeComprobacion,
     ::testing::Values(
         CasoFila{"SinSuelos", [](Edificio& e) { e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 0; },
-                 "Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor "
+                 "Faltan definir características de los suelos, (si no se quiere contabilizar intercambio de calor "
                  "por ellos deben definirse como adiabáticos)"},
         CasoFila{"NoventaDeCienFallaPorPrecisionSimple",
                  [](Edificio& e) {
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Edificio& e) {
                    e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 1.9f;
                  },
-                 "Falta definir mayor superficie de suelos, (sino se quiere contabilizar intercambio de calor por "
+                 "Falta definir mayor superficie de suelos, (si no se quiere contabilizar intercambio de calor por "
                  "parte ellos deben definirse como adiabáticos)"},
         CasoFila{"VolumenDobleFalla", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 200; },
                  "La relacion entre el volumen y el suelo habitable debe ser mayor de 2"},

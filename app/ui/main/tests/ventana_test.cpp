@@ -156,7 +156,7 @@ TEST_F(Router, ResidencialSinAcsNoSeCalcula) {
   AlMostrarModal modal;
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
   ASSERT_EQ(Textos().size(), 1u);
-  EXPECT_TRUE(EnOrden(Textos()[0], {"Edificio \"Base\": Se debe definir una instalacion de ACS.",
+  EXPECT_TRUE(EnOrden(Textos()[0], {"Edificio \"Base\": Se debe definir una instalación de ACS.",
                                     "ventana \"Instalaciones\", pestaña \"Instalaciones\", campo \"Servicio\"",
                                     "No se calcula"}))
       << Textos()[0];
@@ -201,7 +201,7 @@ TEST_F(Router, TresAvisosEnOrdenEnUnaCaja) {
   EXPECT_TRUE(EnOrden(Textos()[0], {"Hay 3 datos que impiden el cálculo",
                                     "La relacion entre el volumen y el suelo habitable debe ser mayor de 2",
                                     "ventana \"Global\", pestaña \"Global/Ventilación/ACS\", campo \"Volumen total (m3)\"",
-                                    "Se debe definir una instalacion de ACS.",
+                                    "Se debe definir una instalación de ACS.",
                                     "Existe un hueco definido como escaparate en un edificio residencial.",
                                     "No se calcula"}))
       << Textos()[0];
