@@ -222,22 +222,26 @@ float AreaDeTipo(const Familia& f, const Recinto& r, std::size_t k) {
 
 std::vector<Increible> ValoresIncreibles(const Edificio& e) {
   std::vector<Increible> lista;
-  auto anadir = [&](std::string campo, std::string hoja, const char* ventana, std::string pestana, std::string m) {
-    if (!m.empty()) lista.push_back({std::move(campo), std::move(hoja), ventana, std::move(pestana), std::move(m)});
+  auto anadir = [&](std::string elemento, std::string campo, std::string hoja, const char* ventana,
+                    std::string pestana, std::string m) {
+    if (!m.empty())
+      lista.push_back(
+          {std::move(elemento), std::move(campo), std::move(hoja), ventana, std::move(pestana), std::move(m)});
   };
   constexpr const char* kGlobal = "Global/Ventilación/ACS";
 
   for (int z = 0; z < e.NumRecintos(); ++z) {
     const Recinto& r = *e.GetRecinto(z);
-    const std::string deZona = z == 0 ? "" : " de la zona " + Entre(r.Nombre);
-    anadir("Superficie útil habitable" + deZona, "Suelo_habitable_m2", "Global", kGlobal,
+    const std::string zona = z == 0 ? "" : "zona " + Entre(r.Nombre);
+    const std::string deZona = z == 0 ? "" : ", " + zona;
+    anadir(zona, "Superficie útil habitable", "Suelo_habitable_m2", "Global", kGlobal,
            Frase(Cantidad::Superficie, r.Suelo_habitable_m2));
-    anadir("Volumen" + deZona, "Volumen_total_m3", "Global", kGlobal, Frase(Cantidad::Volumen, r.Volumen_total_m3));
+    anadir(zona, "Volumen", "Volumen_total_m3", "Global", kGlobal, Frase(Cantidad::Volumen, r.Volumen_total_m3));
     for (const Familia& f : FamiliasEnvolvente())
       for (const Cara& c : f.caras) {
         const std::span<const float> v = c.areas(r);
         for (std::size_t k = 0; k < v.size(); ++k)
-          anadir(std::string(c.nombre) + ", " + Tipo(k) + deZona, c.hoja, "Edificio", f.pagina,
+          anadir(std::string(c.nombre) + ", " + Tipo(k) + deZona, "Superficie", c.hoja, "Edificio", f.pagina,
                  Frase(Cantidad::Superficie, v[k]));
       }
   }
@@ -251,7 +255,8 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
       if (!(area > 0.0f) || c == nullptr) continue;
       std::string m = Frase(Cantidad::U, c->U);
       if (c->U == 0.0f) m += ": el elemento se calcularía como un aislante perfecto";
-      anadir("U del " + std::string(f.nombre) + ", " + Tipo(k), f.hojaU, "Edificio", f.pagina, m);
+      anadir(std::string(f.nombre) + ", " + Tipo(k) + " (" + Entre(c->NombreComposicion) + ")", "U", f.hojaU,
+             "Edificio", f.pagina, m);
     }
 
   for (int g = 0; g < e.NumHuecos(); ++g) {
@@ -259,29 +264,29 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
     int ventanas = 0;
     for (const ColumnaHuecos& c : h.Columnas) ventanas += c.NumVentanas();
     if (ventanas == 0) continue;
-    const std::string del = " del hueco " + Entre(h.Nombre_hueco);
+    const std::string hueco = "hueco " + Entre(h.Nombre_hueco);
     const std::string mAncho = Frase(Cantidad::Longitud, h.Ancho_m, "el ancho");
     const std::string mAlto = Frase(Cantidad::Longitud, h.Alto_m, "el alto");
-    anadir("Ancho" + del, "Ancho_m", "Edificio", "Huecos", mAncho);
-    anadir("Alto" + del, "Alto_m", "Edificio", "Huecos", mAlto);
+    anadir(hueco, "Ancho", "Ancho_m", "Edificio", "Huecos", mAncho);
+    anadir(hueco, "Alto", "Alto_m", "Edificio", "Huecos", mAlto);
     if (!mAncho.empty() || !mAlto.empty()) continue;
     const double area = static_cast<double>(h.Ancho_m) * h.Alto_m;
     if (area == 0.0) {
-      anadir("Ancho y alto" + del, h.Ancho_m == 0.0f ? "Ancho_m" : "Alto_m", "Edificio", "Huecos",
+      anadir(hueco, "Ancho y alto", h.Ancho_m == 0.0f ? "Ancho_m" : "Alto_m", "Edificio", "Huecos",
              std::to_string(ventanas) + (ventanas == 1 ? " hueco sin superficie" : " huecos sin superficie") +
                  " (ancho " + Texto(h.Ancho_m) + " m, alto " + Texto(h.Alto_m) + " m)");
       continue;
     }
     const std::string mUno = Frase(Cantidad::SuperficieHueco, area);
-    anadir("Ancho y alto" + del, "Ancho_m", "Edificio", "Huecos", mUno);
+    anadir(hueco, "Ancho y alto", "Ancho_m", "Edificio", "Huecos", mUno);
     if (mUno.empty())
-      anadir("Número de huecos" + del, "Numero_ventanas_norte", "Edificio", "Huecos",
+      anadir(hueco, "Número de huecos", "Numero_ventanas_norte", "Edificio", "Huecos",
              Frase(Cantidad::Superficie, area * ventanas, "la superficie de todos sus huecos"));
     const float marco = h.Fraccion_marco_tanto_por_cien;
     if (marco < 100.0f)
-      anadir("U del vidrio" + del, "U_cristal_W_m2K", "Edificio", "Huecos", Frase(Cantidad::U, h.U_cristal_W_m2K));
+      anadir(hueco, "U del vidrio", "U_cristal_W_m2K", "Edificio", "Huecos", Frase(Cantidad::U, h.U_cristal_W_m2K));
     if (marco > 0.0f)
-      anadir("U del marco" + del, "U_marco_W_m2K", "Edificio", "Huecos", Frase(Cantidad::U, h.U_marco_W_m2K));
+      anadir(hueco, "U del marco", "U_marco_W_m2K", "Edificio", "Huecos", Frase(Cantidad::U, h.U_marco_W_m2K));
   }
 
   // Layers: a conductivity below 0 or past any material (0 is a layer given
@@ -292,7 +297,7 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
     for (int j = 0; j < c->NumCapas(); ++j) {
       const material* m = c->GetCapa(j);
       if (m == nullptr) continue;
-      anadir("Conductividad de " + Entre(m->Nombre_material) + " en " + Entre(c->NombreComposicion),
+      anadir("material " + Entre(m->Nombre_material) + " de " + Entre(c->NombreComposicion), "Conductividad",
              "Conductividad", "Edificio", PaginaDeSlot(slot) + ", composición por capas", Frase(Cantidad::Conductividad, m->Conductividad));
     }
   }

@@ -84,8 +84,9 @@ float AreaDeTipo(const Familia& f, const Recinto& r, std::size_t k);
 
 // A value of a building that no building can have, where it is mended.
 struct Increible {
-  std::string campo;    // as the window labels it: "Ancho del hueco «Ventana aula»"
-  std::string hoja;     // the project-file element that carries it
+  std::string elemento;  // the part it belongs to: "hueco «Ventana aula»"; "" for the building's own
+  std::string campo;     // as the window labels it: "Ancho"
+  std::string hoja;      // the project-file element that carries it
   std::string ventana;  // "Edificio", "Global"
   std::string pestana;  // "Huecos", "Global/Ventilación/ACS"
   std::string motivo;   // the whole reason: "el ancho (100000 m) pasa de ..."

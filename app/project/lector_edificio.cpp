@@ -290,7 +290,7 @@ void ComprobarSeccionesDelFichero(XMLNode vorda, const Edificio& e) {
 
 void AnotarValoresIncreibles(const Edificio& e) {
   for (const creible::Increible& v : creible::ValoresIncreibles(e))
-    Anotar(v.hoja, v.campo + ": " + v.motivo + "; se ha leído tal cual y el edificio no se podrá certificar hasta "
+    Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo + "; se ha leído tal cual y el edificio no se podrá certificar hasta "
                                                "corregirlo en la ventana «" + v.ventana + "», página «" +
                        v.pestana + "»");
 }

@@ -135,7 +135,7 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
   // Values no building has: areas, volumes, the U of elements with area,
   // the windows' sides, area and U, layers of negative conductivity.
   for (const creible::Increible& v : creible::ValoresIncreibles(e))
-    anadir(v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo);
+    p.push_back({nombre, "", v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo, v.elemento});
 
   // Envelope: opaque elements of every zone and the windows; it must have
   // area and something through which heat leaves.
@@ -155,8 +155,8 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
     const bool partes = creible::Creible(creible::Cantidad::U, h.U_cristal_W_m2K) &&
                         creible::Creible(creible::Cantidad::U, h.U_marco_W_m2K);
     if (partes && !(FunBas->CalcularUHueco(h, 0.0f, 0.0f) > 0.0f))
-      anadir("U del vidrio y del marco del hueco " + Entre(h.Nombre_hueco), "Ventana Edificio, pestaña Huecos",
-             "el hueco no tiene U: se calcularía como un aislante perfecto");
+      p.push_back({nombre, "", "U del vidrio y del marco", "Ventana Edificio, pestaña Huecos",
+                   "el hueco no tiene U: se calcularía como un aislante perfecto", "hueco «" + h.Nombre_hueco + "»"});
   }
   if (!(envolvente > 0.0))
     anadir("Superficies de la envolvente", kDondeEnvolvente,
@@ -185,9 +185,10 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
       const bool resistencia = std::isfinite(m->Resistencia_termica) && m->Resistencia_termica > 0.0f;
       // A negative conductivity is said with the values no building has.
       if (conductividad || resistencia || m->Conductividad != 0.0f) continue;
-      anadir("Conductividad de " + Entre(m->Nombre_material) + " en " + Entre(c->NombreComposicion),
-             "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
-             "la capa no tiene conductividad (0 W/mK) ni resistencia térmica");
+      p.push_back({nombre, "", "Conductividad",
+                   "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
+                   "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
+                   "material «" + m->Nombre_material + "» de «" + c->NombreComposicion + "»"});
     }
   }
   return p;
@@ -252,6 +253,7 @@ Rechazo ComoRechazo(const Problema& x) {
   r.sistema = x.sistema;
   r.motivo = x.motivo;
   r.campo = x.campo;
+  r.elemento = x.elemento;
   std::string donde = x.donde;
   if (donde.rfind("Ventana ", 0) == 0) donde = donde.substr(8);
   const std::size_t coma = donde.find(", ");

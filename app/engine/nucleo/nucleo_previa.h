@@ -26,6 +26,7 @@ struct Problema {
   std::string campo;     // the datum
   std::string donde;     // window and tab where it is mended
   std::string motivo;    // what is wrong
+  std::string elemento;  // the part it lies in ("hueco «Ventana»"); "" for the building's own data
 };
 
 // The hours of the year with occupants, as the schedules and calendar of
