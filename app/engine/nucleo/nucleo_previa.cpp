@@ -121,7 +121,7 @@ int HorasOcupadasPrevistas(const Edificio& e) {
 std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& nombre) {
   std::vector<Problema> p;
   auto anadir = [&](std::string campo, std::string donde, std::string motivo) {
-    p.push_back({nombre, "", std::move(campo), std::move(donde), std::move(motivo)});
+    p.push_back({nombre, "", std::move(campo), std::move(donde), std::move(motivo), ""});
   };
   if (e.NumRecintos() == 0) {
     anadir("Superficie útil habitable", kDondeSuperficie, "no tiene ninguna zona que calcular");
@@ -212,7 +212,7 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
       conACS = conACS || instal::ConACS(clase.servicio);
       const std::string instalacion = n > 1 ? ", instalación " + std::to_string(k + 1) : "";
       auto anadir = [&](std::string campo, std::string motivo) {
-        p.push_back({nombre, sistema->GetNombre(), std::move(campo) + instalacion, donde, std::move(motivo)});
+        p.push_back({nombre, sistema->GetNombre(), std::move(campo) + instalacion, donde, std::move(motivo), ""});
       };
       const int caldera = instal::GeneradorCaldera(clase.equipo);
       if (calor && caldera != 0 && !Positivo(caldera == 2 ? i->QcalorCaldera2 : i->QcalorCaldera1))
@@ -238,7 +238,8 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
     p.push_back({nombre, "", "Sistema de ACS", kDondeACS,
                  "tiene demanda de ACS (" + rtl::FormatGeneral(litrosACS, 7) +
                      " litros/día) y ningún sistema la cubre; añada un sistema de ACS o marque \"Con equipos por "
-                     "defecto\" en la pestaña \"Titulo\""});
+                     "defecto\" en la pestaña \"Titulo\"",
+                 ""});
   return p;
 }
 
