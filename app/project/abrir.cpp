@@ -11,6 +11,7 @@
 #include "app/model/ventana_principal.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lector_edificio.h"
+#include "app/project/lector_txt_estado.h"
 #include "app/project/lectura.h"
 #include "app/project/operaciones_ventana.h"
 #include "app/project/reinicios.h"
@@ -569,6 +570,7 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
         Form1->PonerTexto("EditVersion", version);
         try {
           (*lector)(*this, nombre);
+          lectura_txt::UnirZonas(Activo());
           lectura::AnotarValoresIncreibles(Activo());
         } catch (...) {
           Form1->PonerTexto("EditVersion", antes);

@@ -140,7 +140,6 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
   edificio.SetObstaculosRemotos(e.obs);
   if (lector.reiniciaPruebas) edificio.SetEstudioModificaciones(e.est);
   if (lector.nombresYClima) AsignarClimaLocalidad(edificio);
-  UnirZonas(edificio);
   edificio.InvalidarResultados();
 }
 

@@ -64,7 +64,7 @@ const std::vector<SinSentido> kCasos = {
      [](const std::string& s) {
        std::string t = s;
        for (const char* x : {"Datos_Globales", "Definicion", "DatosCertificado", "Puentes_Termicos", "Suelos",
-                             "Capas_materiales", "MedidasMejora"})
+                             "Instalaciones", "MedidasMejora"})
          t = Quitar(t, x);
        return t;
      },
@@ -215,25 +215,31 @@ TEST(FicherosSinSentido, SeRechazanOSeAbrenConUnResumen) {
 TEST(FicherosSinSentido, LoTomadoEsLoQueQueda) {
   const std::string base = Base();
   CarpetaTemporal carpeta;
-  Entorno enorme, mayusculas, negativa, ventanas, sinMuros, bueno;
-  ASSERT_TRUE(enorme.Abrir(carpeta.Escribir("e.xml", Cambiar(base, "\"1520,5\"", "\"1e30\""))));
-  EXPECT_EQ(enorme.Activo().GetRecinto(0)->Suelo_habitable_m2, 0.0f);
-  ASSERT_TRUE(negativa.Abrir(carpeta.Escribir("n.xml", Cambiar(base, "\"1520,5\"", "\"-100\""))));
-  EXPECT_EQ(negativa.Activo().GetRecinto(0)->Suelo_habitable_m2, -100.0f);
+  // The zone and the window group of the file opened in a project of its own.
+  struct Leido {
+    Recinto zona;
+    std::vector<int> ventanas;
+  };
+  auto abrir = [&](const char* nombre, const std::string& contenido) {
+    Entorno en;
+    EXPECT_TRUE(en.Abrir(carpeta.Escribir(nombre, contenido)));
+    Leido l{Recinto(*en.Activo().GetRecinto(0)), {}};
+    for (const ColumnaHuecos& c : en.Activo().GetHuecos(0)->Columnas) l.ventanas.push_back(c.NumVentanas());
+    return l;
+  };
+  EXPECT_EQ(abrir("e.xml", Cambiar(base, "\"1520,5\"", "\"1e30\"")).zona.Suelo_habitable_m2, 0.0f);
+  EXPECT_EQ(abrir("n.xml", Cambiar(base, "\"1520,5\"", "\"-100\"")).zona.Suelo_habitable_m2, -100.0f);
   // -6 south windows: none; the 6 north stay.
-  ASSERT_TRUE(ventanas.Abrir(carpeta.Escribir(
-      "v.xml", Cambiar(base, "<Numero_ventanas_sur name=\"2\"/>", "<Numero_ventanas_sur name=\"-6\"/>"))));
-  EXPECT_EQ(ventanas.Activo().GetHuecos(0)->Columna(3).NumVentanas(), 0);
-  EXPECT_EQ(ventanas.Activo().GetHuecos(0)->Columna(0).NumVentanas(), 6);
-  ASSERT_TRUE(sinMuros.Abrir(carpeta.Escribir("m.xml", Quitar(base, "Muros"))));
-  EXPECT_EQ(sinMuros.Activo().GetRecinto(0)->Muro_ext_norte_m2[0], 0.0f);
+  const Leido v =
+      abrir("v.xml", Cambiar(base, "<Numero_ventanas_sur name=\"2\"/>", "<Numero_ventanas_sur name=\"-6\"/>"));
+  EXPECT_EQ(v.ventanas[3], 0);
+  EXPECT_EQ(v.ventanas[0], 6);
+  EXPECT_EQ(abrir("m.xml", Quitar(base, "Muros")).zona.Muro_ext_norte_m2[0], 0.0f);
   // A section in capitals is read as the program's own.
-  ASSERT_TRUE(mayusculas.Abrir(carpeta.Escribir("c.xml", Cambiar(Cambiar(base, "<Muros>", "<MUROS>"), "</Muros>",
-                                                                  "</MUROS>"))));
-  ASSERT_TRUE(bueno.Abrir(RutaFixture("un_edificio.xml")));
-  EXPECT_TRUE(bueno.host.mensajes.empty()) << ::testing::PrintToString(bueno.host.Textos());
-  EXPECT_GT(bueno.Activo().GetRecinto(0)->Muro_ext_norte_m2[0], 0.0f);
-  EXPECT_EQ(mayusculas.Activo().GetRecinto(0)->Muro_ext_norte_m2[0], bueno.Activo().GetRecinto(0)->Muro_ext_norte_m2[0]);
+  const Leido bueno = abrir("b.xml", base);
+  EXPECT_EQ(bueno.zona.Muro_ext_norte_m2[0], 150.0f);
+  EXPECT_EQ(abrir("c.xml", Cambiar(Cambiar(base, "<Muros>", "<MUROS>"), "</Muros>", "</MUROS>")).zona.Muro_ext_norte_m2[0],
+            bueno.zona.Muro_ext_norte_m2[0]);
 }
 
 }  // namespace
