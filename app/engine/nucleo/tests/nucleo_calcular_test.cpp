@@ -130,10 +130,12 @@ TEST_F(Bloque, LasRutinasLeenLaEscalaYElRecuperadorDelBloque) {
 
 // --- The run driver ---------------------------------------------------------------------
 
-// A bare building the engine can rate: a wall, occupants in the first hour
-// of every day when it has none, default equipment for its services.
+// A bare building the engine can rate: a wall with a U, occupants in the
+// first hour of every day when it has none, default equipment for its
+// services.
 void Calculable(Edificio& e) {
   e.GetRecinto(0)->Muro_ext_sur_m2[0] = 30;
+  if (!(e.GetComposicion(0)->U > 0.0f)) e.GetComposicion(0)->U = 0.6f;  // the wall's construction
   DatosGenerales d = e.GetDatosGenerales();
   d.Equipos_Defecto = "SI";
   if (motor::HorasOcupadasPrevistas(e) == 0) {

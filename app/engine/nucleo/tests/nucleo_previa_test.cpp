@@ -102,7 +102,7 @@ class Previa : public prueba::Motor, public ::testing::WithParamInterface<CasoPr
     muro->U = 0.6f;
     e.AnadirMaterial(new material("Ladrillo", 0.115f, 0.991f, 2170, 1000, "LP", 0.116f, 10, "", "", "SI", "F"), muro);
     e.GetComposicion(FunBas->IndiceTipoElemento("MuroOtro1"))->U = 1.25f;  // the party wall
-    auto* h = new Huecos(e);
+    Huecos* h = e.GetHuecos(0);  // the group every new building has
     h->Nombre_hueco = "Ventana salón";
     h->Ancho_m = 1.5f;
     h->Alto_m = 1.25f;
