@@ -235,6 +235,11 @@ TEST(FicherosSinSentido, LoTomadoEsLoQueQueda) {
   EXPECT_EQ(v.ventanas[3], 0);
   EXPECT_EQ(v.ventanas[0], 6);
   EXPECT_EQ(abrir("m.xml", Quitar(base, "Muros")).zona.Muro_ext_norte_m2[0], 0.0f);
+  {  // without its windows the building has none, not the default group
+    Entorno en;
+    EXPECT_TRUE(en.Abrir(carpeta.Escribir("h.xml", Quitar(base, "Huecos"))));
+    EXPECT_EQ(en.Activo().NumHuecos(), 0);
+  }
   // A section in capitals is read as the program's own.
   const Leido bueno = abrir("b.xml", base);
   EXPECT_EQ(bueno.zona.Muro_ext_norte_m2[0], 150.0f);
