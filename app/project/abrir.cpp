@@ -570,6 +570,7 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
         Form1->PonerTexto("EditVersion", version);
         try {
           (*lector)(*this, nombre);
+          lectura_txt::CompletarGenerales(Activo());
           lectura_txt::UnirZonas(Activo());
           lectura::AnotarValoresIncreibles(Activo());
         } catch (...) {

@@ -191,7 +191,8 @@ constexpr std::array<const char*, 16> kSecciones = {
 // Those without which there is no building to read.
 constexpr std::array<const char*, 2> kSeccionesObligatorias = {"Datos_Generales", "Datos_Globales"};
 // Those the program always writes and reads, with what a building element
-// without them is read as.
+// without them is read as (the remote obstacles are written only when there
+// are some).
 struct SeccionEscrita {
   const char* seccion;
   const char* tomado;
@@ -199,7 +200,6 @@ struct SeccionEscrita {
 constexpr SeccionEscrita kSeccionesEscritas[] = {
     {"Definicion", "sin textos de definición, visitas ni intervenciones"},
     {"Datos_Uso", "con el perfil de uso residencial"},
-    {"Obstaculos_remotos", "sin obstáculos remotos"},
     {"Puentes_Termicos", "sin puentes térmicos"},
     {"Cubiertas", "sin cubiertas"},
     {"Muros", "sin muros"},
@@ -272,11 +272,7 @@ void ComprobarSeccionesDelFichero(XMLNode vorda, const Edificio& e) {
   std::string faltan;
   int n = 0;
   for (const SeccionEscrita& s : kSeccionesEscritas) {
-    XMLNode seccion = vorda.getChildNode(s.seccion);
-    // The oldest current files keep the remote obstacles in the general data.
-    if (seccion.isEmpty() && std::string_view(s.seccion) == "Obstaculos_remotos")
-      seccion = vorda.getChildNode("Datos_Generales").getChildNode(s.seccion);
-    if (!seccion.isEmpty()) continue;
+    if (!vorda.getChildNode(s.seccion).isEmpty()) continue;
     faltan += std::string(n++ == 0 ? "" : ", ") + "«" + s.seccion + "» (se lee " + s.tomado + ")";
   }
   if (n > 0)

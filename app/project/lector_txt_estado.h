@@ -148,4 +148,11 @@ void SeccionPruebas(Estado& e);
 // calculation, check and save then counts the whole building once.
 void UnirZonas(Edificio& edificio);
 
+// After the read: the general data the old text format does not carry and
+// that the bare building leaves without a value the program can write and
+// read back (airtightness kind, heat-recovery mass ratio, dwellings per
+// block, use) take the value a project file without them is read with, so
+// that a save and a reopen rate the building the same.
+void CompletarGenerales(Edificio& edificio);
+
 }  // namespace lectura_txt

@@ -260,6 +260,15 @@ void SeccionGlobales(Estado& e) {
 
 void SeccionPruebas(Estado& e) { LineaPrueba(e); }
 
+void CompletarGenerales(Edificio& ed) {
+  DatosGenerales d = ed.GetDatosGenerales();
+  if (d.Tipon50 != "Teorico" && d.Tipon50 != "Medido") d.Tipon50 = "Teorico";
+  if (d.ERelaMasa == 0.0f) d.ERelaMasa = 1.0f;
+  if (d.NVBloqueF == 0.0f) d.NVBloqueF = 1.0f;
+  if (d.Uso.empty()) d.Uso = "Otro";
+  ed.SetDatosGenerales(d);
+}
+
 void UnirZonas(Edificio& ed) {
   const int n = ed.NumRecintos();
   if (n <= 1) return;

@@ -100,7 +100,7 @@ inline std::string EdificioCompleto(const std::string& cuerpo) {
     return false;
   };
   std::string e = tiene("Version") ? cuerpo : kVersionActual + cuerpo;
-  for (const char* s : {"Datos_Generales", "Definicion", "Datos_Uso", "Obstaculos_remotos", "Puentes_Termicos",
+  for (const char* s : {"Datos_Generales", "Definicion", "Datos_Uso", "Puentes_Termicos",
                         "Cubiertas", "Muros", "Suelos", "Huecos", "Capas_materiales", "Composiciones", "Instalaciones"})
     if (!tiene(s)) e += std::string("<") + s + "/>";
   if (!tiene("Datos_Globales"))

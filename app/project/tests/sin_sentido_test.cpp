@@ -157,7 +157,6 @@ struct SinSeccion {
 const SinSeccion kSecciones[] = {
     {"Cubiertas", "sin cubiertas"}, {"Muros", "sin muros"},          {"Suelos", "sin suelos"},
     {"Huecos", "sin huecos"},       {"Puentes_Termicos", "sin puentes térmicos"},
-    {"Obstaculos_remotos", "sin obstáculos remotos"},
 };
 
 std::vector<SinSentido> Casos() {
