@@ -622,7 +622,7 @@ const CasoSinSentido kCasosSinSentido[] = {
     {"SinSuperficie", SinSuperficie, "no tiene superficie habitable",
      "ventana \"Global\", pestaña \"Global/Ventilación/ACS\""},
     {"SinHorasOcupadas", SinHorasOcupadas, "no tiene horas de ocupación", "ventana \"principal\", pestaña \"Perfil de uso\""},
-    {"Area1e30", AreaAbsurda, "la superficie (1E30 m2) no es una superficie real", "ventana \"Edificio\", pestaña \"Muros\""},
+    {"Area1e30", AreaAbsurda, "la superficie (1E30 m²) pasa de 1000000 m²", "ventana \"Edificio\", pestaña \"Muros\""},
     {"Conductividad0", ConductividadCero, "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
      "ventana \"Edificio\", pestaña \"Muros, composición por capas\""},
     {"DemandaACSSinSistema", ACSSinSistema, "tiene demanda de ACS (42 litros/día) y ningún sistema la cubre",
