@@ -291,17 +291,21 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
 
   // Layers: a conductivity below 0 or past any material (0 is a layer given
   // by its thermal resistance).
+  ParaCadaCapa(e, [&](int slot, const composicion& c, const material& m) {
+    anadir("material " + Entre(m.Nombre_material) + " de " + Entre(c.NombreComposicion), "Conductividad",
+           "Conductividad", "Edificio", PaginaDeSlot(slot) + ", composición por capas",
+           Frase(Cantidad::Conductividad, m.Conductividad));
+  });
+  return lista;
+}
+
+void ParaCadaCapa(const Edificio& e, const std::function<void(int slot, const composicion&, const material&)>& f) {
   for (int slot = 0; slot < Edificio::NumComposiciones; ++slot) {
     const composicion* c = e.GetComposicion(slot);
     if (c == nullptr) continue;
-    for (int j = 0; j < c->NumCapas(); ++j) {
-      const material* m = c->GetCapa(j);
-      if (m == nullptr) continue;
-      anadir("material " + Entre(m->Nombre_material) + " de " + Entre(c->NombreComposicion), "Conductividad",
-             "Conductividad", "Edificio", PaginaDeSlot(slot) + ", composición por capas", Frase(Cantidad::Conductividad, m->Conductividad));
-    }
+    for (int j = 0; j < c->NumCapas(); ++j)
+      if (const material* m = c->GetCapa(j)) f(slot, *c, *m);
   }
-  return lista;
 }
 
 bool IntercambiaCalor(const Edificio& e) {

@@ -5,6 +5,7 @@
 // rate it. A negative area, a U of 0 on an element that has area or a
 // window a hundred kilometres wide is no building.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 
 class Edificio;
 class Recinto;
+class composicion;
+class material;
 
 namespace creible {
 
@@ -102,5 +105,9 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e);
 // Whether some element with area, or some window, exchanges heat with the
 // outside air or the ground (adiabatic elements do not).
 bool IntercambiaCalor(const Edificio& e);
+
+// Every layer of every construction of the building, with the construction's
+// slot.
+void ParaCadaCapa(const Edificio& e, const std::function<void(int slot, const composicion&, const material&)>& f);
 
 }  // namespace creible

@@ -175,22 +175,16 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
            "no tiene horas de ocupación: el perfil de uso no tiene horarios; elija el perfil de uso");
 
   // Layers whose thermal resistance cannot be worked out.
-  for (int slot = 0; slot < Edificio::NumComposiciones; ++slot) {
-    const composicion* c = e.GetComposicion(slot);
-    if (c == nullptr) continue;
-    for (int j = 0; j < c->NumCapas(); ++j) {
-      const material* m = c->GetCapa(j);
-      if (m == nullptr) continue;
-      const bool conductividad = std::isfinite(m->Conductividad) && m->Conductividad > 0.0f;
-      const bool resistencia = std::isfinite(m->Resistencia_termica) && m->Resistencia_termica > 0.0f;
-      // A negative conductivity is said with the values no building has.
-      if (conductividad || resistencia || m->Conductividad != 0.0f) continue;
-      p.push_back({nombre, "", "Conductividad",
-                   "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
-                   "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
-                   "material «" + m->Nombre_material + "» de «" + c->NombreComposicion + "»"});
-    }
-  }
+  creible::ParaCadaCapa(e, [&](int slot, const composicion& c, const material& m) {
+    const bool conductividad = std::isfinite(m.Conductividad) && m.Conductividad > 0.0f;
+    const bool resistencia = std::isfinite(m.Resistencia_termica) && m.Resistencia_termica > 0.0f;
+    // A negative conductivity is said with the values no building has.
+    if (conductividad || resistencia || m.Conductividad != 0.0f) return;
+    p.push_back({nombre, "", "Conductividad",
+                 "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
+                 "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
+                 "material «" + m.Nombre_material + "» de «" + c.NombreComposicion + "»"});
+  });
   return p;
 }
 

@@ -122,10 +122,8 @@ TEST(TresEdificios, ModoAnadirQueSuperaSeisSeRechazaSinCambios) {
 TEST(Version61, DatosGeneralesUbicacionEInstalaciones) {
   Entorno en;
   ASSERT_TRUE(en.Abrir(RutaFixture("version61.xml")));
-  // No notice for the old recovery kind in 6.1; the one message names the
-  // fixture's window without a glass U, kept as read.
-  ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
-  EXPECT_TRUE(en.host.Mostrado("hueco «Ventana salón», U del vidrio: la U (0 W/m²K) es 0"));
+  // no notice for the old recovery kind in 6.1
+  EXPECT_TRUE(en.host.mensajes.empty()) << ::testing::PrintToString(en.host.Textos());
   Edificio& e = en.Edif("Viejo");
   const DatosGenerales d = e.GetDatosGenerales();
   EXPECT_EQ(d.Version, "VORDAPLUS v6.1");

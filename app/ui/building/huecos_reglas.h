@@ -149,6 +149,10 @@ const char* ImagenTipo(int tipoHueco);
 void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h);
 // The five geometry edits (key "Long", two decimals, stored as shown).
 void GuardarGeometria(Formulario& f, Edificio& e, Huecos& h);
+// Width and height: sides that would make each window of the group larger
+// than any window (creible::Cantidad::SuperficieHueco) are refused with one
+// box; both sides, and the edits, keep what they had.
+void GuardarLados(Formulario& f, Edificio& e, Huecos& h);
 // The renovated mark and the thermal edits the page leaves editable: the
 // frame fraction and the glazing solar factor always, the glazing U for
 // "Otros", the frame U for "Otros", the permeability for joint kind 0.

@@ -13,28 +13,8 @@ using namespace prueba_instalaciones;
 
 namespace {
 
-// A split unit of 4 kW (heat and cold) drawing 1 kW, with flat curves:
-// capacity and input factors 1, part-load factor equal to the load ratio.
-Instalaciones Split() {
-  Instalaciones i;
-  i.Seleccion = "Equipo Split";
-  i.NEquipos = 1;
-  i.QFrioTot1 = 4.0f;
-  i.QFrioSen1 = 4.0f;
-  i.WeFrio1 = 1.0f;
-  i.Fabricante = "Defecto";
-  i.eR0 = 1.0f;
-  i.aR0 = 1.0f;
-  i.bR0 = 1.0f;
-  i.cR1 = 1.0f;
-  i.QcalorBC1 = 4.0f;
-  i.WeCalor1 = 1.0f;
-  i.TeCambio = -50.0f;
-  i.aaQ0 = 1.0f;
-  i.baQ0 = 1.0f;
-  i.cQ1 = 1.0f;
-  return i;
-}
+// A split unit of 4 kW (heat and cold) drawing 1 kW, with flat curves.
+Instalaciones Split() { return AireAire("Equipo Split", 4.0f, 4.0f, 1.0f); }
 
 // A generator given by its seasonal efficiency of 3, burning `combustible`.
 Instalaciones Estacional(const char* combustible) {

@@ -212,7 +212,7 @@ TEST_F(EditorEdificioMarco, RefusedResultsShowOneBoxAndGoBackToTitulo) {
   const std::string caja = host.Textos()[0];
   std::size_t desde = 0;
   for (const std::string& parte : {std::string("Hay 3 datos que impiden el cálculo"), comprobacion,
-                                  std::string("Se debe definir una instalacion de ACS."),
+                                  std::string("Se debe definir una instalación de ACS."),
                                   std::string("campo \"Servicio\""),
                                   std::string("Existe un hueco definido como escaparate en un edificio residencial."),
                                   std::string("pestaña \"Huecos\""), std::string("No se calcula")}) {
@@ -244,7 +244,7 @@ TEST_F(EditorEdificioMarco, ResidentialWithHotWaterAndAShopWindowShowsOnlyThatBo
   EXPECT_NE(host.Textos()[0].find("Existe un hueco definido como escaparate en un edificio residencial."),
             std::string::npos)
       << host.Textos()[0];
-  EXPECT_EQ(host.Textos()[0].find("instalacion de ACS"), std::string::npos) << host.Textos()[0];
+  EXPECT_EQ(host.Textos()[0].find("instalación de ACS"), std::string::npos) << host.Textos()[0];
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
 }
 
