@@ -670,7 +670,7 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
       c->setInsertPolicy(QComboBox::NoInsert);
       Vigilar(c->lineEdit());
       Guardar(QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this](const QString& t) {
-        texto_ = DeQString(t);
+        texto_ = guardar_ ? guardar_(DeQString(t)) : DeQString(t);
         itemIndex_ = items_.IndexOfExacto(texto_);
         if (OnChange) OnChange(this);
       }));
@@ -689,7 +689,7 @@ void TComboBox::Reconstruir() {
   {
     QSignalBlocker b(c);
     c->clear();
-    for (int i = 0, n = items_.Count(); i < n; ++i) c->addItem(AQString(items_[i]));
+    for (int i = 0, n = items_.Count(); i < n; ++i) c->addItem(AQString(EnPantalla(items_[i])));
   }
   if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
   Mostrar();
@@ -702,9 +702,24 @@ void TComboBox::Mostrar() {
   c->setCurrentIndex(itemIndex_);
   if (style_ == csDropDown && c->lineEdit()) {
     QSignalBlocker be(c->lineEdit());
-    c->lineEdit()->setText(AQString(texto_));
+    c->lineEdit()->setText(AQString(EnPantalla(texto_)));
   }
   porCodigo_ = false;
+}
+
+std::string TComboBox::EnPantalla(std::string_view guardado) const {
+  return mostrar_ ? mostrar_(guardado) : std::string(guardado);
+}
+
+void TComboBox::SetTraduccion(Traduccion mostrar, Traduccion guardar) {
+  mostrar_ = std::move(mostrar);
+  guardar_ = std::move(guardar);
+  Reconstruir();
+}
+
+std::string TComboBox::TextoEnPantalla() const {
+  if (style_ == csDropDown && Combo()->lineEdit()) return DeQString(Combo()->lineEdit()->text());
+  return DeQString(Combo()->currentText());
 }
 
 std::string TComboBox::Text() const {

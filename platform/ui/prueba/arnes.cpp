@@ -232,7 +232,12 @@ bool ElegirItem(TComboBox* c, int indice) {
   return true;
 }
 
-bool ElegirItem(TComboBox* c, std::string_view texto) { return ElegirItem(c, c->Items->IndexOfExacto(texto)); }
+bool ElegirItem(TComboBox* c, std::string_view texto) {
+  // By the text the program keeps, or by the one the user reads.
+  int i = c->Items->IndexOfExacto(texto);
+  if (i < 0) i = c->Combo()->findText(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())), Qt::MatchExactly);
+  return ElegirItem(c, i);
+}
 
 bool ElegirItem(TRadioGroup* g, int indice) {
   if (!Utilizable(g) || indice < 0 || indice >= g->Items->Count()) return false;
