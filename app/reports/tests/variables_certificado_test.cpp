@@ -70,9 +70,9 @@ TEST_F(VariablesCertificado, ReferenciaCatastralYNormativa) {
   };
   for (const Caso& c : {Caso{"1234567VK4713S0001AB", "NBE-CT-79", "1234567VK4713S0001AB", "NBE-CT-79"},
                         Caso{"", "", "9872023VK4797A0001, 9872024VK4797A0002",
-                             "Edificación: ANTE_NBE_CT_79. Instalaciones térmicas: RD_1490_1975"},
+                             "Edificación: Anterior a NBE-CT-79. Instalaciones térmicas: RD 1490/1975"},
                         Caso{"", "Ninguna", "9872023VK4797A0001, 9872024VK4797A0002",
-                             "Edificación: ANTE_NBE_CT_79. Instalaciones térmicas: RD_1490_1975"}}) {
+                             "Edificación: Anterior a NBE-CT-79. Instalaciones térmicas: RD 1490/1975"}}) {
     SCOPED_TRACE(c.refcat);
     Datos([&](DatosGenerales& d) {
       d.ReferenciaCatastral = c.texto;

@@ -159,8 +159,9 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   ASSERT_FALSE(referencia.empty());
   const std::string fecha = form->DateTimePicker1->Text();
   ASSERT_TRUE(std::regex_match(fecha, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4}"))) << fecha;
-  const std::string normativa = "Edificación: " + form->CBConstruccion->Text() +
-                                ". Instalaciones térmicas: " + form->CBInstTermicas->Text();
+  // The regulations as the title page shows them.
+  const std::string normativa = "Edificación: " + form->CBConstruccion->TextoEnPantalla() +
+                                ". Instalaciones térmicas: " + form->CBInstTermicas->TextoEnPantalla();
 
   Documento cert, inf;
   Imprimir(p, cert, inf);

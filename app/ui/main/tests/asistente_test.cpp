@@ -40,6 +40,23 @@ TEST_F(AsistenteCaja, ElPeriodoSeFijaPorElTipoDeCertificadoEnCadaApertura) {
   }
 }
 
+// The periods read as Spanish; the generator looks the stored name up in
+// the default-U file, and a typed text goes as typed.
+TEST_F(AsistenteCaja, ElPeriodoMostradoBuscaSuNombreDelFichero) {
+  AbrirCaja();
+  const std::vector<std::pair<std::string, std::string>> casos = {{"Antes de 1979", "Antes_1979"},
+                                                                  {"1979-2013", "1979-2013"},
+                                                                  {"2013-2019", "2013-2019"},
+                                                                  {"Después de 2019", "Despues_2019"}};
+  for (const auto& [mostrado, guardado] : casos) {
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->CBAnoConst, mostrado));
+    EXPECT_EQ(form->CBAnoConst->TextoEnPantalla(), mostrado);
+    EXPECT_EQ(form->LeerEntradasAsistente().periodo, guardado);
+  }
+  ASSERT_TRUE(Escribir(form->CBAnoConst, "despues 2019"));
+  EXPECT_EQ(form->LeerEntradasAsistente().periodo, "despues 2019");
+}
+
 TEST_F(AsistenteCaja, GruposVisiblesYTiposDeSueloYCubiertaPorUso) {
   struct Caso {
     int uso;

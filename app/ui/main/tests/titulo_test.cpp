@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include "app/ui/main/reglas.h"
 #include "app/ui/main/tests/ventana_prueba.h"
 #include "platform/rtl/ficheros.h"
@@ -438,6 +440,48 @@ TEST_F(Catastro, ProteccionMuestraYVaciaInalterables) {
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(Pulsar(form->Button1));
   EXPECT_EQ(form->SGInalterables->RowCount(), 6);
   EXPECT_EQ(form->SGInalterables->Height(), 4 * 24 + 3);
+}
+
+// The lists of stored texts read as Spanish: what the user picks by its
+// display text is stored under the program's own text, and shown again as
+// the display text.
+TEST_F(IdaVuelta, LasListasMuestranTextosYGuardanLosDelPrograma) {
+  struct Caso {
+    ui::TTabSheet* pagina;
+    ui::TComboBox* lista;
+    const char* mostrado;
+    const char* guardado;
+    std::string DatosGenerales::*campo;
+  };
+  const Caso casos[] = {
+      {form->TabSheet5, form->CBTipo_certificado, "Proyecto: nueva construcción", "ProyectoNuevaConstruccion",
+       &DatosGenerales::TipoCertificado},
+      {form->TabSheet5, form->CBTipo_certificado, "Obra terminada: reforma", "ObraReforma",
+       &DatosGenerales::TipoCertificado},
+      {form->TabSheet2, form->CBConstruccion, "CTE DB-HE 2013", "CTE_DB_HE_2013", &DatosGenerales::NormativaEdificacion},
+      {form->TabSheet2, form->CBInstTermicas, "Anterior al RD 1490/1975", "ANTE_RD_1490_1975",
+       &DatosGenerales::NormativaInstalaciones},
+      {form->TabSheet3, form->CBTitulacion, "Ingeniería de Telecomunicación", "Ingeniería dde Telecomunicación",
+       &DatosGenerales::Certificador_Profesion},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mostrado);
+    Ver(c.pagina);
+    ASSERT_TRUE(ElegirItem(c.lista, c.mostrado));
+    form->GuardarDatosGenerales();
+    EXPECT_EQ(Activo().GetDatosGenerales().*c.campo, c.guardado);
+    form->MostrarDatosGenerales();
+    EXPECT_EQ(c.lista->TextoEnPantalla(), c.mostrado);
+    EXPECT_EQ(c.lista->Text(), c.guardado);
+  }
+  // No list item shows a stored name.
+  for (ui::TComboBox* l : {form->CBTipo_certificado, form->CBUsoNuevo, form->CBConstruccion, form->CBInstTermicas})
+    for (int i = 0; i < l->Combo()->count(); ++i) {
+      const std::string t = l->Combo()->itemText(i).toStdString();
+      EXPECT_EQ(t.find('_'), std::string::npos) << t;
+      EXPECT_EQ(t.find("Construccion"), std::string::npos) << t;
+    }
+  EXPECT_EQ(form->CBUsoNuevo->Combo()->itemText(0).toStdString(), "Residencial público");
 }
 
 TEST_F(Catastro, TipoDeCertificadoBorraResultadosYMuestraReforma) {
