@@ -88,9 +88,9 @@ const std::array<BotonCopia, 72>& BotonesCopia() {
 
 std::string TituloCopia(int origen) {
   switch (origen) {
-    case 1: return "Colpiar Laborable";
-    case 2: return "Colpiar Sabado";
-    case 3: return "Colpiar Domingo";
+    case 1: return "Copiar Laborable";
+    case 2: return "Copiar Sábado";
+    case 3: return "Copiar Domingo";
     default: return "E" + std::to_string(origen);
   }
 }

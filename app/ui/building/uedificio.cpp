@@ -113,7 +113,7 @@ TDefEdificio::~TDefEdificio() {
 
 void TDefEdificio::CrearMarco() {
   PageControl1 = Poner<TPageControl>(this, "PageControl1", 0, 0, 1260, 860);
-  TSTituloAutor = Hoja(PageControl1, "TSTituloAutor", "Titulo");
+  TSTituloAutor = Hoja(PageControl1, "TSTituloAutor", "Título");
   TSGlobales = Hoja(PageControl1, "TSGlobales", "Global");
   TSEdificio = Hoja(PageControl1, "TSEdificio", "Edificio");
   TSEquipos = Hoja(PageControl1, "TSEquipos", "Instalaciones");
@@ -128,7 +128,7 @@ void TDefEdificio::CrearMarco() {
   TabSheet1 = Hoja(PageControl2, "TabSheet1", "Global/Ventilación/ACS");
   TabSheetIlu = Hoja(PageControl2, "TabSheetIlu", "Iluminación");
   TabSheet3 = Hoja(PageControl2, "TabSheet3", "Coef. operacionales y funcionales");
-  TabSheet2 = Hoja(PageControl2, "TabSheet2", "Imagenes");
+  TabSheet2 = Hoja(PageControl2, "TabSheet2", "Imágenes");
 
   PageControl4 = new TPageControl(TSEdificio, "PageControl4");
   PageControl4->SetAlign(alClient);

@@ -68,7 +68,7 @@ struct EntradasAsistente {
   Suelo tipoSuelo = Suelo::Terreno;
   // "Instalación".
   std::string instalacion;         // text of CBInstalacion
-  bool individual = true;          // RadioButton1 "Individdual" (else RadioButton3 "Colectiva")
+  bool individual = true;          // RadioButton1 "Individual" (else RadioButton3 "Colectiva")
   std::string fotovoltaica = "0";  // EditFV
   // "Terciario".
   std::string calidadAire = "IDA2";      // ComboBox1

@@ -32,11 +32,11 @@ struct EncabezadoCatastro {
   const char* c2;
 };
 const EncabezadoCatastro kEncabezados[] = {
-    {"DGC", "Parcela (14 nº ó mayusculas)", "Inmueble (4 nº y 2 mayusculas)", "Parte (3 a 36 nº ó letras incluidos -_)"},
-    {"AFA", "Parcela (8 nº)", "Inmueble (2 nº ó mayus. + 8 nº + 2 mayus.)", "Parte (3 a 36 nº ó letras incluidos -_)"},
+    {"DGC", "Parcela (14 nº ó mayúsculas)", "Inmueble (4 nº y 2 mayúsculas)", "Parte (3 a 36 nº ó letras incluidos -_)"},
+    {"AFA", "Parcela (8 nº)", "Inmueble (2 nº ó mayús. + 8 nº + 2 mayús.)", "Parte (3 a 36 nº ó letras incluidos -_)"},
     {"BFA", "Parcela (12 nº)", "Inmueble (4 nº)", "Parte (3 a 36 nº y letras incluidos -_)"},
-    {"GFA", "Parcela (9 nº)", "Inmueble (7 nº + 1 mayuscula)", "Parte (3 a 36 nº y letras incluidos -_)"},
-    {"RRTN", "Parcela (9 nº)", "Inmueble (18 nº + 2 mayusculas)", "Parte (3 a 36 nº y letras incluidos -_)"},
+    {"GFA", "Parcela (9 nº)", "Inmueble (7 nº + 1 mayúscula)", "Parte (3 a 36 nº y letras incluidos -_)"},
+    {"RRTN", "Parcela (9 nº)", "Inmueble (18 nº + 2 mayúsculas)", "Parte (3 a 36 nº y letras incluidos -_)"},
 };
 
 // The certifier file's elements and the general-data field of each.

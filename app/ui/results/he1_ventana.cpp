@@ -70,7 +70,7 @@ TForm1& THE1::Principal() const { return dynamic_cast<TForm1&>(*Form1); }
 
 void THE1::CrearControles() {
   PageControl1 = Poner<TPageControl>(this, "PageControl1", 0, 0, 1260, 860);
-  TSTituloAutor = Pagina(PageControl1, "TSTituloAutor", "Titulo");
+  TSTituloAutor = Pagina(PageControl1, "TSTituloAutor", "Título");
   TSGlobales = Pagina(PageControl1, "TSGlobales", "Global");
   TSEdificio = Pagina(PageControl1, "TSEdificio", "Edificio");
   TSEquipos = Pagina(PageControl1, "TSEquipos", "Instalaciones");

@@ -41,8 +41,8 @@ void TResultadosT::CrearMensuales() {
   RGTipoResultado = Crear<TRadioGroup>(p, "RGTipoResultado", 573, 4, 460, 100);
   RGTipoResultado->SetCaption("Tipo resultado");
   RGTipoResultado->SetColumns(2);
-  RGTipoResultado->Items->Assign(std::vector<std::string>{"Energia Final", "Energía primaria",
-                                                          "Energia primaria no renovable",
+  RGTipoResultado->Items->Assign(std::vector<std::string>{"Energía final", "Energía primaria",
+                                                          "Energía primaria no renovable",
                                                           "Energía primaria renovable", "Emisiones CO2"});
   // Set before the handlers are bound: nothing is filled yet.
   RGSeleccion->SetItemIndex(0);
@@ -51,7 +51,7 @@ void TResultadosT::CrearMensuales() {
   SpeedButton1 = Crear<TSpeedButton>(p, "SpeedButton1", 1043, 14, 170, 28);
   SpeedButton1->SetCaption("Guardar todas las tablas");
   SpeedButton3 = Crear<TSpeedButton>(p, "SpeedButton3", 1043, 54, 170, 28);
-  SpeedButton3->SetCaption("Guardar la tablas visibles");
+  SpeedButton3->SetCaption("Guardar las tablas visibles");
 
   SGMensual_Cale = RejillaMensual(p, "SGMensual_Cale", 7, 113, 1026, 304, 12, 64);
   SGDemanda_Mensual = RejillaMensual(p, "SGDemanda_Mensual", 8, 544, 1025, 49, 4, 64);

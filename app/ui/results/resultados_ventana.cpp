@@ -243,7 +243,7 @@ TPanel* PanelBlanco(TWinControl* padre, const char* nombre, int x, int y, int w,
 
 void TResultadosT::CrearControles() {
   PageControl1 = Crear<TPageControl>(this, "PageControl1", 0, 0, 1260, 860);
-  TSTituloAutor = Pagina(PageControl1, "TSTituloAutor", "Titulo");
+  TSTituloAutor = Pagina(PageControl1, "TSTituloAutor", "Título");
   TSGlobales = Pagina(PageControl1, "TSGlobales", "Global");
   TSEdificio = Pagina(PageControl1, "TSEdificio", "Edificio");
   TSEquipos = Pagina(PageControl1, "TSEquipos", "Instalaciones");

@@ -77,7 +77,7 @@ void Nominales(TWinControl* p, const std::string& nombre, const std::vector<cons
 
 TbdEquipos::TbdEquipos(const TTEquipos::DestinoPanel& destino) : TForm("bdEquipos"), destino_(destino) {
   bdEquipos = this;
-  SetCaption("bdEquipos");
+  SetCaption("Base de datos de equipos");
   SetBounds(0, 0, 1200, 860);
   CrearControles();
   EnlazarEventos();

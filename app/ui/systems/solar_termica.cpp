@@ -35,7 +35,7 @@ DimensionadoSolar DimensionarSolarTermico(float superficie, float perdidaColecto
       {"EditPerdCalorTuberias", &D::PerdCalor_Tub_ST, texto(0.2f, 2)},
   };
   const float potencia = 60 * s * 4184 * 15 * 0.7f * (1 / 3600.0f);
-  d.rotuloIntercambiador = "Pot (" + texto(potencia, 0) + "W) Tcapta,e(60ºC) Tload,e(45º)";
+  d.rotuloIntercambiador = "Pot (" + texto(potencia, 0) + "W) Tcapta,e(60ºC) Tconsumo,e(45ºC)";
   return d;
 }
 

@@ -117,7 +117,7 @@ void TTEquipos::CrearControles() {
     const char* nombre;
     const char* texto;
   };
-  for (const Pagina& p : std::initializer_list<Pagina>{{&TSTituloAutor, "TSTituloAutor", "Titulo"},
+  for (const Pagina& p : std::initializer_list<Pagina>{{&TSTituloAutor, "TSTituloAutor", "Título"},
                                                        {&TSGlobales, "TSGlobales", "Global"},
                                                        {&TSEdificio, "TSEdificio", "Edificio"},
                                                        {&TSEquipos, "TSEquipos", "Instalaciones"},
@@ -254,7 +254,7 @@ void TTEquipos::CrearIzquierda() {
   SBOjocerrado->Hide();
   SpeedButton16 = BotonRapido(GroupBox4, "SpeedButton16", 80, 22, "i", "Datos del sistema");
 
-  RGModo_Vision2 = Poner<TRadioGroup>(Panel3, "RGModo_Vision2", 6, 500, 240, 62, "ModoTrabajo");
+  RGModo_Vision2 = Poner<TRadioGroup>(Panel3, "RGModo_Vision2", 6, 500, 240, 62, "Modo de trabajo");
   RGModo_Vision2->Items->Assign(std::vector<std::string>{"Simplificado", "Completo"});
   SBBaseDatosEquipos = BotonRapido(Panel3, "SBBaseDatosEquipos", 6, 570, "BD", "Abrir proyecto");
 }

@@ -192,7 +192,7 @@ void TTEquipos::CrearPanelRefri() {
   Etiqueta(timp, "Label123", "Refrig(ºC)", 8, 22);
   Edicion(timp, "EditTimpRefriRefri", 80, 18, 40, "7");
 
-  TGroupBox* potencia = Grupo(g1, "PfrioPotRefri", "Datos niminales del equipo", 8, 44, 344, 98);
+  TGroupBox* potencia = Grupo(g1, "PfrioPotRefri", "Datos nominales del equipo", 8, 44, 344, 98);
   Etiqueta(potencia, "Label70", "Total refrigeración (kW)", 8, 22);
   Pista(Edicion(potencia, "EditQTRefRefri", 180, 18, 60, "10"), kPistaFrio);
   Etiqueta(potencia, "Label71", "Sensible refrigeración (kW)", 8, 46);
@@ -213,7 +213,7 @@ void TTEquipos::CrearPanelRefri() {
   Etiqueta(g2, "Label40", "Equipo comercial", 196, 22)->Hide();
   BotonRapido(g2, "SpeedButton10", 324, 16, "E", "Equipo comercial")->Hide();
   Edicion(g2, "EditNombreEqRefri2", 196, 40, 120, "Defecto")->Hide();
-  TGroupBox* potencia2 = Grupo(g2, "PfrioPotRefri2", "Datos niminales del equipo", 8, 44, 340, 98);
+  TGroupBox* potencia2 = Grupo(g2, "PfrioPotRefri2", "Datos nominales del equipo", 8, 44, 340, 98);
   Etiqueta(potencia2, "LTotalRefri2", "Total refrigeración (kW)", 8, 22);
   Pista(Edicion(potencia2, "EditQTRefRefri2", 180, 18, 60, "10"), kPistaFrio);
   Etiqueta(potencia2, "LSensibleRefri2", "Sensible refrigeración (kW)", 8, 46);

@@ -112,7 +112,7 @@ void TTEquipos::CrearPestanasSolares() {
        {"ACS", "Calefaccion", "ACS+Calefaccion", "Refrigeracion", "Calefac+Refrigeracion"}, "Refrigeracion",
        csDropDown)
       ->Hide();
-  auto* rg2 = Poner<TRadioGroup>(p, "RadioGroup2", 880, 10, 200, 60, "Instalación fotovoltáica");
+  auto* rg2 = Poner<TRadioGroup>(p, "RadioGroup2", 880, 10, 200, 60, "Instalación fotovoltaica");
   rg2->Items->Assign(std::vector<std::string>{"Existe ", "No existe"});
   rg2->Hide();
 
@@ -163,7 +163,7 @@ void TTEquipos::CrearPestanasSolares() {
     Etiqueta(g10, x.etiqueta, x.texto, 545, y + 4)->SetWidth(240);
     TEdit* e = Edicion(g10, x.edit, 800, y, 80, "");
     if (std::string(x.edit) == "EditEfiInterST")
-      Etiqueta(g10, "LabelIntercambiador", "Pot (0W) Tcapt,e(60ºC) Tload,e(45º)", 890, y + 4)->SetWidth(270);
+      Etiqueta(g10, "LabelIntercambiador", "Pot (0W) Tcapta,e(60ºC) Tconsumo,e(45ºC)", 890, y + 4)->SetWidth(270);
     y += 24;
     e->SetReadOnly(std::string(x.edit) != "EditCaudalRecirST");
   }

@@ -79,8 +79,8 @@ TEST(PaginaUsoReglas, CopyButtons) {
   EXPECT_EQ(nombres.size(), 72u);
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(porDestino[static_cast<std::size_t>(d)], 8);
   EXPECT_TRUE(nombres.count("Button3") && nombres.count("Button75") && !nombres.count("Button74"));
-  EXPECT_EQ(TituloCopia(1), "Colpiar Laborable");
-  EXPECT_EQ(TituloCopia(3), "Colpiar Domingo");
+  EXPECT_EQ(TituloCopia(1), "Copiar Laborable");
+  EXPECT_EQ(TituloCopia(3), "Copiar Domingo");
   EXPECT_EQ(TituloCopia(7), "E7");
 }
 

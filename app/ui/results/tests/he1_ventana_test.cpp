@@ -275,7 +275,7 @@ TEST_F(VentanaHE1Test, LaSuperficieDelPrimerRecintoSubeSYConservaLosResultados) 
   EXPECT_EQ(Edif("Viejo").GetDatosGenerales().SuperficieTotalHE5, 1500.0f);
   EXPECT_TRUE(Edif("Viejo").TieneResultados());
   EXPECT_TRUE(Edif("Viejo").GetCalculo()->Base().TieneResultados());
-  EXPECT_EQ(v->Label5->Caption(), "Es obligatoria la instalación fotovoltáica por ser la superficie mayor o igual a 1000 m2");
+  EXPECT_EQ(v->Label5->Caption(), "Es obligatoria la instalación fotovoltaica por ser la superficie mayor o igual a 1000 m2");
   EXPECT_EQ(v->Label45->Caption(), "La potencia en función de la superficie total sería 7,5 kW");
   EXPECT_EQ(v->Label30->Caption(), "Cumple");  // P2 is 0
   // An area at or above the zone's stays.

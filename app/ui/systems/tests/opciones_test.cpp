@@ -214,7 +214,7 @@ TEST(SolarTermicaDefecto, MilLitrosEnUnaVivienda) {
   EXPECT_EQ(Texto(s, "EditAAColector"), "0,7220");
   EXPECT_EQ(Texto(s, "EditBBColector"), "5,5030");
   EXPECT_EQ(Texto(s, "EditCCColector"), "0,0270");
-  EXPECT_EQ(s.rotuloIntercambiador, "Pot (13180W) Tcapta,e(60ºC) Tload,e(45º)");
+  EXPECT_EQ(s.rotuloIntercambiador, "Pot (13180W) Tcapta,e(60ºC) Tconsumo,e(45ºC)");
   DatosGenerales r = d;
   r.Tipo_Inst_ST = 7;
   AplicarSolarTermicaDefecto(r, s, 2);
@@ -246,7 +246,7 @@ TEST(SolarTermicaDefecto, ColectoresPorUsoYDemanda) {
     if (c.colectores == 0) {
       EXPECT_EQ(Texto(s, "EditVolumenDS"), "0");
       EXPECT_EQ(Texto(s, "EditUADS"), "0,00");
-      EXPECT_EQ(s.rotuloIntercambiador, "Pot (0W) Tcapta,e(60ºC) Tload,e(45º)");
+      EXPECT_EQ(s.rotuloIntercambiador, "Pot (0W) Tcapta,e(60ºC) Tconsumo,e(45ºC)");
     }
   }
   for (int item : {0, 1, 2, 3, 4}) {

@@ -611,7 +611,7 @@ TEST_F(DimensionadoSolarTermicoVentana, AlEntrarYSalirDeLosCaptadores) {
   Salir(Edit("EditSupColector"));
   EXPECT_EQ(Texto("EditCaudalColectorST"), "400") << "an empty area counts 2 m2";
   EXPECT_EQ(Texto("EditUADS"), "4,18");
-  EXPECT_EQ(v.Buscar<ui::TLabel>("LabelIntercambiador")->Caption(), "Pot (5858W) Tcapta,e(60ºC) Tload,e(45º)");
+  EXPECT_EQ(v.Buscar<ui::TLabel>("LabelIntercambiador")->Caption(), "Pot (5858W) Tcapta,e(60ºC) Tconsumo,e(45ºC)");
   const DatosGenerales d = Activo().GetDatosGenerales();
   EXPECT_EQ(d.N_colec_term, 4);
   EXPECT_EQ(d.Caudal_Col_ST, 400.0f);
