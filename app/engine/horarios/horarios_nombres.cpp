@@ -142,4 +142,30 @@ bool EsVariableFija(std::string_view texto) {
   return false;
 }
 
+namespace {
+
+// Parts of names as the program keeps them, and as they are shown.
+struct Arreglo {
+  std::string_view nombre, mostrado;
+};
+constexpr Arreglo kArreglos[] = {
+    {"Calor iuminación", "Calor iluminación"},
+    {"fotovoltáico", "fotovoltaico"},
+    {"Fotovoltáica", "Fotovoltaica"},
+};
+
+std::string Cambiar(std::string_view texto, bool aMostrado) {
+  std::string r(texto);
+  for (const Arreglo& a : kArreglos) {
+    const std::string_view de = aMostrado ? a.nombre : a.mostrado, a_ = aMostrado ? a.mostrado : a.nombre;
+    for (std::size_t p = r.find(de); p != std::string::npos; p = r.find(de, p + a_.size())) r.replace(p, de.size(), a_);
+  }
+  return r;
+}
+
+}  // namespace
+
+std::string TextoMostrado(std::string_view nombre) { return Cambiar(nombre, true); }
+std::string NombreDeTexto(std::string_view mostrado) { return Cambiar(mostrado, false); }
+
 }  // namespace horarios
