@@ -160,10 +160,10 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 
   v.visibles["PUDefectoCubiertasExistentes"] = d.ModoTrabajo != "Nuevo";
   MostrarLimites(v, kLimites, limites);
-  v.indices["CBTechosHzTipo"] = c.CubiertasHz;
+  v.indices["CBTechosHzTipo"] = IndiceTiposEnUso(c.CubiertasHz);
   v.indices["CBColorCubiertas"] = c.NColorCubiertasExt;
-  v.indices["CBTechosInclTipo"] = c.CubiertasIncl;
-  v.indices["CBTechosOtrosTipo"] = c.CubiertasOtras;
+  v.indices["CBTechosInclTipo"] = IndiceTiposEnUso(c.CubiertasIncl);
+  v.indices["CBTechosOtrosTipo"] = IndiceTiposEnUso(c.CubiertasOtras);
 
   for (std::size_t n = 0; n < std::size(kHorizontales); ++n) {
     const TipoHorizontal& t = kHorizontales[n];

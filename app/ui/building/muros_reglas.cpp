@@ -137,9 +137,9 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 
   v.visibles["PUDefectoMurosExistentes"] = d.ModoTrabajo != "Nuevo";
   MostrarLimites(v, kLimites, limites);
-  v.indices["CBMurosTipo"] = c.MurosExt;
+  v.indices["CBMurosTipo"] = IndiceTiposEnUso(c.MurosExt);
   v.indices["CBColorMuro"] = c.NColorMurosExt;
-  v.indices["CBMurosOtrosTipo"] = c.MurosOtros;
+  v.indices["CBMurosOtrosTipo"] = IndiceTiposEnUso(c.MurosOtros);
 
   // Exterior types: constructions and areas, every type; boxes of the types in use.
   for (std::size_t n = 0; n < std::size(kTipos); ++n) {

@@ -146,8 +146,8 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 
   v.visibles["PUDefectoSuelosExistentes"] = d.ModoTrabajo != "Nuevo";
   MostrarLimites(v, kLimites, limites);
-  v.indices["CBSuelosTipo"] = c.SuelosTerreno;
-  v.indices["CBSuelosOtrosTipo"] = c.SuelosOtros;
+  v.indices["CBSuelosTipo"] = IndiceTiposEnUso(c.SuelosTerreno);
+  v.indices["CBSuelosOtrosTipo"] = IndiceTiposEnUso(c.SuelosOtros);
 
   for (std::size_t n = 0; n < std::size(kTerreno); ++n) {
     const TipoTerreno& t = kTerreno[n];

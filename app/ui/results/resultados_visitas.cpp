@@ -296,6 +296,9 @@ void TResultadosT::MostrarPestanasVisitasObservaciones() {
   const DatosGenerales d = Principal().Gestor->activo->GetDatosGenerales();
   const auto visitas = reglas_visitas::Subpaginas(d.NumeroVisitas);
   const auto observaciones = reglas_visitas::Subpaginas(d.NumeroObservaciones);
+  // Until a count is chosen there is no visit or observation to show.
+  PageControl8->SetVisible(visitas.primera);
+  PageControl10->SetVisible(observaciones.primera);
   TabSheet28->SetTabVisible(visitas.segunda);
   TabSheet29->SetTabVisible(visitas.tercera);
   TabSheet31->SetTabVisible(observaciones.segunda);
