@@ -2,6 +2,8 @@
 
 #include "app/reports/descripcion/capitulos.h"
 
+#include "app/entry/rutinas/basicas/reglas.h"
+
 namespace descripcion {
 
 namespace {
@@ -36,13 +38,15 @@ Lineas CapituloCondicionesExteriores(const Entrada& en) {
   Capitulo c("Condiciones Exteriores : ");
   Bloque& b = c.bloque;
   const Localizacion &a = en.A.localizacion, &bb = en.B.localizacion, &d = en.D.localizacion;
-  b.Texto("        Codigo Postal", en.A.general.CodigoPostal, en.B.general.CodigoPostal, en.D.general.CodigoPostal, "");
+  b.Texto("        Código postal", en.A.general.CodigoPostal, en.B.general.CodigoPostal, en.D.general.CodigoPostal, "");
   b.Texto("        Provincia", a.Provincia, bb.Provincia, d.Provincia, "");
   b.Texto("        Ciudad", a.Municipio, bb.Municipio, d.Municipio, "");
   b.Numero("        Latitud", a.latitud, bb.latitud, d.latitud, " º", 2, "");
   b.Numero("        a.s.n.m", static_cast<float>(a.asnm), static_cast<float>(bb.asnm), static_cast<float>(d.asnm), " m",
            0, "");
-  b.Numero("        Pt", static_cast<float>(a.Pt), static_cast<float>(bb.Pt), static_cast<float>(d.Pt), " Pa", 0, "");
+  // The pressure as the title page shows it.
+  auto pt = [](const Localizacion& l) { return static_cast<float>(basicas::PresionTotalMostrada(l.Pt, l.asnm)); };
+  b.Numero("        Pt", pt(a), pt(bb), pt(d), " Pa", 0, "");
   b.Texto("        Zona climática temperatura", a.ZonaClimatica, bb.ZonaClimatica, d.ZonaClimatica, "");
   b.Texto("        Zona climática radiación", a.zona_radiante, bb.zona_radiante, d.zona_radiante, "");
   b.Texto("        El verano se considera entre los meses (inclusive)", Verano(a), Verano(bb), Verano(d), "");

@@ -10,6 +10,7 @@
 #include "app/engine/nucleo/nucleo_clima.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "common/xml/aviso_fichero.h"
@@ -59,8 +60,9 @@ void AvisoSinFicheroClima(const std::filesystem::path& ruta, const std::string& 
   rtl::host().Mensaje(texto, motor::kTituloFicheroMet, rtl::Botones::Ok);
 }
 
+// The pressure the button stores, as the building's description shows it.
 std::string TextoPresion(int altitud) {
-  return "Pt=f(a.s.n.m)  " + rtl::NumeroATextoComa(static_cast<float>(principal::PresionPorAltitud(altitud)), 0) +
+  return "Pt=f(a.s.n.m)  " + rtl::NumeroATextoComa(static_cast<float>(basicas::PresionTotalPorCota(altitud)), 0) +
          " Pa";
 }
 

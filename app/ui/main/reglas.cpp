@@ -459,9 +459,9 @@ std::string ZonaClimaticaDeCapital(const std::string& capital, int altitud) {
   return {};
 }
 
-double PresionPorAltitud(int altitud) { return 101325.0 * std::exp(-0.0001184 * static_cast<double>(altitud)); }
+double PresionPorAltitud(int altitud) { return basicas::PresionPorCota(altitud); }
 
-int PresionTotalPorAltitud(int altitud) { return static_cast<int>(std::trunc(PresionPorAltitud(altitud))); }
+int PresionTotalPorAltitud(int altitud) { return basicas::PresionTotalPorCota(altitud); }
 
 // ---------------------------------------------------------------------------
 // Shared routines

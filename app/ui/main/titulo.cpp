@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "app/engine/cumplimiento/aplicabilidad.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/ficheros.h"
+#include "platform/rtl/numeros.h"
 #include "platform/rtl/rutas.h"
 
 using namespace ui;
@@ -19,6 +21,13 @@ int IndiceExacto(const TStrings& items, const std::string& texto) {
   for (int i = 0; i < items.Count(); ++i)
     if (items[i] == texto) return i;
   return -1;
+}
+
+// The sections that apply to the active building as it stands, as the
+// compliance window checks them.
+void MostrarAplicabilidad(TForm1& f) {
+  if (f.Gestor->activo == nullptr) return;
+  f.Label47->SetCaption(cumplimiento::TextoAplicabilidad(cumplimiento::SeccionesAplicables(*f.Gestor->activo)));
 }
 
 bool EsMarcaConjunto(const std::string& cp) {
@@ -166,6 +175,7 @@ void TForm1::MostrarDatosGenerales() {
   CBAlcance->SetVisible(!simulacion);
   for (TControl* c : std::initializer_list<TControl*>{Image1, Label35, Label47, BitBtn3, BitBtn4, BitBtn5, BitBtn7})
     c->SetVisible(completa);
+  MostrarAplicabilidad(*this);
   for (TControl* c : std::initializer_list<TControl*>{Label12, Label13, CBmesmin, CBmesmax}) c->SetVisible(simulacion);
   TSHE1->SetTabVisible(completa);
   TSResultados->SetCaption(simulacion ? "Simulación" : "Certificación");
@@ -239,7 +249,12 @@ void TForm1::MostrarDatosGenerales() {
   if (EsMarcaConjunto(d.CodigoPostal))
     Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
   else
+  {
     ActualizarLocalizacion(*Gestor->activo, CBProvinciaxml->Text(), CBCiudadxml->Text(), "NO", true, false);
+    // The latitude the building holds (a weather file may have given it),
+    // which the calculation and the description use, not the table's.
+    Elatitudxml->SetText(rtl::FormatDecimals(l.latitud, 2, ','));
+  }
   EEdifCA->SetText(ComunidadAutonomaDeProvincia(CBProvinciaxml->Text()));
 
   {
@@ -444,6 +459,7 @@ void TForm1::CBModoCalculoInstDefectoClick(TObject*) {
 void TForm1::CBTipoCalculoHEChange(TObject*) {
   if (mostrando_) return;
   GuardarDatosGenerales();
+  MostrarAplicabilidad(*this);
 }
 
 void TForm1::CBUsoChange(TObject*) {

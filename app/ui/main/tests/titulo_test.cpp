@@ -94,8 +94,9 @@ TEST_F(Localizacion_, AltitudConZonaAutomaticaYConZonaModificada) {
   ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
   EXPECT_TRUE(form->CBEZT->Enabled());
   ASSERT_TRUE(Escribir(form->Easnmxml, "667"));
-  // The caption shows the product rounded; the stored pressure is truncated (93630).
-  EXPECT_EQ(form->RBPresiontotal->Caption(), "Pt=f(a.s.n.m)  93631 Pa");
+  // The caption shows the pressure the button stores and the description
+  // shows: 101325 × e^(−0.0001184 × 667) = 93630,9, truncated.
+  EXPECT_EQ(form->RBPresiontotal->Caption(), "Pt=f(a.s.n.m)  93630 Pa");
   ui::prueba::Salir(form->Easnmxml);
   EXPECT_EQ(form->EZTxml->Text(), "E1");
   EXPECT_EQ(Activo().GetLocalizacion().asnm, 950);
