@@ -1,0 +1,292 @@
+// The texts every window shows, read as a certifier reads them: Spanish
+// words spelt right, decimal commas, accents where they belong, and no name
+// the program keeps for itself (stored codes, control names, picture files).
+// The windows are walked with the residential block and the shop, every
+// page, every system of the systems window and the dialogs a user opens.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tests/disposicion/textos_mostrados.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/ui/building/ucrearmuro.h"
+#include "app/ui/building/umuros.h"
+#include "app/ui/systems/dbequipos.h"
+#include "app/ui/systems/tests/ventana_equipos.h"
+#include "platform/ui/prueba/disposicion.h"
+
+namespace recorrido {
+namespace {
+
+using textos::Falta;
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Pulsar;
+
+// --- The rules, case by case -------------------------------------------------------
+
+struct CasoTexto {
+  const char* texto;
+  std::vector<std::pair<Falta, std::string>> faltas;  // empty: a right text
+};
+
+TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
+  const CasoTexto casos[] = {
+      // English.
+      {"Text files (*.xml)|*.xml", {{Falta::Ingles, "Text"}, {Falta::Ingles, "files"}}},
+      {"Pot (0W) Tcapt,e(60ºC) Tload,e(45º)", {{Falta::Ingles, "Tload"}}},
+      {"PlugIn", {{Falta::Ingles, "PlugIn"}, {Falta::NombreInterno, "PlugIn"}}},
+      // A decimal point between digits.
+      {"f = (Tpi - Te)/(20-Te)  = 1- 0.25 U", {{Falta::PuntoDecimal, "0.25"}}},
+      // Names kept inside.
+      {"ProyectoNuevaConstruccion",
+       {{Falta::SinTilde, "ProyectoNuevaConstruccion"}, {Falta::NombreInterno, "ProyectoNuevaConstruccion"}}},
+      {"Antes_1979", {{Falta::NombreInterno, "Antes_1979"}}},
+      {"ModoTrabajo", {{Falta::NombreInterno, "ModoTrabajo"}}},
+      {"bdEquipos", {{Falta::NombreInterno, "bdEquipos"}}},
+      {"GasNatural", {{Falta::NombreInterno, "GasNatural"}}},
+      {"Esquema ACSDepositoSolar.bmp",
+       {{Falta::NombreInterno, "ACSDepositoSolar"}, {Falta::NombreInterno, "ACSDepositoSolar.bmp"}}},
+      // Misspellings.
+      {"Colpiar Laborable", {{Falta::Errata, "Colpiar"}}},
+      {"Datos niminales del equipo", {{Falta::Errata, "niminales"}}},
+      {"Electricidad Penisular", {{Falta::Errata, "Penisular"}}},
+      {"Individdual", {{Falta::Errata, "Individdual"}}},
+      {"Pot. pico instalción", {{Falta::Errata, "instalción"}}},
+      {"Caracteriración de los puentes térmicos", {{Falta::Errata, "Caracteriración"}}},
+      {"Tipo Caja persinas", {{Falta::Errata, "persinas"}}},
+      {"Calor iuminación DILU(kWh)", {{Falta::Errata, "iuminación"}}},
+      {"Caudal de aire exterior exterior m3/h", {{Falta::Errata, "exterior exterior"}}},
+      {"Guardar la tablas visibles", {{Falta::Errata, "Guardar la tablas"}}},
+      // Accents.
+      {"Titulo", {{Falta::SinTilde, "Titulo"}}},
+      {"Copiar Sabado", {{Falta::SinTilde, "Sabado"}}},
+      {"Dia L", {{Falta::SinTilde, "Dia"}}},
+      {"Imagenes", {{Falta::SinTilde, "Imagenes"}}},
+      {"Energia Final", {{Falta::SinTilde, "Energia"}}},
+      {"Calefaccion", {{Falta::SinTilde, "Calefaccion"}}},
+      {"Codigo Postal", {{Falta::SinTilde, "Codigo"}}},
+      {"Telefono:", {{Falta::SinTilde, "Telefono"}}},
+      // Right texts.
+      {"Título", {}},
+      {"Copiar Sábado", {}},
+      {"Energía final", {}},
+      {"Calefacción + Refrigeración", {}},
+      {"Instalaciones", {}},
+      {"Código postal", {}},
+      {"Ficheros XML (*.xml)|*.xml", {}},
+      {"f = (Tpi - Te)/(20-Te)  = 1 - 0,25 U", {}},
+      {"Demanda DACS(kWh)", {}},
+      {"Consumo 12,5 kWh/m2 año  34 kgCO2/m2 año  U (W/m2K)", {}},
+      {"VORDA 2026.09.30", {}},
+      {"Nivel de nivel", {}},
+  };
+  for (const CasoTexto& c : casos) {
+    std::vector<std::pair<Falta, std::string>> vistas;
+    for (const textos::Hallazgo& h : textos::Revisar(c.texto)) vistas.emplace_back(h.falta, h.palabra);
+    EXPECT_EQ(vistas, c.faltas) << c.texto;
+  }
+}
+
+TEST(ReglasTextos, UnTextoPermitidoNoCuentaYCadaTextoUnaVez) {
+  constexpr std::array kPermitidos = {textos::Permitido{"Ventana", "Ver: *.pdf", "a guide the user opens by name"}};
+  textos::Informe informe(kPermitidos);
+  informe.Anadir({{"Ventana A", "L1", "Ver: Guia_catastro.pdf"}, {"Otra", "L1", "Ver: Guia_catastro.pdf"},
+                  {"Ventana A", "L2", "Titulo"}, {"Ventana A", "L2", "Titulo"}});
+  EXPECT_EQ(informe.Revisados(), 3u);
+  EXPECT_EQ(informe.Faltas(), 2u) << informe.Texto();  // the guide elsewhere, and the title once
+  EXPECT_TRUE(informe.Visto("Guia_catastro"));
+  EXPECT_FALSE(informe.Visto("Telefono"));
+}
+
+// --- The walk ------------------------------------------------------------------------
+
+// Texts the windows show on purpose that read like a fault.
+constexpr std::array kPermitidos = {
+    textos::Permitido{"", "Ver: Guia_incorporacion_ReferenciasCatastrales-*.pdf",
+                      "the registry's guide, named as the user finds it"},
+};
+
+// The tab strip every window carries (PageControl1) leads to the other
+// windows: only the page the window was opened on is walked.
+bool Navegacion(ui::TTabSheet* p) {
+  ui::TPageControl* pc = p->PageControl();
+  return pc->Name() == "PageControl1" && pc->Parent() == pc->Form() && pc->ActivePage() != p;
+}
+
+class TextosMostrados : public PruebaRecorrido {
+ protected:
+  // Every page of the form, each as shown.
+  void Ver(ui::TForm& f, const std::string& ventana) {
+    ui::prueba::RecorrerPaginas(f, Navegacion, [&](const std::string& pagina) {
+      informe.Anadir(textos::TextosDe(f, ventana + (pagina.empty() ? "" : " / " + pagina)));
+    });
+  }
+
+  // Opens the window behind the main window's tab and runs `en` in it.
+  void EnVentana(ui::TTabSheet* pestana, const std::string& nombre, const std::function<void(ui::TForm&)>& en) {
+    AlMostrarModal modal;
+    modal.Luego(nombre, [&](ui::TForm& f) {
+      en(f);
+      ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
+    });
+    ASSERT_TRUE(ElegirPagina(pestana)) << nombre;
+    ASSERT_FALSE(modal.Mostrados().empty()) << nombre;
+  }
+
+  void Principal(const std::string& proyecto) {
+    Ver(*form, "Principal (" + proyecto + ")");
+    // The definition tab with the building's description.
+    ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+    Ver(*form, "Principal (" + proyecto + ")");
+    ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  }
+
+  void Editor(const std::string& proyecto) {
+    for (ui::TTabSheet* t : {form->TSGlobales, form->TSEdificio})
+      EnVentana(t, "DefEdificio", [&](ui::TForm& f) {
+        auto& ed = dynamic_cast<TDefEdificio&>(f);
+        Ver(ed, "Edificio (" + proyecto + ")");
+        if (t != form->TSEdificio) return;
+        if (ed.PageControl4->ActivePage() != ed.TSMuros) { ASSERT_TRUE(ElegirPagina(ed.TSMuros)); }
+        // The wall library and the composer behind it.
+        AlMostrarModal modal;
+        modal.Luego("FMuros", [&](ui::TForm& v) {
+          auto& m = static_cast<TFMuros&>(v);
+          Ver(m, "Biblioteca de muros");
+          ASSERT_GT(m.CBSubtipo->Items->Count(), 1);
+          ASSERT_TRUE(ui::prueba::ElegirItem(m.CBSubtipo, 1));
+          ASSERT_TRUE(Pulsar(m.BitBtnAnadirNuevoCerra));
+        });
+        modal.Luego("FCrearMuro", [&](ui::TForm& v) { Ver(v, "Composición de muros"); });
+        bool abierta = false;
+        for (int i = 0; i < ed.ComponentCount() && !abierta; ++i) {
+          auto* b = dynamic_cast<ui::TSpeedButton*>(ed.Components(i));
+          if (b && b->Name().rfind("SBMuro", 0) == 0 && b->Enabled() && b->Widget()->isVisibleTo(ed.Widget()))
+            abierta = Pulsar(b);
+        }
+        ASSERT_TRUE(abierta);
+      });
+  }
+
+  // Every entry of the system tree, and the equipment database.
+  void Equipos(const std::string& proyecto) {
+    EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+        const std::string texto = v.LVSistemas->Items->Item(i)->Text();
+        EXPECT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i))) << texto;
+        Ver(v, "Equipos (" + proyecto + ") " + texto);
+        for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri})
+          if (!catalogo && b->Widget()->isVisibleTo(v.Widget())) {
+            catalogo = true;
+            AlMostrarModal modal;
+            modal.Luego("bdEquipos", [&](ui::TForm& w) { Ver(w, "Base de datos de equipos"); });
+            ASSERT_TRUE(Pulsar(b));
+          }
+      }
+    });
+  }
+
+  // The results window with a few hourly variables drawn, its exports
+  // (cancelled) and the print window; then the compliance window.
+  void Resultados(const std::string& proyecto, bool impresion) {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      Ver(r, "Resultados (" + proyecto + ")");
+      ASSERT_TRUE(ElegirPagina(r.TabSheet9));
+      if (r.PageControl3->ActivePage() != r.TSGrafica) { ASSERT_TRUE(ElegirPagina(r.TSGrafica)); }
+      int dibujadas = 0;
+      for (int i = 0; i < r.LVVariables->Items->Count(); ++i) {
+        ui::TTreeNode* n = r.LVVariables->Items->Item(i);
+        if (n->Level() != 1 || n->Index() > 0) continue;  // the first of each group
+        ASSERT_TRUE(ui::prueba::ClicNodo(r.LVVariables, n));
+        informe.Anadir(textos::TextosDe(r, "Resultados (" + proyecto + ") horarios"));
+        ++dibujadas;
+      }
+      EXPECT_GT(dibujadas, 3);
+      ASSERT_TRUE(ElegirPagina(r.TabSheet2));
+      ASSERT_TRUE(Pulsar(r.SpeedButton1));
+      if (impresion) { ASSERT_TRUE(Pulsar(r.SBImpresor)); }
+      ASSERT_TRUE(ElegirPagina(r.TSHE1));
+    });
+    if (impresion) modal.Luego("Impresor", [&](ui::TForm& v) { Ver(v, "Impresión (" + proyecto + ")"); });
+    modal.Luego("HE1", [&](ui::TForm& f) {
+      Ver(f, "HE (" + proyecto + ")");
+      ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados().size(), impresion ? 3u : 2u) << Mensajes();
+  }
+
+  textos::Informe informe{kPermitidos};
+  bool catalogo = false;
+};
+
+// A system of each service added to the active building, and an all-air
+// unit with every option of the ventilation group.
+void SistemasDeCadaServicio(Edificio& e) {
+  struct Caso {
+    const char* servicio;
+    const char* seleccion;
+    const char* tipologia;
+  };
+  for (Caso c : {Caso{"ACS", "1 Caldera", "Centralizada/Bloque"}, Caso{"Calefaccion", "1 Caldera", "Individual/Vivienda"},
+                 Caso{"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+                 Caso{"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
+                 Caso{"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"}}) {
+    Instalaciones i = equipos::prueba::InstalacionValida(c.seleccion, c.tipologia);
+    i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
+    auto* s = new SistemaResidencial(c.servicio, 100, 100, 100, c.servicio);
+    s->AnadirInstalaciones(i);
+    e.AnadirSistemaResidencial(s);
+  }
+  DatosGenerales d = e.GetDatosGenerales();
+  d.ManejoVentilacion = "UTA";
+  d.Recuperador = "EntalpicoConBypass";
+  d.UTAFreeCooling = "FreeCoolingEntalpico";
+  d.UTAHumectacion = "HumectadorAgua";
+  d.TipoCO2 = "SondaCO2 con freecooling";
+  d.ControlVent = "Variador de frecuencia";
+  e.SetDatosGenerales(d);
+}
+
+TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
+  AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "textos_bloque.xml"));
+  // The open and save dialogs, cancelled.
+  ASSERT_TRUE(Pulsar(form->SBAbrir));
+  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  ASSERT_GE(host.dialogos.size(), 3u) << Mensajes();
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  Principal("bloque");
+  Editor("bloque");
+  Equipos("bloque");
+  Resultados("bloque", true);
+
+  host.Responder(rtl::Respuesta::No);  // the block is not saved
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "textos_local.xml"));
+  Principal("local");
+  Editor("local");
+  Resultados("local", false);
+  SistemasDeCadaServicio(Activo());
+  Equipos("local");
+  EXPECT_TRUE(catalogo) << "no se abrió la base de datos de equipos";
+
+  informe.Anadir(textos::TextosDe(host));
+  // The walk reached what it must have read.
+  for (const char* visto : {"Demanda DACS", "Nº Visitas", "Copiar Laborable", "Datos problema", "Condiciones Exteriores",
+                            "Puentes térmicos", "Aplicabilidad"})
+    EXPECT_TRUE(informe.Visto(visto)) << visto;
+  EXPECT_GT(informe.Revisados(), 5000u);
+  EXPECT_EQ(informe.Faltas(), 0u) << informe.Faltas() << " textos mal escritos:" << informe.Texto();
+}
+
+}  // namespace
+}  // namespace recorrido
