@@ -23,9 +23,11 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/rtl/numeros.h"
 #include "platform/ui/formulario.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace ui {
 
@@ -639,6 +641,40 @@ void TRadioGroup::SetItemIndex(int i) {
 
 // ---------------------------------------------------------------- TComboBox
 
+namespace {
+
+// The display texts of the lists that have them (listas_mostradas.h).
+struct TraduccionLista {
+  Traduccion mostrar, guardar;
+};
+std::unordered_map<const TComboBox*, TraduccionLista>& Traducciones() {
+  static std::unordered_map<const TComboBox*, TraduccionLista> t;
+  return t;
+}
+
+std::string EnPantalla(const TComboBox* c, std::string_view guardado) {
+  const auto it = Traducciones().find(c);
+  return it != Traducciones().end() ? it->second.mostrar(guardado) : std::string(guardado);
+}
+
+std::string Guardado(const TComboBox* c, std::string_view tecleado) {
+  const auto it = Traducciones().find(c);
+  return it != Traducciones().end() ? it->second.guardar(tecleado) : std::string(tecleado);
+}
+
+}  // namespace
+
+void MostrarTraducido(TComboBox* c, Traduccion mostrar, Traduccion guardar) {
+  Traducciones()[c] = {std::move(mostrar), std::move(guardar)};
+  c->Items->Assign(c->Items->Vector());  // drawn again with the display texts
+}
+
+std::string TextoEnPantalla(const TComboBox* c) {
+  QComboBox* q = c->Combo();
+  if (c->Style() == csDropDown && q->lineEdit()) return DeQString(q->lineEdit()->text());
+  return DeQString(q->currentText());
+}
+
 TComboBox::TComboBox(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name)) {
   color_ = clWindow;
   auto* c = new QComboBox(Sobre(parent));
@@ -652,7 +688,10 @@ TComboBox::TComboBox(TWinControl* parent, std::string name) : TWinControl(parent
   Guardar(QObject::connect(c, qOverload<int>(&QComboBox::activated), c, [this](int i) { ElegirPorUsuario(i); }));
 }
 
-TComboBox::~TComboBox() { items_.OnChange = nullptr; }
+TComboBox::~TComboBox() {
+  items_.OnChange = nullptr;
+  Traducciones().erase(this);
+}
 
 QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(widget_); }
 
@@ -670,7 +709,7 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
       c->setInsertPolicy(QComboBox::NoInsert);
       Vigilar(c->lineEdit());
       Guardar(QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this](const QString& t) {
-        texto_ = guardar_ ? guardar_(DeQString(t)) : DeQString(t);
+        texto_ = Guardado(this, DeQString(t));
         itemIndex_ = items_.IndexOfExacto(texto_);
         if (OnChange) OnChange(this);
       }));
@@ -689,7 +728,7 @@ void TComboBox::Reconstruir() {
   {
     QSignalBlocker b(c);
     c->clear();
-    for (int i = 0, n = items_.Count(); i < n; ++i) c->addItem(AQString(EnPantalla(items_[i])));
+    for (int i = 0, n = items_.Count(); i < n; ++i) c->addItem(AQString(EnPantalla(this, items_[i])));
   }
   if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
   Mostrar();
@@ -702,24 +741,9 @@ void TComboBox::Mostrar() {
   c->setCurrentIndex(itemIndex_);
   if (style_ == csDropDown && c->lineEdit()) {
     QSignalBlocker be(c->lineEdit());
-    c->lineEdit()->setText(AQString(EnPantalla(texto_)));
+    c->lineEdit()->setText(AQString(EnPantalla(this, texto_)));
   }
   porCodigo_ = false;
-}
-
-std::string TComboBox::EnPantalla(std::string_view guardado) const {
-  return mostrar_ ? mostrar_(guardado) : std::string(guardado);
-}
-
-void TComboBox::SetTraduccion(Traduccion mostrar, Traduccion guardar) {
-  mostrar_ = std::move(mostrar);
-  guardar_ = std::move(guardar);
-  Reconstruir();
-}
-
-std::string TComboBox::TextoEnPantalla() const {
-  if (style_ == csDropDown && Combo()->lineEdit()) return DeQString(Combo()->lineEdit()->text());
-  return DeQString(Combo()->currentText());
 }
 
 std::string TComboBox::Text() const {

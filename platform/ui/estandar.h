@@ -11,7 +11,6 @@
 //   TComboBox item index or text set               -> nothing
 //   TSpeedButton down, TDateTimePicker date set    -> nothing
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -305,15 +304,6 @@ class TComboBox : public TWinControl {
   int DropDownCount() const { return dropDownCount_; }
   void SetDropDownCount(int n);
 
-  // A list of texts the program stores and compares ("GasNatural") that the
-  // user reads and types as display texts ("Gas natural"): `mostrar` gives
-  // the display text of a stored one, `guardar` the stored text of what is
-  // typed. Items, Text() and SetText() keep the stored texts.
-  using Traduccion = std::function<std::string(std::string_view)>;
-  void SetTraduccion(Traduccion mostrar, Traduccion guardar);
-  // The text on screen.
-  std::string TextoEnPantalla() const;
-
   // A user's choice of item i: OnClick, then OnSelect (or OnChange when
   // there is no OnSelect), as a pick from the list does.
   void ElegirPorUsuario(int i);
@@ -330,9 +320,7 @@ class TComboBox : public TWinControl {
  private:
   void Reconstruir();
   void Mostrar();
-  std::string EnPantalla(std::string_view guardado) const;
   TStringList items_;
-  Traduccion mostrar_, guardar_;
   TComboBoxStyle style_ = csDropDown;
   int itemIndex_ = -1;
   std::string texto_;

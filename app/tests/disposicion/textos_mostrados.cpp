@@ -1,9 +1,13 @@
 #include "app/tests/disposicion/textos_mostrados.h"
 
+#include <QComboBox>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <regex>
+
+#include "platform/ui/listas_mostradas.h"
 
 namespace textos {
 
@@ -179,8 +183,8 @@ void DeComponente(ui::TComponent* c, const std::string& ventana, std::vector<Tex
   if (auto* e = dynamic_cast<TEdit*>(c)) Anadir(r, ventana, n, e->Text());
   if (auto* m = dynamic_cast<TMemo*>(c)) AnadirLineas(r, ventana, n, *m->Lines);
   if (auto* b = dynamic_cast<TComboBox*>(c)) {
-    Anadir(r, ventana, n, b->Text());
-    AnadirLineas(r, ventana, n, *b->Items);
+    Anadir(r, ventana, n, ui::TextoEnPantalla(b));
+    for (int i = 0; i < b->Combo()->count(); ++i) Anadir(r, ventana, n, b->Combo()->itemText(i).toStdString());
   }
   if (auto* g = dynamic_cast<TRadioGroup*>(c)) AnadirLineas(r, ventana, n, *g->Items);
   if (auto* g = dynamic_cast<TStringGrid*>(c)) {
@@ -202,12 +206,31 @@ void DeComponente(ui::TComponent* c, const std::string& ventana, std::vector<Tex
   for (int i = 0; i < c->ComponentCount(); ++i) DeComponente(c->Components(i), ventana, r);
 }
 
+// A caption written over two labels, one under the other, read as one
+// ("Caudal de aire exterior" / "total m3/h").
+void DeRotulosPartidos(TWinControl* padre, const std::string& ventana, std::vector<TextoMostrado>& r) {
+  using namespace ui;
+  for (int i = 0; i < padre->ControlCount(); ++i) {
+    TControl* c = padre->Controls(i);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) DeRotulosPartidos(w, ventana, r);
+    auto* a = dynamic_cast<TLabel*>(c);
+    if (a == nullptr || a->Caption().empty()) continue;
+    for (int j = 0; j < padre->ControlCount(); ++j) {
+      auto* b = dynamic_cast<TLabel*>(padre->Controls(j));
+      if (b == nullptr || b == a || b->Left() != a->Left() || b->Top() <= a->Top() || b->Top() - a->Top() > 24)
+        continue;
+      if (!b->Caption().empty()) Anadir(r, ventana, a->Name() + " + " + b->Name(), a->Caption() + " " + b->Caption());
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<TextoMostrado> TextosDe(ui::TForm& f, const std::string& ventana) {
   std::vector<TextoMostrado> r;
   Anadir(r, ventana, f.Name(), f.Caption());
   for (int i = 0; i < f.ComponentCount(); ++i) DeComponente(f.Components(i), ventana, r);
+  DeRotulosPartidos(&f, ventana, r);
   return r;
 }
 

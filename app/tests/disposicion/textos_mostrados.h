@@ -33,7 +33,9 @@ struct TextoMostrado {
 // Every text the form's controls show or hold ready to show: captions,
 // hints, items of lists and radio groups, headings of grids (fixed rows and
 // columns), tree nodes, list items, memo lines, chart titles, axis titles and
-// legend entries, dialog filters; hidden controls included.
+// legend entries, dialog filters; hidden controls included. Lists are read
+// as the screen shows them, and a caption written over two labels one under
+// the other is read as one text too.
 std::vector<TextoMostrado> TextosDe(ui::TForm& f, const std::string& ventana);
 // The messages, file dialogs and status texts the host was asked to show.
 std::vector<TextoMostrado> TextosDe(const rtl::RecordingHost& h);

@@ -19,6 +19,7 @@
 #include "app/ui/building/umuros.h"
 #include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
+#include "platform/ui/listas_mostradas.h"
 #include "platform/ui/prueba/disposicion.h"
 
 namespace recorrido {
@@ -286,6 +287,94 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
     EXPECT_TRUE(informe.Visto(visto)) << visto;
   EXPECT_GT(informe.Revisados(), 5000u);
   EXPECT_EQ(informe.Faltas(), 0u) << informe.Faltas() << " textos mal escritos:" << informe.Texto();
+}
+
+// --- Figures that agree -----------------------------------------------------------------
+
+// The block as a certifier reads it: the title page, the description of the
+// building, the compliance window, the envelope pages and the results tell
+// the same figures.
+class CifrasQueConcuerdan : public TextosMostrados {
+ protected:
+  // The line of the description memo that begins with `etiqueta`.
+  static std::string Linea(ui::TMemo* m, const std::string& etiqueta) {
+    for (const std::string& l : m->Lines->Vector())
+      if (l.find(etiqueta) != std::string::npos) return l;
+    return {};
+  }
+};
+
+TEST_F(CifrasQueConcuerdan, PortadaDescripcionCumplimientoYResultados) {
+  AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "cifras_bloque.xml"));
+  // The title page: the stored latitude 40,4 and the pressure of 657 m,
+  // 101325 × e^(−0.0001184 × 657) = 93741,8 Pa (the file's 93900 stands for
+  // "function of the altitude").
+  if (form->PageControl3->ActivePage() != form->TabSheet2) { ASSERT_TRUE(ElegirPagina(form->TabSheet2)); }
+  const std::string latitud = form->Elatitudxml->Text();
+  EXPECT_EQ(latitud, "40,40");
+  EXPECT_TRUE(form->RBPresiontotal->Checked());
+  EXPECT_EQ(form->RBPresiontotal->Caption(), "Pt=f(a.s.n.m)  93741 Pa");
+  // The description ("Datos problema") says the same.
+  ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+  ASSERT_TRUE(ElegirPagina(form->TabSheet10));
+  ASSERT_TRUE(ElegirPagina(form->TabSheet11));
+  ASSERT_TRUE(ui::prueba::ElegirItem(form->CBTipoCompa2, "Condiciones exteriores"));
+  EXPECT_EQ(Linea(form->MemoD, "Latitud"), "          Latitud = " + latitud + " º");
+  EXPECT_EQ(Linea(form->MemoD, " Pt "), "          Pt = 93741 Pa");
+  ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  const std::string aplicables = form->Label47->Caption();
+  EXPECT_TRUE(form->Label47->Visible());
+
+  // The envelope pages: every family whose first group is shown has a count.
+  EnVentana(form->TSEdificio, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    for (auto [pagina, cuentas] :
+         {std::pair{ed.TSCubiertas, std::vector<ui::TComboBox*>{ed.CBTechosHzTipo, ed.CBTechosInclTipo,
+                                                              ed.CBTechosOtrosTipo}},
+          std::pair{ed.TSSuelos, std::vector<ui::TComboBox*>{ed.CBSuelosTipo, ed.CBSuelosOtrosTipo}}}) {
+      ASSERT_TRUE(ElegirPagina(pagina));
+      for (ui::TComboBox* c : cuentas) EXPECT_FALSE(ui::TextoEnPantalla(c).empty()) << c->Name();
+    }
+  });
+
+  // The results: visits shown only with their count; the hourly hot-water
+  // demand never negative; then the compliance window.
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    ASSERT_TRUE(ElegirPagina(r.TabSheet23));
+    ASSERT_TRUE(ElegirPagina(r.TabSheet24));
+    EXPECT_EQ(r.PageControl8->Visible(), !r.CBVisitas->Text().empty()) << "«" << r.CBVisitas->Text() << "»";
+    ASSERT_TRUE(ElegirPagina(r.TabSheet9));
+    if (r.PageControl3->ActivePage() != r.TSGrafica) { ASSERT_TRUE(ElegirPagina(r.TSGrafica)); }
+    ui::TTreeNode* dacs = nullptr;
+    for (int i = 0; i < r.LVVariables->Items->Count(); ++i)
+      if (r.LVVariables->Items->Item(i)->Text() == "Demanda DACS(kWh)") dacs = r.LVVariables->Items->Item(i);
+    ASSERT_NE(dacs, nullptr);
+    ASSERT_TRUE(ui::prueba::ClicNodo(r.LVVariables, dacs));
+    int puntos = 0, positivos = 0;
+    for (int s = 0; s < r.Chart8->SeriesCount(); ++s)
+      for (int i = 0; i < r.Chart8->Series(s)->Count(); ++i) {
+        const double y = r.Chart8->Series(s)->YValue(i);
+        EXPECT_GE(y, 0.0) << i;
+        ++puntos;
+        positivos += y > 0.0;
+      }
+    EXPECT_EQ(puntos, 8760);
+    EXPECT_GT(positivos, 365);
+    ASSERT_TRUE(ElegirPagina(r.TSHE1));
+  });
+  modal.Luego("HE1", [&](ui::TForm& f) {
+    auto& h = dynamic_cast<THE1&>(f);
+    // The sections the title page listed are those the checks apply.
+    EXPECT_EQ(aplicables.find("HE0") != std::string::npos, h.LHE0->Caption() != "No Aplicable") << aplicables;
+    EXPECT_EQ(aplicables.find("HE4") != std::string::npos, h.LabelCUMPEHE4->Caption() != "No aplicable")
+        << aplicables << " / " << h.LabelCUMPEHE4->Caption();
+    EXPECT_NE(aplicables.find("HE1"), std::string::npos);
+    ASSERT_TRUE(ElegirPagina(h.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_EQ(modal.Mostrados().size(), 2u) << Mensajes();
 }
 
 }  // namespace

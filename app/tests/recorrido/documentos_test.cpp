@@ -20,6 +20,7 @@
 #include "app/model/recinto.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "platform/rtl/numeros.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace recorrido {
 namespace {
@@ -160,8 +161,8 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   const std::string fecha = form->DateTimePicker1->Text();
   ASSERT_TRUE(std::regex_match(fecha, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4}"))) << fecha;
   // The regulations as the title page shows them.
-  const std::string normativa = "Edificación: " + form->CBConstruccion->TextoEnPantalla() +
-                                ". Instalaciones térmicas: " + form->CBInstTermicas->TextoEnPantalla();
+  const std::string normativa = "Edificación: " + ui::TextoEnPantalla(form->CBConstruccion) +
+                                ". Instalaciones térmicas: " + ui::TextoEnPantalla(form->CBInstTermicas);
 
   Documento cert, inf;
   Imprimir(p, cert, inf);

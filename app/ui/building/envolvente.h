@@ -183,9 +183,6 @@ std::array<FilaElemento, N> FilasDePagina(std::span<const FilaOtros> otros, cons
 // Type n (0-based) of a family is in use: the first always, another when
 // the family's selector index `ultimo` (types in use minus one) reaches it.
 inline bool TipoEnUso(std::size_t n, int ultimo) { return n == 0 || ultimo >= static_cast<int>(n); }
-// The selector item that shows a family's count: the first type is always
-// shown, so a family read without types (-1) reads "1" as well.
-inline int IndiceTiposEnUso(int ultimo) { return ultimo < 0 ? 0 : ultimo; }
 // Empties the construction of an element key.
 void VaciarElemento(Edificio& e, const char* clave);
 

@@ -235,7 +235,7 @@ void TDefEdificio::CrearEstudioSombras() {
   Chart9->SetAllowZoom(false);
   Chart9->Title->Text->Clear();
   Chart9->Title->Text->Add("Porcentaje en sombra debido a alero y retranqueo");
-  Chart9->BottomAxis->Title->SetCaption("hora solar del dia");
+  Chart9->BottomAxis->Title->SetCaption("hora solar del día");
   Chart9->BottomAxis->SetMinMax(1, 24);
   Chart9->BottomAxis->SetIncrement(1);
   Chart9->BottomAxis->SetAxisValuesFormat("0");

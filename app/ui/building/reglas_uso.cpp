@@ -20,7 +20,7 @@ constexpr FilaValor kFilas[kFilasValor] = {
     {3, 3, "Equipos(W/m2)", "Equipos(%)", 2, 0},
     {4, 4, "Ter.Calef.(ºC)", "Ter.Calef.(ºC)", 1, 1},
     {5, 5, "Ter.Refrig.(ºC)", "Ter.Refrig.(ºC)", 1, 1},
-    {7, 7, "Cons.ACS (%/dia)", "Cons.ACS (%/dia)", 0, 0},
+    {7, 7, "Cons.ACS (%/día)", "Cons.ACS (%/día)", 0, 0},
 };
 
 }  // namespace

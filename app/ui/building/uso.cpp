@@ -133,7 +133,7 @@ void TDefEdificio::CrearRejillasDia() {
 
 void TDefEdificio::CrearProgramaAnual() {
   RGTipoDia = Crear<TRadioGroup>(TabSheet7, "RGTipoDia", 4, 8, 150, 250);
-  RGTipoDia->SetCaption("Tipo de dia elegido");
+  RGTipoDia->SetCaption("Tipo de día elegido");
   static constexpr int kOrden[10] = {1, 2, 3, 0, 4, 5, 6, 7, 8, 9};  // item order by day code
   std::vector<std::string> items;
   for (int codigo : kOrden) items.emplace_back(kNombresTipoDia[codigo]);
@@ -158,9 +158,9 @@ void TDefEdificio::CrearProgramaAnual() {
   SGAno->SetColWidths(0, 80);
   SGAno->SetDefaultRowHeight(20);
   RGBloque = Crear<TRadioGroup>(TabSheet7, "RGBloque", 4, 316, 300, 146);
-  RGBloque->SetCaption("Accion a realizar");
-  RGBloque->Items->Assign(std::vector<std::string>{"Un dia concreto", "Una semana", "Un mes", "Todo el año",
-                                                   "El mismo dia de la semana", "El mismo tipo de día"});
+  RGBloque->SetCaption("Acción a realizar");
+  RGBloque->Items->Assign(std::vector<std::string>{"Un día concreto", "Una semana", "Un mes", "Todo el año",
+                                                   "El mismo día de la semana", "El mismo tipo de día"});
   RGBloque->SetItemIndex(0);
   SGControlMeses = Crear<TStringGrid>(TabSheet7, "SGControlMeses", 4, 480, 1176, 49);
   SGControlMeses->SetScrollBars(ssNone);

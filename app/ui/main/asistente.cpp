@@ -7,6 +7,7 @@
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/main/form1.h"
 #include "platform/rtl/host.h"
+#include "platform/ui/listas_mostradas.h"
 
 using namespace ui;
 using namespace asistente;

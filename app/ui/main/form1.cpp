@@ -15,6 +15,7 @@
 #include "app/ui/main/reglas.h"
 #include "platform/rtl/fechas.h"
 #include "platform/rtl/rutas.h"
+#include "platform/ui/listas_mostradas.h"
 
 std::string CarpetaProgramaGlobal;
 

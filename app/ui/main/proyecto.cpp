@@ -374,7 +374,7 @@ void TForm1::SBDuplicarClick(TObject*) {
 
 bool TForm1::DuplicarComprobado(const std::function<void()>& antes) {
   if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
-    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
+    rtl::host().Mensaje("No se pueden duplicar más edificios. Máximo 5", "Acción no válida", rtl::Botones::Ok);
     return false;
   }
   const std::string r = ComprobarDatosProyecto();
@@ -391,7 +391,7 @@ bool TForm1::DuplicarComprobado(const std::function<void()>& antes) {
 
 bool TForm1::DuplicarEdificio() {
   if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
-    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
+    rtl::host().Mensaje("No se pueden duplicar más edificios. Máximo 5", "Acción no válida", rtl::Botones::Ok);
     return false;
   }
   RGEdificio->Show();

@@ -399,7 +399,7 @@ void THE1::CrearHE4() {
            {&EditNP, "EditNP", "Nº de personas totales"},
            {&EditNVT, "EditNVT", "Nº de viviendas"},
            {&EditFcentra, "EditFcentra", "Factor de centralizacion"},
-           {&EditConsumoACS, "EditConsumoACS", "Consumo agua (litros/dia)"},
+           {&EditConsumoACS, "EditConsumoACS", "Consumo agua (litros/día)"},
            {&EditTred, "EditTred", "Temp. media agua red ºC"},
            {&EditZR, "EditZR", "Zona climática en radiación            "},
            {&EditASolar, "EditASolar", "Aporte renovable mínimo en ACS              CTE-HE4 (2019)%"}}) {

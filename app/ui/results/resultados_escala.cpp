@@ -284,7 +284,7 @@ void TResultadosT::MostrarEscalaCalificacion() {
   PdVentilacion->Show();
   Label40->Show();
   Label97->SetCaption("Demanda sensible (kWh/m2 año)");
-  Label98->SetCaption(emisiones ? "Emisiones CO2 (kg/m2 año)" : "Energia primaria no renovable (kWh/m2 año)");
+  Label98->SetCaption(emisiones ? "Emisiones CO2 (kg/m2 año)" : "Energía primaria no renovable (kWh/m2 año)");
   Label117->SetCaption(emisiones ? "Emisiones Totales CO2 (kg/m2 año)" : "Energía primaria no renov.(kWh/m2 año)");
 
   // 3. Lighting, a tertiary service.

@@ -95,7 +95,7 @@ void PaginaHorarios::CrearControles() {
   Series14 = new TLineSeries(r.Chart8, "Series14");
   Series15 = new TLineSeries(r.Chart8, "Series15");
   r.Chart8->Hide();
-  r.Chart5D->BottomAxis->Title->SetCaption("dia");
+  r.Chart5D->BottomAxis->Title->SetCaption("día");
   r.Chart5D->DepthAxis->Title->SetCaption("hora");
   r.Chart5D->LeftAxis->Title->SetCaption("Potencia térmica (W)");
   r.Chart5D->Legend->SetVisible(false);

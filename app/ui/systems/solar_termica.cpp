@@ -60,9 +60,9 @@ const std::vector<EditST>& EditsInstalacionST() {
       {"EditPerdidaPRecirST", "LabelPerdidaPRecirST", "Salto presiones bomba (m.c.a.)", FilaST::Recirculacion},
       {"EditEfiInterST", "LabelEfiInterST", "Eficiencia (%)   Intercambiador", FilaST::Intercambiador},
       {"EditLongitudTuberias", "LabelLongitudTuberias", "Long. tuberías (m)", FilaST::Colector},
-      {"EditPerdCalorTuberias", "LabelPerdCalorTuberias", "Perdidas W/mºC", FilaST::Colector},
+      {"EditPerdCalorTuberias", "LabelPerdCalorTuberias", "Pérdidas W/mºC", FilaST::Colector},
       {"EditControlTmin", "LabelControlTmin", "Arranque Tcaptador>Ttanque         ºC", FilaST::Colector},
-      {"EditAreaSerpentin", "LabelAreaSerpentin", "Area (m2)  Intercambiador", FilaST::Serpentin},
+      {"EditAreaSerpentin", "LabelAreaSerpentin", "Área (m2)  Intercambiador", FilaST::Serpentin},
   };
   return kEdits;
 }

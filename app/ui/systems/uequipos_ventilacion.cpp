@@ -241,13 +241,14 @@ void TTEquipos::MostrarVentilacionResidencial(const DatosGenerales& d) {
   const int n = equipos::UnidadesResidenciales(e, d);
   const bool mecanica = d.TipoVentilacion2 == "Mecanica";
   if (d.PerfilUso == 1) {
-    Buscar<TLabel>("Label174")->SetCaption("exterior total m3/h");
+    // The unit line under "Caudal de aire exterior".
+    Buscar<TLabel>("Label174")->SetCaption("total m3/h");
     VisibleSiExiste("Label222", mecanica);
     ENEquiposVent->SetVisible(mecanica);
   } else {
     VisibleSiExiste("Label222", false);
     ENEquiposVent->Hide();
-    Buscar<TLabel>("Label174")->SetCaption("exterior m3/h");
+    Buscar<TLabel>("Label174")->SetCaption("m3/h");
   }
   for (const char* c : {"GBUTAPrimario", "RGFreeCooling", "ImageVentilacion", "RGHumectacion"})
     VisibleSiExiste(c, false);

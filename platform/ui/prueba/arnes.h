@@ -74,7 +74,6 @@ bool Pulsar(TControl* c);
 bool DobleClic(TControl* c);
 // A user's choice of an item.
 bool ElegirItem(TComboBox* c, int indice);
-// By the item's text as the program keeps it or as the user reads it.
 bool ElegirItem(TComboBox* c, std::string_view texto);
 bool ElegirItem(TRadioGroup* g, int indice);
 // A click on a cell (OnSelectCell, OnClick) and a double click (then OnDblClick).

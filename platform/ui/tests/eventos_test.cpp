@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "platform/ui/kit.h"
+#include "platform/ui/listas_mostradas.h"
 #include "platform/ui/prueba/arnes.h"
 #include "platform/ui/tests/registro.h"
 
@@ -177,18 +178,18 @@ TEST_F(Eventos, ComboTraducidoMuestraUnTextoYGuardaOtro) {
     auto* c = new TComboBox(&form, estilo == csDropDown ? "CBCombustible" : "CBCombustibleLista");
     c->SetStyle(estilo);
     c->Items->Assign(std::vector<std::string>{"GasNatural", "GLP"});
-    c->SetTraduccion(mostrar, guardar);
+    MostrarTraducido(c, mostrar, guardar);
     c->OnChange = reg.Anotar("Change");
     EXPECT_EQ(c->Combo()->itemText(0).toStdString(), "Gas natural");
     EXPECT_EQ(c->Combo()->itemText(1).toStdString(), "GLP");
     c->SetItemIndex(0);  // a fill
     EXPECT_EQ(c->Text(), "GasNatural");
-    EXPECT_EQ(c->TextoEnPantalla(), "Gas natural");
+    EXPECT_EQ(ui::TextoEnPantalla(c), "Gas natural");
     c->SetText("GLP");
-    EXPECT_EQ(c->TextoEnPantalla(), "GLP");
+    EXPECT_EQ(ui::TextoEnPantalla(c), "GLP");
     ASSERT_TRUE(prueba::ElegirItem(c, 0));  // the user's pick
     EXPECT_EQ(c->Text(), "GasNatural");
-    EXPECT_EQ(c->TextoEnPantalla(), "Gas natural");
+    EXPECT_EQ(ui::TextoEnPantalla(c), "Gas natural");
     EXPECT_EQ(c->Items->Vector(), (V{"GasNatural", "GLP"}));
   }
   // Typed: the display text is stored as its stored text, any other as typed.
@@ -197,7 +198,7 @@ TEST_F(Eventos, ComboTraducidoMuestraUnTextoYGuardaOtro) {
   ASSERT_TRUE(prueba::Escribir(c, "Gas natural"));
   EXPECT_EQ(c->Text(), "GasNatural");
   EXPECT_EQ(c->ItemIndex(), 0);
-  EXPECT_EQ(c->TextoEnPantalla(), "Gas natural");
+  EXPECT_EQ(ui::TextoEnPantalla(c), "Gas natural");
   EXPECT_FALSE(reg.eventos.empty());
   ASSERT_TRUE(prueba::Escribir(c, "Gasoil"));
   EXPECT_EQ(c->Text(), "Gasoil");

@@ -29,11 +29,12 @@ std::string TextoGuardado(ListaMostrada lista, std::string_view mostrado);
 // The display texts of stored texts, in order.
 std::vector<std::string> TextosMostrados(ListaMostrada lista, const std::vector<std::string>& guardados);
 
-// Gives a window's list (the kit's TComboBox) the two directions of `lista`:
-// it shows the display texts and keeps the stored ones.
+// Gives a window's list (the kit's TComboBox, with platform/ui/
+// listas_mostradas.h included) the two directions of `lista`: it shows the
+// display texts and keeps the stored ones.
 template <typename Lista>
 void MostrarComo(Lista* c, ListaMostrada lista) {
-  c->SetTraduccion([lista](std::string_view t) { return TextoMostrado(lista, t); },
+  MostrarTraducido(c, [lista](std::string_view t) { return TextoMostrado(lista, t); },
                    [lista](std::string_view t) { return TextoGuardado(lista, t); });
 }
 

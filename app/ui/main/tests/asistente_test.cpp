@@ -7,6 +7,7 @@
 
 #include "app/project/escritor/escritor.h"
 #include "app/ui/main/tests/asistente_prueba.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace principal::prueba {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(AsistenteCaja, ElPeriodoMostradoBuscaSuNombreDelFichero) {
                                                                   {"Después de 2019", "Despues_2019"}};
   for (const auto& [mostrado, guardado] : casos) {
     ASSERT_TRUE(ui::prueba::ElegirItem(form->CBAnoConst, mostrado));
-    EXPECT_EQ(form->CBAnoConst->TextoEnPantalla(), mostrado);
+    EXPECT_EQ(ui::TextoEnPantalla(form->CBAnoConst), mostrado);
     EXPECT_EQ(form->LeerEntradasAsistente().periodo, guardado);
   }
   ASSERT_TRUE(Escribir(form->CBAnoConst, "despues 2019"));

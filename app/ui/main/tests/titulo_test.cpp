@@ -9,6 +9,7 @@
 #include "app/ui/main/reglas.h"
 #include "app/ui/main/tests/ventana_prueba.h"
 #include "platform/rtl/ficheros.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace principal::prueba {
 namespace {
@@ -472,7 +473,7 @@ TEST_F(IdaVuelta, LasListasMuestranTextosYGuardanLosDelPrograma) {
     form->GuardarDatosGenerales();
     EXPECT_EQ(Activo().GetDatosGenerales().*c.campo, c.guardado);
     form->MostrarDatosGenerales();
-    EXPECT_EQ(c.lista->TextoEnPantalla(), c.mostrado);
+    EXPECT_EQ(ui::TextoEnPantalla(c.lista), c.mostrado);
     EXPECT_EQ(c.lista->Text(), c.guardado);
   }
   // No list item shows a stored name.

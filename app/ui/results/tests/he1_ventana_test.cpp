@@ -203,7 +203,7 @@ TEST_F(VentanaHE1Test, DuplicarConSeisEdificiosSeRechaza) {
   v->SBDuplicar->Show();
   ASSERT_TRUE(ui::prueba::Pulsar(v->SBDuplicar));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "o se pueden duplicar mas edificios. Maximo 5");
+  EXPECT_EQ(host.mensajes[0].texto, "No se pueden duplicar más edificios. Máximo 5");
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
   EXPECT_EQ(Gestor().NumEdificios(), 6);
   EXPECT_TRUE(v->Visible());

@@ -323,7 +323,7 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioResidencial) {
   const Vista demanda = VistaDe(r.DemCalef);
   const Vista calefaccion = VistaDe(r.COCalef);
   ASSERT_TRUE(ElegirItem(r.RGCalificacion, 1));
-  EXPECT_EQ(r.Label98->Caption(), "Energia primaria no renovable (kWh/m2 año)");
+  EXPECT_EQ(r.Label98->Caption(), "Energía primaria no renovable (kWh/m2 año)");
   EXPECT_EQ(r.Label117->Caption(), "Energía primaria no renov.(kWh/m2 año)");
   EXPECT_EQ(VistaDe(r.DemCalef), demanda);
   EXPECT_NE(VistaDe(r.COCalef).bandas, calefaccion.bandas);

@@ -209,7 +209,7 @@ TEST_F(ResultadosTVentana, DuplicarConSeisEdificiosSeRechaza) {
   host.Limpiar();
   r.SBDuplicar->Show();
   ASSERT_TRUE(Pulsar(r.SBDuplicar));
-  EXPECT_EQ(Textos(), V{"o se pueden duplicar mas edificios. Maximo 5"});
+  EXPECT_EQ(Textos(), V{"No se pueden duplicar más edificios. Máximo 5"});
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
   EXPECT_EQ(Gestor().NumEdificios(), 6);
   EXPECT_TRUE(r.Visible());

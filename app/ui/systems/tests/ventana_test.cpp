@@ -352,7 +352,7 @@ TEST_F(Ventana, DuplicarASeisEdificiosSeNiega) {
   host.Limpiar();
   Pulsar(v.SBDuplicar);
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "o se pueden duplicar mas edificios. Maximo 5");
+  EXPECT_EQ(host.mensajes[0].texto, "No se pueden duplicar más edificios. Máximo 5");
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
   EXPECT_TRUE(llamadas.empty());
   EXPECT_EQ(form->Gestor->NumEdificios(), 6);
