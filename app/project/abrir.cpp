@@ -19,6 +19,7 @@
 #include "platform/rtl/host.h"
 #include "platform/rtl/host_reenvio.h"
 #include "platform/rtl/numeros.h"
+#include "platform/rtl/filtros.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ void TAbrir::FormCreate() {
 
   rtl::DialogoFichero d;
   d.titulo = "Abrir";
-  d.filtro = "Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT";
+  d.filtro = rtl::kFiltroProyectoOTexto;
   d.carpetaInicial = f->UltimaCarpeta;
   d.nombreInicial = f->NombreFichero;
   const std::string fichero = rtl::host().ElegirFicheroAbrir(d);

@@ -47,8 +47,8 @@ class TAbrir {
   unsigned char PlanoFijado = 0;
   unsigned char ImagenFijada = 0;
 
-  // The whole open step: asks for the file (filter "Text files (*.xml)|*.xml|
-  // Text files (*.txt)|*.TXT", the main window's last folder and file name),
+  // The whole open step: asks for the file (projects and old text projects,
+  // the main window's last folder and file name),
   // opens it in the main window's open mode and, when the open succeeded,
   // keeps its folder and name as the main window's last folder and file.
   void FormCreate();

@@ -35,6 +35,11 @@ constexpr Caso kCasos[] = {
     {ListaMostrada::NormaEdificacion, "ANTE_NBE_CT_79", "Anterior a NBE-CT-79"},
     {ListaMostrada::NormaInstalaciones, "RITE_2021", "RITE 2021"},
     {ListaMostrada::NormaInstalaciones, "RICCACS_RD_1618_1980", "RICCACS (RD 1618/1980)"},
+    {ListaMostrada::Instalacion, "GasNatural", "Gas natural"},
+    {ListaMostrada::Instalacion, "Interacumu+lado_generador", "Interacumulador + lado generador"},
+    {ListaMostrada::Instalacion, "Calefac+Refrigeracion", "Calefac. + refrigeración"},
+    {ListaMostrada::Instalacion, "Calefaccion+Refrigeracion", "Calefacción + refrigeración"},
+    {ListaMostrada::Instalacion, "1 Caldera", "1 Caldera"},
 };
 
 TEST(TextosMostrados, CadaTextoGuardadoTieneSuTextoYVuelve) {
@@ -49,13 +54,25 @@ TEST(TextosMostrados, CadaTextoGuardadoTieneSuTextoYVuelve) {
 TEST(TextosMostrados, LoQueLaListaNoConoceSeQuedaComoEsta) {
   for (ListaMostrada l : {ListaMostrada::TipoCertificado, ListaMostrada::PeriodoConstruccion,
                           ListaMostrada::UsoTerciario, ListaMostrada::Titulacion, ListaMostrada::NormaEdificacion,
-                          ListaMostrada::NormaInstalaciones})
+                          ListaMostrada::NormaInstalaciones, ListaMostrada::Instalacion})
     for (const char* t : {"", "despues 2019", "Norma local", "ProyectoNuevaConstruccion "}) {
       EXPECT_EQ(basicas::TextoMostrado(l, t), t);
       EXPECT_EQ(basicas::TextoGuardado(l, t), t);
     }
   // Each list is read by its own table: a certificate type is no period.
   EXPECT_EQ(basicas::TextoMostrado(ListaMostrada::PeriodoConstruccion, "Existente"), "Existente");
+}
+
+// No two stored texts of a list share a display text: each is given back.
+TEST(TextosMostrados, CadaTextoMostradoDevuelveUnSoloTextoGuardado) {
+  const std::vector<std::string> instalacion = {
+      "GasNatural",     "Gasoleo_C",       "GLP",  "Carbon",  "Biomasa_Pellet", "Biomasa_Otros",
+      "Calefaccion",    "Refrigeracion",   "ACS",  "ACS+Calefaccion", "Calefac+Refrigeracion",
+      "Calefaccion+Refrigeracion", "ACS+Calefaccion+Refrigeracion", "Condensacion", "Convencional"};
+  const std::vector<std::string> mostrados = basicas::TextosMostrados(ListaMostrada::Instalacion, instalacion);
+  EXPECT_EQ(std::set<std::string>(mostrados.begin(), mostrados.end()).size(), instalacion.size());
+  for (std::size_t i = 0; i < instalacion.size(); ++i)
+    EXPECT_EQ(basicas::TextoGuardado(ListaMostrada::Instalacion, mostrados[i]), instalacion[i]) << mostrados[i];
 }
 
 TEST(TextosMostrados, UnaListaSeMuestraEnSuOrdenSinDosTextosIguales) {

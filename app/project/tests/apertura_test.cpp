@@ -403,7 +403,7 @@ TEST(FormCreate, DialogoRutasYCarpeta) {
     TAbrir abrir(&en.operaciones);
     abrir.FormCreate();
     ASSERT_EQ(en.host.dialogos.size(), 1u);
-    EXPECT_EQ(en.host.dialogos[0].filtro, "Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT");
+    EXPECT_EQ(en.host.dialogos[0].filtro, "Proyectos (*.xml)|*.xml|Proyectos de texto antiguos (*.txt)|*.TXT");
     EXPECT_EQ(en.host.dialogos[0].carpetaInicial, "/inicial");
     EXPECT_EQ(en.host.dialogos[0].nombreInicial, "/inicial/anterior.xml");
     EXPECT_FALSE(abrir.Abierto());

@@ -74,9 +74,9 @@ Lineas CapituloDatosGlobales(const Entrada& en) {
 Lineas CapituloSombrasEntorno(const Entrada& en) {
   static constexpr const char* kEtiquetas[ObstaculosRemotos::NumValores] = {
       "        Altura obstáculo Oeste",    "        Distancia obstáculo Oeste",
-      "        Altura obstáculo SurOeste", "        Distancia obstáculo SurOeste",
+      "        Altura obstáculo Suroeste", "        Distancia obstáculo Suroeste",
       "        Altura obstáculo Sur",      "        Distancia obstáculo Sur",
-      "        Altura obstáculo SurEste",  "        Distancia obstáculo SurEste",
+      "        Altura obstáculo Sureste",  "        Distancia obstáculo Sureste",
       "        Altura obstáculo Este",     "        Distancia obstáculo Este"};
   Capitulo c("Sombras Entorno : ");
   for (int i = 0; i < ObstaculosRemotos::NumValores; ++i)

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kTipoHueco[] = {"Ventana", "Puerta", "Lucernario", "Escaparate"};
 
 constexpr const char* kTipoFamiliaCristal[] = {
-    "Monolíticos", "Dobles", "Dob.bajo emisivo 0.1-0.2", "Dob.bajo emisivo 0.03-0.1", "Dob.bajo emisivo <0.03",
+    "Monolíticos", "Dobles", "Dob.bajo emisivo 0,1-0,2", "Dob.bajo emisivo 0,03-0,1", "Dob.bajo emisivo <0,03",
     "Otros"};
 
 constexpr const char* kTipoMarco[] = {"Metálico sin rotura puente térmico",

@@ -133,9 +133,9 @@ TEST(DescripcionExterior, SombrasComparadas) {
   o.SurEste_Distancia = 12.5f;
   b->SetObstaculosRemotos(o);
   const Lineas r = prueba::Comparar("Sombras Entorno", *a, *b, *b);
-  EXPECT_EQ(r.A, (Texto{"Sombras Entorno :     ", "          Distancia obstáculo SurEste = 0,00 m"}));
-  EXPECT_EQ(r.B, (Texto{"Sombras Entorno :     ", "          Distancia obstáculo SurEste = 12,50 m"}));
-  EXPECT_EQ(r.D.at(9), "          Distancia obstáculo SurEste = 12,50 m");
+  EXPECT_EQ(r.A, (Texto{"Sombras Entorno :     ", "          Distancia obstáculo Sureste = 0,00 m"}));
+  EXPECT_EQ(r.B, (Texto{"Sombras Entorno :     ", "          Distancia obstáculo Sureste = 12,50 m"}));
+  EXPECT_EQ(r.D.at(9), "          Distancia obstáculo Sureste = 12,50 m");
 }
 
 }  // namespace

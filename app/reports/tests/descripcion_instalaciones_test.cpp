@@ -293,13 +293,13 @@ TEST(DescripcionInstalaciones, LineasExactasDeUnaCaldera) {
   EXPECT_EQ(
       LineasSistemas(prueba::Uno("Instalaciones", *e)),
       (Texto{
-          "Inst: Calefaccion 1 Caldera 2 Eq.", "          TipoGenerador1 = Condensacion",
-          "          Distribucion = Con colector", "          Emisor = Radiadores", "          TimpCalor = 70 ºC",
-          "          QcalorCaldera1 = 24,00 kW", "          RendCalor1 = 0,98 ", "          CombCalor1 = Gas Natural",
+          "Inst: Calefaccion 1 Caldera 2 Eq.", "          Tipo generador 1 = Condensacion",
+          "          Distribución = Con colector", "          Emisor = Radiadores", "          T impulsión calor = 70 ºC",
+          "          Potencia caldera 1 = 24,00 kW", "          Rendimiento caldera 1 = 0,98 ", "          Combustible caldera 1 = Gas Natural",
           "  " + s8 + "Bomba SBZ     " + s8 +
-              "CaudalSBZ   = 1200 litros/h        PSBZ   = 3 m.c.a.       RendSBZ   = 0,65        control "
+              "Caudal SBZ  = 1200 litros/h        Salto SBZ  = 3 m.c.a.       Rend. SBZ  = 0,65        control "
               "bomba SBZ Variable",
-          "  " + s8 + "Bomba GEN1   " + s8 + "CaudalGEN1 = 0 litros/h        PGEN1 = 0 m.c.a.       RendGEN1 = 0,00"}));
+          "  " + s8 + "Bomba GEN1   " + s8 + "Caudal GEN1= 0 litros/h        Salto GEN1= 0 m.c.a.       Rend. GEN1= 0,00"}));
 }
 
 TEST(DescripcionInstalaciones, BombasComparadasLineaALinea) {
@@ -380,11 +380,11 @@ TEST(DescripcionInstalaciones, UnSistemaQueCasaConDosSeEscribeDosVeces) {
   Sistema(*b, "Calefaccion", &j);
   const Lineas r = prueba::Comparar("Instalaciones", *a, *b, *a);
   const std::string h = "Inst: Calefaccion 1 Caldera 1 Eq.    ";
-  EXPECT_EQ(r.A, (Texto{h, "          TimpCalor = 0 ºC", h, "          TimpCalor = 0 ºC"}));
-  EXPECT_EQ(r.B, (Texto{h, "          TimpCalor = 60 ºC", h, "          TimpCalor = 45 ºC"}));
+  EXPECT_EQ(r.A, (Texto{h, "          T impulsión calor = 0 ºC", h, "          T impulsión calor = 0 ºC"}));
+  EXPECT_EQ(r.B, (Texto{h, "          T impulsión calor = 60 ºC", h, "          T impulsión calor = 45 ºC"}));
   // Two systems of A matching one of B: B's system is described for each.
   const Lineas s = prueba::Comparar("Instalaciones", *b, *a, *b);
-  EXPECT_EQ(s.B, (Texto{h, "          TimpCalor = 0 ºC", h, "          TimpCalor = 0 ºC"}));
+  EXPECT_EQ(s.B, (Texto{h, "          T impulsión calor = 0 ºC", h, "          T impulsión calor = 0 ºC"}));
 }
 
 TEST(DescripcionInstalaciones, EnUnEdificioLasBombasSoloComoResumen) {

@@ -105,7 +105,7 @@ TEST(DescripcionSolarVentilacion, UTAConHumectadorRecuperadorYFreeCooling) {
              "          umedad relativa mínima = 30 %", "          Eficiencia recuperador sensible = 65 %",
              "          Consumo recuperador con bypass activo = 20 W", "          Temperatura mínima by-pass = 14 ºC",
              "          Temperatura máxima by-pass = 26 ºC", "          Relación masas = 1,00 ",
-             "          Control FreeCoolin = FreeCoolingTermico", "          Temperatura máxima by-pass = 26 ºC",
+             "          Actividad = FreeCoolingTermico", "          Temperatura máxima by-pass = 26 ºC",
              "          Temperatura mínima impulsión con freecooling = 16 ºC"}));
 }
 

@@ -28,21 +28,22 @@ constexpr std::array<std::string_view, 34> kIngles = {
 // Words that carry an accent in Spanish (compared in lower case, written
 // without it); every singular word ending in "cion" is one too.
 constexpr std::array<std::string_view, 36> kSinTilde = {
-    "titulo",   "sabado",    "dia",       "dias",       "imagenes",   "imagen", "energia",   "codigo",
+    "titulo",   "sabado",    "dia",       "dias",       "imagenes",   "energia",   "codigo",
     "telefono", "numero",    "termica",   "termicas",   "termico",    "termicos", "climatica", "climaticas",
     "electrica", "electricas", "electrico", "perdidas", "caracteristicas", "calculo", "calculos", "metodo",
     "analisis", "mayusculas", "mayuscula", "minusculas", "unico",    "util",     "utiles",   "maximo",
-    "minimo",   "valvula",   "periodos",  "automatico"};
+    "minimo",   "valvula",   "periodos",  "automatico", "area"};
 
 // Program names of things that must not be shown as they are stored.
-constexpr std::array<std::string_view, 14> kInternos = {
+constexpr std::array<std::string_view, 15> kInternos = {
     "ProyectoNuevaConstruccion", "ProyectoAmpliacion", "ProyectoReforma",       "ObraNuevaConstruccion",
     "ObraAmpliacion",            "ObraReforma",        "ModoTrabajo",           "bdEquipos",
     "ResidencialPublico",        "ActividadesRecreativas", "Antes_1979",      "Despues_2019",
-    "TituloAutor",               "CertificacionSolo"};
+    "TituloAutor",               "CertificacionSolo",  "TEquipos"};
 
 // Units with a lower-case letter before an upper-case one, longest first.
-constexpr std::array<std::string_view, 9> kUnidades = {"kgCO2", "tCO2", "kWh", "MWh", "GWh", "kWp", "kPa", "kW", "kJ"};
+constexpr std::array<std::string_view, 13> kUnidades = {"kgCO2", "tCO2", "m2K", "kgK", "KgK", "kWh", "MWh",
+                                                        "GWh", "kWp", "kPa", "mK", "kW", "kJ"};
 
 bool Letra(unsigned char c) { return std::isalpha(c) || c >= 0x80; }
 bool Palabra(unsigned char c) { return Letra(c) || std::isdigit(c) || c == '_'; }
@@ -82,6 +83,13 @@ bool Esta(const std::array<std::string_view, N>& lista, std::string_view s) {
 // apart ("kWh", "kgCO2").
 bool PareceInterno(std::string_view id) {
   if (Esta(kInternos, id)) return true;
+  // Symbols of a formula or a curve ("fRsi", "cC0", "h_SO", "U_CTE") are
+  // short; names the program keeps are longer.
+  if (id.size() <= 5) return false;
+  // The codes of the hourly variables ("1QCAL_ES", "1RendREF_ES") are shown
+  // beside their description on purpose.
+  static const std::regex kCodigo(R"(\d*(Rend)?[A-Z][A-Z0-9]*(_[A-Z0-9]+)*)");
+  if (std::regex_match(id.begin(), id.end(), kCodigo)) return false;
   for (std::size_t i = 1; i + 1 < id.size(); ++i)
     if (id[i] == '_' && std::isalnum(static_cast<unsigned char>(id[i - 1])) &&
         std::isalnum(static_cast<unsigned char>(id[i + 1])))
@@ -119,7 +127,8 @@ std::vector<Hallazgo> Revisar(std::string_view texto) {
   const std::vector<std::string_view> palabras = Trozos(texto, [](unsigned char c) { return Letra(c); });
   for (std::size_t i = 0; i < palabras.size(); ++i) {
     const std::string p = Minusculas(palabras[i]);
-    if (i > 0 && p.size() >= 3 && p == Minusculas(palabras[i - 1])) {
+    // Units repeat in the headings of columns ("ºC  ºC"): words only.
+    if (i > 0 && p.size() >= 3 && p.find("º") == std::string::npos && p == Minusculas(palabras[i - 1])) {
       // Only when nothing but blanks stands between them.
       const std::size_t fin = static_cast<std::size_t>(palabras[i - 1].data() + palabras[i - 1].size() - texto.data());
       const std::size_t ini = static_cast<std::size_t>(palabras[i].data() - texto.data());
@@ -142,11 +151,15 @@ std::vector<Hallazgo> Revisar(std::string_view texto) {
     r.push_back({Falta::NombreInterno, it->str()});
 
   // A decimal point between digits, unless the number is glued to a word
-  // ("Vorda6.2") or is a dotted sequence ("2026.09.30").
+  // ("Vorda6.2"), is a dotted sequence ("2026.09.30"), or numbers a table of
+  // the code ("Tabla 3.1") or a version ("VORDA 6.1").
   static const std::regex kPunto(R"((^|[^\w.])(\d+\.\d+)(?![\w.]))");
+  static const std::regex kReferencia(R"((Tablas?|tablas?|VORDA|Vorda)\s*$)");
   for (auto it = std::cregex_iterator(texto.data(), texto.data() + texto.size(), kPunto); it != std::cregex_iterator();
-       ++it)
-    r.push_back({Falta::PuntoDecimal, (*it)[2].str()});
+       ++it) {
+    const std::string antes(texto.substr(0, static_cast<std::size_t>(it->position(2))));
+    if (!std::regex_search(antes, kReferencia)) r.push_back({Falta::PuntoDecimal, (*it)[2].str()});
+  }
   return r;
 }
 
@@ -208,7 +221,7 @@ void DeComponente(ui::TComponent* c, const std::string& ventana, std::vector<Tex
 
 // A caption written over two labels, one under the other, read as one
 // ("Caudal de aire exterior" / "total m3/h").
-void DeRotulosPartidos(TWinControl* padre, const std::string& ventana, std::vector<TextoMostrado>& r) {
+void DeRotulosPartidos(ui::TWinControl* padre, const std::string& ventana, std::vector<TextoMostrado>& r) {
   using namespace ui;
   for (int i = 0; i < padre->ControlCount(); ++i) {
     TControl* c = padre->Controls(i);
@@ -276,10 +289,12 @@ void Informe::Anadir(const std::vector<TextoMostrado>& textos) {
       return (p.ventana.empty() || t.ventana.starts_with(p.ventana)) && Encaja(p.texto, t.texto);
     });
     if (permitido) continue;
+    // Each fault of a text once, where it was first seen.
     for (const Hallazgo& h : Revisar(t.texto)) {
-      const std::string falta = std::string(Nombre(h.falta)) + " «" + h.palabra + "» en «" + t.texto + "» (" +
-                                t.ventana + ", " + t.control + ")";
-      if (std::find(faltas_.begin(), faltas_.end(), falta) == faltas_.end()) faltas_.push_back(falta);
+      const std::string falta = std::string(Nombre(h.falta)) + " «" + h.palabra + "» en «" + t.texto + "»";
+      if (std::find(claves_.begin(), claves_.end(), falta) != claves_.end()) continue;
+      claves_.push_back(falta);
+      faltas_.push_back(falta + " (" + t.ventana + ", " + t.control + ")");
     }
   }
 }

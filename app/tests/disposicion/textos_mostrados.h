@@ -61,7 +61,7 @@ class Informe {
  private:
   std::span<const Permitido> permitidos_;
   std::vector<std::string> vistos_;
-  std::vector<std::string> faltas_;
+  std::vector<std::string> claves_, faltas_;
 };
 
 }  // namespace textos

@@ -17,6 +17,7 @@
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/ui/building/ucrearmuro.h"
 #include "app/ui/building/umuros.h"
+#include "app/ui/results/resultados_horarios.h"
 #include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 #include "platform/ui/listas_mostradas.h"
@@ -86,7 +87,15 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"Demanda DACS(kWh)", {}},
       {"Consumo 12,5 kWh/m2 año  34 kgCO2/m2 año  U (W/m2K)", {}},
       {"VORDA 2026.09.30", {}},
+      {"VORDA 6.1 - Certificación", {}},
+      {"Nº de renovaciones (Tabla 2.1 CTE-HS3 2019)", {}},
       {"Nivel de nivel", {}},
+      // Units, symbols of formulas and the hourly variables' codes.
+      {"Conductividad (W/mK)  J/kgK  m2K/W", {}},
+      {"El valor f (fRsi)  U_CTE  cC0 = 0,97", {}},
+      {"Calor aporte Caldera 1QCAL_CA(kWh)  EER Equipo Split 1RendREF_ES()", {}},
+      {"Electricidad_Red", {{Falta::NombreInterno, "Electricidad_Red"}}},
+      {"CapRef_T", {{Falta::NombreInterno, "CapRef_T"}}},
   };
   for (const CasoTexto& c : casos) {
     std::vector<std::pair<Falta, std::string>> vistas;
@@ -99,8 +108,8 @@ TEST(ReglasTextos, UnTextoPermitidoNoCuentaYCadaTextoUnaVez) {
   constexpr std::array kPermitidos = {textos::Permitido{"Ventana", "Ver: *.pdf", "a guide the user opens by name"}};
   textos::Informe informe(kPermitidos);
   informe.Anadir({{"Ventana A", "L1", "Ver: Guia_catastro.pdf"}, {"Otra", "L1", "Ver: Guia_catastro.pdf"},
-                  {"Ventana A", "L2", "Titulo"}, {"Ventana A", "L2", "Titulo"}});
-  EXPECT_EQ(informe.Revisados(), 3u);
+                  {"Ventana A", "L2", "Titulo"}, {"Ventana A", "L2", "Titulo"}, {"Otra", "L3", "Titulo"}});
+  EXPECT_EQ(informe.Revisados(), 4u);
   EXPECT_EQ(informe.Faltas(), 2u) << informe.Texto();  // the guide elsewhere, and the title once
   EXPECT_TRUE(informe.Visto("Guia_catastro"));
   EXPECT_FALSE(informe.Visto("Telefono"));
@@ -112,6 +121,11 @@ TEST(ReglasTextos, UnTextoPermitidoNoCuentaYCadaTextoUnaVez) {
 constexpr std::array kPermitidos = {
     textos::Permitido{"", "Ver: Guia_incorporacion_ReferenciasCatastrales-*.pdf",
                       "the registry's guide, named as the user finds it"},
+    textos::Permitido{"", "*/proyectos/textos_*.xml", "the caption names the project's file"},
+    textos::Permitido{"", "          Consumo diario ACS = *", "the daily hot-water line is reworked with its figure"},
+    textos::Permitido{"", "Zona*: año climático GENERADO*", "the weather file's own title line, shown as read"},
+    textos::Permitido{"Impresión", "Carpeta del programa: *", "the folders of the program and the converter"},
+    textos::Permitido{"", "*Mejora_*", "the improved variants are named Mejora_1 to Mejora_5 in every window and file"},
 };
 
 // The tab strip every window carries (PageControl1) leads to the other
@@ -205,10 +219,10 @@ class TextosMostrados : public PruebaRecorrido {
       ASSERT_TRUE(ElegirPagina(r.TabSheet9));
       if (r.PageControl3->ActivePage() != r.TSGrafica) { ASSERT_TRUE(ElegirPagina(r.TSGrafica)); }
       int dibujadas = 0;
-      for (int i = 0; i < r.LVVariables->Items->Count(); ++i) {
-        ui::TTreeNode* n = r.LVVariables->Items->Item(i);
+      for (int i = 0; i < r.Horarios->LVVariables->Items->Count(); ++i) {
+        ui::TTreeNode* n = r.Horarios->LVVariables->Items->Item(i);
         if (n->Level() != 1 || n->Index() > 0) continue;  // the first of each group
-        ASSERT_TRUE(ui::prueba::ClicNodo(r.LVVariables, n));
+        ASSERT_TRUE(ui::prueba::ClicNodo(r.Horarios->LVVariables, n));
         informe.Anadir(textos::TextosDe(r, "Resultados (" + proyecto + ") horarios"));
         ++dibujadas;
       }
@@ -245,7 +259,7 @@ void SistemasDeCadaServicio(Edificio& e) {
                  Caso{"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"}}) {
     Instalaciones i = equipos::prueba::InstalacionValida(c.seleccion, c.tipologia);
     i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
-    auto* s = new SistemaResidencial(c.servicio, 100, 100, 100, c.servicio);
+    auto* s = new SistemaResidencial(std::string("Sistema ") + c.seleccion, 100, 100, 100, c.servicio);
     s->AnadirInstalaciones(i);
     e.AnadirSistemaResidencial(s);
   }
@@ -296,6 +310,10 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
 // the same figures.
 class CifrasQueConcuerdan : public TextosMostrados {
  protected:
+  // Shows the page as a click on its tab does, unless it is the one shown.
+  static void Mostrar(ui::TTabSheet* p) {
+    if (p->PageControl()->ActivePage() != p) { ASSERT_TRUE(ElegirPagina(p)) << p->Name(); }
+  }
   // The line of the description memo that begins with `etiqueta`.
   static std::string Linea(ui::TMemo* m, const std::string& etiqueta) {
     for (const std::string& l : m->Lines->Vector())
@@ -309,20 +327,23 @@ TEST_F(CifrasQueConcuerdan, PortadaDescripcionCumplimientoYResultados) {
   // The title page: the stored latitude 40,4 and the pressure of 657 m,
   // 101325 × e^(−0.0001184 × 657) = 93741,8 Pa (the file's 93900 stands for
   // "function of the altitude").
-  if (form->PageControl3->ActivePage() != form->TabSheet2) { ASSERT_TRUE(ElegirPagina(form->TabSheet2)); }
+  Mostrar(form->TabSheet2);
   const std::string latitud = form->Elatitudxml->Text();
   EXPECT_EQ(latitud, "40,40");
   EXPECT_TRUE(form->RBPresiontotal->Checked());
   EXPECT_EQ(form->RBPresiontotal->Caption(), "Pt=f(a.s.n.m)  93741 Pa");
   // The description ("Datos problema") says the same.
-  ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
-  ASSERT_TRUE(ElegirPagina(form->TabSheet10));
-  ASSERT_TRUE(ElegirPagina(form->TabSheet11));
+  Mostrar(form->TBDefinicionD);
+  Mostrar(form->TabSheet10);
+  Mostrar(form->TabSheet11);
   ASSERT_TRUE(ui::prueba::ElegirItem(form->CBTipoCompa2, "Condiciones exteriores"));
   EXPECT_EQ(Linea(form->MemoD, "Latitud"), "          Latitud = " + latitud + " º");
   EXPECT_EQ(Linea(form->MemoD, " Pt "), "          Pt = 93741 Pa");
   ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  // An existing building under "Reforma >25% envolvente": by the code's
+  // table neither HE0 nor HE4 applies to that work.
   const std::string aplicables = form->Label47->Caption();
+  EXPECT_EQ(aplicables, "HE1");
   EXPECT_TRUE(form->Label47->Visible());
 
   // The envelope pages: every family whose first group is shown has a count.
@@ -332,7 +353,7 @@ TEST_F(CifrasQueConcuerdan, PortadaDescripcionCumplimientoYResultados) {
          {std::pair{ed.TSCubiertas, std::vector<ui::TComboBox*>{ed.CBTechosHzTipo, ed.CBTechosInclTipo,
                                                               ed.CBTechosOtrosTipo}},
           std::pair{ed.TSSuelos, std::vector<ui::TComboBox*>{ed.CBSuelosTipo, ed.CBSuelosOtrosTipo}}}) {
-      ASSERT_TRUE(ElegirPagina(pagina));
+      Mostrar(pagina);
       for (ui::TComboBox* c : cuentas) EXPECT_FALSE(ui::TextoEnPantalla(c).empty()) << c->Name();
     }
   });
@@ -342,16 +363,16 @@ TEST_F(CifrasQueConcuerdan, PortadaDescripcionCumplimientoYResultados) {
   AlMostrarModal modal;
   modal.Luego("ResultadosT", [&](ui::TForm& f) {
     auto& r = dynamic_cast<TResultadosT&>(f);
-    ASSERT_TRUE(ElegirPagina(r.TabSheet23));
-    ASSERT_TRUE(ElegirPagina(r.TabSheet24));
+    Mostrar(r.TabSheet23);
+    Mostrar(r.TabSheet24);
     EXPECT_EQ(r.PageControl8->Visible(), !r.CBVisitas->Text().empty()) << "«" << r.CBVisitas->Text() << "»";
-    ASSERT_TRUE(ElegirPagina(r.TabSheet9));
-    if (r.PageControl3->ActivePage() != r.TSGrafica) { ASSERT_TRUE(ElegirPagina(r.TSGrafica)); }
+    Mostrar(r.TabSheet9);
+    Mostrar(r.TSGrafica);
     ui::TTreeNode* dacs = nullptr;
-    for (int i = 0; i < r.LVVariables->Items->Count(); ++i)
-      if (r.LVVariables->Items->Item(i)->Text() == "Demanda DACS(kWh)") dacs = r.LVVariables->Items->Item(i);
+    for (int i = 0; i < r.Horarios->LVVariables->Items->Count(); ++i)
+      if (r.Horarios->LVVariables->Items->Item(i)->Text() == "Demanda DACS(kWh)") dacs = r.Horarios->LVVariables->Items->Item(i);
     ASSERT_NE(dacs, nullptr);
-    ASSERT_TRUE(ui::prueba::ClicNodo(r.LVVariables, dacs));
+    ASSERT_TRUE(ui::prueba::ClicNodo(r.Horarios->LVVariables, dacs));
     int puntos = 0, positivos = 0;
     for (int s = 0; s < r.Chart8->SeriesCount(); ++s)
       for (int i = 0; i < r.Chart8->Series(s)->Count(); ++i) {

@@ -56,7 +56,7 @@ void TDefEdificio::CrearEntorno() {
   GBEntorno = ctl::Grupo(p, "GBEntorno", "Sombras por entorno", 650, 16, 350, 220);
   ctl::Etiqueta(GBEntorno, "Altura (m)", 150, 22);
   ctl::Etiqueta(GBEntorno, "Distancia (m)", 250, 22);
-  constexpr const char* kFilas[] = {"Oeste", "SurOeste", "Sur", "SurEste", "Este"};
+  constexpr const char* kFilas[] = {"Oeste", "Suroeste", "Sur", "Sureste", "Este"};
   for (std::size_t i = 0; i < std::size(kEditsEntorno); ++i) {
     const EditEntorno& d = kEditsEntorno[i];
     const int fila = static_cast<int>(i / 2);

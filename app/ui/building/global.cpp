@@ -230,18 +230,18 @@ void TDefEdificio::CrearConsumoACS() {
   constexpr int kFila1 = 44, kFila2 = 92;
   Label53 = Etiqueta(GroupBox1, "Label53", 12, kFila1 + 4, "Nº personas totales");
   EditNper2 = Gris(GroupBox1, "EditNper2", 150, kFila1, 70, "300");
-  Label77 = Etiqueta(GroupBox1, "Label77", 240, kFila1 + 4, "Factor centralizacion");
+  Label77 = Etiqueta(GroupBox1, "Label77", 240, kFila1 + 4, "Factor centralización");
   EditFcentra2 = Gris(GroupBox1, "EditFcentra2", 390, kFila1, 60, "100");
   // The demand figure is laid into the gap of its caption.
-  Label199 = Etiqueta(GroupBox1, "Label199", 480, kFila1 + 4, "demanda               litros/dia");
+  Label199 = Etiqueta(GroupBox1, "Label199", 480, kFila1 + 4, "demanda               litros/día");
   LabelConsumoACS = Etiqueta(GroupBox1, "LabelConsumoACS", 548, kFila1 + 4, "-");
   LabelConsumoACS->Font->SetStyle({fsBold});
   totales = Etiqueta(GroupBox1, "totales", 680, 20, "Instalación ACS");
   BBConsumoACS = Boton(GroupBox1, "BBConsumoACS", 670, kFila1 - 2, 110, "Centralizada");
 
-  Label200 = Etiqueta(GroupBox1, "Label200", 240, kFila2 + 4, "Factor centralizacion");
+  Label200 = Etiqueta(GroupBox1, "Label200", 240, kFila2 + 4, "Factor centralización");
   Edit1 = Gris(GroupBox1, "Edit1", 390, kFila2, 60, "1,0");
-  Label202 = Etiqueta(GroupBox1, "Label202", 480, kFila2 + 4, "demanda               litros/dia");
+  Label202 = Etiqueta(GroupBox1, "Label202", 480, kFila2 + 4, "demanda               litros/día");
   Label203 = Etiqueta(GroupBox1, "Label203", 548, kFila2 + 4, "-");
   Label203->Font->SetStyle({fsBold});
   BitBtn39 = Boton(GroupBox1, "BitBtn39", 670, kFila2 - 2, 110, "Individual");
@@ -256,7 +256,6 @@ void TDefEdificio::CrearConsumoACS() {
   Label379 = Etiqueta(PanelT35, "Label379", 4, 10, "Criterio de demanda");
   CBCriterioACS = Crear<TComboBox>(PanelT35, "CBCriterioACS", 150, 6, 300, 21);
   CBCriterioACS->Items->Assign(resultados::CriteriosACS());
-  CBCriterioACS->SetText("ComboBox1");
   CBCriterioACS->SetDropDownCount(21);
 }
 

@@ -27,9 +27,9 @@ inline constexpr std::array<const char*, 4> kTiposHueco = {"Ventana", "Puerta", 
 inline constexpr int kLucernario = 2;
 inline constexpr std::array<const char*, 6> kTiposVidrio = {"Monolíticos",
                                                             "Dobles",
-                                                            "Dob.bajo emisivo 0.1-0.2",
-                                                            "Dob.bajo emisivo 0.03-0.1",
-                                                            "Dob.bajo emisivo <0.03",
+                                                            "Dob.bajo emisivo 0,1-0,2",
+                                                            "Dob.bajo emisivo 0,03-0,1",
+                                                            "Dob.bajo emisivo <0,03",
                                                             "Otros"};
 inline constexpr int kVidrioOtros = 5;
 inline constexpr std::array<const char*, 8> kMarcos = {"Metálico sin rotura puente térmico ",

@@ -21,9 +21,9 @@ namespace {
 
 constexpr const char* kHintsObstaculos[] = {
     "Altura del obstáculo hacia el Oeste (m)",     "Distancia al obstáculo hacia el Oeste (m)",
-    "Altura del obstáculo hacia el SurOeste (m)",  "Distancia al obstáculo hacia el SurOeste (m)",
+    "Altura del obstáculo hacia el suroeste (m)",  "Distancia al obstáculo hacia el suroeste (m)",
     "Altura del obstáculo hacia el Sur (m)",       "Distancia al obstáculo hacia el Sur (m)",
-    "Altura del obstáculo hacia el SurEste (m)",   "Distancia al obstáculo hacia el SurEste (m)",
+    "Altura del obstáculo hacia el sureste (m)",   "Distancia al obstáculo hacia el sureste (m)",
     "Altura del obstáculo hacia el Este (m)",      "Distancia al obstáculo hacia el Este (m)"};
 
 }  // namespace

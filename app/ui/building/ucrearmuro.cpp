@@ -100,7 +100,7 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   EMespesor = Poner<TEdit>(Panel1, "EMespesor", 200, 84, 100, 21);
   LEMk = Poner<TLabel>(Panel1, "LEMk", 10, 112, 180, 16, "Conductividad (W/mK) ");
   EMk = Poner<TEdit>(Panel1, "EMk", 200, 110, 100, 21);
-  LEMcp = Poner<TLabel>(Panel1, "LEMcp", 10, 138, 180, 16, "Calor Específico (J/KgK)");
+  LEMcp = Poner<TLabel>(Panel1, "LEMcp", 10, 138, 180, 16, "Calor Específico (J/kgK)");
   EMcp = Poner<TEdit>(Panel1, "EMcp", 200, 136, 100, 21);
   LEMden = Poner<TLabel>(Panel1, "LEMden", 10, 164, 180, 16, "Densidad (Kg/m3)");
   EMden = Poner<TEdit>(Panel1, "EMden", 200, 162, 100, 21);

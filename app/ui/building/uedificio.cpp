@@ -175,7 +175,6 @@ void TDefEdificio::CrearPanelesFlotantes() {
   Memo1->SetScrollBars(ssVertical);
   Memo1->SetWordWrap(true);
   Memo1->SetReadOnly(true);
-  Memo1->SetText("Memo1");
   Memo1->Hide();
   LAvisoAyuda = Poner<TLabel>(PanelUFSMax, "LAvisoAyuda", 16, 16, 600, 16);
   LAvisoAyuda->Hide();

@@ -16,6 +16,7 @@
 #include "platform/rtl/fechas.h"
 #include "platform/rtl/rutas.h"
 #include "platform/ui/listas_mostradas.h"
+#include "platform/rtl/filtros.h"
 
 std::string CarpetaProgramaGlobal;
 
@@ -281,7 +282,7 @@ void TForm1::CrearControles() {
   PanelAbrir->Hide();
 
   OpenDialog1 = new TOpenDialog(this, "OpenDialog1");
-  OpenDialog1->SetFilter("Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT");
+  OpenDialog1->SetFilter(rtl::kFiltroProyectoOTexto);
 }
 
 void CrearBotonesBarra(TToolBar* barra, std::initializer_list<BotonBarra> botones, int ancho) {
@@ -521,7 +522,7 @@ void TForm1::CrearTitulo() {
            {&ECertificadorCP, "ECertificadorCP", "CP:", 10, 206, 100},
            {&ECertificadorCA, "ECertificadorCA", "Comunidad Autónoma", 10, 234, 250},
            {&ECertificadoremail, "ECertificadoremail", "e-mail:", 10, 262, 250},
-           {&ECertificadorMovil, "ECertificadorMovil", "Telefono:", 10, 318, 150}}) {
+           {&ECertificadorMovil, "ECertificadorMovil", "Teléfono:", 10, 318, 150}}) {
     Etiqueta(p, SinNombre().c_str(), c.etiqueta, c.x, c.y + 4);
     *c.e = Poner<TEdit>(p, c.nombre, c.x + 150, c.y, c.w, 21);
   }

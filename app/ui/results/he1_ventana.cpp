@@ -293,7 +293,7 @@ void THE1::CrearHE1() {
   LabelKg->Font->SetStyle({fsBold});
 
   LabelVAlimite1 = Etiqueta(p, "LabelVAlimite1",
-                            "Valor de nv50 relacion cambio de aire con una presion de 50 Pa (tabla  3.1.3.b)", 16, 256);
+                            "Valor de nv50: relación de cambio de aire con una presión de 50 Pa (tabla  3.1.3.b)", 16, 256);
   LabelVAlimite1->Font->SetStyle({fsBold});
   SGNV50limite = Rejilla(p, "SGNV50limite", 16, 276, 548, 3 * 19 + 4, 3, 3);
   LabelVAlimite3 = Etiqueta(p, "LabelVAlimite3", "", 16, 342);
@@ -398,7 +398,7 @@ void THE1::CrearHE4() {
   for (const Fila& f : std::initializer_list<Fila>{
            {&EditNP, "EditNP", "Nº de personas totales"},
            {&EditNVT, "EditNVT", "Nº de viviendas"},
-           {&EditFcentra, "EditFcentra", "Factor de centralizacion"},
+           {&EditFcentra, "EditFcentra", "Factor de centralización"},
            {&EditConsumoACS, "EditConsumoACS", "Consumo agua (litros/día)"},
            {&EditTred, "EditTred", "Temp. media agua red ºC"},
            {&EditZR, "EditZR", "Zona climática en radiación            "},

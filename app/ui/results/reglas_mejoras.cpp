@@ -81,21 +81,21 @@ const std::vector<LineaMejoras> kLineas = {
     Not(2, "* P.T. aislamiento contínuo"),
     // "Equipos".
     Cab(3, kRendimiento, {"75%", "85%"}),
-    Fil(3, "Caldera", {51, 101}, "Biomasa_Pellet"),
+    Fil(3, "Caldera", {51, 101}, "Biomasa (pellet)"),
     Cab(3, "SCOP estacional", {"3", "3,5"}),
     Fil(3, "Bomba calor ", {52, 100}, "Electricidad"),
     Cab(4, "SEER estacional", {"4", "4,5"}),
     Fil(4, "Equipo frío", {53, 99}, "Electricidad"),
     Cab(5, kRendimiento, {"75%", "85%"}),
-    Fil(5, "Caldera", {54, 98}, "Biomasa_Pellet"),
+    Fil(5, "Caldera", {54, 98}, "Biomasa (pellet)"),
     Cab(5, "Añaden captadores solares para abastecer", {"60%", "70%"}),
     Fil(5, "de la demanda de ACS", {55, 97}),
     Cab(5, "SCOP estacional", {"3", "3,5"}),
     Fil(5, "Bomba calor aire-agua", {56, 96}, "Electricidad"),
-    Cab(6, "KwPico", {"+1kW", "+3 kW", "+5 kW", "+ 10kW"}),
+    Cab(6, "kW pico", {"+1kW", "+3 kW", "+5 kW", "+ 10kW"}),
     Fil(6, "", {57, 58, 59, 60}),
     Cab(7, "Eficiencia térmica", {"75%", "84%", "93%"}),
-    Fil(7, "Sin consumo ", {48, 49, 50}, "", "electrico"),
+    Fil(7, "Sin consumo ", {48, 49, 50}, "", "eléctrico"),
 };
 
 const std::array<Medida, kNumMedidas>& Medidas() {

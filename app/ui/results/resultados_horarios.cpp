@@ -150,7 +150,7 @@ void PaginaHorarios::CrearControles() {
   FastLineSeries1 = new TFastLineSeries(Chart5, "FastLineSeries1");
   FastLineSeries1->SetActive(false);
   FastLineSeries1->SetColor(clRed);
-  FastLineSeries1->SetTitle("Dem_Calef");
+  FastLineSeries1->SetTitle("Dem. calef.");
   FastLineSeries1->SetValueFormat("#,##0.##");
   FastLineSeries1->SetXOrder(loAscending);
   FastLineSeries1->SetVertAxis(aRightAxis);
@@ -205,7 +205,7 @@ void PaginaHorarios::CrearControles() {
     auto* s = new TLineSeries(Chart6, i < 10 ? "Series" + std::to_string(i + 4) : std::string("Series16"));
     s->SetXOrder(loAscending);
     if (i < 10) {
-      s->SetTitle("Series" + std::to_string(i + 1));
+      s->SetTitle("Variable " + std::to_string(i + 1));
       if (colores[i] != clTeeColor) s->SetColor(colores[i]);
       s->SetVertAxis(i < 5 ? aLeftAxis : aRightAxis);
       s->Pen->SetStyle(i < 5 ? psSolid : i == 5 ? psDash : psDashDot);

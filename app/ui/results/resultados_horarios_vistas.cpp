@@ -8,6 +8,7 @@
 #include "app/ui/results/resultados_horarios.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
+#include "platform/rtl/filtros.h"
 
 using namespace ui;
 
@@ -42,7 +43,7 @@ void PaginaHorarios::RellenarTablaHoraria(bool guardar) {
   if (!guardar) return;
 
   TSaveDialog* d = r_.SaveDialog1;
-  d->SetFilter("Text files (*.txt)|*.TXT");
+  d->SetFilter(rtl::kFiltroTexto);
   d->SetFileName("");
   d->SetInitialDir(r_.Principal().RutaPrograma("\\proyectos\\").string());
   d->SetDefaultExt("");

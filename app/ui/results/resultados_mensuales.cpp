@@ -1,6 +1,7 @@
 // The tab "Mensuales": the selectors, the four monthly grids filled from
 // TablasMensuales and their cell drawing.
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/resultados.h"
 
@@ -81,13 +82,28 @@ void TResultadosT::RellenarServiciosMes(int perfilUso) {
   if (perfilUso > 2) RGServicioMes->Items->Add("Iluminación");
 }
 
+namespace {
+
+// A row's name as the screen shows it ("Electricidad_Red" reads "Electricidad
+// de red"); the tables and their export keep the names.
+std::string NombreDeFila(const std::string& nombre) {
+  using basicas::ListaMostrada;
+  constexpr std::string_view kDefecto = "Defecto ";
+  if (nombre.rfind(kDefecto, 0) == 0)
+    return std::string(kDefecto) + basicas::TextoMostrado(ListaMostrada::Instalacion, nombre.substr(kDefecto.size()));
+  return basicas::TextoMostrado(ListaMostrada::Instalacion, nombre);
+}
+
+}  // namespace
+
 void TResultadosT::CopiarRejilla(const TablasMensuales::Rejilla& origen, TStringGrid* destino) {
   destino->SetRowCount(origen.RowCount);
   destino->SetColCount(TablasMensuales::NumColumnas);
   destino->SetBounds(destino->Left(), origen.Top, destino->Width(), origen.Height);
   destino->SetColWidths(0, origen.AnchoColumna0);
   for (int fila = 0; fila < origen.RowCount; ++fila)
-    for (int col = 0; col < TablasMensuales::NumColumnas; ++col) destino->SetCell(col, fila, origen.Celda(col, fila));
+    for (int col = 0; col < TablasMensuales::NumColumnas; ++col)
+      destino->SetCell(col, fila, col == 0 ? NombreDeFila(origen.Celda(col, fila)) : origen.Celda(col, fila));
   destino->SetVisible(origen.Visible);
 }
 

@@ -259,7 +259,7 @@ void TResultadosT::CrearControles() {
   TabSheet9 = Pagina(PageControl4, "TabSheet9", "Horarios");
   TabSheet4 = Pagina(PageControl4, "TabSheet4", "Detalle");
   TabSheet5 = Pagina(PageControl4, "TabSheet5", "Tendencias de Rehabilitaciones");
-  TabSheet7 = Pagina(PageControl4, "TabSheet7", "Objeto_Referencia");
+  TabSheet7 = Pagina(PageControl4, "TabSheet7", "Objeto y referencia");
   TabSheet6 = Pagina(PageControl4, "TabSheet6", "Análisis técnico");
   TabSheet23 = Pagina(PageControl4, "TabSheet23", "Visitas/Observaciones/Intervenciones");
   PageControl4->SetActivePage(TabSheet3);
@@ -285,8 +285,8 @@ void TResultadosT::CrearControles() {
   PageControl3 = Crear<TPageControl>(TabSheet9, "PageControl3", 0, 0, 1250, 830);
   TSGrafica = Pagina(PageControl3, "TSGrafica", "Gráfica");
   TSNumerico = Pagina(PageControl3, "TSNumerico", "Numérico");
-  TSXY = Pagina(PageControl3, "TSXY", "GraficaXY");
-  TabSheet18 = Pagina(PageControl3, "TabSheet18", "Grafica +");
+  TSXY = Pagina(PageControl3, "TSXY", "Gráfica XY");
+  TabSheet18 = Pagina(PageControl3, "TabSheet18", "Gráfica +");
   PageControl3->SetActivePage(TSGrafica);
   Chart8 = Crear<TChart>(TSGrafica, "Chart8", 250, 40, 900, 600);
   Chart5D = Crear<TChart>(TSGrafica, "Chart5D", 250, 40, 900, 600);

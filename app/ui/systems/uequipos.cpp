@@ -6,21 +6,35 @@
 
 #include <QRadioButton>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/reglas.h"
+#include "platform/ui/listas_mostradas.h"
 
 using namespace ui;
 using namespace equipos::crear;
 
 TTEquipos* TEquipos = nullptr;
 
+namespace {
+
+// The lists hold what the installations store ("GasNatural"): they show it
+// in Spanish.
+void MostrarListasEnEspanol(TComponent* c) {
+  if (auto* lista = dynamic_cast<TComboBox*>(c)) basicas::MostrarComo(lista, basicas::ListaMostrada::Instalacion);
+  for (int i = 0; i < c->ComponentCount(); ++i) MostrarListasEnEspanol(c->Components(i));
+}
+
+}  // namespace
+
 TTEquipos::TTEquipos() : TForm("TEquipos") {
   TEquipos = this;
-  SetCaption("TEquipos");
+  SetCaption("Instalaciones");
   SetBounds(0, 0, 1280, 900);
   CrearControles();
+  MostrarListasEnEspanol(this);
   EnlazarEventos();
   EnlazarOpciones();
   EnlazarPotencias();
@@ -312,7 +326,7 @@ void TTEquipos::CrearTablaBombas() {
       const int y = 4 + 21 * f;
       if (c == 5) {
         TComboBox* cb = Caja(PBombas, "CB_" + std::to_string(f), x, y, 105,
-                             {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"}, "ComboBox1", csDropDown);
+                             {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"}, "", csDropDown);
         cb->Font->SetColor(clBlack);  // a disabled box still shows its law
         cb->Hide();
         continue;
@@ -346,7 +360,7 @@ TComboBox* TTEquipos::CajaBomba(int fila) const { return Buscar<TComboBox>("CB_"
 void TTEquipos::CrearAyuda() {
   PanelUFSMax = Panel(this, "PanelUFSMax", 0, 0, 1260, 860);
   ImageUFSMax = Poner<TImage>(PanelUFSMax, "ImageUFSMax", 32, -8, 985, 649);
-  Memo1 = Poner<TMemo>(PanelUFSMax, "Memo1", 40, 8, 961, 553, "Memo1");
+  Memo1 = Poner<TMemo>(PanelUFSMax, "Memo1", 40, 8, 961, 553);
   Memo1->Font->SetName("MS Sans Serif");
   Memo1->Font->SetHeight(-13);
   Memo1->SetWordWrap(true);

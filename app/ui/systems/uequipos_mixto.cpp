@@ -67,7 +67,7 @@ void TTEquipos::CrearPanelMixto() {
              {{"LPotBombaMixto2", "Pot. calorífica (kW)", "EditCalorMixto2", "10", kPistaCalorBC},
               {"LPotElectricaMixto2", "Pot. eléctrica (kW)", "EditWeMixto2", "3", kPistaElectricaBC}});
 
-  Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si Text >               ºC", 8, 208);
+  Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
   Edicion(p, "EControlTeMixto", 214, 204, 36, "7");
   Etiqueta(p, "LcontrolMixto2", "Si la BC no puede con la demanda le ayuda la Caldera", 8, 228);
 
@@ -113,7 +113,7 @@ void TTEquipos::CrearPanelMixto() {
   Etiqueta(timp, "Label108", "ACS(ºC)", 100, 22)->Hide();
   Edicion(timp, "ETimpACSMixto", 140, 18, 26, "60")->Hide();
   TPanel* inter = Panel(p, "PinterACSMixto", 376, 330, 190, 58);
-  Etiqueta(inter, "Label106", "Area intercamb (m2)", 4, 4);
+  Etiqueta(inter, "Label106", "Área intercamb (m2)", 4, 4);
   Edicion(inter, "EditAintermbDMixto", 4, 22, 50, "1")->SetReadOnly(true);
   Etiqueta(inter, "Label107", "Eficiencia intercambiador (%)", 4, 4);
   Edicion(inter, "EfiIntercambMixto", 4, 22, 50, "75")->SetReadOnly(true);

@@ -54,7 +54,7 @@ void TTEquipos::CrearPestanasSolares() {
   TPanel* p = Panel1;
   auto* imagen1 = Imagen(p, "Image1", 10, 10, 300, 200);
   imagen1->Picture->LoadFromFile(Principal().RutaDatos("\\bmp\\Fotovoltaica.bmp"));
-  auto* rehacer = BotonRapido(p, "SpeedButton4", 330, 10, "Rehacer calculos", "Guardar");
+  auto* rehacer = BotonRapido(p, "SpeedButton4", 330, 10, "Rehacer cálculos", "Guardar");
   rehacer->SetWidth(120);
   BotonRapido(p, "SBOjoAbierto3", 460, 10, "Ver", "Ver la distribución de pérdidas")->SetWidth(60);
   BotonRapido(p, "SBOjoCerrado3", 460, 10, "Ocultar", "Ocultar la distribución de pérdidas")->SetWidth(60);

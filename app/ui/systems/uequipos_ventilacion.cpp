@@ -88,7 +88,7 @@ void TTEquipos::CrearVentilacion() {
   Etiqueta(p, "Label254", "según UNE EN 308", 200, 18);
   EEfiRecuperadorEntal = Edicion(p, "EEfiRecuperadorEntal", 320, 8, 50, "60");
   Etiqueta(p, "Label151", "Relación masas aire", 8, 40);
-  Etiqueta(p, "Label152", "extraccion/exterior", 8, 54);
+  Etiqueta(p, "Label152", "extracción/exterior", 8, 54);
   Etiqueta(p, "Label135", "en nuestra instalación", 8, 68);
   ERealMasa = Edicion(p, "ERealMasa", 130, 46, 50, "1");
   EditWVent = Edicion(p, "EditWVent", 290, 88, 50, "140");
@@ -110,7 +110,7 @@ void TTEquipos::CrearVentilacion() {
   byPass->Hide();
   p->Hide();
 
-  RGFreeCooling = Opciones(g, "RGFreeCooling", "Control Freecooling", 10, 456, 160, 62, {"Termico", "Entálpico"});
+  RGFreeCooling = Opciones(g, "RGFreeCooling", "Control Freecooling", 10, 456, 160, 62, {"Térmico", "Entálpico"});
   RGHumectacion = Opciones(g, "RGHumectacion", "Humectación", 10, 522, 330, 80,
                            {"Sin humectación", "Con lanza de vapor", "Con recirculación ó pulverización de agua"});
   TPanel* tmin = Panel(g, "PaTmininp", 175, 466, 160, 40);

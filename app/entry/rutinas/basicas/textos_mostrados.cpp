@@ -57,6 +57,63 @@ constexpr Par kNormasInstalaciones[] = {
     {"RITE_2021", "RITE 2021"},
 };
 
+// What the systems window's lists hold, as the installations store them.
+constexpr Par kInstalaciones[] = {
+    {"GasNatural", "Gas natural"},
+    {"Gasoleo_C", "Gasóleo C"},
+    {"Carbon", "Carbón"},
+    {"Biomasa_Pellet", "Biomasa (pellet)"},
+    {"Biomasa_Otros", "Biomasa (otras)"},
+    {"1 Termo electrico", "1 Termo eléctrico"},
+    {"1 Interacumulador electrico", "1 Interacumulador eléctrico"},
+    {"Equipo MultiSplit", "Equipo multisplit"},
+    {"Condensacion", "Condensación"},
+    {"Interacumu+lado_generador", "Interacumulador + lado generador"},
+    {"Interacumu+lado_solar", "Interacumulador + lado solar"},
+    {"Recirculado solar DepIntercambiador", "Recirculado solar depósito intercambiador"},
+    {"Recirculado solar intercambiadorS", "Recirculado solar intercambiador (S)"},
+    {"Recirculado solar interacumuladorS", "Recirculado solar interacumulador (S)"},
+    {"Calefaccion", "Calefacción"},
+    {"Refrigeracion", "Refrigeración"},
+    {"ACS+Calefaccion", "ACS + calefacción"},
+    {"Calefac+Refrigeracion", "Calefac. + refrigeración"},
+    {"Calefaccion+Refrigeracion", "Calefacción + refrigeración"},
+    {"ACS+Calefaccion+Refrigeracion", "ACS + calefacción + refrigeración"},
+    {"SondaCO2 con freecooling", "Sonda CO2 con freecooling"},
+    // Carriers of the results' tables.
+    {"Electricidad_Red", "Electricidad de red"},
+    {"Medio_Ambiente", "Medio ambiente"},
+    {"Solar Termica", "Solar térmica"},
+    // The insulation of a ground floor, as the building's description shows it.
+    {"SinAislamiento", "Sin aislamiento"},
+    {"Periferico", "Periférico"},
+    // A chapter of the description.
+    {"Puentes termicos", "Puentes térmicos"},
+    // Orientations of the walls to other spaces.
+    {"SurOeste", "Suroeste"},
+    {"SurEste", "Sureste"},
+    // The order of the windows' tree.
+    {"ZonaTermica-Grupo-Orientación-Orden", "Zona térmica-Grupo-Orientación-Orden"},
+    {"ZonaTermica-Orientación-Grupo-Orden", "Zona térmica-Orientación-Grupo-Orden"},
+    {"Orientación-ZonaTermica-Grupo-Orden", "Orientación-Zona térmica-Grupo-Orden"},
+    {"Orientación-Grupo-ZonaTermica-Orden", "Orientación-Grupo-Zona térmica-Orden"},
+    {"Grupo-Orientación-ZonaTermica-Orden", "Grupo-Orientación-Zona térmica-Orden"},
+    {"Grupo-ZonaTermica-Orientación-Orden", "Grupo-Zona térmica-Orientación-Orden"},
+    // Ventilation and air handling.
+    {"TomaUT", "Toma a unidades terminales"},
+    {"UTAprimario_a_unid_terminales", "UTA de aire primario a unidades terminales"},
+    {"UTAprimario_Ventilacion_indep.", "UTA de aire primario y ventilación independiente"},
+    {"SensibleConBypass", "Sensible con by-pass"},
+    {"SensibleSinBypass", "Sensible sin by-pass"},
+    {"EntalpicoConBypass", "Entálpico con by-pass"},
+    {"EntalpicoSinBypass", "Entálpico sin by-pass"},
+    {"FreeCoolingTermico", "Freecooling térmico"},
+    {"FreeCoolingEntalpico", "Freecooling entálpico"},
+    {"HumectadorAgua", "Humectador de agua"},
+    {"HumectadorVapor", "Humectador de vapor"},
+    {"HumectadorNo", "Sin humectador"},
+};
+
 std::span<const Par> Tabla(ListaMostrada l) {
   switch (l) {
     case ListaMostrada::TipoCertificado: return kTiposCertificado;
@@ -65,6 +122,7 @@ std::span<const Par> Tabla(ListaMostrada l) {
     case ListaMostrada::Titulacion: return kTitulaciones;
     case ListaMostrada::NormaEdificacion: return kNormasEdificacion;
     case ListaMostrada::NormaInstalaciones: return kNormasInstalaciones;
+    case ListaMostrada::Instalacion: return kInstalaciones;
   }
   return {};
 }

@@ -18,6 +18,8 @@ enum class ListaMostrada {
   Titulacion,          // DatosGenerales::Certificador_Profesion
   NormaEdificacion,    // DatosGenerales::NormativaEdificacion
   NormaInstalaciones,  // DatosGenerales::NormativaInstalaciones
+  Instalacion,         // the systems' stored texts (fuels, generator kinds, schemes, services) and
+                       // the other codes the results and the description show
 };
 
 // The display text of a stored text; a text the list does not know is

@@ -530,7 +530,7 @@ TEST_F(Proyecto, GuardarSinPasoAbreElDialogoDeGuardar) {
   ASSERT_TRUE(Pulsar(form->SBGuardar));
   EXPECT_TRUE(host.mensajes.empty());
   ASSERT_EQ(host.dialogos.size(), 1u);
-  EXPECT_EQ(host.dialogos[0].filtro, "Text files (*.xml)|*.xml");
+  EXPECT_EQ(host.dialogos[0].filtro, "Proyectos (*.xml)|*.xml");
   EXPECT_EQ(host.dialogos[0].nombreInicial, "Nuevo.xml");
   EXPECT_FALSE(form->GenerarCertificado);
 }

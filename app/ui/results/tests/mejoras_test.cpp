@@ -164,11 +164,11 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
                         "1,8 W/m2K (PVC 3 cám.)", " Permeabilidad"})
     EXPECT_TRUE(combinadas.count(t)) << t;
   const std::set<std::string> acs = Rotulos(r.GroupBox40);
-  for (const char* t : {"Caldera", "Biomasa_Pellet", "de la demanda de ACS", "Añaden captadores solares para abastecer",
+  for (const char* t : {"Caldera", "Biomasa (pellet)", "de la demanda de ACS", "Añaden captadores solares para abastecer",
                         "Bomba calor aire-agua", "SCOP estacional", "60%", "3,5"})
     EXPECT_TRUE(acs.count(t)) << t;
   const std::set<std::string> recuperador = Rotulos(r.GroupBox1);
-  for (const char* t : {"Sin consumo ", "electrico", "Eficiencia térmica", "75%", "84%", "93%"})
+  for (const char* t : {"Sin consumo ", "eléctrico", "Eficiencia térmica", "75%", "84%", "93%"})
     EXPECT_TRUE(recuperador.count(t)) << t;
   EXPECT_TRUE(Rotulos(r.GroupBox9).count("+ 10kW"));
   // The box and label in "ACS" that are no measure.

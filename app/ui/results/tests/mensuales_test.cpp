@@ -182,7 +182,7 @@ TEST_F(ResultadosTMensuales, NombreDelFicheroExportado) {
   }
   // The dialog: text files, starting in the projects folder.
   ASSERT_FALSE(host.dialogos.empty());
-  EXPECT_EQ(host.dialogos.back().filtro, "Text files (*.txt)|*.TXT");
+  EXPECT_EQ(host.dialogos.back().filtro, "Ficheros de texto (*.txt)|*.TXT");
   EXPECT_TRUE(fs::equivalent(host.dialogos.back().carpetaInicial, carpeta_ / "proyectos"))
       << host.dialogos.back().carpetaInicial;
   // A cancelled dialog writes nothing.

@@ -387,7 +387,7 @@ TEST_F(ProduccionFVVentana, UnaPotenciaEscritaDerivaLaSuperficieYRehaceLaProducc
   EXPECT_EQ(d.Super_FV2, 5.88f);  // as the file keeps it
   EXPECT_EQ(d.Az_FV, 12.6f);
   EXPECT_EQ(Texto("EditFVANUAL"), rtl::FormatFixed(Anual(), 5, 0));
-  // "Rehacer calculos" shows the total with the new temperature loss and one decimal.
+  // "Rehacer cálculos" shows the total with the new temperature loss and one decimal.
   ASSERT_TRUE(Pulsar(v.Buscar<ui::TSpeedButton>("SpeedButton4")));
   const DatosGenerales e = Activo().GetDatosGenerales();
   EXPECT_EQ(Texto("EditPTotales"), rtl::FormatFixed(e.PSuciedad_FV + e.PTcelula_FV + e.PConversor_FV, 5, 1));
