@@ -180,7 +180,7 @@ void Ventilacion(Escritor& e, const Entrada& en) {
   Texto(b, en, "        Control caudal", &G::ControlVent);
   Texto(b, en, "        Control Humedad", &G::UTAHumectacion);
   if (a.UTAHumectacion == "HumectadorVapor" || a.UTAHumectacion == "HumectadorAgua")
-    Numero(b, en, "        umedad relativa mínima", &G::HRmin, " %", 0, "");
+    Numero(b, en, "        Humedad relativa mínima", &G::HRmin, " %", 0, "");
   const std::string& r = a.Recuperador;
   if (r == "SensibleSinBypass" || r == "EntalpicoSinBypass" || r == "SensibleConBypass" || r == "EntalpicoConBypass") {
     Numero(b, en, "        Eficiencia recuperador sensible", &G::Eficiencia_recuperador, " %", 0, "");

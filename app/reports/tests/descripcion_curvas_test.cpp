@@ -146,7 +146,7 @@ TEST(DescripcionCurvas, ConCoeficientesSoloEnAPasaLaPuerta) {
   auto a = ConSistema("Calefaccion", i);
   auto b = ConSistema("Calefaccion", Equipo("1 BC aire-agua"));
   const Lineas r = prueba::Comparar("Instalaciones", *a, *b, *b);
-  const std::string h = "Inst: Calefaccion 1 BC aire-agua 1 Eq.    ";
+  const std::string h = "Inst: Calefacción 1 BC aire-agua 1 Eq.    ";
   EXPECT_EQ(r.A, (Texto{h, "          cQ0 = 0,10000000 ", "          cQ2 = 0,89999998 "}));
   EXPECT_EQ(r.B, (Texto{h, "          cQ0 = 0,00000000 ", "          cQ2 = 0,00000000 "}));
   // D: A's installation.

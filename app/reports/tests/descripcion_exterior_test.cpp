@@ -119,7 +119,7 @@ TEST(DescripcionExterior, DatosGlobalesComparados) {
 TEST(DescripcionExterior, SombrasSinObstaculosDanDiezLineasACero) {
   auto e = Valencia();
   Texto esperado{"Sombras Entorno : "};
-  for (const char* o : {"Oeste", "SurOeste", "Sur", "SurEste", "Este"}) {
+  for (const char* o : {"Oeste", "Suroeste", "Sur", "Sureste", "Este"}) {
     esperado.push_back(std::string("          Altura obstáculo ") + o + " = 0,00 m");
     esperado.push_back(std::string("          Distancia obstáculo ") + o + " = 0,00 m");
   }

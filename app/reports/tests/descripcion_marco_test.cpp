@@ -193,7 +193,7 @@ TEST(DescripcionMarco, TodoEscribeLosCapitulosEnSuOrden) {
   EXPECT_EQ(Titulos(l.D),
             (Texto{"Condiciones Exteriores : ", "Datos Globales : ", "Sombras Entorno : ", "Muros exteriores : ",
                    "Muro Exterior 1 : ", "Cubiertas exteriores : ", "Cubierta Hz. Exterior 1 : ", "Suelo Terreno 1 : ",
-                   "Puentes Térmicos : ", "Hueco : V1", "Inst: Calefaccion 1 Caldera 1 Eq.", "Inst: Ventilación  ",
+                   "Puentes Térmicos : ", "Hueco : V1", "Inst: Calefacción 1 Caldera 1 Eq.", "Inst: Ventilación  ",
                    "Condiciones Uso : "}));
   EXPECT_TRUE(l.A.empty());
   EXPECT_TRUE(l.B.empty());

@@ -23,7 +23,7 @@ TEST(DescripcionSuelos, SueloTerrenoSinProfundidad) {
   EXPECT_EQ(prueba::Uno("Suelos", *e).D,
             (Texto{"Suelo Terreno 1 : ", "          Superficie Suelo = 80,00 m2", "          Perimetro Suelo = 36,00 m",
                    "          Coef. Transf. Calor = 0,45 W/m2K", "          Composición cerramiento = Solera",
-                   "          Tipo Aislamiento Suelo = Periferico", "          Anchura aislamiento perimetral = 1,00 m",
+                   "          Tipo Aislamiento Suelo = Periférico", "          Anchura aislamiento perimetral = 1,00 m",
                    "          Resistencia aislamiento perimetral = 1,25 m2K/W"}));
 }
 

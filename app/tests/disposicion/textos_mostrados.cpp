@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "platform/ui/listas_mostradas.h"
+#include "platform/ui/prueba/disposicion.h"
 
 namespace textos {
 
@@ -265,28 +266,13 @@ std::vector<TextoMostrado> TextosDe(const rtl::RecordingHost& h) {
 // Report
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// '*' matches any run of characters.
-bool Encaja(std::string_view patron, std::string_view texto) {
-  if (patron.empty()) return texto.empty();
-  if (patron[0] == '*') {
-    for (std::size_t i = 0; i <= texto.size(); ++i)
-      if (Encaja(patron.substr(1), texto.substr(i))) return true;
-    return false;
-  }
-  return !texto.empty() && patron[0] == texto[0] && Encaja(patron.substr(1), texto.substr(1));
-}
-
-}  // namespace
-
 void Informe::Anadir(const std::vector<TextoMostrado>& textos) {
   for (const TextoMostrado& t : textos) {
     const std::string clave = t.ventana + '\n' + t.control + '\n' + t.texto;
     if (std::find(vistos_.begin(), vistos_.end(), clave) != vistos_.end()) continue;
     vistos_.push_back(clave);
     const bool permitido = std::any_of(permitidos_.begin(), permitidos_.end(), [&](const Permitido& p) {
-      return (p.ventana.empty() || t.ventana.starts_with(p.ventana)) && Encaja(p.texto, t.texto);
+      return (p.ventana.empty() || t.ventana.starts_with(p.ventana)) && ui::prueba::Encaja(p.texto, t.texto);
     });
     if (permitido) continue;
     // Each fault of a text once, where it was first seen.

@@ -398,5 +398,56 @@ TEST_F(CifrasQueConcuerdan, PortadaDescripcionCumplimientoYResultados) {
   EXPECT_EQ(modal.Mostrados().size(), 2u) << Mensajes();
 }
 
+// --- Pictures ------------------------------------------------------------------------------
+
+// The windows whose texts changed, as the user sees them (build/capturas).
+class CapturasTextos : public CifrasQueConcuerdan {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run";
+    CifrasQueConcuerdan::SetUp();
+  }
+  void Foto(ui::TForm& f, const char* nombre) { EXPECT_FALSE(ui::prueba::Capturar(f, nombre).empty()) << nombre; }
+};
+
+TEST_F(CapturasTextos, VentanasConSusTextos) {
+  AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "capturas_textos.xml"));
+  Mostrar(form->TabSheet5);
+  Foto(*form, "textos_portada_objetivo");
+  Mostrar(form->TabSheet2);
+  Foto(*form, "textos_portada_zona");
+  Mostrar(form->TBDefinicionD);
+  Mostrar(form->TabSheet10);
+  Mostrar(form->TabSheet11);
+  ASSERT_TRUE(ui::prueba::ElegirItem(form->CBTipoCompa2, "Instalaciones"));
+  Foto(*form, "textos_datos_problema");
+  Mostrar(form->TSTituloAutor);
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i)
+      if (v.LVSistemas->Items->Item(i)->Text().rfind("ACS", 0) == 0) {
+        ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
+        break;
+      }
+    Foto(v, "textos_equipos_acs");
+  });
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    Mostrar(r.TabSheet23);
+    Mostrar(r.TabSheet24);
+    Foto(r, "textos_visitas");
+    Mostrar(r.TabSheet9);
+    Mostrar(r.TSGrafica);
+    for (int i = 0; i < r.Horarios->LVVariables->Items->Count(); ++i)
+      if (r.Horarios->LVVariables->Items->Item(i)->Text() == "Demanda DACS(kWh)") {
+        ASSERT_TRUE(ui::prueba::ClicNodo(r.Horarios->LVVariables, r.Horarios->LVVariables->Items->Item(i)));
+      }
+    Foto(r, "textos_horario_dacs");
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+}
+
 }  // namespace
 }  // namespace recorrido

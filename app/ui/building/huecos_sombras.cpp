@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/edificio.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/entorno_reglas.h"
@@ -248,8 +249,9 @@ void TDefEdificio::CrearEstudioSombras() {
   }
   RGOrienta = Crear<TRadioGroup>(p, "RGOrienta", 780, 8, 150, 190);
   RGOrienta->SetCaption("Orientación");
-  RGOrienta->Items->Assign(
-      std::vector<std::string>(ent::kOrientacionesEstudio.begin(), ent::kOrientacionesEstudio.end()));
+  RGOrienta->Items->Assign(basicas::TextosMostrados(
+      basicas::ListaMostrada::Instalacion,
+      std::vector<std::string>(ent::kOrientacionesEstudio.begin(), ent::kOrientacionesEstudio.end())));
   RGOrienta->SetItemIndex(3);
   RGOrienta->OnClick = Metodo(this, &TDefEdificio::RGOrientaClick);
   BitBtn31 = Crear<TBitBtn>(p, "BitBtn31", 780, 420, 150, 28);

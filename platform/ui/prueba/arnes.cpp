@@ -182,7 +182,8 @@ bool Escribir(TMemo* m, std::string_view texto) {
 bool Escribir(TComboBox* c, std::string_view texto) {
   if (c->Style() != csDropDown || !Enfocar(c)) return false;
   TeclearTexto(c->Combo()->lineEdit(), texto);
-  return c->Text() == texto;
+  // The box shows what was typed (a list of stored texts keeps the stored one).
+  return c->Combo()->lineEdit()->text() == QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 void PulsarTecla(TWinControl* c, int teclaQt, std::string_view texto) { Tecla(c->WidgetFoco(), teclaQt, AQString(texto)); }

@@ -62,17 +62,6 @@ std::string Clase(const TControl* c) {
   return "TControl";
 }
 
-// '*' matches any run of characters; letter case counts.
-bool Encaja(std::string_view patron, std::string_view texto) {
-  if (patron.empty()) return texto.empty();
-  if (patron[0] == '*') {
-    for (std::size_t i = 0; i <= texto.size(); ++i)
-      if (Encaja(patron.substr(1), texto.substr(i))) return true;
-    return false;
-  }
-  return !texto.empty() && patron[0] == texto[0] && Encaja(patron.substr(1), texto.substr(1));
-}
-
 bool EsDe(std::string_view patron, const TControl* c) { return Encaja(patron, c->Name()) || patron == Clase(c); }
 
 std::string Nombre(const TControl* c) { return c->Name().empty() ? Clase(c) : c->Name(); }
@@ -511,6 +500,16 @@ std::string FalloDisposicion::Texto() const {
 std::vector<FalloDisposicion> RevisarDisposicion(TForm& f, std::string_view ventana, std::string_view pagina,
                                                  std::span<const ExcepcionSolape> excepciones) {
   return Revision(f, ventana, pagina, excepciones).Hacer();
+}
+
+bool Encaja(std::string_view patron, std::string_view texto) {
+  if (patron.empty()) return texto.empty();
+  if (patron[0] == '*') {
+    for (std::size_t i = 0; i <= texto.size(); ++i)
+      if (Encaja(patron.substr(1), texto.substr(i))) return true;
+    return false;
+  }
+  return !texto.empty() && patron[0] == texto[0] && Encaja(patron.substr(1), texto.substr(1));
 }
 
 void RecorrerPaginas(TForm& f, const std::function<bool(TTabSheet*)>& saltar,

@@ -50,6 +50,10 @@ struct ExcepcionSolape {
 std::vector<FalloDisposicion> RevisarDisposicion(TForm& f, std::string_view ventana, std::string_view pagina,
                                                  std::span<const ExcepcionSolape> excepciones);
 
+// Whether a text matches a pattern where '*' stands for any run of
+// characters; letter case counts.
+bool Encaja(std::string_view patron, std::string_view texto);
+
 // Shows every page of the form in turn as the user does (a click on its
 // tab, nested page controls walked inside each page) and calls `revisar`
 // with the path of captions of each page shown ("" for a form without page

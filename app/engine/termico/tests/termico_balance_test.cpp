@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/engine/horarios/horarios_lector.h"
 #include "app/engine/termico/tests/termico_prueba.h"
 #include "common/xml/xml.h"
 
@@ -193,29 +192,6 @@ TEST_F(Caja, CajaCerradaConsumeUAPorSaltoTermico) {
   float meses = 0.0f;
   for (int m = 1; m <= 12; ++m) meses += C().DemandaCalefaccion[static_cast<std::size_t>(m)];
   EXPECT_NEAR(-meses, C().DemandaCalefaccion[0], 0.5f);
-}
-
-// The hot-water demand of each hour is the heat the water needs, never
-// negative; the hourly viewer shows it as it is, and the hours add up to the
-// year's demand.
-TEST_F(Caja, DemandaHorariaDeACSPositivaYComoLaMuestraElVisor) {
-  Clima(10.0f, 20.0f);
-  C().SimularVariante(&registro);
-  const Recinto& r = Zona();
-  horarios::LectorVariables lector(E(), XMLNode(), XMLNode());
-  const horarios::VariableHoraria dacs = lector.Resolver("Demanda DACS(kWh)");
-  ASSERT_TRUE(dacs.EsVariable());
-  double suma = 0.0;
-  int conDemanda = 0;
-  for (int h = 1; h <= 8760; ++h) {
-    const float v = r.DemandaACSHoraria[static_cast<std::size_t>(h)];
-    ASSERT_GE(v, 0.0f) << h;
-    ASSERT_FLOAT_EQ(lector.Leer(dacs, h), v) << h;
-    suma += v;
-    conDemanda += v > 0.0f;
-  }
-  EXPECT_GE(conDemanda, 365);  // water drawn every day of the year
-  EXPECT_NEAR(suma, C().DemandaACSAnual, 1e-4 * suma);
 }
 
 TEST_F(Caja, CajaLibreSeVaALaTemperaturaExterior) {

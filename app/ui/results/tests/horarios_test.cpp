@@ -190,7 +190,7 @@ TEST_F(PaginaHorariosTest, MarcasTablaNumericaYExportacion) {
   // Without marks: the four time columns.
   ASSERT_EQ(r.SGResultados->RowCount(), 8761);
   ASSERT_EQ(r.SGResultados->ColCount(), 4);
-  EXPECT_EQ(r.SGResultados->Fila(0), (std::vector<std::string>{"conta", "hora", "dia", "mes"}));
+  EXPECT_EQ(r.SGResultados->Fila(0), (std::vector<std::string>{"conta", "hora", "día", "mes"}));
   EXPECT_EQ(r.SGResultados->Fila(745), (std::vector<std::string>{"745", "1", "1", "2"}));
   EXPECT_EQ(r.SGResultados->Fila(8760), (std::vector<std::string>{"8760", "24", "31", "12"}));
 

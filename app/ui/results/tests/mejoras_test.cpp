@@ -164,7 +164,7 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
                         "1,8 W/m2K (PVC 3 cám.)", " Permeabilidad"})
     EXPECT_TRUE(combinadas.count(t)) << t;
   const std::set<std::string> acs = Rotulos(r.GroupBox40);
-  for (const char* t : {"Caldera", "Biomasa (pellet)", "de la demanda de ACS", "Añaden captadores solares para abastecer",
+  for (const char* t : {"Caldera", "Biomasa pellet", "de la demanda de ACS", "Añaden captadores solares para abastecer",
                         "Bomba calor aire-agua", "SCOP estacional", "60%", "3,5"})
     EXPECT_TRUE(acs.count(t)) << t;
   const std::set<std::string> recuperador = Rotulos(r.GroupBox1);

@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1 Caldera", 2},
                    {"Calef+Refrig (UTA)", 1},
                    {"1 BC aire-agua", 2},
-                   {"ACS+Calefaccion(Radiadores+UTA)", 1},
+                   {"ACS+Calef(Radiadores+UTA)", 1},
                    {"1 Caldera", 2},
                    {"Sist.Ventilación UTA (Sistema todo aire)", 1},
                    {"Recuperador sensible con by-pass", 2},
