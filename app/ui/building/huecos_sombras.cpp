@@ -244,6 +244,7 @@ void TDefEdificio::CrearEstudioSombras() {
   for (std::size_t s = 0; s < ent::kSeriesSombra.size(); ++s) {
     auto* serie = new TLineSeries(Chart9, "Series" + std::to_string(s + 1));
     serie->SetTitle(ent::kSeriesSombra[s]);
+    serie->SetColor(editor::controles::kColoresDiasSol[s]);
     serie->SetXOrder(loAscending);
   }
   RGOrienta = Crear<TRadioGroup>(p, "RGOrienta", 780, 8, 150, 190);
@@ -289,7 +290,8 @@ void TDefEdificio::DibujarPorcentajeSombra() {
                                                        g->Alto_m);
         if (!std::isfinite(f)) f = 1.0f;
       }
-      Chart9->Series(s)->AddXY(h, 100.0 * f, "", clRed);
+      // Each day in its own colour, as the legend shows it.
+      Chart9->Series(s)->AddXY(h, 100.0 * f, "", clTeeColor);
     }
   }
   Chart9->Show();

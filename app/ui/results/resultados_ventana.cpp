@@ -494,7 +494,7 @@ void TResultadosT::FormResize(TObject*) {
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), W, H);
   // The page controls inside fill the page they lie on: their pages' bottom
   // edge (a scroll bar there) stays in the window.
-  for (TPageControl* c : {PageControl4, PageControl5}) {
+  for (TPageControl* c : {PageControl3, PageControl4, PageControl5}) {
     const TControl* pagina = c->Parent();
     c->SetBounds(c->Left(), c->Top(), pagina->Width() - c->Left(), pagina->Height() - c->Top());
   }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -307,6 +308,31 @@ TEST_F(PaginaEntorno, StudyOfTheShadedPercentage) {
   ASSERT_TRUE(Pulsar(ed.BBOcultarPorcSombra));
   EXPECT_FALSE(ed.PanelSombrasRetran->Visible());
   EXPECT_TRUE(Mensajes().empty());
+}
+
+// The legend of both sun charts names seven days: each curve is drawn
+// whole in the colour its legend entry shows, seven colours, none of them
+// the hour lines' green or the obstacles' red.
+TEST_F(PaginaEntorno, EachDayCurveInTheColourOfItsLegend) {
+  TDefEdificio& ed = Ventanas();
+  ASSERT_TRUE(Pulsar(ed.BBCalcularPorcSombra));
+  ASSERT_TRUE(ElegirPagina(ed.TSLocalidad));
+  for (ui::TChart* c : {ed.Chart9, ed.ChartSombras}) {
+    std::set<ui::TColor> colores;
+    for (int k = 0; k < 7; ++k) {
+      const ui::TChartSeries* s = c->Series(k);
+      ASSERT_GT(s->Count(), 0) << c->Name() << " " << s->Title();
+      EXPECT_TRUE(s->ShowInLegend()) << s->Title();
+      for (int i = 0; i < s->Count(); ++i) ASSERT_EQ(s->ColorDibujo(i), s->Color()) << s->Title() << " " << i;
+      EXPECT_NE(s->Color(), ui::clGreen) << s->Title();
+      EXPECT_NE(s->Color(), ui::clRed) << s->Title();
+      colores.insert(s->Color());
+    }
+    EXPECT_EQ(colores.size(), 7u) << c->Name();
+  }
+  // The sun path's hour lines keep their green, its obstacles their red.
+  EXPECT_EQ(Serie(7)->Color(), ui::clGreen);
+  EXPECT_EQ(ed.ChartSombras->Series(18)->Color(), ui::clRed);
 }
 
 // ===========================================================================
