@@ -1018,10 +1018,20 @@ class GaugeWidget : public QWidget {
     p.setPen(QColor(0, 0, 0));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (g_->showText_) {
+      // The text in the back colour's contrast over the empty part and in the
+      // fore colour's over the filled part, so it reads whole at any progress.
       p.setFont(font());
-      p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-      p.setPen(QColor(255, 255, 255));
-      p.drawText(r, Qt::AlignCenter, AQString(g_->Texto()));
+      const QString t = AQString(g_->Texto());
+      const auto contraste = [](QColor c) { return qGray(c.rgb()) < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0); };
+      const QRegion vacio = QRegion(r).subtracted(lleno);
+      for (auto [zona, fondo] :
+           {std::pair{vacio, AQColor(g_->backColor_)}, std::pair{QRegion(lleno), AQColor(g_->foreColor_)}}) {
+        if (zona.isEmpty()) continue;
+        p.setClipRegion(zona);
+        p.setPen(contraste(fondo));
+        p.drawText(r, Qt::AlignCenter, t);
+      }
+      p.setClipping(false);
     }
   }
 
