@@ -604,7 +604,15 @@ void TRadioGroup::Colocar() {
   int columnas = std::max(columns_, 1);
   int porColumna = (n + columnas - 1) / columnas;
   int anchoBoton = (Width() - 10) / columnas;
-  int alto = QFontMetrics(widget_->font()).height();
+  // The items start below the frame's top line and the title on it, where
+  // the style puts the group's contents.
+  auto* g = static_cast<QGroupBox*>(widget_);
+  QStyleOptionGroupBox o;
+  o.initFrom(g);
+  o.text = g->title();
+  o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const int contenido = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxContents, g).top();
+  int alto = std::max(QFontMetrics(widget_->font()).height(), contenido - 1);
   int resto = Height() - alto - 5;
   int altoBoton = resto / std::max(porColumna, 1);
   int margenArriba = alto + 1 + (resto % std::max(porColumna, 1)) / 2;

@@ -192,7 +192,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   NotificarTamano();
 }
 
-TRect TForm::Marco() const {
+TRect TForm::MarcoEnPantalla() const {
   const QRect r = widget_->geometry().marginsAdded(MarcoDe(widget_));
   return Bounds(r.x(), r.y(), r.width(), r.height());
 }

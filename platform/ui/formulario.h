@@ -42,7 +42,7 @@ class TForm : public TWinControl {
   void SetBounds(int left, int top, int width, int height) override;
   // The window on the screen, frame and title bar included (the usual
   // decorations while the window manager has not drawn them).
-  TRect Marco() const;
+  TRect MarcoEnPantalla() const;
   void SetVisible(bool v) override;
   void SetClientWidth(int w) { SetBounds(Left(), Top(), w, Height()); }
   void SetClientHeight(int h) { SetBounds(Left(), Top(), Width(), h); }

@@ -300,7 +300,7 @@ TEST_F(DisposicionVentanas, NadaCortadoNiTapado) {
 // A window on the laptop: maximised, its frame on the work area.
 void EnPortatil(const ui::TForm& f) {
   EXPECT_EQ(f.WindowState(), ui::wsMaximized) << f.Name();
-  const ui::TRect m = f.Marco();
+  const ui::TRect m = f.MarcoEnPantalla();
   EXPECT_TRUE(m.Left >= kPortatil.Left && m.Top >= kPortatil.Top && m.Right <= kPortatil.Right &&
               m.Bottom <= kPortatil.Bottom)
       << f.Name() << ": " << m.Left << "," << m.Top << " a " << m.Right << "," << m.Bottom;

@@ -118,7 +118,7 @@ class Revision {
 
   // The window, frame and title bar included, on the screen's work area.
   void Pantalla() {
-    const TRect a = AreaTrabajo(), m = forma_.Marco();
+    const TRect a = AreaTrabajo(), m = forma_.MarcoEnPantalla();
     if (a.Width() <= 0 || !forma_.Widget()->isWindow()) return;
     if (m.Left < a.Left || m.Top < a.Top || m.Right > a.Right || m.Bottom > a.Bottom) {
       std::ostringstream o;
