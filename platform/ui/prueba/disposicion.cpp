@@ -128,14 +128,22 @@ class Revision {
   }
 
   // A control shown whose whole rectangle the user cannot bring into view:
-  // cut by a parent that does not scroll. Pictures may be cut by their frame.
+  // cut by a parent that does not scroll. Pictures may be cut by their
+  // frame; a container is judged by the controls in it, a transparent
+  // label by its text.
   void Alcance(const TControl* c) {
     QWidget* w = c->Widget();
     if (w->width() <= 0 || w->height() <= 0 || dynamic_cast<const TImage*>(c) || dynamic_cast<const TShape*>(c)) return;
-    const QRect ve = Recorte(w, w->rect());
-    if (ve == w->rect()) return;
-    const bool alto = ve.height() < w->height();
-    Fallo(c, c->Caption(), "fuera", alto ? w->height() : w->width(), std::max(alto ? ve.height() : ve.width(), 0));
+    if (auto* h = dynamic_cast<const TWinControl*>(c); h && !dynamic_cast<const TChart*>(c)) {
+      for (int i = 0; i < h->ControlCount(); ++i)
+        if (Mostrado(h->Controls(i))) return;
+    }
+    const QRect todo = Ocupa(c).translated(-w->pos());
+    if (todo.isEmpty()) return;
+    const QRect ve = Recorte(w, todo);
+    if (ve == todo) return;
+    const bool alto = ve.height() < todo.height();
+    Fallo(c, c->Caption(), "fuera", alto ? todo.height() : todo.width(), std::max(alto ? ve.height() : ve.width(), 0));
   }
 
   // A rectangle of `w` (in w's coordinates) clipped by its parents up to the form.
