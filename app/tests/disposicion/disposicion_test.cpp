@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/ui/building/ucrearmuro.h"
 #include "app/ui/building/umuros.h"
+#include "app/ui/results/resultados_horarios.h"
 #include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 #include "platform/ui/prueba/disposicion.h"
@@ -491,6 +493,86 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
     }
     Foto(h, "disposicion_he1_maximos");
     ASSERT_TRUE(ElegirPagina(h.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+}
+
+// The windows mended for the laptop, maximised on it (and scrolled to the
+// controls that were out of reach), and the hourly 2D chart maximised on a
+// 1920 x 1080 screen.
+TEST_F(CapturasDisposicion, PortatilYPantallaAncha) {
+  using ui::prueba::Alcanzar;
+  using ui::prueba::Capturar;
+  std::optional<ui::prueba::PantallaSimulada> pantalla(std::in_place, kPortatil);
+  form->SetWindowState(ui::wsMaximized);
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "capturas_portatil.xml"));
+  EnVentana(form->TSGlobales, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    if (ed.PageControl2->ActivePage() != ed.TabSheet3) {
+      ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+    }
+    if (ed.PageControl3->ActivePage() != ed.TabSheet5) {
+      ASSERT_TRUE(ElegirPagina(ed.TabSheet5));
+    }
+    EXPECT_FALSE(Capturar(ed, "portatil_horario_terciario").empty());
+    ASSERT_TRUE(Alcanzar(ed.BitBtn63));
+    EXPECT_FALSE(Capturar(ed, "portatil_horario_terciario_abajo").empty());
+  });
+  EnVentana(form->TSEdificio, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    for (auto [pagina, nombre] : {std::pair{ed.TSMuros, "portatil_muros"}, std::pair{ed.TSPT, "portatil_puentes"}}) {
+      if (ed.PageControl4->ActivePage() != pagina) {
+        ASSERT_TRUE(ElegirPagina(pagina));
+      }
+      EXPECT_FALSE(Capturar(ed, nombre).empty()) << nombre;
+      // The page scrolled to its lowest control.
+      ui::TControl* abajo = nullptr;
+      for (int i = 0; i < pagina->ControlCount(); ++i) {
+        ui::TControl* c = pagina->Controls(i);
+        if (c->Visible() && (!abajo || c->Top() + c->Height() > abajo->Top() + abajo->Height())) abajo = c;
+      }
+      ASSERT_NE(abajo, nullptr);
+      Alcanzar(abajo);
+      EXPECT_FALSE(Capturar(ed, std::string(nombre) + "_abajo").empty()) << nombre;
+    }
+  });
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    bool abierta = false;
+    for (int i = 0; i < v.LVSistemas->Items->Count() && !abierta; ++i) {
+      ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
+      for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri}) {
+        if (abierta || !b->Widget()->isVisibleTo(v.Widget())) continue;
+        AlMostrarModal modal;
+        modal.Luego("bdEquipos", [&](ui::TForm& w) {
+          auto& db = dynamic_cast<TbdEquipos&>(w);
+          EXPECT_FALSE(Capturar(db, "portatil_base_equipos").empty());
+          Alcanzar(db.PageControl1->ActivePage() == db.TSEquiposAW ? db.BitBtn27 : db.BitBtn21);
+          EXPECT_FALSE(Capturar(db, "portatil_base_equipos_abajo").empty());
+        });
+        ASSERT_TRUE(Pulsar(b));
+        abierta = true;
+      }
+    }
+  });
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    ASSERT_TRUE(ElegirPagina(r.TabSheet4));
+    EXPECT_FALSE(Capturar(r, "portatil_detalle").empty());
+    ASSERT_TRUE(ElegirPagina(r.TSComparacion));
+    EXPECT_FALSE(Capturar(r, "portatil_comparacion").empty());
+    ASSERT_TRUE(ElegirPagina(r.TSResultados));
+    // The hourly 2D chart on a full-HD screen.
+    pantalla.emplace(ui::TRect{0, 0, 1920, 1040});
+    r.SetWindowState(ui::wsMaximized);
+    ASSERT_TRUE(ElegirPagina(r.TabSheet9));
+    if (r.PageControl3->ActivePage() != r.TSGrafica) {
+      ASSERT_TRUE(ElegirPagina(r.TSGrafica));
+    }
+    ASSERT_TRUE(ui::prueba::ElegirItem(r.Horarios->RGTipoGraficaTemp, 0));
+    EXPECT_FALSE(Capturar(r, "horarios_2d_1920").empty());
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
   });
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
 }
