@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/ui/espacio.h"
 #include "platform/ui/formulario.h"
 
 namespace ui {
@@ -506,12 +507,8 @@ SuperficieDesplazable::SuperficieDesplazable(QWidget* padre) {
 }
 
 void SuperficieDesplazable::Ajustar(const TWinControl& w) {
-  QSize minimo(0, 0);
-  for (int i = 0; i < w.ControlCount(); ++i) {
-    const TControl* c = w.Controls(i);
-    if (c->Align() != alNone || !c->Visible() || !c->Widget()) continue;
-    minimo = minimo.expandedTo(QSize(c->Left() + c->Width(), c->Top() + c->Height()));
-  }
+  const auto [ancho, alto] = EspacioOcupado(w);
+  const QSize minimo(ancho, alto);
   if (contenido_->minimumSize() != minimo) contenido_->setMinimumSize(minimo);
   // The bars the area will show, and the contents' size with them.
   const QSize vista = area_->size();

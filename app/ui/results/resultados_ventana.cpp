@@ -16,6 +16,7 @@
 #include "app/ui/results/resultados.h"
 #include "app/ui/results/resultados_horarios.h"
 #include "platform/rtl/host_reenvio.h"
+#include "platform/ui/espacio.h"
 
 using namespace ui;
 
@@ -499,9 +500,11 @@ void TResultadosT::FormResize(TObject*) {
     c->SetBounds(c->Left(), c->Top(), pagina->Width() - c->Left(), pagina->Height() - c->Top());
   }
   PanelUFSMax->SetBounds(0, 0, W, H);
-  for (TControl* c : std::initializer_list<TControl*>{PMejorasDemanda, PMejorasSistema, Panel10, Panel16, Panel39,
-                                                      Panel1})
-    c->SetBounds(0, 0, W, H);
+  // The pages' panels follow the window but keep the room of their
+  // controls: on a small screen their page scrolls.
+  for (TWinControl* c : std::initializer_list<TWinControl*>{PMejorasDemanda, PMejorasSistema, Panel10, Panel16,
+                                                            Panel39, Panel1})
+    ColocarSinEncoger(c, 0, 0, W, H);
   Chart8->SetBounds(Chart8->Left(), Chart8->Top(), W - W / 4, H - H / 6);
   Chart5D->SetBounds(Chart5D->Left(), Chart5D->Top(), W - W / 5, H - H / 6);
   SGResultados->SetBounds(SGResultados->Left(), SGResultados->Top(), W - W / 4, H - H / 4);
