@@ -500,11 +500,11 @@ void TResultadosT::FormResize(TObject*) {
     c->SetBounds(c->Left(), c->Top(), pagina->Width() - c->Left(), pagina->Height() - c->Top());
   }
   PanelUFSMax->SetBounds(0, 0, W, H);
-  // The pages' panels follow the window but keep the room of their
-  // controls: on a small screen their page scrolls.
+  // The pages' panels fill their page but keep the room of their controls:
+  // on a small screen their page scrolls.
   for (TWinControl* c : std::initializer_list<TWinControl*>{PMejorasDemanda, PMejorasSistema, Panel10, Panel16,
                                                             Panel39, Panel1})
-    ColocarSinEncoger(c, 0, 0, W, H);
+    LlenarPadre(c);
   Chart8->SetBounds(Chart8->Left(), Chart8->Top(), W - W / 4, H - H / 6);
   Chart5D->SetBounds(Chart5D->Left(), Chart5D->Top(), W - W / 5, H - H / 6);
   SGResultados->SetBounds(SGResultados->Left(), SGResultados->Top(), W - W / 4, H - H / 4);

@@ -10,6 +10,7 @@
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/reglas.h"
+#include "platform/ui/espacio.h"
 
 using namespace ui;
 using namespace equipos::crear;
@@ -495,7 +496,9 @@ void TTEquipos::FormResize(TObject*) {
   RGEdificio->SetLeft(w - 277);
   RGEdificio->SetTop(25);
   PanelUFSMax->SetBounds(0, 0, w - 20, h - 40);
-  PEquipos->SetBounds(0, 0, w - 20, h - 40);
+  // The systems panel fills its page but keeps the room of its controls: on
+  // a small screen the page scrolls.
+  LlenarPadre(PEquipos);
   for (TControl* c : std::initializer_list<TControl*>{PageControl1, PageControl2, Panel1, Panel2})
     c->SetBounds(c->Left(), c->Top(), w - 20, h - 40);
 }
