@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <array>
@@ -403,6 +405,13 @@ class CapturasDisposicion : public DisposicionVentanas {
     if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run";
     DisposicionVentanas::SetUp();
   }
+  // A page scrolled to its end, as with its scroll bar.
+  static bool AlFinal(ui::TTabSheet* pagina) {
+    auto* area = qobject_cast<QScrollArea*>(pagina->Widget());
+    if (!area) return false;
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    return true;
+  }
   void Foto(ui::TForm& f, const char* nombre) {
     f.SetBounds(0, 0, kAncho, kAlto);
     EXPECT_FALSE(ui::prueba::Capturar(f, nombre).empty()) << nombre;
@@ -525,14 +534,8 @@ TEST_F(CapturasDisposicion, PortatilYPantallaAncha) {
         ASSERT_TRUE(ElegirPagina(pagina));
       }
       EXPECT_FALSE(Capturar(ed, nombre).empty()) << nombre;
-      // The page scrolled to its lowest control.
-      ui::TControl* abajo = nullptr;
-      for (int i = 0; i < pagina->ControlCount(); ++i) {
-        ui::TControl* c = pagina->Controls(i);
-        if (c->Visible() && (!abajo || c->Top() + c->Height() > abajo->Top() + abajo->Height())) abajo = c;
-      }
-      ASSERT_NE(abajo, nullptr);
-      Alcanzar(abajo);
+      // Scrolled to the end of the page.
+      ASSERT_TRUE(AlFinal(pagina));
       EXPECT_FALSE(Capturar(ed, std::string(nombre) + "_abajo").empty()) << nombre;
     }
   });
@@ -560,9 +563,8 @@ TEST_F(CapturasDisposicion, PortatilYPantallaAncha) {
     auto& r = dynamic_cast<TResultadosT&>(f);
     ASSERT_TRUE(ElegirPagina(r.TabSheet4));
     EXPECT_FALSE(Capturar(r, "portatil_detalle").empty());
-    ASSERT_TRUE(ElegirPagina(r.TSComparacion));
-    EXPECT_FALSE(Capturar(r, "portatil_comparacion").empty());
-    ASSERT_TRUE(ElegirPagina(r.TSResultados));
+    ASSERT_TRUE(AlFinal(r.TabSheet4));
+    EXPECT_FALSE(Capturar(r, "portatil_detalle_abajo").empty());
     // The hourly 2D chart on a full-HD screen.
     pantalla.emplace(ui::TRect{0, 0, 1920, 1040});
     r.SetWindowState(ui::wsMaximized);
