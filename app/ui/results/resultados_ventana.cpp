@@ -495,7 +495,8 @@ void TResultadosT::FormResize(TObject*) {
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), W, H);
   // The page controls inside fill the page they lie on: their pages' bottom
   // edge (a scroll bar there) stays in the window.
-  for (TPageControl* c : {PageControl3, PageControl4, PageControl5}) {
+  // Outer ones first: the hourly viewer's lies on a page of PageControl4.
+  for (TPageControl* c : {PageControl4, PageControl5, PageControl3}) {
     const TControl* pagina = c->Parent();
     c->SetBounds(c->Left(), c->Top(), pagina->Width() - c->Left(), pagina->Height() - c->Top());
   }

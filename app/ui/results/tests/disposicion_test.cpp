@@ -145,9 +145,9 @@ TEST_F(DisposicionResultados, ElVisorHorarioSigueALaVentana) {
   Proyecto(0);
   TResultadosT& r = AbrirResultados();
   ASSERT_TRUE(ElegirPagina(r.TabSheet9));
-  for (auto [ancho, alto] : {std::pair{1912, 1046}, std::pair{1600, 1000}, std::pair{1358, 694}}) {
+  // From the laptop up and down again, each size by the window's own resize.
+  for (auto [ancho, alto] : {std::pair{1358, 694}, std::pair{1912, 1046}, std::pair{1600, 1000}, std::pair{1358, 694}}) {
     r.SetBounds(0, 0, ancho, alto);
-    r.FormResize(&r);
     const ui::TControl* pagina = r.PageControl3->Parent();
     EXPECT_EQ(r.PageControl3->Left() + r.PageControl3->Width(), pagina->Width()) << ancho;
     EXPECT_EQ(r.PageControl3->Top() + r.PageControl3->Height(), pagina->Height()) << ancho;
