@@ -496,11 +496,11 @@ void TTEquipos::FormResize(TObject*) {
   RGEdificio->SetLeft(w - 277);
   RGEdificio->SetTop(25);
   PanelUFSMax->SetBounds(0, 0, w - 20, h - 40);
-  // The systems panel fills its page but keeps the room of its controls: on
-  // a small screen the page scrolls.
-  LlenarPadre(PEquipos);
   for (TControl* c : std::initializer_list<TControl*>{PageControl1, PageControl2, Panel1, Panel2})
     c->SetBounds(c->Left(), c->Top(), w - 20, h - 40);
+  // Then the systems panel fills its page but keeps the room of its
+  // controls: on a small screen the page scrolls.
+  LlenarPadre(PEquipos);
 }
 
 void TTEquipos::FormClose(TObject*, TCloseAction& Action) {
