@@ -693,10 +693,10 @@ Disposicion DisponerCale(const LectorCajas& leer, const ContextoDisposicion& c) 
   if (caldera || agua || bc || bcCaldera) {
     const bool monoblock = h == "Monoblock";
     // Heating alone: the generator without the hot-water store.
-    const char* generador = caldera ? "Caldera.bmp"
-                            : agua  ? "Desc.bmp"
-                            : bc    ? (monoblock ? "BC.bmp" : "BCPart.bmp")
-                                    : (monoblock ? "1BC1Cal.bmp" : "1BC1CalPart.bmp");
+    const char* generador = caldera ? "CalderaCalor.bmp"
+                            : agua  ? "DescCalor.bmp"
+                            : bc    ? (monoblock ? "BCCalor.bmp" : "BCPartCalor.bmp")
+                                    : (monoblock ? "1BC1CalCalor.bmp" : "1BC1CalPartCalor.bmp");
     MostrarImagen(d, "IMCalef", generador);
     d.Mostrar("IMAGESQCalefaccion");
     if (dist == "Con colector")
