@@ -233,6 +233,22 @@ class DisposicionVentanas : public PruebaRecorrido {
     return false;
   }
 
+  // Clicks the systems tree's entries in turn until a curve button shows,
+  // and opens the equipment database behind it with `en` as the user's
+  // work there. False when no entry shows one.
+  static bool AbrirBaseDeEquipos(TTEquipos& v, const std::function<void(TbdEquipos&)>& en) {
+    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+      if (!ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i))) return false;
+      for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri}) {
+        if (!b->Widget()->isVisibleTo(v.Widget())) continue;
+        AlMostrarModal modal;
+        modal.Luego("bdEquipos", [&](ui::TForm& w) { en(dynamic_cast<TbdEquipos&>(w)); });
+        return ui::prueba::Alcanzar(b) && Pulsar(b) && modal.Mostrados() == std::vector<std::string>{"bdEquipos"};
+      }
+    }
+    return false;
+  }
+
   ui::prueba::InformeDisposicion informe;
   bool catalogo = false;
 };
@@ -354,40 +370,28 @@ TEST_F(DisposicionVentanas, AlcanzableEnPortatil) {
   EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
     auto& v = dynamic_cast<TTEquipos&>(f);
     EnPortatil(v);
-    for (int i = 0; i < v.LVSistemas->Items->Count() && !abierta; ++i) {
-      ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
-      for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri}) {
-        if (abierta || !b->Widget()->isVisibleTo(v.Widget())) continue;
-        AlMostrarModal modal;
-        modal.Luego("bdEquipos", [&](ui::TForm& w) {
-          auto& db = dynamic_cast<TbdEquipos&>(w);
-          EnPortatil(db);
-          ui::TTabSheet* pagina = db.PageControl1->ActivePage();
-          ASSERT_NE(pagina, nullptr);
-          const auto [aceptar, cerrar] = pagina == db.TSEquiposAA   ? std::pair{db.BitBtn74, db.BitBtn21}
-                                         : pagina == db.TSEquiposAW ? std::pair{db.BitBtn22, db.BitBtn27}
-                                                                    : std::pair{db.BitBtn28, db.BitBtn29};
-          // The first coefficient shown that the user may type.
-          ui::TEdit* coeficiente = nullptr;
-          for (int k = 0; k < db.ComponentCount() && !coeficiente; ++k)
-            if (auto* e = dynamic_cast<ui::TEdit*>(db.Components(k));
-                e && !e->ReadOnly() && e->Widget()->isVisibleTo(db.Widget()) && pagina->ContainsControl(e))
-              coeficiente = e;
-          ASSERT_NE(coeficiente, nullptr);
-          ASSERT_TRUE(Alcanzar(coeficiente)) << coeficiente->Name();
-          ASSERT_TRUE(ui::prueba::Escribir(coeficiente, coeficiente->Text() == "0,5" ? "0,25" : "0,5"));
-          ASSERT_TRUE(Alcanzar(aceptar)) << "Aceptar cambios";
-          ASSERT_TRUE(Pulsar(aceptar));
-          ASSERT_TRUE(Alcanzar(cerrar)) << "Cerrar";
-          ASSERT_TRUE(Pulsar(cerrar));
-          EXPECT_EQ(db.ModalResult(), ui::mrCancel);
-        });
-        ASSERT_TRUE(Alcanzar(b));
-        ASSERT_TRUE(Pulsar(b));
-        abierta = true;
-        EXPECT_EQ(modal.Mostrados(), std::vector<std::string>{"bdEquipos"});
-      }
-    }
+    abierta = AbrirBaseDeEquipos(v, [&](TbdEquipos& db) {
+      EnPortatil(db);
+      ui::TTabSheet* pagina = db.PageControl1->ActivePage();
+      ASSERT_NE(pagina, nullptr);
+      const auto [aceptar, cerrar] = pagina == db.TSEquiposAA   ? std::pair{db.BitBtn74, db.BitBtn21}
+                                     : pagina == db.TSEquiposAW ? std::pair{db.BitBtn22, db.BitBtn27}
+                                                                : std::pair{db.BitBtn28, db.BitBtn29};
+      // The first coefficient shown that the user may type.
+      ui::TEdit* coeficiente = nullptr;
+      for (int k = 0; k < db.ComponentCount() && !coeficiente; ++k)
+        if (auto* e = dynamic_cast<ui::TEdit*>(db.Components(k));
+            e && !e->ReadOnly() && e->Widget()->isVisibleTo(db.Widget()) && pagina->ContainsControl(e))
+          coeficiente = e;
+      ASSERT_NE(coeficiente, nullptr);
+      ASSERT_TRUE(Alcanzar(coeficiente)) << coeficiente->Name();
+      ASSERT_TRUE(ui::prueba::Escribir(coeficiente, coeficiente->Text() == "0,5" ? "0,25" : "0,5"));
+      ASSERT_TRUE(Alcanzar(aceptar)) << "Aceptar cambios";
+      ASSERT_TRUE(Pulsar(aceptar));
+      ASSERT_TRUE(Alcanzar(cerrar)) << "Cerrar";
+      ASSERT_TRUE(Pulsar(cerrar));
+      EXPECT_EQ(db.ModalResult(), ui::mrCancel);
+    });
   });
   ASSERT_TRUE(abierta) << "no se abrió la base de datos de equipos";
   std::vector<Instalaciones> despues;
@@ -540,23 +544,11 @@ TEST_F(CapturasDisposicion, PortatilYPantallaAncha) {
     }
   });
   EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
-    auto& v = dynamic_cast<TTEquipos&>(f);
-    bool abierta = false;
-    for (int i = 0; i < v.LVSistemas->Items->Count() && !abierta; ++i) {
-      ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
-      for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri}) {
-        if (abierta || !b->Widget()->isVisibleTo(v.Widget())) continue;
-        AlMostrarModal modal;
-        modal.Luego("bdEquipos", [&](ui::TForm& w) {
-          auto& db = dynamic_cast<TbdEquipos&>(w);
-          EXPECT_FALSE(Capturar(db, "portatil_base_equipos").empty());
-          Alcanzar(db.PageControl1->ActivePage() == db.TSEquiposAW ? db.BitBtn27 : db.BitBtn21);
-          EXPECT_FALSE(Capturar(db, "portatil_base_equipos_abajo").empty());
-        });
-        ASSERT_TRUE(Pulsar(b));
-        abierta = true;
-      }
-    }
+    EXPECT_TRUE(AbrirBaseDeEquipos(dynamic_cast<TTEquipos&>(f), [&](TbdEquipos& db) {
+      EXPECT_FALSE(Capturar(db, "portatil_base_equipos").empty());
+      Alcanzar(db.PageControl1->ActivePage() == db.TSEquiposAW ? db.BitBtn27 : db.BitBtn21);
+      EXPECT_FALSE(Capturar(db, "portatil_base_equipos_abajo").empty());
+    }));
   });
   AlMostrarModal modal;
   modal.Luego("ResultadosT", [&](ui::TForm& f) {
