@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ui/results/tests/resultados_prueba.h"
 
 namespace resultados_prueba {
@@ -126,7 +128,9 @@ TEST_F(ResultadosTVentana, DisposicionSegunElAncho) {
     EXPECT_EQ(r.RGEdificio->Left(), c.W - 257);
     EXPECT_EQ(r.RGEdificio->Top(), 25);
     EXPECT_EQ(r.PanelUFSMax->Width(), c.W);
-    EXPECT_EQ(r.Panel39->Height(), 760);
+    // The "Detalle" panel fills its page, and never holds less than its pies
+    // (from 124 down 620 pixels): a lower page scrolls.
+    EXPECT_EQ(r.Panel39->Height(), std::max(r.TabSheet4->Height(), 124 + 620)) << c.ancho;
     EXPECT_EQ(r.Chart8->Width(), c.W - c.W / 4);
     EXPECT_EQ(r.Chart5D->Width(), c.W - c.W / 5);
     EXPECT_EQ(r.Chart8->Height(), 760 - 760 / 6);
