@@ -71,6 +71,10 @@ std::string Ahorro(float base, float valor) {
   return rtl::FormatFixed(d * 100.0 / base, 5, 2);
 }
 
+std::string Diferencia(float base, float valor) {
+  return rtl::FormatFixed(static_cast<double>(base) - static_cast<double>(valor), 5, 2);
+}
+
 // The pages of a PDF's layout text.
 std::vector<std::string> Paginas(const std::string& texto) {
   std::vector<std::string> paginas;
@@ -83,11 +87,13 @@ std::vector<std::string> Paginas(const std::string& texto) {
   return paginas;
 }
 
-// The total row of a measure page's technical analysis: the final energy
-// and its saving, the primary energy and its saving, the emissions and
-// their saving ("12,34" and "(5,67%)" each).
+// The total row of a measure page's technical analysis: the final energy,
+// the primary energy and the emissions, each with its saving in units (the
+// line above) and in percent (the line below).
 struct TotalImpreso {
-  std::string final, ahorroFinal, primaria, ahorroPrimaria, emisiones, ahorroEmisiones;
+  std::string final, primaria, emisiones;
+  std::string diferenciaFinal, diferenciaPrimaria, diferenciaEmisiones;
+  std::string ahorroFinal, ahorroPrimaria, ahorroEmisiones;
 };
 std::optional<TotalImpreso> TotalDeLaMedida(const std::string& pdf, int pagina) {
   // The measure's page: from its heading to the next one.
@@ -96,7 +102,8 @@ std::optional<TotalImpreso> TotalDeLaMedida(const std::string& pdf, int pagina) 
   bool dentro = false;
   for (const std::string& p : Paginas(pdf)) {
     const std::size_t t = p.find(titulo);
-    if (t != std::string::npos && (t + titulo.size() >= p.size() || !std::isdigit(static_cast<unsigned char>(p[t + titulo.size()])))) {
+    const std::size_t tras = t + titulo.size();
+    if (t != std::string::npos && (tras >= p.size() || !std::isdigit(static_cast<unsigned char>(p[tras])))) {
       dentro = true;
       texto += p.substr(t);
       continue;
@@ -104,12 +111,13 @@ std::optional<TotalImpreso> TotalDeLaMedida(const std::string& pdf, int pagina) 
     if (dentro && p.find("MEJORA ") != std::string::npos) break;
     if (dentro) texto += p;
   }
-  // "Total  12,34  1,23  ...  -  -  -" and the percentages under it.
-  const std::regex total("\\n\\s*Total\\s+([-0-9,]+)\\s+([-0-9,]+)\\s+([-0-9,]+)\\s+[A-G]\\s+([-0-9,]+)\\s+([-0-9,]+)\\s+"
-                         "[A-G]\\s+([-0-9,]+)[^\\n]*\\n[^\\n]*?\\((-?[0-9,]+)%\\)[^\\n]*?\\((-?[0-9,]+)%\\)[^\\n]*?\\((-?[0-9,]+)%\\)");
+  const std::string n = "(-?[0-9]+,[0-9]+)";
+  const std::regex total("\\n\\s*" + n + "\\s+" + n + "\\s+" + n + "\\s*\\n\\s*Total\\s+" + n + "\\s+" + n +
+                         "\\s+[A-G]\\s+" + n + "\\s+[A-G][^\\n]*\\n\\s*\\(" + n + "%\\)\\s+\\(" + n + "%\\)\\s+\\(" + n +
+                         "%\\)");
   std::smatch m;
   if (!std::regex_search(texto, m, total)) return std::nullopt;
-  return TotalImpreso{m[1], m[7], m[3], m[8], m[5], m[9]};
+  return TotalImpreso{m[4], m[5], m[6], m[1], m[2], m[3], m[7], m[8], m[9]};
 }
 
 class AhorrosConSigno : public VentanaResultadosTest {
@@ -216,6 +224,11 @@ class AhorrosConSigno : public VentanaResultadosTest {
       EXPECT_EQ(t->ahorroPrimaria, Etiqueta(r, n, 5)->Caption());
       EXPECT_EQ(t->emisiones, Etiqueta(r, n, 6)->Caption());
       EXPECT_EQ(t->ahorroEmisiones, Etiqueta(r, n, 7)->Caption());
+      // The saving in units: base - value, the same sign as the percentage.
+      const auto i = static_cast<std::size_t>(n);
+      EXPECT_EQ(t->diferenciaFinal, Diferencia(e.EnergiaFinalTotalEsp()[1], e.EnergiaFinalTotalEsp()[i]));
+      EXPECT_EQ(t->diferenciaPrimaria, Diferencia(e.EnergiaPrimariaTotal()[1], e.EnergiaPrimariaTotal()[i]));
+      EXPECT_EQ(t->diferenciaEmisiones, Diferencia(e.EmisionesTotal()[1], e.EmisionesTotal()[i]));
     }
     return signos;
   }

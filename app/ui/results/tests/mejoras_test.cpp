@@ -612,8 +612,11 @@ TEST_F(CapturasTendencias, LasTresPaginasDeMedidas) {
     const auto k = static_cast<std::size_t>(m.numero);
     e.EmisionesTotal()[k] = 10.0f + static_cast<float>(i % 30);
     e.LetraEmisionesTotales()[k] = letras[i % 7];
+    // Final energy around the base's 50: savings and rises.
+    e.EnergiaFinalTotalEsp()[k] = 40.0f + static_cast<float>(i % 17);
     ++i;
   }
+  e.EnergiaFinalTotalEsp()[1] = 50;
   e.Seleccionada()[9] = e.Seleccionada()[62] = e.Seleccionada()[52] = 1;
   viejo.SetEstudioModificaciones(e);
   for (int n = 1; n <= 101; ++n)
@@ -627,6 +630,10 @@ TEST_F(CapturasTendencias, LasTresPaginasDeMedidas) {
     ASSERT_FALSE(png.empty()) << nombre;
     EXPECT_GT(fs::file_size(png), 10000u) << nombre;
   }
+  // "Equipos" with the savings of final energy: rises negative, on silver.
+  ASSERT_TRUE(ElegirItem(r->RGTipoDatosMejoraSistema, 1));
+  EXPECT_EQ(r->Medida(51).LL->Color() == ui::clSilver, r->Medida(51).LL->Caption().front() == '-');
+  EXPECT_FALSE(ui::prueba::Capturar(*r, "resultados_tendencias_equipos_ahorros").empty());
   r.reset();
   form.reset();
   RegistrarPaginaResultados(PaginaResultados::Tendencias, {});
