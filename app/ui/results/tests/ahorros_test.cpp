@@ -32,27 +32,8 @@ using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 
 // The whole program folder (tables, every weather year, templates,
-// pictures), copied once for these tests.
-const fs::path& CarpetaCompleta() {
-  static const fs::path carpeta = [] {
-    const fs::path origen = PV_BIN_DIR;
-    if (!fs::exists(origen / "databaseCTE" / "ZonaD3.met") || !fs::exists(origen / "database" / "PLANTILLA_MEJORAS.html"))
-      return fs::path();
-    const fs::path c = fs::temp_directory_path() / ("pv_resultados_ahorros_" + std::to_string(::getpid()));
-    fs::remove_all(c);
-    fs::create_directories(c / "proyectos");
-    for (const char* d : {"database", "databaseCTE", "bmp"}) fs::copy(origen / d, c / d, fs::copy_options::recursive);
-    static struct Borrar {
-      fs::path c;
-      ~Borrar() {
-        std::error_code ec;
-        fs::remove_all(c, ec);
-      }
-    } borrar{c};
-    return c;
-  }();
-  return carpeta;
-}
+// pictures).
+const fs::path& CarpetaCompleta() { return principal::prueba::CarpetaCompletaDelPrograma(); }
 
 // The rows "Ahorros ..." of the selectors (item of the demand selector).
 struct FilaAhorro {
@@ -173,8 +154,9 @@ class AhorrosConSigno : public VentanaResultadosTest {
     return r.Medida(n).LL;
   }
 
-  // The certificate of the studied building, printed from the same study.
-  std::string Certificado() {
+  // The certificate of the studied building, printed from the same study:
+  // the text of its PDF.
+  std::string Certificado(fs::path* pdf = nullptr) {
     ImpresorCertificado impresor;
     impresor.PrepararModelo = [](VORDA_TO_MODELOCERTIFICADO& m) {
       m.AbrirPdf = [](const fs::path&, std::string*) { return true; };
@@ -182,6 +164,7 @@ class AhorrosConSigno : public VentanaResultadosTest {
     const ResultadoImpresion r = impresor.ImprimirCertificado("EXISTENTES");
     EXPECT_TRUE(r.escrito) << r.motivo << Textos();
     if (!r.escrito) return "";
+    if (pdf != nullptr) *pdf = r.pdf;
     return certificado::prueba::Salida("pdftotext", {"-layout", r.pdf.string(), "-"});
   }
 
@@ -290,6 +273,33 @@ TEST_F(AhorrosConSigno, LocalComercial) {
   const std::set<int> signos = Comprobar(r, {51, 53, 60});
   EXPECT_TRUE(signos.count(1));
   EXPECT_TRUE(signos.count(-1));
+}
+
+// The shop's "Equipos" page after its study, at "Ahorros energ.final %":
+// under build/capturas/ to be looked at.
+class CapturasAhorros : public AhorrosConSigno {};
+
+TEST_F(CapturasAhorros, EquiposDelLocalTrasElEstudio) {
+  if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X";
+  TResultadosT& r = Estudiar("local_comercial.xml", {{51, kEquipos}, {53, kEquipos}, {60, kEquipos}});
+  ASSERT_FALSE(HasFailure());
+  r.SetWindowState(ui::wsNormal);
+  r.SetBounds(0, 0, 1280, 900);
+  ASSERT_TRUE(ElegirPagina(r.TabSheet11));
+  ASSERT_TRUE(ElegirItem(r.RGTipoDatosMejoraSistema, 1));
+  EXPECT_EQ(r.Medida(51).LL->Color(), ui::clSilver);
+  EXPECT_FALSE(ui::prueba::Capturar(r, "resultados_ahorros_local").empty());
+  // The certificate's page of the first measure, beside it.
+  fs::path pdf;
+  const std::vector<std::string> paginas = Paginas(Certificado(&pdf));
+  for (std::size_t i = 0; i < paginas.size(); ++i)
+    if (paginas[i].find("MEJORA 1") != std::string::npos) {
+      const std::string k = std::to_string(i + 1);
+      certificado::prueba::Salida("pdftoppm", {"-r", "90", "-png", "-f", k, "-l", k, "-singlefile", pdf.string(),
+                                               (fs::path(PV_BIN_DIR).parent_path() / "capturas" /
+                                                "certificado_ahorros_local_mejora1")
+                                                   .string()});
+    }
 }
 
 }  // namespace
