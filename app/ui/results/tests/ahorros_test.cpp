@@ -285,7 +285,7 @@ TEST_F(CapturasAhorros, EquiposDelLocalTrasElEstudio) {
   ASSERT_FALSE(HasFailure());
   r.SetWindowState(ui::wsNormal);
   r.SetBounds(0, 0, 1280, 900);
-  ASSERT_TRUE(ElegirPagina(r.TabSheet11));
+  ASSERT_EQ(r.PageControl5->ActivePage(), r.TabSheet11);  // where the last measure was ticked
   ASSERT_TRUE(ElegirItem(r.RGTipoDatosMejoraSistema, 1));
   EXPECT_EQ(r.Medida(51).LL->Color(), ui::clSilver);
   EXPECT_FALSE(ui::prueba::Capturar(r, "resultados_ahorros_local").empty());
