@@ -56,18 +56,6 @@ std::string Diferencia(float base, float valor) {
   return rtl::FormatFixed(static_cast<double>(base) - static_cast<double>(valor), 5, 2);
 }
 
-// The pages of a PDF's layout text.
-std::vector<std::string> Paginas(const std::string& texto) {
-  std::vector<std::string> paginas;
-  std::size_t inicio = 0;
-  for (std::size_t f = texto.find('\f'); f != std::string::npos; f = texto.find('\f', inicio)) {
-    paginas.push_back(texto.substr(inicio, f - inicio));
-    inicio = f + 1;
-  }
-  paginas.push_back(texto.substr(inicio));
-  return paginas;
-}
-
 // The total row of a measure page's technical analysis: the final energy,
 // the primary energy and the emissions, each with its saving in units (the
 // line above) and in percent (the line below).
@@ -81,7 +69,7 @@ std::optional<TotalImpreso> TotalDeLaMedida(const std::string& pdf, int pagina) 
   const std::string titulo = "MEJORA " + std::to_string(pagina);
   std::string texto;
   bool dentro = false;
-  for (const std::string& p : Paginas(pdf)) {
+  for (const std::string& p : certificado::prueba::PaginasPdf(pdf)) {
     const std::size_t t = p.find(titulo);
     const std::size_t tras = t + titulo.size();
     if (t != std::string::npos && (tras >= p.size() || !std::isdigit(static_cast<unsigned char>(p[tras])))) {
@@ -291,7 +279,7 @@ TEST_F(CapturasAhorros, EquiposDelLocalTrasElEstudio) {
   EXPECT_FALSE(ui::prueba::Capturar(r, "resultados_ahorros_local").empty());
   // The certificate's page of the first measure, beside it.
   fs::path pdf;
-  const std::vector<std::string> paginas = Paginas(Certificado(&pdf));
+  const std::vector<std::string> paginas = certificado::prueba::PaginasPdf(Certificado(&pdf));
   for (std::size_t i = 0; i < paginas.size(); ++i)
     if (paginas[i].find("MEJORA 1") != std::string::npos) {
       const std::string k = std::to_string(i + 1);
