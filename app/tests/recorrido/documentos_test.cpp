@@ -35,18 +35,6 @@ std::string TextoCorrido(const fs::path& pdf) {
   return std::regex_replace(t, std::regex("[ \\t\\r\\n]+"), " ");
 }
 
-// The pages of a PDF's layout text.
-std::vector<std::string> Paginas(const std::string& texto) {
-  std::vector<std::string> paginas;
-  std::size_t inicio = 0;
-  for (std::size_t f = texto.find('\f'); f != std::string::npos; f = texto.find('\f', inicio)) {
-    paginas.push_back(texto.substr(inicio, f - inicio));
-    inicio = f + 1;
-  }
-  if (texto.find_first_not_of(" \t\r\n", inicio) != std::string::npos) paginas.push_back(texto.substr(inicio));
-  return paginas;
-}
-
 std::string Escapar(const std::string& t) { return std::regex_replace(t, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&"); }
 
 // A number as the documents print it: fixed with 5 significant digits.
@@ -177,7 +165,7 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
     SCOPED_TRACE(esInforme ? "informe" : "certificado");
     // The reference in the body, and with the date on every page's footer.
     EXPECT_NE(d->corrido.find("Referencia catastral " + referencia), std::string::npos) << d->corrido;
-    const std::vector<std::string> paginas = Paginas(d->disposicion);
+    const std::vector<std::string> paginas = certificado::prueba::PaginasPdf(d->disposicion);
     ASSERT_GE(paginas.size(), 2u);
     for (std::size_t i = 0; i < paginas.size(); ++i) {
       const std::string n = std::to_string(i + 1), total = std::to_string(paginas.size());
