@@ -145,6 +145,8 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     modal.Luego("Impresor", ImprimirEn("PHE1", &pdf));
     ASSERT_TRUE(ElegirPagina(form->TSResultados));
     EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "Impresor", "HE1", "Impresor"}));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_TRUE(Activo().TieneResultados());
   }
 
   void Comprobar(const Proyecto& p);
@@ -168,9 +170,7 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   Documento cert, inf;
   Imprimir(p, cert, inf);
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
   Edificio& e = Activo();
-  ASSERT_TRUE(e.TieneResultados());
   const calculo& c = *e.GetCalculo();
   const BaseCalculo& b = c.Base();
   const float area = e.GetRecinto(0)->Suelo_habitable_m2;
@@ -311,12 +311,10 @@ TEST_F(DocumentosVerdaderos, LocalConLitrosTecleados) {
   Documento cert, inf;
   Imprimir(p, cert, inf);
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
 
   // The rating simulated 6000 litres a day: each day heats them from the
   // month's mains water to 60 ºC.
   Edificio& e = Activo();
-  ASSERT_TRUE(e.TieneResultados());
   const calculo& c = *e.GetCalculo();
   EXPECT_EQ(c.LitrosACSDia, 6000.0f);
   static constexpr int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

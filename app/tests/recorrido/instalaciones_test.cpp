@@ -38,6 +38,19 @@ double Valor(std::string t) {
   }
 }
 
+// From the tree's root, "Crear instalación" of a hot-water system with one
+// boiler (for the whole building where the typology is asked).
+void CrearCalderaACS(TTEquipos& v) {
+  ASSERT_GT(v.LVSistemas->Items->Count(), 0);
+  ASSERT_TRUE(ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
+  ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+  if (v.RGTipologiaInstalacion->Visible()) {
+    ASSERT_TRUE(ElegirItem(v.RGTipologiaInstalacion, 0));
+  }
+  ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+  ASSERT_TRUE(Pulsar(v.BitBtn3));
+}
+
 // What the results window shows of the services, in emissions.
 struct Servicios {
   double calefaccion = -1, acs = -1, total = -1;  // the value panels
@@ -64,14 +77,6 @@ class RecorridoInstalaciones : public PruebaRecorrido {
   static bool Clic(TTEquipos& v, int nodo) {
     if (nodo >= v.LVSistemas->Items->Count()) return false;
     return ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(nodo));
-  }
-  // From the tree's root, "Crear instalación" of a hot-water system with one
-  // boiler.
-  static void CrearCalderaACS(TTEquipos& v) {
-    ASSERT_TRUE(Clic(v, 0));
-    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
-    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-    ASSERT_TRUE(Pulsar(v.BitBtn3));
   }
   // Types into a panel's edit and leaves it as the user's Tab does.
   static void Teclear(TTEquipos& v, const char* nombre, const char* texto) {
@@ -640,14 +645,8 @@ TEST_F(SolarSinLitrosGuardados, CaptadoresYDepositoSolarConLaDemandaDelEdificio)
   modal.Luego("TEquipos", [&](ui::TForm& f) {
     auto& v = dynamic_cast<TTEquipos&>(f);
     // A hot-water boiler for the whole block.
-    ASSERT_TRUE(Clic(v, 0));
-    ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
-    if (v.RGTipologiaInstalacion->Visible()) {
-      ASSERT_TRUE(ElegirItem(v.RGTipologiaInstalacion, 0));
-    }
-    ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
     host.Limpiar();
-    ASSERT_TRUE(Pulsar(v.BitBtn3));
+    ASSERT_NO_FATAL_FAILURE(CrearCalderaACS(v));
     EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
     ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
     ASSERT_TRUE(v.GeneradorACS->Visible());
