@@ -128,8 +128,8 @@ float DemandaACSDiaria(const Edificio& e) {
 }
 
 float LitrosACSDiaUsados(const Edificio& e) {
-  const float final = e.GetDatosGenerales().DemandaDiariaAcs;
-  if (final > 0.0f && std::isfinite(final)) return final;
+  const float fijada = e.GetDatosGenerales().DemandaDiariaAcs;
+  if (fijada > 0.0f && std::isfinite(fijada)) return fijada;
   const float calculada = DemandaACSDiaria(e);
   return std::isfinite(calculada) && calculada > 0.0f ? calculada : 0.0f;
 }
