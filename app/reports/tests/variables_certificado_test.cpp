@@ -278,8 +278,10 @@ TEST_F(VariablesCertificado, VentilacionRecuperadorYFotovoltaica) {
 }
 
 TEST_F(VariablesCertificado, ContribucionRenovableDelACS) {
-  // 2500 m2 of offices at 1 m2 a person, 2 litres each: 5000 litres a day.
+  // 2500 m2 of offices at 1 m2 a person, 2 litres each: 5000 litres a day,
+  // no final figure set.
   TerciarioNuevo();
+  Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 0; });
   ConResultados();
   Zona().Suelo_habitable_m2 = 2500.0f;
   for (std::size_t m = 1; m <= 12; ++m) {
@@ -287,9 +289,17 @@ TEST_F(VariablesCertificado, ContribucionRenovableDelACS) {
     Bloque().MedioAmbienteACS[m] = 40;  // above the demand
   }
   Rellenar("NUEVOS. PROYECTO");
+  EXPECT_EQ(V("DEMACS"), "5000");
   EXPECT_EQ(V("RERACSNRB"), "100,0");
   EXPECT_EQ(V("RERACSCUMPLE"), "Si cumple");
   EXPECT_EQ(V("RERACSNRBMIN"), "70,0");
+  // The final figure set decides the minimum: 300 litres ask 60 %.
+  Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 300; });
+  ConResultados();
+  Rellenar("NUEVOS. PROYECTO");
+  EXPECT_EQ(V("DEMACS"), "300");
+  EXPECT_EQ(V("RERACSNRBMIN"), "60,0");
+  Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 0; });
 
   Datos([](DatosGenerales& d) { d.Nm2_p = 2; });  // 2500 litres
   ConResultados();

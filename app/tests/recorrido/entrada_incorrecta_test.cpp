@@ -67,6 +67,19 @@ const Excepcion kExcepciones[] = {
     {"ETemaxrec", "la temperatura de by-pass va de -30 a 50 ºC"},
 };
 
+// Edits that show a figure worked out while none is stored: typing it back
+// stores it, so the project holds a value it did not hold before (the same
+// figure in use).
+const Excepcion kCifraMostrada[] = {
+    {"EditConsumoCTEACS3", "sin cifra final muestra la demanda calculada; teclearla la fija como cifra final"},
+};
+
+bool MuestraCifraCalculada(const std::string& control) {
+  for (const Excepcion& e : kCifraMostrada)
+    if (control == e.control) return true;
+  return false;
+}
+
 // Edits that hold texts made of digits, not quantities: left out of the walk.
 const Excepcion kTextos[] = {
     {"EEdifCP", "código postal; un texto (un valor negativo abre la elección de datos)"},
@@ -307,7 +320,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     // R27, control by control.
     const Excepcion* excepcion = ExcepcionDe(control);
     EXPECT_LE(mensajes, 1u) << id << textos;
-    if (excepcion == nullptr) {
+    if (excepcion == nullptr && !MuestraCifraCalculada(control)) {
       EXPECT_FALSE(distinto) << id << ": el texto anterior tecleado de nuevo no deja el valor anterior";
     }
     if (Rechazable(entrada)) {

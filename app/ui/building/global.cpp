@@ -8,6 +8,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/criterios_acs.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
@@ -410,7 +411,6 @@ void TDefEdificio::MostrarDatosGlobales() {
         tipologias_[t].caja->SetVisible(n.UltimaTipologia >= static_cast<int>(t));
   }
 
-  MostrarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, 0);
   MostrarNumero(ENVBloque, d.NVBloqueF, 0, true);
   MostrarBotonesImagenes();
   MostrarDemandaACS();
@@ -640,15 +640,21 @@ void TDefEdificio::MostrarDemandaACS() {
   // Without the calculation engine there is nothing to compute with.
   auto cifra = [c](auto calcular, int decimales) { return c ? Fijo(calcular(*c), decimales) : std::string("-"); };
   LabelConsumoACS->SetCaption(cifra([](const calculo& k) { return k.DemandaACSDiaria(); }, 0));
+  MostrarConsumoFinal();
   if (editor::UsoTerciario(d.PerfilUso)) return;
   EditNper2->SetText(cifra([](const calculo& k) { return k.OcupantesPorTipo("Total"); }, 1));
   EditFcentra2->SetText(cifra([](const calculo& k) { return k.FactorCentralizacion(); }, 2));
-  MostrarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, 0);
   if (d.PerfilUso != 1) return;
   static constexpr const char* kTipos[6] = {"TipoA", "TipoB", "TipoC", "TipoD", "TipoE", "TipoF"};
   for (std::size_t t = 0; t < tipologias_.size(); ++t)
     tipologias_[t].personas->SetText(cifra([t](const calculo& k) { return k.OcupantesPorTipo(kTipos[t]); }, 1));
   Label203->SetCaption(cifra([](const calculo& k) { return k.OcupantesPorTipo("Total") * 28.0f; }, 0));
+}
+
+// The figure the program uses: the final one set, else the demand computed
+// for the building as it stands, which it follows until a figure is set.
+void TDefEdificio::MostrarConsumoFinal() {
+  MostrarNumero(EditConsumoCTEACS3, resultados::LitrosACSDiaUsados(*principal_.Gestor->activo), 0);
 }
 
 void TDefEdificio::BBConsumoACSClick(TObject*) {
@@ -697,6 +703,8 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   }
   numerosEscritos_[EditConsumoCTEACS3] = mostrado;
   e.SetDatosGenerales(d);
+  // 0 sets no figure: the computed demand is used and shown again.
+  if (!(d.DemandaDiariaAcs > 0.0f)) MostrarConsumoFinal();
 }
 
 void TDefEdificio::CBCriterioACSChange(TObject*) {

@@ -899,6 +899,61 @@ TEST_F(PaginaGlobal, TheFinalFigureIsStoredAsTypedAndShownWhole) {
   EXPECT_TRUE(Activo().TieneResultados());
 }
 
+// The final-figure edit shows the figure the program uses: the demand
+// computed for the building as it stands until a figure is set, then that
+// figure; 0 sets none. Showing stores nothing.
+TEST_F(PaginaGlobal, TheFinalFigureEditShowsTheFigureUsed) {
+  TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) {
+    Vent(e, [](Ventilacion& v) {
+      v = CambiarNumeroTipologias(v, 0);
+      v.N_viviendas[0] = 10;
+      v.N_dormitorios_dobles[0] = 2;
+    });
+  });
+  // 10 dwellings × 3 persons × 28 litres × 0,95.
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "798");
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 0);
+  EXPECT_TRUE(Activo().TieneResultados()) << "showing the figure stores nothing";
+  ASSERT_TRUE(ui::prueba::Enfocar(ed.EditConsumoCTEACS3));
+  Salir(ed.EditConsumoCTEACS3);
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 0) << "leaving it untouched sets no figure";
+  EXPECT_TRUE(Activo().TieneResultados());
+  // It follows the dwellings: 4 × 3 × 28 × 0,95 = 319,2.
+  Teclear(ed.ENViviendas, "4");
+  EXPECT_EQ(ed.LabelConsumoACS->Caption(), "319");
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "319");
+  // A figure set is kept whatever the dwellings.
+  Teclear(ed.EditConsumoCTEACS3, "1200");
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 1200);
+  Teclear(ed.ENViviendas, "10");
+  EXPECT_EQ(ed.LabelConsumoACS->Caption(), "798");
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "1200");
+  ed.RellenarPagina(ed.TabSheet1);
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "1200");
+  // 0 sets none: the computed demand is used and shown again.
+  Activo().MarcarConResultados();
+  Teclear(ed.EditConsumoCTEACS3, "0");
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 0);
+  EXPECT_FALSE(Activo().TieneResultados());
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "798");
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+TEST_F(PaginaGlobal, ATertiaryFinalFigureEditFollowsTheCriterionUntilSet) {
+  TDefEdificio& ed = Terciario(420, 1680, 10);
+  // The fixture's criterion is none of the list: 55 litres a person, 42 persons.
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "2310");
+  ASSERT_TRUE(ElegirItem(ed.CBCriterioACS, "Oficinas"));
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "84");  // 42 × 2 litres
+  Teclear(ed.ENpT_m2, "20");
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "42");  // 21 × 2 litres
+  Teclear(ed.EditConsumoCTEACS3, "6000");
+  ASSERT_TRUE(ElegirItem(ed.CBCriterioACS, "Hotel ****"));
+  EXPECT_EQ(ed.LabelConsumoACS->Caption(), "1155");  // 21 × 55 litres
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "6000");
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 6000);
+}
+
 // --- Activity and occupancy loads -----------------------------------------------------
 
 TEST_F(PaginaGlobal, ATableActivityGivesItsHeatAndLocksTheEdits) {
