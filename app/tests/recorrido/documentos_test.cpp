@@ -93,13 +93,12 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     }
   }
 
-  // The reference as the main window's grid shows it: the three parts of
-  // each row joined, rows separated by ", ".
+  // The reference as the main window's grid shows it: parcel and property
+  // of each row joined (the part is no piece of it), rows separated by ", ".
   std::string ReferenciaDeLaVentana() const {
     std::string ref;
     for (int fila = 1; fila < form->SGCatastro->RowCount(); ++fila) {
-      std::string r;
-      for (int col = 0; col < 3; ++col) r += form->SGCatastro->Cell(col, fila);
+      const std::string r = form->SGCatastro->Cell(0, fila) + form->SGCatastro->Cell(1, fila);
       if (!r.empty()) ref += (ref.empty() ? "" : ", ") + r;
     }
     return ref;
