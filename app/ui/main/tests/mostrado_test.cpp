@@ -221,5 +221,31 @@ TEST_F(MostradoIgualGuardado, GuardarTrasNuevoEscribeLoMostrado) {
   fs::remove(fichero);
 }
 
+// The three pages of the tab right after "Nuevo" that follows the block of
+// dwellings, with a reference typed into the grid: for the eye.
+class CapturasTituloNuevo : public MostradoIgualGuardado {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run.";
+    MostradoIgualGuardado::SetUp();
+  }
+};
+
+TEST_F(CapturasTituloNuevo, TresPaginasTrasNuevo) {
+  ASSERT_NO_FATAL_FAILURE(AbrirFixture("bloque_viviendas.xml"));
+  ASSERT_NO_FATAL_FAILURE(Nuevo());
+  form->SetBounds(0, 0, 1280, 900);
+  form->FormResize(form.get());
+  Ver(form->TabSheet5);
+  EXPECT_FALSE(ui::prueba::Capturar(*form, "titulo_nuevo_objetivo").empty());
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, 0, 1));
+  ASSERT_TRUE(ui::prueba::Escribir(form->EValor, "2749704VK4724G"));
+  ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, 1, 1));
+  EXPECT_FALSE(ui::prueba::Capturar(*form, "titulo_nuevo_edificio").empty());
+  Ver(form->TabSheet3);
+  EXPECT_FALSE(ui::prueba::Capturar(*form, "titulo_nuevo_certificador").empty());
+}
+
 }  // namespace
 }  // namespace principal::prueba
