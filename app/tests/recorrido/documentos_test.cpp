@@ -49,8 +49,13 @@ std::vector<std::string> Paginas(const std::string& texto) {
 
 std::string Escapar(const std::string& t) { return std::regex_replace(t, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&"); }
 
-// A number as the documents print it: fixed with 5 significant digits.
-std::string Cifra(long double v, int decimales) { return rtl::FormatFixed(v, 5, decimales); }
+// A number as the documents print it: fixed with 5 significant digits, and
+// beyond five integer digits all of them, never the exponent form.
+std::string Cifra(long double v, int decimales) {
+  const std::string t = rtl::FormatFixed(v, 5, decimales);
+  if (t.find('E') == std::string::npos) return t;
+  return rtl::FormatDecimals(v, 0) + (decimales > 0 ? "," + std::string(static_cast<std::size_t>(decimales), '0') : "");
+}
 
 struct Proyecto {
   const char* fixture;
@@ -174,6 +179,9 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   for (const Documento* d : {&cert, &inf}) {
     const bool esInforme = d == &inf;
     SCOPED_TRACE(esInforme ? "informe" : "certificado");
+    // No figure in exponent form ("1,2839E5").
+    std::smatch exponente;
+    EXPECT_FALSE(std::regex_search(d->disposicion, exponente, std::regex("[0-9],[0-9]+E-?[0-9]"))) << exponente.str(0);
     // The reference in the body, and with the date on every page's footer.
     EXPECT_NE(d->corrido.find("Referencia catastral " + referencia), std::string::npos) << d->corrido;
     const std::vector<std::string> paginas = Paginas(d->disposicion);
