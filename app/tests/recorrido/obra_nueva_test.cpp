@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <Qt>
-
 #include <algorithm>
 #include <iterator>
 #include <regex>
@@ -84,6 +82,19 @@ class RecorridoObraNueva : public PruebaRecorrido {
     EXPECT_EQ(l.ZonaClimatica, "D3");
 
     // The certifier, as the "Datos del Certificador" page asks for it.
+    ASSERT_NO_FATAL_FAILURE(TeclearCertificador());
+    ASSERT_TRUE(ElegirItem(form->CBTitulacion, 1));
+    const ::DatosGenerales d = Activo().GetDatosGenerales();
+    EXPECT_TRUE(form->DatosAdministrativosCompletos())
+        << Mensajes() << "\n[" << d.Certificador_Nombre << "][" << d.Certificador_Empresa << "]["
+        << d.Certificador_Direccion << "][" << d.Certificador_CP << "][" << d.Certificador_email << "]["
+        << d.Certificador_Movil << "][" << d.Certificador_Profesion << "][" << d.Certificador_Provincia << "]["
+        << d.Certificador_Localidad << "][" << d.Edificio_Titulo << "][" << d.AnoConstruccion << "][" << d.Direccion
+        << "][" << d.CodigoPostal << "][" << d.Certificador_NIF << "]";
+  }
+
+  // The certifier's data but the degree, typed on "Datos del Certificador".
+  void TeclearCertificador() {
     ASSERT_TRUE(ElegirPagina(form->TabSheet3));
     for (auto [e, t] : {std::pair{form->ECertificadorNombre, "Marta Soler"},
                         std::pair{form->ECertificadorNIF, "12345678Z"},
@@ -94,14 +105,6 @@ class RecorridoObraNueva : public PruebaRecorrido {
                         std::pair{form->ECertificadorMovil, "600000023"}})
       Teclear(e, t);
     ASSERT_TRUE(ElegirItem(form->ECertificadorProvincia, "Valencia/València"));
-    ASSERT_TRUE(ElegirItem(form->CBTitulacion, 1));
-    const ::DatosGenerales d = Activo().GetDatosGenerales();
-    EXPECT_TRUE(form->DatosAdministrativosCompletos())
-        << Mensajes() << "\n[" << d.Certificador_Nombre << "][" << d.Certificador_Empresa << "]["
-        << d.Certificador_Direccion << "][" << d.Certificador_CP << "][" << d.Certificador_email << "]["
-        << d.Certificador_Movil << "][" << d.Certificador_Profesion << "][" << d.Certificador_Provincia << "]["
-        << d.Certificador_Localidad << "][" << d.Edificio_Titulo << "][" << d.AnoConstruccion << "][" << d.Direccion
-        << "][" << d.CodigoPostal << "][" << d.Certificador_NIF << "]";
   }
 
   // "Asistente mágico": a detached house of 100 m2 with four façades, five
@@ -335,16 +338,6 @@ class ObraNuevaImprime : public RecorridoObraNueva {
     std::string texto;  // pdftotext -layout
   };
 
-  // Keys typed into whatever has the keyboard (digits and capitals).
-  void TeclearEnFoco(const std::string& texto) {
-    for (char c : texto) {
-      ui::TWinControl* foco = form->ActiveControl();
-      ASSERT_NE(foco, nullptr);
-      const int tecla = c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0') : Qt::Key_A + (c - 'A');
-      ui::prueba::PulsarTecla(foco, tecla, std::string(1, c));
-    }
-  }
-
   // "Nuevo", the building's administrative data and place, and the
   // reference typed cell by cell: a click on the cell, then the keys.
   void DatosDelEdificio() {
@@ -360,7 +353,7 @@ class ObraNuevaImprime : public RecorridoObraNueva {
     ASSERT_TRUE(ElegirItem(form->CBCiudadxml, "Getafe"));
     for (auto [columna, texto] : {std::pair{0, kParcela}, std::pair{1, kInmueble}}) {
       ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, columna, 1));
-      ASSERT_NO_FATAL_FAILURE(TeclearEnFoco(texto));
+      ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), texto));
     }
     ui::prueba::Salir(form->EValor);
     EXPECT_EQ(form->SGCatastro->Fila(1), (std::vector<std::string>{kParcela, kInmueble, "Completo"}));
@@ -369,16 +362,7 @@ class ObraNuevaImprime : public RecorridoObraNueva {
   // The certifier's data, all but the degree, which stays as "Nuevo" left it.
   void DatosDelCertificador() {
     form->PageControl1->SetActivePage(form->TSTituloAutor);
-    ASSERT_TRUE(ElegirPagina(form->TabSheet3));
-    for (auto [e, t] : {std::pair{form->ECertificadorNombre, "Marta Soler"},
-                        std::pair{form->ECertificadorNIF, "12345678Z"},
-                        std::pair{form->ECertificadorEmpresa, "Soler Ingenieros SL"},
-                        std::pair{form->ECertificadorDireccion, "Calle de la Paz, 3"},
-                        std::pair{form->ECertificadorCP, "46003"},
-                        std::pair{form->ECertificadoremail, "marta@example.com"},
-                        std::pair{form->ECertificadorMovil, "600000023"}})
-      Teclear(e, t);
-    ASSERT_TRUE(ElegirItem(form->ECertificadorProvincia, "Valencia/València"));
+    ASSERT_NO_FATAL_FAILURE(TeclearCertificador());
     EXPECT_EQ(form->CBTitulacion->Text(), "Arquitectura");
     EXPECT_TRUE(form->DatosAdministrativosCompletos()) << Mensajes();
   }

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <Qt>
-
 #include "app/ui/main/reglas.h"
 #include "app/ui/main/tests/ventana_prueba.h"
 #include "platform/rtl/ficheros.h"
@@ -422,16 +420,6 @@ TEST_F(Catastro, FilasYAlturas) {
   EXPECT_EQ(g->Cell(0, 0), "Parcela (8 nº)");
 }
 
-// Keys typed after a click on a cell, into whatever has the keyboard.
-void TeclearEnFoco(ui::TForm& f, const std::string& texto) {
-  for (char c : texto) {
-    ui::TWinControl* foco = f.ActiveControl();
-    ASSERT_NE(foco, nullptr);
-    const int tecla = c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0') : Qt::Key_A + (c - 'A');
-    ui::prueba::PulsarTecla(foco, tecla, std::string(1, c));
-  }
-}
-
 // A click on a cell puts the keyboard in the floating editor: what the user
 // types next lands in the cell, none of it lost; a click on the next cell
 // keeps the first.
@@ -448,7 +436,7 @@ TEST_F(Catastro, ClicEnCeldaYLasTeclasLlenanLaCelda) {
     EXPECT_EQ(form->ActiveControl(), form->EValor);
     EXPECT_TRUE(form->EValor->Visible());
     // The cell's text is replaced by what is typed.
-    ASSERT_NO_FATAL_FAILURE(TeclearEnFoco(*form, c.texto));
+    ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), c.texto));
     EXPECT_EQ(form->EValor->Text(), c.texto);
   }
   // Leaving the editor (a click on another control) stores the last one.

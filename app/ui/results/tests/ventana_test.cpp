@@ -238,13 +238,18 @@ TEST_F(ResultadosTVentana, DuplicarLlevaLaMejoraALaListaPrincipal) {
   EXPECT_TRUE(form->RGEdificio->Visible());
 }
 
+// Work the project has not saved: the active building's title "Sin guardar".
+void TituloSinGuardar(TForm1& f) {
+  DatosGenerales d = f.Gestor->activo->GetDatosGenerales();
+  d.Edificio_Titulo = "Sin guardar";
+  f.Gestor->activo->SetDatosGenerales(d);
+  ASSERT_TRUE(f.ProyectoModificado());
+}
+
 TEST_F(ResultadosTVentana, NuevoCanceladoDejaLaVentanaYElProyecto) {
   Proyecto(0, 1);
   TResultadosT& r = AbrirResultados();
-  DatosGenerales d = Activo().GetDatosGenerales();
-  d.Edificio_Titulo = "Sin guardar";
-  Activo().SetDatosGenerales(d);
-  ASSERT_TRUE(form->ProyectoModificado());
+  ASSERT_NO_FATAL_FAILURE(TituloSinGuardar(*form));
   host.Limpiar();
   host.Responder(rtl::Respuesta::Cancel);
   ASSERT_TRUE(Pulsar(r.SBNuevo));
@@ -268,10 +273,7 @@ TEST_F(ResultadosTVentana, NuevoCanceladoDejaLaVentanaYElProyecto) {
 TEST_F(ResultadosTVentana, AbrirSinLeerNadaDejaLaVentana) {
   Proyecto(0, 1);
   TResultadosT& r = AbrirResultados();
-  DatosGenerales d = Activo().GetDatosGenerales();
-  d.Edificio_Titulo = "Sin guardar";
-  Activo().SetDatosGenerales(d);
-  ASSERT_TRUE(form->ProyectoModificado());
+  ASSERT_NO_FATAL_FAILURE(TituloSinGuardar(*form));
   struct Caso {
     const char* nombre;
     rtl::Respuesta respuesta;
