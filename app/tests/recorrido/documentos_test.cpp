@@ -37,8 +37,13 @@ std::string TextoCorrido(const fs::path& pdf) {
 
 std::string Escapar(const std::string& t) { return std::regex_replace(t, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&"); }
 
-// A number as the documents print it: fixed with 5 significant digits.
-std::string Cifra(long double v, int decimales) { return rtl::FormatFixed(v, 5, decimales); }
+// A number as the documents print it: fixed with 5 significant digits, and
+// beyond five integer digits all of them, never the exponent form.
+std::string Cifra(long double v, int decimales) {
+  const std::string t = rtl::FormatFixed(v, 5, decimales);
+  if (t.find('E') == std::string::npos) return t;
+  return rtl::FormatDecimals(v, 0) + (decimales > 0 ? "," + std::string(static_cast<std::size_t>(decimales), '0') : "");
+}
 
 struct Proyecto {
   const char* fixture;
@@ -81,13 +86,12 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     }
   }
 
-  // The reference as the main window's grid shows it: the three parts of
-  // each row joined, rows separated by ", ".
+  // The reference as the main window's grid shows it: parcel and property
+  // of each row joined (the part is no piece of it), rows separated by ", ".
   std::string ReferenciaDeLaVentana() const {
     std::string ref;
     for (int fila = 1; fila < form->SGCatastro->RowCount(); ++fila) {
-      std::string r;
-      for (int col = 0; col < 3; ++col) r += form->SGCatastro->Cell(col, fila);
+      const std::string r = form->SGCatastro->Cell(0, fila) + form->SGCatastro->Cell(1, fila);
       if (!r.empty()) ref += (ref.empty() ? "" : ", ") + r;
     }
     return ref;
@@ -166,6 +170,9 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   for (const Documento* d : {&cert, &inf}) {
     const bool esInforme = d == &inf;
     SCOPED_TRACE(esInforme ? "informe" : "certificado");
+    // No figure in exponent form ("1,2839E5").
+    std::smatch exponente;
+    EXPECT_FALSE(std::regex_search(d->disposicion, exponente, std::regex("[0-9],[0-9]+E-?[0-9]"))) << exponente.str(0);
     // The reference in the body, and with the date on every page's footer.
     EXPECT_NE(d->corrido.find("Referencia catastral " + referencia), std::string::npos) << d->corrido;
     const std::vector<std::string> paginas = certificado::prueba::PaginasPdf(d->disposicion);

@@ -612,11 +612,12 @@ void TResultadosT::SBAbrirClick(TObject*) {
   PanelAbrir->Show();
   PanelAbrir->BringToFront();
   f.ModoApertura = "Nuevo";
-  bool cancelado = false;
-  f.CargarProyecto(&cancelado);
+  const bool leido = f.CargarProyecto();
   PanelAbrir->Hide();
-  // The user kept the project: this window stays, with its results.
-  if (cancelado) return;
+  // Nothing read (the user kept the project, cancelled the file dialog or
+  // the file was refused): the project is as it was, and this window stays
+  // with its results.
+  if (!leido) return;
   f.CerrarAplicacion = "No";
   f.PaginaSiguiente = "TituloAutor";
   f.MostrarDatosGenerales();

@@ -197,6 +197,17 @@ bool Escribir(TComboBox* c, std::string_view texto) {
 
 void PulsarTecla(TWinControl* c, int teclaQt, std::string_view texto) { Tecla(c->WidgetFoco(), teclaQt, AQString(texto)); }
 
+bool TeclearEnFoco(TForm* f, std::string_view texto) {
+  for (char c : texto) {
+    TWinControl* foco = f->ActiveControl();
+    if (!foco) return false;
+    // Qt's key codes of ASCII keys are their capital's code.
+    const int tecla = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c);
+    Tecla(foco->WidgetFoco(), tecla, AQString(std::string_view(&c, 1)));
+  }
+  return true;
+}
+
 void Tabular(TForm* f) { f->SelectNext(true); }
 
 void Salir(TWinControl* c) {

@@ -62,6 +62,10 @@ bool Escribir(TMemo* m, std::string_view texto);
 bool Escribir(TComboBox* c, std::string_view texto);
 // A key pressed in the control that has the focus (Qt key code, with its text).
 void PulsarTecla(TWinControl* c, int teclaQt, std::string_view texto = {});
+// ASCII text typed key by key into whatever control of the form has the
+// focus at each key, as a user types without clicking first. False when no
+// control has it.
+bool TeclearEnFoco(TForm* f, std::string_view texto);
 // The Tab key: the focus moves to the next control in tab order.
 void Tabular(TForm* f);
 // Leaves the control as the Tab key does (its OnExit runs).

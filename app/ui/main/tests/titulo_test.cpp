@@ -345,9 +345,40 @@ TEST_F(Certificador, AlmacenarYRecuperar) {
   rtl::EscribirFicheroSeguro(fichero, *original);
 }
 
-TEST_F(Certificador, TitulacionDesconocidaEsArquitectura) {
-  EXPECT_EQ(form->IndiceTitulacion("Ingeniería industrial"), 0);
+// Only the exact text is an item: a degree the list does not offer shows
+// none (the list never shows a degree the building does not hold).
+TEST_F(Certificador, TitulacionDesconocidaNoEsNingunItem) {
+  EXPECT_EQ(form->IndiceTitulacion("Ingeniería industrial"), -1);
+  EXPECT_EQ(form->IndiceTitulacion(""), -1);
+  EXPECT_EQ(form->IndiceTitulacion("Arquitectura"), 0);
   EXPECT_EQ(form->IndiceTitulacion("Otra(.*)"), 20);
+}
+
+// The stored certifier file with a degree the list does not offer (or
+// none) recalls the list's first degree, as the list then shows it.
+TEST_F(Certificador, RecuperarTitulacionDesconocidaGuardaArquitectura) {
+  Ver(form->TabSheet3);
+  const fs::path fichero = carpeta_ / "database" / "Certificador.xml";
+  const auto original = rtl::LeerFichero(fichero);
+  ASSERT_TRUE(original);
+  struct Restaurar {
+    fs::path f;
+    std::string c;
+    ~Restaurar() { rtl::EscribirFicheroSeguro(f, c); }
+  } restaurar{fichero, *original};
+  for (const char* titulacion : {"", "Ingeniero de caminos", "Ingeniería Química"}) {
+    SCOPED_TRACE(titulacion);
+    std::string contenido = *original;
+    const std::string vacio = "<titulacion name=\"\"/>";
+    const std::size_t i = contenido.find(vacio);
+    ASSERT_NE(i, std::string::npos) << contenido;
+    contenido.replace(i, vacio.size(), std::string("<titulacion name=\"") + titulacion + "\"/>");
+    ASSERT_TRUE(rtl::EscribirFicheroSeguro(fichero, contenido));
+    ASSERT_TRUE(Pulsar(form->SpeedButton2));
+    const std::string esperado = std::string(titulacion) == "Ingeniería Química" ? titulacion : "Arquitectura";
+    EXPECT_EQ(Activo().GetDatosGenerales().Certificador_Profesion, esperado);
+    EXPECT_EQ(form->CBTitulacion->Text(), esperado);
+  }
 }
 
 using Catastro = VentanaPrincipalTest;
@@ -387,6 +418,34 @@ TEST_F(Catastro, FilasYAlturas) {
   EXPECT_EQ(g->Cell(1, 1), "");
   EXPECT_EQ(g->Cell(2, 1), "Completo");
   EXPECT_EQ(g->Cell(0, 0), "Parcela (8 nº)");
+}
+
+// A click on a cell puts the keyboard in the floating editor: what the user
+// types next lands in the cell, none of it lost; a click on the next cell
+// keeps the first.
+TEST_F(Catastro, ClicEnCeldaYLasTeclasLlenanLaCelda) {
+  Ver(form->TabSheet2);
+  ui::TStringGrid* g = form->SGCatastro;
+  struct Caso {
+    int columna;
+    const char* texto;
+  };
+  for (const Caso& c : {Caso{0, "2749704VK4724G"}, Caso{1, "0001XB"}, Caso{2, "B2"}}) {
+    SCOPED_TRACE(c.texto);
+    ASSERT_TRUE(ui::prueba::ClicCelda(g, c.columna, 1));
+    EXPECT_EQ(form->ActiveControl(), form->EValor);
+    EXPECT_TRUE(form->EValor->Visible());
+    // The cell's text is replaced by what is typed.
+    ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), c.texto));
+    EXPECT_EQ(form->EValor->Text(), c.texto);
+  }
+  // Leaving the editor (a click on another control) stores the last one.
+  ASSERT_TRUE(Pulsar(form->BVentanasMas));
+  EXPECT_EQ(g->Fila(1), (V{"2749704VK4724G", "0001XB", "B2"}));
+  // A heading cell opens nothing.
+  form->EValor->Hide();
+  ui::prueba::ClicCelda(g, 0, 0);
+  EXPECT_FALSE(form->EValor->Visible());
 }
 
 TEST_F(Catastro, CadaRegistroMuestraSusEncabezadosEnterosYLosBotonesEnLaPagina) {
