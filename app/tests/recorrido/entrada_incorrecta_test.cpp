@@ -80,6 +80,8 @@ const Excepcion kExcepciones[] = {
     {"ACUBIERTAS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
     {"ETeminrec", "la temperatura de by-pass va de -30 a 50 ºC"},
     {"ETemaxrec", "la temperatura de by-pass va de -30 a 50 ºC"},
+    {"Enrenov", "las renovaciones tecleadas fijan el caudal de diseño (renovaciones por volumen), que un fichero "
+                "puede traer distinto o no traer"},
 };
 
 // Edits that hold texts made of digits, not quantities: left out of the walk.
@@ -149,7 +151,7 @@ std::vector<std::string> ValoresCambiados(const std::string& a, const std::strin
 }
 
 // A value stored from the entry that the quantity cannot hold: the -5 typed,
-// anything infinite or past 1e12 from "1e30", a U of 0, and "1e3" read as 1.
+// anything infinite or past 1e12 from "1e30", a U of 0.
 bool Absurdo(const std::string& valor, std::string_view entrada, bool esU) {
   const auto v = rtl::ParseNumber(valor);
   if (!v) {
@@ -159,7 +161,6 @@ bool Absurdo(const std::string& valor, std::string_view entrada, bool esU) {
   }
   if (!std::isfinite(*v) || std::fabs(*v) > 1e12) return true;
   if (entrada == "-5" && *v == -5) return true;
-  if (entrada == "1e3" && *v == 1) return true;
   return esU && (entrada == "0" || entrada == "-0" || entrada == "0,0001") && *v == 0;
 }
 
@@ -348,6 +349,10 @@ class EntradaIncorrecta : public PruebaRecorrido {
       for (const std::string& v : valores) {
         EXPECT_FALSE(Absurdo(v, entrada, EsU(control))) << id << " guarda " << v << textos;
       }
+    }
+    // "1e3" is the whole number 1000 (not 1 taken from a real).
+    if (std::string_view(entrada) == "1e3") {
+      EXPECT_EQ(textos.find("Se espera un nº entero y no un real"), std::string::npos) << id << textos;
     }
     if (std::string_view(entrada) == "1.234,5" && cambiado && mensajes == 0) {
       // Shown (and stored) with the field's decimals.

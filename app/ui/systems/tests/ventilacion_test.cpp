@@ -392,13 +392,14 @@ TEST_F(Ventilacion, ResidencialGuardaLasViviendasComprobadasPorSuClave) {
   }
 }
 
-TEST_F(Ventilacion, PerdidaDePresionConUnDecimalAlComprobarYSinDecimalesAlGuardar) {
+// A whole-number field shows whole numbers from the check on ("75", never "75,0").
+TEST_F(Ventilacion, PerdidaDePresionSinDecimalesAlComprobarYAlGuardar) {
   TerciarioUTA(Activo());
   Cambiar(kTomaUT);
   TTEquipos& v = Abrir();
   ASSERT_TRUE(Escribir(v.EPerdPresionVent, "75,5"));
   v.ValidarDatosVentilacion();
-  EXPECT_EQ(v.EPerdPresionVent->Text(), "75,0");
+  EXPECT_EQ(v.EPerdPresionVent->Text(), "75");
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº entero y no un real");
   v.GuardarVentilacion();
