@@ -171,6 +171,9 @@ const CasoTexto kTextos[] = {
      "El coeficiente de transferencia de calor, debe ser mayor que 0 W/m2K, se toma un valor de: 0,38 W/m2K"},
     {"0,0001", "Area", 7, Magnitud::Positiva, 1, std::nullopt, "Se espera un mayor o igual al mínimo",
      "El area, debe ser mayor que 0 m2, se toma un valor de: 7 m2"},
+    // Past the key's maximum its substitute, 0, is no floor area: refused.
+    {"950000", "Area", 1240.5f, Magnitud::Positiva, 1, std::nullopt, "Se espera un menor o igual al máximo",
+     "El area, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 1240,5 m2"},
     // Where 0 means none it is taken.
     {"0,0001", "Area", 7, Magnitud::SegunClave, 1, 0.0f, "", ""},
     {"0,4567", "Area", 7, Magnitud::SegunClave, 2, 0.46f, "", ""},

@@ -118,6 +118,13 @@ void TDefEdificio::CrearPaginaGlobal() {
                                 // Area, volume and air changes first: the typologies refill the page.
                                 GuardarVolumenSuperficie();
                                 GuardarRenovaciones();
+                                // Figures stored when their edit is left, typed in an edit not left yet.
+                                if (PanelTerciario->Visible()) {
+                                  ENpT_m2Exit(nullptr);
+                                  CargaOcupacionExit(EQS_P, &DatosGenerales::QOCUPSSimple);
+                                  CargaOcupacionExit(EQL_P, &DatosGenerales::QOCUPLSimple);
+                                }
+                                EditConsumoCTEACS3Exit(nullptr);
                                 GuardarTipologias();
                               }});
 }
@@ -429,15 +436,16 @@ void TDefEdificio::CBUsoChange(TObject*) {
   principal_.RecargarClima();
 }
 
-void TDefEdificio::GuardarVolumenSuperficie() {
+bool TDefEdificio::GuardarVolumenSuperficie() {
   Edificio& e = *principal_.Gestor->activo;
   Recinto& zona = *e.GetRecinto(0);
   float volumen = zona.Volumen_total_m3;
   float suelo = zona.Suelo_habitable_m2;
   // The stored figures are the shown ones (one decimal, five digits).
   // A zone without volume or floor is not a building: 0 is refused.
-  if (GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva))
-    editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
+  const bool volumenCambiado =
+      GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva);
+  if (volumenCambiado) editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
   if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva))
     editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo);
   DatosGenerales d = e.GetDatosGenerales();
@@ -446,6 +454,7 @@ void TDefEdificio::GuardarVolumenSuperficie() {
     d.NVBloqueF = static_cast<float>(viviendas);
     e.SetDatosGenerales(d);
   }
+  return volumenCambiado;
 }
 
 void TDefEdificio::ESAcondExit(TObject*) {
@@ -466,9 +475,11 @@ void TDefEdificio::ESAcondExit(TObject*) {
 
 void TDefEdificio::EVAcondExit(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
-  GuardarVolumenSuperficie();
+  const bool volumenCambiado = GuardarVolumenSuperficie();
   LabelRenov->SetCaption(Fijo(CalcularRenovacionesHS3(), 2));
   MostrarCaudalesIDA();
+  // The design flow follows a new volume; a refused or unchanged one leaves it alone.
+  if (!volumenCambiado) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   const float caudal = e.GetVentilacion().nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3;

@@ -93,8 +93,9 @@ std::optional<NumeroTecleado> LeerNumeroTecleado(std::string_view texto, std::st
   // The editor's numbers without a key of their own (shop-window lighting,
   // n50) are quantities too.
   if (!magnitud) magnitud = clave == "Cualquiera" ? entrada::Magnitud::NoNegativa : entrada::Magnitud::SegunClave;
-  // Checked as the edit will show it.
-  const entrada::Escritura escritura{decimales, 5, entero};
+  // Checked as the edit will show it, where what it shows is what is stored.
+  std::optional<entrada::Escritura> escritura;
+  if (guarda == GuardaNumero::Mostrado || entero) escritura = entrada::Escritura{decimales, 5, entero};
   const auto leido = entrada::ValidarEntrada(std::string(texto), clave, anterior, *magnitud, std::nullopt, escritura);
   if (!leido) {
     n.rechazado = true;

@@ -85,7 +85,9 @@ bool SinEditar(const EdicionesSolares& e, const std::string& edit, const std::st
 // names the value kept).
 std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float anterior, int decimales) {
   using M = entrada::Magnitud;
-  const entrada::Escritura escritura{decimales, 5, fila.entero != nullptr};
+  // A count is cut to its whole part by the store (3,7 collectors are 3).
+  std::optional<entrada::Escritura> escritura;
+  if (fila.entero == nullptr) escritura = entrada::Escritura{decimales, 5, false};
   if (fila.clave) return entrada::ValidarEntrada(texto, fila.clave, anterior, M::SegunClave, std::nullopt, escritura);
   switch (fila.rango) {
     case Rango::Cantidad:

@@ -460,7 +460,11 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     v = sustituto.value_or(c->sustituto);
     titulo = "Se espera un menor o igual al máximo";
   }
-  if (titulo != nullptr) aviso(cantidad, titulo, v);
+  // A substitute of 0 where the quantity cannot be 0 (a floor area) is no
+  // value to take: the old one is kept.
+  const bool rechazado = magnitud == Magnitud::Positiva && v == 0.0f;
+  if (titulo != nullptr) aviso(cantidad, titulo, rechazado ? anterior : v);
+  if (rechazado) return std::nullopt;
   return v;
 }
 
