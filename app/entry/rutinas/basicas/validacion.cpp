@@ -397,13 +397,13 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
                : ClaveDeCantidad(c->clave) ? Magnitud::NoNegativa
                                            : Magnitud::Libre;
   // The numbers of a box as the edit writes them.
-  const auto texto_de = [&](float v) {
+  const auto textoDe = [&](float v) {
     return escritura && !escritura->entera ? TextoNumeroMensaje(v, escritura->decimales)
            : escritura                     ? TextoNumeroMensaje(v, 0)
                                            : TextoNumeroMensaje(v);
   };
   const auto aviso = [&](const ClaveValidacion& k, const char* titulo, float tomado) {
-    rtl::host().Mensaje(MensajeValidacion(k, texto_de(tomado)), titulo, rtl::Botones::Ok);
+    rtl::host().Mensaje(MensajeValidacion(k, textoDe(tomado)), titulo, rtl::Botones::Ok);
   };
   // A quantity's bounds as its boxes name them: never below 0, and without
   // a maximum of its own, only its minimum.
@@ -438,7 +438,7 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > k.maximo || cero) {
       if (cero) {
         rtl::host().Mensaje(std::string(c->descripcion) + ", debe ser mayor que 0" + c->unidad +
-                                ", se toma un valor de: " + texto_de(anterior) + c->unidad,
+                                ", se toma un valor de: " + textoDe(anterior) + c->unidad,
                             "Se espera un mayor o igual al mínimo", rtl::Botones::Ok);
       } else {
         // The box names the key's own bounds.
