@@ -349,10 +349,10 @@ TEST_F(RecorridoInstalaciones, RendimientoFueraDeRangoEnElPanel) {
       Teclear(v, "EditRendACS", c.texto);
       ASSERT_EQ(host.mensajes.size(), 1u) << c.texto << Mensajes();
       EXPECT_EQ(host.mensajes[0].titulo, c.titulo);
-      // Out of range the key's substitute is taken; letters keep the old value.
+      // Out of range the key's substitute is taken; letters keep the old
+      // value. Both are written as the edit writes them, not as float noise.
       const bool letras = std::string(c.texto) == "abc";
-      EXPECT_NE(host.mensajes[0].texto.find(letras ? "se toma un valor de: 0,800000011920929"
-                                                   : "se toma un valor de: 0,949999988079071"),
+      EXPECT_NE(host.mensajes[0].texto.find(letras ? "se toma un valor de: 0,8 " : "se toma un valor de: 0,95 "),
                 std::string::npos)
           << host.mensajes[0].texto;
       EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, letras ? 0.8f : 0.95f) << c.texto;

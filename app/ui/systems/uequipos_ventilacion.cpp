@@ -429,8 +429,11 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
   // An edit nobody touched keeps what it shows and the field it came from.
   const std::string escrito = TextoEscrito(edit);
   if (edit->Text() == escrito) return;
-  // A refused entry gets the window's text back and stores nothing.
-  const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito));
+  // A refused entry gets the window's text back and stores nothing; a value
+  // is checked as the edit will show it.
+  const entrada::Escritura escritura{decimales, 5, decimales == 0};
+  const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito),
+                                         entrada::Magnitud::SegunClave, std::nullopt, escritura);
   if (!v) {
     Relleno relleno(*this);
     EscribirEdit(edit, escrito);
@@ -485,14 +488,16 @@ void TTEquipos::GuardarVentilacion() {
         std::find(ventilacionTocada_.begin(), ventilacionTocada_.end(), e) != ventilacionTocada_.end();
     if (e == ECaudalUTA) {
       if (!tocada && e->Text() == TextoEscrito(e)) continue;
-      const auto caudal =
-          entrada::ValidarEntrada(e->Text(), "Cualquiera", d.CaudalUTA, entrada::Magnitud::NoNegativa);
+      const auto caudal = entrada::ValidarEntrada(e->Text(), "Cualquiera", d.CaudalUTA, entrada::Magnitud::NoNegativa,
+                                                  std::nullopt, entrada::Escritura{0, 5, true});
+      Relleno relleno(*this);
       if (!caudal) {
-        Relleno relleno(*this);
         EscribirEdit(e, TextoEscrito(e));
         continue;
       }
+      // Shown as stored, in whole m3/h.
       d.CaudalUTA = *caudal;
+      EscribirEdit(e, equipos::TextoVentilacion(d.CaudalUTA, 0));
       continue;
     }
     if (!tocada) continue;

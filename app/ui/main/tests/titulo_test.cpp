@@ -106,6 +106,39 @@ TEST_F(Localizacion_, AltitudConZonaAutomaticaYConZonaModificada) {
   EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, principal::ZonaClimaticaDeCapital("Valencia", Activo().GetLocalizacion().asnm));
 }
 
+// What the altitude edit shows once left is the altitude stored, with the
+// zone stored: "1e3" is 1000 m; "1.5" takes its whole metres, 1 (one box);
+// a refused text shows the altitude and zone kept, not the zone previewed
+// while it was typed ("950" of "950abc" would be E1 in Valencia); "1e30"
+// passes 4000 m and takes the key's 0 (one box).
+TEST_F(Localizacion_, LaCotaMostradaEsLaGuardada) {
+  Ver(form->TabSheet2);
+  struct Caso {
+    const char* texto;
+    int cota;
+    const char* caja;
+  };
+  const std::string provincia = form->CBProvinciaxml->Text();
+  for (const Caso& c : {Caso{"1e3", 1000, ""}, Caso{"1.5", 1, "Se espera un nº entero y no un real"},
+                        Caso{"950abc", 1, "Se espera un nº entero y no una letra"},
+                        Caso{"1e30", 0, "Se espera un menor o igual al máximo"}}) {
+    host.Limpiar();
+    ASSERT_TRUE(Escribir(form->Easnmxml, c.texto));
+    ui::prueba::Salir(form->Easnmxml);
+    const Localizacion l = Activo().GetLocalizacion();
+    EXPECT_EQ(l.asnm, c.cota) << c.texto;
+    EXPECT_EQ(form->Easnmxml->Text(), std::to_string(c.cota)) << c.texto;
+    EXPECT_EQ(l.ZonaClimatica, form->ZonaClimaticaPorAltitud(provincia, c.cota)) << c.texto;
+    EXPECT_EQ(form->EZTxml->Text(), l.ZonaClimatica) << c.texto;
+    EXPECT_EQ(form->CBEZT->Text(), l.ZonaClimatica) << c.texto;
+    EXPECT_EQ(host.mensajes.size(), std::string(c.caja).empty() ? 0u : 1u) << c.texto;
+    if (!host.mensajes.empty()) {
+      EXPECT_EQ(host.mensajes[0].titulo, c.caja);
+    }
+  }
+  EXPECT_EQ(form->ZonaClimaticaPorAltitud("Valencia/València", 950), "E1");
+}
+
 TEST_F(Localizacion_, PresionFuncionDeLaAltura) {
   Ver(form->TabSheet2);
   Localizacion l = Activo().GetLocalizacion();
