@@ -694,10 +694,11 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   // Whole litres, as the edit shows them: what is shown is what is stored.
-  if (!GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, "Cualquiera", 0, editor::GuardaNumero::Mostrado)) return;
-  e.SetDatosGenerales(d);
-  // 0 sets no figure: the computed demand is used and shown again.
-  if (!(d.DemandaDiariaAcs > 0.0f)) MostrarConsumoFinal();
+  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, "Cualquiera", 0, editor::GuardaNumero::Mostrado))
+    e.SetDatosGenerales(d);
+  // 0 sets no figure: the computed demand is used and shown again, also when
+  // no figure was set before.
+  if (!(e.GetDatosGenerales().DemandaDiariaAcs > 0.0f)) MostrarConsumoFinal();
 }
 
 void TDefEdificio::CBCriterioACSChange(TObject*) {
