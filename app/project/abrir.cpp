@@ -298,11 +298,15 @@ void TAbrir::FormCreate() {
   if (rtl::EqualsIgnoreCase(extension, ".xml")) {
     AbrirProyecto(fichero, modo);
   } else if (rtl::EqualsIgnoreCase(extension, ".txt")) {
-    rtl::host().Mensaje(
-        "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del certificador, la localidad "
-        "en la que se situa el edificio y el valor de litros día consumido de ACS",
-        "AVISO", rtl::Botones::Ok);
-    AbrirProyecto(fichero, modo);
+    // The notice about earlier versions only for a file that is one: any
+    // other text file gets one box that names it.
+    if (ProyectoDeTexto(fichero)) {
+      rtl::host().Mensaje(
+          "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del certificador, la "
+          "localidad en la que se situa el edificio y el valor de litros día consumido de ACS",
+          "AVISO", rtl::Botones::Ok);
+      AbrirProyecto(fichero, modo);
+    }
   } else {
     rtl::host().Mensaje("El fichero «" + fichero + "» no es un proyecto: se abren ficheros .xml y .txt.",
                         "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
@@ -514,19 +518,24 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
 
 // --- Text route -----------------------------------------------------------------
 
-void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
+bool TAbrir::ProyectoDeTexto(const std::string& fichero) {
   const auto lineas = PrimerasLineas(fichero);
   if (!lineas) {
     rtl::host().Mensaje("No se puede leer el fichero «" + fichero + "».", "No se abre ningún fichero nuevo",
                         rtl::Botones::Ok, rtl::Icono::Error);
-    return;
+    return false;
   }
   if ((*lineas)[0] != "*Version" && (*lineas)[0] != "*[S] Version") {
     rtl::host().Mensaje(
         "El fichero «" + fichero + "» no es un proyecto de texto: su primera línea no es la de la versión.",
         "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
-    return;
+    return false;
   }
+  return true;
+}
+
+void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
+  if (!ProyectoDeTexto(fichero)) return;
 
   Abrir(fichero, modo, [&] {
     const bool nuevo = modo != "Anadir";

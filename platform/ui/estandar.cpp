@@ -606,7 +606,15 @@ void TRadioGroup::Colocar() {
   int columnas = std::max(columns_, 1);
   int porColumna = (n + columnas - 1) / columnas;
   int anchoBoton = (Width() - 10) / columnas;
-  int alto = QFontMetrics(widget_->font()).height();
+  // The items start below the frame's top line and the title on it, where
+  // the style puts the group's contents.
+  auto* g = static_cast<QGroupBox*>(widget_);
+  QStyleOptionGroupBox o;
+  o.initFrom(g);
+  o.text = g->title();
+  o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const int contenido = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxContents, g).top();
+  int alto = std::max(QFontMetrics(widget_->font()).height(), contenido - 1);
   int resto = Height() - alto - 5;
   int altoBoton = resto / std::max(porColumna, 1);
   int margenArriba = alto + 1 + (resto % std::max(porColumna, 1)) / 2;
@@ -1057,10 +1065,20 @@ class GaugeWidget : public QWidget {
     p.setPen(QColor(0, 0, 0));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (g_->showText_) {
+      // The text in the back colour's contrast over the empty part and in the
+      // fore colour's over the filled part, so it reads whole at any progress.
       p.setFont(font());
-      p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-      p.setPen(QColor(255, 255, 255));
-      p.drawText(r, Qt::AlignCenter, AQString(g_->Texto()));
+      const QString t = AQString(g_->Texto());
+      const auto contraste = [](QColor c) { return qGray(c.rgb()) < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0); };
+      const QRegion vacio = QRegion(r).subtracted(lleno);
+      for (auto [zona, fondo] :
+           {std::pair{vacio, AQColor(g_->backColor_)}, std::pair{QRegion(lleno), AQColor(g_->foreColor_)}}) {
+        if (zona.isEmpty()) continue;
+        p.setClipRegion(zona);
+        p.setPen(contraste(fondo));
+        p.drawText(r, Qt::AlignCenter, t);
+      }
+      p.setClipping(false);
     }
   }
 

@@ -32,8 +32,9 @@ std::string ReferenciaCatastralDocumento(const DatosGenerales& d) {
   if (!d.ReferenciaCatastral.empty() || Form1 == nullptr) return d.ReferenciaCatastral;
   std::string texto;
   for (int fila = 1; fila < Form1->Filas("SGCatastro"); ++fila) {
-    std::string ref;
-    for (int columna = 0; columna < 3; ++columna) ref += Form1->Celda("SGCatastro", columna, fila);
+    // The reference is parcel and property; the part of the building (the
+    // third column, "Completo" ...) is no piece of it.
+    const std::string ref = Form1->Celda("SGCatastro", 0, fila) + Form1->Celda("SGCatastro", 1, fila);
     if (ref.empty()) continue;
     texto += (texto.empty() ? "" : ", ") + ref;
   }

@@ -1,5 +1,6 @@
 // Chapters "Condiciones exteriores", "Datos globales" and "Sombras Entorno".
 
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/reports/descripcion/capitulos.h"
 
 #include "app/entry/rutinas/basicas/reglas.h"
@@ -64,8 +65,10 @@ Lineas CapituloDatosGlobales(const Entrada& en) {
            " m3", 0, "");
   b.Numero("        Suelo Habitable", en.A.zona.Suelo_habitable_m2, en.B.zona.Suelo_habitable_m2,
            en.D.zona.Suelo_habitable_m2, " m2", 0, "");
-  b.Numero("        Consumo diario ACS", a.DemandaDiariaAcs, bb.DemandaDiariaAcs, d.DemandaDiariaAcs, " litros/dia", 0,
-           "");
+  // The daily figure each building is rated on.
+  b.Numero("        Consumo diario ACS", resultados::LitrosACSDiaUsados(en.A.edificio),
+           resultados::LitrosACSDiaUsados(en.B.edificio), resultados::LitrosACSDiaUsados(en.D.edificio), " litros/dia",
+           0, "");
   b.Numero("        Nº renovaciones/h ventilación", en.A.ventilacion.nrenovventilacion,
            en.B.ventilacion.nrenovventilacion, en.D.ventilacion.nrenovventilacion, " renv/h", 2, "");
   return c.e.lineas;

@@ -91,6 +91,22 @@ TEST(DescripcionExterior, DatosGlobalesDeUnEdificio) {
                    "          Nº renovaciones/h ventilación = 0,63 renv/h"}));
 }
 
+// Without a final figure the line states the demand the building is rated
+// on: 250 m2 / 10 m2 a person × 2 litres of an office.
+TEST(DescripcionExterior, ConsumoDiarioEsLaCifraUsada) {
+  auto a = Valencia();
+  auto b = Valencia();
+  prueba::CambiarGenerales(*b, [](DatosGenerales& d) {
+    d.DemandaDiariaAcs = 0;
+    d.CriterioACS = "Oficinas";
+    d.Nm2_p = 10;
+  });
+  EXPECT_EQ(prueba::Uno("Datos globales", *b).D.at(5), "          Consumo diario ACS = 50 litros/dia");
+  const Lineas r = prueba::Comparar("Datos globales", *a, *b, *b);
+  EXPECT_EQ(r.A, (Texto{"Datos Globales :     ", "          Consumo diario ACS = 112 litros/dia"}));
+  EXPECT_EQ(r.B, (Texto{"Datos Globales :     ", "          Consumo diario ACS = 50 litros/dia"}));
+}
+
 TEST(DescripcionExterior, TipoDeEdificioSegunElPerfil) {
   const std::pair<int, const char*> casos[] = {{0, "Vivienda unifamiliar"},
                                                {1, "Edificio en bloque"},

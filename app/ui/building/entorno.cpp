@@ -86,7 +86,8 @@ void TDefEdificio::CrearEntorno() {
   for (std::size_t k = 0; k < ent::kDiasCarta.size(); ++k) {
     auto* s = new TLineSeries(ChartSombras, std::string("Series") + std::to_string(k + 1));
     s->SetTitle(ent::kDiasCarta[k]);
-    s->SetColor(clBlue);
+    // June first: the colours run the other way.
+    s->SetColor(editor::controles::kColoresDiasSol[ent::kDiasCarta.size() - 1 - k]);
     s->SetXOrder(loAscending);
   }
   for (int h = ent::kPrimeraHora; h <= ent::kUltimaHora; ++h) {
@@ -150,7 +151,7 @@ void TDefEdificio::DibujarPosicionSol() {
   for (std::size_t k = 0; k < ent::kDeclinacionesCarta.size(); ++k) {
     TChartSeries* s = ChartSombras->Series(static_cast<int>(k));
     for (const ent::PuntoCarta& p : ent::TrayectoriaSolar(latitud, ent::kDeclinacionesCarta[k]))
-      s->AddXY(p.x, p.y, "", clBlue);
+      s->AddXY(p.x, p.y, "", clTeeColor);
   }
   TChartSeries* etiquetas = ChartSombras->Series(kSerieEtiquetas);
   for (int h = ent::kPrimeraHora; h <= ent::kUltimaHora; ++h) {

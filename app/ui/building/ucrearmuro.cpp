@@ -11,6 +11,7 @@
 #include "app/ui/main/form1.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
+#include "platform/ui/espacio.h"
 
 using namespace ui;
 namespace bib = biblioteca;
@@ -299,9 +300,11 @@ void TFCrearMuro::FormActivate(TObject*) {
 }
 
 void TFCrearMuro::FormResize(TObject*) {
-  Panel2->SetBounds(0, 0, Width() - 20, Height() - 40);
-  PanelInicialesMateriales->SetBounds(PanelInicialesMateriales->Left(), PanelInicialesMateriales->Top(), Width() - 20,
-                                      Height() - 40);
+  // The panels follow the window but keep the room of their controls: on a
+  // small screen the window scrolls.
+  ColocarSinEncoger(Panel2, 0, 0, Width() - 20, Height() - 40);
+  ColocarSinEncoger(PanelInicialesMateriales, PanelInicialesMateriales->Left(), PanelInicialesMateriales->Top(),
+                    Width() - 20, Height() - 40);
 }
 
 void TFCrearMuro::MostrarTipoCerramiento() {

@@ -10,6 +10,7 @@
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "platform/rtl/host.h"
+#include "platform/ui/espacio.h"
 
 using namespace ui;
 
@@ -477,8 +478,10 @@ void TDefEdificio::FormResize(TObject*) {
   for (TControl* p : std::initializer_list<TControl*>{AsignarPropiedades, GBObstaculos, PanelUFSMax, PanelU})
     p->SetBounds(0, 0, w, h);
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w, h);
+  // A page's panel fills its page but keeps the room of its controls: on a
+  // small screen the page scrolls.
   for (const char* nombre : kPanelesDePagina)
-    if (auto* p = Buscar<TControl>(nombre)) p->SetBounds(p->Left(), p->Top(), w, h);
+    if (auto* p = Buscar<TWinControl>(nombre)) LlenarPadre(p);
   // The help panel: picture and text near the top left, "Ocultar" at the lower right.
   ImageUFSMax->SetBounds(16, 16, std::max(w - 32, 0), std::max(h - 64, 0));
   Memo1->SetBounds(16, 16, std::max(w - 160, 0), std::max(h - 64, 0));

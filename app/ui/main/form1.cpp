@@ -719,9 +719,9 @@ void TForm1::FormCreate(TObject*) {
   SGInalterables->SetColWidths(1, 620);
   EValor2->SetWidth(300);
   EValor2->Show();
-  ColocarEditorSobreCelda(EValor, SGCatastro, 2, 1);
-  ColocarEditorSobreCelda(EValor2, SGInalterables, 2, 1);
-  ColocarEditorSobreCelda(CBInalterable, SGInalterables, 2, 1);
+  SGCatastro->ColocarEditor(EValor, 2, 1, false);
+  SGInalterables->ColocarEditor(EValor2, 2, 1, false);
+  SGInalterables->ColocarEditor(CBInalterable, 2, 1, false);
   CBInalterable->Show();
 
   HabilitarEdicion();
@@ -809,17 +809,6 @@ void TForm1::FormResize(TObject*) {
 
 void TForm1::TSResultadosShow(TObject*) {
   if (RGEdificio->Items->Count() > 0) RGEdificio->SetItemIndex(0);
-}
-
-void TForm1::ColocarEditorSobreCelda(TWinControl* editor, TStringGrid* rejilla, int masAlto, int masAncho) {
-  const TRect celda = rejilla->CellRect(rejilla->Col(), rejilla->Row());
-  const int linea = rejilla->GridLineWidth();
-  editor->SetBounds(rejilla->Left() + celda.Left + linea, rejilla->Top() + celda.Top + linea,
-                    celda.Width() + masAncho, celda.Height() + masAlto);
-  if (auto* e = dynamic_cast<TEdit*>(editor))
-    e->SetText(rejilla->Cell(rejilla->Col(), rejilla->Row()));
-  else if (auto* c = dynamic_cast<TComboBox*>(editor))
-    c->SetText(rejilla->Cell(rejilla->Col(), rejilla->Row()));
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "app/ui/main/reglas.h"
 #include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
+#include "platform/rtl/fechas.h"
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/numeros.h"
 #include "platform/rtl/rutas.h"
@@ -157,8 +158,10 @@ void TForm1::MostrarDatosGenerales() {
   const DatosGenerales d = Gestor->activo->GetDatosGenerales();
   const Localizacion l = Gestor->activo->GetLocalizacion();
 
+  // Every list shows the entry the building holds, or none when it holds a
+  // text the list does not offer: never the entry of the building shown before.
   CBUso->SetItemIndex(d.PerfilUso >= 0 && d.PerfilUso < CBUso->Items->Count() ? d.PerfilUso : -1);
-  CBAlcance->SetItemIndex(d.Alcance == "Completo" ? 0 : 1);
+  CBAlcance->SetItemIndex(IndiceExacto(*CBAlcance->Items, d.Alcance));
 
   const std::string objetivo = d.Tiposimulacion == "Simulacion"          ? "Simulacion"
                                : d.Tiposimulacion == "CertificacionSolo" ? "CertificacionSolo"
@@ -184,13 +187,11 @@ void TForm1::MostrarDatosGenerales() {
     CBmesmax->SetItemIndex(l.mesmax);
   }
 
-  if (int i = IndiceExacto(*CBTipo_certificado->Items, d.TipoCertificado); i >= 0) CBTipo_certificado->SetItemIndex(i);
-  if (d.Reforma == "Ampliación" || d.Reforma == "Cambio de uso") {
-    CBTipoCalculoHE->SetItemIndex(-1);
-  } else {
+  CBTipo_certificado->SetText(d.TipoCertificado);  // a typed type shows as typed
+  {
     const auto& r = listas_titulo::ReformasGuardadas;
-    if (auto it = std::find(r.begin(), r.end(), d.Reforma); it != r.end())
-      CBTipoCalculoHE->SetItemIndex(static_cast<int>(it - r.begin()));
+    const auto it = std::find(r.begin(), r.end(), d.Reforma);
+    CBTipoCalculoHE->SetItemIndex(it != r.end() ? static_cast<int>(it - r.begin()) : -1);
   }
   {
     const int t = CBTipo_certificado->ItemIndex();
@@ -198,12 +199,13 @@ void TForm1::MostrarDatosGenerales() {
     CBTipoCalculoHE->SetVisible(reforma);
     Label43->SetVisible(reforma);
   }
-  if (d.Equipos_Defecto == "SI") CBModoCalculoInstDefecto->SetChecked(true);
-  if (d.Equipos_Defecto == "NO") CBModoCalculoInstDefecto->SetChecked(false);
-  if (int i = IndiceExacto(*CBGradoProteccion->Items, d.GradoProteccion); i >= 0) CBGradoProteccion->SetItemIndex(i);
-  if (d.Modo_Vision == "Simplificado") RGModo_Vision->SetItemIndex(0);
-  if (d.Modo_Vision == "Completo") RGModo_Vision->SetItemIndex(1);
-  if (int i = IndiceExacto(*CBUsoNuevo->Items, d.Uso); i >= 0) CBUsoNuevo->SetItemIndex(i);
+  // The calculation takes default equipment only for "SI".
+  CBModoCalculoInstDefecto->SetChecked(d.Equipos_Defecto == "SI");
+  CBGradoProteccion->SetItemIndex(IndiceExacto(*CBGradoProteccion->Items, d.GradoProteccion));
+  RGModo_Vision->SetItemIndex(d.Modo_Vision == "Simplificado" ? 0 : d.Modo_Vision == "Completo" ? 1 : -1);
+  CBUsoNuevo->SetItemIndex(IndiceExacto(*CBUsoNuevo->Items, d.Uso));
+  // The project's date, as the building holds it.
+  if (rtl::ParseFecha(d.Fecha)) DateTimePicker1->SetText(d.Fecha);
   if (d.PerfilUso < 3) {
     Label4->Hide();
     CBUsoNuevo->Hide();
@@ -553,10 +555,7 @@ bool TForm1::DatosCertificadorCompletos() {
   return true;
 }
 
-int TForm1::IndiceTitulacion(const std::string& titulacion) {
-  const int i = IndiceExacto(*CBTitulacion->Items, titulacion);
-  return i < 0 ? 0 : i;
-}
+int TForm1::IndiceTitulacion(const std::string& titulacion) { return IndiceExacto(*CBTitulacion->Items, titulacion); }
 
 std::filesystem::path TForm1::RutaCertificadorLectura() const {
   const char* rel = "\\database\\Certificador.xml";
@@ -600,6 +599,8 @@ void TForm1::RecuperarCertificador() {
     const char* v = hijo.isEmpty() ? nullptr : hijo.getAttribute("name");
     d.*c.campo = v ? v : "";
   }
+  // A degree the list does not offer (none stored yet) is the list's first.
+  if (IndiceTitulacion(d.Certificador_Profesion) < 0) d.Certificador_Profesion = inicio::kTitulacionPorDefecto;
   Gestor->activo->SetDatosGenerales(d);
   if (creado_) MostrarDatosGenerales();
 }
@@ -669,8 +670,8 @@ void TForm1::AjustarRejillaCatastro() {
 
 void TForm1::SGCatastroClick(TObject*) {
   if (SGCatastro->Row() == 0) return;
-  ColocarEditorSobreCelda(EValor, SGCatastro, 1, 0);
-  EValor->Show();
+  // The editor takes the keys typed after the click.
+  SGCatastro->ColocarEditor(EValor, 1, 0, true);
 }
 
 void TForm1::EValorExit(TObject*) {
@@ -705,26 +706,27 @@ void TForm1::BVentanasMenosClick(TObject*) {
   SGCatastro->SetSelection({0, 1, 0, 1});
 }
 
-void TForm1::CBCatastroChange(TObject*) {
-  if (mostrando_) return;
+void TForm1::ReiniciarReferenciasCatastrales() {
   SGCatastro->LimpiarCeldas();
   SGCatastro->SetRowCount(2);
   SGCatastro->SetCell(0, 1, "");
   SGCatastro->SetCell(1, 1, "");
   SGCatastro->SetCell(2, 1, "Completo");
   EValor->SetText("");
+}
+
+void TForm1::CBCatastroChange(TObject*) {
+  if (mostrando_) return;
+  ReiniciarReferenciasCatastrales();
   MostrarDatosGenerales();
 }
 
 void TForm1::SGInalterablesClick(TObject*) {
   if (SGInalterables->Row() == 0) return;
-  if (SGInalterables->Col() == 1) {
-    ColocarEditorSobreCelda(EValor2, SGInalterables, 1, 0);
-    EValor2->Show();
-  } else {
-    ColocarEditorSobreCelda(CBInalterable, SGInalterables, 1, 0);
-    CBInalterable->Show();
-  }
+  if (SGInalterables->Col() == 1)
+    SGInalterables->ColocarEditor(EValor2, 1, 0, true);
+  else
+    SGInalterables->ColocarEditor(CBInalterable, 1, 0, true);
 }
 
 void TForm1::EValor2Exit(TObject*) {

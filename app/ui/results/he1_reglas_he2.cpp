@@ -6,14 +6,24 @@
 #include "app/engine/calculo.h"
 #include "platform/rtl/numeros.h"
 
+#include <cmath>
+
 namespace he1 {
 
 namespace {
 
 using Registro = BaseCalculo::RegistroMensual;
 
-// F(d, p): fixed, d decimals, at most p significant digits.
-std::string F(float v, int d, int p) { return rtl::FormatFixed(v, p, d); }
+// F(d, p): fixed, d decimals, at most p significant digits. A figure with
+// more integer digits than that is rounded to p significant digits and
+// written whole ("106990,0", not "1,0699E5"): a chart title is read, not
+// decoded.
+std::string F(float v, int d, int p) {
+  std::string t = rtl::FormatFixed(v, p, d);
+  if (t.find('E') == std::string::npos) return t;
+  const long double escala = std::pow(10.0L, std::floor(std::log10(std::fabs(static_cast<long double>(v)))) + 1 - p);
+  return rtl::FormatDecimals(std::round(v / escala) * escala, d);
+}
 // G(p): shortest general form with at most p significant digits.
 std::string G(float v, int p) { return rtl::FormatGeneral(v, p); }
 

@@ -720,8 +720,13 @@ void THE1::FormResize(TObject*) {
   const int W = Width(), H = Height();
   ToolBarPrincipal->SetBounds(W - 420, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   PanelUFSMax->SetBounds(0, 0, W - 20, H - 40);
-  for (TPageControl* p : {PageControl1, PageControl3, PageControl4, PageControl5})
-    p->SetBounds(p->Left(), p->Top(), W - 20, H - 40);
+  PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), W - 20, H - 40);
+  // The page controls inside fill the page they lie on: a page smaller than
+  // its content scrolls, and no bar shows where everything fits.
+  for (TPageControl* p : {PageControl3, PageControl4, PageControl5}) {
+    const TControl* pagina = p->Parent();
+    p->SetBounds(p->Left(), p->Top(), pagina->Width() - p->Left(), pagina->Height() - p->Top());
+  }
   ColocarSelector();
 }
 

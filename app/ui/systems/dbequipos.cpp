@@ -79,6 +79,8 @@ TbdEquipos::TbdEquipos(const TTEquipos::DestinoPanel& destino) : TForm("bdEquipo
   bdEquipos = this;
   SetCaption("Base de datos de equipos");
   SetBounds(0, 0, 1200, 860);
+  // Opened maximised like the other windows; a screen lower than the pages scrolls them.
+  SetWindowState(wsMaximized);
   CrearControles();
   EnlazarEventos();
   DoCreate();

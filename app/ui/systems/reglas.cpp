@@ -263,7 +263,10 @@ void NodosVentilacion(const DatosGenerales& d, std::vector<NodoArbol>& nodos) {
     nodos.push_back({v, 1});
     nodos.push_back(
         {std::string("Ventanas ") + (d.ManejoVentanas2 == "Cerradas" ? "Cerradas" : "Abiertas") + " noche verano", 2});
-    if (d.TipoVentilacion2 != "Hibrida") nodos.push_back({TextoRecuperadorResidencial(d.Recuperador), 2});
+    // A recovery value without a text (none read, or unknown) makes no node:
+    // the tree never ends in, and selects, an empty entry.
+    if (std::string r = TextoRecuperadorResidencial(d.Recuperador); d.TipoVentilacion2 != "Hibrida" && !r.empty())
+      nodos.push_back({r, 2});
     return;
   }
   nodos.push_back({"Sist.Ventilación " + TextoSistemaVentilacion(d.ManejoVentilacion), 1});

@@ -11,6 +11,7 @@
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/reglas.h"
+#include "platform/ui/espacio.h"
 #include "platform/ui/listas_mostradas.h"
 
 using namespace ui;
@@ -509,9 +510,14 @@ void TTEquipos::FormResize(TObject*) {
   RGEdificio->SetLeft(w - 277);
   RGEdificio->SetTop(25);
   PanelUFSMax->SetBounds(0, 0, w - 20, h - 40);
-  PEquipos->SetBounds(0, 0, w - 20, h - 40);
-  for (TControl* c : std::initializer_list<TControl*>{PageControl1, PageControl2, Panel1, Panel2})
-    c->SetBounds(c->Left(), c->Top(), w - 20, h - 40);
+  PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w - 20, h - 40);
+  // Inside it, the page control fills its page and the panels theirs,
+  // keeping the room of their controls: on a small screen a page scrolls,
+  // and no bar shows where everything fits.
+  const TControl* pagina = PageControl2->Parent();
+  PageControl2->SetBounds(PageControl2->Left(), PageControl2->Top(), pagina->Width() - PageControl2->Left(),
+                          pagina->Height() - PageControl2->Top());
+  for (TWinControl* p : std::initializer_list<TWinControl*>{Panel1, Panel2, PEquipos}) LlenarPadre(p);
 }
 
 void TTEquipos::FormClose(TObject*, TCloseAction& Action) {

@@ -1,6 +1,8 @@
 // The hot-water and heating panel (GeneradorMixto): its controls, its
 // display branch and its layout branch.
 
+#include <QComboBox>
+
 #include "app/model/edificio.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/disposicion.h"
@@ -77,6 +79,13 @@ void TTEquipos::CrearPanelMixto() {
        {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador"});
   Caja(p, "RGRetornoMixto", 404, 250, 120, {"Sin retorno", "Con retorno"});
   Caja(p, "RGEmisorMixto", 532, 250, 150, {"Radiadores", "Fancoil", "Conductos", "Suelo radiante"});
+  // A list with nothing chosen names what it chooses, in grey.
+  for (auto [lista, que] : {std::pair{"RBTipoDistriMixto", "Acumulación"},
+                            std::pair{"RGAlimentacionMixto", "Alimentación"}, std::pair{"RGRetornoMixto", "Retorno"},
+                            std::pair{"RGEmisorMixto", "Emisores"}}) {
+    Buscar<TComboBox>(lista)->Combo()->setPlaceholderText(QString::fromUtf8(que));
+    Buscar<TComboBox>(lista)->SetHint(que);
+  }
   Poner<TBitBtn>(p, "BitBtnRadiaMixto", 690, 248, 25, 25, "?")->SetHint("Ayuda");
   VisibleSiExiste("BitBtnRadiaMixto", false);
   Etiqueta(p, "Label50", "Nº emisores/equipo", 536, 204);

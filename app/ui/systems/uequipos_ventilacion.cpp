@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
@@ -164,13 +165,41 @@ void TTEquipos::CrearVentilacion() {
   }
 
   Imagen(g, "ImageVentilacion", 345, 374, 380, 118);
-  const char* const componentes[] = {"ImageRecup",  "ImageMezcla",     "ImageFiltros",
-                                     "ImageBateria", "ImageVentilador", "ImageHumectador"};
-  for (int i = 0; i < 6; ++i) Imagen(g, componentes[i], 345 + 64 * i, 498, 60, 66);
-  Etiqueta(g, "Label270", "     Exterior", 345, 568);
-  Etiqueta(g, "Label271", "    Descarga", 420, 568);
-  Etiqueta(g, "Label272", "Impulsión", 600, 568);
-  Etiqueta(g, "Label273", "Retorno", 680, 568);
+  // Each small picture has its part's name centred under it; the air
+  // streams are named at the two ends of the row: outdoor air in and
+  // exhaust out at the recovery end, supply out and return in at the other.
+  struct Componente {
+    const char *imagen, *rotulo, *texto;
+  };
+  constexpr Componente componentes[] = {{"ImageRecup", "LabelImageRecup", "Recuperador"},
+                                        {"ImageMezcla", "LabelImageMezcla", "Mezcla"},
+                                        {"ImageFiltros", "LabelImageFiltros", "Filtros"},
+                                        {"ImageBateria", "LabelImageBateria", "Batería"},
+                                        {"ImageVentilador", "LabelImageVentilador", "Ventilador"},
+                                        {"ImageHumectador", "LabelImageHumectador", "Humectador"}};
+  constexpr int kX = 345, kPaso = 64, kAncho = 62, kY = 498;
+  for (int i = 0; i < 6; ++i) {
+    TImage* imagen = Imagen(g, componentes[i].imagen, kX + kPaso * i, kY, 60, 66);
+    imagen->SetHint(componentes[i].texto);
+    imagen->SetShowHint(true);
+    TLabel* rotulo = Etiqueta(g, componentes[i].rotulo, componentes[i].texto, kX + kPaso * i - 1, kY + 68);
+    rotulo->SetAutoSize(false);
+    rotulo->SetBounds(rotulo->Left(), rotulo->Top(), kAncho, 14);
+    rotulo->SetAlignment(taCenter);
+    rotulo->Font->SetSize(7);
+    Acompanar(imagen, rotulo);
+  }
+  const int fin = kX + kPaso * 5 + 60;
+  for (auto [nombre, texto, x, y, alineacion] :
+       {std::tuple{"Label270", "Exterior", kX, kY + 86, taLeftJustify},
+        std::tuple{"Label271", "Descarga", kX, kY + 102, taLeftJustify},
+        std::tuple{"Label272", "Impulsión", fin - 90, kY + 86, taRightJustify},
+        std::tuple{"Label273", "Retorno", fin - 90, kY + 102, taRightJustify}}) {
+    TLabel* l = Etiqueta(g, nombre, texto, x, y);
+    l->SetAutoSize(false);
+    l->SetBounds(x, y, 90, 14);
+    l->SetAlignment(alineacion);
+  }
 }
 
 void TTEquipos::EnlazarVentilacion() {
@@ -401,8 +430,11 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
   // An edit nobody touched keeps what it shows and the field it came from.
   const std::string escrito = TextoEscrito(edit);
   if (edit->Text() == escrito) return;
-  // A refused entry gets the window's text back and stores nothing.
-  const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito));
+  // A refused entry gets the window's text back and stores nothing; a value
+  // is checked as the edit will show it.
+  const entrada::Escritura escritura{decimales, 5, decimales == 0};
+  const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito),
+                                         entrada::Magnitud::SegunClave, std::nullopt, escritura);
   if (!v) {
     Relleno relleno(*this);
     EscribirEdit(edit, escrito);
@@ -457,14 +489,16 @@ void TTEquipos::GuardarVentilacion() {
         std::find(ventilacionTocada_.begin(), ventilacionTocada_.end(), e) != ventilacionTocada_.end();
     if (e == ECaudalUTA) {
       if (!tocada && e->Text() == TextoEscrito(e)) continue;
-      const auto caudal =
-          entrada::ValidarEntrada(e->Text(), "Cualquiera", d.CaudalUTA, entrada::Magnitud::NoNegativa);
+      const auto caudal = entrada::ValidarEntrada(e->Text(), "Cualquiera", d.CaudalUTA, entrada::Magnitud::NoNegativa,
+                                                  std::nullopt, entrada::Escritura{0, 5, true});
+      Relleno relleno(*this);
       if (!caudal) {
-        Relleno relleno(*this);
         EscribirEdit(e, TextoEscrito(e));
         continue;
       }
+      // Shown as stored, in whole m3/h.
       d.CaudalUTA = *caudal;
+      EscribirEdit(e, equipos::TextoVentilacion(d.CaudalUTA, 0));
       continue;
     }
     if (!tocada) continue;

@@ -110,6 +110,39 @@ TEST_F(Localizacion_, AltitudConZonaAutomaticaYConZonaModificada) {
   EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, principal::ZonaClimaticaDeCapital("Valencia", Activo().GetLocalizacion().asnm));
 }
 
+// What the altitude edit shows once left is the altitude stored, with the
+// zone stored: "1e3" is 1000 m; "1.5" takes its whole metres, 1 (one box);
+// a refused text shows the altitude and zone kept, not the zone previewed
+// while it was typed ("950" of "950abc" would be E1 in Valencia); "1e30"
+// passes 4000 m and takes the key's 0 (one box).
+TEST_F(Localizacion_, LaCotaMostradaEsLaGuardada) {
+  Ver(form->TabSheet2);
+  struct Caso {
+    const char* texto;
+    int cota;
+    const char* caja;
+  };
+  const std::string provincia = form->CBProvinciaxml->Text();
+  for (const Caso& c : {Caso{"1e3", 1000, ""}, Caso{"1.5", 1, "Se espera un nº entero y no un real"},
+                        Caso{"950abc", 1, "Se espera un nº entero y no una letra"},
+                        Caso{"1e30", 0, "Se espera un menor o igual al máximo"}}) {
+    host.Limpiar();
+    ASSERT_TRUE(Escribir(form->Easnmxml, c.texto));
+    ui::prueba::Salir(form->Easnmxml);
+    const Localizacion l = Activo().GetLocalizacion();
+    EXPECT_EQ(l.asnm, c.cota) << c.texto;
+    EXPECT_EQ(form->Easnmxml->Text(), std::to_string(c.cota)) << c.texto;
+    EXPECT_EQ(l.ZonaClimatica, form->ZonaClimaticaPorAltitud(provincia, c.cota)) << c.texto;
+    EXPECT_EQ(form->EZTxml->Text(), l.ZonaClimatica) << c.texto;
+    EXPECT_EQ(form->CBEZT->Text(), l.ZonaClimatica) << c.texto;
+    EXPECT_EQ(host.mensajes.size(), std::string(c.caja).empty() ? 0u : 1u) << c.texto;
+    if (!host.mensajes.empty()) {
+      EXPECT_EQ(host.mensajes[0].titulo, c.caja);
+    }
+  }
+  EXPECT_EQ(form->ZonaClimaticaPorAltitud("Valencia/València", 950), "E1");
+}
+
 TEST_F(Localizacion_, PresionFuncionDeLaAltura) {
   Ver(form->TabSheet2);
   Localizacion l = Activo().GetLocalizacion();
@@ -349,9 +382,40 @@ TEST_F(Certificador, AlmacenarYRecuperar) {
   rtl::EscribirFicheroSeguro(fichero, *original);
 }
 
-TEST_F(Certificador, TitulacionDesconocidaEsArquitectura) {
-  EXPECT_EQ(form->IndiceTitulacion("Ingeniería industrial"), 0);
+// Only the exact text is an item: a degree the list does not offer shows
+// none (the list never shows a degree the building does not hold).
+TEST_F(Certificador, TitulacionDesconocidaNoEsNingunItem) {
+  EXPECT_EQ(form->IndiceTitulacion("Ingeniería industrial"), -1);
+  EXPECT_EQ(form->IndiceTitulacion(""), -1);
+  EXPECT_EQ(form->IndiceTitulacion("Arquitectura"), 0);
   EXPECT_EQ(form->IndiceTitulacion("Otra(.*)"), 20);
+}
+
+// The stored certifier file with a degree the list does not offer (or
+// none) recalls the list's first degree, as the list then shows it.
+TEST_F(Certificador, RecuperarTitulacionDesconocidaGuardaArquitectura) {
+  Ver(form->TabSheet3);
+  const fs::path fichero = carpeta_ / "database" / "Certificador.xml";
+  const auto original = rtl::LeerFichero(fichero);
+  ASSERT_TRUE(original);
+  struct Restaurar {
+    fs::path f;
+    std::string c;
+    ~Restaurar() { rtl::EscribirFicheroSeguro(f, c); }
+  } restaurar{fichero, *original};
+  for (const char* titulacion : {"", "Ingeniero de caminos", "Ingeniería Química"}) {
+    SCOPED_TRACE(titulacion);
+    std::string contenido = *original;
+    const std::string vacio = "<titulacion name=\"\"/>";
+    const std::size_t i = contenido.find(vacio);
+    ASSERT_NE(i, std::string::npos) << contenido;
+    contenido.replace(i, vacio.size(), std::string("<titulacion name=\"") + titulacion + "\"/>");
+    ASSERT_TRUE(rtl::EscribirFicheroSeguro(fichero, contenido));
+    ASSERT_TRUE(Pulsar(form->SpeedButton2));
+    const std::string esperado = std::string(titulacion) == "Ingeniería Química" ? titulacion : "Arquitectura";
+    EXPECT_EQ(Activo().GetDatosGenerales().Certificador_Profesion, esperado);
+    EXPECT_EQ(form->CBTitulacion->Text(), esperado);
+  }
 }
 
 using Catastro = VentanaPrincipalTest;
@@ -391,6 +455,34 @@ TEST_F(Catastro, FilasYAlturas) {
   EXPECT_EQ(g->Cell(1, 1), "");
   EXPECT_EQ(g->Cell(2, 1), "Completo");
   EXPECT_EQ(g->Cell(0, 0), "Parcela (8 nº)");
+}
+
+// A click on a cell puts the keyboard in the floating editor: what the user
+// types next lands in the cell, none of it lost; a click on the next cell
+// keeps the first.
+TEST_F(Catastro, ClicEnCeldaYLasTeclasLlenanLaCelda) {
+  Ver(form->TabSheet2);
+  ui::TStringGrid* g = form->SGCatastro;
+  struct Caso {
+    int columna;
+    const char* texto;
+  };
+  for (const Caso& c : {Caso{0, "2749704VK4724G"}, Caso{1, "0001XB"}, Caso{2, "B2"}}) {
+    SCOPED_TRACE(c.texto);
+    ASSERT_TRUE(ui::prueba::ClicCelda(g, c.columna, 1));
+    EXPECT_EQ(form->ActiveControl(), form->EValor);
+    EXPECT_TRUE(form->EValor->Visible());
+    // The cell's text is replaced by what is typed.
+    ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), c.texto));
+    EXPECT_EQ(form->EValor->Text(), c.texto);
+  }
+  // Leaving the editor (a click on another control) stores the last one.
+  ASSERT_TRUE(Pulsar(form->BVentanasMas));
+  EXPECT_EQ(g->Fila(1), (V{"2749704VK4724G", "0001XB", "B2"}));
+  // A heading cell opens nothing.
+  form->EValor->Hide();
+  ui::prueba::ClicCelda(g, 0, 0);
+  EXPECT_FALSE(form->EValor->Visible());
 }
 
 TEST_F(Catastro, CadaRegistroMuestraSusEncabezadosEnterosYLosBotonesEnLaPagina) {

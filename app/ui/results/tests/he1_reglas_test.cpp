@@ -346,7 +346,9 @@ TEST(ResultadosHE2, SinEnergiaEficienciaCero) {
             "Eficiencia ACS = 0,0 (%)      Eficiencia Calefacción = 0,0 (%)     Eficiencia Refrigeración = 0,0 (%)");
 }
 
-TEST(ResultadosHE2, EmisionesEnFormaExponencialPasadasCincoCifras) {
+// Totals with more integer digits than the title's five significant ones
+// are rounded to five and written whole, never in exponent form.
+TEST(ResultadosHE2, TotalesSinFormaExponencialPasadasCincoCifras) {
   DatosHE2 d;
   d.area = d.areaPrimerRecinto = 5000;
   d.base.EmisionesCalefaccion[0] = 20;
@@ -355,12 +357,22 @@ TEST(ResultadosHE2, EmisionesEnFormaExponencialPasadasCincoCifras) {
   d.base.EFinalCalefaccion[0] = 20;
   d.base.EFinalRefrigeracion[0] = 4.7f;
   const he1::VistaHE2 co2 = he1::RellenarResultadosHE2(d, 5, 0);
-  // 24.7 × 5000 = 123500 kg: more than five integer digits.
+  // 24.7 × 5000 = 123500 kg: more than five integer digits, five significant ones.
   EXPECT_EQ(co2.demanda.titulo[0],
-            "Emisiones Totales de CO2: 24,70 (kg/m2 año) que supone un total de 1,235E5 (kg/año)");
+            "Emisiones Totales de CO2: 24,70 (kg/m2 año) que supone un total de 123500,0 (kg/año)");
   const he1::VistaHE2 final_ = he1::RellenarResultadosHE2(d, 1, 0);
   EXPECT_EQ(final_.demanda.titulo[0],
             "Energía final total: 24,70 (kWh/m2 año) que supone un total de 123500,0 (kWh/año)");
+  // Demand: 21,398 kWh/m2 × 5000 m2 = 106990 kWh (six integer digits),
+  // written whole; 10,3457 × 5000 = 51728,5 has five, rounded to five
+  // significant digits as before: 51729, "51729,0".
+  d.base.DemandaCalefaccion[0] = 21.398f;
+  d.base.DemandaRefrigeracion[0] = 10.3457f;
+  const he1::VistaHE2 demanda = he1::RellenarResultadosHE2(d, 0, 0);
+  EXPECT_EQ(demanda.demanda.titulo[0],
+            "Demanda sensible por servicio (kWh/año):   Calef. 106990,0    Refrig. 51729,0    ACS(neta) 0,0");
+  for (const std::string& t : {co2.demanda.titulo[0], final_.demanda.titulo[0], demanda.demanda.titulo[0]})
+    EXPECT_EQ(t.find('E', t.find(':')), std::string::npos) << t;
 }
 
 TEST(ResultadosHE2, RejillaDeCoeficientesDePaso) {

@@ -228,8 +228,14 @@ TEST_F(VentanaHE1Test, ImprimirSinDatosAdministrativosSeRechaza) {
   auto v = AbrirVentana();
   ASSERT_TRUE(ui::prueba::Pulsar(v->SBImpresor));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto,
-            "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador");
+  // The refusal, then each missing field with the page where it is typed.
+  EXPECT_EQ(host.mensajes[0].texto.rfind(
+                "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador:", 0),
+            0u)
+      << host.mensajes[0].texto;
+  EXPECT_NE(host.mensajes[0].texto.find("Se corrige en: ventana \"Titulo\", pestaña \"Datos del Certificador\""),
+            std::string::npos)
+      << host.mensajes[0].texto;
   EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
   EXPECT_TRUE(v->Visible());
 }

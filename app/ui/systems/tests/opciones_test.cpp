@@ -203,8 +203,7 @@ std::string Texto(const SolarTermicaDefecto& s, const char* edit) {
 TEST(SolarTermicaDefecto, MilLitrosEnUnaVivienda) {
   DatosGenerales d;
   d.PerfilUso = 0;
-  d.DemandaDiariaAcs = 1000;
-  const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(d, 0);
+  const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(d, 1000, 0);
   EXPECT_EQ(s.colectores, 9);
   EXPECT_EQ(Texto(s, "EditCaudalColectorST"), "900");
   EXPECT_EQ(Texto(s, "EditCaudalDepositoST"), "900");
@@ -240,8 +239,7 @@ TEST(SolarTermicaDefecto, ColectoresPorUsoYDemanda) {
     DatosGenerales d;
     d.PerfilUso = c.perfil;
     d.NVBloqueF = c.bloque;
-    d.DemandaDiariaAcs = c.demanda;
-    const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(d, 0);
+    const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(d, c.demanda, 0);
     EXPECT_EQ(s.colectores, c.colectores) << c.perfil << " " << c.demanda;
     if (c.colectores == 0) {
       EXPECT_EQ(Texto(s, "EditVolumenDS"), "0");
@@ -250,7 +248,7 @@ TEST(SolarTermicaDefecto, ColectoresPorUsoYDemanda) {
     }
   }
   for (int item : {0, 1, 2, 3, 4}) {
-    const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(DatosGenerales{}, item);
+    const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(DatosGenerales{}, 0, item);
     EXPECT_EQ(Texto(s, "EditPerdidaPColectorST"), item == 1 || item == 3 ? "3,00" : "4,00") << item;
   }
 }

@@ -306,8 +306,11 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{"Edificio (Con equipos defecto)", 0},
                    {"Ventilación Mecánica", 1},
-                   {"Ventanas Abiertas noche verano", 2},
-                   {"", 2}}},
+                   {"Ventanas Abiertas noche verano", 2}}},
+        // A project without a recovery value: no empty last node to select.
+        CasoArbol{"ResidencialSinRecuperadorLeido",
+                  [](Edificio& e) { PonerVentilacion(e, [](DatosGenerales& d) { d.Recuperador = ""; }); },
+                  {{"Edificio", 0}, {"Ventilación Mecánica", 1}, {"Ventanas Abiertas noche verano", 2}}},
         CasoArbol{"SistemasConSufijos",
                   [](Edificio& e) {
                     AnadirSistema(e, "Calefaccion", "Rend. estacional", "Radiadores");
