@@ -20,6 +20,7 @@
 #include "platform/rtl/host.h"
 #include "platform/rtl/host_reenvio.h"
 #include "platform/rtl/numeros.h"
+#include "platform/rtl/filtros.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ void TAbrir::FormCreate() {
 
   rtl::DialogoFichero d;
   d.titulo = "Abrir";
-  d.filtro = "Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT";
+  d.filtro = rtl::kFiltroProyectoOTexto;
   d.carpetaInicial = f->UltimaCarpeta;
   d.nombreInicial = f->NombreFichero;
   const std::string fichero = rtl::host().ElegirFicheroAbrir(d);
@@ -298,11 +299,15 @@ void TAbrir::FormCreate() {
   if (rtl::EqualsIgnoreCase(extension, ".xml")) {
     AbrirProyecto(fichero, modo);
   } else if (rtl::EqualsIgnoreCase(extension, ".txt")) {
-    rtl::host().Mensaje(
-        "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del certificador, la localidad "
-        "en la que se situa el edificio y el valor de litros día consumido de ACS",
-        "AVISO", rtl::Botones::Ok);
-    AbrirProyecto(fichero, modo);
+    // The notice about earlier versions only for a file that is one: any
+    // other text file gets one box that names it.
+    if (ProyectoDeTexto(fichero)) {
+      rtl::host().Mensaje(
+          "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del certificador, la "
+          "localidad en la que se situa el edificio y el valor de litros día consumido de ACS",
+          "AVISO", rtl::Botones::Ok);
+      AbrirProyecto(fichero, modo);
+    }
   } else {
     rtl::host().Mensaje("El fichero «" + fichero + "» no es un proyecto: se abren ficheros .xml y .txt.",
                         "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
@@ -524,19 +529,24 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
 
 // --- Text route -----------------------------------------------------------------
 
-void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
+bool TAbrir::ProyectoDeTexto(const std::string& fichero) {
   const auto lineas = PrimerasLineas(fichero);
   if (!lineas) {
     rtl::host().Mensaje("No se puede leer el fichero «" + fichero + "».", "No se abre ningún fichero nuevo",
                         rtl::Botones::Ok, rtl::Icono::Error);
-    return;
+    return false;
   }
   if ((*lineas)[0] != "*Version" && (*lineas)[0] != "*[S] Version") {
     rtl::host().Mensaje(
         "El fichero «" + fichero + "» no es un proyecto de texto: su primera línea no es la de la versión.",
         "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
-    return;
+    return false;
   }
+  return true;
+}
+
+void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
+  if (!ProyectoDeTexto(fichero)) return;
 
   Abrir(fichero, modo, [&] {
     const bool nuevo = modo != "Anadir";

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/model/creible.h"
@@ -76,22 +78,9 @@ bool Nulos(std::initializer_list<float> v) {
 // The slot name as the building lists show it.
 std::string NombreVisible(const std::string& slot) { return slot == "Viejo" || slot.empty() ? "Base" : slot; }
 
-// The daily hot-water litres of a building, read with it active.
-float LitrosACS(Edificio& e) {
-  calculo* c = e.AsegurarCalculo();
-  if (c == nullptr) return 0.0f;
-  std::optional<ActivacionTemporal> activacion;
-  if (Form1 != nullptr && Form1->Gestor && !EsEdificioActivo(&e)) {
-    const std::string nombre = NombreEdificio(&e);
-    if (!nombre.empty()) activacion.emplace(*Form1->Gestor, nombre);
-  }
-  const float l = c->DemandaACSDiaria();
-  return std::isfinite(l) ? l : 0.0f;
-}
-
 std::vector<Problema> ProblemasDe(Edificio& e, const std::string& nombre) {
   std::vector<Problema> p = EdificioSinCalculo(e, nombre);
-  for (Problema& x : ServiciosSinCubrir(e, nombre, LitrosACS(e))) p.push_back(std::move(x));
+  for (Problema& x : ServiciosSinCubrir(e, nombre, resultados::LitrosACSDiaUsados(e))) p.push_back(std::move(x));
   return p;
 }
 

@@ -405,7 +405,7 @@ TEST(FormCreate, DialogoRutasYCarpeta) {
     TAbrir abrir(&en.operaciones);
     abrir.FormCreate();
     ASSERT_EQ(en.host.dialogos.size(), 1u);
-    EXPECT_EQ(en.host.dialogos[0].filtro, "Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT");
+    EXPECT_EQ(en.host.dialogos[0].filtro, "Proyectos (*.xml)|*.xml|Proyectos de texto antiguos (*.txt)|*.TXT");
     EXPECT_EQ(en.host.dialogos[0].carpetaInicial, "/inicial");
     EXPECT_EQ(en.host.dialogos[0].nombreInicial, "/inicial/anterior.xml");
     EXPECT_FALSE(abrir.Abierto());
@@ -425,6 +425,18 @@ TEST(FormCreate, DialogoRutasYCarpeta) {
     EXPECT_TRUE(abrir.Abierto());
     EXPECT_EQ(en.ventana.NombreFichero, f);
     EXPECT_EQ(en.ventana.UltimaCarpeta, f.substr(0, f.rfind('/')));
+  }
+  {  // a text file that is no project: one box that names it, no notice
+    en.host.Limpiar();
+    const std::string notas = carpeta.Escribir("notas.txt", "Lista de la compra\nPan\n");
+    en.host.FicheroAbrir(notas);
+    TAbrir abrir(&en.operaciones);
+    abrir.FormCreate();
+    EXPECT_FALSE(abrir.Abierto());
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << (en.host.mensajes.empty() ? "" : en.host.mensajes[1].texto);
+    EXPECT_EQ(en.host.mensajes[0].texto,
+              "El fichero «" + notas + "» no es un proyecto de texto: su primera línea no es la de la versión.");
+    EXPECT_NE(en.ventana.NombreFichero, notas);
   }
   {  // a text file shows the notice first; mode "Anadir" fixes the pictures
     en.host.Limpiar();

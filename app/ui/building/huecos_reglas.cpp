@@ -107,7 +107,7 @@ constexpr CasillaCopia kCasillasCopia[] = {{"CBCristalCopia", "Tipo de cristal"}
                                            {"CBSombraMovilesCopia", "Tipo Sombras móviles"},
                                            {"CBTipoControlCopia", "Tipo control dispositivos móviles"},
                                            {"CBPermeabilidadCopia", "Permeabilidad"},
-                                           {"CBCajaPersianasCopia", "Tipo Caja persinas"}};
+                                           {"CBCajaPersianasCopia", "Tipo caja persianas"}};
 
 constexpr const char* kTallos[Huecos::NumColumnas] = {"Norte", "Oeste",   "SurOeste", "Sur",
                                                       "SurEste", "Este", "Sombra",   "Horizontal"};

@@ -17,8 +17,10 @@ using namespace ui;
 
 namespace {
 
-// The keys of the pump table's value columns (flow, head, efficiency, DT).
+// The keys of the pump table's value columns (flow, head, efficiency, DT),
+// and how each column writes its numbers (TextosFilaBomba).
 constexpr const char* kClavesBomba[] = {"", "CaudalV", "DP", "RendB", "DT"};
+constexpr entrada::Escritura kEscrituraBomba[] = {{}, {0, 6, true}, {0, 5, true}, {2, 5, false}, {1, 5, false}};
 
 }  // namespace
 
@@ -51,7 +53,10 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     const float anterior = f.real != nullptr     ? ins->*f.real
                            : f.entero != nullptr ? static_cast<float>(ins->*f.entero)
                                                  : static_cast<float>(ins->NEquipos);
-    const std::optional<float> leido = entrada::ValidarEntrada(e->Text(), f.clave, anterior);
+    // Checked as the edit will show it.
+    const entrada::Escritura escritura{f.decimales, f.precision, equipos::ClaveEntera(f.clave)};
+    const std::optional<float> leido =
+        entrada::ValidarEntrada(e->Text(), f.clave, anterior, entrada::Magnitud::SegunClave, std::nullopt, escritura);
     if (!leido) {
       Relleno relleno(*this);
       EscribirEdit(e, TextoEscrito(e));
@@ -94,7 +99,8 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
       const std::string texto = celda->Text();
       if (texto == TextoEscrito(celda)) continue;
       const float anterior = campos[c] != nullptr ? *campos[c] : 0.0f;
-      const std::optional<float> leido = entrada::ValidarEntrada(texto, kClavesBomba[c], anterior);
+      const std::optional<float> leido = entrada::ValidarEntrada(
+          texto, kClavesBomba[c], anterior, entrada::Magnitud::SegunClave, std::nullopt, kEscrituraBomba[c]);
       if (!leido) {
         Relleno relleno(*this);
         EscribirEdit(celda, TextoEscrito(celda));

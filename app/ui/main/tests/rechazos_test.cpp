@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Via::Clima,
                     {"Edificio \"Base\":", "No se pudo abrir el fichero .met", "ZonaD3.met", "database1992",
                      "el código postal es \"-1992\"",
-                     "ventana \"Titulo\", pestaña \"Datos del edificio y zona climática\", campo \"Código postal\""}},
+                     "ventana \"Título\", pestaña \"Datos del edificio y zona climática\", campo \"Código postal\""}},
         CasoRechazo{"comprobacion_sin_suelos",
                     [](TForm1&, Edificio& e) {
                       Recinto& r = *e.GetRecinto(0);
