@@ -53,8 +53,10 @@ function(pv_test name)
   if(A_CAPTURAS)
     # Without xvfb-run (or without a display) the platform falls back to
     # offscreen and the picture tests skip with a message.
+    # The screen holds the largest window the pictures are taken at (the
+    # kit keeps windows on the screen): 1600 x 1000 and 1920 x 1080.
     if(PV_XVFB_RUN)
-      set(lanzador ${PV_XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+      set(lanzador ${PV_XVFB_RUN} -a -s "-screen 0 1920x1200x24")
     else()
       set(lanzador)
     endif()

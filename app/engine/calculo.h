@@ -63,8 +63,10 @@ class calculo : public BaseCalculo {
   // --- Run ---------------------------------------------------------------------------
   // Runs the variant when its block has no stored results; mode "Todo" also
   // resets the three service modes to "Normales". False when the run stopped
-  // on a fault (missing or broken table, weather or work file), which has
-  // been shown to the user; true otherwise (also when nothing had to run).
+  // on a fault (missing or broken table, weather or work file, energy a
+  // system would not pay for) or ended without a figure to rate (no demand,
+  // emissions of 0), which has been shown to the user; true otherwise (also
+  // when nothing had to run).
   bool Calcular(Registrador* registro, std::string modo);
 
   // Input steps of a run, in the driver's order. Each throws

@@ -138,21 +138,27 @@ void AplicarPerfilUso(Edificio& edificio, const std::string& perfil) {
 
 namespace inicio {
 
-void DatosGeneralesDeInicio(DatosGenerales& d) {
+void EleccionesTituloNuevas(DatosGenerales& d) {
   d.ModoTrabajo = "Nuevo";
   d.TipoCertificado = "ProyectoNuevaConstruccion";
   d.Equipos_Defecto = "SI";
   d.Reforma = "Reforma >25% envolvente + Clima + ACS";
   d.Modo_Vision = "Simplificado";
   d.Uso = "Otro";
-  d.Alcance = "Ninguna";
+  // The scope list shows "Completo" first; a text it does not offer would
+  // show one thing and hold another.
+  d.Alcance = "Completo";
   d.NormativaEdificacion = "CTE_DB_HE_2019";
   d.NormativaInstalaciones = "RITE_2021";
   d.Otra_legislacion_aplicable = "Ninguna";
   d.GradoProteccion = "Ninguna";
+  d.Tipo = "Residencial";
+}
+
+void DatosGeneralesDeInicio(DatosGenerales& d) {
+  EleccionesTituloNuevas(d);
   d.AnoConstruccion = "POST-2018";
   d.NormativaVigente = "Ninguna";
-  d.Tipo = "Residencial";
   d.Tiposimulacion = "No_Existe";
   d.QOCUPSSimple = 37.88f;
   d.QOCUPLSimple = 60;
@@ -177,6 +183,9 @@ void DatosGeneralesDeInicio(DatosGenerales& d) {
 }
 
 void DatosGeneralesNuevos(DatosGenerales& d, const std::string& fecha) {
+  EleccionesTituloNuevas(d);
+  d.Tiposimulacion = "Certificacion";
+  d.Certificador_Profesion = kTitulacionPorDefecto;
   d.PerfilUso = 0;
   d.Edificio_Titulo.clear();
   d.ReferenciaCatastral.clear();

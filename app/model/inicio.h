@@ -21,11 +21,20 @@ std::string CodigoPerfilDeUso(int perfilUso);
 
 namespace inicio {
 
+// The certifier's degree a building holds when none was given: the first
+// entry of the degree list.
+inline constexpr const char* kTitulacionPorDefecto = "Arquitectura";
+// The choices of the "Titulo" tab a new building starts with, each one an
+// entry its list offers, so that the tab shows what the building holds:
+// certificate type (and kind of work), default equipment, reform kind,
+// working mode, tertiary use, scope, regulations, protection and use kind.
+void EleccionesTituloNuevas(DatosGenerales& d);
 // The general data of the building the program starts with (the certifier's
 // data come from the certifier file, apart).
 void DatosGeneralesDeInicio(DatosGenerales& d);
 // What "Nuevo" writes into the general data of the new building, whose
-// date is `fecha`.
+// date is `fecha`: the choices of the "Titulo" tab, the full certification
+// as objective and the default degree, besides the texts it empties.
 void DatosGeneralesNuevos(DatosGenerales& d, const std::string& fecha);
 // Valencia, 23 m, climate zone B3, standard pressure, summer June to September.
 void LocalizacionDeInicio(Localizacion& l);

@@ -11,6 +11,7 @@
 #include "app/model/ventana_principal.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lector_edificio.h"
+#include "app/project/lector_txt_estado.h"
 #include "app/project/lectura.h"
 #include "app/project/operaciones_ventana.h"
 #include "app/project/reinicios.h"
@@ -19,6 +20,7 @@
 #include "platform/rtl/host.h"
 #include "platform/rtl/host_reenvio.h"
 #include "platform/rtl/numeros.h"
+#include "platform/rtl/filtros.h"
 
 namespace {
 
@@ -286,7 +288,7 @@ void TAbrir::FormCreate() {
 
   rtl::DialogoFichero d;
   d.titulo = "Abrir";
-  d.filtro = "Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT";
+  d.filtro = rtl::kFiltroProyectoOTexto;
   d.carpetaInicial = f->UltimaCarpeta;
   d.nombreInicial = f->NombreFichero;
   const std::string fichero = rtl::host().ElegirFicheroAbrir(d);
@@ -297,11 +299,15 @@ void TAbrir::FormCreate() {
   if (rtl::EqualsIgnoreCase(extension, ".xml")) {
     AbrirProyecto(fichero, modo);
   } else if (rtl::EqualsIgnoreCase(extension, ".txt")) {
-    rtl::host().Mensaje(
-        "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del certificador, la localidad "
-        "en la que se situa el edificio y el valor de litros día consumido de ACS",
-        "AVISO", rtl::Botones::Ok);
-    AbrirProyecto(fichero, modo);
+    // The notice about earlier versions only for a file that is one: any
+    // other text file gets one box that names it.
+    if (ProyectoDeTexto(fichero)) {
+      rtl::host().Mensaje(
+          "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del certificador, la "
+          "localidad en la que se situa el edificio y el valor de litros día consumido de ACS",
+          "AVISO", rtl::Botones::Ok);
+      AbrirProyecto(fichero, modo);
+    }
   } else {
     rtl::host().Mensaje("El fichero «" + fichero + "» no es un proyecto: se abren ficheros .xml y .txt.",
                         "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
@@ -434,6 +440,14 @@ void TAbrir::RutaXML(const std::string& fichero, const std::string& modo) {
   const bool sinEdificios = raiz.getChildNode("DatosPersonalizados").nChildNode() == 0;
   if (sinEdificios || mesmin != nullptr || version == "VORDA 2026.09.30" || version == "VORDAPLUS v6.2")
     Abrir(fichero, modo, [&] { LeerEdificiosActuales(raiz, fichero, modo); });
+  else if (version.empty() && vorda.getChildNode("Datos_Geograficos").isEmpty())
+    // Neither the version of a current file nor the location section of an
+    // earlier one: nothing says how the building is written.
+    Abrir(fichero, modo, [] {
+      throw ErrorLectura(
+          "El edificio del fichero no tiene el elemento «Version», que dice con qué versión del programa se "
+          "escribió, ni la sección «Datos_Geograficos» de las versiones anteriores: no se sabe cómo leerlo.");
+    });
   else
     Abrir(fichero, modo, [&] { LeerXMLAnterior(fichero, modo, version); });
 }
@@ -464,6 +478,8 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
     else
       CrearYActivarMejora(nuevo ? k : a + k);
     LeerXMLEdificio(*this, datos.getChildNode(k), raiz);
+    lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k), Activo());
+    lectura::AnotarValoresIncreibles(Activo());
     Activo().AsegurarCalculo();
   }
   const int c = nuevo ? n : a + n;
@@ -536,19 +552,24 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
 
 // --- Text route -----------------------------------------------------------------
 
-void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
+bool TAbrir::ProyectoDeTexto(const std::string& fichero) {
   const auto lineas = PrimerasLineas(fichero);
   if (!lineas) {
     rtl::host().Mensaje("No se puede leer el fichero «" + fichero + "».", "No se abre ningún fichero nuevo",
                         rtl::Botones::Ok, rtl::Icono::Error);
-    return;
+    return false;
   }
   if ((*lineas)[0] != "*Version" && (*lineas)[0] != "*[S] Version") {
     rtl::host().Mensaje(
         "El fichero «" + fichero + "» no es un proyecto de texto: su primera línea no es la de la versión.",
         "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Aviso);
-    return;
+    return false;
   }
+  return true;
+}
+
+void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
+  if (!ProyectoDeTexto(fichero)) return;
 
   Abrir(fichero, modo, [&] {
     const bool nuevo = modo != "Anadir";
@@ -582,6 +603,9 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
         Form1->PonerTexto("EditVersion", version);
         try {
           (*lector)(*this, nombre);
+          lectura_txt::CompletarGenerales(Activo());
+          lectura_txt::UnirZonas(Activo());
+          lectura::AnotarValoresIncreibles(Activo());
         } catch (...) {
           Form1->PonerTexto("EditVersion", antes);
           throw;

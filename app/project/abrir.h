@@ -47,8 +47,8 @@ class TAbrir {
   unsigned char PlanoFijado = 0;
   unsigned char ImagenFijada = 0;
 
-  // The whole open step: asks for the file (filter "Text files (*.xml)|*.xml|
-  // Text files (*.txt)|*.TXT", the main window's last folder and file name),
+  // The whole open step: asks for the file (projects and old text projects,
+  // the main window's last folder and file name),
   // opens it in the main window's open mode and, when the open succeeded,
   // keeps its folder and name as the main window's last folder and file.
   void FormCreate();
@@ -100,6 +100,9 @@ class TAbrir {
   bool Abrir(const std::string& fichero, const std::string& modo, const std::function<void()>& lectura);
   void RutaXML(const std::string& fichero, const std::string& modo);
   void RutaTexto(const std::string& fichero, const std::string& modo);
+  // True when the file reads as a text project (its first line is the
+  // version line); otherwise one box that names the file says why.
+  static bool ProyectoDeTexto(const std::string& fichero);
   int LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, const std::string& modo);
   void LeerXMLAnterior(const std::string& fichero, const std::string& modo, const std::string& version);
   // The building limit of the earlier formats; false (and the message shown)

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
@@ -45,15 +47,29 @@ bool TieneValor(XMLNode padre, const char* hoja) { return Valor(padre, hoja) != 
 std::string ComoTexto(const char* valor) { return valor ? std::string(valor) : std::string(); }
 
 float ComoNumero(const char* valor) {
-  const float n = FunBas->TextoANumero(ComoTexto(valor));
-  if (!std::isfinite(n)) return 0.0f;
+  const std::string texto = ComoTexto(valor);
+  if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
+  const double maximo = creible::ReglaDe(creible::Cantidad::Otra).maximo;
+  double n = 0.0;
+  if (const std::optional<float> leido = entrada::LeerTecleado(texto)) {
+    n = *leido;
+  } else if (const std::optional<double> grande = rtl::ParseNumber(texto)) {
+    n = *grande;  // past single precision
+  } else {
+    // Not a number as a whole: the number it starts with, if any.
+    const float prefijo = FunBas->CadenaANumero(texto);
+    const float tomado = std::isfinite(prefijo) && std::fabs(prefijo) <= maximo ? prefijo : 0.0f;
+    rtl::host().Mensaje("'" + texto + "' no es un número, se toma un valor de: " + creible::Texto(tomado),
+                        std::string(kTituloValorNoValido) + " un número", rtl::Botones::Ok);
+    return tomado;
+  }
   // Past any building's area, volume, power or load: a damaged value, not data.
-  if (std::fabs(n) > kMayorValorCreible) {
-    rtl::host().Mensaje("'" + ComoTexto(valor) + "' no es un valor que pueda tener un edificio, se toma un valor de: 0",
+  if (!std::isfinite(n) || std::fabs(n) > maximo) {
+    rtl::host().Mensaje("'" + texto + "' no es un valor que pueda tener un edificio, se toma un valor de: 0",
                         std::string(kTituloValorNoValido) + " un valor dentro del rango", rtl::Botones::Ok);
     return 0.0f;
   }
-  return n;
+  return static_cast<float>(n);
 }
 
 int Truncar(float numero) {
@@ -167,23 +183,32 @@ namespace lectura {
 
 namespace {
 
-// The sections of a building element in the current versions, and those
-// without which it is no building.
+// The sections of a building element in the current versions.
 constexpr std::array<const char*, 16> kSecciones = {
     "Version",      "Datos_Generales", "DatosCertificado", "Definicion",     "Datos_Uso",        "Obstaculos_remotos",
     "Datos_Globales", "Puentes_Termicos", "Cubiertas",      "Muros",          "Suelos",           "Huecos",
     "Capas_materiales", "Composiciones", "Instalaciones",  "MedidasMejora"};
+// Those without which there is no building to read.
 constexpr std::array<const char*, 2> kSeccionesObligatorias = {"Datos_Generales", "Datos_Globales"};
-// A building element with this many of the sections is a whole project (the
-// program writes them all); fewer is a fragment whose absent sections read as
-// their defaults.
-constexpr int kSeccionesDeUnProyecto = 10;
-
-int SeccionesPresentes(const Lectura& l) {
-  int n = 0;
-  for (const char* s : kSecciones) n += l.vorda.getChildNode(s).isEmpty() ? 0 : 1;
-  return n;
-}
+// Those the program always writes and reads, with what a building element
+// without them is read as (the remote obstacles are written only when there
+// are some).
+struct SeccionEscrita {
+  const char* seccion;
+  const char* tomado;
+};
+constexpr SeccionEscrita kSeccionesEscritas[] = {
+    {"Definicion", "sin textos de definición, visitas ni intervenciones"},
+    {"Datos_Uso", "con el perfil de uso residencial"},
+    {"Puentes_Termicos", "sin puentes térmicos"},
+    {"Cubiertas", "sin cubiertas"},
+    {"Muros", "sin muros"},
+    {"Suelos", "sin suelos"},
+    {"Huecos", "sin huecos"},
+    {"Capas_materiales", "sin materiales"},
+    {"Composiciones", "sin composiciones por capas"},
+    {"Instalaciones", "sin instalaciones"},
+};
 
 bool IgualSinMayusculas(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -192,27 +217,34 @@ bool IgualSinMayusculas(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A building element anywhere inside `nodo`.
+bool HayEdificioDentro(XMLNode nodo, int profundidad) {
+  if (profundidad > 64) return false;  // the parser limits nesting long before
+  for (int i = 0; i < nodo.nChildNode(); ++i) {
+    XMLNode hijo = nodo.getChildNode(i);
+    if (IgualSinMayusculas(hijo.getName(), "Vorda") || HayEdificioDentro(hijo, profundidad + 1)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // A note of the open's one message about what was not valid, named by `elemento`.
 void Anotar(const std::string& elemento, const std::string& texto) {
   Leido() = elemento;
   rtl::host().Mensaje(texto, std::string(kTituloValorNoValido) + " un elemento del programa", rtl::Botones::Ok);
 }
 
-}  // namespace
-
 // The shape of a building element of the current versions: a section given
-// twice, a building inside the building, or a whole project without its
-// general data or its global data is no project the program wrote (the file
-// is refused); a section whose name differs from the program's only in
-// capitals is read as that section (names are found without regard to
-// case), and said so.
+// twice or a building inside the building (at any depth) is no project the
+// program wrote (the file is refused); a section whose name differs from
+// the program's only in capitals is read as that section (names are found
+// without regard to case), and said so.
 void ComprobarSecciones(const Lectura& l) {
   if (!l.VersionActual()) return;
   std::map<std::string, int> veces;
   for (int i = 0; i < l.vorda.nChildNode(); ++i) {
     const std::string nombre = l.vorda.getChildNode(i).getName();
-    if (nombre == "Vorda")
-      throw ErrorLectura("Hay un edificio (elemento Vorda) dentro de otro edificio: el fichero está dañado.");
     std::string seccion = nombre;
     for (const char* s : kSecciones)
       if (IgualSinMayusculas(nombre, s)) {
@@ -222,15 +254,41 @@ void ComprobarSecciones(const Lectura& l) {
       }
     ++veces[seccion];
   }
+  if (HayEdificioDentro(l.vorda, 0))
+    throw ErrorLectura("Hay un edificio (elemento Vorda) dentro de otro edificio: el fichero está dañado.");
   for (const char* s : kSecciones)
     if (veces[s] > 1)
       throw ErrorLectura(std::string("La sección «") + s + "» aparece " + rtl::FormatDecimals(veces[s], 0) +
                          " veces en un mismo edificio: el fichero está dañado.");
-  if (SeccionesPresentes(l) < kSeccionesDeUnProyecto) return;
+}
+
+void ComprobarSeccionesDelFichero(XMLNode vorda, const Edificio& e) {
+  const std::string version = Texto(vorda, "Version");
+  if (version != "VORDAPLUS v6.2" && version != "VORDA 2026.09.30") return;
   for (const char* s : kSeccionesObligatorias)
-    if (veces[s] == 0)
+    if (vorda.getChildNode(s).isEmpty())
       throw ErrorLectura(std::string("Falta la sección «") + s +
                          "», sin la que no hay edificio que leer: el fichero está incompleto o dañado.");
+  std::string faltan;
+  int n = 0;
+  for (const SeccionEscrita& s : kSeccionesEscritas) {
+    if (!vorda.getChildNode(s.seccion).isEmpty()) continue;
+    faltan += std::string(n++ == 0 ? "" : ", ") + "«" + s.seccion + "» (se lee " + s.tomado + ")";
+  }
+  if (n > 0)
+    Anotar("Secciones", std::string(n == 1 ? "falta la sección " : "faltan las secciones ") + faltan +
+                            ", que el programa escribe siempre: el edificio se ha leído así");
+  if (e.NumRecintos() > 0 && e.GetRecinto(0)->Suelo_habitable_m2 == 0.0f)
+    Anotar("Suelo_habitable_m2",
+           "la superficie habitable es 0 m²; el edificio no se podrá certificar hasta darla en la ventana del "
+           "edificio, página «Global»");
+}
+
+void AnotarValoresIncreibles(const Edificio& e) {
+  for (const creible::Increible& v : creible::ValoresIncreibles(e))
+    Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo + "; se ha leído tal cual y el edificio no se podrá certificar hasta "
+                                               "corregirlo en la ventana «" + v.ventana + "», página «" +
+                       v.pestana + "»");
 }
 
 // The U the layers of a construction give with the surface coefficients of
@@ -257,10 +315,6 @@ std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemen
 // What the read leaves that no calculation can rate, said once at the open.
 void AnotarValoresSinSentido(const Lectura& l) {
   if (!l.VersionActual()) return;
-  if (SeccionesPresentes(l) >= kSeccionesDeUnProyecto && l.edificio.GetRecinto(0)->Suelo_habitable_m2 <= 0.0f)
-    Anotar("Suelo_habitable_m2",
-           "la superficie habitable es 0 m²; el edificio no se podrá certificar hasta darla en la ventana del "
-           "edificio, página «Global»");
   for (int i = 0; i < Edificio::NumComposiciones; ++i) {
     const composicion* c = l.edificio.GetComposicion(i);
     // The element holds the U the file gives; its layers should give the same.
@@ -274,7 +328,7 @@ void AnotarValoresSinSentido(const Lectura& l) {
                  " en la demanda, K y U máximas; el perfil de condensaciones usa sus capas");
     for (int j = 0; j < c->NumCapas(); ++j) {
       const material* m = c->GetCapa(j);
-      if (m != nullptr && m->Conductividad <= 0.0f && m->Resistencia_termica <= 0.0f && m->Espesor > 0.0f) {
+      if (m != nullptr && m->Conductividad == 0.0f && m->Resistencia_termica <= 0.0f && m->Espesor > 0.0f) {
         Anotar("Conductividad", "el material «" + m->Nombre_material + "» de «" + c->NombreComposicion +
                                     "» no tiene conductividad ni resistencia térmica; la U de sus capas no se "
                                     "puede calcular hasta darlas en la biblioteca de materiales");

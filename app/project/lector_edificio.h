@@ -17,3 +17,20 @@ class TAbrir;
 // names nothing, an impossible count) throws ErrorLectura; the open then puts
 // everything back.
 void LeerXMLEdificio(TAbrir& abrir, XMLNode edificio, XMLNode raiz);
+
+class Edificio;
+
+namespace lectura {
+
+// What the open checks of a building element read from a current project
+// file, after its read: without "Datos_Generales" or "Datos_Globales" it is
+// refused (ErrorLectura); the sections the program always writes and the
+// element lacks are named in one note, with what was read instead; a floor
+// area of 0 is named.
+void ComprobarSeccionesDelFichero(XMLNode edificio, const Edificio& leido);
+
+// Names in the open's one message every value of a building read that no
+// building can have (creible::ValoresIncreibles), kept as read.
+void AnotarValoresIncreibles(const Edificio& leido);
+
+}  // namespace lectura

@@ -1,9 +1,11 @@
 // Window groups of the building reader: the building's groups are replaced
 // by one new group per child of Huecos.
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "app/model/creible.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lectura.h"
 #include "app/project/tablas_proyecto.h"
@@ -20,6 +22,20 @@ constexpr int kMaxVentanasColumna = 100000;
 using tablas_proyecto::kOrientacionesHuecos;
 using Obstaculo = tablas_proyecto::ObstaculoHueco;
 using Orientacion = tablas_proyecto::OrientacionHueco;
+
+// A count of windows: a negative or broken count is named with what is
+// taken (none, or its whole part).
+int CuentaDeVentanas(XMLNode g, const char* hoja, const std::string& grupo) {
+  const char* valor = Valor(g, hoja);
+  const float n = ComoNumero(valor);
+  const int w = std::max(Truncar(n), 0);
+  const std::string motivo = creible::Motivo(creible::Cantidad::Cuenta, n);
+  // A count past the rule is refused below, with the group named.
+  if (!motivo.empty() && n <= creible::ReglaDe(creible::Cantidad::Cuenta).maximo)
+    Anotar(hoja, "'" + ComoTexto(valor) + "' huecos del grupo «" + grupo + "»: el número " + motivo +
+                     ", se toma un valor de: " + rtl::FormatDecimals(w, 0));
+  return w;
+}
 
 void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
   h.Nombre_hueco = Texto(g, "Nombre_hueco");
@@ -67,7 +83,7 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
   Recinto* zona = l.edificio.GetRecinto(0);
   for (const Orientacion& o : kOrientacionesHuecos) {
     ColumnaHuecos& columna = h.Columna(o.columna);
-    const int w = Entero(g, o.ventanas);
+    const int w = CuentaDeVentanas(g, o.ventanas, h.Nombre_hueco);
     if (w > kMaxVentanasColumna)
       throw ErrorLectura("El grupo de huecos «" + h.Nombre_hueco + "» tiene " + rtl::FormatDecimals(w, 0) +
                          " ventanas en una orientación (elemento " + o.ventanas + "): el número no es posible.");

@@ -165,8 +165,6 @@ void LeerSistema(Lectura& l, XMLNode s) {
   r.TipoBC1 = Texto(s, "TipoBC1");
   r.TipoGenerador2 = Texto(s, "TipoGenerador2");
   r.TipoBC12 = Texto(s, "TipoBC12");
-  if (const std::string* tipo = TipoCalderaDe(r); tipo != nullptr && !tipo->empty() && !BuscarTipoCaldera(*tipo))
-    l.abrir.AvisarTipoDesconocido("sistema «" + Texto(s, "Nombre_sistema") + "», caldera de tipo «" + *tipo + "»");
   r.Distribucion = Texto(s, "Distribucion");
   r.Distribucion2 = Texto(s, "Distribucion2");
   r.Retorno = Texto(s, "Retorno");
@@ -271,6 +269,17 @@ void LeerSistema(Lectura& l, XMLNode s) {
 
   for (const std::string& falta : instal::EsquemaNoProducible(tipoSistema, r))
     l.abrir.AvisarEsquemaNoProducible("sistema «" + Texto(s, "Nombre_sistema") + "»: " + falta);
+
+  // A boiler of a kind the program does not know runs on the curve and the
+  // efficiency its file gives; without them it delivers nothing.
+  if (const std::string* tipo = TipoCalderaDe(r); tipo != nullptr && !tipo->empty() && !BuscarTipoCaldera(*tipo)) {
+    const float nominal = tipo == &r.TipoGenerador2 ? r.RendCalor2 : r.RendCalor1;
+    const bool sinCurva = (r.cC0 == 0.0f && r.cC1 == 0.0f && r.cC2 == 0.0f && r.cC3 == 0.0f) ||
+                          (r.gC0 == 0.0f && r.gC1 == 0.0f && r.gC2 == 0.0f && r.gC3 == 0.0f);
+    if (sinCurva || !(nominal > 0.0f))
+      l.abrir.AvisarTipoDesconocido("sistema «" + Texto(s, "Nombre_sistema") + "», caldera de tipo «" + *tipo + "»");
+  }
+
   sistema->AnadirInstalaciones(r);
   l.edificio.AnadirSistemaResidencial(propio.release());
 }

@@ -141,4 +141,18 @@ void SeccionCapas(Estado& e);
 void SeccionComposiciones(Estado& e);
 void SeccionPruebas(Estado& e);
 
+// After the read: a building of several zones becomes one zone holding the
+// whole building (floor areas, volumes, air flows and envelope areas summed,
+// lighting figures weighted by floor area, a renovation mark kept when any
+// zone has it, every window in it), said once in the open's message. Every
+// calculation, check and save then counts the whole building once.
+void UnirZonas(Edificio& edificio);
+
+// After the read: the general data the old text format does not carry and
+// that the bare building leaves without a value the program can write and
+// read back (airtightness kind, heat-recovery mass ratio, dwellings per
+// block, use) take the value a project file without them is read with, so
+// that a save and a reopen rate the building the same.
+void CompletarGenerales(Edificio& edificio);
+
 }  // namespace lectura_txt

@@ -5,7 +5,9 @@
 #include <array>
 
 #include "app/model/ventana_principal.h"
+#include "app/model/creible.h"
 #include "app/project/abrir.h"
+#include "app/project/lectura.h"
 #include "app/project/lector_txt_estado.h"
 #include "platform/rtl/fechas.h"
 #include "platform/rtl/numeros.h"
@@ -257,5 +259,78 @@ void SeccionGlobales(Estado& e) {
 }
 
 void SeccionPruebas(Estado& e) { LineaPrueba(e); }
+
+void CompletarGenerales(Edificio& ed) {
+  DatosGenerales d = ed.GetDatosGenerales();
+  if (d.Tipon50 != "Teorico" && d.Tipon50 != "Medido") d.Tipon50 = "Teorico";
+  if (d.ERelaMasa == 0.0f) d.ERelaMasa = 1.0f;
+  if (d.NVBloqueF == 0.0f) d.NVBloqueF = 1.0f;
+  if (d.Uso.empty()) d.Uso = "Otro";
+  ed.SetDatosGenerales(d);
+}
+
+void UnirZonas(Edificio& ed) {
+  const int n = ed.NumRecintos();
+  if (n <= 1) return;
+  Recinto& a = *ed.GetRecinto(0);
+  auto sumar = [&](auto campo) {
+    for (int z = 1; z < n; ++z) {
+      const Recinto& b = *ed.GetRecinto(z);
+      for (std::size_t k = 0; k < (a.*campo).size(); ++k) (a.*campo)[k] += (b.*campo)[k];
+    }
+  };
+  for (auto c : {&Recinto::Cubierta_horiz_sol_m2, &Recinto::Cubierta_horiz_sombra_m2, &Recinto::Cubierta_incl_norte_m2,
+                 &Recinto::Cubierta_incl_oeste_m2, &Recinto::Cubierta_incl_sur_oeste_m2, &Recinto::Cubierta_incl_sur_m2,
+                 &Recinto::Cubierta_incl_sur_este_m2, &Recinto::Cubierta_incl_este_m2,
+                 &Recinto::Cubierta_incl_norte_Sombra_m2, &Recinto::Cubierta_incl_oeste_Sombra_m2,
+                 &Recinto::Cubierta_incl_sur_oeste_Sombra_m2, &Recinto::Cubierta_incl_sur_Sombra_m2,
+                 &Recinto::Cubierta_incl_sur_este_Sombra_m2, &Recinto::Cubierta_incl_este_Sombra_m2,
+                 &Recinto::Suelo_al_terreno_m2, &Recinto::Perimetro_Ext_Suelo_Terreno_m})
+    sumar(c);
+  for (auto c : {&Recinto::Cubierta_techo_ventilado_m2, &Recinto::Cubierta_buhardilla_ext_m2,
+                 &Recinto::Cubierta_adiabatico_m2, &Recinto::Cubierta_terreno_m2, &Recinto::Muro_otro_local_m2,
+                 &Recinto::Muro_otro_local_ext_m2, &Recinto::Muro_al_terreno_m2, &Recinto::Muro_adiabatico_m2,
+                 &Recinto::Suelo_ext_m2, &Recinto::Suelo_otro_local_m2, &Recinto::Suelo_otro_local_ext_m2,
+                 &Recinto::Suelo_vacio_sanitario_m2, &Recinto::Suelo_adiabatico_m2,
+                 &Recinto::Perimetro_Ext_Vacio_Sanitario_m})
+    sumar(c);
+  for (auto c : {&Recinto::Muro_ext_norte_m2, &Recinto::Muro_ext_oeste_m2, &Recinto::Muro_ext_sur_oeste_m2,
+                 &Recinto::Muro_ext_sur_m2, &Recinto::Muro_ext_sur_este_m2, &Recinto::Muro_ext_este_m2,
+                 &Recinto::Muro_ext_Var_oeste_m2, &Recinto::Muro_ext_Var_sur_oeste_m2, &Recinto::Muro_ext_Var_sur_m2,
+                 &Recinto::Muro_ext_Var_sur_este_m2, &Recinto::Muro_ext_Var_este_m2})
+    sumar(c);
+
+  double area = 0, volumen = 0, caudal = 0, eficiencia = 0, eficienciaHE3 = 0, carga = 0;
+  for (int z = 0; z < n; ++z) {
+    const Recinto& b = *ed.GetRecinto(z);
+    const double s = b.Suelo_habitable_m2;
+    area += s;
+    volumen += b.Volumen_total_m3;
+    caudal += b.CaudalAireExteriorNominal;
+    eficiencia += s * b.EficienciaIluminacionProyecto;
+    eficienciaHE3 += s * b.EficienciaIluminacionHE3;
+    carga += s * b.CargaIluminacion;
+    if (z == 0) continue;
+    for (const Recinto::MarcaRehabilitacion& m : Recinto::MarcasRehabilitacion())
+      a.*m.campo = std::max(a.*m.campo, b.*m.campo);
+  }
+  a.Suelo_habitable_m2 = static_cast<float>(area);
+  a.Volumen_total_m3 = static_cast<float>(volumen);
+  a.CaudalAireExteriorNominal = static_cast<float>(caudal);
+  if (area > 0.0) {
+    a.EficienciaIluminacionProyecto = static_cast<float>(eficiencia / area);
+    a.EficienciaIluminacionHE3 = static_cast<float>(eficienciaHE3 / area);
+    a.CargaIluminacion = static_cast<float>(carga / area);
+  }
+  // The windows of the other zones move to the first as each zone goes.
+  while (ed.NumRecintos() > 1) ed.BorrarRecinto(ed.NumRecintos() - 1);
+  ed.InvalidarResultados();
+  lectura::Anotar("Numero total recintos",
+                  "el proyecto describe " + rtl::FormatDecimals(n, 0) +
+                      " zonas; se han unido en una sola de " + creible::Texto(creible::Cantidad::Superficie, area) +
+                      " y " + creible::Texto(creible::Cantidad::Volumen, volumen) +
+                      " (superficies, volúmenes y elementos sumados, cargas de iluminación ponderadas por "
+                      "superficie), para que el edificio entero se califique una vez");
+}
 
 }  // namespace lectura_txt

@@ -66,6 +66,10 @@ int Indice(XMLNode padre, const char* hoja, int maximo);
 // reader's message about bad values. No value reads as `sustituto` quietly.
 int EnteroEnRango(XMLNode padre, const char* hoja, int minimo, int maximo, int sustituto, const char* que);
 
+// A note of the open's one message about what was not valid, named by
+// `elemento` (a project-file element).
+void Anotar(const std::string& elemento, const std::string& texto);
+
 // The element (or attribute) whose value was read last: the messages about
 // bad values that one open gathers name it.
 const std::string& UltimoElementoLeido();
@@ -78,15 +82,12 @@ inline constexpr const char* kTituloValorNoValido = "Se espera";
 const char* Valor(XMLNode padre, const char* hoja);
 bool TieneValor(XMLNode padre, const char* hoja);
 
-// The largest magnitude a number of a project can have (no area, volume,
-// power, load or cost of a building comes near it).
-inline constexpr float kMayorValorCreible = 1e9f;
-
 // Conversions of a value (null reads as the empty text).
 std::string ComoTexto(const char* valor);
-// TextoANumero: "", "0", "00" give 0; anything else is validated, a text
-// that is not a number shows its message and gives 0, and so does a number
-// past kMayorValorCreible.
+// "", "0", "00" give 0; a text that is a number as a whole (either decimal
+// separator; with both, the last one) gives it; a text that is not says so
+// and gives the number it starts with (0 without one); a number past any
+// building (the rule of creible::Cantidad::Otra) says so and gives 0.
 float ComoNumero(const char* valor);
 // The number truncated toward zero (0 for a value no integer can hold).
 int ComoEntero(const char* valor);

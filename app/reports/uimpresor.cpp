@@ -77,7 +77,7 @@ constexpr const char* kNotaMejoras = "- Con las medidas de mejoras escogidas (se
 constexpr const char* kNotaSalida =
     "- Salida en pdf con el mismo nombre del proyecto en la carpeta donde tenga almacenado el proyecto";
 constexpr const char* kNotaFecha =
-    "- El certificado sale con la fecha que se especifica en la pestaña Titulo. (Si se quiere cambiar modifique "
+    "- El certificado sale con la fecha que se especifica en la pestaña Título. (Si se quiere cambiar modifique "
     "dicha fecha)";
 
 }  // namespace
@@ -105,7 +105,7 @@ TImpresor::TImpresor() : TForm("Impresor") {
   Label4 = Etiqueta(PHE1, "Label4", 130, 60, 200, "NUEVO", false);
   Label5 = Etiqueta(PHE1, "Label5", 130, 80, 200, "EXISTENTE", false);
   Label19 = Etiqueta(PHE1, "Label19", 20, 140, 460,
-                     "- El documento sale con la fecha que se especifica en la pestaña Titulo. (Si se quiere cambiar "
+                     "- El documento sale con la fecha que se especifica en la pestaña Título. (Si se quiere cambiar "
                      "modifique dicha fecha)");
   Label19->SetHeight(40);
   BBHE1Simpli = BotonPanel(PHE1, "BBHE1Simpli", 190, 240);

@@ -6,11 +6,15 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/ui/espacio.h"
 #include "platform/ui/formulario.h"
 
 namespace ui {
@@ -488,6 +492,36 @@ void SincronizarFocoQt(QWidget* w) {
   sincronizandoFoco = true;
   w->setFocus(Qt::OtherFocusReason);
   sincronizandoFoco = false;
+}
+
+// ---------------------------------------------------------------- SuperficieDesplazable
+
+SuperficieDesplazable::SuperficieDesplazable(QWidget* padre) {
+  area_ = new QScrollArea(padre);
+  area_->setFrameShape(QFrame::NoFrame);
+  area_->setWidgetResizable(true);
+  // Not a focus stop of its own: the controls on it are.
+  area_->setFocusPolicy(Qt::NoFocus);
+  contenido_ = new QWidget;
+  area_->setWidget(contenido_);
+}
+
+void SuperficieDesplazable::Ajustar(const TWinControl& w) {
+  const auto [ancho, alto] = EspacioOcupado(w);
+  const QSize minimo(ancho, alto);
+  if (contenido_->minimumSize() != minimo) contenido_->setMinimumSize(minimo);
+  // The bars the area will show, and the contents' size with them.
+  const QSize vista = area_->size();
+  const int barra = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_);
+  bool horizontal = false, vertical = false;
+  for (int paso = 0; paso < 2; ++paso) {
+    vertical = minimo.height() > vista.height() - (horizontal ? barra : 0);
+    horizontal = minimo.width() > vista.width() - (vertical ? barra : 0);
+  }
+  const QSize dentro(std::max(vista.width() - (vertical ? barra : 0), 0),
+                     std::max(vista.height() - (horizontal ? barra : 0), 0));
+  const QSize tamano = dentro.expandedTo(minimo);
+  if (contenido_->size() != tamano) contenido_->resize(tamano);
 }
 
 // ---------------------------------------------------------------- Acompanar

@@ -17,6 +17,7 @@
 
 class QEvent;
 class QObject;
+class QScrollArea;
 class QString;
 class QWidget;
 
@@ -215,6 +216,25 @@ class TWinControl : public TControl {
   std::vector<TControl*> hijos_;
   bool tabStop_ = true;
   bool focusing_ = false;
+};
+
+// The surface forms and pages lay their controls on: the controls keep the
+// places they were given, and a form or page smaller than the room they take
+// scrolls. Controls aligned to an edge or to the client follow the part
+// shown.
+class SuperficieDesplazable {
+ public:
+  explicit SuperficieDesplazable(QWidget* padre);
+  QScrollArea* Area() const { return area_; }
+  QWidget* Contenido() const { return contenido_; }
+  // The room the visible, unaligned controls of `w` take becomes the
+  // contents' minimum size; the contents are sized at once, also while
+  // hidden.
+  void Ajustar(const TWinControl& w);
+
+ private:
+  QScrollArea* area_;
+  QWidget* contenido_;
 };
 
 // While it lives, keyboard focus moves made by Qt (a page being hidden, a

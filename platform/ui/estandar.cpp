@@ -23,9 +23,11 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/rtl/numeros.h"
 #include "platform/ui/formulario.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace ui {
 
@@ -604,7 +606,15 @@ void TRadioGroup::Colocar() {
   int columnas = std::max(columns_, 1);
   int porColumna = (n + columnas - 1) / columnas;
   int anchoBoton = (Width() - 10) / columnas;
-  int alto = QFontMetrics(widget_->font()).height();
+  // The items start below the frame's top line and the title on it, where
+  // the style puts the group's contents.
+  auto* g = static_cast<QGroupBox*>(widget_);
+  QStyleOptionGroupBox o;
+  o.initFrom(g);
+  o.text = g->title();
+  o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const int contenido = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxContents, g).top();
+  int alto = std::max(QFontMetrics(widget_->font()).height(), contenido - 1);
   int resto = Height() - alto - 5;
   int altoBoton = resto / std::max(porColumna, 1);
   int margenArriba = alto + 1 + (resto % std::max(porColumna, 1)) / 2;
@@ -639,6 +649,40 @@ void TRadioGroup::SetItemIndex(int i) {
 
 // ---------------------------------------------------------------- TComboBox
 
+namespace {
+
+// The display texts of the lists that have them (listas_mostradas.h).
+struct TraduccionLista {
+  Traduccion mostrar, guardar;
+};
+std::unordered_map<const TComboBox*, TraduccionLista>& Traducciones() {
+  static std::unordered_map<const TComboBox*, TraduccionLista> t;
+  return t;
+}
+
+std::string EnPantalla(const TComboBox* c, std::string_view guardado) {
+  const auto it = Traducciones().find(c);
+  return it != Traducciones().end() ? it->second.mostrar(guardado) : std::string(guardado);
+}
+
+std::string Guardado(const TComboBox* c, std::string_view tecleado) {
+  const auto it = Traducciones().find(c);
+  return it != Traducciones().end() ? it->second.guardar(tecleado) : std::string(tecleado);
+}
+
+}  // namespace
+
+void MostrarTraducido(TComboBox* c, Traduccion mostrar, Traduccion guardar) {
+  Traducciones()[c] = {std::move(mostrar), std::move(guardar)};
+  c->Items->Assign(c->Items->Vector());  // drawn again with the display texts
+}
+
+std::string TextoEnPantalla(const TComboBox* c) {
+  QComboBox* q = c->Combo();
+  if (c->Style() == csDropDown && q->lineEdit()) return DeQString(q->lineEdit()->text());
+  return DeQString(q->currentText());
+}
+
 TComboBox::TComboBox(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name)) {
   color_ = clWindow;
   auto* c = new QComboBox(Sobre(parent));
@@ -652,7 +696,10 @@ TComboBox::TComboBox(TWinControl* parent, std::string name) : TWinControl(parent
   Guardar(QObject::connect(c, qOverload<int>(&QComboBox::activated), c, [this](int i) { ElegirPorUsuario(i); }));
 }
 
-TComboBox::~TComboBox() { items_.OnChange = nullptr; }
+TComboBox::~TComboBox() {
+  items_.OnChange = nullptr;
+  Traducciones().erase(this);
+}
 
 QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(widget_); }
 
@@ -670,7 +717,7 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
       c->setInsertPolicy(QComboBox::NoInsert);
       Vigilar(c->lineEdit());
       Guardar(QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this](const QString& t) {
-        texto_ = DeQString(t);
+        texto_ = Guardado(this, DeQString(t));
         itemIndex_ = items_.IndexOfExacto(texto_);
         if (OnChange) OnChange(this);
       }));
@@ -689,7 +736,7 @@ void TComboBox::Reconstruir() {
   {
     QSignalBlocker b(c);
     c->clear();
-    for (int i = 0, n = items_.Count(); i < n; ++i) c->addItem(AQString(items_[i]));
+    for (int i = 0, n = items_.Count(); i < n; ++i) c->addItem(AQString(EnPantalla(this, items_[i])));
   }
   if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
   Mostrar();
@@ -702,7 +749,7 @@ void TComboBox::Mostrar() {
   c->setCurrentIndex(itemIndex_);
   if (style_ == csDropDown && c->lineEdit()) {
     QSignalBlocker be(c->lineEdit());
-    c->lineEdit()->setText(AQString(texto_));
+    c->lineEdit()->setText(AQString(EnPantalla(this, texto_)));
   }
   porCodigo_ = false;
 }
@@ -1018,10 +1065,20 @@ class GaugeWidget : public QWidget {
     p.setPen(QColor(0, 0, 0));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (g_->showText_) {
+      // The text in the back colour's contrast over the empty part and in the
+      // fore colour's over the filled part, so it reads whole at any progress.
       p.setFont(font());
-      p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-      p.setPen(QColor(255, 255, 255));
-      p.drawText(r, Qt::AlignCenter, AQString(g_->Texto()));
+      const QString t = AQString(g_->Texto());
+      const auto contraste = [](QColor c) { return qGray(c.rgb()) < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0); };
+      const QRegion vacio = QRegion(r).subtracted(lleno);
+      for (auto [zona, fondo] :
+           {std::pair{vacio, AQColor(g_->backColor_)}, std::pair{QRegion(lleno), AQColor(g_->foreColor_)}}) {
+        if (zona.isEmpty()) continue;
+        p.setClipRegion(zona);
+        p.setPen(contraste(fondo));
+        p.drawText(r, Qt::AlignCenter, t);
+      }
+      p.setClipping(false);
     }
   }
 

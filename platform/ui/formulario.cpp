@@ -9,8 +9,11 @@
 #include <QWidget>
 
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/ui/estandar.h"
@@ -27,6 +30,39 @@ TGanchoModal& Gancho() {
 }
 
 TForm* formaActiva = nullptr;
+
+std::optional<QRect>& AreaSimulada() {
+  static std::optional<QRect> a;
+  return a;
+}
+
+QRect AreaQt() {
+  const TRect a = AreaTrabajo();
+  return {a.Left, a.Top, a.Width(), a.Height()};
+}
+
+// The frame round a window's client area: what the window manager drew, and
+// at least the usual border and title bar.
+QMargins MarcoDe(const QWidget* w) {
+  QMargins m(4, 30, 4, 4);
+  if (w->isVisible()) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    m = QMargins(std::max(m.left(), g.left() - f.left()), std::max(m.top(), g.top() - f.top()),
+                 std::max(m.right(), f.right() - g.right()), std::max(m.bottom(), f.bottom() - g.bottom()));
+  }
+  return m;
+}
+
+// The client rectangle `r` moved and cut so that the window, frame included,
+// lies on the work area `a`.
+QRect EnArea(QRect r, const QRect& a, const QMargins& m) {
+  const QRect dentro = a.marginsRemoved(m);
+  r.setWidth(std::clamp(r.width(), 0, std::max(dentro.width(), 0)));
+  r.setHeight(std::clamp(r.height(), 0, std::max(dentro.height(), 0)));
+  r.moveLeft(std::clamp(r.left(), dentro.left(), std::max(dentro.left() + dentro.width() - r.width(), dentro.left())));
+  r.moveTop(std::clamp(r.top(), dentro.top(), std::max(dentro.top() + dentro.height() - r.height(), dentro.top())));
+  return r;
+}
 
 // Whether a control takes part in tab order as a focus stop.
 bool EsParadaTab(TWinControl* w) {
@@ -76,6 +112,24 @@ bool SinPantalla() {
   return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
 }
 
+TRect AreaTrabajo() {
+  QRect a;
+  if (AreaSimulada()) {
+    a = *AreaSimulada();
+  } else if (!SinPantalla() && QGuiApplication::primaryScreen()) {
+    a = QGuiApplication::primaryScreen()->availableGeometry();
+  }
+  return Bounds(a.x(), a.y(), a.width(), a.height());
+}
+
+void SimularAreaTrabajo(const TRect& area) {
+  if (area.Width() <= 0 || area.Height() <= 0) {
+    AreaSimulada().reset();
+  } else {
+    AreaSimulada() = QRect(area.Left, area.Top, area.Width(), area.Height());
+  }
+}
+
 // ---------------------------------------------------------------- TForm
 
 TForm::TForm(std::string name) : TWinControl(std::move(name)) {
@@ -83,6 +137,9 @@ TForm::TForm(std::string name) : TWinControl(std::move(name)) {
   color_ = clBtnFace;
   Iniciar(new FormWidget, 640, 480);
   widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+  superficie_ = std::make_unique<SuperficieDesplazable>(widget_);
+  superficie_->Area()->setGeometry(widget_->rect());
+  Vigilar(superficie_->Contenido());
 }
 
 TForm::~TForm() {
@@ -117,10 +174,38 @@ std::string TForm::Text() const { return DeQString(widget_->windowTitle()); }
 
 void TForm::SetText(std::string_view t) { widget_->setWindowTitle(AQString(t)); }
 
+QWidget* TForm::Contenedor() const { return superficie_ ? superficie_->Contenido() : widget_; }
+
+void TForm::Realinear() {
+  if (superficie_) {
+    if (superficie_->Area()->size() != widget_->size()) superficie_->Area()->setGeometry(widget_->rect());
+    superficie_->Ajustar(*this);
+  }
+  TWinControl::Realinear();
+}
+
 void TForm::SetBounds(int left, int top, int width, int height) {
-  widget_->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  QRect r(left, top, std::max(width, 0), std::max(height, 0));
+  if (const QRect a = AreaQt(); !a.isEmpty()) r = EnArea(r, a, MarcoDe(widget_));
+  widget_->setGeometry(r);
   Realinear();
   NotificarTamano();
+}
+
+TRect TForm::MarcoEnPantalla() const {
+  const QRect r = widget_->geometry().marginsAdded(MarcoDe(widget_));
+  return Bounds(r.x(), r.y(), r.width(), r.height());
+}
+
+void TForm::MostrarMaximizada() {
+  // A simulated screen: the window takes its work area, less the frame.
+  if (AreaSimulada()) {
+    widget_->setGeometry(AreaSimulada()->marginsRemoved(MarcoDe(widget_)));
+    widget_->show();
+    Redimensionado();
+  } else {
+    widget_->showMaximized();
+  }
 }
 
 void TForm::NotificarTamano() {
@@ -147,7 +232,7 @@ void TForm::SetWindowState(TWindowState s) {
   windowState_ = s;
   if (!widget_->isVisible()) return;
   switch (s) {
-    case wsMaximized: widget_->showMaximized(); break;
+    case wsMaximized: MostrarMaximizada(); break;
     case wsMinimized: widget_->showMinimized(); break;
     default: widget_->showNormal(); break;
   }
@@ -159,7 +244,7 @@ void TForm::Show() {
     // OnShow runs before the window and its pages appear.
     if (OnShow) OnShow(this);
     if (windowState_ == wsMaximized) {
-      widget_->showMaximized();
+      MostrarMaximizada();
     } else {
       widget_->show();
     }
@@ -338,6 +423,8 @@ void TForm::ControlDestruido(TWinControl* w) {
 }
 
 bool TForm::Evento(QObject* o, QEvent* e) {
+  // Aligned controls follow the contents, which the area sizes.
+  if (superficie_ && o == superficie_->Contenido() && e->type() == QEvent::Resize) TWinControl::Realinear();
   if (o == widget_) {
     switch (e->type()) {
       case QEvent::WindowActivate:

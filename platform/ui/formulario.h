@@ -4,6 +4,7 @@
 // QtHost, tests install an rtl::RecordingHost.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,12 @@ class TForm : public TWinControl {
 
   std::string Text() const override;
   void SetText(std::string_view t) override;
+  // The client area's place and size. Where there is a screen the window is
+  // kept on its work area: no larger than it, its title bar on it.
   void SetBounds(int left, int top, int width, int height) override;
+  // The window on the screen, frame and title bar included (the usual
+  // decorations while the window manager has not drawn them).
+  TRect MarcoEnPantalla() const;
   void SetVisible(bool v) override;
   void SetClientWidth(int w) { SetBounds(Left(), Top(), w, Height()); }
   void SetClientHeight(int h) { SetBounds(Left(), Top(), Width(), h); }
@@ -57,6 +63,11 @@ class TForm : public TWinControl {
   void SetModalResult(TModalResult r) { modalResult_ = r; }
   bool Modal() const { return modal_; }
   bool Active() const { return activo_; }
+
+  // The controls lie on a surface that scrolls when the window is smaller
+  // than the room they take.
+  QWidget* Contenedor() const override;
+  void Realinear() override;
 
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState s);
@@ -85,6 +96,8 @@ class TForm : public TWinControl {
  private:
   void CloseModal();
   void NotificarTamano();
+  void MostrarMaximizada();
+  std::unique_ptr<SuperficieDesplazable> superficie_;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool activo_ = false;
@@ -106,6 +119,13 @@ TGanchoModal EstablecerGanchoModal(TGanchoModal g);
 // True when there is no screen (the offscreen or minimal platform): modal
 // loops do not wait for a user.
 bool SinPantalla();
+
+// The part of the screen windows may take (the primary screen less its task
+// bars), in screen coordinates; empty when there is no screen.
+TRect AreaTrabajo();
+// Tests: windows are placed and maximised as on a screen with this work
+// area, with or without a real screen (an empty rectangle ends it).
+void SimularAreaTrabajo(const TRect& area);
 
 class TApplication {
  public:

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/rtl/numeros.h"
@@ -472,8 +473,16 @@ class Capa : public QGraphicsItem {
     QString texto;
     bool centrada;       // drawn on the point (labels alone) rather than above it
     bool bajo;           // below the point (negative bars)
+    double ancho = 0;    // a bar's width in value units (0: not a bar)
   };
   std::vector<Marca> marcas;
+  // Where a mark is written: its box in the chart, and whether it runs up
+  // its bar (a text wider than the bar would spill over its neighbours).
+  struct Lugar {
+    QRectF caja;
+    bool vertical = false;
+  };
+  std::optional<Lugar> Colocar(const Marca& m) const;
   struct Elemento {
     QRectF cuadro, texto;
     QString cadena;
@@ -521,15 +530,39 @@ void Capa::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   if (marcas.empty()) return;
   p->setFont(fuenteMarcas);
   p->setPen(Qt::black);
-  QFontMetricsF fmm(fuenteMarcas);
-  QRectF zona = qchart_->plotArea().adjusted(-2, -2, 2, 2);
   for (const Marca& m : marcas) {
-    QPointF q = qchart_->mapToPosition(m.punto, m.ejes);
-    if (!zona.contains(q)) continue;
-    double w = fmm.horizontalAdvance(m.texto) + 4, h = fmm.height();
-    QRectF caja(q.x() - w / 2, m.centrada ? q.y() - h / 2 : (m.bajo ? q.y() + 2 : q.y() - h - 2), w, h);
-    p->drawText(caja, Qt::AlignCenter, m.texto);
+    const std::optional<Lugar> l = Colocar(m);
+    if (!l) continue;
+    if (!l->vertical) {
+      p->drawText(l->caja, Qt::AlignCenter, m.texto);
+      continue;
+    }
+    p->save();
+    p->translate(l->caja.left() + l->caja.width() / 2, l->caja.bottom());
+    p->rotate(-90);
+    p->drawText(QRectF(0, -l->caja.width() / 2, l->caja.height(), l->caja.width()), Qt::AlignCenter, m.texto);
+    p->restore();
   }
+}
+
+std::optional<Capa::Lugar> Capa::Colocar(const Marca& m) const {
+  const QRectF zona = qchart_->plotArea().adjusted(-2, -2, 2, 2);
+  const QPointF q = qchart_->mapToPosition(m.punto, m.ejes);
+  if (!zona.contains(q)) return std::nullopt;
+  const QFontMetricsF fmm(fuenteMarcas);
+  const double w = fmm.horizontalAdvance(m.texto) + 4, h = fmm.height();
+  double barra = 0;
+  if (m.ancho > 0) {
+    const double a = qchart_->mapToPosition(QPointF(m.punto.x() - m.ancho / 2, m.punto.y()), m.ejes).x();
+    const double b = qchart_->mapToPosition(QPointF(m.punto.x() + m.ancho / 2, m.punto.y()), m.ejes).x();
+    barra = std::fabs(b - a);
+  }
+  if (m.ancho <= 0 || w <= barra + 2)
+    return Lugar{QRectF(q.x() - w / 2, m.centrada ? q.y() - h / 2 : (m.bajo ? q.y() + 2 : q.y() - h - 2), w, h)};
+  // Up the bar: beyond its end where the plot has room, else just inside it.
+  const bool fuera = m.bajo ? q.y() + 2 + w <= zona.bottom() : q.y() - 2 - w >= zona.top();
+  const double arriba = m.bajo ? (fuera ? q.y() + 2 : q.y() - 2 - w) : (fuera ? q.y() - 2 - w : q.y() + 2);
+  return Lugar{QRectF(q.x() - h / 2, arriba, h, w), true};
 }
 
 Capa* CapaDe(QGraphicsItem* i) { return static_cast<Capa*>(i); }
@@ -788,6 +821,19 @@ void TChart::Disponer() {
 QChart* TChart::VistaQt() {
   Disponer();
   return vista_->chart();
+}
+
+std::vector<TChart::MarcaDibujada> TChart::MarcasDibujadas() {
+  std::vector<MarcaDibujada> v;
+  if (Es3D()) return v;
+  VistaQt();
+  const Capa* capa = CapaDe(marcas_);
+  for (const Capa::Marca& m : capa->marcas)
+    if (const std::optional<Capa::Lugar> l = capa->Colocar(m)) {
+      const QRect r = l->caja.toAlignedRect();
+      v.push_back({DeQString(m.texto), Bounds(r.x(), r.y(), r.width(), r.height()), l->vertical});
+    }
+  return v;
 }
 
 namespace {
@@ -1124,7 +1170,7 @@ void TChart::Construir2D() {
         double desde = -grupo / 2 + (barra - 1) * ancho;
         for (size_t k = 0; k < pts.size(); ++k)
           capa->marcas.push_back({QPointF(posicionBarra(pts[k].X) + desde + ancho / 2, pts[k].Y), ejes,
-                                  AQString(s->TextoMarca(static_cast<int>(k))), false, pts[k].Y < 0});
+                                  AQString(s->TextoMarca(static_cast<int>(k))), false, pts[k].Y < 0, ancho});
       } else {
         bool soloMarcas = s->Tipo() == TTipoSerie::Puntos && !static_cast<TCustomSeries*>(s)->Pointer->Visible();
         for (size_t k = 0; k < pts.size(); ++k)

@@ -447,6 +447,14 @@ class TChart : public TWinControl {
 
   // The Qt chart, rebuilt from the kit's data and laid out at the chart's size.
   QChart* VistaQt();
+  // The series' marks as written, in the chart's pixels: a bar's mark wider
+  // than its bar runs up the bar instead of over its neighbours.
+  struct MarcaDibujada {
+    std::string texto;
+    TRect caja;
+    bool vertical;
+  };
+  std::vector<MarcaDibujada> MarcasDibujadas();
   // Called by the parts of the chart after every change.
   void Cambio();
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QWidget>
@@ -44,9 +45,12 @@ class BarraPestanas : public QTabBar {
 // ---------------------------------------------------------------- TTabSheet
 
 TTabSheet::TTabSheet(TPageControl* pageControl, std::string name)
-    : TWinControl(pageControl, std::move(name)), pageControl_(pageControl) {
-  auto* w = new QWidget(pageControl->Contenedor());
+    : TWinControl(pageControl, std::move(name)),
+      pageControl_(pageControl),
+      superficie_(pageControl->Contenedor()) {
+  QWidget* w = superficie_.Area();
   Iniciar(w, pageControl->Contenedor()->width(), pageControl->Contenedor()->height());
+  Vigilar(superficie_.Contenido());
   SetTabStop(false);
   visible_ = false;
   w->setVisible(false);
@@ -55,6 +59,13 @@ TTabSheet::TTabSheet(TPageControl* pageControl, std::string name)
 
 TTabSheet::~TTabSheet() {
   if (pageControl_) pageControl_->Quitar(this);
+}
+
+QWidget* TTabSheet::Contenedor() const { return superficie_.Contenido(); }
+
+void TTabSheet::Realinear() {
+  superficie_.Ajustar(*this);
+  TWinControl::Realinear();
 }
 
 void TTabSheet::SetText(std::string_view t) {
@@ -103,6 +114,8 @@ void TTabSheet::SetHighlighted(bool h) {
 }
 
 bool TTabSheet::Evento(QObject* o, QEvent* e) {
+  // Aligned controls follow the contents, which the area sizes.
+  if (o == superficie_.Contenido() && e->type() == QEvent::Resize) TWinControl::Realinear();
   if (o == widget_ && !e->spontaneous()) {
     if (e->type() == QEvent::Show && OnShow) OnShow(this);
     if (e->type() == QEvent::Hide && OnHide) OnHide(this);

@@ -39,6 +39,11 @@ class TTabSheet : public TWinControl {
   void SetVisible(bool) override {}
   void SetBounds(int, int, int, int) override {}
 
+  // The controls lie on a surface that scrolls when the page is smaller
+  // than the room they take.
+  QWidget* Contenedor() const override;
+  void Realinear() override;
+
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
 
@@ -48,6 +53,7 @@ class TTabSheet : public TWinControl {
  private:
   friend class TPageControl;
   TPageControl* pageControl_;
+  SuperficieDesplazable superficie_;
   std::string caption_;
   bool tabVisible_ = true;
   bool highlighted_ = false;

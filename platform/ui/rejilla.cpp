@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/estandar.h"
 #include "platform/ui/formulario.h"
 
 namespace ui {
@@ -285,6 +286,18 @@ int TStringGrid::VisibleColCount() const {
     ++n;
   }
   return n;
+}
+
+void TStringGrid::ColocarEditor(TWinControl* editor, int masAlto, int masAncho, bool enfocar) const {
+  const TRect celda = CellRect(col_, row_);
+  editor->SetBounds(Left() + celda.Left + gridLineWidth_, Top() + celda.Top + gridLineWidth_,
+                    celda.Width() + masAncho, celda.Height() + masAlto);
+  editor->SetText(Cell(col_, row_));
+  if (!enfocar) return;
+  editor->Show();
+  editor->BringToFront();
+  editor->SetFocus();
+  if (auto* e = dynamic_cast<TEdit*>(editor)) e->SelectAll();
 }
 
 TRect TStringGrid::CellRect(int col, int row) const {

@@ -138,6 +138,12 @@ class TStringGrid : public TWinControl {
 
   // The cell's rectangle in the grid, or an empty one when it is not in view.
   TRect CellRect(int col, int row) const;
+  // Lays a floating editor (a control of the grid's parent) over the current
+  // cell, inside its grid line and `masAlto`/`masAncho` pixels larger, with
+  // the cell's text. With `enfocar` the editor is shown in front and takes
+  // the keyboard, its text selected: what the user types next goes into it,
+  // since the grid itself takes no typing.
+  void ColocarEditor(TWinControl* editor, int masAlto, int masAncho, bool enfocar) const;
   // The cell under a point of the grid; false outside every cell.
   bool MouseToCell(int x, int y, int& col, int& row) const;
   // The canvas of the cell being drawn (inside OnDrawCell); elsewhere a

@@ -23,7 +23,7 @@ ui::TSpeedButton* Boton(ui::TForm* f, const char* nombre, int left, int top, int
 }  // namespace
 
 TForm1::TForm1() : TForm("Form1") {
-  SetCaption("PlugIn Vorda6.2 oZUK");
+  SetCaption("Complemento oZUK de Vorda6.2");
   SetBounds(192, 117, 729, 540);
   SetColor(ui::clBtnFace);
   Font->SetName("MS Sans Serif");

@@ -111,9 +111,10 @@ ComprobacionHE1 ComprobarHE1(Edificio& edificio, std::string_view variante);
 bool AplicaHE4(float litrosDia, std::string_view seccionHE4);
 
 // HE4 of a building from its last run: the renewable share of the year's
-// hot-water demand against the minimum, for the daily litres the run used
-// (calculo::LitrosACSDiaUsados). The compliance window and the documents
-// read this one check.
+// hot-water demand against the minimum, for the building's one daily figure
+// (resultados::LitrosACSDiaUsados, the litres the run simulates): it decides
+// whether HE4 applies and the minimum share. The compliance window and the
+// documents read this one check.
 struct ComprobacionHE4 {
   float litrosDia = 0;
   float demandaAnual = 0;    // kWh, the run's hot-water demand

@@ -2,6 +2,7 @@
 // texts, the verdicts, the result files and what is stored back.
 
 #include "app/engine/calculo.h"
+#include "app/engine/cumplimiento/aplicabilidad.h"
 #include "app/engine/cumplimiento/cumplimiento_interno.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/edificio.h"
@@ -45,7 +46,7 @@ void ComprobarHE0(const Edificio& e, const BaseCalculo& b, const DatosGenerales&
   r.ChartHE0 = {{1, b.CEPNRENLIM, "Límite", kRojo}, {2, noRenovable, "Real", kVerde}};
   r.ChartHE01 = {{1, b.CEPTOTLIM, "Límite", kRojo}, {2, total, "Real", kVerde}};
 
-  const bool aplica = basicas::SeccionHEAplica("HE0", d.ModoTrabajo, d.Reforma) == "SI";
+  const bool aplica = SeccionesAplicables(e).he0;
   auto veredicto = [&](bool noCumple) { return !aplica ? "No Aplicable" : noCumple ? "No Cumple" : "Cumple"; };
   r.LHEHoras = veredicto(b.HorasFueraConsigna1 + b.HorasFueraConsigna2 > 0.04f * horas);
   r.LHE01 = veredicto(total > b.CEPTOTLIM);
@@ -66,7 +67,7 @@ void ComprobarKLimite(const ResultadoLimitesHE1& l, const std::string& zona, boo
   r.LabelKlimite3 = "Compacidad edificio= Volumen/(Aext+Aterreno) = " + Texto(l.V, 4, 1) + "/" + Texto(A, 4, 1) +
                     " = " + T3(l.C) + "m";
   r.LabelKlimite2 = "K = (KAterr+KAext+KAhuecos+K*Lpuentes)/(Aterr+Aext+Ahuecos) = " + T3(l.K) + " [W/m2ºC]";
-  r.LabelKlimite4 = "Con una compacidad = " + T3(l.C) + " y para la zona climatica " + zona +
+  r.LabelKlimite4 = "Con una compacidad = " + T3(l.C) + " y para la zona climática " + zona +
                     " tenemos Klimite= " + T3(l.Klim) + " [W/m2ºC]";
   b.VA = l.C.value_or(0.0f);
   b.K = l.K.value_or(0.0f);

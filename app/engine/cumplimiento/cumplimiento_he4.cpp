@@ -4,6 +4,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/edificio.h"
 #include "app/model/recinto.h"
@@ -37,8 +38,8 @@ ComprobacionHE4 ComprobarHE4(const Edificio& e) {
   if (!std::isfinite(f)) f = 0.0f;
   if (f > 100.0f) f = 100.0f;
   r.porcentaje = f;
-  r.litrosDia = c->LitrosACSDiaUsados();
-  r.minimo = c->AporteRenovableMinimoACS();
+  r.litrosDia = resultados::LitrosACSDiaUsados(e);
+  r.minimo = resultados::AporteRenovableMinimoACS(r.litrosDia);
   r.aplica = AplicaHE4(r.litrosDia, basicas::SeccionHEAplica("HE4", d.ModoTrabajo, d.Reforma));
   if (!r.aplica)
     r.veredicto = "No aplicable";

@@ -259,10 +259,10 @@ std::string N(float v, int p, int d) { return rtl::FormatFixed(std::isfinite(v) 
 
 std::string Instante(int hora) { return TextoInstante(static_cast<float>(hora)); }
 
-// "Maximo=" max + unit + "  (" time ")   Minimo=" min + unit + sep + "(" time ")".
+// "Máximo=" max + unit + "  (" time ")   Mínimo=" min + unit + sep + "(" time ")".
 std::string Extremos(const Estadisticas& e, int pMax, int dMax, int pMin, int dMin, const std::string& unidad,
                      const std::string& antesMinimo = "  (") {
-  return "Maximo=" + N(e.maximo, pMax, dMax) + unidad + "  (" + Instante(e.horaMaximo) + ")   Minimo=" +
+  return "Máximo=" + N(e.maximo, pMax, dMax) + unidad + "  (" + Instante(e.horaMaximo) + ")   Mínimo=" +
          N(e.minimo, pMin, dMin) + unidad + antesMinimo + Instante(e.horaMinimo) + ")";
 }
 

@@ -103,7 +103,9 @@ const FilaTexto kFilasTexto[] = {
     {"Hum.específica local WL(gr/kg)", Fila::Serie, "", false, kMil, Serie::WL},
     {"Demanda calef+refrig. DT(kWh)", Fila::Demanda},
     {"Dif.Temp.Consigna DIFT(ºC)", Fila::Serie, "", false, 1.0f, Serie::DIFT},
-    {"Demanda DACS(kWh)", Fila::Serie, "", false, -1.0f, Serie::DACS},
+    // The run keeps the hour's hot-water demand as the positive heat the
+    // water needs: it is shown as it is.
+    {"Demanda DACS(kWh)", Fila::Serie, "", false, 1.0f, Serie::DACS},
     {"Caudal agua a 60ºC CW60(l/h)", Fila::Atributo, "CW60", true},
     {"Temp. agua caliente TWC(ºC)", Fila::Atributo, "TWC", true},
     {"Caudal agua caliente CWT(l/h)", Fila::Atributo, "CWT", true},

@@ -142,4 +142,41 @@ bool EsVariableFija(std::string_view texto) {
   return false;
 }
 
+namespace {
+
+// Parts of names as the program keeps them, and as they are shown.
+struct Arreglo {
+  std::string_view nombre, mostrado;
+};
+// The longer of two parts that begin alike comes first.
+constexpr Arreglo kArreglos[] = {
+    {"Calor iuminación", "Calor iluminación"},
+    {"fotovoltáico", "fotovoltaico"},
+    {"Fotovoltáica", "Fotovoltaica"},
+    {"SurEste", "Sureste"},
+    {"SurOeste", "Suroeste"},
+    // The groups of a system's installation, named by its service.
+    {"Instalación ACS+Calefaccion+Refrigeracion", "Instalación ACS + calefacción + refrigeración"},
+    {"Instalación ACS+Calefaccion", "Instalación ACS + calefacción"},
+    {"Instalación Calefaccion+Refrigeracion", "Instalación calefacción + refrigeración"},
+    {"Instalación Calefaccion", "Instalación calefacción"},
+    {"Instalación Refrigeracion", "Instalación refrigeración"},
+};
+
+std::string Cambiar(std::string_view texto, bool aMostrado) {
+  // The day column of the numeric table.
+  if (texto == (aMostrado ? "dia" : "día")) return aMostrado ? "día" : "dia";
+  std::string r(texto);
+  for (const Arreglo& a : kArreglos) {
+    const std::string_view de = aMostrado ? a.nombre : a.mostrado, a_ = aMostrado ? a.mostrado : a.nombre;
+    for (std::size_t p = r.find(de); p != std::string::npos; p = r.find(de, p + a_.size())) r.replace(p, de.size(), a_);
+  }
+  return r;
+}
+
+}  // namespace
+
+std::string TextoMostrado(std::string_view nombre) { return Cambiar(nombre, true); }
+std::string NombreDeTexto(std::string_view mostrado) { return Cambiar(mostrado, false); }
+
 }  // namespace horarios

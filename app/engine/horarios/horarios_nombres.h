@@ -41,6 +41,13 @@ std::string AlternarMarca(std::string_view texto);
 // (compared exactly; a marked text is none of them).
 bool EsVariableFija(std::string_view texto);
 
+// The text a window shows for a variable's name, and the name back from
+// it. A few names carry a misspelling ("Calor iuminación DILU(kWh)") that
+// the program compares and writes to the exported tables as it is; the
+// windows show it mended. Marked texts and group names map the same way.
+std::string TextoMostrado(std::string_view nombre);
+std::string NombreDeTexto(std::string_view mostrado);
+
 // The display text that every building shows and every redraw falls back to.
 inline constexpr const char* kVariablePorDefecto = "Demanda calef+refrig. DT(kWh)";
 

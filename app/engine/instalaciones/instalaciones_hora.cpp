@@ -7,8 +7,11 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/engine/nucleo/nucleo_comun.h"
 #include "app/entry/funbas.h"
+#include "app/model/creible.h"
 #include "app/model/edificio.h"
+#include "app/model/sistema_residencial.h"
 #include "common/xml/xml.h"
 
 using namespace instal;
@@ -35,6 +38,7 @@ struct calculo::HoraInstalacion {
   std::string carrier1, carrier2;
   float W1A = 0, W1H = 0, W1C = 0, W2A = 0, W2H = 0;
   float AA = 0, AH = 0, AC = 0;
+  float frio = 0;  // cold delivered (kW)
   float B1 = 0, B2 = 0;
   ResultadoACSHora acs;
   bool acsCorrio = false;
@@ -1015,6 +1019,7 @@ void calculo::HoraRefrigeracion(HoraInstalacion& w, bool combinado) {
   w.Serie(RefrigeracionEntregadaHora) += 1000.0f * S;
   w.Serie(ConsumoRefrigeracionHora) += 1000.0f * E;
   w.W1C = E;
+  w.frio = S;
 }
 
 // --- Heating and cooling ---------------------------------------------------------
@@ -1136,6 +1141,7 @@ void calculo::FinHoraInstalacion(HoraInstalacion& w) {
   b.MedioAmbienteACS[m] += w.AA;
   b.MedioAmbienteCalefaccion[m] += w.AH;
   b.MedioAmbienteRefrigeracion[m] += w.AC;
+  // False when the carrier has no conversion factors: nothing is booked.
   auto reservar = [&](const std::string& c, float aACS, float aCal, float aRef, float biomasa) {
     using R = BaseCalculo::RegistroMensual;
     R *acs = nullptr, *cal = nullptr, *ref = nullptr;
@@ -1147,12 +1153,55 @@ void calculo::FinHoraInstalacion(HoraInstalacion& w) {
     else if (c == "Carbon") { acs = &b.CarbonACS; cal = &b.CarbonCalefaccion; ref = &b.CarbonRefrigeracion; }
     else if (c == "Biomasa_Pellet") { acs = &b.PelletACS; cal = &b.PelletCalefaccion; ref = &b.PelletRefrigeracion; bio = true; }
     else if (c == "Biomasa_Otros") { acs = &b.BiomasaOtrosACS; cal = &b.BiomasaOtrosCalefaccion; ref = &b.BiomasaOtrosRefrigeracion; bio = true; }
-    else return;
+    else return false;
     (*acs)[m] += aACS;
     (*cal)[m] += aCal;
     (*ref)[m] += aRef;
     if (bio) b.Biomasa[m] += biomasa;
+    return true;
   };
-  reservar(w.carrier1, w.W1A, w.W1H, w.W1C, w.B1);
-  if (eq == E::BCAireAguaCaldera) reservar(w.carrier2, w.W2A, w.W2H, 0.0f, w.B2);
+  const bool dos = eq == E::BCAireAguaCaldera;
+  ExigirEnergiaPagada(w.sistema, w.hora, {w.W1A, w.W1H, w.W1C, dos ? w.W2A : 0.0f, dos ? w.W2H : 0.0f},
+                      w.AA + w.AH, w.frio > 0.0f && !(w.W1C > 0.0f));
+  if (!reservar(w.carrier1, w.W1A, w.W1H, w.W1C, w.B1) && w.W1A + w.W1H + w.W1C != 0.0f)
+    SinPortador(w.sistema, w.carrier1);
+  if (dos && !reservar(w.carrier2, w.W2A, w.W2H, 0.0f, w.B2) && w.W2A + w.W2H != 0.0f)
+    SinPortador(w.sistema, w.carrier2);
+}
+
+// --- Energy that is paid for ------------------------------------------------------
+
+std::string calculo::NombreSistemaHora(int sistema) const {
+  const SistemaResidencial* s = edificio != nullptr && sistema >= 0 && sistema < edificio->NumSistemasResidenciales()
+                                    ? edificio->GetSistemaResidencial(sistema)
+                                    : nullptr;
+  return s != nullptr ? "El sistema «" + s->GetNombre() + "»" : "Un sistema";
+}
+
+void calculo::ExigirEnergiaPagada(int sistema, int hora, std::initializer_list<float> consumos, float ambiente,
+                                  bool frioSinConsumo) const {
+  float pagada = 0.0f;
+  for (float c : consumos) {
+    if (c < 0.0f)
+      motor::Interrumpir(NombreSistemaHora(sistema) + " tendría un consumo negativo (" + creible::Texto(c, 3) +
+                         " kWh) en la hora " + motor::TextoEntero(hora) +
+                         " del año: sus curvas de consumo no son válidas. Corríjalas en la ventana «Instalaciones».");
+    pagada += c;
+  }
+  // A heat pump draws heat from the outside air only while it consumes, and
+  // a cooling unit gives cold only while it consumes.
+  const bool calorSinConsumo = ambiente > 0.0f && !(pagada > 0.0f);
+  if (calorSinConsumo || frioSinConsumo)
+    motor::Interrumpir(NombreSistemaHora(sistema) + (calorSinConsumo ? " daría calor" : " daría frío") +
+                       " sin consumir energía en la hora " + motor::TextoEntero(hora) +
+                       " del año: su curva de consumo da 0. Corrija sus curvas de consumo en la ventana "
+                       "«Instalaciones».");
+}
+
+void calculo::SinPortador(int sistema, const std::string& portador) const {
+  motor::Interrumpir(NombreSistemaHora(sistema) +
+                     (portador.empty() ? std::string(" consume energía y no tiene combustible")
+                                       : " consume «" + portador + "», que no tiene factores de conversión") +
+                     ": sus emisiones y su energía primaria no se pueden calcular. Elija su combustible en la ventana "
+                     "«Instalaciones».");
 }

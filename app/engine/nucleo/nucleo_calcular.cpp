@@ -8,6 +8,8 @@
 #include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/nucleo/rechazo_calculo.h"
+#include "app/model/creible.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/ventana_principal.h"
@@ -72,6 +74,21 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
                         motor::kTituloErrorCalculo, rtl::Botones::Ok, rtl::Icono::Error);
     return false;
   }
-  if (TieneResultados()) edificio->MarcarConResultados();
-  return true;
+  if (TieneResultados() && EmisionesTotales > 0.0f) {
+    edificio->MarcarConResultados();
+    return true;
+  }
+  // Figures of 0 (or below) are no rating: the building keeps no results and
+  // the user is told why.
+  const bool sinDemanda = !(DemandaCalefaccion[0] + DemandaRefrigeracion[0] + DemandaACSAnual > 0.0f);
+  BorrarResultados();
+  rtl::host().Mensaje(
+      "El cálculo del edificio «" + motor::NombreEdificioEnLista(*edificio) + "» ha terminado sin resultados: " +
+          (sinDemanda ? std::string("no tiene demanda de calefacción, refrigeración ni ACS")
+                      : "sus emisiones son " + creible::Texto(EmisionesTotales) +
+                            " kg CO2/m² año, porque la energía solar fotovoltaica compensa toda la energía que "
+                            "consume o porque no consume ninguna") +
+          ". Un edificio así no se califica: no se muestra ninguna calificación.",
+      motor::kTituloErrorCalculo, rtl::Botones::Ok, rtl::Icono::Aviso);
+  return false;
 }

@@ -57,7 +57,7 @@ bool LeerClimaEdificio(const Edificio& e, LecturaClima& lectura, bool enCalculo)
     r.edificio = NombreEdificioEnLista(e);
     r.motivo = texto;
     r.campo = campo;
-    r.ventana = "Titulo";
+    r.ventana = "Título";
     r.pestana = "Datos del edificio y zona climática";
     MostrarRechazo({r});
     return false;

@@ -10,8 +10,10 @@
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
+#include "app/model/creible.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/sistema_residencial.h"
 #include "app/model/ventana_principal.h"
@@ -27,61 +29,6 @@ constexpr const char* kDondeUso = "Ventana principal, Perfil de uso";
 constexpr const char* kDondeACS = "Ventana Instalaciones, pestaña ACS";
 
 std::string Entre(const std::string& t) { return "\"" + t + "\""; }
-
-std::string TextoArea(float a) {
-  if (!std::isfinite(a)) return std::isnan(a) ? "no es un número" : "infinita";
-  return rtl::FormatGeneral(a, 7) + " m2";
-}
-
-// A size in m2 that a building can have.
-bool AreaValida(float a) { return std::isfinite(a) && a >= 0.0f && a <= kAreaMaxima; }
-
-// The envelope areas of a zone with the label of the page that holds them.
-struct AreaZona {
-  const char* nombre;
-  const char* pagina;
-  std::span<const float> valores;
-};
-
-std::vector<AreaZona> AreasZona(const Recinto& r) {
-  auto s = [](const auto& a) { return std::span<const float>(a.data(), a.size()); };
-  return {
-      {"Cubierta horizontal al sol", "Cubiertas", s(r.Cubierta_horiz_sol_m2)},
-      {"Cubierta horizontal a la sombra", "Cubiertas", s(r.Cubierta_horiz_sombra_m2)},
-      {"Cubierta inclinada norte", "Cubiertas", s(r.Cubierta_incl_norte_m2)},
-      {"Cubierta inclinada oeste", "Cubiertas", s(r.Cubierta_incl_oeste_m2)},
-      {"Cubierta inclinada suroeste", "Cubiertas", s(r.Cubierta_incl_sur_oeste_m2)},
-      {"Cubierta inclinada sur", "Cubiertas", s(r.Cubierta_incl_sur_m2)},
-      {"Cubierta inclinada sureste", "Cubiertas", s(r.Cubierta_incl_sur_este_m2)},
-      {"Cubierta inclinada este", "Cubiertas", s(r.Cubierta_incl_este_m2)},
-      {"Cubierta inclinada norte a la sombra", "Cubiertas", s(r.Cubierta_incl_norte_Sombra_m2)},
-      {"Cubierta inclinada oeste a la sombra", "Cubiertas", s(r.Cubierta_incl_oeste_Sombra_m2)},
-      {"Cubierta inclinada suroeste a la sombra", "Cubiertas", s(r.Cubierta_incl_sur_oeste_Sombra_m2)},
-      {"Cubierta inclinada sur a la sombra", "Cubiertas", s(r.Cubierta_incl_sur_Sombra_m2)},
-      {"Cubierta inclinada sureste a la sombra", "Cubiertas", s(r.Cubierta_incl_sur_este_Sombra_m2)},
-      {"Cubierta inclinada este a la sombra", "Cubiertas", s(r.Cubierta_incl_este_Sombra_m2)},
-      {"Cubierta de techo ventilado", "Cubiertas", s(r.Cubierta_techo_ventilado_m2)},
-      {"Cubierta bajo buhardilla", "Cubiertas", s(r.Cubierta_buhardilla_ext_m2)},
-      {"Cubierta adiabática", "Cubiertas", s(r.Cubierta_adiabatico_m2)},
-      {"Cubierta en contacto con el terreno", "Cubiertas", s(r.Cubierta_terreno_m2)},
-      {"Muro exterior norte", "Muros", s(r.Muro_ext_norte_m2)},
-      {"Muro exterior oeste", "Muros", s(r.Muro_ext_oeste_m2)},
-      {"Muro exterior suroeste", "Muros", s(r.Muro_ext_sur_oeste_m2)},
-      {"Muro exterior sur", "Muros", s(r.Muro_ext_sur_m2)},
-      {"Muro exterior sureste", "Muros", s(r.Muro_ext_sur_este_m2)},
-      {"Muro exterior este", "Muros", s(r.Muro_ext_este_m2)},
-      {"Muro a otro local", "Muros", s(r.Muro_otro_local_m2)},
-      {"Muro a otro local exterior", "Muros", s(r.Muro_otro_local_ext_m2)},
-      {"Muro en contacto con el terreno", "Muros", s(r.Muro_al_terreno_m2)},
-      {"Muro adiabático", "Muros", s(r.Muro_adiabatico_m2)},
-      {"Suelo exterior", "Suelos", s(r.Suelo_ext_m2)},
-      {"Suelo a otro local", "Suelos", s(r.Suelo_otro_local_m2)},
-      {"Suelo a otro local exterior", "Suelos", s(r.Suelo_otro_local_ext_m2)},
-      {"Suelo sobre cámara sanitaria", "Suelos", s(r.Suelo_vacio_sanitario_m2)},
-      {"Suelo adiabático", "Suelos", s(r.Suelo_adiabatico_m2)},
-      {"Suelo en contacto con el terreno", "Suelos", s(r.Suelo_al_terreno_m2)},
-  };
-}
 
 // The generator kinds of an installation that are heat pumps heating with
 // the capacity curves of the installation (generator 1).
@@ -131,22 +78,9 @@ bool Nulos(std::initializer_list<float> v) {
 // The slot name as the building lists show it.
 std::string NombreVisible(const std::string& slot) { return slot == "Viejo" || slot.empty() ? "Base" : slot; }
 
-// The daily hot-water litres of a building, read with it active.
-float LitrosACS(Edificio& e) {
-  calculo* c = e.AsegurarCalculo();
-  if (c == nullptr) return 0.0f;
-  std::optional<ActivacionTemporal> activacion;
-  if (Form1 != nullptr && Form1->Gestor && !EsEdificioActivo(&e)) {
-    const std::string nombre = NombreEdificio(&e);
-    if (!nombre.empty()) activacion.emplace(*Form1->Gestor, nombre);
-  }
-  const float l = c->DemandaACSDiaria();
-  return std::isfinite(l) ? l : 0.0f;
-}
-
 std::vector<Problema> ProblemasDe(Edificio& e, const std::string& nombre) {
   std::vector<Problema> p = EdificioSinCalculo(e, nombre);
-  for (Problema& x : ServiciosSinCubrir(e, nombre, LitrosACS(e))) p.push_back(std::move(x));
+  for (Problema& x : ServiciosSinCubrir(e, nombre, resultados::LitrosACSDiaUsados(e))) p.push_back(std::move(x));
   return p;
 }
 
@@ -176,7 +110,7 @@ int HorasOcupadasPrevistas(const Edificio& e) {
 std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& nombre) {
   std::vector<Problema> p;
   auto anadir = [&](std::string campo, std::string donde, std::string motivo) {
-    p.push_back({nombre, "", std::move(campo), std::move(donde), std::move(motivo)});
+    p.push_back({nombre, "", std::move(campo), std::move(donde), std::move(motivo), ""});
   };
   if (e.NumRecintos() == 0) {
     anadir("Superficie útil habitable", kDondeSuperficie, "no tiene ninguna zona que calcular");
@@ -184,70 +118,62 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
   }
 
   const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
-  if (!AreaValida(suelo))
-    anadir("Superficie útil habitable", kDondeSuperficie,
-           "la superficie útil habitable (" + TextoArea(suelo) + ") no es una superficie real");
-  else if (!(suelo > 0.0f))
-    anadir("Superficie útil habitable", kDondeSuperficie, "no tiene superficie habitable calefactada (0 m2)");
+  if (creible::Creible(creible::Cantidad::Superficie, suelo) && !(suelo > 0.0f))
+    anadir("Superficie útil habitable", kDondeSuperficie, "no tiene superficie habitable calefactada (0 m²)");
 
-  // Envelope: opaque elements of every zone and the windows.
+  // Values no building has: areas, volumes, the U of elements with area,
+  // the windows' sides, area and U, layers of negative conductivity.
+  for (const creible::Increible& v : creible::ValoresIncreibles(e))
+    p.push_back({nombre, "", v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo, v.elemento});
+
+  // Envelope: opaque elements of every zone and the windows; it must have
+  // area and something through which heat leaves.
   double envolvente = 0.0;
-  for (int z = 0; z < e.NumRecintos(); ++z) {
-    const Recinto& r = *e.GetRecinto(z);
-    if (z > 0 && !AreaValida(r.Suelo_habitable_m2))
-      anadir("Superficie útil habitable de la zona " + Entre(r.Nombre), kDondeSuperficie,
-             "la superficie útil habitable (" + TextoArea(r.Suelo_habitable_m2) + ") no es una superficie real");
-    for (const AreaZona& a : AreasZona(r))
-      for (std::size_t k = 0; k < a.valores.size(); ++k) {
-        const float v = a.valores[k];
-        if (!AreaValida(v)) {
-          anadir(std::string(a.nombre) + " " + std::to_string(k + 1),
-                 std::string("Ventana Edificio, pestaña ") + a.pagina,
-                 "la superficie (" + TextoArea(v) + ") no es una superficie real");
-          continue;
-        }
-        envolvente += v;
-      }
-  }
+  for (int z = 0; z < e.NumRecintos(); ++z)
+    for (const creible::Familia& f : creible::FamiliasEnvolvente())
+      for (std::size_t k = 0; k < f.slots.size(); ++k) envolvente += creible::AreaDeTipo(f, *e.GetRecinto(z), k);
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     int ventanas = 0;
     for (const ColumnaHuecos& c : h.Columnas) ventanas += c.NumVentanas();
     const float area = h.Ancho_m * h.Alto_m;
-    if (!AreaValida(area)) {
-      anadir("Ancho y alto del hueco " + Entre(h.Nombre_hueco), "Ventana Edificio, pestaña Huecos",
-             "la superficie de cada hueco (" + TextoArea(area) + ") no es una superficie real");
-      continue;
-    }
+    if (!creible::Creible(creible::Cantidad::SuperficieHueco, area) || !(area > 0.0f) || ventanas == 0) continue;
     envolvente += static_cast<double>(area) * ventanas;
-    // A window or door without U would lose no heat at all.
-    if (ventanas > 0 && area > 0.0f && !(FunBas->CalcularUHueco(h, 0.0f, 0.0f) > 0.0f))
-      anadir("U del vidrio y del marco del hueco " + Entre(h.Nombre_hueco), "Ventana Edificio, pestaña Huecos",
-             "el hueco no tiene U: se calcularía como un aislante perfecto");
+    // A window or door whose glass and frame hold a U, but whose U comes to
+    // nothing, would lose no heat at all.
+    const bool partes = creible::Creible(creible::Cantidad::U, h.U_cristal_W_m2K) &&
+                        creible::Creible(creible::Cantidad::U, h.U_marco_W_m2K);
+    if (partes && !(FunBas->CalcularUHueco(h, 0.0f, 0.0f) > 0.0f))
+      p.push_back({nombre, "", "U del vidrio y del marco", "Ventana Edificio, pestaña Huecos",
+                   "el hueco no tiene U: se calcularía como un aislante perfecto", "hueco «" + h.Nombre_hueco + "»"});
   }
   if (!(envolvente > 0.0))
     anadir("Superficies de la envolvente", kDondeEnvolvente,
            "no tiene envolvente: ningún muro, cubierta, suelo ni hueco tiene superficie");
+  else if (!creible::IntercambiaCalor(e))
+    anadir("Superficies de la envolvente", kDondeEnvolvente,
+           "no tiene envolvente que intercambie calor: todos sus muros, cubiertas y suelos son adiabáticos y no "
+           "tiene huecos; defina al menos un elemento en contacto con el exterior, el terreno u otro local");
 
-  if (HorasOcupadasPrevistas(e) == 0)
+  const DatosGenerales& datos = e.GetDatosGenerales();
+  if (datos.PerfilUso >= 3 && !(datos.Sensibleocupantes > 0.0f))
+    anadir("Ocupación (m²/persona y calor sensible por persona)", kDondeSuperficie,
+           "la carga sensible de los ocupantes es 0 W/m²: el edificio no tendría ninguna hora de ocupación");
+  else if (HorasOcupadasPrevistas(e) == 0)
     anadir("Perfil de uso", kDondeUso,
            "no tiene horas de ocupación: el perfil de uso no tiene horarios; elija el perfil de uso");
 
   // Layers whose thermal resistance cannot be worked out.
-  for (int slot = 0; slot < Edificio::NumComposiciones; ++slot) {
-    const composicion* c = e.GetComposicion(slot);
-    if (c == nullptr) continue;
-    for (int j = 0; j < c->NumCapas(); ++j) {
-      const material* m = c->GetCapa(j);
-      if (m == nullptr) continue;
-      const bool conductividad = std::isfinite(m->Conductividad) && m->Conductividad > 0.0f;
-      const bool resistencia = std::isfinite(m->Resistencia_termica) && m->Resistencia_termica > 0.0f;
-      if (conductividad || resistencia) continue;
-      anadir("Conductividad de " + Entre(m->Nombre_material) + " en " + Entre(c->NombreComposicion),
-             "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
-             "la capa no tiene conductividad (0 W/mK) ni resistencia térmica");
-    }
-  }
+  creible::ParaCadaCapa(e, [&](int slot, const composicion& c, const material& m) {
+    const bool conductividad = std::isfinite(m.Conductividad) && m.Conductividad > 0.0f;
+    const bool resistencia = std::isfinite(m.Resistencia_termica) && m.Resistencia_termica > 0.0f;
+    // A negative conductivity is said with the values no building has.
+    if (conductividad || resistencia || m.Conductividad != 0.0f) return;
+    p.push_back({nombre, "", "Conductividad",
+                 "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
+                 "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
+                 "material «" + m.Nombre_material + "» de «" + c.NombreComposicion + "»"});
+  });
   return p;
 }
 
@@ -269,7 +195,7 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
       conACS = conACS || instal::ConACS(clase.servicio);
       const std::string instalacion = n > 1 ? ", instalación " + std::to_string(k + 1) : "";
       auto anadir = [&](std::string campo, std::string motivo) {
-        p.push_back({nombre, sistema->GetNombre(), std::move(campo) + instalacion, donde, std::move(motivo)});
+        p.push_back({nombre, sistema->GetNombre(), std::move(campo) + instalacion, donde, std::move(motivo), ""});
       };
       const int caldera = instal::GeneradorCaldera(clase.equipo);
       if (calor && caldera != 0 && !Positivo(caldera == 2 ? i->QcalorCaldera2 : i->QcalorCaldera1))
@@ -295,7 +221,8 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
     p.push_back({nombre, "", "Sistema de ACS", kDondeACS,
                  "tiene demanda de ACS (" + rtl::FormatGeneral(litrosACS, 7) +
                      " litros/día) y ningún sistema la cubre; añada un sistema de ACS o marque \"Con equipos por "
-                     "defecto\" en la pestaña \"Titulo\""});
+                     "defecto\" en la pestaña \"Titulo\"",
+                 ""});
   return p;
 }
 
@@ -310,6 +237,7 @@ Rechazo ComoRechazo(const Problema& x) {
   r.sistema = x.sistema;
   r.motivo = x.motivo;
   r.campo = x.campo;
+  r.elemento = x.elemento;
   std::string donde = x.donde;
   if (donde.rfind("Ventana ", 0) == 0) donde = donde.substr(8);
   const std::size_t coma = donde.find(", ");

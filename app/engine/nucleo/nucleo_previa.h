@@ -1,7 +1,8 @@
 #pragma once
 // What a run cannot rate, found before it starts. A building without floor
-// area, without envelope or without occupied hours, with an area that is
-// not a real size or a layer of conductivity 0 would run to results of 0
+// area, without envelope (or enclosed by adiabatic elements only) or without
+// occupied hours, with an area that is not a real size, a U of 0 or a layer
+// of conductivity 0 would run to results of 0
 // (letter "A") or to figures divided by 0; a service with a demand that no
 // generator covers would be rated as using no energy. Such a building is not
 // run: the check lists every problem, each naming the building, the system
@@ -25,19 +26,20 @@ struct Problema {
   std::string campo;     // the datum
   std::string donde;     // window and tab where it is mended
   std::string motivo;    // what is wrong
+  std::string elemento;  // the part it lies in ("hueco «Ventana»"); "" for the building's own data
 };
-
-// Largest area (m2) taken as a real size.
-inline constexpr float kAreaMaxima = 1.0e6f;
 
 // The hours of the year with occupants, as the schedules and calendar of
 // the building give them (a day kind without schedules counts as occupied:
 // the run takes the residential table for it).
 int HorasOcupadasPrevistas(const Edificio& e);
 
-// The building's own data: floor area of the first zone, envelope, occupied
-// hours, areas that are negative, not finite or above kAreaMaxima, layers
-// without conductivity nor resistance. `nombre` names the building.
+// The building's own data: floor area of the first zone, an envelope with
+// area and through which heat leaves, occupied hours (and a tertiary
+// occupant load), the values no building has (creible::ValoresIncreibles:
+// areas, U values of elements with area and of windows, window sizes,
+// conductivities), layers without conductivity nor resistance. `nombre`
+// names the building.
 std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& nombre);
 
 // Services with a demand and nothing that covers it: hot water with no

@@ -41,16 +41,22 @@ std::string NombreEdificioEnLista(const Edificio& edificio) {
   return NombreEdificioEnLista(NombreEdificio(&edificio));
 }
 
-std::string TextoRechazo(const std::vector<Rechazo>& rechazos) {
-  if (rechazos.empty()) return "";
-  std::string s = rechazos.size() == 1 ? "Hay un dato que impide el cálculo:\n"
-                                       : "Hay " + std::to_string(rechazos.size()) + " datos que impiden el cálculo:\n";
+std::string TextoFaltas(const std::vector<Rechazo>& rechazos) {
+  std::string s;
   for (const Rechazo& r : rechazos) {
     s += "\n" + Lugar(r) + ": " + r.motivo + "\n";
     const std::string donde = Donde(r);
     if (!donde.empty()) s += "Se corrige en: " + donde + ".\n";
     if (!r.remedio.empty()) s += r.remedio + "\n";
   }
+  return s;
+}
+
+std::string TextoRechazo(const std::vector<Rechazo>& rechazos) {
+  if (rechazos.empty()) return "";
+  std::string s = rechazos.size() == 1 ? "Hay un dato que impide el cálculo:\n"
+                                       : "Hay " + std::to_string(rechazos.size()) + " datos que impiden el cálculo:\n";
+  s += TextoFaltas(rechazos);
   s += "\nNo se calcula";
   return s;
 }

@@ -33,6 +33,9 @@ std::string NombreEdificioEnLista(const Edificio& edificio);
 // The text of the box: a heading, one paragraph per fault, and the closing
 // "No se calcula". Empty for no faults.
 std::string TextoRechazo(const std::vector<Rechazo>& rechazos);
+// The paragraphs alone, one per fault (where it lies, what is wrong, where
+// it is mended), each after a blank line: for the boxes of other refusals.
+std::string TextoFaltas(const std::vector<Rechazo>& rechazos);
 
 // Caption of the box.
 inline constexpr const char* kTituloRechazo = "AVISO";

@@ -1,16 +1,24 @@
 #pragma once
-// The daily hot-water demand a new hot-water store is sized for.
+// The daily hot-water demand of a building, litres a day at 60 ºC.
 
 class Edificio;
 
 namespace resultados {
 
-// Litres a day: the building's stored daily consumption (DemandaDiariaAcs)
-// when it holds one; while that is 0 (nobody has stored one, as in a new
-// building), the demand the "Global" page computes for the building as it
-// stands (calculo::LitrosACSDiaUsados). 0 without a calculation object, and
-// never negative or not finite. The quick generator and the systems window
-// size their stores with it.
-float DemandaDiariaDimensionado(const Edificio& edificio);
+// The demand worked out from the building as it stands: occupants of the
+// dwelling types × 28 × centralisation factor for a residential use; floor
+// area / m2 per person × litres per person of the criterion for the others.
+float DemandaACSDiaria(const Edificio& edificio);
+
+// The building's one daily figure: the final figure set on the "Global" page
+// (DemandaDiariaAcs) when above 0, else DemandaACSDiaria. The run simulates
+// it; HE4, the annual hot-water energy, the documents, the writer and every
+// sizing (stores, solar collectors, generators) read it. Never negative or
+// not finite.
+float LitrosACSDiaUsados(const Edificio& edificio);
+
+// The minimum renewable share of the hot-water demand HE4 asks for a daily
+// figure, percent: 70 from 5000 litres a day, else 60.
+float AporteRenovableMinimoACS(float litrosDia);
 
 }  // namespace resultados

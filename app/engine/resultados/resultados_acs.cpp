@@ -62,29 +62,22 @@ const std::vector<std::string>& resultados::CriteriosACS() {
   return textos;
 }
 
-float calculo::OcupantesPorDormitorios(int dormitorios) const {
+namespace {
+
+float OcupantesPorDormitorios(int dormitorios) {
   static constexpr float kOcupantes[8] = {0.0f, 1.5f, 3.0f, 4.0f, 5.0f, 6.0f, 6.0f, 7.0f};
   if (dormitorios < 0) return 0.0f;
   return kOcupantes[dormitorios >= 7 ? 7 : dormitorios];
 }
 
-float calculo::OcupantesPorTipo(const std::string& tipo) const {
-  const Ventilacion v = resultados::Activo(*edificio).GetVentilacion();
-  if (tipo == "Total") {
-    float total = 0.0f;
-    for (std::size_t t = 0; t < Ventilacion::NumTipologias; ++t)
-      total += OcupantesPorDormitorios(v.N_dormitorios_dobles[t]) * static_cast<float>(v.N_viviendas[t]);
-    return total;
-  }
-  static const char* const kTipos[Ventilacion::NumTipologias] = {"TipoA", "TipoB", "TipoC",
-                                                                 "TipoD", "TipoE", "TipoF"};
+float OcupantesTotales(const Ventilacion& v) {
+  float total = 0.0f;
   for (std::size_t t = 0; t < Ventilacion::NumTipologias; ++t)
-    if (tipo == kTipos[t]) return OcupantesPorDormitorios(v.N_dormitorios_dobles[t]);
-  return 0.0f;
+    total += OcupantesPorDormitorios(v.N_dormitorios_dobles[t]) * static_cast<float>(v.N_viviendas[t]);
+  return total;
 }
 
-float calculo::FactorCentralizacion() const {
-  const Ventilacion v = resultados::Activo(*edificio).GetVentilacion();
+float FactorCentralizacion(const Ventilacion& v) {
   int n = 0;
   for (int viviendas : v.N_viviendas) n += viviendas;
   if (n < 0) return 0.0f;
@@ -97,38 +90,56 @@ float calculo::FactorCentralizacion() const {
   return 0.70f;
 }
 
-float calculo::DemandaACSDiaria() const {
-  const Edificio& activo = resultados::Activo(*edificio);
-  const DatosGenerales dg = activo.GetDatosGenerales();
-  if (dg.PerfilUso < 3) {
-    const float litros = OcupantesPorTipo("Total") * 28.0f;
-    return litros * FactorCentralizacion();
-  }
-  if (dg.CriterioACS == "Otros") return 0.0f;
-  // No floor area per person, no occupants.
-  const float personas = resultados::Cociente(resultados::SuperficiePrimerRecinto(activo), dg.Nm2_p);
-  return personas * LitrosPorPersona(dg.CriterioACS);
+}  // namespace
+
+float calculo::OcupantesPorDormitorios(int dormitorios) const { return ::OcupantesPorDormitorios(dormitorios); }
+
+float calculo::OcupantesPorTipo(const std::string& tipo) const {
+  const Ventilacion v = resultados::Activo(*edificio).GetVentilacion();
+  if (tipo == "Total") return OcupantesTotales(v);
+  static const char* const kTipos[Ventilacion::NumTipologias] = {"TipoA", "TipoB", "TipoC",
+                                                                 "TipoD", "TipoE", "TipoF"};
+  for (std::size_t t = 0; t < Ventilacion::NumTipologias; ++t)
+    if (tipo == kTipos[t]) return ::OcupantesPorDormitorios(v.N_dormitorios_dobles[t]);
+  return 0.0f;
 }
 
-float calculo::LitrosACSDiaUsados() const {
-  const float guardados = resultados::Activo(*edificio).GetDatosGenerales().DemandaDiariaAcs;
-  if (guardados > 0.0f && std::isfinite(guardados)) return guardados;
-  return DemandaACSDiaria();
+float calculo::FactorCentralizacion() const {
+  return ::FactorCentralizacion(resultados::Activo(*edificio).GetVentilacion());
 }
+
+float calculo::DemandaACSDiaria() const { return resultados::DemandaACSDiaria(resultados::Activo(*edificio)); }
+
+float calculo::LitrosACSDiaUsados() const { return resultados::LitrosACSDiaUsados(resultados::Activo(*edificio)); }
 
 namespace resultados {
 
-float DemandaDiariaDimensionado(const Edificio& edificio) {
-  const calculo* c = edificio.GetCalculo();
-  const float guardada = edificio.GetDatosGenerales().DemandaDiariaAcs;
-  const float litros = c != nullptr ? c->LitrosACSDiaUsados() : guardada;
-  return std::isfinite(litros) && litros > 0.0f ? litros : 0.0f;
+float DemandaACSDiaria(const Edificio& e) {
+  const DatosGenerales dg = e.GetDatosGenerales();
+  if (dg.PerfilUso < 3) {
+    const Ventilacion v = e.GetVentilacion();
+    const float litros = OcupantesTotales(v) * 28.0f;
+    return litros * FactorCentralizacion(v);
+  }
+  if (dg.CriterioACS == "Otros") return 0.0f;
+  // No floor area per person, no occupants.
+  const float personas = Cociente(SuperficiePrimerRecinto(e), dg.Nm2_p);
+  return personas * LitrosPorPersona(dg.CriterioACS);
 }
+
+float LitrosACSDiaUsados(const Edificio& e) {
+  const float fijada = e.GetDatosGenerales().DemandaDiariaAcs;
+  if (fijada > 0.0f && std::isfinite(fijada)) return fijada;
+  const float calculada = DemandaACSDiaria(e);
+  return std::isfinite(calculada) && calculada > 0.0f ? calculada : 0.0f;
+}
+
+float AporteRenovableMinimoACS(float litrosDia) { return litrosDia >= 5000.0f ? 70.0f : 60.0f; }
 
 }  // namespace resultados
 
 float calculo::EnergiaACSAnual() const {
-  const float L = DemandaACSDiaria();
+  const float L = LitrosACSDiaUsados();
   const CondicionesLocalidad cl = edificio->GetCondicionesLocalidad();
   float suma = 0.0f;
   for (int h = 1; h <= 8760; ++h) {
@@ -138,7 +149,7 @@ float calculo::EnergiaACSAnual() const {
   return suma * (1.0f / 3600.0f);
 }
 
-float calculo::AporteRenovableMinimoACS() const { return DemandaACSDiaria() >= 5000.0f ? 70.0f : 60.0f; }
+float calculo::AporteRenovableMinimoACS() const { return resultados::AporteRenovableMinimoACS(LitrosACSDiaUsados()); }
 
 float calculo::FactorAjusteBalance() {
   Edificio& activo = resultados::Activo(*edificio);

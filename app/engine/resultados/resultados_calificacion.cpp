@@ -170,7 +170,7 @@ void calculo::CalcularIndicadoresReferencia(float demandaCalefaccion, float dema
   b.RefEdificioDemandaCalefaccion = demandaCalefaccion;
   b.RefEdificioDemandaRefrigeracion = demandaRefrigeracion;
   b.RefEdificioEnergiaIluminacion = consumoIluminacion;
-  const float solar = FunBas->ContribucionSolarMinima(loc.zona_radiante, c.DemandaACSDiaria());
+  const float solar = FunBas->ContribucionSolarMinima(loc.zona_radiante, c.LitrosACSDiaUsados());
   b.RefEdificioDemandaACS = demandaACS * (1.0f - solar);
   b.RefEdificioEnergiaVentilacion = 0.0f;
 

@@ -321,6 +321,12 @@ EstudioMejoras::Resultado EstudioMejoras::Ejecutar(const std::function<void(cons
   return resultado;
 }
 
+std::optional<EstudioMejoras::Ahorro> EstudioMejoras::AhorroFrenteABase(float base, float valor) {
+  if (!(base > 0.0f) || !std::isfinite(base) || !std::isfinite(valor)) return std::nullopt;
+  const double diferencia = static_cast<double>(base) - static_cast<double>(valor);
+  return Ahorro{diferencia, diferencia * 100.0 / base};
+}
+
 int EstudioMejoras::Porcentaje(const Progreso& p) {
   const int T = p.hechos + p.quedan - 1;
   return T > 0 ? p.hechos * 100 / T : 0;

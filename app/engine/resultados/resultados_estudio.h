@@ -79,6 +79,9 @@ class EstudioMejoras {
     float rendimiento = 0;
   };
   static constexpr int kNumMedidas = 70;
+  // Conductivity of the insulation the measures add, W/mK: their added
+  // resistances are thicknesses of 20, 40 and 60 mm of it.
+  static constexpr float kConductividadAislamiento = 0.04f;
   static const std::array<Medida, kNumMedidas>& Medidas();
   // The measure of that number, or null.
   static const Medida* BuscarMedida(int n);
@@ -100,6 +103,17 @@ class EstudioMejoras {
   // energy. A figure that is not a finite number is 0.
   static void CapturarResultados(const calculo& c, const BaseCalculo& w, EstudioModificaciones& r, int caso,
                                  bool terciario);
+
+  // --- Savings --------------------------------------------------------------------
+  // A case's saving against the base case, signed as the certificate signs
+  // it: base - value, and that in percent of the base. Positive where the
+  // case lowers the figure, negative where it raises it; none without a base
+  // above 0.
+  struct Ahorro {
+    double diferencia = 0;
+    double porcentaje = 0;
+  };
+  static std::optional<Ahorro> AhorroFrenteABase(float base, float valor);
 
   // --- Progress -------------------------------------------------------------------
   // Gauge position of a measure run: runs done x 100 div runs counted.

@@ -11,6 +11,7 @@
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
+#include "platform/rtl/filtros.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ std::string TablaReferencia::NombreFicheroExportacion(const std::string& elegido
 
 bool TablaReferencia::GuardarDatos() {
   rtl::DialogoFichero d;
-  d.filtro = "Text files (*.txt)|*.TXT";
+  d.filtro = rtl::kFiltroTexto;
   d.nombreInicial = "";
   if (Form1 != nullptr) d.carpetaInicial = Form1->RutaPrograma("\\proyectos\\").string();
   const std::string elegido = rtl::host().ElegirFicheroGuardar(d);

@@ -401,7 +401,7 @@ void TablasMensuales::RepartoFotovoltaico(const Contexto& c) {
   const bool terciario = c.terciario;
 
   Label39Caption =
-      "Energía electrica (kWh) a compensar en cada servicio debido a la instalación fotovoltáica para EPBD";
+      "Energía eléctrica (kWh) a compensar en cada servicio debido a la instalación fotovoltaica para EPBD";
   SGDefecto.Visible = false;
   Rejilla& g = SGMensual_Cale;
   Rejilla& d = SGDemanda_Mensual;

@@ -136,7 +136,7 @@ void calculo::SimularVariante(Registrador* registro) {
     for (ColumnaHuecos& col : e.GetHuecos(g)->Columnas) col.HistoriaHoraria.fill(0.0f);
   b.HorasFueraConsigna1 = 0.0f;
   b.HorasFueraConsigna2 = 0.0f;
-  LitrosACSDia = DemandaACSDiaria();
+  LitrosACSDia = LitrosACSDiaUsados();
   b.CargaNoAtendidaCalefaccion = 0.0f;
   b.CargaNoAtendidaRefrigeracion = 0.0f;
   Base() = b;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -48,7 +49,7 @@ const CasoEntrada kCasos[] = {
     {"-5", "Cualquiera", Magnitud::SegunClave, -5.0f, "", ""},
     // The key's own rule, one box.
     {"12", "FSCristal", Magnitud::SegunClave, 0.8f, "Se espera un menor o igual al máximo",
-     "se toma un valor de: 0,800000011920929 "},
+     "se toma un valor de: 0,8 "},
     {"-2.5", "RatioVent", Magnitud::SegunClave, 1000.0f, "Se espera un mayor o igual al mínimo", ""},
     {"2,7", "NVentanas", Magnitud::SegunClave, 2.0f, "Se espera un nº entero y no un real", ""},
     {"-5", "TACS", Magnitud::SegunClave, 50.0f, "Se espera un mayor o igual al mínimo", ""},
@@ -123,6 +124,132 @@ TEST(EntradaTecleadaSinCaja, ValidarDatoAgrupaMilesConLosDosSeparadores) {
   EXPECT_EQ(FunBas->ValidarDato("1,234.5", "Area"), 1234.5f);
   EXPECT_EQ(FunBas->ValidarDato("3,5", "Area"), 3.5f);
   EXPECT_TRUE(host.mensajes.empty());
+}
+
+
+// Number texts as a certifier types them, with the value each gives and
+// the one box it shows. The figures are worked by hand: "1e3" is 10^3 =
+// 1000; "2,5e2" is 2,5 x 100 = 250; 0,0001 written with two decimals is
+// 0,00 and with one 0,0; 0,4567 with two decimals is 0,46.
+struct CasoTexto {
+  const char* texto;
+  const char* clave;
+  float anterior;
+  Magnitud magnitud;
+  int decimales;               // the edit's decimals; -1: as typed
+  std::optional<float> valor;  // nothing: refused
+  const char* caja;            // caption of the one box, "" for none
+  const char* mensaje;         // its whole text
+};
+
+const CasoTexto kTextos[] = {
+    // An exponent makes a whole number whole, also under an integer key.
+    {"1e3", "NViviendas", 7, Magnitud::SegunClave, -1, 1000.0f, "", ""},
+    {"1e3", "Cota", 7, Magnitud::SegunClave, 0, 1000.0f, "", ""},
+    {"2,5e2", "NViviendas", 7, Magnitud::SegunClave, -1, 250.0f, "", ""},
+    // Past the key's maximum: the key's substitute, named in its box.
+    {"1e3", "TCalef", 60, Magnitud::SegunClave, 0, 80.0f, "Se espera un menor o igual al máximo",
+     "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
+     "80 ºC"},
+    {"1e30", "TCalef", 60, Magnitud::SegunClave, 0, 80.0f, "Se espera un menor o igual al máximo",
+     "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
+     "80 ºC"},
+    {"1e30", "Cota", 650, Magnitud::SegunClave, 0, 0.0f, "Se espera un menor o igual al máximo",
+     "La cota, debe estar entre -300 m y 4000 m, se toma un valor de: 0 m"},
+    {"99999999999999999999", "Cota", 650, Magnitud::SegunClave, 0, 0.0f, "Se espera un menor o igual al máximo",
+     "La cota, debe estar entre -300 m y 4000 m, se toma un valor de: 0 m"},
+    // A count past any building is refused, the old count kept.
+    {"1e30", "NViviendas", 7, Magnitud::SegunClave, -1, std::nullopt, "Se espera un menor o igual al máximo", ""},
+    // A fraction under an integer key: its integer part.
+    {"1.5", "Cota", 650, Magnitud::SegunClave, 0, 1.0f, "Se espera un nº entero y no un real",
+     "La cota, debe estar entre -300 m y 4000 m, se toma un valor de: 1 m"},
+    // Checked as the edit shows it: 0,0001 in a two-decimal U edit is a U
+    // of 0, refused; the box names the U kept as the edit writes it.
+    {"0,0001", "CoefU", 0.38f, Magnitud::SegunClave, 2, std::nullopt, "Se espera un mayor o igual al mínimo",
+     "El coeficiente de transferencia de calor, debe ser mayor que 0 W/m2K, se toma un valor de: 0,38 W/m2K"},
+    {"-0", "CoefU", 0.38f, Magnitud::SegunClave, 2, std::nullopt, "Se espera un mayor o igual al mínimo",
+     "El coeficiente de transferencia de calor, debe ser mayor que 0 W/m2K, se toma un valor de: 0,38 W/m2K"},
+    {"0,0001", "Area", 7, Magnitud::Positiva, 1, std::nullopt, "Se espera un mayor o igual al mínimo",
+     "El area, debe ser mayor que 0 m2, se toma un valor de: 7 m2"},
+    // Past the key's maximum its substitute, 0, is no floor area: refused.
+    {"950000", "Area", 1240.5f, Magnitud::Positiva, 1, std::nullopt, "Se espera un menor o igual al máximo",
+     "El area, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 1240,5 m2"},
+    // Where 0 means none it is taken.
+    {"0,0001", "Area", 7, Magnitud::SegunClave, 1, 0.0f, "", ""},
+    {"0,4567", "Area", 7, Magnitud::SegunClave, 2, 0.46f, "", ""},
+    // Lengths that cannot be negative are refused; out of the key's range
+    // the key's substitute (0,2 m), its bounds written as typed (0,1, not
+    // 0,100000001490116).
+    {"-5", "Forjado", 0.35f, Magnitud::SegunClave, 2, std::nullopt, "Se espera un mayor o igual al mínimo",
+     "El espesor del forjado, debe estar entre 0,1 m y 0,5 m, se toma un valor de: 0,35 m"},
+    {"1e30", "AnchuraPilar", 0.3f, Magnitud::SegunClave, 2, std::nullopt, "Se espera un menor o igual al máximo",
+     "La anchura del pilar, debe estar entre 0,1 m y 0,5 m, se toma un valor de: 0,3 m"},
+    {"0,7", "Forjado", 0.35f, Magnitud::SegunClave, 2, 0.2f, "Se espera un menor o igual al máximo",
+     "El espesor del forjado, debe estar entre 0,1 m y 0,5 m, se toma un valor de: 0,2 m"},
+    // A load without a key that cannot be negative: no "-INF y INF".
+    {"abc", "Cualquiera", 10, Magnitud::NoNegativa, 2, std::nullopt, "Se espera un nº real y no una letra",
+     "El valor, debe ser mayor o igual que 0 , se toma un valor de: 10 "},
+    {"12abc", "Cualquiera", 10, Magnitud::NoNegativa, 2, std::nullopt, "Se espera un nº real y no una letra", ""},
+    {"NaN", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra",
+     "El area, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 7 m2"},
+    {"inf", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra", ""},
+    {"12,5,3", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra", ""},
+    // Blanks, a lone separator either way, a minus zero.
+    {" 12 ", "Area", 7, Magnitud::SegunClave, 1, 12.0f, "", ""},
+    {"1,234", "Area", 7, Magnitud::SegunClave, 3, 1.234f, "", ""},
+    {"1.234", "Area", 7, Magnitud::SegunClave, 3, 1.234f, "", ""},
+    {"-0", "Area", 7, Magnitud::SegunClave, 1, 0.0f, "", ""},
+    // The shown value typed again is the stored one, even where the key's
+    // range or the U rule would not take it (a pump efficiency of 0 read
+    // from a file, the U of 0 of an unused construction).
+    {"0", "RendB", 0, Magnitud::SegunClave, 2, 0.0f, "", ""},
+    {"0,00", "CoefU", 0, Magnitud::SegunClave, 2, 0.0f, "", ""},
+    {"0,38", "CoefU", 0.379999995f, Magnitud::SegunClave, 2, 0.379999995f, "", ""},
+    {"0,5", "RendB", 0, Magnitud::SegunClave, 2, 0.5f, "", ""},
+};
+
+class TextosDeNumero : public ::testing::TestWithParam<CasoTexto> {
+ protected:
+  rtl::RecordingHost host;
+  rtl::HostActual actual{host};
+};
+
+TEST_P(TextosDeNumero, ValorYCaja) {
+  const CasoTexto& c = GetParam();
+  const std::optional<entrada::Escritura> escritura =
+      c.decimales < 0 ? std::nullopt : std::optional<entrada::Escritura>(entrada::Escritura{c.decimales, 5, false});
+  const std::optional<float> v =
+      entrada::ValidarEntrada(c.texto, c.clave, c.anterior, c.magnitud, std::nullopt, escritura);
+  ASSERT_EQ(v.has_value(), c.valor.has_value()) << c.texto << " " << c.clave << " " << v.value_or(-1);
+  if (v) {
+    EXPECT_FLOAT_EQ(*v, *c.valor) << c.texto << " " << c.clave;
+    EXPECT_FALSE(std::signbit(*v)) << c.texto;
+  }
+  if (std::string(c.caja).empty()) {
+    EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+    return;
+  }
+  ASSERT_EQ(host.mensajes.size(), 1u) << c.texto << " " << c.clave;
+  EXPECT_EQ(host.mensajes[0].titulo, c.caja);
+  if (!std::string(c.mensaje).empty()) {
+    EXPECT_EQ(host.mensajes[0].texto, c.mensaje);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, TextosDeNumero, ::testing::ValuesIn(kTextos));
+
+// A number of a message as the screen writes it: the edit's decimals with
+// the trailing zeros dropped, or the shortest text of the float.
+TEST(NumeroDeMensaje, SinRuidoDeComaFlotante) {
+  EXPECT_EQ(entrada::NumeroDeMensaje(0.38f, 2), "0,38");
+  EXPECT_EQ(entrada::NumeroDeMensaje(24.0f, 2), "24");
+  EXPECT_EQ(entrada::NumeroDeMensaje(12.5f, 2), "12,5");
+  EXPECT_EQ(entrada::NumeroDeMensaje(0.001f, 2), "0");
+  EXPECT_EQ(entrada::NumeroDeMensaje(-0.001f, 2), "0");
+  EXPECT_EQ(entrada::NumeroDeMensaje(0.38f), "0,38");
+  EXPECT_EQ(entrada::NumeroDeMensaje(0.01f), "0,01");
+  EXPECT_EQ(entrada::NumeroDeMensaje(1e-5f), "0,00001");
+  EXPECT_EQ(entrada::NumeroDeMensaje(1e9f), "1000000000");
 }
 
 }  // namespace

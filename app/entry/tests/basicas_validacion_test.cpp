@@ -52,7 +52,7 @@ const ClaveEsperada kTabla[] = {
     {"CoefUH", "El coeficiente de transferencia de calor", false, 0.0f, 6.0f, 5.0f, "0", "6", "5", " W/m2K"},
     {"Renov", "El nº de renovaciones", false, 0.0f, 30.0f, 0.5f, "0", "30", "0,5", " Renov/h"},
     {"Resist", "La resistencia térmica", false, 0.0f, 10.0f, 1.0f, "0", "10", "1", " m2K/W"},
-    {"FSCristal", "El factor solar del cristal", false, 0.0f, 0.9f, 0.8f, "0", "0,899999976158142", "0,800000011920929", " "},
+    {"FSCristal", "El factor solar del cristal", false, 0.0f, 0.9f, 0.8f, "0", "0,9", "0,8", " "},
     {"Var", "Esta variable", false, 0.0f, 1.0f, 1.0f, "0", "1", "1", " "},
     {"Sombra", "El porcentaje sombra", false, 0.0f, 100.0f, 0.0f, "0", "100", "0", " %"},
     {"FMarco", "La fracción de marco", false, 0.0f, 100.0f, 10.0f, "0", "100", "10", " %"},
@@ -70,30 +70,30 @@ const ClaveEsperada kTabla[] = {
     {"Teminrec", "Temp.min acción by-pass", false, -30.0f, 50.0f, 15.0f, "-30", "50", "15", " ºC"},
     {"Temaxrec", "Temp.max acción by-pass", false, -30.0f, 50.0f, 30.0f, "-30", "50", "30", " ºC"},
     {"NEquiposVent", "Nº equipos ventilación", true, 1.0f, 50.0f, 30.0f, "1", "50", "30", " nº"},
-    {"RendVent", "El rendimiento", false, 0.3f, 1.0f, 0.6f, "0,300000011920929", "1", "0,600000023841858", ""},
+    {"RendVent", "El rendimiento", false, 0.3f, 1.0f, 0.6f, "0,3", "1", "0,6", ""},
     {"VolumenAcu", "El volumen del acumulador", true, 1.0f, 500000.0f, 100.0f, "1", "500000", "100", " litros"},
     {"UA", "El valor del UA", false, 0.0f, 200.0f, 1.0f, "0", "200", "1", " W/K"},
     {"PotIlu", "El valor de la PotIlu/m2", false, 0.0f, 26.0f, 5.0f, "0", "26", "5", " W/m2"},
     {"EVEIIIlu", "El valor de la EVEIIIlu", false, 0.0f, 11.0f, 5.0f, "0", "11", "5", " "},
     {"Tbaja", "La temperatura mínima depósito", true, 45.0f, 90.0f, 45.0f, "45", "90", "45", " ºC"},
     {"Talta", "La temperatura máxima depósito", true, 46.0f, 90.0f, 60.0f, "46", "90", "60", " ºC"},
-    {"PotACS", "La potencia térmica ACS", false, 0.01f, 99999.0f, 24.0f, "0,00999999977648258", "99999", "24", " kW"},
-    {"Rend1_2", "El rendimiento", false, 0.5f, 1.0f, 0.95f, "0,5", "1", "0,949999988079071", " "},
+    {"PotACS", "La potencia térmica ACS", false, 0.01f, 99999.0f, 24.0f, "0,01", "99999", "24", " kW"},
+    {"Rend1_2", "El rendimiento", false, 0.5f, 1.0f, 0.95f, "0,5", "1", "0,95", " "},
     {"Rend8", "El rendimiento", false, 0.5f, 8.0f, 3.0f, "0,5", "8", "3", " "},
-    {"RendV", "El rendimiento", false, 0.5f, 1.0f, 0.6f, "0,5", "1", "0,600000023841858", " "},
-    {"RendB", "El rendimiento", false, 0.3f, 1.0f, 0.6f, "0,300000011920929", "1", "0,600000023841858", " "},
-    {"PotBCACS", "La potencia de la BCACS", false, 0.01f, 99999.0f, 10.0f, "0,00999999977648258", "99999", "10", " kW"},
-    {"ConBCACS", "La potencia consumida de la BCACS", false, 0.01f, 99999.0f, 4.0f, "0,00999999977648258", "99999", "4", " kW"},
-    {"PotCale", "La potencia de calefacción", false, 0.01f, 99999.0f, 24.0f, "0,00999999977648258", "99999", "24", " kW"},
-    {"RendCale", "El rendimiento de calefacción", false, 0.6f, 1.2f, 0.95f, "0,600000023841858", "1,20000004768372", "0,949999988079071", " "},
-    {"PotBCCale", "La potencia de BC calefacción", false, 0.01f, 99999.0f, 10.0f, "0,00999999977648258", "99999", "10", " kW"},
-    {"ConBCCale", "La potencia consumida de la BCCale", false, 0.01f, 99999.0f, 4.0f, "0,00999999977648258", "99999", "4", " kW"},
-    {"PotElecCale", "La potencia eléctrica calefacción", false, 0.01f, 99999.0f, 2.0f, "0,00999999977648258", "99999", "2", " kW"},
-    {"ConElecCale", "La potencia eléctrica consumida en calefacción", false, 0.01f, 99999.0f, 2.0f, "0,00999999977648258", "99999", "2", " kW"},
-    {"RendGeneral", "El rendimiento", false, 0.6f, 6.0f, 1.0f, "0,600000023841858", "6", "1", " "},
-    {"QTRef", "La potencia térmica total en refrigeración", false, 0.01f, 99999.0f, 2.0f, "0,00999999977648258", "99999", "2", " kW"},
-    {"QSRef", "La potencia térmica sensible en refrigeración", false, 0.01f, 99999.0f, 2.0f, "0,00999999977648258", "99999", "2", " kW"},
-    {"CSRef", "La potencia térmica consumida en refrigeración", false, 0.01f, 99999.0f, 2.0f, "0,00999999977648258", "99999", "2", " kW"},
+    {"RendV", "El rendimiento", false, 0.5f, 1.0f, 0.6f, "0,5", "1", "0,6", " "},
+    {"RendB", "El rendimiento", false, 0.3f, 1.0f, 0.6f, "0,3", "1", "0,6", " "},
+    {"PotBCACS", "La potencia de la BCACS", false, 0.01f, 99999.0f, 10.0f, "0,01", "99999", "10", " kW"},
+    {"ConBCACS", "La potencia consumida de la BCACS", false, 0.01f, 99999.0f, 4.0f, "0,01", "99999", "4", " kW"},
+    {"PotCale", "La potencia de calefacción", false, 0.01f, 99999.0f, 24.0f, "0,01", "99999", "24", " kW"},
+    {"RendCale", "El rendimiento de calefacción", false, 0.6f, 1.2f, 0.95f, "0,6", "1,2", "0,95", " "},
+    {"PotBCCale", "La potencia de BC calefacción", false, 0.01f, 99999.0f, 10.0f, "0,01", "99999", "10", " kW"},
+    {"ConBCCale", "La potencia consumida de la BCCale", false, 0.01f, 99999.0f, 4.0f, "0,01", "99999", "4", " kW"},
+    {"PotElecCale", "La potencia eléctrica calefacción", false, 0.01f, 99999.0f, 2.0f, "0,01", "99999", "2", " kW"},
+    {"ConElecCale", "La potencia eléctrica consumida en calefacción", false, 0.01f, 99999.0f, 2.0f, "0,01", "99999", "2", " kW"},
+    {"RendGeneral", "El rendimiento", false, 0.6f, 6.0f, 1.0f, "0,6", "6", "1", " "},
+    {"QTRef", "La potencia térmica total en refrigeración", false, 0.01f, 99999.0f, 2.0f, "0,01", "99999", "2", " kW"},
+    {"QSRef", "La potencia térmica sensible en refrigeración", false, 0.01f, 99999.0f, 2.0f, "0,01", "99999", "2", " kW"},
+    {"CSRef", "La potencia térmica consumida en refrigeración", false, 0.01f, 99999.0f, 2.0f, "0,01", "99999", "2", " kW"},
     {"QTCal", "La potencia térmica total en calefacción", false, 0.0f, 99999.0f, 2.0f, "0", "99999", "2", " kW"},
     {"CTCal", "La potencia térmica total en calefacción", false, 0.0f, 99999.0f, 2.0f, "0", "99999", "2", " kW"},
     {"Valor", "El valor", false, -kInf, kInf, 1.0f, "-INF", "INF", "1", " "},
@@ -103,7 +103,7 @@ const ClaveEsperada kTabla[] = {
     {"CuartoBano", "El nº de cuartos de baño", true, 0.0f, 1000000000.0f, 1.0f, "0", "1000000000", "1", " "},
     {"Cocina", "La superficie de la cocina", false, 0.0f, 1000000000.0f, 10.0f, "0", "1000000000", "10", " m2"},
     {"NViviendas", "El nº de viviendas", true, 0.0f, 1000000000.0f, 1.0f, "0", "1000000000", "1", " "},
-    {"Puente", "La pérdida lineal del puente", false, -1.0f, 2.0f, 0.3f, "-1", "2", "0,300000011920929", " W/mK"},
+    {"Puente", "La pérdida lineal del puente", false, -1.0f, 2.0f, 0.3f, "-1", "2", "0,3", " W/mK"},
     {"CoefVinfCaja", "La infiltración de la caja de persianas", false, 0.0f, 5.0f, 1.0f, "0", "5", "1", " m3/hm"},
     {"CoefUCaja", "El coef. de transferencia de calor de la caja de persianas", false, 0.0f, 5.0f, 2.0f, "0", "5", "2", " W/m2K"},
     {"Permeabilidad", "La permeabilidad de la ventana", true, 0.0f, 5000.0f, 27.0f, "0", "5000", "27", " m3/hm2"},
@@ -111,17 +111,17 @@ const ClaveEsperada kTabla[] = {
     {"HI", "El coef. de convección-radiación interior", false, 0.0f, 9999.0f, 10.0f, "0", "9999", "10", " W/m2K"},
     {"Den", "La densidad", true, 1.0f, 9999.0f, 1000.0f, "1", "9999", "1000", " kg/m3"},
     {"CP", "El calor específico", true, 1.0f, 9999.0f, 1000.0f, "1", "9999", "1000", " J/kgK"},
-    {"K", "La conductividad", false, 1e-05f, 9999.0f, 1.0f, "9,99999974737875E-6", "9999", "1", " W/mK"},
-    {"Resistcapa", "La resistencia térmica de la capa", false, 1e-05f, 9999.0f, 1.0f, "9,99999974737875E-6", "9999", "1", " m2K/W"},
-    {"Espesor", "El espesor", false, 1e-05f, 9999.0f, 0.01f, "9,99999974737875E-6", "9999", "0,00999999977648258", " m"},
-    {"EspesorTerreno", "El espesor", false, 1e-05f, 9999.0f, 0.2f, "9,99999974737875E-6", "9999", "0,200000002980232", " m"},
-    {"ResisvT", "La resistencia al paso vapor", false, 1e-05f, 9999.0f, 0.01f, "9,99999974737875E-6", "9999", "0,00999999977648258", " MNs/gm"},
-    {"LongPer", "La longPer", false, 1e-05f, 9999.0f, 0.2f, "9,99999974737875E-6", "9999", "0,200000002980232", " m"},
-    {"EspesorNuevo", "El espesor", false, 1e-05f, 1.0f, 0.1f, "9,99999974737875E-6", "1", "0,100000001490116", " m"},
+    {"K", "La conductividad", false, 1e-05f, 9999.0f, 1.0f, "0,00001", "9999", "1", " W/mK"},
+    {"Resistcapa", "La resistencia térmica de la capa", false, 1e-05f, 9999.0f, 1.0f, "0,00001", "9999", "1", " m2K/W"},
+    {"Espesor", "El espesor", false, 1e-05f, 9999.0f, 0.01f, "0,00001", "9999", "0,01", " m"},
+    {"EspesorTerreno", "El espesor", false, 1e-05f, 9999.0f, 0.2f, "0,00001", "9999", "0,2", " m"},
+    {"ResisvT", "La resistencia al paso vapor", false, 1e-05f, 9999.0f, 0.01f, "0,00001", "9999", "0,01", " MNs/gm"},
+    {"LongPer", "La longPer", false, 1e-05f, 9999.0f, 0.2f, "0,00001", "9999", "0,2", " m"},
+    {"EspesorNuevo", "El espesor", false, 1e-05f, 1.0f, 0.1f, "0,00001", "1", "0,1", " m"},
     {"CaudalV", "El caudal", true, 0.0f, 500000.0f, 300.0f, "0", "500000", "300", " m3/h"},
     {"VEEI", "El VEEI", false, 0.0f, 20.0f, 6.0f, "0", "20", "6", " "},
-    {"Forjado", "El espesor del forjado", false, 0.1f, 0.5f, 0.2f, "0,100000001490116", "0,5", "0,200000002980232", " m"},
-    {"AnchuraPilar", "La anchura del pilar", false, 0.1f, 0.5f, 0.3f, "0,100000001490116", "0,5", "0,300000011920929", " m"},
+    {"Forjado", "El espesor del forjado", false, 0.1f, 0.5f, 0.2f, "0,1", "0,5", "0,2", " m"},
+    {"AnchuraPilar", "La anchura del pilar", false, 0.1f, 0.5f, 0.3f, "0,1", "0,5", "0,3", " m"},
     {"Consumo_agua_litros_dias", "El consumo de agua al día", true, 0.0f, 10000000.0f, 100.0f, "0", "10000000", "100", " l/dia"},
     {"Porcentaje_solar", "El porcentaje solar", false, 0.0f, 100.0f, 50.0f, "0", "100", "50", " %"},
     {"NColectores", "El nº de captadores", false, 0.0f, 100000.0f, 0.0f, "0", "100000", "0", " "},
@@ -135,7 +135,7 @@ const ClaveEsperada kTabla[] = {
     {"PerDeposito", "La pérdida de calor ", false, 0.0f, 1000.0f, 1.0f, "0", "1000", "1", "W"},
     {"Perextint_m", "La pérdida de eficiencia por metro", false, 0.0f, 10.0f, 1.0f, "0", "10", "1", "%"},
     {"NEmisores", "El nº de emisores", true, 0.0f, 1000000000.0f, 1.0f, "0", "1000000000", "1", " "},
-    {"LD", "Relación altura/diámetro para el depósito (esbeltez)", false, 0.1f, 10.0f, 1.0f, "0,100000001490116", "10", "1", " "},
+    {"LD", "Relación altura/diámetro para el depósito (esbeltez)", false, 0.1f, 10.0f, 1.0f, "0,1", "10", "1", " "},
     {"TextCamb", "La temp. exterior cambio Bomba Calor a Caldera", false, -30.0f, 30.0f, 7.0f, "-30", "30", "7", " ºC"},
     {"TminFreeCooling", "La temperatura mínima FreeCooling", true, 10.0f, 20.0f, 14.0f, "10", "20", "14", " ºC"},
     {"TminImp", "La temperatura mínima impulsion", true, 10.0f, 20.0f, 14.0f, "10", "20", "14", " ºC"},
@@ -239,16 +239,17 @@ TEST_F(Validacion, EjemploDeUnaLetraEnCoefU) {
             "El coeficiente de transferencia de calor, debe estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K");
 }
 
-TEST_F(Validacion, LosLimitesDeSimplePrecisionSeEscribenComoSon) {
+// Single-precision bounds are written as the table gives them, not as
+// float noise (0,01 and not 0,00999999977648258).
+TEST_F(Validacion, LosLimitesDeSimplePrecisionSeEscribenComoSeTeclean) {
   EXPECT_EQ(FunBas->ValidarDato("abc", "PotACS"), 24.0f);
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].texto,
-            "La potencia térmica ACS, debe estar entre 0,00999999977648258 kW y 99999 kW, se toma un valor de: 24 kW");
+            "La potencia térmica ACS, debe estar entre 0,01 kW y 99999 kW, se toma un valor de: 24 kW");
   host.Limpiar();
   EXPECT_EQ(FunBas->ValidarDato("-1", "Espesor"), 0.01f);
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto,
-            "El espesor, debe estar entre 9,99999974737875E-6 m y 9999 m, se toma un valor de: 0,00999999977648258 m");
+  EXPECT_EQ(host.mensajes[0].texto, "El espesor, debe estar entre 0,00001 m y 9999 m, se toma un valor de: 0,01 m");
 }
 
 TEST_F(Validacion, ComaYPuntoDecimales) {
@@ -290,8 +291,8 @@ TEST_F(Validacion, CasosDeTipoYRango) {
       {"0,", "Area", 0.0f, {}},
       {"abc", "Cota", 0.0f, {{kCajaEnteroLetra, "0"}}},
       {"-5", "Area", 0.0f, {{kCajaMinimo, "0"}}},
-      {"12", "FSCristal", 0.8f, {{kCajaMaximo, "0,800000011920929"}}},
-      {"0,95", "FSCristal", 0.8f, {{kCajaMaximo, "0,800000011920929"}}},
+      {"12", "FSCristal", 0.8f, {{kCajaMaximo, "0,8"}}},
+      {"0,95", "FSCristal", 0.8f, {{kCajaMaximo, "0,8"}}},
       // An integer prefix beyond 32 bits saturates and is then out of range.
       {"99999999999", "NViviendas", 1.0f, {{kCajaEnteroReal, "2147483648"}, {kCajaMaximo, "1"}}},
   };

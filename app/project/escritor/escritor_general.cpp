@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
@@ -260,9 +261,8 @@ void EscribirDatosGlobales(PaseEscritura& p) {
 
   XMLNode modelo = Hijo(d, "Modelo");
   XMLNode global = Hijo(modelo, "Global");
-  // The daily litres the run used: the stored figure, else the run's own.
-  const calculo* c = p.edificio.GetCalculo();
-  HojaTexto(global, "DemandaDiariaAcs", DosDecimales(c != nullptr ? c->LitrosACSDiaUsados() : dg.DemandaDiariaAcs));
+  // The building's one daily figure, the litres the run simulates.
+  HojaTexto(global, "DemandaDiariaAcs", DosDecimales(resultados::LitrosACSDiaUsados(p.edificio)));
   HojaTexto(global, "VentilacionDiseno", DosDecimales(v.nrenovventilacion));
   HojaTexto(global, "N50Ensayo", dg.Tipon50 == "Teorico" ? std::string() : DosDecimales(dg.Valorn50));
   HojaTexto(global, "IntercambioAire", DosDecimales(v.IntercambioAire));

@@ -8,6 +8,7 @@
 #include "app/project/escritor/escritor.h"
 #include "platform/os/procesos.h"
 #include "platform/rtl/host.h"
+#include "platform/rtl/filtros.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +81,7 @@ void TGuardar::FormCreate() {
 
   rtl::DialogoFichero d;
   d.titulo = "Guardar";
-  d.filtro = "Text files (*.xml)|*.xml";
+  d.filtro = rtl::kFiltroProyecto;
   d.nombreInicial = f->Texto("Caption");
   d.carpetaInicial = f->UltimaCarpeta;
   const std::string elegido = rtl::host().ElegirFicheroGuardar(d);

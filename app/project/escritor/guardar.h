@@ -29,7 +29,7 @@ class TGuardar {
   TGuardar(const TGuardar&) = delete;
   TGuardar& operator=(const TGuardar&) = delete;
 
-  // The whole command: the dialog (filter "Text files (*.xml)|*.xml", the
+  // The whole command: the dialog (filter of project files, the
   // main window's caption and last folder), the name forced to end in
   // ".xml", the file, the main window's folder, file name and caption, and
   // the certificate when the main window's flag is set.

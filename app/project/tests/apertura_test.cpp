@@ -103,13 +103,13 @@ std::string Truncado() {
 }
 
 std::string SieteEdificios() {
-  const std::string e = kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "01/01/2024") + "</Datos_Generales>";
+  const std::string e = EdificioCompleto("<Datos_Generales>" + Hoja("Fecha", "01/01/2024") + "</Datos_Generales>");
   return Documento({e, e, e, e, e, e, e});
 }
 
 std::string ConImagenGIF() {
-  return Documento({kVersionActual + "<Datos_Generales><Imagen><![CDATA[data:image/gif;base64," + Base64("GIF89a....") +
-                    "]]></Imagen></Datos_Generales>"});
+  return Documento({EdificioCompleto("<Datos_Generales><Imagen><![CDATA[data:image/gif;base64," +
+                                     Base64("GIF89a....") + "]]></Imagen></Datos_Generales>")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,8 +176,9 @@ TEST(FicherosRotos, FechaVaciaNoDetieneLaLectura) {
   en.ventana.PonerTexto("DateTimePicker1", "01/01/2000");
   CarpetaTemporal carpeta;
   EXPECT_TRUE(en.Abrir(
-      carpeta.Escribir("sin_fecha.xml", Documento({kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "") +
-                                                   Hoja("Edificio_Titulo", "Sin fecha") + "</Datos_Generales>"}))));
+      carpeta.Escribir("sin_fecha.xml", Documento({EdificioCompleto("<Datos_Generales>" + Hoja("Fecha", "") +
+                                                                    Hoja("Edificio_Titulo", "Sin fecha") +
+                                                                    "</Datos_Generales>")}))));
   EXPECT_TRUE(en.host.mensajes.empty());
   EXPECT_EQ(en.Activo().GetDatosGenerales().Edificio_Titulo, "Sin fecha");
   EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), "01/01/2000");
@@ -202,8 +203,9 @@ TEST(AbrirXMLEdificios, LimitesDeSeisEdificios) {
     std::string doc = "<?xml version=\"1.0\"?><DatosEnergeticosDelEdificio><DatosPersonalizados>";
     for (int i = 0; i < c.enFichero; ++i) {
       const std::string nombre = std::string("Edificio") + char('A' + i);
-      doc += "<" + nombre + ">" + kVersionActual + "<Datos_Generales>" + Hoja("Edificio_Titulo", nombre) +
-             "</Datos_Generales></" + nombre + ">";
+      doc += "<" + nombre + ">" +
+             EdificioCompleto("<Datos_Generales>" + Hoja("Edificio_Titulo", nombre) + "</Datos_Generales>") + "</" +
+             nombre + ">";
     }
     doc += "</DatosPersonalizados></DatosEnergeticosDelEdificio>";
     CarpetaTemporal carpeta;
@@ -395,7 +397,7 @@ TEST(FormatosAnteriores, TextosQueNoSonProyectos) {
 TEST(FormCreate, DialogoRutasYCarpeta) {
   Entorno en;
   CarpetaTemporal carpeta;
-  const std::string f = carpeta.Escribir("dialogo.xml", Documento({kVersionActual}));
+  const std::string f = carpeta.Escribir("dialogo.xml", Documento({EdificioCompleto("")}));
   en.ventana.UltimaCarpeta = "/inicial";
   en.ventana.NombreFichero = "/inicial/anterior.xml";
 
@@ -403,7 +405,7 @@ TEST(FormCreate, DialogoRutasYCarpeta) {
     TAbrir abrir(&en.operaciones);
     abrir.FormCreate();
     ASSERT_EQ(en.host.dialogos.size(), 1u);
-    EXPECT_EQ(en.host.dialogos[0].filtro, "Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT");
+    EXPECT_EQ(en.host.dialogos[0].filtro, "Proyectos (*.xml)|*.xml|Proyectos de texto antiguos (*.txt)|*.TXT");
     EXPECT_EQ(en.host.dialogos[0].carpetaInicial, "/inicial");
     EXPECT_EQ(en.host.dialogos[0].nombreInicial, "/inicial/anterior.xml");
     EXPECT_FALSE(abrir.Abierto());
@@ -423,6 +425,18 @@ TEST(FormCreate, DialogoRutasYCarpeta) {
     EXPECT_TRUE(abrir.Abierto());
     EXPECT_EQ(en.ventana.NombreFichero, f);
     EXPECT_EQ(en.ventana.UltimaCarpeta, f.substr(0, f.rfind('/')));
+  }
+  {  // a text file that is no project: one box that names it, no notice
+    en.host.Limpiar();
+    const std::string notas = carpeta.Escribir("notas.txt", "Lista de la compra\nPan\n");
+    en.host.FicheroAbrir(notas);
+    TAbrir abrir(&en.operaciones);
+    abrir.FormCreate();
+    EXPECT_FALSE(abrir.Abierto());
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << (en.host.mensajes.empty() ? "" : en.host.mensajes[1].texto);
+    EXPECT_EQ(en.host.mensajes[0].texto,
+              "El fichero «" + notas + "» no es un proyecto de texto: su primera línea no es la de la versión.");
+    EXPECT_NE(en.ventana.NombreFichero, notas);
   }
   {  // a text file shows the notice first; mode "Anadir" fixes the pictures
     en.host.Limpiar();
@@ -471,9 +485,9 @@ TEST(TiposDesconocidos, UnMensajeQueNombraCadaCalderaDesconocida) {
     std::string sistemas;
     for (auto [nombre, tipo] : c.sistemas) sistemas += SistemaCaldera(nombre, tipo);
     ASSERT_TRUE(en.Abrir(carpeta.Escribir("calderas.xml",
-                                          Documento({kVersionActual + "<Datos_Generales>" + Hoja("Fecha", "01/02/2024") +
-                                                     "</Datos_Generales><Instalaciones>" + sistemas +
-                                                     "</Instalaciones>"}))));
+                                          Documento({EdificioCompleto("<Datos_Generales>" + Hoja("Fecha", "01/02/2024") +
+                                                                      "</Datos_Generales><Instalaciones>" + sistemas +
+                                                                      "</Instalaciones>")}))));
     EXPECT_EQ(en.Activo().NumSistemasResidenciales(), static_cast<int>(c.sistemas.size()));
     if (c.nombrados.empty()) {
       EXPECT_TRUE(en.host.mensajes.empty()) << en.host.mensajes.front().texto;
@@ -494,8 +508,8 @@ TEST(FechaDelCertificado, ElLectorLaGuardaEnElEdificioYEnLaVentana) {
     Entorno en;
     en.ventana.PonerTexto("DateTimePicker1", "01/01/2000");
     CarpetaTemporal carpeta;
-    ASSERT_TRUE(en.Abrir(carpeta.Escribir("fecha.xml", Documento({kVersionActual + "<Datos_Generales>" +
-                                                                   Hoja("Fecha", enFichero) + "</Datos_Generales>"}))));
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir(
+        "fecha.xml", Documento({EdificioCompleto("<Datos_Generales>" + Hoja("Fecha", enFichero) + "</Datos_Generales>")}))));
     EXPECT_EQ(en.Activo().GetDatosGenerales().Fecha, guardada);
     EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), guardada);
   }

@@ -89,6 +89,25 @@ inline std::string Hoja(const std::string& nombre, const std::string& valor) {
 
 inline const std::string kVersionActual = Hoja("Version", "VORDA 2026.09.30");
 
+// A building element of the current version as the program saves one: the
+// version, `cuerpo`, and every section a saved element holds that `cuerpo`
+// lacks, empty (the global data with a floor area and a volume). It opens
+// without a word about missing sections or a floor area of 0.
+inline std::string EdificioCompleto(const std::string& cuerpo) {
+  auto tiene = [&](const std::string& s) {
+    for (const char* fin : {">", "/>", " "})
+      if (cuerpo.find("<" + s + fin) != std::string::npos) return true;
+    return false;
+  };
+  std::string e = tiene("Version") ? cuerpo : kVersionActual + cuerpo;
+  for (const char* s : {"Datos_Generales", "Definicion", "Datos_Uso", "Puentes_Termicos",
+                        "Cubiertas", "Muros", "Suelos", "Huecos", "Capas_materiales", "Composiciones", "Instalaciones"})
+    if (!tiene(s)) e += std::string("<") + s + "/>";
+  if (!tiene("Datos_Globales"))
+    e += "<Datos_Globales>" + Hoja("Suelo_habitable_m2", "100") + Hoja("Volumen_total_m3", "270") + "</Datos_Globales>";
+  return e;
+}
+
 // A temporary folder for files a test writes; removed with the object.
 class CarpetaTemporal {
  public:

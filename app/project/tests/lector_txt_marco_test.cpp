@@ -20,7 +20,15 @@ DatosGenerales GeneralesReiniciados() {
 TEST(LectorTextoMarco, FicheroMinimoV24) {
   EntornoTxt en;
   const Edificio& e = en.LeerTxt(Txt::V24().Seccion("Datos Generales").Final());
-  EXPECT_TRUE(e.GetDatosGenerales() == GeneralesReiniciados());
+  // What the format does not carry and the bare building leaves empty is
+  // what a current file without it reads as: a save and a reopen keep it.
+  DatosGenerales g = GeneralesReiniciados();
+  EXPECT_EQ(g.Tipon50, "");
+  g.Tipon50 = "Teorico";
+  g.ERelaMasa = 1;
+  g.NVBloqueF = 1;
+  g.Uso = "Otro";
+  EXPECT_TRUE(e.GetDatosGenerales() == g);
   Construccion c;
   c.Espesor_forjado = 0.2f;
   c.Anchura_pilar = 0.3f;

@@ -270,7 +270,8 @@ TEST(LectorTextoHuecos, VentanasColocadasAntesDeRehacerLosRecintos) {
               .Seccion("Datos Globales")
               .Par("*[I] Numero total recintos", "2");
   const Edificio& e = en.LeerTxt(t.Final());
-  ASSERT_EQ(e.NumRecintos(), 2);
+  // The open joins the two zones into one, which keeps both windows.
+  ASSERT_EQ(e.NumRecintos(), 1);
   EXPECT_EQ(e.GetHuecos(0)->Columna(3).NumVentanasEn(e.GetRecinto(0)), 2);
 }
 

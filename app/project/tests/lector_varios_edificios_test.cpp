@@ -11,7 +11,7 @@ TEST(TresEdificios, ModoNuevoLlenaViejoYMejorasEnOrden) {
   en.ventana.PonerFilas("SGInalterables", 5);
   en.ventana.PonerCelda("SGInalterables", 0, 3, "viejo");
   ASSERT_TRUE(en.Abrir(RutaFixture("tres_edificios.xml")));
-  EXPECT_TRUE(en.host.mensajes.empty());
+  EXPECT_TRUE(en.host.mensajes.empty()) << ::testing::PrintToString(en.host.Textos());
   GestorEdifActivo& g = en.Gestor();
   ASSERT_EQ(g.NumEdificios(), 3);
   EXPECT_TRUE(g.EsActivo("Mejora_2"));  // the building read last
@@ -51,7 +51,7 @@ TEST(TresEdificios, ModoNuevoLlenaViejoYMejorasEnOrden) {
   EXPECT_FLOAT_EQ(viejo.GetEstudioModificaciones().Seleccionada()[5], 0.0f);
 
   EXPECT_EQ(m2.GetDatosGenerales().Edificio_Titulo, "Bloque con caldera nueva");
-  EXPECT_EQ(m2.NumHuecos(), 0);  // no Huecos: the default group is gone too
+  EXPECT_EQ(m2.NumHuecos(), 0);  // an empty Huecos: the default group is gone too
   ASSERT_EQ(m2.NumSistemasResidenciales(), 1);
   EXPECT_EQ(m2.GetSistemaResidencial(0)->GetNombre(), "Caldera de condensación");
   // The third building has no use data: the residential profile is applied to it alone.
@@ -122,7 +122,8 @@ TEST(TresEdificios, ModoAnadirQueSuperaSeisSeRechazaSinCambios) {
 TEST(Version61, DatosGeneralesUbicacionEInstalaciones) {
   Entorno en;
   ASSERT_TRUE(en.Abrir(RutaFixture("version61.xml")));
-  EXPECT_TRUE(en.host.mensajes.empty());  // no notice for the old recovery kind in 6.1
+  // no notice for the old recovery kind in 6.1
+  EXPECT_TRUE(en.host.mensajes.empty()) << ::testing::PrintToString(en.host.Textos());
   Edificio& e = en.Edif("Viejo");
   const DatosGenerales d = e.GetDatosGenerales();
   EXPECT_EQ(d.Version, "VORDAPLUS v6.1");

@@ -35,8 +35,12 @@ TEST(LectorXmlAntiguoInstalaciones, DatosDelEdificioYSistemasDeUnaVersion510) {
         {"Eficiencia_recuperador", d.Eficiencia_recuperador, 70},
         {"DemandaDiariaAcs", d.DemandaDiariaAcs, 1500},
     });
-    // 5.10 changed the recovery definition already: no warning.
-    EXPECT_TRUE(en.host.mensajes.empty());
+    // 5.10 changed the recovery definition already: no warning. The one
+    // message names the fixture's broken window count ("2.9", taken as 2).
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    EXPECT_TRUE(en.host.Mostrado("Numero_ventanas_sur: '2.9' huecos del grupo «V1»: el número no es un número entero, "
+                                 "se toma un valor de: 2"));
+    EXPECT_FALSE(en.host.Mostrado(kAvisoRecuperador));
 
     ASSERT_EQ(e.NumSistemasResidenciales(), 2);
     const SistemaResidencial& s1 = *e.GetSistemaResidencial(0);

@@ -9,6 +9,7 @@
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_estudio.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/ventana_principal.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/certificado/variables_interno.h"
@@ -31,8 +32,9 @@ std::string ReferenciaCatastralDocumento(const DatosGenerales& d) {
   if (!d.ReferenciaCatastral.empty() || Form1 == nullptr) return d.ReferenciaCatastral;
   std::string texto;
   for (int fila = 1; fila < Form1->Filas("SGCatastro"); ++fila) {
-    std::string ref;
-    for (int columna = 0; columna < 3; ++columna) ref += Form1->Celda("SGCatastro", columna, fila);
+    // The reference is parcel and property; the part of the building (the
+    // third column, "Completo" ...) is no piece of it.
+    const std::string ref = Form1->Celda("SGCatastro", 0, fila) + Form1->Celda("SGCatastro", 1, fila);
     if (ref.empty()) continue;
     texto += (texto.empty() ? "" : ", ") + ref;
   }
@@ -47,9 +49,13 @@ std::string FechaDocumento(const DatosGenerales& d) {
 std::string NormativaDocumento(const DatosGenerales& d) {
   if (!d.NormativaVigente.empty() && d.NormativaVigente != "Ninguna") return d.NormativaVigente;
   std::string texto;
-  if (!d.NormativaEdificacion.empty()) texto = "Edificación: " + d.NormativaEdificacion;
+  // The regulations as the title page shows them.
+  using basicas::ListaMostrada;
+  if (!d.NormativaEdificacion.empty())
+    texto = "Edificación: " + basicas::TextoMostrado(ListaMostrada::NormaEdificacion, d.NormativaEdificacion);
   if (!d.NormativaInstalaciones.empty())
-    texto += (texto.empty() ? "" : ". ") + std::string("Instalaciones térmicas: ") + d.NormativaInstalaciones;
+    texto += (texto.empty() ? "" : ". ") + std::string("Instalaciones térmicas: ") +
+             basicas::TextoMostrado(ListaMostrada::NormaInstalaciones, d.NormativaInstalaciones);
   return texto.empty() ? d.NormativaVigente : texto;
 }
 

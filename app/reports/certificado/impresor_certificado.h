@@ -67,8 +67,8 @@ float IndicadorMejora(const EstudioModificaciones& estudio, int caso, const std:
 // read from the one place that holds it.
 struct DatosGenerales;
 // The cadastral reference: the general data's reference text when there is
-// one, else the main window's reference rows (parcel, property and part
-// joined), rows separated by ", ".
+// one, else the main window's reference rows (parcel and property joined;
+// the part is not printed), rows separated by ", ".
 std::string ReferenciaCatastralDocumento(const DatosGenerales& d);
 // The certificate date stored in the general data, as dd/mm/yyyy (the text
 // as stored when it is not a date).

@@ -9,14 +9,22 @@
 
 namespace listas {
 
+// A document is read by people: a figure that would need the exponent form
+// ("1,2839E5") is written with all its integer digits instead (its decimals,
+// past the precision, as zeros), and one too small for the precision as 0.
 std::string General(long double valor, int precision) {
   if (!std::isfinite(valor)) return "-";
-  return rtl::FormatGeneral(valor, precision);
+  const std::string t = rtl::FormatGeneral(valor, precision);
+  if (t.find('E') == std::string::npos) return t;
+  return std::fabs(valor) >= 1 ? rtl::FormatDecimals(valor, 0) : "0";
 }
 
 std::string Fijo(long double valor, int precision, int decimales) {
   if (!std::isfinite(valor)) return "-";
-  return rtl::FormatFixed(valor, precision, decimales);
+  const std::string t = rtl::FormatFixed(valor, precision, decimales);
+  if (t.find('E') == std::string::npos) return t;
+  // The integer digits are past the precision already: the decimals are 0.
+  return rtl::FormatDecimals(valor, 0) + (decimales > 0 ? "," + std::string(static_cast<std::size_t>(decimales), '0') : "");
 }
 
 std::string Coma(float valor, int decimales) {

@@ -15,6 +15,8 @@ namespace listas {
 inline bool EsHE(const std::string& tipo) { return tipo == "HE"; }
 
 // Number texts with a decimal comma; a value that is not finite gives "-".
+// Never the exponent form: a figure above the precision's digits shows all
+// its integer digits (decimals 0), one below 0,0001 (general form) shows 0.
 std::string General(long double valor, int precision);               // general-p
 std::string Fijo(long double valor, int precision, int decimales);   // fixed-p/d
 std::string Coma(float valor, int decimales);                        // NumeroATextoComa

@@ -7,6 +7,7 @@
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/edificio.h"
 #include "app/model/recinto.h"
 #include "app/reports/certificado/listas_interno.h"
@@ -61,7 +62,7 @@ void Identificacion(const Entradas& in, std::vector<VBLE>& lista) {
   texto("PROV", d.Certificador_Provincia);
   texto("CACERT", FunBas->ComunidadAutonomaDeProvincia(d.Certificador_Provincia));
   texto("MAIL", d.Certificador_email);
-  texto("TITULO", d.Certificador_Profesion);
+  texto("TITULO", basicas::TextoMostrado(basicas::ListaMostrada::Titulacion, d.Certificador_Profesion));
   Anadir(lista, "PROC", "VORDA V_6.1  Fecha: mayo-2024");
   const std::string superficie = listas::General(in.zona.Suelo_habitable_m2, 5);
   Anadir(lista, "SUP", superficie);

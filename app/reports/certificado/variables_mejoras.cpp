@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/engine/resultados/resultados_estudio.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/model/ventana_principal.h"
@@ -114,11 +115,12 @@ std::string FlechaAbierta(VORDA_TO_MODELOCERTIFICADO& modelo, const std::string&
 }
 
 // The saving of a measure against the building without measures, in units
-// and in percent; empty without a base above 0.
+// and in percent (the trend page shows the same); empty without a base
+// above 0.
 std::string Ahorro(float base, float valor, int decimalesPorcentaje) {
-  if (!(base > 0.0f)) return "";
-  const double diferencia = static_cast<double>(base) - static_cast<double>(valor);
-  return Fijo(diferencia, 2) + "<BR>(" + Fijo(diferencia * 100.0 / base, decimalesPorcentaje) + "%)";
+  const auto a = EstudioMejoras::AhorroFrenteABase(base, valor);
+  if (!a) return "";
+  return Fijo(a->diferencia, 2) + "<BR>(" + Fijo(a->porcentaje, decimalesPorcentaje) + "%)";
 }
 
 // One service group of a page: its value, its letter (or the blank of the

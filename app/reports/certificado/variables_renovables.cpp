@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/model/recinto.h"
 #include "app/reports/certificado/listas_interno.h"
 #include "app/reports/certificado/variables_interno.h"
@@ -89,7 +90,7 @@ void Renovables(const Entradas& in, std::vector<VBLE>& lista, const std::string&
   const float S = in.zona.Suelo_habitable_m2;
   Anadir(lista, "TIPOCERTI", TextoHTML(tipo));
   Anadir(lista, "TELEFONO", TextoHTML(in.datos.Certificador_Movil));
-  Anadir(lista, "DEMACS", Fijo(in.calc.LitrosACSDiaUsados(), 0));
+  Anadir(lista, "DEMACS", Fijo(resultados::LitrosACSDiaUsados(in.edificio), 0));
 
   Cuotas(in, lista);
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/reports/descripcion/capitulos.h"
 
 namespace descripcion {
@@ -95,7 +96,7 @@ constexpr const char* kCubiertasIncl[3] = {"TechoInc1", "TechoInc2", "TechoInc3"
 constexpr const char* kSuelosTerreno[3] = {"SueloTerr1", "SueloTerr2", "SueloTerr3"};
 
 constexpr const char* kU = "        Coef. Transf. Calor";
-constexpr const char* kNombre = "        Composicion cerramiento";
+constexpr const char* kNombre = "        Composición cerramiento";
 
 float AreaCubiertaInclinada(const Entrada& en, int k) {
   float s = 0.0f;
@@ -182,32 +183,32 @@ const GrupoOtros& OtrosMuros() {
   static const GrupoOtros grupo{
       "Otros muros ",
       {{"     Muro a local no habitable :",
-        {{"        Area Habitable/No habitable",
+        {{"        Área Habitable/No habitable",
           &Recinto::Muro_otro_local_m2,
           {"MuroOtro3", "MuroOtro7"},
           "        Coef. Transf. Calor Hab/No hab",
-          "        Composicion cerramiento Hab/No hab"},
-         {"        Area No Habitable/Exterior",
+          "        Composición cerramiento Hab/No hab"},
+         {"        Área No Habitable/Exterior",
           &Recinto::Muro_otro_local_ext_m2,
           {"MuroExt6", "MuroExt7"},
           "        Coef. Transf. Calor No hab/Ext",
-          "        Composicion cerramiento No hab/Ext"}},
+          "        Composición cerramiento No hab/Ext"}},
         true},
        {"     Muro al terreno :",
-        {{"        Area muro enterrado",
+        {{"        Área muro enterrado",
           &Recinto::Muro_al_terreno_m2,
           {"MuroTerr1", "MuroTerr2"},
           "        Coef. Transf. Calor muro enterrado",
-          "        Composicion cerramiento muro enterrado"}}},
+          "        Composición cerramiento muro enterrado"}}},
        {"     Muro medianera :",
-        {{"        Area muro medianera",
+        {{"        Área muro medianera",
           &Recinto::Muro_adiabatico_m2,
           {"MuroOtro1", "MuroOtro5"},
           "        Coef. Transf. Calor muro medianera",
-          "        Composicion cerramiento muro medianera"}}}},
+          "        Composición cerramiento muro medianera"}}}},
       &Construccion::Renovacion_Otro_Local,
-      {{"MuroOtro2", "MuroOtro6"}, "        Coef. Transf. Calor muro PI", "        Composicion cerramiento muro PI"},
-      {{"MuroOtro8", "MuroOtro9"}, "        Coef. Transf. Calor muro PID", "        Composicion cerramiento muro PID"},
+      {{"MuroOtro2", "MuroOtro6"}, "        Coef. Transf. Calor muro PI", "        Composición cerramiento muro PI"},
+      {{"MuroOtro8", "MuroOtro9"}, "        Coef. Transf. Calor muro PID", "        Composición cerramiento muro PID"},
       false};
   return grupo;
 }
@@ -216,16 +217,16 @@ const GrupoOtros& OtrasCubiertas() {
   static const GrupoOtros grupo{
       "Otros cubiertas ",
       {{"     Cubierta a local no habitable :",
-        {{"        Area Habitable/Buhardilla", &Recinto::Cubierta_techo_ventilado_m2, {"TechoVent1", "TechoVent3"}},
-         {"        Area Buhardilla/Exterior", &Recinto::Cubierta_buhardilla_ext_m2, {"TechoVent2", "TechoVent4"}}},
+        {{"        Área Habitable/Buhardilla", &Recinto::Cubierta_techo_ventilado_m2, {"TechoVent1", "TechoVent3"}},
+         {"        Área Buhardilla/Exterior", &Recinto::Cubierta_buhardilla_ext_m2, {"TechoVent2", "TechoVent4"}}},
         true},
        {"     Cubierta enterrada (ajardinada) :",
-        {{"        Area cubierta enterrada", &Recinto::Cubierta_terreno_m2, {"TechoTerr1", "TechoTerr2"}}}},
+        {{"        Área cubierta enterrada", &Recinto::Cubierta_terreno_m2, {"TechoTerr1", "TechoTerr2"}}}},
        {"     Cubierta medianera :",
-        {{"        Area cubierta medianera", &Recinto::Cubierta_adiabatico_m2, {"TechoOtro1", "TechoOtro2"}}}}},
+        {{"        Área cubierta medianera", &Recinto::Cubierta_adiabatico_m2, {"TechoOtro1", "TechoOtro2"}}}}},
       &Construccion::Renovacion_Buhardilla,
-      {{"TechoInt1", "TechoInt2"}, "        Coef. Transf. Calor PI", "        Composicion cerramiento PI"},
-      {{"TechoInt3", "TechoInt4"}, "        Coef. Transf. Calor PID", "        Composicion cerramiento PID"},
+      {{"TechoInt1", "TechoInt2"}, "        Coef. Transf. Calor PI", "        Composición cerramiento PI"},
+      {{"TechoInt3", "TechoInt4"}, "        Coef. Transf. Calor PID", "        Composición cerramiento PID"},
       true};
   return grupo;
 }
@@ -234,11 +235,11 @@ const GrupoOtros& OtrosSuelos() {
   static const GrupoOtros grupo{
       "Otros suelos ",
       {{"     Suelo a local no habitable :",
-        {{"        Area Habitable/Garaje", &Recinto::Suelo_otro_local_m2, {"SueloVent1", "SueloVent3"}},
-         {"        Area Garaje/Exterior", &Recinto::Suelo_otro_local_ext_m2, {"MuroExt8", "MuroExt9"}}},
+        {{"        Área Habitable/Garaje", &Recinto::Suelo_otro_local_m2, {"SueloVent1", "SueloVent3"}},
+         {"        Área Garaje/Exterior", &Recinto::Suelo_otro_local_ext_m2, {"MuroExt8", "MuroExt9"}}},
         true},
        {"     Suelo a vacio sanitario :",
-        {{"        Area suelo a vacio sanitarior",
+        {{"        Área suelo a vacio sanitarior",
           &Recinto::Suelo_vacio_sanitario_m2,
           {"SueloOtro1", "SueloOtro3"},
           kU,
@@ -246,14 +247,14 @@ const GrupoOtros& OtrosSuelos() {
           "        Perimetro suelo a vacio sanitario",
           &Recinto::Perimetro_Ext_Vacio_Sanitario_m}}},
        {"     Suelo al exterior :",
-        {{"        Area suelo exterior", &Recinto::Suelo_ext_m2, {"SueloExt1", "SueloExt2"}}}},
+        {{"        Área suelo exterior", &Recinto::Suelo_ext_m2, {"SueloExt1", "SueloExt2"}}}},
        {"     Suelo a medianera :",
-        {{"        Area suelo medianera", &Recinto::Suelo_adiabatico_m2, {"SueloOtro2", "SueloOtro4"}}}}},
+        {{"        Área suelo medianera", &Recinto::Suelo_adiabatico_m2, {"SueloOtro2", "SueloOtro4"}}}}},
       &Construccion::Renovacion_Otro_Local_suelo,
-      {{"SueloInt1", "SueloInt2"}, "        Coef. Transf. Calor suelo PI", "        Composicion cerramiento suelo PI"},
+      {{"SueloInt1", "SueloInt2"}, "        Coef. Transf. Calor suelo PI", "        Composición cerramiento suelo PI"},
       {{"SueloInt3", "SueloInt4"},
        "        Coef. Transf. Calor suelo PID",
-       "        Composicion cerramiento suelo PID"},
+       "        Composición cerramiento suelo PID"},
       false};
   return grupo;
 }
@@ -326,8 +327,10 @@ Lineas CapituloSuelos(const Entrada& en) {
              d.Profundidad_suelo_enterrado_m[i], " m", 2, "0");
     NumeroZona(b, en, "        Perimetro Suelo", &Recinto::Perimetro_Ext_Suelo_Terreno_m, k, " m");
     LineasConstruccion(b, en, kSuelosTerreno[k], kU, kNombre);
-    b.Texto("        Tipo Aislamiento Suelo", a.Tipo_aislamiento_suelo[i], bb.Tipo_aislamiento_suelo[i],
-            d.Tipo_aislamiento_suelo[i], "");
+    auto aislamiento = [i](const Construccion& c) {
+      return basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, c.Tipo_aislamiento_suelo[i]);
+    };
+    b.Texto("        Tipo Aislamiento Suelo", aislamiento(a), aislamiento(bb), aislamiento(d), "");
     b.Numero("        Anchura aislamiento perimetral", a.D_Longitud_aislamiento_m[i], bb.D_Longitud_aislamiento_m[i],
              d.D_Longitud_aislamiento_m[i], " m", 2, "0");
     b.Numero("        Resistencia aislamiento perimetral", a.Ra_Resitencia_aislante_m2K_W[i],
@@ -347,17 +350,17 @@ Lineas CapituloPuentesTermicos(const Entrada& en) {
   };
   static constexpr Linea kLineas[] = {
       {"        Longitud puentes forjados", &Construccion::Perimetro_forjados, 0, " m"},
-      {"        Perdida lineal puentes forjados", &Construccion::U_L_Puentes_forjados, 2, " W/mK"},
+      {"        Pérdida lineal puentes forjados", &Construccion::U_L_Puentes_forjados, 2, " W/mK"},
       {"        Longitud puentes cubiertas", &Construccion::Perimetro_cubiertas, 0, " m"},
-      {"        Perdida lineal puentes cubiertas", &Construccion::U_L_Puentes_cubiertas, 2, " W/mK"},
+      {"        Pérdida lineal puentes cubiertas", &Construccion::U_L_Puentes_cubiertas, 2, " W/mK"},
       {"        Longitud puentes suelo exterior", &Construccion::Perimetro_suelo_ext, 0, " m"},
-      {"        Perdida lineal puentes suelo exterior", &Construccion::U_L_Puentes_suelo_exterior, 2, " W/mK"},
+      {"        Pérdida lineal puentes suelo exterior", &Construccion::U_L_Puentes_suelo_exterior, 2, " W/mK"},
       {"        Longitud puentes esquinas verticales", &Construccion::Longitud_esquinas_sal_menos_ent, 0, " m"},
-      {"        Perdida lineal puentes esquinas verticales", &Construccion::U_L_Puentes_esquina_saliente, 2, " W/mK"},
+      {"        Pérdida lineal puentes esquinas verticales", &Construccion::U_L_Puentes_esquina_saliente, 2, " W/mK"},
       {"        Longitud puentes huecos", &Construccion::Perimetro_huecos, 0, " m"},
-      {"        Perdida lineal puentes huecos", &Construccion::U_L_Puentes_ventanas, 2, " W/mK"},
+      {"        Pérdida lineal puentes huecos", &Construccion::U_L_Puentes_ventanas, 2, " W/mK"},
       {"        Longitud puentes suelo terreno", &Construccion::Perimetro_suelo_terreno, 0, " m"},
-      {"        Perdida lineal puentes suelo terreno", &Construccion::U_L_Puentes_suelo_terreno, 2, " W/mK"},
+      {"        Pérdida lineal puentes suelo terreno", &Construccion::U_L_Puentes_suelo_terreno, 2, " W/mK"},
       {"        Longitud puentes pilares N", &Construccion::Long_pilares_Norte, 0, " m"},
       {"        Longitud puentes pilares O", &Construccion::Long_pilares_Oeste, 0, " m"},
       {"        Longitud puentes pilares SO", &Construccion::Long_pilares_SurOeste, 0, " m"},
@@ -366,13 +369,13 @@ Lineas CapituloPuentesTermicos(const Entrada& en) {
       {"        Longitud puentes pilares E", &Construccion::Long_pilares_Este, 0, " m"},
   };
   static constexpr Linea kPilares[] = {
-      {"        Perdida lineal puentes pilares", &Construccion::U_L_Puentes_pilares, 2, " W/mK"},
+      {"        Pérdida lineal puentes pilares", &Construccion::U_L_Puentes_pilares, 2, " W/mK"},
       {"        Anchura pilar", &Construccion::Anchura_pilar, 2, " m"},
       {"        Espesor forjados", &Construccion::Espesor_forjado, 2, " m"},
   };
 
   Escritor e;
-  Bloque b(e, "Puentes Termicos : ");
+  Bloque b(e, "Puentes Térmicos : ");
   e.LineaD(b.Titulo());
   const auto escribir = [&](const Linea& l) {
     b.Numero(l.etiqueta, en.A.construccion.*l.campo, en.B.construccion.*l.campo, en.D.construccion.*l.campo, l.unidad,

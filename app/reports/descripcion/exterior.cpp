@@ -1,6 +1,9 @@
 // Chapters "Condiciones exteriores", "Datos globales" and "Sombras Entorno".
 
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/reports/descripcion/capitulos.h"
+
+#include "app/entry/rutinas/basicas/reglas.h"
 
 namespace descripcion {
 
@@ -36,13 +39,15 @@ Lineas CapituloCondicionesExteriores(const Entrada& en) {
   Capitulo c("Condiciones Exteriores : ");
   Bloque& b = c.bloque;
   const Localizacion &a = en.A.localizacion, &bb = en.B.localizacion, &d = en.D.localizacion;
-  b.Texto("        Codigo Postal", en.A.general.CodigoPostal, en.B.general.CodigoPostal, en.D.general.CodigoPostal, "");
+  b.Texto("        Código postal", en.A.general.CodigoPostal, en.B.general.CodigoPostal, en.D.general.CodigoPostal, "");
   b.Texto("        Provincia", a.Provincia, bb.Provincia, d.Provincia, "");
   b.Texto("        Ciudad", a.Municipio, bb.Municipio, d.Municipio, "");
   b.Numero("        Latitud", a.latitud, bb.latitud, d.latitud, " º", 2, "");
   b.Numero("        a.s.n.m", static_cast<float>(a.asnm), static_cast<float>(bb.asnm), static_cast<float>(d.asnm), " m",
            0, "");
-  b.Numero("        Pt", static_cast<float>(a.Pt), static_cast<float>(bb.Pt), static_cast<float>(d.Pt), " Pa", 0, "");
+  // The pressure as the title page shows it.
+  auto pt = [](const Localizacion& l) { return static_cast<float>(basicas::PresionTotalMostrada(l.Pt, l.asnm)); };
+  b.Numero("        Pt", pt(a), pt(bb), pt(d), " Pa", 0, "");
   b.Texto("        Zona climática temperatura", a.ZonaClimatica, bb.ZonaClimatica, d.ZonaClimatica, "");
   b.Texto("        Zona climática radiación", a.zona_radiante, bb.zona_radiante, d.zona_radiante, "");
   b.Texto("        El verano se considera entre los meses (inclusive)", Verano(a), Verano(bb), Verano(d), "");
@@ -60,8 +65,10 @@ Lineas CapituloDatosGlobales(const Entrada& en) {
            " m3", 0, "");
   b.Numero("        Suelo Habitable", en.A.zona.Suelo_habitable_m2, en.B.zona.Suelo_habitable_m2,
            en.D.zona.Suelo_habitable_m2, " m2", 0, "");
-  b.Numero("        Consumo diario ACS", a.DemandaDiariaAcs, bb.DemandaDiariaAcs, d.DemandaDiariaAcs, " litros/dia", 0,
-           "");
+  // The daily figure each building is rated on.
+  b.Numero("        Consumo diario ACS", resultados::LitrosACSDiaUsados(en.A.edificio),
+           resultados::LitrosACSDiaUsados(en.B.edificio), resultados::LitrosACSDiaUsados(en.D.edificio), " litros/dia",
+           0, "");
   b.Numero("        Nº renovaciones/h ventilación", en.A.ventilacion.nrenovventilacion,
            en.B.ventilacion.nrenovventilacion, en.D.ventilacion.nrenovventilacion, " renv/h", 2, "");
   return c.e.lineas;
@@ -70,9 +77,9 @@ Lineas CapituloDatosGlobales(const Entrada& en) {
 Lineas CapituloSombrasEntorno(const Entrada& en) {
   static constexpr const char* kEtiquetas[ObstaculosRemotos::NumValores] = {
       "        Altura obstáculo Oeste",    "        Distancia obstáculo Oeste",
-      "        Altura obstáculo SurOeste", "        Distancia obstáculo SurOeste",
+      "        Altura obstáculo Suroeste", "        Distancia obstáculo Suroeste",
       "        Altura obstáculo Sur",      "        Distancia obstáculo Sur",
-      "        Altura obstáculo SurEste",  "        Distancia obstáculo SurEste",
+      "        Altura obstáculo Sureste",  "        Distancia obstáculo Sureste",
       "        Altura obstáculo Este",     "        Distancia obstáculo Este"};
   Capitulo c("Sombras Entorno : ");
   for (int i = 0; i < ObstaculosRemotos::NumValores; ++i)

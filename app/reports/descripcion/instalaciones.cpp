@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
+
 #include "app/reports/descripcion/capitulos.h"
 
 namespace descripcion {
@@ -182,52 +184,52 @@ LineaParametro N(const char* etiqueta, Grupo g, float Instalaciones::*numero, in
 const std::vector<LineaParametro>& LineasParametros() {
   using I = Instalaciones;
   static const std::vector<LineaParametro> lineas = {
-      T("        TipoGenerador1", GEN1, &I::TipoGenerador1),
-      T("        TipoBC1", BC1, &I::TipoBC1),
-      T("        TipoGenerador2", GEN2, &I::TipoGenerador2),
-      T("        Distribucion", DIST, &I::Distribucion),
-      T("        Distribucion2", DIST2, &I::Distribucion2),
+      T("        Tipo generador 1", GEN1, &I::TipoGenerador1),
+      T("        Tipo bomba de calor 1", BC1, &I::TipoBC1),
+      T("        Tipo generador 2", GEN2, &I::TipoGenerador2),
+      T("        Distribución", DIST, &I::Distribucion),
+      T("        Distribución 2", DIST2, &I::Distribucion2),
       T("        Retorno", RET, &I::Retorno),
-      T("        Alimentacion", ALIM, &I::Alimentacion),
-      T("        Alimentacion2", ALIM2, &I::Alimentacion2),
-      T("        Alimentacion3", ALIM3, &I::Alimentacion3),
-      T("        Alimentacion4", ALIM4, &I::Alimentacion4),
-      N("        Temp.ext.accion 2º equipo", CALDERA2, &I::EControlTe, 0, " ºC"),
+      T("        Alimentación", ALIM, &I::Alimentacion),
+      T("        Alimentación 2", ALIM2, &I::Alimentacion2),
+      T("        Alimentación 3", ALIM3, &I::Alimentacion3),
+      T("        Alimentación 4", ALIM4, &I::Alimentacion4),
+      N("        Temp.ext.acción 2º equipo", CALDERA2, &I::EControlTe, 0, " ºC"),
       T("        Emisor", EMIS, &I::Emisor),
-      N("        Perdida calor por tuberías", RECIRC, &I::Pot_perdida_m_tub, 2, " W/m"),
+      N("        Pérdida calor por tuberías", RECIRC, &I::Pot_perdida_m_tub, 2, " W/m"),
       {"        Funcionamiento retorno", RECIRC, nullptr, FuncionamientoRetorno, nullptr, 0, nullptr},
-      N("        Distanciaext_int", EXTINT, &I::Distanciaext_int, 0, " m"),
-      N("        Perdida_m_tub_ext_int", EXTINT, &I::Perdida_m_tub_ext_int, 0, " W/m"),
+      N("        Distancia ext.-int.", EXTINT, &I::Distanciaext_int, 0, " m"),
+      N("        Pérdida tubería ext.-int.", EXTINT, &I::Perdida_m_tub_ext_int, 0, " W/m"),
       N("        Volumen", DEPOSITO, &I::Volumen, 0, " litros"),
-      N("        UA_deposito", DEPOSITO, &I::UA_deposito, 0, " W/ºC"),
-      N("        L/D_deposito", DEPOSITO, &I::LD_deposito, 0, " "),
-      N("        TaltaD", DEPOSITO, &I::TaltaD, 0, " ºC"),
-      N("        TbajaD", DEPOSITO, &I::TbajaD, 0, " ºC"),
-      N("        Area serpentín depósito", SERPENTIN, &I::AintermbD, 2, " m2"),
+      N("        UA depósito", DEPOSITO, &I::UA_deposito, 0, " W/ºC"),
+      N("        L/D depósito", DEPOSITO, &I::LD_deposito, 0, " "),
+      N("        T alta depósito", DEPOSITO, &I::TaltaD, 0, " ºC"),
+      N("        T baja depósito", DEPOSITO, &I::TbajaD, 0, " ºC"),
+      N("        Área serpentín depósito", SERPENTIN, &I::AintermbD, 2, " m2"),
       N("        Aintermb. serpentín depósito", SERPENTIN2, &I::AintermbD2, 2, " m2"),
       N("        Efi.Intercambiador", INTERCAMB, &I::EfiIntercamb, 0, " %"),
-      N("        TimpCalor", TCALOR, &I::TimpCalor, 0, " ºC"),
-      N("        TimpFrio", TFRIO, &I::TimpFrio, 0, " ºC"),
-      N("        TimpACS", TACS, &I::TimpACS, 0, " ºC"),
-      N("        CaudalVent", VENTILADOR, &I::CaudalVent, 0, " m3/h"),
-      N("        SaltoPVent", VENTILADOR, &I::SaltoPVent, 0, " Pa"),
-      N("        rendVent", VENTILADOR, &I::rendVent, 2, " "),
-      N("        QcalorCaldera1", CALDERA1, &I::QcalorCaldera1, 2, " kW"),
-      N("        RendCalor1", CALDERA1, &I::RendCalor1, 2, " "),
-      T("        CombCalor1", COMB1, &I::CombCalor1),
-      T("        CombCalorBio1", COMBBIO1, &I::CombCalorBio1),
-      N("        QcalorCaldera2", CALDERA2, &I::QcalorCaldera2, 2, " kW"),
-      N("        RendCalor2", CALDERA2, &I::RendCalor2, 2, " "),
-      T("        CombCalor2", COMB2, &I::CombCalor2),
-      T("        CombCalorBio2", COMBBIO2, &I::CombCalorBio2),
-      N("        QcalorBC1", BCCALOR, &I::QcalorBC1, 2, " kW"),
-      N("        WeCalor1", BCCALOR, &I::WeCalor1, 2, " kW"),
+      N("        T impulsión calor", TCALOR, &I::TimpCalor, 0, " ºC"),
+      N("        T impulsión frío", TFRIO, &I::TimpFrio, 0, " ºC"),
+      N("        T impulsión ACS", TACS, &I::TimpACS, 0, " ºC"),
+      N("        Caudal ventilador", VENTILADOR, &I::CaudalVent, 0, " m3/h"),
+      N("        Salto presión ventilador", VENTILADOR, &I::SaltoPVent, 0, " Pa"),
+      N("        Rendimiento ventilador", VENTILADOR, &I::rendVent, 2, " "),
+      N("        Potencia caldera 1", CALDERA1, &I::QcalorCaldera1, 2, " kW"),
+      N("        Rendimiento caldera 1", CALDERA1, &I::RendCalor1, 2, " "),
+      T("        Combustible caldera 1", COMB1, &I::CombCalor1),
+      T("        Biomasa caldera 1", COMBBIO1, &I::CombCalorBio1),
+      N("        Potencia caldera 2", CALDERA2, &I::QcalorCaldera2, 2, " kW"),
+      N("        Rendimiento caldera 2", CALDERA2, &I::RendCalor2, 2, " "),
+      T("        Combustible caldera 2", COMB2, &I::CombCalor2),
+      T("        Biomasa caldera 2", COMBBIO2, &I::CombCalorBio2),
+      N("        Potencia calor bomba de calor", BCCALOR, &I::QcalorBC1, 2, " kW"),
+      N("        Consumo bomba de calor", BCCALOR, &I::WeCalor1, 2, " kW"),
       N("        SCOP", ESTCALOR, &I::SCOP, 2, " "),
       N("        SEER", ESTFRIO, &I::RendFrioEst, 2, " "),
-      N("        QApoyoEquipo", APOYOEQ, &I::QApoyoEquipo, 2, " kW"),
-      N("        QApoyoTermo", APOYOTERMO, &I::QApoyoTermo, 2, " kW"),
-      T("        CombEst", COMBESTAC, &I::CombEst),
-      N("        Radiador electrico", RADIADOR, &I::RadiadorElectrico, 2, " kW"),
+      N("        Potencia apoyo equipo", APOYOEQ, &I::QApoyoEquipo, 2, " kW"),
+      N("        Potencia apoyo termo", APOYOTERMO, &I::QApoyoTermo, 2, " kW"),
+      T("        Combustible rend. estacional", COMBESTAC, &I::CombEst),
+      N("        Radiador eléctrico", RADIADOR, &I::RadiadorElectrico, 2, " kW"),
       N("        Potencia refrig. sensible", FRIOSEN, &I::QFrioSen1, 2, " kW"),
       N("        Potencia refrig. total", FRIOTOT, &I::QFrioTot1, 2, " kW"),
       N("        Consumo eléctrico en frío", FRIOTOT, &I::WeFrio1, 2, " kW"),
@@ -252,17 +254,17 @@ struct Bomba {
 
 const Bomba kBombas[] = {
     {BSBZ, "SBZ", &Instalaciones::CaudalSBZ, &Instalaciones::PSBZ, &Instalaciones::RendSBZ, "        Bomba SBZ     ",
-     "        CaudalSBZ   = ", " litros/h        PSBZ   = ", " m.c.a.       RendSBZ   = "},
+     "        Caudal SBZ  = ", " litros/h        Salto SBZ  = ", " m.c.a.       Rend. SBZ  = "},
     {BGEN1, "GEN1", &Instalaciones::CaudalGEN1, &Instalaciones::PGEN1, &Instalaciones::RendGEN1,
-     "        Bomba GEN1   ", "        CaudalGEN1 = ", " litros/h        PGEN1 = ", " m.c.a.       RendGEN1 = "},
+     "        Bomba GEN1   ", "        Caudal GEN1= ", " litros/h        Salto GEN1= ", " m.c.a.       Rend. GEN1= "},
     {BGEN2, "GEN2", &Instalaciones::CaudalGEN2, &Instalaciones::PGEN2, &Instalaciones::RendGEN2,
-     "        Bomba GEN2   ", "        CaudalGEN2 = ", " litros/h        PGEN2 = ", " m.c.a.       RendGEN2 = "},
+     "        Bomba GEN2   ", "        Caudal GEN2= ", " litros/h        Salto GEN2= ", " m.c.a.       Rend. GEN2= "},
     {BDEP, "DEP", &Instalaciones::CaudalDEP, &Instalaciones::PDEP, &Instalaciones::RendDEP, "        Bomba DEP     ",
-     "        CaudalDEP   = ", " litros/h        PDEP   = ", " m.c.a.       RendDEP   = "},
+     "        Caudal DEP  = ", " litros/h        Salto DEP  = ", " m.c.a.       Rend. DEP  = "},
     {BINT, "INT", &Instalaciones::CaudalINT, &Instalaciones::PINT, &Instalaciones::RendINT, "        Bomba INT     ",
-     "        CaudalINT   = ", " litros/h        PINT   = ", " m.c.a.       RendINT   = "},
+     "        Caudal INT  = ", " litros/h        Salto INT  = ", " m.c.a.       Rend. INT  = "},
     {RECIRC, "RET", &Instalaciones::CaudalRET, &Instalaciones::PRET, &Instalaciones::RendRET, "        Bomba RET     ",
-     "        CaudalRET   = ", " litros/h        PRET   = ", " m.c.a.       RendRET   = "},
+     "        Caudal RET  = ", " litros/h        Salto RET  = ", " m.c.a.       Rend. RET  = "},
 };
 
 void LineasBomba(Bloque& b, const Bomba& p, const Instalaciones& a, const Instalaciones& bb, const Instalaciones& d) {
@@ -279,6 +281,11 @@ void LineasBomba(Bloque& b, const Bomba& p, const Instalaciones& a, const Instal
   b.Texto(p.etiquetaResumen, "", "", resumen, "_");
 }
 
+// A stored text of an installation as the systems window shows it.
+std::string Mostrado(const std::string& guardado) {
+  return basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, guardado);
+}
+
 void LineasParametrosPar(Bloque& b, const Grupos& g, const Instalaciones& a, const Instalaciones& bb,
                          const Instalaciones& d) {
   for (const LineaParametro& l : LineasParametros()) {
@@ -288,7 +295,7 @@ void LineasParametrosPar(Bloque& b, const Grupos& g, const Instalaciones& a, con
     else if (l.calculado)
       b.Texto(l.etiqueta, l.calculado(a), l.calculado(bb), l.calculado(d), "");
     else
-      b.Texto(l.etiqueta, a.*l.texto, bb.*l.texto, d.*l.texto, "");
+      b.Texto(l.etiqueta, Mostrado(a.*l.texto), Mostrado(bb.*l.texto), Mostrado(d.*l.texto), "");
   }
   for (const Bomba& p : kBombas)
     if (g.test(p.grupo)) LineasBomba(b, p, a, bb, d);
@@ -313,68 +320,68 @@ const std::vector<Familia>& Familias() {
       {"aaQ",
        {&I::aaQ0, &I::aaQ1, &I::aaQ2, &I::aaQ3, &I::aaQ4, &I::aaQ5},
        Curvas::Calor,
-       "        equipo aire-agua Cap.Total.Calor_T(Tws,The)   para The>",
-       "        equipo aire-aire Cap.Total.Calor_T(Tsi,The)   para The>",
+       "        equipo aire-agua Cap.Total calor f(Tws,The)   para The>",
+       "        equipo aire-aire Cap.Total calor f(Tsi,The)   para The>",
        true},
       {"abQ",
        {&I::abQ0, &I::abQ1, &I::abQ2, &I::abQ3, &I::abQ4, &I::abQ5},
        Curvas::Calor,
-       "        equipo aire-agua Cap.Total.Calor_T(Tws,The)   para The<=",
-       "        equipo aire-aire Cap.Total.Calor_T(Tsi,The)   para The<=",
+       "        equipo aire-agua Cap.Total calor f(Tws,The)   para The<=",
+       "        equipo aire-aire Cap.Total calor f(Tsi,The)   para The<=",
        true},
       {"baQ",
        {&I::baQ0, &I::baQ1, &I::baQ2, &I::baQ3, &I::baQ4, &I::baQ5},
        Curvas::Calor,
-       "        equipo aire-agua Consumo.Calor_T(Tws,The)   para The>",
-       "        equipo aire-aire Consumo.Calor_T(Tsi,The)   para The>",
+       "        equipo aire-agua Consumo calor f(Tws,The)   para The>",
+       "        equipo aire-aire Consumo calor f(Tsi,The)   para The>",
        true},
       {"bbQ",
        {&I::bbQ0, &I::bbQ1, &I::bbQ2, &I::bbQ3, &I::bbQ4, &I::bbQ5},
        Curvas::Calor,
-       "        equipo aire-agua Consumo.Calor_T(Tws,The)   para The<=",
-       "        equipo aire-aire Consumo.Calor_T(Tsi,The)   para The<=",
+       "        equipo aire-agua Consumo calor f(Tws,The)   para The<=",
+       "        equipo aire-aire Consumo calor f(Tsi,The)   para The<=",
        true},
       {"cQ",
        {&I::cQ0, &I::cQ1, &I::cQ2, &I::cQ3},
        Curvas::Calor,
-       "        equipo aire-agua Consumo.Calor_carga parcial(fcp)   (si es >1 se fija 1)",
-       "        equipo aire-aire Consumo.Calor_carga parcial(fcp)   (si es >1 se fija 1)",
+       "        equipo aire-agua Consumo calor f(carga parcial fcp)   (si es >1 se fija 1)",
+       "        equipo aire-aire Consumo calor f(carga parcial fcp)   (si es >1 se fija 1)",
        false},
       {"aR",
        {&I::aR0, &I::aR1, &I::aR2, &I::aR3, &I::aR4, &I::aR5},
        Curvas::Frio,
-       "        equipo aire-agua Cap.Total.Frio_T(Tws,Tse)",
-       "        equipo aire-aire Cap.Total.Frio_T(Thi,Tse)",
+       "        equipo aire-agua Cap.Total frío f(Tws,Tse)",
+       "        equipo aire-aire Cap.Total frío f(Thi,Tse)",
        false},
       {"eR",
        {&I::eR0, &I::eR1, &I::eR2, &I::eR3, &I::eR4, &I::eR5, &I::eR6},
        Curvas::Sensible,
        nullptr,
-       "        equipo aire-aire Cap.Sensible.Frio_T(Thi.Tsi,Tse)",
+       "        equipo aire-aire Cap.Sensible frío f(Thi.Tsi,Tse)",
        false},
       {"bR",
        {&I::bR0, &I::bR1, &I::bR2, &I::bR3, &I::bR4, &I::bR5},
        Curvas::Frio,
-       "        equipo aire-agua Consumo.Frio_T(Tws,Tse)",
-       "        equipo aire-aire Consumo.Frio_T(Thi,Tse)",
+       "        equipo aire-agua Consumo frío f(Tws,Tse)",
+       "        equipo aire-aire Consumo frío f(Thi,Tse)",
        false},
       {"cR",
        {&I::cR0, &I::cR1, &I::cR2, &I::cR3},
        Curvas::Frio,
-       "        equipo aire-agua Consumo.Frio_carga parcial(fcp)   (si es <0 se fija 0)",
-       "        equipo aire-aire Consumo.Frio_carga parcial(fcp)   (si es <0 se fija 0)",
+       "        equipo aire-agua Consumo frío f(carga parcial fcp)   (si es <0 se fija 0)",
+       "        equipo aire-aire Consumo frío f(carga parcial fcp)   (si es <0 se fija 0)",
        false},
       {"cC",
        {&I::cC0, &I::cC1, &I::cC2, &I::cC3},
        Curvas::Siempre,
-       "        equipo caldera Calor_carga parcial(fcp)",
-       "        equipo caldera Calor_carga parcial(fcp)",
+       "        equipo caldera calor f(carga parcial fcp)",
+       "        equipo caldera calor f(carga parcial fcp)",
        false},
       {"gC",
        {&I::gC0, &I::gC1, &I::gC2, &I::gC3},
        Curvas::Siempre,
-       "        equipo caldera Calor_T(Timp)",
-       "        equipo caldera Calor_T(Timp)",
+       "        equipo caldera calor f(Timp)",
+       "        equipo caldera calor f(Timp)",
        false},
   };
   return familias;
@@ -444,7 +451,7 @@ struct Sistema {
     return instalacion ? *instalacion : vacia;
   }
   std::string Cabecera() const {
-    return "Inst: " + servicio + " " + Datos().Seleccion + " " + Cifra(static_cast<float>(Datos().NEquipos), 0) +
+    return "Inst: " + Mostrado(servicio) + " " + Mostrado(Datos().Seleccion) + " " + Cifra(static_cast<float>(Datos().NEquipos), 0) +
            " Eq.";
   }
 };

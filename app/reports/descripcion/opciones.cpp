@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kTipoHueco[] = {"Ventana", "Puerta", "Lucernario", "Escaparate"};
 
 constexpr const char* kTipoFamiliaCristal[] = {
-    "Monolíticos", "Dobles", "Dob.bajo emisivo 0.1-0.2", "Dob.bajo emisivo 0.03-0.1", "Dob.bajo emisivo <0.03",
+    "Monolíticos", "Dobles", "Dob.bajo emisivo 0,1-0,2", "Dob.bajo emisivo 0,03-0,1", "Dob.bajo emisivo <0,03",
     "Otros"};
 
 constexpr const char* kTipoMarco[] = {"Metálico sin rotura puente térmico",
@@ -59,20 +59,20 @@ constexpr const char* kSombrasMoviles[] = {"Sin elementos moviles",
                                            "Cortina interior oscura",
                                            "Contraventanas"};
 
-constexpr const char* kControlVerano[] = {"Manual: Dia (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)",
-                                          "Manual: Dia (Activo un 50% si Rad>500 W/m2) Noche(NO Activo)",
-                                          "Manual: Dia (Activo un 70% si Rad>300 W/m2) Noche(NO Activo)",
-                                          "Manual: Dia (Activo un 70% si Rad>500 W/m2) Noche(NO Activo)",
-                                          "Manual: Dia (Activo un 90% si Rad>300 W/m2) Noche(NO Activo)",
-                                          "Manual: Dia (Activo un 90% si Rad>500 W/m2) Noche(NO Activo)",
-                                          "Automático: Dia (Activo un 50% si le da el sol) Noche(NO Activo)",
-                                          "Automático: Dia (Activo un 70% si le da el sol) Noche(NO Activo)",
-                                          "Automático: Dia ( Activo un 90% si le da el sol) Noche(NO Activo)",
+constexpr const char* kControlVerano[] = {"Manual: Día (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)",
+                                          "Manual: Día (Activo un 50% si Rad>500 W/m2) Noche(NO Activo)",
+                                          "Manual: Día (Activo un 70% si Rad>300 W/m2) Noche(NO Activo)",
+                                          "Manual: Día (Activo un 70% si Rad>500 W/m2) Noche(NO Activo)",
+                                          "Manual: Día (Activo un 90% si Rad>300 W/m2) Noche(NO Activo)",
+                                          "Manual: Día (Activo un 90% si Rad>500 W/m2) Noche(NO Activo)",
+                                          "Automático: Día (Activo un 50% si le da el sol) Noche(NO Activo)",
+                                          "Automático: Día (Activo un 70% si le da el sol) Noche(NO Activo)",
+                                          "Automático: Día ( Activo un 90% si le da el sol) Noche(NO Activo)",
                                           "Defecto (30% activa)"};
 
 constexpr const char* kControlInvierno[] = {
-    "Dia (NO Activo) Noche (Activo al 50%)", "Dia (NO Activo) Noche (Activo al 70%)",
-    "Dia (NO Activo) Noche (Activo al 90%)", "Dia (NO Activo) Noche(Activo al 100%)"};
+    "Día (NO Activo) Noche (Activo al 50%)", "Día (NO Activo) Noche (Activo al 70%)",
+    "Día (NO Activo) Noche (Activo al 90%)", "Día (NO Activo) Noche(Activo al 100%)"};
 
 constexpr const char* kExisteCaja[] = {"Si", "No"};
 constexpr const char* kTipoUCaja[] = {"Sin aislamiento", "2 cm aislamiento", "4 cm aislamiento",

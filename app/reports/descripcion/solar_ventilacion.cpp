@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/reports/descripcion/capitulos.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 
 namespace descripcion {
 
@@ -16,8 +17,10 @@ void Numero(Bloque& b, const Entrada& en, const char* etiqueta, float DatosGener
   b.Numero(etiqueta, en.A.general.*campo, en.B.general.*campo, en.D.general.*campo, unidad, decimales, modo);
 }
 
+// A stored text of the general data as the windows show it.
 void Texto(Bloque& b, const Entrada& en, const char* etiqueta, std::string DatosGenerales::*campo) {
-  b.Texto(etiqueta, en.A.general.*campo, en.B.general.*campo, en.D.general.*campo, "");
+  auto mostrado = [](const std::string& t) { return basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, t); };
+  b.Texto(etiqueta, mostrado(en.A.general.*campo), mostrado(en.B.general.*campo), mostrado(en.D.general.*campo), "");
 }
 
 // Only one of the two buildings has the installation: reports it, true.
@@ -114,7 +117,7 @@ void SolarTermica(Escritor& e, const Entrada& en) {
       {"        Caudal recirculado", &G::Caudal_Rec_ST, " litros/h", 0, "", &TipoSolar::recirculacion},
       {"        Salto presiones bomba recirculación", &G::PerdP_Rec_ST, " m.c.a.", 0, "", &TipoSolar::recirculacion},
       {"        Eficiencia intercambiador", &G::Efi_Inter_ST, " %", 0, "", &TipoSolar::intercambiador},
-      {"        Area serpentín acumulador ", &G::Area_Serp_ST, " m2", 2, "", &TipoSolar::serpentin},
+      {"        Área serpentín acumulador ", &G::Area_Serp_ST, " m2", 2, "", &TipoSolar::serpentin},
       {"        Longitud tuberías campo solar", &G::Long_Tub_ST, " m", 0, "", nullptr},
       {"        Coef. transm. calor lineal tuberías", &G::PerdCalor_Tub_ST, " W/mK", 2, "", nullptr},
       {"        Dif. temperatura arranque instalación", &G::Control_Tmin_ST, " ºC", 2, "", nullptr},
@@ -177,7 +180,7 @@ void Ventilacion(Escritor& e, const Entrada& en) {
   Texto(b, en, "        Control caudal", &G::ControlVent);
   Texto(b, en, "        Control Humedad", &G::UTAHumectacion);
   if (a.UTAHumectacion == "HumectadorVapor" || a.UTAHumectacion == "HumectadorAgua")
-    Numero(b, en, "        umedad relativa mínima", &G::HRmin, " %", 0, "");
+    Numero(b, en, "        Humedad relativa mínima", &G::HRmin, " %", 0, "");
   const std::string& r = a.Recuperador;
   if (r == "SensibleSinBypass" || r == "EntalpicoSinBypass" || r == "SensibleConBypass" || r == "EntalpicoConBypass") {
     Numero(b, en, "        Eficiencia recuperador sensible", &G::Eficiencia_recuperador, " %", 0, "");
@@ -187,7 +190,7 @@ void Ventilacion(Escritor& e, const Entrada& en) {
     Numero(b, en, "        Relación masas", &G::ERelaMasa, " ", 2, "");
   }
   if (a.TipoCO2 == "Coef. operacionales + freecooling" || a.TipoCO2 == "SondaCO2 con freecooling") {
-    Texto(b, en, "        Control FreeCoolin", &G::UTAFreeCooling);
+    Texto(b, en, "        Control freecooling", &G::UTAFreeCooling);
     Numero(b, en, "        Temperatura máxima by-pass", &G::Temaxrec, " ºC", 0, "");
     Numero(b, en, "        Temperatura mínima impulsión con freecooling", &G::TminImp, " ºC", 0, "");
   }

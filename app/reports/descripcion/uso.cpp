@@ -46,7 +46,7 @@ void Cargas(Bloque& b, const Entrada& en) {
              "");
   };
   numero(kPrimera);
-  b.Texto("        Control FreeCoolin", en.A.general.Actividad, en.B.general.Actividad, en.D.general.Actividad, "");
+  b.Texto("        Actividad", en.A.general.Actividad, en.B.general.Actividad, en.D.general.Actividad, "");
   for (const Linea& l : kResto) numero(l);
 }
 
@@ -93,7 +93,7 @@ void AccionMensual(Bloque& b, const Entrada& en) {
   b.Texto("", "", "", "        Posibilidad de funcionamiento mensual de equipos", "_");
   b.Texto("", "", "", "                meses  ENE   FEB   MAR   ABR   MAY   JUN   JUL   AGO   SEP   OCT   NOV   DIC",
           "_");
-  std::string linea = "        accion ";
+  std::string linea = "        acción ";
   for (int m = 1; m <= 12; ++m) {
     linea += CodigoAccion(en.A.general.AccionMes[static_cast<std::size_t>(m)]);
     if (m == 8) linea += " ";
@@ -173,7 +173,7 @@ constexpr Columna kPorcentajes[7] = {
     {CCAC, "      ___", 0, Columna::Acs},
 };
 
-constexpr std::array<const char*, 9> kSufijosDia = {" (laborable)",  " (sabado)",     " (domingo)",
+constexpr std::array<const char*, 9> kSufijosDia = {" (laborable)",  " (sábado)",     " (domingo)",
                                                     " (especial 4)", " (especial 5)", " (especial 6)",
                                                     " (especial 7)", " (especial 8)", " (especial 9)"};
 
@@ -194,7 +194,7 @@ void TablasHorarias(Bloque& b, const Entrada& en) {
     for (int d = 1; d <= 365; ++d) usado = usado || a.TipoDia[static_cast<std::size_t>(d)] == k;
     if (!usado) continue;
     b.Texto("", "", "",
-            "        distribución horaria dia tipo " + Entero(k) + kSufijosDia[static_cast<std::size_t>(k - 1)], "_");
+            "        distribución horaria día tipo " + Entero(k) + kSufijosDia[static_cast<std::size_t>(k - 1)], "_");
     if (porcentajes) {
       b.Texto("", "", "",
               "                   Ocup.      Ventil.      Ilu         Eq.       T.calor     T.frio      ACS", "_");

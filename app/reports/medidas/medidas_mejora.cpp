@@ -1,135 +1,183 @@
 #include "app/reports/medidas/medidas_mejora.h"
 
 #include <array>
+#include <map>
+#include <utility>
+
+#include "app/engine/base_calculo.h"
+#include "app/engine/estudio_solar.h"
+#include "app/engine/resultados/resultados_estudio.h"
+#include "platform/rtl/numeros.h"
 
 namespace {
 
-// Where an insulation measure adds its layer.
-enum class Lugar { SinLugar, Cubiertas, Muros, Suelos, CubiertasMurosSuelos, MurosCubiertas };
-// The thermal-bridge part of a package.
-enum class Puente { SinPuente, PilaresYHuecos, Continuo };
-// The window part of a package.
-enum class Ventana { SinVentana, MaderaU25, PvcU18 };
+using S = EstudioMejoras;
 
-// One measure: a fixed text, or the parts it is built from.
-struct Medida {
-  int numero;
-  const char* texto = nullptr;
-  Lugar lugar = Lugar::SinLugar;
-  int cm = 0;
-  Puente puente = Puente::SinPuente;
-  Ventana ventana = Ventana::SinVentana;
-};
-
-constexpr const char* kPuenteContinuo = "Puentes térmicos. Aislamiento contínuo en fachada";
-constexpr const char* kVentanaMadera = "Vidrio doble bajo emisivo U=2,5 W/m2K y Marco madera U=2,2 W/m2K";
-constexpr const char* kVentanaPvc = "Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras U=1,8 W/m2K";
-constexpr const char* kPermeabilidad9 = "Permebilidad huecos 9 (m3/hm2 100Pa)";
 constexpr const char* kSeparador = "  +   ";
 
-Medida Aislar(int n, Lugar l, int cm) { return {n, nullptr, l, cm}; }
-Medida Paquete(int n, Lugar l, int cm, Puente p, Ventana v) { return {n, nullptr, l, cm, p, v}; }
-Medida Fijo(int n, const char* t) { return {n, t}; }
+// A figure as the texts write it: up to six significant digits, no trailing
+// zeros, decimal comma ("2", "2,5", "0,25", "3,15").
+std::string Cifra(double v) { return rtl::FormatGeneral(v, 6); }
 
-using enum Lugar;
-using enum Puente;
-using enum Ventana;
+// The calculation block of the measure's case, as the study prepares it;
+// false for a number the study has no measure for.
+bool Bloque(int numero, BaseCalculo& b) {
+  if (S::BuscarMedida(numero) == nullptr) return false;
+  S::PrepararCaso(numero, b);
+  return true;
+}
 
-const std::array<Medida, 70> kMedidas = {
-    // Insulation alone.
-    Aislar(3, Cubiertas, 2), Aislar(5, Cubiertas, 4), Aislar(6, Cubiertas, 6),
-    Aislar(9, Muros, 2), Aislar(11, Muros, 4), Aislar(12, Muros, 6),
-    Aislar(15, Suelos, 2), Aislar(17, Suelos, 4), Aislar(18, Suelos, 6),
-    Aislar(21, CubiertasMurosSuelos, 2), Aislar(23, CubiertasMurosSuelos, 4), Aislar(24, CubiertasMurosSuelos, 6),
-    // Single measures.
-    Fijo(26, kPuenteContinuo),
-    Fijo(27, "Puentes térmicos. Pilares aislados"),
-    Fijo(29, "Puentes térmicos. Pilares aislados y huecos con aislamiento hasta el marco"),
-    Fijo(31, "Vidrio doble bajo emisivo U=2,5 W/m2K"),
-    Fijo(32, "Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K"),
-    Fijo(34, "Marco madera U=2,2 W/m2K"),
-    Fijo(35, "Marco PVC 3 cámaras U=1,8 W/m2K"),
-    Fijo(37, kVentanaMadera),
-    Fijo(38, kVentanaPvc),
-    Fijo(40, "Factor solar vidrio 0,5"),
-    Fijo(41, "Factor solar vidrio 0,25"),
-    Fijo(43, "Factor solar modificado sólo verano vidrio (toldos o similares) 0,5"),
-    Fijo(44, "Factor solar modificado sólo verano vidrio (toldos o similares) 0,25"),
-    Fijo(46, kPermeabilidad9),
-    Fijo(47, "Permebilidad huecos 3 (m3/hm2 100Pa)"),
-    Fijo(48, "Recuperador Efi.térmica=75% con by-pass"),
-    Fijo(49, "Recuperador Efi.térmica=84% con by-pass"),
-    Fijo(50, "Recuperador Efi.térmica=93% con by-pass"),
-    Fijo(51, "Instalación Calefacción. Caldera rendimiento estacional 75%. Biomasa."),
-    Fijo(52, "Instalación Calefacción bomba calor. COP estacional 3. Combustible:Electricidad."),
-    Fijo(53, "Instalación Refrigeración. EER estacional 4. Combustible:Electricidad."),
-    Fijo(54, "Instalación ACS. Caldera rendimiento estacional 75%. Combustible:Biomasa."),
-    Fijo(55, "Instalación ACS. Aporte solar térmico 70%."),
-    Fijo(56, "Instalación ACS. Bomba de calor aire-agua. COP estacional 3. Combustible:Electricidad."),
-    Fijo(57, "Instalación Fotovoltáica extra de 1 kW pico"),
-    Fijo(58, "Instalación Fotovoltáica extra de 3 kW pico"),
-    Fijo(59, "Instalación Fotovoltáica extra de 5 kW pico"),
-    Fijo(60, "Instalación Fotovoltáica extra de 10 kW pico"),
-    // Combined packages: insulation, thermal bridges, windows, airtightness.
-    Paquete(61, Muros, 2, SinPuente, MaderaU25), Paquete(62, Muros, 2, SinPuente, PvcU18),
-    Paquete(64, Muros, 4, SinPuente, MaderaU25), Paquete(65, Muros, 4, SinPuente, PvcU18),
-    Paquete(67, Muros, 6, SinPuente, MaderaU25), Paquete(68, Muros, 6, SinPuente, PvcU18),
-    Paquete(70, MurosCubiertas, 2, SinPuente, MaderaU25), Paquete(71, MurosCubiertas, 2, SinPuente, PvcU18),
-    Paquete(73, MurosCubiertas, 4, SinPuente, MaderaU25), Paquete(74, MurosCubiertas, 4, SinPuente, PvcU18),
-    Paquete(76, MurosCubiertas, 6, SinPuente, MaderaU25), Paquete(77, MurosCubiertas, 6, SinPuente, PvcU18),
-    Paquete(79, MurosCubiertas, 2, PilaresYHuecos, MaderaU25), Paquete(80, MurosCubiertas, 2, PilaresYHuecos, PvcU18),
-    Paquete(82, MurosCubiertas, 4, PilaresYHuecos, MaderaU25), Paquete(83, MurosCubiertas, 4, PilaresYHuecos, PvcU18),
-    Paquete(85, MurosCubiertas, 6, PilaresYHuecos, MaderaU25), Paquete(86, MurosCubiertas, 6, PilaresYHuecos, PvcU18),
-    Paquete(88, MurosCubiertas, 2, Continuo, MaderaU25), Paquete(89, MurosCubiertas, 2, Continuo, PvcU18),
-    Paquete(91, MurosCubiertas, 4, Continuo, MaderaU25), Paquete(92, MurosCubiertas, 4, Continuo, PvcU18),
-    Paquete(94, MurosCubiertas, 6, Continuo, MaderaU25), Paquete(95, MurosCubiertas, 6, Continuo, PvcU18),
-    // Later single measures.
-    Fijo(96, "Instalación ACS. Bomba de calor aire-agua. COP estacional 3,5. Combustible:Electricidad."),
-    Fijo(97, "Instalación ACS. Aporte solar térmico 80%."),
-    Fijo(98, "Instalación ACS. Caldera rendimiento estacional 85%. Combustible:Biomasa."),
-    Fijo(99, "Instalación Refrigeración. EER estacional 4,5. Combustible:Electricidad."),
-    Fijo(100, "Instalación Calefacción bomba calor. COP estacional 3,5. Combustible:Electricidad."),
-    Fijo(101, "Instalación Calefacción. Caldera rendimiento estacional 85%. Biomasa."),
-};
+bool Biomasa(const std::string& combustible) { return combustible.rfind("Biomasa", 0) == 0; }
 
-const char* NombreLugar(Lugar l) {
-  switch (l) {
-    case Cubiertas: return "las cubiertas";
-    case Muros: return "los muros";
-    case Suelos: return "los suelos";
-    case CubiertasMurosSuelos: return "las cubiertas, muros y suelos";
-    case MurosCubiertas: return "los muros y cubiertas";
-    case SinLugar: break;
+// The replacement generator's figure: a boiler's efficiency and the
+// collectors' share in percent, a heat pump's or a cooling unit's
+// coefficient as it divides the demand.
+std::string CifraGenerador(const BaseCalculo& b) {
+  if (b.ModoSistemaCalefaccion == "CasoConcreto")
+    return b.CombustibleSistemaCalefaccion != "Electricidad" ? Cifra(b.RendimientoSistemaCalefaccion * 100.0) + "%"
+                                                            : Cifra(b.RendimientoSistemaCalefaccion);
+  if (b.ModoSistemaRefrigeracion == "CasoConcreto") return Cifra(b.RendimientoSistemaRefrigeracion);
+  if (b.ModoSistemaACS == "CasoConcreto") {
+    if (const float cuota = CuotaSolarEstudio(b.CombustibleSistemaACS); cuota > 0.0f) return Cifra(cuota * 100.0) + "%";
+    return b.CombustibleSistemaACS != "Electricidad" ? Cifra(b.RendimientoSistemaACS * 100.0) + "%"
+                                                     : Cifra(b.RendimientoSistemaACS);
   }
   return "";
 }
 
-std::string Construir(const Medida& m) {
-  if (m.texto) return m.texto;
-  std::vector<std::string> partes;
-  partes.push_back("Añadir " + std::to_string(m.cm) + " cm de aislamiento conductividad 0,04 W/m2K a " +
-                   NombreLugar(m.lugar));
-  if (m.puente == PilaresYHuecos) partes.emplace_back("Puentes térmicos. Pilares aislados y huecos aislamiento hasta el marco");
-  if (m.puente == Continuo) partes.emplace_back(kPuenteContinuo);
-  if (m.ventana != SinVentana) {
-    partes.emplace_back(m.ventana == MaderaU25 ? kVentanaMadera : kVentanaPvc);
-    partes.emplace_back(kPermeabilidad9);
+// The added insulation's resistance: that of the walls, else the roofs',
+// else the floors' (the measures add the same to each place they name).
+float Resistencia(const BaseCalculo& b) {
+  for (float r : {b.RAnadidaMuros, b.RAnadidaCubiertas, b.RAnadidaSuelos})
+    if (r != 0.0f) return r;
+  return 0.0f;
+}
+
+std::map<std::string, std::string> Cifras(const BaseCalculo& b) {
+  std::map<std::string, std::string> c;
+  const double lambda = S::kConductividadAislamiento;
+  if (const float r = Resistencia(b); r != 0.0f) {
+    c["{cm}"] = Cifra(r * lambda * 100.0);
+    c["{mm}"] = Cifra(r * lambda * 1000.0);
+    c["{λ}"] = Cifra(lambda);
   }
-  std::string texto;
-  for (size_t i = 0; i < partes.size(); ++i) texto += (i ? kSeparador : "") + partes[i];
+  auto poner = [&c](const char* marca, float v) {
+    if (v != 0.0f) c[marca] = Cifra(v);
+  };
+  poner("{Uv}", b.MejoraUCristal);
+  poner("{Um}", b.MejoraUMarco);
+  poner("{g}", b.MejoraFactorSolar != 0.0f ? b.MejoraFactorSolar : b.MejoraSombraVerano);
+  poner("{perm}", b.MejoraPermeabilidad);
+  poner("{rec}", b.MejoraRecuperador);
+  poner("{kW}", b.MejoraFotovoltaica);
+  if (std::string g = CifraGenerador(b); !g.empty()) c["{gen}"] = std::move(g);
+  return c;
+}
+
+std::string Rellenar(std::string texto, const std::map<std::string, std::string>& cifras) {
+  for (const auto& [marca, valor] : cifras)
+    for (std::size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + valor.size()))
+      texto.replace(p, marca.size(), valor);
   return texto;
+}
+
+// The glass and frame kinds of the measures, by their U.
+struct Clase {
+  float u;
+  const char* texto;
+};
+constexpr std::array<Clase, 2> kVidrios = {{{2.5f, "Vidrio doble bajo emisivo"},
+                                            {1.8f, "Vidrio doble bajo emisivo < 0,03 "}}};
+constexpr std::array<Clase, 2> kMarcos = {{{2.2f, "Marco madera"}, {1.8f, "Marco PVC 3 cámaras"}}};
+
+std::string ClaseDe(const std::array<Clase, 2>& clases, float u, const char* generico) {
+  for (const Clase& c : clases)
+    if (c.u == u) return c.texto;
+  return generico;
+}
+
+// The thermal-bridge variant as the engine applies it.
+const char* TextoPuentes(float variante) {
+  switch (static_cast<int>(variante)) {
+    case 1: return "Puentes térmicos. Aislamiento contínuo en fachada";
+    case 2: return "Puentes térmicos. Pilares aislados y huecos con aislamiento hasta el marco";
+    case 3: return "Puentes térmicos. Pilares aislados";
+    // Window reveals only: the pillars keep the building's own bridges.
+    case 4: return "Puentes térmicos. Huecos con aislamiento hasta el marco";
+    default: return "";
+  }
+}
+
+// Where the insulation goes: the places whose resistance the block adds.
+std::string Lugar(const BaseCalculo& b) {
+  const bool c = b.RAnadidaCubiertas != 0.0f, m = b.RAnadidaMuros != 0.0f, s = b.RAnadidaSuelos != 0.0f;
+  if (c && m && s) return "las cubiertas, muros y suelos";
+  if (m && c) return "los muros y cubiertas";
+  if (m && s) return "los muros y suelos";
+  if (c && s) return "las cubiertas y suelos";
+  return c ? "las cubiertas" : m ? "los muros" : "los suelos";
+}
+
+std::string TextoGenerador(const BaseCalculo& b) {
+  if (b.ModoSistemaCalefaccion == "CasoConcreto") {
+    const std::string& c = b.CombustibleSistemaCalefaccion;
+    if (c == "Electricidad") return "Instalación Calefacción bomba calor. COP estacional {gen}. Combustible:Electricidad.";
+    return "Instalación Calefacción. Caldera rendimiento estacional {gen}. " +
+           (Biomasa(c) ? std::string("Biomasa.") : "Combustible:" + c + ".");
+  }
+  if (b.ModoSistemaRefrigeracion == "CasoConcreto")
+    return "Instalación Refrigeración. EER estacional {gen}. Combustible:" + b.CombustibleSistemaRefrigeracion + ".";
+  if (b.ModoSistemaACS == "CasoConcreto") {
+    const std::string& c = b.CombustibleSistemaACS;
+    if (CuotaSolarEstudio(c) > 0.0f) return "Instalación ACS. Aporte solar térmico {gen}.";
+    if (c == "Electricidad")
+      return "Instalación ACS. Bomba de calor aire-agua. COP estacional {gen}. Combustible:Electricidad.";
+    return "Instalación ACS. Caldera rendimiento estacional {gen}. Combustible:" +
+           (Biomasa(c) ? std::string("Biomasa") : c) + ".";
+  }
+  return "";
+}
+
+// The parts of the measure's text, in the order insulation, thermal
+// bridges, windows, solar control, airtightness, recovery, photovoltaics,
+// generator; the marks still to be filled.
+std::vector<std::string> Partes(const BaseCalculo& b) {
+  std::vector<std::string> partes;
+  if (Resistencia(b) != 0.0f)
+    partes.push_back("Añadir {cm} cm de aislamiento conductividad {λ} W/m2K a " + Lugar(b));
+  if (b.MejoraPuentesTermicos != 0.0f) partes.emplace_back(TextoPuentes(b.MejoraPuentesTermicos));
+  std::string ventana;
+  if (b.MejoraUCristal != 0.0f) ventana = ClaseDe(kVidrios, b.MejoraUCristal, "Vidrio") + " U={Uv} W/m2K";
+  if (b.MejoraUMarco != 0.0f)
+    ventana += (ventana.empty() ? "" : " y ") + ClaseDe(kMarcos, b.MejoraUMarco, "Marco") + " U={Um} W/m2K";
+  if (!ventana.empty()) partes.push_back(ventana);
+  if (b.MejoraFactorSolar != 0.0f) partes.emplace_back("Factor solar vidrio {g}");
+  if (b.MejoraSombraVerano != 0.0f) partes.emplace_back("Factor solar modificado sólo verano vidrio (toldos o similares) {g}");
+  if (b.MejoraPermeabilidad != 0.0f) partes.emplace_back("Permebilidad huecos {perm} (m3/hm2 100Pa)");
+  if (b.MejoraRecuperador != 0.0f) partes.emplace_back("Recuperador Efi.térmica={rec}% con by-pass");
+  if (b.MejoraFotovoltaica != 0.0f) partes.emplace_back("Instalación Fotovoltáica extra de {kW} kW pico");
+  if (std::string g = TextoGenerador(b); !g.empty()) partes.push_back(std::move(g));
+  return partes;
 }
 
 }  // namespace
 
 std::string TextoMedidaMejora(int numero) {
-  for (const Medida& m : kMedidas)
-    if (m.numero == numero) return Construir(m);
-  return {};
+  BaseCalculo b;
+  if (!Bloque(numero, b)) return {};
+  std::string texto;
+  for (const std::string& p : Partes(b)) texto += (texto.empty() ? "" : kSeparador) + p;
+  return Rellenar(std::move(texto), Cifras(b));
 }
 
 std::vector<int> NumerosMedidasMejora() {
   std::vector<int> v;
-  for (const Medida& m : kMedidas) v.push_back(m.numero);
+  for (const S::Medida& m : S::Medidas()) v.push_back(m.numero);
   return v;
+}
+
+std::string ConCifrasDeMedida(std::string patron, int numero) {
+  BaseCalculo b;
+  if (!Bloque(numero, b)) return patron;
+  return Rellenar(std::move(patron), Cifras(b));
 }

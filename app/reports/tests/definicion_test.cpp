@@ -59,7 +59,7 @@ TEST_F(DescripcionMarco, TodoEnLaPaginaDeUnEdificio) {
   const auto uso = std::find(m.begin(), m.end(), "Condiciones Uso : ");
   ASSERT_NE(uso, m.end());
   EXPECT_GT(uso, std::find(m.begin(), m.end(), "Inst: Ventilación  "));
-  EXPECT_GT(uso, std::find(m.begin(), m.end(), "Puentes Termicos : "));
+  EXPECT_GT(uso, std::find(m.begin(), m.end(), "Puentes Térmicos : "));
   EXPECT_EQ(Memo("MemoA"), (Texto{"             Edificio Base comparado con Edificio Mejora_1", ""}));
   EXPECT_EQ(Memo("MemoB"), (Texto{"             Edificio Mejora_1 comparado con Edificio Base", ""}));
 }
@@ -80,7 +80,7 @@ TEST_F(DescripcionMarco, LaClaveDeLaPaginaComparativa) {
   const Texto d = descripcion::prueba::Uno("Puentes termicos", Viejo()).D;
   esperado.insert(esperado.end(), d.begin(), d.end());
   EXPECT_EQ(Memo("MemoD"), esperado);
-  EXPECT_EQ(Memo("MemoD").at(1), "Puentes Termicos : ");
+  EXPECT_EQ(Memo("MemoD").at(1), "Puentes Térmicos : ");
 }
 
 TEST_F(DescripcionMarco, LaComparacionSeAnadeTrasLoQueTeniaMemoD) {

@@ -15,7 +15,7 @@ TEST(DescripcionCubiertas, CubiertaPlanaDosSoloConSombra) {
   EXPECT_EQ(
       l.D, (Texto{"Cubiertas exteriores : ", "          Color cubiertas exteriores = Claro/pastel",
                   "Cubierta Hz. Exterior 2 : ", "               Superficie Sombra = 5,00 m2",
-                  "          Coef. Transf. Calor = 0,35 W/m2K", "          Composicion cerramiento = Cubierta plana"}));
+                  "          Coef. Transf. Calor = 0,35 W/m2K", "          Composición cerramiento = Cubierta plana"}));
   EXPECT_TRUE(l.A.empty() && l.B.empty());
 }
 
@@ -25,7 +25,7 @@ TEST(DescripcionCubiertas, ColorDeCodigoTresSinLinea) {
   prueba::CambiarConstruccion(*e, [](Construccion& c) { c.NColorCubiertasExt = 3; });
   EXPECT_EQ(prueba::Uno("Cubiertas", *e).D,
             (Texto{"Cubiertas exteriores : ", "Cubierta Incl. Exterior 1 : ", "          Superficie Total S = 30,00 m2",
-                   "          Composicion cerramiento = No definido"}));
+                   "          Composición cerramiento = No definido"}));
   // Against a known colour the A and B lines are written, one of them empty.
   auto b = prueba::Nuevo();
   prueba::Zona(*b).Cubierta_incl_sur_m2[0] = 30.0f;
@@ -45,7 +45,7 @@ TEST(DescripcionCubiertas, CubiertaInclinadaPorOrientaciones) {
             (Texto{"Cubiertas exteriores : ", "          Color cubiertas exteriores = Oscuro",
                    "Cubierta Incl. Exterior 3 : ", "          Superficie Total N = 10,00 m2",
                    "              Superficie Sombra N = 2,00 m2", "              Superficie Sombra E = 1,50 m2",
-                   "          Composicion cerramiento = No definido"}));
+                   "          Composición cerramiento = No definido"}));
 }
 
 std::unique_ptr<Edificio> ConOtrasCubiertas() {
@@ -70,25 +70,25 @@ TEST(DescripcionCubiertas, BuhardillaEnterradaYMedianera) {
   EXPECT_EQ(prueba::Uno("Cubiertas", *e).D,
             (Texto{"Otros cubiertas 1 : ",
                    "     Cubierta a local no habitable :",
-                   "          Area Habitable/Buhardilla = 40,00 m2",
+                   "          Área Habitable/Buhardilla = 40,00 m2",
                    "          Coef. Transf. Calor = 0,40 W/m2K",
-                   "          Composicion cerramiento = Forjado bajo cubierta",
+                   "          Composición cerramiento = Forjado bajo cubierta",
                    std::string(16, ' ') + "Lana mineral",
                    std::string(18, ' ') + "   esp.=0,100   k  =0,040   ro =40,00   Cp =1000,00   Rv =1,00   Rt =2,500",
-                   "          Area Buhardilla/Exterior = 45,00 m2",
+                   "          Área Buhardilla/Exterior = 45,00 m2",
                    "          Coef. Transf. Calor = 5,00 W/m2K",
-                   "          Composicion cerramiento = Teja",
+                   "          Composición cerramiento = Teja",
                    "          Nivel estanqueidad No hab/Ext = 10 renov/h",
                    "     Cubierta enterrada (ajardinada) :",
-                   "          Area cubierta enterrada = 20,00 m2",
+                   "          Área cubierta enterrada = 20,00 m2",
                    "          Coef. Transf. Calor = 0,60 W/m2K",
-                   "          Composicion cerramiento = Cubierta ajardinada",
+                   "          Composición cerramiento = Cubierta ajardinada",
                    "     Cubierta medianera :",
-                   "          Area cubierta medianera = 15,00 m2",
+                   "          Área cubierta medianera = 15,00 m2",
                    "          Coef. Transf. Calor = 1,10 W/m2K",
-                   "          Composicion cerramiento = Forjado medianero",
+                   "          Composición cerramiento = Forjado medianero",
                    "          Coef. Transf. Calor PI = 1,50 W/m2K",
-                   "          Composicion cerramiento PI = Forjado interior"}));
+                   "          Composición cerramiento PI = Forjado interior"}));
 }
 
 TEST(DescripcionCubiertas, GrupoSinAreasNiParticionesNoEscribeNada) {
@@ -103,9 +103,9 @@ TEST(DescripcionCubiertas, ParticionDeAQueElActivoNoTiene) {
   auto activo = prueba::Nuevo();
   const Lineas r = prueba::Comparar("Cubiertas", *a, *b, *activo);
   EXPECT_EQ(r.A, (Texto{"Otros cubiertas 1 :     ", "          Coef. Transf. Calor PI = 0,50 W/m2K",
-                        "          Composicion cerramiento PI = Forjado"}));
+                        "          Composición cerramiento PI = Forjado"}));
   EXPECT_EQ(r.B, (Texto{"Otros cubiertas 1 :     ", "          Coef. Transf. Calor PI = 0,00 W/m2K",
-                        "          Composicion cerramiento PI = No definido"}));
+                        "          Composición cerramiento PI = No definido"}));
   EXPECT_EQ(r.D, (Texto{"Otros cubiertas 1 : ", "Otros cubiertas 1 :     "}));
 }
 

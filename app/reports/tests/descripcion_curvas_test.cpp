@@ -56,12 +56,12 @@ TEST(DescripcionCurvas, CalderaConOchoDecimales) {
   i.gC3 = -0.0025f;
   auto e = ConSistema("Calefaccion", i);
   const Texto d = prueba::Uno("Instalaciones", *e).D;
-  const auto c = std::find(d.begin(), d.end(), "          equipo caldera Calor_carga parcial(fcp).");
+  const auto c = std::find(d.begin(), d.end(), "          equipo caldera calor f(carga parcial fcp).");
   ASSERT_NE(c, d.end());
   EXPECT_EQ(Texto(c, c + 4),
-            (Texto{"          equipo caldera Calor_carga parcial(fcp).",
+            (Texto{"          equipo caldera calor f(carga parcial fcp).",
                    "            cC0 = 0,08140000 cC1 = 0,91860002 cC2 = 0,00000000 cC3 = 0,00000000",
-                   "          equipo caldera Calor_T(Timp).",
+                   "          equipo caldera calor f(Timp).",
                    "            gC0 = 1,00000000 gC1 = 0,00000000 gC2 = 0,00000000 gC3 = -0,00250000"}));
 }
 
@@ -81,7 +81,7 @@ TEST(DescripcionCurvas, FamiliasDeCalderaParaCualquierTipo) {
     Instalaciones i = Equipo(tipo);
     i.gC1 = 0.5f;
     auto e = ConSistema(servicio, i);
-    EXPECT_EQ(Familias(prueba::Uno("Instalaciones", *e).D), Texto{"equipo caldera Calor_T(Timp)."}) << servicio;
+    EXPECT_EQ(Familias(prueba::Uno("Instalaciones", *e).D), Texto{"equipo caldera calor f(Timp)."}) << servicio;
   }
 }
 
@@ -90,9 +90,9 @@ TEST(DescripcionCurvas, BombaDeCalorEnCalefaccionYRefrigeracionSoloFrio) {
   TodasLasCurvas(i);
   auto e = ConSistema("Calefaccion+Refrigeracion", i);
   EXPECT_EQ(Familias(prueba::Uno("Instalaciones", *e).D),
-            (Texto{"equipo aire-agua Cap.Total.Frio_T(Tws,Tse).", "equipo aire-agua Consumo.Frio_T(Tws,Tse).",
-                   "equipo aire-agua Consumo.Frio_carga parcial(fcp)   (si es <0 se fija 0).",
-                   "equipo caldera Calor_carga parcial(fcp).", "equipo caldera Calor_T(Timp)."}));
+            (Texto{"equipo aire-agua Cap.Total frío f(Tws,Tse).", "equipo aire-agua Consumo frío f(Tws,Tse).",
+                   "equipo aire-agua Consumo frío f(carga parcial fcp)   (si es <0 se fija 0).",
+                   "equipo caldera calor f(carga parcial fcp).", "equipo caldera calor f(Timp)."}));
 }
 
 TEST(DescripcionCurvas, CaudalVariableConTitulosAireAire) {
@@ -101,9 +101,9 @@ TEST(DescripcionCurvas, CaudalVariableConTitulosAireAire) {
   i.TeCambio = -3.0f;
   auto e = ConSistema("Calefaccion+Refrigeracion", i);
   EXPECT_EQ(Familias(prueba::Uno("Instalaciones", *e).D),
-            (Texto{"equipo aire-aire Cap.Total.Frio_T(Thi,Tse).", "equipo aire-aire Consumo.Frio_T(Thi,Tse).",
-                   "equipo aire-aire Consumo.Frio_carga parcial(fcp)   (si es <0 se fija 0).",
-                   "equipo caldera Calor_carga parcial(fcp).", "equipo caldera Calor_T(Timp)."}));
+            (Texto{"equipo aire-aire Cap.Total frío f(Thi,Tse).", "equipo aire-aire Consumo frío f(Thi,Tse).",
+                   "equipo aire-aire Consumo frío f(carga parcial fcp)   (si es <0 se fija 0).",
+                   "equipo caldera calor f(carga parcial fcp).", "equipo caldera calor f(Timp)."}));
 }
 
 TEST(DescripcionCurvas, EquipoSplitConCalorYSensible) {
@@ -113,16 +113,16 @@ TEST(DescripcionCurvas, EquipoSplitConCalorYSensible) {
   auto e = ConSistema("Calefaccion+Refrigeracion", i);
   const Texto d = prueba::Uno("Instalaciones", *e).D;
   EXPECT_EQ(Familias(d),
-            (Texto{"equipo aire-aire Cap.Total.Calor_T(Tsi,The)   para The>-3,00 ºC",
-                   "equipo aire-aire Cap.Total.Calor_T(Tsi,The)   para The<=-3,00 ºC",
-                   "equipo aire-aire Consumo.Calor_T(Tsi,The)   para The>-3,00 ºC",
-                   "equipo aire-aire Consumo.Calor_T(Tsi,The)   para The<=-3,00 ºC",
-                   "equipo aire-aire Consumo.Calor_carga parcial(fcp)   (si es >1 se fija 1).",
-                   "equipo aire-aire Cap.Total.Frio_T(Thi,Tse).", "equipo aire-aire Cap.Sensible.Frio_T(Thi.Tsi,Tse).",
-                   "equipo aire-aire Consumo.Frio_T(Thi,Tse).",
-                   "equipo aire-aire Consumo.Frio_carga parcial(fcp)   (si es <0 se fija 0).",
-                   "equipo caldera Calor_carga parcial(fcp).", "equipo caldera Calor_T(Timp)."}));
-  const auto s = std::find(d.begin(), d.end(), "          equipo aire-aire Cap.Sensible.Frio_T(Thi.Tsi,Tse).");
+            (Texto{"equipo aire-aire Cap.Total calor f(Tsi,The)   para The>-3,00 ºC",
+                   "equipo aire-aire Cap.Total calor f(Tsi,The)   para The<=-3,00 ºC",
+                   "equipo aire-aire Consumo calor f(Tsi,The)   para The>-3,00 ºC",
+                   "equipo aire-aire Consumo calor f(Tsi,The)   para The<=-3,00 ºC",
+                   "equipo aire-aire Consumo calor f(carga parcial fcp)   (si es >1 se fija 1).",
+                   "equipo aire-aire Cap.Total frío f(Thi,Tse).", "equipo aire-aire Cap.Sensible frío f(Thi.Tsi,Tse).",
+                   "equipo aire-aire Consumo frío f(Thi,Tse).",
+                   "equipo aire-aire Consumo frío f(carga parcial fcp)   (si es <0 se fija 0).",
+                   "equipo caldera calor f(carga parcial fcp).", "equipo caldera calor f(Timp)."}));
+  const auto s = std::find(d.begin(), d.end(), "          equipo aire-aire Cap.Sensible frío f(Thi.Tsi,Tse).");
   ASSERT_NE(s, d.end());
   EXPECT_EQ(*(s + 1),
             "            eR0 = 1,00000000 eR1 = 1,00000000 eR2 = 1,00000000 eR3 = 1,00000000 eR4 = 1,00000000 "
@@ -146,7 +146,7 @@ TEST(DescripcionCurvas, ConCoeficientesSoloEnAPasaLaPuerta) {
   auto a = ConSistema("Calefaccion", i);
   auto b = ConSistema("Calefaccion", Equipo("1 BC aire-agua"));
   const Lineas r = prueba::Comparar("Instalaciones", *a, *b, *b);
-  const std::string h = "Inst: Calefaccion 1 BC aire-agua 1 Eq.    ";
+  const std::string h = "Inst: Calefacción 1 BC aire-agua 1 Eq.    ";
   EXPECT_EQ(r.A, (Texto{h, "          cQ0 = 0,10000000 ", "          cQ2 = 0,89999998 "}));
   EXPECT_EQ(r.B, (Texto{h, "          cQ0 = 0,00000000 ", "          cQ2 = 0,00000000 "}));
   // D: A's installation.
@@ -165,7 +165,7 @@ TEST(DescripcionCurvas, ElTituloMuestraTeCambioDeLaInstalacionD) {
   auto b = ConSistema("ACS", i);
   const Lineas r = prueba::Comparar("Instalaciones", *a, *b, *b);
   EXPECT_TRUE(r.A.empty() && r.B.empty());
-  EXPECT_EQ(Familias(r.D), Texto{"equipo aire-agua Cap.Total.Calor_T(Tws,The)   para The>5,00 ºC"});
+  EXPECT_EQ(Familias(r.D), Texto{"equipo aire-agua Cap.Total calor f(Tws,The)   para The>5,00 ºC"});
 }
 
 }  // namespace

@@ -27,12 +27,33 @@ std::unique_ptr<Edificio> Valencia() {
 TEST(DescripcionExterior, CondicionesExterioresDeUnEdificio) {
   auto e = Valencia();
   const Lineas l = prueba::Uno("Condiciones exteriores", *e);
-  EXPECT_EQ(l.D, (Texto{"Condiciones Exteriores : ", "          Codigo Postal = 46001",
+  EXPECT_EQ(l.D, (Texto{"Condiciones Exteriores : ", "          Código postal = 46001",
                         "          Provincia = Valencia", "          Ciudad = Valencia", "          Latitud = 39,47 º",
                         "          a.s.n.m = 15 m", "          Pt = 101145 Pa",
                         "          Zona climática temperatura = B3", "          Zona climática radiación = IV",
                         "          El verano se considera entre los meses (inclusive) = 6  a  9"}));
   EXPECT_TRUE(l.A.empty() && l.B.empty());
+}
+
+// The pressure is the title page's: standard, or the pressure of the
+// altitude, whatever other figure a file stored (657 m: 101325 ×
+// e^(−0.0001184 × 657) = 93741,8 Pa, truncated).
+TEST(DescripcionExterior, PresionComoLaPortada) {
+  struct Caso {
+    int pt, asnm;
+    const char* linea;
+  };
+  for (const Caso& c : {Caso{93900, 657, "          Pt = 93741 Pa"}, Caso{101325, 657, "          Pt = 101325 Pa"},
+                        Caso{93741, 657, "          Pt = 93741 Pa"}, Caso{1, 1000, "          Pt = 90011 Pa"}}) {
+    auto e = Valencia();
+    Localizacion l = e->GetLocalizacion();
+    l.Pt = c.pt;
+    l.asnm = c.asnm;
+    e->SetLocalizacion(l);
+    const Lineas r = prueba::Uno("Condiciones exteriores", *e);
+    ASSERT_GE(r.D.size(), 7u);
+    EXPECT_EQ(r.D[6], c.linea) << c.pt;
+  }
 }
 
 TEST(DescripcionExterior, CondicionesExterioresComparadas) {
@@ -47,10 +68,10 @@ TEST(DescripcionExterior, CondicionesExterioresComparadas) {
   prueba::CambiarGenerales(*activo, [](DatosGenerales& d) { d.CodigoPostal = ""; });
   const Lineas r = prueba::Comparar("Condiciones exteriores", *a, *b, *activo);
   EXPECT_EQ(r.A,
-            (Texto{"Condiciones Exteriores :     ", "          Codigo Postal = 46001", "          Latitud = 39,47 º",
+            (Texto{"Condiciones Exteriores :     ", "          Código postal = 46001", "          Latitud = 39,47 º",
                    "          El verano se considera entre los meses (inclusive) = 6  a  9"}));
   EXPECT_EQ(r.B,
-            (Texto{"Condiciones Exteriores :     ", "          Codigo Postal = 46002", "          Latitud = 39,47 º",
+            (Texto{"Condiciones Exteriores :     ", "          Código postal = 46002", "          Latitud = 39,47 º",
                    "          El verano se considera entre los meses (inclusive) = 6  a  8"}));
   // D: the chapter heading, the heading of the first difference, the active
   // building's lines (its empty postal code has none).
@@ -68,6 +89,22 @@ TEST(DescripcionExterior, DatosGlobalesDeUnEdificio) {
                    "          Equipos por defecto = No", "          Volumen Total = 750 m3",
                    "          Suelo Habitable = 250 m2", "          Consumo diario ACS = 112 litros/dia",
                    "          Nº renovaciones/h ventilación = 0,63 renv/h"}));
+}
+
+// Without a final figure the line states the demand the building is rated
+// on: 250 m2 / 10 m2 a person × 2 litres of an office.
+TEST(DescripcionExterior, ConsumoDiarioEsLaCifraUsada) {
+  auto a = Valencia();
+  auto b = Valencia();
+  prueba::CambiarGenerales(*b, [](DatosGenerales& d) {
+    d.DemandaDiariaAcs = 0;
+    d.CriterioACS = "Oficinas";
+    d.Nm2_p = 10;
+  });
+  EXPECT_EQ(prueba::Uno("Datos globales", *b).D.at(5), "          Consumo diario ACS = 50 litros/dia");
+  const Lineas r = prueba::Comparar("Datos globales", *a, *b, *b);
+  EXPECT_EQ(r.A, (Texto{"Datos Globales :     ", "          Consumo diario ACS = 112 litros/dia"}));
+  EXPECT_EQ(r.B, (Texto{"Datos Globales :     ", "          Consumo diario ACS = 50 litros/dia"}));
 }
 
 TEST(DescripcionExterior, TipoDeEdificioSegunElPerfil) {
@@ -98,7 +135,7 @@ TEST(DescripcionExterior, DatosGlobalesComparados) {
 TEST(DescripcionExterior, SombrasSinObstaculosDanDiezLineasACero) {
   auto e = Valencia();
   Texto esperado{"Sombras Entorno : "};
-  for (const char* o : {"Oeste", "SurOeste", "Sur", "SurEste", "Este"}) {
+  for (const char* o : {"Oeste", "Suroeste", "Sur", "Sureste", "Este"}) {
     esperado.push_back(std::string("          Altura obstáculo ") + o + " = 0,00 m");
     esperado.push_back(std::string("          Distancia obstáculo ") + o + " = 0,00 m");
   }
@@ -112,9 +149,9 @@ TEST(DescripcionExterior, SombrasComparadas) {
   o.SurEste_Distancia = 12.5f;
   b->SetObstaculosRemotos(o);
   const Lineas r = prueba::Comparar("Sombras Entorno", *a, *b, *b);
-  EXPECT_EQ(r.A, (Texto{"Sombras Entorno :     ", "          Distancia obstáculo SurEste = 0,00 m"}));
-  EXPECT_EQ(r.B, (Texto{"Sombras Entorno :     ", "          Distancia obstáculo SurEste = 12,50 m"}));
-  EXPECT_EQ(r.D.at(9), "          Distancia obstáculo SurEste = 12,50 m");
+  EXPECT_EQ(r.A, (Texto{"Sombras Entorno :     ", "          Distancia obstáculo Sureste = 0,00 m"}));
+  EXPECT_EQ(r.B, (Texto{"Sombras Entorno :     ", "          Distancia obstáculo Sureste = 12,50 m"}));
+  EXPECT_EQ(r.D.at(9), "          Distancia obstáculo Sureste = 12,50 m");
 }
 
 }  // namespace

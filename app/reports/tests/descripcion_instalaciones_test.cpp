@@ -71,196 +71,196 @@ TEST(DescripcionInstalaciones, LineasDeCadaServicioYTipo) {
       {"ACS",
        "1 Calentador",
        {},
-       "Inst: ACS 1 Calentador 1 Eq.|TipoGenerador1|Distribucion2|Retorno|Alimentacion3|Efi.Intercambiador|TimpACS|"
-       "QcalorCaldera1|RendCalor1|CombCalor1"},
+       "Inst: ACS 1 Calentador 1 Eq.|Tipo generador 1|Distribución 2|Retorno|Alimentación 3|Efi.Intercambiador|T impulsión ACS|"
+       "Potencia caldera 1|Rendimiento caldera 1|Combustible caldera 1"},
       {"ACS",
        "1 Calentador",
        {{&I::Distribucion2, "Directo"}, {&I::TipoGenerador1, "Biomasa"}, {&I::Retorno, "Con retorno"}},
-       "Inst: ACS 1 Calentador 1 Eq.|TipoGenerador1|Distribucion2|Retorno|Alimentacion|Perdida calor por tuberías|"
-       "Funcionamiento retorno|TimpACS|QcalorCaldera1|RendCalor1|CombCalorBio1|Bomba RET"},
+       "Inst: ACS 1 Calentador 1 Eq.|Tipo generador 1|Distribución 2|Retorno|Alimentación|Pérdida calor por tuberías|"
+       "Funcionamiento retorno|T impulsión ACS|Potencia caldera 1|Rendimiento caldera 1|Biomasa caldera 1|Bomba RET"},
       {"ACS",
        "1 Caldera",
        {},
-       "Inst: ACS 1 Caldera 1 Eq.|TipoGenerador1|Distribucion|Retorno|Alimentacion4|Volumen|UA_deposito|L/D_deposito|"
-       "TaltaD|TbajaD|Efi.Intercambiador|QcalorCaldera1|RendCalor1|CombCalor1|Bomba GEN1|Bomba DEP"},
+       "Inst: ACS 1 Caldera 1 Eq.|Tipo generador 1|Distribución|Retorno|Alimentación 4|Volumen|UA depósito|L/D depósito|"
+       "T alta depósito|T baja depósito|Efi.Intercambiador|Potencia caldera 1|Rendimiento caldera 1|Combustible caldera 1|Bomba GEN1|Bomba DEP"},
       {"ACS",
        "1 Caldera",
        {{&I::Distribucion, "Interacumu+lado_generador"}},
-       "Inst: ACS 1 Caldera 1 Eq.|TipoGenerador1|Distribucion|Retorno|Alimentacion4|Volumen|UA_deposito|L/D_deposito|"
-       "TaltaD|TbajaD|Area serpentín depósito|QcalorCaldera1|RendCalor1|CombCalor1|Bomba GEN1"},
+       "Inst: ACS 1 Caldera 1 Eq.|Tipo generador 1|Distribución|Retorno|Alimentación 4|Volumen|UA depósito|L/D depósito|"
+       "T alta depósito|T baja depósito|Área serpentín depósito|Potencia caldera 1|Rendimiento caldera 1|Combustible caldera 1|Bomba GEN1"},
       {"ACS",
        "1 BC aire-agua",
        {},
-       "Inst: ACS 1 BC aire-agua 1 Eq.|TipoBC1|Distribucion|Retorno|Alimentacion4|Volumen|UA_deposito|L/D_deposito|"
-       "TaltaD|TbajaD|Efi.Intercambiador|QcalorBC1|WeCalor1|QApoyoTermo|Bomba GEN1|Bomba DEP"},
+       "Inst: ACS 1 BC aire-agua 1 Eq.|Tipo bomba de calor 1|Distribución|Retorno|Alimentación 4|Volumen|UA depósito|L/D depósito|"
+       "T alta depósito|T baja depósito|Efi.Intercambiador|Potencia calor bomba de calor|Consumo bomba de calor|Potencia apoyo termo|Bomba GEN1|Bomba DEP"},
       {"ACS",
        "1 BC aire-agua",
        {{&I::TipoBC1, "Partida"}},
-       "Inst: ACS 1 BC aire-agua 1 Eq.|TipoBC1|Distribucion|Retorno|Alimentacion4|Distanciaext_int|"
-       "Perdida_m_tub_ext_int|Volumen|UA_deposito|L/D_deposito|TaltaD|TbajaD|Efi.Intercambiador|QcalorBC1|WeCalor1|"
-       "QApoyoTermo|Bomba GEN1|Bomba DEP"},
+       "Inst: ACS 1 BC aire-agua 1 Eq.|Tipo bomba de calor 1|Distribución|Retorno|Alimentación 4|Distancia ext.-int.|"
+       "Pérdida tubería ext.-int.|Volumen|UA depósito|L/D depósito|T alta depósito|T baja depósito|Efi.Intercambiador|Potencia calor bomba de calor|Consumo bomba de calor|"
+       "Potencia apoyo termo|Bomba GEN1|Bomba DEP"},
       {"ACS",
        "1 BC aire-agua + 1 Caldera",
        {},
-       "Inst: ACS 1 BC aire-agua + 1 Caldera 1 Eq.|TipoBC1|TipoGenerador2|Distribucion|Retorno|Alimentacion4|"
-       "Temp.ext.accion 2º equipo|Volumen|UA_deposito|L/D_deposito|TaltaD|TbajaD|Efi.Intercambiador|QcalorCaldera2|"
-       "RendCalor2|CombCalor2|QcalorBC1|WeCalor1|Bomba GEN1|Bomba GEN2|Bomba DEP"},
-      {"ACS", "1 BC aire-agua dedicada", {}, "Inst: ACS 1 BC aire-agua dedicada 1 Eq.|Retorno|Alimentacion|SCOP"},
+       "Inst: ACS 1 BC aire-agua + 1 Caldera 1 Eq.|Tipo bomba de calor 1|Tipo generador 2|Distribución|Retorno|Alimentación 4|"
+       "Temp.ext.acción 2º equipo|Volumen|UA depósito|L/D depósito|T alta depósito|T baja depósito|Efi.Intercambiador|Potencia caldera 2|"
+       "Rendimiento caldera 2|Combustible caldera 2|Potencia calor bomba de calor|Consumo bomba de calor|Bomba GEN1|Bomba GEN2|Bomba DEP"},
+      {"ACS", "1 BC aire-agua dedicada", {}, "Inst: ACS 1 BC aire-agua dedicada 1 Eq.|Retorno|Alimentación|SCOP"},
       {"ACS",
        "1 Termo electrico",
        {},
-       "Inst: ACS 1 Termo electrico 1 Eq.|Retorno|Alimentacion4|Volumen|UA_deposito|L/D_deposito|TaltaD|TbajaD|"
-       "QApoyoEquipo"},
+       "Inst: ACS 1 Termo eléctrico 1 Eq.|Retorno|Alimentación 4|Volumen|UA depósito|L/D depósito|T alta depósito|T baja depósito|"
+       "Potencia apoyo equipo"},
       {"ACS",
        "1 Interacumulador electrico",
        {{&I::Retorno, "Con retorno"}},
-       "Inst: ACS 1 Interacumulador electrico 1 Eq.|Retorno|Alimentacion2|Perdida calor por tuberías|"
-       "Funcionamiento retorno|Volumen|UA_deposito|L/D_deposito|TaltaD|TbajaD|Aintermb. serpentín depósito|"
-       "QApoyoEquipo|Bomba RET"},
+       "Inst: ACS 1 Interacumulador eléctrico 1 Eq.|Retorno|Alimentación 2|Pérdida calor por tuberías|"
+       "Funcionamiento retorno|Volumen|UA depósito|L/D depósito|T alta depósito|T baja depósito|Aintermb. serpentín depósito|"
+       "Potencia apoyo equipo|Bomba RET"},
       {"ACS+Calefaccion",
        "1 Caldera",
        {},
-       "Inst: ACS+Calefaccion 1 Caldera 1 Eq.|TipoGenerador1|Distribucion|Alimentacion|Emisor|Volumen|UA_deposito|"
-       "L/D_deposito|TaltaD|TbajaD|Area serpentín depósito|TimpCalor|QcalorCaldera1|RendCalor1|CombCalor1|Bomba SBZ|"
+       "Inst: ACS + calefacción 1 Caldera 1 Eq.|Tipo generador 1|Distribución|Alimentación|Emisor|Volumen|UA depósito|"
+       "L/D depósito|T alta depósito|T baja depósito|Área serpentín depósito|T impulsión calor|Potencia caldera 1|Rendimiento caldera 1|Combustible caldera 1|Bomba SBZ|"
        "Bomba GEN1|Bomba DEP"},
       {"ACS+Calefaccion",
        "1 Caldera",
        {{&I::Distribucion, "Depósito"}, {&I::Emisor, "Fancoil"}},
-       "Inst: ACS+Calefaccion 1 Caldera 1 Eq.|TipoGenerador1|Distribucion|Alimentacion|Emisor|Volumen|UA_deposito|"
-       "L/D_deposito|TaltaD|TbajaD|Efi.Intercambiador|TimpCalor|CaudalVent|SaltoPVent|rendVent|QcalorCaldera1|"
-       "RendCalor1|CombCalor1|Bomba SBZ|Bomba GEN1|Bomba DEP|Bomba INT"},
+       "Inst: ACS + calefacción 1 Caldera 1 Eq.|Tipo generador 1|Distribución|Alimentación|Emisor|Volumen|UA depósito|"
+       "L/D depósito|T alta depósito|T baja depósito|Efi.Intercambiador|T impulsión calor|Caudal ventilador|Salto presión ventilador|Rendimiento ventilador|Potencia caldera 1|"
+       "Rendimiento caldera 1|Combustible caldera 1|Bomba SBZ|Bomba GEN1|Bomba DEP|Bomba INT"},
       {"ACS+Calefaccion",
        "1 BC aire-agua",
        {},
-       "Inst: ACS+Calefaccion 1 BC aire-agua 1 Eq.|TipoBC1|Distribucion|Alimentacion|Emisor|Volumen|UA_deposito|"
-       "L/D_deposito|TaltaD|TbajaD|Area serpentín depósito|TimpCalor|CombCalor1|QcalorBC1|WeCalor1|QApoyoTermo|"
+       "Inst: ACS + calefacción 1 BC aire-agua 1 Eq.|Tipo bomba de calor 1|Distribución|Alimentación|Emisor|Volumen|UA depósito|"
+       "L/D depósito|T alta depósito|T baja depósito|Área serpentín depósito|T impulsión calor|Combustible caldera 1|Potencia calor bomba de calor|Consumo bomba de calor|Potencia apoyo termo|"
        "Bomba SBZ|Bomba GEN1|Bomba DEP"},
       {"ACS+Calefaccion",
        "1 BC aire-agua + 1 Caldera",
        {},
-       "Inst: ACS+Calefaccion 1 BC aire-agua + 1 Caldera 1 Eq.|TipoBC1|TipoGenerador2|Distribucion|Alimentacion|"
-       "Temp.ext.accion 2º equipo|Emisor|Volumen|UA_deposito|L/D_deposito|TaltaD|TbajaD|Area serpentín depósito|"
-       "TimpCalor|QcalorCaldera2|RendCalor2|CombCalor2|QcalorBC1|WeCalor1|QApoyoTermo|Bomba SBZ|Bomba GEN1|"
+       "Inst: ACS + calefacción 1 BC aire-agua + 1 Caldera 1 Eq.|Tipo bomba de calor 1|Tipo generador 2|Distribución|Alimentación|"
+       "Temp.ext.acción 2º equipo|Emisor|Volumen|UA depósito|L/D depósito|T alta depósito|T baja depósito|Área serpentín depósito|"
+       "T impulsión calor|Potencia caldera 2|Rendimiento caldera 2|Combustible caldera 2|Potencia calor bomba de calor|Consumo bomba de calor|Potencia apoyo termo|Bomba SBZ|Bomba GEN1|"
        "Bomba GEN2|Bomba DEP"},
       {"ACS+Calefaccion",
        "1 Caldera Mixta",
        {},
-       "Inst: ACS+Calefaccion 1 Caldera Mixta 1 Eq.|TipoGenerador1|Alimentacion|Emisor|TimpCalor|TimpACS|"
-       "QcalorCaldera1|RendCalor1|CombCalor1|Bomba SBZ"},
+       "Inst: ACS + calefacción 1 Caldera Mixta 1 Eq.|Tipo generador 1|Alimentación|Emisor|T impulsión calor|T impulsión ACS|"
+       "Potencia caldera 1|Rendimiento caldera 1|Combustible caldera 1|Bomba SBZ"},
       {"Calefaccion",
        "1 Caldera",
        {},
-       "Inst: Calefaccion 1 Caldera 1 Eq.|TipoGenerador1|Distribucion|Emisor|TimpCalor|QcalorCaldera1|RendCalor1|"
-       "CombCalor1|Bomba SBZ|Bomba GEN1"},
+       "Inst: Calefacción 1 Caldera 1 Eq.|Tipo generador 1|Distribución|Emisor|T impulsión calor|Potencia caldera 1|Rendimiento caldera 1|"
+       "Combustible caldera 1|Bomba SBZ|Bomba GEN1"},
       {"Calefaccion",
        "1 Caldera",
        {{&I::Distribucion, "Directo"}},
-       "Inst: Calefaccion 1 Caldera 1 Eq.|TipoGenerador1|Distribucion|Emisor|TimpCalor|QcalorCaldera1|RendCalor1|"
-       "CombCalor1|Bomba GEN1"},
+       "Inst: Calefacción 1 Caldera 1 Eq.|Tipo generador 1|Distribución|Emisor|T impulsión calor|Potencia caldera 1|Rendimiento caldera 1|"
+       "Combustible caldera 1|Bomba GEN1"},
       {"Calefaccion",
        "1 BC aire-agua",
        {},
-       "Inst: Calefaccion 1 BC aire-agua 1 Eq.|TipoBC1|Distribucion|Emisor|TimpCalor|CombCalor1|QcalorBC1|WeCalor1|"
+       "Inst: Calefacción 1 BC aire-agua 1 Eq.|Tipo bomba de calor 1|Distribución|Emisor|T impulsión calor|Combustible caldera 1|Potencia calor bomba de calor|Consumo bomba de calor|"
        "Bomba GEN1"},
       {"Calefaccion",
        "1 BC aire-agua",
        {{&I::Distribucion, "Directo"}},
-       "Inst: Calefaccion 1 BC aire-agua 1 Eq.|TipoBC1|Distribucion|Emisor|TimpCalor|CombCalor1|QcalorBC1|WeCalor1|"
+       "Inst: Calefacción 1 BC aire-agua 1 Eq.|Tipo bomba de calor 1|Distribución|Emisor|T impulsión calor|Combustible caldera 1|Potencia calor bomba de calor|Consumo bomba de calor|"
        "Bomba SBZ|Bomba GEN1"},
       {"Calefaccion",
        "1 BC aire-agua + 1 Caldera",
        {},
-       "Inst: Calefaccion 1 BC aire-agua + 1 Caldera 1 Eq.|TipoBC1|TipoGenerador2|Distribucion|"
-       "Temp.ext.accion 2º equipo|Emisor|TimpCalor|QcalorCaldera2|RendCalor2|CombCalor2|QcalorBC1|WeCalor1|"
+       "Inst: Calefacción 1 BC aire-agua + 1 Caldera 1 Eq.|Tipo bomba de calor 1|Tipo generador 2|Distribución|"
+       "Temp.ext.acción 2º equipo|Emisor|T impulsión calor|Potencia caldera 2|Rendimiento caldera 2|Combustible caldera 2|Potencia calor bomba de calor|Consumo bomba de calor|"
        "Bomba GEN1|Bomba GEN2"},
       {"Calefaccion",
        "1 BC aire-agua + 1 Caldera",
        {{&I::Distribucion, "Directo"}, {&I::TipoGenerador2, "Biomasa"}},
-       "Inst: Calefaccion 1 BC aire-agua + 1 Caldera 1 Eq.|TipoBC1|TipoGenerador2|Distribucion|"
-       "Temp.ext.accion 2º equipo|Emisor|TimpCalor|QcalorCaldera2|RendCalor2|CombCalorBio2|QcalorBC1|WeCalor1|"
+       "Inst: Calefacción 1 BC aire-agua + 1 Caldera 1 Eq.|Tipo bomba de calor 1|Tipo generador 2|Distribución|"
+       "Temp.ext.acción 2º equipo|Emisor|T impulsión calor|Potencia caldera 2|Rendimiento caldera 2|Biomasa caldera 2|Potencia calor bomba de calor|Consumo bomba de calor|"
        "Bomba SBZ|Bomba GEN1|Bomba GEN2"},
-      {"Calefaccion", "Radiadores eléctricos", {}, "Inst: Calefaccion Radiadores eléctricos 1 Eq.|Radiador electrico"},
+      {"Calefaccion", "Radiadores eléctricos", {}, "Inst: Calefacción Radiadores eléctricos 1 Eq.|Radiador eléctrico"},
       {"Calefaccion",
        "Rend. estacional (agua)",
        {},
-       "Inst: Calefaccion Rend. estacional (agua) 1 Eq.|Distribucion|TimpCalor|SCOP|CombEst|Bomba GEN1"},
-      {"Calefaccion", "Rend. estacional", {}, "Inst: Calefaccion Rend. estacional 1 Eq.|SCOP|CombEst"},
+       "Inst: Calefacción Rend. estacional (agua) 1 Eq.|Distribución|T impulsión calor|SCOP|Combustible rend. estacional|Bomba GEN1"},
+      {"Calefaccion", "Rend. estacional", {}, "Inst: Calefacción Rend. estacional 1 Eq.|SCOP|Combustible rend. estacional"},
       {"Calefaccion",
        "Rend. estacional (refrigerante)",
        {},
-       "Inst: Calefaccion Rend. estacional (refrigerante) 1 Eq.|SCOP|CombEst"},
+       "Inst: Calefacción Rend. estacional (refrigerante) 1 Eq.|SCOP|Combustible rend. estacional"},
       {"Refrigeracion",
        "Equipo de Ventana",
        {},
-       "Inst: Refrigeracion Equipo de Ventana 1 Eq.|Potencia refrig. sensible|Potencia refrig. total|"
+       "Inst: Refrigeración Equipo de Ventana 1 Eq.|Potencia refrig. sensible|Potencia refrig. total|"
        "Consumo eléctrico en frío"},
       {"Refrigeracion",
        "Equipo Split",
        {},
-       "Inst: Refrigeracion Equipo Split 1 Eq.|Distanciaext_int|Perdida_m_tub_ext_int|Potencia refrig. sensible|"
+       "Inst: Refrigeración Equipo Split 1 Eq.|Distancia ext.-int.|Pérdida tubería ext.-int.|Potencia refrig. sensible|"
        "Potencia refrig. total|Consumo eléctrico en frío"},
       {"Refrigeracion",
        "Equipo MultiSplit",
        {{&I::ConsumoEmisor, "Añadir consumo ventilador interior"}},
-       "Inst: Refrigeracion Equipo MultiSplit 1 Eq.|Distanciaext_int|Perdida_m_tub_ext_int|CaudalVent|SaltoPVent|"
-       "rendVent|Potencia refrig. sensible|Potencia refrig. total|Consumo eléctrico en frío"},
+       "Inst: Refrigeración Equipo multisplit 1 Eq.|Distancia ext.-int.|Pérdida tubería ext.-int.|Caudal ventilador|Salto presión ventilador|"
+       "Rendimiento ventilador|Potencia refrig. sensible|Potencia refrig. total|Consumo eléctrico en frío"},
       {"Refrigeracion",
        "Caudal refrigerante variable",
        {},
-       "Inst: Refrigeracion Caudal refrigerante variable 1 Eq.|Distanciaext_int|Perdida_m_tub_ext_int|"
+       "Inst: Refrigeración Caudal refrigerante variable 1 Eq.|Distancia ext.-int.|Pérdida tubería ext.-int.|"
        "Potencia refrig. total|Consumo eléctrico en frío"},
       {"Refrigeracion",
        "Enfriadora agua cond.aire",
        {{&I::Distribucion, "Con colector"}},
-       "Inst: Refrigeracion Enfriadora agua cond.aire 1 Eq.|Distribucion|Distanciaext_int|Perdida_m_tub_ext_int|"
-       "TimpFrio|Potencia refrig. total|Consumo eléctrico en frío|Bomba SBZ|Bomba GEN1"},
+       "Inst: Refrigeración Enfriadora agua cond.aire 1 Eq.|Distribución|Distancia ext.-int.|Pérdida tubería ext.-int.|"
+       "T impulsión frío|Potencia refrig. total|Consumo eléctrico en frío|Bomba SBZ|Bomba GEN1"},
       {"Refrigeracion",
        "Rend. estacional (agua)",
        {},
-       "Inst: Refrigeracion Rend. estacional (agua) 1 Eq.|Distribucion|TimpFrio|SEER|CombEst|Bomba GEN1"},
+       "Inst: Refrigeración Rend. estacional (agua) 1 Eq.|Distribución|T impulsión frío|SEER|Combustible rend. estacional|Bomba GEN1"},
       {"Refrigeracion",
        "Rend. estacional (refrigerante)",
        {},
-       "Inst: Refrigeracion Rend. estacional (refrigerante) 1 Eq.|SEER|CombEst"},
+       "Inst: Refrigeración Rend. estacional (refrigerante) 1 Eq.|SEER|Combustible rend. estacional"},
       {"Calefaccion+Refrigeracion",
        "Equipo de Ventana",
        {},
-       "Inst: Calefaccion+Refrigeracion Equipo de Ventana 1 Eq.|Potencia refrig. sensible|Potencia refrig. total|"
+       "Inst: Calefacción + refrigeración Equipo de Ventana 1 Eq.|Potencia refrig. sensible|Potencia refrig. total|"
        "Consumo eléctrico en frío|Potencia calorífica|Consumo eléctrico en calor"},
       {"Calefaccion+Refrigeracion",
        "Equipo Conductos",
        {},
-       "Inst: Calefaccion+Refrigeracion Equipo Conductos 1 Eq.|Distanciaext_int|Perdida_m_tub_ext_int|"
+       "Inst: Calefacción + refrigeración Equipo Conductos 1 Eq.|Distancia ext.-int.|Pérdida tubería ext.-int.|"
        "Potencia refrig. sensible|Potencia refrig. total|Consumo eléctrico en frío|Potencia calorífica|"
        "Consumo eléctrico en calor"},
       {"Calefaccion+Refrigeracion",
        "Equipo MultiSplit",
        {},
-       "Inst: Calefaccion+Refrigeracion Equipo MultiSplit 1 Eq.|Distanciaext_int|Perdida_m_tub_ext_int|"
+       "Inst: Calefacción + refrigeración Equipo multisplit 1 Eq.|Distancia ext.-int.|Pérdida tubería ext.-int.|"
        "Potencia refrig. sensible|Potencia refrig. total|Consumo eléctrico en frío|Potencia calorífica|"
        "Consumo eléctrico en calor"},
       {"Calefaccion+Refrigeracion",
        "Caudal refrigerante variable",
        {},
-       "Inst: Calefaccion+Refrigeracion Caudal refrigerante variable 1 Eq.|Distanciaext_int|Perdida_m_tub_ext_int|"
+       "Inst: Calefacción + refrigeración Caudal refrigerante variable 1 Eq.|Distancia ext.-int.|Pérdida tubería ext.-int.|"
        "Potencia refrig. total|Consumo eléctrico en frío|Potencia calorífica|Consumo eléctrico en calor"},
       {"Calefaccion+Refrigeracion",
        "1 BC aire-agua",
        {{&I::Emisor, "Conductos"}},
-       "Inst: Calefaccion+Refrigeracion 1 BC aire-agua 1 Eq.|Distribucion|Distanciaext_int|Perdida_m_tub_ext_int|"
-       "TimpCalor|TimpFrio|CaudalVent|SaltoPVent|rendVent|Potencia refrig. total|Consumo eléctrico en frío|"
+       "Inst: Calefacción + refrigeración 1 BC aire-agua 1 Eq.|Distribución|Distancia ext.-int.|Pérdida tubería ext.-int.|"
+       "T impulsión calor|T impulsión frío|Caudal ventilador|Salto presión ventilador|Rendimiento ventilador|Potencia refrig. total|Consumo eléctrico en frío|"
        "Potencia calorífica|Consumo eléctrico en calor|Bomba GEN1"},
       {"Calefaccion+Refrigeracion",
        "Rend. estacional (agua)",
        {},
-       "Inst: Calefaccion+Refrigeracion Rend. estacional (agua) 1 Eq.|Distribucion|TimpCalor|TimpFrio|SCOP|SEER|"
-       "CombEst|Bomba GEN1"},
+       "Inst: Calefacción + refrigeración Rend. estacional (agua) 1 Eq.|Distribución|T impulsión calor|T impulsión frío|SCOP|SEER|"
+       "Combustible rend. estacional|Bomba GEN1"},
       {"Calefaccion+Refrigeracion",
        "Rend. estacional (refrigerante)",
        {},
-       "Inst: Calefaccion+Refrigeracion Rend. estacional (refrigerante) 1 Eq.|SCOP|SEER|CombEst"},
-      {"ACS+Calefaccion+Refrigeracion", "1 Caldera", {}, "Inst: ACS+Calefaccion+Refrigeracion 1 Caldera 1 Eq."},
-      {"Calefaccion", "Equipo Split", {}, "Inst: Calefaccion Equipo Split 1 Eq."},
+       "Inst: Calefacción + refrigeración Rend. estacional (refrigerante) 1 Eq.|SCOP|SEER|Combustible rend. estacional"},
+      {"ACS+Calefaccion+Refrigeracion", "1 Caldera", {}, "Inst: ACS + calefacción + refrigeración 1 Caldera 1 Eq."},
+      {"Calefaccion", "Equipo Split", {}, "Inst: Calefacción Equipo Split 1 Eq."},
   };
   for (const CasoGrupos& c : casos) {
     auto e = prueba::Nuevo();
@@ -293,13 +293,13 @@ TEST(DescripcionInstalaciones, LineasExactasDeUnaCaldera) {
   EXPECT_EQ(
       LineasSistemas(prueba::Uno("Instalaciones", *e)),
       (Texto{
-          "Inst: Calefaccion 1 Caldera 2 Eq.", "          TipoGenerador1 = Condensacion",
-          "          Distribucion = Con colector", "          Emisor = Radiadores", "          TimpCalor = 70 ºC",
-          "          QcalorCaldera1 = 24,00 kW", "          RendCalor1 = 0,98 ", "          CombCalor1 = Gas Natural",
+          "Inst: Calefacción 1 Caldera 2 Eq.", "          Tipo generador 1 = Condensación",
+          "          Distribución = Con colector", "          Emisor = Radiadores", "          T impulsión calor = 70 ºC",
+          "          Potencia caldera 1 = 24,00 kW", "          Rendimiento caldera 1 = 0,98 ", "          Combustible caldera 1 = Gas Natural",
           "  " + s8 + "Bomba SBZ     " + s8 +
-              "CaudalSBZ   = 1200 litros/h        PSBZ   = 3 m.c.a.       RendSBZ   = 0,65        control "
+              "Caudal SBZ  = 1200 litros/h        Salto SBZ  = 3 m.c.a.       Rend. SBZ  = 0,65        control "
               "bomba SBZ Variable",
-          "  " + s8 + "Bomba GEN1   " + s8 + "CaudalGEN1 = 0 litros/h        PGEN1 = 0 m.c.a.       RendGEN1 = 0,00"}));
+          "  " + s8 + "Bomba GEN1   " + s8 + "Caudal GEN1= 0 litros/h        Salto GEN1= 0 m.c.a.       Rend. GEN1= 0,00"}));
 }
 
 TEST(DescripcionInstalaciones, BombasComparadasLineaALinea) {
@@ -313,9 +313,9 @@ TEST(DescripcionInstalaciones, BombasComparadasLineaALinea) {
   j.NHretorno = 5;  // not a line of this kind
   Sistema(*b, "Calefaccion", &j);
   const Lineas r = prueba::Comparar("Instalaciones", *a, *b, *a);
-  EXPECT_EQ(r.A, (Texto{"Inst: Calefaccion 1 Caldera 1 Eq.    ", "          Control bomba SBZ = t",
+  EXPECT_EQ(r.A, (Texto{"Inst: Calefacción 1 Caldera 1 Eq.    ", "          Control bomba SBZ = t",
                         "          Caudal bomba GEN1 = 0 litros/h"}));
-  EXPECT_EQ(r.B, (Texto{"Inst: Calefaccion 1 Caldera 1 Eq.    ", "          Control bomba SBZ = Constante",
+  EXPECT_EQ(r.B, (Texto{"Inst: Calefacción 1 Caldera 1 Eq.    ", "          Control bomba SBZ = Constante",
                         "          Caudal bomba GEN1 = 900 litros/h"}));
 }
 
@@ -335,8 +335,8 @@ TEST(DescripcionInstalaciones, HorasDeRetornoComparanElTexto) {
   b->GetSistemaResidencial(0)->GetInstalaciones(0)->NHretorno = 0;
   r = prueba::Comparar("Instalaciones", *a, *b, *a);
   EXPECT_EQ(r.A,
-            (Texto{"Inst: ACS 1 Termo electrico 1 Eq.    ", "          Funcionamiento retorno = cuando hay consumo"}));
-  EXPECT_EQ(r.B, (Texto{"Inst: ACS 1 Termo electrico 1 Eq.    ", "          Funcionamiento retorno = 24 h"}));
+            (Texto{"Inst: ACS 1 Termo eléctrico 1 Eq.    ", "          Funcionamiento retorno = cuando hay consumo"}));
+  EXPECT_EQ(r.B, (Texto{"Inst: ACS 1 Termo eléctrico 1 Eq.    ", "          Funcionamiento retorno = 24 h"}));
 }
 
 TEST(DescripcionInstalaciones, UnidadesDistintasSoloLasInformaLaPrimeraPasada) {
@@ -347,8 +347,8 @@ TEST(DescripcionInstalaciones, UnidadesDistintasSoloLasInformaLaPrimeraPasada) {
   i.NEquipos = 3;
   Sistema(*b, "Calefaccion", &i);
   const Lineas r = prueba::Comparar("Instalaciones", *a, *b, *a);
-  EXPECT_EQ(r.A, Texto{"Inst: Calefaccion 1 Caldera 1 Eq. existente"});
-  EXPECT_EQ(r.B, Texto{"**    Inst: Calefaccion 1 Caldera 1 Eq. no encontrado"});
+  EXPECT_EQ(r.A, Texto{"Inst: Calefacción 1 Caldera 1 Eq. existente"});
+  EXPECT_EQ(r.B, Texto{"**    Inst: Calefacción 1 Caldera 1 Eq. no encontrado"});
 }
 
 TEST(DescripcionInstalaciones, SistemasSinParejaEnAmbasPasadas) {
@@ -359,10 +359,10 @@ TEST(DescripcionInstalaciones, SistemasSinParejaEnAmbasPasadas) {
   Instalaciones j = Instalacion("Equipo Split");
   Sistema(*b, "Refrigeracion", &j);
   const Lineas r = prueba::Comparar("Instalaciones", *a, *b, *a);
-  EXPECT_EQ(r.A, (Texto{"Inst: Calefaccion 1 Caldera 1 Eq. existente",
-                        "**    Inst: Refrigeracion Equipo Split 1 Eq. no encontrado"}));
-  EXPECT_EQ(r.B, (Texto{"**    Inst: Calefaccion 1 Caldera 1 Eq. no encontrado",
-                        "Inst: Refrigeracion Equipo Split 1 Eq. existente"}));
+  EXPECT_EQ(r.A, (Texto{"Inst: Calefacción 1 Caldera 1 Eq. existente",
+                        "**    Inst: Refrigeración Equipo Split 1 Eq. no encontrado"}));
+  EXPECT_EQ(r.B, (Texto{"**    Inst: Calefacción 1 Caldera 1 Eq. no encontrado",
+                        "Inst: Refrigeración Equipo Split 1 Eq. existente"}));
   // In this use the system headers do not go to D, and a system without a
   // partner writes no D line: D starts with the ventilation section.
   EXPECT_EQ(r.D.front(), "Inst: Ventilación  ");
@@ -379,12 +379,12 @@ TEST(DescripcionInstalaciones, UnSistemaQueCasaConDosSeEscribeDosVeces) {
   j.TimpCalor = 45.0f;
   Sistema(*b, "Calefaccion", &j);
   const Lineas r = prueba::Comparar("Instalaciones", *a, *b, *a);
-  const std::string h = "Inst: Calefaccion 1 Caldera 1 Eq.    ";
-  EXPECT_EQ(r.A, (Texto{h, "          TimpCalor = 0 ºC", h, "          TimpCalor = 0 ºC"}));
-  EXPECT_EQ(r.B, (Texto{h, "          TimpCalor = 60 ºC", h, "          TimpCalor = 45 ºC"}));
+  const std::string h = "Inst: Calefacción 1 Caldera 1 Eq.    ";
+  EXPECT_EQ(r.A, (Texto{h, "          T impulsión calor = 0 ºC", h, "          T impulsión calor = 0 ºC"}));
+  EXPECT_EQ(r.B, (Texto{h, "          T impulsión calor = 60 ºC", h, "          T impulsión calor = 45 ºC"}));
   // Two systems of A matching one of B: B's system is described for each.
   const Lineas s = prueba::Comparar("Instalaciones", *b, *a, *b);
-  EXPECT_EQ(s.B, (Texto{h, "          TimpCalor = 0 ºC", h, "          TimpCalor = 0 ºC"}));
+  EXPECT_EQ(s.B, (Texto{h, "          T impulsión calor = 0 ºC", h, "          T impulsión calor = 0 ºC"}));
 }
 
 TEST(DescripcionInstalaciones, EnUnEdificioLasBombasSoloComoResumen) {
@@ -400,7 +400,7 @@ TEST(DescripcionInstalaciones, EnUnEdificioLasBombasSoloComoResumen) {
 TEST(DescripcionInstalaciones, UnSistemaSinInstalacionesSoloSuCabecera) {
   auto e = prueba::Nuevo();
   Sistema(*e, "Calefaccion", nullptr);
-  EXPECT_EQ(LineasSistemas(prueba::Uno("Instalaciones", *e)), Texto{"Inst: Calefaccion  0 Eq."});
+  EXPECT_EQ(LineasSistemas(prueba::Uno("Instalaciones", *e)), Texto{"Inst: Calefacción  0 Eq."});
   auto otro = prueba::Nuevo();
   Sistema(*otro, "Calefaccion", nullptr);
   const Lineas r = prueba::Comparar("Instalaciones", *e, *otro, *e);

@@ -193,7 +193,7 @@ TEST(DescripcionMarco, TodoEscribeLosCapitulosEnSuOrden) {
   EXPECT_EQ(Titulos(l.D),
             (Texto{"Condiciones Exteriores : ", "Datos Globales : ", "Sombras Entorno : ", "Muros exteriores : ",
                    "Muro Exterior 1 : ", "Cubiertas exteriores : ", "Cubierta Hz. Exterior 1 : ", "Suelo Terreno 1 : ",
-                   "Puentes Termicos : ", "Hueco : V1", "Inst: Calefaccion 1 Caldera 1 Eq.", "Inst: Ventilación  ",
+                   "Puentes Térmicos : ", "Hueco : V1", "Inst: Calefacción 1 Caldera 1 Eq.", "Inst: Ventilación  ",
                    "Condiciones Uso : "}));
   EXPECT_TRUE(l.A.empty());
   EXPECT_TRUE(l.B.empty());
@@ -202,7 +202,7 @@ TEST(DescripcionMarco, TodoEscribeLosCapitulosEnSuOrden) {
 TEST(DescripcionMarco, UnaClaveEscribeSoloSuCapitulo) {
   auto e = EdificioCompleto();
   EXPECT_EQ(Titulos(prueba::Uno("Datos globales", *e).D), Texto{"Datos Globales : "});
-  EXPECT_EQ(Titulos(prueba::Uno("Puentes termicos", *e).D), Texto{"Puentes Termicos : "});
+  EXPECT_EQ(Titulos(prueba::Uno("Puentes termicos", *e).D), Texto{"Puentes Térmicos : "});
   EXPECT_TRUE(prueba::Uno("puentes termicos", *e).D.empty());
   EXPECT_TRUE(prueba::Uno("", *e).D.empty());
 }

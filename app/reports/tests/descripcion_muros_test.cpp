@@ -27,7 +27,7 @@ TEST(DescripcionMuros, MuroDosSoloAlSurConSuComposicion) {
   const Lineas l = prueba::Uno("Muros", *e);
   EXPECT_EQ(l.D, (Texto{"Muros exteriores : ", "          Color muros exteriores = Medio", "Muro Exterior 2 : ",
                         "          Superficie Total S = 18,50 m2", "          Coef. Transf. Calor = 0,52 W/m2K",
-                        "          Composicion cerramiento = Fachada ladrillo", s16 + "Ladrillo",
+                        "          Composición cerramiento = Fachada ladrillo", s16 + "Ladrillo",
                         std::string(18, ' ') +
                             "   esp.=0,115   k  =0,850   ro =1800,00   Cp =1000,00   Rv =10,00   Rt =0,135"}));
   EXPECT_TRUE(l.A.empty() && l.B.empty());
@@ -41,7 +41,7 @@ TEST(DescripcionMuros, ComposicionNoDefinidaSinCapas) {
   EXPECT_EQ(prueba::Uno("Muros", *e).D,
             (Texto{"Muros exteriores : ", "          Color muros exteriores = Claro/pastel",
                    "Muro Exterior 1 : ", "          Superficie Total N = 10,00 m2",
-                   "          Coef. Transf. Calor = 0,80 W/m2K", "          Composicion cerramiento = No definido"}));
+                   "          Coef. Transf. Calor = 0,80 W/m2K", "          Composición cerramiento = No definido"}));
 }
 
 TEST(DescripcionMuros, GrupoConSoloUnValorUDeParticionEnA) {
@@ -51,9 +51,9 @@ TEST(DescripcionMuros, GrupoConSoloUnValorUDeParticionEnA) {
   auto activo = prueba::Nuevo();
   const Lineas r = prueba::Comparar("Muros", *a, *b, *activo);
   EXPECT_EQ(r.A, (Texto{"Otros muros 1 :     ", "          Coef. Transf. Calor muro PI = 0,50 W/m2K",
-                        "          Composicion cerramiento muro PI = Tabique"}));
+                        "          Composición cerramiento muro PI = Tabique"}));
   EXPECT_EQ(r.B, (Texto{"Otros muros 1 :     ", "          Coef. Transf. Calor muro PI = 0,00 W/m2K",
-                        "          Composicion cerramiento muro PI = No definido"}));
+                        "          Composición cerramiento muro PI = No definido"}));
   // The active building has no partition: heading only, no value or layer line.
   EXPECT_EQ(r.D, (Texto{"Otros muros 1 : ", "Otros muros 1 :     "}));
 }
@@ -66,7 +66,7 @@ TEST(DescripcionMuros, ParticionesDeUnEdificioConSusCapas) {
   EXPECT_EQ(
       prueba::Uno("Muros", *e).D,
       (Texto{"Otros muros 2 : ", "          Coef. Transf. Calor muro PID = 0,70 W/m2K",
-             "          Composicion cerramiento muro PID = Tabique medianero", s16 + "Yeso",
+             "          Composición cerramiento muro PID = Tabique medianero", s16 + "Yeso",
              std::string(18, ' ') + "   esp.=0,015   k  =0,250   ro =825,00   Cp =1000,00   Rv =4,00   Rt =0,060"}));
 }
 
@@ -89,16 +89,16 @@ TEST(DescripcionMuros, GrupoDosDeUnEdificio) {
   auto e = ConGrupoDos();
   EXPECT_EQ(
       prueba::Uno("Muros", *e).D,
-      (Texto{"Otros muros 2 : ", "     Muro a local no habitable :", "          Area Habitable/No habitable = 12,00 m2",
+      (Texto{"Otros muros 2 : ", "     Muro a local no habitable :", "          Área Habitable/No habitable = 12,00 m2",
              "          Coef. Transf. Calor Hab/No hab = 0,60 W/m2K",
-             "          Composicion cerramiento Hab/No hab = Hab-garaje",
-             "          Area No Habitable/Exterior = 8,00 m2", "          Coef. Transf. Calor No hab/Ext = 1,20 W/m2K",
-             "          Composicion cerramiento No hab/Ext = Garaje-ext",
+             "          Composición cerramiento Hab/No hab = Hab-garaje",
+             "          Área No Habitable/Exterior = 8,00 m2", "          Coef. Transf. Calor No hab/Ext = 1,20 W/m2K",
+             "          Composición cerramiento No hab/Ext = Garaje-ext",
              "          Nivel estanqueidad No hab/Ext = 0,5 renov/h", "     Muro al terreno :",
-             "          Area muro enterrado = 30,00 m2", "          Coef. Transf. Calor muro enterrado = 0,90 W/m2K",
-             "          Composicion cerramiento muro enterrado = Muro sotano", "     Muro medianera :",
-             "          Area muro medianera = 40,00 m2", "          Coef. Transf. Calor muro medianera = 1,00 W/m2K",
-             "          Composicion cerramiento muro medianera = Medianera"}));
+             "          Área muro enterrado = 30,00 m2", "          Coef. Transf. Calor muro enterrado = 0,90 W/m2K",
+             "          Composición cerramiento muro enterrado = Muro sotano", "     Muro medianera :",
+             "          Área muro medianera = 40,00 m2", "          Coef. Transf. Calor muro medianera = 1,00 W/m2K",
+             "          Composición cerramiento muro medianera = Medianera"}));
 }
 
 TEST(DescripcionMuros, DosDiferenciasEnElGrupoDosUnSoloTitulo) {
@@ -107,9 +107,9 @@ TEST(DescripcionMuros, DosDiferenciasEnElGrupoDosUnSoloTitulo) {
   prueba::Zona(*b).Muro_otro_local_ext_m2[1] = 9.0f;
   prueba::Slot(*b, "MuroTerr2").U = 0.5f;
   const Lineas r = prueba::Comparar("Muros", *a, *b, *a);
-  EXPECT_EQ(r.A, (Texto{"Otros muros 2 :     ", "          Area No Habitable/Exterior = 8,00 m2",
+  EXPECT_EQ(r.A, (Texto{"Otros muros 2 :     ", "          Área No Habitable/Exterior = 8,00 m2",
                         "          Coef. Transf. Calor muro enterrado = 0,90 W/m2K"}));
-  EXPECT_EQ(r.B, (Texto{"Otros muros 2 :     ", "          Area No Habitable/Exterior = 9,00 m2",
+  EXPECT_EQ(r.B, (Texto{"Otros muros 2 :     ", "          Área No Habitable/Exterior = 9,00 m2",
                         "          Coef. Transf. Calor muro enterrado = 0,50 W/m2K"}));
   // D: the one-building text of the active building with the heading of the
   // first difference before the line where it arose.

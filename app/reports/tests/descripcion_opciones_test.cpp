@@ -20,8 +20,8 @@ TEST(DescripcionOpciones, PrimeroYUltimoDeCadaLista) {
       {"TipoJunta", 12, "Se facilita la permeabilidad", "Clase 3   <=9m3/hm2"},
       {"SombrasFijas", 10, "Sin elementos fijos", "Lamas verticales 60º"},
       {"SombrasMoviles", 13, "Sin elementos moviles", "Contraventanas"},
-      {"ControlVerano", 9, "Manual: Dia (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)", "Defecto (30% activa)"},
-      {"ControlInvierno", 3, "Dia (NO Activo) Noche (Activo al 50%)", "Dia (NO Activo) Noche(Activo al 100%)"},
+      {"ControlVerano", 9, "Manual: Día (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)", "Defecto (30% activa)"},
+      {"ControlInvierno", 3, "Día (NO Activo) Noche (Activo al 50%)", "Día (NO Activo) Noche(Activo al 100%)"},
       {"ExisteCajaPersinanas", 1, "Si", "No"},
       {"TipoUCajaPersianas", 3, "Sin aislamiento", "Se facilita el U (W/m2K)"},
       {"TipoInfilCajaPersianas", 3, "Estanco", "Se facilita Vinf"},
@@ -62,7 +62,7 @@ TEST(DescripcionOpciones, VidrioPorFamilia) {
 TEST(DescripcionOpciones, TextosConSusBlancosInteriores) {
   EXPECT_EQ(NombreOpcionHueco(11, 0, "TipoJunta"), "Clase 2   <=27m3/hm2");
   EXPECT_EQ(NombreOpcionHueco(8, 0, "ControlVerano"),
-            "Automático: Dia ( Activo un 90% si le da el sol) Noche(NO Activo)");
+            "Automático: Día ( Activo un 90% si le da el sol) Noche(NO Activo)");
   EXPECT_EQ(NombreOpcionHueco(10, 0, "SombrasMoviles"), "Cortina interior blanca");
   EXPECT_EQ(NombreOpcionHueco(12, 0, "SombrasMoviles"), "Cortina interior oscura");
   EXPECT_EQ(NombreOpcionHueco(5, 0, "TipoInstSolar"), NombreOpcionHueco(4, 0, "TipoInstSolar"));

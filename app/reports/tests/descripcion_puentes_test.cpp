@@ -24,9 +24,9 @@ std::unique_ptr<Edificio> SinPilares() {
 TEST(DescripcionPuentes, LongitudSinDecimalesYPerdidaConDos) {
   auto e = SinPilares();
   const Lineas l = prueba::Uno("Puentes termicos", *e);
-  EXPECT_EQ(l.D, (Texto{"Puentes Termicos : ", "          Longitud puentes forjados = 12 m",
-                        "          Perdida lineal puentes forjados = 0,46 W/mK",
-                        "          Perdida lineal puentes huecos = 0,20 W/mK"}));
+  EXPECT_EQ(l.D, (Texto{"Puentes Térmicos : ", "          Longitud puentes forjados = 12 m",
+                        "          Pérdida lineal puentes forjados = 0,46 W/mK",
+                        "          Pérdida lineal puentes huecos = 0,20 W/mK"}));
   EXPECT_TRUE(l.A.empty() && l.B.empty());
 }
 
@@ -36,7 +36,7 @@ TEST(DescripcionPuentes, LineasDePilaresSoloConLongitudesDePilares) {
   const Texto d = prueba::Uno("Puentes termicos", *e).D;
   EXPECT_EQ(
       Texto(d.end() - 4, d.end()),
-      (Texto{"          Longitud puentes pilares SE = 3 m", "          Perdida lineal puentes pilares = 0,90 W/mK",
+      (Texto{"          Longitud puentes pilares SE = 3 m", "          Pérdida lineal puentes pilares = 0,90 W/mK",
              "          Anchura pilar = 0,30 m", "          Espesor forjados = 0,25 m"}));
 }
 
@@ -59,14 +59,14 @@ TEST(DescripcionPuentes, DiferenciasComparadas) {
   });
   // The active building has pillars: the pillar lines are compared too.
   const Lineas r = prueba::Comparar("Puentes termicos", *a, *b, *b);
-  EXPECT_EQ(r.A, (Texto{"Puentes Termicos :     ", "          Longitud puentes forjados = 12 m",
+  EXPECT_EQ(r.A, (Texto{"Puentes Térmicos :     ", "          Longitud puentes forjados = 12 m",
                         "          Longitud puentes pilares N = 0 m",
-                        "          Perdida lineal puentes pilares = 0,90 W/mK"}));
-  EXPECT_EQ(r.B, (Texto{"Puentes Termicos :     ", "          Longitud puentes forjados = 20 m",
+                        "          Pérdida lineal puentes pilares = 0,90 W/mK"}));
+  EXPECT_EQ(r.B, (Texto{"Puentes Térmicos :     ", "          Longitud puentes forjados = 20 m",
                         "          Longitud puentes pilares N = 6 m",
-                        "          Perdida lineal puentes pilares = 0,50 W/mK"}));
-  EXPECT_EQ(r.D.front(), "Puentes Termicos : ");
-  EXPECT_EQ(r.D.at(1), "Puentes Termicos :     ");
+                        "          Pérdida lineal puentes pilares = 0,50 W/mK"}));
+  EXPECT_EQ(r.D.front(), "Puentes Térmicos : ");
+  EXPECT_EQ(r.D.at(1), "Puentes Térmicos :     ");
   EXPECT_EQ(r.D.at(2), "          Longitud puentes forjados = 20 m");
 }
 

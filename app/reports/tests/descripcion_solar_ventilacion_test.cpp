@@ -64,14 +64,14 @@ TEST(DescripcionSolarVentilacion, TerciarioConUTAPrimariaSoloTipoYEquipos) {
     d.ManejoVentilacion = "UTAprimario_a_unid_terminales";
     d.NEquiposVent = 3.0f;
   });
-  EXPECT_EQ(Lineas_(*e), (Texto{kVent, "          Tipo ventilación = UTAprimario_a_unid_terminales",
+  EXPECT_EQ(Lineas_(*e), (Texto{kVent, "          Tipo ventilación = UTA de aire primario a unidades terminales",
                                 "          Nº equipos ventilación = 3 "}));
   prueba::CambiarGenerales(*e, [](DatosGenerales& d) {
     d.ManejoVentilacion = "TomaUT";
     d.PerdPresionToma = 75.0f;
     d.RendVentToma = 0.6f;
   });
-  EXPECT_EQ(Lineas_(*e), (Texto{kVent, "          Tipo ventilación = TomaUT", "          Salto presiones = 75 Pa",
+  EXPECT_EQ(Lineas_(*e), (Texto{kVent, "          Tipo ventilación = Toma a unidades terminales", "          Salto presiones = 75 Pa",
                                 "          Rendimiento Ventilador = 0,60 "}));
 }
 
@@ -99,13 +99,13 @@ TEST(DescripcionSolarVentilacion, UTAConHumectadorRecuperadorYFreeCooling) {
   EXPECT_EQ(
       Lineas_(*e),
       (Texto{kVent, "          Tipo ventilación = UTA", "          Nº equipos ventilación = 1 ",
-             "          Caudal UTA = 3600 m3/h", "          Recuperador = SensibleConBypass",
-             "          Control CO2 = SondaCO2 con freecooling", "          Consumo ventilador = 800 W",
-             "          Control caudal = Control por compuertas", "          Control Humedad = HumectadorVapor",
-             "          umedad relativa mínima = 30 %", "          Eficiencia recuperador sensible = 65 %",
+             "          Caudal UTA = 3600 m3/h", "          Recuperador = Sensible con by-pass",
+             "          Control CO2 = Sonda CO2 con freecooling", "          Consumo ventilador = 800 W",
+             "          Control caudal = Control por compuertas", "          Control Humedad = Humectador de vapor",
+             "          Humedad relativa mínima = 30 %", "          Eficiencia recuperador sensible = 65 %",
              "          Consumo recuperador con bypass activo = 20 W", "          Temperatura mínima by-pass = 14 ºC",
              "          Temperatura máxima by-pass = 26 ºC", "          Relación masas = 1,00 ",
-             "          Control FreeCoolin = FreeCoolingTermico", "          Temperatura máxima by-pass = 26 ºC",
+             "          Control freecooling = Freecooling térmico", "          Temperatura máxima by-pass = 26 ºC",
              "          Temperatura mínima impulsión con freecooling = 16 ºC"}));
 }
 
@@ -182,14 +182,14 @@ TEST(DescripcionSolarVentilacion, LineasDeCadaTipoSolar) {
   };
   const Caso casos[] = {
       {0, {"Volumen depósito solar", "Caudal intercambiador - depósito", "Eficiencia intercambiador"}},
-      {1, {"Volumen depósito solar", "Area serpentín acumulador "}},
-      {3, {"Volumen depósito solar", "Caudal recirculado", "Area serpentín acumulador "}},
+      {1, {"Volumen depósito solar", "Área serpentín acumulador "}},
+      {3, {"Volumen depósito solar", "Caudal recirculado", "Área serpentín acumulador "}},
       {4,
        {"Volumen depósito solar", "Caudal intercambiador - depósito", "Caudal recirculado",
         "Eficiencia intercambiador"}},
   };
   const std::string todas[] = {"Volumen depósito solar", "Caudal intercambiador - depósito", "Caudal recirculado",
-                               "Eficiencia intercambiador", "Area serpentín acumulador "};
+                               "Eficiencia intercambiador", "Área serpentín acumulador "};
   for (const Caso& c : casos) {
     auto e = Vivienda();
     prueba::CambiarGenerales(*e, [&](DatosGenerales& d) {

@@ -22,8 +22,8 @@ TEST(DescripcionSuelos, SueloTerrenoSinProfundidad) {
   });
   EXPECT_EQ(prueba::Uno("Suelos", *e).D,
             (Texto{"Suelo Terreno 1 : ", "          Superficie Suelo = 80,00 m2", "          Perimetro Suelo = 36,00 m",
-                   "          Coef. Transf. Calor = 0,45 W/m2K", "          Composicion cerramiento = Solera",
-                   "          Tipo Aislamiento Suelo = Periferico", "          Anchura aislamiento perimetral = 1,00 m",
+                   "          Coef. Transf. Calor = 0,45 W/m2K", "          Composición cerramiento = Solera",
+                   "          Tipo Aislamiento Suelo = Periférico", "          Anchura aislamiento perimetral = 1,00 m",
                    "          Resistencia aislamiento perimetral = 1,25 m2K/W"}));
 }
 
@@ -34,10 +34,10 @@ TEST(DescripcionSuelos, MedianeraConSueloPI) {
   prueba::Construir(*e, "SueloInt1", "Forjado interior", 1.6f, {{"Hormigon", 0.25f, 1.4f, 2400, 1000, 0.18f, 80}});
   EXPECT_EQ(
       prueba::Uno("Suelos", *e).D,
-      (Texto{"Otros suelos 1 : ", "     Suelo a medianera :", "          Area suelo medianera = 25,00 m2",
-             "          Coef. Transf. Calor = 1,30 W/m2K", "          Composicion cerramiento = Forjado medianero",
+      (Texto{"Otros suelos 1 : ", "     Suelo a medianera :", "          Área suelo medianera = 25,00 m2",
+             "          Coef. Transf. Calor = 1,30 W/m2K", "          Composición cerramiento = Forjado medianero",
              "          Coef. Transf. Calor suelo PI = 1,60 W/m2K",
-             "          Composicion cerramiento suelo PI = Forjado interior", std::string(16, ' ') + "Hormigon",
+             "          Composición cerramiento suelo PI = Forjado interior", std::string(16, ' ') + "Hormigon",
              std::string(18, ' ') + "   esp.=0,250   k  =1,400   ro =2400,00   Cp =1000,00   Rv =80,00   Rt =0,180"}));
 }
 
@@ -48,7 +48,7 @@ TEST(DescripcionSuelos, SueloPINoDefinidoSinCapas) {
   const Texto d = prueba::Uno("Suelos", *e).D;
   ASSERT_GE(d.size(), 2u);
   EXPECT_EQ(d[d.size() - 2], "          Coef. Transf. Calor suelo PI = 1,60 W/m2K");
-  EXPECT_EQ(d.back(), "          Composicion cerramiento suelo PI = No definido");
+  EXPECT_EQ(d.back(), "          Composición cerramiento suelo PI = No definido");
 }
 
 TEST(DescripcionSuelos, LocalNoHabitableVacioSanitarioYExterior) {
@@ -66,16 +66,16 @@ TEST(DescripcionSuelos, LocalNoHabitableVacioSanitarioYExterior) {
   prueba::CambiarConstruccion(*e, [](Construccion& c) { c.Renovacion_Otro_Local_suelo[1] = 3; });
   EXPECT_EQ(
       prueba::Uno("Suelos", *e).D,
-      (Texto{"Otros suelos 2 : ", "     Suelo a local no habitable :", "          Area Habitable/Garaje = 30,00 m2",
-             "          Coef. Transf. Calor = 0,50 W/m2K", "          Composicion cerramiento = Forjado sobre garaje",
-             "          Area Garaje/Exterior = 10,00 m2", "          Coef. Transf. Calor = 1,80 W/m2K",
-             "          Composicion cerramiento = Cerramiento garaje",
+      (Texto{"Otros suelos 2 : ", "     Suelo a local no habitable :", "          Área Habitable/Garaje = 30,00 m2",
+             "          Coef. Transf. Calor = 0,50 W/m2K", "          Composición cerramiento = Forjado sobre garaje",
+             "          Área Garaje/Exterior = 10,00 m2", "          Coef. Transf. Calor = 1,80 W/m2K",
+             "          Composición cerramiento = Cerramiento garaje",
              "          Nivel estanqueidad No hab/Ext = 5 renov/h",
-             "     Suelo a vacio sanitario :", "          Area suelo a vacio sanitarior = 50,00 m2",
+             "     Suelo a vacio sanitario :", "          Área suelo a vacio sanitarior = 50,00 m2",
              "          Perimetro suelo a vacio sanitario = 28,00 m", "          Coef. Transf. Calor = 0,55 W/m2K",
-             "          Composicion cerramiento = Forjado sanitario",
-             "     Suelo al exterior :", "          Area suelo exterior = 6,00 m2",
-             "          Coef. Transf. Calor = 0,40 W/m2K", "          Composicion cerramiento = Voladizo"}));
+             "          Composición cerramiento = Forjado sanitario",
+             "     Suelo al exterior :", "          Área suelo exterior = 6,00 m2",
+             "          Coef. Transf. Calor = 0,40 W/m2K", "          Composición cerramiento = Voladizo"}));
 }
 
 TEST(DescripcionSuelos, SueloPIDDistintoSinSuelosEnElActivo) {
@@ -85,9 +85,9 @@ TEST(DescripcionSuelos, SueloPIDDistintoSinSuelosEnElActivo) {
   auto activo = prueba::Nuevo();
   const Lineas r = prueba::Comparar("Suelos", *a, *b, *activo);
   EXPECT_EQ(r.A, (Texto{"Otros suelos 2 :     ", "          Coef. Transf. Calor suelo PID = 0,60 W/m2K",
-                        "          Composicion cerramiento suelo PID = Forjado PID"}));
+                        "          Composición cerramiento suelo PID = Forjado PID"}));
   EXPECT_EQ(r.B, (Texto{"Otros suelos 2 :     ", "          Coef. Transf. Calor suelo PID = 0,00 W/m2K",
-                        "          Composicion cerramiento suelo PID = No definido"}));
+                        "          Composición cerramiento suelo PID = No definido"}));
   EXPECT_EQ(r.D, (Texto{"Otros suelos 2 : ", "Otros suelos 2 :     "}));
 }
 

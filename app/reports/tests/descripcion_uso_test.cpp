@@ -23,7 +23,7 @@ Texto D(const Edificio& e) { return prueba::Uno("Condiciones Uso", e).D; }
 
 // The lines of the hourly table of a day type (heading, two header lines, 24 hours).
 Texto Tabla(const Texto& d, int tipo) {
-  const std::string marca = "          distribución horaria dia tipo " + std::to_string(tipo) + " ";
+  const std::string marca = "          distribución horaria día tipo " + std::to_string(tipo) + " ";
   const auto i = std::find_if(d.begin(), d.end(), [&](const std::string& l) { return l.rfind(marca, 0) == 0; });
   if (i == d.end() || d.end() - i < 27) return {};
   return Texto(i, i + 27);
@@ -57,7 +57,7 @@ TEST(DescripcionUso, CargasDeUnTerciario) {
   const Texto d = D(*e);
   EXPECT_EQ(
       Texto(d.begin(), d.begin() + 12),
-      (Texto{"Condiciones Uso : ", "          Nº m2 max/persona = 11 m2/per", "          Control FreeCoolin = Oficinas",
+      (Texto{"Condiciones Uso : ", "          Nº m2 max/persona = 11 m2/per", "          Actividad = Oficinas",
              "          Calor sensible/persona = 70,00 W/per", "          Calor latente/persona = 45,00 W/per",
              "                 lo que produce un Calor Sensible/m2 = 6,60 W/m2",
              "                 lo que produce un Calor Latente/m2 = 4,25 W/m2", "                 Lux = 500 Lux",
@@ -122,11 +122,11 @@ TEST(DescripcionUso, LineaDeAccion) {
   const Caso casos[] = {
       {{"Cale+Refri", "Cale+Refri", "Cale+Refri", "Cale+Refri", "Cale+Refri", "Cale+Refri", "Cale+Refri", "Cale+Refri",
         "Cale+Refri", "Cale+Refri", "Cale+Refri", "Cale+Refri"},
-       "        accion " + cr + cr + cr + cr + cr + cr + cr + cr + " " + cr + cr + cr + cr},
+       "        acción " + cr + cr + cr + cr + cr + cr + cr + cr + " " + cr + cr + cr + cr},
       {{"Sólo Cale", "Sólo Cale", "Nada", "Nada", "Nada", "Sólo Refri", "Sólo Refri", "Sólo Refri", "Nada", "Nada",
         "Sólo Cale", "Sólo Cale"},
-       "        accion " + cal + cal + nada + nada + nada + ref + ref + ref + " " + nada + nada + cal + cal},
-      {{"", "otra", "Nada", "", "", "", "", "", "", "", "", ""}, "        accion   -    "},
+       "        acción " + cal + cal + nada + nada + nada + ref + ref + ref + " " + nada + nada + cal + cal},
+      {{"", "otra", "Nada", "", "", "", "", "", "", "", "", ""}, "        acción   -    "},
   };
   for (const Caso& c : casos) {
     auto e = ConCalendario();
@@ -157,7 +157,7 @@ TEST(DescripcionUso, CalendarioDeSoloLaborables) {
   EXPECT_EQ(d.at(17).substr(d.at(17).size() - 5), "_ DIC");
   // One hourly table, of the working day.
   EXPECT_FALSE(Tabla(d, 1).empty());
-  EXPECT_EQ(Tabla(d, 1).front(), "          distribución horaria dia tipo 1 (laborable)");
+  EXPECT_EQ(Tabla(d, 1).front(), "          distribución horaria día tipo 1 (laborable)");
   EXPECT_EQ(d.size(), 18u + 27u);
 }
 
@@ -168,7 +168,7 @@ TEST(DescripcionUso, UnCodigoCeroSeImprimeSinTabla) {
   EXPECT_EQ(d.at(6).substr(0, 8), "3  0  3 ");
   EXPECT_TRUE(Tabla(d, 1).empty());
   EXPECT_FALSE(Tabla(d, 3).empty());
-  EXPECT_EQ(Tabla(d, 3).front(), "          distribución horaria dia tipo 3 (domingo)");
+  EXPECT_EQ(Tabla(d, 3).front(), "          distribución horaria día tipo 3 (domingo)");
   EXPECT_EQ(d.size(), 18u + 27u);
 }
 
@@ -197,7 +197,7 @@ TEST(DescripcionUso, TablaDeCargas) {
   });
   const Texto t = Tabla(D(*e), 2);
   ASSERT_EQ(t.size(), 27u);
-  EXPECT_EQ(t[0], "          distribución horaria dia tipo 2 (sabado)");
+  EXPECT_EQ(t[0], "          distribución horaria día tipo 2 (sábado)");
   EXPECT_EQ(t[1], "                  Qper.sen   Qper.lat       Qilu         Qeq.    Termos.  Termost.  ACS");
   EXPECT_EQ(t[2], "                    W/m2        W/m2       W/m2      W/m2     Calor       Frio        %");
   EXPECT_EQ(t[3], "Hora =   1        ____        ____        ___        ___        ___         ___         ___");
@@ -217,7 +217,7 @@ TEST(DescripcionUso, TablaDePorcentajes) {
   });
   const Texto t = Tabla(D(*e), 5);
   ASSERT_EQ(t.size(), 27u);
-  EXPECT_EQ(t[0], "          distribución horaria dia tipo 5 (especial 5)");
+  EXPECT_EQ(t[0], "          distribución horaria día tipo 5 (especial 5)");
   EXPECT_EQ(t[1], "                     Ocup.      Ventil.      Ilu         Eq.       T.calor     T.frio      ACS");
   EXPECT_EQ(t[2], "                       %          %           %          %         ºC           ºC          %");
   EXPECT_EQ(t[3], "Hora =   1        ___        ___       ___        ___         ___         ___       ___");

@@ -68,7 +68,7 @@ TEST_F(ListasCertificado, ConsumosPorSistema) {
         {"(1x) Caldera", "BIOMASA", "ACS", "1500"},
         {"(1x) BC aire-agua", "ELECTRICIDAD", "ACS", "300"},
         {"(1x) BC aire-agua", "MEDIOAMBIENTE", "ACS", "600"},
-        {"(1x) Caldera", "BIOMASA", "ACS", "1,2346E5"}}},
+        {"(1x) Caldera", "BIOMASA", "ACS", "123456"}}},
       {"unidades de aire y enfriadora",
        [](ListasCertificado& t) {
          Instalaciones s = ListasCertificado::Inst("Equipo Split", 3);
@@ -116,6 +116,15 @@ TEST_F(ListasCertificado, ConsumosPorSistema) {
          t.Sistema("ACS", c);
        },
        {{"(1x) Termo electrico", "ELECTRICIDAD", "ACS", "1200"}, {"(1x) Calentador", "", "ACS", "40"}}},
+      {"consumos de un bloque con seis cifras: sin forma exponencial",
+       [](ListasCertificado& t) {
+         Instalaciones c = ListasCertificado::Inst("1 Caldera");
+         c.CombCalor1 = "GasNatural";
+         ConsumoCalefaccion(c) = 128390.4f;  // 128390,398... as a float: 128390
+         ConsumoACS(c) = 99999.5f;           // five nines and a half round up: 100000
+         t.Sistema("ACS+Calefaccion", c);
+       },
+       {{"(1x) Caldera", "GASNATURAL", "CAL", "128390"}, {"(1x) Caldera", "GASNATURAL", "ACS", "100000"}}},
   };
   for (const CasoConsumo& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -313,7 +313,7 @@ TEST_F(ListasCertificado, PuentesTermicosSoloEnHE) {
   impresor.RellenarListaPuentesTermicos(modelo, "HE");
   const Filas esperadas = {
       {"-", "FRENTE_FORJADO", "0,85", "120", "SDINT"},
-      {"-", "UNION_CUBIERTA", "0,5", "1,2346E5", "SDINT"},
+      {"-", "UNION_CUBIERTA", "0,5", "123457", "SDINT"},
       {"-", "ESQUINA_CONVEXA_FORJADO", "0,3", "8", "SDINT"},
       {"-", "ESQUINA_CONCAVA_CERRAMIENTO", "0,08", "11,5", "SDINT"},
       {"-", "ESQUINA_CONVEXA_CERRAMIENTO", "0,08", "11,5", "SDINT"},

@@ -161,7 +161,7 @@ TEST_F(ListasCertificado, EquiposCalefaccionPotenciaTotal) {
     float potencia;
     const char* texto;
   };
-  for (const Caso& c : {Caso{0.05f, "-"}, Caso{0.1f, "0,1"}, Caso{0.2f, "0,2"}, Caso{123456.7f, "1,2346E5"}}) {
+  for (const Caso& c : {Caso{0.05f, "-"}, Caso{0.1f, "0,1"}, Caso{0.2f, "0,2"}, Caso{123456.7f, "123457"}}) {
     ventana.Gestor->Reiniciar();
     Sistema("Calefaccion", Caldera(c.potencia, 0.9f, "GasNatural"));
     modelo.ListaVariables.clear();

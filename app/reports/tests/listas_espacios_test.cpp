@@ -122,7 +122,7 @@ TEST_F(ListasCertificado, EspaciosSuperficiesVentilacionYConsumosAuxiliares) {
   EXPECT_EQ(Variable("ACONDESP"), "ACOND");
   EXPECT_EQ(Variable("VENTILACIONESP"), "157,5");
   EXPECT_EQ(Variable("CONSUMOBOMBAACS"), "12,50");
-  EXPECT_EQ(Variable("CONSUMOBOMBACAL"), "1,2346E5");
+  EXPECT_EQ(Variable("CONSUMOBOMBACAL"), "123457,00");  // 123456.703125: six integer digits, decimals past the five
   EXPECT_EQ(Variable("CONSUMOBOMBAREF"), "0,00");
   EXPECT_EQ(Variable("CONSUMOVENTREF"), "18,00");
   EXPECT_EQ(Variable("CONSUMOVENTCAL"), "12,00");

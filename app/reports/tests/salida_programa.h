@@ -22,4 +22,17 @@ inline std::string Salida(const std::string& programa, const std::vector<std::st
   return r.salida;
 }
 
+// The pages of pdftotext's text (pages end with a form feed); a last page
+// of blanks only is not one.
+inline std::vector<std::string> PaginasPdf(const std::string& texto) {
+  std::vector<std::string> paginas;
+  std::size_t inicio = 0;
+  for (std::size_t f = texto.find('\f'); f != std::string::npos; f = texto.find('\f', inicio)) {
+    paginas.push_back(texto.substr(inicio, f - inicio));
+    inicio = f + 1;
+  }
+  if (texto.find_first_not_of(" \t\r\n", inicio) != std::string::npos) paginas.push_back(texto.substr(inicio));
+  return paginas;
+}
+
 }  // namespace certificado::prueba

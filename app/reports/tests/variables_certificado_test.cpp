@@ -52,16 +52,20 @@ TEST_F(VariablesCertificado, IdentificacionDelEdificioYDelCertificador) {
 }
 
 // The reference text when there is one, else the main window's reference
-// rows as the reader fills them (parcel, property, part).
+// rows as the reader fills them (parcel, property, part): parcel and
+// property make the 20-character reference, the part is left out.
 TEST_F(VariablesCertificado, ReferenciaCatastralYNormativa) {
   ResidencialExistente();
   ConResultados();
-  ventana.PonerFilas("SGCatastro", 3);
-  ventana.PonerCelda("SGCatastro", 0, 1, "9872023");
-  ventana.PonerCelda("SGCatastro", 1, 1, "VK4797A");
-  ventana.PonerCelda("SGCatastro", 2, 1, "0001");
+  ventana.PonerFilas("SGCatastro", 4);
+  ventana.PonerCelda("SGCatastro", 0, 1, "9872023VK4797A");
+  ventana.PonerCelda("SGCatastro", 1, 1, "0001WX");
+  ventana.PonerCelda("SGCatastro", 2, 1, "Completo");
   ventana.PonerCelda("SGCatastro", 0, 2, "9872024VK4797A");
-  ventana.PonerCelda("SGCatastro", 1, 2, "0002");
+  ventana.PonerCelda("SGCatastro", 1, 2, "0002YZ");
+  ventana.PonerCelda("SGCatastro", 2, 2, "V2-B");
+  // A row with only the part names no reference.
+  ventana.PonerCelda("SGCatastro", 2, 3, "Completo");
   struct Caso {
     const char* texto;      // the general data's reference
     const char* normativa;  // NormativaVigente
@@ -69,10 +73,10 @@ TEST_F(VariablesCertificado, ReferenciaCatastralYNormativa) {
     const char* norm;
   };
   for (const Caso& c : {Caso{"1234567VK4713S0001AB", "NBE-CT-79", "1234567VK4713S0001AB", "NBE-CT-79"},
-                        Caso{"", "", "9872023VK4797A0001, 9872024VK4797A0002",
-                             "Edificación: ANTE_NBE_CT_79. Instalaciones térmicas: RD_1490_1975"},
-                        Caso{"", "Ninguna", "9872023VK4797A0001, 9872024VK4797A0002",
-                             "Edificación: ANTE_NBE_CT_79. Instalaciones térmicas: RD_1490_1975"}}) {
+                        Caso{"", "", "9872023VK4797A0001WX, 9872024VK4797A0002YZ",
+                             "Edificación: Anterior a NBE-CT-79. Instalaciones térmicas: RD 1490/1975"},
+                        Caso{"", "Ninguna", "9872023VK4797A0001WX, 9872024VK4797A0002YZ",
+                             "Edificación: Anterior a NBE-CT-79. Instalaciones térmicas: RD 1490/1975"}}) {
     SCOPED_TRACE(c.refcat);
     Datos([&](DatosGenerales& d) {
       d.ReferenciaCatastral = c.texto;
@@ -113,7 +117,9 @@ TEST(TipoDocumento, SigueAlEstadoDelEdificio) {
     EXPECT_EQ(TipoDocumento(c.informeHE, c.pedido, c.modo), c.tipo) << c.pedido << " " << c.modo;
 }
 
-TEST_F(VariablesCertificado, NumerosFijosConComaYFormaExponencial) {
+// Five significant digits with two decimals; above five integer digits all
+// of them are written (a person reads the document), never "1,2346E5".
+TEST_F(VariablesCertificado, NumerosFijosConComaSinFormaExponencial) {
   ResidencialExistente();
   ConResultados();
   struct Caso {
@@ -121,8 +127,8 @@ TEST_F(VariablesCertificado, NumerosFijosConComaYFormaExponencial) {
     const char* texto;
   };
   for (const Caso& c : {Caso{3.14159f, "3,14"}, Caso{1234.5678f, "1234,60"}, Caso{99999.4f, "99999,00"},
-                        Caso{123456.0f, "1,2346E5"}, Caso{120000.0f, "1,2E5"}, Caso{100000.0f, "1E5"},
-                        Caso{250000.0f, "2,5E5"}, Caso{0.0f, "0,00"}}) {
+                        Caso{123456.0f, "123456,00"}, Caso{120000.0f, "120000,00"}, Caso{100000.0f, "100000,00"},
+                        Caso{250000.0f, "250000,00"}, Caso{99999.5f, "100000,00"}, Caso{0.0f, "0,00"}}) {
     Bloque().EmisionesCalefaccion[0] = c.valor;
     Rellenar();
     EXPECT_EQ(V("EMI_CAL_CO2"), c.texto) << c.valor;
@@ -278,8 +284,10 @@ TEST_F(VariablesCertificado, VentilacionRecuperadorYFotovoltaica) {
 }
 
 TEST_F(VariablesCertificado, ContribucionRenovableDelACS) {
-  // 2500 m2 of offices at 1 m2 a person, 2 litres each: 5000 litres a day.
+  // 2500 m2 of offices at 1 m2 a person, 2 litres each: 5000 litres a day,
+  // no final figure set.
   TerciarioNuevo();
+  Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 0; });
   ConResultados();
   Zona().Suelo_habitable_m2 = 2500.0f;
   for (std::size_t m = 1; m <= 12; ++m) {
@@ -287,9 +295,17 @@ TEST_F(VariablesCertificado, ContribucionRenovableDelACS) {
     Bloque().MedioAmbienteACS[m] = 40;  // above the demand
   }
   Rellenar("NUEVOS. PROYECTO");
+  EXPECT_EQ(V("DEMACS"), "5000");
   EXPECT_EQ(V("RERACSNRB"), "100,0");
   EXPECT_EQ(V("RERACSCUMPLE"), "Si cumple");
   EXPECT_EQ(V("RERACSNRBMIN"), "70,0");
+  // The final figure set decides the minimum: 300 litres ask 60 %.
+  Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 300; });
+  ConResultados();
+  Rellenar("NUEVOS. PROYECTO");
+  EXPECT_EQ(V("DEMACS"), "300");
+  EXPECT_EQ(V("RERACSNRBMIN"), "60,0");
+  Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 0; });
 
   Datos([](DatosGenerales& d) { d.Nm2_p = 2; });  // 2500 litres
   ConResultados();

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "app/engine/estudio_solar.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_estudio.h"
@@ -19,6 +24,7 @@
 #include "app/reports/tests/salida_programa.h"
 #include "platform/os/procesos.h"
 #include "platform/rtl/codificacion.h"
+#include "platform/rtl/numeros.h"
 
 namespace {
 
@@ -228,6 +234,181 @@ TEST_F(VariablesMejoras, PaginasDeMejoraConLasPlantillasDelPrograma) {
   fs::create_directories(capturas);
   certificado::prueba::Salida("pdftoppm", {"-r", "60", "-png", r.pdf.string(), (capturas / "certificado").string()});
   EXPECT_FALSE(fs::is_empty(capturas));
+}
+
+// ---- The printed texts state what the study computes ------------------------------------
+
+// A figure that a measure's text may hold: how it reads in the printed text
+// (the figure is the regex's group) and the parameter of the study's case,
+// in the text's unit. `parametro` is none when the case sets no such figure:
+// then the text must not hold one either.
+struct Figura {
+  const char* nombre;
+  const char* patron;
+  std::optional<double> (*parametro)(const BaseCalculo&);
+};
+
+std::optional<double> Si(float v) { return v != 0.0f ? std::optional<double>(v) : std::nullopt; }
+
+// The service the case replaces: its carrier and efficiency.
+struct Generador {
+  std::string combustible;
+  float rendimiento = 0;
+};
+std::optional<Generador> Sustituido(const BaseCalculo& b) {
+  if (b.ModoSistemaCalefaccion == "CasoConcreto")
+    return Generador{b.CombustibleSistemaCalefaccion, b.RendimientoSistemaCalefaccion};
+  if (b.ModoSistemaRefrigeracion == "CasoConcreto")
+    return Generador{b.CombustibleSistemaRefrigeracion, b.RendimientoSistemaRefrigeracion};
+  if (b.ModoSistemaACS == "CasoConcreto") return Generador{b.CombustibleSistemaACS, b.RendimientoSistemaACS};
+  return std::nullopt;
+}
+
+const Figura kFiguras[] = {
+    // Added resistance R (m2K/W) of insulation of 0,04 W/mK: R x 0,04 m, in cm.
+    {"espesor", "Añadir ([0-9,]+) cm de aislamiento",
+     [](const BaseCalculo& b) -> std::optional<double> {
+       for (float r : {b.RAnadidaMuros, b.RAnadidaCubiertas, b.RAnadidaSuelos})
+         if (r != 0.0f) return r * 0.04 * 100.0;
+       return std::nullopt;
+     }},
+    {"U vidrio", "Vidrio[^U]*U=([0-9,]+) W/m2K", [](const BaseCalculo& b) { return Si(b.MejoraUCristal); }},
+    {"U marco", "Marco[^U]*U=([0-9,]+) W/m2K", [](const BaseCalculo& b) { return Si(b.MejoraUMarco); }},
+    {"factor solar", "Factor solar vidrio ([0-9,]+)", [](const BaseCalculo& b) { return Si(b.MejoraFactorSolar); }},
+    {"factor solar de verano", "sólo verano vidrio \\(toldos o similares\\) ([0-9,]+)",
+     [](const BaseCalculo& b) { return Si(b.MejoraSombraVerano); }},
+    {"permeabilidad", "Permebilidad huecos ([0-9,]+) \\(m3/hm2 100Pa\\)",
+     [](const BaseCalculo& b) { return Si(b.MejoraPermeabilidad); }},
+    {"recuperador", "Efi\\.térmica=([0-9,]+)%", [](const BaseCalculo& b) { return Si(b.MejoraRecuperador); }},
+    {"potencia pico", "extra de ([0-9,]+) kW pico", [](const BaseCalculo& b) { return Si(b.MejoraFotovoltaica); }},
+    // A boiler's seasonal efficiency, a fraction, printed in percent.
+    {"rendimiento", "rendimiento estacional ([0-9,]+)%",
+     [](const BaseCalculo& b) -> std::optional<double> {
+       const auto g = Sustituido(b);
+       if (!g || g->combustible == "Electricidad" || CuotaSolarEstudio(g->combustible) > 0.0f) return std::nullopt;
+       return g->rendimiento * 100.0;
+     }},
+    // Heat pumps and the cooling unit: the coefficient the demand is divided by.
+    {"COP", "COP estacional ([0-9,]+)\\.",
+     [](const BaseCalculo& b) -> std::optional<double> {
+       const auto g = Sustituido(b);
+       if (!g || g->combustible != "Electricidad" || b.ModoSistemaRefrigeracion == "CasoConcreto") return std::nullopt;
+       return g->rendimiento;
+     }},
+    {"EER", "EER estacional ([0-9,]+)\\.",
+     [](const BaseCalculo& b) -> std::optional<double> {
+       if (b.ModoSistemaRefrigeracion != "CasoConcreto") return std::nullopt;
+       return b.RendimientoSistemaRefrigeracion;
+     }},
+    // The collectors' share of the hot-water demand ("60": 0,6), in percent.
+    {"aporte solar", "Aporte solar térmico ([0-9,]+)%",
+     [](const BaseCalculo& b) -> std::optional<double> {
+       const float cuota = b.ModoSistemaACS == "CasoConcreto" ? CuotaSolarEstudio(b.CombustibleSistemaACS) : 0.0f;
+       return cuota > 0.0f ? std::optional<double>(cuota * 100.0) : std::nullopt;
+     }},
+};
+
+double Numero(std::string cifra) {
+  for (char& c : cifra)
+    if (c == ',') c = '.';
+  return std::stod(cifra);
+}
+
+// The certificate of the C2 building with every measure selected and its
+// case current, printed once: each measure's text as its page prints it.
+class TextoIgualCalculo : public VariablesMejoras, public ::testing::WithParamInterface<int> {
+ protected:
+  // Filled by the first test that prints.
+  static std::map<int, std::string>& Impresos() {
+    static std::map<int, std::string> textos;
+    return textos;
+  }
+
+  void ImprimirTodas() {
+    if (!Impresos().empty()) return;
+    const std::vector<int> numeros = NumerosMedidasMejora();
+    EstudioModificaciones e = Activo().GetEstudioModificaciones();
+    for (int n : numeros) e.Seleccionada()[static_cast<std::size_t>(n)] = 1.0f;
+    Activo().SetEstudioModificaciones(e);
+    Certificacion certificacion;
+    ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa);
+    for (int n : numeros) Activo().SellarCasoEstudio(n);
+    Activo().SellarCasoEstudio(1);
+    const ResultadoImpresion r = impresor.ImprimirCertificado("EXISTENTES");
+    ASSERT_TRUE(r.escrito) << r.motivo << Primero();
+    const std::string html = Html();
+    std::map<int, std::string> textos;
+    const std::regex pagina("<B>MEJORA ([0-9]+)</B></P>\n<p>Medida: ([^\n]*)</p>");
+    for (std::sregex_iterator i(html.begin(), html.end(), pagina), fin; i != fin; ++i) {
+      const std::size_t k = static_cast<std::size_t>(std::stoi((*i)[1])) - 1;
+      ASSERT_LT(k, numeros.size());
+      textos[numeros[k]] = (*i)[2];
+    }
+    ASSERT_EQ(textos.size(), numeros.size()) << "one page per measure, in ascending number";
+    Impresos() = std::move(textos);
+  }
+};
+
+TEST_P(TextoIgualCalculo, CadaCifraDelTextoEsLaDelCaso) {
+  ASSERT_NO_FATAL_FAILURE(ImprimirTodas());
+  const int n = GetParam();
+  const std::string& texto = Impresos().at(n);
+  // The case exactly as the study prepares it before its run.
+  BaseCalculo b;
+  ASSERT_EQ(EstudioMejoras::PrepararCaso(n, b), EstudioMejoras::kTodoDesdeBucle);
+  int cifras = 0;
+  for (const Figura& f : kFiguras) {
+    SCOPED_TRACE(std::string(f.nombre) + ": " + texto);
+    const std::optional<double> parametro = f.parametro(b);
+    std::smatch m;
+    const bool impresa = std::regex_search(texto, m, std::regex(f.patron));
+    ASSERT_EQ(impresa, parametro.has_value());
+    if (!impresa) continue;
+    ++cifras;
+    EXPECT_NEAR(Numero(m[1]), *parametro, 1e-6 * std::fabs(*parametro));
+    // A figure appears once: no second, different one further on.
+    const std::string resto = m.suffix();
+    EXPECT_FALSE(std::regex_search(resto, std::regex(f.patron)));
+  }
+  // Only the thermal-bridge measures state no figure.
+  EXPECT_EQ(cifras == 0, n == 26 || n == 27 || n == 29);
+  // Every place a measure insulates gets the one thickness its text states.
+  for (float r : {b.RAnadidaMuros, b.RAnadidaCubiertas, b.RAnadidaSuelos})
+    if (r != 0.0f) {
+      EXPECT_FLOAT_EQ(r, static_cast<float>(kFiguras[0].parametro(b).value() / (0.04 * 100.0)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextoIgualCalculo, TextoIgualCalculo, ::testing::ValuesIn(NumerosMedidasMejora()),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Medida" + std::to_string(i.param); });
+
+// Three generator measures run for real: the figures their printed texts
+// state are those the study computed with.
+TEST_F(VariablesMejoras, LasCifrasImpresasSonLasDelCalculo) {
+  Seleccionar({51, 53, 55});
+  const ResultadoImpresion r = impresor.ImprimirCertificado("EXISTENTES");
+  ASSERT_TRUE(r.escrito) << r.motivo << Primero();
+  const std::string html = Html();
+  auto cifra = [&html](int pagina, const char* patron) {
+    const std::regex re("<B>MEJORA " + std::to_string(pagina) + "</B></P>\n<p>Medida: [^\n]*" + patron);
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(html, m, re)) << patron << "\n" << html;
+    return m.size() > 1 ? Numero(m[1]) : 0.0;
+  };
+  const double caldera = cifra(1, "rendimiento estacional ([0-9,]+)%") / 100.0;  // "75%"
+  const double eer = cifra(2, "EER estacional ([0-9,]+)\\.");
+  const double solar = cifra(3, "Aporte solar térmico ([0-9,]+)%") / 100.0;
+  const EstudioModificaciones& e = Activo().GetEstudioModificaciones();
+  // The boiler burns the heating demand over its efficiency, the cooling
+  // unit takes the cooling demand over its EER.
+  ASSERT_GT(e.DemandaCale()[51], 0.0f);
+  EXPECT_NEAR(e.EnergiaFinalCal()[51], e.DemandaCale()[51] / caldera, 1e-4 * e.EnergiaFinalCal()[51]);
+  ASSERT_GT(e.DemandaRef()[53], 0.0f);
+  EXPECT_NEAR(e.EnergiaFinalRef()[53], e.DemandaRef()[53] / eer, 1e-4 * e.EnergiaFinalRef()[53]);
+  // The collectors leave the rest of the demand to the building's own hot
+  // water: its final energy is (1 - share) of the case without measures.
+  ASSERT_GT(e.EnergiaFinalACSEsp()[1], 0.0f);
+  EXPECT_NEAR(e.EnergiaFinalACSEsp()[55], (1.0 - solar) * e.EnergiaFinalACSEsp()[1], 1e-3 * e.EnergiaFinalACSEsp()[1]);
 }
 
 }  // namespace

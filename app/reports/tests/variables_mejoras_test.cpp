@@ -264,7 +264,7 @@ TEST_F(VariablesMejoras, CosteYAmortizacion) {
   };
   for (const Caso& c :
        {Caso{4520, 7.5f, "4520 euros. Se estima un periodo de amortización de 7,50 años   "},
-        Caso{123456, 7.5f, "1,2346E5 euros. Se estima un periodo de amortización de 7,50 años   "},
+        Caso{123456, 7.5f, "123456 euros. Se estima un periodo de amortización de 7,50 años   "},
         Caso{99999, 0, "99999 euros. Se estima un periodo de amortización de 0,00 años   "}}) {
     Estudio([&](EstudioModificaciones& e) {
       e.precio()[40] = c.precio;

@@ -1,14 +1,19 @@
-// Every window and every page as a user sees them at 1600 x 1000: no text
-// cut by its control, no control covering another, no chart title under a
-// button and no bar beyond its axis. The windows are walked with a
-// residential block of three buildings and a tertiary building with a
-// system of each service.
+// Every window and every page as a user sees them at 1280 x 900, at
+// 1600 x 1000 and maximised on a 1366 x 768 laptop: no text cut by its
+// control, no control covering another, no chart title under a button, no
+// bar beyond its axis, every control within reach (inside the window or a
+// scroll area that reaches it) and, on the laptop, each window's frame on
+// the screen. The windows are walked with a residential block of three
+// buildings and a tertiary building with a system of each service.
 
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +21,7 @@
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/ui/building/ucrearmuro.h"
 #include "app/ui/building/umuros.h"
+#include "app/ui/results/resultados_horarios.h"
 #include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 #include "platform/ui/prueba/disposicion.h"
@@ -69,6 +75,8 @@ constexpr std::array kExcepciones = {
 // The size the windows open with, and the screen the pictures are taken on.
 constexpr std::pair<int, int> kTamanos[] = {{1280, 900}, {1600, 1000}};
 constexpr int kAncho = 1600, kAlto = 1000;
+// The commonest laptop screen, 1366 x 768, less a task bar of 40 pixels.
+constexpr ui::TRect kPortatil = {0, 0, 1366, 728};
 
 // The tab strip every window carries on itself (PageControl1) leads to the
 // other windows: only the page the window was opened on is walked.
@@ -79,13 +87,27 @@ bool Navegacion(ui::TTabSheet* p) {
 
 class DisposicionVentanas : public PruebaRecorrido {
  protected:
-  // Walks every page of the form at the size it opens with and at the
-  // size of the pictures.
+  // Walks every page of the form at the size it opens with, at the size of
+  // the pictures and maximised on the laptop.
   void Revisar(ui::TForm& f, const std::string& ventana) {
+    EnCadaTamano(f, ventana, [&](const std::string& nombre) { informe.Revisar(f, nombre, kExcepciones, Navegacion); });
+  }
+  // Runs `revisar` with the form at each size and the window's name with
+  // the size. On the laptop the window is also looked at un-maximised at
+  // the size it opens with, where its frame and the page shown are checked.
+  void EnCadaTamano(ui::TForm& f, const std::string& ventana, const std::function<void(const std::string&)>& revisar) {
     for (auto [ancho, alto] : kTamanos) {
       f.SetBounds(0, 0, ancho, alto);
-      informe.Revisar(f, ventana + Tamano(f), kExcepciones, Navegacion);
+      revisar(ventana + Tamano(f));
     }
+    ui::prueba::PantallaSimulada portatil(kPortatil);
+    const ui::TWindowState antes = f.WindowState();
+    f.SetWindowState(ui::wsNormal);
+    f.SetBounds(0, 0, 1280, 900);
+    informe.Anadir(ui::prueba::RevisarDisposicion(f, ventana + " en portátil" + Tamano(f), "", kExcepciones));
+    f.SetWindowState(ui::wsMaximized);
+    revisar(ventana + " maximizada en portátil" + Tamano(f));
+    f.SetWindowState(antes);
   }
   static std::string Tamano(const ui::TForm& f) {
     return " a " + std::to_string(f.Width()) + "x" + std::to_string(f.Height());
@@ -147,10 +169,8 @@ class DisposicionVentanas : public PruebaRecorrido {
         const std::string texto = v.LVSistemas->Items->Item(i)->Text();
         EXPECT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i))) << texto;
         if (i >= v.LVSistemas->Items->Count()) break;
-        for (auto [ancho, alto] : kTamanos) {
-          v.SetBounds(0, 0, ancho, alto);
-          informe.Revisar(v, "Equipos (" + proyecto + ") " + texto + Tamano(v), kExcepciones, Navegacion);
-        }
+        EnCadaTamano(v, "Equipos (" + proyecto + ") " + texto,
+                     [&](const std::string& nombre) { informe.Revisar(v, nombre, kExcepciones, Navegacion); });
         // The equipment database behind a curve button.
         for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri})
           if (!catalogo && b->Widget()->isVisibleTo(v.Widget())) {
@@ -201,10 +221,8 @@ class DisposicionVentanas : public PruebaRecorrido {
     EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
       auto& v = dynamic_cast<TTEquipos&>(f);
       ASSERT_TRUE(ElegirVentilacion(v));
-      for (auto [ancho, alto] : kTamanos) {
-        v.SetBounds(0, 0, ancho, alto);
-        informe.Revisar(v, "Equipos (" + nombre + ")" + Tamano(v), kExcepciones, Navegacion);
-      }
+      EnCadaTamano(v, "Equipos (" + nombre + ")",
+                   [&](const std::string& n) { informe.Revisar(v, n, kExcepciones, Navegacion); });
     });
   }
   static bool ElegirVentilacion(TTEquipos& v) {
@@ -212,6 +230,22 @@ class DisposicionVentanas : public PruebaRecorrido {
       if (v.LVSistemas->Items->Item(i)->Text().rfind("Ventilaci", 0) == 0 ||
           v.LVSistemas->Items->Item(i)->Text().rfind("Sist.Ventilaci", 0) == 0)
         return ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
+    return false;
+  }
+
+  // Clicks the systems tree's entries in turn until a curve button shows,
+  // and opens the equipment database behind it with `en` as the user's
+  // work there. False when no entry shows one.
+  static bool AbrirBaseDeEquipos(TTEquipos& v, const std::function<void(TbdEquipos&)>& en) {
+    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+      if (!ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i))) return false;
+      for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri}) {
+        if (!b->Widget()->isVisibleTo(v.Widget())) continue;
+        AlMostrarModal modal;
+        modal.Luego("bdEquipos", [&](ui::TForm& w) { en(dynamic_cast<TbdEquipos&>(w)); });
+        return ui::prueba::Alcanzar(b) && Pulsar(b) && modal.Mostrados() == std::vector<std::string>{"bdEquipos"};
+      }
+    }
     return false;
   }
 
@@ -283,12 +317,104 @@ TEST_F(DisposicionVentanas, NadaCortadoNiTapado) {
   EXPECT_EQ(informe.Fallos().size(), 0u) << informe.Fallos().size() << " fallos:" << fallos;
 }
 
+// A window on the laptop: maximised, its frame on the work area.
+void EnPortatil(const ui::TForm& f) {
+  EXPECT_EQ(f.WindowState(), ui::wsMaximized) << f.Name();
+  const ui::TRect m = f.MarcoEnPantalla();
+  EXPECT_TRUE(m.Left >= kPortatil.Left && m.Top >= kPortatil.Top && m.Right <= kPortatil.Right &&
+              m.Bottom <= kPortatil.Bottom)
+      << f.Name() << ": " << m.Left << "," << m.Top << " a " << m.Right << "," << m.Bottom;
+}
+
+// On the laptop the user scrolls to each control and uses it: a day
+// schedule of the tertiary building changed and accepted, and the equipment
+// database's coefficients accepted and the window closed.
+TEST_F(DisposicionVentanas, AlcanzableEnPortatil) {
+  using ui::prueba::Alcanzar;
+  ui::prueba::PantallaSimulada portatil(kPortatil);
+  form->SetWindowState(ui::wsMaximized);
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "portatil_local.xml"));
+  EnPortatil(*form);
+
+  // The ventilation of a working day at 6 h, set by "Click en cada casilla".
+  ASSERT_NE(Activo().GetDatosGenerales().Perfil(6, 0)[6], 75);
+  EnVentana(form->TSGlobales, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    EnPortatil(ed);
+    if (ed.PageControl2->ActivePage() != ed.TabSheet3) {
+      ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+    }
+    if (ed.PageControl3->ActivePage() != ed.TabSheet5) {
+      ASSERT_TRUE(ElegirPagina(ed.TabSheet5));
+    }
+    // The maxima are there to read, the changes to make.
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{ed.GBValoresUsoMax, ed.EQEQhL, ed.GBCambioValores})
+      EXPECT_TRUE(Alcanzar(c)) << c->Name();
+    ASSERT_TRUE(Alcanzar(ed.RBClick));
+    ASSERT_TRUE(Pulsar(ed.RBClick));
+    ASSERT_TRUE(Alcanzar(ed.ENuevoValor));
+    ASSERT_TRUE(ui::prueba::Escribir(ed.ENuevoValor, "75"));
+    ASSERT_TRUE(Alcanzar(ed.SGUso1));
+    ASSERT_TRUE(ui::prueba::ClicCelda(ed.SGUso1, 6, 2));
+    ASSERT_TRUE(Alcanzar(ed.BitBtn63)) << "Aceptar modificaciones";
+    ASSERT_TRUE(Pulsar(ed.BitBtn63));
+  });
+  EXPECT_EQ(Activo().GetDatosGenerales().Perfil(6, 0)[6], 75) << Mensajes();
+
+  // The equipment database behind the first curve button shown.
+  std::vector<Instalaciones> antes;
+  for (int s = 0; s < Activo().NumSistemasResidenciales(); ++s)
+    for (int i = 0; i < Activo().GetSistemaResidencial(s)->NumInstalaciones(); ++i)
+      antes.push_back(*Activo().GetSistemaResidencial(s)->GetInstalaciones(i));
+  bool abierta = false;
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    EnPortatil(v);
+    abierta = AbrirBaseDeEquipos(v, [&](TbdEquipos& db) {
+      EnPortatil(db);
+      ui::TTabSheet* pagina = db.PageControl1->ActivePage();
+      ASSERT_NE(pagina, nullptr);
+      const auto [aceptar, cerrar] = pagina == db.TSEquiposAA   ? std::pair{db.BitBtn74, db.BitBtn21}
+                                     : pagina == db.TSEquiposAW ? std::pair{db.BitBtn22, db.BitBtn27}
+                                                                : std::pair{db.BitBtn28, db.BitBtn29};
+      // The first coefficient shown that the user may type.
+      ui::TEdit* coeficiente = nullptr;
+      for (int k = 0; k < db.ComponentCount() && !coeficiente; ++k)
+        if (auto* e = dynamic_cast<ui::TEdit*>(db.Components(k));
+            e && !e->ReadOnly() && e->Widget()->isVisibleTo(db.Widget()) && pagina->ContainsControl(e))
+          coeficiente = e;
+      ASSERT_NE(coeficiente, nullptr);
+      ASSERT_TRUE(Alcanzar(coeficiente)) << coeficiente->Name();
+      ASSERT_TRUE(ui::prueba::Escribir(coeficiente, coeficiente->Text() == "0,5" ? "0,25" : "0,5"));
+      ASSERT_TRUE(Alcanzar(aceptar)) << "Aceptar cambios";
+      ASSERT_TRUE(Pulsar(aceptar));
+      ASSERT_TRUE(Alcanzar(cerrar)) << "Cerrar";
+      ASSERT_TRUE(Pulsar(cerrar));
+      EXPECT_EQ(db.ModalResult(), ui::mrCancel);
+    });
+  });
+  ASSERT_TRUE(abierta) << "no se abrió la base de datos de equipos";
+  std::vector<Instalaciones> despues;
+  for (int s = 0; s < Activo().NumSistemasResidenciales(); ++s)
+    for (int i = 0; i < Activo().GetSistemaResidencial(s)->NumInstalaciones(); ++i)
+      despues.push_back(*Activo().GetSistemaResidencial(s)->GetInstalaciones(i));
+  ASSERT_EQ(despues.size(), antes.size());
+  EXPECT_FALSE(despues == antes) << "el coeficiente aceptado no llegó a la instalación" << Mensajes();
+}
+
 // Pictures of the mended windows (build/capturas), taken at 1600 x 1000.
 class CapturasDisposicion : public DisposicionVentanas {
  protected:
   void SetUp() override {
     if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run";
     DisposicionVentanas::SetUp();
+  }
+  // A page scrolled to its end, as with its scroll bar.
+  static bool AlFinal(ui::TTabSheet* pagina) {
+    auto* area = qobject_cast<QScrollArea*>(pagina->Widget());
+    if (!area) return false;
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    return true;
   }
   void Foto(ui::TForm& f, const char* nombre) {
     f.SetBounds(0, 0, kAncho, kAlto);
@@ -380,6 +506,67 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
     }
     Foto(h, "disposicion_he1_maximos");
     ASSERT_TRUE(ElegirPagina(h.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+}
+
+// The windows mended for the laptop, maximised on it (and scrolled to the
+// controls that were out of reach), and the hourly 2D chart maximised on a
+// 1920 x 1080 screen.
+TEST_F(CapturasDisposicion, PortatilYPantallaAncha) {
+  using ui::prueba::Alcanzar;
+  using ui::prueba::Capturar;
+  std::optional<ui::prueba::PantallaSimulada> pantalla(std::in_place, kPortatil);
+  form->SetWindowState(ui::wsMaximized);
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "capturas_portatil.xml"));
+  EnVentana(form->TSGlobales, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    if (ed.PageControl2->ActivePage() != ed.TabSheet3) {
+      ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+    }
+    if (ed.PageControl3->ActivePage() != ed.TabSheet5) {
+      ASSERT_TRUE(ElegirPagina(ed.TabSheet5));
+    }
+    EXPECT_FALSE(Capturar(ed, "portatil_horario_terciario").empty());
+    ASSERT_TRUE(Alcanzar(ed.BitBtn63));
+    EXPECT_FALSE(Capturar(ed, "portatil_horario_terciario_abajo").empty());
+  });
+  EnVentana(form->TSEdificio, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    for (auto [pagina, nombre] : {std::pair{ed.TSMuros, "portatil_muros"}, std::pair{ed.TSPT, "portatil_puentes"}}) {
+      if (ed.PageControl4->ActivePage() != pagina) {
+        ASSERT_TRUE(ElegirPagina(pagina));
+      }
+      EXPECT_FALSE(Capturar(ed, nombre).empty()) << nombre;
+      // Scrolled to the end of the page.
+      ASSERT_TRUE(AlFinal(pagina));
+      EXPECT_FALSE(Capturar(ed, std::string(nombre) + "_abajo").empty()) << nombre;
+    }
+  });
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    EXPECT_TRUE(AbrirBaseDeEquipos(dynamic_cast<TTEquipos&>(f), [&](TbdEquipos& db) {
+      EXPECT_FALSE(Capturar(db, "portatil_base_equipos").empty());
+      Alcanzar(db.PageControl1->ActivePage() == db.TSEquiposAW ? db.BitBtn27 : db.BitBtn21);
+      EXPECT_FALSE(Capturar(db, "portatil_base_equipos_abajo").empty());
+    }));
+  });
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    ASSERT_TRUE(ElegirPagina(r.TabSheet4));
+    EXPECT_FALSE(Capturar(r, "portatil_detalle").empty());
+    ASSERT_TRUE(AlFinal(r.TabSheet4));
+    EXPECT_FALSE(Capturar(r, "portatil_detalle_abajo").empty());
+    // The hourly 2D chart on a full-HD screen.
+    pantalla.emplace(ui::TRect{0, 0, 1920, 1040});
+    r.SetWindowState(ui::wsMaximized);
+    ASSERT_TRUE(ElegirPagina(r.TabSheet9));
+    if (r.PageControl3->ActivePage() != r.TSGrafica) {
+      ASSERT_TRUE(ElegirPagina(r.TSGrafica));
+    }
+    ASSERT_TRUE(ui::prueba::ElegirItem(r.Horarios->RGTipoGraficaTemp, 0));
+    EXPECT_FALSE(Capturar(r, "horarios_2d_1920").empty());
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
   });
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
 }

@@ -20,6 +20,7 @@
 #include "app/model/recinto.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "platform/rtl/numeros.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace recorrido {
 namespace {
@@ -35,22 +36,15 @@ std::string TextoCorrido(const fs::path& pdf) {
   return std::regex_replace(t, std::regex("[ \\t\\r\\n]+"), " ");
 }
 
-// The pages of a PDF's layout text.
-std::vector<std::string> Paginas(const std::string& texto) {
-  std::vector<std::string> paginas;
-  std::size_t inicio = 0;
-  for (std::size_t f = texto.find('\f'); f != std::string::npos; f = texto.find('\f', inicio)) {
-    paginas.push_back(texto.substr(inicio, f - inicio));
-    inicio = f + 1;
-  }
-  if (texto.find_first_not_of(" \t\r\n", inicio) != std::string::npos) paginas.push_back(texto.substr(inicio));
-  return paginas;
-}
-
 std::string Escapar(const std::string& t) { return std::regex_replace(t, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&"); }
 
-// A number as the documents print it: fixed with 5 significant digits.
-std::string Cifra(long double v, int decimales) { return rtl::FormatFixed(v, 5, decimales); }
+// A number as the documents print it: fixed with 5 significant digits, and
+// beyond five integer digits all of them, never the exponent form.
+std::string Cifra(long double v, int decimales) {
+  const std::string t = rtl::FormatFixed(v, 5, decimales);
+  if (t.find('E') == std::string::npos) return t;
+  return rtl::FormatDecimals(v, 0) + (decimales > 0 ? "," + std::string(static_cast<std::size_t>(decimales), '0') : "");
+}
 
 struct Proyecto {
   const char* fixture;
@@ -93,13 +87,12 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     }
   }
 
-  // The reference as the main window's grid shows it: the three parts of
-  // each row joined, rows separated by ", ".
+  // The reference as the main window's grid shows it: parcel and property
+  // of each row joined (the part is no piece of it), rows separated by ", ".
   std::string ReferenciaDeLaVentana() const {
     std::string ref;
     for (int fila = 1; fila < form->SGCatastro->RowCount(); ++fila) {
-      std::string r;
-      for (int col = 0; col < 3; ++col) r += form->SGCatastro->Cell(col, fila);
+      const std::string r = form->SGCatastro->Cell(0, fila) + form->SGCatastro->Cell(1, fila);
       if (!r.empty()) ref += (ref.empty() ? "" : ", ") + r;
     }
     return ref;
@@ -136,6 +129,8 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     modal.Luego("HE1", [&](ui::TForm& f) {
       auto& he = dynamic_cast<THE1&>(f);
       veredictoHE4 = he.LabelCUMPEHE4->Caption();
+      litrosHE4 = he.EditConsumoACS->Text();
+      minimoHE4 = he.EditASolar->Text();
       ASSERT_TRUE(Pulsar(he.SBImpresor));
       leer(inf);
       ASSERT_TRUE(ElegirPagina(he.TSTituloAutor));
@@ -143,11 +138,14 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     modal.Luego("Impresor", ImprimirEn("PHE1", &pdf));
     ASSERT_TRUE(ElegirPagina(form->TSResultados));
     EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "Impresor", "HE1", "Impresor"}));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_TRUE(Activo().TieneResultados());
   }
 
   void Comprobar(const Proyecto& p);
 
   std::string veredictoHE4;  // what the compliance window's HE4 tab says
+  std::string litrosHE4, minimoHE4;  // its daily litres and minimum renewable share
 };
 
 void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
@@ -159,15 +157,14 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   ASSERT_FALSE(referencia.empty());
   const std::string fecha = form->DateTimePicker1->Text();
   ASSERT_TRUE(std::regex_match(fecha, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4}"))) << fecha;
-  const std::string normativa = "Edificación: " + form->CBConstruccion->Text() +
-                                ". Instalaciones térmicas: " + form->CBInstTermicas->Text();
+  // The regulations as the title page shows them.
+  const std::string normativa = "Edificación: " + ui::TextoEnPantalla(form->CBConstruccion) +
+                                ". Instalaciones térmicas: " + ui::TextoEnPantalla(form->CBInstTermicas);
 
   Documento cert, inf;
   Imprimir(p, cert, inf);
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
   Edificio& e = Activo();
-  ASSERT_TRUE(e.TieneResultados());
   const calculo& c = *e.GetCalculo();
   const BaseCalculo& b = c.Base();
   const float area = e.GetRecinto(0)->Suelo_habitable_m2;
@@ -175,9 +172,12 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   for (const Documento* d : {&cert, &inf}) {
     const bool esInforme = d == &inf;
     SCOPED_TRACE(esInforme ? "informe" : "certificado");
+    // No figure in exponent form ("1,2839E5").
+    std::smatch exponente;
+    EXPECT_FALSE(std::regex_search(d->disposicion, exponente, std::regex("[0-9],[0-9]+E-?[0-9]"))) << exponente.str(0);
     // The reference in the body, and with the date on every page's footer.
     EXPECT_NE(d->corrido.find("Referencia catastral " + referencia), std::string::npos) << d->corrido;
-    const std::vector<std::string> paginas = Paginas(d->disposicion);
+    const std::vector<std::string> paginas = certificado::prueba::PaginasPdf(d->disposicion);
     ASSERT_GE(paginas.size(), 2u);
     for (std::size_t i = 0; i < paginas.size(); ++i) {
       const std::string n = std::to_string(i + 1), total = std::to_string(paginas.size());
@@ -278,6 +278,72 @@ TEST_F(DocumentosVerdaderos, BloqueExistente) {
 
 TEST_F(DocumentosVerdaderos, LocalNuevo) {
   Comprobar({"local_comercial.xml", false, "Pnuevo1", false, {{"4417501YJ2741N", "0001KT", "A"}}});
+}
+
+// The shop with 6000 litres a day typed as the final figure on the "Global"
+// page (it computes 2310): the rating, the compliance window and both
+// documents use 6000, and HE4 asks 70 % from 5000 litres a day.
+TEST_F(DocumentosVerdaderos, LocalConLitrosTecleados) {
+  const Proyecto p{"local_comercial.xml", false, "Pnuevo1", false, {{"4417501YJ2741N", "0001KT", "A"}}};
+  AbrirConBoton(CopiarFixture(p.fixture, "local_6000.xml"));
+  if (!form->DatosAdministrativosCompletos()) CompletarCertificador();
+  TeclearReferencias(p);
+  {
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      if (ed.PageControl2->ActivePage() != ed.TabSheet1) {
+        ASSERT_TRUE(ElegirPagina(ed.TabSheet1));
+      }
+      // Nothing set yet: the edit shows the demand computed, 42 people × 55 litres.
+      EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "2310");
+      ASSERT_TRUE(ui::prueba::Escribir(ed.EditConsumoCTEACS3, "6000"));
+      ui::prueba::Salir(ed.EditConsumoCTEACS3);
+      EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 6000.0f);
+      ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSGlobales));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"DefEdificio"}));
+  }
+  Documento cert, inf;
+  Imprimir(p, cert, inf);
+  if (HasFatalFailure()) return;
+
+  // The rating simulated 6000 litres a day: each day heats them from the
+  // month's mains water to 60 ºC.
+  Edificio& e = Activo();
+  const calculo& c = *e.GetCalculo();
+  EXPECT_EQ(c.LitrosACSDia, 6000.0f);
+  static constexpr int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  double anual = 0;
+  for (std::size_t m = 0; m < 12; ++m)
+    anual += kDias[m] * 6000.0 * 4.184 * (60.0 - e.GetCondicionesLocalidad().TempAguaRed[m]) / 3600.0;
+  EXPECT_NEAR(e.GetRecinto(0)->Suelo_habitable_m2 * c.Base().DemandaACSAnual, anual, 1e-4 * anual);
+
+  // The compliance window and both documents.
+  EXPECT_EQ(litrosHE4, "6000");
+  EXPECT_EQ(minimoHE4, "70");
+  EXPECT_EQ(veredictoHE4, "No cumple");
+  for (const Documento* d : {&cert, &inf}) {
+    SCOPED_TRACE(d == &inf ? "informe" : "certificado");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(d->corrido, m, std::regex("Demanda diaria de ACS[^\\]]*\\]:? ([0-9.,E-]+)")))
+        << d->corrido;
+    EXPECT_EQ(m[1].str(), "6000");
+    EXPECT_FALSE(std::regex_search(d->corrido, std::regex("(^|[^0-9.,])2310([^0-9]|$)")))
+        << "the computed demand is printed nowhere\n" << d->corrido;
+  }
+  EXPECT_TRUE(std::regex_search(inf.corrido, std::regex("Contribución renovable a la demanda de ACS \\[%\\] "
+                                                        "\\(valor mínimo\\) [0-9,]+ 70,0 No cumple")))
+      << inf.corrido;
+
+  // "Guardar": the file keeps the figure set, and the exchange section the figure used.
+  const fs::path guardado = carpeta / "proyectos" / "local_6000_guardado.xml";
+  host.FicheroGuardar(guardado.string());
+  ASSERT_TRUE(Pulsar(form->SBGuardar)) << Mensajes();
+  const std::string xml = rtl::LeerFichero(guardado).value_or("");
+  EXPECT_NE(xml.find("<ConsumoAgua_litros_dia name=\"6000,00\"/>"), std::string::npos);
+  EXPECT_NE(xml.find("<DemandaDiariaAcs>6000.00</DemandaDiariaAcs>"), std::string::npos);
 }
 
 // Page 1 of both documents of the block as pictures (under xvfb-run).

@@ -1,13 +1,19 @@
 // A careless user in every window: each editable number of the main window,
 // of every page of the building editor and of every panel of the systems
-// window gets "abc", "", "-5", "0", "1e30", "1.5" and "1.234,5" and is left.
+// window gets each of the texts of kEntradas (letters, blanks, separators,
+// exponents, signs, "NaN", a number past any float's integers, a text
+// typed and then Escape) and is left.
 // A refused entry changes nothing (one message, the old text shown again,
 // nothing stored, the results kept); no entry stores a negative, infinite or
-// absurd value where the quantity cannot hold one; "1.234,5" is 1 234,5;
-// typing the old text back stores it again. Then the project is saved and
-// reopened unchanged. The walk prints the tally of reactions.
+// absurd value where the quantity cannot hold one; "1.234,5" is 1 234,5 and
+// "1e3" is 1000; after every try the edit shows what the project holds, as
+// the window writes it when it fills the page again; typing the old text
+// back stores it again. Then the project is saved and reopened unchanged.
+// The walk prints the tally of reactions.
 
 #include <gtest/gtest.h>
+
+#include <Qt>
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +44,18 @@ using ui::prueba::ElegirPagina;
 using ui::prueba::Escribir;
 using ui::prueba::Salir;
 
-const char* const kEntradas[] = {"abc", "", "-5", "0", "1e30", "1.5", "1.234,5"};
+// "12" typed, then the Escape key, then the edit left.
+constexpr const char* kEscape = "12 + Esc";
+const char* const kEntradas[] = {"abc",    "",      "-5",   "0",   "1e30", "1.5", "1.234,5",
+                                 " 12 ",   "12,5,3", "1e3", "0,0001", "-0", "NaN", "inf",
+                                 "99999999999999999999", "12abc", "1.234", "1,234", kEscape};
 
-bool Rechazable(std::string_view entrada) { return entrada == "abc" || entrada.empty(); }
+// Texts that are no number: refused.
+bool Rechazable(std::string_view entrada) {
+  for (std::string_view t : {"abc", "", "12,5,3", "NaN", "inf", "12abc"})
+    if (entrada == t) return true;
+  return false;
+}
 
 // Controls where the quantity may be 0 or negative, or where an accepted
 // entry changes a related value, and why.
@@ -65,7 +80,22 @@ const Excepcion kExcepciones[] = {
     {"ACUBIERTAS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
     {"ETeminrec", "la temperatura de by-pass va de -30 a 50 ºC"},
     {"ETemaxrec", "la temperatura de by-pass va de -30 a 50 ºC"},
+    {"Enrenov", "las renovaciones tecleadas fijan el caudal de diseño (renovaciones por volumen), que un fichero "
+                "puede traer distinto o no traer"},
 };
+
+// Edits that show a figure worked out while none is stored: typing it back
+// stores it, so the project holds a value it did not hold before (the same
+// figure in use).
+const Excepcion kCifraMostrada[] = {
+    {"EditConsumoCTEACS3", "sin cifra final muestra la demanda calculada; teclearla la fija como cifra final"},
+};
+
+bool MuestraCifraCalculada(const std::string& control) {
+  for (const Excepcion& e : kCifraMostrada)
+    if (control == e.control) return true;
+  return false;
+}
 
 // Edits that hold texts made of digits, not quantities: left out of the walk.
 const Excepcion kTextos[] = {
@@ -144,7 +174,7 @@ bool Absurdo(const std::string& valor, std::string_view entrada, bool esU) {
   }
   if (!std::isfinite(*v) || std::fabs(*v) > 1e12) return true;
   if (entrada == "-5" && *v == -5) return true;
-  return esU && entrada == "0" && *v == 0;
+  return esU && (entrada == "0" || entrada == "-0" || entrada == "0,0001") && *v == 0;
 }
 
 // The U edits of the envelope pages and of the windows.
@@ -227,20 +257,29 @@ class EntradaIncorrecta : public PruebaRecorrido {
     return !t.empty() && t.find_first_of("0123456789") != std::string::npos && rtl::ParseNumber(t).has_value();
   }
 
-  // One entry typed into the edit and left; then the old text typed back.
-  void Intentar(ui::TEdit* e, const std::string& donde, const char* entrada, bool primera) {
+  // The entry typed as the user types it: the text, and for kEscape "12"
+  // and then the Escape key.
+  static bool Teclear(ui::TEdit* e, const char* entrada) {
+    if (entrada != kEscape) return Escribir(e, entrada);
+    if (!Escribir(e, "12")) return false;
+    ui::prueba::PulsarTecla(e, Qt::Key_Escape);
+    return true;
+  }
+
+  // One entry typed into the edit and left; the page filled again to see
+  // what it shows for what was stored; then the old text typed back.
+  void Intentar(ui::TEdit* e, const std::string& donde, const char* entrada) {
     const std::string viejo = e->Text();
-    // What entering the edit does (a click into the air changes chooses the
-    // typed value) is not part of the entry.
-    if (!ui::prueba::Enfocar(e)) return;
-    host.mensajes.clear();
-    if (primera) vigente.reset();
-    // The project as it stood after the last try was typed back.
+    // The project before the edit is entered.
     if (!vigente) vigente = Instantanea();
     const std::string antes = *vigente;
+    vigente.reset();
     Activo().MarcarConResultados();
     host.mensajes.clear();
-    if (!Escribir(e, entrada)) return;
+    if (!ui::prueba::Enfocar(e) || !Teclear(e, entrada)) {
+      ADD_FAILURE() << donde << "/" << e->Name() << " no admite \"" << entrada << "\"";
+      return;
+    }
     Salir(e);
     const size_t mensajes = host.mensajes.size();
     std::string textos;
@@ -249,44 +288,45 @@ class EntradaIncorrecta : public PruebaRecorrido {
     const bool conResultados = Activo().TieneResultados();
     const std::string despues = Instantanea();
     const bool cambiado = despues != antes;
+
+    // Shown and stored: the page filled again from the project writes what
+    // it holds; the edit must already show that. Filling stores nothing.
+    std::string rellenado = mostrado;
+    if (rellenar) {
+      host.mensajes.clear();
+      rellenar();
+      if (e->Showing()) rellenado = e->Text();
+      EXPECT_EQ(Instantanea(), despues) << donde << "/" << e->Name() << ": rellenar la página guarda algo";
+      EXPECT_TRUE(host.mensajes.empty()) << donde << "/" << e->Name() << ": rellenar la página muestra "
+                                         << host.mensajes.front().texto;
+    }
+    const bool mostradoDistinto = rellenado != mostrado;
+
     // Typed back.
-    bool distinto = false;
-    vigente.reset();
-    if (!cambiado) {
-      vigente = antes;
-      // A text refused or not taken is typed back as the user would.
-      if (mostrado != viejo && e->Showing() && !e->ReadOnly() && e->Enabled() && Escribir(e, viejo)) {
-        host.mensajes.clear();
-        Salir(e);
-        vigente.reset();
-        distinto = Instantanea() != antes;
-        if (!distinto) vigente = antes;
-      }
-    } else if (e->Showing() && !e->ReadOnly() && e->Enabled()) {
+    bool noVuelve = false;
+    std::string final = despues;
+    if (e->Showing() && !e->ReadOnly() && e->Enabled() && e->Text() != viejo) {
       host.mensajes.clear();
       if (Escribir(e, viejo)) {
         Salir(e);
-        const std::string vuelta = Instantanea();
-        // An old value the rule now refuses (a U of 0 shown for an unused
-        // construction) cannot be typed back; its box says so.
-        distinto = vuelta != antes && host.mensajes.empty();
-        vigente = vuelta;
+        final = Instantanea();
+        // An old value the rule now refuses cannot be typed back; its box says so.
+        noVuelve = final != antes && host.mensajes.empty();
       }
     }
+    vigente = final;
     host.mensajes.clear();
 
     const std::string control = e->Name();
     const std::string id = donde + "/" + control + " ← \"" + entrada + "\"";
     const auto valores = cambiado ? ValoresCambiados(antes, despues) : std::vector<std::string>{};
     Reaccion r;
-    // The old text typed back that does not give the old project back is
-    // counted as shown and stored apart only after an entry taken without a
-    // word: one whose box said it changed a related value (a part that
-    // follows its total) shows what it stored.
-    if (distinto && mensajes == 0)
-      r = Reaccion::Distinto;
-    else if (mensajes > 1)
+    if (mensajes > 1)
       r = Reaccion::VariosMensajes;
+    else if (mostradoDistinto && !cambiado)
+      r = Reaccion::TextoSinGuardar;
+    else if (mostradoDistinto || (noVuelve && mensajes == 0))
+      r = Reaccion::Distinto;
     else if (mensajes == 1 && !cambiado)
       // A substitute shown for a value the project file does not carry counts as replaced.
       r = mostrado == viejo ? Reaccion::Conservado : Reaccion::Sustituido;
@@ -296,8 +336,6 @@ class EntradaIncorrecta : public PruebaRecorrido {
               : Reaccion::Sustituido;
     else if (cambiado)
       r = Reaccion::SinMensaje;
-    else if (mostrado != viejo && rtl::ParseNumber(mostrado) != rtl::ParseNumber(viejo))
-      r = Reaccion::TextoSinGuardar;
     else
       r = Reaccion::SinCambio;
     ++cuenta[static_cast<int>(r)];
@@ -305,20 +343,20 @@ class EntradaIncorrecta : public PruebaRecorrido {
     const std::string distinta = control + "|" + entrada;
     if (vistos.insert(distinta).second) ++cuentaDistinta[static_cast<int>(r)];
 
-    // R27, control by control.
+    // A refused entry changes nothing and says so once, control by control.
     const Excepcion* excepcion = ExcepcionDe(control);
     EXPECT_LE(mensajes, 1u) << id << textos;
-    if (excepcion == nullptr) {
-      EXPECT_FALSE(distinto) << id << ": el texto anterior tecleado de nuevo no deja el valor anterior";
+    EXPECT_EQ(mostrado, rellenado) << id << ": muestra un valor y guarda otro" << textos;
+    if (excepcion == nullptr && !MuestraCifraCalculada(control)) {
+      EXPECT_FALSE(noVuelve) << id << ": el texto anterior tecleado de nuevo no deja el valor anterior";
     }
     if (Rechazable(entrada)) {
       EXPECT_FALSE(cambiado) << id << " guarda algo:" << textos;
       EXPECT_EQ(mostrado, viejo) << id;
       EXPECT_EQ(mensajes, 1u) << id;
     }
-    // Refused: the results stay. (Values the project file does not carry,
-    // such as the U of an unused construction, change the model unseen.)
-    if (excepcion == nullptr && !cambiado && (Rechazable(entrada) || (mensajes == 1 && mostrado == viejo))) {
+    // Refused or unchanged: the results stay.
+    if (!cambiado) {
       EXPECT_TRUE(conResultados) << id << ": borra los resultados sin cambiar nada";
     }
     if (excepcion == nullptr) {
@@ -326,12 +364,17 @@ class EntradaIncorrecta : public PruebaRecorrido {
         EXPECT_FALSE(Absurdo(v, entrada, EsU(control))) << id << " guarda " << v << textos;
       }
     }
+    // "1e3" is the whole number 1000 (not 1 taken from a real).
+    if (std::string_view(entrada) == "1e3") {
+      EXPECT_EQ(textos.find("Se espera un nº entero y no un real"), std::string::npos) << id << textos;
+    }
     if (std::string_view(entrada) == "1.234,5" && cambiado && mensajes == 0) {
       // Shown (and stored) with the field's decimals.
       EXPECT_NEAR(::entrada::LeerTecleado(mostrado).value_or(0), 1234.5f, 0.5f) << id << " muestra " << mostrado;
     }
     if (std::getenv("PV_RECORRIDO_DETALLE"))
-      std::cout << kNombresReaccion[static_cast<int>(r)] << "\t" << id << "\t" << mostrado << textos << "\n";
+      std::cout << kNombresReaccion[static_cast<int>(r)] << "\t" << id << "\t" << mostrado << "\t" << rellenado
+                << textos << "\n";
   }
 
   void ProbarEdit(ui::TEdit* e, const std::string& donde) {
@@ -344,7 +387,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     }
     for (const char* entrada : kEntradas) {
       if (!e->Showing() || !e->Enabled() || e->ReadOnly()) return;
-      Intentar(e, donde, entrada, entrada == kEntradas[0]);
+      Intentar(e, donde, entrada);
     }
   }
 
@@ -401,6 +444,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     // The main window's own page.
     {
       std::set<ui::TEdit*> hechos;
+      rellenar = [this] { form->TSTituloAutorShow(nullptr); };
       Recorrer(form->TSTituloAutor, nombre + "/Principal", hechos, {form->PageControl1});
     }
     // The building editor: "Global" and "Edificio".
@@ -409,12 +453,14 @@ class EntradaIncorrecta : public PruebaRecorrido {
       modal.Luego("DefEdificio", [&](ui::TForm& f) {
         auto& ed = dynamic_cast<TDefEdificio&>(f);
         std::set<ui::TEdit*> hechos;
+        rellenar = [&ed] { ed.RefrescarPaginas(); };
         for (ui::TTabSheet* hoja : {ed.TSGlobales, ed.TSEdificio}) {
           if (ed.PageControl1->ActivePage() != hoja) ElegirPagina(hoja);
           host.mensajes.clear();
           vigente.reset();
           Recorrer(hoja, nombre + "/Editor/" + hoja->Name(), hechos, {ed.PageControl1});
         }
+        rellenar = nullptr;
         ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
       });
       ASSERT_TRUE(ElegirPagina(form->TSGlobales));
@@ -432,6 +478,8 @@ class EntradaIncorrecta : public PruebaRecorrido {
           ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
           host.mensajes.clear();
           vigente.reset();
+          // The node's panel shown again, as a click on it does.
+          rellenar = [&v] { v.LVSistemasClick(nullptr); };
           Recorrer(v.TabSheet1, nombre + "/Equipos/" + std::to_string(i), hechos, {v.PageControl1, v.PageControl2});
         }
         for (ui::TTabSheet* hoja : {v.TabSheet2, v.TabSheet3}) {
@@ -439,12 +487,15 @@ class EntradaIncorrecta : public PruebaRecorrido {
           ElegirPagina(hoja);
           host.mensajes.clear();
           vigente.reset();
+          rellenar = [&v] { v.RellenarPestanasSolares(); };
           Recorrer(hoja, nombre + "/Equipos/" + hoja->Name(), hechos, {v.PageControl1, v.PageControl2});
         }
+        rellenar = nullptr;
         ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
       });
       ASSERT_TRUE(ElegirPagina(form->TSEquipos));
     }
+    rellenar = nullptr;
     host.mensajes.clear();
     // Saved and reopened unchanged.
     const std::string antes = Instantanea();
@@ -485,6 +536,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
 
   const char* soloTeclear = nullptr;   // one text typed into every edit, nothing checked
   std::optional<std::string> vigente;  // the project now, when known
+  std::function<void()> rellenar;      // fills the window's page on view again from the project
   int intentos = 0;
   int cuenta[8] = {};
   int cuentaDistinta[8] = {};
@@ -518,7 +570,7 @@ TEST_F(EntradaIncorrecta, LoTecleadoSeReabreIgual) {
   EXPECT_GT(controles.size(), 100u);
 }
 
-TEST_F(EntradaIncorrecta, CadaNumeroDeLasVentanasConSieteEntradas) {
+TEST_F(EntradaIncorrecta, CadaNumeroDeLasVentanasConCadaEntrada) {
   for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"})
     ASSERT_NO_FATAL_FAILURE(RecorrerFixture(CopiarFixture(f, f)));
   const fs::path vivienda = carpeta / "proyectos" / "vivienda_equipos.xml";

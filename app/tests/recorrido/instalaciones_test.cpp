@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/model/edificio.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 
@@ -20,6 +21,7 @@ namespace recorrido {
 namespace {
 
 using ui::prueba::AlMostrarModal;
+using ui::prueba::ClicNodo;
 using ui::prueba::ElegirItem;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Escribir;
@@ -34,6 +36,19 @@ double Valor(std::string t) {
   } catch (...) {
     return -1;
   }
+}
+
+// From the tree's root, "Crear instalación" of a hot-water system with one
+// boiler (for the whole building where the typology is asked).
+void CrearCalderaACS(TTEquipos& v) {
+  ASSERT_GT(v.LVSistemas->Items->Count(), 0);
+  ASSERT_TRUE(ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
+  ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 3));
+  if (v.RGTipologiaInstalacion->Visible()) {
+    ASSERT_TRUE(ElegirItem(v.RGTipologiaInstalacion, 0));
+  }
+  ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
+  ASSERT_TRUE(Pulsar(v.BitBtn3));
 }
 
 // What the results window shows of the services, in emissions.
@@ -326,10 +341,10 @@ TEST_F(RecorridoInstalaciones, RendimientoFueraDeRangoEnElPanel) {
       Teclear(v, "EditRendACS", c.texto);
       ASSERT_EQ(host.mensajes.size(), 1u) << c.texto << Mensajes();
       EXPECT_EQ(host.mensajes[0].titulo, c.titulo);
-      // Out of range the key's substitute is taken; letters keep the old value.
+      // Out of range the key's substitute is taken; letters keep the old
+      // value. Both are written as the edit writes them, not as float noise.
       const bool letras = std::string(c.texto) == "abc";
-      EXPECT_NE(host.mensajes[0].texto.find(letras ? "se toma un valor de: 0,800000011920929"
-                                                   : "se toma un valor de: 0,949999988079071"),
+      EXPECT_NE(host.mensajes[0].texto.find(letras ? "se toma un valor de: 0,8 " : "se toma un valor de: 0,95 "),
                 std::string::npos)
           << host.mensajes[0].texto;
       EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, letras ? 0.8f : 0.95f) << c.texto;
@@ -570,6 +585,91 @@ TEST_F(CapturasRecorridoInstalaciones, CalderaDeACSAnadidaAlLocal) {
   });
   ASSERT_TRUE(ElegirPagina(form->TSEquipos));
   EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos"}));
+}
+
+// The block keeps no final daily figure: its run takes the demand worked out
+// from its dwellings. A hot-water boiler fed straight from solar collectors,
+// made through the systems window, sizes its collectors and solar store from
+// those litres, and the block certifies with a solar share.
+class SolarSinLitrosGuardados : public PruebaRecorrido {
+ protected:
+  void SetUp() override {
+    PruebaRecorrido::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "bloque_solar.xml")));
+    ASSERT_TRUE(host.mensajes.empty()) << Mensajes();
+  }
+};
+
+TEST_F(SolarSinLitrosGuardados, CaptadoresYDepositoSolarConLaDemandaDelEdificio) {
+  ASSERT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 0.0f);
+  // 10 dwellings of 3 double bedrooms (4 people) and 5 of 2 (3 people), 28
+  // litres a person, 0,90 for 15 dwellings.
+  const float litros = (10 * 4.0f + 5 * 3.0f) * 28.0f * 0.90f;
+  ASSERT_FLOAT_EQ(litros, 1386.0f);
+  // One 2 m2 collector per whole 110 litres, 75 litres of solar store a m2.
+  const int colectores = 1386 / 110;
+  const float volumen = 2.0f * static_cast<float>(colectores) * 75.0f;
+  ASSERT_EQ(colectores, 12);
+
+  // The block's boiler for hot water and heating goes (the default
+  // equipment heats).
+  {
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_TRUE(Clic(v, 1));
+      host.Responder(rtl::Respuesta::Yes);
+      ASSERT_TRUE(Pulsar(v.BBEliminaServicio));
+      ASSERT_EQ(Activo().NumSistemasResidenciales(), 0);
+      ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  }
+  AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    // A hot-water boiler for the whole block.
+    host.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(CrearCalderaACS(v));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+    ASSERT_TRUE(v.GeneradorACS->Visible());
+    // A store heated through an exchanger, fed straight from the collectors.
+    ASSERT_TRUE(ElegirItem(v.Buscar<ui::TComboBox>("RBTipoDistriACS"), "Intercamb+Depósito"));
+    ASSERT_TRUE(ElegirItem(v.Buscar<ui::TComboBox>("RGAlimentacion4"), "Directo solar intercambiador"));
+    const Instalaciones& i = *Activo().GetSistemaResidencial(0)->GetInstalaciones(0);
+    EXPECT_EQ(i.Alimentacion4, "Directo solar intercambiador");
+    EXPECT_FLOAT_EQ(i.Volumen, litros / 2) << "a central store holds half a day";
+    ASSERT_TRUE(v.TabSheet3->TabVisible());
+    ASSERT_TRUE(ElegirPagina(v.TabSheet3));
+    EXPECT_EQ(Texto(v, "EditNcolectores"), "12");
+    EXPECT_EQ(Texto(v, "EditVolumenDS"), "1800");
+    const DatosGenerales d = Activo().GetDatosGenerales();
+    EXPECT_EQ(d.N_colec_term, colectores);
+    EXPECT_EQ(d.Sup_colec_term, 2.0f);
+    EXPECT_EQ(d.Volumen_Dep_ST, volumen);
+    EXPECT_EQ(d.DemandaDiariaAcs, 0.0f) << "sizing sets no final figure";
+    host.Limpiar();
+    ASSERT_TRUE(ElegirPagina(v.TSResultados));
+  });
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "ResultadosT"}));
+  ASSERT_TRUE(Activo().TieneResultados()) << Mensajes();
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  const calculo& c = *Activo().GetCalculo();
+  EXPECT_EQ(c.LitrosACSDia, litros);
+  float captada = 0;
+  for (std::size_t m = 1; m <= 12; ++m) captada += c.Base().EnergiaCaptadaSolar[m];
+  EXPECT_GT(captada, 0.0f);
+  const cumplimiento::ComprobacionHE4 he4 = cumplimiento::ComprobarHE4(Activo());
+  EXPECT_FLOAT_EQ(he4.litrosDia, litros);
+  EXPECT_GT(he4.porcentaje, 0.0f) << "a solar share of the hot water";
 }
 
 }  // namespace

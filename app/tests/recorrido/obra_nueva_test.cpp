@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/ui/main/asistente_reglas.h"
+#include "app/ui/main/reglas.h"
 
 namespace recorrido {
 namespace {
@@ -79,6 +83,19 @@ class RecorridoObraNueva : public PruebaRecorrido {
     EXPECT_EQ(l.ZonaClimatica, "D3");
 
     // The certifier, as the "Datos del Certificador" page asks for it.
+    ASSERT_NO_FATAL_FAILURE(TeclearCertificador());
+    ASSERT_TRUE(ElegirItem(form->CBTitulacion, 1));
+    const ::DatosGenerales d = Activo().GetDatosGenerales();
+    EXPECT_TRUE(form->DatosAdministrativosCompletos())
+        << Mensajes() << "\n[" << d.Certificador_Nombre << "][" << d.Certificador_Empresa << "]["
+        << d.Certificador_Direccion << "][" << d.Certificador_CP << "][" << d.Certificador_email << "]["
+        << d.Certificador_Movil << "][" << d.Certificador_Profesion << "][" << d.Certificador_Provincia << "]["
+        << d.Certificador_Localidad << "][" << d.Edificio_Titulo << "][" << d.AnoConstruccion << "][" << d.Direccion
+        << "][" << d.CodigoPostal << "][" << d.Certificador_NIF << "]";
+  }
+
+  // The certifier's data but the degree, typed on "Datos del Certificador".
+  void TeclearCertificador() {
     ASSERT_TRUE(ElegirPagina(form->TabSheet3));
     for (auto [e, t] : {std::pair{form->ECertificadorNombre, "Marta Soler"},
                         std::pair{form->ECertificadorNIF, "12345678Z"},
@@ -89,14 +106,6 @@ class RecorridoObraNueva : public PruebaRecorrido {
                         std::pair{form->ECertificadorMovil, "600000023"}})
       Teclear(e, t);
     ASSERT_TRUE(ElegirItem(form->ECertificadorProvincia, "Valencia/València"));
-    ASSERT_TRUE(ElegirItem(form->CBTitulacion, 1));
-    const ::DatosGenerales d = Activo().GetDatosGenerales();
-    EXPECT_TRUE(form->DatosAdministrativosCompletos())
-        << Mensajes() << "\n[" << d.Certificador_Nombre << "][" << d.Certificador_Empresa << "]["
-        << d.Certificador_Direccion << "][" << d.Certificador_CP << "][" << d.Certificador_email << "]["
-        << d.Certificador_Movil << "][" << d.Certificador_Profesion << "][" << d.Certificador_Provincia << "]["
-        << d.Certificador_Localidad << "][" << d.Edificio_Titulo << "][" << d.AnoConstruccion << "][" << d.Direccion
-        << "][" << d.CodigoPostal << "][" << d.Certificador_NIF << "]";
   }
 
   // "Asistente mágico": a detached house of 100 m2 with four façades, five
@@ -334,6 +343,176 @@ TEST_F(RecorridoObraNueva, SinDemandaUnaCajaDiceDondeSeCorrige) {
   EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
 }
 
+// The same new house from "Nuevo", as a new user who trusts the defaults:
+// the degree never touched, the cadastral reference typed into the grid,
+// the quick generator, "Certificación" with the default equipment shown
+// ticked, and both documents printed. What the tab shows is what the run,
+// the save and the print checks read.
+class ObraNuevaImprime : public RecorridoObraNueva {
+ protected:
+  static constexpr const char* kParcela = "2749704VK4724G";
+  static constexpr const char* kInmueble = "0001XB";
+
+  struct Documento {
+    std::string texto;  // pdftotext -layout
+  };
+
+  // "Nuevo", the building's administrative data and place, and the
+  // reference typed cell by cell: a click on the cell, then the keys.
+  void DatosDelEdificio() {
+    ASSERT_TRUE(Pulsar(form->SBNuevo));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
+    Teclear(form->EEdifTitulo, "Casa nueva Camino Real");
+    Teclear(form->EEdifDireccion, "Camino Real, 12");
+    Teclear(form->EEdifCP, "28901");
+    ASSERT_TRUE(ElegirItem(form->CBEAnoConstruccion, "POST-2018"));
+    ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Madrid"));
+    ASSERT_TRUE(ElegirItem(form->CBCiudadxml, "Getafe"));
+    for (auto [columna, texto] : {std::pair{0, kParcela}, std::pair{1, kInmueble}}) {
+      ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, columna, 1));
+      ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), texto));
+    }
+    ui::prueba::Salir(form->EValor);
+    EXPECT_EQ(form->SGCatastro->Fila(1), (std::vector<std::string>{kParcela, kInmueble, "Completo"}));
+  }
+
+  // The certifier's data, all but the degree, which stays as "Nuevo" left it.
+  void DatosDelCertificador() {
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_NO_FATAL_FAILURE(TeclearCertificador());
+    EXPECT_EQ(form->CBTitulacion->Text(), "Arquitectura");
+    EXPECT_TRUE(form->DatosAdministrativosCompletos()) << Mensajes();
+  }
+
+  // A PDF's first page as a picture under build/capturas, for the eye.
+  static void Fotografiar(const fs::path& pdf, const std::string& nombre) {
+    const fs::path capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas";
+    fs::create_directories(capturas);
+    certificado::prueba::Salida("pdftoppm", {"-r", "60", "-png", "-f", "1", "-l", "1", "-singlefile", pdf.string(),
+                                             (capturas / nombre).string()});
+  }
+};
+
+TEST_F(ObraNuevaImprime, DeNuevoALosDosDocumentosSinTocarLaTitulacion) {
+  ASSERT_NO_FATAL_FAILURE(DatosDelEdificio());
+  ASSERT_NO_FATAL_FAILURE(Generar("3"));
+  ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+  ASSERT_TRUE(form->CBModoCalculoInstDefecto->Checked());
+
+  // "Certificación" with the defaults; "Imprimir" before the certifier is
+  // typed names each missing field and its page; "Abrir", "No" to saving and
+  // "Cancelar" in the file dialog keep the window and its results.
+  Figuras conDefecto;
+  {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      ASSERT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      conDefecto = Leer(r);
+      host.Limpiar();
+      ASSERT_TRUE(Pulsar(r.SBImpresor));
+      ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+      const std::string& t = host.mensajes[0].texto;
+      EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+      EXPECT_EQ(t.rfind(principal::kNoSeImprime, 0), 0u) << t;
+      for (const char* parte : {"Edificio \"Base\"", "ventana \"Titulo\"", "pestaña \"Datos del Certificador\"",
+                                "campo \"Nombre apellidos\"", "campo \"Razón social\"", "campo \"Telefono\"",
+                                "campo \"NIF\""})
+        EXPECT_NE(t.find(parte), std::string::npos) << parte << "\n" << t;
+      // The building's page and the degree are complete.
+      EXPECT_EQ(t.find("Titulación habilitante"), std::string::npos) << t;
+      EXPECT_EQ(t.find("Datos del edificio"), std::string::npos) << t;
+      EXPECT_EQ(r.ModalResult(), ui::mrNone);
+
+      host.Limpiar();
+      host.Responder(rtl::Respuesta::No);  // do not save; the dialog then gets no file
+      ASSERT_TRUE(Pulsar(r.SBAbrir));
+      EXPECT_EQ(host.dialogos.size(), 1u);
+      EXPECT_EQ(r.ModalResult(), ui::mrNone) << "la ventana de resultados se ha cerrado";
+      EXPECT_TRUE(Activo().TieneResultados());
+      EXPECT_EQ(Activo().NumSistemasResidenciales(), 1);
+      EXPECT_EQ(form->Caption(), "Nuevo.xml");
+      EXPECT_EQ(Leer(r), conDefecto);
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  }
+  // The default equipment covers heating and cooling: both are rated.
+  EXPECT_GT(Numero(conDefecto.emisionesCalefaccion), 0) << conDefecto;
+  EXPECT_NE(conDefecto.valores[6], "0,00") << conDefecto;  // cooling emissions (LabelEmiREFRI)
+
+  ASSERT_NO_FATAL_FAILURE(DatosDelCertificador());
+  // Unticking and ticking the box the user saw ticked changes nothing of the
+  // rating: the building held "SI" from "Nuevo" on.
+  ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+  ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+  EXPECT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "NO");
+  EXPECT_FALSE(Activo().TieneResultados());
+  ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+  EXPECT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+
+  host.FicheroGuardar(fichero.string());
+  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  ASSERT_TRUE(fs::is_regular_file(fichero)) << Mensajes();
+
+  Figuras trasMarcar;
+  fs::path pdf;
+  Documento cert, inf;
+  {
+    AlMostrarModal modal;
+    auto leer = [&](Documento& d, const char* nombre) {
+      ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
+      d.texto = TextoPdf(pdf);
+      Fotografiar(pdf, nombre);
+    };
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      ASSERT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      trasMarcar = Leer(r);
+      if (!HayConversores()) {
+        ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+        return;
+      }
+      ASSERT_TRUE(Pulsar(r.SBImpresor));
+      leer(cert, "obra_nueva_imprime_certificado");
+      ASSERT_TRUE(ElegirPagina(r.TSHE1));
+    });
+    if (HayConversores()) {
+      modal.Luego("Impresor", ImprimirEn("Pnuevo1", &pdf));
+      modal.Luego("HE1", [&](ui::TForm& f) {
+        auto& he = dynamic_cast<THE1&>(f);
+        ASSERT_TRUE(Pulsar(he.SBImpresor));
+        leer(inf, "obra_nueva_imprime_informe");
+        ASSERT_TRUE(ElegirPagina(he.TSTituloAutor));
+      });
+      modal.Luego("Impresor", ImprimirEn("PHE1", &pdf));
+    }
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  }
+  EXPECT_EQ(trasMarcar, conDefecto);
+  if (!HayConversores()) GTEST_SKIP() << "Faltan wkhtmltopdf o pdftotext: los documentos no se imprimen";
+
+  const std::string referencia = std::string(kParcela) + kInmueble;  // 14 + 6 = 20 characters
+  ASSERT_EQ(referencia.size(), 20u);
+  for (const Documento* d : {&cert, &inf}) {
+    SCOPED_TRACE(d == &cert ? "certificado" : "informe");
+    EXPECT_NE(d->texto.find(referencia), std::string::npos) << d->texto;
+    EXPECT_EQ(d->texto.find(referencia + "Completo"), std::string::npos) << d->texto;
+    // Every footer: the reference alone, then the page number.
+    const std::regex pie("Ref\\. Catastral " + referencia + "\\s+P");
+    const auto pies = std::distance(std::sregex_iterator(d->texto.begin(), d->texto.end(), pie), std::sregex_iterator());
+    EXPECT_GE(pies, 2) << d->texto;
+    EXPECT_EQ(pies, std::count(d->texto.begin(), d->texto.end(), '\f') + (d->texto.back() == '\f' ? 0 : 1))
+        << d->texto;
+    // No figure in exponent form ("1,2839E5").
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(d->texto, m, std::regex("[0-9],[0-9]+E-?[0-9]"))) << m.str(0);
+  }
+  // The degree "Nuevo" stored is the one printed.
+  EXPECT_NE(cert.texto.find("Arquitectura"), std::string::npos) << cert.texto;
+}
 
 }  // namespace
 }  // namespace recorrido

@@ -24,6 +24,7 @@
 #include "app/ui/building/uedificio.h"
 #include "app/ui/building/umuros.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/tests/ventana_prueba.h"
 #include "app/ui/results/he1.h"
 #include "app/ui/results/reglas_resultados.h"
 #include "app/ui/results/resultados.h"
@@ -39,26 +40,7 @@ namespace fs = std::filesystem;
 
 // A copy of the build's program folder (tables, weather years, templates,
 // pictures), made once for the program and removed at exit.
-inline const fs::path& CarpetaDelPrograma() {
-  static const fs::path carpeta = [] {
-    const fs::path origen = PV_BIN_DIR;
-    if (!fs::exists(origen / "database" / "Certificador.xml") || !fs::exists(origen / "databaseCTE")) return fs::path();
-    const fs::path c = fs::temp_directory_path() / ("pv_recorrido_" + std::to_string(::getpid()));
-    fs::remove_all(c);
-    fs::create_directories(c / "proyectos");
-    for (const char* d : {"database", "databaseCTE", "bmp"})
-      if (fs::exists(origen / d)) fs::copy(origen / d, c / d, fs::copy_options::recursive);
-    static struct Borrar {
-      fs::path c;
-      ~Borrar() {
-        std::error_code ec;
-        fs::remove_all(c, ec);
-      }
-    } borrar{c};
-    return c;
-  }();
-  return carpeta;
-}
+inline const fs::path& CarpetaDelPrograma() { return principal::prueba::CarpetaCompletaDelPrograma(); }
 
 // A road fixture copied into the program folder's projects.
 inline fs::path CopiarFixture(const std::string& fixture, const std::string& destino) {

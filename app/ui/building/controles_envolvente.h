@@ -32,6 +32,12 @@ class FormularioEditor : public editor::Formulario {
 
 namespace editor::controles {
 
+// The curves of the seven days of the sun charts, from December to June:
+// one colour each, none of them the green of the hour lines or the red of
+// the obstacles.
+inline constexpr std::array<ui::TColor, 7> kColoresDiasSol = {
+    ui::clNavy, ui::clBlue, ui::clTeal, ui::clPurple, ui::clFuchsia, ui::RGB(230, 120, 0), ui::clMaroon};
+
 // The construction button and the picture handler of an element.
 using Manejador = void (TDefEdificio::*)(ui::TObject*);
 struct ManejadoresFila {

@@ -95,7 +95,7 @@ void TDefEdificio::CrearCubiertas() {
       ctl::Etiqueta(g, "Umax", 136, 46, 36);
       limite(ctl::Calculado(g, "EUmaxCTECubiertaExt", 174, 43));
     }
-    ctl::Etiqueta(g, "Area m2 total", 8, 71, 84);
+    ctl::Etiqueta(g, "Área m2 total", 8, 71, 84);
     area(ctl::Numero(g, t.total, 94, 68, 60), t.fila.clave);
     ctl::Etiqueta(g, "Sombra", 166, 71, 50);
     area(ctl::Numero(g, t.sombra, 218, 68, 60), t.fila.clave);

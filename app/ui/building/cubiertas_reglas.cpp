@@ -1,5 +1,7 @@
 #include "app/ui/building/cubiertas_reglas.h"
 
+#include <algorithm>
+
 #include "app/entry/funbas.h"
 
 namespace editor::cubiertas {
@@ -160,10 +162,11 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 
   v.visibles["PUDefectoCubiertasExistentes"] = d.ModoTrabajo != "Nuevo";
   MostrarLimites(v, kLimites, limites);
-  v.indices["CBTechosHzTipo"] = c.CubiertasHz;
+  // A family read without types (-1) still shows its first type: its count reads 1.
+  v.indices["CBTechosHzTipo"] = std::max(c.CubiertasHz, 0);
   v.indices["CBColorCubiertas"] = c.NColorCubiertasExt;
-  v.indices["CBTechosInclTipo"] = c.CubiertasIncl;
-  v.indices["CBTechosOtrosTipo"] = c.CubiertasOtras;
+  v.indices["CBTechosInclTipo"] = std::max(c.CubiertasIncl, 0);
+  v.indices["CBTechosOtrosTipo"] = std::max(c.CubiertasOtras, 0);
 
   for (std::size_t n = 0; n < std::size(kHorizontales); ++n) {
     const TipoHorizontal& t = kHorizontales[n];

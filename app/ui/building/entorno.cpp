@@ -56,7 +56,7 @@ void TDefEdificio::CrearEntorno() {
   GBEntorno = ctl::Grupo(p, "GBEntorno", "Sombras por entorno", 650, 16, 350, 220);
   ctl::Etiqueta(GBEntorno, "Altura (m)", 150, 22);
   ctl::Etiqueta(GBEntorno, "Distancia (m)", 250, 22);
-  constexpr const char* kFilas[] = {"Oeste", "SurOeste", "Sur", "SurEste", "Este"};
+  constexpr const char* kFilas[] = {"Oeste", "Suroeste", "Sur", "Sureste", "Este"};
   for (std::size_t i = 0; i < std::size(kEditsEntorno); ++i) {
     const EditEntorno& d = kEditsEntorno[i];
     const int fila = static_cast<int>(i / 2);
@@ -86,7 +86,8 @@ void TDefEdificio::CrearEntorno() {
   for (std::size_t k = 0; k < ent::kDiasCarta.size(); ++k) {
     auto* s = new TLineSeries(ChartSombras, std::string("Series") + std::to_string(k + 1));
     s->SetTitle(ent::kDiasCarta[k]);
-    s->SetColor(clBlue);
+    // June first: the colours run the other way.
+    s->SetColor(editor::controles::kColoresDiasSol[ent::kDiasCarta.size() - 1 - k]);
     s->SetXOrder(loAscending);
   }
   for (int h = ent::kPrimeraHora; h <= ent::kUltimaHora; ++h) {
@@ -150,7 +151,7 @@ void TDefEdificio::DibujarPosicionSol() {
   for (std::size_t k = 0; k < ent::kDeclinacionesCarta.size(); ++k) {
     TChartSeries* s = ChartSombras->Series(static_cast<int>(k));
     for (const ent::PuntoCarta& p : ent::TrayectoriaSolar(latitud, ent::kDeclinacionesCarta[k]))
-      s->AddXY(p.x, p.y, "", clBlue);
+      s->AddXY(p.x, p.y, "", clTeeColor);
   }
   TChartSeries* etiquetas = ChartSombras->Series(kSerieEtiquetas);
   for (int h = ent::kPrimeraHora; h <= ent::kUltimaHora; ++h) {

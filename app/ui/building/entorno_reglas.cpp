@@ -85,26 +85,21 @@ int DiaSerieSombra(int serie) {
 const std::vector<ColumnaObstaculos>& ColumnasObstaculos() {
   static const std::vector<ColumnaObstaculos> c = {
       {"O", 1, "\\bmp\\VentanaO.bmp", "\\bmp\\VueloO4.bmp", "\\bmp\\PatioO4.bmp",
-       {{"EhO", "EdO", 2, 256, 112, 328, 200}, {"EhSO", "EdSO", 3, 216, 212, 286, 232}}, 400, 138},
+       {{"EhO", "EdO", 2, "O"}, {"EhSO", "EdSO", 3, "SO"}}},
       {"SO", 2, "\\bmp\\VentanaSO.bmp", "\\bmp\\VueloSO4.bmp", "\\bmp\\PatioSO4.bmp",
-       {{"EhO", "EdO", 1, 216, 112, 312, 200},
-        {"EhSO", "EdSO", 2, 176, 244, 326, 240},
-        {"EhS", "EdS", 3, 224, 288, 333, 272}},
-       320, 154},
+       {{"EhO", "EdO", 1, "O"}, {"EhSO", "EdSO", 2, "SO"}, {"EhS", "EdS", 3, "S"}}},
       {"S", 3, "\\bmp\\VentanaS.bmp", "\\bmp\\VueloS4.bmp", "\\bmp\\PatioS4.bmp",
-       {{"EhSO", "EdSO", 1, 272, 220, 342, 240},
-        {"EhS", "EdS", 2, 240, 296, 344, 280},
-        {"EhSE", "EdSE", 3, 472, 360, 440, 304}},
-       320, 154},
+       {{"EhSO", "EdSO", 1, "SO"}, {"EhS", "EdS", 2, "S"}, {"EhSE", "EdSE", 3, "SE"}}},
       {"SE", 4, "\\bmp\\VentanaSE.bmp", "\\bmp\\VueloSE4.bmp", "\\bmp\\PatioSE4.bmp",
-       {{"EhS", "EdS", 1, 304, 288, 368, 296},
-        {"EhSE", "EdSE", 2, 520, 336, 480, 304},
-        {"EhE", "EdE", 3, 685, 264, 560, 296}},
-       432, 178},
+       {{"EhS", "EdS", 1, "S"}, {"EhSE", "EdSE", 2, "SE"}, {"EhE", "EdE", 3, "E"}}},
       {"E", 5, "\\bmp\\VentanaE.bmp", "\\bmp\\VueloE4.bmp", "\\bmp\\PatioE4.bmp",
-       {{"EhSE", "EdSE", 1, 688, 280, 568, 312}, {"EhE", "EdE", 2, 717, 240, 560, 272}}, 560, 170},
+       {{"EhSE", "EdSE", 1, "SE"}, {"EhE", "EdE", 2, "E"}}},
   };
   return c;
+}
+
+std::string RotuloObstaculo(const EditsObstaculo& o) {
+  return "Obstáculo " + std::to_string(o.obstaculo) + ", hacia " + o.direccion;
 }
 
 const ColumnaObstaculos* ColumnaDeCodigo(std::string_view codigo) {

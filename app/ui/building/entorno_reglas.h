@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <string>
 #include <vector>
 
 struct ObstaculosRemotos;
@@ -67,12 +68,12 @@ inline constexpr std::array<const char*, 6> kCodigosEstudio = {"N", "E", "SE", "
 // --- Obstacles of a window group ---------------------------------------------------
 
 // An obstacle edit pair shown for a column: the direction's edits, which
-// obstacle of the column they hold (1 to 3) and where they stand.
+// obstacle of the column they hold (1 to 3) and the direction it lies in.
 struct EditsObstaculo {
   const char* alto;
   const char* distancia;
   int obstaculo;
-  int xAlto, yAlto, xDistancia, yDistancia;
+  const char* direccion;
 };
 
 struct ColumnaObstaculos {
@@ -82,8 +83,9 @@ struct ColumnaObstaculos {
   const char* vuelo;    // of Image4
   const char* patio;    // of Image3
   std::vector<EditsObstaculo> edits;
-  int xSeparacion, ySeparacion;
 };
+// The caption of an obstacle's row in the panel: "Obstáculo 3, hacia SE".
+std::string RotuloObstaculo(const EditsObstaculo& o);
 
 // The five sun-facing columns, west to east.
 const std::vector<ColumnaObstaculos>& ColumnasObstaculos();

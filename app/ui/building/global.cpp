@@ -8,6 +8,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/criterios_acs.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
@@ -118,6 +119,13 @@ void TDefEdificio::CrearPaginaGlobal() {
                                 // Area, volume and air changes first: the typologies refill the page.
                                 GuardarVolumenSuperficie();
                                 GuardarRenovaciones();
+                                // Figures stored when their edit is left, typed in an edit not left yet.
+                                if (PanelTerciario->Visible()) {
+                                  ENpT_m2Exit(nullptr);
+                                  CargaOcupacionExit(EQS_P, &DatosGenerales::QOCUPSSimple);
+                                  CargaOcupacionExit(EQL_P, &DatosGenerales::QOCUPLSimple);
+                                }
+                                EditConsumoCTEACS3Exit(nullptr);
                                 GuardarTipologias();
                               }});
 }
@@ -230,18 +238,18 @@ void TDefEdificio::CrearConsumoACS() {
   constexpr int kFila1 = 44, kFila2 = 92;
   Label53 = Etiqueta(GroupBox1, "Label53", 12, kFila1 + 4, "Nº personas totales");
   EditNper2 = Gris(GroupBox1, "EditNper2", 150, kFila1, 70, "300");
-  Label77 = Etiqueta(GroupBox1, "Label77", 240, kFila1 + 4, "Factor centralizacion");
+  Label77 = Etiqueta(GroupBox1, "Label77", 240, kFila1 + 4, "Factor centralización");
   EditFcentra2 = Gris(GroupBox1, "EditFcentra2", 390, kFila1, 60, "100");
   // The demand figure is laid into the gap of its caption.
-  Label199 = Etiqueta(GroupBox1, "Label199", 480, kFila1 + 4, "demanda               litros/dia");
+  Label199 = Etiqueta(GroupBox1, "Label199", 480, kFila1 + 4, "demanda               litros/día");
   LabelConsumoACS = Etiqueta(GroupBox1, "LabelConsumoACS", 548, kFila1 + 4, "-");
   LabelConsumoACS->Font->SetStyle({fsBold});
   totales = Etiqueta(GroupBox1, "totales", 680, 20, "Instalación ACS");
   BBConsumoACS = Boton(GroupBox1, "BBConsumoACS", 670, kFila1 - 2, 110, "Centralizada");
 
-  Label200 = Etiqueta(GroupBox1, "Label200", 240, kFila2 + 4, "Factor centralizacion");
+  Label200 = Etiqueta(GroupBox1, "Label200", 240, kFila2 + 4, "Factor centralización");
   Edit1 = Gris(GroupBox1, "Edit1", 390, kFila2, 60, "1,0");
-  Label202 = Etiqueta(GroupBox1, "Label202", 480, kFila2 + 4, "demanda               litros/dia");
+  Label202 = Etiqueta(GroupBox1, "Label202", 480, kFila2 + 4, "demanda               litros/día");
   Label203 = Etiqueta(GroupBox1, "Label203", 548, kFila2 + 4, "-");
   Label203->Font->SetStyle({fsBold});
   BitBtn39 = Boton(GroupBox1, "BitBtn39", 670, kFila2 - 2, 110, "Individual");
@@ -256,7 +264,6 @@ void TDefEdificio::CrearConsumoACS() {
   Label379 = Etiqueta(PanelT35, "Label379", 4, 10, "Criterio de demanda");
   CBCriterioACS = Crear<TComboBox>(PanelT35, "CBCriterioACS", 150, 6, 300, 21);
   CBCriterioACS->Items->Assign(resultados::CriteriosACS());
-  CBCriterioACS->SetText("ComboBox1");
   CBCriterioACS->SetDropDownCount(21);
 }
 
@@ -291,10 +298,7 @@ void TDefEdificio::EnlazarPaginaGlobal() {
   EditConsumoCTEACS3->OnExit = Metodo(this, &TDefEdificio::EditConsumoCTEACS3Exit);
   CBCriterioACS->OnChange = Metodo(this, &TDefEdificio::CBCriterioACSChange);
   CBActividad->OnChange = Metodo(this, &TDefEdificio::CBActividadChange);
-  ENpT_m2->OnChange = Metodo(this, &TDefEdificio::ENpT_m2Change);
   ENpT_m2->OnExit = Metodo(this, &TDefEdificio::ENpT_m2Exit);
-  EQS_P->OnChange = Metodo(this, &TDefEdificio::EQS_PChange);
-  EQL_P->OnChange = Metodo(this, &TDefEdificio::EQL_PChange);
   EQS_P->OnExit = [this](TObject*) { CargaOcupacionExit(EQS_P, &DatosGenerales::QOCUPSSimple); };
   EQL_P->OnExit = [this](TObject*) { CargaOcupacionExit(EQL_P, &DatosGenerales::QOCUPLSimple); };
   BitBtn64->OnClick = Metodo(this, &TDefEdificio::BitBtn64Click);
@@ -410,7 +414,6 @@ void TDefEdificio::MostrarDatosGlobales() {
         tipologias_[t].caja->SetVisible(n.UltimaTipologia >= static_cast<int>(t));
   }
 
-  MostrarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, 0);
   MostrarNumero(ENVBloque, d.NVBloqueF, 0, true);
   MostrarBotonesImagenes();
   MostrarDemandaACS();
@@ -432,15 +435,17 @@ void TDefEdificio::CBUsoChange(TObject*) {
   principal_.RecargarClima();
 }
 
-void TDefEdificio::GuardarVolumenSuperficie() {
+bool TDefEdificio::GuardarVolumenSuperficie() {
   Edificio& e = *principal_.Gestor->activo;
   Recinto& zona = *e.GetRecinto(0);
   float volumen = zona.Volumen_total_m3;
   float suelo = zona.Suelo_habitable_m2;
   // The stored figures are the shown ones (one decimal, five digits).
-  if (GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado))
-    editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
-  if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado))
+  // A zone without volume or floor is not a building: 0 is refused.
+  const bool volumenCambiado =
+      GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva);
+  if (volumenCambiado) editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
+  if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva))
     editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo);
   DatosGenerales d = e.GetDatosGenerales();
   int viviendas = static_cast<int>(d.NVBloqueF);
@@ -448,6 +453,7 @@ void TDefEdificio::GuardarVolumenSuperficie() {
     d.NVBloqueF = static_cast<float>(viviendas);
     e.SetDatosGenerales(d);
   }
+  return volumenCambiado;
 }
 
 void TDefEdificio::ESAcondExit(TObject*) {
@@ -468,9 +474,11 @@ void TDefEdificio::ESAcondExit(TObject*) {
 
 void TDefEdificio::EVAcondExit(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
-  GuardarVolumenSuperficie();
+  const bool volumenCambiado = GuardarVolumenSuperficie();
   LabelRenov->SetCaption(Fijo(CalcularRenovacionesHS3(), 2));
   MostrarCaudalesIDA();
+  // The design flow follows a new volume; a refused or unchanged one leaves it alone.
+  if (!volumenCambiado) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   const float caudal = e.GetVentilacion().nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3;
@@ -604,7 +612,8 @@ void TDefEdificio::EnrenovExit(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
   Edificio& e = *principal_.Gestor->activo;
   Ventilacion v = e.GetVentilacion();
-  GuardarNumero(Enrenov, v.nrenovventilacion, "Renov", 2, editor::GuardaNumero::Mostrado);
+  // A refused or unchanged entry leaves the air changes and the design flow alone.
+  if (!GuardarNumero(Enrenov, v.nrenovventilacion, "Renov", 2, editor::GuardaNumero::Mostrado)) return;
   e.SetVentilacion(v);
   DatosGenerales d = e.GetDatosGenerales();
   d.Ventilacion = ComoEnFichero(&DatosGenerales::Ventilacion, v.nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3);
@@ -640,15 +649,21 @@ void TDefEdificio::MostrarDemandaACS() {
   // Without the calculation engine there is nothing to compute with.
   auto cifra = [c](auto calcular, int decimales) { return c ? Fijo(calcular(*c), decimales) : std::string("-"); };
   LabelConsumoACS->SetCaption(cifra([](const calculo& k) { return k.DemandaACSDiaria(); }, 0));
+  MostrarConsumoFinal();
   if (editor::UsoTerciario(d.PerfilUso)) return;
   EditNper2->SetText(cifra([](const calculo& k) { return k.OcupantesPorTipo("Total"); }, 1));
   EditFcentra2->SetText(cifra([](const calculo& k) { return k.FactorCentralizacion(); }, 2));
-  MostrarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, 0);
   if (d.PerfilUso != 1) return;
   static constexpr const char* kTipos[6] = {"TipoA", "TipoB", "TipoC", "TipoD", "TipoE", "TipoF"};
   for (std::size_t t = 0; t < tipologias_.size(); ++t)
     tipologias_[t].personas->SetText(cifra([t](const calculo& k) { return k.OcupantesPorTipo(kTipos[t]); }, 1));
   Label203->SetCaption(cifra([](const calculo& k) { return k.OcupantesPorTipo("Total") * 28.0f; }, 0));
+}
+
+// The figure the program uses: the final one set, else the demand computed
+// for the building as it stands, which it follows until a figure is set.
+void TDefEdificio::MostrarConsumoFinal() {
+  MostrarNumero(EditConsumoCTEACS3, resultados::LitrosACSDiaUsados(*principal_.Gestor->activo), 0);
 }
 
 void TDefEdificio::BBConsumoACSClick(TObject*) {
@@ -675,28 +690,14 @@ void TDefEdificio::BitBtn39Click(TObject*) {
 
 void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
-  const std::string texto = EditConsumoCTEACS3->Text();
-  // A figure nobody edited keeps its stored precision.
-  if (numerosEscritos_[EditConsumoCTEACS3] == texto) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  const std::optional<float> v =
-      entrada::ValidarEntrada(texto, "Cualquiera", d.DemandaDiariaAcs, entrada::Magnitud::NoNegativa);
-  if (!v) {
-    editor::Relleno relleno(principal_);
-    EditConsumoCTEACS3->SetText(numerosEscritos_[EditConsumoCTEACS3]);
-    return;
-  }
-  // Kept as the project file keeps it, and shown so when the text says more.
-  d.DemandaDiariaAcs = ComoEnFichero(&DatosGenerales::DemandaDiariaAcs, *v);
-  std::string mostrado = texto;
-  if (entrada::LeerTecleado(texto) != d.DemandaDiariaAcs) {
-    mostrado = rtl::FormatFixed(d.DemandaDiariaAcs, 5, 2);
-    editor::Relleno relleno(principal_);
-    EditConsumoCTEACS3->SetText(mostrado);
-  }
-  numerosEscritos_[EditConsumoCTEACS3] = mostrado;
-  e.SetDatosGenerales(d);
+  // Whole litres, as the edit shows them: what is shown is what is stored.
+  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, "Cualquiera", 0, editor::GuardaNumero::Mostrado))
+    e.SetDatosGenerales(d);
+  // 0 sets no figure: the computed demand is used and shown again, also when
+  // no figure was set before.
+  if (!(e.GetDatosGenerales().DemandaDiariaAcs > 0.0f)) MostrarConsumoFinal();
 }
 
 void TDefEdificio::CBCriterioACSChange(TObject*) {
@@ -757,83 +758,56 @@ void TDefEdificio::CBActividadChange(TObject*) {
   MostrarNumero(EQL_P, n.QOCUPLSimple, 2);
 }
 
-void TDefEdificio::ENpT_m2Change(TObject*) {
+std::optional<float> TDefEdificio::PorPersonaTecleado(TEdit* edit, float guardado, bool sinCero, float maximo,
+                                                     const char* descripcion, const char* unidad) {
+  const std::string texto = edit->Text();
+  if (numerosEscritos_[edit] == texto) return std::nullopt;
+  const std::optional<float> leido = entrada::LeerTecleado(texto);
+  // Checked as the edit shows it: 0,0001 m2 is 0,00.
+  const float v = leido ? rtl::ComoSeMuestra(*leido, 2) + 0.0f : 0.0f;
+  const char* titulo = !leido                           ? "Se espera un nº real y no una letra"
+                       : v > maximo                     ? "Se espera un menor o igual al máximo"
+                       : v < 0.0f || (sinCero && v == 0.0f) ? "Se espera un mayor o igual al mínimo"
+                                                        : nullptr;
+  if (titulo != nullptr) {
+    const std::string limite = entrada::NumeroDeMensaje(maximo);
+    rtl::host().Mensaje(std::string(descripcion) +
+                            (sinCero ? ", debe ser mayor que 0 y menor o igual que " + limite + unidad
+                                     : ", debe estar entre 0" + std::string(unidad) + " y " + limite + unidad) +
+                            ", se toma un valor de: " + entrada::NumeroDeMensaje(guardado, 2) + unidad,
+                        titulo, rtl::Botones::Ok);
+    MostrarNumero(edit, guardado, 2);
+    return std::nullopt;
+  }
+  MostrarNumero(edit, v, 2);
+  // The shown value typed again keeps the stored one.
+  if (v == rtl::ComoSeMuestra(guardado, 2)) return std::nullopt;
+  return v;
+}
+
+void TDefEdificio::ENpT_m2Exit(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
-  // Stored as typed while it reads as an area above 0; anything else is
-  // refused on leaving the edit.
-  const std::optional<float> valor = entrada::LeerTecleado(ENpT_m2->Text());
-  if (!valor || !(*valor > 0.0f) || *valor > kSuperficiePorPersonaMaxima) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  d.Nm2_p = ComoEnFichero(&DatosGenerales::Nm2_p, *valor);
+  const std::optional<float> v =
+      PorPersonaTecleado(ENpT_m2, d.Nm2_p, true, kSuperficiePorPersonaMaxima, "La superficie por persona", " m2/persona");
+  if (!v) return;
+  d.Nm2_p = ComoEnFichero(&DatosGenerales::Nm2_p, *v);
   e.SetDatosGenerales(d);
   GuardarCargasOcupacion();
   MostrarDemandaACS();
   MostrarCaudalesIDA();
 }
 
-void TDefEdificio::ENpT_m2Exit(TObject*) {
-  if (!PuedeGuardar(TabSheet1)) return;
-  const std::string texto = ENpT_m2->Text();
-  const std::optional<float> valor = entrada::LeerTecleado(texto);
-  const float guardado = principal_.Gestor->activo->GetDatosGenerales().Nm2_p;
-  if (valor && *valor > 0.0f && *valor <= kSuperficiePorPersonaMaxima) {
-    // Shown as kept when the text says more than the file keeps.
-    if (*valor != guardado) MostrarNumero(ENpT_m2, guardado, 2);
-    return;
-  }
-  rtl::host().Mensaje("La superficie por persona debe ser mayor que 0 m2/persona; se mantiene el valor de " +
-                            Fijo(guardado, 2) + " m2/persona.",
-                        "Se espera un valor mayor que 0", rtl::Botones::Ok);
-  MostrarNumero(ENpT_m2, guardado, 2);
-}
-
 void TDefEdificio::CargaOcupacionExit(TEdit* edit, float DatosGenerales::*campo) {
   if (!PuedeGuardar(TabSheet1) || CBActividad->Text() != "Otro" || edit->ReadOnly()) return;
-  const std::string texto = edit->Text();
-  const float guardado = principal_.Gestor->activo->GetDatosGenerales().*campo;
-  if (numerosEscritos_[edit] == texto) {
-    // Stored while typed: shown as kept when the text says more.
-    if (const auto v = entrada::LeerTecleado(texto); v && *v != guardado) MostrarNumero(edit, guardado, 2);
-    return;
-  }
+  Edificio& e = *principal_.Gestor->activo;
+  DatosGenerales d = e.GetDatosGenerales();
   const std::optional<float> v =
-      entrada::ValidarEntrada(texto, "Cualquiera", guardado, entrada::Magnitud::NoNegativa);
-  if (!v || *v > kCargaMaxima) {
-    if (v) {
-      rtl::host().Mensaje("La carga de ocupación debe estar entre 0 W/m2 y " + Fijo(kCargaMaxima, 0) +
-                              " W/m2, se toma un valor de: " + Fijo(guardado, 2) + " W/m2",
-                          "Se espera un menor o igual al máximo", rtl::Botones::Ok);
-    }
-    MostrarNumero(edit, guardado, 2);
-  }
-}
-
-void TDefEdificio::EQS_PChange(TObject*) {
-  if (!PuedeGuardar(TabSheet1) || EQS_P->Text().empty() || CBActividad->Text() != "Otro") return;
-  // Stored as typed while it reads as a load; anything else is refused on
-  // leaving the edit.
-  const std::optional<float> v = entrada::LeerTecleado(EQS_P->Text());
-  if (!v || *v < 0.0f || *v > kCargaMaxima) return;
-  Edificio& e = *principal_.Gestor->activo;
-  DatosGenerales d = e.GetDatosGenerales();
-  d.QOCUPSSimple = ComoEnFichero(&DatosGenerales::QOCUPSSimple, *v);
+      PorPersonaTecleado(edit, d.*campo, false, kCargaMaxima, "La carga de ocupación", " W/persona");
+  if (!v) return;
+  d.*campo = ComoEnFichero(campo, *v);
   e.SetDatosGenerales(d);
-  numerosEscritos_[EQS_P] = EQS_P->Text();  // stored: the derivation reads the record
-  GuardarCargasOcupacion();
-}
-
-void TDefEdificio::EQL_PChange(TObject*) {
-  if (!PuedeGuardar(TabSheet1) || EQL_P->Text().empty() || CBActividad->Text() != "Otro") return;
-  // Stored as typed while it reads as a load; anything else is refused on
-  // leaving the edit.
-  const std::optional<float> v = entrada::LeerTecleado(EQL_P->Text());
-  if (!v || *v < 0.0f || *v > kCargaMaxima) return;
-  Edificio& e = *principal_.Gestor->activo;
-  DatosGenerales d = e.GetDatosGenerales();
-  d.QOCUPLSimple = ComoEnFichero(&DatosGenerales::QOCUPLSimple, *v);
-  e.SetDatosGenerales(d);
-  numerosEscritos_[EQL_P] = EQL_P->Text();
   GuardarCargasOcupacion();
 }
 

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/huecos_reglas.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
 #include "platform/rtl/host.h"
+#include "platform/ui/listas_mostradas.h"
 
 using namespace ui;
 namespace ctl = editor::controles;
@@ -252,7 +254,7 @@ void TDefEdificio::CrearHuecos() {
   EUHueco = Calculado(global, "EUHueco", 190, 19);
   ctl::Etiqueta(global, "Factor solar hueco ", 8, 48);
   EFSHueco = Calculado(global, "EFSHueco", 190, 45);
-  ctl::Etiqueta(global, "UmaxCTE (W/m2K)", 8, 74);
+  ctl::Etiqueta(global, "Umax CTE (W/m2K)", 8, 74);
   EUmaxCTEHueco = Calculado(global, "EUmaxCTEHueco", 190, 71);
   ctl::BotonAyuda(global, "BitBtn14", 246, 71)->OnClick = Metodo(this, &TDefEdificio::BitBtn14Click);
   ctl::Etiqueta(global, "Permeabilidad max CTE", 8, 100);
@@ -299,6 +301,7 @@ void TDefEdificio::CrearHuecos() {
       std::vector<std::string>(huecos::kVisualizacionResidencial.begin(), huecos::kVisualizacionResidencial.end()));
   CBVisualizacion->Items->Assign(
       std::vector<std::string>(huecos::kVisualizacion.begin(), huecos::kVisualizacion.end()));
+  basicas::MostrarComo(CBVisualizacion, basicas::ListaMostrada::Instalacion);
   CBVisualizacionResidencial->SetBounds(8, 300, 220, 21);
   CBVisualizacion->SetBounds(8, 300, 220, 21);
   CBVisualizacionResidencial->OnChange = Metodo(this, &TDefEdificio::CBVisualizacionChange);

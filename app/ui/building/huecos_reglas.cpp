@@ -5,9 +5,11 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/model/creible.h"
 #include "app/model/recinto.h"
 #include "app/ui/building/reglas.h"
 #include "app/ui/main/reglas.h"
+#include "platform/rtl/host.h"
 
 namespace editor::huecos {
 
@@ -105,7 +107,7 @@ constexpr CasillaCopia kCasillasCopia[] = {{"CBCristalCopia", "Tipo de cristal"}
                                            {"CBSombraMovilesCopia", "Tipo Sombras móviles"},
                                            {"CBTipoControlCopia", "Tipo control dispositivos móviles"},
                                            {"CBPermeabilidadCopia", "Permeabilidad"},
-                                           {"CBCajaPersianasCopia", "Tipo Caja persinas"}};
+                                           {"CBCajaPersianasCopia", "Tipo caja persianas"}};
 
 constexpr const char* kTallos[Huecos::NumColumnas] = {"Norte", "Oeste",   "SurOeste", "Sur",
                                                       "SurEste", "Este", "Sombra",   "Horizontal"};
@@ -401,9 +403,29 @@ void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h) {
 void GuardarGeometria(Formulario& f, Edificio& e, Huecos& h) {
   Numero(f, e, h, "EOB", "Long", 2, &Huecos::Distancia_alero_m);
   Numero(f, e, h, "EOD", "Long", 2, &Huecos::Longitud_alero_m);
-  Numero(f, e, h, "EAlto", "Long", 2, &Huecos::Alto_m);
-  Numero(f, e, h, "EAncho", "Long", 2, &Huecos::Ancho_m);
+  GuardarLados(f, e, h);
   Numero(f, e, h, "ERetranqueo", "Long", 2, &Huecos::Retranqueo_m);
+}
+
+void GuardarLados(Formulario& f, Edificio& e, Huecos& h) {
+  const std::optional<float> alto = f.Tecleado("EAlto", "Long", 2);
+  const std::optional<float> ancho = f.Tecleado("EAncho", "Long", 2);
+  if (!alto && !ancho) return;
+  const float nuevoAlto = alto.value_or(h.Alto_m), nuevoAncho = ancho.value_or(h.Ancho_m);
+  const double area = static_cast<double>(nuevoAncho) * nuevoAlto;
+  if (const std::string motivo = creible::Motivo(creible::Cantidad::SuperficieHueco, area); !motivo.empty()) {
+    f.Escribir("EAlto", TextoNumero(h.Alto_m, 2));
+    f.Escribir("EAncho", TextoNumero(h.Ancho_m, 2));
+    rtl::host().Mensaje("Cada hueco del grupo «" + h.Nombre_hueco + "» mediría " + creible::Texto(nuevoAncho) +
+                            " m de ancho por " + creible::Texto(nuevoAlto) + " m de alto: la superficie de cada hueco (" +
+                            creible::Texto(creible::Cantidad::SuperficieHueco, area) + ") " + motivo +
+                            ", se toma un valor de: " + creible::Texto(h.Ancho_m) + " m de ancho y " +
+                            creible::Texto(h.Alto_m) + " m de alto",
+                        "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+    return;
+  }
+  if (alto) CambiarEnSitio(e, h, &Huecos::Alto_m, *alto);
+  if (ancho) CambiarEnSitio(e, h, &Huecos::Ancho_m, *ancho);
 }
 
 void GuardarPropiedades(Formulario& f, Edificio& e, Huecos& h) {

@@ -27,9 +27,9 @@ inline constexpr std::array<const char*, 4> kTiposHueco = {"Ventana", "Puerta", 
 inline constexpr int kLucernario = 2;
 inline constexpr std::array<const char*, 6> kTiposVidrio = {"Monolíticos",
                                                             "Dobles",
-                                                            "Dob.bajo emisivo 0.1-0.2",
-                                                            "Dob.bajo emisivo 0.03-0.1",
-                                                            "Dob.bajo emisivo <0.03",
+                                                            "Dob.bajo emisivo 0,1-0,2",
+                                                            "Dob.bajo emisivo 0,03-0,1",
+                                                            "Dob.bajo emisivo <0,03",
                                                             "Otros"};
 inline constexpr int kVidrioOtros = 5;
 inline constexpr std::array<const char*, 8> kMarcos = {"Metálico sin rotura puente térmico ",
@@ -63,19 +63,19 @@ inline constexpr std::array<const char*, 14> kSombrasMoviles = {
     "Persiana interior veneciana oscura", "Cortina interior blanca",        "Cortina interior pastel",
     "Cortina interior oscura",         "Contraventanas"};
 inline constexpr std::array<const char*, 10> kControlVerano = {
-    "Manual: Dia (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)",
-    "Manual: Dia (Activo un 50% si Rad>500 W/m2) Noche(NO Activo)",
-    "Manual: Dia (Activo un 70% si Rad>300 W/m2) Noche(NO Activo)",
-    "Manual: Dia (Activo un 70% si Rad>500 W/m2) Noche(NO Activo)",
-    "Manual: Dia (Activo un 90% si Rad>300 W/m2) Noche(NO Activo)",
-    "Manual: Dia (Activo un 90% si Rad>500 W/m2) Noche(NO Activo)",
-    "Automático: Dia (Activo un 50% si le da el sol) Noche(NO Activo)",
-    "Automático: Dia (Activo un 70% si le da el sol) Noche(NO Activo)",
-    "Automático: Dia ( Activo un 90% si le da el sol) Noche(NO Activo)",
+    "Manual: Día (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)",
+    "Manual: Día (Activo un 50% si Rad>500 W/m2) Noche(NO Activo)",
+    "Manual: Día (Activo un 70% si Rad>300 W/m2) Noche(NO Activo)",
+    "Manual: Día (Activo un 70% si Rad>500 W/m2) Noche(NO Activo)",
+    "Manual: Día (Activo un 90% si Rad>300 W/m2) Noche(NO Activo)",
+    "Manual: Día (Activo un 90% si Rad>500 W/m2) Noche(NO Activo)",
+    "Automático: Día (Activo un 50% si le da el sol) Noche(NO Activo)",
+    "Automático: Día (Activo un 70% si le da el sol) Noche(NO Activo)",
+    "Automático: Día ( Activo un 90% si le da el sol) Noche(NO Activo)",
     "Defecto (30% activa)"};
 inline constexpr std::array<const char*, 5> kControlInvierno = {
-    "Dia (NO Activo) Noche (Activo al 50%)", "Dia (NO Activo) Noche (Activo al 70%)",
-    "Dia (NO Activo) Noche (Activo al 90%)", "Dia (NO Activo) Noche(Activo al 100%)", "Defecto (30% activa)"};
+    "Día (NO Activo) Noche (Activo al 50%)", "Día (NO Activo) Noche (Activo al 70%)",
+    "Día (NO Activo) Noche (Activo al 90%)", "Día (NO Activo) Noche(Activo al 100%)", "Defecto (30% activa)"};
 inline constexpr std::array<const char*, 2> kVisualizacionResidencial = {"Orientación-Grupo", "Grupo-Orientación"};
 inline constexpr std::array<const char*, 6> kVisualizacion = {
     "ZonaTermica-Grupo-Orientación-Orden", "ZonaTermica-Orientación-Grupo-Orden",
@@ -149,6 +149,10 @@ const char* ImagenTipo(int tipoHueco);
 void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h);
 // The five geometry edits (key "Long", two decimals, stored as shown).
 void GuardarGeometria(Formulario& f, Edificio& e, Huecos& h);
+// Width and height: sides that would make each window of the group larger
+// than any window (creible::Cantidad::SuperficieHueco) are refused with one
+// box; both sides, and the edits, keep what they had.
+void GuardarLados(Formulario& f, Edificio& e, Huecos& h);
 // The renovated mark and the thermal edits the page leaves editable: the
 // frame fraction and the glazing solar factor always, the glazing U for
 // "Otros", the frame U for "Otros", the permeability for joint kind 0.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/edificio.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/entorno_reglas.h"
@@ -19,11 +20,15 @@ namespace ent = editor::entorno;
 
 namespace {
 
+// The obstacle table under the drawing: its heading row and columns.
+constexpr int kYTabla = 420, kXAltura = 280, kXDistancia = 350;
+int FilaObstaculo(int obstaculo) { return kYTabla + 20 + 26 * (obstaculo - 1); }
+
 constexpr const char* kHintsObstaculos[] = {
     "Altura del obstáculo hacia el Oeste (m)",     "Distancia al obstáculo hacia el Oeste (m)",
-    "Altura del obstáculo hacia el SurOeste (m)",  "Distancia al obstáculo hacia el SurOeste (m)",
+    "Altura del obstáculo hacia el suroeste (m)",  "Distancia al obstáculo hacia el suroeste (m)",
     "Altura del obstáculo hacia el Sur (m)",       "Distancia al obstáculo hacia el Sur (m)",
-    "Altura del obstáculo hacia el SurEste (m)",   "Distancia al obstáculo hacia el SurEste (m)",
+    "Altura del obstáculo hacia el sureste (m)",   "Distancia al obstáculo hacia el sureste (m)",
     "Altura del obstáculo hacia el Este (m)",      "Distancia al obstáculo hacia el Este (m)"};
 
 }  // namespace
@@ -58,8 +63,16 @@ void TDefEdificio::CrearObstaculosGrupo() {
   Image3->SetStretch(true);
   Image3->SetProportional(true);
 
-  ESVent = ctl::Numero(g, "ESVent", 320, 154, 56);
+  // Under the drawing, a row per obstacle with its height and distance,
+  // and the spacing of the windows stacked in the column.
+  Crear<TLabel>(g, "LabelAlturaObstaculo", kXAltura, kYTabla, 70, 16)->SetCaption("Altura (m)");
+  Crear<TLabel>(g, "LabelDistanciaObstaculo", kXDistancia, kYTabla, 84, 16)->SetCaption("Distancia (m)");
+  for (int k = 1; k <= 3; ++k) Crear<TLabel>(g, "LabelObstaculo" + std::to_string(k), 100, FilaObstaculo(k) + 3, 170, 16);
+  ESVent = ctl::Numero(g, "ESVent", 700, FilaObstaculo(1), 56);
   ESVent->SetHint("Separación vertical entre ventanas (m)");
+  auto* separacion = Crear<TLabel>(g, "LabelSeparacionVentanas", 450, FilaObstaculo(1) + 3, 240, 16);
+  separacion->SetCaption("Separación vertical entre ventanas (m)");
+  Acompanar(ESVent, separacion);
   for (std::size_t i = 0; i < ent::kEditsObstaculos.size(); ++i) {
     TEdit* e = ctl::Numero(g, ent::kEditsObstaculos[i], 16, 440, 56);
     e->SetHint(kHintsObstaculos[i]);
@@ -139,6 +152,7 @@ void TDefEdificio::MostrarObstaculosGrupo(const std::string& orientacion, int gr
   EOrientacion->SetText(orientacion);
   EGrupoSeleccionado->SetText(h.Nombre_hueco);
   for (const char* nombre : ent::kEditsObstaculos) Buscar<TEdit>(nombre)->Hide();
+  for (int k = 1; k <= 3; ++k) Buscar<TLabel>("LabelObstaculo" + std::to_string(k))->Hide();
   int ventanas = 0;
   if (c != nullptr) {
     const ColumnaHuecos& col = h.Columna(c->columna);
@@ -151,18 +165,23 @@ void TDefEdificio::MostrarObstaculosGrupo(const std::string& orientacion, int gr
       TEdit* distancia = Buscar<TEdit>(o.distancia);
       MostrarNumero(alto, col.AlturaObstaculo[i], 2);
       MostrarNumero(distancia, col.DistanciaObstaculo[i], 2);
-      alto->SetBounds(o.xAlto, o.yAlto, alto->Width(), alto->Height());
-      distancia->SetBounds(o.xDistancia, o.yDistancia, distancia->Width(), distancia->Height());
+      // In the obstacle's row of the table, under its caption.
+      auto* rotulo = Buscar<TLabel>("LabelObstaculo" + std::to_string(o.obstaculo));
+      rotulo->SetCaption(ent::RotuloObstaculo(o));
+      rotulo->Show();
+      alto->SetBounds(kXAltura, FilaObstaculo(o.obstaculo), alto->Width(), alto->Height());
+      distancia->SetBounds(kXDistancia, FilaObstaculo(o.obstaculo), distancia->Width(), distancia->Height());
       alto->Show();
       distancia->Show();
     }
-    ESVent->SetBounds(c->xSeparacion, c->ySeparacion, ESVent->Width(), ESVent->Height());
   } else {
     const int k = orientacion == "N" ? 0 : 7;
     ventanas = h.Columna(k).NumVentanas();
   }
   for (TControl* x : {static_cast<TControl*>(ENVent), static_cast<TControl*>(ESVent), static_cast<TControl*>(Label35)})
     x->SetVisible(ventanas != 1);
+  for (const char* titulo : {"LabelAlturaObstaculo", "LabelDistanciaObstaculo"})
+    Buscar<TLabel>(titulo)->SetVisible(c != nullptr);
   if (c == nullptr)
     for (TControl* x : {static_cast<TControl*>(ENVent), static_cast<TControl*>(ESVent),
                         static_cast<TControl*>(Label35), static_cast<TControl*>(ImagenObstaculo),
@@ -235,7 +254,7 @@ void TDefEdificio::CrearEstudioSombras() {
   Chart9->SetAllowZoom(false);
   Chart9->Title->Text->Clear();
   Chart9->Title->Text->Add("Porcentaje en sombra debido a alero y retranqueo");
-  Chart9->BottomAxis->Title->SetCaption("hora solar del dia");
+  Chart9->BottomAxis->Title->SetCaption("hora solar del día");
   Chart9->BottomAxis->SetMinMax(1, 24);
   Chart9->BottomAxis->SetIncrement(1);
   Chart9->BottomAxis->SetAxisValuesFormat("0");
@@ -244,12 +263,14 @@ void TDefEdificio::CrearEstudioSombras() {
   for (std::size_t s = 0; s < ent::kSeriesSombra.size(); ++s) {
     auto* serie = new TLineSeries(Chart9, "Series" + std::to_string(s + 1));
     serie->SetTitle(ent::kSeriesSombra[s]);
+    serie->SetColor(editor::controles::kColoresDiasSol[s]);
     serie->SetXOrder(loAscending);
   }
   RGOrienta = Crear<TRadioGroup>(p, "RGOrienta", 780, 8, 150, 190);
   RGOrienta->SetCaption("Orientación");
-  RGOrienta->Items->Assign(
-      std::vector<std::string>(ent::kOrientacionesEstudio.begin(), ent::kOrientacionesEstudio.end()));
+  RGOrienta->Items->Assign(basicas::TextosMostrados(
+      basicas::ListaMostrada::Instalacion,
+      std::vector<std::string>(ent::kOrientacionesEstudio.begin(), ent::kOrientacionesEstudio.end())));
   RGOrienta->SetItemIndex(3);
   RGOrienta->OnClick = Metodo(this, &TDefEdificio::RGOrientaClick);
   BitBtn31 = Crear<TBitBtn>(p, "BitBtn31", 780, 420, 150, 28);
@@ -289,7 +310,8 @@ void TDefEdificio::DibujarPorcentajeSombra() {
                                                        g->Alto_m);
         if (!std::isfinite(f)) f = 1.0f;
       }
-      Chart9->Series(s)->AddXY(h, 100.0 * f, "", clRed);
+      // Each day in its own colour, as the legend shows it.
+      Chart9->Series(s)->AddXY(h, 100.0 * f, "", clTeeColor);
     }
   }
   Chart9->Show();

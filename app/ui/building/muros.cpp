@@ -3,10 +3,12 @@
 // handlers wire them to the controls.
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/muros_reglas.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "platform/ui/listas_mostradas.h"
 
 using namespace ui;
 namespace ctl = editor::controles;
@@ -152,6 +154,7 @@ void TDefEdificio::CrearMuros() {
     TComboBox* ori = ctl::Lista(g, gr.orientacion, {}, 360, 304, 80);
     ori->Items->Assign(std::vector<std::string>(muros::kOrientacionesOtroLocal.begin(),
                                                 muros::kOrientacionesOtroLocal.end()));
+    basicas::MostrarComo(ori, basicas::ListaMostrada::Instalacion);
     ori->Hide();
     ori->OnChange = Metodo(this, &TDefEdificio::CBMurosOtrosTipoChange);
     ori->OnClick = Metodo(this, ManejadoresDe(otros[1].filas[gi].clave).imagen);

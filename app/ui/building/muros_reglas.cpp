@@ -1,5 +1,7 @@
 #include "app/ui/building/muros_reglas.h"
 
+#include <algorithm>
+
 #include "app/entry/funbas.h"
 #include "platform/rtl/host.h"
 
@@ -137,9 +139,10 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 
   v.visibles["PUDefectoMurosExistentes"] = d.ModoTrabajo != "Nuevo";
   MostrarLimites(v, kLimites, limites);
-  v.indices["CBMurosTipo"] = c.MurosExt;
+  // A family read without types (-1) still shows its first type: its count reads 1.
+  v.indices["CBMurosTipo"] = std::max(c.MurosExt, 0);
   v.indices["CBColorMuro"] = c.NColorMurosExt;
-  v.indices["CBMurosOtrosTipo"] = c.MurosOtros;
+  v.indices["CBMurosOtrosTipo"] = std::max(c.MurosOtros, 0);
 
   // Exterior types: constructions and areas, every type; boxes of the types in use.
   for (std::size_t n = 0; n < std::size(kTipos); ++n) {

@@ -73,10 +73,11 @@ void TDefEdificio::MostrarNumero(TEdit* edit, double valor, int decimales, bool 
 }
 
 std::optional<editor::NumeroTecleado> TDefEdificio::LeerNumero(TEdit* edit, const std::string& clave, int decimales,
-                                                              editor::GuardaNumero guarda, bool entero) {
+                                                              editor::GuardaNumero guarda, bool entero,
+                                                              std::optional<entrada::Magnitud> magnitud) {
   const auto it = numerosEscritos_.find(edit);
   const std::string recordado = it == numerosEscritos_.end() ? std::string() : it->second;
-  auto leido = editor::LeerNumeroTecleado(edit->Text(), recordado, clave, decimales, guarda, entero);
+  auto leido = editor::LeerNumeroTecleado(edit->Text(), recordado, clave, decimales, guarda, entero, magnitud);
   if (!leido) return leido;
   {
     editor::Relleno relleno(principal_);
@@ -88,9 +89,11 @@ std::optional<editor::NumeroTecleado> TDefEdificio::LeerNumero(TEdit* edit, cons
 }
 
 bool TDefEdificio::GuardarNumero(TEdit* edit, float& campo, const std::string& clave, int decimales,
-                                 editor::GuardaNumero guarda) {
-  const auto leido = LeerNumero(edit, clave, decimales, guarda, false);
-  if (!leido || leido->valor == campo) return false;
+                                 editor::GuardaNumero guarda, std::optional<entrada::Magnitud> magnitud) {
+  const auto leido = LeerNumero(edit, clave, decimales, guarda, false, magnitud);
+  // A value typed as the field shows keeps the field's own (finer) value.
+  if (!leido || leido->valor == campo || leido->valor == entrada::ComoSeEscribe(campo, {decimales, 5, false}))
+    return false;
   campo = leido->valor;
   return true;
 }

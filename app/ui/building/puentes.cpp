@@ -52,7 +52,7 @@ void TDefEdificio::CrearPuentes() {
   hoja->SetColor(clWhite);
 
   // Options.
-  GBPuentesTermicos = ctl::Grupo(hoja, "GBPuentesTermicos", "Caracteriración de los puentes térmicos", 8, 4, 990, 262);
+  GBPuentesTermicos = ctl::Grupo(hoja, "GBPuentesTermicos", "Caracterización de los puentes térmicos", 8, 4, 990, 262);
   TGroupBox* g = GBPuentesTermicos;
   RBPuentesTipicos = Boton(g, "RBPuentesTipicos", "Puentes térmicos del edificio - características constructivas", 8,
                            18, 420);
@@ -143,7 +143,7 @@ void TDefEdificio::CrearPuentes() {
       "La longitud del puente térmico es el contorno de la ventana (si existe caja de persiana no se considera el "
       "dintel)",
       "El valor f (fRsi) es el factor de temperatura de la superficie interior (adimensional)",
-      "f = (Tpi - Te)/(20-Te)  = 1- 0.25 U",
+      "f = (Tpi - Te)/(20-Te)  = 1 - 0,25 U",
       "Tpi: temperatura de la superficie interior; Te: temperatura exterior; U: transmitancia del cerramiento (W/m2K)",
   };
   int y = 236;

@@ -86,15 +86,17 @@ std::string TextoComa(float valor, int decimales) { return rtl::NumeroATextoComa
 
 std::optional<NumeroTecleado> LeerNumeroTecleado(std::string_view texto, std::string_view recordado,
                                                  const std::string& clave, int decimales, GuardaNumero guarda,
-                                                 bool entero) {
+                                                 bool entero, std::optional<entrada::Magnitud> magnitud) {
   if (texto == recordado) return std::nullopt;
   NumeroTecleado n;
   const float anterior = static_cast<float>(rtl::ParseNumber(recordado).value_or(0.0));
   // The editor's numbers without a key of their own (shop-window lighting,
   // n50) are quantities too.
-  const auto magnitud =
-      clave == "Cualquiera" ? entrada::Magnitud::NoNegativa : entrada::Magnitud::SegunClave;
-  const auto leido = entrada::ValidarEntrada(std::string(texto), clave, anterior, magnitud);
+  if (!magnitud) magnitud = clave == "Cualquiera" ? entrada::Magnitud::NoNegativa : entrada::Magnitud::SegunClave;
+  // Checked as the edit will show it, where what it shows is what is stored.
+  std::optional<entrada::Escritura> escritura;
+  if (guarda == GuardaNumero::Mostrado || entero) escritura = entrada::Escritura{decimales, 5, entero};
+  const auto leido = entrada::ValidarEntrada(std::string(texto), clave, anterior, *magnitud, std::nullopt, escritura);
   if (!leido) {
     n.rechazado = true;
     n.texto = std::string(recordado);

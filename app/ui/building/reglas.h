@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/entrada.h"
+
 class Edificio;
 
 namespace editor {
@@ -89,7 +91,8 @@ struct NumeroTecleado {
 // written-back text.
 std::optional<NumeroTecleado> LeerNumeroTecleado(std::string_view texto, std::string_view recordado,
                                                  const std::string& clave, int decimales, GuardaNumero guarda,
-                                                 bool entero = false);
+                                                 bool entero = false,
+                                                 std::optional<entrada::Magnitud> magnitud = std::nullopt);
 
 // --- Project pictures ---------------------------------------------------------------
 

@@ -20,7 +20,7 @@ constexpr FilaValor kFilas[kFilasValor] = {
     {3, 3, "Equipos(W/m2)", "Equipos(%)", 2, 0},
     {4, 4, "Ter.Calef.(ºC)", "Ter.Calef.(ºC)", 1, 1},
     {5, 5, "Ter.Refrig.(ºC)", "Ter.Refrig.(ºC)", 1, 1},
-    {7, 7, "Cons.ACS (%/dia)", "Cons.ACS (%/dia)", 0, 0},
+    {7, 7, "Cons.ACS (%/día)", "Cons.ACS (%/día)", 0, 0},
 };
 
 }  // namespace
@@ -88,9 +88,9 @@ const std::array<BotonCopia, 72>& BotonesCopia() {
 
 std::string TituloCopia(int origen) {
   switch (origen) {
-    case 1: return "Colpiar Laborable";
-    case 2: return "Colpiar Sabado";
-    case 3: return "Colpiar Domingo";
+    case 1: return "Copiar Laborable";
+    case 2: return "Copiar Sábado";
+    case 3: return "Copiar Domingo";
     default: return "E" + std::to_string(origen);
   }
 }

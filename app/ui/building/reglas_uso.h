@@ -48,7 +48,7 @@ struct BotonCopia {
 };
 // The 72 copy buttons: each destination grid has one for each other day type.
 const std::array<BotonCopia, 72>& BotonesCopia();
-// The caption of a button copying from grid `origen` ("Colpiar Laborable" .. "E9").
+// The caption of a button copying from grid `origen` ("Copiar Laborable" .. "E9").
 std::string TituloCopia(int origen);
 
 // --- Annual programme -----------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "app/ui/building/suelos_reglas.h"
 
+#include <algorithm>
+
 #include "app/entry/funbas.h"
 
 namespace editor::suelos {
@@ -146,8 +148,9 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 
   v.visibles["PUDefectoSuelosExistentes"] = d.ModoTrabajo != "Nuevo";
   MostrarLimites(v, kLimites, limites);
-  v.indices["CBSuelosTipo"] = c.SuelosTerreno;
-  v.indices["CBSuelosOtrosTipo"] = c.SuelosOtros;
+  // A family read without types (-1) still shows its first type: its count reads 1.
+  v.indices["CBSuelosTipo"] = std::max(c.SuelosTerreno, 0);
+  v.indices["CBSuelosOtrosTipo"] = std::max(c.SuelosOtros, 0);
 
   for (std::size_t n = 0; n < std::size(kTerreno); ++n) {
     const TipoTerreno& t = kTerreno[n];

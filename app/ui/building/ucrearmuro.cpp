@@ -11,6 +11,7 @@
 #include "app/ui/main/form1.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
+#include "platform/ui/espacio.h"
 
 using namespace ui;
 namespace bib = biblioteca;
@@ -100,7 +101,7 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   EMespesor = Poner<TEdit>(Panel1, "EMespesor", 200, 84, 100, 21);
   LEMk = Poner<TLabel>(Panel1, "LEMk", 10, 112, 180, 16, "Conductividad (W/mK) ");
   EMk = Poner<TEdit>(Panel1, "EMk", 200, 110, 100, 21);
-  LEMcp = Poner<TLabel>(Panel1, "LEMcp", 10, 138, 180, 16, "Calor Específico (J/KgK)");
+  LEMcp = Poner<TLabel>(Panel1, "LEMcp", 10, 138, 180, 16, "Calor Específico (J/kgK)");
   EMcp = Poner<TEdit>(Panel1, "EMcp", 200, 136, 100, 21);
   LEMden = Poner<TLabel>(Panel1, "LEMden", 10, 164, 180, 16, "Densidad (Kg/m3)");
   EMden = Poner<TEdit>(Panel1, "EMden", 200, 162, 100, 21);
@@ -299,9 +300,11 @@ void TFCrearMuro::FormActivate(TObject*) {
 }
 
 void TFCrearMuro::FormResize(TObject*) {
-  Panel2->SetBounds(0, 0, Width() - 20, Height() - 40);
-  PanelInicialesMateriales->SetBounds(PanelInicialesMateriales->Left(), PanelInicialesMateriales->Top(), Width() - 20,
-                                      Height() - 40);
+  // The panels follow the window but keep the room of their controls: on a
+  // small screen the window scrolls.
+  ColocarSinEncoger(Panel2, 0, 0, Width() - 20, Height() - 40);
+  ColocarSinEncoger(PanelInicialesMateriales, PanelInicialesMateriales->Left(), PanelInicialesMateriales->Top(),
+                    Width() - 20, Height() - 40);
 }
 
 void TFCrearMuro::MostrarTipoCerramiento() {

@@ -10,6 +10,7 @@
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "platform/rtl/host.h"
+#include "platform/ui/espacio.h"
 
 using namespace ui;
 
@@ -113,7 +114,7 @@ TDefEdificio::~TDefEdificio() {
 
 void TDefEdificio::CrearMarco() {
   PageControl1 = Poner<TPageControl>(this, "PageControl1", 0, 0, 1260, 860);
-  TSTituloAutor = Hoja(PageControl1, "TSTituloAutor", "Titulo");
+  TSTituloAutor = Hoja(PageControl1, "TSTituloAutor", "Título");
   TSGlobales = Hoja(PageControl1, "TSGlobales", "Global");
   TSEdificio = Hoja(PageControl1, "TSEdificio", "Edificio");
   TSEquipos = Hoja(PageControl1, "TSEquipos", "Instalaciones");
@@ -128,7 +129,7 @@ void TDefEdificio::CrearMarco() {
   TabSheet1 = Hoja(PageControl2, "TabSheet1", "Global/Ventilación/ACS");
   TabSheetIlu = Hoja(PageControl2, "TabSheetIlu", "Iluminación");
   TabSheet3 = Hoja(PageControl2, "TabSheet3", "Coef. operacionales y funcionales");
-  TabSheet2 = Hoja(PageControl2, "TabSheet2", "Imagenes");
+  TabSheet2 = Hoja(PageControl2, "TabSheet2", "Imágenes");
 
   PageControl4 = new TPageControl(TSEdificio, "PageControl4");
   PageControl4->SetAlign(alClient);
@@ -175,7 +176,6 @@ void TDefEdificio::CrearPanelesFlotantes() {
   Memo1->SetScrollBars(ssVertical);
   Memo1->SetWordWrap(true);
   Memo1->SetReadOnly(true);
-  Memo1->SetText("Memo1");
   Memo1->Hide();
   LAvisoAyuda = Poner<TLabel>(PanelUFSMax, "LAvisoAyuda", 16, 16, 600, 16);
   LAvisoAyuda->Hide();
@@ -478,8 +478,10 @@ void TDefEdificio::FormResize(TObject*) {
   for (TControl* p : std::initializer_list<TControl*>{AsignarPropiedades, GBObstaculos, PanelUFSMax, PanelU})
     p->SetBounds(0, 0, w, h);
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w, h);
+  // A page's panel fills its page but keeps the room of its controls: on a
+  // small screen the page scrolls.
   for (const char* nombre : kPanelesDePagina)
-    if (auto* p = Buscar<TControl>(nombre)) p->SetBounds(p->Left(), p->Top(), w, h);
+    if (auto* p = Buscar<TWinControl>(nombre)) LlenarPadre(p);
   // The help panel: picture and text near the top left, "Ocultar" at the lower right.
   ImageUFSMax->SetBounds(16, 16, std::max(w - 32, 0), std::max(h - 64, 0));
   Memo1->SetBounds(16, 16, std::max(w - 160, 0), std::max(h - 64, 0));

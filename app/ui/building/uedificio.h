@@ -137,10 +137,11 @@ class TDefEdificio : public ui::TForm {
   // written; the store reads the edit back: unchanged, the field keeps its
   // value; changed, it is validated by `clave`, written back with the
   // page's decimals and the field takes what `guarda` says. True when the
-  // field changed.
+  // field changed. `magnitud` overrides what the key says of the quantity
+  // (an area that cannot be 0).
   void MostrarNumero(ui::TEdit* edit, double valor, int decimales, bool entero = false);
   bool GuardarNumero(ui::TEdit* edit, float& campo, const std::string& clave, int decimales,
-                     editor::GuardaNumero guarda);
+                     editor::GuardaNumero guarda, std::optional<entrada::Magnitud> magnitud = std::nullopt);
   bool GuardarNumero(ui::TEdit* edit, int& campo, const std::string& clave);
 
   // --- Plan and photo (imagenes.cpp) -------------------------------------------
@@ -446,7 +447,8 @@ class TDefEdificio : public ui::TForm {
   // A typed number read back from its edit (see GuardarNumero): written
   // back and remembered; nothing when the edit shows what was last written.
   std::optional<editor::NumeroTecleado> LeerNumero(ui::TEdit* edit, const std::string& clave, int decimales,
-                                                   editor::GuardaNumero guarda, bool entero);
+                                                   editor::GuardaNumero guarda, bool entero,
+                                                   std::optional<entrada::Magnitud> magnitud = std::nullopt);
 
   TForm1& principal_;
   struct PaginaRegistrada {

@@ -30,7 +30,7 @@ constexpr TColor kColoresCalendario[10] = {clWhite, clSilver, clYellow, clRed,  
                                            clAqua,  clFuchsia, clGreen, clBlue, clMaroon};
 constexpr const char* kNombresTipoDia[10] = {"Sin uso Esp 0", "Laborable",  "Sábado",     "Domingo",    "Especial 4",
                                              "Especial 5",    "Especial 6", "Especial 7", "Especial 8", "Especial 9"};
-constexpr const char* kTitulosRejilla[9] = {"Laborable",  "Sabado",     "Domingo",    "Especial 4", "Especial 5",
+constexpr const char* kTitulosRejilla[9] = {"Laborable",  "Sábado",     "Domingo",    "Especial 4", "Especial 5",
                                             "Especial 6", "Especial 7", "Especial 8", "Especial 9"};
 
 // Grids with a heading row (SGUso1, SGUso4, SGUso7) hold the values one row lower.
@@ -46,11 +46,11 @@ int FilaRejilla(std::size_t rejilla, int fila) { return ConCabecera(rejilla) ? f
 void TDefEdificio::CrearPaginaUso() {
   PageControl3 = Crear<TPageControl>(TabSheet3, "PageControl3", 4, 4, 1244, 628);
   TabSheet5 = new TTabSheet(PageControl3, "TabSheet5");
-  TabSheet5->SetCaption("Dia L_S_D");
+  TabSheet5->SetCaption("Días L, S, D");
   TabSheet6 = new TTabSheet(PageControl3, "TabSheet6");
-  TabSheet6->SetCaption("Dia E0_E4_E5_E6");
+  TabSheet6->SetCaption("Días E0, E4, E5, E6");
   TabSheet8 = new TTabSheet(PageControl3, "TabSheet8");
-  TabSheet8->SetCaption("Dia E7_E8_E9");
+  TabSheet8->SetCaption("Días E7, E8, E9");
   TabSheet7 = new TTabSheet(PageControl3, "TabSheet7");
   TabSheet7->SetCaption("Programa anual");
   PageControl3->SetActivePage(TabSheet5);
@@ -133,7 +133,7 @@ void TDefEdificio::CrearRejillasDia() {
 
 void TDefEdificio::CrearProgramaAnual() {
   RGTipoDia = Crear<TRadioGroup>(TabSheet7, "RGTipoDia", 4, 8, 150, 250);
-  RGTipoDia->SetCaption("Tipo de dia elegido");
+  RGTipoDia->SetCaption("Tipo de día elegido");
   static constexpr int kOrden[10] = {1, 2, 3, 0, 4, 5, 6, 7, 8, 9};  // item order by day code
   std::vector<std::string> items;
   for (int codigo : kOrden) items.emplace_back(kNombresTipoDia[codigo]);
@@ -158,9 +158,9 @@ void TDefEdificio::CrearProgramaAnual() {
   SGAno->SetColWidths(0, 80);
   SGAno->SetDefaultRowHeight(20);
   RGBloque = Crear<TRadioGroup>(TabSheet7, "RGBloque", 4, 316, 300, 146);
-  RGBloque->SetCaption("Accion a realizar");
-  RGBloque->Items->Assign(std::vector<std::string>{"Un dia concreto", "Una semana", "Un mes", "Todo el año",
-                                                   "El mismo dia de la semana", "El mismo tipo de día"});
+  RGBloque->SetCaption("Acción a realizar");
+  RGBloque->Items->Assign(std::vector<std::string>{"Un día concreto", "Una semana", "Un mes", "Todo el año",
+                                                   "El mismo día de la semana", "El mismo tipo de día"});
   RGBloque->SetItemIndex(0);
   SGControlMeses = Crear<TStringGrid>(TabSheet7, "SGControlMeses", 4, 480, 1176, 49);
   SGControlMeses->SetScrollBars(ssNone);

@@ -4,8 +4,10 @@
 
 #include <tuple>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/main/form1.h"
 #include "platform/rtl/host.h"
+#include "platform/ui/listas_mostradas.h"
 
 using namespace ui;
 using namespace asistente;
@@ -111,6 +113,7 @@ void TForm1::CrearAsistente() {
                     "zonas comunes de circulación en el interior de los edificios");
   Rotulo(BDGeneralesVA, "LabelAnoConst", "Periodo construcción", 10, 80);
   CBAnoConst = Desplegable(BDGeneralesVA, "CBAnoConst", 150, 76, 116, kPeriodos, diseno.periodo);
+  basicas::MostrarComo(CBAnoConst, basicas::ListaMostrada::PeriodoConstruccion);
   BitBtn59 = Colocar<TBitBtn>(BDGeneralesVA, "BitBtn59", 226, 19, 26, 23);
   BitBtn6 = Colocar<TBitBtn>(BDGeneralesVA, "BitBtn6", 268, 75, 26, 23);
   for (TBitBtn* a : {BitBtn59, BitBtn6}) {
@@ -150,13 +153,13 @@ void TForm1::CrearAsistente() {
   CBInstalacion = Desplegable(GroupBox5, "CBInstalacion", 50, 20, 240, kInstalacionesDiseno, diseno.instalacion);
   {
     TPanel* tipo = Marco(GroupBox5, "PanelTipoInstalacion", 8, 48, 204, 22);
-    RadioButton1 = Opcion(tipo, "RadioButton1", "Individdual", 2, 1, 100, diseno.individual);
+    RadioButton1 = Opcion(tipo, "RadioButton1", "Individual", 2, 1, 100, diseno.individual);
     RadioButton3 = Opcion(tipo, "RadioButton3", "Colectiva", 106, 1, 96, !diseno.individual);
     TPanel* servicio = Marco(GroupBox5, "PanelServicio", 216, 48, 70, 22);
     RadioButton7 = Opcion(servicio, "RadioButton7", "ACS", 2, 1, 60, true);
   }
   {
-    TLabel* l = Rotulo(GroupBox5, "LabelFV", "Pot. pico instalción fotovoltáica               kW", 10, 82);
+    TLabel* l = Rotulo(GroupBox5, "LabelFV", "Pot. pico instalación fotovoltaica              kW", 10, 82);
     l->SetAutoSize(false);
     l->SetBounds(10, 82, 280, 16);
     EditFV = Campo(GroupBox5, "EditFV", diseno.fotovoltaica, 214, 78, 40, kPistaSuperficie);

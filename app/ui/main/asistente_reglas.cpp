@@ -588,7 +588,7 @@ void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
   DemandaAsistente dem;
   dem.perfilUso = d.PerfilUso;
   dem.viviendasBloque = d.NVBloqueF;
-  dem.demandaDiaria = resultados::DemandaDiariaDimensionado(e);
+  dem.demandaDiaria = resultados::LitrosACSDiaUsados(e);
   dem.viviendas = v.NumeroViviendas();
   dem.banos = v.N_cuartos_de_banyo[0];
   dem.superficie = e.GetRecinto(0)->Suelo_habitable_m2;

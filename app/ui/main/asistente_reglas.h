@@ -68,7 +68,7 @@ struct EntradasAsistente {
   Suelo tipoSuelo = Suelo::Terreno;
   // "Instalación".
   std::string instalacion;         // text of CBInstalacion
-  bool individual = true;          // RadioButton1 "Individdual" (else RadioButton3 "Colectiva")
+  bool individual = true;          // RadioButton1 "Individual" (else RadioButton3 "Colectiva")
   std::string fotovoltaica = "0";  // EditFV
   // "Terciario".
   std::string calidadAire = "IDA2";      // ComboBox1
@@ -194,7 +194,7 @@ Instalaciones InstalacionDefectoAsistente(const std::string& servicio, const std
 struct DemandaAsistente {
   int perfilUso = 0;          // U
   float viviendasBloque = 1;  // B (NVBloqueF)
-  float demandaDiaria = 0;    // D, l/day (resultados::DemandaDiariaDimensionado)
+  float demandaDiaria = 0;    // D, l/day (resultados::LitrosACSDiaUsados)
   int viviendas = 1;          // N_viviendas over the six typologies
   int banos = 2;              // N_cuartos_de_banyo of the first typology, as stored
   float superficie = 0;       // S0, habitable floor of the first zone, m2

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/reports/medidas/medidas_mejora.h"
 #include "app/reports/udefinicion.h"
 #include "app/ui/main/definicion_reglas.h"
 #include "app/ui/main/form1.h"
+#include "platform/ui/listas_mostradas.h"
 
 using namespace ui;
 namespace def = principal::definicion;
@@ -61,7 +63,6 @@ void TForm1::CrearDefinicion() {
   PanelMejora->SetBevelOuter(bvNone);
   Label86 = Rotulo(PanelMejora, "Label86", "Denominación mejora", 10, 8);
   Edit1 = Crear<TEdit>(PanelMejora, "Edit1", 10, 26, 600, 21);
-  Edit1->SetText("Edit1");
   Label87 = Rotulo(PanelMejora, "Label87", "Descripción mejora", 10, 58);
   MemoDescripcion = MemoTexto(PanelMejora, "MemoDescripcion", 10, 76, 600, 320, true);
   Label88 = Rotulo(PanelMejora, "Label88", "Otros datos de interés", 10, 410);
@@ -110,12 +111,14 @@ void TForm1::CrearDatosProblema() {
   Label18 = Rotulo(TabSheet11, "Label18", "Capítulo a mostrar", 10, 12);
   CBTipoCompa2 = Selector(TabSheet11, "CBTipoCompa2", 140, 8, 220);
   CBTipoCompa2->Items->Assign(def::Capitulos);
+  basicas::MostrarComo(CBTipoCompa2, basicas::ListaMostrada::Instalacion);
   CBTipoCompa2->SetItemIndex(0);
   MemoD = MemoTexto(TabSheet11, "MemoD", 10, 40, 975, 700, false);
 
   Label14 = Rotulo(TabSheet12, "Label14", "Capítulo a comparar", 10, 12);
   CBTipoCompa = Selector(TabSheet12, "CBTipoCompa", 140, 8, 220);
   CBTipoCompa->Items->Assign(def::Capitulos);
+  basicas::MostrarComo(CBTipoCompa, basicas::ListaMostrada::Instalacion);
   CBTipoCompa->SetItemIndex(0);
   CBEdificioA = Selector(TabSheet12, "CBEdificioA", 10, 40, 160);
   CBEdificioB = Selector(TabSheet12, "CBEdificioB", 615, 40, 160);

@@ -11,9 +11,12 @@
 #include <QWidget>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/main/reglas.h"
 #include "platform/rtl/fechas.h"
 #include "platform/rtl/rutas.h"
+#include "platform/ui/listas_mostradas.h"
+#include "platform/rtl/filtros.h"
 
 std::string CarpetaProgramaGlobal;
 
@@ -236,7 +239,7 @@ TForm1::~TForm1() {
 void TForm1::CrearControles() {
   PageControl1 = Poner<TPageControl>(this, "PageControl1", 0, 0, 1260, 860);
   TSTituloAutor = new TTabSheet(PageControl1, "TSTituloAutor");
-  TSTituloAutor->SetCaption("Titulo");
+  TSTituloAutor->SetCaption("Título");
   TSGlobales = new TTabSheet(PageControl1, "TSGlobales");
   TSGlobales->SetCaption("Global");
   TSEdificio = new TTabSheet(PageControl1, "TSEdificio");
@@ -279,7 +282,7 @@ void TForm1::CrearControles() {
   PanelAbrir->Hide();
 
   OpenDialog1 = new TOpenDialog(this, "OpenDialog1");
-  OpenDialog1->SetFilter("Text files (*.xml)|*.xml|Text files (*.txt)|*.TXT");
+  OpenDialog1->SetFilter(rtl::kFiltroProyectoOTexto);
 }
 
 void CrearBotonesBarra(TToolBar* barra, std::initializer_list<BotonBarra> botones, int ancho) {
@@ -318,7 +321,7 @@ void TForm1::CrearTitulo() {
   RBSimulacion = Poner<TRadioButton>(GBObjetivo, "RBSimulacion", 10, 70, 400, 20);
   RBSimulacion->SetCaption("Simulación Energética Libre");
   RGModo_Vision = Poner<TRadioGroup>(p, "RGModo_Vision", 460, 10, 180, 70);
-  RGModo_Vision->SetCaption("ModoTrabajo");
+  RGModo_Vision->SetCaption("Modo de trabajo");
   RGModo_Vision->Items->Assign(std::vector<std::string>{"Simplificado", "Completo"});
   CBModoCalculoInstDefecto = Poner<TCheckBox>(p, "CBModoCalculoInstDefecto", 660, 20, 220, 20);
   CBModoCalculoInstDefecto->SetCaption("Con equipos por defecto");
@@ -327,8 +330,10 @@ void TForm1::CrearTitulo() {
   CBUso = Lista(p, "CBUso", 150, 126, 300, listas_titulo::Usos, csDropDownList);
   Label4 = Etiqueta(p, "Label4", "Uso terciario:", 470, 130);
   CBUsoNuevo = Lista(p, "CBUsoNuevo", 580, 126, 220, listas_titulo::UsosTerciarios, csDropDownList);
+  basicas::MostrarComo(CBUsoNuevo, basicas::ListaMostrada::UsoTerciario);
   Label85 = Etiqueta(p, "Label85", "Tipo certificado:", 10, 160);
   CBTipo_certificado = Lista(p, "CBTipo_certificado", 150, 156, 300, listas_titulo::TiposCertificado, csDropDown);
+  basicas::MostrarComo(CBTipo_certificado, basicas::ListaMostrada::TipoCertificado);
   CBTipo_certificado->SetItemIndex(1);
   Label32 = Etiqueta(p, "Label32", "Alcance:", 470, 160);
   CBAlcance = Lista(p, "CBAlcance", 580, 156, 220, {"Completo", "Parte"}, csDropDownList);
@@ -402,9 +407,11 @@ void TForm1::CrearTitulo() {
   CBEAnoConstruccion->SetText("POST-2018");
   Etiqueta(p, SinNombre().c_str(), "Norma Edificación:", 10, 210);
   CBConstruccion = Lista(p, "CBConstruccion", 165, 206, 200, listas_titulo::NormasEdificacion, csDropDown);
+  basicas::MostrarComo(CBConstruccion, basicas::ListaMostrada::NormaEdificacion);
   CBConstruccion->SetText("CTE_DB_HE_2019");
   Etiqueta(p, SinNombre().c_str(), "Norma Inst. Térmicas:", 10, 238);
   CBInstTermicas = Lista(p, "CBInstTermicas", 165, 234, 200, listas_titulo::NormasInstalaciones, csDropDown);
+  basicas::MostrarComo(CBInstTermicas, basicas::ListaMostrada::NormaInstalaciones);
   CBInstTermicas->SetText("RITE_2021");
   Etiqueta(p, SinNombre().c_str(), "Otra legislación:", 10, 266);
   ELegislacion = Poner<TEdit>(p, "ELegislacion", 165, 262, 430, 21);
@@ -515,7 +522,7 @@ void TForm1::CrearTitulo() {
            {&ECertificadorCP, "ECertificadorCP", "CP:", 10, 206, 100},
            {&ECertificadorCA, "ECertificadorCA", "Comunidad Autónoma", 10, 234, 250},
            {&ECertificadoremail, "ECertificadoremail", "e-mail:", 10, 262, 250},
-           {&ECertificadorMovil, "ECertificadorMovil", "Telefono:", 10, 318, 150}}) {
+           {&ECertificadorMovil, "ECertificadorMovil", "Teléfono:", 10, 318, 150}}) {
     Etiqueta(p, SinNombre().c_str(), c.etiqueta, c.x, c.y + 4);
     *c.e = Poner<TEdit>(p, c.nombre, c.x + 150, c.y, c.w, 21);
   }
@@ -531,6 +538,7 @@ void TForm1::CrearTitulo() {
   ECertificadorLocalidad = Lista(p, "ECertificadorLocalidad", 160, 178, 250, {}, csDropDownList);
   Etiqueta(p, SinNombre().c_str(), "Titulación habilitante:", 10, 294);
   CBTitulacion = Lista(p, "CBTitulacion", 160, 290, 300, listas_titulo::Titulaciones, csDropDownList);
+  basicas::MostrarComo(CBTitulacion, basicas::ListaMostrada::Titulacion);
   SpeedButton1 = Poner<TSpeedButton>(p, "SpeedButton1", 480, 10, 90, 25);
   SpeedButton1->SetCaption("Almacenar");
   SpeedButton1->SetHint("Almacenar datos certificador");
@@ -701,8 +709,8 @@ void TForm1::FormCreate(TObject*) {
   Image5->Picture->LoadFromFile(RutaDatos("\\bmp\\Dibujo.bmp"));
 
   // Grids of the "Titulo" tab.
-  SGCatastro->SetCell(0, 0, "Parcela (14 nº ó mayusculas)");
-  SGCatastro->SetCell(1, 0, "Inmueble (4 nº y 2 mayusculas)");
+  SGCatastro->SetCell(0, 0, "Parcela (14 nº ó mayúsculas)");
+  SGCatastro->SetCell(1, 0, "Inmueble (4 nº y 2 mayúsculas)");
   SGCatastro->SetCell(2, 0, "Parte (3 a 36 nº ó letras incluidos -_)");
   AjustarRejillaCatastro();
   EValor->Show();
@@ -711,9 +719,9 @@ void TForm1::FormCreate(TObject*) {
   SGInalterables->SetColWidths(1, 620);
   EValor2->SetWidth(300);
   EValor2->Show();
-  ColocarEditorSobreCelda(EValor, SGCatastro, 2, 1);
-  ColocarEditorSobreCelda(EValor2, SGInalterables, 2, 1);
-  ColocarEditorSobreCelda(CBInalterable, SGInalterables, 2, 1);
+  SGCatastro->ColocarEditor(EValor, 2, 1, false);
+  SGInalterables->ColocarEditor(EValor2, 2, 1, false);
+  SGInalterables->ColocarEditor(CBInalterable, 2, 1, false);
   CBInalterable->Show();
 
   HabilitarEdicion();
@@ -801,17 +809,6 @@ void TForm1::FormResize(TObject*) {
 
 void TForm1::TSResultadosShow(TObject*) {
   if (RGEdificio->Items->Count() > 0) RGEdificio->SetItemIndex(0);
-}
-
-void TForm1::ColocarEditorSobreCelda(TWinControl* editor, TStringGrid* rejilla, int masAlto, int masAncho) {
-  const TRect celda = rejilla->CellRect(rejilla->Col(), rejilla->Row());
-  const int linea = rejilla->GridLineWidth();
-  editor->SetBounds(rejilla->Left() + celda.Left + linea, rejilla->Top() + celda.Top + linea,
-                    celda.Width() + masAncho, celda.Height() + masAlto);
-  if (auto* e = dynamic_cast<TEdit*>(editor))
-    e->SetText(rejilla->Cell(rejilla->Col(), rejilla->Row()));
-  else if (auto* c = dynamic_cast<TComboBox*>(editor))
-    c->SetText(rejilla->Cell(rejilla->Col(), rejilla->Row()));
 }
 
 // ---------------------------------------------------------------------------

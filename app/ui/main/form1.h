@@ -281,7 +281,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   std::string ComprobarDatosProyecto();
   bool DatosAdministrativosCompletos();
   // The results windows' print command: ImprimirProyecto when the
-  // administrative data are complete, otherwise a box that nothing is printed.
+  // administrative data are complete, otherwise a box that nothing is
+  // printed, naming every missing field with its tab and page.
   void ImprimirConDatosAdministrativos();
   // The cover picture into `imagen` and its panel shown in front; a picture
   // that cannot be loaded gives the box `aviso` + its path and shows nothing.
@@ -431,6 +432,7 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void SpeedButton2Click(ui::TObject* Sender);
   void RecuperarCertificador();
   bool DatosCertificadorCompletos();
+  // The item of CBTitulacion carrying exactly this text; -1 for none.
   int IndiceTitulacion(const std::string& titulacion);
   // The certifier file: read where the user's copy or the program folder
   // has it, written into the user's writable data root.
@@ -529,11 +531,13 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   bool AbrirConModo();
   // The new project without asking (delete of the only building, new).
   void ReiniciarProyecto();
+  // The cadastral grid with one empty reference of the whole building
+  // (part "Completo"), as a change of registry format leaves it.
+  void ReiniciarReferenciasCatastrales();
   // Asks before discarding unsaved work; true to go on.
   bool ConfirmarDescarte();
   void PanelAyuda(const std::string& imagen, bool ocultarCreditos);
   void MostrarVentanaNoDisponible(const std::string& pagina);
-  void ColocarEditorSobreCelda(ui::TWinControl* editor, ui::TStringGrid* rejilla, int masAlto, int masAncho);
   bool EsZonaConocida(const std::string& zona) const;
   // `guardar` false: the controls only (a fill stores nothing).
   void ActualizarLocalizacion(Edificio& edificio, const std::string& provincia, const std::string& localidad,

@@ -10,6 +10,7 @@
 #include "app/engine/nucleo/nucleo_clima.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "common/xml/aviso_fichero.h"
@@ -59,8 +60,9 @@ void AvisoSinFicheroClima(const std::filesystem::path& ruta, const std::string& 
   rtl::host().Mensaje(texto, motor::kTituloFicheroMet, rtl::Botones::Ok);
 }
 
+// The pressure the button stores, as the building's description shows it.
 std::string TextoPresion(int altitud) {
-  return "Pt=f(a.s.n.m)  " + rtl::NumeroATextoComa(static_cast<float>(principal::PresionPorAltitud(altitud)), 0) +
+  return "Pt=f(a.s.n.m)  " + rtl::NumeroATextoComa(static_cast<float>(basicas::PresionTotalPorCota(altitud)), 0) +
          " Pa";
 }
 
@@ -295,19 +297,19 @@ void TForm1::EasnmxmlExit(TObject*) {
   if (!creado_ || mostrando_ || altitudDeClima_ || CBZonaclimatica->Checked()) return;
   PanelAbrir->Show();
   Localizacion l = Gestor->activo->GetLocalizacion();
-  const std::optional<float> cota = entrada::ValidarEntrada(Easnmxml->Text(), "Cota", static_cast<float>(l.asnm));
-  if (!cota) {
-    // Refused: the stored altitude is shown again, with its pressure and zone.
-    Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
-    PanelAbrir->Hide();
-    return;
+  const std::optional<float> cota =
+      entrada::ValidarEntrada(Easnmxml->Text(), "Cota", static_cast<float>(l.asnm), entrada::Magnitud::SegunClave,
+                              std::nullopt, entrada::Escritura{0, 5, true});
+  if (cota && static_cast<int>(std::trunc(*cota)) != l.asnm) {
+    l.asnm = static_cast<int>(std::trunc(*cota));
+    l.ZonaClimatica = ZonaClimaticaPorAltitud(CBProvinciaxml->Text(), l.asnm);
+    Gestor->activo->SetLocalizacion(l);
   }
-  l.asnm = static_cast<int>(std::trunc(*cota));
-  const std::string zona = ZonaClimaticaPorAltitud(CBProvinciaxml->Text(), l.asnm);
-  l.ZonaClimatica = zona;
-  Gestor->activo->SetLocalizacion(l);
-  EZTxml->SetText(zona);
-  SeleccionarZonaClimatica(zona);
+  // The stored altitude is shown (a refused text, "1.5" taken as 1), with
+  // its pressure, and the stored zone in place of the one previewed.
+  Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
+  EZTxml->SetText(l.ZonaClimatica);
+  SeleccionarZonaClimatica(l.ZonaClimatica);
   PanelAbrir->Hide();
 }
 

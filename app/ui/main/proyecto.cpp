@@ -10,6 +10,7 @@
 #include "app/engine/calculo.h"
 #include "app/project/escritor/guardar.h"
 #include "platform/os/procesos.h"
+#include "platform/rtl/fechas.h"
 
 using namespace ui;
 
@@ -231,6 +232,11 @@ void TForm1::ReiniciarProyecto() {
   AvisoEstancamientoDado = false;
   SetCaption("Nuevo.xml");
   NombreFichero.clear();  // a new project has no file: its documents ask for a name
+  // Nothing of the project that was open stays on the tab: the references
+  // are the new project's, its certificate is dated today.
+  CBCatastro->SetItemIndex(0);
+  ReiniciarReferenciasCatastrales();
+  DateTimePicker1->SetDate(rtl::Hoy());
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
   inicio::DatosGeneralesNuevos(d, DateTimePicker1->Text());
   Gestor->activo->SetDatosGenerales(d);
@@ -374,7 +380,7 @@ void TForm1::SBDuplicarClick(TObject*) {
 
 bool TForm1::DuplicarComprobado(const std::function<void()>& antes) {
   if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
-    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
+    rtl::host().Mensaje("No se pueden duplicar más edificios. Máximo 5", "Acción no válida", rtl::Botones::Ok);
     return false;
   }
   const std::string r = ComprobarDatosProyecto();
@@ -391,7 +397,7 @@ bool TForm1::DuplicarComprobado(const std::function<void()>& antes) {
 
 bool TForm1::DuplicarEdificio() {
   if (Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
-    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
+    rtl::host().Mensaje("No se pueden duplicar más edificios. Máximo 5", "Acción no válida", rtl::Botones::Ok);
     return false;
   }
   RGEdificio->Show();

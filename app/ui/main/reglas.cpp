@@ -127,7 +127,7 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
     volumen += r.Volumen_total_m3;
   }
   if (suelo == 0) {
-    fallo("Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor por ellos "
+    fallo("Faltan definir características de los suelos, (si no se quiere contabilizar intercambio de calor por ellos "
           "deben definirse como adiabáticos)",
           kEdificio, "Suelos", "Superficie");
   } else {
@@ -135,7 +135,7 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
     if (ratio < 0.9)
       fallo("Demasiado suelo definido en comparacion con el suelo habitable", kEdificio, "Suelos", "Superficie");
     if (ratio > 50)
-      fallo("Falta definir mayor superficie de suelos, (sino se quiere contabilizar intercambio de calor por parte "
+      fallo("Falta definir mayor superficie de suelos, (si no se quiere contabilizar intercambio de calor por parte "
             "ellos deben definirse como adiabáticos)",
             kEdificio, "Suelos", "Superficie");
   }
@@ -279,7 +279,7 @@ std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool resid
   if (residencial && !hayAcs) {
     motor::Rechazo r;
     r.edificio = nombre;
-    r.motivo = "Se debe definir una instalacion de ACS.";
+    r.motivo = "Se debe definir una instalación de ACS.";
     r.ventana = kInstalaciones;
     r.pestana = kInstalaciones;
     r.campo = "Servicio";
@@ -303,13 +303,51 @@ std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool resid
   return lista;
 }
 
-bool DatosAdministrativosCompletos(const DatosGenerales& d) {
-  for (const std::string* t :
-       {&d.Certificador_Nombre, &d.Certificador_Empresa, &d.Certificador_Direccion, &d.Certificador_CP,
-        &d.Certificador_email, &d.Certificador_Movil, &d.Certificador_Profesion, &d.Certificador_Provincia,
-        &d.Certificador_Localidad, &d.Edificio_Titulo, &d.AnoConstruccion, &d.Direccion, &d.CodigoPostal})
-    if (t->empty()) return false;
-  return !d.Certificador_CIF.empty() || !d.Certificador_NIF.empty();
+bool DatosAdministrativosCompletos(const DatosGenerales& d) { return DatosAdministrativosQueFaltan(d, "").empty(); }
+
+std::vector<motor::Rechazo> DatosAdministrativosQueFaltan(const DatosGenerales& d, const std::string& edificio) {
+  static constexpr const char* kPaginaEdificio = "Datos del edificio y zona climática";
+  static constexpr const char* kPaginaCertificador = "Datos del Certificador";
+  struct Obligatorio {
+    std::string DatosGenerales::*campo;
+    const char* etiqueta;
+    const char* pagina;
+  };
+  // In the order the pages show them.
+  static const Obligatorio kObligatorios[] = {
+      {&DatosGenerales::Edificio_Titulo, "Nombre del edificio", kPaginaEdificio},
+      {&DatosGenerales::Direccion, "Dirección", kPaginaEdificio},
+      {&DatosGenerales::CodigoPostal, "CP", kPaginaEdificio},
+      {&DatosGenerales::AnoConstruccion, "Año construcción", kPaginaEdificio},
+      {&DatosGenerales::Certificador_Nombre, "Nombre apellidos", kPaginaCertificador},
+      {&DatosGenerales::Certificador_Empresa, "Razón social", kPaginaCertificador},
+      {&DatosGenerales::Certificador_Direccion, "Domicilio", kPaginaCertificador},
+      {&DatosGenerales::Certificador_Provincia, "Provincia", kPaginaCertificador},
+      {&DatosGenerales::Certificador_Localidad, "Municipio", kPaginaCertificador},
+      {&DatosGenerales::Certificador_CP, "CP", kPaginaCertificador},
+      {&DatosGenerales::Certificador_email, "e-mail", kPaginaCertificador},
+      {&DatosGenerales::Certificador_Profesion, "Titulación habilitante", kPaginaCertificador},
+      {&DatosGenerales::Certificador_Movil, "Telefono", kPaginaCertificador},
+  };
+  std::vector<motor::Rechazo> faltan;
+  auto falta = [&](const char* etiqueta, const char* pagina, const std::string& motivo) {
+    motor::Rechazo r;
+    r.edificio = edificio;
+    r.motivo = motivo;
+    r.ventana = "Titulo";
+    r.pestana = pagina;
+    r.campo = etiqueta;
+    faltan.push_back(r);
+  };
+  for (const Obligatorio& o : kObligatorios)
+    if ((d.*o.campo).empty()) falta(o.etiqueta, o.pagina, "falta " + std::string(o.etiqueta) + ".");
+  if (d.Certificador_NIF.empty() && d.Certificador_CIF.empty())
+    falta("NIF", kPaginaCertificador, "falta el NIF del certificador o el de su entidad (\"NIF Entidad\").");
+  return faltan;
+}
+
+std::string TextoFaltanDatosAdministrativos(const std::vector<motor::Rechazo>& faltan) {
+  return std::string(kNoSeImprime) + ":\n" + motor::TextoFaltas(faltan);
 }
 
 void ReiniciarEstudioModificaciones(EstudioModificaciones& e) {
@@ -459,9 +497,9 @@ std::string ZonaClimaticaDeCapital(const std::string& capital, int altitud) {
   return {};
 }
 
-double PresionPorAltitud(int altitud) { return 101325.0 * std::exp(-0.0001184 * static_cast<double>(altitud)); }
+double PresionPorAltitud(int altitud) { return basicas::PresionPorCota(altitud); }
 
-int PresionTotalPorAltitud(int altitud) { return static_cast<int>(std::trunc(PresionPorAltitud(altitud))); }
+int PresionTotalPorAltitud(int altitud) { return basicas::PresionTotalPorCota(altitud); }
 
 // ---------------------------------------------------------------------------
 // Shared routines

@@ -38,6 +38,14 @@ std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool resid
 // True when the mandatory administrative texts of the building and of the
 // certifier are filled in.
 bool DatosAdministrativosCompletos(const DatosGenerales& datos);
+// The mandatory administrative texts the building `edificio` (as the
+// building lists name it) lacks, one fault each, named by the field's label
+// on the "Titulo" tab and the page that holds it; empty when complete.
+std::vector<motor::Rechazo> DatosAdministrativosQueFaltan(const DatosGenerales& datos, const std::string& edificio);
+// The box of a print refused for them: the refusal and every fault.
+inline constexpr const char* kNoSeImprime =
+    "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador";
+std::string TextoFaltanDatosAdministrativos(const std::vector<motor::Rechazo>& faltan);
 
 // Clears the chosen measures and their two values in the improvement study.
 void ReiniciarEstudioModificaciones(EstudioModificaciones& estudio);

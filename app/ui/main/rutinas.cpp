@@ -20,11 +20,12 @@ bool TForm1::DatosAdministrativosCompletos() {
 }
 
 void TForm1::ImprimirConDatosAdministrativos() {
-  if (DatosAdministrativosCompletos())
+  const std::vector<motor::Rechazo> faltan = principal::DatosAdministrativosQueFaltan(
+      Gestor->activo->GetDatosGenerales(), motor::NombreEdificioEnLista(Gestor->NombreActivo()));
+  if (faltan.empty())
     ImprimirProyecto();
   else
-    rtl::host().Mensaje("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador",
-                        "AVISO", rtl::Botones::Ok);
+    rtl::host().Mensaje(principal::TextoFaltanDatosAdministrativos(faltan), "AVISO", rtl::Botones::Ok);
 }
 
 void TForm1::MostrarPortada(TImage* imagen, TPanel* panel, const std::string& aviso) {

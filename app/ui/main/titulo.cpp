@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "app/engine/cumplimiento/aplicabilidad.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
+#include "platform/rtl/fechas.h"
 #include "platform/rtl/ficheros.h"
+#include "platform/rtl/numeros.h"
 #include "platform/rtl/rutas.h"
 
 using namespace ui;
@@ -19,6 +22,13 @@ int IndiceExacto(const TStrings& items, const std::string& texto) {
   for (int i = 0; i < items.Count(); ++i)
     if (items[i] == texto) return i;
   return -1;
+}
+
+// The sections that apply to the active building as it stands, as the
+// compliance window checks them.
+void MostrarAplicabilidad(TForm1& f) {
+  if (f.Gestor->activo == nullptr) return;
+  f.Label47->SetCaption(cumplimiento::TextoAplicabilidad(cumplimiento::SeccionesAplicables(*f.Gestor->activo)));
 }
 
 bool EsMarcaConjunto(const std::string& cp) {
@@ -32,11 +42,11 @@ struct EncabezadoCatastro {
   const char* c2;
 };
 const EncabezadoCatastro kEncabezados[] = {
-    {"DGC", "Parcela (14 nº ó mayusculas)", "Inmueble (4 nº y 2 mayusculas)", "Parte (3 a 36 nº ó letras incluidos -_)"},
-    {"AFA", "Parcela (8 nº)", "Inmueble (2 nº ó mayus. + 8 nº + 2 mayus.)", "Parte (3 a 36 nº ó letras incluidos -_)"},
+    {"DGC", "Parcela (14 nº ó mayúsculas)", "Inmueble (4 nº y 2 mayúsculas)", "Parte (3 a 36 nº ó letras incluidos -_)"},
+    {"AFA", "Parcela (8 nº)", "Inmueble (2 nº ó mayús. + 8 nº + 2 mayús.)", "Parte (3 a 36 nº ó letras incluidos -_)"},
     {"BFA", "Parcela (12 nº)", "Inmueble (4 nº)", "Parte (3 a 36 nº y letras incluidos -_)"},
-    {"GFA", "Parcela (9 nº)", "Inmueble (7 nº + 1 mayuscula)", "Parte (3 a 36 nº y letras incluidos -_)"},
-    {"RRTN", "Parcela (9 nº)", "Inmueble (18 nº + 2 mayusculas)", "Parte (3 a 36 nº y letras incluidos -_)"},
+    {"GFA", "Parcela (9 nº)", "Inmueble (7 nº + 1 mayúscula)", "Parte (3 a 36 nº y letras incluidos -_)"},
+    {"RRTN", "Parcela (9 nº)", "Inmueble (18 nº + 2 mayúsculas)", "Parte (3 a 36 nº y letras incluidos -_)"},
 };
 
 // The certifier file's elements and the general-data field of each.
@@ -148,8 +158,10 @@ void TForm1::MostrarDatosGenerales() {
   const DatosGenerales d = Gestor->activo->GetDatosGenerales();
   const Localizacion l = Gestor->activo->GetLocalizacion();
 
+  // Every list shows the entry the building holds, or none when it holds a
+  // text the list does not offer: never the entry of the building shown before.
   CBUso->SetItemIndex(d.PerfilUso >= 0 && d.PerfilUso < CBUso->Items->Count() ? d.PerfilUso : -1);
-  CBAlcance->SetItemIndex(d.Alcance == "Completo" ? 0 : 1);
+  CBAlcance->SetItemIndex(IndiceExacto(*CBAlcance->Items, d.Alcance));
 
   const std::string objetivo = d.Tiposimulacion == "Simulacion"          ? "Simulacion"
                                : d.Tiposimulacion == "CertificacionSolo" ? "CertificacionSolo"
@@ -166,6 +178,7 @@ void TForm1::MostrarDatosGenerales() {
   CBAlcance->SetVisible(!simulacion);
   for (TControl* c : std::initializer_list<TControl*>{Image1, Label35, Label47, BitBtn3, BitBtn4, BitBtn5, BitBtn7})
     c->SetVisible(completa);
+  MostrarAplicabilidad(*this);
   for (TControl* c : std::initializer_list<TControl*>{Label12, Label13, CBmesmin, CBmesmax}) c->SetVisible(simulacion);
   TSHE1->SetTabVisible(completa);
   TSResultados->SetCaption(simulacion ? "Simulación" : "Certificación");
@@ -174,13 +187,11 @@ void TForm1::MostrarDatosGenerales() {
     CBmesmax->SetItemIndex(l.mesmax);
   }
 
-  if (int i = IndiceExacto(*CBTipo_certificado->Items, d.TipoCertificado); i >= 0) CBTipo_certificado->SetItemIndex(i);
-  if (d.Reforma == "Ampliación" || d.Reforma == "Cambio de uso") {
-    CBTipoCalculoHE->SetItemIndex(-1);
-  } else {
+  CBTipo_certificado->SetText(d.TipoCertificado);  // a typed type shows as typed
+  {
     const auto& r = listas_titulo::ReformasGuardadas;
-    if (auto it = std::find(r.begin(), r.end(), d.Reforma); it != r.end())
-      CBTipoCalculoHE->SetItemIndex(static_cast<int>(it - r.begin()));
+    const auto it = std::find(r.begin(), r.end(), d.Reforma);
+    CBTipoCalculoHE->SetItemIndex(it != r.end() ? static_cast<int>(it - r.begin()) : -1);
   }
   {
     const int t = CBTipo_certificado->ItemIndex();
@@ -188,12 +199,13 @@ void TForm1::MostrarDatosGenerales() {
     CBTipoCalculoHE->SetVisible(reforma);
     Label43->SetVisible(reforma);
   }
-  if (d.Equipos_Defecto == "SI") CBModoCalculoInstDefecto->SetChecked(true);
-  if (d.Equipos_Defecto == "NO") CBModoCalculoInstDefecto->SetChecked(false);
-  if (int i = IndiceExacto(*CBGradoProteccion->Items, d.GradoProteccion); i >= 0) CBGradoProteccion->SetItemIndex(i);
-  if (d.Modo_Vision == "Simplificado") RGModo_Vision->SetItemIndex(0);
-  if (d.Modo_Vision == "Completo") RGModo_Vision->SetItemIndex(1);
-  if (int i = IndiceExacto(*CBUsoNuevo->Items, d.Uso); i >= 0) CBUsoNuevo->SetItemIndex(i);
+  // The calculation takes default equipment only for "SI".
+  CBModoCalculoInstDefecto->SetChecked(d.Equipos_Defecto == "SI");
+  CBGradoProteccion->SetItemIndex(IndiceExacto(*CBGradoProteccion->Items, d.GradoProteccion));
+  RGModo_Vision->SetItemIndex(d.Modo_Vision == "Simplificado" ? 0 : d.Modo_Vision == "Completo" ? 1 : -1);
+  CBUsoNuevo->SetItemIndex(IndiceExacto(*CBUsoNuevo->Items, d.Uso));
+  // The project's date, as the building holds it.
+  if (rtl::ParseFecha(d.Fecha)) DateTimePicker1->SetText(d.Fecha);
   if (d.PerfilUso < 3) {
     Label4->Hide();
     CBUsoNuevo->Hide();
@@ -239,7 +251,12 @@ void TForm1::MostrarDatosGenerales() {
   if (EsMarcaConjunto(d.CodigoPostal))
     Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
   else
+  {
     ActualizarLocalizacion(*Gestor->activo, CBProvinciaxml->Text(), CBCiudadxml->Text(), "NO", true, false);
+    // The latitude the building holds (a weather file may have given it),
+    // which the calculation and the description use, not the table's.
+    Elatitudxml->SetText(rtl::FormatDecimals(l.latitud, 2, ','));
+  }
   EEdifCA->SetText(ComunidadAutonomaDeProvincia(CBProvinciaxml->Text()));
 
   {
@@ -444,6 +461,7 @@ void TForm1::CBModoCalculoInstDefectoClick(TObject*) {
 void TForm1::CBTipoCalculoHEChange(TObject*) {
   if (mostrando_) return;
   GuardarDatosGenerales();
+  MostrarAplicabilidad(*this);
 }
 
 void TForm1::CBUsoChange(TObject*) {
@@ -537,10 +555,7 @@ bool TForm1::DatosCertificadorCompletos() {
   return true;
 }
 
-int TForm1::IndiceTitulacion(const std::string& titulacion) {
-  const int i = IndiceExacto(*CBTitulacion->Items, titulacion);
-  return i < 0 ? 0 : i;
-}
+int TForm1::IndiceTitulacion(const std::string& titulacion) { return IndiceExacto(*CBTitulacion->Items, titulacion); }
 
 std::filesystem::path TForm1::RutaCertificadorLectura() const {
   const char* rel = "\\database\\Certificador.xml";
@@ -584,6 +599,8 @@ void TForm1::RecuperarCertificador() {
     const char* v = hijo.isEmpty() ? nullptr : hijo.getAttribute("name");
     d.*c.campo = v ? v : "";
   }
+  // A degree the list does not offer (none stored yet) is the list's first.
+  if (IndiceTitulacion(d.Certificador_Profesion) < 0) d.Certificador_Profesion = inicio::kTitulacionPorDefecto;
   Gestor->activo->SetDatosGenerales(d);
   if (creado_) MostrarDatosGenerales();
 }
@@ -653,8 +670,8 @@ void TForm1::AjustarRejillaCatastro() {
 
 void TForm1::SGCatastroClick(TObject*) {
   if (SGCatastro->Row() == 0) return;
-  ColocarEditorSobreCelda(EValor, SGCatastro, 1, 0);
-  EValor->Show();
+  // The editor takes the keys typed after the click.
+  SGCatastro->ColocarEditor(EValor, 1, 0, true);
 }
 
 void TForm1::EValorExit(TObject*) {
@@ -689,26 +706,27 @@ void TForm1::BVentanasMenosClick(TObject*) {
   SGCatastro->SetSelection({0, 1, 0, 1});
 }
 
-void TForm1::CBCatastroChange(TObject*) {
-  if (mostrando_) return;
+void TForm1::ReiniciarReferenciasCatastrales() {
   SGCatastro->LimpiarCeldas();
   SGCatastro->SetRowCount(2);
   SGCatastro->SetCell(0, 1, "");
   SGCatastro->SetCell(1, 1, "");
   SGCatastro->SetCell(2, 1, "Completo");
   EValor->SetText("");
+}
+
+void TForm1::CBCatastroChange(TObject*) {
+  if (mostrando_) return;
+  ReiniciarReferenciasCatastrales();
   MostrarDatosGenerales();
 }
 
 void TForm1::SGInalterablesClick(TObject*) {
   if (SGInalterables->Row() == 0) return;
-  if (SGInalterables->Col() == 1) {
-    ColocarEditorSobreCelda(EValor2, SGInalterables, 1, 0);
-    EValor2->Show();
-  } else {
-    ColocarEditorSobreCelda(CBInalterable, SGInalterables, 1, 0);
-    CBInalterable->Show();
-  }
+  if (SGInalterables->Col() == 1)
+    SGInalterables->ColocarEditor(EValor2, 1, 0, true);
+  else
+    SGInalterables->ColocarEditor(CBInalterable, 1, 0, true);
 }
 
 void TForm1::EValor2Exit(TObject*) {

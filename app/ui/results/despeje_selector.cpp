@@ -101,6 +101,14 @@ void DespejeSelector::Despejar(TWinControl* w, const QRect& zona) {
       if (!nuevo) it->second.dado += baja;
       c->SetTop(c->Top() + baja);
     }
+  // A panel or group whose content went down grows to keep it whole (a page
+  // scrolls by itself).
+  if (baja > 0 && (dynamic_cast<TPanel*>(w) || dynamic_cast<TGroupBox*>(w))) {
+    int fondo = 0;
+    for (int i = 0; i < w->ControlCount(); ++i)
+      if (w->Controls(i)->Visible()) fondo = std::max(fondo, w->Controls(i)->Top() + w->Controls(i)->Height());
+    if (fondo > w->Height()) w->SetHeight(fondo + kHolgura);
+  }
   // Every container: one on a hidden page may not have its final size yet.
   for (int i = 0; i < w->ControlCount(); ++i) {
     auto* h = dynamic_cast<TWinControl*>(w->Controls(i));

@@ -22,12 +22,17 @@ void PonerPuntos(TChart* c, const std::vector<cumplimiento::PuntoGrafica>& punto
   c->Show();
 }
 
+// The limit bar's grey, apart from the verdict colours of the building's.
+constexpr cumplimiento::ColorRGB kColorLimite{128, 128, 128};
+
 // HE0: the building's bar ("Real") is red over its limit (the first bar)
-// and green within it; the limit keeps its own colour.
+// and green within it; the limit is grey, so neither verdict looks like it.
 void PonerPuntosHE0(TChart* c, std::vector<cumplimiento::PuntoGrafica> puntos) {
-  if (!puntos.empty())
+  if (!puntos.empty()) {
+    puntos.front().color = kColorLimite;
     for (std::size_t i = 1; i < puntos.size(); ++i)
       puntos[i].color = he1v::ColorVeredicto(puntos[i].y > puntos.front().y);
+  }
   PonerPuntos(c, puntos);
 }
 

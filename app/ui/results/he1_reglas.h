@@ -25,7 +25,7 @@ using cumplimiento::Rejilla;
 
 // Items of the two selectors of the HE2 tab.
 inline constexpr std::array<const char*, 6> kTiposResultado = {
-    "Demanda", "Energia Final", "Energía primaria", "Energia primaria no renovable", "Energía primaria renovable",
+    "Demanda", "Energía final", "Energía primaria", "Energía primaria no renovable", "Energía primaria renovable",
     "Emisiones CO2"};
 inline constexpr std::array<const char*, 2> kTiposEficiencia = {"Demanda/Energía Final", "Demanda/Energía primaria"};
 
@@ -71,16 +71,16 @@ struct FilaCoeficientePaso {
   const char* etiqueta;
   int fila;
 };
-inline constexpr std::array<FilaCoeficientePaso, 10> kFilasCoeficientesPaso = {{{"Electricidad Penisular", 1},
+inline constexpr std::array<FilaCoeficientePaso, 10> kFilasCoeficientesPaso = {{{"Electricidad peninsular", 1},
                                                                                  {"Electricidad Baleares", 3},
                                                                                  {"Electricidad Canarias", 4},
-                                                                                 {"Electricidad CeutayMelilla", 5},
-                                                                                 {"GasNatural", 8},
+                                                                                 {"Electricidad Ceuta y Melilla", 5},
+                                                                                 {"Gas natural", 8},
                                                                                  {"GLP", 7},
-                                                                                 {"GasóleoCalefaccion", 6},
+                                                                                 {"Gasóleo calefacción", 6},
                                                                                  {"Carbón", 9},
-                                                                                 {"BiomasaNoDensificada", 10},
-                                                                                 {"BiomasaDensificada", 11}}};
+                                                                                 {"Biomasa no densificada", 10},
+                                                                                 {"Biomasa densificada", 11}}};
 
 // ---- HE3: lighting -----------------------------------------------------------
 

@@ -6,14 +6,24 @@
 #include "app/engine/calculo.h"
 #include "platform/rtl/numeros.h"
 
+#include <cmath>
+
 namespace he1 {
 
 namespace {
 
 using Registro = BaseCalculo::RegistroMensual;
 
-// F(d, p): fixed, d decimals, at most p significant digits.
-std::string F(float v, int d, int p) { return rtl::FormatFixed(v, p, d); }
+// F(d, p): fixed, d decimals, at most p significant digits. A figure with
+// more integer digits than that is rounded to p significant digits and
+// written whole ("106990,0", not "1,0699E5"): a chart title is read, not
+// decoded.
+std::string F(float v, int d, int p) {
+  std::string t = rtl::FormatFixed(v, p, d);
+  if (t.find('E') == std::string::npos) return t;
+  const long double escala = std::pow(10.0L, std::floor(std::log10(std::fabs(static_cast<long double>(v)))) + 1 - p);
+  return rtl::FormatDecimals(std::round(v / escala) * escala, d);
+}
 // G(p): shortest general form with at most p significant digits.
 std::string G(float v, int p) { return rtl::FormatGeneral(v, p); }
 
@@ -31,19 +41,19 @@ struct TrioFilas {
 // Items 1 to 5 of the result selector.
 const TrioFilas kTrios[] = {
     {&BaseCalculo::EFinalRefrigeracion, &BaseCalculo::EFinalCalefaccion, &BaseCalculo::EFinalACS,
-     "Energia Final por servicio (kWh/m2 año):  Calefaccion ", "Energia Final Total: ",
+     "Energía final por servicio (kWh/m2 año):  Calefacción ", "Energía final total: ",
      " (kWh/m2 año) que supone un total de ", " (kWh/año)", 8},
     {&BaseCalculo::EPTotalRefrigeracion, &BaseCalculo::EPTotalCalefaccion, &BaseCalculo::EPTotalACS,
-     "Energia primaria total por servicio (kWh/m2 año):  Calefaccion ", "Energia primaria total Total: ",
+     "Energía primaria total por servicio (kWh/m2 año):  Calefacción ", "Energía primaria total: ",
      " (kWh/m2 año) que supone un total de ", " (kWh/año)", 8},
     {&BaseCalculo::EPriNoRRefrigeracion, &BaseCalculo::EPriNoRCalefaccion, &BaseCalculo::EPriNoRACS,
-     "Energia primaria no renov. por servicio (kWh/m2 año):  Calefaccion ", "Energia primaria no renov. Total: ",
+     "Energía primaria no renov. por servicio (kWh/m2 año):  Calefacción ", "Energía primaria no renov. total: ",
      " (kWh/m2 año) que supone un total de ", " (kWh/año)", 8},
     {&BaseCalculo::EPRRefrigeracion, &BaseCalculo::EPRCalefaccion, &BaseCalculo::EPRACS,
-     "Energia primaria renov. por servicio (kWh/m2 año):  Calefaccion ", "Energia primaria renov. Total: ",
+     "Energía primaria renov. por servicio (kWh/m2 año):  Calefacción ", "Energía primaria renov. total: ",
      " (kWh/m2 año) que supone un total de ", " (kWh/año)", 8},
     {&BaseCalculo::EmisionesRefrigeracion, &BaseCalculo::EmisionesCalefaccion, &BaseCalculo::EmisionesACS,
-     "Emisiones CO2 por servicio (kg/m2 año):  Calefaccion ", "Emisiones Totales de CO2: ",
+     "Emisiones CO2 por servicio (kg/m2 año):  Calefacción ", "Emisiones Totales de CO2: ",
      " (kg/m2 año) que supone un total de ", " (kg/año)", 5},
 };
 
@@ -111,7 +121,7 @@ VistaHE2 RellenarResultadosHE2(const DatosHE2& d, int tipoResultado, int tipoEfi
       Mes(g6.series[1], m, c[i], cumplimiento::kAzul);
       Mes(g6.series[2], m, w[i], cumplimiento::kAmarillo);
     }
-    g6.subtitulo.push_back(t.prefijoServicio + F(h[0], 2, 5) + "    Refrigeracion " + F(c[0], 2, 5) +
+    g6.subtitulo.push_back(t.prefijoServicio + F(h[0], 2, 5) + "    Refrigeración " + F(c[0], 2, 5) +
                            "    ACS(neta) " + F(w[0], 2, 5));
     const float T = w[0] + h[0] + c[0];
     g6.titulo.push_back(t.prefijoTotal + F(T, 2, 5) + t.medio + F(T * A0, 1, t.precisionTotal) + t.sufijo);
@@ -147,8 +157,8 @@ VistaHE2 RellenarResultadosHE2(const DatosHE2& d, int tipoResultado, int tipoEfi
   g5.subtitulo.push_back("Eficiencia ACS = " + F(v.eficienciaACS, 1, 5) + " (%)      Eficiencia Calefacción = " +
                          F(v.eficienciaCalefaccion, 1, 5) + " (%)     Eficiencia Refrigeración = " +
                          F(v.eficienciaRefrigeracion, 1, 5) + " (%)");
-  g5.titulo.push_back(std::string(tipoEficiencia == 0 ? "Eficiencia total = Demanda total / Energia final total = "
-                                                      : "Eficiencia total = Demanda total / Energia primaria total = ") +
+  g5.titulo.push_back(std::string(tipoEficiencia == 0 ? "Eficiencia total = Demanda total / Energía final total = "
+                                                      : "Eficiencia total = Demanda total / Energía primaria total = ") +
                       F(v.eficienciaTotal, 1, 5) + " (%)");
 
   // Conversion factors by carrier.

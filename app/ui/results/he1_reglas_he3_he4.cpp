@@ -135,7 +135,7 @@ VistaHE4 ComprobarHE4(const DatosHE4& d) {
   v.renovable = RejillaMensual("Aportes kWh",
                                {{"Medio Ambiente", &d.medioAmbiente},
                                 {"Solar Térmica", &d.solarTermica},
-                                {"Solar Fotovoltáica", &d.fotovoltaica},
+                                {"Solar Fotovoltaica", &d.fotovoltaica},
                                 {"Biomasa", &d.biomasa}},
                                primera, renovableAnual);
 

@@ -29,12 +29,12 @@ VistaHE5 ComprobarHE5(const DatosGenerales& d) {
   }
   const float S = d.SuperficieTotalHE5;
   if (S < 1000.0f) {
-    v.Label5 = "No es obligatoria la instalación fotovoltáica por ser la superficie menor de 1000 m2";
+    v.Label5 = "No es obligatoria la instalación fotovoltaica por ser la superficie menor de 1000 m2";
     v.Label30 = "No es de aplicación";
     v.lineasVisibles = false;
     return v;
   }
-  v.Label5 = "Es obligatoria la instalación fotovoltáica por ser la superficie mayor o igual a 1000 m2";
+  v.Label5 = "Es obligatoria la instalación fotovoltaica por ser la superficie mayor o igual a 1000 m2";
   v.lineasVisibles = true;
   const float F = d.PerfilUso >= 3 ? 0.01f : 0.005f;
   const float P1 = S * F;

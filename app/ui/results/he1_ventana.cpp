@@ -70,7 +70,7 @@ TForm1& THE1::Principal() const { return dynamic_cast<TForm1&>(*Form1); }
 
 void THE1::CrearControles() {
   PageControl1 = Poner<TPageControl>(this, "PageControl1", 0, 0, 1260, 860);
-  TSTituloAutor = Pagina(PageControl1, "TSTituloAutor", "Titulo");
+  TSTituloAutor = Pagina(PageControl1, "TSTituloAutor", "Título");
   TSGlobales = Pagina(PageControl1, "TSGlobales", "Global");
   TSEdificio = Pagina(PageControl1, "TSEdificio", "Edificio");
   TSEquipos = Pagina(PageControl1, "TSEquipos", "Instalaciones");
@@ -293,7 +293,7 @@ void THE1::CrearHE1() {
   LabelKg->Font->SetStyle({fsBold});
 
   LabelVAlimite1 = Etiqueta(p, "LabelVAlimite1",
-                            "Valor de nv50 relacion cambio de aire con una presion de 50 Pa (tabla  3.1.3.b)", 16, 256);
+                            "Valor de nv50: relación de cambio de aire con una presión de 50 Pa (tabla  3.1.3.b)", 16, 256);
   LabelVAlimite1->Font->SetStyle({fsBold});
   SGNV50limite = Rejilla(p, "SGNV50limite", 16, 276, 548, 3 * 19 + 4, 3, 3);
   LabelVAlimite3 = Etiqueta(p, "LabelVAlimite3", "", 16, 342);
@@ -398,8 +398,8 @@ void THE1::CrearHE4() {
   for (const Fila& f : std::initializer_list<Fila>{
            {&EditNP, "EditNP", "Nº de personas totales"},
            {&EditNVT, "EditNVT", "Nº de viviendas"},
-           {&EditFcentra, "EditFcentra", "Factor de centralizacion"},
-           {&EditConsumoACS, "EditConsumoACS", "Consumo agua (litros/dia)"},
+           {&EditFcentra, "EditFcentra", "Factor de centralización"},
+           {&EditConsumoACS, "EditConsumoACS", "Consumo agua (litros/día)"},
            {&EditTred, "EditTred", "Temp. media agua red ºC"},
            {&EditZR, "EditZR", "Zona climática en radiación            "},
            {&EditASolar, "EditASolar", "Aporte renovable mínimo en ACS              CTE-HE4 (2019)%"}}) {
@@ -720,8 +720,13 @@ void THE1::FormResize(TObject*) {
   const int W = Width(), H = Height();
   ToolBarPrincipal->SetBounds(W - 420, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   PanelUFSMax->SetBounds(0, 0, W - 20, H - 40);
-  for (TPageControl* p : {PageControl1, PageControl3, PageControl4, PageControl5})
-    p->SetBounds(p->Left(), p->Top(), W - 20, H - 40);
+  PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), W - 20, H - 40);
+  // The page controls inside fill the page they lie on: a page smaller than
+  // its content scrolls, and no bar shows where everything fits.
+  for (TPageControl* p : {PageControl3, PageControl4, PageControl5}) {
+    const TControl* pagina = p->Parent();
+    p->SetBounds(p->Left(), p->Top(), pagina->Width() - p->Left(), pagina->Height() - p->Top());
+  }
   ColocarSelector();
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/engine/resultados/resultados_estudio.h"
+#include "app/reports/medidas/medidas_mejora.h"
 #include "platform/rtl/numeros.h"
 
 namespace reglas_mejoras {
@@ -24,8 +26,8 @@ const std::array<GrupoMejoras, kNumGrupos> kGrupos = {{
 
 namespace {
 
-LineaMejoras Cab(int g, const char* texto, std::array<const char*, 4> columnas) {
-  return {g, Cabecera, texto, "", "", columnas, {}};
+LineaMejoras Cab(int g, const char* texto, std::array<const char*, 4> columnas, std::array<int, 4> medidas = {}) {
+  return {g, Cabecera, texto, "", "", columnas, medidas};
 }
 LineaMejoras Fil(int g, const char* texto, std::array<int, 4> medidas, const char* portador = "",
                  const char* debajo = "") {
@@ -33,17 +35,17 @@ LineaMejoras Fil(int g, const char* texto, std::array<int, 4> medidas, const cha
 }
 LineaMejoras Not(int g, const char* texto) { return {g, Nota, texto, "", "", {}, {}}; }
 
-constexpr const char* kVidrio1 = "2,5 W/m2K  (doble b.emisivo)";
-constexpr const char* kVidrio2 = "1,8 W/m2K (d.bajo emisivo <0,03)";
-constexpr const char* kPermeabilidad1 = "9 (m3/hm2 100Pa)";
-constexpr const char* kPermeabilidad2 = "3 (m3/hm2 100Pa)";
+constexpr const char* kVidrio1 = "{Uv} W/m2K  (doble b.emisivo)";
+constexpr const char* kVidrio2 = "{Uv} W/m2K (d.bajo emisivo <0,03)";
+constexpr const char* kPermeabilidad = "{perm} (m3/hm2 100Pa)";
 constexpr const char* kRendimiento = "Rendimiento estacional (sobre PCI)";
+constexpr const char* kAislamiento = "+{mm}mm aislamiento";
 
 }  // namespace
 
 const std::vector<LineaMejoras> kLineas = {
     // "Demanda": insulation.
-    Cab(0, "λ = 0,04 W/m2K", {"+20mm aislamiento", "+40mm aislamiento", "+60mm aislamiento"}),
+    Cab(0, "λ = {λ} W/m2K", {kAislamiento, kAislamiento, kAislamiento}, {3, 5, 6}),
     Fil(0, "Cubiertas", {3, 5, 6}),
     Fil(0, "Muros", {9, 11, 12}),
     Fil(0, "Suelos", {15, 17, 18}),
@@ -51,52 +53,63 @@ const std::vector<LineaMejoras> kLineas = {
     Cab(0, "", {"Aislamiento contínuo", "Pilares aislados", "Pilares aisl+aisl hasta el marco"}),
     Fil(0, "Puentes térmicos", {26, 27, 29}),
     // "Demanda": windows.
-    Cab(1, "Vidrio", {kVidrio1, kVidrio2}),
-    Cab(1, "Marco", {"2,2 W/m2K madera", "1,8 W/m2K (PVC 3 cámaras)"}),
+    Cab(1, "Vidrio", {kVidrio1, kVidrio2}, {31, 32}),
+    Cab(1, "Marco", {"{Um} W/m2K madera", "{Um} W/m2K (PVC 3 cámaras)"}, {34, 35}),
     Fil(1, "U Vidrio", {31, 32}),
     Fil(1, "U Marco", {34, 35}),
     Fil(1, "U Vidrio + U Marco", {37, 38}),
-    Cab(1, "", {"0,5", "0,25"}),
+    Cab(1, "", {"{g}", "{g}"}, {40, 41}),
     Fil(1, "FS Vidrio", {40, 41}),
     Fil(1, "FS Modificado sólo Verano", {43, 44}),
-    Cab(1, "", {kPermeabilidad1, kPermeabilidad2}),
+    Cab(1, "", {kPermeabilidad, kPermeabilidad}, {46, 47}),
     Fil(1, "Permeabilidad ", {46, 47}),
     // "Combinaciones demanda".
-    Cab(2, "Vidrio", {kVidrio1, kVidrio2}),
-    Cab(2, "Marco", {"2,2 W/m2K (Madera)", "1,8 W/m2K (PVC 3 cám.)"}),
-    Cab(2, " Permeabilidad", {kPermeabilidad1, kPermeabilidad2}),
-    Fil(2, "Muros +20mm aislamiento", {61, 62}),
-    Fil(2, "Muros +40mm aislamiento", {64, 65}),
-    Fil(2, "Muros +60mm aislamiento", {67, 68}),
-    Fil(2, "Cub-Muros +20mm aislamiento", {70, 71}),
-    Fil(2, "Cub-Muros +40mm aislamiento", {73, 74}),
-    Fil(2, "Cub-Muros +60mm aislamiento", {76, 77}),
-    Fil(2, "Cub-Muros +20mm aislamiento**", {79, 80}),
-    Fil(2, "Cub-Muros +40mm aislamiento**", {82, 83}),
-    Fil(2, "Cub-Muros +60mm aislamiento**", {85, 86}),
-    Not(2, "** P.T.Pilares aisl+aisl hasta el marco"),
-    Fil(2, "Cub-Muros +20mm aislamiento*", {88, 89}),
-    Fil(2, "Cub-Muros +40mm aislamiento*", {91, 92}),
-    Fil(2, "Cub-Muros +60mm aislamiento*", {94, 95}),
+    Cab(2, "Vidrio", {kVidrio1, kVidrio2}, {61, 62}),
+    Cab(2, "Marco", {"{Um} W/m2K (Madera)", "{Um} W/m2K (PVC 3 cám.)"}, {61, 62}),
+    Cab(2, " Permeabilidad", {kPermeabilidad, kPermeabilidad}, {61, 62}),
+    Fil(2, "Muros +{mm}mm aislamiento", {61, 62}),
+    Fil(2, "Muros +{mm}mm aislamiento", {64, 65}),
+    Fil(2, "Muros +{mm}mm aislamiento", {67, 68}),
+    Fil(2, "Cub-Muros +{mm}mm aislamiento", {70, 71}),
+    Fil(2, "Cub-Muros +{mm}mm aislamiento", {73, 74}),
+    Fil(2, "Cub-Muros +{mm}mm aislamiento", {76, 77}),
+    Fil(2, "Cub-Muros +{mm}mm aislamiento**", {79, 80}),
+    Fil(2, "Cub-Muros +{mm}mm aislamiento**", {82, 83}),
+    Fil(2, "Cub-Muros +{mm}mm aislamiento**", {85, 86}),
+    // These rows insulate the window reveals only (the pillars keep their bridges).
+    Not(2, "** P.T. huecos con aislamiento hasta el marco"),
+    Fil(2, "Cub-Muros +{mm}mm aislamiento*", {88, 89}),
+    Fil(2, "Cub-Muros +{mm}mm aislamiento*", {91, 92}),
+    Fil(2, "Cub-Muros +{mm}mm aislamiento*", {94, 95}),
     Not(2, "* P.T. aislamiento contínuo"),
-    // "Equipos".
-    Cab(3, kRendimiento, {"75%", "85%"}),
-    Fil(3, "Caldera", {51, 101}, "Biomasa_Pellet"),
-    Cab(3, "SCOP estacional", {"3", "3,5"}),
+    // "Equipos": the figures the study divides the demand by, or the
+    // collectors' share.
+    Cab(3, kRendimiento, {"{gen}", "{gen}"}, {51, 101}),
+    Fil(3, "Caldera", {51, 101}, "Biomasa pellet"),
+    Cab(3, "SCOP estacional", {"{gen}", "{gen}"}, {52, 100}),
     Fil(3, "Bomba calor ", {52, 100}, "Electricidad"),
-    Cab(4, "SEER estacional", {"4", "4,5"}),
+    Cab(4, "SEER estacional", {"{gen}", "{gen}"}, {53, 99}),
     Fil(4, "Equipo frío", {53, 99}, "Electricidad"),
-    Cab(5, kRendimiento, {"75%", "85%"}),
-    Fil(5, "Caldera", {54, 98}, "Biomasa_Pellet"),
-    Cab(5, "Añaden captadores solares para abastecer", {"60%", "70%"}),
+    Cab(5, kRendimiento, {"{gen}", "{gen}"}, {54, 98}),
+    Fil(5, "Caldera", {54, 98}, "Biomasa pellet"),
+    Cab(5, "Añaden captadores solares para abastecer", {"{gen}", "{gen}"}, {55, 97}),
     Fil(5, "de la demanda de ACS", {55, 97}),
-    Cab(5, "SCOP estacional", {"3", "3,5"}),
+    Cab(5, "SCOP estacional", {"{gen}", "{gen}"}, {56, 96}),
     Fil(5, "Bomba calor aire-agua", {56, 96}, "Electricidad"),
-    Cab(6, "KwPico", {"+1kW", "+3 kW", "+5 kW", "+ 10kW"}),
+    Cab(6, "kW pico", {"+{kW} kW", "+{kW} kW", "+{kW} kW", "+{kW} kW"}, {57, 58, 59, 60}),
     Fil(6, "", {57, 58, 59, 60}),
-    Cab(7, "Eficiencia térmica", {"75%", "84%", "93%"}),
-    Fil(7, "Sin consumo ", {48, 49, 50}, "", "electrico"),
+    Cab(7, "Eficiencia térmica", {"{rec}%", "{rec}%", "{rec}%"}, {48, 49, 50}),
+    // The unit has a by-pass, and its fans' electricity is counted.
+    Fil(7, "Con by-pass; cuenta el consumo", {48, 49, 50}, "", "eléctrico de los ventiladores"),
 };
+
+std::string TextoLinea(const LineaMejoras& l) { return ConCifrasDeMedida(l.texto, l.medidas[0]); }
+
+std::string TextoColumna(const LineaMejoras& l, int c) {
+  const auto i = static_cast<std::size_t>(c);
+  if (l.tipo != Cabecera || i >= l.columnas.size() || l.columnas[i] == nullptr) return {};
+  return ConCifrasDeMedida(l.columnas[i], l.medidas[i]);
+}
 
 const std::array<Medida, kNumMedidas>& Medidas() {
   static const std::array<Medida, kNumMedidas> m = [] {
@@ -153,15 +166,17 @@ int ContarMarcas(const EstudioModificaciones::BloqueReales& seleccionada) {
 namespace {
 constexpr const char* kUnidadEnergia = " kWh/m2 año";
 constexpr const char* kUnidadEmisiones = " kgCO2/m2 año";
-constexpr int kDemandaTotal = 0, kEnergiaFinalTotal = 5, kEnergiaPrimariaTotal = 30, kLetraEPriNoRTotales = 31,
+// Final energy is the certificate's total: each service's carriers summed,
+// net of photovoltaics.
+constexpr int kDemandaTotal = 0, kEnergiaFinalTotalEsp = 11, kEnergiaPrimariaTotal = 30, kLetraEPriNoRTotales = 31,
               kEmisionesTotal = 44, kLetraEmisionesTotales = 45;
 }  // namespace
 
 const std::array<FilaTendencia, kNumFilas> kFilas = {{
     {Forma::Valor, kDemandaTotal, -1, kUnidadEnergia},
     {Forma::Cambio, kDemandaTotal, -1, kUnidadEnergia},
-    {Forma::Valor, kEnergiaFinalTotal, -1, kUnidadEnergia},
-    {Forma::Cambio, kEnergiaFinalTotal, -1, kUnidadEnergia},
+    {Forma::Valor, kEnergiaFinalTotalEsp, -1, kUnidadEnergia},
+    {Forma::Cambio, kEnergiaFinalTotalEsp, -1, kUnidadEnergia},
     {Forma::Valor, kEnergiaPrimariaTotal, -1, kUnidadEnergia},
     {Forma::Cambio, kEnergiaPrimariaTotal, -1, kUnidadEnergia},
     {Forma::Valor, kEmisionesTotal, -1, kUnidadEmisiones},
@@ -196,6 +211,8 @@ std::optional<std::uint32_t> ColorLetra(const std::string& letra) {
 
 std::string TextoNumero(float valor) { return rtl::FormatFixed(static_cast<long double>(valor), 5, 2, ','); }
 
+std::string TextoAhorro(double porcentaje) { return rtl::FormatFixed(static_cast<long double>(porcentaje), 5, 2, ','); }
+
 std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const EstudioModificaciones& estudio,
                                                                           int fila,
                                                                           const std::function<bool(int)>& vigente) {
@@ -225,20 +242,19 @@ std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const 
       e = {TextoNumero(B) + f.unidad, actual};
       continue;
     }
-    float x = v;
     if (f.forma == Forma::Valor) {
-      actual = baseVigente && x > B ? kPlata : kBlanco;
-    } else {
-      if (!baseVigente || B == 0.0f) {
-        // No change can be worked out against that base.
-        e = {"-", kBlanco};
-        continue;
-      }
-      x = static_cast<float>((static_cast<long double>(v) - B) * 100.0L / B);
-      actual = x > 0.0f ? kPlata : kBlanco;
+      e = {TextoNumero(v), baseVigente && v > B ? kPlata : kBlanco};
+      continue;
     }
-    // Only computed cases get here: one whose figure is 0 saved all of it.
-    e = {TextoNumero(x), actual};
+    // The saving as the certificate prints it: positive where the measure
+    // lowers the figure; a measure that raises it is worse, on silver.
+    const auto ahorro = baseVigente ? EstudioMejoras::AhorroFrenteABase(B, v) : std::nullopt;
+    if (!ahorro) {
+      // No saving can be worked out against that base.
+      e = {"-", kBlanco};
+      continue;
+    }
+    e = {TextoAhorro(ahorro->porcentaje), ahorro->porcentaje < 0.0 ? kPlata : kBlanco};
   }
   return r;
 }

@@ -33,6 +33,11 @@ extern const std::array<GrupoMejoras, kNumGrupos> kGrupos;
 // the captions of the columns), a row of measures (its caption, a carrier
 // caption, a second caption line under the first, the measure of each
 // column, 0 for none) or a note.
+//
+// Figures in captions are never written out: a mark such as "{gen}" or
+// "{mm}" (medidas_mejora.h) stands for the figure of a measure, so that the
+// page states what the study computes. A heading column takes it from its
+// own measure in `medidas`; a row caption from the row's first measure.
 enum class TipoLinea { Cabecera, Fila, Nota };
 struct LineaMejoras {
   int grupo;
@@ -44,6 +49,10 @@ struct LineaMejoras {
   std::array<int, 4> medidas;
 };
 extern const std::vector<LineaMejoras> kLineas;
+// The caption at the left of a line and that of column `c` (empty for
+// none), figures filled in.
+std::string TextoLinea(const LineaMejoras& l);
+std::string TextoColumna(const LineaMejoras& l, int c);
 
 // A measure and its place: page, group (index into kGrupos), row within the
 // group (counting rows of measures only) and column, all from 0.
@@ -103,6 +112,8 @@ inline constexpr std::uint32_t kPlata = Color(192, 192, 192);
 std::optional<std::uint32_t> ColorLetra(const std::string& letra);
 // A number with two decimals after rounding to five significant digits.
 std::string TextoNumero(float valor);
+// A saving in percent, in the same form.
+std::string TextoAhorro(double porcentaje);
 
 // What a label shows.
 struct Etiqueta {
@@ -111,8 +122,10 @@ struct Etiqueta {
 };
 // The labels of every case 1..101 (index = case; index 0 unused) for row
 // `fila`. `vigente(n)` tells whether case n was computed from the
-// building's present data: a case that was not reads "----"; a change
-// against a base that is not current or is 0 reads "-".
+// building's present data: a case that was not reads "----". The "Ahorros"
+// rows show the saving the certificate prints (base - value, in percent of
+// the base: positive where the measure lowers the figure); against a base
+// that is not current or not above 0 they read "-".
 std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const EstudioModificaciones& estudio,
                                                                           int fila,
                                                                           const std::function<bool(int)>& vigente);

@@ -31,10 +31,14 @@ const std::string& CampoFecha(const DatosGenerales& d, int entrada) { return Cam
 int IndiceCuenta(float cuenta) {
   if (!std::isfinite(cuenta)) return -1;
   const float t = std::trunc(cuenta - 1.0f);  // 0.5 gives item 0
-  return t >= 0.0f && t <= 2.0f ? static_cast<int>(t) : -1;
+  if (t < 0.0f) return -1;
+  return t > 2.0f ? 2 : static_cast<int>(t);
 }
 
-SubpaginasVisibles Subpaginas(float cuenta) { return {cuenta > 1.0f, cuenta > 2.0f}; }
+SubpaginasVisibles Subpaginas(float cuenta) {
+  const int i = IndiceCuenta(cuenta);
+  return {i >= 0, i >= 1, i >= 2};
+}
 
 FechasRellenadas RellenarFechas(DatosGenerales& d, const rtl::Fecha& hoy) {
   FechasRellenadas r;

@@ -23,12 +23,13 @@ std::string& CampoFecha(DatosGenerales& d, int entrada);
 const std::string& CampoFecha(const DatosGenerales& d, int entrada);
 
 // The item of a count box for a stored count: the count less one,
-// truncated toward zero; -1 (nothing selected) outside 0 to 2 and for a
-// count that is no number.
+// truncated toward zero; a count above 3 read from a file shows "3"; -1
+// (nothing selected) below 1 and for a count that is no number.
 int IndiceCuenta(float cuenta);
-// Whether the second and third sub-pages of a count are shown (strictly
-// above 1 and above 2; a count that is no number shows neither).
+// The sub-pages a count shows: as many as its box says, none when the box
+// shows nothing (no visit chosen yet).
 struct SubpaginasVisibles {
+  bool primera = false;
   bool segunda = false;
   bool tercera = false;
 };

@@ -65,8 +65,8 @@ void TResultadosT::CrearComparacion() {
 
   RGTipoResul = Crear<TRadioGroup>(p, "RGTipoResul", 632, 8, 240, 150);
   RGTipoResul->SetCaption("Tipo resultado");
-  RGTipoResul->Items->Assign(std::vector<std::string>{"Energia Final", "Energía primaria",
-                                                      "Energia primaria no renovable", "Energía primaria renovable",
+  RGTipoResul->Items->Assign(std::vector<std::string>{"Energía final", "Energía primaria",
+                                                      "Energía primaria no renovable", "Energía primaria renovable",
                                                       "Emisiones CO2"});
   RGTipoValor = Crear<TRadioGroup>(p, "RGTipoValor", 632, 166, 240, 66);
   RGTipoValor->SetCaption("Tipo resultado");

@@ -172,7 +172,7 @@ void TResultadosT::CrearResumen() {
   LabelNoCubierta = Etiqueta(p, "LabelNoCubierta", "", 8, 604, 960);
   LabelNoCubierta->Hide();
   Label15 = Etiqueta(p, "Label15",
-                     "Se incluye en emisiones y EPNoRenovable de Calefacción y Refrigeración el consumo del ventilador "
+                     "Se incluye en emisiones y energía primaria no renovable de Calefacción y Refrigeración el consumo del ventilador "
                      "de ventilación (recuperador)",
                      8, 624, 1100);
   Image12 = Crear<TImage>(p, "Image12", 1100, 600, 40, 40);
@@ -287,7 +287,7 @@ void TResultadosT::MostrarEscalaCalificacion() {
   PdVentilacion->Show();
   Label40->Show();
   Label97->SetCaption("Demanda sensible (kWh/m2 año)");
-  Label98->SetCaption(emisiones ? "Emisiones CO2 (kg/m2 año)" : "Energia primaria no renovable (kWh/m2 año)");
+  Label98->SetCaption(emisiones ? "Emisiones CO2 (kg/m2 año)" : "Energía primaria no renovable (kWh/m2 año)");
   Label117->SetCaption(emisiones ? "Emisiones Totales CO2 (kg/m2 año)" : "Energía primaria no renov.(kWh/m2 año)");
 
   // 3. Lighting, a tertiary service.

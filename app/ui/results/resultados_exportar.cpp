@@ -6,6 +6,7 @@
 #include "app/ui/results/resultados.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
+#include "platform/rtl/filtros.h"
 
 using namespace ui;
 
@@ -41,7 +42,7 @@ class RestaurarSelectores {
 
 void TResultadosT::GuardarTablasMensuales(const std::string& modo) {
   using reglas_resultados::AnadirBloque;
-  SaveDialog1->SetFilter("Text files (*.txt)|*.TXT");
+  SaveDialog1->SetFilter(rtl::kFiltroTexto);
   SaveDialog1->SetFileName("");
   SaveDialog1->SetInitialDir(Principal().RutaPrograma("\\proyectos\\").string());
   SaveDialog1->SetDefaultExt("");

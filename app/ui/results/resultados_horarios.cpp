@@ -95,7 +95,7 @@ void PaginaHorarios::CrearControles() {
   Series14 = new TLineSeries(r.Chart8, "Series14");
   Series15 = new TLineSeries(r.Chart8, "Series15");
   r.Chart8->Hide();
-  r.Chart5D->BottomAxis->Title->SetCaption("dia");
+  r.Chart5D->BottomAxis->Title->SetCaption("día");
   r.Chart5D->DepthAxis->Title->SetCaption("hora");
   r.Chart5D->LeftAxis->Title->SetCaption("Potencia térmica (W)");
   r.Chart5D->Legend->SetVisible(false);
@@ -150,7 +150,7 @@ void PaginaHorarios::CrearControles() {
   FastLineSeries1 = new TFastLineSeries(Chart5, "FastLineSeries1");
   FastLineSeries1->SetActive(false);
   FastLineSeries1->SetColor(clRed);
-  FastLineSeries1->SetTitle("Dem_Calef");
+  FastLineSeries1->SetTitle("Dem. calef.");
   FastLineSeries1->SetValueFormat("#,##0.##");
   FastLineSeries1->SetXOrder(loAscending);
   FastLineSeries1->SetVertAxis(aRightAxis);
@@ -205,7 +205,7 @@ void PaginaHorarios::CrearControles() {
     auto* s = new TLineSeries(Chart6, i < 10 ? "Series" + std::to_string(i + 4) : std::string("Series16"));
     s->SetXOrder(loAscending);
     if (i < 10) {
-      s->SetTitle("Series" + std::to_string(i + 1));
+      s->SetTitle("Variable " + std::to_string(i + 1));
       if (colores[i] != clTeeColor) s->SetColor(colores[i]);
       s->SetVertAxis(i < 5 ? aLeftAxis : aRightAxis);
       s->Pen->SetStyle(i < 5 ? psSolid : i == 5 ? psDash : psDashDot);
@@ -311,7 +311,7 @@ void PaginaHorarios::ConstruirArbolVariables() {
   for (const horarios::NodoVariable& n : arbol) {
     const std::size_t nivel = static_cast<std::size_t>(std::max(n.nivel, 0));
     TTreeNode* padre = nivel > 0 && nivel <= ultimos.size() ? ultimos[nivel - 1] : nullptr;
-    TTreeNode* nodo = LVVariables->Items->AddChild(padre, n.texto);
+    TTreeNode* nodo = LVVariables->Items->AddChild(padre, horarios::TextoMostrado(n.texto));
     ultimos.resize(padre != nullptr ? nivel : 0);
     ultimos.push_back(nodo);
   }
@@ -322,7 +322,7 @@ bool PaginaHorarios::SeleccionarVariableArbol(const std::string& texto) {
   bool hay = false;
   for (int i = LVVariables->Items->Count() - 1; i >= 0; --i) {
     TTreeNode* n = LVVariables->Items->Item(i);
-    if (n->Text() != texto) continue;
+    if (horarios::NombreDeTexto(n->Text()) != texto) continue;
     LVVariables->SetSelected(n);
     hay = true;
   }
@@ -332,11 +332,11 @@ bool PaginaHorarios::SeleccionarVariableArbol(const std::string& texto) {
 void PaginaHorarios::LVVariablesClick(TObject*) {
   TTreeNode* n = LVVariables->Selected();
   if (n == nullptr) return;
-  r_.VariableHorariaElegida = n->Text();
+  r_.VariableHorariaElegida = horarios::NombreDeTexto(n->Text());
   if (r_.PageControl3->ActivePage() == r_.TSGrafica) {
     RedibujarGraficaHoraria();
   } else if (r_.PageControl3->ActivePage() == r_.TSNumerico) {
-    n->SetText(horarios::AlternarMarca(r_.VariableHorariaElegida));
+    n->SetText(horarios::TextoMostrado(horarios::AlternarMarca(r_.VariableHorariaElegida)));
   }
 }
 
@@ -409,7 +409,8 @@ void PaginaHorarios::RedibujarGraficaHoraria() {
     return;
   }
   const int nivel = n->Level();
-  if ((nivel == 1 && horarios::EsVariableFija(n->Text())) || nivel == 2) DibujarGraficaHoraria(n->Text());
+  const std::string nombre = horarios::NombreDeTexto(n->Text());
+  if ((nivel == 1 && horarios::EsVariableFija(nombre)) || nivel == 2) DibujarGraficaHoraria(nombre);
 }
 
 void PaginaHorarios::DibujarGraficaHoraria(const std::string& texto) {
@@ -427,8 +428,8 @@ void PaginaHorarios::DibujarGraficaHoraria(const std::string& texto) {
   Series15->Clear();
   c5->Hide();
   SurfaceSeries3->Clear();
-  c8->LeftAxis->Title->SetCaption(texto);
-  c5->LeftAxis->Title->SetCaption(texto);
+  c8->LeftAxis->Title->SetCaption(horarios::TextoMostrado(texto));
+  c5->LeftAxis->Title->SetCaption(horarios::TextoMostrado(texto));
   for (const horarios::DibujoHorario::Punto& p : d.linea) Series14->AddXY(p.hora, p.valor, "", clRed);
   for (const horarios::DibujoHorario::PuntoSuperficie& p : d.superficie) SurfaceSeries3->AddXYZ(p.dia, p.valor, p.hora);
   (tresD ? c5 : c8)->Show();
@@ -436,7 +437,7 @@ void PaginaHorarios::DibujarGraficaHoraria(const std::string& texto) {
   for (TBitBtn* b : {BitBtn2, BitBtn3}) b->SetVisible(!tresD);
   for (TBitBtn* b : {BitBtn4, BitBtn5}) b->SetVisible(tresD);
   c8->Title->Text->Clear();
-  c8->Title->Text->Add(d.titulo);
+  c8->Title->Text->Add(horarios::TextoMostrado(d.titulo));
   if (d.estadisticas.cuenta > 0) {
     c8->LeftAxis->SetMinMax(-1e8, 1e8);
     c8->LeftAxis->SetMinMax(d.ejeMinimo, d.ejeMaximo);

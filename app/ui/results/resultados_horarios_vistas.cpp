@@ -8,6 +8,7 @@
 #include "app/ui/results/resultados_horarios.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
+#include "platform/rtl/filtros.h"
 
 using namespace ui;
 
@@ -20,7 +21,7 @@ void PaginaHorarios::RellenarTablaHoraria(bool guardar) {
   // The marked nodes from the bottom of the tree upwards.
   std::vector<std::string> marcados;
   for (int i = LVVariables->Items->Count() - 1; i >= 0; --i) {
-    const std::string t = LVVariables->Items->Item(i)->Text();
+    const std::string t = horarios::NombreDeTexto(LVVariables->Items->Item(i)->Text());
     if (horarios::EstaMarcada(t)) marcados.push_back(t);
   }
   horarios::TablaHoraria tabla;
@@ -37,11 +38,12 @@ void PaginaHorarios::RellenarTablaHoraria(bool guardar) {
   for (int c = 4; c < columnas; ++c) g->SetColWidths(c, g->DefaultColWidth());
   for (std::size_t f = 0; f < tabla.filas.size(); ++f)
     for (std::size_t c = 0; c < tabla.filas[f].size(); ++c)
-      g->SetCell(static_cast<int>(c), static_cast<int>(f), tabla.filas[f][c]);
+      g->SetCell(static_cast<int>(c), static_cast<int>(f),
+                 f == 0 ? horarios::TextoMostrado(tabla.filas[f][c]) : tabla.filas[f][c]);
   if (!guardar) return;
 
   TSaveDialog* d = r_.SaveDialog1;
-  d->SetFilter("Text files (*.txt)|*.TXT");
+  d->SetFilter(rtl::kFiltroTexto);
   d->SetFileName("");
   d->SetInitialDir(r_.Principal().RutaPrograma("\\proyectos\\").string());
   d->SetDefaultExt("");
@@ -61,7 +63,7 @@ void PaginaHorarios::RellenarSelectoresVariables() {
   for (int i = 0; i < LVVariables->Items->Count(); ++i) {
     TTreeNode* n = LVVariables->Items->Item(i);
     LVVariables->SetSelected(n);
-    const std::string t = n->Text();
+    const std::string t = horarios::NombreDeTexto(n->Text());
     switch (n->Level()) {
       case 0:
         entradas.push_back(horarios::AlternarMarca(t));
@@ -76,6 +78,7 @@ void PaginaHorarios::RellenarSelectoresVariables() {
         break;
     }
   }
+  for (std::string& e : entradas) e = horarios::TextoMostrado(e);
   std::vector<std::string> x = {horarios::kEjeHora};
   x.insert(x.end(), entradas.begin(), entradas.end());
   CBX->Items->Assign(x);
@@ -102,7 +105,8 @@ void PaginaHorarios::RGperiodo2Click(TObject*) {
 }
 
 void PaginaHorarios::DibujarGraficaXY() {
-  const horarios::DibujoXY d = horarios::DibujarXY(Activo(), CBX->Text(), CBY->Text(), PeriodoXY());
+  const horarios::DibujoXY d = horarios::DibujarXY(Activo(), horarios::NombreDeTexto(CBX->Text()),
+                                                   horarios::NombreDeTexto(CBY->Text()), PeriodoXY());
   if (!d.aviso.empty()) {
     rtl::host().Mensaje(d.aviso, "AVISO", rtl::Botones::Ok);
     return;
@@ -111,7 +115,7 @@ void PaginaHorarios::DibujarGraficaXY() {
   FastLineSeries1->Clear();
   Series1->Clear();
   Chart5->Title->Text->Clear();
-  Chart5->Title->Text->Add(d.titulo);
+  Chart5->Title->Text->Add(horarios::TextoMostrado(d.titulo));
   if (!d.dibujado) return;
   for (const horarios::DibujoXY::Punto& p : d.puntos) {
     FastLineSeries1->AddXY(p.x, p.y, "", clRed);
@@ -148,7 +152,7 @@ void PaginaHorarios::DibujarGraficaMultiple() {
     TComboBox* c = i < 5 ? CBIzq[i] : CBDer[i - 5];
     if (kept[i] < 0 || kept[i] >= c->Items->Count()) kept[i] = 0;
     c->SetItemIndex(kept[i]);
-    textos[i] = c->Items->Count() > 0 ? c->Text() : std::string(horarios::kNinguno);
+    textos[i] = c->Items->Count() > 0 ? horarios::NombreDeTexto(c->Text()) : std::string(horarios::kNinguno);
   }
   const horarios::DibujoMultiple d = horarios::DibujarMultiple(Activo(), textos, PeriodoMultiple());
   if (!d.dibujado) {
@@ -161,11 +165,11 @@ void PaginaHorarios::DibujarGraficaMultiple() {
     s->Clear();
     const horarios::DibujoMultiple::Serie& serie = d.series[i];
     s->SetActive(serie.activa);
-    if (!serie.titulo.empty()) s->SetTitle(serie.titulo);
+    if (!serie.titulo.empty()) s->SetTitle(horarios::TextoMostrado(serie.titulo));
     for (const horarios::DibujoHorario::Punto& p : serie.puntos) s->AddXY(p.hora, p.valor, "", clRed);
   }
   Chart6->Title->Text->Clear();
-  Chart6->Title->Text->Add(d.titulo);
+  Chart6->Title->Text->Add(horarios::TextoMostrado(d.titulo));
   Chart6->Legend->SetVisible(d.leyenda);
   Chart6->Show();
   Chart6->RightAxis->Title->SetCaption(d.unidadDerecha);

@@ -36,7 +36,7 @@ int AltoLinea(const LineaMejoras& l) {
   }
 }
 
-TLabel* Texto(TWinControl* padre, const std::string& nombre, int x, int y, int w, const char* texto) {
+TLabel* Texto(TWinControl* padre, const std::string& nombre, int x, int y, int w, const std::string& texto) {
   auto* l = Crear<TLabel>(padre, nombre, x, y, w, 16);
   l->SetAutoSize(false);
   l->SetCaption(texto);
@@ -108,19 +108,20 @@ void TResultadosT::CrearMejoras() {
     const std::string base = caja->Name() + "_" + std::to_string(k++);
     switch (l.tipo) {
       case TipoLinea::Cabecera:
-        if (*l.texto != '\0') Texto(caja, base + "T", 10, fila, 275, l.texto)->Font->SetStyle({fsBold});
+        if (*l.texto != '\0') Texto(caja, base + "T", 10, fila, 275, TextoLinea(l))->Font->SetStyle({fsBold});
         for (int c = 0; c < 4; ++c)
-          if (const char* t = l.columnas[static_cast<std::size_t>(c)])
-            Texto(caja, base + "C" + std::to_string(c), kXColumna + c * kPasoColumna, fila, kPasoColumna - 5, t);
+          if (l.columnas[static_cast<std::size_t>(c)] != nullptr)
+            Texto(caja, base + "C" + std::to_string(c), kXColumna + c * kPasoColumna, fila, kPasoColumna - 5,
+                  TextoColumna(l, c));
         break;
       case TipoLinea::Nota:
         Texto(caja, base + "N", 10, fila, 400, l.texto);
         break;
       case TipoLinea::Fila: {
         // A row without carrier has the room up to the first column.
-        if (*l.texto != '\0')
-          Texto(caja, base + "T", 10, fila + 4, *l.portador != '\0' ? 180 : kXColumna - 15, l.texto);
-        if (*l.debajo != '\0') Texto(caja, base + "D", 10, fila + 4 + kAltoDebajo, 180, l.debajo);
+        const int ancho = *l.portador != '\0' ? 180 : kXColumna - 15;
+        if (*l.texto != '\0') Texto(caja, base + "T", 10, fila + 4, ancho, TextoLinea(l));
+        if (*l.debajo != '\0') Texto(caja, base + "D", 10, fila + 4 + kAltoDebajo, ancho, l.debajo);
         if (*l.portador != '\0') Texto(caja, base + "P", 190, fila + 4, 95, l.portador);
         for (int c = 0; c < 4; ++c) {
           const int n = l.medidas[static_cast<std::size_t>(c)];

@@ -1,6 +1,7 @@
 // The tab "Mensuales": the selectors, the four monthly grids filled from
 // TablasMensuales and their cell drawing.
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/resultados.h"
 
@@ -41,8 +42,8 @@ void TResultadosT::CrearMensuales() {
   RGTipoResultado = Crear<TRadioGroup>(p, "RGTipoResultado", 573, 4, 460, 100);
   RGTipoResultado->SetCaption("Tipo resultado");
   RGTipoResultado->SetColumns(2);
-  RGTipoResultado->Items->Assign(std::vector<std::string>{"Energia Final", "Energía primaria",
-                                                          "Energia primaria no renovable",
+  RGTipoResultado->Items->Assign(std::vector<std::string>{"Energía final", "Energía primaria",
+                                                          "Energía primaria no renovable",
                                                           "Energía primaria renovable", "Emisiones CO2"});
   // Set before the handlers are bound: nothing is filled yet.
   RGSeleccion->SetItemIndex(0);
@@ -51,7 +52,7 @@ void TResultadosT::CrearMensuales() {
   SpeedButton1 = Crear<TSpeedButton>(p, "SpeedButton1", 1043, 14, 170, 28);
   SpeedButton1->SetCaption("Guardar todas las tablas");
   SpeedButton3 = Crear<TSpeedButton>(p, "SpeedButton3", 1043, 54, 170, 28);
-  SpeedButton3->SetCaption("Guardar la tablas visibles");
+  SpeedButton3->SetCaption("Guardar las tablas visibles");
 
   SGMensual_Cale = RejillaMensual(p, "SGMensual_Cale", 7, 113, 1026, 304, 12, 64);
   SGDemanda_Mensual = RejillaMensual(p, "SGDemanda_Mensual", 8, 544, 1025, 49, 4, 64);
@@ -81,13 +82,28 @@ void TResultadosT::RellenarServiciosMes(int perfilUso) {
   if (perfilUso > 2) RGServicioMes->Items->Add("Iluminación");
 }
 
+namespace {
+
+// A row's name as the screen shows it ("Electricidad_Red" reads "Electricidad
+// de red"); the tables and their export keep the names.
+std::string NombreDeFila(const std::string& nombre) {
+  using basicas::ListaMostrada;
+  constexpr std::string_view kDefecto = "Defecto ";
+  if (nombre.rfind(kDefecto, 0) == 0)
+    return std::string(kDefecto) + basicas::TextoMostrado(ListaMostrada::Instalacion, nombre.substr(kDefecto.size()));
+  return basicas::TextoMostrado(ListaMostrada::Instalacion, nombre);
+}
+
+}  // namespace
+
 void TResultadosT::CopiarRejilla(const TablasMensuales::Rejilla& origen, TStringGrid* destino) {
   destino->SetRowCount(origen.RowCount);
   destino->SetColCount(TablasMensuales::NumColumnas);
   destino->SetBounds(destino->Left(), origen.Top, destino->Width(), origen.Height);
   destino->SetColWidths(0, origen.AnchoColumna0);
   for (int fila = 0; fila < origen.RowCount; ++fila)
-    for (int col = 0; col < TablasMensuales::NumColumnas; ++col) destino->SetCell(col, fila, origen.Celda(col, fila));
+    for (int col = 0; col < TablasMensuales::NumColumnas; ++col)
+      destino->SetCell(col, fila, col == 0 ? NombreDeFila(origen.Celda(col, fila)) : origen.Celda(col, fila));
   destino->SetVisible(origen.Visible);
 }
 

@@ -37,8 +37,13 @@ void TResultadosT::RellenarTablaReferencia() {
   Referencia.RellenarTablaReferencia();
   for (int col = 0; col < TablaReferencia::NumColumnas; ++col) {
     SGRef->SetColWidths(col, Referencia.AnchoColumna[static_cast<std::size_t>(col)]);
-    for (int fila = 0; fila < TablaReferencia::NumFilas; ++fila)
-      SGRef->SetCell(col, fila, Referencia.Cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(fila)]);
+    for (int fila = 0; fila < TablaReferencia::NumFilas; ++fila) {
+      std::string celda = Referencia.Cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(fila)];
+      // The rows' names with their accent; the table saved keeps its texts.
+      if (const std::size_t p = celda.find("Energia "); col == 0 && p != std::string::npos)
+        celda.replace(p, 8, "Energía ");
+      SGRef->SetCell(col, fila, celda);
+    }
   }
   if (!Referencia.Label50Visible) Label50->Hide();
 }

@@ -16,6 +16,7 @@
 #include "app/ui/results/resultados.h"
 #include "app/ui/results/resultados_horarios.h"
 #include "platform/rtl/host_reenvio.h"
+#include "platform/ui/espacio.h"
 
 using namespace ui;
 
@@ -243,7 +244,7 @@ TPanel* PanelBlanco(TWinControl* padre, const char* nombre, int x, int y, int w,
 
 void TResultadosT::CrearControles() {
   PageControl1 = Crear<TPageControl>(this, "PageControl1", 0, 0, 1260, 860);
-  TSTituloAutor = Pagina(PageControl1, "TSTituloAutor", "Titulo");
+  TSTituloAutor = Pagina(PageControl1, "TSTituloAutor", "Título");
   TSGlobales = Pagina(PageControl1, "TSGlobales", "Global");
   TSEdificio = Pagina(PageControl1, "TSEdificio", "Edificio");
   TSEquipos = Pagina(PageControl1, "TSEquipos", "Instalaciones");
@@ -259,7 +260,7 @@ void TResultadosT::CrearControles() {
   TabSheet9 = Pagina(PageControl4, "TabSheet9", "Horarios");
   TabSheet4 = Pagina(PageControl4, "TabSheet4", "Detalle");
   TabSheet5 = Pagina(PageControl4, "TabSheet5", "Tendencias de Rehabilitaciones");
-  TabSheet7 = Pagina(PageControl4, "TabSheet7", "Objeto_Referencia");
+  TabSheet7 = Pagina(PageControl4, "TabSheet7", "Objeto y referencia");
   TabSheet6 = Pagina(PageControl4, "TabSheet6", "Análisis técnico");
   TabSheet23 = Pagina(PageControl4, "TabSheet23", "Visitas/Observaciones/Intervenciones");
   PageControl4->SetActivePage(TabSheet3);
@@ -285,8 +286,8 @@ void TResultadosT::CrearControles() {
   PageControl3 = Crear<TPageControl>(TabSheet9, "PageControl3", 0, 0, 1250, 830);
   TSGrafica = Pagina(PageControl3, "TSGrafica", "Gráfica");
   TSNumerico = Pagina(PageControl3, "TSNumerico", "Numérico");
-  TSXY = Pagina(PageControl3, "TSXY", "GraficaXY");
-  TabSheet18 = Pagina(PageControl3, "TabSheet18", "Grafica +");
+  TSXY = Pagina(PageControl3, "TSXY", "Gráfica XY");
+  TabSheet18 = Pagina(PageControl3, "TabSheet18", "Gráfica +");
   PageControl3->SetActivePage(TSGrafica);
   Chart8 = Crear<TChart>(TSGrafica, "Chart8", 250, 40, 900, 600);
   Chart5D = Crear<TChart>(TSGrafica, "Chart5D", 250, 40, 900, 600);
@@ -494,14 +495,17 @@ void TResultadosT::FormResize(TObject*) {
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), W, H);
   // The page controls inside fill the page they lie on: their pages' bottom
   // edge (a scroll bar there) stays in the window.
-  for (TPageControl* c : {PageControl4, PageControl5}) {
+  // Outer ones first: the hourly viewer's lies on a page of PageControl4.
+  for (TPageControl* c : {PageControl4, PageControl5, PageControl3}) {
     const TControl* pagina = c->Parent();
     c->SetBounds(c->Left(), c->Top(), pagina->Width() - c->Left(), pagina->Height() - c->Top());
   }
   PanelUFSMax->SetBounds(0, 0, W, H);
-  for (TControl* c : std::initializer_list<TControl*>{PMejorasDemanda, PMejorasSistema, Panel10, Panel16, Panel39,
-                                                      Panel1})
-    c->SetBounds(0, 0, W, H);
+  // The pages' panels fill their page but keep the room of their controls:
+  // on a small screen their page scrolls.
+  for (TWinControl* c : std::initializer_list<TWinControl*>{PMejorasDemanda, PMejorasSistema, Panel10, Panel16,
+                                                            Panel39, Panel1})
+    LlenarPadre(c);
   Chart8->SetBounds(Chart8->Left(), Chart8->Top(), W - W / 4, H - H / 6);
   Chart5D->SetBounds(Chart5D->Left(), Chart5D->Top(), W - W / 5, H - H / 6);
   SGResultados->SetBounds(SGResultados->Left(), SGResultados->Top(), W - W / 4, H - H / 4);
@@ -608,11 +612,12 @@ void TResultadosT::SBAbrirClick(TObject*) {
   PanelAbrir->Show();
   PanelAbrir->BringToFront();
   f.ModoApertura = "Nuevo";
-  bool cancelado = false;
-  f.CargarProyecto(&cancelado);
+  const bool leido = f.CargarProyecto();
   PanelAbrir->Hide();
-  // The user kept the project: this window stays, with its results.
-  if (cancelado) return;
+  // Nothing read (the user kept the project, cancelled the file dialog or
+  // the file was refused): the project is as it was, and this window stays
+  // with its results.
+  if (!leido) return;
   f.CerrarAplicacion = "No";
   f.PaginaSiguiente = "TituloAutor";
   f.MostrarDatosGenerales();

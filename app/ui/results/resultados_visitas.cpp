@@ -110,13 +110,13 @@ void TResultadosT::CrearVisitas() {
     c->Items->Assign(std::vector<std::string>{"1", "2", "3"});
   }
   PageControl8 = Crear<TPageControl>(TabSheet24, "PageControl8", 16, 48, 900, 600);
-  TabSheet27 = Subpagina(PageControl8, "TabSheet27", "Visita1");
-  TabSheet28 = Subpagina(PageControl8, "TabSheet28", "Visita2");
-  TabSheet29 = Subpagina(PageControl8, "TabSheet29", "Visita3");
+  TabSheet27 = Subpagina(PageControl8, "TabSheet27", "Visita 1");
+  TabSheet28 = Subpagina(PageControl8, "TabSheet28", "Visita 2");
+  TabSheet29 = Subpagina(PageControl8, "TabSheet29", "Visita 3");
   PageControl10 = Crear<TPageControl>(TabSheet25, "PageControl10", 16, 48, 900, 600);
-  TabSheet30 = Subpagina(PageControl10, "TabSheet30", "Observacion1");
-  TabSheet31 = Subpagina(PageControl10, "TabSheet31", "Observacion2");
-  TabSheet32 = Subpagina(PageControl10, "TabSheet32", "Observacion3");
+  TabSheet30 = Subpagina(PageControl10, "TabSheet30", "Observación 1");
+  TabSheet31 = Subpagina(PageControl10, "TabSheet31", "Observación 2");
+  TabSheet32 = Subpagina(PageControl10, "TabSheet32", "Observación 3");
   const char* visita = "Detalle trabajo en la visita";
   const char* observacion = "Observaciones";
   CrearEntrada(TabSheet27, "DateTimePicker1", DateTimePicker1, "Memo1", Memo1, visita);
@@ -296,6 +296,9 @@ void TResultadosT::MostrarPestanasVisitasObservaciones() {
   const DatosGenerales d = Principal().Gestor->activo->GetDatosGenerales();
   const auto visitas = reglas_visitas::Subpaginas(d.NumeroVisitas);
   const auto observaciones = reglas_visitas::Subpaginas(d.NumeroObservaciones);
+  // Until a count is chosen there is no visit or observation to show.
+  PageControl8->SetVisible(visitas.primera);
+  PageControl10->SetVisible(observaciones.primera);
   TabSheet28->SetTabVisible(visitas.segunda);
   TabSheet29->SetTabVisible(visitas.tercera);
   TabSheet31->SetTabVisible(observaciones.segunda);

@@ -29,30 +29,30 @@ struct DefGrafica {
   const char* izquierda;
 };
 constexpr DefGrafica kGraficas[] = {
-    {"ChartCapRef_T", "TabSheet5", true, "Te (ºC)", "CapRef_T"},
-    {"ChartConRef_T", "TabSheet5", true, "Te (ºC)", "ConRef_T"},
-    {"ChartEER_T", "TabSheet5", true, "Te (ºC)", "EER_T"},
-    {"ChartConRef_F", "TabSheet5", false, "fcp (%)", "ConRef_F"},
-    {"ChartEER_F", "TabSheet5", false, "fcp (%)", "EER_F"},
-    {"ChartCapCal_T", "TabSheet4", true, "The (ºC)", "CapCal_T"},
-    {"ChartConCal_T", "TabSheet4", true, "The (ºC)", "ConCal_T"},
-    {"ChartCOP_T", "TabSheet4", true, "The (ºC)", "COP_T"},
-    {"ChartConCal_F", "TabSheet4", false, "fcp (%)", "ConCal_F"},
-    {"ChartCOP_F", "TabSheet4", false, "fcp (%)", "COP_F"},
-    {"ChartCapRef_TAA", "TabSheet9", true, "Te (ºC)", "CapTRef_T"},
-    {"ChartConRef_TAA", "TabSheet9", true, "Te (ºC)", "ConRef_T"},
-    {"ChartEER_TAA", "TabSheet9", true, "Te (ºC)", "EER_T"},
-    {"CapSenRef_TAA_Ti27", "TabSheet9", true, "Te (ºC)", "CapSenRef_T_Ti27ºC"},
-    {"CapSenRef_TAA_Ti25", "TabSheet9", true, "Te (ºC)", "CapSenRef_T_Ti25ºC"},
-    {"ChartConRef_FAA", "TabSheet9", false, "fcp (%)", "ConRef_F"},
-    {"ChartEER_FAA", "TabSheet9", false, "fcp (%)", "EER_F"},
-    {"ChartCapCal_TAA", "TabSheet11", true, "The (ºC)", "CapCal_T"},
-    {"ChartConCal_TAA", "TabSheet11", true, "The (ºC)", "ConCal_T"},
-    {"ChartCOP_TAA", "TabSheet11", true, "The (ºC)", "COP_T"},
-    {"ChartConCal_FAA", "TabSheet11", false, "fcp (%)", "ConCal_F"},
-    {"ChartCOP_FAA", "TabSheet11", false, "fcp (%)", "COP_F"},
-    {"ChartRend", "TabSheet12", false, "fcp (%)", "Rend _F"},
-    {"ChartRendT", "TabSheet12", false, "Timp", "Rend _T"},
+    {"ChartCapRef_T", "TabSheet5", true, "Te (ºC)", "Cap. frío f(T)"},
+    {"ChartConRef_T", "TabSheet5", true, "Te (ºC)", "Consumo frío f(T)"},
+    {"ChartEER_T", "TabSheet5", true, "Te (ºC)", "EER f(T)"},
+    {"ChartConRef_F", "TabSheet5", false, "fcp (%)", "Consumo frío f(fcp)"},
+    {"ChartEER_F", "TabSheet5", false, "fcp (%)", "EER f(fcp)"},
+    {"ChartCapCal_T", "TabSheet4", true, "The (ºC)", "Cap. calor f(T)"},
+    {"ChartConCal_T", "TabSheet4", true, "The (ºC)", "Consumo calor f(T)"},
+    {"ChartCOP_T", "TabSheet4", true, "The (ºC)", "COP f(T)"},
+    {"ChartConCal_F", "TabSheet4", false, "fcp (%)", "Consumo calor f(fcp)"},
+    {"ChartCOP_F", "TabSheet4", false, "fcp (%)", "COP f(fcp)"},
+    {"ChartCapRef_TAA", "TabSheet9", true, "Te (ºC)", "Cap. total frío f(T)"},
+    {"ChartConRef_TAA", "TabSheet9", true, "Te (ºC)", "Consumo frío f(T)"},
+    {"ChartEER_TAA", "TabSheet9", true, "Te (ºC)", "EER f(T)"},
+    {"CapSenRef_TAA_Ti27", "TabSheet9", true, "Te (ºC)", "Cap. sensible frío f(T), Ti 27ºC"},
+    {"CapSenRef_TAA_Ti25", "TabSheet9", true, "Te (ºC)", "Cap. sensible frío f(T), Ti 25ºC"},
+    {"ChartConRef_FAA", "TabSheet9", false, "fcp (%)", "Consumo frío f(fcp)"},
+    {"ChartEER_FAA", "TabSheet9", false, "fcp (%)", "EER f(fcp)"},
+    {"ChartCapCal_TAA", "TabSheet11", true, "The (ºC)", "Cap. calor f(T)"},
+    {"ChartConCal_TAA", "TabSheet11", true, "The (ºC)", "Consumo calor f(T)"},
+    {"ChartCOP_TAA", "TabSheet11", true, "The (ºC)", "COP f(T)"},
+    {"ChartConCal_FAA", "TabSheet11", false, "fcp (%)", "Consumo calor f(fcp)"},
+    {"ChartCOP_FAA", "TabSheet11", false, "fcp (%)", "COP f(fcp)"},
+    {"ChartRend", "TabSheet12", false, "fcp (%)", "Rendimiento f(fcp)"},
+    {"ChartRendT", "TabSheet12", false, "Timp", "Rendimiento f(Timp)"},
 };
 
 constexpr int kAnchoGrafica = 380, kAltoGrafica = 180, kArribaGraficas = 180;
@@ -77,8 +77,10 @@ void Nominales(TWinControl* p, const std::string& nombre, const std::vector<cons
 
 TbdEquipos::TbdEquipos(const TTEquipos::DestinoPanel& destino) : TForm("bdEquipos"), destino_(destino) {
   bdEquipos = this;
-  SetCaption("bdEquipos");
+  SetCaption("Base de datos de equipos");
   SetBounds(0, 0, 1200, 860);
+  // Opened maximised like the other windows; a screen lower than the pages scrolls them.
+  SetWindowState(wsMaximized);
   CrearControles();
   EnlazarEventos();
   DoCreate();
@@ -96,17 +98,17 @@ void TbdEquipos::CrearControles() {
     hoja->SetCaption(texto);
   };
   pagina(PageControl1, TSGeneradores, "TSGeneradores", "Generadores");
-  pagina(PageControl1, TSEquiposAA, "TSEquiposAA", "EquiposAA");
-  pagina(PageControl1, TSEquiposAW, "TSEquiposAW", "EquiposAW");
+  pagina(PageControl1, TSEquiposAA, "TSEquiposAA", "Equipos aire-aire");
+  pagina(PageControl1, TSEquiposAW, "TSEquiposAW", "Equipos aire-agua");
 
   PCGeneradores = Poner<TPageControl>(TSGeneradores, "PCGeneradores", 0, 0, 1190, 815);
   pagina(PCGeneradores, TabSheet12, "TabSheet12", "Rendimiento generadores");
   PCEquiposAA = Poner<TPageControl>(TSEquiposAA, "PCEquiposAA", 0, 0, 1190, 780);
   pagina(PCEquiposAA, TabSheet11, "TabSheet11", "Datos máquina trabajando en calor");
-  pagina(PCEquiposAA, TabSheet9, "TabSheet9", "Datos máquina trabajando en frio");
+  pagina(PCEquiposAA, TabSheet9, "TabSheet9", "Datos máquina trabajando en frío");
   PCEquiposAW = Poner<TPageControl>(TSEquiposAW, "PCEquiposAW", 0, 0, 1190, 780);
   pagina(PCEquiposAW, TabSheet4, "TabSheet4", "Datos máquina trabajando en calor");
-  pagina(PCEquiposAW, TabSheet5, "TabSheet5", "Datos máquina trabajando en frio");
+  pagina(PCEquiposAW, TabSheet5, "TabSheet5", "Datos máquina trabajando en frío");
   PCEquiposAA->SetActivePage(TabSheet11);
   PCEquiposAW->SetActivePage(TabSheet5);
 

@@ -692,10 +692,11 @@ Disposicion DisponerCale(const LectorCajas& leer, const ContextoDisposicion& c) 
   }
   if (caldera || agua || bc || bcCaldera) {
     const bool monoblock = h == "Monoblock";
-    const char* generador = caldera ? "CalACSDeposito.bmp"
-                            : agua  ? "DescACSDeposito.bmp"
-                            : bc    ? (monoblock ? "BCACS.bmp" : "BCACSPart.bmp")
-                                    : (monoblock ? "1BC1CalACS.bmp" : "1BC1CalACSPart.bmp");
+    // Heating alone: the generator without the hot-water store.
+    const char* generador = caldera ? "CalderaCalor.bmp"
+                            : agua  ? "DescCalor.bmp"
+                            : bc    ? (monoblock ? "BCCalor.bmp" : "BCPartCalor.bmp")
+                                    : (monoblock ? "1BC1CalCalor.bmp" : "1BC1CalPartCalor.bmp");
     MostrarImagen(d, "IMCalef", generador);
     d.Mostrar("IMAGESQCalefaccion");
     if (dist == "Con colector")

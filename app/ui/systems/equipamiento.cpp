@@ -693,7 +693,7 @@ EntradasEquipos EntradasDeEdificio(const Edificio& edificio) {
   e.perfilUso = d.PerfilUso;
   e.existente = d.ModoTrabajo == "Existente";
   e.viviendasBloque = d.NVBloqueF;
-  e.demandaAcs = resultados::DemandaDiariaDimensionado(edificio);
+  e.demandaAcs = resultados::LitrosACSDiaUsados(edificio);
   e.viviendas = v.NumeroViviendas();
   e.cuartosHumedos = v.N_cuartos_de_banyo[0];
   e.area = edificio.NumRecintos() > 0 ? edificio.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;

@@ -20,7 +20,7 @@ struct EntradasEquipos {
   int perfilUso = 0;
   bool existente = false;     // building state "Existente"
   float viviendasBloque = 0;  // NVBloqueF
-  float demandaAcs = 0;       // daily hot-water demand, litres (resultados::DemandaDiariaDimensionado)
+  float demandaAcs = 0;       // daily hot-water demand, litres (resultados::LitrosACSDiaUsados)
   int viviendas = 0;          // dwellings over the six typologies
   int cuartosHumedos = 0;     // wet rooms of a dwelling of typology A
   float area = 0;             // habitable floor area of the first zone, m2

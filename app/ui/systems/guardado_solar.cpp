@@ -81,26 +81,29 @@ bool SinEditar(const EdicionesSolares& e, const std::string& edit, const std::st
   return escrito != nullptr && *escrito == texto;
 }
 
-// A typed row: nothing when refused (a box names the value kept).
-std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float anterior) {
+// A typed row, checked as its edit will show it: nothing when refused (a box
+// names the value kept).
+std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float anterior, int decimales) {
   using M = entrada::Magnitud;
-  if (fila.clave) return entrada::ValidarEntrada(texto, fila.clave, anterior);
+  // A count is cut to its whole part by the store (3,7 collectors are 3).
+  std::optional<entrada::Escritura> escritura;
+  if (fila.entero == nullptr) escritura = entrada::Escritura{decimales, 5, false};
+  if (fila.clave) return entrada::ValidarEntrada(texto, fila.clave, anterior, M::SegunClave, std::nullopt, escritura);
   switch (fila.rango) {
-    case Rango::Cantidad: return entrada::ValidarEntrada(texto, "Cualquiera", anterior, M::NoNegativa);
-    case Rango::Inclinacion: return entrada::ValidarEntradaEntre(texto, 0.0f, 90.0f, anterior);
-    case Rango::Azimut: return entrada::ValidarEntradaEntre(texto, -180.0f, 180.0f, anterior);
-    case Rango::Porcentaje: return entrada::ValidarEntradaEntre(texto, 0.0f, 100.0f, anterior);
-    case Rango::Coeficiente: return entrada::ValidarEntradaEntre(texto, -1000.0f, 1000.0f, anterior);
-    case Rango::Libre: return entrada::ValidarEntradaEntre(texto, -1000.0f, 1000.0f, anterior);
+    case Rango::Cantidad:
+      return entrada::ValidarEntrada(texto, "Cualquiera", anterior, M::NoNegativa, std::nullopt, escritura);
+    case Rango::Inclinacion: return entrada::ValidarEntradaEntre(texto, 0.0f, 90.0f, anterior, escritura);
+    case Rango::Azimut: return entrada::ValidarEntradaEntre(texto, -180.0f, 180.0f, anterior, escritura);
+    case Rango::Porcentaje: return entrada::ValidarEntradaEntre(texto, 0.0f, 100.0f, anterior, escritura);
+    case Rango::Coeficiente: return entrada::ValidarEntradaEntre(texto, -1000.0f, 1000.0f, anterior, escritura);
+    case Rango::Libre: return entrada::ValidarEntradaEntre(texto, -1000.0f, 1000.0f, anterior, escritura);
   }
   return std::nullopt;
 }
 
-// The text an edit shows after a store: the typed text when it reads as the
-// value stored, else the value with the tab's decimals.
-std::string Devuelto(const std::string& texto, float guardado, int decimales) {
-  const std::optional<float> leido = entrada::LeerTecleado(texto);
-  return leido && *leido == guardado ? texto : rtl::FormatFixed(guardado, 5, decimales);
+// The text an edit shows after a store: the value stored, as the tab writes it.
+std::string Devuelto(float guardado, int decimales, bool entero) {
+  return entero ? rtl::FormatDecimals(guardado, 0) : rtl::FormatFixed(guardado, 5, decimales);
 }
 
 }  // namespace
@@ -114,7 +117,8 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
   const std::string f = texto("Editf");
   if (e.termica && !SinEditar(e, "Editf", f)) {
     const std::optional<float> v =
-        entrada::ValidarEntrada(f, "Porcentaje_solar", d.Aporte_solar_tanto_por_cien);
+        entrada::ValidarEntrada(f, "Porcentaje_solar", d.Aporte_solar_tanto_por_cien, entrada::Magnitud::SegunClave,
+                                std::nullopt, entrada::Escritura{1, 5, false});
     const std::string* escrito = e.escrito ? e.escrito("Editf") : nullptr;
     if (!v) {
       g.devueltos["Editf"] = escrito ? *escrito : rtl::FormatFixed(d.Aporte_solar_tanto_por_cien, 5, 1);
@@ -131,7 +135,7 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     const std::string t = texto(fila.edit);
     if (SinEditar(e, fila.edit, t)) continue;
     const float anterior = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
-    const std::optional<float> v = Leer(t, fila, anterior);
+    const std::optional<float> v = Leer(t, fila, anterior, campo.decimales);
     if (!v) {
       // Refused: the edit shows what it showed, the field keeps its value.
       const std::string* escrito = e.escrito ? e.escrito(fila.edit) : nullptr;
@@ -146,7 +150,7 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     // replaced), so its text is the window's own again and typing an earlier
     // text stores it.
     const float guardado = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
-    const std::string devuelto = Devuelto(t, guardado, campo.decimales);
+    const std::string devuelto = Devuelto(guardado, campo.decimales, fila.entero != nullptr);
     if ((e.escrito && e.escrito(fila.edit) != nullptr) || devuelto != t) g.devueltos[fila.edit] = devuelto;
   }
   if (e.termica && !e.tipoSinCambiar) d.Tipo_Inst_ST = e.tipoInstalacion >= 0 && e.tipoInstalacion <= 4 ? e.tipoInstalacion : -1;

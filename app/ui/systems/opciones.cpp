@@ -163,10 +163,10 @@ std::string RechazoRaiz(std::string_view lista, const std::vector<std::string>& 
   return "";
 }
 
-SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, int tipoInstalacion) {
+SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, float litrosDia, int tipoInstalacion) {
   SolarTermicaDefecto s;
-  const long double demanda = d.PerfilUso == 2 ? static_cast<long double>(d.DemandaDiariaAcs) * d.NVBloqueF
-                                               : static_cast<long double>(d.DemandaDiariaAcs);
+  const long double demanda = d.PerfilUso == 2 ? static_cast<long double>(litrosDia) * d.NVBloqueF
+                                               : static_cast<long double>(litrosDia);
   s.colectores = static_cast<int>(demanda / 110);
   const auto texto = [](float v, int decimales) { return rtl::FormatFixed(v, 5, decimales); };
   using D = DatosGenerales;

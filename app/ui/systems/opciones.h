@@ -30,8 +30,9 @@ const std::vector<std::string>& ListasOpcion();
 // system serves the same need: the message, empty when the change is accepted.
 std::string RechazoRaiz(std::string_view lista, const std::vector<std::string>& servicios, const std::string& tipo);
 
-// The default solar-thermal installation sized from the daily hot-water demand:
-// the texts its edits show and the values stored (the numbers those texts read).
+// The default solar-thermal installation sized from the building's daily
+// hot-water figure (resultados::LitrosACSDiaUsados): the texts its edits show
+// and the values stored (the numbers those texts read).
 struct SolarTermicaDefecto {
   struct Valor {
     const char* edit;
@@ -42,8 +43,10 @@ struct SolarTermicaDefecto {
   std::vector<Valor> valores;  // every edit of the tab but the collector count
   std::string rotuloIntercambiador;
 };
-// `tipoInstalacion` is the item of the scheme selector (1 and 3: exchanger in the tank).
-SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, int tipoInstalacion);
+// `litrosDia` is that of one dwelling when `d` is a dwelling in a block
+// (PerfilUso 2, times NVBloqueF dwellings). `tipoInstalacion` is the item of
+// the scheme selector (1 and 3: exchanger in the tank).
+SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, float litrosDia, int tipoInstalacion);
 // Writes the defaults into the record, as the edits' texts read.
 void AplicarSolarTermicaDefecto(DatosGenerales& d, const SolarTermicaDefecto& s, int tipoInstalacion);
 

@@ -235,6 +235,16 @@ std::string TextoRecuperadorResidencial(const std::string& r) {
   return "";
 }
 
+// The recovery unit of an air-handling arrangement, as stored ("EntalpicoConBypass").
+std::string TextoRecuperador(const std::string& r) {
+  if (r == "No") return "Sin Recuperador";
+  const std::string tipo = r.rfind("Entalpico", 0) == 0 ? "entálpico" : r.rfind("Sensible", 0) == 0 ? "sensible" : r;
+  const std::string bypass = r.find("ConBypass") != std::string::npos   ? " con by-pass"
+                             : r.find("SinBypass") != std::string::npos ? " sin by-pass"
+                                                                        : "";
+  return "Recuperador " + tipo + bypass;
+}
+
 std::string TextoSistemaVentilacion(const std::string& manejo) {
   if (manejo == "TomaUT") return "Toma a U.T.";
   if (manejo == "UTAprimario_a_unid_terminales") return "UTAprimario a U.T.";
@@ -247,18 +257,21 @@ void NodosVentilacion(const DatosGenerales& d, std::vector<NodoArbol>& nodos) {
   if (d.PerfilUso < 3) {
     std::string v = "Ventilación ";
     if (d.TipoVentilacion2 == "Hibrida")
-      v += "Hibrida";
+      v += "Híbrida";
     else if (d.TipoVentilacion2 == "Mecanica")
       v += "Mecánica";
     nodos.push_back({v, 1});
     nodos.push_back(
         {std::string("Ventanas ") + (d.ManejoVentanas2 == "Cerradas" ? "Cerradas" : "Abiertas") + " noche verano", 2});
-    if (d.TipoVentilacion2 != "Hibrida") nodos.push_back({TextoRecuperadorResidencial(d.Recuperador), 2});
+    // A recovery value without a text (none read, or unknown) makes no node:
+    // the tree never ends in, and selects, an empty entry.
+    if (std::string r = TextoRecuperadorResidencial(d.Recuperador); d.TipoVentilacion2 != "Hibrida" && !r.empty())
+      nodos.push_back({r, 2});
     return;
   }
   nodos.push_back({"Sist.Ventilación " + TextoSistemaVentilacion(d.ManejoVentilacion), 1});
   if (d.ManejoVentilacion == "TomaUT" || d.ManejoVentilacion == "0") return;
-  nodos.push_back({d.Recuperador == "No" ? std::string("Sin Recuperador") : "Recuperador " + d.Recuperador + " ", 2});
+  nodos.push_back({TextoRecuperador(d.Recuperador), 2});
   std::string ventiladores = d.ControlVent == "Variador de frecuencia" ? "Con Variador. " : "Sin Variador. ";
   if (d.UTAHumectacion == "HumectadorNo")
     ventiladores += "Sin Humectador";
@@ -271,17 +284,17 @@ void NodosVentilacion(const DatosGenerales& d, std::vector<NodoArbol>& nodos) {
   const std::string& fc = d.UTAFreeCooling;
   std::string caudal = ventiladores;
   if (co2 == "Coef. operacionales" || co2 == "Caudal definido en coef. operacionales")
-    caudal = "Sin FreeCooling. Sin sonda CO2.";
+    caudal = "Sin freecooling. Sin sonda CO2.";
   else if (co2 == "Coef. operacionales + freecooling" && fc == "FreeCoolingTermico")
-    caudal = "FreeCooling Termico. Sin sonda CO2.";
+    caudal = "Freecooling térmico. Sin sonda CO2.";
   else if (co2 == "Coef. operacionales + freecooling" && fc == "FreeCoolingEntalpico")
-    caudal = "FreeCooling Entalpico.Sin sonda CO2.";
+    caudal = "Freecooling entálpico. Sin sonda CO2.";
   else if (co2 == "Proporcional al nº personas (sonda CO2)")
-    caudal = "Sin FreeCooling. Con sonda CO2.";
+    caudal = "Sin freecooling. Con sonda CO2.";
   else if (co2 == "SondaCO2 con freecooling" && fc == "FreeCoolingTermico")
-    caudal = "FreeCooling Termico. Con sonda CO2.";
+    caudal = "Freecooling térmico. Con sonda CO2.";
   else if (co2 == "SondaCO2 con freecooling" && fc == "FreeCoolingEntalpico")
-    caudal = "FreeCooling Entalpico.Con sonda CO2.";
+    caudal = "Freecooling entálpico. Con sonda CO2.";
   nodos.push_back({caudal, 2});
 }
 
@@ -289,13 +302,9 @@ void NodosVentilacion(const DatosGenerales& d, std::vector<NodoArbol>& nodos) {
 
 std::string TextoNodoSistema(const std::string& servicio, const Instalaciones* primera,
                              const std::string& manejoVentilacion) {
-  std::string t = servicio;
-  if (servicio == "Calefaccion+Refrigeracion")
-    t = "Calef+Refrig";
-  else if (servicio == "Calefaccion")
-    t = "Calefacción";
-  else if (servicio == "Refrigeracion")
-    t = "Refrigeración";
+  // The service as its panel names it ("ACS+Calef"), not as it is stored.
+  const Servicio* s = ServicioDeTexto(servicio);
+  const std::string t = s != nullptr ? s->textoPanel : servicio;
   return t + SufijoSistema(primera, SufijoVentilacion(manejoVentilacion));
 }
 

@@ -35,7 +35,7 @@ DimensionadoSolar DimensionarSolarTermico(float superficie, float perdidaColecto
       {"EditPerdCalorTuberias", &D::PerdCalor_Tub_ST, texto(0.2f, 2)},
   };
   const float potencia = 60 * s * 4184 * 15 * 0.7f * (1 / 3600.0f);
-  d.rotuloIntercambiador = "Pot (" + texto(potencia, 0) + "W) Tcapta,e(60ºC) Tload,e(45º)";
+  d.rotuloIntercambiador = "Pot (" + texto(potencia, 0) + "W) Tcapta,e(60ºC) Tconsumo,e(45ºC)";
   return d;
 }
 
@@ -60,9 +60,9 @@ const std::vector<EditST>& EditsInstalacionST() {
       {"EditPerdidaPRecirST", "LabelPerdidaPRecirST", "Salto presiones bomba (m.c.a.)", FilaST::Recirculacion},
       {"EditEfiInterST", "LabelEfiInterST", "Eficiencia (%)   Intercambiador", FilaST::Intercambiador},
       {"EditLongitudTuberias", "LabelLongitudTuberias", "Long. tuberías (m)", FilaST::Colector},
-      {"EditPerdCalorTuberias", "LabelPerdCalorTuberias", "Perdidas W/mºC", FilaST::Colector},
+      {"EditPerdCalorTuberias", "LabelPerdCalorTuberias", "Pérdidas W/mºC", FilaST::Colector},
       {"EditControlTmin", "LabelControlTmin", "Arranque Tcaptador>Ttanque         ºC", FilaST::Colector},
-      {"EditAreaSerpentin", "LabelAreaSerpentin", "Area (m2)  Intercambiador", FilaST::Serpentin},
+      {"EditAreaSerpentin", "LabelAreaSerpentin", "Área (m2)  Intercambiador", FilaST::Serpentin},
   };
   return kEdits;
 }

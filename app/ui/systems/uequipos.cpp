@@ -6,21 +6,36 @@
 
 #include <QRadioButton>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/reglas.h"
+#include "platform/ui/espacio.h"
+#include "platform/ui/listas_mostradas.h"
 
 using namespace ui;
 using namespace equipos::crear;
 
 TTEquipos* TEquipos = nullptr;
 
+namespace {
+
+// The lists hold what the installations store ("GasNatural"): they show it
+// in Spanish.
+void MostrarListasEnEspanol(TComponent* c) {
+  if (auto* lista = dynamic_cast<TComboBox*>(c)) basicas::MostrarComo(lista, basicas::ListaMostrada::Instalacion);
+  for (int i = 0; i < c->ComponentCount(); ++i) MostrarListasEnEspanol(c->Components(i));
+}
+
+}  // namespace
+
 TTEquipos::TTEquipos() : TForm("TEquipos") {
   TEquipos = this;
-  SetCaption("TEquipos");
+  SetCaption("Instalaciones");
   SetBounds(0, 0, 1280, 900);
   CrearControles();
+  MostrarListasEnEspanol(this);
   EnlazarEventos();
   EnlazarOpciones();
   EnlazarPotencias();
@@ -117,7 +132,7 @@ void TTEquipos::CrearControles() {
     const char* nombre;
     const char* texto;
   };
-  for (const Pagina& p : std::initializer_list<Pagina>{{&TSTituloAutor, "TSTituloAutor", "Titulo"},
+  for (const Pagina& p : std::initializer_list<Pagina>{{&TSTituloAutor, "TSTituloAutor", "Título"},
                                                        {&TSGlobales, "TSGlobales", "Global"},
                                                        {&TSEdificio, "TSEdificio", "Edificio"},
                                                        {&TSEquipos, "TSEquipos", "Instalaciones"},
@@ -254,7 +269,7 @@ void TTEquipos::CrearIzquierda() {
   SBOjocerrado->Hide();
   SpeedButton16 = BotonRapido(GroupBox4, "SpeedButton16", 80, 22, "i", "Datos del sistema");
 
-  RGModo_Vision2 = Poner<TRadioGroup>(Panel3, "RGModo_Vision2", 6, 500, 240, 62, "ModoTrabajo");
+  RGModo_Vision2 = Poner<TRadioGroup>(Panel3, "RGModo_Vision2", 6, 500, 240, 62, "Modo de trabajo");
   RGModo_Vision2->Items->Assign(std::vector<std::string>{"Simplificado", "Completo"});
   SBBaseDatosEquipos = BotonRapido(Panel3, "SBBaseDatosEquipos", 6, 570, "BD", "Abrir proyecto");
 }
@@ -312,7 +327,7 @@ void TTEquipos::CrearTablaBombas() {
       const int y = 4 + 21 * f;
       if (c == 5) {
         TComboBox* cb = Caja(PBombas, "CB_" + std::to_string(f), x, y, 105,
-                             {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"}, "ComboBox1", csDropDown);
+                             {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"}, "", csDropDown);
         cb->Font->SetColor(clBlack);  // a disabled box still shows its law
         cb->Hide();
         continue;
@@ -346,7 +361,7 @@ TComboBox* TTEquipos::CajaBomba(int fila) const { return Buscar<TComboBox>("CB_"
 void TTEquipos::CrearAyuda() {
   PanelUFSMax = Panel(this, "PanelUFSMax", 0, 0, 1260, 860);
   ImageUFSMax = Poner<TImage>(PanelUFSMax, "ImageUFSMax", 32, -8, 985, 649);
-  Memo1 = Poner<TMemo>(PanelUFSMax, "Memo1", 40, 8, 961, 553, "Memo1");
+  Memo1 = Poner<TMemo>(PanelUFSMax, "Memo1", 40, 8, 961, 553);
   Memo1->Font->SetName("MS Sans Serif");
   Memo1->Font->SetHeight(-13);
   Memo1->SetWordWrap(true);
@@ -496,9 +511,14 @@ void TTEquipos::FormResize(TObject*) {
   RGEdificio->SetLeft(w - 277);
   RGEdificio->SetTop(25);
   PanelUFSMax->SetBounds(0, 0, w - 20, h - 40);
-  PEquipos->SetBounds(0, 0, w - 20, h - 40);
-  for (TControl* c : std::initializer_list<TControl*>{PageControl1, PageControl2, Panel1, Panel2})
-    c->SetBounds(c->Left(), c->Top(), w - 20, h - 40);
+  PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w - 20, h - 40);
+  // Inside it, the page control fills its page and the panels theirs,
+  // keeping the room of their controls: on a small screen a page scrolls,
+  // and no bar shows where everything fits.
+  const TControl* pagina = PageControl2->Parent();
+  PageControl2->SetBounds(PageControl2->Left(), PageControl2->Top(), pagina->Width() - PageControl2->Left(),
+                          pagina->Height() - PageControl2->Top());
+  for (TWinControl* p : std::initializer_list<TWinControl*>{Panel1, Panel2, PEquipos}) LlenarPadre(p);
 }
 
 void TTEquipos::FormClose(TObject*, TCloseAction& Action) {

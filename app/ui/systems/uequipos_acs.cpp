@@ -66,7 +66,7 @@ void TTEquipos::CrearPanelACS() {
              {{"LPotBombaACS2", "Pot. calorífica (kW)", "EditCalorACS2", "6"},
               {"LPotElectricaACS2", "Pot. eléctrica (kW)", "EditWeACS2", "2"}});
 
-  Etiqueta(p, "LcontrolACS", "Funciona Bomba de calor si Text >               ºC", 8, 208);
+  Etiqueta(p, "LcontrolACS", "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
   Edicion(p, "EControlTeACS", 214, 204, 36, "7");
   Etiqueta(p, "LcontrolACS2", "Funciona la caldera en caso contrario", 8, 228);
 
@@ -117,18 +117,18 @@ void TTEquipos::CrearPanelACS() {
 
   // Exchangers.
   TPanel* inter = Panel(p, "PinterACS", 376, 330, 356, 64);
-  Etiqueta(inter, "Label105", "Area intercamb (m2)", 8, 6);
+  Etiqueta(inter, "Label105", "Área intercamb (m2)", 8, 6);
   Edicion(inter, "EAintermbDACS", 200, 2, 50, "1");
   Etiqueta(inter, "Label48", "Eficiencia intercambiador (%)", 8, 26);
   Edicion(inter, "EfiIntercambACS", 200, 22, 50, "75");
-  Etiqueta(inter, "Label47", "Area intercamb.solar (m2)", 8, 46);
+  Etiqueta(inter, "Label47", "Área intercamb.solar (m2)", 8, 46);
   Edicion(inter, "EAintermbSACS", 200, 42, 50, "60")->SetReadOnly(true);
   for (const char* n : {"Label105", "EAintermbDACS", "Label48", "EfiIntercambACS", "Label47", "EAintermbSACS"})
     VisibleSiExiste(n, false);
   TPanel* inter2 = Panel(p, "PinterACS2", 376, 330, 356, 64);
-  Etiqueta(inter2, "Label41", "Area intercamb (m2)", 8, 6);
+  Etiqueta(inter2, "Label41", "Área intercamb (m2)", 8, 6);
   Edicion(inter2, "EAintermbDACS2", 200, 2, 50, "1")->SetReadOnly(true);
-  Etiqueta(inter2, "Label184", "Area intercamb.solar (m2)", 8, 26)->Hide();
+  Etiqueta(inter2, "Label184", "Área intercamb.solar (m2)", 8, 26)->Hide();
   Edicion(inter2, "Edit3", 200, 22, 50, "60")->Hide();
 
   // Return loop and split unit.

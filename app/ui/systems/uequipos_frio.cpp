@@ -137,7 +137,7 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
   Edicion(p, n.equipos, 306, 22, 50, "1");
   Etiqueta(p, n.etiquetaEmisores, n.textoEmisores, 370, 26);
   Edicion(p, n.emisores, 480, 22, 40, "1");
-  Etiqueta(p, n.lcontrol, "Funciona Bomba de calor si Text >               ºC", 8, 208);
+  Etiqueta(p, n.lcontrol, "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
   Edicion(p, n.control, 214, 204, 36, "7");
   Etiqueta(p, n.lcontrol2, "Funciona la caldera en caso contrario", 8, 228);
 
@@ -192,11 +192,11 @@ void TTEquipos::CrearPanelRefri() {
   Etiqueta(timp, "Label123", "Refrig(ºC)", 8, 22);
   Edicion(timp, "EditTimpRefriRefri", 80, 18, 40, "7");
 
-  TGroupBox* potencia = Grupo(g1, "PfrioPotRefri", "Datos niminales del equipo", 8, 44, 344, 98);
+  TGroupBox* potencia = Grupo(g1, "PfrioPotRefri", "Datos nominales del equipo", 8, 44, 344, 98);
   Etiqueta(potencia, "Label70", "Total refrigeración (kW)", 8, 22);
   Pista(Edicion(potencia, "EditQTRefRefri", 180, 18, 60, "10"), kPistaFrio);
   Etiqueta(potencia, "Label71", "Sensible refrigeración (kW)", 8, 46);
-  Pista(Edicion(potencia, "EditQSRefRefri", 180, 42, 60, "7.5"), kPistaFrio);
+  Pista(Edicion(potencia, "EditQSRefRefri", 180, 42, 60, "7,5"), kPistaFrio);
   Etiqueta(potencia, "Label72", "Eléctrica consumida (kW)", 8, 70);
   Pista(Edicion(potencia, "EditWeRefRefri", 180, 66, 60, "3"), kPistaFrio);
   auto* ayuda = Poner<TBitBtn>(potencia, "BitBtn7", 300, 18, 25, 25, "?");
@@ -213,11 +213,11 @@ void TTEquipos::CrearPanelRefri() {
   Etiqueta(g2, "Label40", "Equipo comercial", 196, 22)->Hide();
   BotonRapido(g2, "SpeedButton10", 324, 16, "E", "Equipo comercial")->Hide();
   Edicion(g2, "EditNombreEqRefri2", 196, 40, 120, "Defecto")->Hide();
-  TGroupBox* potencia2 = Grupo(g2, "PfrioPotRefri2", "Datos niminales del equipo", 8, 44, 340, 98);
+  TGroupBox* potencia2 = Grupo(g2, "PfrioPotRefri2", "Datos nominales del equipo", 8, 44, 340, 98);
   Etiqueta(potencia2, "LTotalRefri2", "Total refrigeración (kW)", 8, 22);
   Pista(Edicion(potencia2, "EditQTRefRefri2", 180, 18, 60, "10"), kPistaFrio);
   Etiqueta(potencia2, "LSensibleRefri2", "Sensible refrigeración (kW)", 8, 46);
-  Pista(Edicion(potencia2, "EditQSRefRefri2", 180, 42, 60, "7.5"), kPistaFrio);
+  Pista(Edicion(potencia2, "EditQSRefRefri2", 180, 42, 60, "7,5"), kPistaFrio);
   Etiqueta(potencia2, "LElectricaRefri2", "Eléctrica consumida (kW)", 8, 70);
   Pista(Edicion(potencia2, "EditWeRefRefri2", 180, 66, 60, "3"), kPistaFrio);
   auto* ayuda2 = Poner<TBitBtn>(potencia2, "BitBtn12", 300, 18, 25, 25, "?");
@@ -265,7 +265,7 @@ void TTEquipos::CrearPanelCaleRefri() {
   Etiqueta(potencia, "Label7", "Refrigeración                   Calefacción  ", 90, 14);
   potencias(potencia,
             {{"Label73", "Total (kW)", "EditQTRefCaleRefri", "10", kPistaFrio, 4, 28},
-             {"Label74", "Sensible (kW)", "EditQSRefCaleRefri", "7.5", kPistaFrio, 4, 50},
+             {"Label74", "Sensible (kW)", "EditQSRefCaleRefri", "7,5", kPistaFrio, 4, 50},
              {"Label75", "Consumida (kW)", "EditWeRefCaleRefri", "3", kPistaFrio, 4, 72},
              {"Label76", "Total (kW)", "EditCalorCaleRefri", "10", kPistaCalor, 150, 28},
              {"Label77", "Consumida (kW)", "EditWeCalCaleRefri", "3", kPistaCalor, 150, 72}},
@@ -286,7 +286,7 @@ void TTEquipos::CrearPanelCaleRefri() {
   TGroupBox* potencia2 = Grupo(g2, "PBCAireAirePotCaleRefri2", "Datos potencia nominal bomba de calor", 8, 44, 340, 98);
   potencias(potencia2,
             {{"LTotalFrioCaleRefri2", "Total (kW)", "EditQTRefCaleRefri2", "10", kPistaFrio, 4, 28},
-             {"LSensibleCaleRefri2", "Sensible (kW)", "EditQSRefCaleRefri2", "7.5", kPistaFrio, 4, 50},
+             {"LSensibleCaleRefri2", "Sensible (kW)", "EditQSRefCaleRefri2", "7,5", kPistaFrio, 4, 50},
              {"LConsumidaFrioCaleRefri2", "Consumida (kW)", "EditWeRefCaleRefri2", "3", kPistaFrio, 4, 72},
              {"LTotalCalorCaleRefri2", "Total (kW)", "EditCalorCaleRefri2", "10", kPistaCalor, 150, 28},
              {"LConsumidaCalorCaleRefri2", "Consumida (kW)", "EditWeCalCaleRefri2", "3", kPistaCalor, 150, 72}},

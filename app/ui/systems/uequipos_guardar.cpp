@@ -17,8 +17,10 @@ using namespace ui;
 
 namespace {
 
-// The keys of the pump table's value columns (flow, head, efficiency, DT).
+// The keys of the pump table's value columns (flow, head, efficiency, DT),
+// and how each column writes its numbers (TextosFilaBomba).
 constexpr const char* kClavesBomba[] = {"", "CaudalV", "DP", "RendB", "DT"};
+constexpr entrada::Escritura kEscrituraBomba[] = {{}, {0, 6, true}, {0, 5, true}, {2, 5, false}, {1, 5, false}};
 
 }  // namespace
 
@@ -54,7 +56,10 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     const entrada::Magnitud magnitud = f.real != nullptr && equipos::CampoSinCero(f.real)
                                            ? entrada::Magnitud::Positiva
                                            : entrada::Magnitud::SegunClave;
-    const std::optional<float> leido = entrada::ValidarEntrada(e->Text(), f.clave, anterior, magnitud);
+    // Checked as the edit will show it.
+    const entrada::Escritura escritura{f.decimales, f.precision, equipos::ClaveEntera(f.clave)};
+    const std::optional<float> leido =
+        entrada::ValidarEntrada(e->Text(), f.clave, anterior, magnitud, std::nullopt, escritura);
     if (!leido) {
       Relleno relleno(*this);
       EscribirEdit(e, TextoEscrito(e));
@@ -97,7 +102,8 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
       const std::string texto = celda->Text();
       if (texto == TextoEscrito(celda)) continue;
       const float anterior = campos[c] != nullptr ? *campos[c] : 0.0f;
-      const std::optional<float> leido = entrada::ValidarEntrada(texto, kClavesBomba[c], anterior);
+      const std::optional<float> leido = entrada::ValidarEntrada(
+          texto, kClavesBomba[c], anterior, entrada::Magnitud::SegunClave, std::nullopt, kEscrituraBomba[c]);
       if (!leido) {
         Relleno relleno(*this);
         EscribirEdit(celda, TextoEscrito(celda));

@@ -1,6 +1,8 @@
 // The hot-water and heating panel (GeneradorMixto): its controls, its
 // display branch and its layout branch.
 
+#include <QComboBox>
+
 #include "app/model/edificio.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/disposicion.h"
@@ -67,7 +69,7 @@ void TTEquipos::CrearPanelMixto() {
              {{"LPotBombaMixto2", "Pot. calorífica (kW)", "EditCalorMixto2", "10", kPistaCalorBC},
               {"LPotElectricaMixto2", "Pot. eléctrica (kW)", "EditWeMixto2", "3", kPistaElectricaBC}});
 
-  Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si Text >               ºC", 8, 208);
+  Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
   Edicion(p, "EControlTeMixto", 214, 204, 36, "7");
   Etiqueta(p, "LcontrolMixto2", "Si la BC no puede con la demanda le ayuda la Caldera", 8, 228);
 
@@ -77,6 +79,13 @@ void TTEquipos::CrearPanelMixto() {
        {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador"});
   Caja(p, "RGRetornoMixto", 404, 250, 120, {"Sin retorno", "Con retorno"});
   Caja(p, "RGEmisorMixto", 532, 250, 150, {"Radiadores", "Fancoil", "Conductos", "Suelo radiante"});
+  // A list with nothing chosen names what it chooses, in grey.
+  for (auto [lista, que] : {std::pair{"RBTipoDistriMixto", "Acumulación"},
+                            std::pair{"RGAlimentacionMixto", "Alimentación"}, std::pair{"RGRetornoMixto", "Retorno"},
+                            std::pair{"RGEmisorMixto", "Emisores"}}) {
+    Buscar<TComboBox>(lista)->Combo()->setPlaceholderText(QString::fromUtf8(que));
+    Buscar<TComboBox>(lista)->SetHint(que);
+  }
   Poner<TBitBtn>(p, "BitBtnRadiaMixto", 690, 248, 25, 25, "?")->SetHint("Ayuda");
   VisibleSiExiste("BitBtnRadiaMixto", false);
   Etiqueta(p, "Label50", "Nº emisores/equipo", 536, 204);
@@ -113,7 +122,7 @@ void TTEquipos::CrearPanelMixto() {
   Etiqueta(timp, "Label108", "ACS(ºC)", 100, 22)->Hide();
   Edicion(timp, "ETimpACSMixto", 140, 18, 26, "60")->Hide();
   TPanel* inter = Panel(p, "PinterACSMixto", 376, 330, 190, 58);
-  Etiqueta(inter, "Label106", "Area intercamb (m2)", 4, 4);
+  Etiqueta(inter, "Label106", "Área intercamb (m2)", 4, 4);
   Edicion(inter, "EditAintermbDMixto", 4, 22, 50, "1")->SetReadOnly(true);
   Etiqueta(inter, "Label107", "Eficiencia intercambiador (%)", 4, 4);
   Edicion(inter, "EfiIntercambMixto", 4, 22, 50, "75")->SetReadOnly(true);

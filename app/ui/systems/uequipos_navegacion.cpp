@@ -123,7 +123,7 @@ void TTEquipos::SBBorrarClick(TObject*) {
 void TTEquipos::SBDuplicarClick(TObject*) {
   TForm1& f = Principal();
   if (f.Gestor->NumEdificios() >= GestorEdifActivo::MaxEdificios) {
-    rtl::host().Mensaje("o se pueden duplicar mas edificios. Maximo 5", "Acción no válida", rtl::Botones::Ok);
+    rtl::host().Mensaje("No se pueden duplicar más edificios. Máximo 5", "Acción no válida", rtl::Botones::Ok);
     return;
   }
   const std::string r = f.ComprobarDatosProyecto();

@@ -3,6 +3,7 @@
 // decides the equipment, refills it and resets the solar-thermal defaults.
 // The root-generator lists refuse a second known-efficiency generator.
 
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
 #include "app/ui/systems/opciones.h"
@@ -65,7 +66,8 @@ void TTEquipos::RellenarEquiposSistema() {
 void TTEquipos::RellenarSolarTermicaDefecto() {
   DatosGenerales d = Activo().GetDatosGenerales();
   const int tipo = RBTipoInstalacionST->ItemIndex();
-  const equipos::SolarTermicaDefecto s = equipos::CalcularSolarTermicaDefecto(d, tipo);
+  const equipos::SolarTermicaDefecto s =
+      equipos::CalcularSolarTermicaDefecto(d, resultados::LitrosACSDiaUsados(Activo()), tipo);
   {
     // The tab shows the defaults it stores.
     Relleno relleno(*this);

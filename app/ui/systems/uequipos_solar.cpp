@@ -54,7 +54,7 @@ void TTEquipos::CrearPestanasSolares() {
   TPanel* p = Panel1;
   auto* imagen1 = Imagen(p, "Image1", 10, 10, 300, 200);
   imagen1->Picture->LoadFromFile(Principal().RutaDatos("\\bmp\\Fotovoltaica.bmp"));
-  auto* rehacer = BotonRapido(p, "SpeedButton4", 330, 10, "Rehacer calculos", "Guardar");
+  auto* rehacer = BotonRapido(p, "SpeedButton4", 330, 10, "Rehacer cálculos", "Guardar");
   rehacer->SetWidth(120);
   BotonRapido(p, "SBOjoAbierto3", 460, 10, "Ver", "Ver la distribución de pérdidas")->SetWidth(60);
   BotonRapido(p, "SBOjoCerrado3", 460, 10, "Ocultar", "Ocultar la distribución de pérdidas")->SetWidth(60);
@@ -112,7 +112,7 @@ void TTEquipos::CrearPestanasSolares() {
        {"ACS", "Calefaccion", "ACS+Calefaccion", "Refrigeracion", "Calefac+Refrigeracion"}, "Refrigeracion",
        csDropDown)
       ->Hide();
-  auto* rg2 = Poner<TRadioGroup>(p, "RadioGroup2", 880, 10, 200, 60, "Instalación fotovoltáica");
+  auto* rg2 = Poner<TRadioGroup>(p, "RadioGroup2", 880, 10, 200, 60, "Instalación fotovoltaica");
   rg2->Items->Assign(std::vector<std::string>{"Existe ", "No existe"});
   rg2->Hide();
 
@@ -163,7 +163,7 @@ void TTEquipos::CrearPestanasSolares() {
     Etiqueta(g10, x.etiqueta, x.texto, 545, y + 4)->SetWidth(240);
     TEdit* e = Edicion(g10, x.edit, 800, y, 80, "");
     if (std::string(x.edit) == "EditEfiInterST")
-      Etiqueta(g10, "LabelIntercambiador", "Pot (0W) Tcapt,e(60ºC) Tload,e(45º)", 890, y + 4)->SetWidth(270);
+      Etiqueta(g10, "LabelIntercambiador", "Pot (0W) Tcapta,e(60ºC) Tconsumo,e(45ºC)", 890, y + 4)->SetWidth(270);
     y += 24;
     e->SetReadOnly(std::string(x.edit) != "EditCaudalRecirST");
   }

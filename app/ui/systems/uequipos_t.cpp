@@ -51,7 +51,7 @@ void TTEquipos::CrearPanelT() {
   Edicion(bomba, "EditQTRefT", 110, 34, 60, "10");
   Edicion(bomba, "EditCalorT", 190, 34, 60, "10");
   Etiqueta(bomba, "Label233", "Sensible (kW)", 8, 62);
-  Edicion(bomba, "EditQSRefT", 110, 58, 60, "7.5");
+  Edicion(bomba, "EditQSRefT", 110, 58, 60, "7,5");
   Etiqueta(bomba, "Label234", "Consumida (kW)", 8, 86);
   Edicion(bomba, "EditWeRefT", 110, 82, 60, "3");
   Edicion(bomba, "EditWeCalT", 190, 82, 60, "3");

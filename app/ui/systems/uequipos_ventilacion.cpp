@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
@@ -88,7 +89,7 @@ void TTEquipos::CrearVentilacion() {
   Etiqueta(p, "Label254", "según UNE EN 308", 200, 18);
   EEfiRecuperadorEntal = Edicion(p, "EEfiRecuperadorEntal", 320, 8, 50, "60");
   Etiqueta(p, "Label151", "Relación masas aire", 8, 40);
-  Etiqueta(p, "Label152", "extraccion/exterior", 8, 54);
+  Etiqueta(p, "Label152", "extracción/exterior", 8, 54);
   Etiqueta(p, "Label135", "en nuestra instalación", 8, 68);
   ERealMasa = Edicion(p, "ERealMasa", 130, 46, 50, "1");
   EditWVent = Edicion(p, "EditWVent", 290, 88, 50, "140");
@@ -110,7 +111,7 @@ void TTEquipos::CrearVentilacion() {
   byPass->Hide();
   p->Hide();
 
-  RGFreeCooling = Opciones(g, "RGFreeCooling", "Control Freecooling", 10, 456, 160, 62, {"Termico", "Entálpico"});
+  RGFreeCooling = Opciones(g, "RGFreeCooling", "Control Freecooling", 10, 456, 160, 62, {"Térmico", "Entálpico"});
   RGHumectacion = Opciones(g, "RGHumectacion", "Humectación", 10, 522, 330, 80,
                            {"Sin humectación", "Con lanza de vapor", "Con recirculación ó pulverización de agua"});
   TPanel* tmin = Panel(g, "PaTmininp", 175, 466, 160, 40);
@@ -164,13 +165,41 @@ void TTEquipos::CrearVentilacion() {
   }
 
   Imagen(g, "ImageVentilacion", 345, 374, 380, 118);
-  const char* const componentes[] = {"ImageRecup",  "ImageMezcla",     "ImageFiltros",
-                                     "ImageBateria", "ImageVentilador", "ImageHumectador"};
-  for (int i = 0; i < 6; ++i) Imagen(g, componentes[i], 345 + 64 * i, 498, 60, 66);
-  Etiqueta(g, "Label270", "     Exterior", 345, 568);
-  Etiqueta(g, "Label271", "    Descarga", 420, 568);
-  Etiqueta(g, "Label272", "Impulsión", 600, 568);
-  Etiqueta(g, "Label273", "Retorno", 680, 568);
+  // Each small picture has its part's name centred under it; the air
+  // streams are named at the two ends of the row: outdoor air in and
+  // exhaust out at the recovery end, supply out and return in at the other.
+  struct Componente {
+    const char *imagen, *rotulo, *texto;
+  };
+  constexpr Componente componentes[] = {{"ImageRecup", "LabelImageRecup", "Recuperador"},
+                                        {"ImageMezcla", "LabelImageMezcla", "Mezcla"},
+                                        {"ImageFiltros", "LabelImageFiltros", "Filtros"},
+                                        {"ImageBateria", "LabelImageBateria", "Batería"},
+                                        {"ImageVentilador", "LabelImageVentilador", "Ventilador"},
+                                        {"ImageHumectador", "LabelImageHumectador", "Humectador"}};
+  constexpr int kX = 345, kPaso = 64, kAncho = 62, kY = 498;
+  for (int i = 0; i < 6; ++i) {
+    TImage* imagen = Imagen(g, componentes[i].imagen, kX + kPaso * i, kY, 60, 66);
+    imagen->SetHint(componentes[i].texto);
+    imagen->SetShowHint(true);
+    TLabel* rotulo = Etiqueta(g, componentes[i].rotulo, componentes[i].texto, kX + kPaso * i - 1, kY + 68);
+    rotulo->SetAutoSize(false);
+    rotulo->SetBounds(rotulo->Left(), rotulo->Top(), kAncho, 14);
+    rotulo->SetAlignment(taCenter);
+    rotulo->Font->SetSize(7);
+    Acompanar(imagen, rotulo);
+  }
+  const int fin = kX + kPaso * 5 + 60;
+  for (auto [nombre, texto, x, y, alineacion] :
+       {std::tuple{"Label270", "Exterior", kX, kY + 86, taLeftJustify},
+        std::tuple{"Label271", "Descarga", kX, kY + 102, taLeftJustify},
+        std::tuple{"Label272", "Impulsión", fin - 90, kY + 86, taRightJustify},
+        std::tuple{"Label273", "Retorno", fin - 90, kY + 102, taRightJustify}}) {
+    TLabel* l = Etiqueta(g, nombre, texto, x, y);
+    l->SetAutoSize(false);
+    l->SetBounds(x, y, 90, 14);
+    l->SetAlignment(alineacion);
+  }
 }
 
 void TTEquipos::EnlazarVentilacion() {
@@ -241,13 +270,14 @@ void TTEquipos::MostrarVentilacionResidencial(const DatosGenerales& d) {
   const int n = equipos::UnidadesResidenciales(e, d);
   const bool mecanica = d.TipoVentilacion2 == "Mecanica";
   if (d.PerfilUso == 1) {
-    Buscar<TLabel>("Label174")->SetCaption("exterior total m3/h");
+    // The unit line under "Caudal de aire exterior".
+    Buscar<TLabel>("Label174")->SetCaption("total m3/h");
     VisibleSiExiste("Label222", mecanica);
     ENEquiposVent->SetVisible(mecanica);
   } else {
     VisibleSiExiste("Label222", false);
     ENEquiposVent->Hide();
-    Buscar<TLabel>("Label174")->SetCaption("exterior m3/h");
+    Buscar<TLabel>("Label174")->SetCaption("m3/h");
   }
   for (const char* c : {"GBUTAPrimario", "RGFreeCooling", "ImageVentilacion", "RGHumectacion"})
     VisibleSiExiste(c, false);
@@ -400,8 +430,11 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
   // An edit nobody touched keeps what it shows and the field it came from.
   const std::string escrito = TextoEscrito(edit);
   if (edit->Text() == escrito) return;
-  // A refused entry gets the window's text back and stores nothing.
-  const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito));
+  // A refused entry gets the window's text back and stores nothing; a value
+  // is checked as the edit will show it.
+  const entrada::Escritura escritura{decimales, 5, decimales == 0};
+  const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito),
+                                         entrada::Magnitud::SegunClave, std::nullopt, escritura);
   if (!v) {
     Relleno relleno(*this);
     EscribirEdit(edit, escrito);
@@ -456,14 +489,16 @@ void TTEquipos::GuardarVentilacion() {
         std::find(ventilacionTocada_.begin(), ventilacionTocada_.end(), e) != ventilacionTocada_.end();
     if (e == ECaudalUTA) {
       if (!tocada && e->Text() == TextoEscrito(e)) continue;
-      const auto caudal =
-          entrada::ValidarEntrada(e->Text(), "Cualquiera", d.CaudalUTA, entrada::Magnitud::NoNegativa);
+      const auto caudal = entrada::ValidarEntrada(e->Text(), "Cualquiera", d.CaudalUTA, entrada::Magnitud::NoNegativa,
+                                                  std::nullopt, entrada::Escritura{0, 5, true});
+      Relleno relleno(*this);
       if (!caudal) {
-        Relleno relleno(*this);
         EscribirEdit(e, TextoEscrito(e));
         continue;
       }
+      // Shown as stored, in whole m3/h.
       d.CaudalUTA = *caudal;
+      EscribirEdit(e, equipos::TextoVentilacion(d.CaudalUTA, 0));
       continue;
     }
     if (!tocada) continue;

@@ -211,8 +211,8 @@ const std::array<EditVentilacion, 13>& EditsVentilacion() {
       {"EHRmin", "HRmin", 0, &DatosGenerales::HRmin},
       {"ENEquiposVent", "NEquiposVent", 0, &DatosGenerales::NEquiposVent},
       {"EditRendVent", "RendV", 2, &DatosGenerales::RendVentToma},
-      // The pressure drop: one decimal after the check, none once stored (GuardarVentilacion).
-      {"EPerdPresionVent", "DPVent2", 1, &DatosGenerales::PerdPresionToma},
+      // The pressure drop: whole Pa, as it is stored.
+      {"EPerdPresionVent", "DPVent2", 0, &DatosGenerales::PerdPresionToma},
       {"ECaudalUTA", "CaudalV", 0, &DatosGenerales::CaudalUTA},
   }};
   return kEdits;

@@ -26,6 +26,9 @@ Lienzo DibujarEsquema(std::string_view nombre);
 std::vector<std::string> PartesEsquema(std::string_view nombre);
 // Whether the name holds at least one known part.
 bool EsquemaReconocido(std::string_view nombre);
+// The title drawn on a scheme: what it serves ("Esquema de ACS +
+// calefacción"), never its file name.
+std::string TituloEsquema(std::string_view nombre);
 
 // Rating pictures.
 Lienzo DibujarFlecha(char letra);

@@ -376,6 +376,26 @@ std::vector<std::string> PartesEsquema(std::string_view nombre) {
 
 bool EsquemaReconocido(std::string_view nombre) { return Leer(SinExtension(nombre)).reconocido; }
 
+namespace {
+
+// "ACS + calefacción", "climatización", ...; empty for a scheme of no service.
+std::string ServicioEsquema(const Lectura& lec) {
+  std::string servicio = lec.acs ? "ACS" : "";
+  auto anadir = [&](const std::string& s) { servicio += (servicio.empty() ? "" : " + ") + s; };
+  if (lec.calor) anadir("calefacción");
+  if (lec.frio) anadir("refrigeración");
+  if (lec.aire) anadir("tratamiento de aire");
+  if (lec.clima) anadir("climatización");
+  return servicio;
+}
+
+}  // namespace
+
+std::string TituloEsquema(std::string_view nombre) {
+  const std::string servicio = ServicioEsquema(Leer(SinExtension(nombre)));
+  return servicio.empty() ? "Esquema de la instalación" : "Esquema de " + servicio;
+}
+
 Lienzo DibujarEsquema(std::string_view nombre_fichero) {
   using namespace colores;
   const std::string nombre = SinExtension(nombre_fichero);
@@ -386,21 +406,15 @@ Lienzo DibujarEsquema(std::string_view nombre_fichero) {
   const int alto = 200;
   Lienzo l(ancho, alto);
   Color tuberia = lec.frio && lec.calor ? kMorado : lec.frio ? kAzul : lec.aire ? kGrisOscuro : kRojo;
-  std::string servicio = lec.acs ? "ACS" : "";
-  auto anadir = [&](const std::string& s) { servicio += (servicio.empty() ? "" : " + ") + s; };
-  if (lec.calor) anadir("calefacción");
-  if (lec.frio) anadir("refrigeración");
-  if (lec.aire) anadir("tratamiento de aire");
-  if (lec.clima) anadir("climatización");
-  std::string sub = "Servicio: " + servicio;
-  if (lec.retorno) sub += " · con retorno";
-  if (!lec.variante.empty()) sub += " · esquema " + lec.variante;
-  if (AnchoTexto(sub) + 16 > ancho || AnchoTexto(nombre, 2) + 16 > ancho) {
+  const std::string titulo = TituloEsquema(nombre);
+  std::string sub = lec.retorno ? "Con retorno" : "";
+  if (!lec.variante.empty()) sub += (sub.empty() ? "Variante " : " · variante ") + lec.variante;
+  if (AnchoTexto(sub) + 16 > ancho || AnchoTexto(titulo, 2) + 16 > ancho) {
     // Widen to the texts, keeping the boxes centred.
-    Lienzo ancha(std::max(AnchoTexto(sub), AnchoTexto(nombre, 2)) + 16, alto);
+    Lienzo ancha(std::max(AnchoTexto(sub), AnchoTexto(titulo, 2)) + 16, alto);
     l = ancha;
   }
-  Titulo(l, nombre, sub);
+  Titulo(l, titulo, sub);
 
   const int total = n * caja_w + (n - 1) * hueco;
   int x = (l.Ancho() - total) / 2;

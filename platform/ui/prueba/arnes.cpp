@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -94,11 +95,20 @@ std::filesystem::path Capturar(TForm& f, std::string_view nombre) {
   if (!charts.empty()) {
     QPainter p(&img);
     for (TChart* g : charts) {
+      // Only the part of the chart its parents show (a page scrolled, a
+      // window smaller than the page).
+      QRect visible(g->Widget()->mapTo(w, QPoint(0, 0)), g->Widget()->size());
+      for (QWidget* q = g->Widget()->parentWidget(); q && q != w; q = q->parentWidget())
+        visible &= QRect(q->mapTo(w, QPoint(0, 0)), q->size());
+      if (visible.isEmpty()) continue;
+      p.save();
+      p.setClipRect(visible);
       p.drawImage(g->Widget()->mapTo(w, QPoint(0, 0)), g->Imagen());
       for (int i = 0; i < g->ControlCount(); ++i) {
         TControl* c = g->Controls(i);
         if (c->Visible() && c->Widget()) p.drawPixmap(c->Widget()->mapTo(w, QPoint(0, 0)), c->Widget()->grab());
       }
+      p.restore();
     }
   }
   fs::path fichero = carpeta / (std::string(nombre) + ".png");
@@ -182,10 +192,22 @@ bool Escribir(TMemo* m, std::string_view texto) {
 bool Escribir(TComboBox* c, std::string_view texto) {
   if (c->Style() != csDropDown || !Enfocar(c)) return false;
   TeclearTexto(c->Combo()->lineEdit(), texto);
-  return c->Text() == texto;
+  // The box shows what was typed (a list of stored texts keeps the stored one).
+  return c->Combo()->lineEdit()->text() == QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 void PulsarTecla(TWinControl* c, int teclaQt, std::string_view texto) { Tecla(c->WidgetFoco(), teclaQt, AQString(texto)); }
+
+bool TeclearEnFoco(TForm* f, std::string_view texto) {
+  for (char c : texto) {
+    TWinControl* foco = f->ActiveControl();
+    if (!foco) return false;
+    // Qt's key codes of ASCII keys are their capital's code.
+    const int tecla = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c);
+    Tecla(foco->WidgetFoco(), tecla, AQString(std::string_view(&c, 1)));
+  }
+  return true;
+}
 
 void Tabular(TForm* f) { f->SelectNext(true); }
 
@@ -215,6 +237,24 @@ bool Pulsar(TControl* c) {
   return true;
 }
 
+bool Alcanzar(TControl* c) {
+  if (!c || !c->Widget() || !c->Form()) return false;
+  QWidget* w = c->Widget();
+  QWidget* ventana = c->Form()->Widget();
+  QCoreApplication::sendPostedEvents();
+  // Innermost area first: each brings the control into its view.
+  for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w, 0, 0);
+  // What shows of it through every parent up to the window.
+  QRect r = w->rect();
+  QPoint desde(0, 0);
+  for (QWidget* p = w; p != ventana && p->parentWidget(); p = p->parentWidget()) {
+    desde += p->pos();
+    r = r.translated(desde).intersected(QRect(QPoint(0, 0), p->parentWidget()->size())).translated(-desde);
+  }
+  return r == w->rect();
+}
+
 bool DobleClic(TControl* c) {
   if (!c || !Utilizable(c)) return false;
   if (auto* w = dynamic_cast<TWinControl*>(c)) {
@@ -232,7 +272,12 @@ bool ElegirItem(TComboBox* c, int indice) {
   return true;
 }
 
-bool ElegirItem(TComboBox* c, std::string_view texto) { return ElegirItem(c, c->Items->IndexOfExacto(texto)); }
+bool ElegirItem(TComboBox* c, std::string_view texto) {
+  // By the text the program keeps, or by the one the user reads.
+  int i = c->Items->IndexOfExacto(texto);
+  if (i < 0) i = c->Combo()->findText(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())), Qt::MatchExactly);
+  return ElegirItem(c, i);
+}
 
 bool ElegirItem(TRadioGroup* g, int indice) {
   if (!Utilizable(g) || indice < 0 || indice >= g->Items->Count()) return false;

@@ -62,6 +62,10 @@ bool Escribir(TMemo* m, std::string_view texto);
 bool Escribir(TComboBox* c, std::string_view texto);
 // A key pressed in the control that has the focus (Qt key code, with its text).
 void PulsarTecla(TWinControl* c, int teclaQt, std::string_view texto = {});
+// ASCII text typed key by key into whatever control of the form has the
+// focus at each key, as a user types without clicking first. False when no
+// control has it.
+bool TeclearEnFoco(TForm* f, std::string_view texto);
 // The Tab key: the focus moves to the next control in tab order.
 void Tabular(TForm* f);
 // Leaves the control as the Tab key does (its OnExit runs).
@@ -72,6 +76,11 @@ void Salir(TWinControl* c);
 // cannot be clicked (hidden or disabled).
 bool Pulsar(TControl* c);
 bool DobleClic(TControl* c);
+// Scrolls the areas that hold the control (a page, a window, a scroll box)
+// as the user would with their bars, until the control shows whole in its
+// window. False when some part of it stays out of view: cut by a parent
+// that does not scroll, or by the window.
+bool Alcanzar(TControl* c);
 // A user's choice of an item.
 bool ElegirItem(TComboBox* c, int indice);
 bool ElegirItem(TComboBox* c, std::string_view texto);
@@ -85,6 +94,16 @@ bool ElegirPagina(TTabSheet* p);
 bool ClicNodo(TTreeView* t, TTreeNode* n);
 bool ClicItem(TListView* l, int indice);
 bool ElegirFecha(TDateTimePicker* d, const rtl::Fecha& f);
+
+// While it lives, windows are placed and maximised as on a screen whose
+// work area (the screen less its task bars) is `area`.
+class PantallaSimulada {
+ public:
+  explicit PantallaSimulada(const TRect& area) { SimularAreaTrabajo(area); }
+  ~PantallaSimulada() { SimularAreaTrabajo({}); }
+  PantallaSimulada(const PantallaSimulada&) = delete;
+  PantallaSimulada& operator=(const PantallaSimulada&) = delete;
+};
 
 // Answers the forms shown modally while it lives, one function per
 // ShowModal in order. A form with no function left is closed as by its

@@ -62,17 +62,6 @@ std::string Clase(const TControl* c) {
   return "TControl";
 }
 
-// '*' matches any run of characters; letter case counts.
-bool Encaja(std::string_view patron, std::string_view texto) {
-  if (patron.empty()) return texto.empty();
-  if (patron[0] == '*') {
-    for (std::size_t i = 0; i <= texto.size(); ++i)
-      if (Encaja(patron.substr(1), texto.substr(i))) return true;
-    return false;
-  }
-  return !texto.empty() && patron[0] == texto[0] && Encaja(patron.substr(1), texto.substr(1));
-}
-
 bool EsDe(std::string_view patron, const TControl* c) { return Encaja(patron, c->Name()) || patron == Clase(c); }
 
 std::string Nombre(const TControl* c) { return c->Name().empty() ? Clase(c) : c->Name(); }
@@ -99,6 +88,7 @@ class Revision {
       : forma_(f), ventana_(ventana), pagina_(pagina), excepciones_(exc) {}
 
   std::vector<FalloDisposicion> Hacer() {
+    Pantalla();
     Recorrer(&forma_);
     return std::move(fallos_);
   }
@@ -109,10 +99,40 @@ class Revision {
                        necesita, cabe, std::move(otro)});
   }
 
-  bool Visible(const TControl* c) const {
+  bool Mostrado(const TControl* c) const {
     QWidget* w = c->Widget();
-    if (!w || !c->Visible() || !w->isVisibleTo(forma_.Widget())) return false;
-    return !Recorte(w, w->rect()).isEmpty();
+    return w && c->Visible() && w->isVisibleTo(forma_.Widget());
+  }
+  bool Visible(const TControl* c) const { return Mostrado(c) && !Recorte(c->Widget(), c->Widget()->rect()).isEmpty(); }
+
+  // The window, frame and title bar included, on the screen's work area.
+  void Pantalla() {
+    const TRect a = AreaTrabajo(), m = forma_.MarcoEnPantalla();
+    if (a.Width() <= 0 || !forma_.Widget()->isWindow()) return;
+    if (m.Left < a.Left || m.Top < a.Top || m.Right > a.Right || m.Bottom > a.Bottom) {
+      std::ostringstream o;
+      o << m.Left << "," << m.Top << " " << m.Width() << "x" << m.Height() << " en " << a.Width() << "x" << a.Height();
+      Fallo(&forma_, o.str(), "fuera de pantalla", m.Bottom, a.Bottom);
+    }
+  }
+
+  // A control shown whose whole rectangle the user cannot bring into view:
+  // cut by a parent that does not scroll. Pictures may be cut by their
+  // frame; a container is judged by the controls in it, a transparent
+  // label by its text.
+  void Alcance(const TControl* c) {
+    QWidget* w = c->Widget();
+    if (w->width() <= 0 || w->height() <= 0 || dynamic_cast<const TImage*>(c) || dynamic_cast<const TShape*>(c)) return;
+    if (auto* h = dynamic_cast<const TWinControl*>(c); h && !dynamic_cast<const TChart*>(c)) {
+      for (int i = 0; i < h->ControlCount(); ++i)
+        if (Mostrado(h->Controls(i))) return;
+    }
+    const QRect todo = Ocupa(c).translated(-w->pos());
+    if (todo.isEmpty()) return;
+    const QRect ve = Recorte(w, todo);
+    if (ve == todo) return;
+    const bool alto = ve.height() < todo.height();
+    Fallo(c, c->Caption(), "fuera", alto ? todo.height() : todo.width(), std::max(alto ? ve.height() : ve.width(), 0));
   }
 
   // A rectangle of `w` (in w's coordinates) clipped by its parents up to the form.
@@ -425,6 +445,8 @@ class Revision {
   void Recorrer(TWinControl* w) {
     for (int i = 0; i < w->ControlCount(); ++i) {
       TControl* c = w->Controls(i);
+      if (!Mostrado(c)) continue;
+      if (!dynamic_cast<TTabSheet*>(c)) Alcance(c);
       if (!Visible(c)) continue;
       if (auto* l = dynamic_cast<TLabel*>(c)) {
         Etiqueta(l);
@@ -500,6 +522,10 @@ std::string FalloDisposicion::Texto() const {
   o << ventana << " / " << (pagina.empty() ? "-" : pagina) << " / " << control << " / \"" << texto << "\" / " << que;
   if (que == "tapa") {
     o << " " << otro << " (" << necesita << "x" << cabe << " px)";
+  } else if (que == "fuera") {
+    o << " de alcance: se ven " << cabe << " de " << necesita << " px";
+  } else if (que == "fuera de pantalla") {
+    o << " (borde inferior " << necesita << ", pantalla hasta " << cabe << ")";
   } else if (que == "titulo bajo boton") {
     o << " " << otro;
   } else {
@@ -511,6 +537,16 @@ std::string FalloDisposicion::Texto() const {
 std::vector<FalloDisposicion> RevisarDisposicion(TForm& f, std::string_view ventana, std::string_view pagina,
                                                  std::span<const ExcepcionSolape> excepciones) {
   return Revision(f, ventana, pagina, excepciones).Hacer();
+}
+
+bool Encaja(std::string_view patron, std::string_view texto) {
+  if (patron.empty()) return texto.empty();
+  if (patron[0] == '*') {
+    for (std::size_t i = 0; i <= texto.size(); ++i)
+      if (Encaja(patron.substr(1), texto.substr(i))) return true;
+    return false;
+  }
+  return !texto.empty() && patron[0] == texto[0] && Encaja(patron.substr(1), texto.substr(1));
 }
 
 void RecorrerPaginas(TForm& f, const std::function<bool(TTabSheet*)>& saltar,

@@ -10,7 +10,11 @@
 // - two visible sibling controls that overlap, unless an exception says
 //   the one lies over the other on purpose;
 // - a chart whose title or axis title lies under a button placed on it,
-//   and a bar chart whose value axis stops short of a bar it shows.
+//   and a bar chart whose value axis stops short of a bar it shows;
+// - a control shown that the user cannot bring whole into view: cut by a
+//   parent that does not scroll (what a scroll area holds is reached by
+//   scrolling; pictures may be cut by their frame);
+// - a window whose frame or title bar leaves the screen's work area.
 
 #include <functional>
 #include <span>
@@ -24,7 +28,8 @@ namespace ui::prueba {
 
 struct FalloDisposicion {
   std::string ventana, pagina, control, texto;
-  std::string que;  // "cortado", "alto", "tapa", "titulo bajo boton", "barra fuera del eje"
+  std::string que;  // "cortado", "alto", "tapa", "titulo bajo boton", "barra fuera del eje",
+                    // "fuera", "fuera de pantalla"
   int necesita = 0, cabe = 0;  // pixels (for "tapa": the overlap's width and height)
   std::string otro;            // the other control of an overlap or the button over a title
   std::string Texto() const;
@@ -49,6 +54,10 @@ struct ExcepcionSolape {
 // shown, or outside their parent's view are not looked at).
 std::vector<FalloDisposicion> RevisarDisposicion(TForm& f, std::string_view ventana, std::string_view pagina,
                                                  std::span<const ExcepcionSolape> excepciones);
+
+// Whether a text matches a pattern where '*' stands for any run of
+// characters; letter case counts.
+bool Encaja(std::string_view patron, std::string_view texto);
 
 // Shows every page of the form in turn as the user does (a click on its
 // tab, nested page controls walked inside each page) and calls `revisar`

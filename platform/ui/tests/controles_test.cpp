@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
+#include <cstdlib>
 
 #include "platform/ui/kit.h"
 #include "platform/ui/prueba/arnes.h"
@@ -188,6 +191,40 @@ TEST_F(Controles, IndicadorDeProgreso) {
   EXPECT_EQ(g->PercentDone(), 50);
   g->SetMinValue(8760);  // empty range: 0 %, never a division by zero
   EXPECT_EQ(g->PercentDone(), 0);
+}
+
+// The percentage reads whole at any progress: over the filled part it is
+// written in the contrast of the fore colour, over the empty part in that
+// of the back colour.
+TEST_F(Controles, ElTextoDelIndicadorSeLeeEnterizo) {
+  struct Caso {
+    TColor delante, detras;
+  };
+  for (const Caso c : {Caso{clBlack, clWhite}, Caso{clNavy, clWhite}, Caso{clYellow, clNavy}}) {
+    auto* g = Crear<TCGauge>(&form, "CGauge5", 0, 0, 120, 22);
+    g->SetForeColor(c.delante);
+    g->SetBackColor(c.detras);
+    g->SetProgress(50);  // "50%" straddles the end of the bar at x = 60
+    const QImage img = g->Widget()->grab().toImage();
+    const QFontMetrics fm(g->Widget()->font());
+    const int ancho = fm.horizontalAdvance(QStringLiteral("50%"));
+    const QRect texto((120 - ancho) / 2, (22 - fm.height()) / 2, ancho, fm.height());
+    ASSERT_LT(texto.left(), 60);
+    ASSERT_GT(texto.right(), 60);
+    // Pixels of each half that differ from the colour behind them: the text.
+    auto escrito = [&](int desde, int hasta, QColor fondo) {
+      int n = 0;
+      for (int y = texto.top(); y <= texto.bottom(); ++y)
+        for (int x = desde; x < hasta; ++x) {
+          const QColor p = img.pixelColor(x, y);
+          n += std::abs(qGray(p.rgb()) - qGray(fondo.rgb())) > 100;
+        }
+      return n;
+    };
+    EXPECT_GT(escrito(texto.left(), 60, AQColor(c.delante)), 4) << "sobre la barra";
+    EXPECT_GT(escrito(61, texto.right() + 1, AQColor(c.detras)), 4) << "sobre el fondo";
+    delete g;
+  }
 }
 
 TEST_F(Controles, SelectorDeFecha) {

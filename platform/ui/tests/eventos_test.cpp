@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QRadioButton>
 
 #include "platform/ui/kit.h"
+#include "platform/ui/listas_mostradas.h"
 #include "platform/ui/prueba/arnes.h"
 #include "platform/ui/tests/registro.h"
 
@@ -164,6 +166,42 @@ TEST_F(Eventos, ComboUsuarioEligeClicYCambioOTecleaCambioPorTecla) {
   ASSERT_TRUE(prueba::Escribir(c, "AB"));
   EXPECT_EQ(reg.eventos, (V{"CBControl.Change", "CBControl.Change"}));
   EXPECT_EQ(c->Text(), "AB");
+  EXPECT_EQ(c->ItemIndex(), -1);
+}
+
+// A list of stored texts shown as display texts: the screen reads the
+// display text, the program the stored one, whichever way the item came.
+TEST_F(Eventos, ComboTraducidoMuestraUnTextoYGuardaOtro) {
+  const auto mostrar = [](std::string_view t) { return t == "GasNatural" ? std::string("Gas natural") : std::string(t); };
+  const auto guardar = [](std::string_view t) { return t == "Gas natural" ? std::string("GasNatural") : std::string(t); };
+  for (TComboBoxStyle estilo : {csDropDown, csDropDownList}) {
+    auto* c = new TComboBox(&form, estilo == csDropDown ? "CBCombustible" : "CBCombustibleLista");
+    c->SetStyle(estilo);
+    c->Items->Assign(std::vector<std::string>{"GasNatural", "GLP"});
+    MostrarTraducido(c, mostrar, guardar);
+    c->OnChange = reg.Anotar("Change");
+    EXPECT_EQ(c->Combo()->itemText(0).toStdString(), "Gas natural");
+    EXPECT_EQ(c->Combo()->itemText(1).toStdString(), "GLP");
+    c->SetItemIndex(0);  // a fill
+    EXPECT_EQ(c->Text(), "GasNatural");
+    EXPECT_EQ(ui::TextoEnPantalla(c), "Gas natural");
+    c->SetText("GLP");
+    EXPECT_EQ(ui::TextoEnPantalla(c), "GLP");
+    ASSERT_TRUE(prueba::ElegirItem(c, 0));  // the user's pick
+    EXPECT_EQ(c->Text(), "GasNatural");
+    EXPECT_EQ(ui::TextoEnPantalla(c), "Gas natural");
+    EXPECT_EQ(c->Items->Vector(), (V{"GasNatural", "GLP"}));
+  }
+  // Typed: the display text is stored as its stored text, any other as typed.
+  auto* c = form.Buscar<TComboBox>("CBCombustible");
+  reg.Limpiar();
+  ASSERT_TRUE(prueba::Escribir(c, "Gas natural"));
+  EXPECT_EQ(c->Text(), "GasNatural");
+  EXPECT_EQ(c->ItemIndex(), 0);
+  EXPECT_EQ(ui::TextoEnPantalla(c), "Gas natural");
+  EXPECT_FALSE(reg.eventos.empty());
+  ASSERT_TRUE(prueba::Escribir(c, "Gasoil"));
+  EXPECT_EQ(c->Text(), "Gasoil");
   EXPECT_EQ(c->ItemIndex(), -1);
 }
 

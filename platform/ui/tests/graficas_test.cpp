@@ -209,6 +209,48 @@ TEST_F(Graficas, BarrasConColorPropioDeCadaPunto) {
   EXPECT_EQ(s->Count(), 2);
 }
 
+// Bar marks never overlap: a value as wide as its bar or wider runs up the
+// bar, a short one stays level above it, and one under a negative bar
+// stays below its end.
+TEST_F(Graficas, MarcasDeBarrasSinSolaparse) {
+  struct Caso {
+    const char* nombre;
+    int series, meses;
+    double valor;       // month m of series s: valor * (1 + s + m / 12), heating negative
+    bool verticales;    // the marks run up their bars
+  };
+  // 36 bars on about 800 pixels leave some 20 pixels a bar: "-123.456" does
+  // not fit across one; two bars of 350 pixels hold "5" easily.
+  const Caso casos[] = {{"doce meses, tres servicios", 3, 12, 12345.6, true},
+                        {"dos barras", 1, 2, 5, false}};
+  for (const Caso& c : casos) {
+    TChart* g = NuevoChart(900, 500);
+    g->Legend->SetVisible(false);
+    for (int k = 0; k < c.series; ++k) {
+      auto* b = new TBarSeries(g, "S" + std::to_string(k));
+      b->SetValueFormat("#,##0");
+      b->Marks->SetVisible(true);
+      for (int m = 1; m <= c.meses; ++m)
+        b->AddXY(m, (k == 0 && c.verticales ? -1 : 1) * c.valor * (1 + k + m / 12.0), "", clTeeColor);
+    }
+    const std::vector<TChart::MarcaDibujada> marcas = g->MarcasDibujadas();
+    ASSERT_EQ(marcas.size(), static_cast<std::size_t>(c.series * c.meses)) << c.nombre;
+    for (std::size_t i = 0; i < marcas.size(); ++i) {
+      EXPECT_EQ(marcas[i].vertical, c.verticales) << c.nombre << " " << marcas[i].texto;
+      const TRect& a = marcas[i].caja;
+      // Within the chart, never cut by its edges.
+      EXPECT_TRUE(a.Left >= 0 && a.Top >= 0 && a.Right <= g->Width() && a.Bottom <= g->Height())
+          << c.nombre << " " << marcas[i].texto;
+      for (std::size_t j = i + 1; j < marcas.size(); ++j) {
+        const TRect& b = marcas[j].caja;
+        const bool solapan = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+        EXPECT_FALSE(solapan) << c.nombre << ": \"" << marcas[i].texto << "\" y \"" << marcas[j].texto << "\"";
+      }
+    }
+    delete g;
+  }
+}
+
 TEST_F(Graficas, PuntosOrdenadosPorXCuandoLaSerieLoPide) {
   TChart* c = NuevoChart();
   auto* area = new TAreaSeries(c, "Series19");

@@ -67,7 +67,7 @@ class Ventana : public ui::prueba::PruebaVentanas {
 };
 
 TEST_F(Ventana, FormularioComoLoDescribeElPrograma) {
-  EXPECT_EQ(form->Caption(), "PlugIn Vorda6.2 oZUK");
+  EXPECT_EQ(form->Caption(), "Complemento oZUK de Vorda6.2");
   EXPECT_EQ(form->Name(), "Form1");
   // The form's place as given (a shown form may be moved by the window system).
   TForm1 nuevo;

@@ -111,12 +111,12 @@ TEST(GraficaHoraria, TitulosPorGrupo) {
   scop.sumaConsumo = 100;
   const Caso casos[] = {
       {"TSE anual", "Temp.seca TSE(ºC)", De({{100, 5}, {4934, 38.4f}, {6000, -2}}), anual, d,
-       "Anual" + std::string(13, ' ') + "Maximo=38,4 ºC  (14h   25/7)   Minimo=-2,0 ºC  (24h   7/9)  Medio=13,8 ºC",
+       "Anual" + std::string(13, ' ') + "Máximo=38,4 ºC  (14h   25/7)   Mínimo=-2,0 ºC  (24h   7/9)  Medio=13,8 ºC",
        false},
       {"empate: la hora anterior", "Temp.seca TSE(ºC)", De({{4934, 38.4f}, {4935, 38.4f}, {30, 1}, {40, 1}}), anual,
-       d, "Anual" + std::string(13, ' ') + "Maximo=38,4 ºC  (14h   25/7)   Minimo=1,0 ºC  (6h   2/1)", true},
+       d, "Anual" + std::string(13, ' ') + "Máximo=38,4 ºC  (14h   25/7)   Mínimo=1,0 ºC  (6h   2/1)", true},
       {"DACS", "Demanda DACS(kWh)", De({{1, 1000}, {2, 500}}), anual, d,
-       "Maximo=1000,00 kWh  (1h   1/1)   Minimo=500,00 kWh  (2h   1/1) Suma= 1500 kWh/año      15,00 kWh/m2 año",
+       "Máximo=1000,00 kWh  (1h   1/1)   Mínimo=500,00 kWh  (2h   1/1) Suma= 1500 kWh/año      15,00 kWh/m2 año",
        false},
       {"DACS sin superficie", "Demanda DACS(kWh)", De({{1, 1000}, {2, 500}}), anual, sinArea,
        "Suma= 1500 kWh/año      - kWh/m2 año", false},
@@ -134,7 +134,7 @@ TEST(GraficaHoraria, TitulosPorGrupo) {
       {"SCOP con calor sin consumo", "COP Caldera 1RendCAL_CA()", De({{1, 0.9f}}), anual, sinConsumo,
        "    SCOP/SRend= -", false},
       {"SCOP", "COP Caldera 1RendCAL_CA()", De({{1, 0.9f}}), anual, scop,
-       "Minimo=0,90   (1h   1/1)      SCOP/SRend= 3,00", false},
+       "Mínimo=0,90   (1h   1/1)      SCOP/SRend= 3,00", false},
       {"DIFT", "Dif.Temp.Consigna DIFT(ºC)", De({{1, 2}}), TextosDePeriodo(3, "Enero", "", "1"), fuera,
        "   NhFueraConsigna_Calor= 120 h      NHFueraConsigna_Frio= 35 h", false},
       {"marcada: la etiqueta sola", "****Temp.seca TSE(ºC)", De({{1, 2}}), anual, d, anual.etiqueta, false},
@@ -196,7 +196,7 @@ TEST_F(GraficaHorariaEjecucion, UnaVariableDelEdificioCertificado) {
     if (v > maximo) maximo = v, horaMaximo = h;
   }
   EXPECT_EQ(a.estadisticas.horaMaximo, horaMaximo);
-  EXPECT_EQ(a.titulo.rfind("Anual" + std::string(13, ' ') + "Maximo=" + rtl::FormatFixed(maximo, 5, 2, ',') +
+  EXPECT_EQ(a.titulo.rfind("Anual" + std::string(13, ' ') + "Máximo=" + rtl::FormatFixed(maximo, 5, 2, ',') +
                                " kWh  (" + TextoInstante(static_cast<float>(horaMaximo)) + ")",
                            0),
             0u)
@@ -215,10 +215,10 @@ TEST_F(GraficaHorariaEjecucion, UnaVariableDelEdificioCertificado) {
   const DibujoHorario s = DibujarVariable(Activo(), "Temp.seca TSE(ºC)", semana, false);
   ASSERT_EQ(s.linea.size(), 168u);
   EXPECT_EQ(s.linea.front().hora, 505);
-  EXPECT_EQ(s.titulo.rfind("Semana=22 enero al 28 enero        Maximo=", 0), 0u) << s.titulo;
+  EXPECT_EQ(s.titulo.rfind("Semana=22 enero al 28 enero        Máximo=", 0), 0u) << s.titulo;
   const DibujoHorario dia = DibujarVariable(Activo(), "Temp.seca TSE(ºC)", Periodo{3, 2, 0, 4}, false);
   EXPECT_EQ(dia.linea.size(), 24u);
-  EXPECT_EQ(dia.titulo.rfind("Dia5  Marzo        Maximo=", 0), 0u) << dia.titulo;
+  EXPECT_EQ(dia.titulo.rfind("Dia5  Marzo        Máximo=", 0), 0u) << dia.titulo;
   const DibujoHorario tresD = DibujarVariable(Activo(), "Temp.seca TSE(ºC)", Periodo{3, 2, 0, 4}, true);
   EXPECT_FALSE(tresD.dibujado);
   EXPECT_EQ(tresD.aviso, "No se puede representar una gráficaen 3D para un sólo día");

@@ -85,7 +85,8 @@ TEST_F(VariablesHorariasLector, FilasDeLaCadena) {
        "", "", true, 8.5f},
       {"DT", zona([](Recinto& r) { r.DemandaCalefaccionHoraria[7] = 2.0f, r.DemandaRefrigeracionHoraria[7] = -0.5f; }),
        "Demanda calef+refrig. DT(kWh)", 7, "", "", true, 1.5f},
-      {"DACS", zona([](Recinto& r) { r.DemandaACSHoraria[7] = -1.2f; }), "Demanda DACS(kWh)", 7, "", "", true, 1.2f},
+      // A demand is shown as the run keeps it: heat the water needs, never negative.
+      {"DACS", zona([](Recinto& r) { r.DemandaACSHoraria[7] = 1.2f; }), "Demanda DACS(kWh)", 7, "", "", true, 1.2f},
       {"DVENT", zona([](Recinto& r) { r.DemandaVentilacion[7] = 0.3f; }), "Demanda Sensible Ventilación DVENT(kWh)",
        7, "", "", true, -0.3f},
       {"DACSD", zona([](Recinto& r) { r.CalorACSDefecto[7] = 900; }), "Calor aportado defecto DACSD(kWh)", 7, "", "",

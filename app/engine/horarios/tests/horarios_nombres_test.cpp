@@ -115,4 +115,32 @@ TEST(VariablesHorariasNombres, VariablesFijas) {
   for (const Caso& c : casos) EXPECT_EQ(EsVariableFija(c.texto), c.fija) << c.texto;
 }
 
+// The windows show the kept names mended and give the kept name back; a
+// marked text and a group name map the same way, other texts pass.
+TEST(VariablesHorariasNombres, TextoMostradoYNombreDeVuelta) {
+  struct Caso {
+    const char* nombre;
+    const char* mostrado;
+  };
+  const Caso casos[] = {
+      {"Calor iuminación DILU(kWh)", "Calor iluminación DILU(kWh)"},
+      {"****Calor iuminación DILU(kWh)", "****Calor iluminación DILU(kWh)"},
+      {"Aporte solar fotovoltáico ASF(kWh)", "Aporte solar fotovoltaico ASF(kWh)"},
+      {"Fotovoltáica", "Fotovoltaica"},
+      {"Rad.total SurOeste RTSW(kWh/m2)", "Rad.total Suroeste RTSW(kWh/m2)"},
+      {"****Instalación ACS+Calefaccion+Refrigeracion", "****Instalación ACS + calefacción + refrigeración"},
+      {"Instalación ACS+Calefaccion", "Instalación ACS + calefacción"},
+      {"Termostato Calefacción TCR(ºC)", "Termostato Calefacción TCR(ºC)"},
+      {"dia", "día"},
+      {"Demanda DACS(kWh)", "Demanda DACS(kWh)"},
+      {"Calor aporte Caldera 1QCAL_CA(kWh)", "Calor aporte Caldera 1QCAL_CA(kWh)"},
+      {"", ""},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(TextoMostrado(c.nombre), c.mostrado) << c.nombre;
+    EXPECT_EQ(NombreDeTexto(c.mostrado), c.nombre) << c.mostrado;
+    EXPECT_EQ(EsVariableFija(NombreDeTexto(TextoMostrado(c.nombre))), EsVariableFija(c.nombre)) << c.nombre;
+  }
+}
+
 }  // namespace

@@ -92,6 +92,30 @@ class Entorno {
   Form1Actual form1_;
 };
 
+// An air-to-air unit of kind `tipo`: Qt kW of cold (Qs sensible) and of
+// heat, drawing We kW, with flat curves: capacity and input factors 1,
+// part-load factor equal to the load ratio.
+inline Instalaciones AireAire(const char* tipo, float Qt, float Qs, float We) {
+  Instalaciones i;
+  i.Seleccion = tipo;
+  i.NEquipos = 1;
+  i.QFrioTot1 = Qt;
+  i.QFrioSen1 = Qs;
+  i.WeFrio1 = We;
+  i.Fabricante = "Defecto";
+  i.eR0 = 1.0f;  // sensible factor 1
+  i.aR0 = 1.0f;  // total factor 1
+  i.bR0 = 1.0f;  // input factor 1
+  i.cR1 = 1.0f;  // part load = ratio
+  i.QcalorBC1 = Qt;
+  i.WeCalor1 = We;
+  i.TeCambio = -50.0f;
+  i.aaQ0 = 1.0f;
+  i.baQ0 = 1.0f;
+  i.cQ1 = 1.0f;
+  return i;
+}
+
 inline std::string Atributo(const XMLNode& n, const char* nombre) {
   const char* v = n.getAttribute(nombre);
   return v ? v : "(ninguno)";

@@ -130,12 +130,15 @@ TEST_F(Bloque, LasRutinasLeenLaEscalaYElRecuperadorDelBloque) {
 
 // --- The run driver ---------------------------------------------------------------------
 
-// A bare building the engine can rate: a wall, occupants in the first hour
-// of every day when it has none, default equipment for its services.
+// A bare building the engine can rate: a wall with a U, occupants in the
+// first hour of every day when it has none, the day's hot water drawn at
+// 8 h (a demand to rate), default equipment for its services.
 void Calculable(Edificio& e) {
   e.GetRecinto(0)->Muro_ext_sur_m2[0] = 30;
+  if (!(e.GetComposicion(0)->U > 0.0f)) e.GetComposicion(0)->U = 0.6f;  // the wall's construction
   DatosGenerales d = e.GetDatosGenerales();
   d.Equipos_Defecto = "SI";
+  for (int k = 0; k < DatosGenerales::NumTiposDia; ++k) d.Perfil(7, k)[8] = 100.0f;
   if (motor::HorasOcupadasPrevistas(e) == 0) {
     d.TipoDia.fill(1);
     d.Perfil(0, 0)[1] = 1.0f;
@@ -158,9 +161,15 @@ class Conducir : public prueba::Motor {
     Situar(Activo(), "D3");
     Calculable(Activo());
   }
+  // The services' mode; a study system of each service (gas at 0,9 for heat,
+  // electricity at 2,5 for cold) for the modes that take one.
   void Modos(const std::string& modo) {
     BaseCalculo b = Calculo().Base();
     b.ModoSistemaACS = b.ModoSistemaCalefaccion = b.ModoSistemaRefrigeracion = modo;
+    b.CombustibleSistemaACS = b.CombustibleSistemaCalefaccion = "GasNatural";
+    b.RendimientoSistemaACS = b.RendimientoSistemaCalefaccion = 0.9f;
+    b.CombustibleSistemaRefrigeracion = "Electricidad";
+    b.RendimientoSistemaRefrigeracion = 2.5f;
     Calculo().Base() = b;
   }
   void ConResultados(calculo& c) {
@@ -284,6 +293,8 @@ TEST_F(Conducir, CadaVarianteEscribeSuFichero) {
   d.Equipos = 20;
   for (int dia = 1; dia <= 365; ++dia) d.TipoDia[dia] = 1;
   for (int t = 1; t <= 24; ++t) d.CEqLaborable[t] = 50;
+  d.Nm2_p = 10;  // occupants who draw hot water: a demand to rate
+  d.CriterioACS = "Oficinas";
   mejora->SetDatosGenerales(d);
   // Run with the base building active: the driver activates the variant and gives the base back.
   ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));

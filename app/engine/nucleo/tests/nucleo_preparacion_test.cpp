@@ -121,7 +121,7 @@ TEST_F(Preparacion, SinFicheroDeClimaNoQuedaElFicheroDeTrabajoAnterior) {
   // The run's refusal: the building, the file and where the zone is chosen.
   const std::string& t = host.mensajes[0].texto;
   for (const char* parte : {"Edificio \"Base\": No se pudo abrir el fichero .met \"", "ZonaD3.met\"",
-                            "ventana \"Titulo\", pestaña \"Datos del edificio y zona climática\", campo "
+                            "ventana \"Título\", pestaña \"Datos del edificio y zona climática\", campo "
                             "\"Zona climática\"",
                             "No se calcula"})
     EXPECT_NE(t.find(parte), std::string::npos) << parte << "\n" << t;

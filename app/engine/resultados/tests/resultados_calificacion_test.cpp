@@ -385,6 +385,28 @@ TEST_F(IndicadoresReferencia, SinAguaSolarPorDebajoDeCincuentaLitrosYSinRendimie
   EXPECT_FLOAT_EQ(Calculo().Base().RefEdificioEmisionesIluminacion, 20.0f);
 }
 
+// The minimum solar share of the reference hot water follows the building's
+// one daily figure: the final figure when set, else the computed demand.
+TEST_F(IndicadoresReferencia, ElAguaSolarMinimaSigueLaCifraDiaria) {
+  Radiacion("V");
+  struct Caso {
+    const char* nombre;
+    float m2PorPersona;  // 10: 200 litres computed; 50: 40 litres
+    float final;
+    float acs;  // 10 × (1 − share): 60 % from 50 litres in zone V, none below
+  };
+  for (const Caso& c : {Caso{"200 calculados", 10, 0, 4}, Caso{"final 40 sobre 200 calculados", 10, 40, 10},
+                        Caso{"final 200 sobre 40 calculados", 50, 200, 4}}) {
+    SCOPED_TRACE(c.nombre);
+    Datos([&](DatosGenerales& d) {
+      d.Nm2_p = c.m2PorPersona;
+      d.DemandaDiariaAcs = c.final;
+    });
+    Calculo().CalcularIndicadoresReferencia(40, 30, 10, 20);
+    EXPECT_FLOAT_EQ(Calculo().Base().RefEdificioDemandaACS, c.acs);
+  }
+}
+
 // HE0 limits.
 class LimitesHE0 : public Calificacion {
  protected:

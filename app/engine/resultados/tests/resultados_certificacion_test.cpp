@@ -377,34 +377,36 @@ TEST_F(Certificar, EdificioTerciarioContraSuEdificioDeReferencia) {
 }
 
 // The daily hot water of a run: one figure for the thermal pass and the
-// results, which follows the dwellings.
+// results, which follows the dwellings until a final figure is set.
 TEST_F(Certificar, LaDemandaDeACSDelPasoTermicoYDeLosResultadosEsUna) {
   Proyecto(0, 0, 0, "Viejo");
   Edificio& e = *Gestor().GetEdificio("Viejo");
   const double A = e.GetRecinto(0)->Suelo_habitable_m2;
-  auto comprobar = [&](float ocupantes) {
+  auto comprobar = [&](float litros) {
     e.InvalidarResultados();
     Certificacion certificacion;
     EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa);
     const calculo& c = *e.GetCalculo();
-    // 28 litres a person and day, one dwelling (no centralisation factor).
-    EXPECT_FLOAT_EQ(c.LitrosACSDia, ocupantes * 28.0f);
-    EXPECT_FLOAT_EQ(c.DemandaACSDiaria(), c.LitrosACSDia);
+    EXPECT_FLOAT_EQ(c.LitrosACSDia, litros);
+    EXPECT_FLOAT_EQ(c.LitrosACSDiaUsados(), c.LitrosACSDia);
     EXPECT_GT(c.Base().DemandaACSAnual, 0.0f);
     EXPECT_NEAR(c.Base().DemandaACSAnual * A, c.EnergiaACSAnual(), 1e-3 * c.EnergiaACSAnual());
     return c.EnergiaACSAnual();
   };
-  const float una = comprobar(1.5f);  // one double bedroom
+  // 28 litres a person and day, one dwelling (no centralisation factor).
+  const float una = comprobar(1.5f * 28.0f);  // one double bedroom
   Ventilacion v = e.GetVentilacion();
   v.N_dormitorios_dobles[0] = 3;
   e.SetVentilacion(v);
-  const float tres = comprobar(4.0f);
+  const float tres = comprobar(4.0f * 28.0f);
   EXPECT_NEAR(tres / una, 4.0f / 1.5f, 1e-3f);
-  // The figure the page keeps is not what the run reads.
+  // A final figure set on the "Global" page is what the run reads; the
+  // demand computed from the dwellings stays beside it.
   DatosGenerales d = e.GetDatosGenerales();
   d.DemandaDiariaAcs = 5000;
   e.SetDatosGenerales(d);
-  EXPECT_NEAR(comprobar(4.0f), tres, 1e-3f * tres);
+  EXPECT_NEAR(comprobar(5000.0f), tres * 5000.0f / 112.0f, 1e-3f * tres * 5000.0f / 112.0f);
+  EXPECT_FLOAT_EQ(e.GetCalculo()->DemandaACSDiaria(), 112.0f);
 }
 
 // Three certified buildings, the middle one deleted: the last moves down a
@@ -622,7 +624,7 @@ const CasoSinSentido kCasosSinSentido[] = {
     {"SinSuperficie", SinSuperficie, "no tiene superficie habitable",
      "ventana \"Global\", pestaña \"Global/Ventilación/ACS\""},
     {"SinHorasOcupadas", SinHorasOcupadas, "no tiene horas de ocupación", "ventana \"principal\", pestaña \"Perfil de uso\""},
-    {"Area1e30", AreaAbsurda, "la superficie (1E30 m2) no es una superficie real", "ventana \"Edificio\", pestaña \"Muros\""},
+    {"Area1e30", AreaAbsurda, "la superficie (1E30 m²) pasa de 1000000 m²", "ventana \"Edificio\", pestaña \"Muros\""},
     {"Conductividad0", ConductividadCero, "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
      "ventana \"Edificio\", pestaña \"Muros, composición por capas\""},
     {"DemandaACSSinSistema", ACSSinSistema, "tiene demanda de ACS (42 litros/día) y ningún sistema la cubre",

@@ -171,7 +171,7 @@ TEST_F(Tabla, GuardarDatosEscribeEnWindows1252) {
   host.FicheroGuardar(ruta.string());
   ASSERT_TRUE(t.GuardarDatos());
   ASSERT_EQ(host.dialogos.size(), 1u);
-  EXPECT_EQ(host.dialogos[0].filtro, "Text files (*.txt)|*.TXT");
+  EXPECT_EQ(host.dialogos[0].filtro, "Ficheros de texto (*.txt)|*.TXT");
   const std::string texto = prueba::Leer(ruta.string() + ".txt");
   EXPECT_EQ(texto, t.TextoExportacion());
   EXPECT_NE(texto.find("Indicador Energ\xE9tico;Edif. Objeto;Edif. Referencia;Indice;Calificaci\xF3n;;\r\n"),

@@ -368,7 +368,7 @@ TEST_F(TablasMensuales, DisposicionPorSeleccion) {
       if (d.label39) {
         EXPECT_EQ(t.Label39Top, 420) << que;
         EXPECT_EQ(t.Label39Caption,
-                  "Energía electrica (kWh) a compensar en cada servicio debido a la instalación fotovoltáica para "
+                  "Energía eléctrica (kWh) a compensar en cada servicio debido a la instalación fotovoltaica para "
                   "EPBD");
       }
       EXPECT_FALSE(t.Label133Visible) << que;

@@ -13,25 +13,50 @@ namespace entrada {
 // above 0 (a U value).
 enum class Magnitud { SegunClave, Libre, NoNegativa, Positiva };
 
+// How an edit writes a number back: `decimales` decimals at `precision`
+// significant digits (the exponent form past them), or a whole number
+// without decimals (`entera`).
+struct Escritura {
+  int decimales = 2;
+  int precision = 5;
+  bool entera = false;
+};
+// The text an edit writes for a value, and the value of that text.
+std::string TextoEscrito(float valor, const Escritura& escritura);
+float ComoSeEscribe(float valor, const Escritura& escritura);
+
 // A number typed into a window and left, read against the key of
 // ValidarDato's table. The whole text must read as one number (blanks
 // around it allowed; with both '.' and ',' the last one is the decimal mark
-// and the others group thousands; a lone one is decimal). Refused, with one
-// box naming `anterior` as the value taken, and nothing returned: a text
-// that is not wholly a number, an empty text and, for a quantity (by
-// default the keys of areas, lengths, volumes, powers, loads, U values,
-// demands and counts), a negative, non-finite or absurd value (above 1e9,
-// or above the key's maximum where that is larger) and a U of 0. Otherwise
-// the key's rule: its kind and range, with at most one box.
+// and the others group thousands; a lone one is decimal; an exponent is
+// allowed, so "1e3" is the whole number 1000 also for an integer key).
+// Refused, with one box naming `anterior` as the value taken, and nothing
+// returned: a text that is not wholly a number, an empty text and, for a
+// quantity (by default the keys of areas, lengths, volumes, powers, loads,
+// U values, demands and counts), a negative, non-finite or absurd value
+// (past the rule of its quantity, creible::MaximoDeClave, or the key's
+// maximum where that is larger) and a U of 0. Otherwise the key's rule: its kind (the integer part of a fraction)
+// and range, with at most one box. With `escritura` the value is taken as
+// the edit will show it, and checked so (0,0001 in a two-decimal U edit is
+// a U of 0), and the boxes write their values with its decimals. A value
+// that shows as `anterior` shows is `anterior`, taken without a box.
 // `sustituto` replaces the key's substitute for a number out of its range
 // (a count that keeps the count it had).
 std::optional<float> ValidarEntrada(const std::string& texto, const std::string& clave, float anterior,
                                     Magnitud magnitud = Magnitud::SegunClave,
-                                    std::optional<float> sustituto = std::nullopt);
+                                    std::optional<float> sustituto = std::nullopt,
+                                    std::optional<Escritura> escritura = std::nullopt);
 
 // The same for a number without a key: refused outside [minimo, maximo]
 // with one box ("El valor, debe estar entre ...").
-std::optional<float> ValidarEntradaEntre(const std::string& texto, float minimo, float maximo, float anterior);
+std::optional<float> ValidarEntradaEntre(const std::string& texto, float minimo, float maximo, float anterior,
+                                         std::optional<Escritura> escritura = std::nullopt);
+
+// A number of a message as the screen writes it: with the edit's
+// `decimales` and the trailing zeros dropped ("0,38", "10"), or without
+// them the shortest text that reads back as the value (never float noise).
+std::string NumeroDeMensaje(float valor, int decimales);
+std::string NumeroDeMensaje(float valor);
 
 // The same reading without a box: the number when the whole text is one,
 // finite in single precision (a preview while the user types).

@@ -49,6 +49,12 @@ std::string SeccionHEAplica(std::string_view seccion, std::string_view modoTraba
   return "";
 }
 
+double PresionPorCota(int altitud) { return 101325.0 * std::exp(-0.0001184 * static_cast<double>(altitud)); }
+
+int PresionTotalPorCota(int altitud) { return static_cast<int>(std::trunc(PresionPorCota(altitud))); }
+
+int PresionTotalMostrada(int pt, int altitud) { return pt == 101325 ? 101325 : PresionTotalPorCota(altitud); }
+
 int IndiceIndicador(std::string_view indicador) {
   for (int i = 0; i < 12; ++i)
     if (indicador == kIndicadores[i]) return i;

@@ -11,6 +11,15 @@ namespace basicas {
 // "SI", "NO" or "" for a section, a building state and a kind of work.
 std::string SeccionHEAplica(std::string_view seccion, std::string_view modoTrabajo, std::string_view reforma);
 
+// Air pressure at an altitude h (m): 101325 × e^(−0.0001184 × h) Pa, and
+// the whole pascals a pressure button stores (truncated toward zero).
+double PresionPorCota(int altitud);
+int PresionTotalPorCota(int altitud);
+// The total pressure a building's stored `pt` and altitude stand for:
+// standard (101325 Pa), or else the pressure of its altitude. The title
+// page and the building's description show this one figure.
+int PresionTotalMostrada(int pt, int altitud);
+
 // Index 0..11 of a rating indicator; 0 for any other name.
 int IndiceIndicador(std::string_view indicador);
 

@@ -14,6 +14,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/creible.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
@@ -268,22 +269,44 @@ TipoNumero DetectarTipo(std::string_view copia, float r, int n) {
 
 std::string TextoNumeroMensaje(float v) {
   if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-  return rtl::FormatGeneral(static_cast<long double>(v), 15, ',');
+  // The shortest text that reads back as the value: 0,01 and not the
+  // float's 0,00999999977648258.
+  return rtl::FormatShortest(v, ',');
+}
+
+std::string TextoNumeroMensaje(float v, int decimales) {
+  if (!std::isfinite(v)) return TextoNumeroMensaje(v);
+  std::string t = rtl::FormatDecimals(v, decimales);
+  if (t.find(',') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == ',') t.pop_back();
+  }
+  return t == "-0" ? "0" : t;
 }
 
 std::string MensajeValidacion(const ClaveValidacion& c, float tomado) {
+  return MensajeValidacion(c, TextoNumeroMensaje(tomado));
+}
+
+std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado) {
   std::string t;
   t.reserve(160);
   t += c.descripcion;
   t += ", ";
-  t += "debe estar entre ";
-  t += TextoNumeroMensaje(c.minimo);
-  t += c.unidad;
-  t += " y ";
-  t += TextoNumeroMensaje(c.maximo);
-  t += c.unidad;
+  if (std::isfinite(c.minimo) && !std::isfinite(c.maximo)) {
+    t += "debe ser mayor o igual que ";
+    t += TextoNumeroMensaje(c.minimo);
+    t += c.unidad;
+  } else {
+    t += "debe estar entre ";
+    t += TextoNumeroMensaje(c.minimo);
+    t += c.unidad;
+    t += " y ";
+    t += TextoNumeroMensaje(c.maximo);
+    t += c.unidad;
+  }
   t += ", se toma un valor de: ";
-  t += TextoNumeroMensaje(tomado);
+  t += tomado;
   t += c.unidad;
   return t;
 }
@@ -342,7 +365,7 @@ bool ClaveDeCantidad(std::string_view clave) {
       "RatioQEqu",  "NVentanas",   "Cocina",      "NViviendas",  "DormitoriosDobles", "DormitoriosSimples",
       "EstarComedor", "CuartoBano", "NEquipos",   "NEmisores",   "NColectores",     "Consumo_agua_litros_dias",
       "kWh_ano_Fotovoltaico", "CaudalV", "PerDeposito", "PerCalor_m", "DWVent",   "Espesor",
-      "EspesorTerreno", "EspesorNuevo", "LongPer",
+      "EspesorTerreno", "EspesorNuevo", "LongPer",  "Forjado",     "AnchuraPilar",
   };
   for (std::string_view c : kCantidades)
     if (c == clave) return true;
@@ -353,42 +376,70 @@ bool ClaveDeCantidad(std::string_view clave) {
 
 using namespace basicas;
 
-constexpr float kLimiteAbsurdo = 1e9f;
+float entrada::ComoSeEscribe(float valor, const Escritura& e) {
+  if (!std::isfinite(valor)) return valor;
+  return static_cast<float>(rtl::ParseNumber(TextoEscrito(valor, e)).value_or(valor)) + 0.0f;
+}
+
+std::string entrada::TextoEscrito(float valor, const Escritura& e) {
+  if (e.entera) return rtl::FormatDecimals(valor, 0);
+  return rtl::FormatFixed(valor, e.precision, e.decimales);
+}
 
 std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std::string& clave,
                                                     float anterior, Magnitud magnitud,
-                                                    std::optional<float> sustituto) {
+                                                    std::optional<float> sustituto,
+                                                    std::optional<Escritura> escritura) {
   const ClaveValidacion* c = BuscarClave(clave);
   if (c == nullptr) c = BuscarClave("Cualquiera");
   if (magnitud == Magnitud::SegunClave)
     magnitud = ClaveSinCero(c->clave)       ? Magnitud::Positiva
                : ClaveDeCantidad(c->clave) ? Magnitud::NoNegativa
                                            : Magnitud::Libre;
-  const auto aviso = [](const ClaveValidacion& k, const char* titulo, float tomado) {
-    rtl::host().Mensaje(MensajeValidacion(k, tomado), titulo, rtl::Botones::Ok);
+  // The numbers of a box as the edit writes them.
+  const auto textoDe = [&](float v) {
+    return escritura && !escritura->entera ? TextoNumeroMensaje(v, escritura->decimales)
+           : escritura                     ? TextoNumeroMensaje(v, 0)
+                                           : TextoNumeroMensaje(v);
   };
+  const auto aviso = [&](const ClaveValidacion& k, const char* titulo, float tomado) {
+    rtl::host().Mensaje(MensajeValidacion(k, textoDe(tomado)), titulo, rtl::Botones::Ok);
+  };
+  // A quantity's bounds as its boxes name them: never below 0, and without
+  // a maximum of its own, only its minimum.
+  ClaveValidacion cantidad = *c;
+  if (magnitud != Magnitud::Libre) cantidad.minimo = std::max(cantidad.minimo, 0.0f);
 
   const std::string copia = NormalizarSeparadores(texto);
   if (!EsNumeroEntero(copia)) {
-    aviso(*c, c->tipo == TipoNumero::Entero ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra",
+    aviso(cantidad, c->tipo == TipoNumero::Entero ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra",
           anterior);
     return std::nullopt;
   }
   const double leido = LeerReal(copia);
-  float v = static_cast<float>(leido);
+  // A whole number is one for an integer key in any form ("1e3" is 1000);
+  // of a fraction the integer part is taken, with a box.
+  const bool fraccion = c->tipo == TipoNumero::Entero && std::isfinite(leido) && std::trunc(leido) != leido;
+  float v = static_cast<float>(fraccion ? std::trunc(leido) : leido) + 0.0f;  // "-0" is 0
+  // Checked as the edit will show it: 0,0001 in a two-decimal edit is 0.
+  if (escritura) v = ComoSeEscribe(v, *escritura);
+  // The value shown, typed again, stores it as it was.
+  if (!fraccion && std::isfinite(v) && v == (escritura ? ComoSeEscribe(anterior, *escritura) : anterior))
+    return anterior;
 
   if (magnitud != Magnitud::Libre) {
     // A quantity is refused below 0 (at 0 for a U) and past any building
-    // (1e9, or the key's maximum where that is larger); in between, the
-    // key's own range applies.
+    // (the rule of its quantity, or the key's maximum where that is larger);
+    // in between, the key's own range applies.
     ClaveValidacion k = *c;
     k.minimo = std::max(k.minimo, 0.0f);
-    k.maximo = std::isfinite(k.maximo) ? std::max(k.maximo, kLimiteAbsurdo) : kLimiteAbsurdo;
+    const float absurdo = static_cast<float>(creible::MaximoDeClave(c->clave));
+    k.maximo = std::isfinite(k.maximo) ? std::max(k.maximo, absurdo) : absurdo;
     const bool cero = magnitud == Magnitud::Positiva && v == 0.0f;
     if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > k.maximo || cero) {
       if (cero) {
         rtl::host().Mensaje(std::string(c->descripcion) + ", debe ser mayor que 0" + c->unidad +
-                                ", se toma un valor de: " + TextoNumeroMensaje(anterior) + c->unidad,
+                                ", se toma un valor de: " + textoDe(anterior) + c->unidad,
                             "Se espera un mayor o igual al mínimo", rtl::Botones::Ok);
       } else {
         // The box names the key's own bounds.
@@ -402,28 +453,19 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
 
   // The key's own rule; when two boxes would follow, the last one (which
   // names the value finally taken) is shown.
-  const char* titulo = nullptr;
-  float tomado = v;
-  const int n = LeerEntero(copia);
-  const TipoNumero tipo = v == 0.0f ? (copia.find('.') != std::string::npos || copia.find_first_of("eE") != std::string::npos
-                                           ? TipoNumero::Real
-                                           : TipoNumero::Entero)
-                                    : DetectarTipo(copia, v, n);
-  if (c->tipo == TipoNumero::Entero && tipo == TipoNumero::Real) {
-    v = static_cast<float>(n);
-    titulo = "Se espera un nº entero y no un real";
-    tomado = v;
-  }
+  const char* titulo = fraccion ? "Se espera un nº entero y no un real" : nullptr;
   if (v < c->minimo || (std::isinf(v) && v < 0)) {
     v = sustituto.value_or(c->sustituto);
     titulo = "Se espera un mayor o igual al mínimo";
-    tomado = v;
   } else if (v > c->maximo || (std::isinf(v) && v > 0)) {
     v = sustituto.value_or(c->sustituto);
     titulo = "Se espera un menor o igual al máximo";
-    tomado = v;
   }
-  if (titulo != nullptr) aviso(*c, titulo, tomado);
+  // A substitute of 0 where the quantity cannot be 0 (a floor area) is no
+  // value to take: the old one is kept.
+  const bool rechazado = magnitud == Magnitud::Positiva && v == 0.0f;
+  if (titulo != nullptr) aviso(cantidad, titulo, rechazado ? anterior : v);
+  if (rechazado) return std::nullopt;
   return v;
 }
 
@@ -483,17 +525,22 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float su
 }
 
 std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, float minimo, float maximo,
-                                                         float anterior) {
-  const std::optional<float> v = ValidarEntrada(texto, "Cualquiera", anterior, Magnitud::Libre);
-  if (!v || (*v >= minimo && *v <= maximo)) return v;
+                                                         float anterior, std::optional<Escritura> escritura) {
+  const std::optional<float> v =
+      ValidarEntrada(texto, "Cualquiera", anterior, Magnitud::Libre, std::nullopt, escritura);
+  if (!v || *v == anterior || (*v >= minimo && *v <= maximo)) return v;
   ClaveValidacion k = *BuscarClave("Cualquiera");
   k.minimo = minimo;
   k.maximo = maximo;
-  rtl::host().Mensaje(MensajeValidacion(k, anterior),
-                      *v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo",
-                      rtl::Botones::Ok);
+  rtl::host().Mensaje(
+      MensajeValidacion(k, escritura ? TextoNumeroMensaje(anterior, escritura->entera ? 0 : escritura->decimales)
+                                     : TextoNumeroMensaje(anterior)),
+      *v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo", rtl::Botones::Ok);
   return std::nullopt;
 }
+
+std::string entrada::NumeroDeMensaje(float valor, int decimales) { return TextoNumeroMensaje(valor, decimales); }
+std::string entrada::NumeroDeMensaje(float valor) { return TextoNumeroMensaje(valor); }
 
 std::optional<float> entrada::LeerTecleado(const std::string& texto) {
   const std::string copia = NormalizarSeparadores(texto);

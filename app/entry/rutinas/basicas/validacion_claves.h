@@ -46,7 +46,14 @@ bool EsNumeroEntero(std::string_view normalizado);
 // that cannot be 0 either.
 bool ClaveDeCantidad(std::string_view clave);
 bool ClaveSinCero(std::string_view clave);
-// The text of a validation box for the value taken.
+// The text of a validation box for the value taken, its numbers as a screen
+// writes them (no float noise: 0,01 and not 0,00999999977648258); a key
+// without a maximum names only its minimum.
 std::string MensajeValidacion(const ClaveValidacion& c, float tomado);
+std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado);
+// A number of a box: the shortest text that reads back as the float, or
+// with `decimales` decimals and the trailing zeros dropped; "INF", "-INF".
+std::string TextoNumeroMensaje(float v);
+std::string TextoNumeroMensaje(float v, int decimales);
 
 }  // namespace basicas

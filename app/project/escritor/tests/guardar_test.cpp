@@ -81,7 +81,7 @@ TEST(TGuardar, NombreEscritoYVentana) {
     EXPECT_EQ(en.ventana.NombreFichero, escrito);
     EXPECT_EQ(en.ventana.UltimaCarpeta, carpeta.string());
     ASSERT_EQ(en.host.dialogos.size(), 1u);
-    EXPECT_EQ(en.host.dialogos[0].filtro, "Text files (*.xml)|*.xml");
+    EXPECT_EQ(en.host.dialogos[0].filtro, "Proyectos (*.xml)|*.xml");
     EXPECT_EQ(en.host.dialogos[0].nombreInicial, "Nuevo.xml");
     EXPECT_EQ(en.host.dialogos[0].carpetaInicial, "/proyectos");
     EXPECT_TRUE(en.host.mensajes.empty());

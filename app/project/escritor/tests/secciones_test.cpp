@@ -330,6 +330,35 @@ TEST(ObstaculosRemotos, SoloLosParesConAlgunValor) {
 
 // --- Global data ---------------------------------------------------------------------------
 
+// The exchange section states the daily figure the run uses; the systems
+// section keeps the final figure only as it was set.
+TEST(DatosGlobales, LaCifraDiariaUsadaYLaFijada) {
+  struct Caso {
+    const char* nombre;
+    float final;
+    const char* global;
+    const char* consumo;
+  };
+  // A block of 10 dwellings of 2 double bedrooms: 30 people × 28 litres × 0,95.
+  for (const Caso& c : {Caso{"sin cifra final", 0, "798.00", "0,00"}, Caso{"6000 fijados", 6000, "6000.00", "6000,00"},
+                        Caso{"50 fijados", 50, "50.00", "50,00"}}) {
+    SCOPED_TRACE(c.nombre);
+    Entorno en;
+    ConVentilacion(en.Activo(), [](Ventilacion& v) {
+      v.N_viviendas = {10, 0, 0, 0, 0, 0};
+      v.N_dormitorios_dobles[0] = 2;
+      v.UltimaTipologia = 0;
+    });
+    ConDatosGenerales(en.Activo(), [&](DatosGenerales& d) {
+      d.PerfilUso = 1;
+      d.DemandaDiariaAcs = c.final;
+    });
+    XMLNode g = Seccion(en.Escribir(), "Datos_Globales").getChildNode("Modelo").getChildNode("Global");
+    EXPECT_EQ(TextoDe(g, "DemandaDiariaAcs"), c.global);
+    EXPECT_EQ(Valor(Seccion(en.Escribir(), "Instalaciones"), "ConsumoAgua_litros_dia"), c.consumo);
+  }
+}
+
 TEST(DatosGlobales, HojasModeloYEspacio) {
   Entorno en;
   Recinto& z = *en.Activo().GetRecinto(0);

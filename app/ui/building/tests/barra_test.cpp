@@ -146,7 +146,7 @@ TEST_F(EditorEdificioBarra, DuplicateAtSixBuildingsRefusesAndStays) {
   ed.SBDuplicar->Show();
   ASSERT_TRUE(Pulsar(ed.SBDuplicar));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "o se pueden duplicar mas edificios. Maximo 5");
+  EXPECT_EQ(host.mensajes[0].texto, "No se pueden duplicar más edificios. Máximo 5");
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
   EsperarAbierto(ed);
   EXPECT_EQ(form->Gestor->NumEdificios(), 6);

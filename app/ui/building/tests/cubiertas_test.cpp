@@ -38,6 +38,28 @@ class PaginaCubiertasReglas : public PruebaEditor {
   Edificio e;
 };
 
+// A file without a family reads it as -1; the page still shows its first
+// type, so the count shows "1", and showing stores nothing.
+TEST_F(PaginaCubiertasReglas, AFamilyReadWithoutTypesShowsOneType) {
+  Construccion k = e.GetConstruccion();
+  k.CubiertasHz = k.CubiertasIncl = k.CubiertasOtras = -1;
+  e.SetConstruccion(k);
+  struct Caso {
+    int ultimo;
+    int mostrado;
+  };
+  for (Caso c : {Caso{-1, 0}, Caso{0, 0}, Caso{1, 1}}) {
+    k.CubiertasOtras = c.ultimo;
+    e.SetConstruccion(k);
+    const VistaPagina v = Vista();
+    EXPECT_EQ(v.indices.at("CBTechosHzTipo"), 0);
+    EXPECT_EQ(v.indices.at("CBTechosInclTipo"), 0);
+    EXPECT_EQ(v.indices.at("CBTechosOtrosTipo"), c.mostrado) << c.ultimo;
+    EXPECT_EQ(e.GetConstruccion().CubiertasOtras, c.ultimo);
+    EXPECT_EQ(e.GetConstruccion().CubiertasHz, -1);
+  }
+}
+
 struct CasoColorCubierta {
   const char* objetivo;
   const char* modo;

@@ -32,25 +32,7 @@ inline std::string RutaFixture(const std::string& nombre) {
 }
 
 // The program folder of the tests: made on first use, removed at exit.
-inline const fs::path& CarpetaDePrueba() {
-  static const fs::path carpeta = [] {
-    if (!principal::prueba::HayDatosDePrograma()) return fs::path();
-    fs::path c = principal::prueba::CopiarCarpetaPrograma("editor_edificio");
-    fs::copy(fs::path(PV_BIN_DIR) / "bmp", c / "bmp", fs::copy_options::recursive);
-    // Every table of the data folder (the envelope pages read ValorMaximoU.xml).
-    fs::copy(fs::path(PV_BIN_DIR) / "database", c / "database",
-             fs::copy_options::recursive | fs::copy_options::skip_existing);
-    static struct Borrar {
-      fs::path c;
-      ~Borrar() {
-        std::error_code ec;
-        fs::remove_all(c, ec);
-      }
-    } borrar{c};
-    return c;
-  }();
-  return carpeta;
-}
+inline const fs::path& CarpetaDePrueba() { return principal::prueba::CarpetaCompletaDelPrograma(); }
 
 // What a stub page did: "R" fill or "G" store, of which sheet, for which building.
 struct Llamada {

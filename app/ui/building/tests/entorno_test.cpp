@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -309,6 +310,31 @@ TEST_F(PaginaEntorno, StudyOfTheShadedPercentage) {
   EXPECT_TRUE(Mensajes().empty());
 }
 
+// The legend of both sun charts names seven days: each curve is drawn
+// whole in the colour its legend entry shows, seven colours, none of them
+// the hour lines' green or the obstacles' red.
+TEST_F(PaginaEntorno, EachDayCurveInTheColourOfItsLegend) {
+  TDefEdificio& ed = Ventanas();
+  ASSERT_TRUE(Pulsar(ed.BBCalcularPorcSombra));
+  ASSERT_TRUE(ElegirPagina(ed.TSLocalidad));
+  for (ui::TChart* c : {ed.Chart9, ed.ChartSombras}) {
+    std::set<ui::TColor> colores;
+    for (int k = 0; k < 7; ++k) {
+      const ui::TChartSeries* s = c->Series(k);
+      ASSERT_GT(s->Count(), 0) << c->Name() << " " << s->Title();
+      EXPECT_TRUE(s->ShowInLegend()) << s->Title();
+      for (int i = 0; i < s->Count(); ++i) ASSERT_EQ(s->ColorDibujo(i), s->Color()) << s->Title() << " " << i;
+      EXPECT_NE(s->Color(), ui::clGreen) << s->Title();
+      EXPECT_NE(s->Color(), ui::clRed) << s->Title();
+      colores.insert(s->Color());
+    }
+    EXPECT_EQ(colores.size(), 7u) << c->Name();
+  }
+  // The sun path's hour lines keep their green, its obstacles their red.
+  EXPECT_EQ(Serie(7)->Color(), ui::clGreen);
+  EXPECT_EQ(ed.ChartSombras->Series(18)->Color(), ui::clRed);
+}
+
 // ===========================================================================
 // Obstacles of a window group
 // ===========================================================================
@@ -365,17 +391,43 @@ TEST_F(PaginaEntorno, OrientationButtonsOpenThePanelWithTheEditsOfTheirColumn) {
   EXPECT_FALSE(ed.ImagenObstaculo->Visible());
   ASSERT_TRUE(Pulsar(ed.BBObstaculos));
 
-  // The south column of group 1 at the places of the south picture.
+  // The south column of group 1: a row per obstacle under the drawing, each
+  // with its caption, height and distance; obstacle 3 too.
   ASSERT_TRUE(Pulsar(ed.BB_S));
   EXPECT_EQ(E("ENVent")->Text(), "15");
   EXPECT_EQ(E("ESVent")->Text(), "3,00");
   EXPECT_EQ(E("EhS")->Text(), "12,00");
   EXPECT_EQ(E("EdS")->Text(), "18,50");
-  EXPECT_EQ(E("EhSO")->Left(), 272);
-  EXPECT_EQ(E("EhSO")->Top(), 220);
-  EXPECT_EQ(E("EdSE")->Left(), 440);
-  EXPECT_EQ(E("EdSE")->Top(), 304);
-  EXPECT_EQ(ed.ESVent->Left(), 320);
+  struct Fila {
+    const char *rotulo, *alto, *distancia;
+  };
+  const int debajo = ed.ImagenObstaculo->Top() + ed.ImagenObstaculo->Height();
+  int arriba = debajo;
+  for (const Fila f : {Fila{"Obstáculo 1, hacia SO", "EhSO", "EdSO"}, Fila{"Obstáculo 2, hacia S", "EhS", "EdS"},
+                       Fila{"Obstáculo 3, hacia SE", "EhSE", "EdSE"}}) {
+    ui::TLabel* l = nullptr;
+    for (int k = 1; k <= 3 && !l; ++k)
+      if (auto* x = ed.Buscar<ui::TLabel>("LabelObstaculo" + std::to_string(k)); x->Caption() == f.rotulo) l = x;
+    ASSERT_NE(l, nullptr) << f.rotulo;
+    EXPECT_TRUE(l->Visible()) << f.rotulo;
+    // Caption, height and distance on one row, left to right, below the
+    // previous row and clear of the drawing.
+    EXPECT_EQ(E(f.alto)->Top(), E(f.distancia)->Top()) << f.rotulo;
+    EXPECT_LT(l->Left() + l->Width(), E(f.alto)->Left()) << f.rotulo;
+    EXPECT_LT(E(f.alto)->Left() + E(f.alto)->Width(), E(f.distancia)->Left()) << f.rotulo;
+    EXPECT_GT(E(f.alto)->Top(), arriba) << f.rotulo;
+    EXPECT_LT(std::abs(l->Top() - E(f.alto)->Top()), E(f.alto)->Height()) << f.rotulo;
+    arriba = E(f.alto)->Top();
+  }
+  EXPECT_GT(ed.ESVent->Top(), debajo);
+  EXPECT_TRUE(ed.Buscar<ui::TLabel>("LabelSeparacionVentanas")->Visible());
+  // West of group 2: two obstacles; the first row is empty and hidden.
+  ASSERT_TRUE(Pulsar(ed.BBObstaculos));
+  Elegir(2);
+  ASSERT_TRUE(Pulsar(ed.BB_O));
+  EXPECT_FALSE(ed.Buscar<ui::TLabel>("LabelObstaculo1")->Visible());
+  EXPECT_EQ(ed.Buscar<ui::TLabel>("LabelObstaculo2")->Caption(), "Obstáculo 2, hacia O");
+  EXPECT_EQ(ed.Buscar<ui::TLabel>("LabelObstaculo3")->Caption(), "Obstáculo 3, hacia SO");
   EXPECT_TRUE(Mensajes().empty());
 }
 

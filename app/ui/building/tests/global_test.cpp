@@ -485,18 +485,20 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const Edificio& e) { return float(e.GetVentilacion().N_viviendas[1]); }, 7, "7"},
         CasoIdaVuelta{"EditCBB", kBloque, "4",
                       [](const Edificio& e) { return float(e.GetVentilacion().N_cuartos_de_banyo[1]); }, 4, "4"},
+        // Whole litres, as the edit shows them: 150,4 is 150 and 150,6 is 151.
         CasoIdaVuelta{"EditConsumoCTEACS3", kBloque, "150,4",
-                      [](const Edificio& e) { return e.GetDatosGenerales().DemandaDiariaAcs; }, 150.4f, "150,4", "150"},
-        // Kept with the two decimals the project file keeps, and shown so.
-        CasoIdaVuelta{"EditConsumoCTEACS3", kBloque, "150,456",
-                      [](const Edificio& e) { return e.GetDatosGenerales().DemandaDiariaAcs; }, 150.46f, "150,46",
-                      "150"},
+                      [](const Edificio& e) { return e.GetDatosGenerales().DemandaDiariaAcs; }, 150, "150"},
+        CasoIdaVuelta{"EditConsumoCTEACS3", kBloque, "150,6",
+                      [](const Edificio& e) { return e.GetDatosGenerales().DemandaDiariaAcs; }, 151, "151"},
+        // Two decimals, written back as the page writes them.
         CasoIdaVuelta{"ENpT_m2", kLocal, "12,5", [](const Edificio& e) { return e.GetDatosGenerales().Nm2_p; },
-                      12.5f, "12,5", "12,50"},
+                      12.5f, "12,50"},
+        CasoIdaVuelta{"ENpT_m2", kLocal, "7,456", [](const Edificio& e) { return e.GetDatosGenerales().Nm2_p; },
+                      7.46f, "7,46"},
         CasoIdaVuelta{"EQS_P", kLocal, "80", [](const Edificio& e) { return e.GetDatosGenerales().QOCUPSSimple; },
-                      80, "80", "80,00"},
+                      80, "80,00"},
         CasoIdaVuelta{"EQL_P", kLocal, "50,5", [](const Edificio& e) { return e.GetDatosGenerales().QOCUPLSimple; },
-                      50.5f, "50,5", "50,50"}));
+                      50.5f, "50,50"}));
 
 class PaginaGlobalRelleno : public PaginaGlobal, public ::testing::WithParamInterface<const char*> {};
 
@@ -613,7 +615,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumero{"EVAcond", "abc", "3721,5", 3721.5f, {"Se espera un nº real y no una letra"}},
                       CasoNumero{"EVAcond", "-5", "3721,5", 3721.5f, {"Se espera un mayor o igual al mínimo"}},
                       CasoNumero{"EVAcond", "1.234,5", "1234,5", 1234.5f, {}},
-                      CasoNumero{"ESAcond", "900001", "0,0", 0, {"Se espera un menor o igual al máximo"}},
+                      // Past the area key's maximum (900000 m2): its substitute, 0,
+                      // is no floor area; the area it had stays.
+                      CasoNumero{"ESAcond", "950000", "1240,5", 1240.5f, {"Se espera un menor o igual al máximo"}},
                       CasoNumero{"ENVBloque", "0", "1", 1, {"Se espera un mayor o igual al mínimo"}},
                       CasoNumero{"ENVBloque", "2,5", "2", 2, {"Se espera un nº entero y no un real"}},
                       // One box, naming the value finally taken.
@@ -829,7 +833,7 @@ TEST_F(PaginaGlobal, TheDesignFlowFollowsEachKeystroke) {
   TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) { Zona(e, 300, 100); });
   ASSERT_TRUE(Escribir(ed.Enrenov, "0,9"));
   EXPECT_EQ(ed.Label201->Caption(), "Lo que supone 270 m3/h");
-  EXPECT_FALSE(Activo().TieneResultados());
+  EXPECT_TRUE(Activo().TieneResultados());  // a preview: nothing is stored before the edit is left
   EXPECT_TRUE(host.mensajes.empty());  // "0," passes silently
 }
 
@@ -886,17 +890,79 @@ TEST_F(PaginaGlobal, ATertiaryBuildingTakesItsDemandFromTheCriterion) {
   EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 84);
 }
 
-TEST_F(PaginaGlobal, TheFinalFigureIsStoredAsTypedAndShownWhole) {
-  TDefEdificio& ed = Pagina(kBloque);
-  Teclear(ed.EditConsumoCTEACS3, "150,4");
-  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 150.4f);
-  ed.RellenarPagina(ed.TabSheet1);
+TEST_F(PaginaGlobal, TheFinalFigureIsStoredAndShownWhole) {
+  // A figure with a decimal from the file is shown whole and kept as it is
+  // while nobody types another.
+  TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) { Datos(e, [](DatosGenerales& d) { d.DemandaDiariaAcs = 150.4f; }); });
   EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "150");
-  Activo().MarcarConResultados();
   ASSERT_TRUE(ui::prueba::Enfocar(ed.EditConsumoCTEACS3));
-  Salir(ed.EditConsumoCTEACS3);  // left unchanged: the figure keeps its decimal
+  Salir(ed.EditConsumoCTEACS3);
+  Teclear(ed.EditConsumoCTEACS3, "150");  // the shown figure typed again
   EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 150.4f);
   EXPECT_TRUE(Activo().TieneResultados());
+  // Typed: stored as shown, 1,5 l/day is 2.
+  Teclear(ed.EditConsumoCTEACS3, "1,5");
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 2);
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "2");
+  EXPECT_FALSE(Activo().TieneResultados());
+  ed.RellenarPagina(ed.TabSheet1);
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "2");
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+// The final-figure edit shows the figure the program uses: the demand
+// computed for the building as it stands until a figure is set, then that
+// figure; 0 sets none. Showing stores nothing.
+TEST_F(PaginaGlobal, TheFinalFigureEditShowsTheFigureUsed) {
+  TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) {
+    Vent(e, [](Ventilacion& v) {
+      v = CambiarNumeroTipologias(v, 0);
+      v.N_viviendas[0] = 10;
+      v.N_dormitorios_dobles[0] = 2;
+    });
+  });
+  // 10 dwellings × 3 persons × 28 litres × 0,95.
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "798");
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 0);
+  EXPECT_TRUE(Activo().TieneResultados()) << "showing the figure stores nothing";
+  ASSERT_TRUE(ui::prueba::Enfocar(ed.EditConsumoCTEACS3));
+  Salir(ed.EditConsumoCTEACS3);
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 0) << "leaving it untouched sets no figure";
+  EXPECT_TRUE(Activo().TieneResultados());
+  // It follows the dwellings: 4 × 3 × 28 × 0,95 = 319,2.
+  Teclear(ed.ENViviendas, "4");
+  EXPECT_EQ(ed.LabelConsumoACS->Caption(), "319");
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "319");
+  // A figure set is kept whatever the dwellings.
+  Teclear(ed.EditConsumoCTEACS3, "1200");
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 1200);
+  Teclear(ed.ENViviendas, "10");
+  EXPECT_EQ(ed.LabelConsumoACS->Caption(), "798");
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "1200");
+  ed.RellenarPagina(ed.TabSheet1);
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "1200");
+  // 0 sets none: the computed demand is used and shown again.
+  Activo().MarcarConResultados();
+  Teclear(ed.EditConsumoCTEACS3, "0");
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 0);
+  EXPECT_FALSE(Activo().TieneResultados());
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "798");
+  EXPECT_TRUE(host.mensajes.empty());
+}
+
+TEST_F(PaginaGlobal, ATertiaryFinalFigureEditFollowsTheCriterionUntilSet) {
+  TDefEdificio& ed = Terciario(420, 1680, 10);
+  // The fixture's criterion is none of the list: 55 litres a person, 42 persons.
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "2310");
+  ASSERT_TRUE(ElegirItem(ed.CBCriterioACS, "Oficinas"));
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "84");  // 42 × 2 litres
+  Teclear(ed.ENpT_m2, "20");
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "42");  // 21 × 2 litres
+  Teclear(ed.EditConsumoCTEACS3, "6000");
+  ASSERT_TRUE(ElegirItem(ed.CBCriterioACS, "Hotel ****"));
+  EXPECT_EQ(ed.LabelConsumoACS->Caption(), "1155");  // 21 × 55 litres
+  EXPECT_EQ(ed.EditConsumoCTEACS3->Text(), "6000");
+  EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 6000);
 }
 
 // --- Activity and occupancy loads -----------------------------------------------------
@@ -927,7 +993,7 @@ TEST_F(PaginaGlobal, ATableActivityGivesItsHeatAndLocksTheEdits) {
     EXPECT_EQ(e->Color(), ui::clWhite);
   }
   EXPECT_FLOAT_EQ(D().QOCUPLSimple, 37.88f);
-  ASSERT_TRUE(Escribir(ed.EQS_P, "45"));
+  Teclear(ed.EQS_P, "45");
   EXPECT_FLOAT_EQ(D().QOCUPSSimple, 45);
   EXPECT_FLOAT_EQ(D().Sensibleocupantes, 4.5f);
   // Twenty square metres a person halve the loads.
@@ -959,6 +1025,96 @@ TEST_F(PaginaGlobal, AnAreaPerPersonOfZeroIsRefusedAndTheStoredValueKept) {
   EXPECT_EQ(ed.ENpT_m2->Text(), "10,00");
   EXPECT_FLOAT_EQ(D().Nm2_p, 10);
   EXPECT_EQ(host.mensajes.size(), 1u);
+}
+
+// A refused entry changes nothing: one box naming the value kept (as the
+// edit writes it, without float noise), the edit shows it again, the
+// records and the results stay.
+struct CasoRechazo {
+  const char* control;
+  const char* fixture;
+  const char* tecleado;
+  const char* caja;
+  const char* final;  // the end of the box's text
+};
+
+class PaginaGlobalRechazo : public PaginaGlobal, public ::testing::WithParamInterface<CasoRechazo> {};
+
+TEST_P(PaginaGlobalRechazo, ARefusedEntryChangesNothing) {
+  const CasoRechazo& c = GetParam();
+  TDefEdificio& ed = Pagina(c.fixture, [](Edificio& e) {
+    Zona(e, 3721.5f, 1240.5f);
+    Datos(e, [](DatosGenerales& d) {
+      d.Actividad = "Otro";
+      d.Nm2_p = 10;
+      d.QOCUPSSimple = 70;
+      d.QOCUPLSimple = 40.5f;
+      d.DemandaDiariaAcs = 150;
+    });
+    Vent(e, [](Ventilacion& v) { v.nrenovventilacion = 0.63f; });
+  });
+  auto* edit = ed.Buscar<ui::TEdit>(c.control);
+  ASSERT_NE(edit, nullptr);
+  const std::string antes = edit->Text();
+  const DatosGenerales d = D();
+  const Ventilacion v = V();
+  Activo().MarcarConResultados();
+  Teclear(edit, c.tecleado);
+  ASSERT_EQ(host.mensajes.size(), 1u) << c.control << " " << c.tecleado;
+  EXPECT_EQ(host.mensajes[0].titulo, c.caja);
+  const std::string& t = host.mensajes[0].texto;
+  const std::string fin = c.final;
+  EXPECT_EQ(t.substr(t.size() - std::min(t.size(), fin.size())), fin) << t;
+  EXPECT_EQ(edit->Text(), antes);
+  EXPECT_TRUE(D() == d);
+  EXPECT_TRUE(V() == v);
+  EXPECT_FLOAT_EQ(Volumen(Activo()), 3721.5f);
+  EXPECT_FLOAT_EQ(Suelo(Activo()), 1240.5f);
+  EXPECT_TRUE(Activo().TieneResultados()) << c.control << " " << c.tecleado;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entradas, PaginaGlobalRechazo,
+    ::testing::Values(
+        // Stored on leaving, not at each key: "12abc" never stores 12.
+        CasoRechazo{"ENpT_m2", kLocal, "12abc", "Se espera un nº real y no una letra", "se toma un valor de: 10 m2/persona"},
+        CasoRechazo{"ENpT_m2", kLocal, "1e30", "Se espera un menor o igual al máximo", "se toma un valor de: 10 m2/persona"},
+        CasoRechazo{"ENpT_m2", kLocal, "99999999999999999999", "Se espera un menor o igual al máximo",
+                    "se toma un valor de: 10 m2/persona"},
+        // 0,0001 m2 a person shows as 0,00: none.
+        CasoRechazo{"ENpT_m2", kLocal, "0,0001", "Se espera un mayor o igual al mínimo",
+                    "se toma un valor de: 10 m2/persona"},
+        CasoRechazo{"EQS_P", kLocal, "12abc", "Se espera un nº real y no una letra", "se toma un valor de: 70 W/persona"},
+        CasoRechazo{"EQL_P", kLocal, "-5", "Se espera un mayor o igual al mínimo", "se toma un valor de: 40,5 W/persona"},
+        // A building has a floor and a volume: 0, or what shows as 0, is refused.
+        CasoRechazo{"ESAcond", kBloque, "0", "Se espera un mayor o igual al mínimo",
+                    "El area, debe ser mayor que 0 m2, se toma un valor de: 1240,5 m2"},
+        CasoRechazo{"ESAcond", kBloque, "0,0001", "Se espera un mayor o igual al mínimo",
+                    "El area, debe ser mayor que 0 m2, se toma un valor de: 1240,5 m2"},
+        CasoRechazo{"EVAcond", kBloque, "0", "Se espera un mayor o igual al mínimo",
+                    "El volumen, debe ser mayor que 0 m3, se toma un valor de: 3721,5 m3"},
+        CasoRechazo{"Enrenov", kBloque, "abc", "Se espera un nº real y no una letra",
+                    "se toma un valor de: 0,63 Renov/h"},
+        // A load that cannot be negative names no "-INF y INF".
+        CasoRechazo{"EditConsumoCTEACS3", kBloque, "12abc", "Se espera un nº real y no una letra",
+                    "El valor, debe ser mayor o igual que 0 , se toma un valor de: 150 "}));
+
+TEST_F(PaginaGlobal, AirChangesTypedAgainKeepTheDesignFlowAndTheResults) {
+  // A design flow that is not air changes x volume (as a file may hold it).
+  TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) {
+    Vent(e, [](Ventilacion& v) { v.nrenovventilacion = 1.2f; });
+    Datos(e, [](DatosGenerales& d) { d.Ventilacion = 1000; });
+  });
+  EXPECT_EQ(ed.Enrenov->Text(), "1,20");
+  for (const char* texto : {"1,20", "1,2", "abc"}) {
+    Activo().MarcarConResultados();
+    Teclear(ed.Enrenov, texto);
+    EXPECT_EQ(ed.Enrenov->Text(), "1,20") << texto;
+    EXPECT_FLOAT_EQ(V().nrenovventilacion, 1.2f) << texto;
+    EXPECT_FLOAT_EQ(D().Ventilacion, 1000) << texto;
+    EXPECT_TRUE(Activo().TieneResultados()) << texto;
+  }
+  EXPECT_EQ(host.mensajes.size(), 1u);  // "abc" only
 }
 
 TEST_F(PaginaGlobal, AStoredAreaPerPersonOfZeroGivesNoLoads) {

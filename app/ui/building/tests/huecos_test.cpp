@@ -562,6 +562,47 @@ TEST_F(PaginaHuecos, GeometryIsValidatedAndStoredAsShown) {
   (void)ed;
 }
 
+// Each window of a group is at most 10 000 m², the same rule the open and the
+// check before a run apply: sides past it are refused in one box, both sides
+// as they were; up to it they are stored.
+TEST_F(PaginaHuecos, SidesOfAWindowLargerThanAnyAreRefusedWhole) {
+  Huecos_();
+  Teclear("EAlto", "1,25");
+  ASSERT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  ASSERT_EQ(G(1).Alto_m, 1.25f);
+  const float ancho = G(1).Ancho_m;
+  struct Caso {
+    const char* edit;
+    const char* texto;
+    float ancho, alto;    // the group's afterwards
+    const char* mensaje;  // a fragment of the one box; nullptr: none
+  };
+  const Caso casos[] = {
+      // 100 000 m × 1,25 m = 125 000 m².
+      {"EAncho", "100000", ancho, 1.25f, "la superficie de cada hueco (125000 m²) pasa de 10000 m²"},
+      // 8 000 m × 1,25 m = 10 000 m²: the largest window there can be.
+      {"EAncho", "8000", 8000.0f, 1.25f, nullptr},
+      // 8 000 m × 1,26 m = 10 080 m².
+      {"EAlto", "1,26", 8000.0f, 1.25f, "la superficie de cada hueco (10080 m²) pasa de 10000 m²"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.edit) + " " + c.texto);
+    host.Limpiar();
+    Teclear(c.edit, c.texto);
+    EXPECT_EQ(G(1).Ancho_m, c.ancho);
+    EXPECT_EQ(G(1).Alto_m, c.alto);
+    EXPECT_EQ(E("EAncho")->Text(), editor::TextoNumero(c.ancho, 2));
+    EXPECT_EQ(E("EAlto")->Text(), editor::TextoNumero(c.alto, 2));
+    if (c.mensaje == nullptr) {
+      EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+      continue;
+    }
+    ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+    EXPECT_EQ(host.mensajes[0].titulo, "Se espera un menor o igual al máximo");
+    EXPECT_NE(host.mensajes[0].texto.find(c.mensaje), std::string::npos) << host.mensajes[0].texto;
+  }
+}
+
 TEST_F(PaginaHuecos, KindChangesClearTheResultsAndOnlySkylightsKeepHorizontalOpenings) {
   TDefEdificio& ed = Huecos_();
   Elegir(3);

@@ -105,7 +105,20 @@ TEST_F(EditorEdificioMarco, LayoutFollowsTheWindowSize) {
   for (ui::TControl* p : std::initializer_list<ui::TControl*>{ed.PanelU, ed.PanelUFSMax, ed.GBObstaculos,
                                                               ed.AsignarPropiedades})
     EXPECT_EQ(p->BoundsRect(), ui::Bounds(0, 0, 980, 660)) << p->Name();
-  EXPECT_EQ(panel->BoundsRect(), ui::Bounds(4, 8, 980, 660));
+  // The page's panel fills its page from where it lies (less a scroll
+  // bar's width at most) and holds every control shown on it: a page lower
+  // than them scrolls.
+  const ui::TControl* pagina = panel->Parent();
+  EXPECT_EQ(panel->Left(), 4);
+  EXPECT_EQ(panel->Top(), 8);
+  EXPECT_GE(panel->Left() + panel->Width() + 20, pagina->Width());
+  EXPECT_GE(panel->Top() + panel->Height(), pagina->Height());
+  for (int i = 0; i < panel->ControlCount(); ++i) {
+    const ui::TControl* c = panel->Controls(i);
+    if (!c->Visible() || c->Align() != ui::alNone) continue;
+    EXPECT_LE(c->Left() + c->Width(), panel->Width()) << c->Name();
+    EXPECT_LE(c->Top() + c->Height(), panel->Height()) << c->Name();
+  }
   EXPECT_EQ(ed.ToolBarPrincipal->Left(), 580);
   EXPECT_EQ(ed.ToolBarPrincipal->Top(), 0);
   EXPECT_EQ(ed.RGEdificio->Left(), 723);
@@ -212,7 +225,7 @@ TEST_F(EditorEdificioMarco, RefusedResultsShowOneBoxAndGoBackToTitulo) {
   const std::string caja = host.Textos()[0];
   std::size_t desde = 0;
   for (const std::string& parte : {std::string("Hay 3 datos que impiden el cálculo"), comprobacion,
-                                  std::string("Se debe definir una instalacion de ACS."),
+                                  std::string("Se debe definir una instalación de ACS."),
                                   std::string("campo \"Servicio\""),
                                   std::string("Existe un hueco definido como escaparate en un edificio residencial."),
                                   std::string("pestaña \"Huecos\""), std::string("No se calcula")}) {
@@ -244,7 +257,7 @@ TEST_F(EditorEdificioMarco, ResidentialWithHotWaterAndAShopWindowShowsOnlyThatBo
   EXPECT_NE(host.Textos()[0].find("Existe un hueco definido como escaparate en un edificio residencial."),
             std::string::npos)
       << host.Textos()[0];
-  EXPECT_EQ(host.Textos()[0].find("instalacion de ACS"), std::string::npos) << host.Textos()[0];
+  EXPECT_EQ(host.Textos()[0].find("instalación de ACS"), std::string::npos) << host.Textos()[0];
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
 }
 

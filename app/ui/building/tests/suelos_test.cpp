@@ -44,6 +44,26 @@ class PaginaSuelosReglas : public PruebaEditor {
   Edificio e;
 };
 
+// A file without a family reads it as -1; the page still shows its first
+// type, so the count shows "1", and showing stores nothing.
+TEST_F(PaginaSuelosReglas, AFamilyReadWithoutTypesShowsOneType) {
+  Construccion k = e.GetConstruccion();
+  k.SuelosTerreno = -1;
+  struct Caso {
+    int ultimo;
+    int mostrado;
+  };
+  for (Caso c : {Caso{-1, 0}, Caso{0, 0}, Caso{1, 1}}) {
+    k.SuelosOtros = c.ultimo;
+    e.SetConstruccion(k);
+    const VistaPagina v = Vista();
+    EXPECT_EQ(v.indices.at("CBSuelosTipo"), 0);
+    EXPECT_EQ(v.indices.at("CBSuelosOtrosTipo"), c.mostrado) << c.ultimo;
+    EXPECT_EQ(e.GetConstruccion().SuelosOtros, c.ultimo);
+    EXPECT_EQ(e.GetConstruccion().SuelosTerreno, -1);
+  }
+}
+
 struct CasoAislamiento {
   float profundidad;
   const char* tipo;

@@ -41,7 +41,7 @@ TEST(PaginaUsoReglas, ValueRowsByUse) {
   for (const Caso& c : {Caso{0, false, 0, "Ocup.Sen.(W/m2)", 2}, Caso{1, false, 1, "Ocup.Lat.(W/m2)", 2},
                         Caso{1, true, 6, "Ventilación(%)", 0}, Caso{2, true, 2, "Iluminación(%)", 0},
                         Caso{4, true, 4, "Ter.Calef.(ºC)", 1}, Caso{5, false, 5, "Ter.Refrig.(ºC)", 1},
-                        Caso{6, false, 7, "Cons.ACS (%/dia)", 0}, Caso{6, true, 7, "Cons.ACS (%/dia)", 0}}) {
+                        Caso{6, false, 7, "Cons.ACS (%/día)", 0}, Caso{6, true, 7, "Cons.ACS (%/día)", 0}}) {
     EXPECT_EQ(GrupoDeFila(c.fila, c.terciario), c.grupo) << c.fila;
     EXPECT_STREQ(TituloDeFila(c.fila, c.terciario), c.titulo);
     EXPECT_EQ(DecimalesDeFila(c.fila, c.terciario), c.decimales);
@@ -79,8 +79,8 @@ TEST(PaginaUsoReglas, CopyButtons) {
   EXPECT_EQ(nombres.size(), 72u);
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(porDestino[static_cast<std::size_t>(d)], 8);
   EXPECT_TRUE(nombres.count("Button3") && nombres.count("Button75") && !nombres.count("Button74"));
-  EXPECT_EQ(TituloCopia(1), "Colpiar Laborable");
-  EXPECT_EQ(TituloCopia(3), "Colpiar Domingo");
+  EXPECT_EQ(TituloCopia(1), "Copiar Laborable");
+  EXPECT_EQ(TituloCopia(3), "Copiar Domingo");
   EXPECT_EQ(TituloCopia(7), "E7");
 }
 

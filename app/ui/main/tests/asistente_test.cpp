@@ -7,6 +7,7 @@
 
 #include "app/project/escritor/escritor.h"
 #include "app/ui/main/tests/asistente_prueba.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace principal::prueba {
 namespace {
@@ -38,6 +39,23 @@ TEST_F(AsistenteCaja, ElPeriodoSeFijaPorElTipoDeCertificadoEnCadaApertura) {
     ASSERT_TRUE(Pulsar(form->BitBtn8));
     EXPECT_FALSE(form->GBMagico->Visible());
   }
+}
+
+// The periods read as Spanish; the generator looks the stored name up in
+// the default-U file, and a typed text goes as typed.
+TEST_F(AsistenteCaja, ElPeriodoMostradoBuscaSuNombreDelFichero) {
+  AbrirCaja();
+  const std::vector<std::pair<std::string, std::string>> casos = {{"Antes de 1979", "Antes_1979"},
+                                                                  {"1979-2013", "1979-2013"},
+                                                                  {"2013-2019", "2013-2019"},
+                                                                  {"Después de 2019", "Despues_2019"}};
+  for (const auto& [mostrado, guardado] : casos) {
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->CBAnoConst, mostrado));
+    EXPECT_EQ(ui::TextoEnPantalla(form->CBAnoConst), mostrado);
+    EXPECT_EQ(form->LeerEntradasAsistente().periodo, guardado);
+  }
+  ASSERT_TRUE(Escribir(form->CBAnoConst, "despues 2019"));
+  EXPECT_EQ(form->LeerEntradasAsistente().periodo, "despues 2019");
 }
 
 TEST_F(AsistenteCaja, GruposVisiblesYTiposDeSueloYCubiertaPorUso) {

@@ -771,14 +771,30 @@ TEST(DefinicionMedidas, TextosDeLaTabla) {
       {61,
        "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros  +   Vidrio doble bajo emisivo U=2,5 W/m2K y "
        "Marco madera U=2,2 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
+      // The rows "**" insulate the window reveals only (pillars as they are).
       {79,
-       "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   Puentes térmicos. Pilares "
-       "aislados y huecos aislamiento hasta el marco  +   Vidrio doble bajo emisivo U=2,5 W/m2K y Marco madera "
+       "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   Puentes térmicos. Huecos "
+       "con aislamiento hasta el marco  +   Vidrio doble bajo emisivo U=2,5 W/m2K y Marco madera "
        "U=2,2 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
+      // The second column of packages sets a permeability of 3.
       {95,
        "Añadir 6 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   Puentes térmicos. "
        "Aislamiento contínuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras "
-       "U=1,8 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
+       "U=1,8 W/m2K  +   Permebilidad huecos 3 (m3/hm2 100Pa)"},
+      // Solar collectors covering 60 % and 70 % of the demand; the cooling
+      // unit's demand divided by 2,8 and 3,15.
+      {55, "Instalación ACS. Aporte solar térmico 60%."},
+      {97, "Instalación ACS. Aporte solar térmico 70%."},
+      {53, "Instalación Refrigeración. EER estacional 2,8. Combustible:Electricidad."},
+      {99, "Instalación Refrigeración. EER estacional 3,15. Combustible:Electricidad."},
+      {101, "Instalación Calefacción. Caldera rendimiento estacional 85%. Biomasa."},
+      {54, "Instalación ACS. Caldera rendimiento estacional 75%. Combustible:Biomasa."},
+      {96, "Instalación ACS. Bomba de calor aire-agua. COP estacional 3,5. Combustible:Electricidad."},
+      {60, "Instalación Fotovoltáica extra de 10 kW pico"},
+      {49, "Recuperador Efi.térmica=84% con by-pass"},
+      {44, "Factor solar modificado sólo verano vidrio (toldos o similares) 0,25"},
+      {26, "Puentes térmicos. Aislamiento contínuo en fachada"},
+      {27, "Puentes térmicos. Pilares aislados"},
       {52, "Instalación Calefacción bomba calor. COP estacional 3. Combustible:Electricidad."},
       {100, "Instalación Calefacción bomba calor. COP estacional 3,5. Combustible:Electricidad."},
       {29, "Puentes térmicos. Pilares aislados y huecos con aislamiento hasta el marco"},
@@ -819,14 +835,15 @@ TEST(DefinicionMedidas, SetentaNumerosConTextoYVeintinueveHuecos) {
   }
   EXPECT_EQ(conTexto.size(), 70u);
   EXPECT_EQ(NumerosMedidasMejora(), conTexto);
-  // The combined packages end with the airtightness part; the others never
-  // hold the separator.
+  // The combined packages end with the airtightness part of their column
+  // (61 + 3r: 9, 62 + 3r: 3); the others never hold the separator.
   for (int n : conTexto) {
     const std::string t = TextoMedidaMejora(n);
     const bool paquete = n >= 61 && n <= 95;
     EXPECT_EQ(t.find("  +   ") != std::string::npos, paquete) << n;
     if (paquete) {
-      EXPECT_EQ(t.substr(t.size() - 36), "Permebilidad huecos 9 (m3/hm2 100Pa)") << n;
+      const char* fin = (n - 61) % 3 == 0 ? "Permebilidad huecos 9 (m3/hm2 100Pa)" : "Permebilidad huecos 3 (m3/hm2 100Pa)";
+      EXPECT_EQ(t.substr(t.size() - 36), fin) << n;
     }
   }
 }

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Via::Clima,
                     {"Edificio \"Base\":", "No se pudo abrir el fichero .met", "ZonaD3.met", "database1992",
                      "el código postal es \"-1992\"",
-                     "ventana \"Titulo\", pestaña \"Datos del edificio y zona climática\", campo \"Código postal\""}},
+                     "ventana \"Título\", pestaña \"Datos del edificio y zona climática\", campo \"Código postal\""}},
         CasoRechazo{"comprobacion_sin_suelos",
                     [](TForm1&, Edificio& e) {
                       Recinto& r = *e.GetRecinto(0);
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_LT(e.GetDatosGenerales().PerfilUso, 3);
                     },
                     Via::Comprobacion,
-                    {"Hay 2 datos que impiden el cálculo", "Edificio \"Base\": Se debe definir una instalacion de ACS.",
+                    {"Hay 2 datos que impiden el cálculo", "Edificio \"Base\": Se debe definir una instalación de ACS.",
                      kEnInstalaciones + ", campo \"Servicio\"", "grupo de huecos \"Tienda\"",
                      "ventana \"Edificio\", pestaña \"Huecos\", campo \"Tipo\""}}),
     [](const ::testing::TestParamInfo<CasoRechazo>& i) { return std::string(i.param.nombre); });

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     Filas, FilasDeComprobacion,
     ::testing::Values(
         CasoFila{"SinSuelos", [](Edificio& e) { e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 0; },
-                 "Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor "
+                 "Faltan definir características de los suelos, (si no se quiere contabilizar intercambio de calor "
                  "por ellos deben definirse como adiabáticos)"},
         CasoFila{"NoventaDeCienFallaPorPrecisionSimple",
                  [](Edificio& e) {
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Edificio& e) {
                    e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 1.9f;
                  },
-                 "Falta definir mayor superficie de suelos, (sino se quiere contabilizar intercambio de calor por "
+                 "Falta definir mayor superficie de suelos, (si no se quiere contabilizar intercambio de calor por "
                  "parte ellos deben definirse como adiabáticos)"},
         CasoFila{"VolumenDobleFalla", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 200; },
                  "La relacion entre el volumen y el suelo habitable debe ser mayor de 2"},
@@ -258,6 +258,63 @@ TEST(DatosAdministrativos, CamposObligatorios) {
   EXPECT_TRUE(DatosAdministrativosCompletos(d));
   d.CodigoPostal.clear();
   EXPECT_FALSE(DatosAdministrativosCompletos(d));
+}
+
+// Each missing text is named with its label and the page of the "Titulo"
+// tab that holds it, in the order the pages show them.
+TEST(DatosAdministrativos, CadaFaltaNombraSuCampoYSuPagina) {
+  DatosGenerales lleno;
+  for (std::string* t : {&lleno.Certificador_Nombre, &lleno.Certificador_Empresa, &lleno.Certificador_Direccion,
+                         &lleno.Certificador_CP, &lleno.Certificador_email, &lleno.Certificador_Movil,
+                         &lleno.Certificador_Profesion, &lleno.Certificador_Provincia, &lleno.Certificador_Localidad,
+                         &lleno.Edificio_Titulo, &lleno.AnoConstruccion, &lleno.Direccion, &lleno.CodigoPostal,
+                         &lleno.Certificador_NIF})
+    *t = "x";
+  const std::string edificio = "Datos del edificio y zona climática", certificador = "Datos del Certificador";
+  struct Caso {
+    std::vector<std::string DatosGenerales::*> vacios;
+    std::vector<std::pair<std::string, std::string>> faltan;  // field label, page
+  };
+  const Caso casos[] = {
+      {{}, {}},
+      {{&DatosGenerales::Certificador_Profesion}, {{"Titulación habilitante", certificador}}},
+      {{&DatosGenerales::Certificador_email, &DatosGenerales::Edificio_Titulo},
+       {{"Nombre del edificio", edificio}, {"e-mail", certificador}}},
+      {{&DatosGenerales::CodigoPostal, &DatosGenerales::Certificador_CP},
+       {{"CP", edificio}, {"CP", certificador}}},
+      {{&DatosGenerales::Certificador_NIF}, {{"NIF", certificador}}},  // nor CIF: one fault for the pair
+  };
+  for (const Caso& c : casos) {
+    DatosGenerales d = lleno;
+    for (auto campo : c.vacios) (d.*campo).clear();
+    const std::vector<motor::Rechazo> faltan = DatosAdministrativosQueFaltan(d, "Mejora_2");
+    std::vector<std::pair<std::string, std::string>> nombrados;
+    for (const motor::Rechazo& r : faltan) {
+      nombrados.emplace_back(r.campo, r.pestana);
+      EXPECT_EQ(r.ventana, "Titulo");
+      EXPECT_EQ(r.edificio, "Mejora_2");
+    }
+    EXPECT_EQ(nombrados, c.faltan);
+    EXPECT_EQ(DatosAdministrativosCompletos(d), c.faltan.empty());
+  }
+  DatosGenerales d = lleno;
+  d.Certificador_Profesion.clear();
+  d.Direccion.clear();
+  const std::string texto = TextoFaltanDatosAdministrativos(DatosAdministrativosQueFaltan(d, "Base"));
+  const std::vector<std::string> partes = {kNoSeImprime,
+                                           "Edificio \"Base\"",
+                                           "ventana \"Titulo\"",
+                                           "pestaña \"Datos del edificio y zona climática\"",
+                                           "campo \"Dirección\"",
+                                           "pestaña \"Datos del Certificador\"",
+                                           "campo \"Titulación habilitante\""};
+  std::size_t desde = 0;
+  for (const std::string& parte : partes) {
+    const std::size_t i = texto.find(parte, desde);
+    ASSERT_NE(i, std::string::npos) << parte << "\n" << texto;
+    desde = i + parte.size();
+  }
+  EXPECT_EQ(texto.rfind(kNoSeImprime, 0), 0u);
 }
 
 TEST(AcsConAporteSolar, ReglasDeAlimentacion) {

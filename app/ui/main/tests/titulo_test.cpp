@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include "app/ui/main/reglas.h"
 #include "app/ui/main/tests/ventana_prueba.h"
 #include "platform/rtl/ficheros.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace principal::prueba {
 namespace {
@@ -92,8 +95,9 @@ TEST_F(Localizacion_, AltitudConZonaAutomaticaYConZonaModificada) {
   ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
   EXPECT_TRUE(form->CBEZT->Enabled());
   ASSERT_TRUE(Escribir(form->Easnmxml, "667"));
-  // The caption shows the product rounded; the stored pressure is truncated (93630).
-  EXPECT_EQ(form->RBPresiontotal->Caption(), "Pt=f(a.s.n.m)  93631 Pa");
+  // The caption shows the pressure the button stores and the description
+  // shows: 101325 × e^(−0.0001184 × 667) = 93630,9, truncated.
+  EXPECT_EQ(form->RBPresiontotal->Caption(), "Pt=f(a.s.n.m)  93630 Pa");
   ui::prueba::Salir(form->Easnmxml);
   EXPECT_EQ(form->EZTxml->Text(), "E1");
   EXPECT_EQ(Activo().GetLocalizacion().asnm, 950);
@@ -104,6 +108,39 @@ TEST_F(Localizacion_, AltitudConZonaAutomaticaYConZonaModificada) {
   // Unchecking recomputes from the tables.
   ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
   EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, principal::ZonaClimaticaDeCapital("Valencia", Activo().GetLocalizacion().asnm));
+}
+
+// What the altitude edit shows once left is the altitude stored, with the
+// zone stored: "1e3" is 1000 m; "1.5" takes its whole metres, 1 (one box);
+// a refused text shows the altitude and zone kept, not the zone previewed
+// while it was typed ("950" of "950abc" would be E1 in Valencia); "1e30"
+// passes 4000 m and takes the key's 0 (one box).
+TEST_F(Localizacion_, LaCotaMostradaEsLaGuardada) {
+  Ver(form->TabSheet2);
+  struct Caso {
+    const char* texto;
+    int cota;
+    const char* caja;
+  };
+  const std::string provincia = form->CBProvinciaxml->Text();
+  for (const Caso& c : {Caso{"1e3", 1000, ""}, Caso{"1.5", 1, "Se espera un nº entero y no un real"},
+                        Caso{"950abc", 1, "Se espera un nº entero y no una letra"},
+                        Caso{"1e30", 0, "Se espera un menor o igual al máximo"}}) {
+    host.Limpiar();
+    ASSERT_TRUE(Escribir(form->Easnmxml, c.texto));
+    ui::prueba::Salir(form->Easnmxml);
+    const Localizacion l = Activo().GetLocalizacion();
+    EXPECT_EQ(l.asnm, c.cota) << c.texto;
+    EXPECT_EQ(form->Easnmxml->Text(), std::to_string(c.cota)) << c.texto;
+    EXPECT_EQ(l.ZonaClimatica, form->ZonaClimaticaPorAltitud(provincia, c.cota)) << c.texto;
+    EXPECT_EQ(form->EZTxml->Text(), l.ZonaClimatica) << c.texto;
+    EXPECT_EQ(form->CBEZT->Text(), l.ZonaClimatica) << c.texto;
+    EXPECT_EQ(host.mensajes.size(), std::string(c.caja).empty() ? 0u : 1u) << c.texto;
+    if (!host.mensajes.empty()) {
+      EXPECT_EQ(host.mensajes[0].titulo, c.caja);
+    }
+  }
+  EXPECT_EQ(form->ZonaClimaticaPorAltitud("Valencia/València", 950), "E1");
 }
 
 TEST_F(Localizacion_, PresionFuncionDeLaAltura) {
@@ -345,9 +382,40 @@ TEST_F(Certificador, AlmacenarYRecuperar) {
   rtl::EscribirFicheroSeguro(fichero, *original);
 }
 
-TEST_F(Certificador, TitulacionDesconocidaEsArquitectura) {
-  EXPECT_EQ(form->IndiceTitulacion("Ingeniería industrial"), 0);
+// Only the exact text is an item: a degree the list does not offer shows
+// none (the list never shows a degree the building does not hold).
+TEST_F(Certificador, TitulacionDesconocidaNoEsNingunItem) {
+  EXPECT_EQ(form->IndiceTitulacion("Ingeniería industrial"), -1);
+  EXPECT_EQ(form->IndiceTitulacion(""), -1);
+  EXPECT_EQ(form->IndiceTitulacion("Arquitectura"), 0);
   EXPECT_EQ(form->IndiceTitulacion("Otra(.*)"), 20);
+}
+
+// The stored certifier file with a degree the list does not offer (or
+// none) recalls the list's first degree, as the list then shows it.
+TEST_F(Certificador, RecuperarTitulacionDesconocidaGuardaArquitectura) {
+  Ver(form->TabSheet3);
+  const fs::path fichero = carpeta_ / "database" / "Certificador.xml";
+  const auto original = rtl::LeerFichero(fichero);
+  ASSERT_TRUE(original);
+  struct Restaurar {
+    fs::path f;
+    std::string c;
+    ~Restaurar() { rtl::EscribirFicheroSeguro(f, c); }
+  } restaurar{fichero, *original};
+  for (const char* titulacion : {"", "Ingeniero de caminos", "Ingeniería Química"}) {
+    SCOPED_TRACE(titulacion);
+    std::string contenido = *original;
+    const std::string vacio = "<titulacion name=\"\"/>";
+    const std::size_t i = contenido.find(vacio);
+    ASSERT_NE(i, std::string::npos) << contenido;
+    contenido.replace(i, vacio.size(), std::string("<titulacion name=\"") + titulacion + "\"/>");
+    ASSERT_TRUE(rtl::EscribirFicheroSeguro(fichero, contenido));
+    ASSERT_TRUE(Pulsar(form->SpeedButton2));
+    const std::string esperado = std::string(titulacion) == "Ingeniería Química" ? titulacion : "Arquitectura";
+    EXPECT_EQ(Activo().GetDatosGenerales().Certificador_Profesion, esperado);
+    EXPECT_EQ(form->CBTitulacion->Text(), esperado);
+  }
 }
 
 using Catastro = VentanaPrincipalTest;
@@ -387,6 +455,34 @@ TEST_F(Catastro, FilasYAlturas) {
   EXPECT_EQ(g->Cell(1, 1), "");
   EXPECT_EQ(g->Cell(2, 1), "Completo");
   EXPECT_EQ(g->Cell(0, 0), "Parcela (8 nº)");
+}
+
+// A click on a cell puts the keyboard in the floating editor: what the user
+// types next lands in the cell, none of it lost; a click on the next cell
+// keeps the first.
+TEST_F(Catastro, ClicEnCeldaYLasTeclasLlenanLaCelda) {
+  Ver(form->TabSheet2);
+  ui::TStringGrid* g = form->SGCatastro;
+  struct Caso {
+    int columna;
+    const char* texto;
+  };
+  for (const Caso& c : {Caso{0, "2749704VK4724G"}, Caso{1, "0001XB"}, Caso{2, "B2"}}) {
+    SCOPED_TRACE(c.texto);
+    ASSERT_TRUE(ui::prueba::ClicCelda(g, c.columna, 1));
+    EXPECT_EQ(form->ActiveControl(), form->EValor);
+    EXPECT_TRUE(form->EValor->Visible());
+    // The cell's text is replaced by what is typed.
+    ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), c.texto));
+    EXPECT_EQ(form->EValor->Text(), c.texto);
+  }
+  // Leaving the editor (a click on another control) stores the last one.
+  ASSERT_TRUE(Pulsar(form->BVentanasMas));
+  EXPECT_EQ(g->Fila(1), (V{"2749704VK4724G", "0001XB", "B2"}));
+  // A heading cell opens nothing.
+  form->EValor->Hide();
+  ui::prueba::ClicCelda(g, 0, 0);
+  EXPECT_FALSE(form->EValor->Visible());
 }
 
 TEST_F(Catastro, CadaRegistroMuestraSusEncabezadosEnterosYLosBotonesEnLaPagina) {
@@ -438,6 +534,48 @@ TEST_F(Catastro, ProteccionMuestraYVaciaInalterables) {
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(Pulsar(form->Button1));
   EXPECT_EQ(form->SGInalterables->RowCount(), 6);
   EXPECT_EQ(form->SGInalterables->Height(), 4 * 24 + 3);
+}
+
+// The lists of stored texts read as Spanish: what the user picks by its
+// display text is stored under the program's own text, and shown again as
+// the display text.
+TEST_F(IdaVuelta, LasListasMuestranTextosYGuardanLosDelPrograma) {
+  struct Caso {
+    ui::TTabSheet* pagina;
+    ui::TComboBox* lista;
+    const char* mostrado;
+    const char* guardado;
+    std::string DatosGenerales::*campo;
+  };
+  const Caso casos[] = {
+      {form->TabSheet5, form->CBTipo_certificado, "Proyecto: nueva construcción", "ProyectoNuevaConstruccion",
+       &DatosGenerales::TipoCertificado},
+      {form->TabSheet5, form->CBTipo_certificado, "Obra terminada: reforma", "ObraReforma",
+       &DatosGenerales::TipoCertificado},
+      {form->TabSheet2, form->CBConstruccion, "CTE DB-HE 2013", "CTE_DB_HE_2013", &DatosGenerales::NormativaEdificacion},
+      {form->TabSheet2, form->CBInstTermicas, "Anterior al RD 1490/1975", "ANTE_RD_1490_1975",
+       &DatosGenerales::NormativaInstalaciones},
+      {form->TabSheet3, form->CBTitulacion, "Ingeniería de Telecomunicación", "Ingeniería dde Telecomunicación",
+       &DatosGenerales::Certificador_Profesion},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mostrado);
+    Ver(c.pagina);
+    ASSERT_TRUE(ElegirItem(c.lista, c.mostrado));
+    form->GuardarDatosGenerales();
+    EXPECT_EQ(Activo().GetDatosGenerales().*c.campo, c.guardado);
+    form->MostrarDatosGenerales();
+    EXPECT_EQ(ui::TextoEnPantalla(c.lista), c.mostrado);
+    EXPECT_EQ(c.lista->Text(), c.guardado);
+  }
+  // No list item shows a stored name.
+  for (ui::TComboBox* l : {form->CBTipo_certificado, form->CBUsoNuevo, form->CBConstruccion, form->CBInstTermicas})
+    for (int i = 0; i < l->Combo()->count(); ++i) {
+      const std::string t = l->Combo()->itemText(i).toStdString();
+      EXPECT_EQ(t.find('_'), std::string::npos) << t;
+      EXPECT_EQ(t.find("Construccion"), std::string::npos) << t;
+    }
+  EXPECT_EQ(form->CBUsoNuevo->Combo()->itemText(0).toStdString(), "Residencial público");
 }
 
 TEST_F(Catastro, TipoDeCertificadoBorraResultadosYMuestraReforma) {

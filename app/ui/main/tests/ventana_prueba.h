@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +36,30 @@ inline fs::path CopiarCarpetaPrograma(const std::string& nombre, bool conCapital
   if (fs::exists(origen / "databaseCTE"))
     fs::copy(origen / "databaseCTE", destino / "databaseCTE", fs::copy_options::recursive);
   return destino;
+}
+
+// A copy of the whole of <build>/bin (every table, weather year, template
+// and picture) with an empty "proyectos", made on first use and removed at
+// exit; empty when the build has not laid the data out.
+inline const fs::path& CarpetaCompletaDelPrograma() {
+  static const fs::path carpeta = [] {
+    const fs::path origen = PV_BIN_DIR;
+    if (!fs::exists(origen / "database" / "Certificador.xml") || !fs::exists(origen / "databaseCTE")) return fs::path();
+    const fs::path c = fs::temp_directory_path() / ("pv_programa_completo_" + std::to_string(::getpid()));
+    fs::remove_all(c);
+    fs::create_directories(c / "proyectos");
+    for (const char* d : {"database", "databaseCTE", "bmp"})
+      if (fs::exists(origen / d)) fs::copy(origen / d, c / d, fs::copy_options::recursive);
+    static struct Borrar {
+      fs::path c;
+      ~Borrar() {
+        std::error_code ec;
+        fs::remove_all(c, ec);
+      }
+    } borrar{c};
+    return c;
+  }();
+  return carpeta;
 }
 
 inline bool HayDatosDePrograma() {

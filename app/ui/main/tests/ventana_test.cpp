@@ -156,7 +156,7 @@ TEST_F(Router, ResidencialSinAcsNoSeCalcula) {
   AlMostrarModal modal;
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
   ASSERT_EQ(Textos().size(), 1u);
-  EXPECT_TRUE(EnOrden(Textos()[0], {"Edificio \"Base\": Se debe definir una instalacion de ACS.",
+  EXPECT_TRUE(EnOrden(Textos()[0], {"Edificio \"Base\": Se debe definir una instalación de ACS.",
                                     "ventana \"Instalaciones\", pestaña \"Instalaciones\", campo \"Servicio\"",
                                     "No se calcula"}))
       << Textos()[0];
@@ -201,7 +201,7 @@ TEST_F(Router, TresAvisosEnOrdenEnUnaCaja) {
   EXPECT_TRUE(EnOrden(Textos()[0], {"Hay 3 datos que impiden el cálculo",
                                     "La relacion entre el volumen y el suelo habitable debe ser mayor de 2",
                                     "ventana \"Global\", pestaña \"Global/Ventilación/ACS\", campo \"Volumen total (m3)\"",
-                                    "Se debe definir una instalacion de ACS.",
+                                    "Se debe definir una instalación de ACS.",
                                     "Existe un hueco definido como escaparate en un edificio residencial.",
                                     "No se calcula"}))
       << Textos()[0];
@@ -348,7 +348,7 @@ TEST_F(Proyecto, DuplicarHastaSeisEdificios) {
   EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetDatosGenerales().MedidaMejora, "Mejora_1");
   EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetDatosGenerales().MedidaMejora, "");
   ASSERT_TRUE(Pulsar(form->SBDuplicar));
-  EXPECT_EQ(Textos(), V{"o se pueden duplicar mas edificios. Maximo 5"});
+  EXPECT_EQ(Textos(), V{"No se pueden duplicar más edificios. Máximo 5"});
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
   form->DuplicarEdificio();  // the same limit for the other windows
   EXPECT_EQ(host.mensajes.size(), 2u);
@@ -530,7 +530,7 @@ TEST_F(Proyecto, GuardarSinPasoAbreElDialogoDeGuardar) {
   ASSERT_TRUE(Pulsar(form->SBGuardar));
   EXPECT_TRUE(host.mensajes.empty());
   ASSERT_EQ(host.dialogos.size(), 1u);
-  EXPECT_EQ(host.dialogos[0].filtro, "Text files (*.xml)|*.xml");
+  EXPECT_EQ(host.dialogos[0].filtro, "Proyectos (*.xml)|*.xml");
   EXPECT_EQ(host.dialogos[0].nombreInicial, "Nuevo.xml");
   EXPECT_FALSE(form->GenerarCertificado);
 }

@@ -138,6 +138,26 @@ TEST_F(DisposicionResultados, ElResumenSeDesplazaEnUnaVentanaEstrecha) {
   }
 }
 
+// The hourly viewer follows its window: on a wide screen the page control
+// of its charts fills the page, so the 2D chart of the year is not cut at
+// the 1260 pixels of the design; on a narrow one it stays in the window.
+TEST_F(DisposicionResultados, ElVisorHorarioSigueALaVentana) {
+  Proyecto(0);
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(ElegirPagina(r.TabSheet9));
+  // From the laptop up and down again, each size by the window's own resize.
+  for (auto [ancho, alto] : {std::pair{1358, 694}, std::pair{1912, 1046}, std::pair{1600, 1000}, std::pair{1358, 694}}) {
+    r.SetBounds(0, 0, ancho, alto);
+    const ui::TControl* pagina = r.PageControl3->Parent();
+    EXPECT_EQ(r.PageControl3->Left() + r.PageControl3->Width(), pagina->Width()) << ancho;
+    EXPECT_EQ(r.PageControl3->Top() + r.PageControl3->Height(), pagina->Height()) << ancho;
+    // The 2D chart (W - W/4 wide, W the window less 20) lies whole on its page.
+    const int W = ancho - 20;
+    EXPECT_EQ(r.Chart8->Width(), W - W / 4) << ancho;
+    EXPECT_LE(r.Chart8->Left() + r.Chart8->Width(), r.TSGrafica->Width()) << ancho;
+  }
+}
+
 // Whether the caption fits its label: on its lines when it wraps, on one
 // line otherwise.
 bool CabeElTexto(ui::TLabel* l) {

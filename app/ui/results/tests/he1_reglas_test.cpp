@@ -185,7 +185,7 @@ TEST(ComprobacionHE4, RejillasYSolarTermicaNegativa) {
   EXPECT_EQ(etiquetas, (std::vector<std::string>{"Demanda kWh", "Demanda ACS", "Depósito ACS", "Recirculación", "Total"}));
   etiquetas.clear();
   for (const auto& f : v.renovable) etiquetas.push_back(f[0]);
-  EXPECT_EQ(etiquetas, (std::vector<std::string>{"Aportes kWh", "Medio Ambiente", "Solar Térmica", "Solar Fotovoltáica",
+  EXPECT_EQ(etiquetas, (std::vector<std::string>{"Aportes kWh", "Medio Ambiente", "Solar Térmica", "Solar Fotovoltaica",
                                                  "Biomasa", "Total"}));
   EXPECT_EQ(v.demanda[1][1], "100,0");
   EXPECT_EQ(v.demanda[1][13], "1200,0");
@@ -310,9 +310,9 @@ TEST(ResultadosHE2, AreaDeDemandaYAreaDelPrimerRecinto) {
   const he1::VistaHE2 final_ = he1::RellenarResultadosHE2(d, 1, 0);
   EXPECT_EQ(final_.demanda.titulo,
             std::vector<std::string>{
-                "Energia Final Total: 28,00 (kWh/m2 año) que supone un total de 2800,0 (kWh/año)"});
+                "Energía final total: 28,00 (kWh/m2 año) que supone un total de 2800,0 (kWh/año)"});
   EXPECT_EQ(final_.demanda.subtitulo,
-            std::vector<std::string>{"Energia Final por servicio (kWh/m2 año):  Calefaccion 16,00    Refrigeracion "
+            std::vector<std::string>{"Energía final por servicio (kWh/m2 año):  Calefacción 16,00    Refrigeración "
                                      "4,00    ACS(neta) 8,00"});
   EXPECT_FLOAT_EQ(static_cast<float>(final_.demanda.series[0].puntos[4].y), 400.0f);
   // Efficiencies: numerators over the demand area, heating with its sign turned.
@@ -324,11 +324,11 @@ TEST(ResultadosHE2, AreaDeDemandaYAreaDelPrimerRecinto) {
   EXPECT_FLOAT_EQ(final_.eficienciaRefrigeracion, 100.0f * 3600.0f / 1100.0f);
   EXPECT_FLOAT_EQ(final_.eficienciaTotal, 100.0f * (1800.0f + 3600.0f + 7200.0f) / (2400.0f + 1100.0f + 4800.0f));
   EXPECT_EQ(final_.eficiencia.titulo,
-            std::vector<std::string>{"Eficiencia total = Demanda total / Energia final total = " +
+            std::vector<std::string>{"Eficiencia total = Demanda total / Energía final total = " +
                                      rtl::FormatFixed(final_.eficienciaTotal, 5, 1) + " (%)"});
   const he1::VistaHE2 primaria = he1::RellenarResultadosHE2(d, 1, 1);
   EXPECT_FLOAT_EQ(static_cast<float>(primaria.eficiencia.series[0].puntos[0].y), 75.0f);  // 600 / 800
-  EXPECT_EQ(primaria.eficiencia.titulo[0].rfind("Eficiencia total = Demanda total / Energia primaria total = ", 0), 0u);
+  EXPECT_EQ(primaria.eficiencia.titulo[0].rfind("Eficiencia total = Demanda total / Energía primaria total = ", 0), 0u);
   // Changing only the efficiency kind gives the same demand chart.
   EXPECT_EQ(primaria.demanda.titulo, final_.demanda.titulo);
 }
@@ -346,7 +346,9 @@ TEST(ResultadosHE2, SinEnergiaEficienciaCero) {
             "Eficiencia ACS = 0,0 (%)      Eficiencia Calefacción = 0,0 (%)     Eficiencia Refrigeración = 0,0 (%)");
 }
 
-TEST(ResultadosHE2, EmisionesEnFormaExponencialPasadasCincoCifras) {
+// Totals with more integer digits than the title's five significant ones
+// are rounded to five and written whole, never in exponent form.
+TEST(ResultadosHE2, TotalesSinFormaExponencialPasadasCincoCifras) {
   DatosHE2 d;
   d.area = d.areaPrimerRecinto = 5000;
   d.base.EmisionesCalefaccion[0] = 20;
@@ -355,12 +357,22 @@ TEST(ResultadosHE2, EmisionesEnFormaExponencialPasadasCincoCifras) {
   d.base.EFinalCalefaccion[0] = 20;
   d.base.EFinalRefrigeracion[0] = 4.7f;
   const he1::VistaHE2 co2 = he1::RellenarResultadosHE2(d, 5, 0);
-  // 24.7 × 5000 = 123500 kg: more than five integer digits.
+  // 24.7 × 5000 = 123500 kg: more than five integer digits, five significant ones.
   EXPECT_EQ(co2.demanda.titulo[0],
-            "Emisiones Totales de CO2: 24,70 (kg/m2 año) que supone un total de 1,235E5 (kg/año)");
+            "Emisiones Totales de CO2: 24,70 (kg/m2 año) que supone un total de 123500,0 (kg/año)");
   const he1::VistaHE2 final_ = he1::RellenarResultadosHE2(d, 1, 0);
   EXPECT_EQ(final_.demanda.titulo[0],
-            "Energia Final Total: 24,70 (kWh/m2 año) que supone un total de 123500,0 (kWh/año)");
+            "Energía final total: 24,70 (kWh/m2 año) que supone un total de 123500,0 (kWh/año)");
+  // Demand: 21,398 kWh/m2 × 5000 m2 = 106990 kWh (six integer digits),
+  // written whole; 10,3457 × 5000 = 51728,5 has five, rounded to five
+  // significant digits as before: 51729, "51729,0".
+  d.base.DemandaCalefaccion[0] = 21.398f;
+  d.base.DemandaRefrigeracion[0] = 10.3457f;
+  const he1::VistaHE2 demanda = he1::RellenarResultadosHE2(d, 0, 0);
+  EXPECT_EQ(demanda.demanda.titulo[0],
+            "Demanda sensible por servicio (kWh/año):   Calef. 106990,0    Refrig. 51729,0    ACS(neta) 0,0");
+  for (const std::string& t : {co2.demanda.titulo[0], final_.demanda.titulo[0], demanda.demanda.titulo[0]})
+    EXPECT_EQ(t.find('E', t.find(':')), std::string::npos) << t;
 }
 
 TEST(ResultadosHE2, RejillaDeCoeficientesDePaso) {
@@ -377,10 +389,10 @@ TEST(ResultadosHE2, RejillaDeCoeficientesDePaso) {
             (std::vector<std::string>{"Tipo de energía", "kg CO2/kWh E.final", "kWh EP renovable/kWh E.final",
                                       "kWh EP no renovable/kWh E.final", "kWh EP total/kWh E.final"}));
   const std::vector<std::pair<const char*, int>> orden = {
-      {"Electricidad Penisular", 1}, {"Electricidad Baleares", 3}, {"Electricidad Canarias", 4},
-      {"Electricidad CeutayMelilla", 5}, {"GasNatural", 8},       {"GLP", 7},
-      {"GasóleoCalefaccion", 6},     {"Carbón", 9},               {"BiomasaNoDensificada", 10},
-      {"BiomasaDensificada", 11}};
+      {"Electricidad peninsular", 1},  {"Electricidad Baleares", 3}, {"Electricidad Canarias", 4},
+      {"Electricidad Ceuta y Melilla", 5}, {"Gas natural", 8},       {"GLP", 7},
+      {"Gasóleo calefacción", 6},      {"Carbón", 9},                {"Biomasa no densificada", 10},
+      {"Biomasa densificada", 11}};
   for (std::size_t r = 0; r < orden.size(); ++r) {
     const auto& fila = v.coeficientes[r + 1];
     EXPECT_EQ(fila[0], orden[r].first);
@@ -448,7 +460,7 @@ TEST(ComprobacionHE5, Potencias) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const he1::VistaHE5 v = he1::ComprobarHE5(c.d);
-    EXPECT_EQ(v.Label5, "Es obligatoria la instalación fotovoltáica por ser la superficie mayor o igual a 1000 m2");
+    EXPECT_EQ(v.Label5, "Es obligatoria la instalación fotovoltaica por ser la superficie mayor o igual a 1000 m2");
     EXPECT_EQ(v.Label45, std::string("La potencia en función de la superficie total sería ") + c.p1 + " kW");
     EXPECT_EQ(v.Label31,
               std::string("La potencia en función de la superficie cubierta y la ocupada por captadoress térmicos sería ") +
@@ -462,7 +474,7 @@ TEST(ComprobacionHE5, Potencias) {
 
 TEST(ComprobacionHE5, MenosDe1000NoEsObligatoria) {
   const he1::VistaHE5 v = he1::ComprobarHE5(DatosHE5(999.99f));
-  EXPECT_EQ(v.Label5, "No es obligatoria la instalación fotovoltáica por ser la superficie menor de 1000 m2");
+  EXPECT_EQ(v.Label5, "No es obligatoria la instalación fotovoltaica por ser la superficie menor de 1000 m2");
   EXPECT_EQ(v.Label30, "No es de aplicación");
   EXPECT_EQ(v.lineasVisibles, false);
   EXPECT_FALSE(v.resaltada);

@@ -41,6 +41,21 @@ TEST_F(VentanaHE1Test, LaActivacionComprueba) {
   EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
 }
 
+// The HE0 bars: the limit grey, the building's red over it and green within
+// it, so the two never share a colour.
+TEST_F(VentanaHE1Test, LaBarraLimiteDeHE0SeDistingueDeLaDelEdificio) {
+  Proyecto(0);
+  auto v = AbrirVentana();
+  for (ui::TChart* c : {v->ChartHE0, v->ChartHE01}) {
+    const ui::TChartSeries* s = c->Series(0);
+    ASSERT_EQ(s->Count(), 2) << c->Name();
+    EXPECT_EQ(s->Labels(0), "Límite");
+    EXPECT_EQ(ui::ColorToRGB(s->ColorDibujo(0)), ui::RGB(128, 128, 128)) << c->Name();
+    const bool excede = s->YValue(1) > s->YValue(0);
+    EXPECT_EQ(ui::ColorToRGB(s->ColorDibujo(1)), excede ? ui::RGB(255, 0, 0) : ui::RGB(0, 255, 0)) << c->Name();
+  }
+}
+
 TEST_F(VentanaHE1Test, LaPestanaHEYElCambioDeEdificioComprueban) {
   Proyecto(0, 1, 0);
   ResultadosFicticios(Edif("Viejo"), 11, 3);

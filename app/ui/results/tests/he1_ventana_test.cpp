@@ -203,7 +203,7 @@ TEST_F(VentanaHE1Test, DuplicarConSeisEdificiosSeRechaza) {
   v->SBDuplicar->Show();
   ASSERT_TRUE(ui::prueba::Pulsar(v->SBDuplicar));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "o se pueden duplicar mas edificios. Maximo 5");
+  EXPECT_EQ(host.mensajes[0].texto, "No se pueden duplicar más edificios. Máximo 5");
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
   EXPECT_EQ(Gestor().NumEdificios(), 6);
   EXPECT_TRUE(v->Visible());
@@ -228,8 +228,14 @@ TEST_F(VentanaHE1Test, ImprimirSinDatosAdministrativosSeRechaza) {
   auto v = AbrirVentana();
   ASSERT_TRUE(ui::prueba::Pulsar(v->SBImpresor));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto,
-            "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador");
+  // The refusal, then each missing field with the page where it is typed.
+  EXPECT_EQ(host.mensajes[0].texto.rfind(
+                "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador:", 0),
+            0u)
+      << host.mensajes[0].texto;
+  EXPECT_NE(host.mensajes[0].texto.find("Se corrige en: ventana \"Titulo\", pestaña \"Datos del Certificador\""),
+            std::string::npos)
+      << host.mensajes[0].texto;
   EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
   EXPECT_TRUE(v->Visible());
 }
@@ -275,7 +281,7 @@ TEST_F(VentanaHE1Test, LaSuperficieDelPrimerRecintoSubeSYConservaLosResultados) 
   EXPECT_EQ(Edif("Viejo").GetDatosGenerales().SuperficieTotalHE5, 1500.0f);
   EXPECT_TRUE(Edif("Viejo").TieneResultados());
   EXPECT_TRUE(Edif("Viejo").GetCalculo()->Base().TieneResultados());
-  EXPECT_EQ(v->Label5->Caption(), "Es obligatoria la instalación fotovoltáica por ser la superficie mayor o igual a 1000 m2");
+  EXPECT_EQ(v->Label5->Caption(), "Es obligatoria la instalación fotovoltaica por ser la superficie mayor o igual a 1000 m2");
   EXPECT_EQ(v->Label45->Caption(), "La potencia en función de la superficie total sería 7,5 kW");
   EXPECT_EQ(v->Label30->Caption(), "Cumple");  // P2 is 0
   // An area at or above the zone's stays.

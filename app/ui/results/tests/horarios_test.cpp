@@ -109,7 +109,7 @@ TEST_F(PaginaHorariosTest, PrimerDibujoTipoYPeriodos) {
   const horarios::DibujoHorario d = horarios::DibujarVariable(Activo(), kDT, {}, false);
   ASSERT_TRUE(d.dibujado);
   EXPECT_EQ(r.Chart8->Title->Mostrado(), d.titulo);
-  EXPECT_EQ(d.titulo.rfind("Anual             Maximo=", 0), 0u) << d.titulo;
+  EXPECT_EQ(d.titulo.rfind("Anual             Máximo=", 0), 0u) << d.titulo;
 
   // "2D": the line of 8760 red points, the left axis 5 % beyond the values.
   ASSERT_TRUE(ElegirItem(p.RGTipoGraficaTemp, 0));
@@ -133,7 +133,7 @@ TEST_F(PaginaHorariosTest, PrimerDibujoTipoYPeriodos) {
   ASSERT_TRUE(ElegirItem(r.CBmes, "Febrero"));
   ASSERT_EQ(p.Series14->Count(), 1416 - 745 + 1);
   EXPECT_EQ(p.Series14->XValue(0), 745);
-  EXPECT_EQ(r.Chart8->Title->Mostrado().rfind("Mes=Febrero        Maximo=", 0), 0u) << r.Chart8->Title->Mostrado();
+  EXPECT_EQ(r.Chart8->Title->Mostrado().rfind("Mes=Febrero        Máximo=", 0), 0u) << r.Chart8->Title->Mostrado();
   ASSERT_TRUE(ElegirItem(p.RGperiodo, 2));
   EXPECT_TRUE(r.CBSemana->Visible());
   EXPECT_FALSE(r.CBmes->Visible());
@@ -190,7 +190,7 @@ TEST_F(PaginaHorariosTest, MarcasTablaNumericaYExportacion) {
   // Without marks: the four time columns.
   ASSERT_EQ(r.SGResultados->RowCount(), 8761);
   ASSERT_EQ(r.SGResultados->ColCount(), 4);
-  EXPECT_EQ(r.SGResultados->Fila(0), (std::vector<std::string>{"conta", "hora", "dia", "mes"}));
+  EXPECT_EQ(r.SGResultados->Fila(0), (std::vector<std::string>{"conta", "hora", "día", "mes"}));
   EXPECT_EQ(r.SGResultados->Fila(745), (std::vector<std::string>{"745", "1", "1", "2"}));
   EXPECT_EQ(r.SGResultados->Fila(8760), (std::vector<std::string>{"8760", "24", "31", "12"}));
 
@@ -229,7 +229,7 @@ TEST_F(PaginaHorariosTest, MarcasTablaNumericaYExportacion) {
     ASSERT_EQ((*texto)[fin - 1], ';') << lineas;
   EXPECT_EQ(lineas, 8761u);
   EXPECT_EQ(inicio, texto->size());
-  EXPECT_EQ(host.dialogos.back().filtro, "Text files (*.txt)|*.TXT");
+  EXPECT_EQ(host.dialogos.back().filtro, "Ficheros de texto (*.txt)|*.TXT");
 
   // Cancelling writes nothing; a file that cannot be made says so.
   const auto antes = fs::last_write_time(destino / "tabla.txt");

@@ -109,9 +109,11 @@ TEST_F(ReglasTendenciasMejora, ValoresYCambiosFrenteALaBase) {
   };
   for (const Caso& c : {Caso{0, 1, "120,00 kWh/m2 año", kBlanco}, Caso{0, 9, "90,00", kBlanco},
                         Caso{0, 3, "130,00", kPlata}, Caso{0, 5, "120,00", kBlanco}, Caso{1, 1, "120,00 kWh/m2 año", kBlanco},
-                        Caso{1, 9, "-25,00", kBlanco}, Caso{1, 3, "8,33", kPlata}, Caso{1, 5, "0,00", kBlanco},
+                        // Savings as the certificate signs them, (base - value) x 100 / base:
+                        // (120 - 90) / 120 = 25 %, (120 - 130) / 120 = -8,33 % (worse: silver).
+                        Caso{1, 9, "25,00", kBlanco}, Caso{1, 3, "-8,33", kPlata}, Caso{1, 5, "0,00", kBlanco},
                         // A computed case whose figure is 0 saved all of it.
-                        Caso{1, 6, "-100,00", kBlanco}, Caso{0, 6, "0,00", kBlanco}}) {
+                        Caso{1, 6, "100,00", kBlanco}, Caso{0, 6, "0,00", kBlanco}}) {
     const auto r = Dibujar(c.fila);
     EXPECT_EQ(r[static_cast<std::size_t>(c.caso)].texto, c.texto) << c.fila << " " << c.caso;
     EXPECT_EQ(r[static_cast<std::size_t>(c.caso)].color, c.color) << c.fila << " " << c.caso;
@@ -121,7 +123,7 @@ TEST_F(ReglasTendenciasMejora, ValoresYCambiosFrenteALaBase) {
 TEST_F(ReglasTendenciasMejora, UnidadesYFormatoDeLosNumeros) {
   Todos();
   e.EmisionesTotal()[1] = 1234.567f;
-  e.EnergiaFinalTotal()[1] = 12345.6f;
+  e.EnergiaFinalTotalEsp()[1] = 12345.6f;
   e.EnergiaPrimariaTotal()[1] = 123.456f;
   EXPECT_EQ(Dibujar(6)[1].texto, "1234,60 kgCO2/m2 año");
   EXPECT_EQ(Dibujar(7)[1].texto, "1234,60 kgCO2/m2 año");
@@ -168,10 +170,16 @@ TEST_F(ReglasTendenciasMejora, CalificacionConColoresDeLetraYPlataSiEsPeor) {
 TEST_F(ReglasTendenciasMejora, BaseCeroOCasosNoVigentes) {
   Todos();
   e.DemandaTotal()[9] = 90;
-  // No change against a base of 0.
+  // No saving against a base of 0, nor against one below 0 (the
+  // certificate prints none either).
   EXPECT_EQ(Dibujar(1)[9].texto, "-");
   EXPECT_EQ(Dibujar(1)[9].color, kBlanco);
   EXPECT_EQ(Dibujar(1)[1].texto, "0,00 kWh/m2 año");
+  e.EnergiaFinalTotalEsp()[1] = -4;
+  e.EnergiaFinalTotalEsp()[9] = -6;
+  EXPECT_EQ(Dibujar(3)[9].texto, "-");
+  EXPECT_EQ(Dibujar(3)[9].color, kBlanco);
+  EXPECT_EQ(Dibujar(3)[1].texto, "-4,00 kWh/m2 año");
   // A case not computed from the present data reads "----".
   e.DemandaTotal()[1] = 120;
   vigentes.erase(9);
@@ -190,7 +198,7 @@ TEST_F(ReglasTendenciasMejora, BaseCeroOCasosNoVigentes) {
 // A computed case whose figure reaches 0 (photovoltaics covering all the
 // building uses) shows its whole saving, in every change row; a case never
 // computed shows no figure at all.
-TEST(EstudioCifras, UnCasoQueLlegaACeroMuestraMenosCien) {
+TEST(EstudioCifras, UnCasoQueLlegaACeroAhorraElCien) {
   for (int fila = 0; fila < kNumFilas; ++fila) {
     if (kFilas.at(static_cast<std::size_t>(fila)).forma != Forma::Cambio) continue;
     SCOPED_TRACE("fila " + std::to_string(fila));
@@ -200,12 +208,43 @@ TEST(EstudioCifras, UnCasoQueLlegaACeroMuestraMenosCien) {
     numeros[57] = 14.36f;
     numeros[60] = 0.0f;
     const auto r = DibujarTendencias(e, fila, [](int n) { return n == 1 || n == 57 || n == 60; });
-    EXPECT_EQ(r[60].texto, "-100,00");
+    EXPECT_EQ(r[60].texto, "100,00");
     EXPECT_EQ(r[60].color, kBlanco);
-    EXPECT_EQ(r[57].texto,
-              TextoNumero(static_cast<float>((static_cast<long double>(numeros[57]) - numeros[1]) * 100.0L / numeros[1])));
+    // (20,92 - 14,36) x 100 / 20,92 = 656 / 20,92 = 31,357...
+    EXPECT_EQ(r[57].texto, "31,36");
+    EXPECT_EQ(r[57].color, kBlanco);
     EXPECT_EQ(r[59].texto, "----");
     EXPECT_EQ(r[1].texto.find('.'), std::string::npos) << r[1].texto;
+  }
+}
+
+// The rows of final energy read the certificate's total (carriers summed,
+// net of photovoltaics), never the study's other total; the other rows read
+// their own blocks.
+TEST(EstudioCifras, CadaFilaLeeElTotalQueImprimeElCertificado) {
+  EstudioModificaciones e;
+  e.DemandaTotal()[1] = 100;
+  e.EnergiaFinalTotal()[1] = 70;  // gross of photovoltaics: never shown
+  e.EnergiaFinalTotalEsp()[1] = 60;
+  e.EnergiaPrimariaTotal()[1] = 150;
+  e.EmisionesTotal()[1] = 30;
+  e.DemandaTotal()[60] = 100;
+  e.EnergiaFinalTotal()[60] = 70;
+  e.EnergiaFinalTotalEsp()[60] = 45;
+  e.EnergiaPrimariaTotal()[60] = 120;
+  e.EmisionesTotal()[60] = 33;
+  auto todos = [](int) { return true; };
+  struct Caso {
+    int fila;
+    const char* base;
+    const char* caso60;
+  };
+  for (const Caso& c : {Caso{2, "60,00 kWh/m2 año", "45,00"}, Caso{3, "60,00 kWh/m2 año", "25,00"},  // 15 / 60
+                        Caso{1, "100,00 kWh/m2 año", "0,00"}, Caso{5, "150,00 kWh/m2 año", "20,00"},  // 30 / 150
+                        Caso{7, "30,00 kgCO2/m2 año", "-10,00"}}) {                                 // -3 / 30
+    const auto r = DibujarTendencias(e, c.fila, todos);
+    EXPECT_EQ(r[1].texto, c.base) << c.fila;
+    EXPECT_EQ(r[60].texto, c.caso60) << c.fila;
   }
 }
 

@@ -160,17 +160,29 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
     EXPECT_TRUE(huecos.count(t)) << t;
   const std::set<std::string> combinadas = Rotulos(r.GroupBox3);
   for (const char* t : {"Cub-Muros +60mm aislamiento*", "Cub-Muros +20mm aislamiento**",
-                        "* P.T. aislamiento contínuo", "** P.T.Pilares aisl+aisl hasta el marco",
+                        "* P.T. aislamiento contínuo", "** P.T. huecos con aislamiento hasta el marco",
                         "1,8 W/m2K (PVC 3 cám.)", " Permeabilidad"})
     EXPECT_TRUE(combinadas.count(t)) << t;
   const std::set<std::string> acs = Rotulos(r.GroupBox40);
-  for (const char* t : {"Caldera", "Biomasa_Pellet", "de la demanda de ACS", "Añaden captadores solares para abastecer",
-                        "Bomba calor aire-agua", "SCOP estacional", "60%", "3,5"})
+  for (const char* t : {"Caldera", "Biomasa pellet", "de la demanda de ACS", "Añaden captadores solares para abastecer",
+                        "Bomba calor aire-agua", "SCOP estacional", "60%", "70%", "75%", "85%", "3", "3,5"})
     EXPECT_TRUE(acs.count(t)) << t;
+  // The cooling unit's columns: the coefficients the study divides the
+  // cooling demand by.
+  const std::set<std::string> frio = Rotulos(r.GroupBox38);
+  for (const char* t : {"2,8", "3,15"}) EXPECT_TRUE(frio.count(t)) << t;
+  for (const char* t : {"4", "4,5"}) EXPECT_FALSE(frio.count(t)) << t;
+  // The recovery measures by-pass and count their fans' electricity.
   const std::set<std::string> recuperador = Rotulos(r.GroupBox1);
-  for (const char* t : {"Sin consumo ", "electrico", "Eficiencia térmica", "75%", "84%", "93%"})
+  for (const char* t : {"Con by-pass; cuenta el consumo", "eléctrico de los ventiladores", "Eficiencia térmica", "75%",
+                        "84%", "93%"})
     EXPECT_TRUE(recuperador.count(t)) << t;
-  EXPECT_TRUE(Rotulos(r.GroupBox9).count("+ 10kW"));
+  EXPECT_FALSE(recuperador.count("Sin consumo "));
+  for (const char* t : {"+1 kW", "+3 kW", "+5 kW", "+10 kW"}) EXPECT_TRUE(Rotulos(r.GroupBox9).count(t)) << t;
+  // No caption keeps a figure's mark.
+  for (ui::TGroupBox* g : {r.GroupBox41, r.GroupBox42, r.GroupBox3, r.GroupBox37, r.GroupBox38, r.GroupBox40, r.GroupBox9,
+                           r.GroupBox1})
+    for (const std::string& t : Rotulos(g)) EXPECT_EQ(t.find('{'), std::string::npos) << t;
   // The box and label in "ACS" that are no measure.
   ASSERT_NE(r.Buscar<ui::TCheckBox>("CBLL197"), nullptr);
   EXPECT_EQ(r.CBLL197->Parent(), r.GroupBox40);
@@ -472,8 +484,8 @@ TEST_F(TendenciasMejora, ResultadosSegunSelectorYVigencia) {
     e.DemandaTotal()[1] = 120;
     e.DemandaTotal()[9] = 90;
     e.DemandaTotal()[3] = 130;
-    e.EnergiaFinalTotal()[1] = 200;
-    e.EnergiaFinalTotal()[51] = 150;
+    e.EnergiaFinalTotalEsp()[1] = 200;
+    e.EnergiaFinalTotalEsp()[51] = 150;
     e.EmisionesTotal()[1] = 20;
     e.LetraEmisionesTotales()[1] = "C";
     e.EmisionesTotal()[9] = 12.5f;
@@ -500,8 +512,10 @@ TEST_F(TendenciasMejora, ResultadosSegunSelectorYVigencia) {
   EXPECT_EQ(r.Medida(9).LL->Color(), ui::clWhite);
   EXPECT_EQ(r.Medida(3).LL->Color(), ui::clSilver);
   ASSERT_TRUE(ElegirItem(r.RGTipoDatosMejoraDemanda, 1));
-  EXPECT_EQ(r.Medida(9).LL->Caption(), "-25,00");
-  EXPECT_EQ(r.Medida(3).LL->Caption(), "8,33");
+  // Savings: (120 - 90) / 120 and (120 - 130) / 120, the raise on silver.
+  EXPECT_EQ(r.Medida(9).LL->Caption(), "25,00");
+  EXPECT_EQ(r.Medida(9).LL->Color(), ui::clWhite);
+  EXPECT_EQ(r.Medida(3).LL->Caption(), "-8,33");
   EXPECT_EQ(r.Medida(3).LL->Color(), ui::clSilver);
   EXPECT_EQ(r.Label376->Caption(), "120,00 kWh/m2 año");
   ASSERT_TRUE(ElegirItem(r.RGTipoDatosMejoraDemanda, 6));
@@ -554,10 +568,10 @@ TEST_F(TendenciasMejora, GrupoDelRecuperadorAlMostrarEquipos) {
 TEST_F(TendenciasMejora, CambioDeSubpaginaActivaElEdificioElegido) {
   Proyecto(0, 3);
   Estudio("Mejora_3", [](EstudioModificaciones& e) {
-    e.EnergiaFinalTotal()[1] = 80;
+    e.EnergiaFinalTotalEsp()[1] = 80;
     Marcar(e, 52, 700);
   });
-  Estudio("Viejo", [](EstudioModificaciones& e) { e.EnergiaFinalTotal()[1] = 200; });
+  Estudio("Viejo", [](EstudioModificaciones& e) { e.EnergiaFinalTotalEsp()[1] = 200; });
   ResultadosFingidos();
   TResultadosT& r = AbrirResultados();
   Edif("Viejo").SellarCasoEstudio(1);
@@ -598,8 +612,11 @@ TEST_F(CapturasTendencias, LasTresPaginasDeMedidas) {
     const auto k = static_cast<std::size_t>(m.numero);
     e.EmisionesTotal()[k] = 10.0f + static_cast<float>(i % 30);
     e.LetraEmisionesTotales()[k] = letras[i % 7];
+    // Final energy around the base's 50: savings and rises.
+    e.EnergiaFinalTotalEsp()[k] = 40.0f + static_cast<float>(i % 17);
     ++i;
   }
+  e.EnergiaFinalTotalEsp()[1] = 50;
   e.Seleccionada()[9] = e.Seleccionada()[62] = e.Seleccionada()[52] = 1;
   viejo.SetEstudioModificaciones(e);
   for (int n = 1; n <= 101; ++n)
@@ -613,6 +630,10 @@ TEST_F(CapturasTendencias, LasTresPaginasDeMedidas) {
     ASSERT_FALSE(png.empty()) << nombre;
     EXPECT_GT(fs::file_size(png), 10000u) << nombre;
   }
+  // "Equipos" with the savings of final energy: rises negative, on silver.
+  ASSERT_TRUE(ElegirItem(r->RGTipoDatosMejoraSistema, 1));
+  EXPECT_EQ(r->Medida(51).LL->Color() == ui::clSilver, r->Medida(51).LL->Caption().front() == '-');
+  EXPECT_FALSE(ui::prueba::Capturar(*r, "resultados_tendencias_equipos_ahorros").empty());
   r.reset();
   form.reset();
   RegistrarPaginaResultados(PaginaResultados::Tendencias, {});

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/results/reglas_resultados.h"
 #include "app/ui/results/tests/resultados_prueba.h"
 
@@ -22,6 +23,15 @@ using V = std::vector<std::string>;
 
 using ResultadosTMensuales = VentanaResultadosTest;
 
+// A row's name as the grid shows it: the carriers in Spanish ("GasNatural"
+// reads "Gas natural"); the table, and its export, keep the names.
+std::string NombreMostrado(const std::string& nombre) {
+  const std::string defecto = "Defecto ";
+  if (nombre.rfind(defecto, 0) == 0)
+    return defecto + basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, nombre.substr(defecto.size()));
+  return basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, nombre);
+}
+
 // The grid shows the rows of the table: its row count, layout and texts.
 void MismaRejilla(const TablasMensuales::Rejilla& t, const ui::TStringGrid* g, const std::string& que) {
   EXPECT_EQ(g->Visible(), t.Visible) << que << " " << g->Name();
@@ -32,7 +42,9 @@ void MismaRejilla(const TablasMensuales::Rejilla& t, const ui::TStringGrid* g, c
   EXPECT_EQ(g->Height(), t.Height) << que << " " << g->Name();
   EXPECT_EQ(g->ColWidths(0), t.AnchoColumna0) << que << " " << g->Name();
   for (int f = 0; f < t.RowCount; ++f)
-    for (int c = 0; c < 15; ++c) EXPECT_EQ(g->Cell(c, f), t.Celda(c, f)) << que << " " << g->Name() << " " << c << "," << f;
+    for (int c = 0; c < 15; ++c)
+      EXPECT_EQ(g->Cell(c, f), c == 0 ? NombreMostrado(t.Celda(c, f)) : t.Celda(c, f))
+          << que << " " << g->Name() << " " << c << "," << f;
 }
 
 TEST_F(ResultadosTMensuales, LasRejillasMuestranLosTextosDeLaClase) {
@@ -182,7 +194,7 @@ TEST_F(ResultadosTMensuales, NombreDelFicheroExportado) {
   }
   // The dialog: text files, starting in the projects folder.
   ASSERT_FALSE(host.dialogos.empty());
-  EXPECT_EQ(host.dialogos.back().filtro, "Text files (*.txt)|*.TXT");
+  EXPECT_EQ(host.dialogos.back().filtro, "Ficheros de texto (*.txt)|*.TXT");
   EXPECT_TRUE(fs::equivalent(host.dialogos.back().carpetaInicial, carpeta_ / "proyectos"))
       << host.dialogos.back().carpetaInicial;
   // A cancelled dialog writes nothing.

@@ -12,17 +12,21 @@ namespace {
 using namespace reglas_visitas;
 
 TEST(ReglasVisitas, IndiceYSubpaginasDeUnaCuenta) {
+  // The sub-pages shown are those the box says: an empty box shows none,
+  // a count read above 3 shows "3" and three.
   struct Caso {
     float cuenta;
     int indice;
-    bool segunda, tercera;
+    bool primera, segunda, tercera;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const Caso& c : {Caso{0, -1, false, false}, Caso{1, 0, false, false}, Caso{2, 1, true, false},
-                        Caso{3, 2, true, true}, Caso{4, -1, true, true}, Caso{0.5f, 0, false, false},
-                        Caso{2.5f, 1, true, true}, Caso{-1, -1, false, false}, Caso{nan, -1, false, false}}) {
+  for (const Caso& c : {Caso{0, -1, false, false, false}, Caso{1, 0, true, false, false}, Caso{2, 1, true, true, false},
+                        Caso{3, 2, true, true, true}, Caso{4, 2, true, true, true}, Caso{0.5f, 0, true, false, false},
+                        Caso{2.5f, 1, true, true, false}, Caso{-1, -1, false, false, false},
+                        Caso{nan, -1, false, false, false}}) {
     SCOPED_TRACE(c.cuenta);
     EXPECT_EQ(IndiceCuenta(c.cuenta), c.indice);
+    EXPECT_EQ(Subpaginas(c.cuenta).primera, c.primera);
     EXPECT_EQ(Subpaginas(c.cuenta).segunda, c.segunda);
     EXPECT_EQ(Subpaginas(c.cuenta).tercera, c.tercera);
   }

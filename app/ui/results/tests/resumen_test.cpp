@@ -7,6 +7,7 @@
 
 #include "app/engine/resultados/resultados_tabla_referencia.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/results/reglas_resultados.h"
 #include "app/ui/results/tests/resultados_prueba.h"
 
@@ -216,7 +217,10 @@ TEST_F(ResultadosTResumen, CambioDeEdificioConLasTablasMensuales) {
   t.Rellenar(0, 3, 0, Edif("Mejora_1"));
   ASSERT_EQ(r.SGMensual_Cale->RowCount(), 4);
   for (int f = 0; f < 4; ++f)
-    for (int c = 0; c < 15; ++c) EXPECT_EQ(r.SGMensual_Cale->Cell(c, f), t.SGMensual_Cale.Celda(c, f));
+    for (int c = 0; c < 15; ++c)  // the row names in Spanish
+      EXPECT_EQ(r.SGMensual_Cale->Cell(c, f),
+                c == 0 ? basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, t.SGMensual_Cale.Celda(c, f))
+                       : t.SGMensual_Cale.Celda(c, f));
   ASSERT_TRUE(ElegirItem(r.RGSeleccion, 1));
   EXPECT_NE(r.SGDemanda_Mensual->Cell(13, 2), base.SGDemanda_Mensual.Celda(13, 2))
       << "la calefacción de la mejora no es la del edificio base";
@@ -323,7 +327,7 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioResidencial) {
   const Vista demanda = VistaDe(r.DemCalef);
   const Vista calefaccion = VistaDe(r.COCalef);
   ASSERT_TRUE(ElegirItem(r.RGCalificacion, 1));
-  EXPECT_EQ(r.Label98->Caption(), "Energia primaria no renovable (kWh/m2 año)");
+  EXPECT_EQ(r.Label98->Caption(), "Energía primaria no renovable (kWh/m2 año)");
   EXPECT_EQ(r.Label117->Caption(), "Energía primaria no renov.(kWh/m2 año)");
   EXPECT_EQ(VistaDe(r.DemCalef), demanda);
   EXPECT_NE(VistaDe(r.COCalef).bandas, calefaccion.bandas);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/ui/results/tests/resultados_prueba.h"
+#include "platform/rtl/ficheros.h"
 
 namespace resultados_prueba {
 namespace {
@@ -126,7 +130,9 @@ TEST_F(ResultadosTVentana, DisposicionSegunElAncho) {
     EXPECT_EQ(r.RGEdificio->Left(), c.W - 257);
     EXPECT_EQ(r.RGEdificio->Top(), 25);
     EXPECT_EQ(r.PanelUFSMax->Width(), c.W);
-    EXPECT_EQ(r.Panel39->Height(), 760);
+    // The "Detalle" panel fills its page, and never holds less than its pies
+    // (from 124 down 620 pixels): a lower page scrolls.
+    EXPECT_EQ(r.Panel39->Height(), std::max(r.TabSheet4->Height(), 124 + 620)) << c.ancho;
     EXPECT_EQ(r.Chart8->Width(), c.W - c.W / 4);
     EXPECT_EQ(r.Chart5D->Width(), c.W - c.W / 5);
     EXPECT_EQ(r.Chart8->Height(), 760 - 760 / 6);
@@ -196,8 +202,14 @@ TEST_F(ResultadosTVentana, BarraDeHerramientas) {
   r.Memo1->Lines->Assign(std::vector<std::string>{"otra visita"});
   ASSERT_TRUE(Pulsar(r.SBImpresor));
   EXPECT_EQ(texto(), "otra visita");
-  EXPECT_EQ(host.mensajes.back().texto,
-            "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador");
+  // The refusal, then each missing field with the page where it is typed.
+  EXPECT_EQ(host.mensajes.back().texto.rfind(
+                "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador:", 0),
+            0u)
+      << host.mensajes.back().texto;
+  EXPECT_NE(host.mensajes.back().texto.find("Se corrige en: ventana \"Titulo\", pestaña \"Datos del Certificador\""),
+            std::string::npos)
+      << host.mensajes.back().texto;
   EXPECT_EQ(host.mensajes.back().titulo, "AVISO");
   EXPECT_TRUE(r.Visible());
 }
@@ -209,7 +221,7 @@ TEST_F(ResultadosTVentana, DuplicarConSeisEdificiosSeRechaza) {
   host.Limpiar();
   r.SBDuplicar->Show();
   ASSERT_TRUE(Pulsar(r.SBDuplicar));
-  EXPECT_EQ(Textos(), V{"o se pueden duplicar mas edificios. Maximo 5"});
+  EXPECT_EQ(Textos(), V{"No se pueden duplicar más edificios. Máximo 5"});
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
   EXPECT_EQ(Gestor().NumEdificios(), 6);
   EXPECT_TRUE(r.Visible());
@@ -229,13 +241,18 @@ TEST_F(ResultadosTVentana, DuplicarLlevaLaMejoraALaListaPrincipal) {
   EXPECT_TRUE(form->RGEdificio->Visible());
 }
 
+// Work the project has not saved: the active building's title "Sin guardar".
+void TituloSinGuardar(TForm1& f) {
+  DatosGenerales d = f.Gestor->activo->GetDatosGenerales();
+  d.Edificio_Titulo = "Sin guardar";
+  f.Gestor->activo->SetDatosGenerales(d);
+  ASSERT_TRUE(f.ProyectoModificado());
+}
+
 TEST_F(ResultadosTVentana, NuevoCanceladoDejaLaVentanaYElProyecto) {
   Proyecto(0, 1);
   TResultadosT& r = AbrirResultados();
-  DatosGenerales d = Activo().GetDatosGenerales();
-  d.Edificio_Titulo = "Sin guardar";
-  Activo().SetDatosGenerales(d);
-  ASSERT_TRUE(form->ProyectoModificado());
+  ASSERT_NO_FATAL_FAILURE(TituloSinGuardar(*form));
   host.Limpiar();
   host.Responder(rtl::Respuesta::Cancel);
   ASSERT_TRUE(Pulsar(r.SBNuevo));
@@ -251,6 +268,44 @@ TEST_F(ResultadosTVentana, NuevoCanceladoDejaLaVentanaYElProyecto) {
   EXPECT_EQ(form->PaginaSiguiente, "TituloAutor");
   EXPECT_EQ(Gestor().NumEdificios(), 1);
   EXPECT_NE(Activo().GetDatosGenerales().Edificio_Titulo, "Sin guardar");
+}
+
+// "Abrir" that reads nothing keeps the window and the project: "No" to
+// saving and then "Cancelar" in the file dialog, as "Cancelar" at the
+// question does; a file that is no project too.
+TEST_F(ResultadosTVentana, AbrirSinLeerNadaDejaLaVentana) {
+  Proyecto(0, 1);
+  TResultadosT& r = AbrirResultados();
+  ASSERT_NO_FATAL_FAILURE(TituloSinGuardar(*form));
+  struct Caso {
+    const char* nombre;
+    rtl::Respuesta respuesta;
+    std::string fichero;  // what the dialog gives; "" is "Cancelar"
+    std::size_t dialogos;
+  };
+  const std::filesystem::path noProyecto = std::filesystem::temp_directory_path() / "pv_no_es_proyecto.txt";
+  ASSERT_TRUE(rtl::EscribirFicheroSeguro(noProyecto, "Lista de la compra\n"));
+  for (const Caso& c : {Caso{"Cancelar en la pregunta", rtl::Respuesta::Cancel, "", 0},
+                        Caso{"No y Cancelar en el diálogo", rtl::Respuesta::No, "", 1},
+                        Caso{"No y un fichero que no es un proyecto", rtl::Respuesta::No, noProyecto.string(), 1}}) {
+    SCOPED_TRACE(c.nombre);
+    host.Limpiar();
+    host.Responder(c.respuesta);
+    if (!c.fichero.empty()) host.FicheroAbrir(c.fichero);
+    ASSERT_TRUE(Pulsar(r.SBAbrir));
+    EXPECT_EQ(host.dialogos.size(), c.dialogos);
+    EXPECT_TRUE(r.Visible());
+    EXPECT_EQ(r.ModalResult(), ui::mrNone);
+    EXPECT_EQ(Gestor().NumEdificios(), 2);
+    EXPECT_EQ(Activo().GetDatosGenerales().Edificio_Titulo, "Sin guardar");
+    if (!c.fichero.empty()) {
+      // The question, then one box that names the file.
+      ASSERT_EQ(host.mensajes.size(), 2u);
+      EXPECT_NE(host.mensajes[1].texto.find("«" + c.fichero + "» no es un proyecto"), std::string::npos)
+          << host.mensajes[1].texto;
+    }
+  }
+  std::filesystem::remove(noProyecto);
 }
 
 TEST_F(ResultadosTVentana, PortadaYRecordatorio) {

@@ -88,12 +88,17 @@ TEST_F(VisitasObservaciones, RellenoDeLaPagina) {
          EXPECT_EQ(r.CBVisitas->ItemIndex(), -1);
          EXPECT_EQ(r.CBObservaciones->ItemIndex(), -1);
          for (ui::TTabSheet* t : {r.TabSheet28, r.TabSheet29, r.TabSheet31, r.TabSheet32}) EXPECT_FALSE(t->TabVisible());
+         // No count chosen: no visit or observation is shown under the empty box.
+         EXPECT_FALSE(r.PageControl8->Visible());
+         EXPECT_FALSE(r.PageControl10->Visible());
        },
        {}},
       {"4 visitas",
        [](DatosGenerales& d) { d.NumeroVisitas = 4; },
        [](TResultadosT& r, const DatosGenerales&, const DatosGenerales&) {
-         EXPECT_EQ(r.CBVisitas->ItemIndex(), -1);
+         // Shown as the three visits there are.
+         EXPECT_EQ(r.CBVisitas->Text(), "3");
+         EXPECT_TRUE(r.PageControl8->Visible());
          for (ui::TTabSheet* t : {r.TabSheet27, r.TabSheet28, r.TabSheet29}) EXPECT_TRUE(t->TabVisible());
        },
        {}},
@@ -223,6 +228,9 @@ TEST_F(VisitasObservaciones, CuentaDeVisitas) {
   d = Datos();
   EXPECT_EQ(d.NumeroVisitas, 0.0f);
   EXPECT_EQ(d.FechaVisita1, "");
+  EXPECT_FALSE(r.PageControl8->Visible()) << "no visit under an empty count";
+  ASSERT_TRUE(ElegirItem(r.CBVisitas, 0));
+  EXPECT_TRUE(r.PageControl8->Visible());
   EXPECT_TRUE(host.Textos().empty());
   SigueConResultados();
 }

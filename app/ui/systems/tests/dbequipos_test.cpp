@@ -75,7 +75,7 @@ bool IgualBit(const Instalaciones& a, const Instalaciones& b) {
 TEST_F(VentanaCurvas, TextosCargadosYSoloLaPaginaDelGenerador) {
   TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("Equipo Split"));
   Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
-    EXPECT_EQ(bd.Caption(), "bdEquipos");
+    EXPECT_EQ(bd.Caption(), "Base de datos de equipos");
     EXPECT_TRUE(bd.TSEquiposAA->TabVisible());
     EXPECT_FALSE(bd.TSEquiposAW->TabVisible());
     EXPECT_FALSE(bd.TSGeneradores->TabVisible());

@@ -70,7 +70,7 @@ TEST_F(GuardarEnergiaSolar, UnValorSinEditarNoDeriva) {
   EXPECT_EQ(g.datos.Aporte_solar_tanto_por_cien, 12.36f);
   EXPECT_EQ(g.datos.Az_FV, 12.6f);
   EXPECT_EQ(g.datos.N_colec_term, 8);
-  EXPECT_TRUE(g.devueltos.empty());
+  for (const char* edit : {"Editf", "EditAzFV", "EditNcolectores"}) EXPECT_EQ(g.devueltos.count(edit), 0u) << edit;
   EXPECT_TRUE(host.mensajes.empty());
   // Typed over, the same text stores what it shows.
   escritos["EditAzFV"] = "12,6";
@@ -169,7 +169,7 @@ TEST_F(GuardarEnergiaSolar, UnaCuentaOUnaSuperficieSustituidaSeMuestraComoSeGuar
   const Caso casos[] = {
       {"EditNcolectores", "-2", "8", 1},        {"EditNcolectores", "ocho", "8", 1},
       {"EditSupColector", "-2,1", "2,00", 1},   {"EditNcolectores", "3,7", "3", 0},
-      {"EditSupColector", "2,5", nullptr, 0},
+      {"EditSupColector", "2,5", "2,50", 0},  // written back as the tab writes it
   };
   for (const Caso& c : casos) {
     host.mensajes.clear();
@@ -199,12 +199,15 @@ TEST_F(GuardarEnergiaSolar, UnaCuentaOUnaSuperficieSustituidaSeMuestraComoSeGuar
 
 // A typed number is kept as the project file keeps it (peak power with 2
 // decimals, degrees and losses whole, the tank's UA with 2 and its L/D with
-// 1) and shown so: a saved and reopened project holds what was shown.
+// 1) and shown so: a saved and reopened project holds what was shown. Where
+// the tab shows fewer decimals than the file keeps (the pumps' pressure
+// drops, one), it is kept as the tab shows it: 1,23 is 1,2 and 0,96 is 1,0.
 TEST_F(GuardarEnergiaSolar, LoTecleadoSeGuardaComoLoGuardaElFichero) {
   DatosGenerales antes;
   antes.Volumen_Dep_ST = 200;
   textos = {{"Editf", "50"},        {"EPotPico", "7,3456"}, {"EditAzFV", "12,6"}, {"EditPSuciedadFV", "3,4"},
-            {"EditUADS", "4,183"}, {"EditLDDS", "2,46"},   {"EditVolumenDS", "200"}};
+            {"EditUADS", "4,183"}, {"EditLDDS", "2,46"},   {"EditVolumenDS", "200"},
+            {"EditPerdidaPColectorST", "1,23"}, {"EditPerdidaPDepositoST", "0,96"}};
   escritos = {{"Editf", "50"}, {"EditVolumenDS", "200"}};
   const GuardadoSolar g = GuardarSolar(antes, Ediciones(1));
   EXPECT_TRUE(host.mensajes.empty());
@@ -214,8 +217,11 @@ TEST_F(GuardarEnergiaSolar, LoTecleadoSeGuardaComoLoGuardaElFichero) {
   EXPECT_EQ(d.PSuciedad_FV, 3.0f);
   EXPECT_EQ(d.UA_Dep_ST, 4.18f);
   EXPECT_EQ(d.LD_Dep_ST, 2.5f);
+  EXPECT_EQ(d.PerdP_Col_ST, 1.2f);
+  EXPECT_EQ(d.PerdP_Dep_ST, 1.0f);
   const std::map<std::string, std::string> mostrados = {
-      {"EPotPico", "7,35"}, {"EditAzFV", "13"}, {"EditPSuciedadFV", "3"}, {"EditUADS", "4,18"}, {"EditLDDS", "2,5"}};
+      {"EPotPico", "7,35"}, {"EditAzFV", "13"},     {"EditPSuciedadFV", "3"},          {"EditUADS", "4,18"},
+      {"EditLDDS", "2,5"},  {"EditPerdidaPColectorST", "1,2"}, {"EditPerdidaPDepositoST", "1,0"}};
   for (const auto& [edit, texto] : mostrados) {
     ASSERT_EQ(g.devueltos.count(edit), 1u) << edit;
     EXPECT_EQ(g.devueltos.at(edit), texto) << edit;

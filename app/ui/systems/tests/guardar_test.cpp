@@ -428,6 +428,40 @@ TEST_F(TablaBombasSalida, UnaBombaParadaNoGuardaElSaltoDeSuCaudalAnterior) {
   EXPECT_FLOAT_EQ(Guardada().DTGEN1, 7) << "other pumps untouched";
 }
 
+// A certifier's texts in the table: "1e3" is a flow of 1000 l/h (its
+// difference 24 kW x 3600 / (4,18 x 1000) = 20,67 ºC, kept with the one
+// decimal the table shows: 20,7); an efficiency of 0
+// read from a file and typed again as shown stays, without a box; what
+// each cell shows is what is stored.
+TEST_F(TablaBombasSalida, LoTecleadoSeMuestraComoSeGuarda) {
+  Instalaciones ins = InstalacionValida("1 Caldera");
+  ins.Emisor = "Radiadores";
+  ins.Distribucion = "Con colector";
+  ins.QcalorCaldera1 = 24;
+  ins.RendSBZ = 0;
+  TTEquipos& v = Mostrar("Calefaccion", ins);
+  const int sbz = Fila(v, "BSBZ");
+  ASSERT_GT(sbz, 0);
+  host.Limpiar();
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 1), "1e3"));
+  ui::prueba::Salir(v.CeldaBomba(sbz, 1));
+  EXPECT_EQ(Guardada().CaudalSBZ, 1000);
+  EXPECT_EQ(v.CeldaBomba(sbz, 1)->Text(), "1000");
+  EXPECT_NEAR(Guardada().DTSBZ, 24 * 3600 / (4.18 * 1000), 0.05);
+  EXPECT_EQ(v.CeldaBomba(sbz, 4)->Text(), "20,7");
+  ASSERT_EQ(v.CeldaBomba(sbz, 3)->Text(), "0,00");
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 3), "0"));
+  ui::prueba::Salir(v.CeldaBomba(sbz, 3));
+  EXPECT_EQ(Guardada().RendSBZ, 0);
+  EXPECT_EQ(v.CeldaBomba(sbz, 3)->Text(), "0,00");
+  // The head in whole metres: 12,7 is 12, with the box of its key.
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 2), "12,7"));
+  ui::prueba::Salir(v.CeldaBomba(sbz, 2));
+  EXPECT_EQ(Guardada().PSBZ, 12);
+  EXPECT_EQ(v.CeldaBomba(sbz, 2)->Text(), "12");
+  EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no un real"});
+}
+
 // ---------------------------------------------------------------------------
 // Deleting a service
 // ---------------------------------------------------------------------------

@@ -203,8 +203,7 @@ std::string Texto(const SolarTermicaDefecto& s, const char* edit) {
 TEST(SolarTermicaDefecto, MilLitrosEnUnaVivienda) {
   DatosGenerales d;
   d.PerfilUso = 0;
-  d.DemandaDiariaAcs = 1000;
-  const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(d, 0);
+  const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(d, 1000, 0);
   EXPECT_EQ(s.colectores, 9);
   EXPECT_EQ(Texto(s, "EditCaudalColectorST"), "900");
   EXPECT_EQ(Texto(s, "EditCaudalDepositoST"), "900");
@@ -214,7 +213,7 @@ TEST(SolarTermicaDefecto, MilLitrosEnUnaVivienda) {
   EXPECT_EQ(Texto(s, "EditAAColector"), "0,7220");
   EXPECT_EQ(Texto(s, "EditBBColector"), "5,5030");
   EXPECT_EQ(Texto(s, "EditCCColector"), "0,0270");
-  EXPECT_EQ(s.rotuloIntercambiador, "Pot (13180W) Tcapta,e(60ºC) Tload,e(45º)");
+  EXPECT_EQ(s.rotuloIntercambiador, "Pot (13180W) Tcapta,e(60ºC) Tconsumo,e(45ºC)");
   DatosGenerales r = d;
   r.Tipo_Inst_ST = 7;
   AplicarSolarTermicaDefecto(r, s, 2);
@@ -240,17 +239,16 @@ TEST(SolarTermicaDefecto, ColectoresPorUsoYDemanda) {
     DatosGenerales d;
     d.PerfilUso = c.perfil;
     d.NVBloqueF = c.bloque;
-    d.DemandaDiariaAcs = c.demanda;
-    const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(d, 0);
+    const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(d, c.demanda, 0);
     EXPECT_EQ(s.colectores, c.colectores) << c.perfil << " " << c.demanda;
     if (c.colectores == 0) {
       EXPECT_EQ(Texto(s, "EditVolumenDS"), "0");
       EXPECT_EQ(Texto(s, "EditUADS"), "0,00");
-      EXPECT_EQ(s.rotuloIntercambiador, "Pot (0W) Tcapta,e(60ºC) Tload,e(45º)");
+      EXPECT_EQ(s.rotuloIntercambiador, "Pot (0W) Tcapta,e(60ºC) Tconsumo,e(45ºC)");
     }
   }
   for (int item : {0, 1, 2, 3, 4}) {
-    const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(DatosGenerales{}, item);
+    const SolarTermicaDefecto s = CalcularSolarTermicaDefecto(DatosGenerales{}, 0, item);
     EXPECT_EQ(Texto(s, "EditPerdidaPColectorST"), item == 1 || item == 3 ? "3,00" : "4,00") << item;
   }
 }

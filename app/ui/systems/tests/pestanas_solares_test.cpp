@@ -387,7 +387,7 @@ TEST_F(ProduccionFVVentana, UnaPotenciaEscritaDerivaLaSuperficieYRehaceLaProducc
   EXPECT_EQ(d.Super_FV2, 5.88f);  // as the file keeps it
   EXPECT_EQ(d.Az_FV, 12.6f);
   EXPECT_EQ(Texto("EditFVANUAL"), rtl::FormatFixed(Anual(), 5, 0));
-  // "Rehacer calculos" shows the total with the new temperature loss and one decimal.
+  // "Rehacer cálculos" shows the total with the new temperature loss and one decimal.
   ASSERT_TRUE(Pulsar(v.Buscar<ui::TSpeedButton>("SpeedButton4")));
   const DatosGenerales e = Activo().GetDatosGenerales();
   EXPECT_EQ(Texto("EditPTotales"), rtl::FormatFixed(e.PSuciedad_FV + e.PTcelula_FV + e.PConversor_FV, 5, 1));
@@ -611,7 +611,7 @@ TEST_F(DimensionadoSolarTermicoVentana, AlEntrarYSalirDeLosCaptadores) {
   Salir(Edit("EditSupColector"));
   EXPECT_EQ(Texto("EditCaudalColectorST"), "400") << "an empty area counts 2 m2";
   EXPECT_EQ(Texto("EditUADS"), "4,18");
-  EXPECT_EQ(v.Buscar<ui::TLabel>("LabelIntercambiador")->Caption(), "Pot (5858W) Tcapta,e(60ºC) Tload,e(45º)");
+  EXPECT_EQ(v.Buscar<ui::TLabel>("LabelIntercambiador")->Caption(), "Pot (5858W) Tcapta,e(60ºC) Tconsumo,e(45ºC)");
   const DatosGenerales d = Activo().GetDatosGenerales();
   EXPECT_EQ(d.N_colec_term, 4);
   EXPECT_EQ(d.Caudal_Col_ST, 400.0f);

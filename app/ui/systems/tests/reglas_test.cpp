@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d.ManejoVentanas2 = "Cerradas";
                     });
                   },
-                  {{"Edificio", 0}, {"Ventilación Hibrida", 1}, {"Ventanas Cerradas noche verano", 2}}},
+                  {{"Edificio", 0}, {"Ventilación Híbrida", 1}, {"Ventanas Cerradas noche verano", 2}}},
         CasoArbol{"EquiposDefectoSoloEnMayusculas",
                   [](Edificio& e) {
                     PonerVentilacion(e, [](DatosGenerales& d) {
@@ -306,8 +306,11 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{"Edificio (Con equipos defecto)", 0},
                    {"Ventilación Mecánica", 1},
-                   {"Ventanas Abiertas noche verano", 2},
-                   {"", 2}}},
+                   {"Ventanas Abiertas noche verano", 2}}},
+        // A project without a recovery value: no empty last node to select.
+        CasoArbol{"ResidencialSinRecuperadorLeido",
+                  [](Edificio& e) { PonerVentilacion(e, [](DatosGenerales& d) { d.Recuperador = ""; }); },
+                  {{"Edificio", 0}, {"Ventilación Mecánica", 1}, {"Ventanas Abiertas noche verano", 2}}},
         CasoArbol{"SistemasConSufijos",
                   [](Edificio& e) {
                     AnadirSistema(e, "Calefaccion", "Rend. estacional", "Radiadores");
@@ -343,12 +346,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1 Caldera", 2},
                    {"Calef+Refrig (UTA)", 1},
                    {"1 BC aire-agua", 2},
-                   {"ACS+Calefaccion(Radiadores+UTA)", 1},
+                   {"ACS+Calef(Radiadores+UTA)", 1},
                    {"1 Caldera", 2},
                    {"Sist.Ventilación UTA (Sistema todo aire)", 1},
-                   {"Recuperador SensibleConBypass ", 2},
+                   {"Recuperador sensible con by-pass", 2},
                    {"Con Variador. Con Humectador Vapor", 2},
-                   {"Sin FreeCooling. Sin sonda CO2.", 2}}},
+                   {"Sin freecooling. Sin sonda CO2.", 2}}},
         CasoArbol{"TerciarioUTApSinFreeCoolingConocido",
                   [](Edificio& e) {
                     Terciario(e, "UTAprimario_a_unid_terminales");
@@ -379,9 +382,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{"Edificio", 0},
                    {"Sist.Ventilación UTAprimario independ.", 1},
-                   {"Recuperador SensibleConBypass ", 2},
+                   {"Recuperador sensible con by-pass", 2},
                    {"Con Variador. Con Humectador Agua", 2},
-                   {"FreeCooling Entalpico.Con sonda CO2.", 2}}}),
+                   {"Freecooling entálpico. Con sonda CO2.", 2}}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST(ArbolSistemasTextos, SufijosDeEmisor) {
@@ -392,7 +395,7 @@ TEST(ArbolSistemasTextos, SufijosDeEmisor) {
   i.Emisor = "Unid.Interior";
   EXPECT_EQ(TextoNodoSistema("Calefaccion+Refrigeracion", &i, ""), "Calef+Refrig (Unid.Interior)");
   i.Emisor = "Otro";
-  EXPECT_EQ(TextoNodoSistema("ACS+Calefaccion+Refrigeracion", &i, ""), "ACS+Calefaccion+Refrigeracion");
+  EXPECT_EQ(TextoNodoSistema("ACS+Calefaccion+Refrigeracion", &i, ""), "ACS+Calef+Refrig");
   i.Seleccion = "Rend. estacional (refrigerante)";
   i.Emisor = "Fancoil";
   EXPECT_EQ(TextoNodoSistema("Refrigeracion", &i, ""), "Refrigeración");

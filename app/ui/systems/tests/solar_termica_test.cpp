@@ -17,7 +17,7 @@ std::string Texto(const DimensionadoSolar& d, const char* edit) {
 
 std::string Potencia(const DimensionadoSolar& d) {
   const std::string& r = d.rotuloIntercambiador;
-  const std::string fin = "W) Tcapta,e(60ºC) Tload,e(45º)";
+  const std::string fin = "W) Tcapta,e(60ºC) Tconsumo,e(45ºC)";
   EXPECT_EQ(r.rfind("Pot (", 0), 0u);
   EXPECT_EQ(r.substr(r.size() - fin.size()), fin);
   return r.substr(5, r.size() - 5 - fin.size());

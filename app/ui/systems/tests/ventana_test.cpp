@@ -144,8 +144,16 @@ TEST_F(Ventana, RedimensionarYCerrar) {
   EXPECT_EQ(v.ToolBarPrincipal->Left(), 604);
   EXPECT_EQ(v.RGEdificio->Left(), 747);
   EXPECT_EQ(v.RGEdificio->Top(), 25);
-  EXPECT_EQ(v.PEquipos->Width(), 1004);
-  EXPECT_EQ(v.PEquipos->Height(), 728);
+  // The systems panel fills its page (less a scroll bar's width at most)
+  // and holds every control shown on it: a page lower than them scrolls.
+  EXPECT_GE(v.PEquipos->Width() + 20, v.TabSheet1->Width());
+  EXPECT_GE(v.PEquipos->Height(), v.TabSheet1->Height());
+  for (int i = 0; i < v.PEquipos->ControlCount(); ++i) {
+    const ui::TControl* c = v.PEquipos->Controls(i);
+    if (!c->Visible() || c->Align() != ui::alNone) continue;
+    EXPECT_LE(c->Left() + c->Width(), v.PEquipos->Width()) << c->Name();
+    EXPECT_LE(c->Top() + c->Height(), v.PEquipos->Height()) << c->Name();
+  }
   EXPECT_EQ(v.PanelUFSMax->Width(), 1004);
   EXPECT_EQ(v.PanelUFSMax->Height(), 728);
 
@@ -261,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     false,
-                    {"Se debe definir una instalacion de ACS. No se calcula"},
+                    {"Se debe definir una instalación de ACS. No se calcula"},
                     "TituloAutor"},
         CasoPestana{"TerciarioSinAcsConEscaparate", 3, false, true, false, {}, "Resultados"},
         CasoPestana{"ResidencialEscaparate",
@@ -276,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true,
                     true,
-                    {"problema", "Se debe definir una instalacion de ACS. No se calcula",
+                    {"problema", "Se debe definir una instalación de ACS. No se calcula",
                      "Existe un hueco definido como escaparate en un edificio residencial. No se calcula"},
                     "TituloAutor"},
         CasoPestana{"AcsMasCalefaccionCuenta", 0, true, false, false, {}, "Resultados"}),
@@ -352,7 +360,7 @@ TEST_F(Ventana, DuplicarASeisEdificiosSeNiega) {
   host.Limpiar();
   Pulsar(v.SBDuplicar);
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "o se pueden duplicar mas edificios. Maximo 5");
+  EXPECT_EQ(host.mensajes[0].texto, "No se pueden duplicar más edificios. Máximo 5");
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
   EXPECT_TRUE(llamadas.empty());
   EXPECT_EQ(form->Gestor->NumEdificios(), 6);

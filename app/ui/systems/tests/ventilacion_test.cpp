@@ -310,6 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
                     &DatosGenerales::Teminrec, 12},
         CasoGuardar{"PerdidaPresionReal", kTomaUT, "EPerdPresionVent", "75,5", "Se espera un nº entero y no un real",
                     "75", &DatosGenerales::PerdPresionToma, 75},
+        // One box, and a whole-number field shows a whole number.
+        CasoGuardar{"PerdidaPresionDiezMilesima", kTomaUT, "EPerdPresionVent", "0,0001",
+                    "Se espera un nº entero y no un real", "0", &DatosGenerales::PerdPresionToma, 0},
+        CasoGuardar{"PerdidaPresionConExponente", kTomaUT, "EPerdPresionVent", "2e2", "", "200",
+                    &DatosGenerales::PerdPresionToma, 200},
         CasoGuardar{"RendimientoBajoElMinimo", kTomaUT, "EditRendVent", "0,3", "Se espera un mayor o igual al mínimo",
                     "0,60", &DatosGenerales::RendVentToma, 0.6f},
         CasoGuardar{"CaudalDeSeisCifras", kNada, "ECaudalUTA", "150000", "", "150000", &DatosGenerales::CaudalUTA,
@@ -392,13 +397,14 @@ TEST_F(Ventilacion, ResidencialGuardaLasViviendasComprobadasPorSuClave) {
   }
 }
 
-TEST_F(Ventilacion, PerdidaDePresionConUnDecimalAlComprobarYSinDecimalesAlGuardar) {
+// A whole-number field shows whole numbers from the check on ("75", never "75,0").
+TEST_F(Ventilacion, PerdidaDePresionSinDecimalesAlComprobarYAlGuardar) {
   TerciarioUTA(Activo());
   Cambiar(kTomaUT);
   TTEquipos& v = Abrir();
   ASSERT_TRUE(Escribir(v.EPerdPresionVent, "75,5"));
   v.ValidarDatosVentilacion();
-  EXPECT_EQ(v.EPerdPresionVent->Text(), "75,0");
+  EXPECT_EQ(v.EPerdPresionVent->Text(), "75");
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº entero y no un real");
   v.GuardarVentilacion();
@@ -528,12 +534,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoDibujo{"ViviendaEnBloque",
                    [](Edificio& e) { PonerDatos(e, [](DatosGenerales& d) { d.PerfilUso = 2; }); },
-                   {{"Label174", "exterior m3/h"}, {"ENEquiposVent", "1"}},
+                   {{"Label174", "m3/h"}, {"ENEquiposVent", "1"}},
                    {"RGTipoVentilacion2", "RGManejoVentanas"},
                    {"Label222", "ENEquiposVent", "RGCaudalMovido", "CBCO2", "ImageVentilacion"},
                    {}},
         CasoDibujo{"BloqueHibrido", [](Edificio& e) { Bloque(e, "Hibrida", {4, 2, 0, 0, 0, 0}); },
-                   {{"Label174", "exterior total m3/h"}, {"ENEquiposVent", "1"}},
+                   {{"Label174", "total m3/h"}, {"ENEquiposVent", "1"}},
                    {},
                    {"ENEquiposVent", "RGRecuperador", "LabelRecuperadorDatos", "PRecuperadorDim"},
                    {},

@@ -163,6 +163,25 @@ TEST(Esquemas, PartesEnElOrdenDelFlujo) {
   for (const auto& c : casos) EXPECT_EQ(PartesEsquema(c.nombre), c.partes) << c.nombre;
 }
 
+// A scheme is titled by what it serves, never by its file name.
+TEST(Esquemas, ElTituloDiceElServicioNoElFichero) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"ACSDepositoSolarRetBC.bmp", "Esquema de ACS"},
+      {"CaleConColector.bmp", "Esquema de calefacción"},
+      {"Colectorfrio.bmp", "Esquema de refrigeración"},
+      {"Filtros.bmp", "Esquema de tratamiento de aire"},
+  };
+  for (const auto& [fichero, titulo] : casos) EXPECT_EQ(TituloEsquema(fichero), titulo) << fichero;
+  for (const auto& r : Lista()) {
+    if (!r.starts_with("bmp/Equipos/")) continue;
+    const std::string fichero = r.substr(12);
+    const std::string titulo = TituloEsquema(fichero);
+    EXPECT_TRUE(titulo.starts_with("Esquema de ")) << fichero << ": " << titulo;
+    EXPECT_EQ(titulo.find(fichero.substr(0, fichero.find('.'))), std::string::npos) << fichero;
+    EXPECT_EQ(titulo.find('_'), std::string::npos) << fichero;
+  }
+}
+
 TEST(Esquemas, CadaNombreDeLaListaSeLeeEnPartesConocidas) {
   int n = 0;
   for (const auto& r : Lista()) {

@@ -1,0 +1,164 @@
+// The check before a run refuses what no building has: each fault in one
+// box that names the building, the part, the window, the tab and the field,
+// and the run does not start.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "app/engine/calculo.h"
+#include "app/engine/nucleo/nucleo_previa.h"
+#include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/entry/funbas.h"
+#include "app/model/huecos.h"
+
+namespace {
+
+// One fault the box must name.
+struct Fallo {
+  const char* elemento;
+  const char* campo;
+  const char* ventana;
+  const char* pestana;
+  const char* motivo;  // a fragment of the reason
+};
+
+struct CasoPrevia {
+  const char* nombre;
+  std::function<void(Edificio&)> estropear;
+  std::vector<Fallo> fallos;
+};
+
+constexpr const char* kHueco = "hueco «Ventana salón»";
+
+int SlotMuro() { return FunBas->IndiceTipoElemento("MuroExt1"); }
+
+Huecos& Grupo(Edificio& e) { return *e.GetHuecos(0); }
+
+const CasoPrevia kCasos[] = {
+    // Glass and frame of U 0: the edge of the glass and the shutter box alone
+    // would still give the window a U above 0.
+    {"VentanaDeVidrioYMarcoSinU",
+     [](Edificio& e) {
+       Grupo(e).U_cristal_W_m2K = 0;
+       Grupo(e).U_marco_W_m2K = 0;
+     },
+     {{kHueco, "U del vidrio", "Edificio", "Huecos", "la U (0 W/m²K) es 0"},
+      {kHueco, "U del marco", "Edificio", "Huecos", "la U (0 W/m²K) es 0"}}},
+    {"MuroDeU0",
+     [](Edificio& e) { e.GetComposicion(SlotMuro())->U = 0; },
+     {{"Muro exterior, tipo 1 («Fachada de ladrillo»)", "U", "Edificio", "Muros",
+       "la U (0 W/m²K) es 0: el elemento se calcularía como un aislante perfecto"}}},
+    {"ConductividadNegativa",
+     [](Edificio& e) { e.GetComposicion(SlotMuro())->GetCapa(0)->Conductividad = -0.5f; },
+     {{"material «Ladrillo» de «Fachada de ladrillo»", "Conductividad", "Edificio", "Muros, composición por capas",
+       "la conductividad (-0,5 W/mK) es menor que 0"}}},
+    // 100 000 m × 1,25 m = 125 000 m² a window, past 10 000 m².
+    {"HuecoDeCienKilometros", [](Edificio& e) { Grupo(e).Ancho_m = 100000; },
+     {{kHueco, "Ancho y alto", "Edificio", "Huecos", "la superficie de cada hueco (125000 m²) pasa de 10000 m²"}}},
+    {"HuecoSinAncho", [](Edificio& e) { Grupo(e).Ancho_m = 0; },
+     {{kHueco, "Ancho y alto", "Edificio", "Huecos", "2 huecos sin superficie (ancho 0 m, alto 1,25 m)"}}},
+    {"MuroDeDosKilometrosCuadrados", [](Edificio& e) { e.GetRecinto(0)->Muro_ext_sur_m2[0] = 2e6f; },
+     {{"Muro exterior sur, tipo 1", "Superficie", "Edificio", "Muros",
+       "la superficie (2000000 m²) pasa de 1000000 m²"}}},
+    {"SueloHabitableNegativo", [](Edificio& e) { e.GetRecinto(0)->Suelo_habitable_m2 = -100; },
+     {{"", "Superficie útil habitable", "Global", "Global/Ventilación/ACS",
+       "la superficie (-100 m²) es menor que 0"}}},
+    // Only the party wall is left: nothing lets heat out.
+    {"SoloElementosAdiabaticos",
+     [](Edificio& e) {
+       e.GetRecinto(0)->Muro_ext_sur_m2[0] = 0;
+       Grupo(e).Columna(3).FijarNumVentanas(0, e.GetRecinto(0));
+     },
+     {{"", "Superficies de la envolvente", "Edificio", "Muros, Cubiertas, Suelos y Huecos",
+       "no tiene envolvente que intercambie calor"}}},
+    // A tertiary building whose occupants give no heat is not a use profile
+    // without schedules.
+    {"TerciarioSinCargaDeOcupantes",
+     [](Edificio& e) {
+       DatosGenerales d = e.GetDatosGenerales();
+       d.PerfilUso = 3;
+       d.Sensibleocupantes = 0;
+       e.SetDatosGenerales(d);
+     },
+     {{"", "Ocupación (m²/persona y calor sensible por persona)", "Global", "Global/Ventilación/ACS",
+       "la carga sensible de los ocupantes es 0 W/m²"}}},
+};
+
+class Previa : public prueba::Motor, public ::testing::WithParamInterface<CasoPrevia> {
+ protected:
+  void SetUp() override {
+    EscribirTablas();
+    Situar(Activo(), "D3");
+    Edificio& e = Activo();
+    Recinto& z = *e.GetRecinto(0);
+    z.Suelo_habitable_m2 = 100;
+    z.Volumen_total_m3 = 270;
+    z.Muro_ext_sur_m2[0] = 30;
+    z.Muro_adiabatico_m2[0] = 40;
+    composicion* muro = e.GetComposicion(SlotMuro());
+    muro->NombreComposicion = "Fachada de ladrillo";
+    muro->U = 0.6f;
+    e.AnadirMaterial(new material("Ladrillo", 0.115f, 0.991f, 2170, 1000, "LP", 0.116f, 10, "", "", "SI", "F"), muro);
+    e.GetComposicion(FunBas->IndiceTipoElemento("MuroOtro1"))->U = 1.25f;  // the party wall
+    Huecos* h = e.GetHuecos(0);  // the group every new building has
+    h->Nombre_hueco = "Ventana salón";
+    h->Ancho_m = 1.5f;
+    h->Alto_m = 1.25f;
+    h->U_cristal_W_m2K = 2.8f;
+    h->U_marco_W_m2K = 3.2f;
+    h->Fraccion_marco_tanto_por_cien = 20;
+    h->Columna(3).FijarNumVentanas(2, &z);
+    DatosGenerales d = e.GetDatosGenerales();
+    d.Equipos_Defecto = "SI";
+    d.TipoDia.fill(1);
+    d.Perfil(0, 0)[1] = 1.0f;
+    d.Sensibleocupantes = 4.5f;
+    e.SetDatosGenerales(d);
+    e.InvalidarResultados();
+    const std::vector<motor::Rechazo> sano = motor::RechazosAntesDeCalcular(e);
+    ASSERT_TRUE(sano.empty()) << motor::TextoRechazo(sano);
+  }
+};
+
+TEST_P(Previa, UnaCajaNombraEdificioElementoVentanaPestanaYCampo) {
+  const CasoPrevia& c = GetParam();
+  Edificio& e = Activo();
+  c.estropear(e);
+  e.InvalidarResultados();
+
+  const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(e);
+  ASSERT_EQ(r.size(), c.fallos.size()) << motor::TextoRechazo(r);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const Fallo& f = c.fallos[i];
+    SCOPED_TRACE(f.campo);
+    EXPECT_EQ(r[i].edificio, "Base");
+    EXPECT_EQ(r[i].elemento, f.elemento);
+    EXPECT_EQ(r[i].campo, f.campo);
+    EXPECT_EQ(r[i].ventana, f.ventana);
+    EXPECT_EQ(r[i].pestana, f.pestana);
+    EXPECT_NE(r[i].motivo.find(f.motivo), std::string::npos) << r[i].motivo;
+  }
+
+  // The run refuses the building with that box, and nothing is rated.
+  host.Limpiar();
+  EXPECT_FALSE(e.GetCalculo()->Calcular(&Ventana().Registro, "Todo"));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  const std::string& caja = host.mensajes[0].texto;
+  EXPECT_EQ(caja, motor::TextoRechazo(r));
+  for (const Fallo& f : c.fallos) {
+    const std::string lugar = std::string("Edificio \"Base\"") + (*f.elemento ? std::string(", ") + f.elemento : "");
+    EXPECT_NE(caja.find(lugar + ": "), std::string::npos) << caja;
+    EXPECT_NE(caja.find(std::string("ventana \"") + f.ventana + "\", pestaña \"" + f.pestana + "\", campo \"" +
+                        f.campo + "\""),
+              std::string::npos)
+        << caja;
+  }
+  EXPECT_FALSE(e.GetCalculo()->TieneResultados());
+}
+
+INSTANTIATE_TEST_SUITE_P(PreviaSinSentido, Previa, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoPrevia>& i) { return std::string(i.param.nombre); });
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
+
+#include <span>
+
+namespace basicas {
+
+namespace {
+
+struct Par {
+  std::string_view guardado, mostrado;
+};
+
+constexpr Par kTiposCertificado[] = {
+    {"Existente", "Edificio existente"},
+    {"ProyectoNuevaConstruccion", "Proyecto: nueva construcción"},
+    {"ProyectoAmpliacion", "Proyecto: ampliación"},
+    {"ProyectoReforma", "Proyecto: reforma"},
+    {"ObraNuevaConstruccion", "Obra terminada: nueva construcción"},
+    {"ObraAmpliacion", "Obra terminada: ampliación"},
+    {"ObraReforma", "Obra terminada: reforma"},
+};
+
+constexpr Par kPeriodos[] = {
+    {"Antes_1979", "Antes de 1979"},
+    {"Despues_2019", "Después de 2019"},
+};
+
+constexpr Par kUsosTerciarios[] = {
+    {"ResidencialPublico", "Residencial público"},
+    {"ActividadesRecreativas", "Actividades recreativas"},
+};
+
+// The qualifications as the certifier file and the certificate carry them.
+constexpr Par kTitulaciones[] = {
+    {"Ingenierría Aeronáutica", "Ingeniería Aeronáutica"},
+    {"Ingeniería dde Telecomunicación", "Ingeniería de Telecomunicación"},
+    {"Ingeniería Técnia Agrícola", "Ingeniería Técnica Agrícola"},
+    {"Ingeneiería Técnica Topógrafía", "Ingeniería Técnica Topográfica"},
+    {"Otra(.*)", "Otra"},
+};
+
+constexpr Par kNormasEdificacion[] = {
+    {"ANTE_NBE_CT_79", "Anterior a NBE-CT-79"},
+    {"NBE_CT_79", "NBE-CT-79"},
+    {"CTE_DB_HE_2006", "CTE DB-HE 2006"},
+    {"CTE_DB_HE_2013", "CTE DB-HE 2013"},
+    {"CTE_DB_HE_2019", "CTE DB-HE 2019"},
+};
+
+constexpr Par kNormasInstalaciones[] = {
+    {"ANTE_RD_1490_1975", "Anterior al RD 1490/1975"},
+    {"RD_1490_1975", "RD 1490/1975"},
+    {"RICCACS_RD_1618_1980", "RICCACS (RD 1618/1980)"},
+    {"RITE_1998", "RITE 1998"},
+    {"RITE_2007", "RITE 2007"},
+    {"RITE_2013", "RITE 2013"},
+    {"RITE_2021", "RITE 2021"},
+};
+
+// What the systems window's lists hold, as the installations store them.
+constexpr Par kInstalaciones[] = {
+    {"GasNatural", "Gas natural"},
+    {"Gasoleo_C", "Gasóleo C"},
+    {"Carbon", "Carbón"},
+    {"Biomasa_Pellet", "Biomasa pellet"},
+    {"Biomasa_Otros", "Otra biomasa"},
+    {"1 Termo electrico", "1 Termo eléctrico"},
+    {"1 Interacumulador electrico", "1 Interacumulador eléctrico"},
+    {"Equipo MultiSplit", "Equipo multisplit"},
+    {"Condensacion", "Condensación"},
+    {"Interacumu+lado_generador", "Interacumulador + lado generador"},
+    {"Interacumu+lado_solar", "Interacumulador + lado solar"},
+    {"Recirculado solar DepIntercambiador", "Recirculado solar depósito intercambiador"},
+    {"Recirculado solar intercambiadorS", "Recirculado solar intercambiador (S)"},
+    {"Recirculado solar interacumuladorS", "Recirculado solar interacumulador (S)"},
+    {"Calefaccion", "Calefacción"},
+    {"Refrigeracion", "Refrigeración"},
+    {"ACS+Calefaccion", "ACS + calefacción"},
+    {"Calefac+Refrigeracion", "Calefac. + refrigeración"},
+    {"Calefaccion+Refrigeracion", "Calefacción + refrigeración"},
+    {"ACS+Calefaccion+Refrigeracion", "ACS + calefacción + refrigeración"},
+    {"SondaCO2 con freecooling", "Sonda CO2 con freecooling"},
+    // Carriers of the results' tables.
+    {"Electricidad_Red", "Electricidad de red"},
+    {"Medio_Ambiente", "Medio ambiente"},
+    {"Solar Termica", "Solar térmica"},
+    // The insulation of a ground floor, as the building's description shows it.
+    {"SinAislamiento", "Sin aislamiento"},
+    {"Periferico", "Periférico"},
+    // A chapter of the description.
+    {"Puentes termicos", "Puentes térmicos"},
+    // Orientations of the walls to other spaces.
+    {"SurOeste", "Suroeste"},
+    {"SurEste", "Sureste"},
+    // The order of the windows' tree.
+    {"ZonaTermica-Grupo-Orientación-Orden", "Zona térmica-Grupo-Orientación-Orden"},
+    {"ZonaTermica-Orientación-Grupo-Orden", "Zona térmica-Orientación-Grupo-Orden"},
+    {"Orientación-ZonaTermica-Grupo-Orden", "Orientación-Zona térmica-Grupo-Orden"},
+    {"Orientación-Grupo-ZonaTermica-Orden", "Orientación-Grupo-Zona térmica-Orden"},
+    {"Grupo-Orientación-ZonaTermica-Orden", "Grupo-Orientación-Zona térmica-Orden"},
+    {"Grupo-ZonaTermica-Orientación-Orden", "Grupo-Zona térmica-Orientación-Orden"},
+    // Ventilation and air handling.
+    {"TomaUT", "Toma a unidades terminales"},
+    {"UTAprimario_a_unid_terminales", "UTA de aire primario a unidades terminales"},
+    {"UTAprimario_Ventilacion_indep.", "UTA de aire primario y ventilación independiente"},
+    {"SensibleConBypass", "Sensible con by-pass"},
+    {"SensibleSinBypass", "Sensible sin by-pass"},
+    {"EntalpicoConBypass", "Entálpico con by-pass"},
+    {"EntalpicoSinBypass", "Entálpico sin by-pass"},
+    {"FreeCoolingTermico", "Freecooling térmico"},
+    {"FreeCoolingEntalpico", "Freecooling entálpico"},
+    {"HumectadorAgua", "Humectador de agua"},
+    {"HumectadorVapor", "Humectador de vapor"},
+    {"HumectadorNo", "Sin humectador"},
+};
+
+std::span<const Par> Tabla(ListaMostrada l) {
+  switch (l) {
+    case ListaMostrada::TipoCertificado: return kTiposCertificado;
+    case ListaMostrada::PeriodoConstruccion: return kPeriodos;
+    case ListaMostrada::UsoTerciario: return kUsosTerciarios;
+    case ListaMostrada::Titulacion: return kTitulaciones;
+    case ListaMostrada::NormaEdificacion: return kNormasEdificacion;
+    case ListaMostrada::NormaInstalaciones: return kNormasInstalaciones;
+    case ListaMostrada::Instalacion: return kInstalaciones;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string TextoMostrado(ListaMostrada lista, std::string_view guardado) {
+  for (const Par& p : Tabla(lista))
+    if (p.guardado == guardado) return std::string(p.mostrado);
+  return std::string(guardado);
+}
+
+std::string TextoGuardado(ListaMostrada lista, std::string_view mostrado) {
+  for (const Par& p : Tabla(lista))
+    if (p.mostrado == mostrado) return std::string(p.guardado);
+  return std::string(mostrado);
+}
+
+std::vector<std::string> TextosMostrados(ListaMostrada lista, const std::vector<std::string>& guardados) {
+  std::vector<std::string> r;
+  r.reserve(guardados.size());
+  for (const std::string& g : guardados) r.push_back(TextoMostrado(lista, g));
+  return r;
+}
+
+}  // namespace basicas

@@ -1,0 +1,67 @@
+#pragma once
+// The texts a user reads in the windows, and what is wrong with one: a
+// misspelt word, an English word, a decimal point, a missing accent or a
+// name the program uses inside (a stored code, a control's name, a picture's
+// file name) shown as if it were Spanish.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtl/host.h"
+#include "platform/ui/kit.h"
+
+namespace textos {
+
+enum class Falta { Errata, Ingles, PuntoDecimal, SinTilde, NombreInterno };
+const char* Nombre(Falta f);
+
+struct Hallazgo {
+  Falta falta;
+  std::string palabra;  // the word or fragment at fault
+};
+
+// Everything wrong with one text.
+std::vector<Hallazgo> Revisar(std::string_view texto);
+
+// A text shown, and where.
+struct TextoMostrado {
+  std::string ventana, control, texto;
+};
+
+// Every text the form's controls show or hold ready to show: captions,
+// hints, items of lists and radio groups, headings of grids (fixed rows and
+// columns), tree nodes, list items, memo lines, chart titles, axis titles and
+// legend entries, dialog filters; hidden controls included. Lists are read
+// as the screen shows them, and a caption written over two labels one under
+// the other is read as one text too.
+std::vector<TextoMostrado> TextosDe(ui::TForm& f, const std::string& ventana);
+// The messages, file dialogs and status texts the host was asked to show.
+std::vector<TextoMostrado> TextosDe(const rtl::RecordingHost& h);
+
+// Texts the windows show on purpose that the rules would take for a fault
+// (a window name, empty for all; the text shown, '*' for any run of
+// letters; why it stands).
+struct Permitido {
+  std::string_view ventana, texto, motivo;
+};
+
+// What is wrong over many texts, each text once.
+class Informe {
+ public:
+  explicit Informe(std::span<const Permitido> permitidos) : permitidos_(permitidos) {}
+  void Anadir(const std::vector<TextoMostrado>& textos);
+  std::size_t Faltas() const { return faltas_.size(); }
+  std::size_t Revisados() const { return vistos_.size(); }
+  std::string Texto() const;
+  // True when some text shown so far holds the fragment.
+  bool Visto(std::string_view fragmento) const;
+
+ private:
+  std::span<const Permitido> permitidos_;
+  std::vector<std::string> vistos_;
+  std::vector<std::string> claves_, faltas_;
+};
+
+}  // namespace textos

@@ -1,0 +1,453 @@
+// The texts every window shows, read as a certifier reads them: Spanish
+// words spelt right, decimal commas, accents where they belong, and no name
+// the program keeps for itself (stored codes, control names, picture files).
+// The windows are walked with the residential block and the shop, every
+// page, every system of the systems window and the dialogs a user opens.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tests/disposicion/textos_mostrados.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/ui/building/ucrearmuro.h"
+#include "app/ui/building/umuros.h"
+#include "app/ui/results/resultados_horarios.h"
+#include "app/ui/systems/dbequipos.h"
+#include "app/ui/systems/tests/ventana_equipos.h"
+#include "platform/ui/listas_mostradas.h"
+#include "platform/ui/prueba/disposicion.h"
+
+namespace recorrido {
+namespace {
+
+using textos::Falta;
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Pulsar;
+
+// --- The rules, case by case -------------------------------------------------------
+
+struct CasoTexto {
+  const char* texto;
+  std::vector<std::pair<Falta, std::string>> faltas;  // empty: a right text
+};
+
+TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
+  const CasoTexto casos[] = {
+      // English.
+      {"Text files (*.xml)|*.xml", {{Falta::Ingles, "Text"}, {Falta::Ingles, "files"}}},
+      {"Pot (0W) Tcapt,e(60ºC) Tload,e(45º)", {{Falta::Ingles, "Tload"}}},
+      {"PlugIn", {{Falta::Ingles, "PlugIn"}, {Falta::NombreInterno, "PlugIn"}}},
+      // A decimal point between digits.
+      {"f = (Tpi - Te)/(20-Te)  = 1- 0.25 U", {{Falta::PuntoDecimal, "0.25"}}},
+      // Names kept inside.
+      {"ProyectoNuevaConstruccion",
+       {{Falta::SinTilde, "ProyectoNuevaConstruccion"}, {Falta::NombreInterno, "ProyectoNuevaConstruccion"}}},
+      {"Antes_1979", {{Falta::NombreInterno, "Antes_1979"}}},
+      {"ModoTrabajo", {{Falta::NombreInterno, "ModoTrabajo"}}},
+      {"bdEquipos", {{Falta::NombreInterno, "bdEquipos"}}},
+      {"GasNatural", {{Falta::NombreInterno, "GasNatural"}}},
+      {"Esquema ACSDepositoSolar.bmp",
+       {{Falta::NombreInterno, "ACSDepositoSolar"}, {Falta::NombreInterno, "ACSDepositoSolar.bmp"}}},
+      // Misspellings.
+      {"Colpiar Laborable", {{Falta::Errata, "Colpiar"}}},
+      {"Datos niminales del equipo", {{Falta::Errata, "niminales"}}},
+      {"Electricidad Penisular", {{Falta::Errata, "Penisular"}}},
+      {"Individdual", {{Falta::Errata, "Individdual"}}},
+      {"Pot. pico instalción", {{Falta::Errata, "instalción"}}},
+      {"Caracteriración de los puentes térmicos", {{Falta::Errata, "Caracteriración"}}},
+      {"Tipo Caja persinas", {{Falta::Errata, "persinas"}}},
+      {"Calor iuminación DILU(kWh)", {{Falta::Errata, "iuminación"}}},
+      {"Caudal de aire exterior exterior m3/h", {{Falta::Errata, "exterior exterior"}}},
+      {"Guardar la tablas visibles", {{Falta::Errata, "Guardar la tablas"}}},
+      // Accents.
+      {"Titulo", {{Falta::SinTilde, "Titulo"}}},
+      {"Copiar Sabado", {{Falta::SinTilde, "Sabado"}}},
+      {"Dia L", {{Falta::SinTilde, "Dia"}}},
+      {"Imagenes", {{Falta::SinTilde, "Imagenes"}}},
+      {"Energia Final", {{Falta::SinTilde, "Energia"}}},
+      {"Calefaccion", {{Falta::SinTilde, "Calefaccion"}}},
+      {"Codigo Postal", {{Falta::SinTilde, "Codigo"}}},
+      {"Telefono:", {{Falta::SinTilde, "Telefono"}}},
+      // Right texts.
+      {"Título", {}},
+      {"Copiar Sábado", {}},
+      {"Energía final", {}},
+      {"Calefacción + Refrigeración", {}},
+      {"Instalaciones", {}},
+      {"Código postal", {}},
+      {"Ficheros XML (*.xml)|*.xml", {}},
+      {"f = (Tpi - Te)/(20-Te)  = 1 - 0,25 U", {}},
+      {"Demanda DACS(kWh)", {}},
+      {"Consumo 12,5 kWh/m2 año  34 kgCO2/m2 año  U (W/m2K)", {}},
+      {"VORDA 2026.09.30", {}},
+      {"VORDA 6.1 - Certificación", {}},
+      {"Nº de renovaciones (Tabla 2.1 CTE-HS3 2019)", {}},
+      {"Nivel de nivel", {}},
+      // Units, symbols of formulas and the hourly variables' codes.
+      {"Conductividad (W/mK)  J/kgK  m2K/W", {}},
+      {"El valor f (fRsi)  U_CTE  cC0 = 0,97", {}},
+      {"Calor aporte Caldera 1QCAL_CA(kWh)  EER Equipo Split 1RendREF_ES()", {}},
+      {"Electricidad_Red", {{Falta::NombreInterno, "Electricidad_Red"}}},
+      {"CapRef_T", {{Falta::NombreInterno, "CapRef_T"}}},
+  };
+  for (const CasoTexto& c : casos) {
+    std::vector<std::pair<Falta, std::string>> vistas;
+    for (const textos::Hallazgo& h : textos::Revisar(c.texto)) vistas.emplace_back(h.falta, h.palabra);
+    EXPECT_EQ(vistas, c.faltas) << c.texto;
+  }
+}
+
+TEST(ReglasTextos, UnTextoPermitidoNoCuentaYCadaTextoUnaVez) {
+  constexpr std::array kPermitidos = {textos::Permitido{"Ventana", "Ver: *.pdf", "a guide the user opens by name"}};
+  textos::Informe informe(kPermitidos);
+  informe.Anadir({{"Ventana A", "L1", "Ver: Guia_catastro.pdf"}, {"Otra", "L1", "Ver: Guia_catastro.pdf"},
+                  {"Ventana A", "L2", "Titulo"}, {"Ventana A", "L2", "Titulo"}, {"Otra", "L3", "Titulo"}});
+  EXPECT_EQ(informe.Revisados(), 4u);
+  EXPECT_EQ(informe.Faltas(), 2u) << informe.Texto();  // the guide elsewhere, and the title once
+  EXPECT_TRUE(informe.Visto("Guia_catastro"));
+  EXPECT_FALSE(informe.Visto("Telefono"));
+}
+
+// --- The walk ------------------------------------------------------------------------
+
+// Texts the windows show on purpose that read like a fault.
+constexpr std::array kPermitidos = {
+    textos::Permitido{"", "Ver: Guia_incorporacion_ReferenciasCatastrales-*.pdf",
+                      "the registry's guide, named as the user finds it"},
+    textos::Permitido{"", "*/proyectos/textos_*.xml", "the caption names the project's file"},
+    textos::Permitido{"", "          Consumo diario ACS = *", "the daily hot-water line is reworked with its figure"},
+    textos::Permitido{"", "Zona*: año climático GENERADO*", "the weather file's own title line, shown as read"},
+    textos::Permitido{"Impresión", "Carpeta del programa: *", "the folders of the program and the converter"},
+    textos::Permitido{"", "*Mejora_*", "the improved variants are named Mejora_1 to Mejora_5 in every window and file"},
+};
+
+// The tab strip every window carries (PageControl1) leads to the other
+// windows: only the page the window was opened on is walked.
+bool Navegacion(ui::TTabSheet* p) {
+  ui::TPageControl* pc = p->PageControl();
+  return pc->Name() == "PageControl1" && pc->Parent() == pc->Form() && pc->ActivePage() != p;
+}
+
+class TextosMostrados : public PruebaRecorrido {
+ protected:
+  // Every page of the form, each as shown.
+  void Ver(ui::TForm& f, const std::string& ventana) {
+    ui::prueba::RecorrerPaginas(f, Navegacion, [&](const std::string& pagina) {
+      informe.Anadir(textos::TextosDe(f, ventana + (pagina.empty() ? "" : " / " + pagina)));
+    });
+  }
+
+  // Opens the window behind the main window's tab and runs `en` in it.
+  void EnVentana(ui::TTabSheet* pestana, const std::string& nombre, const std::function<void(ui::TForm&)>& en) {
+    AlMostrarModal modal;
+    modal.Luego(nombre, [&](ui::TForm& f) {
+      en(f);
+      ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
+    });
+    ASSERT_TRUE(ElegirPagina(pestana)) << nombre;
+    ASSERT_FALSE(modal.Mostrados().empty()) << nombre;
+  }
+
+  void Principal(const std::string& proyecto) {
+    Ver(*form, "Principal (" + proyecto + ")");
+    // The definition tab with the building's description.
+    ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+    Ver(*form, "Principal (" + proyecto + ")");
+    ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  }
+
+  void Editor(const std::string& proyecto) {
+    for (ui::TTabSheet* t : {form->TSGlobales, form->TSEdificio})
+      EnVentana(t, "DefEdificio", [&](ui::TForm& f) {
+        auto& ed = dynamic_cast<TDefEdificio&>(f);
+        Ver(ed, "Edificio (" + proyecto + ")");
+        if (t != form->TSEdificio) return;
+        if (ed.PageControl4->ActivePage() != ed.TSMuros) { ASSERT_TRUE(ElegirPagina(ed.TSMuros)); }
+        // The wall library and the composer behind it.
+        AlMostrarModal modal;
+        modal.Luego("FMuros", [&](ui::TForm& v) {
+          auto& m = static_cast<TFMuros&>(v);
+          Ver(m, "Biblioteca de muros");
+          ASSERT_GT(m.CBSubtipo->Items->Count(), 1);
+          ASSERT_TRUE(ui::prueba::ElegirItem(m.CBSubtipo, 1));
+          ASSERT_TRUE(Pulsar(m.BitBtnAnadirNuevoCerra));
+        });
+        modal.Luego("FCrearMuro", [&](ui::TForm& v) { Ver(v, "Composición de muros"); });
+        bool abierta = false;
+        for (int i = 0; i < ed.ComponentCount() && !abierta; ++i) {
+          auto* b = dynamic_cast<ui::TSpeedButton*>(ed.Components(i));
+          if (b && b->Name().rfind("SBMuro", 0) == 0 && b->Enabled() && b->Widget()->isVisibleTo(ed.Widget()))
+            abierta = Pulsar(b);
+        }
+        ASSERT_TRUE(abierta);
+      });
+  }
+
+  // Every entry of the system tree, and the equipment database.
+  void Equipos(const std::string& proyecto) {
+    EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+        const std::string texto = v.LVSistemas->Items->Item(i)->Text();
+        EXPECT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i))) << texto;
+        Ver(v, "Equipos (" + proyecto + ") " + texto);
+        for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri})
+          if (!catalogo && b->Widget()->isVisibleTo(v.Widget())) {
+            catalogo = true;
+            AlMostrarModal modal;
+            modal.Luego("bdEquipos", [&](ui::TForm& w) { Ver(w, "Base de datos de equipos"); });
+            ASSERT_TRUE(Pulsar(b));
+          }
+      }
+    });
+  }
+
+  // The results window with a few hourly variables drawn, its exports
+  // (cancelled) and the print window; then the compliance window.
+  void Resultados(const std::string& proyecto, bool impresion) {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      Ver(r, "Resultados (" + proyecto + ")");
+      ASSERT_TRUE(ElegirPagina(r.TabSheet9));
+      if (r.PageControl3->ActivePage() != r.TSGrafica) { ASSERT_TRUE(ElegirPagina(r.TSGrafica)); }
+      int dibujadas = 0;
+      for (int i = 0; i < r.Horarios->LVVariables->Items->Count(); ++i) {
+        ui::TTreeNode* n = r.Horarios->LVVariables->Items->Item(i);
+        if (n->Level() != 1 || n->Index() > 0) continue;  // the first of each group
+        ASSERT_TRUE(ui::prueba::ClicNodo(r.Horarios->LVVariables, n));
+        informe.Anadir(textos::TextosDe(r, "Resultados (" + proyecto + ") horarios"));
+        ++dibujadas;
+      }
+      EXPECT_GT(dibujadas, 3);
+      ASSERT_TRUE(ElegirPagina(r.TabSheet2));
+      ASSERT_TRUE(Pulsar(r.SpeedButton1));
+      if (impresion) { ASSERT_TRUE(Pulsar(r.SBImpresor)); }
+      ASSERT_TRUE(ElegirPagina(r.TSHE1));
+    });
+    if (impresion) modal.Luego("Impresor", [&](ui::TForm& v) { Ver(v, "Impresión (" + proyecto + ")"); });
+    modal.Luego("HE1", [&](ui::TForm& f) {
+      Ver(f, "HE (" + proyecto + ")");
+      ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados().size(), impresion ? 3u : 2u) << Mensajes();
+  }
+
+  textos::Informe informe{kPermitidos};
+  bool catalogo = false;
+};
+
+// A system of each service added to the active building, and an all-air
+// unit with every option of the ventilation group.
+void SistemasDeCadaServicio(Edificio& e) {
+  struct Caso {
+    const char* servicio;
+    const char* seleccion;
+    const char* tipologia;
+  };
+  for (Caso c : {Caso{"ACS", "1 Caldera", "Centralizada/Bloque"}, Caso{"Calefaccion", "1 Caldera", "Individual/Vivienda"},
+                 Caso{"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+                 Caso{"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
+                 Caso{"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"}}) {
+    Instalaciones i = equipos::prueba::InstalacionValida(c.seleccion, c.tipologia);
+    i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
+    auto* s = new SistemaResidencial(std::string("Sistema ") + c.seleccion, 100, 100, 100, c.servicio);
+    s->AnadirInstalaciones(i);
+    e.AnadirSistemaResidencial(s);
+  }
+  DatosGenerales d = e.GetDatosGenerales();
+  d.ManejoVentilacion = "UTA";
+  d.Recuperador = "EntalpicoConBypass";
+  d.UTAFreeCooling = "FreeCoolingEntalpico";
+  d.UTAHumectacion = "HumectadorAgua";
+  d.TipoCO2 = "SondaCO2 con freecooling";
+  d.ControlVent = "Variador de frecuencia";
+  e.SetDatosGenerales(d);
+}
+
+TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
+  AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "textos_bloque.xml"));
+  // The open and save dialogs, cancelled.
+  ASSERT_TRUE(Pulsar(form->SBAbrir));
+  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  ASSERT_GE(host.dialogos.size(), 3u) << Mensajes();
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  Principal("bloque");
+  Editor("bloque");
+  Equipos("bloque");
+  Resultados("bloque", true);
+
+  host.Responder(rtl::Respuesta::No);  // the block is not saved
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "textos_local.xml"));
+  Principal("local");
+  Editor("local");
+  Resultados("local", false);
+  SistemasDeCadaServicio(Activo());
+  Equipos("local");
+  EXPECT_TRUE(catalogo) << "no se abrió la base de datos de equipos";
+
+  informe.Anadir(textos::TextosDe(host));
+  // The walk reached what it must have read.
+  for (const char* visto : {"Demanda DACS", "Nº Visitas", "Copiar Laborable", "Datos problema", "Condiciones Exteriores",
+                            "Puentes térmicos", "Aplicabilidad"})
+    EXPECT_TRUE(informe.Visto(visto)) << visto;
+  EXPECT_GT(informe.Revisados(), 5000u);
+  EXPECT_EQ(informe.Faltas(), 0u) << informe.Faltas() << " textos mal escritos:" << informe.Texto();
+}
+
+// --- Figures that agree -----------------------------------------------------------------
+
+// The block as a certifier reads it: the title page, the description of the
+// building, the compliance window, the envelope pages and the results tell
+// the same figures.
+class CifrasQueConcuerdan : public TextosMostrados {
+ protected:
+  // Shows the page as a click on its tab does, unless it is the one shown.
+  static void Mostrar(ui::TTabSheet* p) {
+    if (p->PageControl()->ActivePage() != p) { ASSERT_TRUE(ElegirPagina(p)) << p->Name(); }
+  }
+  // The line of the description memo that begins with `etiqueta`.
+  static std::string Linea(ui::TMemo* m, const std::string& etiqueta) {
+    for (const std::string& l : m->Lines->Vector())
+      if (l.find(etiqueta) != std::string::npos) return l;
+    return {};
+  }
+};
+
+TEST_F(CifrasQueConcuerdan, PortadaDescripcionCumplimientoYResultados) {
+  AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "cifras_bloque.xml"));
+  // The title page: the stored latitude 40,4 and the pressure of 657 m,
+  // 101325 × e^(−0.0001184 × 657) = 93741,8 Pa (the file's 93900 stands for
+  // "function of the altitude").
+  Mostrar(form->TabSheet2);
+  const std::string latitud = form->Elatitudxml->Text();
+  EXPECT_EQ(latitud, "40,40");
+  EXPECT_TRUE(form->RBPresiontotal->Checked());
+  EXPECT_EQ(form->RBPresiontotal->Caption(), "Pt=f(a.s.n.m)  93741 Pa");
+  // The description ("Datos problema") says the same.
+  Mostrar(form->TBDefinicionD);
+  Mostrar(form->TabSheet10);
+  Mostrar(form->TabSheet11);
+  ASSERT_TRUE(ui::prueba::ElegirItem(form->CBTipoCompa2, "Condiciones exteriores"));
+  EXPECT_EQ(Linea(form->MemoD, "Latitud"), "          Latitud = " + latitud + " º");
+  EXPECT_EQ(Linea(form->MemoD, " Pt "), "          Pt = 93741 Pa");
+  ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  // An existing building under "Reforma >25% envolvente": by the code's
+  // table neither HE0 nor HE4 applies to that work.
+  const std::string aplicables = form->Label47->Caption();
+  EXPECT_EQ(aplicables, "HE1");
+  EXPECT_TRUE(form->Label47->Visible());
+
+  // The envelope pages: every family whose first group is shown has a count.
+  EnVentana(form->TSEdificio, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    for (auto [pagina, cuentas] :
+         {std::pair{ed.TSCubiertas, std::vector<ui::TComboBox*>{ed.CBTechosHzTipo, ed.CBTechosInclTipo,
+                                                              ed.CBTechosOtrosTipo}},
+          std::pair{ed.TSSuelos, std::vector<ui::TComboBox*>{ed.CBSuelosTipo, ed.CBSuelosOtrosTipo}}}) {
+      Mostrar(pagina);
+      for (ui::TComboBox* c : cuentas) EXPECT_FALSE(ui::TextoEnPantalla(c).empty()) << c->Name();
+    }
+  });
+
+  // The results: visits shown only with their count; the hourly hot-water
+  // demand never negative; then the compliance window.
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    Mostrar(r.TabSheet23);
+    Mostrar(r.TabSheet24);
+    EXPECT_EQ(r.PageControl8->Visible(), !r.CBVisitas->Text().empty()) << "«" << r.CBVisitas->Text() << "»";
+    Mostrar(r.TabSheet9);
+    Mostrar(r.TSGrafica);
+    ui::TTreeNode* dacs = nullptr;
+    for (int i = 0; i < r.Horarios->LVVariables->Items->Count(); ++i)
+      if (r.Horarios->LVVariables->Items->Item(i)->Text() == "Demanda DACS(kWh)") dacs = r.Horarios->LVVariables->Items->Item(i);
+    ASSERT_NE(dacs, nullptr);
+    ASSERT_TRUE(ui::prueba::ClicNodo(r.Horarios->LVVariables, dacs));
+    int puntos = 0, positivos = 0;
+    for (int s = 0; s < r.Chart8->SeriesCount(); ++s)
+      for (int i = 0; i < r.Chart8->Series(s)->Count(); ++i) {
+        const double y = r.Chart8->Series(s)->YValue(i);
+        EXPECT_GE(y, 0.0) << i;
+        ++puntos;
+        positivos += y > 0.0;
+      }
+    EXPECT_EQ(puntos, 8760);
+    EXPECT_GT(positivos, 365);
+    ASSERT_TRUE(ElegirPagina(r.TSHE1));
+  });
+  modal.Luego("HE1", [&](ui::TForm& f) {
+    auto& h = dynamic_cast<THE1&>(f);
+    // The sections the title page listed are those the checks apply.
+    EXPECT_EQ(aplicables.find("HE0") != std::string::npos, h.LHE0->Caption() != "No Aplicable") << aplicables;
+    EXPECT_EQ(aplicables.find("HE4") != std::string::npos, h.LabelCUMPEHE4->Caption() != "No aplicable")
+        << aplicables << " / " << h.LabelCUMPEHE4->Caption();
+    EXPECT_NE(aplicables.find("HE1"), std::string::npos);
+    ASSERT_TRUE(ElegirPagina(h.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_EQ(modal.Mostrados().size(), 2u) << Mensajes();
+}
+
+// --- Pictures ------------------------------------------------------------------------------
+
+// The windows whose texts changed, as the user sees them (build/capturas).
+class CapturasTextos : public CifrasQueConcuerdan {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run";
+    CifrasQueConcuerdan::SetUp();
+  }
+  void Foto(ui::TForm& f, const char* nombre) { EXPECT_FALSE(ui::prueba::Capturar(f, nombre).empty()) << nombre; }
+};
+
+TEST_F(CapturasTextos, VentanasConSusTextos) {
+  AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "capturas_textos.xml"));
+  Mostrar(form->TabSheet5);
+  Foto(*form, "textos_portada_objetivo");
+  Mostrar(form->TabSheet2);
+  Foto(*form, "textos_portada_zona");
+  Mostrar(form->TBDefinicionD);
+  Mostrar(form->TabSheet10);
+  Mostrar(form->TabSheet11);
+  ASSERT_TRUE(ui::prueba::ElegirItem(form->CBTipoCompa2, "Instalaciones"));
+  Foto(*form, "textos_datos_problema");
+  Mostrar(form->TSTituloAutor);
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i)
+      if (v.LVSistemas->Items->Item(i)->Text().rfind("ACS", 0) == 0) {
+        ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
+        break;
+      }
+    Foto(v, "textos_equipos_acs");
+  });
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    Mostrar(r.TabSheet23);
+    Mostrar(r.TabSheet24);
+    Foto(r, "textos_visitas");
+    Mostrar(r.TabSheet9);
+    Mostrar(r.TSGrafica);
+    for (int i = 0; i < r.Horarios->LVVariables->Items->Count(); ++i)
+      if (r.Horarios->LVVariables->Items->Item(i)->Text() == "Demanda DACS(kWh)") {
+        ASSERT_TRUE(ui::prueba::ClicNodo(r.Horarios->LVVariables, r.Horarios->LVVariables->Items->Item(i)));
+      }
+    Foto(r, "textos_horario_dacs");
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+}
+
+}  // namespace
+}  // namespace recorrido
