@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
 #include "app/model/composicion.h"
 #include "app/model/recinto.h"
@@ -101,7 +102,8 @@ class DocumentosVerdaderos : public PruebaRecorrido {
   // "Certificación", then "Imprimir" from the results window (the
   // certificate), then the compliance window's "Imprimir" (the report).
   // Each PDF is read as soon as it is written: both share the file name.
-  void Imprimir(const Proyecto& p, Documento& cert, Documento& inf) {
+  // `aviso`: a part of the one message the certification is to give.
+  void Imprimir(const Proyecto& p, Documento& cert, Documento& inf, const std::string& aviso = "") {
     AlMostrarModal modal;
     fs::path pdf;
     auto leer = [&](Documento& d) {
@@ -138,7 +140,12 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     modal.Luego("Impresor", ImprimirEn("PHE1", &pdf));
     ASSERT_TRUE(ElegirPagina(form->TSResultados));
     EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "Impresor", "HE1", "Impresor"}));
-    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    if (aviso.empty()) {
+      EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    } else {
+      ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+      EXPECT_NE(host.mensajes[0].texto.find(aviso), std::string::npos) << Mensajes();
+    }
     ASSERT_TRUE(Activo().TieneResultados());
   }
 
@@ -305,9 +312,22 @@ TEST_F(DocumentosVerdaderos, LocalConLitrosTecleados) {
     ASSERT_TRUE(ElegirPagina(form->TSGlobales));
     EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"DefEdificio"}));
   }
+  // The shop's store and boiler are sized for its 2310 litres: at 6000 part
+  // of the hot water stays below the store's lower set-point, and the
+  // certification says how much.
   Documento cert, inf;
-  Imprimir(p, cert, inf);
+  Imprimir(p, cert, inf, "- ACS: el ");
   if (HasFatalFailure()) return;
+  {
+    const BaseCalculo b = Activo().GetCalculo()->Base();
+    ASSERT_GT(b.DemandaAnualACS, 0.0f);
+    const float parte = 100.0f * b.NoCubiertaAnualACS / b.DemandaAnualACS;
+    EXPECT_GT(parte, instal::kPorcentajeNoCubiertoAviso);
+    EXPECT_LT(parte, 100.0f);
+    EXPECT_NE(Mensajes().find("- ACS: el " + instal::TextoPorcentaje(parte) + " de la demanda queda sin cubrir"),
+              std::string::npos)
+        << Mensajes();
+  }
 
   // The rating simulated 6000 litres a day: each day heats them from the
   // month's mains water to 60 ºC.

@@ -187,7 +187,7 @@ TEST_F(InstalacionesHonradas, EliminarYCrearEmpiezaConLosValoresDeDiseno) {
       // The store the window sizes: the day's litres of one dwelling (the
       // shop is one), its exchanger by the parabola of the volume, and a
       // loss coefficient from the cylinder of height twice its diameter.
-      const float litros = resultados::DemandaDiariaDimensionado(Activo());
+      const float litros = resultados::LitrosACSDiaUsados(Activo());
       ASSERT_GT(litros, 0.0f);
       EXPECT_NEAR(i.Volumen, litros, 0.5f);
       const float x = std::min(i.Volumen / 100.0f, 0.3569f / (2 * 0.0051f));

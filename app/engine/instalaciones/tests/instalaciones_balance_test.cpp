@@ -300,7 +300,7 @@ class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<E
     EXPECT_TRUE(Gestor().ActivarEdificio("Viejo"));
     Edificio& ed = Viejo();
     const DatosGenerales d0 = ed.GetDatosGenerales();
-    const float litros = resultados::DemandaDiariaDimensionado(ed);
+    const float litros = resultados::LitrosACSDiaUsados(ed);
     const float area = ed.GetRecinto(0)->Suelo_habitable_m2;
     const bool bloque = d0.PerfilUso == 1;
     const Ventilacion v = ed.GetVentilacion();
