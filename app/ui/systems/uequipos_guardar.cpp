@@ -53,7 +53,11 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     const float anterior = f.real != nullptr     ? ins->*f.real
                            : f.entero != nullptr ? static_cast<float>(ins->*f.entero)
                                                  : static_cast<float>(ins->NEquipos);
-    const entrada::Magnitud magnitud = f.real != nullptr && equipos::CampoSinCero(f.real)
+    // A generator figure or the unit count of an individual installation
+    // at 0 would leave the service without heat: refused where typed.
+    const bool unidades = individual && (f.como == equipos::ComoGuardar::Equipos ||
+                                         f.como == equipos::ComoGuardar::EquiposSinEscribir);
+    const entrada::Magnitud magnitud = (f.real != nullptr && equipos::CampoSinCero(f.real)) || unidades
                                            ? entrada::Magnitud::Positiva
                                            : entrada::Magnitud::SegunClave;
     // Checked as the edit will show it.

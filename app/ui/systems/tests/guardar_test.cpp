@@ -115,6 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.QcalorBC2, 30);
                       EXPECT_EQ(i.WeCalor2, 2.5f);
                     }},
+        // At 0 a generator gives no heat: refused, the value kept.
+        CasoGuardar{"PotenciaCero", "ACS", "1 Caldera", kI, {{"EditQcalorACS", "0"}}, {{"EditQcalorACS", "24,00"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.QcalorCaldera1, 24); },
+                    S{"Se espera un mayor o igual al mínimo"}, [](Instalaciones& i) { i.QcalorCaldera1 = 24; }},
+        CasoGuardar{"IndividualCeroEquipos", "Calefaccion", "1 Caldera", kI, {{"ENEquiposCale", "0"}},
+                    {{"ENEquiposCale", "2"}}, [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 2); },
+                    S{"Se espera un mayor o igual al mínimo"}, [](Instalaciones& i) { i.NEquipos = 2; }},
+        // A central installation stores one unit whatever the edit says.
+        CasoGuardar{"CentralCeroEquiposSinMensaje", "Calefaccion", "1 Caldera", kC, {{"ENEquiposCale", "0"}},
+                    {{"ENEquiposCale", "0"}}, [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
         CasoGuardar{"AcsCentralUnEquipo", "ACS", "1 Caldera", kC, {{"ENEquiposACS", "3"}}, {{"ENEquiposACS", "3"}},
                     [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
         CasoGuardar{"DepositoGrandeEnteroLlano", "ACS", "1 Caldera", kI, {{"EditVolAcumACS", "150000"}},
