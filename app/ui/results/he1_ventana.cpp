@@ -668,11 +668,11 @@ void THE1::SBAbrirClick(TObject*) {
   TForm1& f = Principal();
   PanelAbrir->Show();
   f.ModoApertura = "Nuevo";
-  bool cancelado = false;
-  f.CargarProyecto(&cancelado);
+  const bool leido = f.CargarProyecto();
   PanelAbrir->Hide();
-  // The user kept the project: this window stays.
-  if (cancelado) return;
+  // Nothing read (the user kept the project, cancelled the file dialog or
+  // the file was refused): the project is as it was, and this window stays.
+  if (!leido) return;
   f.CerrarAplicacion = "No";
   f.PaginaSiguiente = "TituloAutor";
   f.MostrarDatosGenerales();
