@@ -18,9 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/recorrido/recorrido_prueba.h"
-#include "app/ui/building/ucrearmuro.h"
-#include "app/ui/building/umuros.h"
+#include "app/tests/disposicion/recorrido_ventanas.h"
 #include "app/ui/results/resultados_horarios.h"
 #include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
@@ -78,18 +76,11 @@ constexpr int kAncho = 1600, kAlto = 1000;
 // The commonest laptop screen, 1366 x 768, less a task bar of 40 pixels.
 constexpr ui::TRect kPortatil = {0, 0, 1366, 728};
 
-// The tab strip every window carries on itself (PageControl1) leads to the
-// other windows: only the page the window was opened on is walked.
-bool Navegacion(ui::TTabSheet* p) {
-  ui::TPageControl* pc = p->PageControl();
-  return pc->Name() == "PageControl1" && pc->Parent() == pc->Form() && pc->ActivePage() != p;
-}
-
-class DisposicionVentanas : public PruebaRecorrido {
+class DisposicionVentanas : public RecorridoVentanas {
  protected:
   // Walks every page of the form at the size it opens with, at the size of
   // the pictures and maximised on the laptop.
-  void Revisar(ui::TForm& f, const std::string& ventana) {
+  void Revisar(ui::TForm& f, const std::string& ventana) override {
     EnCadaTamano(f, ventana, [&](const std::string& nombre) { informe.Revisar(f, nombre, kExcepciones, Navegacion); });
   }
   // Runs `revisar` with the form at each size and the window's name with
@@ -113,75 +104,7 @@ class DisposicionVentanas : public PruebaRecorrido {
     return " a " + std::to_string(f.Width()) + "x" + std::to_string(f.Height());
   }
 
-  // Opens the window behind the main window's tab and runs `en` in it.
-  void EnVentana(ui::TTabSheet* pestana, const std::string& nombre, const std::function<void(ui::TForm&)>& en) {
-    AlMostrarModal modal;
-    modal.Luego(nombre, [&](ui::TForm& f) {
-      en(f);
-      auto* t = f.Buscar<ui::TTabSheet>("TSTituloAutor");
-      ASSERT_NE(t, nullptr);
-      ASSERT_TRUE(ElegirPagina(t));
-    });
-    ASSERT_TRUE(ElegirPagina(pestana)) << nombre;
-    ASSERT_FALSE(modal.Mostrados().empty()) << nombre;
-    EXPECT_EQ(modal.Mostrados().front(), nombre);
-  }
-
-  void Editor(const std::string& proyecto) {
-    for (ui::TTabSheet* t : {form->TSGlobales, form->TSEdificio})
-      EnVentana(t, "DefEdificio", [&](ui::TForm& f) {
-        auto& ed = dynamic_cast<TDefEdificio&>(f);
-        Revisar(ed, "Edificio (" + proyecto + ")");
-        if (t != form->TSEdificio) return;
-        // The wall library and the composer behind it.
-        if (ed.PageControl4->ActivePage() != ed.TSMuros) {
-          ASSERT_TRUE(ElegirPagina(ed.TSMuros)) << ed.PageControl1->ActivePage()->Name() << " "
-                                                << ed.PageControl4->Showing() << " " << ed.PageControl4->Visible()
-                                                << " " << ed.PageControl4->ActivePage()->Name() << Mensajes();
-        }
-        AlMostrarModal modal;
-        modal.Luego("FMuros", [&](ui::TForm& v) {
-          auto& m = static_cast<TFMuros&>(v);
-          Revisar(m, "Biblioteca de muros");
-          ASSERT_GT(m.CBSubtipo->Items->Count(), 1);
-          ASSERT_TRUE(ui::prueba::ElegirItem(m.CBSubtipo, 1));
-          ASSERT_TRUE(Pulsar(m.BitBtnAnadirNuevoCerra)) << Mensajes();
-        });
-        modal.Luego("FCrearMuro", [&](ui::TForm& v) { Revisar(v, "Composición de muros"); });
-        // The first wall whose library button the page shows.
-        bool abierta = false;
-        for (int i = 0; i < ed.ComponentCount() && !abierta; ++i) {
-          auto* b = dynamic_cast<ui::TSpeedButton*>(ed.Components(i));
-          if (b && b->Name().rfind("SBMuro", 0) == 0 && b->Enabled() && b->Widget()->isVisibleTo(ed.Widget()))
-            abierta = Pulsar(b);
-        }
-        ASSERT_TRUE(abierta);
-      });
-  }
-
-  void Equipos(const std::string& proyecto) {
-    EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
-      auto& v = dynamic_cast<TTEquipos&>(f);
-      v.SetBounds(0, 0, kAncho, kAlto);
-      // Every entry of the system tree, each with its pages.
-      for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
-        // A click may rebuild the tree: the node is taken again each time.
-        const std::string texto = v.LVSistemas->Items->Item(i)->Text();
-        EXPECT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i))) << texto;
-        if (i >= v.LVSistemas->Items->Count()) break;
-        EnCadaTamano(v, "Equipos (" + proyecto + ") " + texto,
-                     [&](const std::string& nombre) { informe.Revisar(v, nombre, kExcepciones, Navegacion); });
-        // The equipment database behind a curve button.
-        for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri})
-          if (!catalogo && b->Widget()->isVisibleTo(v.Widget())) {
-            catalogo = true;
-            AlMostrarModal modal;
-            modal.Luego("bdEquipos", [&](ui::TForm& w) { Revisar(w, "Base de datos de equipos"); });
-            ASSERT_TRUE(Pulsar(b));
-          }
-      }
-    });
-  }
+  void AlAbrirEquipos(TTEquipos& v) override { v.SetBounds(0, 0, kAncho, kAlto); }
 
   // The results window, also narrower, and the print window behind it.
   void Resultados(const std::string& proyecto, bool impresion) {
@@ -250,41 +173,7 @@ class DisposicionVentanas : public PruebaRecorrido {
   }
 
   ui::prueba::InformeDisposicion informe;
-  bool catalogo = false;
 };
-
-// The tertiary arrangement that shows the most of the ventilation group: an
-// all-air unit with enthalpy recovery and by-pass, free cooling by CO2 probe
-// and humidification.
-void UnidadTodoAire(Edificio& e) {
-  DatosGenerales d = e.GetDatosGenerales();
-  d.ManejoVentilacion = "UTA";
-  d.Recuperador = "EntalpicoConBypass";
-  d.UTAFreeCooling = "FreeCoolingEntalpico";
-  d.UTAHumectacion = "HumectadorAgua";
-  d.TipoCO2 = "SondaCO2 con freecooling";
-  d.ControlVent = "Variador de frecuencia";
-  e.SetDatosGenerales(d);
-}
-
-// A system of each service added to the active building.
-void SistemaDeCadaServicio(Edificio& e) {
-  struct Caso {
-    const char* servicio;
-    const char* seleccion;
-    const char* tipologia;
-  };
-  for (Caso c : {Caso{"ACS", "1 Caldera", "Centralizada/Bloque"}, Caso{"Calefaccion", "1 Caldera", "Individual/Vivienda"},
-                 Caso{"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
-                 Caso{"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
-                 Caso{"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"}}) {
-    Instalaciones i = equipos::prueba::InstalacionValida(c.seleccion, c.tipologia);
-    i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
-    auto* s = new SistemaResidencial(c.servicio, 100, 100, 100, c.servicio);
-    s->AnadirInstalaciones(i);
-    e.AnadirSistemaResidencial(s);
-  }
-}
 
 TEST_F(DisposicionVentanas, NadaCortadoNiTapado) {
   // --- The residential block with three buildings -------------------------------------

@@ -14,12 +14,8 @@
 #include <vector>
 
 #include "app/tests/disposicion/textos_mostrados.h"
-#include "app/tests/recorrido/recorrido_prueba.h"
-#include "app/ui/building/ucrearmuro.h"
-#include "app/ui/building/umuros.h"
+#include "app/tests/disposicion/recorrido_ventanas.h"
 #include "app/ui/results/resultados_horarios.h"
-#include "app/ui/systems/dbequipos.h"
-#include "app/ui/systems/tests/ventana_equipos.h"
 #include "platform/ui/listas_mostradas.h"
 #include "platform/ui/prueba/disposicion.h"
 
@@ -128,85 +124,21 @@ constexpr std::array kPermitidos = {
     textos::Permitido{"", "*Mejora_*", "the improved variants are named Mejora_1 to Mejora_5 in every window and file"},
 };
 
-// The tab strip every window carries (PageControl1) leads to the other
-// windows: only the page the window was opened on is walked.
-bool Navegacion(ui::TTabSheet* p) {
-  ui::TPageControl* pc = p->PageControl();
-  return pc->Name() == "PageControl1" && pc->Parent() == pc->Form() && pc->ActivePage() != p;
-}
-
-class TextosMostrados : public PruebaRecorrido {
+class TextosMostrados : public RecorridoVentanas {
  protected:
   // Every page of the form, each as shown.
-  void Ver(ui::TForm& f, const std::string& ventana) {
+  void Revisar(ui::TForm& f, const std::string& ventana) override {
     ui::prueba::RecorrerPaginas(f, Navegacion, [&](const std::string& pagina) {
       informe.Anadir(textos::TextosDe(f, ventana + (pagina.empty() ? "" : " / " + pagina)));
     });
   }
 
-  // Opens the window behind the main window's tab and runs `en` in it.
-  void EnVentana(ui::TTabSheet* pestana, const std::string& nombre, const std::function<void(ui::TForm&)>& en) {
-    AlMostrarModal modal;
-    modal.Luego(nombre, [&](ui::TForm& f) {
-      en(f);
-      ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
-    });
-    ASSERT_TRUE(ElegirPagina(pestana)) << nombre;
-    ASSERT_FALSE(modal.Mostrados().empty()) << nombre;
-  }
-
   void Principal(const std::string& proyecto) {
-    Ver(*form, "Principal (" + proyecto + ")");
+    Revisar(*form, "Principal (" + proyecto + ")");
     // The definition tab with the building's description.
     ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
-    Ver(*form, "Principal (" + proyecto + ")");
+    Revisar(*form, "Principal (" + proyecto + ")");
     ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
-  }
-
-  void Editor(const std::string& proyecto) {
-    for (ui::TTabSheet* t : {form->TSGlobales, form->TSEdificio})
-      EnVentana(t, "DefEdificio", [&](ui::TForm& f) {
-        auto& ed = dynamic_cast<TDefEdificio&>(f);
-        Ver(ed, "Edificio (" + proyecto + ")");
-        if (t != form->TSEdificio) return;
-        if (ed.PageControl4->ActivePage() != ed.TSMuros) { ASSERT_TRUE(ElegirPagina(ed.TSMuros)); }
-        // The wall library and the composer behind it.
-        AlMostrarModal modal;
-        modal.Luego("FMuros", [&](ui::TForm& v) {
-          auto& m = static_cast<TFMuros&>(v);
-          Ver(m, "Biblioteca de muros");
-          ASSERT_GT(m.CBSubtipo->Items->Count(), 1);
-          ASSERT_TRUE(ui::prueba::ElegirItem(m.CBSubtipo, 1));
-          ASSERT_TRUE(Pulsar(m.BitBtnAnadirNuevoCerra));
-        });
-        modal.Luego("FCrearMuro", [&](ui::TForm& v) { Ver(v, "Composición de muros"); });
-        bool abierta = false;
-        for (int i = 0; i < ed.ComponentCount() && !abierta; ++i) {
-          auto* b = dynamic_cast<ui::TSpeedButton*>(ed.Components(i));
-          if (b && b->Name().rfind("SBMuro", 0) == 0 && b->Enabled() && b->Widget()->isVisibleTo(ed.Widget()))
-            abierta = Pulsar(b);
-        }
-        ASSERT_TRUE(abierta);
-      });
-  }
-
-  // Every entry of the system tree, and the equipment database.
-  void Equipos(const std::string& proyecto) {
-    EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
-      auto& v = dynamic_cast<TTEquipos&>(f);
-      for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
-        const std::string texto = v.LVSistemas->Items->Item(i)->Text();
-        EXPECT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i))) << texto;
-        Ver(v, "Equipos (" + proyecto + ") " + texto);
-        for (ui::TSpeedButton* b : {v.SBCurvasRefri, v.SBCurvasCaleRefri})
-          if (!catalogo && b->Widget()->isVisibleTo(v.Widget())) {
-            catalogo = true;
-            AlMostrarModal modal;
-            modal.Luego("bdEquipos", [&](ui::TForm& w) { Ver(w, "Base de datos de equipos"); });
-            ASSERT_TRUE(Pulsar(b));
-          }
-      }
-    });
   }
 
   // The results window with a few hourly variables drawn, its exports
@@ -215,7 +147,7 @@ class TextosMostrados : public PruebaRecorrido {
     AlMostrarModal modal;
     modal.Luego("ResultadosT", [&](ui::TForm& f) {
       auto& r = dynamic_cast<TResultadosT&>(f);
-      Ver(r, "Resultados (" + proyecto + ")");
+      Revisar(r, "Resultados (" + proyecto + ")");
       ASSERT_TRUE(ElegirPagina(r.TabSheet9));
       if (r.PageControl3->ActivePage() != r.TSGrafica) { ASSERT_TRUE(ElegirPagina(r.TSGrafica)); }
       int dibujadas = 0;
@@ -232,9 +164,9 @@ class TextosMostrados : public PruebaRecorrido {
       if (impresion) { ASSERT_TRUE(Pulsar(r.SBImpresor)); }
       ASSERT_TRUE(ElegirPagina(r.TSHE1));
     });
-    if (impresion) modal.Luego("Impresor", [&](ui::TForm& v) { Ver(v, "Impresión (" + proyecto + ")"); });
+    if (impresion) modal.Luego("Impresor", [&](ui::TForm& v) { Revisar(v, "Impresión (" + proyecto + ")"); });
     modal.Luego("HE1", [&](ui::TForm& f) {
-      Ver(f, "HE (" + proyecto + ")");
+      Revisar(f, "HE (" + proyecto + ")");
       ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
     });
     ASSERT_TRUE(ElegirPagina(form->TSResultados));
@@ -242,36 +174,7 @@ class TextosMostrados : public PruebaRecorrido {
   }
 
   textos::Informe informe{kPermitidos};
-  bool catalogo = false;
 };
-
-// A system of each service added to the active building, and an all-air
-// unit with every option of the ventilation group.
-void SistemasDeCadaServicio(Edificio& e) {
-  struct Caso {
-    const char* servicio;
-    const char* seleccion;
-    const char* tipologia;
-  };
-  for (Caso c : {Caso{"ACS", "1 Caldera", "Centralizada/Bloque"}, Caso{"Calefaccion", "1 Caldera", "Individual/Vivienda"},
-                 Caso{"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
-                 Caso{"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
-                 Caso{"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"}}) {
-    Instalaciones i = equipos::prueba::InstalacionValida(c.seleccion, c.tipologia);
-    i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
-    auto* s = new SistemaResidencial(std::string("Sistema ") + c.seleccion, 100, 100, 100, c.servicio);
-    s->AnadirInstalaciones(i);
-    e.AnadirSistemaResidencial(s);
-  }
-  DatosGenerales d = e.GetDatosGenerales();
-  d.ManejoVentilacion = "UTA";
-  d.Recuperador = "EntalpicoConBypass";
-  d.UTAFreeCooling = "FreeCoolingEntalpico";
-  d.UTAHumectacion = "HumectadorAgua";
-  d.TipoCO2 = "SondaCO2 con freecooling";
-  d.ControlVent = "Variador de frecuencia";
-  e.SetDatosGenerales(d);
-}
 
 TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
   AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "textos_bloque.xml"));
@@ -290,7 +193,8 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
   Principal("local");
   Editor("local");
   Resultados("local", false);
-  SistemasDeCadaServicio(Activo());
+  SistemaDeCadaServicio(Activo());
+  UnidadTodoAire(Activo());
   Equipos("local");
   EXPECT_TRUE(catalogo) << "no se abrió la base de datos de equipos";
 
