@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/ui/results/tests/abrir_sin_leer.h"
 #include "app/ui/results/tests/he1_prueba.h"
-#include "platform/rtl/ficheros.h"
 
 namespace {
 
@@ -208,29 +208,12 @@ TEST_F(VentanaHE1Test, AbrirSinLeerNadaDejaLaVentana) {
   ASSERT_TRUE(form->ProyectoModificado());
   ResultadosFicticios(Edif("Viejo"));
   auto v = AbrirVentana();
-  const fs::path noProyecto = fs::temp_directory_path() / "pv_he1_no_es_proyecto.txt";
-  ASSERT_TRUE(rtl::EscribirFicheroSeguro(noProyecto, "Lista de la compra\n"));
-  struct Caso {
-    const char* nombre;
-    rtl::Respuesta respuesta;
-    std::string fichero;  // what the dialog gives; "" is "Cancelar"
-    std::size_t dialogos;
-  };
-  for (const Caso& c : {Caso{"Cancelar en la pregunta", rtl::Respuesta::Cancel, "", 0},
-                        Caso{"No y Cancelar en el diálogo", rtl::Respuesta::No, "", 1},
-                        Caso{"No y un fichero que no es un proyecto", rtl::Respuesta::No, noProyecto.string(), 1}}) {
-    SCOPED_TRACE(c.nombre);
-    host.Limpiar();
-    host.Responder(c.respuesta);
-    if (!c.fichero.empty()) host.FicheroAbrir(c.fichero);
-    ASSERT_TRUE(ui::prueba::Pulsar(v->SBAbrir));
-    EXPECT_EQ(host.dialogos.size(), c.dialogos);
+  resultados::prueba::AbrirSinLeerNada(host, v->SBAbrir, [&] {
     EXPECT_TRUE(v->Visible());
     EXPECT_FALSE(v->PanelAbrir->Visible());
     EXPECT_EQ(Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Sin guardar");
     EXPECT_TRUE(Edif("Viejo").TieneResultados());
-  }
-  fs::remove(noProyecto);
+  });
 }
 
 TEST_F(VentanaHE1Test, DuplicarConSeisEdificiosSeRechaza) {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/ui/results/tests/abrir_sin_leer.h"
 #include "app/ui/results/tests/resultados_prueba.h"
-#include "platform/rtl/ficheros.h"
 
 namespace resultados_prueba {
 namespace {
@@ -277,35 +277,12 @@ TEST_F(ResultadosTVentana, AbrirSinLeerNadaDejaLaVentana) {
   Proyecto(0, 1);
   TResultadosT& r = AbrirResultados();
   ASSERT_NO_FATAL_FAILURE(TituloSinGuardar(*form));
-  struct Caso {
-    const char* nombre;
-    rtl::Respuesta respuesta;
-    std::string fichero;  // what the dialog gives; "" is "Cancelar"
-    std::size_t dialogos;
-  };
-  const std::filesystem::path noProyecto = std::filesystem::temp_directory_path() / "pv_no_es_proyecto.txt";
-  ASSERT_TRUE(rtl::EscribirFicheroSeguro(noProyecto, "Lista de la compra\n"));
-  for (const Caso& c : {Caso{"Cancelar en la pregunta", rtl::Respuesta::Cancel, "", 0},
-                        Caso{"No y Cancelar en el diálogo", rtl::Respuesta::No, "", 1},
-                        Caso{"No y un fichero que no es un proyecto", rtl::Respuesta::No, noProyecto.string(), 1}}) {
-    SCOPED_TRACE(c.nombre);
-    host.Limpiar();
-    host.Responder(c.respuesta);
-    if (!c.fichero.empty()) host.FicheroAbrir(c.fichero);
-    ASSERT_TRUE(Pulsar(r.SBAbrir));
-    EXPECT_EQ(host.dialogos.size(), c.dialogos);
+  resultados::prueba::AbrirSinLeerNada(host, r.SBAbrir, [&] {
     EXPECT_TRUE(r.Visible());
     EXPECT_EQ(r.ModalResult(), ui::mrNone);
     EXPECT_EQ(Gestor().NumEdificios(), 2);
     EXPECT_EQ(Activo().GetDatosGenerales().Edificio_Titulo, "Sin guardar");
-    if (!c.fichero.empty()) {
-      // The question, then one box that names the file.
-      ASSERT_EQ(host.mensajes.size(), 2u);
-      EXPECT_NE(host.mensajes[1].texto.find("«" + c.fichero + "» no es un proyecto"), std::string::npos)
-          << host.mensajes[1].texto;
-    }
-  }
-  std::filesystem::remove(noProyecto);
+  });
 }
 
 TEST_F(ResultadosTVentana, PortadaYRecordatorio) {
