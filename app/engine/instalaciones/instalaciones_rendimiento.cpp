@@ -296,6 +296,19 @@ std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio) {
            "Area intercamb.solar (m2)", "el área del serpentín solar del depósito es 0: no recibiría el calor solar.");
       cero(acs && clase.equipo == E::BCAireAguaDedicada, i->SCOP, "SCOP",
            "el SCOP de la bomba de calor dedicada es 0: no calentaría el ACS.");
+      // A heat pump or air-to-air unit without its electric input would
+      // give heat or cold for free (its capacity at 0 is the check before
+      // a run's, with the curves).
+      const Servicio sv = clase.servicio;
+      const E g = clase.equipo;
+      const bool aireAire = g == E::EquipoVentana || g == E::EquipoSplit || g == E::EquipoConductos ||
+                            g == E::EquipoMultiSplit || g == E::CaudalRefrigeranteVariable || g == E::Rooftop;
+      const bool calor = ConACS(sv) || ConCalefaccion(sv);
+      cero(calor && (aireAire || g == E::BCAireAgua || g == E::BCAireAguaCaldera), i->WeCalor1,
+           "Pot. eléctrica (kW)", "la potencia eléctrica de la bomba de calor es 0 kW: daría calor sin consumo.");
+      cero(ConRefrigeracion(sv) && (aireAire || g == E::BCAireAgua || g == E::EnfriadoraAguaAire), i->WeFrio1,
+           "Refrigeración: Consumida (kW)",
+           "la potencia eléctrica de refrigeración del equipo es 0 kW: daría frío sin consumo.");
     }
   }
   return lista;

@@ -89,7 +89,8 @@ std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio);
 // Installations whose hot-water scheme cannot be calculated
 // (EsquemaNoProducible), and the figures a scheme uses at 0: the exchanger's
 // efficiency, a coil's area, an electric tank's resistance, a dedicated heat
-// pump's SCOP. With any of them the generator would deliver nothing.
+// pump's SCOP, a heat pump's or air-to-air unit's electric input. With any
+// of them the generator would deliver nothing, or deliver it for free.
 std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio);
 
 // Everything that stops the run of a building before it starts: the

@@ -201,6 +201,10 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
       if (calor && caldera != 0 && !Positivo(caldera == 2 ? i->QcalorCaldera2 : i->QcalorCaldera1))
         anadir(caldera == 2 ? "Potencia de la caldera (generador 2)" : "Potencia de la caldera",
                "la potencia de la caldera es 0: no cubre ninguna demanda");
+      if (instal::ConCalefaccion(clase.servicio) && clase.equipo == instal::Equipo::RadiadoresElectricos &&
+          !Positivo(i->RadiadorElectrico))
+        anadir("Potencia de los radiadores eléctricos",
+               "la potencia de los radiadores eléctricos es 0: no cubre la demanda de calor");
       if (calor && BombaDeCalor(clase.equipo)) {
         if (!Positivo(i->QcalorBC1))
           anadir("Potencia de calor de la bomba de calor", "la potencia de calor es 0: no cubre la demanda de calor");

@@ -177,6 +177,52 @@ TEST(FigurasACS, CeroDondeElEsquemaLaUsa) {
   }
 }
 
+// A heat pump or air-to-air unit read with an electric input of 0 would
+// heat or cool for free: refused before the run, naming the field. A unit
+// with its inputs passes, and a figure its kind does not use is no fault.
+TEST(FigurasGenerador, ConsumoElectricoCero) {
+  struct Caso {
+    const char* servicio;
+    const char* seleccion;
+    float Instalaciones::*campo;  // set to 0; nullptr for none
+    const char* rechazo;          // the field named; "" for no refusal
+  };
+  using I = Instalaciones;
+  const Caso casos[] = {
+      {"Calefaccion", "1 BC aire-agua", nullptr, ""},
+      {"Calefaccion", "1 BC aire-agua", &I::WeCalor1, "Pot. eléctrica (kW)"},
+      {"ACS", "1 BC aire-agua", &I::WeCalor1, "Pot. eléctrica (kW)"},
+      {"Refrigeracion", "Equipo Split", nullptr, ""},
+      {"Refrigeracion", "Equipo Split", &I::WeFrio1, "Refrigeración: Consumida (kW)"},
+      {"Calefaccion+Refrigeracion", "Equipo Split", &I::WeCalor1, "Pot. eléctrica (kW)"},
+      {"Calefaccion+Refrigeracion", "Equipo Split", &I::WeFrio1, "Refrigeración: Consumida (kW)"},
+      {"Refrigeracion", "Equipo Split", &I::WeCalor1, ""},
+      {"Calefaccion", "1 Caldera", &I::WeCalor1, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.servicio) + " " + c.seleccion);
+    Instalaciones i = CalderaConDeposito();
+    i.Seleccion = c.seleccion;
+    i.TipoInstalacionesG = "Individual/Vivienda";
+    i.QcalorBC1 = 10;
+    i.WeCalor1 = 3;
+    i.QFrioTot1 = 8;
+    i.QFrioSen1 = 6;
+    i.WeFrio1 = 3;
+    if (c.campo != nullptr) i.*c.campo = 0;
+    Entorno en;
+    en.Sistema(c.servicio, i);
+    const std::vector<motor::Rechazo> r = instal::RechazosEsquemas(*en.edificio);
+    if (std::string(c.rechazo).empty()) {
+      EXPECT_TRUE(r.empty()) << r.front().motivo;
+      continue;
+    }
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].campo, c.rechazo);
+    EXPECT_EQ(r[0].ventana, "Instalaciones");
+  }
+}
+
 // The shares the results show and the certification says: the yearly sums
 // of a run over the demand, with the part of every system that left some.
 TEST(Cobertura, PorcentajesPorServicioYSistema) {

@@ -618,6 +618,18 @@ void BombaDeCalorSinCurvas(Edificio& e) {
   e.AnadirSistemaResidencial(s);
 }
 
+void RadiadoresSinPotencia(Edificio& e) {
+  SinEquiposPorDefecto(e);
+  e.AnadirSistemaResidencial(proyecto_prueba::SistemaACSCaldera());
+  auto* s = new SistemaResidencial("Radiadores", 100, 100, 0, "Calefaccion");
+  Instalaciones i;
+  i.Seleccion = "Radiadores eléctricos";
+  i.NEquipos = 1;
+  i.RadiadorElectrico = 0;
+  s->AnadirInstalaciones(i);
+  e.AnadirSistemaResidencial(s);
+}
+
 const CasoSinSentido kCasosSinSentido[] = {
     {"SinEnvolvente", SinEnvolvente, "no tiene envolvente",
      "ventana \"Edificio\", pestaña \"Muros, Cubiertas, Suelos y Huecos\""},
@@ -630,6 +642,8 @@ const CasoSinSentido kCasosSinSentido[] = {
     {"DemandaACSSinSistema", ACSSinSistema, "tiene demanda de ACS (42 litros/día) y ningún sistema la cubre",
      "ventana \"Instalaciones\", pestaña \"ACS\""},
     {"CalderaDePotencia0", CalderaSinPotencia, "la potencia de la caldera es 0",
+     "ventana \"Instalaciones\""},
+    {"RadiadoresDePotencia0", RadiadoresSinPotencia, "la potencia de los radiadores eléctricos es 0",
      "ventana \"Instalaciones\""},
     {"BombaDeCalorConCurvasNulas", BombaDeCalorSinCurvas, "las curvas de capacidad de calor de la bomba de calor dan 0",
      "ventana \"Instalaciones\""},
