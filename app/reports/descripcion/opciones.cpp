@@ -72,7 +72,9 @@ constexpr const char* kControlVerano[] = {"Manual: Día (Activo un 50% si Rad>30
 
 constexpr const char* kControlInvierno[] = {
     "Día (NO Activo) Noche (Activo al 50%)", "Día (NO Activo) Noche (Activo al 70%)",
-    "Día (NO Activo) Noche (Activo al 90%)", "Día (NO Activo) Noche(Activo al 100%)"};
+    "Día (NO Activo) Noche (Activo al 90%)", "Día (NO Activo) Noche(Activo al 100%)",
+    // The window page offers it too: a group with it names it.
+    "Defecto (30% activa)"};
 
 constexpr const char* kExisteCaja[] = {"Si", "No"};
 constexpr const char* kTipoUCaja[] = {"Sin aislamiento", "2 cm aislamiento", "4 cm aislamiento",

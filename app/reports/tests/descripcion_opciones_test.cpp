@@ -21,7 +21,7 @@ TEST(DescripcionOpciones, PrimeroYUltimoDeCadaLista) {
       {"SombrasFijas", 10, "Sin elementos fijos", "Lamas verticales 60º"},
       {"SombrasMoviles", 13, "Sin elementos moviles", "Contraventanas"},
       {"ControlVerano", 9, "Manual: Día (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)", "Defecto (30% activa)"},
-      {"ControlInvierno", 3, "Día (NO Activo) Noche (Activo al 50%)", "Día (NO Activo) Noche(Activo al 100%)"},
+      {"ControlInvierno", 4, "Día (NO Activo) Noche (Activo al 50%)", "Defecto (30% activa)"},
       {"ExisteCajaPersinanas", 1, "Si", "No"},
       {"TipoUCajaPersianas", 3, "Sin aislamiento", "Se facilita el U (W/m2K)"},
       {"TipoInfilCajaPersianas", 3, "Estanco", "Se facilita Vinf"},
