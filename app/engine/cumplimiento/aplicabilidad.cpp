@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/edificio.h"
 
@@ -13,8 +13,8 @@ Aplicabilidad SeccionesAplicables(const Edificio& e) {
   const DatosGenerales d = e.GetDatosGenerales();
   Aplicabilidad a;
   a.he0 = basicas::SeccionHEAplica("HE0", d.ModoTrabajo, d.Reforma) == "SI";
-  const calculo* c = e.GetCalculo();
-  a.he4 = c != nullptr && AplicaHE4(c->LitrosACSDiaUsados(), basicas::SeccionHEAplica("HE4", d.ModoTrabajo, d.Reforma));
+  // The litres of this building, as its HE4 check reads them.
+  a.he4 = AplicaHE4(resultados::LitrosACSDiaUsados(e), basicas::SeccionHEAplica("HE4", d.ModoTrabajo, d.Reforma));
   return a;
 }
 

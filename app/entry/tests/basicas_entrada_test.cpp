@@ -103,6 +103,15 @@ TEST(EntradaTecleadaEntre, FueraDelIntervaloSeRechazaConUnaCaja) {
   EXPECT_EQ(entrada::ValidarEntradaEntre("-180", -180.0f, 180.0f, 0.0f), -180.0f);
   EXPECT_EQ(entrada::ValidarEntradaEntre("1e30", -180.0f, 180.0f, 0.0f), std::nullopt);
   EXPECT_EQ(host.mensajes.size(), 2u);
+  // Past single precision, or letters: refused too, one box naming the
+  // interval and the value kept (never a substitute inside the interval).
+  for (const char* texto : {"1e40", "-1e40", "abc", ""}) {
+    SCOPED_TRACE(texto);
+    host.Limpiar();
+    EXPECT_EQ(entrada::ValidarEntradaEntre(texto, 0.0f, 90.0f, 45.0f), std::nullopt);
+    ASSERT_EQ(host.mensajes.size(), 1u);
+    EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre 0  y 90 , se toma un valor de: 45 ");
+  }
 }
 
 TEST(EntradaTecleadaSinCaja, SoloNumerosEnterosYFinitos) {

@@ -526,17 +526,27 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float su
 
 std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, float minimo, float maximo,
                                                          float anterior, std::optional<Escritura> escritura) {
-  const std::optional<float> v =
-      ValidarEntrada(texto, "Cualquiera", anterior, Magnitud::Libre, std::nullopt, escritura);
-  if (!v || *v == anterior || (*v >= minimo && *v <= maximo)) return v;
+  // Every box names the interval and the value kept.
   ClaveValidacion k = *BuscarClave("Cualquiera");
   k.minimo = minimo;
   k.maximo = maximo;
-  rtl::host().Mensaje(
-      MensajeValidacion(k, escritura ? TextoNumeroMensaje(anterior, escritura->entera ? 0 : escritura->decimales)
-                                     : TextoNumeroMensaje(anterior)),
-      *v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo", rtl::Botones::Ok);
-  return std::nullopt;
+  const auto rechazo = [&](const char* titulo) -> std::optional<float> {
+    rtl::host().Mensaje(
+        MensajeValidacion(k, escritura ? TextoNumeroMensaje(anterior, escritura->entera ? 0 : escritura->decimales)
+                                       : TextoNumeroMensaje(anterior)),
+        titulo, rtl::Botones::Ok);
+    return std::nullopt;
+  };
+  const std::string copia = NormalizarSeparadores(texto);
+  if (!EsNumeroEntero(copia)) return rechazo("Se espera un nº real y no una letra");
+  // A number past single precision is out of any interval.
+  const double leido = LeerReal(copia);
+  if (!std::isfinite(static_cast<float>(leido)))
+    return rechazo(leido < 0 ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
+  const std::optional<float> v =
+      ValidarEntrada(texto, "Cualquiera", anterior, Magnitud::Libre, std::nullopt, escritura);
+  if (!v || *v == anterior || (*v >= minimo && *v <= maximo)) return v;
+  return rechazo(*v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
 }
 
 std::string entrada::NumeroDeMensaje(float valor, int decimales) { return TextoNumeroMensaje(valor, decimales); }
