@@ -8,6 +8,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
+#include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
@@ -37,6 +38,28 @@ float SalidaSerpentinPrincipal(float area, float caudal, float entrada, const st
 }
 
 }  // namespace
+
+std::optional<float> instal::ParteACSIndividualBloque(const Edificio& e, const Instalaciones& i) {
+  if (e.ConsultarDatosGenerales().PerfilUso != 1 || i.TipoInstalacionesG != "Individual/Vivienda") return std::nullopt;
+  const Ventilacion v = e.GetVentilacion();
+  const int total = v.NumeroViviendas();
+  const int tipo = i.Nradiadores;
+  if (tipo < 0 || tipo > 5 || total <= 0) return 1.0f;
+  // Every individual unit of the type, in whatever hot-water system.
+  const float propias = i.NEquipos > 0 ? static_cast<float>(i.NEquipos) : 1.0f;
+  float unidades = 0.0f;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    if (sis == nullptr || !ConACS(ServicioDe(sis->GetTipoSistema()))) continue;
+    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
+      const Instalaciones* otra = sis->GetInstalaciones(k);
+      if (otra == nullptr || otra->TipoInstalacionesG != "Individual/Vivienda" || otra->Nradiadores != tipo) continue;
+      unidades += otra->NEquipos > 0 ? static_cast<float>(otra->NEquipos) : 1.0f;
+    }
+  }
+  const float cuota = static_cast<float>(v.N_viviendas[tipo]) / static_cast<float>(total);
+  return cuota * propias / std::max(unidades, propias);
+}
 
 void calculo::AvisoInstalaciones(int clave, const char* texto) {
   if (avisosInstalaciones_[clave]) return;
@@ -112,10 +135,9 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   } else if (perfil == 1 && individual) {
     const int total = vent.NumeroViviendas();
     unidades = static_cast<float>(total);
-    // The dwellings of the installation's type over all dwellings.
-    cuota = 1.0f;
-    if (inst.Nradiadores >= 0 && inst.Nradiadores <= 5 && total > 0)
-      cuota = static_cast<float>(vent.N_viviendas[inst.Nradiadores]) / static_cast<float>(total);
+    // The installation's part of the draw (its units' share of their
+    // dwelling type's), shared by its own units.
+    cuota = ParteACSIndividualBloque(*edificio, inst).value_or(1.0f);
   } else if (perfil == 2 && individual) {
     cuota = 1.0f;
     unidades = nvb;

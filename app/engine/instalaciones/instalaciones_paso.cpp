@@ -3,9 +3,11 @@
 // and the moisture balance of the indoor air.
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
@@ -49,6 +51,20 @@ void Capacidades(const ClaseInstalacion& c, const Instalaciones& i, float& calor
       frio = n * i.QFrioTot1;
     }
   }
+}
+
+// The part of a block's draw an individual hot-water system heats: the sum
+// of its installations' parts; nothing for any other system.
+std::optional<float> ParteACSDelSistema(const Edificio& e, const SistemaResidencial& sis) {
+  if (!instal::ConACS(instal::ServicioDe(sis.GetTipoSistema()))) return std::nullopt;
+  std::optional<float> suma;
+  for (int k = 0; k < sis.NumInstalaciones(); ++k) {
+    const Instalaciones* i = sis.GetInstalaciones(k);
+    const std::optional<float> parte = i != nullptr ? instal::ParteACSIndividualBloque(e, *i) : std::nullopt;
+    if (!parte) return std::nullopt;
+    suma = suma.value_or(0.0f) + *parte;
+  }
+  return suma;
 }
 
 bool Estacional(E k) { return k == E::EstacionalAgua || k == E::EstacionalRefrigerante || k == E::Estacional; }
@@ -256,6 +272,9 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     UACS = UCal = URef = 0.0f;
     const float AACS = sis->GetSupACS(), ACal = sis->GetSupCalefaccion(), ARef = sis->GetSupRefrigeracion();
     float cACS = (QACS == 0.0f || AACS == 0.0f) ? 0.0f : AACS * cociente(QACS, SACS);
+    // The individual systems of a block take the part of the draw their
+    // hours heat (their dwelling types'), whatever area they were given.
+    if (const std::optional<float> parte = ParteACSDelSistema(e, *sis)) cACS = QACS * *parte;
     if (cACS > RACS) cACS = RACS;
     float cCal = (DCAL == 0.0f || ACal == 0.0f) ? 0.0f : baseCal * cociente(ACal, SCal);
     if (cCal > RCal) cCal = RCal;

@@ -52,6 +52,8 @@ struct Esquema {
   const char* alimentacion;
   bool solar;
   const char* comparar = "";  // an individual scheme: its central counterpart
+  // A change to the systems as proposed, before the year runs.
+  void (*variar)(Edificio&) = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& os, const Esquema& e) { return os << e.nombre; }
@@ -327,6 +329,7 @@ class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<E
     } else {
       anadir(Propuesta(e, litros, area, 1, 0, 1, potenciaCalor, v.N_cuartos_de_banyo[0]), "ACS");
     }
+    if (e.variar != nullptr) e.variar(ed);
     DatosGenerales d = ed.GetDatosGenerales();
     if (e.solar) CampoSolar(d, litros);
     else d.N_colec_term = 0;
@@ -391,6 +394,22 @@ TEST_P(AnoCompleto, CombustibleDentroDelRendimientoDelGenerador) {
 }
 
 const Esquema* Buscar(const char* nombre);
+void TipoBConPocaResistencia(Edificio& ed);
+
+// Type B's tanks with a 0,1 kW resistance: 2,4 kWh a day per dwelling,
+// where a dwelling's share of the block's draw (27 622 kWh a year over 15
+// dwellings) is about 5 kWh a day. More than half of type B's part (5 of 15
+// dwellings) stays cold: counted as uncovered, not lost behind type A's
+// system, which was given the same floor area.
+TEST_P(AnoCompleto, LoQueUnTipoNoCalientaQuedaSinCubrir) {
+  const Esquema& e = GetParam();
+  if (e.variar != TipoBConPocaResistencia) GTEST_SKIP() << "tanks that keep up";
+  const Cifras& r = De(e);
+  const double parteB = r.demanda * 5.0 / 15.0;
+  const double resistencias = 0.1 * 24 * 365 * 5;  // what type B's tanks can heat in a year, kWh
+  EXPECT_GT(r.noCubierto, parteB - resistencias - 0.01 * r.demanda) << r.noCubierto;
+  EXPECT_LT(r.noCubierto, parteB) << "type A covers its part";
+}
 
 // The individual systems of the block (one per dwelling type, as many units
 // as dwellings) together heat the building's draw once: their heat is the
@@ -408,6 +427,38 @@ TEST_P(AnoCompleto, IndividualComoCentral) {
       std::fabs(i.perdidas - c.perdidas) + std::fabs(i.noCubierto - c.noCubierto) + std::fabs(i.solar - c.solar);
   EXPECT_NEAR(i.entregado, c.entregado, holgura + 0.01 * c.demanda)
       << e.nombre << " frente a " << central->nombre;
+}
+
+// The block's type A units entered as two systems of half the units each:
+// together they heat type A's part of the draw once.
+void TipoAEnDosSistemas(Edificio& ed) {
+  for (int s = 0; s < ed.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sis = *ed.GetSistemaResidencial(s);
+    if (sis.GetNombre() != "ACS tipo A") continue;
+    Instalaciones mitad = *sis.GetInstalaciones(0);
+    const int unidades = mitad.NEquipos;
+    ASSERT_GE(unidades, 2);
+    sis.GetInstalaciones(0)->NEquipos = unidades / 2;
+    mitad.NEquipos = unidades - unidades / 2;
+    auto* otro = new SistemaResidencial("ACS tipo A (2)", sis.GetSupACS(), 0, 0, "ACS");
+    otro->AnadirInstalaciones(mitad);
+    ed.AnadirSistemaResidencial(otro);
+    return;
+  }
+  FAIL() << "no type A system";
+}
+
+// The type B electric tanks with a resistance too small for their draw:
+// what they leave cold is uncovered, however the systems' areas were given.
+void TipoBConPocaResistencia(Edificio& ed) {
+  for (int s = 0; s < ed.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sis = *ed.GetSistemaResidencial(s);
+    if (sis.GetNombre() == "ACS tipo B") {
+      sis.GetInstalaciones(0)->QApoyoEquipo = 0.1f;
+      return;
+    }
+  }
+  FAIL() << "no type B system";
 }
 
 const Esquema kEsquemas[] = {
@@ -461,6 +512,9 @@ const Esquema kEsquemas[] = {
     {"BloqueMixtaCalderaIndividual", &kBloque, "ACS+Calefaccion", false, "1 Caldera", "Depósito", "Alimentación agua red", false, "BloqueMixtaCalderaDeposito"},
     {"BloqueCalentadorIndividualSolar", &kBloque, "ACS", false, "1 Calentador", "Directo", "Directo solar intercambiador", true, "BloqueCalderaSolarRecirculado"},
     {"BloqueCalderaIndividualSolar", &kBloque, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Recirculado solar intercambiador", true, "BloqueCalderaSolarRecirculado"},
+    // The block: one dwelling type in two systems, and one type's tanks too small.
+    {"BloqueCalentadorTipoAEnDosSistemas", &kBloque, "ACS", false, "1 Calentador", "Directo", "Alimentación agua red", false, "BloqueCalentadorIndividual", TipoAEnDosSistemas},
+    {"BloqueTermoTipoBCorto", &kBloque, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false, "BloqueTermoIndividual", TipoBConPocaResistencia},
 };
 
 const Esquema* Buscar(const char* nombre) {

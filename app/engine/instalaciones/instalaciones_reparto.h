@@ -1,0 +1,19 @@
+#pragma once
+// How a residential block's hot-water draw is shared among its individual
+// installations: one system per dwelling type, as many units as dwellings,
+// the units of a type sharing that type's part wherever they are entered.
+
+#include <optional>
+
+class Edificio;
+struct Instalaciones;
+
+namespace instal {
+
+// The part of the building's draw an individual hot-water installation of a
+// block heats: its type's dwellings over all dwellings, times its units over
+// every individual unit of that type in the building's hot-water systems.
+// Nothing for a central installation or another use.
+std::optional<float> ParteACSIndividualBloque(const Edificio& e, const Instalaciones& i);
+
+}  // namespace instal
