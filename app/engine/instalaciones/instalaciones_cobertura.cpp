@@ -107,7 +107,7 @@ std::string AvisoCobertura(const GestorEdifActivo& gestor, const std::vector<std
   for (const std::string& l : lineas) t += "\n- " + l;
   t += "\nLa demanda de calefacción o refrigeración no cubierta deja la temperatura interior fuera de consigna y "
        "el ACS no cubierta queda sin calentar; ninguna se carga como consumo. Aumente la potencia de los equipos o "
-       "marque \"Con equipos por defecto\" en la pestaña \"Titulo\".";
+       "marque \"Con equipos por defecto\" en la pestaña \"Título\".";
   return t;
 }
 
@@ -138,7 +138,7 @@ std::vector<motor::Rechazo> RechazosServiciosSinSistema(const Edificio& e) {
     x.ventana = "Instalaciones";
     x.pestana = "Instalaciones";
     x.remedio = std::string("Añada un sistema de ") + c.servicio +
-                " o marque \"Con equipos por defecto\" en la pestaña \"Titulo\".";
+                " o marque \"Con equipos por defecto\" en la pestaña \"Título\".";
     r.push_back(x);
   }
   return r;

@@ -74,7 +74,7 @@ std::string Aviso(const std::vector<GeneradorSinRendimiento>& generadores, const
     s += "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", \"Convencional\" "
          "o \"Biomasa\") o un equipo del catálogo, indique un rendimiento nominal mayor que 0";
   if (estacionales) s += calderas ? ", indique los rendimientos estacionales mayores que 0" : "Indique los rendimientos estacionales mayores que 0";
-  s += ", o marque \"Con equipos por defecto\" en la pestaña \"Titulo\". No se calcula";
+  s += ", o marque \"Con equipos por defecto\" en la pestaña \"Título\". No se calcula";
   return s;
 }
 
@@ -159,7 +159,7 @@ std::string ElementoGenerador(const GeneradorSinRendimiento& g) {
 }
 
 // The way out every generator refusal offers besides typing the datum.
-constexpr const char* kOEquiposPorDefecto = "o marque \"Con equipos por defecto\" en la pestaña \"Titulo\".";
+constexpr const char* kOEquiposPorDefecto = "o marque \"Con equipos por defecto\" en la pestaña \"Título\".";
 
 motor::Rechazo RechazoGenerador(const std::string& edificio, const GeneradorSinRendimiento& g) {
   motor::Rechazo r;
@@ -190,7 +190,7 @@ motor::Rechazo RechazoGenerador(const std::string& edificio, const GeneradorSinR
     r.campo = "Tipo de caldera";
     r.remedio = "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", "
                 "\"Convencional\" o \"Biomasa\") o un equipo del catálogo, o marque \"Con equipos por defecto\" en la "
-                "pestaña \"Titulo\".";
+                "pestaña \"Título\".";
     break;
   }
   return r;

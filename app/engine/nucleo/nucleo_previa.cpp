@@ -225,7 +225,7 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
     p.push_back({nombre, "", "Sistema de ACS", kDondeACS,
                  "tiene demanda de ACS (" + rtl::FormatGeneral(litrosACS, 7) +
                      " litros/día) y ningún sistema la cubre; añada un sistema de ACS o marque \"Con equipos por "
-                     "defecto\" en la pestaña \"Titulo\"",
+                     "defecto\" en la pestaña \"Título\"",
                  ""});
   return p;
 }

@@ -254,7 +254,7 @@ TEST_F(InstalacionesHonradas, SinSistemaDeCalefaccionNiEquiposPorDefectoSeRechaz
   ASSERT_EQ(cajas.size(), 1u) << Mensajes();
   for (const char* parte : {"tiene demanda de calefacción (", "tiene demanda de refrigeración (",
                             "Añada un sistema de calefacción o marque \"Con equipos por defecto\" en la pestaña "
-                            "\"Titulo\".",
+                            "\"Título\".",
                             "Añada un sistema de refrigeración o marque \"Con equipos por defecto\""})
     EXPECT_NE(cajas[0].find(parte), std::string::npos) << parte << "\n" << cajas[0];
   EXPECT_FALSE(Activo().TieneResultados());

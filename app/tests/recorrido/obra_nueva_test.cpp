@@ -417,8 +417,8 @@ TEST_F(ObraNuevaImprime, DeNuevoALosDosDocumentosSinTocarLaTitulacion) {
       const std::string& t = host.mensajes[0].texto;
       EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
       EXPECT_EQ(t.rfind(principal::kNoSeImprime, 0), 0u) << t;
-      for (const char* parte : {"Edificio \"Base\"", "ventana \"Titulo\"", "pestaña \"Datos del Certificador\"",
-                                "campo \"Nombre apellidos\"", "campo \"Razón social\"", "campo \"Telefono\"",
+      for (const char* parte : {"Edificio \"Base\"", "ventana \"Título\"", "pestaña \"Datos del Certificador\"",
+                                "campo \"Nombre apellidos\"", "campo \"Razón social\"", "campo \"Teléfono\"",
                                 "campo \"NIF\""})
         EXPECT_NE(t.find(parte), std::string::npos) << parte << "\n" << t;
       // The building's page and the degree are complete.

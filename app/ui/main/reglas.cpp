@@ -327,14 +327,14 @@ std::vector<motor::Rechazo> DatosAdministrativosQueFaltan(const DatosGenerales& 
       {&DatosGenerales::Certificador_CP, "CP", kPaginaCertificador},
       {&DatosGenerales::Certificador_email, "e-mail", kPaginaCertificador},
       {&DatosGenerales::Certificador_Profesion, "Titulación habilitante", kPaginaCertificador},
-      {&DatosGenerales::Certificador_Movil, "Telefono", kPaginaCertificador},
+      {&DatosGenerales::Certificador_Movil, "Teléfono", kPaginaCertificador},
   };
   std::vector<motor::Rechazo> faltan;
   auto falta = [&](const char* etiqueta, const char* pagina, const std::string& motivo) {
     motor::Rechazo r;
     r.edificio = edificio;
     r.motivo = motivo;
-    r.ventana = "Titulo";
+    r.ventana = "Título";
     r.pestana = pagina;
     r.campo = etiqueta;
     faltan.push_back(r);

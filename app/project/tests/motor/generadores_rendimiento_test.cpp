@@ -175,7 +175,7 @@ TEST(GeneradoresSinRendimientoAviso, NombraSistemaInstalacionGeneradorYTipo) {
             "el rendimiento nominal de la caldera es 0, no cubre ninguna demanda.\n"
             "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", "
             "\"Convencional\" o \"Biomasa\") o un equipo del catálogo, indique un rendimiento nominal mayor que 0, o "
-            "marque \"Con equipos por defecto\" en la pestaña \"Titulo\". No se calcula");
+            "marque \"Con equipos por defecto\" en la pestaña \"Título\". No se calcula");
 }
 
 TEST(GeneradoresSinRendimientoAviso, CadaEdificioDelProyectoCuentaYSeNombraConVariantes) {
@@ -270,7 +270,7 @@ TEST(GeneradoresSinRendimientoEstacional, ElAvisoLosNombraYDiceQueHacer) {
             "Sistema \"Bomba de calor\", generador 1 (\"Rend. estacional (refrigerante)\"): el rendimiento estacional "
             "de calefacción no es mayor que 0, no cubre la demanda de calor.\n"
             "Indique los rendimientos estacionales mayores que 0, o marque \"Con equipos por defecto\" en la pestaña "
-            "\"Titulo\". No se calcula");
+            "\"Título\". No se calcula");
 
   // With default equipment the load is covered: nothing to say.
   d.Equipos_Defecto = "SI";

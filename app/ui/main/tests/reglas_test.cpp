@@ -291,7 +291,7 @@ TEST(DatosAdministrativos, CadaFaltaNombraSuCampoYSuPagina) {
     std::vector<std::pair<std::string, std::string>> nombrados;
     for (const motor::Rechazo& r : faltan) {
       nombrados.emplace_back(r.campo, r.pestana);
-      EXPECT_EQ(r.ventana, "Titulo");
+      EXPECT_EQ(r.ventana, "Título");
       EXPECT_EQ(r.edificio, "Mejora_2");
     }
     EXPECT_EQ(nombrados, c.faltan);
@@ -303,7 +303,7 @@ TEST(DatosAdministrativos, CadaFaltaNombraSuCampoYSuPagina) {
   const std::string texto = TextoFaltanDatosAdministrativos(DatosAdministrativosQueFaltan(d, "Base"));
   const std::vector<std::string> partes = {kNoSeImprime,
                                            "Edificio \"Base\"",
-                                           "ventana \"Titulo\"",
+                                           "ventana \"Título\"",
                                            "pestaña \"Datos del edificio y zona climática\"",
                                            "campo \"Dirección\"",
                                            "pestaña \"Datos del Certificador\"",

@@ -254,7 +254,7 @@ TEST_F(VentanaHE1Test, ImprimirSinDatosAdministrativosSeRechaza) {
                 "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador:", 0),
             0u)
       << host.mensajes[0].texto;
-  EXPECT_NE(host.mensajes[0].texto.find("Se corrige en: ventana \"Titulo\", pestaña \"Datos del Certificador\""),
+  EXPECT_NE(host.mensajes[0].texto.find("Se corrige en: ventana \"Título\", pestaña \"Datos del Certificador\""),
             std::string::npos)
       << host.mensajes[0].texto;
   EXPECT_EQ(host.mensajes[0].titulo, "AVISO");

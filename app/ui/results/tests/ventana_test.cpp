@@ -207,7 +207,7 @@ TEST_F(ResultadosTVentana, BarraDeHerramientas) {
                 "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador:", 0),
             0u)
       << host.mensajes.back().texto;
-  EXPECT_NE(host.mensajes.back().texto.find("Se corrige en: ventana \"Titulo\", pestaña \"Datos del Certificador\""),
+  EXPECT_NE(host.mensajes.back().texto.find("Se corrige en: ventana \"Título\", pestaña \"Datos del Certificador\""),
             std::string::npos)
       << host.mensajes.back().texto;
   EXPECT_EQ(host.mensajes.back().titulo, "AVISO");
