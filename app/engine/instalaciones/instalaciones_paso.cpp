@@ -319,7 +319,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   b.NoCubiertaAnualRefrigeracion += b.CargaNoAtendidaRefrigeracion;
   b.NoCubiertaAnualACS += b.CargaDefectoACS;
   const int m = FunBas->MesDeHora(static_cast<float>(hora));
-  if (datos.Equipos_Defecto == "NO")
+  if (datos.Equipos_Defecto != "SI")
     b.DefectoACS[m] = 0.0f;
   else
     b.DefectoACS[m] += cociente(b.CargaDefectoACS, b.RendACS);

@@ -281,7 +281,9 @@ void calculo::PasoInstalaciones(Registrador* registro) {
 
     RecuperacionCalorHora(h, eh.EficienciaRecuperador, eh.EficienciaLatente, modoRecuperador);
 
-    if (dg.Equipos_Defecto == "NO") {
+    // Without default equipment (the box unticked: any text but "SI") the
+    // load the systems leave lets the zone drift.
+    if (dg.Equipos_Defecto != "SI") {
       const float qh = 1000.0f * b.CargaNoAtendidaCalefaccion;
       const float qc = 1000.0f * b.CargaNoAtendidaRefrigeracion;
       const float noCubierta = qh != 0.0f ? -qh : qc;
@@ -377,7 +379,7 @@ void calculo::ContabilidadEnergia() {
     b.ElectricidadCalefaccion[m] = b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m];
     b.ElectricidadRefrigeracion[m] = b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] +
                                      b.ElecBombasRefrigeracion[m] +
-                                     (dg.Equipos_Defecto != "NO" ? b.DefectoRefrigeracion[m] : 0.0f);
+                                     (defecto ? b.DefectoRefrigeracion[m] : 0.0f);
     const float T = b.ElectricidadACS[m] + b.ElectricidadCalefaccion[m] + b.ElectricidadRefrigeracion[m] +
                     b.EFinalVentilacion[m] + (terciario ? b.EFinalIlu[m] : 0.0f);
     const float P = b.ProduccionFV[m] <= T ? b.ProduccionFV[m] : T;

@@ -11,6 +11,7 @@
 #include <vector>
 #include <string>
 
+#include "app/engine/instalaciones/tests/instalaciones_prueba.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
@@ -697,6 +698,45 @@ TEST_P(Rechazo, UnaCajaQueDiceQueYDondeYNingunResultado) {
 
 INSTANTIATE_TEST_SUITE_P(SinSentido, Rechazo, ::testing::ValuesIn(kCasosSinSentido),
                          [](const ::testing::TestParamInfo<CasoSinSentido>& i) { return std::string(i.param.nombre); });
+
+// A building whose file carries no "Con equipos por defecto" answer (an
+// older file: the flag is "") is rated as the unticked box it shows: the
+// heating its too small boiler leaves lets the zone drift, no default
+// equipment is charged, exactly as with "NO".
+TEST_F(Certificar, SinRespuestaDeEquiposPorDefectoEsComoNo) {
+  struct Cifras {
+    float horas = 0, defecto = 0, emisiones = 0;
+  };
+  Proyecto(0, 0, 0, "Viejo");
+  auto calcular = [&](const char* marca) {
+    Edificio& e = *Gestor().GetEdificio("Viejo");
+    while (e.NumSistemasResidenciales() > 0) e.BorrarSistemaResidencial(0);
+    DatosGenerales d = e.GetDatosGenerales();
+    d.Equipos_Defecto = marca;
+    e.SetDatosGenerales(d);
+    e.AnadirSistemaResidencial(proyecto_prueba::SistemaACSCaldera());
+    // A split of 0,5 kW, far below the heating and cooling loads.
+    auto* clima = new SistemaResidencial("Split", 100, 100, 100, "Calefaccion+Refrigeracion");
+    clima->AnadirInstalaciones(prueba_instalaciones::AireAire("Equipo Split", 0.5f, 0.4f, 0.2f));
+    e.AnadirSistemaResidencial(clima);
+    e.InvalidarResultados();
+    host.Limpiar();
+    EXPECT_TRUE(e.GetCalculo()->Calcular(nullptr, "Todo")) << marca << "\n" << ::testing::PrintToString(host.Textos());
+    const BaseCalculo& b = Bloque("Viejo");
+    Cifras c;
+    c.horas = b.HorasFueraConsigna1 + b.HorasFueraConsigna2;
+    for (std::size_t m = 1; m <= 12; ++m) c.defecto += b.DefectoCalefaccion[m] + b.DefectoRefrigeracion[m] + b.DefectoACS[m];
+    c.emisiones = b.EmisionesTotales;
+    return c;
+  };
+  const Cifras no = calcular("NO");
+  const Cifras vacio = calcular("");
+  EXPECT_GT(no.horas, 0.0f) << "the boiler is too small: the zone drifts";
+  EXPECT_EQ(no.defecto, 0.0f);
+  EXPECT_EQ(vacio.horas, no.horas);
+  EXPECT_EQ(vacio.defecto, 0.0f);
+  EXPECT_EQ(vacio.emisiones, no.emisiones);
+}
 
 // Several problems of several buildings: one box that names each.
 TEST_F(Certificar, VariosProblemasEnUnaCaja) {
