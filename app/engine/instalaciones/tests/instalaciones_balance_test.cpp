@@ -14,22 +14,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/engine/instalaciones/instalaciones_series.h"
-#include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/demanda_acs.h"
-#include "app/project/abrir.h"
+#include "app/engine/resultados/tests/proyectos_recorrido.h"
 #include "app/project/catalogo_equipos.h"
-#include "app/project/operaciones_ventana.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using B = BaseCalculo;
 
 struct Proyecto {
@@ -268,15 +264,9 @@ void Rangos(const calculo& c, const Instalaciones& i, double& minimo, double& ma
   if (s == "1 BC aire-agua dedicada") ampliar(i.SCOP);
 }
 
-class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<Esquema> {
+class AnoCompleto : public prueba::ProyectosDelRecorrido, public ::testing::WithParamInterface<Esquema> {
  protected:
-  void SetUp() override {
-    const fs::path origen = prueba::CarpetaProgramaConstruida() / "database";
-    ASSERT_TRUE(fs::exists(origen / "Capitales.xml")) << "Faltan las tablas de datos en " << origen;
-    fs::copy(origen, Carpeta() / "database", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* t : proyecto_prueba::kFicherosDelPrograma) ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
-    for (const Proyecto* p : {&kLocal, &kBloque}) ASSERT_TRUE(CopiarDeLaConstruccion(p->clima)) << p->clima;
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(CopiarDatos({kLocal.clima, kBloque.clima})); }
 
   // The figures of a scheme: its year run once per test program.
   const Cifras& De(const Esquema& e) {
@@ -292,14 +282,8 @@ class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<E
   // Opens the scheme's project, puts the scheme in place of its hot-water
   // systems and runs the year.
   Cifras Calcular(const Esquema& e) {
-    const fs::path proyecto = Carpeta() / "proyectos" / e.proyecto->fichero;
-    fs::create_directories(proyecto.parent_path());
-    fs::copy_file(prueba::RaizFuentes() / "app/tests/recorrido/fixtures" / e.proyecto->fichero, proyecto,
-                  fs::copy_options::overwrite_existing);
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(proyecto.string(), "Nuevo");
-    EXPECT_TRUE(abrir.Abierto()) << (host.mensajes.empty() ? "" : host.Textos().back());
-    EXPECT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    AbrirDelRecorrido(e.proyecto->fichero);
+    if (HasFatalFailure()) return {};
     Edificio& ed = Viejo();
     const DatosGenerales d0 = ed.GetDatosGenerales();
     const float litros = resultados::LitrosACSDiaUsados(ed);
@@ -365,8 +349,6 @@ class AnoCompleto : public prueba::Motor, public ::testing::WithParamInterface<E
               << " no_cubierto " << r.noCubierto << "\n";
     return r;
   }
-
-  OperacionesVentanaPrincipal operaciones_;
 };
 
 // The hot water's heat: what the generators deliver is the demand and the

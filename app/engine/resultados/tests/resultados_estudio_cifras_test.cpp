@@ -9,20 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "app/engine/estudio_solar.h"
-#include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_estudio.h"
 #include "app/engine/resultados/resultados_tabla_referencia.h"
-#include "app/project/abrir.h"
-#include "app/project/operaciones_ventana.h"
+#include "app/engine/resultados/tests/proyectos_recorrido.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using B = BaseCalculo;
 
 struct Proyecto {
@@ -36,22 +32,11 @@ bool Cerca(double a, double b, double rel = 1e-4, double abs = 1e-5) {
   return std::fabs(a - b) <= std::max(abs, rel * std::max(std::fabs(a), std::fabs(b)));
 }
 
-class EstudioCifras : public prueba::Motor, public ::testing::WithParamInterface<Proyecto> {
+class EstudioCifras : public prueba::ProyectosDelRecorrido, public ::testing::WithParamInterface<Proyecto> {
  protected:
   void SetUp() override {
-    const fs::path origen = prueba::CarpetaProgramaConstruida() / "database";
-    ASSERT_TRUE(fs::exists(origen / "Capitales.xml")) << "Faltan las tablas de datos en " << origen;
-    fs::copy(origen, Carpeta() / "database", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* t : proyecto_prueba::kFicherosDelPrograma)
-      ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
-    ASSERT_TRUE(CopiarDeLaConstruccion(GetParam().clima)) << GetParam().clima;
-    const fs::path proyecto = Carpeta() / "proyectos" / GetParam().fichero;
-    fs::create_directories(proyecto.parent_path());
-    fs::copy_file(prueba::RaizFuentes() / "app/tests/recorrido/fixtures" / GetParam().fichero, proyecto);
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(proyecto.string(), "Nuevo");
-    ASSERT_TRUE(abrir.Abierto()) << (host.mensajes.empty() ? "" : host.Textos().back());
-    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    ASSERT_NO_FATAL_FAILURE(CopiarDatos({GetParam().clima}));
+    ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido(GetParam().fichero));
     terciario_ = Viejo().GetDatosGenerales().PerfilUso >= 3;
   }
 
@@ -75,9 +60,6 @@ class EstudioCifras : public prueba::Motor, public ::testing::WithParamInterface
 
   EstudioMejoras estudio_;
   bool terciario_ = false;
-
- private:
-  OperacionesVentanaPrincipal operaciones_;
 };
 
 // Every figure of slot n of the two records.

@@ -7,42 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "app/engine/cumplimiento/cumplimiento.h"
-#include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/tests/proyectos_recorrido.h"
 #include "app/model/recinto.h"
-#include "app/project/abrir.h"
-#include "app/project/operaciones_ventana.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class LitrosUnicos : public prueba::Motor {
+class LitrosUnicos : public prueba::ProyectosDelRecorrido {
  protected:
   void SetUp() override {
-    const fs::path origen = prueba::CarpetaProgramaConstruida() / "database";
-    ASSERT_TRUE(fs::exists(origen / "Capitales.xml")) << "Faltan las tablas de datos en " << origen;
-    fs::copy(origen, Carpeta() / "database", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* t : proyecto_prueba::kFicherosDelPrograma) ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
-    ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaB3.met"));
-    const fs::path proyecto = Carpeta() / "proyectos" / "local_comercial.xml";
-    fs::create_directories(proyecto.parent_path());
-    fs::copy_file(prueba::RaizFuentes() / "app/tests/recorrido/fixtures/local_comercial.xml", proyecto);
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(proyecto.string(), "Nuevo");
-    ASSERT_TRUE(abrir.Abierto()) << (host.mensajes.empty() ? "" : host.Textos().back());
-    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    ASSERT_NO_FATAL_FAILURE(CopiarDatos({"databaseCTE/ZonaB3.met"}));
+    ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido("local_comercial.xml"));
   }
 
   Edificio& Tienda() { return *Gestor().GetEdificio("Viejo"); }
-
- private:
-  OperacionesVentanaPrincipal operaciones_;
 };
 
 TEST_F(LitrosUnicos, LaCorridaYHE4UsanLaMismaCifra) {
