@@ -142,9 +142,15 @@ const ClaveEsperada kTabla[] = {
     {"HRmin", "La humdedad mínima del local", true, 10.0f, 50.0f, 30.0f, "10", "50", "30", " %"},
 };
 
+// The box as it reads: a unit of a single blank writes nothing, and the
+// description's trailing blank ("La pérdida de calor ") is not kept, so no
+// blank stands before a comma or at the end.
 std::string Mensaje(const ClaveEsperada& c, const std::string& valor) {
-  return std::string(c.descripcion) + ", debe estar entre " + c.textoMinimo + c.unidad + " y " + c.textoMaximo +
-         c.unidad + ", se toma un valor de: " + valor + c.unidad;
+  const std::string unidad = std::string(c.unidad) == " " ? "" : c.unidad;
+  std::string descripcion = c.descripcion;
+  while (!descripcion.empty() && descripcion.back() == ' ') descripcion.pop_back();
+  return descripcion + ", debe estar entre " + c.textoMinimo + unidad + " y " + c.textoMaximo + unidad +
+         ", se toma un valor de: " + valor + unidad;
 }
 
 std::string Texto(double v) { return rtl::FormatGeneral(v, 15, '.'); }
@@ -302,8 +308,12 @@ TEST_F(Validacion, CasosDeTipoYRango) {
     ASSERT_EQ(host.mensajes.size(), c.cajas.size()) << "'" << c.texto << "' " << c.clave;
     for (size_t i = 0; i < c.cajas.size(); ++i) {
       EXPECT_EQ(host.mensajes[i].titulo, c.cajas[i].first) << c.texto;
-      EXPECT_NE(host.mensajes[i].texto.find(", se toma un valor de: " + c.cajas[i].second + " "), std::string::npos)
-          << host.mensajes[i].texto;
+      const std::string& t = host.mensajes[i].texto;
+      EXPECT_NE(t.find(", se toma un valor de: " + c.cajas[i].second), std::string::npos) << t;
+      // The value ends the text or its unit follows it.
+      const std::string valor = ", se toma un valor de: " + c.cajas[i].second;
+      const std::size_t fin = t.find(valor) + valor.size();
+      EXPECT_TRUE(fin == t.size() || t[fin] == ' ') << t;
     }
   }
 }
@@ -352,7 +362,7 @@ TEST_F(Validacion, TextoANumero) {
   EXPECT_EQ(FunBas->TextoANumero("abc"), 0.0f);
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
-  EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre -INF  y INF , se toma un valor de: 0 ");
+  EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre -INF y INF, se toma un valor de: 0");
 }
 
 TEST_F(Validacion, CadenaANumero) {

@@ -32,6 +32,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/ui/main/rotulos.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
 
@@ -48,7 +49,8 @@ using ui::prueba::Salir;
 constexpr const char* kEscape = "12 + Esc";
 const char* const kEntradas[] = {"abc",    "",      "-5",   "0",   "1e30", "1.5", "1.234,5",
                                  " 12 ",   "12,5,3", "1e3", "0,0001", "-0", "NaN", "inf",
-                                 "99999999999999999999", "12abc", "1.234", "1,234", kEscape};
+                                 "99999999999999999999", "9999999999999999999999999999999999999999",
+                                 "12abc", "1.234", "1,234", "2,47", kEscape};
 
 // Texts that are no number: refused.
 bool Rechazable(std::string_view entrada) {
@@ -284,6 +286,8 @@ class EntradaIncorrecta : public PruebaRecorrido {
     const size_t mensajes = host.mensajes.size();
     std::string textos;
     for (const auto& m : host.mensajes) textos += " [" + m.titulo + ": " + m.texto + "]";
+    // Every box names the field as the window labels it, without stray blanks.
+    for (const auto& m : host.mensajes) CajaNombraSuCampo(e, donde, entrada, m);
     const std::string mostrado = e->Text();
     const bool conResultados = Activo().TieneResultados();
     const std::string despues = Instantanea();
@@ -368,6 +372,15 @@ class EntradaIncorrecta : public PruebaRecorrido {
     if (std::string_view(entrada) == "1e3") {
       EXPECT_EQ(textos.find("Se espera un nº entero y no un real"), std::string::npos) << id << textos;
     }
+    // What is typed with the edit's own decimals is shown and stored so.
+    if (std::string_view(entrada) == "2,47" && cambiado && mensajes == 0 && Decimales(viejo) == 2) {
+      EXPECT_EQ(mostrado, "2,47") << id;
+      // A value alone, or one attribute of a line of several.
+      EXPECT_TRUE(std::any_of(valores.begin(), valores.end(), [](const std::string& v) {
+        return rtl::ParseNumber(v) == 2.47 || v.find("\"2,47\"") != std::string::npos;
+      }))
+          << id << " guarda " << ::testing::PrintToString(valores);
+    }
     if (std::string_view(entrada) == "1.234,5" && cambiado && mensajes == 0) {
       // Shown (and stored) with the field's decimals.
       EXPECT_NEAR(::entrada::LeerTecleado(mostrado).value_or(0), 1234.5f, 0.5f) << id << " muestra " << mostrado;
@@ -377,8 +390,37 @@ class EntradaIncorrecta : public PruebaRecorrido {
                 << textos << "\n";
   }
 
+  // The decimals a number text shows (0 without a decimal comma).
+  static int Decimales(const std::string& t) {
+    const auto coma = t.find(',');
+    return coma == std::string::npos ? 0 : static_cast<int>(t.size() - coma - 1);
+  }
+
+  // A box about the entry of `e`: it carries the caption the window shows
+  // beside the edit, no bare "El valor", no doubled blank, no blank before a
+  // comma and none at its end.
+  void CajaNombraSuCampo(const ui::TEdit* e, const std::string& donde, const char* entrada,
+                         const rtl::RecordingHost::MensajeMostrado& m) {
+    const std::string id = donde + "/" + e->Name() + " ← \"" + entrada + "\": [" + m.titulo + ": " + m.texto + "]";
+    const std::string rotulo = rotulos::RotuloDe(e);
+    EXPECT_FALSE(rotulo.empty()) << id << ": la ventana no muestra rótulo junto al campo";
+    if (!rotulo.empty()) {
+      EXPECT_NE(m.texto.find(rotulo), std::string::npos) << id << ": no nombra «" << rotulo << "»";
+    }
+    EXPECT_NE(m.texto.rfind("El valor", 0), 0u) << id;
+    EXPECT_EQ(m.texto.find("  "), std::string::npos) << id;
+    EXPECT_EQ(m.texto.find(" ,"), std::string::npos) << id;
+    EXPECT_TRUE(m.texto.empty() || m.texto.back() != ' ') << id;
+    // A number past any float is a number, not letters.
+    if (*entrada != '\0' && std::string_view(entrada).find_first_not_of('9') == std::string_view::npos) {
+      EXPECT_EQ(m.titulo.find("letra"), std::string::npos) << id;
+    }
+    ++cajas;
+  }
+
   void ProbarEdit(ui::TEdit* e, const std::string& donde) {
     controles.insert(e->Name());
+    if (std::getenv("PV_ROTULOS")) std::cout << "ROTULO\t" << donde << "\t" << e->Name() << "\t" << rotulos::RotuloDe(e) << "\n";
     if (soloTeclear) {
       // Typed and left, nothing typed back: the value stays for the save.
       if (ui::prueba::Enfocar(e) && Escribir(e, soloTeclear)) Salir(e);
@@ -529,7 +571,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
 
   void Informe() {
     std::cout << "Intentos: " << intentos << " en " << controles.size() << " controles; distintos: " << vistos.size()
-              << "\n";
+              << "; cajas: " << cajas << "\n";
     for (int i = 0; i < 8; ++i)
       std::cout << "  " << kNombresReaccion[i] << ": " << cuenta[i] << " (distintos " << cuentaDistinta[i] << ")\n";
   }
@@ -538,6 +580,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
   std::optional<std::string> vigente;  // the project now, when known
   std::function<void()> rellenar;      // fills the window's page on view again from the project
   int intentos = 0;
+  int cajas = 0;  // boxes seen
   int cuenta[8] = {};
   int cuentaDistinta[8] = {};
   std::set<std::string> vistos, controles;

@@ -291,7 +291,7 @@ std::string MensajeValidacion(const ClaveValidacion& c, float tomado) {
 std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado) {
   std::string t;
   t.reserve(160);
-  t += c.descripcion;
+  t += entrada::NombreCampo(c.descripcion);
   t += ", ";
   if (std::isfinite(c.minimo) && !std::isfinite(c.maximo)) {
     t += "debe ser mayor o igual que ";
@@ -308,7 +308,8 @@ std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomad
   t += ", se toma un valor de: ";
   t += tomado;
   t += c.unidad;
-  return t;
+  // Units of a single blank or none leave no blank before a comma or at the end.
+  return entrada::SinBlancosSueltos(t);
 }
 
 std::string NormalizarSeparadores(std::string_view texto) {
@@ -376,6 +377,44 @@ bool ClaveDeCantidad(std::string_view clave) {
 
 using namespace basicas;
 
+namespace {
+
+// The caption of the field whose entry is being read (CampoEnCurso).
+std::optional<std::string> campoEnCurso;
+
+}  // namespace
+
+entrada::CampoEnCurso::CampoEnCurso(std::string rotulo) : anterior_(std::move(campoEnCurso)) {
+  rotulo = SinBlancosSueltos(rotulo);
+  campoEnCurso = rotulo.empty() ? std::nullopt : std::optional<std::string>("«" + rotulo + "»");
+}
+
+entrada::CampoEnCurso::~CampoEnCurso() { campoEnCurso = std::move(anterior_); }
+
+std::string entrada::NombreCampo(std::string_view porDefecto) {
+  return campoEnCurso ? *campoEnCurso : SinBlancosSueltos(porDefecto);
+}
+
+std::string entrada::ConCampo(std::string_view texto) {
+  return SinBlancosSueltos(campoEnCurso ? *campoEnCurso + ": " + std::string(texto) : std::string(texto));
+}
+
+std::string entrada::SinBlancosSueltos(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size());
+  for (char c : texto) {
+    const bool blanco = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (blanco) {
+      if (!r.empty() && r.back() != ' ') r += ' ';
+      continue;
+    }
+    if ((c == ',' || c == ';' || c == ')') && !r.empty() && r.back() == ' ') r.pop_back();
+    r += c;
+  }
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  return r;
+}
+
 float entrada::ComoSeEscribe(float valor, const Escritura& e) {
   if (!std::isfinite(valor)) return valor;
   return static_cast<float>(rtl::ParseNumber(TextoEscrito(valor, e)).value_or(valor)) + 0.0f;
@@ -438,8 +477,8 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     const bool cero = magnitud == Magnitud::Positiva && v == 0.0f;
     if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > k.maximo || cero) {
       if (cero) {
-        rtl::host().Mensaje(std::string(c->descripcion) + ", debe ser mayor que 0" + c->unidad +
-                                ", se toma un valor de: " + textoDe(anterior) + c->unidad,
+        rtl::host().Mensaje(SinBlancosSueltos(NombreCampo(c->descripcion) + ", debe ser mayor que 0" + c->unidad +
+                                              ", se toma un valor de: " + textoDe(anterior) + c->unidad),
                             "Se espera un mayor o igual al mínimo", rtl::Botones::Ok);
       } else {
         // The box names the key's own bounds.
@@ -559,6 +598,8 @@ std::optional<float> entrada::LeerTecleado(const std::string& texto) {
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
+
+bool entrada::EsNumeroTecleado(const std::string& texto) { return EsNumeroEntero(NormalizarSeparadores(texto)); }
 
 float RutinasBasicas::TextoANumero(const std::string& texto) {
   if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
