@@ -287,7 +287,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     std::string textos;
     for (const auto& m : host.mensajes) textos += " [" + m.titulo + ": " + m.texto + "]";
     // Every box names the field as the window labels it, without stray blanks.
-    for (const auto& m : host.mensajes) CajaNombraSuCampo(e, donde, entrada, m);
+    for (const auto& m : host.mensajes) RevisarCaja(e, donde, entrada, m);
     const std::string mostrado = e->Text();
     const bool conResultados = Activo().TieneResultados();
     const std::string despues = Instantanea();
@@ -399,7 +399,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
   // A box about the entry of `e`: it carries the caption the window shows
   // beside the edit, no bare "El valor", no doubled blank, no blank before a
   // comma and none at its end.
-  void CajaNombraSuCampo(const ui::TEdit* e, const std::string& donde, const char* entrada,
+  void RevisarCaja(const ui::TEdit* e, const std::string& donde, const char* entrada,
                          const rtl::RecordingHost::MensajeMostrado& m) {
     const std::string id = donde + "/" + e->Name() + " ← \"" + entrada + "\": [" + m.titulo + ": " + m.texto + "]";
     const std::string rotulo = rotulos::RotuloDe(e);
@@ -420,14 +420,14 @@ class EntradaIncorrecta : public PruebaRecorrido {
 
   void ProbarEdit(ui::TEdit* e, const std::string& donde) {
     controles.insert(e->Name());
-    if (std::getenv("PV_ROTULOS")) std::cout << "ROTULO\t" << donde << "\t" << e->Name() << "\t" << rotulos::RotuloDe(e) << "\n";
     if (soloTeclear) {
       // Typed and left, nothing typed back: the value stays for the save.
       if (ui::prueba::Enfocar(e) && Escribir(e, soloTeclear)) Salir(e);
       host.mensajes.clear();
       return;
     }
-    for (const char* entrada : kEntradas) {
+    rotulosVistos[e->Name()].insert(rotulos::RotuloDe(e));
+    for (const char* entrada : entradas) {
       if (!e->Showing() || !e->Enabled() || e->ReadOnly()) return;
       Intentar(e, donde, entrada);
     }
@@ -577,6 +577,8 @@ class EntradaIncorrecta : public PruebaRecorrido {
   }
 
   const char* soloTeclear = nullptr;   // one text typed into every edit, nothing checked
+  std::vector<const char*> entradas{std::begin(kEntradas), std::end(kEntradas)};  // typed into every edit
+  std::map<std::string, std::set<std::string>> rotulosVistos;  // the captions each edit showed beside it
   std::optional<std::string> vigente;  // the project now, when known
   std::function<void()> rellenar;      // fills the window's page on view again from the project
   int intentos = 0;
@@ -626,6 +628,60 @@ TEST_F(EntradaIncorrecta, CadaNumeroDeLasVentanasConCadaEntrada) {
   EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
   Informe();
   EXPECT_GT(controles.size(), 100u);
+}
+
+// Every box names its field by the caption the window shows beside the
+// edit: letters typed into each edit of the windows give one box each, and
+// the box carries that caption (the walk's own check). The captions it
+// reads are those a user reads on the screen: a table of them checked by
+// eye on the windows' pictures, for labels beside, above (a heading), in
+// two lines, of a table's row and column, and of a table of edits whose
+// heads are themselves edits.
+using CajaNombraSuCampo = EntradaIncorrecta;
+
+TEST_F(CajaNombraSuCampo, ElRotuloDeCadaEdicionEsElQueSeLee) {
+  entradas = {"abc"};
+  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"})
+    ASSERT_NO_FATAL_FAILURE(RecorrerFixture(CopiarFixture(f, std::string("rotulos_") + f)));
+  const fs::path vivienda = carpeta / "proyectos" / "rotulos_vivienda_equipos.xml";
+  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
+                fs::copy_options::overwrite_existing);
+  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(vivienda));
+  const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
+  ASSERT_FALSE(solar.empty());
+  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar));
+  EXPECT_EQ(cajas, intentos) << "letters give one box in every edit";
+  const std::pair<const char*, const char*> kRotulos[] = {
+      {"Easnmxml", "a.s.n.m. (m)"},
+      {"ESAcond", "Suelo habitable (m2)"},
+      {"ENViviendas", "Nº de viviendas · Tipo A"},
+      {"EditDDB", "nº dormitorios · Tipo B"},
+      {"Enrenov", "nº renov/hora finales (utilizado por el programa)"},
+      {"ENpT_m2", "m2/persona"},
+      {"AMUROO1", "Total · O"},
+      {"AMUROO1Var", "Fuera 1º plano · O"},
+      {"AMURON1", "Total · N, NE, NO"},
+      {"AMUROOL1", "Local no hab. · Área"},
+      {"UMUROOL1", "Local no hab. · U"},
+      {"AMUROADI", "Medianeras · Área"},
+      {"ACUBIERTAOL1", "Local/Buhardilla · Área"},
+      {"EAlto", "Altura"},
+      {"ENHUECON", "Ventana N"},
+      {"EditPerForjados", "Forjados"},
+      {"EditVolAcumACS", "Volumen (litros)"},
+      {"EditUAACS", "UA (W/ºC)"},
+      {"EditLDACS", "L/D"},
+      {"EfiIntercambMixto", "Eficiencia intercambiador (%)"},
+      {"E_11", "BSBZ · L/h"},
+  };
+  for (const auto& [control, rotulo] : kRotulos) {
+    const auto it = rotulosVistos.find(control);
+    if (it == rotulosVistos.end()) {
+      ADD_FAILURE() << control << " no se recorre";
+      continue;
+    }
+    EXPECT_TRUE(it->second.count(rotulo)) << control << ": " << ::testing::PrintToString(it->second);
+  }
 }
 
 }  // namespace

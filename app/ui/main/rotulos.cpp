@@ -104,6 +104,17 @@ class Ventana {
       const ui::TControl* c = padre->Controls(i);
       if (!c->Showing()) continue;
       if (const auto* w = dynamic_cast<const ui::TWinControl*>(c); w != nullptr && w->ControlCount() > 0) {
+        // A group box's title heads what it holds ("Tipo B" over its column).
+        if (dynamic_cast<const ui::TGroupBox*>(w) != nullptr) {
+          std::string t = Limpio(w->Caption());
+          const auto caja = CajaDe(w);
+          if (!t.empty() && caja && w->Widget() != nullptr) {
+            const QFontMetrics m(w->Widget()->font());
+            const int ancho = m.horizontalAdvance(QString::fromStdString(t));
+            vistos_.push_back({c, Caja{caja->x0 + 8, caja->y0, caja->x0 + 12 + ancho, caja->y0 + m.height()}, Clase::Texto,
+                               std::move(t), {}, false});
+          }
+        }
         Recorrer(w);
         continue;
       }
@@ -195,12 +206,21 @@ std::string RotuloDe(const ui::TControl* control) {
           t.caja.x1 <= e.x0 + 6)
         pila.push_back(&t);
     std::sort(pila.begin(), pila.end(), [](const Visto* a, const Visto* b) { return a->caja.y0 < b->caja.y0; });
-    for (const Visto& t : v.Vistos())
-      if (t.etiqueta && pila.front()->etiqueta && std::abs(t.caja.x0 - r->caja.x0) <= 4 &&
-          t.caja.y1 <= pila.front()->caja.y0 && pila.front()->caja.y0 - t.caja.y1 <= 6) {
-        pila.insert(pila.begin(), &t);
-        break;
-      }
+    for (const Visto& t : v.Vistos()) {
+      // A caption in two lines, not a title over a section (much wider).
+      const int anchoPila = pila.front()->caja.x1 - pila.front()->caja.x0;
+      if (!t.etiqueta || !pila.front()->etiqueta || std::abs(t.caja.x0 - r->caja.x0) > 4 ||
+          t.caja.x1 - t.caja.x0 > anchoPila * 3 / 2 + 60 ||
+          t.caja.y1 > pila.front()->caja.y0 || pila.front()->caja.y0 - t.caja.y1 > 8)
+        continue;
+      // Not the caption of a line of its own (a cell to its right).
+      const bool propia = std::any_of(v.Vistos().begin(), v.Vistos().end(), [&](const Visto& o) {
+        return o.clase != Clase::Texto && MismaLinea(o.caja, t.caja) && o.caja.x0 >= t.caja.x1 - 2;
+      });
+      if (propia) continue;
+      pila.insert(pila.begin(), &t);
+      break;
+    }
     std::string texto;
     for (const Visto* t : pila) texto += (texto.empty() ? "" : " ") + t->texto;
     return texto;
