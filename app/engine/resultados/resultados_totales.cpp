@@ -22,7 +22,8 @@ ServiciosContados ServiciosQueCuenta(const DatosGenerales& datos, const Localiza
   ServiciosContados c;
   const bool terciario = datos.PerfilUso >= 3;
   const std::string& zona = localizacion.ZonaClimatica;
-  c.refrigeracion = terciario || !(zona == "C1" || zona == "D1" || zona == "E1") || datos.Tiposimulacion == "Simulacion";
+  c.refrigeracion =
+      terciario || !(zona == "C1" || zona == "D1" || zona == "E1") || datos.Tiposimulacion == "Simulacion";
   c.iluminacion = terciario;
   return c;
 }

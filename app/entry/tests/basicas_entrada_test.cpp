@@ -312,7 +312,8 @@ TEST(CampoEnCurso, LaCajaNombraElCampoComoLoRotulaLaVentana) {
 
 TEST(CampoEnCurso, SinBlancosSueltos) {
   const std::pair<const char*, const char*> casos[] = {
-      {"El valor, debe estar entre -INF  y INF , se toma un valor de: 0 ", "El valor, debe estar entre -INF y INF, se toma un valor de: 0"},
+      {"El valor, debe estar entre -INF  y INF , se toma un valor de: 0 ",
+       "El valor, debe estar entre -INF y INF, se toma un valor de: 0"},
       {"  La pérdida de calor , debe", "La pérdida de calor, debe"},
       {"Volumen\t(litros )", "Volumen (litros)"},
       {"a ; b", "a; b"},

@@ -8,9 +8,9 @@
 #include "app/entry/funbas.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/uedificio.h"
-#include "app/ui/main/rotulos.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
+#include "app/ui/main/rotulos.h"
 #include "platform/rtl/host.h"
 
 using namespace ui;

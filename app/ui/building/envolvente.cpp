@@ -180,8 +180,8 @@ std::optional<std::string> AvisoSinComposicion(const std::vector<principal::Elem
   }
   if (familias.empty()) return std::nullopt;
   return "Falta definir la composición ó el Coef. Global " + familias +
-         ": tiene superficie y su U es 0. Elija su «Composición» con el botón «...» de su fila o escriba su U; sin "
-         "ella no se puede calcular.";
+         ": tiene superficie y su U es 0. Elija su «Composición» con el botón «...» de su fila o escriba su U; "
+         "sin ella no se puede calcular.";
 }
 
 void GuardarNumero(Formulario& f, const std::string& edit, const char* claveValidacion, int decimales, float& campo) {

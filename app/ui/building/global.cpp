@@ -15,8 +15,8 @@
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_global.h"
 #include "app/ui/building/uedificio.h"
-#include "app/ui/main/rotulos.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 

@@ -111,8 +111,8 @@ class Ventana {
           if (!t.empty() && caja && w->Widget() != nullptr) {
             const QFontMetrics m(w->Widget()->font());
             const int ancho = m.horizontalAdvance(QString::fromStdString(t));
-            vistos_.push_back({c, Caja{caja->x0 + 8, caja->y0, caja->x0 + 12 + ancho, caja->y0 + m.height()}, Clase::Texto,
-                               std::move(t), {}, false});
+            const Caja titulo{caja->x0 + 8, caja->y0, caja->x0 + 12 + ancho, caja->y0 + m.height()};
+            vistos_.push_back({c, titulo, Clase::Texto, std::move(t), {}, false});
           }
         }
         Recorrer(w);

@@ -28,8 +28,8 @@ float FuenteTablas::DemandaAnualPorM2(bool calefaccion) {
 float FuenteTablas::TotalCertificado(int tipoResultado) {
   const Edificio* e = gestor_.activo;
   if (e == nullptr || e->GetCalculo() == nullptr) return 0.0f;
-  return reglas_comparacion::TotalMostrado(e->GetCalculo()->Base(), tipoResultado,
-                                           resultados::ServiciosQueCuenta(e->GetDatosGenerales(), e->GetLocalizacion()));
+  const auto contados = resultados::ServiciosQueCuenta(e->GetDatosGenerales(), e->GetLocalizacion());
+  return reglas_comparacion::TotalMostrado(e->GetCalculo()->Base(), tipoResultado, contados);
 }
 
 bool ConResultados(const Edificio& e) {
@@ -95,7 +95,8 @@ void FaseBase(Fuente& f, const Reglas& r, Valores& v) {
     const int tipo = kTipoRejilla[static_cast<std::size_t>(g)];
     for (int k = 1; k <= 6; ++k) {
       if (k == 4 && !r.terciario) continue;
-      float valor = k == kTotal ? f.TotalCertificado(tipo) : f.TotalAnualPorM2(kServicioPar[static_cast<std::size_t>(k)], tipo);
+      float valor = k == kTotal ? f.TotalCertificado(tipo)
+                                : f.TotalAnualPorM2(kServicioPar[static_cast<std::size_t>(k)], tipo);
       if (g == 0 && k == 2 && r.sinRefrigeracion) valor = 0.0f;
       v[static_cast<std::size_t>(6 * g + k - 1)] = valor;
     }

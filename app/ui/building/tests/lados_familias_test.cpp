@@ -38,7 +38,8 @@ TEST_F(LadosYFamiliasSinU, UnLadoDeCeroSeRechazaDondeSeTeclea) {
     const char* rotulo;
     float Huecos::*campo;
   };
-  for (const Caso& c : {Caso{"EAlto", "«Altura»", &Huecos::Alto_m}, Caso{"EAncho", "«Anchura»", &Huecos::Ancho_m}}) {
+  for (const Caso& c :
+       {Caso{"EAlto", "«Altura»", &Huecos::Alto_m}, Caso{"EAncho", "«Anchura»", &Huecos::Ancho_m}}) {
     const std::string mostrado = E(c.edit)->Text();
     for (const char* texto : {"0", "0,001", "-0", "0,00"}) {
       SCOPED_TRACE(std::string(c.edit) + " ← " + texto);
@@ -76,8 +77,8 @@ TEST_F(LadosYFamiliasSinU, UnaSuperficieSinComposicionLoDiceUnaVez) {
     const char* familia;
   };
   const Caso casos[] = {
-      {"TSCubiertas", "TechoVent1", &Recinto::Cubierta_techo_ventilado_m2, "ACUBIERTAOL1", "«Local/Buhardilla · Área»",
-       "de la cubierta entre el local y el no hab. Tipo 1"},
+      {"TSCubiertas", "TechoVent1", &Recinto::Cubierta_techo_ventilado_m2, "ACUBIERTAOL1",
+       "«Local/Buhardilla · Área»", "de la cubierta entre el local y el no hab. Tipo 1"},
       {"TSMuros", "MuroTerr1", &Recinto::Muro_al_terreno_m2, "AMUROTE1", "«En contacto terreno · Área»",
        "del muro en contacto con el terreno Tipo 1"},
       {"TSSuelos", "SueloVent1", &Recinto::Suelo_otro_local_m2, "ASUELOOL1", "«Local acond/no hab. · Área»",

@@ -92,7 +92,8 @@ TEST(ReglasComparacion, TotalComoLoCuentaLaCertificacionDeCadaEdificio) {
     float emisiones, final;
   };
   for (const Caso& c : {Caso{kResidencial, 41 + 42 + 43 + 40, 1 + 2 + 3 + 0},
-                        Caso{kTerciario, 41 + 42 + 43 + 40 + 44, 1 + 2 + 3 + 0 + 4}, Caso{kSinFrio, 41 + 43 + 40, 1 + 3}}) {
+                        Caso{kTerciario, 41 + 42 + 43 + 40 + 44, 1 + 2 + 3 + 0 + 4},
+                        Caso{kSinFrio, 41 + 43 + 40, 1 + 3}}) {
     EXPECT_EQ(CifrasDe(Bloque(0), c.contados).totales[4], c.emisiones);
     EXPECT_EQ(CifrasDe(Bloque(0), c.contados).totales[0], c.final);
   }
@@ -169,7 +170,8 @@ TEST(ReglasComparacion, SeisEdificiosEnSusColoresYLineas) {
     ASSERT_EQ(g.barras.size(), 6u);
     for (int k = 0; k < 6; ++k) {
       EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].x, k + 1);
-      EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].etiqueta, k == 0 ? std::string("Base") : std::string(kPuestos[static_cast<std::size_t>(k)].nombre));
+      const std::string nombre = k == 0 ? "Base" : kPuestos[static_cast<std::size_t>(k)].nombre;
+      EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].etiqueta, nombre);
       EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].color, colores[k]);
     }
   }
@@ -187,7 +189,8 @@ TEST(ReglasComparacion, SeisEdificiosEnSusColoresYLineas) {
 TEST(ReglasComparacion, SinResultadosNoHayBarraYLaLineaLoDice) {
   BaseCalculo borrado = Bloque(1);
   borrado.BorrarResultados();
-  const std::vector<Cifras> tres = {CifrasDe(Bloque(0), kResidencial), CifrasDe(borrado, kResidencial), CifrasDe(Bloque(2), kResidencial)};
+  const std::vector<Cifras> tres = {CifrasDe(Bloque(0), kResidencial), CifrasDe(borrado, kResidencial),
+                                    CifrasDe(Bloque(2), kResidencial)};
   for (int valor : {0, 1}) {
     const VistaComparacion v = Comparar(tres, 4, valor);
     for (const VistaGrafica& g : v.graficas) {

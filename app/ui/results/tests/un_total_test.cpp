@@ -34,7 +34,9 @@ std::string Centesimas(long long c) {
 using Servicios = std::array<float, 5>;
 Servicios DelTipo(const BaseCalculo& b, int tipo) {
   switch (tipo) {
-    case 0: return {b.EFinalCalefaccion[0], b.EFinalRefrigeracion[0], b.EFinalACS[0], b.EFinalVentilacion[0], b.EFinalIlu[0]};
+    case 0:
+      return {b.EFinalCalefaccion[0], b.EFinalRefrigeracion[0], b.EFinalACS[0], b.EFinalVentilacion[0],
+              b.EFinalIlu[0]};
     case 2:
       return {b.EPriNoRCalefaccion[0], b.EPriNoRRefrigeracion[0], b.EPriNoRACS[0], b.EPriNoRVentilacion[0],
               b.EPriNoRIlu[0]};
@@ -49,7 +51,8 @@ class UnTotal : public VentanaResultadosTest {
   void SetUp() override {
     VentanaResultadosTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_FALSE(principal::prueba::CarpetaCompletaDelPrograma().empty()) << "Faltan las tablas de datos en " << PV_BIN_DIR;
+    ASSERT_FALSE(principal::prueba::CarpetaCompletaDelPrograma().empty())
+        << "Faltan las tablas de datos en " << PV_BIN_DIR;
     RegistrarVentanaResultados();
   }
 
@@ -85,7 +88,8 @@ class UnTotal : public VentanaResultadosTest {
     const DatosGenerales& d = e.GetDatosGenerales();
     const std::string zona = e.GetLocalizacion().ZonaClimatica;
     const bool terciario = d.PerfilUso >= 3;
-    const bool frio = terciario || !(zona == "C1" || zona == "D1" || zona == "E1") || d.Tiposimulacion == "Simulacion";
+    const bool frio =
+        terciario || !(zona == "C1" || zona == "D1" || zona == "E1") || d.Tiposimulacion == "Simulacion";
     const Servicios s = DelTipo(b, tipo);
     const bool cuenta[5] = {true, frio, true, true, terciario};
     long long centesimas = 0;
@@ -152,8 +156,8 @@ TEST_F(UnTotal, ComparacionConLaMismaCifraYNombre) {
     ASSERT_EQ(totales->Count(), 2);
     EXPECT_EQ(totales->Labels(0), base);
     EXPECT_EQ(rtl::FormatFixed(totales->YValue(0), 5, 2), Total(tipo));
-    const std::string letra =
-        tipo == 4 ? Edif("Viejo").GetCalculo()->Base().LetraEmisionesTotales : Edif("Viejo").GetCalculo()->Base().LetraEPriNoRTotales;
+    const BaseCalculo& b = Edif("Viejo").GetCalculo()->Base();
+    const std::string letra = tipo == 4 ? b.LetraEmisionesTotales : b.LetraEPriNoRTotales;
     EXPECT_EQ(r.LabelLetraActual->Caption(), base + ": " + letra + " " + Total(tipo));
     for (ui::TChart* c : {r.ChartEmisionesCale, r.ChartDemandaCale}) EXPECT_EQ(c->Series(0)->Labels(0), base);
   }
