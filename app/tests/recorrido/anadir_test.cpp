@@ -18,17 +18,6 @@ using ui::prueba::AlMostrarModal;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 
-// The contents of every element of that name, in order (not nested).
-std::vector<std::string> Elementos(const std::string& texto, const std::string& e) {
-  std::vector<std::string> v;
-  for (std::size_t a = texto.find("<" + e + ">"); a != std::string::npos; a = texto.find("<" + e + ">", a + 1)) {
-    const std::size_t b = texto.find("</" + e + ">", a);
-    if (b == std::string::npos) break;
-    v.push_back(texto.substr(a + e.size() + 2, b - a - e.size() - 2));
-  }
-  return v;
-}
-
 // The value of the first leaf of that name ("" when missing).
 std::string Hoja(const std::string& texto, const std::string& hoja) {
   const std::string inicio = "<" + hoja + " name=\"";
@@ -41,8 +30,8 @@ std::string Hoja(const std::string& texto, const std::string& hoja) {
 // Each building's general data in a saved project file.
 std::vector<std::string> DatosGeneralesGuardados(const fs::path& fichero) {
   std::vector<std::string> v;
-  for (const std::string& edificio : Elementos(rtl::LeerFichero(fichero).value_or(""), "Vorda")) {
-    const std::vector<std::string> d = Elementos(edificio, "Datos_Generales");
+  for (const std::string& edificio : Bloques(rtl::LeerFichero(fichero).value_or(""), "Vorda")) {
+    const std::vector<std::string> d = Bloques(edificio, "Datos_Generales");
     v.push_back(d.empty() ? std::string() : d.front());
   }
   return v;
@@ -125,7 +114,7 @@ TEST_F(AnadirConservaElProyecto, ElBloqueConSuMejoraGuardaSusReferencias) {
   for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(despues[k], antes[k]) << "edificio " << k;
   // The shop is itself under the project's references and date.
   EXPECT_EQ(Hoja(despues[2], "Edificio_Titulo"), tituloTienda);
-  EXPECT_EQ(Elementos(despues[2], "ReferenciasCatastrales"), Elementos(antes[0], "ReferenciasCatastrales"));
+  EXPECT_EQ(Bloques(despues[2], "ReferenciasCatastrales"), Bloques(antes[0], "ReferenciasCatastrales"));
   EXPECT_EQ(Hoja(despues[2], "Fecha"), fecha);
 
   // "Imprimir" in the base's editor: the certificate names the block's
