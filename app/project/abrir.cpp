@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/xml/aviso_fichero.h"
+#include "app/model/creible.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/error_lectura.h"
@@ -319,6 +320,7 @@ void TAbrir::FormCreate() {
 
   const std::string modo = anadir ? "Anadir" : "Nuevo";
   const std::string extension = Extension(fichero);
+  if (!SePuedeAbrir(fichero)) return;
   if (rtl::EqualsIgnoreCase(extension, ".xml")) {
     AbrirProyecto(fichero, modo);
   } else if (rtl::EqualsIgnoreCase(extension, ".txt")) {
@@ -345,9 +347,20 @@ void TAbrir::FormCreate() {
   }
 }
 
+bool TAbrir::SePuedeAbrir(const std::string& fichero) {
+  // A folder, or a file that cannot be opened for reading, is said as such
+  // whatever its name.
+  if (MotivoFicheroIlegible(fichero).empty()) return true;
+  rtl::host().Mensaje(
+      TextoErrorFicheroXML(ClaseFicheroXML::Proyecto, fichero, kRaiz, XMLResults{eXMLErrorFileNotFound, 0, 0}),
+      "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Error);
+  return false;
+}
+
 void TAbrir::AbrirProyecto(const std::string& fichero, const std::string& modo) {
   abierto_ = false;
   numEdificios_ = Form1 && Form1->Gestor ? Form1->Gestor->NumEdificios() : 0;
+  if (!SePuedeAbrir(fichero)) return;
   if (EsXML(fichero))
     RutaXML(fichero, modo);
   else
@@ -538,7 +551,7 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
   const auto lector = LectoresAnterioresInstalados().LeerXMLAntiguo;
   if (!lector)
     throw ErrorLectura(FormatoNoLegible("Es un proyecto XML de una versión anterior" +
-                                        (version.empty() ? std::string() : " («" + version + "»)")));
+                                        (version.empty() ? std::string() : " («" + creible::Cita(version) + "»)")));
 
   auto leer = [&](const std::string& nombre) {
     Edificio& e = Activo();
@@ -612,7 +625,9 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
         throw ErrorLectura("El fichero «" + nombre + "» no indica la versión del programa que lo escribió.");
       const std::string& version = (*l)[1];
       const auto v = BuscarVersionTexto(version);
-      if (!v) throw ErrorLectura("El fichero «" + nombre + "» es de una versión desconocida («" + version + "»).");
+      if (!v)
+        throw ErrorLectura("El fichero «" + nombre + "» es de una versión desconocida («" + creible::Cita(version) +
+                           "»).");
       const LectoresAnteriores& lectores = LectoresAnterioresInstalados();
       const std::function<void(TAbrir&, const std::string&)>* lector = nullptr;
       if (v->lector == LectorTexto::Antiguo) lector = &lectores.LeerTxtAntiguo;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
@@ -34,7 +35,8 @@ void LeerFecha(Lectura& l, XMLNode datos) {
   const std::string v = Texto(datos, "Fecha");
   if (v.empty()) return;
   const auto f = rtl::ParseFecha(v);
-  if (!f) throw ErrorLectura("'" + v + "' no es una fecha válida (elemento Fecha; se espera dd/mm/aaaa).");
+  if (!f)
+    throw ErrorLectura("'" + creible::Cita(v) + "' no es una fecha válida (elemento Fecha; se espera dd/mm/aaaa).");
   const std::string fecha = rtl::FormatFecha(*f);
   l.dg.Fecha = fecha;
   l.abrir.PendienteDelProyecto([fecha](VentanaPrincipal& v) { v.PonerTexto("DateTimePicker1", fecha); });
@@ -384,14 +386,16 @@ void LeerDatosGlobales(Lectura& l) {
   for (int i = 0; i < n && i < Ventilacion::NumTipologias; ++i) {
     XMLNode tipo = t.getChildNode(i);
     const auto k = static_cast<std::size_t>(i);
-    l.vent.N_viviendas[k] = Entero(tipo, "N_viviendas");
-    l.vent.N_salas_estar_comedor[k] = Entero(tipo, "N_salas_estar_comedor");
+    // Dwellings and rooms are whole and not negative: what is not is named.
+    const std::string deTipo = " de la tipología " + std::to_string(i + 1);
+    l.vent.N_viviendas[k] = CuentaLeida(tipo, "N_viviendas", "viviendas" + deTipo);
+    l.vent.N_salas_estar_comedor[k] = CuentaLeida(tipo, "N_salas_estar_comedor", "salas de estar-comedor" + deTipo);
     if (v4) {
-      l.vent.N_dormitorios_dobles[k] = Entero(tipo, "N_dormitorios_simples");
-      l.vent.N_cuartos_de_banyo[k] = Truncar(Numero(tipo, "N_cuartos_de_banyo") + 1.0f);
+      l.vent.N_dormitorios_dobles[k] = CuentaLeida(tipo, "N_dormitorios_simples", "dormitorios" + deTipo);
+      l.vent.N_cuartos_de_banyo[k] = CuentaLeida(tipo, "N_cuartos_de_banyo", "cuartos de baño" + deTipo) + 1;
     } else {
-      l.vent.N_dormitorios_dobles[k] = Entero(tipo, "N_dormitorios_dobles");
-      l.vent.N_cuartos_de_banyo[k] = Entero(tipo, "N_cuartos_de_banyo");
+      l.vent.N_dormitorios_dobles[k] = CuentaLeida(tipo, "N_dormitorios_dobles", "dormitorios dobles" + deTipo);
+      l.vent.N_cuartos_de_banyo[k] = CuentaLeida(tipo, "N_cuartos_de_banyo", "cuartos de baño" + deTipo);
     }
   }
 }

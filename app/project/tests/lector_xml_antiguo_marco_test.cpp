@@ -219,8 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "XML Parsing error inside file"},
         CasoRoto{"companero_otra_raiz", kBueno, "<?xml version=\"1.0\"?><Proyecto/>", "Error al abrir el proyecto",
                  "First Tag should be 'DatosEnergeticosDelEdificio'"},
-        CasoRoto{"sin_asnm", Documento({Hoja("Version", "VORDAPLUS v5.10")}), "", "Error al abrir el proyecto",
-                 "(elemento asnm)"},
+        CasoRoto{"sin_asnm",
+                 DocumentoAntiguo("VORDAPLUS v5.10", "<Datos_Geograficos>" + Hoja("Pt", "95000") +
+                                                         "</Datos_Geograficos>"),
+                 "", "Error al abrir el proyecto", "'' no es un número entero válido (elemento asnm)"},
+        // Without the location section every earlier version writes, the
+        // version the file claims is named, not a leaf of that section.
+        CasoRoto{"sin_datos_geograficos", Documento({Hoja("Version", "VORDAPLUS v5.10")}), "",
+                 "Error al abrir el proyecto",
+                 "dice ser de la versión «VORDAPLUS v5.10» (elemento «Version»), que no es la de este programa "
+                 "(«VORDA 2026.09.30»), y no tiene la sección «Datos_Geograficos»"},
         CasoRoto{"asnm_decimal",
                  DocumentoAntiguo("VORDAPLUS v5.10",
                                   "<Datos_Geograficos>" + Hoja("asnm", "950,5") + "</Datos_Geograficos>"),
@@ -243,8 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
                  DocumentoAntiguo("VORDAPLUS v4.2",
                                   "<Huecos><H>" + Hoja("Numero_ventanas_sur", "1000000") + "</H></Huecos>"),
                  "", "Error al abrir el proyecto", "el número no es posible"},
-        CasoRoto{"companero_sin_asnm", kBueno, Documento({Hoja("Version", "VORDAPLUS v5.10")}),
+        CasoRoto{"companero_sin_asnm", kBueno,
+                 DocumentoAntiguo("VORDAPLUS v5.10", "<Datos_Geograficos>" + Hoja("Pt", "95000") +
+                                                         "</Datos_Geograficos>"),
                  "Error al abrir el proyecto", "(elemento asnm)"},
+        CasoRoto{"companero_sin_datos_geograficos", kBueno, Documento({Hoja("Version", "VORDAPLUS v5.10")}),
+                 "Error al abrir el proyecto", "roto_M.xml» dice ser de la versión «VORDAPLUS v5.10»"},
         CasoRoto{"companero_fecha_mala", kBueno,
                  DocumentoAntiguo("VORDAPLUS v5.10",
                                   "<Datos_Generales>" + Hoja("Fecha", "3/13/2012") + "</Datos_Generales>"),
