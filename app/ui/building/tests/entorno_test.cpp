@@ -568,7 +568,7 @@ TEST_F(PaginaEntorno, ShadingListsStoreTheirPositions) {
   EXPECT_EQ(G(1).Indice_tipo_control_Invierno, 4);
   ASSERT_TRUE(ElegirItem(ed.CBSombrasFijas, 3));
   EXPECT_EQ(G(1).Indice_tipo_sombra_fija, 3);
-  ASSERT_TRUE(ElegirItem(ed.CBSombraMoviles, "Sin elementos moviles"));
+  ASSERT_TRUE(ElegirItem(ed.CBSombraMoviles, "Sin elementos móviles"));
   EXPECT_EQ(G(1).Indice_tipo_sombra_movil, 0);
   EXPECT_FALSE(ed.CBTipoControlVerano->Visible());
   EXPECT_EQ(G(1).Indice_tipo_control_Verano, 9);
