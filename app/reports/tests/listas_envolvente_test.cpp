@@ -199,7 +199,7 @@ TEST_F(ListasCertificado, EnvolventeValoresQueNoSonNumeros) {
   Bloque().UCTE_SueloVacioSanitario1 = nan;
   Cerramientos("HE");
   EXPECT_EQ(Textos(modelo.ListaCerramientos),
-            (Filas{{"No definido", "Suelo a vacio sanitario", "H", "15", "-"}, {"Forjado", "Suelo adiabático", "H", "10", "-"}}));
+            (Filas{{"No definido", "Suelo a vacío sanitario", "H", "15", "-"}, {"Forjado", "Suelo adiabático", "H", "10", "-"}}));
 }
 
 // --- Windows ----------------------------------------------------------------------
