@@ -112,6 +112,14 @@ constexpr Par kInstalaciones[] = {
     {"HumectadorAgua", "Humectador de agua"},
     {"HumectadorVapor", "Humectador de vapor"},
     {"HumectadorNo", "Sin humectador"},
+    // The ventilation of a dwelling.
+    {"Hibrida", "Híbrida"},
+    {"Mecanica", "Mecánica"},
+};
+
+constexpr Par kEnvolvente[] = {
+    {"Teorico", "Teórico"},
+    {"Fabrica", "Fábrica"},
 };
 
 std::span<const Par> Tabla(ListaMostrada l) {
@@ -123,6 +131,7 @@ std::span<const Par> Tabla(ListaMostrada l) {
     case ListaMostrada::NormaEdificacion: return kNormasEdificacion;
     case ListaMostrada::NormaInstalaciones: return kNormasInstalaciones;
     case ListaMostrada::Instalacion: return kInstalaciones;
+    case ListaMostrada::Envolvente: return kEnvolvente;
   }
   return {};
 }
