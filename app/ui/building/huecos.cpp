@@ -309,6 +309,7 @@ void TDefEdificio::CrearHuecos() {
   CBVisualizacion->Hide();
   Image25->SetBounds(240, 8, 170, 160);
   CBn50->SetBounds(1010, 358 + kBajoSelector, 100, 21);
+  basicas::MostrarComo(CBn50, basicas::ListaMostrada::Envolvente);
   for (TControl* c : {static_cast<TControl*>(Image25), static_cast<TControl*>(CBVisualizacion),
                       static_cast<TControl*>(CBVisualizacionResidencial), static_cast<TControl*>(CBn50)})
     c->BringToFront();

@@ -164,7 +164,7 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   LHI = Poner<TLabel>(GroupBoxCerramiento, "LHI", 620, 48, 240, 16, "Coef. convección interior hi (W/m2K)");
   EdithInt = Poner<TEdit>(GroupBoxCerramiento, "EdithInt", 870, 46, 80, 21);
   EdithInt->SetReadOnly(true);
-  Poner<TLabel>(GroupBoxCerramiento, "LUT", 10, 306, 90, 16, "U (W/m2ºC)");
+  Poner<TLabel>(GroupBoxCerramiento, "LUT", 10, 306, 90, 16, "U (W/m²K)");
   LabelK = Poner<TLabel>(GroupBoxCerramiento, "LabelK", 100, 306, 70, 16);
   Poner<TLabel>(GroupBoxCerramiento, "LPesoT", 180, 306, 90, 16, "Peso (kg/m2)");
   LabelPeso = Poner<TLabel>(GroupBoxCerramiento, "LabelPeso", 270, 306, 60, 16);

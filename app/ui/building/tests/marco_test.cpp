@@ -157,7 +157,7 @@ class EditorEdificioPestanas : public PruebaEditor, public ::testing::WithParamI
 TEST_P(EditorEdificioPestanas, EachTabLeadsToItsPage) {
   const CasoPestana& c = GetParam();
   Abrir(kBloque);
-  Edificios(2);  // "Comp.Rehabilitado" shows with more than one building
+  Edificios(2);  // "Comparación" shows with more than one building
   ASSERT_EQ(form->ComprobarDatosProyecto(), "");
   Activo().MarcarConResultados();
   const std::string salir = c.pestana == std::string("TSGlobales") ? "Muros" : "Global";

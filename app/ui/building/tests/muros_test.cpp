@@ -356,8 +356,8 @@ TEST_F(PaginaMurosReglas, TheFirstPlaneMessageAndOnlyTheFirstZoneChanges) {
   f.Teclear("AMUROOL1", "45,56");
   muros::GuardarAreas(f, e);
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "El area total es inferior al area fuera del 1º plano de fachada");
-  EXPECT_EQ(host.mensajes[0].titulo, "Atención. Se pone como area 1º plano la nueva area total");
+  EXPECT_EQ(host.mensajes[0].texto, "El área total es inferior al área fuera del 1º plano de fachada");
+  EXPECT_EQ(host.mensajes[0].titulo, "Atención. Se pone como área 1º plano la nueva área total");
   EXPECT_EQ(e.GetRecinto(0)->Muro_otro_local_m2[0], 45.6f);
   EXPECT_EQ(e.GetRecinto(1)->Muro_ext_sur_m2[1], 0);
   EXPECT_EQ(e.GetRecinto(1)->Muro_otro_local_m2[0], 0);
@@ -789,7 +789,7 @@ TEST_F(PaginaMuros, APartAboveItsTotalFromAFileIsCorrectedAtTheNextStoreWithoutA
   ed.RellenarPagina(ed.TSMuros);
   Enfocar(E("AMURON1"));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "El area total es inferior al area fuera del 1º plano de fachada");
+  EXPECT_EQ(host.mensajes[0].texto, "El área total es inferior al área fuera del 1º plano de fachada");
   EXPECT_EQ(E("AMUROO1Var")->Text(), "120,0");
   EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_Var_oeste_m2[0], 120);
 }
