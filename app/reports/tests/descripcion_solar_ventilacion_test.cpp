@@ -8,7 +8,7 @@ namespace {
 using prueba::Texto;
 
 const std::string kFV = "Inst: Solar Fotovoltaica  ";
-const std::string kST = "Inst: Solar Termica  ";
+const std::string kST = "Inst: Solar Térmica  ";
 const std::string kVent = "Inst: Ventilación  ";
 
 // A residential building with natural ventilation and no solar installation.

@@ -203,7 +203,7 @@ TEST_F(ListasCertificado, ConsumosSolarTermicaUnaVez) {
   ConsumoACS(t) = 500;
   Sistema("ACS", t);
   EXPECT_EQ(Consumos(), (Filas{{"(1x) Caldera", "GASNATURAL", "CAL", "3000"},
-                               {"Inst.solar termica", "MEDIOAMBIENTE", "ACS", "1500"},
+                               {"Inst. solar térmica", "MEDIOAMBIENTE", "ACS", "1500"},
                                {"(1x) Termo electrico", "ELECTRICIDAD", "ACS", "500"}}));
   // A second fill gives the same rows once.
   EXPECT_EQ(Consumos().size(), 3u);
