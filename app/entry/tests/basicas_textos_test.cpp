@@ -48,6 +48,9 @@ constexpr Caso kCasos[] = {
     {ListaMostrada::Envolvente, "Medido", "Medido"},
     {ListaMostrada::Envolvente, "Fabrica", "Fábrica"},
     {ListaMostrada::Envolvente, "Aislante", "Aislante"},
+    {ListaMostrada::Envolvente, "MuroExt1", "Muro exterior 1"},
+    {ListaMostrada::Envolvente, "TechoInc3", "Cubierta inclinada 3"},
+    {ListaMostrada::Envolvente, "SueloExt2", "Suelo exterior 2"},
 };
 
 TEST(TextosMostrados, CadaTextoGuardadoTieneSuTextoYVuelve) {

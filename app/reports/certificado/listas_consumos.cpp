@@ -199,6 +199,6 @@ void ImpresorCertificado::RellenarListaProducciones(VORDA_TO_MODELOCERTIFICADO& 
   }
 
   if (d.TipoVentilacion2 == "Mecanica")
-    lista.emplace_back("EQUIPO EXCLUSIVO VENTILACION", "ELECTRICIDAD", "VEN",
+    lista.emplace_back("EQUIPO EXCLUSIVO VENTILACIÓN", "ELECTRICIDAD", "VEN",
                        listas::Fijo(area * b.EFinalVentilacion[0], 5, 0));
 }

@@ -301,13 +301,13 @@ std::vector<TextoMostrado> TextosDe(std::string_view documento, const std::strin
     std::size_t fin = documento.find('\n', i);
     if (fin == std::string_view::npos) fin = documento.size();
     ++numero;
-    std::string_view linea = documento.substr(i, fin - i);
-    // Page breaks and the blanks of the layout are no text.
-    const std::size_t ini = linea.find_first_not_of(" \t\f\r");
-    if (ini != std::string_view::npos) {
-      linea = linea.substr(ini, linea.find_last_not_of(" \t\f\r") - ini + 1);
-      Anadir(r, "documento " + nombre, "línea " + std::to_string(numero), linea);
-    }
+    const std::string_view linea = documento.substr(i, fin - i);
+    // The layout sets the cells of a table row apart by two blanks or more;
+    // page breaks and those blanks are no text.
+    static const std::regex kCelda(R"([^ \t\f\r]+( [^ \t\f\r]+)*)");
+    for (auto it = std::cregex_iterator(linea.data(), linea.data() + linea.size(), kCelda);
+         it != std::cregex_iterator(); ++it)
+      Anadir(r, "documento " + nombre, "línea " + std::to_string(numero), it->str());
     i = fin + 1;
   }
   return r;

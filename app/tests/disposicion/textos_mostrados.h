@@ -41,7 +41,8 @@ struct TextoMostrado {
 std::vector<TextoMostrado> TextosDe(ui::TForm& f, const std::string& ventana);
 // The messages, file dialogs and status texts the host was asked to show.
 std::vector<TextoMostrado> TextosDe(const rtl::RecordingHost& h);
-// The lines of a printed document's text (pdftotext), each a text.
+// The text of a printed document as pdftotext -layout gives it: each line,
+// or each cell of a table row (set apart by two blanks or more), a text.
 std::vector<TextoMostrado> TextosDe(std::string_view documento, const std::string& nombre);
 
 // Texts the windows show on purpose that the rules would take for a fault

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,16 +166,19 @@ TEST(ReglasTextos, UnTextoVistoDesdeSuMitadCuenta) {
   EXPECT_NE(informe.Texto().find("CBAnoConst"), std::string::npos) << informe.Texto();
 }
 
-// A printed document's text is read line by line, blanks of the layout
-// apart.
-TEST(ReglasTextos, UnDocumentoSeLeePorLineas) {
-  const std::vector<textos::TextoMostrado> t =
-      textos::TextosDe("  Combustible   GasNatural\n\f\n   Si cumple  \n", "certificado");
-  ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[0].texto, "Combustible   GasNatural");
-  EXPECT_EQ(t[1].texto, "Si cumple");
-  EXPECT_EQ(t[1].ventana, "documento certificado");
-  EXPECT_EQ(t[1].control, "línea 3");
+// A printed document's text is read line by line, each cell of a table
+// row apart; the blanks of the layout are no text.
+TEST(ReglasTextos, UnDocumentoSeLeePorLineasYCeldas) {
+  const std::vector<textos::TextoMostrado> t = textos::TextosDe(
+      "  Combustible   GasNatural\n\f\n   Si cumple  \nfRsi          fRsi,min\nUna frase con espacios.", "informe");
+  std::vector<std::string> textos;
+  for (const textos::TextoMostrado& x : t) textos.push_back(x.texto);
+  EXPECT_EQ(textos, (std::vector<std::string>{"Combustible", "GasNatural", "Si cumple", "fRsi", "fRsi,min",
+                                              "Una frase con espacios."}));
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[2].ventana, "documento informe");
+  EXPECT_EQ(t[2].control, "línea 3");
+  EXPECT_EQ(t[5].control, "línea 5");
 }
 
 // --- The walk ------------------------------------------------------------------------
@@ -193,6 +197,7 @@ class TextosMostrados : public RecorridoVentanas {
  protected:
   // Every page of the form, each as shown.
   void Revisar(ui::TForm& f, const std::string& ventana) override {
+    AnotarPestanas(f);
     ui::prueba::RecorrerPaginas(f, Navegacion, [&](const std::string& pagina) {
       informe.Anadir(textos::TextosDe(f, ventana + (pagina.empty() ? "" : " / " + pagina)));
     });
@@ -261,8 +266,17 @@ class TextosMostrados : public RecorridoVentanas {
     EXPECT_EQ(modal.Mostrados().size(), (impresion ? 3u : 2u) + (imprimir ? 1u : 0u)) << Mensajes();
   }
 
+  // The tab strip every window carries on itself, as each window names its
+  // tabs: one tab, one name.
+  void AnotarPestanas(ui::TForm& f) {
+    auto* pc = f.Buscar<ui::TPageControl>("PageControl1");
+    if (pc == nullptr || pc->Parent() != pc->Form()) return;
+    for (int i = 0; i < pc->PageCount(); ++i) pestanas[pc->Pages(i)->Name()].insert(pc->Pages(i)->Caption());
+  }
+
   textos::Informe informe{kPermitidos};
   int documentos = 0;  // printed documents read
+  std::map<std::string, std::set<std::string>> pestanas;  // tab -> its names in the windows walked
 };
 
 TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
@@ -296,7 +310,24 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
   for (const char* visto : {"Demanda DACS", "Nº Visitas", "Copiar Laborable", "Datos problema", "Condiciones Exteriores",
                             "Puentes térmicos", "Aplicabilidad"})
     EXPECT_TRUE(informe.Visto(visto)) << visto;
+  // The texts mended, where the walk meets them.
+  for (const char* visto : {"Aislamiento continuo", "estándar que el certificador", "lo más posible",
+                            "UTA de aire primario", "Recuperador de calor en la UTA de aire primario",
+                            "Datos de pérdida de presión", "Sin elementos móviles", "Teórico", "Tipologías",
+                            "Híbrida constante año", "1 Termo eléctrico", "Metálica 50% cristal", "Vacío sanitario",
+                            "Fábrica (", "litros/día", "U (W/m²K)", "λ = 0,04 W/mK", "Sí cumple", "Gas natural",
+                            "Termo eléctrico", "ACS + calefacción", "Después de 2019", "De vacío", "Persiana",
+                            "Ventanas (Dobles)"})
+    EXPECT_TRUE(informe.Visto(visto)) << visto;
   EXPECT_GT(informe.Revisados(), 5000u);
+  // Every window names each tab of the strip alike ("Comparación").
+  ASSERT_GT(pestanas.size(), 6u);
+  for (const auto& [pestana, nombres] : pestanas) {
+    std::string todos;
+    for (const std::string& n : nombres) todos += " «" + n + "»";
+    EXPECT_EQ(nombres.size(), 1u) << pestana << ":" << todos;
+  }
+  EXPECT_EQ(pestanas["TSComparacion"], std::set<std::string>{"Comparación"});
   // Both projects' certificate and compliance report, where the converters are.
   if (HayConversores()) {
     EXPECT_EQ(documentos, 4);

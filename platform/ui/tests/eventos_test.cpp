@@ -220,7 +220,7 @@ TEST_F(Eventos, ComboConTextoLargoMuestraSuPrincipio) {
   // text is on screen when the caret is at the box's left edge.
   const auto izquierdaDelCursor = [&] {
     (void)c->Widget()->grab();
-    return l->cursorRect().left();
+    return l->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
   };
   c->SetText("Después de 2019");
   EXPECT_EQ(l->text().toStdString(), "Después de 2019");
