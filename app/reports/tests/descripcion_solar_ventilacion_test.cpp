@@ -40,7 +40,7 @@ TEST(DescripcionSolarVentilacion, VentilacionMecanicaDeUnaVivienda) {
     d.WRecuperador = 45.0f;
     d.Eficiencia_recuperador = 70.0f;
   });
-  EXPECT_EQ(Lineas_(*e), (Texto{kVent, "          Tipo ventilación = Mecanica",
+  EXPECT_EQ(Lineas_(*e), (Texto{kVent, "          Tipo ventilación = Mecánica",
                                 "          Manejo ventanas verano = Abiertas de noche", "          Recuperador = No",
                                 "          Consumo recuperador sin bypass activo = 45 W"}));
   prueba::CambiarGenerales(*e, [](DatosGenerales& d) {

@@ -844,7 +844,7 @@ TEST(DefinicionMedidas, SetentaNumerosConTextoYVeintinueveHuecos) {
     if (paquete) {
       const char* fin =
           (n - 61) % 3 == 0 ? "Permeabilidad huecos 9 (m3/hm2 100Pa)" : "Permeabilidad huecos 3 (m3/hm2 100Pa)";
-      EXPECT_EQ(t.substr(t.size() - 36), fin) << n;
+      EXPECT_EQ(t.substr(t.size() - std::string_view(fin).size()), fin) << n;
     }
   }
 }
