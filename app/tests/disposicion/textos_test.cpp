@@ -312,7 +312,7 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
     EXPECT_TRUE(informe.Visto(visto)) << visto;
   // The texts mended, where the walk meets them.
   for (const char* visto : {"Aislamiento continuo", "estándar que el certificador", "lo más posible",
-                            "UTA de aire primario", "Recuperador de calor en la UTA de aire primario",
+                            "UTA de aire primario (aire exterior)", "Recuperador de calor en la UTA",
                             "Datos de pérdida de presión", "Sin elementos móviles", "Teórico", "Tipologías",
                             "Híbrida constante año", "1 Termo eléctrico", "Metálica 50% cristal", "Vacío sanitario",
                             "Fábrica (", "litros/día", "U (W/m²K)", "λ = 0,04 W/mK", "Sí cumple", "Gas natural",

@@ -134,7 +134,7 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   Poner<TLabel>(GroupBoxCerramiento, "LNombre", 10, 48, 60, 16, "Nombre :");
   EditNombreMuro = Poner<TEdit>(GroupBoxCerramiento, "EditNombreMuro", 80, 46, 520, 21);
   Poner<TLabel>(GroupBoxCerramiento, "LCabeceraCapas", 390, 74, 260, 16,
-                "  esp        λ       rtem    rvapor    masa");
+                "  esp        λ      rterm    rvapor    masa");
   LExt = Poner<TLabel>(GroupBoxCerramiento, "LExt", 10, 76, 200, 16, "Exterior");
   SG_CompoPro = Poner<TStringGrid>(GroupBoxCerramiento, "SG_CompoPro", 10, 94, 630, 180);
   SG_CompoPro->SetFixedRows(0);

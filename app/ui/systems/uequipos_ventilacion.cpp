@@ -341,8 +341,7 @@ void TTEquipos::MostrarVentilacionTerciario(const DatosGenerales& d) {
     if (fila.primario >= 0) GBUTAPrimario->SetItemIndex(fila.primario);
   }
   TituloRecuperador(RGRecuperador, Buscar<TLabel>("LabelRecuperadorDatos"),
-                    "Recuperador de calor en la UTA de aire primario   Datos relativos al CONJUNTO de equipos "
-                    "(suma de todas las UTA)");
+                    "Recuperador de calor en la UTA   Datos relativos al CONJUNTO de equipos (suma de todas las UTA)");
   if (uta) {
     for (const char* c : {"Label181", "Label183", "ECaudalUTA"}) VisibleSiExiste(c, t == "UTA");
     for (const char* c : {"Label271", "Label270", "Label273", "Label272"}) VisibleSiExiste(c, true);

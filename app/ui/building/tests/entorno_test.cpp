@@ -24,6 +24,7 @@
 #include "app/ui/building/tests/envolvente_prueba.h"
 #include "common/xml/xml.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace editor::prueba {
 namespace {
@@ -717,8 +718,11 @@ TEST_F(PaginaEntornoHE1, TheoreticalN50IsStoredAndKeepsTheResults) {
   // A click clears the results in either mode.
   ASSERT_TRUE(Pulsar(ed.En50CTE));
   EXPECT_FALSE(Activo().TieneResultados());
-  // Theoretical and back: the theoretical value.
-  ASSERT_TRUE(ElegirItem(ed.CBn50, "Teorico"));
+  // Theoretical and back: the theoretical value. The user reads and picks
+  // "Teórico"; the building keeps "Teorico".
+  ASSERT_TRUE(ElegirItem(ed.CBn50, "Teórico"));
+  EXPECT_EQ(ui::TextoEnPantalla(ed.CBn50), "Teórico");
+  EXPECT_EQ(Activo().GetDatosGenerales().Tipon50, "Teorico");
   EXPECT_EQ(Activo().GetDatosGenerales().Valorn50, teorico);
   ASSERT_TRUE(ElegirItem(ed.CBn50, "Medido"));
   EXPECT_EQ(ed.En50CTE->Text(), r.n50Texto);

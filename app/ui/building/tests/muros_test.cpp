@@ -69,6 +69,8 @@ TEST_F(PaginaMurosHerramientas, TheBuildUpListShowsTheSurfacesAndOneLinePerLayer
       {"SueloTerr1", {{"Solera", 0.15f}}, {"he= 5,88 W/m2K", "Solera (0,150m)", "Terreno"}},
       {"SueloExt1", {{"Forjado", 0.3f}}, {"he= 5,88 W/m2K", "Forjado (0,300m)", "hi= 25,00 W/m2K"}},
       {"MuroOtro1", {{"Ladrillo", 0.115f}}, {"he= 7,69 W/m2K", "Ladrillo (0,115m)", "hi= 7,69 W/m2K"}},
+      // A layer kind an older file stores as "Fabrica" reads with its accent.
+      {"MuroOtro1", {{"Fabrica", 0.24f}}, {"he= 7,69 W/m2K", "Fábrica (0,240m)", "hi= 7,69 W/m2K"}},
       {"TechoExt1", {{"Teja", 0.02f}}, {"he= 25,00 W/m2K", "Teja (0,020m)", "hi= 10,00 W/m2K"}},
       {"TechoVent1", {{"Forjado", 0.3f}}, {"he= 10,00 W/m2K", "Forjado (0,300m)", "hi= 10,00 W/m2K"}},
       {"TechoVent2", {{"Teja", 0.02f}}, {"he= 25,00 W/m2K", "Teja (0,020m)", "hi= 10,00 W/m2K"}},

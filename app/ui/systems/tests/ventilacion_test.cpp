@@ -583,7 +583,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"RGCaudalMovido", 0}}},
         CasoDibujo{"PrimarioAUnidadesTerminales",
                    [](Edificio& e) { UTA(e, "UTAprimario_a_unid_terminales", "SensibleConBypass"); },
-                   {{"RGRecuperador", "Recuperador de calor en la UTA de aire primario"},
+                   {{"RGRecuperador", "Recuperador de calor en la UTA"},
                     {"LabelRecuperadorDatos", "Datos relativos al CONJUNTO de equipos (suma de todas las UTA)"}},
                    {"GBUTAPrimario", "ImageRecup", "RGRecuperador", "LabelRecuperadorDatos", "PRecuperadorDim",
                     "GBControlByPass", "Label376Unidad"},
