@@ -2,6 +2,7 @@
 // of the building reader.
 
 #include <memory>
+#include <optional>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/model/ventana_principal.h"
@@ -299,6 +300,8 @@ void LeerSistemas(Lectura& l) {
     XMLNode hijo = s.getChildNode(i);
     if (hijo.nChildNode() >= 2) LeerSistema(l, hijo);
   }
+  if (const std::optional<instal::ACSDoble> doble = instal::ACSCentralConIndividual(l.edificio))
+    l.abrir.AvisarEsquemaNoProducible("sistema «" + doble->central + "»: " + doble->motivo);
 }
 
 void LeerInstalaciones(Lectura& l) {

@@ -210,6 +210,14 @@ float VolumenMinimoDeposito() {
   return clave != nullptr ? clave->minimo : 1.0f;
 }
 
+float TemperaturaUsoDeposito(const Instalaciones& i) {
+  static const float minimo = [] {
+    const basicas::ClaveValidacion* clave = basicas::BuscarClave("Tbaja");
+    return clave != nullptr ? clave->minimo : 45.0f;
+  }();
+  return i.TbajaD >= minimo ? i.TbajaD : minimo;
+}
+
 std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio) {
   std::vector<motor::Rechazo> lista;
   const std::string nombre = motor::NombreEdificioEnLista(edificio);
@@ -264,11 +272,13 @@ std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio) {
       r.instalacion = k + 1;
       r.ventana = kVentanaInstalaciones;
       r.pestana = kPestanaInstalaciones;
-      const std::vector<std::string> faltas = EsquemaNoProducible(servicio, *i);
-      for (const std::string& f : faltas) {
-        r.motivo = f + ".";
-        r.campo = "Tipo de generador, distribución y alimentación";
-        r.remedio = "Elija en la ventana de sistemas un esquema que ofrezca, o vuelva a crear la instalación.";
+      const std::vector<FaltaEsquema> faltas = FaltasEsquema(servicio, *i);
+      for (const FaltaEsquema& f : faltas) {
+        r.motivo = f.motivo + ".";
+        r.campo = f.campo;
+        r.remedio = f.campo == kCampoEsquema
+                        ? "Elija en la ventana de sistemas un esquema que ofrezca, o vuelva a crear la instalación."
+                        : "";
         lista.push_back(r);
       }
       if (!faltas.empty()) continue;
@@ -310,6 +320,18 @@ std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio) {
            "Refrigeración: Consumida (kW)",
            "la potencia eléctrica de refrigeración del equipo es 0 kW: daría frío sin consumo.");
     }
+  }
+  if (const std::optional<ACSDoble> doble = ACSCentralConIndividual(edificio)) {
+    motor::Rechazo r;
+    r.edificio = nombre;
+    r.sistema = doble->central;
+    r.instalacion = doble->instalacion;
+    r.ventana = kVentanaInstalaciones;
+    r.pestana = kPestanaInstalaciones;
+    r.campo = "Tipología instalación";
+    r.motivo = doble->motivo + ".";
+    r.remedio = "Deje el ACS del edificio en una sola tipología: elimine el sistema centralizado o los individuales.";
+    lista.push_back(r);
   }
   return lista;
 }

@@ -51,6 +51,17 @@ inline fs::path CopiarFixture(const std::string& fixture, const std::string& des
   return f;
 }
 
+// The contents of every element of that name, in order (not nested).
+inline std::vector<std::string> Bloques(const std::string& texto, const std::string& e) {
+  std::vector<std::string> v;
+  for (std::size_t a = texto.find("<" + e + ">"); a != std::string::npos; a = texto.find("<" + e + ">", a + 1)) {
+    const std::size_t b = texto.find("</" + e + ">", a);
+    if (b == std::string::npos) break;
+    v.push_back(texto.substr(a + e.size() + 2, b - a - e.size() - 2));
+  }
+  return v;
+}
+
 // What "Certificación" shows: the letter label of every scale shown
 // ("C 45,12") and the value panels, in emissions and in non-renewable
 // primary energy.
