@@ -66,9 +66,9 @@ void ComprobarKLimite(const ResultadoLimitesHE1& l, const std::string& zona, boo
   const float A = l.Aext + l.Aterr + l.Ahuecos;
   r.LabelKlimite3 = "Compacidad edificio= Volumen/(Aext+Aterreno) = " + Texto(l.V, 4, 1) + "/" + Texto(A, 4, 1) +
                     " = " + T3(l.C) + "m";
-  r.LabelKlimite2 = "K = (KAterr+KAext+KAhuecos+K*Lpuentes)/(Aterr+Aext+Ahuecos) = " + T3(l.K) + " [W/m2ºC]";
+  r.LabelKlimite2 = "K = (KAterr+KAext+KAhuecos+K*Lpuentes)/(Aterr+Aext+Ahuecos) = " + T3(l.K) + " [W/m2K]";
   r.LabelKlimite4 = "Con una compacidad = " + T3(l.C) + " y para la zona climática " + zona +
-                    " tenemos Klimite= " + T3(l.Klim) + " [W/m2ºC]";
+                    " tenemos Klimite= " + T3(l.Klim) + " [W/m2K]";
   b.VA = l.C.value_or(0.0f);
   b.K = l.K.value_or(0.0f);
   b.KLIM = l.Klim.value_or(0.0f);

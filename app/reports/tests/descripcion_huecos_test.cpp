@@ -133,7 +133,7 @@ TEST(DescripcionHuecos, SinSombraMovilEnANoHayLineasDeControl) {
   gb.Indice_tipo_control_Verano = 4;
   gb.Indice_tipo_control_Invierno = 2;
   const Lineas r = prueba::Comparar("Huecos", *a, *b, *a);
-  EXPECT_EQ(r.A, (Texto{"Hueco : V1    ", "          Tipo sombra móvil = Sin elementos moviles"}));
+  EXPECT_EQ(r.A, (Texto{"Hueco : V1    ", "          Tipo sombra móvil = Sin elementos móviles"}));
   EXPECT_EQ(r.B, (Texto{"Hueco : V1    ", "          Tipo sombra móvil = Persiana exterior oscura"}));
 }
 

@@ -19,7 +19,7 @@ TEST(DescripcionOpciones, PrimeroYUltimoDeCadaLista) {
       {"TipoMarco", 7, "Metálico sin rotura puente térmico", "Otros"},
       {"TipoJunta", 12, "Se facilita la permeabilidad", "Clase 3   <=9m3/hm2"},
       {"SombrasFijas", 10, "Sin elementos fijos", "Lamas verticales 60º"},
-      {"SombrasMoviles", 13, "Sin elementos moviles", "Contraventanas"},
+      {"SombrasMoviles", 13, "Sin elementos móviles", "Contraventanas"},
       {"ControlVerano", 9, "Manual: Día (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)", "Defecto (30% activa)"},
       {"ControlInvierno", 4, "Día (NO Activo) Noche (Activo al 50%)", "Defecto (30% activa)"},
       {"ExisteCajaPersinanas", 1, "Si", "No"},

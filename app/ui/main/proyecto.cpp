@@ -200,7 +200,7 @@ bool TForm1::ConfirmarDescarte() {
                           ? "Los resultados de la certificación todavía no se han guardado. ¿Quiere guardar el "
                             "proyecto antes de continuar?"
                           : "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?";
-  const rtl::Respuesta r = rtl::host().Mensaje(texto, "Atención.", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+  const rtl::Respuesta r = rtl::host().Mensaje(texto, "Atención", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
   if (r == rtl::Respuesta::Yes) return GuardarProyecto();
   return r == rtl::Respuesta::No;
 }
@@ -426,7 +426,7 @@ bool TForm1::BorrarEdificio() {
             "¿Desea borrarlo?"
           : "¿Desea borrar el edificio " + std::string(nombre == "Viejo" ? "Base" : nombre) +
                 "? Se pierden todos sus datos.";
-  if (rtl::host().Mensaje(texto, "Atención.", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
+  if (rtl::host().Mensaje(texto, "Atención", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
     return false;
   if (Gestor->EsActivo("Viejo") && Gestor->GetEdificio("Mejora_1") == nullptr) {
     ReiniciarProyecto();

@@ -95,8 +95,8 @@ const FilaComposicion kFilasComposicion[] = {
      "del suelo entre el local no hab. y el exterior Tipo 1"},
     {39, [](const Recinto& r) { return r.Suelo_otro_local_ext_m2[1]; },
      "del suelo entre el local no hab. y el exterior Tipo 2"},
-    {40, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[0]; }, "del suelo a vacio sanitario Tipo 1"},
-    {41, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[1]; }, "del suelo a vacio sanitario Tipo 2"},
+    {40, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[0]; }, "del suelo a vacío sanitario Tipo 1"},
+    {41, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[1]; }, "del suelo a vacío sanitario Tipo 2"},
     {42, [](const Recinto& r) { return r.Suelo_adiabatico_m2[0]; }, "del suelo adiabático Tipo 1"},
     {43, [](const Recinto& r) { return r.Suelo_adiabatico_m2[1]; }, "del suelo adiabático Tipo 2"},
 };

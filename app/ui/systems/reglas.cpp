@@ -247,8 +247,8 @@ std::string TextoRecuperador(const std::string& r) {
 
 std::string TextoSistemaVentilacion(const std::string& manejo) {
   if (manejo == "TomaUT") return "Toma a U.T.";
-  if (manejo == "UTAprimario_a_unid_terminales") return "UTAprimario a U.T.";
-  if (manejo == "UTAprimario_Ventilacion_indep.") return "UTAprimario independ.";
+  if (manejo == "UTAprimario_a_unid_terminales") return "UTA aire primario a U.T.";
+  if (manejo == "UTAprimario_Ventilacion_indep.") return "UTA aire primario independ.";
   if (manejo == "UTA") return "UTA (Sistema todo aire)";
   return "";
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <functional>
 
 #include "app/project/escritor/escritor.h"
@@ -52,6 +55,8 @@ TEST_F(AsistenteCaja, ElPeriodoMostradoBuscaSuNombreDelFichero) {
   for (const auto& [mostrado, guardado] : casos) {
     ASSERT_TRUE(ui::prueba::ElegirItem(form->CBAnoConst, mostrado));
     EXPECT_EQ(ui::TextoEnPantalla(form->CBAnoConst), mostrado);
+    // Read from its start however narrow the box ("Después de 2019", not "spués de 2019").
+    EXPECT_EQ(form->CBAnoConst->Combo()->lineEdit()->cursorPosition(), 0) << mostrado;
     EXPECT_EQ(form->LeerEntradasAsistente().periodo, guardado);
   }
   ASSERT_TRUE(Escribir(form->CBAnoConst, "despues 2019"));

@@ -160,7 +160,7 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
     EXPECT_TRUE(huecos.count(t)) << t;
   const std::set<std::string> combinadas = Rotulos(r.GroupBox3);
   for (const char* t : {"Cub-Muros +60mm aislamiento*", "Cub-Muros +20mm aislamiento**",
-                        "* P.T. aislamiento contínuo", "** P.T. huecos con aislamiento hasta el marco",
+                        "* P.T. aislamiento continuo", "** P.T. huecos con aislamiento hasta el marco",
                         "1,8 W/m2K (PVC 3 cám.)", " Permeabilidad"})
     EXPECT_TRUE(combinadas.count(t)) << t;
   const std::set<std::string> acs = Rotulos(r.GroupBox40);

@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Edificio", 0},
                    {"Refrigeración (Unid.Interior+UTAp)", 1},
                    {"1 BC aire-agua", 2},
-                   {"Sist.Ventilación UTAprimario a U.T.", 1},
+                   {"Sist.Ventilación UTA aire primario a U.T.", 1},
                    {"Sin Recuperador", 2},
                    {"Sin Variador. Sin Humectador", 2},
                    {"Sin Variador. Sin Humectador", 2}}},
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                     });
                   },
                   {{"Edificio", 0},
-                   {"Sist.Ventilación UTAprimario independ.", 1},
+                   {"Sist.Ventilación UTA aire primario independ.", 1},
                    {"Recuperador sensible con by-pass", 2},
                    {"Con Variador. Con Humectador Agua", 2},
                    {"Freecooling entálpico. Con sonda CO2.", 2}}}),
