@@ -87,9 +87,9 @@ std::vector<std::string> ComprobarCoexistencia(const Edificio& e, int servicio, 
       {acsCentral && (servicio == 3 || servicio == 4),
        "Sólo se permite una tipología de equipos de ACS centralizado en el edificio. No se construye el sistema"},
       // A central hot-water system would heat the draw the individual ones
-      // already heat (once: a combined one after individual heating is
+      // already heat (once: a combined one beside any heating system is
       // refused for its heating).
-      {acsIndividual && !acsCentral && tipologia == 0 && (servicio == 3 || (servicio == 4 && !calorIndividual)),
+      {acsIndividual && !acsCentral && tipologia == 0 && (servicio == 3 || (servicio == 4 && !calor)),
        "Ya existe una instalación individual de ACS, no tiene sentido añadir una instalación centralizada de ACS. "
        "No se construye el sistema"},
       {calorCentral && conCalor, "Ya existe una instalación centralizada de calefacción. No se construye el sistema"},

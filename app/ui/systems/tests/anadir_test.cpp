@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {12}},
         CasoCoexistencia{"MixtoCentralTrasMixtoIndividualUnAviso", {{"ACS+Calefaccion", "1 Caldera Mixta", kI}}, 4,
                          0, "1 Caldera", {9}},
+        CasoCoexistencia{"MixtoCentralTrasAcsIndividualYCalefaccionCentralUnAviso",
+                         {{"ACS", "1 Caldera", kI}, {"Calefaccion", "1 Caldera", kC}}, 4, 0, "1 Caldera", {8}},
         CasoCoexistencia{"AcsIndividualTrasIndividual", {{"ACS", "1 Caldera", kI}}, 3, 1, "1 Termo electrico", {}},
         CasoCoexistencia{"SegundoRendimientoConocidoDosMensajes",
                          {{"Calefaccion", "Rend. estacional (agua)", kI}},
