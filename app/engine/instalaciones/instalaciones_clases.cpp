@@ -217,7 +217,7 @@ std::vector<FaltaEsquema> FaltasEsquema(std::string_view servicio, const Instala
   auto grados = [](float v) { return rtl::FormatShortest(v, ',') + " ºC"; };
   FaltaEsquema f;
   f.motivo = "las temperaturas de consigna del depósito (alta " + grados(i.TaltaD) + ", baja " + grados(i.TbajaD) +
-             ") no son unas que la ventana de sistemas acepte (alta de " + grados(alta->minimo) + " a " +
+             ") están fuera de lo que acepta la ventana de sistemas (alta de " + grados(alta->minimo) + " a " +
              grados(alta->maximo) + ", baja de " + grados(baja->minimo) + " a " + grados(baja->maximo) +
              "): el depósito daría el agua más fría de lo que se usa";
   f.campo = altaFuera && bajaFuera ? "Temp. consigna alta (ºC) y baja (ºC)"

@@ -31,12 +31,13 @@ const Caso kCasos[] = {
     {"calentador_central.xml", "Calentador comunitario", "un calentador de ACS sólo puede ser individual"},
     {"deposito_sin_alimentacion.xml", "Caldera con depósito", "tiene la alimentación «», que el programa no conoce"},
     {"consignas_cero.xml", "Caldera con depósito",
-     "las temperaturas de consigna del depósito (alta 0 ºC, baja 0 ºC) no son unas que la ventana de sistemas "
-     "acepte (alta de 46 ºC a 90 ºC, baja de 45 ºC a 90 ºC)",
+     "las temperaturas de consigna del depósito (alta 0 ºC, baja 0 ºC) están fuera de lo que acepta "
+     "la ventana de sistemas (alta de 46 ºC a 90 ºC, baja de 45 ºC a 90 ºC)",
      "Temp. consigna alta (ºC) y baja (ºC)"},
     {"consignas_20_15.xml", "Caldera con depósito",
-     "las temperaturas de consigna del depósito (alta 20 ºC, baja 15 ºC) no son unas que la ventana de sistemas "
-     "acepte (alta de 46 ºC a 90 ºC, baja de 45 ºC a 90 ºC): el depósito daría el agua más fría de lo que se usa",
+     "las temperaturas de consigna del depósito (alta 20 ºC, baja 15 ºC) están fuera de lo que acepta "
+     "la ventana de sistemas (alta de 46 ºC a 90 ºC, baja de 45 ºC a 90 ºC): el depósito daría el agua "
+     "más fría de lo que se usa",
      "Temp. consigna alta (ºC) y baja (ºC)"},
     {"acs_central_e_individual.xml", "Caldera comunitaria",
      "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema «Caldera del "

@@ -66,8 +66,8 @@ const CasoEsquema kCasos[] = {
        i.TaltaD = 20;
        i.TbajaD = 15;
      },
-     "(alta 20 ºC, baja 15 ºC) no son unas que la ventana de sistemas acepte (alta de 46 ºC a 90 ºC, baja de 45 ºC a "
-     "90 ºC)"},
+     "(alta 20 ºC, baja 15 ºC) están fuera de lo que acepta la ventana de sistemas (alta de 46 ºC a 90 ºC, "
+     "baja de 45 ºC a 90 ºC)"},
     {"ConsignasMinimas", "ACS",
      [](Instalaciones& i) {
        i.TaltaD = 46;
