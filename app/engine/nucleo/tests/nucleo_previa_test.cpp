@@ -77,8 +77,8 @@ const CasoPrevia kCasos[] = {
      },
      {{"", "Superficies de la envolvente", "Edificio", "Muros, Cubiertas, Suelos y Huecos",
        "no tiene envolvente que intercambie calor"}}},
-    // 90 windows of 10 × 10 m to the south, where the wall has 30 m²: 9000 m²
-    // of glass, 9000 / 9030 = 99,67 % of the facade.
+    // 90 windows of 10 × 10 m to the south: 9000 m² of glass, where a
+    // building of 270 m³ at least 1 m deep has at most 270 m² of facade.
     {"HuecosMayoresQueSuMuro",
      [](Edificio& e) {
        Grupo(e).Ancho_m = 10;
@@ -86,8 +86,8 @@ const CasoPrevia kCasos[] = {
        Grupo(e).Columna(3).FijarNumVentanas(90, e.GetRecinto(0));
      },
      {{kHueco, "Número de huecos", "Edificio", "Huecos",
-       "los huecos al sur (90 de «Ventana salón» de 100 m²) suman 9000 m² y el muro al sur 30 m²: la fachada sería de "
-       "vidrio en un 99,7 %"}}},
+       "los huecos al sur (90 de «Ventana salón» de 100 m²) suman 9000 m², más que toda la fachada que puede tener un "
+       "edificio de 270 m³ (270 m² con 1 m de fondo)"}}},
     // The floor of 100 m² needs 100 m³ at a height of 1 m.
     {"VolumenCero", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 0; },
      {{"", "Volumen", "Global", "Global/Ventilación/ACS",
@@ -221,5 +221,19 @@ TEST_P(Previa, UnaCajaNombraEdificioElementoVentanaPestanaYCampo) {
 
 INSTANTIATE_TEST_SUITE_P(PreviaSinSentido, Previa, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoPrevia>& i) { return std::string(i.param.nombre); });
+
+// A facade of glass is a building's own: a shop front with next to no wall
+// (the 2 windows of 1,5 × 1,25 m to the south, 3,75 m², and 0,05 m² of wall:
+// 98,7 % glass) and one with no wall at all are rated.
+TEST_F(Previa, UnaFachadaDeVidrioSeCalcula) {
+  Recinto& z = *Activo().GetRecinto(0);
+  for (const float muro : {0.05f, 0.0f}) {
+    SCOPED_TRACE(muro);
+    z.Muro_ext_sur_m2[0] = muro;
+    Activo().InvalidarResultados();
+    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(Activo());
+    EXPECT_TRUE(r.empty()) << motor::TextoRechazo(r);
+  }
+}
 
 }  // namespace
