@@ -171,9 +171,9 @@ TEST(GeneradoresSinRendimientoAviso, NombraSistemaInstalacionGeneradorYTipo) {
             "Hay generadores sin datos de rendimiento:\n"
             "Sistema \"Caldera comunitaria\", generador 1 (\"1 Caldera\", tipo \"Estandar\"): la caldera no tiene "
             "curva de rendimiento para su tipo, no cubre ninguna demanda.\n"
-            "Sistema \"Calefacción planta baja\", instalación 2, generador 1 (\"1 Caldera\", tipo \"Condensacion\"): "
+            "Sistema \"Calefacción planta baja\", instalación 2, generador 1 (\"1 Caldera\", tipo \"Condensación\"): "
             "el rendimiento nominal de la caldera es 0, no cubre ninguna demanda.\n"
-            "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", "
+            "Elija un tipo de caldera con curva de rendimiento (\"Condensación\", \"Baja temperatura\", "
             "\"Convencional\" o \"Biomasa\") o un equipo del catálogo, indique un rendimiento nominal mayor que 0, o "
             "marque \"Con equipos por defecto\" en la pestaña \"Título\". No se calcula");
 }
