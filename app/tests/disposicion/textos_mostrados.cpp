@@ -234,10 +234,12 @@ void DeComponente(ui::TComponent* c, const std::string& ventana, std::vector<Tex
     for (int i = 0; i < b->Combo()->count(); ++i) Anadir(r, ventana, n, b->Combo()->itemText(i).toStdString());
   }
   if (auto* g = dynamic_cast<TRadioGroup*>(c)) AnadirLineas(r, ventana, n, *g->Items);
+  // A grid's headings: its fixed rows and columns, and the first row and
+  // column, which hold them in the grids drawn without fixed cells.
   if (auto* g = dynamic_cast<TStringGrid*>(c)) {
     for (int f = 0; f < g->RowCount(); ++f)
       for (int k = 0; k < g->ColCount(); ++k)
-        if (f < g->FixedRows() || k < g->FixedCols()) Anadir(r, ventana, n, g->Cell(k, f));
+        if (f == 0 || k == 0 || f < g->FixedRows() || k < g->FixedCols()) Anadir(r, ventana, n, g->Cell(k, f));
   }
   if (auto* t = dynamic_cast<TTreeView*>(c))
     for (int i = 0; i < t->Items->Count(); ++i) Anadir(r, ventana, n, t->Items->Item(i)->Text());

@@ -201,6 +201,11 @@ constexpr std::array kPermitidos = {
     textos::Permitido{"", "Zona*: año climático GENERADO*", "the weather file's own title line, shown as read"},
     textos::Permitido{"Impresión", "Carpeta del programa: *", "the folders of the program and the converter"},
     textos::Permitido{"", "*Mejora_*", "the improved variants are named Mejora_1 to Mejora_5 in every window and file"},
+    // The wall library's and the composer's lists name the catalogue's
+    // constructions and materials as the catalogue has them.
+    textos::Permitido{"Biblioteca de muros", "*(CEC F *)", "a construction of the catalogue, by its code"},
+    textos::Permitido{"Composición de muros", "*W/[mK]]*", "a material of the catalogue, by its conductivity"},
+    textos::Permitido{"Composición de muros", "Panel de *", "a material of the catalogue"},
 };
 
 class TextosMostrados : public RecorridoVentanas {
