@@ -5,6 +5,7 @@
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/creible.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/sistema_residencial.h"
@@ -42,7 +43,7 @@ std::string Mostrado(const std::string& t) {
 }
 
 std::string Linea(const GeneradorSinRendimiento& g) {
-  std::string s = "Sistema " + Entre(g.sistema);
+  std::string s = "Sistema " + Entre(creible::Cita(g.sistema));
   if (g.instalaciones > 1) s += ", instalación " + std::to_string(g.instalacion);
   s += ", generador " + std::to_string(g.generador) + " (" + Mostrado(g.seleccion);
   switch (g.falta) {

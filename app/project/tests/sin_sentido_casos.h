@@ -75,6 +75,16 @@ inline const std::string& VersionEnorme() {
   return v;
 }
 
+// A name of 1 MB, which a message quotes by its first 40 characters.
+inline const std::string& NombreEnorme() {
+  static const std::string v(1u << 20, 'N');
+  return v;
+}
+inline const std::string& NombreEnormeCitado() {
+  static const std::string v = std::string(40, 'N') + "… (1048576 caracteres)";
+  return v;
+}
+
 inline std::vector<SinSentido> CasosSinSentido() {
   std::vector<SinSentido> casos = {
       {"falta_seccion.xml", [](const std::string& s) { return Quitar(s, "Datos_Globales"); }, false,
@@ -249,6 +259,22 @@ inline std::vector<SinSentido> CasosSinSentido() {
        true, {"'2,9' huecos del grupo «Ventana aula»: el número no es un número entero, se toma un valor de: 2"}},
       {"letras_en_un_numero.xml", [](const std::string& s) { return Valor(s, "Espesor_forjado", "0,3", "abc"); }, true,
        {"Espesor_forjado: 'abc' no es un número, se toma un valor de: 0"}, {"INF"}},
+      // Names of 1 MB, quoted at a readable length where a message names them.
+      {"material_de_nombre_enorme.xml",
+       [](const std::string& s) {
+         return Cambiar(Cambiar(Valor(s, "Nombre_material", "1/2 pie LP m&#233;trico o catal&#225;n", NombreEnorme()),
+                                "\"0,991\"", "\"0\""),
+                        "\"0,116\"", "\"0\"");
+       },
+       true, {"Conductividad: el material «" + NombreEnormeCitado() + "» de «Fachada ladrillo con EPS»"},
+       {std::string(41, 'N')}},
+      {"grupo_de_nombre_enorme.xml",
+       [](const std::string& s) {
+         return Valor(Valor(s, "Nombre_hueco", "Ventana aula", NombreEnorme()), "Numero_ventanas_norte", "6", "200000");
+       },
+       false, {"El grupo de huecos «" + NombreEnormeCitado() + "» tiene 200000 ventanas"}, {std::string(41, 'N')}},
+      {"capa_de_nombre_enorme.xml", [](const std::string& s) { return Valor(s, "IndiceMaterial", "1", NombreEnorme()); },
+       false, {"se refiere al material nº «" + NombreEnormeCitado() + "»"}, {std::string(41, 'N')}},
       // "-0" is a number.
       {"menos_cero.xml", [](const std::string& s) { return Valor(s, "Az_FV", "0", "-0"); }, true, {}},
   };

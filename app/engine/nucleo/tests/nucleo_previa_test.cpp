@@ -12,6 +12,7 @@
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/entry/funbas.h"
+#include "app/model/creible.h"
 #include "app/model/huecos.h"
 #include "app/model/sistema_residencial.h"
 
@@ -113,6 +114,25 @@ const CasoPrevia kCasos[] = {
      },
      {{"", "Potencia de la caldera", "Instalaciones", "Instalaciones",
        "la potencia de la caldera (-24 kW) es menor que 0: no cubre ninguna demanda", "ACS1", 1}}},
+    // Names of 100 characters, quoted by their first 40.
+    {"NombresLargosCitados",
+     [](Edificio& e) {
+       material& m = *e.GetComposicion(SlotMuro())->GetCapa(0);
+       m.Nombre_material = std::string(100, 'M');
+       m.Conductividad = 0;
+       m.Resistencia_termica = 0;
+       DatosGenerales d = e.GetDatosGenerales();
+       d.Equipos_Defecto = "NO";
+       e.SetDatosGenerales(d);
+       SistemaResidencial* s = proyecto_prueba::SistemaACSCaldera();
+       s->SetNombreSistema(std::string(100, 'S'));
+       s->GetInstalaciones(0)->QcalorCaldera1 = 0;
+       e.AnadirSistemaResidencial(s);
+     },
+     {{"material «MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM… (100 caracteres)» de «Fachada de ladrillo»", "Conductividad",
+       "Edificio", "Muros, composición por capas", "la capa no tiene conductividad"},
+      {"", "Potencia de la caldera", "Instalaciones", "Instalaciones", "la potencia de la caldera (0 kW) es 0",
+       "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS… (100 caracteres)", 1}}},
     {"ZonaDesconocida",
      [](Edificio& e) {
        Localizacion l = e.GetLocalizacion();
@@ -188,7 +208,7 @@ TEST_P(Previa, UnaCajaNombraEdificioElementoVentanaPestanaYCampo) {
     const Fallo& f = c.fallos[i];
     SCOPED_TRACE(f.campo);
     EXPECT_EQ(r[i].edificio, "Base");
-    EXPECT_EQ(r[i].sistema, f.sistema);
+    EXPECT_EQ(creible::Cita(r[i].sistema), f.sistema);  // the box quotes a long name by its start
     EXPECT_EQ(r[i].instalacion, f.instalacion);
     EXPECT_EQ(r[i].elemento, f.elemento);
     EXPECT_EQ(r[i].campo, f.campo);

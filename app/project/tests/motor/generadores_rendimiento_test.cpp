@@ -178,6 +178,27 @@ TEST(GeneradoresSinRendimientoAviso, NombraSistemaInstalacionGeneradorYTipo) {
             "marque \"Con equipos por defecto\" en la pestaña \"Título\". No se calcula");
 }
 
+// A system's name of 100 characters is quoted by its first 40.
+TEST(GeneradoresSinRendimientoAviso, UnNombreLargoSeCitaPorSuPrincipio) {
+  prueba_instalaciones::Entorno entorno;
+  DatosGenerales d = entorno.edificio->GetDatosGenerales();
+  d.Equipos_Defecto = "NO";
+  entorno.edificio->SetDatosGenerales(d);
+  Instalaciones estandar;
+  estandar.Seleccion = "1 Caldera";
+  estandar.TipoGenerador1 = "Estandar";
+  estandar.RendCalor1 = 0.9f;
+  ClaveCatalogoEquipo(estandar);
+  auto* s = new SistemaResidencial(std::string(100, 'S'), 100, 100, 0, "ACS+Calefaccion");
+  s->AnadirInstalaciones(estandar);
+  entorno.edificio->AnadirSistemaResidencial(s);
+  const std::string aviso = instal::AvisoGeneradoresSinRendimiento(*entorno.edificio);
+  EXPECT_NE(aviso.find("\nSistema \"" + std::string(40, 'S') + "… (100 caracteres)\", generador 1 (\"1 Caldera\""),
+            std::string::npos)
+      << aviso;
+  EXPECT_EQ(aviso.find(std::string(41, 'S')), std::string::npos) << aviso;
+}
+
 TEST(GeneradoresSinRendimientoAviso, CadaEdificioDelProyectoCuentaYSeNombraConVariantes) {
   prueba_instalaciones::Entorno entorno;  // engine, host and main window for the scope
   GestorEdifActivo g;
