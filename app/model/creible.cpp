@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "app/model/edificio.h"
-#include "app/model/registros.h"
 #include "platform/rtl/numeros.h"
 
 namespace creible {
@@ -198,29 +197,36 @@ void SumaDePagina(const Recinto& r, const std::string& deZona, const char* pagin
              Texto(Cantidad::Superficie, suma) + ", más de " + Texto(Cantidad::Superficie, maximo));
 }
 
-// The windows of each facade orientation against its opaque wall (exterior
-// walls, and walls to another space that face it, of every zone). The areas
-// the building keeps are net: a facade more glass than wall is a glazed
-// facade, but one with next to no wall is no facade.
-void HuecosSinMuro(const Edificio& e, const std::function<void(std::string, const char*, std::string)>& anadir) {
+// A zone whose volume, within its rule, cannot hold its floor area at the
+// lowest height a zone has.
+bool NoContieneSuSuelo(const Recinto& r) {
+  return Creible(Cantidad::Superficie, r.Suelo_habitable_m2) && Creible(Cantidad::Volumen, r.Volumen_total_m3) &&
+         r.Volumen_total_m3 < r.Suelo_habitable_m2 * kAlturaMinima;
+}
+
+// The windows of each facade orientation against the building's volume:
+// behind a facade the building is at least kFondoMinimo deep, so no
+// orientation has more facade, let alone glass, than the volume over that
+// depth. The wall areas the building keeps are net of the windows, so a
+// facade all of glass (no wall) is a building's own choice, not a fault.
+void HuecosSinFachada(const Edificio& e, const std::function<void(std::string, const char*, std::string)>& anadir) {
   static constexpr const char* kOrientacion[6] = {"norte", "oeste", "suroeste", "sur", "sureste", "este"};
   static constexpr const char* kHoja[6] = {"Numero_ventanas_norte",     "Numero_ventanas_oeste",
                                            "Numero_ventanas_sur_oeste", "Numero_ventanas_sur",
                                            "Numero_ventanas_sur_este",  "Numero_ventanas_este"};
-  const Familia& exteriores = FamiliasEnvolvente().front();
-  const Construccion cons = e.GetConstruccion();
+  double volumen = 0.0;
+  for (int z = 0; z < e.NumRecintos(); ++z) {
+    const Recinto& r = *e.GetRecinto(z);
+    // A volume past its rule, or one that cannot hold its floor, is named
+    // for that.
+    if (!Creible(Cantidad::Volumen, r.Volumen_total_m3) || NoContieneSuSuelo(r)) return;
+    volumen += r.Volumen_total_m3;
+  }
+  if (!(volumen > 0.0)) return;
+  const double fachada = volumen / kFondoMinimo;
   for (std::size_t k = 0; k < 6; ++k) {
-    double muro = 0.0, huecos = 0.0;
+    double huecos = 0.0;
     std::vector<std::string> grupos, detalle;
-    for (int z = 0; z < e.NumRecintos(); ++z) {
-      const Recinto& r = *e.GetRecinto(z);
-      for (const float a : exteriores.caras[k].areas(r))
-        if (Creible(Cantidad::Superficie, a)) muro += a;
-      for (std::size_t j = 0; j < r.Muro_otro_local_m2.size(); ++j)
-        if (cons.Orientacion_Otro_Local[j] == static_cast<int>(k) &&
-            Creible(Cantidad::Superficie, r.Muro_otro_local_m2[j]))
-          muro += r.Muro_otro_local_m2[j];
-    }
     for (int g = 0; g < e.NumHuecos(); ++g) {
       const Huecos& h = *e.GetHuecos(g);
       const int n = h.Columnas[k].NumVentanas();
@@ -232,18 +238,17 @@ void HuecosSinMuro(const Edificio& e, const std::function<void(std::string, cons
       detalle.push_back(std::to_string(n) + " de " + Entre(h.Nombre_hueco) + " de " +
                         Texto(Cantidad::SuperficieHueco, area));
     }
-    if (!(muro > 0.0) || !(huecos > kVidrioMaximoFachada / (1.0 - kVidrioMaximoFachada) * muro)) continue;
+    if (!(huecos > fachada)) continue;
     auto lista = [](const std::vector<std::string>& v) {
       std::string t;
       for (std::size_t i = 0; i < v.size(); ++i) t += (i == 0 ? "" : i + 1 == v.size() ? " y " : ", ") + v[i];
       return t;
     };
-    const std::string al = std::string(" al ") + kOrientacion[k];
     anadir((grupos.size() == 1 ? "hueco " : "huecos ") + lista(grupos), kHoja[k],
-           "los huecos" + al + " (" + lista(detalle) + ") suman " + Texto(Cantidad::Superficie, huecos) + " y el muro" +
-               al + " " + Texto(Cantidad::Superficie, muro) + ": la fachada sería de vidrio en un " +
-               Texto(100.0 * huecos / (huecos + muro), 1) + " %, y toda fachada tiene al menos un " +
-               Texto(100.0 * (1.0 - kVidrioMaximoFachada), 0) + " % de muro (cantos de forjado, pilares, dinteles)");
+           std::string("los huecos al ") + kOrientacion[k] + " (" + lista(detalle) + ") suman " +
+               Texto(Cantidad::Superficie, huecos) + ", más que toda la fachada que puede tener un edificio de " +
+               Texto(Cantidad::Volumen, volumen) + " (" + Texto(Cantidad::Superficie, fachada) + " con " +
+               Texto(kFondoMinimo) + " m de fondo)");
   }
 }
 
@@ -339,7 +344,7 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
            Frase(Cantidad::Superficie, r.Suelo_habitable_m2));
     anadir(zona, "Volumen", "Volumen_total_m3", "Global", kGlobal, Frase(Cantidad::Volumen, r.Volumen_total_m3));
     const float suelo = r.Suelo_habitable_m2, volumen = r.Volumen_total_m3;
-    if (Creible(Cantidad::Superficie, suelo) && Creible(Cantidad::Volumen, volumen) && volumen < suelo * kAlturaMinima)
+    if (NoContieneSuSuelo(r))
       anadir(zona, "Volumen", "Volumen_total_m3", "Global", kGlobal,
              "el volumen (" + Texto(Cantidad::Volumen, volumen) + ") no puede contener la superficie útil habitable (" +
                  Texto(Cantidad::Superficie, suelo) + "): con " + Texto(kAlturaMinima) +
@@ -408,7 +413,7 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
       anadir(hueco, "U del marco", "U_marco_W_m2K", "Edificio", "Huecos", Frase(Cantidad::U, h.U_marco_W_m2K));
   }
 
-  HuecosSinMuro(e, [&](std::string elemento, const char* hoja, std::string m) {
+  HuecosSinFachada(e, [&](std::string elemento, const char* hoja, std::string m) {
     anadir(std::move(elemento), "Número de huecos", hoja, "Edificio", "Huecos", std::move(m));
   });
 

@@ -65,9 +65,9 @@ std::string Cita(std::string_view texto);
 // The lowest height a zone can have: a volume below its floor area times
 // this cannot hold that floor.
 inline constexpr double kAlturaMinima = 1.0;  // m
-// The largest share of glass a facade can have: slab edges, pillars and
-// lintels are opaque wall.
-inline constexpr double kVidrioMaximoFachada = 0.98;
+// The shallowest a building can be behind a facade: the windows of one
+// orientation cannot pass the building's volume over this.
+inline constexpr double kFondoMinimo = 1.0;  // m
 
 // --- The envelope ---------------------------------------------------------------
 
@@ -111,11 +111,11 @@ struct Increible {
 // Every such value: floor areas and volumes of the zones (a volume that
 // cannot hold its floor area), envelope areas one by one and the walls, roofs
 // and floors of a zone together, the U of every element that has area, the
-// sides, area, U, solar factor and frame share of the windows, windows that
-// leave no opaque wall to the facade they give to, layers of negative or
-// absurd conductivity. A floor area
-// of 0 and an envelope without area are not listed here: they are the
-// building's own, said by each user of this list.
+// sides, area, U, solar factor and frame share of the windows, windows of
+// one orientation past any facade the building's volume can have, layers of
+// negative or absurd conductivity. A floor area of 0 and an envelope without
+// area are not listed here: they are the building's own, said by each user
+// of this list.
 std::vector<Increible> ValoresIncreibles(const Edificio& e);
 
 // Whether some element with area, or some window, exchanges heat with the

@@ -358,7 +358,8 @@ void AnotarValoresSinSentido(const Lectura& l) {
     for (int j = 0; j < c->NumCapas(); ++j) {
       const material* m = c->GetCapa(j);
       if (m != nullptr && m->Conductividad == 0.0f && m->Resistencia_termica <= 0.0f && m->Espesor > 0.0f) {
-        Anotar("Conductividad", "el material «" + m->Nombre_material + "» de «" + c->NombreComposicion +
+        Anotar("Conductividad", "el material «" + creible::Cita(m->Nombre_material) + "» de «" +
+                                    creible::Cita(c->NombreComposicion) +
                                     "» no tiene conductividad ni resistencia térmica; la U de sus capas no se "
                                     "puede calcular hasta darlas en la biblioteca de materiales");
         break;

@@ -78,7 +78,7 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
     ColumnaHuecos& columna = h.Columna(o.columna);
     const int w = CuentaDeVentanas(g, o.ventanas, h.Nombre_hueco);
     if (w > kMaxVentanasColumna)
-      throw ErrorLectura("El grupo de huecos «" + h.Nombre_hueco + "» tiene " + rtl::FormatDecimals(w, 0) +
+      throw ErrorLectura("El grupo de huecos «" + creible::Cita(h.Nombre_hueco) + "» tiene " + rtl::FormatDecimals(w, 0) +
                          " ventanas en una orientación (elemento " + o.ventanas + "): el número no es posible.");
     if (w > 0) ventanas += w;
     ComprobarCuenta(ventanas, kMaxVentanas, o.ventanas, "ventanas en total");

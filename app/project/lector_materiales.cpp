@@ -59,7 +59,7 @@ void LeerMaterialesYComposiciones(Lectura& l) {
       const int k = ComoEntero(v);
       if (k < 1 || k > static_cast<int>(porNumero.size()))
         throw ErrorLectura("La capa " + rtl::FormatDecimals(j, 0) + " de la composición «" + creible::Cita(clave) +
-                           "» se refiere al material nº «" + ComoTexto(v) + "», que no está en Capas_materiales.");
+                           "» se refiere al material nº «" + creible::Cita(ComoTexto(v)) + "», que no está en Capas_materiales.");
       comp->AnadirCapa(porNumero[static_cast<std::size_t>(k - 1)]);
     }
   }

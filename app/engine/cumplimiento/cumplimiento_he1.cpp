@@ -132,7 +132,7 @@ void ComprobarN50(const ResultadoLimitesHE1& l, const DatosGenerales& d, BaseCal
 }
 
 void ComprobarControlSolar(const ResultadoLimitesHE1& l, BaseCalculo& b, ComprobacionHE1& r) {
-  static constexpr const char* kFilas[7] = {"Norte", "Oeste", "SurOeste", "Sur", "SurEste", "Este", "Hz."};
+  static constexpr const char* kFilas[7] = {"Norte", "Oeste", "Suroeste", "Sur", "Sureste", "Este", "Hz."};
   r.SGqjulio_A = {{"", "Av*Hsol,julio", "qsol,julio"}};
   for (std::size_t o = 0; o < 7; ++o) r.SGqjulio_A.push_back({kFilas[o], T2(l.AvH[o]), T2(l.q[o])});
   r.Labelq_A1 = "Valor de suma (qsol,julio)/A = " + T3(l.qsolA);

@@ -124,12 +124,12 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   // --- Volume checks --------------------------------------------------------------
   bool nulo = false;
   if (dep && !(inst.Volumen >= VolumenMinimoDeposito())) {
-    if (hora == 1) AvisoInstalaciones(0, "El depósito no puede tener un volumen nulo. Los calculos no se realizan");
+    if (hora == 1) AvisoInstalaciones(0, "El depósito no puede tener un volumen nulo. Los cálculos no se realizan");
     nulo = true;
   }
   if (!nulo && solDep && datos.Volumen_Dep_ST == 0.0f) {
     if (hora == 1)
-      AvisoInstalaciones(1, "El depósito solar no puede tener un volumen nulo. Los calculos no se realizan");
+      AvisoInstalaciones(1, "El depósito solar no puede tener un volumen nulo. Los cálculos no se realizan");
     nulo = true;
   }
   if (nulo) {

@@ -156,7 +156,8 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
                         creible::Creible(creible::Cantidad::Porcentaje, h.Fraccion_marco_tanto_por_cien);
     if (partes && !(FunBas->CalcularUHueco(h, 0.0f, 0.0f) > 0.0f))
       p.push_back({nombre, "", "U del vidrio y del marco", "Ventana Edificio, pestaña Huecos",
-                   "el hueco no tiene U: se calcularía como un aislante perfecto", "hueco «" + h.Nombre_hueco + "»"});
+                   "el hueco no tiene U: se calcularía como un aislante perfecto",
+                   "hueco «" + creible::Cita(h.Nombre_hueco) + "»"});
   }
   if (!(envolvente > 0.0))
     anadir("Superficies de la envolvente", kDondeEnvolvente,
@@ -183,7 +184,7 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
     p.push_back({nombre, "", "Conductividad",
                  "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
                  "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
-                 "material «" + m.Nombre_material + "» de «" + c.NombreComposicion + "»"});
+                 "material «" + creible::Cita(m.Nombre_material) + "» de «" + creible::Cita(c.NombreComposicion) + "»"});
   });
   return p;
 }

@@ -75,6 +75,16 @@ inline const std::string& VersionEnorme() {
   return v;
 }
 
+// A name of 1 MB, which a message quotes by its first 40 characters.
+inline const std::string& NombreEnorme() {
+  static const std::string v(1u << 20, 'N');
+  return v;
+}
+inline const std::string& NombreEnormeCitado() {
+  static const std::string v = std::string(40, 'N') + "… (1048576 caracteres)";
+  return v;
+}
+
 inline std::vector<SinSentido> CasosSinSentido() {
   std::vector<SinSentido> casos = {
       {"falta_seccion.xml", [](const std::string& s) { return Quitar(s, "Datos_Globales"); }, false,
@@ -160,8 +170,9 @@ inline std::vector<SinSentido> CasosSinSentido() {
         "edificio sumen 1000594 m², más de 1000000 m²",
         "ventana «Edificio», página «Muros»"},
        {"Referencia"}},
-      // 90 windows of 10 × 10 m on the north, where the wall has 150 m²:
-      // 9000 m² of glass, 9000 / 9150 = 98,36 % of the facade.
+      // The building has 4561,5 m³: at least 1 m deep behind a facade, no
+      // orientation has more than 4561,5 m² of it. 90 windows of 10 × 10 m on
+      // the north come to 9000 m².
       {"huecos_mayores_que_su_muro.xml",
        [](const std::string& s) {
          return Valor(Valor(Valor(s, "Ancho_m", "1,5", "10"), "Alto_m", "1,25", "10"), "Numero_ventanas_norte", "6",
@@ -169,20 +180,36 @@ inline std::vector<SinSentido> CasosSinSentido() {
        },
        true,
        {"Numero_ventanas_norte: hueco «Ventana aula», Número de huecos: los huecos al norte (90 de «Ventana aula» de "
-        "100 m²) suman 9000 m² y el muro al norte 150 m²: la fachada sería de vidrio en un 98,4 %",
+        "100 m²) suman 9000 m², más que toda la fachada que puede tener un edificio de 4561,5 m³ (4561,5 m² con 1 m de "
+        "fondo)",
         "ventana «Edificio», página «Huecos»"}},
-      // One window of 100 × 100 m to the north: 10 000 / 10 150 = 98,52 %.
+      // The same on a wall of 350 m², as large as the residential block's
+      // north wall: still 9000 m² of glass.
+      {"huecos_mayores_en_un_muro_de_350_m2.xml",
+       [](const std::string& s) {
+         return Valor(Valor(Valor(Valor(s, "Ancho_m", "1,5", "10"), "Alto_m", "1,25", "10"), "Numero_ventanas_norte",
+                            "6", "90"),
+                      "Muro_ext_norte_m2", "150", "350");
+       },
+       true, {"los huecos al norte (90 de «Ventana aula» de 100 m²) suman 9000 m², más que toda la fachada"}},
+      // One window of 100 × 100 m to the north: 10 000 m².
       {"un_hueco_de_100_m.xml",
        [](const std::string& s) {
          return Valor(Valor(Valor(Valor(s, "Ancho_m", "1,5", "100"), "Alto_m", "1,25", "100"), "Numero_ventanas_norte",
                             "6", "1"),
                       "Numero_ventanas_sur", "2", "0");
        },
-       true,
-       {"los huecos al norte (1 de «Ventana aula» de 10000 m²) suman 10000 m² y el muro al norte 150 m²", "98,5 %"}},
-      // 10 000 windows of 1,5 × 1,25 m: 18 750 m² on 150 m², 99,21 %.
+       true, {"los huecos al norte (1 de «Ventana aula» de 10000 m²) suman 10000 m², más que toda la fachada"}},
+      // 10 000 windows of 1,5 × 1,25 m: 18 750 m².
       {"diez_mil_huecos.xml", [](const std::string& s) { return Valor(s, "Numero_ventanas_norte", "6", "10000"); },
-       true, {"suman 18750 m² y el muro al norte 150 m²: la fachada sería de vidrio en un 99,2 %"}},
+       true, {"suman 18750 m², más que toda la fachada que puede tener un edificio de 4561,5 m³"}},
+      // A facade nearly all glass, as a shop front: the 6 north windows of
+      // 1,5 × 1,25 m (11,25 m²) and 0,2 m² of wall, 98,3 % glass. Opened as
+      // it is, as one with no wall at all.
+      {"fachada_casi_toda_de_vidrio.xml", [](const std::string& s) { return Valor(s, "Muro_ext_norte_m2", "150", "0,2"); },
+       true, {}},
+      {"fachada_toda_de_vidrio.xml", [](const std::string& s) { return Valor(s, "Muro_ext_norte_m2", "150", "0"); },
+       true, {}},
       {"factor_solar_5.xml", [](const std::string& s) { return Valor(s, "FS_cristal_tanto_por_uno", "0,75", "5"); },
        true,
        {"FS_cristal_tanto_por_uno: hueco «Ventana aula», Factor solar (tanto por uno): el factor solar (5) pasa de 1",
@@ -232,6 +259,22 @@ inline std::vector<SinSentido> CasosSinSentido() {
        true, {"'2,9' huecos del grupo «Ventana aula»: el número no es un número entero, se toma un valor de: 2"}},
       {"letras_en_un_numero.xml", [](const std::string& s) { return Valor(s, "Espesor_forjado", "0,3", "abc"); }, true,
        {"Espesor_forjado: 'abc' no es un número, se toma un valor de: 0"}, {"INF"}},
+      // Names of 1 MB, quoted at a readable length where a message names them.
+      {"material_de_nombre_enorme.xml",
+       [](const std::string& s) {
+         return Cambiar(Cambiar(Valor(s, "Nombre_material", "1/2 pie LP m&#233;trico o catal&#225;n", NombreEnorme()),
+                                "\"0,991\"", "\"0\""),
+                        "\"0,116\"", "\"0\"");
+       },
+       true, {"Conductividad: el material «" + NombreEnormeCitado() + "» de «Fachada ladrillo con EPS»"},
+       {std::string(41, 'N')}},
+      {"grupo_de_nombre_enorme.xml",
+       [](const std::string& s) {
+         return Valor(Valor(s, "Nombre_hueco", "Ventana aula", NombreEnorme()), "Numero_ventanas_norte", "6", "200000");
+       },
+       false, {"El grupo de huecos «" + NombreEnormeCitado() + "» tiene 200000 ventanas"}, {std::string(41, 'N')}},
+      {"capa_de_nombre_enorme.xml", [](const std::string& s) { return Valor(s, "IndiceMaterial", "1", NombreEnorme()); },
+       false, {"se refiere al material nº «" + NombreEnormeCitado() + "»"}, {std::string(41, 'N')}},
       // "-0" is a number.
       {"menos_cero.xml", [](const std::string& s) { return Valor(s, "Az_FV", "0", "-0"); }, true, {}},
   };

@@ -41,7 +41,9 @@ TEST(FicherosSinSentido, SeRechazanOSeAbrenConUnResumen) {
       EXPECT_TRUE(en.host.mensajes.empty()) << ::testing::PrintToString(en.host.Textos());
       continue;
     }
-    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    // Each case is judged on its own: one that fails does not hide the rest.
+    EXPECT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    if (en.host.mensajes.size() != 1u) continue;
     const std::string& texto = en.host.mensajes[0].texto;
     for (const std::string& fragmento : c.mensaje)
       EXPECT_NE(texto.find(fragmento), std::string::npos) << fragmento << "\n" << texto;

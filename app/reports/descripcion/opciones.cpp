@@ -40,7 +40,7 @@ constexpr const char* kTipoJunta[] = {"Se facilita la permeabilidad",
                                       "Clase 2   <=27m3/hm2",
                                       "Clase 3   <=9m3/hm2"};
 
-constexpr const char* kExisteCaja[] = {"Si", "No"};
+constexpr const char* kExisteCaja[] = {"Sí", "No"};
 constexpr const char* kTipoUCaja[] = {"Sin aislamiento", "2 cm aislamiento", "4 cm aislamiento",
                                       "Se facilita el U (W/m2K)"};
 constexpr const char* kTipoInfilCaja[] = {"Estanco", "0,2 mm rendija", "0,4 mm rendija", "Se facilita Vinf"};

@@ -22,7 +22,7 @@ TEST(DescripcionOpciones, PrimeroYUltimoDeCadaLista) {
       {"SombrasMoviles", 13, "Sin elementos móviles", "Contraventanas"},
       {"ControlVerano", 9, "Manual: Día (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)", "Defecto (30% activa)"},
       {"ControlInvierno", 4, "Día (NO Activo) Noche (Activo al 50%)", "Defecto (30% activa)"},
-      {"ExisteCajaPersinanas", 1, "Si", "No"},
+      {"ExisteCajaPersinanas", 1, "Sí", "No"},
       {"TipoUCajaPersianas", 3, "Sin aislamiento", "Se facilita el U (W/m2K)"},
       {"TipoInfilCajaPersianas", 3, "Estanco", "Se facilita Vinf"},
       {"Color", 2, "Claro/pastel", "Oscuro"},

@@ -16,13 +16,13 @@ namespace textos {
 namespace {
 
 // Misspellings seen in the windows and documents, and their kin.
-constexpr std::array<std::string_view, 26> kErratas = {
+constexpr std::array<std::string_view, 30> kErratas = {
     "Colpiar",       "niminales",       "Penisular",      "Individdual",  "instalción",
     "Caracteriración", "persinas",      "Persina",        "iuminación",   "Guardar la tablas",
     "Ingenierría",   " dde ",           "fotovoltáic",    "Fotovoltáic",  "contínuo",
     "estandard",     "lo mas posible",  "y(o",            "UTAp.",        "UTAprimario",
     "Datos perdida", "Comp.Rehabilitado", "Permebilidad", "sino se conocen", "Si cumple",
-    "la area"};
+    "la area",       "sepuede",         "ventans",        "acuústic",     " mas de "};
 
 // Whole texts that are a slip: a caption with a stray full stop.
 constexpr std::array<std::string_view, 1> kTextosErrados = {"Atención."};
@@ -36,14 +36,15 @@ constexpr std::array<std::string_view, 34> kIngles = {
 
 // Words that carry an accent in Spanish (compared in lower case, written
 // without it); every singular word ending in "cion" is one too.
-constexpr std::array<std::string_view, 53> kSinTilde = {
+constexpr std::array<std::string_view, 56> kSinTilde = {
     "titulo",   "sabado",    "dia",       "dias",       "imagenes",   "energia",   "codigo",
     "telefono", "numero",    "termica",   "termicas",   "termico",    "termicos", "climatica", "climaticas",
     "electrica", "electricas", "electrico", "perdidas", "caracteristicas", "calculo", "calculos", "metodo",
     "analisis", "mayusculas", "mayuscula", "minusculas", "unico",    "util",     "utiles",   "maximo",
     "minimo",   "valvula",   "periodos",  "automatico", "area",     "teorico",  "teorica",  "tipologia",
     "tipologias", "hibrida", "hibrido",   "metalica",   "metalico",  "vacio",    "fabrica",  "fabricas",
-    "movil",    "moviles",   "alava",     "estandar",   "mecanica",  "mecanico"};
+    "movil",    "moviles",   "alava",     "estandar",   "mecanica",  "mecanico", "indice",   "deposito",
+    "tuberias"};
 
 // A conductivity written with the unit of a transmittance.
 const std::regex& ConductividadEnWm2K() {
@@ -233,10 +234,12 @@ void DeComponente(ui::TComponent* c, const std::string& ventana, std::vector<Tex
     for (int i = 0; i < b->Combo()->count(); ++i) Anadir(r, ventana, n, b->Combo()->itemText(i).toStdString());
   }
   if (auto* g = dynamic_cast<TRadioGroup*>(c)) AnadirLineas(r, ventana, n, *g->Items);
+  // A grid's headings: its fixed rows and columns, and the first row and
+  // column, which hold them in the grids drawn without fixed cells.
   if (auto* g = dynamic_cast<TStringGrid*>(c)) {
     for (int f = 0; f < g->RowCount(); ++f)
       for (int k = 0; k < g->ColCount(); ++k)
-        if (f < g->FixedRows() || k < g->FixedCols()) Anadir(r, ventana, n, g->Cell(k, f));
+        if (f == 0 || k == 0 || f < g->FixedRows() || k < g->FixedCols()) Anadir(r, ventana, n, g->Cell(k, f));
   }
   if (auto* t = dynamic_cast<TTreeView*>(c))
     for (int i = 0; i < t->Items->Count(); ++i) Anadir(r, ventana, n, t->Items->Item(i)->Text());

@@ -73,6 +73,13 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"Recuperador calor en la UTAp.", {{Falta::Errata, "UTAp."}}},
       {"UTAprimario (aire exterior)", {{Falta::Errata, "UTAprimario"}}},
       {"Datos perdida presión para el aire exterior", {{Falta::Errata, "Datos perdida"}}},
+      {"No sepuede definir más de una tipología", {{Falta::Errata, "sepuede"}}},
+      {"Hay más superficie de ventanas que superficie total (ventans+muros)", {{Falta::Errata, "ventans"}}},
+      {"Protección frente al ruido y condiciones acuústicas", {{Falta::Errata, "acuústic"}}},
+      {"Se han definido mas de 40 líneas", {{Falta::Errata, " mas de "}}},
+      {"Indice", {{Falta::SinTilde, "Indice"}}},
+      {"Deposito ACS", {{Falta::SinTilde, "Deposito"}}},
+      {"Perd.tuberias campo", {{Falta::SinTilde, "tuberias"}}},
       {"Comp.Rehabilitado", {{Falta::Errata, "Comp.Rehabilitado"}}},
       {"Permebilidad huecos 9 (m3/hm2 100Pa)", {{Falta::Errata, "Permebilidad"}}},
       {"Instalación Fotovoltáica extra", {{Falta::Errata, "Fotovoltáic"}}},
@@ -108,6 +115,9 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
        {{Falta::Unidad, "conductividad 0,04 W/m2K"}}},
       // Right texts.
       {"Título", {}},
+      {"Se han definido más de 40 líneas", {}},
+      {"Además de la caldera", {}},
+      {"Índice", {}},
       {"Copiar Sábado", {}},
       {"Energía final", {}},
       {"Calefacción + Refrigeración", {}},
@@ -191,6 +201,11 @@ constexpr std::array kPermitidos = {
     textos::Permitido{"", "Zona*: año climático GENERADO*", "the weather file's own title line, shown as read"},
     textos::Permitido{"Impresión", "Carpeta del programa: *", "the folders of the program and the converter"},
     textos::Permitido{"", "*Mejora_*", "the improved variants are named Mejora_1 to Mejora_5 in every window and file"},
+    // The wall library's and the composer's lists name the catalogue's
+    // constructions and materials as the catalogue has them.
+    textos::Permitido{"Biblioteca de muros", "*(CEC F *)", "a construction of the catalogue, by its code"},
+    textos::Permitido{"Composición de muros", "*W/[mK]]*", "a material of the catalogue, by its conductivity"},
+    textos::Permitido{"Composición de muros", "Panel de *", "a material of the catalogue"},
 };
 
 class TextosMostrados : public RecorridoVentanas {

@@ -94,11 +94,11 @@ std::vector<std::string> ComprobarCoexistencia(const Edificio& e, int servicio, 
        "No se construye el sistema"},
       {calorCentral && conCalor, "Ya existe una instalación centralizada de calefacción. No se construye el sistema"},
       {calorIndividual && tipologia == 0 && conCalor,
-       "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalacion centralizada "
+       "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalación centralizada "
        "de calefacción. No se construye el sistema"},
       {frioCentral && conFrio, "Ya existe una instalación centralizada de refrigeración. No se construye el sistema"},
       {frioIndividual && tipologia == 0 && conFrio,
-       "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalacion "
+       "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalación "
        "centralizada de refrigeración. No se construye el sistema"},
   };
   std::vector<std::string> mensajes;

@@ -546,7 +546,7 @@ std::vector<Aviso> RevisarCalculo(const std::string& comprobacion, bool residenc
   const bool pasa = comprobacion.empty() && (!residencial || (hayAcs && !escaparate));
   if (pasa) return avisos;
   if (!comprobacion.empty()) avisos.push_back({comprobacion, "Valor incorrecto"});
-  if (residencial && !hayAcs) avisos.push_back({"Se debe definir una instalacion de ACS. No se calcula", "AVISO"});
+  if (residencial && !hayAcs) avisos.push_back({"Se debe definir una instalación de ACS. No se calcula", "AVISO"});
   if (residencial && escaparate)
     avisos.push_back({"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"});
   return avisos;

@@ -220,10 +220,10 @@ TEST(FigurasACS, CeroDondeElEsquemaLaUsa) {
   const Caso casos[] = {
       {"ACS", "Intercamb+Depósito", [](Instalaciones& i) { i.EfiIntercamb = 0; }, "Eficiencia intercambiador (%)"},
       {"ACS", "Interacumu+lado_generador", [](Instalaciones& i) { i.EfiIntercamb = 0; }, ""},
-      {"ACS", "Interacumu+lado_generador", [](Instalaciones& i) { i.AintermbD = 0; }, "Area intercamb (m2)"},
+      {"ACS", "Interacumu+lado_generador", [](Instalaciones& i) { i.AintermbD = 0; }, "Área intercamb (m2)"},
       {"ACS", "Intercamb+Depósito", [](Instalaciones& i) { i.AintermbD = 0; }, ""},
       {"ACS+Calefaccion", "Depósito", [](Instalaciones& i) { i.EfiIntercamb = 0; }, "Eficiencia intercambiador (%)"},
-      {"ACS+Calefaccion", "Interacumulador", [](Instalaciones& i) { i.AintermbD = 0; }, "Area intercamb (m2)"},
+      {"ACS+Calefaccion", "Interacumulador", [](Instalaciones& i) { i.AintermbD = 0; }, "Área intercamb (m2)"},
       {"ACS+Calefaccion", "Interacumulador", [](Instalaciones& i) { i.EfiIntercamb = 0; }, ""},
   };
   for (const Caso& c : casos) {

@@ -12,6 +12,7 @@
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/entry/funbas.h"
+#include "app/model/creible.h"
 #include "app/model/huecos.h"
 #include "app/model/sistema_residencial.h"
 
@@ -77,8 +78,8 @@ const CasoPrevia kCasos[] = {
      },
      {{"", "Superficies de la envolvente", "Edificio", "Muros, Cubiertas, Suelos y Huecos",
        "no tiene envolvente que intercambie calor"}}},
-    // 90 windows of 10 × 10 m to the south, where the wall has 30 m²: 9000 m²
-    // of glass, 9000 / 9030 = 99,67 % of the facade.
+    // 90 windows of 10 × 10 m to the south: 9000 m² of glass, where a
+    // building of 270 m³ at least 1 m deep has at most 270 m² of facade.
     {"HuecosMayoresQueSuMuro",
      [](Edificio& e) {
        Grupo(e).Ancho_m = 10;
@@ -86,8 +87,8 @@ const CasoPrevia kCasos[] = {
        Grupo(e).Columna(3).FijarNumVentanas(90, e.GetRecinto(0));
      },
      {{kHueco, "Número de huecos", "Edificio", "Huecos",
-       "los huecos al sur (90 de «Ventana salón» de 100 m²) suman 9000 m² y el muro al sur 30 m²: la fachada sería de "
-       "vidrio en un 99,7 %"}}},
+       "los huecos al sur (90 de «Ventana salón» de 100 m²) suman 9000 m², más que toda la fachada que puede tener un "
+       "edificio de 270 m³ (270 m² con 1 m de fondo)"}}},
     // The floor of 100 m² needs 100 m³ at a height of 1 m.
     {"VolumenCero", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 0; },
      {{"", "Volumen", "Global", "Global/Ventilación/ACS",
@@ -113,6 +114,25 @@ const CasoPrevia kCasos[] = {
      },
      {{"", "Potencia de la caldera", "Instalaciones", "Instalaciones",
        "la potencia de la caldera (-24 kW) es menor que 0: no cubre ninguna demanda", "ACS1", 1}}},
+    // Names of 100 characters, quoted by their first 40.
+    {"NombresLargosCitados",
+     [](Edificio& e) {
+       material& m = *e.GetComposicion(SlotMuro())->GetCapa(0);
+       m.Nombre_material = std::string(100, 'M');
+       m.Conductividad = 0;
+       m.Resistencia_termica = 0;
+       DatosGenerales d = e.GetDatosGenerales();
+       d.Equipos_Defecto = "NO";
+       e.SetDatosGenerales(d);
+       SistemaResidencial* s = proyecto_prueba::SistemaACSCaldera();
+       s->SetNombreSistema(std::string(100, 'S'));
+       s->GetInstalaciones(0)->QcalorCaldera1 = 0;
+       e.AnadirSistemaResidencial(s);
+     },
+     {{"material «MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM… (100 caracteres)» de «Fachada de ladrillo»", "Conductividad",
+       "Edificio", "Muros, composición por capas", "la capa no tiene conductividad"},
+      {"", "Potencia de la caldera", "Instalaciones", "Instalaciones", "la potencia de la caldera (0 kW) es 0",
+       "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS… (100 caracteres)", 1}}},
     {"ZonaDesconocida",
      [](Edificio& e) {
        Localizacion l = e.GetLocalizacion();
@@ -188,7 +208,7 @@ TEST_P(Previa, UnaCajaNombraEdificioElementoVentanaPestanaYCampo) {
     const Fallo& f = c.fallos[i];
     SCOPED_TRACE(f.campo);
     EXPECT_EQ(r[i].edificio, "Base");
-    EXPECT_EQ(r[i].sistema, f.sistema);
+    EXPECT_EQ(creible::Cita(r[i].sistema), f.sistema);  // the box quotes a long name by its start
     EXPECT_EQ(r[i].instalacion, f.instalacion);
     EXPECT_EQ(r[i].elemento, f.elemento);
     EXPECT_EQ(r[i].campo, f.campo);
@@ -221,5 +241,19 @@ TEST_P(Previa, UnaCajaNombraEdificioElementoVentanaPestanaYCampo) {
 
 INSTANTIATE_TEST_SUITE_P(PreviaSinSentido, Previa, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoPrevia>& i) { return std::string(i.param.nombre); });
+
+// A facade of glass is a building's own: a shop front with next to no wall
+// (the 2 windows of 1,5 × 1,25 m to the south, 3,75 m², and 0,05 m² of wall:
+// 98,7 % glass) and one with no wall at all are rated.
+TEST_F(Previa, UnaFachadaDeVidrioSeCalcula) {
+  Recinto& z = *Activo().GetRecinto(0);
+  for (const float muro : {0.05f, 0.0f}) {
+    SCOPED_TRACE(muro);
+    z.Muro_ext_sur_m2[0] = muro;
+    Activo().InvalidarResultados();
+    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(Activo());
+    EXPECT_TRUE(r.empty()) << motor::TextoRechazo(r);
+  }
+}
 
 }  // namespace

@@ -84,6 +84,15 @@ constexpr Par kInstalaciones[] = {
     {"Electricidad_Red", "Electricidad de red"},
     {"Medio_Ambiente", "Medio ambiente"},
     {"Solar Termica", "Solar térmica"},
+    // Rows of the results' monthly tables (their export keeps these names).
+    {"Instalacion ACS kWh", "Instalación ACS kWh"},
+    {"Deposito ACS", "Depósito ACS"},
+    {"Recirculacion", "Recirculación"},
+    {"Perd.tuberias campo", "Pérd. tuberías campo"},
+    {"Perd.deposito solar", "Pérd. depósito solar"},
+    {"Total Energia aportada", "Total energía aportada"},
+    {"Ventilacion", "Ventilación"},
+    {"Iluminacion", "Iluminación"},
     // The insulation of a ground floor, as the building's description shows it.
     {"SinAislamiento", "Sin aislamiento"},
     {"Periferico", "Periférico"},

@@ -189,7 +189,7 @@ TEST(EditorEdificioReglasPestanas, ResultsGuardBoxesInOrder) {
   using editor::Pestana;
   const std::vector<Aviso> tres = {
       {"Falta el volumen", "Valor incorrecto"},
-      {"Se debe definir una instalacion de ACS. No se calcula", "AVISO"},
+      {"Se debe definir una instalación de ACS. No se calcula", "AVISO"},
       {"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"}};
   // A failing check on a residential building without hot water and with a shop window.
   DestinoPestana d = DestinoDePestana(Pestana::Certificacion, "Falta el volumen", 1, false, true);

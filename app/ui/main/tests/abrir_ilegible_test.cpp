@@ -91,24 +91,30 @@ class AbrirCarpetaOIlegible : public VentanaPrincipalTest {
 // route of the old text projects), and files of both kinds that nobody may
 // read.
 TEST_F(AbrirCarpetaOIlegible, UnaCajaDiceQueEsYElProyectoSigue) {
+  enum class Es { Carpeta, EnlaceACarpeta, Ilegible };
   struct Caso {
     const char* nombre;
-    bool carpeta;
+    Es es;
     const char* motivo;
   };
   const Caso casos[] = {
-      {"carpeta.xml", true, "es una carpeta, no un fichero"},
-      {"carpeta", true, "es una carpeta, no un fichero"},
-      {"ilegible.xml", false, "su usuario no tiene permiso para leerlo"},
-      {"ilegible.txt", false, "su usuario no tiene permiso para leerlo"},
+      {"carpeta.xml", Es::Carpeta, "es una carpeta, no un fichero"},
+      {"carpeta", Es::Carpeta, "es una carpeta, no un fichero"},
+      // A link whose name reads as a project, to a folder.
+      {"enlace.xml", Es::EnlaceACarpeta, "es una carpeta, no un fichero"},
+      {"ilegible.xml", Es::Ilegible, "su usuario no tiene permiso para leerlo"},
+      {"ilegible.txt", Es::Ilegible, "su usuario no tiene permiso para leerlo"},
   };
   ProyectoAbierto();
   const std::string caption = form->Caption(), nombreFichero = form->NombreFichero;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const fs::path ruta = carpeta_ / "proyectos" / c.nombre;
-    if (c.carpeta) {
+    if (c.es == Es::Carpeta) {
       fs::create_directories(ruta);
+    } else if (c.es == Es::EnlaceACarpeta) {
+      fs::create_directories(carpeta_ / "destino");
+      fs::create_directory_symlink(carpeta_ / "destino", ruta);
     } else {
       std::ofstream(ruta) << "<?xml version=\"1.0\"?><DatosEnergeticosDelEdificio/>\n";
       fs::permissions(ruta, fs::perms::owner_write);  // written by its owner, read by nobody

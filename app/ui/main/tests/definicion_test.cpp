@@ -229,7 +229,7 @@ TEST_F(DefinicionTextos, GuardarMemoCasos) {
     if (c.avisos) {
       EXPECT_EQ(host.mensajes[0].titulo, "ATENCION");
       EXPECT_EQ(host.mensajes[0].texto,
-                "Se han definido mas de 40 líneas, se recorta el texto a las 40 primeras líneas");
+                "Se han definido más de 40 líneas, se recorta el texto a las 40 primeras líneas");
       EXPECT_EQ(host.mensajes[0].texto, f.AvisoRecorteTexto);
       EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::Ok);
     }

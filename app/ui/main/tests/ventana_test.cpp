@@ -55,7 +55,7 @@ TEST_F(Inicio, EdificioViejoConLosValoresPorDefecto) {
   EXPECT_FALSE(form->TSComparacion->TabVisible());
   EXPECT_FALSE(form->RGEdificio->Visible());
   EXPECT_EQ(form->AvisoRecorteTexto,
-            "Se han definido mas de 40 líneas, se recorta el texto a las 40 primeras líneas");
+            "Se han definido más de 40 líneas, se recorta el texto a las 40 primeras líneas");
   EXPECT_EQ(form->UltimaCarpeta, (carpeta_ / "proyectos").string());
   EXPECT_EQ(form->CarpetaPrograma, carpeta_.string());
   EXPECT_EQ(form->CarpetaEjecutable.back(), '/');

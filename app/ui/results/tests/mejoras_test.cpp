@@ -439,7 +439,7 @@ TEST_F(MedidasMejora, MemosDeOtrosDatos) {
   // Eleven lines, the tenth empty: one message, cut to ten.
   escribir(r.MemoMejora1, "l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\nl9\n\nl11");
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "Se han definido mas de 10 líneas, se recorta el texto a las 10 primeras líneas");
+  EXPECT_EQ(host.mensajes[0].texto, "Se han definido más de 10 líneas, se recorta el texto a las 10 primeras líneas");
   EXPECT_EQ(host.mensajes[0].titulo, "ATENCION");
   EXPECT_EQ(r.MemoMejora1->Lines->Count(), 10);
   EXPECT_EQ(r.MemoMejora1->Lines->Get(8), "l9");

@@ -45,11 +45,11 @@ const std::map<int, std::string>& Mensajes() {
       {7, "Sólo se permite una tipología de equipos de ACS centralizado en el edificio. No se construye el sistema"},
       {8, "Ya existe una instalación centralizada de calefacción. No se construye el sistema"},
       {9,
-       "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalacion centralizada de "
+       "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalación centralizada de "
        "calefacción. No se construye el sistema"},
       {10, "Ya existe una instalación centralizada de refrigeración. No se construye el sistema"},
       {11,
-       "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalacion centralizada "
+       "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalación centralizada "
        "de refrigeración. No se construye el sistema"},
       {12,
        "Ya existe una instalación individual de ACS, no tiene sentido añadir una instalación centralizada de ACS. No "

@@ -444,12 +444,12 @@ TEST(ArbolSistemasTextos, NumeroValido) {
 TEST(RevisionCalculo, TresAvisosEnOrdenYTerciarioPasa) {
   using A = std::vector<Aviso>;
   EXPECT_EQ(RevisarCalculo("", true, false, false),
-            (A{{"Se debe definir una instalacion de ACS. No se calcula", "AVISO"}}));
+            (A{{"Se debe definir una instalación de ACS. No se calcula", "AVISO"}}));
   EXPECT_EQ(RevisarCalculo("", true, true, true),
             (A{{"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"}}));
   EXPECT_EQ(RevisarCalculo("Falta X", true, false, true),
             (A{{"Falta X", "Valor incorrecto"},
-               {"Se debe definir una instalacion de ACS. No se calcula", "AVISO"},
+               {"Se debe definir una instalación de ACS. No se calcula", "AVISO"},
                {"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"}}));
   EXPECT_TRUE(RevisarCalculo("", false, false, true).empty());
   EXPECT_TRUE(RevisarCalculo("", true, true, false).empty());
