@@ -158,10 +158,10 @@ const CasoTexto kTextos[] = {
     {"2,5e2", "NViviendas", 7, Magnitud::SegunClave, -1, 250.0f, "", ""},
     // Past the key's maximum: the key's substitute, named in its box.
     {"1e3", "TCalef", 60, Magnitud::SegunClave, 0, 80.0f, "Se espera un menor o igual al máximo",
-     "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
+     "La temperatura de impulsión del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
      "80 ºC"},
     {"1e30", "TCalef", 60, Magnitud::SegunClave, 0, 80.0f, "Se espera un menor o igual al máximo",
-     "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
+     "La temperatura de impulsión del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
      "80 ºC"},
     {"1e30", "Cota", 650, Magnitud::SegunClave, 0, 0.0f, "Se espera un menor o igual al máximo",
      "La cota, debe estar entre -300 m y 4000 m, se toma un valor de: 0 m"},
@@ -179,10 +179,10 @@ const CasoTexto kTextos[] = {
     {"-0", "CoefU", 0.38f, Magnitud::SegunClave, 2, std::nullopt, "Se espera un mayor o igual al mínimo",
      "El coeficiente de transferencia de calor, debe ser mayor que 0 W/m2K, se toma un valor de: 0,38 W/m2K"},
     {"0,0001", "Area", 7, Magnitud::Positiva, 1, std::nullopt, "Se espera un mayor o igual al mínimo",
-     "El area, debe ser mayor que 0 m2, se toma un valor de: 7 m2"},
+     "El área, debe ser mayor que 0 m2, se toma un valor de: 7 m2"},
     // Past the key's maximum its substitute, 0, is no floor area: refused.
     {"950000", "Area", 1240.5f, Magnitud::Positiva, 1, std::nullopt, "Se espera un menor o igual al máximo",
-     "El area, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 1240,5 m2"},
+     "El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 1240,5 m2"},
     // Where 0 means none it is taken.
     {"0,0001", "Area", 7, Magnitud::SegunClave, 1, 0.0f, "", ""},
     {"0,4567", "Area", 7, Magnitud::SegunClave, 2, 0.46f, "", ""},
@@ -200,7 +200,7 @@ const CasoTexto kTextos[] = {
      "El valor, debe ser mayor o igual que 0, se toma un valor de: 10"},
     {"12abc", "Cualquiera", 10, Magnitud::NoNegativa, 2, std::nullopt, "Se espera un nº real y no una letra", ""},
     {"NaN", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra",
-     "El area, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 7 m2"},
+     "El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 7 m2"},
     {"inf", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra", ""},
     {"12,5,3", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra", ""},
     // Blanks, a lone separator either way, a minus zero.

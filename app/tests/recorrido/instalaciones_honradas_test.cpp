@@ -125,7 +125,7 @@ TEST_F(InstalacionesHonradas, IntercambiadorYSerpentinACeroSeRechazanDondeSeTecl
          {Caso{"Intercamb+Depósito", "EfiIntercambACS", &Instalaciones::EfiIntercamb,
                "La eficiencia del intercambiador, debe ser mayor que 0 %, se toma un valor de: "},
           Caso{"Interacumu+lado_generador", "EAintermbDACS", &Instalaciones::AintermbD,
-               "El area, debe ser mayor que 0 m2, se toma un valor de: "}}) {
+               "El área, debe ser mayor que 0 m2, se toma un valor de: "}}) {
       SCOPED_TRACE(c.edit);
       auto* distribucion = v.Buscar<ui::TComboBox>("RBTipoDistriACS");
       ASSERT_NE(distribucion, nullptr);
