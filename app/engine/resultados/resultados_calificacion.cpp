@@ -5,6 +5,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/resultados/resultados_comun.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 
 namespace {
@@ -57,30 +58,14 @@ void calculo::CalificarVariante() {
   b.LetraEmisionesRefrigeracion = letra("EmisionesRefrigeracion", anual(0));
   b.LetraEmisionesACS = letra("EmisionesACS", anual(2));
 
-  const bool terciario = dg.PerfilUso >= 3;
-  const std::string& zona = loc.ZonaClimatica;
-  const bool sinRefrigeracion =
-      !terciario && (zona == "C1" || zona == "D1" || zona == "E1") && dg.Tiposimulacion != "Simulacion";
-  const bool cuentaRefrigeracion = !sinRefrigeracion;
-  const bool cuentaIluminacion = terciario;
-
-  // Services in the order heating, cooling, hot water, ventilation, lighting.
-  auto total = [&](int calefaccion, int refrigeracion, int acs, int ventilacion, int iluminacion) {
-    float t = 0.0f;
-    t += anual(calefaccion);
-    if (cuentaRefrigeracion) t += anual(refrigeracion);
-    t += anual(acs);
-    t += anual(ventilacion);
-    if (cuentaIluminacion) t += anual(iluminacion);
-    return t;
-  };
-  b.EmisionesTotales = total(1, 0, 2, 4, 3);
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(dg, loc);
+  b.EmisionesTotales = resultados::TotalContado(b, 4, contados);
   b.LetraEmisionesTotales = letra("EmisionesTotales", b.EmisionesTotales);
 
   b.LetraEPriNoRCalefaccion = letra("EPriNoRCalefaccion", anual(16));
   b.LetraEPriNoRRefrigeracion = letra("EPriNoRRefrigeracion", anual(15));
   b.LetraEPriNoRACS = letra("EPriNoRACS", anual(17));
-  b.EPriNoRTotales = total(16, 15, 17, 19, 18);
+  b.EPriNoRTotales = resultados::TotalContado(b, 2, contados);
   b.LetraEPriNoRTotales = letra("EPriNoRTotales", b.EPriNoRTotales);
 
   edificio->GetCalculo()->Base() = b;

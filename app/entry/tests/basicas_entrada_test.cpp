@@ -35,7 +35,7 @@ const CasoEntrada kCasos[] = {
     {"12abc", "Area", Magnitud::SegunClave, std::nullopt, "Se espera un nº real y no una letra", ""},
     {"1,2,3", "Area", Magnitud::SegunClave, std::nullopt, "Se espera un nº real y no una letra", ""},
     {"abc", "NViviendas", Magnitud::SegunClave, std::nullopt, "Se espera un nº entero y no una letra",
-     "se toma un valor de: 7 "},
+     "se toma un valor de: 7"},
     // Quantities: negative, absurd, a U of 0.
     {"-5", "Area", Magnitud::SegunClave, std::nullopt, "Se espera un mayor o igual al mínimo",
      "se toma un valor de: 7 m2"},
@@ -49,7 +49,7 @@ const CasoEntrada kCasos[] = {
     {"-5", "Cualquiera", Magnitud::SegunClave, -5.0f, "", ""},
     // The key's own rule, one box.
     {"12", "FSCristal", Magnitud::SegunClave, 0.8f, "Se espera un menor o igual al máximo",
-     "se toma un valor de: 0,8 "},
+     "se toma un valor de: 0,8"},
     {"-2.5", "RatioVent", Magnitud::SegunClave, 1000.0f, "Se espera un mayor o igual al mínimo", ""},
     {"2,7", "NVentanas", Magnitud::SegunClave, 2.0f, "Se espera un nº entero y no un real", ""},
     {"-5", "TACS", Magnitud::SegunClave, 50.0f, "Se espera un mayor o igual al mínimo", ""},
@@ -99,7 +99,7 @@ TEST(EntradaTecleadaEntre, FueraDelIntervaloSeRechazaConUnaCaja) {
   rtl::HostActual actual{host};
   EXPECT_EQ(entrada::ValidarEntradaEntre("-5", 0.0f, 90.0f, 30.0f), std::nullopt);
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre 0  y 90 , se toma un valor de: 30 ");
+  EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre 0 y 90, se toma un valor de: 30");
   EXPECT_EQ(entrada::ValidarEntradaEntre("-180", -180.0f, 180.0f, 0.0f), -180.0f);
   EXPECT_EQ(entrada::ValidarEntradaEntre("1e30", -180.0f, 180.0f, 0.0f), std::nullopt);
   EXPECT_EQ(host.mensajes.size(), 2u);
@@ -110,7 +110,7 @@ TEST(EntradaTecleadaEntre, FueraDelIntervaloSeRechazaConUnaCaja) {
     host.Limpiar();
     EXPECT_EQ(entrada::ValidarEntradaEntre(texto, 0.0f, 90.0f, 45.0f), std::nullopt);
     ASSERT_EQ(host.mensajes.size(), 1u);
-    EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre 0  y 90 , se toma un valor de: 45 ");
+    EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre 0 y 90, se toma un valor de: 45");
   }
 }
 
@@ -158,10 +158,10 @@ const CasoTexto kTextos[] = {
     {"2,5e2", "NViviendas", 7, Magnitud::SegunClave, -1, 250.0f, "", ""},
     // Past the key's maximum: the key's substitute, named in its box.
     {"1e3", "TCalef", 60, Magnitud::SegunClave, 0, 80.0f, "Se espera un menor o igual al máximo",
-     "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
+     "La temperatura de impulsión del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
      "80 ºC"},
     {"1e30", "TCalef", 60, Magnitud::SegunClave, 0, 80.0f, "Se espera un menor o igual al máximo",
-     "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
+     "La temperatura de impulsión del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
      "80 ºC"},
     {"1e30", "Cota", 650, Magnitud::SegunClave, 0, 0.0f, "Se espera un menor o igual al máximo",
      "La cota, debe estar entre -300 m y 4000 m, se toma un valor de: 0 m"},
@@ -179,10 +179,10 @@ const CasoTexto kTextos[] = {
     {"-0", "CoefU", 0.38f, Magnitud::SegunClave, 2, std::nullopt, "Se espera un mayor o igual al mínimo",
      "El coeficiente de transferencia de calor, debe ser mayor que 0 W/m2K, se toma un valor de: 0,38 W/m2K"},
     {"0,0001", "Area", 7, Magnitud::Positiva, 1, std::nullopt, "Se espera un mayor o igual al mínimo",
-     "El area, debe ser mayor que 0 m2, se toma un valor de: 7 m2"},
+     "El área, debe ser mayor que 0 m2, se toma un valor de: 7 m2"},
     // Past the key's maximum its substitute, 0, is no floor area: refused.
     {"950000", "Area", 1240.5f, Magnitud::Positiva, 1, std::nullopt, "Se espera un menor o igual al máximo",
-     "El area, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 1240,5 m2"},
+     "El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 1240,5 m2"},
     // Where 0 means none it is taken.
     {"0,0001", "Area", 7, Magnitud::SegunClave, 1, 0.0f, "", ""},
     {"0,4567", "Area", 7, Magnitud::SegunClave, 2, 0.46f, "", ""},
@@ -197,10 +197,10 @@ const CasoTexto kTextos[] = {
      "El espesor del forjado, debe estar entre 0,1 m y 0,5 m, se toma un valor de: 0,2 m"},
     // A load without a key that cannot be negative: no "-INF y INF".
     {"abc", "Cualquiera", 10, Magnitud::NoNegativa, 2, std::nullopt, "Se espera un nº real y no una letra",
-     "El valor, debe ser mayor o igual que 0 , se toma un valor de: 10 "},
+     "El valor, debe ser mayor o igual que 0, se toma un valor de: 10"},
     {"12abc", "Cualquiera", 10, Magnitud::NoNegativa, 2, std::nullopt, "Se espera un nº real y no una letra", ""},
     {"NaN", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra",
-     "El area, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 7 m2"},
+     "El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 7 m2"},
     {"inf", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra", ""},
     {"12,5,3", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra", ""},
     // Blanks, a lone separator either way, a minus zero.
@@ -259,6 +259,67 @@ TEST(NumeroDeMensaje, SinRuidoDeComaFlotante) {
   EXPECT_EQ(entrada::NumeroDeMensaje(0.01f), "0,01");
   EXPECT_EQ(entrada::NumeroDeMensaje(1e-5f), "0,00001");
   EXPECT_EQ(entrada::NumeroDeMensaje(1e9f), "1000000000");
+}
+
+// While a field is in course every box names it as the window labels it,
+// in place of its key's description: the key "QTCal" of an electric input,
+// "NEmisores" of a unit count, "Cualquiera" of any number.
+TEST(CampoEnCurso, LaCajaNombraElCampoComoLoRotulaLaVentana) {
+  rtl::RecordingHost host;
+  rtl::HostActual actual{host};
+  struct Caso {
+    const char* rotulo;
+    const char* texto;
+    const char* clave;
+    float anterior;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"Pot. eléctrica (kW)", "abc", "CTCal", 2.5f,
+       "«Pot. eléctrica (kW)», debe estar entre 0 kW y 99999 kW, se toma un valor de: 2,5 kW"},
+      {"Nº equipos", "-3", "NEmisores", 4, "«Nº equipos», debe estar entre 0 y 1000000000, se toma un valor de: 4"},
+      {"  UA   (W/ºC) ", "xyz", "PerDeposito", 6.46f,
+       "«UA (W/ºC)», debe estar entre 0W y 1000W, se toma un valor de: 6,46W"},
+      {"L/h", "", "Cualquiera", 10, "«L/h», debe estar entre -INF y INF, se toma un valor de: 10"},
+  };
+  for (const Caso& c : casos) {
+    host.Limpiar();
+    {
+      const entrada::CampoEnCurso campo(c.rotulo);
+      EXPECT_EQ(entrada::ValidarEntrada(c.texto, c.clave, c.anterior), std::nullopt) << c.rotulo;
+    }
+    ASSERT_EQ(host.mensajes.size(), 1u) << c.rotulo;
+    EXPECT_EQ(host.mensajes[0].texto, c.mensaje);
+  }
+  // Scopes nest; out of them the key's description again; an empty caption
+  // names nothing.
+  {
+    const entrada::CampoEnCurso fuera("Fuera");
+    {
+      const entrada::CampoEnCurso dentro("Dentro");
+      EXPECT_EQ(entrada::NombreCampo("El valor"), "«Dentro»");
+    }
+    EXPECT_EQ(entrada::NombreCampo("El valor"), "«Fuera»");
+    EXPECT_EQ(entrada::ConCampo("Falta algo"), "«Fuera»: Falta algo");
+  }
+  EXPECT_EQ(entrada::NombreCampo("El valor"), "El valor");
+  EXPECT_EQ(entrada::ConCampo("Falta algo"), "Falta algo");
+  {
+    const entrada::CampoEnCurso vacio("  ");
+    EXPECT_EQ(entrada::NombreCampo("La cota"), "La cota");
+  }
+}
+
+TEST(CampoEnCurso, SinBlancosSueltos) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"El valor, debe estar entre -INF  y INF , se toma un valor de: 0 ",
+       "El valor, debe estar entre -INF y INF, se toma un valor de: 0"},
+      {"  La pérdida de calor , debe", "La pérdida de calor, debe"},
+      {"Volumen\t(litros )", "Volumen (litros)"},
+      {"a ; b", "a; b"},
+      {"", ""},
+  };
+  for (const auto& [texto, limpio] : casos) EXPECT_EQ(entrada::SinBlancosSueltos(texto), limpio) << texto;
 }
 
 }  // namespace

@@ -37,14 +37,14 @@ const ClaveEsperada kTabla[] = {
     {"Cualquiera", "El valor", false, -kInf, kInf, 0.0f, "-INF", "INF", "0", " "},
     {"RatioQS", "Ratio calor sensible ocupantes", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
-    {"RatioVent", "Caudal ventilacion", true, -1.0f, 1000000.0f, 1000.0f, "-1", "1000000", "1000", " m3/h"},
+    {"RatioVent", "Caudal ventilación", true, -1.0f, 1000000.0f, 1000.0f, "-1", "1000000", "1000", " m3/h"},
     {"RatioQIlu", "Ratio iluminación", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"RatioQEqu", "Ratio equipos", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"Lux", "Lux", false, 1.0f, 2000.0f, 400.0f, "1", "2000", "400", " Lux"},
     {"EVEIIMax", "VEIIMax", false, 0.5f, 10.0f, 5.0f, "0,5", "10", "5", " VEIIMax"},
     {"Cota", "La cota", true, -300.0f, 4000.0f, 0.0f, "-300", "4000", "0", " m"},
     {"Entero1", "El paso", true, 1.0f, 4000.0f, 1.0f, "1", "4000", "1", " "},
-    {"Area", "El area", false, 0.0f, 900000.0f, 0.0f, "0", "900000", "0", " m2"},
+    {"Area", "El área", false, 0.0f, 900000.0f, 0.0f, "0", "900000", "0", " m2"},
     {"Latitud", "La latitud", false, -90.0f, 90.0f, 40.0f, "-90", "90", "40", " º"},
     {"Long", "La longitud", false, 0.0f, 1000000.0f, 50.0f, "0", "1000000", "50", " m"},
     {"Volumen", "El volumen", false, 0.0f, 3000000.0f, 0.0f, "0", "3000000", "0", " m3"},
@@ -57,10 +57,10 @@ const ClaveEsperada kTabla[] = {
     {"Sombra", "El porcentaje sombra", false, 0.0f, 100.0f, 0.0f, "0", "100", "0", " %"},
     {"FMarco", "La fracción de marco", false, 0.0f, 100.0f, 10.0f, "0", "100", "10", " %"},
     {"NVentanas", "El nº de ventanas", true, 0.0f, 999.0f, 0.0f, "0", "999", "0", " "},
-    {"TCalef", "La temperatura de impulsion del sistema de calefacción", true, 1.0f, 95.0f, 80.0f, "1", "95", "80", " ºC"},
+    {"TCalef", "La temperatura de impulsión del sistema de calefacción", true, 1.0f, 95.0f, 80.0f, "1", "95", "80", " ºC"},
     {"Salto", "El salto de temperatura debe estar entre 1 y 20", true, 1.0f, 20.0f, 5.0f, "1", "20", "5", " ºC"},
-    {"TACS", "La temperatura de impulsion del sistema de ACS", true, 45.0f, 60.0f, 50.0f, "45", "60", "50", " ºC"},
-    {"TRefri", "La temperatura de impulsion del sistema de refrigeración", true, 1.0f, 95.0f, 80.0f, "1", "95", "80", " ºC"},
+    {"TACS", "La temperatura de impulsión del sistema de ACS", true, 45.0f, 60.0f, 50.0f, "45", "60", "50", " ºC"},
+    {"TRefri", "La temperatura de impulsión del sistema de refrigeración", true, 1.0f, 95.0f, 80.0f, "1", "95", "80", " ºC"},
     {"SaltoP", "El salto de presiones", true, 0.0f, 10000.0f, 80.0f, "0", "10000", "80", " Pa"},
     {"DP", "El salto de presiones", true, 0.0f, 100.0f, 6.0f, "0", "100", "6", " m.c.a"},
     {"DT", "El salto de temperaturas", false, 0.0f, 100.0f, 6.0f, "0", "100", "6", " ºC"},
@@ -122,10 +122,10 @@ const ClaveEsperada kTabla[] = {
     {"VEEI", "El VEEI", false, 0.0f, 20.0f, 6.0f, "0", "20", "6", " "},
     {"Forjado", "El espesor del forjado", false, 0.1f, 0.5f, 0.2f, "0,1", "0,5", "0,2", " m"},
     {"AnchuraPilar", "La anchura del pilar", false, 0.1f, 0.5f, 0.3f, "0,1", "0,5", "0,3", " m"},
-    {"Consumo_agua_litros_dias", "El consumo de agua al día", true, 0.0f, 10000000.0f, 100.0f, "0", "10000000", "100", " l/dia"},
+    {"Consumo_agua_litros_dias", "El consumo de agua al día", true, 0.0f, 10000000.0f, 100.0f, "0", "10000000", "100", " l/día"},
     {"Porcentaje_solar", "El porcentaje solar", false, 0.0f, 100.0f, 50.0f, "0", "100", "50", " %"},
     {"NColectores", "El nº de captadores", false, 0.0f, 100000.0f, 0.0f, "0", "100000", "0", " "},
-    {"kWh_ano_Fotovoltaico", "La aportación fotovoltáica", true, 0.0f, 10000000.0f, 0.0f, "0", "10000000", "0", " kWh/ano"},
+    {"kWh_ano_Fotovoltaico", "La aportación fotovoltaica", true, 0.0f, 10000000.0f, 0.0f, "0", "10000000", "0", " kWh/año"},
     {"EfiRecuperador", "La eficiencia del recuperador", true, 0.0f, 100.0f, 75.0f, "0", "100", "75", " %"},
     {"EfiIntercamb", "La eficiencia del intercambiador", true, 0.0f, 100.0f, 75.0f, "0", "100", "75", " %"},
     {"EfiRecuperadorEntal", "La eficiencia del recuperador", true, 0.0f, 100.0f, 25.0f, "0", "100", "25", " %"},
@@ -138,13 +138,19 @@ const ClaveEsperada kTabla[] = {
     {"LD", "Relación altura/diámetro para el depósito (esbeltez)", false, 0.1f, 10.0f, 1.0f, "0,1", "10", "1", " "},
     {"TextCamb", "La temp. exterior cambio Bomba Calor a Caldera", false, -30.0f, 30.0f, 7.0f, "-30", "30", "7", " ºC"},
     {"TminFreeCooling", "La temperatura mínima FreeCooling", true, 10.0f, 20.0f, 14.0f, "10", "20", "14", " ºC"},
-    {"TminImp", "La temperatura mínima impulsion", true, 10.0f, 20.0f, 14.0f, "10", "20", "14", " ºC"},
+    {"TminImp", "La temperatura mínima de impulsión", true, 10.0f, 20.0f, 14.0f, "10", "20", "14", " ºC"},
     {"HRmin", "La humdedad mínima del local", true, 10.0f, 50.0f, 30.0f, "10", "50", "30", " %"},
 };
 
+// The box as it reads: a unit of a single blank writes nothing, and the
+// description's trailing blank ("La pérdida de calor ") is not kept, so no
+// blank stands before a comma or at the end.
 std::string Mensaje(const ClaveEsperada& c, const std::string& valor) {
-  return std::string(c.descripcion) + ", debe estar entre " + c.textoMinimo + c.unidad + " y " + c.textoMaximo +
-         c.unidad + ", se toma un valor de: " + valor + c.unidad;
+  const std::string unidad = std::string(c.unidad) == " " ? "" : c.unidad;
+  std::string descripcion = c.descripcion;
+  while (!descripcion.empty() && descripcion.back() == ' ') descripcion.pop_back();
+  return descripcion + ", debe estar entre " + c.textoMinimo + unidad + " y " + c.textoMaximo + unidad +
+         ", se toma un valor de: " + valor + unidad;
 }
 
 std::string Texto(double v) { return rtl::FormatGeneral(v, 15, '.'); }
@@ -305,8 +311,12 @@ TEST_F(Validacion, CasosDeTipoYRango) {
     ASSERT_EQ(host.mensajes.size(), c.cajas.size()) << "'" << c.texto << "' " << c.clave;
     for (size_t i = 0; i < c.cajas.size(); ++i) {
       EXPECT_EQ(host.mensajes[i].titulo, c.cajas[i].first) << c.texto;
-      EXPECT_NE(host.mensajes[i].texto.find(", se toma un valor de: " + c.cajas[i].second + " "), std::string::npos)
-          << host.mensajes[i].texto;
+      const std::string& t = host.mensajes[i].texto;
+      EXPECT_NE(t.find(", se toma un valor de: " + c.cajas[i].second), std::string::npos) << t;
+      // The value ends the text or its unit follows it.
+      const std::string valor = ", se toma un valor de: " + c.cajas[i].second;
+      const std::size_t fin = t.find(valor) + valor.size();
+      EXPECT_TRUE(fin == t.size() || t[fin] == ' ') << t;
     }
   }
 }
@@ -365,7 +375,7 @@ TEST_F(Validacion, TextoANumero) {
   EXPECT_EQ(FunBas->TextoANumero("abc"), 0.0f);
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
-  EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre -INF  y INF , se toma un valor de: 0 ");
+  EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre -INF y INF, se toma un valor de: 0");
 }
 
 TEST_F(Validacion, CadenaANumero) {

@@ -32,6 +32,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/ui/main/rotulos.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
 
@@ -48,7 +49,8 @@ using ui::prueba::Salir;
 constexpr const char* kEscape = "12 + Esc";
 const char* const kEntradas[] = {"abc",    "",      "-5",   "0",   "1e30", "1.5", "1.234,5",
                                  " 12 ",   "12,5,3", "1e3", "0,0001", "-0", "NaN", "inf",
-                                 "99999999999999999999", "12abc", "1.234", "1,234", kEscape};
+                                 "99999999999999999999", "9999999999999999999999999999999999999999",
+                                 "12abc", "1.234", "1,234", "2,47", kEscape};
 
 // Texts that are no number: refused.
 bool Rechazable(std::string_view entrada) {
@@ -284,6 +286,8 @@ class EntradaIncorrecta : public PruebaRecorrido {
     const size_t mensajes = host.mensajes.size();
     std::string textos;
     for (const auto& m : host.mensajes) textos += " [" + m.titulo + ": " + m.texto + "]";
+    // Every box names the field as the window labels it, without stray blanks.
+    for (const auto& m : host.mensajes) RevisarCaja(e, donde, entrada, m);
     const std::string mostrado = e->Text();
     const bool conResultados = Activo().TieneResultados();
     const std::string despues = Instantanea();
@@ -368,6 +372,15 @@ class EntradaIncorrecta : public PruebaRecorrido {
     if (std::string_view(entrada) == "1e3") {
       EXPECT_EQ(textos.find("Se espera un nº entero y no un real"), std::string::npos) << id << textos;
     }
+    // What is typed with the edit's own decimals is shown and stored so.
+    if (std::string_view(entrada) == "2,47" && cambiado && mensajes == 0 && Decimales(viejo) == 2) {
+      EXPECT_EQ(mostrado, "2,47") << id;
+      // A value alone, or one attribute of a line of several.
+      EXPECT_TRUE(std::any_of(valores.begin(), valores.end(), [](const std::string& v) {
+        return rtl::ParseNumber(v) == 2.47 || v.find("\"2,47\"") != std::string::npos;
+      }))
+          << id << " guarda " << ::testing::PrintToString(valores);
+    }
     if (std::string_view(entrada) == "1.234,5" && cambiado && mensajes == 0) {
       // Shown (and stored) with the field's decimals.
       EXPECT_NEAR(::entrada::LeerTecleado(mostrado).value_or(0), 1234.5f, 0.5f) << id << " muestra " << mostrado;
@@ -375,6 +388,34 @@ class EntradaIncorrecta : public PruebaRecorrido {
     if (std::getenv("PV_RECORRIDO_DETALLE"))
       std::cout << kNombresReaccion[static_cast<int>(r)] << "\t" << id << "\t" << mostrado << "\t" << rellenado
                 << textos << "\n";
+  }
+
+  // The decimals a number text shows (0 without a decimal comma).
+  static int Decimales(const std::string& t) {
+    const auto coma = t.find(',');
+    return coma == std::string::npos ? 0 : static_cast<int>(t.size() - coma - 1);
+  }
+
+  // A box about the entry of `e`: it carries the caption the window shows
+  // beside the edit, no bare "El valor", no doubled blank, no blank before a
+  // comma and none at its end.
+  void RevisarCaja(const ui::TEdit* e, const std::string& donde, const char* entrada,
+                         const rtl::RecordingHost::MensajeMostrado& m) {
+    const std::string id = donde + "/" + e->Name() + " ← \"" + entrada + "\": [" + m.titulo + ": " + m.texto + "]";
+    const std::string rotulo = rotulos::RotuloDe(e);
+    EXPECT_FALSE(rotulo.empty()) << id << ": la ventana no muestra rótulo junto al campo";
+    if (!rotulo.empty()) {
+      EXPECT_NE(m.texto.find(rotulo), std::string::npos) << id << ": no nombra «" << rotulo << "»";
+    }
+    EXPECT_NE(m.texto.rfind("El valor", 0), 0u) << id;
+    EXPECT_EQ(m.texto.find("  "), std::string::npos) << id;
+    EXPECT_EQ(m.texto.find(" ,"), std::string::npos) << id;
+    EXPECT_TRUE(m.texto.empty() || m.texto.back() != ' ') << id;
+    // A number past any float is a number, not letters.
+    if (*entrada != '\0' && std::string_view(entrada).find_first_not_of('9') == std::string_view::npos) {
+      EXPECT_EQ(m.titulo.find("letra"), std::string::npos) << id;
+    }
+    ++cajas;
   }
 
   void ProbarEdit(ui::TEdit* e, const std::string& donde) {
@@ -385,7 +426,8 @@ class EntradaIncorrecta : public PruebaRecorrido {
       host.mensajes.clear();
       return;
     }
-    for (const char* entrada : kEntradas) {
+    rotulosVistos[e->Name()].insert(rotulos::RotuloDe(e));
+    for (const char* entrada : entradas) {
       if (!e->Showing() || !e->Enabled() || e->ReadOnly()) return;
       Intentar(e, donde, entrada);
     }
@@ -529,15 +571,18 @@ class EntradaIncorrecta : public PruebaRecorrido {
 
   void Informe() {
     std::cout << "Intentos: " << intentos << " en " << controles.size() << " controles; distintos: " << vistos.size()
-              << "\n";
+              << "; cajas: " << cajas << "\n";
     for (int i = 0; i < 8; ++i)
       std::cout << "  " << kNombresReaccion[i] << ": " << cuenta[i] << " (distintos " << cuentaDistinta[i] << ")\n";
   }
 
   const char* soloTeclear = nullptr;   // one text typed into every edit, nothing checked
+  std::vector<const char*> entradas{std::begin(kEntradas), std::end(kEntradas)};  // typed into every edit
+  std::map<std::string, std::set<std::string>> rotulosVistos;  // the captions each edit showed beside it
   std::optional<std::string> vigente;  // the project now, when known
   std::function<void()> rellenar;      // fills the window's page on view again from the project
   int intentos = 0;
+  int cajas = 0;  // boxes seen
   int cuenta[8] = {};
   int cuentaDistinta[8] = {};
   std::set<std::string> vistos, controles;
@@ -583,6 +628,60 @@ TEST_F(EntradaIncorrecta, CadaNumeroDeLasVentanasConCadaEntrada) {
   EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
   Informe();
   EXPECT_GT(controles.size(), 100u);
+}
+
+// Every box names its field by the caption the window shows beside the
+// edit: letters typed into each edit of the windows give one box each, and
+// the box carries that caption (the walk's own check). The captions it
+// reads are those a user reads on the screen: a table of them checked by
+// eye on the windows' pictures, for labels beside, above (a heading), in
+// two lines, of a table's row and column, and of a table of edits whose
+// heads are themselves edits.
+using CajaNombraSuCampo = EntradaIncorrecta;
+
+TEST_F(CajaNombraSuCampo, ElRotuloDeCadaEdicionEsElQueSeLee) {
+  entradas = {"abc"};
+  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"})
+    ASSERT_NO_FATAL_FAILURE(RecorrerFixture(CopiarFixture(f, std::string("rotulos_") + f)));
+  const fs::path vivienda = carpeta / "proyectos" / "rotulos_vivienda_equipos.xml";
+  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
+                fs::copy_options::overwrite_existing);
+  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(vivienda));
+  const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
+  ASSERT_FALSE(solar.empty());
+  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar));
+  EXPECT_EQ(cajas, intentos) << "letters give one box in every edit";
+  const std::pair<const char*, const char*> kRotulos[] = {
+      {"Easnmxml", "a.s.n.m. (m)"},
+      {"ESAcond", "Suelo habitable (m2)"},
+      {"ENViviendas", "Nº de viviendas · Tipo A"},
+      {"EditDDB", "nº dormitorios · Tipo B"},
+      {"Enrenov", "nº renov/hora finales (utilizado por el programa)"},
+      {"ENpT_m2", "m2/persona"},
+      {"AMUROO1", "Total · O"},
+      {"AMUROO1Var", "Fuera 1º plano · O"},
+      {"AMURON1", "Total · N, NE, NO"},
+      {"AMUROOL1", "Local no hab. · Área"},
+      {"UMUROOL1", "Local no hab. · U"},
+      {"AMUROADI", "Medianeras · Área"},
+      {"ACUBIERTAOL1", "Local/Buhardilla · Área"},
+      {"EAlto", "Altura"},
+      {"ENHUECON", "Ventana N"},
+      {"EditPerForjados", "Forjados"},
+      {"EditVolAcumACS", "Volumen (litros)"},
+      {"EditUAACS", "UA (W/ºC)"},
+      {"EditLDACS", "L/D"},
+      {"EfiIntercambMixto", "Eficiencia intercambiador (%)"},
+      {"E_11", "BSBZ · L/h"},
+  };
+  for (const auto& [control, rotulo] : kRotulos) {
+    const auto it = rotulosVistos.find(control);
+    if (it == rotulosVistos.end()) {
+      ADD_FAILURE() << control << " no se recorre";
+      continue;
+    }
+    EXPECT_TRUE(it->second.count(rotulo)) << control << ": " << ::testing::PrintToString(it->second);
+  }
 }
 
 }  // namespace

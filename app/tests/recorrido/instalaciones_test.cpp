@@ -342,11 +342,11 @@ TEST_F(RecorridoInstalaciones, RendimientoFueraDeRangoEnElPanel) {
       ASSERT_EQ(host.mensajes.size(), 1u) << c.texto << Mensajes();
       EXPECT_EQ(host.mensajes[0].titulo, c.titulo);
       // Out of range the key's substitute is taken; letters keep the old
-      // value. Both are written as the edit writes them, not as float noise.
+      // value. Both are written as the edit writes them, not as float noise,
+      // and the box names the field by its caption.
       const bool letras = std::string(c.texto) == "abc";
-      EXPECT_NE(host.mensajes[0].texto.find(letras ? "se toma un valor de: 0,8 " : "se toma un valor de: 0,95 "),
-                std::string::npos)
-          << host.mensajes[0].texto;
+      const std::string tomado = letras ? "0,8" : "0,95";
+      EXPECT_EQ(host.mensajes[0].texto, "«Rend. sobre PCI», debe estar entre 0,5 y 1, se toma un valor de: " + tomado);
       EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, letras ? 0.8f : 0.95f) << c.texto;
       EXPECT_EQ(Texto(v, "EditRendACS"), letras ? "0,80" : "0,95") << c.texto;
       EXPECT_FLOAT_EQ(Instalacion(1).QcalorCaldera1, 30.0f) << c.texto;

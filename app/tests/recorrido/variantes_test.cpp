@@ -183,7 +183,8 @@ class RecorridoVariantes : public PruebaRecorrido {
       EXPECT_NEAR(demanda->YValue(k), Numero(f[i].calefaccion), 0.006) << kNombres[i];
       EXPECT_NEAR(total->YValue(k), Numero(f[i].emisiones), 0.006) << kNombres[i];
       EXPECT_TRUE(lineas[i]->Visible()) << kNombres[i];
-      EXPECT_EQ(lineas[i]->Caption(), (i == 0 ? std::string("Actual") : std::string(kNombres[i])) + ": " +
+      // The base named as the main window's list names it.
+      EXPECT_EQ(lineas[i]->Caption(), (i == 0 ? std::string("Base") : std::string(kNombres[i])) + ": " +
                                           f[i].emisiones);
     }
     for (std::size_t i = n; i < lineas.size(); ++i) EXPECT_FALSE(lineas[i]->Visible()) << i;

@@ -9,6 +9,8 @@
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/reglas.h"
+#include "app/ui/main/rotulos.h"
 #include "platform/rtl/host.h"
 
 using namespace ui;
@@ -189,8 +191,26 @@ void TDefEdificio::CargarImagenElemento(TImage* imagen, editor::PaginaEnvolvente
 void TDefEdificio::GuardarYRellenar(TTabSheet* hoja, const std::function<void(editor::Formulario&, Edificio&)>& guardar) {
   if (!PuedeGuardar(hoja)) return;
   FormularioEditor f(*this);
-  guardar(f, *principal_.Gestor->activo);
+  Edificio& e = *principal_.Gestor->activo;
+  const std::string rotulo = RotuloTecleado(hoja);
+  const auto antes = principal::ElementosSinComposicion(e);
+  guardar(f, e);
   RellenarPagina(hoja);
+  // An area given to an element without a construction: said now, not
+  // only when the certification refuses it.
+  if (const auto aviso = editor::AvisoSinComposicion(antes, principal::ElementosSinComposicion(e))) {
+    const entrada::CampoEnCurso campo(rotulo);
+    rtl::host().Mensaje(entrada::ConCampo(*aviso), "AVISO", rtl::Botones::Ok);
+  }
+}
+
+std::string TDefEdificio::RotuloTecleado(const TTabSheet* hoja) const {
+  for (const auto& [edit, escrito] : numerosEscritos_) {
+    if (!edit->Showing() || edit->Text() == escrito) continue;
+    for (const TControl* c = edit; c != nullptr; c = c->Parent())
+      if (c == hoja) return rotulos::RotuloDe(edit);
+  }
+  return {};
 }
 
 void TDefEdificio::EUmaxCTEClick(TObject*) {
@@ -251,12 +271,17 @@ void TDefEdificio::RBULiderClick(TObject*) {
 // The store's view of the controls
 // ---------------------------------------------------------------------------
 
-std::optional<float> FormularioEditor::Tecleado(const std::string& edit, const std::string& clave, int decimales) {
+std::optional<float> FormularioEditor::Tecleado(const std::string& edit, const std::string& clave, int decimales,
+                                                std::optional<entrada::Magnitud> magnitud) {
   TEdit* e = editor_.Buscar<TEdit>(edit);
   if (e == nullptr) return std::nullopt;
-  const auto leido = editor_.LeerNumero(e, clave, decimales, editor::GuardaNumero::Mostrado, false);
+  const auto leido = editor_.LeerNumero(e, clave, decimales, editor::GuardaNumero::Mostrado, false, magnitud);
   if (!leido) return std::nullopt;
   return leido->valor;
+}
+
+std::string FormularioEditor::Rotulo(const std::string& edit) const {
+  return rotulos::RotuloDe(editor_.Buscar<TControl>(edit));
 }
 
 std::string FormularioEditor::Texto(const std::string& edit) const {

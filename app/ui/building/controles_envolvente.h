@@ -20,8 +20,10 @@ class TDefEdificio;
 class FormularioEditor : public editor::Formulario {
  public:
   explicit FormularioEditor(TDefEdificio& editor) : editor_(editor) {}
-  std::optional<float> Tecleado(const std::string& edit, const std::string& clave, int decimales) override;
+  std::optional<float> Tecleado(const std::string& edit, const std::string& clave, int decimales,
+                                std::optional<entrada::Magnitud> magnitud = std::nullopt) override;
   std::string Texto(const std::string& edit) const override;
+  std::string Rotulo(const std::string& edit) const override;
   void Escribir(const std::string& edit, const std::string& texto) override;
   bool Marcada(const std::string& control) const override;
   int Indice(const std::string& control) const override;

@@ -173,6 +173,19 @@ void GuardarU(Formulario& f, Edificio& e, const std::string& edit, const char* c
   if (const auto v = f.Tecleado(edit, "CoefU", 2)) CambiarEnSitio(e, c, &composicion::U, *v);
 }
 
+std::optional<std::string> AvisoSinComposicion(const std::vector<principal::ElementoSinComposicion>& antes,
+                                               const std::vector<principal::ElementoSinComposicion>& despues) {
+  std::string familias;
+  for (const principal::ElementoSinComposicion& d : despues) {
+    const bool yaEstaba = std::any_of(antes.begin(), antes.end(), [&](const auto& a) { return a.slot == d.slot; });
+    if (!yaEstaba) familias += (familias.empty() ? "" : "; ") + d.familia;
+  }
+  if (familias.empty()) return std::nullopt;
+  return "Falta definir la composición ó el Coef. Global " + familias +
+         ": tiene superficie y su U es 0. Elija su «Composición» con el botón «...» de su fila o escriba su U; "
+         "sin ella no se puede calcular.";
+}
+
 void GuardarNumero(Formulario& f, const std::string& edit, const char* claveValidacion, int decimales, float& campo) {
   if (const auto v = f.Tecleado(edit, claveValidacion, decimales)) campo = *v;
 }
@@ -219,7 +232,11 @@ std::pair<float, float> ResolverParDeAreas(Formulario& f, const std::string& tot
   const float mt = FunBas->TextoANumero(f.Texto(total));
   const float mp = FunBas->TextoANumero(f.Texto(parte));
   if (mp > mt) {
-    rtl::host().Mensaje(texto, titulo, rtl::Botones::Ok, rtl::Icono::Ninguno);
+    // The box names both fields as the page labels them.
+    const std::string rotuloTotal = f.Rotulo(total), rotuloParte = f.Rotulo(parte);
+    const std::string campos =
+        rotuloTotal.empty() || rotuloParte.empty() ? "" : "«" + rotuloTotal + "» y «" + rotuloParte + "»: ";
+    rtl::host().Mensaje(campos + texto, titulo, rtl::Botones::Ok, rtl::Icono::Ninguno);
     f.Escribir(parte, f.Texto(total));
     vp = vt;
   } else if (vp > vt) {

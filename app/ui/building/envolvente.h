@@ -27,8 +27,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/model/edificio.h"
 #include "app/ui/building/cambios.h"
+#include "app/ui/main/reglas.h"
 #include "platform/rtl/numeros.h"
 
 namespace editor {
@@ -224,9 +226,14 @@ class Formulario {
   // A typed number: nothing when the edit still shows the text the
   // page last wrote (the model keeps its value). Otherwise the text is
   // validated by `clave` (a box for a bad value, which is replaced), written
-  // back with `decimales` and the value of that text returned.
-  virtual std::optional<float> Tecleado(const std::string& edit, const std::string& clave, int decimales) = 0;
+  // back with `decimales` and the value of that text returned. `magnitud`
+  // tightens what the quantity may hold (a side of 0 is no window).
+  virtual std::optional<float> Tecleado(const std::string& edit, const std::string& clave, int decimales,
+                                        std::optional<entrada::Magnitud> magnitud = std::nullopt) = 0;
   virtual std::string Texto(const std::string& edit) const = 0;
+  // The caption the window shows beside an edit (what a box about it calls
+  // it); empty where none is known.
+  virtual std::string Rotulo(const std::string&) const { return {}; }
   // Writes a text into an edit as the page's own (remembered as written).
   virtual void Escribir(const std::string& edit, const std::string& texto) = 0;
   // Check box or radio button ticked.
@@ -234,6 +241,13 @@ class Formulario {
   // Item index of a radio group or combo box (-1: none).
   virtual int Indice(const std::string& control) const = 0;
 };
+
+// The box of a page store that gave an element an area while its
+// construction has no U (`despues` holds it, `antes` did not): the element's
+// family as the project check names it and the «Composición» to choose.
+// Nothing when the store gave no such element.
+std::optional<std::string> AvisoSinComposicion(const std::vector<principal::ElementoSinComposicion>& antes,
+                                               const std::vector<principal::ElementoSinComposicion>& despues);
 
 // A U value of an element (key "CoefU", two decimals, stored as shown) into
 // the U of its construction; a construction with layers keeps its own U.

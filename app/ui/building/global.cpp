@@ -16,6 +16,7 @@
 #include "app/ui/building/reglas_global.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
@@ -763,18 +764,22 @@ std::optional<float> TDefEdificio::PorPersonaTecleado(TEdit* edit, float guardad
   const std::string texto = edit->Text();
   if (numerosEscritos_[edit] == texto) return std::nullopt;
   const std::optional<float> leido = entrada::LeerTecleado(texto);
+  // A number past any float (40 digits) is a number, too large.
+  const bool numero = entrada::EsNumeroTecleado(texto);
   // Checked as the edit shows it: 0,0001 m2 is 0,00.
   const float v = leido ? rtl::ComoSeMuestra(*leido, 2) + 0.0f : 0.0f;
-  const char* titulo = !leido                           ? "Se espera un nº real y no una letra"
-                       : v > maximo                     ? "Se espera un menor o igual al máximo"
+  const char* titulo = !numero                           ? "Se espera un nº real y no una letra"
+                       : !leido || v > maximo            ? "Se espera un menor o igual al máximo"
                        : v < 0.0f || (sinCero && v == 0.0f) ? "Se espera un mayor o igual al mínimo"
-                                                        : nullptr;
+                                                         : nullptr;
   if (titulo != nullptr) {
     const std::string limite = entrada::NumeroDeMensaje(maximo);
-    rtl::host().Mensaje(std::string(descripcion) +
+    const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
+    rtl::host().Mensaje(entrada::SinBlancosSueltos(
+                            entrada::NombreCampo(descripcion) +
                             (sinCero ? ", debe ser mayor que 0 y menor o igual que " + limite + unidad
                                      : ", debe estar entre 0" + std::string(unidad) + " y " + limite + unidad) +
-                            ", se toma un valor de: " + entrada::NumeroDeMensaje(guardado, 2) + unidad,
+                            ", se toma un valor de: " + entrada::NumeroDeMensaje(guardado, 2) + unidad),
                         titulo, rtl::Botones::Ok);
     MostrarNumero(edit, guardado, 2);
     return std::nullopt;

@@ -391,6 +391,7 @@ void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h) {
     const std::string texto = f.Texto(c.edit);
     if (texto == std::to_string(actual)) continue;
     // A refused count keeps the column's count; a real takes its whole part.
+    const entrada::CampoEnCurso campo(f.Rotulo(c.edit));
     const auto leido = entrada::ValidarEntrada(texto, "NVentanas", static_cast<float>(actual),
                                                entrada::Magnitud::SegunClave, static_cast<float>(actual));
     const int n = leido ? static_cast<int>(*leido) : actual;
@@ -408,8 +409,9 @@ void GuardarGeometria(Formulario& f, Edificio& e, Huecos& h) {
 }
 
 void GuardarLados(Formulario& f, Edificio& e, Huecos& h) {
-  const std::optional<float> alto = f.Tecleado("EAlto", "Long", 2);
-  const std::optional<float> ancho = f.Tecleado("EAncho", "Long", 2);
+  // A side of 0 is no window: refused where it is typed.
+  const std::optional<float> alto = f.Tecleado("EAlto", "Long", 2, entrada::Magnitud::Positiva);
+  const std::optional<float> ancho = f.Tecleado("EAncho", "Long", 2, entrada::Magnitud::Positiva);
   if (!alto && !ancho) return;
   const float nuevoAlto = alto.value_or(h.Alto_m), nuevoAncho = ancho.value_or(h.Ancho_m);
   const double area = static_cast<double>(nuevoAncho) * nuevoAlto;

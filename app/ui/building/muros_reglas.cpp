@@ -190,7 +190,9 @@ void GuardarProfundidad(Formulario& f, const std::string& edit, float& campo) {
   auto v = f.Tecleado(edit, "Long", 1);
   if (!v) return;
   if (*v == 0) {
-    rtl::host().Mensaje(kTextoProfundidad, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Ninguno);
+    const entrada::CampoEnCurso campo(f.Rotulo(edit));
+    rtl::host().Mensaje(entrada::ConCampo(kTextoProfundidad), "Valor incorrecto", rtl::Botones::Ok,
+                        rtl::Icono::Ninguno);
     f.Escribir(edit, "1");
     *v = 1;
   }

@@ -5,6 +5,7 @@
 
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 
 using namespace ui;
 
@@ -77,6 +78,8 @@ std::optional<editor::NumeroTecleado> TDefEdificio::LeerNumero(TEdit* edit, cons
                                                               std::optional<entrada::Magnitud> magnitud) {
   const auto it = numerosEscritos_.find(edit);
   const std::string recordado = it == numerosEscritos_.end() ? std::string() : it->second;
+  // A box names the field by the caption beside the edit.
+  const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
   auto leido = editor::LeerNumeroTecleado(edit->Text(), recordado, clave, decimales, guarda, entero, magnitud);
   if (!leido) return leido;
   {

@@ -9,6 +9,7 @@
 #include "app/entry/funbas.h"
 #include "app/ui/building/ucrearmuro_reglas.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 #include "platform/ui/espacio.h"
@@ -529,6 +530,7 @@ std::optional<float> TFCrearMuro::LeerNumero(TEdit* edit, const char* clave, int
   const std::string texto = edit->Text();
   const std::string anterior = numerosMostrados_[edit];
   if (texto == anterior) return entrada::LeerTecleado(texto);
+  const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
   const std::optional<float> v =
       entrada::ValidarEntrada(texto, clave, entrada::LeerTecleado(anterior).value_or(0.0f), magnitud);
   if (!v) {

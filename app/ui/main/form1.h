@@ -420,6 +420,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // the building's: the edit stores it into the building only once the
   // user has typed into it.
   void MostrarAltitudClima(const std::string& texto);
+  // The altitude edit left while the zone is chosen by hand: the stored
+  // altitude shown again, with its pressure (one box for another text).
+  void AltitudConZonaModificada();
   // Who reloads the weather; empty: the active building's calculation object
   // (calculo::CargarClima) or, without the engine, RecargarClima's own reading.
   std::function<void(TForm1&)> CargaClima;

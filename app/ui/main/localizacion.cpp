@@ -13,6 +13,7 @@
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
+#include "app/ui/main/rotulos.h"
 #include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
@@ -294,9 +295,14 @@ void TForm1::EasnmxmlChange(TObject*) {
 }
 
 void TForm1::EasnmxmlExit(TObject*) {
-  if (!creado_ || mostrando_ || altitudDeClima_ || CBZonaclimatica->Checked()) return;
+  if (!creado_ || mostrando_ || altitudDeClima_) return;
+  if (CBZonaclimatica->Checked()) {
+    AltitudConZonaModificada();
+    return;
+  }
   PanelAbrir->Show();
   Localizacion l = Gestor->activo->GetLocalizacion();
+  const entrada::CampoEnCurso campo(rotulos::RotuloDe(Easnmxml));
   const std::optional<float> cota =
       entrada::ValidarEntrada(Easnmxml->Text(), "Cota", static_cast<float>(l.asnm), entrada::Magnitud::SegunClave,
                               std::nullopt, entrada::Escritura{0, 5, true});
@@ -311,6 +317,28 @@ void TForm1::EasnmxmlExit(TObject*) {
   EZTxml->SetText(l.ZonaClimatica);
   SeleccionarZonaClimatica(l.ZonaClimatica);
   PanelAbrir->Hide();
+}
+
+// With the zone chosen by hand the altitude is not stored (it would choose
+// the zone): a typed altitude other than the stored one is refused with one
+// box, and the edit and the pressure caption show the stored altitude again.
+void TForm1::AltitudConZonaModificada() {
+  const int guardada = Gestor->activo->GetLocalizacion().asnm;
+  const std::string texto = NumeroATextoComa(static_cast<float>(guardada), 0);
+  if (Easnmxml->Text() != texto) {
+    const entrada::CampoEnCurso campo(rotulos::RotuloDe(Easnmxml));
+    const std::optional<float> tecleada = entrada::LeerTecleado(Easnmxml->Text());
+    if (!tecleada) {
+      // Not a number: the box of any entry that is none.
+      entrada::ValidarEntrada(Easnmxml->Text(), "Cota", static_cast<float>(guardada));
+    } else if (static_cast<int>(std::trunc(*tecleada)) != guardada || std::trunc(*tecleada) != *tecleada) {
+      rtl::host().Mensaje(entrada::NombreCampo("La cota") + " no se modifica mientras \"" + CBZonaclimatica->Caption() +
+                              "\" está marcada, se toma un valor de: " + texto + " m",
+                          "Acción no válida", rtl::Botones::Ok);
+    }
+  }
+  Easnmxml->SetText(texto);
+  RBPresiontotal->SetCaption(TextoPresion(guardada));
 }
 
 void TForm1::CBZonaclimaticaClick(TObject*) {

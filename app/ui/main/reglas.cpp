@@ -226,15 +226,9 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
           kPestanaGlobal, "Tipo de edificio");
 
   // Constructions of the envelope elements of the first zone that have area.
-  if (edificio.NumRecintos() > 0) {
-    const Recinto& primero = *edificio.GetRecinto(0);
-    for (const FilaComposicion& f : kFilasComposicion) {
-      const composicion* c = edificio.GetComposicion(f.slot);
-      if (f.area(primero) > 0 && c != nullptr && c->U == 0)
-        fallo(std::string("Falta definir la composición ó el Coef. Global ") + f.final, kEdificio,
-              FunBas->PaginaTipoElemento(f.slot), "Composición");
-    }
-  }
+  for (const ElementoSinComposicion& s : ElementosSinComposicion(edificio))
+    fallo("Falta definir la composición ó el Coef. Global " + s.familia, kEdificio,
+          FunBas->PaginaTipoElemento(s.slot), "Composición");
 
   // Ventilation coherence of a tertiary building.
   if (datos.PerfilUso >= 3) {
@@ -257,6 +251,17 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
     }
   }
   return resultado;
+}
+
+std::vector<ElementoSinComposicion> ElementosSinComposicion(const Edificio& edificio) {
+  std::vector<ElementoSinComposicion> r;
+  if (edificio.NumRecintos() == 0) return r;
+  const Recinto& primero = *edificio.GetRecinto(0);
+  for (const FilaComposicion& f : kFilasComposicion) {
+    const composicion* c = edificio.GetComposicion(f.slot);
+    if (f.area(primero) > 0 && c != nullptr && c->U == 0) r.push_back({f.slot, f.final});
+  }
+  return r;
 }
 
 std::string ComprobarDatosProyecto(const Edificio& edificio) { return ComprobarProyecto(edificio).texto; }

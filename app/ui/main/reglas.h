@@ -29,6 +29,16 @@ struct ProblemaProyecto {
 };
 ProblemaProyecto ComprobarProyecto(const Edificio& edificio);
 
+// The envelope elements of the first zone with an area whose construction
+// has no U (no composition chosen and no U typed), as the check names them:
+// their construction slot and "de la cubierta entre el local y el no hab.
+// Tipo 1". The check refuses the calculation for each.
+struct ElementoSinComposicion {
+  int slot;
+  std::string familia;
+};
+std::vector<ElementoSinComposicion> ElementosSinComposicion(const Edificio& edificio);
+
 // What refuses "Certificación" or "HE" of a building: the project check, a
 // residential building (`residencial`) without a hot-water system
 // (`hayAcs` false) and one with a shop window (`escaparate`). Empty when the

@@ -89,6 +89,8 @@ class THE1 : public ui::TForm {
   // --- HE4 ------------------------------------------------------------------------
   ui::TEdit *EditNP, *EditNVT, *EditFcentra, *EditConsumoACS, *EditTred, *EditZR, *EditASolar, *EditCEACS, *Editf;
   ui::TLabel* LabelCUMPEHE4;
+  // The captions of the first three rows (a tertiary building's differ).
+  ui::TLabel *LabelEditNP, *LabelEditNVT, *LabelEditFcentra;
   ui::TStringGrid *SGHE4Demanda, *SGRenovACS;
 
   // --- HE5 ------------------------------------------------------------------------

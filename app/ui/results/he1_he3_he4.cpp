@@ -16,9 +16,16 @@ void THE1::ComprobarHE3() {
 
 void THE1::ComprobarHE4() {
   const he1::VistaHE4 v = he1::ComprobarHE4(he1::DatosHE4DelEdificio(*Principal().Gestor->activo));
+  LabelEditNP->SetCaption(v.LabelEditNP);
+  LabelEditNVT->SetCaption(v.LabelEditNVT);
+  // A use is a text: left-aligned, with room for the longest use name.
+  EditNP->SetAlignment(v.filaCentralizacion ? taRightJustify : taLeftJustify);
+  EditNP->SetWidth(v.filaCentralizacion ? 100 : 260);
   EditNP->SetText(v.EditNP);
   EditNVT->SetText(v.EditNVT);
   EditFcentra->SetText(v.EditFcentra);
+  EditFcentra->SetVisible(v.filaCentralizacion);
+  LabelEditFcentra->SetVisible(v.filaCentralizacion);
   EditConsumoACS->SetText(v.EditConsumoACS);
   EditTred->SetText(v.EditTred);
   EditZR->SetText(v.EditZR);

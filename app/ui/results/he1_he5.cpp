@@ -7,7 +7,9 @@
 // the fill keeps its stored value, not the two-decimal text shown for it.
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "app/ui/results/he1.h"
 #include "app/ui/results/he1_reglas.h"
 
@@ -76,9 +78,14 @@ void THE1::EditSChange(TObject*) {
   editadoSc_ = editadoSc_ || EditSc->Text() != mostradoSc_;
   editadoSoc_ = editadoSoc_ || EditSoc->Text() != mostradoSoc_;
   DatosGenerales d = e.GetDatosGenerales();
-  if (editadoS_) d.SuperficieTotalHE5 = FunBas->ValidarDato(EditS->Text(), "Area");
-  if (editadoSc_) d.SuperficieCubiertaHE5 = FunBas->ValidarDato(EditSc->Text(), "Area");
-  if (editadoSoc_) d.SuperficieCaptadorestermHE5 = FunBas->ValidarDato(EditSoc->Text(), "Area");
+  // A box names the field by the caption beside its edit.
+  const auto validar = [](ui::TEdit* edit) {
+    const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
+    return FunBas->ValidarDato(edit->Text(), "Area");
+  };
+  if (editadoS_) d.SuperficieTotalHE5 = validar(EditS);
+  if (editadoSc_) d.SuperficieCubiertaHE5 = validar(EditSc);
+  if (editadoSoc_) d.SuperficieCaptadorestermHE5 = validar(EditSoc);
   e.GuardarDerivados(d);
   ComprobarHE5();
 }

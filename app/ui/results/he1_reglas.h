@@ -103,6 +103,8 @@ struct DatosHE4 {
   float energiaAnual = 0;          // annual hot-water energy, kWh
   float demandaDiaria = 0;         // litres a day at 60 ºC
   std::string seccionHE4;          // the applicability answer for "HE4"
+  bool terciario = false;          // use 3 and above: no dwellings
+  std::string uso;                 // the tertiary use ("Comercial" ...)
   // Months 1..12 (element 0 unused), kWh: demand, storage and recirculation
   // losses; renewable primary energy of the ambient heat, the solar-thermal
   // energy net of its losses, the photovoltaic electricity and the biomass.
@@ -114,6 +116,11 @@ struct DatosHE4 {
 DatosHE4 DatosHE4DelEdificio(Edificio& edificio);
 
 struct VistaHE4 {
+  // The captions of the first two rows, and whether the third (the
+  // dwellings' centralisation factor) shows: a tertiary building has no
+  // dwellings, its first rows name its use and its daily litres at 60 ºC.
+  std::string LabelEditNP = "Nº de personas totales", LabelEditNVT = "Nº de viviendas";
+  bool filaCentralizacion = true;
   std::string EditNP, EditNVT, EditFcentra, EditConsumoACS, EditTred, EditZR, EditASolar, EditCEACS, Editf;
   std::string LabelCUMPEHE4;
   bool resaltada = false;

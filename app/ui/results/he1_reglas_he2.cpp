@@ -100,7 +100,9 @@ VistaHE2 RellenarResultadosHE2(const DatosHE2& d, int tipoResultado, int tipoEfi
   if (tipoResultado == 0) {
     for (int m = 1; m <= 12; ++m) {
       const std::size_t i = static_cast<std::size_t>(m);
-      Mes(g6.series[0], m, b.DemandaCalefaccion[i] * A, cumplimiento::kRojo);
+      // The months hold the heating demand negative, the year positive: the
+      // bars carry the year's sign, so that they add up to the heading.
+      Mes(g6.series[0], m, -b.DemandaCalefaccion[i] * A + 0.0f, cumplimiento::kRojo);
       Mes(g6.series[1], m, b.DemandaRefrigeracion[i] * A, cumplimiento::kAzul);
       Mes(g6.series[2], m, b.DemandaACS[i] * A, cumplimiento::kAmarillo);
     }

@@ -54,6 +54,8 @@ DatosHE4 DatosHE4DelEdificio(Edificio& e) {
   d.tempAguaRed = e.GetCondicionesLocalidad().TempAguaRedAnual;
   d.zonaRadiacion = e.GetLocalizacion().zona_radiante;
   d.seccionHE4 = basicas::SeccionHEAplica("HE4", dg.ModoTrabajo, dg.Reforma);
+  d.terciario = dg.PerfilUso >= 3;
+  d.uso = dg.Uso.empty() ? std::string("Terciario") : dg.Uso;
   const calculo* c = e.GetCalculo();
   if (c == nullptr) return d;
   d.ocupantes = c->OcupantesPorTipo("Total");
@@ -118,9 +120,17 @@ Rejilla RejillaMensual(const char* cabecera, const std::vector<std::pair<const c
 
 VistaHE4 ComprobarHE4(const DatosHE4& d) {
   VistaHE4 v;
-  v.EditNP = Fijo(d.ocupantes, 1);
-  v.EditNVT = rtl::FormatDecimals(d.viviendas, 0);
-  v.EditFcentra = Fijo(d.factorCentralizacion, 2);
+  if (d.terciario) {
+    v.LabelEditNP = "Uso del edificio";
+    v.EditNP = d.uso;
+    v.LabelEditNVT = "Demanda ACS a 60 ºC (litros/día)";
+    v.EditNVT = Fijo(d.demandaDiaria, 0);
+    v.filaCentralizacion = false;
+  } else {
+    v.EditNP = Fijo(d.ocupantes, 1);
+    v.EditNVT = rtl::FormatDecimals(d.viviendas, 0);
+    v.EditFcentra = Fijo(d.factorCentralizacion, 2);
+  }
   v.EditConsumoACS = Fijo(d.consumoDiario, 0);
   v.EditTred = Fijo(d.tempAguaRed, 1);
   v.EditZR = d.zonaRadiacion;

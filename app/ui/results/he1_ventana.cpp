@@ -392,19 +392,21 @@ void THE1::CrearHE4() {
     TEdit** edit;
     const char* nombre;
     const char* etiqueta;
+    TLabel** rotulo;
   };
   int y = 44;
   int i = 0;
   for (const Fila& f : std::initializer_list<Fila>{
-           {&EditNP, "EditNP", "Nº de personas totales"},
-           {&EditNVT, "EditNVT", "Nº de viviendas"},
-           {&EditFcentra, "EditFcentra", "Factor de centralización"},
-           {&EditConsumoACS, "EditConsumoACS", "Consumo agua (litros/día)"},
-           {&EditTred, "EditTred", "Temp. media agua red ºC"},
-           {&EditZR, "EditZR", "Zona climática en radiación            "},
-           {&EditASolar, "EditASolar", "Aporte renovable mínimo en ACS              CTE-HE4 (2019)%"}}) {
+           {&EditNP, "EditNP", "Nº de personas totales", &LabelEditNP},
+           {&EditNVT, "EditNVT", "Nº de viviendas", &LabelEditNVT},
+           {&EditFcentra, "EditFcentra", "Factor de centralización", &LabelEditFcentra},
+           {&EditConsumoACS, "EditConsumoACS", "Consumo agua (litros/día)", nullptr},
+           {&EditTred, "EditTred", "Temp. media agua red ºC", nullptr},
+           {&EditZR, "EditZR", "Zona climática en radiación            ", nullptr},
+           {&EditASolar, "EditASolar", "Aporte renovable mínimo en ACS              CTE-HE4 (2019)%", nullptr}}) {
     const std::string nombreEtiqueta = std::string("Label") + f.nombre;
-    Etiqueta(p, nombreEtiqueta.c_str(), f.etiqueta, 16, y + 3);
+    TLabel* rotulo = Etiqueta(p, nombreEtiqueta.c_str(), f.etiqueta, 16, y + 3);
+    if (f.rotulo != nullptr) *f.rotulo = rotulo;
     *f.edit = Poner<TEdit>(p, f.nombre, 450, y, 100, 22);
     (*f.edit)->SetReadOnly(true);
     (*f.edit)->SetAlignment(taRightJustify);

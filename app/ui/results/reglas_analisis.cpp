@@ -7,6 +7,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/ui/results/reglas_comparacion.h"
@@ -24,17 +25,23 @@ float FuenteTablas::DemandaAnualPorM2(bool calefaccion) {
   return e != nullptr ? TablasMensuales::DemandaAnualPorM2(calefaccion, *e) : 0.0f;
 }
 
+float FuenteTablas::TotalCertificado(int tipoResultado) {
+  const Edificio* e = gestor_.activo;
+  if (e == nullptr || e->GetCalculo() == nullptr) return 0.0f;
+  const auto contados = resultados::ServiciosQueCuenta(e->GetDatosGenerales(), e->GetLocalizacion());
+  return reglas_comparacion::TotalMostrado(e->GetCalculo()->Base(), tipoResultado, contados);
+}
+
 bool ConResultados(const Edificio& e) {
   const calculo* c = e.GetCalculo();
   return c != nullptr && e.NumRecintos() > 0 && c->Base().TieneResultados();
 }
 
 Reglas ReglasDe(const DatosGenerales& dg, const Localizacion& loc) {
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(dg, loc);
   Reglas r;
-  r.terciario = dg.PerfilUso >= 3;
-  const std::string& zona = loc.ZonaClimatica;
-  r.sinRefrigeracion =
-      (zona == "E1" || zona == "D1" || zona == "C1") && !r.terciario && dg.Tiposimulacion != "Simulacion";
+  r.terciario = contados.iluminacion;
+  r.sinRefrigeracion = !contados.refrigeracion;
   return r;
 }
 
@@ -88,7 +95,8 @@ void FaseBase(Fuente& f, const Reglas& r, Valores& v) {
     const int tipo = kTipoRejilla[static_cast<std::size_t>(g)];
     for (int k = 1; k <= 6; ++k) {
       if (k == 4 && !r.terciario) continue;
-      float valor = f.TotalAnualPorM2(kServicioPar[static_cast<std::size_t>(k)], tipo);
+      float valor = k == kTotal ? f.TotalCertificado(tipo)
+                                : f.TotalAnualPorM2(kServicioPar[static_cast<std::size_t>(k)], tipo);
       if (g == 0 && k == 2 && r.sinRefrigeracion) valor = 0.0f;
       v[static_cast<std::size_t>(6 * g + k - 1)] = valor;
     }
@@ -140,7 +148,9 @@ void FaseValores(Fuente& f, const Reglas& r, const Valores* base, bool conResult
         SinPar(rejilla, k);
         continue;
       }
-      const float v = conResultados ? f.TotalAnualPorM2(kServicioPar[static_cast<std::size_t>(k)], tipo) : 0.0f;
+      const float v = !conResultados ? 0.0f
+                      : k == kTotal  ? f.TotalCertificado(tipo)
+                                     : f.TotalAnualPorM2(kServicioPar[static_cast<std::size_t>(k)], tipo);
       const float* b = base != nullptr ? &(*base)[static_cast<std::size_t>(6 * g + k - 1)] : nullptr;
       Par(rejilla, k, v, b, conResultados);
     }

@@ -36,6 +36,10 @@ class Fuente {
   // 4 CO2 emissions.
   virtual float TotalAnualPorM2(int servicio, int tipoResultado) = 0;
   virtual float DemandaAnualPorM2(bool calefaccion) = 0;
+  // The total the certification counts for the building (lighting
+  // included for a tertiary one, cooling left out where it is not
+  // counted), as the results window shows it: two decimals.
+  virtual float TotalCertificado(int tipoResultado) = 0;
 };
 
 // The monthly tables of the holder's active building at each call.
@@ -44,6 +48,7 @@ class FuenteTablas : public Fuente {
   explicit FuenteTablas(const GestorEdifActivo& gestor) : gestor_(gestor) {}
   float TotalAnualPorM2(int servicio, int tipoResultado) override;
   float DemandaAnualPorM2(bool calefaccion) override;
+  float TotalCertificado(int tipoResultado) override;
 
  private:
   const GestorEdifActivo& gestor_;
@@ -70,6 +75,8 @@ using Valores = std::array<float, 20>;
 // Service item of the monthly tables of pair k (1..6), and the result type
 // of grid g (0..2).
 inline constexpr std::array<int, 7> kServicioPar = {-1, 1, 2, 4, 5, 3, 0};
+// The pair of the total: the certification's, not the monthly table's.
+inline constexpr int kTotal = 6;
 inline constexpr std::array<int, 3> kTipoRejilla = {0, 4, 2};
 
 struct Rejilla {
@@ -89,7 +96,8 @@ VistaAnalisis Cabeceras();
 
 // Phase "base": the base building's figures (the active building) into `v`.
 // Cooling final energy is 0 when cooling is not counted; the lighting
-// figures are taken only for a tertiary building (else they keep their value).
+// figures are taken only for a tertiary building (else they keep their
+// value); the totals are the certification's (Fuente::TotalCertificado).
 void FaseBase(Fuente& f, const Reglas& r, Valores& v);
 
 // Phase "1": values, savings and percentages of the active building in the

@@ -11,12 +11,12 @@
 namespace reglas_comparacion {
 
 const std::array<Puesto, kMaxEdificios> kPuestos = {{
-    {"Viejo", 0x808080, "Actual: ", 0x000000},
-    {"Mejora_1", 0xC0C0C0, "Mejora_1: ", 0x808080},
-    {"Mejora_2", 0xFF00FF, "Mejora_2: ", 0xFF00FF},
-    {"Mejora_3", 0xFF0000, "Mejora_3: ", 0xFF0000},
-    {"Mejora_4", 0x008000, "Mejora_4: ", 0x008000},
-    {"Mejora_5", 0x0000FF, "Mejora_5: ", 0x0000FF},
+    {"Viejo", "Base", 0x808080, "Base: ", 0x000000},
+    {"Mejora_1", "Mejora_1", 0xC0C0C0, "Mejora_1: ", 0x808080},
+    {"Mejora_2", "Mejora_2", 0xFF00FF, "Mejora_2: ", 0xFF00FF},
+    {"Mejora_3", "Mejora_3", 0xFF0000, "Mejora_3: ", 0xFF0000},
+    {"Mejora_4", "Mejora_4", 0x008000, "Mejora_4: ", 0x008000},
+    {"Mejora_5", "Mejora_5", 0x0000FF, "Mejora_5: ", 0x0000FF},
 }};
 
 const std::array<TitulosTipo, kNumTiposResultado> kTitulos = {{
@@ -47,7 +47,7 @@ Servicios Anuales(const BaseCalculo::RegistroMensual& vent, const BaseCalculo::R
 
 }  // namespace
 
-Cifras CifrasDe(const BaseCalculo& b) {
+Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados) {
   Cifras c;
   c.conResultados = b.TieneResultados();
   c.demandaCalefaccion = b.DemandaCalefaccion[0];
@@ -60,17 +60,24 @@ Cifras CifrasDe(const BaseCalculo& b) {
   c.tipos[3] = Anuales(b.EPRVentilacion, b.EPRCalefaccion, b.EPRRefrigeracion, b.EPRACS, b.EPRIlu);
   c.tipos[4] = Anuales(b.EmisionesVentilacion, b.EmisionesCalefaccion, b.EmisionesRefrigeracion, b.EmisionesACS,
                        b.EmisionesIlu);
-  c.emisionesTotales = b.EmisionesTotales;
   c.letraEmisiones = b.LetraEmisionesTotales;
-  c.primariaNoRenovableTotal = b.EPriNoRTotales;
   c.letraPrimariaNoRenovable = b.LetraEPriNoRTotales;
+  for (int t = 0; t < kNumTiposResultado; ++t) c.totales[static_cast<std::size_t>(t)] = TotalMostrado(b, t, contados);
   return c;
 }
 
-float Total(const Servicios& s, bool terciario) {
-  float t = s.calefaccion + s.refrigeracion + s.acs + s.ventilacion;
-  if (terciario) t += s.iluminacion;
-  return t;
+float TotalMostrado(const BaseCalculo& b, int tipoResultado, resultados::ServiciosContados contados) {
+  const float t = resultados::TotalContado(b, tipoResultado, contados);
+  if (!std::isfinite(t)) return t;
+  if (!contados.iluminacion) return rtl::ComoSeMuestra(t, 2);
+  // A tertiary building's total is the sum of its services as the results
+  // show them, two decimals each.
+  float suma = 0.0f;
+  for (int servicio : {1, 2, 4, 3, 5}) {
+    if (servicio == 2 && !contados.refrigeracion) continue;
+    suma += rtl::ComoSeMuestra(resultados::AnualServicio(b, servicio, tipoResultado), 2);
+  }
+  return rtl::ComoSeMuestra(suma, 2);
 }
 
 float Ahorro(float base, float valor) {
@@ -82,7 +89,7 @@ float Ahorro(float base, float valor) {
 
 std::string TextoValor(float v) { return std::isfinite(v) ? rtl::FormatFixed(v, 5, 2) : std::string("-"); }
 
-VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultado, int tipoValor, bool terciario) {
+VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultado, int tipoValor) {
   VistaComparacion vista;
   const bool tipoValido = tipoResultado >= 0 && tipoResultado < kNumTiposResultado;
   const bool ahorro = tipoValor == kPorcentajeAhorro;
@@ -118,7 +125,7 @@ VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultad
       f[EmisionesCale] = s.calefaccion;
       f[EmisionesRefri] = s.refrigeracion;
       f[EmisionesACS] = s.acs;
-      f[EmisionesTotales] = Total(s, terciario);
+      f[EmisionesTotales] = c.totales[static_cast<std::size_t>(tipoResultado)];
     }
     return f;
   };
@@ -135,10 +142,11 @@ VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultad
       linea.texto = std::string(p.prefijo) + "sin resultados";
       continue;
     }
+    // The line writes the figure of the total bar.
     if (tipoResultado == kEmisiones)
-      linea.texto = p.prefijo + c.letraEmisiones + " " + TextoValor(c.emisionesTotales);
+      linea.texto = p.prefijo + c.letraEmisiones + " " + TextoValor(c.totales[kEmisiones]);
     else if (tipoResultado == kPrimariaNoRenovable)
-      linea.texto = p.prefijo + c.letraPrimariaNoRenovable + " " + TextoValor(c.primariaNoRenovableTotal);
+      linea.texto = p.prefijo + c.letraPrimariaNoRenovable + " " + TextoValor(c.totales[kPrimariaNoRenovable]);
 
     if (ahorro && !base.conResultados) continue;
     const std::array<float, kNumGraficas> propias = figuras(c);
@@ -148,7 +156,7 @@ VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultad
       if (!std::isfinite(v) || (ahorro && !std::isfinite(b))) continue;
       const float valor = ahorro ? Ahorro(b, v) : v;
       if (!std::isfinite(valor)) continue;
-      vista.graficas[static_cast<std::size_t>(g)].barras.push_back({k, valor, p.nombre, p.colorBarra});
+      vista.graficas[static_cast<std::size_t>(g)].barras.push_back({k, valor, p.etiqueta, p.colorBarra});
     }
   }
   return vista;

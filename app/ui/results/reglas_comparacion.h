@@ -15,14 +15,16 @@
 #include <string>
 #include <vector>
 
-struct BaseCalculo;
+#include "app/engine/resultados/resultados_totales.h"
 
 namespace reglas_comparacion {
 
-// A building's place in the comparison: bar label, bar colour (0xRRGGBB),
-// prefix of its rating line and font colour of that line.
+// A building's place in the comparison: its name in the project, its bar
+// label (as the building lists name it: "Base" for "Viejo"), bar colour
+// (0xRRGGBB), prefix of its rating line and font colour of that line.
 struct Puesto {
   const char* nombre;
+  const char* etiqueta;
   std::uint32_t colorBarra;
   const char* prefijo;
   std::uint32_t colorLinea;
@@ -54,16 +56,20 @@ struct Cifras {
   // By result type: final energy, total primary, non-renewable primary,
   // renewable primary, CO2 emissions.
   std::array<Servicios, kNumTiposResultado> tipos{};
-  float emisionesTotales = 0;
+  // The building's total of each result type (TotalMostrado).
+  std::array<float, kNumTiposResultado> totales{};
   std::string letraEmisiones;
-  float primariaNoRenovableTotal = 0;
   std::string letraPrimariaNoRenovable;
 };
-Cifras CifrasDe(const BaseCalculo& b);
+// The figures of a building's block, its totals as the certification
+// counts that building's services.
+Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados);
 
-// The total of a result type: heating, cooling, hot water and ventilation,
-// and lighting for a tertiary use.
-float Total(const Servicios& s, bool terciario);
+// The total of a result type as every window shows it, two decimals: the
+// certification's sum (resultados::TotalContado) rounded; for a tertiary
+// building the sum of its services as the results window shows them (each
+// with two decimals), as its summary adds them.
+float TotalMostrado(const BaseCalculo& b, int tipoResultado, resultados::ServiciosContados contados);
 
 // Saving in percent of `valor` against `base`, single precision:
 // (base - valor) * 100 / base when base > 0, else 0.
@@ -117,8 +123,8 @@ inline constexpr const char* kEjeAhorro = "Porcentaje ahorro";
 std::string TextoValor(float v);
 
 // The whole tab for the buildings' figures (index 0 "Viejo", at most six),
-// a result type (no service chart gets bars for one outside 0..4), a value
-// type and the base building's use.
-VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultado, int tipoValor, bool terciario);
+// a result type (no service chart gets bars for one outside 0..4) and a
+// value type.
+VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultado, int tipoValor);
 
 }  // namespace reglas_comparacion

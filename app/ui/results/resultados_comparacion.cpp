@@ -1,5 +1,5 @@
 // The tab "Comparación": seven bar charts and a rating column that set the
-// base building "Viejo" against its variants, from the results each
+// base building ("Base") against its variants, from the results each
 // building's calculation block holds. What they show comes from
 // reglas_comparacion; here the controls are laid out and filled.
 
@@ -138,8 +138,8 @@ void TResultadosT::CompararVariantes() {
   const GestorEdifActivo& gestor = *Form1->Gestor;
 
   // Each building's figures read from its block; no building is activated.
+  // Each building's totals count the services its own certification counts.
   std::vector<rc::Cifras> cifras;
-  bool terciario = false;
   const int n = std::min(gestor.NumEdificios(), rc::kMaxEdificios);
   for (int k = 1; k <= n; ++k) {
     const Edificio* e = gestor.GetEdificio(rc::kPuestos[static_cast<std::size_t>(k - 1)].nombre);
@@ -148,12 +148,11 @@ void TResultadosT::CompararVariantes() {
       cifras.emplace_back();
       continue;
     }
-    cifras.push_back(rc::CifrasDe(c->Base()));
-    if (k == 1) terciario = e->GetDatosGenerales().PerfilUso >= 3;
+    cifras.push_back(
+        rc::CifrasDe(c->Base(), resultados::ServiciosQueCuenta(e->GetDatosGenerales(), e->GetLocalizacion())));
   }
 
-  const rc::VistaComparacion vista =
-      rc::Comparar(cifras, RGTipoResul->ItemIndex(), RGTipoValor->ItemIndex(), terciario);
+  const rc::VistaComparacion vista = rc::Comparar(cifras, RGTipoResul->ItemIndex(), RGTipoValor->ItemIndex());
   for (int g = 0; g < rc::kNumGraficas; ++g) {
     const rc::VistaGrafica& v = vista.graficas[static_cast<std::size_t>(g)];
     TChart* c = graficas[g];

@@ -45,7 +45,7 @@ const std::vector<CampoPanel>& CamposPanel(std::string_view panel) {
       Real("EPerdextintACS", &Instalaciones::Perdida_m_tub_ext_int, 1),
       Real("EditVolAcumACS", &Instalaciones::Volumen, 0),
       Real("EditUAACS", &Instalaciones::UA_deposito, 2),
-      Real("EditLDACS", &Instalaciones::LD_deposito, 2),
+      Real("EditLDACS", &Instalaciones::LD_deposito, 1),
       Real("EditTaACS", &Instalaciones::TaltaD, 0),
       Real("EditTbACS", &Instalaciones::TbajaD, 0),
       Real("ETimpACS", &Instalaciones::TimpACS, 0),
@@ -243,6 +243,12 @@ const std::vector<CampoPanel>& CamposPanel(std::string_view panel) {
   if (panel == "CaleRefri") return kCaleRefri;
   if (panel == "T") return kT;
   return kNinguno;
+}
+
+const CampoPanel* CampoDe(std::string_view panel, std::string_view control) {
+  for (const CampoPanel& c : CamposPanel(panel))
+    if (control == c.control) return &c;
+  return nullptr;
 }
 
 }  // namespace equipos

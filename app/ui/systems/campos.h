@@ -32,4 +32,8 @@ struct CampoPanel {
 // "ACS", "Mixto", "Cale", "Refri", "CaleRefri", "T"; empty for any other panel.
 const std::vector<CampoPanel>& CamposPanel(std::string_view panel);
 
+// The first field of a panel that an edit shows (the store reads and checks
+// it with the same decimals); nullptr when the panel shows no such control.
+const CampoPanel* CampoDe(std::string_view panel, std::string_view control);
+
 }  // namespace equipos

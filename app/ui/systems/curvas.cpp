@@ -192,7 +192,10 @@ bool LetrasEnCurva(std::string_view texto) {
 
 std::string TextoCoeficiente(float valor) {
   const std::string t = rtl::NumeroATextoComa(valor, 8);
-  return t.find_first_not_of("-0,") == std::string::npos ? "0" : t;
+  if (t.find_first_not_of("-0,") == std::string::npos) return "0";
+  // The coefficient itself, never the float's noise (0,97 and not
+  // 0,97000003): the shortest text that reads back as the same float.
+  return rtl::FormatShortest(valor, ',');
 }
 
 std::string TextoCambio(float valor) { return rtl::NumeroATextoComa(valor, 1); }

@@ -105,8 +105,9 @@ bool LetrasEnCurva(std::string_view texto);
 inline constexpr const char* kTituloLetrasCurva = "Se espera un nº real y no una letra";
 inline constexpr const char* kTextoLetrasCurva =
     "Algún coeficiente de las curvas no es un número; las curvas que dependen de él no se dibujan.";
-// A coefficient as its edit shows it: 8 decimals and a decimal comma; "0"
-// when that text is zero (tiny negatives included).
+// A coefficient as its edit shows it: the shortest text with a decimal
+// comma that reads back as the same float ("0,97", "1,380931", "1"); "0"
+// when it is zero to 8 decimals (tiny negatives included).
 std::string TextoCoeficiente(float valor);
 // The switch temperature as its edits show it: 1 decimal.
 std::string TextoCambio(float valor);

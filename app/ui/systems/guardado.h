@@ -1,8 +1,9 @@
 #pragma once
 // What the store of a service panel reads: for each service, the edits in
 // the order they are stored, each with its key, the field it goes into and
-// the decimals it is written back with; the check of a text against its key
-// without a message; the text an edit gets back.
+// the decimals it is checked and written back with (those the panel shows
+// it with, campos.h); the check of a text against its key without a
+// message; the text an edit gets back.
 
 #include <string>
 #include <string_view>

@@ -20,6 +20,8 @@ struct EdicionesSolares {
   // The text the window last wrote into it (by a fill or a write-back);
   // nothing when it wrote none.
   std::function<const std::string*(const std::string& edit)> escrito;
+  // The caption the window shows beside an edit (what a box calls it).
+  std::function<std::string(const std::string& edit)> rotulo;
   std::string usoFotovoltaico;  // the text of the use box
   int tipoInstalacion = -1;     // the scheme group's item, -1 for none
   bool tipoSinCambiar = false;  // still the item the fill selected: the kind stays as stored

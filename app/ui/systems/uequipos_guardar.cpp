@@ -9,6 +9,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
+#include "app/ui/main/rotulos.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/uequipos.h"
@@ -60,8 +61,9 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     const entrada::Magnitud magnitud = (f.real != nullptr && equipos::CampoSinCero(f.real)) || unidades
                                            ? entrada::Magnitud::Positiva
                                            : entrada::Magnitud::SegunClave;
-    // Checked as the edit will show it.
+    // Checked as the edit will show it; a box names the field by its caption.
     const entrada::Escritura escritura{f.decimales, f.precision, equipos::ClaveEntera(f.clave)};
+    const entrada::CampoEnCurso campo(rotulos::RotuloDe(e));
     const std::optional<float> leido =
         entrada::ValidarEntrada(e->Text(), f.clave, anterior, magnitud, std::nullopt, escritura);
     if (!leido) {
@@ -106,6 +108,7 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
       const std::string texto = celda->Text();
       if (texto == TextoEscrito(celda)) continue;
       const float anterior = campos[c] != nullptr ? *campos[c] : 0.0f;
+      const entrada::CampoEnCurso campo(rotulos::RotuloDe(celda));
       const std::optional<float> leido = entrada::ValidarEntrada(
           texto, kClavesBomba[c], anterior, entrada::Magnitud::SegunClave, std::nullopt, kEscrituraBomba[c]);
       if (!leido) {

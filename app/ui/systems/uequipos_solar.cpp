@@ -9,6 +9,7 @@
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/fotovoltaica.h"
 #include "app/ui/systems/guardado_solar.h"
@@ -276,6 +277,7 @@ equipos::EdicionesSolares TTEquipos::EdicionesDeLasPestanas() const {
     auto it = textosEscritos_.find(Buscar<TEdit>(edit));
     return it == textosEscritos_.end() ? nullptr : &it->second;
   };
+  ed.rotulo = [this](const std::string& edit) { return rotulos::RotuloDe(Buscar<TEdit>(edit)); };
   return ed;
 }
 

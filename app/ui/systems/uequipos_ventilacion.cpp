@@ -15,6 +15,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
@@ -433,6 +434,7 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
   // A refused entry gets the window's text back and stores nothing; a value
   // is checked as the edit will show it.
   const entrada::Escritura escritura{decimales, 5, decimales == 0};
+  const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
   const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito),
                                          entrada::Magnitud::SegunClave, std::nullopt, escritura);
   if (!v) {
@@ -476,6 +478,7 @@ void TTEquipos::GuardarVentilacion() {
     TEdit* e = Buscar<TEdit>(ev.edit);
     // A residential building's unit count follows its dwellings: stored as
     // the check left it, whether typed or not.
+    const entrada::CampoEnCurso campo(rotulos::RotuloDe(e));
     if (residencial && e == ENEquiposVent) {
       d.NEquiposVent = FunBas->ValidarDato(e->Text(), ev.clave);
       const std::string mostrado = equipos::TextoVentilacion(d.NEquiposVent, 0);

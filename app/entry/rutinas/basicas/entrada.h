@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace entrada {
 
@@ -61,5 +62,34 @@ std::string NumeroDeMensaje(float valor);
 // The same reading without a box: the number when the whole text is one,
 // finite in single precision (a preview while the user types).
 std::optional<float> LeerTecleado(const std::string& texto);
+// Whether the whole text reads as one number, however large ("1e40" is
+// one, too large for any field; "12abc" is none).
+bool EsNumeroTecleado(const std::string& texto);
+
+// The field whose entry is being read, as the window labels it (the caption
+// beside the edit, or the grid's column heading): while one lives, every
+// box of ValidarEntrada, ValidarEntradaEntre and ValidarDato names it
+// («caption») in place of its key's description ("El valor", or a label
+// of another field that shares the key). Scopes nest; an empty caption
+// names nothing.
+class CampoEnCurso {
+ public:
+  explicit CampoEnCurso(std::string rotulo);
+  ~CampoEnCurso();
+  CampoEnCurso(const CampoEnCurso&) = delete;
+  CampoEnCurso& operator=(const CampoEnCurso&) = delete;
+
+ private:
+  std::optional<std::string> anterior_;
+};
+// The field in course as a box names it, or `porDefecto` when none is.
+std::string NombreCampo(std::string_view porDefecto);
+// A box's text about the field in course: "«caption»: texto", or the text
+// alone when no field is in course.
+std::string ConCampo(std::string_view texto);
+
+// A message text without stray blanks: runs of blanks as one, none before a
+// comma, a semicolon or a closing parenthesis, none at either end.
+std::string SinBlancosSueltos(std::string_view texto);
 
 }  // namespace entrada

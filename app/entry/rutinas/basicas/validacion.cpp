@@ -30,14 +30,14 @@ const ClaveValidacion kClaves[] = {
     {"Cualquiera", "El valor", TipoNumero::Real, -kInf, kInf, 0.0f, " "},
     {"RatioQS", "Ratio calor sensible ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
-    {"RatioVent", "Caudal ventilacion", TipoNumero::Entero, -1.0f, 1000000.0f, 1000.0f, " m3/h"},
+    {"RatioVent", "Caudal ventilación", TipoNumero::Entero, -1.0f, 1000000.0f, 1000.0f, " m3/h"},
     {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"Lux", "Lux", TipoNumero::Real, 1.0f, 2000.0f, 400.0f, " Lux"},
     {"EVEIIMax", "VEIIMax", TipoNumero::Real, 0.5f, 10.0f, 5.0f, " VEIIMax"},
     {"Cota", "La cota", TipoNumero::Entero, -300.0f, 4000.0f, 0.0f, " m"},
     {"Entero1", "El paso", TipoNumero::Entero, 1.0f, 4000.0f, 1.0f, " "},
-    {"Area", "El area", TipoNumero::Real, 0.0f, 900000.0f, 0.0f, " m2"},
+    {"Area", "El área", TipoNumero::Real, 0.0f, 900000.0f, 0.0f, " m2"},
     {"Latitud", "La latitud", TipoNumero::Real, -90.0f, 90.0f, 40.0f, " º"},
     {"Long", "La longitud", TipoNumero::Real, 0.0f, 1000000.0f, 50.0f, " m"},
     {"Volumen", "El volumen", TipoNumero::Real, 0.0f, 3000000.0f, 0.0f, " m3"},
@@ -50,11 +50,11 @@ const ClaveValidacion kClaves[] = {
     {"Sombra", "El porcentaje sombra", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " %"},
     {"FMarco", "La fracción de marco", TipoNumero::Real, 0.0f, 100.0f, 10.0f, " %"},
     {"NVentanas", "El nº de ventanas", TipoNumero::Entero, 0.0f, 999.0f, 0.0f, " "},
-    {"TCalef", "La temperatura de impulsion del sistema de calefacción", TipoNumero::Entero, 1.0f, 95.0f, 80.0f,
+    {"TCalef", "La temperatura de impulsión del sistema de calefacción", TipoNumero::Entero, 1.0f, 95.0f, 80.0f,
      " ºC"},
     {"Salto", "El salto de temperatura debe estar entre 1 y 20", TipoNumero::Entero, 1.0f, 20.0f, 5.0f, " ºC"},
-    {"TACS", "La temperatura de impulsion del sistema de ACS", TipoNumero::Entero, 45.0f, 60.0f, 50.0f, " ºC"},
-    {"TRefri", "La temperatura de impulsion del sistema de refrigeración", TipoNumero::Entero, 1.0f, 95.0f, 80.0f,
+    {"TACS", "La temperatura de impulsión del sistema de ACS", TipoNumero::Entero, 45.0f, 60.0f, 50.0f, " ºC"},
+    {"TRefri", "La temperatura de impulsión del sistema de refrigeración", TipoNumero::Entero, 1.0f, 95.0f, 80.0f,
      " ºC"},
     {"SaltoP", "El salto de presiones", TipoNumero::Entero, 0.0f, 10000.0f, 80.0f, " Pa"},
     {"DP", "El salto de presiones", TipoNumero::Entero, 0.0f, 100.0f, 6.0f, " m.c.a"},
@@ -121,11 +121,11 @@ const ClaveValidacion kClaves[] = {
     {"Forjado", "El espesor del forjado", TipoNumero::Real, 0.1f, 0.5f, 0.2f, " m"},
     {"AnchuraPilar", "La anchura del pilar", TipoNumero::Real, 0.1f, 0.5f, 0.3f, " m"},
     {"Consumo_agua_litros_dias", "El consumo de agua al día", TipoNumero::Entero, 0.0f, 10000000.0f, 100.0f,
-     " l/dia"},
+     " l/día"},
     {"Porcentaje_solar", "El porcentaje solar", TipoNumero::Real, 0.0f, 100.0f, 50.0f, " %"},
     {"NColectores", "El nº de captadores", TipoNumero::Real, 0.0f, 100000.0f, 0.0f, " "},
-    {"kWh_ano_Fotovoltaico", "La aportación fotovoltáica", TipoNumero::Entero, 0.0f, 10000000.0f, 0.0f,
-     " kWh/ano"},
+    {"kWh_ano_Fotovoltaico", "La aportación fotovoltaica", TipoNumero::Entero, 0.0f, 10000000.0f, 0.0f,
+     " kWh/año"},
     {"EfiRecuperador", "La eficiencia del recuperador", TipoNumero::Entero, 0.0f, 100.0f, 75.0f, " %"},
     {"EfiIntercamb", "La eficiencia del intercambiador", TipoNumero::Entero, 0.0f, 100.0f, 75.0f, " %"},
     {"EfiRecuperadorEntal", "La eficiencia del recuperador", TipoNumero::Entero, 0.0f, 100.0f, 25.0f, " %"},
@@ -138,7 +138,7 @@ const ClaveValidacion kClaves[] = {
     {"LD", "Relación altura/diámetro para el depósito (esbeltez)", TipoNumero::Real, 0.1f, 10.0f, 1.0f, " "},
     {"TextCamb", "La temp. exterior cambio Bomba Calor a Caldera", TipoNumero::Real, -30.0f, 30.0f, 7.0f, " ºC"},
     {"TminFreeCooling", "La temperatura mínima FreeCooling", TipoNumero::Entero, 10.0f, 20.0f, 14.0f, " ºC"},
-    {"TminImp", "La temperatura mínima impulsion", TipoNumero::Entero, 10.0f, 20.0f, 14.0f, " ºC"},
+    {"TminImp", "La temperatura mínima de impulsión", TipoNumero::Entero, 10.0f, 20.0f, 14.0f, " ºC"},
     {"HRmin", "La humdedad mínima del local", TipoNumero::Entero, 10.0f, 50.0f, 30.0f, " %"},
 };
 
@@ -294,7 +294,7 @@ std::string MensajeValidacion(const ClaveValidacion& c, float tomado) {
 std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado) {
   std::string t;
   t.reserve(160);
-  t += c.descripcion;
+  t += entrada::NombreCampo(c.descripcion);
   t += ", ";
   if (std::isfinite(c.minimo) && !std::isfinite(c.maximo)) {
     t += "debe ser mayor o igual que ";
@@ -311,7 +311,8 @@ std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomad
   t += ", se toma un valor de: ";
   t += tomado;
   t += c.unidad;
-  return t;
+  // Units of a single blank or none leave no blank before a comma or at the end.
+  return entrada::SinBlancosSueltos(t);
 }
 
 std::string NormalizarSeparadores(std::string_view texto) {
@@ -379,6 +380,44 @@ bool ClaveDeCantidad(std::string_view clave) {
 
 using namespace basicas;
 
+namespace {
+
+// The caption of the field whose entry is being read (CampoEnCurso).
+std::optional<std::string> campoEnCurso;
+
+}  // namespace
+
+entrada::CampoEnCurso::CampoEnCurso(std::string rotulo) : anterior_(std::move(campoEnCurso)) {
+  rotulo = SinBlancosSueltos(rotulo);
+  campoEnCurso = rotulo.empty() ? std::nullopt : std::optional<std::string>("«" + rotulo + "»");
+}
+
+entrada::CampoEnCurso::~CampoEnCurso() { campoEnCurso = std::move(anterior_); }
+
+std::string entrada::NombreCampo(std::string_view porDefecto) {
+  return campoEnCurso ? *campoEnCurso : SinBlancosSueltos(porDefecto);
+}
+
+std::string entrada::ConCampo(std::string_view texto) {
+  return SinBlancosSueltos(campoEnCurso ? *campoEnCurso + ": " + std::string(texto) : std::string(texto));
+}
+
+std::string entrada::SinBlancosSueltos(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size());
+  for (char c : texto) {
+    const bool blanco = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (blanco) {
+      if (!r.empty() && r.back() != ' ') r += ' ';
+      continue;
+    }
+    if ((c == ',' || c == ';' || c == ')') && !r.empty() && r.back() == ' ') r.pop_back();
+    r += c;
+  }
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  return r;
+}
+
 float entrada::ComoSeEscribe(float valor, const Escritura& e) {
   if (!std::isfinite(valor)) return valor;
   return static_cast<float>(rtl::ParseNumber(TextoEscrito(valor, e)).value_or(valor)) + 0.0f;
@@ -441,8 +480,8 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     const bool cero = magnitud == Magnitud::Positiva && v == 0.0f;
     if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > k.maximo || cero) {
       if (cero) {
-        rtl::host().Mensaje(std::string(c->descripcion) + ", debe ser mayor que 0" + c->unidad +
-                                ", se toma un valor de: " + textoDe(anterior) + c->unidad,
+        rtl::host().Mensaje(SinBlancosSueltos(NombreCampo(c->descripcion) + ", debe ser mayor que 0" + c->unidad +
+                                              ", se toma un valor de: " + textoDe(anterior) + c->unidad),
                             "Se espera un mayor o igual al mínimo", rtl::Botones::Ok);
       } else {
         // The box names the key's own bounds.
@@ -562,6 +601,8 @@ std::optional<float> entrada::LeerTecleado(const std::string& texto) {
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
+
+bool entrada::EsNumeroTecleado(const std::string& texto) { return EsNumeroEntero(NormalizarSeparadores(texto)); }
 
 float RutinasBasicas::TextoANumero(const std::string& texto) {
   if (texto.empty() || texto == "0" || texto == "00") return 0.0f;

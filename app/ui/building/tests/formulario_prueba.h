@@ -25,8 +25,10 @@ class FormularioDePrueba : public Formulario {
   }
   void Teclear(const std::string& edit, const std::string& texto) { textos[edit] = texto; }
 
-  std::optional<float> Tecleado(const std::string& edit, const std::string& clave, int decimales) override {
-    const auto r = LeerNumeroTecleado(textos[edit], escritos[edit], clave, decimales, GuardaNumero::Mostrado);
+  std::optional<float> Tecleado(const std::string& edit, const std::string& clave, int decimales,
+                                std::optional<entrada::Magnitud> magnitud = std::nullopt) override {
+    const auto r =
+        LeerNumeroTecleado(textos[edit], escritos[edit], clave, decimales, GuardaNumero::Mostrado, false, magnitud);
     if (!r) return std::nullopt;
     textos[edit] = escritos[edit] = r->texto;
     return r->valor;

@@ -1086,18 +1086,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "se toma un valor de: 10 m2/persona"},
         CasoRechazo{"EQS_P", kLocal, "12abc", "Se espera un nº real y no una letra", "se toma un valor de: 70 W/persona"},
         CasoRechazo{"EQL_P", kLocal, "-5", "Se espera un mayor o igual al mínimo", "se toma un valor de: 40,5 W/persona"},
-        // A building has a floor and a volume: 0, or what shows as 0, is refused.
+        // A building has a floor and a volume: 0, or what shows as 0, is
+        // refused; the box names the field by the caption beside it.
         CasoRechazo{"ESAcond", kBloque, "0", "Se espera un mayor o igual al mínimo",
-                    "El area, debe ser mayor que 0 m2, se toma un valor de: 1240,5 m2"},
+                    "«Suelo habitable (m2)», debe ser mayor que 0 m2, se toma un valor de: 1240,5 m2"},
         CasoRechazo{"ESAcond", kBloque, "0,0001", "Se espera un mayor o igual al mínimo",
-                    "El area, debe ser mayor que 0 m2, se toma un valor de: 1240,5 m2"},
+                    "«Suelo habitable (m2)», debe ser mayor que 0 m2, se toma un valor de: 1240,5 m2"},
         CasoRechazo{"EVAcond", kBloque, "0", "Se espera un mayor o igual al mínimo",
-                    "El volumen, debe ser mayor que 0 m3, se toma un valor de: 3721,5 m3"},
+                    "«Volumen total (m3)», debe ser mayor que 0 m3, se toma un valor de: 3721,5 m3"},
         CasoRechazo{"Enrenov", kBloque, "abc", "Se espera un nº real y no una letra",
                     "se toma un valor de: 0,63 Renov/h"},
-        // A load that cannot be negative names no "-INF y INF".
+        // A load that cannot be negative names no "-INF y INF", and no bare
+        // "El valor".
         CasoRechazo{"EditConsumoCTEACS3", kBloque, "12abc", "Se espera un nº real y no una letra",
-                    "El valor, debe ser mayor o igual que 0 , se toma un valor de: 150 "}));
+                    "«Caudal litros/día finales», debe ser mayor o igual que 0, se toma un valor de: 150"}));
 
 TEST_F(PaginaGlobal, AirChangesTypedAgainKeepTheDesignFlowAndTheResults) {
   // A design flow that is not air changes x volume (as a file may hold it).

@@ -374,7 +374,7 @@ TEST_F(PaginaHuecos, EveryEditableControlGoesToItsFieldAndFollowsItsBuilding) {
   host.Limpiar();
   const CasoIdaVuelta casos[] = {
       {"EAncho", "1,234", "1,23", [](const Huecos& h) { return h.Ancho_m; }, 1.23f},
-      {"EAlto", "0", "0,00", [](const Huecos& h) { return h.Alto_m; }, 0},
+      {"EAlto", "1,456", "1,46", [](const Huecos& h) { return h.Alto_m; }, 1.46f},
       {"EOB", "0,3", "0,30", [](const Huecos& h) { return h.Distancia_alero_m; }, 0.3f},
       {"EOD", "1,25", "1,25", [](const Huecos& h) { return h.Longitud_alero_m; }, 1.25f},
       {"ERetranqueo", "0,155", "0,16", [](const Huecos& h) { return h.Retranqueo_m; }, 0.16f},

@@ -358,6 +358,7 @@ TEST_F(PaginaMurosReglas, TheFirstPlaneMessageAndOnlyTheFirstZoneChanges) {
   f.Teclear("AMUROOL1", "45,56");
   muros::GuardarAreas(f, e);
   ASSERT_EQ(host.mensajes.size(), 1u);
+  // The table of the rules tests knows no captions: the text alone.
   EXPECT_EQ(host.mensajes[0].texto, "El área total es inferior al área fuera del 1º plano de fachada");
   EXPECT_EQ(host.mensajes[0].titulo, "Atención. Se pone como área 1º plano la nueva área total");
   EXPECT_EQ(e.GetRecinto(0)->Muro_otro_local_m2[0], 45.6f);
@@ -791,7 +792,9 @@ TEST_F(PaginaMuros, APartAboveItsTotalFromAFileIsCorrectedAtTheNextStoreWithoutA
   ed.RellenarPagina(ed.TSMuros);
   Enfocar(E("AMURON1"));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "El área total es inferior al área fuera del 1º plano de fachada");
+  // The box names both fields as the page labels them.
+  EXPECT_EQ(host.mensajes[0].texto,
+            "«Total · O» y «Fuera 1º plano · O»: El área total es inferior al área fuera del 1º plano de fachada");
   EXPECT_EQ(E("AMUROO1Var")->Text(), "120,0");
   EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_Var_oeste_m2[0], 120);
 }

@@ -143,6 +143,57 @@ TEST_F(Localizacion_, LaCotaMostradaEsLaGuardada) {
   EXPECT_EQ(form->ZonaClimaticaPorAltitud("Valencia/València", 950), "E1");
 }
 
+// With "Modificar Zona climática" ticked the altitude is not stored (it
+// would choose the zone): whatever is typed, the edit shows the stored
+// altitude once left, and the pressure caption is the stored altitude's.
+// Another number or letters give one box naming the field; the stored text
+// typed again gives none.
+using CotaConZonaModificada = Localizacion_;
+
+TEST_F(CotaConZonaModificada, LaCotaMostradaYSuPresionSonLasGuardadas) {
+  Ver(form->TabSheet2);
+  // 667 m stored with the zone by the rule, then the zone chosen by hand.
+  ASSERT_TRUE(Escribir(form->Easnmxml, "667"));
+  ui::prueba::Salir(form->Easnmxml);
+  ASSERT_EQ(Activo().GetLocalizacion().asnm, 667);
+  ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
+  ASSERT_TRUE(ElegirItem(form->CBEZT, "C2"));
+  const Localizacion antes = Activo().GetLocalizacion();
+  ASSERT_EQ(antes.ZonaClimatica, "C2");
+  // 101325 × e^(−0.0001184 × 667) = 93630,9 Pa, truncated.
+  const std::string presion = "Pt=f(a.s.n.m)  93630 Pa";
+  struct Caso {
+    const char* texto;
+    bool caja;
+  };
+  for (const Caso& c : {Caso{"1500", true}, Caso{"abc", true}, Caso{"1.5", true}, Caso{"", true},
+                        Caso{"99999999999999999999", true}, Caso{"667", false}}) {
+    host.Limpiar();
+    Activo().MarcarConResultados();
+    ASSERT_TRUE(Escribir(form->Easnmxml, c.texto));
+    ui::prueba::Salir(form->Easnmxml);
+    EXPECT_EQ(form->Easnmxml->Text(), "667") << c.texto;
+    EXPECT_EQ(form->RBPresiontotal->Caption(), presion) << c.texto;
+    const Localizacion l = Activo().GetLocalizacion();
+    EXPECT_EQ(l.asnm, antes.asnm) << c.texto;
+    EXPECT_EQ(l.ZonaClimatica, "C2") << c.texto;
+    EXPECT_EQ(l.Pt, antes.Pt) << c.texto;
+    EXPECT_TRUE(Activo().TieneResultados()) << c.texto << ": nothing stored, the results stay";
+    ASSERT_EQ(host.mensajes.size(), c.caja ? 1u : 0u) << c.texto;
+    if (c.caja) {
+      EXPECT_NE(host.mensajes[0].texto.find("«a.s.n.m. (m)»"), std::string::npos) << host.mensajes[0].texto;
+      EXPECT_NE(host.mensajes[0].texto.find("se toma un valor de: 667 m"), std::string::npos)
+          << host.mensajes[0].texto;
+    }
+  }
+  // Unticked, a typed altitude is stored again, with its zone.
+  ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
+  ASSERT_TRUE(Escribir(form->Easnmxml, "50"));
+  ui::prueba::Salir(form->Easnmxml);
+  EXPECT_EQ(Activo().GetLocalizacion().asnm, 50);
+  EXPECT_EQ(form->Easnmxml->Text(), "50");
+}
+
 TEST_F(Localizacion_, PresionFuncionDeLaAltura) {
   Ver(form->TabSheet2);
   Localizacion l = Activo().GetLocalizacion();

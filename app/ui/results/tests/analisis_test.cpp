@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <tuple>
 #include <stdexcept>
@@ -42,6 +43,8 @@ class FuentePorEdificio : public reglas_analisis::Fuente {
     return i != propio.end() ? i->second : valor[n];
   }
   float DemandaAnualPorM2(bool) override { return valor[Nota()]; }
+  // The total answers as service 0 of the building.
+  float TotalCertificado(int tipo) override { return TotalAnualPorM2(0, tipo); }
 
  private:
   std::string Nota() {
@@ -84,6 +87,18 @@ class AnalisisTecnico : public VentanaResultadosTest {
       b.ElecEquiposACS[2] = 800.0f * f;
       b.EFinalVentilacion[3] = 250.0f * f;
       b.EFinalIlu[4] = 333.0f * f;
+      // The year of each service as the certification counts it (final
+      // energy, non-renewable primary energy, emissions alike): heating
+      // 1,114, cooling 2,224, hot water 3,334, ventilation 4,444, lighting
+      // 5,554, times f.
+      using R = BaseCalculo::RegistroMensual;
+      for (auto filas : {std::array<R*, 5>{&b.EFinalCalefaccion, &b.EFinalRefrigeracion, &b.EFinalACS,
+                                           &b.EFinalVentilacion, &b.EFinalIlu},
+                         std::array<R*, 5>{&b.EPriNoRCalefaccion, &b.EPriNoRRefrigeracion, &b.EPriNoRACS,
+                                           &b.EPriNoRVentilacion, &b.EPriNoRIlu},
+                         std::array<R*, 5>{&b.EmisionesCalefaccion, &b.EmisionesRefrigeracion, &b.EmisionesACS,
+                                           &b.EmisionesVentilacion, &b.EmisionesIlu}})
+        for (std::size_t s = 0; s < 5; ++s) (*filas[s])[0] = (1.114f + 1.11f * static_cast<float>(s)) * f;
       b.DemandaCalefaccion[1] = -30.0f * f;
       b.DemandaRefrigeracion[7] = 9.0f * f;
       b.DemandaCalefaccion[0] = 30.0f * f;
@@ -179,7 +194,10 @@ TEST_F(AnalisisTecnico, ViejoMostradoConLasCifrasDeLasTablasMensuales) {
   for (int i = 0; i < 3; ++i)
     for (int k = 1; k <= 6; ++k) {
       ui::TStringGrid* s = g[static_cast<std::size_t>(i)];
-      const float v = TablasMensuales::TotalAnualPorM2(servicios[k], tipos[i], Edif("Viejo"));
+      // The services as the monthly tables show them; the total as the
+      // certification of a tertiary building counts it, its services as
+      // the results show them: 1,11 + 2,22 + 3,33 + 4,44 + 5,55 = 16,65.
+      const float v = k == 6 ? 16.65f : TablasMensuales::TotalAnualPorM2(servicios[k], tipos[i], Edif("Viejo"));
       EXPECT_EQ(s->Cell(2 * k, 1), TablasMensuales::Numero(v, 2)) << i << " " << k;
       EXPECT_EQ(s->Cell(2 * k, 2), "0,00") << i << " " << k;
       EXPECT_EQ(s->Cell(2 * k + 1, 2), "0,00") << i << " " << k;

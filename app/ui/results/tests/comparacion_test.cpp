@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "app/ui/results/tests/resultados_prueba.h"
@@ -19,6 +21,8 @@ using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 
 constexpr const char* kNombres[6] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
+// The bars name the buildings as the main window's list does.
+constexpr const char* kEtiquetas[6] = {"Base", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
 // Building i needs kFactor[i] times the base building: Mejora_1 less,
 // Mejora_2 more.
 constexpr float kFactor[6] = {1.0f, 0.8f, 1.1f, 0.5f, 0.6f, 0.7f};
@@ -117,8 +121,11 @@ class ComparacionVariantes : public VentanaResultadosTest {
             r.LabelLetraMejorado3, r.LabelLetraMejorado4, r.LabelLetraMejorado5};
   }
 
-  // What chart g shows for building i with result type t: the absolute value.
-  static float Absoluto(int g, int i, int t, bool terciario) {
+  // What chart g shows for building i with result type t: the absolute
+  // value. The total is what the building's certification counts: cooling
+  // unless a residential building of zone C1, D1 or E1 is certified,
+  // lighting for a tertiary one (to two decimals, as the results show it).
+  float Absoluto(int g, int i, int t, bool terciario) {
     switch (g) {
       case 0: return DemandaCale(i);
       case 1: return DemandaRefri(i);
@@ -127,7 +134,10 @@ class ComparacionVariantes : public VentanaResultadosTest {
       case 4: return Valor(i, t, 2);
       case 5: return Valor(i, t, 3);
       default: {
-        float total = Valor(i, t, 1) + Valor(i, t, 2) + Valor(i, t, 3) + Valor(i, t, 0);
+        const std::string zona = Edif(kNombres[i]).GetLocalizacion().ZonaClimatica;
+        const bool frio = terciario || !(zona == "C1" || zona == "D1" || zona == "E1") ||
+                          Edif(kNombres[i]).GetDatosGenerales().Tiposimulacion == "Simulacion";
+        float total = Valor(i, t, 1) + (frio ? Valor(i, t, 2) : 0.0f) + Valor(i, t, 3) + Valor(i, t, 0);
         if (terciario) total += Valor(i, t, 4);
         return total;
       }
@@ -143,11 +153,13 @@ class ComparacionVariantes : public VentanaResultadosTest {
       ASSERT_EQ(s->Count(), edificios) << que << " gráfica " << g;
       for (int i = 0; i < edificios; ++i) {
         EXPECT_EQ(s->XValue(i), i + 1) << que << " gráfica " << g;
-        EXPECT_EQ(s->Labels(i), kNombres[i]) << que << " gráfica " << g;
+        EXPECT_EQ(s->Labels(i), kEtiquetas[i]) << que << " gráfica " << g;
         EXPECT_EQ(s->ValueColor(i), kColores[i]) << que << " gráfica " << g;
         const float v = Absoluto(g, i, t, terciario);
         const float esperado = valor == 0 ? v : Ahorro(Absoluto(g, 0, t, terciario), v);
-        EXPECT_FLOAT_EQ(static_cast<float>(s->YValue(i)), esperado) << que << " gráfica " << g << " edificio " << i;
+        // The total to two decimals: its saving within the rounding.
+        const double margen = g == 6 ? (valor == 0 ? 0.005 : 0.05) : 1e-5 * std::max(1.0f, std::fabs(esperado));
+        EXPECT_NEAR(s->YValue(i), esperado, margen) << que << " gráfica " << g << " edificio " << i;
       }
     }
   }
@@ -185,23 +197,25 @@ TEST_F(ComparacionVariantes, CincoTiposPorDosValores) {
       const bool calificado = t == 2 || t == 4;
       EXPECT_EQ(r.Label219->Visible(), calificado) << que;
       const auto lineas = Lineas(r);
-      const char* prefijos[3] = {"Actual: ", "Mejora_1: ", "Mejora_2: "};
+      const char* prefijos[3] = {"Base: ", "Mejora_1: ", "Mejora_2: "};
       for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(lineas[static_cast<std::size_t>(i)]->Visible(), calificado) << que << " " << i;
         if (!calificado) continue;
-        const std::string esperado = t == 4 ? std::string(prefijos[i]) + kLetras[i] + " " +
-                                                  rtl::FormatFixed(Emisiones(i), 5, 2)
-                                            : std::string(prefijos[i]) + kLetras[5 - i] + " " +
-                                                  rtl::FormatFixed(PrimariaNoRenovable(i), 5, 2);
+        // The letter of the rating, the figure of the total bar.
+        const std::string esperado = std::string(prefijos[i]) + (t == 4 ? kLetras[i] : kLetras[5 - i]) + " " +
+                                     rtl::FormatFixed(Absoluto(6, i, t, false), 5, 2);
         EXPECT_EQ(lineas[static_cast<std::size_t>(i)]->Caption(), esperado) << que;
       }
       for (int i = 3; i < 6; ++i) EXPECT_FALSE(lineas[static_cast<std::size_t>(i)]->Visible()) << que << " " << i;
     }
-  // Two worked lines: 31,234 and 0,8 x 123,456 = 98,765.
+  // Two worked lines, each the total of its building's services (the zone
+  // of these buildings counts cooling): emissions of the base 30 + 31 + 32 +
+  // 33 = 126; non-renewable primary energy of Mejora_1 0,8 x (20 + 21 + 22 +
+  // 23) = 68,8.
   ASSERT_TRUE(ElegirItem(r.RGTipoResul, 4));
-  EXPECT_EQ(r.LabelLetraActual->Caption(), "Actual: E 31,23");
+  EXPECT_EQ(r.LabelLetraActual->Caption(), "Base: E 126,00");
   ASSERT_TRUE(ElegirItem(r.RGTipoResul, 2));
-  EXPECT_EQ(r.LabelLetraMejorado1->Caption(), "Mejora_1: C 98,76");
+  EXPECT_EQ(r.LabelLetraMejorado1->Caption(), "Mejora_1: C 68,80");
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
 }
 
@@ -233,7 +247,7 @@ TEST_F(ComparacionVariantes, CincoVariantesSeisColoresYSeisLineas) {
   for (int i = 0; i < 6; ++i) {
     ui::TLabel* l = lineas[static_cast<std::size_t>(i)];
     EXPECT_TRUE(l->Visible()) << i;
-    EXPECT_EQ(l->Caption().rfind(i == 0 ? "Actual: " : std::string(kNombres[i]) + ": ", 0), 0u) << l->Caption();
+    EXPECT_EQ(l->Caption().rfind(std::string(kEtiquetas[i]) + ": ", 0), 0u) << l->Caption();
     EXPECT_EQ(l->Font->Color(), fuentes[i]) << i;
   }
   ASSERT_TRUE(ElegirItem(r.RGTipoValor, 1));
@@ -306,7 +320,7 @@ TEST_F(ComparacionVariantes, VarianteSinResultadosYBaseSinResultados) {
     ASSERT_TRUE(ElegirItem(r.RGTipoValor, valor));
     for (ui::TChart* c : Graficas(r)) {
       ASSERT_EQ(c->Series(0)->Count(), 2) << c->Name();
-      EXPECT_EQ(c->Series(0)->Labels(0), "Viejo");
+      EXPECT_EQ(c->Series(0)->Labels(0), "Base");
       EXPECT_EQ(c->Series(0)->Labels(1), "Mejora_2");
       EXPECT_EQ(c->Series(0)->XValue(1), 3.0);
     }
@@ -320,7 +334,7 @@ TEST_F(ComparacionVariantes, VarianteSinResultadosYBaseSinResultados) {
   for (ui::TChart* c : Graficas(r)) EXPECT_EQ(c->Series(0)->Count(), 0) << c->Name();
   EXPECT_TRUE(r.LabelAvisoComparacion->Visible());
   EXPECT_EQ(r.LabelAvisoComparacion->Caption(), "El edificio base no tiene resultados");
-  EXPECT_EQ(r.LabelLetraActual->Caption(), "Actual: sin resultados");
+  EXPECT_EQ(r.LabelLetraActual->Caption(), "Base: sin resultados");
   // Absolute values: Mejora_2 alone.
   ASSERT_TRUE(ElegirItem(r.RGTipoValor, 0));
   for (ui::TChart* c : Graficas(r)) {

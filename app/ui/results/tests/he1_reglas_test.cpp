@@ -292,9 +292,10 @@ DatosHE2 DatosConFilas() {
 TEST(ResultadosHE2, AreaDeDemandaYAreaDelPrimerRecinto) {
   const DatosHE2 d = DatosConFilas();
   const he1::VistaHE2 demanda = he1::RellenarResultadosHE2(d, 0, 0);
-  // Demand chart: rows × the demand area (the sum of the zones).
+  // Demand chart: rows × the demand area (the sum of the zones); heating,
+  // held negative month by month, with the year's sign: 2 × 300 = 600.
   ASSERT_EQ(demanda.demanda.series[0].puntos.size(), 12u);
-  EXPECT_FLOAT_EQ(static_cast<float>(demanda.demanda.series[0].puntos[0].y), -600.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(demanda.demanda.series[0].puntos[0].y), 600.0f);
   EXPECT_FLOAT_EQ(static_cast<float>(demanda.demanda.series[1].puntos[0].y), 300.0f);
   EXPECT_FLOAT_EQ(static_cast<float>(demanda.demanda.series[2].puntos[0].y), 150.0f);
   EXPECT_EQ(demanda.demanda.series[0].puntos[0].color, cumplimiento::kRojo);

@@ -28,10 +28,17 @@ class FuenteFija : public Fuente {
     ++llamadas;
     return c ? calefaccion : refrigeracion;
   }
-  // Every service of every type the same value.
+  // The certification's total by result type.
+  std::map<int, float> certificados;
+  float TotalCertificado(int tipo) override {
+    ++llamadas;
+    return certificados[tipo];
+  }
+  // Every service and total of every type the same value.
   void Todos(float v) {
     for (int s = 0; s <= 5; ++s)
       for (int t : {0, 2, 4}) totales[{s, t}] = v;
+    for (int t : {0, 2, 4}) certificados[t] = v;
     calefaccion = refrigeracion = v;
   }
 };
@@ -91,16 +98,22 @@ TEST(ReglasAnalisis, FiguraBaseEnSuOrden) {
   }
   f.calefaccion = 18;
   f.refrigeracion = 19;
+  // The total is the certification's, not the monthly table's service 0
+  // (which leaves lighting out).
+  f.certificados = {{0, 110.0f}, {4, 210.0f}, {2, 310.0f}};
   Valores v;
   v.fill(-1.0f);
   FaseBase(f, Terciario(), v);
-  // Heating, cooling, hot water, lighting, ventilation, total.
-  const int servicios[6] = {1, 2, 4, 5, 3, 0};
-  for (int k = 0; k < 6; ++k) {
+  // Heating, cooling, hot water, lighting, ventilation.
+  const int servicios[5] = {1, 2, 4, 5, 3};
+  for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(v[static_cast<std::size_t>(k)], 100.0f + servicios[k]) << k;
     EXPECT_EQ(v[static_cast<std::size_t>(6 + k)], 200.0f + servicios[k]) << k;
     EXPECT_EQ(v[static_cast<std::size_t>(12 + k)], 300.0f + servicios[k]) << k;
   }
+  EXPECT_EQ(v[5], 110.0f);
+  EXPECT_EQ(v[11], 210.0f);
+  EXPECT_EQ(v[17], 310.0f);
   EXPECT_EQ(v[18], 18.0f);
   EXPECT_EQ(v[19], 19.0f);
   // Residential without counted cooling: final-energy cooling 0, the others

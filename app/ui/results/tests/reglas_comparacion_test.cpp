@@ -13,6 +13,10 @@ namespace {
 
 using namespace reglas_comparacion;
 
+// What the certification counts: a residential building, a tertiary one,
+// and a residential one in zone C1, D1 or E1 (no cooling).
+constexpr resultados::ServiciosContados kResidencial{true, false}, kTerciario{true, true}, kSinFrio{false, false};
+
 // A block with results whose service values are distinct per record:
 // type t, service s gives base + 10 t + s (s: 0 vent, 1 heat, 2 cool,
 // 3 hot water, 4 lighting).
@@ -45,7 +49,7 @@ BaseCalculo Bloque(float base) {
 }
 
 TEST(ReglasComparacion, CifrasPorServicioYTipoNuncaPorPosicion) {
-  const Cifras c = CifrasDe(Bloque(0));
+  const Cifras c = CifrasDe(Bloque(0), kResidencial);
   EXPECT_TRUE(c.conResultados);
   for (int t = 0; t < kNumTiposResultado; ++t) {
     const Servicios& s = c.tipos[static_cast<std::size_t>(t)];
@@ -58,11 +62,13 @@ TEST(ReglasComparacion, CifrasPorServicioYTipoNuncaPorPosicion) {
   EXPECT_EQ(c.demandaCalefaccion, 100.0f);
   EXPECT_EQ(c.demandaRefrigeracion, 200.0f);
   EXPECT_EQ(c.letraEmisiones, "C");
-  EXPECT_EQ(c.primariaNoRenovableTotal, 400.0f);
+  EXPECT_EQ(c.letraPrimariaNoRenovable, "D");
+  // Non-renewable primary energy of a residential building: 21 + 22 + 23 + 20.
+  EXPECT_EQ(c.totales[2], 86.0f);
   // A block whose results were cleared.
   BaseCalculo b = Bloque(0);
   b.BorrarResultados();
-  EXPECT_FALSE(CifrasDe(b).conResultados);
+  EXPECT_FALSE(CifrasDe(b, kResidencial).conResultados);
 }
 
 TEST(ReglasComparacion, AhorroEnPorcentaje) {
@@ -76,18 +82,66 @@ TEST(ReglasComparacion, AhorroEnPorcentaje) {
   EXPECT_EQ(TextoValor(std::numeric_limits<float>::quiet_NaN()), "-");
 }
 
-TEST(ReglasComparacion, TotalConIluminacionSoloTerciario) {
-  const Servicios s{1, 2, 4, 8, 16};
-  EXPECT_EQ(Total(s, false), 15.0f);
-  EXPECT_EQ(Total(s, true), 31.0f);
+// The total of each building counts what its own certification counts:
+// Bloque(0) holds, for emissions, ventilation 40, heating 41, cooling 42,
+// hot water 43 and lighting 44.
+TEST(ReglasComparacion, TotalComoLoCuentaLaCertificacionDeCadaEdificio) {
+  // Final energy: ventilation 0, heating 1, cooling 2, hot water 3, lighting 4.
+  struct Caso {
+    resultados::ServiciosContados contados;
+    float emisiones, final;
+  };
+  for (const Caso& c : {Caso{kResidencial, 41 + 42 + 43 + 40, 1 + 2 + 3 + 0},
+                        Caso{kTerciario, 41 + 42 + 43 + 40 + 44, 1 + 2 + 3 + 0 + 4},
+                        Caso{kSinFrio, 41 + 43 + 40, 1 + 3}}) {
+    EXPECT_EQ(CifrasDe(Bloque(0), c.contados).totales[4], c.emisiones);
+    EXPECT_EQ(CifrasDe(Bloque(0), c.contados).totales[0], c.final);
+  }
+  // A residential base and a tertiary variant: the variant's bar counts its
+  // lighting (Bloque(1): 42 + 43 + 44 + 41 + 45), the base's does not.
+  const VistaComparacion v = Comparar({CifrasDe(Bloque(0), kResidencial), CifrasDe(Bloque(1), kTerciario)}, 4, 0);
+  ASSERT_EQ(v.graficas[EmisionesTotales].barras.size(), 2u);
+  EXPECT_EQ(v.graficas[EmisionesTotales].barras[0].valor, 166.0f);
+  EXPECT_EQ(v.graficas[EmisionesTotales].barras[1].valor, 215.0f);
+}
+
+// The total bar and the rating line show the figure the results window
+// shows. Services of 8,714 (heating), 0,034 (cooling), 29,094 (hot water),
+// 0,084 (ventilation) and 14,104 (lighting): a tertiary building's summary
+// adds them as it shows them, 8,71 + 0,03 + 29,09 + 0,08 + 14,10 = 52,01 (not
+// the 52,03 of their sum); a residential one writes the sum without
+// lighting, 37,926 to two decimals: 37,93.
+TEST(ReglasComparacion, ElTotalEsElQueMuestranLasDemasVentanas) {
+  BaseCalculo b;
+  b.EmisionesCalefaccion[0] = 8.714f;
+  b.EmisionesRefrigeracion[0] = 0.034f;
+  b.EmisionesACS[0] = 29.094f;
+  b.EmisionesVentilacion[0] = 0.084f;
+  b.EmisionesIlu[0] = 14.104f;
+  b.EmisionesTotales = 99;  // the indicator is not what the line writes
+  b.LetraEmisionesTotales = "C";
+  b.DemandaCalefaccion[0] = 1;
+  struct Caso {
+    resultados::ServiciosContados contados;
+    float total;
+    const char* linea;
+  };
+  for (const Caso& caso : {Caso{kTerciario, 52.01f, "Base: C 52,01"}, Caso{kResidencial, 37.93f, "Base: C 37,93"}}) {
+    const Cifras c = CifrasDe(b, caso.contados);
+    EXPECT_EQ(c.totales[4], caso.total);
+    const VistaComparacion v = Comparar({c}, 4, 0);
+    ASSERT_EQ(v.graficas[EmisionesTotales].barras.size(), 1u);
+    EXPECT_EQ(v.graficas[EmisionesTotales].barras[0].valor, caso.total);
+    EXPECT_EQ(v.lineas[0].texto, caso.linea);
+  }
 }
 
 TEST(ReglasComparacion, TitulosYEjesPorTipoYValor) {
-  const std::vector<Cifras> dos = {CifrasDe(Bloque(0)), CifrasDe(Bloque(1))};
+  const std::vector<Cifras> dos = {CifrasDe(Bloque(0), kResidencial), CifrasDe(Bloque(1), kResidencial)};
   const char* const ejes[kNumTiposResultado] = {"kWh/m2año", "kWh/m2año", "kWh/m2año", "kWh/m2año", "kgCO2/m2año"};
   for (int t = 0; t < kNumTiposResultado; ++t)
     for (int valor : {0, 1}) {
-      const VistaComparacion v = Comparar(dos, t, valor, false);
+      const VistaComparacion v = Comparar(dos, t, valor);
       EXPECT_EQ(v.graficas[EmisionesVent].titulo, kTitulos[static_cast<std::size_t>(t)].graficas[0]);
       EXPECT_EQ(v.graficas[EmisionesTotales].titulo, kTitulos[static_cast<std::size_t>(t)].graficas[4]);
       for (Grafica g : {EmisionesVent, EmisionesCale, EmisionesRefri, EmisionesACS, EmisionesTotales}) {
@@ -101,7 +155,7 @@ TEST(ReglasComparacion, TitulosYEjesPorTipoYValor) {
       EXPECT_EQ(v.calificacionVisible, t == 2 || t == 4) << t;
     }
   // No type chosen: the service charts keep their titles and get no bars.
-  const VistaComparacion v = Comparar(dos, -1, 0, false);
+  const VistaComparacion v = Comparar(dos, -1, 0);
   EXPECT_FALSE(v.graficas[EmisionesCale].conTitulo);
   EXPECT_TRUE(v.graficas[EmisionesCale].barras.empty());
   EXPECT_EQ(v.graficas[DemandaCale].barras.size(), 2u);
@@ -109,32 +163,36 @@ TEST(ReglasComparacion, TitulosYEjesPorTipoYValor) {
 
 TEST(ReglasComparacion, SeisEdificiosEnSusColoresYLineas) {
   std::vector<Cifras> seis;
-  for (int k = 0; k < 6; ++k) seis.push_back(CifrasDe(Bloque(static_cast<float>(k))));
-  const VistaComparacion v = Comparar(seis, 4, 0, false);
+  for (int k = 0; k < 6; ++k) seis.push_back(CifrasDe(Bloque(static_cast<float>(k)), kResidencial));
+  const VistaComparacion v = Comparar(seis, 4, 0);
   const std::uint32_t colores[6] = {0x808080, 0xC0C0C0, 0xFF00FF, 0xFF0000, 0x008000, 0x0000FF};
   for (const VistaGrafica& g : v.graficas) {
     ASSERT_EQ(g.barras.size(), 6u);
     for (int k = 0; k < 6; ++k) {
       EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].x, k + 1);
-      EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].etiqueta, kPuestos[static_cast<std::size_t>(k)].nombre);
+      const std::string nombre = k == 0 ? "Base" : kPuestos[static_cast<std::size_t>(k)].nombre;
+      EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].etiqueta, nombre);
       EXPECT_EQ(g.barras[static_cast<std::size_t>(k)].color, colores[k]);
     }
   }
-  EXPECT_EQ(v.lineas[0].texto, "Actual: C 300,00");
-  EXPECT_EQ(v.lineas[5].texto, "Mejora_5: C 305,00");
+  // The lines write the total bars: 41 + 42 + 43 + 40 for the base,
+  // 4 more per building.
+  EXPECT_EQ(v.lineas[0].texto, "Base: C 166,00");
+  EXPECT_EQ(v.lineas[5].texto, "Mejora_5: C 186,00");
   for (const LineaCalificacion& l : v.lineas) EXPECT_TRUE(l.visible);
-  const VistaComparacion p = Comparar(seis, 2, 0, false);
-  EXPECT_EQ(p.lineas[3].texto, "Mejora_3: D 403,00");
+  const VistaComparacion p = Comparar(seis, 2, 0);
+  EXPECT_EQ(p.lineas[3].texto, "Mejora_3: D 98,00");
   for (int t : {0, 1, 3})
-    for (const LineaCalificacion& l : Comparar(seis, t, 0, false).lineas) EXPECT_FALSE(l.visible) << t;
+    for (const LineaCalificacion& l : Comparar(seis, t, 0).lineas) EXPECT_FALSE(l.visible) << t;
 }
 
 TEST(ReglasComparacion, SinResultadosNoHayBarraYLaLineaLoDice) {
   BaseCalculo borrado = Bloque(1);
   borrado.BorrarResultados();
-  const std::vector<Cifras> tres = {CifrasDe(Bloque(0)), CifrasDe(borrado), CifrasDe(Bloque(2))};
+  const std::vector<Cifras> tres = {CifrasDe(Bloque(0), kResidencial), CifrasDe(borrado, kResidencial),
+                                    CifrasDe(Bloque(2), kResidencial)};
   for (int valor : {0, 1}) {
-    const VistaComparacion v = Comparar(tres, 4, valor, false);
+    const VistaComparacion v = Comparar(tres, 4, valor);
     for (const VistaGrafica& g : v.graficas) {
       ASSERT_EQ(g.barras.size(), 2u);
       EXPECT_EQ(g.barras[0].x, 1);
@@ -146,12 +204,12 @@ TEST(ReglasComparacion, SinResultadosNoHayBarraYLaLineaLoDice) {
   }
   // A base without results: no saving at all, the notice; absolute values
   // of the variants stay.
-  const std::vector<Cifras> sinBase = {CifrasDe(borrado), CifrasDe(Bloque(2))};
-  const VistaComparacion a = Comparar(sinBase, 4, 1, false);
+  const std::vector<Cifras> sinBase = {CifrasDe(borrado, kResidencial), CifrasDe(Bloque(2), kResidencial)};
+  const VistaComparacion a = Comparar(sinBase, 4, 1);
   EXPECT_TRUE(a.baseSinResultados);
   for (const VistaGrafica& g : a.graficas) EXPECT_TRUE(g.barras.empty());
-  EXPECT_EQ(a.lineas[0].texto, "Actual: sin resultados");
-  const VistaComparacion b = Comparar(sinBase, 4, 0, false);
+  EXPECT_EQ(a.lineas[0].texto, "Base: sin resultados");
+  const VistaComparacion b = Comparar(sinBase, 4, 0);
   for (const VistaGrafica& g : b.graficas) {
     ASSERT_EQ(g.barras.size(), 1u);
     EXPECT_EQ(g.barras[0].x, 2);
@@ -162,9 +220,9 @@ TEST(ReglasComparacion, CifraNoFinitaSinBarra) {
   BaseCalculo raro = Bloque(1);
   raro.EmisionesCalefaccion[0] = std::numeric_limits<float>::infinity();
   raro.EmisionesTotales = std::numeric_limits<float>::quiet_NaN();
-  const std::vector<Cifras> dos = {CifrasDe(Bloque(0)), CifrasDe(raro)};
+  const std::vector<Cifras> dos = {CifrasDe(Bloque(0), kResidencial), CifrasDe(raro, kResidencial)};
   for (int valor : {0, 1}) {
-    const VistaComparacion v = Comparar(dos, 4, valor, false);
+    const VistaComparacion v = Comparar(dos, 4, valor);
     EXPECT_EQ(v.graficas[EmisionesCale].barras.size(), 1u);
     EXPECT_EQ(v.graficas[EmisionesTotales].barras.size(), 1u) << "el total suma la calefacción";
     EXPECT_EQ(v.graficas[EmisionesACS].barras.size(), 2u);
@@ -172,10 +230,10 @@ TEST(ReglasComparacion, CifraNoFinitaSinBarra) {
       for (const Barra& b : g.barras) EXPECT_TRUE(std::isfinite(b.valor));
   }
   // The rating line keeps the letter, the value reads "-".
-  EXPECT_EQ(Comparar(dos, 4, 0, false).lineas[1].texto, "Mejora_1: C -");
+  EXPECT_EQ(Comparar(dos, 4, 0).lineas[1].texto, "Mejora_1: C -");
   // A base figure that is not finite gives no saving bar.
-  const std::vector<Cifras> alReves = {CifrasDe(raro), CifrasDe(Bloque(0))};
-  const VistaComparacion v = Comparar(alReves, 4, 1, false);
+  const std::vector<Cifras> alReves = {CifrasDe(raro, kResidencial), CifrasDe(Bloque(0), kResidencial)};
+  const VistaComparacion v = Comparar(alReves, 4, 1);
   EXPECT_TRUE(v.graficas[EmisionesCale].barras.empty());
   EXPECT_EQ(v.graficas[EmisionesACS].barras.size(), 2u);
 }

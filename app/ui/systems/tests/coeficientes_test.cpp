@@ -118,11 +118,11 @@ TEST(CoeficientesCurvas, TextosCargados) {
   EXPECT_EQ(m.size(), EditsCoeficientes().size() + 6);
   for (const char* e : {"EditTeCambioAA", "Edit2", "Edit131", "Edit1", "EditTeCambio", "Edit83", "Edit3", "Edit4"})
     EXPECT_EQ(m.at(e), "6,0") << e;
-  for (const char* e : {"EcQ1AA", "EcQ1", "EcC0", "EgC3"}) EXPECT_EQ(m.at(e), "1,00000000") << e;
+  for (const char* e : {"EcQ1AA", "EcQ1", "EcC0", "EgC3"}) EXPECT_EQ(m.at(e), "1") << e;
   EXPECT_EQ(m.at("EaaR0AA"), "0");
-  EXPECT_EQ(m.at("EaaR1"), "0,10000000");
-  EXPECT_EQ(m.at("EaaR2AA"), "1,38093102");
-  EXPECT_EQ(m.at("EaaQ4"), "0,00003230");
+  EXPECT_EQ(m.at("EaaR1"), "0,1");
+  EXPECT_EQ(m.at("EaaR2AA"), "1,380931");
+  EXPECT_EQ(m.at("EaaQ4"), "0,0000323028");
   EXPECT_EQ(m.at("EbaR5AA"), "0") << "a tiny negative shows 0";
   Instalaciones cero;
   EXPECT_EQ(Mapa(cero).at("Edit4"), "0,0");
@@ -209,7 +209,8 @@ TEST(CoeficientesCurvas, LosDibujosLeenLasEdicionesSinAvisos) {
   EXPECT_TRUE(ConLetras(f));
   const CoeficientesCalor c = LeerCalor(v.Texto(), P::EquiposAA);
   EXPECT_EQ(c.cambio, 4.5f);
-  EXPECT_NEAR(c.capacidadAlta[4], 0.0000323, 1e-9);
+  // The edit shows the coefficient in full: the drawing reads it whole.
+  EXPECT_EQ(c.capacidadAlta[4], 0.0000323028f);
   EXPECT_EQ(LeerCalor(v.Texto(), P::EquiposAW).cambio, 6.0f);
   EXPECT_FALSE(ConLetras(c));
   EXPECT_EQ(LeerGenerador(v.Texto()).cargaParcial[0], 1.0f);

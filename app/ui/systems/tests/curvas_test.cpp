@@ -369,9 +369,14 @@ TEST(CurvasEquipo, NingunPuntoNoNumerico) {
 
 TEST(CurvasEquipo, TextosDeLasEdiciones) {
   const std::pair<float, const char*> coeficientes[] = {
-      {0, "0"},           {1, "1,00000000"},         {0.1f, "0,10000000"}, {1.380931f, "1,38093102"},
-      {-0.000000001f, "0"}, {-0.0000000049f, "0"}, {-0.5f, "-0,50000000"}, {0.0000323028f, "0,00003230"}};
-  for (const auto& [v, t] : coeficientes) EXPECT_EQ(TextoCoeficiente(v), t) << v;
+      {0, "0"},           {1, "1"},         {0.1f, "0,1"}, {1.380931f, "1,380931"},
+      {-0.000000001f, "0"}, {-0.0000000049f, "0"}, {-0.5f, "-0,5"}, {0.0000323028f, "0,0000323028"},
+      {0.97f, "0,97"},    {-0.0266652f, "-0,0266652"}};
+  for (const auto& [v, t] : coeficientes) {
+    EXPECT_EQ(TextoCoeficiente(v), t) << v;
+    // The text reads back as the very float: showing a value never changes it.
+    if (v != 0 && std::string(t) != "0") EXPECT_EQ(NumeroCurva(t), v) << t;
+  }
   EXPECT_EQ(TextoCambio(6), "6,0");
   EXPECT_EQ(TextoCambio(-2.5f), "-2,5");
 

@@ -80,15 +80,16 @@ TEST_F(VentanaCurvas, TextosCargadosYSoloLaPaginaDelGenerador) {
     EXPECT_FALSE(bd.TSEquiposAW->TabVisible());
     EXPECT_FALSE(bd.TSGeneradores->TabVisible());
     EXPECT_EQ(T(bd, "EaaR0AA"), "0");
-    EXPECT_EQ(T(bd, "EaaR1AA"), "1,00000000");
-    EXPECT_EQ(T(bd, "EaaR2AA"), "0,10000000");
-    EXPECT_EQ(T(bd, "EaaR3AA"), "1,38093102");
-    EXPECT_EQ(T(bd, "EcQ1AA"), "1,00000000");
+    EXPECT_EQ(T(bd, "EaaR1AA"), "1");
+    EXPECT_EQ(T(bd, "EaaR2AA"), "0,1");
+    EXPECT_EQ(T(bd, "EaaR3AA"), "1,380931");
+    EXPECT_EQ(T(bd, "EcQ1AA"), "1");
     EXPECT_EQ(T(bd, "EbaR5AA"), "0");
     // The other pages are filled too.
-    EXPECT_EQ(T(bd, "EaaR1"), "1,00000000");
-    EXPECT_EQ(T(bd, "EcQ1"), "1,00000000");
-    EXPECT_EQ(T(bd, "EcC0"), "0,97000003");
+    EXPECT_EQ(T(bd, "EaaR1"), "1");
+    EXPECT_EQ(T(bd, "EcQ1"), "1");
+    // The boiler's coefficient as typed in the catalogue, not the float's noise.
+    EXPECT_EQ(T(bd, "EcC0"), "0,97");
     for (const char* e : {"EditTeCambioAA", "Edit2", "Edit131", "Edit1", "EditTeCambio", "Edit83", "Edit3", "Edit4"})
       EXPECT_EQ(T(bd, e), "6,0") << e;
     // Activation on "Refrigeracion": the cold-mode sub-pages only, drawn.
@@ -136,7 +137,7 @@ TEST_F(VentanaCurvas, SinPaginaParaOtrosGeneradores) {
       EXPECT_FALSE(bd.TSGeneradores->TabVisible());
       EXPECT_FALSE(bd.TSEquiposAA->TabVisible());
       EXPECT_FALSE(bd.TSEquiposAW->TabVisible());
-      EXPECT_EQ(bd.Edicion("EcC0")->Text(), "0,97000003") << "every edit is still filled";
+      EXPECT_EQ(bd.Edicion("EcC0")->Text(), "0,97") << "every edit is still filled";
       bd.Close();
     });
     v.MostrarCurvasEquipo(generador);

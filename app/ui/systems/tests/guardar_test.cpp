@@ -144,11 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuardar{"TodosCentralTextoTecleadoSinMensaje", "ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", kC,
                     {{"ENEquiposT", "xyz"}}, {{"ENEquiposT", "xyz"}},
                     [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
-        CasoGuardar{"TodosEficienciaTecleadaUnDecimal", "ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", kI,
-                    {{"ERefriRendT", "3,64"}, {"ECaleRendT", "3,64"}}, {{"ERefriRendT", "3,6"}, {"ECaleRendT", "3,6"}},
+        // Stored with the decimals the panel shows: 3,64 is 3,64 (two
+        // decimals), 3,647 is 3,65.
+        CasoGuardar{"TodosEficienciaTecleadaComoSeMuestra", "ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", kI,
+                    {{"ERefriRendT", "3,64"}, {"ECaleRendT", "3,647"}, {"EACSRendT", "2,47"}},
+                    {{"ERefriRendT", "3,64"}, {"ECaleRendT", "3,65"}, {"EACSRendT", "2,47"}},
                     [](const Instalaciones& i) {
-                      EXPECT_EQ(i.RendFrioEst, 3.6f);
-                      EXPECT_EQ(i.RendCalorEst, 3.6f);
+                      EXPECT_EQ(i.RendFrioEst, 3.64f);
+                      EXPECT_EQ(i.RendCalorEst, 3.65f);
+                      EXPECT_EQ(i.RendACSEst, 2.47f);
                     }},
         CasoGuardar{"AcsDejaCalefaccionYAire", "ACS", "1 Caldera", kI, {{"ETimpACS", "55"}}, {},
                     [](const Instalaciones& i) {
@@ -223,6 +227,75 @@ TEST_F(GuardarSistema, LoLeidoSinEditarNoSeRedondea) {
     ventana.reset();
     while (Activo().NumSistemasResidenciales() > 0) Activo().BorrarSistemaResidencial(0);
   }
+}
+
+// Each edit is shown, checked and stored with one number of decimals: what
+// it shows after a store is what the installation holds.
+TEST_F(GuardarSistema, LosDecimalesQueSeMuestranSonLosQueSeGuardan) {
+  struct Caso {
+    const char* servicio;
+    const char* control;
+    float Instalaciones::*campo;
+    const char* tecleado;
+    const char* mostrado;
+    float guardado;
+  };
+  using I = Instalaciones;
+  const Caso casos[] = {
+      {"ACS", "EditUAACS", &I::UA_deposito, "2,47", "2,47", 2.47f},
+      {"ACS", "EAintermbDACS", &I::AintermbD, "2,47", "2,47", 2.47f},
+      {"ACS", "EAintermbDACS2", &I::AintermbD2, "2,47", "2,47", 2.47f},
+      {"ACS", "EditACSRApoyo", &I::QApoyoEquipo, "2,47", "2,47", 2.47f},
+      {"ACS", "EResistACSTermo", &I::QApoyoTermo, "2,47", "2,47", 2.47f},
+      // The slenderness keeps one decimal, as the project file keeps it.
+      {"ACS", "EditLDACS", &I::LD_deposito, "2,47", "2,5", 2.5f},
+      {"ACS+Calefaccion", "EditAintermbDMixto", &I::AintermbD, "2,47", "2,47", 2.47f},
+      {"ACS+Calefaccion", "EResistMixtoTermo", &I::QApoyoTermo, "2,47", "2,47", 2.47f},
+      {"ACS+Calefaccion+Refrigeracion", "EResistTTermo", &I::QApoyoTermo, "2,47", "2,47", 2.47f},
+      {"ACS+Calefaccion+Refrigeracion", "ERefriRendT", &I::RendFrioEst, "2,47", "2,47", 2.47f},
+      {"ACS+Calefaccion+Refrigeracion", "EACSRendT", &I::RendACSEst, "2,47", "2,47", 2.47f},
+      {"ACS+Calefaccion+Refrigeracion", "ECaleRendT", &I::RendCalorEst, "2,47", "2,47", 2.47f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.control);
+    TTEquipos& v = Mostrar(c.servicio, InstalacionValida("1 Caldera", kI));
+    Teclear({{c.control, c.tecleado}});
+    host.Limpiar();
+    v.GuardarSistema("Todo", v.SistemaMostrado);
+    EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+    EXPECT_EQ(v.Buscar<ui::TEdit>(c.control)->Text(), c.mostrado);
+    EXPECT_EQ(Guardada().*c.campo, c.guardado);
+    // Shown again from the installation: the same text.
+    v.MostrarInstalacion(Guardada(), c.servicio);
+    EXPECT_EQ(v.Buscar<ui::TEdit>(c.control)->Text(), c.mostrado);
+    ventana.reset();
+    while (Activo().NumSistemasResidenciales() > 0) Activo().BorrarSistemaResidencial(0);
+  }
+}
+
+// A refused entry keeps the value as the edit shows it, and its box names
+// the field by the caption beside the edit, with the edit's decimals.
+TEST_F(GuardarSistema, LaCajaNombraElCampoYElValorQueMuestra) {
+  Instalaciones ins = InstalacionValida("1 Caldera", kI);
+  ins.Distribucion = "Depósito";  // the tank's group shows
+  ins.UA_deposito = 6.46f;
+  TTEquipos& v = Mostrar("ACS", ins);
+  ASSERT_TRUE(v.Buscar<ui::TEdit>("EditUAACS")->Showing());
+  ASSERT_EQ(v.Buscar<ui::TEdit>("EditUAACS")->Text(), "6,46");
+  Teclear({{"EditUAACS", "abc"}});
+  host.Limpiar();
+  v.GuardarSistema("Todo", v.SistemaMostrado);
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].texto, "«UA (W/ºC)», debe estar entre 0W y 1000W, se toma un valor de: 6,46W");
+  EXPECT_EQ(v.Buscar<ui::TEdit>("EditUAACS")->Text(), "6,46");
+  EXPECT_EQ(Guardada().UA_deposito, 6.46f);
+  // The old text typed back stores it as it was.
+  Teclear({{"EditUAACS", "6,46"}});
+  host.Limpiar();
+  v.GuardarSistema("Todo", v.SistemaMostrado);
+  EXPECT_TRUE(host.mensajes.empty());
+  EXPECT_EQ(Guardada().UA_deposito, 6.46f);
+  EXPECT_EQ(v.Buscar<ui::TEdit>("EditUAACS")->Text(), "6,46");
 }
 
 TEST_F(GuardarSistema, TablaDeBombasSoloConTodo) {

@@ -1,0 +1,55 @@
+#include "app/engine/resultados/resultados_totales.h"
+
+#include <array>
+
+namespace resultados {
+
+namespace {
+
+// Rows of the monthly records by result type, in the order heating,
+// cooling, hot water, ventilation, lighting.
+constexpr std::array<std::array<int, 5>, kNumTiposResultado> kFilas = {{
+    {11, 10, 12, 14, 13},  // final energy
+    {6, 5, 7, 8, 9},       // total primary energy
+    {16, 15, 17, 19, 18},  // non-renewable primary energy
+    {21, 20, 22, 23, 24},  // renewable primary energy
+    {1, 0, 2, 4, 3},       // CO2 emissions
+}};
+
+}  // namespace
+
+ServiciosContados ServiciosQueCuenta(const DatosGenerales& datos, const Localizacion& localizacion) {
+  ServiciosContados c;
+  const bool terciario = datos.PerfilUso >= 3;
+  const std::string& zona = localizacion.ZonaClimatica;
+  c.refrigeracion =
+      terciario || !(zona == "C1" || zona == "D1" || zona == "E1") || datos.Tiposimulacion == "Simulacion";
+  c.iluminacion = terciario;
+  return c;
+}
+
+float AnualServicio(const BaseCalculo& b, int servicio, int tipoResultado) {
+  if (tipoResultado < 0 || tipoResultado >= kNumTiposResultado) return 0.0f;
+  const auto& filas = kFilas[static_cast<std::size_t>(tipoResultado)];
+  switch (servicio) {
+    case 1: return b.ResultadosMensuales(filas[0])[0];
+    case 2: return b.ResultadosMensuales(filas[1])[0];
+    case 4: return b.ResultadosMensuales(filas[2])[0];
+    case 3: return b.ResultadosMensuales(filas[3])[0];
+    case 5: return b.ResultadosMensuales(filas[4])[0];
+    default: return 0.0f;
+  }
+}
+
+float TotalContado(const BaseCalculo& b, int tipoResultado, ServiciosContados contados) {
+  if (tipoResultado < 0 || tipoResultado >= kNumTiposResultado) return 0.0f;
+  float t = 0.0f;
+  t += AnualServicio(b, 1, tipoResultado);
+  if (contados.refrigeracion) t += AnualServicio(b, 2, tipoResultado);
+  t += AnualServicio(b, 4, tipoResultado);
+  t += AnualServicio(b, 3, tipoResultado);
+  if (contados.iluminacion) t += AnualServicio(b, 5, tipoResultado);
+  return t;
+}
+
+}  // namespace resultados

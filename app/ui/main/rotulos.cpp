@@ -1,0 +1,281 @@
+#include "app/ui/main/rotulos.h"
+
+#include <QFontMetrics>
+#include <QPoint>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "app/entry/rutinas/basicas/entrada.h"
+#include "platform/rtl/numeros.h"
+
+namespace rotulos {
+
+namespace {
+
+// A caption as a message quotes it: without leader dots ("Nº de
+// viviendas......"), stray blanks or a closing colon.
+std::string Limpio(const std::string& t) {
+  std::string sinPuntos;
+  for (std::size_t i = 0; i < t.size();) {
+    std::size_t j = i;
+    while (j < t.size() && t[j] == '.') ++j;
+    if (j - i >= 3) {
+      sinPuntos += ' ';
+    } else {
+      sinPuntos.append(t, i, std::max<std::size_t>(j - i, 1));
+    }
+    i = std::max(j, i + 1);
+  }
+  std::string r = entrada::SinBlancosSueltos(sinPuntos);
+  while (!r.empty() && (r.back() == ':' || r.back() == ' ')) r.pop_back();
+  if (r.size() >= 2 && r.compare(r.size() - 2, 2, "..") == 0) {
+    while (!r.empty() && (r.back() == '.' || r.back() == ' ')) r.pop_back();
+  }
+  return r;
+}
+
+// A rectangle in the window's coordinates.
+struct Caja {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int Cy() const { return (y0 + y1) / 2; }
+};
+
+enum class Clase { Texto, Celda, Otro };
+
+struct Visto {
+  const ui::TControl* control;
+  Caja caja;
+  Clase clase;
+  std::string texto;  // for a text
+  // A label that heads several columns with one text ("N    O    SO"):
+  // each heading with its extent.
+  std::vector<std::pair<Caja, std::string>> partes;
+  bool etiqueta = false;  // a label (not a heading cell of a table)
+};
+
+// The headings of a label spaced into columns (parts apart by two blanks or
+// more), each with the extent the font gives it.
+std::vector<std::pair<Caja, std::string>> Partes(const QWidget* w, const std::string& texto, const Caja& caja) {
+  std::vector<std::pair<Caja, std::string>> r;
+  if (w == nullptr || texto.find("  ") == std::string::npos) return r;
+  const QFontMetrics m(w->font());
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    while (i < texto.size() && texto[i] == ' ') ++i;
+    std::size_t j = texto.find("  ", i);
+    if (j == std::string::npos) j = texto.size();
+    if (j > i) {
+      const int x = m.horizontalAdvance(QString::fromStdString(texto.substr(0, i)));
+      const int ancho = m.horizontalAdvance(QString::fromStdString(texto.substr(i, j - i)));
+      r.push_back({Caja{caja.x0 + x, caja.y0, caja.x0 + x + ancho, caja.y1}, Limpio(texto.substr(i, j - i))});
+    }
+    i = j;
+  }
+  if (r.size() < 2) r.clear();
+  return r;
+}
+
+bool MismaLinea(const Caja& a, const Caja& b) {
+  const int alto = std::min(a.y1 - a.y0, b.y1 - b.y0);
+  return std::abs(a.Cy() - b.Cy()) * 4 < std::max(alto, 1) * 3;
+}
+bool MismaColumna(const Caja& a, const Caja& b) { return a.x0 < b.x1 && b.x0 < a.x1; }
+
+class Ventana {
+ public:
+  explicit Ventana(const ui::TControl* control) {
+    raiz_ = control->Form() != nullptr ? control->Form()->Widget() : nullptr;
+    if (raiz_ != nullptr && control->Form() != nullptr) Recorrer(control->Form());
+  }
+  std::optional<Caja> CajaDe(const ui::TControl* c) const {
+    const QWidget* w = c->Widget();
+    if (raiz_ == nullptr || w == nullptr) return std::nullopt;
+    const QPoint p = w->mapTo(raiz_, QPoint(0, 0));
+    return Caja{p.x(), p.y(), p.x() + w->width(), p.y() + w->height()};
+  }
+  const std::vector<Visto>& Vistos() const { return vistos_; }
+
+ private:
+  void Recorrer(const ui::TWinControl* padre) {
+    for (int i = 0; i < padre->ControlCount(); ++i) {
+      const ui::TControl* c = padre->Controls(i);
+      if (!c->Showing()) continue;
+      if (const auto* w = dynamic_cast<const ui::TWinControl*>(c); w != nullptr && w->ControlCount() > 0) {
+        // A group box's title heads what it holds ("Tipo B" over its column).
+        if (dynamic_cast<const ui::TGroupBox*>(w) != nullptr) {
+          std::string t = Limpio(w->Caption());
+          const auto caja = CajaDe(w);
+          if (!t.empty() && caja && w->Widget() != nullptr) {
+            const QFontMetrics m(w->Widget()->font());
+            const int ancho = m.horizontalAdvance(QString::fromStdString(t));
+            const Caja titulo{caja->x0 + 8, caja->y0, caja->x0 + 12 + ancho, caja->y0 + m.height()};
+            vistos_.push_back({c, titulo, Clase::Texto, std::move(t), {}, false});
+          }
+        }
+        Recorrer(w);
+        continue;
+      }
+      const auto caja = CajaDe(c);
+      if (!caja) continue;
+      if (const auto* l = dynamic_cast<const ui::TLabel*>(c)) {
+        std::string t = Limpio(l->Caption());
+        if (t.empty()) continue;
+        // The text's own extent: a label may be wider than what it writes.
+        Caja k = *caja;
+        auto partes = Partes(l->Widget(), l->Caption(), *caja);
+        if (const QWidget* w = l->Widget(); l->Alignment() == ui::taLeftJustify && w != nullptr && partes.empty())
+          k.x1 = std::min(k.x1, k.x0 + QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(t)) + 4);
+        vistos_.push_back({c, k, Clase::Texto, std::move(t), std::move(partes), true});
+      } else if (const auto* e = dynamic_cast<const ui::TEdit*>(c)) {
+        // A read-only edit holding words heads a table ("L/h", "BGEN1").
+        std::string t = Limpio(e->Text());
+        const bool cabecera = e->ReadOnly() && !t.empty() && !rtl::ParseNumber(t);
+        vistos_.push_back({c, *caja, cabecera ? Clase::Texto : Clase::Celda, cabecera ? std::move(t) : "", {}, false});
+      } else if (dynamic_cast<const ui::TComboBox*>(c) != nullptr) {
+        vistos_.push_back({c, *caja, Clase::Celda, "", {}, false});
+      } else {
+        vistos_.push_back({c, *caja, Clase::Otro, "", {}, false});
+      }
+    }
+  }
+  const QWidget* raiz_ = nullptr;
+  std::vector<Visto> vistos_;
+};
+
+// The cells aligned with `e` along a line (same top, next to each other) or
+// down a column (same left, one under the other), `e` included.
+std::vector<Caja> Alineadas(const Ventana& v, const Caja& e, bool enColumna) {
+  std::vector<Caja> todas = {e};
+  for (const Visto& o : v.Vistos())
+    if (o.clase == Clase::Celda && !(o.caja.x0 == e.x0 && o.caja.y0 == e.y0) &&
+        (enColumna ? std::abs(o.caja.x0 - e.x0) <= 4 : MismaLinea(o.caja, e)))
+      todas.push_back(o.caja);
+  auto clave = [enColumna](const Caja& c) { return enColumna ? c.y0 : c.x0; };
+  std::sort(todas.begin(), todas.end(), [&](const Caja& a, const Caja& b) { return clave(a) < clave(b); });
+  // The run of neighbours through `e`: no gap wider than 40 pixels.
+  std::vector<Caja> tramo;
+  for (const Caja& c : todas) {
+    const bool contigua = !tramo.empty() && (enColumna ? c.y0 - tramo.back().y1 : c.x0 - tramo.back().x1) <= 40;
+    if (!contigua) {
+      if (std::any_of(tramo.begin(), tramo.end(), [&](const Caja& t) { return t.x0 == e.x0 && t.y0 == e.y0; })) break;
+      tramo.clear();
+    }
+    tramo.push_back(c);
+  }
+  return tramo;
+}
+
+}  // namespace
+
+std::string RotuloDe(const ui::TControl* control) {
+  if (control == nullptr || control->Form() == nullptr) return {};
+  const Ventana v(control);
+  const auto propia = v.CajaDe(control);
+  if (!propia) return {};
+  const Caja e = *propia;
+
+  // Left of it on its line: the nearest text with nothing between (its own
+  // caption), and the nearest with nothing but cells between (the heading of
+  // its row in a table).
+  const auto izquierda = [&](bool conCeldas) -> std::string {
+    const Visto* r = nullptr;
+    for (const Visto& t : v.Vistos()) {
+      if (t.clase != Clase::Texto || t.control == control || t.caja.x0 >= e.x0 || t.caja.x1 > e.x0 + 6 ||
+          !MismaLinea(t.caja, e))
+        continue;
+      // A box, a list or a button between (not a small help button) makes
+      // the text another control's.
+      const bool tapado = std::any_of(v.Vistos().begin(), v.Vistos().end(), [&](const Visto& o) {
+        const bool pequeno = o.clase == Clase::Otro && o.caja.x1 - o.caja.x0 <= 30;
+        return o.control != control && o.control != t.control && !pequeno &&
+               (o.clase == Clase::Otro || !conCeldas) && MismaLinea(o.caja, e) && o.caja.x0 >= t.caja.x1 - 2 &&
+               o.caja.x1 <= e.x0 + 2;
+      });
+      if (!tapado && (r == nullptr || t.caja.x0 > r->caja.x0)) r = &t;
+    }
+    if (r == nullptr) return {};
+    // Texts stacked in that column read top to bottom: on its line, and
+    // a text right on top of the first ("nº renov/hora finales" over
+    // "(utilizado por el programa)").
+    std::vector<const Visto*> pila;
+    for (const Visto& t : v.Vistos())
+      if (t.clase == Clase::Texto && std::abs(t.caja.x0 - r->caja.x0) <= 4 && MismaLinea(t.caja, e) &&
+          t.caja.x1 <= e.x0 + 6)
+        pila.push_back(&t);
+    std::sort(pila.begin(), pila.end(), [](const Visto* a, const Visto* b) { return a->caja.y0 < b->caja.y0; });
+    for (const Visto& t : v.Vistos()) {
+      // A caption in two lines, not a title over a section (much wider).
+      const int anchoPila = pila.front()->caja.x1 - pila.front()->caja.x0;
+      if (!t.etiqueta || !pila.front()->etiqueta || std::abs(t.caja.x0 - r->caja.x0) > 4 ||
+          t.caja.x1 - t.caja.x0 > anchoPila * 3 / 2 + 60 ||
+          t.caja.y1 > pila.front()->caja.y0 || pila.front()->caja.y0 - t.caja.y1 > 8)
+        continue;
+      // Not the caption of a line of its own (a cell to its right).
+      const bool propia = std::any_of(v.Vistos().begin(), v.Vistos().end(), [&](const Visto& o) {
+        return o.clase != Clase::Texto && MismaLinea(o.caja, t.caja) && o.caja.x0 >= t.caja.x1 - 2;
+      });
+      if (propia) continue;
+      pila.insert(pila.begin(), &t);
+      break;
+    }
+    std::string texto;
+    for (const Visto* t : pila) texto += (texto.empty() ? "" : " ") + t->texto;
+    return texto;
+  };
+
+  // The nearest text just above a box (within 30 pixels, over its column);
+  // of a label heading several columns, the heading over the box.
+  const auto textoEncima = [&](const Caja& c) -> std::optional<std::string> {
+    const Visto* r = nullptr;
+    for (const Visto& t : v.Vistos())
+      if (t.clase == Clase::Texto && t.control != control && t.caja.y1 <= c.y0 + 2 && c.y0 - t.caja.y1 <= 30 &&
+          MismaColumna(t.caja, c) &&
+          (r == nullptr || t.caja.y1 > r->caja.y1))
+        r = &t;
+    if (r == nullptr) return std::nullopt;
+    if (r->partes.empty()) return r->texto;
+    // As many headings as cells in the row under them: by order.
+    const std::vector<Caja> fila = Alineadas(v, e, false);
+    if (fila.size() == r->partes.size())
+      for (std::size_t i = 0; i < fila.size(); ++i)
+        if (fila[i].x0 == e.x0) return r->partes[i].second;
+    const int centro = (c.x0 + c.x1) / 2;
+    const auto cerca = std::min_element(r->partes.begin(), r->partes.end(), [&](const auto& a, const auto& b) {
+      return std::abs((a.first.x0 + a.first.x1) / 2 - centro) < std::abs((b.first.x0 + b.first.x1) / 2 - centro);
+    });
+    return cerca->second;
+  };
+
+  const std::string propio = izquierda(false);
+  // A cell of a table (cells next to it on its line, and down its column or
+  // under a heading): its row and the heading over its column.
+  const std::vector<Caja> columna = Alineadas(v, e, true);
+  if (Alineadas(v, e, false).size() >= 2) {
+    if (const auto cabecera = textoEncima(columna.front())) {
+      const std::string fila = propio.empty() ? izquierda(true) : propio;
+      if (fila.empty() || fila == *cabecera) return *cabecera;
+      return fila + " · " + *cabecera;
+    }
+  }
+  // A caption right on top of it, starting where it starts ("Forjados"
+  // over its edit), before a text far to its left.
+  const Visto* sobre = nullptr;
+  for (const Visto& t : v.Vistos())
+    if (t.etiqueta && t.caja.y1 <= e.y0 + 2 && e.y0 - t.caja.y1 <= 8 && std::abs(t.caja.x0 - e.x0) <= 6)
+      sobre = &t;
+  const Visto* lejos = nullptr;
+  for (const Visto& t : v.Vistos())
+    if (t.clase == Clase::Texto && !propio.empty() && MismaLinea(t.caja, e) && t.caja.x1 <= e.x0 + 6 &&
+        e.x0 - t.caja.x1 > 40 && propio.rfind(t.texto, 0) == 0)
+      lejos = &t;
+  if (sobre != nullptr && (propio.empty() || lejos != nullptr)) return sobre->texto;
+  if (!propio.empty()) return propio;
+  if (const auto t = textoEncima(e)) return *t;
+  if (const auto* g = dynamic_cast<const ui::TGroupBox*>(control->Parent())) return Limpio(g->Caption());
+  return {};
+}
+
+}  // namespace rotulos
