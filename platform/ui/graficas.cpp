@@ -466,6 +466,12 @@ class Capa : public QGraphicsItem {
   Capa(QChart* padre, TChart* c) : QGraphicsItem(padre), qchart_(padre), chart_(c) { setZValue(1000); }
   QRectF boundingRect() const override { return QRectF(QPointF(0, 0), qchart_->size()); }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+  // The chart changed size or laid its plot out again: the marks move with
+  // it, and what was drawn where they stood is drawn again.
+  void Mover() {
+    prepareGeometryChange();
+    update();
+  }
 
   struct Marca {
     QPointF punto;       // value coordinates
@@ -681,7 +687,10 @@ TChart::TChart(TWinControl* parent, std::string name) : TWinControl(parent, std:
   QChart* qc = vista_->chart();
   qc->setBackgroundRoundness(0);
   qc->legend()->setShowToolTips(false);
-  marcas_ = new Capa(qc, this);
+  auto* capa = new Capa(qc, this);
+  marcas_ = capa;
+  QObject::connect(qc, &QChart::plotAreaChanged, w, [capa] { capa->Mover(); });
+  QObject::connect(qc, &QGraphicsWidget::geometryChanged, w, [capa] { capa->Mover(); });
   color_ = clWhite;
   Iniciar(w, 400, 250);
   Vigilar(vista_->viewport());
@@ -1188,7 +1197,7 @@ void TChart::Construir2D() {
     q->attachAxis(ejeDer);
   }
 
-  marcas_->update();
+  CapaDe(marcas_)->Mover();
 }
 
 void TChart::Construir3D() {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
@@ -248,6 +251,47 @@ TEST_F(Graficas, MarcasDeBarrasSinSolaparse) {
       }
     }
     delete g;
+  }
+}
+
+// What the window shows of a chart whose values change (new marks, a new
+// axis) is the chart as it now is: nothing of the marks drawn before stays
+// on the screen.
+TEST_F(Graficas, AlCambiarLosValoresNoQuedanMarcasViejas) {
+  TChart* g = NuevoChart(300, 250);
+  g->Legend->SetVisible(false);
+  auto* b = new TBarSeries(g, "S");
+  b->SetValueFormat("#,##0.##");
+  b->Marks->SetVisible(true);
+  form.Show();
+  const auto pintar = [] {
+    for (int i = 0; i < 20; ++i) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+  };
+  struct Paso {
+    const char* que;
+    std::vector<double> valores;
+  };
+  // Wide marks that run up their bars, then short ones across them on a
+  // lower axis, then wide ones again.
+  for (const Paso& p : {Paso{"emisiones", {123456.78, 98765.43, 154321.09, 87654.32}},
+                        Paso{"energía no renovable", {16.44, 15.9, 3.5, 9.25}},
+                        Paso{"otra vez", {654321.5, 123.25, 99999.99, 4}}}) {
+    b->Clear();
+    for (std::size_t k = 0; k < p.valores.size(); ++k) b->AddXY(static_cast<double>(k), p.valores[k], "", clTeeColor);
+    pintar();
+    auto* pantalla = dynamic_cast<QImage*>(form.Widget()->backingStore()->paintDevice());
+    ASSERT_NE(pantalla, nullptr);
+    const QPoint o = g->Widget()->mapTo(form.Widget(), QPoint(0, 0));
+    const QImage vista = pantalla->copy(QRect(o, g->Widget()->size())).convertToFormat(QImage::Format_RGB32);
+    const QImage grafica = g->Imagen().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(vista.size(), grafica.size());
+    int distintos = 0;
+    for (int y = 0; y < vista.height(); ++y)
+      for (int x = 0; x < vista.width(); ++x) distintos += !Parecido(vista.pixelColor(x, y), grafica.pixelColor(x, y), 60);
+    EXPECT_LT(distintos, 30) << p.que;
   }
 }
 
