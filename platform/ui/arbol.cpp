@@ -191,6 +191,7 @@ TTreeView::TTreeView(TWinControl* parent, std::string name) : TWinControl(parent
   t->setHeaderHidden(true);
   t->setColumnCount(1);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
+  BarrasVisibles(t);
   Iniciar(t, 121, 97);
   Vigilar(t->viewport());
   Guardar(QObject::connect(t, &QTreeWidget::currentItemChanged, t, [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
@@ -304,6 +305,7 @@ TListView::TListView(TWinControl* parent, std::string name) : TWinControl(parent
   color_ = clWindow;
   auto* l = new QListWidget(parent ? parent->Contenedor() : nullptr);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
+  BarrasVisibles(l);
   Iniciar(l, 250, 150);
   Vigilar(l->viewport());
 }

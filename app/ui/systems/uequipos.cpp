@@ -505,13 +505,14 @@ void TTEquipos::FormActivate(TObject*) {
 }
 
 void TTEquipos::FormResize(TObject*) {
+  // The help panel and the page control fill the client area.
   const int w = Width(), h = Height();
   ToolBarPrincipal->SetLeft(w - 420);
   ToolBarPrincipal->SetTop(0);
   RGEdificio->SetLeft(w - 277);
   RGEdificio->SetTop(25);
-  PanelUFSMax->SetBounds(0, 0, w - 20, h - 40);
-  PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w - 20, h - 40);
+  PanelUFSMax->SetBounds(0, 0, w, h);
+  PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w, h);
   // Inside it, the page control fills its page and the panels theirs,
   // keeping the room of their controls: on a small screen a page scrolls,
   // and no bar shows where everything fits.

@@ -141,8 +141,10 @@ class Revision {
     QWidget* formaW = forma_.Widget();
     QPoint desde(0, 0);
     for (QWidget* p = w; p && p != formaW && p->parentWidget(); p = p->parentWidget()) {
-      // What a scroll area holds is reached by scrolling: its view cuts nothing.
-      if (auto* area = qobject_cast<QScrollArea*>(p->parentWidget()->parentWidget()); area && area->widget() == p)
+      // What a scroll area holds is reached by scrolling: its view cuts
+      // nothing, unless it never scrolls.
+      if (auto* area = qobject_cast<QScrollArea*>(p->parentWidget()->parentWidget());
+          area && area->widget() == p && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         break;
       desde += p->pos();
       const QRect enPadre = r.translated(desde);
