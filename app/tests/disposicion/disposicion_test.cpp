@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -308,7 +310,8 @@ bool ConBarra(const QScrollBar* b) { return b->isVisible() && b->maximum() > b->
 
 // The room the controls shown on `w` take, `w`'s origin at `o`: a control
 // by its rectangle, a plain panel (no bevel, no caption) by the controls it
-// shows. Controls aligned to an edge follow the view.
+// shows, also where they pass its edges (they are cut there). Controls
+// aligned to an edge follow the view.
 void Ocupa(const ui::TWinControl& w, QPoint o, QSize& s) {
   for (int i = 0; i < w.ControlCount(); ++i) {
     const ui::TControl* c = w.Controls(i);
@@ -329,9 +332,7 @@ void Ocupa(const ui::TWinControl& w, QPoint o, QSize& s) {
       porHijos = h->Align() == ui::alNone;
     }
     if (porHijos && mostrados > 0) {
-      QSize dentro;
-      Ocupa(*panel, r.topLeft(), dentro);
-      s = s.expandedTo(dentro.boundedTo(QSize(r.right() + 1, r.bottom() + 1)));
+      Ocupa(*panel, r.topLeft(), s);
     } else {
       s = s.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
     }
@@ -496,6 +497,14 @@ class DesplazamientoSigueLaPagina : public RecorridoVentanas {
       if (barraH && ocupa.width() <= vista.width())
         Fallo(ventana, pagina, Nombre(a) + ": barra horizontal y el contenido cabe (" + std::to_string(ocupa.width()) +
                                    " de " + std::to_string(vista.width()) + " px)");
+      // And where something passes the view, a bar reaches it.
+      const bool fija = a->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+      if (!fija && !barraV && ocupa.height() > vista.height())
+        Fallo(ventana, pagina, Nombre(a) + ": contenido cortado abajo sin barra (" + std::to_string(ocupa.height()) +
+                                   " de " + std::to_string(vista.height()) + " px)");
+      if (!fija && !barraH && ocupa.width() > vista.width())
+        Fallo(ventana, pagina, Nombre(a) + ": contenido cortado a la derecha sin barra (" +
+                                   std::to_string(ocupa.width()) + " de " + std::to_string(vista.width()) + " px)");
     }
     // One surface scrolls a page: never one inside another.
     for (QScrollArea* a : conBarra)
@@ -594,6 +603,66 @@ TEST_F(DesplazamientoSigueLaPagina, EnPortatilYEnPantallaAncha) {
   std::string texto;
   for (const std::string& f : fallos) texto += "\n  " + f;
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " fallos:" << texto;
+}
+
+// The system tree shows every node's whole name, with a system of each
+// service and an all-air unit's entries: a name longer than the tree is
+// wide takes further lines, and nothing scrolls sideways.
+TEST_F(DisposicionVentanas, ElArbolDeSistemasMuestraLosNombresEnteros) {
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "arbol_local.xml"));
+  SistemaDeCadaServicio(Activo());
+  UnidadTodoAire(Activo());
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(ElegirVentilacion(v));
+    ASSERT_GE(v.LVSistemas->Items->Count(), 15);
+    QCoreApplication::sendPostedEvents();
+    QTreeWidget* t = v.LVSistemas->Arbol();
+    const QFontMetrics fm(t->font());
+    // The margins the style leaves round an item's text.
+    const int margen = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+    int doblados = 0;
+    for (QTreeWidgetItemIterator i(t); *i; ++i) {
+      const QRect fila = t->visualItemRect(*i);
+      const QString texto = (*i)->text(0);
+      const QRect necesita = fm.boundingRect(QRect(0, 0, fila.width() - margen, 1000), Qt::TextWordWrap, texto);
+      EXPECT_GE(fila.height(), necesita.height()) << texto.toStdString();
+      EXPECT_LE(fila.right(), t->viewport()->width()) << texto.toStdString();
+      doblados += necesita.height() > fm.height();
+    }
+    // The test means something: some names are longer than the tree is wide.
+    EXPECT_GT(doblados, 0);
+    EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+  });
+}
+
+// On the laptop, the all-air unit's group shown after the building's node
+// and a split unit's panel: the systems panel grows with it and the page
+// scrolls to its lower edge.
+TEST_F(DisposicionVentanas, ElGrupoDeVentilacionSeAlcanzaEnPortatil) {
+  ui::prueba::PantallaSimulada portatil(kPortatil);
+  form->SetWindowState(ui::wsMaximized);
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "ventilacion_portatil.xml"));
+  SistemaDeCadaServicio(Activo());
+  UnidadTodoAire(Activo());
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
+    bool split = false;
+    for (int i = 0; i < v.LVSistemas->Items->Count() && !split; ++i)
+      if (v.LVSistemas->Items->Item(i)->Text() == "Equipo Split")
+        split = ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
+    ASSERT_TRUE(split);
+    ASSERT_TRUE(ElegirVentilacion(v));
+    // The page scrolled to its end shows the group's lower edge.
+    auto* area = qobject_cast<QScrollArea*>(v.TabSheet1->Widget());
+    ASSERT_NE(area, nullptr);
+    QCoreApplication::sendPostedEvents();
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const int borde = v.GBVentilacion->Widget()->mapTo(area->viewport(), QPoint(0, v.GBVentilacion->Height())).y();
+    EXPECT_LE(borde, area->viewport()->height());
+    EXPECT_GT(borde, 0);
+  });
 }
 
 // ---------------------------------------------------------------- captions

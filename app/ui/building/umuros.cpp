@@ -94,6 +94,7 @@ TFMuros::TFMuros(TForm1& principal) : TForm("FMuros"), principal_(principal) {
 
   OnActivate = Metodo(this, &TFMuros::FormActivate);
   OnResize = Metodo(this, &TFMuros::FormResize);
+  FormResize(this);
   CBSubtipo->OnChange = Metodo(this, &TFMuros::CBSubtipoChange);
   SG_Compo->OnClick = Metodo(this, &TFMuros::SG_CompoClick);
   SBMoverDatoCerramientoArriba->OnClick = Metodo(this, &TFMuros::SBMoverDatoCerramientoArribaClick);

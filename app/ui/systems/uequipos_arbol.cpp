@@ -110,6 +110,7 @@ void TTEquipos::SeleccionarSistema() {
   }
   PanelListo = true;
   RGModo_Vision2->Show();
+  AjustarPanelEquipos();
 }
 
 void TTEquipos::MostrarDatosSistema(const SistemaResidencial& sistema) {
