@@ -65,6 +65,7 @@ void TTEquipos::LVSistemasClick(TObject*) {
   LeerSeleccionSistema();
   SistemaMostrado = SistemaActual;
   GBVentilacion->Hide();
+  AjustarPanelEquipos();
 }
 
 void TTEquipos::SeleccionarSistema() {
