@@ -247,7 +247,8 @@ class TWinControl : public TControl {
 // client follow the part shown. A page control that passes the view is cut
 // to it where that lets everything fit: the surface then stays put and the
 // page control's pages scroll under its tabs, so that no page scrolls
-// inside another. A window never scrolls the page controls it holds.
+// inside another. A window that holds page controls never scrolls: they are
+// always cut to it.
 class SuperficieDesplazable {
  public:
   explicit SuperficieDesplazable(QWidget* padre);

@@ -5,6 +5,11 @@
 // scroll area that reaches it) and, on the laptop, each window's frame on
 // the screen. The windows are walked with a residential block of three
 // buildings and a tertiary building with a system of each service.
+//
+// The scrolling of every window and page maximised on a laptop and on a
+// desktop screen (DesplazamientoSigueLaPagina), the system tree's names,
+// the captions after "Guardar" under a new name, and pictures of the
+// windows mended (CapturasDisposicion, under xvfb-run).
 
 #include <gtest/gtest.h>
 
