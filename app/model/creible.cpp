@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "app/model/edificio.h"
 #include "platform/rtl/numeros.h"
@@ -22,6 +23,8 @@ constexpr Regla kReglas[] = {
     /* Conductividad */ {"la conductividad", "W/mK", 1000.0, true, false},
     /* Cuenta */ {"el número", "", 100000.0, true, true},
     /* Otra */ {"el valor", "", 1.0e9, true, false},
+    /* Fraccion */ {"el valor", "", 1.0, true, false},
+    /* Porcentaje */ {"el porcentaje", "%", 100.0, true, false},
 };
 
 std::string ConUnidad(const Regla& r, double valor) {
@@ -139,7 +142,7 @@ std::vector<Familia> Construir() {
 #undef PV_CARA
 
 std::string Tipo(std::size_t k) { return "tipo " + std::to_string(k + 1); }
-std::string Entre(const std::string& t) { return "«" + t + "»"; }
+std::string Entre(const std::string& t) { return "«" + Cita(t) + "»"; }
 
 // "la superficie (1E30 m²) pasa de 1000000 m²", with the quantity's own
 // subject or another ("el ancho"); empty when the value holds.
@@ -159,6 +162,94 @@ std::string PaginaDeSlot(int slot) {
   for (int s : {44, 45, 50, 51})
     if (s == slot) return "Suelos";
   return "Muros";
+}
+
+// The walls, roofs or floors of a zone together: past what any building has,
+// the largest of them is named (each within its own rule, or it is named
+// for that).
+void SumaDePagina(const Recinto& r, const std::string& deZona, const char* pagina, const char* cuales,
+                  const std::function<void(std::string, const char*, const char*, std::string)>& anadir) {
+  double suma = 0.0;
+  const Familia* familia = nullptr;
+  const Cara* mayor = nullptr;
+  std::size_t tipo = 0;
+  float area = 0.0f;
+  for (const Familia& f : FamiliasEnvolvente()) {
+    if (std::string_view(f.pagina) != pagina) continue;
+    for (const Cara& c : f.caras) {
+      const std::span<const float> v = c.areas(r);
+      for (std::size_t k = 0; k < v.size(); ++k) {
+        if (!Creible(Cantidad::Superficie, v[k])) return;
+        suma += v[k];
+        if (v[k] > area) {
+          area = v[k];
+          familia = &f;
+          mayor = &c;
+          tipo = k;
+        }
+      }
+    }
+  }
+  const double maximo = ReglaDe(Cantidad::Superficie).maximo;
+  if (mayor == nullptr || !(suma > maximo)) return;
+  anadir(std::string(mayor->nombre) + ", " + Tipo(tipo) + deZona, mayor->hoja, familia->pagina,
+         "la superficie (" + Texto(Cantidad::Superficie, area) + ") hace que " + cuales + " sumen " +
+             Texto(Cantidad::Superficie, suma) + ", más de " + Texto(Cantidad::Superficie, maximo));
+}
+
+// A zone whose volume, within its rule, cannot hold its floor area at the
+// lowest height a zone has.
+bool NoContieneSuSuelo(const Recinto& r) {
+  return Creible(Cantidad::Superficie, r.Suelo_habitable_m2) && Creible(Cantidad::Volumen, r.Volumen_total_m3) &&
+         r.Volumen_total_m3 < r.Suelo_habitable_m2 * kAlturaMinima;
+}
+
+// The windows of each facade orientation against the building's volume:
+// behind a facade the building is at least kFondoMinimo deep, so no
+// orientation has more facade, let alone glass, than the volume over that
+// depth. The wall areas the building keeps are net of the windows, so a
+// facade all of glass (no wall) is a building's own choice, not a fault.
+void HuecosSinFachada(const Edificio& e, const std::function<void(std::string, const char*, std::string)>& anadir) {
+  static constexpr const char* kOrientacion[6] = {"norte", "oeste", "suroeste", "sur", "sureste", "este"};
+  static constexpr const char* kHoja[6] = {"Numero_ventanas_norte",     "Numero_ventanas_oeste",
+                                           "Numero_ventanas_sur_oeste", "Numero_ventanas_sur",
+                                           "Numero_ventanas_sur_este",  "Numero_ventanas_este"};
+  double volumen = 0.0;
+  for (int z = 0; z < e.NumRecintos(); ++z) {
+    const Recinto& r = *e.GetRecinto(z);
+    // A volume past its rule, or one that cannot hold its floor, is named
+    // for that.
+    if (!Creible(Cantidad::Volumen, r.Volumen_total_m3) || NoContieneSuSuelo(r)) return;
+    volumen += r.Volumen_total_m3;
+  }
+  if (!(volumen > 0.0)) return;
+  const double fachada = volumen / kFondoMinimo;
+  for (std::size_t k = 0; k < 6; ++k) {
+    double huecos = 0.0;
+    std::vector<std::string> grupos, detalle;
+    for (int g = 0; g < e.NumHuecos(); ++g) {
+      const Huecos& h = *e.GetHuecos(g);
+      const int n = h.Columnas[k].NumVentanas();
+      const double area = static_cast<double>(h.Ancho_m) * h.Alto_m;
+      // Skylights lie in the roof; a size past its rule is named for that.
+      if (h.Tipo_de_hueco == 2 || n == 0 || !Creible(Cantidad::SuperficieHueco, area)) continue;
+      huecos += n * area;
+      grupos.push_back(Entre(h.Nombre_hueco));
+      detalle.push_back(std::to_string(n) + " de " + Entre(h.Nombre_hueco) + " de " +
+                        Texto(Cantidad::SuperficieHueco, area));
+    }
+    if (!(huecos > fachada)) continue;
+    auto lista = [](const std::vector<std::string>& v) {
+      std::string t;
+      for (std::size_t i = 0; i < v.size(); ++i) t += (i == 0 ? "" : i + 1 == v.size() ? " y " : ", ") + v[i];
+      return t;
+    };
+    anadir((grupos.size() == 1 ? "hueco " : "huecos ") + lista(grupos), kHoja[k],
+           std::string("los huecos al ") + kOrientacion[k] + " (" + lista(detalle) + ") suman " +
+               Texto(Cantidad::Superficie, huecos) + ", más que toda la fachada que puede tener un edificio de " +
+               Texto(Cantidad::Volumen, volumen) + " (" + Texto(Cantidad::Superficie, fachada) + " con " +
+               Texto(kFondoMinimo) + " m de fondo)");
+  }
 }
 
 }  // namespace
@@ -206,6 +297,21 @@ std::string Texto(double valor, int decimales) {
 
 std::string Texto(Cantidad c, double valor) { return ConUnidad(ReglaDe(c), valor); }
 
+std::string Cita(std::string_view texto) {
+  constexpr std::size_t kLargo = 60;   // characters shown whole
+  constexpr std::size_t kInicio = 40;  // characters shown of a longer text
+  auto inicioDeCaracter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  std::size_t caracteres = 0, corte = texto.size();
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (!inicioDeCaracter(texto[i])) continue;
+    if (caracteres == kInicio) corte = i;
+    ++caracteres;
+  }
+  if (caracteres <= kLargo) return std::string(texto);
+  return std::string(texto.substr(0, corte)) + "… (" + rtl::FormatDecimals(static_cast<long double>(caracteres), 0) +
+         " caracteres)";
+}
+
 const std::vector<Familia>& FamiliasEnvolvente() {
   static const std::vector<Familia> familias = Construir();
   return familias;
@@ -237,6 +343,12 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
     anadir(zona, "Superficie útil habitable", "Suelo_habitable_m2", "Global", kGlobal,
            Frase(Cantidad::Superficie, r.Suelo_habitable_m2));
     anadir(zona, "Volumen", "Volumen_total_m3", "Global", kGlobal, Frase(Cantidad::Volumen, r.Volumen_total_m3));
+    const float suelo = r.Suelo_habitable_m2, volumen = r.Volumen_total_m3;
+    if (NoContieneSuSuelo(r))
+      anadir(zona, "Volumen", "Volumen_total_m3", "Global", kGlobal,
+             "el volumen (" + Texto(Cantidad::Volumen, volumen) + ") no puede contener la superficie útil habitable (" +
+                 Texto(Cantidad::Superficie, suelo) + "): con " + Texto(kAlturaMinima) +
+                 " m de altura libre necesita al menos " + Texto(Cantidad::Volumen, suelo * kAlturaMinima));
     for (const Familia& f : FamiliasEnvolvente())
       for (const Cara& c : f.caras) {
         const std::span<const float> v = c.areas(r);
@@ -244,6 +356,13 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
           anadir(std::string(c.nombre) + ", " + Tipo(k) + deZona, "Superficie", c.hoja, "Edificio", f.pagina,
                  Frase(Cantidad::Superficie, v[k]));
       }
+    const std::string de = z == 0 ? " del edificio" : " de la " + zona;
+    auto superficie = [&](std::string elemento, const char* hoja, const char* pagina, std::string m) {
+      anadir(std::move(elemento), "Superficie", hoja, "Edificio", pagina, std::move(m));
+    };
+    SumaDePagina(r, deZona, "Muros", ("los muros" + de).c_str(), superficie);
+    SumaDePagina(r, deZona, "Cubiertas", ("las cubiertas" + de).c_str(), superficie);
+    SumaDePagina(r, deZona, "Suelos", ("los suelos" + de).c_str(), superficie);
   }
 
   // The construction of every element that has area.
@@ -265,6 +384,12 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
     for (const ColumnaHuecos& c : h.Columnas) ventanas += c.NumVentanas();
     if (ventanas == 0) continue;
     const std::string hueco = "hueco " + Entre(h.Nombre_hueco);
+    const float marco = h.Fraccion_marco_tanto_por_cien;
+    anadir(hueco, "Fracc.marco", "Fraccion_marco_tanto_por_cien", "Edificio", "Huecos",
+           Frase(Cantidad::Porcentaje, marco, "la fracción de marco"));
+    if (marco < 100.0f)
+      anadir(hueco, "Factor solar (tanto por uno)", "FS_cristal_tanto_por_uno", "Edificio", "Huecos",
+             Frase(Cantidad::Fraccion, h.FS_cristal_tanto_por_uno, "el factor solar"));
     const std::string mAncho = Frase(Cantidad::Longitud, h.Ancho_m, "el ancho");
     const std::string mAlto = Frase(Cantidad::Longitud, h.Alto_m, "el alto");
     anadir(hueco, "Ancho", "Ancho_m", "Edificio", "Huecos", mAncho);
@@ -282,12 +407,15 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
     if (mUno.empty())
       anadir(hueco, "Número de huecos", "Numero_ventanas_norte", "Edificio", "Huecos",
              Frase(Cantidad::Superficie, area * ventanas, "la superficie de todos sus huecos"));
-    const float marco = h.Fraccion_marco_tanto_por_cien;
     if (marco < 100.0f)
       anadir(hueco, "U del vidrio", "U_cristal_W_m2K", "Edificio", "Huecos", Frase(Cantidad::U, h.U_cristal_W_m2K));
     if (marco > 0.0f)
       anadir(hueco, "U del marco", "U_marco_W_m2K", "Edificio", "Huecos", Frase(Cantidad::U, h.U_marco_W_m2K));
   }
+
+  HuecosSinFachada(e, [&](std::string elemento, const char* hoja, std::string m) {
+    anadir(std::move(elemento), "Número de huecos", hoja, "Edificio", "Huecos", std::move(m));
+  });
 
   // Layers: a conductivity below 0 or past any material (0 is a layer given
   // by its thermal resistance).

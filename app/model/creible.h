@@ -27,6 +27,8 @@ enum class Cantidad {
   Conductividad,    // W/mK of a material layer
   Cuenta,           // windows, dwellings, equipment: a whole number
   Otra,             // powers, loads, costs: any other number of a building
+  Fraccion,         // a share in parts of one (a solar factor): 0 to 1
+  Porcentaje,       // a share in percent (a frame's): 0 to 100
 };
 
 struct Regla {
@@ -55,6 +57,17 @@ double MaximoDeClave(std::string_view clave);
 std::string Texto(double valor, int decimales = 2);
 // The number and its unit: "500000000 m²".
 std::string Texto(Cantidad c, double valor);
+
+// A text of a file as a message quotes it: whole up to a readable length,
+// otherwise its start, "…" and how long it is.
+std::string Cita(std::string_view texto);
+
+// The lowest height a zone can have: a volume below its floor area times
+// this cannot hold that floor.
+inline constexpr double kAlturaMinima = 1.0;  // m
+// The shallowest a building can be behind a facade: the windows of one
+// orientation cannot pass the building's volume over this.
+inline constexpr double kFondoMinimo = 1.0;  // m
 
 // --- The envelope ---------------------------------------------------------------
 
@@ -95,11 +108,14 @@ struct Increible {
   std::string motivo;   // the whole reason: "el ancho (100000 m) pasa de ..."
 };
 
-// Every such value: floor areas and volumes of the zones, envelope areas,
-// the U of every element that has area, the sides, area and U of the windows
-// (glass and frame), layers of negative or absurd conductivity. A floor area
-// of 0 and an envelope without area are not listed here: they are the
-// building's own, said by each user of this list.
+// Every such value: floor areas and volumes of the zones (a volume that
+// cannot hold its floor area), envelope areas one by one and the walls, roofs
+// and floors of a zone together, the U of every element that has area, the
+// sides, area, U, solar factor and frame share of the windows, windows of
+// one orientation past any facade the building's volume can have, layers of
+// negative or absurd conductivity. A floor area of 0 and an envelope without
+// area are not listed here: they are the building's own, said by each user
+// of this list.
 std::vector<Increible> ValoresIncreibles(const Edificio& e);
 
 // Whether some element with area, or some window, exchanges heat with the

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/xml/aviso_fichero.h"
+#include "app/model/creible.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/error_lectura.h"
@@ -16,6 +17,7 @@
 #include "app/project/operaciones_ventana.h"
 #include "app/project/reinicios.h"
 #include "platform/rtl/codificacion.h"
+#include "platform/rtl/fechas.h"
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/host_reenvio.h"
@@ -185,6 +187,22 @@ class TAbrir::Transaccion {
     anterior_.reset();
   }
 
+  // One certificate date for the project: the added buildings take the open
+  // project's (as the main window shows it, else as its base holds it).
+  void TomarFechaDelProyecto() {
+    GestorEdifActivo& g = *ventana_.Gestor;
+    std::optional<rtl::Fecha> fecha = rtl::ParseFecha(ventana_.Texto("DateTimePicker1"));
+    if (const Edificio* base = g.GetEdificio("Viejo"); !fecha && base)
+      fecha = rtl::ParseFecha(base->GetDatosGenerales().Fecha);
+    if (!fecha) return;
+    for (const std::string& nombre : creados_)
+      if (Edificio* e = g.GetEdificio(nombre)) {
+        DatosGenerales d = e->GetDatosGenerales();
+        d.Fecha = rtl::FormatFecha(*fecha);
+        e->SetDatosGenerales(d);
+      }
+  }
+
   void Deshacer() {
     if (terminada_) return;
     terminada_ = true;
@@ -220,6 +238,12 @@ TAbrir::TAbrir(OperacionesVentanaPrincipal* operaciones) : operaciones_(operacio
 TAbrir::~TAbrir() = default;
 
 void TAbrir::Pendiente(std::function<void(VentanaPrincipal&)> cambio) { pendientes_.push_back(std::move(cambio)); }
+
+bool TAbrir::Anadiendo() const { return transaccion_ != nullptr && !transaccion_->Nuevo(); }
+
+void TAbrir::PendienteDelProyecto(std::function<void(VentanaPrincipal&)> cambio) {
+  if (!Anadiendo()) Pendiente(std::move(cambio));
+}
 
 void TAbrir::AplicarCambiosPendientes() {
   std::vector<std::function<void(VentanaPrincipal&)>> cambios;
@@ -273,10 +297,10 @@ void TAbrir::ActivarCompanero(const std::string& companero, bool nuevo, int ante
     f.PonerVisible("SBDuplicar", false);
     f.PonerVisible("SBBorrar", true);
     f.PonerVisible("TSComparacion", true);
-    f.PonerTexto("Caption", companero);
     f.PonerVisible("RGEdificio", true);
     if (nuevo) f.PonerIndice("RGEdificio", 1);
   });
+  PendienteDelProyecto([companero](VentanaPrincipal& f) { f.PonerTexto("Caption", companero); });
 }
 
 void TAbrir::FormCreate() {
@@ -296,6 +320,7 @@ void TAbrir::FormCreate() {
 
   const std::string modo = anadir ? "Anadir" : "Nuevo";
   const std::string extension = Extension(fichero);
+  if (!SePuedeAbrir(fichero)) return;
   if (rtl::EqualsIgnoreCase(extension, ".xml")) {
     AbrirProyecto(fichero, modo);
   } else if (rtl::EqualsIgnoreCase(extension, ".txt")) {
@@ -314,17 +339,28 @@ void TAbrir::FormCreate() {
   }
 
   // The folder and name are kept for the next dialog (and the save) only
-  // when the file became the project.
-  if (abierto_ && Form1 == f) {
+  // when the file became the project: added buildings leave the project's.
+  if (abierto_ && !anadir && Form1 == f) {
     const std::size_t sep = UltimoSeparador(fichero);
     f->UltimaCarpeta = sep == std::string::npos ? std::string() : fichero.substr(0, sep);
     f->NombreFichero = fichero;
   }
 }
 
+bool TAbrir::SePuedeAbrir(const std::string& fichero) {
+  // A folder, or a file that cannot be opened for reading, is said as such
+  // whatever its name.
+  if (MotivoFicheroIlegible(fichero).empty()) return true;
+  rtl::host().Mensaje(
+      TextoErrorFicheroXML(ClaseFicheroXML::Proyecto, fichero, kRaiz, XMLResults{eXMLErrorFileNotFound, 0, 0}),
+      "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Error);
+  return false;
+}
+
 void TAbrir::AbrirProyecto(const std::string& fichero, const std::string& modo) {
   abierto_ = false;
   numEdificios_ = Form1 && Form1->Gestor ? Form1->Gestor->NumEdificios() : 0;
+  if (!SePuedeAbrir(fichero)) return;
   if (EsXML(fichero))
     RutaXML(fichero, modo);
   else
@@ -388,6 +424,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
     try {
       if (t.Nuevo()) Operaciones().ReiniciarEstudioModificaciones(Activo());
       lectura();
+      if (!t.Nuevo()) t.TomarFechaDelProyecto();
       t.Confirmar();
       hecho = true;
     } catch (const AperturaCancelada&) {
@@ -484,7 +521,7 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
   }
   const int c = nuevo ? n : a + n;
   FijarBotonesEdificios(c);
-  Pendiente([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
+  PendienteDelProyecto([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
   return c;
 }
 
@@ -514,7 +551,7 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
   const auto lector = LectoresAnterioresInstalados().LeerXMLAntiguo;
   if (!lector)
     throw ErrorLectura(FormatoNoLegible("Es un proyecto XML de una versión anterior" +
-                                        (version.empty() ? std::string() : " («" + version + "»)")));
+                                        (version.empty() ? std::string() : " («" + creible::Cita(version) + "»)")));
 
   auto leer = [&](const std::string& nombre) {
     Edificio& e = Activo();
@@ -534,10 +571,8 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
   if (!nuevo) CrearYActivarMejora(a);
   const Localizacion L = leer(fichero);
   Activo().AsegurarCalculo();
-  Pendiente([fichero](VentanaPrincipal& f) {
-    f.PonerVisible("RGEdificio", false);
-    f.PonerTexto("Caption", fichero);
-  });
+  Pendiente([](VentanaPrincipal& f) { f.PonerVisible("RGEdificio", false); });
+  PendienteDelProyecto([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
 
   const std::string companero = NombreCompanero(fichero, "_M.xml");
   if (!SePuedeLeer(companero)) {
@@ -545,9 +580,9 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
   } else {
     ActivarCompanero(companero, nuevo, a, L);
     leer(companero);
-    Pendiente([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
+    PendienteDelProyecto([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
   }
-  Pendiente([](VentanaPrincipal& f) { f.PonerTexto("EditVersion", "VORDA v6.1"); });
+  PendienteDelProyecto([](VentanaPrincipal& f) { f.PonerTexto("EditVersion", "VORDA v6.1"); });
 }
 
 // --- Text route -----------------------------------------------------------------
@@ -590,7 +625,9 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
         throw ErrorLectura("El fichero «" + nombre + "» no indica la versión del programa que lo escribió.");
       const std::string& version = (*l)[1];
       const auto v = BuscarVersionTexto(version);
-      if (!v) throw ErrorLectura("El fichero «" + nombre + "» es de una versión desconocida («" + version + "»).");
+      if (!v)
+        throw ErrorLectura("El fichero «" + nombre + "» es de una versión desconocida («" + creible::Cita(version) +
+                           "»).");
       const LectoresAnteriores& lectores = LectoresAnterioresInstalados();
       const std::function<void(TAbrir&, const std::string&)>* lector = nullptr;
       if (v->lector == LectorTexto::Antiguo) lector = &lectores.LeerTxtAntiguo;
@@ -619,10 +656,8 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
     const bool buscarCompanero = leer(fichero);
     const Localizacion L = Activo().GetLocalizacion();
     Activo().AsegurarCalculo();
-    Pendiente([fichero](VentanaPrincipal& f) {
-      f.PonerVisible("RGEdificio", false);
-      f.PonerTexto("Caption", fichero);
-    });
+    Pendiente([](VentanaPrincipal& f) { f.PonerVisible("RGEdificio", false); });
+    PendienteDelProyecto([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
     if (buscarCompanero) {
       const std::string companero = NombreCompanero(fichero, "_M.txt");
       if (!SePuedeLeer(companero)) {
@@ -632,7 +667,7 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
         leer(companero);
       }
     }
-    Pendiente([](VentanaPrincipal& f) { f.PonerTexto("EditVersion", "VORDA v6.1"); });
+    PendienteDelProyecto([](VentanaPrincipal& f) { f.PonerTexto("EditVersion", "VORDA v6.1"); });
   });
 }
 

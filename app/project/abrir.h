@@ -49,8 +49,11 @@ class TAbrir {
 
   // The whole open step: asks for the file (projects and old text projects,
   // the main window's last folder and file name),
-  // opens it in the main window's open mode and, when the open succeeded,
-  // keeps its folder and name as the main window's last folder and file.
+  // opens it in the main window's open mode and, when the file became the
+  // project (mode "Nuevo"), keeps its folder and name as the main window's
+  // last folder and file. Buildings added to the open project (mode
+  // "Anadir") leave its name, caption and project fields as they were, and
+  // take its certificate date.
   void FormCreate();
 
   // Reads the file in the mode ("Nuevo" or "Anadir"): ".xml" (any case) by
@@ -67,6 +70,14 @@ class TAbrir {
   // --- Used by the readers --------------------------------------------------
   // A change of the main window to make when the open succeeds (in order).
   void Pendiente(std::function<void(VentanaPrincipal&)> cambio);
+  // True while the open adds buildings to the open project (mode "Anadir").
+  bool Anadiendo() const;
+  // A change of the project's own fields on the main window (its cadastral
+  // references, unalterable elements, certificate date, zone-change mark,
+  // caption and version text): held as Pendiente when the file becomes the
+  // project; dropped when its buildings are added to the open project, which
+  // keeps its own.
+  void PendienteDelProyecto(std::function<void(VentanaPrincipal&)> cambio);
   // Makes the held changes now (on Form1) and gives the held pictures to the
   // main window. The open calls it when it succeeds; tests that call a
   // building reader directly call it themselves.
@@ -100,6 +111,9 @@ class TAbrir {
   bool Abrir(const std::string& fichero, const std::string& modo, const std::function<void()>& lectura);
   void RutaXML(const std::string& fichero, const std::string& modo);
   void RutaTexto(const std::string& fichero, const std::string& modo);
+  // True when the file can be opened for reading; otherwise one box says
+  // what it is (a folder, a file its user may not read, none).
+  static bool SePuedeAbrir(const std::string& fichero);
   // True when the file reads as a text project (its first line is the
   // version line); otherwise one box that names the file says why.
   static bool ProyectoDeTexto(const std::string& fichero);

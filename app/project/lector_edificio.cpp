@@ -1,5 +1,6 @@
 #include "app/project/lector_edificio.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -7,7 +8,9 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "app/engine/nucleo/nucleo_clima.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/reglas.h"
@@ -59,14 +62,16 @@ float ComoNumero(const char* valor) {
     // Not a number as a whole: the number it starts with, if any.
     const float prefijo = FunBas->CadenaANumero(texto);
     const float tomado = std::isfinite(prefijo) && std::fabs(prefijo) <= maximo ? prefijo : 0.0f;
-    rtl::host().Mensaje("'" + texto + "' no es un número, se toma un valor de: " + creible::Texto(tomado),
-                        std::string(kTituloValorNoValido) + " un número", rtl::Botones::Ok);
+    rtl::host().Mensaje(
+        "'" + creible::Cita(texto) + "' no es un número, se toma un valor de: " + creible::Texto(tomado),
+        std::string(kTituloValorNoValido) + " un número", rtl::Botones::Ok);
     return tomado;
   }
   // Past any building's area, volume, power or load: a damaged value, not data.
   if (!std::isfinite(n) || std::fabs(n) > maximo) {
-    rtl::host().Mensaje("'" + texto + "' no es un valor que pueda tener un edificio, se toma un valor de: 0",
-                        std::string(kTituloValorNoValido) + " un valor dentro del rango", rtl::Botones::Ok);
+    rtl::host().Mensaje(
+        "'" + creible::Cita(texto) + "' no es un valor que pueda tener un edificio, se toma un valor de: 0",
+        std::string(kTituloValorNoValido) + " un valor dentro del rango", rtl::Botones::Ok);
     return 0.0f;
   }
   return static_cast<float>(n);
@@ -107,7 +112,7 @@ int EnteroEstricto(XMLNode padre, const char* hoja) {
   const std::string v = Texto(padre, hoja);
   const auto n = rtl::ParseInteger(v);
   if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max())
-    throw ErrorLectura("'" + v + "' no es un número entero válido (elemento " + hoja + ").");
+    throw ErrorLectura("'" + creible::Cita(v) + "' no es un número entero válido (elemento " + hoja + ").");
   return static_cast<int>(*n);
 }
 
@@ -118,12 +123,25 @@ void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const c
                      rtl::FormatDecimals(maximo, 0) + ": el fichero está dañado.");
 }
 
+int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte) {
+  const char* valor = Valor(padre, hoja);
+  const float n = ComoNumero(valor);
+  const std::string motivo = creible::Motivo(creible::Cantidad::Cuenta, n);
+  if (motivo.empty()) return Truncar(n);
+  const bool exceso = n > creible::ReglaDe(creible::Cantidad::Cuenta).maximo;
+  if (exceso && excesoAparte) return Truncar(n);
+  const int tomado = exceso ? 0 : std::max(Truncar(n), 0);
+  Anotar(hoja, "'" + creible::Cita(ComoTexto(valor)) + "' " + que + ": el número " + motivo +
+                   ", se toma un valor de: " + rtl::FormatDecimals(tomado, 0));
+  return tomado;
+}
+
 int Indice(XMLNode padre, const char* hoja, int maximo) {
   const char* v = Valor(padre, hoja);
   const int i = ComoEntero(v);
   if (i < 0 || i > maximo)
-    throw ErrorLectura("'" + ComoTexto(v) + "' no es ninguna de las opciones del programa (elemento " + hoja +
-                       ", de 0 a " + rtl::FormatDecimals(maximo, 0) + ").");
+    throw ErrorLectura("'" + creible::Cita(ComoTexto(v)) + "' no es ninguna de las opciones del programa (elemento " +
+                       hoja + ", de 0 a " + rtl::FormatDecimals(maximo, 0) + ").");
   return i;
 }
 
@@ -133,9 +151,9 @@ int EnteroEnRango(XMLNode padre, const char* hoja, int minimo, int maximo, int s
   // Read as the other numbers of the file (either separator), truncated.
   const auto n = rtl::ParseNumber(v);
   if (n && std::trunc(*n) >= minimo && std::trunc(*n) <= maximo) return static_cast<int>(std::trunc(*n));
-  rtl::host().Mensaje(std::string(que) + " ('" + v + "') debe estar entre " + rtl::FormatDecimals(minimo, 0) + " y " +
-                          rtl::FormatDecimals(maximo, 0) + ", se toma un valor de: " +
-                          rtl::FormatDecimals(sustituto, 0),
+  rtl::host().Mensaje(std::string(que) + " ('" + creible::Cita(v) + "') debe estar entre " +
+                          rtl::FormatDecimals(minimo, 0) + " y " + rtl::FormatDecimals(maximo, 0) +
+                          ", se toma un valor de: " + rtl::FormatDecimals(sustituto, 0),
                       std::string(kTituloValorNoValido) + " un valor dentro del rango", rtl::Botones::Ok);
   return sustituto;
 }
@@ -217,12 +235,18 @@ bool IgualSinMayusculas(std::string_view a, std::string_view b) {
   return true;
 }
 
-// A building element anywhere inside `nodo`.
-bool HayEdificioDentro(XMLNode nodo, int profundidad) {
-  if (profundidad > 64) return false;  // the parser limits nesting long before
-  for (int i = 0; i < nodo.nChildNode(); ++i) {
-    XMLNode hijo = nodo.getChildNode(i);
-    if (IgualSinMayusculas(hijo.getName(), "Vorda") || HayEdificioDentro(hijo, profundidad + 1)) return true;
+// A building element anywhere inside `nodo`, at any depth the parser
+// accepted (walked without recursion).
+bool HayEdificioDentro(XMLNode nodo) {
+  std::vector<XMLNode> pendientes = {nodo};
+  while (!pendientes.empty()) {
+    const XMLNode n = pendientes.back();
+    pendientes.pop_back();
+    for (int i = 0; i < n.nChildNode(); ++i) {
+      XMLNode hijo = n.getChildNode(i);
+      if (const char* nombre = hijo.getName(); nombre != nullptr && IgualSinMayusculas(nombre, "Vorda")) return true;
+      pendientes.push_back(hijo);
+    }
   }
   return false;
 }
@@ -231,7 +255,7 @@ bool HayEdificioDentro(XMLNode nodo, int profundidad) {
 
 // A note of the open's one message about what was not valid, named by `elemento`.
 void Anotar(const std::string& elemento, const std::string& texto) {
-  Leido() = elemento;
+  Leido() = creible::Cita(elemento);
   rtl::host().Mensaje(texto, std::string(kTituloValorNoValido) + " un elemento del programa", rtl::Botones::Ok);
 }
 
@@ -254,7 +278,7 @@ void ComprobarSecciones(const Lectura& l) {
       }
     ++veces[seccion];
   }
-  if (HayEdificioDentro(l.vorda, 0))
+  if (HayEdificioDentro(l.vorda))
     throw ErrorLectura("Hay un edificio (elemento Vorda) dentro de otro edificio: el fichero está dañado.");
   for (const char* s : kSecciones)
     if (veces[s] > 1)
@@ -285,6 +309,11 @@ void ComprobarSeccionesDelFichero(XMLNode vorda, const Edificio& e) {
 }
 
 void AnotarValoresIncreibles(const Edificio& e) {
+  // A zone the file names and the program does not know has no weather to
+  // calculate with (a file without zone is refused when it is calculated).
+  const std::string zona = e.GetLocalizacion().ZonaClimatica;
+  if (const std::string motivo = motor::MotivoZonaClimatica(zona); !zona.empty() && !motivo.empty())
+    Anotar("ZonaClimatica", motivo);
   for (const creible::Increible& v : creible::ValoresIncreibles(e))
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo + "; se ha leído tal cual y el edificio no se podrá certificar hasta "
                                                "corregirlo en la ventana «" + v.ventana + "», página «" +
@@ -329,7 +358,8 @@ void AnotarValoresSinSentido(const Lectura& l) {
     for (int j = 0; j < c->NumCapas(); ++j) {
       const material* m = c->GetCapa(j);
       if (m != nullptr && m->Conductividad == 0.0f && m->Resistencia_termica <= 0.0f && m->Espesor > 0.0f) {
-        Anotar("Conductividad", "el material «" + m->Nombre_material + "» de «" + c->NombreComposicion +
+        Anotar("Conductividad", "el material «" + creible::Cita(m->Nombre_material) + "» de «" +
+                                    creible::Cita(c->NombreComposicion) +
                                     "» no tiene conductividad ni resistencia térmica; la U de sus capas no se "
                                     "puede calcular hasta darlas en la biblioteca de materiales");
         break;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
@@ -28,16 +29,17 @@ std::string Uso(XMLNode datos) {
 }
 
 // The certificate date (dd/mm/yyyy) is the building's and goes to
-// DateTimePicker1 when the open succeeds. An empty date leaves both as they
-// are; a text that is not a date stops the read.
+// DateTimePicker1 when the file becomes the project. An empty date leaves
+// both as they are; a text that is not a date stops the read.
 void LeerFecha(Lectura& l, XMLNode datos) {
   const std::string v = Texto(datos, "Fecha");
   if (v.empty()) return;
   const auto f = rtl::ParseFecha(v);
-  if (!f) throw ErrorLectura("'" + v + "' no es una fecha válida (elemento Fecha; se espera dd/mm/aaaa).");
+  if (!f)
+    throw ErrorLectura("'" + creible::Cita(v) + "' no es una fecha válida (elemento Fecha; se espera dd/mm/aaaa).");
   const std::string fecha = rtl::FormatFecha(*f);
   l.dg.Fecha = fecha;
-  l.abrir.Pendiente([fecha](VentanaPrincipal& v) { v.PonerTexto("DateTimePicker1", fecha); });
+  l.abrir.PendienteDelProyecto([fecha](VentanaPrincipal& v) { v.PonerTexto("DateTimePicker1", fecha); });
 }
 
 void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
@@ -52,7 +54,7 @@ void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
     XMLNode ref = r.getChildNode(i);
     filas.push_back({Texto(ref, "Parcela"), Texto(ref, "Inmueble"), Texto(ref, "Parte")});
   }
-  l.abrir.Pendiente([registro, filas](VentanaPrincipal& v) {
+  l.abrir.PendienteDelProyecto([registro, filas](VentanaPrincipal& v) {
     v.PonerTexto("CBCatastro", registro);
     // The grid holds this file's references, however many, and nothing of
     // a project read before: a heading row and at least one data row.
@@ -68,14 +70,14 @@ void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
     v.PonerTexto("EValor", v.Celda("SGCatastro", 0, 1));
   });
   TAbrir* abrir = &l.abrir;
-  l.abrir.Pendiente([abrir](VentanaPrincipal&) { abrir->Operaciones().SituarEValor(); });
+  l.abrir.PendienteDelProyecto([abrir](VentanaPrincipal&) { abrir->Operaciones().SituarEValor(); });
 }
 
 void LeerInalterables(Lectura& l, XMLNode datos) {
   const char* grado = Valor(datos, "GradoProteccion");
   l.dg.GradoProteccion = grado ? grado : "Ninguna";
   if (l.dg.GradoProteccion == "Ninguna") {
-    l.abrir.Pendiente([](VentanaPrincipal& v) {
+    l.abrir.PendienteDelProyecto([](VentanaPrincipal& v) {
       for (int fila = 1; fila < v.Filas("SGInalterables"); ++fila) {
         v.PonerCelda("SGInalterables", 0, fila, "");
         v.PonerCelda("SGInalterables", 1, fila, "");
@@ -92,7 +94,7 @@ void LeerInalterables(Lectura& l, XMLNode datos) {
     filas.emplace_back(Texto(e, "Tipo"), Texto(e, "Descripcion"));
   }
   TAbrir* abrir = &l.abrir;
-  l.abrir.Pendiente([filas, abrir](VentanaPrincipal& v) {
+  l.abrir.PendienteDelProyecto([filas, abrir](VentanaPrincipal& v) {
     const int n = static_cast<int>(filas.size()) + 1;
     v.PonerFilas("SGInalterables", n);
     for (std::size_t i = 0; i < filas.size(); ++i) {
@@ -106,7 +108,7 @@ void LeerInalterables(Lectura& l, XMLNode datos) {
 
 void LeerCambioZona(Lectura& l, XMLNode padre) {
   const bool marcado = Bandera(padre, "Cambio_zona_temperatura", "SI");
-  l.abrir.Pendiente([marcado](VentanaPrincipal& v) { v.PonerMarcado("CBZonaclimatica", marcado); });
+  l.abrir.PendienteDelProyecto([marcado](VentanaPrincipal& v) { v.PonerMarcado("CBZonaclimatica", marcado); });
 }
 
 // The certifier's leaves, named alike in the current files and in those of
@@ -384,14 +386,16 @@ void LeerDatosGlobales(Lectura& l) {
   for (int i = 0; i < n && i < Ventilacion::NumTipologias; ++i) {
     XMLNode tipo = t.getChildNode(i);
     const auto k = static_cast<std::size_t>(i);
-    l.vent.N_viviendas[k] = Entero(tipo, "N_viviendas");
-    l.vent.N_salas_estar_comedor[k] = Entero(tipo, "N_salas_estar_comedor");
+    // Dwellings and rooms are whole and not negative: what is not is named.
+    const std::string deTipo = " de la tipología " + std::to_string(i + 1);
+    l.vent.N_viviendas[k] = CuentaLeida(tipo, "N_viviendas", "viviendas" + deTipo);
+    l.vent.N_salas_estar_comedor[k] = CuentaLeida(tipo, "N_salas_estar_comedor", "salas de estar-comedor" + deTipo);
     if (v4) {
-      l.vent.N_dormitorios_dobles[k] = Entero(tipo, "N_dormitorios_simples");
-      l.vent.N_cuartos_de_banyo[k] = Truncar(Numero(tipo, "N_cuartos_de_banyo") + 1.0f);
+      l.vent.N_dormitorios_dobles[k] = CuentaLeida(tipo, "N_dormitorios_simples", "dormitorios" + deTipo);
+      l.vent.N_cuartos_de_banyo[k] = CuentaLeida(tipo, "N_cuartos_de_banyo", "cuartos de baño" + deTipo) + 1;
     } else {
-      l.vent.N_dormitorios_dobles[k] = Entero(tipo, "N_dormitorios_dobles");
-      l.vent.N_cuartos_de_banyo[k] = Entero(tipo, "N_cuartos_de_banyo");
+      l.vent.N_dormitorios_dobles[k] = CuentaLeida(tipo, "N_dormitorios_dobles", "dormitorios dobles" + deTipo);
+      l.vent.N_cuartos_de_banyo[k] = CuentaLeida(tipo, "N_cuartos_de_banyo", "cuartos de baño" + deTipo);
     }
   }
 }

@@ -24,17 +24,10 @@ using Obstaculo = tablas_proyecto::ObstaculoHueco;
 using Orientacion = tablas_proyecto::OrientacionHueco;
 
 // A count of windows: a negative or broken count is named with what is
-// taken (none, or its whole part).
+// taken (none, or its whole part); one past the rule is refused below, with
+// the group named.
 int CuentaDeVentanas(XMLNode g, const char* hoja, const std::string& grupo) {
-  const char* valor = Valor(g, hoja);
-  const float n = ComoNumero(valor);
-  const int w = std::max(Truncar(n), 0);
-  const std::string motivo = creible::Motivo(creible::Cantidad::Cuenta, n);
-  // A count past the rule is refused below, with the group named.
-  if (!motivo.empty() && n <= creible::ReglaDe(creible::Cantidad::Cuenta).maximo)
-    Anotar(hoja, "'" + ComoTexto(valor) + "' huecos del grupo «" + grupo + "»: el número " + motivo +
-                     ", se toma un valor de: " + rtl::FormatDecimals(w, 0));
-  return w;
+  return std::max(CuentaLeida(g, hoja, "huecos del grupo «" + creible::Cita(grupo) + "»", true), 0);
 }
 
 void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
@@ -85,7 +78,7 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
     ColumnaHuecos& columna = h.Columna(o.columna);
     const int w = CuentaDeVentanas(g, o.ventanas, h.Nombre_hueco);
     if (w > kMaxVentanasColumna)
-      throw ErrorLectura("El grupo de huecos «" + h.Nombre_hueco + "» tiene " + rtl::FormatDecimals(w, 0) +
+      throw ErrorLectura("El grupo de huecos «" + creible::Cita(h.Nombre_hueco) + "» tiene " + rtl::FormatDecimals(w, 0) +
                          " ventanas en una orientación (elemento " + o.ventanas + "): el número no es posible.");
     if (w > 0) ventanas += w;
     ComprobarCuenta(ventanas, kMaxVentanas, o.ventanas, "ventanas en total");

@@ -2,8 +2,10 @@
 // of the building reader.
 
 #include <memory>
+#include <optional>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/catalogo_equipos.h"
@@ -143,15 +145,42 @@ void LeerCurvas(XMLNode s, Instalaciones& r) {
   if (!TieneValor(s, "gC0")) r.gC0 = 1.0f;
 }
 
+// The floor a system serves for one service. Below 0 it is named and the
+// building's habitable floor taken for a service the system gives (none for
+// one it does not). Past the building's floor (beyond the rounding of the
+// two in the file) it is named and kept: the calculation never counts more
+// than the building's floor, and the floor may have been changed after the
+// system was made.
+float SuperficieServida(Lectura& l, XMLNode s, const char* hoja, const char* servicio, const std::string& sistema,
+                        const std::string& tipoSistema) {
+  const char* valor = Valor(s, hoja);
+  const float area = ComoNumero(valor);
+  const float suelo = l.Zona0().Suelo_habitable_m2;
+  if (!(suelo > 0.0f) || !creible::Creible(creible::Cantidad::Superficie, suelo)) return area;
+  const std::string servida = "la superficie que sirve el sistema «" + creible::Cita(sistema) + "» ('" +
+                              creible::Cita(ComoTexto(valor)) + "' m²) ";
+  if (area < 0.0f) {
+    const float tomado = tipoSistema.find(servicio) != std::string::npos ? suelo : 0.0f;
+    Anotar(hoja, servida + "es menor que 0, se toma un valor de: " + creible::Texto(tomado));
+    return tomado;
+  }
+  if (area > suelo + 0.1f)
+    Anotar(hoja, servida + "pasa de la superficie útil habitable del edificio (" +
+                     creible::Texto(creible::Cantidad::Superficie, suelo) +
+                     "); se ha leído tal cual y el cálculo no cuenta más superficie que la del edificio");
+  return area;
+}
+
 void LeerSistema(Lectura& l, XMLNode s) {
   auto* sistema = new SistemaResidencial("", 0, 0, 0, "");
   std::unique_ptr<SistemaResidencial> propio(sistema);
   const std::string tipoSistema = Texto(s, "Tipo_sistema");
+  const std::string nombre = Texto(s, "Nombre_sistema");
   sistema->SetTipoSistema(tipoSistema);
-  sistema->SetNombreSistema(Texto(s, "Nombre_sistema"));
-  sistema->SetSupACS(Numero(s, "Sup_ACS"));
-  sistema->SetSupCalefaccion(Numero(s, "Sup_Calefaccion"));
-  sistema->SetSupRefrigeracion(Numero(s, "Sup_Refrigeracion"));
+  sistema->SetNombreSistema(nombre);
+  sistema->SetSupACS(SuperficieServida(l, s, "Sup_ACS", "ACS", nombre, tipoSistema));
+  sistema->SetSupCalefaccion(SuperficieServida(l, s, "Sup_Calefaccion", "Calefaccion", nombre, tipoSistema));
+  sistema->SetSupRefrigeracion(SuperficieServida(l, s, "Sup_Refrigeracion", "Refrigeracion", nombre, tipoSistema));
 
   Instalaciones r{};
   r.Seleccion = Texto(s, "Seleccion");
@@ -299,6 +328,8 @@ void LeerSistemas(Lectura& l) {
     XMLNode hijo = s.getChildNode(i);
     if (hijo.nChildNode() >= 2) LeerSistema(l, hijo);
   }
+  if (const std::optional<instal::ACSDoble> doble = instal::ACSCentralConIndividual(l.edificio))
+    l.abrir.AvisarEsquemaNoProducible("sistema «" + doble->central + "»: " + doble->motivo);
 }
 
 void LeerInstalaciones(Lectura& l) {

@@ -9,6 +9,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/project/error_lectura.h"
+#include "app/model/creible.h"
 #include "app/project/lectura.h"
 #include "platform/rtl/numeros.h"
 
@@ -49,7 +50,7 @@ void LeerMaterialesYComposiciones(Lectura& l) {
     const int slot = FunBas->IndiceTipoElemento(clave);
     if (slot < 0 || slot >= Edificio::NumComposiciones)
       throw ErrorLectura("La composición nº " + rtl::FormatDecimals(i + 1, 0) + " es de un tipo de elemento («" +
-                         clave + "») que no existe.");
+                         creible::Cita(clave) + "») que no existe.");
     composicion* comp = e.GetComposicion(slot);
     comp->NombreComposicion = Texto(c, "NombreComposicion");
     if (comp->NombreComposicion.empty()) comp->NombreComposicion = "No definido";
@@ -57,8 +58,8 @@ void LeerMaterialesYComposiciones(Lectura& l) {
       const char* v = c.getChildNode(j).getAttribute("name");
       const int k = ComoEntero(v);
       if (k < 1 || k > static_cast<int>(porNumero.size()))
-        throw ErrorLectura("La capa " + rtl::FormatDecimals(j, 0) + " de la composición «" + clave +
-                           "» se refiere al material nº «" + ComoTexto(v) + "», que no está en Capas_materiales.");
+        throw ErrorLectura("La capa " + rtl::FormatDecimals(j, 0) + " de la composición «" + creible::Cita(clave) +
+                           "» se refiere al material nº «" + creible::Cita(ComoTexto(v)) + "», que no está en Capas_materiales.");
       comp->AnadirCapa(porNumero[static_cast<std::size_t>(k - 1)]);
     }
   }

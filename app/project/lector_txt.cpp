@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/entry/funbas.h"
+#include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
@@ -187,7 +188,7 @@ bool EsLetra(const std::string& v) {
 
 float Estado::Real() const {
   if (EsLetra(valor)) {
-    rtl::host().Mensaje("Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "», valor «" + valor +
+    rtl::host().Mensaje("Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "», valor «" + creible::Cita(valor) +
                             "»): se espera un nº real y no una letra, se toma un valor de: 0",
                         "Se espera un nº real y no una letra", rtl::Botones::Ok);
     return 0.0f;
@@ -198,7 +199,7 @@ float Estado::Real() const {
 }
 
 void Estado::Error(const std::string& motivo) const {
-  throw ErrorLectura("Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "», valor «" + valor +
+  throw ErrorLectura("Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "», valor «" + creible::Cita(valor) +
                      "»): " + motivo + ".");
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lectura.h"
@@ -90,6 +91,16 @@ void LeerXMLAntiguo(TAbrir& abrir, const std::string& fichero) {
   Edificio& e = *Form1->Gestor->activo;
 
   Lectura l = EmpezarLectura(abrir, raiz.getChildNode("DatosPersonalizados").getChildNode("Vorda"), raiz, e);
+  // Every earlier version writes the location section: a building without
+  // it is of no version this reader knows, whatever its version text says.
+  if (l.vorda.getChildNode("Datos_Geograficos").isEmpty())
+    throw ErrorLectura("El edificio del fichero «" + fichero + "» " +
+                       (l.version.empty() ? std::string("no dice su versión")
+                                          : "dice ser de la versión «" + creible::Cita(l.version) +
+                                                "» (elemento «Version»), que no es la de este programa («VORDA "
+                                                "2026.09.30»),") +
+                       " y no tiene la sección «Datos_Geograficos» que llevan los proyectos de las versiones "
+                       "anteriores: no se sabe cómo leerlo.");
 
   LeerDatosGenerales61(l);
   LeerDatosUso(l);  // with the schedules, the calendar and the pictures

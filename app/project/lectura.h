@@ -57,6 +57,12 @@ inline constexpr int kMaxFilasRejilla = 100;       // cadastral references, unal
 // Throws ErrorLectura when `cuenta` passes `maximo`: "`que`" of element `elemento`.
 void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const char* que);
 
+// A count of the file (windows, dwellings, rooms): a negative or broken
+// count is named, after "'-3' " + `que`, with what is taken (none, or its
+// whole part). A count past what any building has is named with none taken,
+// or, with `excesoAparte`, left whole to the caller's own refusal.
+int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte = false);
+
 // An index into a table of the program (a list item): a value outside
 // 0..`maximo` refuses the file, naming the element.
 int Indice(XMLNode padre, const char* hoja, int maximo);

@@ -1,8 +1,43 @@
 #include "common/xml/aviso_fichero.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+std::string MotivoFicheroIlegible(std::string_view ruta) {
+  const std::filesystem::path p{std::string(ruta)};
+  std::error_code ec;
+  if (std::filesystem::is_directory(p, ec)) return "es una carpeta, no un fichero";
+  errno = 0;
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int error = errno;
+  if (fd >= 0) {
+    ::close(fd);
+    if (std::filesystem::is_regular_file(p, ec)) return {};
+    return "no es un fichero que se pueda leer";
+  }
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "su usuario no tiene permiso para leerlo";
+    case ENOENT:
+    case ENOTDIR:
+      return "no existe";
+    default:
+      return "el sistema no deja leerlo";
+  }
+}
+
 std::string TextoErrorFicheroXML(ClaseFicheroXML clase, std::string_view ruta, const char* raiz,
                                  const XMLResults& resultado) {
   const std::string nombre = "«" + std::string(ruta) + "»";
+  // A project the user chose that cannot be read at all is said as such.
+  if (clase == ClaseFicheroXML::Proyecto && resultado.error == eXMLErrorFileNotFound)
+    if (const std::string motivo = MotivoFicheroIlegible(ruta); !motivo.empty())
+      return "No se ha podido abrir " + nombre + ": " + motivo +
+             ". El proyecto abierto no ha cambiado; elija un proyecto guardado con este programa.";
   std::string frase;
   switch (clase) {
     case ClaseFicheroXML::Proyecto:

@@ -1,7 +1,8 @@
 #pragma once
 // The text of the "XML Parsing error" box: first one Spanish sentence that
 // names the file, says what happened and what to do, then the library's own
-// detail (XMLNode::openFileErrorText).
+// detail (XMLNode::openFileErrorText). A project that cannot be read at all
+// (a folder, no permission, missing) is said as such, without the detail.
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ enum class ClaseFicheroXML {
   Datos,     // a table, catalogue, library or template of the data folder
   Trabajo,   // a file the calculation writes and reads back
 };
+
+// Why the file cannot be opened for reading, as the end of a sentence about
+// it ("es una carpeta, no un fichero", "no tiene permiso para leerlo", "no
+// existe"); empty when it can.
+std::string MotivoFicheroIlegible(std::string_view ruta);
 
 std::string TextoErrorFicheroXML(ClaseFicheroXML clase, std::string_view ruta, const char* raiz,
                                  const XMLResults& resultado);

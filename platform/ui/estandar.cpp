@@ -751,6 +751,8 @@ void TComboBox::Mostrar() {
   if (style_ == csDropDown && c->lineEdit()) {
     QSignalBlocker be(c->lineEdit());
     c->lineEdit()->setText(AQString(EnPantalla(this, texto_)));
+    // A text longer than the box shows its start, not its end.
+    c->lineEdit()->setCursorPosition(0);
   }
   porCodigo_ = false;
 }

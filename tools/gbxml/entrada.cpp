@@ -60,6 +60,12 @@ void Empaquetar(const std::string& orden, std::string paquete, std::string& mess
 void Crear(const std::string& paquete, const std::string& intercambio, std::string& message) {
   std::error_code ec;
   if (!fs::exists(intercambio, ec)) FallarCon(message, "Input:error:" + intercambio + ":File does not exists\n");
+  // The interface files are written over in the current folder: an exchange
+  // file that is one of them would be lost.
+  for (const char* trabajo : {FileNameVORDAoZUK, FileNameVORDAgbXML})
+    if (fs::equivalent(intercambio, trabajo, ec) && !ec)
+      FallarCon(message, "Input:error:" + intercambio + ":es el archivo de trabajo " + trabajo +
+                             " del programa, que se sobrescribe: copie el archivo de intercambio con otro nombre\n");
   const std::string textoOZUK = TextoFichero(*oZUK_(intercambio));
   std::unique_ptr<EPCv3> modelo = EPCv3_(intercambio, message);
   gbXML::CgbXML gb;

@@ -1,7 +1,9 @@
 #pragma once
 // The converter's run: "c" writes the package interface XML and the gbXML
 // file of an exchange file into the current folder and packs them with 7za;
-// "a" packs the two files already there into an existing package.
+// "a" packs the two files already there into an existing package. An exchange
+// file that is one of the two interface files is refused (exit code 1) and
+// left as it was.
 
 namespace tooZUKs {
 

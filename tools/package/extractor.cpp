@@ -39,9 +39,23 @@ class Registro {
 
 bool ExisteArchivo(const std::string& ruta) { return ::access(ruta.c_str(), F_OK) == 0; }
 
+// True when both paths name one existing file, however written (through
+// links, "./" or "../").
+bool MismoArchivo(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
 }  // namespace
 
 int Principal(int argc, const char* const* argv) {
+  // The log is emptied when it opens: an input that is the log itself is
+  // refused before that.
+  if (argc == 3 && MismoArchivo(argv[1], "log.txt")) {
+    std::cerr << "El archivo oZUK.xml de entrada " << argv[1]
+              << " es el propio log.txt del programa: no se sobrescribe. Cópielo con otro nombre." << std::endl;
+    return 1;
+  }
   Registro registro;
   if (!registro.Abierto()) {
     std::cerr << "No se pudo abrir el archivo log.txt" << std::endl;
@@ -52,6 +66,10 @@ int Principal(int argc, const char* const* argv) {
   const std::string entrada = argv[1], salida = argv[2];
   if (entrada.empty()) return registro.Fallo("No se proporciona el archivo oZUK.xml");
   if (!ExisteArchivo(entrada)) return registro.Fallo("No existe el archivo oZUK.xml de entrada: " + entrada);
+  if (MismoArchivo(entrada, salida))
+    return registro.Fallo("El archivo de salida " + salida +
+                          " es el propio archivo oZUK.xml de entrada: no se sobrescribe. Indique otro nombre para "
+                          "el archivo XML que se generará.");
   registro.Progreso("El archivo oZUK.xml proporcionado es: " + entrada);
 
   const std::string error = "Ha ocurrido algún error al generar el archivo " + salida;

@@ -66,9 +66,9 @@ void ComprobarKLimite(const ResultadoLimitesHE1& l, const std::string& zona, boo
   const float A = l.Aext + l.Aterr + l.Ahuecos;
   r.LabelKlimite3 = "Compacidad edificio= Volumen/(Aext+Aterreno) = " + Texto(l.V, 4, 1) + "/" + Texto(A, 4, 1) +
                     " = " + T3(l.C) + "m";
-  r.LabelKlimite2 = "K = (KAterr+KAext+KAhuecos+K*Lpuentes)/(Aterr+Aext+Ahuecos) = " + T3(l.K) + " [W/m2ºC]";
+  r.LabelKlimite2 = "K = (KAterr+KAext+KAhuecos+K*Lpuentes)/(Aterr+Aext+Ahuecos) = " + T3(l.K) + " [W/m2K]";
   r.LabelKlimite4 = "Con una compacidad = " + T3(l.C) + " y para la zona climática " + zona +
-                    " tenemos Klimite= " + T3(l.Klim) + " [W/m2ºC]";
+                    " tenemos Klimite= " + T3(l.Klim) + " [W/m2K]";
   b.VA = l.C.value_or(0.0f);
   b.K = l.K.value_or(0.0f);
   b.KLIM = l.Klim.value_or(0.0f);
@@ -132,7 +132,7 @@ void ComprobarN50(const ResultadoLimitesHE1& l, const DatosGenerales& d, BaseCal
 }
 
 void ComprobarControlSolar(const ResultadoLimitesHE1& l, BaseCalculo& b, ComprobacionHE1& r) {
-  static constexpr const char* kFilas[7] = {"Norte", "Oeste", "SurOeste", "Sur", "SurEste", "Este", "Hz."};
+  static constexpr const char* kFilas[7] = {"Norte", "Oeste", "Suroeste", "Sur", "Sureste", "Este", "Hz."};
   r.SGqjulio_A = {{"", "Av*Hsol,julio", "qsol,julio"}};
   for (std::size_t o = 0; o < 7; ++o) r.SGqjulio_A.push_back({kFilas[o], T2(l.AvH[o]), T2(l.q[o])});
   r.Labelq_A1 = "Valor de suma (qsol,julio)/A = " + T3(l.qsolA);

@@ -119,7 +119,7 @@ TextosPeriodo TextosDePeriodo(int tipo, const std::string& mes, const std::strin
     case 2:
       return {"Semana=" + semana + "        ", " kWh/m2 semana", " kWh/semana", " kWh/m2 semana"};
     case 3:
-      return {"Dia" + dia + "  " + mes + "        ", " kWh/m2 dia", " kWh/dia", " kWh/m2 dia"};
+      return {"Día" + dia + "  " + mes + "        ", " kWh/m2 día", " kWh/día", " kWh/m2 día"};
     default:
       return {};
   }

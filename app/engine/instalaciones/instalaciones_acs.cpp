@@ -10,6 +10,7 @@
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/model/ventana_principal.h"
@@ -45,6 +46,15 @@ std::optional<float> instal::ParteACSIndividualBloque(const Edificio& e, const I
   const int total = v.NumeroViviendas();
   const int tipo = i.Nradiadores;
   if (tipo < 0 || tipo > 5 || total <= 0) return 1.0f;
+  // Each dwelling of the type draws its occupants' part of the building's
+  // draw; a block whose dwellings have no occupants (a daily figure set by
+  // hand) shares it by dwellings.
+  const float ocupantes = resultados::OcupantesTotales(v);
+  const auto t = static_cast<std::size_t>(tipo);
+  const float porVivienda = resultados::OcupantesPorDormitorios(v.N_dormitorios_dobles[t]);
+  const float viviendasTipo = static_cast<float>(v.N_viviendas[t]);
+  const float cuota = ocupantes > 0.0f ? viviendasTipo * porVivienda / ocupantes
+                                       : viviendasTipo / static_cast<float>(total);
   // Every individual unit of the type, in whatever hot-water system.
   const float propias = i.NEquipos > 0 ? static_cast<float>(i.NEquipos) : 1.0f;
   float unidades = 0.0f;
@@ -57,7 +67,6 @@ std::optional<float> instal::ParteACSIndividualBloque(const Edificio& e, const I
       unidades += otra->NEquipos > 0 ? static_cast<float>(otra->NEquipos) : 1.0f;
     }
   }
-  const float cuota = static_cast<float>(v.N_viviendas[tipo]) / static_cast<float>(total);
   return cuota * propias / std::max(unidades, propias);
 }
 
@@ -115,12 +124,12 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   // --- Volume checks --------------------------------------------------------------
   bool nulo = false;
   if (dep && !(inst.Volumen >= VolumenMinimoDeposito())) {
-    if (hora == 1) AvisoInstalaciones(0, "El depósito no puede tener un volumen nulo. Los calculos no se realizan");
+    if (hora == 1) AvisoInstalaciones(0, "El depósito no puede tener un volumen nulo. Los cálculos no se realizan");
     nulo = true;
   }
   if (!nulo && solDep && datos.Volumen_Dep_ST == 0.0f) {
     if (hora == 1)
-      AvisoInstalaciones(1, "El depósito solar no puede tener un volumen nulo. Los calculos no se realizan");
+      AvisoInstalaciones(1, "El depósito solar no puede tener un volumen nulo. Los cálculos no se realizan");
     nulo = true;
   }
   if (nulo) {
@@ -614,9 +623,10 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           r.calorSuministrado += calorHora;
           r.consumoGenerador += calorHora * factor;
         }
-        // Water delivered below the tank's lower set-point is not covered,
-        // whatever heats the store.
-        if (Tp[m][0] < inst.TbajaD) r.noCubierta += (inst.TbajaD - Tp[m][0]) * caudalDraw * kCp * 0.001f / 60.0f;
+        // Water delivered below its use temperature (which its draw was
+        // worked out for) is not covered, whatever heats the store.
+        const float uso = TemperaturaUsoDeposito(inst);
+        if (Tp[m][0] < uso) r.noCubierta += (uso - Tp[m][0]) * caudalDraw * kCp * 0.001f / 60.0f;
         if (elec && Tp[m - 1][0] + 2.0f < inst.TbajaD)
           AvisoInstalaciones(3, "En algún momento no se consigue la temperatura mínima del ACS. Aumentar potencia "
                                 "resistencia eléctrica.");

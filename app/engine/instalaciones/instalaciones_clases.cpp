@@ -6,6 +6,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/edificio.h"
 #include "app/model/sistema_residencial.h"
 #include "platform/rtl/numeros.h"
 
@@ -152,11 +154,12 @@ bool Uno(const std::string& s, std::initializer_list<const char*> textos) {
 
 }  // namespace
 
-std::vector<std::string> EsquemaNoProducible(std::string_view servicio, const Instalaciones& i) {
+std::vector<FaltaEsquema> FaltasEsquema(std::string_view servicio, const Instalaciones& i) {
   using E = Equipo;
+  std::vector<FaltaEsquema> faltas;
   std::vector<std::string> r;
   const ClaseInstalacion clase = ClaseDe(servicio, i);
-  if (!ConACS(clase.servicio)) return r;
+  if (!ConACS(clase.servicio)) return faltas;
   const E eq = clase.equipo;
   const std::string kind = Texto(i.Seleccion);
   const char* red = "Alimentación agua red";
@@ -201,11 +204,58 @@ std::vector<std::string> EsquemaNoProducible(std::string_view servicio, const In
   } else {
     r.push_back("el servicio " + Texto(std::string(servicio)) + " no tiene cálculo de ACS");
   }
-  if (r.empty() && EsquemaACSDe(clase, i).deposito && !(i.TaltaD > 0.0f && i.TbajaD > 0.0f))
-    r.push_back("las temperaturas de consigna del depósito (alta " + rtl::FormatGeneral(i.TaltaD, 7) +
-                " ºC, baja " + rtl::FormatGeneral(i.TbajaD, 7) + " ºC) no son mayores que 0: nunca quedaría agua "
-                "sin calentar");
+  for (std::string& m : r) faltas.push_back({std::move(m), kCampoEsquema});
+  if (!faltas.empty() || !EsquemaACSDe(clase, i).deposito) return faltas;
+  // The store's set-points as the window's edits take them: below them the
+  // store would hand out water too cool for use.
+  const basicas::ClaveValidacion* alta = basicas::BuscarClave("Talta");
+  const basicas::ClaveValidacion* baja = basicas::BuscarClave("Tbaja");
+  if (alta == nullptr || baja == nullptr) return faltas;
+  auto fuera = [](float v, const basicas::ClaveValidacion& k) { return !(v >= k.minimo && v <= k.maximo); };
+  const bool altaFuera = fuera(i.TaltaD, *alta), bajaFuera = fuera(i.TbajaD, *baja);
+  if (!altaFuera && !bajaFuera) return faltas;
+  auto grados = [](float v) { return rtl::FormatShortest(v, ',') + " ºC"; };
+  FaltaEsquema f;
+  f.motivo = "las temperaturas de consigna del depósito (alta " + grados(i.TaltaD) + ", baja " + grados(i.TbajaD) +
+             ") están fuera de lo que acepta la ventana de sistemas (alta de " + grados(alta->minimo) + " a " +
+             grados(alta->maximo) + ", baja de " + grados(baja->minimo) + " a " + grados(baja->maximo) +
+             "): el depósito daría el agua más fría de lo que se usa";
+  f.campo = altaFuera && bajaFuera ? "Temp. consigna alta (ºC) y baja (ºC)"
+            : altaFuera            ? "Temp. consigna alta (ºC)"
+                                   : "Temp. consigna baja (ºC)";
+  faltas.push_back(std::move(f));
+  return faltas;
+}
+
+std::vector<std::string> EsquemaNoProducible(std::string_view servicio, const Instalaciones& i) {
+  std::vector<std::string> r;
+  for (FaltaEsquema& f : FaltasEsquema(servicio, i)) r.push_back(std::move(f.motivo));
   return r;
+}
+
+std::optional<ACSDoble> ACSCentralConIndividual(const Edificio& e) {
+  ACSDoble d;
+  bool central = false, individual = false;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    if (sis == nullptr || !ConACS(ServicioDe(sis->GetTipoSistema()))) continue;
+    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
+      const Instalaciones* i = sis->GetInstalaciones(k);
+      if (i == nullptr) continue;
+      if (i->TipoInstalacionesG == "Centralizada/Bloque" && !central) {
+        central = true;
+        d.central = sis->GetNombre();
+        d.instalacion = k + 1;
+      } else if (i->TipoInstalacionesG == "Individual/Vivienda" && !individual) {
+        individual = true;
+        d.individual = sis->GetNombre();
+      }
+    }
+  }
+  if (!central || !individual) return std::nullopt;
+  d.motivo = "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema «" +
+             d.individual + "»): el ACS se calentaría más de una vez";
+  return d;
 }
 
 }  // namespace instal

@@ -6,10 +6,12 @@
 // that is none of the known ones maps to the "other" kind of its list, which
 // no branch serves.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class Edificio;
 struct Instalaciones;
 
 namespace instal {
@@ -109,9 +111,30 @@ EsquemaACS EsquemaACSDe(const ClaseInstalacion& clase, const Instalaciones& i);
 // systems window makes it: a kind, distribution, feed or typology the window
 // does not offer for the service, for which the hour has no scheme (the
 // generator would deliver nothing), a store without a feed it knows (its
-// heat would be booked unpaid), or a store whose set-points are not above
-// 0 (it would never leave water uncovered). One Spanish sentence per fault,
-// naming the text read; none for a service without hot water.
+// heat would be booked unpaid), or a store whose set-points the window's
+// edits would not take (it would hand out water too cool for use). One
+// Spanish sentence per fault, naming the text or figures read, with the
+// field of the systems window that mends it; none for a service without hot
+// water.
+struct FaltaEsquema {
+  std::string motivo;
+  std::string campo;
+};
+inline constexpr const char* kCampoEsquema = "Tipo de generador, distribución y alimentación";
+std::vector<FaltaEsquema> FaltasEsquema(std::string_view servicio, const Instalaciones& i);
+// The sentences of FaltasEsquema alone.
 std::vector<std::string> EsquemaNoProducible(std::string_view servicio, const Instalaciones& i);
+
+// A building whose hot water has both a central installation and an
+// individual one, which the systems window never makes: each would heat the
+// draw it takes as if the other were not there. The first system of each
+// typology, and the fault as a sentence about the central one.
+struct ACSDoble {
+  std::string central;
+  int instalacion = 1;  // the central installation within its system, from 1
+  std::string individual;
+  std::string motivo;
+};
+std::optional<ACSDoble> ACSCentralConIndividual(const Edificio& e);
 
 }  // namespace instal

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/creible.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/sistema_residencial.h"
@@ -35,11 +37,15 @@ bool Positivo(float x) { return x > 0.0f && std::isfinite(x); }
 bool CurvaNula(float a, float b, float c, float d) { return a == 0.0f && b == 0.0f && c == 0.0f && d == 0.0f; }
 
 std::string Entre(const std::string& t) { return "\"" + t + "\""; }
+// A generator's stored choice between quotes, as the systems window shows it.
+std::string Mostrado(const std::string& t) {
+  return Entre(basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, t));
+}
 
 std::string Linea(const GeneradorSinRendimiento& g) {
-  std::string s = "Sistema " + Entre(g.sistema);
+  std::string s = "Sistema " + Entre(creible::Cita(g.sistema));
   if (g.instalaciones > 1) s += ", instalación " + std::to_string(g.instalacion);
-  s += ", generador " + std::to_string(g.generador) + " (" + Entre(g.seleccion);
+  s += ", generador " + std::to_string(g.generador) + " (" + Mostrado(g.seleccion);
   switch (g.falta) {
   case FaltaRendimiento::EstacionalCalor:
     return s + "): el rendimiento estacional de calefacción no es mayor que 0, no cubre la demanda de calor.";
@@ -49,7 +55,7 @@ std::string Linea(const GeneradorSinRendimiento& g) {
     break;
   }
   s += ", ";
-  s += g.tipo.empty() ? std::string("sin tipo") : "tipo " + Entre(g.tipo);
+  s += g.tipo.empty() ? std::string("sin tipo") : "tipo " + Mostrado(g.tipo);
   s += "): ";
   s += g.falta == FaltaRendimiento::RendimientoNominal ? "el rendimiento nominal de la caldera es 0"
                                                        : "la caldera no tiene curva de rendimiento para su tipo";
@@ -71,7 +77,7 @@ std::string Aviso(const std::vector<GeneradorSinRendimiento>& generadores, const
   std::string s = "Hay generadores sin datos de rendimiento:\n";
   for (const std::string& l : lineas) s += l + "\n";
   if (calderas)
-    s += "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", \"Convencional\" "
+    s += "Elija un tipo de caldera con curva de rendimiento (\"Condensación\", \"Baja temperatura\", \"Convencional\" "
          "o \"Biomasa\") o un equipo del catálogo, indique un rendimiento nominal mayor que 0";
   if (estacionales) s += calderas ? ", indique los rendimientos estacionales mayores que 0" : "Indique los rendimientos estacionales mayores que 0";
   s += ", o marque \"Con equipos por defecto\" en la pestaña \"Título\". No se calcula";
@@ -150,11 +156,12 @@ namespace {
 constexpr const char* kVentanaInstalaciones = "Instalaciones";
 constexpr const char* kPestanaInstalaciones = "Instalaciones";
 
-// The generator as a refusal names it: "generador 1 ("1 Caldera", tipo "Estandar")".
+// The generator as a refusal names it, with its choices as the systems
+// window shows them: "generador 1 ("1 Caldera", tipo "Condensación")".
 std::string ElementoGenerador(const GeneradorSinRendimiento& g) {
-  std::string s = "generador " + std::to_string(g.generador) + " (" + Entre(g.seleccion);
+  std::string s = "generador " + std::to_string(g.generador) + " (" + Mostrado(g.seleccion);
   const bool estacional = g.falta == FaltaRendimiento::EstacionalCalor || g.falta == FaltaRendimiento::EstacionalFrio;
-  if (!estacional) s += ", " + (g.tipo.empty() ? std::string("sin tipo") : "tipo " + Entre(g.tipo));
+  if (!estacional) s += ", " + (g.tipo.empty() ? std::string("sin tipo") : "tipo " + Mostrado(g.tipo));
   return s + ")";
 }
 
@@ -188,7 +195,7 @@ motor::Rechazo RechazoGenerador(const std::string& edificio, const GeneradorSinR
   default:
     r.motivo = "la caldera no tiene curva de rendimiento para su tipo, no cubre ninguna demanda.";
     r.campo = "Tipo de caldera";
-    r.remedio = "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", "
+    r.remedio = "Elija un tipo de caldera con curva de rendimiento (\"Condensación\", \"Baja temperatura\", "
                 "\"Convencional\" o \"Biomasa\") o un equipo del catálogo, o marque \"Con equipos por defecto\" en la "
                 "pestaña \"Título\".";
     break;
@@ -208,6 +215,14 @@ std::vector<motor::Rechazo> RechazosGeneradores(const Edificio& edificio) {
 float VolumenMinimoDeposito() {
   const basicas::ClaveValidacion* clave = basicas::BuscarClave("VolumenAcu");
   return clave != nullptr ? clave->minimo : 1.0f;
+}
+
+float TemperaturaUsoDeposito(const Instalaciones& i) {
+  static const float minimo = [] {
+    const basicas::ClaveValidacion* clave = basicas::BuscarClave("Tbaja");
+    return clave != nullptr ? clave->minimo : 45.0f;
+  }();
+  return i.TbajaD >= minimo ? i.TbajaD : minimo;
 }
 
 std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio) {
@@ -264,11 +279,13 @@ std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio) {
       r.instalacion = k + 1;
       r.ventana = kVentanaInstalaciones;
       r.pestana = kPestanaInstalaciones;
-      const std::vector<std::string> faltas = EsquemaNoProducible(servicio, *i);
-      for (const std::string& f : faltas) {
-        r.motivo = f + ".";
-        r.campo = "Tipo de generador, distribución y alimentación";
-        r.remedio = "Elija en la ventana de sistemas un esquema que ofrezca, o vuelva a crear la instalación.";
+      const std::vector<FaltaEsquema> faltas = FaltasEsquema(servicio, *i);
+      for (const FaltaEsquema& f : faltas) {
+        r.motivo = f.motivo + ".";
+        r.campo = f.campo;
+        r.remedio = f.campo == kCampoEsquema
+                        ? "Elija en la ventana de sistemas un esquema que ofrezca, o vuelva a crear la instalación."
+                        : "";
         lista.push_back(r);
       }
       if (!faltas.empty()) continue;
@@ -288,12 +305,12 @@ std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio) {
         cero(d == "Intercamb+Depósito" || (!acs && d == "Depósito"), i->EfiIntercamb, "Eficiencia intercambiador (%)",
              "la eficiencia del intercambiador del depósito es 0: el generador no calentaría el ACS.");
         cero(d == "Interacumu+lado_generador" || (!acs && d == "Interacumulador"), i->AintermbD,
-             "Area intercamb (m2)", "el área del serpentín del depósito es 0: el generador no calentaría el ACS.");
+             "Área intercamb (m2)", "el área del serpentín del depósito es 0: el generador no calentaría el ACS.");
       }
       cero(electrico, i->QApoyoEquipo, "Resist.apoyo (kW)",
            "la resistencia del termo eléctrico es 0 kW: no calentaría el ACS.");
       cero(acs && clase.equipo == E::InteracumuladorElectrico && esquema.solar, i->AintermbD2,
-           "Area intercamb.solar (m2)", "el área del serpentín solar del depósito es 0: no recibiría el calor solar.");
+           "Área intercamb.solar (m2)", "el área del serpentín solar del depósito es 0: no recibiría el calor solar.");
       cero(acs && clase.equipo == E::BCAireAguaDedicada, i->SCOP, "SCOP",
            "el SCOP de la bomba de calor dedicada es 0: no calentaría el ACS.");
       // A heat pump or air-to-air unit without its electric input would
@@ -310,6 +327,18 @@ std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio) {
            "Refrigeración: Consumida (kW)",
            "la potencia eléctrica de refrigeración del equipo es 0 kW: daría frío sin consumo.");
     }
+  }
+  if (const std::optional<ACSDoble> doble = ACSCentralConIndividual(edificio)) {
+    motor::Rechazo r;
+    r.edificio = nombre;
+    r.sistema = doble->central;
+    r.instalacion = doble->instalacion;
+    r.ventana = kVentanaInstalaciones;
+    r.pestana = kPestanaInstalaciones;
+    r.campo = "Tipología instalación";
+    r.motivo = doble->motivo + ".";
+    r.remedio = "Deje el ACS del edificio en una sola tipología: elimine el sistema centralizado o los individuales.";
+    lista.push_back(r);
   }
   return lista;
 }

@@ -82,6 +82,11 @@ std::vector<motor::Rechazo> RechazosGeneradores(const Edificio& edificio);
 // volume edit accepts (key "VolumenAcu").
 float VolumenMinimoDeposito();
 
+// The lowest temperature a store hands its water out at for use, ºC: its
+// lower set-point, never below the least the set-point's edit accepts (key
+// "Tbaja"). Water drawn cooler is not covered.
+float TemperaturaUsoDeposito(const Instalaciones& i);
+
 // Installations whose hot water the run would draw from a storage tank of
 // less than VolumenMinimoDeposito litres, and a solar tank of no volume.
 std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio);
@@ -90,7 +95,9 @@ std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio);
 // (EsquemaNoProducible), and the figures a scheme uses at 0: the exchanger's
 // efficiency, a coil's area, an electric tank's resistance, a dedicated heat
 // pump's SCOP, a heat pump's or air-to-air unit's electric input. With any
-// of them the generator would deliver nothing, or deliver it for free.
+// of them the generator would deliver nothing, or deliver it for free. Last,
+// a central hot-water system beside individual ones (ACSCentralConIndividual),
+// which would heat the draw twice.
 std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio);
 
 // Everything that stops the run of a building before it starts: the

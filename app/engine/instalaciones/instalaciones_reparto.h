@@ -11,8 +11,9 @@ struct Instalaciones;
 namespace instal {
 
 // The part of the building's draw an individual hot-water installation of a
-// block heats: its type's dwellings over all dwellings, times its units over
-// every individual unit of that type in the building's hot-water systems.
+// block heats: its type's occupants (dwellings × occupants of one dwelling)
+// over the building's, times its units over every individual unit of that
+// type in the building's hot-water systems.
 // Nothing for a central installation or another use.
 std::optional<float> ParteACSIndividualBloque(const Edificio& e, const Instalaciones& i);
 

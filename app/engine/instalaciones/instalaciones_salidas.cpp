@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
@@ -170,8 +171,10 @@ float CaudalACS(float porcentaje, float demandaDiaria, float Tred, const Instala
   temperaturaUsada = 60.0f;
   if (V > 0.0f) {
     float T;
-    if (desdeDeposito)
-      T = temperaturaDeposito >= inst.TbajaD ? temperaturaDeposito : inst.TbajaD;
+    if (desdeDeposito) {
+      const float uso = TemperaturaUsoDeposito(inst);
+      T = temperaturaDeposito >= uso ? temperaturaDeposito : uso;
+    }
     else if (desdeSolar)
       T = temperaturaSolar >= inst.TimpACS ? temperaturaSolar : inst.TimpACS;
     else

@@ -79,16 +79,32 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
     return true;
   }
   // Figures of 0 (or below) are no rating: the building keeps no results and
-  // the user is told why.
+  // the user is told why. The reference building of a user's building stands
+  // for that building, which the message names.
   const bool sinDemanda = !(DemandaCalefaccion[0] + DemandaRefrigeracion[0] + DemandaACSAnual > 0.0f);
+  const bool referencia =
+      motor::NombreEdificio(edificio) == "Referencia" && !motor::ReferenciaDe::Nombre().empty();
+  const std::string nombre = referencia ? motor::NombreEdificioEnLista(motor::ReferenciaDe::Nombre())
+                                        : motor::NombreEdificioEnLista(*edificio);
+  double produccion = 0.0, compensada = 0.0;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    produccion += ProduccionFV[m];
+    compensada += FVCompensadaACS[m] + FVCompensadaCalefaccion[m] + FVCompensadaRefrigeracion[m] +
+                  FVCompensadaVentilacion[m] + FVCompensadaIlu[m];
+  }
+  std::string porque;
+  if (sinDemanda)
+    porque = "no tiene demanda de calefacción, refrigeración ni ACS";
+  else if (produccion > 0.0 && compensada > 0.0)
+    porque = "la energía solar fotovoltaica (" + creible::Texto(produccion, 0) +
+             " kWh al año) compensa toda la electricidad que " +
+             (referencia ? "consumiría el edificio de referencia con el que se califica" : "consume") +
+             " y no se consume ninguna otra energía, así que las emisiones son 0 kg CO2/m² año";
+  else
+    porque = "sus emisiones son " + creible::Texto(EmisionesTotales) + " kg CO2/m² año, porque no consume energía";
   BorrarResultados();
-  rtl::host().Mensaje(
-      "El cálculo del edificio «" + motor::NombreEdificioEnLista(*edificio) + "» ha terminado sin resultados: " +
-          (sinDemanda ? std::string("no tiene demanda de calefacción, refrigeración ni ACS")
-                      : "sus emisiones son " + creible::Texto(EmisionesTotales) +
-                            " kg CO2/m² año, porque la energía solar fotovoltaica compensa toda la energía que "
-                            "consume o porque no consume ninguna") +
-          ". Un edificio así no se califica: no se muestra ninguna calificación.",
-      motor::kTituloErrorCalculo, rtl::Botones::Ok, rtl::Icono::Aviso);
+  rtl::host().Mensaje("El cálculo del edificio «" + nombre + "» ha terminado sin resultados: " + porque +
+                          ". Un edificio así no se califica: no se muestra ninguna calificación.",
+                      motor::kTituloErrorCalculo, rtl::Botones::Ok, rtl::Icono::Aviso);
   return false;
 }

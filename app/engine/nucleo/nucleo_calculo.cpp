@@ -1,5 +1,6 @@
 // The calculation object: construction, the weather reader and the climate reload.
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -57,18 +58,14 @@ bool LeerClimaEdificio(const Edificio& e, LecturaClima& lectura, bool enCalculo)
     r.edificio = NombreEdificioEnLista(e);
     r.motivo = texto;
     r.campo = campo;
-    r.ventana = "Título";
-    r.pestana = "Datos del edificio y zona climática";
+    r.ventana = kVentanaZona;
+    r.pestana = kPaginaZona;
     MostrarRechazo({r});
     return false;
   };
-  if (!EsZonaClimatica(loc.ZonaClimatica)) {
-    const std::string texto =
-        loc.ZonaClimatica.empty()
-            ? std::string("El edificio no tiene zona climática: no hay fichero de clima que leer.")
-            : "La zona climática \"" + loc.ZonaClimatica +
-                  "\" no es ninguna de las zonas del programa: no hay fichero de clima que leer.";
-    return fallo(texto, "Zona climática", rtl::Icono::Error);
+  if (std::string motivo = MotivoZonaClimatica(loc.ZonaClimatica); !motivo.empty()) {
+    if (!enCalculo) motivo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(motivo[0])));
+    return fallo(enCalculo ? motivo : motivo + ".", kCampoZona, rtl::Icono::Error);
   }
   const std::filesystem::path ruta = RutaLecturaDatos(RutaRelativaClima(datos.CodigoPostal, loc.ZonaClimatica));
   std::error_code ec;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/model/creible.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/host.h"
@@ -60,6 +61,15 @@ bool EsZonaClimatica(std::string_view zona) {
   for (std::string_view z : kZonas)
     if (z == zona) return true;
   return false;
+}
+
+std::string MotivoZonaClimatica(std::string_view zona) {
+  if (EsZonaClimatica(zona)) return {};
+  const std::string donde = std::string("«") + kCampoZona + "», en la pestaña «" + kVentanaZona + "»";
+  if (zona.empty())
+    return "el edificio no tiene zona climática y sin ella no hay clima con el que calcular: elija una en " + donde;
+  return "la zona climática «" + creible::Cita(zona) +
+         "» no es ninguna de las zonas del programa y no tiene clima con el que calcular: elija otra en " + donde;
 }
 
 std::string CarpetaDatosClima(std::string_view codigoPostal) {

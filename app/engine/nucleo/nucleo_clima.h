@@ -31,6 +31,15 @@ std::string TextoSinFicheroClima(const std::filesystem::path& ruta, std::string_
 
 // The climate zone codes the program offers; only these name a weather file.
 bool EsZonaClimatica(std::string_view zona);
+// Why a building with this zone cannot be calculated and where the zone is
+// chosen, as the open and the check before a run say it; "" for a zone of
+// the program.
+std::string MotivoZonaClimatica(std::string_view zona);
+// Where a building's zone is mended: the main window's tab, its page and
+// the field.
+inline constexpr const char* kVentanaZona = "Título";
+inline constexpr const char* kPaginaZona = "Datos del edificio y zona climática";
+inline constexpr const char* kCampoZona = "Zona climática";
 // Data-set folder by the general data's CodigoPostal: "-1992", "-2002",
 // "-2012", "-2022" give their own folder, anything else "\databaseCTE\".
 std::string CarpetaDatosClima(std::string_view codigoPostal);

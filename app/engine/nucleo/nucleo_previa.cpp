@@ -9,6 +9,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
+#include "app/engine/nucleo/nucleo_clima.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
@@ -27,8 +28,7 @@ constexpr const char* kDondeSuperficie = "Ventana Global, pestaña Global/Ventil
 constexpr const char* kDondeEnvolvente = "Ventana Edificio, pestañas Muros, Cubiertas, Suelos y Huecos";
 constexpr const char* kDondeUso = "Ventana principal, Perfil de uso";
 constexpr const char* kDondeACS = "Ventana Instalaciones, pestaña ACS";
-
-std::string Entre(const std::string& t) { return "\"" + t + "\""; }
+constexpr const char* kDondeSistemas = "Ventana Instalaciones, pestaña Instalaciones";
 
 // The generator kinds of an installation that are heat pumps heating with
 // the capacity curves of the installation (generator 1).
@@ -68,6 +68,14 @@ bool EquipoDeFrio(instal::Equipo e) {
 }
 
 bool Positivo(float x) { return x > 0.0f && std::isfinite(x); }
+
+// "la potencia de la caldera (-24 kW) es menor que 0", with the value as the
+// file or the window gave it.
+std::string SinPotencia(const char* que, float valor) {
+  const std::string dado = que + std::string(" (") + creible::Texto(valor) + " kW)";
+  if (!std::isfinite(valor)) return dado + " no es un número";
+  return dado + (valor < 0.0f ? " es menor que 0" : " es 0");
+}
 
 bool Nulos(std::initializer_list<float> v) {
   for (float x : v)
@@ -112,6 +120,8 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
   auto anadir = [&](std::string campo, std::string donde, std::string motivo) {
     p.push_back({nombre, "", std::move(campo), std::move(donde), std::move(motivo), ""});
   };
+  if (const std::string zona = MotivoZonaClimatica(e.GetLocalizacion().ZonaClimatica); !zona.empty())
+    anadir(kCampoZona, std::string("Ventana ") + kVentanaZona + ", pestaña " + kPaginaZona, zona);
   if (e.NumRecintos() == 0) {
     anadir("Superficie útil habitable", kDondeSuperficie, "no tiene ninguna zona que calcular");
     return p;
@@ -142,10 +152,12 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
     // A window or door whose glass and frame hold a U, but whose U comes to
     // nothing, would lose no heat at all.
     const bool partes = creible::Creible(creible::Cantidad::U, h.U_cristal_W_m2K) &&
-                        creible::Creible(creible::Cantidad::U, h.U_marco_W_m2K);
+                        creible::Creible(creible::Cantidad::U, h.U_marco_W_m2K) &&
+                        creible::Creible(creible::Cantidad::Porcentaje, h.Fraccion_marco_tanto_por_cien);
     if (partes && !(FunBas->CalcularUHueco(h, 0.0f, 0.0f) > 0.0f))
       p.push_back({nombre, "", "U del vidrio y del marco", "Ventana Edificio, pestaña Huecos",
-                   "el hueco no tiene U: se calcularía como un aislante perfecto", "hueco «" + h.Nombre_hueco + "»"});
+                   "el hueco no tiene U: se calcularía como un aislante perfecto",
+                   "hueco «" + creible::Cita(h.Nombre_hueco) + "»"});
   }
   if (!(envolvente > 0.0))
     anadir("Superficies de la envolvente", kDondeEnvolvente,
@@ -172,7 +184,7 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
     p.push_back({nombre, "", "Conductividad",
                  "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
                  "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
-                 "material «" + m.Nombre_material + "» de «" + c.NombreComposicion + "»"});
+                 "material «" + creible::Cita(m.Nombre_material) + "» de «" + creible::Cita(c.NombreComposicion) + "»"});
   });
   return p;
 }
@@ -185,7 +197,6 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
     const SistemaResidencial* sistema = e.GetSistemaResidencial(s);
     if (sistema == nullptr) continue;
     const std::string servicio = sistema->GetTipoSistema();
-    const std::string donde = "Ventana Instalaciones, sistema " + Entre(sistema->GetNombre());
     const int n = sistema->NumInstalaciones();
     for (int k = 0; k < n; ++k) {
       const Instalaciones* i = sistema->GetInstalaciones(k);
@@ -193,21 +204,23 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
       const instal::ClaseInstalacion clase = instal::ClaseDe(servicio, *i);
       const bool calor = instal::ConACS(clase.servicio) || instal::ConCalefaccion(clase.servicio);
       conACS = conACS || instal::ConACS(clase.servicio);
-      const std::string instalacion = n > 1 ? ", instalación " + std::to_string(k + 1) : "";
       auto anadir = [&](std::string campo, std::string motivo) {
-        p.push_back({nombre, sistema->GetNombre(), std::move(campo) + instalacion, donde, std::move(motivo), ""});
+        p.push_back({nombre, sistema->GetNombre(), std::move(campo), kDondeSistemas, std::move(motivo), "", k + 1});
       };
       const int caldera = instal::GeneradorCaldera(clase.equipo);
-      if (calor && caldera != 0 && !Positivo(caldera == 2 ? i->QcalorCaldera2 : i->QcalorCaldera1))
+      const float potenciaCaldera = caldera == 2 ? i->QcalorCaldera2 : i->QcalorCaldera1;
+      if (calor && caldera != 0 && !Positivo(potenciaCaldera))
         anadir(caldera == 2 ? "Potencia de la caldera (generador 2)" : "Potencia de la caldera",
-               "la potencia de la caldera es 0: no cubre ninguna demanda");
+               SinPotencia("la potencia de la caldera", potenciaCaldera) + ": no cubre ninguna demanda");
       if (instal::ConCalefaccion(clase.servicio) && clase.equipo == instal::Equipo::RadiadoresElectricos &&
           !Positivo(i->RadiadorElectrico))
         anadir("Potencia de los radiadores eléctricos",
-               "la potencia de los radiadores eléctricos es 0: no cubre la demanda de calor");
+               SinPotencia("la potencia de los radiadores eléctricos", i->RadiadorElectrico) +
+                   ": no cubre la demanda de calor");
       if (calor && BombaDeCalor(clase.equipo)) {
         if (!Positivo(i->QcalorBC1))
-          anadir("Potencia de calor de la bomba de calor", "la potencia de calor es 0: no cubre la demanda de calor");
+          anadir("Potencia de calor de la bomba de calor",
+                 SinPotencia("la potencia de calor", i->QcalorBC1) + ": no cubre la demanda de calor");
         else if (Nulos({i->aaQ0, i->aaQ1, i->aaQ2, i->aaQ3, i->aaQ4, i->aaQ5}) &&
                  Nulos({i->abQ0, i->abQ1, i->abQ2, i->abQ3, i->abQ4, i->abQ5}))
           anadir("Curvas de capacidad de calor",
@@ -215,7 +228,8 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
       }
       if (instal::ConRefrigeracion(clase.servicio) && EquipoDeFrio(clase.equipo)) {
         if (!Positivo(i->QFrioTot1))
-          anadir("Potencia de frío total", "la potencia de frío es 0: no cubre la demanda de frío");
+          anadir("Potencia de frío total",
+                 SinPotencia("la potencia de frío", i->QFrioTot1) + ": no cubre la demanda de frío");
         else if (Nulos({i->aR0, i->aR1, i->aR2, i->aR3, i->aR4, i->aR5}))
           anadir("Curva de capacidad de frío", "la curva de capacidad de frío da 0: no cubre la demanda de frío");
       }
@@ -242,6 +256,7 @@ Rechazo ComoRechazo(const Problema& x) {
   r.motivo = x.motivo;
   r.campo = x.campo;
   r.elemento = x.elemento;
+  r.instalacion = x.instalacion;
   std::string donde = x.donde;
   if (donde.rfind("Ventana ", 0) == 0) donde = donde.substr(8);
   const std::size_t coma = donde.find(", ");

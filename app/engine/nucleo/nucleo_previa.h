@@ -27,6 +27,7 @@ struct Problema {
   std::string donde;     // window and tab where it is mended
   std::string motivo;    // what is wrong
   std::string elemento;  // the part it lies in ("hueco «Ventana»"); "" for the building's own data
+  int instalacion = 0;   // installation of the system, from 1; 0 names none
 };
 
 // The hours of the year with occupants, as the schedules and calendar of
@@ -34,7 +35,7 @@ struct Problema {
 // the run takes the residential table for it).
 int HorasOcupadasPrevistas(const Edificio& e);
 
-// The building's own data: floor area of the first zone, an envelope with
+// The building's own data: its climate zone, floor area of the first zone, an envelope with
 // area and through which heat leaves, occupied hours (and a tertiary
 // occupant load), the values no building has (creible::ValoresIncreibles:
 // areas, U values of elements with area and of windows, window sizes,
@@ -43,9 +44,10 @@ int HorasOcupadasPrevistas(const Edificio& e);
 std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& nombre);
 
 // Services with a demand and nothing that covers it: hot water with no
-// system that serves it, boilers of capacity 0, heat pumps of capacity 0 or
-// whose capacity curves are all 0. None when the building calculates with
-// default equipment. `litrosACS` is the building's daily hot-water demand.
+// system that serves it, boilers, electric radiators and heat pumps of no
+// power (0, negative: named as given) or whose capacity curves are all 0.
+// None when the building calculates with default equipment. `litrosACS` is
+// the building's daily hot-water demand.
 std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& nombre, float litrosACS);
 
 // The whole check before the run of one building, with the installations'

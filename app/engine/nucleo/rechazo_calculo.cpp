@@ -1,6 +1,7 @@
 #include "app/engine/nucleo/rechazo_calculo.h"
 
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/model/creible.h"
 #include "platform/rtl/host.h"
 
 namespace motor {
@@ -12,7 +13,7 @@ std::string Entre(const std::string& t) { return "\"" + t + "\""; }
 // Where it lies: "Edificio "Base", sistema "ACS", instalación 1, generador 1".
 std::string Lugar(const Rechazo& r) {
   std::string s = "Edificio " + Entre(r.edificio.empty() ? std::string("Base") : r.edificio);
-  if (!r.sistema.empty()) s += ", sistema " + Entre(r.sistema);
+  if (!r.sistema.empty()) s += ", sistema " + Entre(creible::Cita(r.sistema));
   if (r.instalacion > 0) s += ", instalación " + std::to_string(r.instalacion);
   if (!r.elemento.empty()) s += ", " + r.elemento;
   return s;

@@ -2,8 +2,16 @@
 // The daily hot-water demand of a building, litres a day at 60 ºC.
 
 class Edificio;
+struct Ventilacion;
 
 namespace resultados {
+
+// Occupants of one dwelling with `dormitorios` double bedrooms (0 for a
+// negative count, 7 from seven bedrooms on).
+float OcupantesPorDormitorios(int dormitorios);
+// Occupants of the building: over the dwelling types, dwellings × the
+// occupants of one dwelling of the type.
+float OcupantesTotales(const Ventilacion& v);
 
 // The demand worked out from the building as it stands: occupants of the
 // dwelling types × 28 × centralisation factor for a residential use; floor

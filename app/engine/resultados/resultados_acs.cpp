@@ -62,20 +62,23 @@ const std::vector<std::string>& resultados::CriteriosACS() {
   return textos;
 }
 
-namespace {
-
-float OcupantesPorDormitorios(int dormitorios) {
+float resultados::OcupantesPorDormitorios(int dormitorios) {
   static constexpr float kOcupantes[8] = {0.0f, 1.5f, 3.0f, 4.0f, 5.0f, 6.0f, 6.0f, 7.0f};
   if (dormitorios < 0) return 0.0f;
   return kOcupantes[dormitorios >= 7 ? 7 : dormitorios];
 }
 
-float OcupantesTotales(const Ventilacion& v) {
+float resultados::OcupantesTotales(const Ventilacion& v) {
   float total = 0.0f;
   for (std::size_t t = 0; t < Ventilacion::NumTipologias; ++t)
     total += OcupantesPorDormitorios(v.N_dormitorios_dobles[t]) * static_cast<float>(v.N_viviendas[t]);
   return total;
 }
+
+namespace {
+
+using resultados::OcupantesPorDormitorios;
+using resultados::OcupantesTotales;
 
 float FactorCentralizacion(const Ventilacion& v) {
   int n = 0;
@@ -92,7 +95,7 @@ float FactorCentralizacion(const Ventilacion& v) {
 
 }  // namespace
 
-float calculo::OcupantesPorDormitorios(int dormitorios) const { return ::OcupantesPorDormitorios(dormitorios); }
+float calculo::OcupantesPorDormitorios(int dormitorios) const { return resultados::OcupantesPorDormitorios(dormitorios); }
 
 float calculo::OcupantesPorTipo(const std::string& tipo) const {
   const Ventilacion v = resultados::Activo(*edificio).GetVentilacion();
@@ -100,7 +103,7 @@ float calculo::OcupantesPorTipo(const std::string& tipo) const {
   static const char* const kTipos[Ventilacion::NumTipologias] = {"TipoA", "TipoB", "TipoC",
                                                                  "TipoD", "TipoE", "TipoF"};
   for (std::size_t t = 0; t < Ventilacion::NumTipologias; ++t)
-    if (tipo == kTipos[t]) return ::OcupantesPorDormitorios(v.N_dormitorios_dobles[t]);
+    if (tipo == kTipos[t]) return resultados::OcupantesPorDormitorios(v.N_dormitorios_dobles[t]);
   return 0.0f;
 }
 

@@ -65,6 +65,7 @@ bool Certificacion::CalcularEdificioReferencia(float* calefaccion, float* refrig
   for (int i = 1; i <= 6; ++i)
     if (gestor.EsActivo(NombreVariante(i))) variante = NombreVariante(i);
   if (gestor.activo == nullptr) return false;
+  const std::string usuario = gestor.NombreActivo();
   DatosGenerales D = gestor.activo->GetDatosGenerales();
   TabObjetoReferenciaVisible = true;
   if (!gestor.CrearReferencia()) return false;
@@ -93,6 +94,7 @@ bool Certificacion::CalcularEdificioReferencia(float* calefaccion, float* refrig
     // weather of the location and data set of the general data it has just
     // received (the climate step of every run), so no separate reload.
     calculo& c = *referencia.AsegurarCalculo();
+    const motor::ReferenciaDe referida(usuario);
     correcto = c.Calcular(&Form1->Registro, "Todo");
     if (correcto) {
       const BaseCalculo b = c.Base();

@@ -3,6 +3,7 @@
 
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -180,6 +181,9 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
            (sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
             sV * b.FVCompensadaVentilacion[m]);
     if (terciario) q[0] += sA * b.DefectoACS[m];
+    // The grid's electricity is never below 0: panels that cover it all
+    // leave it at 0 whatever the rounding of the services' credits.
+    q[0] = std::max(q[0], 0.0f);
     q[1] = sR * b.GasNaturalRefrigeracion[m] + sC * b.GasNaturalCalefaccion[m] + sA * b.GasNaturalACS[m];
     if (!terciario) q[1] += sC * b.DefectoCalefaccion[m] + sA * b.DefectoACS[m];
     q[2] = sR * b.GasoleoRefrigeracion[m] + sC * b.GasoleoCalefaccion[m] + sA * b.GasoleoACS[m];
@@ -275,7 +279,7 @@ void TablasMensuales::TablaVentilacionIluminacion(const Contexto& c, int servici
   const Registro& C = ventilacion ? b.FVCompensadaVentilacion : b.FVCompensadaIlu;
   float red = 0.0f, fv = 0.0f;
   for (std::size_t m = 1; m <= 12; ++m) {
-    const float r1 = c.Convertir("Electricidad", tipo, E[m] - C[m]);
+    const float r1 = c.Convertir("Electricidad", tipo, std::max(E[m] - C[m], 0.0f));
     const float r2 = c.Convertir("Energiasolarfotovoltaica", tipo, C[m]);
     const int col = static_cast<int>(m);
     Celda(g, col, 1) = Numero(r1, 1);

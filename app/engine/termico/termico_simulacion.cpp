@@ -383,21 +383,26 @@ void calculo::ContabilidadEnergia() {
     const float T = b.ElectricidadACS[m] + b.ElectricidadCalefaccion[m] + b.ElectricidadRefrigeracion[m] +
                     b.EFinalVentilacion[m] + (terciario ? b.EFinalIlu[m] : 0.0f);
     const float P = b.ProduccionFV[m] <= T ? b.ProduccionFV[m] : T;
-    if (T == 0.0f) {
-      b.FVCompensadaACS[m] = b.FVCompensadaCalefaccion[m] = b.FVCompensadaRefrigeracion[m] = 0.0f;
-      b.FVCompensadaVentilacion[m] = b.FVCompensadaIlu[m] = 0.0f;
-    } else {
-      b.FVCompensadaACS[m] = P * b.ElectricidadACS[m] / T;
-      b.FVCompensadaCalefaccion[m] = P * b.ElectricidadCalefaccion[m] / T;
-      b.FVCompensadaRefrigeracion[m] = P * b.ElectricidadRefrigeracion[m] / T;
-      b.FVCompensadaVentilacion[m] = P * b.EFinalVentilacion[m] / T;
-      b.FVCompensadaIlu[m] = P * b.EFinalIlu[m] / T;
-    }
+    // A month whose panels produce all the electricity the services use
+    // credits each service with all of its own; otherwise each takes its
+    // share of the production, never more than it uses.
+    const bool cubierto = T > 0.0f && b.ProduccionFV[m] >= T;
+    auto credito = [&](float e) {
+      if (T == 0.0f) return 0.0f;
+      if (cubierto) return e;
+      return std::min(P * e / T, e);
+    };
+    b.FVCompensadaACS[m] = credito(b.ElectricidadACS[m]);
+    b.FVCompensadaCalefaccion[m] = credito(b.ElectricidadCalefaccion[m]);
+    b.FVCompensadaRefrigeracion[m] = credito(b.ElectricidadRefrigeracion[m]);
+    b.FVCompensadaVentilacion[m] = credito(b.EFinalVentilacion[m]);
+    // Lighting is a service of tertiary buildings only.
+    b.FVCompensadaIlu[m] = terciario ? credito(b.EFinalIlu[m]) : (T == 0.0f ? 0.0f : P * b.EFinalIlu[m] / T);
     auto servicio = [&](BaseCalculo::RegistroMensual& fv, BaseCalculo::RegistroMensual& ef,
                         BaseCalculo::RegistroMensual& co2, BaseCalculo::RegistroMensual& nr,
                         BaseCalculo::RegistroMensual& r, BaseCalculo::RegistroMensual& tot) {
       fv[0] += fv[m];
-      const float Eg = ef[m] - fv[m];
+      const float Eg = fv[m] >= ef[m] ? 0.0f : ef[m] - fv[m];
       const float Vf = fv[m];
       ef[0] += Eg;
       co2[m] = PorArea(llamadas::FactorCO2(*this, "Electricidad", Eg) +
@@ -521,9 +526,26 @@ void calculo::ContabilidadEnergia() {
   double defACS = 0, defCal = 0, defRef = 0;
   const char* cACS = dg.PerfilUso < 3 ? "GasNatural" : "Electricidad";
   const char* cCal = dg.PerfilUso < 3 ? "GasNatural" : "Gasoleo_C";
+  // The electricity a service takes from the grid: its own less its
+  // photovoltaic credit, never below 0, and none when the credit is all of
+  // it. Where the credit is larger than the equipment's and pumps' own (it
+  // also counts the default equipment's electricity), the rest comes off the
+  // default equipment's.
+  struct Red {
+    float propia = 0, defecto = 0;
+  };
+  auto red = [](float credito, float electricidad, float propia, float defectoElectrico) {
+    if (credito > 0.0f && credito >= electricidad) return Red{};
+    if (propia >= 0.0f) return Red{propia, defectoElectrico};
+    return Red{0.0f, std::max(defectoElectrico + propia, 0.0f)};
+  };
   for (int k = 0; k <= 4; ++k) {
     for (std::size_t m = 1; m <= 12; ++m) {
-      float s = F("Electricidad", k, b.ElecEquiposACS[m] - b.FVCompensadaACS[m] + b.ElecBombasACS[m]);
+      const float defectoACS = defecto ? b.DefectoACS[m] : 0.0f;
+      const Red redACS = red(b.FVCompensadaACS[m], b.ElectricidadACS[m],
+                             b.ElecEquiposACS[m] - b.FVCompensadaACS[m] + b.ElecBombasACS[m],
+                             terciario ? defectoACS : 0.0f);
+      float s = F("Electricidad", k, redACS.propia);
       if (k == 4) co2ElecACS += s;
       s += F("GasNatural", k, b.GasNaturalACS[m]) + F("Gasoleo_C", k, b.GasoleoACS[m]) + F("GLP", k, b.GLPACS[m]) +
            F("Carbon", k, b.CarbonACS[m]) + F("Biomasa_Pellet", k, b.PelletACS[m]) +
@@ -532,7 +554,7 @@ void calculo::ContabilidadEnergia() {
       s += F("Energiasolartermica", k, b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]) +
            F("MedioAmbiente", k, b.MedioAmbienteACS[m]) + F("Energiasolarfotovoltaica", k, b.FVCompensadaACS[m]);
       if (defecto) {
-        const float d = F(cACS, k, b.DefectoACS[m]);
+        const float d = F(cACS, k, terciario ? redACS.defecto : defectoACS);
         s += d;
         if (k == 4 && terciario) co2ElecACS += d;
         if (k == 0) noRenACS += d;
@@ -541,8 +563,11 @@ void calculo::ContabilidadEnergia() {
       anualACS[k] += s;
 
       s = F("Electricidad", k,
-            b.ElecEquiposCalefaccion[m] - b.FVCompensadaCalefaccion[m] + b.ElecBombasCalefaccion[m] +
-                b.ElecVentiladoresCalefaccion[m]);
+            red(b.FVCompensadaCalefaccion[m], b.ElectricidadCalefaccion[m],
+                b.ElecEquiposCalefaccion[m] - b.FVCompensadaCalefaccion[m] + b.ElecBombasCalefaccion[m] +
+                    b.ElecVentiladoresCalefaccion[m],
+                0.0f)
+                .propia);
       if (k == 4) co2ElecCal += s;
       s += F("GasNatural", k, b.GasNaturalCalefaccion[m]) + F("Gasoleo_C", k, b.GasoleoCalefaccion[m]) +
            F("GLP", k, b.GLPCalefaccion[m]) + F("Carbon", k, b.CarbonCalefaccion[m]) +
@@ -558,17 +583,18 @@ void calculo::ContabilidadEnergia() {
       (*registrosCal[k])[m] = s;
       anualCal[k] += s;
 
-      s = F("Electricidad", k,
-            b.ElecEquiposRefrigeracion[m] - b.FVCompensadaRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
-                b.ElecVentiladoresRefrigeracion[m]) +
-          F("GasNatural", k, b.GasNaturalRefrigeracion[m]) + F("Gasoleo_C", k, b.GasoleoRefrigeracion[m]) +
-          F("GLP", k, b.GLPRefrigeracion[m]) + F("Carbon", k, b.CarbonRefrigeracion[m]) +
+      const Red redRef = red(b.FVCompensadaRefrigeracion[m], b.ElectricidadRefrigeracion[m],
+                             b.ElecEquiposRefrigeracion[m] - b.FVCompensadaRefrigeracion[m] +
+                                 b.ElecBombasRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m],
+                             defecto ? b.DefectoRefrigeracion[m] : 0.0f);
+      s = F("Electricidad", k, redRef.propia) + F("GasNatural", k, b.GasNaturalRefrigeracion[m]) +
+          F("Gasoleo_C", k, b.GasoleoRefrigeracion[m]) + F("GLP", k, b.GLPRefrigeracion[m]) + F("Carbon", k, b.CarbonRefrigeracion[m]) +
           F("Biomasa_Pellet", k, b.PelletRefrigeracion[m]) + F("Biomasa_Otros", k, b.BiomasaOtrosRefrigeracion[m]);
       if (k == 0) noRenRef += s;
       s += F("MedioAmbiente", k, b.MedioAmbienteRefrigeracion[m]) +
            F("Energiasolarfotovoltaica", k, b.FVCompensadaRefrigeracion[m]);
       if (defecto) {
-        const float d = F("Electricidad", k, b.DefectoRefrigeracion[m]);
+        const float d = F("Electricidad", k, redRef.defecto);
         s += d;
         if (k == 0) noRenRef += d;
       }

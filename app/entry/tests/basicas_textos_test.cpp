@@ -40,6 +40,17 @@ constexpr Caso kCasos[] = {
     {ListaMostrada::Instalacion, "Calefac+Refrigeracion", "Calefac. + refrigeración"},
     {ListaMostrada::Instalacion, "Calefaccion+Refrigeracion", "Calefacción + refrigeración"},
     {ListaMostrada::Instalacion, "1 Caldera", "1 Caldera"},
+    {ListaMostrada::Instalacion, "1 Termo electrico", "1 Termo eléctrico"},
+    {ListaMostrada::Instalacion, "ACS+Calefaccion", "ACS + calefacción"},
+    {ListaMostrada::Instalacion, "Hibrida", "Híbrida"},
+    {ListaMostrada::Instalacion, "Mecanica", "Mecánica"},
+    {ListaMostrada::Envolvente, "Teorico", "Teórico"},
+    {ListaMostrada::Envolvente, "Medido", "Medido"},
+    {ListaMostrada::Envolvente, "Fabrica", "Fábrica"},
+    {ListaMostrada::Envolvente, "Aislante", "Aislante"},
+    {ListaMostrada::Envolvente, "MuroExt1", "Muro exterior 1"},
+    {ListaMostrada::Envolvente, "TechoInc3", "Cubierta inclinada 3"},
+    {ListaMostrada::Envolvente, "SueloExt2", "Suelo exterior 2"},
 };
 
 TEST(TextosMostrados, CadaTextoGuardadoTieneSuTextoYVuelve) {
@@ -54,7 +65,7 @@ TEST(TextosMostrados, CadaTextoGuardadoTieneSuTextoYVuelve) {
 TEST(TextosMostrados, LoQueLaListaNoConoceSeQuedaComoEsta) {
   for (ListaMostrada l : {ListaMostrada::TipoCertificado, ListaMostrada::PeriodoConstruccion,
                           ListaMostrada::UsoTerciario, ListaMostrada::Titulacion, ListaMostrada::NormaEdificacion,
-                          ListaMostrada::NormaInstalaciones, ListaMostrada::Instalacion})
+                          ListaMostrada::NormaInstalaciones, ListaMostrada::Instalacion, ListaMostrada::Envolvente})
     for (const char* t : {"", "despues 2019", "Norma local", "ProyectoNuevaConstruccion "}) {
       EXPECT_EQ(basicas::TextoMostrado(l, t), t);
       EXPECT_EQ(basicas::TextoGuardado(l, t), t);

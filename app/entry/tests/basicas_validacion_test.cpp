@@ -283,7 +283,10 @@ TEST_F(Validacion, CasosDeTipoYRango) {
       {"abc12", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
       {"", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
       {" ", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
-      {"-0", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
+      // A zero with a sign is a zero (a table writes a tiny negative "-0,00").
+      {"-0", "Area", 0.0f, {}},
+      {"-0,00", "Area", 0.0f, {}},
+      {"-00", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
       {"00", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
       {".0", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
       {"0.0000000000", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
@@ -343,9 +346,19 @@ TEST_F(Validacion, TextoANumero) {
   EXPECT_EQ(FunBas->TextoANumero("-12,5"), -12.5f);
   EXPECT_EQ(FunBas->TextoANumero("1e30"), 1e30f);
   EXPECT_TRUE(host.mensajes.empty());
-  for (const char* t : {"000", "-0"}) {
+  host.Limpiar();
+  EXPECT_EQ(FunBas->TextoANumero("000"), 0.0f);
+  EXPECT_EQ(host.mensajes.size(), 1u);
+  // A zero with a sign, as a table writes a tiny negative figure, is a
+  // number: read back without a box.
+  for (const char* t : {"-0", "-0,00", "-0.0", "+0,000", "-0,"}) {
     host.Limpiar();
     EXPECT_EQ(FunBas->TextoANumero(t), 0.0f) << t;
+    EXPECT_TRUE(host.mensajes.empty()) << t << ": " << ::testing::PrintToString(host.Textos());
+  }
+  for (const char* t : {"-", "-00", "--0", "-0,0a"}) {
+    host.Limpiar();
+    FunBas->TextoANumero(t);
     EXPECT_EQ(host.mensajes.size(), 1u) << t;
   }
   host.Limpiar();

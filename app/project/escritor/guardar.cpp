@@ -100,8 +100,15 @@ void TGuardar::FormCreate() {
 bool TGuardar::GuardarProyectoXML(const std::string& fichero) {
   guardado_ = false;
   fichero_ = fichero;
-  auto fallo = [&](const std::string& motivo) {
-    rtl::host().Mensaje("No se ha podido guardar el proyecto en «" + fichero + "»: " + motivo,
+  // A write goes to a temporary file renamed over the target: when it fails,
+  // what the disk held is still there, and the message says so.
+  std::error_code ec;
+  const bool habia = fs::is_regular_file(fichero, ec);
+  auto fallo = [&](std::string motivo) {
+    while (!motivo.empty() && motivo.back() == '.') motivo.pop_back();
+    rtl::host().Mensaje("No se ha podido guardar el proyecto en «" + fichero + "»: " + motivo + ".\n" +
+                            (habia ? "El fichero «" + fichero + "» que había en el disco sigue como estaba."
+                                   : std::string("No se ha escrito nada en el disco.")),
                         "Error al guardar el proyecto", rtl::Botones::Ok, rtl::Icono::Error);
     return false;
   };

@@ -452,6 +452,89 @@ TEST(FormCreate, DialogoRutasYCarpeta) {
   }
 }
 
+// What the main window holds of the project itself: caption, date,
+// references and their register, unalterable elements, zone-change mark,
+// version text, file name and last folder.
+std::vector<std::string> CamposDelProyecto(const VentanaPrincipal& w) {
+  std::vector<std::string> v = {w.Texto("Caption"),     w.Texto("DateTimePicker1"), w.Texto("CBCatastro"),
+                                w.Texto("EditVersion"), w.NombreFichero,            w.UltimaCarpeta,
+                                w.Marcado("CBZonaclimatica") ? "SI" : "NO"};
+  for (const char* rejilla : {"SGCatastro", "SGInalterables"}) {
+    v.push_back(std::string(rejilla) + " " + std::to_string(w.Filas(rejilla)));
+    for (int fila = 1; fila < w.Filas(rejilla); ++fila)
+      for (int columna = 0; columna < 3; ++columna) v.push_back(w.Celda(rejilla, columna, fila));
+  }
+  return v;
+}
+
+// "Añadir": the buildings of the file bring only themselves, whatever its
+// format. The open project keeps what the main window holds of it, and the
+// added buildings take its certificate date. When the file becomes the
+// project ("Nuevo") those fields are the file's.
+TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
+  LectoresDePrueba lectores;
+  const std::string generales =
+      "<Datos_Generales>" + Hoja("Fecha", "20/06/2025") + "<ReferenciasCatastrales>" + Hoja("Registro", "BFA") +
+      "<Ref>" + Hoja("Parcela", "1111111AA1111A") + Hoja("Inmueble", "0002XX") + Hoja("Parte", "Completo") +
+      "</Ref></ReferenciasCatastrales>" + Hoja("GradoProteccion", "Integral") + "<ElementosInalterables><Elemento>" +
+      Hoja("Tipo", "Fachada") + Hoja("Descripcion", "Piedra") + "</Elemento></ElementosInalterables>" +
+      Hoja("Cambio_zona_temperatura", "SI") + "</Datos_Generales>";
+  const std::string texto = "*[S] Version\nVORDA v4.0\n";
+  struct Caso {
+    const char* nombre;
+    const char* modo;
+    const char* fichero;
+    std::string contenido;
+    const char* companero;  // "" for none
+    int anadidos;
+  } const casos[] = {
+      {"actual", "Anadir", "tienda.xml", Documento({EdificioCompleto(generales)}), "", 1},
+      {"xml anterior", "Anadir", "casa.xml", kXMLAnterior, "casa_M.xml", 2},
+      {"texto", "Anadir", "casa.txt", texto, "casa_M.txt", 2},
+      {"actual, nuevo", "Nuevo", "tienda.xml", Documento({EdificioCompleto(generales)}), "", 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Entorno en;
+    ProyectoAbierto abierto(en);
+    VentanaPrincipal& w = en.ventana;
+    w.PonerFilas("SGCatastro", 2);
+    const char* const referencia[] = {"9872023VK4797A", "0001FQ", "Completo"};
+    for (int columna = 0; columna < 3; ++columna) w.PonerCelda("SGCatastro", columna, 1, referencia[columna]);
+    w.PonerFilas("SGInalterables", 1);
+    const std::vector<std::string> antes = CamposDelProyecto(w);
+    CarpetaTemporal carpeta;
+    const std::string fichero = carpeta.Escribir(c.fichero, c.contenido);
+    if (*c.companero) carpeta.Escribir(c.companero, c.contenido);
+
+    w.ModoApertura = c.modo;
+    en.host.FicheroAbrir(fichero);
+    TAbrir abrir(&en.operaciones);
+    abrir.FormCreate();
+    ASSERT_TRUE(abrir.Abierto()) << (en.host.mensajes.empty() ? "" : en.host.mensajes.back().texto);
+
+    if (std::string(c.modo) == "Nuevo") {
+      const std::vector<std::string> leidos = CamposDelProyecto(w);
+      EXPECT_EQ(leidos[0], fichero);
+      EXPECT_EQ(leidos[1], "20/06/2025");
+      EXPECT_EQ(leidos[2], "BFA");
+      EXPECT_EQ(w.Celda("SGCatastro", 0, 1), "1111111AA1111A");
+      EXPECT_EQ(w.Celda("SGInalterables", 1, 1), "Piedra");
+      EXPECT_TRUE(w.Marcado("CBZonaclimatica"));
+      EXPECT_EQ(w.NombreFichero, fichero);
+      continue;
+    }
+    EXPECT_EQ(CamposDelProyecto(w), antes);
+    ASSERT_EQ(en.Gestor().NumEdificios(), 2 + c.anadidos);
+    EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Abierto Viejo");
+    EXPECT_EQ(en.Edif("Mejora_1").GetDatosGenerales().Edificio_Titulo, "Abierto Mejora_1");
+    for (const char* n : {"Mejora_2", "Mejora_3"}) {
+      if (en.Gestor().GetEdificio(n) == nullptr) continue;
+      EXPECT_EQ(en.Edif(n).GetDatosGenerales().Fecha, antes[1]) << n;
+    }
+  }
+}
+
 TEST(Companeros, NombreSinExtensionEnCualquierCaja) {
   EXPECT_EQ(NombreCompanero("/a/b.xml/Casa.XML", "_M.xml"), "/a/b.xml/Casa_M.xml");
   EXPECT_EQ(NombreCompanero("C:\\txt.dir\\casa.Txt", "_M.txt"), "C:\\txt.dir\\casa_M.txt");

@@ -1,10 +1,12 @@
 // Hot-water schemes a project file may hold that the systems window does
 // not make, and for which the hour would deliver nothing (a boiler without a
 // store scheme, a water heater in a central system), book a store's heat
-// unpaid (a store without a feed) or never leave water uncovered (a store
-// whose set-points are 0): each is named in one message when the file opens,
-// read as it stands, and refused by the check a certification runs before
-// it calculates. A scheme the window makes opens and passes silently.
+// unpaid (a store without a feed), hand out water too cool for use (a store
+// whose set-points the window's edits refuse) or heat the draw twice (a
+// central system beside an individual one): each is named in one message
+// when the file opens, read as it stands, and refused once by the check a
+// certification runs before it calculates, naming the system and the field
+// to mend. A scheme the window makes opens and passes silently.
 
 #include <gtest/gtest.h>
 
@@ -18,15 +20,29 @@ namespace {
 
 struct Caso {
   const char* fichero;  // under fixtures/esquemas_acs/
-  const char* sistema;
+  const char* sistema;  // the system named; the file's last
   const char* falta;    // what the message and the refusal say; "" for none
+  const char* campo = "Tipo de generador, distribución y alimentación";  // the field to mend
+  int sistemas = 1;     // systems of the file
 };
 
 const Caso kCasos[] = {
     {"caldera_directo.xml", "Caldera de ACS del local", "la distribución «Directo» del generador «1 Caldera»"},
     {"calentador_central.xml", "Calentador comunitario", "un calentador de ACS sólo puede ser individual"},
     {"deposito_sin_alimentacion.xml", "Caldera con depósito", "tiene la alimentación «», que el programa no conoce"},
-    {"consignas_cero.xml", "Caldera con depósito", "(alta 0 ºC, baja 0 ºC) no son mayores que 0"},
+    {"consignas_cero.xml", "Caldera con depósito",
+     "las temperaturas de consigna del depósito (alta 0 ºC, baja 0 ºC) están fuera de lo que acepta "
+     "la ventana de sistemas (alta de 46 ºC a 90 ºC, baja de 45 ºC a 90 ºC)",
+     "Temp. consigna alta (ºC) y baja (ºC)"},
+    {"consignas_20_15.xml", "Caldera con depósito",
+     "las temperaturas de consigna del depósito (alta 20 ºC, baja 15 ºC) están fuera de lo que acepta "
+     "la ventana de sistemas (alta de 46 ºC a 90 ºC, baja de 45 ºC a 90 ºC): el depósito daría el agua "
+     "más fría de lo que se usa",
+     "Temp. consigna alta (ºC) y baja (ºC)"},
+    {"acs_central_e_individual.xml", "Caldera comunitaria",
+     "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema «Caldera del "
+     "local»): el ACS se calentaría más de una vez",
+     "Tipología instalación", 2},
     {"caldera_deposito.xml", "Caldera con depósito", ""},
 };
 
@@ -36,9 +52,9 @@ TEST(EsquemasNoProducibles, SeNombranAlAbrirYSeRechazanAlCertificar) {
     Entorno en;
     const std::string ruta = RutaFixture(std::string("esquemas_acs/") + c.fichero);
     ASSERT_TRUE(en.Abrir(ruta));
-    ASSERT_EQ(en.Activo().NumSistemasResidenciales(), 1);
-    EXPECT_EQ(en.Activo().GetSistemaResidencial(0)->GetNombre(), c.sistema);
-    const std::vector<motor::Rechazo> rechazos = instal::RechazosInstalaciones(en.Activo());
+    ASSERT_EQ(en.Activo().NumSistemasResidenciales(), c.sistemas);
+    EXPECT_EQ(en.Activo().GetSistemaResidencial(c.sistemas - 1)->GetNombre(), c.sistema);
+    const std::vector<motor::Rechazo> rechazos = instal::RechazosInstalaciones(en.Gestor());
     if (std::string(c.falta).empty()) {
       EXPECT_TRUE(en.host.mensajes.empty()) << en.host.mensajes.front().texto;
       EXPECT_TRUE(rechazos.empty()) << rechazos.front().motivo;
@@ -56,7 +72,12 @@ TEST(EsquemasNoProducibles, SeNombranAlAbrirYSeRechazanAlCertificar) {
     EXPECT_EQ(rechazos[0].sistema, c.sistema);
     EXPECT_EQ(rechazos[0].instalacion, 1);
     EXPECT_EQ(rechazos[0].ventana, "Instalaciones");
+    EXPECT_EQ(rechazos[0].campo, c.campo);
     EXPECT_NE(rechazos[0].motivo.find(c.falta), std::string::npos) << rechazos[0].motivo;
+    const std::string caja = motor::TextoRechazo(rechazos);
+    for (const std::string& parte : {std::string("sistema \"") + c.sistema + "\"",
+                                     std::string("campo \"") + c.campo + "\"", std::string(c.falta)})
+      EXPECT_NE(caja.find(parte), std::string::npos) << parte << "\n" << caja;
   }
 }
 

@@ -245,6 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Línea 11 («*[I] Altura sobre nivel mar.», valor «650.5»): el valor no es un número entero"},
         CasoRotoTxt{"fecha_mala", Txt::Antiguo().Seccion("Datos Generales").Par("*[S] Fecha", "30/02/2009").Final(),
                     "Línea 5 («*[S] Fecha», valor «30/02/2009»): no es una fecha válida"},
+        // A value of 1000 characters is quoted by its first 40.
+        CasoRotoTxt{"fecha_enorme",
+                    Txt::Antiguo().Seccion("Datos Generales").Par("*[S] Fecha", std::string(1000, 'x')).Final(),
+                    "Línea 5 («*[S] Fecha», valor «xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx… (1000 caracteres)»): no es "
+                    "una fecha válida"},
         CasoRotoTxt{"sin_final", ConGenerales(), "El fichero termina sin la línea «*[S] Final.»"},
         CasoRotoTxt{"sin_final_antiguo", Txt::Antiguo().Seccion("Datos Generales").Par("*[S] Edificio Titulo", "X"),
                     "El fichero termina sin la línea «*[S] Final»"},

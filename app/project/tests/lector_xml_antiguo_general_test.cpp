@@ -10,6 +10,9 @@ namespace {
 TEST(LectorXmlAntiguoGeneral, DatosGeneralesDeUnaVersion510) {
   EnAmbosModos(RutaFixture("antiguo_v510.xml"), [](EntornoAntiguo& en, Edificio& e) {
     const DatosGenerales d = e.GetDatosGenerales();
+    // Added to an open project, the window keeps the project's date (none
+    // in this one).
+    const bool anadido = &e != &en.Edif("Viejo");
     ComprobarTextos({
         {"Version", d.Version, "VORDAPLUS v5.10"},
         {"ModoTrabajo", d.ModoTrabajo, "Existente"},
@@ -61,7 +64,7 @@ TEST(LectorXmlAntiguoGeneral, DatosGeneralesDeUnaVersion510) {
         {"Proyectista_N_Colegiado", d.Proyectista_N_Colegiado, "4321"},
         {"Proyectista_Colegio_Profesional", d.Proyectista_Colegio_Profesional, "COACV"},
         {"Proyectista_Profesion", d.Proyectista_Profesion, "Arquitecto"},
-        {"DateTimePicker1", en.ventana.Texto("DateTimePicker1"), "15/03/2012"},
+        {"DateTimePicker1", en.ventana.Texto("DateTimePicker1"), anadido ? "" : "15/03/2012"},
     });
     EXPECT_EQ(d.PerfilUso, 3);
     EXPECT_EQ(en.ventana.Indice("CBDatabase"), 3);  // "-2012"
@@ -387,7 +390,8 @@ TEST(LectorXmlAntiguoGeneral, LocalizacionObstaculosYDatosGlobales) {
     EXPECT_EQ(c.Longitud_puentes_termicos_modo, "Facilitados");
     EXPECT_TRUE(en.ventana.Marcado("RadioButton2"));
     EXPECT_FALSE(en.ventana.Marcado("RBPresiontotal"));
-    EXPECT_TRUE(en.ventana.Marcado("CBZonaclimatica"));
+    // The zone mark is the project's: an added building leaves it.
+    EXPECT_EQ(en.ventana.Marcado("CBZonaclimatica"), &e == &en.Edif("Viejo"));
   });
 }
 

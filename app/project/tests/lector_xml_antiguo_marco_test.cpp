@@ -52,6 +52,8 @@ TEST(LectorXmlAntiguoMarco, CompaneroEnUnaVarianteConSuPropiaVersion) {
     SCOPED_TRACE(modo);
     EntornoAntiguo en;
     const bool nuevo = std::string(modo) == "Nuevo";
+    en.ventana.PonerTexto("DateTimePicker1", "01/01/2000");
+    en.ventana.PonerTexto("EditVersion", "VORDA 2026.09.30");
     ASSERT_TRUE(en.Abrir(RutaFixture("antiguo_v61.xml"), modo));
     const char* base = nuevo ? "Viejo" : "Mejora_1";
     const char* variante = nuevo ? "Mejora_1" : "Mejora_2";
@@ -74,18 +76,24 @@ TEST(LectorXmlAntiguoMarco, CompaneroEnUnaVarianteConSuPropiaVersion) {
     ASSERT_EQ(clima.size(), 2u);
     EXPECT_EQ(clima[0].edificio, &b);
     EXPECT_EQ(clima[1].edificio, &m);
-    // The companion's controls replace the base file's.
+    // The companion's controls replace the base file's. Added to an open
+    // project, the project's date, zone mark and version stay, and both
+    // buildings take its date.
     VentanaPrincipal& w = en.ventana;
-    EXPECT_EQ(w.Texto("DateTimePicker1"), "20/05/2015");
+    EXPECT_EQ(w.Texto("DateTimePicker1"), nuevo ? "20/05/2015" : "01/01/2000");
+    if (!nuevo) {
+      EXPECT_EQ(b.GetDatosGenerales().Fecha, "01/01/2000");
+      EXPECT_EQ(m.GetDatosGenerales().Fecha, "01/01/2000");
+    }
     EXPECT_EQ(w.Indice("CBDatabase"), 1);
     EXPECT_TRUE(w.Marcado("RadioButton2"));
     EXPECT_FALSE(w.Marcado("RBPresiontotal"));
-    EXPECT_TRUE(w.Marcado("CBZonaclimatica"));
+    EXPECT_EQ(w.Marcado("CBZonaclimatica"), nuevo);
     // The buttons' handler stores its own pressure into the active building;
     // each building keeps the pressure of its file.
     EXPECT_EQ(b.GetLocalizacion().Pt, 95000);
     EXPECT_EQ(m.GetLocalizacion().Pt, 101325);
-    EXPECT_EQ(w.Texto("EditVersion"), "VORDA v6.1");
+    EXPECT_EQ(w.Texto("EditVersion"), nuevo ? "VORDA v6.1" : "VORDA 2026.09.30");
   }
 }
 
@@ -211,8 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "XML Parsing error inside file"},
         CasoRoto{"companero_otra_raiz", kBueno, "<?xml version=\"1.0\"?><Proyecto/>", "Error al abrir el proyecto",
                  "First Tag should be 'DatosEnergeticosDelEdificio'"},
-        CasoRoto{"sin_asnm", Documento({Hoja("Version", "VORDAPLUS v5.10")}), "", "Error al abrir el proyecto",
-                 "(elemento asnm)"},
+        CasoRoto{"sin_asnm",
+                 DocumentoAntiguo("VORDAPLUS v5.10", "<Datos_Geograficos>" + Hoja("Pt", "95000") +
+                                                         "</Datos_Geograficos>"),
+                 "", "Error al abrir el proyecto", "'' no es un número entero válido (elemento asnm)"},
+        // Without the location section every earlier version writes, the
+        // version the file claims is named, not a leaf of that section.
+        CasoRoto{"sin_datos_geograficos", Documento({Hoja("Version", "VORDAPLUS v5.10")}), "",
+                 "Error al abrir el proyecto",
+                 "dice ser de la versión «VORDAPLUS v5.10» (elemento «Version»), que no es la de este programa "
+                 "(«VORDA 2026.09.30»), y no tiene la sección «Datos_Geograficos»"},
         CasoRoto{"asnm_decimal",
                  DocumentoAntiguo("VORDAPLUS v5.10",
                                   "<Datos_Geograficos>" + Hoja("asnm", "950,5") + "</Datos_Geograficos>"),
@@ -235,8 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
                  DocumentoAntiguo("VORDAPLUS v4.2",
                                   "<Huecos><H>" + Hoja("Numero_ventanas_sur", "1000000") + "</H></Huecos>"),
                  "", "Error al abrir el proyecto", "el número no es posible"},
-        CasoRoto{"companero_sin_asnm", kBueno, Documento({Hoja("Version", "VORDAPLUS v5.10")}),
+        CasoRoto{"companero_sin_asnm", kBueno,
+                 DocumentoAntiguo("VORDAPLUS v5.10", "<Datos_Geograficos>" + Hoja("Pt", "95000") +
+                                                         "</Datos_Geograficos>"),
                  "Error al abrir el proyecto", "(elemento asnm)"},
+        CasoRoto{"companero_sin_datos_geograficos", kBueno, Documento({Hoja("Version", "VORDAPLUS v5.10")}),
+                 "Error al abrir el proyecto", "roto_M.xml» dice ser de la versión «VORDAPLUS v5.10»"},
         CasoRoto{"companero_fecha_mala", kBueno,
                  DocumentoAntiguo("VORDAPLUS v5.10",
                                   "<Datos_Generales>" + Hoja("Fecha", "3/13/2012") + "</Datos_Generales>"),
@@ -249,11 +269,14 @@ TEST(LectorXmlAntiguoMarco, TrasUnaAperturaBuenaLosControlesMuestranElFichero) {
   CarpetaTemporal carpeta;
   ASSERT_TRUE(en.Abrir(carpeta.Escribir("b.xml", kBueno), "Anadir"));
   VentanaPrincipal& w = en.ventana;
-  EXPECT_EQ(w.Texto("DateTimePicker1"), "01/03/2012");
+  // The project's own date and zone mark stay; the added building takes the
+  // project's date.
+  EXPECT_EQ(w.Texto("DateTimePicker1"), "01/01/2000");
+  EXPECT_EQ(en.Edif("Mejora_2").GetDatosGenerales().Fecha, "01/01/2000");
+  EXPECT_TRUE(w.Marcado("CBZonaclimatica"));
   EXPECT_EQ(w.Indice("CBDatabase"), 4);
   EXPECT_FALSE(w.Marcado("RadioButton2"));
   EXPECT_TRUE(w.Marcado("RBPresiontotal"));
-  EXPECT_FALSE(w.Marcado("CBZonaclimatica"));
   EXPECT_EQ(en.Edif("Mejora_2").GetLocalizacion().Pt, 95000);
   // The buildings of the open project keep their own pressure.
   EXPECT_EQ(en.Edif("Viejo").GetLocalizacion().Pt, 99000);

@@ -173,7 +173,7 @@ void ImpresorCertificado::RellenarListaProducciones(VORDA_TO_MODELOCERTIFICADO& 
       for (std::size_t m = 1; m <= 12; ++m)
         solar = static_cast<float>(static_cast<long double>(solar) + b.EnergiaCaptadaSolar[m] -
                                    b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
-      lista.emplace_back("Inst.solar termica", kMedioAmbiente, "ACS", listas::Fijo(solar, 5, 0));
+      lista.emplace_back("Inst. solar térmica", kMedioAmbiente, "ACS", listas::Fijo(solar, 5, 0));
       solarListada = true;
     }
   });
@@ -199,6 +199,6 @@ void ImpresorCertificado::RellenarListaProducciones(VORDA_TO_MODELOCERTIFICADO& 
   }
 
   if (d.TipoVentilacion2 == "Mecanica")
-    lista.emplace_back("EQUIPO EXCLUSIVO VENTILACION", "ELECTRICIDAD", "VEN",
+    lista.emplace_back("EQUIPO EXCLUSIVO VENTILACIÓN", "ELECTRICIDAD", "VEN",
                        listas::Fijo(area * b.EFinalVentilacion[0], 5, 0));
 }

@@ -97,9 +97,9 @@ const std::vector<Elemento>& Elementos() {
        UCalculo<&B::UCTE_SueloOtroLocal1>},
       {Forma::UnaArea, "Suelo a local no acond.", "H", 38, Area<&R::Suelo_otro_local_m2, 1>, nullptr,
        UCalculo<&B::UCTE_SueloOtroLocal2>},
-      {Forma::UnaArea, "Suelo a vacio sanitario", "H", 40, Area<&R::Suelo_vacio_sanitario_m2, 0>, nullptr,
+      {Forma::UnaArea, "Suelo a vacío sanitario", "H", 40, Area<&R::Suelo_vacio_sanitario_m2, 0>, nullptr,
        UCalculo<&B::UCTE_SueloVacioSanitario1>},
-      {Forma::UnaArea, "Suelo a vacio sanitario", "H", 41, Area<&R::Suelo_vacio_sanitario_m2, 1>, nullptr,
+      {Forma::UnaArea, "Suelo a vacío sanitario", "H", 41, Area<&R::Suelo_vacio_sanitario_m2, 1>, nullptr,
        UCalculo<&B::UCTE_SueloVacioSanitario2>},
       {Forma::UnaArea, "Suelo adiabático", "H", 42, Area<&R::Suelo_adiabatico_m2, 0>},
       {Forma::UnaArea, "Suelo adiabático", "H", 43, Area<&R::Suelo_adiabatico_m2, 1>},
@@ -138,8 +138,8 @@ constexpr Defecto kDefectos[] = {
 // --- Windows -------------------------------------------------------------------------
 
 constexpr std::array<const char*, 4> kTiposHueco = {"Ventanas", "Puertas", "Lucernario", "Escaparate"};
-constexpr std::array<const char*, 5> kVidrios = {"Monolíticos", "Dobles", "Dob.bajo emisivo 0.1-0.2",
-                                                 "Dob.bajo emisivo 0.03-0.1", "Dob.bajo emisivo <0.03"};
+constexpr std::array<const char*, 5> kVidrios = {"Monolíticos", "Dobles", "Dob.bajo emisivo 0,1-0,2",
+                                                 "Dob.bajo emisivo 0,03-0,1", "Dob.bajo emisivo <0,03"};
 // The glass solar factor of each glazing kind in the window page's catalogue.
 constexpr std::array<float, 5> kFactorSolarVidrio = {0.85f, 0.75f, 0.70f, 0.70f, 0.70f};
 constexpr int kColumnaHorizontal = 7;
@@ -275,7 +275,8 @@ int ImpresorCertificado::RellenarListaHuecos(VORDA_TO_MODELOCERTIFICADO& modelo,
     std::string clase;
     if (g.Tipo_de_hueco >= 0 && g.Tipo_de_hueco < static_cast<int>(kTiposHueco.size())) {
       clase = kTiposHueco[static_cast<std::size_t>(g.Tipo_de_hueco)];
-      if (g.Tipo_de_hueco != 1 && vidrioConocido) clase += kVidrios[static_cast<std::size_t>(vidrio)];
+      // The glass beside the kind: "Ventanas (Dobles)".
+      if (g.Tipo_de_hueco != 1 && vidrioConocido) clase += std::string(" (") + kVidrios[static_cast<std::size_t>(vidrio)] + ")";
     }
     clase = TextoHTML(clase);
     const std::string u = listas::Fijo(g.UHueco, 4, 2);

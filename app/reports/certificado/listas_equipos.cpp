@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/modelo.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/certificado/listas_interno.h"
@@ -66,11 +67,17 @@ void CalderaHibrido(Generador& g, const Instalaciones& i) {
 
 std::string TextoPotencia(float p) { return p > 0.0f ? General(p, 5) : ""; }
 
+// A stored service, fuel or generator kind as the windows show it.
+std::string Mostrado(const std::string& guardado) {
+  return basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, guardado);
+}
+std::string MostradoHTML(const std::string& guardado) { return TextoHTML(Mostrado(guardado)); }
+
 // The row of an installation whose generator kind fits no line of the
 // table for its service: nothing of another system is shown.
 template <class Fila>
 void AnadirDesconocido(std::vector<Fila>& lista, const std::string& servicio, const Instalaciones& i, bool he) {
-  const std::string etiqueta = Etiqueta(i.NEquipos, i.Seleccion);
+  const std::string etiqueta = Etiqueta(i.NEquipos, Mostrado(i.Seleccion));
   if (he)
     lista.emplace_back(servicio, etiqueta, "", "-", "-", "-");
   else
@@ -97,7 +104,7 @@ void Terminar(VORDA_TO_MODELOCERTIFICADO& modelo, std::vector<Fila>& lista, cons
               const std::string& total) {
   if (d.Equipos_Defecto == "SI") {
     const std::string r = General(he ? rendimiento : 100.0f * rendimiento, 4);
-    const std::string c = TextoHTML(combustible);
+    const std::string c = MostradoHTML(combustible);
     if (he)
       lista.emplace_back(kSustitucion, "Rend. constante", "-", r, r, c);
     else
@@ -157,23 +164,23 @@ int ImpresorCertificado::RellenarListaEquiposCal(VORDA_TO_MODELOCERTIFICADO& mod
       Declarado(g, i.RendCalorEst, i.CombEst, sel);
     }
     if (!g.conocido) {
-      AnadirDesconocido(lista, TextoHTML(servicio), i, he);
+      AnadirDesconocido(lista, MostradoHTML(servicio), i, he);
       return;
     }
     total += g.potencia;
     total += g.potencia2;
 
-    const std::string nombre = TextoHTML(servicio);
+    const std::string nombre = MostradoHTML(servicio);
     std::string estacional = sistemas::Cociente(M, i, sistemas::ConsumoCal1, sistemas::ProduccionCal1, 4, "-");
     if (sel == "Rend. estacional (agua)" || sel == "Rend. estacional (refrigerante)")
       estacional = General(g.rendimiento * M, 5);
-    AnadirFila(lista, nombre, Etiqueta(i.NEquipos, g.palabra), TextoPotencia(g.potencia),
-               General(g.rendimiento * M, 5), estacional, TextoHTML(g.combustible), he);
+    AnadirFila(lista, nombre, Etiqueta(i.NEquipos, Mostrado(g.palabra)), TextoPotencia(g.potencia),
+               General(g.rendimiento * M, 5), estacional, MostradoHTML(g.combustible), he);
     if (g.hibrido)
       AnadirFila(lista, nombre, Etiqueta(i.NEquipos, "Caldera"), TextoPotencia(g.potencia2),
                  General(g.rendimiento2 * M, 4),
                  sistemas::Cociente(M, i, sistemas::ConsumoCal2, sistemas::ProduccionCal2, 4, "-"),
-                 TextoHTML(g.combustible2), he);
+                 MostradoHTML(g.combustible2), he);
   });
 
   Terminar(modelo, lista, d, he, b.RendCale, b.CombCale, {"POTNOMCALEF", "TOTALPOTCAL"}, TextoTotal(total));
@@ -210,14 +217,14 @@ int ImpresorCertificado::RellenarListaEquiposRef(VORDA_TO_MODELOCERTIFICADO& mod
       Declarado(g, i.RendFrioEst, i.CombEst, sel);
     }
     if (!g.conocido) {
-      AnadirDesconocido(lista, TextoHTML(servicio), i, he);
+      AnadirDesconocido(lista, MostradoHTML(servicio), i, he);
       return;
     }
     total += g.potencia;
-    AnadirFila(lista, TextoHTML(servicio), Etiqueta(i.NEquipos, g.palabra), TextoPotencia(g.potencia),
+    AnadirFila(lista, MostradoHTML(servicio), Etiqueta(i.NEquipos, Mostrado(g.palabra)), TextoPotencia(g.potencia),
                General(g.rendimiento * F, 4),
                sistemas::Cociente(F, i, sistemas::ConsumoRef, sistemas::ProduccionRef, 4, "-"),
-               TextoHTML(g.combustible), he);
+               MostradoHTML(g.combustible), he);
   });
 
   Terminar(modelo, lista, d, he, b.RendRefri, b.CombRefri, {"POTNOMREF", "TOTALPOTREF"}, TextoTotal(total));
@@ -265,7 +272,7 @@ int ImpresorCertificado::RellenarListaEquiposACS(VORDA_TO_MODELOCERTIFICADO& mod
         g.potencia = static_cast<float>(i.NEquipos) * i.QApoyoEquipo;
         g.rendimiento = 1.0f;
         g.combustible = "Electricidad";
-        g.palabra = sel.substr(2);
+        g.palabra = Mostrado(sel).substr(2);
       }
     } else {
       if (sel == "1 Caldera") {
@@ -282,23 +289,24 @@ int ImpresorCertificado::RellenarListaEquiposACS(VORDA_TO_MODELOCERTIFICADO& mod
       }
     }
     if (!g.conocido) {
-      AnadirDesconocido(lista, TextoHTML(servicio), i, he);
+      AnadirDesconocido(lista, MostradoHTML(servicio), i, he);
       return;
     }
     total += g.potencia;
     total += g.potencia2;
 
-    const std::string nombre = TextoHTML(servicio);
-    AnadirFila(lista, nombre, Etiqueta(i.NEquipos, g.palabra), TextoPotencia(g.potencia), General(g.rendimiento, 5),
+    const std::string nombre = MostradoHTML(servicio);
+    AnadirFila(lista, nombre, Etiqueta(i.NEquipos, Mostrado(g.palabra)), TextoPotencia(g.potencia),
+               General(g.rendimiento, 5),
                sistemas::Cociente(M, i, sistemas::ConsumoTotal, sistemas::ProduccionTotal, 5, sinConsumo),
-               TextoHTML(g.combustible), he);
+               MostradoHTML(g.combustible), he);
     if (g.hibrido) {
       // The boiler's efficiency is held as a percentage.
       const float porcentaje = 100.0f * g.rendimiento2;
       AnadirFila(lista, nombre, Etiqueta(i.NEquipos, "Caldera"), TextoPotencia(g.potencia2),
                  General(porcentaje * 0.01, 5),
                  sistemas::Cociente(M, i, sistemas::ConsumoACS2, sistemas::ProduccionACS2, 5, sinConsumo),
-                 TextoHTML(g.combustible2), he);
+                 MostradoHTML(g.combustible2), he);
     }
   });
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/modelo.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/certificado/listas_interno.h"
@@ -34,7 +35,7 @@ std::string FraseHE5(const DatosGenerales& d) {
   if (p2 < 0.0f) p2 = 0.0f;
   const float p = p1 <= p2 ? p1 : p2;
   if (!(d.SuperficieTotalHE5 > 1000.0f))
-    return "No es de aplicacion por ser la superficie util construida + aparcamientos menor de 1000 m2. Cumple";
+    return "No es de aplicación por ser la superficie útil construida + aparcamientos menor de 1000 m2. Cumple";
   const double instalada =
       static_cast<double>(d.PotPico_FV) + static_cast<double>(d.PotPico_FV2) + static_cast<double>(d.PotPico_FV3);
   const bool cumple = instalada >= p;
@@ -86,19 +87,20 @@ void ImpresorCertificado::RellenarListaEspacios(VORDA_TO_MODELOCERTIFICADO& mode
   anadir("TORREREFRIGERACION", terciario ? "No existen" : "Solo en terciario");
   anadir("SISTEMASSECUNDARIOS", terciario ? "" : "Solo en terciario");
   if (terciario) {
-    anadir("NOMBRESECUNDARIO", "UTAprimario");
-    anadir("TIPOSECUNDARIO", TextoHTML(d.ManejoVentilacion));
-    anadir("ZONASECUNDARIO", "Unica");
-    anadir("POTCALSEC", "0.0");
-    anadir("POTFRIOSEC", "0.0");
+    anadir("NOMBRESECUNDARIO", "UTA de aire primario");
+    anadir("TIPOSECUNDARIO",
+           TextoHTML(basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, d.ManejoVentilacion)));
+    anadir("ZONASECUNDARIO", "Única");
+    anadir("POTCALSEC", "0,0");
+    anadir("POTFRIOSEC", "0,0");
     anadir("RENDCALSEC", "-");
     anadir("RENDFRIOSEC", "-");
     anadir("ENFGRATUITO", "No");
     anadir("ENFEVAP", "No");
-    anadir("RECEENE", d.Recuperador == "No" ? "No" : "Si");
+    anadir("RECEENE", d.Recuperador == "No" ? "No" : "Sí");
     anadir("CONTROLSEC", d.TipoCO2 == "Proporcional al nº personas (sonda CO2)"
-                             ? "Ventilacion con sonda CO2"
-                             : "Ventilacion fijada en coef, operacionales");
+                             ? "Ventilación con sonda CO2"
+                             : "Ventilación fijada en coef. operacionales");
   }
   anadir("H5FRASE", FraseHE5(d));
   anadir("VENTYBOMB", "");

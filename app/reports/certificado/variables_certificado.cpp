@@ -73,7 +73,7 @@ void Identificacion(const Entradas& in, std::vector<VBLE>& lista) {
 
 namespace {
 
-constexpr const char* kCumple = "Si cumple";
+constexpr const char* kCumple = "Sí cumple";
 constexpr const char* kNoCumple = "No cumple";
 constexpr const char* kNoAplicable = "No aplicable";
 

@@ -3,6 +3,7 @@
 // own result files, and the occupancy figures.
 
 #include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/recinto.h"
 #include "app/model/ventana_principal.h"
 #include "app/reports/certificado/variables_interno.h"
@@ -79,7 +80,7 @@ void Condensaciones(std::vector<CONDENSACION_COMPO>& filas) {
     if (p % 2 == 1) {
       CONDENSACION_COMPO& c = filas.emplace_back();
       c.Nombre = Atributo(fila, "Nombre");
-      c.Tipo = Atributo(fila, "Tipo");
+      c.Tipo = basicas::TextoMostrado(basicas::ListaMostrada::Envolvente, Atributo(fila, "Tipo"));
       c.F1_1 = Atributo(fila, "F1");
       c.F2_1 = Atributo(fila, "F2");
       for (int k = 0; k <= 10; ++k) c.Capas_1.push_back(Atributo(fila, ("CAPA" + EnteroACadena(k)).c_str()));

@@ -14,7 +14,6 @@ namespace variables {
 
 namespace {
 
-// These verdicts carry the accent, unlike those of the compliance indicators.
 // A value or limit that is not a number fails.
 const char* VeredictoLimite(float valor, float limite) {
   if (!std::isfinite(valor) || !std::isfinite(limite)) return "No cumple";

@@ -238,13 +238,13 @@ const GrupoOtros& OtrosSuelos() {
         {{"        Área Habitable/Garaje", &Recinto::Suelo_otro_local_m2, {"SueloVent1", "SueloVent3"}},
          {"        Área Garaje/Exterior", &Recinto::Suelo_otro_local_ext_m2, {"MuroExt8", "MuroExt9"}}},
         true},
-       {"     Suelo a vacio sanitario :",
-        {{"        Área suelo a vacio sanitarior",
+       {"     Suelo a vacío sanitario :",
+        {{"        Área suelo a vacío sanitario",
           &Recinto::Suelo_vacio_sanitario_m2,
           {"SueloOtro1", "SueloOtro3"},
           kU,
           kNombre,
-          "        Perimetro suelo a vacio sanitario",
+          "        Perímetro suelo a vacío sanitario",
           &Recinto::Perimetro_Ext_Vacio_Sanitario_m}}},
        {"     Suelo al exterior :",
         {{"        Área suelo exterior", &Recinto::Suelo_ext_m2, {"SueloExt1", "SueloExt2"}}}},
@@ -325,7 +325,7 @@ Lineas CapituloSuelos(const Entrada& en) {
     NumeroZona(b, en, "        Superficie Suelo", &Recinto::Suelo_al_terreno_m2, k, " m2");
     b.Numero("        Profundidad Suelo", a.Profundidad_suelo_enterrado_m[i], bb.Profundidad_suelo_enterrado_m[i],
              d.Profundidad_suelo_enterrado_m[i], " m", 2, "0");
-    NumeroZona(b, en, "        Perimetro Suelo", &Recinto::Perimetro_Ext_Suelo_Terreno_m, k, " m");
+    NumeroZona(b, en, "        Perímetro Suelo", &Recinto::Perimetro_Ext_Suelo_Terreno_m, k, " m");
     LineasConstruccion(b, en, kSuelosTerreno[k], kU, kNombre);
     auto aislamiento = [i](const Construccion& c) {
       return basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, c.Tipo_aislamiento_suelo[i]);

@@ -67,7 +67,7 @@ Lineas CapituloDatosGlobales(const Entrada& en) {
            en.D.zona.Suelo_habitable_m2, " m2", 0, "");
   // The daily figure each building is rated on.
   b.Numero("        Consumo diario ACS", resultados::LitrosACSDiaUsados(en.A.edificio),
-           resultados::LitrosACSDiaUsados(en.B.edificio), resultados::LitrosACSDiaUsados(en.D.edificio), " litros/dia",
+           resultados::LitrosACSDiaUsados(en.B.edificio), resultados::LitrosACSDiaUsados(en.D.edificio), " litros/día",
            0, "");
   b.Numero("        Nº renovaciones/h ventilación", en.A.ventilacion.nrenovventilacion,
            en.B.ventilacion.nrenovventilacion, en.D.ventilacion.nrenovventilacion, " renv/h", 2, "");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/envolvente/sombras_huecos.h"
 #include "app/reports/descripcion/descripcion.h"
 
 namespace descripcion {
@@ -39,44 +40,7 @@ constexpr const char* kTipoJunta[] = {"Se facilita la permeabilidad",
                                       "Clase 2   <=27m3/hm2",
                                       "Clase 3   <=9m3/hm2"};
 
-constexpr const char* kSombrasFijas[] = {"Sin elementos fijos",    "Lamas horizontales 0º", "Lamas horizontales 30º",
-                                         "Lamas horizontales 60º", "Lamas verticales -60º", "Lamas verticales -45º",
-                                         "Lamas verticales -30º",  "Lamas verticales 0º",   "Lamas verticales 30º",
-                                         "Lamas verticales 45º",   "Lamas verticales 60º"};
-
-constexpr const char* kSombrasMoviles[] = {"Sin elementos moviles",
-                                           "Persiana exterior blanca",
-                                           "Persiana exterior pastel",
-                                           "Persiana exterior oscura",
-                                           "Toldo exterior blanco",
-                                           "Toldo exterior pastel",
-                                           "Toldo exterior oscuro",
-                                           "Persiana interior veneciana blanca",
-                                           "Persiana interior veneciana pastel",
-                                           "Persiana interior veneciana oscura",
-                                           "Cortina interior blanca",
-                                           "Cortina interior pastel",
-                                           "Cortina interior oscura",
-                                           "Contraventanas"};
-
-constexpr const char* kControlVerano[] = {"Manual: Día (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)",
-                                          "Manual: Día (Activo un 50% si Rad>500 W/m2) Noche(NO Activo)",
-                                          "Manual: Día (Activo un 70% si Rad>300 W/m2) Noche(NO Activo)",
-                                          "Manual: Día (Activo un 70% si Rad>500 W/m2) Noche(NO Activo)",
-                                          "Manual: Día (Activo un 90% si Rad>300 W/m2) Noche(NO Activo)",
-                                          "Manual: Día (Activo un 90% si Rad>500 W/m2) Noche(NO Activo)",
-                                          "Automático: Día (Activo un 50% si le da el sol) Noche(NO Activo)",
-                                          "Automático: Día (Activo un 70% si le da el sol) Noche(NO Activo)",
-                                          "Automático: Día ( Activo un 90% si le da el sol) Noche(NO Activo)",
-                                          "Defecto (30% activa)"};
-
-constexpr const char* kControlInvierno[] = {
-    "Día (NO Activo) Noche (Activo al 50%)", "Día (NO Activo) Noche (Activo al 70%)",
-    "Día (NO Activo) Noche (Activo al 90%)", "Día (NO Activo) Noche(Activo al 100%)",
-    // The window page offers it too: a group with it names it.
-    "Defecto (30% activa)"};
-
-constexpr const char* kExisteCaja[] = {"Si", "No"};
+constexpr const char* kExisteCaja[] = {"Sí", "No"};
 constexpr const char* kTipoUCaja[] = {"Sin aislamiento", "2 cm aislamiento", "4 cm aislamiento",
                                       "Se facilita el U (W/m2K)"};
 constexpr const char* kTipoInfilCaja[] = {"Estanco", "0,2 mm rendija", "0,4 mm rendija", "Se facilita Vinf"};
@@ -97,10 +61,10 @@ constexpr Lista kListas[] = {
     {"TipoFamiliaCristal", kTipoFamiliaCristal},
     {"TipoMarco", kTipoMarco},
     {"TipoJunta", kTipoJunta},
-    {"SombrasFijas", kSombrasFijas},
-    {"SombrasMoviles", kSombrasMoviles},
-    {"ControlVerano", kControlVerano},
-    {"ControlInvierno", kControlInvierno},
+    {"SombrasFijas", sombras_huecos::kFijas},
+    {"SombrasMoviles", sombras_huecos::kMoviles},
+    {"ControlVerano", sombras_huecos::kControlVerano},
+    {"ControlInvierno", sombras_huecos::kControlInvierno},
     {"ExisteCajaPersinanas", kExisteCaja},
     {"TipoUCajaPersianas", kTipoUCaja},
     {"TipoInfilCajaPersianas", kTipoInfilCaja},

@@ -123,7 +123,7 @@ void SolarTermica(Escritor& e, const Entrada& en) {
       {"        Dif. temperatura arranque instalación", &G::Control_Tmin_ST, " ºC", 2, "", nullptr},
   };
 
-  Bloque b(e, "Inst: Solar Termica  ");
+  Bloque b(e, "Inst: Solar Térmica  ");
   const G &a = en.A.general, &bb = en.B.general, &d = en.D.general;
   if (a.N_colec_term <= 0 && bb.N_colec_term <= 0) return;
   e.LineaD(b.Titulo());

@@ -56,14 +56,14 @@ void DiferenciasHorarias(Bloque& b, const Entrada& en) {
     const char* frase;
   };
   static constexpr Orden kSeries[] = {
-      {C1, "carga sensible ocupantes diferente dia "},
-      {C2, "carga latente ocupantes diferente dia "},
-      {CNR, "CNRh diferente dia "},
-      {CIlu, "carga iluminación diferente dia "},
-      {CEq, "carga equipos diferente dia "},
-      {CTCh, "termostato calefacción diferente dia "},
-      {CTRh, "termostato refrigeración diferente dia "},
-      {CCAC, "consumo horario ACS diferente dia "},
+      {C1, "carga sensible ocupantes diferente día "},
+      {C2, "carga latente ocupantes diferente día "},
+      {CNR, "CNRh diferente día "},
+      {CIlu, "carga iluminación diferente día "},
+      {CEq, "carga equipos diferente día "},
+      {CTCh, "termostato calefacción diferente día "},
+      {CTRh, "termostato refrigeración diferente día "},
+      {CCAC, "consumo horario ACS diferente día "},
   };
   for (const Orden& o : kSeries)
     for (int k = 0; k < DatosGenerales::NumTiposDia; ++k) {
@@ -126,8 +126,8 @@ void Calendario(Bloque& b, const Entrada& en) {
   for (int d = 1; d <= 365; ++d)
     distinto = distinto || a[static_cast<std::size_t>(d)] != bb[static_cast<std::size_t>(d)];
   if (distinto)
-    b.e.EscribirDato("       ", "distribución anual diferente de los dias tipo",
-                     "distribución anual diferente de los dias tipo", "");
+    b.e.EscribirDato("       ", "distribución anual diferente de los días tipo",
+                     "distribución anual diferente de los días tipo", "");
 
   b.Texto("", "", "", "        distribución anual de los días tipo definidos", "_");
   b.e.EscribirDato("",

@@ -99,7 +99,7 @@ std::string ClaseDe(const std::array<Clase, 2>& clases, float u, const char* gen
 // The thermal-bridge variant as the engine applies it.
 const char* TextoPuentes(float variante) {
   switch (static_cast<int>(variante)) {
-    case 1: return "Puentes térmicos. Aislamiento contínuo en fachada";
+    case 1: return "Puentes térmicos. Aislamiento continuo en fachada";
     case 2: return "Puentes térmicos. Pilares aislados y huecos con aislamiento hasta el marco";
     case 3: return "Puentes térmicos. Pilares aislados";
     // Window reveals only: the pillars keep the building's own bridges.
@@ -144,7 +144,7 @@ std::string TextoGenerador(const BaseCalculo& b) {
 std::vector<std::string> Partes(const BaseCalculo& b) {
   std::vector<std::string> partes;
   if (Resistencia(b) != 0.0f)
-    partes.push_back("Añadir {cm} cm de aislamiento conductividad {λ} W/m2K a " + Lugar(b));
+    partes.push_back("Añadir {cm} cm de aislamiento conductividad {λ} W/mK a " + Lugar(b));
   if (b.MejoraPuentesTermicos != 0.0f) partes.emplace_back(TextoPuentes(b.MejoraPuentesTermicos));
   std::string ventana;
   if (b.MejoraUCristal != 0.0f) ventana = ClaseDe(kVidrios, b.MejoraUCristal, "Vidrio") + " U={Uv} W/m2K";
@@ -153,9 +153,9 @@ std::vector<std::string> Partes(const BaseCalculo& b) {
   if (!ventana.empty()) partes.push_back(ventana);
   if (b.MejoraFactorSolar != 0.0f) partes.emplace_back("Factor solar vidrio {g}");
   if (b.MejoraSombraVerano != 0.0f) partes.emplace_back("Factor solar modificado sólo verano vidrio (toldos o similares) {g}");
-  if (b.MejoraPermeabilidad != 0.0f) partes.emplace_back("Permebilidad huecos {perm} (m3/hm2 100Pa)");
+  if (b.MejoraPermeabilidad != 0.0f) partes.emplace_back("Permeabilidad huecos {perm} (m3/hm2 100Pa)");
   if (b.MejoraRecuperador != 0.0f) partes.emplace_back("Recuperador Efi.térmica={rec}% con by-pass");
-  if (b.MejoraFotovoltaica != 0.0f) partes.emplace_back("Instalación Fotovoltáica extra de {kW} kW pico");
+  if (b.MejoraFotovoltaica != 0.0f) partes.emplace_back("Instalación fotovoltaica extra de {kW} kW pico");
   if (std::string g = TextoGenerador(b); !g.empty()) partes.push_back(std::move(g));
   return partes;
 }

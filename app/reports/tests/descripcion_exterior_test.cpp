@@ -87,7 +87,7 @@ TEST(DescripcionExterior, DatosGlobalesDeUnEdificio) {
   EXPECT_EQ(prueba::Uno("Datos globales", *e).D,
             (Texto{"Datos Globales : ", "          Tipo Edificio = Edificio terciario",
                    "          Equipos por defecto = No", "          Volumen Total = 750 m3",
-                   "          Suelo Habitable = 250 m2", "          Consumo diario ACS = 112 litros/dia",
+                   "          Suelo Habitable = 250 m2", "          Consumo diario ACS = 112 litros/día",
                    "          Nº renovaciones/h ventilación = 0,63 renv/h"}));
 }
 
@@ -101,10 +101,10 @@ TEST(DescripcionExterior, ConsumoDiarioEsLaCifraUsada) {
     d.CriterioACS = "Oficinas";
     d.Nm2_p = 10;
   });
-  EXPECT_EQ(prueba::Uno("Datos globales", *b).D.at(5), "          Consumo diario ACS = 50 litros/dia");
+  EXPECT_EQ(prueba::Uno("Datos globales", *b).D.at(5), "          Consumo diario ACS = 50 litros/día");
   const Lineas r = prueba::Comparar("Datos globales", *a, *b, *b);
-  EXPECT_EQ(r.A, (Texto{"Datos Globales :     ", "          Consumo diario ACS = 112 litros/dia"}));
-  EXPECT_EQ(r.B, (Texto{"Datos Globales :     ", "          Consumo diario ACS = 50 litros/dia"}));
+  EXPECT_EQ(r.A, (Texto{"Datos Globales :     ", "          Consumo diario ACS = 112 litros/día"}));
+  EXPECT_EQ(r.B, (Texto{"Datos Globales :     ", "          Consumo diario ACS = 50 litros/día"}));
 }
 
 TEST(DescripcionExterior, TipoDeEdificioSegunElPerfil) {

@@ -133,7 +133,7 @@ TEST(DescripcionHuecos, SinSombraMovilEnANoHayLineasDeControl) {
   gb.Indice_tipo_control_Verano = 4;
   gb.Indice_tipo_control_Invierno = 2;
   const Lineas r = prueba::Comparar("Huecos", *a, *b, *a);
-  EXPECT_EQ(r.A, (Texto{"Hueco : V1    ", "          Tipo sombra móvil = Sin elementos moviles"}));
+  EXPECT_EQ(r.A, (Texto{"Hueco : V1    ", "          Tipo sombra móvil = Sin elementos móviles"}));
   EXPECT_EQ(r.B, (Texto{"Hueco : V1    ", "          Tipo sombra móvil = Persiana exterior oscura"}));
 }
 
@@ -146,7 +146,7 @@ TEST(DescripcionHuecos, LineasDeLaCajaSoloConCajaEnAmbos) {
   Huecos& gb = Grupo(*b, "V1");
   gb.Altura_Caja_de_persiana_m = 0.2f;
   Lineas r = prueba::Comparar("Huecos", *a, *b, *a);
-  EXPECT_EQ(r.A, (Texto{"Hueco : V1    ", "          Existe caja persianas = Si"}));
+  EXPECT_EQ(r.A, (Texto{"Hueco : V1    ", "          Existe caja persianas = Sí"}));
   EXPECT_EQ(r.B, (Texto{"Hueco : V1    ", "          Existe caja persianas = No"}));
   gb.Existe_Caja_persiana = 0;
   gb.Tipo_de_U_Caja_persiana = 3;

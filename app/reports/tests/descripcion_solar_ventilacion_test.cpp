@@ -8,7 +8,7 @@ namespace {
 using prueba::Texto;
 
 const std::string kFV = "Inst: Solar Fotovoltaica  ";
-const std::string kST = "Inst: Solar Termica  ";
+const std::string kST = "Inst: Solar Térmica  ";
 const std::string kVent = "Inst: Ventilación  ";
 
 // A residential building with natural ventilation and no solar installation.
@@ -40,7 +40,7 @@ TEST(DescripcionSolarVentilacion, VentilacionMecanicaDeUnaVivienda) {
     d.WRecuperador = 45.0f;
     d.Eficiencia_recuperador = 70.0f;
   });
-  EXPECT_EQ(Lineas_(*e), (Texto{kVent, "          Tipo ventilación = Mecanica",
+  EXPECT_EQ(Lineas_(*e), (Texto{kVent, "          Tipo ventilación = Mecánica",
                                 "          Manejo ventanas verano = Abiertas de noche", "          Recuperador = No",
                                 "          Consumo recuperador sin bypass activo = 45 W"}));
   prueba::CambiarGenerales(*e, [](DatosGenerales& d) {

@@ -21,7 +21,7 @@ TEST(DescripcionSuelos, SueloTerrenoSinProfundidad) {
     c.Profundidad_suelo_enterrado_m[1] = 1.5f;
   });
   EXPECT_EQ(prueba::Uno("Suelos", *e).D,
-            (Texto{"Suelo Terreno 1 : ", "          Superficie Suelo = 80,00 m2", "          Perimetro Suelo = 36,00 m",
+            (Texto{"Suelo Terreno 1 : ", "          Superficie Suelo = 80,00 m2", "          Perímetro Suelo = 36,00 m",
                    "          Coef. Transf. Calor = 0,45 W/m2K", "          Composición cerramiento = Solera",
                    "          Tipo Aislamiento Suelo = Periférico", "          Anchura aislamiento perimetral = 1,00 m",
                    "          Resistencia aislamiento perimetral = 1,25 m2K/W"}));
@@ -71,8 +71,8 @@ TEST(DescripcionSuelos, LocalNoHabitableVacioSanitarioYExterior) {
              "          Área Garaje/Exterior = 10,00 m2", "          Coef. Transf. Calor = 1,80 W/m2K",
              "          Composición cerramiento = Cerramiento garaje",
              "          Nivel estanqueidad No hab/Ext = 5 renov/h",
-             "     Suelo a vacio sanitario :", "          Área suelo a vacio sanitarior = 50,00 m2",
-             "          Perimetro suelo a vacio sanitario = 28,00 m", "          Coef. Transf. Calor = 0,55 W/m2K",
+             "     Suelo a vacío sanitario :", "          Área suelo a vacío sanitario = 50,00 m2",
+             "          Perímetro suelo a vacío sanitario = 28,00 m", "          Coef. Transf. Calor = 0,55 W/m2K",
              "          Composición cerramiento = Forjado sanitario",
              "     Suelo al exterior :", "          Área suelo exterior = 6,00 m2",
              "          Coef. Transf. Calor = 0,40 W/m2K", "          Composición cerramiento = Voladizo"}));

@@ -81,7 +81,7 @@ TEST(DescripcionUso, UnaHoraDistintaDelTermostatoDeFrioDelSabado) {
   auto b = ConCalendario();
   prueba::CambiarGenerales(*b, [](DatosGenerales& d) { d.CTRhSabado[14] = 25.0f; });
   const Lineas r = prueba::Comparar("Condiciones Uso", *a, *b, *a);
-  const std::string t = std::string(10, ' ') + "termostato refrigeración diferente dia sabado";
+  const std::string t = std::string(10, ' ') + "termostato refrigeración diferente día sabado";
   EXPECT_EQ(r.A, (Texto{"Condiciones Uso :     ", t}));
   EXPECT_EQ(r.B, (Texto{"Condiciones Uso :     ", t}));
 }
@@ -96,8 +96,8 @@ TEST(DescripcionUso, SeriesEnElOrdenDeLasFrases) {
   });
   const Lineas r = prueba::Comparar("Condiciones Uso", *a, *b, *a);
   const std::string s10(10, ' ');
-  EXPECT_EQ(r.A, (Texto{"Condiciones Uso :     ", s10 + "carga sensible ocupantes diferente dia laboral",
-                        s10 + "CNRh diferente dia especial 4", s10 + "carga iluminación diferente dia especial 9"}));
+  EXPECT_EQ(r.A, (Texto{"Condiciones Uso :     ", s10 + "carga sensible ocupantes diferente día laboral",
+                        s10 + "CNRh diferente día especial 4", s10 + "carga iluminación diferente día especial 9"}));
 }
 
 TEST(DescripcionUso, AccionMensualComparada) {
@@ -177,7 +177,7 @@ TEST(DescripcionUso, CalendariosDistintosDanUnaNota) {
   auto b = ConCalendario(1);
   prueba::CambiarGenerales(*b, [](DatosGenerales& d) { d.TipoDia[200] = 4; });
   const Lineas r = prueba::Comparar("Condiciones Uso", *a, *b, *a);
-  const std::string nota = "  " + std::string(7, ' ') + " distribución anual diferente de los dias tipo";
+  const std::string nota = "  " + std::string(7, ' ') + " distribución anual diferente de los días tipo";
   EXPECT_EQ(r.A, Texto{nota});
   EXPECT_EQ(r.B, Texto{nota});
   // D: the calendar and the tables of building A (working days only).

@@ -243,7 +243,7 @@ TEST_F(NombresDocumento, ImpresionCompletaConElConversorReal) {
   EXPECT_NE(texto.find("Certificado de eficiencia energ"), std::string::npos) << texto;
   EXPECT_NE(texto.find("Ref. Catastral 9872023VH5797S0001WX"), std::string::npos) << texto;
   EXPECT_NE(texto.find("Fecha 15/05/2024"), std::string::npos);
-  EXPECT_NE(texto.find("Si cumple"), std::string::npos);
+  EXPECT_NE(texto.find("Sí cumple"), std::string::npos);
   const fs::path capturas = fs::path(PV_BIN_DIR).parent_path() / "capturas" / "impresion";
   fs::create_directories(capturas);
   Salida("pdftoppm", {"-r", "60", "-png", r.pdf.string(), (capturas / "certificado").string()});

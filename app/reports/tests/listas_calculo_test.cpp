@@ -130,7 +130,7 @@ TEST_F(ListasCertificadoCalculado, ListasDeUnEdificioCalculado) {
   EXPECT_EQ(filas[1][2], "ACS");
   EXPECT_GT(std::stod(filas[1][3]), 0.0) << filas[1][3];
   EXPECT_EQ(filas[2], (Fila{"(1x) Equipo Split", "ELECTRICIDAD", "REF", filas[2][3]}));
-  EXPECT_EQ(filas.back()[0], "EQUIPO EXCLUSIVO VENTILACION");
+  EXPECT_EQ(filas.back()[0], "EQUIPO EXCLUSIVO VENTILACIÓN");
 }
 
 }  // namespace

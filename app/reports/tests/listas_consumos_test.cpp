@@ -153,14 +153,14 @@ TEST_F(ListasCertificado, ConsumosSustitucionYVentilacion) {
        {{"Sistema sustitución", "GASNATURAL", "ACS", "150"},
         {"Sistema sustitución", "GASNATURAL", "CAL", "2000"},
         {"Sistema sustitución", "ELECTRICIDAD", "REF", "300"},
-        {"EQUIPO EXCLUSIVO VENTILACION", "ELECTRICIDAD", "VEN", "250"}}},
+        {"EQUIPO EXCLUSIVO VENTILACIÓN", "ELECTRICIDAD", "VEN", "250"}}},
       {3, "SI", "Hibrida", 1.5f, 20, 3, 2.5f,
        {{"Sistema sustitución", "ELECTRICIDAD", "ACS", "150"},
         {"Sistema sustitución", "GASOLEO_C", "CAL", "2000"},
         {"Sistema sustitución", "ELECTRICIDAD", "REF", "300"}}},
       {0, "SI", "Mecanica", 0, 0.8f, 0, 0,
        {{"Sistema sustitución", "GASNATURAL", "CAL", "80"},
-        {"EQUIPO EXCLUSIVO VENTILACION", "ELECTRICIDAD", "VEN", "0"}}},
+        {"EQUIPO EXCLUSIVO VENTILACIÓN", "ELECTRICIDAD", "VEN", "0"}}},
       {0, "Si", "mecanica", 1.5f, 0.8f, 0.3f, 1, {}},
   };
   for (const Caso& c : casos) {
@@ -203,7 +203,7 @@ TEST_F(ListasCertificado, ConsumosSolarTermicaUnaVez) {
   ConsumoACS(t) = 500;
   Sistema("ACS", t);
   EXPECT_EQ(Consumos(), (Filas{{"(1x) Caldera", "GASNATURAL", "CAL", "3000"},
-                               {"Inst.solar termica", "MEDIOAMBIENTE", "ACS", "1500"},
+                               {"Inst. solar térmica", "MEDIOAMBIENTE", "ACS", "1500"},
                                {"(1x) Termo electrico", "ELECTRICIDAD", "ACS", "500"}}));
   // A second fill gives the same rows once.
   EXPECT_EQ(Consumos().size(), 3u);

@@ -199,7 +199,7 @@ TEST_F(ListasCertificado, EnvolventeValoresQueNoSonNumeros) {
   Bloque().UCTE_SueloVacioSanitario1 = nan;
   Cerramientos("HE");
   EXPECT_EQ(Textos(modelo.ListaCerramientos),
-            (Filas{{"No definido", "Suelo a vacio sanitario", "H", "15", "-"}, {"Forjado", "Suelo adiabático", "H", "10", "-"}}));
+            (Filas{{"No definido", "Suelo a vacío sanitario", "H", "15", "-"}, {"Forjado", "Suelo adiabático", "H", "10", "-"}}));
 }
 
 // --- Windows ----------------------------------------------------------------------
@@ -220,9 +220,9 @@ TEST_F(ListasCertificado, HuecosCertificadoUnaFilaPorGrupo) {
   for (const char* tipo : {"Certi", "he", "HE "}) {
     EXPECT_EQ(Ventanas(tipo), 3);
     EXPECT_EQ(Textos(modelo.ListaHuecos),
-              (Filas{{"Grupo 1", "VentanasDobles", "9", "2,86", "0,62", "Función de su composición",
+              (Filas{{"Grupo 1", "Ventanas (Dobles)", "9", "2,86", "0,62", "Función de su composición",
                       "Función de su composición", "27"},
-                     {"Grupo 2", "LucernarioMonolíticos", "16,2", "0,00", "0,00", "Función de su composición",
+                     {"Grupo 2", "Lucernario (Monolíticos)", "16,2", "0,00", "0,00", "Función de su composición",
                       "Definido por usuario", "50"},
                      {"Grupo 3", "Puertas", "0", "0,00", "0,00", "Función de su composición",
                       "Definido por usuario", "50"}}))
@@ -241,10 +241,10 @@ TEST_F(ListasCertificado, HuecosHEUnaFilaPorOrientacion) {
   Grupo(0, 1.2f, 1.5f, {});
   EXPECT_EQ(Ventanas("HE"), 4);
   EXPECT_EQ(Textos(modelo.ListaHuecos),
-            (Filas{{"Grupo 1", "VentanasMonolíticos", "S", "5,4", "2,86", "0,62", "0,615", "50"},
-                   {"Grupo 1", "VentanasMonolíticos", "E", "3,6", "2,86", "0,62", "0,615", "50"},
-                   {"Grupo 2", "LucernarioMonolíticos", "30ºN", "1", "0,00", "0,50", "0,5", "50"},
-                   {"Grupo 2", "LucernarioMonolíticos", "H", "2", "0,00", "0,50", "0,5", "50"}}));
+            (Filas{{"Grupo 1", "Ventanas (Monolíticos)", "S", "5,4", "2,86", "0,62", "0,615", "50"},
+                   {"Grupo 1", "Ventanas (Monolíticos)", "E", "3,6", "2,86", "0,62", "0,615", "50"},
+                   {"Grupo 2", "Lucernario (Monolíticos)", "30ºN", "1", "0,00", "0,50", "0,5", "50"},
+                   {"Grupo 2", "Lucernario (Monolíticos)", "H", "2", "0,00", "0,50", "0,5", "50"}}));
 }
 
 TEST_F(ListasCertificado, HuecosTextosDeTipoYOrigen) {
@@ -258,10 +258,10 @@ TEST_F(ListasCertificado, HuecosTextosDeTipoYOrigen) {
   const Caso casos[] = {
       {1, 1, 0.75f, "Puertas", "Función de su composición", "Función de su composición"},
       {0, 5, 0.75f, "Ventanas", "Definido por usuario", "Definido por usuario"},
-      {0, 0, 0.85f, "VentanasMonolíticos", "Función de su composición", "Función de su composición"},
-      {0, 0, 0.86f, "VentanasMonolíticos", "Función de su composición", "Definido por usuario"},
-      {3, 4, 0.70f, "EscaparateDob.bajo emisivo &lt;0.03", "Función de su composición", "Función de su composición"},
-      {0, 2, 0.70f, "VentanasDob.bajo emisivo 0.1-0.2", "Función de su composición", "Función de su composición"},
+      {0, 0, 0.85f, "Ventanas (Monolíticos)", "Función de su composición", "Función de su composición"},
+      {0, 0, 0.86f, "Ventanas (Monolíticos)", "Función de su composición", "Definido por usuario"},
+      {3, 4, 0.70f, "Escaparate (Dob.bajo emisivo &lt;0,03)", "Función de su composición", "Función de su composición"},
+      {0, 2, 0.70f, "Ventanas (Dob.bajo emisivo 0,1-0,2)", "Función de su composición", "Función de su composición"},
       {0, 7, 0.70f, "Ventanas", "Definido por usuario", "Definido por usuario"},
       {0, 6, 0.70f, "Ventanas", "Función de su composición", "Definido por usuario"},
       {9, 1, 0.75f, "", "Función de su composición", "Función de su composición"},

@@ -64,8 +64,8 @@ TEST_F(ListasCertificado, EquiposCalefaccion) {
          ProduccionCalefaccion(i) = 920;
          t.Sistema("Calefaccion", i);
        },
-       {{"Calefaccion", "(1x) Caldera", "24", "92", "GasNatural", "Definido por usuario"}},
-       {{"Calefaccion", "(1x) Caldera", "24", "0,92", "0,92", "GasNatural"}},
+       {{"Calefacción", "(1x) Caldera", "24", "92", "Gas natural", "Definido por usuario"}},
+       {{"Calefacción", "(1x) Caldera", "24", "0,92", "0,92", "Gas natural"}},
        "24"},
       {"dos calderas de 10 kW de biomasa sin consumo",
        [](ListasCertificado& t) {
@@ -74,8 +74,8 @@ TEST_F(ListasCertificado, EquiposCalefaccion) {
          i.CombCalorBio1 = "Biomasa_Pellet";
          t.Sistema("ACS+Calefaccion", i);
        },
-       {{"ACS+Calefaccion", "(2x) Caldera", "20", "-", "Biomasa_Pellet", "Definido por usuario"}},
-       {{"ACS+Calefaccion", "(2x) Caldera", "20", "0,85", "-", "Biomasa_Pellet"}},
+       {{"ACS + calefacción", "(2x) Caldera", "20", "-", "Biomasa pellet", "Definido por usuario"}},
+       {{"ACS + calefacción", "(2x) Caldera", "20", "0,85", "-", "Biomasa pellet"}},
        "20"},
       {"híbrido de bomba y caldera",
        [](ListasCertificado& t) {
@@ -91,10 +91,10 @@ TEST_F(ListasCertificado, EquiposCalefaccion) {
          ProduccionCalefaccion2(i) = 450;
          t.Sistema("Calefaccion", i);
        },
-       {{"Calefaccion", "(1x) BC aire-agua", "8", "300", "Electricidad", "Definido por usuario"},
-        {"Calefaccion", "(1x) Caldera", "20", "90", "Gasoleo_C", "Definido por usuario"}},
-       {{"Calefaccion", "(1x) BC aire-agua", "8", "3,2", "3", "Electricidad"},
-        {"Calefaccion", "(1x) Caldera", "20", "0,95", "0,9", "Gasoleo_C"}},
+       {{"Calefacción", "(1x) BC aire-agua", "8", "300", "Electricidad", "Definido por usuario"},
+        {"Calefacción", "(1x) Caldera", "20", "90", "Gasóleo C", "Definido por usuario"}},
+       {{"Calefacción", "(1x) BC aire-agua", "8", "3,2", "3", "Electricidad"},
+        {"Calefacción", "(1x) Caldera", "20", "0,95", "0,9", "Gasóleo C"}},
        "28"},
       {"rendimiento estacional declarado",
        [](ListasCertificado& t) {
@@ -103,8 +103,8 @@ TEST_F(ListasCertificado, EquiposCalefaccion) {
          i.CombEst = "GLP";
          t.Sistema("Calefaccion", i);
        },
-       {{"Calefaccion", "(1x) Rend. estacional (agua)", "", "90", "GLP", "Definido por usuario"}},
-       {{"Calefaccion", "(1x) Rend. estacional (agua)", "", "0,9", "0,9", "GLP"}},
+       {{"Calefacción", "(1x) Rend. estacional (agua)", "", "90", "GLP", "Definido por usuario"}},
+       {{"Calefacción", "(1x) Rend. estacional (agua)", "", "0,9", "0,9", "GLP"}},
        "-"},
       {"radiadores y unidad partida",
        [](ListasCertificado& t) {
@@ -119,10 +119,10 @@ TEST_F(ListasCertificado, EquiposCalefaccion) {
          t.Sistema("ACS", Caldera(30, 0.9f, "GasNatural"));
          t.Sistema("Refrigeracion", Inst("Equipo Split"));
        },
-       {{"Calefaccion", "(3x) Radiadores eléctricos", "4,5", "-", "Electricidad", "Definido por usuario"},
-        {"Calefaccion+Refrigeracion", "(1x) Equipo Split", "4", "-", "Electricidad", "Definido por usuario"}},
-       {{"Calefaccion", "(3x) Radiadores eléctricos", "4,5", "1", "-", "Electricidad"},
-        {"Calefaccion+Refrigeracion", "(1x) Equipo Split", "4", "-", "-", "Electricidad"}},
+       {{"Calefacción", "(3x) Radiadores eléctricos", "4,5", "-", "Electricidad", "Definido por usuario"},
+        {"Calefacción + refrigeración", "(1x) Equipo Split", "4", "-", "Electricidad", "Definido por usuario"}},
+       {{"Calefacción", "(3x) Radiadores eléctricos", "4,5", "1", "-", "Electricidad"},
+        {"Calefacción + refrigeración", "(1x) Equipo Split", "4", "-", "-", "Electricidad"}},
        "8,5"},
       {"tipo desconocido tras uno conocido",
        [](ListasCertificado& t) {
@@ -136,10 +136,10 @@ TEST_F(ListasCertificado, EquiposCalefaccion) {
          auto* vacio = new SistemaResidencial("Vacío", 0, 0, 0, "Calefaccion");
          t.E().AnadirSistemaResidencial(vacio);
        },
-       {{"Calefaccion", "(1x) Caldera", "24", "-", "GasNatural", "Definido por usuario"},
-        {"Calefaccion", "(1x) Rooftop", "", "-", "-", "Definido por usuario"}},
-       {{"Calefaccion", "(1x) Caldera", "24", "0,92", "-", "GasNatural"},
-        {"Calefaccion", "(1x) Rooftop", "", "-", "-", "-"}},
+       {{"Calefacción", "(1x) Caldera", "24", "-", "Gas natural", "Definido por usuario"},
+        {"Calefacción", "(1x) Rooftop", "", "-", "-", "Definido por usuario"}},
+       {{"Calefacción", "(1x) Caldera", "24", "0,92", "-", "Gas natural"},
+        {"Calefacción", "(1x) Rooftop", "", "-", "-", "-"}},
        "24"},
       {"sistema de sustitución sin sistemas",
        [](ListasCertificado& t) {
@@ -147,8 +147,8 @@ TEST_F(ListasCertificado, EquiposCalefaccion) {
          t.Bloque().RendCale = 0.92f;
          t.Bloque().CombCale = "GasNatural";
        },
-       {{"Sistema sustitución", "Rend. constante", "-", "92", "GasNatural", "Definido por defecto"}},
-       {{"Sistema sustitución", "Rend. constante", "-", "0,92", "0,92", "GasNatural"}},
+       {{"Sistema sustitución", "Rend. constante", "-", "92", "Gas natural", "Definido por defecto"}},
+       {{"Sistema sustitución", "Rend. constante", "-", "0,92", "0,92", "Gas natural"}},
        "-"},
   };
   Comprobar(
@@ -187,8 +187,8 @@ TEST_F(ListasCertificado, EquiposRefrigeracion) {
          ProduccionRefrigeracion(i) = 2800;
          t.Sistema("Refrigeracion", i);
        },
-       {{"Refrigeracion", "(1x) Equipo Split", "3,5", "280", "Electricidad", "Definido por usuario"}},
-       {{"Refrigeracion", "(1x) Equipo Split", "3,5", "3,182", "2,8", "Electricidad"}},
+       {{"Refrigeración", "(1x) Equipo Split", "3,5", "280", "Electricidad", "Definido por usuario"}},
+       {{"Refrigeración", "(1x) Equipo Split", "3,5", "3,182", "2,8", "Electricidad"}},
        "3,5"},
       {"dos equipos de conductos y una bomba",
        [](ListasCertificado& t) {
@@ -205,12 +205,12 @@ TEST_F(ListasCertificado, EquiposRefrigeracion) {
          e.WeFrio1 = 0;
          t.Sistema("Calefaccion+Refrigeracion", e);  // a chiller only in a cooling system
        },
-       {{"Calefaccion+Refrigeracion", "(2x) Equipo Conductos", "10", "-", "Electricidad", "Definido por usuario"},
-        {"Refrigeracion", "(1x) BC aire-agua", "6", "-", "Electricidad", "Definido por usuario"},
-        {"Calefaccion+Refrigeracion", "(1x) Enfriadora agua cond.aire", "", "-", "-", "Definido por usuario"}},
-       {{"Calefaccion+Refrigeracion", "(2x) Equipo Conductos", "10", "3,125", "-", "Electricidad"},
-        {"Refrigeracion", "(1x) BC aire-agua", "6", "3", "-", "Electricidad"},
-        {"Calefaccion+Refrigeracion", "(1x) Enfriadora agua cond.aire", "", "-", "-", "-"}},
+       {{"Calefacción + refrigeración", "(2x) Equipo Conductos", "10", "-", "Electricidad", "Definido por usuario"},
+        {"Refrigeración", "(1x) BC aire-agua", "6", "-", "Electricidad", "Definido por usuario"},
+        {"Calefacción + refrigeración", "(1x) Enfriadora agua cond.aire", "", "-", "-", "Definido por usuario"}},
+       {{"Calefacción + refrigeración", "(2x) Equipo Conductos", "10", "3,125", "-", "Electricidad"},
+        {"Refrigeración", "(1x) BC aire-agua", "6", "3", "-", "Electricidad"},
+        {"Calefacción + refrigeración", "(1x) Enfriadora agua cond.aire", "", "-", "-", "-"}},
        "16"},
       {"rendimiento declarado y sustitución",
        [](ListasCertificado& t) {
@@ -223,10 +223,10 @@ TEST_F(ListasCertificado, EquiposRefrigeracion) {
          t.Bloque().RendRefri = 1.4f;
          t.Bloque().CombRefri = "Electricidad";
        },
-       {{"Calefaccion+Refrigeracion", "(1x) Rend. estacional (refrigerante)", "", "-", "Electricidad",
+       {{"Calefacción + refrigeración", "(1x) Rend. estacional (refrigerante)", "", "-", "Electricidad",
          "Definido por usuario"},
         {"Sistema sustitución", "Rend. constante", "-", "140", "Electricidad", "Definido por defecto"}},
-       {{"Calefaccion+Refrigeracion", "(1x) Rend. estacional (refrigerante)", "", "2,6", "-", "Electricidad"},
+       {{"Calefacción + refrigeración", "(1x) Rend. estacional (refrigerante)", "", "2,6", "-", "Electricidad"},
         {"Sistema sustitución", "Rend. constante", "-", "1,4", "1,4", "Electricidad"}},
        "-"},
   };
@@ -248,8 +248,8 @@ TEST_F(ListasCertificado, EquiposACS) {
          ProduccionTotal(i) = 900;
          t.Sistema("ACS", i);
        },
-       {{"ACS", "(1x) Caldera", "24", "90", "GasNatural", "Definido por usuario"}},
-       {{"ACS", "(1x) Caldera", "24", "0,9", "0,9", "GasNatural"}},
+       {{"ACS", "(1x) Caldera", "24", "90", "Gas natural", "Definido por usuario"}},
+       {{"ACS", "(1x) Caldera", "24", "0,9", "0,9", "Gas natural"}},
        "24"},
       {"termo eléctrico sin consumo y caldera mixta",
        [](ListasCertificado& t) {
@@ -260,10 +260,10 @@ TEST_F(ListasCertificado, EquiposACS) {
          m.Seleccion = "1 Caldera Mixta";
          t.Sistema("ACS+Calefaccion", m);
        },
-       {{"ACS", "(1x) Termo electrico", "2", "", "Electricidad", "Definido por usuario"},
-        {"ACS+Calefaccion", "(2x) Caldera Mixta", "24", "", "GasNatural", "Definido por usuario"}},
-       {{"ACS", "(1x) Termo electrico", "2", "1", "-", "Electricidad"},
-        {"ACS+Calefaccion", "(2x) Caldera Mixta", "24", "0,88", "-", "GasNatural"}},
+       {{"ACS", "(1x) Termo eléctrico", "2", "", "Electricidad", "Definido por usuario"},
+        {"ACS + calefacción", "(2x) Caldera Mixta", "24", "", "Gas natural", "Definido por usuario"}},
+       {{"ACS", "(1x) Termo eléctrico", "2", "1", "-", "Electricidad"},
+        {"ACS + calefacción", "(2x) Caldera Mixta", "24", "0,88", "-", "Gas natural"}},
        "26"},
       {"híbrido con interacumulador al lado solar",
        [](ListasCertificado& t) {
@@ -283,9 +283,9 @@ TEST_F(ListasCertificado, EquiposACS) {
          t.Sistema("ACS", i);
        },
        {{"ACS", "(1x) BC aire-agua", "8", "250", "Electricidad", "Definido por usuario"},
-        {"ACS", "(1x) Caldera", "20", "85", "Biomasa_Otros", "Definido por usuario"}},
+        {"ACS", "(1x) Caldera", "20", "85", "Otra biomasa", "Definido por usuario"}},
        {{"ACS", "(1x) BC aire-agua", "8", "3,2", "2,5", "Electricidad"},
-        {"ACS", "(1x) Caldera", "20", "0,9", "0,85", "Biomasa_Otros"}},
+        {"ACS", "(1x) Caldera", "20", "0,9", "0,85", "Otra biomasa"}},
        "28"},
       {"bomba con depósito: tipo sin línea",
        [](ListasCertificado& t) {

@@ -65,17 +65,17 @@ TEST_F(ListasCertificado, EspaciosVariablesResidencialYTerciario) {
   EXPECT_EQ(Variable("TORREREFRIGERACION"), "No existen");
   EXPECT_EQ(Variable("SISTEMASSECUNDARIOS"), "");
   const std::vector<std::pair<std::string, std::string>> secundario = {
-      {"NOMBRESECUNDARIO", "UTAprimario"},
-      {"TIPOSECUNDARIO", "UTAprimario_Ventilacion_indep."},
-      {"ZONASECUNDARIO", "Unica"},
-      {"POTCALSEC", "0.0"},
-      {"POTFRIOSEC", "0.0"},
+      {"NOMBRESECUNDARIO", "UTA de aire primario"},
+      {"TIPOSECUNDARIO", "UTA de aire primario y ventilación independiente"},
+      {"ZONASECUNDARIO", "Única"},
+      {"POTCALSEC", "0,0"},
+      {"POTFRIOSEC", "0,0"},
       {"RENDCALSEC", "-"},
       {"RENDFRIOSEC", "-"},
       {"ENFGRATUITO", "No"},
       {"ENFEVAP", "No"},
-      {"RECEENE", "Si"},
-      {"CONTROLSEC", "Ventilacion con sonda CO2"}};
+      {"RECEENE", "Sí"},
+      {"CONTROLSEC", "Ventilación con sonda CO2"}};
   for (std::size_t k = 0; k < secundario.size(); ++k) {
     EXPECT_EQ(modelo.ListaVariables[22 + k].Nombre, secundario[k].first);
     EXPECT_EQ(modelo.ListaVariables[22 + k].Valor, secundario[k].second) << secundario[k].first;
@@ -88,8 +88,8 @@ TEST_F(ListasCertificado, EspaciosVariablesResidencialYTerciario) {
     const char* receene;
     const char* control;
   };
-  for (const Caso& c : {Caso{"No", "SondaCO2 con freecooling", "No", "Ventilacion fijada en coef, operacionales"},
-                        Caso{"", "", "Si", "Ventilacion fijada en coef, operacionales"}}) {
+  for (const Caso& c : {Caso{"No", "SondaCO2 con freecooling", "No", "Ventilación fijada en coef. operacionales"},
+                        Caso{"", "", "Sí", "Ventilación fijada en coef. operacionales"}}) {
     Datos([&](DatosGenerales& d) {
       d.Recuperador = c.recuperador;
       d.TipoCO2 = c.co2;
@@ -141,7 +141,7 @@ TEST_F(ListasCertificado, EspaciosFraseFotovoltaica) {
   };
   const char* kNoAplica = "No es de aplicación en este caso.  Cumple";
   const char* kMenor =
-      "No es de aplicacion por ser la superficie util construida + aparcamientos menor de 1000 m2. Cumple";
+      "No es de aplicación por ser la superficie útil construida + aparcamientos menor de 1000 m2. Cumple";
   const Caso casos[] = {
       {"nuevo con 10 kW", 1, "Nuevo", "", "No", 2000, 400, 50, 4, 4, 2,
        "Pot.fotovoltaica requerida = 10,0 kW  Pot.fotovoltaica instalada = 10,0 kW. Cumple"},

@@ -619,7 +619,7 @@ TEST_F(PlantillasDocumentos, DocumentosDeUnTerciario) {
              {{"RESUMEN DE LA VERIFICACIÓN", "$CFI", "TRANSMITANCIA TÉRMICA MÁXIMA"}},
              {{"HE1 ENVOLVENTE TÉRMICA", "Puentes térmicos"}},
              {{"HE1 CONDENSACIONES", "$FRSIMINFORJADO", "LP + cámara + 4 cm XPS"}},
-             {{"INSTALACIONES Y CONDICIONES DE USO", "Sistemas secundarios", "UTAprimario", "Iluminación"}}},
+             {{"INSTALACIONES Y CONDICIONES DE USO", "Sistemas secundarios", "UTA de aire primario", "Iluminación"}}},
             15);
 }
 

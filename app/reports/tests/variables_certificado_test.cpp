@@ -149,7 +149,7 @@ TEST_F(VariablesCertificado, EnergiaPrimariaFrenteAlLimiteHE0) {
   Rellenar();
   EXPECT_EQ(V("CEPNREN"), "80,00");
   EXPECT_EQ(V("CEPNRENLIM"), "80,00");
-  EXPECT_EQ(V("CEPNRENCUMPLE"), "Si cumple");
+  EXPECT_EQ(V("CEPNRENCUMPLE"), "Sí cumple");
   EXPECT_EQ(V("CEPTOT"), "100,00");
   EXPECT_EQ(V("CEPTOTCUMPLE"), "No cumple");
 
@@ -174,7 +174,7 @@ TEST_F(VariablesCertificado, HorasFueraDeConsigna) {
   Bloque().HorasFueraConsigna2 = 10.0f;
   Rellenar();  // 40 of 1000 occupied hours
   EXPECT_EQ(V("HORASFUERACONSIGNA"), "4,0");
-  EXPECT_EQ(V("HORASFUERACONSIGNACUMPLE"), "Si cumple");
+  EXPECT_EQ(V("HORASFUERACONSIGNACUMPLE"), "Sí cumple");
   EXPECT_EQ(V("HORASFUERACONSIGNALIM"), "4");
   Bloque().HorasFueraConsigna2 = 11.0f;
   Rellenar();
@@ -200,7 +200,7 @@ TEST_F(VariablesCertificado, EnvolventeK_qsol_n50) {
   EXPECT_EQ(V("KCUMPLE"), "No cumple");
   EXPECT_EQ(V("KLIM"), "0,700");
   EXPECT_EQ(V("QSOLJUL"), "1,500");
-  EXPECT_EQ(V("QSOLJULCUMPLE"), "Si cumple");
+  EXPECT_EQ(V("QSOLJULCUMPLE"), "Sí cumple");
   EXPECT_EQ(V("QSOLJULLIM"), "2,000");
   EXPECT_EQ(V("N50"), "No aplicable");
   EXPECT_EQ(V("N50LIM"), "No aplicable");
@@ -221,7 +221,7 @@ TEST_F(VariablesCertificado, EnvolventeK_qsol_n50) {
   Rellenar();
   EXPECT_EQ(V("N50"), "0,00");
   EXPECT_EQ(V("N50LIM"), "6,00");
-  EXPECT_EQ(V("N50CUMPLE"), "Si cumple");
+  EXPECT_EQ(V("N50CUMPLE"), "Sí cumple");
 
   // A K the check could not compute fails; so does a missing q_sol,jul.
   impresor.FigurasComprobacion = FigurasHE1{std::nullopt, 0.7f, std::nullopt};
@@ -233,7 +233,7 @@ TEST_F(VariablesCertificado, EnvolventeK_qsol_n50) {
   impresor.FigurasComprobacion = FigurasHE1{0.5f, 0.7f, 1.0f};
   Rellenar();
   EXPECT_EQ(V("K"), "0,500");
-  EXPECT_EQ(V("KCUMPLE"), "Si cumple");
+  EXPECT_EQ(V("KCUMPLE"), "Sí cumple");
 
   // Where HE1 does not apply.
   impresor.FigurasComprobacion.reset();
@@ -297,7 +297,7 @@ TEST_F(VariablesCertificado, ContribucionRenovableDelACS) {
   Rellenar("NUEVOS. PROYECTO");
   EXPECT_EQ(V("DEMACS"), "5000");
   EXPECT_EQ(V("RERACSNRB"), "100,0");
-  EXPECT_EQ(V("RERACSCUMPLE"), "Si cumple");
+  EXPECT_EQ(V("RERACSCUMPLE"), "Sí cumple");
   EXPECT_EQ(V("RERACSNRBMIN"), "70,0");
   // The final figure set decides the minimum: 300 litres ask 60 %.
   Datos([](DatosGenerales& d) { d.DemandaDiariaAcs = 300; });

@@ -220,6 +220,19 @@ TEST_F(VariablesCumplimiento, ValoresMaximosPuentesYCondensacionesDelFichero) {
   EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
 }
 
+// The condensation file names a construction by its slot; the document by
+// the words the editor uses.
+TEST_F(VariablesCumplimiento, CondensacionesNombranElCerramientoEnPalabras) {
+  std::string condensacion = CondensacionXML(4);
+  const std::string muro = "Tipo=\"Muro\"";
+  for (std::size_t p = condensacion.find(muro); p != std::string::npos; p = condensacion.find(muro))
+    condensacion.replace(p, muro.size(), "Tipo=\"TechoInc2\"");
+  ResultadosComprobacion("Viejo", ValorMaximoXML(), PuentesTermicosXML(), condensacion);
+  Rellenar();
+  ASSERT_EQ(modelo->ListaCondensaciones.size(), 2u);
+  for (const CONDENSACION_COMPO& c : modelo->ListaCondensaciones) EXPECT_EQ(c.Tipo, "Cubierta inclinada 2");
+}
+
 TEST_F(VariablesCumplimiento, FicherosHostilesNoDetienenElPrograma) {
   // Attribute names in any case, rows under any element name, a missing
   // attribute, more rows than the table, an unfinished pair.

@@ -277,7 +277,7 @@ const Figura kFiguras[] = {
     {"factor solar", "Factor solar vidrio ([0-9,]+)", [](const BaseCalculo& b) { return Si(b.MejoraFactorSolar); }},
     {"factor solar de verano", "sólo verano vidrio \\(toldos o similares\\) ([0-9,]+)",
      [](const BaseCalculo& b) { return Si(b.MejoraSombraVerano); }},
-    {"permeabilidad", "Permebilidad huecos ([0-9,]+) \\(m3/hm2 100Pa\\)",
+    {"permeabilidad", "Permeabilidad huecos ([0-9,]+) \\(m3/hm2 100Pa\\)",
      [](const BaseCalculo& b) { return Si(b.MejoraPermeabilidad); }},
     {"recuperador", "Efi\\.térmica=([0-9,]+)%", [](const BaseCalculo& b) { return Si(b.MejoraRecuperador); }},
     {"potencia pico", "extra de ([0-9,]+) kW pico", [](const BaseCalculo& b) { return Si(b.MejoraFotovoltaica); }},

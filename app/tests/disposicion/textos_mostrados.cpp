@@ -1,6 +1,7 @@
 #include "app/tests/disposicion/textos_mostrados.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <array>
@@ -14,10 +15,17 @@ namespace textos {
 
 namespace {
 
-// Misspellings seen in the windows, and their kin.
-constexpr std::array<std::string_view, 12> kErratas = {
-    "Colpiar",   "niminales", "Penisular",   "Individdual", "instalción", "Caracteriración",
-    "persinas",  "iuminación", "Guardar la tablas", "Ingenierría", " dde ", "fotovoltáic"};
+// Misspellings seen in the windows and documents, and their kin.
+constexpr std::array<std::string_view, 30> kErratas = {
+    "Colpiar",       "niminales",       "Penisular",      "Individdual",  "instalción",
+    "Caracteriración", "persinas",      "Persina",        "iuminación",   "Guardar la tablas",
+    "Ingenierría",   " dde ",           "fotovoltáic",    "Fotovoltáic",  "contínuo",
+    "estandard",     "lo mas posible",  "y(o",            "UTAp.",        "UTAprimario",
+    "Datos perdida", "Comp.Rehabilitado", "Permebilidad", "sino se conocen", "Si cumple",
+    "la area",       "sepuede",         "ventans",        "acuústic",     " mas de "};
+
+// Whole texts that are a slip: a caption with a stray full stop.
+constexpr std::array<std::string_view, 1> kTextosErrados = {"Atención."};
 
 // English words no Spanish caption needs (compared in lower case).
 constexpr std::array<std::string_view, 34> kIngles = {
@@ -28,12 +36,21 @@ constexpr std::array<std::string_view, 34> kIngles = {
 
 // Words that carry an accent in Spanish (compared in lower case, written
 // without it); every singular word ending in "cion" is one too.
-constexpr std::array<std::string_view, 36> kSinTilde = {
+constexpr std::array<std::string_view, 56> kSinTilde = {
     "titulo",   "sabado",    "dia",       "dias",       "imagenes",   "energia",   "codigo",
     "telefono", "numero",    "termica",   "termicas",   "termico",    "termicos", "climatica", "climaticas",
     "electrica", "electricas", "electrico", "perdidas", "caracteristicas", "calculo", "calculos", "metodo",
     "analisis", "mayusculas", "mayuscula", "minusculas", "unico",    "util",     "utiles",   "maximo",
-    "minimo",   "valvula",   "periodos",  "automatico", "area"};
+    "minimo",   "valvula",   "periodos",  "automatico", "area",     "teorico",  "teorica",  "tipologia",
+    "tipologias", "hibrida", "hibrido",   "metalica",   "metalico",  "vacio",    "fabrica",  "fabricas",
+    "movil",    "moviles",   "alava",     "estandar",   "mecanica",  "mecanico", "indice",   "deposito",
+    "tuberias"};
+
+// A conductivity written with the unit of a transmittance.
+const std::regex& ConductividadEnWm2K() {
+  static const std::regex r(R"((λ|[Cc]onductividad)[^/]{0,24}W/m2K)");
+  return r;
+}
 
 // Program names of things that must not be shown as they are stored.
 constexpr std::array<std::string_view, 15> kInternos = {
@@ -115,6 +132,8 @@ const char* Nombre(Falta f) {
     case Falta::PuntoDecimal: return "punto decimal";
     case Falta::SinTilde: return "sin tilde";
     case Falta::NombreInterno: return "nombre interno";
+    case Falta::Unidad: return "unidad";
+    case Falta::PrincipioOculto: return "principio oculto";
   }
   return "";
 }
@@ -123,6 +142,10 @@ std::vector<Hallazgo> Revisar(std::string_view texto) {
   std::vector<Hallazgo> r;
   for (std::string_view e : kErratas)
     if (texto.find(e) != std::string_view::npos) r.push_back({Falta::Errata, std::string(e)});
+  if (Esta(kTextosErrados, texto)) r.push_back({Falta::Errata, std::string(texto)});
+  if (texto.find("W/m2ºC") != std::string_view::npos) r.push_back({Falta::Unidad, "W/m2ºC"});
+  std::match_results<std::string_view::const_iterator> m;
+  if (std::regex_search(texto.begin(), texto.end(), m, ConductividadEnWm2K())) r.push_back({Falta::Unidad, m.str()});
 
   // Words: the same word twice in a row is a slip too.
   const std::vector<std::string_view> palabras = Trozos(texto, [](unsigned char c) { return Letra(c); });
@@ -180,6 +203,15 @@ void AnadirLineas(std::vector<TextoMostrado>& r, const std::string& ventana, con
   for (int i = 0; i < lineas.Count(); ++i) Anadir(r, ventana, control, lineas[i]);
 }
 
+// A list's box that shows the end of a text too long for it: the caret
+// sits past its start, and the line edit scrolls to keep it in sight.
+bool PrincipioOculto(ui::TComboBox* b) {
+  const QLineEdit* l = b->Combo()->lineEdit();
+  if (l == nullptr || l->cursorPosition() == 0 || l->text().isEmpty()) return false;
+  constexpr int kMargenes = 4;  // the line edit's own, left and right
+  return l->fontMetrics().horizontalAdvance(l->text()) > l->width() - kMargenes;
+}
+
 void DeComponente(ui::TComponent* c, const std::string& ventana, std::vector<TextoMostrado>& r) {
   using namespace ui;
   const std::string n = c->Name();
@@ -197,14 +229,17 @@ void DeComponente(ui::TComponent* c, const std::string& ventana, std::vector<Tex
   if (auto* e = dynamic_cast<TEdit*>(c)) Anadir(r, ventana, n, e->Text());
   if (auto* m = dynamic_cast<TMemo*>(c)) AnadirLineas(r, ventana, n, *m->Lines);
   if (auto* b = dynamic_cast<TComboBox*>(c)) {
-    Anadir(r, ventana, n, ui::TextoEnPantalla(b));
+    if (const std::string visto = ui::TextoEnPantalla(b); !visto.empty())
+      r.push_back({ventana, n, visto, PrincipioOculto(b)});
     for (int i = 0; i < b->Combo()->count(); ++i) Anadir(r, ventana, n, b->Combo()->itemText(i).toStdString());
   }
   if (auto* g = dynamic_cast<TRadioGroup*>(c)) AnadirLineas(r, ventana, n, *g->Items);
+  // A grid's headings: its fixed rows and columns, and the first row and
+  // column, which hold them in the grids drawn without fixed cells.
   if (auto* g = dynamic_cast<TStringGrid*>(c)) {
     for (int f = 0; f < g->RowCount(); ++f)
       for (int k = 0; k < g->ColCount(); ++k)
-        if (f < g->FixedRows() || k < g->FixedCols()) Anadir(r, ventana, n, g->Cell(k, f));
+        if (f == 0 || k == 0 || f < g->FixedRows() || k < g->FixedCols()) Anadir(r, ventana, n, g->Cell(k, f));
   }
   if (auto* t = dynamic_cast<TTreeView*>(c))
     for (int i = 0; i < t->Items->Count(); ++i) Anadir(r, ventana, n, t->Items->Item(i)->Text());
@@ -262,6 +297,25 @@ std::vector<TextoMostrado> TextosDe(const rtl::RecordingHost& h) {
   return r;
 }
 
+std::vector<TextoMostrado> TextosDe(std::string_view documento, const std::string& nombre) {
+  std::vector<TextoMostrado> r;
+  int numero = 0;
+  for (std::size_t i = 0; i <= documento.size();) {
+    std::size_t fin = documento.find('\n', i);
+    if (fin == std::string_view::npos) fin = documento.size();
+    ++numero;
+    const std::string_view linea = documento.substr(i, fin - i);
+    // The layout sets the cells of a table row apart by two blanks or more;
+    // page breaks and those blanks are no text.
+    static const std::regex kCelda(R"([^ \t\f\r]+( [^ \t\f\r]+)*)");
+    for (auto it = std::cregex_iterator(linea.data(), linea.data() + linea.size(), kCelda);
+         it != std::cregex_iterator(); ++it)
+      Anadir(r, "documento " + nombre, "línea " + std::to_string(numero), it->str());
+    i = fin + 1;
+  }
+  return r;
+}
+
 // ---------------------------------------------------------------------------
 // Report
 // ---------------------------------------------------------------------------
@@ -276,7 +330,9 @@ void Informe::Anadir(const std::vector<TextoMostrado>& textos) {
     });
     if (permitido) continue;
     // Each fault of a text once, where it was first seen.
-    for (const Hallazgo& h : Revisar(t.texto)) {
+    std::vector<Hallazgo> hallazgos = Revisar(t.texto);
+    if (t.principioOculto) hallazgos.push_back({Falta::PrincipioOculto, t.texto});
+    for (const Hallazgo& h : hallazgos) {
       const std::string falta = std::string(Nombre(h.falta)) + " «" + h.palabra + "» en «" + t.texto + "»";
       if (std::find(claves_.begin(), claves_.end(), falta) != claves_.end()) continue;
       claves_.push_back(falta);

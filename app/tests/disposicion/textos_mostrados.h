@@ -1,8 +1,9 @@
 #pragma once
-// The texts a user reads in the windows, and what is wrong with one: a
-// misspelt word, an English word, a decimal point, a missing accent or a
-// name the program uses inside (a stored code, a control's name, a picture's
-// file name) shown as if it were Spanish.
+// The texts a user reads in the windows and the printed documents, and what
+// is wrong with one: a misspelt word, an English word, a decimal point, a
+// missing accent, a wrong unit, a name the program uses inside (a stored
+// code, a control's name, a picture's file name) shown as if it were
+// Spanish, or a text shown from its middle.
 
 #include <span>
 #include <string>
@@ -14,7 +15,7 @@
 
 namespace textos {
 
-enum class Falta { Errata, Ingles, PuntoDecimal, SinTilde, NombreInterno };
+enum class Falta { Errata, Ingles, PuntoDecimal, SinTilde, NombreInterno, Unidad, PrincipioOculto };
 const char* Nombre(Falta f);
 
 struct Hallazgo {
@@ -28,6 +29,7 @@ std::vector<Hallazgo> Revisar(std::string_view texto);
 // A text shown, and where.
 struct TextoMostrado {
   std::string ventana, control, texto;
+  bool principioOculto = false;  // a box shows the text's end and hides its start
 };
 
 // Every text the form's controls show or hold ready to show: captions,
@@ -39,6 +41,9 @@ struct TextoMostrado {
 std::vector<TextoMostrado> TextosDe(ui::TForm& f, const std::string& ventana);
 // The messages, file dialogs and status texts the host was asked to show.
 std::vector<TextoMostrado> TextosDe(const rtl::RecordingHost& h);
+// The text of a printed document as pdftotext -layout gives it: each line,
+// or each cell of a table row (set apart by two blanks or more), a text.
+std::vector<TextoMostrado> TextosDe(std::string_view documento, const std::string& nombre);
 
 // Texts the windows show on purpose that the rules would take for a fault
 // (a window name, empty for all; the text shown, '*' for any run of

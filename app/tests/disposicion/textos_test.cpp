@@ -2,13 +2,17 @@
 // words spelt right, decimal commas, accents where they belong, and no name
 // the program keeps for itself (stored codes, control names, picture files).
 // The windows are walked with the residential block and the shop, every
-// page, every system of the systems window and the dialogs a user opens.
+// page, every system of the systems window and the dialogs a user opens;
+// the certificate and the compliance report of both are printed and their
+// text read line by line.
 
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include <array>
+#include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +66,28 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"Calor iuminación DILU(kWh)", {{Falta::Errata, "iuminación"}}},
       {"Caudal de aire exterior exterior m3/h", {{Falta::Errata, "exterior exterior"}}},
       {"Guardar la tablas visibles", {{Falta::Errata, "Guardar la tablas"}}},
+      {"Aislamiento contínuo", {{Falta::Errata, "contínuo"}}},
+      {"con valores estandard que el certificador debe verificar", {{Falta::Errata, "estandard"}}},
+      {"de forma que se ajuste lo mas posible al edificio", {{Falta::Errata, "lo mas posible"}}},
+      {"Faltan datos generales obligatorios del edificio y(o del certificador", {{Falta::Errata, "y(o"}}},
+      {"Recuperador calor en la UTAp.", {{Falta::Errata, "UTAp."}}},
+      {"UTAprimario (aire exterior)", {{Falta::Errata, "UTAprimario"}}},
+      {"Datos perdida presión para el aire exterior", {{Falta::Errata, "Datos perdida"}}},
+      {"No sepuede definir más de una tipología", {{Falta::Errata, "sepuede"}}},
+      {"Hay más superficie de ventanas que superficie total (ventans+muros)", {{Falta::Errata, "ventans"}}},
+      {"Protección frente al ruido y condiciones acuústicas", {{Falta::Errata, "acuústic"}}},
+      {"Se han definido mas de 40 líneas", {{Falta::Errata, " mas de "}}},
+      {"Indice", {{Falta::SinTilde, "Indice"}}},
+      {"Deposito ACS", {{Falta::SinTilde, "Deposito"}}},
+      {"Perd.tuberias campo", {{Falta::SinTilde, "tuberias"}}},
+      {"Comp.Rehabilitado", {{Falta::Errata, "Comp.Rehabilitado"}}},
+      {"Permebilidad huecos 9 (m3/hm2 100Pa)", {{Falta::Errata, "Permebilidad"}}},
+      {"Instalación Fotovoltáica extra", {{Falta::Errata, "Fotovoltáic"}}},
+      {"Persina", {{Falta::Errata, "Persina"}}},
+      {"(sino se conocen utilizar 0,63 renov./h)", {{Falta::Errata, "sino se conocen"}}},
+      {"Si cumple", {{Falta::Errata, "Si cumple"}}},
+      {"Atención.", {{Falta::Errata, "Atención."}}},
+      {"Se pone la area total", {{Falta::Errata, "la area"}, {Falta::SinTilde, "area"}}},
       // Accents.
       {"Titulo", {{Falta::SinTilde, "Titulo"}}},
       {"Copiar Sabado", {{Falta::SinTilde, "Sabado"}}},
@@ -71,8 +97,27 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"Calefaccion", {{Falta::SinTilde, "Calefaccion"}}},
       {"Codigo Postal", {{Falta::SinTilde, "Codigo"}}},
       {"Telefono:", {{Falta::SinTilde, "Telefono"}}},
+      {"Teorico", {{Falta::SinTilde, "Teorico"}}},
+      {"Tipologias", {{Falta::SinTilde, "Tipologias"}}},
+      {"Hibrida constante año", {{Falta::SinTilde, "Hibrida"}}},
+      {"1 Termo electrico", {{Falta::SinTilde, "electrico"}}},
+      {"Metalica 50% cristal", {{Falta::SinTilde, "Metalica"}}},
+      {"Vacio sanitario", {{Falta::SinTilde, "Vacio"}}},
+      {"Fabrica (0,24m)", {{Falta::SinTilde, "Fabrica"}}},
+      {"Consumo diario ACS = 110 litros/dia", {{Falta::SinTilde, "dia"}}},
+      {"Alava", {{Falta::SinTilde, "Alava"}}},
+      {"Sin elementos moviles", {{Falta::SinTilde, "moviles"}}},
+      {"ACS+Calefaccion", {{Falta::SinTilde, "Calefaccion"}}},
+      // Units.
+      {"U (W/m2ºC)", {{Falta::Unidad, "W/m2ºC"}}},
+      {"λ = 0,04 W/m2K", {{Falta::Unidad, "λ = 0,04 W/m2K"}}},
+      {"Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros",
+       {{Falta::Unidad, "conductividad 0,04 W/m2K"}}},
       // Right texts.
       {"Título", {}},
+      {"Se han definido más de 40 líneas", {}},
+      {"Además de la caldera", {}},
+      {"Índice", {}},
       {"Copiar Sábado", {}},
       {"Energía final", {}},
       {"Calefacción + Refrigeración", {}},
@@ -86,6 +131,16 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"VORDA 6.1 - Certificación", {}},
       {"Nº de renovaciones (Tabla 2.1 CTE-HS3 2019)", {}},
       {"Nivel de nivel", {}},
+      {"Aislamiento continuo", {}},
+      {"UTA aire primario a U.T.", {}},
+      {"Sí cumple", {}},
+      {"Atención", {}},
+      {"Comparación", {}},
+      {"Híbrida constante año", {}},
+      {"Después de 2019", {}},
+      {"λ = 0,04 W/mK", {}},
+      {"Añadir 2 cm de aislamiento conductividad 0,04 W/mK a los muros  +   Vidrio doble U=2,5 W/m2K", {}},
+      {"U (W/m²K)", {}},
       // Units, symbols of formulas and the hourly variables' codes.
       {"Conductividad (W/mK)  J/kgK  m2K/W", {}},
       {"El valor f (fRsi)  U_CTE  cC0 = 0,97", {}},
@@ -111,6 +166,31 @@ TEST(ReglasTextos, UnTextoPermitidoNoCuentaYCadaTextoUnaVez) {
   EXPECT_FALSE(informe.Visto("Telefono"));
 }
 
+// A box narrower than its text shows the text's start; one that shows its
+// end ("spués de 2019") hides it.
+TEST(ReglasTextos, UnTextoVistoDesdeSuMitadCuenta) {
+  textos::Informe informe(std::span<const textos::Permitido>{});
+  informe.Anadir({{"Asistente", "CBAnoConst", "Después de 2019", true}, {"Asistente", "CBOtro", "Antes de 1979"}});
+  ASSERT_EQ(informe.Faltas(), 1u) << informe.Texto();
+  EXPECT_NE(informe.Texto().find("principio oculto «Después de 2019»"), std::string::npos) << informe.Texto();
+  EXPECT_NE(informe.Texto().find("CBAnoConst"), std::string::npos) << informe.Texto();
+}
+
+// A printed document's text is read line by line, each cell of a table
+// row apart; the blanks of the layout are no text.
+TEST(ReglasTextos, UnDocumentoSeLeePorLineasYCeldas) {
+  const std::vector<textos::TextoMostrado> t = textos::TextosDe(
+      "  Combustible   GasNatural\n\f\n   Si cumple  \nfRsi          fRsi,min\nUna frase con espacios.", "informe");
+  std::vector<std::string> textos;
+  for (const textos::TextoMostrado& x : t) textos.push_back(x.texto);
+  EXPECT_EQ(textos, (std::vector<std::string>{"Combustible", "GasNatural", "Si cumple", "fRsi", "fRsi,min",
+                                              "Una frase con espacios."}));
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[2].ventana, "documento informe");
+  EXPECT_EQ(t[2].control, "línea 3");
+  EXPECT_EQ(t[5].control, "línea 5");
+}
+
 // --- The walk ------------------------------------------------------------------------
 
 // Texts the windows show on purpose that read like a fault.
@@ -118,16 +198,21 @@ constexpr std::array kPermitidos = {
     textos::Permitido{"", "Ver: Guia_incorporacion_ReferenciasCatastrales-*.pdf",
                       "the registry's guide, named as the user finds it"},
     textos::Permitido{"", "*/proyectos/textos_*.xml", "the caption names the project's file"},
-    textos::Permitido{"", "          Consumo diario ACS = *", "the daily hot-water line is reworked with its figure"},
     textos::Permitido{"", "Zona*: año climático GENERADO*", "the weather file's own title line, shown as read"},
     textos::Permitido{"Impresión", "Carpeta del programa: *", "the folders of the program and the converter"},
     textos::Permitido{"", "*Mejora_*", "the improved variants are named Mejora_1 to Mejora_5 in every window and file"},
+    // The wall library's and the composer's lists name the catalogue's
+    // constructions and materials as the catalogue has them.
+    textos::Permitido{"Biblioteca de muros", "*(CEC F *)", "a construction of the catalogue, by its code"},
+    textos::Permitido{"Composición de muros", "*W/[mK]]*", "a material of the catalogue, by its conductivity"},
+    textos::Permitido{"Composición de muros", "Panel de *", "a material of the catalogue"},
 };
 
 class TextosMostrados : public RecorridoVentanas {
  protected:
   // Every page of the form, each as shown.
   void Revisar(ui::TForm& f, const std::string& ventana) override {
+    AnotarPestanas(f);
     ui::prueba::RecorrerPaginas(f, Navegacion, [&](const std::string& pagina) {
       informe.Anadir(textos::TextosDe(f, ventana + (pagina.empty() ? "" : " / " + pagina)));
     });
@@ -141,9 +226,22 @@ class TextosMostrados : public RecorridoVentanas {
     ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
   }
 
+  // The text of a printed document, line by line.
+  void LeerDocumento(const fs::path& pdf, const std::string& nombre) {
+    ASSERT_TRUE(fs::is_regular_file(pdf)) << nombre;
+    const std::string texto = TextoPdf(pdf);
+    EXPECT_GT(texto.size(), 1000u) << nombre;
+    informe.Anadir(textos::TextosDe(texto, nombre));
+    ++documentos;
+  }
+
   // The results window with a few hourly variables drawn, its exports
-  // (cancelled) and the print window; then the compliance window.
-  void Resultados(const std::string& proyecto, bool impresion) {
+  // (cancelled) and the print window; then the compliance window. With a
+  // panel of the print window, the certificate is printed there and the
+  // compliance report from the compliance window, and both are read.
+  void Resultados(const std::string& proyecto, bool impresion, const std::string& panel = "") {
+    const bool imprimir = impresion && !panel.empty() && HayConversores();
+    fs::path pdf;
     AlMostrarModal modal;
     modal.Luego("ResultadosT", [&](ui::TForm& f) {
       auto& r = dynamic_cast<TResultadosT&>(f);
@@ -162,22 +260,44 @@ class TextosMostrados : public RecorridoVentanas {
       ASSERT_TRUE(ElegirPagina(r.TabSheet2));
       ASSERT_TRUE(Pulsar(r.SpeedButton1));
       if (impresion) { ASSERT_TRUE(Pulsar(r.SBImpresor)); }
+      if (imprimir) LeerDocumento(pdf, proyecto + " certificado");
       ASSERT_TRUE(ElegirPagina(r.TSHE1));
     });
-    if (impresion) modal.Luego("Impresor", [&](ui::TForm& v) { Revisar(v, "Impresión (" + proyecto + ")"); });
+    if (impresion)
+      modal.Luego("Impresor", [&](ui::TForm& v) {
+        Revisar(v, "Impresión (" + proyecto + ")");
+        if (imprimir) ImprimirEn(panel, &pdf)(v);
+      });
     modal.Luego("HE1", [&](ui::TForm& f) {
       Revisar(f, "HE (" + proyecto + ")");
+      if (imprimir) {
+        ASSERT_TRUE(Pulsar(f.Buscar<ui::TSpeedButton>("SBImpresor")));
+        LeerDocumento(pdf, proyecto + " informe");
+      }
       ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
     });
+    if (imprimir) modal.Luego("Impresor", ImprimirEn("PHE1", &pdf));
     ASSERT_TRUE(ElegirPagina(form->TSResultados));
-    EXPECT_EQ(modal.Mostrados().size(), impresion ? 3u : 2u) << Mensajes();
+    EXPECT_EQ(modal.Mostrados().size(), (impresion ? 3u : 2u) + (imprimir ? 1u : 0u)) << Mensajes();
+  }
+
+  // The tab strip every window carries on itself, as each window names its
+  // tabs: one tab, one name.
+  void AnotarPestanas(ui::TForm& f) {
+    auto* pc = f.Buscar<ui::TPageControl>("PageControl1");
+    if (pc == nullptr || pc->Parent() != pc->Form()) return;
+    for (int i = 0; i < pc->PageCount(); ++i) pestanas[pc->Pages(i)->Name()].insert(pc->Pages(i)->Caption());
   }
 
   textos::Informe informe{kPermitidos};
+  int documentos = 0;  // printed documents read
+  std::map<std::string, std::set<std::string>> pestanas;  // tab -> its names in the windows walked
 };
 
 TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
   AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "textos_bloque.xml"));
+  // The data a print asks for.
+  if (!form->DatosAdministrativosCompletos()) CompletarCertificador();
   // The open and save dialogs, cancelled.
   ASSERT_TRUE(Pulsar(form->SBAbrir));
   ASSERT_TRUE(Pulsar(form->SBGuardar));
@@ -186,13 +306,15 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
   Principal("bloque");
   Editor("bloque");
   Equipos("bloque");
-  Resultados("bloque", true);
+  Resultados("bloque", true, "PExistente");
 
   host.Responder(rtl::Respuesta::No);  // the block is not saved
   AbrirConBoton(CopiarFixture("local_comercial.xml", "textos_local.xml"));
+  if (!form->DatosAdministrativosCompletos()) CompletarCertificador();
+  TeclearReferencias({{"4417501YJ2741N", "0001KT", "A"}});
   Principal("local");
   Editor("local");
-  Resultados("local", false);
+  Resultados("local", true, "Pnuevo1");
   SistemaDeCadaServicio(Activo());
   UnidadTodoAire(Activo());
   Equipos("local");
@@ -203,7 +325,30 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
   for (const char* visto : {"Demanda DACS", "Nº Visitas", "Copiar Laborable", "Datos problema", "Condiciones Exteriores",
                             "Puentes térmicos", "Aplicabilidad"})
     EXPECT_TRUE(informe.Visto(visto)) << visto;
+  // The texts mended, where the walk meets them.
+  for (const char* visto : {"Aislamiento continuo", "estándar que el certificador", "lo más posible",
+                            "UTA de aire primario (aire exterior)", "Recuperador de calor en la UTA",
+                            "Datos de pérdida de presión", "Sin elementos móviles", "Teórico", "Tipologías",
+                            "Híbrida constante año", "1 Termo eléctrico", "Metálica 50% cristal", "Vacío sanitario",
+                            "Fábrica (", "litros/día", "U (W/m²K)", "λ = 0,04 W/mK", "Sí cumple", "Gas natural",
+                            "Termo eléctrico", "ACS + calefacción", "Después de 2019", "De vacío", "Persiana",
+                            "Ventanas (Dobles)"})
+    EXPECT_TRUE(informe.Visto(visto)) << visto;
   EXPECT_GT(informe.Revisados(), 5000u);
+  // Every window names each tab of the strip alike ("Comparación").
+  ASSERT_GT(pestanas.size(), 6u);
+  for (const auto& [pestana, nombres] : pestanas) {
+    std::string todos;
+    for (const std::string& n : nombres) todos += " «" + n + "»";
+    EXPECT_EQ(nombres.size(), 1u) << pestana << ":" << todos;
+  }
+  EXPECT_EQ(pestanas["TSComparacion"], std::set<std::string>{"Comparación"});
+  // Both projects' certificate and compliance report, where the converters are.
+  if (HayConversores()) {
+    EXPECT_EQ(documentos, 4);
+  } else {
+    std::cout << "[ AVISO    ] sin wkhtmltopdf o pdftotext: no se leen los documentos impresos\n";
+  }
   EXPECT_EQ(informe.Faltas(), 0u) << informe.Faltas() << " textos mal escritos:" << informe.Texto();
 }
 

@@ -71,23 +71,6 @@ class DocumentosVerdaderos : public PruebaRecorrido {
     if (!HayConversores()) GTEST_SKIP() << "Faltan wkhtmltopdf o pdftotext";
   }
 
-  // References typed cell by cell through the grid's floating editor.
-  void TeclearReferencias(const Proyecto& p) {
-    if (p.referencias.empty()) return;
-    form->PageControl1->SetActivePage(form->TSTituloAutor);
-    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
-    for (std::size_t r = 0; r < p.referencias.size(); ++r) {
-      if (r > 0) {
-        ASSERT_TRUE(Pulsar(form->BVentanasMas));
-      }
-      for (int col = 0; col < 3; ++col) {
-        ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, col, static_cast<int>(r) + 1));
-        ASSERT_TRUE(ui::prueba::Escribir(form->EValor, p.referencias[r][static_cast<std::size_t>(col)]));
-        ui::prueba::Salir(form->EValor);
-      }
-    }
-  }
-
   // The reference as the main window's grid shows it: parcel and property
   // of each row joined (the part is no piece of it), rows separated by ", ".
   std::string ReferenciaDeLaVentana() const {
@@ -159,7 +142,7 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   AbrirConBoton(CopiarFixture(p.fixture, p.fixture));
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
   if (!form->DatosAdministrativosCompletos()) CompletarCertificador();
-  TeclearReferencias(p);
+  TeclearReferencias(p.referencias);
   const std::string referencia = ReferenciaDeLaVentana();
   ASSERT_FALSE(referencia.empty());
   const std::string fecha = form->DateTimePicker1->Text();
@@ -230,7 +213,7 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   if (!p.existente) {
     EXPECT_EQ(he4.veredicto, "No cumple") << "a new shop without renewable hot water";
   }
-  const std::string informeHE4 = he4.veredicto == "Cumple" ? "Si cumple" : he4.veredicto;
+  const std::string informeHE4 = he4.veredicto == "Cumple" ? "Sí cumple" : he4.veredicto;
   EXPECT_TRUE(std::regex_search(inf.corrido, std::regex("Contribución renovable a la demanda de ACS \\[%\\] "
                                                         "\\(valor mínimo\\) [0-9,]+ [0-9,-]+ " + informeHE4)))
       << informeHE4 << "\n" << inf.corrido;
@@ -294,7 +277,7 @@ TEST_F(DocumentosVerdaderos, LocalConLitrosTecleados) {
   const Proyecto p{"local_comercial.xml", false, "Pnuevo1", false, {{"4417501YJ2741N", "0001KT", "A"}}};
   AbrirConBoton(CopiarFixture(p.fixture, "local_6000.xml"));
   if (!form->DatosAdministrativosCompletos()) CompletarCertificador();
-  TeclearReferencias(p);
+  TeclearReferencias(p.referencias);
   {
     AlMostrarModal modal;
     modal.Luego("DefEdificio", [&](ui::TForm& f) {

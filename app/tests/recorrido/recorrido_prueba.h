@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,6 +49,17 @@ inline fs::path CopiarFixture(const std::string& fixture, const std::string& des
   fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / fixture, f,
                 fs::copy_options::overwrite_existing);
   return f;
+}
+
+// The contents of every element of that name, in order (not nested).
+inline std::vector<std::string> Bloques(const std::string& texto, const std::string& e) {
+  std::vector<std::string> v;
+  for (std::size_t a = texto.find("<" + e + ">"); a != std::string::npos; a = texto.find("<" + e + ">", a + 1)) {
+    const std::size_t b = texto.find("</" + e + ">", a);
+    if (b == std::string::npos) break;
+    v.push_back(texto.substr(a + e.size() + 2, b - a - e.size() - 2));
+  }
+  return v;
 }
 
 // What "Certificación" shows: the letter label of every scale shown
@@ -166,6 +178,24 @@ class PruebaRecorrido : public ui::prueba::PruebaVentanas {
     EXPECT_EQ(d.Certificador_Provincia, "Valencia/València");
     EXPECT_EQ(d.Certificador_Localidad, "Valencia");
     EXPECT_TRUE(form->DatosAdministrativosCompletos());
+  }
+
+  // Cadastral references (parcel, property, part) typed on the "Título"
+  // tab cell by cell through the grid's floating editor.
+  void TeclearReferencias(const std::vector<std::array<const char*, 3>>& referencias) {
+    if (referencias.empty()) return;
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TabSheet2));
+    for (std::size_t r = 0; r < referencias.size(); ++r) {
+      if (r > 0) {
+        ASSERT_TRUE(ui::prueba::Pulsar(form->BVentanasMas));
+      }
+      for (int col = 0; col < 3; ++col) {
+        ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, col, static_cast<int>(r) + 1));
+        ASSERT_TRUE(ui::prueba::Escribir(form->EValor, referencias[r][static_cast<std::size_t>(col)]));
+        ui::prueba::Salir(form->EValor);
+      }
+    }
   }
 
   // "Abrir" on the main window's tool bar, the file dialog answered.

@@ -53,17 +53,6 @@ std::string Dentro(std::string texto, const std::vector<std::string>& camino) {
   return texto;
 }
 
-// The contents of every element of that name, in order (not nested).
-std::vector<std::string> Bloques(const std::string& texto, const std::string& e) {
-  std::vector<std::string> v;
-  for (std::size_t a = texto.find("<" + e + ">"); a != std::string::npos; a = texto.find("<" + e + ">", a + 1)) {
-    const std::size_t b = texto.find("</" + e + ">", a);
-    if (b == std::string::npos) break;
-    v.push_back(texto.substr(a + e.size() + 2, b - a - e.size() - 2));
-  }
-  return v;
-}
-
 class RecorridoVariantes : public PruebaRecorrido {
  protected:
   void SetUp() override {

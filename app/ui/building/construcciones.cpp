@@ -377,7 +377,7 @@ TGroupBox* GrupoValoresMaximos(TDefEdificio& ed, TWinControl* padre, const std::
                                           {"2013", &TDefEdificio::BitBtn50Click},
                                           {"anterior", &TDefEdificio::BitBtn51Click},
                                           {"NBE CT79", &TDefEdificio::BitBtn57Click},
-                                          {"Tipologias", &TDefEdificio::BitBtn49Click}};
+                                          {"Tipologías", &TDefEdificio::BitBtn49Click}};
   TGroupBox* g = Grupo(padre, nombre, "Valores máximos (CTE-HE1)", x, y, 314, 72);
   for (std::size_t i = 0; i < botones.size(); ++i)
     BotonAyuda(g, botones[i], 8 + static_cast<int>(i % 3) * 100, 20 + static_cast<int>(i / 3) * 24,

@@ -77,7 +77,7 @@ ui::TBitBtn* BotonAyuda(ui::TWinControl* padre, const std::string& nombre, int x
                         const std::string& texto = "?", int ancho = 20);
 // The group "Valores máximos (CTE-HE1)" of the walls, roofs and floors
 // pages: its six help buttons, named in column order "2019", "Aconsejados",
-// "2013", "anterior", "NBE CT79", "Tipologias", each with the shared
+// "2013", "anterior", "NBE CT79", "Tipologías", each with the shared
 // handler of its column.
 ui::TGroupBox* GrupoValoresMaximos(TDefEdificio& ed, ui::TWinControl* padre, const std::string& nombre,
                                    const std::array<const char*, 6>& botones, int x, int y);

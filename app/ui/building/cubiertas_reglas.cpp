@@ -132,8 +132,8 @@ const std::array<FilaElemento, 18>& TodasLasFilas() {
   return filas;
 }
 
-constexpr const char* kTextoSombra = "El area total es inferior al area a la sombra";
-constexpr const char* kTituloSombra = "Atención. Se pone como area a la sombra la area total";
+constexpr const char* kTextoSombra = "El área total es inferior al área a la sombra";
+constexpr const char* kTituloSombra = "Atención. Se pone como área a la sombra el área total";
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/envolvente/tablas_he1.h"
 #include "app/ui/building/reglas.h"
 #include "app/ui/main/reglas.h"
@@ -65,7 +66,8 @@ std::vector<std::string> LineasComposicion(const composicion& c, const std::stri
   std::vector<std::string> lineas = {LineaCoeficiente("he", tipo)};
   for (int i = 0; i < c.NumCapas(); ++i) {
     const material* m = c.GetCapa(i);
-    lineas.push_back(m->Material + " (" + TextoComa(m->Espesor, 3) + "m)");
+    lineas.push_back(basicas::TextoMostrado(basicas::ListaMostrada::Envolvente, m->Material) + " (" +
+                     TextoComa(m->Espesor, 3) + "m)");
   }
   lineas.push_back(LineaCoeficiente("hi", tipo));
   return lineas;

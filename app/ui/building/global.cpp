@@ -189,7 +189,7 @@ void TDefEdificio::CrearPanelResidencial() {
   Label25 = Etiqueta(Prenovh, "Label25", 10, 8, "nº renov/hora finales");
   Label25->Font->SetStyle({fsBold});
   Label26 = Etiqueta(Prenovh, "Label26", 10, 28, "(utilizado por el programa)");
-  Label179 = Etiqueta(Prenovh, "Label179", 10, 56, "(sino se conocen utilizar 0,63 renov./h)");
+  Label179 = Etiqueta(Prenovh, "Label179", 10, 56, "(si no se conocen, utilizar 0,63 renov./h)");
   Label201 = Etiqueta(Prenovh, "Label201", 10, 82, "(utilizado por el programa)");
   Label201->Font->SetStyle({fsBold});
 }

@@ -233,11 +233,11 @@ void TDefEdificio::CrearHuecos() {
   TGroupBox* sombras = ctl::Grupo(p, "GBSombrasHueco", "Sombras", 240, 530, 670, 110);
   ctl::Etiqueta(sombras, "Sombras elementos fijos", 8, 22);
   CBSombrasFijas = ListaFija(sombras, "CBSombrasFijas", huecos::kSombrasFijas, 204, 19, 170);
-  ctl::Etiqueta(sombras, "Sombras elementos moviles", 8, 50);
+  ctl::Etiqueta(sombras, "Sombras elementos móviles", 8, 50);
   CBSombraMoviles = ListaFija(sombras, "CBSombraMoviles", huecos::kSombrasMoviles, 204, 47, 170);
   ctl::BotonAyuda(sombras, "BitBtn2", 180, 19)->OnClick = Metodo(this, &TDefEdificio::BitBtn2Click);
   ctl::BotonAyuda(sombras, "BitBtn38", 180, 47)->OnClick = Metodo(this, &TDefEdificio::BitBtn38Click);
-  Crear<TLabel>(sombras, "Label193", 380, 10, 200, 16)->SetCaption("Control elementos moviles");
+  Crear<TLabel>(sombras, "Label193", 380, 10, 200, 16)->SetCaption("Control elementos móviles");
   Crear<TLabel>(sombras, "Label194", 380, 30, 200, 16)->SetCaption("Con demanda de frio (verano)");
   CBTipoControlVerano = ListaFija(sombras, "CBTipoControlVerano", huecos::kControlVerano, 380, 47, 280);
   Crear<TLabel>(sombras, "Label195", 380, 70, 200, 16)->SetCaption("Con demanda de calor (invierno)");
@@ -309,6 +309,7 @@ void TDefEdificio::CrearHuecos() {
   CBVisualizacion->Hide();
   Image25->SetBounds(240, 8, 170, 160);
   CBn50->SetBounds(1010, 358 + kBajoSelector, 100, 21);
+  basicas::MostrarComo(CBn50, basicas::ListaMostrada::Envolvente);
   for (TControl* c : {static_cast<TControl*>(Image25), static_cast<TControl*>(CBVisualizacion),
                       static_cast<TControl*>(CBVisualizacionResidencial), static_cast<TControl*>(CBn50)})
     c->BringToFront();

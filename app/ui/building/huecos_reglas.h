@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/entry/rutinas/envolvente/sombras_huecos.h"
 #include "app/ui/building/envolvente.h"
 
 namespace editor::huecos {
@@ -52,30 +53,11 @@ inline constexpr std::array<const char*, 4> kUCajaPersiana = {"Sin aislamiento",
                                                               "4 cm aislamiento", "Se facilita el U (W/m2K)"};
 inline constexpr std::array<const char*, 4> kInfCajaPersiana = {"Estanco", "0,2 mm rendija", "0,4 mm rendija",
                                                                 "Se facilita Vinf"};
-inline constexpr std::array<const char*, 11> kSombrasFijas = {
-    "Sin elementos fijos",     "Lamas horizontales 0º",   "Lamas horizontales 30º", "Lamas horizontales 60º",
-    "Lamas verticales -60º",   "Lamas verticales -45º",   "Lamas verticales -30º",  "Lamas verticales 0º",
-    "Lamas verticales 30º",    "Lamas verticales 45º",    "Lamas verticales 60º"};
-inline constexpr std::array<const char*, 14> kSombrasMoviles = {
-    "Sin elementos moviles",           "Persiana exterior blanca",          "Persiana exterior pastel",
-    "Persiana exterior oscura",        "Toldo exterior blanco",             "Toldo exterior pastel",
-    "Toldo exterior oscuro",           "Persiana interior veneciana blanca", "Persiana interior veneciana pastel",
-    "Persiana interior veneciana oscura", "Cortina interior blanca",        "Cortina interior pastel",
-    "Cortina interior oscura",         "Contraventanas"};
-inline constexpr std::array<const char*, 10> kControlVerano = {
-    "Manual: Día (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)",
-    "Manual: Día (Activo un 50% si Rad>500 W/m2) Noche(NO Activo)",
-    "Manual: Día (Activo un 70% si Rad>300 W/m2) Noche(NO Activo)",
-    "Manual: Día (Activo un 70% si Rad>500 W/m2) Noche(NO Activo)",
-    "Manual: Día (Activo un 90% si Rad>300 W/m2) Noche(NO Activo)",
-    "Manual: Día (Activo un 90% si Rad>500 W/m2) Noche(NO Activo)",
-    "Automático: Día (Activo un 50% si le da el sol) Noche(NO Activo)",
-    "Automático: Día (Activo un 70% si le da el sol) Noche(NO Activo)",
-    "Automático: Día ( Activo un 90% si le da el sol) Noche(NO Activo)",
-    "Defecto (30% activa)"};
-inline constexpr std::array<const char*, 5> kControlInvierno = {
-    "Día (NO Activo) Noche (Activo al 50%)", "Día (NO Activo) Noche (Activo al 70%)",
-    "Día (NO Activo) Noche (Activo al 90%)", "Día (NO Activo) Noche(Activo al 100%)", "Defecto (30% activa)"};
+// Shading and its control: the lists the description shares.
+inline constexpr const auto& kSombrasFijas = sombras_huecos::kFijas;
+inline constexpr const auto& kSombrasMoviles = sombras_huecos::kMoviles;
+inline constexpr const auto& kControlVerano = sombras_huecos::kControlVerano;
+inline constexpr const auto& kControlInvierno = sombras_huecos::kControlInvierno;
 inline constexpr std::array<const char*, 2> kVisualizacionResidencial = {"Orientación-Grupo", "Grupo-Orientación"};
 inline constexpr std::array<const char*, 6> kVisualizacion = {
     "ZonaTermica-Grupo-Orientación-Orden", "ZonaTermica-Orientación-Grupo-Orden",

@@ -223,8 +223,8 @@ void GuardarAreas(Formulario& f, Edificio& e) {
         GuardarArea(f, e, EditArea(o, tipo), o.total, n);
       else
         GuardarParDeAreas(f, e, EditArea(o, tipo), o.total, EditFuera(o, tipo), o.fuera, n,
-                          "El area total es inferior al area fuera del 1º plano de fachada",
-                          "Atención. Se pone como area 1º plano la nueva area total");
+                          "El área total es inferior al área fuera del 1º plano de fachada",
+                          "Atención. Se pone como área 1º plano la nueva área total");
     }
   }
   for (std::size_t g = 0; g < 2; ++g) {

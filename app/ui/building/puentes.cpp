@@ -61,7 +61,7 @@ void TDefEdificio::CrearPuentes() {
       Boton(g, "RBPuentesLider", "Puentes térmicos del edificio - valores por defecto de LIDER", 8, 62, 420);
   RBPuentesTipicos->SetChecked(true);
   RGForjados = GrupoOpciones(g, "RGForjados", "Tipo de encuentro con frente de forjado",
-                             {"Frente de forjado no aislado", "Frente de forjado aislado", "Aislamiento contínuo "}, 8,
+                             {"Frente de forjado no aislado", "Frente de forjado aislado", "Aislamiento continuo "}, 8,
                              88, 330, 84);
   RGPuentesVentanas = GrupoOpciones(g, "RGPuentesVentanas", "Tipo de encuentro con jambas de ventanas",
                                     {"Sin aislamiento en fachada (Termoarcilla)", "Cerramiento cte. hasta la línea de jamba ",

@@ -58,7 +58,7 @@ DestinoPestana DestinoDePestana(Pestana pestana, const std::string& comprobacion
   const bool permitido = comprobacion.empty() && (uso >= 3 || (acs && !escaparate));
   if (permitido) return d;
   if (!comprobacion.empty()) d.avisos.push_back({comprobacion, "Valor incorrecto"});
-  if (uso < 3 && !acs) d.avisos.push_back({"Se debe definir una instalacion de ACS. No se calcula", "AVISO"});
+  if (uso < 3 && !acs) d.avisos.push_back({"Se debe definir una instalación de ACS. No se calcula", "AVISO"});
   if (uso < 3 && escaparate)
     d.avisos.push_back(
         {"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"});

@@ -158,7 +158,7 @@ bool TipologiasDifierenEnCalculo(const Ventilacion& a, const Ventilacion& b) {
 std::string TextoCaudalDiseno(float caudal) { return "Lo que supone " + rtl::FormatFixed(caudal, 5, 0) + " m3/h"; }
 
 std::string NotaRenovaciones(const std::string& modoTrabajo) {
-  return modoTrabajo == "Nuevo" ? "(debe cumplir como mínimo CTE-HS3)" : "(sino se conocen utilizar 0,63 renov./h)";
+  return modoTrabajo == "Nuevo" ? "(debe cumplir como mínimo CTE-HS3)" : "(si no se conocen, utilizar 0,63 renov./h)";
 }
 
 // --- Occupants --------------------------------------------------------------------------

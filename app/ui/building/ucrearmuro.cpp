@@ -134,7 +134,7 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   Poner<TLabel>(GroupBoxCerramiento, "LNombre", 10, 48, 60, 16, "Nombre :");
   EditNombreMuro = Poner<TEdit>(GroupBoxCerramiento, "EditNombreMuro", 80, 46, 520, 21);
   Poner<TLabel>(GroupBoxCerramiento, "LCabeceraCapas", 390, 74, 260, 16,
-                "  esp        λ       rtem    rvapor    masa");
+                "  esp        λ      rterm    rvapor    masa");
   LExt = Poner<TLabel>(GroupBoxCerramiento, "LExt", 10, 76, 200, 16, "Exterior");
   SG_CompoPro = Poner<TStringGrid>(GroupBoxCerramiento, "SG_CompoPro", 10, 94, 630, 180);
   SG_CompoPro->SetFixedRows(0);
@@ -164,7 +164,7 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   LHI = Poner<TLabel>(GroupBoxCerramiento, "LHI", 620, 48, 240, 16, "Coef. convección interior hi (W/m2K)");
   EdithInt = Poner<TEdit>(GroupBoxCerramiento, "EdithInt", 870, 46, 80, 21);
   EdithInt->SetReadOnly(true);
-  Poner<TLabel>(GroupBoxCerramiento, "LUT", 10, 306, 90, 16, "U (W/m2ºC)");
+  Poner<TLabel>(GroupBoxCerramiento, "LUT", 10, 306, 90, 16, "U (W/m²K)");
   LabelK = Poner<TLabel>(GroupBoxCerramiento, "LabelK", 100, 306, 70, 16);
   Poner<TLabel>(GroupBoxCerramiento, "LPesoT", 180, 306, 90, 16, "Peso (kg/m2)");
   LabelPeso = Poner<TLabel>(GroupBoxCerramiento, "LabelPeso", 270, 306, 60, 16);

@@ -119,7 +119,7 @@ void TDefEdificio::CrearMarco() {
   TSEdificio = Hoja(PageControl1, "TSEdificio", "Edificio");
   TSEquipos = Hoja(PageControl1, "TSEquipos", "Instalaciones");
   TSResultados = Hoja(PageControl1, "TSResultados", "Certificación");
-  TSComparacion = Hoja(PageControl1, "TSComparacion", "Comp.Rehabilitado");
+  TSComparacion = Hoja(PageControl1, "TSComparacion", "Comparación");
   TSComparacion->SetTabVisible(false);
   TSHE1 = Hoja(PageControl1, "TSHE1", "HE");
   TSDefinicion = Hoja(PageControl1, "TSDefinicion", "Definición");

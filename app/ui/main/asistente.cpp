@@ -90,12 +90,12 @@ void TForm1::CrearAsistente() {
     TLabel* l = Rotulo(b, "LabelAsistente1", "Atención:", 10, 18);
     l->Font->SetStyle({fsBold});
     Rotulo(b, "LabelAsistente2",
-           "Se construye el edificio con valores  en función del año de construcción y zona climática con valores "
-           "estandard que el certificador debe verificar",
+           "Se construye el edificio con valores en función del año de construcción y zona climática con valores "
+           "estándar que el certificador debe verificar",
            10, 34);
     Rotulo(b, "LabelAsistente3", "Si el edificio tiene sistemas de calefacción o refrigeración deben añadirse", 10, 50);
     Rotulo(b, "LabelAsistente4",
-           "El certificador es responsable de comprobar todos los valores de forma que se ajuste lo mas posible al "
+           "El certificador es responsable de comprobar todos los valores de forma que se ajuste lo más posible al "
            "edificio que se pretende certificar",
            10, 66);
   }
@@ -136,7 +136,7 @@ void TForm1::CrearAsistente() {
   GroupBox4 = Colocar<TGroupBox>(b, "GroupBox4", 8, 308, 300, 68);
   GroupBox4->SetCaption("Ventilación (renov/h)");
   Enrenov2 = Campo(GroupBox4, "Enrenov2", diseno.renovaciones, 10, 20, 60, {});
-  Rotulo(GroupBox4, "LabelRenov", "(sino se conocen utilizar 0,63 renov./h)", 10, 46);
+  Rotulo(GroupBox4, "LabelRenov", "(si no se conocen, utilizar 0,63 renov./h)", 10, 46);
 
   // The tertiary data take the place of the dwellings and air changes.
   GroupBox17 = Colocar<TGroupBox>(b, "GroupBox17", 8, 204, 300, 172);
@@ -151,6 +151,7 @@ void TForm1::CrearAsistente() {
   GroupBox5->SetCaption("Instalación");
   Rotulo(GroupBox5, "LabelInstalacion", "Tipo", 10, 24);
   CBInstalacion = Desplegable(GroupBox5, "CBInstalacion", 50, 20, 240, kInstalacionesDiseno, diseno.instalacion);
+  basicas::MostrarComo(CBInstalacion, basicas::ListaMostrada::Instalacion);
   {
     TPanel* tipo = Marco(GroupBox5, "PanelTipoInstalacion", 8, 48, 204, 22);
     RadioButton1 = Opcion(tipo, "RadioButton1", "Individual", 2, 1, 100, diseno.individual);
@@ -169,7 +170,7 @@ void TForm1::CrearAsistente() {
   GroupBox15->SetCaption("Puerta");
   RBPuertaMadera = Opcion(GroupBox15, "RBPuertaMadera", "Madera", 10, 20, 80, diseno.puerta == Puerta::Madera);
   RBPuertaMetalica =
-      Opcion(GroupBox15, "RBPuertaMetalica", "Metalica 50% cristal", 100, 20, 190, diseno.puerta == Puerta::Metalica);
+      Opcion(GroupBox15, "RBPuertaMetalica", "Metálica 50% cristal", 100, 20, 190, diseno.puerta == Puerta::Metalica);
   Rotulo(GroupBox15, "LabelPuerta", "ancho x alto (m)", 10, 50);
   EAncho_P = Campo(GroupBox15, "EAncho_P", diseno.anchoPuerta, 120, 46, 44, kPistaSuperficie);
   Rotulo(GroupBox15, "LabelPuertaPor", "x", 170, 50);
@@ -216,7 +217,7 @@ void TForm1::CrearAsistente() {
   {
     TPanel* p = Marco(GroupBox6, "PanelSuelo", 20, 144, 250, 86);
     RBST = Opcion(p, "RBST", "Al terreno", 0, 0, 200, diseno.tipoSuelo == Suelo::Terreno);
-    RBSVS = Opcion(p, "RBSVS", "Vacio sanitario", 0, 21, 200, diseno.tipoSuelo == Suelo::VacioSanitario);
+    RBSVS = Opcion(p, "RBSVS", "Vacío sanitario", 0, 21, 200, diseno.tipoSuelo == Suelo::VacioSanitario);
     RBSaLA = Opcion(p, "RBSaLA", "A local acondicionado", 0, 42, 200, diseno.tipoSuelo == Suelo::LocalAcondicionado);
     RBSNA = Opcion(p, "RBSNA", "A local no acond.", 0, 63, 200, diseno.tipoSuelo == Suelo::LocalNoAcondicionado);
   }
@@ -254,7 +255,7 @@ void TForm1::CrearAsistente() {
     RBSombraN[t] =
         Opcion(sombras, "RBSombraN" + columna, "No existen", 6, 22, 94, diseno.sombras[t] == Sombra::Ninguna);
     RBSombraP[t] =
-        Opcion(sombras, "RBSombraP" + columna, "Persina", 102, 22, 74, diseno.sombras[t] == Sombra::Persiana);
+        Opcion(sombras, "RBSombraP" + columna, "Persiana", 102, 22, 74, diseno.sombras[t] == Sombra::Persiana);
     RBSombraV[t] = Opcion(sombras, "RBSombraV" + columna, "Contraventana", 178, 22, 116,
                           diseno.sombras[t] == Sombra::Contraventana);
   }
@@ -409,7 +410,7 @@ bool TForm1::ConstruirEdificioAsistente() {
   if (HayDatosQueSustituir(*Gestor->activo) &&
       rtl::host().Mensaje("Se va a sustituir la envolvente, los huecos y las instalaciones del edificio activo. "
                           "¿Desea continuar?",
-                          "Atención.", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
+                          "Atención", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
     return false;
   return asistente::ConstruirEdificioAsistente(*Gestor->activo, LeerEntradasAsistente(),
                                                RutaDatos("\\database\\ValoresDefectoU.xml"));

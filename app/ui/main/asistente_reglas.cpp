@@ -50,8 +50,8 @@ using AreasMuro = std::array<float, 5> Recinto::*;
 constexpr std::array<AreasMuro, kOrientaciones> kFachadas = {
     &Recinto::Muro_ext_norte_m2, &Recinto::Muro_ext_oeste_m2,    &Recinto::Muro_ext_sur_oeste_m2,
     &Recinto::Muro_ext_sur_m2,   &Recinto::Muro_ext_sur_este_m2, &Recinto::Muro_ext_este_m2};
-constexpr std::array<const char*, kOrientaciones> kNombresOrientacion = {"Norte", "Oeste",   "SurOeste",
-                                                                         "Sur",   "SurEste", "Este"};
+constexpr std::array<const char*, kOrientaciones> kNombresOrientacion = {"norte", "oeste",   "suroeste",
+                                                                         "sur",   "sureste", "este"};
 
 composicion& Ranura(Edificio& e, const char* nombre) { return *e.GetComposicion(FunBas->IndiceTipoElemento(nombre)); }
 
@@ -270,8 +270,8 @@ void ComprobarHuecosAsistente(Edificio& e, const EntradasAsistente& in, EstadoAs
     neta = ComoEnFichero(sinHuecos, kDecimalesAreaEnvolvente);
     if (!(sinHuecos >= 0))
       rtl::host().Mensaje(std::string("Datos ilógicos introducidos al ") + kNombresOrientacion[o] +
-                              ". Hay mas superficie de ventanas que superficie total (ventans+muros) en esa "
-                              "orientación)",
+                              ": hay más superficie de ventanas que superficie total (ventanas + muros) en esa "
+                              "orientación",
                           kAviso, rtl::Botones::Ok);
   }
   e.InvalidarResultados();

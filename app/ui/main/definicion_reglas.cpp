@@ -58,7 +58,7 @@ const std::array<Condicion, 9> Condiciones = {{
     {"CheckBox6", "Seguridad de utilización y/o accesibilidad", &DatosGenerales::CBAccesibilidad},
     {"CheckBox7", "Protección frente a incendios", &DatosGenerales::CBIncendios},
     {"CheckBox8", "Salubridad (calidad del aire, radón,...)", &DatosGenerales::CBSalubridad},
-    {"CheckBox9", "Protección frente al ruido y condiciones acuústicas", &DatosGenerales::CBRuido},
+    {"CheckBox9", "Protección frente al ruido y condiciones acústicas", &DatosGenerales::CBRuido},
     {"CheckBox10", "Otras", &DatosGenerales::CBOtros},
 }};
 

@@ -689,7 +689,7 @@ std::filesystem::path TForm1::RutaDatos(std::string_view relativa) const {
 
 void TForm1::FormCreate(TObject*) {
   MaxLineasTexto = 40;
-  AvisoRecorteTexto = "Se han definido mas de " + std::to_string(MaxLineasTexto) +
+  AvisoRecorteTexto = "Se han definido más de " + std::to_string(MaxLineasTexto) +
                       " líneas, se recorta el texto a las " + std::to_string(MaxLineasTexto) + " primeras líneas";
   CarpetaEjecutable = CarpetaDelEjecutable();
   SetWindowState(wsMaximized);

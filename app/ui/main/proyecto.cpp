@@ -1,5 +1,6 @@
 // The tab router and the project commands of the main window.
 
+#include <array>
 #include <map>
 #include <stdexcept>
 
@@ -199,7 +200,7 @@ bool TForm1::ConfirmarDescarte() {
                           ? "Los resultados de la certificación todavía no se han guardado. ¿Quiere guardar el "
                             "proyecto antes de continuar?"
                           : "El proyecto tiene cambios sin guardar. ¿Quiere guardar el proyecto antes de continuar?";
-  const rtl::Respuesta r = rtl::host().Mensaje(texto, "Atención.", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
+  const rtl::Respuesta r = rtl::host().Mensaje(texto, "Atención", rtl::Botones::YesNoCancel, rtl::Icono::Pregunta);
   if (r == rtl::Respuesta::Yes) return GuardarProyecto();
   return r == rtl::Respuesta::No;
 }
@@ -425,21 +426,37 @@ bool TForm1::BorrarEdificio() {
             "¿Desea borrarlo?"
           : "¿Desea borrar el edificio " + std::string(nombre == "Viejo" ? "Base" : nombre) +
                 "? Se pierden todos sus datos.";
-  if (rtl::host().Mensaje(texto, "Atención.", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
+  if (rtl::host().Mensaje(texto, "Atención", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
     return false;
   if (Gestor->EsActivo("Viejo") && Gestor->GetEdificio("Mejora_1") == nullptr) {
     ReiniciarProyecto();
     return true;
   }
   OlvidarDefinicion();
-  for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
+  constexpr std::array<const char*, 6> kSlots = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
+  std::map<const Edificio*, std::string> slotAntes;
+  for (const char* n : kSlots)
+    if (const Edificio* e = Gestor->GetEdificio(n)) slotAntes[e] = n;
+  for (const char* n : kSlots)
     if (Gestor->EsActivo(n)) {
       Gestor->EliminarEdificio(n);
       break;
     }
-  // Buildings move with their calculation objects; any without one gets it.
-  for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
-    if (Edificio* e = Gestor->GetEdificio(n)) e->AsegurarCalculo();
+  for (const char* n : kSlots) {
+    Edificio* e = Gestor->GetEdificio(n);
+    if (e == nullptr) continue;
+    // Buildings move with their calculation objects; any without one gets it.
+    e->AsegurarCalculo();
+    // A variant still named after its slot (as "Duplicar" names it) takes
+    // the name of the slot it moved to; the base has none. A name the user
+    // gave stays.
+    const auto antes = slotAntes.find(e);
+    DatosGenerales d = e->GetDatosGenerales();
+    if (antes != slotAntes.end() && antes->second != n && d.MedidaMejora == antes->second) {
+      d.MedidaMejora = std::string(n) == "Viejo" ? std::string() : std::string(n);
+      e->SetDatosGenerales(d);
+    }
+  }
   BotonesEdificios(MostrarEdificioBase());
   return true;
 }

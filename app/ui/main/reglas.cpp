@@ -95,8 +95,8 @@ const FilaComposicion kFilasComposicion[] = {
      "del suelo entre el local no hab. y el exterior Tipo 1"},
     {39, [](const Recinto& r) { return r.Suelo_otro_local_ext_m2[1]; },
      "del suelo entre el local no hab. y el exterior Tipo 2"},
-    {40, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[0]; }, "del suelo a vacio sanitario Tipo 1"},
-    {41, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[1]; }, "del suelo a vacio sanitario Tipo 2"},
+    {40, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[0]; }, "del suelo a vacío sanitario Tipo 1"},
+    {41, [](const Recinto& r) { return r.Suelo_vacio_sanitario_m2[1]; }, "del suelo a vacío sanitario Tipo 2"},
     {42, [](const Recinto& r) { return r.Suelo_adiabatico_m2[0]; }, "del suelo adiabático Tipo 1"},
     {43, [](const Recinto& r) { return r.Suelo_adiabatico_m2[1]; }, "del suelo adiabático Tipo 2"},
 };
@@ -133,7 +133,7 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
   } else {
     const float ratio = habitable / suelo;
     if (ratio < 0.9)
-      fallo("Demasiado suelo definido en comparacion con el suelo habitable", kEdificio, "Suelos", "Superficie");
+      fallo("Demasiado suelo definido en comparación con el suelo habitable", kEdificio, "Suelos", "Superficie");
     if (ratio > 50)
       fallo("Falta definir mayor superficie de suelos, (si no se quiere contabilizar intercambio de calor por parte "
             "ellos deben definirse como adiabáticos)",
@@ -188,10 +188,10 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
   int viviendas = 0;
   for (int n : ventilacion.N_viviendas) viviendas += n;
   if (datos.PerfilUso == 0 && numAcs > 1)
-    fallo("No sepuede definir mas de una tipología de equipos de ACS en una vivienda unifamiliar", kInstalaciones,
+    fallo("No se puede definir más de una tipología de equipos de ACS en una vivienda unifamiliar", kInstalaciones,
           kInstalaciones, "Servicio", ultimoAcs);
   if (datos.PerfilUso == 2 && numAcs > 1)
-    fallo("No sepuede definir mas de una tipología de equipos de ACS en una vivienda dentro de un bloque",
+    fallo("No se puede definir más de una tipología de equipos de ACS en una vivienda dentro de un bloque",
           kInstalaciones, kInstalaciones, "Servicio", ultimoAcs);
   if (datos.PerfilUso == 1 && individual && equiposAcs != viviendas)
     fallo("No coincide el nº de viviendas con el nº de instalaciones individuales de ACS. Rectificar", kInstalaciones,

@@ -44,7 +44,7 @@ bool DatosAdministrativosCompletos(const DatosGenerales& datos);
 std::vector<motor::Rechazo> DatosAdministrativosQueFaltan(const DatosGenerales& datos, const std::string& edificio);
 // The box of a print refused for them: the refusal and every fault.
 inline constexpr const char* kNoSeImprime =
-    "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador";
+    "No se imprime nada. Faltan datos generales obligatorios del edificio y/o del certificador";
 std::string TextoFaltanDatosAdministrativos(const std::vector<motor::Rechazo>& faltan);
 
 // Clears the chosen measures and their two values in the improvement study.

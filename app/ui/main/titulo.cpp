@@ -480,7 +480,7 @@ void TForm1::CBUsoChange(TObject*) {
     const rtl::Respuesta r = rtl::host().Mensaje(
         "Al cambiar entre uso residencial y terciario se borran todas las instalaciones definidas del edificio. "
         "¿Desea continuar?",
-        "Atención.", rtl::Botones::YesNo, rtl::Icono::Pregunta);
+        "Atención", rtl::Botones::YesNo, rtl::Icono::Pregunta);
     if (r != rtl::Respuesta::Yes) {
       MostrarDatosGenerales();  // the list goes back to the stored use
       return;
@@ -609,7 +609,7 @@ void TForm1::SpeedButton2Click(TObject*) { RecuperarCertificador(); }
 
 void TForm1::SpeedButton1Click(TObject*) {
   if (!DatosCertificadorCompletos()) {
-    rtl::host().Mensaje("No se almacena por existir algún campo en blanco", "Atención.", rtl::Botones::Ok);
+    rtl::host().Mensaje("No se almacena por existir algún campo en blanco", "Atención", rtl::Botones::Ok);
     return;
   }
   const std::filesystem::path lectura = RutaCertificadorLectura();

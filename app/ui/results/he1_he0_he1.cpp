@@ -3,6 +3,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/he1.h"
 #include "app/ui/results/he1_ventana_comun.h"
@@ -103,8 +104,8 @@ void THE1::ComprobarHE1() {
   Labelq_A3->SetCaption(r.Labelq_A3);
 
   // "Condensaciones".
-  SGCondensacion->SetColWidths(0, 70);
-  SGCondensacion->SetColWidths(1, 240);
+  SGCondensacion->SetColWidths(0, 125);
+  SGCondensacion->SetColWidths(1, 185);
   SGCondensacion->SetColWidths(2, 50);
   for (int c = 3; c <= 13; ++c) SGCondensacion->SetColWidths(c, 41);
   SGCondensacion->SetColWidths(14, 48);  // room for "CAPA10"
@@ -115,6 +116,10 @@ void THE1::ComprobarHE1() {
   }
   if (r.comprobado) {
     he1v::PonerRejilla(SGCondensacion, r.SGCondensacion);
+    // Each construction named as the user knows it, not by its slot.
+    for (int f = 1; f < SGCondensacion->RowCount(); ++f)
+      SGCondensacion->SetCell(0, f,
+                              basicas::TextoMostrado(basicas::ListaMostrada::Envolvente, SGCondensacion->Cell(0, f)));
     he1v::PonerRejilla(SGPuentes, r.SGPuentes);
   } else {
     SGCondensacion->LimpiarCeldas();

@@ -75,7 +75,7 @@ void THE1::CrearControles() {
   TSEdificio = Pagina(PageControl1, "TSEdificio", "Edificio");
   TSEquipos = Pagina(PageControl1, "TSEquipos", "Instalaciones");
   TSResultados = Pagina(PageControl1, "TSResultados", "Certificación");
-  TSComparacion = Pagina(PageControl1, "TSComparacion", "Comp.Rehabilitado");
+  TSComparacion = Pagina(PageControl1, "TSComparacion", "Comparación");
   TSHE1 = Pagina(PageControl1, "TSHE1", "HE");
   TSDefinicion = Pagina(PageControl1, "TSDefinicion", "Definición");
   PageControl1->SetActivePage(TSHE1);
@@ -424,7 +424,7 @@ void THE1::CrearHE4() {
   LabelCUMPEHE4 = Etiqueta(p, "LabelCUMPEHE4", "", 560, y + 3);
   LabelCUMPEHE4->Font->SetStyle({fsBold});
 
-  // The first column holds "Solar Fotovoltáica".
+  // The first column holds "Solar Fotovoltaica".
   const int primera = 104;
   const int anchoRejilla = primera + 13 * 76 + 16;
   y += 44;

@@ -45,12 +45,12 @@ constexpr const char* kAislamiento = "+{mm}mm aislamiento";
 
 const std::vector<LineaMejoras> kLineas = {
     // "Demanda": insulation.
-    Cab(0, "λ = {λ} W/m2K", {kAislamiento, kAislamiento, kAislamiento}, {3, 5, 6}),
+    Cab(0, "λ = {λ} W/mK", {kAislamiento, kAislamiento, kAislamiento}, {3, 5, 6}),
     Fil(0, "Cubiertas", {3, 5, 6}),
     Fil(0, "Muros", {9, 11, 12}),
     Fil(0, "Suelos", {15, 17, 18}),
     Fil(0, "Cubiertas+Muros+Suelos", {21, 23, 24}),
-    Cab(0, "", {"Aislamiento contínuo", "Pilares aislados", "Pilares aisl+aisl hasta el marco"}),
+    Cab(0, "", {"Aislamiento continuo", "Pilares aislados", "Pilares aisl+aisl hasta el marco"}),
     Fil(0, "Puentes térmicos", {26, 27, 29}),
     // "Demanda": windows.
     Cab(1, "Vidrio", {kVidrio1, kVidrio2}, {31, 32}),
@@ -81,7 +81,7 @@ const std::vector<LineaMejoras> kLineas = {
     Fil(2, "Cub-Muros +{mm}mm aislamiento*", {88, 89}),
     Fil(2, "Cub-Muros +{mm}mm aislamiento*", {91, 92}),
     Fil(2, "Cub-Muros +{mm}mm aislamiento*", {94, 95}),
-    Not(2, "* P.T. aislamiento contínuo"),
+    Not(2, "* P.T. aislamiento continuo"),
     // "Equipos": the figures the study divides the demand by, or the
     // collectors' share.
     Cab(3, kRendimiento, {"{gen}", "{gen}"}, {51, 101}),

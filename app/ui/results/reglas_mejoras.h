@@ -138,7 +138,7 @@ bool RecuperadorVisible(int perfilUso, const std::string& manejoVentilacion);
 // --- Other-data memos -----------------------------------------------------------------
 inline constexpr int kLineasMemo = 10;
 inline constexpr const char* kAvisoLineas =
-    "Se han definido mas de 10 líneas, se recorta el texto a las 10 primeras líneas";
+    "Se han definido más de 10 líneas, se recorta el texto a las 10 primeras líneas";
 // Puts the first ten lines into slots 0..9 of row `fila` (empty where there
 // is no line); slot 10 and the other rows stay. True when lines were cut.
 bool GuardarLineasMemo(const std::vector<std::string>& lineas, int fila, EstudioModificaciones& estudio);

@@ -61,7 +61,7 @@ inline constexpr std::array<int, 13> kCajasEnOrden = {2, 3, 4, 5, 6, 7, 1, 8, 9,
 
 // --- The official certificate file command ----------------------------------------------------
 inline constexpr const char* kFaltanAdministrativos =
-    "No se genera el fichero. Faltan datos generales obligatorios del edificio y(o del certificador";
+    "No se genera el fichero. Faltan datos generales obligatorios del edificio y/o del certificador";
 inline constexpr const char* kFaltaCatastro =
     "No se genera el fichero. Faltan datos catastro o no tienen la estructura correcta";
 inline constexpr const char* kFaltanVisitas = "No se genera el fichero. Faltan definir visitas edificio (mínimo una)";

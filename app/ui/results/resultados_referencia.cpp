@@ -39,9 +39,11 @@ void TResultadosT::RellenarTablaReferencia() {
     SGRef->SetColWidths(col, Referencia.AnchoColumna[static_cast<std::size_t>(col)]);
     for (int fila = 0; fila < TablaReferencia::NumFilas; ++fila) {
       std::string celda = Referencia.Cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(fila)];
-      // The rows' names with their accent; the table saved keeps its texts.
+      // The rows' names and the headings with their accent; the table saved
+      // keeps its texts.
       if (const std::size_t p = celda.find("Energia "); col == 0 && p != std::string::npos)
         celda.replace(p, 8, "Energía ");
+      if (fila == 0 && celda == "Indice") celda = "Índice";
       SGRef->SetCell(col, fila, celda);
     }
   }

@@ -38,15 +38,16 @@ bool EsRendimientoConocido(const std::string& tipo) {
 std::vector<std::string> ComprobarCoexistencia(const Edificio& e, int servicio, int tipologia,
                                                const std::string& tipo) {
   // The classes of the systems the building has, by their service and first installation.
-  bool acsCentral = false, calor = false, calorCentral = false, calorIndividual = false, frio = false,
-       frioCentral = false, frioIndividual = false, calorConocido = false, frioConocido = false;
+  bool acsCentral = false, acsIndividual = false, calor = false, calorCentral = false, calorIndividual = false,
+       frio = false, frioCentral = false, frioIndividual = false, calorConocido = false, frioConocido = false;
   for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
     const SistemaResidencial& s = *e.GetSistemaResidencial(i);
     const std::string k = s.GetTipoSistema();
     const Instalaciones* primera = s.NumInstalaciones() > 0 ? s.GetInstalaciones(0) : nullptr;
     const bool central = primera && primera->TipoInstalacionesG == "Centralizada/Bloque";
     const bool conocido = primera && EsRendimientoConocido(primera->Seleccion);
-    if (Es(k, {"ACS", "ACS+Calefaccion", "ACS+Calefaccion+Refrigeracion"}) && central) acsCentral = true;
+    if (Es(k, {"ACS", "ACS+Calefaccion", "ACS+Calefaccion+Refrigeracion"}))
+      (central ? acsCentral : acsIndividual) = true;
     if (Es(k, {"Calefaccion", "Calefaccion+Refrigeracion", "ACS+Calefaccion", "ACS+Calefaccion+Refrigeracion"})) {
       calor = true;
       (central ? calorCentral : calorIndividual) = true;
@@ -85,13 +86,19 @@ std::vector<std::string> ComprobarCoexistencia(const Edificio& e, int servicio, 
        "sistema"},
       {acsCentral && (servicio == 3 || servicio == 4),
        "Sólo se permite una tipología de equipos de ACS centralizado en el edificio. No se construye el sistema"},
+      // A central hot-water system would heat the draw the individual ones
+      // already heat (once: a combined one beside any heating system is
+      // refused for its heating).
+      {acsIndividual && !acsCentral && tipologia == 0 && (servicio == 3 || (servicio == 4 && !calor)),
+       "Ya existe una instalación individual de ACS, no tiene sentido añadir una instalación centralizada de ACS. "
+       "No se construye el sistema"},
       {calorCentral && conCalor, "Ya existe una instalación centralizada de calefacción. No se construye el sistema"},
       {calorIndividual && tipologia == 0 && conCalor,
-       "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalacion centralizada "
+       "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalación centralizada "
        "de calefacción. No se construye el sistema"},
       {frioCentral && conFrio, "Ya existe una instalación centralizada de refrigeración. No se construye el sistema"},
       {frioIndividual && tipologia == 0 && conFrio,
-       "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalacion "
+       "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalación "
        "centralizada de refrigeración. No se construye el sistema"},
   };
   std::vector<std::string> mensajes;

@@ -147,7 +147,7 @@ std::string RechazoRaiz(std::string_view lista, const std::vector<std::string>& 
       {"CBRaizCaleRefri",
        {"Calefaccion", "Refrigeracion", "Calefaccion+Refrigeracion", "ACS+Calefaccion",
         "ACS+Calefaccion+Refrigeracion"},
-       "Ya existe un equipo de calefacción y/o refrigeracion, no se puede añadir un equipo de rendimiento conocido "
+       "Ya existe un equipo de calefacción y/o refrigeración, no se puede añadir un equipo de rendimiento conocido "
        "para calefacción y refrigeración. No se construye el sistema"},
   };
   if (tipo != "Rend. estacional (agua)" && tipo != "Rend. estacional (refrigerante)" && tipo != "Rend. estacional")

@@ -247,8 +247,8 @@ std::string TextoRecuperador(const std::string& r) {
 
 std::string TextoSistemaVentilacion(const std::string& manejo) {
   if (manejo == "TomaUT") return "Toma a U.T.";
-  if (manejo == "UTAprimario_a_unid_terminales") return "UTAprimario a U.T.";
-  if (manejo == "UTAprimario_Ventilacion_indep.") return "UTAprimario independ.";
+  if (manejo == "UTAprimario_a_unid_terminales") return "UTA aire primario a U.T.";
+  if (manejo == "UTAprimario_Ventilacion_indep.") return "UTA aire primario independ.";
   if (manejo == "UTA") return "UTA (Sistema todo aire)";
   return "";
 }
@@ -546,7 +546,7 @@ std::vector<Aviso> RevisarCalculo(const std::string& comprobacion, bool residenc
   const bool pasa = comprobacion.empty() && (!residencial || (hayAcs && !escaparate));
   if (pasa) return avisos;
   if (!comprobacion.empty()) avisos.push_back({comprobacion, "Valor incorrecto"});
-  if (residencial && !hayAcs) avisos.push_back({"Se debe definir una instalacion de ACS. No se calcula", "AVISO"});
+  if (residencial && !hayAcs) avisos.push_back({"Se debe definir una instalación de ACS. No se calcula", "AVISO"});
   if (residencial && escaparate)
     avisos.push_back({"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"});
   return avisos;

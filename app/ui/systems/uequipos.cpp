@@ -137,7 +137,7 @@ void TTEquipos::CrearControles() {
                                                        {&TSEdificio, "TSEdificio", "Edificio"},
                                                        {&TSEquipos, "TSEquipos", "Instalaciones"},
                                                        {&TSResultados, "TSResultados", "Certificación"},
-                                                       {&TSComparacion, "TSComparacion", "Comp.Rehabilitado"},
+                                                       {&TSComparacion, "TSComparacion", "Comparación"},
                                                        {&TSHE1, "TSHE1", "HE"},
                                                        {&TSDefinicion, "TSDefinicion", "Definición"}}) {
     *p.p = new TTabSheet(PageControl1, p.nombre);

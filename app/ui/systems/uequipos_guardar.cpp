@@ -143,7 +143,7 @@ void TTEquipos::BBEliminaServicioClick(TObject*) {
   const int nivel = nodo->Level();
   LeerSeleccionSistema();
   if (nivel >= 1 && SistemaNumero(SistemaActual) != nullptr) {
-    if (rtl::host().Mensaje("¿Desea eliminar el sistema seleccionado? Se pierden todos sus datos.", "Atención.",
+    if (rtl::host().Mensaje("¿Desea eliminar el sistema seleccionado? Se pierden todos sus datos.", "Atención",
                             rtl::Botones::YesNo) != rtl::Respuesta::Yes)
       return;
     SistemaResidencial* s = SistemaNumero(SistemaActual);

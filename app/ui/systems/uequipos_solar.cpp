@@ -134,7 +134,7 @@ void TTEquipos::CrearPestanasSolares() {
     y += 26;
   }
   auto* tipoColector = Poner<TRadioGroup>(g9, "RGTipoColector", 8, 130, 410, 50, "Tipo captador plano");
-  tipoColector->Items->Assign(std::vector<std::string>{"Plano", "Selectivo", "De vacio"});
+  tipoColector->Items->Assign(std::vector<std::string>{"Plano", "Selectivo", "De vacío"});
   tipoColector->SetColumns(3);
   tipoColector->SetItemIndex(0);
 

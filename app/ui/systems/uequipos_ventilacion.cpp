@@ -37,8 +37,8 @@ TRadioGroup* Opciones(TWinControl* padre, const char* nombre, const char* titulo
 }
 
 constexpr const char* kTituloRecuperadorVivienda =
-    "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal impulsión y "
-    "retorno)";
+    "Recuperador de calor de cada vivienda/equipo   Datos relativos a cada equipo (con igual caudal impulsión "
+    "y retorno)";
 
 // The recovery group's caption is two sentences apart: the group's title
 // holds the first, the label over the recovery data beside it the second.
@@ -60,11 +60,11 @@ void TTEquipos::CrearVentilacion() {
   TGroupBox* g = GBVentilacion;
 
   RGTipoVentilacion2 =
-      Opciones(g, "RGTipoVentilacion2", "Ventilación", 10, 20, 220, 62, {"Hibrida constante año", "Mecánica "});
+      Opciones(g, "RGTipoVentilacion2", "Ventilación", 10, 20, 220, 62, {"Híbrida constante año", "Mecánica "});
   RGManejoVentanas =
       Opciones(g, "RGManejoVentanas", "Ventanas noche verano", 240, 20, 220, 62, {"Abiertas (4renov/h)", "Cerradas"});
   RGCaudalMovido = Opciones(g, "RGCaudalMovido", "Tipología", 10, 20, 334, 80,
-                            {"Toma en cada unidad terminal /equipo conductos", "UTAprimario (aire exterior)",
+                            {"Toma en cada unidad terminal /equipo conductos", "UTA de aire primario (aire exterior)",
                              "UTA (Sistema todo aire)"});
   RGCaudalMovido->Hide();
   GBUTAPrimario = Opciones(g, "GBUTAPrimario", "", 345, 40, 170, 54, {"A unidades terminales", "Ventilación independ."});
@@ -150,8 +150,8 @@ void TTEquipos::CrearVentilacion() {
   ECaudalUTA = Edicion(utas, "ECaudalUTA", 176, 12, 80, "1");
   utas->Hide();
 
-  TGroupBox* toma =
-      Grupo(g, "GBTomaCadaUnidad", "Datos perdida presión para el aire exterior de ventilación ", 345, 498, 390, 84);
+  TGroupBox* toma = Grupo(g, "GBTomaCadaUnidad", "Datos de pérdida de presión del aire exterior de ventilación", 345,
+                         498, 390, 84);
   Etiqueta(toma, "LabelPerdPresion", "Pérdida presión (Pa)", 8, 26);
   EPerdPresionVent = Edicion(toma, "EPerdPresionVent", 160, 22, 60, "120");
   Etiqueta(toma, "LabelRendVent", "Rendimiento ventilador", 8, 54);
@@ -385,7 +385,7 @@ void TTEquipos::MostrarVentilacionTerciario(const DatosGenerales& d) {
     if (fila.primario >= 0) GBUTAPrimario->SetItemIndex(fila.primario);
   }
   TituloRecuperador(RGRecuperador, Buscar<TLabel>("LabelRecuperadorDatos"),
-                    "Recuperador calor en la UTAp.   Datos relativos al CONJUNTO de equipos (Suma de todas las UTAs)");
+                    "Recuperador de calor en la UTA   Datos relativos al CONJUNTO de equipos (suma de todas las UTA)");
   if (uta) {
     for (const char* c : {"Label181", "Label183", "ECaudalUTA"}) VisibleSiExiste(c, t == "UTA");
     for (const char* c : {"Label271", "Label270", "Label273", "Label272"}) VisibleSiExiste(c, true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "platform/ui/kit.h"
@@ -203,6 +204,34 @@ TEST_F(Eventos, ComboTraducidoMuestraUnTextoYGuardaOtro) {
   ASSERT_TRUE(prueba::Escribir(c, "Gasoil"));
   EXPECT_EQ(c->Text(), "Gasoil");
   EXPECT_EQ(c->ItemIndex(), -1);
+}
+
+// A text longer than its box is read from its start, as it is filled and
+// as the user picks it; the caret stays where the user types.
+TEST_F(Eventos, ComboConTextoLargoMuestraSuPrincipio) {
+  auto* c = new TComboBox(&form, "CBAnoConst");
+  c->SetBounds(8, 8, 70, 21);
+  c->Items->Assign(std::vector<std::string>{"Antes de 1979", "Después de 2019"});
+  form.Show();
+  QLineEdit* l = c->Combo()->lineEdit();
+  ASSERT_NE(l, nullptr);
+  ASSERT_GT(l->fontMetrics().horizontalAdvance(QString("Después de 2019")), l->width()) << "narrower than its text";
+  // Where the caret is drawn once the box is painted: the start of the
+  // text is on screen when the caret is at the box's left edge.
+  const auto izquierdaDelCursor = [&] {
+    (void)c->Widget()->grab();
+    return l->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  };
+  c->SetText("Después de 2019");
+  EXPECT_EQ(l->text().toStdString(), "Después de 2019");
+  EXPECT_EQ(l->cursorPosition(), 0);
+  EXPECT_LT(izquierdaDelCursor(), 8);
+  ASSERT_TRUE(prueba::ElegirItem(c, 0));
+  ASSERT_TRUE(prueba::ElegirItem(c, 1));
+  EXPECT_EQ(l->cursorPosition(), 0);
+  EXPECT_LT(izquierdaDelCursor(), 8);
+  ASSERT_TRUE(prueba::Escribir(c, "Después de 2019 y antes"));
+  EXPECT_EQ(l->cursorPosition(), l->text().size()) << "typing keeps the caret at the end";
 }
 
 TEST_F(Eventos, PaginaPorCodigoSoloMuestraLaPagina) {

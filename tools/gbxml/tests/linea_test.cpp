@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "tools/gbxml/tests/ayudas.h"
 
 namespace {
@@ -118,6 +121,50 @@ TEST(TooZUKsLinea, CrearQueFallaDejaLaCarpetaComoEstaba) {
   EXPECT_EQ(r.codigo, 1);
   EXPECT_EQ(r.errores, intercambio + ":" + ":error:required <Provincia> does not exists\n");
   EXPECT_EQ(carpeta.Nombres(), (std::vector<std::string>{"casa_certi.xml"}));
+}
+
+// An exchange file that is one of the interface files the program writes
+// (named so, reached through a link or another spelling) is refused: it keeps
+// every byte, no other file is made, the status is 1.
+TEST(TooZUKsLinea, IntercambioQueEsUnArchivoDeTrabajo) {
+  struct Caso {
+    const char* fichero;  // the exchange file in the folder
+    const char* enlace;   // a link to it given instead ("" for none)
+    std::function<std::string(const CarpetaTemporal&)> argumento;
+    const char* trabajo;  // the work file it is
+  } const casos[] = {
+      {"interfazVORDA_oZUK.xml", "", [](const CarpetaTemporal&) { return std::string("interfazVORDA_oZUK.xml"); },
+       "interfazVORDA_oZUK.xml"},
+      {"interfazVORDA_gbXML.xml", "", [](const CarpetaTemporal&) { return std::string("interfazVORDA_gbXML.xml"); },
+       "interfazVORDA_gbXML.xml"},
+      {"interfazVORDA_gbXML.xml", "",
+       [](const CarpetaTemporal&) { return std::string("./interfazVORDA_gbXML.xml"); }, "interfazVORDA_gbXML.xml"},
+      {"interfazVORDA_oZUK.xml", "",
+       [](const CarpetaTemporal& c) { return "../" + c.ruta().filename().string() + "/interfazVORDA_oZUK.xml"; },
+       "interfazVORDA_oZUK.xml"},
+      {"interfazVORDA_gbXML.xml", "",
+       [](const CarpetaTemporal& c) { return (c / "interfazVORDA_gbXML.xml").string(); }, "interfazVORDA_gbXML.xml"},
+      {"interfazVORDA_gbXML.xml", "casa_certi.xml", [](const CarpetaTemporal&) { return std::string("casa_certi.xml"); },
+       "interfazVORDA_gbXML.xml"},
+  };
+  for (const Caso& c : casos) {
+    CarpetaTemporal carpeta;
+    const std::string contenido = prueba::Leer(prueba::Intercambio().Guardar(carpeta / c.fichero));
+    std::vector<std::string> nombres{c.fichero};
+    if (*c.enlace) {
+      std::filesystem::create_symlink(c.fichero, carpeta / c.enlace);
+      nombres.push_back(c.enlace);
+    }
+    std::sort(nombres.begin(), nombres.end());
+    const std::string argumento = c.argumento(carpeta);
+    os::Resultado r = TooZUKs(carpeta.ruta(), {"c", "casa.oZUK", argumento});
+    EXPECT_EQ(r.codigo, 1) << argumento;
+    EXPECT_EQ(r.salida, "Start ...\n") << argumento;
+    EXPECT_EQ(r.errores, "Input:error:" + argumento + ":es el archivo de trabajo " + c.trabajo +
+                             " del programa, que se sobrescribe: copie el archivo de intercambio con otro nombre\n");
+    EXPECT_EQ(prueba::Leer(carpeta / c.fichero), contenido) << argumento;
+    EXPECT_EQ(carpeta.Nombres(), nombres) << argumento;
+  }
 }
 
 TEST(TooZUKsLinea, PaqueteConBlancosYSignos) {

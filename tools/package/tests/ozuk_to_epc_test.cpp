@@ -2,6 +2,10 @@
 // run as the real program in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
 #include <pugixml.hpp>
 
 #include "tools/pruebas/ficheros.h"
@@ -72,6 +76,70 @@ TEST(OZUKToEPC, EntradasQueNoSirven) {
   EXPECT_EQ(r.codigo, 1);
   EXPECT_EQ(r.errores,
             "Ha ocurrido algún error al generar el archivo " + (carpeta / "falta" / "salida.xml").string() + "\n");
+}
+
+// An output that names the input file, however it is written, is refused:
+// the input keeps every byte, nothing else is written, the status is 1.
+TEST(OZUKToEPC, SalidaQueEsLaPropiaEntrada) {
+  const std::string mismo = " es el propio archivo oZUK.xml de entrada: no se sobrescribe.";
+  struct Caso {
+    const char* nombre;
+    std::function<std::vector<std::string>(const CarpetaTemporal&)> args;
+    const char* enlace;  // a link made to i.xml first ("" for none)
+    bool duro;
+  } const casos[] = {
+      {"misma ruta", [](const CarpetaTemporal&) { return V{"i.xml", "i.xml"}; }, "", false},
+      {"con ./", [](const CarpetaTemporal&) { return V{"i.xml", "./i.xml"}; }, "", false},
+      {"con ../",
+       [](const CarpetaTemporal& c) {
+         return V{"i.xml", "../" + c.ruta().filename().string() + "/i.xml"};
+       },
+       "", false},
+      {"salida por enlace", [](const CarpetaTemporal&) { return V{"i.xml", "enlace.xml"}; }, "enlace.xml", false},
+      {"entrada por enlace", [](const CarpetaTemporal&) { return V{"enlace.xml", "i.xml"}; }, "enlace.xml", false},
+      {"enlace duro", [](const CarpetaTemporal&) { return V{"i.xml", "duro.xml"}; }, "duro.xml", true},
+  };
+  const std::string interfaz = Interfaz("<DatosEnergeticosDelEdificio><A>uno</A></DatosEnergeticosDelEdificio>");
+  for (const Caso& c : casos) {
+    CarpetaTemporal carpeta;
+    prueba::Escribir(carpeta / "i.xml", interfaz);
+    V nombres{"i.xml"};
+    if (*c.enlace) {
+      if (c.duro)
+        std::filesystem::create_hard_link(carpeta / "i.xml", carpeta / c.enlace);
+      else
+        std::filesystem::create_symlink("i.xml", carpeta / c.enlace);
+      nombres.push_back(c.enlace);
+    }
+    nombres.push_back("log.txt");
+    std::sort(nombres.begin(), nombres.end());
+    const V args = c.args(carpeta);
+    os::Resultado r = Extraer(carpeta, args);
+    const std::string error = "El archivo de salida " + args[1] + mismo;
+    EXPECT_EQ(r.codigo, 1) << c.nombre;
+    EXPECT_EQ(r.errores.rfind(error, 0), 0u) << c.nombre << ": " << r.errores;
+    EXPECT_EQ(r.salida, "") << c.nombre;
+    EXPECT_EQ(prueba::Leer(carpeta / "i.xml"), interfaz) << c.nombre;
+    EXPECT_EQ(carpeta.Nombres(), nombres) << c.nombre;
+    EXPECT_NE(prueba::Leer(carpeta / "log.txt").find(error), std::string::npos) << c.nombre;
+  }
+}
+
+// The log is emptied when the program starts: an input that is the log
+// itself is refused before, and keeps every byte.
+TEST(OZUKToEPC, EntradaQueEsElLog) {
+  const std::string interfaz = Interfaz("<DatosEnergeticosDelEdificio/>");
+  for (const char* entrada : {"log.txt", "./log.txt"}) {
+    CarpetaTemporal carpeta;
+    prueba::Escribir(carpeta / "log.txt", interfaz);
+    os::Resultado r = Extraer(carpeta, {entrada, "salida.xml"});
+    EXPECT_EQ(r.codigo, 1) << entrada;
+    EXPECT_EQ(r.errores, "El archivo oZUK.xml de entrada " + std::string(entrada) +
+                             " es el propio log.txt del programa: no se sobrescribe. Cópielo con otro nombre.\n");
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(prueba::Leer(carpeta / "log.txt"), interfaz) << entrada;
+    EXPECT_EQ(carpeta.Nombres(), (V{"log.txt"})) << entrada;
+  }
 }
 
 TEST(OZUKToEPC, ElPrimeroDeVarios) {

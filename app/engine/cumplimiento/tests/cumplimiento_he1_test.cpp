@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
@@ -292,6 +293,10 @@ TEST_F(CumplimientoHE1, ComprobacionHE1KN50YControlSolar) {
   EXPECT_NEAR(Calculo().Base().K, 80.0f / 190.0f, 1e-5);
   EXPECT_EQ(r.Labelq_A1, "Valor de suma (qsol,julio)/A = 0,000");
   EXPECT_TRUE(r.CumpleControlSolar);
+  // The solar-control grid names its rows as the window shows an orientation.
+  std::vector<std::string> filas;
+  for (const auto& fila : r.SGqjulio_A) filas.push_back(fila.empty() ? "" : fila[0]);
+  EXPECT_EQ(filas, (std::vector<std::string>{"", "Norte", "Oeste", "Suroeste", "Sur", "Sureste", "Este", "Hz."}));
 
   // A skylight adds nothing to K but to the horizontal gain; an awning takes the awning row.
   auto* g = new Huecos(e);

@@ -83,7 +83,7 @@ TEST(GraficaHoraria, TitulosPorGrupo) {
   const TextosPeriodo semana = TextosDePeriodo(2, "Enero", "1 enero al 7 enero", "1");
   EXPECT_EQ(anual.etiqueta, "Anual" + std::string(13, ' '));
   EXPECT_EQ(TextosDePeriodo(1, "Febrero", "", "").etiqueta, "Mes=Febrero" + std::string(8, ' '));
-  EXPECT_EQ(TextosDePeriodo(3, "Marzo", "", "5").etiqueta, "Dia5  Marzo" + std::string(8, ' '));
+  EXPECT_EQ(TextosDePeriodo(3, "Marzo", "", "5").etiqueta, "Día5  Marzo" + std::string(8, ' '));
   EXPECT_EQ(TextosDePeriodo(7, "Marzo", "", "5").etiqueta, "");
   DatosTitulo d;
   d.area = 100;
@@ -218,7 +218,7 @@ TEST_F(GraficaHorariaEjecucion, UnaVariableDelEdificioCertificado) {
   EXPECT_EQ(s.titulo.rfind("Semana=22 enero al 28 enero        Máximo=", 0), 0u) << s.titulo;
   const DibujoHorario dia = DibujarVariable(Activo(), "Temp.seca TSE(ºC)", Periodo{3, 2, 0, 4}, false);
   EXPECT_EQ(dia.linea.size(), 24u);
-  EXPECT_EQ(dia.titulo.rfind("Dia5  Marzo        Máximo=", 0), 0u) << dia.titulo;
+  EXPECT_EQ(dia.titulo.rfind("Día5  Marzo        Máximo=", 0), 0u) << dia.titulo;
   const DibujoHorario tresD = DibujarVariable(Activo(), "Temp.seca TSE(ºC)", Periodo{3, 2, 0, 4}, true);
   EXPECT_FALSE(tresD.dibujado);
   EXPECT_EQ(tresD.aviso, "No se puede representar una gráficaen 3D para un sólo día");

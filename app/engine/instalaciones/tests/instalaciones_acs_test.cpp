@@ -137,7 +137,7 @@ TEST(InstalacionesACS, VolumenNuloAvisaUnaVezYCancela) {
     EXPECT_EQ(it.nAttribute(), 0);
   }
   ASSERT_EQ(e.host.mensajes.size(), 1u);
-  EXPECT_EQ(e.host.mensajes[0].texto, "El depósito no puede tener un volumen nulo. Los calculos no se realizan");
+  EXPECT_EQ(e.host.mensajes[0].texto, "El depósito no puede tener un volumen nulo. Los cálculos no se realizan");
   EXPECT_EQ(e.host.mensajes[0].titulo, "AVISO");
   EXPECT_TRUE(e.ventana.CalculoCancelado);
 }

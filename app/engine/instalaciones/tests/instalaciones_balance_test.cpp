@@ -50,6 +50,9 @@ struct Esquema {
   const char* comparar = "";  // an individual scheme: its central counterpart
   // A change to the systems as proposed, before the year runs.
   void (*variar)(Edificio&) = nullptr;
+  // What the check before a run refuses, as a fragment of its box ("" when
+  // the run is not refused); the year is then run past the check.
+  const char* rechazo = "";
 };
 
 std::ostream& operator<<(std::ostream& os, const Esquema& e) { return os << e.nombre; }
@@ -213,6 +216,14 @@ void CampoSolar(DatosGenerales& d, float litros) {
   d.PerdCalor_Tub_ST = 0.2f;
 }
 
+// One hot-water system's year, kWh: the load the building gave it, what it
+// left uncovered, what its stores and loops lost, what its generators
+// delivered; and the dwelling type of its units.
+struct CifrasSistema {
+  int tipo = -1;
+  double carga = 0, noCubierta = 0, perdidas = 0, entregado = 0;
+};
+
 // The yearly figures of the hot water, kWh, and the efficiencies the
 // generators' own data allow.
 struct Cifras {
@@ -222,7 +233,9 @@ struct Cifras {
   double perdidas = 0;     // stores and recirculation
   double solar = 0;        // solar heat that reached the hot water
   double noCubierto = 0;   // the load left uncovered
-  double rendimientoMinimo = 0, rendimientoMaximo = 0;
+  double rendimientoMinimo = 1e9, rendimientoMaximo = 0;
+  std::map<std::string, CifrasSistema> sistemas;  // by the system's name
+  std::string rechazo;                            // the box of a refused run
 };
 
 // The range of delivered heat over final energy that a generator's nominal
@@ -232,11 +245,10 @@ struct Cifras {
 // the water temperatures (45 to 65 ºC) and the outdoor wet-bulb temperatures
 // (-10 to 30 ºC) of a year: a boiler's efficiency, a heat pump's COP (no
 // lower than its back-up resistance's 1), an electric tank's 1, a dedicated
-// heat pump's SCOP. A hybrid spans its boiler's and its heat pump's.
+// heat pump's SCOP. A hybrid spans its boiler's and its heat pump's; the
+// range grows with every installation it is given.
 void Rangos(const calculo& c, const Instalaciones& i, double& minimo, double& maximo) {
   const std::string s = i.Seleccion;
-  minimo = 1e9;
-  maximo = 0;
   auto ampliar = [&](double r) {
     minimo = std::min(minimo, r);
     maximo = std::max(maximo, r);
@@ -246,9 +258,11 @@ void Rangos(const calculo& c, const Instalaciones& i, double& minimo, double& ma
   if (caldera) {
     const float rend = s == "1 BC aire-agua + 1 Caldera" ? i.RendCalor2 : i.RendCalor1;
     // The hour's water temperature of a boiler serving a store or a draw
-    // directly (0 when the hour has none).
+    // directly (0 when the hour has none), and over its store's own band.
+    std::vector<float> temperaturas = {0.0f, 45.0f, 50.0f, 55.0f, 60.0f, 65.0f};
+    for (float t = i.TbajaD; t <= i.TaltaD + 5.0f; t += 5.0f) temperaturas.push_back(t);
     for (float x = 0.01f; x <= 2.0001f; x += 0.01f)
-      for (float t : {0.0f, 45.0f, 50.0f, 55.0f, 60.0f, 65.0f})
+      for (float t : temperaturas)
         ampliar(rend * c.CurvaCargaParcialCaldera(x, i) * c.CurvaTemperaturaCaldera(t, i));
   }
   if (bomba) {
@@ -264,7 +278,8 @@ void Rangos(const calculo& c, const Instalaciones& i, double& minimo, double& ma
   if (s == "1 BC aire-agua dedicada") ampliar(i.SCOP);
 }
 
-class AnoCompleto : public prueba::ProyectosDelRecorrido, public ::testing::WithParamInterface<Esquema> {
+// The year of a scheme, run once per test program.
+class AnoDelEsquema : public prueba::ProyectosDelRecorrido {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(CopiarDatos({kLocal.clima, kBloque.clima})); }
 
@@ -322,9 +337,25 @@ class AnoCompleto : public prueba::ProyectosDelRecorrido, public ::testing::With
     ed.InvalidarResultados();
 
     calculo& c = *ed.GetCalculo();
-    EXPECT_TRUE(c.Calcular(nullptr, "Todo")) << (host.mensajes.empty() ? "" : host.Textos().back());
-    const B& b = c.Base();
     Cifras r;
+    if (std::string(e.rechazo).empty()) {
+      EXPECT_TRUE(c.Calcular(nullptr, "Todo")) << (host.mensajes.empty() ? "" : host.Textos().back());
+    } else {
+      // Refused before it runs; the year is then run past the check, as a
+      // file could have it run if nothing refused it.
+      host.Limpiar();
+      EXPECT_FALSE(c.Calcular(nullptr, "Todo"));
+      if (!host.mensajes.empty()) r.rechazo = host.mensajes.back().texto;
+      EXPECT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+      Edificio::EscrituraCalculo escritura(ed);
+      c.LeerCargasInternas();
+      c.PrepararClima();
+      c.PrepararCargasInternas();
+      c.LeerFicheroTrabajo();
+      c.LeerCapitales();
+      c.SimularVariante(nullptr);
+    }
+    const B& b = c.Base();
     // The collectors' energy as the hours gave it, before the run's closing
     // factor scales it.
     const double cierre = c.AjusteBalance > 0 ? c.AjusteBalance : 1.0;
@@ -336,8 +367,17 @@ class AnoCompleto : public prueba::ProyectosDelRecorrido, public ::testing::With
     for (int s = 0; s < ed.NumSistemasResidenciales(); ++s) {
       SistemaResidencial& sis = *ed.GetSistemaResidencial(s);
       if (!instal::ConACS(instal::ServicioDe(sis.GetTipoSistema()))) continue;
+      CifrasSistema& cs = r.sistemas[sis.GetNombre()];
+      if (static_cast<std::size_t>(s) < c.CoberturaSistemas().size()) {
+        const auto& cobertura = c.CoberturaSistemas()[static_cast<std::size_t>(s)];
+        cs.carga = cobertura.carga[0];
+        cs.noCubierta = cobertura.noCubierta[0];
+        cs.perdidas = cobertura.perdidaACS;
+      }
       for (int k = 0; k < sis.NumInstalaciones(); ++k) {
         Instalaciones& i = *sis.GetInstalaciones(k);
+        cs.tipo = i.Nradiadores;
+        cs.entregado += instal::ProduccionACS(i) + instal::ProduccionACS2(i);
         r.entregado += instal::ProduccionACS(i) + instal::ProduccionACS2(i);
         r.combustible += instal::ConsumoACS(i) + instal::ConsumoACS2(i);
         Rangos(c, i, r.rendimientoMinimo, r.rendimientoMaximo);
@@ -347,9 +387,14 @@ class AnoCompleto : public prueba::ProyectosDelRecorrido, public ::testing::With
     std::cout << "[cifras] " << e.nombre << " demanda " << r.demanda << " entregado " << r.entregado
               << " combustible " << r.combustible << " perdidas " << r.perdidas << " solar " << r.solar
               << " no_cubierto " << r.noCubierto << "\n";
+    for (const auto& [nombre, cs] : r.sistemas)
+      std::cout << "[cifras]   " << nombre << " carga " << cs.carga << " (" << cs.carga / r.demanda << ") entregado "
+                << cs.entregado << " perdidas " << cs.perdidas << " no_cubierto " << cs.noCubierta << "\n";
     return r;
   }
 };
+
+class AnoCompleto : public AnoDelEsquema, public ::testing::WithParamInterface<Esquema> {};
 
 // The hot water's heat: what the generators deliver is the demand and the
 // losses of the stores and loops, less the solar heat and what stays
@@ -379,15 +424,17 @@ const Esquema* Buscar(const char* nombre);
 void TipoBConPocaResistencia(Edificio& ed);
 
 // Type B's tanks with a 0,1 kW resistance: 2,4 kWh a day per dwelling,
-// where a dwelling's share of the block's draw (27 622 kWh a year over 15
-// dwellings) is about 5 kWh a day. More than half of type B's part (5 of 15
-// dwellings) stays cold: counted as uncovered, not lost behind type A's
+// where a type B dwelling's share of the block's draw (27 622 kWh a year;
+// its 3 occupants of the building's 55) is about 4 kWh a day. Most of type
+// B's part stays cold: counted as uncovered, not lost behind type A's
 // system, which was given the same floor area.
 TEST_P(AnoCompleto, LoQueUnTipoNoCalientaQuedaSinCubrir) {
   const Esquema& e = GetParam();
   if (e.variar != TipoBConPocaResistencia) GTEST_SKIP() << "tanks that keep up";
   const Cifras& r = De(e);
-  const double parteB = r.demanda * 5.0 / 15.0;
+  // Type B: 5 dwellings of 2 bedrooms (3 occupants each); type A: 10 of 3
+  // bedrooms (4 each).
+  const double parteB = r.demanda * (5.0 * 3.0) / (10.0 * 4.0 + 5.0 * 3.0);
   const double resistencias = 0.1 * 24 * 365 * 5;  // what type B's tanks can heat in a year, kWh
   EXPECT_GT(r.noCubierto, parteB - resistencias - 0.01 * r.demanda) << r.noCubierto;
   EXPECT_LT(r.noCubierto, parteB) << "type A covers its part";
@@ -443,6 +490,42 @@ void TipoBConPocaResistencia(Edificio& ed) {
   FAIL() << "no type B system";
 }
 
+// The block's type B units with the other generator of the pair (an
+// electric tank after a boiler, a boiler after an electric tank), as "Crear
+// instalación" proposes it.
+void TipoBCon(Edificio& ed, const Esquema& otro) {
+  const Ventilacion v = ed.GetVentilacion();
+  const float litros = resultados::LitrosACSDiaUsados(ed);
+  const float area = ed.GetRecinto(0)->Suelo_habitable_m2;
+  for (int s = 0; s < ed.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sis = *ed.GetSistemaResidencial(s);
+    if (sis.GetNombre() != "ACS tipo B") continue;
+    *sis.GetInstalaciones(0) =
+        Propuesta(otro, litros, area, v.NumeroViviendas(), 1, v.N_viviendas[1], 0.0f, v.N_cuartos_de_banyo[0]);
+    return;
+  }
+  FAIL() << "no type B system";
+}
+const Esquema kTermo{"", &kBloque, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false};
+const Esquema kCaldera{"", &kBloque, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false};
+void TipoBConTermo(Edificio& ed) { TipoBCon(ed, kTermo); }
+void TipoBConCaldera(Edificio& ed) { TipoBCon(ed, kCaldera); }
+
+// The shop's store with the set-points given.
+void Consignas(Edificio& ed, float alta, float baja) {
+  for (int s = 0; s < ed.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sis = *ed.GetSistemaResidencial(s);
+    if (sis.GetNombre() != "ACS") continue;
+    sis.GetInstalaciones(0)->TaltaD = alta;
+    sis.GetInstalaciones(0)->TbajaD = baja;
+    return;
+  }
+  FAIL() << "no hot-water system";
+}
+// Below anything the window's edits take, and at the least they take.
+void Consignas20y15(Edificio& ed) { Consignas(ed, 20, 15); }
+void ConsignasMinimas(Edificio& ed) { Consignas(ed, 46, 45); }
+
 const Esquema kEsquemas[] = {
     // The shop: hot water alone, central.
     {"LocalCalderaIntercambiador", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false},
@@ -497,6 +580,13 @@ const Esquema kEsquemas[] = {
     // The block: one dwelling type in two systems, and one type's tanks too small.
     {"BloqueCalentadorTipoAEnDosSistemas", &kBloque, "ACS", false, "1 Calentador", "Directo", "Alimentación agua red", false, "BloqueCalentadorIndividual", TipoAEnDosSistemas},
     {"BloqueTermoTipoBCorto", &kBloque, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false, "BloqueTermoIndividual", TipoBConPocaResistencia},
+    // The block's two dwelling types on different generators.
+    {"BloqueTipoACalderaTipoBTermo", &kBloque, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "BloqueCalderaIntercambiador", TipoBConTermo},
+    {"BloqueTipoATermoTipoBCaldera", &kBloque, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false, "BloqueCalderaIntercambiador", TipoBConCaldera},
+    // The shop's store at set-points the window refuses, and at its least.
+    {"LocalConsignas20y15", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", Consignas20y15,
+     "campo \"Temp. consigna alta (ºC) y baja (ºC)\""},
+    {"LocalConsignasMinimas", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", ConsignasMinimas},
 };
 
 const Esquema* Buscar(const char* nombre) {
@@ -507,5 +597,72 @@ const Esquema* Buscar(const char* nombre) {
 
 INSTANTIATE_TEST_SUITE_P(BalanceInstalaciones, AnoCompleto, ::testing::ValuesIn(kEsquemas),
                          [](const ::testing::TestParamInfo<Esquema>& i) { return std::string(i.param.nombre); });
+
+// A store whose set-points the systems window's edits refuse is refused
+// before the year runs, in one box that names the system and the field to
+// mend. (Run past the check, the year balances: the water it hands out below
+// its use temperature is uncovered.)
+using ConsignasDeLaVentana = AnoDelEsquema;
+
+TEST_F(ConsignasDeLaVentana, FueraDeLaVentanaSeRechazanAntesDeCalcular) {
+  int rechazados = 0;
+  for (const Esquema& e : kEsquemas) {
+    if (std::string(e.rechazo).empty()) continue;
+    SCOPED_TRACE(e.nombre);
+    ++rechazados;
+    const Cifras& r = De(e);
+    for (const std::string& parte : {std::string("sistema \"ACS\""), std::string(e.rechazo)})
+      EXPECT_NE(r.rechazo.find(parte), std::string::npos) << parte << "\n" << r.rechazo;
+  }
+  EXPECT_EQ(rechazados, 1);
+}
+
+// The block's individual systems share its draw by occupants: a dwelling of
+// a type draws the occupants of one such dwelling over the building's.
+using ACSPorOcupantes = AnoDelEsquema;
+
+// Type A on a boiler and type B on an electric tank, and the reverse: each
+// type's system takes its occupants' part of the building's demand, and
+// delivers that part and its own losses, less what it leaves uncovered; the
+// two together deliver what the central boiler does, give or take the
+// difference of their losses.
+TEST_F(ACSPorOcupantes, CadaTipoCalientaLaParteDeSusOcupantes) {
+  // The fixture's dwelling types: A, 10 dwellings of 3 double bedrooms; B, 5
+  // of 2. Occupants of one dwelling by its bedrooms: 3 give 4, 2 give 3.
+  ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido(kBloque.fichero));
+  const Ventilacion v = Gestor().GetEdificio("Viejo")->GetVentilacion();
+  ASSERT_EQ(v.N_viviendas[0], 10);
+  ASSERT_EQ(v.N_dormitorios_dobles[0], 3);
+  ASSERT_EQ(v.N_viviendas[1], 5);
+  ASSERT_EQ(v.N_dormitorios_dobles[1], 2);
+  const double ocupantesA = 10 * 4.0, ocupantesB = 5 * 3.0;
+  const double parte[2] = {ocupantesA / (ocupantesA + ocupantesB), ocupantesB / (ocupantesA + ocupantesB)};
+  const Esquema* central = Buscar("BloqueCalderaIntercambiador");
+  ASSERT_NE(central, nullptr);
+  for (const char* nombre : {"BloqueTipoACalderaTipoBTermo", "BloqueTipoATermoTipoBCaldera"}) {
+    SCOPED_TRACE(nombre);
+    const Esquema* e = Buscar(nombre);
+    ASSERT_NE(e, nullptr);
+    const Cifras& r = De(*e);
+    ASSERT_GT(r.demanda, 0);
+    ASSERT_EQ(r.sistemas.size(), 2u);
+    double entregado = 0, perdidas = 0, noCubierto = 0;
+    for (const auto& [sistema, t] : r.sistemas) {
+      SCOPED_TRACE(sistema);
+      ASSERT_TRUE(t.tipo == 0 || t.tipo == 1) << t.tipo;
+      const double esperada = parte[t.tipo] * r.demanda;
+      EXPECT_NEAR(t.carga, esperada, 1e-4 * r.demanda);
+      EXPECT_GT(t.perdidas, 0) << "a store loses heat";
+      EXPECT_NEAR(t.entregado, t.carga + t.perdidas - t.noCubierta, 0.01 * t.carga)
+          << "carga " << t.carga << " + pérdidas " << t.perdidas << " - no cubierto " << t.noCubierta;
+      entregado += t.entregado;
+      perdidas += t.perdidas;
+      noCubierto += t.noCubierta;
+    }
+    const Cifras& c = De(*central);
+    EXPECT_NEAR(entregado, c.entregado,
+                std::fabs(perdidas - c.perdidas) + std::fabs(noCubierto - c.noCubierto) + 0.01 * c.demanda);
+  }
+}
 
 }  // namespace

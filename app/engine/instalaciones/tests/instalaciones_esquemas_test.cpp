@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,29 @@ const CasoEsquema kCasos[] = {
      },
      "temperaturas de consigna del depósito (alta 0 ºC, baja 0 ºC)"},
     {"ConsignaBajaCero", "ACS", [](Instalaciones& i) { i.TbajaD = 0; }, "baja 0 ºC"},
+    // The window's edits take 46 to 90 ºC above and 45 to 90 ºC below.
+    {"Consignas20y15", "ACS",
+     [](Instalaciones& i) {
+       i.TaltaD = 20;
+       i.TbajaD = 15;
+     },
+     "(alta 20 ºC, baja 15 ºC) están fuera de lo que acepta la ventana de sistemas (alta de 46 ºC a 90 ºC, "
+     "baja de 45 ºC a 90 ºC)"},
+    {"ConsignasMinimas", "ACS",
+     [](Instalaciones& i) {
+       i.TaltaD = 46;
+       i.TbajaD = 45;
+     },
+     ""},
+    {"ConsignasMaximas", "ACS",
+     [](Instalaciones& i) {
+       i.TaltaD = 90;
+       i.TbajaD = 90;
+     },
+     ""},
+    {"ConsignaAltaPorEncima", "ACS", [](Instalaciones& i) { i.TaltaD = 90.5f; }, "(alta 90,5 ºC, baja 45 ºC)"},
+    {"ConsignaBajaPorDebajo", "ACS", [](Instalaciones& i) { i.TbajaD = 44; }, "(alta 60 ºC, baja 44 ºC)"},
+    {"ConsignaAltaSinNumero", "ACS", [](Instalaciones& i) { i.TaltaD = std::nanf(""); }, "(alta "},
     {"CalentadorCentral", "ACS",
      [](Instalaciones& i) {
        i.Seleccion = "1 Calentador";
@@ -117,6 +141,12 @@ TEST_P(EsquemaACS, NoProducibleSeNombraYSeRechaza) {
   EXPECT_NE(faltas[0].find(c.falta), std::string::npos) << faltas[0];
   ASSERT_EQ(rechazos.size(), 1u);
   EXPECT_EQ(rechazos[0].motivo, faltas[0] + ".");
+  // The field of the panel that mends it: the set-points, or the scheme.
+  const bool consignas = faltas[0].find("temperaturas de consigna") != std::string::npos;
+  const char* campo = i.TaltaD >= 46 && i.TaltaD <= 90 ? "Temp. consigna baja (ºC)"
+                      : i.TbajaD >= 45 && i.TbajaD <= 90 ? "Temp. consigna alta (ºC)"
+                                                         : "Temp. consigna alta (ºC) y baja (ºC)";
+  EXPECT_EQ(rechazos[0].campo, consignas ? campo : "Tipo de generador, distribución y alimentación");
   EXPECT_EQ(rechazos[0].sistema, "S1");
   EXPECT_EQ(rechazos[0].instalacion, 1);
   EXPECT_EQ(rechazos[0].ventana, "Instalaciones");
@@ -124,6 +154,59 @@ TEST_P(EsquemaACS, NoProducibleSeNombraYSeRechaza) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, EsquemaACS, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoEsquema>& i) { return std::string(i.param.nombre); });
+
+// A central hot-water system beside an individual one (which the window
+// never makes) would heat the draw twice: refused once, naming the central
+// system, its installation and the typology. One typology alone, or a
+// central system without hot water, is no fault.
+TEST(ACSDeDosTipologias, CentralJuntoAIndividualSeRechaza) {
+  struct Sistema {
+    const char* servicio;
+    const char* tipologia;
+  };
+  struct Caso {
+    std::vector<Sistema> sistemas;  // named S1, S2 ... in order
+    const char* central;            // the system refused; "" for none
+  };
+  const char* const I = "Individual/Vivienda";
+  const char* const C = "Centralizada/Bloque";
+  const Caso casos[] = {
+      {{{"ACS", I}, {"ACS", C}}, "S2"},
+      {{{"ACS", C}, {"ACS", I}}, "S1"},
+      {{{"ACS", I}, {"ACS+Calefaccion", C}}, "S2"},
+      {{{"ACS+Calefaccion", I}, {"ACS", C}}, "S2"},
+      {{{"ACS", I}, {"ACS", I}}, ""},
+      {{{"ACS", I}, {"Calefaccion", C}}, ""},
+      {{{"ACS", C}}, ""},
+  };
+  for (const Caso& c : casos) {
+    Entorno en;
+    std::string traza;
+    for (const Sistema& x : c.sistemas) {
+      Instalaciones i = CalderaConDeposito();
+      i.TipoInstalacionesG = x.tipologia;
+      if (std::string(x.servicio) == "ACS+Calefaccion") i.Distribucion = "Depósito";
+      en.Sistema(x.servicio, i);
+      traza += std::string(x.servicio) + " " + x.tipologia + "; ";
+    }
+    SCOPED_TRACE(traza);
+    const std::vector<motor::Rechazo> rechazos = instal::RechazosEsquemas(*en.edificio);
+    if (std::string(c.central).empty()) {
+      EXPECT_TRUE(rechazos.empty()) << rechazos.front().motivo;
+      EXPECT_FALSE(instal::ACSCentralConIndividual(*en.edificio));
+      continue;
+    }
+    ASSERT_EQ(rechazos.size(), 1u);
+    EXPECT_EQ(rechazos[0].sistema, c.central);
+    EXPECT_EQ(rechazos[0].instalacion, 1);
+    EXPECT_EQ(rechazos[0].campo, "Tipología instalación");
+    const std::string individual = std::string(c.central) == "S1" ? "S2" : "S1";
+    EXPECT_NE(rechazos[0].motivo.find("centralizada de ACS y el edificio tiene también una individual (sistema «" +
+                                      individual + "»)"),
+              std::string::npos)
+        << rechazos[0].motivo;
+  }
+}
 
 // A figure the scheme uses at 0 keeps its generator from heating the water;
 // the same figure where the scheme does not use it is no fault.
@@ -137,10 +220,10 @@ TEST(FigurasACS, CeroDondeElEsquemaLaUsa) {
   const Caso casos[] = {
       {"ACS", "Intercamb+Depósito", [](Instalaciones& i) { i.EfiIntercamb = 0; }, "Eficiencia intercambiador (%)"},
       {"ACS", "Interacumu+lado_generador", [](Instalaciones& i) { i.EfiIntercamb = 0; }, ""},
-      {"ACS", "Interacumu+lado_generador", [](Instalaciones& i) { i.AintermbD = 0; }, "Area intercamb (m2)"},
+      {"ACS", "Interacumu+lado_generador", [](Instalaciones& i) { i.AintermbD = 0; }, "Área intercamb (m2)"},
       {"ACS", "Intercamb+Depósito", [](Instalaciones& i) { i.AintermbD = 0; }, ""},
       {"ACS+Calefaccion", "Depósito", [](Instalaciones& i) { i.EfiIntercamb = 0; }, "Eficiencia intercambiador (%)"},
-      {"ACS+Calefaccion", "Interacumulador", [](Instalaciones& i) { i.AintermbD = 0; }, "Area intercamb (m2)"},
+      {"ACS+Calefaccion", "Interacumulador", [](Instalaciones& i) { i.AintermbD = 0; }, "Área intercamb (m2)"},
       {"ACS+Calefaccion", "Interacumulador", [](Instalaciones& i) { i.EfiIntercamb = 0; }, ""},
   };
   for (const Caso& c : casos) {

@@ -781,7 +781,8 @@ TEST(InstalacionesHora, BombaAguaEnFrioYEstacionalAgua) {
   EXPECT_NEAR(ProduccionRefrigeracion(inst), 5.0f, 1e-4f);
   EXPECT_NEAR(ProduccionTotal(inst), 5.0f / R, 1e-3f);
   EXPECT_NEAR(Num(r.item, "1QTREF_BC"), 5.0f / R, 1e-3f);
-  // The seasonal water system of the Part: efficiency times the coil ratio.
+  // A water system rated by its seasonal efficiency: the efficiency times the
+  // coil ratio.
   Entorno e2;
   e2.Zona().TempSecaLocal[2] = 26.0f;
   e2.Zona().HumedadEspecificaLocal[2] = 0.0125f;

@@ -10,8 +10,11 @@
 #include "app/engine/calculo.h"
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/entry/funbas.h"
+#include "app/model/creible.h"
 #include "app/model/huecos.h"
+#include "app/model/sistema_residencial.h"
 
 namespace {
 
@@ -22,6 +25,8 @@ struct Fallo {
   const char* ventana;
   const char* pestana;
   const char* motivo;  // a fragment of the reason
+  const char* sistema = "";
+  int instalacion = 0;
 };
 
 struct CasoPrevia {
@@ -73,6 +78,75 @@ const CasoPrevia kCasos[] = {
      },
      {{"", "Superficies de la envolvente", "Edificio", "Muros, Cubiertas, Suelos y Huecos",
        "no tiene envolvente que intercambie calor"}}},
+    // 90 windows of 10 × 10 m to the south: 9000 m² of glass, where a
+    // building of 270 m³ at least 1 m deep has at most 270 m² of facade.
+    {"HuecosMayoresQueSuMuro",
+     [](Edificio& e) {
+       Grupo(e).Ancho_m = 10;
+       Grupo(e).Alto_m = 10;
+       Grupo(e).Columna(3).FijarNumVentanas(90, e.GetRecinto(0));
+     },
+     {{kHueco, "Número de huecos", "Edificio", "Huecos",
+       "los huecos al sur (90 de «Ventana salón» de 100 m²) suman 9000 m², más que toda la fachada que puede tener un "
+       "edificio de 270 m³ (270 m² con 1 m de fondo)"}}},
+    // The floor of 100 m² needs 100 m³ at a height of 1 m.
+    {"VolumenCero", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 0; },
+     {{"", "Volumen", "Global", "Global/Ventilación/ACS",
+       "el volumen (0 m³) no puede contener la superficie útil habitable (100 m²): con 1 m de altura libre necesita al "
+       "menos 100 m³"}}},
+    {"VolumenDeUnMetroCubico", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 1; },
+     {{"", "Volumen", "Global", "Global/Ventilación/ACS",
+       "el volumen (1 m³) no puede contener la superficie útil habitable (100 m²)"}}},
+    {"FactorSolar5", [](Edificio& e) { Grupo(e).FS_cristal_tanto_por_uno = 5; },
+     {{kHueco, "Factor solar (tanto por uno)", "Edificio", "Huecos", "el factor solar (5) pasa de 1"}}},
+    // With more frame than window the glass would have a negative area: the
+    // frame share alone is named.
+    {"MarcoDel150", [](Edificio& e) { Grupo(e).Fraccion_marco_tanto_por_cien = 150; },
+     {{kHueco, "Fracc.marco", "Edificio", "Huecos", "la fracción de marco (150 %) pasa de 100 %"}}},
+    {"CalderaDePotenciaNegativa",
+     [](Edificio& e) {
+       DatosGenerales d = e.GetDatosGenerales();
+       d.Equipos_Defecto = "NO";
+       e.SetDatosGenerales(d);
+       SistemaResidencial* s = proyecto_prueba::SistemaACSCaldera();
+       s->GetInstalaciones(0)->QcalorCaldera1 = -24;
+       e.AnadirSistemaResidencial(s);
+     },
+     {{"", "Potencia de la caldera", "Instalaciones", "Instalaciones",
+       "la potencia de la caldera (-24 kW) es menor que 0: no cubre ninguna demanda", "ACS1", 1}}},
+    // Names of 100 characters, quoted by their first 40.
+    {"NombresLargosCitados",
+     [](Edificio& e) {
+       material& m = *e.GetComposicion(SlotMuro())->GetCapa(0);
+       m.Nombre_material = std::string(100, 'M');
+       m.Conductividad = 0;
+       m.Resistencia_termica = 0;
+       DatosGenerales d = e.GetDatosGenerales();
+       d.Equipos_Defecto = "NO";
+       e.SetDatosGenerales(d);
+       SistemaResidencial* s = proyecto_prueba::SistemaACSCaldera();
+       s->SetNombreSistema(std::string(100, 'S'));
+       s->GetInstalaciones(0)->QcalorCaldera1 = 0;
+       e.AnadirSistemaResidencial(s);
+     },
+     {{"material «MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM… (100 caracteres)» de «Fachada de ladrillo»", "Conductividad",
+       "Edificio", "Muros, composición por capas", "la capa no tiene conductividad"},
+      {"", "Potencia de la caldera", "Instalaciones", "Instalaciones", "la potencia de la caldera (0 kW) es 0",
+       "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS… (100 caracteres)", 1}}},
+    {"ZonaDesconocida",
+     [](Edificio& e) {
+       Localizacion l = e.GetLocalizacion();
+       l.ZonaClimatica = "Z9";
+       e.SetLocalizacion(l);
+     },
+     {{"", "Zona climática", "Título", "Datos del edificio y zona climática",
+       "la zona climática «Z9» no es ninguna de las zonas del programa y no tiene clima con el que calcular: elija "
+       "otra en «Zona climática», en la pestaña «Título»"}}},
+    // The walls but the south one: the party wall of 40 m². With 999 980 m²
+    // to the south they come to 1 000 020 m².
+    {"MurosQueSumanMasQueNingunEdificio", [](Edificio& e) { e.GetRecinto(0)->Muro_ext_sur_m2[0] = 999980; },
+     {{"Muro exterior sur, tipo 1", "Superficie", "Edificio", "Muros",
+       "la superficie (999980 m²) hace que los muros del edificio sumen 1000020 m², más de 1000000 m²"}}},
     // A tertiary building whose occupants give no heat is not a use profile
     // without schedules.
     {"TerciarioSinCargaDeOcupantes",
@@ -134,6 +208,8 @@ TEST_P(Previa, UnaCajaNombraEdificioElementoVentanaPestanaYCampo) {
     const Fallo& f = c.fallos[i];
     SCOPED_TRACE(f.campo);
     EXPECT_EQ(r[i].edificio, "Base");
+    EXPECT_EQ(creible::Cita(r[i].sistema), f.sistema);  // the box quotes a long name by its start
+    EXPECT_EQ(r[i].instalacion, f.instalacion);
     EXPECT_EQ(r[i].elemento, f.elemento);
     EXPECT_EQ(r[i].campo, f.campo);
     EXPECT_EQ(r[i].ventana, f.ventana);
@@ -147,8 +223,13 @@ TEST_P(Previa, UnaCajaNombraEdificioElementoVentanaPestanaYCampo) {
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   const std::string& caja = host.mensajes[0].texto;
   EXPECT_EQ(caja, motor::TextoRechazo(r));
+  // The user's building is named, never the reference built from it.
+  EXPECT_EQ(caja.find("Referencia"), std::string::npos) << caja;
   for (const Fallo& f : c.fallos) {
-    const std::string lugar = std::string("Edificio \"Base\"") + (*f.elemento ? std::string(", ") + f.elemento : "");
+    const std::string lugar = std::string("Edificio \"Base\"") +
+                              (*f.sistema ? std::string(", sistema \"") + f.sistema + "\"" : "") +
+                              (f.instalacion > 0 ? ", instalación " + std::to_string(f.instalacion) : "") +
+                              (*f.elemento ? std::string(", ") + f.elemento : "");
     EXPECT_NE(caja.find(lugar + ": "), std::string::npos) << caja;
     EXPECT_NE(caja.find(std::string("ventana \"") + f.ventana + "\", pestaña \"" + f.pestana + "\", campo \"" +
                         f.campo + "\""),
@@ -160,5 +241,19 @@ TEST_P(Previa, UnaCajaNombraEdificioElementoVentanaPestanaYCampo) {
 
 INSTANTIATE_TEST_SUITE_P(PreviaSinSentido, Previa, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoPrevia>& i) { return std::string(i.param.nombre); });
+
+// A facade of glass is a building's own: a shop front with next to no wall
+// (the 2 windows of 1,5 × 1,25 m to the south, 3,75 m², and 0,05 m² of wall:
+// 98,7 % glass) and one with no wall at all are rated.
+TEST_F(Previa, UnaFachadaDeVidrioSeCalcula) {
+  Recinto& z = *Activo().GetRecinto(0);
+  for (const float muro : {0.05f, 0.0f}) {
+    SCOPED_TRACE(muro);
+    z.Muro_ext_sur_m2[0] = muro;
+    Activo().InvalidarResultados();
+    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(Activo());
+    EXPECT_TRUE(r.empty()) << motor::TextoRechazo(r);
+  }
+}
 
 }  // namespace

@@ -556,6 +556,7 @@ struct CasoSinSentido {
   void (*estropear)(Edificio&);
   const char* motivo;  // the reason the box gives
   const char* donde;   // where it is mended
+  int perfil = 0;      // the use: 3 and above tertiary, rated against a reference building made from it
 };
 
 // Default equipment off: what the building's systems do not cover stays
@@ -631,6 +632,22 @@ void RadiadoresSinPotencia(Edificio& e) {
   e.AnadirSistemaResidencial(s);
 }
 
+void ZonaDesconocida(Edificio& e) {
+  Localizacion l = e.GetLocalizacion();
+  l.ZonaClimatica = "Z9";
+  e.SetLocalizacion(l);
+}
+
+// The reference folds the walls to the ground onto the north wall: 999 999
+// + 60 m² would be past any wall. The building's walls: north 999 999, south
+// 25, east 20, west 20 and 60 to the ground, 1 000 124 m².
+void MuroEnorme(Edificio& e) {
+  Recinto& r = *e.GetRecinto(0);
+  r.Muro_ext_norte_m2[0] = 999999;
+  r.Muro_al_terreno_m2[0] = 60;
+  e.GetComposicion(FunBas->IndiceTipoElemento("MuroTerr1"))->U = 0.9f;
+}
+
 const CasoSinSentido kCasosSinSentido[] = {
     {"SinEnvolvente", SinEnvolvente, "no tiene envolvente",
      "ventana \"Edificio\", pestaña \"Muros, Cubiertas, Suelos y Huecos\""},
@@ -642,19 +659,29 @@ const CasoSinSentido kCasosSinSentido[] = {
      "ventana \"Edificio\", pestaña \"Muros, composición por capas\""},
     {"DemandaACSSinSistema", ACSSinSistema, "tiene demanda de ACS (42 litros/día) y ningún sistema la cubre",
      "ventana \"Instalaciones\", pestaña \"ACS\""},
-    {"CalderaDePotencia0", CalderaSinPotencia, "la potencia de la caldera es 0",
-     "ventana \"Instalaciones\""},
-    {"RadiadoresDePotencia0", RadiadoresSinPotencia, "la potencia de los radiadores eléctricos es 0",
-     "ventana \"Instalaciones\""},
+    {"CalderaDePotencia0", CalderaSinPotencia, "la potencia de la caldera (0 kW) es 0",
+     "ventana \"Instalaciones\", pestaña \"Instalaciones\""},
+    {"RadiadoresDePotencia0", RadiadoresSinPotencia, "la potencia de los radiadores eléctricos (0 kW) es 0",
+     "ventana \"Instalaciones\", pestaña \"Instalaciones\""},
     {"BombaDeCalorConCurvasNulas", BombaDeCalorSinCurvas, "las curvas de capacidad de calor de la bomba de calor dan 0",
      "ventana \"Instalaciones\""},
+    // What would keep a tertiary building's reference from being calculated
+    // is said of the user's building before anything runs.
+    {"TerciarioEnUnaZonaDesconocida", ZonaDesconocida,
+     "Edificio \"Base\": la zona climática «Z9» no es ninguna de las zonas del programa y no tiene clima con el que "
+     "calcular: elija otra en «Zona climática», en la pestaña «Título»",
+     "ventana \"Título\", pestaña \"Datos del edificio y zona climática\", campo \"Zona climática\"", 3},
+    {"TerciarioConMurosEnormes", MuroEnorme,
+     "Edificio \"Base\", Muro exterior norte, tipo 1: la superficie (999999 m²) hace que los muros del edificio "
+     "sumen 1000124 m², más de 1000000 m²",
+     "ventana \"Edificio\", pestaña \"Muros\", campo \"Superficie\"", 3},
 };
 
 class Rechazo : public Certificar, public ::testing::WithParamInterface<CasoSinSentido> {};
 
 TEST_P(Rechazo, UnaCajaQueDiceQueYDondeYNingunResultado) {
   const CasoSinSentido& c = GetParam();
-  Proyecto(0, 0, 0, "Viejo");
+  Proyecto(c.perfil, 0, 0, "Viejo");
   Edificio& e = *Gestor().GetEdificio("Viejo");
   // One dwelling of one double bedroom: 1.5 occupants, 42 litres a day.
   Ventilacion v = e.GetVentilacion();
@@ -681,6 +708,7 @@ TEST_P(Rechazo, UnaCajaQueDiceQueYDondeYNingunResultado) {
   EXPECT_NE(texto.find(c.motivo), std::string::npos) << texto;
   EXPECT_NE(texto.find(std::string("Se corrige en: ") + c.donde), std::string::npos) << texto;
   EXPECT_NE(texto.find("No se calcula"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("Referencia"), std::string::npos) << texto;
   // No results: nothing ran.
   const BaseCalculo& b = Bloque("Viejo");
   EXPECT_FALSE(b.TieneResultados());
@@ -754,7 +782,8 @@ TEST_F(Certificar, VariosProblemasEnUnaCaja) {
   EXPECT_NE(texto.find("Hay 3 datos que impiden el cálculo"), std::string::npos) << texto;
   EXPECT_NE(texto.find("Edificio \"Base\": no tiene superficie habitable"), std::string::npos) << texto;
   EXPECT_NE(texto.find("campo \"Superficie útil habitable\""), std::string::npos) << texto;
-  EXPECT_NE(texto.find("Edificio \"Mejora_1\", sistema \"ACS1\": la potencia de la caldera es 0"), std::string::npos)
+  EXPECT_NE(texto.find("Edificio \"Mejora_1\", sistema \"ACS1\", instalación 1: la potencia de la caldera (0 kW) es 0"),
+            std::string::npos)
       << texto;
   EXPECT_NE(texto.find("campo \"Potencia de la caldera\""), std::string::npos) << texto;
   // The generators without efficiency in the same box.

@@ -84,6 +84,15 @@ constexpr Par kInstalaciones[] = {
     {"Electricidad_Red", "Electricidad de red"},
     {"Medio_Ambiente", "Medio ambiente"},
     {"Solar Termica", "Solar térmica"},
+    // Rows of the results' monthly tables (their export keeps these names).
+    {"Instalacion ACS kWh", "Instalación ACS kWh"},
+    {"Deposito ACS", "Depósito ACS"},
+    {"Recirculacion", "Recirculación"},
+    {"Perd.tuberias campo", "Pérd. tuberías campo"},
+    {"Perd.deposito solar", "Pérd. depósito solar"},
+    {"Total Energia aportada", "Total energía aportada"},
+    {"Ventilacion", "Ventilación"},
+    {"Iluminacion", "Iluminación"},
     // The insulation of a ground floor, as the building's description shows it.
     {"SinAislamiento", "Sin aislamiento"},
     {"Periferico", "Periférico"},
@@ -112,6 +121,30 @@ constexpr Par kInstalaciones[] = {
     {"HumectadorAgua", "Humectador de agua"},
     {"HumectadorVapor", "Humectador de vapor"},
     {"HumectadorNo", "Sin humectador"},
+    // The ventilation of a dwelling.
+    {"Hibrida", "Híbrida"},
+    {"Mecanica", "Mecánica"},
+};
+
+constexpr Par kEnvolvente[] = {
+    {"Teorico", "Teórico"},
+    {"Fabrica", "Fábrica"},
+    // The constructions the condensation check examines, by their slot.
+    {"MuroExt1", "Muro exterior 1"},
+    {"MuroExt2", "Muro exterior 2"},
+    {"MuroExt3", "Muro exterior 3"},
+    {"MuroExt4", "Muro exterior 4"},
+    {"MuroExt5", "Muro exterior 5"},
+    {"TechoExt1", "Cubierta horizontal 1"},
+    {"TechoExt2", "Cubierta horizontal 2"},
+    {"TechoExt3", "Cubierta horizontal 3"},
+    {"TechoInc1", "Cubierta inclinada 1"},
+    {"TechoInc2", "Cubierta inclinada 2"},
+    {"TechoInc3", "Cubierta inclinada 3"},
+    {"TechoTerr1", "Cubierta enterrada 1"},
+    {"TechoTerr2", "Cubierta enterrada 2"},
+    {"SueloExt1", "Suelo exterior 1"},
+    {"SueloExt2", "Suelo exterior 2"},
 };
 
 std::span<const Par> Tabla(ListaMostrada l) {
@@ -123,6 +156,7 @@ std::span<const Par> Tabla(ListaMostrada l) {
     case ListaMostrada::NormaEdificacion: return kNormasEdificacion;
     case ListaMostrada::NormaInstalaciones: return kNormasInstalaciones;
     case ListaMostrada::Instalacion: return kInstalaciones;
+    case ListaMostrada::Envolvente: return kEnvolvente;
   }
   return {};
 }

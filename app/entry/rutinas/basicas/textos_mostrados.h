@@ -20,6 +20,8 @@ enum class ListaMostrada {
   NormaInstalaciones,  // DatosGenerales::NormativaInstalaciones
   Instalacion,         // the systems' stored texts (fuels, generator kinds, schemes, services) and
                        // the other codes the results and the description show
+  Envolvente,          // the envelope's stored texts: a layer's kind, the way n50 is known, the
+                       // slot of a construction
 };
 
 // The display text of a stored text; a text the list does not know is

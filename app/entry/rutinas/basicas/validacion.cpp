@@ -258,6 +258,9 @@ int LeerEntero(std::string_view s) {
 
 TipoNumero DetectarTipo(std::string_view copia, float r, int n) {
   if (r == 0.0f) {
+    // A zero with a sign ("-0,00", as a table writes a tiny negative) is a
+    // zero all the same.
+    if (!copia.empty() && (copia[0] == '-' || copia[0] == '+')) copia.remove_prefix(1);
     static const char* const kCeros[] = {"0.",      "0.0",      "0.00",      "0.000",      "0.0000",
                                          "0.00000", "0.000000", "0.0000000", "0.00000000", "0.000000000"};
     for (const char* z : kCeros)

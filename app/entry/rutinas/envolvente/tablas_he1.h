@@ -128,7 +128,7 @@ LecturaAccesorios LeerAccesorios(const std::filesystem::path& ruta);
 // The Accesorios.xml row of a movable shading kind of the windows page
 // (Indice_tipo_sombra_movil), by meaning: shutters take the shutter rows,
 // awnings the awning rows, venetian blinds the interior shutter rows, curtains
-// the curtain rows. Null for 0 ("Sin elementos moviles") and any index outside 1..13.
+// the curtain rows. Null for 0 ("Sin elementos móviles") and any index outside 1..13.
 const char* FilaAccesorioDeSombraMovil(int indiceTipoSombraMovil);
 
 // The factor that multiplies the glass solar factor of a window group with its

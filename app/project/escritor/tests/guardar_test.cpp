@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <fstream>
 #include <sstream>
@@ -181,8 +185,16 @@ TEST(TGuardar, GuardadoFallidoNoTocaNada) {
     EXPECT_FALSE(g.Guardado());
     ASSERT_EQ(en.host.mensajes.size(), 1u);
     EXPECT_EQ(en.host.mensajes[0].titulo, "Error al guardar el proyecto");
-    EXPECT_EQ(en.host.mensajes[0].texto.rfind("No se ha podido guardar el proyecto en «" + TGuardar::NombreProyecto(elegido) + "»: ", 0), 0u)
-        << en.host.mensajes[0].texto;
+    const std::string& texto = en.host.mensajes[0].texto;
+    const std::string inicio = "No se ha podido guardar el proyecto en «" + TGuardar::NombreProyecto(elegido) + "»: ";
+    EXPECT_EQ(texto.rfind(inicio, 0), 0u) << texto;
+    // What the disk holds is said: the file the save would have replaced is
+    // kept; where there was none, none was made.
+    const std::string queda =
+        caso == ErrorDelEscritor ? ".\nEl fichero «" + existente.string() + "» que había en el disco sigue como estaba."
+                                 : std::string(".\nNo se ha escrito nada en el disco.");
+    EXPECT_TRUE(texto.size() > queda.size() && texto.compare(texto.size() - queda.size(), queda.size(), queda) == 0)
+        << texto;
     EXPECT_EQ(Leer(existente), "contenido anterior");
     EXPECT_EQ(Temporales(en.carpeta.ruta), 0);
     EXPECT_EQ(Estado(en.ventana), antes);
@@ -190,6 +202,30 @@ TEST(TGuardar, GuardadoFallidoNoTocaNada) {
     EXPECT_TRUE(en.Gestor().EsActivo("Mejora_1"));
     EXPECT_EQ(g.Certificado(), EstadoCertificado::NoPedido);
   }
+}
+
+// A disk that fills up half way through the write (a limit on the size of
+// the files this process writes): the save says so and that the file on the
+// disk is as it was, and it is. Run in a child process, which the limit
+// would otherwise stay with. Exit code 0: all held.
+void GuardarConElDiscoLleno() {
+  Entorno en;
+  const fs::path existente = en.carpeta.ruta / "existente.xml";
+  std::ofstream(existente) << "contenido anterior";
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite{4096, 4096};
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  const Salida g = Guardar(en, existente.string());
+  const std::string esperado = "No se ha podido guardar el proyecto en «" + existente.string() +
+                               "»: no se ha podido escribir el fichero completo (¿disco lleno?).\nEl fichero «" +
+                               existente.string() + "» que había en el disco sigue como estaba.";
+  const bool dicho = en.host.mensajes.size() == 1 && en.host.mensajes[0].texto == esperado;
+  const bool intacto = Leer(existente) == "contenido anterior" && Temporales(en.carpeta.ruta) == 0;
+  std::exit(!g.Guardado() && dicho && intacto ? 0 : 1);
+}
+
+TEST(TGuardar, DiscoLlenoDiceQueElFicheroSigueComoEstaba) {
+  EXPECT_EXIT(GuardarConElDiscoLleno(), ::testing::ExitedWithCode(0), "");
 }
 
 // --- The building active after a save ---------------------------------------------------

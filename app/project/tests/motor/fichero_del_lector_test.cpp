@@ -104,7 +104,9 @@ const CasoLector kCasos[] = {
     // The file's photovoltaic field (12 250 kWh a year) covers all the
     // electricity the systems use, the reference building's too.
     {"TodoPagadoConLaFotovoltaica", TodoPagado, true,
-     {"ha terminado sin resultados: sus emisiones son 0 kg CO2/m² año", "no se muestra ninguna calificación"}},
+     {"El cálculo del edificio «Base» ha terminado sin resultados: la energía solar fotovoltaica (",
+      "kWh al año) compensa toda la electricidad", "las emisiones son 0 kg CO2/m² año",
+      "no se muestra ninguna calificación"}},
 };
 
 TEST_F(FicheroDelLector, SeDetieneONoSeCalificaSinResultados) {

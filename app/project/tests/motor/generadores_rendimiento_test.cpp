@@ -171,11 +171,32 @@ TEST(GeneradoresSinRendimientoAviso, NombraSistemaInstalacionGeneradorYTipo) {
             "Hay generadores sin datos de rendimiento:\n"
             "Sistema \"Caldera comunitaria\", generador 1 (\"1 Caldera\", tipo \"Estandar\"): la caldera no tiene "
             "curva de rendimiento para su tipo, no cubre ninguna demanda.\n"
-            "Sistema \"Calefacción planta baja\", instalación 2, generador 1 (\"1 Caldera\", tipo \"Condensacion\"): "
+            "Sistema \"Calefacción planta baja\", instalación 2, generador 1 (\"1 Caldera\", tipo \"Condensación\"): "
             "el rendimiento nominal de la caldera es 0, no cubre ninguna demanda.\n"
-            "Elija un tipo de caldera con curva de rendimiento (\"Condensacion\", \"Baja temperatura\", "
+            "Elija un tipo de caldera con curva de rendimiento (\"Condensación\", \"Baja temperatura\", "
             "\"Convencional\" o \"Biomasa\") o un equipo del catálogo, indique un rendimiento nominal mayor que 0, o "
             "marque \"Con equipos por defecto\" en la pestaña \"Título\". No se calcula");
+}
+
+// A system's name of 100 characters is quoted by its first 40.
+TEST(GeneradoresSinRendimientoAviso, UnNombreLargoSeCitaPorSuPrincipio) {
+  prueba_instalaciones::Entorno entorno;
+  DatosGenerales d = entorno.edificio->GetDatosGenerales();
+  d.Equipos_Defecto = "NO";
+  entorno.edificio->SetDatosGenerales(d);
+  Instalaciones estandar;
+  estandar.Seleccion = "1 Caldera";
+  estandar.TipoGenerador1 = "Estandar";
+  estandar.RendCalor1 = 0.9f;
+  ClaveCatalogoEquipo(estandar);
+  auto* s = new SistemaResidencial(std::string(100, 'S'), 100, 100, 0, "ACS+Calefaccion");
+  s->AnadirInstalaciones(estandar);
+  entorno.edificio->AnadirSistemaResidencial(s);
+  const std::string aviso = instal::AvisoGeneradoresSinRendimiento(*entorno.edificio);
+  EXPECT_NE(aviso.find("\nSistema \"" + std::string(40, 'S') + "… (100 caracteres)\", generador 1 (\"1 Caldera\""),
+            std::string::npos)
+      << aviso;
+  EXPECT_EQ(aviso.find(std::string(41, 'S')), std::string::npos) << aviso;
 }
 
 TEST(GeneradoresSinRendimientoAviso, CadaEdificioDelProyectoCuentaYSeNombraConVariantes) {

@@ -196,8 +196,8 @@ TEST_F(PaginaCubiertasReglas, AreasAreStoredAsShownAndTheShadeNeverExceedsItsTot
       if (c.mensajes == 1 && c.total != nullptr && *c.total == '\0') {
         EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
       } else if (c.mensajes == 1) {
-        EXPECT_EQ(host.mensajes[0].texto, "El area total es inferior al area a la sombra");
-        EXPECT_EQ(host.mensajes[0].titulo, "Atención. Se pone como area a la sombra la area total");
+        EXPECT_EQ(host.mensajes[0].texto, "El área total es inferior al área a la sombra");
+        EXPECT_EQ(host.mensajes[0].titulo, "Atención. Se pone como área a la sombra el área total");
       }
     }
   }

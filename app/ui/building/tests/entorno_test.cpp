@@ -24,6 +24,7 @@
 #include "app/ui/building/tests/envolvente_prueba.h"
 #include "common/xml/xml.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace editor::prueba {
 namespace {
@@ -568,7 +569,7 @@ TEST_F(PaginaEntorno, ShadingListsStoreTheirPositions) {
   EXPECT_EQ(G(1).Indice_tipo_control_Invierno, 4);
   ASSERT_TRUE(ElegirItem(ed.CBSombrasFijas, 3));
   EXPECT_EQ(G(1).Indice_tipo_sombra_fija, 3);
-  ASSERT_TRUE(ElegirItem(ed.CBSombraMoviles, "Sin elementos moviles"));
+  ASSERT_TRUE(ElegirItem(ed.CBSombraMoviles, "Sin elementos móviles"));
   EXPECT_EQ(G(1).Indice_tipo_sombra_movil, 0);
   EXPECT_FALSE(ed.CBTipoControlVerano->Visible());
   EXPECT_EQ(G(1).Indice_tipo_control_Verano, 9);
@@ -717,8 +718,11 @@ TEST_F(PaginaEntornoHE1, TheoreticalN50IsStoredAndKeepsTheResults) {
   // A click clears the results in either mode.
   ASSERT_TRUE(Pulsar(ed.En50CTE));
   EXPECT_FALSE(Activo().TieneResultados());
-  // Theoretical and back: the theoretical value.
-  ASSERT_TRUE(ElegirItem(ed.CBn50, "Teorico"));
+  // Theoretical and back: the theoretical value. The user reads and picks
+  // "Teórico"; the building keeps "Teorico".
+  ASSERT_TRUE(ElegirItem(ed.CBn50, "Teórico"));
+  EXPECT_EQ(ui::TextoEnPantalla(ed.CBn50), "Teórico");
+  EXPECT_EQ(Activo().GetDatosGenerales().Tipon50, "Teorico");
   EXPECT_EQ(Activo().GetDatosGenerales().Valorn50, teorico);
   ASSERT_TRUE(ElegirItem(ed.CBn50, "Medido"));
   EXPECT_EQ(ed.En50CTE->Text(), r.n50Texto);

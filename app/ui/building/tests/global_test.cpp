@@ -232,8 +232,8 @@ TEST(PaginaGlobalReglas, TextsAndLists) {
   EXPECT_EQ(TextoCaudalDiseno(0.63f * 300.0f), "Lo que supone 189 m3/h");
   EXPECT_EQ(TextoCaudalDiseno(123456), "Lo que supone 1,2346E5 m3/h");
   EXPECT_EQ(NotaRenovaciones("Nuevo"), "(debe cumplir como mínimo CTE-HS3)");
-  EXPECT_EQ(NotaRenovaciones("Existente"), "(sino se conocen utilizar 0,63 renov./h)");
-  EXPECT_EQ(NotaRenovaciones(""), "(sino se conocen utilizar 0,63 renov./h)");
+  EXPECT_EQ(NotaRenovaciones("Existente"), "(si no se conocen, utilizar 0,63 renov./h)");
+  EXPECT_EQ(NotaRenovaciones(""), "(si no se conocen, utilizar 0,63 renov./h)");
   EXPECT_EQ(PlantasSobreRasante().size(), 51u);
   EXPECT_EQ(PlantasBajoRasante().back(), "9");
   EXPECT_EQ(ItemDeTexto({"a", "b", "a"}, "a", 0), 2);  // the last equal one
@@ -384,7 +384,7 @@ TEST_F(PaginaGlobal, TheBlockShowsItsTypologiesAndTheNoteFollowsTheWorkMode) {
   EXPECT_EQ(ed.Label179->Caption(), "(debe cumplir como mínimo CTE-HS3)");
   Datos(Activo(), [](DatosGenerales& d) { d.ModoTrabajo = "Existente"; });
   ed.RellenarPagina(ed.TabSheet1);
-  EXPECT_EQ(ed.Label179->Caption(), "(sino se conocen utilizar 0,63 renov./h)");
+  EXPECT_EQ(ed.Label179->Caption(), "(si no se conocen, utilizar 0,63 renov./h)");
 }
 
 TEST_F(PaginaGlobal, TheDesignFlowOfAResidentialBuilding) {

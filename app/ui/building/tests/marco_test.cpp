@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/building/tests/editor_prueba.h"
+#include "platform/ui/listas_mostradas.h"
 
 namespace editor::prueba {
 namespace {
@@ -28,6 +29,7 @@ TEST_F(EditorEdificioMarco, CreatedOnGlobalWithOneBuilding) {
   EXPECT_EQ(form->CerrarAplicacion, "Si");
   EXPECT_TRUE(ed.PuentesMostrados);
   EXPECT_EQ(ed.CBn50->Text(), "Teorico");
+  EXPECT_EQ(ui::TextoEnPantalla(ed.CBn50), "Teórico");
   EXPECT_EQ(ed.Caption(), form->Caption());
   EXPECT_EQ(ed.TSResultados->Caption(), form->TSResultados->Caption());
   EXPECT_FALSE(ed.TSComparacion->TabVisible());
@@ -158,7 +160,7 @@ class EditorEdificioPestanas : public PruebaEditor, public ::testing::WithParamI
 TEST_P(EditorEdificioPestanas, EachTabLeadsToItsPage) {
   const CasoPestana& c = GetParam();
   Abrir(kBloque);
-  Edificios(2);  // "Comp.Rehabilitado" shows with more than one building
+  Edificios(2);  // "Comparación" shows with more than one building
   ASSERT_EQ(form->ComprobarDatosProyecto(), "");
   Activo().MarcarConResultados();
   const std::string salir = c.pestana == std::string("TSGlobales") ? "Muros" : "Global";
@@ -188,7 +190,7 @@ TEST(EditorEdificioReglasPestanas, ResultsGuardBoxesInOrder) {
   using editor::Pestana;
   const std::vector<Aviso> tres = {
       {"Falta el volumen", "Valor incorrecto"},
-      {"Se debe definir una instalacion de ACS. No se calcula", "AVISO"},
+      {"Se debe definir una instalación de ACS. No se calcula", "AVISO"},
       {"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"}};
   // A failing check on a residential building without hot water and with a shop window.
   DestinoPestana d = DestinoDePestana(Pestana::Certificacion, "Falta el volumen", 1, false, true);

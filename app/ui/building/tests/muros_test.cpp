@@ -69,6 +69,8 @@ TEST_F(PaginaMurosHerramientas, TheBuildUpListShowsTheSurfacesAndOneLinePerLayer
       {"SueloTerr1", {{"Solera", 0.15f}}, {"he= 5,88 W/m2K", "Solera (0,150m)", "Terreno"}},
       {"SueloExt1", {{"Forjado", 0.3f}}, {"he= 5,88 W/m2K", "Forjado (0,300m)", "hi= 25,00 W/m2K"}},
       {"MuroOtro1", {{"Ladrillo", 0.115f}}, {"he= 7,69 W/m2K", "Ladrillo (0,115m)", "hi= 7,69 W/m2K"}},
+      // A layer kind an older file stores as "Fabrica" reads with its accent.
+      {"MuroOtro1", {{"Fabrica", 0.24f}}, {"he= 7,69 W/m2K", "Fábrica (0,240m)", "hi= 7,69 W/m2K"}},
       {"TechoExt1", {{"Teja", 0.02f}}, {"he= 25,00 W/m2K", "Teja (0,020m)", "hi= 10,00 W/m2K"}},
       {"TechoVent1", {{"Forjado", 0.3f}}, {"he= 10,00 W/m2K", "Forjado (0,300m)", "hi= 10,00 W/m2K"}},
       {"TechoVent2", {{"Teja", 0.02f}}, {"he= 25,00 W/m2K", "Teja (0,020m)", "hi= 10,00 W/m2K"}},
@@ -356,8 +358,8 @@ TEST_F(PaginaMurosReglas, TheFirstPlaneMessageAndOnlyTheFirstZoneChanges) {
   f.Teclear("AMUROOL1", "45,56");
   muros::GuardarAreas(f, e);
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "El area total es inferior al area fuera del 1º plano de fachada");
-  EXPECT_EQ(host.mensajes[0].titulo, "Atención. Se pone como area 1º plano la nueva area total");
+  EXPECT_EQ(host.mensajes[0].texto, "El área total es inferior al área fuera del 1º plano de fachada");
+  EXPECT_EQ(host.mensajes[0].titulo, "Atención. Se pone como área 1º plano la nueva área total");
   EXPECT_EQ(e.GetRecinto(0)->Muro_otro_local_m2[0], 45.6f);
   EXPECT_EQ(e.GetRecinto(1)->Muro_ext_sur_m2[1], 0);
   EXPECT_EQ(e.GetRecinto(1)->Muro_otro_local_m2[0], 0);
@@ -789,7 +791,7 @@ TEST_F(PaginaMuros, APartAboveItsTotalFromAFileIsCorrectedAtTheNextStoreWithoutA
   ed.RellenarPagina(ed.TSMuros);
   Enfocar(E("AMURON1"));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "El area total es inferior al area fuera del 1º plano de fachada");
+  EXPECT_EQ(host.mensajes[0].texto, "El área total es inferior al área fuera del 1º plano de fachada");
   EXPECT_EQ(E("AMUROO1Var")->Text(), "120,0");
   EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_Var_oeste_m2[0], 120);
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <functional>
 
 #include "app/project/escritor/escritor.h"
@@ -52,6 +55,8 @@ TEST_F(AsistenteCaja, ElPeriodoMostradoBuscaSuNombreDelFichero) {
   for (const auto& [mostrado, guardado] : casos) {
     ASSERT_TRUE(ui::prueba::ElegirItem(form->CBAnoConst, mostrado));
     EXPECT_EQ(ui::TextoEnPantalla(form->CBAnoConst), mostrado);
+    // Read from its start however narrow the box ("Después de 2019", not "spués de 2019").
+    EXPECT_EQ(form->CBAnoConst->Combo()->lineEdit()->cursorPosition(), 0) << mostrado;
     EXPECT_EQ(form->LeerEntradasAsistente().periodo, guardado);
   }
   ASSERT_TRUE(Escribir(form->CBAnoConst, "despues 2019"));
@@ -633,19 +638,19 @@ TEST_F(AsistenteEntradas, TablaDeComprobaciones) {
   in.huecos[0][0] = "9";
   in.huecos[2][0] = "4";
   ASSERT_TRUE(Construir(in));
-  EXPECT_EQ(host.Textos(), V{"Datos ilógicos introducidos al Norte. Hay mas superficie de ventanas que superficie "
-                             "total (ventans+muros) en esa orientación)"});
+  EXPECT_EQ(host.Textos(), V{"Datos ilógicos introducidos al norte: hay más superficie de ventanas que superficie "
+                             "total (ventanas + muros) en esa orientación"});
 }
 
 TEST_F(AsistenteEntradas, SeisOrientacionesConDemasiadasVentanasDanSeisAvisosEmpezandoPorElNorte) {
   EntradasAsistente in = Entradas();
   for (int o = 0; o < 6; ++o) in.huecos[3][o] = "1";  // 3 m2 each, façades 0
   ASSERT_TRUE(Construir(in));
-  const V esperados = {"Norte", "Oeste", "SurOeste", "Sur", "SurEste", "Este"};
+  const V esperados = {"norte", "oeste", "suroeste", "sur", "sureste", "este"};
   ASSERT_EQ(host.mensajes.size(), 6u);
   for (size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(host.mensajes[i].titulo, "AVISO");
-    EXPECT_EQ(host.mensajes[i].texto.find("Datos ilógicos introducidos al " + esperados[i] + ". "), 0u);
+    EXPECT_EQ(host.mensajes[i].texto.find("Datos ilógicos introducidos al " + esperados[i] + ": "), 0u);
   }
   for (float a : {Activo().GetRecinto(0)->Muro_ext_norte_m2[0], Activo().GetRecinto(0)->Muro_ext_este_m2[0]})
     EXPECT_FLOAT_EQ(a, -3);

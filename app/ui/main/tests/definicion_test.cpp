@@ -229,7 +229,7 @@ TEST_F(DefinicionTextos, GuardarMemoCasos) {
     if (c.avisos) {
       EXPECT_EQ(host.mensajes[0].titulo, "ATENCION");
       EXPECT_EQ(host.mensajes[0].texto,
-                "Se han definido mas de 40 líneas, se recorta el texto a las 40 primeras líneas");
+                "Se han definido más de 40 líneas, se recorta el texto a las 40 primeras líneas");
       EXPECT_EQ(host.mensajes[0].texto, f.AvisoRecorteTexto);
       EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::Ok);
     }
@@ -765,22 +765,22 @@ TEST(DefinicionMedidas, TextosDeLaTabla) {
     const char* texto;
   };
   const Caso casos[] = {
-      {3, "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a las cubiertas"},
-      {24, "Añadir 6 cm de aislamiento conductividad 0,04 W/m2K a las cubiertas, muros y suelos"},
+      {3, "Añadir 2 cm de aislamiento conductividad 0,04 W/mK a las cubiertas"},
+      {24, "Añadir 6 cm de aislamiento conductividad 0,04 W/mK a las cubiertas, muros y suelos"},
       {32, "Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K"},
       {61,
-       "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros  +   Vidrio doble bajo emisivo U=2,5 W/m2K y "
-       "Marco madera U=2,2 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
+       "Añadir 2 cm de aislamiento conductividad 0,04 W/mK a los muros  +   Vidrio doble bajo emisivo U=2,5 W/m2K y "
+       "Marco madera U=2,2 W/m2K  +   Permeabilidad huecos 9 (m3/hm2 100Pa)"},
       // The rows "**" insulate the window reveals only (pillars as they are).
       {79,
-       "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   Puentes térmicos. Huecos "
+       "Añadir 2 cm de aislamiento conductividad 0,04 W/mK a los muros y cubiertas  +   Puentes térmicos. Huecos "
        "con aislamiento hasta el marco  +   Vidrio doble bajo emisivo U=2,5 W/m2K y Marco madera "
-       "U=2,2 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
+       "U=2,2 W/m2K  +   Permeabilidad huecos 9 (m3/hm2 100Pa)"},
       // The second column of packages sets a permeability of 3.
       {95,
-       "Añadir 6 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   Puentes térmicos. "
-       "Aislamiento contínuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras "
-       "U=1,8 W/m2K  +   Permebilidad huecos 3 (m3/hm2 100Pa)"},
+       "Añadir 6 cm de aislamiento conductividad 0,04 W/mK a los muros y cubiertas  +   Puentes térmicos. "
+       "Aislamiento continuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras "
+       "U=1,8 W/m2K  +   Permeabilidad huecos 3 (m3/hm2 100Pa)"},
       // Solar collectors covering 60 % and 70 % of the demand; the cooling
       // unit's demand divided by 2,8 and 3,15.
       {55, "Instalación ACS. Aporte solar térmico 60%."},
@@ -790,10 +790,10 @@ TEST(DefinicionMedidas, TextosDeLaTabla) {
       {101, "Instalación Calefacción. Caldera rendimiento estacional 85%. Biomasa."},
       {54, "Instalación ACS. Caldera rendimiento estacional 75%. Combustible:Biomasa."},
       {96, "Instalación ACS. Bomba de calor aire-agua. COP estacional 3,5. Combustible:Electricidad."},
-      {60, "Instalación Fotovoltáica extra de 10 kW pico"},
+      {60, "Instalación fotovoltaica extra de 10 kW pico"},
       {49, "Recuperador Efi.térmica=84% con by-pass"},
       {44, "Factor solar modificado sólo verano vidrio (toldos o similares) 0,25"},
-      {26, "Puentes térmicos. Aislamiento contínuo en fachada"},
+      {26, "Puentes térmicos. Aislamiento continuo en fachada"},
       {27, "Puentes térmicos. Pilares aislados"},
       {52, "Instalación Calefacción bomba calor. COP estacional 3. Combustible:Electricidad."},
       {100, "Instalación Calefacción bomba calor. COP estacional 3,5. Combustible:Electricidad."},
@@ -842,8 +842,9 @@ TEST(DefinicionMedidas, SetentaNumerosConTextoYVeintinueveHuecos) {
     const bool paquete = n >= 61 && n <= 95;
     EXPECT_EQ(t.find("  +   ") != std::string::npos, paquete) << n;
     if (paquete) {
-      const char* fin = (n - 61) % 3 == 0 ? "Permebilidad huecos 9 (m3/hm2 100Pa)" : "Permebilidad huecos 3 (m3/hm2 100Pa)";
-      EXPECT_EQ(t.substr(t.size() - 36), fin) << n;
+      const char* fin =
+          (n - 61) % 3 == 0 ? "Permeabilidad huecos 9 (m3/hm2 100Pa)" : "Permeabilidad huecos 3 (m3/hm2 100Pa)";
+      EXPECT_EQ(t.substr(t.size() - std::string_view(fin).size()), fin) << n;
     }
   }
 }

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                    e.GetRecinto(0)->Suelo_habitable_m2 = 90;
                    e.GetRecinto(0)->Volumen_total_m3 = 270;
                  },
-                 "Demasiado suelo definido en comparacion con el suelo habitable"},
+                 "Demasiado suelo definido en comparación con el suelo habitable"},
         CasoFila{"NoventaYUnoDeCienPasa",
                  [](Edificio& e) {
                    e.GetRecinto(0)->Suelo_habitable_m2 = 91;
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         CasoFila{"UnifamiliarConDosInstalacionesDeAcs",
                  [](Edificio& e) { Sistema(e, "ACS", {Instalacion(1), Instalacion(1)}); },
-                 "No sepuede definir mas de una tipología de equipos de ACS en una vivienda unifamiliar"},
+                 "No se puede definir más de una tipología de equipos de ACS en una vivienda unifamiliar"},
         CasoFila{"BloqueConDosInstalacionesDeAcsPasa7y8",
                  [](Edificio& e) {
                    PonerPerfilUso(e, 1);
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    PonerPerfilUso(e, 2);
                    Sistema(e, "ACS", {Instalacion(1), Instalacion(1)});
                  },
-                 "No sepuede definir mas de una tipología de equipos de ACS en una vivienda dentro de un bloque"},
+                 "No se puede definir más de una tipología de equipos de ACS en una vivienda dentro de un bloque"},
         CasoFila{"BloqueIndividualDiezEquiposDoceViviendas",
                  [](Edificio& e) {
                    PonerPerfilUso(e, 1);

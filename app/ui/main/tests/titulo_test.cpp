@@ -351,7 +351,7 @@ TEST_F(Certificador, AlmacenarYRecuperar) {
   // A blank field refuses the store and leaves the file as it was.
   ASSERT_TRUE(Pulsar(form->SpeedButton1));
   EXPECT_EQ(Textos(), V{"No se almacena por existir algún campo en blanco"});
-  EXPECT_EQ(host.mensajes[0].titulo, "Atención.");
+  EXPECT_EQ(host.mensajes[0].titulo, "Atención");
   EXPECT_EQ(rtl::LeerFichero(fichero), original);
 
   for (const auto& [e, t] : std::vector<std::pair<ui::TEdit*, std::string>>{

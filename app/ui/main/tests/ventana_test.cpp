@@ -55,7 +55,7 @@ TEST_F(Inicio, EdificioViejoConLosValoresPorDefecto) {
   EXPECT_FALSE(form->TSComparacion->TabVisible());
   EXPECT_FALSE(form->RGEdificio->Visible());
   EXPECT_EQ(form->AvisoRecorteTexto,
-            "Se han definido mas de 40 líneas, se recorta el texto a las 40 primeras líneas");
+            "Se han definido más de 40 líneas, se recorta el texto a las 40 primeras líneas");
   EXPECT_EQ(form->UltimaCarpeta, (carpeta_ / "proyectos").string());
   EXPECT_EQ(form->CarpetaPrograma, carpeta_.string());
   EXPECT_EQ(form->CarpetaEjecutable.back(), '/');
@@ -385,8 +385,9 @@ TEST_F(Proyecto, BorrarVarianteIntermedia) {
   EXPECT_EQ(host.mensajes.back().botones, rtl::Botones::YesNo);
   EXPECT_EQ(form->Gestor->NumEdificios(), 4);
   EXPECT_TRUE(form->Gestor->EsActivo("Viejo"));
-  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_2")->GetDatosGenerales().MedidaMejora, "Mejora_3");
-  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_3")->GetDatosGenerales().MedidaMejora, "Mejora_4");
+  // The moved variants carry the names of their new slots.
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_2")->GetDatosGenerales().MedidaMejora, "Mejora_2");
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_3")->GetDatosGenerales().MedidaMejora, "Mejora_3");
   EXPECT_EQ(form->RGEdificio->Items->Count(), 4);
   EXPECT_TRUE(form->SBBorrar->Visible());
   EXPECT_TRUE(form->SBDuplicar->Visible());
@@ -407,8 +408,65 @@ TEST_F(Proyecto, BorrarViejoDeTres) {
   ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
   ASSERT_TRUE(Pulsar(form->SBBorrar));  // the first button answers Yes
   EXPECT_EQ(form->Gestor->NumEdificios(), 2);
-  EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetDatosGenerales().MedidaMejora, "Mejora_1");
-  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetDatosGenerales().MedidaMejora, "Mejora_2");
+  EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetDatosGenerales().MedidaMejora, "");
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetDatosGenerales().MedidaMejora, "Mejora_1");
+}
+
+// After "Borrar", "Definición" shows each variant that moved down under the
+// name of its new slot, as "Duplicar" names a new one; a name the user typed
+// stays, and the former first variant becomes a base without one. The
+// buildings are followed by their titles.
+TEST_F(Proyecto, BorrarDaASusNombresALasVariantesQueBajan) {
+  const char* const huecos[] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4"};
+  struct Caso {
+    int variantes;  // made with "Duplicar"
+    int borrado;    // the building deleted
+    int nombrado;   // the variant the user names
+  } const casos[] = {{4, 2, 4}, {4, 1, 3}, {2, 0, 2}};
+  const std::string nombreUsuario = "Ventanas nuevas";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE("borrado " + std::to_string(c.borrado));
+    Abrir(carpeta_);
+    Ver(form->TabSheet2);
+    host.Limpiar();
+    EdificioCorrecto();
+    for (int i = 0; i < c.variantes; ++i) ASSERT_TRUE(Pulsar(form->SBDuplicar));
+    V nombres{""}, titulos;
+    for (int i = 0; i <= c.variantes; ++i) {
+      Edificio& e = *form->Gestor->GetEdificio(huecos[i]);
+      DatosGenerales d = e.GetDatosGenerales();
+      d.Edificio_Titulo = "Edificio " + std::to_string(i);
+      e.SetDatosGenerales(d);
+      titulos.push_back(d.Edificio_Titulo);
+      if (i > 0) nombres.push_back(i == c.nombrado ? nombreUsuario : huecos[i]);
+    }
+    ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, c.nombrado));
+    ASSERT_EQ(form->Edit1->Text(), huecos[c.nombrado]);
+    ASSERT_TRUE(ui::prueba::Escribir(form->Edit1, nombreUsuario));
+    ui::prueba::Salir(form->Edit1);
+    ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, c.borrado));
+    ASSERT_TRUE(Pulsar(form->SBBorrar));  // the first button answers Yes
+    ASSERT_EQ(form->Gestor->NumEdificios(), c.variantes);
+
+    // Slot k now holds the building that was at k, or at k + 1 from the
+    // deleted one on; named after its slot it takes the new slot's name.
+    ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+    for (int k = 0; k < c.variantes; ++k) {
+      const int antes = k < c.borrado ? k : k + 1;
+      const bool deSuSlot = antes > 0 && nombres[static_cast<size_t>(antes)] == huecos[antes];
+      const std::string esperado = deSuSlot ? (k == 0 ? "" : huecos[k]) : nombres[static_cast<size_t>(antes)];
+      const Edificio& e = *form->Gestor->GetEdificio(huecos[k]);
+      EXPECT_EQ(e.GetDatosGenerales().Edificio_Titulo, titulos[static_cast<size_t>(antes)]) << huecos[k];
+      EXPECT_EQ(e.GetDatosGenerales().MedidaMejora, esperado) << huecos[k];
+      if (k == 0) continue;  // the base's panel has no name
+      ASSERT_TRUE(ElegirItem(form->RGEdificio, k));
+      EXPECT_EQ(form->RGEdificio->Items->Get(k), huecos[k]);
+      EXPECT_EQ(form->Edit1->Text(), esperado) << huecos[k];
+    }
+    ASSERT_TRUE(ElegirPagina(form->TSTituloAutor));
+  }
 }
 
 TEST_F(Proyecto, BorrarElUnicoEdificioEsProyectoNuevoQueConservaLaLocalizacion) {

@@ -251,7 +251,7 @@ TEST_F(VentanaHE1Test, ImprimirSinDatosAdministrativosSeRechaza) {
   ASSERT_EQ(host.mensajes.size(), 1u);
   // The refusal, then each missing field with the page where it is typed.
   EXPECT_EQ(host.mensajes[0].texto.rfind(
-                "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador:", 0),
+                "No se imprime nada. Faltan datos generales obligatorios del edificio y/o del certificador:", 0),
             0u)
       << host.mensajes[0].texto;
   EXPECT_NE(host.mensajes[0].texto.find("Se corrige en: ventana \"Título\", pestaña \"Datos del Certificador\""),

@@ -160,7 +160,7 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
     EXPECT_TRUE(huecos.count(t)) << t;
   const std::set<std::string> combinadas = Rotulos(r.GroupBox3);
   for (const char* t : {"Cub-Muros +60mm aislamiento*", "Cub-Muros +20mm aislamiento**",
-                        "* P.T. aislamiento contínuo", "** P.T. huecos con aislamiento hasta el marco",
+                        "* P.T. aislamiento continuo", "** P.T. huecos con aislamiento hasta el marco",
                         "1,8 W/m2K (PVC 3 cám.)", " Permeabilidad"})
     EXPECT_TRUE(combinadas.count(t)) << t;
   const std::set<std::string> acs = Rotulos(r.GroupBox40);
@@ -439,7 +439,7 @@ TEST_F(MedidasMejora, MemosDeOtrosDatos) {
   // Eleven lines, the tenth empty: one message, cut to ten.
   escribir(r.MemoMejora1, "l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\nl9\n\nl11");
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "Se han definido mas de 10 líneas, se recorta el texto a las 10 primeras líneas");
+  EXPECT_EQ(host.mensajes[0].texto, "Se han definido más de 10 líneas, se recorta el texto a las 10 primeras líneas");
   EXPECT_EQ(host.mensajes[0].titulo, "ATENCION");
   EXPECT_EQ(r.MemoMejora1->Lines->Count(), 10);
   EXPECT_EQ(r.MemoMejora1->Lines->Get(8), "l9");

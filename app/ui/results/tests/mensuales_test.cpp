@@ -87,6 +87,29 @@ TEST_F(ResultadosTMensuales, LasRejillasMuestranLosTextosDeLaClase) {
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
 }
 
+// The rows of the hot-water, solar and electricity tables read in Spanish,
+// though the table and its export keep their names.
+TEST_F(ResultadosTMensuales, LasFilasSeLeenConSusTildes) {
+  Proyecto(4);
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(ElegirPagina(r.TabSheet2));
+  auto columna = [](const ui::TStringGrid* g) {
+    V v;
+    for (int f = 0; f < g->RowCount(); ++f) v.push_back(g->Cell(0, f));
+    return v;
+  };
+  ASSERT_TRUE(ElegirItem(r.RGSeleccion, 1));
+  EXPECT_EQ(columna(r.SGMensual_Cale),
+            (V{"Instalación ACS kWh", "Demanda ACS", "Depósito ACS", "Recirculación", "Total ACS"}));
+  EXPECT_EQ(columna(r.SGMensual_Solar),
+            (V{"Inst.term.solar  kWh  ", "Rad.sobre captadores", "E.captada captadores", "Pérd. tuberías campo",
+               "Pérd. depósito solar", "Total energía aportada"}));
+  ASSERT_TRUE(ElegirItem(r.RGSeleccion, 2));
+  // A tertiary building (profile 4) has lighting.
+  EXPECT_EQ(columna(r.SGMensual_Cale), (V{"Electricidad (kWh)", "ACS", "Calefacción", "Refrigeración", "Ventilación",
+                                          "Iluminación", "Total", "", "FV paneles", "FV a compensar"}));
+}
+
 TEST_F(ResultadosTMensuales, LasCeldasSeDibujanConUnaSolaRegla) {
   Proyecto(0);
   TResultadosT& r = AbrirResultados();

@@ -228,6 +228,9 @@ TEST_F(ResultadosTResumen, CambioDeEdificioConLasTablasMensuales) {
   ref.RGUnidades = r.RGUnidades->ItemIndex();
   ref.RellenarTablaReferencia();
   EXPECT_EQ(r.SGRef->Cell(1, 1), ref.Cells[1][1]);
+  // The heading with its accent; the table, which "Guardar datos" writes, keeps its text.
+  EXPECT_EQ(r.SGRef->Cell(3, 0), "Índice");
+  EXPECT_EQ(ref.Cells[3][0], "Indice");
   const BaseCalculo& b = Edif("Mejora_1").GetCalculo()->Base();
   const auto v = reglas_resultados::ComprobarValidez(b.HorasFueraConsigna1, b.HorasFueraConsigna2,
                                                      Edif("Mejora_1").GetRecinto(0)->HorasOcupadas);

@@ -207,7 +207,7 @@ TEST_F(ResultadosTVentana, BarraDeHerramientas) {
   EXPECT_EQ(texto(), "otra visita");
   // The refusal, then each missing field with the page where it is typed.
   EXPECT_EQ(host.mensajes.back().texto.rfind(
-                "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador:", 0),
+                "No se imprime nada. Faltan datos generales obligatorios del edificio y/o del certificador:", 0),
             0u)
       << host.mensajes.back().texto;
   EXPECT_NE(host.mensajes.back().texto.find("Se corrige en: ventana \"Título\", pestaña \"Datos del Certificador\""),

@@ -23,7 +23,7 @@ using ui::prueba::Pulsar;
 using ui::prueba::Salir;
 
 
-const char* const kRecorte = "Se han definido mas de 40 líneas, se recorta el texto a las 40 primeras líneas";
+const char* const kRecorte = "Se han definido más de 40 líneas, se recorta el texto a las 40 primeras líneas";
 
 std::vector<std::string> Numeradas(int n, const std::string& prefijo = "línea ") {
   std::vector<std::string> v;

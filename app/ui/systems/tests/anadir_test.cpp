@@ -25,7 +25,7 @@ using S = std::vector<std::string>;
 const char* const kI = "Individual/Vivienda";
 const char* const kC = "Centralizada/Bloque";
 
-// The eleven messages of the coexistence checks, by number.
+// The twelve messages of the coexistence checks, by number.
 const std::map<int, std::string>& Mensajes() {
   static const std::map<int, std::string> m = {
       {1,
@@ -45,12 +45,15 @@ const std::map<int, std::string>& Mensajes() {
       {7, "Sólo se permite una tipología de equipos de ACS centralizado en el edificio. No se construye el sistema"},
       {8, "Ya existe una instalación centralizada de calefacción. No se construye el sistema"},
       {9,
-       "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalacion centralizada de "
+       "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalación centralizada de "
        "calefacción. No se construye el sistema"},
       {10, "Ya existe una instalación centralizada de refrigeración. No se construye el sistema"},
       {11,
-       "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalacion centralizada "
+       "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalación centralizada "
        "de refrigeración. No se construye el sistema"},
+      {12,
+       "Ya existe una instalación individual de ACS, no tiene sentido añadir una instalación centralizada de ACS. No "
+       "se construye el sistema"},
   };
   return m;
 }
@@ -149,12 +152,112 @@ INSTANTIATE_TEST_SUITE_P(
                          1,
                          "Rend. estacional (agua)",
                          {2}},
+        CasoCoexistencia{"AcsCentralTrasIndividual", {{"ACS", "1 Caldera", kI}}, 3, 0, "1 Caldera", {12}},
+        CasoCoexistencia{"MixtoCentralTrasAcsIndividual", {{"ACS", "1 Termo electrico", kI}}, 4, 0, "1 Caldera",
+                         {12}},
+        CasoCoexistencia{"MixtoCentralTrasMixtoIndividualUnAviso", {{"ACS+Calefaccion", "1 Caldera Mixta", kI}}, 4,
+                         0, "1 Caldera", {9}},
+        CasoCoexistencia{"MixtoCentralTrasAcsIndividualYCalefaccionCentralUnAviso",
+                         {{"ACS", "1 Caldera", kI}, {"Calefaccion", "1 Caldera", kC}}, 4, 0, "1 Caldera", {8}},
+        CasoCoexistencia{"AcsIndividualTrasIndividual", {{"ACS", "1 Caldera", kI}}, 3, 1, "1 Termo electrico", {}},
         CasoCoexistencia{"SegundoRendimientoConocidoDosMensajes",
                          {{"Calefaccion", "Rend. estacional (agua)", kI}},
                          2,
                          1,
                          "Rend. estacional (agua)",
                          {2, 4}}));
+
+// The road's shop keeps its hot water in an individual boiler. A central
+// hot-water system added on top would heat the same draw again: the window
+// refuses it with one box and builds nothing, as it refuses any hot-water
+// system after a central one.
+struct CasoCentral {
+  const char* nombre;
+  void (*preparar)(Edificio&);  // the shop's systems before the command; null: as the file has them
+  int servicio;
+  int tipologia;
+  const char* tipo;
+  int mensaje;
+};
+
+void PrintTo(const CasoCentral& c, std::ostream* os) { *os << c.nombre; }
+
+class ACSCentralTrasIndividual : public Anadir, public ::testing::WithParamInterface<CasoCentral> {
+ protected:
+  void AbrirLocal() {
+    host.FicheroAbrir(std::string(PV_SOURCE_DIR) + "/app/tests/recorrido/fixtures/local_comercial.xml");
+    form->ModoApertura = "Nuevo";
+    ASSERT_TRUE(form->CargarProyecto()) << (host.mensajes.empty() ? "" : host.mensajes.back().texto);
+    host.Limpiar();
+  }
+};
+
+SistemaResidencial& SistemaDelLocal(Edificio& e, const std::string& servicio) {
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s)
+    if (e.GetSistemaResidencial(s)->GetTipoSistema() == servicio) return *e.GetSistemaResidencial(s);
+  ADD_FAILURE() << "no " << servicio;
+  return *e.GetSistemaResidencial(0);
+}
+// Without the shop's individual heating (deleted before).
+void SinSplit(Edificio& e) {
+  for (int s = e.NumSistemasResidenciales() - 1; s >= 0; --s)
+    if (e.GetSistemaResidencial(s)->GetTipoSistema() == "Calefaccion+Refrigeracion") e.BorrarSistemaResidencial(s);
+}
+// The hot water in an individual electric tank.
+void ConTermo(Edificio& e) { SistemaDelLocal(e, "ACS").GetInstalaciones(0)->Seleccion = "1 Termo electrico"; }
+// The hot water in a central boiler: the reverse order.
+void ACSCentral(Edificio& e) {
+  SistemaDelLocal(e, "ACS").GetInstalaciones(0)->TipoInstalacionesG = "Centralizada/Bloque";
+}
+
+TEST_P(ACSCentralTrasIndividual, UnAvisoYNoSeConstruyeNada) {
+  const CasoCentral& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(AbrirLocal());
+  if (c.preparar) c.preparar(Activo());
+  std::vector<std::string> nombres;
+  std::vector<Instalaciones> antes;
+  for (int s = 0; s < Activo().NumSistemasResidenciales(); ++s) {
+    nombres.push_back(Activo().GetSistemaResidencial(s)->GetNombre());
+    antes.push_back(*Activo().GetSistemaResidencial(s)->GetInstalaciones(0));
+  }
+  Abrir();
+  const S arbol = Arbol();
+  Pedir(c.servicio, c.tipologia, c.tipo);
+  // One box, the one of the rule, and nothing else shown.
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  EXPECT_EQ(host.mensajes[0].texto, Mensajes().at(c.mensaje));
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), static_cast<int>(antes.size())) << "nothing built";
+  for (std::size_t s = 0; s < antes.size(); ++s) {
+    EXPECT_EQ(Activo().GetSistemaResidencial(static_cast<int>(s))->GetNombre(), nombres[s]);
+    EXPECT_TRUE(*Activo().GetSistemaResidencial(static_cast<int>(s))->GetInstalaciones(0) == antes[s]) << s;
+  }
+  EXPECT_EQ(Arbol(), arbol) << "the list of systems as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Local, ACSCentralTrasIndividual,
+    ::testing::Values(CasoCentral{"CalderaCentral", nullptr, 3, 0, "1 Caldera", 12},
+                      CasoCentral{"BombaDeCalorCentral", nullptr, 3, 0, "1 BC aire-agua", 12},
+                      CasoCentral{"MixtoCentralSinCalefaccionIndividual", SinSplit, 4, 0, "1 Caldera", 12},
+                      CasoCentral{"BombaDeCalorCentralTrasTermo", ConTermo, 3, 0, "1 BC aire-agua", 12},
+                      // With the shop's individual heating the combined system is
+                      // refused for its heating, in the one box.
+                      CasoCentral{"MixtoCentralConCalefaccionIndividual", nullptr, 4, 0, "1 Caldera", 9},
+                      CasoCentral{"IndividualTrasCentral", ACSCentral, 3, 1, "1 Calentador", 7}),
+    [](const ::testing::TestParamInfo<CasoCentral>& i) { return std::string(i.param.nombre); });
+
+// The check leaves the shop's own way open: a second individual hot-water
+// system is built.
+TEST_F(ACSCentralTrasIndividual, OtroIndividualSeConstruye) {
+  ASSERT_NO_FATAL_FAILURE(AbrirLocal());
+  const int n = Activo().NumSistemasResidenciales();
+  Abrir();
+  Pedir(3, 1, "1 Termo electrico");
+  EXPECT_TRUE(Avisos().empty()) << ::testing::PrintToString(Avisos());
+  ASSERT_EQ(Activo().NumSistemasResidenciales(), n + 1);
+  EXPECT_EQ(Activo().GetSistemaResidencial(n)->GetInstalaciones(0)->Seleccion, "1 Termo electrico");
+}
 
 TEST_F(AnadirSistema, EdificioVacioSistemaUnoNodoDos) {
   EdificioCorrecto();

@@ -501,7 +501,7 @@ TEST_F(EliminarServicio, ElSegundoDeTresTrasSi) {
   ASSERT_TRUE(ui::prueba::Pulsar(v.BBEliminaServicio));
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].texto, "¿Desea eliminar el sistema seleccionado? Se pierden todos sus datos.");
-  EXPECT_EQ(host.mensajes[0].titulo, "Atención.");
+  EXPECT_EQ(host.mensajes[0].titulo, "Atención");
   EXPECT_EQ(Nombres(), (S{"Uno", "Tres"}));
   ASSERT_NE(v.LVSistemas->Selected(), nullptr);
   EXPECT_EQ(v.LVSistemas->Selected()->AbsoluteIndex(), 4);

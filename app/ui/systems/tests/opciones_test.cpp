@@ -185,7 +185,7 @@ TEST(RechazoRaiz, CuentaLasNecesidadesConElSistemaActual) {
             "")
       << "hot water meets none of the needs";
   EXPECT_EQ(RechazoRaiz("CBRaizCaleRefri", {"Calefaccion+Refrigeracion", "Refrigeracion"}, "Rend. estacional"),
-            "Ya existe un equipo de calefacción y/o refrigeracion, no se puede añadir un equipo de rendimiento "
+            "Ya existe un equipo de calefacción y/o refrigeración, no se puede añadir un equipo de rendimiento "
             "conocido para calefacción y refrigeración. No se construye el sistema");
   EXPECT_EQ(RechazoRaiz("CBRaizMixto", {"ACS+Calefaccion", "Calefaccion"}, agua), "") << "no check";
 }

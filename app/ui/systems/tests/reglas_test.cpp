@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Edificio", 0},
                    {"Refrigeración (Unid.Interior+UTAp)", 1},
                    {"1 BC aire-agua", 2},
-                   {"Sist.Ventilación UTAprimario a U.T.", 1},
+                   {"Sist.Ventilación UTA aire primario a U.T.", 1},
                    {"Sin Recuperador", 2},
                    {"Sin Variador. Sin Humectador", 2},
                    {"Sin Variador. Sin Humectador", 2}}},
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                     });
                   },
                   {{"Edificio", 0},
-                   {"Sist.Ventilación UTAprimario independ.", 1},
+                   {"Sist.Ventilación UTA aire primario independ.", 1},
                    {"Recuperador sensible con by-pass", 2},
                    {"Con Variador. Con Humectador Agua", 2},
                    {"Freecooling entálpico. Con sonda CO2.", 2}}}),
@@ -444,12 +444,12 @@ TEST(ArbolSistemasTextos, NumeroValido) {
 TEST(RevisionCalculo, TresAvisosEnOrdenYTerciarioPasa) {
   using A = std::vector<Aviso>;
   EXPECT_EQ(RevisarCalculo("", true, false, false),
-            (A{{"Se debe definir una instalacion de ACS. No se calcula", "AVISO"}}));
+            (A{{"Se debe definir una instalación de ACS. No se calcula", "AVISO"}}));
   EXPECT_EQ(RevisarCalculo("", true, true, true),
             (A{{"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"}}));
   EXPECT_EQ(RevisarCalculo("Falta X", true, false, true),
             (A{{"Falta X", "Valor incorrecto"},
-               {"Se debe definir una instalacion de ACS. No se calcula", "AVISO"},
+               {"Se debe definir una instalación de ACS. No se calcula", "AVISO"},
                {"Existe un hueco definido como escaparate en un edificio residencial. No se calcula", "AVISO"}}));
   EXPECT_TRUE(RevisarCalculo("", false, false, true).empty());
   EXPECT_TRUE(RevisarCalculo("", true, true, false).empty());

@@ -331,7 +331,7 @@ TEST_F(Ventana, PestanasSinComprobaciones) {
     EXPECT_EQ(form->PaginaSiguiente, c.nombre);
     EXPECT_EQ(form->CerrarAplicacion, "No");
   }
-  // "Comp.Rehabilitado" shows with more than one building.
+  // "Comparación" shows with more than one building.
   form->DuplicarEdificio();
   TTEquipos& v = Abrir();
   ASSERT_TRUE(v.TSComparacion->TabVisible());

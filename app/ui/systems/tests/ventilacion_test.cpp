@@ -549,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"EditVexterior", "750"},
                     {"ENEquiposVent", "6"},
                     {"Edit6", "34,7"},
-                    {"RGRecuperador", "Recuperador calor de cada vivienda/equipo."},
+                    {"RGRecuperador", "Recuperador de calor de cada vivienda/equipo"},
                     {"LabelRecuperadorDatos", "Datos relativos a cada equipo (con igual caudal impulsión y retorno)"}},
                    {"ENEquiposVent", "RGRecuperador", "LabelRecuperadorDatos", "PRecuperadorDim", "Label258Unidad",
                     "Label122Unidad"},
@@ -584,8 +584,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"RGCaudalMovido", 0}}},
         CasoDibujo{"PrimarioAUnidadesTerminales",
                    [](Edificio& e) { UTA(e, "UTAprimario_a_unid_terminales", "SensibleConBypass"); },
-                   {{"RGRecuperador", "Recuperador calor en la UTAp."},
-                    {"LabelRecuperadorDatos", "Datos relativos al CONJUNTO de equipos (Suma de todas las UTAs)"}},
+                   {{"RGRecuperador", "Recuperador de calor en la UTA"},
+                    {"LabelRecuperadorDatos", "Datos relativos al CONJUNTO de equipos (suma de todas las UTA)"}},
                    {"GBUTAPrimario", "ImageRecup", "RGRecuperador", "LabelRecuperadorDatos", "PRecuperadorDim",
                     "GBControlByPass", "Label376Unidad"},
                    {"PCaudalUTA", "GBTomaCadaUnidad", "Edit6", "Label258Unidad"},
@@ -789,8 +789,8 @@ TEST_F(Ventilacion, TituloDelRecuperadorEnDosPartes) {
   auto* datos = v.Buscar<ui::TLabel>("LabelRecuperadorDatos");
   ASSERT_NE(datos, nullptr);
   EXPECT_EQ(v.RGRecuperador->Hint(),
-            "Recuperador calor de cada vivienda/equipo.   Datos relativos a cada equipo (con igual caudal impulsión y "
-            "retorno)");
+            "Recuperador de calor de cada vivienda/equipo   Datos relativos a cada equipo (con igual caudal "
+            "impulsión y retorno)");
   EXPECT_EQ(v.RGRecuperador->Caption() + "   " + datos->Caption(), v.RGRecuperador->Hint());
   // Shown and hidden with the group.
   EXPECT_TRUE(datos->Visible());
