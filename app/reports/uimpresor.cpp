@@ -209,8 +209,9 @@ void TImpresor::FormCreate(TObject*) {
 }
 
 void TImpresor::FormResize(TObject*) {
-  Panel1->SetWidth(Width() - 20);
-  Panel1->SetHeight(Height() - 40);
+  // The panel fills the client area.
+  Panel1->SetWidth(Width());
+  Panel1->SetHeight(Height());
 }
 
 void TImpresor::FormClose(TObject*, TCloseAction&) { SetModalResult(mrCancel); }

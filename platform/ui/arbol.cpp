@@ -1,7 +1,9 @@
 #include "platform/ui/arbol.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -185,12 +187,42 @@ void TTreeNodes::Delete(TTreeNode* n) {
 
 // ---------------------------------------------------------------- TTreeView
 
+namespace {
+
+// Rows as high as their text wrapped in the room the column leaves the
+// node at its depth (the view lays rows out a line high otherwise).
+class FilasDobladas : public QStyledItemDelegate {
+ public:
+  explicit FilasDobladas(QTreeView* v) : QStyledItemDelegate(v), v_(v) {}
+  QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    QSize s = QStyledItemDelegate::sizeHint(o, i);
+    if (!v_->wordWrap()) return s;
+    int nivel = v_->rootIsDecorated() ? 1 : 0;
+    for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++nivel;
+    // The text's margins in the item, as the style draws them.
+    const int margen = 2 * (v_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v_) + 1);
+    const int ancho = std::max(v_->columnWidth(i.column()) - nivel * v_->indentation() - margen, 1);
+    const QRect texto = QFontMetrics(o.font).boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap,
+                                                          i.data(Qt::DisplayRole).toString());
+    s.setWidth(std::min(s.width(), ancho + margen));
+    s.setHeight(std::max(s.height(), texto.height() + 4));
+    return s;
+  }
+
+ private:
+  QTreeView* v_;
+};
+
+}  // namespace
+
 TTreeView::TTreeView(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name)) {
   color_ = clWindow;
   auto* t = new QTreeWidget(parent ? parent->Contenedor() : nullptr);
   t->setHeaderHidden(true);
   t->setColumnCount(1);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setItemDelegate(new FilasDobladas(t));
+  BarrasVisibles(t);
   Iniciar(t, 121, 97);
   Vigilar(t->viewport());
   Guardar(QObject::connect(t, &QTreeWidget::currentItemChanged, t, [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
@@ -202,10 +234,16 @@ TTreeView::TTreeView(TWinControl* parent, std::string name) : TWinControl(parent
 void TTreeView::SetTextosEnteros(bool enteros) {
   textosEnteros_ = enteros;
   QTreeWidget* t = Arbol();
-  t->setHorizontalScrollBarPolicy(enteros ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  t->header()->setSectionResizeMode(enteros ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
-  t->header()->setStretchLastSection(!enteros);
+  t->setWordWrap(enteros);
+  t->setTextElideMode(enteros ? Qt::ElideNone : Qt::ElideRight);
+  t->doItemsLayout();
   for (QTreeWidgetItemIterator i(t); *i; ++i) (*i)->setToolTip(0, enteros ? (*i)->text(0) : QString());
+}
+
+void TTreeView::Redimensionado() {
+  TWinControl::Redimensionado();
+  // Wrapped texts take the lines the new width gives them.
+  if (textosEnteros_) Arbol()->doItemsLayout();
 }
 
 TTreeView::~TTreeView() {
@@ -304,6 +342,7 @@ TListView::TListView(TWinControl* parent, std::string name) : TWinControl(parent
   color_ = clWindow;
   auto* l = new QListWidget(parent ? parent->Contenedor() : nullptr);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
+  BarrasVisibles(l);
   Iniciar(l, 250, 150);
   Vigilar(l->viewport());
 }

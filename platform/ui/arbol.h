@@ -107,14 +107,17 @@ class TTreeView : public TWinControl {
   // A user's click on a node: the selection moves (OnChange when it
   // changes), then OnClick.
   void ClicEnNodo(TTreeNode* n);
-  // Long node texts scroll sideways instead of being cut with "…", and each
-  // node's whole text is its hint.
+  // Long node texts wrap onto further lines within the tree's width instead
+  // of being cut with "…", and each node's whole text is its hint.
   void SetTextosEnteros(bool enteros);
   bool TextosEnteros() const { return textosEnteros_; }
 
   TTVChangedEvent OnChange;
 
   QTreeWidget* Arbol() const;
+
+ protected:
+  void Redimensionado() override;
 
  private:
   friend class TTreeNodes;

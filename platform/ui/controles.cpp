@@ -5,16 +5,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
-#include "platform/ui/espacio.h"
 #include "platform/ui/formulario.h"
 
 namespace ui {
@@ -236,12 +240,30 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
   if (widget_->size() != antes) Redimensionado();
   if (parent_) parent_->Realinear();
+  AvisarSuperficie();
 }
 
 void TControl::SetVisible(bool v) {
   visible_ = v;
   if (widget_) widget_->setVisible(v);
   if (parent_) parent_->Realinear();
+  AvisarSuperficie();
+}
+
+void TControl::AvisarSuperficie() {
+  // The parent that is a surface measured again in its Realinear. Further
+  // up, a surface counts this control when only plain panels lie between
+  // (they take their controls' room), and always fits a page control.
+  if (!parent_ || parent_->Superficie()) return;
+  const TWinControl* yo = dynamic_cast<const TWinControl*>(this);
+  const bool pagina = yo && yo->SeEncaja();
+  for (TWinControl* p = parent_; p; p = p->parent_) {
+    if (p->Superficie()) {
+      p->Realinear();
+      return;
+    }
+    if (!pagina && !p->SoloSusHijos()) return;
+  }
 }
 
 bool TControl::Showing() const { return widget_ && widget_->isVisible(); }
@@ -504,14 +526,158 @@ SuperficieDesplazable::SuperficieDesplazable(QWidget* padre) {
   area_->setFocusPolicy(Qt::NoFocus);
   contenido_ = new QWidget;
   area_->setWidget(contenido_);
+  BarrasVisibles(area_);
 }
 
-void SuperficieDesplazable::Ajustar(const TWinControl& w) {
-  const auto [ancho, alto] = EspacioOcupado(w);
-  const QSize minimo(ancho, alto);
+namespace {
+
+// The application's style, but a scroll bar's groove pale and its thumb grey
+// over it (the style's own thumb is paler than its groove, and reads as a
+// groove: a user drags the wrong way).
+class EstiloBarra : public QProxyStyle {
+ public:
+  EstiloBarra() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p, const QWidget* w) const override {
+    QProxyStyle::drawComplexControl(cc, o, p, w);
+    const auto* s = qstyleoption_cast<const QStyleOptionSlider*>(o);
+    if (cc != CC_ScrollBar || !s || s->minimum == s->maximum) return;
+    const QRect surco = subControlRect(cc, o, SC_ScrollBarGroove, w);
+    const QRect cursor = subControlRect(cc, o, SC_ScrollBarSlider, w);
+    const bool pulsado = (s->activeSubControls & SC_ScrollBarSlider) && (s->state & State_Sunken);
+    p->save();
+    p->fillRect(surco, kSurco);
+    p->setPen(kBordeCursor);
+    p->setBrush(pulsado ? kCursorPulsado : kCursor);
+    p->drawRect(cursor.adjusted(1, 1, -2, -2));
+    p->restore();
+  }
+  static constexpr QColor kSurco{242, 242, 242}, kCursor{176, 176, 176}, kCursorPulsado{130, 130, 130},
+      kBordeCursor{140, 140, 140};
+};
+
+QStyle* EstiloBarras() {
+  static QPointer<QStyle> estilo;
+  if (!estilo) {
+    estilo = new EstiloBarra;
+    estilo->setParent(qApp);
+  }
+  return estilo;
+}
+
+}  // namespace
+
+void BarraVisible(QScrollBar* b) {
+  if (qApp) b->setStyle(EstiloBarras());
+}
+
+void BarrasVisibles(QAbstractScrollArea* a) {
+  BarraVisible(a->verticalScrollBar());
+  BarraVisible(a->horizontalScrollBar());
+}
+
+namespace {
+
+// Whether the children of `w` lie on a scrolling surface of their own.
+bool DesplazaSusHijos(const TWinControl* w) { return qobject_cast<const QScrollArea*>(w->Widget()) != nullptr; }
+
+bool Colocado(const TControl* c) { return c->Align() == alNone && c->Visible() && c->Widget(); }
+
+// The sizes page controls are counted with (their own when absent).
+using Tamanos = std::map<const TControl*, QSize>;
+
+// Adds the room the placed controls of `w` take, `w`'s origin at `origen`.
+void Medir(const TWinControl& w, QPoint origen, const Tamanos& tamanos, int& ancho, int& alto) {
+  for (int i = 0; i < w.ControlCount(); ++i) {
+    const TControl* c = w.Controls(i);
+    if (!Colocado(c)) continue;
+    QRect r = c->Widget()->geometry().translated(origen);
+    if (auto t = tamanos.find(c); t != tamanos.end()) r.setSize(t->second);
+    const auto* h = dynamic_cast<const TWinControl*>(c);
+    bool porHijos = h && h->SoloSusHijos();
+    if (porHijos) {
+      // Aligned controls fill the panel; a panel with nothing shown on it
+      // shows its colour.
+      bool alguno = false;
+      for (int k = 0; k < h->ControlCount(); ++k) {
+        const TControl* n = h->Controls(k);
+        if (!n->Visible() || !n->Widget()) continue;
+        if (n->Align() != alNone) porHijos = false;
+        alguno = true;
+      }
+      porHijos = porHijos && alguno;
+    }
+    if (!porHijos) {
+      ancho = std::max(ancho, r.x() + r.width());
+      alto = std::max(alto, r.y() + r.height());
+      continue;
+    }
+    int a = 0, b = 0;
+    Medir(*h, r.topLeft(), tamanos, a, b);
+    ancho = std::max(ancho, std::min(a, r.x() + r.width()));
+    alto = std::max(alto, std::min(b, r.y() + r.height()));
+  }
+}
+
+// The page controls placed by position on `w` and on the controls it
+// holds, short of those on a scrolling surface of their own (an aligned one
+// follows its parent).
+void PaginasDe(TWinControl& w, std::vector<TWinControl*>& v) {
+  for (int i = 0; i < w.ControlCount(); ++i) {
+    auto* h = dynamic_cast<TWinControl*>(w.Controls(i));
+    if (!h || !h->Visible() || !h->Widget() || DesplazaSusHijos(h)) continue;
+    if (h->SeEncaja()) {
+      if (h->Align() == alNone) v.push_back(h);
+    } else {
+      PaginasDe(*h, v);
+    }
+  }
+}
+
+QSize Ocupado(const TWinControl& w, const Tamanos& tamanos) {
+  int ancho = 0, alto = 0;
+  Medir(w, QPoint(0, 0), tamanos, ancho, alto);
+  return {ancho, alto};
+}
+
+}  // namespace
+
+QSize TWinControl::TamanoPedido() const { return widget_ ? widget_->size() : QSize(); }
+QSize TWinControl::TamanoEncajado(int, int) const { return TamanoPedido(); }
+
+std::pair<int, int> EspacioOcupado(const TWinControl& w) {
+  const QSize s = Ocupado(w, {});
+  return {s.width(), s.height()};
+}
+
+void SuperficieDesplazable::Ajustar(TWinControl& w, bool fijaConPaginas) {
+  const QSize vista = area_->size();
+  std::vector<TWinControl*> paginas;
+  PaginasDe(w, paginas);
+  // Each page control whole, and cut to the view from where it lies.
+  Tamanos enteras, cortadas;
+  for (TWinControl* p : paginas) {
+    const QPoint o = p->Widget()->mapTo(contenido_, QPoint(0, 0));
+    enteras[p] = p->TamanoPedido();
+    cortadas[p] = p->TamanoEncajado(vista.width() - o.x(), vista.height() - o.y());
+  }
+  const auto cabe = [&](const QSize& s) { return s.width() <= vista.width() && s.height() <= vista.height(); };
+  // Cut where that lets the whole surface fit; where something else passes
+  // the view, the page controls stay whole and the surface scrolls them.
+  const bool fija = !paginas.empty() && (fijaConPaginas || (!cabe(Ocupado(w, enteras)) && cabe(Ocupado(w, cortadas))));
+  for (TWinControl* p : paginas) p->Encajar(fija ? cortadas[p] : enteras[p]);
+  const Qt::ScrollBarPolicy politica = fija ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  if (area_->verticalScrollBarPolicy() != politica) {
+    area_->setVerticalScrollBarPolicy(politica);
+    area_->setHorizontalScrollBarPolicy(politica);
+  }
+  if (fija) {
+    if (contenido_->minimumSize() != QSize(0, 0)) contenido_->setMinimumSize(0, 0);
+    if (contenido_->size() != vista) contenido_->resize(vista);
+    return;
+  }
+  const QSize minimo = Ocupado(w, {});
   if (contenido_->minimumSize() != minimo) contenido_->setMinimumSize(minimo);
   // The bars the area will show, and the contents' size with them.
-  const QSize vista = area_->size();
   const int barra = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_);
   bool horizontal = false, vertical = false;
   for (int paso = 0; paso < 2; ++paso) {

@@ -10,14 +10,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/graficos.h"
 #include "platform/ui/tipos.h"
 
+class QAbstractScrollArea;
 class QEvent;
 class QObject;
 class QScrollArea;
+class QScrollBar;
+class QSize;
 class QString;
 class QWidget;
 
@@ -25,6 +29,7 @@ namespace ui {
 
 class TForm;
 class TWinControl;
+class SuperficieDesplazable;
 
 class TComponent : public TObject {
  public:
@@ -151,6 +156,9 @@ class TControl : public TComponent {
   virtual bool Evento(QObject* o, QEvent* e);
   void Vigilar(QObject* o);
   virtual void Redimensionado() {}
+  // The control moved, changed size, showed or hid: the scrolling surface
+  // whose room that changes measures again.
+  void AvisarSuperficie();
 
   TWinControl* parent_ = nullptr;
   QWidget* widget_ = nullptr;
@@ -203,6 +211,21 @@ class TWinControl : public TControl {
   // lines its buttons up); runs when a child moves, shows or hides.
   virtual void Realinear();
 
+  // The scrolling surface the control lays its children on (forms and
+  // pages), or nullptr.
+  virtual SuperficieDesplazable* Superficie() { return nullptr; }
+  // Whether the control shows nothing of its own around its children (a
+  // plain panel): on a scrolling surface it takes only their room.
+  virtual bool SoloSusHijos() const { return false; }
+  // A page control, which the surface it lies on may cut to the room from
+  // its top left corner to the edges of the view: its pages then scroll and
+  // its tabs stay in sight. The size asked, the size cut to that room, and
+  // the size to take.
+  virtual bool SeEncaja() const { return false; }
+  virtual QSize TamanoPedido() const;
+  virtual QSize TamanoEncajado(int ancho, int alto) const;
+  virtual void Encajar(QSize) {}
+
  protected:
   TWinControl(TWinControl* parent, std::string name);
   explicit TWinControl(std::string name);
@@ -220,17 +243,22 @@ class TWinControl : public TControl {
 
 // The surface forms and pages lay their controls on: the controls keep the
 // places they were given, and a form or page smaller than the room they take
-// scrolls. Controls aligned to an edge or to the client follow the part
-// shown.
+// scrolls; one that fits shows no bar. Controls aligned to an edge or to the
+// client follow the part shown. A page control that passes the view is cut
+// to it where that lets everything fit: the surface then stays put and the
+// page control's pages scroll under its tabs, so that no page scrolls
+// inside another. A window that holds page controls never scrolls: they are
+// always cut to it.
 class SuperficieDesplazable {
  public:
   explicit SuperficieDesplazable(QWidget* padre);
   QScrollArea* Area() const { return area_; }
   QWidget* Contenido() const { return contenido_; }
-  // The room the visible, unaligned controls of `w` take becomes the
-  // contents' minimum size; the contents are sized at once, also while
-  // hidden.
-  void Ajustar(const TWinControl& w);
+  // Lays out the page controls of `w` and sizes the contents: to the view
+  // where they are cut (always, with `fijaConPaginas`), else to the room the
+  // visible, unaligned controls of `w` take where that is larger. The
+  // contents are sized at once, also while hidden.
+  void Ajustar(TWinControl& w, bool fijaConPaginas);
 
  private:
   QScrollArea* area_;
@@ -250,6 +278,11 @@ class SinSeguirFocoQt {
   bool antes_;
 };
 
+// The width and height the visible controls of `w` placed by position (not
+// aligned) take, from w's origin to their right and bottom edges. A plain
+// panel that holds such controls takes theirs, within its own edges.
+std::pair<int, int> EspacioOcupado(const TWinControl& w);
+
 // `sigue` is shown and hidden whenever `guia` is (a unit label beside its
 // caption, say), from now on and at once.
 void Acompanar(TControl* guia, TControl* sigue);
@@ -261,6 +294,11 @@ T* Crear(TWinControl* parent, std::string name, int left, int top, int width, in
   c->SetBounds(left, top, width, height);
   return c;
 }
+
+// Scroll bars whose thumb stands out darker than its groove, whatever the
+// colour of the control they lie on: the user reads where the page is.
+void BarrasVisibles(QAbstractScrollArea* a);
+void BarraVisible(QScrollBar* b);
 
 // Text conversions between the kit's UTF-8 and Qt.
 QString AQString(std::string_view s);

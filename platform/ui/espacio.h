@@ -13,19 +13,6 @@
 
 namespace ui {
 
-// The width and height the visible controls of `w` placed by position (not
-// aligned) take, from w's origin to their right and bottom edges.
-inline std::pair<int, int> EspacioOcupado(const TWinControl& w) {
-  int ancho = 0, alto = 0;
-  for (int i = 0; i < w.ControlCount(); ++i) {
-    const TControl* c = w.Controls(i);
-    if (c->Align() != alNone || !c->Visible() || !c->Widget()) continue;
-    ancho = std::max(ancho, c->Left() + c->Width());
-    alto = std::max(alto, c->Top() + c->Height());
-  }
-  return {ancho, alto};
-}
-
 // Places `c` at (left, top) with the size given, or with the room its
 // controls take where that is larger.
 inline void ColocarSinEncoger(TWinControl* c, int left, int top, int ancho, int alto) {

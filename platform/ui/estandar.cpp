@@ -105,6 +105,7 @@ TMemo::TMemo(TWinControl* parent, std::string name) : TWinControl(parent, std::m
   m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   m->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m->setTabChangesFocus(true);
+  BarrasVisibles(m);
   Iniciar(m, 185, 89);
   SetScrollBars(ssNone);
   Guardar(QObject::connect(m, &QPlainTextEdit::textChanged, m, [this] {
@@ -831,13 +832,17 @@ TPanel::TPanel(TWinControl* parent, std::string name) : TWinControl(parent, std:
 }
 
 void TPanel::SetText(std::string_view t) {
+  const bool antes = SoloSusHijos();
   caption_ = std::string(t);
   widget_->update();
+  if (SoloSusHijos() != antes) AvisarSuperficie();
 }
 
 void TPanel::SetBevelOuter(TBevelCut b) {
+  const bool antes = SoloSusHijos();
   bevelOuter_ = b;
   widget_->update();
+  if (SoloSusHijos() != antes) AvisarSuperficie();
 }
 
 void TPanel::SetAlignment(TAlignment a) {
@@ -853,6 +858,7 @@ TScrollBox::TScrollBox(TWinControl* parent, std::string name) : TWinControl(pare
   area->setWidgetResizable(true);
   contenido_ = new QWidget;
   area->setWidget(contenido_);
+  BarrasVisibles(area);
   Iniciar(area, 185, 41);
   Vigilar(contenido_);
   SetTabStop(false);

@@ -338,6 +338,8 @@ class TPanel : public TWinControl {
   void SetBevelOuter(TBevelCut b);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
+  // Without bevel or caption a panel shows only its colour round its controls.
+  bool SoloSusHijos() const override { return bevelOuter_ == bvNone && caption_.empty(); }
 
  protected:
   bool ComeRaton() const override { return true; }

@@ -179,7 +179,7 @@ QWidget* TForm::Contenedor() const { return superficie_ ? superficie_->Contenido
 void TForm::Realinear() {
   if (superficie_) {
     if (superficie_->Area()->size() != widget_->size()) superficie_->Area()->setGeometry(widget_->rect());
-    superficie_->Ajustar(*this);
+    superficie_->Ajustar(*this, true);
   }
   TWinControl::Realinear();
 }

@@ -68,6 +68,7 @@ class TForm : public TWinControl {
   // than the room they take.
   QWidget* Contenedor() const override;
   void Realinear() override;
+  SuperficieDesplazable* Superficie() override { return superficie_.get(); }
 
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState s);

@@ -466,6 +466,12 @@ class Capa : public QGraphicsItem {
   Capa(QChart* padre, TChart* c) : QGraphicsItem(padre), qchart_(padre), chart_(c) { setZValue(1000); }
   QRectF boundingRect() const override { return QRectF(QPointF(0, 0), qchart_->size()); }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+  // The chart changed size or laid its plot out again: the marks move with
+  // it, and what was drawn where they stood is drawn again.
+  void Mover() {
+    prepareGeometryChange();
+    update();
+  }
 
   struct Marca {
     QPointF punto;       // value coordinates
@@ -681,7 +687,10 @@ TChart::TChart(TWinControl* parent, std::string name) : TWinControl(parent, std:
   QChart* qc = vista_->chart();
   qc->setBackgroundRoundness(0);
   qc->legend()->setShowToolTips(false);
-  marcas_ = new Capa(qc, this);
+  auto* capa = new Capa(qc, this);
+  marcas_ = capa;
+  QObject::connect(qc, &QChart::plotAreaChanged, w, [capa] { capa->Mover(); });
+  QObject::connect(qc, &QGraphicsWidget::geometryChanged, w, [capa] { capa->Mover(); });
   color_ = clWhite;
   Iniciar(w, 400, 250);
   Vigilar(vista_->viewport());
@@ -838,6 +847,14 @@ std::vector<TChart::MarcaDibujada> TChart::MarcasDibujadas() {
 
 namespace {
 
+// An axis label: the value in the axis' format, "0" where the format writes
+// nothing ("#" of zero). An empty category label would throw the axis' other
+// labels out of their places.
+QString TextoEje(const TChartAxis& a, double v) {
+  const QString t = AQString(FormatFloat(a.AxisValuesFormat(), v));
+  return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
 // Axis labels: the values from the first step at or above the minimum up to
 // the maximum, spaced so that they do not overlap.
 void Etiquetar(QCategoryAxis* eje, const TChartAxis& a, double minimo, double maximo, double pixeles, const QFont& fuente,
@@ -859,7 +876,7 @@ void Etiquetar(QCategoryAxis* eje, const TChartAxis& a, double minimo, double ma
     double v = primero + k * paso;
     if (v > maximo + rango * 1e-9) break;
     if (std::fabs(v) < paso * 1e-9) v = 0;
-    QString t = AQString(FormatFloat(a.AxisValuesFormat(), v));
+    QString t = TextoEje(a, v);
     while (usadas.count(t)) t += QChar(0x200B);
     usadas.insert(t);
     eje->append(t, v);
@@ -993,7 +1010,7 @@ void TChart::Construir2D() {
       std::set<QString> usadas;
       for (size_t k = 0; k < categorias.size(); ++k) {
         QString t = nombres.count(categorias[k]) ? nombres[categorias[k]]
-                                                 : AQString(FormatFloat(bottomAxis_.AxisValuesFormat(), categorias[k]));
+                                                 : TextoEje(bottomAxis_, categorias[k]);
         while (usadas.count(t)) t += QChar(0x200B);
         usadas.insert(t);
         ejeX->append(t, static_cast<double>(k));
@@ -1041,6 +1058,23 @@ void TChart::Construir2D() {
     if (s->Active() && s->Tipo() == TTipoSerie::Barras) ++nBarras;
   int barra = 0;
 
+  // A line that later lines cover point for point is drawn wider under them,
+  // one band of its colour per line over it: every colour of the legend shows.
+  const auto esLinea = [](const TChartSeries* s) {
+    return s->Active() && (s->Tipo() == TTipoSerie::Linea || s->Tipo() == TTipoSerie::LineaRapida);
+  };
+  const auto mismosPuntos = [](const TChartSeries* a, const TChartSeries* b) {
+    const auto &p = a->Puntos(), &q = b->Puntos();
+    return p.size() == q.size() && std::equal(p.begin(), p.end(), q.begin(), [](const auto& x, const auto& y) {
+             return x.X == y.X && x.Y == y.Y;
+           });
+  };
+  std::map<const TChartSeries*, int> cubierta;
+  for (size_t i = 0; i < series_.size(); ++i)
+    if (esLinea(series_[i]) && !series_[i]->Puntos().empty())
+      for (size_t k = i + 1; k < series_.size(); ++k)
+        if (esLinea(series_[k]) && mismosPuntos(series_[i], series_[k])) ++cubierta[series_[i]];
+
   for (TChartSeries* s : series_) {
     if (!s->Active()) continue;
     const auto& pts = s->Puntos();
@@ -1050,7 +1084,7 @@ void TChart::Construir2D() {
       case TTipoSerie::Linea:
       case TTipoSerie::LineaRapida: {
         auto* c = static_cast<TCustomSeries*>(s);
-        QPen pluma(colorSerie, c->Pen->Width(), EstiloQt(c->Pen->Style()));
+        QPen pluma(colorSerie, c->Pen->Width() + 2 * cubierta[s], EstiloQt(c->Pen->Style()));
         // One Qt line per run of segments of one colour.
         size_t i = 0;
         while (i < pts.size()) {
@@ -1188,7 +1222,7 @@ void TChart::Construir2D() {
     q->attachAxis(ejeDer);
   }
 
-  marcas_->update();
+  CapaDe(marcas_)->Mover();
 }
 
 void TChart::Construir3D() {

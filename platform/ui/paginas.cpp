@@ -64,7 +64,7 @@ TTabSheet::~TTabSheet() {
 QWidget* TTabSheet::Contenedor() const { return superficie_.Contenido(); }
 
 void TTabSheet::Realinear() {
-  superficie_.Ajustar(*this);
+  superficie_.Ajustar(*this, false);
   TWinControl::Realinear();
 }
 
@@ -133,7 +133,25 @@ TPageControl::TPageControl(TWinControl* parent, std::string name) : TWinControl(
   barra_->setFocusPolicy(Qt::StrongFocus);
   area_ = new QWidget(w);
   Iniciar(w, 289, 193);
+  anchoPedido_ = 289;
+  altoPedido_ = 193;
   Redimensionado();
+}
+
+void TPageControl::SetBounds(int left, int top, int width, int height) {
+  anchoPedido_ = std::max(width, 0);
+  altoPedido_ = std::max(height, 0);
+  TWinControl::SetBounds(left, top, width, height);
+}
+
+QSize TPageControl::TamanoPedido() const { return {anchoPedido_, altoPedido_}; }
+
+QSize TPageControl::TamanoEncajado(int ancho, int alto) const {
+  return {std::min(anchoPedido_, std::max(ancho, 0)), std::min(altoPedido_, std::max(alto, barra_->sizeHint().height()))};
+}
+
+void TPageControl::Encajar(QSize s) {
+  if (s != widget_->size()) widget_->resize(s);
 }
 
 TPageControl::~TPageControl() {

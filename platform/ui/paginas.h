@@ -43,6 +43,7 @@ class TTabSheet : public TWinControl {
   // than the room they take.
   QWidget* Contenedor() const override;
   void Realinear() override;
+  SuperficieDesplazable* Superficie() override { return &superficie_; }
 
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
@@ -83,6 +84,13 @@ class TPageControl : public TWinControl {
 
   QWidget* Contenedor() const override { return area_; }
   QWidget* WidgetFoco() const override;
+  // The size given is kept; where it would pass the view of the surface the
+  // page control lies on, it is cut to the view (never below its tab row).
+  void SetBounds(int left, int top, int width, int height) override;
+  bool SeEncaja() const override { return true; }
+  QSize TamanoPedido() const override;
+  QSize TamanoEncajado(int ancho, int alto) const override;
+  void Encajar(QSize s) override;
   QTabBar* Barra() const;
   // The tab's rectangle in the page control (for clicking it in tests).
   TRect RectanguloPestana(TTabSheet* p) const;
@@ -99,6 +107,7 @@ class TPageControl : public TWinControl {
   void ColocarPaginas();
   void PintarPestanas();
   std::vector<TTabSheet*> paginas_;
+  int anchoPedido_ = 0, altoPedido_ = 0;
   TTabSheet* activa_ = nullptr;
   QWidget* area_ = nullptr;
   QTabBar* barra_ = nullptr;

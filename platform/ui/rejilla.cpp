@@ -48,6 +48,8 @@ TStringGrid::TStringGrid(TWinControl* parent, std::string name) : TWinControl(pa
   barraH_ = new QScrollBar(Qt::Horizontal, w);
   barraV_->setFocusPolicy(Qt::NoFocus);
   barraH_->setFocusPolicy(Qt::NoFocus);
+  BarraVisible(barraV_);
+  BarraVisible(barraH_);
   medidor_ = std::make_unique<TCanvas>(&imagenMedida_);
   Dimensionar();
   Iniciar(w, 320, 120);

@@ -144,13 +144,14 @@ TEST_F(ImpresorVentana, PanelSegunPaginaYModoDeTrabajo) {
   }
 }
 
-TEST_F(ImpresorVentana, AlRedimensionarElPanelQuedaMasPequeno) {
+TEST_F(ImpresorVentana, AlRedimensionarElPanelLlenaLaVentana) {
   TImpresor& w = Abrir("Resultados");
   for (auto [ancho, alto] : {std::pair{800, 600}, std::pair{1200, 900}}) {
     w.SetBounds(0, 0, ancho, alto);
     w.FormResize(&w);
-    EXPECT_EQ(w.Panel1->Width(), ancho - 20);
-    EXPECT_EQ(w.Panel1->Height(), alto - 40);
+    // The whole client area.
+    EXPECT_EQ(w.Panel1->Width(), ancho);
+    EXPECT_EQ(w.Panel1->Height(), alto);
   }
 }
 

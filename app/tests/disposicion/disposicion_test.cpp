@@ -5,14 +5,28 @@
 // scroll area that reaches it) and, on the laptop, each window's frame on
 // the screen. The windows are walked with a residential block of three
 // buildings and a tertiary building with a system of each service.
+//
+// The scrolling of every window and page maximised on a laptop and on a
+// desktop screen (DesplazamientoSigueLaPagina), the system tree's names,
+// the captions after "Guardar" under a new name, and pictures of the
+// windows mended (CapturasDisposicion, under xvfb-run).
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -291,6 +305,411 @@ TEST_F(DisposicionVentanas, AlcanzableEnPortatil) {
   EXPECT_FALSE(despues == antes) << "el coeficiente aceptado no llegó a la instalación" << Mensajes();
 }
 
+// ---------------------------------------------------------------- scrolling
+
+// A laptop (1366 x 768) and a desktop (1920 x 1080) screen, each less a task
+// bar of 40 pixels.
+constexpr ui::TRect kPantallas[] = {{0, 0, 1366, 728}, {0, 0, 1920, 1040}};
+
+bool ConBarra(const QScrollBar* b) { return b->isVisible() && b->maximum() > b->minimum(); }
+
+// The room the controls shown on `w` take, `w`'s origin at `o`: a control
+// by its rectangle, a plain panel (no bevel, no caption) by the controls it
+// shows, also where they pass its edges (they are cut there). Controls
+// aligned to an edge follow the view.
+void Ocupa(const ui::TWinControl& w, QPoint o, QSize& s) {
+  for (int i = 0; i < w.ControlCount(); ++i) {
+    const ui::TControl* c = w.Controls(i);
+    if (!c->Visible() || !c->Widget()) continue;
+    const QRect r = c->Widget()->geometry().translated(o);
+    if (c->Align() != ui::alNone) {
+      // It follows the view; what it holds must lie in it.
+      if (const auto* h = dynamic_cast<const ui::TWinControl*>(c)) Ocupa(*h, r.topLeft(), s);
+      continue;
+    }
+    const auto* panel = dynamic_cast<const ui::TPanel*>(c);
+    bool porHijos = panel && panel->BevelOuter() == ui::bvNone && panel->Caption().empty();
+    int mostrados = 0;
+    for (int k = 0; porHijos && k < panel->ControlCount(); ++k) {
+      const ui::TControl* h = panel->Controls(k);
+      if (!h->Visible()) continue;
+      ++mostrados;
+      porHijos = h->Align() == ui::alNone;
+    }
+    if (porHijos && mostrados > 0) {
+      Ocupa(*panel, r.topLeft(), s);
+    } else {
+      s = s.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+    }
+  }
+}
+
+// Whether the whole of `w` shows through its parents up to the window.
+bool EnVista(QWidget* w, QWidget* ventana) {
+  QRect r = w->rect();
+  QPoint desde(0, 0);
+  for (QWidget* p = w; p != ventana && p->parentWidget(); p = p->parentWidget()) {
+    desde += p->pos();
+    r = r.translated(desde).intersected(QRect(QPoint(0, 0), p->parentWidget()->size())).translated(-desde);
+  }
+  return r == w->rect();
+}
+
+void PageControlsMostrados(ui::TWinControl* w, QWidget* ventana, std::vector<ui::TPageControl*>& v) {
+  for (int i = 0; i < w->ControlCount(); ++i) {
+    auto* h = dynamic_cast<ui::TWinControl*>(w->Controls(i));
+    if (!h || !h->Widget()->isVisibleTo(ventana)) continue;
+    if (auto* pc = dynamic_cast<ui::TPageControl*>(h)) v.push_back(pc);
+    PageControlsMostrados(h, ventana, v);
+  }
+}
+
+// Whether a page control is shown on `w` or on a control it holds, short
+// of another scrolling surface.
+bool LlevaPaginas(const ui::TWinControl& w, QWidget* ventana) {
+  for (int i = 0; i < w.ControlCount(); ++i) {
+    const auto* h = dynamic_cast<const ui::TWinControl*>(w.Controls(i));
+    if (!h || !h->Widget()->isVisibleTo(ventana) || qobject_cast<QScrollArea*>(h->Widget())) continue;
+    if (dynamic_cast<const ui::TPageControl*>(h) || LlevaPaginas(*h, ventana)) return true;
+  }
+  return false;
+}
+
+// Whether the bar draws its thumb where its value puts it, darker than the
+// groove round it (a thumb paler than its groove reads as the groove, and
+// the user drags the wrong way).
+bool CursorVisible(QScrollBar* b) {
+  QStyleOptionSlider o;
+  o.initFrom(b);
+  o.subControls = QStyle::SC_All;
+  o.orientation = b->orientation();
+  if (o.orientation == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+  o.minimum = b->minimum();
+  o.maximum = b->maximum();
+  o.sliderPosition = b->sliderPosition();
+  o.sliderValue = b->value();
+  o.singleStep = b->singleStep();
+  o.pageStep = b->pageStep();
+  o.upsideDown = b->invertedAppearance();
+  const QRect surco = b->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, b);
+  const QRect cursor = b->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, b);
+  const QImage img = b->grab().toImage();
+  double dentro = 0, fuera = 0;
+  int nDentro = 0, nFuera = 0;
+  for (int y = surco.top(); y <= surco.bottom(); ++y)
+    for (int x = surco.left() + 3; x <= surco.right() - 3; ++x) {
+      const double l = qGray(img.pixel(x, y));
+      if (cursor.adjusted(3, 3, -3, -3).contains(x, y)) {
+        dentro += l;
+        ++nDentro;
+      } else if (!cursor.adjusted(-1, -1, 1, 1).contains(x, y)) {
+        fuera += l;
+        ++nFuera;
+      }
+    }
+  return nDentro > 0 && nFuera > 0 && dentro / nDentro + 20 < fuera / nFuera;
+}
+
+// A notch of the mouse wheel over the surface (negative: towards the user,
+// down the page).
+void Rueda(QScrollArea* a, int muescas) {
+  const QPointF p(a->viewport()->width() / 2.0, a->viewport()->height() / 2.0);
+  QWheelEvent e(p, a->viewport()->mapToGlobal(p), QPoint(), QPoint(0, 120 * muescas), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(a->viewport(), &e);
+  QCoreApplication::sendPostedEvents();
+}
+
+// The thumb dragged to `valor`.
+void Arrastrar(QScrollBar* b, int valor) {
+  b->setSliderDown(true);
+  b->setSliderPosition(valor);
+  b->setSliderDown(false);
+  QCoreApplication::sendPostedEvents();
+}
+
+// A click on an arrow of the bar.
+void Flecha(QScrollBar* b, bool abajo) {
+  b->triggerAction(abajo ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+  QCoreApplication::sendPostedEvents();
+}
+
+class DesplazamientoSigueLaPagina : public RecorridoVentanas {
+ protected:
+  // Every page of the form maximised on each screen.
+  void Revisar(ui::TForm& f, const std::string& ventana) override {
+    const ui::TWindowState antes = f.WindowState();
+    for (const ui::TRect& p : kPantallas) {
+      ui::prueba::PantallaSimulada pantalla(p);
+      f.SetWindowState(ui::wsMaximized);
+      const std::string nombre = ventana + " en " + std::to_string(p.Width()) + "x" + std::to_string(p.Height() + 40);
+      ui::prueba::RecorrerPaginas(f, Navegacion, [&](const std::string& pagina) { RevisarPagina(f, nombre, pagina); });
+      ++ventanas;
+    }
+    f.SetWindowState(antes);
+  }
+  void AlAbrirEquipos(TTEquipos&) override {}
+
+  void Fallo(const std::string& ventana, const std::string& pagina, const std::string& que) {
+    const std::string f = ventana + " / " + (pagina.empty() ? "-" : pagina) + ": " + que;
+    if (std::find(fallos.begin(), fallos.end(), f) == fallos.end()) fallos.push_back(f);
+  }
+
+  static std::string Nombre(QScrollArea* a) {
+    const ui::TControl* c = ui::TControl::DeWidget(a);
+    return c ? c->Name() : std::string("?");
+  }
+
+  // The position the surface shows is the one its bars give.
+  bool Sigue(QScrollArea* a) const {
+    return a->widget()->pos() == QPoint(-a->horizontalScrollBar()->value(), -a->verticalScrollBar()->value());
+  }
+
+  void RevisarPagina(ui::TForm& f, const std::string& ventana, const std::string& pagina) {
+    QCoreApplication::sendPostedEvents();
+    QWidget* w = f.Widget();
+    std::vector<QScrollArea*> areas;
+    for (QScrollArea* a : w->findChildren<QScrollArea*>())
+      if (a->isVisibleTo(w) && ui::TControl::DeWidget(a)) areas.push_back(a);
+    ++paginas;
+
+    std::vector<QScrollArea*> conBarra;
+    for (QScrollArea* a : areas) {
+      QScrollBar* v = a->verticalScrollBar();
+      QScrollBar* h = a->horizontalScrollBar();
+      const bool barraV = ConBarra(v), barraH = ConBarra(h);
+      if (barraV || barraH) conBarra.push_back(a);
+      if (!Sigue(a)) Fallo(ventana, pagina, Nombre(a) + ": la barra no muestra dónde está la página");
+      const auto* duena = dynamic_cast<const ui::TWinControl*>(ui::TControl::DeWidget(a));
+      // A window never moves the page controls it holds: their pages scroll.
+      if (dynamic_cast<const ui::TForm*>(duena) && LlevaPaginas(*duena, w) &&
+          (v->maximum() > v->minimum() || h->maximum() > h->minimum() ||
+           v->isVisibleTo(w) || h->isVisibleTo(w) || a->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+           a->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff))
+        Fallo(ventana, pagina, Nombre(a) + " se desplaza con las pestañas que lleva");
+      // A page just shown stands at its top, and so does its thumb.
+      if (a->widget()->y() == 0 && v->value() != v->minimum())
+        Fallo(ventana, pagina, Nombre(a) + ": página arriba y barra abajo");
+      for (QScrollBar* b : {v, h})
+        if (ConBarra(b) && !CursorVisible(b)) Fallo(ventana, pagina, Nombre(a) + ": no se ve dónde está el cursor de la barra");
+      // A bar only where something shown lies beyond the view.
+      QSize ocupa;
+      Ocupa(*duena, QPoint(0, 0), ocupa);
+      const QSize vista = a->viewport()->size();
+      if (barraV && ocupa.height() <= vista.height())
+        Fallo(ventana, pagina, Nombre(a) + ": barra vertical y el contenido cabe (" + std::to_string(ocupa.height()) +
+                                   " de " + std::to_string(vista.height()) + " px)");
+      if (barraH && ocupa.width() <= vista.width())
+        Fallo(ventana, pagina, Nombre(a) + ": barra horizontal y el contenido cabe (" + std::to_string(ocupa.width()) +
+                                   " de " + std::to_string(vista.width()) + " px)");
+      // And where something passes the view, a bar reaches it.
+      const bool fija = a->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+      if (!fija && !barraV && ocupa.height() > vista.height())
+        Fallo(ventana, pagina, Nombre(a) + ": contenido cortado abajo sin barra (" + std::to_string(ocupa.height()) +
+                                   " de " + std::to_string(vista.height()) + " px)");
+      if (!fija && !barraH && ocupa.width() > vista.width())
+        Fallo(ventana, pagina, Nombre(a) + ": contenido cortado a la derecha sin barra (" +
+                                   std::to_string(ocupa.width()) + " de " + std::to_string(vista.width()) + " px)");
+    }
+    // One surface scrolls a page: never one inside another.
+    for (QScrollArea* a : conBarra)
+      for (QScrollArea* b : conBarra)
+        if (a != b && a->isAncestorOf(b))
+          Fallo(ventana, pagina, Nombre(b) + " se desplaza dentro de " + Nombre(a));
+
+    // A window of the tab strip fills its client area with its page
+    // control: no strip left empty at its edges.
+    if (auto* pc = f.Buscar<ui::TPageControl>("PageControl1");
+        f.Buscar<ui::TToolBar>("ToolBarPrincipal") && pc && pc->Parent() == &f && pc->Visible()) {
+      const int derecha = f.Width() - (pc->Left() + pc->Width()), abajo = f.Height() - (pc->Top() + pc->Height());
+      if (derecha > 4 || abajo > 4)
+        Fallo(ventana, pagina, "franja vacía de " + std::to_string(derecha) + " px a la derecha y " +
+                                   std::to_string(abajo) + " px abajo");
+    }
+
+    // Down to the end by the wheel, up by the thumb, down by the arrows and
+    // up again by the wheel: each moves page and thumb together, the wheel
+    // and the arrows the way they point.
+    for (QScrollArea* a : conBarra) {
+      QScrollBar* v = a->verticalScrollBar();
+      if (!ConBarra(v)) continue;
+      const std::string n = Nombre(a);
+      auto paso = [&](const char* como, int antes, bool abajo) {
+        if (!Sigue(a)) Fallo(ventana, pagina, n + ": " + como + " mueve la página y no la barra");
+        if (abajo ? v->value() <= antes : v->value() >= antes)
+          Fallo(ventana, pagina, n + ": " + como + (abajo ? " no baja" : " no sube"));
+      };
+      for (int k = 0; k < 200 && v->value() < v->maximum(); ++k) {
+        const int antes = v->value();
+        Rueda(a, -1);
+        paso("la rueda", antes, true);
+        if (v->value() == antes) break;
+      }
+      if (v->value() != v->maximum()) Fallo(ventana, pagina, n + ": la rueda no llega al final");
+      if (!CursorVisible(v)) Fallo(ventana, pagina, n + ": al final no se ve dónde está el cursor de la barra");
+      Arrastrar(v, v->minimum());
+      if (!Sigue(a) || v->value() != v->minimum() || a->widget()->y() != 0)
+        Fallo(ventana, pagina, n + ": arrastrar la barra arriba no sube la página");
+      for (int k = 0; k < 10 && v->value() < v->maximum(); ++k) {
+        const int antes = v->value();
+        Flecha(v, true);
+        paso("la flecha", antes, true);
+        if (v->value() == antes) break;
+      }
+      for (int k = 0; k < 200 && v->value() > v->minimum(); ++k) {
+        const int antes = v->value();
+        Rueda(a, 1);
+        paso("la rueda", antes, false);
+        if (v->value() == antes) break;
+      }
+      if (v->value() != v->minimum()) Fallo(ventana, pagina, n + ": la rueda no vuelve arriba");
+    }
+    // The tab rows of the page are in view.
+    std::vector<ui::TPageControl*> pcs;
+    PageControlsMostrados(&f, w, pcs);
+    for (ui::TPageControl* pc : pcs)
+      if (!EnVista(pc->Barra(), w)) Fallo(ventana, pagina, pc->Name() + ": sus pestañas quedan fuera de la vista");
+  }
+
+  // The results window with every page, then the compliance window.
+  void ResultadosYCumplimiento(const std::string& proyecto) {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      Revisar(r, "Resultados (" + proyecto + ")");
+      ASSERT_TRUE(ElegirPagina(r.TSHE1));
+    });
+    modal.Luego("HE1", [&](ui::TForm& f) {
+      Revisar(f, "HE1 (" + proyecto + ")");
+      ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados().size(), 2u) << Mensajes();
+  }
+
+  std::vector<std::string> fallos;
+  int ventanas = 0, paginas = 0;
+};
+
+TEST_F(DesplazamientoSigueLaPagina, EnPortatilYEnPantallaAncha) {
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "desplazamiento_local.xml"));
+  Revisar(*form, "Principal");
+  Editor("local");
+  ResultadosYCumplimiento("local");
+  SistemaDeCadaServicio(Activo());
+  UnidadTodoAire(Activo());
+  Equipos("local");
+  EXPECT_TRUE(catalogo) << "no se abrió la base de datos de equipos";
+  // Enough looked at for the walk to mean something: the windows on both
+  // screens, and their pages.
+  EXPECT_GE(ventanas, 2 * 7);
+  EXPECT_GE(paginas, 100);
+  std::cout << ventanas << " ventanas, " << paginas << " páginas\n";
+  std::string texto;
+  for (const std::string& f : fallos) texto += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " fallos:" << texto;
+}
+
+// The system tree shows every node's whole name, with a system of each
+// service and an all-air unit's entries: a name longer than the tree is
+// wide takes further lines, and nothing scrolls sideways.
+TEST_F(DisposicionVentanas, ElArbolDeSistemasMuestraLosNombresEnteros) {
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "arbol_local.xml"));
+  SistemaDeCadaServicio(Activo());
+  UnidadTodoAire(Activo());
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(ElegirVentilacion(v));
+    ASSERT_GE(v.LVSistemas->Items->Count(), 15);
+    QCoreApplication::sendPostedEvents();
+    QTreeWidget* t = v.LVSistemas->Arbol();
+    const QFontMetrics fm(t->font());
+    // The margins the style leaves round an item's text.
+    const int margen = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+    int doblados = 0;
+    for (QTreeWidgetItemIterator i(t); *i; ++i) {
+      const QRect fila = t->visualItemRect(*i);
+      const QString texto = (*i)->text(0);
+      const QRect necesita = fm.boundingRect(QRect(0, 0, fila.width() - margen, 1000), Qt::TextWordWrap, texto);
+      EXPECT_GE(fila.height(), necesita.height()) << texto.toStdString();
+      EXPECT_LE(fila.right(), t->viewport()->width()) << texto.toStdString();
+      doblados += necesita.height() > fm.height();
+    }
+    // The test means something: some names are longer than the tree is wide.
+    EXPECT_GT(doblados, 0);
+    EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+  });
+}
+
+// On the laptop, the all-air unit's group shown after the building's node
+// and a split unit's panel: the systems panel grows with it and the page
+// scrolls to its lower edge.
+TEST_F(DisposicionVentanas, ElGrupoDeVentilacionSeAlcanzaEnPortatil) {
+  ui::prueba::PantallaSimulada portatil(kPortatil);
+  form->SetWindowState(ui::wsMaximized);
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "ventilacion_portatil.xml"));
+  SistemaDeCadaServicio(Activo());
+  UnidadTodoAire(Activo());
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
+    bool split = false;
+    for (int i = 0; i < v.LVSistemas->Items->Count() && !split; ++i)
+      if (v.LVSistemas->Items->Item(i)->Text() == "Equipo Split")
+        split = ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
+    ASSERT_TRUE(split);
+    ASSERT_TRUE(ElegirVentilacion(v));
+    // The page scrolled to its end shows the group's lower edge.
+    auto* area = qobject_cast<QScrollArea*>(v.TabSheet1->Widget());
+    ASSERT_NE(area, nullptr);
+    QCoreApplication::sendPostedEvents();
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const int borde = v.GBVentilacion->Widget()->mapTo(area->viewport(), QPoint(0, v.GBVentilacion->Height())).y();
+    EXPECT_LE(borde, area->viewport()->height());
+    EXPECT_GT(borde, 0);
+  });
+}
+
+// ---------------------------------------------------------------- captions
+
+class TituloTrasGuardar : public RecorridoVentanas {
+ protected:
+  void Revisar(ui::TForm&, const std::string&) override {}
+
+  // "Guardar" in the window in front, under a new name: that window and the
+  // main window show the name of the file written.
+  void GuardarEn(ui::TForm& f, const std::string& nombre) {
+    const fs::path nuevo = carpeta / "proyectos" / (nombre + ".xml");
+    fs::remove(nuevo);
+    EXPECT_EQ(f.Caption(), form->Caption()) << f.Name();
+    host.FicheroGuardar((carpeta / "proyectos" / nombre).string());
+    auto* guardar = f.Buscar<ui::TSpeedButton>("SBGuardar");
+    ASSERT_NE(guardar, nullptr) << f.Name();
+    ASSERT_TRUE(Pulsar(guardar)) << f.Name();
+    EXPECT_TRUE(fs::is_regular_file(nuevo)) << f.Name() << Mensajes();
+    EXPECT_EQ(form->Caption(), nuevo.string()) << f.Name();
+    EXPECT_EQ(f.Caption(), nuevo.string()) << f.Name();
+  }
+};
+
+TEST_F(TituloTrasGuardar, LaVentanaDelanteTomaElNombreNuevo) {
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "titulo_local.xml"));
+  EnVentana(form->TSGlobales, "DefEdificio", [&](ui::TForm& f) { GuardarEn(f, "titulo_editor"); });
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) { GuardarEn(f, "titulo_instalaciones"); });
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    GuardarEn(f, "titulo_resultados");
+    ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSHE1")));
+  });
+  modal.Luego("HE1", [&](ui::TForm& f) {
+    GuardarEn(f, "titulo_cumplimiento");
+    ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "HE1"})) << Mensajes();
+  EXPECT_EQ(form->Caption(), (carpeta / "proyectos" / "titulo_cumplimiento.xml").string());
+}
+
 // Pictures of the mended windows (build/capturas), taken at 1600 x 1000.
 class CapturasDisposicion : public DisposicionVentanas {
  protected:
@@ -458,6 +877,58 @@ TEST_F(CapturasDisposicion, PortatilYPantallaAncha) {
     ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
   });
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
+}
+
+// Maximised on the laptop: the main window's "Título", the editor's
+// schedules page at its top and at its end, the systems window's tree with
+// a system of each service, its split unit and its air-handling unit, and
+// the equipment database.
+TEST_F(CapturasDisposicion, DesplazamientoEnPortatil) {
+  using ui::prueba::Capturar;
+  ui::prueba::PantallaSimulada portatil(kPortatil);
+  form->SetWindowState(ui::wsMaximized);
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "capturas_desplazamiento.xml"));
+  ASSERT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  EXPECT_FALSE(Capturar(*form, "portatil_titulo").empty());
+  EnVentana(form->TSGlobales, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    if (ed.PageControl2->ActivePage() != ed.TabSheet3) {
+      ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+    }
+    EXPECT_FALSE(Capturar(ed, "portatil_coef_operacionales").empty());
+    ASSERT_TRUE(AlFinal(ed.TabSheet3));
+    EXPECT_FALSE(Capturar(ed, "portatil_coef_operacionales_abajo").empty());
+  });
+  SistemaDeCadaServicio(Activo());
+  UnidadTodoAire(Activo());
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
+    EXPECT_FALSE(Capturar(v, "portatil_sistemas_arbol").empty());
+    bool split = false;
+    for (int i = 0; i < v.LVSistemas->Items->Count() && !split; ++i)
+      if (v.LVSistemas->Items->Item(i)->Text() == "Equipo Split")
+        split = ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
+    ASSERT_TRUE(split);
+    EXPECT_FALSE(Capturar(v, "portatil_split").empty());
+    ASSERT_TRUE(ElegirVentilacion(v));
+    EXPECT_FALSE(Capturar(v, "portatil_uta").empty());
+    // Each sub-page of curves the generator shows.
+    EXPECT_TRUE(AbrirBaseDeEquipos(v, [&](TbdEquipos& db) {
+      ui::TTabSheet* pagina = db.PageControl1->ActivePage();
+      ASSERT_NE(pagina, nullptr);
+      for (ui::TPageControl* pc : {db.PCGeneradores, db.PCEquiposAA, db.PCEquiposAW}) {
+        if (pc->Parent() != pagina) continue;
+        for (int i = 0; i < pc->PageCount(); ++i) {
+          if (!pc->Pages(i)->TabVisible()) continue;
+          if (pc->ActivePage() != pc->Pages(i)) {
+            ASSERT_TRUE(ElegirPagina(pc->Pages(i)));
+          }
+          EXPECT_FALSE(Capturar(db, "portatil_base_equipos_" + pc->Pages(i)->Name()).empty());
+        }
+      }
+    }));
+  });
 }
 
 // The shop's split unit and the ventilation group of an all-air unit.

@@ -301,11 +301,11 @@ void TFCrearMuro::FormActivate(TObject*) {
 }
 
 void TFCrearMuro::FormResize(TObject*) {
-  // The panels follow the window but keep the room of their controls: on a
-  // small screen the window scrolls.
-  ColocarSinEncoger(Panel2, 0, 0, Width() - 20, Height() - 40);
+  // The panels fill the client area but keep the room of their controls:
+  // on a small screen the window scrolls.
+  ColocarSinEncoger(Panel2, 0, 0, Width(), Height());
   ColocarSinEncoger(PanelInicialesMateriales, PanelInicialesMateriales->Left(), PanelInicialesMateriales->Top(),
-                    Width() - 20, Height() - 40);
+                    Width() - PanelInicialesMateriales->Left(), Height() - PanelInicialesMateriales->Top());
 }
 
 void TFCrearMuro::MostrarTipoCerramiento() {

@@ -471,8 +471,9 @@ void TDefEdificio::FormClose(TObject*, TCloseAction& Action) {
 }
 
 void TDefEdificio::FormResize(TObject*) {
+  // The panels and the page control fill the client area.
   const int ancho = Width(), alto = Height();
-  const int w = ancho - 20, h = alto - 40;
+  const int w = ancho, h = alto;
   ToolBarPrincipal->SetBounds(ancho - 420, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   RGEdificio->SetBounds(ancho - 277, 25, RGEdificio->Width(), RGEdificio->Height());
   for (TControl* p : std::initializer_list<TControl*>{AsignarPropiedades, GBObstaculos, PanelUFSMax, PanelU})

@@ -94,6 +94,7 @@ TFMuros::TFMuros(TForm1& principal) : TForm("FMuros"), principal_(principal) {
 
   OnActivate = Metodo(this, &TFMuros::FormActivate);
   OnResize = Metodo(this, &TFMuros::FormResize);
+  FormResize(this);
   CBSubtipo->OnChange = Metodo(this, &TFMuros::CBSubtipoChange);
   SG_Compo->OnClick = Metodo(this, &TFMuros::SG_CompoClick);
   SBMoverDatoCerramientoArriba->OnClick = Metodo(this, &TFMuros::SBMoverDatoCerramientoArribaClick);
@@ -149,7 +150,10 @@ void TFMuros::FormActivate(TObject*) {
   MostrarCerramientoEdificio();
 }
 
-void TFMuros::FormResize(TObject*) { GroupBox2->SetBounds(GroupBox2->Left(), GroupBox2->Top(), Width() - 20, Height() - 40); }
+// The group fills the client area within the margin it lies at.
+void TFMuros::FormResize(TObject*) {
+  GroupBox2->SetBounds(GroupBox2->Left(), GroupBox2->Top(), Width() - 2 * GroupBox2->Left(), Height() - 2 * GroupBox2->Top());
+}
 
 void TFMuros::RellenarSubtipos() {
   std::vector<std::string> items = {bib::kTodos};

@@ -112,10 +112,11 @@ void TForm1::CrearAsistente() {
                     "exigen unas condiciones acústicas, térmicas y de salubridad adecuadas. En general: viviendas y "
                     "zonas comunes de circulación en el interior de los edificios");
   Rotulo(BDGeneralesVA, "LabelAnoConst", "Periodo construcción", 10, 80);
-  CBAnoConst = Desplegable(BDGeneralesVA, "CBAnoConst", 150, 76, 116, kPeriodos, diseno.periodo);
+  // Wide enough for the longest period as shown ("Después de 2019").
+  CBAnoConst = Desplegable(BDGeneralesVA, "CBAnoConst", 138, 76, 134, kPeriodos, diseno.periodo);
   basicas::MostrarComo(CBAnoConst, basicas::ListaMostrada::PeriodoConstruccion);
   BitBtn59 = Colocar<TBitBtn>(BDGeneralesVA, "BitBtn59", 226, 19, 26, 23);
-  BitBtn6 = Colocar<TBitBtn>(BDGeneralesVA, "BitBtn6", 268, 75, 26, 23);
+  BitBtn6 = Colocar<TBitBtn>(BDGeneralesVA, "BitBtn6", 274, 75, 24, 23);
   for (TBitBtn* a : {BitBtn59, BitBtn6}) {
     a->SetCaption("?");
     a->SetHint("Ayuda");

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -799,7 +800,8 @@ void TForm1::FormDestroy(TObject*) {
 }
 
 void TForm1::FormResize(TObject*) {
-  const int w = Width() - 20, h = Height() - 40;
+  // The panels and the page control fill the client area.
+  const int w = Width(), h = Height();
   Panel44->SetBounds(0, 24, w, h - 24);
   ToolBarPrincipal->SetBounds(w - 400, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   RGEdificio->SetBounds(w - 257, 25, RGEdificio->Width(), RGEdificio->Height());
@@ -823,8 +825,18 @@ std::string TForm1::Texto(const std::string& control) const {
   return VentanaPrincipal::Texto(control);
 }
 
+void TForm1::PonerTitulo(const std::string& titulo) {
+  const std::string antes = Caption();
+  SetCaption(titulo);
+  // The windows open in front of this one show the project's name too.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* f = dynamic_cast<TForm*>(TControl::DeWidget(w));
+    if (f && f != this && f->Widget() == w && w->isVisible() && f->Caption() == antes) f->SetCaption(titulo);
+  }
+}
+
 void TForm1::PonerTexto(const std::string& control, const std::string& texto) {
-  if (control == Name() || control == "Form1" || control == "Caption") return SetCaption(texto);
+  if (control == Name() || control == "Form1" || control == "Caption") return PonerTitulo(texto);
   if (control == "Easnmxml") return MostrarAltitudClima(texto);
   if (auto* p = Buscar<TPageControl>(control)) {
     for (int i = 0; i < p->PageCount(); ++i)

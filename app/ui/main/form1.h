@@ -486,6 +486,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   using ui::TControl::Visible;
   std::string Texto(const std::string& control) const override;
   void PonerTexto(const std::string& control, const std::string& texto) override;
+  // The window's caption, the project's name, and with it that of the
+  // windows open in front that show it.
+  void PonerTitulo(const std::string& titulo);
   bool Marcado(const std::string& control) const override;
   void PonerMarcado(const std::string& control, bool marcado) override;
   int Indice(const std::string& control) const override;

@@ -21,9 +21,9 @@ constexpr int kPasoBanda = 24;
 // Scale titles end before the letter panel (150 right of the bands).
 constexpr int kAnchoTitulo = 148;
 // The room the summary's contents take (the right column ends at 1230, the
-// note under the scales at 640): a narrower page scrolls.
+// note under the scales at 642): a smaller page scrolls.
 constexpr int kAnchoResumen = 1240;
-constexpr int kAltoResumen = 660;
+constexpr int kAltoResumen = 642;
 
 TLabel* Etiqueta(TWinControl* padre, const std::string& nombre, const std::string& texto, int x, int y, int w,
                  bool negrita = false) {

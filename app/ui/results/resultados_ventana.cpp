@@ -488,8 +488,10 @@ void TResultadosT::FormActivate(TObject*) {
 }
 
 void TResultadosT::FormResize(TObject*) {
-  const int W = Width() - 20, H = Height() - 40;
-  ToolBarPrincipal->SetBounds(W - 400, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
+  // The page controls and panels fill the client area.
+  const int W = Width(), H = Height();
+  // The tool bar ends at the window's right edge (it is 400 wide, or as wide as its buttons need).
+  ToolBarPrincipal->SetBounds(W - ToolBarPrincipal->Width(), 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   // The main tab row ends at the tool bar: in a narrow window its last tabs scroll.
   PageControl1->Barra()->setMaximumWidth(std::max(ToolBarPrincipal->Left() - PageControl1->Left(), 0));
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), W, H);
@@ -499,6 +501,12 @@ void TResultadosT::FormResize(TObject*) {
   for (TPageControl* c : {PageControl4, PageControl5, PageControl3}) {
     const TControl* pagina = c->Parent();
     c->SetBounds(c->Left(), c->Top(), pagina->Width() - c->Left(), pagina->Height() - c->Top());
+  }
+  // The variable tree runs down the hourly page beside them; its nodes
+  // scroll in it, the page stays put.
+  if (Horarios) {
+    TTreeView* arbol = Horarios->LVVariables;
+    arbol->SetHeight(std::max(TabSheet9->Height() - arbol->Top() - 2, 100));
   }
   PanelUFSMax->SetBounds(0, 0, W, H);
   // The pages' panels fill their page but keep the room of their controls:
@@ -517,11 +525,11 @@ void TResultadosT::ColocarSelector() {
   if (!despeje_)
     despeje_ = std::make_unique<DespejeSelector>(RGEdificio, PageControl1,
                                                  std::vector<TControl*>{ToolBarPrincipal, BBAnalisisPuntual});
-  despeje_->Colocar(Width() - 20 - 257, 25);
+  despeje_->Colocar(Width() - 257, 25);
 }
 
 void TResultadosT::ColocarBotonEstudio() {
-  const int W = Width() - 20;
+  const int W = Width();
   QWidget* ventana = BBAnalisisPuntual->Widget()->parentWidget();
   QRect boton(W - 957 > 10 ? W - 957 : W - 357, 45, BBAnalisisPuntual->Width(), BBAnalisisPuntual->Height());
   bool tapa = false;

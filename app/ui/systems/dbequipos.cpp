@@ -3,6 +3,9 @@
 
 #include "app/ui/systems/dbequipos.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
@@ -83,6 +86,7 @@ TbdEquipos::TbdEquipos(const TTEquipos::DestinoPanel& destino) : TForm("bdEquipo
   SetWindowState(wsMaximized);
   CrearControles();
   EnlazarEventos();
+  FormResize(this);
   DoCreate();
 }
 
@@ -208,6 +212,7 @@ void TbdEquipos::CrearControles() {
 
 void TbdEquipos::EnlazarEventos() {
   OnActivate = Metodo(this, &TbdEquipos::FormActivate);
+  OnResize = Metodo(this, &TbdEquipos::FormResize);
   for (TBitBtn* b : {BitBtn28, BitBtn74, BitBtn22}) b->OnClick = Metodo(this, &TbdEquipos::BitBtn74Click);
   for (TBitBtn* b : {BitBtn29, BitBtn21, BitBtn27}) b->OnClick = Metodo(this, &TbdEquipos::BitBtn21Click);
   BitBtn83->OnClick = Metodo(this, &TbdEquipos::BitBtn83Click);
@@ -221,6 +226,17 @@ void TbdEquipos::EnlazarEventos() {
   TabSheet9->OnShow = Metodo(this, &TbdEquipos::TabSheet9Show);
   EditTeCambio->OnChange = Metodo(this, &TbdEquipos::EditTeCambioChange);
   EditTeCambioAA->OnChange = Metodo(this, &TbdEquipos::EditTeCambioAAChange);
+}
+
+void TbdEquipos::FormResize(TObject*) {
+  // The outer page control keeps its size, cut to a smaller window; the
+  // sub-pages fill its pages.
+  PCGeneradores->SetBounds(0, 0, TSGeneradores->Width(), TSGeneradores->Height());
+  for (auto [pc, aceptar, cerrar] : {std::tuple{PCEquiposAA, BitBtn74, BitBtn21}, std::tuple{PCEquiposAW, BitBtn22, BitBtn27}}) {
+    const TControl* pagina = pc->Parent();
+    pc->SetBounds(0, 0, pagina->Width(), std::max(pagina->Height() - 36, 0));
+    for (TBitBtn* b : {aceptar, cerrar}) b->SetTop(pc->Height() + 5);
+  }
 }
 
 TEdit* TbdEquipos::Edicion(std::string_view nombre) const { return Buscar<TEdit>(nombre); }

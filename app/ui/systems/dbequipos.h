@@ -58,6 +58,9 @@ class TbdEquipos : public ui::TForm {
   void TabSheet9Show(ui::TObject* Sender);
   void EditTeCambioChange(ui::TObject* Sender);
   void EditTeCambioAAChange(ui::TObject* Sender);
+  // The sub-pages fill their pages; under the machines' sub-pages, their
+  // "Aceptar cambios" and "Cerrar" stay in view.
+  void FormResize(ui::TObject* Sender);
 
   void DibujarCurvasFrioAW();
   void DibujarCurvasCalorAW();

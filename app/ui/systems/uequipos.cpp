@@ -174,7 +174,7 @@ void TTEquipos::CrearControles() {
   CrearGenerales();
 
   // Wide enough for the eight columns of the model grid.
-  GBEquiposMarca = Grupo(PEquipos, "GBEquiposMarca", "Equipos de esa marca", 256, 120, 830, 300);
+  GBEquiposMarca = Grupo(PEquipos, "GBEquiposMarca", "Equipos de esa marca", kIzquierdaPaneles, 120, 830, 300);
   GBEquiposMarca->SetColor(clBtnFace);
   SGEquiposMarca = Poner<TStringGrid>(GBEquiposMarca, "SGEquiposMarca", 8, 20, 814, 230);
   Button1 = Poner<TButton>(GBEquiposMarca, "Button1", 8, 260, 120, 25, "Aceptar");
@@ -184,7 +184,8 @@ void TTEquipos::CrearControles() {
   // In the service panels' place and as wide, down over the pump table
   // below them: the air-handling choices lie below the outdoor air.
   GBVentilacion =
-      Grupo(PEquipos, "GBVentilacion", "Tipología única del Sistema ventilación del edificio", 256, 4, 740, 716);
+      Grupo(PEquipos, "GBVentilacion", "Tipología única del Sistema ventilación del edificio", kIzquierdaPaneles, 4,
+            740, 716);
   GBVentilacion->SetColor(clWhite);
   CrearVentilacion();
   GBVentilacion->Hide();
@@ -229,16 +230,18 @@ void TTEquipos::CrearControles() {
 }
 
 void TTEquipos::CrearIzquierda() {
-  Panel3 = Panel(PEquipos, "Panel3", 0, 0, 252, 800);
-  LVSistemas = Poner<TTreeView>(Panel3, "LVSistemas", 6, 6, 240, 210);
+  // The column's controls, 6 pixels in from its edges.
+  constexpr int kAncho = kAnchoColumna - 12;
+  Panel3 = Panel(PEquipos, "Panel3", 0, 0, kAnchoColumna, 800);
+  LVSistemas = Poner<TTreeView>(Panel3, "LVSistemas", 6, 6, kAncho, 210);
   LVSistemas->SetTextosEnteros(true);
-  PCongruente = Panel(Panel3, "PCongruente", 206, 178, 34, 34, clYellow);
+  PCongruente = Panel(Panel3, "PCongruente", 6 + kAncho - 40, 178, 34, 34, clYellow);
   PCongruente->SetCaption("!");
   PCongruente->SetHint("La definición de equipos debe ser coherente con el sistema de ventilación definido.");
   PCongruente->SetShowHint(true);
   PCongruente->Hide();
 
-  RGTipoServicio = Poner<TRadioGroup>(Panel3, "RGTipoServicio", 6, 222, 240, 128, "Añadir tipo de servicio");
+  RGTipoServicio = Poner<TRadioGroup>(Panel3, "RGTipoServicio", 6, 222, kAncho, 128, "Añadir tipo de servicio");
   // Position 5 holds the all-services systems read from projects; the group
   // offers the first five to new systems.
   RGTipoServicio->Items->Assign(std::vector<std::string>{"Calefacción + Refrigeración", "Refrigeración", "Calefacción",
@@ -247,13 +250,13 @@ void TTEquipos::CrearIzquierda() {
   RGTipoServicio->Boton(5)->hide();
   RGTipoServicio->SetItemIndex(3);
   RGTipologiaInstalacion =
-      Poner<TRadioGroup>(Panel3, "RGTipologiaInstalacion", 6, 354, 240, 62, "Tipología instalación");
+      Poner<TRadioGroup>(Panel3, "RGTipologiaInstalacion", 6, 354, kAncho, 62, "Tipología instalación");
   RGTipologiaInstalacion->Items->Assign(std::vector<std::string>{"Centralizada/Edificio", "Individual/Vivienda"});
   RGTipologiaInstalacion->SetItemIndex(1);
   Label110 = Etiqueta(Panel3, "Label110", "Tipo Generador", 8, 422);
   // A drop-down list: the kind is one of the items, or none.
-  CBRaiz = Caja(Panel3, "CBRaiz", 6, 438, 240, {"1 BC aire-agua", "Rend. estacional conocido"});
-  BitBtn3 = Poner<TBitBtn>(Panel3, "BitBtn3", 6, 466, 240, 26, "Crear instalación");
+  CBRaiz = Caja(Panel3, "CBRaiz", 6, 438, kAncho, {"1 BC aire-agua", "Rend. estacional conocido"});
+  BitBtn3 = Poner<TBitBtn>(Panel3, "BitBtn3", 6, 466, kAncho, 26, "Crear instalación");
 
   BBEliminaServicio = Poner<TBitBtn>(Panel3, "BBEliminaServicio", 6, 224, 32, 32, "X");
   BBEliminaServicio->SetHint("Eliminar el sistema seleccionado");
@@ -261,7 +264,7 @@ void TTEquipos::CrearIzquierda() {
   Label18 = Etiqueta(Panel3, "Label18", "Eliminar", 44, 226);
   Label251 = Etiqueta(Panel3, "Label251", "servicio", 44, 242);
 
-  GroupBox4 = Grupo(Panel3, "GroupBox4", "Datos del sistema", 6, 262, 240, 56);
+  GroupBox4 = Grupo(Panel3, "GroupBox4", "Datos del sistema", 6, 262, kAncho, 56);
   SBOjoAbierto = BotonRapido(GroupBox4, "SBOjoAbierto", 10, 22, "Ver", "Ver los detalles del sistema");
   SBOjocerrado = BotonRapido(GroupBox4, "SBOjocerrado", 10, 22, "Ocultar", "Ocultar los detalles del sistema");
   SBOjoAbierto->SetWidth(60);
@@ -269,13 +272,13 @@ void TTEquipos::CrearIzquierda() {
   SBOjocerrado->Hide();
   SpeedButton16 = BotonRapido(GroupBox4, "SpeedButton16", 80, 22, "i", "Datos del sistema");
 
-  RGModo_Vision2 = Poner<TRadioGroup>(Panel3, "RGModo_Vision2", 6, 500, 240, 62, "Modo de trabajo");
+  RGModo_Vision2 = Poner<TRadioGroup>(Panel3, "RGModo_Vision2", 6, 500, kAncho, 62, "Modo de trabajo");
   RGModo_Vision2->Items->Assign(std::vector<std::string>{"Simplificado", "Completo"});
   SBBaseDatosEquipos = BotonRapido(Panel3, "SBBaseDatosEquipos", 6, 570, "BD", "Abrir proyecto");
 }
 
 void TTEquipos::CrearGenerales() {
-  GBGeneralesm2 = Grupo(PEquipos, "GBGeneralesm2", "Generales", 640, 568, 356, 130);
+  GBGeneralesm2 = Grupo(PEquipos, "GBGeneralesm2", "Generales", kIzquierdaPaneles + 384, 568, 356, 130);
   Etiqueta(GBGeneralesm2, "Label2", "Suelo habitable", 10, 24);
   ESAcondDoble = Edicion(GBGeneralesm2, "ESAcondDoble", 110, 20, 80, "0");
   ESAcondDoble->SetHint("Suelo habitable total");
@@ -310,7 +313,7 @@ void TTEquipos::CrearGenerales() {
 }
 
 void TTEquipos::CrearTablaBombas() {
-  PBombas = Panel(PEquipos, "PBombas", 256, 568, 380, 150);
+  PBombas = Panel(PEquipos, "PBombas", kIzquierdaPaneles, 568, 380, 150);
   struct Columna {
     const char* cabecera;
     const char* texto;
@@ -505,20 +508,30 @@ void TTEquipos::FormActivate(TObject*) {
 }
 
 void TTEquipos::FormResize(TObject*) {
+  // The help panel and the page control fill the client area.
   const int w = Width(), h = Height();
   ToolBarPrincipal->SetLeft(w - 420);
   ToolBarPrincipal->SetTop(0);
   RGEdificio->SetLeft(w - 277);
   RGEdificio->SetTop(25);
-  PanelUFSMax->SetBounds(0, 0, w - 20, h - 40);
-  PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w - 20, h - 40);
+  PanelUFSMax->SetBounds(0, 0, w, h);
+  PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w, h);
   // Inside it, the page control fills its page and the panels theirs,
   // keeping the room of their controls: on a small screen a page scrolls,
   // and no bar shows where everything fits.
   const TControl* pagina = PageControl2->Parent();
   PageControl2->SetBounds(PageControl2->Left(), PageControl2->Top(), pagina->Width() - PageControl2->Left(),
                           pagina->Height() - PageControl2->Top());
-  for (TWinControl* p : std::initializer_list<TWinControl*>{Panel1, Panel2, PEquipos}) LlenarPadre(p);
+  for (TWinControl* p : std::initializer_list<TWinControl*>{Panel1, Panel2}) LlenarPadre(p);
+  AjustarPanelEquipos();
+}
+
+void TTEquipos::AjustarPanelEquipos() {
+  // The systems panel fills its page, and grows with what it shows (the
+  // ventilation group is taller than the service panels): the page scrolls.
+  LlenarPadre(PEquipos);
+  // The left column runs down the panel.
+  Panel3->SetHeight(PEquipos->Height());
 }
 
 void TTEquipos::FormClose(TObject*, TCloseAction& Action) {

@@ -45,6 +45,11 @@ class TTEquipos : public ui::TForm {
   TTEquipos();
   ~TTEquipos() override;
 
+  // The left column (the system tree and the add-service controls), and
+  // where the panels right of it start.
+  static constexpr int kAnchoColumna = 252;
+  static constexpr int kIzquierdaPaneles = kAnchoColumna + 4;
+
   // --- Frame ------------------------------------------------------------------
   ui::TPageControl* PageControl1;
   ui::TTabSheet *TSTituloAutor, *TSGlobales, *TSEdificio, *TSEquipos, *TSResultados, *TSComparacion, *TSHE1,
@@ -470,6 +475,11 @@ class TTEquipos : public ui::TForm {
   void CrearVentilacion();
   void EnlazarVentilacion();
   void MostrarVentilacionResidencial(const DatosGenerales& d);
+  // Lays the group's left column out by what it shows.
+  void ApilarVentilacion();
+  // Sizes the systems panel to its page and to what it shows.
+  void AjustarPanelEquipos();
+  std::map<const ui::TControl*, int> arribaDiseno_;  // the outdoor-air rows as designed
   void MostrarVentilacionTerciario(const DatosGenerales& d);
   void ComprobarEditVentilacion(ui::TEdit* edit, const char* clave, int decimales);
   const Edificio* ventilacionDe_ = nullptr;

@@ -11,7 +11,7 @@ using namespace ui;
 using namespace equipos::crear;
 
 void TTEquipos::CrearPanelACS() {
-  TPanel* p = GeneradorACS = Panel(PEquipos, "GeneradorACS", 256, 4, 740, 560);
+  TPanel* p = GeneradorACS = Panel(PEquipos, "GeneradorACS", kIzquierdaPaneles, 4, 740, 560);
   p->SetBevelOuter(bvRaised);
   CBRaizACS = Caja(p, "CBRaizACS", 8, 8, 220,
                    {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua compacta", "1 BC aire-agua + 1 Caldera",

@@ -65,6 +65,7 @@ void TTEquipos::LVSistemasClick(TObject*) {
   LeerSeleccionSistema();
   SistemaMostrado = SistemaActual;
   GBVentilacion->Hide();
+  AjustarPanelEquipos();
 }
 
 void TTEquipos::SeleccionarSistema() {
@@ -110,6 +111,7 @@ void TTEquipos::SeleccionarSistema() {
   }
   PanelListo = true;
   RGModo_Vision2->Show();
+  AjustarPanelEquipos();
 }
 
 void TTEquipos::MostrarDatosSistema(const SistemaResidencial& sistema) {

@@ -28,7 +28,7 @@ bool SinModelo(const std::string& tipo) {
 }  // namespace
 
 void TTEquipos::CrearPanelCale() {
-  TPanel* p = GeneradorCale = Panel(PEquipos, "GeneradorCale", 256, 4, 740, 560);
+  TPanel* p = GeneradorCale = Panel(PEquipos, "GeneradorCale", kIzquierdaPaneles, 4, 740, 560);
   p->SetBevelOuter(bvRaised);
   CBRaizCale = Caja(p, "CBRaizCale", 8, 8, 220,
                     {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "Radiadores eléctricos",

@@ -127,7 +127,7 @@ constexpr NombresFrio kCaleRefri = {"GeneradorCaleRefri",
 
 // The common frame of both panels; returns the panel and its first generator group.
 std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& n, bool reversible) {
-  TPanel* p = Panel(padre, n.panel, 256, 4, 740, 560);
+  TPanel* p = Panel(padre, n.panel, TTEquipos::kIzquierdaPaneles, 4, 740, 560);
   p->SetBevelOuter(bvRaised);
   TComboBox* caja = Caja(p, n.caja, 8, 8, 220, kTipos, {}, csDropDown);
   caja->SetEnabled(false);
@@ -252,23 +252,25 @@ void TTEquipos::CrearPanelCaleRefri() {
     const char *etiqueta, *texto, *edit, *defecto, *pista;
     int x, y;
   };
+  // Two columns of label and edit, the heating column clear of the cooling
+  // edits ("13,00" never runs into "Total (kW)").
   const auto potencias = [this](TGroupBox* g, std::initializer_list<Columna> columnas, const char* ayuda) {
     for (const Columna& c : columnas) {
       Etiqueta(g, c.etiqueta, c.texto, c.x, c.y + 4);
       Pista(Edicion(g, c.edit, c.x + 102, c.y, 42, c.defecto), c.pista);
     }
-    auto* b = Poner<TBitBtn>(g, ayuda, 310, 30, 25, 25, "?");
+    auto* b = Poner<TBitBtn>(g, ayuda, 314, 30, 25, 25, "?");
     b->SetHint("Ayuda");
     b->OnClick = Metodo(this, &TTEquipos::BitBtn6Click);
   };
   TGroupBox* potencia = Grupo(g1, "PBCAireAirePotCaleRefri", "Datos potencia nominal bomba de calor", 8, 44, 344, 98);
-  Etiqueta(potencia, "Label7", "Refrigeración                   Calefacción  ", 90, 14);
+  Etiqueta(potencia, "Label7", "Refrigeración                   Calefacción  ", 94, 14);
   potencias(potencia,
             {{"Label73", "Total (kW)", "EditQTRefCaleRefri", "10", kPistaFrio, 4, 28},
              {"Label74", "Sensible (kW)", "EditQSRefCaleRefri", "7,5", kPistaFrio, 4, 50},
              {"Label75", "Consumida (kW)", "EditWeRefCaleRefri", "3", kPistaFrio, 4, 72},
-             {"Label76", "Total (kW)", "EditCalorCaleRefri", "10", kPistaCalor, 150, 28},
-             {"Label77", "Consumida (kW)", "EditWeCalCaleRefri", "3", kPistaCalor, 150, 72}},
+             {"Label76", "Total (kW)", "EditCalorCaleRefri", "10", kPistaCalor, 160, 28},
+             {"Label77", "Consumida (kW)", "EditWeCalCaleRefri", "3", kPistaCalor, 160, 72}},
             "BitBtn6");
   TGroupBox* estacional = Grupo(g1, "PDescCaleRefri", "Datos equipo", 8, 44, 344, 98);
   Etiqueta(estacional, "Label78", "SEER           Frio", 8, 22);
@@ -288,8 +290,8 @@ void TTEquipos::CrearPanelCaleRefri() {
             {{"LTotalFrioCaleRefri2", "Total (kW)", "EditQTRefCaleRefri2", "10", kPistaFrio, 4, 28},
              {"LSensibleCaleRefri2", "Sensible (kW)", "EditQSRefCaleRefri2", "7,5", kPistaFrio, 4, 50},
              {"LConsumidaFrioCaleRefri2", "Consumida (kW)", "EditWeRefCaleRefri2", "3", kPistaFrio, 4, 72},
-             {"LTotalCalorCaleRefri2", "Total (kW)", "EditCalorCaleRefri2", "10", kPistaCalor, 150, 28},
-             {"LConsumidaCalorCaleRefri2", "Consumida (kW)", "EditWeCalCaleRefri2", "3", kPistaCalor, 150, 72}},
+             {"LTotalCalorCaleRefri2", "Total (kW)", "EditCalorCaleRefri2", "10", kPistaCalor, 160, 28},
+             {"LConsumidaCalorCaleRefri2", "Consumida (kW)", "EditWeCalCaleRefri2", "3", kPistaCalor, 160, 72}},
             "BitBtn21");
 
   OcultarReinicio(p);

@@ -13,7 +13,7 @@ using namespace ui;
 using namespace equipos::crear;
 
 void TTEquipos::CrearPanelMixto() {
-  TPanel* p = GeneradorMixto = Panel(PEquipos, "GeneradorMixto", 256, 4, 740, 560);
+  TPanel* p = GeneradorMixto = Panel(PEquipos, "GeneradorMixto", kIzquierdaPaneles, 4, 740, 560);
   p->SetBevelOuter(bvRaised);
   CBRaizMixto =
       Caja(p, "CBRaizMixto", 8, 8, 220,

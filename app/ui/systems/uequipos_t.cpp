@@ -11,7 +11,7 @@ using namespace ui;
 using namespace equipos::crear;
 
 void TTEquipos::CrearPanelT() {
-  TPanel* p = GeneradorT = Panel(PEquipos, "GeneradorT", 256, 4, 740, 560);
+  TPanel* p = GeneradorT = Panel(PEquipos, "GeneradorT", kIzquierdaPaneles, 4, 740, 560);
   p->SetBevelOuter(bvRaised);
   p->SetCaption("Equipos por vivienda");
   p->SetAlignment(taRightJustify);

@@ -243,17 +243,61 @@ void TTEquipos::MostrarVentilacion() {
       MostrarVentilacionTerciario(d);
     else
       MostrarVentilacionResidencial(d);
+    ApilarVentilacion();
     for (TControl* c : std::initializer_list<TControl*>{RGTipoServicio, RGTipologiaInstalacion, BitBtn3,
                                                         SBBaseDatosEquipos, GroupBox4, BBEliminaServicio, Label18,
                                                         Label251, Label110, CBRaiz, RGModo_Vision2})
       c->Hide();
     GBVentilacion->Show();
     GBVentilacion->BringToFront();
+    AjustarPanelEquipos();
     ventilacionDe_ = &Activo();
     ventilacionTocada_.clear();
   }
   // A drawing ends with the user's edits enabled, also when it was called under "No".
   if (!Rellenando()) Principal().EdicionActiva = "Si";
+}
+
+void TTEquipos::ApilarVentilacion() {
+  // The rows of the outdoor-air group shown (modulation, flow, units,
+  // flow per unit, supply flow of the units) close up under one another in
+  // their design order, and the group ends under the last; the free-cooling
+  // and humidification choices follow it: no empty band is left where rows
+  // are hidden.
+  auto* aire = Buscar<TGroupBox>("GBAireExterior");
+  std::vector<TControl*> hijos;
+  for (int i = 0; i < aire->ControlCount(); ++i) hijos.push_back(aire->Controls(i));
+  if (arribaDiseno_.empty())
+    for (TControl* c : hijos) arribaDiseno_[c] = c->Top();
+  std::stable_sort(hijos.begin(), hijos.end(), [this](TControl* a, TControl* b) { return arribaDiseno_[a] < arribaDiseno_[b]; });
+  constexpr int kHueco = 8;
+  int y = hijos.empty() ? 0 : arribaDiseno_[hijos.front()], fin = 0;
+  for (std::size_t i = 0; i < hijos.size();) {
+    // A row: the controls whose design places overlap.
+    const int arriba = arribaDiseno_[hijos[i]];
+    int abajo = arriba + hijos[i]->Height();
+    std::size_t j = i + 1;
+    for (; j < hijos.size() && arribaDiseno_[hijos[j]] < abajo; ++j)
+      abajo = std::max(abajo, arribaDiseno_[hijos[j]] + hijos[j]->Height());
+    if (std::any_of(hijos.begin() + i, hijos.begin() + j, [](TControl* c) { return c->Visible(); })) {
+      for (std::size_t k = i; k < j; ++k) hijos[k]->SetTop(arribaDiseno_[hijos[k]] + y - arriba);
+      fin = y + abajo - arriba;
+      y = fin + kHueco;
+    }
+    i = j;
+  }
+  aire->SetHeight(fin + 6);
+  y = aire->Top() + aire->Height() + 4;
+  if (RGFreeCooling->Visible()) {
+    RGFreeCooling->SetTop(y);
+    Buscar<TPanel>("PaTmininp")->SetTop(y + 10);
+    y += RGFreeCooling->Height() + 4;
+  }
+  if (RGHumectacion->Visible()) {
+    RGHumectacion->SetTop(y);
+    y += RGHumectacion->Height() + 4;
+  }
+  Buscar<TPanel>("PaHRmin")->SetTop(y);
 }
 
 void TTEquipos::MostrarVentilacionResidencial(const DatosGenerales& d) {
@@ -381,10 +425,14 @@ void TTEquipos::MostrarVentilacionTerciario(const DatosGenerales& d) {
     EditWVent->Show();
     VisibleSiExiste("Label376", false);
     EditWVentr->Hide();
+    // A recovery the file does not name is none: its parts are drawn as such,
+    // so that each of the six parts shows a picture over its caption.
+    const equipos::FilaRecuperador* partes = equipos::Recuperador(d.Recuperador);
+    if (partes == nullptr) partes = equipos::Recuperador("No");
+    CargarEsquema(Buscar<TImage>("ImageRecup"), partes->recuperador);
+    CargarEsquema(Buscar<TImage>("ImageMezcla"), t == "UTA" ? partes->mezclaUTA : partes->mezclaPrimario);
     if (const equipos::FilaRecuperador* r = equipos::Recuperador(d.Recuperador)) {
       RGRecuperador->SetItemIndex(r->item);
-      CargarEsquema(Buscar<TImage>("ImageRecup"), r->recuperador);
-      CargarEsquema(Buscar<TImage>("ImageMezcla"), t == "UTA" ? r->mezclaUTA : r->mezclaPrimario);
       for (const char* c : {"Label137", "Label147", "EEfiRecupe"}) VisibleSiExiste(c, r->sensible);
       for (const char* c : {"Label252", "Label254", "EEfiRecuperadorEntal"}) VisibleSiExiste(c, r->latente);
       for (const char* c : {"Label151", "Label152", "Label135", "ERealMasa"}) VisibleSiExiste(c, r->masa);

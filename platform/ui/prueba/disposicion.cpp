@@ -141,9 +141,15 @@ class Revision {
     QWidget* formaW = forma_.Widget();
     QPoint desde(0, 0);
     for (QWidget* p = w; p && p != formaW && p->parentWidget(); p = p->parentWidget()) {
-      // What a scroll area holds is reached by scrolling: its view cuts nothing.
-      if (auto* area = qobject_cast<QScrollArea*>(p->parentWidget()->parentWidget()); area && area->widget() == p)
-        break;
+      // What a scroll area holds is reached by scrolling: its view cuts
+      // nothing. One that never scrolls cuts as its own rectangle does.
+      if (auto* area = qobject_cast<QScrollArea*>(p->parentWidget()->parentWidget()); area && area->widget() == p) {
+        if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) break;
+        desde += p->pos();
+        r = r.translated(desde).intersected(QRect(QPoint(0, 0), area->size())).translated(-desde);
+        p = p->parentWidget();  // on from the area
+        continue;
+      }
       desde += p->pos();
       const QRect enPadre = r.translated(desde);
       r = enPadre.intersected(QRect(QPoint(0, 0), p->parentWidget()->size())).translated(-desde);

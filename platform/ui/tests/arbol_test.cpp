@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "platform/ui/kit.h"
@@ -44,9 +47,10 @@ TEST_F(Arbol, NodosEnOrdenAbsoluto) {
 }
 
 // A long node text in a narrow tree: cut with "…" by default; with whole
-// texts the column is as wide as the text, a scroll bar reaches it, and the
-// text (also after a change) is the node's hint.
-TEST_F(Arbol, TextosEnterosSeDesplazanYSonLaPista) {
+// texts it wraps onto as many lines as the tree's width asks (at another
+// width too), nothing scrolls sideways, and the text (also after a change)
+// is the node's hint.
+TEST_F(Arbol, TextosEnterosSeDoblanYSonLaPista) {
   const std::string largo = "Ventanas Abiertas noche verano (4 renovaciones/h)";
   for (const bool enteros : {false, true}) {
     auto* t = new TTreeView(&form, enteros ? "LVSistemas" : "LVOtro");
@@ -55,10 +59,22 @@ TEST_F(Arbol, TextosEnterosSeDesplazanYSonLaPista) {
     TTreeNode* n = t->Items->AddChild(nullptr, largo);
     form.Show();
     QTreeWidget* q = t->Arbol();
-    q->doItemsLayout();
-    const int ancho = q->fontMetrics().horizontalAdvance(QString::fromStdString(largo));
-    EXPECT_EQ(q->columnWidth(0) >= ancho, enteros) << "columna " << q->columnWidth(0) << ", texto " << ancho;
-    EXPECT_EQ(q->horizontalScrollBar()->maximum() > 0, enteros);
+    for (int ancho : {120, 180}) {
+      t->SetWidth(ancho);
+      QCoreApplication::sendPostedEvents();
+      q->doItemsLayout();
+      const QRect fila = q->visualItemRect(q->topLevelItem(0));
+      const QFontMetrics fm = q->fontMetrics();
+      // The lines the text takes in the room its row gives it, less the
+      // margins the style leaves round an item's text.
+      const int margen = 2 * (q->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, q) + 1);
+      const QRect texto = fm.boundingRect(QRect(0, 0, fila.width() - margen, 1000), Qt::TextWordWrap,
+                                          QString::fromStdString(largo));
+      EXPECT_GT(texto.height(), fm.height()) << ancho << ": the text needs more than one line here";
+      EXPECT_EQ(fila.height() >= texto.height(), enteros) << ancho << ": row " << fila.height() << ", text " << texto.height();
+      EXPECT_LE(fila.right(), q->viewport()->width()) << ancho;
+      EXPECT_EQ(q->horizontalScrollBar()->maximum(), 0) << ancho;
+    }
     EXPECT_EQ(q->topLevelItem(0)->toolTip(0).toStdString(), enteros ? largo : "");
     n->SetText("Ventilación");
     EXPECT_EQ(q->topLevelItem(0)->toolTip(0).toStdString(), enteros ? "Ventilación" : "");

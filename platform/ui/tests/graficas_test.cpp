@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMouseEvent>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
 
@@ -247,6 +252,94 @@ TEST_F(Graficas, MarcasDeBarrasSinSolaparse) {
         EXPECT_FALSE(solapan) << c.nombre << ": \"" << marcas[i].texto << "\" y \"" << marcas[j].texto << "\"";
       }
     }
+    delete g;
+  }
+}
+
+// What the window shows of a chart whose values change (new marks, a new
+// axis) is the chart as it now is: nothing of the marks drawn before stays
+// on the screen.
+TEST_F(Graficas, AlCambiarLosValoresNoQuedanMarcasViejas) {
+  TChart* g = NuevoChart(300, 250);
+  g->Legend->SetVisible(false);
+  auto* b = new TBarSeries(g, "S");
+  b->SetValueFormat("#,##0.##");
+  b->Marks->SetVisible(true);
+  form.Show();
+  const auto pintar = [] {
+    for (int i = 0; i < 20; ++i) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+  };
+  struct Paso {
+    const char* que;
+    std::vector<double> valores;
+  };
+  // Wide marks that run up their bars, then short ones across them on a
+  // lower axis, then wide ones again.
+  for (const Paso& p : {Paso{"emisiones", {123456.78, 98765.43, 154321.09, 87654.32}},
+                        Paso{"energía no renovable", {16.44, 15.9, 3.5, 9.25}},
+                        Paso{"otra vez", {654321.5, 123.25, 99999.99, 4}}}) {
+    b->Clear();
+    for (std::size_t k = 0; k < p.valores.size(); ++k) b->AddXY(static_cast<double>(k), p.valores[k], "", clTeeColor);
+    pintar();
+    auto* pantalla = dynamic_cast<QImage*>(form.Widget()->backingStore()->paintDevice());
+    ASSERT_NE(pantalla, nullptr);
+    const QPoint o = g->Widget()->mapTo(form.Widget(), QPoint(0, 0));
+    const QImage vista = pantalla->copy(QRect(o, g->Widget()->size())).convertToFormat(QImage::Format_RGB32);
+    const QImage grafica = g->Imagen().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(vista.size(), grafica.size());
+    int distintos = 0;
+    for (int y = 0; y < vista.height(); ++y)
+      for (int x = 0; x < vista.width(); ++x) distintos += !Parecido(vista.pixelColor(x, y), grafica.pixelColor(x, y), 60);
+    EXPECT_LT(distintos, 30) << p.que;
+  }
+}
+
+// An axis in format "#" from -15 to 25: every step has its label, zero
+// included (the format writes nothing for it), and the labels stand in
+// order, each clear of the next.
+TEST_F(Graficas, EjeConCeroYNegativosSinEtiquetasEncimadas) {
+  TChart* g = NuevoChart(380, 180);
+  g->Legend->SetVisible(false);
+  g->BottomAxis->SetAxisValuesFormat("#");
+  auto* s = new TLineSeries(g, "S");
+  for (int t = -15; t <= 25; ++t) s->AddXY(t, 0.5 + t * 0.02);
+  QCategoryAxis* eje = nullptr;
+  for (QAbstractAxis* a : g->VistaQt()->axes(Qt::Horizontal)) eje = qobject_cast<QCategoryAxis*>(a);
+  ASSERT_NE(eje, nullptr);
+  // The steps of 5 a 380-pixel chart gives, worked out: -15 to 25.
+  std::vector<std::string> etiquetas;
+  for (const QString& l : eje->categoriesLabels()) etiquetas.push_back(l.toStdString());
+  EXPECT_EQ(etiquetas, (std::vector<std::string>{"-15", "-10", "-5", "0", "5", "10", "15", "20", "25"}));
+  const QFontMetrics fm(eje->labelsFont());
+  for (std::size_t i = 0; i + 1 < etiquetas.size(); ++i) {
+    const QString a = QString::fromStdString(etiquetas[i]), b = QString::fromStdString(etiquetas[i + 1]);
+    const double xa = g->BottomAxis->CalcPosValue(eje->endValue(a)), xb = g->BottomAxis->CalcPosValue(eje->endValue(b));
+    EXPECT_LT(xa + fm.horizontalAdvance(a) / 2.0, xb - fm.horizontalAdvance(b) / 2.0) << etiquetas[i];
+  }
+}
+
+// Three curves of the same points under a legend of three colours: each
+// colour shows (the lines under the last one are drawn wider); curves that
+// differ keep their own width.
+TEST_F(Graficas, CurvasQueCoincidenMuestranSusColores) {
+  for (const bool iguales : {true, false}) {
+    TChart* g = NuevoChart(380, 180);
+    g->Legend->SetVisible(false);
+    const TColor colores[] = {clGreen, clYellow, clBlue};
+    for (int k = 0; k < 3; ++k) {
+      auto* s = new TLineSeries(g, "S" + std::to_string(k));
+      s->SetColor(colores[k]);
+      for (int t = -15; t <= 25; ++t) s->AddXY(t, 0.5 + t * 0.02 + (iguales ? 0 : 0.3 * k));
+    }
+    const QImage img = g->Imagen();
+    for (TColor c : colores) EXPECT_GT(Cuenta(img, AQColor(c), 30), 40) << iguales << " " << c;
+    std::set<qreal> anchos;
+    for (QAbstractSeries* q : g->VistaQt()->series())
+      if (auto* l = qobject_cast<QLineSeries*>(q); l && l->count() > 0) anchos.insert(l->pen().widthF());
+    EXPECT_EQ(anchos.size(), iguales ? 3u : 1u);
     delete g;
   }
 }

@@ -102,11 +102,12 @@ TEST_F(EditorEdificioMarco, LayoutFollowsTheWindowSize) {
   ed.SetWindowState(ui::wsNormal);
   ed.SetBounds(0, 0, 1000, 700);
   ed.FormResize(&ed);
-  EXPECT_EQ(ed.PageControl1->Width(), 980);
-  EXPECT_EQ(ed.PageControl1->Height(), 660);
+  // The client area whole.
+  EXPECT_EQ(ed.PageControl1->Width(), 1000);
+  EXPECT_EQ(ed.PageControl1->Height(), 700);
   for (ui::TControl* p : std::initializer_list<ui::TControl*>{ed.PanelU, ed.PanelUFSMax, ed.GBObstaculos,
                                                               ed.AsignarPropiedades})
-    EXPECT_EQ(p->BoundsRect(), ui::Bounds(0, 0, 980, 660)) << p->Name();
+    EXPECT_EQ(p->BoundsRect(), ui::Bounds(0, 0, 1000, 700)) << p->Name();
   // The page's panel fills its page from where it lies (less a scroll
   // bar's width at most) and holds every control shown on it: a page lower
   // than them scrolls.

@@ -146,12 +146,13 @@ TEST_F(ElegirCerramiento, TextosAyudaYVentanaMaximizada) {
       EXPECT_TRUE(b->ShowHint());
     }
     // "Base datos" follows the window's size, on showing and on every resize.
-    EXPECT_EQ(v.GroupBox2->Width(), v.Width() - 20);
-    EXPECT_EQ(v.GroupBox2->Height(), v.Height() - 40);
+    // It lies at (8, 8) and keeps that margin all round.
+    EXPECT_EQ(v.GroupBox2->Width(), v.Width() - 16);
+    EXPECT_EQ(v.GroupBox2->Height(), v.Height() - 16);
     v.SetWindowState(ui::wsNormal);
     v.SetBounds(0, 0, 1000, 700);
-    EXPECT_EQ(v.GroupBox2->Width(), 980);
-    EXPECT_EQ(v.GroupBox2->Height(), 660);
+    EXPECT_EQ(v.GroupBox2->Width(), 984);
+    EXPECT_EQ(v.GroupBox2->Height(), 684);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 #include <functional>
@@ -57,8 +58,18 @@ TEST_F(AsistenteCaja, ElPeriodoMostradoBuscaSuNombreDelFichero) {
     EXPECT_EQ(ui::TextoEnPantalla(form->CBAnoConst), mostrado);
     // Read from its start however narrow the box ("Después de 2019", not "spués de 2019").
     EXPECT_EQ(form->CBAnoConst->Combo()->lineEdit()->cursorPosition(), 0) << mostrado;
+    // And whole: the box is wide enough for each period as shown.
+    const QLineEdit* linea = form->CBAnoConst->Combo()->lineEdit();
+    EXPECT_LE(linea->fontMetrics().horizontalAdvance(QString::fromStdString(mostrado)),
+              linea->contentsRect().width() - 4)
+        << mostrado;
     EXPECT_EQ(form->LeerEntradasAsistente().periodo, guardado);
   }
+  const ui::TLabel* rotulo = form->Buscar<ui::TLabel>("LabelAnoConst");
+  ASSERT_NE(rotulo, nullptr);
+  const QFontMetrics letra(rotulo->Widget()->font());
+  EXPECT_LE(rotulo->Left() + letra.horizontalAdvance(QString::fromStdString(rotulo->Caption())),
+            form->CBAnoConst->Left());
   ASSERT_TRUE(Escribir(form->CBAnoConst, "despues 2019"));
   EXPECT_EQ(form->LeerEntradasAsistente().periodo, "despues 2019");
 }

@@ -76,7 +76,7 @@ TEST_F(DisposicionResultados, ElBotonDeEstudioNoTapaNingunaPestana) {
   for (Caso c : {Caso{1900, true}, Caso{1300, false}, Caso{1100, false}, Caso{960, false}}) {
     r.SetBounds(0, 0, c.ancho, 800);
     r.FormResize(&r);
-    const int W = c.ancho - 20;
+    const int W = c.ancho;
     const QRect boton = EnVentana(r, r.BBAnalisisPuntual);
     for (const auto& [texto, pestana] : Pestanas(r))
       EXPECT_FALSE(pestana.intersects(boton)) << c.ancho << ": tapa \"" << texto << "\"";
@@ -151,8 +151,8 @@ TEST_F(DisposicionResultados, ElVisorHorarioSigueALaVentana) {
     const ui::TControl* pagina = r.PageControl3->Parent();
     EXPECT_EQ(r.PageControl3->Left() + r.PageControl3->Width(), pagina->Width()) << ancho;
     EXPECT_EQ(r.PageControl3->Top() + r.PageControl3->Height(), pagina->Height()) << ancho;
-    // The 2D chart (W - W/4 wide, W the window less 20) lies whole on its page.
-    const int W = ancho - 20;
+    // The 2D chart (W - W/4 wide, W the client area's width) lies whole on its page.
+    const int W = ancho;
     EXPECT_EQ(r.Chart8->Width(), W - W / 4) << ancho;
     EXPECT_LE(r.Chart8->Left() + r.Chart8->Width(), r.TSGrafica->Width()) << ancho;
   }
@@ -260,7 +260,7 @@ TEST_F(DisposicionResultados, ElSelectorDeEdificioNoTapaNada) {
       r.SetBounds(0, 0, ancho, alto);
       const std::string que = std::to_string(n) + " edificios a " + std::to_string(ancho);
       EXPECT_EQ(r.RGEdificio->Height(), 15 * n + 25) << que;
-      EXPECT_EQ(r.RGEdificio->Left(), ancho - 20 - 257) << que;
+      EXPECT_EQ(r.RGEdificio->Left(), ancho - 257) << que;
       EXPECT_EQ(r.RGEdificio->Top(), 25) << que;
       ui::prueba::InformeDisposicion informe;
       informe.Revisar(r, que, excepciones, [&](ui::TTabSheet* p) {

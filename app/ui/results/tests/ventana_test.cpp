@@ -109,11 +109,12 @@ TEST_F(ResultadosTVentana, UnaSegundaAperturaSinCambiosNoSimulaNada) {
 TEST_F(ResultadosTVentana, DisposicionSegunElAncho) {
   Proyecto(0);
   TResultadosT& r = AbrirResultados("Resultados", false);
+  // W is the client area's width, H its height (800).
   struct Caso {
     int ancho, W, izquierda;
     bool tapaPestanas;  // that place covers a tab: the button moves right of the trend tabs
   };
-  for (Caso c : {Caso{1300, 1280, 323, true}, Caso{960, 940, 583, true}, Caso{1900, 1880, 923, false}}) {
+  for (Caso c : {Caso{1300, 1300, 343, true}, Caso{960, 960, 603, true}, Caso{1900, 1900, 943, false}}) {
     r.SetBounds(0, 0, c.ancho, 800);
     r.FormResize(&r);
     if (c.tapaPestanas) {
@@ -125,8 +126,10 @@ TEST_F(ResultadosTVentana, DisposicionSegunElAncho) {
       EXPECT_EQ(r.BBAnalisisPuntual->Top(), 45);
     }
     EXPECT_EQ(r.PageControl1->Width(), c.W) << c.ancho;
-    EXPECT_EQ(r.PageControl1->Height(), 760);
-    EXPECT_EQ(r.ToolBarPrincipal->Left(), c.W - 400);
+    EXPECT_EQ(r.PageControl1->Height(), 800);
+    // The tool bar ends at the window's edge, 400 wide or as its buttons need.
+    EXPECT_GE(r.ToolBarPrincipal->Width(), 400);
+    EXPECT_EQ(r.ToolBarPrincipal->Left(), c.W - r.ToolBarPrincipal->Width());
     EXPECT_EQ(r.RGEdificio->Left(), c.W - 257);
     EXPECT_EQ(r.RGEdificio->Top(), 25);
     EXPECT_EQ(r.PanelUFSMax->Width(), c.W);
@@ -135,8 +138,8 @@ TEST_F(ResultadosTVentana, DisposicionSegunElAncho) {
     EXPECT_EQ(r.Panel39->Height(), std::max(r.TabSheet4->Height(), 124 + 620)) << c.ancho;
     EXPECT_EQ(r.Chart8->Width(), c.W - c.W / 4);
     EXPECT_EQ(r.Chart5D->Width(), c.W - c.W / 5);
-    EXPECT_EQ(r.Chart8->Height(), 760 - 760 / 6);
-    EXPECT_EQ(r.SGResultados->Height(), 760 - 760 / 4);
+    EXPECT_EQ(r.Chart8->Height(), 800 - 800 / 6);
+    EXPECT_EQ(r.SGResultados->Height(), 800 - 800 / 4);
   }
 }
 

@@ -136,6 +136,33 @@ TEST_F(Ventana, UnProyectoConProblemaLoMuestraUnaVezYAbreEnInstalaciones) {
   EXPECT_EQ(v.PageControl1->ActivePage(), v.TSEquipos);
 }
 
+// The heat pump's power groups: each edit keeps clear of the caption or
+// button that follows it on its row ("13,00" never runs into "Total (kW)").
+TEST_F(Ventana, LasPotenciasNoTocanLaEtiquetaSiguiente) {
+  TTEquipos& v = Abrir();
+  int filas = 0;
+  for (const char* nombre : {"PBCAireAirePotCaleRefri", "PBCAireAirePotCaleRefri2"}) {
+    auto* g = v.Buscar<ui::TGroupBox>(nombre);
+    ASSERT_NE(g, nullptr) << nombre;
+    for (int i = 0; i < g->ControlCount(); ++i) {
+      const auto* e = dynamic_cast<const ui::TEdit*>(g->Controls(i));
+      if (!e) continue;
+      // The nearest control right of the edit on its row.
+      const ui::TControl* siguiente = nullptr;
+      for (int k = 0; k < g->ControlCount(); ++k) {
+        const ui::TControl* c = g->Controls(k);
+        const bool fila = c->Top() < e->Top() + e->Height() && e->Top() < c->Top() + c->Height();
+        if (c == e || !fila || c->Left() < e->Left() + e->Width() / 2) continue;
+        if (!siguiente || c->Left() < siguiente->Left()) siguiente = c;
+      }
+      if (!siguiente) continue;
+      ++filas;
+      EXPECT_GE(siguiente->Left() - (e->Left() + e->Width()), 10) << e->Name() << " y " << siguiente->Name();
+    }
+  }
+  EXPECT_GE(filas, 4);  // the two "Total" and the two "Consumida" rows have a heating column
+}
+
 TEST_F(Ventana, RedimensionarYCerrar) {
   TTEquipos& v = Abrir();
   v.SetWindowState(ui::wsNormal);
@@ -154,8 +181,9 @@ TEST_F(Ventana, RedimensionarYCerrar) {
     EXPECT_LE(c->Left() + c->Width(), v.PEquipos->Width()) << c->Name();
     EXPECT_LE(c->Top() + c->Height(), v.PEquipos->Height()) << c->Name();
   }
-  EXPECT_EQ(v.PanelUFSMax->Width(), 1004);
-  EXPECT_EQ(v.PanelUFSMax->Height(), 728);
+  // The help panel takes the client area.
+  EXPECT_EQ(v.PanelUFSMax->Width(), 1024);
+  EXPECT_EQ(v.PanelUFSMax->Height(), 768);
 
   Pulsar(v.SBAcerca);
   ASSERT_TRUE(v.PanelUFSMax->Visible());

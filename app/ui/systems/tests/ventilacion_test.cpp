@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -622,6 +623,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ImageFiltros", "Filtros.bmp"}},
                    {{"RGCaudalMovido", 2}, {"RGRecuperador", 4}, {"RGHumectacion", 2}, {"CBCO2", 3},
                     {"RGControlVentilacion", 1}}},
+        // A file that names no recovery (the user then picks the all-air
+        // unit): each of the six parts has its picture over its caption.
+        CasoDibujo{"TodoAireSinRecuperadorNombrado", [](Edificio& e) { UTA(e, "UTA", ""); },
+                   {},
+                   {"ImageRecup", "LabelImageRecup", "ImageMezcla", "LabelImageMezcla", "ImageFiltros",
+                    "LabelImageFiltros", "ImageBateria", "LabelImageBateria", "ImageVentilador",
+                    "LabelImageVentilador", "ImageHumectador", "LabelImageHumectador"},
+                   {},
+                   {{"ImageRecup", "RecupNo.bmp"},
+                    {"ImageMezcla", "MezclaSinByPass.bmp"},
+                    {"ImageFiltros", "Filtros.bmp"},
+                    {"ImageBateria", "Bateria0.bmp"},
+                    {"ImageVentilador", "Ventilador.bmp"},
+                    {"ImageHumectador", "HumectadorNo.bmp"}}},
         CasoDibujo{"CoefOperacionalesAntiguo",
                    [](Edificio& e) {
                      UTA(e, "UTA");
@@ -716,6 +731,53 @@ TEST_F(Ventilacion, EditsEntreSuTextoYSuUnidad) {
     EXPECT_LE(u->Left() + u->Width(), u->Parent()->ClientWidth()) << c.etiqueta;
     EXPECT_EQ(u->Top(), l->Top()) << c.etiqueta;
     EXPECT_LT(std::abs(l->Top() + l->Height() / 2 - (e->Top() + e->Height() / 2)), e->Height() / 2) << c.etiqueta;
+  }
+}
+
+// The left column of the tertiary group stacks what it shows: the outdoor
+// air group ends under its last row, the supply-flow panel of the all-air
+// unit right under the flow (its unit rows are hidden), and the free-cooling
+// and humidification choices follow with the same small gap; no band of the
+// group is left empty.
+TEST_F(Ventilacion, LaColumnaIzquierdaNoDejaHuecos) {
+  struct Caso {
+    const char* manejo;
+    const char* co2;
+  };
+  for (Caso c : {Caso{"UTA", "SondaCO2 con freecooling"}, Caso{"UTA", "Coef. operacionales"},
+                 Caso{"UTAprimario_a_unid_terminales", "Coef. operacionales + freecooling"},
+                 Caso{"TomaUT", "Coef. operacionales"}}) {
+    SCOPED_TRACE(c.manejo);
+    UTA(Activo(), c.manejo, "EntalpicoConBypass");
+    PonerDatos(Activo(), [&](DatosGenerales& d) {
+      d.TipoCO2 = c.co2;
+      d.UTAHumectacion = "HumectadorVapor";
+    });
+    TTEquipos& v = Abrir();
+    auto* aire = v.Buscar<ui::TGroupBox>("GBAireExterior");
+    ASSERT_NE(aire, nullptr);
+    // The rows shown inside the group, top to bottom, close together.
+    std::vector<const ui::TControl*> filas;
+    for (int i = 0; i < aire->ControlCount(); ++i)
+      if (aire->Controls(i)->Visible()) filas.push_back(aire->Controls(i));
+    std::sort(filas.begin(), filas.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
+    ASSERT_FALSE(filas.empty());
+    int fin = 0;
+    for (const ui::TControl* f : filas) {
+      EXPECT_LE(f->Top() - fin, 30) << f->Name() << " deja un hueco sobre sí";
+      fin = std::max(fin, f->Top() + f->Height());
+    }
+    EXPECT_LE(aire->Height() - fin, 10) << "hueco al pie del grupo";
+    // Below the group, the choices shown, each a few pixels under the one above.
+    int y = aire->Top() + aire->Height();
+    for (const char* n : {"RGFreeCooling", "RGHumectacion", "PaHRmin"}) {
+      const ui::TControl* x = v.Buscar<ui::TControl>(n);
+      ASSERT_NE(x, nullptr) << n;
+      if (!x->Visible()) continue;
+      EXPECT_GE(x->Top(), y) << n;
+      EXPECT_LE(x->Top() - y, 6) << n;
+      y = x->Top() + x->Height();
+    }
   }
 }
 
