@@ -375,7 +375,9 @@ TEST(CurvasEquipo, TextosDeLasEdiciones) {
   for (const auto& [v, t] : coeficientes) {
     EXPECT_EQ(TextoCoeficiente(v), t) << v;
     // The text reads back as the very float: showing a value never changes it.
-    if (v != 0 && std::string(t) != "0") EXPECT_EQ(NumeroCurva(t), v) << t;
+    if (v != 0 && std::string(t) != "0") {
+      EXPECT_EQ(NumeroCurva(t), v) << t;
+    }
   }
   EXPECT_EQ(TextoCambio(6), "6,0");
   EXPECT_EQ(TextoCambio(-2.5f), "-2,5");
