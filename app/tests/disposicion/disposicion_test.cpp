@@ -139,19 +139,6 @@ class DisposicionVentanas : public RecorridoVentanas {
     EXPECT_EQ(modal.Mostrados().size(), impresion ? 2u : 1u) << Mensajes();
   }
 
-  void Cumplimiento(const std::string& proyecto) {
-    AlMostrarModal modal;
-    modal.Luego("ResultadosT", [&](ui::TForm& f) {
-      auto& r = dynamic_cast<TResultadosT&>(f);
-      ASSERT_TRUE(ElegirPagina(r.TSHE1));
-    });
-    modal.Luego("HE1", [&](ui::TForm& f) {
-      Revisar(f, "HE1 (" + proyecto + ")");
-      ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
-    });
-    ASSERT_TRUE(ElegirPagina(form->TSResultados));
-    EXPECT_EQ(modal.Mostrados().size(), 2u) << Mensajes();
-  }
 
   // The ventilation group alone, as the tree's ventilation entry shows it.
   void Ventilacion(const std::string& nombre) {
@@ -342,17 +329,6 @@ void Ocupa(const ui::TWinControl& w, QPoint o, QSize& s) {
       s = s.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
     }
   }
-}
-
-// Whether the whole of `w` shows through its parents up to the window.
-bool EnVista(QWidget* w, QWidget* ventana) {
-  QRect r = w->rect();
-  QPoint desde(0, 0);
-  for (QWidget* p = w; p != ventana && p->parentWidget(); p = p->parentWidget()) {
-    desde += p->pos();
-    r = r.translated(desde).intersected(QRect(QPoint(0, 0), p->parentWidget()->size())).translated(-desde);
-  }
-  return r == w->rect();
 }
 
 void PageControlsMostrados(ui::TWinControl* w, QWidget* ventana, std::vector<ui::TPageControl*>& v) {
@@ -568,23 +544,7 @@ class DesplazamientoSigueLaPagina : public RecorridoVentanas {
     std::vector<ui::TPageControl*> pcs;
     PageControlsMostrados(&f, w, pcs);
     for (ui::TPageControl* pc : pcs)
-      if (!EnVista(pc->Barra(), w)) Fallo(ventana, pagina, pc->Name() + ": sus pestañas quedan fuera de la vista");
-  }
-
-  // The results window with every page, then the compliance window.
-  void ResultadosYCumplimiento(const std::string& proyecto) {
-    AlMostrarModal modal;
-    modal.Luego("ResultadosT", [&](ui::TForm& f) {
-      auto& r = dynamic_cast<TResultadosT&>(f);
-      Revisar(r, "Resultados (" + proyecto + ")");
-      ASSERT_TRUE(ElegirPagina(r.TSHE1));
-    });
-    modal.Luego("HE1", [&](ui::TForm& f) {
-      Revisar(f, "HE1 (" + proyecto + ")");
-      ASSERT_TRUE(ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
-    });
-    ASSERT_TRUE(ElegirPagina(form->TSResultados));
-    EXPECT_EQ(modal.Mostrados().size(), 2u) << Mensajes();
+      if (!ui::prueba::EnVista(pc->Barra(), w)) Fallo(ventana, pagina, pc->Name() + ": sus pestañas quedan fuera de la vista");
   }
 
   std::vector<std::string> fallos;
@@ -595,7 +555,7 @@ TEST_F(DesplazamientoSigueLaPagina, EnPortatilYEnPantallaAncha) {
   AbrirConBoton(CopiarFixture("local_comercial.xml", "desplazamiento_local.xml"));
   Revisar(*form, "Principal");
   Editor("local");
-  ResultadosYCumplimiento("local");
+  Cumplimiento("local", true);
   SistemaDeCadaServicio(Activo());
   UnidadTodoAire(Activo());
   Equipos("local");

@@ -15,6 +15,7 @@
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/ui/building/ucrearmuro.h"
 #include "app/ui/building/umuros.h"
+#include "app/ui/results/resultados.h"
 #include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 
@@ -46,6 +47,23 @@ class RecorridoVentanas : public PruebaRecorrido {
     ASSERT_TRUE(ui::prueba::ElegirPagina(pestana)) << nombre;
     ASSERT_FALSE(modal.Mostrados().empty()) << nombre;
     EXPECT_EQ(modal.Mostrados().front(), nombre);
+  }
+
+  // The compliance window, reached through the results window (whose pages
+  // are looked at too when asked).
+  void Cumplimiento(const std::string& proyecto, bool conResultados = false) {
+    ui::prueba::AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      if (conResultados) Revisar(r, "Resultados (" + proyecto + ")");
+      ASSERT_TRUE(ui::prueba::ElegirPagina(r.TSHE1));
+    });
+    modal.Luego("HE1", [&](ui::TForm& f) {
+      Revisar(f, "HE1 (" + proyecto + ")");
+      ASSERT_TRUE(ui::prueba::ElegirPagina(f.Buscar<ui::TTabSheet>("TSTituloAutor")));
+    });
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados().size(), 2u) << Mensajes();
   }
 
   // The building editor's pages, then the wall library and the composer

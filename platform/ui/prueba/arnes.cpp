@@ -245,6 +245,10 @@ bool Alcanzar(TControl* c) {
   // Innermost area first: each brings the control into its view.
   for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
     if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w, 0, 0);
+  return EnVista(w, ventana);
+}
+
+bool EnVista(QWidget* w, QWidget* ventana) {
   // What shows of it through every parent up to the window.
   QRect r = w->rect();
   QPoint desde(0, 0);

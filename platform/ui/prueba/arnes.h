@@ -81,6 +81,8 @@ bool DobleClic(TControl* c);
 // window. False when some part of it stays out of view: cut by a parent
 // that does not scroll, or by the window.
 bool Alcanzar(TControl* c);
+// Whether the whole of `w` shows through its parents up to `ventana`.
+bool EnVista(QWidget* w, QWidget* ventana);
 // A user's choice of an item.
 bool ElegirItem(TComboBox* c, int indice);
 bool ElegirItem(TComboBox* c, std::string_view texto);
