@@ -569,6 +569,21 @@ class EntradaIncorrecta : public PruebaRecorrido {
     }
   }
 
+  // The walk over the road projects, the dwelling with equipment and the
+  // block with solar panels, each copied under `prefijo`.
+  void RecorrerLosProyectos(const std::string& prefijo) {
+    for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"})
+      ASSERT_NO_FATAL_FAILURE(RecorrerFixture(CopiarFixture(f, prefijo + f)));
+    const fs::path vivienda = carpeta / "proyectos" / (prefijo + "vivienda_equipos.xml");
+    fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
+                  fs::copy_options::overwrite_existing);
+    ASSERT_NO_FATAL_FAILURE(RecorrerFixture(vivienda));
+    const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
+    ASSERT_FALSE(solar.empty());
+    ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar));
+    EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
+  }
+
   void Informe() {
     std::cout << "Intentos: " << intentos << " en " << controles.size() << " controles; distintos: " << vistos.size()
               << "; cajas: " << cajas << "\n";
@@ -616,16 +631,7 @@ TEST_F(EntradaIncorrecta, LoTecleadoSeReabreIgual) {
 }
 
 TEST_F(EntradaIncorrecta, CadaNumeroDeLasVentanasConCadaEntrada) {
-  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"})
-    ASSERT_NO_FATAL_FAILURE(RecorrerFixture(CopiarFixture(f, f)));
-  const fs::path vivienda = carpeta / "proyectos" / "vivienda_equipos.xml";
-  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
-                fs::copy_options::overwrite_existing);
-  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(vivienda));
-  const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
-  ASSERT_FALSE(solar.empty());
-  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar));
-  EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
+  ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos(""));
   Informe();
   EXPECT_GT(controles.size(), 100u);
 }
@@ -641,15 +647,7 @@ using CajaNombraSuCampo = EntradaIncorrecta;
 
 TEST_F(CajaNombraSuCampo, ElRotuloDeCadaEdicionEsElQueSeLee) {
   entradas = {"abc"};
-  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"})
-    ASSERT_NO_FATAL_FAILURE(RecorrerFixture(CopiarFixture(f, std::string("rotulos_") + f)));
-  const fs::path vivienda = carpeta / "proyectos" / "rotulos_vivienda_equipos.xml";
-  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
-                fs::copy_options::overwrite_existing);
-  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(vivienda));
-  const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
-  ASSERT_FALSE(solar.empty());
-  ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar));
+  ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("rotulos_"));
   EXPECT_EQ(cajas, intentos) << "letters give one box in every edit";
   const std::pair<const char*, const char*> kRotulos[] = {
       {"Easnmxml", "a.s.n.m. (m)"},
