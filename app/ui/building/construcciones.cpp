@@ -192,25 +192,25 @@ void TDefEdificio::GuardarYRellenar(TTabSheet* hoja, const std::function<void(ed
   if (!PuedeGuardar(hoja)) return;
   FormularioEditor f(*this);
   Edificio& e = *principal_.Gestor->activo;
-  const std::string rotulo = RotuloTecleado(hoja);
+  const TControl* tecleado = EditTecleado(hoja);
   const auto antes = principal::ElementosSinComposicion(e);
   guardar(f, e);
   RellenarPagina(hoja);
   // An area given to an element without a construction: said now, not
   // only when the certification refuses it.
   if (const auto aviso = editor::AvisoSinComposicion(antes, principal::ElementosSinComposicion(e))) {
-    const entrada::CampoEnCurso campo(rotulo);
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(tecleado);
     rtl::host().Mensaje(entrada::ConCampo(*aviso), "AVISO", rtl::Botones::Ok);
   }
 }
 
-std::string TDefEdificio::RotuloTecleado(const TTabSheet* hoja) const {
+const TControl* TDefEdificio::EditTecleado(const TTabSheet* hoja) const {
   for (const auto& [edit, escrito] : numerosEscritos_) {
     if (!edit->Showing() || edit->Text() == escrito) continue;
     for (const TControl* c = edit; c != nullptr; c = c->Parent())
-      if (c == hoja) return rotulos::RotuloDe(edit);
+      if (c == hoja) return edit;
   }
-  return {};
+  return nullptr;
 }
 
 void TDefEdificio::EUmaxCTEClick(TObject*) {

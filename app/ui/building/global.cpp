@@ -774,7 +774,7 @@ std::optional<float> TDefEdificio::PorPersonaTecleado(TEdit* edit, float guardad
                                                          : nullptr;
   if (titulo != nullptr) {
     const std::string limite = entrada::NumeroDeMensaje(maximo);
-    const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
     rtl::host().Mensaje(entrada::SinBlancosSueltos(
                             entrada::NombreCampo(descripcion) +
                             (sinCero ? ", debe ser mayor que 0 y menor o igual que " + limite + unidad

@@ -391,7 +391,7 @@ void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h) {
     const std::string texto = f.Texto(c.edit);
     if (texto == std::to_string(actual)) continue;
     // A refused count keeps the column's count; a real takes its whole part.
-    const entrada::CampoEnCurso campo(f.Rotulo(c.edit));
+    const entrada::CampoEnCurso campo(std::function<std::string()>([&] { return f.Rotulo(c.edit); }));
     const auto leido = entrada::ValidarEntrada(texto, "NVentanas", static_cast<float>(actual),
                                                entrada::Magnitud::SegunClave, static_cast<float>(actual));
     const int n = leido ? static_cast<int>(*leido) : actual;

@@ -79,7 +79,7 @@ std::optional<editor::NumeroTecleado> TDefEdificio::LeerNumero(TEdit* edit, cons
   const auto it = numerosEscritos_.find(edit);
   const std::string recordado = it == numerosEscritos_.end() ? std::string() : it->second;
   // A box names the field by the caption beside the edit.
-  const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
   auto leido = editor::LeerNumeroTecleado(edit->Text(), recordado, clave, decimales, guarda, entero, magnitud);
   if (!leido) return leido;
   {

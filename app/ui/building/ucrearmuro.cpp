@@ -530,7 +530,7 @@ std::optional<float> TFCrearMuro::LeerNumero(TEdit* edit, const char* clave, int
   const std::string texto = edit->Text();
   const std::string anterior = numerosMostrados_[edit];
   if (texto == anterior) return entrada::LeerTecleado(texto);
-  const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
   const std::optional<float> v =
       entrada::ValidarEntrada(texto, clave, entrada::LeerTecleado(anterior).value_or(0.0f), magnitud);
   if (!v) {

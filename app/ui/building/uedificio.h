@@ -417,9 +417,9 @@ class TDefEdificio : public ui::TForm {
   // the refill; nothing while a fill runs or for a page not filled for the
   // active building.
   void GuardarYRellenar(ui::TTabSheet* hoja, const std::function<void(editor::Formulario&, Edificio&)>& guardar);
-  // The caption of the edit of `hoja` whose text was typed (it differs from
-  // what the page wrote); empty when none was.
-  std::string RotuloTecleado(const ui::TTabSheet* hoja) const;
+  // The edit of `hoja` whose text was typed (it differs from what the page
+  // wrote); null when none was.
+  const ui::TControl* EditTecleado(const ui::TTabSheet* hoja) const;
   void CrearMarco();
   void CrearPanelesFlotantes();
   void CrearImagenes();

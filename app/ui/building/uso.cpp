@@ -297,7 +297,7 @@ void TDefEdificio::GuardarDatosUso() {
       const auto it = numerosEscritos_.find(edit);
       if (it != numerosEscritos_.end() && it->second == edit->Text()) return;
       // A refused entry shows the page's text again and keeps the value.
-      const entrada::CampoEnCurso nombre(rotulos::RotuloDe(edit));
+      const entrada::CampoEnCurso nombre = rotulos::CampoDe(edit);
       const auto v = entrada::ValidarEntrada(edit->Text(), "Cualquiera", d.*campo, entrada::Magnitud::NoNegativa);
       if (!v) {
         editor::Relleno relleno(principal_);
@@ -425,7 +425,7 @@ void TDefEdificio::EQEQLhLExit(TObject*) {
   const std::string antes = numerosEscritos_.count(EQEQLhL) ? numerosEscritos_[EQEQLhL] : std::string("0");
   if (EQEQLhL->Text() == antes) return;
   const float anterior = static_cast<float>(rtl::ParseNumber(antes).value_or(0.0));
-  const entrada::CampoEnCurso campo(rotulos::RotuloDe(EQEQLhL));
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(EQEQLhL);
   const auto valor = entrada::ValidarEntrada(EQEQLhL->Text(), "RatioQEqu", anterior);
   const std::string texto = valor ? editor::TextoNumero(*valor, 2) : antes;
   EQEQLhL->SetText(texto);

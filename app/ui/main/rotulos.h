@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "platform/ui/kit.h"
 
 namespace rotulos {
@@ -21,5 +22,11 @@ namespace rotulos {
 // Blanks trimmed and collapsed, a closing colon dropped; empty when the
 // window shows none.
 std::string RotuloDe(const ui::TControl* control);
+
+// The field in course for the entry of `control`, named by its caption,
+// read from the window only when a box names it.
+inline entrada::CampoEnCurso CampoDe(const ui::TControl* control) {
+  return entrada::CampoEnCurso(std::function<std::string()>([control] { return RotuloDe(control); }));
+}
 
 }  // namespace rotulos

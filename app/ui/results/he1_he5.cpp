@@ -80,7 +80,7 @@ void THE1::EditSChange(TObject*) {
   DatosGenerales d = e.GetDatosGenerales();
   // A box names the field by the caption beside its edit.
   const auto validar = [](ui::TEdit* edit) {
-    const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
     return FunBas->ValidarDato(edit->Text(), "Area");
   };
   if (editadoS_) d.SuperficieTotalHE5 = validar(EditS);

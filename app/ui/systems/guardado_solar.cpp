@@ -117,7 +117,7 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
   const auto rotulo = [&](const std::string& edit) { return e.rotulo ? e.rotulo(edit) : std::string(); };
   const std::string f = texto("Editf");
   if (e.termica && !SinEditar(e, "Editf", f)) {
-    const entrada::CampoEnCurso campo(rotulo("Editf"));
+    const entrada::CampoEnCurso campo(std::function<std::string()>([&] { return rotulo("Editf"); }));
     const std::optional<float> v =
         entrada::ValidarEntrada(f, "Porcentaje_solar", d.Aporte_solar_tanto_por_cien, entrada::Magnitud::SegunClave,
                                 std::nullopt, entrada::Escritura{1, 5, false});
@@ -137,7 +137,7 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     const std::string t = texto(fila.edit);
     if (SinEditar(e, fila.edit, t)) continue;
     const float anterior = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
-    const entrada::CampoEnCurso nombre(rotulo(fila.edit));
+    const entrada::CampoEnCurso nombre(std::function<std::string()>([&] { return rotulo(fila.edit); }));
     const std::optional<float> v = Leer(t, fila, anterior, campo.decimales);
     if (!v) {
       // Refused: the edit shows what it showed, the field keeps its value.

@@ -63,7 +63,7 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
                                            : entrada::Magnitud::SegunClave;
     // Checked as the edit will show it; a box names the field by its caption.
     const entrada::Escritura escritura{f.decimales, f.precision, equipos::ClaveEntera(f.clave)};
-    const entrada::CampoEnCurso campo(rotulos::RotuloDe(e));
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
     const std::optional<float> leido =
         entrada::ValidarEntrada(e->Text(), f.clave, anterior, magnitud, std::nullopt, escritura);
     if (!leido) {
@@ -108,7 +108,7 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
       const std::string texto = celda->Text();
       if (texto == TextoEscrito(celda)) continue;
       const float anterior = campos[c] != nullptr ? *campos[c] : 0.0f;
-      const entrada::CampoEnCurso campo(rotulos::RotuloDe(celda));
+      const entrada::CampoEnCurso campo = rotulos::CampoDe(celda);
       const std::optional<float> leido = entrada::ValidarEntrada(
           texto, kClavesBomba[c], anterior, entrada::Magnitud::SegunClave, std::nullopt, kEscrituraBomba[c]);
       if (!leido) {

@@ -482,7 +482,7 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
   // A refused entry gets the window's text back and stores nothing; a value
   // is checked as the edit will show it.
   const entrada::Escritura escritura{decimales, 5, decimales == 0};
-  const entrada::CampoEnCurso campo(rotulos::RotuloDe(edit));
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
   const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito),
                                          entrada::Magnitud::SegunClave, std::nullopt, escritura);
   if (!v) {
@@ -526,7 +526,7 @@ void TTEquipos::GuardarVentilacion() {
     TEdit* e = Buscar<TEdit>(ev.edit);
     // A residential building's unit count follows its dwellings: stored as
     // the check left it, whether typed or not.
-    const entrada::CampoEnCurso campo(rotulos::RotuloDe(e));
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
     if (residencial && e == ENEquiposVent) {
       d.NEquiposVent = FunBas->ValidarDato(e->Text(), ev.clave);
       const std::string mostrado = equipos::TextoVentilacion(d.NEquiposVent, 0);

@@ -3,6 +3,7 @@
 // what it refuses. A refused entry changes nothing: one box names the value
 // kept, the caller shows that value again and stores nothing.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,12 +76,15 @@ bool EsNumeroTecleado(const std::string& texto);
 class CampoEnCurso {
  public:
   explicit CampoEnCurso(std::string rotulo);
+  // The caption worked out only when a box names it (reading a window's
+  // captions is not for every entry read).
+  explicit CampoEnCurso(std::function<std::string()> rotulo);
   ~CampoEnCurso();
   CampoEnCurso(const CampoEnCurso&) = delete;
   CampoEnCurso& operator=(const CampoEnCurso&) = delete;
 
  private:
-  std::optional<std::string> anterior_;
+  std::function<std::string()> anterior_;
 };
 // The field in course as a box names it, or `porDefecto` when none is.
 std::string NombreCampo(std::string_view porDefecto);

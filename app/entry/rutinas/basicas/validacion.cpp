@@ -383,23 +383,36 @@ using namespace basicas;
 namespace {
 
 // The caption of the field whose entry is being read (CampoEnCurso).
-std::optional<std::string> campoEnCurso;
+std::function<std::string()> campoEnCurso;
+
+// That caption as a box quotes it; none when no field is in course or its
+// caption is empty.
+std::optional<std::string> CampoCitado() {
+  if (!campoEnCurso) return std::nullopt;
+  const std::string rotulo = entrada::SinBlancosSueltos(campoEnCurso());
+  if (rotulo.empty()) return std::nullopt;
+  return "«" + rotulo + "»";
+}
 
 }  // namespace
 
-entrada::CampoEnCurso::CampoEnCurso(std::string rotulo) : anterior_(std::move(campoEnCurso)) {
-  rotulo = SinBlancosSueltos(rotulo);
-  campoEnCurso = rotulo.empty() ? std::nullopt : std::optional<std::string>("«" + rotulo + "»");
+entrada::CampoEnCurso::CampoEnCurso(std::string rotulo)
+    : CampoEnCurso(std::function<std::string()>([r = std::move(rotulo)] { return r; })) {}
+
+entrada::CampoEnCurso::CampoEnCurso(std::function<std::string()> rotulo) : anterior_(std::move(campoEnCurso)) {
+  campoEnCurso = std::move(rotulo);
 }
 
 entrada::CampoEnCurso::~CampoEnCurso() { campoEnCurso = std::move(anterior_); }
 
 std::string entrada::NombreCampo(std::string_view porDefecto) {
-  return campoEnCurso ? *campoEnCurso : SinBlancosSueltos(porDefecto);
+  const std::optional<std::string> campo = CampoCitado();
+  return campo ? *campo : SinBlancosSueltos(porDefecto);
 }
 
 std::string entrada::ConCampo(std::string_view texto) {
-  return SinBlancosSueltos(campoEnCurso ? *campoEnCurso + ": " + std::string(texto) : std::string(texto));
+  const std::optional<std::string> campo = CampoCitado();
+  return SinBlancosSueltos(campo ? *campo + ": " + std::string(texto) : std::string(texto));
 }
 
 std::string entrada::SinBlancosSueltos(std::string_view texto) {
