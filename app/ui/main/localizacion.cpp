@@ -302,7 +302,7 @@ void TForm1::EasnmxmlExit(TObject*) {
   }
   PanelAbrir->Show();
   Localizacion l = Gestor->activo->GetLocalizacion();
-  const entrada::CampoEnCurso campo(rotulos::RotuloDe(Easnmxml));
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(Easnmxml);
   const std::optional<float> cota =
       entrada::ValidarEntrada(Easnmxml->Text(), "Cota", static_cast<float>(l.asnm), entrada::Magnitud::SegunClave,
                               std::nullopt, entrada::Escritura{0, 5, true});
@@ -326,12 +326,12 @@ void TForm1::AltitudConZonaModificada() {
   const int guardada = Gestor->activo->GetLocalizacion().asnm;
   const std::string texto = NumeroATextoComa(static_cast<float>(guardada), 0);
   if (Easnmxml->Text() != texto) {
-    const entrada::CampoEnCurso campo(rotulos::RotuloDe(Easnmxml));
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(Easnmxml);
     const std::optional<float> tecleada = entrada::LeerTecleado(Easnmxml->Text());
     if (!tecleada) {
       // Not a number: the box of any entry that is none.
       entrada::ValidarEntrada(Easnmxml->Text(), "Cota", static_cast<float>(guardada));
-    } else if (static_cast<int>(std::trunc(*tecleada)) != guardada || std::trunc(*tecleada) != *tecleada) {
+    } else if (*tecleada != static_cast<float>(guardada)) {
       rtl::host().Mensaje(entrada::NombreCampo("La cota") + " no se modifica mientras \"" + CBZonaclimatica->Caption() +
                               "\" está marcada, se toma un valor de: " + texto + " m",
                           "Acción no válida", rtl::Botones::Ok);
