@@ -803,7 +803,8 @@ void TForm1::FormResize(TObject*) {
   // The panels and the page control fill the client area.
   const int w = Width(), h = Height();
   Panel44->SetBounds(0, 24, w, h - 24);
-  ToolBarPrincipal->SetBounds(w - 400, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
+  // The tool bar ends at the window's right edge.
+  ToolBarPrincipal->SetBounds(w - ToolBarPrincipal->Width(), 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   RGEdificio->SetBounds(w - 257, 25, RGEdificio->Width(), RGEdificio->Height());
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w, h);
   Panel9->SetBounds(Panel9->Left(), Panel9->Top(), w, h);

@@ -721,7 +721,8 @@ void THE1::FormClose(TObject*, TCloseAction& Action) {
 void THE1::FormResize(TObject*) {
   // The help panel and the page control fill the client area.
   const int W = Width(), H = Height();
-  ToolBarPrincipal->SetBounds(W - 420, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
+  // The tool bar ends at the window's right edge.
+  ToolBarPrincipal->SetBounds(W - ToolBarPrincipal->Width(), 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
   PanelUFSMax->SetBounds(0, 0, W, H);
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), W, H);
   // The page controls inside fill the page they lie on: a page smaller than

@@ -108,6 +108,17 @@ TEST_F(Inicio, EdificioViejoConLosValoresPorDefecto) {
   EXPECT_FALSE(form->ProyectoModificado());
 }
 
+// Whatever the window's size, the tool bar ends at its right edge and the
+// page control fills it.
+TEST_F(Inicio, LaBarraDeHerramientasAcabaEnElBordeDerecho) {
+  for (auto [ancho, alto] : {std::pair{1280, 900}, std::pair{1920, 1040}}) {
+    form->SetBounds(0, 0, ancho, alto);
+    form->FormResize(form.get());
+    EXPECT_EQ(form->ToolBarPrincipal->Left() + form->ToolBarPrincipal->Width(), form->Width()) << ancho;
+    EXPECT_EQ(form->PageControl1->Width(), form->Width()) << ancho;
+  }
+}
+
 TEST_F(Inicio, SinListaDeProvinciasNiCertificadorLaVentanaSigueUtil) {
   const fs::path carpeta = CopiarCarpetaPrograma("sin_tablas", false, false);
   Abrir(carpeta);

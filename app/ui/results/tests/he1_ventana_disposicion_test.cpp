@@ -34,6 +34,7 @@ TEST_F(VentanaHE1Test, ElSelectorDeEdificioNoTapaNada) {
       EXPECT_EQ(v->RGEdificio->Height(), 15 * n + 25) << que;
       EXPECT_EQ(v->RGEdificio->Left(), ancho - 277) << que;
       EXPECT_EQ(v->RGEdificio->Top(), 25) << que;
+      EXPECT_EQ(v->ToolBarPrincipal->Left() + v->ToolBarPrincipal->Width(), v->Width()) << que;
       ui::prueba::InformeDisposicion informe;
       informe.Revisar(*v, que, excepciones, [&](ui::TTabSheet* p) {
         return p->PageControl() == v->PageControl1 && v->PageControl1->ActivePage() != p;
