@@ -236,18 +236,19 @@ int TControl::ClientHeight() const { return Height(); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (!widget_) return;
-  QSize antes = widget_->size();
+  const QRect antes = widget_->geometry();
   widget_->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
-  if (widget_->size() != antes) Redimensionado();
+  if (widget_->size() != antes.size()) Redimensionado();
   if (parent_) parent_->Realinear();
-  AvisarSuperficie();
+  if (widget_->geometry() != antes) AvisarSuperficie();
 }
 
 void TControl::SetVisible(bool v) {
+  const bool cambia = v != visible_;
   visible_ = v;
   if (widget_) widget_->setVisible(v);
   if (parent_) parent_->Realinear();
-  AvisarSuperficie();
+  if (cambia) AvisarSuperficie();
 }
 
 void TControl::AvisarSuperficie() {
