@@ -11,6 +11,7 @@
 // other tabs come from the rules in he1_reglas.h.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/engine/base_calculo.h"
@@ -117,6 +118,9 @@ class THE1 : public ui::TForm {
   void RGTipoResultadoClick(ui::TObject* Sender);
   void CBValoresClick(ui::TObject* Sender);
   void EditSChange(ui::TObject* Sender);
+  void EditSExit(ui::TObject* Sender);
+  // The area a text gives when it reads as one (within the key "Area"), without a box.
+  static std::optional<float> AreaTecleada(const std::string& texto);
   void CBRehabIntegralClick(ui::TObject* Sender);
   void TabSheet6Show(ui::TObject* Sender);
   void SGHE4DemandaDrawCell(ui::TObject* Sender, int ACol, int ARow, ui::TRect Rect, ui::TGridDrawState State);
@@ -188,6 +192,8 @@ class THE1 : public ui::TForm {
   // The building the HE5 tab was filled for and the texts it wrote there.
   const Edificio* edificioHE5_ = nullptr;
   std::string mostradoS_, mostradoSc_, mostradoSoc_;
+  // The areas stored when each edit was entered: a refused entry leaves them.
+  float alEntrarS_ = 0, alEntrarSc_ = 0, alEntrarSoc_ = 0;
   // An area edited since the fill is stored from its text; the others keep
   // their stored value.
   bool editadoS_ = false, editadoSc_ = false, editadoSoc_ = false;

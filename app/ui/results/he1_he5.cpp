@@ -8,6 +8,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
 #include "app/ui/results/he1.h"
@@ -57,6 +58,10 @@ void THE1::MostrarPaginaHE5() {
   mostradoS_ = p.EditS;
   mostradoSc_ = p.EditSc;
   mostradoSoc_ = p.EditSoc;
+  const DatosGenerales& d = e.GetDatosGenerales();
+  alEntrarS_ = d.SuperficieTotalHE5;
+  alEntrarSc_ = d.SuperficieCubiertaHE5;
+  alEntrarSoc_ = d.SuperficieCaptadorestermHE5;
   editadoS_ = editadoSc_ = editadoSoc_ = false;
   for (TControl* c : std::initializer_list<TControl*>{EditS, Label49, EditSc, Label32, EditSoc, Label33, Label5})
     c->SetVisible(p.editsVisibles);
@@ -70,6 +75,9 @@ void THE1::TabSheet6Show(TObject*) {
   MostrarPaginaHE5();
 }
 
+// While the user types, a text that reads as an area is stored as typed;
+// any other text changes nothing, and leaving the edit says so in one box
+// and shows the stored area again.
 void THE1::EditSChange(TObject*) {
   if (creando_ || rellenandoHE5_) return;
   Edificio& e = *Principal().Gestor->activo;
@@ -78,16 +86,58 @@ void THE1::EditSChange(TObject*) {
   editadoSc_ = editadoSc_ || EditSc->Text() != mostradoSc_;
   editadoSoc_ = editadoSoc_ || EditSoc->Text() != mostradoSoc_;
   DatosGenerales d = e.GetDatosGenerales();
-  // A box names the field by the caption beside its edit.
-  const auto validar = [](ui::TEdit* edit) {
-    const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
-    return FunBas->ValidarDato(edit->Text(), "Area");
+  const auto tomar = [](const TEdit* edit, float& campo) {
+    if (const std::optional<float> v = AreaTecleada(edit->Text())) campo = *v;
   };
-  if (editadoS_) d.SuperficieTotalHE5 = validar(EditS);
-  if (editadoSc_) d.SuperficieCubiertaHE5 = validar(EditSc);
-  if (editadoSoc_) d.SuperficieCaptadorestermHE5 = validar(EditSoc);
+  if (editadoS_) tomar(EditS, d.SuperficieTotalHE5);
+  if (editadoSc_) tomar(EditSc, d.SuperficieCubiertaHE5);
+  if (editadoSoc_) tomar(EditSoc, d.SuperficieCaptadorestermHE5);
   e.GuardarDerivados(d);
   ComprobarHE5();
+}
+
+void THE1::EditSExit(TObject* sender) {
+  if (creando_ || rellenandoHE5_) return;
+  Edificio& e = *Principal().Gestor->activo;
+  if (&e != edificioHE5_) return;
+  DatosGenerales d = e.GetDatosGenerales();
+  struct Area {
+    TEdit* edit;
+    float& campo;
+    float& alEntrar;  // stored when the edit was entered
+    bool& editado;
+    std::string& mostrado;
+  };
+  const Area areas[] = {{EditS, d.SuperficieTotalHE5, alEntrarS_, editadoS_, mostradoS_},
+                        {EditSc, d.SuperficieCubiertaHE5, alEntrarSc_, editadoSc_, mostradoSc_},
+                        {EditSoc, d.SuperficieCaptadorestermHE5, alEntrarSoc_, editadoSoc_, mostradoSoc_}};
+  for (const Area& a : areas) {
+    if (a.edit != sender) continue;
+    if (AreaTecleada(a.edit->Text())) {
+      a.alEntrar = a.campo;
+      continue;
+    }
+    // One box naming the field; what was stored when the edit was entered
+    // is stored and shown again, as the fill shows it, and counts as not
+    // edited.
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(a.edit);
+    entrada::ValidarEntrada(a.edit->Text(), "Area", a.alEntrar, entrada::Magnitud::SegunClave, a.alEntrar,
+                            entrada::Escritura{2, 9, false});
+    a.campo = a.alEntrar;
+    e.GuardarDerivados(d);
+    Guarda guarda(rellenandoHE5_);
+    a.mostrado = he1::TextoAreaHE5(a.campo);
+    a.edit->SetText(a.mostrado);
+    a.editado = false;
+    ComprobarHE5();
+  }
+}
+
+std::optional<float> THE1::AreaTecleada(const std::string& texto) {
+  const std::optional<float> v = entrada::LeerTecleado(texto);
+  const basicas::ClaveValidacion* area = basicas::BuscarClave("Area");
+  if (!v || area == nullptr || *v < area->minimo || *v > area->maximo) return std::nullopt;
+  return *v;
 }
 
 void THE1::CBRehabIntegralClick(TObject*) {

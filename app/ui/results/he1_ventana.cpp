@@ -493,6 +493,7 @@ void THE1::EnlazarEventos() {
   EditS->OnChange = Metodo(this, &THE1::EditSChange);
   EditSc->OnChange = Metodo(this, &THE1::EditSChange);
   EditSoc->OnChange = Metodo(this, &THE1::EditSChange);
+  for (TEdit* e : {EditS, EditSc, EditSoc}) e->OnExit = Metodo(this, &THE1::EditSExit);
   CBRehabIntegral->OnClick = Metodo(this, &THE1::CBRehabIntegralClick);
   TabSheet6->OnShow = Metodo(this, &THE1::TabSheet6Show);
   SGHE4Demanda->OnDrawCell = Metodo(this, &THE1::SGHE4DemandaDrawCell);

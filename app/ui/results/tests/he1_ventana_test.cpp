@@ -336,7 +336,10 @@ TEST_F(VentanaHE1Test, MostrarLaPestanaNoGuardaNiRedondea) {
   EXPECT_TRUE(host.mensajes.empty());
 }
 
-TEST_F(VentanaHE1Test, UnaLetraEnUnaAreaDaElMensajeYGuardaCero) {
+// An area typed key by key is stored while it reads as one; a text that
+// does not (letters, below 0, past the key's maximum) changes nothing, and
+// leaving the edit gives one box and shows the stored area again.
+TEST_F(VentanaHE1Test, UnaEntradaRechazadaDaUnaCajaYNoCambiaNada) {
   Proyecto(0);
   DatosGenerales d = Edif("Viejo").GetDatosGenerales();
   d.SuperficieTotalHE5 = 2000;
@@ -344,14 +347,34 @@ TEST_F(VentanaHE1Test, UnaLetraEnUnaAreaDaElMensajeYGuardaCero) {
   ResultadosFicticios(Edif("Viejo"));
   auto v = AbrirVentana();
   ASSERT_TRUE(ui::prueba::ElegirPagina(v->TabSheet6));
-  ASSERT_TRUE(ui::prueba::Escribir(v->EditS, "abc"));
-  EXPECT_EQ(Edif("Viejo").GetDatosGenerales().SuperficieTotalHE5, 0.0f);
-  EXPECT_EQ(v->EditS->Text(), "abc");
-  ASSERT_FALSE(host.mensajes.empty());
-  EXPECT_EQ(host.mensajes.back().titulo, "Se espera un nº real y no una letra");
-  EXPECT_NE(host.mensajes.back().texto.find(", se toma un valor de: "), std::string::npos);
-  EXPECT_EQ(v->Label30->Caption(), "No es de aplicación");
-  EXPECT_TRUE(Edif("Viejo").TieneResultados());
+  const std::string etiqueta = v->Label30->Caption();
+  struct Caso {
+    const char* texto;
+    const char* titulo;
+  };
+  for (const Caso& c : {Caso{"abc", "Se espera un nº real y no una letra"},
+                        Caso{"-5", "Se espera un mayor o igual al mínimo"},
+                        Caso{"1000000", "Se espera un menor o igual al máximo"}}) {
+    host.Limpiar();
+    const std::string texto = c.texto;
+    for (std::size_t n = 1; n <= texto.size(); ++n)
+      ASSERT_TRUE(ui::prueba::Escribir(v->EditS, texto.substr(0, n)));
+    EXPECT_TRUE(host.mensajes.empty()) << c.texto << ": no box while typing";
+    ui::prueba::Salir(v->EditS);
+    ASSERT_EQ(host.mensajes.size(), 1u) << c.texto;
+    EXPECT_EQ(host.mensajes[0].titulo, c.titulo);
+    EXPECT_NE(host.mensajes[0].texto.find(", se toma un valor de: 2000 m2"), std::string::npos)
+        << host.mensajes[0].texto;
+    // "1000000" passed 1, 10 ... 100000 on its way: the area stored when the
+    // edit was entered is stored again.
+    EXPECT_EQ(Edif("Viejo").GetDatosGenerales().SuperficieTotalHE5, 2000.0f) << c.texto;
+    EXPECT_EQ(v->EditS->Text(), "2000,00") << c.texto;
+    EXPECT_TRUE(Edif("Viejo").TieneResultados());
+    // Back to 2000 for the next case.
+    ASSERT_TRUE(ui::prueba::Escribir(v->EditS, "2000"));
+    ui::prueba::Salir(v->EditS);
+  }
+  EXPECT_EQ(v->Label30->Caption(), etiqueta);
 }
 
 TEST_F(VentanaHE1Test, RehabilitacionIntegral) {
