@@ -8,6 +8,8 @@
 #include <ostream>
 
 #include "app/ui/systems/bombas.h"
+#include "app/ui/systems/campos.h"
+#include "app/ui/systems/guardado.h"
 #include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 
@@ -271,6 +273,30 @@ TEST_F(GuardarSistema, LosDecimalesQueSeMuestranSonLosQueSeGuardan) {
     ventana.reset();
     while (Activo().NumSistemasResidenciales() > 0) Activo().BorrarSistemaResidencial(0);
   }
+}
+
+// Every real field the store reads is one its panel shows, with the same
+// decimals: a row missing from the panel's table would be stored rounded to
+// whole numbers.
+TEST(FilasGuardado, CadaCampoRealEstaEnLaTablaDeSuPanel) {
+  const std::pair<const char*, const char*> servicios[] = {{"Calefaccion+Refrigeracion", "CaleRefri"},
+                                                           {"Refrigeracion", "Refri"},
+                                                           {"Calefaccion", "Cale"},
+                                                           {"ACS", "ACS"},
+                                                           {"ACS+Calefaccion", "Mixto"},
+                                                           {"ACS+Calefaccion+Refrigeracion", "T"}};
+  int reales = 0;
+  for (const auto& [servicio, panel] : servicios) {
+    for (const FilaGuardado& f : FilasGuardado(servicio)) {
+      if (f.como != ComoGuardar::Real) continue;
+      ++reales;
+      const CampoPanel* c = CampoDe(panel, f.control);
+      ASSERT_NE(c, nullptr) << servicio << " · " << f.control;
+      EXPECT_EQ(f.decimales, c->decimales) << f.control;
+      EXPECT_EQ(f.precision, c->precision) << f.control;
+    }
+  }
+  EXPECT_GT(reales, 100);
 }
 
 // A refused entry keeps the value as the edit shows it, and its box names
