@@ -9,8 +9,10 @@
 #include "app/model/edificio.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "app/ui/systems/anadir.h"
 #include "app/ui/systems/equipamiento.h"
+#include "app/ui/systems/guardado.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/rtl/numeros.h"
@@ -100,9 +102,15 @@ bool TTEquipos::AnadirSistema() {
   const std::string texto = Buscar<TEdit>(nuevo->area)->Text();
   // A text that is no number, or a number the key refuses, is no area.
   const std::optional<double> leido = rtl::ParseNumber(texto);
-  if (!leido || *leido <= 0 || FunBas->ValidarDato(texto, "Area") <= 0) {
+  if (!leido || *leido <= 0) {
     rtl::host().Mensaje("La superficie acondicionada tiene que ser mayor que cero. No se crea el sistema",
                         "Valor incorrecto", rtl::Botones::Ok);
+    return false;
+  }
+  if (!equipos::TextoValido(texto, "Area")) {
+    // Past the largest area: the key's one box, naming the field.
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(Buscar<TEdit>(nuevo->area));
+    FunBas->ValidarDato(texto, "Area");
     return false;
   }
 

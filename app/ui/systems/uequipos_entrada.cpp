@@ -3,6 +3,7 @@
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
 
@@ -44,6 +45,7 @@ void TTEquipos::RGModo_Vision2Click(TObject*) {
 
 void TTEquipos::ComprobarArea(TEdit* edit) {
   if (Rellenando()) return;
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
   const float v = FunBas->ValidarDato(edit->Text(), "Area");
   EscribirEdit(edit, equipos::TextoNumero(v, 2));
 }

@@ -312,8 +312,9 @@ TEST_F(AnadirSistema, SuperficieCeroLetrasOMayorQueElMaximoNoCreanNada) {
     const char* texto;
     S titulos;  // every box shown, in order
   };
+  // Past the largest area, the key's one box (not a second one).
   for (const Caso& c : {Caso{"0,00", {"Valor incorrecto"}}, Caso{"abc", {"Valor incorrecto"}},
-                        Caso{"950000,00", {"Se espera un menor o igual al máximo", "Valor incorrecto"}}}) {
+                        Caso{"950000,00", {"Se espera un menor o igual al máximo"}}}) {
     Perfil(0);
     TTEquipos& v = Abrir();
     v.ESAcondDoble->SetText(c.texto);
@@ -322,9 +323,12 @@ TEST_F(AnadirSistema, SuperficieCeroLetrasOMayorQueElMaximoNoCreanNada) {
     S titulos;
     for (const auto& m : host.mensajes) titulos.push_back(m.titulo);
     EXPECT_EQ(titulos, c.titulos) << c.texto;
-    ASSERT_FALSE(host.mensajes.empty());
-    EXPECT_EQ(host.mensajes.back().texto,
-              "La superficie acondicionada tiene que ser mayor que cero. No se crea el sistema");
+    ASSERT_EQ(host.mensajes.size(), 1u);
+    if (c.titulos[0] == "Valor incorrecto") {
+      EXPECT_EQ(host.mensajes[0].texto, "La superficie acondicionada tiene que ser mayor que cero. No se crea el sistema");
+    } else {
+      EXPECT_EQ(host.mensajes[0].texto.rfind("«Superficie total acondicionada por este sistema (m2)»", 0), 0u) << host.mensajes[0].texto;
+    }
     EXPECT_EQ(Activo().NumSistemasResidenciales(), 0) << c.texto;
     EXPECT_FALSE(Activo().TieneResultados());
     ASSERT_NE(v.LVSistemas->Selected(), nullptr);
