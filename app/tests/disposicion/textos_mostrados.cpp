@@ -16,13 +16,14 @@ namespace textos {
 namespace {
 
 // Misspellings seen in the windows and documents, and their kin.
-constexpr std::array<std::string_view, 30> kErratas = {
+constexpr std::array<std::string_view, 31> kErratas = {
     "Colpiar",       "niminales",       "Penisular",      "Individdual",  "instalción",
     "Caracteriración", "persinas",      "Persina",        "iuminación",   "Guardar la tablas",
     "Ingenierría",   " dde ",           "fotovoltáic",    "Fotovoltáic",  "contínuo",
     "estandard",     "lo mas posible",  "y(o",            "UTAp.",        "UTAprimario",
     "Datos perdida", "Comp.Rehabilitado", "Permebilidad", "sino se conocen", "Si cumple",
-    "la area",       "sepuede",         "ventans",        "acuústic",     " mas de "};
+    "la area",       "sepuede",         "ventans",        "acuústic",     " mas de ",
+    "acondicioanda"};
 
 // Whole texts that are a slip: a caption with a stray full stop.
 constexpr std::array<std::string_view, 1> kTextosErrados = {"Atención."};

@@ -287,7 +287,7 @@ void TTEquipos::CrearGenerales() {
   Etiqueta(GBGeneralesm2, "Label3", "(m2)", 196, 24);
   NombreSistema = Edicion(GBGeneralesm2, "NombreSistema", 250, 20, 160, "");
   GroupBox2 =
-      Grupo(GBGeneralesm2, "GroupBox2", "Superficie total acondicioanda por este sistema (m2)", 10, 50, 700, 70);
+      Grupo(GBGeneralesm2, "GroupBox2", "Superficie total acondicionada por este sistema (m2)", 10, 50, 700, 70);
   struct Area {
     TLabel** l;
     const char* nombreEtiqueta;
