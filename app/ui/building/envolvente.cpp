@@ -181,7 +181,7 @@ std::optional<std::string> AvisoSinComposicion(const std::vector<principal::Elem
     if (!yaEstaba) familias += (familias.empty() ? "" : "; ") + d.familia;
   }
   if (familias.empty()) return std::nullopt;
-  return "Falta definir la composición ó el Coef. Global " + familias +
+  return principal::FaltaComposicion(familias) +
          ": tiene superficie y su U es 0. Elija su «Composición» con el botón «...» de su fila o escriba su U; "
          "sin ella no se puede calcular.";
 }

@@ -227,8 +227,7 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
 
   // Constructions of the envelope elements of the first zone that have area.
   for (const ElementoSinComposicion& s : ElementosSinComposicion(edificio))
-    fallo("Falta definir la composición ó el Coef. Global " + s.familia, kEdificio,
-          FunBas->PaginaTipoElemento(s.slot), "Composición");
+    fallo(FaltaComposicion(s.familia), kEdificio, FunBas->PaginaTipoElemento(s.slot), "Composición");
 
   // Ventilation coherence of a tertiary building.
   if (datos.PerfilUso >= 3) {
@@ -251,6 +250,10 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
     }
   }
   return resultado;
+}
+
+std::string FaltaComposicion(const std::string& familias) {
+  return "Falta definir la composición ó el Coef. Global " + familias;
 }
 
 std::vector<ElementoSinComposicion> ElementosSinComposicion(const Edificio& edificio) {

@@ -38,6 +38,9 @@ struct ElementoSinComposicion {
   std::string familia;
 };
 std::vector<ElementoSinComposicion> ElementosSinComposicion(const Edificio& edificio);
+// What is missing for those families (their names joined), as both the page
+// and the check before a calculation say it.
+std::string FaltaComposicion(const std::string& familias);
 
 // What refuses "Certificación" or "HE" of a building: the project check, a
 // residential building (`residencial`) without a hot-water system
