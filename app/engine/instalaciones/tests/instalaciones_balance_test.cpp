@@ -372,12 +372,12 @@ class AnoDelEsquema : public prueba::ProyectosDelRecorrido {
         const auto& cobertura = c.CoberturaSistemas()[static_cast<std::size_t>(s)];
         cs.carga = cobertura.carga[0];
         cs.noCubierta = cobertura.noCubierta[0];
-        cs.perdidas = cobertura.perdidaACS;
       }
       for (int k = 0; k < sis.NumInstalaciones(); ++k) {
         Instalaciones& i = *sis.GetInstalaciones(k);
         cs.tipo = i.Nradiadores;
         cs.entregado += instal::ProduccionACS(i) + instal::ProduccionACS2(i);
+        cs.perdidas += instal::PerdidaACS(i);
         r.entregado += instal::ProduccionACS(i) + instal::ProduccionACS2(i);
         r.combustible += instal::ConsumoACS(i) + instal::ConsumoACS2(i);
         Rangos(c, i, r.rendimientoMinimo, r.rendimientoMaximo);
