@@ -82,9 +82,8 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   // the user is told why. The reference building of a user's building stands
   // for that building, which the message names.
   const bool sinDemanda = !(DemandaCalefaccion[0] + DemandaRefrigeracion[0] + DemandaACSAnual > 0.0f);
-  const bool referencia =
-      motor::NombreEdificio(edificio) == "Referencia" && !motor::ReferenciaDe::Nombre().empty();
-  const std::string nombre = referencia ? motor::NombreEdificioEnLista(motor::ReferenciaDe::Nombre())
+  const bool referencia = motor::NombreEdificio(edificio) == "Referencia" && !EdificioRepresentado.empty();
+  const std::string nombre = referencia ? motor::NombreEdificioEnLista(EdificioRepresentado)
                                         : motor::NombreEdificioEnLista(*edificio);
   double produccion = 0.0, compensada = 0.0;
   for (std::size_t m = 1; m <= 12; ++m) {
