@@ -73,6 +73,10 @@ class calculo : public BaseCalculo {
   // that building, not its reference). Empty otherwise.
   std::string EdificioRepresentado;
 
+  // The year of a run without its guard, its refusals or its rating: the
+  // input steps below, then the simulation (mode "Todo" resets the service
+  // modes first). Throws CalculoInterrumpido like its steps.
+  void SimularAno(Registrador* registro, const std::string& modo);
   // Input steps of a run, in the driver's order. Each throws
   // CalculoInterrumpido (nucleo_comun.h) after showing the fault that stops
   // the run.

@@ -45,19 +45,7 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   if (registro == nullptr) registro = &propio;
 
   try {
-    LeerCargasInternas();
-    PrepararClima();
-    PrepararCargasInternas();
-    LeerFicheroTrabajo();
-    LeerCapitales();
-    if (modo == "Todo") {
-      BaseCalculo b = edificio->GetCalculo()->Base();
-      b.ModoSistemaACS = "Normales";
-      b.ModoSistemaCalefaccion = "Normales";
-      b.ModoSistemaRefrigeracion = "Normales";
-      edificio->GetCalculo()->Base() = b;
-    }
-    SimularVariante(registro);
+    SimularAno(registro, modo);
     // Without default equipment, a service with demand and no system at all
     // would be rated as using nothing: the building is not rated. (The
     // reference building keeps the systems of its own building, which is
@@ -106,4 +94,20 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
                           ". Un edificio así no se califica: no se muestra ninguna calificación.",
                       motor::kTituloErrorCalculo, rtl::Botones::Ok, rtl::Icono::Aviso);
   return false;
+}
+
+void calculo::SimularAno(Registrador* registro, const std::string& modo) {
+  LeerCargasInternas();
+  PrepararClima();
+  PrepararCargasInternas();
+  LeerFicheroTrabajo();
+  LeerCapitales();
+  if (modo == "Todo") {
+    BaseCalculo b = edificio->GetCalculo()->Base();
+    b.ModoSistemaACS = "Normales";
+    b.ModoSistemaCalefaccion = "Normales";
+    b.ModoSistemaRefrigeracion = "Normales";
+    edificio->GetCalculo()->Base() = b;
+  }
+  SimularVariante(registro);
 }

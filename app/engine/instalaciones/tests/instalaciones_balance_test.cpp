@@ -348,12 +348,7 @@ class AnoDelEsquema : public prueba::ProyectosDelRecorrido {
       if (!host.mensajes.empty()) r.rechazo = host.mensajes.back().texto;
       EXPECT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
       Edificio::EscrituraCalculo escritura(ed);
-      c.LeerCargasInternas();
-      c.PrepararClima();
-      c.PrepararCargasInternas();
-      c.LeerFicheroTrabajo();
-      c.LeerCapitales();
-      c.SimularVariante(nullptr);
+      c.SimularAno(nullptr, "Todo");
     }
     const B& b = c.Base();
     // The collectors' energy as the hours gave it, before the run's closing
