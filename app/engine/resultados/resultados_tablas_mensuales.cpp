@@ -174,16 +174,18 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
   float anual[12] = {};
   for (std::size_t m = 1; m <= 12; ++m) {
     float q[10];
-    q[0] = sR * (b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
-                 b.DefectoRefrigeracion[m]) +
-           sC * (b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m]) +
-           sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] -
-           (sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
-            sV * b.FVCompensadaVentilacion[m]);
-    if (terciario) q[0] += sA * b.DefectoACS[m];
-    // The grid's electricity is never below 0: panels that cover it all
-    // leave it at 0 whatever the rounding of the services' credits.
-    q[0] = std::max(q[0], 0.0f);
+    // The default hot-water equipment of a tertiary building is electric
+    // (its credit counts it). Panels that cover it all leave the grid's
+    // electricity at 0 whatever the rounding of the services' credits.
+    const float electricidad =
+        sR * (b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
+              b.DefectoRefrigeracion[m]) +
+        sC * (b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m]) +
+        sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] +
+        (terciario ? sA * b.DefectoACS[m] : 0.0f);
+    const float credito = sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] +
+                          sR * b.FVCompensadaRefrigeracion[m] + sV * b.FVCompensadaVentilacion[m];
+    q[0] = resultados::ElectricidadDeRed(electricidad, credito);
     q[1] = sR * b.GasNaturalRefrigeracion[m] + sC * b.GasNaturalCalefaccion[m] + sA * b.GasNaturalACS[m];
     if (!terciario) q[1] += sC * b.DefectoCalefaccion[m] + sA * b.DefectoACS[m];
     q[2] = sR * b.GasoleoRefrigeracion[m] + sC * b.GasoleoCalefaccion[m] + sA * b.GasoleoACS[m];
@@ -279,7 +281,7 @@ void TablasMensuales::TablaVentilacionIluminacion(const Contexto& c, int servici
   const Registro& C = ventilacion ? b.FVCompensadaVentilacion : b.FVCompensadaIlu;
   float red = 0.0f, fv = 0.0f;
   for (std::size_t m = 1; m <= 12; ++m) {
-    const float r1 = c.Convertir("Electricidad", tipo, std::max(E[m] - C[m], 0.0f));
+    const float r1 = c.Convertir("Electricidad", tipo, resultados::ElectricidadDeRed(E[m], C[m]));
     const float r2 = c.Convertir("Energiasolarfotovoltaica", tipo, C[m]);
     const int col = static_cast<int>(m);
     Celda(g, col, 1) = Numero(r1, 1);
