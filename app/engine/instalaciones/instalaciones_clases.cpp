@@ -7,9 +7,9 @@
 #include <initializer_list>
 
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/creible.h"
 #include "app/model/edificio.h"
 #include "app/model/sistema_residencial.h"
-#include "platform/rtl/numeros.h"
 
 namespace instal {
 
@@ -214,7 +214,7 @@ std::vector<FaltaEsquema> FaltasEsquema(std::string_view servicio, const Instala
   auto fuera = [](float v, const basicas::ClaveValidacion& k) { return !(v >= k.minimo && v <= k.maximo); };
   const bool altaFuera = fuera(i.TaltaD, *alta), bajaFuera = fuera(i.TbajaD, *baja);
   if (!altaFuera && !bajaFuera) return faltas;
-  auto grados = [](float v) { return rtl::FormatShortest(v, ',') + " ºC"; };
+  auto grados = [](float v) { return creible::Texto(v) + " ºC"; };
   FaltaEsquema f;
   f.motivo = "las temperaturas de consigna del depósito (alta " + grados(i.TaltaD) + ", baja " + grados(i.TbajaD) +
              ") están fuera de lo que acepta la ventana de sistemas (alta de " + grados(alta->minimo) + " a " +
