@@ -144,7 +144,7 @@ EsquemaACS EsquemaACSDe(const ClaseInstalacion& clase, const Instalaciones& i) {
 
 namespace {
 
-std::string Texto(const std::string& t) { return "\u00ab" + t + "\u00bb"; }
+std::string Texto(const std::string& t) { return creible::Entre(t); }
 
 bool Uno(const std::string& s, std::initializer_list<const char*> textos) {
   for (const char* t : textos)
@@ -253,8 +253,8 @@ std::optional<ACSDoble> ACSCentralConIndividual(const Edificio& e) {
     }
   }
   if (!central || !individual) return std::nullopt;
-  d.motivo = "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema «" +
-             d.individual + "»): el ACS se calentaría más de una vez";
+  d.motivo = "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema " +
+             creible::Entre(d.individual) + "): el ACS se calentaría más de una vez";
   return d;
 }
 
