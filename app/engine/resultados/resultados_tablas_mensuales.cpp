@@ -174,18 +174,18 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
   float anual[12] = {};
   for (std::size_t m = 1; m <= 12; ++m) {
     float q[10];
+    q[0] = sR * (b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
+                 b.DefectoRefrigeracion[m]) +
+           sC * (b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m]) +
+           sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] -
+           (sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
+            sV * b.FVCompensadaVentilacion[m]);
     // The default hot-water equipment of a tertiary building is electric
-    // (its credit counts it). Panels that cover it all leave the grid's
-    // electricity at 0 whatever the rounding of the services' credits.
-    const float electricidad =
-        sR * (b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
-              b.DefectoRefrigeracion[m]) +
-        sC * (b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m]) +
-        sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] +
-        (terciario ? sA * b.DefectoACS[m] : 0.0f);
-    const float credito = sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] +
-                          sR * b.FVCompensadaRefrigeracion[m] + sV * b.FVCompensadaVentilacion[m];
-    q[0] = resultados::ElectricidadDeRed(electricidad, credito);
+    // (its credit counts it), added after the credits as the year's figures
+    // are. Panels that cover it all leave the grid's electricity at 0
+    // whatever the rounding of the services' credits.
+    if (terciario) q[0] += sA * b.DefectoACS[m];
+    q[0] = resultados::ElectricidadDeRed(q[0], 0.0f);
     q[1] = sR * b.GasNaturalRefrigeracion[m] + sC * b.GasNaturalCalefaccion[m] + sA * b.GasNaturalACS[m];
     if (!terciario) q[1] += sC * b.DefectoCalefaccion[m] + sA * b.DefectoACS[m];
     q[2] = sR * b.GasoleoRefrigeracion[m] + sC * b.GasoleoCalefaccion[m] + sA * b.GasoleoACS[m];
