@@ -68,7 +68,15 @@ class calculo : public BaseCalculo {
   // emissions of 0), which has been shown to the user; true otherwise (also
   // when nothing had to run).
   bool Calcular(Registrador* registro, std::string modo);
+  // For the reference building's run: the slot name of the user's building
+  // it stands for, which an outcome without a rating names (the user knows
+  // that building, not its reference). Empty otherwise.
+  std::string EdificioRepresentado;
 
+  // The year of a run without its guard, its refusals or its rating: the
+  // input steps below, then the simulation (mode "Todo" resets the service
+  // modes first). Throws CalculoInterrumpido like its steps.
+  void SimularAno(Registrador* registro, const std::string& modo);
   // Input steps of a run, in the driver's order. Each throws
   // CalculoInterrumpido (nucleo_comun.h) after showing the fault that stops
   // the run.

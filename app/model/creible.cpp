@@ -142,7 +142,6 @@ std::vector<Familia> Construir() {
 #undef PV_CARA
 
 std::string Tipo(std::size_t k) { return "tipo " + std::to_string(k + 1); }
-std::string Entre(const std::string& t) { return "«" + Cita(t) + "»"; }
 
 // "la superficie (1E30 m²) pasa de 1000000 m²", with the quantity's own
 // subject or another ("el ancho"); empty when the value holds.
@@ -311,6 +310,8 @@ std::string Cita(std::string_view texto) {
   return std::string(texto.substr(0, corte)) + "… (" + rtl::FormatDecimals(static_cast<long double>(caracteres), 0) +
          " caracteres)";
 }
+
+std::string Entre(std::string_view texto) { return "«" + Cita(texto) + "»"; }
 
 const std::vector<Familia>& FamiliasEnvolvente() {
   static const std::vector<Familia> familias = Construir();

@@ -61,6 +61,8 @@ std::string Texto(Cantidad c, double valor);
 // A text of a file as a message quotes it: whole up to a readable length,
 // otherwise its start, "…" and how long it is.
 std::string Cita(std::string_view texto);
+// The same between «»: "«Sistema ACS»".
+std::string Entre(std::string_view texto);
 
 // The lowest height a zone can have: a volume below its floor area times
 // this cannot hold that floor.

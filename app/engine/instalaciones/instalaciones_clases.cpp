@@ -7,9 +7,9 @@
 #include <initializer_list>
 
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/creible.h"
 #include "app/model/edificio.h"
 #include "app/model/sistema_residencial.h"
-#include "platform/rtl/numeros.h"
 
 namespace instal {
 
@@ -144,7 +144,7 @@ EsquemaACS EsquemaACSDe(const ClaseInstalacion& clase, const Instalaciones& i) {
 
 namespace {
 
-std::string Texto(const std::string& t) { return "\u00ab" + t + "\u00bb"; }
+std::string Texto(const std::string& t) { return creible::Entre(t); }
 
 bool Uno(const std::string& s, std::initializer_list<const char*> textos) {
   for (const char* t : textos)
@@ -214,7 +214,7 @@ std::vector<FaltaEsquema> FaltasEsquema(std::string_view servicio, const Instala
   auto fuera = [](float v, const basicas::ClaveValidacion& k) { return !(v >= k.minimo && v <= k.maximo); };
   const bool altaFuera = fuera(i.TaltaD, *alta), bajaFuera = fuera(i.TbajaD, *baja);
   if (!altaFuera && !bajaFuera) return faltas;
-  auto grados = [](float v) { return rtl::FormatShortest(v, ',') + " ºC"; };
+  auto grados = [](float v) { return creible::Texto(v) + " ºC"; };
   FaltaEsquema f;
   f.motivo = "las temperaturas de consigna del depósito (alta " + grados(i.TaltaD) + ", baja " + grados(i.TbajaD) +
              ") están fuera de lo que acepta la ventana de sistemas (alta de " + grados(alta->minimo) + " a " +
@@ -253,8 +253,8 @@ std::optional<ACSDoble> ACSCentralConIndividual(const Edificio& e) {
     }
   }
   if (!central || !individual) return std::nullopt;
-  d.motivo = "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema «" +
-             d.individual + "»): el ACS se calentaría más de una vez";
+  d.motivo = "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema " +
+             creible::Entre(d.individual) + "): el ACS se calentaría más de una vez";
   return d;
 }
 

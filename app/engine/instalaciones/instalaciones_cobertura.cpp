@@ -4,6 +4,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/model/creible.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/sistema_residencial.h"
@@ -12,8 +13,6 @@
 namespace instal {
 
 namespace {
-
-std::string Entre(const std::string& t) { return "\u00ab" + t + "\u00bb"; }
 
 bool ConEquiposPorDefecto(const Edificio& e) { return e.GetDatosGenerales().Equipos_Defecto == "SI"; }
 
@@ -93,8 +92,8 @@ std::string AvisoCobertura(const GestorEdifActivo& gestor, const std::vector<std
       l += ": el " + TextoPorcentaje(c.Porcentaje()) + " de la demanda queda sin cubrir";
       std::string detalle;
       for (const CoberturaServicio::Parte& p : c.sistemas)
-        detalle += (detalle.empty() ? "" : "; ") + std::string("sistema ") + Entre(p.sistema) + " (" +
-                   Entre(p.generador) + ") " + TextoPorcentaje(p.porcentaje);
+        detalle += (detalle.empty() ? "" : "; ") + std::string("sistema ") + creible::Entre(p.sistema) + " (" +
+                   creible::Entre(p.generador) + ") " + TextoPorcentaje(p.porcentaje);
       if (c.sinSistema >= 0.05f)
         detalle += (detalle.empty() ? "" : "; ") + std::string("superficie sin sistema ") +
                    TextoPorcentaje(c.sinSistema);

@@ -44,6 +44,11 @@ struct calculo::HoraInstalacion {
   bool acsCorrio = false;
 
   float& Serie(SalidaInstalacion s) { return instal::Serie(*zona, s)[hora]; }
+  // Heat the hot-water loop (kWh) loses: the month's record and the installation's.
+  void PerdidaRecirculacion(float kWh) {
+    base.PerdidaRecirculacionACS[mes] += kWh;
+    PerdidaACS(inst) += kWh;
+  }
   // Heat delivered and final energy of the heating side's generators 1 and 2
   // (kW; the series hold W). A hybrid books its boiler apart as well: the
   // second generator, and the first too when the boiler runs alone.
@@ -200,7 +205,7 @@ void calculo::HoraACS(HoraInstalacion& w) {
     if (bomba) {
       R = PotenciaBomba(inst.CaudalRET, inst.PRET, inst.RendRET, inst.controlRET, 1.0f) * 1000.0f * w.N / w.D;
       Lr = inst.Long_tuberias * inst.Pot_perdida_m_tub * 0.001f * (inst.TimpACS - 20.0f) * w.N / w.D;
-      w.base.PerdidaRecirculacionACS[w.mes] += Lr;
+      w.PerdidaRecirculacion(Lr);
       if (sumarCarga) L += Lr;
     }
     EscribirCaudalHora("CaudalRET", R, w.item, w.sistema);
@@ -276,7 +281,7 @@ void calculo::HoraACS(HoraInstalacion& w) {
     corrio = true;
     const ResultadoACSHora& a = w.acs;
     if (w.clase.conRetorno()) {
-      w.base.PerdidaRecirculacionACS[w.mes] += a.perdidaRecirculacion;
+      w.PerdidaRecirculacion(a.perdidaRecirculacion);
       EscribirPerdidaHora("perdidaTubRet", a.perdidaRecirculacion * 1000.0f, w.item, w.sistema);
     }
     L = a.calorSuministrado;
@@ -354,7 +359,7 @@ void calculo::HoraACS(HoraInstalacion& w) {
     rutina();
     const ResultadoACSHora& a = w.acs;
     if (w.clase.conRetorno()) {
-      w.base.PerdidaRecirculacionACS[w.mes] += a.perdidaRecirculacion;
+      w.PerdidaRecirculacion(a.perdidaRecirculacion);
       EscribirPerdidaHora("perdidaTubRet", a.perdidaRecirculacion * 1000.0f, w.item, w.sistema);
     }
     w.noACS = a.noCubierta;
@@ -517,7 +522,7 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
   if (w.clase.conRetorno()) {
     if (w.acs.depositoPrincipal) {
       perdidaLazo = w.acs.perdidaRecirculacion;
-      w.base.PerdidaRecirculacionACS[w.mes] += perdidaLazo;
+      w.PerdidaRecirculacion(perdidaLazo);
       lazoContado = true;
       EscribirPerdidaHora("perdidaTubRet", perdidaLazo * 1000.0f, w.item, w.sistema);
     } else {
@@ -526,7 +531,7 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
       if (bomba) {
         R = PotenciaBomba(inst.CaudalRET, inst.PRET, inst.RendRET, inst.controlRET, 1.0f) * 1000.0f * w.N / w.D;
         perdidaLazo = inst.Long_tuberias * inst.Pot_perdida_m_tub * 0.001f * (inst.TimpACS - 20.0f) * w.N / w.D;
-        w.base.PerdidaRecirculacionACS[w.mes] += perdidaLazo;
+        w.PerdidaRecirculacion(perdidaLazo);
         lazoContado = true;
       } else {
         perdidaLazo = w.acs.perdidaRecirculacion;
@@ -577,7 +582,7 @@ void calculo::HoraACSCalefaccion(HoraInstalacion& w) {
       QA = b.QA; QH = b.QH; WA = b.WA; WH = b.WH; w.noACS = b.UA; w.noCal = b.UH; r = b.r;
       w.carrier1 = Combustible(inst, false);
       if (inst.TipoGenerador1 == "Biomasa") w.B1 = QA;
-      if (!lazoContado && w.clase.conRetorno()) w.base.PerdidaRecirculacionACS[w.mes] += perdidaLazo;
+      if (!lazoContado && w.clase.conRetorno()) w.PerdidaRecirculacion(perdidaLazo);
     }
     ventiladores(LH > 0.0f, "Emisores");
     bombaSBZ(LH > 0.0f, r);
@@ -1133,6 +1138,7 @@ void calculo::FinHoraInstalacion(HoraInstalacion& w) {
       EscribirPerdidaHora("perdidaDepACS", a.perdidaDeposito * -1000.0f / 3.6e6f, w.item, w.sistema);
     w.Serie(PerdidaDepositoSolarHora) = a.perdidaDepositoSolar * -1000.0f / 3.6e6f;
     b.PerdidaDepositoACS[m] -= a.perdidaDeposito / 3.6e6f;
+    PerdidaACS(w.inst) -= a.perdidaDeposito / 3.6e6f;
     b.PerdidaDepositoSolar[m] -= a.perdidaDepositoSolar / 3.6e6f;
     b.PerdidaTuberiasSolar[m] += a.perdidaTuberiasCaptadores / 6e4f;
     b.EnergiaCaptadaSolar[m] += a.energiaCaptadores / 3600.0f;

@@ -229,7 +229,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
                         hora, item, s);
       UCal = std::fmin(std::fmax(UCal, 0.0f), cal);
       URef = std::fmin(std::fmax(URef, 0.0f), ref);
-      Cobertura(s, 0.0f, 0.0f, cal, UCal, ref, URef, 0.0);
+      Cobertura(s, 0.0f, 0.0f, cal, UCal, ref, URef);
       VCal += UCal;
       VRef += URef;
       cargaVentCal += cal;
@@ -261,13 +261,6 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   if (!parteRef) cubiertaVentRef = 0.0f;
 
   float RACS = QACS, RCal = QCal, RRef = QRef;
-  // The hot-water losses the month has booked so far: a system's are what
-  // its installations add.
-  const auto mes = static_cast<std::size_t>(FunBas->MesDeHora(static_cast<float>(hora)));
-  auto perdidasACS = [&]() {
-    const BaseCalculo& b = Base();
-    return static_cast<double>(b.PerdidaDepositoACS[mes]) + b.PerdidaRecirculacionACS[mes];
-  };
   for (int s = 0; s < nSis; ++s) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     if (sis->NumInstalaciones() == 0) continue;
@@ -287,7 +280,6 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     if (cCal > RCal) cCal = RCal;
     float cRef = (DREF == 0.0f || ARef == 0.0f) ? 0.0f : baseRef * cociente(ARef, SRef);
     if (cRef > RRef) cRef = RRef;
-    const double perdidasAntes = perdidasACS();
     for (int k = 0; k < sis->NumInstalaciones(); ++k)
       InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
                       *sis->GetInstalaciones(k), ClaseDeInstalacion(s, k), cACS, cCal, cRef, &UACS, &UCal, &URef,
@@ -296,7 +288,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     UCal = std::fmin(std::fmax(UCal, 0.0f), cCal);
     URef = std::fmin(std::fmax(URef, 0.0f), cRef);
     UACS = std::fmin(std::fmax(UACS, 0.0f), cACS);
-    Cobertura(s, cACS, UACS, cCal, UCal, cRef, URef, perdidasACS() - perdidasAntes);
+    Cobertura(s, cACS, UACS, cCal, UCal, cRef, URef);
     RCal = RCal - cCal + UCal;
     RRef = RRef - cRef + URef;
     RACS = RACS - cACS + UACS;
@@ -344,7 +336,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
 }
 
 void calculo::Cobertura(int sistema, float cargaACS, float noACS, float cargaCal, float noCal, float cargaRef,
-                        float noRef, double perdidaACS) {
+                        float noRef) {
   if (sistema < 0 || static_cast<std::size_t>(sistema) >= coberturaSistemas_.size()) return;
   CoberturaSistema& c = coberturaSistemas_[static_cast<std::size_t>(sistema)];
   c.carga[0] += cargaACS;
@@ -353,7 +345,6 @@ void calculo::Cobertura(int sistema, float cargaACS, float noACS, float cargaCal
   c.noCubierta[1] += noCal;
   c.carga[2] += cargaRef;
   c.noCubierta[2] += noRef;
-  c.perdidaACS += perdidaACS;
 }
 
 void calculo::ActualizarProgreso(int hora, int pasada) {

@@ -36,14 +36,15 @@ bool Positivo(float x) { return x > 0.0f && std::isfinite(x); }
 
 bool CurvaNula(float a, float b, float c, float d) { return a == 0.0f && b == 0.0f && c == 0.0f && d == 0.0f; }
 
-std::string Entre(const std::string& t) { return "\"" + t + "\""; }
+// A name between quotes, a long one cut.
+std::string Entre(const std::string& t) { return "\"" + creible::Cita(t) + "\""; }
 // A generator's stored choice between quotes, as the systems window shows it.
 std::string Mostrado(const std::string& t) {
   return Entre(basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, t));
 }
 
 std::string Linea(const GeneradorSinRendimiento& g) {
-  std::string s = "Sistema " + Entre(creible::Cita(g.sistema));
+  std::string s = "Sistema " + Entre(g.sistema);
   if (g.instalaciones > 1) s += ", instalación " + std::to_string(g.instalacion);
   s += ", generador " + std::to_string(g.generador) + " (" + Mostrado(g.seleccion);
   switch (g.falta) {

@@ -45,19 +45,7 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   if (registro == nullptr) registro = &propio;
 
   try {
-    LeerCargasInternas();
-    PrepararClima();
-    PrepararCargasInternas();
-    LeerFicheroTrabajo();
-    LeerCapitales();
-    if (modo == "Todo") {
-      BaseCalculo b = edificio->GetCalculo()->Base();
-      b.ModoSistemaACS = "Normales";
-      b.ModoSistemaCalefaccion = "Normales";
-      b.ModoSistemaRefrigeracion = "Normales";
-      edificio->GetCalculo()->Base() = b;
-    }
-    SimularVariante(registro);
+    SimularAno(registro, modo);
     // Without default equipment, a service with demand and no system at all
     // would be rated as using nothing: the building is not rated. (The
     // reference building keeps the systems of its own building, which is
@@ -82,9 +70,8 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   // the user is told why. The reference building of a user's building stands
   // for that building, which the message names.
   const bool sinDemanda = !(DemandaCalefaccion[0] + DemandaRefrigeracion[0] + DemandaACSAnual > 0.0f);
-  const bool referencia =
-      motor::NombreEdificio(edificio) == "Referencia" && !motor::ReferenciaDe::Nombre().empty();
-  const std::string nombre = referencia ? motor::NombreEdificioEnLista(motor::ReferenciaDe::Nombre())
+  const bool referencia = motor::NombreEdificio(edificio) == "Referencia" && !EdificioRepresentado.empty();
+  const std::string nombre = referencia ? motor::NombreEdificioEnLista(EdificioRepresentado)
                                         : motor::NombreEdificioEnLista(*edificio);
   double produccion = 0.0, compensada = 0.0;
   for (std::size_t m = 1; m <= 12; ++m) {
@@ -107,4 +94,20 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
                           ". Un edificio así no se califica: no se muestra ninguna calificación.",
                       motor::kTituloErrorCalculo, rtl::Botones::Ok, rtl::Icono::Aviso);
   return false;
+}
+
+void calculo::SimularAno(Registrador* registro, const std::string& modo) {
+  LeerCargasInternas();
+  PrepararClima();
+  PrepararCargasInternas();
+  LeerFicheroTrabajo();
+  LeerCapitales();
+  if (modo == "Todo") {
+    BaseCalculo b = edificio->GetCalculo()->Base();
+    b.ModoSistemaACS = "Normales";
+    b.ModoSistemaCalefaccion = "Normales";
+    b.ModoSistemaRefrigeracion = "Normales";
+    edificio->GetCalculo()->Base() = b;
+  }
+  SimularVariante(registro);
 }

@@ -68,8 +68,8 @@ std::string MotivoZonaClimatica(std::string_view zona) {
   const std::string donde = std::string("«") + kCampoZona + "», en la pestaña «" + kVentanaZona + "»";
   if (zona.empty())
     return "el edificio no tiene zona climática y sin ella no hay clima con el que calcular: elija una en " + donde;
-  return "la zona climática «" + creible::Cita(zona) +
-         "» no es ninguna de las zonas del programa y no tiene clima con el que calcular: elija otra en " + donde;
+  return "la zona climática " + creible::Entre(zona) +
+         " no es ninguna de las zonas del programa y no tiene clima con el que calcular: elija otra en " + donde;
 }
 
 std::string CarpetaDatosClima(std::string_view codigoPostal) {

@@ -28,19 +28,6 @@ EjecucionConjunta::EjecucionConjunta() {
 EjecucionConjunta::~EjecucionConjunta() { --ejecucionesConjuntas; }
 bool EjecucionConjunta::Abierta() { return ejecucionesConjuntas > 0; }
 
-namespace {
-std::string& EdificioDeLaReferencia() {
-  static std::string nombre;
-  return nombre;
-}
-}  // namespace
-
-ReferenciaDe::ReferenciaDe(std::string edificio) : anterior_(std::move(EdificioDeLaReferencia())) {
-  EdificioDeLaReferencia() = std::move(edificio);
-}
-ReferenciaDe::~ReferenciaDe() { EdificioDeLaReferencia() = std::move(anterior_); }
-const std::string& ReferenciaDe::Nombre() { return EdificioDeLaReferencia(); }
-
 fs::path CarpetaPrograma() {
   if (Form1 != nullptr && !Form1->CarpetaPrograma.empty()) return fs::path(Form1->CarpetaPrograma);
   return rtl::CarpetaPrograma();

@@ -60,21 +60,6 @@ class EjecucionConjunta {
   static bool Abierta();
 };
 
-// While the reference building of a user's building runs: that building's
-// slot name, which the outcome of the reference's own run names (the user
-// knows the building, not its reference). Empty outside.
-class ReferenciaDe {
- public:
-  explicit ReferenciaDe(std::string edificio);
-  ~ReferenciaDe();
-  ReferenciaDe(const ReferenciaDe&) = delete;
-  ReferenciaDe& operator=(const ReferenciaDe&) = delete;
-  static const std::string& Nombre();
-
- private:
-  std::string anterior_;
-};
-
 // The building's slot name in the main window's project ("Viejo",
 // "Mejora_1" .. "Mejora_5", "Referencia"); empty when the project does not
 // hold it.

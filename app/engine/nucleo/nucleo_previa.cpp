@@ -157,7 +157,7 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
     if (partes && !(FunBas->CalcularUHueco(h, 0.0f, 0.0f) > 0.0f))
       p.push_back({nombre, "", "U del vidrio y del marco", "Ventana Edificio, pestaña Huecos",
                    "el hueco no tiene U: se calcularía como un aislante perfecto",
-                   "hueco «" + creible::Cita(h.Nombre_hueco) + "»"});
+                   "hueco " + creible::Entre(h.Nombre_hueco)});
   }
   if (!(envolvente > 0.0))
     anadir("Superficies de la envolvente", kDondeEnvolvente,
@@ -184,7 +184,7 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
     p.push_back({nombre, "", "Conductividad",
                  "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",
                  "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
-                 "material «" + creible::Cita(m.Nombre_material) + "» de «" + creible::Cita(c.NombreComposicion) + "»"});
+                 "material " + creible::Entre(m.Nombre_material) + " de " + creible::Entre(c.NombreComposicion)});
   });
   return p;
 }

@@ -8,12 +8,13 @@ namespace motor {
 
 namespace {
 
-std::string Entre(const std::string& t) { return "\"" + t + "\""; }
+// A name between quotes, a long one cut.
+std::string Entre(const std::string& t) { return "\"" + creible::Cita(t) + "\""; }
 
 // Where it lies: "Edificio "Base", sistema "ACS", instalación 1, generador 1".
 std::string Lugar(const Rechazo& r) {
   std::string s = "Edificio " + Entre(r.edificio.empty() ? std::string("Base") : r.edificio);
-  if (!r.sistema.empty()) s += ", sistema " + Entre(creible::Cita(r.sistema));
+  if (!r.sistema.empty()) s += ", sistema " + Entre(r.sistema);
   if (r.instalacion > 0) s += ", instalación " + std::to_string(r.instalacion);
   if (!r.elemento.empty()) s += ", " + r.elemento;
   return s;

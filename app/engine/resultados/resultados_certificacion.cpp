@@ -94,7 +94,7 @@ bool Certificacion::CalcularEdificioReferencia(float* calefaccion, float* refrig
     // weather of the location and data set of the general data it has just
     // received (the climate step of every run), so no separate reload.
     calculo& c = *referencia.AsegurarCalculo();
-    const motor::ReferenciaDe referida(usuario);
+    c.EdificioRepresentado = usuario;
     correcto = c.Calcular(&Form1->Registro, "Todo");
     if (correcto) {
       const BaseCalculo b = c.Base();

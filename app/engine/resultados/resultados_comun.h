@@ -2,6 +2,7 @@
 // Helpers of the results sources: the project's active building and guarded
 // divisions.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,12 @@ inline float Cociente(float a, float b) {
   if (b == 0.0f) return 0.0f;
   const float q = a / b;
   return std::isfinite(q) ? q : 0.0f;
+}
+
+// The electricity a service takes from the grid: its own less its
+// photovoltaic credit, never below 0.
+inline float ElectricidadDeRed(float electricidad, float credito) {
+  return std::max(electricidad - credito, 0.0f);
 }
 
 // The floor area of a building's first zone (0 without zones).

@@ -180,10 +180,12 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
            sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] -
            (sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
             sV * b.FVCompensadaVentilacion[m]);
+    // The default hot-water equipment of a tertiary building is electric
+    // (its credit counts it), added after the credits as the year's figures
+    // are. Panels that cover it all leave the grid's electricity at 0
+    // whatever the rounding of the services' credits.
     if (terciario) q[0] += sA * b.DefectoACS[m];
-    // The grid's electricity is never below 0: panels that cover it all
-    // leave it at 0 whatever the rounding of the services' credits.
-    q[0] = std::max(q[0], 0.0f);
+    q[0] = resultados::ElectricidadDeRed(q[0], 0.0f);
     q[1] = sR * b.GasNaturalRefrigeracion[m] + sC * b.GasNaturalCalefaccion[m] + sA * b.GasNaturalACS[m];
     if (!terciario) q[1] += sC * b.DefectoCalefaccion[m] + sA * b.DefectoACS[m];
     q[2] = sR * b.GasoleoRefrigeracion[m] + sC * b.GasoleoCalefaccion[m] + sA * b.GasoleoACS[m];
@@ -279,7 +281,7 @@ void TablasMensuales::TablaVentilacionIluminacion(const Contexto& c, int servici
   const Registro& C = ventilacion ? b.FVCompensadaVentilacion : b.FVCompensadaIlu;
   float red = 0.0f, fv = 0.0f;
   for (std::size_t m = 1; m <= 12; ++m) {
-    const float r1 = c.Convertir("Electricidad", tipo, std::max(E[m] - C[m], 0.0f));
+    const float r1 = c.Convertir("Electricidad", tipo, resultados::ElectricidadDeRed(E[m], C[m]));
     const float r2 = c.Convertir("Energiasolarfotovoltaica", tipo, C[m]);
     const int col = static_cast<int>(m);
     Celda(g, col, 1) = Numero(r1, 1);

@@ -10,6 +10,7 @@
 #include "app/engine/estudio_solar.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
+#include "app/engine/resultados/resultados_comun.h"
 #include "app/engine/termico/termico_estado.h"
 #include "app/engine/termico/termico_zona.h"
 #include "app/entry/funbas.h"
@@ -402,7 +403,7 @@ void calculo::ContabilidadEnergia() {
                         BaseCalculo::RegistroMensual& co2, BaseCalculo::RegistroMensual& nr,
                         BaseCalculo::RegistroMensual& r, BaseCalculo::RegistroMensual& tot) {
       fv[0] += fv[m];
-      const float Eg = fv[m] >= ef[m] ? 0.0f : ef[m] - fv[m];
+      const float Eg = resultados::ElectricidadDeRed(ef[m], fv[m]);
       const float Vf = fv[m];
       ef[0] += Eg;
       co2[m] = PorArea(llamadas::FactorCO2(*this, "Electricidad", Eg) +
@@ -526,18 +527,17 @@ void calculo::ContabilidadEnergia() {
   double defACS = 0, defCal = 0, defRef = 0;
   const char* cACS = dg.PerfilUso < 3 ? "GasNatural" : "Electricidad";
   const char* cCal = dg.PerfilUso < 3 ? "GasNatural" : "Gasoleo_C";
-  // The electricity a service takes from the grid: its own less its
-  // photovoltaic credit, never below 0, and none when the credit is all of
-  // it. Where the credit is larger than the equipment's and pumps' own (it
-  // also counts the default equipment's electricity), the rest comes off the
-  // default equipment's.
+  // The electricity a service takes from the grid: none when the credit is
+  // all of it. Where the credit is larger than the equipment's and pumps' own
+  // (it also counts the default equipment's electricity), the rest comes off
+  // the default equipment's.
   struct Red {
     float propia = 0, defecto = 0;
   };
   auto red = [](float credito, float electricidad, float propia, float defectoElectrico) {
     if (credito > 0.0f && credito >= electricidad) return Red{};
     if (propia >= 0.0f) return Red{propia, defectoElectrico};
-    return Red{0.0f, std::max(defectoElectrico + propia, 0.0f)};
+    return Red{0.0f, resultados::ElectricidadDeRed(defectoElectrico, -propia)};
   };
   for (int k = 0; k <= 4; ++k) {
     for (std::size_t m = 1; m <= 12; ++m) {

@@ -348,12 +348,7 @@ class AnoDelEsquema : public prueba::ProyectosDelRecorrido {
       if (!host.mensajes.empty()) r.rechazo = host.mensajes.back().texto;
       EXPECT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
       Edificio::EscrituraCalculo escritura(ed);
-      c.LeerCargasInternas();
-      c.PrepararClima();
-      c.PrepararCargasInternas();
-      c.LeerFicheroTrabajo();
-      c.LeerCapitales();
-      c.SimularVariante(nullptr);
+      c.SimularAno(nullptr, "Todo");
     }
     const B& b = c.Base();
     // The collectors' energy as the hours gave it, before the run's closing
@@ -372,12 +367,12 @@ class AnoDelEsquema : public prueba::ProyectosDelRecorrido {
         const auto& cobertura = c.CoberturaSistemas()[static_cast<std::size_t>(s)];
         cs.carga = cobertura.carga[0];
         cs.noCubierta = cobertura.noCubierta[0];
-        cs.perdidas = cobertura.perdidaACS;
       }
       for (int k = 0; k < sis.NumInstalaciones(); ++k) {
         Instalaciones& i = *sis.GetInstalaciones(k);
         cs.tipo = i.Nradiadores;
         cs.entregado += instal::ProduccionACS(i) + instal::ProduccionACS2(i);
+        cs.perdidas += instal::PerdidaACS(i);
         r.entregado += instal::ProduccionACS(i) + instal::ProduccionACS2(i);
         r.combustible += instal::ConsumoACS(i) + instal::ConsumoACS2(i);
         Rangos(c, i, r.rendimientoMinimo, r.rendimientoMaximo);

@@ -82,6 +82,8 @@ const CasoEsquema kCasos[] = {
      ""},
     {"ConsignaAltaPorEncima", "ACS", [](Instalaciones& i) { i.TaltaD = 90.5f; }, "(alta 90,5 ºC, baja 45 ºC)"},
     {"ConsignaBajaPorDebajo", "ACS", [](Instalaciones& i) { i.TbajaD = 44; }, "(alta 60 ºC, baja 44 ºC)"},
+    // A damaged value reads as a number, not as its 31 digits.
+    {"ConsignaAltaDanada", "ACS", [](Instalaciones& i) { i.TaltaD = 1e30f; }, "(alta 1E30 ºC, baja 45 ºC)"},
     {"ConsignaAltaSinNumero", "ACS", [](Instalaciones& i) { i.TaltaD = std::nanf(""); }, "(alta "},
     {"CalentadorCentral", "ACS",
      [](Instalaciones& i) {
