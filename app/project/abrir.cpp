@@ -187,13 +187,13 @@ class TAbrir::Transaccion {
     anterior_.reset();
   }
 
-  // One certificate date for the project: the added buildings take the open
-  // project's (as the main window shows it, else as its base holds it).
+  // One certificate date for the project: the added buildings take the one
+  // the open project's base building holds (an edited date is already there).
   void TomarFechaDelProyecto() {
     GestorEdifActivo& g = *ventana_.Gestor;
-    std::optional<rtl::Fecha> fecha = rtl::ParseFecha(ventana_.Texto("DateTimePicker1"));
-    if (const Edificio* base = g.GetEdificio("Viejo"); !fecha && base)
-      fecha = rtl::ParseFecha(base->GetDatosGenerales().Fecha);
+    const Edificio* base = g.GetEdificio("Viejo");
+    if (!base) return;
+    const std::optional<rtl::Fecha> fecha = rtl::ParseFecha(base->GetDatosGenerales().Fecha);
     if (!fecha) return;
     for (const std::string& nombre : creados_)
       if (Edificio* e = g.GetEdificio(nombre)) {

@@ -469,8 +469,9 @@ std::vector<std::string> CamposDelProyecto(const VentanaPrincipal& w) {
 
 // "Añadir": the buildings of the file bring only themselves, whatever its
 // format. The open project keeps what the main window holds of it, and the
-// added buildings take its certificate date. When the file becomes the
-// project ("Nuevo") those fields are the file's.
+// added buildings take the certificate date its base building holds, not one
+// the window happens to show. When the file becomes the project ("Nuevo")
+// those fields are the file's.
 TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
   LectoresDePrueba lectores;
   const std::string generales =
@@ -498,6 +499,13 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
     Entorno en;
     ProyectoAbierto abierto(en);
     VentanaPrincipal& w = en.ventana;
+    // The project's date, neither the window's ("01/01/2000") nor the file's.
+    const std::string fechaDelProyecto = "15/04/2023";
+    for (const char* n : {"Viejo", "Mejora_1"}) {
+      DatosGenerales d = en.Edif(n).GetDatosGenerales();
+      d.Fecha = fechaDelProyecto;
+      en.Edif(n).SetDatosGenerales(d);
+    }
     w.PonerFilas("SGCatastro", 2);
     const char* const referencia[] = {"9872023VK4797A", "0001FQ", "Completo"};
     for (int columna = 0; columna < 3; ++columna) w.PonerCelda("SGCatastro", columna, 1, referencia[columna]);
@@ -528,9 +536,10 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
     ASSERT_EQ(en.Gestor().NumEdificios(), 2 + c.anadidos);
     EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Abierto Viejo");
     EXPECT_EQ(en.Edif("Mejora_1").GetDatosGenerales().Edificio_Titulo, "Abierto Mejora_1");
-    for (const char* n : {"Mejora_2", "Mejora_3"}) {
+    ASSERT_EQ(antes[1], "01/01/2000");
+    for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) {
       if (en.Gestor().GetEdificio(n) == nullptr) continue;
-      EXPECT_EQ(en.Edif(n).GetDatosGenerales().Fecha, antes[1]) << n;
+      EXPECT_EQ(en.Edif(n).GetDatosGenerales().Fecha, fechaDelProyecto) << n;
     }
   }
 }
