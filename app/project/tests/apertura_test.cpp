@@ -563,14 +563,20 @@ std::string SistemaCaldera(const std::string& nombre, const std::string& tipo) {
 }  // namespace
 
 // A boiler kind the program does not write is named in one message when the
-// file opens; the known kinds open without one.
+// file opens (a long name or kind by its start and length); the known kinds
+// open without one.
 TEST(TiposDesconocidos, UnMensajeQueNombraCadaCalderaDesconocida) {
   struct Caso {
     std::vector<std::pair<const char*, const char*>> sistemas;
     std::vector<const char*> nombrados;
   };
+  const std::string largo(100, 'L'), tipoLargo(100, 'T');
+  const std::string largoCitado = "«" + std::string(40, 'L') + "… (100 caracteres)»";
+  const std::string tipoCitado = "«" + std::string(40, 'T') + "… (100 caracteres)»";
   for (const Caso& c : {Caso{{{"Caldera comunitaria", "Estandar"}}, {"Caldera comunitaria", "Estandar"}},
                         Caso{{{"A", "Convencional"}, {"B", "Estandar"}, {"C", "Gas"}}, {"«B»", "«Estandar»", "«C»", "«Gas»"}},
+                        Caso{{{"A", "Convencional"}, {largo.c_str(), tipoLargo.c_str()}},
+                             {largoCitado.c_str(), tipoCitado.c_str()}},
                         Caso{{{"A", "Convencional"}, {"B", "Biomasa"}}, {}}}) {
     Entorno en;
     CarpetaTemporal carpeta;
@@ -589,6 +595,7 @@ TEST(TiposDesconocidos, UnMensajeQueNombraCadaCalderaDesconocida) {
     const std::string& texto = en.host.mensajes.front().texto;
     for (const char* n : c.nombrados) EXPECT_NE(texto.find(n), std::string::npos) << n << "\n" << texto;
     EXPECT_EQ(texto.find("«A»"), std::string::npos) << texto;
+    for (char letra : {'L', 'T'}) EXPECT_EQ(texto.find(std::string(41, letra)), std::string::npos) << texto;
     EXPECT_NE(texto.find("no aporta energía"), std::string::npos) << texto;
   }
 }
