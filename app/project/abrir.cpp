@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "common/xml/aviso_fichero.h"
@@ -47,12 +45,7 @@ std::string Extension(const std::string& fichero) {
 
 bool EsXML(const std::string& fichero) { return rtl::EqualsIgnoreCase(Extension(fichero), ".xml"); }
 
-bool SePuedeLeer(const std::string& fichero) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fichero, ec)) return false;
-  std::ifstream f(fichero, std::ios::binary);
-  return f.good();
-}
+bool SePuedeLeer(const std::string& fichero) { return MotivoFicheroIlegible(fichero).empty(); }
 
 // Readers of the old text files by the version line (the second line of a
 // file that starts with "*[S] Version").
@@ -187,13 +180,13 @@ class TAbrir::Transaccion {
     anterior_.reset();
   }
 
-  // One certificate date for the project: the added buildings take the open
-  // project's (as the main window shows it, else as its base holds it).
+  // One certificate date for the project: the added buildings take the one
+  // the open project's base building holds (an edited date is already there).
   void TomarFechaDelProyecto() {
     GestorEdifActivo& g = *ventana_.Gestor;
-    std::optional<rtl::Fecha> fecha = rtl::ParseFecha(ventana_.Texto("DateTimePicker1"));
-    if (const Edificio* base = g.GetEdificio("Viejo"); !fecha && base)
-      fecha = rtl::ParseFecha(base->GetDatosGenerales().Fecha);
+    const Edificio* base = g.GetEdificio("Viejo");
+    if (!base) return;
+    const std::optional<rtl::Fecha> fecha = rtl::ParseFecha(base->GetDatosGenerales().Fecha);
     if (!fecha) return;
     for (const std::string& nombre : creados_)
       if (Edificio* e = g.GetEdificio(nombre)) {
@@ -320,9 +313,11 @@ void TAbrir::FormCreate() {
 
   const std::string modo = anadir ? "Anadir" : "Nuevo";
   const std::string extension = Extension(fichero);
+  // Checked before the extension, so that a folder is named as one whatever
+  // its name.
   if (!SePuedeAbrir(fichero)) return;
   if (rtl::EqualsIgnoreCase(extension, ".xml")) {
-    AbrirProyecto(fichero, modo);
+    AbrirLegible(fichero, modo);
   } else if (rtl::EqualsIgnoreCase(extension, ".txt")) {
     // The notice about earlier versions only for a file that is one: any
     // other text file gets one box that names it.
@@ -331,7 +326,7 @@ void TAbrir::FormCreate() {
           "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del certificador, la "
           "localidad en la que se situa el edificio y el valor de litros día consumido de ACS",
           "AVISO", rtl::Botones::Ok);
-      AbrirProyecto(fichero, modo);
+      AbrirLegible(fichero, modo);
     }
   } else {
     rtl::host().Mensaje("El fichero «" + fichero + "» no es un proyecto: se abren ficheros .xml y .txt.",
@@ -348,19 +343,21 @@ void TAbrir::FormCreate() {
 }
 
 bool TAbrir::SePuedeAbrir(const std::string& fichero) {
-  // A folder, or a file that cannot be opened for reading, is said as such
-  // whatever its name.
-  if (MotivoFicheroIlegible(fichero).empty()) return true;
-  rtl::host().Mensaje(
-      TextoErrorFicheroXML(ClaseFicheroXML::Proyecto, fichero, kRaiz, XMLResults{eXMLErrorFileNotFound, 0, 0}),
-      "No se abre ningún fichero nuevo", rtl::Botones::Ok, rtl::Icono::Error);
+  const std::string motivo = MotivoFicheroIlegible(fichero);
+  if (motivo.empty()) return true;
+  rtl::host().Mensaje(TextoProyectoIlegible(fichero, motivo), "No se abre ningún fichero nuevo", rtl::Botones::Ok,
+                      rtl::Icono::Error);
   return false;
 }
 
 void TAbrir::AbrirProyecto(const std::string& fichero, const std::string& modo) {
   abierto_ = false;
+  if (SePuedeAbrir(fichero)) AbrirLegible(fichero, modo);
+}
+
+void TAbrir::AbrirLegible(const std::string& fichero, const std::string& modo) {
+  abierto_ = false;
   numEdificios_ = Form1 && Form1->Gestor ? Form1->Gestor->NumEdificios() : 0;
-  if (!SePuedeAbrir(fichero)) return;
   if (EsXML(fichero))
     RutaXML(fichero, modo);
   else

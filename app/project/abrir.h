@@ -114,6 +114,8 @@ class TAbrir {
   // True when the file can be opened for reading; otherwise one box says
   // what it is (a folder, a file its user may not read, none).
   static bool SePuedeAbrir(const std::string& fichero);
+  // AbrirProyecto for a file SePuedeAbrir has passed.
+  void AbrirLegible(const std::string& fichero, const std::string& modo);
   // True when the file reads as a text project (its first line is the
   // version line); otherwise one box that names the file says why.
   static bool ProyectoDeTexto(const std::string& fichero);

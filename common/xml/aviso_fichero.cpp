@@ -30,14 +30,18 @@ std::string MotivoFicheroIlegible(std::string_view ruta) {
   }
 }
 
+std::string TextoProyectoIlegible(std::string_view ruta, std::string_view motivo) {
+  return "No se ha podido abrir «" + std::string(ruta) + "»: " + std::string(motivo) +
+         ". El proyecto abierto no ha cambiado; elija un proyecto guardado con este programa.";
+}
+
 std::string TextoErrorFicheroXML(ClaseFicheroXML clase, std::string_view ruta, const char* raiz,
                                  const XMLResults& resultado) {
   const std::string nombre = "«" + std::string(ruta) + "»";
   // A project the user chose that cannot be read at all is said as such.
   if (clase == ClaseFicheroXML::Proyecto && resultado.error == eXMLErrorFileNotFound)
     if (const std::string motivo = MotivoFicheroIlegible(ruta); !motivo.empty())
-      return "No se ha podido abrir " + nombre + ": " + motivo +
-             ". El proyecto abierto no ha cambiado; elija un proyecto guardado con este programa.";
+      return TextoProyectoIlegible(ruta, motivo);
   std::string frase;
   switch (clase) {
     case ClaseFicheroXML::Proyecto:

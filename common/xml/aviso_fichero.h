@@ -20,5 +20,9 @@ enum class ClaseFicheroXML {
 // existe"); empty when it can.
 std::string MotivoFicheroIlegible(std::string_view ruta);
 
+// The sentence about a project the user chose that cannot be read at all,
+// with the reason MotivoFicheroIlegible gave.
+std::string TextoProyectoIlegible(std::string_view ruta, std::string_view motivo);
+
 std::string TextoErrorFicheroXML(ClaseFicheroXML clase, std::string_view ruta, const char* raiz,
                                  const XMLResults& resultado);

@@ -142,6 +142,7 @@ inline void PrepararProyectoAbierto(EntornoAntiguo& en) {
     Edificio& e = en.Edif(n);
     DatosGenerales d = e.GetDatosGenerales();
     d.Edificio_Titulo = std::string("Abierto ") + n;
+    d.Fecha = "01/01/2000";  // as the window shows it
     e.SetDatosGenerales(d);
     Localizacion l = e.GetLocalizacion();
     l.Pt = 99000;

@@ -469,8 +469,9 @@ std::vector<std::string> CamposDelProyecto(const VentanaPrincipal& w) {
 
 // "Añadir": the buildings of the file bring only themselves, whatever its
 // format. The open project keeps what the main window holds of it, and the
-// added buildings take its certificate date. When the file becomes the
-// project ("Nuevo") those fields are the file's.
+// added buildings take the certificate date its base building holds, not one
+// the window happens to show. When the file becomes the project ("Nuevo")
+// those fields are the file's.
 TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
   LectoresDePrueba lectores;
   const std::string generales =
@@ -498,6 +499,13 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
     Entorno en;
     ProyectoAbierto abierto(en);
     VentanaPrincipal& w = en.ventana;
+    // The project's date, neither the window's ("01/01/2000") nor the file's.
+    const std::string fechaDelProyecto = "15/04/2023";
+    for (const char* n : {"Viejo", "Mejora_1"}) {
+      DatosGenerales d = en.Edif(n).GetDatosGenerales();
+      d.Fecha = fechaDelProyecto;
+      en.Edif(n).SetDatosGenerales(d);
+    }
     w.PonerFilas("SGCatastro", 2);
     const char* const referencia[] = {"9872023VK4797A", "0001FQ", "Completo"};
     for (int columna = 0; columna < 3; ++columna) w.PonerCelda("SGCatastro", columna, 1, referencia[columna]);
@@ -528,9 +536,10 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
     ASSERT_EQ(en.Gestor().NumEdificios(), 2 + c.anadidos);
     EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Abierto Viejo");
     EXPECT_EQ(en.Edif("Mejora_1").GetDatosGenerales().Edificio_Titulo, "Abierto Mejora_1");
-    for (const char* n : {"Mejora_2", "Mejora_3"}) {
+    ASSERT_EQ(antes[1], "01/01/2000");
+    for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) {
       if (en.Gestor().GetEdificio(n) == nullptr) continue;
-      EXPECT_EQ(en.Edif(n).GetDatosGenerales().Fecha, antes[1]) << n;
+      EXPECT_EQ(en.Edif(n).GetDatosGenerales().Fecha, fechaDelProyecto) << n;
     }
   }
 }
@@ -554,14 +563,20 @@ std::string SistemaCaldera(const std::string& nombre, const std::string& tipo) {
 }  // namespace
 
 // A boiler kind the program does not write is named in one message when the
-// file opens; the known kinds open without one.
+// file opens (a long name or kind by its start and length); the known kinds
+// open without one.
 TEST(TiposDesconocidos, UnMensajeQueNombraCadaCalderaDesconocida) {
   struct Caso {
     std::vector<std::pair<const char*, const char*>> sistemas;
     std::vector<const char*> nombrados;
   };
+  const std::string largo(100, 'L'), tipoLargo(100, 'T');
+  const std::string largoCitado = "«" + std::string(40, 'L') + "… (100 caracteres)»";
+  const std::string tipoCitado = "«" + std::string(40, 'T') + "… (100 caracteres)»";
   for (const Caso& c : {Caso{{{"Caldera comunitaria", "Estandar"}}, {"Caldera comunitaria", "Estandar"}},
                         Caso{{{"A", "Convencional"}, {"B", "Estandar"}, {"C", "Gas"}}, {"«B»", "«Estandar»", "«C»", "«Gas»"}},
+                        Caso{{{"A", "Convencional"}, {largo.c_str(), tipoLargo.c_str()}},
+                             {largoCitado.c_str(), tipoCitado.c_str()}},
                         Caso{{{"A", "Convencional"}, {"B", "Biomasa"}}, {}}}) {
     Entorno en;
     CarpetaTemporal carpeta;
@@ -580,6 +595,7 @@ TEST(TiposDesconocidos, UnMensajeQueNombraCadaCalderaDesconocida) {
     const std::string& texto = en.host.mensajes.front().texto;
     for (const char* n : c.nombrados) EXPECT_NE(texto.find(n), std::string::npos) << n << "\n" << texto;
     EXPECT_EQ(texto.find("«A»"), std::string::npos) << texto;
+    for (char letra : {'L', 'T'}) EXPECT_EQ(texto.find(std::string(41, letra)), std::string::npos) << texto;
     EXPECT_NE(texto.find("no aporta energía"), std::string::npos) << texto;
   }
 }

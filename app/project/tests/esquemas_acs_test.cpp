@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/project/tests/ayudas.h"
+#include "platform/rtl/ficheros.h"
 
 namespace {
 
@@ -91,6 +93,30 @@ TEST(EsquemasNoProducibles, SeLeenComoEstan) {
   EXPECT_EQ(i.Distribucion, "Directo");
   EXPECT_EQ(i.Alimentacion, "Alimentación agua red");
   EXPECT_FLOAT_EQ(i.QcalorCaldera1, 24.0f);
+}
+
+// A long system name is quoted by its start and its length, both where a
+// system is named on its own and where a central one is named beside an
+// individual.
+TEST(EsquemasNoProducibles, UnNombreLargoSeCitaCortado) {
+  const std::string largo(100, 'C');
+  const std::string citado = "sistema «" + std::string(40, 'C') + "… (100 caracteres)»";
+  for (auto [fichero, nombre] : {std::pair{"caldera_directo.xml", "Caldera de ACS del local"},
+                                 std::pair{"acs_central_e_individual.xml", "Caldera comunitaria"}}) {
+    SCOPED_TRACE(fichero);
+    std::string contenido = rtl::LeerFichero(RutaFixture(std::string("esquemas_acs/") + fichero)).value();
+    const std::string de = std::string("<Nombre_sistema name=\"") + nombre + "\"/>";
+    const std::size_t p = contenido.find(de);
+    ASSERT_NE(p, std::string::npos);
+    contenido.replace(p, de.size(), "<Nombre_sistema name=\"" + largo + "\"/>");
+    Entorno en;
+    CarpetaTemporal carpeta;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir(fichero, contenido)));
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    const std::string& texto = en.host.mensajes[0].texto;
+    EXPECT_NE(texto.find(citado), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(std::string(41, 'C')), std::string::npos) << texto;
+  }
 }
 
 }  // namespace

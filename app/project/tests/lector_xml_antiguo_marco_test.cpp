@@ -52,6 +52,11 @@ TEST(LectorXmlAntiguoMarco, CompaneroEnUnaVarianteConSuPropiaVersion) {
     SCOPED_TRACE(modo);
     EntornoAntiguo en;
     const bool nuevo = std::string(modo) == "Nuevo";
+    // The open project's date, as its base building holds it and the window
+    // shows it.
+    DatosGenerales d = en.Edif("Viejo").GetDatosGenerales();
+    d.Fecha = "01/01/2000";
+    en.Edif("Viejo").SetDatosGenerales(d);
     en.ventana.PonerTexto("DateTimePicker1", "01/01/2000");
     en.ventana.PonerTexto("EditVersion", "VORDA 2026.09.30");
     ASSERT_TRUE(en.Abrir(RutaFixture("antiguo_v61.xml"), modo));
