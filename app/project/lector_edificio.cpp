@@ -17,7 +17,6 @@
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
-#include "app/project/cita.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lectura.h"
 #include "app/project/operaciones_ventana.h"
@@ -352,14 +351,14 @@ void AnotarValoresSinSentido(const Lectura& l) {
     if (capas && c->U > 0.0f &&
         std::fabs(rtl::ComoSeMuestra(*capas, 2) - rtl::ComoSeMuestra(c->U, 2)) > 0.011f)
       Anotar(FunBas->NombreTipoElemento(i),
-             "la U de " + CitaEntre(c->NombreComposicion) + " en el fichero (" + rtl::NumeroATextoComa(c->U, 2) +
+             "la U de " + creible::Entre(c->NombreComposicion) + " en el fichero (" + rtl::NumeroATextoComa(c->U, 2) +
                  " W/m²K) no es la de sus capas (" + rtl::NumeroATextoComa(*capas, 2) + " W/m²K); se toma " +
                  rtl::NumeroATextoComa(c->U, 2) +
                  " en la demanda, K y U máximas; el perfil de condensaciones usa sus capas");
     for (int j = 0; j < c->NumCapas(); ++j) {
       const material* m = c->GetCapa(j);
       if (m != nullptr && m->Conductividad == 0.0f && m->Resistencia_termica <= 0.0f && m->Espesor > 0.0f) {
-        Anotar("Conductividad", "el material " + CitaEntre(m->Nombre_material) + " de " + CitaEntre(c->NombreComposicion) +
+        Anotar("Conductividad", "el material " + creible::Entre(m->Nombre_material) + " de " + creible::Entre(c->NombreComposicion) +
                                     " no tiene conductividad ni resistencia térmica; la U de sus capas no se "
                                     "puede calcular hasta darlas en la biblioteca de materiales");
         break;

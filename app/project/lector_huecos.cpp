@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "app/project/cita.h"
+#include "app/model/creible.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lectura.h"
 #include "app/project/tablas_proyecto.h"
@@ -27,7 +27,7 @@ using Orientacion = tablas_proyecto::OrientacionHueco;
 // taken (none, or its whole part); one past the rule is refused below, with
 // the group named.
 int CuentaDeVentanas(XMLNode g, const char* hoja, const std::string& grupo) {
-  return std::max(CuentaLeida(g, hoja, "huecos del grupo " + CitaEntre(grupo), true), 0);
+  return std::max(CuentaLeida(g, hoja, "huecos del grupo " + creible::Entre(grupo), true), 0);
 }
 
 void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
@@ -78,7 +78,7 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
     ColumnaHuecos& columna = h.Columna(o.columna);
     const int w = CuentaDeVentanas(g, o.ventanas, h.Nombre_hueco);
     if (w > kMaxVentanasColumna)
-      throw ErrorLectura("El grupo de huecos " + CitaEntre(h.Nombre_hueco) + " tiene " + rtl::FormatDecimals(w, 0) +
+      throw ErrorLectura("El grupo de huecos " + creible::Entre(h.Nombre_hueco) + " tiene " + rtl::FormatDecimals(w, 0) +
                          " ventanas en una orientación (elemento " + o.ventanas + "): el número no es posible.");
     if (w > 0) ventanas += w;
     ComprobarCuenta(ventanas, kMaxVentanas, o.ventanas, "ventanas en total");

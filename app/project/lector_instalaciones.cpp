@@ -9,7 +9,6 @@
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/catalogo_equipos.h"
-#include "app/project/cita.h"
 #include "app/project/lectura.h"
 #include "platform/rtl/host.h"
 
@@ -158,7 +157,7 @@ float SuperficieServida(Lectura& l, XMLNode s, const char* hoja, const char* ser
   const float area = ComoNumero(valor);
   const float suelo = l.Zona0().Suelo_habitable_m2;
   if (!(suelo > 0.0f) || !creible::Creible(creible::Cantidad::Superficie, suelo)) return area;
-  const std::string servida = "la superficie que sirve el sistema " + CitaEntre(sistema) + " ('" +
+  const std::string servida = "la superficie que sirve el sistema " + creible::Entre(sistema) + " ('" +
                               creible::Cita(ComoTexto(valor)) + "' m²) ";
   if (area < 0.0f) {
     const float tomado = tipoSistema.find(servicio) != std::string::npos ? suelo : 0.0f;
@@ -298,7 +297,7 @@ void LeerSistema(Lectura& l, XMLNode s) {
   }
 
   for (const std::string& falta : instal::EsquemaNoProducible(tipoSistema, r))
-    l.abrir.AvisarEsquemaNoProducible("sistema " + CitaEntre(Texto(s, "Nombre_sistema")) + ": " + falta);
+    l.abrir.AvisarEsquemaNoProducible("sistema " + creible::Entre(Texto(s, "Nombre_sistema")) + ": " + falta);
 
   // A boiler of a kind the program does not know runs on the curve and the
   // efficiency its file gives; without them it delivers nothing.
@@ -307,8 +306,8 @@ void LeerSistema(Lectura& l, XMLNode s) {
     const bool sinCurva = (r.cC0 == 0.0f && r.cC1 == 0.0f && r.cC2 == 0.0f && r.cC3 == 0.0f) ||
                           (r.gC0 == 0.0f && r.gC1 == 0.0f && r.gC2 == 0.0f && r.gC3 == 0.0f);
     if (sinCurva || !(nominal > 0.0f))
-      l.abrir.AvisarTipoDesconocido("sistema " + CitaEntre(Texto(s, "Nombre_sistema")) + ", caldera de tipo " +
-                                    CitaEntre(*tipo));
+      l.abrir.AvisarTipoDesconocido("sistema " + creible::Entre(Texto(s, "Nombre_sistema")) + ", caldera de tipo " +
+                                    creible::Entre(*tipo));
   }
 
   sistema->AnadirInstalaciones(r);
@@ -331,7 +330,7 @@ void LeerSistemas(Lectura& l) {
     if (hijo.nChildNode() >= 2) LeerSistema(l, hijo);
   }
   if (const std::optional<instal::ACSDoble> doble = instal::ACSCentralConIndividual(l.edificio))
-    l.abrir.AvisarEsquemaNoProducible("sistema " + CitaEntre(doble->central) + ": " + doble->motivo);
+    l.abrir.AvisarEsquemaNoProducible("sistema " + creible::Entre(doble->central) + ": " + doble->motivo);
 }
 
 void LeerInstalaciones(Lectura& l) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/entry/funbas.h"
-#include "app/project/cita.h"
 #include "app/project/error_lectura.h"
 #include "app/model/creible.h"
 #include "app/project/lectura.h"
@@ -59,8 +58,8 @@ void LeerMaterialesYComposiciones(Lectura& l) {
       const char* v = c.getChildNode(j).getAttribute("name");
       const int k = ComoEntero(v);
       if (k < 1 || k > static_cast<int>(porNumero.size()))
-        throw ErrorLectura("La capa " + rtl::FormatDecimals(j, 0) + " de la composición " + CitaEntre(clave) +
-                           " se refiere al material nº " + CitaEntre(ComoTexto(v)) + ", que no está en Capas_materiales.");
+        throw ErrorLectura("La capa " + rtl::FormatDecimals(j, 0) + " de la composición " + creible::Entre(clave) +
+                           " se refiere al material nº " + creible::Entre(ComoTexto(v)) + ", que no está en Capas_materiales.");
       comp->AnadirCapa(porNumero[static_cast<std::size_t>(k - 1)]);
     }
   }

@@ -3,8 +3,8 @@
 // its number in the list (counted from 1).
 
 #include "app/entry/funbas.h"
+#include "app/model/creible.h"
 #include "app/model/modelo.h"
-#include "app/project/cita.h"
 #include "app/project/escritor/secciones.h"
 
 namespace escritura {
@@ -43,9 +43,9 @@ void EscribirMaterialesYComposiciones(PaseEscritura& p) {
       const int indice = m != nullptr ? e.IndiceMaterial(m) : -1;
       // A number no material carries would give a file that cannot be opened.
       if (indice < 0)
-        throw ErrorEscritura("La capa " + std::to_string(j + 1) + " de la composición " + CitaEntre(c.NombreComposicion) +
+        throw ErrorEscritura("La capa " + std::to_string(j + 1) + " de la composición " + creible::Entre(c.NombreComposicion) +
                              " (" + clave + ") del edificio «" + p.nombre + "» es de un material (" +
-                             CitaEntre(m != nullptr ? m->Nombre_material : std::string()) +
+                             creible::Entre(m != nullptr ? m->Nombre_material : std::string()) +
                              ") que no está en la lista de materiales del edificio.");
       HojaComa(a, "IndiceMaterial", static_cast<float>(indice + 1), 0);
     }
