@@ -124,6 +124,7 @@ struct Instalaciones {
   std::array<float, 10> EnergiaGenerador{};
   std::array<float, 4> ResultadosCombustible{};
   std::array<float, 3> SumasInstalacion{};
+  float PerdidaACS = 0;  // heat its hot-water stores and loops lost over a run (kWh)
 
   bool operator==(const Instalaciones&) const = default;
 };

@@ -123,6 +123,7 @@ void calculo::RepartirSuperficieSistemas(float) {
       i.EnergiaGenerador.fill(0.0f);
       i.ResultadosCombustible.fill(0.0f);
       i.SumasInstalacion.fill(0.0f);
+      i.PerdidaACS = 0.0f;
       i.EstadoACS.fill(0.0f);
       i.EstadoDepositoACS.fill(0.0f);
       i.ConsumoVentUTC = i.ConsumoVentUTR = 0.0f;

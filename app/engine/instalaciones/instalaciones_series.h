@@ -59,9 +59,8 @@ inline float& ProduccionCalefaccion2(Instalaciones& i) { return i.EnergiaGenerad
 inline float& ConsumoTotal(Instalaciones& i) { return i.SumasInstalacion[0]; }
 inline float& ProduccionTotal(Instalaciones& i) { return i.SumasInstalacion[1]; }
 inline float& DemandaCubiertaTotal(Instalaciones& i) { return i.SumasInstalacion[2]; }
-// Heat the installation's hot-water stores and loops lost (kWh over a run);
-// the record's fuel results are otherwise unused.
-inline float& PerdidaACS(Instalaciones& i) { return i.ResultadosCombustible[0]; }
+// Heat the installation's hot-water stores and loops lost (kWh over a run).
+inline float& PerdidaACS(Instalaciones& i) { return i.PerdidaACS; }
 
 // State carried by the hot-water hour between hours: the main tank's layers
 // (top first) and the four control states.
