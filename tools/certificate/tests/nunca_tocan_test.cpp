@@ -86,6 +86,14 @@ TEST_F(NuncaTocanSuEntrada, ArgumentoQueEsElLog) {
   EXPECT_EQ(r.codigo, 1);
   EXPECT_EQ(r.errores, salida + "./" + kLog + registro + sobrescribe);
   EXPECT_EQ(Ficheros(), antes);
+  // A log that is a link to the input.
+  fs::create_symlink("a.xml", programa / kLog);
+  const std::string proyecto = Leer(programa / "a.xml");
+  const os::Resultado r2 = programa.Ejecutar({"a.xml", "o.xml"});
+  EXPECT_EQ(r2.codigo, 1);
+  EXPECT_EQ(r2.errores, entrada + "a.xml" + registro + toca);
+  EXPECT_EQ(Leer(programa / "a.xml"), proyecto);
+  EXPECT_FALSE(fs::exists(programa / "o.xml"));
 }
 
 TEST_F(NuncaTocanSuEntrada, SalidaQueEsUnArchivoDelPrograma) {

@@ -283,6 +283,13 @@ TEST(NuncaTocanSuEntrada, ArgumentoQueEsElLog) {
   EXPECT_EQ(r.codigo, 1);
   EXPECT_EQ(r.errores, salida + "./log.txt" + propio + otro);
   EXPECT_EQ(carpeta.Nombres(), (V{"i.xml"}));
+  // A log.txt that is a link to the input.
+  std::filesystem::create_symlink("i.xml", carpeta / "log.txt");
+  r = Extraer(carpeta, {"i.xml", "s.xml"});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores, entrada + "i.xml" + propio + copielo);
+  EXPECT_EQ(prueba::Leer(carpeta / "i.xml"), interfaz);
+  EXPECT_EQ(carpeta.Nombres(), (V{"i.xml", "log.txt"}));
 }
 
 // The program copied into the folder and run from there.
