@@ -6,13 +6,15 @@
 //
 // The output is built in a temporary file beside it and renamed over it only
 // when the conversion and the decoder both succeeded, so a failed run leaves
-// an earlier output as it was. An output that is the input file itself
-// (by any path or link) is refused before anything is written.
+// an earlier output as it was. The log is emptied when it opens: an argument
+// that names it is refused before. An output that is the input file itself,
+// the log, the template, the decoder or the program (by any path or link),
+// or a folder, is refused before anything is written.
 //
 // Exit status: 0 after success; 1 on a bad call (no arguments or more than
-// two), when the input is missing or is the output, the conversion failed,
-// the output could not be written or the decoder failed; 255 when the
-// template or the project does not parse.
+// two), when the input is missing or a folder, an argument or the output is
+// refused as above, the conversion failed, the output could not be written
+// or the decoder failed; 255 when the template or the project does not parse.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,6 +33,7 @@
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/rutas.h"
 #include "tools/certificate/epc_conversor.h"
+#include "tools/comun/archivos_propios.h"
 
 namespace fs = std::filesystem;
 
@@ -55,12 +59,6 @@ std::string Uso(const char* argv0) {
          "  <proyecto.xml>     el proyecto guardado por PVORDAR que se convierte\n"
          "  <certificado.xml>  el XML de intercambio del certificado que se escribe (si falta, el nombre del "
          "proyecto seguido de \"certi.xml\"); no puede ser el propio proyecto\n";
-}
-
-// True when both paths name one existing file, through links or hard links.
-bool MismoFichero(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
 }
 
 [[noreturn]] void NoSeEscribe(const std::string& salida, int codigo) {
@@ -114,10 +112,43 @@ class SalidaTemporal {
   fs::path destino_, ruta_;
 };
 
+// The program's own files, which no output may name.
+std::vector<herramientas::Propio> Propios(const fs::path& log) {
+  const fs::path carpeta = rtl::CarpetaEjecutable();
+  return {{log, std::string("el registro ") + kNombreLog + " del programa"},
+          {carpeta / "EPC_base.xml", "la plantilla EPC_base.xml del programa"},
+          {carpeta / "utf8vorda", "el descodificador utf8vorda del programa"},
+          {herramientas::ProgramaActual(), "el propio programa vorda2EPCv3"}};
+}
+
+// The log is emptied when it opens: an argument that names it, whatever the
+// number of arguments, or a log that is one of the program's files, is
+// refused before. Returns the line that says so, or nothing.
+std::optional<std::string> LogQueNoSeAbre(int argc, char** argv, const fs::path& log) {
+  for (int i = 1; i < argc; ++i) {
+    if (!herramientas::MismoFichero(argv[i], log)) continue;
+    const bool deSalida = argc == 3 && i == 2;
+    const std::string papel = argc > 3 ? "El archivo " : deSalida ? "El archivo de salida " : "El archivo de entrada ";
+    return papel + argv[i] + " es el registro " + kNombreLog + " del programa, que se vacía al empezar: no se " +
+           (deSalida ? "sobrescribe. Indique otro nombre para el archivo XML que se generará."
+                     : "toca. Cópielo con otro nombre.");
+  }
+  std::vector<herramientas::Propio> propios = Propios(log);
+  propios.erase(propios.begin());
+  if (std::optional<herramientas::Propio> p = herramientas::Nombra(log, propios))
+    return "El registro " + log.string() + " es " + p->nombre + ": no se sobrescribe.";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::ofstream fichero(RutaLog(), std::ios::binary | std::ios::trunc);
+  const fs::path rutaLog = RutaLog();
+  if (std::optional<std::string> error = LogQueNoSeAbre(argc, argv, rutaLog)) {
+    std::cerr << *error << std::endl;
+    return 1;
+  }
+  std::ofstream fichero(rutaLog, std::ios::binary | std::ios::trunc);
   if (!fichero) std::cerr << "No se pudo abrir el archivo log.txt" << std::endl;
   epc::Log log(fichero ? &fichero : nullptr);
 
@@ -137,19 +168,28 @@ int main(int argc, char** argv) {
   }
   if (salida.empty()) salida = entrada + "certi.xml";
 
+  // A refusal of the arguments: logged and on the error stream.
+  auto rechazo = [&](const std::string& texto) {
+    log.Linea(texto);
+    std::cerr << texto << std::endl;
+    return 1;
+  };
   std::error_code ec;
   if (entrada.empty() || !fs::exists(entrada, ec)) {
     std::cerr << "No existe el archivo de entrada: " << entrada << std::endl;
     return 1;
   }
-  if (MismoFichero(entrada, salida)) {
-    const std::string texto = "El archivo de salida " + salida +
-                              " es el propio archivo de entrada: no se sobrescribe el proyecto. Indique otro "
-                              "nombre para el archivo XML que se generará.";
-    log.Linea(texto);
-    std::cerr << texto << std::endl;
-    return 1;
-  }
+  if (fs::is_directory(entrada, ec))
+    return rechazo("El archivo de entrada " + entrada + " es una carpeta, no un proyecto guardado por PVORDAR.");
+  const std::string otroNombre = " Indique otro nombre para el archivo XML que se generará.";
+  if (herramientas::MismoFichero(entrada, salida))
+    return rechazo("El archivo de salida " + salida +
+                   " es el propio archivo de entrada: no se sobrescribe el proyecto." + otroNombre);
+  if (std::optional<herramientas::Propio> p = herramientas::Nombra(salida, Propios(rutaLog)))
+    return rechazo("El archivo de salida " + salida + " es " + p->nombre + ": no se sobrescribe." + otroNombre);
+  if (herramientas::EsCarpeta(salida))
+    return rechazo("El archivo de salida " + salida +
+                   " es una carpeta. Indique el nombre del archivo XML que se generará.");
 
   const fs::path programa = rtl::CarpetaEjecutable();
   try {

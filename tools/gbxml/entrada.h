@@ -2,8 +2,11 @@
 // The converter's run: "c" writes the package interface XML and the gbXML
 // file of an exchange file into the current folder and packs them with 7za;
 // "a" packs the two files already there into an existing package. An exchange
-// file that is one of the two interface files is refused (exit code 1) and
-// left as it was.
+// file that is a folder or one of the two interface files is refused (exit
+// code 1) and left as it was. The package is written at the path named,
+// nothing added to its name; one that is a folder, the exchange file, an
+// interface file, the program or the archiver is refused before anything is
+// written.
 
 namespace tooZUKs {
 

@@ -15,7 +15,7 @@ namespace {
 
 char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string ErrorApertura(const fs::path& ruta, std::string_view descripcion, long long linea, int columna,
+std::string ErrorApertura(const fs::path& ruta, std::string_view descripcion, long long linea, long long columna,
                           std::string_view raiz = {}) {
   std::string t = "XML Parsing error inside file '" + ruta.string() + "'.\n" + std::string(descripcion) + "\nAt line " +
                   std::to_string(linea) + ", column " + std::to_string(columna) + ".\n";
@@ -82,8 +82,8 @@ std::unique_ptr<pugi::xml_document> AbrirFichero(const fs::path& ruta, std::stri
   auto doc = std::make_unique<pugi::xml_document>();
   pugi::xml_parse_result r = doc->load_buffer(datos->data(), datos->size(), opciones);
   if (!r) {
-    long long linea = 1;
-    int columna = 1;
+    // Counted wide: a file of several gigabytes on one line.
+    long long linea = 1, columna = 1;
     size_t fin = std::min(datos->size(), static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)));
     for (size_t i = 0; i < fin; ++i) {
       if ((*datos)[i] == '\n') {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/rtl/ficheros.h"
+#include "tools/comun/archivos_propios.h"
 
 namespace utf8vorda {
 
@@ -136,7 +137,13 @@ int Principal(int argc, const char* const* argv) {
   const std::filesystem::path entrada = argv[1], salida = argv[2];
   std::optional<std::string> datos = rtl::LeerFichero(entrada);
   if (!datos) {
-    std::cerr << "No se puede abrir: " << argv[1] << "\n";
+    std::cerr << "No se puede abrir: " << argv[1] << (herramientas::EsCarpeta(entrada) ? " (es una carpeta)" : "")
+              << "\n";
+    return 1;
+  }
+  // The same file twice is rewritten in place; the program itself never.
+  if (herramientas::MismoFichero(salida, herramientas::ProgramaActual())) {
+    std::cerr << "No se puede crear: " << argv[2] << " (es el propio programa utf8vorda)\n";
     return 1;
   }
   std::string error;

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "common/xml/xml.h"
+#include "tools/comun/archivos_propios.h"
 
 namespace ozuk_to_epc {
 
@@ -15,11 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kLog = "log.txt";
+
 // The log and the console: progress goes to the log and standard output,
 // failures to the log and standard error.
 class Registro {
  public:
-  Registro() : log_("log.txt", std::ios::trunc) {}
+  Registro() : log_(kLog, std::ios::trunc) {}
   bool Abierto() const { return static_cast<bool>(log_); }
   void SoloLog(const std::string& linea) { Escribir(log_, linea); }
   void Progreso(const std::string& linea) {
@@ -39,21 +43,29 @@ class Registro {
 
 bool ExisteArchivo(const std::string& ruta) { return ::access(ruta.c_str(), F_OK) == 0; }
 
-// True when both paths name one existing file, however written (through
-// links, "./" or "../").
-bool MismoArchivo(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
+// The log is emptied when it opens: an argument that names it, whatever the
+// number of arguments, or a log that is the program itself, is refused
+// before, with one line on standard error. Returns that line, or nothing.
+std::optional<std::string> LogQueNoSeAbre(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (!herramientas::MismoFichero(argv[i], kLog)) continue;
+    const std::string papel =
+        argc != 3 ? "El archivo " : i == 1 ? "El archivo oZUK.xml de entrada " : "El archivo de salida ";
+    return papel + argv[i] + " es el propio " + kLog + " del programa: no se sobrescribe. " +
+           (argc == 3 && i == 2 ? "Indique otro nombre para el archivo XML que se generará."
+                                : "Cópielo con otro nombre.");
+  }
+  if (herramientas::MismoFichero(kLog, herramientas::ProgramaActual()))
+    return std::string("El archivo ") + kLog +
+           " de la carpeta actual es el propio programa oZUK_to_EPC: no se sobrescribe.";
+  return std::nullopt;
 }
 
 }  // namespace
 
 int Principal(int argc, const char* const* argv) {
-  // The log is emptied when it opens: an input that is the log itself is
-  // refused before that.
-  if (argc == 3 && MismoArchivo(argv[1], "log.txt")) {
-    std::cerr << "El archivo oZUK.xml de entrada " << argv[1]
-              << " es el propio log.txt del programa: no se sobrescribe. Cópielo con otro nombre." << std::endl;
+  if (std::optional<std::string> error = LogQueNoSeAbre(argc, argv)) {
+    std::cerr << *error << std::endl;
     return 1;
   }
   Registro registro;
@@ -66,10 +78,16 @@ int Principal(int argc, const char* const* argv) {
   const std::string entrada = argv[1], salida = argv[2];
   if (entrada.empty()) return registro.Fallo("No se proporciona el archivo oZUK.xml");
   if (!ExisteArchivo(entrada)) return registro.Fallo("No existe el archivo oZUK.xml de entrada: " + entrada);
-  if (MismoArchivo(entrada, salida))
+  if (fs::is_directory(entrada))
+    return registro.Fallo("El archivo oZUK.xml de entrada " + entrada + " es una carpeta, no un archivo.");
+  const std::string otroNombre = ": no se sobrescribe. Indique otro nombre para el archivo XML que se generará.";
+  if (herramientas::MismoFichero(entrada, salida))
+    return registro.Fallo("El archivo de salida " + salida + " es el propio archivo oZUK.xml de entrada" + otroNombre);
+  if (herramientas::MismoFichero(salida, herramientas::ProgramaActual()))
+    return registro.Fallo("El archivo de salida " + salida + " es el propio programa oZUK_to_EPC" + otroNombre);
+  if (herramientas::EsCarpeta(salida))
     return registro.Fallo("El archivo de salida " + salida +
-                          " es el propio archivo oZUK.xml de entrada: no se sobrescribe. Indique otro nombre para "
-                          "el archivo XML que se generará.");
+                          " es una carpeta. Indique el nombre del archivo XML que se generará.");
   registro.Progreso("El archivo oZUK.xml proporcionado es: " + entrada);
 
   const std::string error = "Ha ocurrido algún error al generar el archivo " + salida;

@@ -7,8 +7,9 @@ namespace ozuk_to_epc {
 
 // The program: oZUK_to_EPC <interfaz.xml> <salida.xml>; returns the exit code
 // (0 written, 1 failed, 255 an input that does not parse or has another root).
-// An output that is the input file itself (however the path is written), or
-// an input that is the log, is refused with 1 and the input stays as it was.
+// An argument that names the log (whatever their number), an output that is
+// the input file itself or the program, and a folder as input or output are
+// refused with 1, however the path is written; the input stays as it was.
 int Principal(int argc, const char* const* argv);
 
 }  // namespace ozuk_to_epc

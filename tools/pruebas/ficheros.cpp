@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 
@@ -43,6 +44,32 @@ void Escribir(const fs::path& ruta, const std::string& texto) {
   f << texto;
 }
 
+std::map<std::string, std::string> Instantanea(const fs::path& carpeta) {
+  std::map<std::string, std::string> r;
+  for (const fs::directory_entry& e : fs::directory_iterator(carpeta)) {
+    const std::string nombre = e.path().filename().string();
+    if (e.is_symlink()) {
+      r[nombre] = "-> " + fs::read_symlink(e.path()).string();
+    } else if (e.is_directory()) {
+      std::string t = "<carpeta>";
+      for (const auto& [n, c] : Instantanea(e.path())) t += "\n" + n + ": " + c;
+      r[nombre] = t;
+    } else {
+      // A big file (a program) by its size and a hash, so that a failure
+      // does not print it.
+      std::string bytes = Leer(e.path());
+      if (bytes.size() > 4096)
+        bytes = "<" + std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>{}(bytes)) + ">";
+      r[nombre] = bytes;
+    }
+  }
+  return r;
+}
+
+bool UnaLinea(const std::string& texto) {
+  return !texto.empty() && texto.find('\n') == texto.size() - 1;
+}
+
 os::Resultado Programa(const std::string& programa, const std::vector<std::string>& argumentos,
                        const fs::path& carpeta) {
   os::Opciones o;
@@ -55,6 +82,12 @@ os::Resultado Programa(const std::string& programa, const std::vector<std::strin
 os::Resultado DelPrograma(const std::string& nombre, const std::vector<std::string>& argumentos,
                           const fs::path& carpeta) {
   return Programa((fs::path(PV_BIN_DIR) / nombre).string(), argumentos, carpeta);
+}
+
+fs::path CopiaDelPrograma(const std::string& nombre, const fs::path& carpeta) {
+  const fs::path copia = carpeta / nombre;
+  fs::copy_file(fs::path(PV_BIN_DIR) / nombre, copia);
+  return copia;
 }
 
 os::Resultado SieteZip(const std::vector<std::string>& argumentos) { return Programa("7za", argumentos); }

@@ -4,6 +4,7 @@
 // with their output kept, and the contents of a package.
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,14 @@ class SalidaCapturada {
 std::string Leer(const fs::path& ruta);
 void Escribir(const fs::path& ruta, const std::string& texto);
 
+// Every entry of a folder by name: a file with its bytes (one of more than
+// 4 KB by its size and a hash), a link as "-> " and its target, a folder as
+// "<carpeta>" followed by its own entries.
+std::map<std::string, std::string> Instantanea(const fs::path& carpeta);
+
+// True when `texto` is one line ended by a line end.
+bool UnaLinea(const std::string& texto);
+
 // Runs a program with `argumentos` in `carpeta` (the current one when empty),
 // standard output and error kept, at most two minutes.
 os::Resultado Programa(const std::string& programa, const std::vector<std::string>& argumentos,
@@ -62,6 +71,10 @@ os::Resultado Programa(const std::string& programa, const std::vector<std::strin
 // A program of build/bin.
 os::Resultado DelPrograma(const std::string& nombre, const std::vector<std::string>& argumentos,
                           const fs::path& carpeta = {});
+
+// Copies a program of build/bin into `carpeta`, so that a test may name it
+// as a file to write; returns the copy's path.
+fs::path CopiaDelPrograma(const std::string& nombre, const fs::path& carpeta);
 
 // Runs 7za (from PATH) with `argumentos`.
 os::Resultado SieteZip(const std::vector<std::string>& argumentos);

@@ -93,21 +93,30 @@ TEST(TooZUKsLinea, CrearSinFicheroDeIntercambio) {
   EXPECT_TRUE(carpeta.Nombres().empty());
 }
 
+// A folder is named as a folder; a file that is not XML fails to parse.
 TEST(TooZUKsLinea, CrearConCarpetaOFicheroQueNoEsXML) {
   CarpetaTemporal carpeta;
   std::filesystem::create_directory(carpeta / "sub");
   prueba::Escribir(carpeta / "texto.xml", "esto no es XML\n");
+  const std::string sub = (carpeta / "sub").string(), texto = (carpeta / "texto.xml").string();
   struct {
     std::string argumento;
-    std::string detalle;
-  } const casos[] = {{(carpeta / "sub").string(), "Error reading from file/stream\nAt line 0, column 0.\n"},
-                     {(carpeta / "texto.xml").string(), "\nAt line "}};
+    int codigo;
+    std::string inicio, detalle;  // the start of standard error, and a part of it
+  } const casos[] = {
+      {sub, 1, "Input:error:" + sub + ":es una carpeta, no un archivo de intercambio\n", ""},
+      {sub + "/", 1, "Input:error:" + sub + "/:es una carpeta, no un archivo de intercambio\n", ""},
+      {texto, 255, "XML Parsing error inside file '" + texto + "'.\n", "\nAt line "},
+  };
   for (const auto& c : casos) {
     os::Resultado r = TooZUKs(carpeta.ruta(), {"c", "p.oZUK", c.argumento});
-    EXPECT_EQ(r.codigo, 255) << c.argumento;
+    EXPECT_EQ(r.codigo, c.codigo) << c.argumento;
     EXPECT_EQ(r.salida, "Start ...\n");
-    EXPECT_EQ(r.errores.rfind("XML Parsing error inside file '" + c.argumento + "'.\n", 0), 0u) << r.errores;
+    EXPECT_EQ(r.errores.rfind(c.inicio, 0), 0u) << r.errores;
     EXPECT_NE(r.errores.find(c.detalle), std::string::npos) << r.errores;
+    if (c.codigo == 1) {
+      EXPECT_EQ(r.errores, c.inicio);
+    }
     EXPECT_EQ(carpeta.Nombres(), (std::vector<std::string>{"sub", "texto.xml"}));
   }
 }
@@ -188,6 +197,10 @@ TEST(TooZUKsLinea, ArchivadorQueFalla) {
   const std::string fin = "Output:error:when zipping to oZUK return code 2";
   ASSERT_GE(r.errores.size(), fin.size()) << r.errores;
   EXPECT_EQ(r.errores.substr(r.errores.size() - fin.size()), fin) << r.errores;
+  // The package is left as it was, and 7za's work copy does not stay.
+  EXPECT_EQ(prueba::Leer(carpeta / "roto.oZUK"), "no soy un paquete");
+  EXPECT_EQ(carpeta.Nombres(), (std::vector<std::string>{"casa.oZUK", "interfazVORDA_gbXML.xml",
+                                                         "interfazVORDA_oZUK.xml", "roto.oZUK"}));
 }
 
 TEST(TooZUKsLinea, ArchivadorQueNoEstaEnElPath) {

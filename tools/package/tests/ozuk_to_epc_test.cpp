@@ -226,4 +226,119 @@ INSTANTIATE_TEST_SUITE_P(Realistas, OZUKToEPCCadena, ::testing::Values("vivienda
                            return std::string(info.param).substr(0, std::string(info.param).find('_'));
                          });
 
+
+// The program never writes over its input or its own files. The log.txt is
+// emptied when the program starts, so an argument that names it is refused
+// first, whatever the number of arguments and however it is written; the
+// output is never the program itself nor a folder. Each refusal: one line on
+// standard error, nothing on standard output, status 1, every file of the
+// folder as it was (the log included: it is not opened).
+TEST(NuncaTocanSuEntrada, ArgumentoQueEsElLog) {
+  const std::string propio = " es el propio log.txt del programa: no se sobrescribe. ";
+  const std::string copielo = "Cópielo con otro nombre.\n";
+  const std::string otro = "Indique otro nombre para el archivo XML que se generará.\n";
+  const std::string cualquiera = "El archivo ", entrada = "El archivo oZUK.xml de entrada ",
+                    salida = "El archivo de salida ";
+  struct Caso {
+    std::function<V(const CarpetaTemporal&)> args;
+    const std::string& papel;  // how the message names the argument
+    size_t indice;             // the argument that names the log
+    const std::string& fin;
+  } const casos[] = {
+      {[](const CarpetaTemporal&) { return V{"log.txt"}; }, cualquiera, 0, copielo},
+      {[](const CarpetaTemporal&) { return V{"s.xml", "log.txt", "t.xml"}; }, cualquiera, 1, copielo},
+      {[](const CarpetaTemporal&) { return V{"log.txt", "s.xml"}; }, entrada, 0, copielo},
+      {[](const CarpetaTemporal&) { return V{"./log.txt", "s.xml"}; }, entrada, 0, copielo},
+      {[](const CarpetaTemporal& c) { return V{"..//" + c.ruta().filename().string() + "/log.txt", "s.xml"}; },
+       entrada, 0, copielo},
+      {[](const CarpetaTemporal& c) { return V{(c / "log.txt").string(), "s.xml"}; }, entrada, 0, copielo},
+      {[](const CarpetaTemporal&) { return V{"enlace.xml", "s.xml"}; }, entrada, 0, copielo},
+      {[](const CarpetaTemporal&) { return V{"duro.xml", "s.xml"}; }, entrada, 0, copielo},
+      {[](const CarpetaTemporal&) { return V{"sub_enlace/log.txt", "s.xml"}; }, entrada, 0, copielo},
+      {[](const CarpetaTemporal&) { return V{"log.txt", "log.txt"}; }, entrada, 0, copielo},
+      {[](const CarpetaTemporal&) { return V{"i.xml", "log.txt"}; }, salida, 1, otro},
+      {[](const CarpetaTemporal&) { return V{"i.xml", "./enlace.xml"}; }, salida, 1, otro},
+  };
+  const std::string interfaz = Interfaz("<DatosEnergeticosDelEdificio><A>uno</A></DatosEnergeticosDelEdificio>");
+  for (const Caso& c : casos) {
+    CarpetaTemporal carpeta;
+    prueba::Escribir(carpeta / "log.txt", interfaz);
+    prueba::Escribir(carpeta / "i.xml", interfaz);
+    std::filesystem::create_symlink("log.txt", carpeta / "enlace.xml");
+    std::filesystem::create_hard_link(carpeta / "log.txt", carpeta / "duro.xml");
+    std::filesystem::create_directory_symlink(".", carpeta / "sub_enlace");
+    const auto antes = prueba::Instantanea(carpeta.ruta());
+    const V args = c.args(carpeta);
+    os::Resultado r = Extraer(carpeta, args);
+    EXPECT_EQ(r.codigo, 1) << args[c.indice];
+    EXPECT_EQ(r.errores, c.papel + args[c.indice] + propio + c.fin);
+    EXPECT_TRUE(prueba::UnaLinea(r.errores)) << r.errores;
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(prueba::Instantanea(carpeta.ruta()), antes) << args[c.indice];
+  }
+  // A log that does not exist yet, named as the output: the log is not made.
+  CarpetaTemporal carpeta;
+  prueba::Escribir(carpeta / "i.xml", interfaz);
+  os::Resultado r = Extraer(carpeta, {"i.xml", "./log.txt"});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores, salida + "./log.txt" + propio + otro);
+  EXPECT_EQ(carpeta.Nombres(), (V{"i.xml"}));
+  // A log.txt that is a link to the input.
+  std::filesystem::create_symlink("i.xml", carpeta / "log.txt");
+  r = Extraer(carpeta, {"i.xml", "s.xml"});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores, entrada + "i.xml" + propio + copielo);
+  EXPECT_EQ(prueba::Leer(carpeta / "i.xml"), interfaz);
+  EXPECT_EQ(carpeta.Nombres(), (V{"i.xml", "log.txt"}));
+}
+
+// The program copied into the folder and run from there.
+TEST(NuncaTocanSuEntrada, SalidaQueEsElPrograma) {
+  CarpetaTemporal carpeta;
+  const std::filesystem::path programa = prueba::CopiaDelPrograma("oZUK_to_EPC", carpeta.ruta());
+  const std::string bytes = prueba::Leer(programa);
+  ASSERT_FALSE(bytes.empty());
+  prueba::Escribir(carpeta / "i.xml", Interfaz("<DatosEnergeticosDelEdificio/>"));
+  std::filesystem::create_symlink("oZUK_to_EPC", carpeta / "enlace");
+  for (const std::string& salida : {std::string("oZUK_to_EPC"), std::string("./oZUK_to_EPC"), programa.string(),
+                                    std::string("enlace")}) {
+    os::Resultado r = prueba::Programa(programa.string(), {"i.xml", salida}, carpeta.ruta());
+    const std::string error = "El archivo de salida " + salida +
+                              " es el propio programa oZUK_to_EPC: no se sobrescribe. Indique otro nombre para el "
+                              "archivo XML que se generará.\n";
+    EXPECT_EQ(r.codigo, 1) << salida;
+    EXPECT_EQ(r.errores, error);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(prueba::Leer(programa), bytes) << salida;
+    EXPECT_EQ(prueba::Leer(carpeta / "log.txt"), "Inicio del programa para generar el EPC.\n" + error);
+  }
+  // It still runs.
+  os::Resultado r = prueba::Programa(programa.string(), {"i.xml", "s.xml"}, carpeta.ruta());
+  EXPECT_EQ(r.codigo, 0) << r.errores;
+}
+
+// A folder as input or output is named as a folder; nothing is written.
+TEST(NuncaTocanSuEntrada, CarpetaComoEntradaOSalida) {
+  struct Caso {
+    V args;
+    std::string error;
+  } const casos[] = {
+      {{"sub", "s.xml"}, "El archivo oZUK.xml de entrada sub es una carpeta, no un archivo."},
+      {{"sub/", "s.xml"}, "El archivo oZUK.xml de entrada sub/ es una carpeta, no un archivo."},
+      {{"i.xml", "sub"}, "El archivo de salida sub es una carpeta. Indique el nombre del archivo XML que se generará."},
+      {{"i.xml", "nueva/"},
+       "El archivo de salida nueva/ es una carpeta. Indique el nombre del archivo XML que se generará."},
+  };
+  for (const Caso& c : casos) {
+    CarpetaTemporal carpeta;
+    std::filesystem::create_directory(carpeta / "sub");
+    prueba::Escribir(carpeta / "i.xml", Interfaz("<DatosEnergeticosDelEdificio/>"));
+    os::Resultado r = Extraer(carpeta, c.args);
+    EXPECT_EQ(r.codigo, 1) << c.error;
+    EXPECT_EQ(r.errores, c.error + "\n");
+    EXPECT_EQ(carpeta.Nombres(), (V{"i.xml", "log.txt", "sub"})) << c.error;
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta / "sub"));
+  }
+}
+
 }  // namespace

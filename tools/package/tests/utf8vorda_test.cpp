@@ -142,12 +142,14 @@ TEST(Utf8vorda, Errores) {
     EXPECT_EQ(r.errores, uso);
     EXPECT_EQ(r.salida, "");
   }
-  // An input that cannot be read (missing, or a folder): the output is not touched.
+  // An input that cannot be read (missing, or a folder, which is named so):
+  // the output is not touched.
   prueba::Escribir(carpeta / "salida.xml", "antes");
-  for (const std::string& entrada : {(carpeta / "falta.xml").string(), carpeta.ruta().string()}) {
+  for (const auto& [entrada, porque] : std::vector<std::pair<std::string, std::string>>{
+           {(carpeta / "falta.xml").string(), ""}, {carpeta.ruta().string(), " (es una carpeta)"}}) {
     os::Resultado r = prueba::DelPrograma("utf8vorda", {entrada, (carpeta / "salida.xml").string()});
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_EQ(r.errores, "No se puede abrir: " + entrada + "\n");
+    EXPECT_EQ(r.errores, "No se puede abrir: " + entrada + porque + "\n");
     EXPECT_EQ(prueba::Leer(carpeta / "salida.xml"), "antes");
   }
   // An output that cannot be created: the input stays as it was.
@@ -163,6 +165,26 @@ TEST(Utf8vorda, Errores) {
   r = prueba::DelPrograma("utf8vorda", {(carpeta / "certi.xml").string(), (carpeta / "carpeta.xml").string()});
   EXPECT_EQ(r.codigo, 1);
   EXPECT_EQ(prueba::Leer(carpeta / "certi.xml"), "&#233;");
+}
+
+
+// The same file twice is rewritten in place, but the program itself is
+// never an output, however it is named: it keeps every byte.
+TEST(NuncaTocanSuEntrada, SalidaQueEsElDecodificador) {
+  prueba::CarpetaTemporal carpeta;
+  const std::filesystem::path programa = prueba::CopiaDelPrograma("utf8vorda", carpeta.ruta());
+  const std::string bytes = prueba::Leer(programa);
+  prueba::Escribir(carpeta / "certi.xml", "&#233;");
+  std::filesystem::create_symlink("utf8vorda", carpeta / "enlace");
+  for (const std::string& salida : {std::string("utf8vorda"), std::string("./utf8vorda"), programa.string(),
+                                    std::string("enlace")}) {
+    os::Resultado r = prueba::Programa(programa.string(), {"certi.xml", salida}, carpeta.ruta());
+    EXPECT_EQ(r.codigo, 1) << salida;
+    EXPECT_EQ(r.errores, "No se puede crear: " + salida + " (es el propio programa utf8vorda)\n");
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(prueba::Leer(programa), bytes) << salida;
+    EXPECT_EQ(prueba::Leer(carpeta / "certi.xml"), "&#233;");
+  }
 }
 
 }  // namespace
