@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/resultados/resultados_estudio.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/reports/certificado/impresor_certificado.h"
@@ -353,6 +354,42 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
     if (terciario) EXPECT_EQ(variable("CEPTOT"), Total(1));
     EXPECT_EQ(fs::path(variable("IMG_GLOBAL_CO2.bmp")).filename(), "flecha" + co2.letra + ".bmp");
     EXPECT_EQ(fs::path(variable("IMG_PRIM_GL.bmp")).filename(), "flecha" + nren.letra + ".bmp");
+
+    // Its measure page, studied (the shop's measure 53, the block's 50): a
+    // row for every service the page's total counts, so that the rows add
+    // up to the total within their rounding; the letter of the unrounded
+    // total beside it.
+    const int medida = terciario ? 53 : 50;
+    EstudioModificaciones estudio = e.GetEstudioModificaciones();
+    estudio.Seleccionada()[static_cast<std::size_t>(medida)] = 1.0f;
+    e.SetEstudioModificaciones(estudio);
+    ASSERT_EQ(EstudioMejoras().Ejecutar(), EstudioMejoras::Resultado::Completo);
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    VORDA_TO_MODELOCERTIFICADO paginas("plantilla.html");
+    paginas.NombreDocumento(principal::prueba::CarpetaCompletaDelPrograma() / "proyectos" / "Casa.html");
+    impresor.RellenarVariablesCertificado(paginas, "EXISTENTES");
+    ASSERT_EQ(paginas.ListaMejoras.size(), 1u);
+    auto pagina = [&paginas](const std::string& nombre) {
+      for (const VBLE& x : paginas.ListaMejoras[0].Variables)
+        if (x.Nombre == nombre) return rtl::ParseNumber(x.Valor).value_or(-1000.0);
+      return -1000.0;
+    };
+    struct Columna {
+      std::array<const char*, 6> filas;  // heating, cooling, hot water, lighting, fans, total
+    };
+    for (const Columna& c : {Columna{{"PRICF", "PRIRF", "PRIACSF", "PRIILUF", "PRIVENF", "PRITF"}},
+                             Columna{{"PRIC", "PRIR", "PRIACS", "PRIILU", "PRIVEN", "PRIT"}},
+                             Columna{{"CO2C", "CO2R", "CO2ACS", "CO2ILU", "CO2VEN", "CO2T"}}}) {
+      double filas = 0;
+      for (std::size_t f = 0; f < 5; ++f)
+        if (f != 3 || terciario) filas += pagina(c.filas[f]);
+      EXPECT_NEAR(filas, pagina(c.filas[5]), 0.026) << c.filas[5];
+    }
+    const EstudioModificaciones& hecho = e.GetEstudioModificaciones();
+    for (const VBLE& x : paginas.ListaMejoras[0].Variables) {
+      if (x.Nombre == "CO2TW") EXPECT_EQ(x.Valor, hecho.LetraEmisionesTotales()[static_cast<std::size_t>(medida)]);
+      if (x.Nombre == "PRITW") EXPECT_EQ(x.Valor, hecho.LetraEPriNoRTotales()[static_cast<std::size_t>(medida)]);
+    }
     ventana.reset();
   }
 }
