@@ -19,8 +19,7 @@ float FuenteCertificacion::TotalAnualPorM2(int servicio, int tipoResultado) {
   if (servicio == 0) return TotalCertificado(tipoResultado);
   const Edificio* e = gestor_.activo;
   if (e == nullptr || e->GetCalculo() == nullptr) return 0.0f;
-  // The service as the certification counts it in its total (lighting and
-  // fans after the photovoltaic credit), two decimals.
+  // The service as the certification counts it in its total, two decimals.
   const float v = resultados::AnualServicio(e->GetCalculo()->Base(), servicio, tipoResultado);
   return std::isfinite(v) ? rtl::ComoSeMuestra(v, 2) : v;
 }

@@ -43,9 +43,8 @@ class Fuente {
 
 // The figures of the holder's active building at each call: each service as
 // the certification counts it in its total (one definition for the cells and
-// the total of a grid: lighting and fans after the photovoltaic credit), two
-// decimals; the total rounded once from the unrounded one; the demands as
-// the monthly tables show them.
+// the total of a grid), two decimals; the total rounded once from the
+// unrounded one; the demands as the monthly tables show them.
 class FuenteCertificacion : public Fuente {
  public:
   explicit FuenteCertificacion(const GestorEdifActivo& gestor) : gestor_(gestor) {}
