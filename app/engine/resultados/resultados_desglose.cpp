@@ -9,6 +9,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/model/edificio.h"
 #include "platform/rtl/numeros.h"
 
@@ -595,9 +596,6 @@ Vista VistaTotales(Salida s, int servicio, const Edificio& edificio, TablasMensu
   for (const PorServicio& p : kServicios) {
     if (p.salida != s) continue;
     g.tituloLeyenda = p.leyenda;
-    float iluminacion = 0;
-    l.Leer(0, p.tipo, 0);
-    const float total = l.Servicio(11);
     l.Leer(0, p.tipo, 1);
     g.porciones.push_back({1, l.Servicio(11), "Calef.", kNaranja});
     l.Leer(0, p.tipo, 2);
@@ -608,10 +606,15 @@ Vista VistaTotales(Salida s, int servicio, const Edificio& edificio, TablasMensu
     g.porciones.push_back({4, l.Servicio(3), "Vent.", kAzul});
     if (terciario) {
       l.Leer(0, p.tipo, 5);
-      iluminacion = l.Servicio(3);
-      g.porciones.push_back({5, iluminacion, "Ilum.", kRojo});
+      g.porciones.push_back({5, l.Servicio(3), "Ilum.", kRojo});
     }
-    g.titulo.push_back(LineaTitulo(p.prefijo, total + iluminacion, p.sufijo));
+    // The certification's total, rounded once: not a sum of rounded cells.
+    const float total = edificio.GetCalculo() != nullptr
+                            ? resultados::TotalContado(edificio.GetCalculo()->Base(), p.tipo,
+                                                       resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(),
+                                                                                      edificio.GetLocalizacion()))
+                            : 0.0f;
+    g.titulo.push_back(LineaTitulo(p.prefijo, total, p.sufijo));
     finales = l.Actuales();
     return v;
   }

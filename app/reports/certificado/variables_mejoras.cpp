@@ -24,18 +24,20 @@ struct IndicadorEstudio {
   bool soloAbsoluto = false;
 };
 
-constexpr std::array<IndicadorEstudio, 23> kIndicadores = {{
+constexpr std::array<IndicadorEstudio, 26> kIndicadores = {{
     {"DemandaCale", 1},
     {"DemandaRef", 3},
     {"EnergiaPrimariaCal", 32},
     {"EnergiaPrimariaRef", 34},
     {"EnergiaPrimariaACS", 36},
     {"EnergiaPrimariaIluminacion", 38},
+    {"EnergiaPrimariaVen", 40},
     {"EnergiaPrimariaTotal", 30},
     {"EnergiaFinalCal", 17},
     {"EnergiaFinalRef", 18},
     {"EnergiaFinalACS", 15},
     {"EnergiaFinalIluminacion", 16},
+    {"EnergiaFinalVen", 19},
     {"EnergiaFinalTotal", 5},
     {"EnergiaFinalCalEsp", 13},
     {"EnergiaFinalRefEsp", 14},
@@ -45,6 +47,7 @@ constexpr std::array<IndicadorEstudio, 23> kIndicadores = {{
     {"EmisionesRef", 48},
     {"EmisionesACS", 50},
     {"EmisionesIluminacion", 52},
+    {"EmisionesVen", 54},
     {"EmisionesTotal", 44},
     {"PrecioMejora", 42, true},
     {"AmortMejora", 43, true},
@@ -128,47 +131,52 @@ std::string Ahorro(float base, float valor, int decimalesPorcentaje) {
 struct Grupo {
   const char* indicador;   // IndicadorMejora name
   const char* valor;       // variable names
-  const char* letra;
+  const char* letra;       // null: the service has no letter (fans)
   const char* ahorro;
   const char* clase;       // ClaseEnergetica indicator; null: a blank in place of the letter
   bool refrigeracion = false;  // no letter under the cooling exemption
   bool iluminacion = false;    // no letter for dwellings; percentage with one decimal
 };
 
-constexpr std::array<Grupo, 5> kFinales = {{
+// Every service the total counts has its row, so that the rows add up to
+// the total: fans too.
+constexpr std::array<Grupo, 6> kFinales = {{
     {"EnergiaFinalCalEsp", "PRICF", "PRICWF", "DIFPRICF", nullptr},
     {"EnergiaFinalRefEsp", "PRIRF", "PRIRWF", "DIFPRIRF", nullptr},
     {"EnergiaFinalACSEsp", "PRIACSF", "PRIACSWF", "DIFPRIACSF", nullptr},
     {"EnergiaFinalIluminacion", "PRIILUF", "PRIILUWF", "DIFPRIILUF", nullptr, false, true},
+    {"EnergiaFinalVen", "PRIVENF", nullptr, "DIFPRIVENF", nullptr},
     {"EnergiaFinalTotalEsp", "PRITF", "PRITWF", "DIFPRITF", nullptr},
 }};
 
-constexpr std::array<Grupo, 12> kServicios = {{
+constexpr std::array<Grupo, 14> kServicios = {{
     {"DemandaCale", "DEMC", "DEMCW", "DIFDEMC", "DemandaCalefaccion"},
     {"DemandaRef", "DEMR", "DEMRW", "DIFDEMR", "DemandaRefrigeracion", true},
     {"EnergiaPrimariaCal", "PRIC", "PRICW", "DIFPRIC", "EPriNoRCalefaccion"},
     {"EnergiaPrimariaRef", "PRIR", "PRIRW", "DIFPRIR", "EPriNoRRefrigeracion", true},
     {"EnergiaPrimariaACS", "PRIACS", "PRIACSW", "DIFPRIACS", "EPriNoRACS"},
     {"EnergiaPrimariaIluminacion", "PRIILU", "PRIILUW", "DIFPRIILU", "EPriNoRIlu", false, true},
+    {"EnergiaPrimariaVen", "PRIVEN", nullptr, "DIFPRIVEN", nullptr},
     {"EnergiaPrimariaTotal", "PRIT", "PRITW", "DIFPRIT", "EPriNoRTotales"},
     {"EmisionesCal", "CO2C", "CO2CW", "DIFCO2C", "EmisionesCalefaccion"},
     {"EmisionesRef", "CO2R", "CO2RW", "DIFCO2R", "EmisionesRefrigeracion", true},
     {"EmisionesACS", "CO2ACS", "CO2ACSW", "DIFCO2ACS", "EmisionesACS"},
     {"EmisionesIluminacion", "CO2ILU", "CO2ILUW", "DIFCO2ILU", "EmisionesIlu", false, true},
+    {"EmisionesVen", "CO2VEN", nullptr, "DIFCO2VEN", nullptr},
     {"EmisionesTotal", "CO2T", "CO2TW", "DIFCO2T", "EmisionesTotales"},
 }};
 
-// The seventeen figures of the building without measures (study case 1).
-constexpr std::array<const char*, 17> kBase = {
+// The twenty figures of the building without measures (study case 1).
+constexpr std::array<const char*, 20> kBase = {
     "DemandaCale",          "DemandaRef",         "EmisionesCal",       "EmisionesRef",
     "EmisionesACS",         "EmisionesIluminacion", "EmisionesTotal",   "EnergiaPrimariaCal",
     "EnergiaPrimariaRef",   "EnergiaPrimariaACS", "EnergiaPrimariaIluminacion", "EnergiaPrimariaTotal",
     "EnergiaFinalCalEsp",   "EnergiaFinalRefEsp", "EnergiaFinalACSEsp", "EnergiaFinalIluminacion",
-    "EnergiaFinalTotalEsp"};
+    "EnergiaFinalTotalEsp", "EnergiaFinalVen",    "EnergiaPrimariaVen", "EmisionesVen"};
 
 class PaginaMejora {
  public:
-  PaginaMejora(const Entradas& in, const std::array<float, 17>& base, int n, std::vector<VBLE>& lista)
+  PaginaMejora(const Entradas& in, const std::array<float, 20>& base, int n, std::vector<VBLE>& lista)
       : in_(in), base_(base), n_(n), lista_(lista) {}
 
   float Valor(const char* indicador) const { return ::IndicadorMejora(in_.estudio, n_, indicador, "Absoluto", 0.0f); }
@@ -182,20 +190,22 @@ class PaginaMejora {
   void Servicio(const Grupo& g) {
     const float v = Valor(g.indicador);
     Anadir(lista_, g.valor, Fijo(v, 2));
-    std::string letra;
-    if (g.clase == nullptr)
-      letra = " ";
-    else if ((g.refrigeracion && in_.ExentoRefrigeracion()) || (g.iluminacion && !in_.Terciario()))
-      letra = "-";  // not rated for this building
-    else
-      letra = FunBas->ClaseEnergetica(g.clase, v);
-    Anadir(lista_, g.letra, letra);
+    if (g.letra != nullptr) {
+      std::string letra;
+      if (g.clase == nullptr)
+        letra = " ";
+      else if ((g.refrigeracion && in_.ExentoRefrigeracion()) || (g.iluminacion && !in_.Terciario()))
+        letra = "-";  // not rated for this building
+      else
+        letra = FunBas->ClaseEnergetica(g.clase, v);
+      Anadir(lista_, g.letra, letra);
+    }
     Anadir(lista_, g.ahorro, Ahorro(Base(g.indicador), v, g.iluminacion ? 1 : 2));
   }
 
  private:
   const Entradas& in_;
-  const std::array<float, 17>& base_;
+  const std::array<float, 20>& base_;
   int n_;
   std::vector<VBLE>& lista_;
 };
@@ -213,7 +223,7 @@ std::string DatosMedida(const EstudioModificaciones& estudio, int k) {
 }  // namespace
 
 void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
-  std::array<float, 17> base{};
+  std::array<float, 20> base{};
   for (std::size_t i = 0; i < kBase.size(); ++i) base[i] = ::IndicadorMejora(in.estudio, 1, kBase[i], "Absoluto", 0.0f);
 
   const EstudioModificaciones& estudio = in.estudio;

@@ -86,6 +86,8 @@ inline std::vector<VBLE> VariablesMejora(int n, const Imagenes& img) {
   add("PRIILUF", "6,20");
   add("PRIILUWF", " ");
   add("DIFPRIILUF", "0,00<BR>(0,0%)");
+  add("PRIVENF", "0,55");
+  add("DIFPRIVENF", "0,00<BR>(0,00%)");
   add("PRITF", k == 2 ? "63,77" : "70,55");
   add("PRITWF", " ");
   add("DIFPRITF", k == 2 ? "16,46<BR>(20,51%)" : "7,99<BR>(10,17%)");
@@ -113,6 +115,8 @@ inline std::vector<VBLE> VariablesMejora(int n, const Imagenes& img) {
   add("PRIILU", "8,10");
   add("PRIILUW", "B");
   add("DIFPRIILU", "0,00<BR>(0,0%)");
+  add("PRIVEN", "1,27");
+  add("DIFPRIVEN", "0,00<BR>(0,00%)");
   add("PRIT", k == 2 ? "79,17" : "87,62");
   add("PRITW", "C");
   add("DIFPRIT", k == 2 ? "18,60<BR>(19,02%)" : "10,15<BR>(10,38%)");
@@ -128,6 +132,8 @@ inline std::vector<VBLE> VariablesMejora(int n, const Imagenes& img) {
   add("CO2ILU", "1,36");
   add("CO2ILUW", "B");
   add("DIFCO2ILU", "0,00<BR>(0,0%)");
+  add("CO2VEN", "0,22");
+  add("DIFCO2VEN", "0,00<BR>(0,00%)");
   add("CO2T", k == 2 ? "14,92" : "16,85");
   add("CO2TW", k == 2 ? "B" : "C");
   add("DIFCO2T", k == 2 ? "4,01<BR>(21,18%)" : "2,08<BR>(10,99%)");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/reports/certificado/variables_interno.h"
 #include "app/reports/medidas/medidas_mejora.h"
 #include "app/reports/tests/impresion_prueba.h"
+#include "platform/rtl/numeros.h"
 
 namespace impresion::prueba {
 namespace {
@@ -112,7 +114,8 @@ TEST_F(VariablesMejoras, IndicadorMejoraLeeCadaTablaPorSuNombre) {
                        {"EmisionesCal", 46},         {"EmisionesRef", 48},
                        {"EmisionesACS", 50},         {"EmisionesIluminacion", 52},
                        {"EmisionesTotal", 44},       {"PrecioMejora", 42},
-                       {"AmortMejora", 43}};
+                       {"AmortMejora", 43},          {"EnergiaFinalVen", 19},
+                       {"EnergiaPrimariaVen", 40},   {"EmisionesVen", 54}};
   // Each table holds its own block number at case 5.
   Estudio([&](EstudioModificaciones& e) {
     for (const Par& p : pares) e.Reales(p.bloque)[5] = static_cast<float>(p.bloque);
@@ -158,17 +161,18 @@ TEST_F(VariablesMejoras, UnaPaginaPorMedidaEnOrdenAscendente) {
   EXPECT_EQ(VM(0, "MEJORASDATOS"), "f1t0 f1t1 f1t2 Coste &lt;estimado&gt; &amp; IVA f1t4 f1t5 f1t6 f1t7 f1t8 f1t9 ");
   EXPECT_EQ(VM(1, "MEJORASDATOS"), "f2t0 f2t1 f2t2 f2t3 f2t4 f2t5 f2t6 f2t7 f2t8 f2t9 ");
 
-  // 57 variables, six arrows and pictures, four scales of seven.
+  // 63 variables (every service the total counts has its row, fans
+  // too, without a letter), six arrows and pictures, four scales of seven.
   const Nombres_ propias = {
       "DENOMINACION", "PRICF",      "PRICWF",  "DIFPRICF",  "PRIRF",     "PRIRWF",   "DIFPRIRF",  "PRIACSF",
-      "PRIACSWF",     "DIFPRIACSF", "PRIILUF", "PRIILUWF",  "DIFPRIILUF", "PRITF",   "PRITWF",    "DIFPRITF",
-      "MEJORASCOSTE", "MEJORASDATOS", "CO2GL", "DEMGLCAL",  "DEMGLREF",  "DEMC",     "DEMCW",     "DIFDEMC",
-      "DEMR",         "DEMRW",      "DIFDEMR", "PRIC",      "PRICW",     "DIFPRIC",  "PRIR",      "PRIRW",
-      "DIFPRIR",      "PRIACS",     "PRIACSW", "DIFPRIACS", "PRIILU",    "PRIILUW",  "DIFPRIILU", "PRIT",
-      "PRITW",        "DIFPRIT",    "CO2C",    "CO2CW",     "DIFCO2C",   "CO2R",     "CO2RW",     "DIFCO2R",
-      "CO2ACS",       "CO2ACSW",    "DIFCO2ACS", "CO2ILU",  "CO2ILUW",   "DIFCO2ILU", "CO2T",     "CO2TW",
-      "DIFCO2T"};
-  ASSERT_EQ(propias.size(), 57u);
+      "PRIACSWF",     "DIFPRIACSF", "PRIILUF", "PRIILUWF",  "DIFPRIILUF", "PRIVENF", "DIFPRIVENF", "PRITF",
+      "PRITWF",       "DIFPRITF",   "MEJORASCOSTE", "MEJORASDATOS", "CO2GL", "DEMGLCAL",  "DEMGLREF",  "DEMC",
+      "DEMCW",        "DIFDEMC",    "DEMR",    "DEMRW",     "DIFDEMR",   "PRIC",     "PRICW",     "DIFPRIC",
+      "PRIR",         "PRIRW",      "DIFPRIR", "PRIACS",    "PRIACSW",   "DIFPRIACS", "PRIILU",   "PRIILUW",
+      "DIFPRIILU",    "PRIVEN",     "DIFPRIVEN", "PRIT",    "PRITW",     "DIFPRIT",  "CO2C",      "CO2CW",
+      "DIFCO2C",      "CO2R",       "CO2RW",   "DIFCO2R",   "CO2ACS",    "CO2ACSW",  "DIFCO2ACS", "CO2ILU",
+      "CO2ILUW",      "DIFCO2ILU",  "CO2VEN",  "DIFCO2VEN", "CO2T",      "CO2TW",    "DIFCO2T"};
+  ASSERT_EQ(propias.size(), 63u);
   Nombres_ esperado = propias;
   for (const char* n : {"MEJORAS", "ESCALA.BMP", "IMG_PRIM_GL.bmp", "IMG_CO2.BMP", "IMG_CAL.BMP", "IMG_REF.BMP"})
     esperado.push_back(n);
@@ -332,6 +336,49 @@ TEST_F(VariablesMejoras, ExencionDeRefrigeracionEIluminacionDeViviendas) {
     EXPECT_EQ(VM(0, "PRIILUW"), terciario ? "D" : "-");
     EXPECT_EQ(VM(0, "CO2ILUW"), terciario ? "E" : "-");
     EXPECT_EQ(VM(0, "PRIILU"), "35,00");
+  }
+}
+
+// A measure page shows a row for every service its total counts, the fans
+// too (without a letter), so that its rows add up to its total in each
+// column: a tertiary building of heating 10, cooling 2, hot water 3,
+// lighting 4 and fans 0,5 (final energy, non-renewable primary energy and
+// emissions alike) before the measure, heating 8 after it: totals 19,5 and
+// 17,5, the fans' saving 0,00 (0,00 %).
+TEST_F(VariablesMejoras, LasFilasSumanElTotalConLosVentiladores) {
+  TerciarioNuevo();
+  ConResultados();
+  Limites();
+  Estudio([](EstudioModificaciones& e) {
+    for (std::size_t caso : {1u, 12u}) {
+      const float calefaccion = caso == 1 ? 10.0f : 8.0f;
+      e.EnergiaFinalCalEsp()[caso] = e.EnergiaPrimariaCal()[caso] = e.EmisionesCal()[caso] = calefaccion;
+      e.EnergiaFinalRefEsp()[caso] = e.EnergiaPrimariaRef()[caso] = e.EmisionesRef()[caso] = 2.0f;
+      e.EnergiaFinalACSEsp()[caso] = e.EnergiaPrimariaACS()[caso] = e.EmisionesACS()[caso] = 3.0f;
+      e.EnergiaFinalIluminacion()[caso] = e.EnergiaPrimariaIluminacion()[caso] = e.EmisionesIluminacion()[caso] = 4.0f;
+      e.EnergiaFinalVen()[caso] = e.EnergiaPrimariaVen()[caso] = e.EmisionesVen()[caso] = 0.5f;
+      const float total = calefaccion + 2.0f + 3.0f + 4.0f + 0.5f;
+      e.EnergiaFinalTotalEsp()[caso] = e.EnergiaPrimariaTotal()[caso] = e.EmisionesTotal()[caso] = total;
+    }
+  });
+  Seleccionar({12});
+  Rellenar();
+  ASSERT_EQ(modelo->ListaMejoras.size(), 1u);
+  struct Columna {
+    std::array<const char*, 5> filas;
+    const char* total;
+    const char* ventiladores;
+  };
+  for (const Columna& c : {Columna{{"PRICF", "PRIRF", "PRIACSF", "PRIILUF", "PRIVENF"}, "PRITF", "DIFPRIVENF"},
+                           Columna{{"PRIC", "PRIR", "PRIACS", "PRIILU", "PRIVEN"}, "PRIT", "DIFPRIVEN"},
+                           Columna{{"CO2C", "CO2R", "CO2ACS", "CO2ILU", "CO2VEN"}, "CO2T", "DIFCO2VEN"}}) {
+    SCOPED_TRACE(c.total);
+    EXPECT_EQ(VM(0, c.filas[4]), "0,50");
+    EXPECT_EQ(VM(0, c.ventiladores), "0,00<BR>(0,00%)");
+    double filas = 0;
+    for (const char* f : c.filas) filas += rtl::ParseNumber(VM(0, f)).value_or(-100.0);
+    EXPECT_EQ(VM(0, c.total), "17,50");
+    EXPECT_DOUBLE_EQ(filas, 17.5);
   }
 }
 

@@ -100,14 +100,14 @@ class RecorridoInstalaciones : public PruebaRecorrido {
     EXPECT_NEAR(s.calefaccion, b.EmisionesCalefaccion[0], 0.006) << r.LabelEmiCALE->Caption();
     EXPECT_NEAR(s.acs, b.EmisionesACS[0], 0.006) << r.LabelEmiACS->Caption();
     EXPECT_NEAR(s.escalaCalefaccion, b.EmisionesCalefaccion[0], 0.006) << f.emisionesCalefaccion;
-    // The shop's total is the sum of the five service figures as shown, so
-    // it may differ from the engine's total by their rounding.
+    // The shop's total is the engine's total rounded once; the five service
+    // figures as shown add up to it within their rounding.
     double suma = 0;
     for (ui::TLabel* l : {r.LabelEmiCALE, r.LabelEmiREFRI, r.LabelEmiACS, r.LabelEmiILU, r.LabelEmiVENT})
       suma += Valor(l->Caption());
-    EXPECT_NEAR(s.total, suma, 1e-9) << r.LabelEmiTOT->Caption();
-    EXPECT_NEAR(s.escalaTotal, suma, 1e-9) << f.emisiones;
-    EXPECT_NEAR(s.escalaTotal, b.EmisionesTotales, 0.026) << f.emisiones;
+    EXPECT_NEAR(s.total, b.EmisionesTotales, 0.005 + 1e-6) << r.LabelEmiTOT->Caption();
+    EXPECT_NEAR(s.escalaTotal, b.EmisionesTotales, 0.005 + 1e-6) << f.emisiones;
+    EXPECT_NEAR(s.escalaTotal, suma, 0.026) << f.emisiones;
     EXPECT_EQ(f.emisiones.substr(0, 1), b.LetraEmisionesTotales) << f.emisiones;
     return s;
   }

@@ -24,8 +24,6 @@ std::string F(float v, int d, int p) {
   const long double escala = std::pow(10.0L, std::floor(std::log10(std::fabs(static_cast<long double>(v)))) + 1 - p);
   return rtl::FormatDecimals(std::round(v / escala) * escala, d);
 }
-// G(p): shortest general form with at most p significant digits.
-std::string G(float v, int p) { return rtl::FormatGeneral(v, p); }
 
 struct TrioFilas {
   const Registro BaseCalculo::*refrigeracion;
@@ -38,22 +36,28 @@ struct TrioFilas {
   int precisionTotal;
 };
 
-// Items 1 to 5 of the result selector.
+// Items 1 to 5 of the result selector. The heading adds heating, cooling
+// and hot water only, and says so: it is not the building's total.
 const TrioFilas kTrios[] = {
     {&BaseCalculo::EFinalRefrigeracion, &BaseCalculo::EFinalCalefaccion, &BaseCalculo::EFinalACS,
-     "Energía final por servicio (kWh/m2 año):  Calefacción ", "Energía final total: ",
+     "Energía final por servicio (kWh/m2 año):  Calefacción ",
+     "Energía final total de calefacción, refrigeración y ACS: ",
      " (kWh/m2 año) que supone un total de ", " (kWh/año)", 8},
     {&BaseCalculo::EPTotalRefrigeracion, &BaseCalculo::EPTotalCalefaccion, &BaseCalculo::EPTotalACS,
-     "Energía primaria total por servicio (kWh/m2 año):  Calefacción ", "Energía primaria total: ",
+     "Energía primaria total por servicio (kWh/m2 año):  Calefacción ",
+     "Energía primaria total de calefacción, refrigeración y ACS: ",
      " (kWh/m2 año) que supone un total de ", " (kWh/año)", 8},
     {&BaseCalculo::EPriNoRRefrigeracion, &BaseCalculo::EPriNoRCalefaccion, &BaseCalculo::EPriNoRACS,
-     "Energía primaria no renov. por servicio (kWh/m2 año):  Calefacción ", "Energía primaria no renov. total: ",
+     "Energía primaria no renov. por servicio (kWh/m2 año):  Calefacción ",
+     "Energía primaria no renov. total de calefacción, refrigeración y ACS: ",
      " (kWh/m2 año) que supone un total de ", " (kWh/año)", 8},
     {&BaseCalculo::EPRRefrigeracion, &BaseCalculo::EPRCalefaccion, &BaseCalculo::EPRACS,
-     "Energía primaria renov. por servicio (kWh/m2 año):  Calefacción ", "Energía primaria renov. total: ",
+     "Energía primaria renov. por servicio (kWh/m2 año):  Calefacción ",
+     "Energía primaria renov. total de calefacción, refrigeración y ACS: ",
      " (kWh/m2 año) que supone un total de ", " (kWh/año)", 8},
     {&BaseCalculo::EmisionesRefrigeracion, &BaseCalculo::EmisionesCalefaccion, &BaseCalculo::EmisionesACS,
-     "Emisiones CO2 por servicio (kg/m2 año):  Calefacción ", "Emisiones Totales de CO2: ",
+     "Emisiones CO2 por servicio (kg/m2 año):  Calefacción ",
+     "Emisiones Totales de CO2 de calefacción, refrigeración y ACS: ",
      " (kg/m2 año) que supone un total de ", " (kg/año)", 5},
 };
 
@@ -169,8 +173,9 @@ VistaHE2 RellenarResultadosHE2(const DatosHE2& d, int tipoResultado, int tipoEfi
                        "kWh EP no renovable/kWh E.final", "kWh EP total/kWh E.final"};
   for (std::size_t r = 0; r < kFilasCoeficientesPaso.size(); ++r) {
     const std::size_t f = static_cast<std::size_t>(kFilasCoeficientesPaso[r].fila);
-    v.coeficientes[r + 1] = {kFilasCoeficientesPaso[r].etiqueta, G(b.FactorCO2[f], 5), G(b.FactorEPR[f], 5),
-                             G(b.FactorEPNoR[f], 5), G(b.FactorEPTotal[f], 5)};
+    // Three decimals, as the factors are given: "0,070", not "0,07".
+    v.coeficientes[r + 1] = {kFilasCoeficientesPaso[r].etiqueta, F(b.FactorCO2[f], 3, 5), F(b.FactorEPR[f], 3, 5),
+                             F(b.FactorEPNoR[f], 3, 5), F(b.FactorEPTotal[f], 3, 5)};
   }
   return v;
 }

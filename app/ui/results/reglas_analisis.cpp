@@ -15,17 +15,21 @@
 
 namespace reglas_analisis {
 
-float FuenteTablas::TotalAnualPorM2(int servicio, int tipoResultado) {
+float FuenteCertificacion::TotalAnualPorM2(int servicio, int tipoResultado) {
+  if (servicio == 0) return TotalCertificado(tipoResultado);
   const Edificio* e = gestor_.activo;
-  return e != nullptr ? TablasMensuales::TotalAnualPorM2(servicio, tipoResultado, *e) : 0.0f;
+  if (e == nullptr || e->GetCalculo() == nullptr) return 0.0f;
+  // The service as the certification counts it in its total, two decimals.
+  const float v = resultados::AnualServicio(e->GetCalculo()->Base(), servicio, tipoResultado);
+  return std::isfinite(v) ? rtl::ComoSeMuestra(v, 2) : v;
 }
 
-float FuenteTablas::DemandaAnualPorM2(bool calefaccion) {
+float FuenteCertificacion::DemandaAnualPorM2(bool calefaccion) {
   const Edificio* e = gestor_.activo;
   return e != nullptr ? TablasMensuales::DemandaAnualPorM2(calefaccion, *e) : 0.0f;
 }
 
-float FuenteTablas::TotalCertificado(int tipoResultado) {
+float FuenteCertificacion::TotalCertificado(int tipoResultado) {
   const Edificio* e = gestor_.activo;
   if (e == nullptr || e->GetCalculo() == nullptr) return 0.0f;
   const auto contados = resultados::ServiciosQueCuenta(e->GetDatosGenerales(), e->GetLocalizacion());

@@ -26,8 +26,7 @@ class GestorEdifActivo;
 
 namespace reglas_analisis {
 
-// The annual figures per m2 of the building active at each call, as the
-// monthly tables show them.
+// The annual figures per m2 of the building active at each call.
 class Fuente {
  public:
   virtual ~Fuente() = default;
@@ -42,10 +41,13 @@ class Fuente {
   virtual float TotalCertificado(int tipoResultado) = 0;
 };
 
-// The monthly tables of the holder's active building at each call.
-class FuenteTablas : public Fuente {
+// The figures of the holder's active building at each call: each service as
+// the certification counts it in its total (one definition for the cells and
+// the total of a grid), two decimals; the total rounded once from the
+// unrounded one; the demands as the monthly tables show them.
+class FuenteCertificacion : public Fuente {
  public:
-  explicit FuenteTablas(const GestorEdifActivo& gestor) : gestor_(gestor) {}
+  explicit FuenteCertificacion(const GestorEdifActivo& gestor) : gestor_(gestor) {}
   float TotalAnualPorM2(int servicio, int tipoResultado) override;
   float DemandaAnualPorM2(bool calefaccion) override;
   float TotalCertificado(int tipoResultado) override;

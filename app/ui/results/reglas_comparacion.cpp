@@ -67,17 +67,9 @@ Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados) {
 }
 
 float TotalMostrado(const BaseCalculo& b, int tipoResultado, resultados::ServiciosContados contados) {
+  // Rounded once, from the unrounded total: never a sum of rounded services.
   const float t = resultados::TotalContado(b, tipoResultado, contados);
-  if (!std::isfinite(t)) return t;
-  if (!contados.iluminacion) return rtl::ComoSeMuestra(t, 2);
-  // A tertiary building's total is the sum of its services as the results
-  // show them, two decimals each.
-  float suma = 0.0f;
-  for (int servicio : {1, 2, 4, 3, 5}) {
-    if (servicio == 2 && !contados.refrigeracion) continue;
-    suma += rtl::ComoSeMuestra(resultados::AnualServicio(b, servicio, tipoResultado), 2);
-  }
-  return rtl::ComoSeMuestra(suma, 2);
+  return std::isfinite(t) ? rtl::ComoSeMuestra(t, 2) : t;
 }
 
 float Ahorro(float base, float valor) {

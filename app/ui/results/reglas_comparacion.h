@@ -65,10 +65,10 @@ struct Cifras {
 // counts that building's services.
 Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados);
 
-// The total of a result type as every window shows it, two decimals: the
-// certification's sum (resultados::TotalContado) rounded; for a tertiary
-// building the sum of its services as the results window shows them (each
-// with two decimals), as its summary adds them.
+// The total of a result type as every window and document shows it: the
+// certification's total (resultados::TotalContado, the figure the rating
+// stores and rates for CO2 emissions and non-renewable primary energy)
+// rounded once to two decimals, never a sum of services already rounded.
 float TotalMostrado(const BaseCalculo& b, int tipoResultado, resultados::ServiciosContados contados);
 
 // Saving in percent of `valor` against `base`, single precision:

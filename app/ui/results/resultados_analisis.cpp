@@ -157,7 +157,7 @@ void TResultadosT::RellenarAnalisisTecnico(const std::string& fase) {
   const reglas_analisis::Reglas reglas =
       reglas_analisis::ReglasDe(activo.GetDatosGenerales(), activo.GetLocalizacion());
   const bool conResultados = reglas_analisis::ConResultados(activo);
-  reglas_analisis::FuenteTablas tablas(*f.Gestor);
+  reglas_analisis::FuenteCertificacion tablas(*f.Gestor);
   reglas_analisis::Fuente& fuente = FuenteAnalisis != nullptr ? *FuenteAnalisis : tablas;
 
   if (fase == "base") {

@@ -22,7 +22,9 @@ TChart* GraficaBarras(TWinControl* padre, const char* nombre, const char* serie,
   c->SetView3D(false);
   c->Legend->SetVisible(false);
   auto* s = new TBarSeries(c, serie);
-  s->SetValueFormat("#,##0.##");
+  // Two decimals, as the rating line and the other windows write them:
+  // "33,20", not "33,2".
+  s->SetValueFormat("#,##0.00");
   s->Marks->SetVisible(true);
   s->Marks->SetStyle(smsValue);
   return c;

@@ -404,20 +404,20 @@ void TResultadosT::MostrarEscalaCalificacion() {
   {
     DatosEscala d;
     d.columna = emisiones ? 0 : 9;
+    // The certified total and its letter, as the rating stored them from the
+    // unrounded figure: never a sum of the rounded service cells.
+    const float total = emisiones ? b.EmisionesTotales : b.EPriNoRTotales;
+    d.valor = total;
+    d.letra = emisiones ? b.LetraEmisionesTotales : b.LetraEPriNoRTotales;
     if (!terciario) {
-      d.valor = emisiones ? b.EmisionesTotales : b.EPriNoRTotales;
-      d.letra = emisiones ? b.LetraEmisionesTotales : b.LetraEPriNoRTotales;
       LabelEmiVENT->SetCaption(
           NumeroEtiqueta(emisiones ? b.EmisionesVentilacion[0] : b.EPriNoRVentilacion[0], 2));
     } else {
-      float total = 0.0f, totalReferencia = 0.0f;
-      for (int fila = filaServicios; fila < filaServicios + 5; ++fila) {
-        total += FunBas->TextoANumero(celda(1, fila));
+      float totalReferencia = 0.0f;
+      for (int fila = filaServicios; fila < filaServicios + 5; ++fila)
         totalReferencia += FunBas->TextoANumero(celda(2, fila));
-      }
-      d.letra = FunBas->ClaseEnergetica(emisiones ? "EmisionesTotales" : "EPriNoRTotales", total);
       LabelEmiTOT->SetCaption(NumeroEtiqueta(total, 2));
-      d.valor = totalReferencia > 0.0f ? total : 0.0f;
+      if (!(totalReferencia > 0.0f)) d.valor = 0.0f;
     }
     d.textoLetra = d.letra + " " + NumeroEtiqueta(d.valor, 2);
     d.letraComprobada = d.letra;

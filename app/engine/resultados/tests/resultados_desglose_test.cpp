@@ -398,20 +398,26 @@ TEST_F(DesgloseTotales, PorServicioResidencialYTerciario) {
   EXPECT_FLOAT_EQ(v.total.porciones[2].valor, Celda(0, 4, 4, 11));
   EXPECT_FLOAT_EQ(v.total.porciones[3].valor, Celda(0, 4, 3, 3));
   EXPECT_EQ(v.total.tituloLeyenda, "Emisiones por servicio kgCO2/m2");
-  EXPECT_EQ(v.total.titulo,
-            std::vector<std::string>{LineaTitulo("Emisiones Totales ", Celda(0, 4, 0, 11), " kgCO2/m2.")});
+  // The title writes the certification's total, not a sum of the cells:
+  // with no yearly figures in the block it is 0.
+  EXPECT_EQ(v.total.titulo, std::vector<std::string>{"Emisiones Totales 0,00 kgCO2/m2."});
   EXPECT_EQ(finales, (Selectores{0, 4, 3}));
   EXPECT_TRUE(v.total.borrada);
   EXPECT_FALSE(v.calefaccion.borrada || v.refrigeracion.borrada);
 
-  // Heating alone: its 12,3456 per m2 shows as 12,35.
+  // The certification's yearly figures: heating 12,3449, no cooling, hot
+  // water 2,0049, ventilation 0,0049 and lighting 9 (not counted for a
+  // dwelling) add up to 14,3547: 14,35 (the services rounded first would
+  // give 12,34 + 2,00 + 0,00 = 14,34).
   Resultados([](BaseCalculo& b) {
-    Meses(b.ElecEquiposRefrigeracion, 0);
-    Meses(b.GasNaturalACS, 0);
-    Meses(b.EFinalVentilacion, 0);
+    b.EmisionesCalefaccion[0] = 12.3449f;
+    b.EmisionesRefrigeracion[0] = 0.0f;
+    b.EmisionesACS[0] = 2.0049f;
+    b.EmisionesVentilacion[0] = 0.0049f;
+    b.EmisionesIlu[0] = 9.0f;
   });
   v = Totales(Salida::Emisiones);
-  EXPECT_EQ(v.total.titulo, std::vector<std::string>{"Emisiones Totales 12,35 kgCO2/m2."});
+  EXPECT_EQ(v.total.titulo, std::vector<std::string>{"Emisiones Totales 14,35 kgCO2/m2."});
 
   Perfil(3);
   v = Totales(Salida::EnergiaPrimariaNoRenovable);
@@ -420,8 +426,16 @@ TEST_F(DesgloseTotales, PorServicioResidencialYTerciario) {
   const float iluminacion = Celda(0, 2, 5, 3);
   EXPECT_GT(iluminacion, 0.0f);
   EXPECT_FLOAT_EQ(v.total.porciones[4].valor, iluminacion);
-  EXPECT_EQ(v.total.titulo, std::vector<std::string>{LineaTitulo("Energía primaria no renovable total ",
-                                                                 Celda(0, 2, 0, 11) + iluminacion, " kWh/m2.")});
+  // A tertiary building counts its lighting: 20 + 1,5 + 3 + 0,5 + 7,126 = 32,126: 32,13.
+  Resultados([](BaseCalculo& b) {
+    b.EPriNoRCalefaccion[0] = 20.0f;
+    b.EPriNoRRefrigeracion[0] = 1.5f;
+    b.EPriNoRACS[0] = 3.0f;
+    b.EPriNoRVentilacion[0] = 0.5f;
+    b.EPriNoRIlu[0] = 7.126f;
+  });
+  v = Totales(Salida::EnergiaPrimariaNoRenovable);
+  EXPECT_EQ(v.total.titulo, std::vector<std::string>{"Energía primaria no renovable total 32,13 kWh/m2."});
   EXPECT_EQ(finales, (Selectores{0, 2, 5}));
 }
 

@@ -1,6 +1,6 @@
 // The sub-tab "Análisis técnico" of the results window as a user meets it:
-// the shown building against "Viejo" with the figures of the monthly
-// tables or of a stand-in that answers by the building active at each call,
+// the shown building against "Viejo" with the figures of the certification
+// (the demands from the monthly tables) or of a stand-in that answers by the building active at each call,
 // the letters of the summary, the rules on cooling and lighting, the active
 // building kept, a failing figure and the building switch.
 
@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/ui/results/reglas_analisis.h"
 #include "app/ui/results/tests/resultados_prueba.h"
 
@@ -184,35 +183,31 @@ TEST_F(AnalisisTecnico, DisposicionYCabeceras) {
   }
 }
 
-TEST_F(AnalisisTecnico, ViejoMostradoConLasCifrasDeLasTablasMensuales) {
+TEST_F(AnalisisTecnico, ViejoMostradoConLasCifrasDeLaCertificacion) {
   TResultadosT& r = AbrirCon(4, 1);
   ASSERT_TRUE(ElegirPagina(r.TabSheet6));
   ASSERT_TRUE(Gestor().EsActivo("Viejo"));
-  const int servicios[7] = {-1, 1, 2, 4, 5, 3, 0};
-  const int tipos[3] = {0, 4, 2};
   const auto g = Rejillas(r);
+  // Each service as the certification counts it in its total (heating
+  // 1,114, cooling 2,224, hot water 3,334, lighting 5,554, ventilation
+  // 4,444 in every grid), two decimals; the total of a tertiary building
+  // is their sum, 16,67, rounded once (not 16,65, the sum of the cells).
+  const std::array<const char*, 7> textos = {"", "1,11", "2,22", "3,33", "5,55", "4,44", "16,67"};
+  const std::array<float, 7> valores = {0, 1.11f, 2.22f, 3.33f, 5.55f, 4.44f, 16.67f};
   for (int i = 0; i < 3; ++i)
     for (int k = 1; k <= 6; ++k) {
       ui::TStringGrid* s = g[static_cast<std::size_t>(i)];
-      // The services as the monthly tables show them; the total as the
-      // certification of a tertiary building counts it, its services as
-      // the results show them: 1,11 + 2,22 + 3,33 + 4,44 + 5,55 = 16,65.
-      const float v = k == 6 ? 16.65f : TablasMensuales::TotalAnualPorM2(servicios[k], tipos[i], Edif("Viejo"));
-      EXPECT_EQ(s->Cell(2 * k, 1), TablasMensuales::Numero(v, 2)) << i << " " << k;
+      EXPECT_EQ(s->Cell(2 * k, 1), textos[static_cast<std::size_t>(k)]) << i << " " << k;
       EXPECT_EQ(s->Cell(2 * k, 2), "0,00") << i << " " << k;
       EXPECT_EQ(s->Cell(2 * k + 1, 2), "0,00") << i << " " << k;
-      EXPECT_EQ(form->ValoresAnalisisTecnico[static_cast<std::size_t>(6 * i + k - 1)], v) << i << " " << k;
+      EXPECT_FLOAT_EQ(form->ValoresAnalisisTecnico[static_cast<std::size_t>(6 * i + k - 1)],
+                      valores[static_cast<std::size_t>(k)])
+          << i << " " << k;
     }
-  EXPECT_EQ(r.SGMejora->Cell(2, 1), "45,67");
+  // The demands as the monthly tables show them.
   EXPECT_EQ(r.SGMejora3->Cell(2, 1), "30,00");
   EXPECT_EQ(r.SGMejora3->Cell(4, 1), "9,00");
   for (int c : {2, 3, 4, 5}) EXPECT_EQ(r.SGMejora3->Cell(c, 2), "0,00") << c;
-  // The same text as the monthly tab's "ANUAL/m2" of the row "TOTAL".
-  ASSERT_TRUE(ElegirPagina(r.TabSheet2));
-  ASSERT_TRUE(ElegirItem(r.RGServicioMes, 2));
-  ASSERT_TRUE(ElegirItem(r.RGTipoResultado, 4));
-  EXPECT_EQ(r.SGMensual_Cale->Cell(0, 11), "TOTAL");
-  EXPECT_EQ(r.SGMensual_Cale->Cell(14, 11), r.SGMejora1->Cell(4, 1));
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
 }
 
@@ -284,10 +279,8 @@ TEST_F(AnalisisTecnico, LetrasDelResumenEIluminacionSegunElUso) {
       EXPECT_EQ(r.SGMejora1->Cell(9, 1), Letra(r.LabefCOILULetra));
       EXPECT_NE(r.SGMejora1->Cell(9, 1), "");
     }
-    // (The reference table recomputes the shown building's lighting from its
-    // hourly series, which a building certified by hand has not.)
-    EXPECT_EQ(r.SGMejora->Cell(8, 1),
-              terciario ? TablasMensuales::Numero(TablasMensuales::TotalAnualPorM2(5, 0, Edif("Mejora_1")), 2) : "");
+    // The lighting the certification counts: (1,114 + 4,44) x 0,9 = 4,9986.
+    EXPECT_EQ(r.SGMejora->Cell(8, 1), terciario ? "5,00" : "");
     ventana.reset();
   }
 }
@@ -319,7 +312,7 @@ TEST_F(AnalisisTecnico, RefrigeracionNoContabilizadaEnD1) {
       EXPECT_EQ(r.SGMejora1->Cell(5, 1), "-") << que;
       EXPECT_EQ(r.SGMejora2->Cell(5, 1), "-") << que;
       EXPECT_EQ(r.SGMejora3->Cell(5, 1), "-") << que;
-      EXPECT_EQ(r.SGMejora->Cell(4, 1), "12,00") << que;
+      EXPECT_EQ(r.SGMejora->Cell(4, 1), "2,22") << que;
     }
     ventana.reset();
   }
@@ -389,7 +382,7 @@ TEST_F(AnalisisTecnico, SinResultadosGuiones) {
   proyecto_prueba::MejorarMuros(Edif("Viejo"), 3);
   r.MostrarAnalisisTecnico();
   EXPECT_TRUE(Gestor().EsActivo("Mejora_1"));
-  EXPECT_EQ(r.SGMejora->Cell(2, 1), "41,10");
+  EXPECT_EQ(r.SGMejora->Cell(2, 1), "1,00");  // 1,114 x 0,9
   EXPECT_EQ(r.SGMejora->Cell(2, 2), "-");
   EXPECT_EQ(r.SGMejora->Cell(3, 2), "-");
   EXPECT_EQ(r.SGMejora3->Cell(2, 2), "-");

@@ -231,9 +231,10 @@ TEST_F(ComparacionVariantes, UnaVarianteDosBarras) {
   EXPECT_TRUE(r.LabelLetraMejorado1->Visible());
   for (ui::TLabel* l : {r.LabelLetraMejorado2, r.LabelLetraMejorado3, r.LabelLetraMejorado4, r.LabelLetraMejorado5})
     EXPECT_FALSE(l->Visible()) << l->Name();
-  // The bars show their value as a mark.
+  // The bars show their value as a mark, with two decimals as the rating
+  // lines and the other windows write figures.
   EXPECT_TRUE(r.ChartEmisionesCale->Series(0)->Marks->Visible());
-  EXPECT_EQ(r.ChartEmisionesCale->Series(0)->ValueFormat(), "#,##0.##");
+  EXPECT_EQ(r.ChartEmisionesCale->Series(0)->ValueFormat(), "#,##0.00");
   EXPECT_FALSE(r.ChartEmisionesCale->Legend->Visible());
 }
 

@@ -131,17 +131,15 @@ TEST_F(ResultadosTDetalle, SelectoresYGraficasSegunLaEleccion) {
 
 TEST_F(ResultadosTDetalle, TotalesLeenLasTablasMensualesYLasDejanComoQuedan) {
   TResultadosT& r = Detalle(0);
-  // Emissions by service: four slices; the title total is the "TOTAL" row
-  // of the service "Total".
+  // Emissions by service: four slices; the title total is the certified
+  // total, rounded once.
   const ui::TChartSeries* s = r.Chart3->Series(0);
   ASSERT_EQ(s->Count(), 4);
   EXPECT_EQ(s->Labels(0), "Calef.");
   EXPECT_EQ(s->ValueColor(0), ui::RGB(255, 128, 0));
   EXPECT_EQ(s->ValueColor(1), ui::RGB(128, 128, 255));
   EXPECT_GT(s->YValue(0), 0.0);
-  TablasMensuales t;
-  t.Rellenar(0, 0, 4, Activo());
-  const float total = motor::CadenaANumero(t.SGMensual_Cale.Celda(14, 11));
+  const float total = Activo().GetCalculo()->Base().EmisionesTotales;
   EXPECT_GT(total, 0.0f);
   EXPECT_EQ((*r.Chart3->Title->Text)[0], desglose::LineaTitulo("Emisiones Totales ", total, " kgCO2/m2."));
   EXPECT_EQ(r.Chart3->Legend->Title->Caption(), "Emisiones por servicio kgCO2/m2");
@@ -149,6 +147,7 @@ TEST_F(ResultadosTDetalle, TotalesLeenLasTablasMensualesYLasDejanComoQuedan) {
   EXPECT_EQ(r.RGSeleccion->ItemIndex(), 0);
   EXPECT_EQ(r.RGTipoResultado->ItemIndex(), 4);
   EXPECT_EQ(r.RGServicioMes->ItemIndex(), 3);
+  TablasMensuales t;
   t.Rellenar(0, 3, 4, Activo());
   for (int c = 0; c < 15; ++c) EXPECT_EQ(r.SGMensual_Cale->Cell(c, 3), t.SGMensual_Cale.Celda(c, 3)) << c;
 

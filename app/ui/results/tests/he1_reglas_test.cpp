@@ -311,7 +311,8 @@ TEST(ResultadosHE2, AreaDeDemandaYAreaDelPrimerRecinto) {
   const he1::VistaHE2 final_ = he1::RellenarResultadosHE2(d, 1, 0);
   EXPECT_EQ(final_.demanda.titulo,
             std::vector<std::string>{
-                "Energía final total: 28,00 (kWh/m2 año) que supone un total de 2800,0 (kWh/año)"});
+                "Energía final total de calefacción, refrigeración y ACS: 28,00 (kWh/m2 año) "
+                "que supone un total de 2800,0 (kWh/año)"});
   EXPECT_EQ(final_.demanda.subtitulo,
             std::vector<std::string>{"Energía final por servicio (kWh/m2 año):  Calefacción 16,00    Refrigeración "
                                      "4,00    ACS(neta) 8,00"});
@@ -360,10 +361,12 @@ TEST(ResultadosHE2, TotalesSinFormaExponencialPasadasCincoCifras) {
   const he1::VistaHE2 co2 = he1::RellenarResultadosHE2(d, 5, 0);
   // 24.7 × 5000 = 123500 kg: more than five integer digits, five significant ones.
   EXPECT_EQ(co2.demanda.titulo[0],
-            "Emisiones Totales de CO2: 24,70 (kg/m2 año) que supone un total de 123500,0 (kg/año)");
+            "Emisiones Totales de CO2 de calefacción, refrigeración y ACS: 24,70 (kg/m2 año) "
+            "que supone un total de 123500,0 (kg/año)");
   const he1::VistaHE2 final_ = he1::RellenarResultadosHE2(d, 1, 0);
   EXPECT_EQ(final_.demanda.titulo[0],
-            "Energía final total: 24,70 (kWh/m2 año) que supone un total de 123500,0 (kWh/año)");
+            "Energía final total de calefacción, refrigeración y ACS: 24,70 (kWh/m2 año) "
+            "que supone un total de 123500,0 (kWh/año)");
   // Demand: 21,398 kWh/m2 × 5000 m2 = 106990 kWh (six integer digits),
   // written whole; 10,3457 × 5000 = 51728,5 has five, rounded to five
   // significant digits as before: 51729, "51729,0".
@@ -397,12 +400,13 @@ TEST(ResultadosHE2, RejillaDeCoeficientesDePaso) {
   for (std::size_t r = 0; r < orden.size(); ++r) {
     const auto& fila = v.coeficientes[r + 1];
     EXPECT_EQ(fila[0], orden[r].first);
-    EXPECT_EQ(fila[1], rtl::FormatGeneral(0.1f * static_cast<float>(orden[r].second), 5)) << fila[0];
-    EXPECT_EQ(fila[2], rtl::FormatGeneral(static_cast<float>(orden[r].second), 5));
+    EXPECT_EQ(fila[1], rtl::FormatFixed(0.1f * static_cast<float>(orden[r].second), 5, 3)) << fila[0];
+    EXPECT_EQ(fila[2], rtl::FormatFixed(static_cast<float>(orden[r].second), 5, 3));
     EXPECT_EQ(fila[4], "1,954");
   }
-  EXPECT_EQ(v.coeficientes[2][2], "3");
-  EXPECT_EQ(v.coeficientes[1][1], "0,1");
+  // Every factor with three decimals, as the table gives them.
+  EXPECT_EQ(v.coeficientes[2][2], "3,000");
+  EXPECT_EQ(v.coeficientes[1][1], "0,100");
   EXPECT_EQ(v.coeficientes[11], std::vector<std::string>(5));
 }
 

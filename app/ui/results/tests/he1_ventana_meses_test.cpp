@@ -1,7 +1,7 @@
 // The HE2 tab of a calculated building: the monthly bars of each service add
 // up to the yearly figure its heading gives, with its sign, for every result
-// type; and the HE4 tab of a tertiary building names its use and its litres,
-// not dwellings.
+// type; the heading names the three services its total adds; and the HE4
+// tab of a tertiary building names its use and its litres, not dwellings.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,34 @@ TEST_F(MesesYAno, LasBarrasSumanLaCifraDelAnoConSuSigno) {
     }
     v.reset();
   }
+}
+
+// The heading of energy and emissions adds heating, cooling and hot water
+// only, and says so: no figure called total leaves out a service the
+// building's total counts without naming what it sums.
+TEST_F(MesesYAno, ElTituloNombraLosServiciosQueSuma) {
+  Abrir(carpeta_);
+  Proyecto(4);
+  auto v = AbrirVentana();
+  ASSERT_TRUE(ui::prueba::ElegirPagina(v->TabSheet1));
+  const std::string servicios = " de calefacción, refrigeración y ACS: ";
+  for (int tipo = 1; tipo < 6; ++tipo) {
+    SCOPED_TRACE(tipo);
+    ASSERT_TRUE(ui::prueba::ElegirItem(v->RGTipoResultado, tipo));
+    const std::string titulo = v->Chart6->Title->Text->Get(0);
+    const std::string subtitulo = v->Chart6->SubTitle->Text->Get(0);
+    const auto suma = Tras(titulo, servicios);
+    ASSERT_TRUE(suma) << titulo;
+    // The three figures of the subtitle, each with two decimals.
+    double tres = 0;
+    for (const char* s : {"Calefacción ", "Refrigeración ", "ACS(neta) "}) {
+      const auto f = Tras(subtitulo, s);
+      ASSERT_TRUE(f) << subtitulo;
+      tres += *f;
+    }
+    EXPECT_NEAR(*suma, tres, 0.0151) << titulo;
+  }
+  v.reset();
 }
 
 // A tertiary building has no dwellings: the tab names its use and its daily

@@ -106,11 +106,12 @@ TEST(ReglasComparacion, TotalComoLoCuentaLaCertificacionDeCadaEdificio) {
 }
 
 // The total bar and the rating line show the figure the results window
-// shows. Services of 8,714 (heating), 0,034 (cooling), 29,094 (hot water),
-// 0,084 (ventilation) and 14,104 (lighting): a tertiary building's summary
-// adds them as it shows them, 8,71 + 0,03 + 29,09 + 0,08 + 14,10 = 52,01 (not
-// the 52,03 of their sum); a residential one writes the sum without
-// lighting, 37,926 to two decimals: 37,93.
+// shows: the certification's total rounded once. Services of 8,714
+// (heating), 0,034 (cooling), 29,094 (hot water), 0,084 (ventilation) and
+// 14,104 (lighting): a tertiary building's total is their sum, 52,030, to
+// two decimals 52,03 (not the 52,01 of the services each shown with two
+// decimals, 8,71 + 0,03 + 29,09 + 0,08 + 14,10); a residential one writes
+// the sum without lighting, 37,926 to two decimals: 37,93.
 TEST(ReglasComparacion, ElTotalEsElQueMuestranLasDemasVentanas) {
   BaseCalculo b;
   b.EmisionesCalefaccion[0] = 8.714f;
@@ -126,7 +127,7 @@ TEST(ReglasComparacion, ElTotalEsElQueMuestranLasDemasVentanas) {
     float total;
     const char* linea;
   };
-  for (const Caso& caso : {Caso{kTerciario, 52.01f, "Base: C 52,01"}, Caso{kResidencial, 37.93f, "Base: C 37,93"}}) {
+  for (const Caso& caso : {Caso{kTerciario, 52.03f, "Base: C 52,03"}, Caso{kResidencial, 37.93f, "Base: C 37,93"}}) {
     const Cifras c = CifrasDe(b, caso.contados);
     EXPECT_EQ(c.totales[4], caso.total);
     const VistaComparacion v = Comparar({c}, 4, 0);

@@ -382,13 +382,15 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioTerciario) {
   TablaReferencia ref;
   ref.RGUnidades = 1;
   ref.RellenarTablaReferencia();
-  // Demand letters carry the table's texts; the total is the sum of the services.
+  // Demand letters carry the table's texts; the total is the certified
+  // total rounded once (not a sum of the rounded service cells), beside the
+  // letter the certification gave it.
   EXPECT_EQ(r.DemCalef.Letra->Caption(), ref.Cells[4][1] + " " + ref.Cells[1][1]);
-  float total = 0;
-  for (int f = 7; f <= 11; ++f) total += FunBas->TextoANumero(ref.Cells[1][static_cast<std::size_t>(f)]);
+  const BaseCalculo certificado = Activo().GetCalculo()->Base();
+  const float total = certificado.EmisionesTotales;
   EXPECT_EQ(r.LabelEmiTOT->Caption(), reglas_resultados::NumeroEtiqueta(total, 2));
   EXPECT_EQ(r.COTotal.Letra->Caption(),
-            FunBas->ClaseEnergetica("EmisionesTotales", total) + " " + reglas_resultados::NumeroEtiqueta(total, 2));
+            certificado.LetraEmisionesTotales + " " + reglas_resultados::NumeroEtiqueta(total, 2));
   EXPECT_EQ(r.COILU.Bandas[0]->Caption().find(','), r.COILU.Bandas[0]->Caption().size() - 3)
       << "iluminación con dos decimales: " << r.COILU.Bandas[0]->Caption();
   for (auto* e : Escalas(r)) {
@@ -408,8 +410,8 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioTerciario) {
   EXPECT_EQ(r.RGUnidades->ItemIndex(), 0);
   EXPECT_EQ(Vistas(r), antes);
 
-  // Reference totals of 0: the letter from the class routine and 0,00, the
-  // panel placed for 0 on the scale the run left.
+  // Reference totals of 0: the certified letter and 0,00, the panel placed
+  // for 0 on the scale the run left.
   reglas_resultados::Limites limites{};
   for (int k = 0; k < 6; ++k)
     limites[static_cast<std::size_t>(k)] = Activo().GetCalculo()->Base().LimitesEscala(k)[0];
@@ -418,7 +420,7 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioTerciario) {
     b.RefEdificioEmisionesIluminacion = b.RefEdificioEmisionesVentilacion = b.RefEdificioEmisionesTotales = 0;
   });
   r.MostrarEscalaCalificacion();
-  EXPECT_EQ(r.COTotal.Letra->Caption(), FunBas->ClaseEnergetica("EmisionesTotales", total) + " 0,00");
+  EXPECT_EQ(r.COTotal.Letra->Caption(), certificado.LetraEmisionesTotales + " 0,00");
   EXPECT_EQ(BandaDelPanel(r.COTotal), reglas_resultados::ClaseDeValor(0.0f, limites, false));
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
 }

@@ -1,17 +1,28 @@
-// One figure, one total: the shop and the residential block of the
-// certifier's roads certified from the main window; the "Total" of the
-// technical analysis is the total of the services the certification counts
-// for the building (lighting for the shop, cooling unless the zone leaves
-// it out), worked here from the building's per-service figures, and the
-// results window shows the same; the comparison of variants draws that
-// figure and names the base building as the main window's list does.
+// One figure, one total, one letter: the shop and the residential block of
+// the certifier's roads certified from the main window. Every place that
+// shows a total (the summary, "Objeto/Referencia", the technical analysis,
+// the comparison of variants, "Detalle", the monthly tables, HE0 and the
+// certificate) shows the certification's total, counted over the services
+// the certification counts for the building (lighting for the shop, cooling
+// unless the zone leaves it out) and rounded once, beside the letter the
+// certification gave the unrounded figure; the comparison names the base
+// building as the main window's list does.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <iostream>
 #include <string>
+#include <tuple>
+#include <utility>
 
+#include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/resultados/resultados_estudio.h"
+#include "app/engine/resultados/resultados_totales.h"
+#include "app/entry/funbas.h"
+#include "app/reports/certificado/impresor_certificado.h"
 #include "app/ui/results/tests/resultados_prueba.h"
 #include "platform/rtl/numeros.h"
 
@@ -37,9 +48,14 @@ Servicios DelTipo(const BaseCalculo& b, int tipo) {
     case 0:
       return {b.EFinalCalefaccion[0], b.EFinalRefrigeracion[0], b.EFinalACS[0], b.EFinalVentilacion[0],
               b.EFinalIlu[0]};
+    case 1:
+      return {b.EPTotalCalefaccion[0], b.EPTotalRefrigeracion[0], b.EPTotalACS[0], b.EPTotalVentilacion[0],
+              b.EPTotalIlu[0]};
     case 2:
       return {b.EPriNoRCalefaccion[0], b.EPriNoRRefrigeracion[0], b.EPriNoRACS[0], b.EPriNoRVentilacion[0],
               b.EPriNoRIlu[0]};
+    case 3:
+      return {b.EPRCalefaccion[0], b.EPRRefrigeracion[0], b.EPRACS[0], b.EPRVentilacion[0], b.EPRIlu[0]};
     default:
       return {b.EmisionesCalefaccion[0], b.EmisionesRefrigeracion[0], b.EmisionesACS[0], b.EmisionesVentilacion[0],
               b.EmisionesIlu[0]};
@@ -48,6 +64,16 @@ Servicios DelTipo(const BaseCalculo& b, int tipo) {
 
 class UnTotal : public VentanaResultadosTest {
  protected:
+  // The page a control lies on.
+  static ui::TTabSheet* HojaDe(ui::TControl* c) {
+    while (c != nullptr && dynamic_cast<ui::TTabSheet*>(c) == nullptr) c = c->Parent();
+    return dynamic_cast<ui::TTabSheet*>(c);
+  }
+  // A page shown: chosen as the user would, unless it is showing already.
+  static bool Ver(ui::TTabSheet* p) {
+    return p != nullptr && (p->PageControl()->ActivePage() == p || ElegirPagina(p));
+  }
+
   void SetUp() override {
     VentanaResultadosTest::SetUp();
     if (HasFatalFailure()) return;
@@ -56,9 +82,10 @@ class UnTotal : public VentanaResultadosTest {
     RegistrarVentanaResultados();
   }
 
-  // A road project opened with "Abrir", `mejoras` copies of its building,
-  // and the results window that certifies them.
-  TResultadosT& Certificar(const char* fixture, int mejoras = 0) {
+  // A road project opened with "Abrir", changed by `cambio`, `mejoras`
+  // copies of its building, and the results window that certifies them.
+  TResultadosT& Certificar(const char* fixture, int mejoras = 0,
+                           const std::function<void(Edificio&)>& cambio = nullptr) {
     const fs::path carpeta = principal::prueba::CarpetaCompletaDelPrograma();
     AbrirPrincipal(carpeta);
     const fs::path fichero = carpeta / "proyectos" / fixture;
@@ -66,6 +93,10 @@ class UnTotal : public VentanaResultadosTest {
                   fs::copy_options::overwrite_existing);
     host.FicheroAbrir(fichero.string());
     EXPECT_TRUE(Pulsar(form->SBAbrir));
+    if (cambio) {
+      cambio(Edif("Viejo"));
+      Edif("Viejo").InvalidarResultados();
+    }
     for (int i = 0; i < mejoras; ++i) {
       EXPECT_TRUE(Gestor().ActivarEdificio("Viejo"));
       EXPECT_TRUE(Gestor().DuplicarActivo());
@@ -79,9 +110,7 @@ class UnTotal : public VentanaResultadosTest {
   }
 
   // The total of a result type, worked by hand: the services the
-  // certification counts, added as the results window shows a total (a
-  // tertiary building's summary adds its services as it shows them, two
-  // decimals each; a residential one rounds their sum).
+  // certification counts added unrounded, then rounded once to two decimals.
   std::string Total(int tipo) {
     Edificio& e = Edif("Viejo");
     const BaseCalculo& b = e.GetCalculo()->Base();
@@ -92,26 +121,21 @@ class UnTotal : public VentanaResultadosTest {
         terciario || !(zona == "C1" || zona == "D1" || zona == "E1") || d.Tiposimulacion == "Simulacion";
     const Servicios s = DelTipo(b, tipo);
     const bool cuenta[5] = {true, frio, true, true, terciario};
-    long long centesimas = 0;
     double suma = 0;
-    for (std::size_t i = 0; i < 5; ++i) {
-      if (!cuenta[i]) continue;
-      centesimas += std::llround(static_cast<double>(s[i]) * 100.0);
-      suma += s[i];
-    }
-    return Centesimas(terciario ? centesimas : std::llround(suma * 100.0));
+    for (std::size_t i = 0; i < 5; ++i)
+      if (cuenta[i]) suma += s[i];
+    return Centesimas(std::llround(suma * 100.0));
   }
 };
 
 // The "Total" pair of the three service grids against the total worked from
 // the building's services; the results window rates the same figure; the
-// grid's own service cells add up to it (to their rounding).
+// grid's own service cells (each rounded) add up to it to their rounding.
 TEST_F(UnTotal, AnalisisTecnicoConLaCertificacion) {
   for (const char* fixture : {"local_comercial.xml", "bloque_viviendas.xml"}) {
     SCOPED_TRACE(fixture);
     TResultadosT& r = Certificar(fixture);
     ASSERT_TRUE(ElegirPagina(r.TabSheet6));
-    const bool terciario = Edif("Viejo").GetDatosGenerales().PerfilUso >= 3;
     struct Rejilla {
       ui::TStringGrid* g;
       int tipo;
@@ -124,16 +148,13 @@ TEST_F(UnTotal, AnalisisTecnicoConLaCertificacion) {
       // lighting (the shop), ventilation.
       double servicios = 0;
       for (int col : {2, 4, 6, 8, 10}) servicios += rtl::ParseNumber(x.g->Cell(col, 1)).value_or(0.0);
-      EXPECT_NEAR(servicios, rtl::ParseNumber(total).value_or(-1.0), terciario ? 0.0051 : 0.03);
+      EXPECT_NEAR(servicios, rtl::ParseNumber(total).value_or(-1.0), 0.03);
     }
     // The summary rates by emissions after the analysis: its total reads
     // the same; rated by non-renewable primary energy, that one's.
     const std::string rotulo = r.LabefCOTotalLetra->Caption();
     EXPECT_EQ(rotulo.substr(rotulo.rfind(' ') + 1), Total(4)) << rotulo;
-    const ui::TControl* hoja = r.RGCalificacion;
-    while (hoja != nullptr && dynamic_cast<const ui::TTabSheet*>(hoja) == nullptr) hoja = hoja->Parent();
-    ASSERT_NE(hoja, nullptr);
-    ASSERT_TRUE(ElegirPagina(const_cast<ui::TTabSheet*>(dynamic_cast<const ui::TTabSheet*>(hoja))));
+    ASSERT_TRUE(ElegirPagina(HojaDe(r.RGCalificacion)));
     ASSERT_TRUE(ElegirItem(r.RGCalificacion, 1));
     const std::string primaria = r.LabefCOTotalLetra->Caption();
     EXPECT_EQ(primaria.substr(primaria.rfind(' ') + 1), Total(2)) << primaria;
@@ -160,6 +181,239 @@ TEST_F(UnTotal, ComparacionConLaMismaCifraYNombre) {
     const std::string letra = tipo == 4 ? b.LetraEmisionesTotales : b.LetraEPriNoRTotales;
     EXPECT_EQ(r.LabelLetraActual->Caption(), base + ": " + letra + " " + Total(tipo));
     for (ui::TChart* c : {r.ChartEmisionesCale, r.ChartDemandaCale}) EXPECT_EQ(c->Series(0)->Labels(0), base);
+  }
+}
+
+// ---- One total and one letter in every place ---------------------------------------------
+
+using UnTotalUnaLetra = UnTotal;
+
+// A building of the roads as the certifier changes it: the shop's hot-water
+// boiler at another efficiency, panels on its roof, or as the file has it.
+struct Variante {
+  const char* nombre;
+  const char* fixture;
+  float rendimientoACS;  // 0: the file's
+  float kWp;             // 0: none
+  const char* letraCO2;  // the letter the rating must give, or null
+};
+
+void Cambiar(const Variante& v, Edificio& e) {
+  if (v.rendimientoACS > 0.0f)
+    for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
+      SistemaResidencial* s = e.GetSistemaResidencial(i);
+      if (s->GetTipoSistema() != "ACS") continue;
+      for (int k = 0; k < s->NumInstalaciones(); ++k) s->GetInstalaciones(k)->RendCalor1 = v.rendimientoACS;
+    }
+  if (v.kWp > 0.0f) {
+    DatosGenerales d = e.GetDatosGenerales();
+    d.Existe_fotovoltaica = "SI";
+    d.PotPico_FV = v.kWp;
+    d.Super_FV = 5.0f * v.kWp;
+    d.Az_FV = 0;
+    d.Incli_FV = 30;
+    e.SetDatosGenerales(d);
+  }
+}
+
+// The text of the number after the last blank of a caption.
+std::string Cifra(const std::string& texto) { return texto.substr(texto.rfind(' ') + 1); }
+// The letter before it.
+std::string Letra(const std::string& texto) { return texto.substr(0, texto.find(' ')); }
+
+// One certification of each building, then every place that shows a total
+// read as the user reads it: each is the certification's unrounded total
+// rounded once, beside the letter the certification gave it. The shop's
+// boiler at 0,6482919 puts its emissions just below the C|D limit: C
+// everywhere.
+TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
+  const Variante variantes[] = {
+      {"tienda al borde C|D", "local_comercial.xml", 0.6482919f, 0, "C"},
+      {"tienda con 10 kWp", "local_comercial.xml", 0, 10, nullptr},
+      {"tienda con 20 kWp", "local_comercial.xml", 0, 20, nullptr},
+      {"bloque", "bloque_viviendas.xml", 0, 0, nullptr},
+  };
+  for (const Variante& v : variantes) {
+    SCOPED_TRACE(v.nombre);
+    TResultadosT& r = Certificar(v.fixture, 1, [&v](Edificio& e) { Cambiar(v, e); });
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    Edificio& e = Edif("Viejo");
+    const BaseCalculo b = e.GetCalculo()->Base();
+    const bool terciario = e.GetDatosGenerales().PerfilUso >= 3;
+    const resultados::ServiciosContados contados =
+        resultados::ServiciosQueCuenta(e.GetDatosGenerales(), e.GetLocalizacion());
+    // The rated totals are the certification's sums, and their letters
+    // come from the unrounded figures.
+    ASSERT_EQ(b.EmisionesTotales, resultados::TotalContado(b, 4, contados));
+    ASSERT_EQ(b.EPriNoRTotales, resultados::TotalContado(b, 2, contados));
+    EXPECT_EQ(b.LetraEmisionesTotales, FunBas->ClaseEnergetica("EmisionesTotales", b.EmisionesTotales));
+    EXPECT_EQ(b.LetraEPriNoRTotales, FunBas->ClaseEnergetica("EPriNoRTotales", b.EPriNoRTotales));
+    if (v.letraCO2 != nullptr) EXPECT_EQ(b.LetraEmisionesTotales, v.letraCO2) << b.EmisionesTotales;
+    struct Indicador {
+      int tipo;
+      const std::string& letra;
+      int filaReferencia;
+      int rejilla;  // of the analysis grids
+    };
+    const Indicador co2{4, b.LetraEmisionesTotales, 12, 1}, nren{2, b.LetraEPriNoRTotales, 19, 2};
+    std::cout << "[ cifras   ] " << v.nombre << ": " << b.LetraEmisionesTotales << " " << Total(4) << " / "
+              << b.LetraEPriNoRTotales << " " << Total(2) << " (" << b.EmisionesTotales << " / " << b.EPriNoRTotales
+              << "); EP total " << Total(1) << ", E. final " << Total(0) << "\n";
+
+    // "Resultados": the total scale and its value panel, by emissions and
+    // by non-renewable primary energy.
+    ASSERT_TRUE(Ver(HojaDe(r.RGCalificacion)));
+    for (const Indicador& i : {co2, nren}) {
+      SCOPED_TRACE(i.tipo);
+      ASSERT_TRUE(ElegirItem(r.RGCalificacion, i.tipo == 4 ? 0 : 1));
+      EXPECT_EQ(r.LabefCOTotalLetra->Caption(), i.letra + " " + Total(i.tipo));
+      if (terciario) EXPECT_EQ(r.LabelEmiTOT->Caption(), Total(i.tipo));
+    }
+
+    // "Objeto y referencia", per m2 (a tertiary building's page).
+    if (terciario) {
+      ASSERT_TRUE(Ver(r.TabSheet7));
+      ASSERT_EQ(r.RGUnidades->ItemIndex(), 1);
+      for (const Indicador& i : {co2, nren}) {
+        EXPECT_EQ(r.SGRef->Cell(1, i.filaReferencia), Total(i.tipo)) << i.tipo;
+        EXPECT_EQ(r.SGRef->Cell(4, i.filaReferencia), i.letra) << i.tipo;
+      }
+    }
+
+    // "Análisis técnico": each grid's total and letter; its cells add up
+    // to the total within their rounding (five cells of half a hundredth).
+    ASSERT_TRUE(Ver(r.TabSheet6));
+    for (const auto& [g, tipo] : {std::pair{r.SGMejora, 0}, std::pair{r.SGMejora1, 4}, std::pair{r.SGMejora2, 2}}) {
+      SCOPED_TRACE(tipo);
+      EXPECT_EQ(g->Cell(12, 1), Total(tipo));
+      if (tipo != 0) EXPECT_EQ(g->Cell(13, 1), tipo == 4 ? co2.letra : nren.letra);
+      double celdas = 0;
+      for (int col : {2, 4, 6, 8, 10}) celdas += rtl::ParseNumber(g->Cell(col, 1)).value_or(0.0);
+      EXPECT_NEAR(celdas, *rtl::ParseNumber(Total(tipo)), 0.026) << g->Name();
+      // Each cell is its service as the certification counts it.
+      const int servicio[6] = {0, 1, 2, 4, 5, 3};
+      for (int k = 1; k <= 5; ++k) {
+        if ((k == 4 && !terciario) || (k == 2 && !contados.refrigeracion)) continue;
+        const float s = resultados::AnualServicio(b, servicio[k], tipo);
+        EXPECT_EQ(g->Cell(2 * k, 1), Centesimas(std::llround(static_cast<double>(s) * 100.0))) << k;
+      }
+    }
+
+    // "Comparación": the total bar, its label and the rating line, for
+    // every result type with a total; the base and its copy alike.
+    ASSERT_TRUE(Ver(r.TSComparacion));
+    for (int tipo = 0; tipo < 5; ++tipo) {
+      SCOPED_TRACE(tipo);
+      ASSERT_TRUE(ElegirItem(r.RGTipoResul, tipo));
+      const ui::TChartSeries* totales = r.ChartEmisionesTotales->Series(0);
+      ASSERT_EQ(totales->Count(), 2);
+      for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(rtl::FormatFixed(totales->YValue(k), 5, 2), Total(tipo)) << k;
+        EXPECT_EQ(totales->TextoMarca(k), Total(tipo)) << k;
+      }
+      if (tipo == 4 || tipo == 2) {
+        const Indicador& i = tipo == 4 ? co2 : nren;
+        EXPECT_EQ(r.LabelLetraActual->Caption(), "Base: " + i.letra + " " + Total(tipo));
+        EXPECT_EQ(r.LabelLetraMejorado1->Caption(), "Mejora_1: " + i.letra + " " + Total(tipo));
+      }
+    }
+    ASSERT_TRUE(Gestor().EsActivo("Viejo"));
+
+    // "Detalle": the title of the pie by service.
+    ASSERT_TRUE(Ver(r.TSResultados));
+    ASSERT_TRUE(Ver(r.TabSheet4));
+    ASSERT_EQ(r.RadioGroup7->ItemIndex(), 0);
+    for (const auto& [item, tipo, prefijo, sufijo] :
+         {std::tuple{1, 4, "Emisiones Totales ", " kgCO2/m2."}, std::tuple{2, 1, "Energía primaria total ", " kWh/m2."},
+          std::tuple{4, 2, "Energía primaria no renovable total ", " kWh/m2."}}) {
+      ASSERT_TRUE(ElegirItem(r.RGTipoSalida, item));
+      ASSERT_GE(r.Chart3->Title->Text->Count(), 1);
+      EXPECT_EQ((*r.Chart3->Title->Text)[0], std::string(prefijo) + Total(tipo) + sufijo);
+    }
+
+    // HE0: the non-renewable primary energy the code checks (a tertiary
+    // building's total primary energy too) is the same total.
+    const cumplimiento::ComprobacionHE1 he0 = cumplimiento::ComprobarHE1(Edif("Viejo"), "Viejo");
+    EXPECT_EQ(he0.LConsumoRealEnergiaprimaria, Total(2));
+    if (terciario) EXPECT_EQ(he0.LConsumoRealEnergiaprimariaTotal, Total(1));
+
+    // The certificate: its figures and arrows.
+    ImpresorCertificado impresor;
+    VORDA_TO_MODELOCERTIFICADO modelo("plantilla.html");
+    modelo.NombreDocumento(principal::prueba::CarpetaCompletaDelPrograma() / "proyectos" / "Casa.html");
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    impresor.RellenarVariablesCertificado(modelo, "EXISTENTES");
+    auto variable = [&modelo](const std::string& nombre) {
+      for (const VBLE& x : modelo.ListaVariables)
+        if (x.Nombre == nombre) return x.Valor;
+      return std::string("<no existe>");
+    };
+    EXPECT_EQ(variable("EMI_GL_CO2"), Total(4));
+    EXPECT_EQ(variable("PRIM_GL"), Total(2));
+    EXPECT_EQ(variable("CEPNREN"), Total(2));
+    if (terciario) EXPECT_EQ(variable("CEPTOT"), Total(1));
+    EXPECT_EQ(fs::path(variable("IMG_GLOBAL_CO2.bmp")).filename(), "flecha" + co2.letra + ".bmp");
+    EXPECT_EQ(fs::path(variable("IMG_PRIM_GL.bmp")).filename(), "flecha" + nren.letra + ".bmp");
+
+    // Its measure page, studied (the shop's measure 53, the block's 50): a
+    // row for every service the page's total counts, so that the rows add
+    // up to the total within their rounding; the letter of the unrounded
+    // total beside it.
+    const int medida = terciario ? 53 : 50;
+    EstudioModificaciones estudio = e.GetEstudioModificaciones();
+    estudio.Seleccionada()[static_cast<std::size_t>(medida)] = 1.0f;
+    e.SetEstudioModificaciones(estudio);
+    ASSERT_EQ(EstudioMejoras().Ejecutar(), EstudioMejoras::Resultado::Completo);
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    VORDA_TO_MODELOCERTIFICADO paginas("plantilla.html");
+    paginas.NombreDocumento(principal::prueba::CarpetaCompletaDelPrograma() / "proyectos" / "Casa.html");
+    impresor.RellenarVariablesCertificado(paginas, "EXISTENTES");
+    ASSERT_EQ(paginas.ListaMejoras.size(), 1u);
+    auto pagina = [&paginas](const std::string& nombre) {
+      for (const VBLE& x : paginas.ListaMejoras[0].Variables)
+        if (x.Nombre == nombre) return rtl::ParseNumber(x.Valor).value_or(-1000.0);
+      return -1000.0;
+    };
+    struct Columna {
+      std::array<const char*, 6> filas;  // heating, cooling, hot water, lighting, fans, total
+    };
+    for (const Columna& c : {Columna{{"PRICF", "PRIRF", "PRIACSF", "PRIILUF", "PRIVENF", "PRITF"}},
+                             Columna{{"PRIC", "PRIR", "PRIACS", "PRIILU", "PRIVEN", "PRIT"}},
+                             Columna{{"CO2C", "CO2R", "CO2ACS", "CO2ILU", "CO2VEN", "CO2T"}}}) {
+      double filas = 0;
+      for (std::size_t f = 0; f < 5; ++f)
+        if (f != 3 || terciario) filas += pagina(c.filas[f]);
+      EXPECT_NEAR(filas, pagina(c.filas[5]), 0.026) << c.filas[5];
+    }
+    const EstudioModificaciones& hecho = e.GetEstudioModificaciones();
+    for (const VBLE& x : paginas.ListaMejoras[0].Variables) {
+      if (x.Nombre == "CO2TW") EXPECT_EQ(x.Valor, hecho.LetraEmisionesTotales()[static_cast<std::size_t>(medida)]);
+      if (x.Nombre == "PRITW") EXPECT_EQ(x.Valor, hecho.LetraEPriNoRTotales()[static_cast<std::size_t>(medida)]);
+    }
+    ventana.reset();
+  }
+}
+
+// "Resultados mensuales", service "Total": the row "TOTAL", column
+// "ANUAL/m2" of CO2 emissions and non-renewable primary energy is the
+// certification's total, lighting and fans of the shop included.
+TEST_F(UnTotalUnaLetra, ResultadosMensualesConLaCertificacion) {
+  for (const char* fixture : {"local_comercial.xml", "bloque_viviendas.xml"}) {
+    SCOPED_TRACE(fixture);
+    TResultadosT& r = Certificar(fixture);
+    ASSERT_TRUE(Ver(r.TabSheet2));
+    ASSERT_TRUE(ElegirItem(r.RGSeleccion, 0));
+    ASSERT_TRUE(ElegirItem(r.RGServicioMes, 0));
+    for (int tipo : {4, 2}) {
+      SCOPED_TRACE(tipo);
+      ASSERT_TRUE(ElegirItem(r.RGTipoResultado, tipo));
+      int fila = -1;
+      for (int f = 1; f < r.SGMensual_Cale->RowCount(); ++f)
+        if (r.SGMensual_Cale->Cell(0, f) == "TOTAL") fila = f;
+      ASSERT_GT(fila, 0);
+      EXPECT_EQ(r.SGMensual_Cale->Cell(14, fila), Total(tipo));
+    }
+    ventana.reset();
   }
 }
 
