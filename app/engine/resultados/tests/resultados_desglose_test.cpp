@@ -404,8 +404,9 @@ TEST_F(DesgloseTotales, PorServicioResidencialYTerciario) {
   EXPECT_TRUE(v.total.borrada);
   EXPECT_FALSE(v.calefaccion.borrada || v.refrigeracion.borrada);
 
-  // Heating alone: its 12,3456 per m2 shows as 12,35.
+  // Heating alone: its 12,3456 per m2 (the certification's year) shows as 12,35.
   Resultados([](BaseCalculo& b) {
+    b.EmisionesCalefaccion[0] = 12.3456f;
     Meses(b.ElecEquiposRefrigeracion, 0);
     Meses(b.GasNaturalACS, 0);
     Meses(b.EFinalVentilacion, 0);
