@@ -24,6 +24,7 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/tests/proyectos_recorrido.h"
+#include "app/engine/termico/termico_particiones.h"
 #include "app/entry/funbas.h"
 #include "app/project/escritor/fuente_resultados.h"
 #include "app/project/escritor/guardar.h"
@@ -269,6 +270,16 @@ TEST_F(UnTotalUnaLetra, BloqueDeViviendas) {
   ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido(kBloque));
   ASSERT_NO_FATAL_FAILURE(Certificar());
   ComprobarTotales("bloque", false);
+  // Its second wall to an unconditioned space (25 m2, U 2,30, "renovh=05",
+  // no exterior wall): the run uses, and the checks and the file read, what
+  // the walls page shows: ratio 10, "- Aislado", "Poco Vent", b = 0,28,
+  // 2,30 x 0,28 = 0,644.
+  const B& b = Viejo().GetCalculo()->Base();
+  EXPECT_NEAR(b.UCTE_MuroOtroLocal2, 0.644f, 1e-5f);
+  EXPECT_FLOAT_EQ(b.UCTE_MuroOtroLocal2,
+                  termico::UNoHabitable(Viejo(), termico::ParticionNoHabitable::Muro2).equivalente);
+  EXPECT_FLOAT_EQ(b.UCTE_MuroOtroLocal1,
+                  termico::UNoHabitable(Viejo(), termico::ParticionNoHabitable::Muro1).equivalente);
 }
 
 // --- The year of the demands is the sum of its months ---------------------------------

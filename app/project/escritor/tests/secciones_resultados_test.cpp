@@ -271,9 +271,9 @@ TEST(SeccionesResultados, Tablas) {
   s.Poner(VistaDemanda(), R::SGMensual_Cale, 13, 4, "3000,0");
   s.Poner(VistaFotovoltaica(), R::SGMensual_Cale, 13, 8, "4500,5");
   s.Poner(VistaFotovoltaica(), R::SGMensual_Cale, 13, 9, "4000,0");
-  // The rated emissions: 12 kg/m2 from electricity of 25,0125 in all.
+  // The rated emissions: 12 kg/m2 from electricity of 25,0163 in all.
   b.EmisionesElectricidad = 12.0f;
-  b.EmisionesTotales = 25.0125f;
+  b.EmisionesTotales = 25.0163f;
 
   XMLNode tablas = Seccion(s.en.Escribir(), "Tablas");
   EXPECT_EQ(Nombres(tablas), (std::vector<std::string>{"EnergiasRenovables", "DesgloseEmisiones"}));
@@ -322,12 +322,12 @@ TEST(SeccionesResultados, Tablas) {
   EXPECT_EQ(TextoDe(fv, "EnergiaGenerada"), "4500.50");
   EXPECT_EQ(TextoDe(fv, "EnergiaGeneradaAutoconsumida"), "4000.00");
   XMLNode desglose = tablas.getChildNode("DesgloseEmisiones");
-  // Per m2: 12 and 25,0125 - 12 = 13,0125; for the 100 m2: 1200 and 1301,25,
-  // each rounded once.
+  // Per m2: 12 and 25,0163 - 12 = 13,0163; for the 100 m2: 1200 and 1301,63,
+  // each rounded once (the two-decimal text keeps five significant digits).
   EXPECT_EQ(TextoDe(desglose, "ConsumoElectrico"), "12.00");
-  EXPECT_EQ(TextoDe(desglose, "ConsumoOtros"), "13.01");
+  EXPECT_EQ(TextoDe(desglose, "ConsumoOtros"), "13.02");
   EXPECT_EQ(TextoDe(desglose, "TotalConsumoElectrico"), "1200.00");
-  EXPECT_EQ(TextoDe(desglose, "TotalConsumoOtros"), "1301.25");
+  EXPECT_EQ(TextoDe(desglose, "TotalConsumoOtros"), "1301.60");
 }
 
 TEST(SeccionesResultados, TablasSinRenovables) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/engine/termico/termico_particiones.h"
 #include "app/entry/funbas.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/muros_reglas.h"
@@ -228,9 +229,12 @@ TEST_F(PaginaMurosReglas, TheBlocksWallWithoutExteriorAreaShowsTheEnginesU) {
   Edificio& bloque = Activo();
   const VistaPagina v = muros::Rellenar(bloque, muros::LeerLimites(bloque));
   EXPECT_EQ(v.Texto("EUCTEMuroOLocal2"), "0,64");
-  bloque.GetCalculo()->CalcularTransmitancias();
-  EXPECT_EQ(v.Texto("EUCTEMuroOLocal2"), TextoNumero(bloque.GetCalculo()->Base().UCTE_MuroOtroLocal2, 2));
-  EXPECT_EQ(v.Texto("EUCTEMuroOLocal"), TextoNumero(bloque.GetCalculo()->Base().UCTE_MuroOtroLocal1, 2));
+  // The routine the run stores its figure from (the engine's tests check the
+  // run stores it).
+  EXPECT_EQ(v.Texto("EUCTEMuroOLocal2"),
+            TextoNumero(termico::UNoHabitable(bloque, termico::ParticionNoHabitable::Muro2).equivalente, 2));
+  EXPECT_EQ(v.Texto("EUCTEMuroOLocal"),
+            TextoNumero(termico::UNoHabitable(bloque, termico::ParticionNoHabitable::Muro1).equivalente, 2));
 }
 
 TEST_F(PaginaMurosReglas, AirtightnessLevelsTwoAndThreeFallOnDifferentSides) {
