@@ -9,6 +9,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/resultados_comun.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/model/edificio.h"
 #include "platform/rtl/numeros.h"
 
@@ -31,6 +32,7 @@ struct TablasMensuales::Contexto {
   const calculo* calc = nullptr;
   float area = 0;
   bool terciario = false;
+  resultados::ServiciosContados contados;
 
   // A final-energy value of a carrier in the result type `tipo`.
   float Convertir(const char* vector, int tipo, float valor) const {
@@ -92,6 +94,7 @@ void TablasMensuales::Rellenar(int seleccion, int servicio, int tipoResultado, c
     for (int col = 1; col <= 14; ++col) Celda(*r, col, 0) = Celda(SGMensual_Cale, col, 0);
 
   c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
+  c.contados = resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(), edificio.GetLocalizacion());
 
   Celda(SGDefecto, 0, 0) = "Inst. Defecto (kWh)";
   SGDefecto.AnchoColumna0 = 110;
@@ -140,10 +143,15 @@ void TablasMensuales::PorServicio(const Contexto& c, int servicio, int tipo) {
 
 void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo) {
   const BaseCalculo& b = c.b;
-  // Weights of hot water, heating, cooling and ventilation in the table.
-  float sA = 0, sC = 0, sR = 0, sV = 0;
+  // Weights of hot water, heating, cooling, ventilation and lighting in the
+  // table. The "Total" weighs the services the certification counts.
+  float sA = 0, sC = 0, sR = 0, sV = 0, sI = 0;
   switch (servicio) {
-    case 0: sA = sC = sR = sV = 1.0f; break;
+    case 0:
+      sA = sC = sV = 1.0f;
+      sR = c.contados.refrigeracion ? 1.0f : 0.0f;
+      sI = c.contados.iluminacion ? 1.0f : 0.0f;
+      break;
     case 1: sC = 1.0f; break;
     case 2: sR = 1.0f; break;
     case 4: sA = 1.0f; break;
@@ -177,9 +185,9 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
     q[0] = sR * (b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
                  b.DefectoRefrigeracion[m]) +
            sC * (b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m]) +
-           sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] -
+           sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] + sI * b.EFinalIlu[m] -
            (sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
-            sV * b.FVCompensadaVentilacion[m]);
+            sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m]);
     // The default hot-water equipment of a tertiary building is electric
     // (its credit counts it), added after the credits as the year's figures
     // are. Panels that cover it all leave the grid's electricity at 0
@@ -196,7 +204,7 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
     q[6] = sR * b.BiomasaOtrosRefrigeracion[m] + sC * b.BiomasaOtrosCalefaccion[m] + sA * b.BiomasaOtrosACS[m];
     q[7] = sA * (b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
     q[8] = sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
-           sV * b.FVCompensadaVentilacion[m];
+           sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m];
     q[9] = sR * b.MedioAmbienteRefrigeracion[m] + sC * b.MedioAmbienteCalefaccion[m] + sA * b.MedioAmbienteACS[m];
 
     float total = 0.0f;
@@ -210,10 +218,18 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
     Celda(g, col, 11) = Numero(total, 1);
     anual[10] += total;
   }
-  for (int f = 0; f < 11; ++f) {
+  for (int f = 0; f < 10; ++f) {
     Celda(g, 13, f + 1) = Numero(anual[f], 1);
     Celda(g, 14, f + 1) = PorM2(anual[f], c.area);
   }
+  // The year's total is the certified figure, rounded once: the service's
+  // (or, for "Total", the building's) as the rating counts it, never the sum
+  // of the rounded cells above it. For the whole building, per m2 times the
+  // area.
+  const float anualM2 = servicio == 0 ? resultados::TotalContado(b, tipo, c.contados)
+                                      : resultados::AnualServicio(b, servicio, tipo);
+  Celda(g, 13, 11) = Numero(c.area > 0.0f ? anualM2 * c.area : anual[10], 1);
+  Celda(g, 14, 11) = c.area > 0.0f && std::isfinite(anualM2) ? Numero(anualM2, 2) : Numero(0.0f, 2);
 
   const char* cabecera = nullptr;
   switch (servicio) {

@@ -17,7 +17,10 @@
 // of set 0: 0 "Total", 1 "Calefacción", 2 "Refrigeración", 3 "Ventilación",
 // 4 "ACS", 5 "Iluminación". Result types of set 0: 0 final energy, 1 total
 // primary energy, 2 non-renewable primary energy, 3 renewable primary
-// energy, 4 CO2 emissions.
+// energy, 4 CO2 emissions. The "Total" weighs the services the certification
+// counts (resultados::ServiciosQueCuenta); the year of its row "TOTAL", and
+// of that row for heating, cooling and hot water, is the certified figure
+// (resultados::TotalContado, resultados::AnualServicio) rounded once.
 
 #include <array>
 #include <string>

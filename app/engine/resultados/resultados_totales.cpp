@@ -52,4 +52,8 @@ float TotalContado(const BaseCalculo& b, int tipoResultado, ServiciosContados co
   return t;
 }
 
+EmisionesPorOrigen EmisionesSeparadas(const BaseCalculo& b) {
+  return {b.EmisionesElectricidad, b.EmisionesTotales - b.EmisionesElectricidad};
+}
+
 }  // namespace resultados

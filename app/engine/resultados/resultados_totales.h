@@ -33,4 +33,13 @@ float AnualServicio(const BaseCalculo& b, int servicio, int tipoResultado);
 // (EmisionesTotales, EPriNoRTotales). 0 for a type outside 0..4.
 float TotalContado(const BaseCalculo& b, int tipoResultado, ServiciosContados contados);
 
+// The rated CO2 emissions per m2 split between electricity (its share of
+// every counted service, EmisionesElectricidad) and the other carriers (the
+// rest of the rated total, EmisionesTotales).
+struct EmisionesPorOrigen {
+  float electricidad = 0.0f;
+  float otros = 0.0f;
+};
+EmisionesPorOrigen EmisionesSeparadas(const BaseCalculo& b);
+
 }  // namespace resultados

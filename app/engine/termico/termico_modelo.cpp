@@ -2,12 +2,14 @@
 // ground coefficients, thermal-bridge coefficient, areas by orientation,
 // window leakage, hourly window transmittance and window conductance.
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/engine/calculo.h"
 #include "app/engine/termico/termico_estado.h"
+#include "app/engine/termico/termico_particiones.h"
 #include "app/engine/termico/termico_zona.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
@@ -72,6 +74,57 @@ float UEfectiva(float Up, float R) {
 
 }  // namespace
 
+termico::UParticion termico::UNoHabitable(const Edificio& e, ParticionNoHabitable p, float rAnadida) {
+  struct Par {
+    int particion, exterior;
+    Resistencias r;
+    const std::array<float, 2> Recinto::*interior;
+    const std::array<float, 2> Recinto::*fuera;
+    const std::array<int, 2> Construccion::*nivel;
+    std::size_t k;
+  };
+  static const Par kPares[] = {
+      {27, 28, {true, 0.10f, 0.10f}, &Recinto::Cubierta_techo_ventilado_m2, &Recinto::Cubierta_buhardilla_ext_m2,
+       &Construccion::Renovacion_Buhardilla, 0},
+      {29, 30, {true, 0.10f, 0.10f}, &Recinto::Cubierta_techo_ventilado_m2, &Recinto::Cubierta_buhardilla_ext_m2,
+       &Construccion::Renovacion_Buhardilla, 1},
+      {11, 12, {true, 0.13f, 0.13f}, &Recinto::Muro_otro_local_m2, &Recinto::Muro_otro_local_ext_m2,
+       &Construccion::Renovacion_Otro_Local, 0},
+      {13, 14, {true, 0.13f, 0.13f}, &Recinto::Muro_otro_local_m2, &Recinto::Muro_otro_local_ext_m2,
+       &Construccion::Renovacion_Otro_Local, 1},
+      {36, 37, {true, 0.17f, 0.17f}, &Recinto::Suelo_otro_local_m2, &Recinto::Suelo_otro_local_ext_m2,
+       &Construccion::Renovacion_Otro_Local_suelo, 0},
+      {38, 39, {true, 0.17f, 0.17f}, &Recinto::Suelo_otro_local_m2, &Recinto::Suelo_otro_local_ext_m2,
+       &Construccion::Renovacion_Otro_Local_suelo, 1},
+  };
+  const Par& par = kPares[static_cast<std::size_t>(p)];
+  auto U = [&e](int slot) {
+    const composicion* c = e.GetComposicion(slot);
+    return c != nullptr ? c->U : 0.0f;
+  };
+  const float Uiu = U(par.particion);
+  if (Uiu == 0.0f) return {};
+  const Construccion cons = e.GetConstruccion();
+  const float Up = UBase(Uiu, cons.TextoAuxiliarConstruccion == "Si", par.r);
+  UParticion u;
+  u.efectiva = UEfectiva(Up, rAnadida);
+  // Areas of all zones; the space's ventilation and the insulation of the
+  // partition against the space's own envelope (an unused exterior slot, U
+  // 0, counts as a better insulated partition).
+  float Aiu = 0.0f, Aue = 0.0f;
+  for (int i = 0; i < e.NumRecintos(); ++i) {
+    Aiu += (e.GetRecinto(i)->*par.interior)[par.k];
+    Aue += (e.GetRecinto(i)->*par.fuera)[par.k];
+  }
+  const char* ventilacion = (cons.*par.nivel)[par.k] > 2 ? "Muy Vent" : "Poco Vent";
+  const float Ue = U(par.exterior);
+  const char* aislamiento = 1.2f * Up < Ue ? "+ Aislado" : (1.2f * Ue < Up ? "- Aislado" : "= Aislado");
+  if (Aue == 0.0f) Aue = 0.1f * Aiu;
+  const float bFactor = Aue != 0.0f ? FunBas->InterpolarFactorReduccion(Aiu / Aue, aislamiento, ventilacion) : 0.0f;
+  u.equivalente = Finito(static_cast<double>(bFactor) * u.efectiva);
+  return u;
+}
+
 void calculo::CalcularTransmitancias() {
   const Construccion cons = edificio->GetConstruccion();
   BaseCalculo b = Base();
@@ -124,52 +177,25 @@ void calculo::CalcularTransmitancias() {
   // Partitions to unheated spaces. Every field of a pair is written on every
   // run: an unused partition gives 0 in both, so no value of an earlier run
   // survives in the block.
+  using termico::ParticionNoHabitable;
   struct Par {
-    int particion, exterior;
-    Resistencias r;
+    ParticionNoHabitable particion;
     float R;
     float* uEfectiva;
     float* bU;
-    float Aiu, Aue;
-    int clase;
   };
   const Par pares[] = {
-      {27, 28, {true, 0.10f, 0.10f}, Rc, &b.U_TechoVent1, &b.UCTE_CubiertaBuhardilla1,
-       suma([](const Recinto& r) { return r.Cubierta_techo_ventilado_m2[0]; }),
-       suma([](const Recinto& r) { return r.Cubierta_buhardilla_ext_m2[0]; }), cons.Renovacion_Buhardilla[0]},
-      {29, 30, {true, 0.10f, 0.10f}, Rc, &b.U_TechoVent3, &b.UCTE_CubiertaBuhardilla2,
-       suma([](const Recinto& r) { return r.Cubierta_techo_ventilado_m2[1]; }),
-       suma([](const Recinto& r) { return r.Cubierta_buhardilla_ext_m2[1]; }), cons.Renovacion_Buhardilla[1]},
-      {11, 12, {true, 0.13f, 0.13f}, Rw, &b.U_MuroOtro3, &b.UCTE_MuroOtroLocal1,
-       suma([](const Recinto& r) { return r.Muro_otro_local_m2[0]; }),
-       suma([](const Recinto& r) { return r.Muro_otro_local_ext_m2[0]; }), cons.Renovacion_Otro_Local[0]},
-      {13, 14, {true, 0.13f, 0.13f}, Rw, &b.U_MuroOtro7, &b.UCTE_MuroOtroLocal2,
-       suma([](const Recinto& r) { return r.Muro_otro_local_m2[1]; }),
-       suma([](const Recinto& r) { return r.Muro_otro_local_ext_m2[1]; }), cons.Renovacion_Otro_Local[1]},
-      {36, 37, {true, 0.17f, 0.17f}, Rf, &b.U_SueloVent1, &b.UCTE_SueloOtroLocal1,
-       suma([](const Recinto& r) { return r.Suelo_otro_local_m2[0]; }),
-       suma([](const Recinto& r) { return r.Suelo_otro_local_ext_m2[0]; }), cons.Renovacion_Otro_Local_suelo[0]},
-      {38, 39, {true, 0.17f, 0.17f}, Rf, &b.U_SueloVent3, &b.UCTE_SueloOtroLocal2,
-       suma([](const Recinto& r) { return r.Suelo_otro_local_m2[1]; }),
-       suma([](const Recinto& r) { return r.Suelo_otro_local_ext_m2[1]; }), cons.Renovacion_Otro_Local_suelo[1]},
+      {ParticionNoHabitable::Techo1, Rc, &b.U_TechoVent1, &b.UCTE_CubiertaBuhardilla1},
+      {ParticionNoHabitable::Techo2, Rc, &b.U_TechoVent3, &b.UCTE_CubiertaBuhardilla2},
+      {ParticionNoHabitable::Muro1, Rw, &b.U_MuroOtro3, &b.UCTE_MuroOtroLocal1},
+      {ParticionNoHabitable::Muro2, Rw, &b.U_MuroOtro7, &b.UCTE_MuroOtroLocal2},
+      {ParticionNoHabitable::Suelo1, Rf, &b.U_SueloVent1, &b.UCTE_SueloOtroLocal1},
+      {ParticionNoHabitable::Suelo2, Rf, &b.U_SueloVent3, &b.UCTE_SueloOtroLocal2},
   };
   for (const Par& p : pares) {
-    const float Uiu = U(p.particion);
-    if (Uiu == 0.0f) {
-      *p.uEfectiva = 0.0f;
-      *p.bU = 0.0f;
-      continue;
-    }
-    const float Up = UBase(Uiu, uReal, p.r);
-    const float U2 = UEfectiva(Up, p.R);
-    *p.uEfectiva = U2;
-    const char* ventilacion = p.clase > 2 ? "Muy Vent" : "Poco Vent";
-    const float Ue = U(p.exterior);
-    const char* aislamiento = 1.2f * Up < Ue ? "+ Aislado" : (1.2f * Ue < Up ? "- Aislado" : "= Aislado");
-    float Aue = p.Aue;
-    if (Aue == 0.0f) Aue = 0.1f * p.Aiu;
-    const float bFactor = Aue != 0.0f ? FunBas->InterpolarFactorReduccion(p.Aiu / Aue, aislamiento, ventilacion) : 0.0f;
-    *p.bU = Finito(static_cast<double>(bFactor) * U2);
+    const termico::UParticion u = termico::UNoHabitable(*edificio, p.particion, p.R);
+    *p.uEfectiva = u.efectiva;
+    *p.bU = u.equivalente;
   }
 
   // Walls in contact with the ground.

@@ -205,17 +205,15 @@ void calculo::SimularVariante(Registrador* registro) {
                         eh.RefrigeracionM2, 0.0f, eh.EficienciaRecuperador);
       }
       termico::ReintentoFreeCooling(*this, registro, z, h);
-      R.DemandaCalefaccionHoraria[hh] = 0.001f * R.CargaCalefaccion[hh];
+      // An hour's demand is never below 0: heating is stored negative, a
+      // heating load above 0 or a cooling load below 0 (the fans' heat lifts
+      // the free-floating temperature over the set-point without a load to
+      // remove) asks for nothing.
+      R.DemandaCalefaccionHoraria[hh] = R.CargaCalefaccion[hh] <= 0.0f ? 0.001f * R.CargaCalefaccion[hh] : 0.0f;
       R.DemandaRefrigeracionHoraria[hh] = R.CargaRefrigeracion[hh] >= 0.0f ? 0.001f * R.CargaRefrigeracion[hh] : 0.0f;
       R.CargaCalefaccion[hh] *= 0.001f;
       R.CargaRefrigeracion[hh] *= 0.001f;
       R.DemandaVentilacion[hh] *= 0.001f;
-      // The year adds up what its months do: the first zone's demand, the
-      // demand the installations pass covers (per m2 of that zone).
-      if (z == 0) {
-        b.DemandaCalefaccion[0] -= 0.001f * eh.CalefaccionM2;
-        b.DemandaRefrigeracion[0] += 0.001f * eh.RefrigeracionM2;
-      }
     }
   }
   trabajo_ = b;
@@ -366,6 +364,11 @@ void calculo::ContabilidadEnergia() {
     r[0] = s;
   };
   sumaMeses(b.DemandaACS);
+  // The yearly demands the rating reads are the sums of their months (the
+  // first zone's hourly demands per m2), heating as a positive number.
+  sumaMeses(b.DemandaRefrigeracion);
+  sumaMeses(b.DemandaCalefaccion);
+  b.DemandaCalefaccion[0] = -b.DemandaCalefaccion[0] + 0.0f;
   sumaMeses(b.ElecBombasACS);
   sumaMeses(b.ElecBombasCalefaccion);
   sumaMeses(b.ElecBombasRefrigeracion);
@@ -405,7 +408,7 @@ void calculo::ContabilidadEnergia() {
       fv[0] += fv[m];
       const float Eg = resultados::ElectricidadDeRed(ef[m], fv[m]);
       const float Vf = fv[m];
-      ef[0] += Eg;
+      ef[0] += Eg + Vf;  // the service's electricity, from the grid and from the panels
       co2[m] = PorArea(llamadas::FactorCO2(*this, "Electricidad", Eg) +
                            llamadas::FactorCO2(*this, "Energiasolarfotovoltaica", Vf), A);
       co2[0] += co2[m];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
@@ -146,10 +147,12 @@ void EscribirBalance(PaseEscritura& p, LecturaResultados& l) {
   }
   EscribirComponentes(balance, l, terciario);
 
-  // Primary energy per m2 of the year, total and non-renewable.
+  // Primary energy per m2 of the year, total and non-renewable: the
+  // certified totals, rounded once.
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(p.dg, p.loc);
   XMLNode epm2 = Hijo(Hijo(p.vorda, "ResultadosBalance"), "Epm2");
-  HojaTexto(epm2, "tot", TextoFijo(l.Numero(VistaServicio(1, 0), R::SGMensual_Cale, 14, 11), 5, 1));
-  HojaTexto(epm2, "nren", TextoFijo(l.Numero(VistaServicio(2, 0), R::SGMensual_Cale, 14, 11), 5, 1));
+  HojaTexto(epm2, "tot", TextoFijo(resultados::TotalContado(p.base, 1, contados), 5, 1));
+  HojaTexto(epm2, "nren", TextoFijo(resultados::TotalContado(p.base, 2, contados), 5, 1));
 
   // The HE1 texts are those of the base building, whichever was active
   // when the save began.

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
@@ -243,17 +244,15 @@ void EscribirTablas(PaseEscritura& p, LecturaResultados& l) {
     HojaTexto(sistema, "EnergiaGeneradaAutoconsumida", Dos(l.Numero(VistaFotovoltaica(), R::SGMensual_Cale, 13, 9)));
   }
 
-  // Emissions of grid electricity and of the other carriers.
-  const VistaMensual emisiones = VistaServicio(4, 0);
-  const float redM2 = l.Numero(emisiones, R::SGMensual_Cale, 14, 1);
-  const float totalM2 = l.Numero(emisiones, R::SGMensual_Cale, 14, 11);
-  const float red = l.Numero(emisiones, R::SGMensual_Cale, 13, 1);
-  const float total = l.Numero(emisiones, R::SGMensual_Cale, 13, 11);
+  // Emissions of electricity and of the other carriers: the rated split, per
+  // m2 and for the first zone's area, each rounded once.
+  const resultados::EmisionesPorOrigen emisiones = resultados::EmisionesSeparadas(b);
+  const float area = Zona0(p.edificio).Suelo_habitable_m2;
   XMLNode desglose = Hijo(tablas, "DesgloseEmisiones");
-  HojaTexto(desglose, "ConsumoElectrico", Dos(redM2));
-  HojaTexto(desglose, "ConsumoOtros", Dos(totalM2 - redM2));
-  HojaTexto(desglose, "TotalConsumoElectrico", Dos(red));
-  HojaTexto(desglose, "TotalConsumoOtros", Dos(total - red));
+  HojaTexto(desglose, "ConsumoElectrico", Dos(emisiones.electricidad));
+  HojaTexto(desglose, "ConsumoOtros", Dos(emisiones.otros));
+  HojaTexto(desglose, "TotalConsumoElectrico", Dos(area * emisiones.electricidad));
+  HojaTexto(desglose, "TotalConsumoOtros", Dos(area * emisiones.otros));
 }
 
 // --- Escalas ---------------------------------------------------------------------------------

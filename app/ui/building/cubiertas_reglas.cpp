@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/engine/termico/termico_particiones.h"
 #include "app/entry/funbas.h"
 
 namespace editor::cubiertas {
@@ -189,13 +190,11 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
   for (std::size_t g = 0; g < 2; ++g) {
     MostrarFilasOtros(v, e, kOtras, g);
     v.indices[kGrupos[g].nivel] = c.Renovacion_Buhardilla[g];
-    // The ceiling under the loft, from the values as shown.
-    const FilaOtraCubierta& techo = kOtras[0];
-    const FilaOtraCubierta& buhardilla = kOtras[1];
+    // The ceiling under the loft as the engine uses it.
     MostrarUCalculada(v, kGrupos[g].uLocal,
-                      FunBas->CalcularUNoHabitable(v.Mostrado(techo.area[g]), v.Mostrado(techo.filas[g].u),
-                                                   v.Mostrado(buhardilla.area[g]), v.Mostrado(buhardilla.filas[g].u),
-                                                   c.Renovacion_Buhardilla[g]));
+                      termico::UNoHabitable(e, g == 0 ? termico::ParticionNoHabitable::Techo1
+                                                      : termico::ParticionNoHabitable::Techo2)
+                          .equivalente);
   }
 
   ColorearLimites(v, kComprobaciones, limites, d, z);

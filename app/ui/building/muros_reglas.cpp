@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/engine/termico/termico_particiones.h"
 #include "app/entry/funbas.h"
 #include "platform/rtl/host.h"
 
@@ -165,13 +166,12 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
     v.indices[gr.nivel] = c.Renovacion_Otro_Local[g];
     v.indices[gr.orientacion] = c.Orientacion_Otro_Local[g];
 
-    // Equivalent U values, from the values as shown.
-    const FilaOtroMuro& local = kOtros[0];
-    const FilaOtroMuro& exterior = kOtros[1];
+    // Equivalent U values: the wall to the unconditioned space as the engine
+    // uses it; the wall to the ground from the values as shown.
     const FilaOtroMuro& terreno = kOtros[2];
-    const float uLocal = FunBas->CalcularUNoHabitable(
-        v.Mostrado(local.area[g]), v.Mostrado(local.filas[g].u), v.Mostrado(exterior.area[g]),
-        v.Mostrado(exterior.filas[g].u), c.Renovacion_Otro_Local[g]);
+    const float uLocal =
+        termico::UNoHabitable(e, g == 0 ? termico::ParticionNoHabitable::Muro1 : termico::ParticionNoHabitable::Muro2)
+            .equivalente;
     const float uTerreno = FunBas->CalcularUMuroTerreno(v.Mostrado(terreno.filas[g].u), v.Mostrado(gr.profundidad));
     MostrarUCalculada(v, gr.uLocal, uLocal);
     MostrarUCalculada(v, gr.uTerreno, uTerreno);

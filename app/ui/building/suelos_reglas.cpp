@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/engine/termico/termico_particiones.h"
 #include "app/entry/funbas.h"
 
 namespace editor::suelos {
@@ -178,18 +179,17 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
   }
 
   v.visibles[kGrupos[1].grupo] = c.SuelosOtros >= 1;
-  const FilaOtroSuelo& local = Fila("Local acond/no hab.");
-  const FilaOtroSuelo& exterior = Fila("Local no hab./Exterior");
   const FilaOtroSuelo& vacio = Fila("Vacío sanitario");
   for (std::size_t g = 0; g < 2; ++g) {
     const GrupoOtrosSuelos& gr = kGrupos[g];
     MostrarFilasOtros(v, e, kOtros, g);
     v.Numero(gr.perimetroVacio, z.Perimetro_Ext_Vacio_Sanitario_m[g], 1);
     v.indices[gr.nivel] = c.Renovacion_Otro_Local_suelo[g];
+    // The floor to the unconditioned space as the engine uses it.
     MostrarUCalculada(v, gr.uLocal,
-                      FunBas->CalcularUNoHabitable(v.Mostrado(local.area[g]), v.Mostrado(local.filas[g].u),
-                                                   v.Mostrado(exterior.area[g]), v.Mostrado(exterior.filas[g].u),
-                                                   c.Renovacion_Otro_Local_suelo[g]));
+                      termico::UNoHabitable(e, g == 0 ? termico::ParticionNoHabitable::Suelo1
+                                                      : termico::ParticionNoHabitable::Suelo2)
+                          .equivalente);
     MostrarUCalculada(v, gr.uVacio,
                       FunBas->CalcularUSueloVentilado(v.Mostrado(vacio.filas[g].u), v.Mostrado(vacio.area[g]),
                                                       v.Mostrado(gr.perimetroVacio)));

@@ -139,11 +139,11 @@ TEST_F(Huellas, LosFicherosDeTrabajoDeLaCertificacionNoCambianNiUnByte) {
       {"PruebaR2.xml", "e347a9437bb29dfe"},        {"PruebaReferencia.xml", "14d9f793dae900e2"},
   };
   const std::map<std::string, std::string> resultadosResidencial = {
-      {"Mejora_1", "8127aefdae52eddf"}, {"Mejora_2", "8313e4c6015c067f"}, {"Viejo", "da90bf07543d0100"}};
-  const std::map<std::string, std::string> resultadosTerciario = {{"Mejora_1", "66a4bdaa3a677a60"},
-                                                                  {"Mejora_2", "609b6eaefe22ab7c"},
-                                                                  {"Referencia", "b6f593ef6e8fef69"},
-                                                                  {"Viejo", "5563bd0c5cd01e5b"}};
+      {"Mejora_1", "07d7e483ff6ffe26"}, {"Mejora_2", "cb095cdeb910ef3a"}, {"Viejo", "4ce87e913c9f85d8"}};
+  const std::map<std::string, std::string> resultadosTerciario = {{"Mejora_1", "2e85ec725caefcec"},
+                                                                  {"Mejora_2", "662f0aad2f3b5d15"},
+                                                                  {"Referencia", "e4a420f030941bde"},
+                                                                  {"Viejo", "9e2ac56901bfd22d"}};
   const auto r = Certificar(0);
   EXPECT_EQ(r, residencial) << "Residential files now:\n" << Tabla(r);
   const auto rr = Resultados();

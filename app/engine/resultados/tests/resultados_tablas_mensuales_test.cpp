@@ -378,7 +378,11 @@ TEST_F(TablasMensuales, DisposicionPorSeleccion) {
 }
 
 TEST_F(TablasMensuales, LasCeldasQueNoSeReescribenGuardanSuTexto) {
-  Resultados([](BaseCalculo& b) { Meses(b.ElecEquiposACS, 2); });
+  // 24 kWh of hot water a year over 100 m2: the certification's 0,24 per m2.
+  Resultados([](BaseCalculo& b) {
+    Meses(b.ElecEquiposACS, 2);
+    b.EFinalACS[0] = 0.24f;
+  });
   Rellenar(0, 0, 0);
   EXPECT_EQ(Cale(14, 11), "0,24");
   Rellenar(0, 3, 0);
@@ -409,6 +413,12 @@ TEST_F(TablasMensuales, AnualPorMetroEsLaCeldaAnualM2DeSuFila) {
     b.EFinalIlu[3] = 333.0f;
     b.DemandaCalefaccion[1] = -12.3456f;
     b.DemandaRefrigeracion[7] = 2.5f;
+    // The year per m2 as the certification leaves it: the rows "TOTAL" show
+    // these, and the "Total" their sum (a dwelling: lighting not counted).
+    b.EFinalCalefaccion[0] = 45.67f;
+    b.EFinalRefrigeracion[0] = 12.0f;
+    b.EFinalVentilacion[0] = 2.5f;
+    b.EFinalIlu[0] = 3.33f;
   });
   struct Caso {
     int servicio;

@@ -271,10 +271,9 @@ TEST(SeccionesResultados, Tablas) {
   s.Poner(VistaDemanda(), R::SGMensual_Cale, 13, 4, "3000,0");
   s.Poner(VistaFotovoltaica(), R::SGMensual_Cale, 13, 8, "4500,5");
   s.Poner(VistaFotovoltaica(), R::SGMensual_Cale, 13, 9, "4000,0");
-  s.Poner(VistaServicio(4, 0), R::SGMensual_Cale, 13, 1, "1200,0");
-  s.Poner(VistaServicio(4, 0), R::SGMensual_Cale, 13, 11, "2500,5");
-  s.Poner(VistaServicio(4, 0), R::SGMensual_Cale, 14, 1, "12,00");
-  s.Poner(VistaServicio(4, 0), R::SGMensual_Cale, 14, 11, "25,01");
+  // The rated emissions: 12 kg/m2 from electricity of 25,0163 in all.
+  b.EmisionesElectricidad = 12.0f;
+  b.EmisionesTotales = 25.0163f;
 
   XMLNode tablas = Seccion(s.en.Escribir(), "Tablas");
   EXPECT_EQ(Nombres(tablas), (std::vector<std::string>{"EnergiasRenovables", "DesgloseEmisiones"}));
@@ -323,10 +322,12 @@ TEST(SeccionesResultados, Tablas) {
   EXPECT_EQ(TextoDe(fv, "EnergiaGenerada"), "4500.50");
   EXPECT_EQ(TextoDe(fv, "EnergiaGeneradaAutoconsumida"), "4000.00");
   XMLNode desglose = tablas.getChildNode("DesgloseEmisiones");
+  // Per m2: 12 and 25,0163 - 12 = 13,0163; for the 100 m2: 1200 and 1301,63,
+  // each rounded once (the two-decimal text keeps five significant digits).
   EXPECT_EQ(TextoDe(desglose, "ConsumoElectrico"), "12.00");
-  EXPECT_EQ(TextoDe(desglose, "ConsumoOtros"), "13.01");
+  EXPECT_EQ(TextoDe(desglose, "ConsumoOtros"), "13.02");
   EXPECT_EQ(TextoDe(desglose, "TotalConsumoElectrico"), "1200.00");
-  EXPECT_EQ(TextoDe(desglose, "TotalConsumoOtros"), "1300.50");
+  EXPECT_EQ(TextoDe(desglose, "TotalConsumoOtros"), "1301.60");
 }
 
 TEST(SeccionesResultados, TablasSinRenovables) {
@@ -336,7 +337,11 @@ TEST(SeccionesResultados, TablasSinRenovables) {
   EXPECT_EQ(tablas.getChildNode("EnergiasRenovables").nChildNode(), 0);
   EXPECT_EQ(Nombres(tablas.getChildNode("DesgloseEmisiones")),
             (std::vector<std::string>{"ConsumoElectrico", "ConsumoOtros", "TotalConsumoElectrico", "TotalConsumoOtros"}));
-  EXPECT_EQ(TextoDe(tablas.getChildNode("DesgloseEmisiones"), "TotalConsumoOtros"), "0.00");
+  // Rated emissions of 25,5 kg/m2, none from electricity: 25,50 and, for the
+  // 100 m2, 2550,00 from the other carriers.
+  EXPECT_EQ(TextoDe(tablas.getChildNode("DesgloseEmisiones"), "ConsumoElectrico"), "0.00");
+  EXPECT_EQ(TextoDe(tablas.getChildNode("DesgloseEmisiones"), "ConsumoOtros"), "25.50");
+  EXPECT_EQ(TextoDe(tablas.getChildNode("DesgloseEmisiones"), "TotalConsumoOtros"), "2550.00");
 }
 
 // --- Escalas and Calificacion --------------------------------------------------------------
@@ -608,8 +613,15 @@ TEST(SeccionesResultados, DatosBalance) {
   mensual(VistaServicio(0, 5), R::SGMensual_Cale, 1, 2, "156,0");
   mensual(VistaFotovoltaica(), R::SGMensual_Cale, 8, 50, "3900,0");
   mensual(VistaDemanda(), R::SGMensual_Solar, 5, 20, "1560,0");
-  s.Poner(VistaServicio(1, 0), R::SGMensual_Cale, 14, 11, "123,46");
-  s.Poner(VistaServicio(2, 0), R::SGMensual_Cale, 14, 11, "98,74");
+  // The certified primary energy of the tertiary building: heating and
+  // lighting, 100 + 23,449 = 123,449 in all (123,4 once rounded, where a
+  // table's 123,45 rounded again would give 123,5) and 90 + 8,74 = 98,74
+  // non-renewable.
+  BaseCalculo& b = s.en.Activo().GetCalculo()->Base();
+  b.EPTotalCalefaccion[0] = 100.0f;
+  b.EPTotalIlu[0] = 23.449f;
+  b.EPriNoRCalefaccion[0] = 90.0f;
+  b.EPriNoRIlu[0] = 8.74f;
   XMLNode raiz = s.en.Escribir();
   XMLNode balance = Seccion(raiz, "DatosBalance");
   EXPECT_EQ(Nombres(balance), (std::vector<std::string>{"kexp", "AreaRef", "FactoresPaso", "Componentes"}));
@@ -669,7 +681,7 @@ TEST(SeccionesResultados, DatosBalance) {
   EXPECT_EQ(solar.substr(0, 35), "8230.50 16461.00 24691.00 32922.00 ");
   EXPECT_EQ(solar.substr(solar.size() - 9), " 98765.00");
   XMLNode epm2 = Seccion(raiz, "ResultadosBalance").getChildNode("Epm2");
-  EXPECT_EQ(TextoDe(epm2, "tot"), "123.5");
+  EXPECT_EQ(TextoDe(epm2, "tot"), "123.4");
   EXPECT_EQ(TextoDe(epm2, "nren"), "98.7");
 }
 

@@ -105,7 +105,13 @@ TEST_F(PaginaCubiertasReglas, RoofsAboveTheLimitTurnRedInTheChecksTheObjectiveAs
   }
 }
 
-TEST_F(PaginaCubiertasReglas, TheLoftCeilingsEquivalentUComesFromItsGroupAsShown) {
+// The ceiling under a loft shows the U the engine uses, worked by hand from
+// the model's values: U' = 1,604 ("U real"), "+ Aislado" (1,2 x 1,604 =
+// 1,925 < 2,5), ratio 80,04 / 95 = 0,8425 between 0,75 and 1 (0,3701 of the
+// way); level 2 "Poco Vent": b = 0,96 - 0,02 x 0,3701 = 0,9526, 1,604 x
+// 0,9526 = 1,528; level 3 "Muy Vent": b = 0,98 - 0,01 x 0,3701 = 0,9763,
+// 1,604 x 0,9763 = 1,566.
+TEST_F(PaginaCubiertasReglas, TheLoftCeilingsEquivalentUIsTheOneTheEngineUses) {
   Recinto& z = *e.GetRecinto(0);
   for (std::size_t g = 0; g < 2; ++g) {
     z.Cubierta_techo_ventilado_m2[g] = 80.04f;
@@ -115,16 +121,15 @@ TEST_F(PaginaCubiertasReglas, TheLoftCeilingsEquivalentUComesFromItsGroupAsShown
   for (const char* k : {"TechoVent2", "TechoVent4"}) Slot(e, k).U = 2.5f;
   Construccion c = e.GetConstruccion();
   c.Renovacion_Buhardilla = {2, 3};
+  c.TextoAuxiliarConstruccion = "Si";
   e.SetConstruccion(c);
   VistaPagina v = Vista();
-  const float u1 = FunBas->CalcularUNoHabitable(80, 1.6f, 95, 2.5f, 2);
-  const float u2 = FunBas->CalcularUNoHabitable(80, 1.6f, 95, 2.5f, 3);
-  EXPECT_NE(u1, u2);  // levels 3 and 4 on different sides
-  EXPECT_EQ(v.Texto("EUCTECubiertaOLocal"), TextoNumero(u1, 2));
-  EXPECT_EQ(v.Texto("EUCTECubiertaOLocal2"), TextoNumero(u2, 2));  // group 2 not in use: computed too
+  EXPECT_EQ(v.Texto("EUCTECubiertaOLocal"), "1,53");
+  EXPECT_EQ(v.Texto("EUCTECubiertaOLocal2"), "1,57");  // group 2 not in use: computed too
   EXPECT_EQ(v.Visible("GBTechosOtrosTipo2"), false);
-  // A ceiling of area 0.
+  // A loft with neither ceiling nor roof area: no ratio, nothing.
   z.Cubierta_techo_ventilado_m2[0] = 0;
+  z.Cubierta_buhardilla_ext_m2[0] = 0;
   v = Vista();
   EXPECT_EQ(v.Texto("EUCTECubiertaOLocal"), "0,00");
   EXPECT_EQ(v.Color("EUCTECubiertaOLocal"), ColorEdit::Blanco);  // passes any limit

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/engine/termico/termico_particiones.h"
 #include "app/entry/funbas.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/muros_reglas.h"
@@ -167,14 +168,35 @@ class PaginaMurosReglas : public PruebaEditor {
 struct CasoUEquivalente {
   float aLocal, uLocal, aExterior, uExterior;
   int nivel;
+  const char* uReal;  // the construction's "U real" choice
+  const char* esperado;
   float uTerreno, profundidad;
 };
 
-TEST_F(PaginaMurosReglas, EquivalentUValuesComeFromTheValuesAsShown) {
+// The wall to the unconditioned space shows the U the engine uses, worked by
+// hand: U' = U ("U real") or 1 / (1/U - 0,04 + 0,13) (U with a wall's outer
+// surface); b of the reduction table for the area ratio (an exterior area of
+// 0 counts as a tenth of the wall's: ratio 10), the case of U' against the
+// exterior U ("+ Aislado" when 1,2 U' is below it, "- Aislado" when 1,2 times
+// it is below U', so an exterior U of 0 is "- Aislado") and the level (above
+// 2 "Muy Vent"); shown b x U'. The wall to the ground comes from the values
+// as shown.
+TEST_F(PaginaMurosReglas, TheWallToAnUnconditionedSpaceShowsTheUTheEngineUses) {
   const CasoUEquivalente casos[] = {
-      {0, 1.6f, 60, 2.2f, 2, 0, 2.8f},           {85, 0, 60, 2.2f, 2, 1.1f, 2.8f},
-      {85, 1.6f, 0, 2.2f, 2, 1.1f, 0.5f},        {85, 1.6f, 60, 0, 3, 1.1f, 1},
-      {85.04f, 1.604f, 60.02f, 2.196f, 2, 1.104f, 2.84f}, {85, 1.6f, 60, 2.2f, 3, 0.456f, 1.0f},
+      // No U: nothing.
+      {85, 0, 60, 2.2f, 2, "Si", "0,00", 1.1f, 2.8f},
+      // Ratio 85/60 = 1,4167 between 1,25 and 2: "+ Aislado" (1,92 < 2,2), "Poco Vent":
+      // b = 0,92 - 0,03 x 0,2222 = 0,9133; 1,6 x 0,9133 = 1,461.
+      {85, 1.6f, 60, 2.2f, 2, "Si", "1,46", 1.1f, 0.5f},
+      // "Muy Vent": b = 0,96 - 0,01 x 0,2222 = 0,9578; 1,6 x 0,9578 = 1,532.
+      {85, 1.6f, 60, 2.2f, 3, "Si", "1,53", 0.456f, 1.0f},
+      // No exterior area: ratio 10, beyond 3: b = 0,81; 1,6 x 0,81 = 1,296.
+      {85, 1.6f, 0, 2.2f, 2, "Si", "1,30", 1.1f, 2.8f},
+      // No exterior U: "- Aislado", "Muy Vent": b = 0,74 - 0,07 x 0,2222 = 0,7244; 1,6 x 0,7244 = 1,159.
+      {85, 1.6f, 60, 0, 3, "Si", "1,16", 1.1f, 1},
+      // U with a wall's outer surface: U' = 1 / (0,625 + 0,09) = 1,3986; "+ Aislado"
+      // (1,678 < 2,2): 1,3986 x 0,9133 = 1,277.
+      {85, 1.6f, 60, 2.2f, 2, "No", "1,28", 0, 2.8f},
   };
   for (const CasoUEquivalente& c : casos) {
     Recinto& z = *e.GetRecinto(0);
@@ -186,21 +208,33 @@ TEST_F(PaginaMurosReglas, EquivalentUValuesComeFromTheValuesAsShown) {
     Construccion k = e.GetConstruccion();
     k.Renovacion_Otro_Local[0] = c.nivel;
     k.Profundidad_muro_enterrado_m[0] = c.profundidad;
+    k.TextoAuxiliarConstruccion = c.uReal;
     e.SetConstruccion(k);
     const VistaPagina v = Vista();
-    const float local = FunBas->CalcularUNoHabitable(ComoSeMuestra(c.aLocal, 1), ComoSeMuestra(c.uLocal, 2),
-                                                     ComoSeMuestra(c.aExterior, 1), ComoSeMuestra(c.uExterior, 2),
-                                                     c.nivel);
+    EXPECT_EQ(v.Texto("EUCTEMuroOLocal"), std::string(c.esperado)) << c.aLocal << " " << c.uLocal << " " << c.uReal;
     const float terreno = FunBas->CalcularUMuroTerreno(ComoSeMuestra(c.uTerreno, 2), ComoSeMuestra(c.profundidad, 1));
-    EXPECT_EQ(v.Texto("EUCTEMuroOLocal"), TextoNumero(local, 2)) << c.aLocal << " " << c.uLocal;
     EXPECT_EQ(v.Texto("EUCTEMuroTerreno"), TextoNumero(terreno, 2)) << c.uTerreno;
-    if (c.aLocal == 0 || c.uLocal == 0 || c.aExterior == 0 || c.uExterior == 0) {
-      EXPECT_EQ(v.Texto("EUCTEMuroOLocal"), "0,00");
-    }
     if (c.uTerreno == 0) {
       EXPECT_EQ(v.Texto("EUCTEMuroTerreno"), "0,00");
     }
   }
+}
+
+// The road's block: its second wall to an unconditioned space (25 m2, U 2,30,
+// "renovh=05", no exterior wall) shows what the engine computes and the
+// checks, the certificate and the file read: ratio 10, "- Aislado", "Poco
+// Vent", b = 0,28, 2,30 x 0,28 = 0,644.
+TEST_F(PaginaMurosReglas, TheBlocksWallWithoutExteriorAreaShowsTheEnginesU) {
+  Abrir(kBloque);
+  Edificio& bloque = Activo();
+  const VistaPagina v = muros::Rellenar(bloque, muros::LeerLimites(bloque));
+  EXPECT_EQ(v.Texto("EUCTEMuroOLocal2"), "0,64");
+  // The routine the run stores its figure from (the engine's tests check the
+  // run stores it).
+  EXPECT_EQ(v.Texto("EUCTEMuroOLocal2"),
+            TextoNumero(termico::UNoHabitable(bloque, termico::ParticionNoHabitable::Muro2).equivalente, 2));
+  EXPECT_EQ(v.Texto("EUCTEMuroOLocal"),
+            TextoNumero(termico::UNoHabitable(bloque, termico::ParticionNoHabitable::Muro1).equivalente, 2));
 }
 
 TEST_F(PaginaMurosReglas, AirtightnessLevelsTwoAndThreeFallOnDifferentSides) {

@@ -108,6 +108,7 @@ TEST_F(PaginaSuelosReglas, CodeMethodUValuesComeFromTheModelAsShown) {
   }
   k.Tipo_aislamiento_suelo = {"Periferico", "Continuo", "SinAislamiento"};
   k.Renovacion_Otro_Local_suelo = {1, 4};
+  k.TextoAuxiliarConstruccion = "Si";
   e.SetConstruccion(k);
   for (const char* c : {"SueloTerr1", "SueloTerr2", "SueloTerr3"}) Slot(e, c).U = 0.456f;
   Recinto& z = *e.GetRecinto(0);
@@ -127,8 +128,13 @@ TEST_F(PaginaSuelosReglas, CodeMethodUValuesComeFromTheModelAsShown) {
     const float u = FunBas->CalcularUSolera(0.46f, 120, 45.1f, ComoSeMuestra(0.34 + n, 1), tipos[n], 1, 1.25f);
     EXPECT_EQ(v.Texto(edits[n]), TextoNumero(u, 2)) << edits[n];
   }
-  EXPECT_EQ(v.Texto("EUCTESueloOLocal"), TextoNumero(FunBas->CalcularUNoHabitable(30, 1.23f, 70, 2.5f, 1), 2));
-  EXPECT_EQ(v.Texto("EUCTESueloOLocal2"), TextoNumero(FunBas->CalcularUNoHabitable(30, 1.23f, 70, 2.5f, 4), 2));
+  // The floors to the unconditioned space as the engine uses them: U' = 1,234
+  // ("U real"), "+ Aislado" (1,481 < 2,5), ratio 30,04 / 70 = 0,4291 between
+  // 0,25 and 0,5 (0,7166 of the way); level 1: b = 0,99 - 0,02 x 0,7166 =
+  // 0,9757, 1,234 x 0,9757 = 1,204; level 4: b = 1 - 0,01 x 0,7166 = 0,9928,
+  // 1,234 x 0,9928 = 1,225.
+  EXPECT_EQ(v.Texto("EUCTESueloOLocal"), "1,20");
+  EXPECT_EQ(v.Texto("EUCTESueloOLocal2"), "1,23");
   EXPECT_EQ(v.Texto("EUCTESueloVacio1"), TextoNumero(FunBas->CalcularUSueloVentilado(0.88f, 90.1f, 38), 2));
   EXPECT_EQ(v.Texto("EUCTESueloVacio2"), v.Texto("EUCTESueloVacio1"));
   EXPECT_EQ(v.Visible("GBSuelosTipo2"), false);
