@@ -354,7 +354,7 @@ EstudioMejoras::Resultado EstudioMejoras::Ejecutar(const std::function<void(cons
       resultado = Resultado::Interrumpido;
     }
   }
-  if (resultado != Resultado::Interrumpido) {
+  if (resultado == Resultado::Completo) {
     if (const std::string aviso = AvisoSinCalificacion(); !aviso.empty())
       rtl::host().Mensaje(aviso, kTituloAviso, rtl::Botones::Ok, rtl::Icono::Aviso);
   }

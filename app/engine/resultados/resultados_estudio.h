@@ -33,6 +33,8 @@ class EstudioMejoras {
     double segundosPorCaso = 0.6;
   };
   enum class Resultado {
+    // Every case ran; measures with which the building would not be rated
+    // are named in one message.
     Completo,
     // The host reported a cancel before a case: the later measures were not
     // run; the closing case ran. No message is shown.
