@@ -553,6 +553,7 @@ void ResistenciaMedioKW(Edificio& ed) {
     if (ed.GetSistemaResidencial(s)->GetNombre() == "ACS") ed.GetSistemaResidencial(s)->GetInstalaciones(0)->QApoyoEquipo = 0.5f;
 }
 void MasTermoMedioKW(Edificio& ed) { AnadirSistemaLocal(ed, kTermoLocal, "Termo", 0.5f); }
+void MasTermo(Edificio& ed) { AnadirSistemaLocal(ed, kTermoLocal, "Termo"); }
 void MasCaldera(Edificio& ed) {
   ResistenciaMedioKW(ed);
   AnadirSistemaLocal(ed, kCalderaLocal, "Caldera");
@@ -630,6 +631,7 @@ const Esquema kEsquemas[] = {
     {"LocalCalderaYTermoSinDefecto", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", MasTermoMedioKW, "", "NO"},
     {"LocalTermoYCaldera", &kLocal, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false, "", MasCaldera},
     {"LocalTermoYCalderaSinDefecto", &kLocal, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false, "", MasCaldera, "", "NO"},
+    {"LocalCalderaYTermoPropuesto", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", MasTermo, "", "NO"},
     {"LocalCalderaYCalentador", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", MasCalentador, "", "NO"},
     {"LocalCalderaYDosCalentadores", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", MasDosCalentadores, "", "NO"},
 };
@@ -726,7 +728,8 @@ struct Fila {
 };
 const Fila kFilas[] = {
     {"LocalCalderaYTermo", true},      {"LocalCalderaYTermoSinDefecto", false}, {"LocalTermoYCaldera", true},
-    {"LocalTermoYCalderaSinDefecto", false}, {"LocalCalderaYCalentador", false}, {"LocalCalderaYDosCalentadores", false},
+    {"LocalTermoYCalderaSinDefecto", false}, {"LocalCalderaYTermoPropuesto", false},
+    {"LocalCalderaYCalentador", false},        {"LocalCalderaYDosCalentadores", false},
 };
 
 // The uncovered share a warning writes: one decimal, decimal comma.
