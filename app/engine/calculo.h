@@ -72,6 +72,12 @@ class calculo : public BaseCalculo {
   // it stands for, which an outcome without a rating names (the user knows
   // that building, not its reference). Empty otherwise.
   std::string EdificioRepresentado;
+  // Why the last run ended without a figure to rate ("" when it rated or
+  // stopped on a fault), as the end of a sentence. While CallarSinCalificacion
+  // is set the run leaves it to its caller (the improvement study names the
+  // measure) instead of showing it.
+  std::string SinCalificacion;
+  bool CallarSinCalificacion = false;
 
   // The year of a run without its guard, its refusals or its rating: the
   // input steps below, then the simulation (mode "Todo" resets the service

@@ -1,6 +1,7 @@
 // Renewable energy, airtightness, ventilation and the installation systems
 // of the building reader.
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -147,10 +148,10 @@ void LeerCurvas(XMLNode s, Instalaciones& r) {
 
 // The floor a system serves for one service. Below 0 it is named and the
 // building's habitable floor taken for a service the system gives (none for
-// one it does not). Past the building's floor (beyond the rounding of the
-// two in the file) it is named and kept: the calculation never counts more
-// than the building's floor, and the floor may have been changed after the
-// system was made.
+// one it does not). Past the building's floor it is kept (the calculation
+// never counts more than the building's floor): the windows make it when the
+// floor is lowered after the system was made, so it is named only past any
+// floor the building's volume can hold.
 float SuperficieServida(Lectura& l, XMLNode s, const char* hoja, const char* servicio, const std::string& sistema,
                         const std::string& tipoSistema) {
   const char* valor = Valor(s, hoja);
@@ -164,7 +165,11 @@ float SuperficieServida(Lectura& l, XMLNode s, const char* hoja, const char* ser
     Anotar(hoja, servida + "es menor que 0, se toma un valor de: " + creible::Texto(tomado));
     return tomado;
   }
-  if (area > suelo + 0.1f)
+  const float volumen = l.Zona0().Volumen_total_m3;
+  const float mayorSuelo = creible::Creible(creible::Cantidad::Volumen, volumen) && volumen > 0.0f
+                               ? static_cast<float>(volumen / creible::kAlturaMinima)
+                               : suelo;
+  if (area > std::fmax(suelo, mayorSuelo) + 0.1f)
     Anotar(hoja, servida + "pasa de la superficie útil habitable del edificio (" +
                      creible::Texto(creible::Cantidad::Superficie, suelo) +
                      "); se ha leído tal cual y el cálculo no cuenta más superficie que la del edificio");

@@ -70,6 +70,29 @@ std::optional<float> instal::ParteACSIndividualBloque(const Edificio& e, const I
   return cuota * propias / std::max(unidades, propias);
 }
 
+float instal::UnidadesACS(const Edificio& e) {
+  float equipos = 0.0f;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    if (sis == nullptr || !ConACS(ServicioDe(sis->GetTipoSistema()))) continue;
+    for (int k = 0; k < sis->NumInstalaciones(); ++k)
+      if (const Instalaciones* i = sis->GetInstalaciones(k)) equipos += static_cast<float>(i->NEquipos);
+  }
+  return equipos;
+}
+
+std::optional<float> instal::ParteACSIndividualTerciario(const Edificio& e, const Instalaciones& i) {
+  if (e.ConsultarDatosGenerales().PerfilUso < 3 || i.TipoInstalacionesG != "Individual/Vivienda") return std::nullopt;
+  const float equipos = UnidadesACS(e);
+  const float cuota = equipos > 0.0f ? 1.0f / equipos : 1.0f;
+  return cuota * (i.NEquipos > 0 ? static_cast<float>(i.NEquipos) : 1.0f);
+}
+
+std::optional<float> instal::ParteACSFija(const Edificio& e, const Instalaciones& i) {
+  if (std::optional<float> p = ParteACSIndividualBloque(e, i)) return p;
+  return ParteACSIndividualTerciario(e, i);
+}
+
 void calculo::AvisoInstalaciones(int clave, const char* texto) {
   if (avisosInstalaciones_[clave]) return;
   avisosInstalaciones_[clave] = true;
@@ -151,12 +174,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     cuota = 1.0f;
     unidades = nvb;
   } else if (perfil >= 3 && individual) {
-    float equipos = 0.0f;
-    for (int s = 0; s < edificio->NumSistemasResidenciales(); ++s) {
-      SistemaResidencial* sis = edificio->GetSistemaResidencial(s);
-      if (!ConACS(ServicioDe(sis->GetTipoSistema()))) continue;
-      for (int k = 0; k < sis->NumInstalaciones(); ++k) equipos += static_cast<float>(sis->GetInstalaciones(k)->NEquipos);
-    }
+    const float equipos = UnidadesACS(*edificio);
     cuota = equipos > 0.0f ? 1.0f / equipos : 1.0f;
     unidades = 1.0f;
   }

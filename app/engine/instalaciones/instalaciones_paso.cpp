@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_reparto.h"
@@ -53,18 +54,20 @@ void Capacidades(const ClaseInstalacion& c, const Instalaciones& i, float& calor
   }
 }
 
-// The part of a block's draw an individual hot-water system heats: the sum
-// of its installations' parts; nothing for any other system.
-std::optional<float> ParteACSDelSistema(const Edificio& e, const SistemaResidencial& sis) {
-  if (!instal::ConACS(instal::ServicioDe(sis.GetTipoSistema()))) return std::nullopt;
-  std::optional<float> suma;
+// The parts of the building's draw the installations of a hot-water system
+// heat, whatever area the system was given (the individual installations of
+// a block or a tertiary building); nothing when an installation heats the
+// load its system's area hands it, or the system gives no hot water.
+std::optional<std::vector<float>> PartesACSDelSistema(const Edificio& e, const SistemaResidencial& sis) {
+  if (!instal::ConACS(instal::ServicioDe(sis.GetTipoSistema())) || sis.NumInstalaciones() == 0) return std::nullopt;
+  std::vector<float> partes;
   for (int k = 0; k < sis.NumInstalaciones(); ++k) {
     const Instalaciones* i = sis.GetInstalaciones(k);
-    const std::optional<float> parte = i != nullptr ? instal::ParteACSIndividualBloque(e, *i) : std::nullopt;
+    const std::optional<float> parte = i != nullptr ? instal::ParteACSFija(e, *i) : std::nullopt;
     if (!parte) return std::nullopt;
-    suma = suma.value_or(0.0f) + *parte;
+    partes.push_back(*parte);
   }
-  return suma;
+  return partes;
 }
 
 bool Estacional(E k) { return k == E::EstacionalAgua || k == E::EstacionalRefrigerante || k == E::Estacional; }
@@ -273,18 +276,33 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     UACS = UCal = URef = 0.0f;
     const float AACS = sis->GetSupACS(), ACal = sis->GetSupCalefaccion(), ARef = sis->GetSupRefrigeracion();
     float cACS = (QACS == 0.0f || AACS == 0.0f) ? 0.0f : AACS * cociente(QACS, SACS);
-    // The individual systems of a block take the part of the draw their
-    // hours heat (their dwelling types'), whatever area they were given.
-    if (const std::optional<float> parte = ParteACSDelSistema(e, *sis)) cACS = QACS * *parte;
+    // Individual hot-water systems (of a block, or of a tertiary building)
+    // take the part of the draw their hours heat, whatever area they were
+    // given; each installation its own part, and the system leaves what all
+    // of them left. A shortfall is not handed on to the next system: its
+    // hours heat their own part and no more.
+    const std::optional<std::vector<float>> partes = PartesACSDelSistema(e, *sis);
+    if (partes) {
+      float suma = 0.0f;
+      for (float p : *partes) suma += p;
+      cACS = QACS * suma;
+    }
+    const float sinLimite = cACS;
     if (cACS > RACS) cACS = RACS;
+    const float escala = sinLimite > 0.0f ? cACS / sinLimite : 0.0f;
     float cCal = (DCAL == 0.0f || ACal == 0.0f) ? 0.0f : baseCal * cociente(ACal, SCal);
     if (cCal > RCal) cCal = RCal;
     float cRef = (DREF == 0.0f || ARef == 0.0f) ? 0.0f : baseRef * cociente(ARef, SRef);
     if (cRef > RRef) cRef = RRef;
-    for (int k = 0; k < sis->NumInstalaciones(); ++k)
+    float dejadaACS = 0.0f;
+    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
+      const float carga = partes ? QACS * (*partes)[static_cast<std::size_t>(k)] * escala : cACS;
       InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
-                      *sis->GetInstalaciones(k), ClaseDeInstalacion(s, k), cACS, cCal, cRef, &UACS, &UCal, &URef,
+                      *sis->GetInstalaciones(k), ClaseDeInstalacion(s, k), carga, cCal, cRef, &UACS, &UCal, &URef,
                       hora, item, s);
+      if (partes) dejadaACS += std::fmin(std::fmax(UACS, 0.0f), carga);
+    }
+    if (partes) UACS = dejadaACS;
     // An installation never leaves more uncovered than the share it was given.
     UCal = std::fmin(std::fmax(UCal, 0.0f), cCal);
     URef = std::fmin(std::fmax(URef, 0.0f), cRef);

@@ -17,4 +17,18 @@ namespace instal {
 // Nothing for a central installation or another use.
 std::optional<float> ParteACSIndividualBloque(const Edificio& e, const Instalaciones& i);
 
+// The units of every installation of the building's hot-water systems (an
+// installation without units counts none).
+float UnidadesACS(const Edificio& e);
+
+// The part of a tertiary building's draw an individual hot-water
+// installation heats: every unit of the building's hot-water systems heats
+// an equal share. Nothing for a central installation or another use.
+std::optional<float> ParteACSIndividualTerciario(const Edificio& e, const Instalaciones& i);
+
+// The fixed part of the draw an installation's hours heat, whatever floor
+// area its system was given (either of the two above); nothing for an
+// installation that heats the load its system's area hands it.
+std::optional<float> ParteACSFija(const Edificio& e, const Instalaciones& i);
+
 }  // namespace instal

@@ -19,6 +19,7 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
   // Guard: a variant that has stored results is not run again.
   const BaseCalculo actual = edificio->GetCalculo()->Base();
   if (actual.TieneResultados()) return true;
+  SinCalificacion.clear();
 
   // The steps of a run, and the routines they call, read the active
   // building: the run makes its own building active for its duration.
@@ -79,17 +80,23 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
     compensada += FVCompensadaACS[m] + FVCompensadaCalefaccion[m] + FVCompensadaRefrigeracion[m] +
                   FVCompensadaVentilacion[m] + FVCompensadaIlu[m];
   }
+  const bool compensadaEntera = !sinDemanda && produccion > 0.0 && compensada > 0.0;
+  // The reference building hands its building demands and lighting, not
+  // emissions: photovoltaics that cover all of its electricity leave the
+  // user's building to its own run, which rates it or says why not.
+  if (referencia && compensadaEntera) return true;
   std::string porque;
   if (sinDemanda)
     porque = "no tiene demanda de calefacción, refrigeración ni ACS";
-  else if (produccion > 0.0 && compensada > 0.0)
+  else if (compensadaEntera)
     porque = "la energía solar fotovoltaica (" + creible::Texto(produccion, 0) +
-             " kWh al año) compensa toda la electricidad que " +
-             (referencia ? "consumiría el edificio de referencia con el que se califica" : "consume") +
-             " y no se consume ninguna otra energía, así que las emisiones son 0 kg CO2/m² año";
+             " kWh al año) compensa toda la electricidad que consume y no se consume ninguna otra energía, así "
+             "que las emisiones son 0 kg CO2/m² año";
   else
     porque = "sus emisiones son " + creible::Texto(EmisionesTotales) + " kg CO2/m² año, porque no consume energía";
   BorrarResultados();
+  SinCalificacion = porque;
+  if (CallarSinCalificacion) return false;
   rtl::host().Mensaje("El cálculo del edificio «" + nombre + "» ha terminado sin resultados: " + porque +
                           ". Un edificio así no se califica: no se muestra ninguna calificación.",
                       motor::kTituloErrorCalculo, rtl::Botones::Ok, rtl::Icono::Aviso);

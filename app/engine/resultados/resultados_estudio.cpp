@@ -76,7 +76,37 @@ void Letras(EstudioModificaciones& r, std::size_t n, bool terciario) {
 
 constexpr const char* kTituloAviso = "AVISO";
 
+// A measure with which the building would not be rated: figures of 0 and no
+// letter at its slot.
+void SinCifras(EstudioModificaciones& r, std::size_t n) {
+  for (int b = 0; b < EstudioModificaciones::NumBloques; ++b) {
+    if (EstudioModificaciones::EsBloqueTexto(b)) {
+      r.Textos(b)[n] = EstudioMejoras::kSinCalificacion;
+    } else if (&r.Reales(b) != &r.Seleccionada() && &r.Reales(b) != &r.precio() &&
+               &r.Reales(b) != &r.amortizacion()) {
+      r.Reales(b)[n] = 0.0f;
+    }
+  }
+}
+
 }  // namespace
+
+bool EstudioMejoras::SinCalificacion(const EstudioModificaciones& r, int caso) {
+  if (caso < 0 || caso >= kNumSlots) return false;
+  return r.LetraEmisionesTotales()[static_cast<std::size_t>(caso)] == kSinCalificacion;
+}
+
+std::string EstudioMejoras::AvisoSinCalificacion() const {
+  if (sinCalificar_.empty()) return "";
+  std::string t;
+  for (const MedidaSinCalificacion& m : sinCalificar_) {
+    const std::string nombre = NombreMedida ? NombreMedida(m.numero) : "";
+    t += t.empty() ? "" : "\n";
+    t += "Con la mejora «" + (nombre.empty() ? "nº " + std::to_string(m.numero) : nombre) +
+         "» el edificio no se calificaría: " + m.porque + ".";
+  }
+  return t + "\nLas demás mejoras se han estudiado y el edificio conserva su propia calificación.";
+}
 
 void EstudioMejoras::CapturarResultados(const calculo& c, const BaseCalculo& w, EstudioModificaciones& r, int caso,
                                         bool terciario) {
@@ -200,7 +230,20 @@ bool EstudioMejoras::SimularMedidaMejora(int n) {
         }
       }
       if (calcula) ++simulaciones_;
-      if (!c->Calcular(&Form1->Registro, modo)) return false;
+      // A measure's run that ends without a figure to rate is said once,
+      // naming the measure, when the study ends.
+      const bool medida = enSlot && n != kCasoBase;
+      c->CallarSinCalificacion = medida;
+      const bool calculado = c->Calcular(&Form1->Registro, modo);
+      c->CallarSinCalificacion = false;
+      if (!calculado && medida && !c->SinCalificacion.empty() && !Form1->CalculoCancelado) {
+        sinCalificar_.push_back({n, c->SinCalificacion});
+        SinCifras(r, slot);
+        e.SetEstudioModificaciones(r);
+        e.SellarCasoEstudio(n);
+        return true;
+      }
+      if (!calculado) return false;
       if (Form1->CalculoCancelado) return false;
       if (calcula) segundos_ = std::chrono::duration<double>(Reloj::now() - cronometro.desde).count();
       w = c->Base();
@@ -251,6 +294,7 @@ EstudioMejoras::Resultado EstudioMejoras::Ejecutar(const std::function<void(cons
   } estudiando(*this);
   Form1->CalculoCancelado = false;
   segundos_ = 0.6;
+  sinCalificar_.clear();
   simulaciones_ = referencias_ = 0;
   segundosCalculo_ = 0;
 
@@ -309,6 +353,10 @@ EstudioMejoras::Resultado EstudioMejoras::Ejecutar(const std::function<void(cons
       sinResultados = true;
       resultado = Resultado::Interrumpido;
     }
+  }
+  if (resultado == Resultado::Completo) {
+    if (const std::string aviso = AvisoSinCalificacion(); !aviso.empty())
+      rtl::host().Mensaje(aviso, kTituloAviso, rtl::Botones::Ok, rtl::Icono::Aviso);
   }
   if (resultado == Resultado::Interrumpido) {
     std::string texto = "Se ha interrumpido el estudio de mejoras.";

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/engine/base_calculo.h"
 #include "app/model/registros.h"
@@ -32,6 +33,8 @@ class EstudioMejoras {
     double segundosPorCaso = 0.6;
   };
   enum class Resultado {
+    // Every case ran; measures with which the building would not be rated
+    // are named in one message.
     Completo,
     // The host reported a cancel before a case: the later measures were not
     // run; the closing case ran. No message is shown.
@@ -104,6 +107,26 @@ class EstudioMejoras {
   static void CapturarResultados(const calculo& c, const BaseCalculo& w, EstudioModificaciones& r, int caso,
                                  bool terciario);
 
+  // --- Measures with which the building would not be rated -----------------------
+  // A measure whose run ends without a figure to rate (photovoltaics that
+  // cover all the electricity, say) is no interruption: its slot holds
+  // figures of 0 and this text in place of every letter, the other measures
+  // are studied, and one message at the end names the measure.
+  static constexpr const char* kSinCalificacion = "Sin calificación";
+  static bool SinCalificacion(const EstudioModificaciones& r, int caso);
+  // The measure's name in that message (the certificate's text of the
+  // measure); without one, its number.
+  std::function<std::string(int)> NombreMedida;
+  // The measures of the last study that would not be rated, and why (the
+  // end of a sentence).
+  struct MedidaSinCalificacion {
+    int numero = 0;
+    std::string porque;
+  };
+  const std::vector<MedidaSinCalificacion>& SinCalificar() const { return sinCalificar_; }
+  // The message that names them; "" when there is none.
+  std::string AvisoSinCalificacion() const;
+
   // --- Savings --------------------------------------------------------------------
   // A case's saving against the base case, signed as the certificate signs
   // it: base - value, and that in percent of the base. Positive where the
@@ -139,4 +162,5 @@ class EstudioMejoras {
   int simulaciones_ = 0;
   int referencias_ = 0;
   double segundosCalculo_ = 0;
+  std::vector<MedidaSinCalificacion> sinCalificar_;
 };

@@ -10,6 +10,7 @@
 #include "app/engine/estudio_solar.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
+#include "app/engine/resultados/credito_fotovoltaico.h"
 #include "app/engine/resultados/resultados_comun.h"
 #include "app/engine/termico/termico_estado.h"
 #include "app/engine/termico/termico_zona.h"
@@ -384,24 +385,16 @@ void calculo::ContabilidadEnergia() {
     b.ElectricidadRefrigeracion[m] = b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] +
                                      b.ElecBombasRefrigeracion[m] +
                                      (defecto ? b.DefectoRefrigeracion[m] : 0.0f);
-    const float T = b.ElectricidadACS[m] + b.ElectricidadCalefaccion[m] + b.ElectricidadRefrigeracion[m] +
-                    b.EFinalVentilacion[m] + (terciario ? b.EFinalIlu[m] : 0.0f);
-    const float P = b.ProduccionFV[m] <= T ? b.ProduccionFV[m] : T;
-    // A month whose panels produce all the electricity the services use
-    // credits each service with all of its own; otherwise each takes its
-    // share of the production, never more than it uses.
-    const bool cubierto = T > 0.0f && b.ProduccionFV[m] >= T;
-    auto credito = [&](float e) {
-      if (T == 0.0f) return 0.0f;
-      if (cubierto) return e;
-      return std::min(P * e / T, e);
-    };
-    b.FVCompensadaACS[m] = credito(b.ElectricidadACS[m]);
-    b.FVCompensadaCalefaccion[m] = credito(b.ElectricidadCalefaccion[m]);
-    b.FVCompensadaRefrigeracion[m] = credito(b.ElectricidadRefrigeracion[m]);
-    b.FVCompensadaVentilacion[m] = credito(b.EFinalVentilacion[m]);
-    // Lighting is a service of tertiary buildings only.
-    b.FVCompensadaIlu[m] = terciario ? credito(b.EFinalIlu[m]) : (T == 0.0f ? 0.0f : P * b.EFinalIlu[m] / T);
+    const resultados::ElectricidadServicios credito = resultados::CreditosFotovoltaicos(
+        b.ProduccionFV[m],
+        {b.ElectricidadACS[m], b.ElectricidadCalefaccion[m], b.ElectricidadRefrigeracion[m], b.EFinalVentilacion[m],
+         b.EFinalIlu[m]},
+        terciario);
+    b.FVCompensadaACS[m] = credito[resultados::FVACS];
+    b.FVCompensadaCalefaccion[m] = credito[resultados::FVCalefaccion];
+    b.FVCompensadaRefrigeracion[m] = credito[resultados::FVRefrigeracion];
+    b.FVCompensadaVentilacion[m] = credito[resultados::FVVentilacion];
+    b.FVCompensadaIlu[m] = credito[resultados::FVIluminacion];
     auto servicio = [&](BaseCalculo::RegistroMensual& fv, BaseCalculo::RegistroMensual& ef,
                         BaseCalculo::RegistroMensual& co2, BaseCalculo::RegistroMensual& nr,
                         BaseCalculo::RegistroMensual& r, BaseCalculo::RegistroMensual& tot) {

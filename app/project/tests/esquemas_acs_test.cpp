@@ -45,6 +45,13 @@ const Caso kCasos[] = {
      "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema «Caldera del "
      "local»): el ACS se calentaría más de una vez",
      "Tipología instalación", 2},
+    // The block's two dwelling types on individual boilers and a central one
+    // besides: the central unit is no dwelling's, and the double hot water
+    // is the one reason.
+    {"bloque_central_e_individual.xml", "Caldera comunitaria",
+     "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema «ACS individual "
+     "A»): el ACS se calentaría más de una vez",
+     "Tipología instalación", 3},
     {"caldera_deposito.xml", "Caldera con depósito", ""},
 };
 

@@ -226,6 +226,12 @@ inline std::vector<SinSentido> CasosSinSentido() {
       {"sistema_de_50000_m2.xml", [](const std::string& s) { return Valor(s, "Sup_ACS", "1520,5", "50000"); }, true,
        {"Sup_ACS: la superficie que sirve el sistema «Caldera ACS» ('50000' m²) pasa de la superficie útil habitable "
         "del edificio (1520,5 m²); se ha leído tal cual y el cálculo no cuenta más superficie que la del edificio"}},
+      // The floor lowered to 1000 m² after the hot-water system was made for
+      // its 1520,5 m²: the window keeps the system's area, and 1520,5 m² is a
+      // floor the building's 4561,5 m³ can hold (the calculation counts no
+      // more than 1000). Opened without a message.
+      {"suelo_rebajado_bajo_el_sistema.xml",
+       [](const std::string& s) { return Valor(s, "Suelo_habitable_m2", "1520,5", "1000"); }, true, {}},
       {"sistema_de_menos_800_m2.xml", [](const std::string& s) { return Valor(s, "Sup_Calefaccion", "800", "-800"); },
        true,
        {"Sup_Calefaccion: la superficie que sirve el sistema «Split aulas» ('-800' m²) es menor que 0, se toma un "

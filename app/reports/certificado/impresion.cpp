@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "app/reports/medidas/medidas_mejora.h"
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/resultados/resultados_certificacion.h"
@@ -129,6 +130,7 @@ std::string ImpresorCertificado::EstudioAlDia(Edificio& e) {
     case EstadoEstudio::Necesario: break;
   }
   EstudioMejoras estudio;
+  estudio.NombreMedida = ::TextoMedidaMejora;
   switch (estudio.Ejecutar(ProgresoEstudio)) {
     case EstudioMejoras::Resultado::Completo: return {};
     case EstudioMejoras::Resultado::Cancelado: {

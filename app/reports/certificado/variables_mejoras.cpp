@@ -220,6 +220,28 @@ std::string DatosMedida(const EstudioModificaciones& estudio, int k) {
   return texto;
 }
 
+// The page of a measure with which the building would not be rated.
+void PaginaSinCalificacion(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo, std::vector<VBLE>& lista,
+                           const std::string& texto, const std::string& coste, int k) {
+  auto sinCifra = [&](const Grupo& g) {
+    Anadir(lista, g.valor, "-");
+    Anadir(lista, g.letra, g.clase == nullptr ? " " : "-");
+    Anadir(lista, g.ahorro, "");
+  };
+  for (const Grupo& g : kFinales) sinCifra(g);
+  for (const Grupo& g : kServicios) sinCifra(g);
+  Anadir(lista, "MEJORASCOSTE", coste);
+  Anadir(lista, "MEJORASDATOS", TextoHTML("Con esta mejora el edificio no se calificaría: sus emisiones serían de 0 "
+                                          "kg CO2/m² año. ") +
+                                    DatosMedida(in.estudio, k));
+  for (const char* v : {"CO2GL", "DEMGLCAL", "DEMGLREF"}) Anadir(lista, v, "-");
+  Anadir(lista, "MEJORAS", texto);
+  Anadir(lista, "ESCALA.BMP", modelo.ImagenPrograma("escala.bmp"));
+  for (const char* imagen : {"IMG_PRIM_GL.bmp", "IMG_CO2.BMP", "IMG_CAL.BMP", "IMG_REF.BMP"})
+    Anadir(lista, imagen, modelo.ImagenPrograma(kImagenVacia));
+  EscalasMejora(in, lista);
+}
+
 }  // namespace
 
 void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
@@ -238,10 +260,17 @@ void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
     PaginaMejora pagina(in, base, n, lista);
 
     Anadir(lista, "DENOMINACION", texto);
+    const std::string coste = Fijo(pagina.Valor("PrecioMejora"), 0) +
+                              " euros. Se estima un periodo de amortización de " +
+                              Fijo(pagina.Valor("AmortMejora"), 2) + " años   ";
+    if (EstudioMejoras::SinCalificacion(estudio, n)) {
+      // With the measure the building would not be rated: no figure, no
+      // letter and no saving, and the page says why.
+      PaginaSinCalificacion(in, modelo, lista, texto, coste, k);
+      continue;
+    }
     for (const Grupo& g : kFinales) pagina.Servicio(g);
-    Anadir(lista, "MEJORASCOSTE", Fijo(pagina.Valor("PrecioMejora"), 0) +
-                                      " euros. Se estima un periodo de amortización de " +
-                                      Fijo(pagina.Valor("AmortMejora"), 2) + " años   ");
+    Anadir(lista, "MEJORASCOSTE", coste);
     Anadir(lista, "MEJORASDATOS", DatosMedida(estudio, k));
     Anadir(lista, "CO2GL", Fijo(pagina.Valor("EmisionesTotal"), 2));
     Anadir(lista, "DEMGLCAL", Fijo(pagina.Valor("DemandaCale"), 2));

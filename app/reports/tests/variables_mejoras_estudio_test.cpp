@@ -17,6 +17,8 @@
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_estudio.h"
+#include "app/engine/resultados/demanda_acs.h"
+#include "app/engine/resultados/tests/proyectos_recorrido.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/reports/medidas/medidas_mejora.h"
@@ -409,6 +411,145 @@ TEST_F(VariablesMejoras, LasCifrasImpresasSonLasDelCalculo) {
   // water: its final energy is (1 - share) of the case without measures.
   ASSERT_GT(e.EnergiaFinalACSEsp()[1], 0.0f);
   EXPECT_NEAR(e.EnergiaFinalACSEsp()[55], (1.0 - solar) * e.EnergiaFinalACSEsp()[1], 1e-3 * e.EnergiaFinalACSEsp()[1]);
+}
+
+// The road's shop all electric (its split units, its hot-water store made an
+// electric tank of 40 kW, no default equipment) under a field of panels at
+// 30º facing south. At 50 kWp it is rated, as at 55 kWp; at 60 kWp its
+// panels cover all the electricity it uses. Measures 57, 59 and 60 add 1, 5
+// and 10 kWp. The study is no interruption then: measures 57 and 59 are
+// studied and printed, measure 60's column and page say that with it the
+// building would not be rated, one message names the measure, and no box
+// speaks of «Base», which keeps its own rating.
+class EstudioMedidaQueLoCubreTodo : public ::prueba::ProyectosDelRecorrido {
+ protected:
+  static constexpr float kPotencia = 50.0f;
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(CopiarDatos({"databaseCTE/ZonaB3.met"}));
+    for (const char* t : impresion::prueba::kFicherosDeImpresion) ASSERT_TRUE(CopiarDeLaConstruccion(t)) << t;
+    certificado::prueba::EscribirBinario(Carpeta() / "bmp" / "vacio.bmp",
+                                         impresion::prueba::Bmp(4, 4, 255, 255, 255));
+    rtl::FijarCarpetaPrograma(Carpeta());
+    // The tertiary certificate: its improvement pages alone.
+    Escribir(Database("CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS EXISTENTES.html"),
+             "<html><body><h1>Documento</h1>\n<!--TAG:MEJORAS-->\n</body></html>\n");
+    impresion::prueba::ConversorDePrueba(Carpeta());
+    impresor.PrepararModelo = [](VORDA_TO_MODELOCERTIFICADO& m) {
+      m.AbrirPdf = [](const fs::path&, std::string*) { return true; };
+    };
+    ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido("local_comercial.xml"));
+    obras = Carpeta() / "obras";
+    fs::create_directories(obras);
+    Ventana().NombreFichero = (obras / "local.xml").string();
+
+    Edificio& e = Activo();
+    const float litros = resultados::LitrosACSDiaUsados(e);
+    for (int s = e.NumSistemasResidenciales() - 1; s >= 0; --s) {
+      SistemaResidencial& sis = *e.GetSistemaResidencial(s);
+      const std::string servicio = sis.GetTipoSistema();
+      if (servicio == "ACS") {
+        Instalaciones& i = *sis.GetInstalaciones(0);
+        i.Seleccion = i.SeleccionLeida = "1 Termo electrico";
+        i.NEquipos = 1;
+        i.Volumen = litros;
+        i.UA_deposito = 0.01f * litros;
+        i.Long_tuberias = 10;
+        i.QApoyoEquipo = 40;
+      } else if (servicio != "Calefaccion+Refrigeracion") {
+        e.BorrarSistemaResidencial(s);
+      }
+    }
+    DatosGenerales d = e.GetDatosGenerales();
+    d.Equipos_Defecto = "NO";
+    d.Existe_fotovoltaica = "SI";
+    d.Az_FV = 0;
+    d.Incli_FV = 30;
+    d.PotPico_FV = kPotencia;
+    d.Super_FV = 5 * kPotencia;
+    e.SetDatosGenerales(d);
+    e.InvalidarResultados();
+  }
+  void TearDown() override { rtl::FijarCarpetaPrograma(rtl::CarpetaEjecutable()); }
+
+  std::string Html() const { return rtl::Cp1252ToUtf8(Leer(obras / "local.html")); }
+  // The page of measure n in the document: from its heading to the next.
+  static std::string PaginaDe(const std::string& html, int n) {
+    const std::size_t texto = html.find(TextoHTML(TextoMedidaMejora(n)) + "<");
+    if (texto == std::string::npos) return "";
+    const std::size_t a = html.rfind("<B>MEJORA ", texto);
+    const std::size_t b = html.find("<B>MEJORA ", texto);
+    return html.substr(a, b == std::string::npos ? std::string::npos : b - a);
+  }
+
+  ImpresorCertificado impresor;
+  fs::path obras;
+};
+
+TEST_F(EstudioMedidaQueLoCubreTodo, LasDemasMedidasSeEstudianYSeImprimen) {
+  Certificacion certificacion;
+  ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+      << ::testing::PrintToString(host.Textos());
+  ASSERT_TRUE(Activo().TieneResultados());
+  const std::string letra = Activo().GetCalculo()->Base().LetraEmisionesTotales;
+  ASSERT_EQ(letra.size(), 1u);
+  EstudioModificaciones seleccion = Activo().GetEstudioModificaciones();
+  for (int n : {57, 59, 60}) seleccion.Seleccionada()[static_cast<std::size_t>(n)] = 1.0f;
+  Activo().SetEstudioModificaciones(seleccion);
+
+  host.Limpiar();
+  EstudioMejoras estudio;
+  estudio.NombreMedida = TextoMedidaMejora;
+  ASSERT_EQ(estudio.Ejecutar(), EstudioMejoras::Resultado::Completo) << ::testing::PrintToString(host.Textos());
+  // One message, naming the measure and the photovoltaics it brings.
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  const std::string& texto = host.mensajes[0].texto;
+  for (const std::string& parte :
+       {"Con la mejora «" + TextoMedidaMejora(60) + "» el edificio no se calificaría: la energía solar fotovoltaica (",
+        std::string(" kWh al año) compensa toda la electricidad que consume"),
+        std::string("Las demás mejoras se han estudiado")})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+  for (const char* nunca : {"«Base»", "interrumpido", "referencia"})
+    EXPECT_EQ(texto.find(nunca), std::string::npos) << nunca << "\n" << texto;
+  ASSERT_EQ(estudio.SinCalificar().size(), 1u);
+  EXPECT_EQ(estudio.SinCalificar()[0].numero, 60);
+
+  // Measure 60's column says so; 57 and 59 are rated; «Base» keeps its rating.
+  const EstudioModificaciones& r = Activo().GetEstudioModificaciones();
+  for (int n : {1, 57, 59, 60}) EXPECT_TRUE(Activo().CasoEstudioVigente(n)) << n;
+  EXPECT_TRUE(EstudioMejoras::SinCalificacion(r, 60));
+  for (int n : {1, 57, 59}) {
+    const auto k = static_cast<std::size_t>(n);
+    EXPECT_FALSE(EstudioMejoras::SinCalificacion(r, n)) << n;
+    EXPECT_EQ(r.LetraEmisionesTotales()[k].size(), 1u) << n;
+    EXPECT_GT(r.EmisionesTotal()[k], 0.0f) << n;
+  }
+  // More panels, fewer emissions.
+  EXPECT_LT(r.EmisionesTotal()[59], r.EmisionesTotal()[57]);
+  EXPECT_LT(r.EmisionesTotal()[57], r.EmisionesTotal()[1]);
+  EXPECT_TRUE(Activo().TieneResultados());
+  EXPECT_EQ(Activo().GetCalculo()->Base().LetraEmisionesTotales, letra);
+
+  // Printed without a box: every page, measure 60's without figures and
+  // saying why.
+  host.Limpiar();
+  const ResultadoImpresion p = impresor.ImprimirCertificado("EXISTENTES");
+  ASSERT_TRUE(p.escrito) << p.motivo << ::testing::PrintToString(host.Textos());
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  const std::string html = Html();
+  const std::string de57 = PaginaDe(html, 57), de59 = PaginaDe(html, 59), de60 = PaginaDe(html, 60);
+  ASSERT_FALSE(de60.empty()) << html;
+  // No figure and no arrow: the value cells read "-", the arrows are blank.
+  EXPECT_NE(de60.find("<SPAN CLASS=\"valorgrande\">\n-</SPAN>"), std::string::npos) << de60;
+  EXPECT_NE(de60.find("imagenes/vacio.bmp"), std::string::npos) << de60;
+  EXPECT_EQ(de60.find("imagenes/flecha"), std::string::npos) << de60;
+  EXPECT_NE(de60.find("Con esta mejora el edificio no se califica"), std::string::npos) << de60;
+  for (const std::string& pagina : {de57, de59}) {
+    ASSERT_FALSE(pagina.empty()) << html;
+    EXPECT_NE(pagina.find("imagenes/flecha"), std::string::npos) << pagina;
+    EXPECT_EQ(pagina.find("<SPAN CLASS=\"valorgrande\">\n-</SPAN>"), std::string::npos) << pagina;
+    EXPECT_EQ(pagina.find("no se califica"), std::string::npos) << pagina;
+  }
 }
 
 }  // namespace

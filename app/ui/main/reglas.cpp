@@ -153,7 +153,7 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
 
   // Hot-water installations.
   std::string alimentacion, referencia, siNo;
-  bool mezcla = false, individual = false, sinEquipos = false;
+  bool mezcla = false, individual = false, central = false, sinEquipos = false;
   std::string sistemaMezcla, sistemaSinEquipos, ultimoAcs;
   int instalacionSinEquipos = 0;
   int numAcs = 0, equiposAcs = 0;
@@ -172,8 +172,14 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
         }
         ultimoAcs = sistema.GetNombre();
         ++numAcs;
-        equiposAcs += ins.NEquipos;
-        if (ins.Nradiadores >= 0 && ins.Nradiadores <= 5) equiposTipologia[ins.Nradiadores] += ins.NEquipos;
+        // A central installation is no dwelling's unit: the counts by
+        // dwelling and by type are of the individual ones.
+        if (ins.TipoInstalacionesG == "Centralizada/Bloque") {
+          central = true;
+        } else {
+          equiposAcs += ins.NEquipos;
+          if (ins.Nradiadores >= 0 && ins.Nradiadores <= 5) equiposTipologia[ins.Nradiadores] += ins.NEquipos;
+        }
       }
       if ((servicio == "ACS" || servicio == "ACS+Calefaccion") && ins.TipoInstalacionesG == "Individual/Vivienda")
         individual = true;
@@ -193,7 +199,11 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
   if (datos.PerfilUso == 2 && numAcs > 1)
     fallo("No se puede definir más de una tipología de equipos de ACS en una vivienda dentro de un bloque",
           kInstalaciones, kInstalaciones, "Servicio", ultimoAcs);
-  if (datos.PerfilUso == 1 && individual && equiposAcs != viviendas)
+  // A block whose hot water is both central and individual is refused by
+  // the check before a run, which names the double hot water: the counts of
+  // its units say nothing then.
+  const bool contarUnidades = datos.PerfilUso == 1 && individual && !central;
+  if (contarUnidades && equiposAcs != viviendas)
     fallo("No coincide el nº de viviendas con el nº de instalaciones individuales de ACS. Rectificar", kInstalaciones,
           kInstalaciones, "Nº equipos", ultimoAcs);
   if (mezcla)
@@ -204,7 +214,7 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
           kInstalaciones, "Nº equipos", sistemaSinEquipos, instalacionSinEquipos);
   // The typology check applies to a block whose hot-water installations are
   // individual: the same flag as the dwelling-count check.
-  if (datos.PerfilUso == 1 && numAcs > 0 && individual) {
+  if (contarUnidades && numAcs > 0) {
     for (int k = 0; k < 6; ++k)
       if (ventilacion.N_viviendas[k] != equiposTipologia[k]) {
         fallo("El nº de equipos definido para cada tipología de vivienda no coincide con el nº de equipos definidos "

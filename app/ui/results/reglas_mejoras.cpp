@@ -230,6 +230,11 @@ std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const 
       e = {"----", kBlanco};
       continue;
     }
+    if (EstudioMejoras::SinCalificacion(estudio, n)) {
+      // With the measure the building would not be rated: no figure.
+      e = {EstudioMejoras::kSinCalificacion, kPlata};
+      continue;
+    }
     if (f.forma == Forma::Calificacion) {
       const std::string& letra = estudio.Textos(f.bloqueLetra)[static_cast<std::size_t>(n)];
       if (const auto c = ColorLetra(letra)) actual = *c;

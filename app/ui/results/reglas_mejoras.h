@@ -122,7 +122,8 @@ struct Etiqueta {
 };
 // The labels of every case 1..101 (index = case; index 0 unused) for row
 // `fila`. `vigente(n)` tells whether case n was computed from the
-// building's present data: a case that was not reads "----". The "Ahorros"
+// building's present data: a case that was not reads "----"; one with which
+// the building would not be rated reads "Sin calificación". The "Ahorros"
 // rows show the saving the certificate prints (base - value, in percent of
 // the base: positive where the measure lowers the figure); against a base
 // that is not current or not above 0 they read "-".

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/reports/medidas/medidas_mejora.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/reglas_mejoras.h"
 #include "app/ui/results/resultados.h"
@@ -157,6 +158,7 @@ void TResultadosT::BBAnalisisPuntualClick(TObject*) {
     BCancelarEstudio->Show();
     BCancelarEstudio->BringToFront();
     Pintar();
+    Estudio.NombreMedida = ::TextoMedidaMejora;
     resultado = Estudio.Ejecutar([this](const EstudioMejoras::Progreso& p) {
       CGauge5->SetProgress(EstudioMejoras::Porcentaje(p));
       MostrarTiempoRestante(static_cast<float>(p.segundosPorCaso), static_cast<float>(p.quedan));

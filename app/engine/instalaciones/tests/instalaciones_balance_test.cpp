@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/tests/proyectos_recorrido.h"
@@ -53,6 +54,8 @@ struct Esquema {
   // What the check before a run refuses, as a fragment of its box ("" when
   // the run is not refused); the year is then run past the check.
   const char* rechazo = "";
+  // "Con equipos por defecto": "SI" ticked, "NO" unticked.
+  const char* defecto = "SI";
 };
 
 std::ostream& operator<<(std::ostream& os, const Esquema& e) { return os << e.nombre; }
@@ -236,6 +239,8 @@ struct Cifras {
   double rendimientoMinimo = 1e9, rendimientoMaximo = 0;
   std::map<std::string, CifrasSistema> sistemas;  // by the system's name
   std::string rechazo;                            // the box of a refused run
+  double defecto = 0;      // heat the default equipment gave the hot water
+  std::string aviso;       // the warning a certification would give after it
 };
 
 // The range of delivered heat over final energy that a generator's nominal
@@ -332,7 +337,7 @@ class AnoDelEsquema : public prueba::ProyectosDelRecorrido {
     DatosGenerales d = ed.GetDatosGenerales();
     if (e.solar) CampoSolar(d, litros);
     else d.N_colec_term = 0;
-    d.Equipos_Defecto = "SI";
+    d.Equipos_Defecto = e.defecto;
     ed.SetDatosGenerales(d);
     ed.InvalidarResultados();
 
@@ -379,6 +384,8 @@ class AnoDelEsquema : public prueba::ProyectosDelRecorrido {
       }
     }
     r.noCubierto = r.demanda - b.EnergiaCubiertaACS;
+    for (std::size_t m = 1; m <= 12; ++m) r.defecto += static_cast<double>(b.DefectoACS[m]) * b.RendACS;
+    r.aviso = instal::AvisoCobertura(Gestor(), {"Viejo"});
     std::cout << "[cifras] " << e.nombre << " demanda " << r.demanda << " entregado " << r.entregado
               << " combustible " << r.combustible << " perdidas " << r.perdidas << " solar " << r.solar
               << " no_cubierto " << r.noCubierto << "\n";
@@ -521,6 +528,42 @@ void Consignas(Edificio& ed, float alta, float baja) {
 void Consignas20y15(Edificio& ed) { Consignas(ed, 20, 15); }
 void ConsignasMinimas(Edificio& ed) { Consignas(ed, 46, 45); }
 
+// The shop's hot water on several individual systems, as a certifier makes
+// them in the systems window: "Crear instalación" for each, one unit each.
+const Esquema kCalderaLocal{"", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false};
+const Esquema kTermoLocal{"", &kLocal, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false};
+const Esquema kCalentadorLocal{"", &kLocal, "ACS", false, "1 Calentador", "Directo", "Alimentación agua red", false};
+
+// Adds to the shop a hot-water system of the scheme, as proposed, serving
+// the whole floor (the window's tertiary hot-water area); `kW` in place of
+// an electric tank's resistance when above 0.
+void AnadirSistemaLocal(Edificio& ed, const Esquema& e, const std::string& nombre, float kW = 0) {
+  const float litros = resultados::LitrosACSDiaUsados(ed);
+  const float area = ed.GetRecinto(0)->Suelo_habitable_m2;
+  Instalaciones i = Propuesta(e, litros, area, 1, 0, 1, 0.0f, ed.GetVentilacion().N_cuartos_de_banyo[0]);
+  if (kW > 0) i.QApoyoEquipo = kW;
+  auto* s = new SistemaResidencial(nombre, area, 0, 0, "ACS");
+  s->AnadirInstalaciones(i);
+  ed.AnadirSistemaResidencial(s);
+}
+
+// The resistance typed in «Resist.apoyo» of the shop's tank.
+void ResistenciaMedioKW(Edificio& ed) {
+  for (int s = 0; s < ed.NumSistemasResidenciales(); ++s)
+    if (ed.GetSistemaResidencial(s)->GetNombre() == "ACS") ed.GetSistemaResidencial(s)->GetInstalaciones(0)->QApoyoEquipo = 0.5f;
+}
+void MasTermoMedioKW(Edificio& ed) { AnadirSistemaLocal(ed, kTermoLocal, "Termo", 0.5f); }
+void MasTermo(Edificio& ed) { AnadirSistemaLocal(ed, kTermoLocal, "Termo"); }
+void MasCaldera(Edificio& ed) {
+  ResistenciaMedioKW(ed);
+  AnadirSistemaLocal(ed, kCalderaLocal, "Caldera");
+}
+void MasCalentador(Edificio& ed) { AnadirSistemaLocal(ed, kCalentadorLocal, "Calentador"); }
+void MasDosCalentadores(Edificio& ed) {
+  AnadirSistemaLocal(ed, kCalentadorLocal, "Calentador 1");
+  AnadirSistemaLocal(ed, kCalentadorLocal, "Calentador 2");
+}
+
 const Esquema kEsquemas[] = {
     // The shop: hot water alone, central.
     {"LocalCalderaIntercambiador", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false},
@@ -582,6 +625,15 @@ const Esquema kEsquemas[] = {
     {"LocalConsignas20y15", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", Consignas20y15,
      "campo \"Temp. consigna alta (ºC) y baja (ºC)\""},
     {"LocalConsignasMinimas", &kLocal, "ACS", true, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", ConsignasMinimas},
+    // The shop's hot water on two or three individual systems, each unit
+    // heating its equal share of the draw, with and without default equipment.
+    {"LocalCalderaYTermo", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", MasTermoMedioKW},
+    {"LocalCalderaYTermoSinDefecto", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", MasTermoMedioKW, "", "NO"},
+    {"LocalTermoYCaldera", &kLocal, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false, "", MasCaldera},
+    {"LocalTermoYCalderaSinDefecto", &kLocal, "ACS", false, "1 Termo electrico", "", "Alimentación agua red", false, "", MasCaldera, "", "NO"},
+    {"LocalCalderaYTermoPropuesto", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", MasTermo, "", "NO"},
+    {"LocalCalderaYCalentador", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", MasCalentador, "", "NO"},
+    {"LocalCalderaYDosCalentadores", &kLocal, "ACS", false, "1 Caldera", "Intercamb+Depósito", "Alimentación agua red", false, "", MasDosCalentadores, "", "NO"},
 };
 
 const Esquema* Buscar(const char* nombre) {
@@ -661,3 +713,99 @@ TEST_F(ACSPorOcupantes, CadaTipoCalientaLaParteDeSusOcupantes) {
 }
 
 }  // namespace
+
+// A tertiary building's individual hot-water systems: every unit heats an
+// equal share of the draw (one unit each: a half with two systems, a third
+// with three), whatever the order of the systems. What a system leaves of
+// its share is counted as uncovered (the next system heats its own share and
+// no more), said after a certification without default equipment and
+// covered by the default equipment with it.
+namespace varios {
+
+struct Fila {
+  const char* esquema;
+  bool conDefecto;
+};
+const Fila kFilas[] = {
+    {"LocalCalderaYTermo", true},      {"LocalCalderaYTermoSinDefecto", false}, {"LocalTermoYCaldera", true},
+    {"LocalTermoYCalderaSinDefecto", false}, {"LocalCalderaYTermoPropuesto", false},
+    {"LocalCalderaYCalentador", false},        {"LocalCalderaYDosCalentadores", false},
+};
+
+// The uncovered share a warning writes: one decimal, decimal comma.
+std::string Porcentaje(double p) { return instal::TextoPorcentaje(static_cast<float>(p)); }
+
+}  // namespace varios
+
+using ACSVariosIndividuales = AnoDelEsquema;
+
+TEST_F(ACSVariosIndividuales, CadaUnidadCalientaSuParteYLoQueNoCubreSeCuenta) {
+  for (const varios::Fila& f : varios::kFilas) {
+    SCOPED_TRACE(f.esquema);
+    const Esquema* e = Buscar(f.esquema);
+    ASSERT_NE(e, nullptr);
+    const Cifras& r = De(*e);
+    ASSERT_GT(r.demanda, 0);
+    const double parte = 1.0 / static_cast<double>(r.sistemas.size());
+    // The whole hot water: delivered = demand + losses - solar - uncovered.
+    EXPECT_NEAR(r.entregado, r.demanda + r.perdidas - r.solar - r.noCubierto, 0.001 * r.demanda)
+        << "demanda " << r.demanda << " + pérdidas " << r.perdidas << " - no cubierto " << r.noCubierto;
+    double dejado = 0;
+    for (const auto& [sistema, t] : r.sistemas) {
+      SCOPED_TRACE(sistema);
+      // Its share of the draw, and what it left of it.
+      EXPECT_NEAR(t.carga, parte * r.demanda, 1e-4 * r.demanda);
+      EXPECT_NEAR(t.entregado, t.carga + t.perdidas - t.noCubierta, 0.001 * r.demanda)
+          << "carga " << t.carga << " + pérdidas " << t.perdidas << " - no cubierto " << t.noCubierta;
+      dejado += t.noCubierta;
+    }
+    // Every kWh uncovered is some system's.
+    EXPECT_NEAR(r.noCubierto, dejado, 0.001 * r.demanda);
+    if (f.conDefecto) {
+      // The default equipment heats what the systems left, and nothing is said.
+      EXPECT_NEAR(r.defecto, r.noCubierto, 0.001 * r.demanda);
+      EXPECT_EQ(r.aviso, "");
+    } else {
+      EXPECT_EQ(r.defecto, 0.0);
+    }
+  }
+}
+
+// The 0,5 kW tank beside a boiler: a resistance of 0,5 kW heats at most
+// 0,5 × 8760 = 4380 kWh a year, its store's losses included, where its half
+// of the shop's draw is some 22 000 kWh: most of that half stays cold. The
+// boiler heats its own half. Either order gives the same.
+TEST_F(ACSVariosIndividuales, ElTermoPequenoDejaSinCubrirSuParte) {
+  const double resistencia = 0.5 * 8760;
+  double noCubierto[2] = {0, 0};
+  int k = 0;
+  for (const char* nombre : {"LocalCalderaYTermoSinDefecto", "LocalTermoYCalderaSinDefecto"}) {
+    SCOPED_TRACE(nombre);
+    const Cifras& r = De(*Buscar(nombre));
+    ASSERT_EQ(r.sistemas.size(), 2u);
+    const std::string termo = std::string(nombre) == "LocalCalderaYTermoSinDefecto" ? "Termo" : "ACS";
+    const std::string caldera = termo == "Termo" ? "ACS" : "Caldera";
+    const CifrasSistema& t = r.sistemas.at(termo);
+    const CifrasSistema& c = r.sistemas.at(caldera);
+    EXPECT_GE(t.noCubierta, t.carga + t.perdidas - resistencia - 0.001 * r.demanda);
+    EXPECT_LE(t.noCubierta, t.carga);
+    EXPECT_LT(c.noCubierta, 0.01 * c.carga) << "the boiler keeps up with its half";
+    // Above 5 %: one line for the hot water, naming the tank and its share.
+    const double p = 100.0 * t.noCubierta / r.demanda;
+    ASSERT_GT(p, 5.0);
+    EXPECT_NE(r.aviso.find("ACS: el " + varios::Porcentaje(100.0 * r.noCubierto / r.demanda) +
+                           " de la demanda queda sin cubrir"),
+              std::string::npos)
+        << r.aviso;
+    EXPECT_NE(r.aviso.find("sistema «" + termo + "» («1 Termo electrico») " + varios::Porcentaje(p)),
+              std::string::npos)
+        << r.aviso;
+    EXPECT_EQ(r.aviso.find("«1 Caldera»"), std::string::npos) << r.aviso;
+    std::size_t lineasACS = 0;
+    for (std::size_t i = r.aviso.find("\n- "); i != std::string::npos; i = r.aviso.find("\n- ", i + 1))
+      if (r.aviso.compare(i + 3, 4, "ACS:") == 0) ++lineasACS;
+    EXPECT_EQ(lineasACS, 1u) << r.aviso;
+    noCubierto[k++] = r.noCubierto;
+  }
+  EXPECT_NEAR(noCubierto[0], noCubierto[1], 0.005 * noCubierto[0]);
+}

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/resultados/credito_fotovoltaico.h"
 #include "app/engine/resultados/demanda_acs.h"
+#include "app/engine/resultados/resultados_comun.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_tabla_referencia.h"
 #include "app/engine/resultados/tests/proyectos_recorrido.h"
@@ -120,7 +122,11 @@ TEST_F(FotovoltaicaQueLoCubreTodo, MismoDesenlaceDesdeQueLaCubreYNingunServicioB
     ASSERT_NO_FATAL_FAILURE(Preparar(fichero));
     std::string desenlace;  // the message of the first power that covers it all
     int calificadas = 0;
-    for (const float kWp : {5.0f, 50.0f, 100.0f, 150.0f, 500.0f}) {
+    // The shop's reference building runs first: where its panels cover all
+    // of its electricity (at 500 kWp surely) it hands the shop its demands
+    // all the same, and the shop's own run rates it or says why not. Every
+    // power that covers the shop reads the same, about the shop.
+    for (const float kWp : {5.0f, 30.0f, 45.0f, 50.0f, 100.0f, 500.0f}) {
       SCOPED_TRACE(std::to_string(kWp) + " kWp");
       Potencia(kWp);
       host.Limpiar();
@@ -172,6 +178,8 @@ TEST_F(FotovoltaicaQueLoCubreTodo, MismoDesenlaceDesdeQueLaCubreYNingunServicioB
                                 " kWh al año) compensa toda la electricidad", "no se muestra ninguna calificación"})
         EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
       EXPECT_EQ(texto.find("«Referencia»"), std::string::npos) << texto;
+      EXPECT_EQ(texto.find("referencia"), std::string::npos) << texto;
+      EXPECT_NE(texto.find("compensa toda la electricidad que consume y"), std::string::npos) << texto;
       if (desenlace.empty()) desenlace = SinCifra(texto);
       EXPECT_EQ(SinCifra(texto), desenlace);
     }
@@ -179,5 +187,50 @@ TEST_F(FotovoltaicaQueLoCubreTodo, MismoDesenlaceDesdeQueLaCubreYNingunServicioB
     EXPECT_FALSE(desenlace.empty()) << "500 kWp cover all the electricity of the building";
   }
 }
+
+// A month whose panels produce exactly the services' electricity, where a
+// service's share of the production (production × its electricity / the
+// total) comes out a rounding residue above its own electricity: 10,1 kWh
+// of 51,6 (with 41,5 for another service) gives 51,6 × 10,1 / 51,6 =
+// 10,100001 in single precision. Each service is credited with its own
+// electricity to the last bit and takes nothing from the grid; with
+// production to spare the same. Short of it, no service takes more than it
+// uses, and together no more than the production.
+TEST_F(FotovoltaicaQueLoCubreTodo, CreditoDelMesConResiduoDeRedondeo) {
+  using namespace resultados;
+  volatile float x = 10.1f, y = 41.5f;
+  const float total = x + y;
+  ASSERT_GT(total * x / total, x) << "the case must leave a residue above the service's electricity";
+  struct Caso {
+    int servicio, otro;
+    bool terciario;
+  };
+  const Caso casos[] = {{FVACS, FVCalefaccion, true},          {FVCalefaccion, FVRefrigeracion, true},
+                        {FVRefrigeracion, FVVentilacion, true}, {FVVentilacion, FVACS, true},
+                        {FVIluminacion, FVACS, true},           {FVACS, FVVentilacion, false},
+                        {FVVentilacion, FVRefrigeracion, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.servicio) + (c.terciario ? " terciario" : " vivienda"));
+    ElectricidadServicios e{};
+    e[static_cast<std::size_t>(c.servicio)] = x;
+    e[static_cast<std::size_t>(c.otro)] = y;
+    for (const float produccion : {total, 60.0f}) {
+      const ElectricidadServicios credito = CreditosFotovoltaicos(produccion, e, c.terciario);
+      for (std::size_t k = 0; k < e.size(); ++k) {
+        EXPECT_EQ(credito[k], e[k]) << "servicio " << k << ", producción " << produccion;
+        EXPECT_EQ(ElectricidadDeRed(e[k], credito[k]), 0.0f);
+      }
+    }
+    const ElectricidadServicios parcial = CreditosFotovoltaicos(30.0f, e, c.terciario);
+    float suma = 0;
+    for (std::size_t k = 0; k < e.size(); ++k) {
+      EXPECT_LE(parcial[k], e[k]);
+      EXPECT_GE(parcial[k], 0.0f);
+      suma += parcial[k];
+    }
+    EXPECT_LE(suma, 30.0f * (1 + 1e-6f));
+  }
+}
+
 
 }  // namespace

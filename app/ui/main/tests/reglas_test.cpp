@@ -188,6 +188,30 @@ INSTANTIATE_TEST_SUITE_P(
                    Sistema(e, "ACS+Calefaccion+Refrigeracion", {Instalacion(10, "Individual/Vivienda", 0)});
                  },
                  ""},
+        // A central system beside the individual ones: its unit (type A by
+        // default) is no dwelling's, and the double hot water is refused by
+        // the check before a run, naming it; the counts say nothing.
+        CasoFila{"BloqueIndividualMasCentralNoCuentaLaCentral",
+                 [](Edificio& e) {
+                   PonerPerfilUso(e, 1);
+                   Ventilacion v = e.GetVentilacion();
+                   v.N_viviendas = {10, 5, 0, 0, 0, 0};
+                   e.SetVentilacion(v);
+                   Sistema(e, "ACS", {Instalacion(10, "Individual/Vivienda", 0)});
+                   Sistema(e, "ACS", {Instalacion(5, "Individual/Vivienda", 1)});
+                   Sistema(e, "ACS", {Instalacion(1, "Centralizada/Bloque", 0)});
+                 },
+                 ""},
+        CasoFila{"BloqueCentralMasUnTipoIndividualSinContar",
+                 [](Edificio& e) {
+                   PonerPerfilUso(e, 1);
+                   Ventilacion v = e.GetVentilacion();
+                   v.N_viviendas = {10, 5, 0, 0, 0, 0};
+                   e.SetVentilacion(v);
+                   Sistema(e, "ACS", {Instalacion(1, "Centralizada/Bloque", 0)});
+                   Sistema(e, "ACS+Calefaccion", {Instalacion(5, "Individual/Vivienda", 1)});
+                 },
+                 ""},
         CasoFila{"AlimentacionesDistintas",
                  [](Edificio& e) {
                    PonerPerfilUso(e, 1);

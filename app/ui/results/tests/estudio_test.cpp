@@ -322,5 +322,32 @@ TEST_F(CapturasEstudioMejoras, PaginaDeTendenciasDuranteUnEstudio) {
   RegistrarPaginaResultados(PaginaResultados::Tendencias, {});
 }
 
+// A measure with which the building would not be rated reads so in its
+// column, in every row, beside a measure that was rated. (The measure's slot
+// as such a study leaves it: figures of 0 and no letter.)
+TEST_F(CapturasEstudioMejoras, MedidaSinCalificacionEnLaPaginaDeTendencias) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  CarpetaDeCaptura carpeta("captura_estudio_sin_calificacion");
+  RegistrarVentanaResultados();
+  VentanaDeCaptura v(0);
+  TResultadosT& r = *v.r;
+  ASSERT_TRUE(ElegirPagina(r.TabSheet5));
+  for (int n : {9, 26}) ASSERT_TRUE(Pulsar(r.Medida(n).CB));
+  ASSERT_TRUE(Pulsar(r.BBAnalisisPuntual));
+  Edificio& e = *v.form->Gestor->GetEdificio("Viejo");
+  EstudioModificaciones estudio = e.GetEstudioModificaciones();
+  for (int b = 0; b < EstudioModificaciones::NumBloques; ++b)
+    if (EstudioModificaciones::EsBloqueTexto(b)) estudio.Textos(b)[26] = EstudioMejoras::kSinCalificacion;
+    else if (b < 41 || b > 43) estudio.Reales(b)[26] = 0.0f;
+  e.SetEstudioModificaciones(estudio);
+  for (int n : {1, 9, 26}) e.SellarCasoEstudio(n);
+  r.MostrarResultadosTendencias(r.TipoDatosPaginaTendencias());
+  EXPECT_EQ(r.Medida(26).LL->Caption(), "Sin calificación");
+  EXPECT_NE(r.Medida(9).LL->Caption(), "Sin calificación");
+  EXPECT_NE(r.Medida(9).LL->Caption(), "----");
+  ui::prueba::Capturar(r, "resultados_estudio_sin_calificacion");
+  RegistrarPaginaResultados(PaginaResultados::Tendencias, {});
+}
+
 }  // namespace
 }  // namespace resultados_prueba

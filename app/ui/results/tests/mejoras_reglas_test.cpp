@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "app/engine/resultados/resultados_estudio.h"
 #include "app/ui/results/reglas_mejoras.h"
 
 namespace {
@@ -245,6 +246,30 @@ TEST(EstudioCifras, CadaFilaLeeElTotalQueImprimeElCertificado) {
     const auto r = DibujarTendencias(e, c.fila, todos);
     EXPECT_EQ(r[1].texto, c.base) << c.fila;
     EXPECT_EQ(r[60].texto, c.caso60) << c.fila;
+  }
+}
+
+// A measure with which the building would not be rated (its slot holds 0
+// and "Sin calificación" for every letter) reads so in every row, never a
+// figure of 0 or a saving of 100 %; the other measures read theirs.
+TEST_F(ReglasTendenciasMejora, MedidaSinCalificacionLoDiceEnCadaFila) {
+  vigentes = {1, 57, 60};
+  for (int b = 0; b < EstudioModificaciones::NumBloques; ++b)
+    if (EstudioModificaciones::EsBloqueTexto(b)) {
+      e.Textos(b)[1] = "A";
+      e.Textos(b)[57] = "A";
+      e.Textos(b)[60] = EstudioMejoras::kSinCalificacion;
+    } else {
+      e.Reales(b)[1] = 20;
+      e.Reales(b)[57] = 15;
+    }
+  for (int fila = 0; fila < kNumFilas; ++fila) {
+    SCOPED_TRACE(fila);
+    const auto r = Dibujar(fila);
+    EXPECT_EQ(r[60].texto, "Sin calificación");
+    EXPECT_EQ(r[60].color, kPlata);
+    EXPECT_NE(r[57].texto, "Sin calificación");
+    EXPECT_EQ(r[57].texto.find("Sin"), std::string::npos);
   }
 }
 
