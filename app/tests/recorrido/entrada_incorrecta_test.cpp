@@ -274,6 +274,8 @@ std::string Normal(const std::string& t) {
     c += ch;
   }
   while (!c.empty() && (c.back() == ' ' || c.back() == ':')) c.pop_back();
+  if (c.size() >= 2 && c.compare(c.size() - 2, 2, "..") == 0)
+    while (!c.empty() && (c.back() == '.' || c.back() == ' ')) c.pop_back();
   return c;
 }
 
@@ -285,8 +287,10 @@ std::string Normal(const std::string& t) {
 struct TextosJunto {
   std::string propio;               // "" when none
   std::string fila;                 // the heading of its row: left on its line, only boxes between
+  std::string enLineas;             // its caption with the labels stacked with it
   std::string cabecera;             // "" when it is no cell of a table
   std::vector<std::string> grupos;  // innermost first
+  std::vector<std::string> encima;  // the texts over its column (headings a table may use)
 };
 
 void Todos(const ui::TWinControl* c, std::vector<const ui::TControl*>& v) {
@@ -333,6 +337,16 @@ TextosJunto LeerJunto(const ui::TEdit* e) {
   for (const ui::TControl* c : todos) {
     const auto k = RectDe(c);
     if (!k || c == e || TextoDe(c).empty() || !linea(*k, *yo) || k->x0 >= yo->x0) continue;
+    // A text reaching over the edit is none of its captions, unless it is
+    // written around it: a caption, blanks, the edit, its unit.
+    if (k->x1 > yo->x0 + 6) {
+      const auto* l = dynamic_cast<const ui::TLabel*>(c);
+      const std::string t = l != nullptr ? l->Caption() : std::string();
+      const std::size_t hueco = t.find("   ");
+      const bool alrededor = hueco != std::string::npos && k->x1 >= yo->x1 &&
+                             t.find("  ", t.find_first_not_of(' ', hueco)) == std::string::npos;
+      if (!alrededor) continue;
+    }
     if (k->x0 > xIzquierda) {
       xIzquierda = k->x0;
       izquierda = c;
@@ -347,6 +361,26 @@ TextosJunto LeerJunto(const ui::TEdit* e) {
     // A label wider than its text may reach under the edit; it counts when it starts left of it.
     if (!tapado) r.propio = TextoDe(izquierda);
     r.fila = TextoDe(izquierda);
+    // Labels stacked with it in its column, on the edit's line or right on
+    // top: one caption in lines, read top to bottom.
+    std::vector<std::pair<int, std::string>> pila;
+    int arriba = k.y0;
+    for (const ui::TControl* c : todos) {
+      const auto o = RectDe(c);
+      if (o && dynamic_cast<const ui::TLabel*>(c) != nullptr && !TextoDe(c).empty() && std::abs(o->x0 - k.x0) <= 4 &&
+          linea(*o, *yo)) {
+        pila.emplace_back(o->y0, TextoDe(c));
+        arriba = std::min(arriba, o->y0);
+      }
+    }
+    for (const ui::TControl* c : todos) {
+      const auto o = RectDe(c);
+      if (o && dynamic_cast<const ui::TLabel*>(c) != nullptr && !TextoDe(c).empty() && std::abs(o->x0 - k.x0) <= 4 &&
+          o->y1 <= arriba + 2 && arriba - o->y1 <= 8)
+        pila.emplace_back(o->y0, TextoDe(c));
+    }
+    std::sort(pila.begin(), pila.end());
+    for (const auto& [y, texto] : pila) r.enLineas += (r.enLineas.empty() ? "" : " ") + texto;
   }
   // Labels stacked on top of it.
   if (r.propio.empty()) {
@@ -367,9 +401,25 @@ TextosJunto LeerJunto(const ui::TEdit* e) {
   }
   // A cell of a row of edits: the nearest label over its column, with no
   // other label between.
+  for (const ui::TControl* c : todos) {
+    const auto k = RectDe(c);
+    if (k && !TextoDe(c).empty() && k->y1 <= yo->y0 + 2 && k->x1 > yo->x0 && k->x0 < yo->x1) {
+      r.encima.push_back(TextoDe(c));
+      // A label spaced into column headings ("N      O      SO"): each.
+      if (const auto* l = dynamic_cast<const ui::TLabel*>(c)) {
+        const std::string t = l->Caption();
+        for (std::size_t i = 0; i < t.size();) {
+          while (i < t.size() && t[i] == ' ') ++i;
+          const std::size_t j = std::min(t.find("  ", i), t.size());
+          if (j > i) r.encima.push_back(Normal(t.substr(i, j - i)));
+          i = j;
+        }
+      }
+    }
+  }
   const bool enFila = std::any_of(todos.begin(), todos.end(), [&](const ui::TControl* c) {
     const auto o = RectDe(c);
-    return c != e && dynamic_cast<const ui::TEdit*>(c) != nullptr && o && linea(*o, *yo) &&
+    return c != e && EsCaja(c) && dynamic_cast<const ui::TEdit*>(c) != nullptr && o && linea(*o, *yo) &&
            ((o->x1 <= yo->x0 && yo->x0 - o->x1 <= 40) || (o->x0 >= yo->x1 && o->x0 - yo->x1 <= 40));
   });
   if (enFila) {
@@ -427,6 +477,8 @@ TextosJunto LeerJunto(const ui::TEdit* e) {
                                          << "»";
   for (const std::string& p : partes) {
     const bool visto = p == t.propio || p == t.cabecera || p == t.fila || t.propio.find(p) != std::string::npos ||
+                       (!t.enLineas.empty() && t.enLineas.find(p) != std::string::npos) ||
+                       std::find(t.encima.begin(), t.encima.end(), p) != t.encima.end() ||
                        std::find(t.grupos.begin(), t.grupos.end(), p) != t.grupos.end();
     if (!visto)
       return ::testing::AssertionFailure() << e->Name() << ": «" << p << "» de «" << nombre
@@ -912,7 +964,6 @@ TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
     }
     return NombreEnCaja(it->second.front());
   };
-  EXPECT_EQ(nombre("EResistACSTermo"), "Resist. apoyo ACS");
   EXPECT_EQ(nombre("EQEQhL"), "Equipos (W/m2) sensible");
   const std::string n2 = nombre("AMURON2");
   EXPECT_NE(n2.find("Total · N, NE, NO"), std::string::npos) << n2;

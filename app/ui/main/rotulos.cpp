@@ -156,15 +156,28 @@ const ui::TGroupBox* GrupoDe(const ui::TControl* c) {
   return nullptr;
 }
 
-// The cells aligned with `e` along a line (same top, next to each other, in
-// the same group box) or down a column (same left, one under the other), `e`
-// included.
+// Whether one of two group boxes holds the other (a box nested in another
+// box's row is not a cell of that row); none counts as the window's.
+bool Anidados(const ui::TGroupBox* a, const ui::TGroupBox* b) {
+  if (a == b) return false;
+  const auto contiene = [](const ui::TGroupBox* fuera, const ui::TGroupBox* dentro) {
+    if (fuera == nullptr) return true;
+    for (const ui::TWinControl* p = dentro != nullptr ? dentro->Parent() : nullptr; p != nullptr; p = p->Parent())
+      if (p == fuera) return true;
+    return false;
+  };
+  return contiene(a, b) || contiene(b, a);
+}
+
+// The cells aligned with `e` along a line (same top, next to each other, not
+// in a group box nested in the other's) or down a column (same left, one
+// under the other), `e` included.
 std::vector<Caja> Alineadas(const Ventana& v, const Caja& e, bool enColumna, const ui::TControl* propio = nullptr) {
   std::vector<Caja> todas = {e};
   for (const Visto& o : v.Vistos())
     if (o.clase == Clase::Celda && !(o.caja.x0 == e.x0 && o.caja.y0 == e.y0) &&
         (enColumna ? std::abs(o.caja.x0 - e.x0) <= 4
-                   : MismaLinea(o.caja, e) && (propio == nullptr || GrupoDe(o.control) == GrupoDe(propio))))
+                   : MismaLinea(o.caja, e) && (propio == nullptr || !Anidados(GrupoDe(o.control), GrupoDe(propio)))))
       todas.push_back(o.caja);
   auto clave = [enColumna](const Caja& c) { return enColumna ? c.y0 : c.x0; };
   std::sort(todas.begin(), todas.end(), [&](const Caja& a, const Caja& b) { return clave(a) < clave(b); });
@@ -196,7 +209,10 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
   const auto izquierda = [&](bool conCeldas) -> std::string {
     const Visto* r = nullptr;
     // Where a caption spaced around the edit ends left of it.
-    const auto fin = [](const Visto& t) { return t.partes.empty() ? t.caja.x1 : t.partes.front().first.x1; };
+    // (Its unit after the edit: "Pot. pico instalación fotovoltaica      kW".)
+    const auto fin = [&](const Visto& t) {
+      return t.partes.size() == 2 && t.partes.back().first.x0 >= e.x1 - 2 ? t.partes.front().first.x1 : t.caja.x1;
+    };
     for (const Visto& t : v.Vistos()) {
       if (t.clase != Clase::Texto || t.control == control || t.caja.x0 >= e.x0 || fin(t) > e.x0 + 6 ||
           !MismaLinea(t.caja, e))
@@ -270,8 +286,14 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
   // The heading over a column of cells: over its top cell, or the nearest
   // text further up over the column with nothing but cells of that column
   // and frames between (a heading over several groups of the same table).
+  // A caption right on top of it, starting where it starts ("Forjados").
+  const Visto* sobre = nullptr;
+  for (const Visto& t : v.Vistos())
+    if (t.etiqueta && t.caja.y1 <= e.y0 + 2 && e.y0 - t.caja.y1 <= 8 && std::abs(t.caja.x0 - e.x0) <= 6)
+      sobre = &t;
   const auto cabeceraDeColumna = [&](const std::vector<Caja>& columna) -> std::optional<std::string> {
     if (const auto t = textoEncima(columna.front())) return t;
+    if (sobre != nullptr) return std::nullopt;
     const Caja& arriba = columna.front();
     const Visto* r = nullptr;
     const int ancho = arriba.x1 - arriba.x0;
@@ -302,12 +324,7 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
       return fila + " · " + *cabecera;
     }
   }
-  // A caption right on top of it, starting where it starts ("Forjados"
-  // over its edit), before a text far to its left.
-  const Visto* sobre = nullptr;
-  for (const Visto& t : v.Vistos())
-    if (t.etiqueta && t.caja.y1 <= e.y0 + 2 && e.y0 - t.caja.y1 <= 8 && std::abs(t.caja.x0 - e.x0) <= 6)
-      sobre = &t;
+  // The caption right on top of it comes before a text far to its left.
   const Visto* lejos = nullptr;
   for (const Visto& t : v.Vistos())
     if (t.clase == Clase::Texto && !propio.empty() && MismaLinea(t.caja, e) && t.caja.x1 <= e.x0 + 6 &&
@@ -336,6 +353,28 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
   return {};
 }
 
+// The heading over a control's column in its group box, however far up: a
+// text above it over its column; of a label spaced into columns, the part
+// nearest it ("Refrigeración          Calefacción").
+std::string EncabezadoDeColumna(const Ventana& v, const ui::TControl* control) {
+  const auto propia = v.CajaDe(control);
+  if (!propia) return {};
+  const Caja e = *propia;
+  const ui::TGroupBox* grupo = GrupoDe(control);
+  const Visto* r = nullptr;
+  for (const Visto& t : v.Vistos())
+    if (t.etiqueta && t.caja.y1 <= e.y0 + 2 && MismaColumna(t.caja, e) && GrupoDe(t.control) == grupo &&
+        (r == nullptr || t.caja.y1 > r->caja.y1))
+      r = &t;
+  if (r == nullptr) return {};
+  if (r->partes.empty()) return r->texto;
+  const int centro = (e.x0 + e.x1) / 2;
+  const auto cerca = std::min_element(r->partes.begin(), r->partes.end(), [&](const auto& a, const auto& b) {
+    return std::abs((a.first.x0 + a.first.x1) / 2 - centro) < std::abs((b.first.x0 + b.first.x1) / 2 - centro);
+  });
+  return cerca->second;
+}
+
 }  // namespace
 
 std::string RotuloDe(const ui::TControl* control) {
@@ -344,16 +383,26 @@ std::string RotuloDe(const ui::TControl* control) {
   const std::string rotulo = RotuloPropio(v, control);
   if (rotulo.empty()) return rotulo;
   // Another edit shown with the same caption: the group box that tells
-  // them apart goes first ("Refrigeración · Total (kW)").
+  // them apart goes first, or in one group the heading over its column
+  // ("Refrigeración · Total (kW)").
   const ui::TGroupBox* grupo = GrupoDe(control);
-  const bool compartido = std::any_of(v.Vistos().begin(), v.Vistos().end(), [&](const Visto& o) {
-    return o.control != control && o.clase == Clase::Celda && dynamic_cast<const ui::TEdit*>(o.control) != nullptr &&
-           GrupoDe(o.control) != grupo && RotuloPropio(v, o.control) == rotulo;
-  });
-  if (!compartido || grupo == nullptr) return rotulo;
-  const std::string titulo = Limpio(grupo->Caption());
-  if (titulo.empty() || rotulo.rfind(titulo, 0) == 0) return rotulo;
-  return titulo + " · " + rotulo;
+  bool otroGrupo = false, mismoGrupo = false;
+  for (const Visto& o : v.Vistos()) {
+    if (o.control == control || o.clase != Clase::Celda || dynamic_cast<const ui::TEdit*>(o.control) == nullptr)
+      continue;
+    if (RotuloPropio(v, o.control) != rotulo) continue;
+    (GrupoDe(o.control) == grupo ? mismoGrupo : otroGrupo) = true;
+  }
+  std::string r = rotulo;
+  if (mismoGrupo) {
+    const std::string columna = EncabezadoDeColumna(v, control);
+    if (!columna.empty() && r.find(columna) == std::string::npos) r = columna + " · " + r;
+  }
+  if (otroGrupo && grupo != nullptr) {
+    const std::string titulo = Limpio(grupo->Caption());
+    if (!titulo.empty() && r.rfind(titulo, 0) != 0) r = titulo + " · " + r;
+  }
+  return r;
 }
 
 }  // namespace rotulos
