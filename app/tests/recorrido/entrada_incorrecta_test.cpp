@@ -243,6 +243,18 @@ std::string NombreEnCaja(const std::string& texto) {
   return texto.substr(a + 2, b - a - 2);
 }
 
+// Every field a box names, in order (a box about two fields that must agree
+// names both: «Total · O» y «Fuera 1º plano · O»).
+std::vector<std::string> NombresEnCaja(const std::string& texto) {
+  std::vector<std::string> v;
+  for (std::size_t a = texto.find("«"); a != std::string::npos; a = texto.find("«", a + 1)) {
+    const std::size_t b = texto.find("»", a);
+    if (b == std::string::npos) break;
+    v.push_back(texto.substr(a + 2, b - a - 2));
+  }
+  return v;
+}
+
 // A control's rectangle in its form's coordinates.
 struct Rect {
   int x0, y0, x1, y1;
@@ -668,9 +680,20 @@ class EntradaIncorrecta : public PruebaRecorrido {
     }
     // What the box names is what the screen shows around the edit, read
     // here by position without the lookup that wrote the box.
-    EXPECT_TRUE(NombraLoQueSeVe(e, NombreEnCaja(m.texto))) << id;
+    // (Of a box about two fields, the one typed.)
+    std::string nombre;
+    std::string motivos;
+    for (const std::string& n : NombresEnCaja(m.texto)) {
+      const ::testing::AssertionResult r = NombraLoQueSeVe(e, n);
+      if (r) {
+        nombre = n;
+        break;
+      }
+      motivos += std::string(" ") + r.message();
+    }
+    EXPECT_FALSE(nombre.empty()) << id << motivos;
     cajasVistas[e->Name()].push_back(m.texto);
-    nombresPorPagina[donde][NombreEnCaja(m.texto)].insert(e->Name());
+    nombresPorPagina[donde][nombre].insert(e->Name());
     EXPECT_NE(m.texto.rfind("El valor", 0), 0u) << id;
     EXPECT_EQ(m.texto.find("  "), std::string::npos) << id;
     EXPECT_EQ(m.texto.find(" ,"), std::string::npos) << id;
