@@ -279,7 +279,7 @@ TEST(CampoEnCurso, LaCajaNombraElCampoComoLoRotulaLaVentana) {
        "«Pot. eléctrica (kW)», debe estar entre 0 kW y 99999 kW, se toma un valor de: 2,5 kW"},
       {"Nº equipos", "-3", "NEmisores", 4, "«Nº equipos», debe estar entre 0 y 1000000000, se toma un valor de: 4"},
       {"  UA   (W/ºC) ", "xyz", "PerDeposito", 6.46f,
-       "«UA (W/ºC)», debe estar entre 0W y 1000W, se toma un valor de: 6,46W"},
+       "«UA (W/ºC)», debe estar entre 0 W/ºC y 1000 W/ºC, se toma un valor de: 6,46 W/ºC"},
       {"L/h", "", "Cualquiera", 10, "«L/h», debe estar entre -INF y INF, se toma un valor de: 10"},
   };
   for (const Caso& c : casos) {

@@ -40,8 +40,8 @@ const ClaveEsperada kTabla[] = {
     {"RatioVent", "Caudal ventilación", true, -1.0f, 1000000.0f, 1000.0f, "-1", "1000000", "1000", " m3/h"},
     {"RatioQIlu", "Ratio iluminación", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"RatioQEqu", "Ratio equipos", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
-    {"Lux", "Lux", false, 1.0f, 2000.0f, 400.0f, "1", "2000", "400", " Lux"},
-    {"EVEIIMax", "VEIIMax", false, 0.5f, 10.0f, 5.0f, "0,5", "10", "5", " VEIIMax"},
+    {"Lux", "Lux", false, 1.0f, 2000.0f, 400.0f, "1", "2000", "400", " lux"},
+    {"EVEIIMax", "VEIIMax", false, 0.5f, 10.0f, 5.0f, "0,5", "10", "5", " W/m2 por cada 100lux"},
     {"Cota", "La cota", true, -300.0f, 4000.0f, 0.0f, "-300", "4000", "0", " m"},
     {"Entero1", "El paso", true, 1.0f, 4000.0f, 1.0f, "1", "4000", "1", " "},
     {"Area", "El área", false, 0.0f, 900000.0f, 0.0f, "0", "900000", "0", " m2"},
@@ -132,7 +132,7 @@ const ClaveEsperada kTabla[] = {
     {"ERelaMasa", "La relación masas de aire del recuperador", false, 0.0f, 1.0f, 1.0f, "0", "1", "1", " "},
     {"NEquipos", "El nº de equipos", true, 0.0f, 1000000000.0f, 1.0f, "0", "1000000000", "1", " "},
     {"PerCalor_m", "La pérdida de calor por metro", false, 0.0f, 10.0f, 1.0f, "0", "10", "1", "W/m"},
-    {"PerDeposito", "La pérdida de calor ", false, 0.0f, 1000.0f, 1.0f, "0", "1000", "1", "W"},
+    {"PerDeposito", "El UA del depósito", false, 0.0f, 1000.0f, 1.0f, "0", "1000", "1", " W/ºC"},
     {"Perextint_m", "La pérdida de eficiencia por metro", false, 0.0f, 10.0f, 1.0f, "0", "10", "1", "%"},
     {"NEmisores", "El nº de emisores", true, 0.0f, 1000000000.0f, 1.0f, "0", "1000000000", "1", " "},
     {"LD", "Relación altura/diámetro para el depósito (esbeltez)", false, 0.1f, 10.0f, 1.0f, "0,1", "10", "1", " "},
@@ -140,6 +140,9 @@ const ClaveEsperada kTabla[] = {
     {"TminFreeCooling", "La temperatura mínima FreeCooling", true, 10.0f, 20.0f, 14.0f, "10", "20", "14", " ºC"},
     {"TminImp", "La temperatura mínima de impulsión", true, 10.0f, 20.0f, 14.0f, "10", "20", "14", " ºC"},
     {"HRmin", "La humdedad mínima del local", true, 10.0f, 50.0f, 30.0f, "10", "50", "30", " %"},
+    {"PorcHorario", "El porcentaje", false, 0.0f, 100.0f, 0.0f, "0", "100", "0", " %"},
+    {"TConsigna", "La temperatura de consigna", false, 10.0f, 35.0f, 20.0f, "10", "35", "20", " ºC"},
+    {"CaudalBomba", "El caudal de la bomba", true, 0.0f, 500000.0f, 300.0f, "0", "500000", "300", " L/h"},
 };
 
 // The box as it reads: a unit of a single blank writes nothing, and the
@@ -161,9 +164,9 @@ class Validacion : public ::testing::Test {
   rtl::HostActual actual{host};
 };
 
-TEST_F(Validacion, LaTablaTieneLas106ClavesConSusDatos) {
-  ASSERT_EQ(std::size(kTabla), 106u);
-  ASSERT_EQ(basicas::TablaClaves().size(), 106u);
+TEST_F(Validacion, LaTablaTieneLas109ClavesConSusDatos) {
+  ASSERT_EQ(std::size(kTabla), 109u);
+  ASSERT_EQ(basicas::TablaClaves().size(), 109u);
   for (const auto& e : kTabla) {
     const basicas::ClaveValidacion* c = basicas::BuscarClave(e.clave);
     ASSERT_NE(c, nullptr) << e.clave;
@@ -223,7 +226,7 @@ TEST_F(Validacion, CadaClaveEnteraConUnReal) {
     EXPECT_EQ(host.mensajes[0].titulo, kCajaEnteroReal) << e.clave;
     EXPECT_EQ(host.mensajes[0].texto, Mensaje(e, e.textoMinimo)) << e.clave;
   }
-  EXPECT_EQ(claves, 36);
+  EXPECT_EQ(claves, 37);
 }
 
 TEST_F(Validacion, CadaClaveAceptaSuSustitutoSinAviso) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QWidget>
 #include <Qt>
 
 #include <algorithm>
@@ -33,6 +35,8 @@
 #include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/ui/main/rotulos.h"
+#include "app/ui/results/he1.h"
+#include "app/ui/results/he1_reglas.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
 
@@ -40,6 +44,7 @@ namespace recorrido {
 namespace {
 
 using ui::prueba::AlMostrarModal;
+using ui::prueba::ClicCelda;
 using ui::prueba::ClicNodo;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Escribir;
@@ -231,6 +236,272 @@ fs::path BloqueConSolarTermica(const fs::path& carpetaProyectos) {
   return destino;
 }
 
+// The field a box names: the text between its first «».
+std::string NombreEnCaja(const std::string& texto) {
+  const auto a = texto.find("«"), b = texto.find("»");
+  if (a == std::string::npos || b == std::string::npos || b < a) return {};
+  return texto.substr(a + 2, b - a - 2);
+}
+
+// Every field a box names, in order (a box about two fields that must agree
+// names both: «Total · O» y «Fuera 1º plano · O»).
+std::vector<std::string> NombresEnCaja(const std::string& texto) {
+  std::vector<std::string> v;
+  for (std::size_t a = texto.find("«"); a != std::string::npos; a = texto.find("«", a + 1)) {
+    const std::size_t b = texto.find("»", a);
+    if (b == std::string::npos) break;
+    v.push_back(texto.substr(a + 2, b - a - 2));
+  }
+  return v;
+}
+
+// A control's rectangle in its form's coordinates.
+struct Rect {
+  int x0, y0, x1, y1;
+};
+std::optional<Rect> RectDe(const ui::TControl* c) {
+  const QWidget* w = c->Widget();
+  const QWidget* raiz = c->Form() != nullptr ? c->Form()->Widget() : nullptr;
+  if (w == nullptr || raiz == nullptr) return std::nullopt;
+  const QPoint p = w->mapTo(raiz, QPoint(0, 0));
+  return Rect{p.x(), p.y(), p.x() + w->width(), p.y() + w->height()};
+}
+
+// A caption as the screen shows it, for comparing: blanks collapsed, leader
+// dots and a closing colon dropped.
+std::string Normal(const std::string& t) {
+  std::string r;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t.compare(i, 3, "...") == 0) {
+      while (i < t.size() && t[i] == '.') ++i;
+      --i;
+      r += ' ';
+      continue;
+    }
+    r += t[i];
+  }
+  std::string c;
+  for (char ch : r) {
+    if (ch == ' ' && (c.empty() || c.back() == ' ')) continue;
+    c += ch;
+  }
+  while (!c.empty() && (c.back() == ' ' || c.back() == ':')) c.pop_back();
+  if (c.size() >= 2 && c.compare(c.size() - 2, 2, "..") == 0)
+    while (!c.empty() && (c.back() == '.' || c.back() == ' ')) c.pop_back();
+  return c;
+}
+
+// The texts a user reads around an edit, found by position on the screen
+// without the program's lookup: its own caption (the nearest text left of it
+// on its line with no other box between, or the labels stacked right on top
+// of it), the heading over its column when it is a cell of a row of edits,
+// and the titles of the group boxes it lies in.
+struct TextosJunto {
+  std::string propio;               // "" when none
+  std::string fila;                 // the heading of its row: left on its line, only boxes between
+  std::string enLineas;             // its caption with the labels stacked with it
+  std::string cabecera;             // "" when it is no cell of a table
+  std::vector<std::string> grupos;  // innermost first
+  std::vector<std::string> encima;  // the texts over its column (headings a table may use)
+};
+
+void Todos(const ui::TWinControl* c, std::vector<const ui::TControl*>& v) {
+  for (int i = 0; i < c->ControlCount(); ++i) {
+    const ui::TControl* h = c->Controls(i);
+    if (!h->Showing()) continue;
+    if (const auto* w = dynamic_cast<const ui::TWinControl*>(h); w != nullptr && w->ControlCount() > 0) {
+      Todos(w, v);
+      continue;
+    }
+    // Covered by a box raised over its page: not on screen.
+    if (h->Widget() != nullptr && h->Widget()->visibleRegion().isEmpty()) continue;
+    v.push_back(h);
+  }
+}
+
+bool EsCaja(const ui::TControl* c) {
+  const auto* e = dynamic_cast<const ui::TEdit*>(c);
+  return (e != nullptr && (!e->ReadOnly() || rtl::ParseNumber(e->Text()))) ||
+         dynamic_cast<const ui::TComboBox*>(c) != nullptr;
+}
+std::string TextoDe(const ui::TControl* c) {
+  if (const auto* l = dynamic_cast<const ui::TLabel*>(c)) return Normal(l->Caption());
+  if (const auto* e = dynamic_cast<const ui::TEdit*>(c); e != nullptr && e->ReadOnly() && !rtl::ParseNumber(e->Text()))
+    return Normal(e->Text());
+  return {};
+}
+
+TextosJunto LeerJunto(const ui::TEdit* e) {
+  TextosJunto r;
+  for (const ui::TWinControl* p = e->Parent(); p != nullptr; p = p->Parent())
+    if (const auto* g = dynamic_cast<const ui::TGroupBox*>(p); g != nullptr && !Normal(g->Caption()).empty())
+      r.grupos.push_back(Normal(g->Caption()));
+  const auto yo = RectDe(e);
+  if (!yo || e->Form() == nullptr) return r;
+  std::vector<const ui::TControl*> todos;
+  Todos(e->Form(), todos);
+  const auto linea = [](const Rect& a, const Rect& b) {
+    return std::abs((a.y0 + a.y1) / 2 - (b.y0 + b.y1) / 2) * 4 < std::min(a.y1 - a.y0, b.y1 - b.y0) * 3;
+  };
+  // Left of it on its line.
+  const ui::TControl* izquierda = nullptr;
+  int xIzquierda = -1;
+  for (const ui::TControl* c : todos) {
+    const auto k = RectDe(c);
+    if (!k || c == e || TextoDe(c).empty() || !linea(*k, *yo) || k->x0 >= yo->x0) continue;
+    // A text reaching over the edit is none of its captions, unless it is
+    // written around it: a caption, blanks, the edit, its unit.
+    if (k->x1 > yo->x0 + 6) {
+      const auto* l = dynamic_cast<const ui::TLabel*>(c);
+      const std::string t = l != nullptr ? l->Caption() : std::string();
+      const std::size_t hueco = t.find("   ");
+      const bool alrededor = hueco != std::string::npos && k->x1 >= yo->x1 &&
+                             t.find("  ", t.find_first_not_of(' ', hueco)) == std::string::npos;
+      if (!alrededor) continue;
+    }
+    if (k->x0 > xIzquierda) {
+      xIzquierda = k->x0;
+      izquierda = c;
+    }
+  }
+  if (izquierda != nullptr) {
+    const Rect k = *RectDe(izquierda);
+    const bool tapado = std::any_of(todos.begin(), todos.end(), [&](const ui::TControl* c) {
+      const auto o = RectDe(c);
+      return c != e && EsCaja(c) && o && linea(*o, *yo) && o->x0 >= k.x0 && o->x1 <= yo->x0 + 2;
+    });
+    // A label wider than its text may reach under the edit; it counts when it starts left of it.
+    if (!tapado) r.propio = TextoDe(izquierda);
+    r.fila = TextoDe(izquierda);
+    // Labels stacked with it in its column, on the edit's line or right on
+    // top: one caption in lines, read top to bottom.
+    std::vector<std::pair<int, std::string>> pila;
+    int arriba = k.y0;
+    for (const ui::TControl* c : todos) {
+      const auto o = RectDe(c);
+      if (o && dynamic_cast<const ui::TLabel*>(c) != nullptr && !TextoDe(c).empty() && std::abs(o->x0 - k.x0) <= 4 &&
+          linea(*o, *yo)) {
+        pila.emplace_back(o->y0, TextoDe(c));
+        arriba = std::min(arriba, o->y0);
+      }
+    }
+    for (const ui::TControl* c : todos) {
+      const auto o = RectDe(c);
+      if (o && dynamic_cast<const ui::TLabel*>(c) != nullptr && !TextoDe(c).empty() && std::abs(o->x0 - k.x0) <= 4 &&
+          o->y1 <= arriba + 2 && arriba - o->y1 <= 8)
+        pila.emplace_back(o->y0, TextoDe(c));
+    }
+    std::sort(pila.begin(), pila.end());
+    for (const auto& [y, texto] : pila) r.enLineas += (r.enLineas.empty() ? "" : " ") + texto;
+  }
+  // Labels stacked on top of it.
+  if (r.propio.empty()) {
+    Rect debajo = *yo;
+    for (bool mas = true; mas;) {
+      mas = false;
+      for (const ui::TControl* c : todos) {
+        const auto k = RectDe(c);
+        if (!k || dynamic_cast<const ui::TLabel*>(c) == nullptr || TextoDe(c).empty()) continue;
+        if (std::abs(k->x0 - debajo.x0) <= 6 && k->y1 <= debajo.y0 + 2 && debajo.y0 - k->y1 <= 8) {
+          r.propio = r.propio.empty() ? TextoDe(c) : TextoDe(c) + " " + r.propio;
+          debajo = *k;
+          mas = true;
+          break;
+        }
+      }
+    }
+  }
+  // A cell of a row of edits: the nearest label over its column, with no
+  // other label between.
+  for (const ui::TControl* c : todos) {
+    const auto k = RectDe(c);
+    if (k && !TextoDe(c).empty() && k->y1 <= yo->y0 + 2 && k->x1 > yo->x0 && k->x0 < yo->x1) {
+      r.encima.push_back(TextoDe(c));
+      // A label spaced into column headings ("N      O      SO"): each.
+      if (const auto* l = dynamic_cast<const ui::TLabel*>(c)) {
+        const std::string t = l->Caption();
+        for (std::size_t i = 0; i < t.size();) {
+          while (i < t.size() && t[i] == ' ') ++i;
+          const std::size_t j = std::min(t.find("  ", i), t.size());
+          if (j > i) r.encima.push_back(Normal(t.substr(i, j - i)));
+          i = j;
+        }
+      }
+    }
+  }
+  const bool enFila = std::any_of(todos.begin(), todos.end(), [&](const ui::TControl* c) {
+    const auto o = RectDe(c);
+    return c != e && EsCaja(c) && dynamic_cast<const ui::TEdit*>(c) != nullptr && o && linea(*o, *yo) &&
+           ((o->x1 <= yo->x0 && yo->x0 - o->x1 <= 40) || (o->x0 >= yo->x1 && o->x0 - yo->x1 <= 40));
+  });
+  if (enFila) {
+    const ui::TControl* arriba = nullptr;
+    int y = -1, distancia = 0;
+    const int centro = (yo->x0 + yo->x1) / 2;
+    for (const ui::TControl* c : todos) {
+      const auto k = RectDe(c);
+      if (!k || TextoDe(c).empty() || k->y1 > yo->y0 + 2 || k->x1 <= yo->x0 || k->x0 >= yo->x1) continue;
+      // A title over the whole section is no column's heading.
+      if (k->x1 - k->x0 > 2 * (yo->x1 - yo->x0) + 40) continue;
+      const int d = std::abs((k->x0 + k->x1) / 2 - centro);
+      if (k->y1 > y + 2 || (std::abs(k->y1 - y) <= 2 && d < distancia)) {
+        y = k->y1;
+        distancia = d;
+        arriba = c;
+      }
+    }
+    // Nothing between heading and cell but cells of that column.
+    if (arriba != nullptr) {
+      const Rect h = *RectDe(arriba);
+      const bool tapado = std::any_of(todos.begin(), todos.end(), [&](const ui::TControl* c) {
+        const auto o = RectDe(c);
+        // Texts and other boxes between make the heading another's; options
+        // of the rows above (glazing, shading) do not.
+        const bool texto = !TextoDe(c).empty() || EsCaja(c);
+        return texto && c != e && c != arriba && o && o->y0 >= h.y1 - 2 && o->y1 <= yo->y0 + 2 && o->x1 > yo->x0 &&
+               o->x0 < yo->x1 && !(dynamic_cast<const ui::TEdit*>(c) != nullptr && std::abs(o->x0 - yo->x0) <= 4);
+      });
+      if (!tapado) r.cabecera = TextoDe(arriba);
+    }
+  }
+  return r;
+}
+
+// Whether the name a box gives the edit holds what the screen shows around
+// it: its own caption, the heading of its column, and otherwise a group's
+// title; each part a text shown there.
+::testing::AssertionResult NombraLoQueSeVe(const ui::TEdit* e, const std::string& nombre) {
+  const TextosJunto t = LeerJunto(e);
+  std::vector<std::string> partes;
+  for (std::size_t a = 0;;) {
+    const std::size_t b = nombre.find(" · ", a);
+    partes.push_back(nombre.substr(a, b == std::string::npos ? std::string::npos : b - a));
+    if (b == std::string::npos) break;
+    a = b + std::string(" · ").size();
+  }
+  const auto tiene = [&](const std::string& x) {
+    return std::find(partes.begin(), partes.end(), x) != partes.end();
+  };
+  if (!t.propio.empty() && !tiene(t.propio) && nombre.find(t.propio) == std::string::npos)
+    return ::testing::AssertionFailure() << e->Name() << ": «" << nombre << "» no dice «" << t.propio << "»";
+  if (!t.cabecera.empty() && !tiene(t.cabecera))
+    return ::testing::AssertionFailure() << e->Name() << ": «" << nombre << "» no dice la columna «" << t.cabecera
+                                         << "»";
+  for (const std::string& p : partes) {
+    const bool visto = p == t.propio || p == t.cabecera || p == t.fila || t.propio.find(p) != std::string::npos ||
+                       (!t.enLineas.empty() && t.enLineas.find(p) != std::string::npos) ||
+                       std::find(t.encima.begin(), t.encima.end(), p) != t.encima.end() ||
+                       std::find(t.grupos.begin(), t.grupos.end(), p) != t.grupos.end();
+    if (!visto)
+      return ::testing::AssertionFailure() << e->Name() << ": «" << p << "» de «" << nombre
+                                           << "» no se ve junto al campo (propio «" << t.propio << "», columna «"
+                                           << t.cabecera << "»)";
+  }
+  if (t.propio.empty() && t.cabecera.empty() && t.grupos.empty())
+    return ::testing::AssertionFailure() << e->Name() << ": nada rotula el campo en pantalla";
+  return ::testing::AssertionSuccess();
+}
+
 class EntradaIncorrecta : public PruebaRecorrido {
  protected:
   void SetUp() override {
@@ -407,6 +678,22 @@ class EntradaIncorrecta : public PruebaRecorrido {
     if (!rotulo.empty()) {
       EXPECT_NE(m.texto.find(rotulo), std::string::npos) << id << ": no nombra «" << rotulo << "»";
     }
+    // What the box names is what the screen shows around the edit, read
+    // here by position without the lookup that wrote the box.
+    // (Of a box about two fields, the one typed.)
+    std::string nombre;
+    std::string motivos;
+    for (const std::string& n : NombresEnCaja(m.texto)) {
+      const ::testing::AssertionResult r = NombraLoQueSeVe(e, n);
+      if (r) {
+        nombre = n;
+        break;
+      }
+      motivos += std::string(" ") + r.message();
+    }
+    EXPECT_FALSE(nombre.empty()) << id << motivos;
+    cajasVistas[e->Name()].push_back(m.texto);
+    nombresPorPagina[donde][nombre].insert(e->Name());
     EXPECT_NE(m.texto.rfind("El valor", 0), 0u) << id;
     EXPECT_EQ(m.texto.find("  "), std::string::npos) << id;
     EXPECT_EQ(m.texto.find(" ,"), std::string::npos) << id;
@@ -594,6 +881,9 @@ class EntradaIncorrecta : public PruebaRecorrido {
   const char* soloTeclear = nullptr;   // one text typed into every edit, nothing checked
   std::vector<const char*> entradas{std::begin(kEntradas), std::end(kEntradas)};  // typed into every edit
   std::map<std::string, std::set<std::string>> rotulosVistos;  // the captions each edit showed beside it
+  std::map<std::string, std::vector<std::string>> cajasVistas;  // the boxes of each edit
+  // The edits each field name was given to, page by page.
+  std::map<std::string, std::map<std::string, std::set<std::string>>> nombresPorPagina;
   std::optional<std::string> vigente;  // the project now, when known
   std::function<void()> rellenar;      // fills the window's page on view again from the project
   int intentos = 0;
@@ -680,6 +970,429 @@ TEST_F(CajaNombraSuCampo, ElRotuloDeCadaEdicionEsElQueSeLee) {
     }
     EXPECT_TRUE(it->second.count(rotulo)) << control << ": " << ::testing::PrintToString(it->second);
   }
+}
+
+// The three edits whose boxes named another field, the captions two edits
+// of one page share, and the units: each box names its own field (the
+// caption on its line with no other box between, the two lines over it, the
+// heading over its column) and writes the unit its caption shows.
+TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
+  entradas = {"abc"};
+  ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("nombres_"));
+  const auto nombre = [&](const char* control) -> std::string {
+    const auto it = cajasVistas.find(control);
+    if (it == cajasVistas.end() || it->second.empty()) {
+      ADD_FAILURE() << control << " no se recorre";
+      return {};
+    }
+    return NombreEnCaja(it->second.front());
+  };
+  EXPECT_EQ(nombre("EQEQhL"), "Equipos (W/m2) sensible");
+  const std::string n2 = nombre("AMURON2");
+  EXPECT_NE(n2.find("Total · N, NE, NO"), std::string::npos) << n2;
+  // No two edits of one page under one name.
+  for (const auto& [pagina, nombres] : nombresPorPagina)
+    for (const auto& [n, controles] : nombres)
+      EXPECT_EQ(controles.size(), 1u) << pagina << ": «" << n << "» nombra " << ::testing::PrintToString(controles);
+  // The unit of the caption.
+  struct Unidad {
+    const char* control;
+    const char* unidad;
+    const char* no;
+  };
+  for (const Unidad& u : {Unidad{"E_11", " L/h", "m3/h"}, Unidad{"EditUAACS", " W/ºC", "0W"},
+                          Unidad{"ELux", " lux", "Lux"}, Unidad{"EVEIIMax", " W/m2 por cada 100lux", "VEIIMax"}}) {
+    const auto it = cajasVistas.find(u.control);
+    if (it == cajasVistas.end()) {
+      ADD_FAILURE() << u.control << " no se recorre";
+      continue;
+    }
+    for (const std::string& t : it->second) {
+      EXPECT_NE(t.find(u.unidad), std::string::npos) << u.control << ": " << t;
+      EXPECT_EQ(t.find(u.no), std::string::npos) << u.control << ": " << t;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The schedule grids, the building wizard box, the postal code and the HE5
+// areas, with the inputs of the walk.
+// ---------------------------------------------------------------------------
+
+class RejillasAsistenteYHE5 : public EntradaIncorrecta {
+ protected:
+  // The boxes of the last entry.
+  std::vector<rtl::RecordingHost::MensajeMostrado> Cajas() const { return host.mensajes; }
+
+  // The label over a day grid: its day type.
+  static std::string TituloRejilla(ui::TStringGrid* g) {
+    const ui::TControl* r = nullptr;
+    for (int i = 0; i < g->Parent()->ControlCount(); ++i) {
+      const ui::TControl* c = g->Parent()->Controls(i);
+      if (dynamic_cast<const ui::TLabel*>(c) == nullptr) continue;
+      if (c->Top() + c->Height() <= g->Top() + 2 && g->Top() - c->Top() <= 30 && std::abs(c->Left() - g->Left()) <= 10)
+        r = c;
+    }
+    return r != nullptr ? Normal(static_cast<const ui::TLabel*>(r)->Caption()) : std::string();
+  }
+  // The hour over column `c` of a grid: the heading row of its sheet's first grid.
+  static std::string Hora(ui::TStringGrid* g, int c) {
+    for (int i = 0; i < g->Parent()->ControlCount(); ++i)
+      if (auto* o = dynamic_cast<ui::TStringGrid*>(g->Parent()->Controls(i)); o != nullptr && o->FixedRows() == 1)
+        return o->Cell(c, 0);
+    return {};
+  }
+
+  // The range a value row's cells may hold, by its heading.
+  static bool EnRango(const std::string& titulo, float v) {
+    if (titulo.find("(%") != std::string::npos) return v >= 0 && v <= 100;
+    if (titulo.find("(W/m2)") != std::string::npos) return v >= 0 && v <= 40;
+    if (titulo.find("(ºC)") != std::string::npos) return v == 0 || (v >= 10 && v <= 35);
+    return false;
+  }
+
+  // Every value row of every day grid, hour `hora`, with every input: one
+  // box naming grid, row and hour, the old value kept when refused, the cell
+  // showing a value of its row's range, and that value stored by "Aceptar
+  // modificaciones".
+  void RecorrerRejillas(TDefEdificio& ed, const std::string& nombre, int hora) {
+    ASSERT_TRUE(ElegirPagina(ed.TSGlobales) || ed.PageControl1->ActivePage() == ed.TSGlobales);
+    ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+    ASSERT_TRUE(ed.RBCasilla->Checked());
+    for (std::size_t g = 0; g < 9; ++g) {
+      ui::TStringGrid* rejilla = ed.SGUso[g];
+      auto* hoja = static_cast<ui::TTabSheet*>(rejilla->Parent());
+      ASSERT_TRUE(hoja->TabVisible()) << nombre << ": " << hoja->Name();
+      if (ed.PageControl3->ActivePage() != hoja) {
+        ASSERT_TRUE(ElegirPagina(hoja));
+      }
+      const std::string dia = TituloRejilla(rejilla);
+      ASSERT_FALSE(dia.empty());
+      for (int r = rejilla->FixedRows(); r < rejilla->RowCount(); ++r) {
+        const std::string fila = rejilla->Cell(0, r);
+        const std::string esperado = dia + " · " + fila + " · " + Hora(rejilla, hora);
+        for (const char* entrada : entradas) {
+          const std::string id = nombre + "/" + rejilla->Name() + " «" + esperado + "» ← \"" + entrada + "\"";
+          ASSERT_TRUE(ClicCelda(rejilla, hora, r)) << id;
+          ui::TEdit* editor = ed.sEspesor[g];
+          ASSERT_TRUE(editor->Visible()) << id;
+          const std::string antes = rejilla->Cell(hora, r);
+          ASSERT_EQ(editor->Text(), antes) << id;
+          host.mensajes.clear();
+          ASSERT_TRUE(ui::prueba::Enfocar(editor) && Teclear(editor, entrada)) << id;
+          Salir(editor);
+          const auto cajas = Cajas();
+          const std::string despues = rejilla->Cell(hora, r);
+          EXPECT_LE(cajas.size(), 1u) << id;
+          for (const auto& m : cajas) {
+            EXPECT_EQ(NombreEnCaja(m.texto), esperado) << id << ": " << m.texto;
+            EXPECT_EQ(m.texto.find("El valor"), std::string::npos) << id << ": " << m.texto;
+          }
+          if (Rechazable(entrada)) {
+            EXPECT_EQ(cajas.size(), 1u) << id;
+            EXPECT_EQ(despues, antes) << id;
+          }
+          // A box keeps the old value.
+          if (!cajas.empty()) {
+            EXPECT_EQ(despues, antes) << id << ": " << cajas.front().texto;
+          }
+          EXPECT_EQ(editor->Text(), despues) << id << ": el editor y la casilla difieren";
+          const std::optional<float> v = despues == "-" ? std::optional<float>(0.0f) : entrada::LeerTecleado(despues);
+          ASSERT_TRUE(v.has_value()) << id << " muestra " << despues;
+          EXPECT_TRUE(EnRango(fila, *v)) << id << " muestra " << despues;
+          ++intentos;
+          cajas_ += static_cast<int>(cajas.size());
+          // Stored as shown: the page filled again from the building shows it.
+          ASSERT_TRUE(ui::prueba::Pulsar(ed.BitBtn63)) << id;
+          EXPECT_TRUE(host.mensajes.size() == cajas.size()) << id << ": aceptar da cajas";
+          EXPECT_EQ(rejilla->Cell(hora, r), despues) << id << ": muestra un valor y guarda otro";
+        }
+      }
+    }
+    // The typed value as the row writes it, saved and reopened.
+  }
+
+  int cajas_ = 0;
+};
+
+TEST_F(RejillasAsistenteYHE5, CadaFilaDeCadaRejillaDeHorarios) {
+  for (const char* f : {"local_comercial.xml", "bloque_viviendas.xml"}) {
+    const fs::path fichero = CopiarFixture(f, std::string("horarios_") + f);
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    // A residential building's schedules are edited under "Simulación".
+    ASSERT_TRUE(ui::prueba::Pulsar(form->RBSimulacion));
+    host.mensajes.clear();
+    std::string guardado;
+    {
+      AlMostrarModal modal;
+      modal.Luego("DefEdificio", [&](ui::TForm& fo) {
+        auto& ed = dynamic_cast<TDefEdificio&>(fo);
+        RecorrerRejillas(ed, f, 10);
+        // A value typed with more decimals than the row shows is stored as shown.
+        ui::TStringGrid* g = ed.SGUso1;
+        ASSERT_TRUE(ElegirPagina(ed.TabSheet5) || ed.PageControl3->ActivePage() == ed.TabSheet5);
+        ASSERT_TRUE(ClicCelda(g, 10, 5));
+        ASSERT_TRUE(ui::prueba::Enfocar(ed.sEspesor[0]) && Escribir(ed.sEspesor[0], "20,47"));
+        Salir(ed.sEspesor[0]);
+        EXPECT_EQ(g->Cell(10, 5), "20,5");
+        ASSERT_TRUE(ClicCelda(g, 10, 1));
+        ASSERT_TRUE(ui::prueba::Enfocar(ed.sEspesor[0]) && Escribir(ed.sEspesor[0], "0,47"));
+        Salir(ed.sEspesor[0]);
+        const bool terciario = Activo().GetDatosGenerales().PerfilUso >= 3;
+        // 0,47 % shows (and is) 0; 0,47 W/m2 is 0,47.
+        EXPECT_EQ(g->Cell(10, 1), terciario ? "-" : "0,47");
+        ASSERT_TRUE(ui::prueba::Pulsar(ed.BitBtn63));
+        const DatosGenerales d = Activo().GetDatosGenerales();
+        EXPECT_FLOAT_EQ(d.Perfil(4, 0)[10], 20.5f);
+        EXPECT_FLOAT_EQ(d.Perfil(0, 0)[10], terciario ? 0.0f : 0.47f);
+        ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
+      });
+      ASSERT_TRUE(ElegirPagina(form->TSGlobales));
+    }
+    // Saved and reopened: the same schedules.
+    const DatosGenerales antes = Activo().GetDatosGenerales();
+    const fs::path copia = carpeta / "proyectos" / (std::string("horarios_guardado_") + f);
+    host.FicheroGuardar(copia.string());
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SBGuardar));
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(copia));
+    const DatosGenerales reabierto = Activo().GetDatosGenerales();
+    for (int grupo = 0; grupo < 8; ++grupo)
+      for (int dia = 0; dia < 9; ++dia)
+        EXPECT_TRUE(reabierto.Perfil(grupo, dia) == antes.Perfil(grupo, dia)) << f << " " << grupo << "/" << dia;
+  }
+  EXPECT_GT(intentos, 2000);
+  std::cout << "Rejillas: " << intentos << " entradas, " << cajas_ << " cajas\n";
+}
+
+// The page of the main window that holds the objective and the wizard.
+void PaginaObjetivo(TForm1& f) {
+  f.PageControl1->SetActivePage(f.TSTituloAutor);
+  auto* hoja = dynamic_cast<ui::TTabSheet*>(f.GBMagico->Parent());
+  ASSERT_NE(hoja, nullptr);
+  if (!hoja->Showing()) {
+    ASSERT_TRUE(ElegirPagina(hoja));
+  }
+}
+
+// Every number edit of the wizard box with every input: one box, about
+// that edit and naming its caption, the old text back when refused, and the
+// text left one the run reads as a value the quantity can hold; no box when
+// another edit is left. Then a run: the box's figures are what the building
+// holds, and hold after saving and reopening.
+TEST_F(RejillasAsistenteYHE5, CadaNumeroDelAsistente) {
+  for (const char* f : {"local_comercial.xml", "bloque_viviendas.xml"}) {
+    const fs::path fichero = CopiarFixture(f, std::string("asistente_") + f);
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    ASSERT_NO_FATAL_FAILURE(PaginaObjetivo(*form));
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SpeedButton16));
+    ASSERT_TRUE(form->GBMagico->Showing());
+    std::vector<ui::TEdit*> edits;
+    Edits(form->GBMagico, edits);
+    EXPECT_GE(edits.size(), 38u) << f;
+    for (ui::TEdit* e : edits) {
+      const std::string rotulo = rotulos::RotuloDe(e);
+      for (const char* entrada : entradas) {
+        const std::string viejo = e->Text();
+        const std::string id = std::string(f) + "/" + e->Name() + " «" + rotulo + "» ← \"" + entrada + "\"";
+        host.mensajes.clear();
+        ASSERT_TRUE(ui::prueba::Enfocar(e) && Teclear(e, entrada)) << id;
+        Salir(e);
+        const auto cajas = host.mensajes;
+        EXPECT_LE(cajas.size(), 1u) << id << " " << Mensajes();
+        for (const auto& m : cajas) {
+          EXPECT_EQ(NombreEnCaja(m.texto), rotulo) << id << ": " << m.texto;
+          EXPECT_TRUE(NombraLoQueSeVe(e, NombreEnCaja(m.texto))) << id;
+        }
+        if (Rechazable(entrada)) {
+          EXPECT_EQ(cajas.size(), 1u) << id;
+        }
+        const std::optional<float> v = entrada::LeerTecleado(e->Text());
+        ASSERT_TRUE(v.has_value()) << id << " muestra " << e->Text();
+        EXPECT_TRUE(*v >= 0 && *v < 1e12f) << id << " muestra " << e->Text();
+        if (cajas.empty() && !Rechazable(entrada) && std::string_view(entrada) == "1.234,5") {
+          EXPECT_NE(e->Text(), entrada) << id << ": muestra lo tecleado, no lo que se toma";
+        }
+        // Refused: the old text; leaving another edit gives no box.
+        if (!cajas.empty() && std::string_view(entrada) != "1.5" && std::string_view(entrada) != "1.234,5" &&
+            std::string_view(entrada) != "2,47") {
+          EXPECT_TRUE(e->Text() == viejo || rtl::ParseNumber(e->Text()) != rtl::ParseNumber(entrada)) << id;
+        }
+        if (Rechazable(entrada)) {
+          EXPECT_EQ(e->Text(), viejo) << id;
+        }
+        host.mensajes.clear();
+        ui::TEdit* otro = edits.front() == e ? edits.back() : edits.front();
+        ASSERT_TRUE(ui::prueba::Enfocar(otro));
+        Salir(otro);
+        EXPECT_TRUE(host.mensajes.empty()) << id << ": dejar " << otro->Name() << " da " << Mensajes();
+        // The old text typed back, without a box.
+        host.mensajes.clear();
+        ASSERT_TRUE(Escribir(e, viejo));
+        Salir(e);
+        EXPECT_TRUE(host.mensajes.empty()) << id << ": volver a " << viejo << " da " << Mensajes();
+        EXPECT_EQ(e->Text(), viejo) << id;
+        ++intentos;
+      }
+    }
+    // A run takes what the box shows.
+    ASSERT_TRUE(Escribir(form->ESAcond_2, "1.234,5"));
+    Salir(form->ESAcond_2);
+    EXPECT_EQ(form->ESAcond_2->Text(), "1234,5");
+    ASSERT_TRUE(Escribir(form->EVAcond_2, "4000"));
+    Salir(form->EVAcond_2);
+    const auto responder = host.responder;
+    host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
+      return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
+    };
+    host.mensajes.clear();
+    ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+    EXPECT_FALSE(form->GBMagico->Visible()) << Mensajes();
+    EXPECT_FLOAT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 1234.5f);
+    const fs::path copia = carpeta / "proyectos" / (std::string("asistente_guardado_") + f);
+    host.FicheroGuardar(copia.string());
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SBGuardar));
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(copia));
+    EXPECT_FLOAT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 1234.5f);
+    host.responder = responder;
+  }
+  EXPECT_GT(intentos, 1500);
+}
+
+// The postal code on "Título": a text of up to five digits (or a data set's
+// mark). Any other entry gives one box when the edit is left, naming the
+// field as its caption shows it, and the code it had comes back; nothing is
+// stored.
+TEST_F(RejillasAsistenteYHE5, ElCodigoPostal) {
+  const fs::path fichero = CopiarFixture("local_comercial.xml", "cp_local_comercial.xml");
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+  form->PageControl1->SetActivePage(form->TSTituloAutor);
+  // The pages that hold the edit, outermost first.
+  std::vector<ui::TTabSheet*> hojas;
+  for (ui::TWinControl* p = form->EEdifCP->Parent(); p != nullptr; p = p->Parent())
+    if (auto* h = dynamic_cast<ui::TTabSheet*>(p)) hojas.insert(hojas.begin(), h);
+  for (ui::TTabSheet* h : hojas)
+    if (!h->Showing()) {
+      ASSERT_TRUE(ElegirPagina(h)) << h->Name();
+    }
+  ASSERT_TRUE(form->EEdifCP->Showing());
+  ASSERT_TRUE(Escribir(form->EEdifCP, "46001"));
+  Salir(form->EEdifCP);
+  host.mensajes.clear();
+  EXPECT_EQ(form->EEdifCP->Text(), "46001");
+  std::vector<const char*> todas(std::begin(kEntradas), std::end(kEntradas));
+  for (const char* mas : {"+12", "12e", "0x10", "١٢", "１２", "∞", "280011"}) todas.push_back(mas);
+  for (const char* entrada : todas) {
+    const std::string id = std::string("EEdifCP ← \"") + entrada + "\"";
+    host.mensajes.clear();
+    ASSERT_TRUE(ui::prueba::Enfocar(form->EEdifCP) && Teclear(form->EEdifCP, entrada)) << id;
+    EXPECT_TRUE(host.mensajes.empty()) << id << ": cajas mientras se teclea " << Mensajes();
+    Salir(form->EEdifCP);
+    const std::string t = form->EEdifCP->Text();
+    // Digits, or "-" and digits: the mark that asks for a data set.
+    const std::string digitos = !t.empty() && t.front() == '-' ? t.substr(1) : t;
+    // Empty: no code given.
+    const bool cifras = t.empty() || (!digitos.empty() && digitos.size() <= (t.front() == '-' ? 4u : 5u) &&
+                                      digitos.find_first_not_of("0123456789") == std::string::npos);
+    EXPECT_TRUE(cifras) << id << " deja " << t;
+    EXPECT_LE(host.mensajes.size(), 1u) << id << Mensajes();
+    if (entrada == kEscape) {
+      EXPECT_TRUE(host.mensajes.empty()) << id << Mensajes();
+    } else if (t != entrada) {
+      ASSERT_EQ(host.mensajes.size(), 1u) << id;
+      EXPECT_EQ(t, "46001") << id;
+      EXPECT_EQ(NombreEnCaja(host.mensajes[0].texto), rotulos::RotuloDe(form->EEdifCP)) << id << Mensajes();
+      EXPECT_TRUE(NombraLoQueSeVe(form->EEdifCP, NombreEnCaja(host.mensajes[0].texto))) << id;
+    }
+    if (t == entrada) {
+      EXPECT_TRUE(host.mensajes.empty()) << id << Mensajes();
+    }
+    // Back to the code of the test.
+    ASSERT_TRUE(Escribir(form->EEdifCP, "46001"));
+    Salir(form->EEdifCP);
+  }
+  // Stored when the page is stored, as shown; kept after saving and reopening.
+  ASSERT_TRUE(ElegirPagina(form->TSGlobales) || true);
+  form->GuardarDatosGenerales();
+  EXPECT_EQ(Activo().GetDatosGenerales().CodigoPostal, "46001");
+  const fs::path copia = carpeta / "proyectos" / "cp_guardado.xml";
+  host.FicheroGuardar(copia.string());
+  ASSERT_TRUE(ui::prueba::Pulsar(form->SBGuardar));
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(copia));
+  EXPECT_EQ(Activo().GetDatosGenerales().CodigoPostal, "46001");
+}
+
+// The three areas of the HE5 tab with every input: one box naming the
+// field, the stored area kept when refused, the tab showing what is stored
+// ("12,347" shows and stores 12,35) after leaving and after reopening.
+TEST_F(RejillasAsistenteYHE5, LasSuperficiesDeHE5) {
+  const fs::path fichero = CopiarFixture("local_comercial.xml", "he5_local_comercial.xml");
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+  std::map<std::string, std::string> mostrados;
+  const auto recorrer = [&](THE1& v) {
+    ASSERT_TRUE(ElegirPagina(v.TabSheet6));
+    if (!v.EditS->Visible()) {
+      ASSERT_TRUE(ui::prueba::Pulsar(v.CBRehabIntegral));
+    }
+    ASSERT_TRUE(v.EditS->Showing());
+    struct Area {
+      ui::TEdit* edit;
+      float DatosGenerales::*campo;
+    };
+    for (const Area& a : {Area{v.EditS, &DatosGenerales::SuperficieTotalHE5},
+                          Area{v.EditSc, &DatosGenerales::SuperficieCubiertaHE5},
+                          Area{v.EditSoc, &DatosGenerales::SuperficieCaptadorestermHE5}}) {
+      const std::string rotulo = rotulos::RotuloDe(a.edit);
+      std::vector<const char*> todas = entradas;
+      todas.push_back("12,347");
+      for (const char* entrada : todas) {
+        const std::string viejo = a.edit->Text();
+        const std::string id = a.edit->Name() + " «" + rotulo + "» ← \"" + entrada + "\"";
+        host.mensajes.clear();
+        ASSERT_TRUE(ui::prueba::Enfocar(a.edit) && Teclear(a.edit, entrada)) << id;
+        Salir(a.edit);
+        EXPECT_LE(host.mensajes.size(), 1u) << id << Mensajes();
+        for (const auto& m : host.mensajes) {
+          EXPECT_EQ(NombreEnCaja(m.texto), rotulo) << id << ": " << m.texto;
+          EXPECT_TRUE(NombraLoQueSeVe(a.edit, NombreEnCaja(m.texto))) << id;
+        }
+        if (Rechazable(entrada)) {
+          EXPECT_EQ(host.mensajes.size(), 1u) << id;
+          EXPECT_EQ(a.edit->Text(), viejo) << id;
+        }
+        // Shown as stored.
+        EXPECT_EQ(a.edit->Text(), he1::TextoAreaHE5(Activo().GetDatosGenerales().*a.campo)) << id;
+        ++intentos;
+      }
+      EXPECT_EQ(a.edit->Text(), "12,35");
+      EXPECT_FLOAT_EQ(Activo().GetDatosGenerales().*a.campo, 12.35f);
+      ASSERT_TRUE(Escribir(a.edit, "1.234,5"));
+      Salir(a.edit);
+      EXPECT_EQ(a.edit->Text(), "1234,50");
+      mostrados[a.edit->Name()] = a.edit->Text();
+    }
+  };
+  Activo().MarcarConResultados();
+  {
+    form->PaginaSiguiente = "HE1";
+    auto v = std::make_unique<THE1>();
+    v->Show();
+    host.mensajes.clear();
+    ASSERT_NO_FATAL_FAILURE(recorrer(*v));
+  }
+  // Saved and reopened: the tab shows the same areas, without a box (S is
+  // not below the building's floor).
+  const fs::path copia = carpeta / "proyectos" / "he5_guardado.xml";
+  host.FicheroGuardar(copia.string());
+  ASSERT_TRUE(ui::prueba::Pulsar(form->SBGuardar));
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(copia));
+  Activo().MarcarConResultados();
+  host.mensajes.clear();
+  form->PaginaSiguiente = "HE1";
+  auto v = std::make_unique<THE1>();
+  v->Show();
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  ASSERT_TRUE(ElegirPagina(v->TabSheet6));
+  for (ui::TEdit* e : {v->EditS, v->EditSc, v->EditSoc}) EXPECT_EQ(e->Text(), mostrados[e->Name()]) << e->Name();
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include "app/ui/building/reglas_uso.h"
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "platform/rtl/numeros.h"
 
 namespace editor {
 
 namespace {
+
+std::string_view Recortado(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
 
 struct FilaValor {
   int grupoResidencial, grupoTerciario;
@@ -43,8 +50,43 @@ std::string TextoCelda(float valor, int decimales) {
 
 std::optional<float> ValorCelda(std::string_view texto, std::string_view escrito) {
   if (texto == escrito) return std::nullopt;
-  if (texto == "-") return 0.0f;
-  return FunBas->TextoANumero(std::string(texto));
+  if (texto == "-" || texto.empty()) return 0.0f;
+  return entrada::LeerTecleado(std::string(texto));
+}
+
+const char* ClaveDeFila(int fila, bool terciario) {
+  static constexpr const char* kResidencial[kFilasValor] = {"RatioQS",   "RatioQL",   "RatioQIlu",  "RatioQEqu",
+                                                            "TConsigna", "TConsigna", "PorcHorario"};
+  static constexpr const char* kTerciario[kFilasValor] = {"PorcHorario", "PorcHorario", "PorcHorario", "PorcHorario",
+                                                          "TConsigna",   "TConsigna",   "PorcHorario"};
+  return terciario ? kTerciario[fila] : kResidencial[fila];
+}
+
+std::optional<float> EntradaCelda(const std::string& texto, int fila, bool terciario, float anterior) {
+  const std::string_view limpio = Recortado(texto);
+  if (limpio == "-") return 0.0f;
+  const int decimales = DecimalesDeFila(fila, terciario);
+  const entrada::Escritura escritura{decimales, 5, false};
+  const std::optional<float> tecleado = entrada::LeerTecleado(texto);
+  // No set-point that hour.
+  if (FilaDeConsigna(fila) && tecleado && entrada::ComoSeEscribe(*tecleado, escritura) == 0.0f) return 0.0f;
+  const entrada::Magnitud magnitud = FilaDeConsigna(fila) ? entrada::Magnitud::Libre : entrada::Magnitud::NoNegativa;
+  const std::optional<float> v =
+      entrada::ValidarEntrada(texto, ClaveDeFila(fila, terciario), anterior, magnitud, anterior, escritura);
+  // Out of the row's range the key's box names the value kept.
+  if (!v || (tecleado && *v == anterior && entrada::ComoSeEscribe(*tecleado, escritura) !=
+                                               entrada::ComoSeEscribe(anterior, escritura)))
+    return std::nullopt;
+  return *v;
+}
+
+std::optional<std::string> EntradaNuevoValor(const std::string& texto, const std::string& anterior) {
+  const std::string_view limpio = Recortado(texto);
+  if (limpio == "-") return std::string("-");
+  const float previo = anterior == "-" ? 0.0f : entrada::LeerTecleado(anterior).value_or(0.0f);
+  const std::optional<float> v = entrada::ValidarEntradaEntre(texto, 0.0f, 100.0f, previo);
+  if (!v) return std::nullopt;
+  return *v == previo ? anterior : entrada::NumeroDeMensaje(*v);
 }
 
 const std::array<std::string, 13>& NombresMeses() {

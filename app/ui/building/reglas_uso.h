@@ -24,9 +24,28 @@ int DecimalesDeFila(int fila, bool terciario);
 // A cell's text: "-" for 0, else fixed with the row's decimals.
 std::string TextoCelda(float valor, int decimales);
 // The value a cell stores: nothing while its text is still the one the
-// page wrote (the model keeps its value); "-" gives 0, any other text is
-// read as a number (TextoANumero).
+// page wrote (the model keeps its value); "-" (or an empty cell) gives 0,
+// any other text its number. Every way into a cell checks the entry first
+// (EntradaCelda), so a text that reads as no number keeps the value.
 std::optional<float> ValorCelda(std::string_view texto, std::string_view escrito);
+
+// The validation key of value row `fila`: the W/m2 loads of a residential
+// building, the percentages of a tertiary one and the hot-water draw, the
+// set-points.
+const char* ClaveDeFila(int fila, bool terciario);
+// The set-point rows, where 0 ("-") is "no set-point" that hour.
+inline bool FilaDeConsigna(int fila) { return fila == 4 || fila == 5; }
+// An entry typed for a cell of value row `fila` (the cell editor, or "nuevo
+// valor" clicked into the grid), whose value is `anterior`: the value as the
+// cell will show it, or nothing when it is refused. A refusal says why in one
+// box (naming the field in course) and keeps `anterior`: a text that is no
+// number, a negative, infinite or absurd value, or one outside the row's
+// range. "-" is 0.
+std::optional<float> EntradaCelda(const std::string& texto, int fila, bool terciario, float anterior);
+// The text "nuevo valor" may hold before it is clicked into a cell: "-" or
+// a number that some row can hold (0 to 100). Nothing, with one box, when
+// refused.
+std::optional<std::string> EntradaNuevoValor(const std::string& texto, const std::string& anterior);
 
 // "Enero" .. "Diciembre" ("Ocubre" as the page has always written it), 1 .. 12.
 const std::array<std::string, 13>& NombresMeses();

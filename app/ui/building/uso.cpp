@@ -4,6 +4,8 @@
 // the maxima the percentages refer to with the mean internal load. Rules in
 // reglas_uso.h.
 
+#include <algorithm>
+
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
@@ -37,6 +39,8 @@ constexpr const char* kTitulosRejilla[9] = {"Laborable",  "Sábado",     "Doming
 // Grids with a heading row (SGUso1, SGUso4, SGUso7) hold the values one row lower.
 bool ConCabecera(std::size_t rejilla) { return rejilla % 3 == 0; }
 int FilaRejilla(std::size_t rejilla, int fila) { return ConCabecera(rejilla) ? fila + 1 : fila; }
+// The value row (0 .. 6) of grid row `r`; -1 for the heading row.
+int FilaDeValor(std::size_t rejilla, int r) { return ConCabecera(rejilla) ? r - 1 : r; }
 
 }  // namespace
 
@@ -367,6 +371,16 @@ void TDefEdificio::CrearEdicionRejillas() {
     sEspesor[g] = editor;
     SGUso[g]->OnClick = [this, n](TObject*) { SGUsoClick(n); };
   }
+  // "nuevo valor" is checked when left; the row it is clicked into checks it again.
+  ENuevoValor->OnExit = [this](TObject*) {
+    const auto it = numerosEscritos_.find(ENuevoValor);
+    const std::string anterior = it != numerosEscritos_.end() ? it->second : std::string("-");
+    if (ENuevoValor->Text() == anterior) return;
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(ENuevoValor);
+    const std::string texto = editor::EntradaNuevoValor(ENuevoValor->Text(), anterior).value_or(anterior);
+    ENuevoValor->SetText(texto);
+    numerosEscritos_[ENuevoValor] = texto;
+  };
   RBClick->OnClick = Metodo(this, &TDefEdificio::RBFila);
   RBFila2->OnClick = Metodo(this, &TDefEdificio::RBFila);
   // Each copy button stands beside its destination grid, one per other day type.
@@ -397,16 +411,59 @@ void TDefEdificio::SGUsoClick(int n) {
     for (TEdit* otro : sEspesor) otro->SetVisible(otro == editor);
     editor->BringToFront();
     CBControl->Hide();
-  } else if (RBClick->Checked()) {
-    rejilla->SetCell(c, r, ENuevoValor->Text());
-  } else if (RBFila2->Checked()) {
-    for (int h = 1; h <= 24; ++h) rejilla->SetCell(h, r, ENuevoValor->Text());
+  } else if (RBClick->Checked() || RBFila2->Checked()) {
+    // "nuevo valor" takes the rule of the row it is clicked into; refused,
+    // the row keeps its values.
+    const std::optional<float> v = EntradaDeCelda(n, c, r, ENuevoValor->Text());
+    if (!v) return;
+    const std::string texto = editor::TextoCelda(*v, DecimalesDeCelda(n, r));
+    if (RBClick->Checked()) {
+      rejilla->SetCell(c, r, texto);
+    } else {
+      for (int h = 1; h <= 24; ++h) rejilla->SetCell(h, r, texto);
+    }
   }
+}
+
+int TDefEdificio::DecimalesDeCelda(int n, int r) const {
+  const bool terciario = principal_.Gestor->activo->GetDatosGenerales().PerfilUso >= 3;
+  return editor::DecimalesDeFila(std::max(FilaDeValor(static_cast<std::size_t>(n - 1), r), 0), terciario);
+}
+
+std::optional<float> TDefEdificio::EntradaDeCelda(int n, int c, int r, const std::string& texto) {
+  const auto g = static_cast<std::size_t>(n - 1);
+  const int fila = FilaDeValor(g, r);
+  if (fila < 0 || fila >= editor::kFilasValor || c < 1 || c > 24) return std::nullopt;
+  const DatosGenerales d = principal_.Gestor->activo->GetDatosGenerales();
+  const bool terciario = d.PerfilUso >= 3;
+  TStringGrid* rejilla = SGUso[g];
+  // The cell's value: the building's while the cell shows what the fill
+  // wrote, else the value of its text.
+  const std::string actual = rejilla->Cell(c, r);
+  const std::string& escrito = celdasEscritas_[g][static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+  const float anterior = actual == escrito ? d.Perfil(editor::GrupoDeFila(fila, terciario), static_cast<int>(g))
+                                                 [static_cast<std::size_t>(c)]
+                                           : editor::ValorCelda(actual, {}).value_or(0.0f);
+  // Named as the page shows it: the day grid's title, the row's heading and
+  // the hour over the column (on the sheet's first grid).
+  const std::size_t primera = g - g % 3;
+  const entrada::CampoEnCurso campo(std::string(kTitulosRejilla[g]) + " · " + rejilla->Cell(0, r) + " · " +
+                                    SGUso[primera]->Cell(c, 0));
+  const std::optional<float> v = editor::EntradaCelda(texto, fila, terciario, anterior);
+  if (v && *v == anterior && actual == escrito) return std::nullopt;  // unchanged: the cell keeps its text
+  return v;
 }
 
 void TDefEdificio::sEspesorExit(int n) {
   TStringGrid* rejilla = SGUso[static_cast<std::size_t>(n - 1)];
-  rejilla->SetCell(rejilla->Col(), rejilla->Row(), sEspesor[static_cast<std::size_t>(n - 1)]->Text());
+  TEdit* editor = sEspesor[static_cast<std::size_t>(n - 1)];
+  const int c = rejilla->Col(), r = rejilla->Row();
+  if (editor->Text() == rejilla->Cell(c, r)) return;
+  // Accepted, the cell shows the value it will store; refused, the editor
+  // shows the cell's text again.
+  if (const std::optional<float> v = EntradaDeCelda(n, c, r, editor->Text()))
+    rejilla->SetCell(c, r, editor::TextoCelda(*v, DecimalesDeCelda(n, r)));
+  editor->SetText(rejilla->Cell(c, r));
 }
 
 void TDefEdificio::RBFila(TObject*) {

@@ -2,10 +2,14 @@
 // its controls, opening and closing, and the handlers that read the box and
 // call the generator's rules (asistente_reglas.h).
 
+#include <memory>
+#include <optional>
 #include <tuple>
 
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "platform/rtl/host.h"
 #include "platform/ui/listas_mostradas.h"
 
@@ -59,6 +63,19 @@ TRadioButton* Opcion(TWinControl* padre, const std::string& nombre, std::string_
   r->SetCaption(texto);
   r->SetChecked(marcada);
   return r;
+}
+
+// A number of the box left: the text to keep (the entry as the run reads
+// it, or `aceptado` again after a refusal's one box).
+std::string NumeroAsistente(TEdit* e, const char* clave, entrada::Magnitud magnitud, const std::string& aceptado) {
+  // One box naming the caption, about this edit only; the old text back.
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
+  const float anterior = entrada::LeerTecleado(aceptado).value_or(0.0f);
+  const std::optional<float> v = entrada::ValidarEntrada(e->Text(), clave, anterior, magnitud);
+  if (!v) return aceptado;
+  if (*v == anterior) return aceptado;
+  // Shown as the run will read it.
+  return entrada::NumeroDeMensaje(*v);
 }
 
 constexpr const char* kPistaSuperficie = "Superficie total en esa orientación";
@@ -274,14 +291,38 @@ void TForm1::CrearAsistente() {
   BitBtn6->OnClick = Metodo(this, &TForm1::BitBtn1Click);
   RadioButton1->OnClick = Metodo(this, &TForm1::RadioButton1Click);
   RadioButton3->OnClick = Metodo(this, &TForm1::RadioButton3Click);
-  // Leaving a façade, a window count or a window size recomputes the net walls.
-  for (TEdit* e : AMURO) e->OnExit = Metodo(this, &TForm1::AMURON1_2Exit);
+  // Every number of the box is checked when it is left, by the key the run
+  // reads it with; leaving a façade, a window count or a window size
+  // recomputes the net walls.
+  using entrada::Magnitud;
+  const auto numero = [this](TEdit* e, const char* clave, Magnitud magnitud, bool netas) {
+    // The text last taken: what a refused entry shows again.
+    auto aceptado = std::make_shared<std::string>(e->Text());
+    e->OnExit = [this, e, clave, magnitud, netas, aceptado](TObject*) {
+      if (e->Text() != *aceptado) *aceptado = NumeroAsistente(e, clave, magnitud, *aceptado);
+      if (e->Text() != *aceptado) e->SetText(*aceptado);
+      if (netas) CalcularSuperficieNetaMuros();
+    };
+  };
+  numero(EVAcond_2, "Volumen", Magnitud::Positiva, false);
+  numero(ESAcond_2, "Area", Magnitud::Positiva, false);
+  numero(ENVBloque_2, "Entero1", Magnitud::NoNegativa, false);
+  numero(EditDD_2, "DormitoriosDobles", Magnitud::NoNegativa, false);
+  numero(EditCB_2, "CuartoBano", Magnitud::NoNegativa, false);
+  numero(Enrenov2, "Renov", Magnitud::NoNegativa, false);
+  // The peak power has no key: any power, not negative.
+  numero(EditFV, "Cualquiera", Magnitud::NoNegativa, false);
+  numero(EAncho_P, "Long", Magnitud::NoNegativa, false);
+  numero(EAlto_P, "Long", Magnitud::NoNegativa, false);
+  for (TEdit* e : AMURO) numero(e, "Area", Magnitud::NoNegativa, true);
+  for (TEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2}) numero(e, "Area", Magnitud::NoNegativa, false);
   for (int t = 0; t < kTiposHueco; ++t) {
-    for (TEdit* e : ENHUECO[t]) e->OnExit = Metodo(this, &TForm1::AMURON1_2Exit);
-    EAncho[t]->OnExit = Metodo(this, &TForm1::AMURON1_2Exit);
-    EAlto[t]->OnExit = Metodo(this, &TForm1::AMURON1_2Exit);
+    for (TEdit* e : ENHUECO[t]) numero(e, "NVentanas", Magnitud::NoNegativa, true);
+    numero(EAncho[t], "Long", Magnitud::NoNegativa, true);
+    numero(EAlto[t], "Long", Magnitud::NoNegativa, true);
   }
 }
+
 
 // ---------------------------------------------------------------------------
 // Handlers

@@ -653,6 +653,8 @@ void TForm1::EnlazarEventos() {
   RadioButton2->OnClick = Metodo(this, &TForm1::RadioButton2Click);
   RBPresiontotal->OnClick = Metodo(this, &TForm1::RBPresiontotalClick);
   EEdifCP->OnChange = Metodo(this, &TForm1::EEdifCPChange);
+  EEdifCP->OnEnter = Metodo(this, &TForm1::EEdifCPEnter);
+  EEdifCP->OnExit = Metodo(this, &TForm1::EEdifCPExit);
   CBDatabase->OnChange = Metodo(this, &TForm1::CBDatabaseChange);
   CBmesmin->OnChange = Metodo(this, &TForm1::CBmesminChange);
   CBmesmax->OnChange = Metodo(this, &TForm1::CBmesmaxChange);

@@ -1,6 +1,7 @@
 // Location tables, the climate-zone rule, the weather file's title line and
 // the handlers of the location and climate controls.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -22,6 +23,15 @@
 using namespace ui;
 
 namespace {
+
+// A postal code as the edit may hold it: empty, up to five digits, or "-"
+// and up to four (the mark of a data set, "-2012", as its choice writes it).
+bool CodigoPostalValido(std::string_view t) {
+  const bool conjunto = !t.empty() && t.front() == '-';
+  if (conjunto) t.remove_prefix(1);
+  if (t.size() > (conjunto ? 4u : 5u)) return false;
+  return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // A table of the data folder, parsed anew at every lookup. A table that is
 // missing or does not parse is reported once and reads as empty.
@@ -329,8 +339,10 @@ void TForm1::AltitudConZonaModificada() {
     const entrada::CampoEnCurso campo = rotulos::CampoDe(Easnmxml);
     const std::optional<float> tecleada = entrada::LeerTecleado(Easnmxml->Text());
     if (!tecleada) {
-      // Not a number: the box of any entry that is none.
-      entrada::ValidarEntrada(Easnmxml->Text(), "Cota", static_cast<float>(guardada));
+      // Not a number, or past any float: the box of such an entry, naming
+      // the altitude kept.
+      entrada::ValidarEntrada(Easnmxml->Text(), "Cota", static_cast<float>(guardada), entrada::Magnitud::SegunClave,
+                              static_cast<float>(guardada));
     } else if (*tecleada != static_cast<float>(guardada)) {
       rtl::host().Mensaje(entrada::NombreCampo("La cota") + " no se modifica mientras \"" + CBZonaclimatica->Caption() +
                               "\" está marcada, se toma un valor de: " + texto + " m",
@@ -379,12 +391,31 @@ void TForm1::RadioButton2Click(TObject*) {
 
 void TForm1::RBPresiontotalClick(TObject* Sender) { RadioButton2Click(Sender); }
 
+// A postal code, or a data set's mark ("-2012"): a negative number typed
+// opens the choice of data set. Checked when the edit is left.
 void TForm1::EEdifCPChange(TObject*) {
   const std::string texto = EEdifCP->Text();
   if (texto.empty() || texto == "-") return;
-  const float v = FunBas->ValidarDato(texto, "Cualquiera");
-  CBDatabase->SetVisible(v < 0);
-  Label11->SetVisible(v < 0);
+  const bool conjunto = CodigoPostalValido(texto) && texto.front() == '-';
+  CBDatabase->SetVisible(conjunto);
+  Label11->SetVisible(conjunto);
+}
+
+void TForm1::EEdifCPEnter(TObject*) { cpAlEntrar_ = EEdifCP->Text(); }
+
+void TForm1::EEdifCPExit(TObject*) {
+  if (mostrando_) return;
+  if (CodigoPostalValido(EEdifCP->Text())) {
+    cpAlEntrar_ = EEdifCP->Text();
+    return;
+  }
+  // One box naming the field; the code it had back.
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(EEdifCP);
+  rtl::host().Mensaje(entrada::ConCampo(std::string("un código postal son hasta 5 cifras (o un conjunto de datos "
+                                                    "como -2012), se toma un valor de: ") +
+                                        (cpAlEntrar_.empty() ? std::string("(vacío)") : cpAlEntrar_)),
+                      "Valor incorrecto", rtl::Botones::Ok);
+  EEdifCP->SetText(cpAlEntrar_);
 }
 
 void TForm1::CBDatabaseChange(TObject*) {

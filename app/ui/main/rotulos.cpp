@@ -118,6 +118,8 @@ class Ventana {
         Recorrer(w);
         continue;
       }
+      // Under a box raised over the page (the wizard's), not on screen.
+      if (const QWidget* w = c->Widget(); w != nullptr && w->visibleRegion().isEmpty()) continue;
       const auto caja = CajaDe(c);
       if (!caja) continue;
       if (const auto* l = dynamic_cast<const ui::TLabel*>(c)) {
@@ -125,7 +127,9 @@ class Ventana {
         if (t.empty()) continue;
         // The text's own extent: a label may be wider than what it writes.
         Caja k = *caja;
-        auto partes = Partes(l->Widget(), l->Caption(), *caja);
+        // A caption wrapped in lines is one text, however spaced.
+        auto partes = l->WordWrap() ? std::vector<std::pair<Caja, std::string>>{}
+                                    : Partes(l->Widget(), l->Caption(), *caja);
         if (const QWidget* w = l->Widget(); l->Alignment() == ui::taLeftJustify && w != nullptr && partes.empty())
           k.x1 = std::min(k.x1, k.x0 + QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(t)) + 4);
         vistos_.push_back({c, k, Clase::Texto, std::move(t), std::move(partes), true});
@@ -145,13 +149,35 @@ class Ventana {
   std::vector<Visto> vistos_;
 };
 
-// The cells aligned with `e` along a line (same top, next to each other) or
-// down a column (same left, one under the other), `e` included.
-std::vector<Caja> Alineadas(const Ventana& v, const Caja& e, bool enColumna) {
+// The group box a control lies in (nullptr for none).
+const ui::TGroupBox* GrupoDe(const ui::TControl* c) {
+  for (const ui::TWinControl* p = c != nullptr ? c->Parent() : nullptr; p != nullptr; p = p->Parent())
+    if (const auto* g = dynamic_cast<const ui::TGroupBox*>(p)) return g;
+  return nullptr;
+}
+
+// Whether one of two group boxes holds the other (a box nested in another
+// box's row is not a cell of that row); none counts as the window's.
+bool Anidados(const ui::TGroupBox* a, const ui::TGroupBox* b) {
+  if (a == b) return false;
+  const auto contiene = [](const ui::TGroupBox* fuera, const ui::TGroupBox* dentro) {
+    if (fuera == nullptr) return true;
+    for (const ui::TWinControl* p = dentro != nullptr ? dentro->Parent() : nullptr; p != nullptr; p = p->Parent())
+      if (p == fuera) return true;
+    return false;
+  };
+  return contiene(a, b) || contiene(b, a);
+}
+
+// The cells aligned with `e` along a line (same top, next to each other, not
+// in a group box nested in the other's) or down a column (same left, one
+// under the other), `e` included.
+std::vector<Caja> Alineadas(const Ventana& v, const Caja& e, bool enColumna, const ui::TControl* propio = nullptr) {
   std::vector<Caja> todas = {e};
   for (const Visto& o : v.Vistos())
     if (o.clase == Clase::Celda && !(o.caja.x0 == e.x0 && o.caja.y0 == e.y0) &&
-        (enColumna ? std::abs(o.caja.x0 - e.x0) <= 4 : MismaLinea(o.caja, e)))
+        (enColumna ? std::abs(o.caja.x0 - e.x0) <= 4
+                   : MismaLinea(o.caja, e) && (propio == nullptr || !Anidados(GrupoDe(o.control), GrupoDe(propio)))))
       todas.push_back(o.caja);
   auto clave = [enColumna](const Caja& c) { return enColumna ? c.y0 : c.x0; };
   std::sort(todas.begin(), todas.end(), [&](const Caja& a, const Caja& b) { return clave(a) < clave(b); });
@@ -170,9 +196,9 @@ std::vector<Caja> Alineadas(const Ventana& v, const Caja& e, bool enColumna) {
 
 }  // namespace
 
-std::string RotuloDe(const ui::TControl* control) {
-  if (control == nullptr || control->Form() == nullptr) return {};
-  const Ventana v(control);
+namespace {
+
+std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
   const auto propia = v.CajaDe(control);
   if (!propia) return {};
   const Caja e = *propia;
@@ -182,8 +208,13 @@ std::string RotuloDe(const ui::TControl* control) {
   // its row in a table).
   const auto izquierda = [&](bool conCeldas) -> std::string {
     const Visto* r = nullptr;
+    // Where a caption spaced around the edit ends left of it.
+    // (Its unit after the edit: "Pot. pico instalación fotovoltaica      kW".)
+    const auto fin = [&](const Visto& t) {
+      return t.partes.size() == 2 && t.partes.back().first.x0 >= e.x1 - 2 ? t.partes.front().first.x1 : t.caja.x1;
+    };
     for (const Visto& t : v.Vistos()) {
-      if (t.clase != Clase::Texto || t.control == control || t.caja.x0 >= e.x0 || t.caja.x1 > e.x0 + 6 ||
+      if (t.clase != Clase::Texto || t.control == control || t.caja.x0 >= e.x0 || fin(t) > e.x0 + 6 ||
           !MismaLinea(t.caja, e))
         continue;
       // A box, a list or a button between (not a small help button) makes
@@ -191,7 +222,7 @@ std::string RotuloDe(const ui::TControl* control) {
       const bool tapado = std::any_of(v.Vistos().begin(), v.Vistos().end(), [&](const Visto& o) {
         const bool pequeno = o.clase == Clase::Otro && o.caja.x1 - o.caja.x0 <= 30;
         return o.control != control && o.control != t.control && !pequeno &&
-               (o.clase == Clase::Otro || !conCeldas) && MismaLinea(o.caja, e) && o.caja.x0 >= t.caja.x1 - 2 &&
+               (o.clase == Clase::Otro || !conCeldas) && MismaLinea(o.caja, e) && o.caja.x0 >= fin(t) - 2 &&
                o.caja.x1 <= e.x0 + 2;
       });
       if (!tapado && (r == nullptr || t.caja.x0 > r->caja.x0)) r = &t;
@@ -203,7 +234,7 @@ std::string RotuloDe(const ui::TControl* control) {
     std::vector<const Visto*> pila;
     for (const Visto& t : v.Vistos())
       if (t.clase == Clase::Texto && std::abs(t.caja.x0 - r->caja.x0) <= 4 && MismaLinea(t.caja, e) &&
-          t.caja.x1 <= e.x0 + 6)
+          fin(t) <= e.x0 + 6)
         pila.push_back(&t);
     std::sort(pila.begin(), pila.end(), [](const Visto* a, const Visto* b) { return a->caja.y0 < b->caja.y0; });
     for (const Visto& t : v.Vistos()) {
@@ -230,10 +261,13 @@ std::string RotuloDe(const ui::TControl* control) {
   // of a label heading several columns, the heading over the box.
   const auto textoEncima = [&](const Caja& c) -> std::optional<std::string> {
     const Visto* r = nullptr;
+    const auto medio = [](const Caja& k) { return (k.x0 + k.x1) / 2; };
     for (const Visto& t : v.Vistos())
       if (t.clase == Clase::Texto && t.control != control && t.caja.y1 <= c.y0 + 2 && c.y0 - t.caja.y1 <= 30 &&
           MismaColumna(t.caja, c) &&
-          (r == nullptr || t.caja.y1 > r->caja.y1))
+          (r == nullptr || t.caja.y1 > r->caja.y1 + 2 ||
+           (std::abs(t.caja.y1 - r->caja.y1) <= 2 &&
+            std::abs(medio(t.caja) - medio(c)) < std::abs(medio(r->caja) - medio(c)))))
         r = &t;
     if (r == nullptr) return std::nullopt;
     if (r->partes.empty()) return r->texto;
@@ -249,33 +283,126 @@ std::string RotuloDe(const ui::TControl* control) {
     return cerca->second;
   };
 
+  // The heading over a column of cells: over its top cell, or the nearest
+  // text further up over the column with nothing but cells of that column
+  // and frames between (a heading over several groups of the same table).
+  // A caption right on top of it, starting where it starts ("Forjados").
+  const Visto* sobre = nullptr;
+  for (const Visto& t : v.Vistos())
+    if (t.etiqueta && t.caja.y1 <= e.y0 + 2 && e.y0 - t.caja.y1 <= 8 && std::abs(t.caja.x0 - e.x0) <= 6)
+      sobre = &t;
+  const auto cabeceraDeColumna = [&](const std::vector<Caja>& columna) -> std::optional<std::string> {
+    if (const auto t = textoEncima(columna.front())) return t;
+    if (sobre != nullptr) return std::nullopt;
+    const Caja& arriba = columna.front();
+    const Visto* r = nullptr;
+    const int ancho = arriba.x1 - arriba.x0;
+    for (const Visto& t : v.Vistos())
+      if (t.clase == Clase::Texto && t.etiqueta && t.caja.y1 <= arriba.y0 + 2 && MismaColumna(t.caja, arriba) &&
+          t.caja.x1 - t.caja.x0 <= 2 * ancho + 40 && (r == nullptr || t.caja.y1 > r->caja.y1))
+        r = &t;
+    if (r == nullptr) return std::nullopt;
+    const bool tapado = std::any_of(v.Vistos().begin(), v.Vistos().end(), [&](const Visto& o) {
+      return o.control != control && o.clase != Clase::Otro && &o != r && o.caja.y0 >= r->caja.y1 - 2 &&
+             o.caja.y1 <= arriba.y0 + 2 && MismaColumna(o.caja, arriba) &&
+             !(o.clase == Clase::Celda && std::abs(o.caja.x0 - arriba.x0) <= 4) &&
+             !(o.clase == Clase::Texto && !o.etiqueta);
+    });
+    if (tapado) return std::nullopt;
+    // Read as if it stood right over the top cell.
+    return textoEncima(Caja{arriba.x0, r->caja.y1, arriba.x1, r->caja.y1 + (arriba.y1 - arriba.y0)});
+  };
+
   const std::string propio = izquierda(false);
   // A cell of a table (cells next to it on its line, and down its column or
   // under a heading): its row and the heading over its column.
   const std::vector<Caja> columna = Alineadas(v, e, true);
-  if (Alineadas(v, e, false).size() >= 2) {
-    if (const auto cabecera = textoEncima(columna.front())) {
+  if (Alineadas(v, e, false, control).size() >= 2) {
+    if (const auto cabecera = cabeceraDeColumna(columna)) {
       const std::string fila = propio.empty() ? izquierda(true) : propio;
       if (fila.empty() || fila == *cabecera) return *cabecera;
       return fila + " · " + *cabecera;
     }
   }
-  // A caption right on top of it, starting where it starts ("Forjados"
-  // over its edit), before a text far to its left.
-  const Visto* sobre = nullptr;
-  for (const Visto& t : v.Vistos())
-    if (t.etiqueta && t.caja.y1 <= e.y0 + 2 && e.y0 - t.caja.y1 <= 8 && std::abs(t.caja.x0 - e.x0) <= 6)
-      sobre = &t;
+  // The caption right on top of it comes before a text far to its left.
   const Visto* lejos = nullptr;
   for (const Visto& t : v.Vistos())
     if (t.clase == Clase::Texto && !propio.empty() && MismaLinea(t.caja, e) && t.caja.x1 <= e.x0 + 6 &&
         e.x0 - t.caja.x1 > 40 && propio.rfind(t.texto, 0) == 0)
       lejos = &t;
-  if (sobre != nullptr && (propio.empty() || lejos != nullptr)) return sobre->texto;
+  if (sobre != nullptr && (propio.empty() || lejos != nullptr)) {
+    // A caption in two lines over the edit ("Equipos (W/m2)" over "sensible").
+    std::string texto = sobre->texto;
+    const Visto* debajo = sobre;
+    for (bool mas = true; mas;) {
+      mas = false;
+      for (const Visto& t : v.Vistos())
+        if (t.etiqueta && &t != debajo && std::abs(t.caja.x0 - debajo->caja.x0) <= 4 &&
+            t.caja.y1 <= debajo->caja.y0 + 2 && debajo->caja.y0 - t.caja.y1 <= 8) {
+          texto = t.texto + " " + texto;
+          debajo = &t;
+          mas = true;
+          break;
+        }
+    }
+    return texto;
+  }
   if (!propio.empty()) return propio;
   if (const auto t = textoEncima(e)) return *t;
   if (const auto* g = dynamic_cast<const ui::TGroupBox*>(control->Parent())) return Limpio(g->Caption());
   return {};
+}
+
+// The heading over a control's column in its group box, however far up: a
+// text above it over its column; of a label spaced into columns, the part
+// nearest it ("Refrigeración          Calefacción").
+std::string EncabezadoDeColumna(const Ventana& v, const ui::TControl* control) {
+  const auto propia = v.CajaDe(control);
+  if (!propia) return {};
+  const Caja e = *propia;
+  const ui::TGroupBox* grupo = GrupoDe(control);
+  const Visto* r = nullptr;
+  for (const Visto& t : v.Vistos())
+    if (t.etiqueta && t.caja.y1 <= e.y0 + 2 && MismaColumna(t.caja, e) && GrupoDe(t.control) == grupo &&
+        (r == nullptr || t.caja.y1 > r->caja.y1))
+      r = &t;
+  if (r == nullptr) return {};
+  if (r->partes.empty()) return r->texto;
+  const int centro = (e.x0 + e.x1) / 2;
+  const auto cerca = std::min_element(r->partes.begin(), r->partes.end(), [&](const auto& a, const auto& b) {
+    return std::abs((a.first.x0 + a.first.x1) / 2 - centro) < std::abs((b.first.x0 + b.first.x1) / 2 - centro);
+  });
+  return cerca->second;
+}
+
+}  // namespace
+
+std::string RotuloDe(const ui::TControl* control) {
+  if (control == nullptr || control->Form() == nullptr) return {};
+  const Ventana v(control);
+  const std::string rotulo = RotuloPropio(v, control);
+  if (rotulo.empty()) return rotulo;
+  // Another edit shown with the same caption: the group box that tells
+  // them apart goes first, or in one group the heading over its column
+  // ("Refrigeración · Total (kW)").
+  const ui::TGroupBox* grupo = GrupoDe(control);
+  bool otroGrupo = false, mismoGrupo = false;
+  for (const Visto& o : v.Vistos()) {
+    if (o.control == control || o.clase != Clase::Celda || dynamic_cast<const ui::TEdit*>(o.control) == nullptr)
+      continue;
+    if (RotuloPropio(v, o.control) != rotulo) continue;
+    (GrupoDe(o.control) == grupo ? mismoGrupo : otroGrupo) = true;
+  }
+  std::string r = rotulo;
+  if (mismoGrupo) {
+    const std::string columna = EncabezadoDeColumna(v, control);
+    if (!columna.empty() && r.find(columna) == std::string::npos) r = columna + " · " + r;
+  }
+  if (otroGrupo && grupo != nullptr) {
+    const std::string titulo = Limpio(grupo->Caption());
+    if (!titulo.empty() && r.rfind(titulo, 0) != 0) r = titulo + " · " + r;
+  }
+  return r;
 }
 
 }  // namespace rotulos

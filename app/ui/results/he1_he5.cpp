@@ -113,8 +113,16 @@ void THE1::EditSExit(TObject* sender) {
                         {EditSoc, d.SuperficieCaptadorestermHE5, alEntrarSoc_, editadoSoc_, mostradoSoc_}};
   for (const Area& a : areas) {
     if (a.edit != sender) continue;
-    if (AreaTecleada(a.edit->Text())) {
+    if (const std::optional<float> v = AreaTecleada(a.edit->Text())) {
+      // Stored and shown as the tab writes it ("12,347" is 12,35).
+      a.campo = entrada::ComoSeEscribe(*v, entrada::Escritura{2, 9, false});
+      e.GuardarDerivados(d);
       a.alEntrar = a.campo;
+      Guarda guarda(rellenandoHE5_);
+      a.mostrado = he1::TextoAreaHE5(a.campo);
+      a.edit->SetText(a.mostrado);
+      a.editado = false;
+      ComprobarHE5();
       continue;
     }
     // One box naming the field; what was stored when the edit was entered

@@ -162,4 +162,9 @@ PaginaHE5 MostrarPaginaHE5(const DatosGenerales& datos);
 // An area of the HE5 tab as the tab shows it (two decimals).
 std::string TextoAreaHE5(float area);
 
+// The total area S is at least the habitable floor of the building's first
+// zone: below it, S is raised to it. Raising an S the user gave (above 0)
+// is said: the text of that one box; nothing when S stays or was not given.
+std::optional<std::string> ElevarSuperficieHE5(DatosGenerales& datos, float suelo);
+
 }  // namespace he1

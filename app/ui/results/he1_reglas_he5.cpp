@@ -60,6 +60,15 @@ VistaHE5 ComprobarHE5(const DatosGenerales& d) {
 
 std::string TextoAreaHE5(float area) { return rtl::FormatFixed(area, 9, 2); }
 
+std::optional<std::string> ElevarSuperficieHE5(DatosGenerales& d, float suelo) {
+  if (!(suelo > d.SuperficieTotalHE5)) return std::nullopt;
+  const float dada = d.SuperficieTotalHE5;
+  d.SuperficieTotalHE5 = suelo;
+  if (!(dada > 0.0f)) return std::nullopt;
+  return "HE5: la superficie total S (" + TextoAreaHE5(dada) +
+         " m2) es menor que la superficie habitable del edificio; se toma S = " + TextoAreaHE5(suelo) + " m2";
+}
+
 PaginaHE5 MostrarPaginaHE5(const DatosGenerales& d) {
   PaginaHE5 p;
   p.EditS = TextoAreaHE5(d.SuperficieTotalHE5);

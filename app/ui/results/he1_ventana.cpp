@@ -9,6 +9,7 @@
 #include "app/ui/main/form1.h"
 #include "app/ui/results/he1.h"
 #include "app/ui/results/he1_reglas.h"
+#include "platform/rtl/host.h"
 
 using namespace ui;
 
@@ -541,8 +542,9 @@ void THE1::FormCreate(TObject*) {
     // compliance input and keeps the results.
     Edificio& e = *f.Gestor->activo;
     if (e.NumRecintos() > 0 && e.GetRecinto(0)->Suelo_habitable_m2 > datos_.SuperficieTotalHE5) {
-      datos_.SuperficieTotalHE5 = e.GetRecinto(0)->Suelo_habitable_m2;
+      const auto aviso = he1::ElevarSuperficieHE5(datos_, e.GetRecinto(0)->Suelo_habitable_m2);
       e.GuardarDerivados(datos_);
+      if (aviso) rtl::host().Mensaje(*aviso, "AVISO", rtl::Botones::Ok);
     }
     TabSheet6->SetHighlighted(false);
     RellenarPestanasHE2aHE5();

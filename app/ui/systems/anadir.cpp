@@ -284,7 +284,7 @@ Instalaciones InstalacionDefecto(const std::string& servicio, const std::string&
   for (int fila = 1; fila <= 6; ++fila) {
     const std::string k = std::to_string(fila);
     if (CamposBomba b = Bomba(r, lector.texto("E_" + k + "0"))) {
-      *b.caudal = LeerNumeroNuevo(lector.texto("E_" + k + "1"), "CaudalV");
+      *b.caudal = LeerNumeroNuevo(lector.texto("E_" + k + "1"), "CaudalBomba");
       *b.altura = LeerNumeroNuevo(lector.texto("E_" + k + "2"), "DP");
       *b.rendimiento = LeerNumeroNuevo(lector.texto("E_" + k + "3"), "RendB");
       *b.control = lector.texto("CB_" + k);

@@ -20,7 +20,7 @@ namespace {
 
 // The keys of the pump table's value columns (flow, head, efficiency, DT),
 // and how each column writes its numbers (TextosFilaBomba).
-constexpr const char* kClavesBomba[] = {"", "CaudalV", "DP", "RendB", "DT"};
+constexpr const char* kClavesBomba[] = {"", "CaudalBomba", "DP", "RendB", "DT"};
 constexpr entrada::Escritura kEscrituraBomba[] = {{}, {0, 6, true}, {0, 5, true}, {2, 5, false}, {1, 5, false}};
 
 }  // namespace

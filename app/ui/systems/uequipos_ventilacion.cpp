@@ -13,6 +13,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
@@ -483,8 +484,19 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
   // is checked as the edit will show it.
   const entrada::Escritura escritura{decimales, 5, decimales == 0};
   const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
-  const auto v = entrada::ValidarEntrada(edit->Text(), clave, FunBas->CadenaANumero(escrito),
-                                         entrada::Magnitud::SegunClave, std::nullopt, escritura);
+  const float anterior = FunBas->CadenaANumero(escrito);
+  // A whole number's field (an efficiency in whole percent) refuses a
+  // fraction: one box saying so, the value it had kept.
+  const std::optional<float> leido = entrada::LeerTecleado(edit->Text());
+  const basicas::ClaveValidacion* k = basicas::BuscarClave(clave);
+  const bool fraccion = leido && k != nullptr && k->tipo == basicas::TipoNumero::Entero &&
+                        std::trunc(*leido) != *leido;
+  if (fraccion)
+    rtl::host().Mensaje(basicas::MensajeValidacion(*k, basicas::TextoNumeroMensaje(anterior, decimales)),
+                        "Se espera un nº entero y no un real", rtl::Botones::Ok);
+  const auto v = fraccion ? std::nullopt
+                          : entrada::ValidarEntrada(edit->Text(), clave, anterior, entrada::Magnitud::SegunClave,
+                                                    std::nullopt, escritura);
   if (!v) {
     Relleno relleno(*this);
     EscribirEdit(edit, escrito);

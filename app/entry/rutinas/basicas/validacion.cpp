@@ -33,8 +33,8 @@ const ClaveValidacion kClaves[] = {
     {"RatioVent", "Caudal ventilación", TipoNumero::Entero, -1.0f, 1000000.0f, 1000.0f, " m3/h"},
     {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
-    {"Lux", "Lux", TipoNumero::Real, 1.0f, 2000.0f, 400.0f, " Lux"},
-    {"EVEIIMax", "VEIIMax", TipoNumero::Real, 0.5f, 10.0f, 5.0f, " VEIIMax"},
+    {"Lux", "Lux", TipoNumero::Real, 1.0f, 2000.0f, 400.0f, " lux"},
+    {"EVEIIMax", "VEIIMax", TipoNumero::Real, 0.5f, 10.0f, 5.0f, " W/m2 por cada 100lux"},
     {"Cota", "La cota", TipoNumero::Entero, -300.0f, 4000.0f, 0.0f, " m"},
     {"Entero1", "El paso", TipoNumero::Entero, 1.0f, 4000.0f, 1.0f, " "},
     {"Area", "El área", TipoNumero::Real, 0.0f, 900000.0f, 0.0f, " m2"},
@@ -132,7 +132,7 @@ const ClaveValidacion kClaves[] = {
     {"ERelaMasa", "La relación masas de aire del recuperador", TipoNumero::Real, 0.0f, 1.0f, 1.0f, " "},
     {"NEquipos", "El nº de equipos", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
     {"PerCalor_m", "La pérdida de calor por metro", TipoNumero::Real, 0.0f, 10.0f, 1.0f, "W/m"},
-    {"PerDeposito", "La pérdida de calor ", TipoNumero::Real, 0.0f, 1000.0f, 1.0f, "W"},
+    {"PerDeposito", "El UA del depósito", TipoNumero::Real, 0.0f, 1000.0f, 1.0f, " W/ºC"},
     {"Perextint_m", "La pérdida de eficiencia por metro", TipoNumero::Real, 0.0f, 10.0f, 1.0f, "%"},
     {"NEmisores", "El nº de emisores", TipoNumero::Entero, 0.0f, 1000000000.0f, 1.0f, " "},
     {"LD", "Relación altura/diámetro para el depósito (esbeltez)", TipoNumero::Real, 0.1f, 10.0f, 1.0f, " "},
@@ -140,6 +140,11 @@ const ClaveValidacion kClaves[] = {
     {"TminFreeCooling", "La temperatura mínima FreeCooling", TipoNumero::Entero, 10.0f, 20.0f, 14.0f, " ºC"},
     {"TminImp", "La temperatura mínima de impulsión", TipoNumero::Entero, 10.0f, 20.0f, 14.0f, " ºC"},
     {"HRmin", "La humdedad mínima del local", TipoNumero::Entero, 10.0f, 50.0f, 30.0f, " %"},
+    // The hourly schedules (a set-point of 0 is "none" that hour, outside
+    // the key) and a pump's water flow.
+    {"PorcHorario", "El porcentaje", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " %"},
+    {"TConsigna", "La temperatura de consigna", TipoNumero::Real, 10.0f, 35.0f, 20.0f, " ºC"},
+    {"CaudalBomba", "El caudal de la bomba", TipoNumero::Entero, 0.0f, 500000.0f, 300.0f, " L/h"},
 };
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -370,6 +375,7 @@ bool ClaveDeCantidad(std::string_view clave) {
       "EstarComedor", "CuartoBano", "NEquipos",   "NEmisores",   "NColectores",     "Consumo_agua_litros_dias",
       "kWh_ano_Fotovoltaico", "CaudalV", "PerDeposito", "PerCalor_m", "DWVent",   "Espesor",
       "EspesorTerreno", "EspesorNuevo", "LongPer",  "Forjado",     "AnchuraPilar",
+      "PorcHorario",  "CaudalBomba",
   };
   for (std::string_view c : kCantidades)
     if (c == clave) return true;

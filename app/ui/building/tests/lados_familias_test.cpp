@@ -79,7 +79,8 @@ TEST_F(LadosYFamiliasSinU, UnaSuperficieSinComposicionLoDiceUnaVez) {
   const Caso casos[] = {
       {"TSCubiertas", "TechoVent1", &Recinto::Cubierta_techo_ventilado_m2, "ACUBIERTAOL1",
        "«Local/Buhardilla · Área»", "de la cubierta entre el local y el no hab. Tipo 1"},
-      {"TSMuros", "MuroTerr1", &Recinto::Muro_al_terreno_m2, "AMUROTE1", "«En contacto terreno · Área»",
+      // Both groups of other walls are shown: the group tells the two rows apart.
+      {"TSMuros", "MuroTerr1", &Recinto::Muro_al_terreno_m2, "AMUROTE1", "«Otros muros Tipo 1 · En contacto terreno · Área»",
        "del muro en contacto con el terreno Tipo 1"},
       {"TSSuelos", "SueloVent1", &Recinto::Suelo_otro_local_m2, "ASUELOOL1", "«Local acond/no hab. · Área»",
        "del suelo entre el local y el no hab. Tipo 1"},

@@ -826,9 +826,11 @@ TEST_F(PaginaMuros, APartAboveItsTotalFromAFileIsCorrectedAtTheNextStoreWithoutA
   ed.RellenarPagina(ed.TSMuros);
   Enfocar(E("AMURON1"));
   ASSERT_EQ(host.mensajes.size(), 1u);
-  // The box names both fields as the page labels them.
+  // The box names both fields as the page labels them, with the wall type
+  // that tells them apart from the other type's shown below.
   EXPECT_EQ(host.mensajes[0].texto,
-            "«Total · O» y «Fuera 1º plano · O»: El área total es inferior al área fuera del 1º plano de fachada");
+            "«Ext. Tipo 1 · Total · O» y «Ext. Tipo 1 · Fuera 1º plano · O»: El área total es inferior al área fuera "
+            "del 1º plano de fachada");
   EXPECT_EQ(E("AMUROO1Var")->Text(), "120,0");
   EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_Var_oeste_m2[0], 120);
 }

@@ -57,6 +57,7 @@ TEST(PaginaUsoReglas, CellsShowAndReadBack) {
   EXPECT_EQ(ValorCelda("-", "12"), 0.0f);
   EXPECT_EQ(ValorCelda("12,5", "-"), 12.5f);
   EXPECT_EQ(ValorCelda("", "-"), 0.0f);
+  EXPECT_EQ(ValorCelda("abc", "-"), std::nullopt);  // no entry gets there: the value stays
   EXPECT_EQ(AccionDeCelda("-"), "Nada");
   EXPECT_EQ(AccionDeCelda("Sólo Cale"), "Sólo Cale");
   EXPECT_EQ(NombresMeses()[10], "Ocubre");
@@ -65,6 +66,58 @@ TEST(PaginaUsoReglas, CellsShowAndReadBack) {
   EXPECT_FALSE(HorariosBloqueados(0, false));
   EXPECT_EQ(ItemDeAccion("Cale+Refri"), 2);
   for (const char* otro : {"Nada", "-", ""}) EXPECT_EQ(ItemDeAccion(otro), 3) << otro;
+}
+
+// An entry for a cell, by row: the value shown and stored, or refused with
+// one box naming the value kept. Worked by hand from the rows' ranges:
+// percentages 0 to 100 with no decimals, W/m2 0 to 40 with two, set-points
+// 10 to 35 ºC (0 = none) with one.
+TEST(PaginaUsoReglas, EachRowTakesItsRange) {
+  struct Caso {
+    int fila;
+    bool terciario;
+    const char* texto;
+    float anterior;
+    std::optional<float> valor;
+    int cajas;
+  };
+  const Caso casos[] = {
+      {0, true, "50", 20, 50.0f, 0},         {0, true, "0,5", 20, 1.0f, 0},  // shown "1", stored 1
+      {0, true, "0,47", 20, 0.0f, 0},        {0, true, "100", 20, 100.0f, 0},
+      {0, true, "150", 20, std::nullopt, 1}, {0, true, "-5", 20, std::nullopt, 1},
+      {0, true, "abc", 20, std::nullopt, 1}, {0, true, "", 20, std::nullopt, 1},
+      {0, true, "1e30", 20, std::nullopt, 1}, {0, true, "-", 20, 0.0f, 0},
+      {0, true, "1.234,5", 20, std::nullopt, 1},
+      {4, true, "20,47", 20, 20.5f, 0},      {4, true, "0", 20, 0.0f, 0},
+      {4, true, "5", 20, std::nullopt, 1},   {4, true, "-5", 20, std::nullopt, 1},
+      {5, false, "27", 25, 27.0f, 0},        {5, false, "40", 25, std::nullopt, 1},
+      {0, false, "2,478", 3, 2.48f, 0},      {0, false, "41", 3, std::nullopt, 1},
+      {1, true, "75", 0, 75.0f, 0},          {6, false, "12,5", 4, 13.0f, 0},  // hot water: whole percent
+  };
+  rtl::RecordingHost host;
+  rtl::HostActual actual(host);
+  for (const Caso& c : casos) {
+    host.mensajes.clear();
+    const auto v = EntradaCelda(c.texto, c.fila, c.terciario, c.anterior);
+    EXPECT_EQ(v.has_value(), c.valor.has_value()) << c.fila << " " << c.texto;
+    if (v && c.valor) {
+      EXPECT_FLOAT_EQ(*v, *c.valor) << c.fila << " " << c.texto;
+    }
+    EXPECT_EQ(static_cast<int>(host.mensajes.size()), c.cajas) << c.fila << " " << c.texto;
+  }
+  EXPECT_STREQ(ClaveDeFila(0, true), "PorcHorario");
+  EXPECT_STREQ(ClaveDeFila(4, false), "TConsigna");
+  EXPECT_STREQ(ClaveDeFila(1, false), "RatioQL");
+  // "nuevo valor": "-" or a number some row holds.
+  host.mensajes.clear();
+  EXPECT_EQ(EntradaNuevoValor("12,5", "-"), std::optional<std::string>("12,5"));
+  EXPECT_EQ(EntradaNuevoValor("-", "12"), std::optional<std::string>("-"));
+  EXPECT_TRUE(host.mensajes.empty());
+  for (const char* malo : {"abc", "", "-5", "101", "1e30"}) {
+    host.mensajes.clear();
+    EXPECT_EQ(EntradaNuevoValor(malo, "12"), std::nullopt) << malo;
+    EXPECT_EQ(host.mensajes.size(), 1u) << malo;
+  }
 }
 
 TEST(PaginaUsoReglas, CopyButtons) {
@@ -388,9 +441,15 @@ TEST_F(PaginaUso, TheThreeClickModes) {
   ASSERT_TRUE(Escribir(ed.ENuevoValor, "80"));
   ASSERT_TRUE(ClicCelda(ed.SGUso1, 9, 3));
   EXPECT_EQ(ed.SGUso1->Cell(9, 3), "80");
+  // An empty "nuevo valor" is refused when left, with one box; "-" writes a 0.
+  host.mensajes.clear();
   ASSERT_TRUE(Escribir(ed.ENuevoValor, ""));
+  Salir(ed.ENuevoValor);
+  EXPECT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(ed.ENuevoValor->Text(), "80");
+  ASSERT_TRUE(Escribir(ed.ENuevoValor, "-"));
   ASSERT_TRUE(ClicCelda(ed.SGUso1, 10, 3));
-  EXPECT_EQ(ed.SGUso1->Cell(10, 3), "");
+  EXPECT_EQ(ed.SGUso1->Cell(10, 3), "-");
   // The whole row, column 0 kept.
   ASSERT_TRUE(Pulsar(ed.RBFila2));
   ASSERT_TRUE(Escribir(ed.ENuevoValor, "5"));

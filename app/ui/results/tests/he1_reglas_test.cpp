@@ -533,3 +533,30 @@ TEST(ComprobacionHE5, TextoDeLasAreas) {
 }
 
 }  // namespace
+
+namespace {
+
+// S below the first zone's floor is raised to it; raising an S the user
+// gave is said once (the raised S no longer is below), an S of 0 (none
+// given) is raised without a word.
+TEST(PaginaHE5, LaSuperficieElevadaSeDice) {
+  struct Caso {
+    float S, suelo, despues;
+    bool aviso;
+  };
+  for (const Caso& c : {Caso{0, 420, 420, false}, Caso{300, 420, 420, true}, Caso{420, 420, 420, false},
+                        Caso{500, 420, 500, false}}) {
+    DatosGenerales d;
+    d.SuperficieTotalHE5 = c.S;
+    const auto aviso = he1::ElevarSuperficieHE5(d, c.suelo);
+    EXPECT_FLOAT_EQ(d.SuperficieTotalHE5, c.despues) << c.S;
+    EXPECT_EQ(aviso.has_value(), c.aviso) << c.S;
+    if (aviso) {
+      EXPECT_EQ(*aviso, "HE5: la superficie total S (300,00 m2) es menor que la superficie habitable del edificio; "
+                        "se toma S = 420,00 m2");
+    }
+    EXPECT_FALSE(he1::ElevarSuperficieHE5(d, c.suelo).has_value()) << "una vez";
+  }
+}
+
+}  // namespace

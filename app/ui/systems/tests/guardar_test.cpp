@@ -312,7 +312,7 @@ TEST_F(GuardarSistema, LaCajaNombraElCampoYElValorQueMuestra) {
   host.Limpiar();
   v.GuardarSistema("Todo", v.SistemaMostrado);
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_EQ(host.mensajes[0].texto, "«UA (W/ºC)», debe estar entre 0W y 1000W, se toma un valor de: 6,46W");
+  EXPECT_EQ(host.mensajes[0].texto, "«UA (W/ºC)», debe estar entre 0 W/ºC y 1000 W/ºC, se toma un valor de: 6,46 W/ºC");
   EXPECT_EQ(v.Buscar<ui::TEdit>("EditUAACS")->Text(), "6,46");
   EXPECT_EQ(Guardada().UA_deposito, 6.46f);
   // The old text typed back stores it as it was.

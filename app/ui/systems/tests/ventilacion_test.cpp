@@ -300,8 +300,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoGuardar{"EficienciaPorEncimaDelMaximo", kNada, "EEfiRecupe", "120", "Se espera un menor o igual al máximo",
                     "75", &DatosGenerales::Eficiencia_recuperador, 75},
-        CasoGuardar{"EficienciaReal", kNada, "EEfiRecupe", "62,4", "Se espera un nº entero y no un real", "62",
-                    &DatosGenerales::Eficiencia_recuperador, 62},
+        // A fraction in a whole percentage is refused: the 70 it had stays.
+        CasoGuardar{"EficienciaReal", kNada, "EEfiRecupe", "62,4", "Se espera un nº entero y no un real", "70",
+                    &DatosGenerales::Eficiencia_recuperador, 70},
+        CasoGuardar{"EficienciaSensibleDeUnaUTA", kNada, "EEfiRecupe", "0,6", "Se espera un nº entero y no un real",
+                    "70", &DatosGenerales::Eficiencia_recuperador, 70},
         CasoGuardar{"PorcentajeSigueSiendoPorcentaje", kNada, "EEfiRecupe", "60", "", "60",
                     &DatosGenerales::Eficiencia_recuperador, 60},
         CasoGuardar{"RelacionMasasConDosDecimales", kNada, "ERealMasa", "0,555", "", "0,56",
@@ -309,11 +312,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Refused: the 12 ºC it had stays.
         CasoGuardar{"TemperaturaVacia", kNada, "EditTeminrec", "", "Se espera un nº real y no una letra", "12,0",
                     &DatosGenerales::Teminrec, 12},
+        // A whole number of Pa: a fraction is refused with one box, the 180 it had stays.
         CasoGuardar{"PerdidaPresionReal", kTomaUT, "EPerdPresionVent", "75,5", "Se espera un nº entero y no un real",
-                    "75", &DatosGenerales::PerdPresionToma, 75},
-        // One box, and a whole-number field shows a whole number.
+                    "180", &DatosGenerales::PerdPresionToma, 180},
         CasoGuardar{"PerdidaPresionDiezMilesima", kTomaUT, "EPerdPresionVent", "0,0001",
-                    "Se espera un nº entero y no un real", "0", &DatosGenerales::PerdPresionToma, 0},
+                    "Se espera un nº entero y no un real", "180", &DatosGenerales::PerdPresionToma, 180},
         CasoGuardar{"PerdidaPresionConExponente", kTomaUT, "EPerdPresionVent", "2e2", "", "200",
                     &DatosGenerales::PerdPresionToma, 200},
         CasoGuardar{"RendimientoBajoElMinimo", kTomaUT, "EditRendVent", "0,3", "Se espera un mayor o igual al mínimo",
@@ -398,20 +401,24 @@ TEST_F(Ventilacion, ResidencialGuardaLasViviendasComprobadasPorSuClave) {
   }
 }
 
-// A whole-number field shows whole numbers from the check on ("75", never "75,0").
+// A whole-number field shows whole numbers from the check on ("75", never
+// "75,0"); a fraction is refused with one box and the 180 Pa it had stays.
 TEST_F(Ventilacion, PerdidaDePresionSinDecimalesAlComprobarYAlGuardar) {
   TerciarioUTA(Activo());
   Cambiar(kTomaUT);
   TTEquipos& v = Abrir();
   ASSERT_TRUE(Escribir(v.EPerdPresionVent, "75,5"));
   v.ValidarDatosVentilacion();
-  EXPECT_EQ(v.EPerdPresionVent->Text(), "75");
+  EXPECT_EQ(v.EPerdPresionVent->Text(), "180");
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº entero y no un real");
   v.GuardarVentilacion();
-  EXPECT_EQ(v.EPerdPresionVent->Text(), "75");
-  EXPECT_EQ(Activo().GetDatosGenerales().PerdPresionToma, 75.0f);
+  EXPECT_EQ(v.EPerdPresionVent->Text(), "180");
+  EXPECT_EQ(Activo().GetDatosGenerales().PerdPresionToma, 180.0f);
   EXPECT_EQ(host.mensajes.size(), 1u);
+  ASSERT_TRUE(Escribir(v.EPerdPresionVent, "75"));
+  v.GuardarVentilacion();
+  EXPECT_EQ(Activo().GetDatosGenerales().PerdPresionToma, 75.0f);
   // Typed with its decimal: stored and shown whole.
   v.EPerdPresionVent->SetText("80,0");
   v.GuardarVentilacion();
