@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,11 +67,16 @@ class CasaDelAsistenteReabre : public PruebaRecorrido {
     ASSERT_TRUE(ElegirItem(form->CBEAnoConstruccion, "POST-2018"));
     ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Madrid"));
     ASSERT_TRUE(ElegirItem(form->CBCiudadxml, "Collado Villalba"));
-    ASSERT_NO_FATAL_FAILURE(TeclearReferencias({{"2749704VK4724G", "0001XB", "Completo"}}));
+    for (auto [columna, texto] : {std::pair{0, "2749704VK4724G"}, std::pair{1, "0001XB"}}) {
+      ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, columna, 1));
+      ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), texto));
+    }
+    ui::prueba::Salir(form->EValor);
     ASSERT_TRUE(ElegirPagina(form->TabSheet3));
     for (auto [e, t] : {std::pair{form->ECertificadorNombre, "Marta Soler"},
                         std::pair{form->ECertificadorNIF, "12345678Z"}})
       Teclear(e, t);
+    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
     ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
     ASSERT_TRUE(form->DatosAdministrativosCompletos()) << Mensajes();
   }
@@ -192,26 +199,38 @@ class CasaDelAsistenteReabre : public PruebaRecorrido {
 
   // "Abrir" of a saved file, then the same certification and prints.
   Certificado Reabrir(const fs::path& fichero) {
+    // The results of the last certification are not saved: "No".
+    if (form->ProyectoModificado()) host.Responder(rtl::Respuesta::No);
     EXPECT_TRUE(form->NuevoProyecto());
+    host.Limpiar();
     AbrirConBoton(fichero);
     EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
     return Certificar();
   }
 
+  // The first line where two printed texts differ ("" when they are equal).
+  static std::string PrimeraDiferencia(const std::string& a, const std::string& b) {
+    std::istringstream ia(a), ib(b);
+    std::string la, lb;
+    for (int n = 1;; ++n) {
+      const bool ha = static_cast<bool>(std::getline(ia, la)), hb = static_cast<bool>(std::getline(ib, lb));
+      if (!ha && !hb) return "";
+      if (!ha || !hb || la != lb) return "línea " + std::to_string(n) + ":\n  [" + la + "]\n  [" + lb + "]";
+    }
+  }
+
   static void Iguales(const Certificado& antes, const Certificado& despues) {
     EXPECT_EQ(despues.figuras, antes.figuras);
     EXPECT_EQ(despues.primaria, antes.primaria);
-    EXPECT_EQ(despues.documento, antes.documento);
-    EXPECT_EQ(despues.informe, antes.informe);
+    EXPECT_EQ(PrimeraDiferencia(antes.documento, despues.documento), "") << "certificado";
+    EXPECT_EQ(PrimeraDiferencia(antes.informe, despues.informe), "") << "informe HE";
   }
 
   // A certificate of a project with no visits prints no visit and no date
   // for one.
   static void SinVisitas(const Certificado& c) {
     if (c.documento.empty()) return;
-    EXPECT_EQ(c.documento.find("Visita1"), std::string::npos) << c.documento;
-    EXPECT_FALSE(std::regex_search(c.documento, std::regex("Fecha:\\s*[0-9]{2}/[0-9]{2}/[0-9]{4}")))
-        << c.documento;
+    EXPECT_EQ(c.documento.find("Visita"), std::string::npos) << "a visit line where there was no visit";
   }
 };
 

@@ -306,6 +306,7 @@ void TForm1::MostrarDatosGenerales() {
     SGInalterables->SetCell(0, 0, "Tipo");
     SGInalterables->SetCell(1, 0, "Texto");
     if (SGInalterables->RowCount() < 2) SGInalterables->SetRowCount(2);
+    SGInalterables->SetFixedRows(1);  // lost while the grid had the heading alone
     SGInalterables->SetSelection({SGInalterables->Col(), 1, SGInalterables->Col(), 1});  // no click from the show
     Button1->Show();
     Button2->Show();

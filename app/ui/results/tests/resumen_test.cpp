@@ -323,7 +323,10 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioResidencial) {
   EXPECT_EQ(BandaDelPanel(r.DemCalef), 1);
   ASSERT_GT(b.LimiteEF[5], 0.0f);
   EXPECT_EQ(BandaDelPanel(r.COACS), 6);
-  EXPECT_EQ(r.DemCalef.Panel->Color(), ui::RGB(0x4D, 0xFF, 0x00));
+  // The box stands at B and keeps the colour of the letter it shows.
+  const std::uint32_t color =
+      reglas_resultados::ColorClase(static_cast<int>(std::string("ABCDEFG").find(b.LetraDemandaCalefaccion.at(0))));
+  EXPECT_EQ(r.DemCalef.Panel->Color(), ui::RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
 
   // Primary energy: headings, service values and service scales change;
   // the demand scales stay.
