@@ -78,10 +78,6 @@ float AreaHuecos(const EntradasAsistente& in, int orientacion, const std::array<
 // what reopens are one figure.
 float AreaGuardada(float area) { return ComoEnFichero(area, kDecimalesAreaEnvolvente); }
 
-// The net wall of an orientation: its façade less its windows, as kept.
-float NetaMuro(float fachada, const EntradasAsistente& in, int orientacion, const std::array<float, kTiposHueco>& areas) {
-  return AreaGuardada(fachada - AreaHuecos(in, orientacion, areas));
-}
 
 }  // namespace
 
@@ -133,7 +129,7 @@ std::array<std::string, kOrientaciones> SuperficiesNetasMuros(const EntradasAsis
   const auto areas = AreasTipoHueco(in);
   std::array<std::string, kOrientaciones> netas;
   for (int o = 0; o < kOrientaciones; ++o)
-    netas[o] = rtl::FormatFixed(NetaMuro(bruta[o], in, o, areas), 5, kDecimalesAreaEnvolvente);
+    netas[o] = rtl::FormatFixed(AreaGuardada(bruta[o] - AreaHuecos(in, o, areas)), 5, kDecimalesAreaEnvolvente);
   return netas;
 }
 
@@ -278,7 +274,7 @@ void ComprobarHuecosAsistente(Edificio& e, const EntradasAsistente& in, EstadoAs
     float& neta = (z.*kFachadas[o])[0];
     const float sinHuecos = neta - AreaHuecos(in, o, s.areaHueco);
     // As the box showed it: a reopened building has the same walls.
-    neta = NetaMuro(neta, in, o, s.areaHueco);
+    neta = AreaGuardada(sinHuecos);
     if (!(sinHuecos >= 0))
       rtl::host().Mensaje(std::string("Datos ilógicos introducidos al ") + kNombresOrientacion[o] +
                               ": hay más superficie de ventanas que superficie total (ventanas + muros) en esa "
@@ -400,7 +396,9 @@ void CubiertasYSuelosAsistente(Edificio& e, const EntradasAsistente& in, EstadoA
   // The area text is read again for every field it fills.
   auto cubierta = [&] { return Validar(in.cubierta, "Area"); };
   auto suelo = [&] { return Validar(in.suelo, "Area"); };
-  auto perimetro = [](float area) { return AreaGuardada(static_cast<float>(4.0 * std::sqrt(static_cast<double>(area)))); };
+  auto perimetro = [](float area) {
+    return AreaGuardada(static_cast<float>(4.0 * std::sqrt(static_cast<double>(area))));
+  };
   switch (in.tipoCubierta) {
     case Cubierta::Exterior:
       e.GetRecinto(0)->Cubierta_horiz_sol_m2[0] = cubierta();
