@@ -600,8 +600,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // `enfocar`: shown with the keyboard in it, as a click on the cell does.
   void ColocarEditorCelda(EditorCelda& e, bool enfocar);
   void DejarEditorCelda(EditorCelda& e, bool guardar);
-  // The unalterable elements' editors over the first row, each on its column.
-  void ReposarEditoresInalterables();
+  // The unalterable elements' editors over the first row, each on its
+  // column; `soloSueltos`: only those that stand over no cell.
+  void ReposarEditoresInalterables(bool soloSueltos = false);
   // Editors that stand over a cell and are not being typed into show that
   // cell's text again (a fill changed the grid under them).
   void ReflejarEditoresCelda();

@@ -308,6 +308,8 @@ void TForm1::MostrarDatosGenerales() {
     if (SGInalterables->RowCount() < 2) SGInalterables->SetRowCount(2);
     SGInalterables->SetFixedRows(1);  // lost while the grid had the heading alone
     SGInalterables->SetSelection({SGInalterables->Col(), 1, SGInalterables->Col(), 1});  // no click from the show
+    // The editors show: one that stands over no cell goes over the first element.
+    ReposarEditoresInalterables(true);
     Button1->Show();
     Button2->Show();
   }
@@ -733,11 +735,17 @@ void TForm1::SituarCBInalterable(int) {
   ReposarEditoresInalterables();
 }
 
-void TForm1::ReposarEditoresInalterables() {
-  SGInalterables->SetSelection({1, 1, 1, 1});
-  ColocarEditorCelda(EditorDe(EValor2), false);
-  SGInalterables->SetSelection({0, 1, 0, 1});
-  ColocarEditorCelda(EditorDe(CBInalterable), false);
+void TForm1::ReposarEditoresInalterables(bool soloSueltos) {
+  EditorCelda& texto = EditorDe(EValor2);
+  EditorCelda& tipo = EditorDe(CBInalterable);
+  if (!soloSueltos || texto.col < 0) {
+    SGInalterables->SetSelection({1, 1, 1, 1});
+    ColocarEditorCelda(texto, false);
+  }
+  if (!soloSueltos || tipo.col < 0) {
+    SGInalterables->SetSelection({0, 1, 0, 1});
+    ColocarEditorCelda(tipo, false);
+  }
 }
 
 void TForm1::SGCatastroClick(TObject*) {

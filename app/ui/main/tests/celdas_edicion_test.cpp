@@ -196,6 +196,29 @@ TEST_F(AbrirConCeldaEnEdicion, DosReferenciasSeVenEnterasAlReabrir) {
   EXPECT_EQ(form->SGInalterables->Height(), 75);
 }
 
+// The block's two references and two elements reopened, the editor open on
+// row 2's property: for the eye.
+class CapturasCeldasEdicion : public AbrirConCeldaEnEdicion {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run.";
+    AbrirConCeldaEnEdicion::SetUp();
+  }
+};
+
+TEST_F(CapturasCeldasEdicion, DosReferenciasReabiertas) {
+  ASSERT_NO_FATAL_FAILURE(Preparar());
+  ASSERT_TRUE(form->NuevoProyecto());
+  host.FicheroAbrir(Ruta("base.xml").string());
+  ASSERT_TRUE(Pulsar(form->SBAbrir));
+  form->SetBounds(0, 0, 1280, 900);
+  form->FormResize(form.get());
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ClicCelda(form->SGCatastro, 1, 2));
+  EXPECT_EQ(form->EValor->Text(), "0004JE");
+  EXPECT_FALSE(ui::prueba::Capturar(*form, "titulo_dos_referencias_reabiertas").empty());
+}
+
 // "Borrar" on "Definición": the page shows the building the selector names
 // and stores what is typed there into it.
 using BorrarEnDefinicion = VentanaPrincipalTest;
