@@ -32,12 +32,11 @@ class OperacionesVentanaPrincipal {
   // Clears the building's improvement study (chosen measures, prices and
   // amortisations). The default does exactly that.
   virtual void ReiniciarEstudioModificaciones(Edificio& edificio);
-  // Places the edit EValor over the cadastral grid SGCatastro (the grid's
-  // top plus its grid-line width plus 20 pixels).
+  // Places the edit EValor over the first reference of the cadastral grid
+  // SGCatastro, showing that cell's text.
   virtual void SituarEValor();
-  // Places the choice CBInalterable over the grid SGInalterables (the grid's
-  // top plus its grid-line width plus 21 pixels) and, when the grid has fewer
-  // than 8 rows, makes the grid filas × 24 + 3 pixels high.
+  // Makes the grid SGInalterables (`filas` rows) as tall as the rows it shows
+  // whole and places its editors (CBInalterable, EValor2) over its first row.
   virtual void SituarCBInalterable(int filas);
 
   std::vector<Llamada> Llamadas;

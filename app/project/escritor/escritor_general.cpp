@@ -69,10 +69,6 @@ void EscribirMemos(XMLNode definicion, const DatosGenerales& dg) {
   }
 }
 
-// A stored date, or today's date when none is stored (the record keeps its
-// empty text).
-std::string FechaODeHoy(const PaseEscritura& p, const std::string& fecha) { return fecha.empty() ? p.Hoy() : fecha; }
-
 constexpr std::array<const char*, 7> kCostes = {"<500",        "500-1000",     "1000-10000", "10000-25000",
                                                 "25000-50000", "50000-100000", ">100000"};
 constexpr std::array<const char*, 4> kPlazos = {"<5", "5-10", "10-15", ">15"};
@@ -178,13 +174,14 @@ void EscribirDefinicion(PaseEscritura& p) {
   XMLNode d = Hijo(p.vorda, "Definicion");
   EscribirMemos(d, dg);
   HojaComa(d, "NumeroVisitas", dg.NumeroVisitas, 0);
-  Hoja(d, "FechaVisita1", FechaODeHoy(p, dg.FechaVisita1));
-  Hoja(d, "FechaVisita2", FechaODeHoy(p, dg.FechaVisita2));
-  Hoja(d, "FechaVisita3", FechaODeHoy(p, dg.FechaVisita3));
+  // Dates as stored: a visit or observation nobody dated keeps its empty date.
+  Hoja(d, "FechaVisita1", dg.FechaVisita1);
+  Hoja(d, "FechaVisita2", dg.FechaVisita2);
+  Hoja(d, "FechaVisita3", dg.FechaVisita3);
   HojaComa(d, "NumeroObservaciones", dg.NumeroObservaciones, 0);
-  Hoja(d, "FechaObservacion1", FechaODeHoy(p, dg.FechaObservacion1));
-  Hoja(d, "FechaObservacion2", FechaODeHoy(p, dg.FechaObservacion2));
-  Hoja(d, "FechaObservacion3", FechaODeHoy(p, dg.FechaObservacion3));
+  Hoja(d, "FechaObservacion1", dg.FechaObservacion1);
+  Hoja(d, "FechaObservacion2", dg.FechaObservacion2);
+  Hoja(d, "FechaObservacion3", dg.FechaObservacion3);
   Hoja(d, "MedidaMejora", dg.MedidaMejora);
 
   XMLNode c = Hijo(d, "CondicionesMejora");

@@ -133,7 +133,9 @@ void Visitas(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   Anadir(lista, "DEMGLREF", Fijo(b.DemandaRefrigeracion[0], 2));
   const std::array<const std::string*, 3> fechas = {&d.FechaVisita1, &d.FechaVisita2, &d.FechaVisita3};
   for (int v = 0; v < 3; ++v) {
-    const bool hecha = v == 0 || d.NumeroVisitas >= static_cast<float>(v + 1);
+    // The first visit's line also for a count nobody set, when the visit has
+    // a date; a visit without count or date never happened and prints nothing.
+    const bool hecha = d.NumeroVisitas >= static_cast<float>(v + 1) || (v == 0 && !fechas[0]->empty());
     const std::string numero = EnteroACadena(v + 1);
     Anadir(lista, "FECHAVISITA" + numero,
            hecha ? "Visita" + numero + ". Fecha: " + TextoHTML(*fechas[static_cast<std::size_t>(v)]) : "");

@@ -525,6 +525,19 @@ TEST_F(VariablesCertificado, VisitasPruebasYCasillas) {
     EXPECT_EQ(V("FECHAVISITA2"), c.segunda);
     EXPECT_EQ(V("FECHAVISITA3"), c.tercera);
   }
+  // No visit counted and none dated: no visit line at all. A count of one
+  // without a date prints the line without a date.
+  for (const auto& [visitas, primera] : {std::pair{0.0f, ""}, std::pair{1.0f, "Visita1. Fecha: "}}) {
+    SCOPED_TRACE(visitas);
+    Datos([&](DatosGenerales& d) {
+      d.NumeroVisitas = visitas;
+      d.FechaVisita1 = "";
+    });
+    ConResultados();
+    Rellenar();
+    EXPECT_EQ(V("FECHAVISITA1"), primera);
+    EXPECT_EQ(V("FECHAVISITA2"), "");
+  }
   EXPECT_EQ(V("CO2GL"), "23,46");
   EXPECT_EQ(V("CO2GL"), V("EMI_GL_CO2"));
   EXPECT_EQ(V("DEMGLCAL"), "40,00");

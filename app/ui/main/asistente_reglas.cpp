@@ -73,6 +73,12 @@ float AreaHuecos(const EntradasAsistente& in, int orientacion, const std::array<
   return w;
 }
 
+// A worked-out area or length as the building keeps it: with the decimals
+// the project file keeps, so that what the box shows, what is certified and
+// what reopens are one figure.
+float AreaGuardada(float area) { return ComoEnFichero(area, kDecimalesAreaEnvolvente); }
+
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -122,7 +128,8 @@ std::array<std::string, kOrientaciones> SuperficiesNetasMuros(const EntradasAsis
   for (int o = 0; o < kOrientaciones; ++o) bruta[o] = Validar(in.fachadas[o], "Area");
   const auto areas = AreasTipoHueco(in);
   std::array<std::string, kOrientaciones> netas;
-  for (int o = 0; o < kOrientaciones; ++o) netas[o] = rtl::FormatFixed(bruta[o] - AreaHuecos(in, o, areas), 5, 2);
+  for (int o = 0; o < kOrientaciones; ++o)
+    netas[o] = rtl::FormatFixed(AreaGuardada(bruta[o] - AreaHuecos(in, o, areas)), 5, kDecimalesAreaEnvolvente);
   return netas;
 }
 
@@ -266,8 +273,8 @@ void ComprobarHuecosAsistente(Edificio& e, const EntradasAsistente& in, EstadoAs
   for (int o = 0; o < kOrientaciones; ++o) {
     float& neta = (z.*kFachadas[o])[0];
     const float sinHuecos = neta - AreaHuecos(in, o, s.areaHueco);
-    // Kept as the project file keeps it: a reopened building has the same walls.
-    neta = ComoEnFichero(sinHuecos, kDecimalesAreaEnvolvente);
+    // As the box showed it: a reopened building has the same walls.
+    neta = AreaGuardada(sinHuecos);
     if (!(sinHuecos >= 0))
       rtl::host().Mensaje(std::string("Datos ilógicos introducidos al ") + kNombresOrientacion[o] +
                               ": hay más superficie de ventanas que superficie total (ventanas + muros) en esa "
@@ -389,7 +396,9 @@ void CubiertasYSuelosAsistente(Edificio& e, const EntradasAsistente& in, EstadoA
   // The area text is read again for every field it fills.
   auto cubierta = [&] { return Validar(in.cubierta, "Area"); };
   auto suelo = [&] { return Validar(in.suelo, "Area"); };
-  auto perimetro = [](float area) { return static_cast<float>(4.0 * std::sqrt(static_cast<double>(area))); };
+  auto perimetro = [](float area) {
+    return AreaGuardada(static_cast<float>(4.0 * std::sqrt(static_cast<double>(area))));
+  };
   switch (in.tipoCubierta) {
     case Cubierta::Exterior:
       e.GetRecinto(0)->Cubierta_horiz_sol_m2[0] = cubierta();

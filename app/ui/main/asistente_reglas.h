@@ -104,9 +104,9 @@ struct TiposInstalacion {
 };
 TiposInstalacion TiposInstalacionAsistente(std::string_view uso, bool individual, bool colectiva);
 
-// The six net wall areas N..E as the box shows them (façade minus windows,
-// five significant digits, two decimals, decimal comma). Validates the
-// texts it reads.
+// The six net wall areas N..E as the box shows them and the run stores them
+// (façade minus windows, with the decimals the project file keeps, decimal
+// comma). Validates the texts it reads.
 std::array<std::string, kOrientaciones> SuperficiesNetasMuros(const EntradasAsistente& entradas);
 
 // --- The run ---------------------------------------------------------------------

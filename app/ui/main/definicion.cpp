@@ -260,6 +260,11 @@ void TForm1::MostrarDefinicionTrasCambio() {
   }
 }
 
+void TForm1::RefrescarDefinicion() {
+  if (!creado_ || PageControl1->ActivePage() != TBDefinicionD) return;
+  TBDefinicionDShow(TBDefinicionD);
+}
+
 void TForm1::MemoRecomendacionesExit(TObject*) { GuardarMemo("MemoRecomendaciones"); }
 void TForm1::MemoDescripcionExit(TObject*) { GuardarMemo("MemoDescripcion"); }
 void TForm1::MemoSecuenciaExit(TObject*) { GuardarMemo("MemoSecuencia"); }

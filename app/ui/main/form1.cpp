@@ -449,6 +449,8 @@ void TForm1::CrearTitulo() {
   SGInalterables->SetSelection({1, 1, 1, 1});
   EValor2 = Poner<TEdit>(p, "EValor2", 131, 495, 300, 24);
   CBInalterable = Lista(p, "CBInalterable", 11, 495, 120, listas_titulo::ElementosInalterables, csDropDown);
+  editoresCelda_ = {EditorCelda{SGCatastro, EValor}, EditorCelda{SGInalterables, EValor2},
+                    EditorCelda{SGInalterables, CBInalterable}};
   Button1 = Poner<TButton>(p, "Button1", 575, 470, 25, 25);
   Button1->SetCaption("+");
   Button2 = Poner<TButton>(p, "Button2", 575, 500, 25, 25);
@@ -719,12 +721,15 @@ void TForm1::FormCreate(TObject*) {
   EValor->Show();
   SGInalterables->SetCell(0, 0, "Tipo");
   SGInalterables->SetCell(1, 0, "Texto");
-  SGInalterables->SetColWidths(1, 620);
+  // The text column takes the room the type column leaves: no bar.
+  SGInalterables->SetColWidths(1, SGInalterables->Width() - SGInalterables->ColWidths(0) -
+                                      2 * SGInalterables->GridLineWidth());
   EValor2->SetWidth(300);
   EValor2->Show();
-  SGCatastro->ColocarEditor(EValor, 2, 1, false);
-  SGInalterables->ColocarEditor(EValor2, 2, 1, false);
-  SGInalterables->ColocarEditor(CBInalterable, 2, 1, false);
+  // Each editor lies over the first cell of its column: the type over
+  // "Tipo", the text over "Texto".
+  ColocarEditorCelda(EditorDe(EValor), false);
+  ReposarEditoresInalterables();
   CBInalterable->Show();
 
   HabilitarEdicion();

@@ -351,6 +351,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void CBEdificioAChange(ui::TObject* Sender);
   // The building switch on this tab: refill and captions.
   void MostrarDefinicionTrasCambio();
+  // While the tab is shown, its pages show the active building again (after
+  // a deletion or a new project the selector names another building).
+  void RefrescarDefinicion();
   // The standard text of an improvement measure (see medidas_mejora.h).
   static std::string TextoMedidaMejora(int numero);
   // The results window's visit and observation memos, by name ("Memo1" to
@@ -462,6 +465,12 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void CBEAnoConstruccionChange(ui::TObject* Sender);
   void CBConstruccionChange(ui::TObject* Sender);
   void CBInstTermicasChange(ui::TObject* Sender);
+  // Ends the edit of the grids' floating editors (cadastral references,
+  // unalterable elements): each editor's text goes into the cell it was laid
+  // over (`guardar`) or is dropped, and the editor hides. Opens, "Añadir",
+  // saves and a new project run it first, so that what is typed is kept and
+  // no cell takes another cell's text.
+  void TerminarEdicionRejillas(bool guardar);
 
   // --- Location and climate handlers -----------------------------------------------
   void CBProvinciaxmlChange(ui::TObject* Sender);
@@ -579,6 +588,27 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   bool Editado(const ui::TControl* c) const;
   // The general-data controls as they are now become what was shown.
   void RecordarGenerales();
+  // A grid's floating editor and the cell it stands over (-1: none). Leaving
+  // the editor writes its text into that cell, never into another, and only
+  // when it was typed into (it differs from what it was laid there with).
+  struct EditorCelda {
+    ui::TStringGrid* rejilla = nullptr;
+    ui::TWinControl* editor = nullptr;
+    int col = -1, fila = -1;
+    std::string mostrado;
+  };
+  std::array<EditorCelda, 3> editoresCelda_{};
+  EditorCelda& EditorDe(const ui::TWinControl* editor);
+  // Lays the editor over its grid's current cell, showing that cell's text;
+  // `enfocar`: shown with the keyboard in it, as a click on the cell does.
+  void ColocarEditorCelda(EditorCelda& e, bool enfocar);
+  void DejarEditorCelda(EditorCelda& e, bool guardar);
+  // The unalterable elements' editors over the first row, each on its
+  // column; `soloSueltos`: only those that stand over no cell.
+  void ReposarEditoresInalterables(bool soloSueltos = false);
+  // Editors that stand over a cell and are not being typed into show that
+  // cell's text again (a fill changed the grid under them).
+  void ReflejarEditoresCelda();
   bool creado_ = false;
 };
 

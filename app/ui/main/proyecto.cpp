@@ -195,6 +195,8 @@ void TForm1::ColorearPanelTitulo(const std::string& color) { Panel9->SetColor(co
 // ---------------------------------------------------------------------------
 
 bool TForm1::ConfirmarDescarte() {
+  // A reference being typed is part of the work the question is about.
+  TerminarEdicionRejillas(true);
   if (!ProyectoModificado()) return true;
   const char* texto = SoloResultadosSinGuardar()
                           ? "Los resultados de la certificación todavía no se han guardado. ¿Quiere guardar el "
@@ -225,6 +227,7 @@ bool TForm1::NuevoProyecto() {
 }
 
 void TForm1::ReiniciarProyecto() {
+  TerminarEdicionRejillas(false);
   OlvidarDefinicion();
   Gestor->ReiniciarConservandoLocalizacion();
   FunBas->ConstruccionPorDefecto();
@@ -245,6 +248,7 @@ void TForm1::ReiniciarProyecto() {
   MostrarDatosGenerales();
   RGEdificio->Hide();
   TSComparacion->SetTabVisible(false);
+  RefrescarDefinicion();
   MarcarProyectoGuardado();
 }
 
@@ -285,6 +289,9 @@ bool TForm1::CargarProyecto(bool* cancelado) {
 }
 
 bool TForm1::AbrirConModo() {
+  // The cell being edited keeps what was typed ("Añadir" keeps the grid);
+  // the file's references then fill the grid, none through the editor.
+  TerminarEdicionRejillas(true);
   PageControl1->SetActivePage(TSTituloAutor);
   PanelAbrir->Show();
   bool leido = false;
@@ -323,6 +330,7 @@ void TForm1::SBGuardarClick(TObject*) {
 }
 
 bool TForm1::GuardarProyecto() {
+  TerminarEdicionRejillas(true);
   bool guardado = false;
   CertificadoEscrito.clear();
   if (Pasos().Guardar) {
@@ -458,6 +466,7 @@ bool TForm1::BorrarEdificio() {
     }
   }
   BotonesEdificios(MostrarEdificioBase());
+  RefrescarDefinicion();
   return true;
 }
 
@@ -548,6 +557,7 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = false;
     return;
   }
+  TerminarEdicionRejillas(true);
   if (!ProyectoModificado()) {
     CanClose = true;
     return;

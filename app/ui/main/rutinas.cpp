@@ -59,15 +59,6 @@ void TForm1::ReiniciarEstudioModificaciones(Edificio& edificio) {
   edificio.SetEstudioModificaciones(e);
 }
 
-void TForm1::SituarEValor() {
-  EValor->SetTop(SGCatastro->Top() + SGCatastro->GridLineWidth() + 20);
-}
-
-void TForm1::SituarCBInalterable(int filas) {
-  CBInalterable->SetTop(SGInalterables->Top() + SGInalterables->GridLineWidth() + 21);
-  if (filas < 8) SGInalterables->SetHeight(filas * 24 + 3);
-}
-
 float TForm1::NumeroEquiposAcs() { return principal::NumeroEquiposAcs(*Gestor->activo); }
 
 std::string TForm1::NumeroATextoComa(float valor, int decimales) {

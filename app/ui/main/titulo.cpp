@@ -3,6 +3,7 @@
 // protection.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/engine/cumplimiento/aplicabilidad.h"
 #include "app/ui/main/form1.h"
@@ -29,6 +30,19 @@ int IndiceExacto(const TStrings& items, const std::string& texto) {
 void MostrarAplicabilidad(TForm1& f) {
   if (f.Gestor->activo == nullptr) return;
   f.Label47->SetCaption(cumplimiento::TextoAplicabilidad(cumplimiento::SeccionesAplicables(*f.Gestor->activo)));
+}
+
+// Rows a grid of the tab shows before it scrolls (the unalterable elements
+// grid grows by "+" up to fewer rows than a deletion or an open show).
+constexpr int kFilasVisiblesCatastro = 7;
+constexpr int kFilasVisiblesInalterables = 7;
+constexpr int kFilasAnadidasInalterables = 4;
+
+// The grid as tall as its rows, up to `maximo` rows (then it scrolls): every
+// row shows whole and no bar appears while they fit.
+void AjustarAlturaRejilla(TStringGrid* g, int maximo) {
+  const int filas = std::min(g->RowCount(), maximo);
+  g->SetHeight(filas * (g->DefaultRowHeight() + g->GridLineWidth()));
 }
 
 bool EsMarcaConjunto(const std::string& cp) {
@@ -276,6 +290,9 @@ void TForm1::MostrarDatosGenerales() {
   }
 
   if (CBGradoProteccion->Text() == "Ninguna") {
+    // The rows go: what their editors held goes with them.
+    for (TWinControl* e : {static_cast<TWinControl*>(EValor2), static_cast<TWinControl*>(CBInalterable)})
+      DejarEditorCelda(EditorDe(e), false);
     for (TControl* c : std::initializer_list<TControl*>{Label24, SGInalterables, EValor2, CBInalterable}) c->Hide();
     for (int r = 1; r < SGInalterables->RowCount(); ++r) {
       SGInalterables->SetCell(0, r, "");
@@ -289,18 +306,21 @@ void TForm1::MostrarDatosGenerales() {
     SGInalterables->SetCell(0, 0, "Tipo");
     SGInalterables->SetCell(1, 0, "Texto");
     if (SGInalterables->RowCount() < 2) SGInalterables->SetRowCount(2);
+    SGInalterables->SetFixedRows(1);  // lost while the grid had the heading alone
     SGInalterables->SetSelection({SGInalterables->Col(), 1, SGInalterables->Col(), 1});  // no click from the show
+    // The editors show: one that stands over no cell goes over the first element.
+    ReposarEditoresInalterables(true);
     Button1->Show();
     Button2->Show();
   }
 
-  EValor->SetText(SGCatastro->Cell(0, 1));
   {
     int k = 2;
     while (k < SGCatastro->RowCount() && !SGCatastro->Cell(0, k).empty()) ++k;
     SGCatastro->SetRowCount(k);
-    if (k < 8) SGCatastro->SetHeight(24 * k + 2);
+    AjustarAlturaRejilla(SGCatastro, kFilasVisiblesCatastro);
   }
+  ReflejarEditoresCelda();
   RecordarGenerales();
 }
 
@@ -668,20 +688,80 @@ void TForm1::AjustarRejillaCatastro() {
                             BVentanasMenos->Height());
 }
 
-void TForm1::SGCatastroClick(TObject*) {
-  if (SGCatastro->Row() == 0) return;
-  // The editor takes the keys typed after the click.
-  SGCatastro->ColocarEditor(EValor, 1, 0, true);
+TForm1::EditorCelda& TForm1::EditorDe(const TWinControl* editor) {
+  for (EditorCelda& e : editoresCelda_)
+    if (e.editor == editor) return e;
+  throw std::logic_error("editor de rejilla desconocido");
 }
 
-void TForm1::EValorExit(TObject*) {
-  SGCatastro->SetCell(SGCatastro->Col(), SGCatastro->Row(), EValor->Text());
-  EValor->Hide();
+void TForm1::ColocarEditorCelda(EditorCelda& e, bool enfocar) {
+  e.col = e.rejilla->Col();
+  e.fila = e.rejilla->Row();
+  e.rejilla->ColocarEditor(e.editor, 1, 0, enfocar);
+  e.mostrado = e.editor->Text();
 }
+
+void TForm1::DejarEditorCelda(EditorCelda& e, bool guardar) {
+  const int col = e.col, fila = e.fila;
+  // Forgotten before it hides: hiding it moves the focus and runs its exit.
+  e.col = e.fila = -1;
+  if (guardar && col >= 0 && e.editor->Text() != e.mostrado) e.rejilla->SetCell(col, fila, e.editor->Text());
+  e.editor->Hide();
+}
+
+void TForm1::TerminarEdicionRejillas(bool guardar) {
+  for (EditorCelda& e : editoresCelda_)
+    if (e.editor != nullptr) DejarEditorCelda(e, guardar);
+}
+
+void TForm1::ReflejarEditoresCelda() {
+  for (EditorCelda& e : editoresCelda_) {
+    if (e.editor == nullptr || e.col < 0 || ActiveControl() == e.editor) continue;
+    if (e.col >= e.rejilla->ColCount() || e.fila >= e.rejilla->RowCount())
+      DejarEditorCelda(e, false);
+    else
+      e.editor->SetText(e.mostrado = e.rejilla->Cell(e.col, e.fila));
+  }
+}
+
+// After an open the editors lie over the first row of the grids it filled.
+void TForm1::SituarEValor() {
+  SGCatastro->SetSelection({0, 1, 0, 1});
+  ColocarEditorCelda(EditorDe(EValor), false);
+}
+
+void TForm1::SituarCBInalterable(int) {
+  AjustarAlturaRejilla(SGInalterables, kFilasVisiblesInalterables);
+  ReposarEditoresInalterables();
+}
+
+void TForm1::ReposarEditoresInalterables(bool soloSueltos) {
+  EditorCelda& texto = EditorDe(EValor2);
+  EditorCelda& tipo = EditorDe(CBInalterable);
+  if (!soloSueltos || texto.col < 0) {
+    SGInalterables->SetSelection({1, 1, 1, 1});
+    ColocarEditorCelda(texto, false);
+  }
+  if (!soloSueltos || tipo.col < 0) {
+    SGInalterables->SetSelection({0, 1, 0, 1});
+    ColocarEditorCelda(tipo, false);
+  }
+}
+
+void TForm1::SGCatastroClick(TObject*) {
+  if (SGCatastro->Row() == 0) return;
+  // What the editor held goes into its own cell first; then it takes the
+  // keys typed after the click.
+  EditorCelda& e = EditorDe(EValor);
+  DejarEditorCelda(e, true);
+  ColocarEditorCelda(e, true);
+}
+
+void TForm1::EValorExit(TObject*) { DejarEditorCelda(EditorDe(EValor), true); }
 
 void TForm1::BVentanasMasClick(TObject*) {
   SGCatastro->SetRowCount(SGCatastro->RowCount() + 1);
-  if (SGCatastro->RowCount() < 8) SGCatastro->SetHeight(SGCatastro->RowCount() * 24 + 3);
+  AjustarAlturaRejilla(SGCatastro, kFilasVisiblesCatastro);
 }
 
 namespace {
@@ -699,14 +779,17 @@ void BorrarFilaRejilla(TStringGrid* g) {
 }  // namespace
 
 void TForm1::BVentanasMenosClick(TObject*) {
+  EditorCelda& e = EditorDe(EValor);
+  DejarEditorCelda(e, true);
   BorrarFilaRejilla(SGCatastro);
-  if (SGCatastro->RowCount() < 8) SGCatastro->SetHeight(SGCatastro->RowCount() * 24 + 3);
-  EValor->SetBounds(EValor->Left(), 135, EValor->Width(), 24);
-  EValor->SetText(SGCatastro->Cell(0, 1));
+  AjustarAlturaRejilla(SGCatastro, kFilasVisiblesCatastro);
+  // The rows moved: the editor goes back over the first reference.
   SGCatastro->SetSelection({0, 1, 0, 1});
+  ColocarEditorCelda(e, false);
 }
 
 void TForm1::ReiniciarReferenciasCatastrales() {
+  DejarEditorCelda(EditorDe(EValor), false);
   SGCatastro->LimpiarCeldas();
   SGCatastro->SetRowCount(2);
   SGCatastro->SetCell(0, 1, "");
@@ -723,35 +806,31 @@ void TForm1::CBCatastroChange(TObject*) {
 
 void TForm1::SGInalterablesClick(TObject*) {
   if (SGInalterables->Row() == 0) return;
-  if (SGInalterables->Col() == 1)
-    SGInalterables->ColocarEditor(EValor2, 1, 0, true);
-  else
-    SGInalterables->ColocarEditor(CBInalterable, 1, 0, true);
+  EditorCelda& e = EditorDe(SGInalterables->Col() == 1 ? static_cast<TWinControl*>(EValor2)
+                                                         : static_cast<TWinControl*>(CBInalterable));
+  DejarEditorCelda(e, true);
+  ColocarEditorCelda(e, true);
 }
 
-void TForm1::EValor2Exit(TObject*) {
-  SGInalterables->SetCell(SGInalterables->Col(), SGInalterables->Row(), EValor2->Text());
-  EValor2->Hide();
-}
+void TForm1::EValor2Exit(TObject*) { DejarEditorCelda(EditorDe(EValor2), true); }
 
-void TForm1::CBInalterableExit(TObject*) {
-  SGInalterables->SetCell(SGInalterables->Col(), SGInalterables->Row(), CBInalterable->Text());
-  CBInalterable->Hide();
-}
+void TForm1::CBInalterableExit(TObject*) { DejarEditorCelda(EditorDe(CBInalterable), true); }
 
 void TForm1::Button1Click(TObject*) {
   SGInalterables->SetRowCount(SGInalterables->RowCount() + 1);
-  if (SGInalterables->RowCount() < 5) SGInalterables->SetHeight(SGInalterables->RowCount() * 24 + 3);
+  if (SGInalterables->RowCount() <= kFilasAnadidasInalterables)
+    AjustarAlturaRejilla(SGInalterables, kFilasAnadidasInalterables);
 }
 
 void TForm1::Button2Click(TObject*) {
+  EditorCelda& tipo = EditorDe(CBInalterable);
+  EditorCelda& texto = EditorDe(EValor2);
+  DejarEditorCelda(tipo, true);
+  DejarEditorCelda(texto, true);
   BorrarFilaRejilla(SGInalterables);
-  if (SGInalterables->RowCount() < 8) SGInalterables->SetHeight(SGInalterables->RowCount() * 24 + 3);
-  EValor2->SetBounds(EValor2->Left(), 390, EValor2->Width(), 24);
-  CBInalterable->SetBounds(CBInalterable->Left(), 390, CBInalterable->Width(), 24);
-  EValor2->SetText(SGInalterables->Cell(1, 1));
-  CBInalterable->SetText(SGInalterables->Cell(0, 1));
-  SGInalterables->SetSelection({0, 1, 0, 1});
+  AjustarAlturaRejilla(SGInalterables, kFilasVisiblesInalterables);
+  // The rows moved: the editors go back over the first element.
+  ReposarEditoresInalterables();
 }
 
 void TForm1::CBGradoProteccionChange(TObject*) {

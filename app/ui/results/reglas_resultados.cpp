@@ -3,6 +3,7 @@
 #include "app/ui/results/reglas_resultados.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "platform/rtl/numeros.h"
 
@@ -77,14 +78,14 @@ std::uint32_t ColorClase(int clase) {
 }
 
 Colocacion ColocarPanel(float valor, const std::string& letra, const Limites& L, bool exigeEF, bool conComprobacionE,
-                        std::uint32_t colorE) {
+                        std::uint32_t /*colorE*/) {
   Colocacion c;
   c.clase = ClaseDeValor(valor, L, exigeEF);
-  c.color = ColorClase(c.clase);
-  if (conComprobacionE && letra == "E" && L[4] == 0.0f) {
-    c.clase = 4;
-    c.color = colorE;
-  }
+  if (conComprobacionE && letra == "E" && L[4] == 0.0f) c.clase = 4;
+  // The box wears its letter's band colour wherever it stands; without a
+  // letter, the colour of the band beside it.
+  const std::size_t banda = letra.size() == 1 ? std::string_view("ABCDEFG").find(letra[0]) : std::string_view::npos;
+  c.color = banda != std::string_view::npos ? ColorClase(static_cast<int>(banda)) : ColorClase(c.clase);
   return c;
 }
 

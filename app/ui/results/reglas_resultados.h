@@ -59,8 +59,9 @@ struct Colocacion {
   std::uint32_t color = 0;   // 0xRRGGBB
 };
 // The panel of a scale: by the value's class, then moved beside E when the
-// letter is "E" and the E|F limit is 0 (`colorE` is then its colour; no
-// move when `conComprobacionE` is false).
+// letter is "E" and the E|F limit is 0 (no move when `conComprobacionE` is
+// false). Its colour is the band colour of its letter (A..G), or of the band
+// it stands beside when the letter is none of them; `colorE` changes nothing.
 Colocacion ColocarPanel(float valor, const std::string& letra, const Limites& L, bool exigeEF, bool conComprobacionE,
                         std::uint32_t colorE);
 

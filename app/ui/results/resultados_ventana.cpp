@@ -581,6 +581,9 @@ void TResultadosT::PageControl1Change(TObject*) {
     if (PageControl1->ActivePage() != d.pagina) continue;
     f.PaginaSiguiente = d.nombre;
     if (d.cierra) {
+      // The next window takes its building choice from the main window's
+      // list: it names the building chosen here.
+      if (RGEdificio->ItemIndex() >= 0) PonerIndiceEdificioPrincipal(RGEdificio->ItemIndex());
       f.CerrarAplicacion = "No";
       Close();
     } else if (d.pagina == TSResultados) {

@@ -353,7 +353,7 @@ void Redondear(Instalaciones& r) {
     *c = R(*c, 8);
 }
 
-void SegunFormato(Foto& m, const Foto& m1, const std::string& hoy) {
+void SegunFormato(Foto& m, const Foto& m1) {
   DatosGenerales& d = m.dg;
   const DatosGenerales& r = m1.dg;
   // Every number rounded to its leaf's places.
@@ -432,9 +432,6 @@ void SegunFormato(Foto& m, const Foto& m1, const std::string& hoy) {
   }
 #undef PV_NO_GUARDADO
   if (d.PerfilUso < 3 || !UsoTerciario(d.Uso)) d.Uso = "Otro";
-  for (std::string* f : {&d.FechaVisita1, &d.FechaVisita2, &d.FechaVisita3, &d.FechaObservacion1, &d.FechaObservacion2,
-                         &d.FechaObservacion3})
-    if (f->empty()) *f = hoy;
   if (d.Coste < 0 || d.Coste > 6) d.Coste = 1;
   if (d.PlazoAmortizacion < 0 || d.PlazoAmortizacion > 3) d.PlazoAmortizacion = 0;
   if (d.ManejoVentilacion.empty()) d.ManejoVentilacion = "TomaUT";
@@ -528,7 +525,7 @@ void CompararFotos(FotoProyecto m, const FotoProyecto& m1, bool segunFormato) {
     Foto& a = m.edificios[i];
     const Foto& b = m1.edificios[i];
     SCOPED_TRACE(a.nombre);
-    if (segunFormato) SegunFormato(a, b, rtl::FormatFecha(kHoy));
+    if (segunFormato) SegunFormato(a, b);
     EXPECT_TRUE(a.dg == b.dg) << "DatosGenerales";
     EXPECT_TRUE(a.loc == b.loc) << "Localizacion";
     EXPECT_TRUE(a.vent == b.vent) << "Ventilacion";

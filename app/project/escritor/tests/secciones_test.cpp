@@ -188,9 +188,12 @@ TEST(Definicion, MemosFechasYBandas) {
   EXPECT_EQ(m2.getChildNode("Linea", 4).getAttribute("name"), std::string("Quinta"));
   EXPECT_EQ(d.getChildNode("Memo5").nChildNode(), 40);
   EXPECT_EQ(Valor(d, "NumeroVisitas"), "2");
-  EXPECT_EQ(Valor(d, "FechaVisita1"), "14/05/2026");  // the clock's date
+  // A visit nobody dated stays without a date (not the day of the save).
+  EXPECT_EQ(Valor(d, "FechaVisita1"), "");
+  EXPECT_EQ(Valor(d, "FechaVisita3"), "");
+  EXPECT_EQ(Valor(d, "FechaObservacion1"), "");
   EXPECT_EQ(Valor(d, "FechaVisita2"), "1 de enero");
-  EXPECT_EQ(en.Activo().GetDatosGenerales().FechaVisita1, "");  // the record keeps its empty date
+  EXPECT_EQ(en.Activo().GetDatosGenerales().FechaVisita1, "");
   EXPECT_EQ(Valor(d, "Coste"), ">100000");
   EXPECT_EQ(Valor(d, "PlazoAmortizacion"), "<5");
   EXPECT_EQ(Valor(d.getChildNode("CondicionesMejora"), "CBRuido"), "Si");

@@ -781,7 +781,8 @@ TEST_F(AsistenteRecorrido, UnBloqueDesdeLaCaja) {
       {"Cubierta_buhardilla_ext_m2", z.Cubierta_buhardilla_ext_m2[0], 90},
       {"Cubierta_horiz_sol_m2", z.Cubierta_horiz_sol_m2[0], 0},
       {"Suelo_al_terreno_m2", z.Suelo_al_terreno_m2[0], 90},
-      {"Perimetro_Ext_Suelo_Terreno_m", z.Perimetro_Ext_Suelo_Terreno_m[0], 4 * std::sqrt(90.0)},
+      // 4 × √90 = 37,947…, kept with the file's one decimal.
+      {"Perimetro_Ext_Suelo_Terreno_m", z.Perimetro_Ext_Suelo_Terreno_m[0], AreaGuardada(37.9f)},
       {"U MuroExt1", e.GetComposicion(0)->U, 0.51},
       {"U MuroOtro1", e.GetComposicion(7)->U, 0.52},
       {"U MuroOtro3", e.GetComposicion(11)->U, 0.52},

@@ -682,7 +682,7 @@ TEST_F(AsistenteMuros, LaVistaNetaSoloCambiaAlSalirDeSusCampos) {
   for (ui::TEdit* e : form->MURONeta) EXPECT_EQ(e->Text(), "0") << "party walls and unconditioned walls do not refresh";
   ASSERT_TRUE(Escribir(form->EAlto[3], "2"));
   Salir(form->EAlto[3]);
-  for (ui::TEdit* e : form->MURONeta) EXPECT_EQ(e->Text(), "0,00");
+  for (ui::TEdit* e : form->MURONeta) EXPECT_EQ(e->Text(), "0,0");
 }
 
 TEST_F(AsistenteMuros, NetaPorOrientacion) {
@@ -693,10 +693,13 @@ TEST_F(AsistenteMuros, NetaPorOrientacion) {
   ASSERT_TRUE(Escribir(form->AMURO[3], "1234,567"));
   ASSERT_TRUE(Escribir(form->ENHUECO[0][5], "2"));
   Salir(form->ENHUECO[0][5]);
-  EXPECT_EQ(form->MURONeta[0]->Text(), "17,50");
-  EXPECT_EQ(form->MURONeta[3]->Text(), "1234,60");
-  EXPECT_EQ(form->MURONeta[5]->Text(), "-2,50") << "windows without a façade";
-  EXPECT_EQ(form->MURONeta[1]->Text(), "0,00");
+  // Shown as the run stores them, with the project file's one decimal:
+  // 20 - 2 × 1 × 1,25 = 17,5; 1234,567 with no windows keeps 1234,6;
+  // 0 - 2 × 1,25 = -2,5.
+  EXPECT_EQ(form->MURONeta[0]->Text(), "17,5");
+  EXPECT_EQ(form->MURONeta[3]->Text(), "1234,6");
+  EXPECT_EQ(form->MURONeta[5]->Text(), "-2,5") << "windows without a façade";
+  EXPECT_EQ(form->MURONeta[1]->Text(), "0,0");
   EXPECT_TRUE(host.mensajes.empty());
   EXPECT_TRUE(Fotografiar(Activo()) == antes) << "the display stores nothing";
 }

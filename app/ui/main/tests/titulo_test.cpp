@@ -476,11 +476,13 @@ TEST_F(Catastro, FilasYAlturas) {
   ui::TStringGrid* g = form->SGCatastro;
   for (int i = 0; i < 7; ++i) ASSERT_TRUE(Pulsar(form->BVentanasMas));
   EXPECT_EQ(g->RowCount(), 9);
-  EXPECT_EQ(g->Height(), 7 * 24 + 3) << "grows up to 7 rows";
+  // Rows of 24 pixels and their 1-pixel lines: 7 × 25 shows seven rows whole.
+  EXPECT_EQ(g->Height(), 7 * 25) << "grows up to 7 rows";
   for (int r = 1; r <= 3; ++r) g->SetCell(0, r, "P" + std::to_string(r));
   form->MostrarDatosGenerales();
   EXPECT_EQ(g->RowCount(), 4);
-  EXPECT_EQ(g->Height(), 98);
+  EXPECT_EQ(g->Height(), 4 * 25);
+  EXPECT_EQ(g->VisibleRowCount(), 3) << "the heading and three references, none cut";
   // Deleting row 1 of three moves the others up.
   g->SetSelection({0, 1, 0, 1});
   ASSERT_TRUE(Pulsar(form->BVentanasMenos));
@@ -584,7 +586,8 @@ TEST_F(Catastro, ProteccionMuestraYVaciaInalterables) {
   EXPECT_EQ(form->SGInalterables->Cell(1, 1), "");
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(Pulsar(form->Button1));
   EXPECT_EQ(form->SGInalterables->RowCount(), 6);
-  EXPECT_EQ(form->SGInalterables->Height(), 4 * 24 + 3);
+  // "+" grows the grid up to four rows whole (4 × 25 pixels), then it scrolls.
+  EXPECT_EQ(form->SGInalterables->Height(), 4 * 25);
 }
 
 // The lists of stored texts read as Spanish: what the user picks by its

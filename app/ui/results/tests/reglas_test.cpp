@@ -105,18 +105,49 @@ TEST(EscalaCalificacion, ColocacionYColorDelPanel) {
       {35, "D", L, true, kRojo, 3, 0xFFFF00},
       {45, "E", L, true, kRojo, 4, 0xFFB200},
       {55, "F", L, true, kRojo, 5, 0xFF4C00},
-      // Letter E with no E|F limit: beside E whatever the value, orange for
-      // the heating scales, red for the others.
+      // Letter E with no E|F limit: beside E whatever the value, in E's
+      // orange on every scale.
       {400, "E", sinEF, true, kNaranja, 4, 0xFFB200},
-      {400, "E", sinEF, true, kRojo, 4, 0xFF0000},
-      {2, "E", sinEF, true, kRojo, 4, 0xFF0000},
-      // Lighting has no such check.
-      {400, "E", sinEF, false, kRojo, 6, 0xFF0000},
+      {400, "E", sinEF, true, kRojo, 4, 0xFFB200},
+      {2, "E", sinEF, true, kRojo, 4, 0xFFB200},
+      // Lighting has no such check: beside G, still in E's colour.
+      {400, "E", sinEF, false, kRojo, 6, 0xFFB200},
+      // No letter: the colour of the band beside it.
+      {45, "", L, true, kRojo, 4, 0xFFB200},
+      {45, "( - )", L, true, kRojo, 4, 0xFFB200},
   };
   for (const Caso& c : casos) {
     const Colocacion p = ColocarPanel(c.valor, c.letra, c.limites, false, c.comprobacion, c.colorE);
     EXPECT_EQ(p.clase, c.clase) << c.valor << " " << c.letra;
     EXPECT_EQ(p.color, c.color) << c.valor << " " << c.letra;
+  }
+}
+
+// Every letter's box wears its own band's colour, whatever band its value
+// places it beside (a residential hot-water "E 35,15" with no E|F limit, a
+// shop's "E 29,09" placed by a value in F): the scale's colours, A to G,
+// green 00FF00, 4DFF00, B2FF00, yellow FFFF00, orange FFB200, FF4C00, red FF0000.
+TEST(EscalaCalificacion, CadaLetraConElColorDeSuBanda) {
+  const Limites L = {10, 20, 30, 40, 50, 60};
+  const Limites sinEF = {10, 20, 30, 40, 0, 0};
+  struct Banda {
+    const char* letra;
+    std::uint32_t color;
+  };
+  const Banda escala[] = {{"A", 0x00FF00}, {"B", 0x4DFF00}, {"C", 0xB2FF00}, {"D", 0xFFFF00},
+                          {"E", 0xFFB200}, {"F", 0xFF4C00}, {"G", 0xFF0000}};
+  // One value in each band of L, and one far past G.
+  const float valores[] = {5, 15, 25, 35, 45, 55, 65, 400};
+  for (std::size_t k = 0; k < 7; ++k) {
+    // The band labels of the scale are painted with the same colour.
+    EXPECT_EQ(ColorClase(static_cast<int>(k)), escala[k].color) << escala[k].letra;
+    for (float v : valores)
+      for (const Limites* l : {&L, &sinEF})
+        for (bool comprobacion : {true, false})
+          for (bool exigeEF : {true, false})
+            for (std::uint32_t colorE : {kRojo, kNaranja})
+              EXPECT_EQ(ColocarPanel(v, escala[k].letra, *l, exigeEF, comprobacion, colorE).color, escala[k].color)
+                  << escala[k].letra << " " << v;
   }
 }
 

@@ -190,6 +190,24 @@ TEST_F(ResultadosTResumen, CopiaElEstadoDeLaVentanaPrincipal) {
 
 // --- Building switch ---------------------------------------------------------------
 
+// The tab strip's "HE" (and every page the window closes for) hands the
+// building chosen here to the main window's list, from which the next
+// window takes its choice: it does not jump back to the main window's.
+TEST_F(ResultadosTResumen, LaEleccionDeEdificioPasaALaVentanaSiguiente) {
+  Proyecto(0, 2);
+  TResultadosT& r = AbrirResultados();
+  ASSERT_EQ(form->RGEdificio->ItemIndex(), 0);
+  ASSERT_TRUE(ElegirItem(r.RGEdificio, 2));
+  ASSERT_TRUE(Gestor().EsActivo("Mejora_2"));
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 0) << "while the window lives the main list keeps its choice";
+  const auto generales = Generales();
+  ASSERT_TRUE(ElegirPagina(r.TSHE1));
+  EXPECT_EQ(form->PaginaSiguiente, "HE1");
+  EXPECT_EQ(form->RGEdificio->ItemIndex(), 2);
+  EXPECT_TRUE(Gestor().EsActivo("Mejora_2"));
+  EXPECT_EQ(Generales(), generales) << "the hand-over stores nothing";
+}
+
 TEST_F(ResultadosTResumen, CambioDeEdificioConLasTablasMensuales) {
   Proyecto(0, 1);
   int detalle = 0, horarios = 0;
@@ -323,7 +341,10 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioResidencial) {
   EXPECT_EQ(BandaDelPanel(r.DemCalef), 1);
   ASSERT_GT(b.LimiteEF[5], 0.0f);
   EXPECT_EQ(BandaDelPanel(r.COACS), 6);
-  EXPECT_EQ(r.DemCalef.Panel->Color(), ui::RGB(0x4D, 0xFF, 0x00));
+  // The box stands at B and keeps the colour of the letter it shows.
+  const std::uint32_t color =
+      reglas_resultados::ColorClase(static_cast<int>(std::string("ABCDEFG").find(b.LetraDemandaCalefaccion.at(0))));
+  EXPECT_EQ(r.DemCalef.Panel->Color(), ui::RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
 
   // Primary energy: headings, service values and service scales change;
   // the demand scales stay.
