@@ -216,11 +216,6 @@ void Cambiar(const Variante& v, Edificio& e) {
   }
 }
 
-// The text of the number after the last blank of a caption.
-std::string Cifra(const std::string& texto) { return texto.substr(texto.rfind(' ') + 1); }
-// The letter before it.
-std::string Letra(const std::string& texto) { return texto.substr(0, texto.find(' ')); }
-
 // One certification of each building, then every place that shows a total
 // read as the user reads it: each is the certification's unrounded total
 // rounded once, beside the letter the certification gave it. The shop's
@@ -248,7 +243,7 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
     ASSERT_EQ(b.EPriNoRTotales, resultados::TotalContado(b, 2, contados));
     EXPECT_EQ(b.LetraEmisionesTotales, FunBas->ClaseEnergetica("EmisionesTotales", b.EmisionesTotales));
     EXPECT_EQ(b.LetraEPriNoRTotales, FunBas->ClaseEnergetica("EPriNoRTotales", b.EPriNoRTotales));
-    if (v.letraCO2 != nullptr) EXPECT_EQ(b.LetraEmisionesTotales, v.letraCO2) << b.EmisionesTotales;
+    if (v.letraCO2 != nullptr) { EXPECT_EQ(b.LetraEmisionesTotales, v.letraCO2) << b.EmisionesTotales; }
     struct Indicador {
       int tipo;
       const std::string& letra;
@@ -267,7 +262,7 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
       SCOPED_TRACE(i.tipo);
       ASSERT_TRUE(ElegirItem(r.RGCalificacion, i.tipo == 4 ? 0 : 1));
       EXPECT_EQ(r.LabefCOTotalLetra->Caption(), i.letra + " " + Total(i.tipo));
-      if (terciario) EXPECT_EQ(r.LabelEmiTOT->Caption(), Total(i.tipo));
+      if (terciario) { EXPECT_EQ(r.LabelEmiTOT->Caption(), Total(i.tipo)); }
     }
 
     // "Objeto y referencia", per m2 (a tertiary building's page).
@@ -286,7 +281,7 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
     for (const auto& [g, tipo] : {std::pair{r.SGMejora, 0}, std::pair{r.SGMejora1, 4}, std::pair{r.SGMejora2, 2}}) {
       SCOPED_TRACE(tipo);
       EXPECT_EQ(g->Cell(12, 1), Total(tipo));
-      if (tipo != 0) EXPECT_EQ(g->Cell(13, 1), tipo == 4 ? co2.letra : nren.letra);
+      if (tipo != 0) { EXPECT_EQ(g->Cell(13, 1), tipo == 4 ? co2.letra : nren.letra); }
       double celdas = 0;
       for (int col : {2, 4, 6, 8, 10}) celdas += rtl::ParseNumber(g->Cell(col, 1)).value_or(0.0);
       EXPECT_NEAR(celdas, *rtl::ParseNumber(Total(tipo)), 0.026) << g->Name();
@@ -335,7 +330,7 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
     // building's total primary energy too) is the same total.
     const cumplimiento::ComprobacionHE1 he0 = cumplimiento::ComprobarHE1(Edif("Viejo"), "Viejo");
     EXPECT_EQ(he0.LConsumoRealEnergiaprimaria, Total(2));
-    if (terciario) EXPECT_EQ(he0.LConsumoRealEnergiaprimariaTotal, Total(1));
+    if (terciario) { EXPECT_EQ(he0.LConsumoRealEnergiaprimariaTotal, Total(1)); }
 
     // The certificate: its figures and arrows.
     ImpresorCertificado impresor;
@@ -351,7 +346,7 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
     EXPECT_EQ(variable("EMI_GL_CO2"), Total(4));
     EXPECT_EQ(variable("PRIM_GL"), Total(2));
     EXPECT_EQ(variable("CEPNREN"), Total(2));
-    if (terciario) EXPECT_EQ(variable("CEPTOT"), Total(1));
+    if (terciario) { EXPECT_EQ(variable("CEPTOT"), Total(1)); }
     EXPECT_EQ(fs::path(variable("IMG_GLOBAL_CO2.bmp")).filename(), "flecha" + co2.letra + ".bmp");
     EXPECT_EQ(fs::path(variable("IMG_PRIM_GL.bmp")).filename(), "flecha" + nren.letra + ".bmp");
 
@@ -387,8 +382,8 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
     }
     const EstudioModificaciones& hecho = e.GetEstudioModificaciones();
     for (const VBLE& x : paginas.ListaMejoras[0].Variables) {
-      if (x.Nombre == "CO2TW") EXPECT_EQ(x.Valor, hecho.LetraEmisionesTotales()[static_cast<std::size_t>(medida)]);
-      if (x.Nombre == "PRITW") EXPECT_EQ(x.Valor, hecho.LetraEPriNoRTotales()[static_cast<std::size_t>(medida)]);
+      if (x.Nombre == "CO2TW") { EXPECT_EQ(x.Valor, hecho.LetraEmisionesTotales()[static_cast<std::size_t>(medida)]); }
+      if (x.Nombre == "PRITW") { EXPECT_EQ(x.Valor, hecho.LetraEPriNoRTotales()[static_cast<std::size_t>(medida)]); }
     }
     ventana.reset();
   }
