@@ -449,8 +449,8 @@ void TForm1::CrearTitulo() {
   SGInalterables->SetSelection({1, 1, 1, 1});
   EValor2 = Poner<TEdit>(p, "EValor2", 131, 495, 300, 24);
   CBInalterable = Lista(p, "CBInalterable", 11, 495, 120, listas_titulo::ElementosInalterables, csDropDown);
-  editoresCelda_ = {EditorCelda{SGCatastro, EValor}, EditorCelda{SGInalterables, EValor2},
-                    EditorCelda{SGInalterables, CBInalterable}};
+  editoresCelda_ = {EditorCelda{SGCatastro, EValor, -1, -1, {}}, EditorCelda{SGInalterables, EValor2, -1, -1, {}},
+                    EditorCelda{SGInalterables, CBInalterable, -1, -1, {}}};
   Button1 = Poner<TButton>(p, "Button1", 575, 470, 25, 25);
   Button1->SetCaption("+");
   Button2 = Poner<TButton>(p, "Button2", 575, 500, 25, 25);
