@@ -225,7 +225,7 @@ void PaginaSinCalificacion(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& model
                            const std::string& texto, const std::string& coste, int k) {
   auto sinCifra = [&](const Grupo& g) {
     Anadir(lista, g.valor, "-");
-    Anadir(lista, g.letra, g.clase == nullptr ? " " : "-");
+    if (g.letra != nullptr) Anadir(lista, g.letra, g.clase == nullptr ? " " : "-");
     Anadir(lista, g.ahorro, "");
   };
   for (const Grupo& g : kFinales) sinCifra(g);
