@@ -189,11 +189,33 @@ void TTreeNodes::Delete(TTreeNode* n) {
 
 namespace {
 
+// A text that may also break after "/", "(", "+" and a full stop inside a
+// word ("Hum.específica local WL(gr/kg)"): a word wider than the tree would
+// otherwise be cut with "…".
+QString ConCortes(const QString& t) {
+  QString r;
+  r.reserve(t.size() + 8);
+  for (qsizetype k = 0; k < t.size(); ++k) {
+    r += t[k];
+    const bool corte = t[k] == u'/' || t[k] == u'(' || t[k] == u'+' || t[k] == u'.';
+    if (corte && k + 1 < t.size() && !t[k + 1].isSpace()) r += QChar(0x200B);
+  }
+  return r;
+}
+
 // Rows as high as their text wrapped in the room the column leaves the
 // node at its depth (the view lays rows out a line high otherwise).
 class FilasDobladas : public QStyledItemDelegate {
  public:
   explicit FilasDobladas(QTreeView* v) : QStyledItemDelegate(v), v_(v) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    if (v_->wordWrap()) o->text = ConCortes(o->text);
+  }
+
+ public:
   QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
     QSize s = QStyledItemDelegate::sizeHint(o, i);
     if (!v_->wordWrap()) return s;
@@ -203,7 +225,7 @@ class FilasDobladas : public QStyledItemDelegate {
     const int margen = 2 * (v_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v_) + 1);
     const int ancho = std::max(v_->columnWidth(i.column()) - nivel * v_->indentation() - margen, 1);
     const QRect texto = QFontMetrics(o.font).boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap,
-                                                          i.data(Qt::DisplayRole).toString());
+                                                          ConCortes(i.data(Qt::DisplayRole).toString()));
     s.setWidth(std::min(s.width(), ancho + margen));
     s.setHeight(std::max(s.height(), texto.height() + 4));
     return s;
@@ -252,6 +274,17 @@ TTreeView::~TTreeView() {
 }
 
 QTreeWidget* TTreeView::Arbol() const { return static_cast<QTreeWidget*>(widget_); }
+
+int TTreeView::AltoContenido() const {
+  QTreeWidget* t = Arbol();
+  t->doItemsLayout();
+  int alto = 0;
+  for (QTreeWidgetItemIterator i(t); *i; ++i)
+    if (!(*i)->isHidden() && ((*i)->parent() == nullptr || (*i)->parent()->isExpanded()))
+      alto += t->visualItemRect(*i).height();
+  if (!t->isHeaderHidden()) alto += t->header()->height();
+  return alto + 2 * t->frameWidth();
+}
 
 TTreeNode* TTreeView::Selected() const { return nodos_.DeItem(Arbol()->currentItem()); }
 
