@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -223,12 +224,32 @@ class FilasDobladas : public QStyledItemDelegate {
     for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++nivel;
     // The text's margins in the item, as the style draws them.
     const int margen = 2 * (v_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v_) + 1);
-    const int ancho = std::max(v_->columnWidth(i.column()) - nivel * v_->indentation() - margen, 1);
+    // The column, but no wider than the view shows (a bar takes its right edge).
+    const int columna = std::min(v_->columnWidth(i.column()), v_->viewport()->width());
+    const int ancho = std::max(columna - nivel * v_->indentation() - margen, 1);
     const QRect texto = QFontMetrics(o.font).boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap,
                                                           ConCortes(i.data(Qt::DisplayRole).toString()));
     s.setWidth(std::min(s.width(), ancho + margen));
     s.setHeight(std::max(s.height(), texto.height() + 4));
     return s;
+  }
+
+ private:
+  QTreeView* v_;
+};
+
+// Lays the rows out again when the view's width changes (a bar shown or
+// hidden): their heights follow the lines their texts take at that width.
+class RelayoutAlCambiarAncho : public QObject {
+ public:
+  explicit RelayoutAlCambiarAncho(QTreeView* v) : QObject(v), v_(v) { v->viewport()->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize && v_->wordWrap()) {
+      const auto* r = static_cast<QResizeEvent*>(e);
+      if (r->size().width() != r->oldSize().width())
+        QMetaObject::invokeMethod(v_, [v = v_] { v->doItemsLayout(); }, Qt::QueuedConnection);
+    }
+    return false;
   }
 
  private:
@@ -244,6 +265,7 @@ TTreeView::TTreeView(TWinControl* parent, std::string name) : TWinControl(parent
   t->setColumnCount(1);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setItemDelegate(new FilasDobladas(t));
+  new RelayoutAlCambiarAncho(t);
   BarrasVisibles(t);
   Iniciar(t, 121, 97);
   Vigilar(t->viewport());
