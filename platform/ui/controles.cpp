@@ -591,17 +591,21 @@ using Tamanos = std::map<const TControl*, QSize>;
 
 const TControl* HijoQueTapa(const TWinControl& w) {
   if (!w.Widget()) return nullptr;
-  const QRect todo(QPoint(0, 0), w.Widget()->size());
-  // The shown child drawn over every other shown child.
+  // The shown child drawn over every other shown child, and what the others take.
   const TControl* encima = nullptr;
+  QRect debajo;
   for (QObject* o : w.Contenedor() ? w.Contenedor()->children() : QObjectList{}) {
     auto* q = qobject_cast<QWidget*>(o);
     if (!q || q->isHidden()) continue;
     const TControl* c = TControl::DeWidget(q);
     if (!c || c->Parent() != &w || !c->Visible()) continue;
+    if (encima) debajo |= encima->Widget()->geometry();
     encima = c;
   }
-  return encima && encima->Align() == alNone && encima->Widget()->geometry() == todo ? encima : nullptr;
+  if (!encima || encima->Align() != alNone || debajo.isNull()) return nullptr;
+  // Laid at the corner over all the others (the panel may be wider than it).
+  const QRect r = encima->Widget()->geometry();
+  return r.topLeft() == QPoint(0, 0) && r.contains(debajo) ? encima : nullptr;
 }
 
 namespace {

@@ -3,16 +3,13 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QApplication>
 #include <QScrollArea>
-#include <QStyle>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QWidget>
 
 #include <algorithm>
 
-#include "platform/ui/estandar.h"
 #include "platform/ui/formulario.h"
 #include "platform/ui/strings.h"
 
@@ -66,38 +63,7 @@ TTabSheet::~TTabSheet() {
 
 QWidget* TTabSheet::Contenedor() const { return superficie_.Contenido(); }
 
-namespace {
-
-// A page laid out on one panel at its corner shows that panel's colour
-// over all of it: the panel fills the page's view, never smaller than the
-// room its controls take (a strip or block of the page's own grey beside
-// a panel of another reads as a fault).
-void LlenarConPanel(TTabSheet& pagina, const QSize& vista) {
-  static bool llenando = false;
-  if (llenando) return;
-  TPanel* panel = nullptr;
-  for (int i = 0; i < pagina.ControlCount(); ++i) {
-    TControl* c = pagina.Controls(i);
-    if (!c->Visible() || !c->Widget()) continue;
-    auto* p = dynamic_cast<TPanel*>(c);
-    if (panel || !p || p->Align() != alNone || p->Left() != 0 || p->Top() != 0) return;
-    panel = p;
-  }
-  if (!panel) return;
-  const auto [necesita, necesitaAlto] = EspacioOcupado(*panel);
-  int ancho = vista.width(), alto = vista.height();
-  if (necesitaAlto > alto && qApp) ancho -= qApp->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const QSize tamano(std::max(ancho, necesita), std::max(alto, necesitaAlto));
-  if (tamano == panel->Widget()->size() || tamano.isEmpty()) return;
-  llenando = true;
-  panel->SetBounds(0, 0, tamano.width(), tamano.height());
-  llenando = false;
-}
-
-}  // namespace
-
 void TTabSheet::Realinear() {
-  LlenarConPanel(*this, superficie_.Area()->size());
   superficie_.Ajustar(*this, false);
   TWinControl::Realinear();
 }

@@ -161,7 +161,7 @@ void TDefEdificio::CrearProgramaAnual() {
     PanelesLeyenda[static_cast<std::size_t>(codigo)] = p;
   }
   // Below the building switch of three buildings at 1280 px.
-  SGAno = Crear<TStringGrid>(TabSheet7, "SGAno", 310, 14, 882, 277);
+  SGAno = Crear<TStringGrid>(TabSheet7, "SGAno", 310, 18, 882, 277);
   SGAno->SetColCount(38);
   SGAno->SetRowCount(13);
   SGAno->SetFixedCols(1);
@@ -171,22 +171,22 @@ void TDefEdificio::CrearProgramaAnual() {
   SGAno->SetDefaultRowHeight(20);
   // The action, the month row and its button under the calendar, in the
   // height the day types leave on a laptop.
-  RGBloque = Crear<TRadioGroup>(TabSheet7, "RGBloque", 4, 296, 420, 88);
+  RGBloque = Crear<TRadioGroup>(TabSheet7, "RGBloque", 4, 300, 420, 88);
   RGBloque->SetColumns(2);
   RGBloque->SetCaption("Acción a realizar");
   RGBloque->Items->Assign(std::vector<std::string>{"Un día concreto", "Una semana", "Un mes", "Todo el año",
                                                    "El mismo día de la semana", "El mismo tipo de día"});
   RGBloque->SetItemIndex(0);
-  SGControlMeses = Crear<TStringGrid>(TabSheet7, "SGControlMeses", 4, 412, 1176, 49);
+  SGControlMeses = Crear<TStringGrid>(TabSheet7, "SGControlMeses", 4, 416, 1176, 49);
   SGControlMeses->SetScrollBars(ssNone);
-  Etiqueta(TabSheet7, "Label391", 4, 394, "Desactiva/activa los termostatos calefacción/refrigeración estos meses");
+  Etiqueta(TabSheet7, "Label391", 4, 398, "Desactiva/activa los termostatos calefacción/refrigeración estos meses");
   // Floats over the month row like the cell editors over the day grids.
   CBControl = Crear<TComboBox>(TabSheet7, "CBControl", 4, 540, 85, 21);
   CBControl->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"});
   CBControl->Hide();
-  Button74 = Crear<TButton>(TabSheet7, "Button74", 440, 304, 250, 25);
+  Button74 = Crear<TButton>(TabSheet7, "Button74", 440, 308, 250, 25);
   Button74->SetCaption("Cambia la acción de los equipos a ");
-  CBAccion = Crear<TComboBox>(TabSheet7, "CBAccion", 700, 306, 120, 21);
+  CBAccion = Crear<TComboBox>(TabSheet7, "CBAccion", 700, 310, 120, 21);
   CBAccion->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"});
   CBAccion->SetText("Cale+Refri");
   TabSheet7->OnShow = Metodo(this, &TDefEdificio::TabSheet7Show);
