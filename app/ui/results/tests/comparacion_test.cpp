@@ -172,7 +172,8 @@ TEST_F(ComparacionVariantes, CincoTiposPorDosValores) {
   EXPECT_EQ(r.RGTipoResul->ItemIndex(), 4);
   EXPECT_EQ(r.RGTipoValor->ItemIndex(), 0);
   EXPECT_EQ(r.RGTipoResul->Caption(), "Tipo resultado");
-  EXPECT_EQ(r.RGTipoValor->Caption(), "Tipo resultado");
+  // The two groups told apart.
+  EXPECT_EQ(r.RGTipoValor->Caption(), "Tipo valor");
   for (int t = 0; t < 5; ++t)
     for (int valor : {0, 1}) {
       const std::string que = "tipo " + std::to_string(t) + " valor " + std::to_string(valor);
