@@ -17,7 +17,7 @@ namespace textos {
 namespace {
 
 // Misspellings seen in the windows and documents, and their kin.
-constexpr std::array<std::string_view, 45> kErratas = {
+constexpr std::array<std::string_view, 44> kErratas = {
     "Colpiar",       "niminales",       "Penisular",      "Individdual",  "instalción",
     "Caracteriración", "persinas",      "Persina",        "iuminación",   "Guardar la tablas",
     "Ingenierría",   " dde ",           "fotovoltáic",    "Fotovoltáic",  "contínuo",
