@@ -17,7 +17,7 @@ namespace textos {
 namespace {
 
 // Misspellings seen in the windows and documents, and their kin.
-constexpr std::array<std::string_view, 44> kErratas = {
+constexpr std::array<std::string_view, 46> kErratas = {
     "Colpiar",       "niminales",       "Penisular",      "Individdual",  "instalción",
     "Caracteriración", "persinas",      "Persina",        "iuminación",   "Guardar la tablas",
     "Ingenierría",   " dde ",           "fotovoltáic",    "Fotovoltáic",  "contínuo",
@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 44> kErratas = {
     "Datos perdida", "Comp.Rehabilitado", "Permebilidad", "sino se conocen", "Si cumple",
     "la area",       "sepuede",         "ventans",        "acuústic",     " mas de ",
     "acondicioanda", "Ocubre",      "Valor limite",   "renv/h",       "salastécnicas",
-    "Estacione de",  "zsalas",      ",(",
+    "Estacione de",  "zsalas",      ",(",             "renov.C",      "ventiladores  (",
     // The lighting index has one name, as the code DB-HE writes it: VEEI.
     "VIEE",          "VEII",        "VEEl",
     // A figure glued to its unit.
@@ -152,13 +152,6 @@ std::vector<Hallazgo> Revisar(std::string_view texto) {
     if (texto.find(e) != std::string_view::npos) r.push_back({Falta::Errata, std::string(e)});
   if (Esta(kTextosErrados, texto)) r.push_back({Falta::Errata, std::string(texto)});
   if (texto.find("W/m2ºC") != std::string_view::npos) r.push_back({Falta::Unidad, "W/m2ºC"});
-  // Blanks of more between a word and its bracket, and an abbreviation run
-  // into the next word ("renov.Calef.").
-  static const std::regex kBlancos(R"([^\s]  +\()");
-  static const std::regex kPuntoPegado(R"([a-záéíóúñ]{2}\.[A-ZÁÉÍÓÚÑ][a-záéíóúñ])");
-  for (const std::regex* e : {&kBlancos, &kPuntoPegado})
-    for (auto it = std::cregex_iterator(texto.data(), texto.data() + texto.size(), *e); it != std::cregex_iterator(); ++it)
-      r.push_back({Falta::Errata, it->str()});
   std::match_results<std::string_view::const_iterator> m;
   if (std::regex_search(texto.begin(), texto.end(), m, ConductividadEnWm2K())) r.push_back({Falta::Unidad, m.str()});
 

@@ -99,8 +99,8 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"Abiertas (4renov/h)", {{Falta::Errata, "4renov"}}},
       {"Nº renovaciones/h ventilación = 0,80 renv/h", {{Falta::Errata, "renv/h"}}},
       {"Suciedad, polvo, cableado,(%)", {{Falta::Errata, ",("}}},
-      {"Consumo ventiladores  (modo recuperación)", {{Falta::Errata, "s  ("}}},
-      {"E.primaria no renov.Calef.", {{Falta::Errata, "ov.Ca"}}},
+      {"Consumo ventiladores  (modo recuperación)", {{Falta::Errata, "ventiladores  ("}}},
+      {"E.primaria no renov.Calef.", {{Falta::Errata, "renov.C"}}},
       {"kgCO2/m2año", {{Falta::Errata, "m2año"}}},
       // Accents.
       {"Titulo", {{Falta::SinTilde, "Titulo"}}},

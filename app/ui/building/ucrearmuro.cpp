@@ -375,7 +375,8 @@ void TFCrearMuro::CargarMateriales(const std::string& grupo, const Biblioteca* l
     const bib::FilaMaterial f = i < n ? materiales_[i] : bib::FilaMaterial{};
     const std::string* columnas[10] = {&f.especificacion, &f.espesor, &f.k,   &f.den, &f.cp,
                                        &f.rvapor,         &f.rterm,   &f.ini, &f.cte, &f.grupo};
-    for (int c = 0; c < 10; ++c) SG_Material->Cells[c][i] = *columnas[c];
+    SG_Material->Cells[0][i] = basicas::TextoMostrado(basicas::ListaMostrada::Material, *columnas[0]);
+    for (int c = 1; c < 10; ++c) SG_Material->Cells[c][i] = *columnas[c];
   }
   MostrarMateriales();
   PonerBotonesMateriales();
