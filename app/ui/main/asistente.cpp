@@ -254,7 +254,7 @@ void TForm1::CrearAsistente() {
     RBVidrioS[t] = Opcion(vidrios, "RBVidrioS" + columna, "Sencillo", 6, 22, 78, !diseno.vidrioDoble[t]);
     RBVidrioD[t] = Opcion(vidrios, "RBVidrioD" + columna, "Doble", 84, 22, 58, diseno.vidrioDoble[t]);
     auto* sombras = Colocar<TGroupBox>(GroupBox7, "GBSombras" + columna, 158, y + 28, 298, 48);
-    sombras->SetCaption("Sombras móviles");
+    sombras->SetCaption("Sombras móviles tipo " + tipo);
     RBSombraN[t] =
         Opcion(sombras, "RBSombraN" + columna, "No existen", 6, 22, 94, diseno.sombras[t] == Sombra::Ninguna);
     RBSombraP[t] =
