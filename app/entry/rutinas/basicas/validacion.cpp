@@ -140,6 +140,9 @@ const ClaveValidacion kClaves[] = {
     {"TminFreeCooling", "La temperatura mínima FreeCooling", TipoNumero::Entero, 10.0f, 20.0f, 14.0f, " ºC"},
     {"TminImp", "La temperatura mínima de impulsión", TipoNumero::Entero, 10.0f, 20.0f, 14.0f, " ºC"},
     {"HRmin", "La humdedad mínima del local", TipoNumero::Entero, 10.0f, 50.0f, 30.0f, " %"},
+    // Schedule rows: a share in percent, a set-point (0: none that hour).
+    {"PorcHorario", "El porcentaje del horario", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " %"},
+    {"TConsigna", "La temperatura de consigna", TipoNumero::Real, 10.0f, 35.0f, 0.0f, " ºC"},
 };
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
