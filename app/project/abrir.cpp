@@ -1,6 +1,5 @@
 #include "app/project/abrir.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -108,8 +107,8 @@ class AvisosDeApertura : public rtl::HostReenvio {
       linea += lectura::UltimoElementoLeido();
       linea += lectura::UltimoElementoLeido().empty() ? "" : ": ";
       linea += texto;
-      // A value read twice is named once.
-      if (std::find(avisos_.begin(), avisos_.end(), linea) == avisos_.end()) avisos_.push_back(std::move(linea));
+      // A value read twice in a row is named once.
+      if (avisos_.empty() || avisos_.back() != linea) avisos_.push_back(std::move(linea));
       return rtl::Respuesta::Ok;
     }
     return Siguiente().Mensaje(texto, titulo, botones, icono);

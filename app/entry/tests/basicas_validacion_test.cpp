@@ -163,7 +163,8 @@ class Validacion : public ::testing::Test {
 
 TEST_F(Validacion, LaTablaTieneLas106ClavesConSusDatos) {
   ASSERT_EQ(std::size(kTabla), 106u);
-  ASSERT_EQ(basicas::TablaClaves().size(), 106u);
+  // With the two schedule keys (a share of an hour, a set-point) the table reads.
+  ASSERT_EQ(basicas::TablaClaves().size(), 108u);
   for (const auto& e : kTabla) {
     const basicas::ClaveValidacion* c = basicas::BuscarClave(e.clave);
     ASSERT_NE(c, nullptr) << e.clave;

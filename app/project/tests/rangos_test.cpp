@@ -166,7 +166,7 @@ TEST(FicherosSinSentido, CadaFamiliaDeCamposFueraDeSuRango) {
 
     // The check before a run refuses it once, naming the field.
     en.Activo().InvalidarResultados();
-    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Gestor());
+    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Activo());
     int veces = 0;
     for (const motor::Rechazo& x : r) veces += x.campo == c.campo ? 1 : 0;
     EXPECT_EQ(veces, 1) << motor::TextoRechazo(r);
@@ -192,7 +192,7 @@ TEST(FicherosSinSentido, LoQueLasVentanasHacenAbreSinCaja) {
     Entorno en;
     ASSERT_TRUE(en.Abrir(carpeta.Escribir(nombre, contenido)));
     EXPECT_TRUE(en.host.mensajes.empty()) << ::testing::PrintToString(en.host.Textos());
-    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Gestor());
+    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Activo());
     EXPECT_TRUE(r.empty()) << motor::TextoRechazo(r);
   }
 }

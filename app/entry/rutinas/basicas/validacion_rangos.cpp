@@ -93,6 +93,12 @@ Campo<T> EnteroPropio(const char* hoja, const char* rotulo, Donde donde, const R
   return {hoja, rotulo, donde, nullptr, r, nullptr, m};
 }
 
+template <class T>
+Campo<T> Par(Campo<T> c) {
+  c.conSuPar = true;
+  return c;
+}
+
 std::string Numero(float v) { return basicas::TextoNumeroMensaje(v); }
 
 std::string ConUnidad(const std::string& numero, const std::string& unidad) {
@@ -159,8 +165,10 @@ const std::vector<Campo<Instalaciones>>& CamposInstalacion() {
       Real<I>("Volumen", "Volumen (litros)", kSistemas, "VolumenAcu", &I::Volumen),
       Real<I>("UA_deposito", "UA (W/ºC)", kSistemas, "PerDeposito", &I::UA_deposito),
       Real<I>("LD_deposito", "L/D", kSistemas, "LD", &I::LD_deposito),
-      Real<I>("TaltaD", "Temp. consigna alta (ºC)", kSistemas, "Talta", &I::TaltaD),
-      Real<I>("TbajaD", "Temp. consigna baja (ºC)", kSistemas, "Tbaja", &I::TbajaD),
+      // The store's set-points: their ranges are named together by the
+      // check of a hot-water scheme the window cannot make.
+      Par(Real<I>("TaltaD", "Temp. consigna alta (ºC)", kSistemas, "Talta", &I::TaltaD)),
+      Par(Real<I>("TbajaD", "Temp. consigna baja (ºC)", kSistemas, "Tbaja", &I::TbajaD)),
       Real<I>("AintermbD", "Área intercamb (m2)", kSistemas, "Area", &I::AintermbD),
       Real<I>("AintermbD2", "Área intercamb.solar (m2)", kSistemas, "Area", &I::AintermbD2),
       Real<I>("EfiIntercamb", "Eficiencia intercambiador (%)", kSistemas, "EfiIntercamb", &I::EfiIntercamb),
@@ -347,6 +355,7 @@ class Revision {
   void Tabla(const std::vector<Campo<T>>& tabla, const T& x, const std::string& elemento, const std::string& sistema,
              int instalacion) {
     for (const Campo<T>& c : tabla) {
+      if (c.conSuPar) continue;
       const std::string m = Motivo(c.rango, ValorDe(c, x));
       if (!m.empty()) Anadir(elemento, sistema, instalacion, c.rotulo, c.hoja, c.donde, m);
     }

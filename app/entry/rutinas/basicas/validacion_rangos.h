@@ -52,6 +52,9 @@ struct Campo {
   Rango rango;
   float T::*real = nullptr;
   int T::*entero = nullptr;
+  // Checked, with the field it goes with, by a rule of its own that names
+  // both (a store's set-points, by the hot-water scheme check).
+  bool conSuPar = false;
 };
 
 const std::vector<Campo<Instalaciones>>& CamposInstalacion();
