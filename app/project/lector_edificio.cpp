@@ -58,11 +58,16 @@ EdificioLeido::~EdificioLeido() { EnLectura() = anterior_; }
 
 const char* Valor(XMLNode padre, const char* hoja) {
   Leido() = hoja;
-  // A leaf given twice: the first is taken, and said.
+  // A leaf given twice with different values: the first is taken, and said
+  // (the program itself writes some leaves twice, the same).
   if (const int veces = padre.nChildNode(hoja); veces > 1) {
-    const char* primero = padre.getChildNode(hoja).getAttribute("name");
-    Anotar(hoja, "aparece " + std::to_string(veces) + " veces en el mismo elemento; se toma el primero ('" +
-                     creible::Cita(ComoTexto(primero)) + "')");
+    const std::string primero = ComoTexto(padre.getChildNode(hoja).getAttribute("name"));
+    bool distintos = false;
+    for (int k = 1; k < veces && !distintos; ++k)
+      distintos = ComoTexto(padre.getChildNode(hoja, k).getAttribute("name")) != primero;
+    if (distintos)
+      Anotar(hoja, "aparece " + std::to_string(veces) + " veces en el mismo elemento con valores distintos; se toma "
+                   "el primero ('" + creible::Cita(primero) + "')");
   }
   return padre.getChildNode(hoja).getAttribute("name");
 }

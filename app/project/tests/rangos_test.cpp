@@ -278,7 +278,8 @@ TEST(FicherosSinSentido, CaracteresDeControlYHojasRepetidas) {
                                  "<Suelo_habitable_m2 name=\"420\"/><Suelo_habitable_m2 name=\"42\"/>"))));
     ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
     EXPECT_NE(en.host.mensajes[0].texto.find(
-                  "Suelo_habitable_m2: aparece 2 veces en el mismo elemento; se toma el primero ('420')"),
+                  "Suelo_habitable_m2: aparece 2 veces en el mismo elemento con valores distintos; se toma el "
+                  "primero ('420')"),
               std::string::npos)
         << en.host.mensajes[0].texto;
     EXPECT_EQ(en.Activo().GetRecinto(0)->Suelo_habitable_m2, 420.0f);
