@@ -67,6 +67,7 @@ Rango Propio(float minimo, float maximo, const char* unidad, bool entero = false
 // an n50 (renewals an hour at 50 Pa: the leakiest buildings reach a few
 // tens), a peak power.
 const Rango kPlantas = Propio(0, 200, "", true);
+const Rango kCuenta = Propio(0, 1.0e9f, "", true);
 const Rango kLongitud = Propio(0, 1.0e6f, "m");
 const Rango kProfundidad = Propio(0, 1000, "m");
 const Rango kN50 = Propio(0, 100, "1/h");
@@ -199,8 +200,56 @@ const std::vector<Campo<Instalaciones>>& CamposInstalacion() {
       Real<I>("WeFrio2", "Refrigeración: Consumida (kW), generador 2", kSistemas, "CSRef", &I::WeFrio2),
       Real<I>("QApoyoEquipo", "Resist.apoyo (kW)", kSistemas, "QTCal", &I::QApoyoEquipo),
       Real<I>("QApoyoTermo", "Resist. apoyo ACS (kW)", kSistemas, "QTCal", &I::QApoyoTermo),
+      // Set by the program with the equipment (no edit shows them).
+      Real<I>("saltoGenerador", "Salto de temperatura del generador (ºC)", kSistemas, "Salto", &I::saltoGenerador),
+      Real<I>("saltoZona", "Salto de temperatura de la zona (ºC)", kSistemas, "Salto", &I::saltoZona),
+      EnteroPropio<I>("Nradiadores", "Nº radiadores", kSistemas, kCuenta, &I::Nradiadores),
   };
-  return t;
+  static const std::vector<Campo<I>> conBombasYCurvas = [] {
+    std::vector<Campo<I>> v = t;
+    // The pumps of the six circuits, by the keys of the pump table's columns.
+    struct Bomba {
+      const char* circuito;
+      float I::*caudal;
+      float I::*salto;
+      float I::*altura;
+      float I::*rendimiento;
+    };
+#define PV_BOMBA(c) Bomba{#c, &I::Caudal##c, &I::DT##c, &I::P##c, &I::Rend##c}
+    static const Bomba kBombas[] = {PV_BOMBA(SBZ), PV_BOMBA(GEN1), PV_BOMBA(GEN2),
+                                    PV_BOMBA(DEP), PV_BOMBA(INT),  PV_BOMBA(RET)};
+#undef PV_BOMBA
+    static std::vector<std::string> hojas;  // the leaves' names live as long as the table
+    hojas.reserve(4 * std::size(kBombas));
+    for (const Bomba& b : kBombas) {
+      const std::string c = b.circuito;
+      for (const auto& [prefijo, rotulo, clave, miembro] :
+           {std::tuple{"Caudal", "Caudal (l/h)", "CaudalV", b.caudal}, std::tuple{"DT", "DT (ºC)", "DT", b.salto},
+            std::tuple{"P", "Altura (m.c.a)", "DP", b.altura},
+            std::tuple{"Rend", "Rendimiento", "RendB", b.rendimiento}}) {
+        hojas.push_back(prefijo + c);
+        v.push_back(Real<I>(hojas.back().c_str(), rotulo, kSistemas, clave, miembro));
+      }
+    }
+    // The coefficients of the curves are any number the curve editor takes.
+#define PV_CURVA(x) Real<I>(#x, "Coeficiente " #x, kSistemas, "Valor", &I::x)
+    for (const Campo<I>& c :
+         {PV_CURVA(aaQ0), PV_CURVA(aaQ1), PV_CURVA(aaQ2), PV_CURVA(aaQ3), PV_CURVA(aaQ4), PV_CURVA(aaQ5),
+          PV_CURVA(abQ0), PV_CURVA(abQ1), PV_CURVA(abQ2), PV_CURVA(abQ3), PV_CURVA(abQ4), PV_CURVA(abQ5),
+          PV_CURVA(baQ0), PV_CURVA(baQ1), PV_CURVA(baQ2), PV_CURVA(baQ3), PV_CURVA(baQ4), PV_CURVA(baQ5),
+          PV_CURVA(bbQ0), PV_CURVA(bbQ1), PV_CURVA(bbQ2), PV_CURVA(bbQ3), PV_CURVA(bbQ4), PV_CURVA(bbQ5),
+          PV_CURVA(cQ0),  PV_CURVA(cQ1),  PV_CURVA(cQ2),  PV_CURVA(cQ3),  PV_CURVA(aR0),  PV_CURVA(aR1),
+          PV_CURVA(aR2),  PV_CURVA(aR3),  PV_CURVA(aR4),  PV_CURVA(aR5),  PV_CURVA(eR0),  PV_CURVA(eR1),
+          PV_CURVA(eR2),  PV_CURVA(eR3),  PV_CURVA(eR4),  PV_CURVA(eR5),  PV_CURVA(eR6),  PV_CURVA(bR0),
+          PV_CURVA(bR1),  PV_CURVA(bR2),  PV_CURVA(bR3),  PV_CURVA(bR4),  PV_CURVA(bR5),  PV_CURVA(cR0),
+          PV_CURVA(cR1),  PV_CURVA(cR2),  PV_CURVA(cR3),  PV_CURVA(cC0),  PV_CURVA(cC1),  PV_CURVA(cC2),
+          PV_CURVA(cC3),  PV_CURVA(gC0),  PV_CURVA(gC1),  PV_CURVA(gC2),  PV_CURVA(gC3)})
+      v.push_back(c);
+#undef PV_CURVA
+    v.push_back(Real<I>("TeCambio", "Temperatura exterior de cambio (ºC)", kSistemas, "Valor", &I::TeCambio));
+    return v;
+  }();
+  return conBombasYCurvas;
 }
 
 const std::vector<Campo<DatosGenerales>>& CamposGenerales() {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/escritor/guardar.h"
@@ -14,6 +16,7 @@
 #include "app/project/operaciones_ventana.h"
 #include "app/project/tests/sin_sentido_casos.h"
 #include "common/xml/xml.h"
+#include "platform/rtl/numeros.h"
 
 namespace {
 
@@ -122,6 +125,47 @@ TEST_F(FicherosSinSentido, UnTituloConCaracteresDeControlSeGuardaBienFormado) {
   EXPECT_TRUE(Abrir(guardado).empty()) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(Form1->Gestor->activo->GetDatosGenerales().Edificio_Titulo, "Colegio público Año 1975");
   EXPECT_EQ(Form1->Gestor->activo->GetDatosGenerales().Direccion, "Calle Mayor\x7F 1");
+}
+
+// Every number the writer writes for an installation has a range in the
+// one table the readers and the panels read.
+class UnRangoPorCampo : public FicherosSinSentido {};
+
+TEST_F(UnRangoPorCampo, CadaNumeroQueElEscritorEscribeDeUnaInstalacion) {
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
+  // Leaves with a rule of their own: the floor a system serves (against the
+  // building's floor) and the list item of the return hours.
+  const std::set<std::string> propias = {"Sup_ACS", "Sup_Calefaccion", "Sup_Refrigeracion", "NHretorno"};
+  std::set<std::string> vistas;
+  for (const char* nombre : {"bloque_viviendas.xml", "local_instalaciones.xml"}) {
+    SCOPED_TRACE(nombre);
+    const fs::path fichero = Carpeta() / "proyectos" / nombre;
+    prueba::Escribir(fichero, prueba::Leer(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / nombre));
+    Abrir(fichero);
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    Guardar(guardado);
+    XMLResults r;
+    XMLNode raiz = XMLNode::openFileHelper(guardado.string().c_str(), "DatosEnergeticosDelEdificio", &r);
+    ASSERT_FALSE(raiz.isEmpty());
+    XMLNode instalaciones =
+        raiz.getChildNode("DatosPersonalizados").getChildNode("Vorda").getChildNode("Instalaciones");
+    for (int i = 0; i < instalaciones.nChildNode(); ++i) {
+      XMLNode sistema = instalaciones.getChildNode(i);
+      if (sistema.nChildNode() < 2) continue;
+      for (int k = 0; k < sistema.nChildNode(); ++k) {
+        XMLNode hoja = sistema.getChildNode(k);
+        const char* valor = hoja.getAttribute("name");
+        if (valor == nullptr || !rtl::ParseNumber(valor)) continue;
+        const std::string n = hoja.getName();
+        vistas.insert(n);
+        bool conRango = propias.count(n) > 0;
+        for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion()) conRango = conRango || n == c.hoja;
+        EXPECT_TRUE(conRango) << n << " = " << valor;
+      }
+    }
+  }
+  // The systems of the two projects write most of an installation's numbers.
+  EXPECT_GT(vistas.size(), 60u);
 }
 
 }  // namespace
