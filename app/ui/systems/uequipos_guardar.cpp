@@ -4,15 +4,19 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/rotulos.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/uequipos.h"
+#include "platform/rtl/host.h"
 
 using namespace ui;
 
@@ -92,6 +96,26 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
       ins->*f.real = mostrado;
     else
       ins->*f.entero = static_cast<int>(mostrado);
+  }
+  // The rules that tie two fields (the range table's): a store that breaks
+  // one keeps the field to mend as it was, with one box.
+  const std::vector<rangos::Atadura> antesRotas = rangos::ReglasQueAtan(antes);
+  for (const rangos::Atadura& a : rangos::ReglasQueAtan(*ins)) {
+    if (a.campo == nullptr || a.campo->real == nullptr) continue;
+    bool yaRota = false;
+    for (const rangos::Atadura& b : antesRotas) yaRota = yaRota || b.campo == a.campo;
+    if (yaRota) continue;
+    const float anterior = antes.*(a.campo->real);
+    rtl::host().Mensaje(std::string("«") + a.campo->rotulo + "»: " + a.motivo +
+                            ", se toma un valor de: " + entrada::NumeroDeMensaje(anterior),
+                        "Valor incorrecto", rtl::Botones::Ok);
+    ins->*(a.campo->real) = anterior;
+    for (const equipos::FilaGuardado& f : filas)
+      if (f.real == a.campo->real)
+        if (auto* e = Buscar<TEdit>(f.control)) {
+          Relleno relleno(*this);
+          EscribirEdit(e, equipos::TextoDevuelto(anterior, f.clave, f.decimales, f.precision));
+        }
   }
   if (!filas.empty()) ins->SeleccionLeida = ins->Seleccion;
   if (ambito == "Todo") GuardarTablaBombas(*ins, false);

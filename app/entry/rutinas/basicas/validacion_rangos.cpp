@@ -429,51 +429,8 @@ void Instalacion(Revision& r, const SistemaResidencial& s, int k, const Instalac
   const std::string sistema = s.GetNombre();
   const std::string elemento = "sistema " + creible::Entre(sistema);
   r.Tabla(CamposInstalacion(), i, elemento, sistema, k + 1);
-  // The rules that tie two fields, where both are given.
-  struct Par {
-    float I::*bajo;
-    float I::*alto;
-    const char* que;
-    const char* sobre;
-    const char* unidad;
-  };
-  static const Par kPares[] = {
-      {&I::QFrioSen1, &I::QFrioTot1, "la potencia sensible", "la total", "kW"},
-      {&I::QFrioSen2, &I::QFrioTot2, "la potencia sensible del generador 2", "su total", "kW"},
-      {&I::TbajaD, &I::TaltaD, "la temperatura de consigna baja", "la alta", "ºC"},
-  };
-  for (const Par& p : kPares) {
-    const float b = i.*p.bajo, a = i.*p.alto;
-    if (b > 0.0f && a > 0.0f && b > a) {
-      const Campo<I>* c = CampoDe(p.bajo);
-      r.Anadir(elemento, sistema, k + 1, c->rotulo, c->hoja, c->donde, Orden(p.que, b, p.sobre, a, p.unidad));
-    }
-  }
-  // Heat (or cold) given per unit of electricity: within the range of a
-  // generator's efficiency the window takes ("Rend8").
-  struct Cociente {
-    float I::*salida;
-    float I::*entrada;
-    const char* que;
-  };
-  static const Cociente kCocientes[] = {
-      {&I::QcalorBC1, &I::WeCalor1, "calor"},
-      {&I::QcalorBC2, &I::WeCalor2, "calor"},
-      {&I::QFrioTot1, &I::WeFrio1, "frío"},
-      {&I::QFrioTot2, &I::WeFrio2, "frío"},
-  };
-  static const Rango kRend = DeClave("Rend8");
-  for (const Cociente& q : kCocientes) {
-    const float sale = i.*q.salida, entra = i.*q.entrada;
-    if (!(sale > 0.0f) || !(entra > 0.0f)) continue;
-    const double cop = static_cast<double>(sale) / entra;
-    if (cop >= kRend.minimo && cop <= kRend.maximo) continue;
-    const Campo<I>* c = CampoDe(q.entrada);
-    r.Anadir(elemento, sistema, k + 1, c->rotulo, c->hoja, c->donde,
-             ConUnidad(creible::TextoExacto(entra), "kW") + " eléctricos para " + ConUnidad(creible::TextoExacto(sale), "kW") + " de " +
-                 q.que + " dan un rendimiento de " + creible::Texto(cop) + ", que no está entre " +
-                 Numero(kRend.minimo) + " y " + Numero(kRend.maximo));
-  }
+  for (const Atadura& a : ReglasQueAtan(i))
+    r.Anadir(elemento, sistema, k + 1, a.campo->rotulo, a.campo->hoja, a.campo->donde, a.motivo);
 }
 
 void Horarios(Revision& r, const DatosGenerales& d) {
@@ -504,6 +461,53 @@ void Horarios(Revision& r, const DatosGenerales& d) {
 }
 
 }  // namespace
+
+std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
+  std::vector<Atadura> lista;
+  // Two fields where both are given.
+  struct Par {
+    float I::*bajo;
+    float I::*alto;
+    const char* que;
+    const char* sobre;
+    const char* unidad;
+  };
+  static const Par kPares[] = {
+      {&I::QFrioSen1, &I::QFrioTot1, "la potencia sensible", "la total", "kW"},
+      {&I::QFrioSen2, &I::QFrioTot2, "la potencia sensible del generador 2", "su total", "kW"},
+      {&I::TbajaD, &I::TaltaD, "la temperatura de consigna baja", "la alta", "ºC"},
+  };
+  for (const Par& p : kPares) {
+    const float b = i.*p.bajo, a = i.*p.alto;
+    if (b > 0.0f && a > 0.0f && b > a) lista.push_back({CampoDe(p.bajo), Orden(p.que, b, p.sobre, a, p.unidad)});
+  }
+  // Heat (or cold) given per unit of electricity: within the range of a
+  // generator's efficiency the window takes ("Rend8").
+  struct Cociente {
+    float I::*salida;
+    float I::*entrada;
+    const char* que;
+  };
+  static const Cociente kCocientes[] = {
+      {&I::QcalorBC1, &I::WeCalor1, "calor"},
+      {&I::QcalorBC2, &I::WeCalor2, "calor"},
+      {&I::QFrioTot1, &I::WeFrio1, "frío"},
+      {&I::QFrioTot2, &I::WeFrio2, "frío"},
+  };
+  static const Rango kRend = DeClave("Rend8");
+  for (const Cociente& q : kCocientes) {
+    const float sale = i.*q.salida, entra = i.*q.entrada;
+    if (!(sale > 0.0f) || !(entra > 0.0f)) continue;
+    const double cop = static_cast<double>(sale) / entra;
+    if (cop >= kRend.minimo && cop <= kRend.maximo) continue;
+    lista.push_back({CampoDe(q.entrada), ConUnidad(creible::TextoExacto(entra), "kW") + " eléctricos para " +
+                                             ConUnidad(creible::TextoExacto(sale), "kW") + " de " + q.que +
+                                             " dan un rendimiento de " + creible::Texto(cop) +
+                                             ", que no está entre " + Numero(kRend.minimo) + " y " +
+                                             Numero(kRend.maximo)});
+  }
+  return lista;
+}
 
 std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   std::vector<FueraDeRango> lista;

@@ -73,6 +73,17 @@ const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*miembro);
 const Rango& RangoHorario(int grupo, bool terciario);
 const char* NombreHorario(int grupo, bool terciario);
 
+// Two fields of an installation against the rule that ties them: the
+// sensible cooling power above the total, a store's lower set-point above
+// its higher one, heat or cold per unit of electricity past any generator's
+// efficiency. `campo` is the one to mend (the lower of a pair, the input of
+// a ratio).
+struct Atadura {
+  const Campo<Instalaciones>* campo;
+  std::string motivo;
+};
+std::vector<Atadura> ReglasQueAtan(const Instalaciones& i);
+
 // A number of a building outside its range, or two numbers against the rule
 // that ties them.
 struct FueraDeRango {
