@@ -120,6 +120,14 @@ std::vector<Caso> Casos() {
        {"n50 (1/h): -3 1/h no está entre 0 y 100 1/h"}, "n50 (1/h)"},
       {"RenovacionesNegativas", kLocal, [](const std::string& s) { return Valor(s, "nrenovventilacion", "1,2", "-1,2"); },
        {"Renovaciones/hora: -1,2 Renov/h no está entre 0 y 30 Renov/h"}, "Renovaciones/hora"},
+      // 9 000 000 m³ over 420 m²: 21 km high.
+      {"VolumenDeNueveMillones", kLocal,
+       [](const std::string& s) { return Valor(s, "Volumen_total_m3", "1680", "9000000"); },
+       {"Volumen: 9000000 m3 no está entre 0 y 3000000 m3"}, "Volumen"},
+      {"VolumenDeCientoDiecinueveMetrosDeAlto", kLocal,
+       [](const std::string& s) { return Valor(s, "Volumen_total_m3", "1680", "50000"); },
+       {"Volumen: el volumen (50000 m³) sobre 420 m² de superficie útil da 119,05 m de altura libre, más de 100 m"},
+       "Volumen"},
       // Renewables.
       {"PicoFotovoltaicoNegativo", kLocal,
        [](const std::string& s) { return ConInstalacion(s, Hoja("PotPico_FV", "-5") + Hoja("Super_FV", "30")); },
@@ -142,9 +150,9 @@ std::vector<Caso> Casos() {
          return Valor(Valor(s, "N_viviendas", "10", "0"), "N_viviendas", "5", "0");
        },
        {"Nº viviendas: un bloque de viviendas sin ninguna vivienda (0 en todas sus tipologías)"}, "Nº viviendas"},
-      // The summer months.
+      // The summer months: the first after the last (the last is 9).
       {"MesDeInicio13", kLocal, [](const std::string& s) { return Valor(s, "mesmin", "6", "13"); },
-       {"Mes inicio verano: 13 no está entre 1 y 12"}, "Mes inicio verano"},
+       {"Mes inicio verano: el primer mes de verano (13) va después del último (9)"}, "Mes inicio verano"},
   };
 }
 

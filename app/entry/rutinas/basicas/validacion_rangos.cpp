@@ -68,6 +68,9 @@ Rango Propio(float minimo, float maximo, const char* unidad, bool entero = false
 // tens), a peak power.
 const Rango kPlantas = Propio(0, 200, "", true);
 const Rango kCuenta = Propio(0, 1.0e9f, "", true);
+// The highest a zone can be, on average, over its floor: a hall of several
+// storeys' height; no building's zone is a hundred metres high throughout.
+constexpr float kAlturaMaxima = 100.0f;  // m
 const Rango kLongitud = Propio(0, 1.0e6f, "m");
 const Rango kProfundidad = Propio(0, 1000, "m");
 const Rango kN50 = Propio(0, 100, "1/h");
@@ -543,6 +546,24 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   for (int z = 0; z < e.NumRecintos(); ++z) {
     const Recinto& zona = *e.GetRecinto(z);
     const std::string deZona = z == 0 ? "" : ", zona " + creible::Entre(zona.Nombre);
+    // The floor and the volume by the keys of their edits, where they are not
+    // past any building already (creible names those); and no zone is higher
+    // on average than kAlturaMaxima over its floor.
+    const std::string enZona = z == 0 ? "" : "zona " + creible::Entre(zona.Nombre);
+    static const Rango kArea = DeClave("Area"), kVolumen = DeClave("Volumen");
+    if (creible::Creible(creible::Cantidad::Superficie, zona.Suelo_habitable_m2))
+      if (const std::string m = Motivo(kArea, zona.Suelo_habitable_m2); !m.empty())
+        r.Anadir(enZona, "", 0, "Superficie útil habitable", "Suelo_habitable_m2", kGlobal, m);
+    if (creible::Creible(creible::Cantidad::Volumen, zona.Volumen_total_m3)) {
+      if (const std::string m = Motivo(kVolumen, zona.Volumen_total_m3); !m.empty())
+        r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal, m);
+      else if (zona.Suelo_habitable_m2 > 0.0f && zona.Volumen_total_m3 > zona.Suelo_habitable_m2 * kAlturaMaxima)
+        r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal,
+                 "el volumen (" + ConUnidad(creible::TextoExacto(zona.Volumen_total_m3), "m³") + ") sobre " +
+                     ConUnidad(creible::TextoExacto(zona.Suelo_habitable_m2), "m²") + " de superficie útil da " +
+                     ConUnidad(creible::Texto(zona.Volumen_total_m3 / zona.Suelo_habitable_m2), "m") +
+                     " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"));
+    }
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Suelo_Terreno_m.size(); ++n)
       if (const std::string m = Motivo(kLong, zona.Perimetro_Ext_Suelo_Terreno_m[n]); !m.empty())
         r.Anadir("Suelo en contacto con el terreno, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",
@@ -578,14 +599,15 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     if (const std::string m = Motivo(kLong, o[k]); !m.empty())
       r.Anadir("obstáculos remotos", "", 0, k % 2 == 0 ? "Altura (m)" : "Distancia (m)", kObstaculos[k], kEntorno, m);
 
-  // The summer months, first to last; the pressure is the program's figure.
+  // The summer months, first to last, as the title page's lists give them
+  // (0 and 13 stand for a summer of no month).
   const Localizacion& L = e.GetLocalizacion();
-  static const Rango kMes = Propio(1, 12, "", true, true);
+  static const Rango kMes = Propio(0, 13, "", true);
   if (const std::string m = Motivo(kMes, L.mesmin); !m.empty())
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
   if (const std::string m = Motivo(kMes, L.mesmax); !m.empty())
     r.Anadir("", "", 0, "Mes fin verano", "mesmax", kTitulo, m);
-  if (L.mesmin > 0 && L.mesmax > 0 && L.mesmin <= 12 && L.mesmax <= 12 && L.mesmin > L.mesmax)
+  if (L.mesmin > 0 && L.mesmax > 0 && L.mesmin <= 13 && L.mesmax <= 13 && L.mesmin > L.mesmax)
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo,
              "el primer mes de verano (" + std::to_string(L.mesmin) + ") va después del último (" +
                  std::to_string(L.mesmax) + ")");
