@@ -115,7 +115,7 @@ std::vector<Problema> ProblemasDe(Edificio& e, const std::string& nombre) {
         nombrada = nombrada || (x.sistema == v.sistema && x.instalacion == v.instalacion && x.campo == campo);
     if (!nombrada)
       p.push_back({nombre, v.sistema, v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo,
-                   v.sistema.empty() ? v.elemento : "", v.instalacion});
+                   v.sistema.empty() ? v.elemento : "", v.instalacion, true});
   }
   p.insert(p.end(), servicios.begin(), servicios.end());
   return p;
@@ -309,13 +309,13 @@ void Anadir(std::vector<Rechazo>& r, const std::vector<Problema>& problemas) {
 
 // The installations' own refusals, but for an installation whose numbers
 // are already named out of their range: one fault is refused once.
-void AnadirInstalaciones(std::vector<Rechazo>& r, std::vector<Rechazo> instalaciones) {
-  const std::size_t propios = r.size();
+void AnadirInstalaciones(std::vector<Rechazo>& r, const std::vector<Problema>& problemas,
+                         std::vector<Rechazo> instalaciones) {
   for (Rechazo& x : instalaciones) {
     bool nombrada = false;
-    for (std::size_t k = 0; k < propios && !nombrada; ++k)
-      nombrada = !x.sistema.empty() && r[k].edificio == x.edificio && r[k].sistema == x.sistema &&
-                 r[k].instalacion == x.instalacion;
+    for (const Problema& p : problemas)
+      nombrada = nombrada || (p.fueraDeRango && !x.sistema.empty() && p.edificio == x.edificio &&
+                              p.sistema == x.sistema && p.instalacion == x.instalacion);
     if (!nombrada) r.push_back(std::move(x));
   }
 }
@@ -324,22 +324,26 @@ void AnadirInstalaciones(std::vector<Rechazo>& r, std::vector<Rechazo> instalaci
 
 std::vector<Rechazo> RechazosAntesDeCalcular(Edificio& e) {
   std::vector<Rechazo> r;
-  Anadir(r, ProblemasDe(e, NombreVisible(NombreEdificio(&e))));
-  AnadirInstalaciones(r, instal::RechazosInstalaciones(e));
+  const std::vector<Problema> p = ProblemasDe(e, NombreVisible(NombreEdificio(&e)));
+  Anadir(r, p);
+  AnadirInstalaciones(r, p, instal::RechazosInstalaciones(e));
   return r;
 }
 
 std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor) {
   std::vector<Rechazo> r;
+  std::vector<Problema> todos;
   for (const std::string nombre : GestorEdifActivo::NombresEdificios) {
     if (nombre == "Referencia") continue;
     Edificio* e = gestor.GetEdificio(nombre);
     if (e == nullptr) continue;
     // A building with stored results is not run again.
     if (e->GetCalculo() != nullptr && e->GetCalculo()->Base().TieneResultados()) continue;
-    Anadir(r, ProblemasDe(*e, NombreVisible(nombre)));
+    const std::vector<Problema> p = ProblemasDe(*e, NombreVisible(nombre));
+    Anadir(r, p);
+    todos.insert(todos.end(), p.begin(), p.end());
   }
-  AnadirInstalaciones(r, instal::RechazosInstalaciones(gestor));
+  AnadirInstalaciones(r, todos, instal::RechazosInstalaciones(gestor));
   return r;
 }
 
