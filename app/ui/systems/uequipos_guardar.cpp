@@ -104,18 +104,27 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     if (a.campo == nullptr || a.campo->real == nullptr) continue;
     bool yaRota = false;
     for (const rangos::Atadura& b : antesRotas) yaRota = yaRota || b.campo == a.campo;
-    if (yaRota) continue;
+    // Only a field typed in this store is refused: a box never names
+    // another field than the one entered (the check before a run names it).
+    if (yaRota || ins->*(a.campo->real) == antes.*(a.campo->real)) continue;
     const float anterior = antes.*(a.campo->real);
-    rtl::host().Mensaje(std::string("«") + a.campo->rotulo + "»: " + a.motivo +
-                            ", se toma un valor de: " + entrada::NumeroDeMensaje(anterior),
-                        "Valor incorrecto", rtl::Botones::Ok);
-    ins->*(a.campo->real) = anterior;
+    // The box names the field by the caption beside its edit on this panel.
+    TEdit* edit = nullptr;
+    const equipos::FilaGuardado* fila = nullptr;
     for (const equipos::FilaGuardado& f : filas)
-      if (f.real == a.campo->real)
-        if (auto* e = Buscar<TEdit>(f.control)) {
-          Relleno relleno(*this);
-          EscribirEdit(e, equipos::TextoDevuelto(anterior, f.clave, f.decimales, f.precision));
-        }
+      if (f.real == a.campo->real && edit == nullptr)
+        if (auto* e = Buscar<TEdit>(f.control); e != nullptr && e->Showing()) edit = e, fila = &f;
+    {
+      const entrada::CampoEnCurso campo = edit != nullptr ? rotulos::CampoDe(edit) : entrada::CampoEnCurso("");
+      rtl::host().Mensaje(entrada::NombreCampo(std::string("«") + a.campo->rotulo + "»") + ": " + a.motivo +
+                              ", se toma un valor de: " + entrada::NumeroDeMensaje(anterior),
+                          "Valor incorrecto", rtl::Botones::Ok);
+    }
+    ins->*(a.campo->real) = anterior;
+    if (edit != nullptr) {
+      Relleno relleno(*this);
+      EscribirEdit(edit, equipos::TextoDevuelto(anterior, fila->clave, fila->decimales, fila->precision));
+    }
   }
   if (!filas.empty()) ins->SeleccionLeida = ins->Seleccion;
   if (ambito == "Todo") GuardarTablaBombas(*ins, false);

@@ -491,11 +491,11 @@ std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
     float I::*entrada;
     const char* que;
   };
+  // Generator 1 only: the second generator's heat-pump fields also carry a
+  // second boiler's output, which no electricity goes with.
   static const Cociente kCocientes[] = {
       {&I::QcalorBC1, &I::WeCalor1, "calor"},
-      {&I::QcalorBC2, &I::WeCalor2, "calor"},
       {&I::QFrioTot1, &I::WeFrio1, "frío"},
-      {&I::QFrioTot2, &I::WeFrio2, "frío"},
   };
   static const Rango kRend = DeClave("Rend8");
   for (const Cociente& q : kCocientes) {

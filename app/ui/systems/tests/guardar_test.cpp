@@ -341,8 +341,8 @@ TEST_F(GuardarSistema, LasReglasQueAtanDosCampos) {
     v.GuardarSistema("Todo", v.SistemaMostrado);
     ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
     EXPECT_EQ(host.mensajes[0].texto,
-              "«Temp. consigna baja (ºC)»: la temperatura de consigna baja (60 ºC) pasa de la alta (50 ºC), se toma "
-              "un valor de: 45");
+              "«baja (ºC)»: la temperatura de consigna baja (60 ºC) pasa de la alta (50 ºC), se toma un valor de: "
+              "45");
     EXPECT_EQ(Guardada().TaltaD, 50.0f);
     EXPECT_EQ(Guardada().TbajaD, 45.0f);
     EXPECT_EQ(v.Buscar<ui::TEdit>("EditTbACS")->Text(), "45");
