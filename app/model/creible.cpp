@@ -148,7 +148,11 @@ std::string Tipo(std::size_t k) { return "tipo " + std::to_string(k + 1); }
 std::string Frase(Cantidad c, double valor, const char* sujeto = nullptr) {
   const std::string m = Motivo(c, valor);
   if (m.empty()) return m;
-  return std::string(sujeto ? sujeto : ReglaDe(c).que) + " (" + Texto(c, valor) + ") " + m;
+  // The value as the file or the window gave it, not rounded: -0,001 is no
+  // 0 and 1,001 is no 1.
+  const Regla& r = ReglaDe(c);
+  return std::string(sujeto ? sujeto : r.que) + " (" + TextoExacto(valor) +
+         (*r.unidad != '\0' ? std::string(" ") + r.unidad : std::string()) + ") " + m;
 }
 
 // The page of the building window that holds a construction slot.
@@ -295,6 +299,11 @@ std::string Texto(double valor, int decimales) {
 }
 
 std::string Texto(Cantidad c, double valor) { return ConUnidad(ReglaDe(c), valor); }
+
+std::string TextoExacto(double valor) {
+  if (!std::isfinite(valor) || std::fabs(valor) >= 1e15) return Texto(valor);
+  return rtl::FormatShortest(static_cast<float>(valor), ',');
+}
 
 std::string Cita(std::string_view texto) {
   constexpr std::size_t kLargo = 60;   // characters shown whole

@@ -55,6 +55,9 @@ double MaximoDeClave(std::string_view clave);
 // decimals, trailing zeros dropped ("0,38", "500000000", "-100"); the
 // exponent form only past 1e15.
 std::string Texto(double valor, int decimales = 2);
+// A stored number with every digit it holds ("-0,001", "1,001"), as a
+// message quotes a value of a file or an entry.
+std::string TextoExacto(double valor);
 // The number and its unit: "500000000 m²".
 std::string Texto(Cantidad c, double valor);
 

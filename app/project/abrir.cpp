@@ -102,10 +102,13 @@ class AvisosDeApertura : public rtl::HostReenvio {
                          rtl::Icono icono) override {
     if (botones == rtl::Botones::Ok && titulo.substr(0, std::strlen(lectura::kTituloValorNoValido)) ==
                                            lectura::kTituloValorNoValido) {
-      std::string linea = lectura::UltimoElementoLeido();
-      linea += linea.empty() ? "" : ": ";
+      std::string linea = lectura::EdificioEnLectura();
+      linea += linea.empty() ? "" : ", ";
+      linea += lectura::UltimoElementoLeido();
+      linea += lectura::UltimoElementoLeido().empty() ? "" : ": ";
       linea += texto;
-      avisos_.push_back(std::move(linea));
+      // A value read twice in a row is named once.
+      if (avisos_.empty() || avisos_.back() != linea) avisos_.push_back(std::move(linea));
       return rtl::Respuesta::Ok;
     }
     return Siguiente().Mensaje(texto, titulo, botones, icono);
@@ -506,11 +509,27 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
   }
   if (n == 0) throw ErrorLectura("El fichero no contiene ningún edificio (DatosPersonalizados está vacío o falta).");
 
+  // Every building of the file is of the version this reader takes, the
+  // second as the first (the route was chosen by the first).
+  for (int k = 1; k < n; ++k) {
+    XMLNode vorda = datos.getChildNode(k);
+    const char* v = vorda.getChildNode("Version").getAttribute("name");
+    const std::string version = v ? v : "";
+    if (version == "VORDA 2026.09.30" || version == "VORDAPLUS v6.2") continue;
+    throw ErrorLectura("El edificio nº " + std::to_string(k + 1) + " del fichero " +
+                       (v == nullptr ? std::string("no tiene el elemento «Version», que dice con qué versión del "
+                                                   "programa se escribió")
+                                     : "dice ser de la versión «" + creible::Cita(version) +
+                                           "» (elemento «Version»), que no es la de este programa («VORDA "
+                                           "2026.09.30») ni la del primer edificio") +
+                       ": no se sabe cómo leerlo.");
+  }
   for (int k = 0; k < n; ++k) {
     if (nuevo && k == 0)
       g.ActivarEdificio("Viejo");
     else
       CrearYActivarMejora(nuevo ? k : a + k);
+    const lectura::EdificioLeido leido(n > 1 ? g.NombreActivo() : std::string());
     LeerXMLEdificio(*this, datos.getChildNode(k), raiz);
     lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k), Activo());
     lectura::AnotarValoresIncreibles(Activo());
@@ -556,7 +575,9 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
     ReiniciarVentilacion(e);
     ReiniciarObstaculosRemotos(e);
     ReiniciarDatosGenerales(e);
+    const lectura::EdificioLeido enLectura(ExisteMejorasXML(fichero) ? Form1->Gestor->NombreActivo() : std::string());
     lector(*this, nombre);
+    lectura::AnotarValoresIncreibles(e);
     Edificio* leido = &e;
     const Localizacion L = e.GetLocalizacion();
     Pendiente([this, leido, L](VentanaPrincipal&) {
@@ -636,6 +657,8 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
         const std::string antes = Form1->Texto("EditVersion");
         Form1->PonerTexto("EditVersion", version);
         try {
+          const lectura::EdificioLeido enLectura(
+              v->companero && ExisteMejorasTxt(fichero) ? Form1->Gestor->NombreActivo() : std::string());
           (*lector)(*this, nombre);
           lectura_txt::CompletarGenerales(Activo());
           lectura_txt::UnirZonas(Activo());

@@ -14,6 +14,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
@@ -40,10 +41,48 @@ std::string& Leido() {
 
 const std::string& UltimoElementoLeido() { return Leido(); }
 
+namespace {
+std::string& EnLectura() {
+  static std::string nombre;
+  return nombre;
+}
+}  // namespace
+
+const std::string& EdificioEnLectura() { return EnLectura(); }
+
+EdificioLeido::EdificioLeido(const std::string& hueco) : anterior_(EnLectura()) {
+  EnLectura() = hueco.empty() ? std::string() : "Edificio «" + std::string(hueco == "Viejo" ? "Base" : hueco) + "»";
+}
+
+EdificioLeido::~EdificioLeido() { EnLectura() = anterior_; }
+
 const char* Valor(XMLNode padre, const char* hoja) {
   Leido() = hoja;
+  // A leaf given twice with different values: the first is taken, and said
+  // (the program itself writes some leaves twice, the same).
+  if (const int veces = padre.nChildNode(hoja); veces > 1) {
+    const std::string primero = ComoTexto(padre.getChildNode(hoja).getAttribute("name"));
+    bool distintos = false;
+    for (int k = 1; k < veces && !distintos; ++k)
+      distintos = ComoTexto(padre.getChildNode(hoja, k).getAttribute("name")) != primero;
+    if (distintos)
+      Anotar(hoja, "aparece " + std::to_string(veces) + " veces en el mismo elemento con valores distintos; se toma "
+                   "el primero ('" + creible::Cita(primero) + "')");
+  }
   return padre.getChildNode(hoja).getAttribute("name");
 }
+
+namespace {
+// A text of the file without its control characters, which no window types
+// and no well-formed file can hold; said when there were some.
+std::string TextoLimpio(const char* valor, const char* hoja) {
+  std::string t = ComoTexto(valor);
+  if (!rangos::TieneControl(t)) return t;
+  t = rangos::SinControl(t);
+  Anotar(hoja, "el texto tenía caracteres de control, que se han quitado: '" + creible::Cita(t) + "'");
+  return t;
+}
+}  // namespace
 
 bool TieneValor(XMLNode padre, const char* hoja) { return Valor(padre, hoja) != nullptr; }
 
@@ -88,7 +127,7 @@ int Truncar(float numero) {
 
 int ComoEntero(const char* valor) { return Truncar(ComoNumero(valor)); }
 
-std::string Texto(XMLNode padre, const char* hoja) { return ComoTexto(Valor(padre, hoja)); }
+std::string Texto(XMLNode padre, const char* hoja) { return TextoLimpio(Valor(padre, hoja), hoja); }
 float Numero(XMLNode padre, const char* hoja) { return ComoNumero(Valor(padre, hoja)); }
 int Entero(XMLNode padre, const char* hoja) { return ComoEntero(Valor(padre, hoja)); }
 
@@ -162,7 +201,9 @@ const char* Atributo(XMLNode elemento, const char* nombre) {
   Leido() = nombre;
   return elemento.getAttribute(nombre);
 }
-std::string TextoAtributo(XMLNode elemento, const char* nombre) { return ComoTexto(Atributo(elemento, nombre)); }
+std::string TextoAtributo(XMLNode elemento, const char* nombre) {
+  return TextoLimpio(Atributo(elemento, nombre), nombre);
+}
 float NumeroAtributo(XMLNode elemento, const char* nombre) { return ComoNumero(Atributo(elemento, nombre)); }
 
 Lectura EmpezarLectura(TAbrir& abrir, XMLNode vorda, XMLNode raiz, Edificio& e) {
@@ -308,16 +349,34 @@ void ComprobarSeccionesDelFichero(XMLNode vorda, const Edificio& e) {
            "edificio, página «Global»");
 }
 
-void AnotarValoresIncreibles(const Edificio& e) {
+void AnotarValoresIncreibles(Edificio& e) {
   // A zone the file names and the program does not know has no weather to
   // calculate with (a file without zone is refused when it is calculated).
   const std::string zona = e.GetLocalizacion().ZonaClimatica;
   if (const std::string motivo = motor::MotivoZonaClimatica(zona); !zona.empty() && !motivo.empty())
     Anotar("ZonaClimatica", motivo);
+  const auto corregir = [](const std::string& ventana, const std::string& pestana) {
+    return "; se ha leído tal cual y el edificio no se podrá certificar hasta corregirlo en la ventana «" + ventana +
+           "», página «" + pestana + "»";
+  };
   for (const creible::Increible& v : creible::ValoresIncreibles(e))
-    Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo + "; se ha leído tal cual y el edificio no se podrá certificar hasta "
-                                               "corregirlo en la ventana «" + v.ventana + "», página «" +
-                       v.pestana + "»");
+    Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
+                       corregir(v.ventana, v.pestana));
+  for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
+    Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
+                       corregir(v.ventana, v.pestana));
+  // The pressure is the program's figure (at sea level or by the altitude):
+  // one that no altitude of the program gives is computed afresh.
+  Localizacion L = e.GetLocalizacion();
+  const int alta = basicas::PresionTotalPorCota(-300), baja = basicas::PresionTotalPorCota(4000);
+  if (L.Pt != 0 && (L.Pt < std::min(alta, baja) || L.Pt > std::max(std::max(alta, baja), 101325))) {
+    const int calculada = basicas::PresionTotalPorCota(L.asnm);
+    Anotar("Pt", "la presión atmosférica (" + rtl::FormatDecimals(L.Pt, 0) + " Pa) no es la de ninguna cota; se toma la "
+                 "de la cota del edificio (" + rtl::FormatDecimals(L.asnm, 0) + " m): " +
+                     rtl::FormatDecimals(calculada, 0) + " Pa");
+    L.Pt = calculada;
+    e.SetLocalizacion(L);
+  }
 }
 
 // The U the layers of a construction give with the surface coefficients of

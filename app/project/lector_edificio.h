@@ -30,7 +30,9 @@ namespace lectura {
 void ComprobarSeccionesDelFichero(XMLNode edificio, const Edificio& leido);
 
 // Names in the open's one message every value of a building read that no
-// building can have (creible::ValoresIncreibles), kept as read.
-void AnotarValoresIncreibles(const Edificio& leido);
+// building can have (creible::ValoresIncreibles) or that is outside its range
+// (rangos::ValoresFueraDeRango), kept as read; a pressure no altitude gives
+// is named and computed afresh from the building's altitude.
+void AnotarValoresIncreibles(Edificio& leido);
 
 }  // namespace lectura

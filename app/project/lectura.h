@@ -79,6 +79,21 @@ void Anotar(const std::string& elemento, const std::string& texto);
 // The element (or attribute) whose value was read last: the messages about
 // bad values that one open gathers name it.
 const std::string& UltimoElementoLeido();
+// The building being read, as the building lists name it ("Base",
+// "Mejora_1"), while a file of several buildings is read: the messages about
+// bad values name it. Empty for a file of one building.
+const std::string& EdificioEnLectura();
+class EdificioLeido {
+ public:
+  explicit EdificioLeido(const std::string& hueco);
+  ~EdificioLeido();
+  EdificioLeido(const EdificioLeido&) = delete;
+  EdificioLeido& operator=(const EdificioLeido&) = delete;
+
+ private:
+  std::string anterior_;
+};
+
 // The caption that the messages about bad values of a read carry (the
 // open gathers the messages whose caption starts with it).
 inline constexpr const char* kTituloValorNoValido = "Se espera";

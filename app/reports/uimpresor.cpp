@@ -244,11 +244,11 @@ void TImpresor::Imprimir(bool informeHE, const std::string& tipo) {
   BCancelar->Hide();
   for (TControl* b : botones) b->SetEnabled(true);
   if (r.escrito) {
-    CGauge5->SetProgress(10000 / 16);
+    CGauge5->SetProgress(CGauge5->MaxValue());
     SetCaption("Documento escrito");
     return;
   }
-  CGauge5->SetProgress(0);
+  CGauge5->SetProgress(CGauge5->MinValue());
   CGauge5->Hide();
   SetCaption("Impresor");
   if (!r.cancelado) LabelEstado->SetCaption("No se ha escrito el documento. " + r.motivo);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -189,11 +190,33 @@ void TTreeNodes::Delete(TTreeNode* n) {
 
 namespace {
 
+// A text that may also break after "/", "(", "+" and a full stop inside a
+// word ("Hum.específica local WL(gr/kg)"): a word wider than the tree would
+// otherwise be cut with "…".
+QString ConCortes(const QString& t) {
+  QString r;
+  r.reserve(t.size() + 8);
+  for (qsizetype k = 0; k < t.size(); ++k) {
+    r += t[k];
+    const bool corte = t[k] == u'/' || t[k] == u'(' || t[k] == u'+' || t[k] == u'.';
+    if (corte && k + 1 < t.size() && !t[k + 1].isSpace()) r += QChar(0x200B);
+  }
+  return r;
+}
+
 // Rows as high as their text wrapped in the room the column leaves the
 // node at its depth (the view lays rows out a line high otherwise).
 class FilasDobladas : public QStyledItemDelegate {
  public:
   explicit FilasDobladas(QTreeView* v) : QStyledItemDelegate(v), v_(v) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    if (v_->wordWrap()) o->text = ConCortes(o->text);
+  }
+
+ public:
   QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
     QSize s = QStyledItemDelegate::sizeHint(o, i);
     if (!v_->wordWrap()) return s;
@@ -201,12 +224,32 @@ class FilasDobladas : public QStyledItemDelegate {
     for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++nivel;
     // The text's margins in the item, as the style draws them.
     const int margen = 2 * (v_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v_) + 1);
-    const int ancho = std::max(v_->columnWidth(i.column()) - nivel * v_->indentation() - margen, 1);
+    // The column, but no wider than the view shows (a bar takes its right edge).
+    const int columna = std::min(v_->columnWidth(i.column()), v_->viewport()->width());
+    const int ancho = std::max(columna - nivel * v_->indentation() - margen, 1);
     const QRect texto = QFontMetrics(o.font).boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap,
-                                                          i.data(Qt::DisplayRole).toString());
+                                                          ConCortes(i.data(Qt::DisplayRole).toString()));
     s.setWidth(std::min(s.width(), ancho + margen));
     s.setHeight(std::max(s.height(), texto.height() + 4));
     return s;
+  }
+
+ private:
+  QTreeView* v_;
+};
+
+// Lays the rows out again when the view's width changes (a bar shown or
+// hidden): their heights follow the lines their texts take at that width.
+class RelayoutAlCambiarAncho : public QObject {
+ public:
+  explicit RelayoutAlCambiarAncho(QTreeView* v) : QObject(v), v_(v) { v->viewport()->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize && v_->wordWrap()) {
+      const auto* r = static_cast<QResizeEvent*>(e);
+      if (r->size().width() != r->oldSize().width())
+        QMetaObject::invokeMethod(v_, [v = v_] { v->doItemsLayout(); }, Qt::QueuedConnection);
+    }
+    return false;
   }
 
  private:
@@ -222,6 +265,7 @@ TTreeView::TTreeView(TWinControl* parent, std::string name) : TWinControl(parent
   t->setColumnCount(1);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setItemDelegate(new FilasDobladas(t));
+  new RelayoutAlCambiarAncho(t);
   BarrasVisibles(t);
   Iniciar(t, 121, 97);
   Vigilar(t->viewport());
@@ -252,6 +296,17 @@ TTreeView::~TTreeView() {
 }
 
 QTreeWidget* TTreeView::Arbol() const { return static_cast<QTreeWidget*>(widget_); }
+
+int TTreeView::AltoContenido() const {
+  QTreeWidget* t = Arbol();
+  t->doItemsLayout();
+  int alto = 0;
+  for (QTreeWidgetItemIterator i(t); *i; ++i)
+    if (!(*i)->isHidden() && ((*i)->parent() == nullptr || (*i)->parent()->isExpanded()))
+      alto += t->visualItemRect(*i).height();
+  if (!t->isHeaderHidden()) alto += t->header()->height();
+  return alto + 2 * t->frameWidth();
+}
 
 TTreeNode* TTreeView::Selected() const { return nodos_.DeItem(Arbol()->currentItem()); }
 

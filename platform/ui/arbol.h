@@ -111,6 +111,9 @@ class TTreeView : public TWinControl {
   // of being cut with "…", and each node's whole text is its hint.
   void SetTextosEnteros(bool enteros);
   bool TextosEnteros() const { return textosEnteros_; }
+  // The height that shows every expanded node at the tree's width, frame
+  // included, with no bar.
+  int AltoContenido() const;
 
   TTVChangedEvent OnChange;
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollArea>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -586,6 +587,29 @@ bool Colocado(const TControl* c) { return c->Align() == alNone && c->Visible() &
 // The sizes page controls are counted with (their own when absent).
 using Tamanos = std::map<const TControl*, QSize>;
 
+}  // namespace
+
+const TControl* HijoQueTapa(const TWinControl& w) {
+  if (!w.Widget()) return nullptr;
+  // The shown child drawn over every other shown child, and what the others take.
+  const TControl* encima = nullptr;
+  QRect debajo;
+  for (QObject* o : w.Contenedor() ? w.Contenedor()->children() : QObjectList{}) {
+    auto* q = qobject_cast<QWidget*>(o);
+    if (!q || q->isHidden()) continue;
+    const TControl* c = TControl::DeWidget(q);
+    if (!c || c->Parent() != &w || !c->Visible()) continue;
+    if (encima) debajo |= encima->Widget()->geometry();
+    encima = c;
+  }
+  if (!encima || encima->Align() != alNone || debajo.isNull()) return nullptr;
+  // Laid at the corner over all the others (the panel may be wider than it).
+  const QRect r = encima->Widget()->geometry();
+  return r.topLeft() == QPoint(0, 0) && r.contains(debajo) ? encima : nullptr;
+}
+
+namespace {
+
 // Adds the room the placed controls of `w` take, `w`'s origin at `origen`.
 void Medir(const TWinControl& w, QPoint origen, const Tamanos& tamanos, int& ancho, int& alto) {
   for (int i = 0; i < w.ControlCount(); ++i) {
@@ -613,7 +637,13 @@ void Medir(const TWinControl& w, QPoint origen, const Tamanos& tamanos, int& anc
       continue;
     }
     int a = 0, b = 0;
-    Medir(*h, r.topLeft(), tamanos, a, b);
+    // A child laid over the whole panel and drawn over the rest hides them:
+    // the panel takes the room that child takes.
+    const auto* tapa = dynamic_cast<const TWinControl*>(HijoQueTapa(*h));
+    if (tapa && tapa->SoloSusHijos())
+      Medir(*tapa, r.topLeft(), tamanos, a, b);
+    else
+      Medir(*h, r.topLeft(), tamanos, a, b);
     ancho = std::max(ancho, std::min(a, r.x() + r.width()));
     alto = std::max(alto, std::min(b, r.y() + r.height()));
   }
@@ -689,6 +719,21 @@ void SuperficieDesplazable::Ajustar(TWinControl& w, bool fijaConPaginas) {
                      std::max(vista.height() - (horizontal ? barra : 0), 0));
   const QSize tamano = dentro.expandedTo(minimo);
   if (contenido_->size() != tamano) contenido_->resize(tamano);
+}
+
+// ---------------------------------------------------------------- PasarRueda
+
+void PasarRueda(QWidget* w, const QWheelEvent* e) {
+  for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(p);
+    if (!area || !area->viewport()->isAncestorOf(w)) continue;
+    const QPointF lugar = w->mapTo(area->viewport(), e->position().toPoint());
+    QWheelEvent copia(lugar, e->globalPosition(), e->pixelDelta(), e->angleDelta(), e->buttons(), e->modifiers(),
+                      e->phase(), e->inverted(), e->source());
+    copia.setAccepted(false);
+    QCoreApplication::sendEvent(area->viewport(), &copia);
+    if (copia.isAccepted()) return;
+  }
 }
 
 // ---------------------------------------------------------------- Acompanar

@@ -21,6 +21,7 @@ class QEvent;
 class QObject;
 class QScrollArea;
 class QScrollBar;
+class QWheelEvent;
 class QSize;
 class QString;
 class QWidget;
@@ -282,6 +283,14 @@ class SinSeguirFocoQt {
 // aligned) take, from w's origin to their right and bottom edges. A plain
 // panel that holds such controls takes theirs, within its own edges.
 std::pair<int, int> EspacioOcupado(const TWinControl& w);
+// The shown child of `w` laid over all of it and drawn over every other
+// shown child (which it hides), or null.
+const TControl* HijoQueTapa(const TWinControl& w);
+
+// A wheel turn over `w` that `w` has no use for, handed to the surfaces
+// round it, the nearest first, until one scrolls (Qt hands on only the
+// user's own turns, and a control that eats them leaves its page still).
+void PasarRueda(QWidget* w, const QWheelEvent* e);
 
 // `sigue` is shown and hidden whenever `guia` is (a unit label beside its
 // caption, say), from now on and at once.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -180,6 +182,15 @@ std::unique_ptr<QFileDialog> CrearDialogoFichero(const rtl::DialogoFichero& d, b
   f->setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (guardar && !d.extensionPorDefecto.empty()) f->setDefaultSuffix(AQString(d.extensionPorDefecto));
   if (!d.nombreInicial.empty()) f->selectFile(AQString(d.nombreInicial));
+  // The detail view's columns as wide as what they show ("15,2 KiB",
+  // "documento.xml"), the name taking the rest.
+  if (auto* vista = f->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* cabecera = vista->header();
+    cabecera->setStretchLastSection(false);
+    cabecera->setMinimumSectionSize(60);
+    for (int c = 1; c < cabecera->count(); ++c) cabecera->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   return f;
 }
 

@@ -868,6 +868,11 @@ void Etiquetar(QCategoryAxis* eje, const TChartAxis& a, double minimo, double ma
   double hueco = horizontal ? std::max(ancho + 12, fm.height() * 1.8) : fm.height() * 2.2;
   int maxEtiquetas = std::max(2, static_cast<int>(pixeles / hueco));
   double paso = PasoRedondo(rango / maxEtiquetas);
+  // No step finer than the format writes: a whole-number format over a
+  // short range would write "0" at several places.
+  const std::string_view formato = a.AxisValuesFormat();
+  if (const Patron p = Analizar(formato.substr(0, std::min(formato.find(';'), formato.size()))); p.digitos)
+    paso = std::max(paso, PasoRedondo(std::pow(10.0, -p.decimalesMax)));
   if (a.Increment() > 0) paso = a.Increment() * std::max(1.0, std::ceil(paso / a.Increment() - 1e-9));
   eje->setStartValue(minimo - rango * 1e-9);
   std::set<QString> usadas;

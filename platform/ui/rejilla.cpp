@@ -545,8 +545,13 @@ bool TStringGrid::Evento(QObject* o, QEvent* e) {
         return true;
       }
       case QEvent::Wheel: {
+        // The grid's rows scroll while they can; a grid with nothing more to
+        // scroll that way leaves the wheel to the page it lies on.
         auto* w = static_cast<QWheelEvent*>(e);
-        SetTopRow(topRow_ + (w->angleDelta().y() < 0 ? 3 : -3));
+        const int antes = topRow_;
+        if (w->angleDelta().y() != 0) SetTopRow(topRow_ + (w->angleDelta().y() < 0 ? 3 : -3));
+        if (topRow_ != antes) return true;
+        PasarRueda(widget_, w);
         return true;
       }
       case QEvent::FocusIn:

@@ -13,6 +13,7 @@
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/edificio.h"
 #include "app/model/creible.h"
 #include "app/model/gestor_edif_activo.h"
@@ -72,7 +73,7 @@ bool Positivo(float x) { return x > 0.0f && std::isfinite(x); }
 // "la potencia de la caldera (-24 kW) es menor que 0", with the value as the
 // file or the window gave it.
 std::string SinPotencia(const char* que, float valor) {
-  const std::string dado = que + std::string(" (") + creible::Texto(valor) + " kW)";
+  const std::string dado = que + std::string(" (") + creible::TextoExacto(valor) + " kW)";
   if (!std::isfinite(valor)) return dado + " no es un número";
   return dado + (valor < 0.0f ? " es menor que 0" : " es 0");
 }
@@ -86,9 +87,37 @@ bool Nulos(std::initializer_list<float> v) {
 // The slot name as the building lists show it.
 std::string NombreVisible(const std::string& slot) { return slot == "Viejo" || slot.empty() ? "Base" : slot; }
 
+// The power a generator's service check names (with what it leaves
+// uncovered), by the field the range table names it with.
+const char* PotenciaDeServicio(const std::string& hoja) {
+  static constexpr std::pair<const char*, const char*> kPotencias[] = {
+      {"QcalorCaldera1", "Potencia de la caldera"},
+      {"QcalorCaldera2", "Potencia de la caldera (generador 2)"},
+      {"RadiadorElectrico", "Potencia de los radiadores eléctricos"},
+      {"QcalorBC1", "Potencia de calor de la bomba de calor"},
+      {"QFrioTot1", "Potencia de frío total"},
+  };
+  for (const auto& [h, campo] : kPotencias)
+    if (hoja == h) return campo;
+  return nullptr;
+}
+
 std::vector<Problema> ProblemasDe(Edificio& e, const std::string& nombre) {
   std::vector<Problema> p = EdificioSinCalculo(e, nombre);
-  for (Problema& x : ServiciosSinCubrir(e, nombre, resultados::LitrosACSDiaUsados(e))) p.push_back(std::move(x));
+  const std::vector<Problema> servicios = ServiciosSinCubrir(e, nombre, resultados::LitrosACSDiaUsados(e));
+  // Numbers outside the range the windows hold them in, and pairs against
+  // the rule that ties them; a power the services' check names is not named
+  // twice.
+  for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e)) {
+    bool nombrada = false;
+    if (const char* campo = PotenciaDeServicio(v.hoja))
+      for (const Problema& x : servicios)
+        nombrada = nombrada || (x.sistema == v.sistema && x.instalacion == v.instalacion && x.campo == campo);
+    if (!nombrada)
+      p.push_back({nombre, v.sistema, v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo,
+                   v.sistema.empty() ? v.elemento : "", v.instalacion, true});
+  }
+  p.insert(p.end(), servicios.begin(), servicios.end());
   return p;
 }
 
@@ -278,26 +307,43 @@ void Anadir(std::vector<Rechazo>& r, const std::vector<Problema>& problemas) {
   for (const Problema& x : problemas) r.push_back(ComoRechazo(x));
 }
 
+// The installations' own refusals, but for an installation whose numbers
+// are already named out of their range: one fault is refused once.
+void AnadirInstalaciones(std::vector<Rechazo>& r, const std::vector<Problema>& problemas,
+                         std::vector<Rechazo> instalaciones) {
+  for (Rechazo& x : instalaciones) {
+    bool nombrada = false;
+    for (const Problema& p : problemas)
+      nombrada = nombrada || (p.fueraDeRango && !x.sistema.empty() && p.edificio == x.edificio &&
+                              p.sistema == x.sistema && p.instalacion == x.instalacion);
+    if (!nombrada) r.push_back(std::move(x));
+  }
+}
+
 }  // namespace
 
 std::vector<Rechazo> RechazosAntesDeCalcular(Edificio& e) {
   std::vector<Rechazo> r;
-  Anadir(r, ProblemasDe(e, NombreVisible(NombreEdificio(&e))));
-  for (Rechazo& x : instal::RechazosInstalaciones(e)) r.push_back(std::move(x));
+  const std::vector<Problema> p = ProblemasDe(e, NombreVisible(NombreEdificio(&e)));
+  Anadir(r, p);
+  AnadirInstalaciones(r, p, instal::RechazosInstalaciones(e));
   return r;
 }
 
 std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor) {
   std::vector<Rechazo> r;
+  std::vector<Problema> todos;
   for (const std::string nombre : GestorEdifActivo::NombresEdificios) {
     if (nombre == "Referencia") continue;
     Edificio* e = gestor.GetEdificio(nombre);
     if (e == nullptr) continue;
     // A building with stored results is not run again.
     if (e->GetCalculo() != nullptr && e->GetCalculo()->Base().TieneResultados()) continue;
-    Anadir(r, ProblemasDe(*e, NombreVisible(nombre)));
+    const std::vector<Problema> p = ProblemasDe(*e, NombreVisible(nombre));
+    Anadir(r, p);
+    todos.insert(todos.end(), p.begin(), p.end());
   }
-  for (Rechazo& x : instal::RechazosInstalaciones(gestor)) r.push_back(std::move(x));
+  AnadirInstalaciones(r, todos, instal::RechazosInstalaciones(gestor));
   return r;
 }
 

@@ -28,6 +28,7 @@ struct Problema {
   std::string motivo;    // what is wrong
   std::string elemento;  // the part it lies in ("hueco «Ventana»"); "" for the building's own data
   int instalacion = 0;   // installation of the system, from 1; 0 names none
+  bool fueraDeRango = false;  // a number outside its range (or against a rule tying two)
 };
 
 // The hours of the year with occupants, as the schedules and calendar of

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
 #include "app/project/tablas_proyecto.h"
@@ -12,7 +13,9 @@ namespace escritura {
 
 namespace {
 
-void Atributo(XMLNode e, const char* nombre, const std::string& valor) { e.addAttribute(nombre, valor.c_str()); }
+void Atributo(XMLNode e, const char* nombre, const std::string& valor) {
+  e.addAttribute(nombre, rangos::SinControl(valor).c_str());
+}
 void AtributoComa(XMLNode e, const char* nombre, float valor, int decimales) {
   Atributo(e, nombre, Coma(valor, decimales));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/engine/calculo.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/escritor.h"
 #include "platform/rtl/numeros.h"
@@ -74,7 +75,7 @@ void EscribirMemoXML(XMLNode elemento, int slot) {
       }
     ToXMLStringTool escapar;
     for (int j = 0; j < std::max(n, 1); ++j) {
-      contenido += escapar.toXML(lineas[static_cast<std::size_t>(j)].c_str());
+      contenido += escapar.toXML(rangos::SinControl(lineas[static_cast<std::size_t>(j)]).c_str());
       contenido += "<br>";
     }
   } else {
@@ -100,7 +101,8 @@ XMLNode Hijo(XMLNode padre, const char* nombre) { return padre.addChild(nombre, 
 
 XMLNode Hoja(XMLNode padre, const char* nombre, const std::string& valor) {
   XMLNode h = Hijo(padre, nombre);
-  h.addAttribute("name", valor.c_str());
+  // A control character makes the file no XML at all: it is not written.
+  h.addAttribute("name", rangos::SinControl(valor).c_str());
   return h;
 }
 
@@ -110,7 +112,7 @@ XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales) 
 
 XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor) {
   XMLNode h = Hijo(padre, nombre);
-  if (!valor.empty()) h.addText(valor.c_str());
+  if (!valor.empty()) h.addText(rangos::SinControl(valor).c_str());
   return h;
 }
 

@@ -76,7 +76,7 @@ TEST(LectorXmlAntiguoMarco, CompaneroEnUnaVarianteConSuPropiaVersion) {
     EXPECT_NE(m.GetCalculo(), nullptr);
     // Each call tests its own version: 5.09 gives no recovery warning.
     EXPECT_EQ(m.GetDatosGenerales().Recuperador, "SensibleConBypass");
-    EXPECT_TRUE(en.host.mensajes.empty());
+    EXPECT_TRUE(en.host.mensajes.empty()) << ::testing::PrintToString(en.host.Textos());
     const auto clima = en.operaciones.LlamadasA("ActualizarLocalizacionClima");
     ASSERT_EQ(clima.size(), 2u);
     EXPECT_EQ(clima[0].edificio, &b);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/reports/certificado/interno.h"
 #include "app/reports/certificado/modelo_certificado.h"
 #include "platform/rtl/codificacion.h"
@@ -32,6 +33,19 @@ void CeldaUnaLinea(std::string& s, const std::string& valor) {
   s += kParrafo;
   s += valor;
   s += "</P>\n\t\t</TD>\n";
+}
+
+// A code of the model as the page prints it: its word, HTML-escaped; the
+// "(n x) " before a generator's name stays.
+std::string Mostrado(basicas::ListaMostrada lista, const std::string& codigo) {
+  std::size_t desde = 0;
+  if (codigo.starts_with('(')) {
+    const std::size_t fin = codigo.find("x) ");
+    if (fin != std::string::npos) desde = fin + 3;
+  }
+  // What the list holds is escaped already: only a word the lookup gives is escaped here.
+  const std::string resto = codigo.substr(desde), mostrado = basicas::TextoMostrado(lista, resto);
+  return codigo.substr(0, desde) + (mostrado == resto ? resto : TextoHTML(mostrado));
 }
 
 void AbrirFila(std::string& s) { s += "\t<TR VALIGN=MIDDLE>\n"; }
@@ -69,7 +83,13 @@ void VORDA_TO_MODELOCERTIFICADO::EscribirListadoHuecos() {
 }
 
 void VORDA_TO_MODELOCERTIFICADO::EscribirListadoConsumos() {
-  for (const CONSUMO& c : ListaConsumos) Fila(Salida, kTDBlanco, kTD, {&c.Nombre, &c.Vector, &c.Servicio, &c.Consumo});
+  for (const CONSUMO& c : ListaConsumos) {
+    // The list keeps the codes; the page prints them as words.
+    const std::string nombre = Mostrado(basicas::ListaMostrada::Instalacion, c.Nombre),
+                      vector = Mostrado(basicas::ListaMostrada::Instalacion, c.Vector),
+                      servicio = Mostrado(basicas::ListaMostrada::Instalacion, c.Servicio);
+    Fila(Salida, kTDBlanco, kTD, {&nombre, &vector, &servicio, &c.Consumo});
+  }
 }
 
 void VORDA_TO_MODELOCERTIFICADO::EscribirListadoProducciones() {
@@ -78,8 +98,11 @@ void VORDA_TO_MODELOCERTIFICADO::EscribirListadoProducciones() {
 }
 
 void VORDA_TO_MODELOCERTIFICADO::EscribirListadoPuentesTermicos() {
-  for (const PUENTETERMICO& p : ListaPuentesTermicos)
-    Fila(Salida, kTDBlanco, kTD, {&p.Nombre, &p.Tipo, &p.Transmitancia, &p.Longitud, &p.ModoObtencion});
+  for (const PUENTETERMICO& p : ListaPuentesTermicos) {
+    const std::string tipo = Mostrado(basicas::ListaMostrada::Envolvente, p.Tipo),
+                      modo = Mostrado(basicas::ListaMostrada::Envolvente, p.ModoObtencion);
+    Fila(Salida, kTDBlanco, kTD, {&p.Nombre, &tipo, &p.Transmitancia, &p.Longitud, &modo});
+  }
 }
 
 void VORDA_TO_MODELOCERTIFICADO::EscribirListadoFuncionamiento() {

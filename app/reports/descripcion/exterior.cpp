@@ -4,6 +4,7 @@
 #include "app/reports/descripcion/capitulos.h"
 
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 
 namespace descripcion {
 
@@ -70,7 +71,8 @@ Lineas CapituloDatosGlobales(const Entrada& en) {
            resultados::LitrosACSDiaUsados(en.B.edificio), resultados::LitrosACSDiaUsados(en.D.edificio), " litros/día",
            0, "");
   b.Numero("        Nº renovaciones/h ventilación", en.A.ventilacion.nrenovventilacion,
-           en.B.ventilacion.nrenovventilacion, en.D.ventilacion.nrenovventilacion, " renv/h", 2, "");
+           en.B.ventilacion.nrenovventilacion, en.D.ventilacion.nrenovventilacion,
+           basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, " renv/h"), 2, "");
   return c.e.lineas;
 }
 

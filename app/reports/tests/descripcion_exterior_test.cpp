@@ -88,7 +88,7 @@ TEST(DescripcionExterior, DatosGlobalesDeUnEdificio) {
             (Texto{"Datos Globales : ", "          Tipo Edificio = Edificio terciario",
                    "          Equipos por defecto = No", "          Volumen Total = 750 m3",
                    "          Suelo Habitable = 250 m2", "          Consumo diario ACS = 112 litros/día",
-                   "          Nº renovaciones/h ventilación = 0,63 renv/h"}));
+                   "          Nº renovaciones/h ventilación = 0,63 renov/h"}));
 }
 
 // Without a final figure the line states the demand the building is rated

@@ -587,7 +587,7 @@ TEST_F(PlantillasDocumentos, DocumentosDeUnaVivienda) {
              {{"RESUMEN DE LA VERIFICACIÓN", "$CEPNREN", "$K", "$RERACSNRB", "HE5", "TRANSMITANCIA TÉRMICA MÁXIMA",
                "Escaparates", "$ULIMME", "$ULIMES"}},
              {{"HE1 ENVOLVENTE TÉRMICA", "Cerramientos opacos", "Huecos y lucernarios", "Puentes térmicos",
-               "FRENTE_FORJADO"}},
+               "Frente de forjado"}},
              {{"HE1 CONDENSACIONES", "$FRSIMINFORJADO", "$FRSIESQUINA", "Capa10", "LP + cámara + 4 cm XPS",
                "Cubierta transitable convencional", "Composición de los cerramientos"}},
              {{"INSTALACIONES Y CONDICIONES DE USO", "Generadores de calefacción", "Consumo de energía por sistema",

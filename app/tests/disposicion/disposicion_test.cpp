@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -324,7 +326,9 @@ void Ocupa(const ui::TWinControl& w, QPoint o, QSize& s) {
       porHijos = h->Align() == ui::alNone;
     }
     if (porHijos && mostrados > 0) {
-      Ocupa(*panel, r.topLeft(), s);
+      // A plain panel laid over all of it hides the controls under it.
+      const auto* tapa = dynamic_cast<const ui::TPanel*>(ui::HijoQueTapa(*panel));
+      Ocupa(tapa && tapa->BevelOuter() == ui::bvNone && tapa->Caption().empty() ? *tapa : *panel, r.topLeft(), s);
     } else {
       s = s.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
     }
@@ -570,6 +574,218 @@ TEST_F(DesplazamientoSigueLaPagina, EnPortatilYEnPantallaAncha) {
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " fallos:" << texto;
 }
 
+// ---------------------------------------------------------------- the schedule page on a laptop
+
+// A notch of the wheel over a control, where the pointer is (negative:
+// towards the user, down the page).
+void RuedaSobre(QWidget* w, int muescas) {
+  const QPointF p(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, 120 * muescas), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(w, &e);
+  QCoreApplication::sendPostedEvents();
+}
+
+// Maximised on a 1366 x 768 laptop, the page a tertiary certifier edits
+// most: "Coef. operacionales y funcionales" of the shop.
+class HorariosEnPortatil : public RecorridoVentanas {
+ protected:
+  void Revisar(ui::TForm&, const std::string&) override {}
+  void SetUp() override {
+    RecorridoVentanas::SetUp();
+    portatil_.emplace(kPortatil);
+    form->SetWindowState(ui::wsMaximized);
+  }
+  void TearDown() override {
+    portatil_.reset();
+    RecorridoVentanas::TearDown();
+  }
+  std::optional<ui::prueba::PantallaSimulada> portatil_;
+};
+
+// Each day type's tab row and the row of "Aceptar modificaciones" are in
+// view together, without scrolling, whichever day type is shown; the grids
+// take the height left and scroll under the tabs.
+TEST_F(HorariosEnPortatil, PestanasYAceptarALaVista) {
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "horarios_portatil.xml"));
+  EnVentana(form->TSGlobales, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    EnPortatil(ed);
+    if (ed.PageControl2->ActivePage() != ed.TabSheet3) {
+      ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+    }
+    QWidget* w = ed.Widget();
+    for (ui::TTabSheet* dia : {ed.TabSheet5, ed.TabSheet6, ed.TabSheet8, ed.TabSheet7, ed.TabSheet5}) {
+      if (ed.PageControl3->ActivePage() != dia) {
+        ASSERT_TRUE(ElegirPagina(dia)) << dia->Caption();
+      }
+      QCoreApplication::sendPostedEvents();
+      EXPECT_TRUE(ui::prueba::EnVista(ed.PageControl3->Barra(), w)) << dia->Caption();
+      for (ui::TControl* c : std::initializer_list<ui::TControl*>{ed.BitBtn63, ed.GBCambioValores, ed.GBValoresUsoMax})
+        EXPECT_TRUE(ui::prueba::EnVista(c->Widget(), w)) << dia->Caption() << ": " << c->Name();
+      // The page that holds them does not scroll: only the day type's page does.
+      auto* area = qobject_cast<QScrollArea*>(ed.TabSheet3->Widget());
+      ASSERT_NE(area, nullptr);
+      EXPECT_FALSE(ConBarra(area->verticalScrollBar())) << dia->Caption();
+    }
+    // "Especial 0" shows whole at the top of its day type.
+    ASSERT_TRUE(ElegirPagina(ed.TabSheet6));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(ui::prueba::EnVista(ed.PanelEspecial0->Widget(), w));
+
+    // A change typed in a cell, accepted, then the next day type: no scroll
+    // back between them.
+    ASSERT_TRUE(ElegirPagina(ed.TabSheet5));
+    ASSERT_TRUE(Pulsar(ed.RBClick));
+    ASSERT_TRUE(ui::prueba::Escribir(ed.ENuevoValor, "75"));
+    ASSERT_TRUE(ui::prueba::Alcanzar(ed.SGUso1));
+    ASSERT_TRUE(ui::prueba::ClicCelda(ed.SGUso1, 6, 2));
+    EXPECT_TRUE(ui::prueba::EnVista(ed.BitBtn63->Widget(), w));
+    ASSERT_TRUE(Pulsar(ed.BitBtn63));
+    EXPECT_TRUE(ui::prueba::EnVista(ed.PageControl3->Barra(), w));
+    ASSERT_TRUE(ElegirPagina(ed.TabSheet6));
+  });
+  EXPECT_EQ(Activo().GetDatosGenerales().Perfil(6, 0)[6], 75) << Mensajes();
+}
+
+// The wheel over a schedule grid, which has no rows of its own to scroll,
+// scrolls the day type's page; the month grid of the annual programme too.
+TEST_F(HorariosEnPortatil, LaRuedaSobreUnaRejillaDesplazaLaPagina) {
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "rueda_portatil.xml"));
+  EnVentana(form->TSGlobales, "DefEdificio", [&](ui::TForm& f) {
+    auto& ed = dynamic_cast<TDefEdificio&>(f);
+    if (ed.PageControl2->ActivePage() != ed.TabSheet3) {
+      ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+    }
+    for (ui::TTabSheet* dia : {ed.TabSheet5, ed.TabSheet6, ed.TabSheet8}) {
+      if (ed.PageControl3->ActivePage() != dia) {
+        ASSERT_TRUE(ElegirPagina(dia)) << dia->Caption();
+      }
+      QCoreApplication::sendPostedEvents();
+      auto* area = qobject_cast<QScrollArea*>(dia->Widget());
+      ASSERT_NE(area, nullptr);
+      QScrollBar* v = area->verticalScrollBar();
+      // On the laptop the three grids of a day type pass the height left.
+      ASSERT_TRUE(ConBarra(v)) << dia->Caption();
+      ASSERT_EQ(v->value(), v->minimum());
+      // The first grid of the page, under the pointer.
+      ui::TStringGrid* rejilla = nullptr;
+      for (ui::TStringGrid* g : ed.SGUso)
+        if (g->Parent() == dia && (!rejilla || g->Top() < rejilla->Top())) rejilla = g;
+      ASSERT_NE(rejilla, nullptr);
+      const int fila = rejilla->TopRow();
+      RuedaSobre(rejilla->Widget(), -1);
+      EXPECT_GT(v->value(), v->minimum()) << dia->Caption() << ": la rueda sobre la rejilla no baja la página";
+      EXPECT_EQ(rejilla->TopRow(), fila);
+      EXPECT_TRUE(area->widget()->pos() == QPoint(0, -v->value())) << dia->Caption();
+      RuedaSobre(rejilla->Widget(), 1);
+      EXPECT_EQ(v->value(), v->minimum()) << dia->Caption() << ": la rueda sobre la rejilla no sube la página";
+    }
+  });
+}
+
+// With "Sensible sin by-pass" in the all-air unit, the system tree shows
+// its root and every node without a bar of its own.
+TEST_F(HorariosEnPortatil, ElArbolDeSistemasMuestraSuRaiz) {
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "arbol_portatil.xml"));
+  SistemaDeCadaServicio(Activo());
+  UnidadTodoAire(Activo());
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.Recuperador = "SensibleSinBypass";
+  Activo().SetDatosGenerales(d);
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    EnPortatil(v);
+    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+      ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
+      if (i >= v.LVSistemas->Items->Count()) break;
+      QCoreApplication::sendPostedEvents();
+      QTreeWidget* t = v.LVSistemas->Arbol();
+      const std::string nodo = v.LVSistemas->Items->Item(i)->Text();
+      EXPECT_FALSE(ConBarra(t->verticalScrollBar())) << nodo;
+      EXPECT_EQ(t->visualItemRect(t->topLevelItem(0)).top(), 0) << nodo << ": la raíz no se ve";
+      EXPECT_GE(v.LVSistemas->Height(), v.LVSistemas->AltoContenido()) << nodo;
+      // What lies under the tree in its column stays clear of it.
+      EXPECT_GE(v.RGTipoServicio->Top(), v.LVSistemas->Top() + v.LVSistemas->Height()) << nodo;
+    }
+    ASSERT_GE(v.LVSistemas->Items->Count(), 15);
+  });
+}
+
+// Whether an edit shows its whole text: the text's width within the room
+// the style leaves inside the frame, less the edit's own margins of 2 px.
+bool TextoEntero(const QLineEdit* l) {
+  QStyleOptionFrame o;
+  o.initFrom(l);
+  o.rect = l->rect();
+  o.lineWidth = l->hasFrame() ? l->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, l) : 0;
+  o.midLineWidth = 0;
+  o.state |= QStyle::State_Sunken;
+  o.features = QStyleOptionFrame::None;
+  const QRect r = l->style()->subElementRect(QStyle::SE_LineEditContents, &o, l);
+  const QMargins m = l->textMargins();
+  return l->fontMetrics().horizontalAdvance(l->text()) <= r.width() - m.left() - m.right() - 2 * 2;
+}
+
+// Every edit of the equipment database shows its whole number ("0,0000323028",
+// never ",0000323028"), behind every curve button of the systems tree: the
+// split unit's, the air-to-water heat pump's and the boilers'.
+TEST_F(DisposicionVentanas, LaBaseDeEquiposMuestraLosNumerosEnteros) {
+  ui::prueba::PantallaSimulada portatil(kPortatil);
+  form->SetWindowState(ui::wsMaximized);
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "numeros_base_equipos.xml"));
+  SistemaDeCadaServicio(Activo());
+  std::set<std::string> paginas;
+  int revisadas = 0, pequenas = 0;
+  EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+    auto& v = dynamic_cast<TTEquipos&>(f);
+    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+      ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
+      if (i >= v.LVSistemas->Items->Count()) break;
+      const std::string nodo = v.LVSistemas->Items->Item(i)->Text();
+      // The curve buttons of the panel shown.
+      std::vector<ui::TSpeedButton*> curvas;
+      for (int k = 0; k < v.ComponentCount(); ++k)
+        if (auto* b = dynamic_cast<ui::TSpeedButton*>(v.Components(k)); b && b->Name().rfind("SBCurvas", 0) == 0)
+          curvas.push_back(b);
+      for (ui::TSpeedButton* b : curvas) {
+        if (!b->Widget()->isVisibleTo(v.Widget()) || !b->Enabled()) continue;
+        AlMostrarModal modal;
+        modal.Luego("bdEquipos", [&](ui::TForm& w) {
+          auto& db = dynamic_cast<TbdEquipos&>(w);
+          paginas.insert(db.PageControl1->ActivePage()->Name());
+          for (int k = 0; k < db.ComponentCount(); ++k) {
+            auto* e = dynamic_cast<ui::TEdit*>(db.Components(k));
+            if (!e) continue;
+            auto* l = qobject_cast<QLineEdit*>(e->Widget());
+            ASSERT_NE(l, nullptr);
+            ++revisadas;
+            pequenas += e->Text().rfind("0,000", 0) == 0 || e->Text().rfind("-0,000", 0) == 0;
+            EXPECT_TRUE(TextoEntero(l)) << nodo << ": " << e->Name() << " «" << e->Text() << "» en " << l->width()
+                                        << " px";
+          }
+          ui::TTabSheet* pagina = db.PageControl1->ActivePage();
+          ui::TBitBtn* cerrar = pagina == db.TSEquiposAA   ? db.BitBtn21
+                                : pagina == db.TSEquiposAW ? db.BitBtn27
+                                                           : db.BitBtn29;
+          ASSERT_TRUE(ui::prueba::Alcanzar(cerrar));
+          ASSERT_TRUE(Pulsar(cerrar));
+        });
+        ASSERT_TRUE(ui::prueba::Alcanzar(b));
+        ASSERT_TRUE(Pulsar(b));
+        EXPECT_EQ(modal.Mostrados(), std::vector<std::string>{"bdEquipos"}) << nodo;
+        break;
+      }
+    }
+  });
+  // The split unit and the air-to-water heat pump were looked at, with
+  // coefficients of several zeros after the comma among them.
+  EXPECT_TRUE(paginas.count("TSEquiposAA")) << paginas.size();
+  EXPECT_TRUE(paginas.count("TSEquiposAW")) << paginas.size();
+  EXPECT_GT(revisadas, 100);
+  EXPECT_GT(pequenas, 0);
+}
+
 // The system tree shows every node's whole name, with a system of each
 // service and an all-air unit's entries: a name longer than the tree is
 // wide takes further lines, and nothing scrolls sideways.
@@ -734,7 +950,7 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
     ASSERT_TRUE(ElegirVentilacion(v));
     Foto(v, "disposicion_ventilacion");
     for (int i = 0; i < v.LVSistemas->Items->Count(); ++i)
-      if (v.LVSistemas->Items->Item(i)->Text().rfind("ACS+Calef", 0) == 0) {
+      if (v.LVSistemas->Items->Item(i)->Text().rfind("ACS + calef", 0) == 0) {
         ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
         break;
       }
@@ -856,8 +1072,14 @@ TEST_F(CapturasDisposicion, DesplazamientoEnPortatil) {
       ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
     }
     EXPECT_FALSE(Capturar(ed, "portatil_coef_operacionales").empty());
-    ASSERT_TRUE(AlFinal(ed.TabSheet3));
+    // The day type's page scrolled to its end: its tabs and the row of
+    // "Aceptar modificaciones" stay.
+    ASSERT_TRUE(AlFinal(ed.TabSheet5));
     EXPECT_FALSE(Capturar(ed, "portatil_coef_operacionales_abajo").empty());
+    ASSERT_TRUE(ElegirPagina(ed.TabSheet6));
+    EXPECT_FALSE(Capturar(ed, "portatil_coef_operacionales_especial").empty());
+    ASSERT_TRUE(ElegirPagina(ed.TabSheet7));
+    EXPECT_FALSE(Capturar(ed, "portatil_programa_anual").empty());
   });
   SistemaDeCadaServicio(Activo());
   UnidadTodoAire(Activo());

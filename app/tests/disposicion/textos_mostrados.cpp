@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <regex>
+#include <tuple>
 
 #include "platform/ui/listas_mostradas.h"
 #include "platform/ui/prueba/disposicion.h"
@@ -16,17 +17,22 @@ namespace textos {
 namespace {
 
 // Misspellings seen in the windows and documents, and their kin.
-constexpr std::array<std::string_view, 31> kErratas = {
+constexpr std::array<std::string_view, 46> kErratas = {
     "Colpiar",       "niminales",       "Penisular",      "Individdual",  "instalción",
     "Caracteriración", "persinas",      "Persina",        "iuminación",   "Guardar la tablas",
     "Ingenierría",   " dde ",           "fotovoltáic",    "Fotovoltáic",  "contínuo",
     "estandard",     "lo mas posible",  "y(o",            "UTAp.",        "UTAprimario",
     "Datos perdida", "Comp.Rehabilitado", "Permebilidad", "sino se conocen", "Si cumple",
     "la area",       "sepuede",         "ventans",        "acuústic",     " mas de ",
-    "acondicioanda"};
+    "acondicioanda", "Ocubre",      "Valor limite",   "renv/h",       "salastécnicas",
+    "Estacione de",  "zsalas",      ",(",             "renov.C",      "ventiladores  (",
+    // The lighting index has one name, as the code DB-HE writes it: VEEI.
+    "VIEE",          "VEII",        "VEEl",
+    // A figure glued to its unit.
+    "0lux",          "4renov",      "m2año"};
 
 // Whole texts that are a slip: a caption with a stray full stop.
-constexpr std::array<std::string_view, 1> kTextosErrados = {"Atención."};
+constexpr std::array<std::string_view, 4> kTextosErrados = {"Atención.", "Cerramientos exterior", "SI", "NO"};
 
 // English words no Spanish caption needs (compared in lower case).
 constexpr std::array<std::string_view, 34> kIngles = {
@@ -135,6 +141,7 @@ const char* Nombre(Falta f) {
     case Falta::NombreInterno: return "nombre interno";
     case Falta::Unidad: return "unidad";
     case Falta::PrincipioOculto: return "principio oculto";
+    case Falta::Repetido: return "rótulo repetido";
   }
   return "";
 }
@@ -274,6 +281,23 @@ void DeRotulosPartidos(ui::TWinControl* padre, const std::string& ventana, std::
   }
 }
 
+// Groups side by side (one parent) that bear the same caption: the user
+// cannot tell them apart.
+void DeGruposRepetidos(ui::TWinControl* padre, const std::string& ventana, std::vector<TextoMostrado>& r) {
+  using namespace ui;
+  std::vector<const TControl*> grupos;
+  for (int i = 0; i < padre->ControlCount(); ++i) {
+    TControl* c = padre->Controls(i);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) DeGruposRepetidos(w, ventana, r);
+    if ((dynamic_cast<TGroupBox*>(c) || dynamic_cast<TRadioGroup*>(c)) && c->Visible() && !c->Caption().empty())
+      grupos.push_back(c);
+  }
+  for (std::size_t i = 0; i < grupos.size(); ++i)
+    for (std::size_t j = i + 1; j < grupos.size(); ++j)
+      if (grupos[i]->Caption() == grupos[j]->Caption())
+        r.push_back({ventana, grupos[i]->Name() + " y " + grupos[j]->Name(), grupos[i]->Caption(), false, true});
+}
+
 }  // namespace
 
 std::vector<TextoMostrado> TextosDe(ui::TForm& f, const std::string& ventana) {
@@ -281,6 +305,7 @@ std::vector<TextoMostrado> TextosDe(ui::TForm& f, const std::string& ventana) {
   Anadir(r, ventana, f.Name(), f.Caption());
   for (int i = 0; i < f.ComponentCount(); ++i) DeComponente(f.Components(i), ventana, r);
   DeRotulosPartidos(&f, ventana, r);
+  DeGruposRepetidos(&f, ventana, r);
   return r;
 }
 
@@ -323,7 +348,22 @@ std::vector<TextoMostrado> TextosDe(std::string_view documento, const std::strin
 
 void Informe::Anadir(const std::vector<TextoMostrado>& textos) {
   for (const TextoMostrado& t : textos) {
-    const std::string clave = t.ventana + '\n' + t.control + '\n' + t.texto;
+    // One notation of areas per window (the messages, dialogs and documents
+    // are read each on its own).
+    static const std::regex kM2(R"((^|[/( ])m[23]([^0-9]|$))");
+    const bool ventana = !t.ventana.starts_with("documento") && t.ventana != "mensaje" && t.ventana != "estado" &&
+                         t.ventana != "diálogo";
+    for (const auto& [lista, otra, hay] :
+         {std::tuple{&conM2_, &conM2Volado_, std::regex_search(t.texto, kM2)},
+          std::tuple{&conM2Volado_, &conM2_,
+                     t.texto.find("m²") != std::string::npos || t.texto.find("m³") != std::string::npos}}) {
+      if (!ventana || !hay || std::find(lista->begin(), lista->end(), t.ventana) != lista->end()) continue;
+      lista->push_back(t.ventana);
+      if (std::find(otra->begin(), otra->end(), t.ventana) != otra->end())
+        faltas_.push_back(std::string(Nombre(Falta::Unidad)) + " «m2» y «m²» en una ventana (" + t.ventana + ", " +
+                          t.control + ": «" + t.texto + "»)");
+    }
+    const std::string clave = t.ventana + '\n' + t.control + '\n' + t.texto + (t.repetido ? "\n2" : "");
     if (std::find(vistos_.begin(), vistos_.end(), clave) != vistos_.end()) continue;
     vistos_.push_back(clave);
     const bool permitido = std::any_of(permitidos_.begin(), permitidos_.end(), [&](const Permitido& p) {
@@ -333,6 +373,7 @@ void Informe::Anadir(const std::vector<TextoMostrado>& textos) {
     // Each fault of a text once, where it was first seen.
     std::vector<Hallazgo> hallazgos = Revisar(t.texto);
     if (t.principioOculto) hallazgos.push_back({Falta::PrincipioOculto, t.texto});
+    if (t.repetido) hallazgos = {{Falta::Repetido, t.texto}};
     for (const Hallazgo& h : hallazgos) {
       const std::string falta = std::string(Nombre(h.falta)) + " «" + h.palabra + "» en «" + t.texto + "»";
       if (std::find(claves_.begin(), claves_.end(), falta) != claves_.end()) continue;

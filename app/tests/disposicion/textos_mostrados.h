@@ -15,7 +15,7 @@
 
 namespace textos {
 
-enum class Falta { Errata, Ingles, PuntoDecimal, SinTilde, NombreInterno, Unidad, PrincipioOculto };
+enum class Falta { Errata, Ingles, PuntoDecimal, SinTilde, NombreInterno, Unidad, PrincipioOculto, Repetido };
 const char* Nombre(Falta f);
 
 struct Hallazgo {
@@ -30,9 +30,11 @@ std::vector<Hallazgo> Revisar(std::string_view texto);
 struct TextoMostrado {
   std::string ventana, control, texto;
   bool principioOculto = false;  // a box shows the text's end and hides its start
+  bool repetido = false;         // a group's caption that another group beside it bears too
 };
 
-// Every text the form's controls show or hold ready to show: captions,
+// Every text the form's controls show or hold ready to show (a group's
+// caption borne by another group beside it marked as such): captions,
 // hints, items of lists and radio groups, headings of grids (fixed rows and
 // columns), tree nodes, list items, memo lines, chart titles, axis titles and
 // legend entries, dialog filters; hidden controls included. Lists are read
@@ -66,6 +68,8 @@ class Informe {
  private:
   std::span<const Permitido> permitidos_;
   std::vector<std::string> vistos_;
+  // The windows that write areas "m2" and those that write "m²".
+  std::vector<std::string> conM2_, conM2Volado_;
   std::vector<std::string> claves_, faltas_;
 };
 

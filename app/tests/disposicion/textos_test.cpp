@@ -88,6 +88,20 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"Si cumple", {{Falta::Errata, "Si cumple"}}},
       {"Atención.", {{Falta::Errata, "Atención."}}},
       {"Se pone la area total", {{Falta::Errata, "la area"}, {Falta::SinTilde, "area"}}},
+      {"Ocubre", {{Falta::Errata, "Ocubre"}}},
+      {"Valor limite 2 [kWh/m2]", {{Falta::Errata, "Valor limite"}}},
+      {"Cerramientos exterior", {{Falta::Errata, "Cerramientos exterior"}}},
+      {"SI", {{Falta::Errata, "SI"}}},
+      {"VIEElim=(Definir)    Otros (iluminancia media)", {{Falta::Errata, "VIEE"}}},
+      {"VEElim (valor utilizado en el edificio de referencia)", {{Falta::Errata, "VEEl"}}},
+      {"El VEIIlím es 4,00", {{Falta::Errata, "VEII"}}},
+      {"W/m2 por cada 100lux", {{Falta::Errata, "0lux"}}},
+      {"Abiertas (4renov/h)", {{Falta::Errata, "4renov"}}},
+      {"Nº renovaciones/h ventilación = 0,80 renv/h", {{Falta::Errata, "renv/h"}}},
+      {"Suciedad, polvo, cableado,(%)", {{Falta::Errata, ",("}}},
+      {"Consumo ventiladores  (modo recuperación)", {{Falta::Errata, "ventiladores  ("}}},
+      {"E.primaria no renov.Calef.", {{Falta::Errata, "renov.C"}}},
+      {"kgCO2/m2año", {{Falta::Errata, "m2año"}}},
       // Accents.
       {"Titulo", {{Falta::SinTilde, "Titulo"}}},
       {"Copiar Sabado", {{Falta::SinTilde, "Sabado"}}},
@@ -141,6 +155,14 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"λ = 0,04 W/mK", {}},
       {"Añadir 2 cm de aislamiento conductividad 0,04 W/mK a los muros  +   Vidrio doble U=2,5 W/m2K", {}},
       {"U (W/m²K)", {}},
+      {"VEEIlím (valor utilizado en el edificio de referencia), tabla 3.1 - HE3 (valor máximo)", {}},
+      {"E. primaria no renov. Calef.", {}},
+      {"Abiertas (4 renov/h)", {}},
+      {"W/m2 por cada 100 lux", {}},
+      {"Suciedad, polvo, cableado (%)", {}},
+      {"Emisiones kg CO2/m2 año", {}},
+      {"Octubre", {}},
+      {"Sí", {}},
       // Units, symbols of formulas and the hourly variables' codes.
       {"Conductividad (W/mK)  J/kgK  m2K/W", {}},
       {"El valor f (fRsi)  U_CTE  cC0 = 0,97", {}},
@@ -164,6 +186,20 @@ TEST(ReglasTextos, UnTextoPermitidoNoCuentaYCadaTextoUnaVez) {
   EXPECT_EQ(informe.Faltas(), 2u) << informe.Texto();  // the guide elsewhere, and the title once
   EXPECT_TRUE(informe.Visto("Guia_catastro"));
   EXPECT_FALSE(informe.Visto("Telefono"));
+}
+
+// One window writes areas one way: "m2" beside "m²" is a fault there, not
+// across windows; two groups beside each other with one caption are too.
+TEST(ReglasTextos, UnaNotacionPorVentanaYGruposDistintos) {
+  textos::Informe informe(std::span<const textos::Permitido>{});
+  informe.Anadir({{"Composición", "LHE", "Coef. convección exterior he (W/m2K)"},
+                  {"Composición", "LUT", "U (W/m²K)"},
+                  {"Otra", "L1", "Superficie (m2)"},
+                  {"documento informe", "línea 3", "U (W/m²K)"},
+                  {"Comparación", "RGTipoResul y RGTipoValor", "Tipo resultado", false, true}});
+  EXPECT_EQ(informe.Faltas(), 2u) << informe.Texto();
+  EXPECT_NE(informe.Texto().find("«m2» y «m²» en una ventana (Composición"), std::string::npos) << informe.Texto();
+  EXPECT_NE(informe.Texto().find("rótulo repetido «Tipo resultado»"), std::string::npos) << informe.Texto();
 }
 
 // A box narrower than its text shows the text's start; one that shows its
@@ -204,7 +240,6 @@ constexpr std::array kPermitidos = {
     // The wall library's and the composer's lists name the catalogue's
     // constructions and materials as the catalogue has them.
     textos::Permitido{"Biblioteca de muros", "*(CEC F *)", "a construction of the catalogue, by its code"},
-    textos::Permitido{"Composición de muros", "*W/[mK]]*", "a material of the catalogue, by its conductivity"},
     textos::Permitido{"Composición de muros", "Panel de *", "a material of the catalogue"},
 };
 
@@ -332,7 +367,7 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
                             "Híbrida constante año", "1 Termo eléctrico", "Metálica 50% cristal", "Vacío sanitario",
                             "Fábrica (", "litros/día", "U (W/m²K)", "λ = 0,04 W/mK", "Sí cumple", "Gas natural",
                             "Termo eléctrico", "ACS + calefacción", "Después de 2019", "De vacío", "Persiana",
-                            "Ventanas (Dobles)"})
+                            "Ventanas (Dobles)", "Octubre", "VEEIlím", "Abiertas (4 renov/h)", "Sí"})
     EXPECT_TRUE(informe.Visto(visto)) << visto;
   EXPECT_GT(informe.Revisados(), 5000u);
   // Every window names each tab of the strip alike ("Comparación").

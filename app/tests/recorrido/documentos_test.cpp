@@ -233,7 +233,7 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
   }
 
   // Every installation's consumption, as the engine's block keeps it, and
-  // the substitute systems' final energy.
+  // the substitute systems' final energy, each service printed as a word.
   auto fila = [&](const char* servicio, long double valor) {
     const std::string cifra = Cifra(valor, 0);
     EXPECT_TRUE(std::regex_search(inf.disposicion, std::regex(std::string("\\s") + servicio + "\\s+" +
@@ -250,15 +250,15 @@ void DocumentosVerdaderos::Comprobar(const Proyecto& p) {
     ++instalaciones;
     if (servicio.find("Calefaccion") != std::string::npos) {
       EXPECT_GT(instal::ConsumoCalefaccion(i), 0.0f) << "the generator delivers heat";
-      fila("CAL", instal::ConsumoCalefaccion(i));
+      fila("Calefacción", instal::ConsumoCalefaccion(i));
     }
     if (servicio.find("ACS") != std::string::npos) fila("ACS", instal::ConsumoACS(i));
-    if (servicio.find("Refrigeracion") != std::string::npos) fila("REF", instal::ConsumoRefrigeracion(i));
+    if (servicio.find("Refrigeracion") != std::string::npos) fila("Refrigeración", instal::ConsumoRefrigeracion(i));
   }
   EXPECT_GT(instalaciones, 0);
   if (e.GetDatosGenerales().Equipos_Defecto == "SI")
-    for (auto [servicio, porArea] : {std::pair{"ACS", b.DefectoACS[0]}, std::pair{"CAL", b.DefectoCalefaccion[0]},
-                                     std::pair{"REF", b.DefectoRefrigeracion[0]}})
+    for (auto [servicio, porArea] : {std::pair{"ACS", b.DefectoACS[0]}, std::pair{"Calefacción", b.DefectoCalefaccion[0]},
+                                     std::pair{"Refrigeración", b.DefectoRefrigeracion[0]}})
       if (porArea != 0.0f) fila(servicio, static_cast<long double>(area) * porArea);
 }
 

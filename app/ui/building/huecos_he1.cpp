@@ -120,7 +120,9 @@ void TDefEdificio::En50CTEExit(TObject*) {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (d.Tipon50 != "Teorico") {
-    GuardarNumero(En50CTE, d.Valorn50, "Cualquiera", 2, editor::GuardaNumero::Mostrado);
+    // Renewals at 50 Pa: never below 0 (the range the readers check too).
+    GuardarNumero(En50CTE, d.Valorn50, "Cualquiera", 2, editor::GuardaNumero::Mostrado,
+                  entrada::Magnitud::NoNegativa);
     e.SetDatosGenerales(d);
   }
   GuardarPropiedadesHueco();

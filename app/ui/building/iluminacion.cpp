@@ -3,12 +3,14 @@
 // limit by kind of space, shop-window lighting. Rules in reglas_iluminacion.h.
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_iluminacion.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
 #include "platform/rtl/numeros.h"
+#include "platform/ui/listas_mostradas.h"
 
 using namespace ui;
 
@@ -17,11 +19,13 @@ namespace {
 using editor::Edit;
 using editor::Etiqueta;
 
-TGroupBox* Grupo(TWinControl* padre, const char* nombre, int y, int h, const char* titulo) {
+TGroupBox* Grupo(TWinControl* padre, const char* nombre, int y, int h, const std::string& titulo) {
   auto* g = Crear<TGroupBox>(padre, nombre, 10, y, 700, h);
   g->SetCaption(titulo);
   return g;
 }
+
+std::string Rotulo(std::string_view t) { return basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, t); }
 
 bool Terciario(const DatosGenerales& d) { return d.PerfilUso > 2; }
 
@@ -41,15 +45,16 @@ void TDefEdificio::CrearPaginaIluminacion() {
   LabelPotIlu = Etiqueta(GBPotIlu, "LabelPotIlu", 104, 27, "W/m2");
   Label383 = Etiqueta(GBPotIlu, "Label383", 16, 52, "Carga máxima 10 W/m2");
 
-  GBVEII = Grupo(TabSheetIlu, "GBVEII", 190, 56, "VEII Instalación = 100*(W/m2) / Lux");
+  GBVEII = Grupo(TabSheetIlu, "GBVEII", 190, 56, Rotulo("VEII Instalación = 100*(W/m2) / Lux"));
   EVEIIIlu = Edit(GBVEII, "EVEIIIlu", 16, 24, 80, "7");
   EVEIIIlu->SetReadOnly(true);
   EVEIIIlu->SetColor(clSilver);
-  LabelVEII = Etiqueta(GBVEII, "LabelVEII", 104, 27, "W/m2 por cada 100lux");
+  LabelVEII = Etiqueta(GBVEII, "LabelVEII", 104, 27, Rotulo("W/m2 por cada 100lux"));
 
   GBVEIIMax = Grupo(TabSheetIlu, "GBVEIIMax", 254, 84,
-                    "VEElim (valor utilizado en el edificio de referencia)  Tabla 3.1 - HE3   (Valor máximo)");
+                    Rotulo("VEElim (valor utilizado en el edificio de referencia)  Tabla 3.1 - HE3   (Valor máximo)"));
   CBIEElim = Crear<TComboBox>(GBVEIIMax, "CBIEElim", 16, 24, 560, 21);
+  basicas::MostrarComo(CBIEElim, basicas::ListaMostrada::LimiteVEEI);
   CBIEElim->Items->Assign(editor::FilasVEEIlim());
   CBIEElim->SetDropDownCount(25);
   CBIEElim->SetText(editor::FilasVEEIlim()[editor::kFilaVEEIPropia]);

@@ -50,6 +50,8 @@ void Editable(TEdit* e, bool editable) {
 void TDefEdificio::CrearPuentes() {
   TPanel* hoja = ctl::Panel(TSPT, "PPuentesHoja", 0, 0, 1240, 800);
   hoja->SetColor(clWhite);
+  // The page white round its sheet too, at any size of the window.
+  TSPT->SetColor(clWhite);
 
   // Options.
   GBPuentesTermicos = ctl::Grupo(hoja, "GBPuentesTermicos", "Caracterización de los puentes térmicos", 8, 4, 990, 262);

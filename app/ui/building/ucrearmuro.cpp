@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/building/ucrearmuro_reglas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
@@ -67,12 +68,12 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   Label22 = Poner<TLabel>(GroupBox3, "Label22", 440, 25, 400, 16,
                           "(Para crear nuevas capas debe especificar un grupo de materiales)");
   DGCTE = Poner<TRadioGroup>(GroupBox3, "DGCTE", 850, 14, 104, 40, "CTE");
-  DGCTE->Items->Assign(std::vector<std::string>{"SI", "NO"});
+  DGCTE->Items->Assign(basicas::TextosMostrados(basicas::ListaMostrada::Rotulo, {"SI", "NO"}));
   DGCTE->SetColumns(2);
   LCabecera = Poner<TLabel>(GroupBox3, "LCabecera", 560, 56, 360, 16,
                             "   λ        den        cp         μ       rterm      esp");
   LUnidades = Poner<TLabel>(GroupBox3, "LUnidades", 560, 72, 380, 16,
-                            "W/mK  kg/m3  J/kgK  adimensional  m2K/W   m");
+                            "W/mK  kg/m³  J/kgK  adimensional  m²K/W   m");
   SG_Capa = Poner<TStringGrid>(GroupBox3, "SG_Capa", 10, 90, 900, 168);
   SG_Capa->SetFixedRows(0);
   SG_Capa->SetFixedCols(0);
@@ -104,11 +105,11 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   EMk = Poner<TEdit>(Panel1, "EMk", 200, 110, 100, 21);
   LEMcp = Poner<TLabel>(Panel1, "LEMcp", 10, 138, 180, 16, "Calor Específico (J/kgK)");
   EMcp = Poner<TEdit>(Panel1, "EMcp", 200, 136, 100, 21);
-  LEMden = Poner<TLabel>(Panel1, "LEMden", 10, 164, 180, 16, "Densidad (Kg/m3)");
+  LEMden = Poner<TLabel>(Panel1, "LEMden", 10, 164, 180, 16, "Densidad (kg/m³)");
   EMden = Poner<TEdit>(Panel1, "EMden", 200, 162, 100, 21);
   Poner<TLabel>(Panel1, "LEMnu", 10, 190, 190, 16, "μ adimensional (rv mat/rv aire)");
   EMnu = Poner<TEdit>(Panel1, "EMnu", 200, 188, 100, 21);
-  LEMResistT = Poner<TLabel>(Panel1, "LEMResistT", 10, 216, 180, 16, "Resist. Térmica (m2K/W)");
+  LEMResistT = Poner<TLabel>(Panel1, "LEMResistT", 10, 216, 180, 16, "Resist. Térmica (m²K/W)");
   EMResistT = Poner<TEdit>(Panel1, "EMResistT", 200, 214, 100, 21);
   Poner<TLabel>(Panel1, "LEMini", 10, 242, 180, 16, "Iniciales");
   EMini = Poner<TEdit>(Panel1, "EMini", 200, 240, 60, 21);
@@ -159,15 +160,15 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   LTSuperior = Poner<TLabel>(GroupBoxCerramiento, "LTSuperior", 700, 76, 150, 16, "Exterior");
   LTInferior = Poner<TLabel>(GroupBoxCerramiento, "LTInferior", 700, 278, 150, 16, "Interior");
   for (TLabel* l : {LTizquierda, LTderecha, LTSuperior, LTInferior}) l->SetVisible(false);
-  LHE = Poner<TLabel>(GroupBoxCerramiento, "LHE", 620, 22, 240, 16, "Coef. convección exterior he (W/m2K)");
+  LHE = Poner<TLabel>(GroupBoxCerramiento, "LHE", 620, 22, 240, 16, "Coef. convección exterior he (W/m²K)");
   EdithExt = Poner<TEdit>(GroupBoxCerramiento, "EdithExt", 870, 20, 80, 21);
   EdithExt->SetReadOnly(true);
-  LHI = Poner<TLabel>(GroupBoxCerramiento, "LHI", 620, 48, 240, 16, "Coef. convección interior hi (W/m2K)");
+  LHI = Poner<TLabel>(GroupBoxCerramiento, "LHI", 620, 48, 240, 16, "Coef. convección interior hi (W/m²K)");
   EdithInt = Poner<TEdit>(GroupBoxCerramiento, "EdithInt", 870, 46, 80, 21);
   EdithInt->SetReadOnly(true);
   Poner<TLabel>(GroupBoxCerramiento, "LUT", 10, 306, 90, 16, "U (W/m²K)");
   LabelK = Poner<TLabel>(GroupBoxCerramiento, "LabelK", 100, 306, 70, 16);
-  Poner<TLabel>(GroupBoxCerramiento, "LPesoT", 180, 306, 90, 16, "Peso (kg/m2)");
+  Poner<TLabel>(GroupBoxCerramiento, "LPesoT", 180, 306, 90, 16, "Peso (kg/m²)");
   LabelPeso = Poner<TLabel>(GroupBoxCerramiento, "LabelPeso", 270, 306, 60, 16);
   Poner<TLabel>(GroupBoxCerramiento, "LRVT", 340, 306, 120, 16, "Resis.Vapor (adim.)");
   LabelRV = Poner<TLabel>(GroupBoxCerramiento, "LabelRV", 460, 306, 90, 16);
@@ -374,7 +375,8 @@ void TFCrearMuro::CargarMateriales(const std::string& grupo, const Biblioteca* l
     const bib::FilaMaterial f = i < n ? materiales_[i] : bib::FilaMaterial{};
     const std::string* columnas[10] = {&f.especificacion, &f.espesor, &f.k,   &f.den, &f.cp,
                                        &f.rvapor,         &f.rterm,   &f.ini, &f.cte, &f.grupo};
-    for (int c = 0; c < 10; ++c) SG_Material->Cells[c][i] = *columnas[c];
+    SG_Material->Cells[0][i] = basicas::TextoMostrado(basicas::ListaMostrada::Material, *columnas[0]);
+    for (int c = 1; c < 10; ++c) SG_Material->Cells[c][i] = *columnas[c];
   }
   MostrarMateriales();
   PonerBotonesMateriales();
@@ -387,7 +389,8 @@ void TFCrearMuro::MostrarMateriales() {
   SG_Capa->SetRowCount(std::max(1, n));
   for (int i = 0; i < SG_Capa->RowCount(); ++i) {
     const std::array<std::string, 7> c = i < n ? bib::ColumnasMostradas(materiales_[i]) : std::array<std::string, 7>{};
-    for (int k = 0; k < 7; ++k) SG_Capa->Cells[k][i] = c[k];
+    SG_Capa->Cells[0][i] = basicas::TextoMostrado(basicas::ListaMostrada::Material, c[0]);
+    for (int k = 1; k < 7; ++k) SG_Capa->Cells[k][i] = c[k];
   }
   SG_Capa->SetRow(std::clamp(fila, 0, std::max(0, n - 1)));
   mostrando_ = false;
@@ -407,7 +410,8 @@ void TFCrearMuro::ActualizarComposicion() {
   SG_CompoPro->SetRowCount(std::max(1, n));
   for (int i = 0; i < SG_CompoPro->RowCount(); ++i) {
     const std::array<std::string, 6> c = i < n ? cr::FilaVisible(capas[i]) : std::array<std::string, 6>{};
-    for (int k = 0; k < 6; ++k) SG_CompoPro->Cells[k][i] = c[k];
+    SG_CompoPro->Cells[0][i] = basicas::TextoMostrado(basicas::ListaMostrada::Material, c[0]);
+    for (int k = 1; k < 6; ++k) SG_CompoPro->Cells[k][i] = c[k];
   }
   const cr::Totales t = cr::CalcularTotales(capas, Numero(EdithExt->Text()), Numero(EdithInt->Text()));
   LabelK->SetCaption(t.textoU);

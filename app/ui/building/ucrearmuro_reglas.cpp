@@ -30,17 +30,17 @@ Presentacion PresentacionFamilia(const std::string& f) {
   Presentacion p;
   if (f == "MuroExt" || f == "MuroInt" || f == "MuroTerr") {
     p.lateralesMuro = true;
-    p.lhi = "Coef. convección interior (W/m2K)";
+    p.lhi = "Coef. convección interior (W/m²K)";
     p.lint = "INTERIOR";
     if (f == "MuroExt") {
       p.titulo = "Muro Exterior";
       p.izquierda = "E  x   t   e  r   i   o  r";
-      p.lhe = "Coef. convección exterior (W/m2K)";
+      p.lhe = "Coef. convección exterior (W/m²K)";
       p.lext = "EXTERIOR";
     } else if (f == "MuroInt") {
       p.titulo = "Partición Interior";
       p.izquierda = "O  t   r   o   L   o  c  a   l";
-      p.lhe = "Coef. convección otro local (W/m2K)";
+      p.lhe = "Coef. convección otro local (W/m²K)";
       p.lext = "OTRO LOCAL";
     } else {
       p.titulo = "Muro Terreno";
@@ -61,12 +61,12 @@ Presentacion PresentacionFamilia(const std::string& f) {
   p.lateralesForjado = true;
   p.superior = "Parte Superior";
   p.inferior = "Parte Inferior";
-  p.lhe = "Coef. convección superior (W/m2K)";
-  p.lhi = "Coef. convección inferior (W/m2K)";
+  p.lhe = "Coef. convección superior (W/m²K)";
+  p.lhi = "Coef. convección inferior (W/m²K)";
   p.lext = f == "TechoTerr" ? "TERRENO" : "SUPERIOR";
   p.lint = "INFERIOR";
   if (f == "SueloTerr") {
-    p.lhe = "Coef. convección inferior (W/m2K)";
+    p.lhe = "Coef. convección inferior (W/m²K)";
     p.ocultaHi = true;
     p.lint = "TERRENO";
   }

@@ -29,8 +29,8 @@ struct Presentacion {
   std::string derecha = "I n t e r i o r";
   std::string superior = "Exterior";
   std::string inferior = "Interior";
-  std::string lhe = "Coef. convección exterior he (W/m2K)";
-  std::string lhi = "Coef. convección interior hi (W/m2K)";
+  std::string lhe = "Coef. convección exterior he (W/m²K)";
+  std::string lhi = "Coef. convección interior hi (W/m²K)";
   bool ocultaHe = false;  // EdithExt with LHE
   bool ocultaHi = false;  // EdithInt with LHI
   std::string lext = "Exterior";

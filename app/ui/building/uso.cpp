@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
@@ -49,7 +50,15 @@ int FilaDeValor(std::size_t rejilla, int r) { return ConCabecera(rejilla) ? r - 
 // ---------------------------------------------------------------------------
 
 void TDefEdificio::CrearPaginaUso() {
+  // The maxima, the change mode and "Aceptar modificaciones" keep a row at
+  // the foot of the page; the day types take the height left, so that their
+  // tabs and that row are in view together and the grids scroll under the
+  // tabs.
+  auto* pie = Crear<TPanel>(TabSheet3, "PanelPieUso", 0, 0, 1250, 104);
+  pie->SetBevelOuter(bvNone);
+  pie->SetAlign(alBottom);
   PageControl3 = Crear<TPageControl>(TabSheet3, "PageControl3", 4, 4, 1244, 628);
+  PageControl3->SetAlign(alClient);
   TabSheet5 = new TTabSheet(PageControl3, "TabSheet5");
   TabSheet5->SetCaption("Días L, S, D");
   TabSheet6 = new TTabSheet(PageControl3, "TabSheet6");
@@ -62,7 +71,7 @@ void TDefEdificio::CrearPaginaUso() {
   CrearRejillasDia();
   CrearProgramaAnual();
 
-  GBValoresUsoMax = Crear<TGroupBox>(TabSheet3, "GBValoresUsoMax", 8, 636, 720, 120);
+  GBValoresUsoMax = Crear<TGroupBox>(pie, "GBValoresUsoMax", 8, 4, 720, 96);
   GBValoresUsoMax->SetCaption("Valores Uso (máximo)");
   Etiqueta(GBValoresUsoMax, "Label384", 12, 22, "Ocupantes (W/m2)");
   Etiqueta(GBValoresUsoMax, "Label385", 12, 40, "sensible latente");
@@ -83,20 +92,20 @@ void TDefEdificio::CrearPaginaUso() {
   LCFI2 = Etiqueta(GBValoresUsoMax, "LCFI2", 560, 52, "Nivel");
   LCFI2->Font->SetStyle({fsBold});
 
-  GBCambioValores = Crear<TGroupBox>(TabSheet3, "GBCambioValores", 740, 636, 330, 120);
+  GBCambioValores = Crear<TGroupBox>(pie, "GBCambioValores", 740, 4, 330, 96);
   GBCambioValores->SetCaption("Cambio valores");
-  RBCasilla = Crear<TRadioButton>(GBCambioValores, "RBCasilla", 12, 22, 200, 20);
+  RBCasilla = Crear<TRadioButton>(GBCambioValores, "RBCasilla", 12, 22, 185, 20);
   RBCasilla->SetCaption("En cada casilla");
   RBCasilla->SetChecked(true);
-  RBClick = Crear<TRadioButton>(GBCambioValores, "RBClick", 12, 44, 200, 20);
+  RBClick = Crear<TRadioButton>(GBCambioValores, "RBClick", 12, 44, 185, 20);
   RBClick->SetCaption("Click en cada casilla");
-  RBFila2 = Crear<TRadioButton>(GBCambioValores, "RBFila2", 12, 66, 200, 20);
+  RBFila2 = Crear<TRadioButton>(GBCambioValores, "RBFila2", 12, 66, 185, 20);
   RBFila2->SetCaption("Click cambio toda fila");
-  Etiqueta(GBCambioValores, "Label390", 12, 92, "nuevo valor");
-  ENuevoValor = Crear<TEdit>(GBCambioValores, "ENuevoValor", 110, 88, 80, 21);
+  Etiqueta(GBCambioValores, "Label390", 210, 24, "nuevo valor");
+  ENuevoValor = Crear<TEdit>(GBCambioValores, "ENuevoValor", 210, 44, 80, 21);
   ENuevoValor->SetText("-");
 
-  BitBtn63 = Crear<TBitBtn>(TabSheet3, "BitBtn63", 1084, 660, 160, 40);
+  BitBtn63 = Crear<TBitBtn>(pie, "BitBtn63", 1084, 28, 160, 40);
   BitBtn63->SetCaption("Aceptar modificaciones");
 
   BitBtn63->OnClick = Metodo(this, &TDefEdificio::BitBtn63Click);
@@ -117,7 +126,9 @@ void TDefEdificio::CrearRejillasDia() {
   for (std::size_t g = 0; g < 9; ++g) {
     TTabSheet* hoja = hojas[g / 3];
     const std::size_t k = g % 3;
-    auto* rejilla = Crear<TStringGrid>(hoja, "SGUso" + std::to_string(g + 1), 4, kArriba[k], 1122, kAlto[k]);
+    // Only "Días E0…" holds the "Especial 0" box above its grids.
+    const int arriba = kArriba[k] - (hoja == TabSheet6 ? 0 : 56);
+    auto* rejilla = Crear<TStringGrid>(hoja, "SGUso" + std::to_string(g + 1), 4, arriba, 1122, kAlto[k]);
     rejilla->SetColCount(25);
     rejilla->SetRowCount(k == 0 ? 8 : 7);
     rejilla->SetFixedCols(1);
@@ -125,8 +136,8 @@ void TDefEdificio::CrearRejillasDia() {
     rejilla->SetDefaultRowHeight(20);
     rejilla->SetScrollBars(ssNone);
     SGUso[g] = *nombres[g] = rejilla;
-    Etiqueta(hoja, "LabelDia" + std::to_string(g + 1), 8, kArriba[k] - 18, kTitulosRejilla[g])->Font->SetStyle({fsBold});
-    auto* panel = Crear<TPanel>(hoja, "PanelDia" + std::to_string(g + 1), 100, kArriba[k] - 18, 30, 16);
+    Etiqueta(hoja, "LabelDia" + std::to_string(g + 1), 8, arriba - 18, kTitulosRejilla[g])->Font->SetStyle({fsBold});
+    auto* panel = Crear<TPanel>(hoja, "PanelDia" + std::to_string(g + 1), 100, arriba - 18, 30, 16);
     panel->SetColor(kColoresTipoDia[g + 1]);
     PanelesTipoDia[g] = panel;
   }
@@ -154,7 +165,7 @@ void TDefEdificio::CrearProgramaAnual() {
     PanelesLeyenda[static_cast<std::size_t>(codigo)] = p;
   }
   // Below the building switch of three buildings at 1280 px.
-  SGAno = Crear<TStringGrid>(TabSheet7, "SGAno", 310, 14, 882, 277);
+  SGAno = Crear<TStringGrid>(TabSheet7, "SGAno", 310, 18, 882, 277);
   SGAno->SetColCount(38);
   SGAno->SetRowCount(13);
   SGAno->SetFixedCols(1);
@@ -162,21 +173,24 @@ void TDefEdificio::CrearProgramaAnual() {
   SGAno->SetDefaultColWidth(26);
   SGAno->SetColWidths(0, 80);
   SGAno->SetDefaultRowHeight(20);
-  RGBloque = Crear<TRadioGroup>(TabSheet7, "RGBloque", 4, 316, 300, 146);
+  // The action, the month row and its button under the calendar, in the
+  // height the day types leave on a laptop.
+  RGBloque = Crear<TRadioGroup>(TabSheet7, "RGBloque", 4, 300, 420, 88);
+  RGBloque->SetColumns(2);
   RGBloque->SetCaption("Acción a realizar");
   RGBloque->Items->Assign(std::vector<std::string>{"Un día concreto", "Una semana", "Un mes", "Todo el año",
                                                    "El mismo día de la semana", "El mismo tipo de día"});
   RGBloque->SetItemIndex(0);
-  SGControlMeses = Crear<TStringGrid>(TabSheet7, "SGControlMeses", 4, 480, 1176, 49);
+  SGControlMeses = Crear<TStringGrid>(TabSheet7, "SGControlMeses", 4, 416, 1176, 49);
   SGControlMeses->SetScrollBars(ssNone);
-  Etiqueta(TabSheet7, "Label391", 4, 462, "Desactiva/activa los termostatos calefacción/refrigeración estos meses");
+  Etiqueta(TabSheet7, "Label391", 4, 398, "Desactiva/activa los termostatos calefacción/refrigeración estos meses");
   // Floats over the month row like the cell editors over the day grids.
-  CBControl = Crear<TComboBox>(TabSheet3, "CBControl", 4, 540, 85, 21);
+  CBControl = Crear<TComboBox>(TabSheet7, "CBControl", 4, 540, 85, 21);
   CBControl->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"});
   CBControl->Hide();
-  Button74 = Crear<TButton>(TabSheet7, "Button74", 4, 540, 250, 25);
+  Button74 = Crear<TButton>(TabSheet7, "Button74", 440, 308, 250, 25);
   Button74->SetCaption("Cambia la acción de los equipos a ");
-  CBAccion = Crear<TComboBox>(TabSheet7, "CBAccion", 264, 542, 120, 21);
+  CBAccion = Crear<TComboBox>(TabSheet7, "CBAccion", 700, 310, 120, 21);
   CBAccion->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"});
   CBAccion->SetText("Cale+Refri");
   TabSheet7->OnShow = Metodo(this, &TDefEdificio::TabSheet7Show);
@@ -247,7 +261,9 @@ void TDefEdificio::MostrarDatosUso() {
   SGControlMeses->SetColWidths(0, 150);
   for (int m = 1; m <= 12; ++m) {
     SGControlMeses->SetColWidths(m, 85);
-    SGControlMeses->SetCell(m, 0, editor::NombresMeses()[static_cast<std::size_t>(m)]);
+    SGControlMeses->SetCell(
+        m, 0,
+        basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, editor::NombresMeses()[static_cast<std::size_t>(m)]));
     SGControlMeses->SetCell(m, 1, d.AccionMes[static_cast<std::size_t>(m)]);
   }
   SGControlMeses->SetCell(0, 1, "Acción de los equipos");
@@ -365,7 +381,8 @@ void TDefEdificio::EQEQhLExit(TObject*) {
 void TDefEdificio::CrearEdicionRejillas() {
   for (std::size_t g = 0; g < 9; ++g) {
     const int n = static_cast<int>(g) + 1;
-    auto* editor = Crear<TEdit>(TabSheet3, "sEspesor" + std::to_string(n), 0, 0, 41, 21);
+    // On the grid's own page, so that it scrolls with the grid.
+    auto* editor = Crear<TEdit>(SGUso[g]->Parent(), "sEspesor" + std::to_string(n), 0, 0, 41, 21);
     editor->Hide();
     editor->OnExit = [this, n](TObject*) { sEspesorExit(n); };
     sEspesor[g] = editor;
@@ -405,7 +422,7 @@ void TDefEdificio::SGUsoClick(int n) {
     const TRect celda = rejilla->CellRect(c, r);
     const int linea = rejilla->GridLineWidth();
     TEdit* editor = sEspesor[static_cast<std::size_t>(n - 1)];
-    editor->SetBounds(rejilla->Left() + celda.Left + linea + 5, rejilla->Top() + celda.Top + linea + 25,
+    editor->SetBounds(rejilla->Left() + celda.Left + linea, rejilla->Top() + celda.Top + linea,
                       celda.Right - celda.Left, celda.Bottom - celda.Top + 1);
     editor->SetText(rejilla->Cell(c, r));
     for (TEdit* otro : sEspesor) otro->SetVisible(otro == editor);
@@ -556,9 +573,8 @@ void TDefEdificio::SGControlMesesClick(TObject*) {
   const int c = SGControlMeses->Col(), r = SGControlMeses->Row();
   const TRect celda = SGControlMeses->CellRect(c, r);
   const int linea = SGControlMeses->GridLineWidth();
-  CBControl->SetBounds(SGControlMeses->Left() + celda.Left + linea + 4,
-                       SGControlMeses->Top() + celda.Top + linea + 22, celda.Right - celda.Left,
-                       celda.Bottom - celda.Top + 1);
+  CBControl->SetBounds(SGControlMeses->Left() + celda.Left + linea, SGControlMeses->Top() + celda.Top + linea,
+                       celda.Right - celda.Left, celda.Bottom - celda.Top + 1);
   CBControl->SetItemIndex(editor::ItemDeAccion(SGControlMeses->Cell(c, r)));
   CBControl->Show();
   CBControl->BringToFront();

@@ -197,16 +197,16 @@ void TForm1::CrearAsistente() {
   // Second column: façades and horizontal elements.
   GBMurosTipo1 = Colocar<TGroupBox>(b, "GBMurosTipo1", 314, 88, 276, 262);
   GBMurosTipo1->SetCaption("m2 fachada/orientación");
-  // Column headings on two lines.
-  for (const auto& [nombre, texto, x] : {std::tuple{"LabelOpacoHuecos", "Opaco+huecos         (m2)", 88},
-                                         std::tuple{"LabelNetaMuros", "Neta muros (m2)", 180}}) {
-    TLabel* l = Rotulo(GBMurosTipo1, nombre, texto, x, 16);
+  // Column headings on two lines, clear of the caption and of each other.
+  for (const auto& [nombre, texto, x] : {std::tuple{"LabelOpacoHuecos", "Opaco+huecos         (m2)", 90},
+                                         std::tuple{"LabelNetaMuros", "Neta muros (m2)", 182}}) {
+    TLabel* l = Rotulo(GBMurosTipo1, nombre, basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, texto), x, 20);
     l->SetAutoSize(false);
     l->SetWordWrap(true);
-    l->SetBounds(x, 16, 92, 32);
+    l->SetBounds(x, 20, 84, 32);
   }
   for (int o = 0; o < kOrientaciones; ++o) {
-    const int y = 50 + 26 * o;
+    const int y = 54 + 26 * o;
     const std::string codigo = kCodigos[static_cast<size_t>(o)];
     Rotulo(GBMurosTipo1, "LabelMuro" + codigo, kFilasOrientacion[static_cast<size_t>(o)], 10, y + 4);
     AMURO[o] = Campo(GBMurosTipo1, "AMURO" + codigo + "1_2", diseno.fachadas[o], 90, y, 80, kPistaSuperficie);
@@ -214,10 +214,10 @@ void TForm1::CrearAsistente() {
     MURONeta[o]->SetReadOnly(true);
     MURONeta[o]->SetColor(clSilver);
   }
-  Rotulo(GBMurosTipo1, "LabelMedianeras", "Medianeras", 10, 210);
-  AMUROADI_2 = Campo(GBMurosTipo1, "AMUROADI_2", diseno.medianeras, 120, 206, 80, kPistaSuperficie);
-  Rotulo(GBMurosTipo1, "LabelLocalNoAcond", "A local no acond.", 10, 236);
-  AMUROOL1_2 = Campo(GBMurosTipo1, "AMUROOL1_2", diseno.localNoAcond, 120, 232, 80, kPistaSuperficie);
+  Rotulo(GBMurosTipo1, "LabelMedianeras", "Medianeras", 10, 212);
+  AMUROADI_2 = Campo(GBMurosTipo1, "AMUROADI_2", diseno.medianeras, 120, 208, 80, kPistaSuperficie);
+  Rotulo(GBMurosTipo1, "LabelLocalNoAcond", "A local no acond.", 10, 238);
+  AMUROOL1_2 = Campo(GBMurosTipo1, "AMUROOL1_2", diseno.localNoAcond, 120, 234, 80, kPistaSuperficie);
 
   GroupBox6 = Colocar<TGroupBox>(b, "GroupBox6", 314, 354, 276, 232);
   GroupBox6->SetCaption("Opacos horizontales (m2)");
@@ -249,17 +249,19 @@ void TForm1::CrearAsistente() {
                        kFilasOrientacion[static_cast<size_t>(o)], 0, 20);
     l->SetAutoSize(false);
     l->SetAlignment(taCenter);
-    l->SetBounds(50 + 52 * o + 20 - 40, 18, 80, 16);
+    // Centred over its column, on two rows by turns: the headings are wider
+    // than the columns.
+    l->SetBounds(50 + 52 * o + 20 - 40, 20 + 15 * ((o + 1) % 2), 80, 16);
   }
   for (int t = 0; t < kTiposHueco; ++t) {
-    const int y = 40 + 100 * t;
+    const int y = 54 + 100 * t;
     const std::string columna = std::to_string(t + 2);
     const std::string tipo = std::to_string(t + 1);
     Rotulo(GroupBox7, "LabelTipo" + columna, "Tipo " + tipo, 8, y + 4);
     for (int o = 0; o < kOrientaciones; ++o)
       ENHUECO[t][o] = Campo(GroupBox7, std::string("ENHUECO") + kCodigos[static_cast<size_t>(o)] + "_" + columna,
                             diseno.huecos[t][o], 50 + 52 * o, y, 40, kPistaSuperficie);
-    Rotulo(GroupBox7, "LabelMedidas" + columna, t + 1 < kTiposHueco ? "ancho x alto" : "ancho x alto (m)", 356, y - 18);
+    Rotulo(GroupBox7, "LabelMedidas" + columna, t + 1 < kTiposHueco ? "ancho x alto" : "ancho x alto (m)", 356, y - 16);
     EAncho[t] = Campo(GroupBox7, "EAncho_" + columna, diseno.anchos[t], 362, y, 38, kPistaSuperficie);
     Rotulo(GroupBox7, "LabelPor" + columna, "x", 404, y + 4);
     EAlto[t] = Campo(GroupBox7, "EAlto_" + columna, diseno.altos[t], 414, y, 38, kPistaSuperficie);
@@ -269,7 +271,7 @@ void TForm1::CrearAsistente() {
     RBVidrioS[t] = Opcion(vidrios, "RBVidrioS" + columna, "Sencillo", 6, 22, 78, !diseno.vidrioDoble[t]);
     RBVidrioD[t] = Opcion(vidrios, "RBVidrioD" + columna, "Doble", 84, 22, 58, diseno.vidrioDoble[t]);
     auto* sombras = Colocar<TGroupBox>(GroupBox7, "GBSombras" + columna, 158, y + 28, 298, 48);
-    sombras->SetCaption("Sombras móviles");
+    sombras->SetCaption("Sombras móviles tipo " + tipo);
     RBSombraN[t] =
         Opcion(sombras, "RBSombraN" + columna, "No existen", 6, 22, 94, diseno.sombras[t] == Sombra::Ninguna);
     RBSombraP[t] =

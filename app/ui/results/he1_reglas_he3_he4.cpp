@@ -38,8 +38,8 @@ VistaHE3 ComprobarHE3(const DatosGenerales& d) {
   }
   v.etiquetas[2] = "La potencia en iluminación de la instalación es = " + Fijo(d.EPotIluMax, 2) + " W/m2";
   v.etiquetas[3] = d.EPotIluMax > potenciaMaxima ? "No cumple" : "Cumple";
-  v.etiquetas[4] = "El VEIIlím es " + Fijo(d.VEIIMax, 2);
-  v.etiquetas[5] = "El VEII de la instalación es = " + Fijo(d.VEII, 2);
+  v.etiquetas[4] = "El VEEIlím es " + Fijo(d.VEIIMax, 2);
+  v.etiquetas[5] = "El VEEI de la instalación es = " + Fijo(d.VEII, 2);
   v.etiquetas[6] = d.VEII > d.VEIIMax ? "No cumple" : "Cumple";
   v.resaltada = v.etiquetas[3] == "No cumple" || v.etiquetas[6] == "No cumple";
   return v;

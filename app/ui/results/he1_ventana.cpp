@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/ui/main/form1.h"
@@ -309,7 +310,8 @@ void THE1::CrearHE1() {
   Label23 = Etiqueta(p, "Label23", "Claraboyas se toman como horizontales", 720, 46);
   SGqjulio_A = Rejilla(p, "SGqjulio_A", 720, 68, 250, 8 * 19 + 4, 3, 8);
   Labelq_A1 = Etiqueta(p, "Labelq_A1", "", 720, 236);
-  Label25 = Etiqueta(p, "Label25", "Valor limite 2 [kWh/m2]", 720, 256);
+  Label25 = Etiqueta(p, "Label25", basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, "Valor limite 2 [kWh/m2]"),
+                     720, 256);
   Labelq_A3 = Etiqueta(p, "Labelq_A3", "", 720, 278);
   Labelq_A3->Font->SetStyle({fsBold});
 }

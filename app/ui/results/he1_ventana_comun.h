@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the compliance window's files share.
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/engine/cumplimiento/cumplimiento_vista.h"
 #include "platform/ui/kit.h"
 
@@ -21,7 +22,8 @@ inline void PonerRejilla(ui::TStringGrid* g, const cumplimiento::Rejilla& r) {
   g->SetRowCount(static_cast<int>(r.size()));
   g->LimpiarCeldas();
   for (std::size_t f = 0; f < r.size(); ++f)
-    for (std::size_t c = 0; c < r[f].size(); ++c) g->SetCell(static_cast<int>(c), static_cast<int>(f), r[f][c]);
+    for (std::size_t c = 0; c < r[f].size(); ++c) g->SetCell(static_cast<int>(c), static_cast<int>(f),
+                 basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, r[f][c]));
 }
 
 // A cell of a grid that only shows figures: the grid's colour (the

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/engine/base_calculo.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "platform/rtl/numeros.h"
 
 namespace reglas_comparacion {
@@ -96,8 +97,8 @@ VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultad
     for (int i = 0; i < 5; ++i) {
       VistaGrafica& g = vista.graficas[servicios[i]];
       g.conTitulo = true;
-      g.titulo = t.graficas[static_cast<std::size_t>(i)];
-      g.tituloEje = ahorro ? kEjeAhorro : t.eje;
+      g.titulo = basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, t.graficas[static_cast<std::size_t>(i)]);
+      g.tituloEje = ahorro ? kEjeAhorro : basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, t.eje);
     }
   }
   vista.calificacionVisible = calificado;

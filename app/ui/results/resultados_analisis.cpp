@@ -70,6 +70,8 @@ reglas_analisis::Letras LetrasResumen(const TResultadosT& r) {
 
 void TResultadosT::CrearAnalisis() {
   PanelAnalisisTecnico = PanelBlanco(TabSheet6, "PanelAnalisisTecnico", 0, 0, 1240, 800);
+  // The page in its panel's colour round the panel, at any size of the window.
+  TabSheet6->SetColor(PanelAnalisisTecnico->Color());
   TWinControl* p = PanelAnalisisTecnico;
   Label64 = Servicio(p, "Label64", "Calefacción", 232);
   Label65 = Servicio(p, "Label65", "Refrigeración", 392);

@@ -71,7 +71,7 @@ void TResultadosT::CrearComparacion() {
                                                       "Energía primaria no renovable", "Energía primaria renovable",
                                                       "Emisiones CO2"});
   RGTipoValor = Crear<TRadioGroup>(p, "RGTipoValor", 632, 166, 240, 66);
-  RGTipoValor->SetCaption("Tipo resultado");
+  RGTipoValor->SetCaption("Tipo valor");
   RGTipoValor->Items->Assign(std::vector<std::string>{"Valor absoluto", "Porcentaje ahorro"});
   // Set before the handlers are bound: nothing is drawn yet.
   RGTipoResul->SetItemIndex(4);

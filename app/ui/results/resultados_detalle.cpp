@@ -60,13 +60,13 @@ constexpr const char* kPistaCopiar = "Pone el contenido del gráfico en el porta
 void TResultadosT::CrearDetalle() {
   TWinControl* p = Panel39;
   RGTipoSalida = Crear<TRadioGroup>(p, "RGTipoSalida", 10, 4, 560, 64);
-  RGTipoSalida->SetCaption("Tipo");
+  RGTipoSalida->SetCaption("Tipo de resultado");
   RGTipoSalida->SetColumns(3);
   RGTipoSalida->Items->Assign(std::vector<std::string>{"Demanda", "Emisiones", "Energía Primaria",
                                                        "E.Primaria Renovable", "E.Primaria No Renovable",
                                                        "Vectores Energéticos"});
   RadioGroup7 = Crear<TRadioGroup>(p, "RadioGroup7", 580, 4, 460, 64);
-  RadioGroup7->SetCaption("Tipo");
+  RadioGroup7->SetCaption("Servicios");
   RadioGroup7->SetColumns(3);
   RadioGroup7->Items->Assign(std::vector<std::string>{"Totales", "Calefac / Refrig.", "Calefac + Refrig."});
   RBTipoAnalisis = Crear<TRadioGroup>(p, "RBTipoAnalisis", 10, 72, 760, 44);

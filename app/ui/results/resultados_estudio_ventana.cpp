@@ -164,6 +164,8 @@ void TResultadosT::BBAnalisisPuntualClick(TObject*) {
       MostrarTiempoRestante(static_cast<float>(p.segundosPorCaso), static_cast<float>(p.quedan));
     });
   }
+  // The gauge ends full when every case ran, else empty: never half-way.
+  CGauge5->SetProgress(resultado == EstudioMejoras::Resultado::Completo ? CGauge5->MaxValue() : CGauge5->MinValue());
   if (resultado == EstudioMejoras::Resultado::Rechazado) {
     rtl::host().Mensaje(reglas_mejoras::kAvisoMaximo, "AVISO", rtl::Botones::Ok);
     return;

@@ -145,7 +145,7 @@ void PaginaHorarios::CrearControles() {
   Chart5->Title->Font->SetName("Verdana");
   Chart5->Title->Text->Clear();
   Chart5->Title->Text->Add("");
-  Chart5->BottomAxis->SetAxisValuesFormat("0");
+  Chart5->BottomAxis->SetAxisValuesFormat("#,##0");
   Chart5->BottomAxis->Title->SetCaption("hora del año");
   FastLineSeries1 = new TFastLineSeries(Chart5, "FastLineSeries1");
   FastLineSeries1->SetActive(false);
@@ -197,7 +197,7 @@ void PaginaHorarios::CrearControles() {
   Chart6->Title->Font->SetStyle({fsBold});
   Chart6->Title->Font->SetName("Verdana");
   Chart6->Legend->SetAlignment(laBottom);
-  Chart6->BottomAxis->SetAxisValuesFormat("#");
+  Chart6->BottomAxis->SetAxisValuesFormat("#,##0");
   Chart6->BottomAxis->Title->SetCaption("hora del año");
   const TColor colores[10] = {clTeeColor, clTeeColor, clBlack, RGB(0, 0, 160), clFuchsia,
                               clGreen,    clBlack,    RGB(0, 0, 160), clRed, RGB(255, 0, 128)};

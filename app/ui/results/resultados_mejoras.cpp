@@ -325,6 +325,8 @@ void TResultadosT::TabSheet11Show(TObject*) {
   if (const Edificio* e = Principal().Gestor->activo) {
     const DatosGenerales& d = e->ConsultarDatosGenerales();
     GroupBox1->SetVisible(RecuperadorVisible(d.PerfilUso, d.ManejoVentilacion));
+    // A recovery unit per dwelling only where there are dwellings.
+    GroupBox1->SetCaption(d.PerfilUso >= 3 ? "Recuperador de calor sensible" : kGrupos[kNumGrupos - 1].titulo);
   }
   MostrarResultadosTendencias("TodoSistema");
 }

@@ -29,6 +29,8 @@ void TResultadosT::CrearMensuales() {
   PanelMensual = Crear<TPanel>(TabSheet2, "PanelMensual", 0, 0, 1220, 700);
   PanelMensual->SetBevelOuter(bvNone);
   PanelMensual->SetColor(clWhite);
+  // The page in its panel's colour round the panel, at any size of the window.
+  TabSheet2->SetColor(PanelMensual->Color());
   TWinControl* p = PanelMensual;
 
   RGSeleccion = Crear<TRadioGroup>(p, "RGSeleccion", 7, 4, 300, 100);

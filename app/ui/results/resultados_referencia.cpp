@@ -10,6 +10,8 @@ void TResultadosT::CrearReferencia() {
   auto* p = Crear<TPanel>(TabSheet7, "PanelReferencia", 0, 0, 1240, 800);
   p->SetBevelOuter(bvNone);
   p->SetColor(clWhite);
+  // The page in its panel's colour round the panel, at any size of the window.
+  TabSheet7->SetColor(p->Color());
   RGUnidades = Crear<TRadioGroup>(p, "RGUnidades", 8, 4, 300, 45);
   RGUnidades->SetCaption("Unidades");
   RGUnidades->SetColumns(2);

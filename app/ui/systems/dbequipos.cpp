@@ -59,16 +59,21 @@ constexpr DefGrafica kGraficas[] = {
 };
 
 constexpr int kAnchoGrafica = 380, kAltoGrafica = 180, kArribaGraficas = 180;
+// A coefficient's edit shows the whole of the longest text a coefficient
+// takes ("-0,0000323028"); the column right of the longest row shown (six
+// edits: the seventh coefficient's edit stays hidden).
+constexpr int kAnchoCoeficiente = 98, kPasoCoeficiente = 102;
+constexpr int kColumnaDerecha = 270 + 6 * kPasoCoeficiente + 6;
 
 // A row of coefficient edits: `prefijo` 0..n-1 and `sufijo`.
 void Fila(TWinControl* p, const char* rotulo, const char* prefijo, int n, const char* sufijo, int y) {
   Etiqueta(p, std::string("L") + prefijo + sufijo, rotulo, 10, y + 4);
   for (int i = 0; i < n; ++i)
-    Edicion(p, prefijo + std::to_string(i) + sufijo, 270 + 92 * i, y, 88, "0");
+    Edicion(p, prefijo + std::to_string(i) + sufijo, 270 + kPasoCoeficiente * i, y, kAnchoCoeficiente, "0");
 }
 
 void Nominales(TWinControl* p, const std::string& nombre, const std::vector<const char*>& lineas) {
-  TGroupBox* g = Grupo(p, nombre, "Condiciones nominales", 930, 26, 240, 110);
+  TGroupBox* g = Grupo(p, nombre, "Condiciones nominales", kColumnaDerecha, 26, 240, 110);
   int y = 20;
   for (const char* l : lineas) {
     Etiqueta(g, nombre + std::to_string(y), l, 8, y);
@@ -122,7 +127,7 @@ void TbdEquipos::CrearControles() {
   Fila(TabSheet12, "Rendimiento generador(Timp)", "EgC", 4, "", 56);
   BitBtn28 = Poner<TBitBtn>(TabSheet12, "BitBtn28", 270, 100, 140, 26, "Aceptar cambios");
   BitBtn29 = Poner<TBitBtn>(TabSheet12, "BitBtn29", 420, 100, 140, 26, "Cerrar");
-  BitBtn83 = Poner<TBitBtn>(TabSheet12, "BitBtn83", 930, 100, 140, 26, "Redibujar curvas");
+  BitBtn83 = Poner<TBitBtn>(TabSheet12, "BitBtn83", kColumnaDerecha, 100, 140, 26, "Redibujar curvas");
 
   // Heat mode: the switch temperature and its copies in the first column.
   struct Calor {
@@ -157,7 +162,7 @@ void TbdEquipos::CrearControles() {
     }
     Fila(h, "Consumo carga parcial", "EcQ", 4, c.sufijo, 134);
     Nominales(h, "GBNominales" + h->Name(), c.nominales);
-    *c.redibujar = Poner<TBitBtn>(h, c.boton, 930, 142, 140, 26, "Redibujar curvas");
+    *c.redibujar = Poner<TBitBtn>(h, c.boton, kColumnaDerecha, 142, 140, 26, "Redibujar curvas");
   }
   EditTeCambio = Edicion("EditTeCambio");
   EditTeCambioAA = Edicion("EditTeCambioAA");
@@ -169,7 +174,7 @@ void TbdEquipos::CrearControles() {
   Fila(TabSheet5, "Consumo carga parcial", "EcR", 4, "", 82);
   Nominales(TabSheet5, "GBNominalesTabSheet5",
             {"Temp.seca ext = Te = 35ºC", "Temp.agua entrada Twi = 12ºC", "Temp.agua salida Tws = 7ºC"});
-  BitBtn71 = Poner<TBitBtn>(TabSheet5, "BitBtn71", 930, 142, 140, 26, "Redibujar curvas");
+  BitBtn71 = Poner<TBitBtn>(TabSheet5, "BitBtn71", kColumnaDerecha, 142, 140, 26, "Redibujar curvas");
   Etiqueta(TabSheet9, "LTituloTabSheet9", "Comportamiento de referencia en frío (equipos aire-aire)", 10, 6);
   Fila(TabSheet9, "Capacidad total", "EaaR", 6, "AA", 30);
   Fila(TabSheet9, "Consumo", "EbaR", 6, "AA", 56);
@@ -180,7 +185,7 @@ void TbdEquipos::CrearControles() {
   Buscar<TLabel>("LEeRAA")->Hide();
   Nominales(TabSheet9, "GBNominalesTabSheet9",
             {"Temp.seca int = Ti = 27ºC", "Temp.húmeda int = Thi = 19ºC", "Temp.seca ext Te = 35ºC"});
-  BitBtn75 = Poner<TBitBtn>(TabSheet9, "BitBtn75", 930, 142, 140, 26, "Redibujar curvas");
+  BitBtn75 = Poner<TBitBtn>(TabSheet9, "BitBtn75", kColumnaDerecha, 142, 140, 26, "Redibujar curvas");
 
   BitBtn74 = Poner<TBitBtn>(TSEquiposAA, "BitBtn74", 270, 785, 140, 26, "Aceptar cambios");
   BitBtn21 = Poner<TBitBtn>(TSEquiposAA, "BitBtn21", 420, 785, 140, 26, "Cerrar");
@@ -195,12 +200,14 @@ void TbdEquipos::CrearControles() {
     auto* c = Poner<TChart>(hoja, d.nombre, 5 + (n % 3) * (kAnchoGrafica + 5),
                             kArribaGraficas + (n / 3) * (kAltoGrafica + 4), kAnchoGrafica, kAltoGrafica);
     c->SetView3D(false);
-    c->Title->SetVisible(false);
+    // What the chart draws, whole, over it: along the short vertical axis
+    // it would be cut ("Cap. sensible f…").
+    c->Title->Text->Clear();
+    c->Title->Text->Add(d.izquierda);
     c->RightAxis->SetVisible(false);
     c->SetAllowZoom(false);
     c->BottomAxis->SetAxisValuesFormat("#");
     c->BottomAxis->Title->SetCaption(d.abajo);
-    c->LeftAxis->Title->SetCaption(d.izquierda);
     for (int s = 0; s < (d.temperatura ? 4 : 2); ++s) new TLineSeries(c, std::string(d.nombre) + "Serie" + std::to_string(s));
     c->Series(0)->SetActive(false);
     c->Legend->SetVisible(d.temperatura);

@@ -233,7 +233,7 @@ void TTEquipos::CrearIzquierda() {
   // The column's controls, 6 pixels in from its edges.
   constexpr int kAncho = kAnchoColumna - 12;
   Panel3 = Panel(PEquipos, "Panel3", 0, 0, kAnchoColumna, 800);
-  LVSistemas = Poner<TTreeView>(Panel3, "LVSistemas", 6, 6, kAncho, 210);
+  LVSistemas = Poner<TTreeView>(Panel3, "LVSistemas", 6, 6, kAncho, kAltoArbol);
   LVSistemas->SetTextosEnteros(true);
   PCongruente = Panel(Panel3, "PCongruente", 6 + kAncho - 40, 178, 34, 34, clYellow);
   PCongruente->SetCaption("!");

@@ -49,6 +49,8 @@ class TTEquipos : public ui::TForm {
   // where the panels right of it start.
   static constexpr int kAnchoColumna = 252;
   static constexpr int kIzquierdaPaneles = kAnchoColumna + 4;
+  // The system tree's height as made (it grows with its nodes).
+  static constexpr int kAltoArbol = 210;
 
   // --- Frame ------------------------------------------------------------------
   ui::TPageControl* PageControl1;
@@ -479,6 +481,7 @@ class TTEquipos : public ui::TForm {
   void ApilarVentilacion();
   // Sizes the systems panel to its page and to what it shows.
   void AjustarPanelEquipos();
+  void AjustarArbol();
   std::map<const ui::TControl*, int> arribaDiseno_;  // the outdoor-air rows as designed
   void MostrarVentilacionTerciario(const DatosGenerales& d);
   void ComprobarEditVentilacion(ui::TEdit* edit, const char* clave, int decimales);

@@ -2,6 +2,9 @@
 // its generator list, its installation in the panel of its service, the
 // add and delete controls and the working mode.
 
+#include <algorithm>
+
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/reglas.h"
@@ -32,12 +35,27 @@ void TTEquipos::MostrarListaSistemas() {
   for (const equipos::NodoArbol& n : nodos) {
     const int nivel = n.nivel < 0 ? 0 : (n.nivel > 2 ? 2 : n.nivel);
     TTreeNode* padre = nivel == 0 ? nullptr : porNivel[nivel - 1];
-    porNivel[nivel] = items.AddChild(padre, n.texto);
+    porNivel[nivel] = items.AddChild(padre, basicas::TextoMostrado(basicas::ListaMostrada::Instalacion, n.texto));
   }
   for (int i = 0; i < items.Count(); ++i) items.Item(i)->Expand();
+  AjustarArbol();
   if (items.Count() > 0) items.Item(items.Count() - 1)->SetSelected(true);
   const bool terciario = Activo().GetDatosGenerales().PerfilUso > 2;
   PCongruente->SetVisible(terciario && Principal().ComprobarDatosProyecto() == kCoherencia);
+}
+
+void TTEquipos::AjustarArbol() {
+  // The tree takes the height its nodes need, never less than it was made
+  // with: it shows its root and every node without a bar of its own. What
+  // lies under it in the column moves with its lower edge, and the page
+  // scrolls where the column grows past it.
+  const int alto = std::max(kAltoArbol, LVSistemas->AltoContenido());
+  const int cambio = alto - LVSistemas->Height();
+  if (cambio == 0) return;
+  for (int i = 0; i < Panel3->ControlCount(); ++i)
+    if (TControl* c = Panel3->Controls(i); c != LVSistemas) c->SetTop(c->Top() + cambio);
+  LVSistemas->SetHeight(alto);
+  AjustarPanelEquipos();
 }
 
 void TTEquipos::LeerSeleccionSistema() {

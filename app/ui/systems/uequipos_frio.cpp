@@ -254,23 +254,25 @@ void TTEquipos::CrearPanelCaleRefri() {
   };
   // Two columns of label and edit, the heating column clear of the cooling
   // edits ("13,00" never runs into "Total (kW)").
+  // Each column under its heading, below the box's caption.
   const auto potencias = [this](TGroupBox* g, std::initializer_list<Columna> columnas, const char* ayuda) {
+    Etiqueta(g, g->Name() + "Refrigeracion", "Refrigeración", 106, 19);
+    Etiqueta(g, g->Name() + "Calefaccion", "Calefacción", 262, 19);
     for (const Columna& c : columnas) {
       Etiqueta(g, c.etiqueta, c.texto, c.x, c.y + 4);
       Pista(Edicion(g, c.edit, c.x + 102, c.y, 42, c.defecto), c.pista);
     }
-    auto* b = Poner<TBitBtn>(g, ayuda, 314, 30, 25, 25, "?");
+    auto* b = Poner<TBitBtn>(g, ayuda, 314, 37, 25, 25, "?");
     b->SetHint("Ayuda");
     b->OnClick = Metodo(this, &TTEquipos::BitBtn6Click);
   };
-  TGroupBox* potencia = Grupo(g1, "PBCAireAirePotCaleRefri", "Datos potencia nominal bomba de calor", 8, 44, 344, 98);
-  Etiqueta(potencia, "Label7", "Refrigeración                   Calefacción  ", 94, 14);
+  TGroupBox* potencia = Grupo(g1, "PBCAireAirePotCaleRefri", "Datos potencia nominal bomba de calor", 8, 44, 344, 104);
   potencias(potencia,
-            {{"Label73", "Total (kW)", "EditQTRefCaleRefri", "10", kPistaFrio, 4, 28},
-             {"Label74", "Sensible (kW)", "EditQSRefCaleRefri", "7,5", kPistaFrio, 4, 50},
-             {"Label75", "Consumida (kW)", "EditWeRefCaleRefri", "3", kPistaFrio, 4, 72},
-             {"Label76", "Total (kW)", "EditCalorCaleRefri", "10", kPistaCalor, 160, 28},
-             {"Label77", "Consumida (kW)", "EditWeCalCaleRefri", "3", kPistaCalor, 160, 72}},
+            {{"Label73", "Total (kW)", "EditQTRefCaleRefri", "10", kPistaFrio, 4, 37},
+             {"Label74", "Sensible (kW)", "EditQSRefCaleRefri", "7,5", kPistaFrio, 4, 58},
+             {"Label75", "Consumida (kW)", "EditWeRefCaleRefri", "3", kPistaFrio, 4, 79},
+             {"Label76", "Total (kW)", "EditCalorCaleRefri", "10", kPistaCalor, 160, 37},
+             {"Label77", "Consumida (kW)", "EditWeCalCaleRefri", "3", kPistaCalor, 160, 79}},
             "BitBtn6");
   TGroupBox* estacional = Grupo(g1, "PDescCaleRefri", "Datos equipo", 8, 44, 344, 98);
   Etiqueta(estacional, "Label78", "SEER           Frio", 8, 22);
@@ -285,13 +287,13 @@ void TTEquipos::CrearPanelCaleRefri() {
   Etiqueta(g2, "Label8", "Equipo comercial", 196, 22)->Hide();
   BotonRapido(g2, "SpeedButton11", 324, 16, "E", "Equipo comercial")->Hide();
   Edicion(g2, "EditNombreEqCaleRefri2", 196, 40, 120, "Defecto")->Hide();
-  TGroupBox* potencia2 = Grupo(g2, "PBCAireAirePotCaleRefri2", "Datos potencia nominal bomba de calor", 8, 44, 340, 98);
+  TGroupBox* potencia2 = Grupo(g2, "PBCAireAirePotCaleRefri2", "Datos potencia nominal bomba de calor", 8, 44, 340, 104);
   potencias(potencia2,
-            {{"LTotalFrioCaleRefri2", "Total (kW)", "EditQTRefCaleRefri2", "10", kPistaFrio, 4, 28},
-             {"LSensibleCaleRefri2", "Sensible (kW)", "EditQSRefCaleRefri2", "7,5", kPistaFrio, 4, 50},
-             {"LConsumidaFrioCaleRefri2", "Consumida (kW)", "EditWeRefCaleRefri2", "3", kPistaFrio, 4, 72},
-             {"LTotalCalorCaleRefri2", "Total (kW)", "EditCalorCaleRefri2", "10", kPistaCalor, 160, 28},
-             {"LConsumidaCalorCaleRefri2", "Consumida (kW)", "EditWeCalCaleRefri2", "3", kPistaCalor, 160, 72}},
+            {{"LTotalFrioCaleRefri2", "Total (kW)", "EditQTRefCaleRefri2", "10", kPistaFrio, 4, 37},
+             {"LSensibleCaleRefri2", "Sensible (kW)", "EditQSRefCaleRefri2", "7,5", kPistaFrio, 4, 58},
+             {"LConsumidaFrioCaleRefri2", "Consumida (kW)", "EditWeRefCaleRefri2", "3", kPistaFrio, 4, 79},
+             {"LTotalCalorCaleRefri2", "Total (kW)", "EditCalorCaleRefri2", "10", kPistaCalor, 160, 37},
+             {"LConsumidaCalorCaleRefri2", "Consumida (kW)", "EditWeCalCaleRefri2", "3", kPistaCalor, 160, 79}},
             "BitBtn21");
 
   OcultarReinicio(p);

@@ -4,15 +4,19 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/rotulos.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/uequipos.h"
+#include "platform/rtl/host.h"
 
 using namespace ui;
 
@@ -92,6 +96,35 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
       ins->*f.real = mostrado;
     else
       ins->*f.entero = static_cast<int>(mostrado);
+  }
+  // The rules that tie two fields (the range table's): a store that breaks
+  // one keeps the field to mend as it was, with one box.
+  const std::vector<rangos::Atadura> antesRotas = rangos::ReglasQueAtan(antes);
+  for (const rangos::Atadura& a : rangos::ReglasQueAtan(*ins)) {
+    if (a.campo == nullptr || a.campo->real == nullptr) continue;
+    bool yaRota = false;
+    for (const rangos::Atadura& b : antesRotas) yaRota = yaRota || b.campo == a.campo;
+    // Only a field typed in this store is refused: a box never names
+    // another field than the one entered (the check before a run names it).
+    if (yaRota || ins->*(a.campo->real) == antes.*(a.campo->real)) continue;
+    const float anterior = antes.*(a.campo->real);
+    // The box names the field by the caption beside its edit on this panel.
+    TEdit* edit = nullptr;
+    const equipos::FilaGuardado* fila = nullptr;
+    for (const equipos::FilaGuardado& f : filas)
+      if (f.real == a.campo->real && edit == nullptr)
+        if (auto* e = Buscar<TEdit>(f.control); e != nullptr && e->Showing()) edit = e, fila = &f;
+    {
+      const entrada::CampoEnCurso campo = edit != nullptr ? rotulos::CampoDe(edit) : entrada::CampoEnCurso("");
+      rtl::host().Mensaje(entrada::NombreCampo(std::string("«") + a.campo->rotulo + "»") + ": " + a.motivo +
+                              ", se toma un valor de: " + entrada::NumeroDeMensaje(anterior),
+                          "Valor incorrecto", rtl::Botones::Ok);
+    }
+    ins->*(a.campo->real) = anterior;
+    if (edit != nullptr) {
+      Relleno relleno(*this);
+      EscribirEdit(edit, equipos::TextoDevuelto(anterior, fila->clave, fila->decimales, fila->precision));
+    }
   }
   if (!filas.empty()) ins->SeleccionLeida = ins->Seleccion;
   if (ambito == "Todo") GuardarTablaBombas(*ins, false);

@@ -86,9 +86,9 @@ void TTEquipos::CrearPestanasSolares() {
     const char* defecto;
   };
   int y = 24;
-  for (const Perdida& x : {Perdida{"LabelPSuciedadFV", "Suciedad, polvo, cableado,(%)", "EditPSuciedadFV", "4"},
-                           Perdida{"LabelPTcelulaFV", "Temp. operación célula    (%)", "EditPTcelulaFV", "9"},
-                           Perdida{"LabelPConversorFV", "Conver.DC/AC (inversor) (%)", "EditPConversorFV", "3"},
+  for (const Perdida& x : {Perdida{"LabelPSuciedadFV", "Suciedad, polvo, cableado (%)", "EditPSuciedadFV", "4"},
+                           Perdida{"LabelPTcelulaFV", "Temp. operación célula (%)", "EditPTcelulaFV", "9"},
+                           Perdida{"LabelPConversorFV", "Conversor DC/AC (inversor) (%)", "EditPConversorFV", "3"},
                            Perdida{"LabelPTotales", "Total pérdidas", "EditPTotales", "6"}}) {
     Etiqueta(g6, x.etiqueta, x.texto, 8, y + 4)->SetWidth(190);
     Edicion(g6, x.edit, 210, y, 70, x.defecto);

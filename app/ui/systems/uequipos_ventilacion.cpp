@@ -13,6 +13,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
@@ -64,7 +65,7 @@ void TTEquipos::CrearVentilacion() {
   RGTipoVentilacion2 =
       Opciones(g, "RGTipoVentilacion2", "Ventilación", 10, 20, 220, 62, {"Híbrida constante año", "Mecánica "});
   RGManejoVentanas =
-      Opciones(g, "RGManejoVentanas", "Ventanas noche verano", 240, 20, 220, 62, {"Abiertas (4renov/h)", "Cerradas"});
+      Opciones(g, "RGManejoVentanas", "Ventanas noche verano", 240, 20, 220, 62, basicas::TextosMostrados(basicas::ListaMostrada::Rotulo, {"Abiertas (4renov/h)", "Cerradas"}));
   RGCaudalMovido = Opciones(g, "RGCaudalMovido", "Tipología", 10, 20, 334, 80,
                             {"Toma en cada unidad terminal /equipo conductos", "UTA de aire primario (aire exterior)",
                              "UTA (Sistema todo aire)"});
@@ -95,7 +96,7 @@ void TTEquipos::CrearVentilacion() {
   Etiqueta(p, "Label135", "en nuestra instalación", 8, 68);
   ERealMasa = Edicion(p, "ERealMasa", 130, 46, 50, "1");
   EditWVent = Edicion(p, "EditWVent", 290, 88, 50, "140");
-  ConUnidad(Etiqueta(p, "Label122", "Consumo ventiladores  (modo recuperación)               W", 8, 92), EditWVent);
+  ConUnidad(Etiqueta(p, "Label122", "Consumo ventiladores (modo recuperación)                W", 8, 92), EditWVent);
   EditWVentr = Edicion(p, "EditWVentr", 290, 114, 50, "50");
   ConUnidad(Etiqueta(p, "Label376", "Consumo ventiladores (modo by-pass)                       W", 8, 118), EditWVentr);
   BitBtn9 = Poner<TBitBtn>(p, "BitBtn9", 360, 60, 30, 26, "?");

@@ -321,6 +321,37 @@ TEST_F(Graficas, EjeConCeroYNegativosSinEtiquetasEncimadas) {
   }
 }
 
+// An empty chart in format "#" (a hourly chart before any variable): its
+// axis from -1 to 1 is labelled by whole steps, each value once, never
+// "-1 0 0 0 0 1".
+TEST_F(Graficas, EjeVacioConFormatoEnteroSinEtiquetasRepetidas) {
+  TChart* g = NuevoChart(900, 600);
+  g->Legend->SetVisible(false);
+  g->BottomAxis->SetAxisValuesFormat("#,##0");
+  new TLineSeries(g, "S");
+  QCategoryAxis* eje = nullptr;
+  for (QAbstractAxis* a : g->VistaQt()->axes(Qt::Horizontal)) eje = qobject_cast<QCategoryAxis*>(a);
+  ASSERT_NE(eje, nullptr);
+  std::vector<std::string> etiquetas;
+  for (const QString& l : eje->categoriesLabels()) etiquetas.push_back(l.toStdString());
+  // No step finer than 1 the format writes: -1, 0 and 1 at most.
+  ASSERT_FALSE(etiquetas.empty());
+  EXPECT_LE(etiquetas.size(), 3u);
+  for (const std::string& e : etiquetas) EXPECT_EQ(e.find("\u200B"), std::string::npos) << e;
+  std::set<std::string> distintas(etiquetas.begin(), etiquetas.end());
+  EXPECT_EQ(distintas.size(), etiquetas.size());
+  // Thousands grouped as the screen writes them.
+  auto* s = dynamic_cast<TLineSeries*>(g->Series(0));
+  ASSERT_NE(s, nullptr);
+  for (int h = 1; h <= 8760; h += 100) s->AddXY(h, 1);
+  eje = nullptr;
+  for (QAbstractAxis* a : g->VistaQt()->axes(Qt::Horizontal)) eje = qobject_cast<QCategoryAxis*>(a);
+  ASSERT_NE(eje, nullptr);
+  bool miles = false;
+  for (const QString& l : eje->categoriesLabels()) miles = miles || l == QStringLiteral("2.000") || l == QStringLiteral("4.000");
+  EXPECT_TRUE(miles) << eje->categoriesLabels().join(QStringLiteral(" ")).toStdString();
+}
+
 // Three curves of the same points under a legend of three colours: each
 // colour shows (the lines under the last one are drawn wider); curves that
 // differ keep their own width.

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -77,6 +80,24 @@ TEST_F(TraduccionesQt, LosDialogosDeFicheroHablanEspanol) {
     EXPECT_EQ(DeQString(f->windowTitle()), "Guardar proyecto");
     EXPECT_EQ(f->nameFilters(), QStringList{QStringLiteral("Proyectos (*.xml)")});
   }
+}
+
+// The detail view's headings in Spanish with their accents, and its
+// columns as wide as what they show.
+TEST_F(TraduccionesQt, LasColumnasDelDialogoHablanEspanolYSeVenEnteras) {
+  ASSERT_TRUE(CargarTraduccionesQt());
+  std::unique_ptr<QFileDialog> f = CrearDialogoFichero(Peticion(), false);
+  auto* vista = f->findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(vista, nullptr);
+  QAbstractItemModel* m = vista->model();
+  ASSERT_NE(m, nullptr);
+  std::vector<std::string> titulos;
+  for (int c = 0; c < m->columnCount(); ++c) titulos.push_back(DeQString(m->headerData(c, Qt::Horizontal).toString()));
+  EXPECT_EQ(titulos, (std::vector<std::string>{"Nombre", "Tamaño", "Tipo", "Fecha de modificación"}));
+  QHeaderView* h = vista->header();
+  for (int c = 1; c < h->count(); ++c) EXPECT_EQ(h->sectionResizeMode(c), QHeaderView::ResizeToContents) << c;
+  EXPECT_EQ(h->sectionResizeMode(0), QHeaderView::Stretch);
+  EXPECT_EQ(SinAtajo(QCoreApplication::translate("QFileSystemModel", "Date Modified")), "Fecha de modificación");
 }
 
 TEST_F(TraduccionesQt, LosBotonesEstandarHablanEspanol) {

@@ -147,6 +147,76 @@ const CasoPrevia kCasos[] = {
     {"MurosQueSumanMasQueNingunEdificio", [](Edificio& e) { e.GetRecinto(0)->Muro_ext_sur_m2[0] = 999980; },
      {{"Muro exterior sur, tipo 1", "Superficie", "Edificio", "Muros",
        "la superficie (999980 m²) hace que los muros del edificio sumen 1000020 m², más de 1000000 m²"}}},
+    // A negative input is quoted as the file or the window gave it, never
+    // as 0; the installation's own check does not name it a second time.
+    {"BombaDeCalorDePotenciaElectricaNegativa",
+     [](Edificio& e) {
+       auto* s = new SistemaResidencial("Bomba de calor", 100, 100, 100, "Calefaccion+Refrigeracion");
+       Instalaciones i{};
+       i.Seleccion = "Equipo Split";
+       i.TipoInstalacionesG = "Individual/Vivienda";
+       i.NEquipos = 1;
+       i.QcalorBC1 = 14;
+       i.WeCalor1 = -4.2f;
+       i.QFrioSen1 = 10;
+       i.QFrioTot1 = 13;
+       i.WeFrio1 = 4.5f;
+       s->AnadirInstalaciones(i);
+       e.AnadirSistemaResidencial(s);
+     },
+     {{"", "Pot. eléctrica (kW)", "Instalaciones", "Instalaciones", "-4,2 kW no está entre 0 y 99999 kW",
+       "Bomba de calor", 1}}},
+    // Air changes below 0 are named as such, not as the negative use they
+    // would give a system in the run.
+    {"RenovacionesNegativas",
+     [](Edificio& e) {
+       Ventilacion v = e.GetVentilacion();
+       v.nrenovventilacion = -1.2f;
+       e.SetVentilacion(v);
+     },
+     {{"", "Renovaciones/hora", "Global", "Global/Ventilación/ACS", "-1,2 Renov/h no está entre 0 y 30 Renov/h"}}},
+    // The sensible cooling of a unit above its total, and a store whose
+    // lower set-point is above its higher one.
+    {"SensibleMayorQueTotalYConsignasCruzadas",
+     [](Edificio& e) {
+       auto* s = new SistemaResidencial("Split", 100, 100, 100, "Calefaccion+Refrigeracion");
+       Instalaciones i{};
+       i.Seleccion = "Equipo Split";
+       i.TipoInstalacionesG = "Individual/Vivienda";
+       i.NEquipos = 1;
+       i.QcalorBC1 = 14;
+       i.WeCalor1 = 4.2f;
+       i.QFrioSen1 = 50;
+       i.QFrioTot1 = 13;
+       i.WeFrio1 = 4.5f;
+       i.TaltaD = 50;
+       i.TbajaD = 60;
+       s->AnadirInstalaciones(i);
+       e.AnadirSistemaResidencial(s);
+     },
+     {{"", "Refrigeración: Sensible (kW)", "Instalaciones", "Instalaciones",
+       "la potencia sensible (50 kW) pasa de la total (13 kW)", "Split", 1},
+      {"", "Temp. consigna baja (ºC)", "Instalaciones", "Instalaciones",
+       "la temperatura de consigna baja (60 ºC) pasa de la alta (50 ºC)", "Split", 1}}},
+    // 14 kW of heat for 0,001 kW of electricity: a COP of 14 000.
+    {"BombaDeCalorDeRendimientoImposible",
+     [](Edificio& e) {
+       auto* s = new SistemaResidencial("Bomba", 100, 100, 100, "Calefaccion+Refrigeracion");
+       Instalaciones i{};
+       i.Seleccion = "Equipo Split";
+       i.TipoInstalacionesG = "Individual/Vivienda";
+       i.NEquipos = 1;
+       i.QcalorBC1 = 14;
+       i.WeCalor1 = 0.001f;
+       i.QFrioSen1 = 10;
+       i.QFrioTot1 = 13;
+       i.WeFrio1 = 4.5f;
+       s->AnadirInstalaciones(i);
+       e.AnadirSistemaResidencial(s);
+     },
+     {{"", "Pot. eléctrica (kW)", "Instalaciones", "Instalaciones",
+       "0,001 kW eléctricos para 14 kW de calor dan un rendimiento de 14000, que no está entre 0,5 y 8", "Bomba",
+       1}}},
     // A tertiary building whose occupants give no heat is not a use profile
     // without schedules.
     {"TerciarioSinCargaDeOcupantes",

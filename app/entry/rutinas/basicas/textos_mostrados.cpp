@@ -1,5 +1,6 @@
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 
+#include <cctype>
 #include <span>
 
 namespace basicas {
@@ -80,6 +81,19 @@ constexpr Par kInstalaciones[] = {
     {"Calefaccion+Refrigeracion", "Calefacción + refrigeración"},
     {"ACS+Calefaccion+Refrigeracion", "ACS + calefacción + refrigeración"},
     {"SondaCO2 con freecooling", "Sonda CO2 con freecooling"},
+    {"Termo electrico", "Termo eléctrico"},
+    {"Interacumulador electrico", "Interacumulador eléctrico"},
+    // Codes of the energy carriers and services the documents' tables carry.
+    {"GASNATURAL", "Gas natural"},
+    {"ELECTRICIDAD", "Electricidad"},
+    {"GASOLEO", "Gasóleo C"},
+    {"GASOLEO_C", "Gasóleo C"},
+    {"CARBON", "Carbón"},
+    {"BIOMASA", "Biomasa"},
+    {"BIOMASADENSIFICADA", "Biomasa densificada"},
+    {"MEDIOAMBIENTE", "Medio ambiente"},
+    {"CAL", "Calefacción"},
+    {"REF", "Refrigeración"},
     // Carriers of the results' tables.
     {"Electricidad_Red", "Electricidad de red"},
     {"Medio_Ambiente", "Medio ambiente"},
@@ -145,7 +159,74 @@ constexpr Par kEnvolvente[] = {
     {"TechoTerr2", "Cubierta enterrada 2"},
     {"SueloExt1", "Suelo exterior 1"},
     {"SueloExt2", "Suelo exterior 2"},
+    // The kinds of thermal bridge the documents list, and how their figures
+    // were obtained.
+    {"FRENTE_FORJADO", "Frente de forjado"},
+    {"UNION_CUBIERTA", "Unión con cubierta"},
+    {"ESQUINA_CONVEXA_FORJADO", "Esquina convexa de forjado"},
+    {"ESQUINA_CONCAVA_CERRAMIENTO", "Esquina cóncava de cerramiento"},
+    {"ESQUINA_CONVEXA_CERRAMIENTO", "Esquina convexa de cerramiento"},
+    {"PILAR", "Pilar"},
+    {"UNION_SOLERA_PAREDEXT", "Unión de solera con pared exterior"},
+    {"HUECO_VENTANA", "Contorno de hueco"},
+    {"SDINT", "Según datos introducidos"},
 };
+
+// Whole texts a window or document has always written with a slip.
+constexpr Par kRotulos[] = {
+    {"Ocubre", "Octubre"},
+    {"Opaco+huecos         (m2)", "Opaco + huecos (m2)"},
+    {"Valor limite 2 [kWh/m2]", "Valor límite 2 [kWh/m2]"},
+    {"Cerramientos exterior", "Cerramientos exteriores"},
+    {"SI", "Sí"},
+    {"NO", "No"},
+    {"VEII Instalación = 100*(W/m2) / Lux", "VEEI instalación = 100·(W/m2) / lux"},
+    {"W/m2 por cada 100lux", "W/m2 por cada 100 lux"},
+    {"VEElim (valor utilizado en el edificio de referencia)  Tabla 3.1 - HE3   (Valor máximo)",
+     "VEEIlím (valor utilizado en el edificio de referencia), tabla 3.1 - HE3 (valor máximo)"},
+    {"Abiertas (4renov/h)", "Abiertas (4 renov/h)"},
+    {" renv/h", " renov/h"},
+    {"Suciedad, polvo, cableado,(%)", "Suciedad, polvo, cableado (%)"},
+    {"kgCO2/m2año", "kg CO2/m2 año"},
+    {"kWh/m2año", "kWh/m2 año"},
+    {"E.primaria no renov.Vent.", "E. primaria no renov. Vent."},
+    {"E.primaria no renov.Calef.", "E. primaria no renov. Calef."},
+    {"E.primaria no renov.Refrig.", "E. primaria no renov. Refrig."},
+    {"E.primaria no renov.ACS", "E. primaria no renov. ACS"},
+    {"E.primaria no renov.Total", "E. primaria no renov. Total"},
+};
+
+// Parts of the lighting limit rows written with a slip; the rows keep
+// their stored text (the model compares it).
+constexpr Par kFragmentosVEEI[] = {
+    {"VIEElim=", "VEEIlím="},
+    {"salastécnicas", "salas técnicas"},
+    {"Estacione de", "Estaciones de"},
+    {"salas de v y zsalas", "salas de reuniones y salas"},
+    {"600lux", "600 lux"},
+};
+
+std::string Sustituir(std::string t, std::span<const Par> fragmentos, bool aMostrado) {
+  for (const Par& f : fragmentos) {
+    const std::string_view de = aMostrado ? f.guardado : f.mostrado, a = aMostrado ? f.mostrado : f.guardado;
+    for (std::size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + a.size())) t.replace(p, de.size(), a);
+  }
+  return t;
+}
+
+// A catalogue material names its conductivity with a decimal point
+// ("MW Lana mineral [0.04 W/[mK]]"); the screen writes a comma.
+std::string ConductividadMaterial(std::string t, bool aMostrado) {
+  const std::size_t fin = t.rfind(" W/[mK]]");
+  const std::size_t ini = fin == std::string::npos ? fin : t.rfind('[', fin);
+  if (ini == std::string::npos) return t;
+  const char de = aMostrado ? '.' : ',', a = aMostrado ? ',' : '.';
+  for (std::size_t i = ini + 1; i < fin; ++i)
+    if (t[i] == de && i > 0 && std::isdigit(static_cast<unsigned char>(t[i - 1])) && i + 1 < fin &&
+        std::isdigit(static_cast<unsigned char>(t[i + 1])))
+      t[i] = a;
+  return t;
+}
 
 std::span<const Par> Tabla(ListaMostrada l) {
   switch (l) {
@@ -157,6 +238,9 @@ std::span<const Par> Tabla(ListaMostrada l) {
     case ListaMostrada::NormaInstalaciones: return kNormasInstalaciones;
     case ListaMostrada::Instalacion: return kInstalaciones;
     case ListaMostrada::Envolvente: return kEnvolvente;
+    case ListaMostrada::Rotulo: return kRotulos;
+    case ListaMostrada::LimiteVEEI:
+    case ListaMostrada::Material: return {};
   }
   return {};
 }
@@ -164,12 +248,16 @@ std::span<const Par> Tabla(ListaMostrada l) {
 }  // namespace
 
 std::string TextoMostrado(ListaMostrada lista, std::string_view guardado) {
+  if (lista == ListaMostrada::LimiteVEEI) return Sustituir(std::string(guardado), kFragmentosVEEI, true);
+  if (lista == ListaMostrada::Material) return ConductividadMaterial(std::string(guardado), true);
   for (const Par& p : Tabla(lista))
     if (p.guardado == guardado) return std::string(p.mostrado);
   return std::string(guardado);
 }
 
 std::string TextoGuardado(ListaMostrada lista, std::string_view mostrado) {
+  if (lista == ListaMostrada::LimiteVEEI) return Sustituir(std::string(mostrado), kFragmentosVEEI, false);
+  if (lista == ListaMostrada::Material) return ConductividadMaterial(std::string(mostrado), false);
   for (const Par& p : Tabla(lista))
     if (p.mostrado == mostrado) return std::string(p.guardado);
   return std::string(mostrado);

@@ -21,7 +21,11 @@ enum class ListaMostrada {
   Instalacion,         // the systems' stored texts (fuels, generator kinds, schemes, services) and
                        // the other codes the results and the description show
   Envolvente,          // the envelope's stored texts: a layer's kind, the way n50 is known, the
-                       // slot of a construction
+                       // slot of a construction, a thermal bridge's kind
+  Rotulo,              // captions, headings and items the windows and documents have always
+                       // written with a slip ("Ocubre", "Valor limite"), shown mended
+  LimiteVEEI,          // the rows of the lighting limit list (DatosGenerales::TipoVEIIMax)
+  Material,            // a material of the catalogue, named with its conductivity
 };
 
 // The display text of a stored text; a text the list does not know is

@@ -563,9 +563,21 @@ void IdaYVuelta(Entorno& en, bool segunFormato, const std::function<void()>& cal
         if (!instal::EsquemaNoProducible(s.GetTipoSistema(), *s.GetInstalaciones(0)).empty())
           noProducibles.push_back("- sistema «" + s.GetNombre() + "»: ");
       }
-  ASSERT_EQ(en.host.mensajes.size(), noProducibles.empty() ? 0u : 1u) << ::testing::PrintToString(en.host.Textos());
+  // The canonical project's numbers are distinct, not such as the windows
+  // make: those outside their ranges are named in one more message, each
+  // read as it stands (none replaced).
+  std::vector<rtl::RecordingHost::MensajeMostrado> mensajes;
+  for (const auto& m : en.host.mensajes) {
+    if (m.titulo != "Valor incorrecto") {
+      mensajes.push_back(m);
+      continue;
+    }
+    EXPECT_EQ(m.texto.find("se toma"), std::string::npos) << m.texto;
+    EXPECT_NE(m.texto.find("se ha leído tal cual"), std::string::npos) << m.texto;
+  }
+  ASSERT_EQ(mensajes.size(), noProducibles.empty() ? 0u : 1u) << ::testing::PrintToString(en.host.Textos());
   for (const std::string& n : noProducibles)
-    EXPECT_NE(en.host.mensajes[0].texto.find(n), std::string::npos) << n << "\n" << en.host.mensajes[0].texto;
+    EXPECT_NE(mensajes[0].texto.find(n), std::string::npos) << n << "\n" << mensajes[0].texto;
   en.host.Limpiar();
   // The main window shows the base building after an open.
   en.Gestor().ActivarEdificio(m.activo);

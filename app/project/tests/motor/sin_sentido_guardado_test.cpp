@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
 #include "app/project/tests/sin_sentido_casos.h"
+#include "common/xml/xml.h"
+#include "platform/rtl/numeros.h"
 
 namespace {
 
@@ -65,6 +72,100 @@ TEST_F(FicherosSinSentido, GuardadosYReabiertosSonIguales) {
     // is now the building's own value and opens without a word.
     for (const std::string& m : reabierto) EXPECT_EQ(m.find("se toma un valor de"), std::string::npos) << m;
   }
+}
+
+// What the program makes opens without a box: the road projects, opened,
+// saved and opened again.
+TEST_F(FicherosSinSentido, LasObrasDelProgramaAbrenSinCaja) {
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
+  for (const char* nombre : {"local_comercial.xml", "bloque_viviendas.xml", "local_instalaciones.xml"}) {
+    SCOPED_TRACE(nombre);
+    const fs::path fichero = Carpeta() / "proyectos" / nombre;
+    prueba::Escribir(fichero, prueba::Leer(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / nombre));
+    EXPECT_TRUE(Abrir(fichero).empty()) << ::testing::PrintToString(host.Textos());
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    Guardar(guardado);
+    EXPECT_TRUE(Abrir(guardado).empty()) << ::testing::PrintToString(host.Textos());
+  }
+}
+
+// A text with control characters, from a file or typed: the save drops
+// them, so the file it writes is well-formed and opens without a word
+// about them.
+TEST_F(FicherosSinSentido, UnTituloConCaracteresDeControlSeGuardaBienFormado) {
+  const std::string titulo = "Colegio p&#250;blico A&#241;o 1975";
+  const fs::path fichero = Carpeta() / "proyectos" / "control.xml";
+  prueba::Escribir(fichero, sin_sentido::Valor(sin_sentido::Base(), "Edificio_Titulo", titulo,
+                                               "Colegio\x01 p&#250;blico\x1B A&#241;o 1975"));
+  const std::vector<std::string> abierto = Abrir(fichero);
+  ASSERT_EQ(abierto.size(), 1u) << ::testing::PrintToString(abierto);
+  EXPECT_NE(abierto[0].find("Edificio_Titulo: el texto tenía caracteres de control, que se han quitado"),
+            std::string::npos)
+      << abierto[0];
+  // As if typed: the record holds them again.
+  Edificio& e = *Form1->Gestor->activo;
+  DatosGenerales d = e.GetDatosGenerales();
+  d.Direccion = "Calle\x02 Mayor\x7F 1";
+  e.SetDatosGenerales(d);
+
+  const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+  Guardar(guardado);
+  const std::string texto = prueba::Leer(guardado);
+  for (char c : texto)
+    EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+        << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+  XMLResults r;
+  XMLNode raiz = XMLNode::openFileHelper(guardado.string().c_str(), "DatosEnergeticosDelEdificio", &r);
+  EXPECT_EQ(r.error, eXMLErrorNone);
+  EXPECT_FALSE(raiz.isEmpty());
+  // A strict parser, where the machine has one, takes it as well.
+  if (fs::exists("/usr/bin/xmllint"))
+    EXPECT_EQ(std::system(("/usr/bin/xmllint --noout '" + guardado.string() + "' 2>/dev/null").c_str()), 0);
+
+  EXPECT_TRUE(Abrir(guardado).empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(Form1->Gestor->activo->GetDatosGenerales().Edificio_Titulo, "Colegio público Año 1975");
+  EXPECT_EQ(Form1->Gestor->activo->GetDatosGenerales().Direccion, "Calle Mayor\x7F 1");
+}
+
+// Every number the writer writes for an installation has a range in the
+// one table the readers and the panels read.
+class UnRangoPorCampo : public FicherosSinSentido {};
+
+TEST_F(UnRangoPorCampo, CadaNumeroQueElEscritorEscribeDeUnaInstalacion) {
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
+  // Leaves with a rule of their own: the floor a system serves (against the
+  // building's floor) and the list item of the return hours.
+  const std::set<std::string> propias = {"Sup_ACS", "Sup_Calefaccion", "Sup_Refrigeracion", "NHretorno"};
+  std::set<std::string> vistas;
+  for (const char* nombre : {"bloque_viviendas.xml", "local_instalaciones.xml"}) {
+    SCOPED_TRACE(nombre);
+    const fs::path fichero = Carpeta() / "proyectos" / nombre;
+    prueba::Escribir(fichero, prueba::Leer(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / nombre));
+    Abrir(fichero);
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    Guardar(guardado);
+    XMLResults r;
+    XMLNode raiz = XMLNode::openFileHelper(guardado.string().c_str(), "DatosEnergeticosDelEdificio", &r);
+    ASSERT_FALSE(raiz.isEmpty());
+    XMLNode instalaciones =
+        raiz.getChildNode("DatosPersonalizados").getChildNode("Vorda").getChildNode("Instalaciones");
+    for (int i = 0; i < instalaciones.nChildNode(); ++i) {
+      XMLNode sistema = instalaciones.getChildNode(i);
+      if (sistema.nChildNode() < 2) continue;
+      for (int k = 0; k < sistema.nChildNode(); ++k) {
+        XMLNode hoja = sistema.getChildNode(k);
+        const char* valor = hoja.getAttribute("name");
+        if (valor == nullptr || !rtl::ParseNumber(valor)) continue;
+        const std::string n = hoja.getName();
+        vistas.insert(n);
+        bool conRango = propias.count(n) > 0;
+        for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion()) conRango = conRango || n == c.hoja;
+        EXPECT_TRUE(conRango) << n << " = " << valor;
+      }
+    }
+  }
+  // The systems of the two projects write most of an installation's numbers.
+  EXPECT_GT(vistas.size(), 60u);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(CrearMuroReglas, PresentacionPorFamilia) {
   EXPECT_TRUE(suelo.lateralesForjado);
   EXPECT_EQ(suelo.superior + "/" + suelo.inferior, "Parte Superior/Parte Inferior");
   EXPECT_TRUE(suelo.ocultaHi);
-  EXPECT_EQ(suelo.lhe, "Coef. convección inferior (W/m2K)");
+  EXPECT_EQ(suelo.lhe, "Coef. convección inferior (W/m²K)");
   EXPECT_EQ(suelo.lext + "/" + suelo.lint, "SUPERIOR/TERRENO");
 
   const cr::Presentacion jardin = cr::PresentacionFamilia("TechoTerr");
@@ -51,7 +51,7 @@ TEST(CrearMuroReglas, PresentacionPorFamilia) {
   const cr::Presentacion ninguna = cr::PresentacionFamilia("");
   EXPECT_EQ(ninguna.titulo, "Crear un cerramiento");
   EXPECT_FALSE(ninguna.lateralesMuro || ninguna.lateralesForjado || ninguna.ocultaHe || ninguna.ocultaHi);
-  EXPECT_EQ(ninguna.lhe, "Coef. convección exterior he (W/m2K)");
+  EXPECT_EQ(ninguna.lhe, "Coef. convección exterior he (W/m²K)");
   EXPECT_EQ(ninguna.lext, "Exterior");
 }
 

@@ -235,7 +235,7 @@ TEST_F(PaginaUso, TheFillShowsTheRowsOfATertiaryBuilding) {
   EXPECT_EQ(ed.SGUso1->Width(), 1122);
   EXPECT_EQ(ed.SGUso1->ColWidths(0), 110);
   EXPECT_EQ(ed.SGUso1->ColWidths(5), 41);
-  EXPECT_EQ(ed.SGControlMeses->Cell(10, 0), "Ocubre");
+  EXPECT_EQ(ed.SGControlMeses->Cell(10, 0), "Octubre");  // shown mended; the stored table keeps "Ocubre"
   EXPECT_EQ(ed.SGControlMeses->Cell(0, 1), "Acción de los equipos");
   // Editable, with the maxima.
   EXPECT_TRUE(ed.TabSheet6->TabVisible());

@@ -47,19 +47,19 @@ struct Titulos {
 const Titulos kTitulos[5] = {
     {{"Energía final Ventilación", "Energía final Calefacción", "Energía final Refrigeración", "Energía final ACS",
       "Energía final Total"},
-     "kWh/m2año"},
+     "kWh/m2 año"},
     {{"E.primaria total Vent.", "E.primaria total Calef.", "E.primaria total Refrig.", "E.primaria total ACS",
       "E.primaria total"},
-     "kWh/m2año"},
-    {{"E.primaria no renov.Vent.", "E.primaria no renov.Calef.", "E.primaria no renov.Refrig.",
-      "E.primaria no renov.ACS", "E.primaria no renov.Total"},
-     "kWh/m2año"},
+     "kWh/m2 año"},
+    {{"E. primaria no renov. Vent.", "E. primaria no renov. Calef.", "E. primaria no renov. Refrig.",
+      "E. primaria no renov. ACS", "E. primaria no renov. Total"},
+     "kWh/m2 año"},
     {{"E.primaria renov. Vent.", "E.primaria renov. Calef.", "E.primaria renov. Refrig.", "E.primaria renov. ACS",
       "E.primaria renov. Total"},
-     "kWh/m2año"},
+     "kWh/m2 año"},
     {{"Emisiones Ventilación", "Emisiones Calefacción", "Emisiones Refrigeración", "Emisiones ACS",
       "Emisiones Totales"},
-     "kgCO2/m2año"}};
+     "kg CO2/m2 año"}};
 
 const ui::TColor kColores[6] = {ui::RGB(128, 128, 128), ui::RGB(192, 192, 192), ui::RGB(255, 0, 255),
                                 ui::RGB(255, 0, 0),     ui::RGB(0, 128, 0),     ui::RGB(0, 0, 255)};
@@ -172,7 +172,8 @@ TEST_F(ComparacionVariantes, CincoTiposPorDosValores) {
   EXPECT_EQ(r.RGTipoResul->ItemIndex(), 4);
   EXPECT_EQ(r.RGTipoValor->ItemIndex(), 0);
   EXPECT_EQ(r.RGTipoResul->Caption(), "Tipo resultado");
-  EXPECT_EQ(r.RGTipoValor->Caption(), "Tipo resultado");
+  // The two groups told apart.
+  EXPECT_EQ(r.RGTipoValor->Caption(), "Tipo valor");
   for (int t = 0; t < 5; ++t)
     for (int valor : {0, 1}) {
       const std::string que = "tipo " + std::to_string(t) + " valor " + std::to_string(valor);

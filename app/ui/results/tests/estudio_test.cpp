@@ -144,6 +144,8 @@ TEST_F(VentanaEstudioMejoras, TresMedidasConIndicadorYTiempoRestante) {
   }
   EXPECT_EQ(o.preguntas, 4) << "before cases 1, 9, 26 and 60";
   Terminado(r, titulo);
+  // The gauge ends full, never half-way: the last step it saw was 75.
+  EXPECT_EQ(r.CGauge5->PercentDone(), 100);
   EXPECT_TRUE(r.Panel20->Visible());
   // Beside the study button, on the row of the page's tabs.
   EXPECT_GE(r.Panel20->Left(), r.BBAnalisisPuntual->Left() + r.BBAnalisisPuntual->Width());
@@ -228,6 +230,7 @@ TEST_F(VentanaEstudioMejoras, CancelarConElBotonConEscOCerrando) {
     EXPECT_EQ(o.mensajes.size(), 1u);
     EXPECT_EQ(Mensajes(o, "Se ha cancelado el estudio de mejoras"), 1);
     Terminado(r, titulo);
+    EXPECT_EQ(r.CGauge5->PercentDone(), 0) << "a study stopped leaves the gauge empty";
     EXPECT_TRUE(r.Visible()) << "a close asked for during the study only cancels it";
     EXPECT_TRUE(r.Panel20->Visible());
     MismosResultados(propio);

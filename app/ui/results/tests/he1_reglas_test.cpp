@@ -50,8 +50,8 @@ TEST_P(ComprobacionHE3, TextosYMarca) {
   EXPECT_EQ(v.etiquetas[2], "La potencia en iluminación de la instalación es = " + rtl::FormatDecimals(c.potencia, 2) +
                                 " W/m2");
   EXPECT_EQ(v.etiquetas[3], c.veredictoPotencia);
-  EXPECT_EQ(v.etiquetas[4], "El VEIIlím es " + rtl::FormatDecimals(c.veiiMax, 2));
-  EXPECT_EQ(v.etiquetas[5], "El VEII de la instalación es = " + rtl::FormatDecimals(c.veii, 2));
+  EXPECT_EQ(v.etiquetas[4], "El VEEIlím es " + rtl::FormatDecimals(c.veiiMax, 2));
+  EXPECT_EQ(v.etiquetas[5], "El VEEI de la instalación es = " + rtl::FormatDecimals(c.veii, 2));
   EXPECT_EQ(v.etiquetas[6], c.veredictoVeii);
 }
 

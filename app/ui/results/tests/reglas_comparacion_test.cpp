@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/engine/base_calculo.h"
 #include "app/ui/results/reglas_comparacion.h"
 
@@ -139,12 +140,15 @@ TEST(ReglasComparacion, ElTotalEsElQueMuestranLasDemasVentanas) {
 
 TEST(ReglasComparacion, TitulosYEjesPorTipoYValor) {
   const std::vector<Cifras> dos = {CifrasDe(Bloque(0), kResidencial), CifrasDe(Bloque(1), kResidencial)};
-  const char* const ejes[kNumTiposResultado] = {"kWh/m2año", "kWh/m2año", "kWh/m2año", "kWh/m2año", "kgCO2/m2año"};
+  // As the screen shows them (the shown-text lookup mends the table's).
+  const char* const ejes[kNumTiposResultado] = {"kWh/m2 año", "kWh/m2 año", "kWh/m2 año", "kWh/m2 año",
+                                                "kg CO2/m2 año"};
+  const auto mostrado = [](const char* t) { return basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, t); };
   for (int t = 0; t < kNumTiposResultado; ++t)
     for (int valor : {0, 1}) {
       const VistaComparacion v = Comparar(dos, t, valor);
-      EXPECT_EQ(v.graficas[EmisionesVent].titulo, kTitulos[static_cast<std::size_t>(t)].graficas[0]);
-      EXPECT_EQ(v.graficas[EmisionesTotales].titulo, kTitulos[static_cast<std::size_t>(t)].graficas[4]);
+      EXPECT_EQ(v.graficas[EmisionesVent].titulo, mostrado(kTitulos[static_cast<std::size_t>(t)].graficas[0]));
+      EXPECT_EQ(v.graficas[EmisionesTotales].titulo, mostrado(kTitulos[static_cast<std::size_t>(t)].graficas[4]));
       for (Grafica g : {EmisionesVent, EmisionesCale, EmisionesRefri, EmisionesACS, EmisionesTotales}) {
         EXPECT_TRUE(v.graficas[g].conTitulo);
         EXPECT_EQ(v.graficas[g].tituloEje, valor == 0 ? ejes[t] : "Porcentaje ahorro") << t << " " << g;

@@ -111,11 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuardar{"IndividualCuatroEquipos", "Calefaccion", "1 Caldera", kI, {{"ENEquiposCale", "4"}},
                     {{"ENEquiposCale", "4"}}, [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 4); }},
         CasoGuardar{"SegundaBombaDeCalorDeLaSegundaCaldera", "Calefaccion", "1 BC aire-agua + 1 Caldera", kI,
-                    {{"EditQcalorCale2", "30"}, {"EditWeCale2", "2,5"}}, {},
+                    // 30 kW for 7,5 kW of electricity: a heat pump's 4.
+                    {{"EditQcalorCale2", "30"}, {"EditWeCale2", "7,5"}}, {},
                     [](const Instalaciones& i) {
                       EXPECT_EQ(i.QcalorCaldera2, 30);
                       EXPECT_EQ(i.QcalorBC2, 30);
-                      EXPECT_EQ(i.WeCalor2, 2.5f);
+                      EXPECT_EQ(i.WeCalor2, 7.5f);
                     }},
         // At 0 a generator gives no heat: refused, the value kept.
         CasoGuardar{"PotenciaCero", "ACS", "1 Caldera", kI, {{"EditQcalorACS", "0"}}, {{"EditQcalorACS", "24,00"}},
@@ -322,6 +323,34 @@ TEST_F(GuardarSistema, LaCajaNombraElCampoYElValorQueMuestra) {
   EXPECT_TRUE(host.mensajes.empty());
   EXPECT_EQ(Guardada().UA_deposito, 6.46f);
   EXPECT_EQ(v.Buscar<ui::TEdit>("EditUAACS")->Text(), "6,46");
+}
+
+// Two fields tied by a rule: a store whose lower set-point passes its
+// higher one (60/50 ºC) keeps the lower as it was, with one box; so does a
+// sensible cooling power above the total.
+TEST_F(GuardarSistema, LasReglasQueAtanDosCampos) {
+  {
+    Instalaciones ins = InstalacionValida("1 Caldera", kI);
+    ins.Distribucion = "Depósito";  // the tank's group shows
+    ins.TaltaD = 60;
+    ins.TbajaD = 45;
+    TTEquipos& v = Mostrar("ACS", ins);
+    ASSERT_TRUE(v.Buscar<ui::TEdit>("EditTbACS")->Showing());
+    Teclear({{"EditTaACS", "50"}, {"EditTbACS", "60"}});
+    host.Limpiar();
+    v.GuardarSistema("Todo", v.SistemaMostrado);
+    ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+    EXPECT_EQ(host.mensajes[0].texto,
+              "«baja (ºC)»: la temperatura de consigna baja (60 ºC) pasa de la alta (50 ºC), se toma un valor de: "
+              "45");
+    EXPECT_EQ(Guardada().TaltaD, 50.0f);
+    EXPECT_EQ(Guardada().TbajaD, 45.0f);
+    EXPECT_EQ(v.Buscar<ui::TEdit>("EditTbACS")->Text(), "45");
+    // 50/45 stores without a word.
+    host.Limpiar();
+    v.GuardarSistema("Todo", v.SistemaMostrado);
+    EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  }
 }
 
 TEST_F(GuardarSistema, TablaDeBombasSoloConTodo) {

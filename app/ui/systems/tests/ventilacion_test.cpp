@@ -718,7 +718,7 @@ TEST_F(Ventilacion, EditsEntreSuTextoYSuUnidad) {
   };
   TTEquipos& v = Abrir();
   for (Caso c : {Caso{"Label258", "Edit6", "equivale a", "litros/s  equipo"},
-                 Caso{"Label122", "EditWVent", "Consumo ventiladores  (modo recuperación)", "W"},
+                 Caso{"Label122", "EditWVent", "Consumo ventiladores (modo recuperación)", "W"},
                  Caso{"Label376", "EditWVentr", "Consumo ventiladores (modo by-pass)", "W"},
                  Caso{"Label209", "EPerdextintACS", "Pérdida eficiencia/m", "%"},
                  Caso{"Label132", "EPerdextintMixto", "Pérdida eficiencia/m", "%"},

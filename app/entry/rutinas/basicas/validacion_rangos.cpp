@@ -1,0 +1,656 @@
+// The one range table of the stored numbers and the check of a building
+// against it.
+
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+
+#include <cmath>
+#include <limits>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/creible.h"
+#include "app/model/edificio.h"
+#include "platform/rtl/numeros.h"
+
+namespace rangos {
+
+namespace {
+
+using I = Instalaciones;
+using D = DatosGenerales;
+using C = Construccion;
+using H = Huecos;
+
+constexpr Donde kSistemas{"Instalaciones", "Instalaciones"};
+constexpr Donde kFotovoltaica{"Instalaciones", "E.Solar fotovoltaica (sistema centralizado)"};
+constexpr Donde kTermica{"Instalaciones", "E.Solar térmica  (sistema centralizado)"};
+constexpr Donde kUso{"Global", "Coef. operacionales y funcionales"};
+constexpr Donde kGlobal{"Global", "Global/Ventilación/ACS"};
+constexpr Donde kPuentes{"Edificio", "Puentes Térmicos"};
+constexpr Donde kSuelos{"Edificio", "Suelos"};
+constexpr Donde kMuros{"Edificio", "Muros"};
+constexpr Donde kHuecos{"Edificio", "Huecos"};
+constexpr Donde kEntorno{"Edificio", "Entorno"};
+constexpr Donde kTitulo{"principal", "Título"};
+
+std::string SinBlancos(const char* t) {
+  std::string s = t ? t : "";
+  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The range of a key of the table; a key that is not there is a fault of
+// this table, caught by its tests.
+Rango DeClave(const char* clave, bool ceroEsNada = false) {
+  const basicas::ClaveValidacion* c = basicas::BuscarClave(clave);
+  if (c == nullptr) return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), "",
+                            false, ceroEsNada};
+  // A quantity never goes below 0 whatever its key's lower bound.
+  float minimo = c->minimo;
+  if (basicas::ClaveDeCantidad(clave)) minimo = std::max(minimo, 0.0f);
+  // A whole-number key is cut to its whole part where it is typed; a file's
+  // fraction is not refused for it.
+  return {minimo, c->maximo, SinBlancos(c->unidad), false, ceroEsNada};
+}
+
+Rango Propio(float minimo, float maximo, const char* unidad, bool entero = false, bool ceroEsNada = false) {
+  return {minimo, maximo, unidad, entero, ceroEsNada};
+}
+
+// Bounds no key gives (quantities that cannot be negative or unbounded).
+// A count of floors or dwellings, a length or depth of a building element,
+// an n50 (renewals an hour at 50 Pa: the leakiest buildings reach a few
+// tens), a peak power.
+const Rango kPlantas = Propio(0, 200, "", true);
+const Rango kCuenta = Propio(0, 1.0e9f, "", true);
+// The highest a zone can be, on average, over its floor: a hall of several
+// storeys' height; no building's zone is a hundred metres high throughout.
+constexpr float kAlturaMaxima = 100.0f;  // m
+const Rango kLongitud = Propio(0, 1.0e6f, "m");
+const Rango kProfundidad = Propio(0, 1000, "m");
+const Rango kN50 = Propio(0, 100, "1/h");
+const Rango kPotenciaPico = Propio(0, 99999, "kWp");
+const Rango kPorcentaje = Propio(0, 100, "%");
+const Rango kOcupacion = Propio(0, 10000, "m²/persona", false, true);
+
+template <class T>
+Campo<T> Real(const char* hoja, const char* rotulo, Donde donde, const char* clave, float T::*m,
+              bool ceroEsNada = true) {
+  return {hoja, rotulo, donde, clave, DeClave(clave, ceroEsNada), m, nullptr};
+}
+template <class T>
+Campo<T> Entero(const char* hoja, const char* rotulo, Donde donde, const char* clave, int T::*m,
+                bool ceroEsNada = true) {
+  return {hoja, rotulo, donde, clave, DeClave(clave, ceroEsNada), nullptr, m};
+}
+template <class T>
+Campo<T> RealPropio(const char* hoja, const char* rotulo, Donde donde, const Rango& r, float T::*m) {
+  return {hoja, rotulo, donde, nullptr, r, m, nullptr};
+}
+template <class T>
+Campo<T> EnteroPropio(const char* hoja, const char* rotulo, Donde donde, const Rango& r, int T::*m) {
+  return {hoja, rotulo, donde, nullptr, r, nullptr, m};
+}
+
+template <class T>
+Campo<T> Par(Campo<T> c) {
+  c.conSuPar = true;
+  return c;
+}
+
+std::string Numero(float v) { return basicas::TextoNumeroMensaje(v); }
+
+std::string ConUnidad(const std::string& numero, const std::string& unidad) {
+  return unidad.empty() ? numero : numero + " " + unidad;
+}
+
+template <class T>
+double ValorDe(const Campo<T>& c, const T& x) {
+  return c.real != nullptr ? static_cast<double>(x.*c.real) : static_cast<double>(x.*c.entero);
+}
+
+template <class T, class M>
+const Campo<T>* Buscar(const std::vector<Campo<T>>& tabla, M T::*miembro) {
+  for (const Campo<T>& c : tabla) {
+    if constexpr (std::is_same_v<M, float>) {
+      if (c.real == miembro) return &c;
+    } else {
+      if (c.entero == miembro) return &c;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const Rango* RangoDeClave(std::string_view clave) {
+  static std::map<std::string, Rango, std::less<>> rangos;
+  auto it = rangos.find(clave);
+  if (it != rangos.end()) return &it->second;
+  const std::string k(clave);
+  if (basicas::BuscarClave(k) == nullptr) return nullptr;
+  return &rangos.emplace(k, DeClave(k.c_str())).first->second;
+}
+
+std::string Motivo(const Rango& r, double valor) {
+  if (r.ceroEsNada && valor == 0.0) return {};
+  const bool dentro = std::isfinite(valor) && valor >= r.minimo && valor <= r.maximo;
+  const bool entero = !r.entero || valor == std::trunc(valor);
+  if (dentro && entero) return {};
+  const std::string dado = ConUnidad(creible::TextoExacto(valor), r.unidad);
+  if (dentro) return dado + " no es un número entero";
+  std::string rango;
+  if (!std::isfinite(r.maximo))
+    rango = "no es mayor o igual que " + ConUnidad(Numero(r.minimo), r.unidad);
+  else
+    rango = "no está entre " + Numero(r.minimo) + " y " + ConUnidad(Numero(r.maximo), r.unidad);
+  return dado + " " + rango + (r.ceroEsNada && r.minimo > 0.0f ? " ni es 0 («ninguno»)" : "");
+}
+
+// --- The tables ----------------------------------------------------------------
+
+const std::vector<Campo<Instalaciones>>& CamposInstalacion() {
+  // The keys are those of the systems window's edits (the same for every
+  // panel that shows the field). 0 is a field the installation's kind does
+  // not use; where its kind needs it the check before a run says so.
+  static const std::vector<Campo<I>> t = {
+      Real<I>("EControlTe", "Funciona Bomba de calor si T exterior > (ºC)", kSistemas, "TextCamb", &I::EControlTe),
+      Entero<I>("NEmisores", "Nº emisores", kSistemas, "NEmisores", &I::NEmisores),
+      Entero<I>("NEquipos", "Nº equipos", kSistemas, "NEmisores", &I::NEquipos),
+      Real<I>("Long_tuberias", "Long.tub. ida+ret(m)", kSistemas, "Long", &I::Long_tuberias),
+      Real<I>("Pot_perdida_m_tub", "Calor Perdido (W/mºC)", kSistemas, "PerCalor_m", &I::Pot_perdida_m_tub),
+      Real<I>("Distanciaext_int", "Distancia ud. exterior-interior (m)", kSistemas, "Long", &I::Distanciaext_int),
+      Real<I>("Perdida_m_tub_ext_int", "Pérdida por metro (%)", kSistemas, "Perextint_m", &I::Perdida_m_tub_ext_int),
+      Real<I>("Volumen", "Volumen (litros)", kSistemas, "VolumenAcu", &I::Volumen),
+      Real<I>("UA_deposito", "UA (W/ºC)", kSistemas, "PerDeposito", &I::UA_deposito),
+      Real<I>("LD_deposito", "L/D", kSistemas, "LD", &I::LD_deposito),
+      // The store's set-points: their ranges are named together by the
+      // check of a hot-water scheme the window cannot make.
+      Par(Real<I>("TaltaD", "Temp. consigna alta (ºC)", kSistemas, "Talta", &I::TaltaD)),
+      Par(Real<I>("TbajaD", "Temp. consigna baja (ºC)", kSistemas, "Tbaja", &I::TbajaD)),
+      Real<I>("AintermbD", "Área intercamb (m2)", kSistemas, "Area", &I::AintermbD),
+      Real<I>("AintermbD2", "Área intercamb.solar (m2)", kSistemas, "Area", &I::AintermbD2),
+      Real<I>("EfiIntercamb", "Eficiencia intercambiador (%)", kSistemas, "EfiIntercamb", &I::EfiIntercamb),
+      Real<I>("TimpCalor", "Temp. Impulsión Calefacción (ºC)", kSistemas, "TCalef", &I::TimpCalor),
+      Real<I>("TimpACS", "Temp. Impulsión ACS (ºC)", kSistemas, "TACS", &I::TimpACS),
+      Real<I>("TimpFrio", "Temp. Impulsión Refrigeración (ºC)", kSistemas, "TRefri", &I::TimpFrio),
+      Real<I>("CaudalVent", "Caudal (m3/h)", kSistemas, "CaudalV", &I::CaudalVent),
+      Real<I>("SaltoPVent", "Salto de presión (Pa)", kSistemas, "SaltoP", &I::SaltoPVent),
+      Real<I>("rendVent", "Rendimiento ventilador", kSistemas, "RendV", &I::rendVent),
+      Real<I>("QcalorCaldera1", "Pot. calorífica (kW)", kSistemas, "QTCal", &I::QcalorCaldera1),
+      Real<I>("RendCalor1", "Rend. sobre PCI", kSistemas, "Rend1_2", &I::RendCalor1),
+      Real<I>("RadiadorElectrico", "Pot. calorífica (kW)", kSistemas, "QTCal", &I::RadiadorElectrico),
+      Real<I>("QcalorCaldera2", "Pot. calorífica (kW), generador 2", kSistemas, "QTCal", &I::QcalorCaldera2),
+      Real<I>("RendCalor2", "Rend. sobre PCI, generador 2", kSistemas, "Rend1_2", &I::RendCalor2),
+      Real<I>("QcalorBC1", "Pot. calorífica (kW)", kSistemas, "QTCal", &I::QcalorBC1),
+      Real<I>("WeCalor1", "Pot. eléctrica (kW)", kSistemas, "CTCal", &I::WeCalor1),
+      Real<I>("QcalorBC2", "Pot. calorífica (kW), generador 2", kSistemas, "QTCal", &I::QcalorBC2),
+      Real<I>("WeCalor2", "Pot. eléctrica (kW), generador 2", kSistemas, "CTCal", &I::WeCalor2),
+      Real<I>("RendCalorEst", "Rendimiento estacional de calefacción", kSistemas, "Rend8", &I::RendCalorEst),
+      Real<I>("RendFrioEst", "Rendimiento estacional de refrigeración", kSistemas, "Rend8", &I::RendFrioEst),
+      Real<I>("RendACSEst", "Rendimiento estacional de ACS", kSistemas, "Rend8", &I::RendACSEst),
+      Real<I>("SCOP", "SCOP", kSistemas, "Rend8", &I::SCOP),
+      Real<I>("QFrioSen1", "Refrigeración: Sensible (kW)", kSistemas, "QSRef", &I::QFrioSen1),
+      Real<I>("QFrioTot1", "Refrigeración: Total (kW)", kSistemas, "QTRef", &I::QFrioTot1),
+      Real<I>("WeFrio1", "Refrigeración: Consumida (kW)", kSistemas, "CSRef", &I::WeFrio1),
+      Real<I>("QFrioSen2", "Refrigeración: Sensible (kW), generador 2", kSistemas, "QSRef", &I::QFrioSen2),
+      Real<I>("QFrioTot2", "Refrigeración: Total (kW), generador 2", kSistemas, "QTRef", &I::QFrioTot2),
+      Real<I>("WeFrio2", "Refrigeración: Consumida (kW), generador 2", kSistemas, "CSRef", &I::WeFrio2),
+      Real<I>("QApoyoEquipo", "Resist.apoyo (kW)", kSistemas, "QTCal", &I::QApoyoEquipo),
+      Real<I>("QApoyoTermo", "Resist. apoyo ACS (kW)", kSistemas, "QTCal", &I::QApoyoTermo),
+      // Set by the program with the equipment (no edit shows them).
+      Real<I>("saltoGenerador", "Salto de temperatura del generador (ºC)", kSistemas, "Salto", &I::saltoGenerador),
+      Real<I>("saltoZona", "Salto de temperatura de la zona (ºC)", kSistemas, "Salto", &I::saltoZona),
+      EnteroPropio<I>("Nradiadores", "Nº radiadores", kSistemas, kCuenta, &I::Nradiadores),
+  };
+  static const std::vector<Campo<I>> conBombasYCurvas = [] {
+    std::vector<Campo<I>> v = t;
+    // The pumps of the six circuits, by the keys of the pump table's columns.
+    struct Bomba {
+      const char* circuito;
+      float I::*caudal;
+      float I::*salto;
+      float I::*altura;
+      float I::*rendimiento;
+    };
+#define PV_BOMBA(c) Bomba{#c, &I::Caudal##c, &I::DT##c, &I::P##c, &I::Rend##c}
+    static const Bomba kBombas[] = {PV_BOMBA(SBZ), PV_BOMBA(GEN1), PV_BOMBA(GEN2),
+                                    PV_BOMBA(DEP), PV_BOMBA(INT),  PV_BOMBA(RET)};
+#undef PV_BOMBA
+    static std::vector<std::string> hojas;  // the leaves' names live as long as the table
+    hojas.reserve(4 * std::size(kBombas));
+    for (const Bomba& b : kBombas) {
+      const std::string c = b.circuito;
+      for (const auto& [prefijo, rotulo, clave, miembro] :
+           {std::tuple{"Caudal", "Caudal (l/h)", "CaudalBomba", b.caudal}, std::tuple{"DT", "DT (ºC)", "DT", b.salto},
+            std::tuple{"P", "Altura (m.c.a)", "DP", b.altura},
+            std::tuple{"Rend", "Rendimiento", "RendB", b.rendimiento}}) {
+        hojas.push_back(prefijo + c);
+        v.push_back(Real<I>(hojas.back().c_str(), rotulo, kSistemas, clave, miembro));
+      }
+    }
+    // The coefficients of the curves are any number the curve editor takes.
+#define PV_CURVA(x) Real<I>(#x, "Coeficiente " #x, kSistemas, "Valor", &I::x)
+    for (const Campo<I>& c :
+         {PV_CURVA(aaQ0), PV_CURVA(aaQ1), PV_CURVA(aaQ2), PV_CURVA(aaQ3), PV_CURVA(aaQ4), PV_CURVA(aaQ5),
+          PV_CURVA(abQ0), PV_CURVA(abQ1), PV_CURVA(abQ2), PV_CURVA(abQ3), PV_CURVA(abQ4), PV_CURVA(abQ5),
+          PV_CURVA(baQ0), PV_CURVA(baQ1), PV_CURVA(baQ2), PV_CURVA(baQ3), PV_CURVA(baQ4), PV_CURVA(baQ5),
+          PV_CURVA(bbQ0), PV_CURVA(bbQ1), PV_CURVA(bbQ2), PV_CURVA(bbQ3), PV_CURVA(bbQ4), PV_CURVA(bbQ5),
+          PV_CURVA(cQ0),  PV_CURVA(cQ1),  PV_CURVA(cQ2),  PV_CURVA(cQ3),  PV_CURVA(aR0),  PV_CURVA(aR1),
+          PV_CURVA(aR2),  PV_CURVA(aR3),  PV_CURVA(aR4),  PV_CURVA(aR5),  PV_CURVA(eR0),  PV_CURVA(eR1),
+          PV_CURVA(eR2),  PV_CURVA(eR3),  PV_CURVA(eR4),  PV_CURVA(eR5),  PV_CURVA(eR6),  PV_CURVA(bR0),
+          PV_CURVA(bR1),  PV_CURVA(bR2),  PV_CURVA(bR3),  PV_CURVA(bR4),  PV_CURVA(bR5),  PV_CURVA(cR0),
+          PV_CURVA(cR1),  PV_CURVA(cR2),  PV_CURVA(cR3),  PV_CURVA(cC0),  PV_CURVA(cC1),  PV_CURVA(cC2),
+          PV_CURVA(cC3),  PV_CURVA(gC0),  PV_CURVA(gC1),  PV_CURVA(gC2),  PV_CURVA(gC3)})
+      v.push_back(c);
+#undef PV_CURVA
+    v.push_back(Real<I>("TeCambio", "Temperatura exterior de cambio (ºC)", kSistemas, "Valor", &I::TeCambio));
+    return v;
+  }();
+  return conBombasYCurvas;
+}
+
+const std::vector<Campo<DatosGenerales>>& CamposGenerales() {
+  static const std::vector<Campo<D>> t = {
+      // Use: the maxima of the loads.
+      Real<D>("Sensibleocupantes", "Ocupantes (W/m2) sensible", kUso, "RatioQS", &D::Sensibleocupantes),
+      Real<D>("Latenteocupantes", "Ocupantes (W/m2) latente", kUso, "RatioQL", &D::Latenteocupantes),
+      Real<D>("Ventilacion", "Ventilación (m3/h)", kUso, "RatioVent", &D::Ventilacion),
+      Real<D>("Iluminacion", "Iluminación (W/m2)", kUso, "RatioQIlu", &D::Iluminacion),
+      Real<D>("Equipos", "Equipos (W/m2) sensible", kUso, "RatioQEqu", &D::Equipos),
+      RealPropio<D>("Nm2_p", "Ocupación (m²/persona)", kUso, kOcupacion, &D::Nm2_p),
+      // Renewables.
+      Real<D>("Aporte_solar_tanto_por_cien", "Contribución solar (%)", kTermica, "Porcentaje_solar",
+              &D::Aporte_solar_tanto_por_cien, false),
+      RealPropio<D>("PotPico_FV", "Potencia pico (kWp)", kFotovoltaica, kPotenciaPico, &D::PotPico_FV),
+      RealPropio<D>("PotPico_FV2", "Potencia pico (kWp), orientación 2", kFotovoltaica, kPotenciaPico,
+                    &D::PotPico_FV2),
+      RealPropio<D>("PotPico_FV3", "Potencia pico (kWp), orientación 3", kFotovoltaica, kPotenciaPico,
+                    &D::PotPico_FV3),
+      Real<D>("Super_FV", "Superficie (m2)", kFotovoltaica, "Area", &D::Super_FV),
+      Real<D>("Super_FV2", "Superficie (m2), orientación 2", kFotovoltaica, "Area", &D::Super_FV2),
+      Real<D>("Super_FV3", "Superficie (m2), orientación 3", kFotovoltaica, "Area", &D::Super_FV3),
+      RealPropio<D>("PSuciedad_FV", "Pérdidas por suciedad (%)", kFotovoltaica, kPorcentaje, &D::PSuciedad_FV),
+      RealPropio<D>("PConversor_FV", "Pérdidas del conversor (%)", kFotovoltaica, kPorcentaje, &D::PConversor_FV),
+      Real<D>("Sup_colec_term", "Superficie del captador (m2)", kTermica, "Area", &D::Sup_colec_term),
+      Entero<D>("N_colec_term", "Nº captadores", kTermica, "NColectores", &D::N_colec_term),
+      Real<D>("Volumen_Dep_ST", "Volumen tanque (l)", kTermica, "VolumenAcu", &D::Volumen_Dep_ST),
+      Real<D>("UA_Dep_ST", "UA (W/ºC)", kTermica, "PerDeposito", &D::UA_Dep_ST),
+      Real<D>("Efi_Inter_ST", "Eficiencia (%) Intercambiador", kTermica, "EfiIntercamb", &D::Efi_Inter_ST),
+      Real<D>("Long_Tub_ST", "Long. tuberías (m)", kTermica, "Long", &D::Long_Tub_ST),
+      Real<D>("PerdCalor_Tub_ST", "Pérdida de calor de las tuberías (W/mK)", kTermica, "PerCalor_m",
+              &D::PerdCalor_Tub_ST),
+      Real<D>("Area_Serp_ST", "Área del serpentín (m2)", kTermica, "Area", &D::Area_Serp_ST),
+      // Airtightness and ventilation.
+      RealPropio<D>("Valorn50", "n50 (1/h)", kHuecos, kN50, &D::Valorn50),
+      Real<D>("Eficiencia_recuperador", "Eficiencia del recuperador (%)", kGlobal, "EfiRecuperador",
+              &D::Eficiencia_recuperador),
+      Real<D>("Eficiencia_recuperador_Ental", "Eficiencia entálpica del recuperador (%)", kGlobal,
+              "EfiRecuperadorEntal", &D::Eficiencia_recuperador_Ental),
+      Real<D>("ConsumoAgua_litros_dia", "Consumo de ACS (litros/día)", kGlobal, "Consumo_agua_litros_dias",
+              &D::DemandaDiariaAcs),
+  };
+  return t;
+}
+
+const std::vector<Campo<Construccion>>& CamposConstruccion() {
+  static const std::vector<Campo<C>> t = {
+      EnteroPropio<C>("NPlantasSobreRasante", "Nº plantas sobre rasante", kGlobal, kPlantas, &C::NPlantasSobreRasante),
+      EnteroPropio<C>("NPlantasBajoRasante", "Nº plantas bajo rasante", kGlobal, kPlantas, &C::NPlantasBajoRasante),
+      Real<C>("U_L_Puentes_ventanas", "Contorno de huecos (W/mK)", kPuentes, "Puente", &C::U_L_Puentes_ventanas, false),
+      Real<C>("U_L_Puentes_forjados", "Frente de forjado (W/mK)", kPuentes, "Puente", &C::U_L_Puentes_forjados, false),
+      Real<C>("U_L_Puentes_cubiertas", "Encuentro con cubierta (W/mK)", kPuentes, "Puente", &C::U_L_Puentes_cubiertas,
+              false),
+      Real<C>("U_L_Puentes_suelo_exterior", "Encuentro con suelo exterior (W/mK)", kPuentes, "Puente",
+              &C::U_L_Puentes_suelo_exterior, false),
+      Real<C>("U_L_Puentes_esquina_saliente", "Esquina saliente (W/mK)", kPuentes, "Puente",
+              &C::U_L_Puentes_esquina_saliente, false),
+      Real<C>("U_L_Puentes_pilares", "Pilares en fachada (W/mK)", kPuentes, "Puente", &C::U_L_Puentes_pilares, false),
+      Real<C>("U_L_Puentes_suelo_terreno", "Encuentro con solera (W/mK)", kPuentes, "Puente",
+              &C::U_L_Puentes_suelo_terreno, false),
+      Real<C>("Espesor_forjado", "Espesor del forjado (m)", kPuentes, "Forjado", &C::Espesor_forjado),
+      Real<C>("Anchura_pilar", "Anchura del pilar (m)", kPuentes, "AnchuraPilar", &C::Anchura_pilar),
+      RealPropio<C>("Long_pilares_Norte", "Long. pilares norte (m)", kPuentes, kLongitud, &C::Long_pilares_Norte),
+      RealPropio<C>("Long_pilares_Oeste", "Long. pilares oeste (m)", kPuentes, kLongitud, &C::Long_pilares_Oeste),
+      RealPropio<C>("Long_pilares_SurOeste", "Long. pilares suroeste (m)", kPuentes, kLongitud,
+                    &C::Long_pilares_SurOeste),
+      RealPropio<C>("Long_pilares_Sur", "Long. pilares sur (m)", kPuentes, kLongitud, &C::Long_pilares_Sur),
+      RealPropio<C>("Long_pilares_SurEste", "Long. pilares sureste (m)", kPuentes, kLongitud, &C::Long_pilares_SurEste),
+      RealPropio<C>("Long_pilares_Este", "Long. pilares este (m)", kPuentes, kLongitud, &C::Long_pilares_Este),
+      RealPropio<C>("Perimetro_forjados", "Perímetro de forjados (m)", kPuentes, kLongitud, &C::Perimetro_forjados),
+      RealPropio<C>("Perimetro_cubiertas", "Perímetro de cubiertas (m)", kPuentes, kLongitud, &C::Perimetro_cubiertas),
+      RealPropio<C>("Perimetro_suelo_ext", "Perímetro de suelo exterior (m)", kPuentes, kLongitud,
+                    &C::Perimetro_suelo_ext),
+      RealPropio<C>("Perimetro_huecos", "Perímetro de huecos (m)", kPuentes, kLongitud, &C::Perimetro_huecos),
+      RealPropio<C>("Perimetro_suelo_terreno", "Perímetro de solera (m)", kPuentes, kLongitud,
+                    &C::Perimetro_suelo_terreno),
+  };
+  return t;
+}
+
+const std::vector<Campo<Huecos>>& CamposHuecos() {
+  static const std::vector<Campo<H>> t = {
+      Real<H>("Retranqueo_m", "Retranqueo (m)", kHuecos, "Long", &H::Retranqueo_m, false),
+      Real<H>("Distancia_alero_m", "Distancia del alero (m)", kHuecos, "Long", &H::Distancia_alero_m, false),
+      Real<H>("Longitud_alero_m", "Longitud del alero (m)", kHuecos, "Long", &H::Longitud_alero_m, false),
+      Real<H>("Permeabilidad_Ventanas", "Permeabilidad (m3/hm2)", kHuecos, "Permeabilidad",
+              &H::Permeabilidad_Ventanas, false),
+      Real<H>("Valor_multiplicativo_FS_verano", "Factor solar, verano", kHuecos, "Var",
+              &H::Valor_multiplicativo_FS_verano, false),
+      Real<H>("Valor_multiplicativo_FS_invierno", "Factor solar, invierno", kHuecos, "Var",
+              &H::Valor_multiplicativo_FS_invierno, false),
+      Real<H>("Valor_multiplicativo_U_verano", "U, verano", kHuecos, "Var", &H::Valor_multiplicativo_U_verano, false),
+      Real<H>("Valor_multiplicativo_U_invierno", "U, invierno", kHuecos, "Var", &H::Valor_multiplicativo_U_invierno,
+              false),
+  };
+  return t;
+}
+
+const Campo<Instalaciones>* CampoDe(float Instalaciones::*m) { return Buscar(CamposInstalacion(), m); }
+const Campo<Instalaciones>* CampoDe(int Instalaciones::*m) { return Buscar(CamposInstalacion(), m); }
+const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*m) { return Buscar(CamposGenerales(), m); }
+
+const Rango& RangoHorario(int grupo, bool terciario) {
+  // A tertiary schedule is a share of the maximum in percent; a residential
+  // one gives the loads in W/m² (its ventilation and hot-water rows are
+  // shares in percent too). The set-point rows hold ºC, 0 for an hour
+  // without set-point.
+  static const Rango kPorc = DeClave("PorcHorario");
+  static const Rango kConsigna = DeClave("TConsigna", true);
+  static const Rango kQS = DeClave("RatioQS"), kQL = DeClave("RatioQL"), kIlu = DeClave("RatioQIlu"),
+                     kEqu = DeClave("RatioQEqu");
+  switch (grupo) {
+    case 4:
+    case 5: return kConsigna;
+    case 6:
+    case 7: return kPorc;
+    default: break;
+  }
+  if (terciario) return kPorc;
+  switch (grupo) {
+    case 0: return kQS;
+    case 1: return kQL;
+    case 2: return kIlu;
+    default: return kEqu;
+  }
+}
+
+const char* NombreHorario(int grupo, bool terciario) {
+  static constexpr const char* kTerciario[] = {"Ocupación",         "Ocupación latente",    "Iluminación",
+                                               "Equipos",           "Consigna calefacción", "Consigna refrigeración",
+                                               "Ventilación",       "Cons.ACS %/día"};
+  static constexpr const char* kResidencial[] = {"Ocupación sensible", "Ocupación latente",    "Iluminación",
+                                                 "Equipos",            "Consigna calefacción", "Consigna refrigeración",
+                                                 "Ventilación",        "Cons.ACS %/día"};
+  if (grupo < 0 || grupo > 7) return "";
+  return terciario ? kTerciario[grupo] : kResidencial[grupo];
+}
+
+// --- The check --------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kDias[DatosGenerales::NumTiposDia] = {"Laborable", "Sábado", "Domingo", "E1", "E2",
+                                                            "E3",        "E4",     "E5",      "E6"};
+constexpr const char* kHojasHorario[8] = {"C1", "C2", "CIlu", "CEq", "CTCh", "CTRh", "CNR", "CCAC"};
+
+class Revision {
+ public:
+  explicit Revision(std::vector<FueraDeRango>& lista) : lista_(lista) {}
+
+  template <class T>
+  void Tabla(const std::vector<Campo<T>>& tabla, const T& x, const std::string& elemento, const std::string& sistema,
+             int instalacion) {
+    for (const Campo<T>& c : tabla) {
+      if (c.conSuPar) continue;
+      const std::string m = Motivo(c.rango, ValorDe(c, x));
+      if (!m.empty()) Anadir(elemento, sistema, instalacion, c.rotulo, c.hoja, c.donde, m);
+    }
+  }
+
+  void Anadir(const std::string& elemento, const std::string& sistema, int instalacion, const std::string& campo,
+              const std::string& hoja, Donde donde, const std::string& motivo) {
+    lista_.push_back({sistema, instalacion, elemento, campo, hoja, donde.ventana, donde.pestana, motivo});
+  }
+
+ private:
+  std::vector<FueraDeRango>& lista_;
+};
+
+// Two numbers against the rule that ties them: `bajo` above `alto`.
+std::string Orden(const char* bajo, float vb, const char* alto, float va, const std::string& unidad) {
+  return std::string(bajo) + " (" + ConUnidad(creible::TextoExacto(vb), unidad) + ") pasa de " + alto + " (" +
+         ConUnidad(creible::TextoExacto(va), unidad) + ")";
+}
+
+void Instalacion(Revision& r, const SistemaResidencial& s, int k, const Instalaciones& i) {
+  const std::string sistema = s.GetNombre();
+  const std::string elemento = "sistema " + creible::Entre(sistema);
+  r.Tabla(CamposInstalacion(), i, elemento, sistema, k + 1);
+  for (const Atadura& a : ReglasQueAtan(i))
+    r.Anadir(elemento, sistema, k + 1, a.campo->rotulo, a.campo->hoja, a.campo->donde, a.motivo);
+}
+
+void Horarios(Revision& r, const DatosGenerales& d) {
+  const bool terciario = d.PerfilUso >= 3;
+  for (int g = 0; g < DatosGenerales::NumGruposPerfil; ++g) {
+    const Rango& rango = RangoHorario(g, terciario);
+    for (int dia = 0; dia < DatosGenerales::NumTiposDia; ++dia) {
+      const PerfilHorario& p = d.Perfil(g, dia);
+      for (int h = 1; h <= 24; ++h) {
+        const std::string m = Motivo(rango, p[static_cast<std::size_t>(h)]);
+        if (m.empty()) continue;
+        // One line for a row: its first hour out of range.
+        r.Anadir(std::string("horario ") + kDias[dia] + ", hora " + std::to_string(h), "", 0,
+                 NombreHorario(g, terciario), std::string(kHojasHorario[g]) + kDias[dia], kUso, m);
+        break;
+      }
+    }
+  }
+  // The calendar: a day kind of the program (0 without use, 1..9).
+  static const Rango kTipoDia = Propio(0, 9, "", true);
+  for (int dia = 1; dia <= 365; ++dia) {
+    const std::string m = Motivo(kTipoDia, d.TipoDia[static_cast<std::size_t>(dia)]);
+    if (m.empty()) continue;
+    r.Anadir("día " + std::to_string(dia) + " del año", "", 0, "Programa anual", "Calendario", kUso,
+             "el tipo de día " + m);
+    break;
+  }
+}
+
+}  // namespace
+
+std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
+  std::vector<Atadura> lista;
+  // Two fields where both are given.
+  struct Par {
+    float I::*bajo;
+    float I::*alto;
+    const char* que;
+    const char* sobre;
+    const char* unidad;
+  };
+  static const Par kPares[] = {
+      {&I::QFrioSen1, &I::QFrioTot1, "la potencia sensible", "la total", "kW"},
+      {&I::QFrioSen2, &I::QFrioTot2, "la potencia sensible del generador 2", "su total", "kW"},
+      {&I::TbajaD, &I::TaltaD, "la temperatura de consigna baja", "la alta", "ºC"},
+  };
+  for (const Par& p : kPares) {
+    const float b = i.*p.bajo, a = i.*p.alto;
+    if (b > 0.0f && a > 0.0f && b > a) lista.push_back({CampoDe(p.bajo), Orden(p.que, b, p.sobre, a, p.unidad)});
+  }
+  // Heat (or cold) given per unit of electricity: within the range of a
+  // generator's efficiency the window takes ("Rend8").
+  struct Cociente {
+    float I::*salida;
+    float I::*entrada;
+    const char* que;
+  };
+  // Generator 1 only: the second generator's heat-pump fields also carry a
+  // second boiler's output, which no electricity goes with.
+  static const Cociente kCocientes[] = {
+      {&I::QcalorBC1, &I::WeCalor1, "calor"},
+      {&I::QFrioTot1, &I::WeFrio1, "frío"},
+  };
+  static const Rango kRend = DeClave("Rend8");
+  for (const Cociente& q : kCocientes) {
+    const float sale = i.*q.salida, entra = i.*q.entrada;
+    if (!(sale > 0.0f) || !(entra > 0.0f)) continue;
+    const double cop = static_cast<double>(sale) / entra;
+    if (cop >= kRend.minimo && cop <= kRend.maximo) continue;
+    lista.push_back({CampoDe(q.entrada), ConUnidad(creible::TextoExacto(entra), "kW") + " eléctricos para " +
+                                             ConUnidad(creible::TextoExacto(sale), "kW") + " de " + q.que +
+                                             " dan un rendimiento de " + creible::Texto(cop) +
+                                             ", que no está entre " + Numero(kRend.minimo) + " y " +
+                                             Numero(kRend.maximo)});
+  }
+  return lista;
+}
+
+std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
+  std::vector<FueraDeRango> lista;
+  Revision r(lista);
+  const DatosGenerales& d = e.GetDatosGenerales();
+  r.Tabla(CamposGenerales(), d, "", "", 0);
+  r.Tabla(CamposConstruccion(), e.GetConstruccion(), "", "", 0);
+
+  // A peak power past what its area can hold: no module gives more than
+  // the sun's 1 kW/m² at the rating's irradiance.
+  constexpr float kPicoPorMetro = 1.0f;  // kWp/m²
+  const float picos[] = {d.PotPico_FV, d.PotPico_FV2, d.PotPico_FV3};
+  const float areas[] = {d.Super_FV, d.Super_FV2, d.Super_FV3};
+  for (int k = 0; k < 3; ++k)
+    if (picos[k] > 0.0f && areas[k] > 0.0f && picos[k] > areas[k] * kPicoPorMetro)
+      r.Anadir("", "", 0, CamposGenerales()[7 + k].rotulo, CamposGenerales()[7 + k].hoja, kFotovoltaica,
+               ConUnidad(creible::TextoExacto(picos[k]), "kWp") + " en " + ConUnidad(creible::TextoExacto(areas[k]), "m²") +
+                   " pasa de " + Numero(kPicoPorMetro) + " kWp por m², lo que da el sol a pleno");
+
+  // Construction: the depths of the floors on the ground and of the buried
+  // walls.
+  const Construccion& c = e.GetConstruccion();
+  static const Rango kLong = DeClave("Long", false);
+  for (std::size_t n = 0; n < c.Profundidad_suelo_enterrado_m.size(); ++n) {
+    const std::string tipo = "Suelo en contacto con el terreno, tipo " + std::to_string(n + 1);
+    for (const auto& [valor, rotulo, hoja] :
+         {std::tuple{c.Profundidad_suelo_enterrado_m[n], "Profundidad (m)", "Profundidad_suelo_enterrado_m"},
+          std::tuple{c.D_Longitud_aislamiento_m[n], "D (m)", "D_Longitud_aislamiento_m"}}) {
+      const std::string m = Motivo(kLong, valor);
+      if (!m.empty()) r.Anadir(tipo, "", 0, rotulo, hoja, kSuelos, m);
+    }
+  }
+  for (int z = 0; z < e.NumRecintos(); ++z) {
+    const Recinto& zona = *e.GetRecinto(z);
+    const std::string deZona = z == 0 ? "" : ", zona " + creible::Entre(zona.Nombre);
+    // The floor and the volume by the keys of their edits, where they are not
+    // past any building already (creible names those); and no zone is higher
+    // on average than kAlturaMaxima over its floor.
+    const std::string enZona = z == 0 ? "" : "zona " + creible::Entre(zona.Nombre);
+    static const Rango kArea = DeClave("Area"), kVolumen = DeClave("Volumen");
+    if (creible::Creible(creible::Cantidad::Superficie, zona.Suelo_habitable_m2))
+      if (const std::string m = Motivo(kArea, zona.Suelo_habitable_m2); !m.empty())
+        r.Anadir(enZona, "", 0, "Superficie útil habitable", "Suelo_habitable_m2", kGlobal, m);
+    if (creible::Creible(creible::Cantidad::Volumen, zona.Volumen_total_m3)) {
+      if (const std::string m = Motivo(kVolumen, zona.Volumen_total_m3); !m.empty())
+        r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal, m);
+      else if (zona.Suelo_habitable_m2 > 0.0f && zona.Volumen_total_m3 > zona.Suelo_habitable_m2 * kAlturaMaxima)
+        r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal,
+                 "el volumen (" + ConUnidad(creible::TextoExacto(zona.Volumen_total_m3), "m³") + ") sobre " +
+                     ConUnidad(creible::TextoExacto(zona.Suelo_habitable_m2), "m²") + " de superficie útil da " +
+                     ConUnidad(creible::Texto(zona.Volumen_total_m3 / zona.Suelo_habitable_m2), "m") +
+                     " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"));
+    }
+    for (std::size_t n = 0; n < zona.Perimetro_Ext_Suelo_Terreno_m.size(); ++n)
+      if (const std::string m = Motivo(kLong, zona.Perimetro_Ext_Suelo_Terreno_m[n]); !m.empty())
+        r.Anadir("Suelo en contacto con el terreno, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",
+                 "Perimetro_Ext_Suelo_Terreno_m", kSuelos, m);
+    for (std::size_t n = 0; n < zona.Perimetro_Ext_Vacio_Sanitario_m.size(); ++n)
+      if (const std::string m = Motivo(kLong, zona.Perimetro_Ext_Vacio_Sanitario_m[n]); !m.empty())
+        r.Anadir("Suelo sobre cámara sanitaria, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",
+                 "Perimetro_Ext_Vacio_Sanitario_m", kSuelos, m);
+  }
+  for (std::size_t n = 0; n < c.Profundidad_muro_enterrado_m.size(); ++n) {
+    const std::string m = Motivo(kProfundidad, c.Profundidad_muro_enterrado_m[n]);
+    if (!m.empty())
+      r.Anadir("Muro a otro local, tipo " + std::to_string(n + 1), "", 0, "Profundidad (m)",
+               "Profundidad_muro_enterrado_m", kMuros, m);
+  }
+
+  // Ventilation: the air changes and the dwellings of a block.
+  const Ventilacion& v = e.GetVentilacion();
+  static const Rango kRenov = DeClave("Renov", false);
+  if (const std::string m = Motivo(kRenov, v.nrenovventilacion); !m.empty())
+    r.Anadir("", "", 0, "Renovaciones/hora", "nrenovventilacion", kGlobal, m);
+  if ((d.PerfilUso == 1 || d.PerfilUso == 2) && v.NumeroViviendas() <= 0)
+    r.Anadir("", "", 0, "Nº viviendas", "N_viviendas", kGlobal,
+             "un bloque de viviendas sin ninguna vivienda (" + std::to_string(v.NumeroViviendas()) +
+                 " en todas sus tipologías)");
+
+  // Remote obstacles.
+  const ObstaculosRemotos& o = e.GetObstaculosRemotos();
+  static constexpr const char* kObstaculos[ObstaculosRemotos::NumValores] = {
+      "Oeste_Altura",   "Oeste_Distancia",   "SurOeste_Altura", "SurOeste_Distancia", "Sur_Altura",
+      "Sur_Distancia",  "SurEste_Altura",    "SurEste_Distancia", "Este_Altura",      "Este_Distancia"};
+  for (int k = 0; k < ObstaculosRemotos::NumValores; ++k)
+    if (const std::string m = Motivo(kLong, o[k]); !m.empty())
+      r.Anadir("obstáculos remotos", "", 0, k % 2 == 0 ? "Altura (m)" : "Distancia (m)", kObstaculos[k], kEntorno, m);
+
+  // The summer months, first to last, as the title page's lists give them
+  // (0 and 13 stand for a summer of no month).
+  const Localizacion& L = e.GetLocalizacion();
+  static const Rango kMes = Propio(0, 13, "", true);
+  if (const std::string m = Motivo(kMes, L.mesmin); !m.empty())
+    r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
+  if (const std::string m = Motivo(kMes, L.mesmax); !m.empty())
+    r.Anadir("", "", 0, "Mes fin verano", "mesmax", kTitulo, m);
+  if (L.mesmin > 0 && L.mesmax > 0 && L.mesmin <= 13 && L.mesmax <= 13 && L.mesmin > L.mesmax)
+    r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo,
+             "el primer mes de verano (" + std::to_string(L.mesmin) + ") va después del último (" +
+                 std::to_string(L.mesmax) + ")");
+
+  Horarios(r, d);
+
+  for (int g = 0; g < e.NumHuecos(); ++g) {
+    const Huecos& h = *e.GetHuecos(g);
+    const std::string hueco = "hueco " + creible::Entre(h.Nombre_hueco);
+    r.Tabla(CamposHuecos(), h, hueco, "", 0);
+    for (int k = 0; k < Huecos::NumColumnas; ++k)
+      for (std::size_t o2 = 0; o2 < 3; ++o2)
+        if (const std::string m = Motivo(kLong, h.Columnas[static_cast<std::size_t>(k)].AlturaObstaculo[o2]);
+            !m.empty())
+          r.Anadir(hueco, "", 0, "Altura (m)", "AlturaObstaculo", kHuecos, "la altura del obstáculo " + m);
+  }
+
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sistema = e.GetSistemaResidencial(s);
+    if (sistema == nullptr) continue;
+    for (int k = 0; k < sistema->NumInstalaciones(); ++k)
+      if (const Instalaciones* i = sistema->GetInstalaciones(k)) Instalacion(r, *sistema, k, *i);
+  }
+  return lista;
+}
+
+bool TieneControl(std::string_view texto) {
+  for (char c : texto) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') return true;
+  }
+  return false;
+}
+
+std::string SinControl(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size());
+  for (char c : texto) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
+    r += c;
+  }
+  return r;
+}
+
+}  // namespace rangos

@@ -1,0 +1,112 @@
+#pragma once
+// One range for every number a building stores: the range of the key of the
+// edit or grid column that writes it, or, where no key covers a quantity
+// that cannot be negative or unbounded, bounds of its own. The windows check
+// what is typed against it, the project readers name a value of a file
+// outside it when the file opens, and the check before a run refuses it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/model/registros.h"
+#include "app/model/sistema_residencial.h"
+
+class Edificio;
+class Huecos;
+
+namespace rangos {
+
+struct Rango {
+  float minimo;
+  float maximo;
+  std::string unidad;     // "kW", "ºC"; empty for a plain number
+  bool entero = false;    // a whole number
+  bool ceroEsNada = false;  // 0 stands for "none" (not used, not given) and is taken
+};
+
+// The range of a validation key: its bounds and unit; none for a key that
+// is not in the table.
+const Rango* RangoDeClave(std::string_view clave);
+
+// Why `valor` is no value of the range, as the end of a sentence ("-4,2 kW
+// no está entre 0 y 99999 kW"); empty when it is one.
+std::string Motivo(const Rango& r, double valor);
+
+// Where a number is mended, as the window and its tab are labelled.
+struct Donde {
+  const char* ventana;
+  const char* pestana;
+};
+
+// A stored number of a record: the leaf (or attribute) of the project file
+// that keeps it, the caption the window shows beside it, where it is edited,
+// the key of that edit (none where the range is the table's own) and its
+// range.
+template <class T>
+struct Campo {
+  const char* hoja;
+  const char* rotulo;
+  Donde donde;
+  const char* clave;
+  Rango rango;
+  float T::*real = nullptr;
+  int T::*entero = nullptr;
+  // Checked, with the field it goes with, by a rule of its own that names
+  // both (a store's set-points, by the hot-water scheme check).
+  bool conSuPar = false;
+};
+
+const std::vector<Campo<Instalaciones>>& CamposInstalacion();
+const std::vector<Campo<DatosGenerales>>& CamposGenerales();
+const std::vector<Campo<Construccion>>& CamposConstruccion();
+const std::vector<Campo<Huecos>>& CamposHuecos();
+
+// The field of an installation record (or of the general record ...); none
+// for a member the table does not hold.
+const Campo<Instalaciones>* CampoDe(float Instalaciones::*miembro);
+const Campo<Instalaciones>* CampoDe(int Instalaciones::*miembro);
+const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*miembro);
+
+// The range of the hourly values of a schedule group (0 C1 .. 7 CCAC) in a
+// building of that use (tertiary or not), and its caption.
+const Rango& RangoHorario(int grupo, bool terciario);
+const char* NombreHorario(int grupo, bool terciario);
+
+// Two fields of an installation against the rule that ties them: the
+// sensible cooling power above the total, a store's lower set-point above
+// its higher one, heat or cold per unit of electricity past any generator's
+// efficiency. `campo` is the one to mend (the lower of a pair, the input of
+// a ratio).
+struct Atadura {
+  const Campo<Instalaciones>* campo;
+  std::string motivo;
+};
+std::vector<Atadura> ReglasQueAtan(const Instalaciones& i);
+
+// A number of a building outside its range, or two numbers against the rule
+// that ties them.
+struct FueraDeRango {
+  std::string sistema;  // the system it belongs to; "" for another part
+  int instalacion = 0;  // the installation of the system, from 1
+  std::string elemento; // the part it belongs to ("sistema «Caldera»", "hueco «V1»"); "" for the building's own
+  std::string campo;    // as the window labels it
+  std::string hoja;     // the project-file element that keeps it
+  std::string ventana;
+  std::string pestana;
+  std::string motivo;   // "-4,2 kW no está entre 0 y 99999 kW"
+};
+
+// Every number of the building outside its range and every pair against
+// its rule: sensible cooling power above the total, a store's lower
+// set-point above its higher one, the first summer month after the last, a
+// heat pump's output per unit of input past any heat pump, a block without
+// dwellings, a photovoltaic peak past what its area can give.
+std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e);
+
+// A text of a file without its control characters (tabs and line ends
+// stay): a file the program saves holds none, so every save is well-formed.
+std::string SinControl(std::string_view texto);
+bool TieneControl(std::string_view texto);
+
+}  // namespace rangos

@@ -1,0 +1,311 @@
+// Each number of a project file has the range of the edit that writes it:
+// one outside it, in any field family, opens with one box that names the
+// field as the window labels it, the value as the file writes it and the
+// range, and the check before a run refuses it once. The road projects
+// open without a box.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/engine/nucleo/nucleo_previa.h"
+#include "app/entry/rutinas/basicas/reglas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/project/tests/antiguos_prueba.h"
+#include "app/project/tests/ayudas.h"
+#include "app/project/tests/sin_sentido_casos.h"
+
+namespace {
+
+using sin_sentido::Cambiar;
+using sin_sentido::Valor;
+
+std::string Recorrido(const std::string& nombre) {
+  std::ifstream f(std::string(PV_SOURCE_DIR) + "/app/tests/recorrido/fixtures/" + nombre, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+constexpr const char* kLocal = "local_comercial.xml";
+constexpr const char* kBloque = "bloque_viviendas.xml";
+
+// A leaf added to the building-wide installation data.
+std::string ConInstalacion(const std::string& s, const std::string& hojas) {
+  return Cambiar(s, "<Tipon50 name=\"Teorico\"/>", "<Tipon50 name=\"Teorico\"/>" + hojas);
+}
+
+struct Caso {
+  const char* nombre;
+  const char* fixture;
+  std::function<std::string(const std::string&)> cambio;
+  std::vector<std::string> dice;  // field, value as written, range: fragments of the box's one line
+  std::string campo;              // the field the check before a run names
+};
+
+std::vector<Caso> Casos() {
+  return {
+      // Generators and stores of the systems.
+      {"RendimientoDeCaldera12", kLocal, [](const std::string& s) { return Valor(s, "RendCalor1", "0,95", "12"); },
+       {"sistema «Caldera de ACS del local», Rend. sobre PCI: 12 no está entre 0,5 y 1"}, "Rend. sobre PCI"},
+      {"RendimientoDeCaldera85", kBloque, [](const std::string& s) { return Valor(s, "RendCalor1", "0,85", "85"); },
+       {"Rend. sobre PCI: 85 no está entre 0,5 y 1"}, "Rend. sobre PCI"},
+      {"AcumuladorDeCienMillonesDeLitros", kLocal,
+       [](const std::string& s) { return Valor(s, "Volumen", "2310", "100000000"); },
+       {"Volumen (litros): 100000000 litros no está entre 1 y 500000 litros"}, "Volumen (litros)"},
+      {"Intercambiador500", kLocal, [](const std::string& s) { return Valor(s, "EfiIntercamb", "75", "500"); },
+       {"Eficiencia intercambiador (%): 500 % no está entre 0 y 100 %"}, "Eficiencia intercambiador (%)"},
+      {"ImpulsionACS500", kLocal, [](const std::string& s) { return Valor(s, "TimpACS", "60", "500"); },
+       {"Temp. Impulsión ACS (ºC): 500 ºC no está entre 45 y 60 ºC"}, "Temp. Impulsión ACS (ºC)"},
+      {"BombaDeCalorDeCOP14000", kLocal, [](const std::string& s) { return Valor(s, "WeCalor1", "4,2", "0,001"); },
+       {"Pot. eléctrica (kW): 0,001 kW eléctricos para 14 kW de calor dan un rendimiento de 14000, que no está entre "
+        "0,5 y 8"},
+       "Pot. eléctrica (kW)"},
+      {"BombaDeCalorDePotenciaNegativa", kLocal,
+       [](const std::string& s) { return Valor(s, "WeCalor1", "4,2", "-4,2"); },
+       {"Pot. eléctrica (kW): -4,2 kW no está entre 0 y 99999 kW"}, "Pot. eléctrica (kW)"},
+      {"SensibleSobreTotal", kLocal, [](const std::string& s) { return Valor(s, "QFrioSen1", "10", "50"); },
+       {"Refrigeración: Sensible (kW): la potencia sensible (50 kW) pasa de la total (13 kW)"},
+       "Refrigeración: Sensible (kW)"},
+      {"ConsignasCruzadas", kLocal,
+       [](const std::string& s) { return Valor(Valor(s, "TaltaD", "60", "50"), "TbajaD", "45", "55"); },
+       {"Temp. consigna baja (ºC): la temperatura de consigna baja (55 ºC) pasa de la alta (50 ºC)"},
+       "Temp. consigna baja (ºC)"},
+      {"UADelAcumuladorNegativo", kLocal, [](const std::string& s) { return Valor(s, "UA_deposito", "10,3", "-10,3"); },
+       {"UA (W/ºC): -10,3"}, "UA (W/ºC)"},
+      {"TuberiaNegativa", kLocal, [](const std::string& s) { return Valor(s, "Long_tuberias", "61", "-61"); },
+       {"Long.tub. ida+ret(m): -61 m no está entre 0 y 1000000 m"}, "Long.tub. ida+ret(m)"},
+      {"EquiposNegativos", kLocal, [](const std::string& s) { return Valor(s, "NEquipos", "3", "-3"); },
+       {"sistema «Bomba de calor del local», Nº equipos: -3 no está entre 0 y 1000000000"}, "Nº equipos"},
+      // Use.
+      {"IluminacionNegativa", kLocal, [](const std::string& s) { return Cambiar(s, "Iluminacion=\"12\"", "Iluminacion=\"-12\""); },
+       {"Iluminación (W/m2): -12 W/m2 no está entre 0 y 40 W/m2"}, "Iluminación (W/m2)"},
+      {"OcupacionNegativa", kLocal, [](const std::string& s) { return Cambiar(s, "Nm2_p=\"10\"", "Nm2_p=\"-10\""); },
+       {"Ocupación (m²/persona): -10 m²/persona no está entre 0 y 10000 m²/persona"}, "Ocupación (m²/persona)"},
+      {"HorarioDeOcupacion500", kLocal,
+       [](const std::string& s) { return Cambiar(s, "<C1Laborable C1=\"0\"", "<C1Laborable C1=\"500\""); },
+       {"horario Laborable, hora 1, Ocupación: 500 % no está entre 0 y 100 %"}, "Ocupación"},
+      {"ConsignaDeCalefaccion60", kLocal,
+       [](const std::string& s) { return Cambiar(s, "<CTChLaborable C1=\"0\"", "<CTChLaborable C1=\"60\""); },
+       {"Consigna calefacción: 60 ºC no está entre 10 y 35 ºC ni es 0"}, "Consigna calefacción"},
+      {"CalendarioDeTipo99", kLocal, [](const std::string& s) { return Cambiar(s, "<Enero C1=\"1\"", "<Enero C1=\"99\""); },
+       {"día 1 del año, Programa anual: el tipo de día 99 no está entre 0 y 9"}, "Programa anual"},
+      // Envelope.
+      {"PuenteDeCubiertaMenos5", kLocal,
+       [](const std::string& s) { return Valor(s, "U_L_Puentes_cubiertas", "0,34", "-5"); },
+       {"Encuentro con cubierta (W/mK): -5 W/mK no está entre -1 y 2 W/mK"}, "Encuentro con cubierta (W/mK)"},
+      {"PerimetroDeSoleraNegativo", kLocal,
+       [](const std::string& s) { return Valor(s, "Perimetro_Ext_Suelo_Terreno_m", "84", "-84"); },
+       {"Suelo en contacto con el terreno, tipo 1, Perímetro (m): -84 m"}, "Perímetro (m)"},
+      {"ProfundidadNegativa", kBloque,
+       [](const std::string& s) { return Valor(s, "Profundidad_suelo_enterrado_m", "2,8", "-2,8"); },
+       {"Profundidad (m): -2,8 m"}, "Profundidad (m)"},
+      {"RetranqueoNegativo", kBloque, [](const std::string& s) { return Valor(s, "Retranqueo_m", "0,1", "-0,1"); },
+       {"Retranqueo (m): -0,1 m"}, "Retranqueo (m)"},
+      {"PermeabilidadNegativa", kBloque,
+       [](const std::string& s) { return Valor(s, "Permeabilidad_Ventanas", "27", "-27"); },
+       {"Permeabilidad (m3/hm2): -27 m3/hm2 no está entre 0 y 5000 m3/hm2"}, "Permeabilidad (m3/hm2)"},
+      {"ObstaculoNegativo", kLocal, [](const std::string& s) { return Valor(s, "Sur_Altura", "20", "-20"); },
+       {"obstáculos remotos, Altura (m): -20 m"}, "Altura (m)"},
+      {"MultiplicadorDelFactorSolar100", kBloque,
+       [](const std::string& s) { return Valor(s, "Valor_multiplicativo_FS_verano", "1", "100"); },
+       {"Factor solar, verano: 100 no está entre 0 y 1"}, "Factor solar, verano"},
+      {"PlantasNegativas", kLocal, [](const std::string& s) { return Valor(s, "NPlantasSobreRasante", "1", "-5"); },
+       {"Nº plantas sobre rasante: -5 no está entre 0 y 200"}, "Nº plantas sobre rasante"},
+      {"N50Negativo", kLocal, [](const std::string& s) { return Valor(s, "Valorn50", "3", "-3"); },
+       {"n50 (1/h): -3 1/h no está entre 0 y 100 1/h"}, "n50 (1/h)"},
+      {"RenovacionesNegativas", kLocal, [](const std::string& s) { return Valor(s, "nrenovventilacion", "1,2", "-1,2"); },
+       {"Renovaciones/hora: -1,2 Renov/h no está entre 0 y 30 Renov/h"}, "Renovaciones/hora"},
+      // 9 000 000 m³ over 420 m²: 21 km high.
+      {"VolumenDeNueveMillones", kLocal,
+       [](const std::string& s) { return Valor(s, "Volumen_total_m3", "1680", "9000000"); },
+       {"Volumen: 9000000 m3 no está entre 0 y 3000000 m3"}, "Volumen"},
+      {"VolumenDeCientoDiecinueveMetrosDeAlto", kLocal,
+       [](const std::string& s) { return Valor(s, "Volumen_total_m3", "1680", "50000"); },
+       {"Volumen: el volumen (50000 m³) sobre 420 m² de superficie útil da 119,05 m de altura libre, más de 100 m"},
+       "Volumen"},
+      // Renewables.
+      {"PicoFotovoltaicoNegativo", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("PotPico_FV", "-5") + Hoja("Super_FV", "30")); },
+       {"Potencia pico (kWp): -5 kWp no está entre 0 y 99999 kWp"}, "Potencia pico (kWp)"},
+      {"CincoMilKWpEnTreintaMetros", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("PotPico_FV", "5000") + Hoja("Super_FV", "30")); },
+       {"Potencia pico (kWp): 5000 kWp en 30 m² pasa de 1 kWp por m²"}, "Potencia pico (kWp)"},
+      {"SuperficieFotovoltaicaNegativa", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("PotPico_FV", "5") + Hoja("Super_FV", "-30")); },
+       {"Superficie (m2): -30 m2 no está entre 0 y 900000 m2"}, "Superficie (m2)"},
+      {"ContribucionSolar250", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("Aporte_solar_tanto_por_cien", "250")); },
+       {"Contribución solar (%): 250 % no está entre 0 y 100 %"}, "Contribución solar (%)"},
+      {"ContribucionSolarNegativa", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("Aporte_solar_tanto_por_cien", "-50")); },
+       {"Contribución solar (%): -50 %"}, "Contribución solar (%)"},
+      // A block without dwellings.
+      {"BloqueSinViviendas", kBloque,
+       [](const std::string& s) {
+         return Valor(Valor(s, "N_viviendas", "10", "0"), "N_viviendas", "5", "0");
+       },
+       {"Nº viviendas: un bloque de viviendas sin ninguna vivienda (0 en todas sus tipologías)"}, "Nº viviendas"},
+      // The summer months: the first after the last (the last is 9).
+      {"MesDeInicio13", kLocal, [](const std::string& s) { return Valor(s, "mesmin", "6", "13"); },
+       {"Mes inicio verano: el primer mes de verano (13) va después del último (9)"}, "Mes inicio verano"},
+  };
+}
+
+TEST(FicherosSinSentido, CadaFamiliaDeCamposFueraDeSuRango) {
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  for (const Caso& c : Casos()) {
+    SCOPED_TRACE(c.nombre);
+    const std::string fichero = carpeta.Escribir(std::string(c.nombre) + ".xml", c.cambio(Recorrido(c.fixture)));
+    Entorno en;
+    ASSERT_TRUE(en.Abrir(fichero));
+    // One box, one line for the value.
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    const std::string& caja = en.host.mensajes[0].texto;
+    EXPECT_EQ(en.host.mensajes[0].titulo, "Valor incorrecto");
+    EXPECT_NE(caja.find("tiene un valor que no es válido"), std::string::npos) << caja;
+    for (const std::string& f : c.dice) EXPECT_NE(caja.find(f), std::string::npos) << f << "\n" << caja;
+    EXPECT_NE(caja.find("no se podrá certificar hasta corregirlo en la ventana"), std::string::npos) << caja;
+
+    // The check before a run refuses it once, naming the field.
+    en.Activo().InvalidarResultados();
+    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Activo());
+    int veces = 0;
+    for (const motor::Rechazo& x : r) veces += x.campo == c.campo ? 1 : 0;
+    EXPECT_EQ(veces, 1) << motor::TextoRechazo(r);
+    EXPECT_EQ(r.size(), 1u) << motor::TextoRechazo(r);
+  }
+}
+
+// What the windows make opens without a box: the road projects, and the
+// values at the very ends of their ranges.
+TEST(FicherosSinSentido, LoQueLasVentanasHacenAbreSinCaja) {
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  const std::pair<const char*, std::string> casos[] = {
+      {"local.xml", Recorrido(kLocal)},
+      {"bloque.xml", Recorrido(kBloque)},
+      {"extremos.xml",
+       Valor(Valor(Valor(Valor(Recorrido(kLocal), "RendCalor1", "0,95", "1"), "TimpACS", "60", "45"), "Volumen",
+                   "2310", "500000"),
+             "U_L_Puentes_cubiertas", "0,34", "-1")},
+  };
+  for (const auto& [nombre, contenido] : casos) {
+    SCOPED_TRACE(nombre);
+    Entorno en;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir(nombre, contenido)));
+    EXPECT_TRUE(en.host.mensajes.empty()) << ::testing::PrintToString(en.host.Textos());
+    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Activo());
+    EXPECT_TRUE(r.empty()) << motor::TextoRechazo(r);
+  }
+}
+
+// The second building of a file is read as the first: a version this
+// reader does not take, or none, refuses the file naming the building, and
+// an "Añadir" refused leaves the open project as it was.
+TEST(FicherosSinSentido, ElSegundoEdificioConOtraVersion) {
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  const std::string base = Recorrido(kLocal);
+  const std::size_t a = base.find("<Vorda>"), b = base.find("</Vorda>") + 8;
+  const std::string edificio = base.substr(a, b - a);
+  const auto dos = [&](const std::string& segundo) { return base.substr(0, b) + segundo + base.substr(b); };
+  const std::string version = "<Version name=\"VORDA 2026.09.30\"/>";
+  struct Caso {
+    const char* nombre;
+    std::string contenido;
+    std::string dice;
+  };
+  const Caso casos[] = {
+      {"v61.xml", dos(Cambiar(edificio, version, "<Version name=\"VORDAPLUS v6.1\"/>")),
+       "El edificio nº 2 del fichero dice ser de la versión «VORDAPLUS v6.1» (elemento «Version»)"},
+      {"v99.xml", dos(Cambiar(edificio, version, "<Version name=\"VORDAPLUS v9.9\"/>")),
+       "El edificio nº 2 del fichero dice ser de la versión «VORDAPLUS v9.9»"},
+      {"sin.xml", dos(Cambiar(edificio, version, "")), "El edificio nº 2 del fichero no tiene el elemento «Version»"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string fichero = carpeta.Escribir(c.nombre, c.contenido);
+    for (const char* modo : {"Nuevo", "Anadir"}) {
+      SCOPED_TRACE(modo);
+      Entorno en;
+      ASSERT_TRUE(en.Abrir(RutaFixture("un_edificio.xml")));
+      const int antes = en.Gestor().NumEdificios();
+      Edificio* activo = en.Gestor().activo;
+      const float suelo = activo->GetRecinto(0)->Suelo_habitable_m2;
+      en.host.Limpiar();
+      EXPECT_FALSE(en.Abrir(fichero, modo));
+      ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+      const std::string& caja = en.host.mensajes[0].texto;
+      EXPECT_NE(caja.find(c.dice), std::string::npos) << caja;
+      EXPECT_EQ(caja.find("asnm"), std::string::npos) << caja;
+      EXPECT_NE(caja.find("El proyecto abierto no se ha modificado"), std::string::npos) << caja;
+      EXPECT_EQ(en.Gestor().NumEdificios(), antes);
+      EXPECT_EQ(en.Gestor().activo, activo);
+      EXPECT_EQ(activo->GetRecinto(0)->Suelo_habitable_m2, suelo);
+    }
+  }
+  // Both of the current version: opened, and a value of the second named
+  // with its building.
+  Entorno en;
+  ASSERT_TRUE(en.Abrir(carpeta.Escribir("dos.xml", dos(Valor(edificio, "RendCalor1", "0,95", "12")))));
+  ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+  EXPECT_NE(en.host.mensajes[0].texto.find("Edificio «Mejora_1», RendCalor1: sistema «Caldera de ACS del local», Rend. "
+                                           "sobre PCI: 12 no está entre 0,5 y 1"),
+            std::string::npos)
+      << en.host.mensajes[0].texto;
+}
+
+// A title with control characters: named at the open and dropped; a leaf
+// given twice is named, the first taken.
+TEST(FicherosSinSentido, CaracteresDeControlYHojasRepetidas) {
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  const std::string base = Recorrido(kLocal);
+  {
+    Entorno en;
+    const std::string titulo = "Local comercial Avenida del Puerto";
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir(
+        "control.xml", Valor(base, "Edificio_Titulo", titulo, "Local\x01 comercial\x1B Avenida del Puerto"))));
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    EXPECT_NE(en.host.mensajes[0].texto.find("Edificio_Titulo: el texto tenía caracteres de control, que se han "
+                                             "quitado: 'Local comercial Avenida del Puerto'"),
+              std::string::npos)
+        << en.host.mensajes[0].texto;
+    EXPECT_EQ(en.Activo().GetDatosGenerales().Edificio_Titulo, titulo);
+  }
+  {
+    Entorno en;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir(
+        "dos_veces.xml", Cambiar(base, "<Suelo_habitable_m2 name=\"420\"/>",
+                                 "<Suelo_habitable_m2 name=\"420\"/><Suelo_habitable_m2 name=\"42\"/>"))));
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    EXPECT_NE(en.host.mensajes[0].texto.find(
+                  "Suelo_habitable_m2: aparece 2 veces en el mismo elemento con valores distintos; se toma el "
+                  "primero ('420')"),
+              std::string::npos)
+        << en.host.mensajes[0].texto;
+    EXPECT_EQ(en.Activo().GetRecinto(0)->Suelo_habitable_m2, 420.0f);
+  }
+}
+
+// The pressure is the program's figure: one no altitude gives is named and
+// computed afresh from the building's altitude.
+TEST(FicherosSinSentido, PresionQueNingunaCotaDa) {
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  Entorno en;
+  ASSERT_TRUE(en.Abrir(carpeta.Escribir("pt.xml", Valor(Recorrido(kLocal), "Pt", "101052", "-101052"))));
+  ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+  EXPECT_NE(en.host.mensajes[0].texto.find("Pt: la presión atmosférica (-101052 Pa) no es la de ninguna cota"),
+            std::string::npos)
+      << en.host.mensajes[0].texto;
+  EXPECT_EQ(en.Activo().GetLocalizacion().Pt, basicas::PresionTotalPorCota(23));
+}
+
+}  // namespace
