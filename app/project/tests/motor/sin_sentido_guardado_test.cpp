@@ -118,9 +118,9 @@ TEST_F(FicherosSinSentido, UnTituloConCaracteresDeControlSeGuardaBienFormado) {
   XMLNode raiz = XMLNode::openFileHelper(guardado.string().c_str(), "DatosEnergeticosDelEdificio", &r);
   EXPECT_EQ(r.error, eXMLErrorNone);
   EXPECT_FALSE(raiz.isEmpty());
-  // A strict parser, where the machine has one, takes it as well.
-  if (fs::exists("/usr/bin/xmllint"))
-    EXPECT_EQ(std::system(("/usr/bin/xmllint --noout '" + guardado.string() + "' 2>/dev/null").c_str()), 0);
+  // A strict parser (installed with the project's packages) takes it as well.
+  ASSERT_TRUE(fs::exists("/usr/bin/xmllint"));
+  EXPECT_EQ(std::system(("/usr/bin/xmllint --noout '" + guardado.string() + "' 2>/dev/null").c_str()), 0);
 
   EXPECT_TRUE(Abrir(guardado).empty()) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(Form1->Gestor->activo->GetDatosGenerales().Edificio_Titulo, "Colegio público Año 1975");
