@@ -949,12 +949,15 @@ TEST_F(CapturasDisposicion, VentanasArregladas) {
     auto& v = dynamic_cast<TTEquipos&>(f);
     ASSERT_TRUE(ElegirVentilacion(v));
     Foto(v, "disposicion_ventilacion");
-    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i)
-      if (v.LVSistemas->Items->Item(i)->Text().rfind("ACS + calef", 0) == 0) {
+    std::string nodos;
+    for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+      nodos += "\n  " + v.LVSistemas->Items->Item(i)->Text();
+      if (v.LVSistemas->Items->Item(i)->Text().rfind("ACS+Calef", 0) == 0) {
         ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i)));
         break;
       }
-    EXPECT_TRUE(v.GeneradorMixto->Showing());
+    }
+    EXPECT_TRUE(v.GeneradorMixto->Showing()) << nodos << "\n visible " << v.GeneradorMixto->Visible();
     Foto(v, "disposicion_mixto");
   });
   // HE0 and HE1, then the hourly viewer's 3D chart.

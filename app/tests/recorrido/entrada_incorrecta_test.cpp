@@ -979,6 +979,22 @@ TEST_F(CajaNombraSuCampo, ElRotuloDeCadaEdicionEsElQueSeLee) {
 TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
   entradas = {"abc"};
   ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("nombres_"));
+  // The shop with an electric water heater for its hot water: the heater's
+  // backup resistance sits on the line of the store's L/D.
+  {
+    const fs::path termo = CopiarFixture("local_comercial.xml", "nombres_local_termo.xml");
+    std::ifstream in(termo);
+    std::stringstream texto;
+    texto << in.rdbuf();
+    in.close();
+    std::string t = texto.str();
+    const std::string caldera = "<Seleccion name=\"1 Caldera\"/>";
+    const auto p = t.find(caldera);
+    ASSERT_NE(p, std::string::npos);
+    t.replace(p, caldera.size(), "<Seleccion name=\"1 Termo electrico\"/><QApoyoTermo name=\"2\"/>");
+    std::ofstream(termo) << t;
+    ASSERT_NO_FATAL_FAILURE(RecorrerFixture(termo));
+  }
   const auto nombre = [&](const char* control) -> std::string {
     const auto it = cajasVistas.find(control);
     if (it == cajasVistas.end() || it->second.empty()) {
@@ -988,6 +1004,9 @@ TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
     return NombreEnCaja(it->second.front());
   };
   EXPECT_EQ(nombre("EQEQhL"), "Equipos (W/m2) sensible");
+  const std::string resistencia = nombre("EResistACSTermo");
+  EXPECT_NE(resistencia.find("Resist. apoyo ACS"), std::string::npos) << resistencia;
+  EXPECT_EQ(resistencia.find("L/D"), std::string::npos) << resistencia;
   const std::string n2 = nombre("AMURON2");
   EXPECT_NE(n2.find("Total · N, NE, NO"), std::string::npos) << n2;
   // No two edits of one page under one name.

@@ -256,8 +256,9 @@ void TTEquipos::CrearPanelCaleRefri() {
   // edits ("13,00" never runs into "Total (kW)").
   // Each column under its heading, below the box's caption.
   const auto potencias = [this](TGroupBox* g, std::initializer_list<Columna> columnas, const char* ayuda) {
-    Etiqueta(g, g->Name() + "Refrigeracion", "Refrigeración", 106, 19);
-    Etiqueta(g, g->Name() + "Calefaccion", "Calefacción", 262, 19);
+    // One label spaced over both columns: a box about an edit names the
+    // part over its column.
+    Etiqueta(g, g->Name() + "Columnas", "Refrigeración                   Calefacción  ", 94, 19);
     for (const Columna& c : columnas) {
       Etiqueta(g, c.etiqueta, c.texto, c.x, c.y + 4);
       Pista(Edicion(g, c.edit, c.x + 102, c.y, 42, c.defecto), c.pista);

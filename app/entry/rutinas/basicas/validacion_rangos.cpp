@@ -13,6 +13,7 @@
 
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/model/creible.h"
+#include "app/model/curvas_sistema.h"
 #include "app/model/edificio.h"
 #include "platform/rtl/numeros.h"
 
@@ -235,18 +236,8 @@ const std::vector<Campo<Instalaciones>>& CamposInstalacion() {
       }
     }
     // The coefficients of the curves are any number the curve editor takes.
-#define PV_CURVA(x) Real<I>(#x, "Coeficiente " #x, kSistemas, "Valor", &I::x)
-    for (const Campo<I>& c :
-         {PV_CURVA(aaQ0), PV_CURVA(aaQ1), PV_CURVA(aaQ2), PV_CURVA(aaQ3), PV_CURVA(aaQ4), PV_CURVA(aaQ5),
-          PV_CURVA(abQ0), PV_CURVA(abQ1), PV_CURVA(abQ2), PV_CURVA(abQ3), PV_CURVA(abQ4), PV_CURVA(abQ5),
-          PV_CURVA(baQ0), PV_CURVA(baQ1), PV_CURVA(baQ2), PV_CURVA(baQ3), PV_CURVA(baQ4), PV_CURVA(baQ5),
-          PV_CURVA(bbQ0), PV_CURVA(bbQ1), PV_CURVA(bbQ2), PV_CURVA(bbQ3), PV_CURVA(bbQ4), PV_CURVA(bbQ5),
-          PV_CURVA(cQ0),  PV_CURVA(cQ1),  PV_CURVA(cQ2),  PV_CURVA(cQ3),  PV_CURVA(aR0),  PV_CURVA(aR1),
-          PV_CURVA(aR2),  PV_CURVA(aR3),  PV_CURVA(aR4),  PV_CURVA(aR5),  PV_CURVA(eR0),  PV_CURVA(eR1),
-          PV_CURVA(eR2),  PV_CURVA(eR3),  PV_CURVA(eR4),  PV_CURVA(eR5),  PV_CURVA(eR6),  PV_CURVA(bR0),
-          PV_CURVA(bR1),  PV_CURVA(bR2),  PV_CURVA(bR3),  PV_CURVA(bR4),  PV_CURVA(bR5),  PV_CURVA(cR0),
-          PV_CURVA(cR1),  PV_CURVA(cR2),  PV_CURVA(cR3),  PV_CURVA(cC0),  PV_CURVA(cC1),  PV_CURVA(cC2),
-          PV_CURVA(cC3),  PV_CURVA(gC0),  PV_CURVA(gC1),  PV_CURVA(gC2),  PV_CURVA(gC3)})
+#define PV_CURVA(x) Real<I>(#x, "Coeficiente " #x, kSistemas, "Valor", &I::x),
+    for (const Campo<I>& c : {PV_COEFICIENTES_CURVA(PV_CURVA)})
       v.push_back(c);
 #undef PV_CURVA
     v.push_back(Real<I>("TeCambio", "Temperatura exterior de cambio (ºC)", kSistemas, "Valor", &I::TeCambio));
