@@ -461,7 +461,12 @@ TextosJunto LeerJunto(const ui::TEdit* e) {
         return texto && c != e && c != arriba && o && o->y0 >= h.y1 - 2 && o->y1 <= yo->y0 + 2 && o->x1 > yo->x0 &&
                o->x0 < yo->x1 && !(dynamic_cast<const ui::TEdit*>(c) != nullptr && std::abs(o->x0 - yo->x0) <= 4);
       });
-      if (!tapado) r.cabecera = TextoDe(arriba);
+      // A heading outside the captioned group box the edit lies in belongs
+      // to the cells outside it: the box's title names the edit.
+      const auto* grupo = dynamic_cast<const ui::TGroupBox*>(e->Parent());
+      const auto marco = grupo != nullptr && !Normal(grupo->Caption()).empty() ? RectDe(grupo) : std::nullopt;
+      const bool fuera = marco && marco->y0 >= h.y1 - 2;
+      if (!tapado && !fuera) r.cabecera = TextoDe(arriba);
     }
   }
   return r;
@@ -979,8 +984,8 @@ TEST_F(CajaNombraSuCampo, ElRotuloDeCadaEdicionEsElQueSeLee) {
 TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
   entradas = {"abc"};
   ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("nombres_"));
-  // The shop with an electric water heater for its hot water: the heater's
-  // backup resistance sits on the line of the store's L/D.
+  // The shop with a heat pump for its hot water: the backup resistance of
+  // its store sits on the line of the store's L/D.
   {
     const fs::path termo = CopiarFixture("local_comercial.xml", "nombres_local_termo.xml");
     std::ifstream in(termo);
@@ -991,7 +996,7 @@ TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
     const std::string caldera = "<Seleccion name=\"1 Caldera\"/>";
     const auto p = t.find(caldera);
     ASSERT_NE(p, std::string::npos);
-    t.replace(p, caldera.size(), "<Seleccion name=\"1 Termo electrico\"/><QApoyoTermo name=\"2\"/>");
+    t.replace(p, caldera.size(), "<Seleccion name=\"1 BC aire-agua\"/><QcalorBC1 name=\"10\"/><WeCalor1 name=\"3\"/>");
     std::ofstream(termo) << t;
     ASSERT_NO_FATAL_FAILURE(RecorrerFixture(termo));
   }
