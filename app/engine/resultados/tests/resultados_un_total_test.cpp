@@ -24,6 +24,7 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/tests/proyectos_recorrido.h"
+#include "app/engine/resultados/tests/servicios_del_tipo.h"
 #include "app/engine/termico/termico_particiones.h"
 #include "app/entry/funbas.h"
 #include "app/project/escritor/fuente_resultados.h"
@@ -48,39 +49,16 @@ std::string Punto(float v, int decimales) {
   return t;
 }
 
-// The year's figures per m2 of a result type, service by service.
-struct Servicios {
-  float cal, ref, acs, ven, ilu;
-};
-Servicios DelTipo(const B& b, int tipo) {
-  switch (tipo) {
-    case 0:
-      return {b.EFinalCalefaccion[0], b.EFinalRefrigeracion[0], b.EFinalACS[0], b.EFinalVentilacion[0],
-              b.EFinalIlu[0]};
-    case 1:
-      return {b.EPTotalCalefaccion[0], b.EPTotalRefrigeracion[0], b.EPTotalACS[0], b.EPTotalVentilacion[0],
-              b.EPTotalIlu[0]};
-    case 2:
-      return {b.EPriNoRCalefaccion[0], b.EPriNoRRefrigeracion[0], b.EPriNoRACS[0], b.EPriNoRVentilacion[0],
-              b.EPriNoRIlu[0]};
-    case 3:
-      return {b.EPRCalefaccion[0], b.EPRRefrigeracion[0], b.EPRACS[0], b.EPRVentilacion[0], b.EPRIlu[0]};
-    default:
-      return {b.EmisionesCalefaccion[0], b.EmisionesRefrigeracion[0], b.EmisionesACS[0], b.EmisionesVentilacion[0],
-              b.EmisionesIlu[0]};
-  }
-}
-
 // The certified total: heating, cooling, hot water, fans, and lighting for a
 // tertiary building, added in that order. Both road buildings are in zones
 // whose cooling counts (B3 and D3).
 float Total(const B& b, int tipo, bool terciario) {
-  const Servicios s = DelTipo(b, tipo);
-  float t = s.cal;
-  t += s.ref;
-  t += s.acs;
-  t += s.ven;
-  if (terciario) t += s.ilu;
+  const auto s = resultados_prueba::ServiciosDelTipo(b, tipo);
+  float t = s[0];
+  t += s[1];
+  t += s[2];
+  t += s[3];
+  if (terciario) t += s[4];
   return t;
 }
 

@@ -21,6 +21,7 @@
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/resultados/resultados_estudio.h"
 #include "app/engine/resultados/resultados_totales.h"
+#include "app/engine/resultados/tests/servicios_del_tipo.h"
 #include "app/entry/funbas.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/ui/results/tests/resultados_prueba.h"
@@ -38,28 +39,6 @@ std::string Centesimas(long long c) {
   const std::string resto = std::to_string(std::llabs(c) % 100);
   return std::string(c < 0 ? "-" : "") + std::to_string(std::llabs(c) / 100) + "," +
          (resto.size() < 2 ? "0" + resto : resto);
-}
-
-// The annual figures per m2 of one result type, in the order heating,
-// cooling, hot water, ventilation, lighting.
-using Servicios = std::array<float, 5>;
-Servicios DelTipo(const BaseCalculo& b, int tipo) {
-  switch (tipo) {
-    case 0:
-      return {b.EFinalCalefaccion[0], b.EFinalRefrigeracion[0], b.EFinalACS[0], b.EFinalVentilacion[0],
-              b.EFinalIlu[0]};
-    case 1:
-      return {b.EPTotalCalefaccion[0], b.EPTotalRefrigeracion[0], b.EPTotalACS[0], b.EPTotalVentilacion[0],
-              b.EPTotalIlu[0]};
-    case 2:
-      return {b.EPriNoRCalefaccion[0], b.EPriNoRRefrigeracion[0], b.EPriNoRACS[0], b.EPriNoRVentilacion[0],
-              b.EPriNoRIlu[0]};
-    case 3:
-      return {b.EPRCalefaccion[0], b.EPRRefrigeracion[0], b.EPRACS[0], b.EPRVentilacion[0], b.EPRIlu[0]};
-    default:
-      return {b.EmisionesCalefaccion[0], b.EmisionesRefrigeracion[0], b.EmisionesACS[0], b.EmisionesVentilacion[0],
-              b.EmisionesIlu[0]};
-  }
 }
 
 class UnTotal : public VentanaResultadosTest {
@@ -119,7 +98,7 @@ class UnTotal : public VentanaResultadosTest {
     const bool terciario = d.PerfilUso >= 3;
     const bool frio =
         terciario || !(zona == "C1" || zona == "D1" || zona == "E1") || d.Tiposimulacion == "Simulacion";
-    const Servicios s = DelTipo(b, tipo);
+    const auto s = ServiciosDelTipo(b, tipo);
     const bool cuenta[5] = {true, frio, true, true, terciario};
     double suma = 0;
     for (std::size_t i = 0; i < 5; ++i)
