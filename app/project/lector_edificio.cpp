@@ -14,6 +14,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
@@ -368,8 +369,12 @@ void AnotarValoresIncreibles(Edificio& e) {
   // The pressure is the program's figure (at sea level or by the altitude):
   // one that no altitude of the program gives is computed afresh.
   Localizacion L = e.GetLocalizacion();
-  const int alta = basicas::PresionTotalPorCota(-300), baja = basicas::PresionTotalPorCota(4000);
-  if (L.Pt != 0 && (L.Pt < std::min(alta, baja) || L.Pt > std::max(std::max(alta, baja), 101325))) {
+  // The pressure falls with the height: the altitudes the program takes
+  // bound it.
+  const basicas::ClaveValidacion* cota = basicas::BuscarClave("Cota");
+  const int alta = cota != nullptr ? basicas::PresionTotalPorCota(static_cast<int>(cota->minimo)) : 0,
+            baja = cota != nullptr ? basicas::PresionTotalPorCota(static_cast<int>(cota->maximo)) : 0;
+  if (cota != nullptr && L.Pt != 0 && (L.Pt < baja || L.Pt > alta)) {
     const int calculada = basicas::PresionTotalPorCota(L.asnm);
     Anotar("Pt", "la presión atmosférica (" + rtl::FormatDecimals(L.Pt, 0) + " Pa) no es la de ninguna cota; se toma la "
                  "de la cota del edificio (" + rtl::FormatDecimals(L.asnm, 0) + " m): " +

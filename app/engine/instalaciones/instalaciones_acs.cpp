@@ -76,7 +76,7 @@ float instal::UnidadesACS(const Edificio& e) {
     const SistemaResidencial* sis = e.GetSistemaResidencial(s);
     if (sis == nullptr || !ConACS(ServicioDe(sis->GetTipoSistema()))) continue;
     for (int k = 0; k < sis->NumInstalaciones(); ++k)
-      if (const Instalaciones* i = sis->GetInstalaciones(k)) equipos += static_cast<float>(i->NEquipos);
+      if (const Instalaciones* i = sis->GetInstalaciones(k)) equipos += static_cast<float>(std::max(i->NEquipos, 1));
   }
   return equipos;
 }
@@ -85,7 +85,8 @@ std::optional<float> instal::ParteACSIndividualTerciario(const Edificio& e, cons
   if (e.ConsultarDatosGenerales().PerfilUso < 3 || i.TipoInstalacionesG != "Individual/Vivienda") return std::nullopt;
   const float equipos = UnidadesACS(e);
   const float cuota = equipos > 0.0f ? 1.0f / equipos : 1.0f;
-  return cuota * (i.NEquipos > 0 ? static_cast<float>(i.NEquipos) : 1.0f);
+  // An installation counts one unit at least, as in the sum.
+  return cuota * static_cast<float>(std::max(i.NEquipos, 1));
 }
 
 std::optional<float> instal::ParteACSFija(const Edificio& e, const Instalaciones& i) {

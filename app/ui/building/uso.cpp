@@ -435,7 +435,8 @@ void TDefEdificio::SGUsoClick(int n) {
     if (!v) return;
     const std::string texto = editor::TextoCelda(*v, DecimalesDeCelda(n, r));
     if (RBClick->Checked()) {
-      rejilla->SetCell(c, r, texto);
+      // The value it holds: the cell keeps its text.
+      if (!CeldaSinCambio(n, c, r, *v)) rejilla->SetCell(c, r, texto);
     } else {
       for (int h = 1; h <= 24; ++h) rejilla->SetCell(h, r, texto);
     }
@@ -466,9 +467,16 @@ std::optional<float> TDefEdificio::EntradaDeCelda(int n, int c, int r, const std
   const std::size_t primera = g - g % 3;
   const entrada::CampoEnCurso campo(std::string(kTitulosRejilla[g]) + " · " + rejilla->Cell(0, r) + " · " +
                                     SGUso[primera]->Cell(c, 0));
-  const std::optional<float> v = editor::EntradaCelda(texto, fila, terciario, anterior);
-  if (v && *v == anterior && actual == escrito) return std::nullopt;  // unchanged: the cell keeps its text
-  return v;
+  return editor::EntradaCelda(texto, fila, terciario, anterior);
+}
+
+bool TDefEdificio::CeldaSinCambio(int n, int c, int r, float v) const {
+  const auto g = static_cast<std::size_t>(n - 1);
+  const std::string& escrito = celdasEscritas_[g][static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+  if (SGUso[g]->Cell(c, r) != escrito) return false;
+  const DatosGenerales d = principal_.Gestor->activo->GetDatosGenerales();
+  const int fila = FilaDeValor(g, r);
+  return d.Perfil(editor::GrupoDeFila(fila, d.PerfilUso >= 3), static_cast<int>(g))[static_cast<std::size_t>(c)] == v;
 }
 
 void TDefEdificio::sEspesorExit(int n) {
@@ -478,7 +486,7 @@ void TDefEdificio::sEspesorExit(int n) {
   if (editor->Text() == rejilla->Cell(c, r)) return;
   // Accepted, the cell shows the value it will store; refused, the editor
   // shows the cell's text again.
-  if (const std::optional<float> v = EntradaDeCelda(n, c, r, editor->Text()))
+  if (const std::optional<float> v = EntradaDeCelda(n, c, r, editor->Text()); v && !CeldaSinCambio(n, c, r, *v))
     rejilla->SetCell(c, r, editor::TextoCelda(*v, DecimalesDeCelda(n, r)));
   editor->SetText(rejilla->Cell(c, r));
 }

@@ -113,25 +113,20 @@ void THE1::EditSExit(TObject* sender) {
                         {EditSoc, d.SuperficieCaptadorestermHE5, alEntrarSoc_, editadoSoc_, mostradoSoc_}};
   for (const Area& a : areas) {
     if (a.edit != sender) continue;
+    // Left as the fill showed it: nothing is stored again from its text.
+    if (!a.editado && a.edit->Text() == a.mostrado) continue;
     if (const std::optional<float> v = AreaTecleada(a.edit->Text())) {
       // Stored and shown as the tab writes it ("12,347" is 12,35).
       a.campo = entrada::ComoSeEscribe(*v, entrada::Escritura{2, 9, false});
-      e.GuardarDerivados(d);
       a.alEntrar = a.campo;
-      Guarda guarda(rellenandoHE5_);
-      a.mostrado = he1::TextoAreaHE5(a.campo);
-      a.edit->SetText(a.mostrado);
-      a.editado = false;
-      ComprobarHE5();
-      continue;
+    } else {
+      // One box naming the field; what was stored when the edit was entered
+      // is stored and shown again, as the fill shows it.
+      const entrada::CampoEnCurso campo = rotulos::CampoDe(a.edit);
+      entrada::ValidarEntrada(a.edit->Text(), "Area", a.alEntrar, entrada::Magnitud::SegunClave, a.alEntrar,
+                              entrada::Escritura{2, 9, false});
+      a.campo = a.alEntrar;
     }
-    // One box naming the field; what was stored when the edit was entered
-    // is stored and shown again, as the fill shows it, and counts as not
-    // edited.
-    const entrada::CampoEnCurso campo = rotulos::CampoDe(a.edit);
-    entrada::ValidarEntrada(a.edit->Text(), "Area", a.alEntrar, entrada::Magnitud::SegunClave, a.alEntrar,
-                            entrada::Escritura{2, 9, false});
-    a.campo = a.alEntrar;
     e.GuardarDerivados(d);
     Guarda guarda(rellenandoHE5_);
     a.mostrado = he1::TextoAreaHE5(a.campo);

@@ -106,6 +106,17 @@ Campo<T> Par(Campo<T> c) {
 
 std::string Numero(float v) { return basicas::TextoNumeroMensaje(v); }
 
+// A figure the program derives (a ratio, a height) that lies outside
+// [minimo, maximo], with as few decimals as keep it outside: never "0,5, que
+// no está entre 0,5 y 8".
+std::string FueraDe(double v, double minimo, double maximo) {
+  for (int d = 2; d < 6; ++d) {
+    const double escala = std::pow(10.0, d), r = std::round(v * escala) / escala;
+    if (r < minimo || r > maximo) return creible::Texto(v, d);
+  }
+  return creible::Texto(v, 6);
+}
+
 std::string ConUnidad(const std::string& numero, const std::string& unidad) {
   return unidad.empty() ? numero : numero + " " + unidad;
 }
@@ -496,7 +507,7 @@ std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
     if (cop >= kRend.minimo && cop <= kRend.maximo) continue;
     lista.push_back({CampoDe(q.entrada), ConUnidad(creible::TextoExacto(entra), "kW") + " eléctricos para " +
                                              ConUnidad(creible::TextoExacto(sale), "kW") + " de " + q.que +
-                                             " dan un rendimiento de " + creible::Texto(cop) +
+                                             " dan un rendimiento de " + FueraDe(cop, kRend.minimo, kRend.maximo) +
                                              ", que no está entre " + Numero(kRend.minimo) + " y " +
                                              Numero(kRend.maximo)});
   }
@@ -552,7 +563,9 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
         r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal,
                  "el volumen (" + ConUnidad(creible::TextoExacto(zona.Volumen_total_m3), "m³") + ") sobre " +
                      ConUnidad(creible::TextoExacto(zona.Suelo_habitable_m2), "m²") + " de superficie útil da " +
-                     ConUnidad(creible::Texto(zona.Volumen_total_m3 / zona.Suelo_habitable_m2), "m") +
+                     ConUnidad(FueraDe(static_cast<double>(zona.Volumen_total_m3) / zona.Suelo_habitable_m2, 0.0,
+                                       kAlturaMaxima),
+                               "m") +
                      " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"));
     }
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Suelo_Terreno_m.size(); ++n)
