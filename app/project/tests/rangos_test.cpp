@@ -182,6 +182,24 @@ TEST(FicherosSinSentido, CadaFamiliaDeCamposFueraDeSuRango) {
   }
 }
 
+// A sensible power past its range and past the total is named once, for
+// its range: the rule that ties it to the total adds no second line.
+TEST(FicherosSinSentido, UnValorFueraDeRangoYDeSuParUnaLinea) {
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  const std::string fichero =
+      carpeta.Escribir("sensible.xml", Valor(Recorrido(kLocal), "QFrioSen1", "10", "100000"));
+  Entorno en;
+  ASSERT_TRUE(en.Abrir(fichero));
+  ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+  const std::string& caja = en.host.mensajes[0].texto;
+  EXPECT_NE(caja.find("Sensible (kW): 100000 kW no está entre"), std::string::npos) << caja;
+  EXPECT_EQ(caja.find("pasa de la total"), std::string::npos) << caja;
+  en.Activo().InvalidarResultados();
+  const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Activo());
+  EXPECT_EQ(r.size(), 1u) << motor::TextoRechazo(r);
+}
+
 // What the windows make opens without a box: the road projects, and the
 // values at the very ends of their ranges.
 TEST(FicherosSinSentido, LoQueLasVentanasHacenAbreSinCaja) {

@@ -420,6 +420,13 @@ class Revision {
     lista_.push_back({sistema, instalacion, elemento, campo, hoja, donde.ventana, donde.pestana, motivo});
   }
 
+  std::size_t Cuenta() const { return lista_.size(); }
+  // Whether a line from the `desde`-th on names the file element `hoja`.
+  bool Nombrada(const std::string& hoja, std::size_t desde) const {
+    return std::any_of(lista_.begin() + static_cast<std::ptrdiff_t>(desde), lista_.end(),
+                       [&](const FueraDeRango& f) { return f.hoja == hoja; });
+  }
+
  private:
   std::vector<FueraDeRango>& lista_;
 };
@@ -433,9 +440,13 @@ std::string Orden(const char* bajo, float vb, const char* alto, float va, const 
 void Instalacion(Revision& r, const SistemaResidencial& s, int k, const Instalaciones& i) {
   const std::string sistema = s.GetNombre();
   const std::string elemento = "sistema " + creible::Entre(sistema);
+  const std::size_t desde = r.Cuenta();
   r.Tabla(CamposInstalacion(), i, elemento, sistema, k + 1);
+  // A field already named outside its range is not named again for the
+  // rule that ties it to another.
   for (const Atadura& a : ReglasQueAtan(i))
-    r.Anadir(elemento, sistema, k + 1, a.campo->rotulo, a.campo->hoja, a.campo->donde, a.motivo);
+    if (!r.Nombrada(a.campo->hoja, desde))
+      r.Anadir(elemento, sistema, k + 1, a.campo->rotulo, a.campo->hoja, a.campo->donde, a.motivo);
 }
 
 void Horarios(Revision& r, const DatosGenerales& d) {
