@@ -64,7 +64,11 @@ Equipo EquipoDe(std::string_view texto) { return Buscar<Equipo>(kEquipos, texto)
 Retorno RetornoDe(std::string_view texto) { return texto == "Con retorno" ? Retorno::Con : Retorno::Sin; }
 
 ClaseInstalacion ClaseDe(std::string_view servicio, const Instalaciones& i) {
-  return ClaseInstalacion{ServicioDe(servicio), EquipoDe(i.Seleccion), RetornoDe(i.Retorno)};
+  ClaseInstalacion c;
+  c.servicio = ServicioDe(servicio);
+  c.equipo = EquipoDe(i.Seleccion);
+  c.retorno = RetornoDe(i.Retorno);
+  return c;
 }
 
 const char* TextoServicio(Servicio s) {

@@ -89,6 +89,10 @@ struct ClaseInstalacion {
   Servicio servicio = Servicio::Otro;
   Equipo equipo = Equipo::Otro;
   Retorno retorno = Retorno::Sin;
+  // Its fixed share of the building's hot-water draw (an individual system
+  // of a block or of a tertiary building), set once a run; nothing when it
+  // heats the load its system's area hands it.
+  std::optional<float> parteACS;
   bool conRetorno() const { return retorno == Retorno::Con; }
 };
 

@@ -54,22 +54,6 @@ void Capacidades(const ClaseInstalacion& c, const Instalaciones& i, float& calor
   }
 }
 
-// The parts of the building's draw the installations of a hot-water system
-// heat, whatever area the system was given (the individual installations of
-// a block or a tertiary building); nothing when an installation heats the
-// load its system's area hands it, or the system gives no hot water.
-std::optional<std::vector<float>> PartesACSDelSistema(const Edificio& e, const SistemaResidencial& sis) {
-  if (!instal::ConACS(instal::ServicioDe(sis.GetTipoSistema())) || sis.NumInstalaciones() == 0) return std::nullopt;
-  std::vector<float> partes;
-  for (int k = 0; k < sis.NumInstalaciones(); ++k) {
-    const Instalaciones* i = sis.GetInstalaciones(k);
-    const std::optional<float> parte = i != nullptr ? instal::ParteACSFija(e, *i) : std::nullopt;
-    if (!parte) return std::nullopt;
-    partes.push_back(*parte);
-  }
-  return partes;
-}
-
 bool Estacional(E k) { return k == E::EstacionalAgua || k == E::EstacionalRefrigerante || k == E::Estacional; }
 
 // A system served by the air of the ventilation (or a rooftop unit) rather
@@ -88,8 +72,12 @@ void calculo::ClasificarInstalaciones() {
     const std::string servicio = sis->GetTipoSistema();
     std::vector<ClaseInstalacion>& clases = clasesInstalaciones_[static_cast<std::size_t>(s)];
     clases.resize(static_cast<std::size_t>(sis->NumInstalaciones()));
-    for (int k = 0; k < sis->NumInstalaciones(); ++k)
-      clases[static_cast<std::size_t>(k)] = instal::ClaseDe(servicio, *sis->GetInstalaciones(k));
+    const bool conACS = instal::ConACS(instal::ServicioDe(servicio));
+    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
+      ClaseInstalacion& c = clases[static_cast<std::size_t>(k)];
+      c = instal::ClaseDe(servicio, *sis->GetInstalaciones(k));
+      if (conACS) c.parteACS = instal::ParteACSFija(e, *sis->GetInstalaciones(k));
+    }
   }
 }
 
@@ -281,12 +269,15 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     // given; each installation its own part, and the system leaves what all
     // of them left. A shortfall is not handed on to the next system: its
     // hours heat their own part and no more.
-    const std::optional<std::vector<float>> partes = PartesACSDelSistema(e, *sis);
-    if (partes) {
-      float suma = 0.0f;
-      for (float p : *partes) suma += p;
-      cACS = QACS * suma;
+    // Fixed shares when every installation of the system has one.
+    bool partes = sis->NumInstalaciones() > 0;
+    float suma = 0.0f;
+    for (int k = 0; partes && k < sis->NumInstalaciones(); ++k) {
+      const std::optional<float>& p = ClaseDeInstalacion(s, k).parteACS;
+      partes = p.has_value();
+      if (partes) suma += *p;
     }
+    if (partes) cACS = QACS * suma;
     const float sinLimite = cACS;
     if (cACS > RACS) cACS = RACS;
     const float escala = sinLimite > 0.0f ? cACS / sinLimite : 0.0f;
@@ -296,7 +287,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     if (cRef > RRef) cRef = RRef;
     float dejadaACS = 0.0f;
     for (int k = 0; k < sis->NumInstalaciones(); ++k) {
-      const float carga = partes ? QACS * (*partes)[static_cast<std::size_t>(k)] * escala : cACS;
+      const float carga = partes ? QACS * *ClaseDeInstalacion(s, k).parteACS * escala : cACS;
       InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
                       *sis->GetInstalaciones(k), ClaseDeInstalacion(s, k), carga, cCal, cRef, &UACS, &UCal, &URef,
                       hora, item, s);
