@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/creible.h"
 #include "app/model/curvas_sistema.h"
 #include "app/model/edificio.h"
@@ -19,112 +20,14 @@
 
 namespace rangos {
 
+using namespace tabla;
+
 namespace {
 
 using I = Instalaciones;
 using D = DatosGenerales;
 using C = Construccion;
 using H = Huecos;
-
-constexpr Donde kSistemas{"Instalaciones", "Instalaciones"};
-constexpr Donde kFotovoltaica{"Instalaciones", "E.Solar fotovoltaica (sistema centralizado)"};
-constexpr Donde kTermica{"Instalaciones", "E.Solar térmica  (sistema centralizado)"};
-constexpr Donde kUso{"Global", "Coef. operacionales y funcionales"};
-constexpr Donde kGlobal{"Global", "Global/Ventilación/ACS"};
-constexpr Donde kPuentes{"Edificio", "Puentes Térmicos"};
-constexpr Donde kSuelos{"Edificio", "Suelos"};
-constexpr Donde kMuros{"Edificio", "Muros"};
-constexpr Donde kHuecos{"Edificio", "Huecos"};
-constexpr Donde kEntorno{"Edificio", "Entorno"};
-constexpr Donde kTitulo{"principal", "Título"};
-
-std::string SinBlancos(const char* t) {
-  std::string s = t ? t : "";
-  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-// The range of a key of the table; a key that is not there is a fault of
-// this table, caught by its tests.
-Rango DeClave(const char* clave, bool ceroEsNada = false) {
-  const basicas::ClaveValidacion* c = basicas::BuscarClave(clave);
-  if (c == nullptr) return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), "",
-                            false, ceroEsNada};
-  // A quantity never goes below 0 whatever its key's lower bound.
-  float minimo = c->minimo;
-  if (basicas::ClaveDeCantidad(clave)) minimo = std::max(minimo, 0.0f);
-  // A whole-number key is cut to its whole part where it is typed; a file's
-  // fraction is not refused for it.
-  return {minimo, c->maximo, SinBlancos(c->unidad), false, ceroEsNada};
-}
-
-Rango Propio(float minimo, float maximo, const char* unidad, bool entero = false, bool ceroEsNada = false) {
-  return {minimo, maximo, unidad, entero, ceroEsNada};
-}
-
-// Bounds no key gives (quantities that cannot be negative or unbounded).
-// A count of floors or dwellings, a length or depth of a building element,
-// an n50 (renewals an hour at 50 Pa: the leakiest buildings reach a few
-// tens), a peak power.
-const Rango kPlantas = Propio(0, 200, "", true);
-const Rango kCuenta = Propio(0, 1.0e9f, "", true);
-// The highest a zone can be, on average, over its floor: a hall of several
-// storeys' height; no building's zone is a hundred metres high throughout.
-constexpr float kAlturaMaxima = 100.0f;  // m
-const Rango kLongitud = Propio(0, 1.0e6f, "m");
-const Rango kProfundidad = Propio(0, 1000, "m");
-const Rango kN50 = Propio(0, 100, "1/h");
-const Rango kPotenciaPico = Propio(0, 99999, "kWp");
-const Rango kPorcentaje = Propio(0, 100, "%");
-const Rango kOcupacion = Propio(0, 10000, "m²/persona", false, true);
-
-template <class T>
-Campo<T> Real(const char* hoja, const char* rotulo, Donde donde, const char* clave, float T::*m,
-              bool ceroEsNada = true) {
-  return {hoja, rotulo, donde, clave, DeClave(clave, ceroEsNada), m, nullptr};
-}
-template <class T>
-Campo<T> Entero(const char* hoja, const char* rotulo, Donde donde, const char* clave, int T::*m,
-                bool ceroEsNada = true) {
-  return {hoja, rotulo, donde, clave, DeClave(clave, ceroEsNada), nullptr, m};
-}
-template <class T>
-Campo<T> RealPropio(const char* hoja, const char* rotulo, Donde donde, const Rango& r, float T::*m) {
-  return {hoja, rotulo, donde, nullptr, r, m, nullptr};
-}
-template <class T>
-Campo<T> EnteroPropio(const char* hoja, const char* rotulo, Donde donde, const Rango& r, int T::*m) {
-  return {hoja, rotulo, donde, nullptr, r, nullptr, m};
-}
-
-template <class T>
-Campo<T> Par(Campo<T> c) {
-  c.conSuPar = true;
-  return c;
-}
-
-std::string Numero(float v) { return basicas::TextoNumeroMensaje(v); }
-
-// A figure the program derives (a ratio, a height) that lies outside
-// [minimo, maximo], with as few decimals as keep it outside: never "0,5, que
-// no está entre 0,5 y 8".
-std::string FueraDe(double v, double minimo, double maximo) {
-  for (int d = 2; d < 6; ++d) {
-    const double escala = std::pow(10.0, d), r = std::round(v * escala) / escala;
-    if (r < minimo || r > maximo) return creible::Texto(v, d);
-  }
-  return creible::Texto(v, 6);
-}
-
-std::string ConUnidad(const std::string& numero, const std::string& unidad) {
-  return unidad.empty() ? numero : numero + " " + unidad;
-}
-
-template <class T>
-double ValorDe(const Campo<T>& c, const T& x) {
-  return c.real != nullptr ? static_cast<double>(x.*c.real) : static_cast<double>(x.*c.entero);
-}
 
 template <class T, class M>
 const Campo<T>* Buscar(const std::vector<Campo<T>>& tabla, M T::*miembro) {
@@ -355,7 +258,14 @@ const std::vector<Campo<Huecos>>& CamposHuecos() {
 
 const Campo<Instalaciones>* CampoDe(float Instalaciones::*m) { return Buscar(CamposInstalacion(), m); }
 const Campo<Instalaciones>* CampoDe(int Instalaciones::*m) { return Buscar(CamposInstalacion(), m); }
-const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*m) { return Buscar(CamposGenerales(), m); }
+template <class M>
+const Campo<DatosGenerales>* CampoGeneral(M DatosGenerales::*m) {
+  for (const auto* tabla : {&CamposGenerales(), &CamposRenovables(), &CamposUsoYVentilacion()})
+    if (const Campo<DatosGenerales>* c = Buscar(*tabla, m)) return c;
+  return nullptr;
+}
+const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*m) { return CampoGeneral(m); }
+const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*m) { return CampoGeneral(m); }
 
 const Rango& RangoHorario(int grupo, bool terciario) {
   // A tertiary schedule is a share of the maximum in percent; a residential
@@ -400,36 +310,6 @@ namespace {
 constexpr const char* kDias[DatosGenerales::NumTiposDia] = {"Laborable", "Sábado", "Domingo", "E1", "E2",
                                                             "E3",        "E4",     "E5",      "E6"};
 constexpr const char* kHojasHorario[8] = {"C1", "C2", "CIlu", "CEq", "CTCh", "CTRh", "CNR", "CCAC"};
-
-class Revision {
- public:
-  explicit Revision(std::vector<FueraDeRango>& lista) : lista_(lista) {}
-
-  template <class T>
-  void Tabla(const std::vector<Campo<T>>& tabla, const T& x, const std::string& elemento, const std::string& sistema,
-             int instalacion) {
-    for (const Campo<T>& c : tabla) {
-      if (c.conSuPar) continue;
-      const std::string m = Motivo(c.rango, ValorDe(c, x));
-      if (!m.empty()) Anadir(elemento, sistema, instalacion, c.rotulo, c.hoja, c.donde, m);
-    }
-  }
-
-  void Anadir(const std::string& elemento, const std::string& sistema, int instalacion, const std::string& campo,
-              const std::string& hoja, Donde donde, const std::string& motivo) {
-    lista_.push_back({sistema, instalacion, elemento, campo, hoja, donde.ventana, donde.pestana, motivo});
-  }
-
-  std::size_t Cuenta() const { return lista_.size(); }
-  // Whether a line from the `desde`-th on names the file element `hoja`.
-  bool Nombrada(const std::string& hoja, std::size_t desde) const {
-    return std::any_of(lista_.begin() + static_cast<std::ptrdiff_t>(desde), lista_.end(),
-                       [&](const FueraDeRango& f) { return f.hoja == hoja; });
-  }
-
- private:
-  std::vector<FueraDeRango>& lista_;
-};
 
 // Two numbers against the rule that ties them: `bajo` above `alto`.
 std::string Orden(const char* bajo, float vb, const char* alto, float va, const std::string& unidad) {
@@ -530,6 +410,11 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   Revision r(lista);
   const DatosGenerales& d = e.GetDatosGenerales();
   r.Tabla(CamposGenerales(), d, "", "", 0);
+  r.Tabla(CamposRenovables(), d, "", "", 0);
+  r.Tabla(CamposUsoYVentilacion(), d, "", "", 0);
+  RevisarRenovables(r, e);
+  RevisarUsoYVentilacion(r, e);
+  RevisarEnvolvente(r, e);
   r.Tabla(CamposConstruccion(), e.GetConstruccion(), "", "", 0);
 
   // A peak power past what its area can hold: no module gives more than

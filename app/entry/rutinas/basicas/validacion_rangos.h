@@ -61,12 +61,17 @@ const std::vector<Campo<Instalaciones>>& CamposInstalacion();
 const std::vector<Campo<DatosGenerales>>& CamposGenerales();
 const std::vector<Campo<Construccion>>& CamposConstruccion();
 const std::vector<Campo<Huecos>>& CamposHuecos();
+// The fields of the renewables (photovoltaics, solar heat) and of the use,
+// lighting and ventilation of the building's general record.
+const std::vector<Campo<DatosGenerales>>& CamposRenovables();
+const std::vector<Campo<DatosGenerales>>& CamposUsoYVentilacion();
 
 // The field of an installation record (or of the general record ...); none
 // for a member the table does not hold.
 const Campo<Instalaciones>* CampoDe(float Instalaciones::*miembro);
 const Campo<Instalaciones>* CampoDe(int Instalaciones::*miembro);
 const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*miembro);
+const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*miembro);
 
 // The range of the hourly values of a schedule group (0 C1 .. 7 CCAC) in a
 // building of that use (tertiary or not), and its caption.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <regex>
 #include <set>
 
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/ventana_principal.h"
@@ -166,6 +169,86 @@ TEST_F(UnRangoPorCampo, CadaNumeroQueElEscritorEscribeDeUnaInstalacion) {
   }
   // The systems of the two projects write most of an installation's numbers.
   EXPECT_GT(vistas.size(), 60u);
+}
+
+// Leaves whose every number is a value: the curve coefficients (the curve
+// editor takes any number) and the temperature at which the heat pump hands
+// over to the boiler, which the curves read alike; texts written with
+// digits (postal codes, telephones).
+const std::set<std::string> kCualquierNumero = {
+    "aaQ#", "abQ#", "baQ#", "bbQ#", "cQ#", "aR#", "eR#", "bR#", "cR#", "cC#", "gC#", "TeCambio",
+    "CodigoPostal", "Certificador_CP", "Certificador_Movil", "Telefono",
+};
+
+// A leaf of the file: the element that holds a number in its "name", or an
+// element and attribute; its number of a list (C12, Tipo3) as "#".
+struct Numero {
+  std::string hoja;
+  std::string generica;
+  std::size_t posicion;  // of the value in the text
+  std::size_t largo;
+};
+
+std::vector<Numero> NumerosDe(const std::string& texto) {
+  static const std::regex kNumero("([A-Za-z_][A-Za-z0-9_]*)=\"(-?[0-9]+(,[0-9]+)?)\"");
+  static const std::regex kCifras("[0-9]+");
+  std::vector<Numero> v;
+  std::set<std::string> vistas;
+  for (auto it = std::sregex_iterator(texto.begin(), texto.end(), kNumero); it != std::sregex_iterator(); ++it) {
+    const std::size_t pos = static_cast<std::size_t>(it->position(0));
+    const std::size_t abre = texto.rfind('<', pos);
+    const std::string elemento = texto.substr(abre + 1, texto.find_first_of(" />", abre + 1) - abre - 1);
+    const std::string atributo = (*it)[1];
+    const std::string hoja = atributo == "name" ? elemento : elemento + "@" + atributo;
+    const std::string generica = std::regex_replace(hoja, kCifras, "#");
+    if (!vistas.insert(generica).second) continue;
+    v.push_back({hoja, generica, pos + atributo.size() + 2, static_cast<std::size_t>((*it)[2].length())});
+  }
+  return v;
+}
+
+TEST_F(UnRangoPorCampo, CadaNumeroDelFicheroFueraDeSuRangoSeNombra) {
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
+  std::map<std::string, std::string> sinNombrar;
+  std::set<std::string> vistas;
+  for (const char* nombre : {"local_comercial.xml", "bloque_viviendas.xml", "local_instalaciones.xml"}) {
+    SCOPED_TRACE(nombre);
+    const fs::path fichero = Carpeta() / "proyectos" / nombre;
+    prueba::Escribir(fichero, prueba::Leer(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / nombre));
+    Abrir(fichero);
+    // What the writer writes, every leaf of it.
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+    const std::string texto = prueba::Leer(guardado);
+    // The results the save adds are the program's own, never read back.
+    const std::string datos = texto.substr(0, std::min(texto.find("<ResultadosBalance"), texto.size()));
+    for (const Numero& n : NumerosDe(datos)) {
+      vistas.insert(n.generica);
+      if (kCualquierNumero.count(n.generica) > 0) continue;
+      for (const char* malo : {"-1000000", "10000000000"}) {
+        std::string t = texto;
+        t.replace(n.posicion, n.largo, malo);
+        const fs::path f = Carpeta() / "proyectos" / "fuera_de_rango.xml";
+        prueba::Escribir(f, t);
+        host.Limpiar();
+        TAbrir abrir(&operaciones_);
+        abrir.AbrirProyecto(f.string(), "Nuevo");
+        if (!abrir.Abierto()) continue;  // refused whole, with its box
+        const std::vector<std::string> cajas = host.Textos();
+        Edificio& e = *Form1->Gestor->activo;
+        e.InvalidarResultados();
+        const bool rechazado = !motor::RechazosAntesDeCalcular(e).empty();
+        bool tomado = false;
+        for (const std::string& c : cajas) tomado = tomado || c.find("se toma") != std::string::npos;
+        if (cajas.empty() || !(rechazado || tomado))
+          sinNombrar.emplace(n.generica, std::string(nombre) + ": " + n.hoja + " = " + malo +
+                                             (cajas.empty() ? " sin caja" : " sin rechazo"));
+      }
+    }
+  }
+  for (const auto& [hoja, que] : sinNombrar) ADD_FAILURE() << que;
+  // The three projects write most of what a building holds.
+  EXPECT_GT(vistas.size(), 300u);
 }
 
 }  // namespace
