@@ -415,6 +415,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   RevisarRenovables(r, e);
   RevisarUsoYVentilacion(r, e);
   RevisarEnvolvente(r, e);
+  RevisarHuecosYCapas(r, e);
   r.Tabla(CamposConstruccion(), e.GetConstruccion(), "", "", 0);
 
   // A peak power past what its area can hold: no module gives more than

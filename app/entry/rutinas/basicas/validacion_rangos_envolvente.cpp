@@ -1,4 +1,5 @@
-// The envelope: bridges, walls, roofs, floors, windows and layers in the range table.
+// The envelope in the range table: thermal bridges, walls, roofs and
+// floors.
 
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/edificio.h"

@@ -155,5 +155,6 @@ class Revision {
 void RevisarRenovables(Revision& r, const Edificio& e);
 void RevisarUsoYVentilacion(Revision& r, const Edificio& e);
 void RevisarEnvolvente(Revision& r, const Edificio& e);
+void RevisarHuecosYCapas(Revision& r, const Edificio& e);
 
 }  // namespace rangos::tabla
