@@ -351,6 +351,7 @@ void ComprobarSeccionesDelFichero(XMLNode vorda, const Edificio& e) {
 }
 
 void AnotarValoresIncreibles(Edificio& e) {
+  const Localizacion L0 = e.GetLocalizacion();
   // A zone the file names and the program does not know has no weather to
   // calculate with (a file without zone is refused when it is calculated).
   const std::string zona = e.GetLocalizacion().ZonaClimatica;
@@ -366,6 +367,16 @@ void AnotarValoresIncreibles(Edificio& e) {
   for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
                        corregir(v.ventana, v.pestana));
+  // The latitude is the weather year's, taken afresh by every run.
+  if (const basicas::ClaveValidacion* lat = basicas::BuscarClave("Latitud");
+      lat != nullptr && !(L0.latitud >= lat->minimo && L0.latitud <= lat->maximo)) {
+    Anotar("latitud", "la latitud (" + creible::TextoExacto(L0.latitud) + " º) no está entre " +
+                          creible::Texto(lat->minimo) + " y " + creible::Texto(lat->maximo) +
+                          " º; se toma la del año climático de la zona al calcular");
+    Localizacion L = e.GetLocalizacion();
+    L.latitud = 0;
+    e.SetLocalizacion(L);
+  }
   // The pressure is the program's figure (at sea level or by the altitude):
   // one that no altitude of the program gives is computed afresh.
   Localizacion L = e.GetLocalizacion();

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/edificio.h"
 #include "app/model/sistema_residencial.h"
@@ -215,7 +216,10 @@ std::vector<FaltaEsquema> FaltasEsquema(std::string_view servicio, const Instala
   const basicas::ClaveValidacion* alta = basicas::BuscarClave("Talta");
   const basicas::ClaveValidacion* baja = basicas::BuscarClave("Tbaja");
   if (alta == nullptr || baja == nullptr) return faltas;
-  auto fuera = [](float v, const basicas::ClaveValidacion& k) { return !(v >= k.minimo && v <= k.maximo); };
+  // A value no water can hold is named by the range table, field by field.
+  auto fuera = [](float v, const basicas::ClaveValidacion& k) {
+    return rangos::TemperaturaDeAgua(v) && !(v >= k.minimo && v <= k.maximo);
+  };
   const bool altaFuera = fuera(i.TaltaD, *alta), bajaFuera = fuera(i.TbajaD, *baja);
   if (!altaFuera && !bajaFuera) return faltas;
   auto grados = [](float v) { return creible::Texto(v) + " ºC"; };

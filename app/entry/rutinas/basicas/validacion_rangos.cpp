@@ -122,6 +122,10 @@ const std::vector<Campo<Instalaciones>>& CamposInstalacion() {
       Real<I>("saltoGenerador", "Salto de temperatura del generador (ºC)", kSistemas, "Salto", &I::saltoGenerador),
       Real<I>("saltoZona", "Salto de temperatura de la zona (ºC)", kSistemas, "Salto", &I::saltoZona),
       EnteroPropio<I>("Nradiadores", "Nº radiadores", kSistemas, kCuenta, &I::Nradiadores),
+      // The return loop's list ("24 horas", "Consumo") and the hours edit
+      // that shares its place.
+      EnteroPropio<I>("NHretorno", "Retorno (24 horas / Consumo)", kSistemas, Propio(0, 24, "", true),
+                      &I::NHretorno),
   };
   static const std::vector<Campo<I>> conBombasYCurvas = [] {
     std::vector<Campo<I>> v = t;

@@ -53,9 +53,15 @@ struct Campo {
   float T::*real = nullptr;
   int T::*entero = nullptr;
   // Checked, with the field it goes with, by a rule of its own that names
-  // both (a store's set-points, by the hot-water scheme check).
+  // both (a store's set-points, by the hot-water scheme check, wherever the
+  // installation has a store); a value no water can hold (below 0 or past
+  // kAguaMaxima) is named by the table for every installation.
   bool conSuPar = false;
 };
+
+// The hottest water a set-point can mean, ºC.
+inline constexpr float kAguaMaxima = 100.0f;
+inline bool TemperaturaDeAgua(double v) { return v >= 0.0 && v <= kAguaMaxima; }
 
 const std::vector<Campo<Instalaciones>>& CamposInstalacion();
 const std::vector<Campo<DatosGenerales>>& CamposGenerales();
