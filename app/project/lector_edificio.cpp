@@ -73,16 +73,15 @@ const char* Valor(XMLNode padre, const char* hoja) {
   return padre.getChildNode(hoja).getAttribute("name");
 }
 
-namespace {
-// A text of the file without its control characters, which no window types
-// and no well-formed file can hold; said when there were some.
-std::string TextoLimpio(const char* valor, const char* hoja) {
-  std::string t = ComoTexto(valor);
+std::string TextoSinControl(std::string t, const std::string& hoja) {
   if (!rangos::TieneControl(t)) return t;
   t = rangos::SinControl(t);
   Anotar(hoja, "el texto tenía caracteres de control, que se han quitado: '" + creible::Cita(t) + "'");
   return t;
 }
+
+namespace {
+std::string TextoLimpio(const char* valor, const char* hoja) { return TextoSinControl(ComoTexto(valor), hoja); }
 }  // namespace
 
 bool TieneValor(XMLNode padre, const char* hoja) { return Valor(padre, hoja) != nullptr; }

@@ -180,7 +180,8 @@ void LeerDefinicion(Lectura& l) {
     auto& lineas = dg.Memo[static_cast<std::size_t>(m)];
     const int n = b.nChildNode();
     for (int j = 0; j < n && j < DatosGenerales::LineasMemo; ++j)
-      lineas[static_cast<std::size_t>(j)] = ComoTexto(b.getChildNode(j).getAttribute("name"));
+      lineas[static_cast<std::size_t>(j)] = TextoSinControl(ComoTexto(b.getChildNode(j).getAttribute("name")),
+                                                            kMemos[static_cast<std::size_t>(m)]);
     if (n < DatosGenerales::LineasMemo) lineas[static_cast<std::size_t>(n)].clear();
   }
   dg.NumeroVisitas = Numero(d, "NumeroVisitas");

@@ -114,6 +114,7 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
     const bool esFinal = e.etiqueta.find(lector.etiquetaFinal) != std::string::npos;
     if (!conValor && !esFinal) break;
     if (!conValor) e.valor.clear();
+    e.valor = lectura::TextoSinControl(std::move(e.valor), e.etiqueta);
 
     if (e.etiqueta == cabecera) e.seccion = e.valor;
     for (const Seccion& s : kSecciones) {

@@ -105,6 +105,9 @@ bool TieneValor(XMLNode padre, const char* hoja);
 
 // Conversions of a value (null reads as the empty text).
 std::string ComoTexto(const char* valor);
+// A text of a file without its control characters, which no window types
+// and no well-formed file can hold; said (under `hoja`) when there were some.
+std::string TextoSinControl(std::string texto, const std::string& hoja);
 // "", "0", "00" give 0; a text that is a number as a whole (either decimal
 // separator; with both, the last one) gives it; a text that is not says so
 // and gives the number it starts with (0 without one); a number past any

@@ -140,6 +140,27 @@ TEST(LectorTextoGeneral, FicheroEnWindows1252) {
   EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Año Ñandú");
 }
 
+// Control characters in a text: dropped and said once, naming the line's
+// label, in every band of the format.
+TEST(LectorTextoGeneral, CaracteresDeControlSeQuitanYSeDicen) {
+  for (Txt t : {Txt::Antiguo(), Txt::V20(), Txt::V24()}) {
+    SCOPED_TRACE(t.Version());
+    EntornoTxt en;
+    const std::string f =
+        en.Escribir("c.txt", t.Seccion("Datos Generales").Par("*[S] Edificio Titulo", "Casa\x01 Mar\x1B\x7F").Final());
+    ASSERT_TRUE(en.Abrir(f));
+    EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Casa Mar\x7F");
+    // (Without a town the later bands also say where the building is put.)
+    int veces = 0;
+    for (const std::string& m : en.host.Textos())
+      if (m.find("caracteres de control, que se han quitado") != std::string::npos) {
+        ++veces;
+        EXPECT_NE(m.find("Edificio Titulo"), std::string::npos) << m;
+      }
+    EXPECT_EQ(veces, 1) << ::testing::PrintToString(en.host.Textos());
+  }
+}
+
 // --- Global data ----------------------------------------------------------------------------
 
 Txt Residencial(Txt t, const char* tipologia = "Bloque") {
