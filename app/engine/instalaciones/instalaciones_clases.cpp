@@ -159,6 +159,16 @@ bool Uno(const std::string& s, std::initializer_list<const char*> textos) {
 
 }  // namespace
 
+namespace {
+// The range table leaves a store's set-points to the check below wherever
+// there is a store.
+const bool kConsultaDeposito = (rangos::InstalarConsultaDeposito([](std::string_view servicio,
+                                                                    const Instalaciones& i) {
+                                  return EsquemaACSDe(ClaseDe(servicio, i), i).deposito;
+                                }),
+                                true);
+}  // namespace
+
 std::vector<FaltaEsquema> FaltasEsquema(std::string_view servicio, const Instalaciones& i) {
   using E = Equipo;
   std::vector<FaltaEsquema> faltas;
@@ -216,10 +226,7 @@ std::vector<FaltaEsquema> FaltasEsquema(std::string_view servicio, const Instala
   const basicas::ClaveValidacion* alta = basicas::BuscarClave("Talta");
   const basicas::ClaveValidacion* baja = basicas::BuscarClave("Tbaja");
   if (alta == nullptr || baja == nullptr) return faltas;
-  // A value no water can hold is named by the range table, field by field.
-  auto fuera = [](float v, const basicas::ClaveValidacion& k) {
-    return rangos::TemperaturaDeAgua(v) && !(v >= k.minimo && v <= k.maximo);
-  };
+  auto fuera = [](float v, const basicas::ClaveValidacion& k) { return !(v >= k.minimo && v <= k.maximo); };
   const bool altaFuera = fuera(i.TaltaD, *alta), bajaFuera = fuera(i.TbajaD, *baja);
   if (!altaFuera && !bajaFuera) return faltas;
   auto grados = [](float v) { return creible::Texto(v) + " ºC"; };

@@ -17,7 +17,7 @@ void Atributo(XMLNode e, const char* nombre, const std::string& valor) {
   e.addAttribute(nombre, rangos::SinControl(valor).c_str());
 }
 void AtributoComa(XMLNode e, const char* nombre, float valor, int decimales) {
-  Atributo(e, nombre, Coma(valor, decimales));
+  Atributo(e, nombre, ComaEnFichero(nombre, valor, decimales));
 }
 
 using D = DatosGenerales;

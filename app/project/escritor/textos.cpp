@@ -32,6 +32,14 @@ std::string Coma(float valor, int decimales) {
   return rtl::NumeroATextoComa(valor, numerosCompletos ? 7 : decimales);
 }
 
+bool FueraDeSuHoja(const char* hoja, float valor) {
+  return hoja != nullptr && std::isfinite(valor) && rangos::FueraDeSuHoja(hoja, valor);
+}
+
+std::string ComaEnFichero(const char* hoja, float valor, int decimales) {
+  return FueraDeSuHoja(hoja, valor) ? rtl::FormatShortest(valor, ',') : Coma(valor, decimales);
+}
+
 }  // namespace escritura
 
 ConNumerosCompletos::ConNumerosCompletos() : antes_(escritura::numerosCompletos) {
@@ -107,7 +115,7 @@ XMLNode Hoja(XMLNode padre, const char* nombre, const std::string& valor) {
 }
 
 XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales) {
-  return Hoja(padre, nombre, Coma(valor, decimales));
+  return Hoja(padre, nombre, ComaEnFichero(nombre, valor, decimales));
 }
 
 XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor) {

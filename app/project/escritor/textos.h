@@ -22,6 +22,12 @@ std::string TextoFijo(long double valor, int precision, int decimales);
 std::string DosDecimales(long double valor);
 // Comma decimal with `decimales` places (the main window's NumeroATextoComa).
 std::string Coma(float valor, int decimales);
+// A leaf's number as the file keeps it: with the field's decimals, or with
+// every digit it holds where it lies outside the field's range, so that a
+// save keeps the value a file gave (rounded, -0,001 would come back as a
+// valid 0).
+std::string ComaEnFichero(const char* hoja, float valor, int decimales);
+bool FueraDeSuHoja(const char* hoja, float valor);
 
 // The electric power of a pump at full load per unit of flow (W per l/s),
 // from flow (l/h), head, efficiency and control law; 0 without flow, with

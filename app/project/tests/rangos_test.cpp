@@ -81,6 +81,10 @@ std::vector<Caso> Casos() {
        {"Long.tub. ida+ret(m): -61 m no está entre 0 y 1000000 m"}, "Long.tub. ida+ret(m)"},
       {"EquiposNegativos", kLocal, [](const std::string& s) { return Valor(s, "NEquipos", "3", "-3"); },
        {"sistema «Bomba de calor del local», Nº equipos: -3 no está entre 0 y 1000000000"}, "Nº equipos"},
+      // A wall's area past the page edit's key, though no building's sum.
+      {"MuroDeNovecientosCincuentaMilMetros", kLocal,
+       [](const std::string& s) { return Valor(s, "Muro_adiabatico_m2", "80", "950000"); },
+       {"Muro adiabático, tipo 1, Superficie (m2): 950000 m2 no está entre 0 y 900000 m2"}, "Superficie (m2)"},
       // Use.
       {"IluminacionNegativa", kLocal, [](const std::string& s) { return Cambiar(s, "Iluminacion=\"12\"", "Iluminacion=\"-12\""); },
        {"Iluminación (W/m2): -12 W/m2 no está entre 0 y 40 W/m2"}, "Iluminación (W/m2)"},

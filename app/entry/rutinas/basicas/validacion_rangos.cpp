@@ -271,6 +271,47 @@ const Campo<DatosGenerales>* CampoGeneral(M DatosGenerales::*m) {
 const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*m) { return CampoGeneral(m); }
 const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*m) { return CampoGeneral(m); }
 
+const Rango* RangoDeHoja(std::string_view hoja) {
+  static const std::map<std::string, Rango, std::less<>> porHoja = [] {
+    std::map<std::string, Rango, std::less<>> m;
+    const auto anadir = [&m](const auto& tabla) {
+      for (const auto& c : tabla) m.emplace(c.hoja, c.rango);
+    };
+    anadir(CamposInstalacion());
+    anadir(CamposGenerales());
+    anadir(CamposRenovables());
+    anadir(CamposUsoYVentilacion());
+    anadir(CamposConstruccion());
+    anadir(CamposHuecos());
+    return m;
+  }();
+  const auto it = porHoja.find(hoja);
+  return it == porHoja.end() ? nullptr : &it->second;
+}
+
+bool FueraDeSuHoja(std::string_view hoja, double valor) {
+  if (const Rango* r = RangoDeHoja(hoja)) return !Motivo(*r, valor).empty();
+  using Q = creible::Cantidad;
+  static const std::map<std::string, Q, std::less<>> porCantidad = [] {
+    std::map<std::string, Q, std::less<>> m = {
+        {"Suelo_habitable_m2", Q::Superficie}, {"Volumen_total_m3", Q::Volumen},
+        {"Ancho_m", Q::Longitud},              {"Alto_m", Q::Longitud},
+        {"U_cristal_W_m2K", Q::U},             {"U_marco_W_m2K", Q::U},
+        {"FS_cristal_tanto_por_uno", Q::Fraccion}, {"Fraccion_marco_tanto_por_cien", Q::Porcentaje},
+        {"Conductividad", Q::Conductividad},
+    };
+    for (const creible::Familia& f : creible::FamiliasEnvolvente()) {
+      m.emplace(f.hojaU, Q::U);
+      for (const creible::Cara& c : f.caras) m.emplace(c.hoja, Q::Superficie);
+    }
+    return m;
+  }();
+  const auto it = porCantidad.find(hoja);
+  // A U of 0 is an element without layers or area, as the windows leave it.
+  if (it == porCantidad.end() || (it->second == Q::U && valor == 0.0)) return false;
+  return !creible::Creible(it->second, valor);
+}
+
 const Rango& RangoHorario(int grupo, bool terciario) {
   // A tertiary schedule is a share of the maximum in percent; a residential
   // one gives the loads in W/m² (its ventilation and hot-water rows are
@@ -321,11 +362,20 @@ std::string Orden(const char* bajo, float vb, const char* alto, float va, const 
          ConUnidad(creible::TextoExacto(va), unidad) + ")";
 }
 
+ConsultaDeposito consultaDeposito = nullptr;
+
 void Instalacion(Revision& r, const SistemaResidencial& s, int k, const Instalaciones& i) {
   const std::string sistema = s.GetNombre();
   const std::string elemento = "sistema " + creible::Entre(sistema);
   const std::size_t desde = r.Cuenta();
   r.Tabla(CamposInstalacion(), i, elemento, sistema, k + 1);
+  // A pair no rule of its own looks at (a store's set-points where there is
+  // no store) is held to its range like any other field.
+  if (consultaDeposito != nullptr && !consultaDeposito(s.GetTipoSistema(), i))
+    for (const Campo<I>& c : CamposInstalacion())
+      if (c.conSuPar)
+        if (const std::string m = Motivo(c.rango, ValorDe(c, i)); !m.empty())
+          r.Anadir(elemento, sistema, k + 1, c.rotulo, c.hoja, c.donde, m);
   // A field already named outside its range is not named again for the
   // rule that ties it to another.
   for (const Atadura& a : ReglasQueAtan(i))
@@ -361,6 +411,8 @@ void Horarios(Revision& r, const DatosGenerales& d) {
 }
 
 }  // namespace
+
+void InstalarConsultaDeposito(ConsultaDeposito consulta) { consultaDeposito = consulta; }
 
 std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
   std::vector<Atadura> lista;
@@ -469,6 +521,23 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
                                "m") +
                      " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"));
     }
+    // Each envelope area by the key of the page edit that writes it, where
+    // neither it nor its page's sum is past any building already (creible
+    // names those).
+    std::map<std::string, double> porPagina;
+    for (const creible::Familia& f : creible::FamiliasEnvolvente())
+      for (const creible::Cara& cara : f.caras)
+        for (float a : cara.areas(zona)) porPagina[f.pagina] += a;
+    for (const creible::Familia& f : creible::FamiliasEnvolvente())
+      for (const creible::Cara& cara : f.caras) {
+        if (!creible::Creible(creible::Cantidad::Superficie, porPagina[f.pagina])) continue;
+        const std::span<const float> areas = cara.areas(zona);
+        for (std::size_t k = 0; k < areas.size(); ++k)
+          if (creible::Creible(creible::Cantidad::Superficie, areas[k]))
+            if (const std::string m = Motivo(kArea, areas[k]); !m.empty())
+              r.Anadir(std::string(cara.nombre) + ", tipo " + std::to_string(k + 1) + deZona, "", 0, "Superficie (m2)",
+                       cara.hoja, Donde{"Edificio", f.pagina}, m);
+      }
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Suelo_Terreno_m.size(); ++n)
       if (const std::string m = Motivo(kLong, zona.Perimetro_Ext_Suelo_Terreno_m[n]); !m.empty())
         r.Anadir("Suelo en contacto con el terreno, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",

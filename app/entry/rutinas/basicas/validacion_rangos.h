@@ -53,15 +53,10 @@ struct Campo {
   float T::*real = nullptr;
   int T::*entero = nullptr;
   // Checked, with the field it goes with, by a rule of its own that names
-  // both (a store's set-points, by the hot-water scheme check, wherever the
-  // installation has a store); a value no water can hold (below 0 or past
-  // kAguaMaxima) is named by the table for every installation.
+  // both (a store's set-points, by the hot-water scheme check) wherever the
+  // installation has what the pair belongs to; elsewhere by its range.
   bool conSuPar = false;
 };
-
-// The hottest water a set-point can mean, ºC.
-inline constexpr float kAguaMaxima = 100.0f;
-inline bool TemperaturaDeAgua(double v) { return v >= 0.0 && v <= kAguaMaxima; }
 
 const std::vector<Campo<Instalaciones>>& CamposInstalacion();
 const std::vector<Campo<DatosGenerales>>& CamposGenerales();
@@ -79,10 +74,24 @@ const Campo<Instalaciones>* CampoDe(int Instalaciones::*miembro);
 const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*miembro);
 const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*miembro);
 
+// The range of a field by the project-file leaf (or attribute) that keeps
+// it; none for a leaf no table holds.
+const Rango* RangoDeHoja(std::string_view hoja);
+// Whether `valor` lies outside what the leaf's field can hold: its range,
+// or the rule of its quantity (areas, volumes, U values, window sides,
+// shares, conductivities); false for a leaf no rule covers.
+bool FueraDeSuHoja(std::string_view hoja, double valor);
+
 // The range of the hourly values of a schedule group (0 C1 .. 7 CCAC) in a
 // building of that use (tertiary or not), and its caption.
 const Rango& RangoHorario(int grupo, bool terciario);
 const char* NombreHorario(int grupo, bool terciario);
+
+// Whether an installation of a system of that service has a store (whose
+// set-points its scheme check names); the calculation engine installs it.
+// Without it the set-points are left to that check alone.
+using ConsultaDeposito = bool (*)(std::string_view servicio, const Instalaciones& i);
+void InstalarConsultaDeposito(ConsultaDeposito consulta);
 
 // Two fields of an installation against the rule that ties them: the
 // sensible cooling power above the total, a store's lower set-point above

@@ -127,7 +127,7 @@ class Revision {
   void Tabla(const std::vector<Campo<T>>& tabla, const T& x, const std::string& elemento, const std::string& sistema,
              int instalacion) {
     for (const Campo<T>& c : tabla) {
-      if (c.conSuPar && TemperaturaDeAgua(ValorDe(c, x))) continue;
+      if (c.conSuPar) continue;
       const std::string m = Motivo(c.rango, ValorDe(c, x));
       if (!m.empty()) Anadir(elemento, sistema, instalacion, c.rotulo, c.hoja, c.donde, m);
     }

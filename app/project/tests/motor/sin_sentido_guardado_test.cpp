@@ -130,6 +130,46 @@ TEST_F(FicherosSinSentido, UnTituloConCaracteresDeControlSeGuardaBienFormado) {
   EXPECT_EQ(Form1->Gestor->activo->GetDatosGenerales().Direccion, "Calle Mayor\x7F 1");
 }
 
+// A value a file gives outside its field's range, past the decimals the
+// field is written with: the save keeps it as the file wrote it, so the
+// reopened project is the same building and is named again, never a valid
+// value made by rounding (-0,001 would come back as 0, 1,001 as 1).
+TEST_F(FicherosSinSentido, FueraDeRangoSeGuardaComoEstaba) {
+  struct Caso {
+    const char* fixture;
+    const char* hoja;
+    const char* de;
+    const char* a;
+  };
+  const Caso casos[] = {
+      {"local_comercial.xml", "Suelo_habitable_m2", "420", "-0,001"},
+      {"bloque_viviendas.xml", "Conductividad", "0,04", "-0,001"},
+      {"bloque_viviendas.xml", "FS_cristal_tanto_por_uno", "0,75", "1,001"},
+      {"local_comercial.xml", "UA_deposito", "10,3", "-0,001"},
+      {"local_comercial.xml", "RendCalor1", "0,95", "1,004"},
+  };
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.hoja);
+    const fs::path fichero = Carpeta() / "proyectos" / "fuera.xml";
+    prueba::Escribir(fichero, sin_sentido::Valor(prueba::Leer(fs::path(PV_SOURCE_DIR) /
+                                                              "app/tests/recorrido/fixtures" / c.fixture),
+                                                 c.hoja, c.de, c.a));
+    const std::vector<std::string> abierto = Abrir(fichero);
+    ASSERT_FALSE(abierto.empty());
+    EXPECT_NE(abierto[0].find(c.a), std::string::npos) << abierto[0];
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    host.Limpiar();
+    ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+    const std::string texto = prueba::Leer(guardado);
+    EXPECT_NE(texto.find("<" + std::string(c.hoja) + " name=\"" + c.a + "\"/>"), std::string::npos)
+        << c.hoja;
+    const std::vector<std::string> reabierto = Abrir(guardado);
+    ASSERT_FALSE(reabierto.empty());
+    EXPECT_NE(reabierto[0].find(c.a), std::string::npos) << reabierto[0];
+  }
+}
+
 // Every number the writer writes for an installation has a range in the
 // one table the readers and the panels read.
 class UnRangoPorCampo : public FicherosSinSentido {};
