@@ -3,6 +3,8 @@
 
 #include "app/ui/main/form1.h"
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -341,7 +343,9 @@ void TForm1::CrearTitulo() {
   Label43 = Etiqueta(p, "Label43", "Tipo de reforma:", 10, 190);
   CBTipoCalculoHE = Lista(p, "CBTipoCalculoHE", 150, 186, 300, listas_titulo::Reformas, csDropDownList);
   std::vector<std::string> meses;
-  for (int m = 0; m <= 13; ++m) meses.push_back(std::to_string(m));
+  for (int m = static_cast<int>(rangos::RangoMesVerano().minimo); m <= static_cast<int>(rangos::RangoMesVerano().maximo);
+       ++m)
+    meses.push_back(std::to_string(m));
   Label12 = Etiqueta(p, "Label12", "Mes inicio verano:", 10, 220);
   CBmesmin = Lista(p, "CBmesmin", 150, 216, 60, meses, csDropDownList);
   CBmesmin->SetItemIndex(6);

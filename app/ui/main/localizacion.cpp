@@ -12,6 +12,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "app/ui/main/rotulos.h"
@@ -438,9 +439,17 @@ void TForm1::CBDatabaseChange(TObject*) {
   }
 }
 
+// A summer whose first month comes after its last is refused with one box;
+// the list shows the stored month again.
 void TForm1::CBmesminChange(TObject*) {
   if (mostrando_) return;
   Localizacion l = Gestor->activo->GetLocalizacion();
+  if (const std::string m = rangos::MesesDeVeranoCruzados(CBmesmin->ItemIndex(), l.mesmax); !m.empty()) {
+    rtl::host().Mensaje("«Mes inicio verano»: " + m + "; se mantiene " + std::to_string(l.mesmin) + ".",
+                        "Valor incorrecto", rtl::Botones::Ok);
+    CBmesmin->SetItemIndex(l.mesmin);
+    return;
+  }
   l.mesmin = CBmesmin->ItemIndex();
   Gestor->activo->SetLocalizacion(l);
 }
@@ -448,6 +457,12 @@ void TForm1::CBmesminChange(TObject*) {
 void TForm1::CBmesmaxChange(TObject*) {
   if (mostrando_) return;
   Localizacion l = Gestor->activo->GetLocalizacion();
+  if (const std::string m = rangos::MesesDeVeranoCruzados(l.mesmin, CBmesmax->ItemIndex()); !m.empty()) {
+    rtl::host().Mensaje("«Mes fin verano»: " + m + "; se mantiene " + std::to_string(l.mesmax) + ".",
+                        "Valor incorrecto", rtl::Botones::Ok);
+    CBmesmax->SetItemIndex(l.mesmax);
+    return;
+  }
   l.mesmax = CBmesmax->ItemIndex();
   Gestor->activo->SetLocalizacion(l);
 }

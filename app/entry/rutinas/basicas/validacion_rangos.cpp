@@ -271,6 +271,19 @@ const Campo<DatosGenerales>* CampoGeneral(M DatosGenerales::*m) {
 const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*m) { return CampoGeneral(m); }
 const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*m) { return CampoGeneral(m); }
 
+const Rango& RangoMesVerano() {
+  static const Rango kMes = Propio(0, 13, "", true);
+  return kMes;
+}
+
+std::string MesesDeVeranoCruzados(int mesmin, int mesmax) {
+  const Rango& r = RangoMesVerano();
+  const auto mes = [&](int m) { return m > r.minimo && m < r.maximo; };  // a month, not "none"
+  if (!mes(mesmin) || !mes(mesmax) || mesmin <= mesmax) return {};
+  return "el primer mes de verano (" + std::to_string(mesmin) + ") va después del último (" + std::to_string(mesmax) +
+         ")";
+}
+
 const Rango* RangoDeHoja(std::string_view hoja) {
   static const std::map<std::string, Rango, std::less<>> porHoja = [] {
     std::map<std::string, Rango, std::less<>> m;
@@ -576,15 +589,13 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   // The summer months, first to last, as the title page's lists give them
   // (0 and 13 stand for a summer of no month).
   const Localizacion& L = e.GetLocalizacion();
-  static const Rango kMes = Propio(0, 13, "", true);
+  const Rango& kMes = RangoMesVerano();
   if (const std::string m = Motivo(kMes, L.mesmin); !m.empty())
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
   if (const std::string m = Motivo(kMes, L.mesmax); !m.empty())
     r.Anadir("", "", 0, "Mes fin verano", "mesmax", kTitulo, m);
-  if (L.mesmin > 0 && L.mesmax > 0 && L.mesmin <= 13 && L.mesmax <= 13 && L.mesmin > L.mesmax)
-    r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo,
-             "el primer mes de verano (" + std::to_string(L.mesmin) + ") va después del último (" +
-                 std::to_string(L.mesmax) + ")");
+  if (const std::string m = MesesDeVeranoCruzados(L.mesmin, L.mesmax); !m.empty())
+    r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
 
   Horarios(r, d);
 

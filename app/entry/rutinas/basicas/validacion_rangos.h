@@ -74,6 +74,12 @@ const Campo<Instalaciones>* CampoDe(int Instalaciones::*miembro);
 const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*miembro);
 const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*miembro);
 
+// The summer months the title page's lists offer (0 and 13 stand for a
+// summer of no month), and why a first month `mesmin` cannot go with a last
+// `mesmax` ("" when they can go together).
+const Rango& RangoMesVerano();
+std::string MesesDeVeranoCruzados(int mesmin, int mesmax);
+
 // The range of a field by the project-file leaf (or attribute) that keeps
 // it; none for a leaf no table holds.
 const Rango* RangoDeHoja(std::string_view hoja);

@@ -293,6 +293,23 @@ TEST_F(Uso, ObjetivoSimulacionYVuelta) {
   EXPECT_EQ(form->CBmesmin->Text(), "6");
   ASSERT_TRUE(ElegirItem(form->CBmesmin, 5));
   EXPECT_EQ(Activo().GetLocalizacion().mesmin, 5);
+  // A last month before the first, or a first after the last, is refused
+  // with one box and the list shows the stored month again.
+  host.Limpiar();
+  ASSERT_TRUE(ElegirItem(form->CBmesmax, 4));
+  EXPECT_EQ(Activo().GetLocalizacion().mesmax, 9);
+  EXPECT_EQ(form->CBmesmax->Text(), "9");
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_NE(host.mensajes[0].texto.find("«Mes fin verano»: el primer mes de verano (5) va después del último (4)"),
+            std::string::npos)
+      << host.mensajes[0].texto;
+  ASSERT_TRUE(ElegirItem(form->CBmesmin, 10));
+  EXPECT_EQ(Activo().GetLocalizacion().mesmin, 5);
+  EXPECT_EQ(host.mensajes.size(), 2u);
+  // 13 stands for a summer of no month, whatever the first.
+  ASSERT_TRUE(ElegirItem(form->CBmesmax, 13));
+  EXPECT_EQ(Activo().GetLocalizacion().mesmax, 13);
+  EXPECT_EQ(host.mensajes.size(), 2u);
   ASSERT_TRUE(Pulsar(form->RBCertificacionSolo));
   EXPECT_EQ(Activo().GetDatosGenerales().Tiposimulacion, "CertificacionSolo");
   EXPECT_FALSE(form->TSHE1->TabVisible());
