@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
@@ -18,6 +20,12 @@
 namespace lectura {
 
 namespace {
+
+// The summer months and the altitude as the title page takes them.
+int MesMinimo() { return static_cast<int>(rangos::RangoMesVerano().minimo); }
+int MesMaximo() { return static_cast<int>(rangos::RangoMesVerano().maximo); }
+int CotaMinima() { return static_cast<int>(basicas::BuscarClave("Cota")->minimo); }
+int CotaMaxima() { return static_cast<int>(basicas::BuscarClave("Cota")->maximo); }
 
 // The eleven uses kept as they are; any other text is "Otro".
 std::string Uso(XMLNode datos) {
@@ -137,7 +145,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   // An empty month reads as 0, as any empty integer of the file.
   const auto mes = [&d](const char* hoja, int sustituto, const char* que) {
     const char* v = Valor(d, hoja);
-    return v && *v ? EnteroEnRango(d, hoja, 0, 13, sustituto, que) : Entero(d, hoja);
+    return v && *v ? EnteroEnRango(d, hoja, MesMinimo(), MesMaximo(), sustituto, que) : Entero(d, hoja);
   };
   loc.mesmin = mes("mesmin", 6, "El primer mes de verano");
   loc.mesmax = mes("mesmax", 9, "El último mes de verano");
@@ -161,7 +169,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   dg.Otra_legislacion_aplicable = Texto(d, "Otra_legislacion_aplicable");
   LeerInalterables(l, d);
   loc.ZonaClimatica = Texto(d, "ZonaClimatica");
-  loc.asnm = EnteroEnRango(d, "asnm", -300, 4000, 0, "La cota");
+  loc.asnm = EnteroEnRango(d, "asnm", CotaMinima(), CotaMaxima(), 0, "La cota");
   loc.Pt = Entero(d, "Pt");
   LeerCambioZona(l, d);
   loc.zona_radiante = Texto(d, "zona_radiante");
@@ -330,12 +338,14 @@ void LeerDatosGeograficos61(Lectura& l) {
   loc.Provincia = Texto(g, "Provincia");
   loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(g, "Ciudad"));
   loc.asnm = EnteroEstricto(g, "asnm");
-  if (loc.asnm < -300 || loc.asnm > 4000)
-    throw ErrorLectura("La cota " + rtl::FormatDecimals(loc.asnm, 0) +
-                       " m no es posible (elemento asnm, de -300 a 4000 m).");
+  if (loc.asnm < CotaMinima() || loc.asnm > CotaMaxima())
+    throw ErrorLectura("La cota " + rtl::FormatDecimals(loc.asnm, 0) + " m no es posible (elemento asnm, de " +
+                       rtl::FormatDecimals(CotaMinima(), 0) + " a " + rtl::FormatDecimals(CotaMaxima(), 0) + " m).");
   loc.Pt = enteroODefecto("Pt", 101325);
-  loc.mesmin = TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", 0, 13, 6, "El primer mes de verano") : 6;
-  loc.mesmax = TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", 0, 13, 9, "El último mes de verano") : 9;
+  loc.mesmin =
+      TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", MesMinimo(), MesMaximo(), 6, "El primer mes de verano") : 6;
+  loc.mesmax =
+      TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", MesMinimo(), MesMaximo(), 9, "El último mes de verano") : 9;
   const int pt = loc.Pt;
   Edificio* leido = &l.edificio;
   l.abrir.Pendiente([pt, leido](VentanaPrincipal& v) {

@@ -278,7 +278,7 @@ const Rango& RangoMesVerano() {
 
 std::string MesesDeVeranoCruzados(int mesmin, int mesmax) {
   const Rango& r = RangoMesVerano();
-  const auto mes = [&](int m) { return m > r.minimo && m < r.maximo; };  // a month, not "none"
+  const auto mes = [&](int m) { return m > r.minimo && m <= r.maximo; };
   if (!mes(mesmin) || !mes(mesmax) || mesmin <= mesmax) return {};
   return "el primer mes de verano (" + std::to_string(mesmin) + ") va después del último (" + std::to_string(mesmax) +
          ")";

@@ -306,7 +306,7 @@ TEST_F(Uso, ObjetivoSimulacionYVuelta) {
   ASSERT_TRUE(ElegirItem(form->CBmesmin, 10));
   EXPECT_EQ(Activo().GetLocalizacion().mesmin, 5);
   EXPECT_EQ(host.mensajes.size(), 2u);
-  // 13 stands for a summer of no month, whatever the first.
+  // A last month after the first is taken.
   ASSERT_TRUE(ElegirItem(form->CBmesmax, 13));
   EXPECT_EQ(Activo().GetLocalizacion().mesmax, 13);
   EXPECT_EQ(host.mensajes.size(), 2u);
