@@ -153,6 +153,19 @@ std::vector<Caso> Casos() {
       // The summer months: the first after the last (the last is 9).
       {"MesDeInicio13", kLocal, [](const std::string& s) { return Valor(s, "mesmin", "6", "13"); },
        {"Mes inicio verano: el primer mes de verano (13) va después del último (9)"}, "Mes inicio verano"},
+      // Renewables, every field.
+      {"OrientacionFotovoltaica500", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("Az_FV", "500")); },
+       {"Orientación (º): 500 º no está entre -180 y 180 º"}, "Orientación (º)"},
+      {"InclinacionDeLosCaptadoresNegativa", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("Incli_colec_term", "-30")); },
+       {"Inclinación de los captadores (º): -30 º no está entre 0 y 90 º"}, "Inclinación de los captadores (º)"},
+      {"CoeficienteDelCaptador5000", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("BB_colec_term", "5000")); },
+       {"Curva del captador: BB: 5000 no está entre -1000 y 1000"}, "Curva del captador: BB"},
+      {"EsbeltezDelTanqueNegativa", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("LD_Dep_ST", "-2")); },
+       {"L/D: -2 no está entre 0,1 y 10 ni es 0 («ninguno»)"}, "L/D"},
   };
 }
 
