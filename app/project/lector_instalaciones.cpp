@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/curvas_sistema.h"
 #include "app/model/ventana_principal.h"
@@ -120,6 +121,17 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
 
   // The model keeps the daily hot-water demand under this name.
   dg.DemandaDiariaAcs = Numero(s, "ConsumoAgua_litros_dia");
+
+  // The program's own figures of the renewables (the pumps' energy is
+  // written, never read back): one outside its range is worked out afresh.
+  for (const rangos::Cifra& c : rangos::CifrasRenovables()) {
+    if (!TieneValor(s, c.hoja)) continue;
+    const std::string motivo = rangos::Motivo(c.rango, Numero(s, c.hoja));
+    if (motivo.empty()) continue;
+    Anotar(c.hoja, std::string(c.rotulo) + ": " + motivo + "; es una cifra que calcula el programa, se toma un valor de: " +
+                       creible::Texto(c.tomado) + " hasta que la calcule de nuevo");
+    dg.*c.real = c.tomado;
+  }
 }
 
 void LeerCurvas(XMLNode s, Instalaciones& r) {

@@ -15,6 +15,7 @@
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/project/tests/antiguos_prueba.h"
 #include "app/project/tests/ayudas.h"
 #include "app/project/tests/sin_sentido_casos.h"
@@ -157,6 +158,19 @@ std::vector<Caso> Casos() {
       // The summer months: the first after the last (the last is 9).
       {"MesDeInicio13", kLocal, [](const std::string& s) { return Valor(s, "mesmin", "6", "13"); },
        {"Mes inicio verano: el primer mes de verano (13) va después del último (9)"}, "Mes inicio verano"},
+      // Renewables, every field.
+      {"OrientacionFotovoltaica500", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("Az_FV", "500")); },
+       {"Orientación (º): 500 º no está entre -180 y 180 º"}, "Orientación (º)"},
+      {"InclinacionDeLosCaptadoresNegativa", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("Incli_colec_term", "-30")); },
+       {"Inclinación de los captadores (º): -30 º no está entre 0 y 90 º"}, "Inclinación de los captadores (º)"},
+      {"CoeficienteDelCaptador5000", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("BB_colec_term", "5000")); },
+       {"Curva del captador: BB: 5000 no está entre -1000 y 1000"}, "Curva del captador: BB"},
+      {"EsbeltezDelTanqueNegativa", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("LD_Dep_ST", "-2")); },
+       {"L/D: -2 no está entre 0,1 y 10 ni es 0 («ninguno»)"}, "L/D"},
   };
 }
 
@@ -328,6 +342,44 @@ TEST(FicherosSinSentido, PresionQueNingunaCotaDa) {
             std::string::npos)
       << en.host.mensajes[0].texto;
   EXPECT_EQ(en.Activo().GetLocalizacion().Pt, basicas::PresionTotalPorCota(23));
+}
+
+// The program's own figures of the renewables (the cell-temperature loss,
+// the yearly photovoltaic yield, the pumps' energy): one outside its range
+// is named and taken afresh, and nothing is left for the check before a run.
+TEST(FicherosSinSentido, LasCifrasSolaresDelProgramaSeTomanDeNuevo) {
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  struct Caso {
+    const char* hoja;
+    const char* valor;
+    std::string dice;
+    float DatosGenerales::*miembro;
+    float tomado;
+  };
+  const Caso casos[] = {
+      {"PTcelula_FV", "500",
+       "Temp. operación célula (%): 500 % no está entre 0 y 100 %; es una cifra que calcula el programa, se toma un "
+       "valor de: 9",
+       &DatosGenerales::PTcelula_FV, 9},
+      {"Aporte_fotovoltaico_kwh_ano", "-800", "Aportación fotovoltaica (kWh/año): -800 kWh/año no está entre 0 y",
+       &DatosGenerales::Aporte_fotovoltaico_kwh_ano, 0},
+      {"WBombCAPST", "-5", "Energía de la bomba del captador: -5 kWh no está entre 0 y", &DatosGenerales::WBombCAPST,
+       0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.hoja);
+    Entorno en;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir(std::string(c.hoja) + ".xml",
+                                          ConInstalacion(Recorrido(kLocal), Hoja(c.hoja, c.valor)))));
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    const std::string& caja = en.host.mensajes[0].texto;
+    EXPECT_NE(caja.find(c.dice), std::string::npos) << caja;
+    EXPECT_NE(caja.find("se toma un valor de: " + creible::Texto(c.tomado)), std::string::npos) << caja;
+    EXPECT_EQ(en.Activo().GetDatosGenerales().*c.miembro, c.tomado);
+    en.Activo().InvalidarResultados();
+    EXPECT_TRUE(motor::RechazosAntesDeCalcular(en.Activo()).empty());
+  }
 }
 
 }  // namespace

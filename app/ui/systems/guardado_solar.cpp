@@ -1,11 +1,13 @@
 #include "app/ui/systems/guardado_solar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/systems/guardado.h"
 #include "platform/rtl/numeros.h"
@@ -16,56 +18,51 @@ namespace {
 
 using D = DatosGenerales;
 
-// What a row may hold beyond its key: any finite number, a quantity (not
-// negative), or a range (a tilt, an azimuth, a share).
-enum class Rango { Libre, Cantidad, Inclinacion, Azimut, Porcentaje, Coeficiente };
-
-struct FilaSolar {
-  const char* edit;
-  float D::*real;
-  const char* clave;  // null: read by its range alone
-  int D::*entero = nullptr;  // a count, truncated toward zero
-  Rango rango = Rango::Cantidad;
-};
-
-// In the order the members stand in the record.
+// In the order the members stand in the record. Each is read by the range
+// the range table gives its member.
 const FilaSolar kFilasReales[] = {
-    {"EPotPico", &D::PotPico_FV, nullptr},
-    {"EPotPico2", &D::PotPico_FV2, nullptr},
-    {"EPotPico3", &D::PotPico_FV3, nullptr},
-    {"EditSupFV", &D::Super_FV, nullptr},
-    {"EditSupFV2", &D::Super_FV2, nullptr},
-    {"EditSupFV3", &D::Super_FV3, nullptr},
-    {"EditAzFV", &D::Az_FV, nullptr, nullptr, Rango::Azimut},
-    {"EditAzFV2", &D::Az_FV2, nullptr, nullptr, Rango::Azimut},
-    {"EditAzFV3", &D::Az_FV3, nullptr, nullptr, Rango::Azimut},
-    {"EditIncliFV", &D::Incli_FV, nullptr, nullptr, Rango::Inclinacion},
-    {"EditIncliFV2", &D::Incli_FV2, nullptr, nullptr, Rango::Inclinacion},
-    {"EditIncliFV3", &D::Incli_FV3, nullptr, nullptr, Rango::Inclinacion},
-    {"EditPSuciedadFV", &D::PSuciedad_FV, nullptr, nullptr, Rango::Porcentaje},
-    {"EditPConversorFV", &D::PConversor_FV, nullptr, nullptr, Rango::Porcentaje},
-    {"EditNcolectores", nullptr, "NColectores", &D::N_colec_term},
-    {"EditSupColector", &D::Sup_colec_term, "Area"},
-    {"EditIncliColector", &D::Incli_colec_term, nullptr, nullptr, Rango::Inclinacion},
-    {"EditAzimutColector", &D::Azimut_colec_term, nullptr, nullptr, Rango::Azimut},
-    {"EditAAColector", &D::AA_colec_term, nullptr, nullptr, Rango::Coeficiente},
-    {"EditBBColector", &D::BB_colec_term, nullptr, nullptr, Rango::Coeficiente},
-    {"EditCCColector", &D::CC_colec_term, nullptr, nullptr, Rango::Coeficiente},
-    {"EditVolumenDS", &D::Volumen_Dep_ST, nullptr},
-    {"EditLDDS", &D::LD_Dep_ST, nullptr},
-    {"EditUADS", &D::UA_Dep_ST, nullptr},
-    {"EditCaudalColectorST", &D::Caudal_Col_ST, nullptr},
-    {"EditPerdidaPColectorST", &D::PerdP_Col_ST, nullptr},
-    {"EditCaudalDepositoST", &D::Caudal_Dep_ST, nullptr},
-    {"EditPerdidaPDepositoST", &D::PerdP_Dep_ST, nullptr},
-    {"EditCaudalRecirST", &D::Caudal_Rec_ST, nullptr},
-    {"EditPerdidaPRecirST", &D::PerdP_Rec_ST, nullptr},
-    {"EditEfiInterST", &D::Efi_Inter_ST, nullptr},
-    {"EditLongitudTuberias", &D::Long_Tub_ST, nullptr},
-    {"EditPerdCalorTuberias", &D::PerdCalor_Tub_ST, nullptr},
-    {"EditControlTmin", &D::Control_Tmin_ST, nullptr, nullptr, Rango::Libre},
-    {"EditAreaSerpentin", &D::Area_Serp_ST, nullptr},
+    {"EPotPico", &D::PotPico_FV},
+    {"EPotPico2", &D::PotPico_FV2},
+    {"EPotPico3", &D::PotPico_FV3},
+    {"EditSupFV", &D::Super_FV},
+    {"EditSupFV2", &D::Super_FV2},
+    {"EditSupFV3", &D::Super_FV3},
+    {"EditAzFV", &D::Az_FV},
+    {"EditAzFV2", &D::Az_FV2},
+    {"EditAzFV3", &D::Az_FV3},
+    {"EditIncliFV", &D::Incli_FV},
+    {"EditIncliFV2", &D::Incli_FV2},
+    {"EditIncliFV3", &D::Incli_FV3},
+    {"EditPSuciedadFV", &D::PSuciedad_FV},
+    {"EditPConversorFV", &D::PConversor_FV},
+    {"EditNcolectores", nullptr, &D::N_colec_term, true},
+    {"EditSupColector", &D::Sup_colec_term, nullptr, true},
+    {"EditIncliColector", &D::Incli_colec_term},
+    {"EditAzimutColector", &D::Azimut_colec_term},
+    {"EditAAColector", &D::AA_colec_term},
+    {"EditBBColector", &D::BB_colec_term},
+    {"EditCCColector", &D::CC_colec_term},
+    {"EditVolumenDS", &D::Volumen_Dep_ST},
+    {"EditLDDS", &D::LD_Dep_ST},
+    {"EditUADS", &D::UA_Dep_ST},
+    {"EditCaudalColectorST", &D::Caudal_Col_ST},
+    {"EditPerdidaPColectorST", &D::PerdP_Col_ST},
+    {"EditCaudalDepositoST", &D::Caudal_Dep_ST},
+    {"EditPerdidaPDepositoST", &D::PerdP_Dep_ST},
+    {"EditCaudalRecirST", &D::Caudal_Rec_ST},
+    {"EditPerdidaPRecirST", &D::PerdP_Rec_ST},
+    {"EditEfiInterST", &D::Efi_Inter_ST},
+    {"EditLongitudTuberias", &D::Long_Tub_ST},
+    {"EditPerdCalorTuberias", &D::PerdCalor_Tub_ST},
+    {"EditControlTmin", &D::Control_Tmin_ST},
+    {"EditAreaSerpentin", &D::Area_Serp_ST},
 };
+
+const rangos::Rango& RangoDe(const FilaSolar& fila) {
+  const rangos::Campo<D>* c = fila.entero ? rangos::CampoDe(fila.entero) : rangos::CampoDe(fila.real);
+  static const rangos::Rango kNinguno{0, 0, ""};
+  return c ? c->rango : kNinguno;  // every row has its entry: a test holds it
+}
 
 // The tab's own description of a stored row: its tab and its decimals.
 const CampoSolar& CampoDe(const FilaSolar& fila) {
@@ -81,24 +78,23 @@ bool SinEditar(const EdicionesSolares& e, const std::string& edit, const std::st
   return escrito != nullptr && *escrito == texto;
 }
 
-// A typed row, checked as its edit will show it: nothing when refused (a box
-// names the value kept).
+// A typed row, checked as its edit will show it against its range: nothing
+// when refused (a box names the value kept).
 std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float anterior, int decimales) {
-  using M = entrada::Magnitud;
   // A count is cut to its whole part by the store (3,7 collectors are 3).
   std::optional<entrada::Escritura> escritura;
   if (fila.entero == nullptr) escritura = entrada::Escritura{decimales, 5, false};
-  if (fila.clave) return entrada::ValidarEntrada(texto, fila.clave, anterior, M::SegunClave, std::nullopt, escritura);
-  switch (fila.rango) {
-    case Rango::Cantidad:
-      return entrada::ValidarEntrada(texto, "Cualquiera", anterior, M::NoNegativa, std::nullopt, escritura);
-    case Rango::Inclinacion: return entrada::ValidarEntradaEntre(texto, 0.0f, 90.0f, anterior, escritura);
-    case Rango::Azimut: return entrada::ValidarEntradaEntre(texto, -180.0f, 180.0f, anterior, escritura);
-    case Rango::Porcentaje: return entrada::ValidarEntradaEntre(texto, 0.0f, 100.0f, anterior, escritura);
-    case Rango::Coeficiente: return entrada::ValidarEntradaEntre(texto, -1000.0f, 1000.0f, anterior, escritura);
-    case Rango::Libre: return entrada::ValidarEntradaEntre(texto, -1000.0f, 1000.0f, anterior, escritura);
+  const rangos::Campo<D>* c = fila.entero ? rangos::CampoDe(fila.entero) : rangos::CampoDe(fila.real);
+  if (fila.porClave && c && c->clave)
+    return entrada::ValidarEntrada(texto, c->clave, anterior, entrada::Magnitud::SegunClave, std::nullopt, escritura);
+  const rangos::Rango& r = RangoDe(fila);
+  // 0 stands for "none" where the range says so.
+  float minimo = r.minimo;
+  if (r.ceroEsNada) {
+    const std::optional<float> v = entrada::LeerTecleado(texto);
+    if (v && *v == 0.0f) minimo = std::min(minimo, 0.0f);
   }
-  return std::nullopt;
+  return entrada::ValidarEntradaEntre(texto, minimo, r.maximo, anterior, escritura);
 }
 
 // The text an edit shows after a store: the value stored, as the tab writes it.
@@ -119,8 +115,9 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
   if (e.termica && !SinEditar(e, "Editf", f)) {
     const entrada::CampoEnCurso campo(std::function<std::string()>([&] { return rotulo("Editf"); }));
     const std::optional<float> v =
-        entrada::ValidarEntrada(f, "Porcentaje_solar", d.Aporte_solar_tanto_por_cien, entrada::Magnitud::SegunClave,
-                                std::nullopt, entrada::Escritura{1, 5, false});
+        entrada::ValidarEntrada(f, rangos::CampoDe(&D::Aporte_solar_tanto_por_cien)->clave,
+                                d.Aporte_solar_tanto_por_cien, entrada::Magnitud::SegunClave, std::nullopt,
+                                entrada::Escritura{1, 5, false});
     const std::string* escrito = e.escrito ? e.escrito("Editf") : nullptr;
     if (!v) {
       g.devueltos["Editf"] = escrito ? *escrito : rtl::FormatFixed(d.Aporte_solar_tanto_por_cien, 5, 1);
@@ -159,6 +156,8 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
   if (e.termica && !e.tipoSinCambiar) d.Tipo_Inst_ST = e.tipoInstalacion >= 0 && e.tipoInstalacion <= 4 ? e.tipoInstalacion : -1;
   return g;
 }
+
+std::span<const FilaSolar> FilasSolares() { return kFilasReales; }
 
 const std::vector<CampoSolar>& CamposSolares() {
   static const std::vector<CampoSolar> kCampos = {
@@ -215,15 +214,18 @@ EntradasFV LeerEntradasFV(const DatosGenerales& antes, const EdicionesSolares& e
   float* destinos[] = {&x.potPico[0], &x.potPico[1], &x.potPico[2], &x.azimut[0], &x.azimut[1],
                        &x.azimut[2],  &x.inclinacion[0], &x.inclinacion[1], &x.inclinacion[2],
                        &x.suciedad,   &x.conversor};
+  static constexpr float D::*kMiembros[] = {&D::PotPico_FV,  &D::PotPico_FV2, &D::PotPico_FV3,  &D::Az_FV,
+                                            &D::Az_FV2,      &D::Az_FV3,      &D::Incli_FV,     &D::Incli_FV2,
+                                            &D::Incli_FV3,   &D::PSuciedad_FV, &D::PConversor_FV};
   for (int i = 0; i < 11; ++i) {
     const char* edit = EditsEntradasFV()[i];
     const std::string t = e.texto ? e.texto(edit) : std::string();
     // Read without a box; a text that is no number, or a value the store
     // would refuse, leaves the stored value.
     if (SinEditar(e, edit, t)) continue;
-    const float minimo = i < 3 ? 0.0f : i < 6 ? -180.0f : 0.0f;
-    const float maximo = i < 3 ? 1.0e9f : i < 6 ? 180.0f : i < 9 ? 90.0f : 100.0f;
-    if (const std::optional<float> v = entrada::LeerTecleado(t); v && *v >= minimo && *v <= maximo) *destinos[i] = *v;
+    const rangos::Campo<D>* c = rangos::CampoDe(kMiembros[i]);
+    if (const std::optional<float> v = entrada::LeerTecleado(t); v && c && rangos::Motivo(c->rango, *v).empty())
+      *destinos[i] = *v;
   }
   return x;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,19 @@ struct GuardadoSolar {
 // angle or share out of its range is refused with one box: the edit gets its
 // text back and the field keeps its value. Every edit read is written back.
 GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& ediciones);
+
+// A row the store reads from an edit into a member (a real, or the
+// collector count, cut to its whole part), validated by the range the range
+// table gives the member; `porClave` rows through the entry's key, as the
+// tab has always read them.
+struct FilaSolar {
+  const char* edit;
+  float DatosGenerales::*real;
+  int DatosGenerales::*entero = nullptr;
+  bool porClave = false;
+};
+// The rows, the share aside, in the order the members stand in the record.
+std::span<const FilaSolar> FilasSolares();
 
 // The fields both tabs show, each with its edit and the decimals the tab's
 // fill writes it with; in the order the fills write them.

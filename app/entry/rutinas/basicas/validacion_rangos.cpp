@@ -173,28 +173,6 @@ const std::vector<Campo<DatosGenerales>>& CamposGenerales() {
       Real<D>("Iluminacion", "Iluminación (W/m2)", kUso, "RatioQIlu", &D::Iluminacion),
       Real<D>("Equipos", "Equipos (W/m2) sensible", kUso, "RatioQEqu", &D::Equipos),
       RealPropio<D>("Nm2_p", "Ocupación (m²/persona)", kUso, kOcupacion, &D::Nm2_p),
-      // Renewables.
-      Real<D>("Aporte_solar_tanto_por_cien", "Contribución solar (%)", kTermica, "Porcentaje_solar",
-              &D::Aporte_solar_tanto_por_cien, false),
-      RealPropio<D>("PotPico_FV", "Potencia pico (kWp)", kFotovoltaica, kPotenciaPico, &D::PotPico_FV),
-      RealPropio<D>("PotPico_FV2", "Potencia pico (kWp), orientación 2", kFotovoltaica, kPotenciaPico,
-                    &D::PotPico_FV2),
-      RealPropio<D>("PotPico_FV3", "Potencia pico (kWp), orientación 3", kFotovoltaica, kPotenciaPico,
-                    &D::PotPico_FV3),
-      Real<D>("Super_FV", "Superficie (m2)", kFotovoltaica, "Area", &D::Super_FV),
-      Real<D>("Super_FV2", "Superficie (m2), orientación 2", kFotovoltaica, "Area", &D::Super_FV2),
-      Real<D>("Super_FV3", "Superficie (m2), orientación 3", kFotovoltaica, "Area", &D::Super_FV3),
-      RealPropio<D>("PSuciedad_FV", "Pérdidas por suciedad (%)", kFotovoltaica, kPorcentaje, &D::PSuciedad_FV),
-      RealPropio<D>("PConversor_FV", "Pérdidas del conversor (%)", kFotovoltaica, kPorcentaje, &D::PConversor_FV),
-      Real<D>("Sup_colec_term", "Superficie del captador (m2)", kTermica, "Area", &D::Sup_colec_term),
-      Entero<D>("N_colec_term", "Nº captadores", kTermica, "NColectores", &D::N_colec_term),
-      Real<D>("Volumen_Dep_ST", "Volumen tanque (l)", kTermica, "VolumenAcu", &D::Volumen_Dep_ST),
-      Real<D>("UA_Dep_ST", "UA (W/ºC)", kTermica, "PerDeposito", &D::UA_Dep_ST),
-      Real<D>("Efi_Inter_ST", "Eficiencia (%) Intercambiador", kTermica, "EfiIntercamb", &D::Efi_Inter_ST),
-      Real<D>("Long_Tub_ST", "Long. tuberías (m)", kTermica, "Long", &D::Long_Tub_ST),
-      Real<D>("PerdCalor_Tub_ST", "Pérdida de calor de las tuberías (W/mK)", kTermica, "PerCalor_m",
-              &D::PerdCalor_Tub_ST),
-      Real<D>("Area_Serp_ST", "Área del serpentín (m2)", kTermica, "Area", &D::Area_Serp_ST),
       // Airtightness and ventilation.
       RealPropio<D>("Valorn50", "n50 (1/h)", kHuecos, kN50, &D::Valorn50),
       Real<D>("Eficiencia_recuperador", "Eficiencia del recuperador (%)", kGlobal, "EfiRecuperador",
@@ -486,17 +464,6 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   RevisarEnvolvente(r, e);
   RevisarHuecosYCapas(r, e);
   r.Tabla(CamposConstruccion(), e.GetConstruccion(), "", "", 0);
-
-  // A peak power past what its area can hold: no module gives more than
-  // the sun's 1 kW/m² at the rating's irradiance.
-  constexpr float kPicoPorMetro = 1.0f;  // kWp/m²
-  const float picos[] = {d.PotPico_FV, d.PotPico_FV2, d.PotPico_FV3};
-  const float areas[] = {d.Super_FV, d.Super_FV2, d.Super_FV3};
-  for (int k = 0; k < 3; ++k)
-    if (picos[k] > 0.0f && areas[k] > 0.0f && picos[k] > areas[k] * kPicoPorMetro)
-      r.Anadir("", "", 0, CamposGenerales()[7 + k].rotulo, CamposGenerales()[7 + k].hoja, kFotovoltaica,
-               ConUnidad(creible::TextoExacto(picos[k]), "kWp") + " en " + ConUnidad(creible::TextoExacto(areas[k]), "m²") +
-                   " pasa de " + Numero(kPicoPorMetro) + " kWp por m², lo que da el sol a pleno");
 
   // Construction: the depths of the floors on the ground and of the buried
   // walls.

@@ -67,6 +67,19 @@ const std::vector<Campo<Huecos>>& CamposHuecos();
 const std::vector<Campo<DatosGenerales>>& CamposRenovables();
 const std::vector<Campo<DatosGenerales>>& CamposUsoYVentilacion();
 
+// A figure of the renewables the program works out and no edit writes: a
+// value of a file outside its range is named when the file opens and
+// `tomado` is taken in its place until the program works it out again.
+struct Cifra {
+  const char* hoja;
+  const char* rotulo;
+  Donde donde;
+  Rango rango;
+  float DatosGenerales::*real;
+  float tomado;
+};
+const std::vector<Cifra>& CifrasRenovables();
+
 // The field of an installation record (or of the general record ...); none
 // for a member the table does not hold.
 const Campo<Instalaciones>* CampoDe(float Instalaciones::*miembro);
