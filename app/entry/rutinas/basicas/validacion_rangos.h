@@ -14,6 +14,7 @@
 
 class Edificio;
 class Huecos;
+class material;
 
 namespace rangos {
 
@@ -65,6 +66,15 @@ const std::vector<Campo<Huecos>>& CamposHuecos();
 // lighting and ventilation of the building's general record.
 const std::vector<Campo<DatosGenerales>>& CamposRenovables();
 const std::vector<Campo<DatosGenerales>>& CamposUsoYVentilacion();
+// The numbers of a layer's material (its conductivity has creible's rule).
+const std::vector<Campo<material>>& CamposMaterial();
+// The spacing of the windows stacked in a column of a window group and the
+// distance of an obstacle of a column (no member: each is one of a column).
+const Campo<Huecos>& CampoSeparacionVentanas();
+const Campo<Huecos>& CampoDistanciaObstaculo();
+// The position of a composition in the list of glazing kind 0..4; none
+// for another kind (its composition is not used).
+const Rango* RangoComposicionVidrio(int tipo);
 
 // The field of an installation record (or of the general record ...); none
 // for a member the table does not hold.
@@ -72,6 +82,9 @@ const Campo<Instalaciones>* CampoDe(float Instalaciones::*miembro);
 const Campo<Instalaciones>* CampoDe(int Instalaciones::*miembro);
 const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*miembro);
 const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*miembro);
+const Campo<Huecos>* CampoDe(float Huecos::*miembro);
+const Campo<Huecos>* CampoDe(int Huecos::*miembro);
+const Campo<material>* CampoDe(float material::*miembro);
 
 // The range of the hourly values of a schedule group (0 C1 .. 7 CCAC) in a
 // building of that use (tertiary or not), and its caption.
