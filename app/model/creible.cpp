@@ -437,6 +437,8 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
   return lista;
 }
 
+std::string PaginaDeConstruccion(int slot) { return PaginaDeSlot(slot); }
+
 void ParaCadaCapa(const Edificio& e, const std::function<void(int slot, const composicion&, const material&)>& f) {
   for (int slot = 0; slot < Edificio::NumComposiciones; ++slot) {
     const composicion* c = e.GetComposicion(slot);

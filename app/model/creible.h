@@ -130,5 +130,8 @@ bool IntercambiaCalor(const Edificio& e);
 // Every layer of every construction of the building, with the construction's
 // slot.
 void ParaCadaCapa(const Edificio& e, const std::function<void(int slot, const composicion&, const material&)>& f);
+// The page of the building window whose layered composition fills a
+// construction slot ("Muros", "Cubiertas", "Suelos" ...).
+std::string PaginaDeConstruccion(int slot);
 
 }  // namespace creible

@@ -5,6 +5,7 @@
 // the material that child became, so that merged materials do not shift the
 // layers of later ones.
 
+#include <cmath>
 #include <vector>
 
 #include "app/entry/funbas.h"
@@ -24,6 +25,17 @@ void LeerMaterialesYComposiciones(Lectura& l) {
   porNumero.reserve(static_cast<std::size_t>(capas.nChildNode()));
   for (int i = 0; i < capas.nChildNode(); ++i) {
     XMLNode m = capas.getChildNode(i);
+    // The material's number is its place in the list, which the layers
+    // name: a number that is no place of the list is the program's to give.
+    if (TieneValor(m, "Indice_capa_material")) {
+      const float numero = Numero(m, "Indice_capa_material");
+      if (!(numero >= 1.0f && numero <= static_cast<float>(capas.nChildNode())) || numero != std::trunc(numero))
+        Anotar("Indice_capa_material", "el material nº " + rtl::FormatDecimals(i + 1, 0) +
+                                           " de Capas_materiales lleva el número " + creible::TextoExacto(numero) +
+                                           ", que no es ningún puesto de la lista (de 1 a " +
+                                           rtl::FormatDecimals(capas.nChildNode(), 0) +
+                                           "), se toma un valor de: " + rtl::FormatDecimals(i + 1, 0));
+    }
     const std::string tipo = Texto(m, "Material");
     const float espesor = Numero(m, "Espesor");
     const float conductividad = Numero(m, "Conductividad");

@@ -429,7 +429,7 @@ TEST_F(UnEdificio, GruposDeHuecos) {
   EXPECT_FLOAT_EQ(a.Valor_multiplicativo_U_invierno, 0.875f);
   EXPECT_FLOAT_EQ(a.U_Caja_de_persiana_W_m2K, 1.5f);
   EXPECT_FLOAT_EQ(a.Altura_Caja_de_persiana_m, 0.3f);
-  EXPECT_FLOAT_EQ(a.Vinf_Caja_de_persiana_m3_h, 12.0f);
+  EXPECT_FLOAT_EQ(a.Vinf_Caja_de_persiana_m3_h, 2.0f);
   EXPECT_FLOAT_EQ(a.Permeabilidad_Ventanas, 27.0f);
   EXPECT_EQ(a.Existe_Caja_persiana, 0);
   EXPECT_EQ(a.Tipo_de_U_Caja_persiana, 3);

@@ -171,6 +171,58 @@ std::vector<Caso> Casos() {
       {"EsbeltezDelTanqueNegativa", kLocal,
        [](const std::string& s) { return ConInstalacion(s, Hoja("LD_Dep_ST", "-2")); },
        {"L/D: -2 no está entre 0,1 y 10 ni es 0 («ninguno»)"}, "L/D"},
+      // Windows and layers, every field.
+      {"UDeLaCajaDePersianaNegativa", kBloque,
+       [](const std::string& s) {
+         return Cambiar(s, "<Altura_Caja_de_persiana_m name=\"0,25\"/>",
+                        "<Altura_Caja_de_persiana_m name=\"0,25\"/><U_Caja_de_persiana_W_m2K name=\"-2\"/>");
+       },
+       {"hueco «Ventana salón», Caja persianas, U (W/m2K): -2 W/m2K no está entre 0 y 5 W/m2K", "«Huecos»"},
+       "Caja persianas, U (W/m2K)"},
+      {"InfiltracionDeLaCajaDeSiete", kBloque,
+       [](const std::string& s) {
+         return Cambiar(s, "<Altura_Caja_de_persiana_m name=\"0,25\"/>",
+                        "<Altura_Caja_de_persiana_m name=\"0,25\"/><Vinf_Caja_de_persiana_m3_h name=\"7\"/>");
+       },
+       {"Caja persianas, Infiltración (m3/hm): 7 m3/hm no está entre 0 y 5 m3/hm"},
+       "Caja persianas, Infiltración (m3/hm)"},
+      {"AlturaDeLaCajaNegativa", kBloque,
+       [](const std::string& s) { return Valor(s, "Altura_Caja_de_persiana_m", "0,25", "-0,25"); },
+       {"Altura caja persianas (m): -0,25 m no está entre"}, "Altura caja persianas (m)"},
+      {"RehabilitadoDos", kBloque, [](const std::string& s) { return Valor(s, "HuecoReh", "1", "2"); },
+       {"hueco «Ventana salón», Reh.: 2 no está entre 0 y 1"}, "Reh."},
+      // Double glazing lists 30 compositions: 0 to 29.
+      {"ComposicionDelVidrioTreinta", kBloque,
+       [](const std::string& s) {
+         return Cambiar(s, "<Indice_tipo_cristal name=\"1\"/>",
+                        "<Indice_tipo_cristal name=\"1\"/><Indice_cristal_concreto name=\"30\"/>");
+       },
+       {"Composición: la composición nº 30 no está entre 0 y 29"}, "Composición"},
+      {"SeparacionDeVentanasNegativa", kBloque,
+       [](const std::string& s) { return Valor(s, "Separacion_ventanas_vertical_sur", "3", "-3"); },
+       {"hueco «Ventana salón», orientación S, Separación vertical entre ventanas (m): -3 m no está entre 0 y "
+        "1000000 m"},
+       "Separación vertical entre ventanas (m)"},
+      {"DistanciaDelObstaculoNegativa", kBloque,
+       [](const std::string& s) { return Valor(s, "Ventana_sur_distancia_obstaculo_sur", "18,5", "-5"); },
+       {"hueco «Ventana salón», orientación S, obstáculo S, Distancia (m): -5 m no está entre 0 y 1000000 m"},
+       "Distancia (m)"},
+      {"DensidadDeCapaNegativa", kBloque, [](const std::string& s) { return Valor(s, "Densidad", "1140", "-1000"); },
+       {"material «1 pie LP métrico o catalán» de «", "Densidad (kg/m³): -1000 kg/m3 no está entre 0 y 25000 kg/m3",
+        ", composición por capas»"},
+       "Densidad (kg/m³)"},
+      {"EspesorDeCapaNegativo", kBloque, [](const std::string& s) { return Valor(s, "Espesor", "0,24", "-0,1"); },
+       {"Espesor (m): -0,1 m no está entre", "ni es 0 («ninguno»)"}, "Espesor (m)"},
+      {"CalorEspecificoDeCapaNegativo", kBloque,
+       [](const std::string& s) { return Valor(s, "CalorEspecifico", "1000", "-1000"); },
+       {"Calor Específico (J/kgK): -1000 J/kgK no está entre 1 y 9999 J/kgK ni es 0 («ninguno»)"},
+       "Calor Específico (J/kgK)"},
+      {"ResistenciaDeCapaNegativa", kBloque,
+       [](const std::string& s) { return Valor(s, "Resistencia_termica", "0,36", "-0,36"); },
+       {"Resist. Térmica (m²K/W): -0,36 m2K/W no está entre"}, "Resist. Térmica (m²K/W)"},
+      {"FactorDeVaporDeDosMillones", kBloque,
+       [](const std::string& s) { return Valor(s, "Resisvidad_relativa_vapor", "10", "2000000"); },
+       {"μ adimensional (rv mat/rv aire): 2000000 no está entre 0 y 1000000"}, "μ adimensional (rv mat/rv aire)"},
   };
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/recinto.h"
 #include "app/ui/building/reglas.h"
@@ -127,10 +128,36 @@ void Numero(Formulario& f, Edificio& e, Huecos& h, const char* edit, const char*
   if (const auto v = f.Tecleado(edit, clave, decimales)) CambiarEnSitio(e, h, campo, *v);
 }
 
+constexpr EditTabla kEditsTabla[] = {
+    {"EOB", &Huecos::Distancia_alero_m, 2},
+    {"EOD", &Huecos::Longitud_alero_m, 2},
+    {"ERetranqueo", &Huecos::Retranqueo_m, 2},
+    {"EPermeabilidad", &Huecos::Permeabilidad_Ventanas, 0},
+    {"EVARFSV", &Huecos::Valor_multiplicativo_FS_verano, 2},
+    {"EVARFSI", &Huecos::Valor_multiplicativo_FS_invierno, 2},
+    {"EVARUV", &Huecos::Valor_multiplicativo_U_verano, 2},
+    {"EVARUI", &Huecos::Valor_multiplicativo_U_invierno, 2},
+    {"EVinfCajaPersiana", &Huecos::Vinf_Caja_de_persiana_m3_h, 2},
+    {"EUCajaPersiana", &Huecos::U_Caja_de_persiana_W_m2K, 2},
+    {"EUAlturaPersiana", &Huecos::Altura_Caja_de_persiana_m, 2},
+};
+
+// A typed number of an edit of kEditsTabla into its field, by the key of the
+// field's range.
+void Numero(Formulario& f, Edificio& e, Huecos& h, std::string_view edit) {
+  for (const EditTabla& t : kEditsTabla) {
+    if (edit != t.edit) continue;
+    const rangos::Campo<Huecos>* c = rangos::CampoDe(t.campo);
+    Numero(f, e, h, t.edit, c != nullptr && c->clave != nullptr ? c->clave : "Cualquiera", t.decimales, t.campo);
+    return;
+  }
+}
+
 }  // namespace
 
 std::span<const ListaVidrios> ListasVidrio() { return kListas; }
 std::span<const EditCuenta> EditsCuenta() { return kCuentas; }
+std::span<const EditTabla> EditsTabla() { return kEditsTabla; }
 std::span<const CasillaCopia> CasillasCopia() { return kCasillasCopia; }
 
 // --- Catalogues ----------------------------------------------------------------
@@ -402,10 +429,10 @@ void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h) {
 }
 
 void GuardarGeometria(Formulario& f, Edificio& e, Huecos& h) {
-  Numero(f, e, h, "EOB", "Long", 2, &Huecos::Distancia_alero_m);
-  Numero(f, e, h, "EOD", "Long", 2, &Huecos::Longitud_alero_m);
+  Numero(f, e, h, "EOB");
+  Numero(f, e, h, "EOD");
   GuardarLados(f, e, h);
-  Numero(f, e, h, "ERetranqueo", "Long", 2, &Huecos::Retranqueo_m);
+  Numero(f, e, h, "ERetranqueo");
 }
 
 void GuardarLados(Formulario& f, Edificio& e, Huecos& h) {
@@ -436,24 +463,24 @@ void GuardarPropiedades(Formulario& f, Edificio& e, Huecos& h) {
   if (h.Indice_marco == kMarcoOtros) Numero(f, e, h, "EUMARCO", "CoefUH", 2, &Huecos::U_marco_W_m2K);
   if (h.Indice_tipo_cristal == kVidrioOtros) Numero(f, e, h, "EUCRISTAL", "CoefUH", 2, &Huecos::U_cristal_W_m2K);
   Numero(f, e, h, "EFSCRISTAL", "FSCristal", 2, &Huecos::FS_cristal_tanto_por_uno);
-  if (h.Indice_tipo_junta == 0) Numero(f, e, h, "EPermeabilidad", "Permeabilidad", 0, &Huecos::Permeabilidad_Ventanas);
+  if (h.Indice_tipo_junta == 0) Numero(f, e, h, "EPermeabilidad");
   if (EsLucernario(h)) Poner(e, h, &Huecos::Indice_tipo_sombra_fija, 0);
 }
 
 void GuardarMultiplicadores(Formulario& f, Edificio& e, Huecos& h) {
-  Numero(f, e, h, "EVARFSV", "Var", 2, &Huecos::Valor_multiplicativo_FS_verano);
-  Numero(f, e, h, "EVARFSI", "Var", 2, &Huecos::Valor_multiplicativo_FS_invierno);
-  Numero(f, e, h, "EVARUV", "Var", 2, &Huecos::Valor_multiplicativo_U_verano);
-  Numero(f, e, h, "EVARUI", "Var", 2, &Huecos::Valor_multiplicativo_U_invierno);
+  Numero(f, e, h, "EVARFSV");
+  Numero(f, e, h, "EVARFSI");
+  Numero(f, e, h, "EVARUV");
+  Numero(f, e, h, "EVARUI");
 }
 
 void GuardarCaja(Formulario& f, Edificio& e, Huecos& h) {
   const bool caja = h.Existe_Caja_persiana == 0;
   if (caja && h.Tipo_de_Vinf_Caja_persiana == 3)
-    Numero(f, e, h, "EVinfCajaPersiana", "CoefVinfCaja", 2, &Huecos::Vinf_Caja_de_persiana_m3_h);
+    Numero(f, e, h, "EVinfCajaPersiana");
   if (caja && h.Tipo_de_U_Caja_persiana == 3)
-    Numero(f, e, h, "EUCajaPersiana", "CoefUCaja", 2, &Huecos::U_Caja_de_persiana_W_m2K);
-  Numero(f, e, h, "EUAlturaPersiana", "LongPer", 2, &Huecos::Altura_Caja_de_persiana_m);
+    Numero(f, e, h, "EUCajaPersiana");
+  Numero(f, e, h, "EUAlturaPersiana");
 }
 
 // --- Choices -----------------------------------------------------------------------

@@ -91,6 +91,17 @@ struct EditCuenta {
 // N, O, SO, S, SE, E and the horizontal column, in the order of the store.
 std::span<const EditCuenta> EditsCuenta();
 
+// --- The number edits of the range table ------------------------------------------
+
+// An edit that stores a field of the group the range table holds: it is
+// validated by the key of the table's entry for that field.
+struct EditTabla {
+  const char* edit;
+  float Huecos::*campo;
+  int decimales;
+};
+std::span<const EditTabla> EditsTabla();
+
 // --- Computations ------------------------------------------------------------------
 
 // The solar factor of the opening: 0 for a frame fraction of 100 %.

@@ -6,6 +6,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/edificio.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/entorno_reglas.h"
@@ -206,11 +207,12 @@ void TDefEdificio::GuardarObstaculosGrupo() {
     if (GuardarNumero(Buscar<TEdit>(o.alto), alto, "Long", 2, editor::GuardaNumero::Mostrado))
       editor::CambiarEnSitio(e, col, &ColumnaHuecos::AlturaObstaculo, i, alto);
     float distancia = col.DistanciaObstaculo[i];
-    if (GuardarNumero(Buscar<TEdit>(o.distancia), distancia, "Long", 2, editor::GuardaNumero::Mostrado))
+    if (GuardarNumero(Buscar<TEdit>(o.distancia), distancia, rangos::CampoDistanciaObstaculo().clave, 2,
+                      editor::GuardaNumero::Mostrado))
       editor::CambiarEnSitio(e, col, &ColumnaHuecos::DistanciaObstaculo, i, distancia);
   }
   float s = col.Separacion_ventanas_vertical;
-  GuardarNumero(ESVent, s, "Long", 2, editor::GuardaNumero::Mostrado);
+  GuardarNumero(ESVent, s, rangos::CampoSeparacionVentanas().clave, 2, editor::GuardaNumero::Mostrado);
   if (h.Alto_m > s) {
     s = h.Alto_m;
     MostrarNumero(ESVent, s, 2);

@@ -8,6 +8,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/building/ucrearmuro_reglas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
@@ -546,18 +547,29 @@ std::optional<float> TFCrearMuro::LeerNumero(TEdit* edit, const char* clave, int
 }
 
 std::optional<float> TFCrearMuro::LeerNumeroMaterial(TEdit* edit) {
-  // Written back with the decimals the library keeps. A thickness or a
-  // conductivity of 0 makes no material.
-  struct Campo {
-    TEdit* edit;
-    int decimales;
-    entrada::Magnitud magnitud;
-  };
-  const Campo campos[] = {{EMespesor, 3, entrada::Magnitud::Positiva}, {EMk, 3, entrada::Magnitud::Positiva},
-                          {EMden, 2, entrada::Magnitud::NoNegativa},   {EMcp, 2, entrada::Magnitud::NoNegativa},
-                          {EMnu, 2, entrada::Magnitud::NoNegativa},    {EMResistT, 3, entrada::Magnitud::NoNegativa}};
-  for (const Campo& c : campos)
-    if (c.edit == edit) return LeerNumero(edit, "Cualquiera", c.decimales, c.magnitud);
+  // The conductivity: above 0 (a conductivity of 0 makes no material).
+  if (edit == EMk) return LeerNumero(edit, "Cualquiera", 3, entrada::Magnitud::Positiva);
+  for (const cr::EditMaterial& c : cr::EditsMaterial()) {
+    if (edit->Name() != c.edit) continue;
+    const rangos::Campo<material>* campo = rangos::CampoDe(c.campo);
+    if (campo == nullptr) return LeerNumero(edit, "Cualquiera", c.decimales, entrada::Magnitud::NoNegativa);
+    const rangos::Rango& r = campo->rango;
+    const std::string texto = edit->Text();
+    const std::string anterior = numerosMostrados_[edit];
+    if (texto == anterior) return entrada::LeerTecleado(texto);
+    // 0 where the range takes it as a figure not given.
+    std::optional<float> v = entrada::LeerTecleado(texto);
+    if (!(v && *v == 0.0f && r.ceroEsNada && !c.positiva)) {
+      const entrada::CampoEnCurso rotulo = rotulos::CampoDe(edit);
+      v = entrada::ValidarEntradaEntre(texto, r.minimo, r.maximo, entrada::LeerTecleado(anterior).value_or(0.0f));
+    }
+    if (!v) {
+      edit->SetText(anterior);
+      return std::nullopt;
+    }
+    MostrarNumero(edit, Coma(*v, c.decimales));
+    return v;
+  }
   return std::nullopt;
 }
 

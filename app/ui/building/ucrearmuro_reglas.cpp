@@ -13,6 +13,18 @@ namespace editor::crear {
 
 namespace {
 
+constexpr EditMaterial kEditsMaterial[] = {
+    {"EMespesor", &material::Espesor, 3, true},          {"EMden", &material::Densidad, 2, false},
+    {"EMcp", &material::CalorEspecifico, 2, false},      {"EMnu", &material::Resisvidad_relativa_vapor, 2, false},
+    {"EMResistT", &material::Resistencia_termica, 3, false},
+};
+
+}  // namespace
+
+std::span<const EditMaterial> EditsMaterial() { return kEditsMaterial; }
+
+namespace {
+
 float Numero(const std::string& texto) { return FunBas->TextoANumero(texto); }
 std::string Coma(float v, int decimales) { return rtl::NumeroATextoComa(v, decimales); }
 

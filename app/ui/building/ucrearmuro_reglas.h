@@ -8,9 +8,11 @@
 // them are read with TextoANumero (comma or point).
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/model/composicion.h"
 #include "app/project/bibliotecas.h"
 
 namespace biblioteca {
@@ -78,6 +80,18 @@ void CambiarEspesor(CapaBiblioteca& c, float espesor);
 // Swaps a layer with its neighbour (arriba: towards the exterior); returns the
 // row selected afterwards. At either end nothing moves.
 int MoverCapa(std::vector<CapaBiblioteca>& capas, int fila, bool arriba);
+
+// The edits of the new-material panel that give a figure of a layer's
+// material, with that figure: each is read within the range the project
+// reader checks the figure against, with the decimals the library keeps. A
+// thickness is more than 0 where it is typed.
+struct EditMaterial {
+  const char* edit;
+  float material::*campo;
+  int decimales;
+  bool positiva;
+};
+std::span<const EditMaterial> EditsMaterial();
 
 // The messages that stop "Aceptar" (caption "Atención"), in order; empty
 // when the construction can be stored. Air gaps are known by their group.

@@ -234,9 +234,33 @@ const std::vector<Campo<Huecos>>& CamposHuecos() {
       Real<H>("Valor_multiplicativo_U_verano", "U, verano", kHuecos, "Var", &H::Valor_multiplicativo_U_verano, false),
       Real<H>("Valor_multiplicativo_U_invierno", "U, invierno", kHuecos, "Var", &H::Valor_multiplicativo_U_invierno,
               false),
+      // The shutter box: a U or an infiltration of 0 where there is no box
+      // or it is airtight; no height without a box.
+      Real<H>("U_Caja_de_persiana_W_m2K", "Caja persianas, U (W/m2K)", kHuecos, "CoefUCaja",
+              &H::U_Caja_de_persiana_W_m2K, false),
+      Real<H>("Vinf_Caja_de_persiana_m3_h", "Caja persianas, Infiltración (m3/hm)", kHuecos, "CoefVinfCaja",
+              &H::Vinf_Caja_de_persiana_m3_h, false),
+      Real<H>("Altura_Caja_de_persiana_m", "Altura caja persianas (m)", kHuecos, "LongPer",
+              &H::Altura_Caja_de_persiana_m),
+      EnteroPropio<H>("HuecoReh", "Reh.", kHuecos, Propio(0, 1, "", true), &H::HuecoReh),
+      // The items of the page's lists.
+      EnteroPropio<H>("Indice_tipo_cristal", "Vidrio", kHuecos, Propio(0, 5, "", true), &H::Indice_tipo_cristal),
+      EnteroPropio<H>("Indice_marco", "Marco", kHuecos, Propio(0, 7, "", true), &H::Indice_marco),
+      EnteroPropio<H>("Indice_tipo_junta", "Junta", kHuecos, Propio(0, 12, "", true), &H::Indice_tipo_junta),
+      EnteroPropio<H>("Indice_tipo_sombra_fija", "Sombras elementos fijos", kHuecos, Propio(0, 10, "", true),
+                      &H::Indice_tipo_sombra_fija),
+      EnteroPropio<H>("Indice_tipo_sombra_movil", "Sombras elementos móviles", kHuecos, Propio(0, 13, "", true),
+                      &H::Indice_tipo_sombra_movil),
+      EnteroPropio<H>("Indice_tipo_control_Verano", "Control elementos móviles, con demanda de frio (verano)",
+                      kHuecos, Propio(0, 9, "", true), &H::Indice_tipo_control_Verano),
+      EnteroPropio<H>("Indice_tipo_control_Invierno", "Control elementos móviles, con demanda de calor (invierno)",
+                      kHuecos, Propio(0, 4, "", true), &H::Indice_tipo_control_Invierno),
   };
   return t;
 }
+
+const Campo<Huecos>* CampoDe(float Huecos::*m) { return Buscar(CamposHuecos(), m); }
+const Campo<Huecos>* CampoDe(int Huecos::*m) { return Buscar(CamposHuecos(), m); }
 
 const Campo<Instalaciones>* CampoDe(float Instalaciones::*m) { return Buscar(CamposInstalacion(), m); }
 const Campo<Instalaciones>* CampoDe(int Instalaciones::*m) { return Buscar(CamposInstalacion(), m); }

@@ -14,6 +14,7 @@
 
 class Edificio;
 class Huecos;
+class material;
 
 namespace rangos {
 
@@ -66,6 +67,15 @@ const std::vector<Campo<Huecos>>& CamposHuecos();
 // lighting and ventilation of the building's general record.
 const std::vector<Campo<DatosGenerales>>& CamposRenovables();
 const std::vector<Campo<DatosGenerales>>& CamposUsoYVentilacion();
+// The numbers of a layer's material (its conductivity has creible's rule).
+const std::vector<Campo<material>>& CamposMaterial();
+// The spacing of the windows stacked in a column of a window group and the
+// distance of an obstacle of a column (no member: each is one of a column).
+const Campo<Huecos>& CampoSeparacionVentanas();
+const Campo<Huecos>& CampoDistanciaObstaculo();
+// The position of a composition in the list of glazing kind 0..4; none
+// for another kind (its composition is not used).
+const Rango* RangoComposicionVidrio(int tipo);
 
 // A figure of the renewables the program works out and no edit writes: a
 // value of a file outside its range is named when the file opens and
@@ -86,6 +96,9 @@ const Campo<Instalaciones>* CampoDe(float Instalaciones::*miembro);
 const Campo<Instalaciones>* CampoDe(int Instalaciones::*miembro);
 const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*miembro);
 const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*miembro);
+const Campo<Huecos>* CampoDe(float Huecos::*miembro);
+const Campo<Huecos>* CampoDe(int Huecos::*miembro);
+const Campo<material>* CampoDe(float material::*miembro);
 
 // The summer months the title page's lists offer (0 and 13 stand for a
 // summer of no month), and why a first month `mesmin` cannot go with a last
