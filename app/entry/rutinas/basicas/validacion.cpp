@@ -145,8 +145,6 @@ const ClaveValidacion kClaves[] = {
     {"PorcHorario", "El porcentaje", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " %"},
     {"TConsigna", "La temperatura de consigna", TipoNumero::Real, 10.0f, 35.0f, 20.0f, " ºC"},
     {"CaudalBomba", "El caudal de la bomba", TipoNumero::Entero, 0.0f, 500000.0f, 300.0f, " L/h"},
-    // The temperature factor of a bridge's inner surface, (Tsi - Te)/(Ti - Te).
-    {"fRsi", "El factor de temperatura de la superficie interior", TipoNumero::Real, 0.0f, 1.0f, 0.7f, ""},
 };
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }

@@ -236,17 +236,18 @@ const std::vector<Campo<Construccion>>& CamposConstruccion() {
       Real<C>("Perimetro_huecos", "Perímetro de huecos (m)", kPuentes, "Long", &C::Perimetro_huecos, false),
       Real<C>("Perimetro_suelo_terreno", "Perímetro de solera (m)", kPuentes, "Long", &C::Perimetro_suelo_terreno,
               false),
-      // The temperature factors, checked with the set of bridges and the
+      // The temperature factors, fractions of the temperature difference
+      // (the key of a fraction), checked with the set of bridges and the
       // pillars they go with (RevisarEnvolvente).
-      Par(Real<C>("fi_Puentes_forjados", "Forjado, fRsi", kPuentes, "fRsi", &C::fi_Puentes_forjados, false)),
-      Par(Real<C>("fi_Puentes_esquina_saliente", "Esq. saliente, fRsi", kPuentes, "fRsi",
+      Par(Real<C>("fi_Puentes_forjados", "Forjado, fRsi", kPuentes, "Var", &C::fi_Puentes_forjados, false)),
+      Par(Real<C>("fi_Puentes_esquina_saliente", "Esq. saliente, fRsi", kPuentes, "Var",
                   &C::fi_Puentes_esquina_saliente, false)),
-      Par(Real<C>("fi_Puentes_cubiertas", "Cubierta, fRsi", kPuentes, "fRsi", &C::fi_Puentes_cubiertas, false)),
-      Par(Real<C>("fi_Puentes_suelo_exterior", "Suelo ext., fRsi", kPuentes, "fRsi", &C::fi_Puentes_suelo_exterior,
+      Par(Real<C>("fi_Puentes_cubiertas", "Cubierta, fRsi", kPuentes, "Var", &C::fi_Puentes_cubiertas, false)),
+      Par(Real<C>("fi_Puentes_suelo_exterior", "Suelo ext., fRsi", kPuentes, "Var", &C::fi_Puentes_suelo_exterior,
                   false)),
-      Par(Real<C>("fi_Puentes_ventanas", "Ventana, fRsi", kPuentes, "fRsi", &C::fi_Puentes_ventanas, false)),
-      Par(Real<C>("fi_Puentes_pilares", "Pilar, fRsi", kPuentes, "fRsi", &C::fi_Puentes_pilares, false)),
-      Par(Real<C>("fi_Puentes_suelo_terreno", "Suelo terreno, fRsi", kPuentes, "fRsi", &C::fi_Puentes_suelo_terreno,
+      Par(Real<C>("fi_Puentes_ventanas", "Ventana, fRsi", kPuentes, "Var", &C::fi_Puentes_ventanas, false)),
+      Par(Real<C>("fi_Puentes_pilares", "Pilar, fRsi", kPuentes, "Var", &C::fi_Puentes_pilares, false)),
+      Par(Real<C>("fi_Puentes_suelo_terreno", "Suelo terreno, fRsi", kPuentes, "Var", &C::fi_Puentes_suelo_terreno,
                   false)),
       EnteroPropio<C>("NColorCubiertasExt", "Color exterior", kCubiertas, kColorExterior, &C::NColorCubiertasExt),
       EnteroPropio<C>("NColorMurosExt", "Color exterior", kMuros, kColorExterior, &C::NColorMurosExt),

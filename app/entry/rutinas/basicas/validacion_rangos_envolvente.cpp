@@ -94,8 +94,9 @@ void RevisarEnvolvente(Revision& r, const Edificio& e) {
   const Construccion& c = e.GetConstruccion();
   FactoresDeTemperatura(r, c);
 
-  // The class of hygrometry, as the list gives it (the record holds it less 3).
-  static const Rango kClase = Propio(3, 5, "", true);
+  // The class of hygrometry, as the list gives it (the record holds it less
+  // 3); a file without it reads 0, which the calculation takes as class 3.
+  static const Rango kClase = Propio(3, 5, "", true, true);
   if (const std::string m = Motivo(kClase, c.Clase_de_higrometria + 3); !m.empty())
     r.Anadir("", "", 0, "Clase de higrometría", "Clase_de_higrometria", kGlobal, m);
 
