@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
+#include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/project/lectura.h"
 #include "app/project/tablas_proyecto.h"
 
@@ -28,6 +32,41 @@ void PonerU(Lectura& l, int slot, XMLNode tipo, const char* hoja) {
 
 void PonerMarca(Lectura& l, Marca marca, XMLNode tipo, const char* hoja) { l.Zona0().*marca = Entero(tipo, hoja); }
 
+// The U values the program works out for an entry (the code-method ones,
+// and the copies of a partition's U) are written, never read: one outside
+// the range of a U is named, and the program's taken.
+void Calculadas(XMLNode tipo) {
+  static const rangos::Rango* kU = rangos::RangoDeClave(rangos::kClaveU);
+  for (int i = 0; i < tipo.nChildNode(); ++i) {
+    XMLNode hoja = tipo.getChildNode(i);
+    const std::string_view nombre = hoja.getName() ? hoja.getName() : "";
+    if (!nombre.starts_with("UCTE_") || hoja.getAttribute("name") == nullptr || kU == nullptr) continue;
+    if (const std::string m = rangos::Motivo(*kU, Numero(tipo, hoja.getName())); !m.empty())
+      Anotar(hoja.getName(), "U de referencia: " + m + "; la calcula el programa: se toma la suya");
+  }
+}
+
+// The absorptivity written beside an exterior colour is the colour's: one
+// outside 0..1 is named, and the colour's taken.
+void Absortividad(XMLNode seccion, const char* color, const char* hoja, int codigo) {
+  XMLNode nodo = seccion.getChildNode(color);
+  if (!TieneValor(nodo, hoja)) return;
+  static const rangos::Rango kFraccion{0.0f, 1.0f, ""};
+  const float propia = tablas_proyecto::kAbsortividadesColor[static_cast<std::size_t>(std::clamp(codigo, 0, 2))];
+  if (const std::string m = rangos::Motivo(kFraccion, Numero(nodo, hoja)); !m.empty())
+    Anotar(hoja, "Absortividad: " + m + "; es la del color exterior: se toma " + creible::Texto(propia));
+}
+
+// The lengths the mode "Estimados" estimates from the envelope when the read
+// ends.
+constexpr std::array<float Construccion::*, 12> kEstimadas = {
+    &Construccion::Long_pilares_Norte,   &Construccion::Long_pilares_Oeste,
+    &Construccion::Long_pilares_SurOeste, &Construccion::Long_pilares_Sur,
+    &Construccion::Long_pilares_SurEste, &Construccion::Long_pilares_Este,
+    &Construccion::Perimetro_forjados,   &Construccion::Perimetro_cubiertas,
+    &Construccion::Longitud_esquinas_sal_menos_ent, &Construccion::Perimetro_suelo_ext,
+    &Construccion::Perimetro_huecos,     &Construccion::Perimetro_suelo_terreno};
+
 // Counts the family, sets its type index (the count minus one, kept at the
 // model's last type) and calls `leer(tipo, t)` for the children 0 .. T-1
 // (t from 0).
@@ -36,7 +75,10 @@ void Familia(XMLNode seccion, const char* nombre, int maxTipos, int& indice, F l
   XMLNode familia = seccion.getChildNode(nombre);
   const int n = familia.nChildNode();
   indice = std::min(n, maxTipos) - 1;
-  for (int i = 0; i < n && i < maxTipos; ++i) leer(familia.getChildNode(i), i);
+  for (int i = 0; i < n && i < maxTipos; ++i) {
+    leer(familia.getChildNode(i), i);
+    Calculadas(familia.getChildNode(i));
+  }
 }
 
 }  // namespace
@@ -85,6 +127,32 @@ void LeerPuentesTermicos(Lectura& l) {
   c.Perimetro_suelo_ext = Numero(p, "Perimetro_suelo_ext");
   c.Perimetro_huecos = Numero(p, "Perimetro_huecos");
   c.Perimetro_suelo_terreno = Numero(p, "Perimetro_suelo_terreno");
+
+  // Estimated lengths: a value outside its range is named, and the estimate
+  // taken.
+  if (c.Longitud_puentes_termicos_modo == "Estimados")
+    for (float Construccion::*m : kEstimadas) {
+      const rangos::Campo<Construccion>* f = rangos::CampoDe(m);
+      if (f == nullptr) continue;
+      if (const std::string motivo = rangos::Motivo(f->rango, c.*m); !motivo.empty())
+        Anotar(f->hoja, std::string(f->rotulo) + ": " + motivo +
+                            "; en el modo «Estimados» la longitud la estima el programa: se toma la estimada");
+    }
+  // Every set but "Dar valores" is the program's: a temperature factor outside
+  // its range is named, and the set's taken (where the set gives one).
+  constexpr int kDarValores = 4;
+  if (c.Def_Puentes_termicos != kDarValores) {
+    Construccion conjunto = c;
+    FunBas->ConstruccionPorDefecto(conjunto, l.loc.ZonaClimatica);
+    for (const rangos::Campo<Construccion>& f : rangos::CamposConstruccion()) {
+      if (!f.conSuPar || f.real == nullptr) continue;
+      const std::string motivo = rangos::MotivoFactor(c, f.real, c.*f.real);
+      if (motivo.empty() || !rangos::MotivoFactor(c, f.real, conjunto.*f.real).empty()) continue;
+      Anotar(f.hoja, std::string(f.rotulo) + ": " + motivo + "; es el del conjunto de puentes térmicos: se toma " +
+                         creible::Texto(conjunto.*f.real, 3));
+      c.*f.real = conjunto.*f.real;
+    }
+  }
 }
 
 void LeerCubiertas(Lectura& l) {
@@ -92,6 +160,7 @@ void LeerCubiertas(Lectura& l) {
   Construccion& c = l.cons;
   Recinto& z = l.Zona0();
   c.NColorCubiertasExt = Entero(s, "NColorCubiertasExt");
+  Absortividad(s, "NColorCubiertasExt", "AbsortividadCubiertasExt", c.NColorCubiertasExt);
 
   static constexpr std::array<const char*, 3> kMarcasHz = {"RCubiertaExt1Reh", "RCubiertaExt2Reh", "RCubiertaExt3Reh"};
   static constexpr std::array<Marca, 3> kCamposHz = {&Recinto::RCubiertaExt1Reh, &Recinto::RCubiertaExt2Reh,
@@ -150,6 +219,7 @@ void LeerMuros(Lectura& l) {
   Construccion& c = l.cons;
   Recinto& z = l.Zona0();
   c.NColorMurosExt = Entero(s, "NColorMurosExt");
+  Absortividad(s, "NColorMurosExt", "AbsortividadMurosExt", c.NColorMurosExt);
 
   static constexpr std::array<const char*, 5> kMarcas = {"RMuroExt1Reh", "RMuroExt2Reh", "RMuroExt3Reh", "RMuroExt4Reh",
                                                          "RMuroExt5Reh"};

@@ -92,6 +92,9 @@ inline constexpr std::array<std::pair<const char*, AreasCinco>, 11> kAreasMurosE
     {"Muro_ext_Var_este_m2", &Recinto::Muro_ext_Var_este_m2},
 }};
 
+// The absorptivity of each exterior colour (light, medium, dark).
+inline constexpr std::array<float, 3> kAbsortividadesColor = {0.6f, 0.7f, 0.8f};
+
 // Kinds of hourly schedules in file order, with their group in the record.
 inline constexpr std::array<std::pair<const char*, int>, DatosGenerales::NumGruposPerfil> kTiposHorario = {
     {{"C1", 0}, {"C2", 1}, {"CIlu", 2}, {"CEq", 3}, {"CNR", 6}, {"CTRh", 5}, {"CTCh", 4}, {"CCAC", 7}}};

@@ -81,9 +81,8 @@ void Entradas(XMLNode grupo, const char* entrada, int ultimo, int maximo, F escr
 // The colour leaf with its absorptivity (a code outside 0..2 takes the
 // nearest colour's absorptivity).
 void Color(XMLNode seccion, const char* color, const char* absortividad, int codigo) {
-  static constexpr std::array<float, 3> kAbsortividades = {0.6f, 0.7f, 0.8f};
   XMLNode c = HojaComa(seccion, color, static_cast<float>(codigo), 0);
-  HojaComa(c, absortividad, kAbsortividades[static_cast<std::size_t>(std::clamp(codigo, 0, 2))], 2);
+  HojaComa(c, absortividad, tablas_proyecto::kAbsortividadesColor[static_cast<std::size_t>(std::clamp(codigo, 0, 2))], 2);
 }
 
 }  // namespace

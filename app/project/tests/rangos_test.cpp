@@ -223,6 +223,30 @@ std::vector<Caso> Casos() {
       {"FactorDeVaporDeDosMillones", kBloque,
        [](const std::string& s) { return Valor(s, "Resisvidad_relativa_vapor", "10", "2000000"); },
        {"μ adimensional (rv mat/rv aire): 2000000 no está entre 0 y 1000000"}, "μ adimensional (rv mat/rv aire)"},
+      // Bridges, walls, roofs and floors, every field.
+      {"FactorDeTemperaturaMenos3", kLocal,
+       [](const std::string& s) {
+         return Valor(Valor(s, "Def_Puentes_termicos", "Aislado", "Dar valores"), "fi_Puentes_forjados", "0,79", "-3");
+       },
+       {"Forjado, fRsi: -3 no está entre 0 y 1"}, "Forjado, fRsi"},
+      {"PilaresDadosMenos30", kBloque,
+       [](const std::string& s) {
+         return Valor(Valor(s, "Longitud_puentes_termicos_modo", "Estimados", "Facilitados"), "Long_pilares_Sur", "45",
+                      "-30");
+       },
+       {"Long. pilares sur (m): -30 m no está entre 0 y 1000000 m"}, "Long. pilares sur (m)"},
+      {"ClaseDeHigrometria9", kBloque, [](const std::string& s) { return Valor(s, "Clase_de_higrometria", "3", "9"); },
+       {"Clase de higrometría: 9 no está entre 3 y 5"}, "Clase de higrometría"},
+      {"ColorDeMuros7", kBloque, [](const std::string& s) { return Valor(s, "NColorMurosExt", "2", "7"); },
+       {"Color exterior: 7 no está entre 0 y 2"}, "Color exterior"},
+      {"MarcaDeRehabilitacion5", kBloque, [](const std::string& s) { return Valor(s, "RMuroExt1Reh", "1", "5"); },
+       {"Reh.: 5 no está entre 0 y 1"}, "Reh."},
+      {"AreaFueraDelPrimerPlanoNegativa", kBloque,
+       [](const std::string& s) { return Valor(s, "Muro_ext_Var_sur_m2", "24", "-24"); },
+       {"Muro exterior sur, tipo 1, Fuera 1º plano: -24 m2 no está entre 0 y 900000 m2"}, "Fuera 1º plano"},
+      {"ResistenciaDelAislante50", kBloque,
+       [](const std::string& s) { return Valor(s, "Ra_Resitencia_aislante_m2K_W", "1,5", "50"); },
+       {"Suelo en contacto con el terreno, tipo 2, Ra (m2K/W): 50 m2K/W no está entre 0 y 10 m2K/W"}, "Ra (m2K/W)"},
   };
 }
 
@@ -431,6 +455,65 @@ TEST(FicherosSinSentido, LasCifrasSolaresDelProgramaSeTomanDeNuevo) {
     EXPECT_EQ(en.Activo().GetDatosGenerales().*c.miembro, c.tomado);
     en.Activo().InvalidarResultados();
     EXPECT_TRUE(motor::RechazosAntesDeCalcular(en.Activo()).empty());
+  }
+}
+
+// What the program works out itself (a set of bridges' temperature factor,
+// an estimated length, a code-method U, a colour's absorptivity): a value
+// outside its range is named with what is taken, and no check refuses it.
+TEST(FicherosSinSentido, LoQueElProgramaCalculaSeNombraYSeToma) {
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  struct Tomado {
+    const char* nombre;
+    const char* fixture;
+    std::function<std::string(const std::string&)> cambio;
+    std::string dice;
+    std::function<void(const Construccion& leida, const Construccion& original)> queda;
+  };
+  const Tomado casos[] = {
+      // The set "Aislado" in zone B3 gives 0,79 to the slab front.
+      {"FactorDelConjuntoMenos3", kLocal,
+       [](const std::string& s) { return Valor(s, "fi_Puentes_forjados", "0,79", "-3"); },
+       "Forjado, fRsi: -3 no está entre 0 y 1; es el del conjunto de puentes térmicos: se toma 0,79",
+       [](const Construccion& c, const Construccion&) { EXPECT_EQ(c.fi_Puentes_forjados, 0.79f); }},
+      {"PilaresEstimadosMenos30", kBloque, [](const std::string& s) { return Valor(s, "Long_pilares_Sur", "45", "-30"); },
+       "Long. pilares sur (m): -30 m no está entre 0 y 1000000 m; en el modo «Estimados» la longitud la estima el "
+       "programa: se toma la estimada",
+       [](const Construccion& c, const Construccion& o) { EXPECT_EQ(c.Long_pilares_Sur, o.Long_pilares_Sur); }},
+      {"UDeReferenciaMenos1", kBloque,
+       [](const std::string& s) {
+         return Cambiar(s, "<Muro_ext_Var_sur_m2 name=\"24\"/>",
+                        "<Muro_ext_Var_sur_m2 name=\"24\"/><UCTE_Muro_ext_W_m2K name=\"-1\"/>");
+       },
+       "UCTE_Muro_ext_W_m2K: U de referencia: -1 W/m2K no está entre 0 y 10 W/m2K; la calcula el programa: se toma "
+       "la suya",
+       nullptr},
+      {"Absortividad5", kBloque,
+       [](const std::string& s) {
+         return Cambiar(s, "<NColorMurosExt name=\"2\"/>",
+                        "<NColorMurosExt name=\"2\"><AbsortividadMurosExt name=\"5\"/></NColorMurosExt>");
+       },
+       "AbsortividadMurosExt: Absortividad: 5 no está entre 0 y 1; es la del color exterior: se toma 0,8", nullptr},
+  };
+  for (const Tomado& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Construccion original;
+    {
+      Entorno o;
+      ASSERT_TRUE(o.Abrir(carpeta.Escribir(std::string("original_") + c.nombre + ".xml", Recorrido(c.fixture))));
+      original = o.Activo().GetConstruccion();
+    }
+    Entorno en;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir(std::string(c.nombre) + ".xml", c.cambio(Recorrido(c.fixture)))));
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    const std::string& caja = en.host.mensajes[0].texto;
+    EXPECT_NE(caja.find(c.dice), std::string::npos) << caja;
+    EXPECT_EQ(caja.find("no se podrá certificar"), std::string::npos) << caja;
+    if (c.queda) c.queda(en.Activo().GetConstruccion(), original);
+    en.Activo().InvalidarResultados();
+    const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Activo());
+    EXPECT_TRUE(r.empty()) << motor::TextoRechazo(r);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/envolvente/tablas_he1.h"
 #include "app/ui/building/reglas.h"
 #include "app/ui/main/reglas.h"
@@ -170,7 +171,7 @@ void GuardarU(Formulario& f, Edificio& e, const std::string& edit, const char* c
   // The U of a construction with layers is the construction's own:
   // its edit is read-only and nothing is taken from it.
   if (c.NumCapas() > 0) return;
-  if (const auto v = f.Tecleado(edit, "CoefU", 2)) CambiarEnSitio(e, c, &composicion::U, *v);
+  if (const auto v = f.Tecleado(edit, rangos::kClaveU, 2)) CambiarEnSitio(e, c, &composicion::U, *v);
 }
 
 std::optional<std::string> AvisoSinComposicion(const std::vector<principal::ElementoSinComposicion>& antes,
@@ -224,8 +225,8 @@ void CambiarNivelGrupo(Edificio& e, std::array<int, 2> Construccion::*niveles, i
 std::pair<float, float> ResolverParDeAreas(Formulario& f, const std::string& total, const std::string& parte,
                                            float modeloTotal, float modeloParte, const char* texto,
                                            const char* titulo) {
-  const auto t = f.Tecleado(total, "Area", 1);
-  const auto p = f.Tecleado(parte, "Area", 1);
+  const auto t = f.Tecleado(total, rangos::kClaveArea, 1);
+  const auto p = f.Tecleado(parte, rangos::kClaveArea, 1);
   float vt = t.value_or(modeloTotal);
   float vp = p.value_or(modeloParte);
   // As shown: both edits converted again.

@@ -10,6 +10,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/puentes_reglas.h"
 #include "app/ui/building/uedificio.h"
@@ -333,7 +334,8 @@ void TDefEdificio::GuardarLongitudesPuentes() {
   Edificio& e = *principal_.Gestor->activo;
   Construccion c = e.GetConstruccion();
   for (const puentes::Longitud& l : puentes::Longitudes())
-    GuardarNumero(Buscar<TEdit>(l.edit), c.*l.campo, "Long", 0, editor::GuardaNumero::Mostrado);
+    GuardarNumero(Buscar<TEdit>(l.edit), c.*l.campo, rangos::CampoDe(l.campo)->clave, 0,
+                  editor::GuardaNumero::Mostrado);
   e.SetConstruccion(c);
 }
 
@@ -364,9 +366,10 @@ void TDefEdificio::GuardarTransmitanciasPuentes() {
   // The edits hold the set's defaults, read-only, in every set but "Dar valores".
   if (c.Def_Puentes_termicos != puentes::kDarValores) return;
   for (const puentes::Union& u : puentes::Uniones())
-    GuardarNumero(Buscar<TEdit>(u.transmitancia), c.*u.ul, "Puente", 2, editor::GuardaNumero::Mostrado);
+    GuardarNumero(Buscar<TEdit>(u.transmitancia), c.*u.ul, rangos::CampoDe(u.ul)->clave, 2,
+                  editor::GuardaNumero::Mostrado);
   for (const puentes::Union& u : puentes::Uniones())
-    GuardarNumero(Buscar<TEdit>(u.factor), c.*u.fi, "Puente", 2, editor::GuardaNumero::Mostrado);
+    GuardarNumero(Buscar<TEdit>(u.factor), c.*u.fi, rangos::CampoDe(u.fi)->clave, 2, editor::GuardaNumero::Mostrado);
   e.SetConstruccion(c);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/engine/termico/termico_particiones.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 
 namespace editor::suelos {
 
@@ -220,7 +221,7 @@ void GuardarU(Formulario& f, Edificio& e) {
     editor::GuardarU(f, e, t.fila.u, t.fila.clave);
     GuardarNumero(f, t.profundidad, "Long", 1, c.Profundidad_suelo_enterrado_m[n]);
     GuardarNumero(f, t.d, "Long", 1, c.D_Longitud_aislamiento_m[n]);
-    GuardarNumero(f, t.ra, "Resist", 2, c.Ra_Resitencia_aislante_m2K_W[n]);
+    GuardarNumero(f, t.ra, rangos::kClaveResistencia, 2, c.Ra_Resitencia_aislante_m2K_W[n]);
     LeerAislamiento(f, t, c.Tipo_aislamiento_suelo[n]);
   }
   for (std::size_t g = 0; g < 2; ++g) {

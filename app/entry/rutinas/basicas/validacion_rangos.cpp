@@ -202,20 +202,37 @@ const std::vector<Campo<Construccion>>& CamposConstruccion() {
               &C::U_L_Puentes_suelo_terreno, false),
       Real<C>("Espesor_forjado", "Espesor del forjado (m)", kPuentes, "Forjado", &C::Espesor_forjado),
       Real<C>("Anchura_pilar", "Anchura del pilar (m)", kPuentes, "AnchuraPilar", &C::Anchura_pilar),
-      RealPropio<C>("Long_pilares_Norte", "Long. pilares norte (m)", kPuentes, kLongitud, &C::Long_pilares_Norte),
-      RealPropio<C>("Long_pilares_Oeste", "Long. pilares oeste (m)", kPuentes, kLongitud, &C::Long_pilares_Oeste),
-      RealPropio<C>("Long_pilares_SurOeste", "Long. pilares suroeste (m)", kPuentes, kLongitud,
-                    &C::Long_pilares_SurOeste),
-      RealPropio<C>("Long_pilares_Sur", "Long. pilares sur (m)", kPuentes, kLongitud, &C::Long_pilares_Sur),
-      RealPropio<C>("Long_pilares_SurEste", "Long. pilares sureste (m)", kPuentes, kLongitud, &C::Long_pilares_SurEste),
-      RealPropio<C>("Long_pilares_Este", "Long. pilares este (m)", kPuentes, kLongitud, &C::Long_pilares_Este),
-      RealPropio<C>("Perimetro_forjados", "Perímetro de forjados (m)", kPuentes, kLongitud, &C::Perimetro_forjados),
-      RealPropio<C>("Perimetro_cubiertas", "Perímetro de cubiertas (m)", kPuentes, kLongitud, &C::Perimetro_cubiertas),
-      RealPropio<C>("Perimetro_suelo_ext", "Perímetro de suelo exterior (m)", kPuentes, kLongitud,
-                    &C::Perimetro_suelo_ext),
-      RealPropio<C>("Perimetro_huecos", "Perímetro de huecos (m)", kPuentes, kLongitud, &C::Perimetro_huecos),
-      RealPropio<C>("Perimetro_suelo_terreno", "Perímetro de solera (m)", kPuentes, kLongitud,
-                    &C::Perimetro_suelo_terreno),
+      Real<C>("Long_pilares_Norte", "Long. pilares norte (m)", kPuentes, "Long", &C::Long_pilares_Norte, false),
+      Real<C>("Long_pilares_Oeste", "Long. pilares oeste (m)", kPuentes, "Long", &C::Long_pilares_Oeste, false),
+      Real<C>("Long_pilares_SurOeste", "Long. pilares suroeste (m)", kPuentes, "Long", &C::Long_pilares_SurOeste,
+              false),
+      Real<C>("Long_pilares_Sur", "Long. pilares sur (m)", kPuentes, "Long", &C::Long_pilares_Sur, false),
+      Real<C>("Long_pilares_SurEste", "Long. pilares sureste (m)", kPuentes, "Long", &C::Long_pilares_SurEste, false),
+      Real<C>("Long_pilares_Este", "Long. pilares este (m)", kPuentes, "Long", &C::Long_pilares_Este, false),
+      Real<C>("Perimetro_forjados", "Perímetro de forjados (m)", kPuentes, "Long", &C::Perimetro_forjados, false),
+      Real<C>("Perimetro_cubiertas", "Perímetro de cubiertas (m)", kPuentes, "Long", &C::Perimetro_cubiertas, false),
+      Real<C>("Longitud_esquinas_sal_menos_ent", "Esq salientes - entrantes (m)", kPuentes, "Long",
+              &C::Longitud_esquinas_sal_menos_ent, false),
+      Real<C>("Perimetro_suelo_ext", "Perímetro de suelo exterior (m)", kPuentes, "Long", &C::Perimetro_suelo_ext,
+              false),
+      Real<C>("Perimetro_huecos", "Perímetro de huecos (m)", kPuentes, "Long", &C::Perimetro_huecos, false),
+      Real<C>("Perimetro_suelo_terreno", "Perímetro de solera (m)", kPuentes, "Long", &C::Perimetro_suelo_terreno,
+              false),
+      // The temperature factors, fractions of the temperature difference
+      // (the key of a fraction), checked with the set of bridges and the
+      // pillars they go with (RevisarEnvolvente).
+      Par(Real<C>("fi_Puentes_forjados", "Forjado, fRsi", kPuentes, "Var", &C::fi_Puentes_forjados, false)),
+      Par(Real<C>("fi_Puentes_esquina_saliente", "Esq. saliente, fRsi", kPuentes, "Var",
+                  &C::fi_Puentes_esquina_saliente, false)),
+      Par(Real<C>("fi_Puentes_cubiertas", "Cubierta, fRsi", kPuentes, "Var", &C::fi_Puentes_cubiertas, false)),
+      Par(Real<C>("fi_Puentes_suelo_exterior", "Suelo ext., fRsi", kPuentes, "Var", &C::fi_Puentes_suelo_exterior,
+                  false)),
+      Par(Real<C>("fi_Puentes_ventanas", "Ventana, fRsi", kPuentes, "Var", &C::fi_Puentes_ventanas, false)),
+      Par(Real<C>("fi_Puentes_pilares", "Pilar, fRsi", kPuentes, "Var", &C::fi_Puentes_pilares, false)),
+      Par(Real<C>("fi_Puentes_suelo_terreno", "Suelo terreno, fRsi", kPuentes, "Var", &C::fi_Puentes_suelo_terreno,
+                  false)),
+      EnteroPropio<C>("NColorCubiertasExt", "Color exterior", kCubiertas, kColorExterior, &C::NColorCubiertasExt),
+      EnteroPropio<C>("NColorMurosExt", "Color exterior", kMuros, kColorExterior, &C::NColorMurosExt),
   };
   return t;
 }
@@ -271,6 +288,7 @@ const Campo<DatosGenerales>* CampoGeneral(M DatosGenerales::*m) {
   return nullptr;
 }
 const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*m) { return CampoGeneral(m); }
+const Campo<Construccion>* CampoDe(float Construccion::*m) { return Buscar(CamposConstruccion(), m); }
 const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*m) { return CampoGeneral(m); }
 
 const Rango& RangoMesVerano() {

@@ -113,6 +113,16 @@ const Rango* RangoDeHoja(std::string_view hoja);
 // or the rule of its quantity (areas, volumes, U values, window sides,
 // shares, conductivities); false for a leaf no rule covers.
 bool FueraDeSuHoja(std::string_view hoja, double valor);
+const Campo<Construccion>* CampoDe(float Construccion::*miembro);
+// The keys of the envelope's edits whose fields the table checks by key
+// alone: an element's U, an area of the envelope, the resistance of a
+// floor's insulation.
+inline constexpr const char* kClaveU = "CoefU";
+inline constexpr const char* kClaveArea = "Area";
+inline constexpr const char* kClaveResistencia = "Resist";
+// Why `valor` is no temperature factor of the bridge `fi` of `c` (a
+// pillar's is none to check where there are no pillars); empty when it is.
+std::string MotivoFactor(const Construccion& c, float Construccion::*fi, float valor);
 
 // The range of the hourly values of a schedule group (0 C1 .. 7 CCAC) in a
 // building of that use (tertiary or not), and its caption.

@@ -27,6 +27,7 @@ inline constexpr Donde kMuros{"Edificio", "Muros"};
 inline constexpr Donde kHuecos{"Edificio", "Huecos"};
 inline constexpr Donde kEntorno{"Edificio", "Entorno"};
 inline constexpr Donde kTitulo{"principal", "Título"};
+inline constexpr Donde kCubiertas{"Edificio", "Cubiertas"};
 
 inline std::string SinBlancos(const char* t) {
   std::string s = t ? t : "";
@@ -68,6 +69,8 @@ inline const Rango kN50 = Propio(0, 100, "1/h");
 inline const Rango kPotenciaPico = Propio(0, 99999, "kWp");
 inline const Rango kPorcentaje = Propio(0, 100, "%");
 inline const Rango kOcupacion = Propio(0, 10000, "m²/persona", false, true);
+// An item of the list of exterior colours.
+inline const Rango kColorExterior = Propio(0, 2, "", true);
 
 template <class T>
 Campo<T> Real(const char* hoja, const char* rotulo, Donde donde, const char* clave, float T::*m,
