@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/project/imagenes.h"
 #include "app/project/lectura.h"
 #include "app/project/tablas_proyecto.h"
@@ -60,6 +62,13 @@ void LeerIluminacion(Lectura& l, XMLNode ilu) {
     dg.Qescaparates = NumeroAtributo(ilu, "Qescaparates");
     dg.VEIIMax = NumeroAtributo(ilu, "VEIIMax");
     dg.TipoVEIIMax = TextoAtributo(ilu, "TipoVEIIMax");
+    // The file's VEII is the program's figure: one outside what any
+    // power and illuminance give is named, and the worked-out one taken.
+    const rangos::Campo<DatosGenerales>* veii = rangos::CampoDe(&DatosGenerales::VEII);
+    if (Atributo(ilu, "VEII") && veii != nullptr)
+      if (const std::string m = rangos::Motivo(veii->rango, NumeroAtributo(ilu, "VEII")); !m.empty())
+        Anotar("VEII", std::string(veii->rotulo) + ": " + m + "; es una cifra que el programa calcula, se toma " +
+                           creible::TextoExacto(dg.VEII) + " " + veii->rango.unidad);
   } else {
     dg.VEII = NumeroAtributo(ilu, "VEII");
     dg.EPotIluMax = NumeroAtributo(ilu, "EPotIluMax");

@@ -153,6 +153,42 @@ std::vector<Caso> Casos() {
       // The summer months: the first after the last (the last is 9).
       {"MesDeInicio13", kLocal, [](const std::string& s) { return Valor(s, "mesmin", "6", "13"); },
        {"Mes inicio verano: el primer mes de verano (13) va después del último (9)"}, "Mes inicio verano"},
+      // Use, lighting and ventilation, every field.
+      {"IluminanciaNegativa", kLocal, [](const std::string& s) { return Cambiar(s, "Lux=\"500\"", "Lux=\"-500\""); },
+       {"Iluminación media en plano horizontal (lux): -500 lux no está entre 1 y 2000 lux"},
+       "Iluminación media en plano horizontal (lux)"},
+      {"EscaparatesNegativos", kLocal,
+       [](const std::string& s) { return Cambiar(s, "Qescaparates=\"840\"", "Qescaparates=\"-840\""); },
+       {"Potencia de escaparates (W): -840 W no está entre 0 y 1000000 W"}, "Potencia de escaparates (W)"},
+      {"CargaLatentePorPersona20000", kLocal,
+       [](const std::string& s) { return Cambiar(s, "QOCUPLSimple=\"45\"", "QOCUPLSimple=\"20000\""); },
+       {"Calor latente (W/persona): 20000 W/persona no está entre 0 y 10000 W/persona"}, "Calor latente (W/persona)"},
+      {"ByPassMinimaSobreMaxima", kLocal,
+       [](const std::string& s) { return Cambiar(s, "<Varios/>", "<Varios Teminrec=\"25\" Temaxrec=\"20,5\"/>"); },
+       {"Control del by-pass: T exterior mínima (ºC): la temperatura mínima del by-pass (25 ºC) pasa de la máxima "
+        "(20,5 ºC)"},
+       "Control del by-pass: T exterior mínima (ºC)"},
+      {"HumedadMinima500", kLocal,
+       [](const std::string& s) { return Cambiar(s, "<Varios/>", "<Varios HRmin=\"500\"/>"); },
+       {"HR mín. local (%): 500 % no está entre 10 y 50 %"}, "HR mín. local (%)"},
+      {"EquiposDeVentilacionNegativos", kBloque,
+       [](const std::string& s) { return Cambiar(s, "<Varios/>", "<Varios NEquiposVent=\"-3\"/>"); },
+       {"Nº equipos: -3 nº no está entre 1 y 50 nº"}, "Nº equipos"},
+      {"CaudalDeUTAsNegativo", kLocal,
+       [](const std::string& s) { return Cambiar(s, "<Varios/>", "<Varios CaudalUTA=\"-900\"/>"); },
+       {"Caudal de aire TOTAL impulsión UTAs m3/h: -900 m3/h no está entre 0 y 500000 m3/h"},
+       "Caudal de aire TOTAL impulsión UTAs m3/h"},
+      {"SuperficieHE5Negativa", kLocal,
+       [](const std::string& s) { return Cambiar(s, "<Varios/>", "<Varios SuperficieTotalHE5=\"-10\"/>"); },
+       {"S: Superficie construida del edificio (m2). Incluye sup. dedicada a aparcamientos: -10 m2 no está entre 0 y "
+        "900000 m2"},
+       "S: Superficie construida del edificio (m2). Incluye sup. dedicada a aparcamientos"},
+      {"RecuperadorDeMasas3", kLocal, [](const std::string& s) { return ConInstalacion(s, Hoja("ERelaMasa", "3")); },
+       {"Relación masas aire extracción/exterior: 3 no está entre 0 y 1"},
+       "Relación masas aire extracción/exterior"},
+      {"SieteVisitas", kLocal,
+       [](const std::string& s) { return Cambiar(s, "</Definicion>", Hoja("NumeroVisitas", "7") + "</Definicion>"); },
+       {"Nº Visitas: 7 no está entre 0 y 3"}, "Nº Visitas"},
   };
 }
 
