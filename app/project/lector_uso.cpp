@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
@@ -79,6 +81,18 @@ void LeerIluminacion(Lectura& l, XMLNode ilu) {
   }
 }
 
+// A residential building's lighting is not read (its calculation has
+// none): a figure of the file outside its range is named all the same,
+// with the value the building keeps.
+void NombrarIluminacionSinUso(const DatosGenerales& dg, XMLNode ilu) {
+  for (const rangos::Campo<DatosGenerales>& c : rangos::CamposUsoYVentilacion()) {
+    if (c.real == nullptr || std::string_view(c.donde.pestana) != "Iluminación" || !Atributo(ilu, c.hoja)) continue;
+    if (const std::string m = rangos::Motivo(c.rango, NumeroAtributo(ilu, c.hoja)); !m.empty())
+      Anotar(c.hoja, std::string(c.rotulo) + ": " + m + "; un edificio residencial no usa la iluminación, se toma " +
+                         creible::TextoExacto(dg.*c.real) + (c.rango.unidad.empty() ? "" : " " + c.rango.unidad));
+  }
+}
+
 void LeerVarios(Lectura& l, XMLNode v) {
   DatosGenerales& dg = l.dg;
   auto numero = [&](const char* nombre, float defecto) {
@@ -134,7 +148,10 @@ void LeerDatosUso(Lectura& l) {
     dg.Actividad = TextoAtributo(vm, "Actividad");
     dg.CriterioACS = TextoAtributo(vm, "CriterioACS");
     dg.Nm2_p = NumeroAtributo(vm, "Nm2_p");
-    if (dg.PerfilUso >= 3) LeerIluminacion(l, uso.getChildNode("Iluminacion"));
+    if (dg.PerfilUso >= 3)
+      LeerIluminacion(l, uso.getChildNode("Iluminacion"));
+    else
+      NombrarIluminacionSinUso(dg, uso.getChildNode("Iluminacion"));
     LeerVarios(l, uso.getChildNode("Varios"));
     LeerHorarios(l, uso);
     LeerCalendario(l, uso);
