@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
@@ -83,6 +85,19 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   dg.WRecuperador = TieneValor(s, "WRecuperador") ? Numero(s, "WRecuperador") : 100.0f;
   if (TieneValor(s, "RendVentToma")) dg.RendVentToma = Numero(s, "RendVentToma");
   if (TieneValor(s, "PerdPresionToma")) dg.PerdPresionToma = Numero(s, "PerdPresionToma");
+  // Figures of the last run, and copies of the use data's set-points: named
+  // where the file's value is not the one taken.
+  for (const auto& [hoja, tomado] : {std::pair<const char*, std::optional<double>>{"WEnergiaFinalVent", std::nullopt},
+                                     {"WEnergiaFinalVentUTC", std::nullopt},
+                                     {"WEnergiaFinalVentUTR", std::nullopt},
+                                     {"ConsumoVentilacionAExt", std::nullopt},
+                                     {"WRecuperadorr", dg.WRecuperadorr},
+                                     {"Teminrec", dg.Teminrec},
+                                     {"Temaxrec", dg.Temaxrec},
+                                     {"TminImp", dg.TminImp},
+                                     {"HRmin", dg.HRmin}})
+    if (TieneValor(s, hoja))
+      if (const std::string m = rangos::FiguraDelPrograma(hoja, Numero(s, hoja), tomado); !m.empty()) Anotar(hoja, m);
   dg.Eficiencia_recuperador = Numero(s, "Eficiencia_recuperador");
   dg.Eficiencia_recuperador_Ental = Numero(s, "Eficiencia_recuperador_Ental");
 

@@ -3,8 +3,12 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/project/imagenes.h"
 #include "app/project/lectura.h"
 #include "app/project/tablas_proyecto.h"
@@ -60,6 +64,13 @@ void LeerIluminacion(Lectura& l, XMLNode ilu) {
     dg.Qescaparates = NumeroAtributo(ilu, "Qescaparates");
     dg.VEIIMax = NumeroAtributo(ilu, "VEIIMax");
     dg.TipoVEIIMax = TextoAtributo(ilu, "TipoVEIIMax");
+    // The file's VEII is the program's figure: one outside what any
+    // power and illuminance give is named, and the worked-out one taken.
+    const rangos::Campo<DatosGenerales>* veii = rangos::CampoDe(&DatosGenerales::VEII);
+    if (Atributo(ilu, "VEII") && veii != nullptr)
+      if (const std::string m = rangos::Motivo(veii->rango, NumeroAtributo(ilu, "VEII")); !m.empty())
+        Anotar("VEII", std::string(veii->rotulo) + ": " + m + "; es una cifra que el programa calcula, se toma " +
+                           creible::TextoExacto(dg.VEII) + " " + veii->rango.unidad);
   } else {
     dg.VEII = NumeroAtributo(ilu, "VEII");
     dg.EPotIluMax = NumeroAtributo(ilu, "EPotIluMax");
@@ -67,6 +78,18 @@ void LeerIluminacion(Lectura& l, XMLNode ilu) {
     dg.VEIIMax = NumeroAtributo(ilu, "VEIIMax");
     if (dg.VEII > 0) dg.Lux = Cociente(dg.EPotIluMax, dg.VEII, dg.Lux);
     dg.TipoVEIIMax = "VIEElim=(Definir)    Otros (iluminancia media)";
+  }
+}
+
+// A residential building's lighting is not read (its calculation has
+// none): a figure of the file outside its range is named all the same,
+// with the value the building keeps.
+void NombrarIluminacionSinUso(const DatosGenerales& dg, XMLNode ilu) {
+  for (const rangos::Campo<DatosGenerales>& c : rangos::CamposUsoYVentilacion()) {
+    if (c.real == nullptr || std::string_view(c.donde.pestana) != "Iluminación" || !Atributo(ilu, c.hoja)) continue;
+    if (const std::string m = rangos::Motivo(c.rango, NumeroAtributo(ilu, c.hoja)); !m.empty())
+      Anotar(c.hoja, std::string(c.rotulo) + ": " + m + "; un edificio residencial no usa la iluminación, se toma " +
+                         creible::TextoExacto(dg.*c.real) + (c.rango.unidad.empty() ? "" : " " + c.rango.unidad));
   }
 }
 
@@ -125,7 +148,10 @@ void LeerDatosUso(Lectura& l) {
     dg.Actividad = TextoAtributo(vm, "Actividad");
     dg.CriterioACS = TextoAtributo(vm, "CriterioACS");
     dg.Nm2_p = NumeroAtributo(vm, "Nm2_p");
-    if (dg.PerfilUso >= 3) LeerIluminacion(l, uso.getChildNode("Iluminacion"));
+    if (dg.PerfilUso >= 3)
+      LeerIluminacion(l, uso.getChildNode("Iluminacion"));
+    else
+      NombrarIluminacionSinUso(dg, uso.getChildNode("Iluminacion"));
     LeerVarios(l, uso.getChildNode("Varios"));
     LeerHorarios(l, uso);
     LeerCalendario(l, uso);

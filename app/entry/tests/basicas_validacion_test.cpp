@@ -143,6 +143,7 @@ const ClaveEsperada kTabla[] = {
     {"PorcHorario", "El porcentaje", false, 0.0f, 100.0f, 0.0f, "0", "100", "0", " %"},
     {"TConsigna", "La temperatura de consigna", false, 10.0f, 35.0f, 20.0f, "10", "35", "20", " ºC"},
     {"CaudalBomba", "El caudal de la bomba", true, 0.0f, 500000.0f, 300.0f, "0", "500000", "300", " L/h"},
+    {"Escaparates", "La potencia de escaparates", false, 0.0f, 1000000.0f, 0.0f, "0", "1000000", "0", " W"},
 };
 
 // The box as it reads: a unit of a single blank writes nothing, and the
@@ -164,9 +165,9 @@ class Validacion : public ::testing::Test {
   rtl::HostActual actual{host};
 };
 
-TEST_F(Validacion, LaTablaTieneLas109ClavesConSusDatos) {
-  ASSERT_EQ(std::size(kTabla), 109u);
-  ASSERT_EQ(basicas::TablaClaves().size(), 109u);
+TEST_F(Validacion, LaTablaTieneLas110ClavesConSusDatos) {
+  ASSERT_EQ(std::size(kTabla), 110u);
+  ASSERT_EQ(basicas::TablaClaves().size(), 110u);
   for (const auto& e : kTabla) {
     const basicas::ClaveValidacion* c = basicas::BuscarClave(e.clave);
     ASSERT_NE(c, nullptr) << e.clave;

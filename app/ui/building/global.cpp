@@ -11,6 +11,7 @@
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_global.h"
@@ -44,7 +45,6 @@ constexpr const char* kClavesTipologia[4] = {"NViviendas", "DormitoriosDobles", 
 
 constexpr int kNumUsos = 16;  // the main window's use list
 // Past these no building holds its occupants.
-constexpr float kCargaMaxima = 10000.0f;                // W of an occupancy load
 constexpr float kSuperficiePorPersonaMaxima = 1.0e6f;   // m2 per person
 
 }  // namespace
@@ -809,7 +809,8 @@ void TDefEdificio::CargaOcupacionExit(TEdit* edit, float DatosGenerales::*campo)
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   const std::optional<float> v =
-      PorPersonaTecleado(edit, d.*campo, false, kCargaMaxima, "La carga de ocupación", " W/persona");
+      PorPersonaTecleado(edit, d.*campo, false, rangos::CampoDe(campo)->rango.maximo, "La carga de ocupación",
+                         " W/persona");
   if (!v) return;
   d.*campo = ComoEnFichero(campo, *v);
   e.SetDatosGenerales(d);

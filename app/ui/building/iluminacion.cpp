@@ -141,7 +141,9 @@ bool TDefEdificio::GuardarIluminancia() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (!Terciario(d)) return false;
-  if (!GuardarNumero(ELux, d.Lux, "Lux", 0, editor::GuardaNumero::Mostrado)) return false;
+  if (!GuardarNumero(ELux, d.Lux, editor::ClaveIluminacion(&DatosGenerales::Lux), 0,
+                     editor::GuardaNumero::Mostrado))
+    return false;
   e.SetDatosGenerales(d);
   return true;
 }
@@ -154,7 +156,9 @@ void TDefEdificio::ELuxChange(TObject*) {
 bool TDefEdificio::GuardarPotenciaIluminacion() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  if (!GuardarNumero(EPotIlu, d.EPotIluMax, "PotIlu", 2, editor::GuardaNumero::Mostrado)) return false;
+  if (!GuardarNumero(EPotIlu, d.EPotIluMax, editor::ClaveIluminacion(&DatosGenerales::EPotIluMax), 2,
+                     editor::GuardaNumero::Mostrado))
+    return false;
   d.Iluminacion = ComoEnFichero(&DatosGenerales::Iluminacion,
                                 editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2));
   e.SetDatosGenerales(d);
@@ -201,7 +205,9 @@ bool TDefEdificio::GuardarLimiteVEII() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   if (!Terciario(d)) return false;
-  if (!GuardarNumero(EVEIIMax, d.VEIIMax, "EVEIIMax", 2, editor::GuardaNumero::Mostrado)) return false;
+  if (!GuardarNumero(EVEIIMax, d.VEIIMax, editor::ClaveIluminacion(&DatosGenerales::VEIIMax), 2,
+                     editor::GuardaNumero::Mostrado))
+    return false;
   e.SetDatosGenerales(d);
   return true;
 }
@@ -215,7 +221,9 @@ bool TDefEdificio::GuardarEscaparates() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   // Stored as the whole number shown; the lighting maximum takes the new share.
-  if (!GuardarNumero(Eescaparates, d.Qescaparates, "Cualquiera", 0, editor::GuardaNumero::Mostrado)) return false;
+  if (!GuardarNumero(Eescaparates, d.Qescaparates, editor::ClaveIluminacion(&DatosGenerales::Qescaparates), 0,
+                     editor::GuardaNumero::Mostrado))
+    return false;
   d.Iluminacion = ComoEnFichero(&DatosGenerales::Iluminacion,
                                 editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2));
   e.SetDatosGenerales(d);

@@ -80,4 +80,20 @@ std::string NivelCargaInterna(float carga) {
   return "Nivel baja <6";
 }
 
+const std::array<EditIluminacion, 4>& EditsIluminacion() {
+  static const std::array<EditIluminacion, 4> kEdits = {{
+      {"ELux", "Lux", &DatosGenerales::Lux},
+      {"EPotIlu", "PotIlu", &DatosGenerales::EPotIluMax},
+      {"EVEIIMax", "EVEIIMax", &DatosGenerales::VEIIMax},
+      {"Eescaparates", "Escaparates", &DatosGenerales::Qescaparates},
+  }};
+  return kEdits;
+}
+
+const char* ClaveIluminacion(float DatosGenerales::*miembro) {
+  for (const EditIluminacion& e : EditsIluminacion())
+    if (e.miembro == miembro) return e.clave;
+  return "Cualquiera";
+}
+
 }  // namespace editor

@@ -5,12 +5,26 @@
 // the lighting maximum of the schedules with its shop-window share, and the
 // level texts of the mean internal load.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/model/registros.h"
+
 namespace editor {
+
+// The edits of the lighting sub-page that store a number: the edit, the key
+// it is checked by and the field it stores.
+struct EditIluminacion {
+  const char* edit;
+  const char* clave;
+  float DatosGenerales::*miembro;
+};
+const std::array<EditIluminacion, 4>& EditsIluminacion();
+// The key of the edit that stores `miembro` ("Cualquiera" for no edit's).
+const char* ClaveIluminacion(float DatosGenerales::*miembro);
 
 // The 24 rows of the VEEI limit list; the last one is the user's own limit.
 const std::vector<std::string>& FilasVEEIlim();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/reglas_visitas.h"
 #include "app/ui/results/resultados.h"
@@ -105,10 +106,17 @@ void TResultadosT::CrearVisitas() {
   CBVisitas = Crear<TComboBox>(TabSheet24, "CBVisitas", 130, 12, 70, 21);
   Texto(TabSheet25, "Nº Observaciones", 16, 16, 110);
   CBObservaciones = Crear<TComboBox>(TabSheet25, "CBObservaciones", 130, 12, 70, 21);
-  for (TComboBox* c : {CBVisitas, CBObservaciones}) {
-    c->SetStyle(csDropDownList);
-    c->Items->Assign(std::vector<std::string>{"1", "2", "3"});
-  }
+  // One item a count, up to the most the range table takes (the sub-pages
+  // hold as many).
+  const auto cuentas = [](float DatosGenerales::*m) {
+    std::vector<std::string> items;
+    for (int n = 1; n <= static_cast<int>(rangos::CampoDe(m)->rango.maximo); ++n) items.push_back(std::to_string(n));
+    return items;
+  };
+  CBVisitas->SetStyle(csDropDownList);
+  CBVisitas->Items->Assign(cuentas(&DatosGenerales::NumeroVisitas));
+  CBObservaciones->SetStyle(csDropDownList);
+  CBObservaciones->Items->Assign(cuentas(&DatosGenerales::NumeroObservaciones));
   PageControl8 = Crear<TPageControl>(TabSheet24, "PageControl8", 16, 48, 900, 600);
   TabSheet27 = Subpagina(PageControl8, "TabSheet27", "Visita 1");
   TabSheet28 = Subpagina(PageControl8, "TabSheet28", "Visita 2");

@@ -15,6 +15,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
@@ -498,6 +499,22 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
   const auto v = fraccion ? std::nullopt
                           : entrada::ValidarEntrada(edit->Text(), clave, anterior, entrada::Magnitud::SegunClave,
                                                     std::nullopt, escritura);
+  // The by-pass set-points against each other: the one typed is refused.
+  if (v && (edit == EditTeminrec || edit == EditTemaxrec)) {
+    const bool minima = edit == EditTeminrec;
+    const float otra = FunBas->CadenaANumero((minima ? EditTemaxrec : EditTeminrec)->Text());
+    const std::string regla = minima ? rangos::ReglaByPass(*v, otra) : rangos::ReglaByPass(otra, *v);
+    if (!regla.empty()) {
+      const rangos::Campo<DatosGenerales>* c =
+          rangos::CampoDe(minima ? &DatosGenerales::Teminrec : &DatosGenerales::Temaxrec);
+      rtl::host().Mensaje(std::string(c->rotulo) + ": " + regla + ", se toma un valor de: " +
+                              basicas::TextoNumeroMensaje(anterior, decimales) + " ºC",
+                          "Se espera una temperatura mínima menor o igual que la máxima", rtl::Botones::Ok);
+      Relleno relleno(*this);
+      EscribirEdit(edit, escrito);
+      return;
+    }
+  }
   if (!v) {
     Relleno relleno(*this);
     EscribirEdit(edit, escrito);
@@ -553,7 +570,7 @@ void TTEquipos::GuardarVentilacion() {
         std::find(ventilacionTocada_.begin(), ventilacionTocada_.end(), e) != ventilacionTocada_.end();
     if (e == ECaudalUTA) {
       if (!tocada && e->Text() == TextoEscrito(e)) continue;
-      const auto caudal = entrada::ValidarEntrada(e->Text(), "Cualquiera", d.CaudalUTA, entrada::Magnitud::NoNegativa,
+      const auto caudal = entrada::ValidarEntrada(e->Text(), ev.clave, d.CaudalUTA, entrada::Magnitud::SegunClave,
                                                   std::nullopt, entrada::Escritura{0, 5, true});
       Relleno relleno(*this);
       if (!caudal) {

@@ -145,6 +145,8 @@ const ClaveValidacion kClaves[] = {
     {"PorcHorario", "El porcentaje", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " %"},
     {"TConsigna", "La temperatura de consigna", TipoNumero::Real, 10.0f, 35.0f, 20.0f, " ºC"},
     {"CaudalBomba", "El caudal de la bomba", TipoNumero::Entero, 0.0f, 500000.0f, 300.0f, " L/h"},
+    // The lighting of a building's shop windows, W: a megawatt at most.
+    {"Escaparates", "La potencia de escaparates", TipoNumero::Real, 0.0f, 1000000.0f, 0.0f, " W"},
 };
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }

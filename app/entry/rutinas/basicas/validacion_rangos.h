@@ -5,6 +5,7 @@
 // what is typed against it, the project readers name a value of a file
 // outside it when the file opens, and the check before a run refuses it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,6 +166,16 @@ struct FueraDeRango {
 // heat pump's output per unit of input past any heat pump, a block without
 // dwellings, a photovoltaic peak past what its area can give.
 std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e);
+
+// The by-pass set-points of the recovery unit against their rule: why the
+// lowest outdoor temperature is above the highest; empty when it is not.
+std::string ReglaByPass(float minima, float maxima);
+// A number of the file's installation data that the program works out
+// itself (the fans' yearly energies, of the last run) or that copies a field
+// the use data keep (`tomado`, the value read there): the line that names
+// it where the file's value is not the one taken, saying what is; empty
+// where it is, or for another leaf.
+std::string FiguraDelPrograma(std::string_view hoja, double leido, std::optional<double> tomado);
 
 // A text of a file without its control characters (tabs and line ends
 // stay): a file the program saves holds none, so every save is well-formed.

@@ -1,20 +1,153 @@
 // Use, lighting and ventilation in the range table.
 
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
+#include "app/model/creible.h"
 #include "app/model/edificio.h"
 
 namespace rangos {
 
 using namespace tabla;
 
+namespace {
+
+using D = DatosGenerales;
+
+inline constexpr Donde kIluminacion{"Global", "Iluminación"};
+inline constexpr Donde kHE5{"HE1", "HE5"};
+inline constexpr Donde kVisitas{"Certificación", "Visitas/Observaciones/Intervenciones"};
+
+// What one occupant gives off, sensible or latent: a crowd at heavy work
+// stays far below 10 kW each.
+const Rango kCargaPorPersona = Propio(0, 10000, "W/persona");
+// The visits and observations the results window holds.
+const Rango kCuentaVisitas = Propio(0, 3, "", true);
+// The installation's VEII is 100 × power / illuminance: no more than the
+// highest power over the lowest illuminance their edits take.
+const Rango& RangoVEII() {
+  static const Rango r = [] {
+    const Rango potencia = DeClave("PotIlu"), lux = DeClave("Lux");
+    return Propio(0, 100.0f * potencia.maximo / lux.minimo, "W/m2 por cada 100lux");
+  }();
+  return r;
+}
+// A year's electricity of the building's fans, kWh: no building spends a
+// thousand million.
+const Rango kEnergiaAnual = Propio(0, 1.0e9f, "kWh");
+
+constexpr const char* kByPassMinima = "Control del by-pass: T exterior mínima (ºC)";
+constexpr const char* kByPassMaxima = "Control del by-pass: T exterior máxima (ºC)";
+
+}  // namespace
+
 const std::vector<Campo<DatosGenerales>>& CamposUsoYVentilacion() {
-  static const std::vector<Campo<DatosGenerales>> t = {};
+  static const std::vector<Campo<D>> t = {
+      // Use: the loads of one occupant of a tertiary building.
+      RealPropio<D>("QOCUPSSimple", "Calor sensible (W/persona)", kGlobal, kCargaPorPersona, &D::QOCUPSSimple),
+      RealPropio<D>("QOCUPLSimple", "Calor latente (W/persona)", kGlobal, kCargaPorPersona, &D::QOCUPLSimple),
+      // Lighting (0: a residential building's, not given).
+      Real<D>("Lux", "Iluminación media en plano horizontal (lux)", kIluminacion, "Lux", &D::Lux),
+      Real<D>("EPotIluMax", "Potencia de iluminación (W/m2)", kIluminacion, "PotIlu", &D::EPotIluMax),
+      Real<D>("Qescaparates", "Potencia de escaparates (W)", kIluminacion, "Escaparates", &D::Qescaparates),
+      Real<D>("VEIIMax", "VEEI límite (W/m2 por cada 100lux)", kIluminacion, "EVEIIMax", &D::VEIIMax),
+      RealPropio<D>("VEII", "VEII Instalación = 100*(W/m2) / Lux", kIluminacion, RangoVEII(), &D::VEII),
+      // The air handling of the building, in the systems window.
+      Real<D>("ERelaMasa", "Relación masas aire extracción/exterior", kSistemas, "ERelaMasa", &D::ERelaMasa),
+      Real<D>("WRecuperador", "Consumo ventiladores (modo recuperación) (W)", kSistemas, "DWVent", &D::WRecuperador),
+      Real<D>("WRecuperadorr", "Consumo ventiladores (modo by-pass) (W)", kSistemas, "DWVent", &D::WRecuperadorr),
+      // The by-pass set-points: outside their ranges by the table, against
+      // each other by the rule below.
+      Real<D>("Teminrec", kByPassMinima, kSistemas, "Teminrec", &D::Teminrec, false),
+      Real<D>("Temaxrec", kByPassMaxima, kSistemas, "Temaxrec", &D::Temaxrec, false),
+      Real<D>("TminImp", "Tmín imp. (ºC)", kSistemas, "TminImp", &D::TminImp),
+      Real<D>("HRmin", "HR mín. local (%)", kSistemas, "HRmin", &D::HRmin),
+      Real<D>("NEquiposVent", "Nº equipos", kSistemas, "NEquiposVent", &D::NEquiposVent),
+      // No edit: the program sets it, by the key of its figure.
+      Real<D>("TminFreeCooling", "Temperatura mínima de free-cooling (ºC)", kSistemas, "TminFreeCooling",
+              &D::TminFreeCooling),
+      Real<D>("CaudalUTA", "Caudal de aire TOTAL impulsión UTAs m3/h", kSistemas, "CaudalV", &D::CaudalUTA),
+      Real<D>("RendVentToma", "Rendimiento ventilador", kSistemas, "RendV", &D::RendVentToma),
+      Real<D>("PerdPresionToma", "Pérdida presión (Pa)", kSistemas, "DPVent2", &D::PerdPresionToma),
+      // The dwellings of a block (the reader takes 1 for none).
+      Real<D>("NVBloqueF", "Número viviendas del bloque", kGlobal, "Entero1", &D::NVBloqueF),
+      // The areas of the HE5 page.
+      Real<D>("SuperficieTotalHE5",
+              "S: Superficie construida del edificio (m2). Incluye sup. dedicada a aparcamientos", kHE5, "Area",
+              &D::SuperficieTotalHE5),
+      Real<D>("SuperficieCubiertaHE5", "Sc: Superficie cubierta no transitable (m2)", kHE5, "Area",
+              &D::SuperficieCubiertaHE5),
+      Real<D>("SuperficieCaptadorestermHE5",
+              "Soc: Superficie cubierta no transitable (m2) ocupada por captadores solares térmicos", kHE5, "Area",
+              &D::SuperficieCaptadorestermHE5),
+      // Visits and observations: none (0) to as many as the window holds.
+      RealPropio<D>("NumeroVisitas", "Nº Visitas", kVisitas, kCuentaVisitas, &D::NumeroVisitas),
+      RealPropio<D>("NumeroObservaciones", "Nº Observaciones", kVisitas, kCuentaVisitas, &D::NumeroObservaciones),
+  };
   return t;
+}
+
+std::string ReglaByPass(float minima, float maxima) {
+  if (!(minima > maxima)) return {};
+  return "la temperatura mínima del by-pass (" + ConUnidad(creible::TextoExacto(minima), "ºC") +
+         ") pasa de la máxima (" + ConUnidad(creible::TextoExacto(maxima), "ºC") + ")";
+}
+
+std::string FiguraDelPrograma(std::string_view hoja, double leido, std::optional<double> tomado) {
+  struct Figura {
+    const char* hoja;
+    const char* rotulo;
+  };
+  // The fans' yearly electricity, of the last run: the next one works it out again.
+  static constexpr Figura kCalculadas[] = {
+      {"WEnergiaFinalVent", "Energía final anual de ventilación"},
+      {"WEnergiaFinalVentUTC", "Energía final anual de los ventiladores en calefacción"},
+      {"WEnergiaFinalVentUTR", "Energía final anual de los ventiladores en refrigeración"},
+      {"ConsumoVentilacionAExt", "Consumo anual de la ventilación del aire exterior"},
+  };
+  for (const Figura& f : kCalculadas) {
+    if (hoja != f.hoja) continue;
+    const std::string m = Motivo(kEnergiaAnual, leido);
+    if (m.empty()) return {};
+    return std::string(f.rotulo) + ": " + m +
+           "; es una cifra que el programa calcula, se toma la del próximo cálculo";
+  }
+  // The installation data's copies of fields the use data keep, with the
+  // decimals the use data write them with: the use data's value is taken.
+  struct Copia {
+    const char* hoja;
+    int decimales;
+  };
+  static constexpr Copia kCopias[] = {{"WRecuperadorr", 0}, {"Teminrec", 1}, {"Temaxrec", 1}, {"TminImp", 1},
+                                      {"HRmin", 0}};
+  if (!tomado) return {};
+  for (const Copia& k : kCopias) {
+    if (hoja != k.hoja) continue;
+    const double escala = std::pow(10.0, k.decimales);
+    if (std::round(leido * escala) == std::round(*tomado * escala)) return {};
+    for (const Campo<D>& c : CamposUsoYVentilacion())
+      if (hoja == c.hoja)
+        return std::string(c.rotulo) + ": los datos de instalaciones guardan " +
+               ConUnidad(creible::TextoExacto(leido), c.rango.unidad) + " y los de uso " +
+               ConUnidad(creible::TextoExacto(*tomado), c.rango.unidad) + "; se toma el de los datos de uso";
+  }
+  return {};
 }
 
 namespace tabla {
 
-void RevisarUsoYVentilacion(Revision&, const Edificio&) {}
+void RevisarUsoYVentilacion(Revision& r, const Edificio& e) {
+  const DatosGenerales& d = e.GetDatosGenerales();
+  // The rule tying the by-pass set-points, where the table names neither.
+  const std::string m = ReglaByPass(d.Teminrec, d.Temaxrec);
+  if (!m.empty() && !r.Nombrada("Teminrec", 0) && !r.Nombrada("Temaxrec", 0)) {
+    const Campo<D>* c = CampoDe(&D::Teminrec);
+    r.Anadir("", "", 0, c->rotulo, c->hoja, c->donde, m);
+  }
+}
 
 }  // namespace tabla
 

@@ -322,7 +322,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuardar{"RendimientoBajoElMinimo", kTomaUT, "EditRendVent", "0,3", "Se espera un mayor o igual al mínimo",
                     "0,60", &DatosGenerales::RendVentToma, 0.6f},
         CasoGuardar{"CaudalDeSeisCifras", kNada, "ECaudalUTA", "150000", "", "150000", &DatosGenerales::CaudalUTA,
-                    150000}),
+                    150000},
+        // The supply flow by the range of its key: past it, the key's 300 m3/h is taken.
+        CasoGuardar{"CaudalDeUTAsSobreElMaximo", kNada, "ECaudalUTA", "600000", "Se espera un menor o igual al máximo",
+                    "300", &DatosGenerales::CaudalUTA, 300},
+        // The by-pass set-points (12 and 28 ºC): the one typed against the other is refused.
+        CasoGuardar{"ByPassMinimaSobreLaMaxima", kNada, "EditTeminrec", "30",
+                    "Se espera una temperatura mínima menor o igual que la máxima", "12,0", &DatosGenerales::Teminrec,
+                    12},
+        CasoGuardar{"ByPassMaximaBajoLaMinima", kNada, "EditTemaxrec", "10",
+                    "Se espera una temperatura mínima menor o igual que la máxima", "28,0", &DatosGenerales::Temaxrec,
+                    28},
+        CasoGuardar{"ByPassMaximaIgualALaMinima", kNada, "EditTemaxrec", "12", "", "12,0", &DatosGenerales::Temaxrec,
+                    12}),
     [](const ::testing::TestParamInfo<CasoGuardar>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Ventilacion, ValorDelFicheroSeConservaAlSalirDeOtraEdicion) {
