@@ -12,6 +12,7 @@
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/inicio.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/escritor/guardar.h"
@@ -89,6 +90,30 @@ TEST_F(FicherosSinSentido, LasObrasDelProgramaAbrenSinCaja) {
     const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
     Guardar(guardado);
     EXPECT_TRUE(Abrir(guardado).empty()) << ::testing::PrintToString(host.Textos());
+  }
+}
+
+// A new building of every use profile, as "Nuevo" and the use list make
+// it, with a floor and a volume: saved and opened again, no value of it is
+// named outside its range.
+TEST_F(FicherosSinSentido, CadaUsoNuevoAbreSinValoresFueraDeRango) {
+  for (int uso = 0; uso <= 15; ++uso) {
+    SCOPED_TRACE(uso);
+    Form1->Gestor->Reiniciar();
+    Edificio& e = *Form1->Gestor->activo;
+    DatosGenerales d = e.GetDatosGenerales();
+    d.PerfilUso = uso;
+    e.SetDatosGenerales(d);
+    principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(uso));
+    Recinto& z = *e.GetRecinto(0);
+    z.Suelo_habitable_m2 = 100;
+    z.Volumen_total_m3 = 270;
+    const fs::path guardado = Carpeta() / "proyectos" / "nuevo.xml";
+    Guardar(guardado);
+    for (const std::string& m : Abrir(guardado)) {
+      EXPECT_EQ(m.find("no está entre"), std::string::npos) << m;
+      EXPECT_EQ(m.find("se toma"), std::string::npos) << m;
+    }
   }
 }
 
