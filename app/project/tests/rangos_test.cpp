@@ -23,22 +23,14 @@
 namespace {
 
 using sin_sentido::Cambiar;
+using sin_sentido::ConInstalacion;
+using sin_sentido::Recorrido;
 using sin_sentido::Valor;
 
-std::string Recorrido(const std::string& nombre) {
-  std::ifstream f(std::string(PV_SOURCE_DIR) + "/app/tests/recorrido/fixtures/" + nombre, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 constexpr const char* kLocal = "local_comercial.xml";
 constexpr const char* kBloque = "bloque_viviendas.xml";
 
-// A leaf added to the building-wide installation data.
-std::string ConInstalacion(const std::string& s, const std::string& hojas) {
-  return Cambiar(s, "<Tipon50 name=\"Teorico\"/>", "<Tipon50 name=\"Teorico\"/>" + hojas);
-}
 
 struct Caso {
   const char* nombre;

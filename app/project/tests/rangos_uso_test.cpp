@@ -19,17 +19,10 @@
 namespace {
 
 using sin_sentido::Cambiar;
+using sin_sentido::ConInstalacion;
+using sin_sentido::Recorrido;
 
-std::string Recorrido(const std::string& nombre) {
-  std::ifstream f(std::string(PV_SOURCE_DIR) + "/app/tests/recorrido/fixtures/" + nombre, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
-std::string ConInstalacion(const std::string& s, const std::string& hojas) {
-  return Cambiar(s, "<Tipon50 name=\"Teorico\"/>", "<Tipon50 name=\"Teorico\"/>" + hojas);
-}
 
 struct Caso {
   const char* nombre;

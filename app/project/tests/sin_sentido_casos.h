@@ -52,6 +52,19 @@ inline std::string Valor(const std::string& s, const std::string& hoja, const st
   return Cambiar(s, "<" + hoja + " name=\"" + de + "\"/>", "<" + hoja + " name=\"" + a + "\"/>");
 }
 
+// A road project of the program as its fixture holds it.
+inline std::string Recorrido(const std::string& nombre) {
+  std::ifstream f(std::string(PV_SOURCE_DIR) + "/app/tests/recorrido/fixtures/" + nombre, std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  return t.str();
+}
+
+// A leaf added to the building-wide installation data.
+inline std::string ConInstalacion(const std::string& s, const std::string& hojas) {
+  return Cambiar(s, "<Tipon50 name=\"Teorico\"/>", "<Tipon50 name=\"Teorico\"/>" + hojas);
+}
+
 struct SinSentido {
   std::string fichero;
   std::function<std::string(const std::string&)> cambio;
