@@ -1,6 +1,7 @@
 #include "app/model/creible.h"
 
 #include <array>
+#include <map>
 #include <cmath>
 #include <string_view>
 
@@ -334,6 +335,27 @@ float AreaDeTipo(const Familia& f, const Recinto& r, std::size_t k) {
     if (k < v.size() && std::isfinite(v[k]) && v[k] > 0.0f) a += v[k];
   }
   return a;
+}
+
+std::optional<Cantidad> CantidadDeHoja(std::string_view hoja) {
+  using Q = Cantidad;
+  static const std::map<std::string, Q, std::less<>> porHoja = [] {
+    std::map<std::string, Q, std::less<>> m = {
+        {"Suelo_habitable_m2", Q::Superficie},     {"Volumen_total_m3", Q::Volumen},
+        {"Ancho_m", Q::Longitud},                  {"Alto_m", Q::Longitud},
+        {"U_cristal_W_m2K", Q::U},                 {"U_marco_W_m2K", Q::U},
+        {"FS_cristal_tanto_por_uno", Q::Fraccion}, {"Fraccion_marco_tanto_por_cien", Q::Porcentaje},
+        {"Conductividad", Q::Conductividad},
+    };
+    for (const Familia& f : FamiliasEnvolvente()) {
+      m.emplace(f.hojaU, Q::U);
+      for (const Cara& c : f.caras) m.emplace(c.hoja, Q::Superficie);
+    }
+    return m;
+  }();
+  const auto it = porHoja.find(hoja);
+  if (it == porHoja.end()) return std::nullopt;
+  return it->second;
 }
 
 std::vector<Increible> ValoresIncreibles(const Edificio& e) {

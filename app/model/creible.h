@@ -6,6 +6,7 @@
 // window a hundred kilometres wide is no building.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ const Regla& ReglaDe(Cantidad c);
 // when it can.
 std::string Motivo(Cantidad c, double valor);
 inline bool Creible(Cantidad c, double valor) { return Motivo(c, valor).empty(); }
+
+// The quantity a project-file leaf holds (an envelope area or U, a window's
+// side, U, solar factor or frame share, a floor, a volume, a layer's
+// conductivity); none for another leaf.
+std::optional<Cantidad> CantidadDeHoja(std::string_view hoja);
 
 // The largest value the quantity of a validation key can take (the key
 // "Area" holds a Superficie ...; a key of no quantity gives Otra's).

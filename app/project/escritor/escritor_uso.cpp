@@ -16,8 +16,9 @@ namespace {
 void Atributo(XMLNode e, const char* nombre, const std::string& valor) {
   e.addAttribute(nombre, rangos::SinControl(valor).c_str());
 }
+// A number of a row (C1 .. C24 of a schedule's day) is named by its row.
 void AtributoComa(XMLNode e, const char* nombre, float valor, int decimales) {
-  Atributo(e, nombre, ComaEnFichero(nombre, valor, decimales));
+  Atributo(e, nombre, ComaEnFichero(HojaNombrada(e.getName()) ? e.getName() : nombre, valor, decimales));
 }
 
 using D = DatosGenerales;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <set>
+#include <string_view>
 
 #include "app/engine/calculo.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/escritor.h"
 #include "platform/rtl/numeros.h"
@@ -32,12 +36,48 @@ std::string Coma(float valor, int decimales) {
   return rtl::NumeroATextoComa(valor, numerosCompletos ? 7 : decimales);
 }
 
-bool FueraDeSuHoja(const char* hoja, float valor) {
-  return hoja != nullptr && std::isfinite(valor) && rangos::FueraDeSuHoja(hoja, valor);
+namespace {
+thread_local const std::set<std::string, std::less<>>* hojasNombradas = nullptr;
+}  // namespace
+
+bool HojaNombrada(const char* hoja) {
+  return hoja != nullptr && hojasNombradas != nullptr && hojasNombradas->count(std::string_view(hoja)) > 0;
 }
 
+namespace {
+// Whether the value, written with its field's decimals, would read back as
+// another value that the field may not hold, or hold where it may not: by
+// the leaf's range, the rule of its quantity, or, for a leaf only a check
+// of its own names, wherever rounding changes it.
+bool FueraDeSuHoja(const char* hoja, float valor) {
+  if (hoja == nullptr || !std::isfinite(valor)) return false;
+  if (const rangos::Rango* r = rangos::RangoDeHoja(hoja)) return !rangos::Motivo(*r, valor).empty();
+  if (const std::optional<creible::Cantidad> q = creible::CantidadDeHoja(hoja))
+    // A U of 0 is an element without layers or area, as the windows leave it.
+    return !(*q == creible::Cantidad::U && valor == 0.0f) && !creible::Creible(*q, valor);
+  return HojaNombrada(hoja);
+}
+}  // namespace
+
 std::string ComaEnFichero(const char* hoja, float valor, int decimales) {
-  return FueraDeSuHoja(hoja, valor) ? rtl::FormatShortest(valor, ',') : Coma(valor, decimales);
+  const std::string redondeado = Coma(valor, decimales);
+  if (!FueraDeSuHoja(hoja, valor)) return redondeado;
+  const std::optional<double> leido = rtl::ParseNumber(redondeado);
+  return leido && static_cast<float>(*leido) == valor ? redondeado : rtl::FormatShortest(valor, ',');
+}
+
+bool SeGuardaRedondeado(const char* hoja, float valor) { return !FueraDeSuHoja(hoja, valor); }
+
+HojasNombradas::HojasNombradas(const Edificio& e) : antes_(hojasNombradas) {
+  auto* hojas = new std::set<std::string, std::less<>>;
+  for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) hojas->insert(f.hoja);
+  for (const creible::Increible& f : creible::ValoresIncreibles(e)) hojas->insert(f.hoja);
+  hojasNombradas = hojas;
+}
+
+HojasNombradas::~HojasNombradas() {
+  delete hojasNombradas;
+  hojasNombradas = static_cast<const std::set<std::string, std::less<>>*>(antes_);
 }
 
 }  // namespace escritura

@@ -7,6 +7,7 @@
 #include "common/xml/xml.h"
 
 class calculo;
+class Edificio;
 
 namespace escritura {
 
@@ -22,12 +23,33 @@ std::string TextoFijo(long double valor, int precision, int decimales);
 std::string DosDecimales(long double valor);
 // Comma decimal with `decimales` places (the main window's NumeroATextoComa).
 std::string Coma(float valor, int decimales);
-// A leaf's number as the file keeps it: with the field's decimals, or with
-// every digit it holds where it lies outside the field's range, so that a
-// save keeps the value a file gave (rounded, -0,001 would come back as a
-// valid 0).
+// A leaf's number as the file keeps it: with the field's decimals, or, for
+// a value outside what its field can hold (by the leaf's range, its
+// quantity's rule, or a check of the building that names the leaf, see
+// HojasNombradas), with every digit it holds where rounding would change
+// it, so that a save keeps the value a file gave (rounded, -0,001 would come
+// back as a valid 0).
 std::string ComaEnFichero(const char* hoja, float valor, int decimales);
-bool FueraDeSuHoja(const char* hoja, float valor);
+// Whether the record may keep the value as the file will keep it rounded
+// (false for a value ComaEnFichero writes as it stands).
+bool SeGuardaRedondeado(const char* hoja, float valor);
+// Whether the building being written has a value of the leaf `hoja` named
+// outside its range.
+bool HojaNombrada(const char* hoja);
+
+// For the life of the object, the leaves of `e` that its checks name
+// outside their range (the range table's and the quantities' rules): the
+// writer writes them as they stand.
+class HojasNombradas {
+ public:
+  explicit HojasNombradas(const Edificio& e);
+  ~HojasNombradas();
+  HojasNombradas(const HojasNombradas&) = delete;
+  HojasNombradas& operator=(const HojasNombradas&) = delete;
+
+ private:
+  const void* antes_;
+};
 
 // The electric power of a pump at full load per unit of flow (W per l/s),
 // from flow (l/h), head, efficiency and control law; 0 without flow, with

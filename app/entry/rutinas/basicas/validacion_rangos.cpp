@@ -316,33 +316,11 @@ const Rango* RangoDeHoja(std::string_view hoja) {
     anadir(CamposUsoYVentilacion());
     anadir(CamposConstruccion());
     anadir(CamposHuecos());
+    anadir(CamposMaterial());
     return m;
   }();
   const auto it = porHoja.find(hoja);
   return it == porHoja.end() ? nullptr : &it->second;
-}
-
-bool FueraDeSuHoja(std::string_view hoja, double valor) {
-  if (const Rango* r = RangoDeHoja(hoja)) return !Motivo(*r, valor).empty();
-  using Q = creible::Cantidad;
-  static const std::map<std::string, Q, std::less<>> porCantidad = [] {
-    std::map<std::string, Q, std::less<>> m = {
-        {"Suelo_habitable_m2", Q::Superficie}, {"Volumen_total_m3", Q::Volumen},
-        {"Ancho_m", Q::Longitud},              {"Alto_m", Q::Longitud},
-        {"U_cristal_W_m2K", Q::U},             {"U_marco_W_m2K", Q::U},
-        {"FS_cristal_tanto_por_uno", Q::Fraccion}, {"Fraccion_marco_tanto_por_cien", Q::Porcentaje},
-        {"Conductividad", Q::Conductividad},
-    };
-    for (const creible::Familia& f : creible::FamiliasEnvolvente()) {
-      m.emplace(f.hojaU, Q::U);
-      for (const creible::Cara& c : f.caras) m.emplace(c.hoja, Q::Superficie);
-    }
-    return m;
-  }();
-  const auto it = porCantidad.find(hoja);
-  // A U of 0 is an element without layers or area, as the windows leave it.
-  if (it == porCantidad.end() || (it->second == Q::U && valor == 0.0)) return false;
-  return !creible::Creible(it->second, valor);
 }
 
 const Rango& RangoHorario(int grupo, bool terciario) {

@@ -100,6 +100,7 @@ const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*miembro);
 const Campo<Huecos>* CampoDe(float Huecos::*miembro);
 const Campo<Huecos>* CampoDe(int Huecos::*miembro);
 const Campo<material>* CampoDe(float material::*miembro);
+const Campo<Construccion>* CampoDe(float Construccion::*miembro);
 
 // The summer months the title page's lists offer (0 and 13 stand for a
 // summer of no month), and why a first month `mesmin` cannot go with a last
@@ -107,14 +108,10 @@ const Campo<material>* CampoDe(float material::*miembro);
 const Rango& RangoMesVerano();
 std::string MesesDeVeranoCruzados(int mesmin, int mesmax);
 
-// The range of a field by the project-file leaf (or attribute) that keeps
-// it; none for a leaf no table holds.
+// The range of a field of a table by the project-file leaf (or attribute)
+// that keeps it; none for a leaf no table holds.
 const Rango* RangoDeHoja(std::string_view hoja);
-// Whether `valor` lies outside what the leaf's field can hold: its range,
-// or the rule of its quantity (areas, volumes, U values, window sides,
-// shares, conductivities); false for a leaf no rule covers.
-bool FueraDeSuHoja(std::string_view hoja, double valor);
-const Campo<Construccion>* CampoDe(float Construccion::*miembro);
+
 // The keys of the envelope's edits whose fields the table checks by key
 // alone: an element's U, an area of the envelope, the resistance of a
 // floor's insulation.

@@ -172,6 +172,8 @@ TEST_F(FicherosSinSentido, FueraDeRangoSeGuardaComoEstaba) {
       {"bloque_viviendas.xml", "FS_cristal_tanto_por_uno", "0,75", "1,001"},
       {"local_comercial.xml", "UA_deposito", "10,3", "-0,001"},
       {"local_comercial.xml", "RendCalor1", "0,95", "1,004"},
+      {"bloque_viviendas.xml", "Densidad", "1140", "-0,0001"},
+      {"bloque_viviendas.xml", "Separacion_ventanas_vertical_sur", "3", "-0,001"},
   };
   ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
   for (const Caso& c : casos) {
