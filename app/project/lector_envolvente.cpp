@@ -51,9 +51,10 @@ void Calculadas(XMLNode tipo) {
 void Absortividad(XMLNode seccion, const char* color, const char* hoja, int codigo) {
   XMLNode nodo = seccion.getChildNode(color);
   if (!TieneValor(nodo, hoja)) return;
-  static const rangos::Rango kFraccion{0.0f, 1.0f, ""};
+  // A fraction, by the table's key of one.
+  static const rangos::Rango* kFraccion = rangos::RangoDeClave("Var");
   const float propia = tablas_proyecto::kAbsortividadesColor[static_cast<std::size_t>(std::clamp(codigo, 0, 2))];
-  if (const std::string m = rangos::Motivo(kFraccion, Numero(nodo, hoja)); !m.empty())
+  if (const std::string m = rangos::Motivo(*kFraccion, Numero(nodo, hoja)); !m.empty())
     Anotar(hoja, "Absortividad: " + m + "; es la del color exterior: se toma " + creible::Texto(propia));
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/building/reglas_iluminacion.h"
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+
 #include "platform/rtl/numeros.h"
 
 namespace editor {
@@ -82,18 +84,17 @@ std::string NivelCargaInterna(float carga) {
 
 const std::array<EditIluminacion, 4>& EditsIluminacion() {
   static const std::array<EditIluminacion, 4> kEdits = {{
-      {"ELux", "Lux", &DatosGenerales::Lux},
-      {"EPotIlu", "PotIlu", &DatosGenerales::EPotIluMax},
-      {"EVEIIMax", "EVEIIMax", &DatosGenerales::VEIIMax},
-      {"Eescaparates", "Escaparates", &DatosGenerales::Qescaparates},
+      {"ELux", &DatosGenerales::Lux},
+      {"EPotIlu", &DatosGenerales::EPotIluMax},
+      {"EVEIIMax", &DatosGenerales::VEIIMax},
+      {"Eescaparates", &DatosGenerales::Qescaparates},
   }};
   return kEdits;
 }
 
 const char* ClaveIluminacion(float DatosGenerales::*miembro) {
-  for (const EditIluminacion& e : EditsIluminacion())
-    if (e.miembro == miembro) return e.clave;
-  return "Cualquiera";
+  const rangos::Campo<DatosGenerales>* c = rangos::CampoDe(miembro);
+  return c != nullptr && c->clave != nullptr ? c->clave : "Cualquiera";
 }
 
 }  // namespace editor

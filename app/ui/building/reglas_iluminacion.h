@@ -15,15 +15,15 @@
 
 namespace editor {
 
-// The edits of the lighting sub-page that store a number: the edit, the key
-// it is checked by and the field it stores.
+// The edits of the lighting sub-page that store a number: the edit and the
+// field it stores.
 struct EditIluminacion {
   const char* edit;
-  const char* clave;
   float DatosGenerales::*miembro;
 };
 const std::array<EditIluminacion, 4>& EditsIluminacion();
-// The key of the edit that stores `miembro` ("Cualquiera" for no edit's).
+// The key an edit that stores `miembro` is checked by: the range table's
+// for that field ("Cualquiera" for a field the table does not key).
 const char* ClaveIluminacion(float DatosGenerales::*miembro);
 
 // The 24 rows of the VEEI limit list; the last one is the user's own limit.

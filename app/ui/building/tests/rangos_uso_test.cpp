@@ -18,9 +18,12 @@ TEST(UnRangoPorCampo, LasEdicionesDeLaIluminacionYLaTablaDeRangos) {
     SCOPED_TRACE(ei.edit);
     const rangos::Campo<DatosGenerales>* c = rangos::CampoDe(ei.miembro);
     ASSERT_NE(c, nullptr) << "el campo de la edición no tiene rango";
-    EXPECT_STREQ(c->clave, ei.clave);
-    EXPECT_STREQ(editor::ClaveIluminacion(ei.miembro), ei.clave);
-    const rangos::Rango* r = rangos::RangoDeClave(ei.clave);
+    // The key the page checks the edit by is a key of the table, with the
+    // very range the readers check a file against.
+    const char* clave = editor::ClaveIluminacion(ei.miembro);
+    ASSERT_NE(c->clave, nullptr);
+    EXPECT_STREQ(clave, c->clave);
+    const rangos::Rango* r = rangos::RangoDeClave(clave);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(c->rango.minimo, r->minimo);
     EXPECT_EQ(c->rango.maximo, r->maximo);
