@@ -85,19 +85,10 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   dg.WRecuperador = TieneValor(s, "WRecuperador") ? Numero(s, "WRecuperador") : 100.0f;
   if (TieneValor(s, "RendVentToma")) dg.RendVentToma = Numero(s, "RendVentToma");
   if (TieneValor(s, "PerdPresionToma")) dg.PerdPresionToma = Numero(s, "PerdPresionToma");
-  // Figures of the last run, and copies of the use data's set-points: named
-  // where the file's value is not the one taken.
-  for (const auto& [hoja, tomado] : {std::pair<const char*, std::optional<double>>{"WEnergiaFinalVent", std::nullopt},
-                                     {"WEnergiaFinalVentUTC", std::nullopt},
-                                     {"WEnergiaFinalVentUTR", std::nullopt},
-                                     {"ConsumoVentilacionAExt", std::nullopt},
-                                     {"WRecuperadorr", dg.WRecuperadorr},
-                                     {"Teminrec", dg.Teminrec},
-                                     {"Temaxrec", dg.Temaxrec},
-                                     {"TminImp", dg.TminImp},
-                                     {"HRmin", dg.HRmin}})
-    if (TieneValor(s, hoja))
-      if (const std::string m = rangos::FiguraDelPrograma(hoja, Numero(s, hoja), tomado); !m.empty()) Anotar(hoja, m);
+  // Copies of the use data's set-points: named where unlike the field.
+  for (const rangos::Copia& c : rangos::CopiasDeUso())
+    if (TieneValor(s, c.hoja))
+      if (const std::string m = rangos::CopiaDistinta(c, Numero(s, c.hoja), dg); !m.empty()) Anotar(c.hoja, m);
   dg.Eficiencia_recuperador = Numero(s, "Eficiencia_recuperador");
   dg.Eficiencia_recuperador_Ental = Numero(s, "Eficiencia_recuperador_Ental");
 
@@ -137,15 +128,14 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   // The model keeps the daily hot-water demand under this name.
   dg.DemandaDiariaAcs = Numero(s, "ConsumoAgua_litros_dia");
 
-  // The program's own figures of the renewables (the pumps' energy is
-  // written, never read back): one outside its range is worked out afresh.
-  for (const rangos::Cifra& c : rangos::CifrasRenovables()) {
+  // The program's own figures (the pumps' and fans' energies are written,
+  // never read back): one outside its range is worked out afresh.
+  for (const rangos::Cifra& c : rangos::CifrasDelPrograma()) {
     if (!TieneValor(s, c.hoja)) continue;
-    const std::string motivo = rangos::Motivo(c.rango, Numero(s, c.hoja));
-    if (motivo.empty()) continue;
-    Anotar(c.hoja, std::string(c.rotulo) + ": " + motivo + "; es una cifra que calcula el programa, se toma un valor de: " +
-                       creible::Texto(c.tomado) + " hasta que la calcule de nuevo");
-    dg.*c.real = c.tomado;
+    const std::string m = rangos::CifraFueraDeRango(c, Numero(s, c.hoja));
+    if (m.empty()) continue;
+    Anotar(c.hoja, m);
+    if (c.real != nullptr) dg.*c.real = c.tomado;
   }
 }
 

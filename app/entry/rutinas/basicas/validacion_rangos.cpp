@@ -291,6 +291,24 @@ const Campo<DatosGenerales>* CampoDe(float DatosGenerales::*m) { return CampoGen
 const Campo<Construccion>* CampoDe(float Construccion::*m) { return Buscar(CamposConstruccion(), m); }
 const Campo<DatosGenerales>* CampoDe(int DatosGenerales::*m) { return CampoGeneral(m); }
 
+const std::vector<Cifra>& CifrasDelPrograma() {
+  static const std::vector<Cifra> t = [] {
+    std::vector<Cifra> v = CifrasRenovables();
+    v.insert(v.end(), CifrasVentilacion().begin(), CifrasVentilacion().end());
+    return v;
+  }();
+  return t;
+}
+
+std::string CifraFueraDeRango(const Cifra& c, double leido) {
+  const std::string m = Motivo(c.rango, leido);
+  if (m.empty()) return {};
+  return std::string(c.rotulo) + ": " + m +
+         (c.real == nullptr ? "; es una cifra que el programa calcula, se toma la del próximo cálculo"
+                            : "; es una cifra que calcula el programa, se toma un valor de: " + creible::Texto(c.tomado) +
+                                  " hasta que la calcule de nuevo");
+}
+
 const Rango& RangoMesVerano() {
   static const Rango kMes = Propio(0, 13, "", true);
   return kMes;

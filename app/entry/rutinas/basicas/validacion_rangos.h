@@ -5,7 +5,6 @@
 // what is typed against it, the project readers name a value of a file
 // outside it when the file opens, and the check before a run refuses it.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,9 +77,11 @@ const Campo<Huecos>& CampoDistanciaObstaculo();
 // for another kind (its composition is not used).
 const Rango* RangoComposicionVidrio(int tipo);
 
-// A figure of the renewables the program works out and no edit writes: a
-// value of a file outside its range is named when the file opens and
-// `tomado` is taken in its place until the program works it out again.
+// A figure the program works out and no edit writes: a value of a file
+// outside its range is named when the file opens and `tomado` is taken in
+// its place until the program works it out again; a figure the record does
+// not keep (no member: the fans' yearly energies of the last run) is the
+// next run's.
 struct Cifra {
   const char* hoja;
   const char* rotulo;
@@ -89,7 +90,26 @@ struct Cifra {
   float DatosGenerales::*real;
   float tomado;
 };
+// Those of the renewables, of the ventilation, and all of them.
 const std::vector<Cifra>& CifrasRenovables();
+const std::vector<Cifra>& CifrasVentilacion();
+const std::vector<Cifra>& CifrasDelPrograma();
+// The line that names a figure's value of a file outside its range, with
+// what is taken; empty when it is inside.
+std::string CifraFueraDeRango(const Cifra& c, double leido);
+
+// A field of the use data that the file's installation data copy (with the
+// decimals the use data write it with): a copy unlike the field is named,
+// and the use data's value taken.
+struct Copia {
+  const char* hoja;
+  float DatosGenerales::*real;
+  int decimales;
+};
+const std::vector<Copia>& CopiasDeUso();
+// The line that names a copy `leido` unlike the field's value; empty when
+// they agree.
+std::string CopiaDistinta(const Copia& c, double leido, const DatosGenerales& d);
 
 // The field of an installation record (or of the general record ...); none
 // for a member the table does not hold.
@@ -167,12 +187,6 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e);
 // The by-pass set-points of the recovery unit against their rule: why the
 // lowest outdoor temperature is above the highest; empty when it is not.
 std::string ReglaByPass(float minima, float maxima);
-// A number of the file's installation data that the program works out
-// itself (the fans' yearly energies, of the last run) or that copies a field
-// the use data keep (`tomado`, the value read there): the line that names
-// it where the file's value is not the one taken, saying what is; empty
-// where it is, or for another leaf.
-std::string FiguraDelPrograma(std::string_view hoja, double leido, std::optional<double> tomado);
 
 // A text of a file without its control characters (tabs and line ends
 // stay): a file the program saves holds none, so every save is well-formed.

@@ -15,7 +15,6 @@
 
 namespace rangos::tabla {
 
-
 inline constexpr Donde kSistemas{"Instalaciones", "Instalaciones"};
 inline constexpr Donde kFotovoltaica{"Instalaciones", "E.Solar fotovoltaica (sistema centralizado)"};
 inline constexpr Donde kTermica{"Instalaciones", "E.Solar térmica  (sistema centralizado)"};
@@ -119,8 +118,6 @@ double ValorDe(const Campo<T>& c, const T& x) {
   return c.real != nullptr ? static_cast<double>(x.*c.real) : static_cast<double>(x.*c.entero);
 }
 
-
-
 // The list a check of a building fills.
 class Revision {
  public:
@@ -151,7 +148,6 @@ class Revision {
  private:
   std::vector<FueraDeRango>& lista_;
 };
-
 
 // The checks of the parts kept apart, beyond their tables' ranges: rules
 // that tie fields together, fields of lists.

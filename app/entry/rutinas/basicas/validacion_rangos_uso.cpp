@@ -1,9 +1,7 @@
 // Use, lighting and ventilation in the range table.
 
 #include <cmath>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/creible.h"
@@ -96,45 +94,37 @@ std::string ReglaByPass(float minima, float maxima) {
          ") pasa de la máxima (" + ConUnidad(creible::TextoExacto(maxima), "ºC") + ")";
 }
 
-std::string FiguraDelPrograma(std::string_view hoja, double leido, std::optional<double> tomado) {
-  struct Figura {
-    const char* hoja;
-    const char* rotulo;
-  };
+const std::vector<Cifra>& CifrasVentilacion() {
   // The fans' yearly electricity, of the last run: the next one works it out again.
-  static constexpr Figura kCalculadas[] = {
-      {"WEnergiaFinalVent", "Energía final anual de ventilación"},
-      {"WEnergiaFinalVentUTC", "Energía final anual de los ventiladores en calefacción"},
-      {"WEnergiaFinalVentUTR", "Energía final anual de los ventiladores en refrigeración"},
-      {"ConsumoVentilacionAExt", "Consumo anual de la ventilación del aire exterior"},
+  static const std::vector<Cifra> t = {
+      {"WEnergiaFinalVent", "Energía final anual de ventilación", kSistemas, kEnergiaAnual, nullptr, 0},
+      {"WEnergiaFinalVentUTC", "Energía final anual de los ventiladores en calefacción", kSistemas, kEnergiaAnual,
+       nullptr, 0},
+      {"WEnergiaFinalVentUTR", "Energía final anual de los ventiladores en refrigeración", kSistemas, kEnergiaAnual,
+       nullptr, 0},
+      {"ConsumoVentilacionAExt", "Consumo anual de la ventilación del aire exterior", kSistemas, kEnergiaAnual,
+       nullptr, 0},
   };
-  for (const Figura& f : kCalculadas) {
-    if (hoja != f.hoja) continue;
-    const std::string m = Motivo(kEnergiaAnual, leido);
-    if (m.empty()) return {};
-    return std::string(f.rotulo) + ": " + m +
-           "; es una cifra que el programa calcula, se toma la del próximo cálculo";
-  }
-  // The installation data's copies of fields the use data keep, with the
-  // decimals the use data write them with: the use data's value is taken.
-  struct Copia {
-    const char* hoja;
-    int decimales;
-  };
-  static constexpr Copia kCopias[] = {{"WRecuperadorr", 0}, {"Teminrec", 1}, {"Temaxrec", 1}, {"TminImp", 1},
-                                      {"HRmin", 0}};
-  if (!tomado) return {};
-  for (const Copia& k : kCopias) {
-    if (hoja != k.hoja) continue;
-    const double escala = std::pow(10.0, k.decimales);
-    if (std::round(leido * escala) == std::round(*tomado * escala)) return {};
-    for (const Campo<D>& c : CamposUsoYVentilacion())
-      if (hoja == c.hoja)
-        return std::string(c.rotulo) + ": los datos de instalaciones guardan " +
-               ConUnidad(creible::TextoExacto(leido), c.rango.unidad) + " y los de uso " +
-               ConUnidad(creible::TextoExacto(*tomado), c.rango.unidad) + "; se toma el de los datos de uso";
-  }
-  return {};
+  return t;
+}
+
+const std::vector<Copia>& CopiasDeUso() {
+  static const std::vector<Copia> t = {{"WRecuperadorr", &D::WRecuperadorr, 0},
+                                       {"Teminrec", &D::Teminrec, 1},
+                                       {"Temaxrec", &D::Temaxrec, 1},
+                                       {"TminImp", &D::TminImp, 1},
+                                       {"HRmin", &D::HRmin, 0}};
+  return t;
+}
+
+std::string CopiaDistinta(const Copia& k, double leido, const DatosGenerales& d) {
+  const double tomado = d.*k.real, escala = std::pow(10.0, k.decimales);
+  if (std::round(leido * escala) == std::round(tomado * escala)) return {};
+  const Campo<D>* c = CampoDe(k.real);
+  const std::string unidad = c != nullptr ? c->rango.unidad : std::string();
+  return std::string(c != nullptr ? c->rotulo : k.hoja) + ": los datos de instalaciones guardan " +
+         ConUnidad(creible::TextoExacto(leido), unidad) + " y los de uso " +
+         ConUnidad(creible::TextoExacto(tomado), unidad) + "; se toma el de los datos de uso";
 }
 
 namespace tabla {
