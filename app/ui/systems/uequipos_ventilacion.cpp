@@ -528,7 +528,7 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
 void TTEquipos::ValidarDatosVentilacion() {
   if (Rellenando()) return;
   for (const equipos::EditVentilacion& ev : equipos::EditsVentilacion())
-    ComprobarEditVentilacion(Buscar<TEdit>(ev.edit), ev.clave, ev.decimales);
+    ComprobarEditVentilacion(Buscar<TEdit>(ev.edit), equipos::ClaveDe(ev), ev.decimales);
 }
 
 void TTEquipos::GuardarVentilacion() {
@@ -541,7 +541,7 @@ void TTEquipos::GuardarVentilacion() {
   for (const equipos::EditVentilacion& ev : edits) {
     TEdit* e = Buscar<TEdit>(ev.edit);
     if (e == ECaudalUTA) continue;
-    ComprobarEditVentilacion(e, ev.clave, e == EPerdPresionVent ? 0 : ev.decimales);
+    ComprobarEditVentilacion(e, equipos::ClaveDe(ev), e == EPerdPresionVent ? 0 : ev.decimales);
   }
   // The pressure drop is stored as a whole number of Pa and shown so; a text
   // the check left with its decimal is only written anew.
@@ -558,7 +558,7 @@ void TTEquipos::GuardarVentilacion() {
     // the check left it, whether typed or not.
     const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
     if (residencial && e == ENEquiposVent) {
-      d.NEquiposVent = FunBas->ValidarDato(e->Text(), ev.clave);
+      d.NEquiposVent = FunBas->ValidarDato(e->Text(), equipos::ClaveDe(ev));
       const std::string mostrado = equipos::TextoVentilacion(d.NEquiposVent, 0);
       if (e->Text() != mostrado) {
         Relleno relleno(*this);
@@ -570,7 +570,7 @@ void TTEquipos::GuardarVentilacion() {
         std::find(ventilacionTocada_.begin(), ventilacionTocada_.end(), e) != ventilacionTocada_.end();
     if (e == ECaudalUTA) {
       if (!tocada && e->Text() == TextoEscrito(e)) continue;
-      const auto caudal = entrada::ValidarEntrada(e->Text(), ev.clave, d.CaudalUTA, entrada::Magnitud::SegunClave,
+      const auto caudal = entrada::ValidarEntrada(e->Text(), equipos::ClaveDe(ev), d.CaudalUTA, entrada::Magnitud::SegunClave,
                                                   std::nullopt, entrada::Escritura{0, 5, true});
       Relleno relleno(*this);
       if (!caudal) {
@@ -583,7 +583,7 @@ void TTEquipos::GuardarVentilacion() {
       continue;
     }
     if (!tocada) continue;
-    d.*ev.miembro = FunBas->ValidarDato(e->Text(), ev.clave);
+    d.*ev.miembro = FunBas->ValidarDato(e->Text(), equipos::ClaveDe(ev));
   }
   if (!residencial) d.NEquiposVent = 1;
   ventilacionTocada_.clear();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/edificio.h"
 #include "app/ui/systems/reglas.h"
 
@@ -200,22 +201,27 @@ Consumo ConsumoVentiladores(const EntradaConsumo& e) {
 
 const std::array<EditVentilacion, 13>& EditsVentilacion() {
   static const std::array<EditVentilacion, 13> kEdits = {{
-      {"EEfiRecupe", "EfiRecuperador", 0, &DatosGenerales::Eficiencia_recuperador},
-      {"EEfiRecuperadorEntal", "EfiRecuperadorEntal", 0, &DatosGenerales::Eficiencia_recuperador_Ental},
-      {"ERealMasa", "ERelaMasa", 2, &DatosGenerales::ERelaMasa},
-      {"EditWVent", "DWVent", 0, &DatosGenerales::WRecuperador},
-      {"EditWVentr", "DWVent", 0, &DatosGenerales::WRecuperadorr},
-      {"EditTeminrec", "Teminrec", 1, &DatosGenerales::Teminrec},
-      {"EditTemaxrec", "Temaxrec", 1, &DatosGenerales::Temaxrec},
-      {"ETminImp", "TminImp", 1, &DatosGenerales::TminImp},
-      {"EHRmin", "HRmin", 0, &DatosGenerales::HRmin},
-      {"ENEquiposVent", "NEquiposVent", 0, &DatosGenerales::NEquiposVent},
-      {"EditRendVent", "RendV", 2, &DatosGenerales::RendVentToma},
+      {"EEfiRecupe", 0, &DatosGenerales::Eficiencia_recuperador},
+      {"EEfiRecuperadorEntal", 0, &DatosGenerales::Eficiencia_recuperador_Ental},
+      {"ERealMasa", 2, &DatosGenerales::ERelaMasa},
+      {"EditWVent", 0, &DatosGenerales::WRecuperador},
+      {"EditWVentr", 0, &DatosGenerales::WRecuperadorr},
+      {"EditTeminrec", 1, &DatosGenerales::Teminrec},
+      {"EditTemaxrec", 1, &DatosGenerales::Temaxrec},
+      {"ETminImp", 1, &DatosGenerales::TminImp},
+      {"EHRmin", 0, &DatosGenerales::HRmin},
+      {"ENEquiposVent", 0, &DatosGenerales::NEquiposVent},
+      {"EditRendVent", 2, &DatosGenerales::RendVentToma},
       // The pressure drop: whole Pa, as it is stored.
-      {"EPerdPresionVent", "DPVent2", 0, &DatosGenerales::PerdPresionToma},
-      {"ECaudalUTA", "CaudalV", 0, &DatosGenerales::CaudalUTA},
+      {"EPerdPresionVent", 0, &DatosGenerales::PerdPresionToma},
+      {"ECaudalUTA", 0, &DatosGenerales::CaudalUTA},
   }};
   return kEdits;
+}
+
+const char* ClaveDe(const EditVentilacion& e) {
+  const rangos::Campo<DatosGenerales>* c = rangos::CampoDe(e.miembro);
+  return c != nullptr && c->clave != nullptr ? c->clave : "Cualquiera";
 }
 
 // ---------------------------------------------------------------------------

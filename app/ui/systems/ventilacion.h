@@ -86,11 +86,12 @@ Consumo ConsumoVentiladores(const EntradaConsumo& e);
 // --- The thirteen keyed edits ------------------------------------------------------------------
 struct EditVentilacion {
   const char* edit;
-  const char* clave;
   int decimales;
   float DatosGenerales::* miembro;
 };
 const std::array<EditVentilacion, 13>& EditsVentilacion();
+// The key an edit is checked by: the range table's for its field.
+const char* ClaveDe(const EditVentilacion& e);
 
 // --- Help --------------------------------------------------------------------------------------
 const std::string& AyudaPotenciaEspecifica();

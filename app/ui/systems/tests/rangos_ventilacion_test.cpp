@@ -14,8 +14,12 @@ TEST(UnRangoPorCampo, LasEdicionesDeLaVentilacionYLaTablaDeRangos) {
     SCOPED_TRACE(ev.edit);
     const rangos::Campo<DatosGenerales>* c = rangos::CampoDe(ev.miembro);
     ASSERT_NE(c, nullptr) << "el campo de la edición no tiene rango";
-    EXPECT_STREQ(c->clave, ev.clave);
-    const rangos::Rango* r = rangos::RangoDeClave(ev.clave);
+    // The key the group checks the edit by is a key of the table, with the
+    // very range the readers check a file against.
+    const char* clave = equipos::ClaveDe(ev);
+    ASSERT_NE(c->clave, nullptr);
+    EXPECT_STREQ(clave, c->clave);
+    const rangos::Rango* r = rangos::RangoDeClave(clave);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(c->rango.minimo, r->minimo);
     EXPECT_EQ(c->rango.maximo, r->maximo);
