@@ -1,6 +1,7 @@
 #include "platform/os/procesos.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -182,7 +183,14 @@ Resultado Ejecutar(const std::string& programa, const std::vector<std::string>& 
 
   Argv argv(programa, argumentos);
   pid_t pid = -1;
+  // No signal is handled between the start and the note of the program, so
+  // that a handler finds it to stop (the program starts with no signal blocked).
+  sigset_t todas, antes;
+  sigfillset(&todas);
+  ::pthread_sigmask(SIG_BLOCK, &todas, &antes);
   int fallo = ::posix_spawn(&pid, ruta.c_str(), &acciones, &atributos, argv.punteros.data(), environ);
+  if (fallo == 0) enEspera.store(pid);
+  ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
   posix_spawn_file_actions_destroy(&acciones);
   posix_spawnattr_destroy(&atributos);
   salida.CerrarEscritura();
@@ -192,7 +200,6 @@ Resultado Ejecutar(const std::string& programa, const std::vector<std::string>& 
     return r;
   }
 
-  enEspera.store(pid);
   using Reloj = std::chrono::steady_clock;
   const bool conLimite = opciones.limite.count() > 0;
   const Reloj::time_point plazo = Reloj::now() + opciones.limite;

@@ -1,6 +1,5 @@
 #include "tools/gbxml/entrada.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -97,18 +96,17 @@ class CopiaDelPaquete {
                          : "no se pudo escribir el paquete (" + rtl::DescripcionError(e) + ")");
       }
     }
+    ::close(fd);
     listado7za_.Listar(ruta_.string() + ".tmp");
     std::string fallo;
     if (existe) {
       const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(destino, true);
-      const std::optional<std::string> bytes =
-          e.estado == herramientas::Entrada::Legible ? rtl::LeerFichero(destino) : std::nullopt;
-      if (!bytes)
+      std::error_code ec;
+      if (e.estado != herramientas::Entrada::Legible)
         fallo = "no se puede leer" + (e.detalle.empty() ? std::string() : " (" + e.detalle + ")");
-      else if (!Escribir(fd, *bytes))
-        fallo = "no se pudo escribir el paquete (" + rtl::DescripcionError(errno) + ")";
+      else if (!fs::copy_file(destino, ruta_, fs::copy_options::overwrite_existing, ec))
+        fallo = "no se pudo escribir el paquete (" + rtl::DescripcionError(ec.value()) + ")";
     }
-    ::close(fd);
     if (!existe || !fallo.empty()) ::unlink(ruta_.c_str());
     if (!fallo.empty()) {
       ruta_.clear();
@@ -136,16 +134,6 @@ class CopiaDelPaquete {
   };
 
  private:
-  static bool Escribir(int fd, std::string_view datos) {
-    while (!datos.empty()) {
-      const ssize_t n = ::write(fd, datos.data(), datos.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return false;
-      datos.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-  }
-
   fs::path ruta_;
   rtl::TemporalListado listado_, listado7za_;
 };
@@ -184,7 +172,6 @@ void Empaquetar(const std::string& orden, const std::string& paquete, std::strin
     const std::string errores = Sustituir(r.errores, oculta, nombre);
     if (r.fin == os::Fin::NoIniciado) falla("no se pudo escribir el paquete (" + r.error + ")");
     if (!r.Correcto()) {
-      o.capturarSalida = o.capturarErrores = true;
       if (existe && !os::Ejecutar("7za", {"l", destino.string()}, o).Correcto())
         falla("no es un paquete: 7-Zip no lo reconoce como archivo comprimido; indique otro nombre para el paquete");
       falla("no se pudo escribir el paquete (" + r.error + ")", errores);
