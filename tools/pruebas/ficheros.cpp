@@ -338,4 +338,19 @@ std::vector<std::string> ContenidoPaquete(const fs::path& paquete) {
   return nombres;
 }
 
+std::vector<ProgramaComoSalida> ProgramasComoSalida(const fs::path& carpeta, const ArchivadorEnElPath& archivador,
+                                                    const std::vector<std::string>& fuera, const std::string& rodeo) {
+  ProgramasAlLado(carpeta);
+  fs::create_symlink(archivador.Ruta(), carpeta / "siete");
+  std::vector<ProgramaComoSalida> r = {{archivador.Ruta().string(), "el archivador 7za"},
+                                       {"siete", "el archivador 7za"},
+                                       {rodeo + "bin7za/7za", "el archivador 7za"}};
+  for (const std::string& p : ProgramasDelBin())
+    if (std::find(fuera.begin(), fuera.end(), p) == fuera.end()) {
+      r.push_back({p, "el programa " + p + " de la carpeta del programa"});
+      r.push_back({rodeo + p, "el programa " + p + " de la carpeta del programa"});
+    }
+  return r;
+}
+
 }  // namespace prueba

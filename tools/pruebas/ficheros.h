@@ -131,6 +131,17 @@ class ArchivadorEnElPath {
 
 // Every program of build/bin, by name.
 std::vector<std::string> ProgramasDelBin();
+
+// The programs an output of a program run from `carpeta` must never be, as
+// the refusal names them: the archiver stand-in by its path, by a link
+// "siete" made in `carpeta` and by `rodeo` + "bin7za/7za", and every program
+// of build/bin but those in `fuera` (copied into `carpeta` when missing) by
+// its name and by `rodeo` + its name.
+struct ProgramaComoSalida {
+  std::string salida, es;
+};
+std::vector<ProgramaComoSalida> ProgramasComoSalida(const fs::path& carpeta, const ArchivadorEnElPath& archivador,
+                                                    const std::vector<std::string>& fuera, const std::string& rodeo);
 // Copies every program of build/bin that `carpeta` lacks there, so that a
 // program run from `carpeta` has them as the other programs of its folder.
 void ProgramasAlLado(const fs::path& carpeta);

@@ -165,22 +165,11 @@ TEST_F(NuncaTocanSuEntrada, CarpetaComoEntradaOSalida) {
 // Every other program of build/bin beside the program, and the archiver as
 // PATH finds it (a stand-in here), by any spelling.
 TEST_F(NuncaTocanSuEntrada, SalidaQueEsOtroProgramaOElArchivador) {
-  prueba::ProgramasAlLado(programa.Carpeta());
   const prueba::ArchivadorEnElPath archivador(programa / "bin7za", "exit 0");
-  fs::create_symlink(archivador.Ruta(), programa / "siete");
-  struct Caso {
-    std::string salida, es;
-  };
-  std::vector<Caso> casos = {{archivador.Ruta().string(), "el archivador 7za"},
-                             {"siete", "el archivador 7za"},
-                             {"aqui/bin7za/../bin7za/7za", "el archivador 7za"}};
-  for (const std::string& p : prueba::ProgramasDelBin())
-    if (p != "vorda2EPCv3" && p != "utf8vorda") {
-      casos.push_back({p, "el programa " + p + " de la carpeta del programa"});
-      casos.push_back({"aqui/./" + p, "el programa " + p + " de la carpeta del programa"});
-    }
-  ASSERT_GE(casos.size(), 3u + 2 * 3);  // tooZUKs, oZUK_to_EPC and the window programs at least
-  for (const Caso& c : casos) {
+  const auto casos =
+      prueba::ProgramasComoSalida(programa.Carpeta(), archivador, {"vorda2EPCv3", "utf8vorda"}, "aqui/./");
+  ASSERT_GE(casos.size(), 3u + 2 * 4);  // tooZUKs, oZUK_to_EPC and the two window programs at least
+  for (const prueba::ProgramaComoSalida& c : casos) {
     const auto antes = FicherosMenosElLog();
     const os::Resultado r = programa.Ejecutar({"a.xml", c.salida});
     EXPECT_EQ(r.codigo, 1) << c.salida;

@@ -173,28 +173,16 @@ TEST(NuncaTocanSuEntrada, PaqueteEscritoDondeSeNombra) {
 TEST(NuncaTocanSuEntrada, PaqueteQueEsOtroProgramaOElArchivador) {
   Carpeta carpeta;
   const fs::path programa = prueba::CopiaDelPrograma("tooZUKs", carpeta.ruta());
-  prueba::ProgramasAlLado(carpeta.ruta());
   const prueba::ArchivadorEnElPath archivador(carpeta / "bin7za", "exit 0");
-  fs::create_symlink(archivador.Ruta(), carpeta / "siete");
-  struct Caso {
-    std::string paquete, es;
-  };
-  std::vector<Caso> casos = {{archivador.Ruta().string(), "el archivador 7za"},
-                             {"siete", "el archivador 7za"},
-                             {"aqui/bin7za/7za", "el archivador 7za"}};
-  for (const std::string& p : prueba::ProgramasDelBin())
-    if (p != "tooZUKs") {
-      casos.push_back({p, "el programa " + p + " de la carpeta del programa"});
-      casos.push_back({"aqui/" + p, "el programa " + p + " de la carpeta del programa"});
-    }
+  const auto casos = prueba::ProgramasComoSalida(carpeta.ruta(), archivador, {"tooZUKs"}, "aqui/");
   ASSERT_GE(casos.size(), 3u + 2 * 4);
-  for (const Caso& c : casos) {
+  for (const prueba::ProgramaComoSalida& c : casos) {
     for (const char* orden : {"c", "a"}) {
       const auto antes = prueba::Instantanea(carpeta.ruta());
-      os::Resultado r = prueba::Programa(programa.string(), {orden, c.paquete, "casa_certi.xml"}, carpeta.ruta());
-      EXPECT_EQ(r.salida, std::string("Start ...\n") + (*orden == 'a' ? "Append: " : "")) << c.paquete;
+      os::Resultado r = prueba::Programa(programa.string(), {orden, c.salida, "casa_certi.xml"}, carpeta.ruta());
+      EXPECT_EQ(r.salida, std::string("Start ...\n") + (*orden == 'a' ? "Append: " : "")) << c.salida;
       r.salida = "Start ...\n";
-      Rechazado(r, "Output:error:" + c.paquete + ":es " + c.es + ": no se sobrescribe" + kPaquete, antes,
+      Rechazado(r, "Output:error:" + c.salida + ":es " + c.es + ": no se sobrescribe" + kPaquete, antes,
                 prueba::Instantanea(carpeta.ruta()));
     }
   }

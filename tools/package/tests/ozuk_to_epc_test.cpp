@@ -371,21 +371,11 @@ TEST(NuncaTocanSuEntrada, LogQueEsUnEnlace) {
 TEST(NuncaTocanSuEntrada, SalidaQueEsOtroProgramaOElArchivador) {
   CarpetaTemporal carpeta;
   const std::filesystem::path programa = prueba::CopiaDelPrograma("oZUK_to_EPC", carpeta.ruta());
-  prueba::ProgramasAlLado(carpeta.ruta());
   prueba::Escribir(carpeta / "i.xml", Interfaz("<DatosEnergeticosDelEdificio/>"));
   const prueba::ArchivadorEnElPath archivador(carpeta / "bin7za", "exit 0");
-  std::filesystem::create_symlink(archivador.Ruta(), carpeta / "siete");
-  struct Caso {
-    std::string salida, es;
-  };
-  std::vector<Caso> casos = {{archivador.Ruta().string(), "el archivador 7za"}, {"siete", "el archivador 7za"}};
-  for (const std::string& p : prueba::ProgramasDelBin())
-    if (p != "oZUK_to_EPC") {
-      casos.push_back({p, "el programa " + p + " de la carpeta del programa"});
-      casos.push_back({"./" + p, "el programa " + p + " de la carpeta del programa"});
-    }
-  ASSERT_GE(casos.size(), 2u + 2 * 4);
-  for (const Caso& c : casos) {
+  const auto casos = prueba::ProgramasComoSalida(carpeta.ruta(), archivador, {"oZUK_to_EPC"}, "./");
+  ASSERT_GE(casos.size(), 3u + 2 * 4);
+  for (const prueba::ProgramaComoSalida& c : casos) {
     auto antes = prueba::Instantanea(carpeta.ruta());
     antes.erase("log.txt");
     os::Resultado r = prueba::Programa(programa.string(), {"i.xml", c.salida}, carpeta.ruta());

@@ -193,21 +193,11 @@ TEST(NuncaTocanSuEntrada, SalidaQueEsElDecodificador) {
 TEST(NuncaTocanSuEntrada, SalidaQueEsOtroProgramaOElArchivador) {
   prueba::CarpetaTemporal carpeta;
   const std::filesystem::path programa = prueba::CopiaDelPrograma("utf8vorda", carpeta.ruta());
-  prueba::ProgramasAlLado(carpeta.ruta());
   prueba::Escribir(carpeta / "certi.xml", "&#233;");
   const prueba::ArchivadorEnElPath archivador(carpeta / "bin7za", "exit 0");
-  std::filesystem::create_symlink(archivador.Ruta(), carpeta / "siete");
-  struct Caso {
-    std::string salida, es;
-  };
-  std::vector<Caso> casos = {{archivador.Ruta().string(), "el archivador 7za"}, {"siete", "el archivador 7za"}};
-  for (const std::string& p : prueba::ProgramasDelBin())
-    if (p != "utf8vorda") {
-      casos.push_back({p, "el programa " + p + " de la carpeta del programa"});
-      casos.push_back({"bin7za/../" + p, "el programa " + p + " de la carpeta del programa"});
-    }
-  ASSERT_GE(casos.size(), 2u + 2 * 4);
-  for (const Caso& c : casos) {
+  const auto casos = prueba::ProgramasComoSalida(carpeta.ruta(), archivador, {"utf8vorda"}, "bin7za/../");
+  ASSERT_GE(casos.size(), 3u + 2 * 4);
+  for (const prueba::ProgramaComoSalida& c : casos) {
     const auto antes = prueba::Instantanea(carpeta.ruta());
     // Also as input and output at once: the same file twice is no excuse.
     for (const std::string& entrada : {std::string("certi.xml"), c.salida}) {
