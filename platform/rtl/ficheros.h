@@ -26,8 +26,8 @@ enum class Enlace { Seguir, Sustituir };
 // unless `enlace` says otherwise. On failure returns false, removes the
 // temporary file, leaves the target as it was and, when `error` is given,
 // stores the Spanish message "No se pudo escribir el fichero <ruta>: <motivo>".
-bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view contenido,
-                           std::string* error = nullptr, Enlace enlace = Enlace::Seguir);
+bool EscribirFicheroSeguro(const std::filesystem::path& ruta, std::string_view contenido, std::string* error = nullptr,
+                           Enlace enlace = Enlace::Seguir);
 
 // Temporary files being written: each safe write lists its own while it
 // exists, and a program lists its own temporary files the same way. A

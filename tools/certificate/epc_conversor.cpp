@@ -220,7 +220,8 @@ bool Conversor::GenerarEPCv3(const std::string& entrada, const std::string& sali
 void Conversor::Escribe(const std::string& salida, const std::string& nombre) {
   std::string error;
   if (!rtl::EscribirFicheroSeguro(salida, p_.raiz.createFileText(nullptr, 1), &error))
-    throw FalloConversion("No se pudo escribir el archivo " + nombre + ": " + error.substr(error.rfind(": ") + 2) + ".");
+    throw FalloConversion("No se pudo escribir el archivo " + nombre + ": " + error.substr(error.rfind(": ") + 2) +
+                          ".");
 }
 
 // ---------------------------------------------------------------------------

@@ -195,11 +195,11 @@ int main(int argc, char** argv) {
     std::cerr << texto << std::endl;
     return 1;
   };
+  const std::string porDefecto = entrada + "certi.xml";
   if (argc == 3 && salida.empty())
-    return rechazo(
-        "El nombre del archivo de salida está vacío. Indique el nombre del archivo XML que se generará, o dé solo el "
-        "proyecto para generar " + entrada + "certi.xml.");
-  if (salida.empty()) salida = entrada + "certi.xml";
+    return rechazo("El nombre del archivo de salida está vacío. Indique el nombre del archivo XML que se generará, "
+                   "o dé solo el proyecto para generar " + porDefecto + ".");
+  if (salida.empty()) salida = porDefecto;
 
   const herramientas::EstadoEntrada estado = herramientas::ComprobarEntrada(entrada);
   if (estado.estado == herramientas::Entrada::NoExiste) {

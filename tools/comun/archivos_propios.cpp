@@ -67,7 +67,8 @@ std::vector<Propio> Programas() {
     const fs::path& p = it->path();
     struct stat st {};
     if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0111) == 0) continue;
-    if (!MismoFichero(p, propio)) r.push_back({p, "el programa " + p.filename().string() + " de la carpeta del programa"});
+    if (!MismoFichero(p, propio))
+      r.push_back({p, "el programa " + p.filename().string() + " de la carpeta del programa"});
   }
   return r;
 }

@@ -42,7 +42,8 @@ void EscribirPar(const std::string& textoOZUK, const std::string& textoGbXML, st
   const std::optional<std::string> anterior = eraEnlace ? std::nullopt : rtl::LeerFichero(primero);
   std::string error;
   constexpr rtl::Enlace kNuevo = rtl::Enlace::Sustituir;
-  if (!rtl::EscribirFicheroSeguro(primero, textoOZUK, &error, kNuevo)) FallarCon(message, "Output:error:" + error + "\n");
+  if (!rtl::EscribirFicheroSeguro(primero, textoOZUK, &error, kNuevo))
+    FallarCon(message, "Output:error:" + error + "\n");
   if (!rtl::EscribirFicheroSeguro(segundo, textoGbXML, &error, kNuevo)) {
     if (eraEnlace) {
       fs::remove(primero, ec);
@@ -63,7 +64,8 @@ void CompruebaPaquete(const std::string& paquete, const std::string* intercambio
     FallarCon(message, "Output:error:" + paquete + ":es una carpeta; indique el nombre del paquete, por ejemplo " +
                            (fs::path(paquete) / "casa.oZUK").lexically_normal().string() + "\n");
   if (const std::string clase = herramientas::Clase(paquete); !clase.empty())
-    FallarCon(message, "Output:error:" + paquete + ":es " + clase + ", no un paquete; indique otro nombre para el paquete\n");
+    FallarCon(message,
+              "Output:error:" + paquete + ":es " + clase + ", no un paquete; indique otro nombre para el paquete\n");
   std::vector<herramientas::Propio> propios = herramientas::Programas();
   if (intercambio) propios.push_back({*intercambio, "el propio archivo de intercambio de entrada"});
   for (const char* trabajo : {FileNameVORDAoZUK, FileNameVORDAgbXML})
@@ -86,8 +88,8 @@ class CopiaDelPaquete {
     std::random_device azar;
     int fd = -1;
     while (fd < 0) {
-      ruta_ = destino.parent_path() / ("." + destino.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                                       "-" + std::to_string(azar()) + ".oZUK");
+      ruta_ = destino.parent_path() / ("." + destino.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                                       std::to_string(azar()) + ".oZUK");
       fd = rtl::CrearTemporal(ruta_, listado_);
       if (fd < 0 && errno != EEXIST) {
         const int e = errno;
@@ -166,7 +168,8 @@ void Empaquetar(const std::string& orden, const std::string& paquete, std::strin
     CopiaDelPaquete copia(destino, existe);
     os::Opciones o;
     o.capturarSalida = o.capturarErrores = true;
-    const os::Resultado r = os::Ejecutar("7za", {orden, copia.Ruta().string(), FileNameVORDAoZUK, FileNameVORDAgbXML}, o);
+    const os::Resultado r =
+        os::Ejecutar("7za", {orden, copia.Ruta().string(), FileNameVORDAoZUK, FileNameVORDAgbXML}, o);
     const std::string oculta = copia.Ruta().string();
     std::cout << Sustituir(r.salida, oculta, nombre);
     const std::string errores = Sustituir(r.errores, oculta, nombre);
@@ -191,7 +194,8 @@ void Crear(const std::string& paquete, const std::string& intercambio, std::stri
     case herramientas::Entrada::Legible: break;
     case herramientas::Entrada::NoExiste: FallarCon(message, error + "File does not exists\n");
     case herramientas::Entrada::Carpeta:
-    case herramientas::Entrada::Especial: FallarCon(message, error + "es " + e.detalle + ", no un archivo de intercambio\n");
+    case herramientas::Entrada::Especial:
+      FallarCon(message, error + "es " + e.detalle + ", no un archivo de intercambio\n");
     case herramientas::Entrada::NoSeLee: FallarCon(message, error + "no se puede leer: " + e.detalle + "\n");
     case herramientas::Entrada::Vacia: FallarCon(message, error + "está vacío, no es un archivo de intercambio\n");
   }

@@ -144,7 +144,8 @@ int Principal(int argc, const char* const* argv) {
     std::cerr << "No se puede abrir: " << argv[1]
               << (e.estado == herramientas::Entrada::Carpeta || e.estado == herramientas::Entrada::Especial
                       ? " (es " + e.detalle + ")"
-                      : e.estado == herramientas::Entrada::NoSeLee ? " (" + e.detalle + ")" : "")
+                  : e.estado == herramientas::Entrada::NoSeLee ? " (" + e.detalle + ")"
+                                                               : "")
               << "\n";
     return 1;
   }

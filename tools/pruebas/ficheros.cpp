@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/rtl/ficheros.h"
@@ -102,8 +103,8 @@ bool UnaLinea(const std::string& texto) {
   return !texto.empty() && texto.find('\n') == texto.size() - 1;
 }
 
-os::Resultado Programa(const std::string& programa, const std::vector<std::string>& argumentos,
-                       const fs::path& carpeta, std::chrono::seconds limite) {
+os::Resultado Programa(const std::string& programa, const std::vector<std::string>& argumentos, const fs::path& carpeta,
+                       std::chrono::seconds limite) {
   os::Opciones o;
   o.carpeta = carpeta;
   o.capturarSalida = o.capturarErrores = true;
@@ -151,9 +152,21 @@ os::Resultado DeTexto(const std::string& t) {
 os::Resultado SinPrivilegios(const std::string& programa, const std::vector<std::string>& argumentos,
                              const fs::path& carpeta, std::chrono::seconds limite) {
   if (::geteuid() != 0) return Programa(programa, argumentos, carpeta, limite);
-  ::lchown(carpeta.c_str(), kNadie, kNadie);
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(carpeta))
-    ::lchown(e.path().c_str(), kNadie, kNadie);
+  auto darAlUsuario = [](const fs::path& c) {
+    ::lchown(c.c_str(), kNadie, kNadie);
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(c)) ::lchown(e.path().c_str(), kNadie, kNadie);
+  };
+  darAlUsuario(carpeta);
+  // A program outside `carpeta` runs from a copy that user can reach (the
+  // build may lie in a folder only root enters).
+  std::string ejecutable = programa;
+  std::optional<CarpetaTemporal> aparte;
+  if (fs::relative(fs::absolute(programa), fs::absolute(carpeta)).string().rfind("..", 0) == 0) {
+    aparte.emplace();
+    ejecutable = (aparte->ruta() / fs::path(programa).filename()).string();
+    fs::copy_file(programa, ejecutable);
+    darAlUsuario(aparte->ruta());
+  }
   int tubo[2];
   if (::pipe(tubo) != 0) throw std::runtime_error("pipe");
   const pid_t hijo = ::fork();
@@ -161,7 +174,7 @@ os::Resultado SinPrivilegios(const std::string& programa, const std::vector<std:
   if (hijo == 0) {
     ::close(tubo[0]);
     if (::setgroups(0, nullptr) != 0 || ::setgid(kNadie) != 0 || ::setuid(kNadie) != 0) ::_exit(2);
-    EscribirTodo(tubo[1], Texto(Programa(programa, argumentos, carpeta, limite)));
+    EscribirTodo(tubo[1], Texto(Programa(ejecutable, argumentos, carpeta, limite)));
     ::_exit(0);
   }
   ::close(tubo[1]);
@@ -183,8 +196,7 @@ Detenido DetenidoAlEscribir(const std::string& programa, const std::vector<std::
                             const fs::path& carpeta) {
   Detenido d;
   const int aviso = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  if (aviso < 0 || ::inotify_add_watch(aviso, carpeta.c_str(), IN_CREATE) < 0)
-    throw std::runtime_error("inotify");
+  if (aviso < 0 || ::inotify_add_watch(aviso, carpeta.c_str(), IN_CREATE) < 0) throw std::runtime_error("inotify");
   std::vector<std::string> textos{programa};
   textos.insert(textos.end(), argumentos.begin(), argumentos.end());
   std::vector<char*> argv;
@@ -280,12 +292,11 @@ os::Resultado Probar(const EntradaQueNoSeLee& caso, const std::string& programa,
                                         : Programa(programa, argumentos, carpeta, limite);
 }
 
-ArchivadorEnElPath::ArchivadorEnElPath(const fs::path& carpeta, const std::string& guion)
-    : ruta_(carpeta / "7za") {
+ArchivadorEnElPath::ArchivadorEnElPath(const fs::path& carpeta, const std::string& guion) : ruta_(carpeta / "7za") {
   fs::create_directories(carpeta);
   Escribir(ruta_, "#!/bin/sh\n" + guion + "\n");
-  fs::permissions(ruta_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(ruta_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
   const char* path = std::getenv("PATH");
   path_ = path ? path : "";
   ::setenv("PATH", (carpeta.string() + ":" + path_).c_str(), 1);

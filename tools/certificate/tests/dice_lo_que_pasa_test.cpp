@@ -34,7 +34,7 @@ TEST_F(DiceLoQuePasa, EntradaQueNoSePuedeLeer) {
   for (const prueba::EntradaQueNoSeLee& c : prueba::EntradasQueNoSeLeen(programa.Carpeta(), Leer(programa / "a.xml"))) {
     SCOPED_TRACE(c.caso);
     const std::string error = "El archivo de entrada " + c.argumento +
-                              (c.motivo == prueba::Motivo::Especial ? " es " + c.detalle + ", no un" + proyecto
+                              (c.motivo == prueba::Motivo::Especial  ? " es " + c.detalle + ", no un" + proyecto
                                : c.motivo == prueba::Motivo::NoSeLee ? " no se puede leer: " + c.detalle + "."
                                                                      : " está vacío, no es un" + proyecto);
     const auto antes = Ficheros();
@@ -47,6 +47,22 @@ TEST_F(DiceLoQuePasa, EntradaQueNoSePuedeLeer) {
     EXPECT_EQ(Ficheros(), antes);
     EXPECT_EQ(prueba::Temporales(programa.Carpeta()), std::vector<std::string>{});
   }
+}
+
+// The program's own template is an input too: a pipe in its place is not
+// waited on.
+TEST_F(DiceLoQuePasa, PlantillaQueEsUnaTuberia) {
+  fs::remove(programa / "EPC_base.xml");
+  prueba::CrearTuberia(programa / "EPC_base.xml");
+  const os::Resultado r =
+      prueba::Programa(Programa(), {"a.xml", "salida.xml"}, programa.Carpeta(), std::chrono::seconds(30));
+  EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores,
+            "El archivo " + (programa / "EPC_base.xml").string() + " es una tubería (FIFO), no un archivo XML.\n");
+  EXPECT_EQ(r.salida, "Proceso abortado: No se ha podido generar el archivo _EPC.xml\n");
+  EXPECT_FALSE(fs::exists(programa / "salida.xml"));
+  EXPECT_EQ(prueba::Temporales(programa.Carpeta()), std::vector<std::string>{});
 }
 
 // The output is never a pipe, a socket or a device, nor an empty name
@@ -62,7 +78,8 @@ TEST_F(DiceLoQuePasa, SalidaQueNoEsUnArchivo) {
   for (const auto& [salida, error] : casos) {
     SCOPED_TRACE(salida);
     const auto antes = Ficheros();
-    const os::Resultado r = prueba::Programa(Programa(), {"a.xml", salida}, programa.Carpeta(), std::chrono::seconds(30));
+    const os::Resultado r =
+        prueba::Programa(Programa(), {"a.xml", salida}, programa.Carpeta(), std::chrono::seconds(30));
     EXPECT_EQ(r.codigo, 1) << r.error;
     EXPECT_EQ(r.errores, error + "\n");
     EXPECT_EQ(r.salida, "");

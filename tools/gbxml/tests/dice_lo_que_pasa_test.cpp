@@ -26,10 +26,11 @@ TEST(DiceLoQuePasa, IntercambioQueNoSePuedeLeer) {
   const std::string intercambio = prueba::Leer(prueba::Intercambio().Guardar(carpeta / "casa_certi.xml"));
   for (const prueba::EntradaQueNoSeLee& c : prueba::EntradasQueNoSeLeen(carpeta.ruta(), intercambio)) {
     SCOPED_TRACE(c.caso);
-    const std::string error = "Input:error:" + c.argumento + ":" +
-                              (c.motivo == prueba::Motivo::Especial ? "es " + c.detalle + ", no un archivo de intercambio"
-                               : c.motivo == prueba::Motivo::NoSeLee ? "no se puede leer: " + c.detalle
-                                                                     : "está vacío, no es un archivo de intercambio");
+    const std::string error =
+        "Input:error:" + c.argumento + ":" +
+        (c.motivo == prueba::Motivo::Especial  ? "es " + c.detalle + ", no un archivo de intercambio"
+         : c.motivo == prueba::Motivo::NoSeLee ? "no se puede leer: " + c.detalle
+                                               : "está vacío, no es un archivo de intercambio");
     const auto antes = prueba::Instantanea(carpeta.ruta());
     const os::Resultado r = prueba::Probar(c, PV_TOOZUKS, {"c", "casa.oZUK", c.argumento}, carpeta.ruta());
     EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
@@ -78,8 +79,9 @@ TEST(DiceLoQuePasa, PaqueteQueNoSePuedeEscribir) {
     c.preparar(carpeta);
     auto antes = prueba::Instantanea(carpeta.ruta());
     const std::vector<std::string> args{c.orden, c.paquete, "casa_certi.xml"};
-    const os::Resultado r = c.sinPrivilegios ? prueba::SinPrivilegios(PV_TOOZUKS, args, carpeta.ruta())
-                                             : prueba::Programa(PV_TOOZUKS, args, carpeta.ruta(), std::chrono::seconds(60));
+    const os::Resultado r = c.sinPrivilegios
+                                ? prueba::SinPrivilegios(PV_TOOZUKS, args, carpeta.ruta())
+                                : prueba::Programa(PV_TOOZUKS, args, carpeta.ruta(), std::chrono::seconds(60));
     EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.errores, "Output:error:" + c.paquete + ":" + c.motivo + "\n");

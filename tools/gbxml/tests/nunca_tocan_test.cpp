@@ -214,8 +214,7 @@ TEST(NuncaTocanSuEntrada, ArchivoDeTrabajoQueEsUnEnlace) {
     EXPECT_EQ(prueba::Leer(carpeta / "notas.txt"), "mis notas\n");
     EXPECT_FALSE(fs::is_symlink(carpeta / "w" / c.trabajo));
     EXPECT_EQ(fs::hard_link_count(carpeta / "w" / c.trabajo), 1u);
-    EXPECT_NE(prueba::Leer(carpeta / "w" / c.trabajo).find(c.raiz),
-              std::string::npos);
+    EXPECT_NE(prueba::Leer(carpeta / "w" / c.trabajo).find(c.raiz), std::string::npos);
     EXPECT_EQ(prueba::ContenidoPaquete(carpeta / "p.oZUK"), (V{"interfazVORDA_gbXML.xml", "interfazVORDA_oZUK.xml"}));
   }
 }

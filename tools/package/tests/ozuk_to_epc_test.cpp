@@ -406,13 +406,13 @@ TEST(DiceLoQuePasa, EntradaQueNoSePuedeLeer) {
        prueba::EntradasQueNoSeLeen(carpeta.ruta(), Interfaz("<DatosEnergeticosDelEdificio/>"))) {
     SCOPED_TRACE(c.caso);
     const std::string error = "El archivo oZUK.xml de entrada " + c.argumento +
-                              (c.motivo == prueba::Motivo::Especial ? " es " + c.detalle + ", no un archivo."
+                              (c.motivo == prueba::Motivo::Especial  ? " es " + c.detalle + ", no un archivo."
                                : c.motivo == prueba::Motivo::NoSeLee ? " no se puede leer: " + c.detalle + "."
                                                                      : " está vacío, no es un archivo oZUK.xml.");
     auto antes = prueba::Instantanea(carpeta.ruta());
     antes.erase("log.txt");
-    const os::Resultado r = prueba::Probar(c, std::string(PV_BIN_DIR) + "/oZUK_to_EPC", {c.argumento, "s.xml"},
-                                           carpeta.ruta());
+    const os::Resultado r =
+        prueba::Probar(c, std::string(PV_BIN_DIR) + "/oZUK_to_EPC", {c.argumento, "s.xml"}, carpeta.ruta());
     EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.errores, error + "\n");
@@ -450,7 +450,8 @@ TEST(DiceLoQuePasa, DetenidoAMitadNoDejaTemporales) {
   CarpetaTemporal carpeta;
   std::string muchos;
   for (int i = 0; i < 300000; ++i) muchos += "<Hueco><Nombre>Ventana " + std::to_string(i) + "</Nombre></Hueco>";
-  prueba::Escribir(carpeta / "i.xml", Interfaz("<DatosEnergeticosDelEdificio>" + muchos + "</DatosEnergeticosDelEdificio>"));
+  prueba::Escribir(carpeta / "i.xml",
+                   Interfaz("<DatosEnergeticosDelEdificio>" + muchos + "</DatosEnergeticosDelEdificio>"));
   int detenidos = 0;
   for (int intento = 0; intento < 5 && detenidos == 0; ++intento) {
     prueba::Escribir(carpeta / "s.xml", "anterior\n");

@@ -218,8 +218,9 @@ TEST(DiceLoQuePasa, EntradaQueNoSePuedeLeer) {
   for (const prueba::EntradaQueNoSeLee& c : prueba::EntradasQueNoSeLeen(carpeta.ruta(), "&#233;")) {
     if (c.motivo == prueba::Motivo::Vacia) continue;
     SCOPED_TRACE(c.caso);
-    const std::string error = "No se puede abrir: " + c.argumento +
-                              (c.motivo == prueba::Motivo::Especial ? " (es " + c.detalle + ")" : " (" + c.detalle + ")");
+    const std::string error =
+        "No se puede abrir: " + c.argumento +
+        (c.motivo == prueba::Motivo::Especial ? " (es " + c.detalle + ")" : " (" + c.detalle + ")");
     const auto antes = prueba::Instantanea(carpeta.ruta());
     const os::Resultado r =
         prueba::Probar(c, std::string(PV_BIN_DIR) + "/utf8vorda", {c.argumento, "salida.xml"}, carpeta.ruta());
@@ -256,8 +257,8 @@ TEST(DiceLoQuePasa, DetenidoAMitadNoDejaTemporales) {
   int detenidos = 0;
   for (int intento = 0; intento < 5 && detenidos == 0; ++intento) {
     prueba::Escribir(carpeta / "salida.xml", "anterior");
-    const prueba::Detenido d = prueba::DetenidoAlEscribir(std::string(PV_BIN_DIR) + "/utf8vorda",
-                                                          {"certi.xml", "salida.xml"}, carpeta.ruta());
+    const prueba::Detenido d =
+        prueba::DetenidoAlEscribir(std::string(PV_BIN_DIR) + "/utf8vorda", {"certi.xml", "salida.xml"}, carpeta.ruta());
     if (d.detenido && d.r.fin == os::Fin::Senal && d.r.senal == SIGTERM) ++detenidos;
     EXPECT_EQ(prueba::Temporales(carpeta.ruta()), std::vector<std::string>{});
     const std::string s = prueba::Leer(carpeta / "salida.xml");
