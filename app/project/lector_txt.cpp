@@ -50,6 +50,49 @@ constexpr std::array<Seccion, 11> kSecciones = {{
     {"Pruebas", kV20 | kV24, SeccionPruebas},
 }};
 
+// The texts of the file that a window shows, by the file's label and as the
+// window labels them (with the page where captions repeat).
+constexpr std::pair<const char*, const char*> kCamposDeVentana[] = {
+    {"*[S] Edificio Titulo", "Nombre del edificio"},
+    {"*[S] Edificio Direccion", "Dirección"},
+    {"*[S] Edificio Nº", "Dirección"},
+    {"*[S] Edificio Esc", "Dirección"},
+    {"*[S] Edificio Código Postal", "CP (Datos del edificio y zona climática)"},
+    {"*[S] Edificio Localidad", "Municipio (Datos del edificio y zona climática)"},
+    {"*[S] Edificio Provincia", "Provincia (Datos del edificio y zona climática)"},
+    {"*[S] Referencia Catastral", "Ref.catastral"},
+    {"*[S] Ano Construccion", "Año construcción"},
+    {"*[S] Certificador Nombre", "Nombre apellidos"},
+    {"*[S] Certificador Direccion", "Domicilio"},
+    {"*[S] Certificador NIF", "NIF"},
+    {"*[S] CIF certificador", "NIF Entidad"},
+    {"*[S] Certificador CP", "CP (Datos del Certificador)"},
+    {"*[S] Certificador Localidad", "Municipio (Datos del Certificador)"},
+    {"*[S] Certificador Provincia", "Provincia (Datos del Certificador)"},
+    {"*[S] Certificador Movil", "Teléfono"},
+    {"*[S] Certificador email", "e-mail"},
+    {"*[S] Certificador Empresa", "Razón social"},
+    {"*[S] Certificador Profesion", "Titulación habilitante"},
+    {"*[S] Nombre hueco", "Nombre (Huecos)"},
+};
+
+// How the reader's notes name a line's field: as the window labels it, or,
+// for a value no window shows as a text, by the file's label without its
+// type mark, its list of options and its final ".".
+std::string CampoDeVentana(std::string etiqueta) {
+  auto sinFinal = [](std::string& t) {
+    while (!t.empty() && (t.back() == '.' || t.back() == ' ')) t.pop_back();
+  };
+  sinFinal(etiqueta);
+  for (const auto& [fichero, ventana] : kCamposDeVentana)
+    if (etiqueta == fichero) return ventana;
+  if (etiqueta.rfind("*[", 0) == 0 && etiqueta.find("] ") != std::string::npos)
+    etiqueta.erase(0, etiqueta.find("] ") + 2);
+  if (const std::size_t opciones = etiqueta.find(':'); opciones != std::string::npos) etiqueta.erase(opciones);
+  sinFinal(etiqueta);
+  return etiqueta;
+}
+
 // The file's lines without their line ends, as UTF-8.
 std::vector<std::string> Lineas(const std::string& fichero) {
   const std::optional<std::string> contenido = rtl::LeerFichero(fichero);
@@ -114,7 +157,7 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
     const bool esFinal = e.etiqueta.find(lector.etiquetaFinal) != std::string::npos;
     if (!conValor && !esFinal) break;
     if (!conValor) e.valor.clear();
-    e.valor = lectura::TextoSinControl(std::move(e.valor), e.etiqueta);
+    e.valor = lectura::TextoSinControl(std::move(e.valor), CampoDeVentana(e.etiqueta));
 
     if (e.etiqueta == cabecera) e.seccion = e.valor;
     for (const Seccion& s : kSecciones) {

@@ -140,25 +140,43 @@ TEST(LectorTextoGeneral, FicheroEnWindows1252) {
   EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Año Ñandú");
 }
 
-// Control characters in a text: dropped and said once, naming the line's
-// label, in every band of the format.
+// Control characters in a text: dropped and said once, naming the field as
+// the window labels it (with its page where captions repeat), in every band
+// of the format; a line no window shows as a text by the file's label
+// without its type mark.
 TEST(LectorTextoGeneral, CaracteresDeControlSeQuitanYSeDicen) {
-  for (Txt t : {Txt::Antiguo(), Txt::V20(), Txt::V24()}) {
-    SCOPED_TRACE(t.Version());
-    EntornoTxt en;
-    const std::string f =
-        en.Escribir("c.txt", t.Seccion("Datos Generales").Par("*[S] Edificio Titulo", "Casa\x01 Mar\x1B\x7F").Final());
-    ASSERT_TRUE(en.Abrir(f));
-    EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Casa Mar\x7F");
-    // (Without a town the later bands also say where the building is put.)
-    int veces = 0;
-    for (const std::string& m : en.host.Textos())
-      if (m.find("caracteres de control, que se han quitado") != std::string::npos) {
-        ++veces;
-        EXPECT_NE(m.find("Edificio Titulo"), std::string::npos) << m;
+  struct Caso {
+    const char* etiqueta;
+    const char* campo;
+  } const casos[] = {
+      {"*[S] Edificio Titulo", "Nombre del edificio"},
+      {"*[S] Certificador CP", "CP (Datos del Certificador)"},
+      {"*[S] Edificio Código Postal", "CP (Datos del edificio y zona climática)"},
+      {"*[S] NºExpedienteP", "NºExpedienteP"},
+  };
+  for (const Caso& c : casos)
+    for (Txt t : {Txt::Antiguo(), Txt::V20(), Txt::V24()}) {
+      SCOPED_TRACE(t.Version() + " " + c.etiqueta);
+      EntornoTxt en;
+      const std::string f =
+          en.Escribir("c.txt", t.Seccion("Datos Generales").Par(c.etiqueta, "Casa\x01 Mar\x1B\x7F").Final());
+      ASSERT_TRUE(en.Abrir(f));
+      if (std::string(c.etiqueta) == "*[S] Edificio Titulo") {
+        EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Casa Mar\x7F");
       }
-    EXPECT_EQ(veces, 1) << ::testing::PrintToString(en.host.Textos());
-  }
+      // (Without a town the later bands also say where the building is put.)
+      int veces = 0;
+      for (const std::string& m : en.host.Textos())
+        if (m.find("caracteres de control, que se han quitado") != std::string::npos) {
+          ++veces;
+          EXPECT_NE(m.find(std::string(c.campo) + ": el texto tenía caracteres de control, que se han quitado: "
+                                                  "'Casa Mar"),
+                    std::string::npos)
+              << m;
+          EXPECT_EQ(m.find("*["), std::string::npos) << m;
+        }
+      EXPECT_EQ(veces, 1) << ::testing::PrintToString(en.host.Textos());
+    }
 }
 
 // --- Global data ----------------------------------------------------------------------------
