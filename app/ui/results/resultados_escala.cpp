@@ -354,6 +354,10 @@ void TResultadosT::MostrarEscalaCalificacion() {
     Dibujar(DemCalef, d, b, estado);
   }
   Ver(DemCalef, calefaccionDemanda);
+  if (estado == "Nuevo") {
+    LabelDemCalefFG->Hide();
+    LabelDemCalefG->Hide();
+  }
   const bool refrigeracionDemanda = b.LetraDemandaRefrigeracion != "( - )" || terciario;
   if (refrigeracionDemanda) {
     for (int k = 0; k < 5; ++k) DemRefrig.Bandas[static_cast<std::size_t>(k)]->Show();

@@ -287,6 +287,26 @@ TEST_F(LugarDelProyecto, ZonaDeOtroTerritorioSeNombraYNoSeCalcula) {
   EXPECT_FALSE(Activo().TieneResultados());
 }
 
+// The tab of the Madrid block forced to E1, opened after the shop in
+// Tenerife: for the eye, the zone chosen in the list and beside it.
+class CapturasLugarDelProyecto : public LugarDelProyecto {
+ protected:
+  void SetUp() override {
+    if (!ui::prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: las capturas se toman con xvfb-run.";
+    LugarDelProyecto::SetUp();
+  }
+};
+
+TEST_F(CapturasLugarDelProyecto, ZonaElegidaTrasOtroProyecto) {
+  ASSERT_NO_FATAL_FAILURE(Abrir(ficheros["tenerife"]));
+  ASSERT_NO_FATAL_FAILURE(Abrir(ficheros["madrid_e1"]));
+  form->PageControl1->SetActivePage(form->TSTituloAutor);
+  form->PageControl3->SetActivePage(form->TabSheet2);
+  ComprobarLugar(kLugares[0]);
+  EXPECT_EQ(form->CBEZT->Items->Count(), 12);
+  ASSERT_FALSE(ui::prueba::Capturar(*form, "titulo_zona_elegida_madrid_e1").empty());
+}
+
 // --- The zone list ---------------------------------------------------------------
 
 using ZonaDeLaLista = VentanaPrincipalTest;
