@@ -21,9 +21,9 @@ bool ServicioSinCalificar(const DatosGenerales& datos, const BaseCalculo& escala
 // unrated (ServicioSinCalificar) when the objective is not the free
 // simulation; lighting for a tertiary building (use 3 and above).
 struct ServiciosContados {
-  bool calefaccion = true;
   bool refrigeracion = true;
   bool iluminacion = false;
+  bool calefaccion = true;
 };
 ServiciosContados ServiciosQueCuenta(const DatosGenerales& datos, const BaseCalculo& escalas);
 

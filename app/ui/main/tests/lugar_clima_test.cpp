@@ -98,17 +98,6 @@ fs::path EscribirProyecto(const fs::path& carpeta, const Lugar& l, const char* z
   return f;
 }
 
-// A leaf of the first building of a project file.
-std::string Guardado(const fs::path& fichero, const char* hoja) {
-  XMLNode raiz = XMLNode::openFileHelper(fichero.string().c_str(), "DatosEnergeticosDelEdificio");
-  const char* v = raiz.getChildNode("DatosPersonalizados")
-                      .getChildNode("Vorda")
-                      .getChildNode("Datos_Generales")
-                      .getChildNode(hoja)
-                      .getAttribute("name");
-  return v ? v : "<ninguno>";
-}
-
 // What a certification gives the base building.
 struct Cifras {
   float emisiones, primaria, calefaccion, refrigeracion, limiteNR, limiteTotal;
