@@ -524,21 +524,33 @@ TEST_F(ResultadosTResumen, SinTablaDeLocalidadesLasEscalasQuedanVacias) {
 
 // --- Pictures --------------------------------------------------------------------------
 
-class CapturasResultadosResumen : public ui::prueba::PruebaCapturas {};
-
-TEST_F(CapturasResultadosResumen, ResultadosResidencialYTerciario) {
-  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
-  CarpetaDeCaptura carpeta("captura_resumen");
-  for (int perfil : {0, 4}) {
+class CapturasResultadosResumen : public ui::prueba::PruebaCapturas {
+ protected:
+  // A main window whose base building, of use `perfil`, is an existing one.
+  static std::unique_ptr<TForm1> Principal(int perfil) {
     auto form = std::make_unique<TForm1>();
     proyecto_prueba::PrepararEdificio(*form->Gestor->GetEdificio("Viejo"), perfil);
     DatosGenerales d = form->Gestor->activo->GetDatosGenerales();
     d.ModoTrabajo = "Existente";
     form->Gestor->activo->SetDatosGenerales(d);
+    return form;
+  }
+  // The results window, which certifies as it is made, at the pictures' size.
+  static std::unique_ptr<TResultadosT> Resultados() {
     auto r = std::make_unique<TResultadosT>();
     r->SetWindowState(ui::wsNormal);
     r->SetBounds(0, 0, 1280, 900);
     r->Show();
+    return r;
+  }
+};
+
+TEST_F(CapturasResultadosResumen, ResultadosResidencialYTerciario) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  CarpetaDeCaptura carpeta("captura_resumen");
+  for (int perfil : {0, 4}) {
+    auto form = Principal(perfil);
+    auto r = Resultados();
     ASSERT_EQ(r->PageControl4->ActivePage(), r->TabSheet3);
     const fs::path png = ui::prueba::Capturar(*r, perfil < 3 ? "resultados_residencial" : "resultados_terciario");
     ASSERT_FALSE(png.empty());
@@ -556,19 +568,12 @@ TEST_F(CapturasResultadosResumen, ResultadosResidencialSinEscalasDeCalefaccionNi
   CarpetaDeCaptura carpeta("captura_resumen_alfa");
   fs::copy_file(fs::path(PV_BIN_DIR) / "databaseCTE/Zonaalfa1c.met", carpeta.ruta() / "databaseCTE/Zonaalfa1c.met",
                 fs::copy_options::overwrite_existing);
-  auto form = std::make_unique<TForm1>();
-  proyecto_prueba::PrepararEdificio(*form->Gestor->GetEdificio("Viejo"), 1);
-  DatosGenerales d = form->Gestor->activo->GetDatosGenerales();
-  d.ModoTrabajo = "Existente";
-  form->Gestor->activo->SetDatosGenerales(d);
+  auto form = Principal(1);
   Localizacion l = form->Gestor->activo->GetLocalizacion();
   l.ZonaClimatica = "alfa1c";
   l.Provincia = "Las Palmas";
   form->Gestor->activo->SetLocalizacion(l);
-  auto r = std::make_unique<TResultadosT>();
-  r->SetWindowState(ui::wsNormal);
-  r->SetBounds(0, 0, 1280, 900);
-  r->Show();
+  auto r = Resultados();
   ASSERT_TRUE(r->Label61->Visible());
   EXPECT_FALSE(r->PEC->Visible());
   EXPECT_FALSE(r->PER->Visible());
