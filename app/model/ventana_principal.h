@@ -10,6 +10,7 @@
 // installs one (Form1Actual installs one for a scope).
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,9 @@ class VentanaPrincipal {
   // Visibility (true for a control never set).
   virtual bool Visible(const std::string& control) const;
   virtual void PonerVisible(const std::string& control, bool visible);
+  // Sets controls as a fill does: their handlers store nothing into the
+  // model (an open sets the window to what the building it read holds).
+  virtual void ComoRelleno(const std::function<void()>& cambios) { cambios(); }
 
  private:
   std::map<std::string, std::string> textos_;

@@ -246,7 +246,11 @@ void TAbrir::AplicarCambiosPendientes() {
   cambios.swap(pendientes_);
   if (!Form1) return;
   VentanaPrincipal& f = *Form1;
-  for (auto& c : cambios) c(f);
+  // What the file set is the building's already: no handler stores it again,
+  // nor the window's previous values into the building read.
+  f.ComoRelleno([&] {
+    for (auto& c : cambios) c(f);
+  });
   if (ImagenPendiente.tocada) {
     f.Imagen = std::move(ImagenPendiente.texto);
     f.ImagenPixeles = std::move(ImagenPendiente.pixeles);

@@ -356,6 +356,8 @@ void AnotarValoresIncreibles(Edificio& e) {
   const std::string zona = e.GetLocalizacion().ZonaClimatica;
   if (const std::string motivo = motor::MotivoZonaClimatica(zona); !zona.empty() && !motivo.empty())
     Anotar("ZonaClimatica", motivo);
+  if (const std::string motivo = motor::MotivoZonaDeOtroTerritorio(zona, L0.Provincia); !motivo.empty())
+    Anotar("ZonaClimatica", motivo + "; se ha leído tal cual y el edificio no se podrá certificar hasta corregirla");
   const auto corregir = [](const std::string& ventana, const std::string& pestana) {
     return "; se ha leído tal cual y el edificio no se podrá certificar hasta corregirlo en la ventana «" + ventana +
            "», página «" + pestana + "»";

@@ -149,8 +149,11 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
   auto anadir = [&](std::string campo, std::string donde, std::string motivo) {
     p.push_back({nombre, "", std::move(campo), std::move(donde), std::move(motivo), ""});
   };
-  if (const std::string zona = MotivoZonaClimatica(e.GetLocalizacion().ZonaClimatica); !zona.empty())
-    anadir(kCampoZona, std::string("Ventana ") + kVentanaZona + ", pestaña " + kPaginaZona, zona);
+  const Localizacion lugar = e.GetLocalizacion();
+  const std::string dondeZona = std::string("Ventana ") + kVentanaZona + ", pestaña " + kPaginaZona;
+  for (const std::string& zona :
+       {MotivoZonaClimatica(lugar.ZonaClimatica), MotivoZonaDeOtroTerritorio(lugar.ZonaClimatica, lugar.Provincia)})
+    if (!zona.empty()) anadir(kCampoZona, dondeZona, zona);
   if (e.NumRecintos() == 0) {
     anadir("Superficie útil habitable", kDondeSuperficie, "no tiene ninguna zona que calcular");
     return p;
@@ -339,7 +342,15 @@ std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor) {
     if (e == nullptr) continue;
     // A building with stored results is not run again.
     if (e->GetCalculo() != nullptr && e->GetCalculo()->Base().TieneResultados()) continue;
-    const std::vector<Problema> p = ProblemasDe(*e, NombreVisible(nombre));
+    std::vector<Problema> p = ProblemasDe(*e, NombreVisible(nombre));
+    // The weather year of the zone, looked for before any building (or the
+    // reference building made from it) runs: its absence is the user's.
+    const Localizacion lugar = e->GetLocalizacion();
+    if (EsZonaClimatica(lugar.ZonaClimatica))
+      if (const FicheroClima f = FicheroClimaDe(e->GetDatosGenerales().CodigoPostal, lugar.ZonaClimatica);
+          !f.falta.empty())
+        p.push_back({NombreVisible(nombre), "", f.campo,
+                     std::string("Ventana ") + kVentanaZona + ", pestaña " + kPaginaZona, f.falta, ""});
     Anadir(r, p);
     todos.insert(todos.end(), p.begin(), p.end());
   }

@@ -94,7 +94,7 @@ void TablasMensuales::Rellenar(int seleccion, int servicio, int tipoResultado, c
     for (int col = 1; col <= 14; ++col) Celda(*r, col, 0) = Celda(SGMensual_Cale, col, 0);
 
   c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
-  c.contados = resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(), edificio.GetLocalizacion());
+  c.contados = resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(), c.b);
 
   Celda(SGDefecto, 0, 0) = "Inst. Defecto (kWh)";
   SGDefecto.AnchoColumna0 = 110;
@@ -148,7 +148,8 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
   float sA = 0, sC = 0, sR = 0, sV = 0, sI = 0;
   switch (servicio) {
     case 0:
-      sA = sC = sV = 1.0f;
+      sA = sV = 1.0f;
+      sC = c.contados.calefaccion ? 1.0f : 0.0f;
       sR = c.contados.refrigeracion ? 1.0f : 0.0f;
       sI = c.contados.iluminacion ? 1.0f : 0.0f;
       break;

@@ -295,21 +295,22 @@ void EscribirIndicadoresServicio(LecturaResultados& l, XMLNode indicadores, bool
 }
 
 void EscribirCalificacion(XMLNode padre, const BaseCalculo& b, bool terciario) {
-  // A cooling indicator that is not rated counts as the best class.
-  auto frio = [](const std::string& letra) { return letra == "( - )" ? std::string("A") : letra; };
+  // A heating or cooling indicator that is not rated (the zone has no scale
+  // for it) counts as the best class.
+  auto calificada = [](const std::string& letra) { return letra == "( - )" ? std::string("A") : letra; };
   XMLNode c = Hijo(padre, "Calificacion");
   XMLNode demanda = Hijo(c, "Demanda");
-  HojaTexto(demanda, "Cal", b.LetraDemandaCalefaccion);
-  HojaTexto(demanda, "Ref", frio(b.LetraDemandaRefrigeracion));
+  HojaTexto(demanda, "Cal", calificada(b.LetraDemandaCalefaccion));
+  HojaTexto(demanda, "Ref", calificada(b.LetraDemandaRefrigeracion));
   XMLNode primaria = Hijo(c, "EnergiaPrimariaNoRenovable");
-  HojaTexto(primaria, "Cal", b.LetraEPriNoRCalefaccion);
-  HojaTexto(primaria, "Ref", frio(b.LetraEPriNoRRefrigeracion));
+  HojaTexto(primaria, "Cal", calificada(b.LetraEPriNoRCalefaccion));
+  HojaTexto(primaria, "Ref", calificada(b.LetraEPriNoRRefrigeracion));
   HojaTexto(primaria, "Acs", b.LetraEPriNoRACS);
   if (terciario) HojaTexto(primaria, "Ilu", FunBas->ClaseEnergetica("EPriNoRIlu", b.EPriNoRIlu[0]));
   HojaTexto(primaria, "Tot", b.LetraEPriNoRTotales);
   XMLNode emisiones = Hijo(c, "Emisiones");
-  HojaTexto(emisiones, "Cal", b.LetraEmisionesCalefaccion);
-  HojaTexto(emisiones, "Ref", frio(b.LetraEmisionesRefrigeracion));
+  HojaTexto(emisiones, "Cal", calificada(b.LetraEmisionesCalefaccion));
+  HojaTexto(emisiones, "Ref", calificada(b.LetraEmisionesRefrigeracion));
   HojaTexto(emisiones, "Acs", b.LetraEmisionesACS);
   if (terciario) HojaTexto(emisiones, "Ilu", FunBas->ClaseEnergetica("EmisionesIlu", b.EmisionesIlu[0]));
   HojaTexto(emisiones, "Tot", b.LetraEmisionesTotales);

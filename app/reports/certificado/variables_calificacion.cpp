@@ -27,24 +27,25 @@ void Calificacion(const Entradas& in, std::vector<VBLE>& lista) {
   const bool exento = in.ExentoRefrigeracion();
   auto valor = [](float v) { return Fijo(v, 2); };
   auto refrigeracion = [&](float v) { return exento ? std::string("( - )") : valor(v); };
+  auto calefaccion = [&](float v) { return in.ExentoCalefaccion() ? std::string("( - )") : valor(v); };
 
   Anadir(lista, "I_EMI_CAL_CO2", Cociente(b.EmisionesCalefaccion[0], b.RefZonaEmisionesCalefaccion, ""));
   Anadir(lista, "W_EMI_CAL_CO2", b.LetraEmisionesCalefaccion);
   Anadir(lista, "I__EMI_ACS_CO2", Cociente(b.EmisionesACS[0], b.RefZonaEmisionesACS, ""));
   Anadir(lista, "W__EMI_ACS_CO2", b.LetraEmisionesACS);
-  Anadir(lista, "EMI_CAL_CO2", valor(b.EmisionesCalefaccion[0]));
+  Anadir(lista, "EMI_CAL_CO2", calefaccion(b.EmisionesCalefaccion[0]));
   Anadir(lista, "EMI_ACS_CO2", valor(b.EmisionesACS[0]));
   // Without a cooling reference neither the ratio nor the letter is shown.
   const bool refFrio = b.RefZonaEmisionesRefrigeracion > 0.0f;
   Anadir(lista, "I__EMI_REF_CO2", Cociente(b.EmisionesRefrigeracion[0], b.RefZonaEmisionesRefrigeracion, "( - )"));
   Anadir(lista, "W__EMI_REF_CO2", refFrio ? b.LetraEmisionesRefrigeracion : "( - )");
   Anadir(lista, "EMI_GL_CO2", valor(b.EmisionesTotales));
-  Anadir(lista, "DEM_GL_CAL", valor(b.DemandaCalefaccion[0]));
+  Anadir(lista, "DEM_GL_CAL", calefaccion(b.DemandaCalefaccion[0]));
   Anadir(lista, "I_PRIM_CAL", Cociente(b.EPriNoRCalefaccion[0], b.RefZonaCEPcalefaccion, ""));
   Anadir(lista, "W_PRIM_CAL", b.LetraEPriNoRCalefaccion);
   Anadir(lista, "I_PRIM_ACS", Cociente(b.EPriNoRACS[0], b.RefZonaCEPACS, ""));
   Anadir(lista, "W__PRIM_ACS", b.LetraEPriNoRACS);
-  Anadir(lista, "PRIM_CAL", valor(b.EPriNoRCalefaccion[0]));
+  Anadir(lista, "PRIM_CAL", calefaccion(b.EPriNoRCalefaccion[0]));
   Anadir(lista, "PRIM_ACS", valor(b.EPriNoRACS[0]));
   Anadir(lista, "I_PRIM_REF", Cociente(b.EPriNoRRefrigeracion[0], b.RefZonaCEPrefrigeracion, ""));
   Anadir(lista, "W_PRIM_REF", b.LetraEPriNoRRefrigeracion);

@@ -5,6 +5,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
@@ -16,10 +17,9 @@
 
 namespace variables {
 
-bool Entradas::ExentoRefrigeracion() const {
-  const std::string& z = localizacion.ZonaClimatica;
-  return datos.PerfilUso < 3 && (z == "C1" || z == "D1" || z == "E1");
-}
+bool Entradas::ExentoCalefaccion() const { return resultados::ServicioSinCalificar(datos, bloque, 1); }
+
+bool Entradas::ExentoRefrigeracion() const { return resultados::ServicioSinCalificar(datos, bloque, 2); }
 
 float Entradas::EPNoRenovable() const {
   const BaseCalculo& b = bloque;

@@ -29,7 +29,9 @@ struct Entradas {
   std::optional<FigurasHE1> he1;
 
   bool Terciario() const { return datos.PerfilUso >= 3; }
-  // Residential use in "C1", "D1" or "E1": no cooling rating.
+  // A residential building whose zone has no scale for the service: no
+  // rating of it (resultados::ServicioSinCalificar).
+  bool ExentoCalefaccion() const;
   bool ExentoRefrigeracion() const;
   // Non-renewable primary energy of heating, cooling, hot water and
   // ventilation, and of lighting in tertiary buildings.

@@ -196,8 +196,10 @@ class PaginaMejora {
         letra = " ";
       else if ((g.refrigeracion && in_.ExentoRefrigeracion()) || (g.iluminacion && !in_.Terciario()))
         letra = "-";  // not rated for this building
-      else
+      else {
         letra = FunBas->ClaseEnergetica(g.clase, v);
+        if (letra == "( - )") letra = "-";  // the zone's scale rates no such figure
+      }
       Anadir(lista_, g.letra, letra);
     }
     Anadir(lista_, g.ahorro, Ahorro(Base(g.indicador), v, g.iluminacion ? 1 : 2));
@@ -283,7 +285,9 @@ void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
     Anadir(lista, "ESCALA.BMP", modelo.ImagenPrograma("escala.bmp"));
     Anadir(lista, "IMG_PRIM_GL.bmp", FlechaAbierta(modelo, estudio.LetraEPriNoRTotales()[i]));
     Anadir(lista, "IMG_CO2.BMP", FlechaAbierta(modelo, estudio.LetraEmisionesTotales()[i]));
-    Anadir(lista, "IMG_CAL.BMP", FlechaAbierta(modelo, estudio.LetraDemandaCalefaccion()[i]));
+    Anadir(lista, "IMG_CAL.BMP",
+           in.ExentoCalefaccion() ? modelo.ImagenPrograma(kImagenVacia)
+                                  : FlechaAbierta(modelo, estudio.LetraDemandaCalefaccion()[i]));
     Anadir(lista, "IMG_REF.BMP",
            in.ExentoRefrigeracion() ? modelo.ImagenPrograma(kImagenVacia)
                                     : FlechaCerrada(modelo, estudio.LetraDemandaRefrigeracion()[i]));
@@ -300,7 +304,8 @@ void FlechasDocumento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   Anadir(lista, "AÑO", TextoHTML(FechaDocumento(in.datos)));
   Anadir(lista, "REFCAT", TextoHTML(ReferenciaCatastralDocumento(in.datos)));
   Anadir(lista, "IMG_GLOBAL_CO2.bmp", FlechaAbierta(modelo, b.LetraEmisionesTotales));
-  Anadir(lista, "IMG_DEM_GL_CAL.bmp", FlechaAbierta(modelo, b.LetraDemandaCalefaccion));
+  Anadir(lista, "IMG_DEM_GL_CAL.bmp", in.ExentoCalefaccion() ? modelo.ImagenPrograma(kImagenVacia)
+                                                               : FlechaAbierta(modelo, b.LetraDemandaCalefaccion));
   Anadir(lista, "IMG_DEM_GL_REF.bmp", FlechaCerrada(modelo, b.LetraDemandaRefrigeracion));
   Anadir(lista, "IMG_PRIM_GL.bmp", FlechaAbierta(modelo, b.LetraEPriNoRTotales));
 }

@@ -405,28 +405,46 @@ TEST_F(VariablesCertificado, CalificacionPorServicio) {
   EXPECT_EQ(V("USO_CALIF"), "Residencial");
 }
 
-TEST_F(VariablesCertificado, ExencionDeRefrigeracion) {
+// A residential building whose scale has no band for a service (the zone's
+// table: cooling in a summer zone 1, heating in an alfa zone) prints "( - )"
+// for it, whatever the zone's code; a tertiary one prints its figures.
+TEST_F(VariablesCertificado, ServicioSinEscalaSinCifra) {
+  enum Vacia { Ninguna, Frio, Calor };
   struct Caso {
     const char* zona;
     int perfil;
-    bool exento;
+    Vacia vacia;
   };
-  for (const Caso& c : {Caso{"D1", 1, true}, Caso{"D1", 3, false}, Caso{"D2", 1, false}, Caso{"d1", 1, false}}) {
-    SCOPED_TRACE(std::string(c.zona) + " " + std::to_string(c.perfil));
+  for (const Caso& c : {Caso{"D1", 1, Frio}, Caso{"E1c", 0, Frio}, Caso{"D1", 3, Frio}, Caso{"D1", 1, Ninguna},
+                        Caso{"alfa3c", 1, Calor}, Caso{"alfa3c", 3, Calor}}) {
+    SCOPED_TRACE(std::string(c.zona) + " " + std::to_string(c.perfil) + " " + std::to_string(c.vacia));
     ResidencialExistente();
     Datos([&](DatosGenerales& d) { d.PerfilUso = c.perfil; });
     Zona(c.zona);
     ConResultados();
+    // The scale the run read: limits 10, 20 .. 60, but for the empty service.
+    for (int k = 0; k < 6; ++k) Bloque().LimitesEscala(k).fill(10.0f * static_cast<float>(k + 1));
+    for (int k = 0; k < 6; ++k)
+      for (std::size_t i : c.vacia == Frio ? std::vector<std::size_t>{2, 4, 7}
+                           : c.vacia == Calor ? std::vector<std::size_t>{1, 3, 6}
+                                              : std::vector<std::size_t>{})
+        Bloque().LimitesEscala(k)[i] = 0.0f;
+    Bloque().EmisionesCalefaccion[0] = 3.0f;
+    Bloque().EPriNoRCalefaccion[0] = 12.0f;
     Bloque().EmisionesRefrigeracion[0] = 2.0f;
     Bloque().EPriNoRRefrigeracion[0] = 8.0f;
     Bloque().RefZonaCEPrefrigeracion = 16.0f;
-    Bloque().LetraEPriNoRRefrigeracion = c.exento ? "( - )" : "A";
+    const bool frio = c.vacia == Frio && c.perfil < 3, calor = c.vacia == Calor && c.perfil < 3;
+    Bloque().LetraEPriNoRRefrigeracion = frio ? "( - )" : "A";  // as the rating stored it
     Rellenar();
-    EXPECT_EQ(V("EMI_REF_CO2"), c.exento ? "( - )" : "2,00");
-    EXPECT_EQ(V("DEM_GL_REF"), c.exento ? "( - )" : "10,00");
-    EXPECT_EQ(V("PRIM_REF"), c.exento ? "( - )" : "8,00");
+    EXPECT_EQ(V("EMI_REF_CO2"), frio ? "( - )" : "2,00");
+    EXPECT_EQ(V("DEM_GL_REF"), frio ? "( - )" : "10,00");
+    EXPECT_EQ(V("PRIM_REF"), frio ? "( - )" : "8,00");
     EXPECT_EQ(V("I_PRIM_REF"), "0,50");  // the ratio is computed all the same
-    EXPECT_EQ(V("W_PRIM_REF"), c.exento ? "( - )" : "A");
+    EXPECT_EQ(V("W_PRIM_REF"), frio ? "( - )" : "A");
+    EXPECT_EQ(V("EMI_CAL_CO2"), calor ? "( - )" : "3,00");
+    EXPECT_EQ(V("DEM_GL_CAL"), calor ? "( - )" : "40,00");
+    EXPECT_EQ(V("PRIM_CAL"), calor ? "( - )" : "12,00");
   }
 }
 

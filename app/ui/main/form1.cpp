@@ -656,6 +656,7 @@ void TForm1::EnlazarEventos() {
   EZTxml->OnChange = Metodo(this, &TForm1::EZTxmlExit);
   EZTxml->OnExit = Metodo(this, &TForm1::EZTxmlExit);
   CBEZT->OnChange = Metodo(this, &TForm1::CBEZTChange);
+  CBEZT->OnExit = Metodo(this, &TForm1::CBEZTExit);
   RadioButton2->OnClick = Metodo(this, &TForm1::RadioButton2Click);
   RBPresiontotal->OnClick = Metodo(this, &TForm1::RBPresiontotalClick);
   EEdifCP->OnChange = Metodo(this, &TForm1::EEdifCPChange);
@@ -939,4 +940,9 @@ void TForm1::PonerVisible(const std::string& control, bool visible) {
   if (auto* t = Buscar<TTabSheet>(control)) return t->SetTabVisible(visible);
   if (auto* c = Buscar<TControl>(control)) return c->SetVisible(visible);
   VentanaPrincipal::PonerVisible(control, visible);
+}
+
+void TForm1::ComoRelleno(const std::function<void()>& cambios) {
+  Relleno relleno(*this);
+  cambios();
 }

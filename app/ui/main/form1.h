@@ -480,6 +480,7 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void CBZonaclimaticaClick(ui::TObject* Sender);
   void EZTxmlExit(ui::TObject* Sender);
   void CBEZTChange(ui::TObject* Sender);
+  void CBEZTExit(ui::TObject* Sender);
   void RadioButton2Click(ui::TObject* Sender);
   void RBPresiontotalClick(ui::TObject* Sender);
   void EEdifCPChange(ui::TObject* Sender);
@@ -514,6 +515,7 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void PonerColumnas(const std::string& control, int columnas) override;
   bool Visible(const std::string& control) const override;
   void PonerVisible(const std::string& control, bool visible) override;
+  void ComoRelleno(const std::function<void()>& cambios) override;
 
   // A path under the program folder ("\database\Capitales.xml").
   std::filesystem::path RutaDatos(std::string_view relativa) const;
@@ -556,6 +558,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void PanelAyuda(const std::string& imagen, bool ocultarCreditos);
   void MostrarVentanaNoDisponible(const std::string& pagina);
   bool EsZonaConocida(const std::string& zona) const;
+  // The zone list offers the zones of the province's territory only.
+  void OfrecerZonasDeProvincia(const std::string& provincia);
   // `guardar` false: the controls only (a fill stores nothing).
   void ActualizarLocalizacion(Edificio& edificio, const std::string& provincia, const std::string& localidad,
                               const std::string& modo, bool controles, bool guardar = true);

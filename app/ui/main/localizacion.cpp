@@ -13,6 +13,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "app/ui/main/rotulos.h"
@@ -169,7 +170,10 @@ void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provi
     l.latitud = FunBas->ValidarDato(latitud, "Latitud");
     if (controles) Elatitudxml->SetText(latitud.empty() ? latitud : rtl::FormatDecimals(l.latitud, 2, ','));
     capital = CapitalDeProvincia(provincia);
-    const bool manual = controles ? CBZonaclimatica->Checked() : Marcado("CBZonaclimatica");
+    // A zone chosen by hand stays while it is one of the province's
+    // territory; in another province the altitude chooses it.
+    const bool manual = (controles ? CBZonaclimatica->Checked() : Marcado("CBZonaclimatica")) &&
+                        motor::ZonaDelTerritorio(l.ZonaClimatica, motor::TerritorioDeProvincia(provincia));
     if (manual) {
       if (controles) EZTxml->SetText(l.ZonaClimatica);
     } else {
@@ -190,6 +194,11 @@ void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provi
       }
     }
   if (guardar) edificio.SetLocalizacion(l);
+}
+
+void TForm1::OfrecerZonasDeProvincia(const std::string& provincia) {
+  const std::vector<std::string> zonas = motor::ZonasDelTerritorio(motor::TerritorioDeProvincia(provincia));
+  if (CBEZT->Items->Vector() != zonas) CBEZT->Items->Assign(zonas);
 }
 
 bool TForm1::EsZonaConocida(const std::string& zona) const {
@@ -254,6 +263,7 @@ void TForm1::LocalizarEnCapital() {
   CargarLocalidades(provincia, "Edificio");
   CBCiudadxml->SetItemIndex(IndiceLocalidad(capital, "Edificio"));
   EEdifCA->SetText(ComunidadAutonomaDeProvincia(provincia));
+  OfrecerZonasDeProvincia(provincia);
   ActualizarLocalizacionClima(provincia, CBCiudadxml->Text(), "SI");
   GuardarDatosGenerales();
   RecargarClima();
@@ -374,13 +384,33 @@ void TForm1::EZTxmlExit(TObject*) {}
 
 void TForm1::CBEZTChange(TObject*) {
   if (mostrando_) return;
-  // A zone typed letter by letter is stored once it is a known zone code.
+  // A zone typed letter by letter is stored once it is a zone of the
+  // province's territory; the edit beside the list shows the zone stored.
   const std::string zona = CBEZT->Text();
-  if (!EsZonaConocida(zona)) return;
+  if (!motor::ZonaDelTerritorio(zona, motor::TerritorioDeProvincia(Gestor->activo->GetLocalizacion().Provincia)))
+    return;
   PanelAbrir->Show();
   GuardarZonaClimatica(zona);
+  EZTxml->SetText(zona);
   RecargarClima();
   PanelAbrir->Hide();
+}
+
+// A text left in the list that is not the zone stored (typed, or a zone of
+// another territory) is refused with one box; the list shows the stored zone.
+void TForm1::CBEZTExit(TObject*) {
+  if (!creado_ || mostrando_) return;
+  const Localizacion l = Gestor->activo->GetLocalizacion();
+  const std::string texto = CBEZT->Text();
+  if (texto == l.ZonaClimatica) return;
+  const std::string motivo = motor::EsZonaClimatica(texto) ? motor::MotivoZonaDeOtroTerritorio(texto, l.Provincia)
+                                                           : motor::MotivoZonaClimatica(texto);
+  if (!motivo.empty())
+    rtl::host().Mensaje("«" + std::string(motor::kCampoZona) + "»: " + motivo + "; se mantiene " +
+                          creible::Entre(l.ZonaClimatica) + ".",
+                      "Valor incorrecto", rtl::Botones::Ok);
+  SeleccionarZonaClimatica(l.ZonaClimatica);
+  EZTxml->SetText(l.ZonaClimatica);
 }
 
 void TForm1::RadioButton2Click(TObject*) {

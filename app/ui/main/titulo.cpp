@@ -275,6 +275,7 @@ void TForm1::MostrarDatosGenerales() {
 
   {
     const std::string zona = Gestor->activo->GetLocalizacion().ZonaClimatica;
+    OfrecerZonasDeProvincia(l.Provincia);
     EZTxml->SetText(zona);
     SeleccionarZonaClimatica(zona);
   }
@@ -401,14 +402,13 @@ void TForm1::MostrarListaEdificios() {
 }
 
 void TForm1::SeleccionarZonaClimatica(const std::string& zona) {
-  if (zona.empty()) {
-    CBEZT->SetItemIndex(-1);
-    return;
-  }
-  int elegido = 0;
+  // A zone the list does not offer (one of another territory read from a
+  // file) is shown as it is, never as another entry.
+  int elegido = -1;
   for (int i = 0; i < CBEZT->Items->Count(); ++i)
     if (CBEZT->Items->Get(i) == zona) elegido = i;
   CBEZT->SetItemIndex(elegido);
+  if (elegido < 0) CBEZT->SetText(zona);
 }
 
 void TForm1::GuardarZonaClimatica(const std::string& zona) {

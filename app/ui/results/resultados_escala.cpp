@@ -5,6 +5,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/reglas_resultados.h"
@@ -341,8 +342,9 @@ void TResultadosT::MostrarEscalaCalificacion() {
     return d;
   };
 
-  // 6. Demand scales.
-  {
+  // 6. Demand scales; a service the zone's scales leave unrated has none.
+  const bool calefaccionDemanda = b.LetraDemandaCalefaccion != "( - )" || terciario;
+  if (calefaccionDemanda) {
     DatosEscala d = servicio(1, b.DemandaCalefaccion[0], b.LetraDemandaCalefaccion, true);
     d.columna = 1;
     d.nuevoSinEF = true;
@@ -350,6 +352,11 @@ void TResultadosT::MostrarEscalaCalificacion() {
     d.colorE = reglas_resultados::kNaranja;
     d.letraComprobada = b.LetraDemandaCalefaccion;
     Dibujar(DemCalef, d, b, estado);
+  }
+  Ver(DemCalef, calefaccionDemanda);
+  if (estado == "Nuevo") {
+    LabelDemCalefFG->Hide();
+    LabelDemCalefG->Hide();
   }
   const bool refrigeracionDemanda = b.LetraDemandaRefrigeracion != "( - )" || terciario;
   if (refrigeracionDemanda) {
@@ -368,14 +375,16 @@ void TResultadosT::MostrarEscalaCalificacion() {
   }
 
   // 7. Heating, cooling and hot water.
-  {
-    DatosEscala d = servicio(0, emisiones ? b.EmisionesCalefaccion[0] : b.EPriNoRCalefaccion[0],
-                             emisiones ? b.LetraEmisionesCalefaccion : b.LetraEPriNoRCalefaccion, false);
-    d.columna = emisiones ? 3 : 6;
-    d.nuevoSinEF = true;
-    d.colorE = reglas_resultados::kNaranja;
-    Dibujar(COCalef, d, b, estado);
+  DatosEscala calefaccion = servicio(0, emisiones ? b.EmisionesCalefaccion[0] : b.EPriNoRCalefaccion[0],
+                                     emisiones ? b.LetraEmisionesCalefaccion : b.LetraEPriNoRCalefaccion, false);
+  const bool conCalefaccion = calefaccion.letra != "( - )" || terciario;
+  if (conCalefaccion) {
+    calefaccion.columna = emisiones ? 3 : 6;
+    calefaccion.nuevoSinEF = true;
+    calefaccion.colorE = reglas_resultados::kNaranja;
+    Dibujar(COCalef, calefaccion, b, estado);
   }
+  Ver(COCalef, conCalefaccion);
   DatosEscala refrigeracion = servicio(1, emisiones ? b.EmisionesRefrigeracion[0] : b.EPriNoRRefrigeracion[0],
                                        emisiones ? b.LetraEmisionesRefrigeracion : b.LetraEPriNoRRefrigeracion, false);
   const bool conRefrigeracion = refrigeracion.letra != "( - )" || terciario;
@@ -430,8 +439,8 @@ void TResultadosT::MostrarEscalaCalificacion() {
   const bool nuevo = estado == "Nuevo";
   if (!terciario) {
     if (nuevo || existente) {
-      for (TLabel* l : {LabefCOTotalFG, LabefCOTotalG, LabefCOACSFG, LabefCOACSG, LabefCOCalefFG, LabefCOCalefG})
-        l->SetVisible(existente);
+      for (TLabel* l : {LabefCOTotalFG, LabefCOTotalG, LabefCOACSFG, LabefCOACSG}) l->SetVisible(existente);
+      for (TLabel* l : {LabefCOCalefFG, LabefCOCalefG}) l->SetVisible(existente && conCalefaccion);
       // The bands of a cooling scale that is not drawn stay hidden.
       for (TLabel* l : {LabefCORefrigFG, LabefCORefrigG}) l->SetVisible(existente && conRefrigeracion);
     }
@@ -444,12 +453,15 @@ void TResultadosT::MostrarEscalaCalificacion() {
       l->SetVisible(existente);
   }
 
-  // 11. Zone note.
+  // 11. Zone note: the services the zone's scales leave out of the rating.
   const std::string zona = edificio.GetLocalizacion().ZonaClimatica;
-  const bool sinRefrigeracion = (zona == "C1" || zona == "D1" || zona == "E1") && !terciario &&
-                                dg.Tiposimulacion != "Simulacion";
-  Label61->SetVisible(sinRefrigeracion);
-  if (sinRefrigeracion) Label61->SetCaption("No se contabiliza refrigeración por estar en zona " + zona);
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(dg, b);
+  const char* fuera = !contados.calefaccion && !contados.refrigeracion ? "contabilizan calefacción ni refrigeración"
+                      : !contados.calefaccion                           ? "contabiliza calefacción"
+                      : !contados.refrigeracion                         ? "contabiliza refrigeración"
+                                                                        : nullptr;
+  Label61->SetVisible(fuera != nullptr);
+  if (fuera != nullptr) Label61->SetCaption(std::string("No se ") + fuera + " por estar en zona " + zona);
 
   // 12. Reminder.
   Panel22->SetVisible(Principal().MostrarRecordatorio);

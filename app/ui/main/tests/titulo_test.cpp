@@ -101,10 +101,10 @@ TEST_F(Localizacion_, AltitudConZonaAutomaticaYConZonaModificada) {
   ui::prueba::Salir(form->Easnmxml);
   EXPECT_EQ(form->EZTxml->Text(), "E1");
   EXPECT_EQ(Activo().GetLocalizacion().asnm, 950);
-  // A zone chosen by hand is stored; EZTxml keeps the previous one.
+  // A zone chosen by hand is stored, and the edit beside the list shows it.
   ASSERT_TRUE(ElegirItem(form->CBEZT, "D3"));
   EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, "D3");
-  EXPECT_EQ(form->EZTxml->Text(), "E1");
+  EXPECT_EQ(form->EZTxml->Text(), "D3");
   // Unchecking recomputes from the tables.
   ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
   EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, principal::ZonaClimaticaDeCapital("Valencia", Activo().GetLocalizacion().asnm));

@@ -394,6 +394,54 @@ TEST_F(ResultadosTResumen, ZonaD1SinRefrigeracion) {
   }
 }
 
+// A summer zone 1 and the alfa zones of the islands: the scales the zone
+// does not rate are not drawn, in emissions and in primary energy, and the
+// note names what the certification leaves out.
+TEST_F(ResultadosTResumen, SinEscalaDelServicioNoSeDibuja) {
+  struct Caso {
+    const char* zona;
+    const char* provincia;
+    bool calefaccion, refrigeracion;
+    const char* nota;
+  };
+  for (const Caso& c :
+       {Caso{"D1c", "Santa Cruz de Tenerife", true, false, "No se contabiliza refrigeración por estar en zona D1c"},
+        Caso{"alfa3c", "Las Palmas", false, true, "No se contabiliza calefacción por estar en zona alfa3c"},
+        Caso{"alfa1c", "Las Palmas", false, false,
+             "No se contabilizan calefacción ni refrigeración por estar en zona alfa1c"}}) {
+    SCOPED_TRACE(c.zona);
+    const std::string clima = std::string("databaseCTE/Zona") + c.zona + ".met";
+    fs::copy_file(fs::path(PV_BIN_DIR) / clima, carpeta_ / clima, fs::copy_options::overwrite_existing);
+    AbrirPrincipal(carpeta_);
+    Proyecto(0, 0, "Certificacion");
+    Localizacion l = Activo().GetLocalizacion();
+    l.ZonaClimatica = c.zona;
+    l.Provincia = c.provincia;
+    Activo().SetLocalizacion(l);
+    Activo().InvalidarResultados();
+    TResultadosT& r = AbrirResultados();
+    ASSERT_TRUE(Activo().TieneResultados()) << ::testing::PrintToString(Textos());
+    for (int unidad : {0, 1}) {
+      ASSERT_TRUE(ElegirItem(r.RGCalificacion, unidad));
+      for (const auto* e : {&r.DemCalef, &r.COCalef, &r.DemRefrig, &r.CORefrig}) {
+        const bool calor = e == &r.DemCalef || e == &r.COCalef;
+        const bool visible = calor ? c.calefaccion : c.refrigeracion;
+        EXPECT_EQ(e->Panel->Visible(), visible) << unidad << " " << e->Panel->Name();
+        if (!visible) {
+          for (const ui::TLabel* b : e->Bandas) EXPECT_FALSE(b->Visible()) << unidad << " " << b->Name();
+        }
+        if (visible) {
+          EXPECT_NE(std::string("ABCDEFG").find(e->Letra->Caption().substr(0, 1)), std::string::npos);
+        }
+      }
+      EXPECT_TRUE(r.COTotal.Panel->Visible());
+      EXPECT_TRUE(r.Label61->Visible());
+      EXPECT_EQ(r.Label61->Caption(), c.nota);
+    }
+    EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
+  }
+}
+
 TEST_F(ResultadosTResumen, EscalasDeUnEdificioTerciario) {
   Proyecto(4, 1);
   TResultadosT& r = AbrirResultados();
@@ -476,21 +524,33 @@ TEST_F(ResultadosTResumen, SinTablaDeLocalidadesLasEscalasQuedanVacias) {
 
 // --- Pictures --------------------------------------------------------------------------
 
-class CapturasResultadosResumen : public ui::prueba::PruebaCapturas {};
-
-TEST_F(CapturasResultadosResumen, ResultadosResidencialYTerciario) {
-  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
-  CarpetaDeCaptura carpeta("captura_resumen");
-  for (int perfil : {0, 4}) {
+class CapturasResultadosResumen : public ui::prueba::PruebaCapturas {
+ protected:
+  // A main window whose base building, of use `perfil`, is an existing one.
+  static std::unique_ptr<TForm1> Principal(int perfil) {
     auto form = std::make_unique<TForm1>();
     proyecto_prueba::PrepararEdificio(*form->Gestor->GetEdificio("Viejo"), perfil);
     DatosGenerales d = form->Gestor->activo->GetDatosGenerales();
     d.ModoTrabajo = "Existente";
     form->Gestor->activo->SetDatosGenerales(d);
+    return form;
+  }
+  // The results window, which certifies as it is made, at the pictures' size.
+  static std::unique_ptr<TResultadosT> Resultados() {
     auto r = std::make_unique<TResultadosT>();
     r->SetWindowState(ui::wsNormal);
     r->SetBounds(0, 0, 1280, 900);
     r->Show();
+    return r;
+  }
+};
+
+TEST_F(CapturasResultadosResumen, ResultadosResidencialYTerciario) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  CarpetaDeCaptura carpeta("captura_resumen");
+  for (int perfil : {0, 4}) {
+    auto form = Principal(perfil);
+    auto r = Resultados();
     ASSERT_EQ(r->PageControl4->ActivePage(), r->TabSheet3);
     const fs::path png = ui::prueba::Capturar(*r, perfil < 3 ? "resultados_residencial" : "resultados_terciario");
     ASSERT_FALSE(png.empty());
@@ -499,6 +559,25 @@ TEST_F(CapturasResultadosResumen, ResultadosResidencialYTerciario) {
       ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_objeto_referencia").empty());
     }
   }
+}
+
+// The block of dwellings in an alfa zone of summer 1, existing: neither the
+// heating nor the cooling scales are drawn, and the note says so.
+TEST_F(CapturasResultadosResumen, ResultadosResidencialSinEscalasDeCalefaccionNiRefrigeracion) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  CarpetaDeCaptura carpeta("captura_resumen_alfa");
+  fs::copy_file(fs::path(PV_BIN_DIR) / "databaseCTE/Zonaalfa1c.met", carpeta.ruta() / "databaseCTE/Zonaalfa1c.met",
+                fs::copy_options::overwrite_existing);
+  auto form = Principal(1);
+  Localizacion l = form->Gestor->activo->GetLocalizacion();
+  l.ZonaClimatica = "alfa1c";
+  l.Provincia = "Las Palmas";
+  form->Gestor->activo->SetLocalizacion(l);
+  auto r = Resultados();
+  ASSERT_TRUE(r->Label61->Visible());
+  EXPECT_FALSE(r->PEC->Visible());
+  EXPECT_FALSE(r->PER->Visible());
+  ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_residencial_alfa1c").empty());
 }
 
 }  // namespace
