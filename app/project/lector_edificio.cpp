@@ -41,6 +41,7 @@ std::string& Leido() {
 }  // namespace
 
 const std::string& UltimoElementoLeido() { return Leido(); }
+void LeyendoElemento(const std::string& nombre) { Leido() = nombre; }
 
 namespace {
 std::string& EnLectura() {
@@ -125,7 +126,16 @@ int Truncar(float numero) {
   return static_cast<int>(t);
 }
 
-int ComoEntero(const char* valor) { return Truncar(ComoNumero(valor)); }
+int ComoEntero(const char* valor) {
+  const float n = ComoNumero(valor);
+  const int entero = Truncar(n);
+  // A fraction where the field holds a whole number: its whole part, said.
+  if (std::isfinite(n) && static_cast<double>(n) != std::trunc(static_cast<double>(n)))
+    rtl::host().Mensaje("'" + creible::Cita(ComoTexto(valor)) + "' no es un número entero, se toma un valor de: " +
+                            rtl::FormatDecimals(entero, 0),
+                        std::string(kTituloValorNoValido) + " un número entero", rtl::Botones::Ok);
+  return entero;
+}
 
 std::string Texto(XMLNode padre, const char* hoja) { return TextoLimpio(Valor(padre, hoja), hoja); }
 float Numero(XMLNode padre, const char* hoja) { return ComoNumero(Valor(padre, hoja)); }
@@ -145,6 +155,14 @@ void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<c
       campo = codigo;
       return;
     }
+  // A text no list of the window holds: the field keeps its value, said.
+  if (*v == '\0') return;
+  std::string lista, tomado;
+  for (const auto& [texto, codigo] : opciones) {
+    lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
+    if (codigo == campo && tomado.empty()) tomado = texto;
+  }
+  Anotar(hoja, "'" + creible::Cita(v) + "' no es ninguna de las opciones (" + lista + "), se toma «" + tomado + "»");
 }
 
 int EnteroEstricto(XMLNode padre, const char* hoja) {

@@ -9,6 +9,7 @@
 #include "app/project/abrir.h"
 #include "app/project/lectura.h"
 #include "app/project/lector_txt_estado.h"
+#include "app/project/periodo_construccion.h"
 #include "platform/rtl/fechas.h"
 #include "platform/rtl/numeros.h"
 
@@ -24,6 +25,9 @@ template <std::string DatosGenerales::*Campo>
 void TextoGeneral(Estado& e) {
   e.dg.*Campo = e.valor;
 }
+
+// The year of construction as the period the title page lists.
+void PeriodoGeneral(Estado& e) { e.dg.AnoConstruccion = PeriodoConstruccion(e.valor); }
 
 // --- General data ----------------------------------------------------------------
 
@@ -102,7 +106,7 @@ const Fila kGenerales[] = {
      TextoGeneral<&DatosGenerales::Certificador_Colegio_Profesional>},
     {{"*[S] Certificador Profesion"}, kTodos, TextoGeneral<&DatosGenerales::Certificador_Profesion>},
     {{"*[S] Referencia Catastral"}, kV24, TextoGeneral<&DatosGenerales::ReferenciaCatastral>},
-    {{"*[S] Ano Construccion"}, kV24, TextoGeneral<&DatosGenerales::AnoConstruccion>},
+    {{"*[S] Ano Construccion"}, kV24, PeriodoGeneral},
     {{"*[S] Legislacion aplicable"}, kV24, TextoGeneral<&DatosGenerales::NormativaVigente>},
     {{"*[S] CIF certificador"}, kV24, TextoGeneral<&DatosGenerales::Certificador_CIF>},
 };

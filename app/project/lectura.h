@@ -79,6 +79,9 @@ void Anotar(const std::string& elemento, const std::string& texto);
 // The element (or attribute) whose value was read last: the messages about
 // bad values that one open gathers name it.
 const std::string& UltimoElementoLeido();
+// What is being read where no element names it alone (a cell of a
+// schedule, a day of the calendar): the messages about its value name it.
+void LeyendoElemento(const std::string& nombre);
 // The building being read, as the building lists name it ("Base",
 // "Mejora_1"), while a file of several buildings is read: the messages about
 // bad values name it. Empty for a file of one building.
@@ -113,7 +116,8 @@ std::string TextoSinControl(std::string texto, const std::string& hoja);
 // and gives the number it starts with (0 without one); a number past any
 // building (the rule of creible::Cantidad::Otra) says so and gives 0.
 float ComoNumero(const char* valor);
-// The number truncated toward zero (0 for a value no integer can hold).
+// The number truncated toward zero (0 for a value no integer can hold); a
+// fraction is said.
 int ComoEntero(const char* valor);
 int Truncar(float numero);
 
@@ -123,7 +127,8 @@ int Entero(XMLNode padre, const char* hoja);
 // True when the value equals `si` exactly.
 bool Bandera(XMLNode padre, const char* hoja, const char* si);
 // The code of the first listed text equal to the value (exact comparison);
-// the field is left as it is when none matches or there is no value.
+// the field is left as it is when there is no value, and when none matches,
+// which is said (the value, the options, what is kept).
 void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<const char*, int>> opciones, int& campo);
 // A plain decimal integer (sign and digits); anything else, also no value,
 // throws ErrorLectura naming the element.

@@ -51,11 +51,13 @@ namespace {
 // of its own names, wherever rounding changes it.
 bool FueraDeSuHoja(const char* hoja, float valor) {
   if (hoja == nullptr || !std::isfinite(valor)) return false;
+  // A leaf a check names (a tie, a ratio) may be inside its own range.
+  if (HojaNombrada(hoja)) return true;
   if (const rangos::Rango* r = rangos::RangoDeHoja(hoja)) return !rangos::Motivo(*r, valor).empty();
   if (const std::optional<creible::Cantidad> q = creible::CantidadDeHoja(hoja))
     // A U of 0 is an element without layers or area, as the windows leave it.
     return !(*q == creible::Cantidad::U && valor == 0.0f) && !creible::Creible(*q, valor);
-  return HojaNombrada(hoja);
+  return false;
 }
 }  // namespace
 
@@ -70,8 +72,14 @@ bool SeGuardaRedondeado(const char* hoja, float valor) { return !FueraDeSuHoja(h
 
 HojasNombradas::HojasNombradas(const Edificio& e) : antes_(hojasNombradas) {
   auto* hojas = new std::set<std::string, std::less<>>;
-  for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) hojas->insert(f.hoja);
-  for (const creible::Increible& f : creible::ValoresIncreibles(e)) hojas->insert(f.hoja);
+  for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) {
+    hojas->insert(f.hoja);
+    hojas->insert(f.atadas.begin(), f.atadas.end());
+  }
+  for (const creible::Increible& f : creible::ValoresIncreibles(e)) {
+    hojas->insert(f.hoja);
+    hojas->insert(f.atadas.begin(), f.atadas.end());
+  }
   hojasNombradas = hojas;
 }
 

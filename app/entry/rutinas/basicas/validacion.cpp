@@ -42,7 +42,8 @@ const ClaveValidacion kClaves[] = {
     {"Long", "La longitud", TipoNumero::Real, 0.0f, 1000000.0f, 50.0f, " m"},
     {"Volumen", "El volumen", TipoNumero::Real, 0.0f, 3000000.0f, 0.0f, " m3"},
     {"CoefU", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 10.0f, 1.0f, " W/m2K"},
-    {"CoefUH", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 6.0f, 5.0f, " W/m2K"},
+    // A skylight's metal frame reaches 7,2 and its single glass 6,9.
+    {"CoefUH", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 7.5f, 5.0f, " W/m2K"},
     {"Renov", "El nº de renovaciones", TipoNumero::Real, 0.0f, 30.0f, 0.5f, " Renov/h"},
     {"Resist", "La resistencia térmica", TipoNumero::Real, 0.0f, 10.0f, 1.0f, " m2K/W"},
     {"FSCristal", "El factor solar del cristal", TipoNumero::Real, 0.0f, 0.9f, 0.8f, " "},
@@ -69,7 +70,8 @@ const ClaveValidacion kClaves[] = {
     // A tank of less than a litre stops a run: the edit accepts what a run does.
     {"VolumenAcu", "El volumen del acumulador", TipoNumero::Entero, 1.0f, 500000.0f, 100.0f, " litros"},
     {"UA", "El valor del UA", TipoNumero::Real, 0.0f, 200.0f, 1.0f, " W/K"},
-    {"PotIlu", "El valor de la PotIlu/m2", TipoNumero::Real, 0.0f, 26.0f, 5.0f, " W/m2"},
+    // An existing shop's lighting reaches several tens of W/m2.
+    {"PotIlu", "El valor de la PotIlu/m2", TipoNumero::Real, 0.0f, 100.0f, 5.0f, " W/m2"},
     {"EVEIIIlu", "El valor de la EVEIIIlu", TipoNumero::Real, 0.0f, 11.0f, 5.0f, " "},
     {"Tbaja", "La temperatura mínima depósito", TipoNumero::Entero, 45.0f, 90.0f, 45.0f, " ºC"},
     {"Talta", "La temperatura máxima depósito", TipoNumero::Entero, 46.0f, 90.0f, 60.0f, " ºC"},
@@ -114,7 +116,9 @@ const ClaveValidacion kClaves[] = {
     {"Espesor", "El espesor", TipoNumero::Real, 0.00001f, 9999.0f, 0.01f, " m"},
     {"EspesorTerreno", "El espesor", TipoNumero::Real, 0.00001f, 9999.0f, 0.2f, " m"},
     {"ResisvT", "La resistencia al paso vapor", TipoNumero::Real, 0.00001f, 9999.0f, 0.01f, " MNs/gm"},
-    {"LongPer", "La longPer", TipoNumero::Real, 0.00001f, 9999.0f, 0.2f, " m"},
+    // A shutter box is a few tens of centimetres high.
+    {"LongPer", "La longPer", TipoNumero::Real, 0.01f, 1.0f, 0.2f, " m"},
+    {"ProfundidadMuro", "La profundidad", TipoNumero::Real, 0.0f, 1000.0f, 1.0f, " m"},
     {"EspesorNuevo", "El espesor", TipoNumero::Real, 0.00001f, 1.0f, 0.1f, " m"},
     {"CaudalV", "El caudal", TipoNumero::Entero, 0.0f, 500000.0f, 300.0f, " m3/h"},
     {"VEEI", "El VEEI", TipoNumero::Real, 0.0f, 20.0f, 6.0f, " "},
@@ -377,7 +381,7 @@ bool ClaveDeCantidad(std::string_view clave) {
       "EstarComedor", "CuartoBano", "NEquipos",   "NEmisores",   "NColectores",     "Consumo_agua_litros_dias",
       "kWh_ano_Fotovoltaico", "CaudalV", "PerDeposito", "PerCalor_m", "DWVent",   "Espesor",
       "EspesorTerreno", "EspesorNuevo", "LongPer",  "Forjado",     "AnchuraPilar",
-      "PorcHorario",  "CaudalBomba",
+      "PorcHorario",  "CaudalBomba", "ProfundidadMuro",
   };
   for (std::string_view c : kCantidades)
     if (c == clave) return true;

@@ -41,6 +41,12 @@ const Campo<T>* Buscar(const std::vector<Campo<T>>& tabla, M T::*miembro) {
   return nullptr;
 }
 
+// Two numbers against the rule that ties them: `bajo` above `alto`.
+std::string Orden(const char* bajo, float vb, const char* alto, float va, const std::string& unidad) {
+  return std::string(bajo) + " (" + ConUnidad(creible::TextoExacto(vb), unidad) + ") pasa de " + alto + " (" +
+         ConUnidad(creible::TextoExacto(va), unidad) + ")";
+}
+
 }  // namespace
 
 const Rango* RangoDeClave(std::string_view clave) {
@@ -260,6 +266,14 @@ const std::vector<Campo<Huecos>>& CamposHuecos() {
       Real<H>("Altura_Caja_de_persiana_m", "Altura caja persianas (m)", kHuecos, "LongPer",
               &H::Altura_Caja_de_persiana_m),
       EnteroPropio<H>("HuecoReh", "Reh.", kHuecos, Propio(0, 1, "", true), &H::HuecoReh),
+      // The glass and the frame, checked where the group has windows and
+      // holds each (RevisarHuecosYCapas).
+      Par(Real<H>("Fraccion_marco_tanto_por_cien", "Fracc.marco", kHuecos, "FMarco",
+                  &H::Fraccion_marco_tanto_por_cien, false)),
+      Par(Real<H>("U_cristal_W_m2K", "U del vidrio", kHuecos, "CoefUH", &H::U_cristal_W_m2K, false)),
+      Par(Real<H>("U_marco_W_m2K", "U del marco", kHuecos, "CoefUH", &H::U_marco_W_m2K, false)),
+      Par(Real<H>("FS_cristal_tanto_por_uno", "Factor solar (tanto por uno)", kHuecos, "FSCristal",
+                  &H::FS_cristal_tanto_por_uno, false)),
       // The items of the page's lists.
       EnteroPropio<H>("Indice_tipo_cristal", "Vidrio", kHuecos, Propio(0, 5, "", true), &H::Indice_tipo_cristal),
       EnteroPropio<H>("Indice_marco", "Marco", kHuecos, Propio(0, 7, "", true), &H::Indice_marco),
@@ -341,29 +355,41 @@ const Rango* RangoDeHoja(std::string_view hoja) {
   return it == porHoja.end() ? nullptr : &it->second;
 }
 
-const Rango& RangoHorario(int grupo, bool terciario) {
+const char* ClaveHorario(int grupo, bool terciario) {
   // A tertiary schedule is a share of the maximum in percent; a residential
   // one gives the loads in W/m² (its ventilation and hot-water rows are
   // shares in percent too). The set-point rows hold ºC, 0 for an hour
   // without set-point.
-  static const Rango kPorc = DeClave("PorcHorario");
-  static const Rango kConsigna = DeClave("TConsigna", true);
-  static const Rango kQS = DeClave("RatioQS"), kQL = DeClave("RatioQL"), kIlu = DeClave("RatioQIlu"),
-                     kEqu = DeClave("RatioQEqu");
   switch (grupo) {
-    case 4:
-    case 5: return kConsigna;
+    case kGrupoConsignaCalefaccion:
+    case kGrupoConsignaRefrigeracion: return "TConsigna";
     case 6:
-    case 7: return kPorc;
+    case 7: return "PorcHorario";
     default: break;
   }
-  if (terciario) return kPorc;
+  if (terciario) return "PorcHorario";
   switch (grupo) {
-    case 0: return kQS;
-    case 1: return kQL;
-    case 2: return kIlu;
-    default: return kEqu;
+    case 0: return "RatioQS";
+    case 1: return "RatioQL";
+    case 2: return "RatioQIlu";
+    default: return "RatioQEqu";
   }
+}
+
+const Rango& RangoHorario(int grupo, bool terciario) {
+  static const std::map<std::string, Rango, std::less<>> porClave = [] {
+    std::map<std::string, Rango, std::less<>> m;
+    for (const char* k : {"PorcHorario", "RatioQS", "RatioQL", "RatioQIlu", "RatioQEqu"}) m.emplace(k, DeClave(k));
+    m.emplace("TConsigna", DeClave("TConsigna", true));
+    return m;
+  }();
+  return porClave.find(ClaveHorario(grupo, terciario))->second;
+}
+
+std::string ConsignasCruzadas(float calefaccion, float refrigeracion) {
+  if (!(calefaccion > 0.0f && refrigeracion > 0.0f && calefaccion > refrigeracion)) return {};
+  return Orden("la consigna de calefacción", calefaccion, "la de refrigeración de la misma hora", refrigeracion,
+               "ºC");
 }
 
 const char* NombreHorario(int grupo, bool terciario) {
@@ -384,12 +410,9 @@ namespace {
 constexpr const char* kDias[DatosGenerales::NumTiposDia] = {"Laborable", "Sábado", "Domingo", "E1", "E2",
                                                             "E3",        "E4",     "E5",      "E6"};
 constexpr const char* kHojasHorario[8] = {"C1", "C2", "CIlu", "CEq", "CTCh", "CTRh", "CNR", "CCAC"};
-
-// Two numbers against the rule that ties them: `bajo` above `alto`.
-std::string Orden(const char* bajo, float vb, const char* alto, float va, const std::string& unidad) {
-  return std::string(bajo) + " (" + ConUnidad(creible::TextoExacto(vb), unidad) + ") pasa de " + alto + " (" +
-         ConUnidad(creible::TextoExacto(va), unidad) + ")";
-}
+// The day kinds as the file's elements end (no accent).
+constexpr const char* kDiasEnHoja[DatosGenerales::NumTiposDia] = {"Laborable", "Sabado", "Domingo", "E1", "E2",
+                                                                  "E3",        "E4",     "E5",      "E6"};
 
 ConsultaDeposito consultaDeposito = nullptr;
 
@@ -409,7 +432,8 @@ void Instalacion(Revision& r, const SistemaResidencial& s, int k, const Instalac
   // rule that ties it to another.
   for (const Atadura& a : ReglasQueAtan(i))
     if (!r.Nombrada(a.campo->hoja, desde))
-      r.Anadir(elemento, sistema, k + 1, a.campo->rotulo, a.campo->hoja, a.campo->donde, a.motivo);
+      r.Anadir(elemento, sistema, k + 1, a.campo->rotulo, a.campo->hoja, a.campo->donde, a.motivo,
+               {a.otro->hoja});
 }
 
 void Horarios(Revision& r, const DatosGenerales& d) {
@@ -423,10 +447,26 @@ void Horarios(Revision& r, const DatosGenerales& d) {
         if (m.empty()) continue;
         // One line for a row: its first hour out of range.
         r.Anadir(std::string("horario ") + kDias[dia] + ", hora " + std::to_string(h), "", 0,
-                 NombreHorario(g, terciario), std::string(kHojasHorario[g]) + kDias[dia], kUso, m);
+                 NombreHorario(g, terciario), std::string(kHojasHorario[g]) + kDiasEnHoja[dia], kUso, m);
         break;
       }
     }
+  }
+  // The same hour's heating set-point at most its cooling one: one line for
+  // a day type, its first hour that crosses them (where neither is named
+  // out of its range).
+  for (int dia = 0; dia < DatosGenerales::NumTiposDia; ++dia) {
+    const std::string calor = std::string(kHojasHorario[kGrupoConsignaCalefaccion]) + kDiasEnHoja[dia];
+    const std::string frio = std::string(kHojasHorario[kGrupoConsignaRefrigeracion]) + kDiasEnHoja[dia];
+    if (r.Nombrada(calor, 0) || r.Nombrada(frio, 0)) continue;
+    const PerfilHorario& c = d.Perfil(kGrupoConsignaCalefaccion, dia);
+    const PerfilHorario& f = d.Perfil(kGrupoConsignaRefrigeracion, dia);
+    for (std::size_t h = 1; h <= 24; ++h)
+      if (const std::string m = ConsignasCruzadas(c[h], f[h]); !m.empty()) {
+        r.Anadir(std::string("horario ") + kDias[dia] + ", hora " + std::to_string(h), "", 0,
+                 NombreHorario(kGrupoConsignaCalefaccion, terciario), calor, kUso, m, {frio});
+        break;
+      }
   }
   // The calendar: a day kind of the program (0 without use, 1..9).
   static const Rango kTipoDia = Propio(0, 9, "", true);
@@ -442,6 +482,8 @@ void Horarios(Revision& r, const DatosGenerales& d) {
 }  // namespace
 
 void InstalarConsultaDeposito(ConsultaDeposito consulta) { consultaDeposito = consulta; }
+
+const char* NombreDia(int dia) { return dia >= 0 && dia < DatosGenerales::NumTiposDia ? kDias[dia] : ""; }
 
 std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
   std::vector<Atadura> lista;
@@ -460,7 +502,8 @@ std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
   };
   for (const Par& p : kPares) {
     const float b = i.*p.bajo, a = i.*p.alto;
-    if (b > 0.0f && a > 0.0f && b > a) lista.push_back({CampoDe(p.bajo), Orden(p.que, b, p.sobre, a, p.unidad)});
+    if (b > 0.0f && a > 0.0f && b > a)
+      lista.push_back({CampoDe(p.bajo), Orden(p.que, b, p.sobre, a, p.unidad), CampoDe(p.alto)});
   }
   // Heat (or cold) given per unit of electricity: within the range of a
   // generator's efficiency the window takes ("Rend8").
@@ -485,7 +528,8 @@ std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
                                              ConUnidad(creible::TextoExacto(sale), "kW") + " de " + q.que +
                                              " dan un rendimiento de " + FueraDe(cop, kRend.minimo, kRend.maximo) +
                                              ", que no está entre " + Numero(kRend.minimo) + " y " +
-                                             Numero(kRend.maximo)});
+                                             Numero(kRend.maximo),
+                     CampoDe(q.salida)});
   }
   return lista;
 }
@@ -501,6 +545,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   RevisarUsoYVentilacion(r, e);
   RevisarEnvolvente(r, e);
   RevisarHuecosYCapas(r, e);
+  RevisarOpciones(r, e);
   r.Tabla(CamposConstruccion(), e.GetConstruccion(), "", "", 0);
 
   // Construction: the depths of the floors on the ground and of the buried
@@ -537,7 +582,8 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
                      ConUnidad(FueraDe(static_cast<double>(zona.Volumen_total_m3) / zona.Suelo_habitable_m2, 0.0,
                                        kAlturaMaxima),
                                "m") +
-                     " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"));
+                     " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"),
+                 {"Suelo_habitable_m2"});
     }
     // Each envelope area by the key of the page edit that writes it, where
     // neither it nor its page's sum is past any building already (creible
@@ -566,6 +612,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
                  "Perimetro_Ext_Vacio_Sanitario_m", kSuelos, m);
   }
   for (std::size_t n = 0; n < c.Profundidad_muro_enterrado_m.size(); ++n) {
+    static const Rango kProfundidad = DeClave("ProfundidadMuro", false);
     const std::string m = Motivo(kProfundidad, c.Profundidad_muro_enterrado_m[n]);
     if (!m.empty())
       r.Anadir("Muro a otro local, tipo " + std::to_string(n + 1), "", 0, "Profundidad (m)",
