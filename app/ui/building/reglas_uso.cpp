@@ -2,6 +2,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "platform/rtl/numeros.h"
 
 namespace editor {
@@ -54,13 +55,7 @@ std::optional<float> ValorCelda(std::string_view texto, std::string_view escrito
   return entrada::LeerTecleado(std::string(texto));
 }
 
-const char* ClaveDeFila(int fila, bool terciario) {
-  static constexpr const char* kResidencial[kFilasValor] = {"RatioQS",   "RatioQL",   "RatioQIlu",  "RatioQEqu",
-                                                            "TConsigna", "TConsigna", "PorcHorario"};
-  static constexpr const char* kTerciario[kFilasValor] = {"PorcHorario", "PorcHorario", "PorcHorario", "PorcHorario",
-                                                          "TConsigna",   "TConsigna",   "PorcHorario"};
-  return terciario ? kTerciario[fila] : kResidencial[fila];
-}
+const char* ClaveDeFila(int fila, bool terciario) { return rangos::ClaveHorario(GrupoDeFila(fila, terciario), terciario); }
 
 std::optional<float> EntradaCelda(const std::string& texto, int fila, bool terciario, float anterior) {
   const std::string_view limpio = Recortado(texto);
