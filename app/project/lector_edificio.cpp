@@ -156,13 +156,17 @@ void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<c
       return;
     }
   // A text no list of the window holds: the field keeps its value, said.
-  if (*v == '\0') return;
+  if (*v != '\0') Anotar(hoja, NingunaOpcion(v, opciones, campo));
+}
+
+std::string NingunaOpcion(std::string_view valor, std::initializer_list<std::pair<const char*, int>> opciones,
+                          int codigo) {
   std::string lista, tomado;
-  for (const auto& [texto, codigo] : opciones) {
+  for (const auto& [texto, c] : opciones) {
     lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
-    if (codigo == campo && tomado.empty()) tomado = texto;
+    if (c == codigo && tomado.empty()) tomado = texto;
   }
-  Anotar(hoja, "'" + creible::Cita(v) + "' no es ninguna de las opciones (" + lista + "), se toma «" + tomado + "»");
+  return "'" + creible::Cita(valor) + "' no es ninguna de las opciones (" + lista + "), se toma «" + tomado + "»";
 }
 
 int EnteroEstricto(XMLNode padre, const char* hoja) {
@@ -182,13 +186,16 @@ void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const c
 
 int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte) {
   const char* valor = Valor(padre, hoja);
-  const float n = ComoNumero(valor);
+  return CuentaDe(ComoTexto(valor), ComoNumero(valor), hoja, que, excesoAparte);
+}
+
+int CuentaDe(const std::string& valor, float n, const std::string& hoja, const std::string& que, bool excesoAparte) {
   const std::string motivo = creible::Motivo(creible::Cantidad::Cuenta, n);
   if (motivo.empty()) return Truncar(n);
   const bool exceso = n > creible::ReglaDe(creible::Cantidad::Cuenta).maximo;
   if (exceso && excesoAparte) return Truncar(n);
   const int tomado = exceso ? 0 : std::max(Truncar(n), 0);
-  Anotar(hoja, "'" + creible::Cita(ComoTexto(valor)) + "' " + que + ": el número " + motivo +
+  Anotar(hoja, "'" + creible::Cita(valor) + "' " + que + ": el número " + motivo +
                    ", se toma un valor de: " + rtl::FormatDecimals(tomado, 0));
   return tomado;
 }
@@ -435,9 +442,12 @@ std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemen
 
 // What the read leaves that no calculation can rate, said once at the open.
 void AnotarValoresSinSentido(const Lectura& l) {
-  if (!l.VersionActual()) return;
+  if (l.VersionActual()) AnotarUDeLasCapas(l.edificio);
+}
+
+void AnotarUDeLasCapas(const Edificio& e) {
   for (int i = 0; i < Edificio::NumComposiciones; ++i) {
-    const composicion* c = l.edificio.GetComposicion(i);
+    const composicion* c = e.GetComposicion(i);
     // The element holds the U the file gives; its layers should give the same.
     const std::optional<float> capas = UDeLasCapas(*c, FunBas->NombreTipoElemento(i));
     if (capas && c->U > 0.0f &&

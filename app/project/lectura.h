@@ -62,6 +62,10 @@ void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const c
 // whole part). A count past what any building has is named with none taken,
 // or, with `excesoAparte`, left whole to the caller's own refusal.
 int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte = false);
+// The same for a count `n` read from the text `valor` of any format, named
+// under `elemento`.
+int CuentaDe(const std::string& valor, float n, const std::string& elemento, const std::string& que,
+             bool excesoAparte = false);
 
 // An index into a table of the program (a list item): a value outside
 // 0..`maximo` refuses the file, naming the element.
@@ -130,6 +134,10 @@ bool Bandera(XMLNode padre, const char* hoja, const char* si);
 // the field is left as it is when there is no value, and when none matches,
 // which is said (the value, the options, what is kept).
 void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<const char*, int>> opciones, int& campo);
+// Why `valor` is none of the options, with what is kept (the option whose
+// code `codigo` is): the words every format names such a text with.
+std::string NingunaOpcion(std::string_view valor, std::initializer_list<std::pair<const char*, int>> opciones,
+                          int codigo);
 // A plain decimal integer (sign and digits); anything else, also no value,
 // throws ErrorLectura naming the element.
 int EnteroEstricto(XMLNode padre, const char* hoja);
@@ -143,6 +151,10 @@ float NumeroAtributo(XMLNode elemento, const char* nombre);
 // its element (key "MuroExt1" ...); none without layers, with a layer whose
 // resistance is unknown, or for an element without coefficients.
 std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemento);
+// Each construction whose U is not that of its layers, and each layer
+// whose resistance cannot be worked out, said as the open's notes (what a
+// save of the file would say when it is opened again).
+void AnotarUDeLasCapas(const Edificio& e);
 
 // --- Sections, in reading order --------------------------------------------------
 void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current versions

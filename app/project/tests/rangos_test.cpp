@@ -16,6 +16,7 @@
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
+#include "app/model/edificio.h"
 #include "app/project/tests/antiguos_prueba.h"
 #include "app/project/tests/ayudas.h"
 #include "app/project/tests/fuera_de_rango_casos.h"
@@ -299,6 +300,39 @@ TEST(FicherosSinSentido, LoQueElProgramaCalculaSeNombraYSeToma) {
     const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Activo());
     EXPECT_TRUE(r.empty()) << motor::TextoRechazo(r);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Air changes outside their range are named once: the air flow the program
+// works out from them when it applies a use profile (volume × renewals, as an
+// earlier version's file is opened) is no second value of the file.
+TEST(FicherosSinSentido, LasRenovacionesFueraDeRangoSeNombranUnaVez) {
+  Edificio e;
+  Recinto& z = *e.GetRecinto(0);
+  z.Suelo_habitable_m2 = 640;
+  z.Volumen_total_m3 = 1729.35f;
+  Ventilacion v = e.GetVentilacion();
+  v.nrenovventilacion = -0.8f;
+  e.SetVentilacion(v);
+  DatosGenerales d = e.GetDatosGenerales();
+  d.Ventilacion = z.Volumen_total_m3 * v.nrenovventilacion;  // -1383,48 m3/h
+  e.SetDatosGenerales(d);
+  int renovaciones = 0, ventilacion = 0;
+  for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) {
+    renovaciones += f.hoja == "nrenovventilacion" ? 1 : 0;
+    ventilacion += f.hoja == "Ventilacion" ? 1 : 0;
+  }
+  EXPECT_EQ(renovaciones, 1);
+  EXPECT_EQ(ventilacion, 0);
+  // An air flow of its own, past its range, is the file's and is named.
+  d.Ventilacion = -5000;
+  e.SetDatosGenerales(d);
+  ventilacion = 0;
+  for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) ventilacion += f.hoja == "Ventilacion" ? 1 : 0;
+  EXPECT_EQ(ventilacion, 1);
 }
 
 }  // namespace

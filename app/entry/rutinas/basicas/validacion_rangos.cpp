@@ -622,8 +622,17 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   // Ventilation: the air changes and the dwellings of a block.
   const Ventilacion& v = e.GetVentilacion();
   static const Rango kRenov = DeClave("Renov", false);
-  if (const std::string m = Motivo(kRenov, v.nrenovventilacion); !m.empty())
+  if (const std::string m = Motivo(kRenov, v.nrenovventilacion); !m.empty()) {
     r.Anadir("", "", 0, "Renovaciones/hora", "nrenovventilacion", kGlobal, m);
+    // The air flow the program works out from them (volume × renewals) is
+    // not named a second time.
+    if (e.NumRecintos() > 0) {
+      const double derivado = static_cast<double>(e.GetRecinto(0)->Volumen_total_m3) * v.nrenovventilacion;
+      std::erase_if(lista, [&](const FueraDeRango& f) {
+        return f.hoja == "Ventilacion" && std::fabs(d.Ventilacion - derivado) <= 0.005 * std::fabs(derivado) + 0.5;
+      });
+    }
+  }
   if ((d.PerfilUso == 1 || d.PerfilUso == 2) && v.NumeroViviendas() <= 0)
     r.Anadir("", "", 0, "Nº viviendas", "N_viviendas", kGlobal,
              "un bloque de viviendas sin ninguna vivienda (" + std::to_string(v.NumeroViviendas()) +

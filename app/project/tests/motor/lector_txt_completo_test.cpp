@@ -4,16 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "app/project/abrir.h"
+#include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The lines of a box, each a value named.
+std::vector<std::string> Lineas(const std::string& texto) {
+  std::vector<std::string> v;
+  std::stringstream s(texto);
+  for (std::string l; std::getline(s, l);)
+    if (l.rfind("- ", 0) == 0) v.push_back(l);
+  return v;
+}
 
 class LectorTextoCompleto : public prueba::ConDatosDelPrograma {
  protected:
@@ -47,7 +62,13 @@ class LectorTextoCompleto : public prueba::ConDatosDelPrograma {
 
 TEST_F(LectorTextoCompleto, ProyectoYCompaneroSeLeenYSeCalculan) {
   ASSERT_TRUE(Abrir()) << (host.mensajes.empty() ? "" : host.Textos().back());
-  EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
+  // The facade's stored U is not that of its layers, as the current format
+  // says it: one box.
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(host.mensajes[0].texto.find("la U de «Fachada de ladrillo» en el fichero (1,30 W/m²K) no es la de sus "
+                                        "capas (1,85 W/m²K)"),
+            std::string::npos)
+      << host.mensajes[0].texto;
   ASSERT_EQ(Gestor().NumEdificios(), 2);
   Edificio& v = *Gestor().GetEdificio("Viejo");
   Edificio& m = *Gestor().GetEdificio("Mejora_1");
@@ -161,6 +182,97 @@ TEST_F(LectorTextoCompleto, SinPerfilDeUsoNoSeCalculaYSeDiceDonde) {
     EXPECT_FALSE(b.TieneResultados()) << nombre;
     EXPECT_EQ(b.EmisionesTotales, 0.0f) << nombre;
   }
+}
+
+// The old text projects of the reader tests, opened, saved in the current
+// format and opened again: the reopen says nothing the first open did not.
+TEST_F(LectorTextoCompleto, GuardadoYReabiertoSinCajaNueva) {
+  for (const char* f : {"una_zona.txt", "dos_zonas.txt", "texto_v26.txt"}) {
+    SCOPED_TRACE(f);
+    fs::copy_file(prueba::RaizFuentes() / "app/project/tests/fixtures" / f, Carpeta() / "proyectos" / f,
+                  fs::copy_options::overwrite_existing);
+    host.Limpiar();
+    {
+      TAbrir abrir(&operaciones_);
+      abrir.AbrirProyecto((Carpeta() / "proyectos" / f).string(), "Nuevo");
+      ASSERT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
+    }
+    std::set<std::string> dichas;
+    for (const std::string& t : host.Textos())
+      for (const std::string& l : Lineas(t)) dichas.insert(l);
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    host.Limpiar();
+    ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+    host.Limpiar();
+    {
+      TAbrir abrir(&operaciones_);
+      abrir.AbrirProyecto(guardado.string(), "Nuevo");
+      ASSERT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
+    }
+    for (const std::string& t : host.Textos())
+      for (const std::string& l : Lineas(t)) EXPECT_TRUE(dichas.count(l) > 0) << l;
+  }
+}
+
+// The old text route names a value of the file the way the current format
+// does: the value as written, the options or the range, what is taken; the
+// check before a run refuses what it names as out of range.
+TEST_F(LectorTextoCompleto, LaRutaDeTextoNombraComoElFormatoActual) {
+  struct Caso {
+    const char* etiqueta;
+    const char* valor;
+    std::vector<std::string> dice;
+    const char* rechazado;  // the field the check before a run names; "" when none
+    int ocurrencia = 1;
+  };
+  const Caso casos[] = {
+      {"*[I] Numero ventanas sur", "-6",
+       {"'-6' huecos del grupo «Ventana salón»: el número es menor que 0, se toma un valor de: 0"}, ""},
+      {"*[I] Clase de higrometria: 3/4/5", "9", {"Clase de higrometría: 9 no está entre 3 y 5"},
+       "Clase de higrometría"},
+      {"*[I] Clase de higrometria: 3/4/5", "35", {"Clase de higrometría: 35 no está entre 3 y 5"},
+       "Clase de higrometría"},
+      {"*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider", "Foo",
+       {"'Foo' no es ninguna de las opciones («No aislado», «Aislado», «Continuo», «Dar valores», «Lider»), se toma"},
+       ""},
+      {"*[S] Existe Caja persiana: Existe/No existe", "Quiza",
+       {"'Quiza' no es ninguna de las opciones («Existe», «No existe»), se toma «No existe»"}, ""},
+      {"*[S] Puentes termicos pilares: Pilares no aislados/Pilares aislados ext/Pilares aislados int/Sin pilares",
+       "Foo", {"'Foo' no es ninguna de las opciones («Pilares no aislados»"}, ""},
+      {"*[I] Altura sobre nivel mar", "9000",
+       {"la cota (9000 m) no está entre -300 y 4000 m; se toma la de Barcelona: 12 m"}, ""},
+      {"*[F] Latitud", "200", {"la latitud (200 º) no está entre -90 y 90 º; se toma la de Barcelona"}, ""},
+      {"*[I] Numero viviendas", "-3",
+       {"'-3' viviendas de la tipología 1: el número es menor que 0, se toma un valor de: 0"}, ""},
+  };
+  const std::string original = prueba::Leer(Carpeta() / "proyectos" / "texto_v26.txt");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.etiqueta) + " " + c.valor);
+    // The value line after the label (the labels end in ".").
+    std::string texto = original;
+    const std::string etiqueta = std::string(c.etiqueta) + ".\r\n";
+    std::size_t p = 0;
+    for (int k = 0; k < c.ocurrencia; ++k) {
+      p = texto.find(etiqueta, p);
+      ASSERT_NE(p, std::string::npos);
+      p += etiqueta.size();
+    }
+    texto.replace(p, texto.find("\r\n", p) - p, c.valor);
+    prueba::Escribir(Carpeta() / "proyectos" / "texto_v26.txt", texto);
+    host.Limpiar();
+    ASSERT_TRUE(Abrir()) << ::testing::PrintToString(host.Textos());
+    std::string todo;
+    for (const std::string& t : host.Textos()) todo += t + "\n";
+    for (const std::string& f : c.dice) EXPECT_NE(todo.find(f), std::string::npos) << f << "\n" << todo;
+    Edificio& v = *Gestor().GetEdificio("Viejo");
+    v.InvalidarResultados();
+    const std::string rechazo = motor::AvisoAntesDeCalcular(v);
+    if (*c.rechazado != '\0')
+      EXPECT_NE(rechazo.find(c.rechazado), std::string::npos) << rechazo;
+    else
+      EXPECT_EQ(rechazo.find("no está entre"), std::string::npos) << rechazo;
+  }
+  prueba::Escribir(Carpeta() / "proyectos" / "texto_v26.txt", original);
 }
 
 }  // namespace
