@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "app/model/creible.h"
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/criterios_acs.h"
 #include "app/engine/resultados/demanda_acs.h"
@@ -773,13 +774,13 @@ std::optional<float> TDefEdificio::PorPersonaTecleado(TEdit* edit, float guardad
                        : v < 0.0f || (sinCero && v == 0.0f) ? "Se espera un mayor o igual al mínimo"
                                                          : nullptr;
   if (titulo != nullptr) {
-    const std::string limite = entrada::NumeroDeMensaje(maximo);
+    const std::string limite = creible::TextoExacto(maximo);
     const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
     rtl::host().Mensaje(entrada::SinBlancosSueltos(
                             entrada::NombreCampo(descripcion) +
                             (sinCero ? ", debe ser mayor que 0 y menor o igual que " + limite + unidad
                                      : ", debe estar entre 0" + std::string(unidad) + " y " + limite + unidad) +
-                            ", se toma un valor de: " + entrada::NumeroDeMensaje(guardado, 2) + unidad),
+                            ", se toma un valor de: " + creible::Texto(guardado, 2) + unidad),
                         titulo, rtl::Botones::Ok);
     MostrarNumero(edit, guardado, 2);
     return std::nullopt;

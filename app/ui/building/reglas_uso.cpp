@@ -1,3 +1,4 @@
+#include "app/model/creible.h"
 #include "app/ui/building/reglas_uso.h"
 
 #include "app/entry/funbas.h"
@@ -81,7 +82,7 @@ std::optional<std::string> EntradaNuevoValor(const std::string& texto, const std
   const float previo = anterior == "-" ? 0.0f : entrada::LeerTecleado(anterior).value_or(0.0f);
   const std::optional<float> v = entrada::ValidarEntradaEntre(texto, 0.0f, 100.0f, previo);
   if (!v) return std::nullopt;
-  return *v == previo ? anterior : entrada::NumeroDeMensaje(*v);
+  return *v == previo ? anterior : creible::TextoExacto(*v);
 }
 
 const std::array<std::string, 13>& NombresMeses() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/model/creible.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/entrada.h"
@@ -487,7 +488,7 @@ std::optional<float> TDefEdificio::EntradaDeCelda(int n, int c, int r, const std
         calefaccion ? rangos::ConsignasCruzadas(*v, par) : rangos::ConsignasCruzadas(par, *v);
     if (m.empty()) continue;
     rtl::host().Mensaje("«" + nombre(hora) + "»: " + m + "; se mantiene " +
-                            entrada::NumeroDeMensaje(anterior, editor::DecimalesDeFila(fila, terciario)) + " ºC",
+                            creible::Texto(anterior, editor::DecimalesDeFila(fila, terciario)) + " ºC",
                         "Valor incorrecto", rtl::Botones::Ok);
     return std::nullopt;
   }

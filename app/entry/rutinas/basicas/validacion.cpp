@@ -281,25 +281,8 @@ TipoNumero DetectarTipo(std::string_view copia, float r, int n) {
   return static_cast<double>(n) == static_cast<double>(r) ? TipoNumero::Entero : TipoNumero::Real;
 }
 
-std::string TextoNumeroMensaje(float v) {
-  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-  // The shortest text that reads back as the value: 0,01 and not the
-  // float's 0,00999999977648258.
-  return rtl::FormatShortest(v, ',');
-}
-
-std::string TextoNumeroMensaje(float v, int decimales) {
-  if (!std::isfinite(v)) return TextoNumeroMensaje(v);
-  std::string t = rtl::FormatDecimals(v, decimales);
-  if (t.find(',') != std::string::npos) {
-    while (t.back() == '0') t.pop_back();
-    if (t.back() == ',') t.pop_back();
-  }
-  return t == "-0" ? "0" : t;
-}
-
 std::string MensajeValidacion(const ClaveValidacion& c, float tomado) {
-  return MensajeValidacion(c, TextoNumeroMensaje(tomado));
+  return MensajeValidacion(c, creible::TextoExacto(tomado));
 }
 
 std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado) {
@@ -309,14 +292,14 @@ std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomad
   t += ", ";
   if (std::isfinite(c.minimo) && !std::isfinite(c.maximo)) {
     t += "debe ser mayor o igual que ";
-    t += TextoNumeroMensaje(c.minimo);
+    t += creible::TextoExacto(c.minimo);
     t += c.unidad;
   } else {
     t += "debe estar entre ";
-    t += TextoNumeroMensaje(c.minimo);
+    t += creible::TextoExacto(c.minimo);
     t += c.unidad;
     t += " y ";
-    t += TextoNumeroMensaje(c.maximo);
+    t += creible::TextoExacto(c.maximo);
     t += c.unidad;
   }
   t += ", se toma un valor de: ";
@@ -465,9 +448,9 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
                                            : Magnitud::Libre;
   // The numbers of a box as the edit writes them.
   const auto textoDe = [&](float v) {
-    return escritura && !escritura->entera ? TextoNumeroMensaje(v, escritura->decimales)
-           : escritura                     ? TextoNumeroMensaje(v, 0)
-                                           : TextoNumeroMensaje(v);
+    return escritura && !escritura->entera ? creible::Texto(v, escritura->decimales)
+           : escritura                     ? creible::Texto(v, 0)
+                                           : creible::TextoExacto(v);
   };
   const auto aviso = [&](const ClaveValidacion& k, const char* titulo, float tomado) {
     rtl::host().Mensaje(MensajeValidacion(k, textoDe(tomado)), titulo, rtl::Botones::Ok);
@@ -599,8 +582,8 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
   k.maximo = maximo;
   const auto rechazo = [&](const char* titulo) -> std::optional<float> {
     rtl::host().Mensaje(
-        MensajeValidacion(k, escritura ? TextoNumeroMensaje(anterior, escritura->entera ? 0 : escritura->decimales)
-                                       : TextoNumeroMensaje(anterior)),
+        MensajeValidacion(k, escritura ? creible::Texto(anterior, escritura->entera ? 0 : escritura->decimales)
+                                       : creible::TextoExacto(anterior)),
         titulo, rtl::Botones::Ok);
     return std::nullopt;
   };
@@ -616,8 +599,6 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
   return rechazo(*v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
 }
 
-std::string entrada::NumeroDeMensaje(float valor, int decimales) { return TextoNumeroMensaje(valor, decimales); }
-std::string entrada::NumeroDeMensaje(float valor) { return TextoNumeroMensaje(valor); }
 
 std::optional<float> entrada::LeerTecleado(const std::string& texto) {
   const std::string copia = NormalizarSeparadores(texto);

@@ -95,7 +95,7 @@ Campo<T> Par(Campo<T> c) {
   return c;
 }
 
-inline std::string Numero(float v) { return basicas::TextoNumeroMensaje(v); }
+inline std::string Numero(float v) { return creible::TextoExacto(v); }
 
 // A figure the program derives (a ratio, a height) that lies outside
 // [minimo, maximo], with as few decimals as keep it outside: never "0,5, que
