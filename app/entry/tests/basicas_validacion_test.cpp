@@ -38,7 +38,7 @@ const ClaveEsperada kTabla[] = {
     {"RatioQS", "Ratio calor sensible ocupantes", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"RatioVent", "Caudal ventilación", true, -1.0f, 1000000.0f, 1000.0f, "-1", "1000000", "1000", " m3/h"},
-    {"RatioQIlu", "Ratio iluminación", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
+    {"RatioQIlu", "Ratio iluminación", false, 0.0f, 100.0f, 0.0f, "0", "100", "0", " W/m2"},
     {"RatioQEqu", "Ratio equipos", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"Lux", "Lux", false, 1.0f, 2000.0f, 400.0f, "1", "2000", "400", " lux"},
     {"EVEIIMax", "VEIIMax", false, 0.5f, 10.0f, 5.0f, "0,5", "10", "5", " W/m2 por cada 100lux"},

@@ -42,11 +42,11 @@ TBitBtn* Ayuda(TWinControl* padre, const char* nombre, int x, int y) {
 std::string Fijo(float valor, int decimales) { return rtl::FormatFixed(valor, 5, decimales); }
 
 // The keys of the four counts of a typology, in edit order.
-constexpr const char* kClavesTipologia[4] = {"NViviendas", "DormitoriosDobles", "EstarComedor", "CuartoBano"};
+// The leaves of a dwelling type's counts, whose keys the range table gives.
+constexpr const char* kHojasTipologia[4] = {"N_viviendas", "N_dormitorios_dobles", "N_salas_estar_comedor",
+                                            "N_cuartos_de_banyo"};
 
 constexpr int kNumUsos = 16;  // the main window's use list
-// Past these no building holds its occupants.
-constexpr float kSuperficiePorPersonaMaxima = 1.0e6f;   // m2 per person
 
 }  // namespace
 
@@ -549,7 +549,7 @@ void TDefEdificio::GuardarTipologias() {
     int* campos[4] = {&v.N_viviendas[t], &v.N_dormitorios_dobles[t], &v.N_salas_estar_comedor[t],
                       &v.N_cuartos_de_banyo[t]};
     TEdit* edits[4] = {ct.viviendas, ct.dormitorios, ct.estar, ct.banos};
-    for (int i = 0; i < 4; ++i) GuardarNumero(edits[i], *campos[i], kClavesTipologia[i]);
+    for (int i = 0; i < 4; ++i) GuardarNumero(edits[i], *campos[i], rangos::ClaveDeHoja(kHojasTipologia[i]));
   }
   e.SetVentilacion(v);
   // The HS3 value and the hot water follow the stored counts.
@@ -695,7 +695,8 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   // Whole litres, as the edit shows them: what is shown is what is stored.
-  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, "Cualquiera", 0, editor::GuardaNumero::Mostrado))
+  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, rangos::CampoDe(&DatosGenerales::DemandaDiariaAcs)->clave,
+                    0, editor::GuardaNumero::Mostrado))
     e.SetDatosGenerales(d);
   // 0 sets no figure: the computed demand is used and shown again, also when
   // no figure was set before.
@@ -796,7 +797,8 @@ void TDefEdificio::ENpT_m2Exit(TObject*) {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   const std::optional<float> v =
-      PorPersonaTecleado(ENpT_m2, d.Nm2_p, true, kSuperficiePorPersonaMaxima, "La superficie por persona", " m2/persona");
+      PorPersonaTecleado(ENpT_m2, d.Nm2_p, true, rangos::CampoDe(&DatosGenerales::Nm2_p)->rango.maximo,
+                         "La superficie por persona", " m2/persona");
   if (!v) return;
   d.Nm2_p = ComoEnFichero(&DatosGenerales::Nm2_p, *v);
   e.SetDatosGenerales(d);

@@ -321,7 +321,9 @@ void TDefEdificio::GuardarDatosUso() {
       if (it != numerosEscritos_.end() && it->second == edit->Text()) return;
       // A refused entry shows the page's text again and keeps the value.
       const entrada::CampoEnCurso nombre = rotulos::CampoDe(edit);
-      const auto v = entrada::ValidarEntrada(edit->Text(), "Cualquiera", d.*campo, entrada::Magnitud::NoNegativa);
+      const rangos::Campo<DatosGenerales>* c = rangos::CampoDe(campo);
+      const auto v = entrada::ValidarEntrada(edit->Text(), c != nullptr && c->clave ? c->clave : "Cualquiera", d.*campo,
+                                             entrada::Magnitud::NoNegativa);
       if (!v) {
         editor::Relleno relleno(principal_);
         edit->SetText(it != numerosEscritos_.end() ? it->second : editor::TextoNumero(d.*campo, 2));

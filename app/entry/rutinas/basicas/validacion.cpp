@@ -31,7 +31,8 @@ const ClaveValidacion kClaves[] = {
     {"RatioQS", "Ratio calor sensible ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioVent", "Caudal ventilación", TipoNumero::Entero, -1.0f, 1000000.0f, 1000.0f, " m3/h"},
-    {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
+    // The lighting load follows the installed power ("PotIlu").
+    {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"Lux", "Lux", TipoNumero::Real, 1.0f, 2000.0f, 400.0f, " lux"},
     {"EVEIIMax", "VEIIMax", TipoNumero::Real, 0.5f, 10.0f, 5.0f, " W/m2 por cada 100lux"},

@@ -336,9 +336,68 @@ std::string MesesDeVeranoCruzados(int mesmin, int mesmax) {
          ")";
 }
 
+const std::vector<Suelto>& Sueltos() {
+  static const std::vector<Suelto> t = [] {
+    const Rango largo = DeClave("Long", false);
+    std::vector<Suelto> v = {
+        {"Suelo_habitable_m2", DeClave("Area"), "Area"},
+        {"Volumen_total_m3", DeClave("Volumen"), "Volumen"},
+        {"Profundidad_suelo_enterrado_m", largo, "Long"},
+        {"D_Longitud_aislamiento_m", largo, "Long"},
+        {"Perimetro_Ext_Suelo_Terreno_m", largo, "Long"},
+        {"Perimetro_Ext_Vacio_Sanitario_m", largo, "Long"},
+        {"Profundidad_muro_enterrado_m", DeClave("ProfundidadMuro", false), "ProfundidadMuro"},
+        {"nrenovventilacion", DeClave("Renov", false), "Renov"},
+        {"mesmin", RangoMesVerano()},
+        {"mesmax", RangoMesVerano()},
+        {"AlturaObstaculo", largo, "Long"},
+        {"Ancho_m", largo, "Long", true},
+        {"Alto_m", largo, "Long", true},
+        // The dwellings and rooms of each dwelling type.
+        {"N_viviendas", DeClave("NViviendas"), "NViviendas"},
+        {"N_dormitorios_dobles", DeClave("DormitoriosDobles"), "DormitoriosDobles"},
+        {"N_salas_estar_comedor", DeClave("EstarComedor"), "EstarComedor"},
+        {"N_cuartos_de_banyo", DeClave("CuartoBano"), "CuartoBano"},
+    };
+    for (const char* o : {"Oeste", "SurOeste", "Sur", "SurEste", "Este"})
+      for (const char* q : {"_Altura", "_Distancia"}) v.push_back({std::string(o) + q, largo, "Long"});
+    for (const char* o : {"norte", "oeste", "sur_oeste", "sur", "sur_este", "este", "sombra", "horizontal"})
+      v.push_back({std::string("Numero_ventanas_") + o, DeClave("NVentanas"), "NVentanas"});
+    // The U values of the envelope (0: a construction without one) and the
+    // areas of its faces, by their pages' keys.
+    const Rango u = DeClave(kClaveU, true);
+    for (const creible::Familia& f : creible::FamiliasEnvolvente()) {
+      v.push_back({f.hojaU, u, kClaveU});
+      for (const creible::Cara& cara : f.caras) v.push_back({cara.hoja, DeClave(kClaveArea), kClaveArea});
+    }
+    for (const char* p : {"U_Muro_interior_W_m2K", "U_Muro_interiorD_W_m2K", "U_Cubierta_Particion_Interna_W_m2K",
+                          "U_Cubierta_Particion_InternaD_W_m2K", "U_Suelo_particion_interior_W_m2K",
+                          "U_Suelo_particion_interiorD_W_m2K"})
+      v.push_back({p, u, kClaveU});
+    return v;
+  }();
+  return t;
+}
+
+const char* ClaveDeHoja(std::string_view hoja) {
+  for (const Suelto& s : Sueltos())
+    if (s.hoja == hoja) return s.clave;
+  return nullptr;
+}
+
+namespace {
+const Rango& DeSuelto(std::string_view hoja) {
+  for (const Suelto& s : Sueltos())
+    if (s.hoja == hoja) return s.rango;
+  static const Rango kNinguno = DeClave("Cualquiera");
+  return kNinguno;
+}
+}  // namespace
+
 const Rango* RangoDeHoja(std::string_view hoja) {
   static const std::map<std::string, Rango, std::less<>> porHoja = [] {
     std::map<std::string, Rango, std::less<>> m;
+    for (const Suelto& s : Sueltos()) m.emplace(s.hoja, s.rango);
     const auto anadir = [&m](const auto& tabla) {
       for (const auto& c : tabla) m.emplace(c.hoja, c.rango);
     };
@@ -551,13 +610,12 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   // Construction: the depths of the floors on the ground and of the buried
   // walls.
   const Construccion& c = e.GetConstruccion();
-  static const Rango kLong = DeClave("Long", false);
   for (std::size_t n = 0; n < c.Profundidad_suelo_enterrado_m.size(); ++n) {
     const std::string tipo = "Suelo en contacto con el terreno, tipo " + std::to_string(n + 1);
     for (const auto& [valor, rotulo, hoja] :
          {std::tuple{c.Profundidad_suelo_enterrado_m[n], "Profundidad (m)", "Profundidad_suelo_enterrado_m"},
           std::tuple{c.D_Longitud_aislamiento_m[n], "D (m)", "D_Longitud_aislamiento_m"}}) {
-      const std::string m = Motivo(kLong, valor);
+      const std::string m = Motivo(DeSuelto(hoja), valor);
       if (!m.empty()) r.Anadir(tipo, "", 0, rotulo, hoja, kSuelos, m);
     }
   }
@@ -568,7 +626,8 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     // past any building already (creible names those); and no zone is higher
     // on average than kAlturaMaxima over its floor.
     const std::string enZona = z == 0 ? "" : "zona " + creible::Entre(zona.Nombre);
-    static const Rango kArea = DeClave("Area"), kVolumen = DeClave("Volumen");
+    const Rango& kArea = DeSuelto("Suelo_habitable_m2");
+    const Rango& kVolumen = DeSuelto("Volumen_total_m3");
     if (creible::Creible(creible::Cantidad::Superficie, zona.Suelo_habitable_m2))
       if (const std::string m = Motivo(kArea, zona.Suelo_habitable_m2); !m.empty())
         r.Anadir(enZona, "", 0, "Superficie útil habitable", "Suelo_habitable_m2", kGlobal, m);
@@ -598,22 +657,24 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
         const std::span<const float> areas = cara.areas(zona);
         for (std::size_t k = 0; k < areas.size(); ++k)
           if (creible::Creible(creible::Cantidad::Superficie, areas[k]))
-            if (const std::string m = Motivo(kArea, areas[k]); !m.empty())
+            if (const std::string m = Motivo(DeSuelto(cara.hoja), areas[k]); !m.empty())
               r.Anadir(std::string(cara.nombre) + ", tipo " + std::to_string(k + 1) + deZona, "", 0, "Superficie (m2)",
                        cara.hoja, Donde{"Edificio", f.pagina}, m);
       }
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Suelo_Terreno_m.size(); ++n)
-      if (const std::string m = Motivo(kLong, zona.Perimetro_Ext_Suelo_Terreno_m[n]); !m.empty())
+      if (const std::string m = Motivo(DeSuelto("Perimetro_Ext_Suelo_Terreno_m"), zona.Perimetro_Ext_Suelo_Terreno_m[n]);
+          !m.empty())
         r.Anadir("Suelo en contacto con el terreno, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",
                  "Perimetro_Ext_Suelo_Terreno_m", kSuelos, m);
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Vacio_Sanitario_m.size(); ++n)
-      if (const std::string m = Motivo(kLong, zona.Perimetro_Ext_Vacio_Sanitario_m[n]); !m.empty())
+      if (const std::string m =
+              Motivo(DeSuelto("Perimetro_Ext_Vacio_Sanitario_m"), zona.Perimetro_Ext_Vacio_Sanitario_m[n]);
+          !m.empty())
         r.Anadir("Suelo sobre cámara sanitaria, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",
                  "Perimetro_Ext_Vacio_Sanitario_m", kSuelos, m);
   }
   for (std::size_t n = 0; n < c.Profundidad_muro_enterrado_m.size(); ++n) {
-    static const Rango kProfundidad = DeClave("ProfundidadMuro", false);
-    const std::string m = Motivo(kProfundidad, c.Profundidad_muro_enterrado_m[n]);
+    const std::string m = Motivo(DeSuelto("Profundidad_muro_enterrado_m"), c.Profundidad_muro_enterrado_m[n]);
     if (!m.empty())
       r.Anadir("Muro a otro local, tipo " + std::to_string(n + 1), "", 0, "Profundidad (m)",
                "Profundidad_muro_enterrado_m", kMuros, m);
@@ -621,8 +682,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
 
   // Ventilation: the air changes and the dwellings of a block.
   const Ventilacion& v = e.GetVentilacion();
-  static const Rango kRenov = DeClave("Renov", false);
-  if (const std::string m = Motivo(kRenov, v.nrenovventilacion); !m.empty()) {
+  if (const std::string m = Motivo(DeSuelto("nrenovventilacion"), v.nrenovventilacion); !m.empty()) {
     r.Anadir("", "", 0, "Renovaciones/hora", "nrenovventilacion", kGlobal, m);
     // The air flow the program works out from them (volume × renewals) is
     // not named a second time.
@@ -644,16 +704,15 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
       "Oeste_Altura",   "Oeste_Distancia",   "SurOeste_Altura", "SurOeste_Distancia", "Sur_Altura",
       "Sur_Distancia",  "SurEste_Altura",    "SurEste_Distancia", "Este_Altura",      "Este_Distancia"};
   for (int k = 0; k < ObstaculosRemotos::NumValores; ++k)
-    if (const std::string m = Motivo(kLong, o[k]); !m.empty())
+    if (const std::string m = Motivo(DeSuelto(kObstaculos[k]), o[k]); !m.empty())
       r.Anadir("obstáculos remotos", "", 0, k % 2 == 0 ? "Altura (m)" : "Distancia (m)", kObstaculos[k], kEntorno, m);
 
   // The summer months, first to last, as the title page's lists give them
   // (0 and 13 stand for a summer of no month).
   const Localizacion& L = e.GetLocalizacion();
-  const Rango& kMes = RangoMesVerano();
-  if (const std::string m = Motivo(kMes, L.mesmin); !m.empty())
+  if (const std::string m = Motivo(DeSuelto("mesmin"), L.mesmin); !m.empty())
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
-  if (const std::string m = Motivo(kMes, L.mesmax); !m.empty())
+  if (const std::string m = Motivo(DeSuelto("mesmax"), L.mesmax); !m.empty())
     r.Anadir("", "", 0, "Mes fin verano", "mesmax", kTitulo, m);
   if (const std::string m = MesesDeVeranoCruzados(L.mesmin, L.mesmax); !m.empty())
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
@@ -666,7 +725,8 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     r.Tabla(CamposHuecos(), h, hueco, "", 0);
     for (int k = 0; k < Huecos::NumColumnas; ++k)
       for (std::size_t o2 = 0; o2 < 3; ++o2)
-        if (const std::string m = Motivo(kLong, h.Columnas[static_cast<std::size_t>(k)].AlturaObstaculo[o2]);
+        if (const std::string m =
+                Motivo(DeSuelto("AlturaObstaculo"), h.Columnas[static_cast<std::size_t>(k)].AlturaObstaculo[o2]);
             !m.empty())
           r.Anadir(hueco, "", 0, "Altura (m)", "AlturaObstaculo", kHuecos, "la altura del obstáculo " + m);
   }

@@ -139,6 +139,7 @@ struct Opcion {
   Donde donde;
   std::vector<std::string> lista;
   bool sinTexto = false;
+  bool conAno = false;  // a year (a whole number) is an item too: the list's edit takes one
 };
 const std::vector<Opcion>& Opciones();
 const Opcion* OpcionDeHoja(std::string_view hoja);
@@ -146,8 +147,26 @@ const Opcion* OpcionDeHoja(std::string_view hoja);
 // ...); empty when it is one.
 std::string MotivoOpcion(const Opcion& o, std::string_view texto);
 
-// The range of a field of a table by the project-file leaf (or attribute)
-// that keeps it; none for a leaf no table holds.
+// The numbers no record's table holds one by one (a zone's floor and
+// volume, the envelope's areas and U values by the keys of their pages'
+// edits, perimeters and depths, obstacles, the windows' sides and counts,
+// the air changes, the summer months): the leaf that keeps each and its
+// range, which the check of a building holds them to.
+struct Suelto {
+  std::string hoja;
+  Rango rango;
+  const char* clave = nullptr;  // the key of the edit that writes it; none for a bound of its own
+  // Its highest value also depends on another (a window's side, by the
+  // window's area).
+  bool atado = false;
+};
+const std::vector<Suelto>& Sueltos();
+// The key of the edit that writes the number of a leaf; null for none.
+const char* ClaveDeHoja(std::string_view hoja);
+
+// The range of a number by the project-file leaf (or attribute) that keeps
+// it, from the tables and the loose numbers; none for a leaf the book does
+// not hold.
 const Rango* RangoDeHoja(std::string_view hoja);
 
 // The keys of the envelope's edits whose fields the table checks by key

@@ -46,11 +46,10 @@ Donde DondePagina(const std::string& pagina) {
 // The U of every construction by the key of its edit; one creible names
 // already (an element with area) is not named again.
 void Transmitancias(Revision& r, const Edificio& e) {
-  static const Rango kU = DeClave(kClaveU, true);
   const auto una = [&](int slot, const std::string& elemento, const char* hoja, Donde donde) {
     const composicion* c = e.GetComposicion(slot);
     if (c == nullptr) return;
-    if (const std::string m = Motivo(kU, c->U); !m.empty())
+    if (const std::string m = Motivo(*RangoDeHoja(hoja), c->U); !m.empty())
       r.Anadir(elemento + " (" + creible::Entre(c->NombreComposicion) + ")", "", 0, "U (W/m2K)", hoja, donde, m);
   };
   for (const creible::Familia& f : creible::FamiliasEnvolvente())

@@ -22,7 +22,7 @@ const std::vector<Opcion>& Opciones() {
        true},
       {"AnoConstruccion", "Año construcción", kTitulo,
        {"ANTE-1900", "1900-1939", "1940-1959", "1960-1978", "1979-2005", "2006-2012", "2013-2018", "POST-2018"},
-       true},
+       true, true},
       {"Longitud_puentes_termicos_modo", "Longitud de los puentes térmicos (m lineales)", kPuentes,
        {"Estimados", "Facilitados"},
        true},
@@ -40,6 +40,9 @@ const Opcion* OpcionDeHoja(std::string_view hoja) {
 
 std::string MotivoOpcion(const Opcion& o, std::string_view texto) {
   if (o.sinTexto && texto.empty()) return {};
+  if (o.conAno && !texto.empty() && texto.size() <= 4 &&
+      texto.find_first_not_of("0123456789") == std::string_view::npos)
+    return {};
   std::string lista;
   for (const std::string& t : o.lista) {
     if (t == texto) return {};
