@@ -21,6 +21,7 @@
 #include "app/project/tests/ayudas.h"
 #include "app/project/tests/fuera_de_rango_casos.h"
 #include "app/project/tests/sin_sentido_casos.h"
+#include "app/project/tests/txt_prueba.h"
 
 namespace {
 
@@ -333,6 +334,73 @@ TEST(FicherosSinSentido, LasRenovacionesFueraDeRangoSeNombranUnaVez) {
   ventilacion = 0;
   for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) ventilacion += f.hoja == "Ventilacion" ? 1 : 0;
   EXPECT_EQ(ventilacion, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The old text route names a value of the file the way the current format
+// does: the value as written, the options or the range, what is taken; the
+// check before a run refuses what it names as out of range.
+TEST(FicherosSinSentido, LaRutaDeTextoNombraComoElFormatoActual) {
+  CarpetaTemporal carpeta;
+  struct Caso {
+    const char* etiqueta;
+    const char* valor;
+    std::vector<std::string> dice;
+    const char* rechazado;  // the field the check before a run names; "" when none
+    int ocurrencia = 1;
+  };
+  const Caso casos[] = {
+      {"*[I] Numero ventanas sur", "-6",
+       {"'-6' huecos del grupo «Ventana salón»: el número es menor que 0, se toma un valor de: 0"}, ""},
+      {"*[I] Clase de higrometria: 3/4/5", "9", {"Clase de higrometría: 9 no está entre 3 y 5"},
+       "Clase de higrometría"},
+      {"*[I] Clase de higrometria: 3/4/5", "35", {"Clase de higrometría: 35 no está entre 3 y 5"},
+       "Clase de higrometría"},
+      {"*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider", "Foo",
+       {"'Foo' no es ninguna de las opciones («No aislado», «Aislado», «Continuo», «Dar valores», «Lider»), se toma"},
+       ""},
+      {"*[S] Existe Caja persiana: Existe/No existe", "Quiza",
+       {"'Quiza' no es ninguna de las opciones («Existe», «No existe»), se toma «No existe»"}, ""},
+      {"*[S] Puentes termicos pilares: Pilares no aislados/Pilares aislados ext/Pilares aislados int/Sin pilares",
+       "Foo", {"'Foo' no es ninguna de las opciones («Pilares no aislados»"}, ""},
+      {"*[I] Altura sobre nivel mar", "9000",
+       {"la cota (9000 m) no está entre -300 y 4000 m; se toma la de Barcelona: 12 m"}, ""},
+      {"*[F] Latitud", "200", {"la latitud (200 º) no está entre -90 y 90 º; se toma la de Barcelona"}, ""},
+      {"*[I] Numero viviendas", "-3",
+       {"'-3' viviendas de la tipología 1: el número es menor que 0, se toma un valor de: 0"}, ""},
+  };
+  std::ifstream f(RutaFixture("texto_v26.txt"), std::ios::binary);
+  std::stringstream leido;
+  leido << f.rdbuf();
+  const std::string original = leido.str();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.etiqueta) + " " + c.valor);
+    // The value line after the label (the labels end in ".").
+    std::string texto = original;
+    const std::string etiqueta = std::string(c.etiqueta) + ".\r\n";
+    std::size_t p = 0;
+    for (int k = 0; k < c.ocurrencia; ++k) {
+      p = texto.find(etiqueta, p);
+      ASSERT_NE(p, std::string::npos);
+      p += etiqueta.size();
+    }
+    texto.replace(p, texto.find("\r\n", p) - p, c.valor);
+    EntornoTxt en;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir("texto_v26.txt", texto))) << ::testing::PrintToString(en.host.Textos());
+    std::string todo;
+    for (const std::string& t : en.host.Textos()) todo += t + "\n";
+    for (const std::string& f : c.dice) EXPECT_NE(todo.find(f), std::string::npos) << f << "\n" << todo;
+    Edificio& v = en.Edif("Viejo");
+    v.InvalidarResultados();
+    const std::string rechazo = motor::AvisoAntesDeCalcular(v);
+    if (*c.rechazado != '\0')
+      EXPECT_NE(rechazo.find(c.rechazado), std::string::npos) << rechazo;
+    else
+      EXPECT_EQ(rechazo.find("no está entre"), std::string::npos) << rechazo;
+  }
 }
 
 }  // namespace

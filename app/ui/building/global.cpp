@@ -694,10 +694,20 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  // Whole litres, as the edit shows them: what is shown is what is stored.
-  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, rangos::CampoDe(&DatosGenerales::DemandaDiariaAcs)->clave,
-                    0, editor::GuardaNumero::Mostrado))
+  // Whole litres, as the edit shows them: what is shown is what is stored,
+  // within the field's range.
+  const float anterior = d.DemandaDiariaAcs;
+  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, "Cualquiera", 0, editor::GuardaNumero::Mostrado)) {
+    const rangos::Rango& r = rangos::CampoDe(&DatosGenerales::DemandaDiariaAcs)->rango;
+    if (const std::string m = rangos::Motivo(r, d.DemandaDiariaAcs); !m.empty()) {
+      const entrada::CampoEnCurso campo = rotulos::CampoDe(EditConsumoCTEACS3);
+      rtl::host().Mensaje(entrada::ConCampo(m + ", se toma un valor de: " + creible::Texto(anterior, 0) + " " + r.unidad),
+                          "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+      MostrarNumero(EditConsumoCTEACS3, anterior, 0);
+      return;
+    }
     e.SetDatosGenerales(d);
+  }
   // 0 sets no figure: the computed demand is used and shown again, also when
   // no figure was set before.
   if (!(e.GetDatosGenerales().DemandaDiariaAcs > 0.0f)) MostrarConsumoFinal();
