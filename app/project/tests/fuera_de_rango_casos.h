@@ -303,6 +303,10 @@ inline std::vector<Caso> Casos() {
        {"U del marco: 12 W/m2K no está entre 0 y 7,5 W/m2K"}, "U del marco"},
       {"FactorSolar095", kBloque, [](const std::string& s) { return Valor(s, "FS_cristal_tanto_por_uno", "0,75", "0,95"); },
        {"Factor solar (tanto por uno): 0,95 no está entre 0 y 0,9"}, "Factor solar (tanto por uno)"},
+      // More windows in a column than the page's count edit takes.
+      {"MilDoscientasVentanas", kBloque,
+       [](const std::string& s) { return Valor(s, "Numero_ventanas_sur", "15", "1200"); },
+       {"hueco «Ventana salón», Número de huecos: 1200 no está entre 0 y 999"}, "Número de huecos"},
       // Centimetres typed as metres.
       {"AlturaDeLaCaja25", kBloque, [](const std::string& s) { return Valor(s, "Altura_Caja_de_persiana_m", "0,25", "25"); },
        {"Altura caja persianas (m): 25 m no está entre 0,01 y 1 m"}, "Altura caja persianas (m)"},

@@ -361,8 +361,10 @@ const std::vector<Suelto>& Sueltos() {
     };
     for (const char* o : {"Oeste", "SurOeste", "Sur", "SurEste", "Este"})
       for (const char* q : {"_Altura", "_Distancia"}) v.push_back({std::string(o) + q, largo, "Long"});
-    for (const char* o : {"norte", "oeste", "sur_oeste", "sur", "sur_este", "este", "sombra", "horizontal"})
-      v.push_back({std::string("Numero_ventanas_") + o, DeClave("NVentanas"), "NVentanas"});
+    for (const char* o : {"Numero_ventanas_norte", "Numero_ventanas_oeste", "Numero_ventanas_sur_oeste",
+                          "Numero_ventanas_sur", "Numero_ventanas_sur_este", "Numero_ventanas_este",
+                          "Numero_lucernarios_Hz"})
+      v.push_back({o, DeClave("NVentanas"), "NVentanas"});
     // The U values of the envelope (0: a construction without one) and the
     // areas of its faces, by their pages' keys.
     const Rango u = DeClave(kClaveU, true);

@@ -111,6 +111,15 @@ void RevisarHuecosYCapas(Revision& r, const Edificio& e) {
           r.Anadir(hueco, "", 0, c->rotulo, c->hoja, c->donde, m);
       }
     }
+    // The windows of each column by the key of the page's count edits.
+    static constexpr std::pair<int, const char*> kCuentas[] = {
+        {0, "Numero_ventanas_norte"}, {1, "Numero_ventanas_oeste"},    {2, "Numero_ventanas_sur_oeste"},
+        {3, "Numero_ventanas_sur"},   {4, "Numero_ventanas_sur_este"}, {5, "Numero_ventanas_este"},
+        {7, "Numero_lucernarios_Hz"}};
+    for (const auto& [columna, hoja] : kCuentas)
+      if (const std::string m = Motivo(*RangoDeHoja(hoja), h.Columnas[static_cast<std::size_t>(columna)].NumVentanas());
+          !m.empty())
+        r.Anadir(hueco, "", 0, "Número de huecos", hoja, kHuecos, m);
     if (const Rango* composiciones = RangoComposicionVidrio(h.Indice_tipo_cristal))
       if (const std::string m = Motivo(*composiciones, h.Indice_cristal_concreto); !m.empty())
         r.Anadir(hueco, "", 0, "Composición", "Indice_cristal_concreto", kHuecos, "la composición nº " + m);
