@@ -9,7 +9,6 @@
 #include "app/project/abrir.h"
 #include "app/project/lectura.h"
 #include "app/project/lector_txt_estado.h"
-#include "app/project/periodo_construccion.h"
 #include "platform/rtl/fechas.h"
 #include "platform/rtl/numeros.h"
 
@@ -25,9 +24,6 @@ template <std::string DatosGenerales::*Campo>
 void TextoGeneral(Estado& e) {
   e.dg.*Campo = e.valor;
 }
-
-// The year of construction as the period the title page lists.
-void PeriodoGeneral(Estado& e) { e.dg.AnoConstruccion = PeriodoConstruccion(e.valor); }
 
 // --- General data ----------------------------------------------------------------
 
@@ -106,7 +102,7 @@ const Fila kGenerales[] = {
      TextoGeneral<&DatosGenerales::Certificador_Colegio_Profesional>},
     {{"*[S] Certificador Profesion"}, kTodos, TextoGeneral<&DatosGenerales::Certificador_Profesion>},
     {{"*[S] Referencia Catastral"}, kV24, TextoGeneral<&DatosGenerales::ReferenciaCatastral>},
-    {{"*[S] Ano Construccion"}, kV24, PeriodoGeneral},
+    {{"*[S] Ano Construccion"}, kV24, TextoGeneral<&DatosGenerales::AnoConstruccion>},
     {{"*[S] Legislacion aplicable"}, kV24, TextoGeneral<&DatosGenerales::NormativaVigente>},
     {{"*[S] CIF certificador"}, kV24, TextoGeneral<&DatosGenerales::Certificador_CIF>},
 };

@@ -85,8 +85,7 @@ TEST(LectorTextoGeneral, DatosGeneralesSegunElLector) {
         {"Certificador_Colegio_Profesional", d.Certificador_Colegio_Profesional, "COACV"},
         {"Certificador_Profesion", d.Certificador_Profesion, "Arquitecta"},
         {"ReferenciaCatastral", d.ReferenciaCatastral, c.catastral},
-        // The year is kept as the period the title page lists: 1975 is 1960-1978.
-        {"AnoConstruccion", d.AnoConstruccion, c.catastral[0] ? "1960-1978" : ""},
+        {"AnoConstruccion", d.AnoConstruccion, c.catastral[0] ? "1975" : ""},
         {"NormativaVigente", d.NormativaVigente, c.catastral[0] ? "NBE" : ""},
         {"Certificador_CIF", d.Certificador_CIF, c.catastral[0] ? "B1" : ""},
     });

@@ -322,6 +322,9 @@ inline std::vector<SinSentido> CasosSinSentido() {
        true,
        {"Def_Puentes_termicos: 'Foo' no es ninguna de las opciones («No aislado», «Aislado», «Continuo», «Dar "
         "valores», «Lider»), se toma «Lider»"}},
+      // A year is what the title page's edit of the period also takes.
+      {"ano_de_construccion_en_cifras.xml",
+       [](const std::string& s) { return Valor(s, "AnoConstruccion", "1979-2005", "1975"); }, true, {}},
       {"uso_foo.xml", [](const std::string& s) { return Valor(s, "Uso", "Docente", "Foo"); }, true,
        {"Uso: «Foo» no es ninguna de las opciones («ResidencialPublico»", "«Otro»), se toma «Otro»"}},
       {"hueco_claraboya.xml", [](const std::string& s) { return Valor(s, "Tipo_de_hueco", "Ventana", "Claraboya"); },
