@@ -11,6 +11,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/creible.h"
@@ -353,6 +354,22 @@ const std::vector<Suelto>& Sueltos() {
         {"AlturaObstaculo", largo, "Long"},
         {"Ancho_m", largo, "Long", true},
         {"Alto_m", largo, "Long", true},
+        // The class of hygrometry as the list gives it (the record holds it
+        // less 3; none given reads as class 3), the floors' insulation, a
+        // layer's conductivity (0: a layer given by its resistance).
+        {"Clase_de_higrometria", Propio(3, 5, "", true, true)},
+        {"Ra_Resitencia_aislante_m2K_W", DeClave(kClaveResistencia), kClaveResistencia},
+        {"Conductividad", DeClave("K", true), "K"},
+        // The absorptivity beside an exterior colour: a fraction, the colour's.
+        {"AbsortividadCubiertasExt", DeClave("Var"), "Var"},
+        {"AbsortividadMurosExt", DeClave("Var"), "Var"},
+        // The floor each system serves, and the altitude and latitude of the
+        // title page.
+        {"Sup_ACS", DeClave("Area"), "Area"},
+        {"Sup_Calefaccion", DeClave("Area"), "Area"},
+        {"Sup_Refrigeracion", DeClave("Area"), "Area"},
+        {"asnm", DeClave("Cota"), "Cota"},
+        {"latitud", DeClave("Latitud"), "Latitud"},
         // The dwellings and rooms of each dwelling type.
         {"N_viviendas", DeClave("NViviendas"), "NViviendas"},
         {"N_dormitorios_dobles", DeClave("DormitoriosDobles"), "DormitoriosDobles"},
@@ -371,6 +388,29 @@ const std::vector<Suelto>& Sueltos() {
     for (const creible::Familia& f : creible::FamiliasEnvolvente()) {
       v.push_back({f.hojaU, u, kClaveU});
       for (const creible::Cara& cara : f.caras) v.push_back({cara.hoja, DeClave(kClaveArea), kClaveArea});
+    }
+    // The parts of the exterior walls outside the facade's first plane, and
+    // the renovation marks (a box ticked or not).
+    for (const char* o : {"oeste", "sur_oeste", "sur", "sur_este", "este"})
+      v.push_back({std::string("Muro_ext_Var_") + o + "_m2", DeClave(kClaveArea), kClaveArea});
+    for (const Recinto::MarcaRehabilitacion& m : Recinto::MarcasRehabilitacion())
+      v.push_back({m.nombre, Propio(0, 1, "", true)});
+    // The windows stacked in a column and the obstacles of a column, by
+    // orientation (the file's leaves).
+    static constexpr const char* kEnHoja[] = {"oeste", "sur_oeste", "sur", "sur_este", "este"};
+    for (const char* o : kEnHoja) {
+      v.push_back({std::string("Separacion_ventanas_vertical_") + o, largo, "Long"});
+      for (const char* hacia : kEnHoja)
+        for (const char* que : {"_distancia_obstaculo_", "_altura_obstaculo_"})
+          v.push_back({std::string("Ventana_") + o + que + hacia, largo, "Long"});
+    }
+    // The pressure is the program's figure: one of an altitude of the
+    // "Cota" key.
+    {
+      const basicas::ClaveValidacion* cota = basicas::BuscarClave("Cota");
+      v.push_back({"Pt", Propio(static_cast<float>(basicas::PresionTotalPorCota(static_cast<int>(cota->maximo))),
+                                static_cast<float>(basicas::PresionTotalPorCota(static_cast<int>(cota->minimo))), "Pa",
+                                true, true)});
     }
     for (const char* p : {"U_Muro_interior_W_m2K", "U_Muro_interiorD_W_m2K", "U_Cubierta_Particion_Interna_W_m2K",
                           "U_Cubierta_Particion_InternaD_W_m2K", "U_Suelo_particion_interior_W_m2K",

@@ -249,4 +249,40 @@ TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
   EXPECT_EQ(ed.RBFacilitados->Caption(), rangos::OpcionDeHoja("Longitud_puentes_termicos_modo")->lista[1]);
 }
 
+// The book's entries are generated from what the program stores: every
+// number the road projects (files the program wrote) hold has an entry of
+// the book by its leaf, or is a text written with digits or an index the
+// reader checks against its list. A number the program stores and the book
+// does not hold fails here.
+TEST_F(UnLibroDeReglas, CadaNumeroQueElProgramaGuardaTieneEntrada) {
+  // Texts written with digits; list items and indices the reader refuses
+  // outside their list; the curve coefficients, any number.
+  const std::set<std::string> kSinRango = {"CodigoPostal", "Certificador_CP", "Certificador_Movil", "Telefono",
+                                           "PerfilUso",    "IndiceMaterial",  "Indice_capa_material"};
+  static const std::regex kNumero("<([A-Za-z_][A-Za-z0-9_]*) name=\"(-?[0-9]+(,[0-9]+)?)\"|"
+                                  " ([A-Za-z_][A-Za-z0-9_]*)=\"(-?[0-9]+(,[0-9]+)?)\"");
+  static const std::regex kCelda("C[0-9]+");
+  std::set<std::string> vistas, sinEntrada;
+  for (const char* f : {"local_comercial.xml", "bloque_viviendas.xml", "local_instalaciones.xml"}) {
+    std::ifstream in(std::string(PV_SOURCE_DIR) + "/app/tests/recorrido/fixtures/" + f, std::ios::binary);
+    std::stringstream leido;
+    leido << in.rdbuf();
+    std::string t = leido.str();
+    t = t.substr(0, std::min(t.find("<ResultadosBalance"), t.size()));
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), kNumero); it != std::sregex_iterator(); ++it) {
+      const bool hoja = (*it)[1].matched;
+      const std::string nombre = hoja ? (*it)[1].str() : (*it)[4].str();
+      if (!hoja && (nombre == "name" || std::regex_match(nombre, kCelda))) continue;
+      if (!vistas.insert(nombre).second || kSinRango.count(nombre) > 0) continue;
+      bool cifra = false;
+      for (const rangos::Cifra& c : rangos::CifrasDelPrograma()) cifra = cifra || nombre == c.hoja;
+      for (const rangos::Copia& c : rangos::CopiasDeUso()) cifra = cifra || nombre == c.hoja;
+      if (rangos::RangoDeHoja(nombre) == nullptr && !cifra) sinEntrada.insert(nombre);
+    }
+  }
+  EXPECT_TRUE(sinEntrada.empty()) << ::testing::PrintToString(sinEntrada);
+  EXPECT_GT(vistas.size(), 180u);
+}
+
+
 }  // namespace
