@@ -376,11 +376,13 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
            Frase(Cantidad::Superficie, r.Suelo_habitable_m2));
     anadir(zona, "Volumen", "Volumen_total_m3", "Global", kGlobal, Frase(Cantidad::Volumen, r.Volumen_total_m3));
     const float suelo = r.Suelo_habitable_m2, volumen = r.Volumen_total_m3;
-    if (NoContieneSuSuelo(r))
+    if (NoContieneSuSuelo(r)) {
       anadir(zona, "Volumen", "Volumen_total_m3", "Global", kGlobal,
-             "el volumen (" + Texto(Cantidad::Volumen, volumen) + ") no puede contener la superficie útil habitable (" +
-                 Texto(Cantidad::Superficie, suelo) + "): con " + Texto(kAlturaMinima) +
-                 " m de altura libre necesita al menos " + Texto(Cantidad::Volumen, suelo * kAlturaMinima));
+             "el volumen (" + TextoExacto(volumen) + " m³) no puede contener la superficie útil habitable (" +
+                 TextoExacto(suelo) + " m²): con " + Texto(kAlturaMinima) + " m de altura libre necesita al menos " +
+                 TextoExacto(suelo * kAlturaMinima) + " m³");
+      lista.back().atadas = {"Suelo_habitable_m2"};
+    }
     for (const Familia& f : FamiliasEnvolvente())
       for (const Cara& c : f.caras) {
         const std::span<const float> v = c.areas(r);
@@ -447,6 +449,7 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
 
   HuecosSinFachada(e, [&](std::string elemento, const char* hoja, std::string m) {
     anadir(std::move(elemento), "Número de huecos", hoja, "Edificio", "Huecos", std::move(m));
+    lista.back().atadas = {"Ancho_m", "Alto_m", "Volumen_total_m3"};
   });
 
   // Layers: a conductivity below 0 or past any material (0 is a layer given

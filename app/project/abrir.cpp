@@ -666,6 +666,7 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
           (*lector)(*this, nombre);
           lectura_txt::CompletarGenerales(Activo());
           lectura_txt::UnirZonas(Activo());
+          lectura::AnotarUDeLasCapas(Activo());
           lectura::AnotarValoresIncreibles(Activo());
         } catch (...) {
           Form1->PonerTexto("EditVersion", antes);

@@ -27,13 +27,17 @@ int MesMaximo() { return static_cast<int>(rangos::RangoMesVerano().maximo); }
 int CotaMinima() { return static_cast<int>(basicas::BuscarClave("Cota")->minimo); }
 int CotaMaxima() { return static_cast<int>(basicas::BuscarClave("Cota")->maximo); }
 
-// The eleven uses kept as they are; any other text is "Otro".
+// The use as the file gives it; a file without one is "Otro", and so is a
+// text the list does not hold, which is said.
 std::string Uso(XMLNode datos) {
   const std::string v = Texto(datos, "Uso");
-  for (const char* u : {"ResidencialPublico", "Administrativo", "Sanitario", "Comercial", "Docente", "Cultural",
-                        "Deportivo", "Restauración", "Transporte", "ActividadesRecreativas", "Religioso"})
-    if (v == u) return v;
-  return "Otro";
+  // The writer's word for a dwelling, whose use no list shows.
+  if (v.empty() || v == "ResidencialPrivado") return "Otro";
+  if (const std::string m = rangos::MotivoOpcion(*rangos::OpcionDeHoja("Uso"), v); !m.empty()) {
+    Anotar("Uso", m + ", se toma «Otro»");
+    return "Otro";
+  }
+  return v;
 }
 
 // The certificate date (dd/mm/yyyy) is the building's and goes to

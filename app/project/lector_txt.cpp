@@ -286,17 +286,33 @@ void CadaUna(Estado& e, std::span<const Fila> filas) {
     if (Aplica(e, f)) f.accion(e);
 }
 
+std::string Estado::Linea() const { return "Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "»)"; }
+
+namespace {
+// A value that holds none of the keywords: the field keeps its value, said
+// with the words of the other formats.
+void SinClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int campo) {
+  if (!e.valor.empty()) lectura::Anotar(e.Linea(), lectura::NingunaOpcion(e.valor, claves, campo));
+}
+}  // namespace
+
 void PrimeraClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int& campo) {
   for (const auto& [clave, codigo] : claves)
     if (e.valor.find(clave) != std::string::npos) {
       campo = codigo;
       return;
     }
+  SinClave(e, claves, campo);
 }
 
 void UltimaClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int& campo) {
+  bool hallada = false;
   for (const auto& [clave, codigo] : claves)
-    if (e.valor.find(clave) != std::string::npos) campo = codigo;
+    if (e.valor.find(clave) != std::string::npos) {
+      campo = codigo;
+      hallada = true;
+    }
+  if (!hallada) SinClave(e, claves, campo);
 }
 
 }  // namespace lectura_txt

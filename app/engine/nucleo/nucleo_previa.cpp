@@ -84,6 +84,8 @@ bool Nulos(std::initializer_list<float> v) {
   return true;
 }
 
+bool EsReferencia(const std::string& nombre) { return nombre == "Referencia"; }
+
 // The slot name as the building lists show it.
 std::string NombreVisible(const std::string& slot) { return slot == "Viejo" || slot.empty() ? "Base" : slot; }
 
@@ -105,6 +107,13 @@ const char* PotenciaDeServicio(const std::string& hoja) {
 std::vector<Problema> ProblemasDe(Edificio& e, const std::string& nombre) {
   std::vector<Problema> p = EdificioSinCalculo(e, nombre);
   const std::vector<Problema> servicios = ServiciosSinCubrir(e, nombre, resultados::LitrosACSDiaUsados(e));
+  // The reference building is the program's: what a user may enter is no
+  // rule of it (its lighting, scaled to the limit efficiency, passes any
+  // edit's range for an efficient building).
+  if (EsReferencia(nombre)) {
+    p.insert(p.end(), servicios.begin(), servicios.end());
+    return p;
+  }
   // Numbers outside the range the windows hold them in, and pairs against
   // the rule that ties them; a power the services' check names is not named
   // twice.
@@ -164,8 +173,10 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
     anadir("Superficie útil habitable", kDondeSuperficie, "no tiene superficie habitable calefactada (0 m²)");
 
   // Values no building has: areas, volumes, the U of elements with area,
-  // the windows' sides, area and U, layers of negative conductivity.
-  for (const creible::Increible& v : creible::ValoresIncreibles(e))
+  // the windows' sides, area and U, layers of negative conductivity (the
+  // user's, not those of the reference the program derives).
+  if (!EsReferencia(nombre))
+    for (const creible::Increible& v : creible::ValoresIncreibles(e))
     p.push_back({nombre, "", v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo, v.elemento});
 
   // Envelope: opaque elements of every zone and the windows; it must have

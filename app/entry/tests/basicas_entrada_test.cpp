@@ -12,6 +12,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "platform/rtl/host.h"
+#include "app/model/creible.h"
 
 namespace {
 
@@ -249,16 +250,17 @@ INSTANTIATE_TEST_SUITE_P(Tabla, TextosDeNumero, ::testing::ValuesIn(kTextos));
 
 // A number of a message as the screen writes it: the edit's decimals with
 // the trailing zeros dropped, or the shortest text of the float.
-TEST(NumeroDeMensaje, SinRuidoDeComaFlotante) {
-  EXPECT_EQ(entrada::NumeroDeMensaje(0.38f, 2), "0,38");
-  EXPECT_EQ(entrada::NumeroDeMensaje(24.0f, 2), "24");
-  EXPECT_EQ(entrada::NumeroDeMensaje(12.5f, 2), "12,5");
-  EXPECT_EQ(entrada::NumeroDeMensaje(0.001f, 2), "0");
-  EXPECT_EQ(entrada::NumeroDeMensaje(-0.001f, 2), "0");
-  EXPECT_EQ(entrada::NumeroDeMensaje(0.38f), "0,38");
-  EXPECT_EQ(entrada::NumeroDeMensaje(0.01f), "0,01");
-  EXPECT_EQ(entrada::NumeroDeMensaje(1e-5f), "0,00001");
-  EXPECT_EQ(entrada::NumeroDeMensaje(1e9f), "1000000000");
+// The one number formatter of the messages.
+TEST(TextoDeMensaje, SinRuidoDeComaFlotante) {
+  EXPECT_EQ(creible::Texto(0.38f, 2), "0,38");
+  EXPECT_EQ(creible::Texto(24.0f, 2), "24");
+  EXPECT_EQ(creible::Texto(12.5f, 2), "12,5");
+  EXPECT_EQ(creible::Texto(0.001f, 2), "0");
+  EXPECT_EQ(creible::Texto(-0.001f, 2), "0");
+  EXPECT_EQ(creible::TextoExacto(0.38f), "0,38");
+  EXPECT_EQ(creible::TextoExacto(0.01f), "0,01");
+  EXPECT_EQ(creible::TextoExacto(1e-5f), "0,00001");
+  EXPECT_EQ(creible::TextoExacto(1e9f), "1000000000");
 }
 
 // While a field is in course every box names it as the window labels it,

@@ -23,7 +23,7 @@ TEST(TresEdificios, ModoNuevoLlenaViejoYMejorasEnOrden) {
 
   const DatosGenerales d0 = viejo.GetDatosGenerales();
   EXPECT_EQ(d0.Edificio_Titulo, "Bloque de viviendas");
-  EXPECT_EQ(d0.Uso, "Otro");  // "docente" in lower case
+  EXPECT_EQ(d0.Uso, "Otro");
   EXPECT_EQ(d0.Coste, 0);     // "<500" is band 0
   EXPECT_EQ(d0.PlazoAmortizacion, 3);
   EXPECT_FLOAT_EQ(d0.Lux, 0.0f);     // residential profile: lighting not read

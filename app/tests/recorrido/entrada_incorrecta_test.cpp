@@ -1155,6 +1155,12 @@ TEST_F(RejillasAsistenteYHE5, CadaFilaDeCadaRejillaDeHorarios) {
         // A value typed with more decimals than the row shows is stored as shown.
         ui::TStringGrid* g = ed.SGUso1;
         ASSERT_TRUE(ElegirPagina(ed.TabSheet5) || ed.PageControl3->ActivePage() == ed.TabSheet5);
+        // The walk left the hour's cooling set-point low: the heating one may
+        // not pass it, so it is raised first.
+        ASSERT_TRUE(ClicCelda(g, 10, 6));
+        ASSERT_TRUE(ui::prueba::Enfocar(ed.sEspesor[0]) && Escribir(ed.sEspesor[0], "25"));
+        Salir(ed.sEspesor[0]);
+        EXPECT_EQ(g->Cell(10, 6), "25,0");
         ASSERT_TRUE(ClicCelda(g, 10, 5));
         ASSERT_TRUE(ui::prueba::Enfocar(ed.sEspesor[0]) && Escribir(ed.sEspesor[0], "20,47"));
         Salir(ed.sEspesor[0]);

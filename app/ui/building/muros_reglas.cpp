@@ -187,7 +187,7 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 namespace {
 
 void GuardarProfundidad(Formulario& f, const std::string& edit, float& campo) {
-  auto v = f.Tecleado(edit, "Long", 1);
+  auto v = f.Tecleado(edit, "ProfundidadMuro", 1);
   if (!v) return;
   if (*v == 0) {
     const entrada::CampoEnCurso campo(f.Rotulo(edit));

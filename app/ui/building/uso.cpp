@@ -6,16 +6,19 @@
 
 #include <algorithm>
 
+#include "app/model/creible.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_iluminacion.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/building/reglas_uso.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
+#include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
 using namespace ui;
@@ -318,7 +321,9 @@ void TDefEdificio::GuardarDatosUso() {
       if (it != numerosEscritos_.end() && it->second == edit->Text()) return;
       // A refused entry shows the page's text again and keeps the value.
       const entrada::CampoEnCurso nombre = rotulos::CampoDe(edit);
-      const auto v = entrada::ValidarEntrada(edit->Text(), "Cualquiera", d.*campo, entrada::Magnitud::NoNegativa);
+      const rangos::Campo<DatosGenerales>* c = rangos::CampoDe(campo);
+      const auto v = entrada::ValidarEntrada(edit->Text(), c != nullptr && c->clave ? c->clave : "Cualquiera", d.*campo,
+                                             entrada::Magnitud::NoNegativa);
       if (!v) {
         editor::Relleno relleno(principal_);
         edit->SetText(it != numerosEscritos_.end() ? it->second : editor::TextoNumero(d.*campo, 2));
@@ -455,19 +460,41 @@ std::optional<float> TDefEdificio::EntradaDeCelda(int n, int c, int r, const std
   const DatosGenerales d = principal_.Gestor->activo->GetDatosGenerales();
   const bool terciario = d.PerfilUso >= 3;
   TStringGrid* rejilla = SGUso[g];
-  // The cell's value: the building's while the cell shows what the fill
+  // A cell's value: the building's while the cell shows what the fill
   // wrote, else the value of its text.
-  const std::string actual = rejilla->Cell(c, r);
-  const std::string& escrito = celdasEscritas_[g][static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-  const float anterior = actual == escrito ? d.Perfil(editor::GrupoDeFila(fila, terciario), static_cast<int>(g))
-                                                 [static_cast<std::size_t>(c)]
-                                           : editor::ValorCelda(actual, {}).value_or(0.0f);
+  const auto valor = [&](int hora, int f) {
+    const int rr = FilaRejilla(g, f);
+    const std::string actual = rejilla->Cell(hora, rr);
+    const std::string& escrito = celdasEscritas_[g][static_cast<std::size_t>(hora)][static_cast<std::size_t>(rr)];
+    return actual == escrito
+               ? d.Perfil(editor::GrupoDeFila(f, terciario), static_cast<int>(g))[static_cast<std::size_t>(hora)]
+               : editor::ValorCelda(actual, {}).value_or(0.0f);
+  };
+  const float anterior = valor(c, fila);
   // Named as the page shows it: the day grid's title, the row's heading and
   // the hour over the column (on the sheet's first grid).
   const std::size_t primera = g - g % 3;
-  const entrada::CampoEnCurso campo(std::string(kTitulosRejilla[g]) + " · " + rejilla->Cell(0, r) + " · " +
-                                    SGUso[primera]->Cell(c, 0));
-  return editor::EntradaCelda(texto, fila, terciario, anterior);
+  const auto nombre = [&](int hora) {
+    return std::string(kTitulosRejilla[g]) + " · " + rejilla->Cell(0, r) + " · " + SGUso[primera]->Cell(hora, 0);
+  };
+  const entrada::CampoEnCurso campo(nombre(c));
+  const std::optional<float> v = editor::EntradaCelda(texto, fila, terciario, anterior);
+  if (!v || !editor::FilaDeConsigna(fila)) return v;
+  // The same hour's heating set-point at most its cooling one: the row's
+  // hours the entry goes into (all of them for "nuevo valor" into a row).
+  const int otra = editor::GrupoDeFila(fila, terciario) == rangos::kGrupoConsignaCalefaccion ? fila + 1 : fila - 1;
+  const bool calefaccion = otra > fila;
+  for (int hora = RBFila2->Checked() ? 1 : c; hora <= (RBFila2->Checked() ? 24 : c); ++hora) {
+    const float par = valor(hora, otra);
+    const std::string m =
+        calefaccion ? rangos::ConsignasCruzadas(*v, par) : rangos::ConsignasCruzadas(par, *v);
+    if (m.empty()) continue;
+    rtl::host().Mensaje("«" + nombre(hora) + "»: " + m + "; se mantiene " +
+                            creible::Texto(anterior, editor::DecimalesDeFila(fila, terciario)) + " ºC",
+                        "Valor incorrecto", rtl::Botones::Ok);
+    return std::nullopt;
+  }
+  return v;
 }
 
 bool TDefEdificio::CeldaSinCambio(int n, int c, int r, float v) const {

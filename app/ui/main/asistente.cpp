@@ -8,6 +8,7 @@
 
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/model/creible.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
 #include "platform/rtl/host.h"
@@ -75,7 +76,7 @@ std::string NumeroAsistente(TEdit* e, const char* clave, entrada::Magnitud magni
   if (!v) return aceptado;
   if (*v == anterior) return aceptado;
   // Shown as the run will read it.
-  return entrada::NumeroDeMensaje(*v);
+  return creible::TextoExacto(*v);
 }
 
 constexpr const char* kPistaSuperficie = "Superficie total en esa orientación";

@@ -484,6 +484,7 @@ TEST_F(EstudioMejoras, DiezKilovatiosFotovoltaicosSinCampoPropio) {
   estudio.ReiniciarParametrosMejora();
   DatosGenerales d = Viejo().GetDatosGenerales();
   d.PotPico_FV = 10;
+  d.Super_FV = 10 * 5.88235294f;  // the panel area the photovoltaic tab gives 10 kWp
   Viejo().SetDatosGenerales(d);
   const B propio = Certificado();
   for (std::size_t m = 1; m <= 12; ++m) EXPECT_TRUE(Cerca(b.ProduccionFV[m], propio.ProduccionFV[m])) << m;

@@ -54,12 +54,6 @@ std::optional<float> ValidarEntrada(const std::string& texto, const std::string&
 std::optional<float> ValidarEntradaEntre(const std::string& texto, float minimo, float maximo, float anterior,
                                          std::optional<Escritura> escritura = std::nullopt);
 
-// A number of a message as the screen writes it: with the edit's
-// `decimales` and the trailing zeros dropped ("0,38", "10"), or without
-// them the shortest text that reads back as the value (never float noise).
-std::string NumeroDeMensaje(float valor, int decimales);
-std::string NumeroDeMensaje(float valor);
-
 // The same reading without a box: the number when the whole text is one,
 // finite in single precision (a preview while the user types).
 std::optional<float> LeerTecleado(const std::string& texto);

@@ -31,7 +31,8 @@ const ClaveValidacion kClaves[] = {
     {"RatioQS", "Ratio calor sensible ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioVent", "Caudal ventilación", TipoNumero::Entero, -1.0f, 1000000.0f, 1000.0f, " m3/h"},
-    {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
+    // The lighting load follows the installed power ("PotIlu").
+    {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"Lux", "Lux", TipoNumero::Real, 1.0f, 2000.0f, 400.0f, " lux"},
     {"EVEIIMax", "VEIIMax", TipoNumero::Real, 0.5f, 10.0f, 5.0f, " W/m2 por cada 100lux"},
@@ -42,7 +43,8 @@ const ClaveValidacion kClaves[] = {
     {"Long", "La longitud", TipoNumero::Real, 0.0f, 1000000.0f, 50.0f, " m"},
     {"Volumen", "El volumen", TipoNumero::Real, 0.0f, 3000000.0f, 0.0f, " m3"},
     {"CoefU", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 10.0f, 1.0f, " W/m2K"},
-    {"CoefUH", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 6.0f, 5.0f, " W/m2K"},
+    // A skylight's metal frame reaches 7,2 and its single glass 6,9.
+    {"CoefUH", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 7.5f, 5.0f, " W/m2K"},
     {"Renov", "El nº de renovaciones", TipoNumero::Real, 0.0f, 30.0f, 0.5f, " Renov/h"},
     {"Resist", "La resistencia térmica", TipoNumero::Real, 0.0f, 10.0f, 1.0f, " m2K/W"},
     {"FSCristal", "El factor solar del cristal", TipoNumero::Real, 0.0f, 0.9f, 0.8f, " "},
@@ -69,7 +71,8 @@ const ClaveValidacion kClaves[] = {
     // A tank of less than a litre stops a run: the edit accepts what a run does.
     {"VolumenAcu", "El volumen del acumulador", TipoNumero::Entero, 1.0f, 500000.0f, 100.0f, " litros"},
     {"UA", "El valor del UA", TipoNumero::Real, 0.0f, 200.0f, 1.0f, " W/K"},
-    {"PotIlu", "El valor de la PotIlu/m2", TipoNumero::Real, 0.0f, 26.0f, 5.0f, " W/m2"},
+    // An existing shop's lighting reaches several tens of W/m2.
+    {"PotIlu", "El valor de la PotIlu/m2", TipoNumero::Real, 0.0f, 100.0f, 5.0f, " W/m2"},
     {"EVEIIIlu", "El valor de la EVEIIIlu", TipoNumero::Real, 0.0f, 11.0f, 5.0f, " "},
     {"Tbaja", "La temperatura mínima depósito", TipoNumero::Entero, 45.0f, 90.0f, 45.0f, " ºC"},
     {"Talta", "La temperatura máxima depósito", TipoNumero::Entero, 46.0f, 90.0f, 60.0f, " ºC"},
@@ -114,7 +117,9 @@ const ClaveValidacion kClaves[] = {
     {"Espesor", "El espesor", TipoNumero::Real, 0.00001f, 9999.0f, 0.01f, " m"},
     {"EspesorTerreno", "El espesor", TipoNumero::Real, 0.00001f, 9999.0f, 0.2f, " m"},
     {"ResisvT", "La resistencia al paso vapor", TipoNumero::Real, 0.00001f, 9999.0f, 0.01f, " MNs/gm"},
-    {"LongPer", "La longPer", TipoNumero::Real, 0.00001f, 9999.0f, 0.2f, " m"},
+    // A shutter box is a few tens of centimetres high.
+    {"LongPer", "La longPer", TipoNumero::Real, 0.01f, 1.0f, 0.2f, " m"},
+    {"ProfundidadMuro", "La profundidad", TipoNumero::Real, 0.0f, 1000.0f, 1.0f, " m"},
     {"EspesorNuevo", "El espesor", TipoNumero::Real, 0.00001f, 1.0f, 0.1f, " m"},
     {"CaudalV", "El caudal", TipoNumero::Entero, 0.0f, 500000.0f, 300.0f, " m3/h"},
     {"VEEI", "El VEEI", TipoNumero::Real, 0.0f, 20.0f, 6.0f, " "},
@@ -277,25 +282,8 @@ TipoNumero DetectarTipo(std::string_view copia, float r, int n) {
   return static_cast<double>(n) == static_cast<double>(r) ? TipoNumero::Entero : TipoNumero::Real;
 }
 
-std::string TextoNumeroMensaje(float v) {
-  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-  // The shortest text that reads back as the value: 0,01 and not the
-  // float's 0,00999999977648258.
-  return rtl::FormatShortest(v, ',');
-}
-
-std::string TextoNumeroMensaje(float v, int decimales) {
-  if (!std::isfinite(v)) return TextoNumeroMensaje(v);
-  std::string t = rtl::FormatDecimals(v, decimales);
-  if (t.find(',') != std::string::npos) {
-    while (t.back() == '0') t.pop_back();
-    if (t.back() == ',') t.pop_back();
-  }
-  return t == "-0" ? "0" : t;
-}
-
 std::string MensajeValidacion(const ClaveValidacion& c, float tomado) {
-  return MensajeValidacion(c, TextoNumeroMensaje(tomado));
+  return MensajeValidacion(c, creible::TextoExacto(tomado));
 }
 
 std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado) {
@@ -305,14 +293,14 @@ std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomad
   t += ", ";
   if (std::isfinite(c.minimo) && !std::isfinite(c.maximo)) {
     t += "debe ser mayor o igual que ";
-    t += TextoNumeroMensaje(c.minimo);
+    t += creible::TextoExacto(c.minimo);
     t += c.unidad;
   } else {
     t += "debe estar entre ";
-    t += TextoNumeroMensaje(c.minimo);
+    t += creible::TextoExacto(c.minimo);
     t += c.unidad;
     t += " y ";
-    t += TextoNumeroMensaje(c.maximo);
+    t += creible::TextoExacto(c.maximo);
     t += c.unidad;
   }
   t += ", se toma un valor de: ";
@@ -377,7 +365,7 @@ bool ClaveDeCantidad(std::string_view clave) {
       "EstarComedor", "CuartoBano", "NEquipos",   "NEmisores",   "NColectores",     "Consumo_agua_litros_dias",
       "kWh_ano_Fotovoltaico", "CaudalV", "PerDeposito", "PerCalor_m", "DWVent",   "Espesor",
       "EspesorTerreno", "EspesorNuevo", "LongPer",  "Forjado",     "AnchuraPilar",
-      "PorcHorario",  "CaudalBomba",
+      "PorcHorario",  "CaudalBomba", "ProfundidadMuro",
   };
   for (std::string_view c : kCantidades)
     if (c == clave) return true;
@@ -461,9 +449,9 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
                                            : Magnitud::Libre;
   // The numbers of a box as the edit writes them.
   const auto textoDe = [&](float v) {
-    return escritura && !escritura->entera ? TextoNumeroMensaje(v, escritura->decimales)
-           : escritura                     ? TextoNumeroMensaje(v, 0)
-                                           : TextoNumeroMensaje(v);
+    return escritura && !escritura->entera ? creible::Texto(v, escritura->decimales)
+           : escritura                     ? creible::Texto(v, 0)
+                                           : creible::TextoExacto(v);
   };
   const auto aviso = [&](const ClaveValidacion& k, const char* titulo, float tomado) {
     rtl::host().Mensaje(MensajeValidacion(k, textoDe(tomado)), titulo, rtl::Botones::Ok);
@@ -595,8 +583,8 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
   k.maximo = maximo;
   const auto rechazo = [&](const char* titulo) -> std::optional<float> {
     rtl::host().Mensaje(
-        MensajeValidacion(k, escritura ? TextoNumeroMensaje(anterior, escritura->entera ? 0 : escritura->decimales)
-                                       : TextoNumeroMensaje(anterior)),
+        MensajeValidacion(k, escritura ? creible::Texto(anterior, escritura->entera ? 0 : escritura->decimales)
+                                       : creible::TextoExacto(anterior)),
         titulo, rtl::Botones::Ok);
     return std::nullopt;
   };
@@ -612,8 +600,6 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
   return rechazo(*v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
 }
 
-std::string entrada::NumeroDeMensaje(float valor, int decimales) { return TextoNumeroMensaje(valor, decimales); }
-std::string entrada::NumeroDeMensaje(float valor) { return TextoNumeroMensaje(valor); }
 
 std::optional<float> entrada::LeerTecleado(const std::string& texto) {
   const std::string copia = NormalizarSeparadores(texto);

@@ -51,9 +51,7 @@ bool ClaveSinCero(std::string_view clave);
 // without a maximum names only its minimum.
 std::string MensajeValidacion(const ClaveValidacion& c, float tomado);
 std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado);
-// A number of a box: the shortest text that reads back as the float, or
-// with `decimales` decimals and the trailing zeros dropped; "INF", "-INF".
-std::string TextoNumeroMensaje(float v);
-std::string TextoNumeroMensaje(float v, int decimales);
+// The numbers of the boxes are written by creible::Texto and
+// creible::TextoExacto.
 
 }  // namespace basicas

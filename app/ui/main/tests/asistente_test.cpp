@@ -443,7 +443,7 @@ TEST_F(AsistenteValoresU, ComprobacionDeCadaValor) {
       {&ValoresU::murosext, "-1", "Se espera un mayor o igual al mínimo", "se toma un valor de: 1 W/m2K", 1},
       {&ValoresU::murosext, "abc", "Se espera un nº real y no una letra", "se toma un valor de: 1 W/m2K", 1},
       {&ValoresU::hueco, "5,8", "", "", 0.51f},
-      {&ValoresU::hueco, "6,5", "Se espera un menor o igual al máximo", "se toma un valor de: 5 W/m2K", 0.51f},
+      {&ValoresU::hueco, "8", "Se espera un menor o igual al máximo", "se toma un valor de: 5 W/m2K", 0.51f},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
