@@ -536,7 +536,7 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
     const lectura::EdificioLeido leido(n > 1 ? g.NombreActivo() : std::string());
     LeerXMLEdificio(*this, datos.getChildNode(k), raiz);
     lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k), Activo());
-    lectura::AnotarValoresIncreibles(Activo());
+    lectura::AnotarValoresFueraDeRango(Activo());
     Activo().AsegurarCalculo();
   }
   const int c = nuevo ? n : a + n;
@@ -581,7 +581,7 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
     ReiniciarDatosGenerales(e);
     const lectura::EdificioLeido enLectura(ExisteMejorasXML(fichero) ? Form1->Gestor->NombreActivo() : std::string());
     lector(*this, nombre);
-    lectura::AnotarValoresIncreibles(e);
+    lectura::AnotarValoresFueraDeRango(e);
     Edificio* leido = &e;
     const Localizacion L = e.GetLocalizacion();
     Pendiente([this, leido, L](VentanaPrincipal&) {
@@ -667,7 +667,7 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
           lectura_txt::CompletarGenerales(Activo());
           lectura_txt::UnirZonas(Activo());
           lectura::AnotarUDeLasCapas(Activo());
-          lectura::AnotarValoresIncreibles(Activo());
+          lectura::AnotarValoresFueraDeRango(Activo());
         } catch (...) {
           Form1->PonerTexto("EditVersion", antes);
           throw;

@@ -92,7 +92,7 @@ std::string ComoTexto(const char* valor) { return valor ? std::string(valor) : s
 float ComoNumero(const char* valor) {
   const std::string texto = ComoTexto(valor);
   if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
-  const double maximo = creible::ReglaDe(creible::Cantidad::Otra).maximo;
+  const double maximo = rangos::kNumeroMaximoDeFichero;
   double n = 0.0;
   if (const std::optional<float> leido = entrada::LeerTecleado(texto)) {
     n = *leido;
@@ -146,27 +146,23 @@ bool Bandera(XMLNode padre, const char* hoja, const char* si) {
   return v != nullptr && std::string_view(v) == si;
 }
 
-void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<const char*, int>> opciones,
-              int& campo) {
+void Eleccion(XMLNode padre, const char* hoja, int& campo) {
   const char* v = Valor(padre, hoja);
   if (!v) return;
-  for (const auto& [texto, codigo] : opciones)
-    if (std::string_view(v) == texto) {
-      campo = codigo;
-      return;
-    }
+  if (const std::optional<int> c = rangos::CodigoDeOpcion(*rangos::OpcionDeHoja(hoja), v)) {
+    campo = *c;
+    return;
+  }
   // A text no list of the window holds: the field keeps its value, said.
-  if (*v != '\0') Anotar(hoja, NingunaOpcion(v, opciones, campo));
+  if (*v != '\0') Anotar(hoja, NingunaOpcion(v, hoja, campo));
 }
 
-std::string NingunaOpcion(std::string_view valor, std::initializer_list<std::pair<const char*, int>> opciones,
-                          int codigo) {
-  std::string lista, tomado;
-  for (const auto& [texto, c] : opciones) {
-    lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
-    if (c == codigo && tomado.empty()) tomado = texto;
-  }
-  return "'" + creible::Cita(valor) + "' no es ninguna de las opciones (" + lista + "), se toma «" + tomado + "»";
+std::string NingunaOpcion(std::string_view valor, std::string_view hoja, int codigo) {
+  const rangos::Opcion& o = *rangos::OpcionDeHoja(hoja);
+  std::string lista;
+  for (const std::string& texto : o.lista) lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
+  return "'" + creible::Cita(valor) + "' no es ninguna de las opciones (" + lista + "), se toma «" +
+         rangos::TextoDeOpcion(o, codigo) + "»";
 }
 
 int EnteroEstricto(XMLNode padre, const char* hoja) {
@@ -190,9 +186,9 @@ int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool ex
 }
 
 int CuentaDe(const std::string& valor, float n, const std::string& hoja, const std::string& que, bool excesoAparte) {
-  const std::string motivo = creible::Motivo(creible::Cantidad::Cuenta, n);
+  const std::string motivo = rangos::MotivoCuenta(n);
   if (motivo.empty()) return Truncar(n);
-  const bool exceso = n > creible::ReglaDe(creible::Cantidad::Cuenta).maximo;
+  const bool exceso = n > rangos::kCuentaMaxima;
   if (exceso && excesoAparte) return Truncar(n);
   const int tomado = exceso ? 0 : std::max(Truncar(n), 0);
   Anotar(hoja, "'" + creible::Cita(valor) + "' " + que + ": el número " + motivo +
@@ -374,7 +370,7 @@ void ComprobarSeccionesDelFichero(XMLNode vorda, const Edificio& e) {
            "edificio, página «Global»");
 }
 
-void AnotarValoresIncreibles(Edificio& e) {
+void AnotarValoresFueraDeRango(Edificio& e) {
   const Localizacion L0 = e.GetLocalizacion();
   // A zone the file names and the program does not know has no weather to
   // calculate with (a file without zone is refused when it is calculated).
@@ -387,9 +383,6 @@ void AnotarValoresIncreibles(Edificio& e) {
     return "; se ha leído tal cual y el edificio no se podrá certificar hasta corregirlo en la ventana «" + ventana +
            "», página «" + pestana + "»";
   };
-  for (const creible::Increible& v : creible::ValoresIncreibles(e))
-    Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
-                       corregir(v.ventana, v.pestana));
   for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
                        corregir(v.ventana, v.pestana));

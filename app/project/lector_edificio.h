@@ -29,10 +29,10 @@ namespace lectura {
 // area of 0 is named.
 void ComprobarSeccionesDelFichero(XMLNode edificio, const Edificio& leido);
 
-// Names in the open's one message every value of a building read that no
-// building can have (creible::ValoresIncreibles) or that is outside its range
+// Names in the open's one message every value of a building read that is
+// outside its range, or against a rule that ties it to another
 // (rangos::ValoresFueraDeRango), kept as read; a pressure no altitude gives
 // is named and computed afresh from the building's altitude.
-void AnotarValoresIncreibles(Edificio& leido);
+void AnotarValoresFueraDeRango(Edificio& leido);
 
 }  // namespace lectura

@@ -23,9 +23,6 @@ namespace {
 using Marca = int Recinto::*;
 
 // Renovation level of an unconditioned space (0, 0.5, 1, 5, 10 air changes).
-constexpr std::initializer_list<std::pair<const char*, int>> kRenovaciones = {
-    {"renovh=0.", 0}, {"renovh=05", 1}, {"renovh=1.", 2}, {"renovh=5", 3}, {"renovh=10", 4}};
-
 void PonerU(Lectura& l, int slot, XMLNode tipo, const char* hoja) {
   l.edificio.GetComposicion(slot)->U = Numero(tipo, hoja);
 }
@@ -89,16 +86,10 @@ void LeerPuentesTermicos(Lectura& l) {
   Construccion& c = l.cons;
   c.Espesor_forjado = Numero(p, "Espesor_forjado");
   c.Anchura_pilar = Numero(p, "Anchura_pilar");
-  Eleccion(p, "Def_Puentes_termicos",
-           {{"No aislado", 0}, {"Aislado", 1}, {"Continuo", 2}, {"Dar valores", 4}, {"Lider", 5}},
-           c.Def_Puentes_termicos);
-  Eleccion(p, "Def_Puentes_termicos_pilares",
-           {{"Pilares no aislados", 0}, {"Pilares aislados ext", 1}, {"Pilares aislados int", 2}, {"Sin pilares", 3}},
-           c.Def_Puentes_termicos_pilares);
-  Eleccion(p, "Existencia_pilares", {{"Con pilares", 0}, {"Sin pilares", 1}}, c.Existencia_pilares);
-  Eleccion(p, "Def_Puentes_termicos_ventanas",
-           {{"Sin aislamiento", 0}, {"Aislamiento en contacto marco", 1}, {"Aislamiento sin contacto marco", 2}},
-           c.Def_Puentes_termicos_ventanas);
+  Eleccion(p, "Def_Puentes_termicos", c.Def_Puentes_termicos);
+  Eleccion(p, "Def_Puentes_termicos_pilares", c.Def_Puentes_termicos_pilares);
+  Eleccion(p, "Existencia_pilares", c.Existencia_pilares);
+  Eleccion(p, "Def_Puentes_termicos_ventanas", c.Def_Puentes_termicos_ventanas);
   c.U_L_Puentes_forjados = Numero(p, "U_L_Puentes_forjados");
   c.U_L_Puentes_cubiertas = Numero(p, "U_L_Puentes_cubiertas");
   c.U_L_Puentes_suelo_exterior = Numero(p, "U_L_Puentes_suelo_exterior");
@@ -194,7 +185,7 @@ void LeerCubiertas(Lectura& l) {
     z.Cubierta_terreno_m2[k] = Numero(t, "Cubierta_terreno_m2");
     PonerU(l, uno ? 27 : 29, t, "U_Cubierta_techo_ventilado_W_m2K");
     PonerU(l, uno ? 28 : 30, t, "U_Cubierta_buhardilla_ext_W_m2K");
-    Eleccion(t, "Renovacion_Buhardilla", kRenovaciones, c.Renovacion_Buhardilla[k]);
+    Eleccion(t, "Renovacion_Buhardilla", c.Renovacion_Buhardilla[k]);
     PonerU(l, uno ? 23 : 24, t, "U_Cubierta_adiabatico_W_m2K");
     PonerU(l, uno ? 21 : 22, t, "U_Cubierta_terreno_W_m2K");
     PonerU(l, uno ? 25 : 26, t, "U_Cubierta_Particion_Interna_W_m2K");
@@ -243,10 +234,8 @@ void LeerMuros(Lectura& l) {
     z.Muro_adiabatico_m2[k] = Numero(t, "Muro_adiabatico_m2");
     PonerU(l, uno ? 11 : 13, t, "U_Muro_otro_local_W_m2K");
     PonerU(l, uno ? 12 : 14, t, "U_Muro_otro_local_ext_W_m2K");
-    Eleccion(t, "Renovacion_Otro_Local", kRenovaciones, c.Renovacion_Otro_Local[k]);
-    Eleccion(t, "Orientacion_Otro_Local",
-             {{"Norte", 0}, {"Oeste", 1}, {"SurOeste", 2}, {"Sur", 3}, {"SurEste", 4}, {"Este", 5}},
-             c.Orientacion_Otro_Local[k]);
+    Eleccion(t, "Renovacion_Otro_Local", c.Renovacion_Otro_Local[k]);
+    Eleccion(t, "Orientacion_Otro_Local", c.Orientacion_Otro_Local[k]);
     PonerU(l, uno ? 5 : 6, t, "U_Muro_terreno_W_m2K");
     c.Profundidad_muro_enterrado_m[k] = Numero(t, "Profundidad_muro_enterrado_m");
     PonerU(l, uno ? 7 : 8, t, "U_Muro_adiabatico_W_m2K");
@@ -301,7 +290,7 @@ void LeerSuelos(Lectura& l) {
     PonerU(l, uno ? 34 : 35, t, "U_Suelo_ext_W_m2K");
     PonerU(l, uno ? 36 : 38, t, "U_Suelo_otro_local_W_m2K");
     PonerU(l, uno ? 37 : 39, t, "U_Suelo_otro_local_ext_W_m2K");
-    Eleccion(t, "Renovacion_Otro_Local_suelo", kRenovaciones, c.Renovacion_Otro_Local_suelo[k]);
+    Eleccion(t, "Renovacion_Otro_Local_suelo", c.Renovacion_Otro_Local_suelo[k]);
     PonerU(l, uno ? 40 : 41, t, "U_Suelo_vacio_sanitario_W_m2K");
     PonerU(l, uno ? 42 : 43, t, "U_Suelo_adiabatico_W_m2K");
     PonerU(l, uno ? 44 : 45, t, "U_Suelo_particion_interior_W_m2K");

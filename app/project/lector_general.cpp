@@ -219,17 +219,9 @@ void LeerDefinicion(Lectura& l) {
 
   // "<500" is what the project writer writes for band 0.
   dg.Coste = 1;
-  Eleccion(d, "Coste",
-           {{"<500", 0},
-            {"500-1000", 1},
-            {"1000-10000", 2},
-            {"10000-25000", 3},
-            {"25000-50000", 4},
-            {"50000-100000", 5},
-            {">100000", 6}},
-           dg.Coste);
+  Eleccion(d, "Coste", dg.Coste);
   dg.PlazoAmortizacion = 0;
-  Eleccion(d, "PlazoAmortizacion", {{"<5", 0}, {"5-10", 1}, {"10-15", 2}, {">15", 3}}, dg.PlazoAmortizacion);
+  Eleccion(d, "PlazoAmortizacion", dg.PlazoAmortizacion);
 
   XMLNode i = d.getChildNode("Intervenciones");
   dg.CBHuecos = Bandera(i, "CBHuecos", "Si");

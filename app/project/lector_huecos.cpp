@@ -64,14 +64,10 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
   h.Altura_Caja_de_persiana_m = Numero(g, "Altura_Caja_de_persiana_m");
   h.Vinf_Caja_de_persiana_m3_h = Numero(g, "Vinf_Caja_de_persiana_m3_h");
   h.Permeabilidad_Ventanas = Numero(g, "Permeabilidad_Ventanas");
-  Eleccion(g, "Existe_Caja_persiana", {{"Existe", 0}, {"No existe", 1}}, h.Existe_Caja_persiana);
-  Eleccion(g, "Tipo_de_U_Caja_persiana",
-           {{"Sin aislamiento", 0}, {"1-2 cm aislamiento", 1}, {"2-4 cm aislamiento", 2}, {"Se falicita U", 3}},
-           h.Tipo_de_U_Caja_persiana);
-  Eleccion(g, "Tipo_de_Vinf_Caja_persiana",
-           {{"Estanco", 0}, {"1 mm rendija", 1}, {"2 mm rendija", 2}, {"Se facilita V", 3}},
-           h.Tipo_de_Vinf_Caja_persiana);
-  Eleccion(g, "Tipo_de_hueco", {{"Ventana", 0}, {"Puerta", 1}, {"Lucernario", 2}, {"Escaparate", 3}}, h.Tipo_de_hueco);
+  Eleccion(g, "Existe_Caja_persiana", h.Existe_Caja_persiana);
+  Eleccion(g, "Tipo_de_U_Caja_persiana", h.Tipo_de_U_Caja_persiana);
+  Eleccion(g, "Tipo_de_Vinf_Caja_persiana", h.Tipo_de_Vinf_Caja_persiana);
+  Eleccion(g, "Tipo_de_hueco", h.Tipo_de_hueco);
 
   Recinto* zona = l.edificio.GetRecinto(0);
   for (const Orientacion& o : kOrientacionesHuecos) {

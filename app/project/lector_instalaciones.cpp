@@ -163,7 +163,7 @@ float SuperficieServida(Lectura& l, XMLNode s, const char* hoja, const char* ser
   const char* valor = Valor(s, hoja);
   const float area = ComoNumero(valor);
   const float suelo = l.Zona0().Suelo_habitable_m2;
-  if (!(suelo > 0.0f) || !creible::Creible(creible::Cantidad::Superficie, suelo)) return area;
+  if (!(suelo > 0.0f) || !rangos::EnRango("Suelo_habitable_m2", suelo)) return area;
   const std::string servida = "la superficie que sirve el sistema " + creible::Entre(sistema) + " ('" +
                               creible::Cita(ComoTexto(valor)) + "' m²) ";
   if (area < 0.0f) {
@@ -172,12 +172,12 @@ float SuperficieServida(Lectura& l, XMLNode s, const char* hoja, const char* ser
     return tomado;
   }
   const float volumen = l.Zona0().Volumen_total_m3;
-  const float mayorSuelo = creible::Creible(creible::Cantidad::Volumen, volumen) && volumen > 0.0f
-                               ? static_cast<float>(volumen / creible::kAlturaMinima)
+  const float mayorSuelo = rangos::EnRango("Volumen_total_m3", volumen) && volumen > 0.0f
+                               ? static_cast<float>(volumen / rangos::kAlturaMinima)
                                : suelo;
   if (area > std::fmax(suelo, mayorSuelo) + 0.1f)
     Anotar(hoja, servida + "pasa de la superficie útil habitable del edificio (" +
-                     creible::Texto(creible::Cantidad::Superficie, suelo) +
+                     creible::Texto(suelo) + " m²" +
                      "); se ha leído tal cual y el cálculo no cuenta más superficie que la del edificio");
   return area;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
@@ -288,31 +289,17 @@ void CadaUna(Estado& e, std::span<const Fila> filas) {
 
 std::string Estado::Linea() const { return "Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "»)"; }
 
-namespace {
-// A value that holds none of the keywords: the field keeps its value, said
-// with the words of the other formats.
-void SinClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int campo) {
-  if (!e.valor.empty()) lectura::Anotar(e.Linea(), lectura::NingunaOpcion(e.valor, claves, campo));
-}
-}  // namespace
-
-void PrimeraClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int& campo) {
-  for (const auto& [clave, codigo] : claves)
-    if (e.valor.find(clave) != std::string::npos) {
-      campo = codigo;
-      return;
-    }
-  SinClave(e, claves, campo);
-}
-
-void UltimaClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int& campo) {
-  bool hallada = false;
-  for (const auto& [clave, codigo] : claves)
-    if (e.valor.find(clave) != std::string::npos) {
-      campo = codigo;
-      hallada = true;
-    }
-  if (!hallada) SinClave(e, claves, campo);
+void Clave(const Estado& e, const char* hoja, int& campo) {
+  const rangos::Opcion& o = *rangos::OpcionDeHoja(hoja);
+  const std::string* hallada = nullptr;
+  for (const std::string& item : o.lista)
+    if (e.valor.find(item) != std::string::npos && (hallada == nullptr || item.size() > hallada->size()))
+      hallada = &item;
+  if (hallada != nullptr) {
+    campo = *rangos::CodigoDeOpcion(o, *hallada);
+    return;
+  }
+  if (!e.valor.empty()) lectura::Anotar(e.Linea(), lectura::NingunaOpcion(e.valor, hoja, campo));
 }
 
 }  // namespace lectura_txt

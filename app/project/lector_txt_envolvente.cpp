@@ -20,9 +20,6 @@ using Areas3 = std::array<float, 3> Recinto::*;
 using Areas5 = std::array<float, 5> Recinto::*;
 
 // Air changes of an unconditioned space: 0, 0.5, 1, 5, 10 per hour.
-constexpr std::initializer_list<std::pair<const char*, int>> kRenovaciones = {
-    {"renovh=0.", 0}, {"renovh=05", 1}, {"renovh=1.", 2}, {"renovh=5", 3}, {"renovh=10", 4}};
-
 std::size_t Tipo(const Estado& e) { return static_cast<std::size_t>(e.elemento - 1); }
 
 // --- Shared actions ----------------------------------------------------------------
@@ -81,27 +78,19 @@ const Fila kPuentes[] = {
     {{"*[F] Anchura pilar"}, kV20 | kV24, RealConstruccion<&Construccion::Anchura_pilar>},
     {{"*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider"}, kTodos,
      [](Estado& e) {
-       PrimeraClave(e, {{"No aislado", 0}, {"Aislado", 1}, {"Continuo", 2}, {"Dar valores", 4}, {"Lider", 5}},
-                    e.cons.Def_Puentes_termicos);
+       Clave(e, "Def_Puentes_termicos", e.cons.Def_Puentes_termicos);
      }},
     {{"*[S] Puentes termicos pilares: Pilares no aislados/Pilares aislados ext/Pilares aislados int/Sin pilares"},
      kTodos,
      [](Estado& e) {
-       PrimeraClave(e,
-                    {{"Pilares no aislados", 0},
-                     {"Pilares aislados ext", 1},
-                     {"Pilares aislados int", 2},
-                     {"Sin pilares", 3}},
-                    e.cons.Def_Puentes_termicos_pilares);
+       Clave(e, "Def_Puentes_termicos_pilares", e.cons.Def_Puentes_termicos_pilares);
      }},
     {{"*[S] Existencia pilares: Con pilares/Sin pilares"}, kTodos,
-     [](Estado& e) { PrimeraClave(e, {{"Con pilares", 0}, {"Sin pilares", 1}}, e.cons.Existencia_pilares); }},
+     [](Estado& e) { Clave(e, "Existencia_pilares", e.cons.Existencia_pilares); }},
     {{"*[S] Puentes termicos ventanas: Sin aislamiento/Aislamiento en contacto marco/Aislamiento sin contacto marco"},
      kTodos,
      [](Estado& e) {
-       PrimeraClave(e,
-                    {{"Sin aislamiento", 0}, {"Aislamiento en contacto marco", 1}, {"Aislamiento sin contacto marco", 2}},
-                    e.cons.Def_Puentes_termicos_ventanas);
+       Clave(e, "Def_Puentes_termicos_ventanas", e.cons.Def_Puentes_termicos_ventanas);
      }},
     {{"*[F] U/L Puentes forjados"}, kTodos, RealConstruccion<&Construccion::U_L_Puentes_forjados>},
     {{"*[F] U/L Puentes cubiertas"}, kTodos, RealConstruccion<&Construccion::U_L_Puentes_cubiertas>},
@@ -178,7 +167,7 @@ const Fila kCubiertas[] = {
     {{"*[F] U Cubierta techo ventilado W/m2K"}, kTodos, UPar<27, 29>, 1, 2},
     {{"*[F] U Cubierta buhardilla/ext W/m2K"}, kTodos, UPar<28, 30>, 1, 2},
     {{"*[S] Renovacion Buhardilla: renovh=0./renovh=05/renovh=1./renovh=5/renovh=10", true}, kTodos,
-     [](Estado& e) { PrimeraClave(e, kRenovaciones, e.cons.Renovacion_Buhardilla[Tipo(e)]); }, 1, 2},
+     [](Estado& e) { Clave(e, "Renovacion_Buhardilla", e.cons.Renovacion_Buhardilla[Tipo(e)]); }, 1, 2},
     {{"*[F] U Cubierta adiabatico W/m2K"}, kTodos, UPar<23, 24>, 1, 2},
     {{"*[F] U Cubierta terreno W/m2K"}, kTodos, UPar<21, 22>, 1, 2},
     {{"*[F] U Cubierta Particion Interna W/m2K"}, kTodos, UPar<25, 26>, 1, 2},
@@ -219,14 +208,10 @@ const Fila kMuros[] = {
     {{"*[F] U Muro otro local W/m2K"}, kTodos, UPar<11, 13>, 1, 2},
     {{"*[F] U Muro otro local ext W/m2K"}, kTodos, UPar<12, 14>, 1, 2},
     {{"*[S] Renovacion Otro Local: renovh=0./renovh=05/renovh=1./renovh=5/renovh=10", true}, kTodos,
-     [](Estado& e) { PrimeraClave(e, kRenovaciones, e.cons.Renovacion_Otro_Local[Tipo(e)]); }, 1, 2},
-    // The longer names first: "Oeste" is part of "SurOeste", "Sur" of "SurEste".
+     [](Estado& e) { Clave(e, "Renovacion_Otro_Local", e.cons.Renovacion_Otro_Local[Tipo(e)]); }, 1, 2},
+    // "SurOeste" is read as itself, not as "Oeste" or "Sur".
     {{"*[S] Orientacion Otro Local: Norte/Oeste/SurOeste/Sur/SurEste/Este"}, kTodos,
-     [](Estado& e) {
-       PrimeraClave(e, {{"Norte", 0}, {"SurOeste", 2}, {"Oeste", 1}, {"SurEste", 4}, {"Sur", 3}, {"Este", 5}},
-                    e.cons.Orientacion_Otro_Local[Tipo(e)]);
-     },
-     1, 2},
+     [](Estado& e) { Clave(e, "Orientacion_Otro_Local", e.cons.Orientacion_Otro_Local[Tipo(e)]); }, 1, 2},
     {{"*[F] U Muro terreno W/m2K"}, kTodos, UPar<5, 6>, 1, 2},
     {{"*[F] Profundidad muro enterrado m"}, kTodos, Profundidad, 1, 2},
     {{"*[F] U Muro adiabatico W/m2K"}, kTodos, UPar<7, 8>, 1, 2},
@@ -277,7 +262,7 @@ const Fila kSuelos[] = {
     {{"*[F] U Suelo otro local W/m2K"}, kTodos, UPar<36, 38>, 1, 2},
     {{"*[F] U Suelo otro local/ext W/m2K"}, kTodos, UPar<37, 39>, 1, 2},
     {{"*[S] Renovacion Otro Local Suelo: renovh=0./renovh=05/renovh=1./renovh=5/renovh=10", true}, kTodos,
-     [](Estado& e) { PrimeraClave(e, kRenovaciones, e.cons.Renovacion_Otro_Local_suelo[Tipo(e)]); }, 1, 2},
+     [](Estado& e) { Clave(e, "Renovacion_Otro_Local_suelo", e.cons.Renovacion_Otro_Local_suelo[Tipo(e)]); }, 1, 2},
     {{"*[F] U Suelo vacio sanitario W/m2K"}, kTodos, UPar<40, 41>, 1, 2},
     {{"*[F] U Suelo adiabatico W/m2K"}, kTodos, UPar<42, 43>, 1, 2},
     {{"*[F] U Suelo partición interior W/m2K"}, kTodos, UPar<44, 45>, 1, 2},

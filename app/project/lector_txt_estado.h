@@ -125,10 +125,10 @@ bool Cadena(Estado& e, std::span<const Fila> filas);
 // Each row on its own: every one that matches takes the pair.
 void CadaUna(Estado& e, std::span<const Fila> filas);
 
-// The first keyword the value contains gives its code; none leaves `campo`.
-void PrimeraClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int& campo);
-// Every keyword the value contains stores its code: the last one found wins.
-void UltimaClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int& campo);
+// The item of the leaf's list in the rule book that the value holds (of
+// several, the longest: "SurOeste" holds "Sur" and "Oeste" too) gives its
+// code; none leaves `campo`, said with the words of the other formats.
+void Clave(const Estado& e, const char* hoja, int& campo);
 
 // Sections, one pair at a time.
 void SeccionGenerales(Estado& e);

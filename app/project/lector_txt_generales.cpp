@@ -335,8 +335,8 @@ void UnirZonas(Edificio& ed) {
   ed.InvalidarResultados();
   lectura::Anotar("Numero total recintos",
                   "el proyecto describe " + rtl::FormatDecimals(n, 0) +
-                      " zonas; se han unido en una sola de " + creible::Texto(creible::Cantidad::Superficie, area) +
-                      " y " + creible::Texto(creible::Cantidad::Volumen, volumen) +
+                      " zonas; se han unido en una sola de " + creible::Texto(area) +
+                      " m² y " + creible::Texto(volumen) + " m³" +
                       " (superficies, volúmenes y elementos sumados, cargas de iluminación ponderadas por "
                       "superficie), para que el edificio entero se califique una vez");
 }

@@ -72,24 +72,16 @@ const Fila kGrupos[] = {
     {{"*[F] Altura Caja de persiana m.", true}, kTodos, RealGrupo<&Huecos::Altura_Caja_de_persiana_m>},
     {{"*[F] Vinf Caja de persiana"}, kTodos, RealGrupo<&Huecos::Vinf_Caja_de_persiana_m3_h>},
     {{"*[F] Permeabilidad Ventanas"}, kTodos, RealGrupo<&Huecos::Permeabilidad_Ventanas>},
-    // Every keyword found stores its code: the last one found wins.
     {{"*[S] Existe Caja persiana: Existe/No existe"}, kTodos,
-     [](Estado& e) { UltimaClave(e, {{"Existe", 0}, {"No existe", 1}}, Grupo(e).Existe_Caja_persiana); }},
+     [](Estado& e) { Clave(e, "Existe_Caja_persiana", Grupo(e).Existe_Caja_persiana); }},
     {{"*[S] Tipo de U Caja persiana:Existe Caja persiana: Sin aislamiento/1-2 cm aislamiento/2-4 cm "
       "aislamiento/Se falicita U"},
      kTodos,
-     [](Estado& e) {
-       UltimaClave(e,
-                   {{"Sin aislamiento", 0}, {"1-2 cm aislamiento", 1}, {"2-4 cm aislamiento", 2}, {"Se falicita U", 3}},
-                   Grupo(e).Tipo_de_U_Caja_persiana);
-     }},
+     [](Estado& e) { Clave(e, "Tipo_de_U_Caja_persiana", Grupo(e).Tipo_de_U_Caja_persiana); }},
     {{"*[S] Tipo de Vinf Caja persiana: Estanco/1 mm rendija/2 mm rendija/Se facilita V"}, kTodos,
-     [](Estado& e) {
-       UltimaClave(e, {{"Estanco", 0}, {"1 mm rendija", 1}, {"2 mm rendija", 2}, {"Se facilita V", 3}},
-                   Grupo(e).Tipo_de_Vinf_Caja_persiana);
-     }},
+     [](Estado& e) { Clave(e, "Tipo_de_Vinf_Caja_persiana", Grupo(e).Tipo_de_Vinf_Caja_persiana); }},
     {{"*[S] Tipo de hueco: Ventana/Puerta/Lucernario"}, kTodos,
-     [](Estado& e) { UltimaClave(e, {{"Ventana", 0}, {"Puerta", 1}, {"Lucernario", 2}}, Grupo(e).Tipo_de_hueco); }},
+     [](Estado& e) { Clave(e, "Tipo_de_hueco", Grupo(e).Tipo_de_hueco); }},
 };
 
 // The count of a column: windows of the first zone appended, orientation

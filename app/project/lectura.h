@@ -118,7 +118,7 @@ std::string TextoSinControl(std::string texto, const std::string& hoja);
 // "", "0", "00" give 0; a text that is a number as a whole (either decimal
 // separator; with both, the last one) gives it; a text that is not says so
 // and gives the number it starts with (0 without one); a number past any
-// building (the rule of creible::Cantidad::Otra) says so and gives 0.
+// building (rangos::kNumeroMaximoDeFichero) says so and gives 0.
 float ComoNumero(const char* valor);
 // The number truncated toward zero (0 for a value no integer can hold); a
 // fraction is said.
@@ -130,14 +130,15 @@ float Numero(XMLNode padre, const char* hoja);
 int Entero(XMLNode padre, const char* hoja);
 // True when the value equals `si` exactly.
 bool Bandera(XMLNode padre, const char* hoja, const char* si);
-// The code of the first listed text equal to the value (exact comparison);
-// the field is left as it is when there is no value, and when none matches,
-// which is said (the value, the options, what is kept).
-void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<const char*, int>> opciones, int& campo);
-// Why `valor` is none of the options, with what is kept (the option whose
-// code `codigo` is): the words every format names such a text with.
-std::string NingunaOpcion(std::string_view valor, std::initializer_list<std::pair<const char*, int>> opciones,
-                          int codigo);
+// The code of the item of the leaf's list in the rule book equal to the
+// value (exact comparison); the field is left as it is when there is no
+// value, and when none matches, which is said (the value, the options, what
+// is kept).
+void Eleccion(XMLNode padre, const char* hoja, int& campo);
+// Why `valor` is none of the options of the leaf's list, with what is kept
+// (the item whose code `codigo` is): the words every format names such a
+// text with.
+std::string NingunaOpcion(std::string_view valor, std::string_view hoja, int codigo);
 // A plain decimal integer (sign and digits); anything else, also no value,
 // throws ErrorLectura naming the element.
 int EnteroEstricto(XMLNode padre, const char* hoja);

@@ -169,15 +169,8 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
   }
 
   const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
-  if (creible::Creible(creible::Cantidad::Superficie, suelo) && !(suelo > 0.0f))
+  if (rangos::EnRango("Suelo_habitable_m2", suelo) && !(suelo > 0.0f))
     anadir("Superficie útil habitable", kDondeSuperficie, "no tiene superficie habitable calefactada (0 m²)");
-
-  // Values no building has: areas, volumes, the U of elements with area,
-  // the windows' sides, area and U, layers of negative conductivity (the
-  // user's, not those of the reference the program derives).
-  if (!EsReferencia(nombre))
-    for (const creible::Increible& v : creible::ValoresIncreibles(e))
-    p.push_back({nombre, "", v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo, v.elemento});
 
   // Envelope: opaque elements of every zone and the windows; it must have
   // area and something through which heat leaves.
@@ -190,13 +183,13 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
     int ventanas = 0;
     for (const ColumnaHuecos& c : h.Columnas) ventanas += c.NumVentanas();
     const float area = h.Ancho_m * h.Alto_m;
-    if (!creible::Creible(creible::Cantidad::SuperficieHueco, area) || !(area > 0.0f) || ventanas == 0) continue;
+    if (!rangos::MotivoSuperficieHueco(area).empty() || !(area > 0.0f) || ventanas == 0) continue;
     envolvente += static_cast<double>(area) * ventanas;
     // A window or door whose glass and frame hold a U, but whose U comes to
     // nothing, would lose no heat at all.
-    const bool partes = creible::Creible(creible::Cantidad::U, h.U_cristal_W_m2K) &&
-                        creible::Creible(creible::Cantidad::U, h.U_marco_W_m2K) &&
-                        creible::Creible(creible::Cantidad::Porcentaje, h.Fraccion_marco_tanto_por_cien);
+    const bool partes = h.U_cristal_W_m2K > 0.0f && rangos::EnRango("U_cristal_W_m2K", h.U_cristal_W_m2K) &&
+                        h.U_marco_W_m2K > 0.0f && rangos::EnRango("U_marco_W_m2K", h.U_marco_W_m2K) &&
+                        rangos::EnRango("Fraccion_marco_tanto_por_cien", h.Fraccion_marco_tanto_por_cien);
     if (partes && !(FunBas->CalcularUHueco(h, 0.0f, 0.0f) > 0.0f))
       p.push_back({nombre, "", "U del vidrio y del marco", "Ventana Edificio, pestaña Huecos",
                    "el hueco no tiene U: se calcularía como un aislante perfecto",
@@ -222,7 +215,7 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
   creible::ParaCadaCapa(e, [&](int slot, const composicion& c, const material& m) {
     const bool conductividad = std::isfinite(m.Conductividad) && m.Conductividad > 0.0f;
     const bool resistencia = std::isfinite(m.Resistencia_termica) && m.Resistencia_termica > 0.0f;
-    // A negative conductivity is said with the values no building has.
+    // A negative conductivity is said by its range.
     if (conductividad || resistencia || m.Conductividad != 0.0f) return;
     p.push_back({nombre, "", "Conductividad",
                  "Ventana Edificio, pestaña " + FunBas->PaginaTipoElemento(slot) + ", composición por capas",

@@ -39,10 +39,10 @@ int HorasOcupadasPrevistas(const Edificio& e);
 // The building's own data: its climate zone (a code of the program, of its
 // province's territory), floor area of the first zone, an envelope with
 // area and through which heat leaves, occupied hours (and a tertiary
-// occupant load), the values no building has (creible::ValoresIncreibles:
-// areas, U values of elements with area and of windows, window sizes,
-// conductivities), layers without conductivity nor resistance. `nombre`
-// names the building.
+// occupant load), layers without conductivity nor resistance, windows that
+// would let no heat through. `nombre` names the building. The numbers out
+// of their range, and against the rules that tie them, are the rule book's
+// (rangos::ValoresFueraDeRango), which the check of a user's building adds.
 std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& nombre);
 
 // Services with a demand and nothing that covers it: hot water with no

@@ -10,6 +10,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
 #include "app/project/tablas_proyecto.h"
@@ -19,18 +20,14 @@ namespace escritura {
 
 namespace {
 
-// A text leaf of a code table; a code outside the table gives an element
-// without attribute.
-template <std::size_t N>
-void HojaDeTabla(XMLNode padre, const char* nombre, const std::array<const char*, N>& textos, int codigo) {
-  if (codigo >= 0 && codigo < static_cast<int>(N) && textos[static_cast<std::size_t>(codigo)] != nullptr)
-    Hoja(padre, nombre, textos[static_cast<std::size_t>(codigo)]);
+// A text leaf of a list of the rule book by its code; a code no item has
+// gives an element without attribute.
+void HojaDeTabla(XMLNode padre, const char* nombre, int codigo) {
+  if (const std::string texto = rangos::TextoDeOpcion(nombre, codigo); !texto.empty())
+    Hoja(padre, nombre, texto);
   else
     Hijo(padre, nombre);
 }
-
-constexpr std::array<const char*, 5> kRenovaciones = {"renovh=0.", "renovh=05", "renovh=1.", "renovh=5",
-                                                      "renovh=10"};
 
 void Area(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, kDecimalesAreaEnvolvente); }
 void U(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, 2); }
@@ -92,17 +89,10 @@ void EscribirPuentesTermicos(PaseEscritura& p) {
   XMLNode s = Hijo(p.vorda, "Puentes_Termicos");
   HojaComa(s, "Espesor_forjado", c.Espesor_forjado, 2);
   HojaComa(s, "Anchura_pilar", c.Anchura_pilar, 2);
-  static constexpr std::array<const char*, 6> kDefinicion = {"No aislado", "Aislado",     "Continuo",
-                                                             nullptr,      "Dar valores", "Lider"};
-  HojaDeTabla(s, "Def_Puentes_termicos", kDefinicion, c.Def_Puentes_termicos);
-  static constexpr std::array<const char*, 4> kPilares = {"Pilares no aislados", "Pilares aislados ext",
-                                                          "Pilares aislados int", "Sin pilares"};
-  HojaDeTabla(s, "Def_Puentes_termicos_pilares", kPilares, c.Def_Puentes_termicos_pilares);
-  static constexpr std::array<const char*, 2> kExistencia = {"Con pilares", "Sin pilares"};
-  HojaDeTabla(s, "Existencia_pilares", kExistencia, c.Existencia_pilares);
-  static constexpr std::array<const char*, 3> kVentanas = {"Sin aislamiento", "Aislamiento en contacto marco",
-                                                           "Aislamiento sin contacto marco"};
-  HojaDeTabla(s, "Def_Puentes_termicos_ventanas", kVentanas, c.Def_Puentes_termicos_ventanas);
+  HojaDeTabla(s, "Def_Puentes_termicos", c.Def_Puentes_termicos);
+  HojaDeTabla(s, "Def_Puentes_termicos_pilares", c.Def_Puentes_termicos_pilares);
+  HojaDeTabla(s, "Existencia_pilares", c.Existencia_pilares);
+  HojaDeTabla(s, "Def_Puentes_termicos_ventanas", c.Def_Puentes_termicos_ventanas);
   const std::array<std::pair<const char*, float>, 14> kLineales = {{
       {"U_L_Puentes_forjados", c.U_L_Puentes_forjados},
       {"U_L_Puentes_cubiertas", c.U_L_Puentes_cubiertas},
@@ -188,7 +178,7 @@ void EscribirCubiertas(PaseEscritura& p) {
     USlot(t, "U_Cubierta_techo_ventilado_W_m2K", e, uno ? 27 : 29);
     USlot(t, "U_Cubierta_buhardilla_ext_W_m2K", e, uno ? 28 : 30);
     U(t, "UCTE_Cubierta_buhardilla_ext_W_m2K", uno ? b.UCTE_CubiertaBuhardilla1 : b.UCTE_CubiertaBuhardilla2);
-    Hoja(t, "Renovacion_Buhardilla", TextoDeCodigo(kRenovaciones, c.Renovacion_Buhardilla[k]));
+    Hoja(t, "Renovacion_Buhardilla", rangos::TextoDeOpcion("Renovacion_Buhardilla", c.Renovacion_Buhardilla[k]));
     USlot(t, "U_Cubierta_adiabatico_W_m2K", e, uno ? 23 : 24);
     U(t, "UCTE_Cubierta_adiabatico_W_m2K", uno ? b.UCTE_CubiertaAdiabatica1 : b.UCTE_CubiertaAdiabatica2);
     USlot(t, "U_Cubierta_terreno_W_m2K", e, uno ? 21 : 22);
@@ -233,8 +223,6 @@ void EscribirMuros(PaseEscritura& p) {
     U(t, "UCTE_Muro_ext_W_m2K", ucte[k]);
   });
 
-  static constexpr std::array<const char*, 6> kOrientaciones = {"Norte", "Oeste", "SurOeste", "Sur", "SurEste",
-                                                                "Este"};
   Entradas(Hijo(s, "MurosOtros"), "Muro_otro", c.MurosOtros, 2, [&](XMLNode t, int i) {
     const auto k = static_cast<std::size_t>(i);
     const bool uno = i == 0;
@@ -245,8 +233,8 @@ void EscribirMuros(PaseEscritura& p) {
     USlot(t, "U_Muro_otro_local_W_m2K", e, uno ? 11 : 13);
     USlot(t, "U_Muro_otro_local_ext_W_m2K", e, uno ? 12 : 14);
     U(t, "UCTE_Muro_otro_local_ext_W_m2K", uno ? b.UCTE_MuroOtroLocal1 : b.UCTE_MuroOtroLocal2);
-    Hoja(t, "Renovacion_Otro_Local", TextoDeCodigo(kRenovaciones, c.Renovacion_Otro_Local[k]));
-    Hoja(t, "Orientacion_Otro_Local", TextoDeCodigo(kOrientaciones, c.Orientacion_Otro_Local[k]));
+    Hoja(t, "Renovacion_Otro_Local", rangos::TextoDeOpcion("Renovacion_Otro_Local", c.Renovacion_Otro_Local[k]));
+    Hoja(t, "Orientacion_Otro_Local", rangos::TextoDeOpcion("Orientacion_Otro_Local", c.Orientacion_Otro_Local[k]));
     USlot(t, "U_Muro_terreno_W_m2K", e, uno ? 5 : 6);
     U(t, "UCTE_Muro_terreno_W_m2K", uno ? b.UCTE_MuroTerreno1 : b.UCTE_MuroTerreno2);
     HojaComa(t, "Profundidad_muro_enterrado_m", c.Profundidad_muro_enterrado_m[k], 1);
@@ -312,7 +300,8 @@ void EscribirSuelos(PaseEscritura& p) {
     U(t, "UCTE_Suelo_ext_W_m2K", uno ? b.UCTE_SueloExt1 : b.UCTE_SueloExt2);
     USlot(t, "U_Suelo_otro_local_W_m2K", e, uno ? 36 : 38);
     USlot(t, "U_Suelo_otro_local_ext_W_m2K", e, uno ? 37 : 39);
-    Hoja(t, "Renovacion_Otro_Local_suelo", TextoDeCodigo(kRenovaciones, c.Renovacion_Otro_Local_suelo[k]));
+    Hoja(t, "Renovacion_Otro_Local_suelo",
+         rangos::TextoDeOpcion("Renovacion_Otro_Local_suelo", c.Renovacion_Otro_Local_suelo[k]));
     USlot(t, "U_Suelo_vacio_sanitario_W_m2K", e, uno ? 40 : 41);
     U(t, "UCTE_Suelo_vacio_sanitario_W_m2K", uno ? b.UCTE_SueloVacioSanitario1 : b.UCTE_SueloVacioSanitario2);
     USlot(t, "U_Suelo_adiabatico_W_m2K", e, uno ? 42 : 43);

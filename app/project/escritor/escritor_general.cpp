@@ -8,6 +8,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
 #include "platform/rtl/fechas.h"
@@ -68,10 +69,6 @@ void EscribirMemos(XMLNode definicion, const DatosGenerales& dg) {
     for (int j = 0; j < n; ++j) Hoja(memo, "Linea", lineas[static_cast<std::size_t>(j)]);
   }
 }
-
-constexpr std::array<const char*, 7> kCostes = {"<500",        "500-1000",     "1000-10000", "10000-25000",
-                                                "25000-50000", "50000-100000", ">100000"};
-constexpr std::array<const char*, 4> kPlazos = {"<5", "5-10", "10-15", ">15"};
 
 const char* PerfilUsoEspacio(int perfil) {
   static constexpr std::array<const char*, 13> kTerciarios = {
@@ -194,8 +191,8 @@ void EscribirDefinicion(PaseEscritura& p) {
   Hoja(c, "CBSalubridad", SiNo(dg.CBSalubridad));
   Hoja(c, "CBRuido", SiNo(dg.CBRuido));
   Hoja(c, "CBOtros", SiNo(dg.CBOtros));
-  Hoja(d, "Coste", TextoDeCodigo(kCostes, dg.Coste));
-  Hoja(d, "PlazoAmortizacion", TextoDeCodigo(kPlazos, dg.PlazoAmortizacion));
+  Hoja(d, "Coste", rangos::TextoDeOpcion("Coste", dg.Coste));
+  Hoja(d, "PlazoAmortizacion", rangos::TextoDeOpcion("PlazoAmortizacion", dg.PlazoAmortizacion));
 
   XMLNode i = Hijo(d, "Intervenciones");
   Hoja(i, "CBHuecos", SiNo(dg.CBHuecos));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
 #include "app/project/tablas_proyecto.h"
@@ -58,15 +59,11 @@ void EscribirGrupo(XMLNode hueco, const Huecos& h) {
   dos("Altura_Caja_de_persiana_m", h.Altura_Caja_de_persiana_m);
   dos("Vinf_Caja_de_persiana_m3_h", h.Vinf_Caja_de_persiana_m3_h);
   dos("Permeabilidad_Ventanas", h.Permeabilidad_Ventanas);
-  static constexpr std::array<const char*, 2> kCaja = {"Existe", "No existe"};
-  static constexpr std::array<const char*, 4> kUCaja = {"Sin aislamiento", "1-2 cm aislamiento", "2-4 cm aislamiento",
-                                                        "Se falicita U"};
-  static constexpr std::array<const char*, 4> kVinfCaja = {"Estanco", "1 mm rendija", "2 mm rendija", "Se facilita V"};
-  static constexpr std::array<const char*, 4> kTipos = {"Ventana", "Puerta", "Lucernario", "Escaparate"};
-  Hoja(hueco, "Existe_Caja_persiana", TextoDeCodigo(kCaja, h.Existe_Caja_persiana));
-  Hoja(hueco, "Tipo_de_U_Caja_persiana", TextoDeCodigo(kUCaja, h.Tipo_de_U_Caja_persiana));
-  Hoja(hueco, "Tipo_de_Vinf_Caja_persiana", TextoDeCodigo(kVinfCaja, h.Tipo_de_Vinf_Caja_persiana));
-  Hoja(hueco, "Tipo_de_hueco", TextoDeCodigo(kTipos, h.Tipo_de_hueco));
+  for (const auto& [hoja, codigo] :
+       {std::pair{"Existe_Caja_persiana", h.Existe_Caja_persiana},
+        std::pair{"Tipo_de_U_Caja_persiana", h.Tipo_de_U_Caja_persiana},
+        std::pair{"Tipo_de_Vinf_Caja_persiana", h.Tipo_de_Vinf_Caja_persiana}, std::pair{"Tipo_de_hueco", h.Tipo_de_hueco}})
+    Hoja(hueco, hoja, rangos::TextoDeOpcion(hoja, codigo));
 
   const float F = FactorSolar(h);
   const float activada =

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 constexpr std::array<const char*, 6> kVariantes = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
 
-constexpr std::array<const char*, 7> kCostes = {"<500",        "500-1000",     "1000-10000", "10000-25000",
-                                                "25000-50000", "50000-100000", ">100000"};
-constexpr std::array<const char*, 4> kPlazos = {"<5", "5-10", "10-15", ">15"};
 
 // The codes of the ticked flags, in order, each with its leading blank.
 template <std::size_t N>
@@ -74,8 +72,8 @@ void EscribirMedida(XMLNode medidas, LecturaResultados& l) {
   XMLNode m = Hijo(medidas, "MedidaMejora");
   HojaTexto(m, "Nombre", dg.MedidaMejora);
   EscribirMemoXML(Hijo(m, "Descripcion"), 0);
-  HojaTexto(m, "CosteEstimado", TextoDeCodigo(kCostes, dg.Coste));
-  HojaTexto(m, "PlazoRecuperacion", TextoDeCodigo(kPlazos, dg.PlazoAmortizacion));
+  HojaTexto(m, "CosteEstimado", rangos::TextoDeOpcion("Coste", dg.Coste));
+  HojaTexto(m, "PlazoRecuperacion", rangos::TextoDeOpcion("PlazoAmortizacion", dg.PlazoAmortizacion));
   EscribirMemoXML(Hijo(m, "OtrosDatos"), 7);
   HojaTexto(m, "MejoraCondiciones", Codigos(dg, kMejoraCondiciones));
   // The variant's indicators per m2; its hot-water demand from its calculation.

@@ -53,16 +53,13 @@ bool HojaNombrada(const char* hoja) {
 namespace {
 // Whether the value, written with its field's decimals, would read back as
 // another value that the field may not hold, or hold where it may not: by
-// the leaf's range, the rule of its quantity, or, for a leaf only a check
-// of its own names, wherever rounding changes it.
+// the leaf's range, or, for a leaf only a check of its own names, wherever
+// rounding changes it.
 bool FueraDeSuHoja(const char* hoja, float valor) {
   if (hoja == nullptr || !std::isfinite(valor)) return false;
   // A leaf a tie or a ratio names may be inside its own range.
   if (HojaAtada(hoja)) return true;
   if (const rangos::Rango* r = rangos::RangoDeHoja(hoja)) return !rangos::Motivo(*r, valor).empty();
-  if (const std::optional<creible::Cantidad> q = creible::CantidadDeHoja(hoja))
-    // A U of 0 is an element without layers or area, as the windows leave it.
-    return !(*q == creible::Cantidad::U && valor == 0.0f) && !creible::Creible(*q, valor);
   return HojaNombrada(hoja);
 }
 }  // namespace
@@ -86,7 +83,6 @@ HojasNombradas::HojasNombradas(const Edificio& e) : antes_(hojasNombradas), ante
     atadas->insert(otras.begin(), otras.end());
   };
   for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) anotar(f.hoja, f.atadas);
-  for (const creible::Increible& f : creible::ValoresIncreibles(e)) anotar(f.hoja, f.atadas);
   hojasNombradas = hojas;
   hojasAtadas = atadas;
 }

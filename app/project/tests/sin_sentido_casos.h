@@ -160,13 +160,13 @@ inline std::vector<SinSentido> CasosSinSentido() {
        {"2 valores", "'1e30' no es un valor que pueda tener un edificio", "la superficie habitable es 0"}},
       // Not past what a number of a building can be, but past any floor.
       {"superficie_de_dos_km2.xml", [](const std::string& s) { return Cambiar(s, "\"1520,5\"", "\"2e6\""); }, true,
-       {"Superficie útil habitable: la superficie (2000000 m²) pasa de 1000000 m²",
+       {"Superficie útil habitable: 2000000 m2 no está entre 0 y 900000 m2",
         "no se podrá certificar hasta corregirlo en la ventana «Global»"}},
       {"superficie_de_5e8.xml", [](const std::string& s) { return Cambiar(s, "\"1520,5\"", "\"5e8\""); }, true,
-       {"la superficie (500000000 m²) pasa de 1000000 m²"}, {"5E8"}},
+       {"500000000 m2 no está entre 0 y 900000 m2"}, {"5E8"}},
       // What the file says is what the message says.
       {"superficie_negativa.xml", [](const std::string& s) { return Cambiar(s, "\"1520,5\"", "\"-100\""); }, true,
-       {"la superficie (-100 m²) es menor que 0"}, {"0 m²;"}},
+       {"-100 m2 no está entre 0 y 900000 m2"}, {"0 m²;"}},
       // The floor of 1520,5 m² needs 1520,5 m³ at a height of 1 m.
       {"volumen_cero.xml", [](const std::string& s) { return Valor(s, "Volumen_total_m3", "4561,5", "0"); }, true,
        {"Volumen_total_m3: Volumen: el volumen (0 m³) no puede contener la superficie útil habitable (1520,5 m²): con "
@@ -174,15 +174,24 @@ inline std::vector<SinSentido> CasosSinSentido() {
         "ventana «Global»"}},
       {"volumen_de_1_m3.xml", [](const std::string& s) { return Valor(s, "Volumen_total_m3", "4561,5", "1"); }, true,
        {"el volumen (1 m³) no puede contener la superficie útil habitable (1520,5 m²)"}, {"Referencia", "fotovolt"}},
-      // The walls of the fixture other than the north one: west 80, south
-      // 150 + 20, east 80, to other spaces 30 + 40, to the ground 60,
-      // adiabatic 120 + 15 = 595 m²; with 999 999 m² to the north, 1 000 594 m².
       {"muro_de_999999_m2.xml", [](const std::string& s) { return Valor(s, "Muro_ext_norte_m2", "150", "999999"); },
        true,
-       {"Muro_ext_norte_m2: Muro exterior norte, tipo 1, Superficie: la superficie (999999 m²) hace que los muros del "
-        "edificio sumen 1000594 m², más de 1000000 m²",
+       {"Muro_ext_norte_m2: Muro exterior norte, tipo 1, Superficie (m2): 999999 m2 no está entre 0 y 900000 m2",
         "ventana «Edificio», página «Muros»"},
-       {"Referencia"}},
+       {"Referencia", "hace que"}},
+      // The walls of the fixture other than the north and west ones: south
+      // 150 + 20, east 80, to other spaces 30 + 40, to the ground 60,
+      // adiabatic 120 + 15 = 515 m²; with 900 000 m² to the north and
+      // 100 000 m² to the west, each within its range, 1 000 515 m².
+      {"muros_de_un_millon_de_m2.xml",
+       [](const std::string& s) {
+         return Valor(Valor(s, "Muro_ext_norte_m2", "150", "900000"), "Muro_ext_oeste_m2", "80", "100000");
+       },
+       true,
+       {"Muro_ext_norte_m2: Muro exterior norte, tipo 1, Superficie (m2): la superficie (900000 m²) hace que los muros "
+        "del edificio sumen 1000515 m², más de 1000000 m²",
+        "ventana «Edificio», página «Muros»"},
+       {"Referencia", "no está entre"}},
       // The building has 4561,5 m³: at least 1 m deep behind a facade, no
       // orientation has more than 4561,5 m² of it. 90 windows of 10 × 10 m on
       // the north come to 9000 m².
@@ -225,12 +234,11 @@ inline std::vector<SinSentido> CasosSinSentido() {
        true, {}},
       {"factor_solar_5.xml", [](const std::string& s) { return Valor(s, "FS_cristal_tanto_por_uno", "0,75", "5"); },
        true,
-       {"FS_cristal_tanto_por_uno: hueco «Ventana aula», Factor solar (tanto por uno): el factor solar (5) pasa de 1",
+       {"FS_cristal_tanto_por_uno: hueco «Ventana aula», Factor solar (tanto por uno): 5 no está entre 0 y 0,9",
         "página «Huecos»"}},
       {"marco_del_150.xml",
        [](const std::string& s) { return Valor(s, "Fraccion_marco_tanto_por_cien", "25", "150"); }, true,
-       {"Fraccion_marco_tanto_por_cien: hueco «Ventana aula», Fracc.marco: la fracción de marco (150 %) pasa de "
-        "100 %"}},
+       {"Fraccion_marco_tanto_por_cien: hueco «Ventana aula», Fracc.marco: 150 % no está entre 0 y 100 %"}},
       {"viviendas_negativas.xml", [](const std::string& s) { return Valor(s, "N_viviendas", "4", "-3"); }, true,
        {"N_viviendas: '-3' viviendas de la tipología 1: el número es menor que 0, se toma un valor de: 0"}},
       {"viviendas_no_enteras.xml", [](const std::string& s) { return Valor(s, "N_viviendas", "4", "2,5"); }, true,
@@ -256,11 +264,11 @@ inline std::vector<SinSentido> CasosSinSentido() {
        [](const std::string& s) { return Cambiar(Cambiar(s, "\"0,991\"", "\"0\""), "\"0,116\"", "\"0\""); }, true,
        {"Conductividad: el material «1/2 pie LP", "no tiene conductividad"}},
       {"conductividad_negativa.xml", [](const std::string& s) { return Cambiar(s, "\"0,991\"", "\"-0,5\""); }, true,
-       {"material «1/2 pie LP métrico o catalán» de «Fachada ladrillo con EPS», Conductividad: la conductividad (-0,5 "
-        "W/mK) es menor que 0"}},
+       {"material «1/2 pie LP métrico o catalán» de «Fachada ladrillo con EPS», Conductividad (W/mK): -0,5 W/mK no "
+        "está entre 0,00001 y 9999 W/mK ni es 0 («ninguno»)"}},
       // The wall's layers give 0,60; the file gives 0.
       {"muro_de_u_cero.xml", [](const std::string& s) { return Valor(s, "U_Muro_ext_W_m2K", "0,6", "0"); }, true,
-       {"U_Muro_ext_W_m2K: Muro exterior, tipo 1 («Fachada ladrillo con EPS»), U: la U (0 W/m²K) es 0",
+       {"U_Muro_ext_W_m2K: Muro exterior, tipo 1 («Fachada ladrillo con EPS»), U (W/m2K): la U (0 W/m²K) es 0",
         "ventana «Edificio», página «Muros»"}},
       {"hueco_sin_u.xml",
        [](const std::string& s) { return Valor(Valor(s, "U_cristal_W_m2K", "2,8", "0"), "U_marco_W_m2K", "3,2", "0"); },
@@ -268,10 +276,10 @@ inline std::vector<SinSentido> CasosSinSentido() {
        {"2 valores", "hueco «Ventana aula», U del vidrio: la U (0 W/m²K) es 0", "hueco «Ventana aula», U del marco"}},
       // 100 000 m × 1,25 m = 125 000 m² each window.
       {"hueco_de_cien_km.xml", [](const std::string& s) { return Valor(s, "Ancho_m", "1,5", "100000"); }, true,
-       {"hueco «Ventana aula», Ancho y alto: la superficie de cada hueco (125000 m²) pasa de 10000 m²"}},
+       {"hueco «Ventana aula», Anchura y altura: la superficie de cada hueco (125000 m²) pasa de 10000 m²"}},
       // 6 north and 2 south windows of the group lose their area.
       {"hueco_sin_ancho.xml", [](const std::string& s) { return Valor(s, "Ancho_m", "1,5", ""); }, true,
-       {"hueco «Ventana aula», Ancho y alto: 8 huecos sin superficie (ancho 0 m, alto 1,25 m)"}},
+       {"hueco «Ventana aula», Anchura y altura: 8 huecos sin superficie (ancho 0 m, alto 1,25 m)"}},
       {"ventanas_negativas.xml", [](const std::string& s) { return Valor(s, "Numero_ventanas_sur", "2", "-6"); }, true,
        {"Numero_ventanas_sur: '-6' huecos del grupo «Ventana aula»: el número es menor que 0, se toma un valor de: 0"}},
       {"ventanas_no_enteras.xml", [](const std::string& s) { return Valor(s, "Numero_ventanas_sur", "2", "2,9"); },

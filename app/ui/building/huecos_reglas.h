@@ -143,7 +143,7 @@ void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h);
 // The five geometry edits (key "Long", two decimals, stored as shown).
 void GuardarGeometria(Formulario& f, Edificio& e, Huecos& h);
 // Width and height: sides that would make each window of the group larger
-// than any window (creible::Cantidad::SuperficieHueco) are refused with one
+// than any window (rangos::kSuperficieMaximaHueco) are refused with one
 // box; both sides, and the edits, keep what they had.
 void GuardarLados(Formulario& f, Edificio& e, Huecos& h);
 // The renovated mark and the thermal edits the page leaves editable: the

@@ -547,8 +547,6 @@ std::optional<float> TFCrearMuro::LeerNumero(TEdit* edit, const char* clave, int
 }
 
 std::optional<float> TFCrearMuro::LeerNumeroMaterial(TEdit* edit) {
-  // The conductivity: above 0 (a conductivity of 0 makes no material).
-  if (edit == EMk) return LeerNumero(edit, "Cualquiera", 3, entrada::Magnitud::Positiva);
   for (const cr::EditMaterial& c : cr::EditsMaterial()) {
     if (edit->Name() != c.edit) continue;
     const rangos::Campo<material>* campo = rangos::CampoDe(c.campo);

@@ -14,7 +14,8 @@ namespace editor::crear {
 namespace {
 
 constexpr EditMaterial kEditsMaterial[] = {
-    {"EMespesor", &material::Espesor, 3, true},          {"EMden", &material::Densidad, 2, false},
+    {"EMespesor", &material::Espesor, 3, true},          {"EMk", &material::Conductividad, 3, true},
+    {"EMden", &material::Densidad, 2, false},
     {"EMcp", &material::CalorEspecifico, 2, false},      {"EMnu", &material::Resisvidad_relativa_vapor, 2, false},
     {"EMResistT", &material::Resistencia_termica, 3, false},
 };

@@ -644,6 +644,8 @@ void TForm1::EnlazarEventos() {
   CBTipo_certificado->OnClick = Metodo(this, &TForm1::CBTipo_certificadoClick);
   CBTipo_certificado->OnChange = Metodo(this, &TForm1::CBTipo_certificadoChange);
   CBEAnoConstruccion->OnChange = Metodo(this, &TForm1::CBEAnoConstruccionChange);
+  CBTipo_certificado->OnExit = Metodo(this, &TForm1::ListaTecleadaExit);
+  CBEAnoConstruccion->OnExit = Metodo(this, &TForm1::ListaTecleadaExit);
   CBConstruccion->OnChange = Metodo(this, &TForm1::CBConstruccionChange);
   CBInstTermicas->OnChange = Metodo(this, &TForm1::CBInstTermicasChange);
 

@@ -463,6 +463,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void CBTipo_certificadoClick(ui::TObject* Sender);
   void CBTipo_certificadoChange(ui::TObject* Sender);
   void CBEAnoConstruccionChange(ui::TObject* Sender);
+  // Leaving the certificate type or the year of construction: a typed text
+  // no item of its list holds is refused with one box, the stored one kept.
+  void ListaTecleadaExit(ui::TObject* Sender);
   void CBConstruccionChange(ui::TObject* Sender);
   void CBInstTermicasChange(ui::TObject* Sender);
   // Ends the edit of the grids' floating editors (cadastral references,

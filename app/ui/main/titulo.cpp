@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "app/engine/cumplimiento/aplicabilidad.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "common/xml/aviso_fichero.h"
@@ -129,6 +131,27 @@ bool TForm1::Editado(const TControl* c) const {
 }
 
 namespace {
+
+// The lists of the title page with an edit part whose field is a list of the
+// rule book: a text typed that no item holds is not stored; when the list is
+// left it is refused with one box and the stored text shown again.
+struct ListaTecleada {
+  TComboBox* TForm1::*lista;
+  const char* hoja;
+  std::string DatosGenerales::*campo;
+};
+const ListaTecleada kListasTecleadas[] = {
+    {&TForm1::CBTipo_certificado, "TipoCertificado", &DatosGenerales::TipoCertificado},
+    {&TForm1::CBEAnoConstruccion, "AnoConstruccion", &DatosGenerales::AnoConstruccion},
+};
+
+// Why the text a list shows is no item of its field's list; empty when it
+// is one, or the list holds no field of a list.
+std::string MotivoTecleado(TForm1& f, const TControl* c) {
+  for (const ListaTecleada& l : kListasTecleadas)
+    if (f.*l.lista == c) return rangos::MotivoOpcion(*rangos::OpcionDeHoja(l.hoja), (f.*l.lista)->Text());
+  return {};
+}
 
 // The text controls of the general-data store and the field of each.
 struct TextoGeneral {
@@ -336,7 +359,7 @@ void TForm1::GuardarDatosGenerales() {
   // filled for the active building (Editado).
   if (mostrando_ || Gestor->activo == nullptr) return;
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
-  if (Editado(CBTipo_certificado)) {
+  if (Editado(CBTipo_certificado) && MotivoTecleado(*this, CBTipo_certificado).empty()) {
     const int t = CBTipo_certificado->ItemIndex();
     d.ModoTrabajo = (t == 1 || t == 4) ? "Nuevo" : "Existente";
     d.TipoCertificado = CBTipo_certificado->Text();
@@ -351,7 +374,7 @@ void TForm1::GuardarDatosGenerales() {
     if (RGModo_Vision->ItemIndex() == 1) d.Modo_Vision = "Completo";
   }
   for (const TextoGeneral& t : kTextosGenerales)
-    if (const TControl* c = ControlDe(*this, t); Editado(c)) d.*t.campo = c->Text();
+    if (const TControl* c = ControlDe(*this, t); Editado(c) && MotivoTecleado(*this, c).empty()) d.*t.campo = c->Text();
   if (Editado(DateTimePicker1)) {
     d.Fecha = DateTimePicker1->Text();
     // One certificate date for the project: every building keeps it.
@@ -843,7 +866,8 @@ void TForm1::CBGradoProteccionChange(TObject*) {
 }
 
 void TForm1::CBTipo_certificadoClick(TObject*) {
-  if (mostrando_) return;
+  // A text being typed that no item holds waits for the list to be left.
+  if (mostrando_ || !MotivoTecleado(*this, CBTipo_certificado).empty()) return;
   GuardarDatosGenerales();
   MostrarListaEdificios();
   MostrarDatosGenerales();
@@ -853,10 +877,27 @@ void TForm1::CBTipo_certificadoChange(TObject* Sender) { CBTipo_certificadoClick
 
 // The period and regulation lists store the tab first, so that the item the
 // user picked is kept when the tab is shown again.
-void TForm1::CBEAnoConstruccionChange(TObject*) {
-  if (mostrando_) return;
+void TForm1::CBEAnoConstruccionChange(TObject* Sender) {
+  if (mostrando_ || !MotivoTecleado(*this, dynamic_cast<TControl*>(Sender)).empty()) return;
   GuardarDatosGenerales();
   MostrarDatosGenerales();
+}
+
+void TForm1::ListaTecleadaExit(TObject* Sender) {
+  if (mostrando_ || Gestor->activo == nullptr) return;
+  for (const ListaTecleada& l : kListasTecleadas) {
+    TComboBox* c = this->*l.lista;
+    if (c != Sender) continue;
+    const std::string motivo = MotivoTecleado(*this, c);
+    if (motivo.empty()) return;
+    const std::string guardado = Gestor->activo->GetDatosGenerales().*l.campo;
+    rtl::host().Mensaje("«" + std::string(rangos::OpcionDeHoja(l.hoja)->rotulo) + "»: " + motivo + "; se mantiene " +
+                            creible::Entre(guardado) + ".",
+                        "Valor incorrecto", rtl::Botones::Ok);
+    Relleno relleno(*this);
+    c->SetText(guardado);
+    RecordarMostrado({c});
+  }
 }
 void TForm1::CBConstruccionChange(TObject* Sender) { CBEAnoConstruccionChange(Sender); }
 void TForm1::CBInstTermicasChange(TObject* Sender) { CBEAnoConstruccionChange(Sender); }

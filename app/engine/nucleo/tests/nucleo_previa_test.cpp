@@ -53,23 +53,22 @@ const CasoPrevia kCasos[] = {
       {kHueco, "U del marco", "Edificio", "Huecos", "la U (0 W/m²K) es 0"}}},
     {"MuroDeU0",
      [](Edificio& e) { e.GetComposicion(SlotMuro())->U = 0; },
-     {{"Muro exterior, tipo 1 («Fachada de ladrillo»)", "U", "Edificio", "Muros",
+     {{"Muro exterior, tipo 1 («Fachada de ladrillo»)", "U (W/m2K)", "Edificio", "Muros",
        "la U (0 W/m²K) es 0: el elemento se calcularía como un aislante perfecto"}}},
     {"ConductividadNegativa",
      [](Edificio& e) { e.GetComposicion(SlotMuro())->GetCapa(0)->Conductividad = -0.5f; },
-     {{"material «Ladrillo» de «Fachada de ladrillo»", "Conductividad", "Edificio", "Muros, composición por capas",
-       "la conductividad (-0,5 W/mK) es menor que 0"}}},
+     {{"material «Ladrillo» de «Fachada de ladrillo»", "Conductividad (W/mK)", "Edificio",
+       "Muros, composición por capas", "-0,5 W/mK no está entre 0,00001 y 9999 W/mK ni es 0 («ninguno»)"}}},
     // 100 000 m × 1,25 m = 125 000 m² a window, past 10 000 m².
     {"HuecoDeCienKilometros", [](Edificio& e) { Grupo(e).Ancho_m = 100000; },
-     {{kHueco, "Ancho y alto", "Edificio", "Huecos", "la superficie de cada hueco (125000 m²) pasa de 10000 m²"}}},
+     {{kHueco, "Anchura y altura", "Edificio", "Huecos", "la superficie de cada hueco (125000 m²) pasa de 10000 m²"}}},
     {"HuecoSinAncho", [](Edificio& e) { Grupo(e).Ancho_m = 0; },
-     {{kHueco, "Ancho y alto", "Edificio", "Huecos", "2 huecos sin superficie (ancho 0 m, alto 1,25 m)"}}},
+     {{kHueco, "Anchura y altura", "Edificio", "Huecos", "2 huecos sin superficie (ancho 0 m, alto 1,25 m)"}}},
     {"MuroDeDosKilometrosCuadrados", [](Edificio& e) { e.GetRecinto(0)->Muro_ext_sur_m2[0] = 2e6f; },
-     {{"Muro exterior sur, tipo 1", "Superficie", "Edificio", "Muros",
-       "la superficie (2000000 m²) pasa de 1000000 m²"}}},
+     {{"Muro exterior sur, tipo 1", "Superficie (m2)", "Edificio", "Muros", "2000000 m2 no está entre 0 y 900000 m2"}}},
     {"SueloHabitableNegativo", [](Edificio& e) { e.GetRecinto(0)->Suelo_habitable_m2 = -100; },
      {{"", "Superficie útil habitable", "Global", "Global/Ventilación/ACS",
-       "la superficie (-100 m²) es menor que 0"}}},
+       "-100 m2 no está entre 0 y 900000 m2"}}},
     // Only the party wall is left: nothing lets heat out.
     {"SoloElementosAdiabaticos",
      [](Edificio& e) {
@@ -98,11 +97,11 @@ const CasoPrevia kCasos[] = {
      {{"", "Volumen", "Global", "Global/Ventilación/ACS",
        "el volumen (1 m³) no puede contener la superficie útil habitable (100 m²)"}}},
     {"FactorSolar5", [](Edificio& e) { Grupo(e).FS_cristal_tanto_por_uno = 5; },
-     {{kHueco, "Factor solar (tanto por uno)", "Edificio", "Huecos", "el factor solar (5) pasa de 1"}}},
+     {{kHueco, "Factor solar (tanto por uno)", "Edificio", "Huecos", "5 no está entre 0 y 0,9"}}},
     // With more frame than window the glass would have a negative area: the
     // frame share alone is named.
     {"MarcoDel150", [](Edificio& e) { Grupo(e).Fraccion_marco_tanto_por_cien = 150; },
-     {{kHueco, "Fracc.marco", "Edificio", "Huecos", "la fracción de marco (150 %) pasa de 100 %"}}},
+     {{kHueco, "Fracc.marco", "Edificio", "Huecos", "150 % no está entre 0 y 100 %"}}},
     {"CalderaDePotenciaNegativa",
      [](Edificio& e) {
        DatosGenerales d = e.GetDatosGenerales();
@@ -142,11 +141,16 @@ const CasoPrevia kCasos[] = {
      {{"", "Zona climática", "Título", "Datos del edificio y zona climática",
        "la zona climática «Z9» no es ninguna de las zonas del programa y no tiene clima con el que calcular: elija "
        "otra en «Zona climática», en la pestaña «Título»"}}},
-    // The walls but the south one: the party wall of 40 m². With 999 980 m²
-    // to the south they come to 1 000 020 m².
-    {"MurosQueSumanMasQueNingunEdificio", [](Edificio& e) { e.GetRecinto(0)->Muro_ext_sur_m2[0] = 999980; },
-     {{"Muro exterior sur, tipo 1", "Superficie", "Edificio", "Muros",
-       "la superficie (999980 m²) hace que los muros del edificio sumen 1000020 m², más de 1000000 m²"}}},
+    // Each wall within its range, together past any building: 600 000 m² to
+    // the south, 400 000 m² to the west and the party wall of 40 m² come to
+    // 1 000 040 m²; the largest is named.
+    {"MurosQueSumanMasQueNingunEdificio",
+     [](Edificio& e) {
+       e.GetRecinto(0)->Muro_ext_sur_m2[0] = 600000;
+       e.GetRecinto(0)->Muro_ext_oeste_m2[0] = 400000;
+     },
+     {{"Muro exterior sur, tipo 1", "Superficie (m2)", "Edificio", "Muros",
+       "la superficie (600000 m²) hace que los muros del edificio sumen 1000040 m², más de 1000000 m²"}}},
     // A negative input is quoted as the file or the window gave it, never
     // as 0; the installation's own check does not name it a second time.
     {"BombaDeCalorDePotenciaElectricaNegativa",

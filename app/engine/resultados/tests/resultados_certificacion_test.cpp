@@ -654,8 +654,9 @@ void ZonaDesconocida(Edificio& e) {
 // 25, east 20, west 20 and 60 to the ground, 1 000 124 m².
 void MuroEnorme(Edificio& e) {
   Recinto& r = *e.GetRecinto(0);
-  r.Muro_ext_norte_m2[0] = 999999;
-  r.Muro_al_terreno_m2[0] = 60;
+  // Each within its range (900 000 m²), together past any building.
+  r.Muro_ext_norte_m2[0] = 900000;
+  r.Muro_al_terreno_m2[0] = 100060;
   e.GetComposicion(FunBas->IndiceTipoElemento("MuroTerr1"))->U = 0.9f;
 }
 
@@ -665,7 +666,7 @@ const CasoSinSentido kCasosSinSentido[] = {
     {"SinSuperficie", SinSuperficie, "no tiene superficie habitable",
      "ventana \"Global\", pestaña \"Global/Ventilación/ACS\""},
     {"SinHorasOcupadas", SinHorasOcupadas, "no tiene horas de ocupación", "ventana \"principal\", pestaña \"Perfil de uso\""},
-    {"Area1e30", AreaAbsurda, "la superficie (1E30 m²) pasa de 1000000 m²", "ventana \"Edificio\", pestaña \"Muros\""},
+    {"Area1e30", AreaAbsurda, "1E30 m2 no está entre 0 y 900000 m2", "ventana \"Edificio\", pestaña \"Muros\""},
     {"Conductividad0", ConductividadCero, "la capa no tiene conductividad (0 W/mK) ni resistencia térmica",
      "ventana \"Edificio\", pestaña \"Muros, composición por capas\""},
     {"DemandaACSSinSistema", ACSSinSistema, "tiene demanda de ACS (42 litros/día) y ningún sistema la cubre",
@@ -683,9 +684,9 @@ const CasoSinSentido kCasosSinSentido[] = {
      "calcular: elija otra en «Zona climática», en la pestaña «Título»",
      "ventana \"Título\", pestaña \"Datos del edificio y zona climática\", campo \"Zona climática\"", 3},
     {"TerciarioConMurosEnormes", MuroEnorme,
-     "Edificio \"Base\", Muro exterior norte, tipo 1: la superficie (999999 m²) hace que los muros del edificio "
-     "sumen 1000124 m², más de 1000000 m²",
-     "ventana \"Edificio\", pestaña \"Muros\", campo \"Superficie\"", 3},
+     "Edificio \"Base\", Muro exterior norte, tipo 1: la superficie (900000 m²) hace que los muros del edificio "
+     "sumen 1000125 m², más de 1000000 m²",
+     "ventana \"Edificio\", pestaña \"Muros\", campo \"Superficie (m2)\"", 3},
 };
 
 class Rechazo : public Certificar, public ::testing::WithParamInterface<CasoSinSentido> {};

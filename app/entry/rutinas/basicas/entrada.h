@@ -36,8 +36,8 @@ float ComoSeEscribe(float valor, const Escritura& escritura);
 // returned: a text that is not wholly a number, an empty text and, for a
 // quantity (by default the keys of areas, lengths, volumes, powers, loads,
 // U values, demands and counts), a negative, non-finite or absurd value
-// (past the rule of its quantity, creible::MaximoDeClave, or the key's
-// maximum where that is larger) and a U of 0. Otherwise the key's rule: its kind (the integer part of a fraction)
+// (past the most its quantity is typed with, or the key's maximum where
+// that is larger) and a U of 0. Otherwise the key's rule: its kind (the integer part of a fraction)
 // and range, with at most one box. With `escritura` the value is taken as
 // the edit will show it, and checked so (0,0001 in a two-decimal U edit is
 // a U of 0), and the boxes write their values with its decimals. A value

@@ -10,10 +10,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
@@ -378,6 +380,26 @@ using namespace basicas;
 
 namespace {
 
+// Past these no typed quantity goes, whatever its key's maximum: a typed
+// value above the key's maximum and below this takes the key's substitute;
+// above both it is refused. A floor of a square kilometre, a hundred
+// kilometres, a U of 50 W/m²K (bare glass is about 6), a metal's few hundred
+// W/mK; any other quantity a thousand million.
+float MaximoTecleado(std::string_view clave) {
+  constexpr float kArea = static_cast<float>(rangos::kSuperficieMaximaJunta);
+  constexpr float kCuenta = static_cast<float>(rangos::kCuentaMaxima);
+  static constexpr std::pair<std::string_view, float> kMaximos[] = {
+      {"Area", kArea},           {"Cocina", kArea},          {"Long", 1.0e5f},           {"LongPer", 1.0e5f},
+      {"Espesor", 1.0e5f},       {"EspesorTerreno", 1.0e5f}, {"EspesorNuevo", 1.0e5f},   {"Volumen", 1.0e7f},
+      {"CoefU", 50.0f},          {"CoefUH", 50.0f},          {"K", 1000.0f},             {"NVentanas", kCuenta},
+      {"NViviendas", kCuenta},   {"DormitoriosDobles", kCuenta}, {"DormitoriosSimples", kCuenta},
+      {"EstarComedor", kCuenta}, {"CuartoBano", kCuenta},    {"NEquipos", kCuenta},      {"NEmisores", kCuenta},
+  };
+  for (const auto& [k, maximo] : kMaximos)
+    if (k == clave) return maximo;
+  return static_cast<float>(rangos::kNumeroMaximoDeFichero);
+}
+
 // The caption of the field whose entry is being read (CampoEnCurso).
 std::function<std::string()> campoEnCurso;
 
@@ -484,7 +506,7 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     // in between, the key's own range applies.
     ClaveValidacion k = *c;
     k.minimo = std::max(k.minimo, 0.0f);
-    const float absurdo = static_cast<float>(creible::MaximoDeClave(c->clave));
+    const float absurdo = MaximoTecleado(c->clave);
     k.maximo = std::isfinite(k.maximo) ? std::max(k.maximo, absurdo) : absurdo;
     const bool cero = magnitud == Magnitud::Positiva && v == 0.0f;
     if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > k.maximo || cero) {

@@ -355,11 +355,9 @@ const std::vector<Suelto>& Sueltos() {
         {"Ancho_m", largo, "Long", true},
         {"Alto_m", largo, "Long", true},
         // The class of hygrometry as the list gives it (the record holds it
-        // less 3; none given reads as class 3), the floors' insulation, a
-        // layer's conductivity (0: a layer given by its resistance).
+        // less 3; none given reads as class 3) and the floors' insulation.
         {"Clase_de_higrometria", Propio(3, 5, "", true, true)},
         {"Ra_Resitencia_aislante_m2K_W", DeClave(kClaveResistencia), kClaveResistencia},
-        {"Conductividad", DeClave("K", true), "K"},
         // The absorptivity beside an exterior colour: a fraction, the colour's.
         {"AbsortividadCubiertasExt", DeClave("Var"), "Var"},
         {"AbsortividadMurosExt", DeClave("Var"), "Var"},
@@ -454,6 +452,26 @@ const Rango* RangoDeHoja(std::string_view hoja) {
   }();
   const auto it = porHoja.find(hoja);
   return it == porHoja.end() ? nullptr : &it->second;
+}
+
+bool EnRango(std::string_view hoja, double valor) {
+  const Rango* r = RangoDeHoja(hoja);
+  return r != nullptr && Motivo(*r, valor).empty();
+}
+
+std::string MotivoSuperficieHueco(double area) {
+  if (!std::isfinite(area)) return "no es un número";
+  if (area < 0.0) return "es menor que 0";
+  if (area > kSuperficieMaximaHueco) return "pasa de " + Numero(static_cast<float>(kSuperficieMaximaHueco)) + " m²";
+  return {};
+}
+
+std::string MotivoCuenta(double n) {
+  if (!std::isfinite(n)) return "no es un número";
+  if (n < 0.0) return "es menor que 0";
+  if (n > kCuentaMaxima) return "pasa de " + Numero(static_cast<float>(kCuentaMaxima));
+  if (n != std::trunc(n)) return "no es un número entero";
+  return {};
 }
 
 const char* ClaveHorario(int grupo, bool terciario) {
@@ -664,45 +682,73 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   for (int z = 0; z < e.NumRecintos(); ++z) {
     const Recinto& zona = *e.GetRecinto(z);
     const std::string deZona = z == 0 ? "" : ", zona " + creible::Entre(zona.Nombre);
-    // The floor and the volume by the keys of their edits, where they are not
-    // past any building already (creible names those); and no zone is higher
-    // on average than kAlturaMaxima over its floor.
+    // The floor and the volume by the keys of their edits; a volume that
+    // cannot hold its floor at the lowest height a zone has, or that is
+    // higher on average than kAlturaMaxima over it.
     const std::string enZona = z == 0 ? "" : "zona " + creible::Entre(zona.Nombre);
-    const Rango& kArea = DeSuelto("Suelo_habitable_m2");
-    const Rango& kVolumen = DeSuelto("Volumen_total_m3");
-    if (creible::Creible(creible::Cantidad::Superficie, zona.Suelo_habitable_m2))
-      if (const std::string m = Motivo(kArea, zona.Suelo_habitable_m2); !m.empty())
-        r.Anadir(enZona, "", 0, "Superficie útil habitable", "Suelo_habitable_m2", kGlobal, m);
-    if (creible::Creible(creible::Cantidad::Volumen, zona.Volumen_total_m3)) {
-      if (const std::string m = Motivo(kVolumen, zona.Volumen_total_m3); !m.empty())
-        r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal, m);
-      else if (zona.Suelo_habitable_m2 > 0.0f && zona.Volumen_total_m3 > zona.Suelo_habitable_m2 * kAlturaMaxima)
-        r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal,
-                 "el volumen (" + ConUnidad(creible::TextoExacto(zona.Volumen_total_m3), "m³") + ") sobre " +
-                     ConUnidad(creible::TextoExacto(zona.Suelo_habitable_m2), "m²") + " de superficie útil da " +
-                     ConUnidad(FueraDe(static_cast<double>(zona.Volumen_total_m3) / zona.Suelo_habitable_m2, 0.0,
-                                       kAlturaMaxima),
-                               "m") +
-                     " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"),
-                 {"Suelo_habitable_m2"});
-    }
-    // Each envelope area by the key of the page edit that writes it, where
-    // neither it nor its page's sum is past any building already (creible
-    // names those).
-    std::map<std::string, double> porPagina;
-    for (const creible::Familia& f : creible::FamiliasEnvolvente())
-      for (const creible::Cara& cara : f.caras)
-        for (float a : cara.areas(zona)) porPagina[f.pagina] += a;
+    const float suelo = zona.Suelo_habitable_m2, volumen = zona.Volumen_total_m3;
+    const std::string mSuelo = Motivo(DeSuelto("Suelo_habitable_m2"), suelo);
+    if (!mSuelo.empty()) r.Anadir(enZona, "", 0, "Superficie útil habitable", "Suelo_habitable_m2", kGlobal, mSuelo);
+    if (const std::string m = Motivo(DeSuelto("Volumen_total_m3"), volumen); !m.empty())
+      r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal, m);
+    else if (mSuelo.empty() && volumen < suelo * kAlturaMinima)
+      r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal,
+               "el volumen (" + Numero(volumen) + " m³) no puede contener la superficie útil habitable (" +
+                   Numero(suelo) + " m²): con " + Numero(static_cast<float>(kAlturaMinima)) +
+                   " m de altura libre necesita al menos " + Numero(static_cast<float>(suelo * kAlturaMinima)) + " m³",
+               {"Suelo_habitable_m2"});
+    else if (mSuelo.empty() && suelo > 0.0f && volumen > suelo * kAlturaMaxima)
+      r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal,
+               "el volumen (" + ConUnidad(Numero(volumen), "m³") + ") sobre " + ConUnidad(Numero(suelo), "m²") +
+                   " de superficie útil da " +
+                   ConUnidad(FueraDe(static_cast<double>(volumen) / suelo, 0.0, kAlturaMaxima), "m") +
+                   " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"),
+               {"Suelo_habitable_m2"});
+    // Each envelope area by the key of the page edit that writes it; where
+    // every one of a page holds its range, the page's areas together (the
+    // largest of them is named).
+    struct Pagina {
+      double suma = 0.0;
+      bool dentro = true;
+      const creible::Cara* mayor = nullptr;
+      std::size_t tipo = 0;
+      float area = 0.0f;
+      std::vector<std::string> hojas;
+    };
+    std::map<std::string, Pagina> paginas;
     for (const creible::Familia& f : creible::FamiliasEnvolvente())
       for (const creible::Cara& cara : f.caras) {
-        if (!creible::Creible(creible::Cantidad::Superficie, porPagina[f.pagina])) continue;
+        Pagina& p = paginas[f.pagina];
+        p.hojas.push_back(cara.hoja);
         const std::span<const float> areas = cara.areas(zona);
-        for (std::size_t k = 0; k < areas.size(); ++k)
-          if (creible::Creible(creible::Cantidad::Superficie, areas[k]))
-            if (const std::string m = Motivo(DeSuelto(cara.hoja), areas[k]); !m.empty())
-              r.Anadir(std::string(cara.nombre) + ", tipo " + std::to_string(k + 1) + deZona, "", 0, "Superficie (m2)",
-                       cara.hoja, Donde{"Edificio", f.pagina}, m);
+        for (std::size_t k = 0; k < areas.size(); ++k) {
+          if (const std::string m = Motivo(DeSuelto(cara.hoja), areas[k]); !m.empty()) {
+            r.Anadir(std::string(cara.nombre) + ", tipo " + std::to_string(k + 1) + deZona, "", 0, "Superficie (m2)",
+                     cara.hoja, Donde{"Edificio", f.pagina}, m);
+            p.dentro = false;
+            continue;
+          }
+          p.suma += areas[k];
+          if (areas[k] > p.area) {
+            p.area = areas[k];
+            p.mayor = &cara;
+            p.tipo = k;
+          }
+        }
       }
+    for (const auto& [pagina, p] : paginas) {
+      if (!p.dentro || p.mayor == nullptr || !(p.suma > kSuperficieMaximaJunta)) continue;
+      const char* cuales = pagina == "Muros" ? "los muros" : pagina == "Cubiertas" ? "las cubiertas" : "los suelos";
+      std::vector<std::string> otras;
+      for (const std::string& h : p.hojas)
+        if (h != p.mayor->hoja) otras.push_back(h);
+      r.Anadir(std::string(p.mayor->nombre) + ", tipo " + std::to_string(p.tipo + 1) + deZona, "", 0,
+               "Superficie (m2)", p.mayor->hoja, Donde{"Edificio", pagina.c_str()},
+               "la superficie (" + creible::Texto(p.area) + " m²) hace que " + cuales +
+                   (z == 0 ? " del edificio" : " de la " + enZona) + " sumen " + creible::Texto(p.suma) +
+                   " m², más de " + creible::Texto(kSuperficieMaximaJunta) + " m²",
+               std::move(otras));
+    }
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Suelo_Terreno_m.size(); ++n)
       if (const std::string m = Motivo(DeSuelto("Perimetro_Ext_Suelo_Terreno_m"), zona.Perimetro_Ext_Suelo_Terreno_m[n]);
           !m.empty())

@@ -5,6 +5,7 @@
 // what is typed against it, the project readers name a value of a file
 // outside it when the file opens, and the check before a run refuses it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,7 @@ const std::vector<Campo<Huecos>>& CamposHuecos();
 // lighting and ventilation of the building's general record.
 const std::vector<Campo<DatosGenerales>>& CamposRenovables();
 const std::vector<Campo<DatosGenerales>>& CamposUsoYVentilacion();
-// The numbers of a layer's material (its conductivity has creible's rule).
+// The numbers of a layer's material.
 const std::vector<Campo<material>>& CamposMaterial();
 // The spacing of the windows stacked in a column of a window group and the
 // distance of an obstacle of a column (no member: each is one of a column).
@@ -140,12 +141,22 @@ struct Opcion {
   std::vector<std::string> lista;
   bool sinTexto = false;
   bool conAno = false;  // a year (a whole number) is an item too: the list's edit takes one
+  // Where the record keeps a number, the number of each item (its position
+  // when empty); where it keeps the text, none.
+  std::vector<int> codigos = {};
+  bool numerica = false;
 };
 const std::vector<Opcion>& Opciones();
 const Opcion* OpcionDeHoja(std::string_view hoja);
 // Why `texto` is no item of the list («Foo» no es ninguna de las opciones
 // ...); empty when it is one.
 std::string MotivoOpcion(const Opcion& o, std::string_view texto);
+// Of a list kept as a number: the item of a number ("" for a number no item
+// has), and the number of an item (none for a text no item holds).
+std::string TextoDeOpcion(const Opcion& o, int codigo);
+std::optional<int> CodigoDeOpcion(const Opcion& o, std::string_view texto);
+// The same by the leaf of the list's entry.
+std::string TextoDeOpcion(std::string_view hoja, int codigo);
 
 // The numbers no record's table holds one by one (a zone's floor and
 // volume, the envelope's areas and U values by the keys of their pages'
@@ -168,6 +179,36 @@ const char* ClaveDeHoja(std::string_view hoja);
 // it, from the tables and the loose numbers; none for a leaf the book does
 // not hold.
 const Rango* RangoDeHoja(std::string_view hoja);
+// Whether `valor` is a value of the leaf's range (false for a leaf the book
+// does not hold).
+bool EnRango(std::string_view hoja, double valor);
+
+// --- What ties the numbers of the envelope together ---------------------------
+// Each side of a window is held by its range; the two together make a
+// window no larger than this.
+inline constexpr double kSuperficieMaximaHueco = 1.0e4;  // m²
+// The most the walls, roofs or floors of a zone come to together, and the
+// windows of one group: nothing of a building comes near a square kilometre.
+inline constexpr double kSuperficieMaximaJunta = 1.0e6;  // m²
+// The lowest height a zone can have: a volume below its floor area times
+// this cannot hold that floor.
+inline constexpr double kAlturaMinima = 1.0;  // m
+// The shallowest a building can be behind a facade: the windows of one
+// orientation cannot pass the building's volume over this.
+inline constexpr double kFondoMinimo = 1.0;  // m
+// Why one window of `area` cannot be ("pasa de 10000 m²"); empty when it can.
+std::string MotivoSuperficieHueco(double area);
+
+// --- What a number of a file must be to be read at all -------------------------
+// Past this a number of a file is damage, not data: no area, volume, power or
+// load of a building comes near it.
+inline constexpr double kNumeroMaximoDeFichero = 1.0e9;
+// A count of a file (windows, dwellings, rooms) is a whole number from 0 up
+// to this.
+inline constexpr double kCuentaMaxima = 1.0e5;
+// Why `n` is no count ("es menor que 0", "pasa de 100000", "no es un número
+// entero"); empty when it is one.
+std::string MotivoCuenta(double n);
 
 // The keys of the envelope's edits whose fields the table checks by key
 // alone: an element's U, an area of the envelope, the resistance of a
@@ -232,7 +273,11 @@ struct FueraDeRango {
 // its rule: sensible cooling power above the total, a store's lower
 // set-point above its higher one, the first summer month after the last, a
 // heat pump's output per unit of input past any heat pump, a block without
-// dwellings, a photovoltaic peak past what its area can give.
+// dwellings, a photovoltaic peak past what its area can give, a volume that
+// cannot hold its floor, the walls, roofs or floors of a zone past any
+// building, an element with area and a U of 0, a window without area or
+// larger than any window, the windows of one orientation past any facade
+// the building's volume can have.
 std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e);
 
 // The by-pass set-points of the recovery unit against their rule: why the

@@ -43,8 +43,8 @@ Donde DondePagina(const std::string& pagina) {
   return pagina == "Muros" ? kMuros : pagina == "Cubiertas" ? kCubiertas : kSuelos;
 }
 
-// The U of every construction by the key of its edit; one creible names
-// already (an element with area) is not named again.
+// The U of every construction by the key of its edit; an element with area
+// has a U above 0.
 void Transmitancias(Revision& r, const Edificio& e) {
   const auto una = [&](int slot, const std::string& elemento, const char* hoja, Donde donde) {
     const composicion* c = e.GetComposicion(slot);
@@ -57,8 +57,17 @@ void Transmitancias(Revision& r, const Edificio& e) {
       float area = 0.0f;
       for (int z = 0; z < e.NumRecintos(); ++z) area += creible::AreaDeTipo(f, *e.GetRecinto(z), k);
       const composicion* c = e.GetComposicion(f.slots[k]);
-      if (c != nullptr && area > 0.0f && !creible::Creible(creible::Cantidad::U, c->U)) continue;
-      una(f.slots[k], std::string(f.nombre) + ", " + Tipo(k), f.hojaU, DondePagina(f.pagina));
+      const std::string elemento = std::string(f.nombre) + ", " + Tipo(k);
+      if (c != nullptr && area > 0.0f && c->U == 0.0f) {
+        // The areas it is quoted for are kept with every digit by a save.
+        std::vector<std::string> caras;
+        for (const creible::Cara& cara : f.caras) caras.push_back(cara.hoja);
+        r.Anadir(elemento + " (" + creible::Entre(c->NombreComposicion) + ")", "", 0, "U (W/m2K)", f.hojaU,
+                 DondePagina(f.pagina), "la U (0 W/m²K) es 0: el elemento se calcularía como un aislante perfecto",
+                 std::move(caras));
+        continue;
+      }
+      una(f.slots[k], elemento, f.hojaU, DondePagina(f.pagina));
     }
   for (const Particion& p : kParticiones)
     for (std::size_t k = 0; k < 2; ++k) una(p.slots[k], std::string(p.nombre) + ", " + Tipo(k), p.hoja, p.donde);

@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/composicion.h"
@@ -47,6 +48,8 @@ const std::vector<Campo<material>>& CamposMaterial() {
   // A thickness or a resistance of 0 is a layer given by its other figure.
   static const std::vector<Campo<M>> t = {
       Real<M>("Espesor", "Espesor (m)", kCapas, "Espesor", &M::Espesor),
+      // 0 is a layer given by its thermal resistance.
+      Real<M>("Conductividad", "Conductividad (W/mK)", kCapas, "K", &M::Conductividad),
       RealPropio<M>("Densidad", "Densidad (kg/m³)", kCapas, kDensidad, &M::Densidad),
       Real<M>("CalorEspecifico", "Calor Específico (J/kgK)", kCapas, "CP", &M::CalorEspecifico),
       Real<M>("Resistencia_termica", "Resist. Térmica (m²K/W)", kCapas, "Resistcapa", &M::Resistencia_termica),
@@ -86,31 +89,130 @@ const Rango* RangoComposicionVidrio(int tipo) {
 
 namespace tabla {
 
+namespace {
+
+// The frame share, and the glass where the frame leaves some and the frame
+// where it has some, by the keys of the page's edits: of either a U of 0
+// (glass or frame that lets no heat through) is none.
+void Acristalamiento(Revision& r, const Huecos& h, const std::string& hueco) {
+  const float marco = h.Fraccion_marco_tanto_por_cien;
+  const Campo<H>* fm = CampoDe(&H::Fraccion_marco_tanto_por_cien);
+  if (const std::string m = Motivo(fm->rango, marco); !m.empty()) {
+    r.Anadir(hueco, "", 0, fm->rotulo, fm->hoja, fm->donde, m);
+    return;
+  }
+  const struct {
+    float H::*campo;
+    bool esU;
+    bool tiene;
+  } kPartes[] = {{&H::U_cristal_W_m2K, true, marco < 100.0f},
+                 {&H::FS_cristal_tanto_por_uno, false, marco < 100.0f},
+                 {&H::U_marco_W_m2K, true, marco > 0.0f}};
+  for (const auto& p : kPartes) {
+    if (!p.tiene) continue;
+    const Campo<H>* c = CampoDe(p.campo);
+    if (p.esU && h.*p.campo == 0.0f)
+      r.Anadir(hueco, "", 0, c->rotulo, c->hoja, c->donde, "la U (0 W/m²K) es 0",
+               {"Fraccion_marco_tanto_por_cien"});
+    else if (const std::string m = Motivo(c->rango, h.*p.campo); !m.empty())
+      r.Anadir(hueco, "", 0, c->rotulo, c->hoja, c->donde, m);
+  }
+}
+
+// The two sides of a group that has windows together: a window without
+// area, one larger than any window, or the windows of the group past what
+// any building has.
+void Superficies(Revision& r, const Huecos& h, const std::string& hueco, int ventanas) {
+  const double area = static_cast<double>(h.Ancho_m) * h.Alto_m;
+  if (area == 0.0) {
+    r.Anadir(hueco, "", 0, "Anchura y altura", h.Ancho_m == 0.0f ? "Ancho_m" : "Alto_m", kHuecos,
+             std::to_string(ventanas) + (ventanas == 1 ? " hueco sin superficie" : " huecos sin superficie") +
+                 " (ancho " + creible::Texto(h.Ancho_m) + " m, alto " + creible::Texto(h.Alto_m) + " m)");
+    return;
+  }
+  if (const std::string m = MotivoSuperficieHueco(area); !m.empty()) {
+    r.Anadir(hueco, "", 0, "Anchura y altura", "Ancho_m", kHuecos,
+             "la superficie de cada hueco (" + creible::Texto(area) + " m²) " + m, {"Alto_m"});
+    return;
+  }
+  const double todos = area * ventanas;
+  if (todos > kSuperficieMaximaJunta)
+    r.Anadir(hueco, "", 0, "Número de huecos", "Numero_ventanas_norte", kHuecos,
+             "la superficie de todos sus huecos (" + creible::Texto(todos) + " m²) pasa de " +
+                 creible::Texto(kSuperficieMaximaJunta) + " m²",
+             {"Ancho_m", "Alto_m"});
+}
+
+// The windows of each facade orientation against the building's volume:
+// behind a facade the building is at least kFondoMinimo deep, so no
+// orientation has more facade, let alone glass, than the volume over that
+// depth. The wall areas the building keeps are net of the windows, so a
+// facade all of glass (no wall) is a building's own choice, not a fault.
+void HuecosSinFachada(Revision& r, const Edificio& e) {
+  static constexpr const char* kOrientaciones[6] = {"norte", "oeste", "suroeste", "sur", "sureste", "este"};
+  static constexpr const char* kHojas[6] = {"Numero_ventanas_norte",     "Numero_ventanas_oeste",
+                                            "Numero_ventanas_sur_oeste", "Numero_ventanas_sur",
+                                            "Numero_ventanas_sur_este",  "Numero_ventanas_este"};
+  double volumen = 0.0;
+  for (int z = 0; z < e.NumRecintos(); ++z) {
+    const Recinto& zona = *e.GetRecinto(z);
+    // A volume out of its range, or one that cannot hold its floor, is named
+    // for that.
+    if (!EnRango("Volumen_total_m3", zona.Volumen_total_m3) || !EnRango("Suelo_habitable_m2", zona.Suelo_habitable_m2) ||
+        zona.Volumen_total_m3 < zona.Suelo_habitable_m2 * kAlturaMinima)
+      return;
+    volumen += zona.Volumen_total_m3;
+  }
+  if (!(volumen > 0.0)) return;
+  const double fachada = volumen / kFondoMinimo;
+  const auto lista = [](const std::vector<std::string>& v) {
+    std::string t;
+    for (std::size_t i = 0; i < v.size(); ++i) t += (i == 0 ? "" : i + 1 == v.size() ? " y " : ", ") + v[i];
+    return t;
+  };
+  for (std::size_t k = 0; k < 6; ++k) {
+    double huecos = 0.0;
+    std::vector<std::string> grupos, detalle;
+    for (int g = 0; g < e.NumHuecos(); ++g) {
+      const Huecos& h = *e.GetHuecos(g);
+      const int n = h.Columnas[k].NumVentanas();
+      const double area = static_cast<double>(h.Ancho_m) * h.Alto_m;
+      // Skylights lie in the roof; sides or a size out of their rule are
+      // named for that.
+      if (h.Tipo_de_hueco == 2 || n == 0 || !EnRango("Ancho_m", h.Ancho_m) || !EnRango("Alto_m", h.Alto_m) ||
+          !MotivoSuperficieHueco(area).empty())
+        continue;
+      huecos += n * area;
+      grupos.push_back(creible::Entre(h.Nombre_hueco));
+      detalle.push_back(std::to_string(n) + " de " + creible::Entre(h.Nombre_hueco) + " de " + creible::Texto(area) +
+                        " m²");
+    }
+    if (!(huecos > fachada)) continue;
+    r.Anadir((grupos.size() == 1 ? "hueco " : "huecos ") + lista(grupos), "", 0, "Número de huecos", kHojas[k],
+             kHuecos,
+             std::string("los huecos al ") + kOrientaciones[k] + " (" + lista(detalle) + ") suman " +
+                 creible::Texto(huecos) + " m², más que toda la fachada que puede tener un edificio de " +
+                 creible::Texto(volumen) + " m³ (" + creible::Texto(fachada) + " m² con " +
+                 creible::Texto(kFondoMinimo) + " m de fondo)",
+             {"Ancho_m", "Alto_m", "Volumen_total_m3"});
+  }
+}
+
+}  // namespace
+
 void RevisarHuecosYCapas(Revision& r, const Edificio& e) {
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     const std::string hueco = "hueco " + creible::Entre(h.Nombre_hueco);
-    // The glass where the frame leaves some, the frame where it has some,
-    // by the keys of the page's edits (past any building, creible names
-    // them).
     int ventanas = 0;
     for (const ColumnaHuecos& col : h.Columnas) ventanas += col.NumVentanas();
-    const float marco = h.Fraccion_marco_tanto_por_cien;
-    if (ventanas > 0 && creible::Creible(creible::Cantidad::Porcentaje, marco)) {
-      const struct {
-        float H::*campo;
-        creible::Cantidad cantidad;
-        bool tiene;
-      } kPartes[] = {{&H::U_cristal_W_m2K, creible::Cantidad::U, marco < 100.0f},
-                     {&H::FS_cristal_tanto_por_uno, creible::Cantidad::Fraccion, marco < 100.0f},
-                     {&H::U_marco_W_m2K, creible::Cantidad::U, marco > 0.0f}};
-      for (const auto& p : kPartes) {
-        const Campo<H>* c = CampoDe(p.campo);
-        if (!p.tiene || !creible::Creible(p.cantidad, h.*p.campo)) continue;
-        if (const std::string m = Motivo(c->rango, h.*p.campo); !m.empty())
-          r.Anadir(hueco, "", 0, c->rotulo, c->hoja, c->donde, m);
-      }
-    }
+    // The sides, by the key of their edits.
+    const Rango& lado = *RangoDeHoja("Ancho_m");
+    const std::string mAncho = Motivo(lado, h.Ancho_m), mAlto = Motivo(lado, h.Alto_m);
+    if (!mAncho.empty()) r.Anadir(hueco, "", 0, "Anchura", "Ancho_m", kHuecos, mAncho);
+    if (!mAlto.empty()) r.Anadir(hueco, "", 0, "Altura", "Alto_m", kHuecos, mAlto);
+    if (ventanas > 0) Acristalamiento(r, h, hueco);
+    if (ventanas > 0 && mAncho.empty() && mAlto.empty()) Superficies(r, h, hueco, ventanas);
     // The windows of each column by the key of the page's count edits.
     static constexpr std::pair<int, const char*> kCuentas[] = {
         {0, "Numero_ventanas_norte"}, {1, "Numero_ventanas_oeste"},    {2, "Numero_ventanas_sur_oeste"},
@@ -143,6 +245,8 @@ void RevisarHuecosYCapas(Revision& r, const Edificio& e) {
       }
     }
   }
+
+  HuecosSinFachada(r, e);
 
   // The materials of the layers, each once, where its first layer lies.
   std::set<const material*> vistos;

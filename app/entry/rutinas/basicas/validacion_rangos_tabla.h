@@ -27,6 +27,7 @@ inline constexpr Donde kHuecos{"Edificio", "Huecos"};
 inline constexpr Donde kEntorno{"Edificio", "Entorno"};
 inline constexpr Donde kTitulo{"principal", "Título"};
 inline constexpr Donde kCubiertas{"Edificio", "Cubiertas"};
+inline constexpr Donde kDefinicion{"principal", "Definición"};
 
 inline std::string SinBlancos(const char* t) {
   std::string s = t ? t : "";

@@ -572,6 +572,9 @@ TEST(Envolvente, EntradasPorTipoColorYCodigos) {
   z.Cubierta_horiz_sol_m2[2] = 12.34f;
   z.RCubiertaExt3Reh = 1;
   en.Activo().GetComposicion(16)->U = 0.456f;
+  // The roof of type 3 has area: with a U of 0 the building would be
+  // refused for it, and its areas kept with every digit.
+  en.Activo().GetComposicion(17)->U = 0.5f;
   XMLNode raiz = en.Escribir();
   XMLNode cub = Seccion(raiz, "Cubiertas");
   XMLNode color = cub.getChildNode("NColorCubiertasExt");

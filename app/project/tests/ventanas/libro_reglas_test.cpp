@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,8 +35,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace editor::prueba;
 using ui::prueba::ClicCelda;
+using ui::prueba::ElegirItem;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Escribir;
+using ui::prueba::Pulsar;
 using ui::prueba::Salir;
 
 // Every number of a saved file by its place: the leaf and how many of that
@@ -68,8 +73,9 @@ std::string ConComa(double v) { return creible::TextoExacto(v); }
 
 class UnLibroDeReglas : public PruebaEditor {
  protected:
-  // What the project's save writes now.
-  Valores Guardado() {
+  // What the project's save writes now, without the results a save adds
+  // (the program's own).
+  std::string GuardadoTexto() {
     const fs::path f = CarpetaDePrueba() / "libro_reglas.xml";
     host.Limpiar();
     EXPECT_TRUE(TGuardar().GuardarProyectoXML(f.string()));
@@ -77,9 +83,9 @@ class UnLibroDeReglas : public PruebaEditor {
     std::stringstream s;
     s << in.rdbuf();
     const std::string texto = s.str();
-    // The results a save adds are the program's own.
-    return LeerValores(texto.substr(0, std::min(texto.find("<ResultadosBalance"), texto.size())));
+    return texto.substr(0, std::min(texto.find("<ResultadosBalance"), texto.size()));
   }
+  Valores Guardado() { return LeerValores(GuardadoTexto()); }
 
   // The text typed into the edit and left, the page stored: the places whose
   // number changed.
@@ -194,7 +200,7 @@ TEST_F(UnLibroDeReglas, LasRejillasDeHorariosTienenElRangoDeSuEntrada) {
     Abrir(fixture);
     TDefEdificio& ed = Editor("Global");
     ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
-    ASSERT_TRUE(ui::prueba::Pulsar(ed.RBCasilla));
+    ASSERT_TRUE(Pulsar(ed.RBCasilla));
     const bool terciario = Activo().GetDatosGenerales().PerfilUso >= 3;
     int filas = 0;
     for (int fila = 0; fila < editor::kFilasValor; ++fila) {
@@ -221,7 +227,24 @@ TEST_F(UnLibroDeReglas, LasRejillasDeHorariosTienenElRangoDeSuEntrada) {
   }
 }
 
-// Every option leaf's list is the list the window offers.
+// Every text of a leaf a save writes, in file order.
+std::vector<std::string> TextosDeHoja(const std::string& texto, const std::string& hoja) {
+  std::vector<std::string> v;
+  const std::string abre = "<" + hoja + " name=\"";
+  for (std::size_t p = texto.find(abre); p != std::string::npos; p = texto.find(abre, p + 1)) {
+    const std::size_t a = p + abre.size();
+    std::string t = texto.substr(a, texto.find('"', a) - a);
+    for (const auto& [de, a2] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&amp;", "&"}})
+      for (std::size_t q = t.find(de); q != std::string::npos; q = t.find(de, q + 1)) t.replace(q, std::strlen(de), a2);
+    v.push_back(t);
+  }
+  return v;
+}
+
+// Every option leaf's list is the list the window offers: the texts of the
+// lists kept as texts are the window's items; of those kept as a number,
+// each choice the window offers, made as the user makes it and saved,
+// writes the item of the entry, and the choices write every item.
 TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
   struct Lista {
     const char* hoja;
@@ -234,19 +257,161 @@ TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
       {"AccionMes", {editor::kAcciones.begin(), editor::kAcciones.end()}},
       {"Longitud_puentes_termicos_modo", {"Estimados", "Facilitados"}},
   };
+  std::set<std::string> vistas;
   for (const Lista& l : listas) {
     SCOPED_TRACE(l.hoja);
     const rangos::Opcion* o = rangos::OpcionDeHoja(l.hoja);
     ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->numerica);
     EXPECT_EQ(o->lista, l.ventana);
+    vistas.insert(l.hoja);
   }
-  EXPECT_EQ(rangos::Opciones().size(), std::size(listas));
   // The bridges page's two buttons are the two modes.
-  Abrir(kLocal);
+  Abrir(kBloque);
   TDefEdificio& ed = Editor("Edificio");
   ASSERT_TRUE(ElegirPagina(ed.TSPT));
   EXPECT_EQ(ed.RBEstimados->Caption(), rangos::OpcionDeHoja("Longitud_puentes_termicos_modo")->lista[0]);
   EXPECT_EQ(ed.RBFacilitados->Caption(), rangos::OpcionDeHoja("Longitud_puentes_termicos_modo")->lista[1]);
+
+  using Eleccion = std::function<bool()>;
+  const auto items = [](auto* control) {
+    std::vector<Eleccion> v;
+    for (int i = 0; i < control->Items->Count(); ++i)
+      v.push_back([control, i] { return ElegirItem(control, i); });
+    return v;
+  };
+  const auto tipicos = [&ed](Eleccion e) {
+    return [&ed, e] { return Pulsar(ed.RBPuentesTipicos) && ElegirItem(ed.RGForjados, 0) && e(); };
+  };
+  const auto conTipicos = [&](std::vector<Eleccion> v) {
+    for (Eleccion& e : v) e = tipicos(e);
+    return v;
+  };
+  // The building set: the three kinds of slab front under the building's
+  // characteristics, then the two other buttons.
+  std::vector<Eleccion> juegos;
+  for (int i = 0; i < ed.RGForjados->Items->Count(); ++i)
+    juegos.push_back([&ed, i] { return Pulsar(ed.RBPuentesTipicos) && ElegirItem(ed.RGForjados, i); });
+  juegos.push_back([&ed] { return Pulsar(ed.RBPuentesEspeciales); });
+  juegos.push_back([&ed] { return Pulsar(ed.RBPuentesLider); });
+  struct Paso {
+    const char* hoja;
+    ui::TTabSheet* hojaEditor;  // the page that holds the choice; none for the main window's
+    std::function<void()> preparar;
+    std::vector<Eleccion> elecciones;
+  };
+  const auto nada = [] {};
+  const Paso pasos[] = {
+      {"Def_Puentes_termicos", ed.TSPT, nada, juegos},
+      {"Def_Puentes_termicos_pilares", ed.TSPT, nada, conTipicos(items(ed.RGPuentesPilar))},
+      // Whether there are pillars follows the pillars' kind.
+      {"Existencia_pilares", ed.TSPT, nada, conTipicos(items(ed.RGPuentesPilar))},
+      {"Def_Puentes_termicos_ventanas", ed.TSPT, nada, conTipicos(items(ed.RGPuentesVentanas))},
+      {"Renovacion_Otro_Local", ed.TSMuros, nada, items(ed.RGLNAMuro)},
+      {"Renovacion_Buhardilla", ed.TSCubiertas, [&ed] { ASSERT_TRUE(ElegirItem(ed.CBTechosOtrosTipo, 1)); },
+       items(ed.RGLNATecho)},
+      {"Renovacion_Otro_Local_suelo", ed.TSSuelos, [&ed] { ASSERT_TRUE(ElegirItem(ed.CBSuelosOtrosTipo, 1)); },
+       items(ed.RGLNASuelo)},
+      {"Tipo_de_hueco", ed.TSHuecos, nada, items(ed.RGTipoHueco)},
+      {"Existe_Caja_persiana", ed.TSHuecos, nada, items(ed.RGCajaPersiana)},
+      {"Tipo_de_U_Caja_persiana", ed.TSHuecos, [&ed] { ASSERT_TRUE(ElegirItem(ed.RGCajaPersiana, 0)); },
+       items(ed.RGUCajaPersiana)},
+      {"Tipo_de_Vinf_Caja_persiana", ed.TSHuecos, [&ed] { ASSERT_TRUE(ElegirItem(ed.RGCajaPersiana, 0)); },
+       items(ed.RGInfCajaPersiana)},
+  };
+  const auto escritos = [&](const char* hoja, const std::vector<Eleccion>& elecciones,
+                            const std::function<void()>& guardar) {
+    std::vector<std::vector<std::string>> vistos;
+    for (const Eleccion& e : elecciones) {
+      host.Limpiar();
+      EXPECT_TRUE(e());
+      guardar();
+      vistos.push_back(TextosDeHoja(GuardadoTexto(), hoja));
+    }
+    // The place the choices write is the one they change.
+    std::optional<std::size_t> cambia;
+    for (const auto& v : vistos)
+      for (std::size_t k = 0; k < v.size() && k < vistos[0].size() && !cambia; ++k)
+        if (v[k] != vistos[0][k]) cambia = k;
+    const std::size_t lugar = cambia.value_or(0);
+    std::vector<std::string> textos;
+    for (const auto& v : vistos)
+      if (lugar < v.size() && std::find(textos.begin(), textos.end(), v[lugar]) == textos.end())
+        textos.push_back(v[lugar]);
+    return textos;
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.hoja);
+    const rangos::Opcion* o = rangos::OpcionDeHoja(p.hoja);
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->numerica);
+    ElegirPagina(ed.TSEdificio);
+    ElegirPagina(p.hojaEditor);
+    p.preparar();
+    EXPECT_EQ(escritos(p.hoja, p.elecciones, [&ed] { ed.GuardarPaginasEdificio(); }), o->lista);
+    vistas.insert(p.hoja);
+  }
+  // The orientation of the space beside a wall is kept, never shown: its
+  // list is the entry's.
+  EXPECT_EQ(ed.CBOriMuroL_N->Items->Vector(), rangos::OpcionDeHoja("Orientacion_Otro_Local")->lista);
+  vistas.insert("Orientacion_Otro_Local");
+  editor.reset();
+
+  // The cost and pay-back of an improvement, on the main window's page of
+  // the improvement.
+  Edificios(2);
+  ASSERT_TRUE(ElegirPagina(form->TBDefinicionD));
+  ElegirPagina(form->TabSheet8);
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+  for (const auto& [hoja, grupo] : {std::pair{"Coste", form->RGCoste}, std::pair{"PlazoAmortizacion", form->RGAmortizacion}}) {
+    SCOPED_TRACE(hoja);
+    EXPECT_EQ(escritos(hoja, items(grupo), [] {}), rangos::OpcionDeHoja(hoja)->lista);
+    vistas.insert(hoja);
+  }
+  // Every list of the book is one of these.
+  for (const rangos::Opcion& o : rangos::Opciones()) EXPECT_EQ(vistas.count(o.hoja), 1u) << o.hoja;
+}
+
+// The lists of the main window that take a typed text: a text no item of
+// a list of the book holds is not stored into the book's field (one box
+// when the list is left, the stored text shown again), so no save holds it.
+TEST_F(UnLibroDeReglas, UnaListaConEdicionNoGuardaUnTextoQueElLibroRechaza) {
+  Abrir(kLocal);
+  form->Show();
+  const std::string kTecleado = "Foo";
+  int listasDelLibro = 0;
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* c = dynamic_cast<ui::TComboBox*>(form->Components(i));
+    if (c == nullptr || c->Style() != ui::csDropDown) continue;
+    // The pages that hold it, outermost first.
+    std::vector<ui::TTabSheet*> paginas;
+    for (ui::TWinControl* p = c->Parent(); p != nullptr; p = p->Parent())
+      if (auto* t = dynamic_cast<ui::TTabSheet*>(p)) paginas.insert(paginas.begin(), t);
+    if (paginas.empty() || paginas.front() != form->TSTituloAutor) continue;
+    for (ui::TTabSheet* t : paginas) ElegirPagina(t);
+    if (!c->Showing() || !c->Enabled()) continue;
+    SCOPED_TRACE(c->Name());
+    const std::string antes = c->Text();
+    host.Limpiar();
+    if (!Escribir(c, kTecleado)) continue;
+    Salir(c);
+    const std::vector<std::string> cajas = host.Textos();
+    const std::string guardado = GuardadoTexto();
+    bool delLibro = false;
+    for (const rangos::Opcion& o : rangos::Opciones()) {
+      for (const std::string& t : TextosDeHoja(guardado, o.hoja)) EXPECT_NE(t, kTecleado) << o.hoja;
+      for (const std::string& t : o.lista) delLibro = delLibro || t == antes;
+    }
+    if (!delLibro) continue;
+    ++listasDelLibro;
+    EXPECT_EQ(cajas.size(), 1u) << ::testing::PrintToString(cajas);
+    if (!cajas.empty()) {
+      EXPECT_NE(cajas[0].find("«" + kTecleado + "» no es ninguna de las opciones"), std::string::npos) << cajas[0];
+    }
+    EXPECT_EQ(c->Text(), antes);
+  }
+  // The certificate type and the year of construction.
+  EXPECT_EQ(listasDelLibro, 2);
 }
 
 // The book's entries are generated from what the program stores: every

@@ -104,7 +104,8 @@ void ParaCadaMaterial(XMLNode n, const std::function<void(XMLNode)>& f) {
 TEST(UnRangoPorCampo, LasCifrasDeUnMaterialNuevoYLasDeLasBibliotecas) {
   // The attribute of the library that gives each figure of a layer.
   const std::pair<float material::*, const char*> kAtributos[] = {
-      {&material::Espesor, "espesor"},           {&material::Densidad, "den"},
+      {&material::Espesor, "espesor"},           {&material::Conductividad, "k"},
+      {&material::Densidad, "den"},
       {&material::CalorEspecifico, "cp"},        {&material::Resisvidad_relativa_vapor, "rvapor"},
       {&material::Resistencia_termica, "rterm"},
   };
