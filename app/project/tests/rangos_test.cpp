@@ -19,6 +19,7 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/edificio.h"
+#include "app/model/inicio.h"
 #include "app/project/tests/antiguos_prueba.h"
 #include "app/project/tests/ayudas.h"
 #include "app/project/tests/fuera_de_rango_casos.h"
@@ -336,6 +337,54 @@ TEST(FicherosSinSentido, LasRenovacionesFueraDeRangoSeNombranUnaVez) {
   ventilacion = 0;
   for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) ventilacion += f.hoja == "Ventilacion" ? 1 : 0;
   EXPECT_EQ(ventilacion, 1);
+}
+
+// A project of an earlier version without use data: the reader applies the
+// residential use profile, as the program's main window does, and the design
+// air flow it works out (1729,35 m³ × -0,8 = -1383,48 m³/h) is no value of
+// the file: the air changes of -0,8 are named once when it opens and refused
+// once before a run.
+TEST(FicherosSinSentido, UnaVersionAnteriorNombraSusRenovacionesUnaVez) {
+  class ConPerfilDeUso : public OperacionesVentanaPrincipal {
+   public:
+    void AplicarPerfilUso(Edificio& e, const std::string& perfil) override {
+      OperacionesVentanaPrincipal::AplicarPerfilUso(e, perfil);
+      principal::AplicarPerfilUso(e, perfil);
+    }
+  };
+  LectoresInstalados lectores;
+  Entorno en;
+  ConPerfilDeUso operaciones;
+  TAbrir abrir(&operaciones);
+  abrir.AbrirProyecto(RutaFixture("antiguo_v42_renovaciones.xml"), "Nuevo");
+  ASSERT_TRUE(abrir.Abierto());
+  ASSERT_EQ(operaciones.LlamadasA("AplicarPerfilUso").size(), 1u);
+  // The profile gives the design air flow the file does not hold.
+  EXPECT_NEAR(en.Activo().GetDatosGenerales().Ventilacion, 1729.35 * -0.8, 0.01);
+  ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+  const std::string& caja = en.host.mensajes[0].texto;
+  const auto veces = [](const std::string& t, const std::string& que) {
+    int n = 0;
+    for (std::size_t p = t.find(que); p != std::string::npos; p = t.find(que, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(veces(caja, "-0,8 Renov/h no está entre 0 y 30 Renov/h"), 1) << caja;
+  EXPECT_EQ(veces(caja, "1383"), 0) << caja;
+  EXPECT_EQ(veces(caja, "Ventilación (m3/h)"), 0) << caja;
+  // The one box says as many values as it lists.
+  const int lineas = veces(caja, "\n- ");
+  EXPECT_NE(caja.find(lineas == 1 ? "tiene un valor que no es válido" : std::to_string(lineas) + " valores"),
+            std::string::npos)
+      << caja;
+
+  const std::vector<motor::Rechazo> r = motor::RechazosAntesDeCalcular(en.Activo());
+  const std::string texto = motor::TextoRechazo(r);
+  EXPECT_EQ(veces(texto, "-0,8 Renov/h"), 1) << texto;
+  EXPECT_EQ(veces(texto, "1383"), 0) << texto;
+  // "Hay N datos" counts the faults it lists, each once.
+  EXPECT_NE(texto.find(r.size() == 1 ? "Hay un dato" : "Hay " + std::to_string(r.size()) + " datos"),
+            std::string::npos);
+  EXPECT_EQ(veces(texto, "Se corrige en:"), static_cast<int>(r.size())) << texto;
 }
 
 }  // namespace

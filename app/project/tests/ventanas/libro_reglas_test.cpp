@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -28,6 +29,7 @@
 #include "app/ui/building/reglas_uso.h"
 #include "app/ui/building/tests/editor_prueba.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/systems/uequipos.h"
 #include "platform/rtl/numeros.h"
 
 namespace {
@@ -91,11 +93,17 @@ class UnLibroDeReglas : public PruebaEditor {
   // number changed.
   std::vector<std::pair<std::pair<std::string, int>, double>> Teclear(TDefEdificio& ed, ui::TEdit* e,
                                                                        const std::string& texto) {
+    return Teclear(e, texto, [&ed] { ed.GuardarPaginasEdificio(); });
+  }
+  // The same in a window that stores with `guardar` (nothing where leaving
+  // the edit stores it).
+  std::vector<std::pair<std::pair<std::string, int>, double>> Teclear(ui::TEdit* e, const std::string& texto,
+                                                                       const std::function<void()>& guardar) {
     const Valores antes = Guardado();
     host.Responder(rtl::Respuesta::No);
     if (!Escribir(e, texto)) return {};
     Salir(e);
-    ed.GuardarPaginasEdificio();
+    guardar();
     const Valores despues = Guardado();
     std::vector<std::pair<std::pair<std::string, int>, double>> cambios;
     for (const auto& [lugar, v] : despues) {
@@ -191,6 +199,161 @@ TEST_F(UnLibroDeReglas, CadaEdicionDeLasPaginasTieneElRangoDeSuEntrada) {
   }
   // The pages write the envelope, the windows, the bridges and the use.
   EXPECT_GT(comprobadas, 60) << ::testing::PrintToString(hojas);
+}
+
+// The systems window: every service, typology and generator kind its lists
+// offer a new system, made as the user makes it ("Crear instalación"), and
+// every edit on view of the panel it shows (the generators, the pumps), of
+// the ventilation group and of the two solar tabs, held to the entry of the
+// field of the file it writes: its highest value is taken (unless a rule
+// tying it to another field refuses that value), one past either end is not.
+TEST_F(UnLibroDeReglas, CadaEdicionDeLosPanelesDeEquiposTieneElRangoDeSuEntrada) {
+  Abrir(kLocal);
+  {
+    DatosGenerales d = Activo().GetDatosGenerales();
+    d.Modo_Vision = "Completo";
+    Activo().SetDatosGenerales(d);
+  }
+  std::unique_ptr<TTEquipos> v;
+  // A window on a building without systems, the service and typology chosen.
+  const auto ventana = [&](int servicio, int tipologia) -> TTEquipos& {
+    v.reset();
+    while (Activo().NumSistemasResidenciales() > 0) Activo().BorrarSistemaResidencial(0);
+    form->PaginaSiguiente = "Equipos";
+    v = std::make_unique<TTEquipos>();
+    v->Show();
+    EXPECT_TRUE(ui::prueba::ClicNodo(v->LVSistemas, v->LVSistemas->Items->Item(0)));
+    EXPECT_TRUE(ElegirItem(v->RGTipoServicio, servicio));
+    if (v->RGTipologiaInstalacion->Visible()) {
+      EXPECT_TRUE(ElegirItem(v->RGTipologiaInstalacion, tipologia));
+    }
+    return *v;
+  };
+  // The field of an installation by its leaf.
+  const auto campo = [](const std::string& hoja) -> const rangos::Campo<Instalaciones>* {
+    for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion())
+      if (hoja == c.hoja) return &c;
+    return nullptr;
+  };
+  std::set<std::pair<std::string, std::string>> comprobadas;  // edit and leaf
+  std::set<std::string> hojas;
+  int ediciones = 0;
+  // Each edit on view of the window (within `dentro`), found with its field
+  // and held to its entry; `ins` is the installation the panel shows.
+  const auto recorrer = [&](TTEquipos& w, ui::TWinControl* dentro, Instalaciones* ins) {
+    std::vector<ui::TEdit*> edits;
+    for (int i = 0; i < w.ComponentCount(); ++i) {
+      auto* e = dynamic_cast<ui::TEdit*>(w.Components(i));
+      if (e == nullptr || !e->Showing() || !e->Enabled() || e->ReadOnly() || !rtl::ParseNumber(e->Text())) continue;
+      if (dentro->ContainsControl(e)) edits.push_back(e);
+    }
+    for (ui::TEdit* e : edits) {
+      if (!e->Showing() || e->ReadOnly()) continue;
+      SCOPED_TRACE(e->Name());
+      const std::optional<double> actual = rtl::ParseNumber(e->Text());
+      if (!actual) continue;
+      const int decimales = Decimales(e->Text());
+      // The field it writes: a value it takes lands in one place of the file.
+      std::optional<std::pair<std::string, int>> lugar;
+      for (const double sonda : {*actual + 1, *actual / 2, *actual + 0.1, 0.5, 2.0}) {
+        const std::string texto = rtl::FormatDecimals(sonda, decimales);
+        for (const auto& [donde, x] : Teclear(e, texto, [] {}))
+          if (std::fabs(x - *rtl::ParseNumber(texto)) < 1e-4) lugar = donde;
+        if (lugar) break;
+      }
+      if (!lugar) continue;  // it writes no number of the file (a derived figure, a count the typology fixes)
+      hojas.insert(lugar->first);
+      if (!comprobadas.insert({e->Name(), lugar->first}).second) continue;
+      const rangos::Rango* r = rangos::RangoDeHoja(lugar->first);
+      EXPECT_NE(r, nullptr) << lugar->first << " lo escribe " << e->Name() << " y no tiene entrada";
+      if (r == nullptr || !std::isfinite(r->maximo)) continue;
+      const double salto = std::max(1.0, std::fabs(r->maximo) * 0.01);
+      // The value the field holds after `x` is typed: read from the
+      // installation where the book knows its member, else from a save.
+      const rangos::Campo<Instalaciones>* c = ins != nullptr ? campo(lugar->first) : nullptr;
+      const auto tomado = [&](double x) {
+        const auto igual = [&](double y) {
+          return std::fabs(y - x) <= 0.5 * std::pow(10.0, -decimales) + 1e-6 * std::fabs(x);
+        };
+        if (c != nullptr) {
+          host.Responder(rtl::Respuesta::No);
+          if (!Escribir(e, ConComa(x))) return false;
+          Salir(e);
+          return igual(c->real != nullptr ? static_cast<double>(ins->*c->real) : ins->*c->entero);
+        }
+        for (const auto& [donde, y] : Teclear(e, ConComa(x), [] {}))
+          if (donde == *lugar) return igual(y);
+        return false;
+      };
+      // Whether a rule that ties the field to another refuses `x`.
+      const auto atado = [&](double x) {
+        if (c == nullptr) return false;
+        Instalaciones copia = *ins;
+        if (c->real != nullptr) copia.*c->real = static_cast<float>(x);
+        if (c->entero != nullptr) copia.*c->entero = static_cast<int>(x);
+        for (const rangos::Atadura& a : rangos::ReglasQueAtan(copia))
+          if (a.campo == c || a.otro == c) return true;
+        return false;
+      };
+      const double alto = std::trunc(r->maximo * std::pow(10.0, decimales)) / std::pow(10.0, decimales);
+      tomado(alto - salto);
+      if (!atado(alto)) {
+        EXPECT_TRUE(tomado(alto)) << lugar->first << ": " << ConComa(alto) << " no lo toma";
+      }
+      EXPECT_FALSE(tomado(r->maximo + salto)) << lugar->first << ": " << ConComa(r->maximo + salto) << " lo toma";
+      if (std::isfinite(r->minimo)) {
+        EXPECT_FALSE(tomado(r->minimo - salto)) << lugar->first;
+      }
+      ++ediciones;
+    }
+  };
+  std::set<std::string> tipos, ofrecidos;
+  const int servicios = ventana(0, 0).RGTipoServicio->Items->Count();
+  const int tipologias = v->RGTipologiaInstalacion->Items->Count();
+  for (int servicio = 0; servicio < servicios; ++servicio) {
+    // The services the window offers a new system.
+    if (ventana(servicio, 0).RGTipoServicio->Boton(servicio)->isHidden()) continue;
+    for (int tipologia = 0; tipologia < tipologias; ++tipologia) {
+      const std::vector<std::string> generadores = ventana(servicio, tipologia).CBRaiz->Items->Vector();
+      EXPECT_FALSE(generadores.empty());
+      ofrecidos.insert(generadores.begin(), generadores.end());
+      for (const std::string& generador : generadores) {
+        TTEquipos& w = ventana(servicio, tipologia);
+        SCOPED_TRACE(w.RGTipoServicio->Items->Get(servicio) + " · " + w.RGTipologiaInstalacion->Items->Get(tipologia) +
+                     " · " + generador);
+        ASSERT_TRUE(ElegirItem(w.CBRaiz, generador));
+        host.Limpiar();
+        ASSERT_TRUE(Pulsar(w.BitBtn3));
+        ASSERT_EQ(Activo().NumSistemasResidenciales(), 1) << ::testing::PrintToString(host.Textos());
+        tipos.insert(generador);
+        recorrer(w, w.PEquipos, Activo().GetSistemaResidencial(0)->GetInstalaciones(0));
+      }
+    }
+  }
+  // Every kind of generator the lists offer was made and walked.
+  EXPECT_EQ(tipos, ofrecidos);
+  // The ventilation group (the tree's last node) and the solar tabs, with a
+  // hot-water system (the solar-thermal tab shows with one).
+  TTEquipos& w = ventana(3, 0);
+  ASSERT_TRUE(ElegirItem(w.CBRaiz, 0));
+  ASSERT_TRUE(Pulsar(w.BitBtn3));
+  ASSERT_TRUE(ui::prueba::ClicNodo(w.LVSistemas, w.LVSistemas->Items->Item(w.LVSistemas->Items->Count() - 1)));
+  ASSERT_TRUE(w.GBVentilacion->Visible());
+  const int antesDeVentilacion = ediciones;
+  recorrer(w, w.GBVentilacion, nullptr);
+  EXPECT_GT(ediciones, antesDeVentilacion);
+  for (ui::TTabSheet* pestana : {w.TabSheet2, w.TabSheet3}) {
+    SCOPED_TRACE(pestana->Caption());
+    ASSERT_TRUE(ElegirPagina(pestana));
+    // The details shown, as the user asks for them.
+    for (const char* ojo : {"SBOjoAbierto2", "SBOjoAbierto3"})
+      if (auto* b = w.Buscar<ui::TSpeedButton>(ojo); b != nullptr && b->Showing()) Pulsar(b);
+    const int antes = ediciones;
+    recorrer(w, pestana, nullptr);
+    EXPECT_GT(ediciones, antes);
+  }
+  v.reset();
+  EXPECT_GT(ediciones, 100) << ::testing::PrintToString(hojas);
 }
 
 // The schedule grids: each row of a day grid takes the range of its group's
