@@ -51,11 +51,16 @@ Cifras Sustituido(const calculo& c, float demanda, const std::string& combustibl
   return s;
 }
 
+// The letters of the demands at slot n.
+void LetrasDemanda(EstudioModificaciones& r, std::size_t n) {
+  r.LetraDemandaCalefaccion()[n] = FunBas->ClaseEnergetica("DemandaCalefaccion", r.DemandaCale()[n]);
+  r.LetraDemandaRefrigeracion()[n] = FunBas->ClaseEnergetica("DemandaRefrigeracion", r.DemandaRef()[n]);
+}
+
 // Letters of slot n from the values the record holds there.
 void Letras(EstudioModificaciones& r, std::size_t n, bool terciario) {
   auto clase = [](const char* indicador, float valor) { return FunBas->ClaseEnergetica(indicador, valor); };
-  r.LetraDemandaCalefaccion()[n] = clase("DemandaCalefaccion", r.DemandaCale()[n]);
-  r.LetraDemandaRefrigeracion()[n] = clase("DemandaRefrigeracion", r.DemandaRef()[n]);
+  LetrasDemanda(r, n);
   r.LetraEmisionesCalefaccion()[n] = clase("EmisionesCalefaccion", r.EmisionesCal()[n]);
   r.LetraEmisionesRefrigeracion()[n] = clase("EmisionesRefrigeracion", r.EmisionesRef()[n]);
   r.LetraEmisionesACS()[n] = clase("EmisionesACS", r.EmisionesACS()[n]);
@@ -76,9 +81,20 @@ void Letras(EstudioModificaciones& r, std::size_t n, bool terciario) {
 
 constexpr const char* kTituloAviso = "AVISO";
 
-// A measure with which the building would not be rated: figures of 0 and no
-// letter at its slot.
-void SinCifras(EstudioModificaciones& r, std::size_t n) {
+// The demands of slot n from a run's block.
+void Demandas(const BaseCalculo& w, EstudioModificaciones& r, std::size_t n) {
+  const float demCal = w.DemandaCalefaccion[0], demRef = w.DemandaRefrigeracion[0], demACS = w.DemandaACS[0];
+  r.DemandaTotal()[n] = Finito(static_cast<double>(demRef) + demCal + demACS);
+  r.DemandaCale()[n] = Finito(demCal);
+  r.DemandaRef()[n] = Finito(demRef);
+}
+
+// A measure with which the building would not be rated: its demands, which
+// are no rating, and their letters; every other figure 0 and no letter, and
+// the reason its run gave. A run that ends without a rating keeps the
+// months of its demands, not their years: these are the sums of the months
+// (heating stored negative), as the run makes them.
+void SinCifras(const BaseCalculo& w, EstudioModificaciones& r, std::size_t n, const std::string& porque) {
   for (int b = 0; b < EstudioModificaciones::NumBloques; ++b) {
     if (EstudioModificaciones::EsBloqueTexto(b)) {
       r.Textos(b)[n] = EstudioMejoras::kSinCalificacion;
@@ -87,6 +103,17 @@ void SinCifras(EstudioModificaciones& r, std::size_t n) {
       r.Reales(b)[n] = 0.0f;
     }
   }
+  BaseCalculo anual = w;
+  auto suma = [](const BaseCalculo::RegistroMensual& x) {
+    float s = 0.0f;
+    for (std::size_t m = 1; m <= 12; ++m) s += x[m];
+    return s;
+  };
+  anual.DemandaCalefaccion[0] = -suma(w.DemandaCalefaccion) + 0.0f;
+  anual.DemandaRefrigeracion[0] = suma(w.DemandaRefrigeracion);
+  Demandas(anual, r, n);
+  LetrasDemanda(r, n);
+  r.MotivoSinCalificacion[n] = porque;
 }
 
 }  // namespace
@@ -112,10 +139,9 @@ void EstudioMejoras::CapturarResultados(const calculo& c, const BaseCalculo& w, 
                                         bool terciario) {
   if (caso < 0 || caso >= kNumSlots) return;
   const auto n = static_cast<std::size_t>(caso);
+  Demandas(w, r, n);
+  r.MotivoSinCalificacion[n].clear();
   const float demCal = w.DemandaCalefaccion[0], demRef = w.DemandaRefrigeracion[0], demACS = w.DemandaACS[0];
-  r.DemandaTotal()[n] = Finito(static_cast<double>(demRef) + demCal + demACS);
-  r.DemandaCale()[n] = Finito(demCal);
-  r.DemandaRef()[n] = Finito(demRef);
 
   auto leer = [](float final, float epTotal, float epNoRenovable, float emisiones) {
     return Cifras{Finito(final), Finito(epTotal), Finito(epNoRenovable), Finito(emisiones)};
@@ -238,7 +264,9 @@ bool EstudioMejoras::SimularMedidaMejora(int n) {
       c->CallarSinCalificacion = false;
       if (!calculado && medida && !c->SinCalificacion.empty() && !Form1->CalculoCancelado) {
         sinCalificar_.push_back({n, c->SinCalificacion});
-        SinCifras(r, slot);
+        // The demands' letters, against the reference as a rated case's.
+        if (conReferencia) c->CalcularIndicadoresReferencia(ref[0], ref[1], ref[2], ref[3]);
+        SinCifras(c->Base(), r, slot, c->SinCalificacion);
         e.SetEstudioModificaciones(r);
         e.SellarCasoEstudio(n);
         return true;
