@@ -110,9 +110,11 @@ class EstudioMejoras {
 
   // --- Measures with which the building would not be rated -----------------------
   // A measure whose run ends without a figure to rate (photovoltaics that
-  // cover all the electricity, say) is no interruption: its slot holds
-  // figures of 0 and this text in place of every letter, the other measures
-  // are studied, and one message at the end names the measure.
+  // cover all the electricity, say) is no interruption: its slot holds the
+  // demands its run computed with their letters, figures of 0 and this text
+  // in place of every other letter, and the reason its run gave
+  // (MotivoSinCalificacion); the other measures are studied, and one message
+  // at the end names the measure.
   static constexpr const char* kSinCalificacion = "Sin calificación";
   static bool SinCalificacion(const EstudioModificaciones& r, int caso);
   // The measure's name in that message (the certificate's text of the

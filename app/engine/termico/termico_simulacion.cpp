@@ -335,59 +335,15 @@ void calculo::PasoInstalaciones(Registrador* registro) {
 
 namespace {
 
-void EscribirFicheroHorario(const Edificio* edificio, const XMLNode& documento) {
-  const std::string nombre = motor::NombreFicheroHorario(motor::NombreEdificio(edificio));
-  if (nombre.empty()) return;  // a building outside the project has no slot, so no file
-  const std::string texto = documento.createXMLStdString(1);
-  std::string error;
-  if (!rtl::EscribirFicheroSeguro(motor::RutaEscrituraDatos("\\database\\" + nombre), texto, &error))
-    rtl::host().AvisoUnaVez("FicheroHorario", error, "AVISO");
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------
-// Energy accounting by service and carrier
-// ---------------------------------------------------------------------------
-
-void calculo::ContabilidadEnergia() {
-  BaseCalculo& b = trabajo_;
-  const DatosGenerales dg = edificio->GetDatosGenerales();
-  const double A = edificio->GetRecinto(0)->Suelo_habitable_m2;
-  const bool terciario = dg.PerfilUso >= 3;
-  const bool defecto = dg.Equipos_Defecto == "SI";
-  auto F = [this](const char* c, int k, float E) { return llamadas::FactorPaso(*this, c, k, E); };
-
-  // 1-2.
-  auto sumaMeses = [](BaseCalculo::RegistroMensual& r) {
-    float s = 0.0f;
-    for (int m = 1; m <= 12; ++m) s += r[static_cast<std::size_t>(m)];
-    r[0] = s;
-  };
-  sumaMeses(b.DemandaACS);
-  // The yearly demands the rating reads are the sums of their months (the
-  // first zone's hourly demands per m2), heating as a positive number.
-  sumaMeses(b.DemandaRefrigeracion);
-  sumaMeses(b.DemandaCalefaccion);
-  b.DemandaCalefaccion[0] = -b.DemandaCalefaccion[0] + 0.0f;
-  sumaMeses(b.ElecBombasACS);
-  sumaMeses(b.ElecBombasCalefaccion);
-  sumaMeses(b.ElecBombasRefrigeracion);
-  for (auto* r : {&b.FVCompensadaVentilacion, &b.EFinalVentilacion, &b.EmisionesVentilacion, &b.EPriNoRVentilacion,
-                  &b.EPRVentilacion, &b.EPTotalVentilacion, &b.FVCompensadaIlu, &b.EFinalIlu, &b.EmisionesIlu,
-                  &b.EPriNoRIlu, &b.EPRIlu, &b.EPTotalIlu})
-    (*r)[0] = 0.0f;
-
-  // 5. Services replaced by a study system, before the photovoltaic shares:
-  // the building with the measure is rated as its certification would rate
-  // it, each service taking its share from the electricity it uses with the
-  // measure. The whole consumption of the service's own installations gives
-  // way to the study generator's, booked under its carrier; electricity goes
-  // where the conversion below reads it (the equipment). An efficiency of 0
-  // gives no consumption. Solar collectors covering a share of the hot-water
-  // demand ("60", "70") leave the rest to the building's own hot-water
-  // installations, at their carriers and efficiency; the study counts the
-  // collectors' share itself.
+// Services replaced by a study system, on the months of the working block
+// `b` (first-zone area A). The whole consumption of the service's own
+// installations gives way to the study generator's, booked under its
+// carrier; electricity goes where the conversion reads it (the equipment).
+// An efficiency of 0 gives no consumption. Solar collectors covering a
+// share of the hot-water demand ("60", "70") leave the rest to the
+// building's own hot-water installations, at their carriers and
+// efficiency; the study counts the collectors' share itself.
+void SustituirSistemasEstudio(BaseCalculo& b, double A) {
   auto estudio = [&](float rend, double energia) { return rend != 0.0f ? static_cast<float>(A * energia / rend) : 0.0f; };
   using Registro = BaseCalculo::RegistroMensual;
   auto registroDe = [](const std::string& c, Registro& elec, Registro& gas, Registro& gasoleo, Registro& glp,
@@ -452,6 +408,56 @@ void calculo::ContabilidadEnergia() {
       b.ElecBombasACS[0] = 0.0f;
     }
   }
+}
+
+void EscribirFicheroHorario(const Edificio* edificio, const XMLNode& documento) {
+  const std::string nombre = motor::NombreFicheroHorario(motor::NombreEdificio(edificio));
+  if (nombre.empty()) return;  // a building outside the project has no slot, so no file
+  const std::string texto = documento.createXMLStdString(1);
+  std::string error;
+  if (!rtl::EscribirFicheroSeguro(motor::RutaEscrituraDatos("\\database\\" + nombre), texto, &error))
+    rtl::host().AvisoUnaVez("FicheroHorario", error, "AVISO");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Energy accounting by service and carrier
+// ---------------------------------------------------------------------------
+
+void calculo::ContabilidadEnergia() {
+  BaseCalculo& b = trabajo_;
+  const DatosGenerales dg = edificio->GetDatosGenerales();
+  const double A = edificio->GetRecinto(0)->Suelo_habitable_m2;
+  const bool terciario = dg.PerfilUso >= 3;
+  const bool defecto = dg.Equipos_Defecto == "SI";
+  auto F = [this](const char* c, int k, float E) { return llamadas::FactorPaso(*this, c, k, E); };
+
+  // 1-2.
+  auto sumaMeses = [](BaseCalculo::RegistroMensual& r) {
+    float s = 0.0f;
+    for (int m = 1; m <= 12; ++m) s += r[static_cast<std::size_t>(m)];
+    r[0] = s;
+  };
+  sumaMeses(b.DemandaACS);
+  // The yearly demands the rating reads are the sums of their months (the
+  // first zone's hourly demands per m2), heating as a positive number.
+  sumaMeses(b.DemandaRefrigeracion);
+  sumaMeses(b.DemandaCalefaccion);
+  b.DemandaCalefaccion[0] = -b.DemandaCalefaccion[0] + 0.0f;
+  sumaMeses(b.ElecBombasACS);
+  sumaMeses(b.ElecBombasCalefaccion);
+  sumaMeses(b.ElecBombasRefrigeracion);
+  for (auto* r : {&b.FVCompensadaVentilacion, &b.EFinalVentilacion, &b.EmisionesVentilacion, &b.EPriNoRVentilacion,
+                  &b.EPRVentilacion, &b.EPTotalVentilacion, &b.FVCompensadaIlu, &b.EFinalIlu, &b.EmisionesIlu,
+                  &b.EPriNoRIlu, &b.EPRIlu, &b.EPTotalIlu})
+    (*r)[0] = 0.0f;
+
+  // 5. Services replaced by a study system, before the photovoltaic shares:
+  // the building with the measure is rated as its certification would rate
+  // it, each service taking its share from the electricity it uses with the
+  // measure.
+  SustituirSistemasEstudio(b, A);
 
   // 3. Photovoltaic shares and the ventilation and lighting indicators.
   for (std::size_t m = 1; m <= 12; ++m) {
