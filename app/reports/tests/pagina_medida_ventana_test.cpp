@@ -76,7 +76,8 @@ TEST_P(PaginaMedidaIgualQueVentana, CadaPaginaDiceLoQueLaVentana) {
   std::vector<int> medidas, fotovoltaicas;
   for (const Medida& m : EstudioMejoras::Medidas()) {
     bool fotovoltaica = false;
-    for (const EstudioMejoras::Valor& v : m.valores) fotovoltaica = fotovoltaica || v.campo == &BaseCalculo::MejoraFotovoltaica;
+    for (const EstudioMejoras::Valor& v : m.valores)
+      fotovoltaica = fotovoltaica || v.campo == &BaseCalculo::MejoraFotovoltaica;
     if (m.servicio != EstudioMejoras::Servicio::Ninguno || fotovoltaica) medidas.push_back(m.numero);
     if (fotovoltaica) fotovoltaicas.push_back(m.numero);
   }
@@ -89,7 +90,8 @@ TEST_P(PaginaMedidaIgualQueVentana, CadaPaginaDiceLoQueLaVentana) {
   for (std::size_t i = 0; i < medidas.size(); i += 3) {
     Seleccionar(std::vector<int>(medidas.begin() + static_cast<std::ptrdiff_t>(i),
                                  medidas.begin() + static_cast<std::ptrdiff_t>(std::min(i + 3, medidas.size()))));
-    ASSERT_EQ(EstudioMejoras().Ejecutar(), EstudioMejoras::Resultado::Completo) << ::testing::PrintToString(host.Textos());
+    ASSERT_EQ(EstudioMejoras().Ejecutar(), EstudioMejoras::Resultado::Completo)
+        << ::testing::PrintToString(host.Textos());
   }
   // Every measure current: one page each, in ascending number, filled as
   // the print fills them after its compliance check.
@@ -106,7 +108,8 @@ TEST_P(PaginaMedidaIgualQueVentana, CadaPaginaDiceLoQueLaVentana) {
   const EstudioModificaciones& estudio = Viejo().GetEstudioModificaciones();
   const auto vigente = [this](int n) { return Viejo().CasoEstudioVigente(n); };
   std::array<std::array<rm::Etiqueta, EstudioModificaciones::NumMedidas>, rm::kNumFilas> ventana;
-  for (int f = 0; f < rm::kNumFilas; ++f) ventana[static_cast<std::size_t>(f)] = rm::DibujarTendencias(estudio, f, vigente);
+  for (int f = 0; f < rm::kNumFilas; ++f)
+    ventana[static_cast<std::size_t>(f)] = rm::DibujarTendencias(estudio, f, vigente);
   const bool terciario = Viejo().GetDatosGenerales().PerfilUso >= 3;
   int sinCalificar = 0;
   for (std::size_t k = 0; k < medidas.size(); ++k) {

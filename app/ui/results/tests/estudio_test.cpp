@@ -348,7 +348,8 @@ TEST_F(CapturasEstudioMejoras, MedidaSinCalificacionEnLaPaginaDeTendencias) {
     if (EstudioModificaciones::EsBloqueTexto(b)) {
       if (std::find(letrasDemanda.begin(), letrasDemanda.end(), &estudio.Textos(b)) == letrasDemanda.end())
         estudio.Textos(b)[26] = EstudioMejoras::kSinCalificacion;
-    } else if ((b < 41 || b > 43) && std::find(demandas.begin(), demandas.end(), &estudio.Reales(b)) == demandas.end()) {
+    } else if ((b < 41 || b > 43) &&
+               std::find(demandas.begin(), demandas.end(), &estudio.Reales(b)) == demandas.end()) {
       estudio.Reales(b)[26] = 0.0f;
     }
   e.SetEstudioModificaciones(estudio);
