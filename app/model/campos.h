@@ -91,7 +91,7 @@ struct Listas<EstudioModificaciones> {
   using E = EstudioModificaciones;
   static constexpr auto Descriptivos() {
     return std::make_tuple(&E::TextosEstudio1, &E::TextosEstudio2, &E::BloquesReales, &E::BloquesTextos,
-                           &E::ValoresFinales);
+                           &E::ValoresFinales, &E::MotivoSinCalificacion);
   }
   static constexpr std::tuple<> Derivados() { return {}; }
 };

@@ -396,6 +396,9 @@ struct EstudioModificaciones {
   std::array<BloqueReales, NumBloquesReales> BloquesReales{};
   std::array<BloqueTextos, NumBloquesTexto> BloquesTextos;
   std::array<float, 32> ValoresFinales{};
+  // Why the building would not be rated with study case n (the end of a
+  // sentence, as its run said it); empty for a case that was rated.
+  BloqueTextos MotivoSinCalificacion;
 
   static bool EsBloqueTexto(int bloque);
   // Block b (0..55) of reals or of texts; asking a block for the wrong kind

@@ -175,7 +175,7 @@ const std::vector<Campo<Construccion>> kConstruccion = {
 
 const std::vector<Campo<EstudioModificaciones>> kEstudioModificaciones = {
     F(&E::TextosEstudio1, kD), F(&E::TextosEstudio2, kD), F(&E::BloquesReales, kD), F(&E::BloquesTextos, kD),
-    F(&E::ValoresFinales, kD),
+    F(&E::ValoresFinales, kD), F(&E::MotivoSinCalificacion, kD),
 };
 
 // The fields listed fill the record: every gap between them is the padding
