@@ -72,15 +72,46 @@ float TablasMensuales::DemandaAnualPorM2(bool calefaccion, const Edificio& edifi
   return static_cast<float>(rtl::ParseNumberPrefix(t.SGDemanda_Mensual.Celda(14, calefaccion ? 2 : 3)));
 }
 
+TablasMensuales::Contexto TablasMensuales::ContextoDe(const Edificio& edificio) {
+  Contexto c;
+  c.calc = edificio.GetCalculo();
+  c.b = c.calc->Base();
+  c.area = resultados::SuperficiePrimerRecinto(edificio);
+  c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
+  c.contados = resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(), edificio.GetLocalizacion());
+  return c;
+}
+
+TablasMensuales::EmisionesOrigen TablasMensuales::EmisionesPorOrigen(const Edificio& edificio) {
+  EmisionesOrigen o;
+  if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return o;
+  const Contexto c = ContextoDe(edificio);
+  // The row "Electricidad_Red" of the table "Total" in CO2, summed as the
+  // table sums it.
+  const Pesos pesos = PesosDe(c, 0);
+  float electricidad = 0.0f;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    float q[10];
+    Vectores(c, pesos, m, q);
+    electricidad += c.Convertir("Electricidad", 4, q[0]);
+  }
+  // The row "TOTAL" is the certified total.
+  const float totalM2 = resultados::TotalContado(c.b, 4, c.contados);
+  // Without an area or with a figure that is not a number, all stay 0.
+  if (!(c.area > 0.0f) || !std::isfinite(electricidad / c.area) || !std::isfinite(totalM2)) return o;
+  o.electricidad = electricidad;
+  o.electricidadM2 = electricidad / c.area;
+  o.otrosM2 = totalM2 - o.electricidadM2;
+  o.otros = totalM2 * c.area - electricidad;
+  return o;
+}
+
 void TablasMensuales::Rellenar(int seleccion, int servicio, int tipoResultado, const Edificio& edificio) {
   Label50Visible = false;
   SelectoresServicioVisibles = seleccion == 0;
   if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return;
 
-  Contexto c;
-  c.calc = edificio.GetCalculo();
-  c.b = c.calc->Base();
-  c.area = resultados::SuperficiePrimerRecinto(edificio);
+  const Contexto c = ContextoDe(edificio);
 
   SGDemanda_Mensual.Visible = true;
   SGDemanda_Mensual.Top = 544;
@@ -92,9 +123,6 @@ void TablasMensuales::Rellenar(int seleccion, int servicio, int tipoResultado, c
   Celda(SGMensual_Cale, 14, 0) = "ANUAL/m2";
   for (Rejilla* r : {&SGDemanda_Mensual, &SGDefecto, &SGMensual_Solar})
     for (int col = 1; col <= 14; ++col) Celda(*r, col, 0) = Celda(SGMensual_Cale, col, 0);
-
-  c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
-  c.contados = resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(), edificio.GetLocalizacion());
 
   Celda(SGDefecto, 0, 0) = "Inst. Defecto (kWh)";
   SGDefecto.AnchoColumna0 = 110;
@@ -141,22 +169,59 @@ void TablasMensuales::PorServicio(const Contexto& c, int servicio, int tipo) {
   }
 }
 
-void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo) {
+// The final energy of month `m` by the rows of the carrier table, each
+// service weighed as the table weighs it.
+void TablasMensuales::Vectores(const Contexto& c, const Pesos& p, std::size_t m, float q[10]) {
   const BaseCalculo& b = c.b;
-  // Weights of hot water, heating, cooling, ventilation and lighting in the
-  // table. The "Total" weighs the services the certification counts.
-  float sA = 0, sC = 0, sR = 0, sV = 0, sI = 0;
+  const float sA = p.acs, sC = p.calefaccion, sR = p.refrigeracion, sV = p.ventilacion, sI = p.iluminacion;
+  const bool terciario = c.terciario;
+  q[0] = sR * (b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
+               b.DefectoRefrigeracion[m]) +
+         sC * (b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m]) +
+         sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] + sI * b.EFinalIlu[m] -
+         (sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
+          sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m]);
+  // The default hot-water equipment of a tertiary building is electric
+  // (its credit counts it), added after the credits as the year's figures
+  // are. Panels that cover it all leave the grid's electricity at 0
+  // whatever the rounding of the services' credits.
+  if (terciario) q[0] += sA * b.DefectoACS[m];
+  q[0] = resultados::ElectricidadDeRed(q[0], 0.0f);
+  q[1] = sR * b.GasNaturalRefrigeracion[m] + sC * b.GasNaturalCalefaccion[m] + sA * b.GasNaturalACS[m];
+  if (!terciario) q[1] += sC * b.DefectoCalefaccion[m] + sA * b.DefectoACS[m];
+  q[2] = sR * b.GasoleoRefrigeracion[m] + sC * b.GasoleoCalefaccion[m] + sA * b.GasoleoACS[m];
+  if (terciario) q[2] += sC * b.DefectoCalefaccion[m];
+  q[3] = sR * b.GLPRefrigeracion[m] + sC * b.GLPCalefaccion[m] + sA * b.GLPACS[m];
+  q[4] = sR * b.CarbonRefrigeracion[m] + sC * b.CarbonCalefaccion[m] + sA * b.CarbonACS[m];
+  q[5] = sR * b.PelletRefrigeracion[m] + sC * b.PelletCalefaccion[m] + sA * b.PelletACS[m];
+  q[6] = sR * b.BiomasaOtrosRefrigeracion[m] + sC * b.BiomasaOtrosCalefaccion[m] + sA * b.BiomasaOtrosACS[m];
+  q[7] = sA * (b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
+  q[8] = sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
+         sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m];
+  q[9] = sR * b.MedioAmbienteRefrigeracion[m] + sC * b.MedioAmbienteCalefaccion[m] + sA * b.MedioAmbienteACS[m];
+}
+
+// The weights of the services in the table of `servicio`: the "Total"
+// weighs the services the certification counts.
+TablasMensuales::Pesos TablasMensuales::PesosDe(const Contexto& c, int servicio) {
+  Pesos p;
   switch (servicio) {
     case 0:
-      sA = sC = sV = 1.0f;
-      sR = c.contados.refrigeracion ? 1.0f : 0.0f;
-      sI = c.contados.iluminacion ? 1.0f : 0.0f;
+      p.acs = p.calefaccion = p.ventilacion = 1.0f;
+      p.refrigeracion = c.contados.refrigeracion ? 1.0f : 0.0f;
+      p.iluminacion = c.contados.iluminacion ? 1.0f : 0.0f;
       break;
-    case 1: sC = 1.0f; break;
-    case 2: sR = 1.0f; break;
-    case 4: sA = 1.0f; break;
+    case 1: p.calefaccion = 1.0f; break;
+    case 2: p.refrigeracion = 1.0f; break;
+    case 4: p.acs = 1.0f; break;
     default: break;
   }
+  return p;
+}
+
+void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo) {
+  const BaseCalculo& b = c.b;
+  const Pesos pesos = PesosDe(c, servicio);
   Rejilla& g = SGMensual_Cale;
   g.Height = 304;
   g.Top = 113;
@@ -178,35 +243,10 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
   for (int f = 0; f < 10; ++f) Celda(g, 0, f + 1) = kFilas[f].etiqueta;
   Celda(g, 0, 11) = "TOTAL";
 
-  const bool terciario = c.terciario;
   float anual[12] = {};
   for (std::size_t m = 1; m <= 12; ++m) {
     float q[10];
-    q[0] = sR * (b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
-                 b.DefectoRefrigeracion[m]) +
-           sC * (b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m]) +
-           sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] + sI * b.EFinalIlu[m] -
-           (sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
-            sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m]);
-    // The default hot-water equipment of a tertiary building is electric
-    // (its credit counts it), added after the credits as the year's figures
-    // are. Panels that cover it all leave the grid's electricity at 0
-    // whatever the rounding of the services' credits.
-    if (terciario) q[0] += sA * b.DefectoACS[m];
-    q[0] = resultados::ElectricidadDeRed(q[0], 0.0f);
-    q[1] = sR * b.GasNaturalRefrigeracion[m] + sC * b.GasNaturalCalefaccion[m] + sA * b.GasNaturalACS[m];
-    if (!terciario) q[1] += sC * b.DefectoCalefaccion[m] + sA * b.DefectoACS[m];
-    q[2] = sR * b.GasoleoRefrigeracion[m] + sC * b.GasoleoCalefaccion[m] + sA * b.GasoleoACS[m];
-    if (terciario) q[2] += sC * b.DefectoCalefaccion[m];
-    q[3] = sR * b.GLPRefrigeracion[m] + sC * b.GLPCalefaccion[m] + sA * b.GLPACS[m];
-    q[4] = sR * b.CarbonRefrigeracion[m] + sC * b.CarbonCalefaccion[m] + sA * b.CarbonACS[m];
-    q[5] = sR * b.PelletRefrigeracion[m] + sC * b.PelletCalefaccion[m] + sA * b.PelletACS[m];
-    q[6] = sR * b.BiomasaOtrosRefrigeracion[m] + sC * b.BiomasaOtrosCalefaccion[m] + sA * b.BiomasaOtrosACS[m];
-    q[7] = sA * (b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
-    q[8] = sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
-           sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m];
-    q[9] = sR * b.MedioAmbienteRefrigeracion[m] + sC * b.MedioAmbienteCalefaccion[m] + sA * b.MedioAmbienteACS[m];
-
+    Vectores(c, pesos, m, q);
     float total = 0.0f;
     const int col = static_cast<int>(m);
     for (int f = 0; f < 10; ++f) {

@@ -108,7 +108,7 @@ TEST_F(VariablesCumplimiento, FotovoltaicaYEmisiones) {
     const char* texto;
   };
   for (const Caso& c : {Caso{1, 1000.0f, 500.0f, "1000,00"}, Caso{3, 1000.0f, 500.0f, "1500,00"},
-                        Caso{1, 123456.78f, 0.0f, "123456,80"}, Caso{1, 2345.678f, 0.0f, "2345,68"},
+                        Caso{1, 123456.78f, 0.0f, "123456,78"}, Caso{1, 2345.678f, 0.0f, "2345,68"},
                         Caso{1, 0.0f, 0.0f, "0,00"}}) {
     Datos([&](DatosGenerales& d) { d.PerfilUso = c.perfil; });
     ConResultados();
@@ -119,12 +119,18 @@ TEST_F(VariablesCumplimiento, FotovoltaicaYEmisiones) {
     EXPECT_EQ(V("TOTALFOTOVOLT"), c.texto);
   }
 
+  // The CO2 of the monthly table "Total": 49382,4 kWh of grid electricity
+  // for heating at 0,25 kg/kWh, 12345,6 kg over 1000 m2 (12,3456 kg/m2), of a
+  // certified 20 kg/m2 (all of heating): 7,6544 kg/m2 and 7654,4 kg from the
+  // other carriers. Two decimals keep every integer digit.
   Zona().Suelo_habitable_m2 = 1000.0f;
-  Bloque().EmisionesElectricidad = 12.3456f;
+  for (std::size_t fila : {1u, 3u, 4u, 5u}) Bloque().FactorCO2[fila] = 0.25f;
+  Bloque().ElecEquiposCalefaccion[1] = 49382.4f;
+  Bloque().EmisionesCalefaccion[0] = 20.0f;
   Bloque().EmisionesTotales = 20.0f;
   Rellenar();
   EXPECT_EQ(V("CO2ELECM2"), "12,35");
-  EXPECT_EQ(V("CO2ELEC"), "12346,00");
+  EXPECT_EQ(V("CO2ELEC"), "12345,60");
   EXPECT_EQ(V("CO2COMBM2"), "7,65");
   EXPECT_EQ(V("CO2COMB"), "7654,40");
 }
