@@ -6,6 +6,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/demanda_acs.h"
+#include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/model/recinto.h"
 #include "app/reports/certificado/listas_interno.h"
 #include "app/reports/certificado/variables_interno.h"
@@ -86,7 +87,6 @@ void Cuotas(const Entradas& in, std::vector<VBLE>& lista) {
 
 void Renovables(const Entradas& in, std::vector<VBLE>& lista, const std::string& tipo) {
   const BaseCalculo& b = in.bloque;
-  const float S = in.zona.Suelo_habitable_m2;
   Anadir(lista, "TIPOCERTI", TextoHTML(tipo));
   Anadir(lista, "TELEFONO", TextoHTML(in.datos.Certificador_Movil));
   Anadir(lista, "DEMACS", Fijo(resultados::LitrosACSDiaUsados(in.edificio), 0));
@@ -101,15 +101,17 @@ void Renovables(const Entradas& in, std::vector<VBLE>& lista, const std::string&
                     b.FVCompensadaVentilacion[m];
     if (in.Terciario()) fotovoltaica += b.FVCompensadaIlu[m];
   }
-  const std::string fv = listas::Fijo(fotovoltaica, 7, 2);
+  const std::string fv = Fijo(fotovoltaica, 2);
   Anadir(lista, "FOTOVOLT", fv);
   Anadir(lista, "TOTALFOTOVOLT", fv);
 
-  const float combustibles = b.EmisionesTotales - b.EmisionesElectricidad;
-  Anadir(lista, "CO2ELECM2", Fijo(b.EmisionesElectricidad, 2));
-  Anadir(lista, "CO2ELEC", Fijo(S * b.EmisionesElectricidad, 2));
-  Anadir(lista, "CO2COMBM2", Fijo(combustibles, 2));
-  Anadir(lista, "CO2COMB", Fijo(S * combustibles, 2));
+  // The CO2 of grid electricity and of the other carriers as the monthly
+  // table "Total" of CO2 shows it, per m2 and for the year.
+  const TablasMensuales::EmisionesOrigen origen = TablasMensuales::EmisionesPorOrigen(in.edificio);
+  Anadir(lista, "CO2ELECM2", TablasMensuales::Numero(origen.electricidadM2, 2));
+  Anadir(lista, "CO2ELEC", TablasMensuales::Numero(origen.electricidad, 2));
+  Anadir(lista, "CO2COMBM2", TablasMensuales::Numero(origen.otrosM2, 2));
+  Anadir(lista, "CO2COMB", TablasMensuales::Numero(origen.otros, 2));
 
   const float calefaccion = b.DemandaCalefaccion[0], refrigeracion = b.DemandaRefrigeracion[0];
   Anadir(lista, "DCAL", Fijo(calefaccion, 2));
