@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/engine/calculo.h"
@@ -24,6 +25,18 @@ constexpr const char* kMeses[12] = {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
 std::string& Celda(Rejilla& r, int columna, int fila) {
   return r.Cells[static_cast<std::size_t>(columna)][static_cast<std::size_t>(fila)];
 }
+
+// The rows of the carrier table: label and the carrier that converts them.
+struct FilaVector {
+  const char* etiqueta;
+  const char* vector;
+};
+constexpr FilaVector kFilasVectores[10] = {
+    {"Electricidad_Red", "Electricidad"},  {"GasNatural", "GasNatural"},
+    {"Gasoleo_C", "Gasoleo_C"},            {"GLP", "GLP"},
+    {"Carbon", "Carbon"},                  {"Biomasa_Pellet", "Biomasa_Pellet"},
+    {"Biomasa_Otros", "Biomasa_Otros"},    {"Solar Termica", "Energiasolartermica"},
+    {"Fotovoltaica", "Energiasolarfotovoltaica"}, {"Medio_Ambiente", "MedioAmbiente"}};
 
 }  // namespace
 
@@ -87,16 +100,10 @@ TablasMensuales::EmisionesOrigen TablasMensuales::EmisionesPorOrigen(const Edifi
   if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return o;
   const Contexto c = ContextoDe(edificio);
   // The row "Electricidad_Red" of the table "Total" in CO2, summed as the
-  // table sums it.
-  const Pesos pesos = PesosDe(c, 0);
+  // table sums it; its row "TOTAL" is the certified total.
   float electricidad = 0.0f;
-  for (std::size_t m = 1; m <= 12; ++m) {
-    float q[10];
-    Vectores(c, pesos, m, q);
-    electricidad += c.Convertir("Electricidad", 4, q[0]);
-  }
-  // The row "TOTAL" is the certified total.
-  const float totalM2 = resultados::TotalContado(c.b, 4, c.contados);
+  RecorrerVectores(c, 0, 4, [&](std::size_t, const float v[10]) { electricidad += v[0]; });
+  const float totalM2 = TotalPorM2(c, 0, 4);
   // Without an area or with a figure that is not a number, all stay 0.
   if (!(c.area > 0.0f) || !std::isfinite(electricidad / c.area) || !std::isfinite(totalM2)) return o;
   o.electricidad = electricidad;
@@ -219,9 +226,34 @@ TablasMensuales::Pesos TablasMensuales::PesosDe(const Contexto& c, int servicio)
   return p;
 }
 
-void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo) {
-  const BaseCalculo& b = c.b;
+void TablasMensuales::RecorrerVectores(const Contexto& c, int servicio, int tipo,
+                                       const std::function<void(std::size_t, const float[10])>& mes) {
   const Pesos pesos = PesosDe(c, servicio);
+  for (std::size_t m = 1; m <= 12; ++m) {
+    float q[10];
+    Vectores(c, pesos, m, q);
+    float v[10];
+    for (int f = 0; f < 10; ++f) v[f] = c.Convertir(kFilasVectores[f].vector, tipo, q[f]);
+    mes(m, v);
+  }
+}
+
+float TablasMensuales::TotalPorM2(const Contexto& c, int servicio, int tipo) {
+  return servicio == 0 ? resultados::TotalContado(c.b, tipo, c.contados) : resultados::AnualServicio(c.b, servicio, tipo);
+}
+
+std::array<float, 11> TablasMensuales::AnualPorVectores(const Edificio& edificio, int servicio, int tipoResultado) {
+  std::array<float, 11> anual{};
+  if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return anual;
+  const Contexto c = ContextoDe(edificio);
+  RecorrerVectores(c, servicio, tipoResultado, [&](std::size_t, const float v[10]) {
+    for (std::size_t f = 0; f < 10; ++f) anual[f] += v[f];
+  });
+  anual[10] = c.area > 0.0f ? TotalPorM2(c, servicio, tipoResultado) * c.area : 0.0f;
+  return anual;
+}
+
+void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo) {
   Rejilla& g = SGMensual_Cale;
   g.Height = 304;
   g.Top = 113;
@@ -230,34 +262,21 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
   const bool co2 = tipo == 4;
   Celda(g, 0, 0) = co2 ? "Total (kg CO2)" : "Total (kWh)";
 
-  struct Fila {
-    const char* etiqueta;
-    const char* vector;
-  };
-  static constexpr Fila kFilas[10] = {
-      {"Electricidad_Red", "Electricidad"},  {"GasNatural", "GasNatural"},
-      {"Gasoleo_C", "Gasoleo_C"},            {"GLP", "GLP"},
-      {"Carbon", "Carbon"},                  {"Biomasa_Pellet", "Biomasa_Pellet"},
-      {"Biomasa_Otros", "Biomasa_Otros"},    {"Solar Termica", "Energiasolartermica"},
-      {"Fotovoltaica", "Energiasolarfotovoltaica"}, {"Medio_Ambiente", "MedioAmbiente"}};
-  for (int f = 0; f < 10; ++f) Celda(g, 0, f + 1) = kFilas[f].etiqueta;
+  for (int f = 0; f < 10; ++f) Celda(g, 0, f + 1) = kFilasVectores[f].etiqueta;
   Celda(g, 0, 11) = "TOTAL";
 
   float anual[12] = {};
-  for (std::size_t m = 1; m <= 12; ++m) {
-    float q[10];
-    Vectores(c, pesos, m, q);
+  RecorrerVectores(c, servicio, tipo, [&](std::size_t m, const float v[10]) {
     float total = 0.0f;
     const int col = static_cast<int>(m);
     for (int f = 0; f < 10; ++f) {
-      const float v = c.Convertir(kFilas[f].vector, tipo, q[f]);
-      Celda(g, col, f + 1) = Numero(v, 1);
-      anual[f] += v;
-      total += v;
+      Celda(g, col, f + 1) = Numero(v[f], 1);
+      anual[f] += v[f];
+      total += v[f];
     }
     Celda(g, col, 11) = Numero(total, 1);
     anual[10] += total;
-  }
+  });
   for (int f = 0; f < 10; ++f) {
     Celda(g, 13, f + 1) = Numero(anual[f], 1);
     Celda(g, 14, f + 1) = PorM2(anual[f], c.area);
@@ -266,8 +285,7 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
   // (or, for "Total", the building's) as the rating counts it, never the sum
   // of the rounded cells above it. For the whole building, per m2 times the
   // area.
-  const float anualM2 = servicio == 0 ? resultados::TotalContado(b, tipo, c.contados)
-                                      : resultados::AnualServicio(b, servicio, tipo);
+  const float anualM2 = TotalPorM2(c, servicio, tipo);
   Celda(g, 13, 11) = Numero(c.area > 0.0f ? anualM2 * c.area : anual[10], 1);
   Celda(g, 14, 11) = c.area > 0.0f && std::isfinite(anualM2) ? Numero(anualM2, 2) : Numero(0.0f, 2);
 

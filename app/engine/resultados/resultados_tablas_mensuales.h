@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class Edificio;
@@ -79,6 +80,13 @@ class TablasMensuales {
   // ("Refrigeracion") of the demand table; 0 as above.
   static float DemandaAnualPorM2(bool calefaccion, const Edificio& edificio);
 
+  // The year of the carrier table of a service (0 "Total", 1, 2, 4) in a
+  // result type as a fill of set 0 shows it for `edificio`, unrounded: its
+  // rows "Electricidad_Red" .. "Medio_Ambiente" (0 .. 9, "ANUAL") and its row
+  // "TOTAL" (10, the certified figure). All 0 without a calculation object
+  // or zones.
+  static std::array<float, 11> AnualPorVectores(const Edificio& edificio, int servicio, int tipoResultado);
+
   // The CO2 of the building by origin as the table "Total" of CO2 emissions
   // shows it, unrounded: the row "Electricidad_Red" (grid electricity of the
   // services the certification counts) and the other carriers, the row
@@ -105,6 +113,11 @@ class TablasMensuales {
   static Contexto ContextoDe(const Edificio& edificio);
   static Pesos PesosDe(const Contexto& c, int servicio);
   static void Vectores(const Contexto& c, const Pesos& p, std::size_t m, float q[10]);
+  // Each month of the carrier table of a service, converted to the result type.
+  static void RecorrerVectores(const Contexto& c, int servicio, int tipo,
+                               const std::function<void(std::size_t, const float[10])>& mes);
+  // The certified year per m2 of the table's row "TOTAL".
+  static float TotalPorM2(const Contexto& c, int servicio, int tipo);
   void PorServicio(const Contexto& c, int servicio, int tipo);
   void TablaPorVectores(const Contexto& c, int servicio, int tipo);
   void TablaDefecto(const Contexto& c, int servicio, int tipo);

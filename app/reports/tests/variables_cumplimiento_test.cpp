@@ -60,19 +60,25 @@ TEST_F(VariablesCumplimiento, TipoDeDocumentoTelefonoYOrden) {
                       "DREFLIM",   "DCALSINO",  "DREFSINO",  "CEP",         "CEPLIM",    "CEPSINO"}));
 }
 
+// The shares the monthly tables of final energy show: a service's biomass,
+// solar-thermal and ambient rows over its row "TOTAL" (the service's final
+// energy per m2 times the 100 m2), and over the year's hot-water demand.
 TEST_F(VariablesCumplimiento, CuotasRenovables) {
   // Neither biomass, solar nor ambient energy: every share 0,00.
   Bloque().GasNaturalCalefaccion[1] = 500.0f;
+  Bloque().EFinalCalefaccion[0] = 5.0f;
   Bloque().GasNaturalACS[1] = 200.0f;
+  Bloque().EFinalACS[0] = 2.0f;
   Zona().Suelo_habitable_m2 = 100.0f;
   Bloque().DemandaACS[0] = 20.0f;
   Rellenar();
   EXPECT_EQ(Renovables(), std::vector<std::string>(16, "0,00"));
 
-  // A heating on pellets only.
+  // A heating on pellets only: 400 kWh of 4 kWh/m2.
   Bloque().GasNaturalCalefaccion[1] = 0.0f;
   Bloque().PelletCalefaccion[1] = 300.0f;
   Bloque().PelletCalefaccion[2] = 100.0f;
+  Bloque().EFinalCalefaccion[0] = 4.0f;
   Rellenar();
   EXPECT_EQ(V("BIOCAL"), "100,00");
   EXPECT_EQ(V("BCCAL"), "0,00");
@@ -80,7 +86,9 @@ TEST_F(VariablesCumplimiento, CuotasRenovables) {
   EXPECT_EQ(V("BIOACS"), "0,00");
 
   // Hot water: 200 of gas, 600 of solar (650 caught, 30 + 20 lost), 200 of
-  // a heat pump's ambient energy; demand 100 m2 x 20 = 2000.
+  // a heat pump's ambient energy, 1000 kWh or 10 kWh/m2; demand 100 m2 x 20
+  // = 2000.
+  Bloque().EFinalACS[0] = 10.0f;
   Bloque().EnergiaCaptadaSolar[3] = 650.0f;
   Bloque().PerdidaTuberiasSolar[3] = 30.0f;
   Bloque().PerdidaDepositoSolar[3] = 20.0f;
