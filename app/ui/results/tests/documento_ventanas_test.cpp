@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <iostream>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -170,6 +172,30 @@ std::string Veredicto(std::string t) {
   if (t.find("no cumple") != std::string::npos || t.find(" > ") != std::string::npos) return "no cumple";
   if (t.find("cumple") != std::string::npos || t.find(" <= ") != std::string::npos) return "cumple";
   return t;
+}
+
+// The rows of a list block, each the texts of its cells.
+std::vector<std::vector<std::string>> Filas(const Bloque& b) {
+  std::vector<std::vector<std::string>> filas;
+  std::string celda;
+  bool enCelda = false;
+  for (const std::string& l : b.lineas) {
+    if (l.find("<TR") != std::string::npos) filas.emplace_back();
+    if (l.find("<TD") != std::string::npos) enCelda = true, celda.clear();
+    if (enCelda) celda += l + " ";
+    if (enCelda && l.find("</TD>") != std::string::npos) {
+      enCelda = false;
+      if (!filas.empty()) filas.back().push_back(TextoDeHtml(celda));
+    }
+  }
+  return filas;
+}
+
+// The value a document prints for a placeholder (the first place it does).
+std::string Imprime(const Documento& d, const std::string& nombre) {
+  for (const Impreso& x : d.impresos)
+    if (x.nombre == nombre) return TextoDeHtml(x.valor);
+  return "<no impreso>";
 }
 
 // ---- What the windows show -----------------------------------------------------------------
@@ -912,7 +938,7 @@ class DocumentoIgualQueVentanas : public recorrido::PruebaRecorrido,
 
   // "Certificación": the results window and the compliance window read,
   // both documents printed from them, the project saved.
-  void Certificar(Lugares& v, fs::path& certificado, fs::path& informe, fs::path& guardado) {
+  void Certificar(Lugares& v, fs::path& certificado, fs::path& informe, const fs::path& guardado) {
     AlMostrarModal modal;
     fs::path pdf;
     const bool terciario = Activo().GetDatosGenerales().PerfilUso >= 3;
@@ -920,11 +946,11 @@ class DocumentoIgualQueVentanas : public recorrido::PruebaRecorrido,
       auto& r = dynamic_cast<TResultadosT&>(f);
       EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
       ASSERT_NO_FATAL_FAILURE(LeerResultados(r, v, terciario));
-      // "Guardar" (a project never saved asks for its name), then "Imprimir":
-      // the documents go beside the project.
-      if (form->NombreFichero.empty()) host.FicheroGuardar(guardado.string());
+      // "Guardar" under a name of its own, then "Imprimir": the documents go
+      // beside the project.
+      host.FicheroGuardar(guardado.string());
       ASSERT_TRUE(Pulsar(r.SBGuardar));
-      guardado = form->NombreFichero;
+      ASSERT_EQ(form->NombreFichero, guardado.string()) << Mensajes();
       ASSERT_TRUE(Pulsar(r.SBImpresor));
       certificado = fs::path(pdf).replace_extension(".html");
       ASSERT_TRUE(ElegirPagina(r.TSHE1));
@@ -1006,13 +1032,118 @@ void Comprobar(const Documento& d, const Contexto& c) {
   }
 }
 
+// The list blocks. Those of the building's input data (envelope, windows,
+// thermal bridges and layers, equipment and the installations' own
+// consumption) are what the building editor and the systems window edit;
+// the photovoltaic production by service is a results figure and is read
+// against "Resultados mensuales".
+const std::set<std::string> kListasDeEntrada = {"LISTADO_CERRAMIENTOS", "LISTADO_HUECOS",       "LISTADO_EQUCAL",
+                                                "LISTADO_EQUREF",       "LISTADO_EQUACS",       "LISTADO_PUENTESTERMICOS",
+                                                "CONDENSACIONES_MUROS", "CERRAMIENTOS_CAPAS",   "LISTADO_CONSUMOS",
+                                                "MEJORAS"};
+
+void ComprobarListas(const Documento& d, const Contexto& c) {
+  SCOPED_TRACE(d.nombre);
+  for (const Bloque& b : d.bloques) {
+    if (b.marcador != "LISTADO_PRODUCCIONES") {
+      EXPECT_TRUE(kListasDeEntrada.count(b.marcador)) << b.marcador << ": una lista que nadie comprueba";
+      continue;
+    }
+    // "Fotovoltaica insitu", "ELECTRICIDAD", service, kWh of the year: the
+    // credit of that service in the photovoltaic distribution.
+    const std::map<std::string, int> filas = {{"ACS", 1}, {"CAL", 2}, {"REF", 3}};
+    for (const std::vector<std::string>& f : Filas(b)) {
+      ASSERT_EQ(f.size(), 4u);
+      ASSERT_TRUE(filas.count(f[2])) << f[0] << "|" << f[1] << "|" << f[2] << "|" << f[3];
+      const std::string& mostrado = c.Mostrado("F/d/13/" + std::to_string(filas.at(f[2])));
+      EXPECT_TRUE(MismaCifra(f[3], mostrado, 0)) << f[2] << ": [" << f[3] << "] / [" << mostrado << "]";
+    }
+  }
+}
+
+// A leaf of the saved project or of the exchange file, with a decimal comma.
+std::string Hoja(XMLNode n, std::initializer_list<const char*> ruta) {
+  for (const char* r : ruta) n = n.getChildNode(r);
+  const char* t = n.isEmpty() ? nullptr : n.getText();
+  if (t == nullptr) return "<falta>";
+  std::string s = t;
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
+// The saved results section and the exchange file carry the windows'
+// figures: the CO2 by origin, the yearly primary energy, each service's
+// indicators and every letter.
+void ComprobarFichero(const XMLNode& raiz, const Contexto& c, const std::string& que) {
+  SCOPED_TRACE(que);
+  ASSERT_FALSE(raiz.isEmpty());
+  auto igual = [&](std::initializer_list<const char*> ruta, const std::string& clave, double tolerancia = 0) {
+    const std::string f = Hoja(raiz, ruta), m = c.Mostrado(clave);
+    EXPECT_TRUE(MismaCifra(f, m, tolerancia)) << *ruta.begin() << "/" << *(ruta.end() - 1) << ": [" << f
+                                               << "] / " << clave << " [" << m << "]";
+  };
+  igual({"Tablas", "DesgloseEmisiones", "ConsumoElectrico"}, "M/4/0/14/1");
+  igual({"Tablas", "DesgloseEmisiones", "TotalConsumoElectrico"}, "M/4/0/13/1");
+  const double otrosM2 = Valor(c.Mostrado("M/4/0/14/11")) - Valor(c.Mostrado("M/4/0/14/1"));
+  const double otros = Valor(c.Mostrado("M/4/0/13/11")) - Valor(c.Mostrado("M/4/0/13/1"));
+  EXPECT_TRUE(MismaCifra(Hoja(raiz, {"Tablas", "DesgloseEmisiones", "ConsumoOtros"}), Dos(otrosM2), 0.0101));
+  EXPECT_TRUE(MismaCifra(Hoja(raiz, {"Tablas", "DesgloseEmisiones", "TotalConsumoOtros"}), Dos(otros), 0.101));
+  // The yearly primary energy is the "TOTAL" of the monthly tables, and the
+  // HE0 consumption of the compliance window.
+  igual({"ResultadosBalance", "Epm2", "tot"}, "M/1/0/14/11");
+  igual({"ResultadosBalance", "Epm2", "nren"}, "M/2/0/14/11");
+  igual({"ResultadosBalance", "Epm2", "tot"}, "HE/LConsumoRealEnergiaprimariaTotal");
+  igual({"ResultadosBalance", "Epm2", "nren"}, "HE/LConsumoRealEnergiaprimaria");
+  struct Servicio {
+    const char* hoja;
+    int servicio, fila;
+    const char* escala;
+  };
+  for (const Servicio& s : {Servicio{"Cal", 1, 11, "CAL"}, Servicio{"Ref", 2, 11, "REF"}, Servicio{"Acs", 4, 11, "ACS"},
+                            Servicio{"Ilu", 5, 3, "ILU"}, Servicio{"Ven", 3, 3, nullptr}, Servicio{"Tot", 0, 11, "TOT"}}) {
+    if (std::string(s.hoja) == "Ilu" && !c.terciario) continue;
+    for (const auto& [grupo, tipo, indicador] : {std::tuple{"EnergiaFinal", 0, -1},
+                                                 std::tuple{"EnergiaPrimariaNoRenovable", 2, 1},
+                                                 std::tuple{"Emisiones", 4, 0}}) {
+      igual({"Indicadores", grupo, s.hoja},
+            "M/" + std::to_string(tipo) + "/" + std::to_string(s.servicio) + "/14/" + std::to_string(s.fila));
+      if (indicador < 0 || s.escala == nullptr) continue;
+      const std::string clave = "R/" + std::to_string(indicador) + "/" + s.escala;
+      // A letter the file names where the window rates (a service of other
+      // uses without a reference figure shows "-"; the file needs A to G).
+      if (c.Mostrado(clave + "/vis") != "1" || !EsLetra(LetraDe(c.Mostrado(clave)))) continue;
+      EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}), LetraDe(c.Mostrado(clave))) << grupo << "/" << s.hoja;
+    }
+  }
+  for (const auto& [hoja, escala] : {std::pair{"Cal", "DC"}, std::pair{"Ref", "DR"}}) {
+    if (c.Mostrado(std::string("R/0/") + escala + "/vis") != "1" ||
+        !EsLetra(LetraDe(c.Mostrado(std::string("R/0/") + escala))))
+      continue;
+    EXPECT_EQ(Hoja(raiz, {"Calificacion", "Demanda", hoja}), LetraDe(c.Mostrado(std::string("R/0/") + escala)));
+  }
+}
+
+// Each letter's box stands beside its own band, in every scale shown, by
+// emissions and by primary energy.
+void ComprobarCajas(const Contexto& c) {
+  for (int i = 0; i < 2; ++i)
+    for (const char* e : kEscalas) {
+      const std::string clave = "R/" + std::to_string(i) + "/" + e;
+      if (c.Mostrado(clave + "/vis") != "1") continue;
+      const std::string letra = LetraDe(c.Mostrado(clave));
+      const std::size_t banda = letra.size() == 1 ? std::string("ABCDEFG").find(letra[0]) : std::string::npos;
+      if (banda == std::string::npos) continue;
+      EXPECT_EQ(c.Mostrado(clave + "/caja"), std::to_string(banda)) << clave << " " << c.Mostrado(clave);
+    }
+}
+
 TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
   const Caso& caso = Casos()[GetParam()];
   SCOPED_TRACE(caso.nombre);
   ASSERT_NO_FATAL_FAILURE(Preparar(caso));
   Lugares v;
   ASSERT_NO_FATAL_FAILURE(LeerEditor(v));
-  fs::path guardado = carpeta / "proyectos" / ("guardado_" + std::to_string(GetParam()) + ".xml");
+  const fs::path guardado = carpeta / "proyectos" / (std::string(caso.id) + ".xml");
   fs::path certificado, informe;
   ASSERT_NO_FATAL_FAILURE(Certificar(v, certificado, informe, guardado));
   ASSERT_TRUE(Activo().TieneResultados()) << Mensajes();
@@ -1026,10 +1157,83 @@ TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
                                                     : "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html"),
                             informe);
   const Contexto c{v, terciario};
-
   Comprobar(dc, c);
   Comprobar(di, c);
+  ComprobarListas(dc, c);
+  ComprobarListas(di, c);
+  ComprobarCajas(c);
+
+  // The saved project, and the exchange file the real converter writes of it.
+  XMLResults r;
+  const XMLNode proyecto = XMLNode::openFileHelper(guardado, "DatosEnergeticosDelEdificio", &r);
+  ASSERT_FALSE(proyecto.isEmpty()) << guardado;
+  const XMLNode vorda = proyecto.getChildNode("DatosPersonalizados").getChildNode("Vorda");
+  ComprobarFichero(vorda, c, "proyecto guardado");
+  const fs::path intercambio = fs::path(guardado).replace_extension("").string() + "_certi.xml";
+  os::Opciones o;
+  o.carpeta = carpeta / "proyectos";
+  o.limite = std::chrono::seconds(120);
+  o.capturarErrores = true;
+  o.capturarSalida = true;
+  const os::Resultado conversion =
+      os::Ejecutar((fs::path(PV_BIN_DIR) / "vorda2EPCv3").string(), {guardado.string(), intercambio.string()}, o);
+  ASSERT_TRUE(conversion.Correcto()) << conversion.error << "\n" << conversion.errores;
+  const XMLNode epc = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &r);
+  ComprobarFichero(epc, c, "fichero de intercambio");
+
+  // Worked by hand.
+  const double area = Valor(v.at("E/ESAcond"));
+  if (std::string(caso.id) == "TiendaConFrioDeGas") {
+    // "Resultados mensuales", "Total", final energy: grid electricity and
+    // natural gas are the building's only carriers, the gas of cooling
+    // among them; at 0,331 and 0,252 kg CO2 per kWh over the floor area.
+    const double electricidad = Valor(v.at("M/0/0/13/1")), gas = Valor(v.at("M/0/0/13/2"));
+    const double gasFrio = Valor(v.at("M/0/2/13/2"));
+    EXPECT_GT(gasFrio, 0.0);
+    for (int f = 3; f <= 7; ++f) EXPECT_EQ(Valor(v.at("M/0/0/13/" + std::to_string(f))), 0.0) << f;
+    const double co2Electrico = electricidad * 0.331 / area, co2Otros = gas * 0.252 / area;
+    std::cout << "[ a mano ] " << caso.nombre << ": " << electricidad << " kWh x 0,331 / " << area << " = "
+              << co2Electrico << "; " << gas << " kWh x 0,252 / " << area << " = " << co2Otros << " (del frío "
+              << gasFrio * 0.252 / area << ")\n";
+    EXPECT_TRUE(MismaCifra(Imprime(dc, "CO2ELECM2"), Dos(co2Electrico), 0.0051));
+    EXPECT_TRUE(MismaCifra(Imprime(dc, "CO2COMBM2"), Dos(co2Otros), 0.0051));
+    EXPECT_GE(Valor(Imprime(dc, "CO2COMBM2")), gasFrio * 0.252 / area);
+    for (const XMLNode& x : {vorda, epc}) {
+      EXPECT_TRUE(MismaCifra(Hoja(x, {"Tablas", "DesgloseEmisiones", "ConsumoElectrico"}), Dos(co2Electrico), 0.0051));
+      EXPECT_TRUE(MismaCifra(Hoja(x, {"Tablas", "DesgloseEmisiones", "ConsumoOtros"}), Dos(co2Otros), 0.0051));
+    }
+  }
+  if (std::string(caso.id) == "BloqueMecanicaA3CambioDeUso") {
+    // HE0 of a dwelling: heating + cooling + hot water + the ventilation
+    // fans, each the year per m2 of "Resultados mensuales"; no lighting.
+    // Zone A, change of use: limits 50 (non-renewable) and 75 (total).
+    auto suma = [&](int tipo) {
+      const std::string t = "M/" + std::to_string(tipo);
+      return Valor(v.at(t + "/1/14/11")) + Valor(v.at(t + "/2/14/11")) + Valor(v.at(t + "/4/14/11")) +
+             Valor(v.at(t + "/3/14/3"));
+    };
+    const double ventiladores = Valor(v.at("M/1/3/14/3"));
+    EXPECT_GT(ventiladores, 0.0);
+    const double total = suma(1), noRenovable = suma(2);
+    std::cout << "[ a mano ] " << caso.nombre << ": Cep,tot " << total << " (ventiladores " << ventiladores
+              << "), Cep,nren " << noRenovable << "\n";
+    for (const auto& [impreso, mostrado, cifra] :
+         {std::tuple{Imprime(di, "CEPTOT"), v.at("HE/LConsumoRealEnergiaprimariaTotal"), total},
+          std::tuple{Imprime(di, "CEPNREN"), v.at("HE/LConsumoRealEnergiaprimaria"), noRenovable}}) {
+      EXPECT_TRUE(MismaCifra(impreso, Dos(cifra), 0.0201)) << impreso << " " << cifra;
+      EXPECT_EQ(impreso, mostrado);
+    }
+    EXPECT_LE(Valor(Imprime(di, "CEPNREN")), Valor(Imprime(di, "CEPTOT")));
+    EXPECT_EQ(Imprime(di, "CEPTOTLIM"), "75,00");
+    EXPECT_EQ(Imprime(di, "CEPNRENLIM"), "50,00");
+    EXPECT_EQ(Imprime(di, "CEPTOTCUMPLE"), total > 75.0 ? "No cumple" : "Sí cumple");
+    EXPECT_EQ(Imprime(di, "CEPNRENCUMPLE"), noRenovable > 50.0 ? "No cumple" : "Sí cumple");
+    EXPECT_EQ(Veredicto(v.at("HE/LHE01")), Veredicto(Imprime(di, "CEPTOTCUMPLE")));
+    for (const XMLNode& x : {vorda, epc})
+      EXPECT_TRUE(MismaCifra(Hoja(x, {"ResultadosBalance", "Epm2", "tot"}), Dos(total), 0.0201));
+  }
 }
+
 
 INSTANTIATE_TEST_SUITE_P(Recorridos, DocumentoIgualQueVentanas, ::testing::Range<std::size_t>(0, 8),
                          [](const ::testing::TestParamInfo<std::size_t>& i) { return Casos()[i.param].id; });
