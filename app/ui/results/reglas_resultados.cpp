@@ -130,23 +130,28 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
       fila = 2, valor = b.DemandaRefrigeracion[0], letra = &b.LetraDemandaRefrigeracion, f.columna = 2;
       break;
     case EscalaCalificacion::Calefaccion:
-      fila = primera;
-      valor = emisiones ? b.EmisionesCalefaccion[0] : b.EPriNoRCalefaccion[0];
-      letra = emisiones ? &b.LetraEmisionesCalefaccion : &b.LetraEPriNoRCalefaccion;
-      f.columna = emisiones ? 3 : 6;
-      break;
     case EscalaCalificacion::Refrigeracion:
-      fila = primera + 1;
-      valor = emisiones ? b.EmisionesRefrigeracion[0] : b.EPriNoRRefrigeracion[0];
-      letra = emisiones ? &b.LetraEmisionesRefrigeracion : &b.LetraEPriNoRRefrigeracion;
-      f.columna = emisiones ? 4 : 7;
+    case EscalaCalificacion::ACS: {
+      // Heating, cooling and hot water: rows, stored figures and letters and
+      // columns in that order.
+      using B = BaseCalculo;
+      struct Servicio {
+        B::RegistroMensual B::*emisiones, B::*primaria;
+        std::string B::*letraEmisiones, B::*letraPrimaria;
+      };
+      static constexpr Servicio kServicios[3] = {
+          {&B::EmisionesCalefaccion, &B::EPriNoRCalefaccion, &B::LetraEmisionesCalefaccion, &B::LetraEPriNoRCalefaccion},
+          {&B::EmisionesRefrigeracion, &B::EPriNoRRefrigeracion, &B::LetraEmisionesRefrigeracion,
+           &B::LetraEPriNoRRefrigeracion},
+          {&B::EmisionesACS, &B::EPriNoRACS, &B::LetraEmisionesACS, &B::LetraEPriNoRACS}};
+      const int k = escala == EscalaCalificacion::Calefaccion ? 0 : escala == EscalaCalificacion::Refrigeracion ? 1 : 2;
+      const Servicio& s = kServicios[k];
+      fila = primera + k;
+      valor = (b.*(emisiones ? s.emisiones : s.primaria))[0];
+      letra = &(b.*(emisiones ? s.letraEmisiones : s.letraPrimaria));
+      f.columna = (emisiones ? 3 : 6) + k;
       break;
-    case EscalaCalificacion::ACS:
-      fila = primera + 2;
-      valor = emisiones ? b.EmisionesACS[0] : b.EPriNoRACS[0];
-      letra = emisiones ? &b.LetraEmisionesACS : &b.LetraEPriNoRACS;
-      f.columna = emisiones ? 5 : 8;
-      break;
+    }
     case EscalaCalificacion::Iluminacion:
       fila = primera + 3, f.columna = emisiones ? 10 : 11, f.decimales = 2;
       break;

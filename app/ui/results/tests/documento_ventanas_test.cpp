@@ -816,77 +816,16 @@ class DocumentoIgualQueVentanas : public recorrido::PruebaRecorrido,
     host.Limpiar();
   }
 
-  void Teclear(ui::TEdit* e, const std::string& texto) {
-    ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(ui::prueba::Escribir(e, texto)) << e->Name() << " " << e->Text();
-    ui::prueba::Salir(e);
-  }
-
-  // The wizard's new house in Collado Villalba with four façades, seven
-  // windows, an electric water heater and then a heating boiler.
+  // The wizard's new house with four façades, seven windows and an
+  // electric water heater, then a heating boiler.
   void CasaDelAsistente() {
-    ASSERT_TRUE(Pulsar(form->SBNuevo));
-    form->PageControl1->SetActivePage(form->TSTituloAutor);
-    if (form->PageControl3->ActivePage() != form->TabSheet5) {
-      ASSERT_TRUE(ElegirPagina(form->TabSheet5));
-    }
-    ASSERT_TRUE(ElegirItem(form->CBTipo_certificado, "ObraNuevaConstruccion"));
-    ASSERT_TRUE(ElegirItem(form->CBUso, "Vivienda Unifamiliar"));
-    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
-    Teclear(form->EEdifTitulo, "Casa del asistente");
-    Teclear(form->EEdifDireccion, "Calle Real, 5");
-    Teclear(form->EEdifCP, "28400");
-    ASSERT_TRUE(ElegirItem(form->CBEAnoConstruccion, "POST-2018"));
-    ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Madrid"));
-    ASSERT_TRUE(ElegirItem(form->CBCiudadxml, "Collado Villalba"));
-    for (auto [columna, texto] : {std::pair{0, "2749704VK4724G"}, std::pair{1, "0001XB"}}) {
-      ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, columna, 1));
-      ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), texto));
-    }
-    ui::prueba::Salir(form->EValor);
-    ASSERT_TRUE(ElegirPagina(form->TabSheet3));
-    for (auto [e, t] : {std::pair{form->ECertificadorNombre, "Marta Soler"},
-                        std::pair{form->ECertificadorNIF, "12345678Z"}})
-      Teclear(e, t);
-    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
-    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
-    form->PageControl1->SetActivePage(form->TSTituloAutor);
-    ASSERT_TRUE(ElegirPagina(form->TabSheet5));
-    ASSERT_TRUE(Pulsar(form->SpeedButton16));
-    for (auto [campo, texto] : std::vector<std::pair<ui::TEdit*, const char*>>{{form->EVAcond_2, "450"},
-                                                                               {form->ESAcond_2, "150"},
-                                                                               {form->AMURO[0], "50"},
-                                                                               {form->AMURO[1], "40"},
-                                                                               {form->AMURO[3], "50"},
-                                                                               {form->AMURO[5], "40"},
-                                                                               {form->ENHUECO[0][0], "2"},
-                                                                               {form->ENHUECO[0][1], "1"},
-                                                                               {form->ENHUECO[0][3], "3"},
-                                                                               {form->ENHUECO[0][5], "1"},
-                                                                               {form->ENHUECO[1][3], "2"},
-                                                                               {form->ACUBIERTAH1_2, "75"},
-                                                                               {form->ASUELOTE1_2, "75"}})
-      Teclear(campo, texto);
-    ASSERT_TRUE(Pulsar(form->RBVidrioD[1]));
-    ASSERT_TRUE(Pulsar(form->RBST));
-    ASSERT_TRUE(ElegirItem(form->CBInstalacion, 4));
+    ASSERT_NO_FATAL_FAILURE(DatosDeLaCasaDelAsistente());
+    ASSERT_NO_FATAL_FAILURE(RellenarAsistenteDeLaCasa());
     host.Limpiar();
     host.Responder(rtl::Respuesta::Yes);
     ASSERT_TRUE(Pulsar(form->BitBtnBaseDatos));
     host.Limpiar();
-    // "Crear instalación" of a heating boiler in the systems window.
-    AlMostrarModal modal;
-    modal.Luego("TEquipos", [&](ui::TForm& f) {
-      auto& v = dynamic_cast<TTEquipos&>(f);
-      ASSERT_GT(v.LVSistemas->Items->Count(), 0);
-      ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
-      ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 2));
-      ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-      ASSERT_TRUE(Pulsar(v.BitBtn3));
-      ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
-    });
-    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
-    ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+    ASSERT_NO_FATAL_FAILURE(AnadirCalderaDeCalefaccion());
   }
 
   void Preparar(const Caso& c) {
