@@ -9,7 +9,9 @@
 // templates is read back and checked against the window place that shows the
 // same quantity, as printed. A placeholder that prints a number or a letter
 // and that no window place accounts for fails; the few the windows do not
-// show are named one by one with the reason. The saved project and the
+// show are named one by one with the reason, and so are the list blocks the
+// test does not read (the input data the building editor and the systems
+// window edit, the improvement pages). The saved project and the
 // exchange XML written by the real vorda2EPCv3 carry the same figures. The
 // per-carrier CO2 of the gas-cooled shop and the block's HE0 consumption are
 // worked by hand. Every letter's box stands at its own band.
@@ -971,21 +973,27 @@ void Comprobar(const Documento& d, const Contexto& c) {
   }
 }
 
-// The list blocks. Those of the building's input data (envelope, windows,
-// thermal bridges and layers, equipment and the installations' own
-// consumption) are what the building editor and the systems window edit;
-// the photovoltaic production by service is a results figure and is read
+// The list blocks this test does not read, each with the reason; the
+// photovoltaic production by service is a results figure and is read
 // against "Resultados mensuales".
-const std::set<std::string> kListasDeEntrada = {"LISTADO_CERRAMIENTOS", "LISTADO_HUECOS",       "LISTADO_EQUCAL",
-                                                "LISTADO_EQUREF",       "LISTADO_EQUACS",       "LISTADO_PUENTESTERMICOS",
-                                                "CONDENSACIONES_MUROS", "CERRAMIENTOS_CAPAS",   "LISTADO_CONSUMOS",
-                                                "MEJORAS"};
+const std::map<std::string, const char*> kListasNoLeidas = {
+    {"LISTADO_CERRAMIENTOS", "los cerramientos que edita el editor del edificio"},
+    {"LISTADO_HUECOS", "los huecos que edita el editor del edificio"},
+    {"LISTADO_PUENTESTERMICOS", "los puentes térmicos que edita el editor del edificio"},
+    {"CONDENSACIONES_MUROS", "las capas de las composiciones que edita el editor del edificio"},
+    {"CERRAMIENTOS_CAPAS", "las capas de las composiciones que edita el editor del edificio"},
+    {"LISTADO_EQUCAL", "los equipos que edita la ventana de sistemas"},
+    {"LISTADO_EQUREF", "los equipos que edita la ventana de sistemas"},
+    {"LISTADO_EQUACS", "los equipos que edita la ventana de sistemas"},
+    {"LISTADO_CONSUMOS", "el consumo de cada sistema, que ninguna ventana muestra aparte"},
+    {"MEJORAS", "las páginas de las medidas de mejora, cifras del estudio que muestra «Tendencias de Rehabilitaciones»"},
+};
 
 void ComprobarListas(const Documento& d, const Contexto& c) {
   SCOPED_TRACE(d.nombre);
   for (const Bloque& b : d.bloques) {
     if (b.marcador != "LISTADO_PRODUCCIONES") {
-      EXPECT_TRUE(kListasDeEntrada.count(b.marcador)) << b.marcador << ": una lista que nadie comprueba";
+      EXPECT_TRUE(kListasNoLeidas.count(b.marcador)) << b.marcador << ": una lista que nadie comprueba";
       continue;
     }
     // "Fotovoltaica insitu", "ELECTRICIDAD", service, kWh of the year: the
