@@ -526,7 +526,7 @@ void calculo::ContabilidadEnergia() {
                                                           &b.EPriNoRRefrigeracion, &b.EPRRefrigeracion,
                                                           &b.EmisionesRefrigeracion};
   double anualACS[5] = {}, anualCal[5] = {}, anualRef[5] = {};
-  double co2ElecACS = 0, co2ElecCal = 0, co2Ref = 0, noRenACS = 0, noRenCal = 0, noRenRef = 0;
+  double co2ElecACS = 0, co2ElecCal = 0, co2ElecRef = 0, noRenACS = 0, noRenCal = 0, noRenRef = 0;
   double defACS = 0, defCal = 0, defRef = 0;
   const char* cACS = dg.PerfilUso < 3 ? "GasNatural" : "Electricidad";
   const char* cCal = dg.PerfilUso < 3 ? "GasNatural" : "Gasoleo_C";
@@ -590,7 +590,9 @@ void calculo::ContabilidadEnergia() {
                              b.ElecEquiposRefrigeracion[m] - b.FVCompensadaRefrigeracion[m] +
                                  b.ElecBombasRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m],
                              defecto ? b.DefectoRefrigeracion[m] : 0.0f);
-      s = F("Electricidad", k, redRef.propia) + F("GasNatural", k, b.GasNaturalRefrigeracion[m]) +
+      const float electricaRef = F("Electricidad", k, redRef.propia);
+      if (k == 4) co2ElecRef += electricaRef;
+      s = electricaRef + F("GasNatural", k, b.GasNaturalRefrigeracion[m]) +
           F("Gasoleo_C", k, b.GasoleoRefrigeracion[m]) + F("GLP", k, b.GLPRefrigeracion[m]) + F("Carbon", k, b.CarbonRefrigeracion[m]) +
           F("Biomasa_Pellet", k, b.PelletRefrigeracion[m]) + F("Biomasa_Otros", k, b.BiomasaOtrosRefrigeracion[m]);
       if (k == 0) noRenRef += s;
@@ -599,11 +601,11 @@ void calculo::ContabilidadEnergia() {
       if (defecto) {
         const float d = F("Electricidad", k, redRef.defecto);
         s += d;
+        if (k == 4) co2ElecRef += d;
         if (k == 0) noRenRef += d;
       }
       (*registrosRef[k])[m] = s;
       anualRef[k] += s;
-      if (k == 4) co2Ref += s;
 
       if (k == 0) {
         defACS += F(cACS, 0, b.DefectoACS[m]);
@@ -624,7 +626,7 @@ void calculo::ContabilidadEnergia() {
   b.DefectoACS[0] = PorArea(defACS, A);
   b.DefectoCalefaccion[0] = PorArea(defCal, A);
   b.DefectoRefrigeracion[0] = PorArea(defRef, A);
-  b.EmisionesElectricidad = PorArea(co2Ref + co2ElecCal + co2ElecACS, A) + b.EmisionesVentilacion[0] +
+  b.EmisionesElectricidad = PorArea(co2ElecRef + co2ElecCal + co2ElecACS, A) + b.EmisionesVentilacion[0] +
                             (terciario ? b.EmisionesIlu[0] : 0.0f);
   // 10.
   Base() = b;
