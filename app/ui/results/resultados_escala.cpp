@@ -405,7 +405,7 @@ void TResultadosT::MostrarEscalaCalificacion() {
   if (!terciario) {
     if (nuevo || existente) {
       for (TLabel* l : {LabefCOTotalFG, LabefCOTotalG, LabefCOACSFG, LabefCOACSG}) l->SetVisible(existente);
-      for (TLabel* l : {LabefCOCalefFG, LabefCOCalefG}) l->SetVisible(existente && conCalefaccion);
+      for (TLabel* l : {LabefCOCalefFG, LabefCOCalefG}) l->SetVisible(existente && calor.dibujada);
       // The bands of a cooling scale that is not drawn stay hidden.
       for (TLabel* l : {LabefCORefrigFG, LabefCORefrigG}) l->SetVisible(existente && conRefrigeracion);
     }
