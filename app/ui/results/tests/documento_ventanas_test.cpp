@@ -799,6 +799,8 @@ const std::vector<Caso>& Casos() {
          // It was certified only: the code is checked too.
          DatosGenerales d = e.GetDatosGenerales();
          d.Equipos_Defecto = "SI";
+         // Its 3 kWp of panels are given no area: 5 m² per kWp.
+         if (d.PotPico_FV > 0.0f && d.Super_FV == 0.0f) d.Super_FV = 5.0f * d.PotPico_FV;
          d.CodigoPostal = "46004";
          d.Tiposimulacion = "Certificacion";
          e.SetDatosGenerales(d);
