@@ -34,12 +34,12 @@ void EscribirReferenciasCatastrales(XMLNode padre) {
   }
 }
 
-void EscribirInalterables(XMLNode padre) {
+void EscribirInalterables(XMLNode padre, const DatosGenerales& dg) {
   XMLNode r = Hijo(padre, "ElementosInalterables");
-  for (int fila = 1; fila < Form1->Filas("SGInalterables"); ++fila) {
+  for (const ElementoInalterable& i : dg.ElementosInalterables) {
     XMLNode e = Hijo(r, "Elemento");
-    Hoja(e, "Tipo", Form1->Celda("SGInalterables", 0, fila));
-    Hoja(e, "Descripcion", Form1->Celda("SGInalterables", 1, fila));
+    Hoja(e, "Tipo", i.Tipo);
+    Hoja(e, "Descripcion", i.Descripcion);
   }
 }
 
@@ -121,7 +121,7 @@ void EscribirVersionYDatosGenerales(PaseEscritura& p) {
   Hoja(d, "Otra_legislacion_aplicable", dg.Otra_legislacion_aplicable);
   Hoja(d, "GradoProteccion", dg.GradoProteccion);
   Hoja(d, "Uso", Terciario(dg) ? dg.Uso : std::string("ResidencialPrivado"));
-  if (dg.GradoProteccion != "Ninguna") EscribirInalterables(d);
+  if (dg.GradoProteccion != "Ninguna") EscribirInalterables(d, dg);
   Hoja(d, "ZonaClimatica", loc.ZonaClimatica);
   HojaComa(d, "asnm", static_cast<float>(loc.asnm), 0);
   HojaComa(d, "Pt", static_cast<float>(loc.Pt), 0);

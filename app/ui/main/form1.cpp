@@ -153,7 +153,7 @@ struct TForm1::Huella {
     bool operator==(const Edif&) const = default;
   };
   std::vector<Edif> edificios;
-  std::vector<std::vector<std::string>> catastro, inalterables;
+  std::vector<std::vector<std::string>> catastro;
   bool operator==(const Huella&) const = default;
 };
 
@@ -193,7 +193,6 @@ std::unique_ptr<TForm1::Huella> TForm1::TomarHuella() const {
     h->edificios.push_back(std::move(e));
   }
   h->catastro = FilasDe(SGCatastro);
-  h->inalterables = FilasDe(SGInalterables);
   return h;
 }
 
