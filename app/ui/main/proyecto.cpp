@@ -238,7 +238,12 @@ void TForm1::ReiniciarProyecto() {
   SetCaption("Nuevo.xml");
   NombreFichero.clear();  // a new project has no file: its documents ask for a name
   // Nothing of the project that was open stays on the tab: the references
-  // are the new project's, its certificate is dated today.
+  // are the new project's, its certificate is dated today; nor are its
+  // pictures the new project's.
+  Imagen.clear();
+  Plano.clear();
+  ImagenPixeles.clear();
+  PlanoPixeles.clear();
   CBCatastro->SetItemIndex(0);
   ReiniciarReferenciasCatastrales();
   DateTimePicker1->SetDate(rtl::Hoy());
