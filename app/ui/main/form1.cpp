@@ -672,12 +672,14 @@ void TForm1::EnlazarEventos() {
   BitBtn10->OnClick = Metodo(this, &TForm1::BitBtn10Click);
 
   DateTimePicker1->OnChange = Metodo(this, &TForm1::TSTituloAutorExit);
+  // (The two postal codes' own handlers store the tab too.)
   for (TWinControl* c : std::initializer_list<TWinControl*>{
-           ERefCatastral, EEdifTitulo, EEdifDireccion, EEdifCP, ELegislacion, EEdifCA, CBEAnoConstruccion,
-           CBConstruccion, CBInstTermicas, ECertificadorCA, ECertificadorEmpresa, ECIFCertificador,
-           ECertificadorNIF, ECertificadorDireccion, ECertificadorCP, ECertificadoremail, ECertificadorNombre,
-           ECertificadorMovil})
+           ERefCatastral, EEdifTitulo, EEdifDireccion, ELegislacion, EEdifCA, CBEAnoConstruccion, CBConstruccion,
+           CBInstTermicas, ECertificadorCA, ECertificadorEmpresa, ECIFCertificador, ECertificadorNIF,
+           ECertificadorDireccion, ECertificadoremail, ECertificadorNombre, ECertificadorMovil})
     c->OnEnter = Metodo(this, &TForm1::TSTituloAutorExit);
+  ECertificadorCP->OnEnter = Metodo(this, &TForm1::ECertificadorCPEnter);
+  ECertificadorCP->OnExit = Metodo(this, &TForm1::ECertificadorCPExit);
 }
 
 // ---------------------------------------------------------------------------

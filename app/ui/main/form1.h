@@ -488,6 +488,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void EEdifCPChange(ui::TObject* Sender);
   void EEdifCPEnter(ui::TObject* Sender);
   void EEdifCPExit(ui::TObject* Sender);
+  void ECertificadorCPEnter(ui::TObject* Sender);
+  void ECertificadorCPExit(ui::TObject* Sender);
   void CBDatabaseChange(ui::TObject* Sender);
   void CBmesminChange(ui::TObject* Sender);
   void CBmesmaxChange(ui::TObject* Sender);
@@ -576,7 +578,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // The altitude edit shows the weather file's altitude (none typed since).
   bool altitudDeClima_ = false;
   bool poniendoAltitudClima_ = false;
-  std::string cpAlEntrar_;  // the postal code when its edit was entered
+  // The postal codes (building's, certifier's) shown when their edits were
+  // entered or last filled: what a refused entry shows again.
+  std::string cpAlEntrar_, cpCertificadorAlEntrar_;
   // What the fills showed in the controls the stores read, and for which
   // building. A store writes a field only when its control now differs from
   // what was shown for the active building: a control nobody edited, or one

@@ -232,13 +232,13 @@ void TForm1::MostrarDatosGenerales() {
   CBInstTermicas->SetText(d.NormativaInstalaciones);
   ELegislacion->SetText(d.Otra_legislacion_aplicable);
   EEdifDireccion->SetText(d.Direccion);
-  EEdifCP->SetText(d.CodigoPostal);
+  EEdifCP->SetText(cpAlEntrar_ = d.CodigoPostal);
   ECertificadorNombre->SetText(d.Certificador_Nombre);
   ECertificadorNIF->SetText(d.Certificador_NIF);
   ECertificadorEmpresa->SetText(d.Certificador_Empresa);
   ECIFCertificador->SetText(d.Certificador_CIF);
   ECertificadorDireccion->SetText(d.Certificador_Direccion);
-  ECertificadorCP->SetText(d.Certificador_CP);
+  ECertificadorCP->SetText(cpCertificadorAlEntrar_ = d.Certificador_CP);
   ECertificadoremail->SetText(d.Certificador_email);
   ECertificadorMovil->SetText(d.Certificador_Movil);
 
