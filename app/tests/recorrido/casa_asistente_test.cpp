@@ -320,6 +320,8 @@ TEST_F(CasaDelAsistenteReabre, ConMasDecimalesDeLosQueSeGuardan) {
     const Certificado despues = Reabrir(casa);
     EXPECT_EQ(despues.figuras, antes.figuras);
     EXPECT_EQ(despues.primaria, antes.primaria);
+    std::cout << "[ casa ] suelo " << superficie << ": energía primaria " << antes.primaria << ", reabierta "
+              << despues.primaria << "\n";
 
     // The editor shows each figure of the zone as the building holds it.
     AlMostrarModal modal;

@@ -19,17 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "app/entry/rutinas/basicas/entrada.h"
-#include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
-#include "common/xml/xml.h"
+#include "app/tests/recorrido/recorrido_ventanas.h"
 #include "platform/rtl/numeros.h"
 
 namespace recorrido {
 namespace {
 
-using ui::prueba::AlMostrarModal;
-using ui::prueba::ClicNodo;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Escribir;
 using ui::prueba::Salir;
@@ -49,24 +45,11 @@ class EntradaEntera : public PruebaRecorrido {
   void SetUp() override {
     PruebaRecorrido::SetUp();
     if (HasFatalFailure()) return;
-    // Questions are answered "No": the walk saves and deletes nothing.
-    host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
-      if (m.botones == rtl::Botones::Ok) return rtl::Respuesta::Ok;
-      return m.botones == rtl::Botones::YesNo || m.botones == rtl::Botones::YesNoCancel ? rtl::Respuesta::No
-                                                                                        : rtl::PrimerBoton(m.botones);
-    };
+    // Questions are answered "No": a walk must not delete anything.
+    ventanas::ResponderNo(host);
   }
 
-  std::string Instantanea() {
-    XMLNode documento = XMLNode::createXMLTopNode("xml version=\"1.0\" encoding=\"UTF-8\"", 1);
-    XMLNode datos = documento.addChild("DatosEnergeticosDelEdificio").addChild("DatosPersonalizados");
-    try {
-      EscribirDatosProyecto(datos);
-    } catch (const std::exception& e) {
-      return std::string("error: ") + e.what();
-    }
-    return documento.createXMLStdString(1);
-  }
+  static std::string Instantanea() { return ventanas::Instantanea(); }
 
   // Whether the edit says it holds a whole number: letters typed into it
   // are refused with "Se espera un nº entero y no una letra".
@@ -141,114 +124,27 @@ class EntradaEntera : public PruebaRecorrido {
     host.Limpiar();
   }
 
-  static void Edits(ui::TWinControl* c, std::vector<ui::TEdit*>& v) {
-    for (int i = 0; i < c->ControlCount(); ++i) {
-      ui::TControl* h = c->Controls(i);
-      if (auto* e = dynamic_cast<ui::TEdit*>(h)) {
-        if (e->Showing() && e->Enabled() && !e->ReadOnly() && rtl::ParseNumber(e->Text()) && !EsTexto(e->Name()))
-          v.push_back(e);
-      } else if (auto* w = dynamic_cast<ui::TWinControl*>(h)) {
-        if (w->Showing()) Edits(w, v);
-      }
-    }
-  }
-  static void Paginas(ui::TWinControl* c, std::vector<ui::TPageControl*>& v) {
-    for (int i = 0; i < c->ControlCount(); ++i)
-      if (auto* w = dynamic_cast<ui::TWinControl*>(c->Controls(i))) {
-        if (auto* p = dynamic_cast<ui::TPageControl*>(w)) {
-          if (p->Showing()) v.push_back(p);
-        } else if (w->Showing()) {
-          Paginas(w, v);
-        }
-      }
-  }
-
-  // Every numeric edit shown under `raiz`, then every page of its page
-  // controls (but those `excluidas`), each edit once.
-  void Recorrer(ui::TWinControl* raiz, const std::string& donde, std::set<ui::TEdit*>& hechos,
-                const std::set<ui::TPageControl*>& excluidas) {
-    std::vector<ui::TEdit*> edits;
-    Edits(raiz, edits);
-    for (ui::TEdit* e : edits)
-      if (hechos.insert(e).second) Probar(e, donde);
-    std::vector<ui::TPageControl*> paginas;
-    Paginas(raiz, paginas);
-    for (ui::TPageControl* p : paginas) {
-      if (excluidas.count(p)) continue;
-      for (int i = 0; i < p->PageCount(); ++i) {
-        ui::TTabSheet* hoja = p->Pages(i);
-        if (!hoja->TabVisible()) continue;
-        if (p->ActivePage() != hoja && !ElegirPagina(hoja)) continue;
-        host.Limpiar();
-        Recorrer(hoja, donde + "/" + hoja->Name(), hechos, excluidas);
-      }
-    }
-  }
-
   void RecorrerProyecto(const fs::path& fichero) {
     ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
     host.Limpiar();
     const std::string nombre = fichero.stem().string();
-    // The main window's own pages, and the generator's box opened on them.
-    {
-      std::set<ui::TEdit*> hechos;
-      rellenar = [this] { form->TSTituloAutorShow(nullptr); };
-      Recorrer(form->TSTituloAutor, nombre + "/Principal", hechos, {form->PageControl1});
-      auto* hoja = dynamic_cast<ui::TTabSheet*>(form->GBMagico->Parent());
-      ASSERT_NE(hoja, nullptr);
-      form->PageControl1->SetActivePage(form->TSTituloAutor);
-      if (!hoja->Showing()) {
-        ASSERT_TRUE(ElegirPagina(hoja));
-      }
-      ASSERT_TRUE(ui::prueba::Pulsar(form->SpeedButton16));
-      rellenar = nullptr;
-      Recorrer(form->GBMagico, nombre + "/Asistente", hechos, {});
-      ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtn8));
+    const ventanas::Recorrido recorrido{
+        [](const ui::TEdit* e) { return rtl::ParseNumber(e->Text()).has_value() && !EsTexto(e->Name()); },
+        [this](ui::TEdit* e, const std::string& donde) { Probar(e, donde); }, [this] { host.Limpiar(); },
+        &rellenar};
+    ventanas::RecorrerPrincipal(*form, nombre, recorrido);
+    // The generator's box, opened on its page of the main window.
+    auto* hoja = dynamic_cast<ui::TTabSheet*>(form->GBMagico->Parent());
+    ASSERT_NE(hoja, nullptr);
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    if (!hoja->Showing()) {
+      ASSERT_TRUE(ElegirPagina(hoja));
     }
-    // The building editor: "Global" and "Edificio".
-    {
-      AlMostrarModal modal;
-      modal.Luego("DefEdificio", [&](ui::TForm& f) {
-        auto& ed = dynamic_cast<TDefEdificio&>(f);
-        std::set<ui::TEdit*> hechos;
-        rellenar = [&ed] { ed.RefrescarPaginas(); };
-        for (ui::TTabSheet* hoja : {ed.TSGlobales, ed.TSEdificio}) {
-          if (ed.PageControl1->ActivePage() != hoja) ElegirPagina(hoja);
-          host.Limpiar();
-          Recorrer(hoja, nombre + "/Editor/" + hoja->Name(), hechos, {ed.PageControl1});
-        }
-        rellenar = nullptr;
-        ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
-      });
-      ASSERT_TRUE(ElegirPagina(form->TSGlobales));
-    }
-    // The systems window: every node of its list, then the solar tabs.
-    {
-      AlMostrarModal modal;
-      modal.Luego("TEquipos", [&](ui::TForm& f) {
-        auto& v = dynamic_cast<TTEquipos&>(f);
-        std::set<ui::TEdit*> hechos;
-        for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
-          if (v.PageControl2->ActivePage() != v.TabSheet1) ElegirPagina(v.TabSheet1);
-          if (i >= v.LVSistemas->Items->Count()) break;
-          ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
-          host.Limpiar();
-          rellenar = [&v] { v.LVSistemasClick(nullptr); };
-          Recorrer(v.TabSheet1, nombre + "/Equipos/" + std::to_string(i), hechos, {v.PageControl1, v.PageControl2});
-        }
-        for (ui::TTabSheet* hoja : {v.TabSheet2, v.TabSheet3}) {
-          if (!hoja->TabVisible()) continue;
-          ElegirPagina(hoja);
-          host.Limpiar();
-          rellenar = [&v] { v.RellenarPestanasSolares(); };
-          Recorrer(hoja, nombre + "/Equipos/" + hoja->Name(), hechos, {v.PageControl1, v.PageControl2});
-        }
-        rellenar = nullptr;
-        ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
-      });
-      ASSERT_TRUE(ElegirPagina(form->TSEquipos));
-    }
-    rellenar = nullptr;
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SpeedButton16));
+    std::set<ui::TEdit*> hechos;
+    ventanas::Recorrer(form->GBMagico, nombre + "/Asistente", hechos, {}, recorrido);
+    ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtn8));
+    ASSERT_NO_FATAL_FAILURE(ventanas::RecorrerEditorYEquipos(*form, nombre, recorrido));
   }
 
   std::function<void()> rellenar;  // fills the page on view again from the project
