@@ -43,6 +43,8 @@ struct Listas<DatosGenerales> {
         &D::Edificio_Titulo, &D::MedidaMejora, &D::Memo,
         // Address and cadastral references.
         &D::Direccion, &D::EdificioNumero, &D::EdificioEsc, &D::ReferenciaCatastral, &D::Catastro,
+        // What the protection keeps unaltered.
+        &D::ElementosInalterables,
         // Certifier.
         &D::Certificador_Empresa, &D::Certificador_Apellidos, &D::Certificador_Nombre, &D::Certificador_Direccion,
         &D::Certificador_NIF, &D::Certificador_CP, &D::Certificador_Localidad, &D::Certificador_Provincia,

@@ -167,9 +167,10 @@ void Visitas(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   Anadir(lista, "DEMGLREF", Fijo(b.DemandaRefrigeracion[0], 2));
   const std::array<const std::string*, 3> fechas = {&d.FechaVisita1, &d.FechaVisita2, &d.FechaVisita3};
   for (int v = 0; v < 3; ++v) {
-    // The first visit's line also for a count nobody set, when the visit has
-    // a date; a visit without count or date never happened and prints nothing.
-    const bool hecha = d.NumeroVisitas >= static_cast<float>(v + 1) || (v == 0 && !fechas[0]->empty());
+    // A visit is one the count takes and the user dated (the first one also
+    // under a count nobody set); one without a date was never entered and
+    // prints nothing.
+    const bool hecha = !fechas[static_cast<std::size_t>(v)]->empty() && (d.NumeroVisitas >= static_cast<float>(v + 1) || v == 0);
     const std::string numero = EnteroACadena(v + 1);
     Anadir(lista, "FECHAVISITA" + numero,
            hecha ? "Visita" + numero + ". Fecha: " + TextoHTML(*fechas[static_cast<std::size_t>(v)]) : "");

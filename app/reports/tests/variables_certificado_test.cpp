@@ -566,9 +566,10 @@ TEST_F(VariablesCertificado, VisitasPruebasYCasillas) {
     EXPECT_EQ(V("FECHAVISITA2"), c.segunda);
     EXPECT_EQ(V("FECHAVISITA3"), c.tercera);
   }
-  // No visit counted and none dated: no visit line at all. A count of one
-  // without a date prints the line without a date.
-  for (const auto& [visitas, primera] : {std::pair{0.0f, ""}, std::pair{1.0f, "Visita1. Fecha: "}}) {
+  // A visit nobody dated was never entered: no line, whatever the count (a
+  // new building's count of one, nobody's choice, included); the dated ones
+  // within the count still print.
+  for (const float visitas : {0.0f, 1.0f, 2.0f}) {
     SCOPED_TRACE(visitas);
     Datos([&](DatosGenerales& d) {
       d.NumeroVisitas = visitas;
@@ -576,9 +577,19 @@ TEST_F(VariablesCertificado, VisitasPruebasYCasillas) {
     });
     ConResultados();
     Rellenar();
-    EXPECT_EQ(V("FECHAVISITA1"), primera);
-    EXPECT_EQ(V("FECHAVISITA2"), "");
+    EXPECT_EQ(V("FECHAVISITA1"), "");
+    EXPECT_EQ(V("FECHAVISITA2"), visitas >= 2 ? "Visita2. Fecha: 09/03/2024" : "");
   }
+  Datos([&](DatosGenerales& d) {
+    d.NumeroVisitas = 3;
+    d.FechaVisita1 = "02/03/2024";
+    d.FechaVisita2 = "";
+  });
+  ConResultados();
+  Rellenar();
+  EXPECT_EQ(V("FECHAVISITA1"), "Visita1. Fecha: 02/03/2024");
+  EXPECT_EQ(V("FECHAVISITA2"), "");
+  EXPECT_EQ(V("FECHAVISITA3"), "Visita3. Fecha: 16/03/2024");
   EXPECT_EQ(V("CO2GL"), "23,46");
   EXPECT_EQ(V("CO2GL"), V("EMI_GL_CO2"));
   EXPECT_EQ(V("DEMGLCAL"), "40,00");

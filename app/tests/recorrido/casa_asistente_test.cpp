@@ -207,5 +207,70 @@ TEST_F(CasaDelAsistenteReabre, LoImpresoEsLoQueSeReabre) {
   EXPECT_NE(caldera.documento.find(Cifra(caldera.primaria)), std::string::npos) << caldera.documento;
 }
 
+// The house of the box with a floor typed finer than its edits keep
+// (100,35 and 100,347 m²) and façades of two decimals, with the default
+// equipment: certified, saved, reopened and certified, every figure is the
+// same, and the building editor shows what the building holds. The box's
+// floor edit, like the editor's «Suelo habitable», keeps one decimal:
+// float 100,35 is 100,34999…, shown and kept as 100,3; 100,347 as 100,3. The
+// north façade 50,25 less two windows of 1 × 1,25 is 47,75, kept as 47,8
+// (an exact half to the even digit); the south 60,15 less three is 56,4.
+TEST_F(CasaDelAsistenteReabre, ConMasDecimalesDeLosQueSeGuardan) {
+  for (const char* superficie : {"100,35", "100,347"}) {
+    SCOPED_TRACE(superficie);
+    ASSERT_NO_FATAL_FAILURE(DatosGenerales());
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+    if (!form->CBModoCalculoInstDefecto->Checked()) {
+      ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+    }
+    ASSERT_TRUE(Pulsar(form->SpeedButton16));
+    for (auto [campo, texto] : std::vector<std::pair<ui::TEdit*, const char*>>{{form->EVAcond_2, "301,05"},
+                                                                               {form->ESAcond_2, superficie},
+                                                                               {form->AMURO[0], "50,25"},
+                                                                               {form->AMURO[3], "60,15"},
+                                                                               {form->ENHUECO[0][0], "2"},
+                                                                               {form->ENHUECO[0][3], "3"},
+                                                                               {form->ACUBIERTAH1_2, "100,35"},
+                                                                               {form->ASUELOTE1_2, "100,35"}})
+      Teclear(campo, texto);
+    EXPECT_EQ(form->ESAcond_2->Text(), "100,3");
+    EXPECT_EQ(form->MURONeta[0]->Text(), "47,8");
+    EXPECT_EQ(form->MURONeta[3]->Text(), "56,4");
+    host.Limpiar();
+    host.Responder(rtl::Respuesta::Yes);
+    ASSERT_TRUE(Pulsar(form->BitBtnBaseDatos));
+    ASSERT_FALSE(form->GBMagico->Visible()) << Mensajes();
+    host.Limpiar();
+    const Recinto& z = *Activo().GetRecinto(0);
+    EXPECT_FLOAT_EQ(z.Suelo_habitable_m2, 100.3f);
+    EXPECT_FLOAT_EQ(z.Muro_ext_norte_m2[0], 47.8f);
+    EXPECT_FLOAT_EQ(z.Cubierta_horiz_sol_m2[0], 100.3f);
+
+    const fs::path casa = carpeta / "proyectos" / "casa_asistente.xml";
+    fs::remove(casa);
+    const Certificado antes = Certificar(casa);
+    ASSERT_TRUE(fs::is_regular_file(casa)) << Mensajes();
+    const Certificado despues = Reabrir(casa);
+    EXPECT_EQ(despues.figuras, antes.figuras);
+    EXPECT_EQ(despues.primaria, antes.primaria);
+    std::cout << "[ casa ] suelo " << superficie << ": energía primaria " << antes.primaria << ", reabierta "
+              << despues.primaria << "\n";
+
+    // The editor shows each figure of the zone as the building holds it.
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      const Recinto& r = *Activo().GetRecinto(0);
+      EXPECT_EQ(ed.ESAcond->Text(), "100,3");
+      EXPECT_EQ(ed.ESAcond->Text(), rtl::FormatFixed(r.Suelo_habitable_m2, 5, 1));
+      EXPECT_EQ(ed.EVAcond->Text(), rtl::FormatFixed(r.Volumen_total_m3, 5, 1));
+      ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSGlobales));
+    host.Responder(rtl::Respuesta::No);
+  }
+}
+
 }  // namespace
 }  // namespace recorrido

@@ -37,8 +37,9 @@ float ComoSeEscribe(float valor, const Escritura& escritura);
 // quantity (by default the keys of areas, lengths, volumes, powers, loads,
 // U values, demands and counts), a negative, non-finite or absurd value
 // (past the rule of its quantity, creible::MaximoDeClave, or the key's
-// maximum where that is larger) and a U of 0. Otherwise the key's rule: its kind (the integer part of a fraction)
-// and range, with at most one box. With `escritura` the value is taken as
+// maximum where that is larger), a U of 0, and a fraction where a whole
+// number goes (an integer key, or an `escritura` of whole numbers).
+// Otherwise the key's range, with at most one box. With `escritura` the value is taken as
 // the edit will show it, and checked so (0,0001 in a two-decimal U edit is
 // a U of 0), and the boxes write their values with its decimals. A value
 // that shows as `anterior` shows is `anterior`, taken without a box.
