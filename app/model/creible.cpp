@@ -159,7 +159,7 @@ std::string Frase(Cantidad c, double valor, const char* sujeto = nullptr) {
 // The page of the building window that holds a construction slot.
 std::string PaginaDeSlot(int slot) {
   for (const Familia& f : FamiliasEnvolvente())
-    for (int s : f.slots)
+    for (int s : f.ranuras)
       if (s == slot) return f.pagina;
   for (int s : {25, 26, 48, 49})
     if (s == slot) return "Cubiertas";
@@ -401,10 +401,10 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
 
   // The construction of every element that has area.
   for (const Familia& f : FamiliasEnvolvente())
-    for (std::size_t k = 0; k < f.slots.size(); ++k) {
+    for (std::size_t k = 0; k < f.ranuras.size(); ++k) {
       float area = 0.0f;
       for (int z = 0; z < e.NumRecintos(); ++z) area += AreaDeTipo(f, *e.GetRecinto(z), k);
-      const composicion* c = e.GetComposicion(f.slots[k]);
+      const composicion* c = e.GetComposicion(f.ranuras[k]);
       if (!(area > 0.0f) || c == nullptr) continue;
       std::string m = Frase(Cantidad::U, c->U);
       if (c->U == 0.0f) m += ": el elemento se calcularía como un aislante perfecto";
@@ -477,7 +477,7 @@ bool IntercambiaCalor(const Edificio& e) {
   for (const Familia& f : FamiliasEnvolvente()) {
     if (!f.intercambia) continue;
     for (int z = 0; z < e.NumRecintos(); ++z)
-      for (std::size_t k = 0; k < f.slots.size(); ++k)
+      for (std::size_t k = 0; k < f.ranuras.size(); ++k)
         if (AreaDeTipo(f, *e.GetRecinto(z), k) > 0.0f) return true;
   }
   for (int g = 0; g < e.NumHuecos(); ++g) {

@@ -233,7 +233,7 @@ TEST_F(CasaDelAsistenteReabre, ConMasDecimalesDeLosQueSeGuardan) {
                                                                                {form->ENHUECO[0][3], "3"},
                                                                                {form->ACUBIERTAH1_2, "100,35"},
                                                                                {form->ASUELOTE1_2, "100,35"}})
-      Teclear(campo, texto);
+      TeclearYSalir(campo, texto);
     EXPECT_EQ(form->ESAcond_2->Text(), "100,3");
     EXPECT_EQ(form->MURONeta[0]->Text(), "47,8");
     EXPECT_EQ(form->MURONeta[3]->Text(), "56,4");

@@ -53,12 +53,12 @@ void Transmitancias(Revision& r, const Edificio& e) {
       r.Anadir(elemento + " (" + creible::Entre(c->NombreComposicion) + ")", "", 0, "U (W/m2K)", hoja, donde, m);
   };
   for (const creible::Familia& f : creible::FamiliasEnvolvente())
-    for (std::size_t k = 0; k < f.slots.size(); ++k) {
+    for (std::size_t k = 0; k < f.ranuras.size(); ++k) {
       float area = 0.0f;
       for (int z = 0; z < e.NumRecintos(); ++z) area += creible::AreaDeTipo(f, *e.GetRecinto(z), k);
-      const composicion* c = e.GetComposicion(f.slots[k]);
+      const composicion* c = e.GetComposicion(f.ranuras[k]);
       if (c != nullptr && area > 0.0f && !creible::Creible(creible::Cantidad::U, c->U)) continue;
-      una(f.slots[k], std::string(f.nombre) + ", " + Tipo(k), f.hojaU, DondePagina(f.pagina));
+      una(f.ranuras[k], std::string(f.nombre) + ", " + Tipo(k), f.hojaU, DondePagina(f.pagina));
     }
   for (const Particion& p : kParticiones)
     for (std::size_t k = 0; k < 2; ++k) una(p.slots[k], std::string(p.nombre) + ", " + Tipo(k), p.hoja, p.donde);
