@@ -460,7 +460,8 @@ std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
   };
   for (const Par& p : kPares) {
     const float b = i.*p.bajo, a = i.*p.alto;
-    if (b > 0.0f && a > 0.0f && b > a) lista.push_back({CampoDe(p.bajo), Orden(p.que, b, p.sobre, a, p.unidad)});
+    if (b > 0.0f && a > 0.0f && b > a)
+      lista.push_back({CampoDe(p.bajo), Orden(p.que, b, p.sobre, a, p.unidad), CampoDe(p.alto)});
   }
   // Heat (or cold) given per unit of electricity: within the range of a
   // generator's efficiency the window takes ("Rend8").
