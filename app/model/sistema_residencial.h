@@ -174,3 +174,9 @@ class SistemaResidencial {
   std::vector<std::unique_ptr<Instalaciones>> instalaciones_;
   Edificio* edificio_ = nullptr;
 };
+
+// After the habitable floor of the building's first zone changed from
+// `sueloAnterior`: every served area of its systems (hot water, heating,
+// cooling) that equalled the old floor, to the stored two decimals, serves
+// the new floor. Areas that served part of the old floor stay.
+void SeguirSueloHabitable(Edificio& edificio, float sueloAnterior);
