@@ -215,8 +215,10 @@ void calculo::SimularVariante(Registrador* registro) {
     }
   }
   trabajo_ = b;
+  GuardarPasoTermico();
 
   PasoInstalaciones(registro);
+  CerrarPasoInstalaciones();
   ContabilidadEnergia();
 }
 
