@@ -353,6 +353,18 @@ TEST_F(InstalacionesHonradas, TermoElectricoDiceLoQueNoCalientaUnaVez) {
 // makes) opens silently and certifies: the hot water's demand is the day's
 // litres heated from the mains, its boiler delivers that and the store's
 // losses, and burns for it what its efficiency allows.
+// The shop's hot-water demand by hand, kWh a year: its floor at 10 m2 a
+// person, 55 litres a person and day (the shop's criterion), heated from
+// Valencia's monthly mains temperatures to 60 ºC.
+double DemandaACSLocal(double suelo) {
+  const double litros = suelo / 10.0 * 55.0;
+  const int dias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const double red[12] = {10, 11, 12, 13, 15, 17, 19, 20, 18, 16, 13, 11};
+  double demanda = 0;
+  for (int m = 0; m < 12; ++m) demanda += dias[m] * litros * (60.0 - red[m]) * 4.184 / 3600.0;
+  return demanda;
+}
+
 TEST_F(InstalacionesHonradas, LocalReparadoCertificaConElCombustibleDeLaCuenta) {
   ASSERT_NO_FATAL_FAILURE(Abrir("local_comercial.xml"));
   const Instalaciones& caldera = Instalacion(1);
@@ -371,14 +383,7 @@ TEST_F(InstalacionesHonradas, LocalReparadoCertificaConElCombustibleDeLaCuenta) 
   ASSERT_TRUE(Activo().TieneResultados());
   const BaseCalculo b = Activo().GetCalculo()->Base();
 
-  // The demand by hand: 420 m2 at 10 m2 a person, 55 litres a person and
-  // day (the shop's criterion), heated from Valencia's monthly mains
-  // temperatures to 60 ºC.
-  const double litros = 420.0 / 10.0 * 55.0;
-  const int dias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const double red[12] = {10, 11, 12, 13, 15, 17, 19, 20, 18, 16, 13, 11};
-  double demanda = 0;
-  for (int m = 0; m < 12; ++m) demanda += dias[m] * litros * (60.0 - red[m]) * 4.184 / 3600.0;
+  const double demanda = DemandaACSLocal(420);
   EXPECT_NEAR(b.DemandaAnualACS, demanda, 0.005 * demanda);
 
   // What the boiler delivers: the demand and the store's losses, less what
@@ -459,11 +464,7 @@ TEST_P(SueloAumentadoEnLaPaginaGlobal, LaCalderaLoSigueYCalientaElACSUnaVez) {
   }
   ASSERT_TRUE(Activo().TieneResultados());
   const BaseCalculo b = Activo().GetCalculo()->Base();
-  const double litros = 800.0 / 10.0 * 55.0;
-  const int dias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const double red[12] = {10, 11, 12, 13, 15, 17, 19, 20, 18, 16, 13, 11};
-  double demanda = 0;
-  for (int m = 0; m < 12; ++m) demanda += dias[m] * litros * (60.0 - red[m]) * 4.184 / 3600.0;
+  const double demanda = DemandaACSLocal(800);
   EXPECT_NEAR(b.DemandaAnualACS, demanda, 0.005 * demanda);
   Instalaciones& i = *Activo().GetSistemaResidencial(1)->GetInstalaciones(0);
   const double entregado = instal::ProduccionACS(i) + i.CalorDepositosACS;
