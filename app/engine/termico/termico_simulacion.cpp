@@ -206,20 +206,19 @@ void calculo::SimularVariante(Registrador* registro) {
                         eh.RefrigeracionM2, 0.0f, eh.EficienciaRecuperador);
       }
       termico::ReintentoFreeCooling(*this, registro, z, h);
-      // An hour's demand is never below 0: heating is stored negative, a
-      // heating load above 0 or a cooling load below 0 (the fans' heat lifts
-      // the free-floating temperature over the set-point without a load to
-      // remove) asks for nothing.
-      R.DemandaCalefaccionHoraria[hh] = R.CargaCalefaccion[hh] <= 0.0f ? 0.001f * R.CargaCalefaccion[hh] : 0.0f;
-      R.DemandaRefrigeracionHoraria[hh] = R.CargaRefrigeracion[hh] >= 0.0f ? 0.001f * R.CargaRefrigeracion[hh] : 0.0f;
+      const termico::DemandasHora demandas = termico::DemandasDeLaHora(R.CargaCalefaccion[hh], R.CargaRefrigeracion[hh]);
+      R.DemandaCalefaccionHoraria[hh] = demandas.calefaccion;
+      R.DemandaRefrigeracionHoraria[hh] = demandas.refrigeracion;
       R.CargaCalefaccion[hh] *= 0.001f;
       R.CargaRefrigeracion[hh] *= 0.001f;
       R.DemandaVentilacion[hh] *= 0.001f;
     }
   }
   trabajo_ = b;
+  GuardarPasoTermico();
 
   PasoInstalaciones(registro);
+  CerrarPasoInstalaciones();
   ContabilidadEnergia();
 }
 

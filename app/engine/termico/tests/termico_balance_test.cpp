@@ -396,3 +396,32 @@ TEST_F(Caja, CadaVarianteEscribeSuFichero) {
 
 }  // namespace
 }  // namespace prueba
+
+namespace prueba {
+namespace {
+
+// --- Demands of an hour -----------------------------------------------------------------
+
+// A load the set-point does not need (heating above 0, cooling below 0) asks
+// for nothing; the others are the load in kWh, heating negative.
+TEST(DemandasDeLaHora, NingunaHoraPideMenosQueNada) {
+  struct Caso {
+    float cargaCalefaccion, cargaRefrigeracion;  // W
+    float calefaccion, refrigeracion;            // kWh
+  };
+  const Caso casos[] = {
+      {-2000.0f, 0.0f, -2.0f, 0.0f},  // heated: 2 kW for the hour
+      {0.0f, 1500.0f, 0.0f, 1.5f},    // cooled
+      {350.0f, 0.0f, 0.0f, 0.0f},     // a heated hour whose fans' heat leaves no load
+      {0.0f, -420.0f, 0.0f, 0.0f},    // a cooled hour the same
+      {0.0f, 0.0f, 0.0f, 0.0f},
+  };
+  for (const Caso& c : casos) {
+    const termico::DemandasHora d = termico::DemandasDeLaHora(c.cargaCalefaccion, c.cargaRefrigeracion);
+    EXPECT_FLOAT_EQ(d.calefaccion, c.calefaccion) << c.cargaCalefaccion;
+    EXPECT_FLOAT_EQ(d.refrigeracion, c.refrigeracion) << c.cargaRefrigeracion;
+  }
+}
+
+}  // namespace
+}  // namespace prueba

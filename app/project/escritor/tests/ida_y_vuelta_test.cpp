@@ -191,6 +191,9 @@ Instalaciones SinTrabajo(Instalaciones r) {
   r.ConsumoBombaGEN2 = r.ConsumoBombaDEP = r.ConsumoBombaINT = r.ConsumoBombaRET = 0;
   r.ConsumoVentUTC = r.ConsumoVentUTR = 0;
   r.EstadoDepositoACS = d.EstadoDepositoACS;
+  r.EstadoDepositoSolar = d.EstadoDepositoSolar;
+  r.SolarACS = d.SolarACS;
+  r.CalorDepositosACS = d.CalorDepositosACS;
   r.EstadoACS = d.EstadoACS;
   r.EnergiaGenerador = d.EnergiaGenerador;
   r.ResultadosCombustible = d.ResultadosCombustible;

@@ -661,6 +661,45 @@ TEST_F(PaginaGlobal, TheAreaCarriesTheServedAreasOfSeasonalSystems) {
   EXPECT_EQ(areas(2), (std::array<float, 3>{50, 60, 70}));
 }
 
+// A served area that equalled the old floor follows a new floor typed on the
+// page, for every kind and service; an area that served part of the floor
+// stays, and so do all of them when the floor does not change.
+TEST_F(PaginaGlobal, TheAreaCarriesTheServedAreasThatEqualledIt) {
+  TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) {
+    while (e.NumSistemasResidenciales() > 0) e.BorrarSistemaResidencial(0);
+    ASSERT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, 1240.5f);
+    struct Sistema {
+      const char* tipo;
+      const char* seleccion;
+      float acs, calefaccion, refrigeracion;
+    };
+    for (const Sistema& s : {Sistema{"ACS+Calefaccion", "1 Caldera", 1240.5f, 1240.5f, 0},
+                             Sistema{"ACS", "1 Termo electrico", 200, 0, 0},
+                             Sistema{"Refrigeracion", "Equipo Split", 0, 0, 1240.5f}}) {
+      auto* sis = new SistemaResidencial("S", s.acs, s.calefaccion, s.refrigeracion, s.tipo);
+      Instalaciones i;
+      i.Seleccion = s.seleccion;
+      sis->AnadirInstalaciones(i);
+      e.AnadirSistemaResidencial(sis);
+    }
+  });
+  auto areas = [&](int s) {
+    const SistemaResidencial* x = Activo().GetSistemaResidencial(s);
+    return std::array<float, 3>{x->GetSupACS(), x->GetSupCalefaccion(), x->GetSupRefrigeracion()};
+  };
+  Teclear(ed.EVAcond, "4000");
+  EXPECT_EQ(areas(0), (std::array<float, 3>{1240.5f, 1240.5f, 0}));
+  Teclear(ed.ESAcond, "1500");
+  EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 1500.0f);
+  EXPECT_EQ(areas(0), (std::array<float, 3>{1500, 1500, 0}));
+  EXPECT_EQ(areas(1), (std::array<float, 3>{200, 0, 0}));
+  EXPECT_EQ(areas(2), (std::array<float, 3>{0, 0, 1500}));
+  // And back down.
+  Teclear(ed.ESAcond, "900");
+  EXPECT_EQ(areas(0), (std::array<float, 3>{900, 900, 0}));
+  EXPECT_EQ(areas(1), (std::array<float, 3>{200, 0, 0}));
+}
+
 TEST_F(PaginaGlobal, TheVolumeRefreshesHS3IdaAndStoresTheDesignFlow) {
   TDefEdificio& ed = Pagina(kLocal);
   Teclear(ed.EVAcond, "3000");
