@@ -25,11 +25,14 @@
 // the calculation block copies the BaseCalculo part only.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/engine/base_calculo.h"
+#include "app/engine/instalaciones/instalaciones_balance.h"
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/model/serie_horaria.h"
 #include "app/model/valores.h"
 

@@ -124,7 +124,7 @@ std::vector<Familia> Construir() {
 // The page of the building window that holds a construction slot.
 std::string PaginaDeSlot(int slot) {
   for (const Familia& f : FamiliasEnvolvente())
-    for (int s : f.slots)
+    for (int s : f.ranuras)
       if (s == slot) return f.pagina;
   for (int s : {25, 26, 48, 49})
     if (s == slot) return "Cubiertas";
@@ -196,7 +196,7 @@ bool IntercambiaCalor(const Edificio& e) {
   for (const Familia& f : FamiliasEnvolvente()) {
     if (!f.intercambia) continue;
     for (int z = 0; z < e.NumRecintos(); ++z)
-      for (std::size_t k = 0; k < f.slots.size(); ++k)
+      for (std::size_t k = 0; k < f.ranuras.size(); ++k)
         if (AreaDeTipo(f, *e.GetRecinto(z), k) > 0.0f) return true;
   }
   for (int g = 0; g < e.NumHuecos(); ++g) {

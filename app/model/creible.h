@@ -49,7 +49,7 @@ struct Familia {
   const char* pagina;  // "Muros"
   const char* hojaU;   // "U_Muro_ext_W_m2K"
   std::vector<Cara> caras;
-  std::vector<int> slots;  // type k (from 0) is slot slots[k]
+  std::vector<int> ranuras;  // type k (from 0) is slot ranuras[k]
   bool intercambia;
 };
 

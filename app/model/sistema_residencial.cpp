@@ -1,5 +1,6 @@
 #include "app/model/sistema_residencial.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "app/model/edificio.h"
@@ -78,4 +79,17 @@ void SistemaResidencial::BorrarInstalaciones(int i) {
 
 void SistemaResidencial::CopiarInstalaciones(Instalaciones& destino, const Instalaciones& origen) {
   destino = origen;
+}
+
+void SeguirSueloHabitable(Edificio& e, float sueloAnterior) {
+  if (e.NumRecintos() == 0) return;
+  const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
+  if (suelo == sueloAnterior) return;
+  auto igual = [sueloAnterior](float a) { return std::fabs(a - sueloAnterior) < 0.005f; };
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sis = *e.GetSistemaResidencial(s);
+    if (igual(sis.GetSupACS())) sis.SetSupACS(suelo);
+    if (igual(sis.GetSupCalefaccion())) sis.SetSupCalefaccion(suelo);
+    if (igual(sis.GetSupRefrigeracion())) sis.SetSupRefrigeracion(suelo);
+  }
 }

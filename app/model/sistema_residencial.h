@@ -120,11 +120,14 @@ struct Instalaciones {
   float TeCambio = 0;
   // Working state and sums of the hourly simulation.
   std::array<float, 5> EstadoDepositoACS{};
+  std::array<float, 5> EstadoDepositoSolar{};  // the layers of its own solar tank (top first)
   std::array<float, 4> EstadoACS{};
   std::array<float, 10> EnergiaGenerador{};
   std::array<float, 4> ResultadosCombustible{};
   std::array<float, 3> SumasInstalacion{};
   float PerdidaACS = 0;  // heat its hot-water stores and loops lost over a run (kWh)
+  float SolarACS = 0;    // solar heat its hot water received over a run (kWh)
+  float CalorDepositosACS = 0;  // heat its stores gave up over a run (kWh; below 0 when they gained)
 
   bool operator==(const Instalaciones&) const = default;
 };
@@ -174,3 +177,9 @@ class SistemaResidencial {
   std::vector<std::unique_ptr<Instalaciones>> instalaciones_;
   Edificio* edificio_ = nullptr;
 };
+
+// After the habitable floor of the building's first zone changed from
+// `sueloAnterior`: every served area of its systems (hot water, heating,
+// cooling) that equalled the old floor, to the stored two decimals, serves
+// the new floor. Areas that served part of the old floor stay.
+void SeguirSueloHabitable(Edificio& edificio, float sueloAnterior);

@@ -415,6 +415,9 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   // once-per-run warning: a failed open leaves it as it was.
   const bool avisoAntes = f->AvisoEstancamientoDado;
   DescartarCambiosPendientes();
+  // A file that becomes the project brings its own pictures or none, in any
+  // format: a reader that finds one replaces the empty one set here.
+  if (modo != "Anadir") ImagenPendiente.tocada = PlanoPendiente.tocada = true;
 
   std::string error;
   bool hecho = false;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/curvas_sistema.h"
@@ -340,7 +341,7 @@ void LeerSistemas(Lectura& l) {
     XMLNode hijo = s.getChildNode(i);
     if (hijo.nChildNode() >= 2) LeerSistema(l, hijo);
   }
-  if (const std::optional<instal::ACSDoble> doble = instal::ACSCentralConIndividual(l.edificio))
+  if (const std::optional<instal::ACSDoble> doble = instal::RepartirACS(l.edificio).doble)
     l.abrir.AvisarEsquemaNoProducible("sistema " + creible::Entre(doble->central) + ": " + doble->motivo);
 }
 

@@ -118,6 +118,18 @@ bool VersionConNombresPropios(const std::string& version) {
   return false;
 }
 
+// These files keep the building's state, not its certificate type: the
+// type follows the state (the title page derives the state from the type, and
+// a save keeps only the type). The certifier's surnames go with the name, in
+// the one text the title page shows and the project file keeps.
+void DatosDelModoYDelCertificador(DatosGenerales& d) {
+  if (d.ModoTrabajo == "Existente") d.TipoCertificado = "Existente";
+  if (d.ModoTrabajo == "Nuevo") d.TipoCertificado = "ProyectoNuevaConstruccion";
+  if (d.Certificador_Apellidos.empty()) return;
+  d.Certificador_Nombre += (d.Certificador_Nombre.empty() ? "" : " ") + d.Certificador_Apellidos;
+  d.Certificador_Apellidos.clear();
+}
+
 void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
   if (!Form1 || !Form1->Gestor || !Form1->Gestor->activo) throw ErrorLectura("No hay ningún edificio activo.");
   Edificio& edificio = *Form1->Gestor->activo;
@@ -179,6 +191,7 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
     e.loc.Municipio = NombreCiudad(e.loc.Provincia, e.indiceCiudad);
   }
   e.loc.Municipio = LocalidadDeLaTabla(e.loc.Provincia, e.loc.Municipio);
+  DatosDelModoYDelCertificador(e.dg);
   edificio.SetDatosGenerales(e.dg);
   edificio.SetConstruccion(e.cons);
   edificio.SetVentilacion(e.vent);

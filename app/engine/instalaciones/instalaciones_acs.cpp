@@ -24,10 +24,8 @@ namespace {
 
 constexpr float kCp = 4184.0f;
 
-// Slot of the solar tank's layer series that holds the state at the start of
-// hour h; the end of hour h goes to the slot of h + 1 (the end of hour 8760
-// to the slot of hour 1, which starts the ordinary pass after the warm-up).
-int Ranura(int h) { return h; }
+// Slot of the solar tank's layer series that shows the state at the end of
+// hour h: the slot of h + 1 (the end of hour 8760 in the slot of hour 1).
 int RanuraFin(int h) { return h % 8760 + 1; }
 
 // Outlet temperature of a coil (over layers 3 to 5 of a tank at `T`) with
@@ -39,60 +37,6 @@ float SalidaSerpentinPrincipal(float area, float caudal, float entrada, const st
 }
 
 }  // namespace
-
-std::optional<float> instal::ParteACSIndividualBloque(const Edificio& e, const Instalaciones& i) {
-  if (e.ConsultarDatosGenerales().PerfilUso != 1 || i.TipoInstalacionesG != "Individual/Vivienda") return std::nullopt;
-  const Ventilacion v = e.GetVentilacion();
-  const int total = v.NumeroViviendas();
-  const int tipo = i.Nradiadores;
-  if (tipo < 0 || tipo > 5 || total <= 0) return 1.0f;
-  // Each dwelling of the type draws its occupants' part of the building's
-  // draw; a block whose dwellings have no occupants (a daily figure set by
-  // hand) shares it by dwellings.
-  const float ocupantes = resultados::OcupantesTotales(v);
-  const auto t = static_cast<std::size_t>(tipo);
-  const float porVivienda = resultados::OcupantesPorDormitorios(v.N_dormitorios_dobles[t]);
-  const float viviendasTipo = static_cast<float>(v.N_viviendas[t]);
-  const float cuota = ocupantes > 0.0f ? viviendasTipo * porVivienda / ocupantes
-                                       : viviendasTipo / static_cast<float>(total);
-  // Every individual unit of the type, in whatever hot-water system.
-  const float propias = i.NEquipos > 0 ? static_cast<float>(i.NEquipos) : 1.0f;
-  float unidades = 0.0f;
-  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
-    const SistemaResidencial* sis = e.GetSistemaResidencial(s);
-    if (sis == nullptr || !ConACS(ServicioDe(sis->GetTipoSistema()))) continue;
-    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
-      const Instalaciones* otra = sis->GetInstalaciones(k);
-      if (otra == nullptr || otra->TipoInstalacionesG != "Individual/Vivienda" || otra->Nradiadores != tipo) continue;
-      unidades += otra->NEquipos > 0 ? static_cast<float>(otra->NEquipos) : 1.0f;
-    }
-  }
-  return cuota * propias / std::max(unidades, propias);
-}
-
-float instal::UnidadesACS(const Edificio& e) {
-  float equipos = 0.0f;
-  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
-    const SistemaResidencial* sis = e.GetSistemaResidencial(s);
-    if (sis == nullptr || !ConACS(ServicioDe(sis->GetTipoSistema()))) continue;
-    for (int k = 0; k < sis->NumInstalaciones(); ++k)
-      if (const Instalaciones* i = sis->GetInstalaciones(k)) equipos += static_cast<float>(std::max(i->NEquipos, 1));
-  }
-  return equipos;
-}
-
-std::optional<float> instal::ParteACSIndividualTerciario(const Edificio& e, const Instalaciones& i) {
-  if (e.ConsultarDatosGenerales().PerfilUso < 3 || i.TipoInstalacionesG != "Individual/Vivienda") return std::nullopt;
-  const float equipos = UnidadesACS(e);
-  const float cuota = equipos > 0.0f ? 1.0f / equipos : 1.0f;
-  // An installation counts one unit at least, as in the sum.
-  return cuota * static_cast<float>(std::max(i.NEquipos, 1));
-}
-
-std::optional<float> instal::ParteACSFija(const Edificio& e, const Instalaciones& i) {
-  if (std::optional<float> p = ParteACSIndividualBloque(e, i)) return p;
-  return ParteACSIndividualTerciario(e, i);
-}
 
 void calculo::AvisoInstalaciones(int clave, const char* texto) {
   if (avisosInstalaciones_[clave]) return;
@@ -162,37 +106,24 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   }
 
   // --- Share of the draw and unit count ------------------------------------------
-  float cuota = 0.0f, unidades = 0.0f;
-  if (perfil == 0) {
-    cuota = unidades = 1.0f;
-  } else if (perfil == 1 && individual) {
-    const int total = vent.NumeroViviendas();
-    unidades = static_cast<float>(total);
-    // The installation's part of the draw (its units' share of their
-    // dwelling type's), shared by its own units.
-    cuota = ParteACSIndividualBloque(*edificio, inst).value_or(1.0f);
-  } else if (perfil == 2 && individual) {
-    cuota = 1.0f;
-    unidades = nvb;
-  } else if (perfil >= 3 && individual) {
-    const float equipos = UnidadesACS(*edificio);
-    cuota = equipos > 0.0f ? 1.0f / equipos : 1.0f;
-    unidades = 1.0f;
-  }
-  if (central) cuota = unidades = 1.0f;
+  // The installation heats the share of the draw the run gave it (one
+  // division for the building, RepartirACS), its units sharing it; a
+  // dwelling of a block keeps its own rules of the block's figures.
+  const float cuota = clase.parteACS ? *clase.parteACS : ParteACSDe(*edificio, inst);
+  float unidades = 1.0f;
+  if (perfil == 1 && individual) unidades = static_cast<float>(vent.NumeroViviendas());
+  else if (perfil == 2 && individual) unidades = nvb;
   const float unidadesDiv = unidades > 0.0f ? unidades : 1.0f;
-  // The installation's units share its part of the draw: the individual
-  // systems of a block (one per dwelling type, as many units as dwellings)
-  // together heat the building's draw once. The tertiary share is already
-  // one unit's; a dwelling of a block keeps its own rules.
   const float n = inst.NEquipos > 0 ? static_cast<float>(inst.NEquipos) : 1.0f;
-  const bool porUnidad = perfil != 2 && !(perfil >= 3 && individual);
-  const float parteUnidad = porUnidad ? cuota / n : cuota;
+  const float parteUnidad = perfil == 2 ? cuota : cuota / n;
+  // The litres of the hour the work file keeps: a tertiary unit's own.
+  const float cuotaLitros = perfil >= 3 && individual ? parteUnidad : cuota;
   // What one unit takes of the solar field's flows, and the installation's
-  // part of the field's figures (the building has one field for all its
-  // hot-water installations).
-  const float solarUnidad = perfil == 2 ? 1.0f / unidadesDiv : parteUnidad;
-  const float parteSolar = perfil == 2 ? 1.0f : parteUnidad * n;
+  // part of the field's figures: the share of the draw it heats. Each
+  // installation steps its own solar tank, as if the field served its share
+  // of the draw alone, so that no installation reads what another left.
+  const float solarUnidad = perfil == 2 ? cuota / unidadesDiv : parteUnidad;
+  const float parteSolar = cuota;
 
   // Generator scheme of the main tank.
   enum class Esquema { Ninguno, DepositoAC, DepositoA, InteracumuladorAC, LadoGenerador, IntercambDeposito, LadoSolar };
@@ -251,11 +182,9 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
       Tp[0] = inst.EstadoDepositoACS;
     }
     if (solDep) {
-      if (calentamiento && hs == 8600)
-        for (int k = 0; k < 5; ++k) zona.TempDepositoSolar[k][Ranura(hs)] = 25.0f;
-      for (int k = 0; k < 5; ++k) Ts[0][k] = zona.TempDepositoSolar[k][Ranura(hs)];
+      if (calentamiento && hs == 8600) inst.EstadoDepositoSolar.fill(25.0f);
+      Ts[0] = inst.EstadoDepositoSolar;
     }
-    const bool solarActivo = ordinario || zona.TempDepositoSolar[4][RanuraFin(hs)] == 0.0f;
 
     float sumaGEN1 = 0, sumaGEN2 = 0, sumaDEP = 0, sumaINT = 0, sumaRET = 0;
     float sumaCap = 0, sumaDepST = 0, sumaRec = 0;
@@ -278,14 +207,14 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
       float g = instal::CaudalACS(CCACh[hs], LitrosACSDia, Tred, inst, dep, Tp[m - 1][0], solDep,
                                   Ts[m - 1][0], Tusada);
       if (m == 60 && ordinario && (dep || solDep)) {
-        EscribirTemperaturaACSHora("T", g * 3600.0f * cuota, item);
+        EscribirTemperaturaACSHora("T", g * 3600.0f * cuotaLitros, item);
         EscribirTemperaturaACSHora("Temp", Tusada, item);
       }
       if (perfil == 2 && !individual) g *= nvb;
 
       // Collector loop.
       perdidaTuberiasMinuto = 0.0f;
-      if (solar && solarActivo) {
+      if (solar) {
         if (!(G > 0.0f) || !(A > 0.0f) || !(datos.Caudal_Col_ST > 0.0f)) {
           N = mc = me = 0.0f;
         } else {
@@ -363,66 +292,62 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
       // Solar tank.
       float calorSolarTanque = 0.0f;
       if (solDep) {
-        if (solarActivo) {
-          ed = DepositoEntrada{};
-          ed.V = datos.Volumen_Dep_ST;
-          ed.UA = datos.UA_Dep_ST;
-          ed.LD = datos.LD_Dep_ST;
-          ed.Tamb = Tamb;
-          ed.T0 = Ts[m - 1];
-          if (feedDirecto) {
-            ed.g = g;
-            ed.h = Tred;
-          } else if (feedRecirc) {
-            const float caudalRec = datos.Caudal_Rec_ST / 3600.0f;
-            if (distrib == "Intercambiador") {
-              caudalIntercACS = 0.0f;
-              if (g > 0.0f) {
-                float tanque = 0.0f;
-                TemperaturasSalidaIntercambiador(g, kCp, Tred, salidaIntercACS, datos.Efi_Inter_ST * 0.01f,
-                                                 caudalRec, kCp, Ts[m - 1][0], tanque);
-                caudalIntercACS = g;
-                ed.g = caudalRec;
-                ed.h = tanque;
-                sumaRec += wBombaRecST;
-              }
-            } else if (Ts[m - 1][0] > Tp[m - 1][4]) {
+        ed = DepositoEntrada{};
+        ed.V = datos.Volumen_Dep_ST;
+        ed.UA = datos.UA_Dep_ST;
+        ed.LD = datos.LD_Dep_ST;
+        ed.Tamb = Tamb;
+        ed.T0 = Ts[m - 1];
+        if (feedDirecto) {
+          ed.g = g;
+          ed.h = Tred;
+        } else if (feedRecirc) {
+          const float caudalRec = datos.Caudal_Rec_ST / 3600.0f;
+          if (distrib == "Intercambiador") {
+            caudalIntercACS = 0.0f;
+            if (g > 0.0f) {
+              float tanque = 0.0f;
+              TemperaturasSalidaIntercambiador(g, kCp, Tred, salidaIntercACS, datos.Efi_Inter_ST * 0.01f,
+                                               caudalRec, kCp, Ts[m - 1][0], tanque);
+              caudalIntercACS = g;
               ed.g = caudalRec;
-              ed.h = Tp[m - 1][4];
+              ed.h = tanque;
               sumaRec += wBombaRecST;
             }
-          } else if (feedS) {
-            if (Ts[m - 1][0] > Tp[m - 1][4]) {
-              ed.g = datos.Caudal_Rec_ST / 3600.0f;
-              // The water comes back as the main tank's coil leaves it this
-              // minute: the loop carries no heat the coil did not give.
-              ed.h = SalidaSerpentinPrincipal(inst.AintermbD2, datos.Caudal_Rec_ST * solarUnidad / 3600.0f,
-                                              Ts[m - 1][0], Tp[m - 1]);
-              sumaRec += wBombaRecST;
-            }
+          } else if (Ts[m - 1][0] > Tp[m - 1][4]) {
+            ed.g = caudalRec;
+            ed.h = Tp[m - 1][4];
+            sumaRec += wBombaRecST;
           }
-          if (feedInterc) {
-            ed.t = me;
-            ed.v = Te;
-            ed.w = 3;
-          } else if (feedInteracu) {
-            ed.r = datos.Area_Serp_ST;
-            ed.u = mc;
-            ed.v = Tr;
+        } else if (feedS) {
+          if (Ts[m - 1][0] > Tp[m - 1][4]) {
+            ed.g = datos.Caudal_Rec_ST / 3600.0f;
+            // The water comes back as the main tank's coil leaves it this
+            // minute: the loop carries no heat the coil did not give.
+            ed.h = SalidaSerpentinPrincipal(inst.AintermbD2, datos.Caudal_Rec_ST * solarUnidad / 3600.0f,
+                                            Ts[m - 1][0], Tp[m - 1]);
+            sumaRec += wBombaRecST;
           }
-          DepositoACSMinuto(ed, sd);
-          Ts[m] = sd.T;
-          salidaSerpSolar = sd.salidaSerpentin2;
-          calorSolarTanque = parteSolar * (sd.Qt + sd.Qu);
-          if (ordinario) r.perdidaDepositoSolar += parteSolar * sd.Qamb;
-          if (Ts[m][0] > 95.0f && !(Form1 != nullptr && Form1->AvisoEstancamientoDado)) {
-            if (Form1 != nullptr) Form1->AvisoEstancamientoDado = true;
-            AvisoInstalaciones(2,
-                               "Demasiados colectores térmicos solares, la instalación llega al estancamiento. La "
-                               "simulación de la instalación de ACS puede ser no correcta");
-          }
-        } else {
-          Ts[m] = Ts[m - 1];
+        }
+        if (feedInterc) {
+          ed.t = me;
+          ed.v = Te;
+          ed.w = 3;
+        } else if (feedInteracu) {
+          ed.r = datos.Area_Serp_ST;
+          ed.u = mc;
+          ed.v = Tr;
+        }
+        DepositoACSMinuto(ed, sd);
+        Ts[m] = sd.T;
+        salidaSerpSolar = sd.salidaSerpentin2;
+        calorSolarTanque = parteSolar * (sd.Qt + sd.Qu);
+        if (ordinario) r.perdidaDepositoSolar += parteSolar * sd.Qamb;
+        if (Ts[m][0] > 95.0f && !(Form1 != nullptr && Form1->AvisoEstancamientoDado)) {
+          if (Form1 != nullptr) Form1->AvisoEstancamientoDado = true;
+          AvisoInstalaciones(2,
+                             "Demasiados colectores térmicos solares, la instalación llega al estancamiento. La "
+                             "simulación de la instalación de ACS puede ser no correcta");
         }
         if (m == 60 && ordinario) {
           if (feedRecirc || feedS)
@@ -664,7 +589,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         // supply set is not above the mains), so the heat is never negative.
         r.calorSuministrado += g * parteUnidad * kCp * (Tusada - Tred) * 0.001f / 60.0f;
         if (m == 60 && ordinario) {
-          EscribirTemperaturaACSHora("T", g * 3600.0f * cuota, item);
+          EscribirTemperaturaACSHora("T", g * 3600.0f * cuotaLitros, item);
           EscribirTemperaturaACSHora("Temp", inst.TimpACS, item);
         }
       }
@@ -672,6 +597,17 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     }
 
     if (ordinario) {
+      // The heat the stores gave up over the hour (kWh; below 0 when they
+      // gained): the main tank's units as the delivered heat counts them,
+      // the solar tank as the field's figures.
+      auto cedido = [](const std::array<float, 5>& inicio, const std::array<float, 5>& fin, float litros) {
+        float d = 0.0f;
+        for (int k = 0; k < 5; ++k) d += inicio[k] - fin[k];
+        return litros * 0.2f * d * kCp / 3.6e6f;  // five equal layers, 1 kg a litre
+      };
+      if (dep) r.calorDepositos += cedido(Tp[0], Tp[60], inst.Volumen) * (perfil != 2 ? n : central ? 1.0f / nvbDiv : 1.0f);
+      if (solDep)
+        r.calorDepositos += cedido(Ts[0], Ts[60], datos.Volumen_Dep_ST) * parteSolar / (perfil == 2 ? nvbDiv : 1.0f);
       if (perfil == 2) {
         r.perdidaTuberiasCaptadores /= nvbDiv;
         r.perdidaDepositoSolar /= nvbDiv;
@@ -707,7 +643,9 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         r.consumoGenerador *= n;
       }
     }
-    for (int k = 0; k < 5; ++k) zona.TempDepositoSolar[k][RanuraFin(hs)] = solDep ? Ts[60][k] : 0.0f;
+    if (solDep) inst.EstadoDepositoSolar = Ts[60];
+    if (depositoSolarMostrado_ == nullptr || depositoSolarMostrado_ == &inst)
+      for (int k = 0; k < 5; ++k) zona.TempDepositoSolar[k][RanuraFin(hs)] = solDep ? Ts[60][k] : 0.0f;
     if (dep)
       inst.EstadoDepositoACS = Tp[60];
     else

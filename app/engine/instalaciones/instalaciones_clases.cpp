@@ -248,29 +248,4 @@ std::vector<std::string> EsquemaNoProducible(std::string_view servicio, const In
   return r;
 }
 
-std::optional<ACSDoble> ACSCentralConIndividual(const Edificio& e) {
-  ACSDoble d;
-  bool central = false, individual = false;
-  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
-    const SistemaResidencial* sis = e.GetSistemaResidencial(s);
-    if (sis == nullptr || !ConACS(ServicioDe(sis->GetTipoSistema()))) continue;
-    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
-      const Instalaciones* i = sis->GetInstalaciones(k);
-      if (i == nullptr) continue;
-      if (i->TipoInstalacionesG == "Centralizada/Bloque" && !central) {
-        central = true;
-        d.central = sis->GetNombre();
-        d.instalacion = k + 1;
-      } else if (i->TipoInstalacionesG == "Individual/Vivienda" && !individual) {
-        individual = true;
-        d.individual = sis->GetNombre();
-      }
-    }
-  }
-  if (!central || !individual) return std::nullopt;
-  d.motivo = "es una instalación centralizada de ACS y el edificio tiene también una individual (sistema " +
-             creible::Entre(d.individual) + "): el ACS se calentaría más de una vez";
-  return d;
-}
-
 }  // namespace instal

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-class Edificio;
 struct Instalaciones;
 
 namespace instal {
@@ -89,9 +88,8 @@ struct ClaseInstalacion {
   Servicio servicio = Servicio::Otro;
   Equipo equipo = Equipo::Otro;
   Retorno retorno = Retorno::Sin;
-  // Its fixed share of the building's hot-water draw (an individual system
-  // of a block or of a tertiary building), set once a run; nothing when it
-  // heats the load its system's area hands it.
+  // Its share of the building's hot-water draw (RepartirACS), set once a
+  // run for the installations of hot-water systems.
   std::optional<float> parteACS;
   bool conRetorno() const { return retorno == Retorno::Con; }
 };
@@ -128,17 +126,5 @@ inline constexpr const char* kCampoEsquema = "Tipo de generador, distribución y
 std::vector<FaltaEsquema> FaltasEsquema(std::string_view servicio, const Instalaciones& i);
 // The sentences of FaltasEsquema alone.
 std::vector<std::string> EsquemaNoProducible(std::string_view servicio, const Instalaciones& i);
-
-// A building whose hot water has both a central installation and an
-// individual one, which the systems window never makes: each would heat the
-// draw it takes as if the other were not there. The first system of each
-// typology, and the fault as a sentence about the central one.
-struct ACSDoble {
-  std::string central;
-  int instalacion = 1;  // the central installation within its system, from 1
-  std::string individual;
-  std::string motivo;
-};
-std::optional<ACSDoble> ACSCentralConIndividual(const Edificio& e);
 
 }  // namespace instal

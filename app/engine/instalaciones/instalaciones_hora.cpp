@@ -1143,6 +1143,10 @@ void calculo::FinHoraInstalacion(HoraInstalacion& w) {
     b.PerdidaTuberiasSolar[m] += a.perdidaTuberiasCaptadores / 6e4f;
     b.EnergiaCaptadaSolar[m] += a.energiaCaptadores / 3600.0f;
     b.RadiacionCaptadores[m] += a.radiacionCaptadores * 0.001f;
+    // What the collectors gave, less their pipes' and the solar tank's losses.
+    w.inst.SolarACS += a.energiaCaptadores / 3600.0f - a.perdidaTuberiasCaptadores / 6e4f +
+                       a.perdidaDepositoSolar / 3.6e6f;
+    w.inst.CalorDepositosACS += a.calorDepositos;
   }
   b.MedioAmbienteACS[m] += w.AA;
   b.MedioAmbienteCalefaccion[m] += w.AH;

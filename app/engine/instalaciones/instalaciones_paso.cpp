@@ -3,8 +3,10 @@
 // and the moisture balance of the indoor air.
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/engine/calculo.h"
@@ -54,6 +56,10 @@ void Capacidades(const ClaseInstalacion& c, const Instalaciones& i, float& calor
   }
 }
 
+// Where an installation's working sums keep the heat delivered to hot
+// water, heating and cooling (its first generator's; instalaciones_series.h).
+constexpr std::size_t kProduccion[3] = {1, 3, 5};
+
 bool Estacional(E k) { return k == E::EstacionalAgua || k == E::EstacionalRefrigerante || k == E::Estacional; }
 
 // A system served by the air of the ventilation (or a rooftop unit) rather
@@ -66,7 +72,10 @@ bool DeVentilacion(const Instalaciones& i, const ClaseInstalacion& c) {
 
 void calculo::ClasificarInstalaciones() {
   Edificio& e = *edificio;
+  repartoACS_ = instal::RepartirACS(e);
   clasesInstalaciones_.resize(static_cast<std::size_t>(e.NumSistemasResidenciales()));
+  depositoSolarMostrado_ = nullptr;
+  float mayor = 0.0f;
   for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     const std::string servicio = sis->GetTipoSistema();
@@ -75,8 +84,16 @@ void calculo::ClasificarInstalaciones() {
     const bool conACS = instal::ConACS(instal::ServicioDe(servicio));
     for (int k = 0; k < sis->NumInstalaciones(); ++k) {
       ClaseInstalacion& c = clases[static_cast<std::size_t>(k)];
-      c = instal::ClaseDe(servicio, *sis->GetInstalaciones(k));
-      if (conACS) c.parteACS = instal::ParteACSFija(e, *sis->GetInstalaciones(k));
+      const Instalaciones& i = *sis->GetInstalaciones(k);
+      c = instal::ClaseDe(servicio, i);
+      if (!conACS) continue;
+      c.parteACS = repartoACS_.Parte(s, k);
+      // The hourly viewer shows the solar tank of the installation with the
+      // largest share of the field.
+      if (instal::EsquemaACSDe(c, i).depositoSolar && *c.parteACS > mayor) {
+        mayor = *c.parteACS;
+        depositoSolarMostrado_ = &i;
+      }
     }
   }
 }
@@ -96,11 +113,16 @@ void calculo::RepartirSuperficieSistemas(float) {
   // A run starts clean: the installations' sums and state, their hourly
   // series and the solar tank's layers, the warnings of the run.
   for (bool& a : avisosInstalaciones_) a = false;
+  bombasSolares_ = {};
   BaseCalculo& b = Base();
   b.EnergiaCubiertaCalefaccion = b.EnergiaCubiertaRefrigeracion = b.EnergiaCubiertaACS = 0.0f;
   b.DemandaAnualCalefaccion = b.DemandaAnualRefrigeracion = b.DemandaAnualACS = 0.0f;
   b.NoCubiertaAnualCalefaccion = b.NoCubiertaAnualRefrigeracion = b.NoCubiertaAnualACS = 0.0f;
   coberturaSistemas_.assign(static_cast<std::size_t>(e.NumSistemasResidenciales()), CoberturaSistema{});
+  cuentasInstalaciones_.assign(static_cast<std::size_t>(e.NumSistemasResidenciales()), {});
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s)
+    cuentasInstalaciones_[static_cast<std::size_t>(s)].assign(
+        static_cast<std::size_t>(e.GetSistemaResidencial(s)->NumInstalaciones()), CuentaInstalacion{});
   Recinto& zona = *e.GetRecinto(0);
   for (SerieHoraria& s : zona.SalidasInstalaciones) s.fill(0.0f);
   for (SerieHoraria& s : zona.TempDepositoSolar) s.fill(0.0f);
@@ -115,8 +137,10 @@ void calculo::RepartirSuperficieSistemas(float) {
       i.ResultadosCombustible.fill(0.0f);
       i.SumasInstalacion.fill(0.0f);
       i.PerdidaACS = 0.0f;
+      i.SolarACS = i.CalorDepositosACS = 0.0f;
       i.EstadoACS.fill(0.0f);
       i.EstadoDepositoACS.fill(0.0f);
+      i.EstadoDepositoSolar.fill(0.0f);
       i.ConsumoVentUTC = i.ConsumoVentUTR = 0.0f;
     }
   }
@@ -176,19 +200,18 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   Recinto& zona = *e.GetRecinto(0);
   const float A0 = zona.Suelo_habitable_m2;
   const int nSis = e.NumSistemasResidenciales();
+  if (clasesInstalaciones_.size() != static_cast<std::size_t>(nSis)) ClasificarInstalaciones();
   auto parte = [A0](float x) { return A0 > 0.0f ? x / A0 : 0.0f; };
   auto cociente = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
 
-  float SACS = 0, SCal = 0, SRef = 0;
+  float SCal = 0, SRef = 0;
   for (int s = 0; s < nSis; ++s) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     SCal += sis->GetSupCalefaccion();
     SRef += sis->GetSupRefrigeracion();
-    SACS += sis->GetSupACS();
   }
   if (!(A0 >= SCal)) SCal = A0;
   if (!(A0 >= SRef)) SRef = A0;
-  if (!(A0 >= SACS)) SACS = A0;
 
   const float DACS = zona.DemandaACSInicialHoraria[hora];
   const float DCAL = zona.DemandaCalefaccionHoraria[hora];
@@ -196,12 +219,67 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   const float DVENT = zona.DemandaVentilacion[hora];
   const bool modoVent = !uta && flagVent == 1;
 
+  // Hot water: every installation heats the share of the draw the run gave
+  // it, wherever it is simulated, and leaves uncovered what it does not heat
+  // of it. QACS is what the installations were handed, NACS what they left.
+  float QACS = 0, NACS = 0;
+  if (cuentasInstalaciones_.size() != static_cast<std::size_t>(nSis))
+    cuentasInstalaciones_.assign(static_cast<std::size_t>(nSis), {});
+  // The installations of system s, each with its share of the draw and the
+  // given heating and cooling loads; the system's uncovered values are those
+  // of its last installation, hot water's the sum of all.
+  float UACS = 0, UCal = 0, URef = 0;
+  auto sistema = [&](int s, float cCal, float cRef) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    std::vector<CuentaInstalacion>& cuentas = cuentasInstalaciones_[static_cast<std::size_t>(s)];
+    if (cuentas.size() != static_cast<std::size_t>(sis->NumInstalaciones()))
+      cuentas.assign(static_cast<std::size_t>(sis->NumInstalaciones()), CuentaInstalacion{});
+    float cargaACS = 0.0f, dejadaACS = 0.0f;
+    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
+      const ClaseInstalacion& clase = ClaseDeInstalacion(s, k);
+      const float carga = DACS > 0.0f ? DACS * clase.parteACS.value_or(0.0f) : 0.0f;
+      UACS = 0.0f;
+      Instalaciones& inst = *sis->GetInstalaciones(k);
+      const bool fuga = FugaDePrueba.sistema == s && FugaDePrueba.instalacion == k;
+      const float antes = fuga ? inst.EnergiaGenerador[kProduccion[FugaDePrueba.servicio % 3]] : 0.0f;
+      InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior, inst,
+                      clase, carga, cCal, cRef, &UACS, &UCal, &URef, hora, item, s);
+      if (fuga) {
+        float& entregado = inst.EnergiaGenerador[kProduccion[FugaDePrueba.servicio % 3]];
+        entregado -= FugaDePrueba.fraccion * (entregado - antes);
+      }
+      const float dejada = std::fmin(std::fmax(UACS, 0.0f), carga);
+      CuentaInstalacion& c = cuentas[static_cast<std::size_t>(k)];
+      c.carga[0] += carga;
+      c.noCubierta[0] += dejada;
+      c.carga[1] += cCal;
+      c.noCubierta[1] += std::fmin(std::fmax(UCal, 0.0f), cCal);
+      c.carga[2] += cRef;
+      c.noCubierta[2] += std::fmin(std::fmax(URef, 0.0f), cRef);
+      cargaACS += carga;
+      dejadaACS += dejada;
+    }
+    QACS += cargaACS;
+    NACS += dejadaACS;
+    return std::pair{cargaACS, dejadaACS};
+  };
+  // A system the hour does not simulate leaves its share of the draw uncovered.
+  auto sinSimular = [&](int s) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    float carga = 0.0f;
+    for (int k = 0; k < sis->NumInstalaciones(); ++k)
+      carga += DACS > 0.0f ? DACS * ClaseDeInstalacion(s, k).parteACS.value_or(0.0f) : 0.0f;
+    QACS += carga;
+    NACS += carga;
+    Cobertura(s, carga, carga, 0.0f, 0.0f, 0.0f, 0.0f);
+  };
+
   // Ventilation mode: the ventilation systems take the ventilation air's load
   // first. Where that load is a share of the hour's heating (or cooling)
   // demand, the room systems and the unserved area get the rest of it, so
   // that no share of the demand is lost or counted twice; any other demand
   // goes to the rooms whole.
-  float UACS = 0, UCal = 0, URef = 0, VCal = 0, VRef = 0;
+  float VCal = 0, VRef = 0;
   float cargaVentCal = 0, cargaVentRef = 0, cubiertaVent = 0, cubiertaVentRef = 0;
   const bool parteCal = modoVent && DVENT > 0.0f && DCAL < 0.0f;
   const bool parteRef = modoVent && DVENT < 0.0f && DREF > 0.0f;
@@ -215,13 +293,10 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
       const float ref = (DVENT < 0.0f && sis->GetSupRefrigeracion() != 0.0f)
                             ? -DVENT * cociente(sis->GetSupRefrigeracion(), SRef) : 0.0f;
       UCal = URef = 0.0f;
-      for (int k = 0; k < sis->NumInstalaciones(); ++k)
-        InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
-                        *sis->GetInstalaciones(k), ClaseDeInstalacion(s, k), 0.0f, cal, ref, &UACS, &UCal, &URef,
-                        hora, item, s);
+      const auto [cargaACS, dejadaACS] = sistema(s, cal, ref);
       UCal = std::fmin(std::fmax(UCal, 0.0f), cal);
       URef = std::fmin(std::fmax(URef, 0.0f), ref);
-      Cobertura(s, 0.0f, 0.0f, cal, UCal, ref, URef);
+      Cobertura(s, cargaACS, dejadaACS, cal, UCal, ref, URef);
       VCal += UCal;
       VRef += URef;
       cargaVentCal += cal;
@@ -246,13 +321,12 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     cubiertaVentRef *= f;
     VRef *= f;
   }
-  const float QACS = DACS * parte(SACS);
   const float QCal = baseCal * parte(SCal) + (parteCal ? VCal : 0.0f);
   const float QRef = baseRef * parte(SRef) + (parteRef ? VRef : 0.0f);
   if (!parteCal) cubiertaVent = 0.0f;  // ventilation heat outside the heating demand
   if (!parteRef) cubiertaVentRef = 0.0f;
 
-  float RACS = QACS, RCal = QCal, RRef = QRef;
+  float RCal = QCal, RRef = QRef;
   for (int s = 0; s < nSis; ++s) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     if (sis->NumInstalaciones() == 0) continue;
@@ -260,50 +334,25 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     // Ventilation and rooftop systems join the room loop only with an air
     // handling unit; otherwise their share stays uncovered (ventilation mode
     // simulated them above) and reaches the default equipment.
-    if (!sala && !uta) continue;
-    UACS = UCal = URef = 0.0f;
-    const float AACS = sis->GetSupACS(), ACal = sis->GetSupCalefaccion(), ARef = sis->GetSupRefrigeracion();
-    float cACS = (QACS == 0.0f || AACS == 0.0f) ? 0.0f : AACS * cociente(QACS, SACS);
-    // Individual hot-water systems (of a block, or of a tertiary building)
-    // take the part of the draw their hours heat, whatever area they were
-    // given; each installation its own part, and the system leaves what all
-    // of them left. A shortfall is not handed on to the next system: its
-    // hours heat their own part and no more.
-    // Fixed shares when every installation of the system has one.
-    bool partes = sis->NumInstalaciones() > 0;
-    float suma = 0.0f;
-    for (int k = 0; partes && k < sis->NumInstalaciones(); ++k) {
-      const std::optional<float>& p = ClaseDeInstalacion(s, k).parteACS;
-      partes = p.has_value();
-      if (partes) suma += *p;
+    if (!sala && !uta) {
+      if (!modoVent) sinSimular(s);
+      continue;
     }
-    if (partes) cACS = QACS * suma;
-    const float sinLimite = cACS;
-    if (cACS > RACS) cACS = RACS;
-    const float escala = sinLimite > 0.0f ? cACS / sinLimite : 0.0f;
+    UCal = URef = 0.0f;
+    const float ACal = sis->GetSupCalefaccion(), ARef = sis->GetSupRefrigeracion();
     float cCal = (DCAL == 0.0f || ACal == 0.0f) ? 0.0f : baseCal * cociente(ACal, SCal);
     if (cCal > RCal) cCal = RCal;
     float cRef = (DREF == 0.0f || ARef == 0.0f) ? 0.0f : baseRef * cociente(ARef, SRef);
     if (cRef > RRef) cRef = RRef;
-    float dejadaACS = 0.0f;
-    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
-      const float carga = partes ? QACS * *ClaseDeInstalacion(s, k).parteACS * escala : cACS;
-      InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior,
-                      *sis->GetInstalaciones(k), ClaseDeInstalacion(s, k), carga, cCal, cRef, &UACS, &UCal, &URef,
-                      hora, item, s);
-      if (partes) dejadaACS += std::fmin(std::fmax(UACS, 0.0f), carga);
-    }
-    if (partes) UACS = dejadaACS;
+    const auto [cargaACS, dejadaACS] = sistema(s, cCal, cRef);
     // An installation never leaves more uncovered than the share it was given.
     UCal = std::fmin(std::fmax(UCal, 0.0f), cCal);
     URef = std::fmin(std::fmax(URef, 0.0f), cRef);
-    UACS = std::fmin(std::fmax(UACS, 0.0f), cACS);
-    Cobertura(s, cACS, UACS, cCal, UCal, cRef, URef);
+    Cobertura(s, cargaACS, dejadaACS, cCal, UCal, cRef, URef);
     RCal = RCal - cCal + UCal;
     RRef = RRef - cRef + URef;
-    RACS = RACS - cACS + UACS;
   }
-  float NCal = RCal, NRef = RRef, NACS = RACS;
+  float NCal = RCal, NRef = RRef;
   if (NCal < 0.001f) NCal = 0.0f;
   if (NRef < 0.001f) NRef = 0.0f;
   if (NACS < 0.001f) NACS = 0.0f;
@@ -315,7 +364,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   b.CargaNoCubiertaCalefaccion = NCal;
   b.CargaNoCubiertaRefrigeracion = NRef;
   b.CargaNoCubiertaACS = NACS;
-  b.CargaSinSistemaACS = DACS * parte(A0 - SACS);
+  b.CargaSinSistemaACS = DACS > 0.0f ? DACS * repartoACS_.sinSistema : 0.0f;
   b.CorreccionCargaACS = b.CargaSinSistemaACS;
   b.CorreccionCargaCalefaccion = DCAL == 0.0f ? 0.0f : baseCal * parte(A0 - SCal);
   b.CorreccionCargaRefrigeracion = DREF == 0.0f ? 0.0f : baseRef * parte(A0 - SRef);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/model/creible.h"
@@ -329,7 +330,7 @@ std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio) {
            "la potencia eléctrica de refrigeración del equipo es 0 kW: daría frío sin consumo.");
     }
   }
-  if (const std::optional<ACSDoble> doble = ACSCentralConIndividual(edificio)) {
+  if (const std::optional<ACSDoble> doble = RepartirACS(edificio).doble) {
     motor::Rechazo r;
     r.edificio = nombre;
     r.sistema = doble->central;
@@ -338,7 +339,7 @@ std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio) {
     r.pestana = kPestanaInstalaciones;
     r.campo = "Tipología instalación";
     r.motivo = doble->motivo + ".";
-    r.remedio = "Deje el ACS del edificio en una sola tipología: elimine el sistema centralizado o los individuales.";
+    r.remedio = doble->remedio;
     lista.push_back(r);
   }
   return lista;

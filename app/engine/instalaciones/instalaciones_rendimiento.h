@@ -96,8 +96,8 @@ std::vector<motor::Rechazo> RechazosDepositos(const Edificio& edificio);
 // efficiency, a coil's area, an electric tank's resistance, a dedicated heat
 // pump's SCOP, a heat pump's or air-to-air unit's electric input. With any
 // of them the generator would deliver nothing, or deliver it for free. Last,
-// a central hot-water system beside individual ones (ACSCentralConIndividual),
-// which would heat the draw twice.
+// a second central hot-water system, or a central one beside individual
+// ones (RepartoACS::doble), which would heat the draw twice.
 std::vector<motor::Rechazo> RechazosEsquemas(const Edificio& edificio);
 
 // Everything that stops the run of a building before it starts: the

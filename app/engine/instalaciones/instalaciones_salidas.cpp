@@ -215,7 +215,7 @@ void calculo::TemperaturasSalidaIntercambiador(float caudal1, float cp1, float e
 
 void calculo::AcumularConsumoBombaHora(const std::string& circuito, float energia, int perfilUso, int unidades,
                                        const std::string& tipologia, int viviendas, XMLNode item, int sistema,
-                                       Instalaciones& inst, int hora) {
+                                       Instalaciones& inst, int) {
   float* acumulador = nullptr;
   if (circuito == "CaudalGEN1") acumulador = &inst.ConsumoBombaGEN1;
   if (circuito == "CaudalGEN2") acumulador = &inst.ConsumoBombaGEN2;
@@ -237,13 +237,23 @@ void calculo::AcumularConsumoBombaHora(const std::string& circuito, float energi
     return;
   }
   if (circuito != "CaudalRECST" && circuito != "CaudalCAPST" && circuito != "CaudalDEPST") return;
-  DatosGenerales datos = edificio->GetDatosGenerales();
-  if (hora == 1) datos.WBombRECST = datos.WBombCAPST = datos.WBombDEPST = 0.0f;
   const float e = perfilUso != 2 ? energia / 60.0f : energia / divisor / 60.0f;
   EscribirCaudalHora(circuito, e, item, sistema);
-  if (circuito == "CaudalRECST") datos.WBombRECST += e;
-  if (circuito == "CaudalCAPST") datos.WBombCAPST += e;
-  if (circuito == "CaudalDEPST") datos.WBombDEPST += e;
-  Edificio::EscrituraCalculo escritura(*edificio);
-  edificio->SetDatosGenerales(datos);
+  // The building's yearly sums, kept until the pass closes (every
+  // installation's share of the field adds to them).
+  if (circuito == "CaudalRECST") bombasSolares_[0] += e;
+  if (circuito == "CaudalCAPST") bombasSolares_[1] += e;
+  if (circuito == "CaudalDEPST") bombasSolares_[2] += e;
+}
+
+void calculo::CerrarPasoInstalaciones() {
+  DatosGenerales datos = edificio->GetDatosGenerales();
+  datos.WBombRECST = bombasSolares_[0];
+  datos.WBombCAPST = bombasSolares_[1];
+  datos.WBombDEPST = bombasSolares_[2];
+  {
+    Edificio::EscrituraCalculo escritura(*edificio);
+    edificio->SetDatosGenerales(datos);
+  }
+  ComprobarBalanceEnergia();
 }

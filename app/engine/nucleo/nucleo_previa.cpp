@@ -177,7 +177,7 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
   double envolvente = 0.0;
   for (int z = 0; z < e.NumRecintos(); ++z)
     for (const creible::Familia& f : creible::FamiliasEnvolvente())
-      for (std::size_t k = 0; k < f.slots.size(); ++k) envolvente += creible::AreaDeTipo(f, *e.GetRecinto(z), k);
+      for (std::size_t k = 0; k < f.ranuras.size(); ++k) envolvente += creible::AreaDeTipo(f, *e.GetRecinto(z), k);
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     int ventanas = 0;

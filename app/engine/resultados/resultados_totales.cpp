@@ -69,8 +69,11 @@ float TotalContado(const BaseCalculo& b, int tipoResultado, ServiciosContados co
   return t;
 }
 
-EmisionesPorOrigen EmisionesSeparadas(const BaseCalculo& b) {
-  return {b.EmisionesElectricidad, b.EmisionesTotales - b.EmisionesElectricidad};
+float ConsumoHE0(const BaseCalculo& b, int tipoResultado, const DatosGenerales& datos) {
+  ServiciosContados he0;
+  he0.refrigeracion = true;
+  he0.iluminacion = datos.PerfilUso >= 3;
+  return TotalContado(b, tipoResultado, he0);
 }
 
 }  // namespace resultados

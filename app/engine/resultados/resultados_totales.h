@@ -42,13 +42,11 @@ float AnualServicio(const BaseCalculo& b, int servicio, int tipoResultado);
 // (EmisionesTotales, EPriNoRTotales). 0 for a type outside 0..4.
 float TotalContado(const BaseCalculo& b, int tipoResultado, ServiciosContados contados);
 
-// The rated CO2 emissions per m2 split between electricity (its share of
-// every counted service, EmisionesElectricidad) and the other carriers (the
-// rest of the rated total, EmisionesTotales).
-struct EmisionesPorOrigen {
-  float electricidad = 0.0f;
-  float otros = 0.0f;
-};
-EmisionesPorOrigen EmisionesSeparadas(const BaseCalculo& b);
+// The consumption HE0 checks per m2 and year in a result type (1 total, 2
+// non-renewable primary energy): heating, cooling, hot water and the
+// ventilation fans, and lighting for other uses than residential. Cooling
+// counts in every zone. The compliance window, its report, the certificate
+// and the files all show this one sum.
+float ConsumoHE0(const BaseCalculo& b, int tipoResultado, const DatosGenerales& datos);
 
 }  // namespace resultados

@@ -23,6 +23,18 @@
 
 namespace termico {
 
+// The demands of an hour (kWh) from the zone's loads of the hour (W). An
+// hour's demand is never below 0: heating is stored negative, a heating load
+// above 0 or a cooling load below 0 (the fans' heat lifts the free-floating
+// temperature over the set-point without a load to remove) asks for nothing.
+struct DemandasHora {
+  float calefaccion = 0, refrigeracion = 0;
+};
+inline DemandasHora DemandasDeLaHora(float cargaCalefaccion, float cargaRefrigeracion) {
+  return {cargaCalefaccion <= 0.0f ? 0.001f * cargaCalefaccion : 0.0f,
+          cargaRefrigeracion >= 0.0f ? 0.001f * cargaRefrigeracion : 0.0f};
+}
+
 // Element classes of the response factors.
 enum ClaseRespuesta : int {
   Total = 0,

@@ -222,11 +222,14 @@ TEST_F(Validacion, CadaClaveEnteraConUnReal) {
     if (!e.entero) continue;
     ++claves;
     host.Limpiar();
-    // The minimum with half a unit more: the integer prefix is the minimum itself.
-    EXPECT_EQ(FunBas->ValidarDato(Texto(e.minimo) + ",5", e.clave), e.minimo) << e.clave;
+    // The minimum with half a unit more is no whole number: the substitute
+    // (the value a caller keeps) is taken, not the integer part.
+    EXPECT_EQ(FunBas->ValidarDato(Texto(e.minimo) + ",5", e.clave), e.sustituto) << e.clave;
     ASSERT_EQ(host.mensajes.size(), 1u) << e.clave;
     EXPECT_EQ(host.mensajes[0].titulo, kCajaEnteroReal) << e.clave;
-    EXPECT_EQ(host.mensajes[0].texto, Mensaje(e, e.textoMinimo)) << e.clave;
+    EXPECT_EQ(host.mensajes[0].texto, Mensaje(e, e.textoSustituto)) << e.clave;
+    host.Limpiar();
+    EXPECT_EQ(FunBas->ValidarDato(Texto(e.minimo) + ",5", e.clave, e.minimo), e.minimo) << e.clave;
   }
   EXPECT_EQ(claves, 37);
 }
@@ -286,11 +289,12 @@ struct CasoMensajes {
 
 TEST_F(Validacion, CasosDeTipoYRango) {
   const CasoMensajes casos[] = {
-      {"2,7", "NVentanas", 2.0f, {{kCajaEnteroReal, "2"}}},
+      // A fraction for an integer key: the substitute, never its integer part.
+      {"2,7", "NVentanas", 0.0f, {{kCajaEnteroReal, "0"}}},
       {"0.0", "NVentanas", 0.0f, {{kCajaEnteroReal, "0"}}},
-      {"1e3", "NVentanas", 1.0f, {{kCajaEnteroReal, "1"}}},
-      {"-1.5", "RatioVent", -1.0f, {{kCajaEnteroReal, "-1"}}},
-      {"-2.5", "RatioVent", 1000.0f, {{kCajaEnteroReal, "-2"}, {kCajaMinimo, "1000"}}},
+      {"1e3", "NVentanas", 0.0f, {{kCajaEnteroReal, "0"}}},
+      {"-1.5", "RatioVent", 1000.0f, {{kCajaEnteroReal, "1000"}}},
+      {"-2.5", "RatioVent", 1000.0f, {{kCajaEnteroReal, "1000"}}},
       {"abc12", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
       {"", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
       {" ", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
@@ -307,8 +311,9 @@ TEST_F(Validacion, CasosDeTipoYRango) {
       {"-5", "Area", 0.0f, {{kCajaMinimo, "0"}}},
       {"12", "FSCristal", 0.8f, {{kCajaMaximo, "0,8"}}},
       {"0,95", "FSCristal", 0.8f, {{kCajaMaximo, "0,8"}}},
-      // An integer prefix beyond 32 bits saturates and is then out of range.
-      {"99999999999", "NViviendas", 1.0f, {{kCajaEnteroReal, "2147483648"}, {kCajaMaximo, "1"}}},
+      // An integer prefix beyond 32 bits saturates, so the text reads as no
+      // whole number: the substitute.
+      {"99999999999", "NViviendas", 1.0f, {{kCajaEnteroReal, "1"}}},
   };
   for (const auto& c : casos) {
     host.Limpiar();

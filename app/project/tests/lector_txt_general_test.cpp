@@ -77,8 +77,11 @@ TEST(LectorTextoGeneral, DatosGeneralesSegunElLector) {
         {"EdificioEsc", d.EdificioEsc, c.escalera},
         {"CodigoPostal", d.CodigoPostal, "46410"},
         {"Proyectista_Apellidos", d.Proyectista_Apellidos, c.proyectista},
-        {"Certificador_Apellidos", d.Certificador_Apellidos, "Gil Mas"},
-        {"Certificador_Nombre", d.Certificador_Nombre, "Ana"},
+        // Name and surnames in the one text the title page holds.
+        {"Certificador_Apellidos", d.Certificador_Apellidos, ""},
+        {"Certificador_Nombre", d.Certificador_Nombre, "Ana Gil Mas"},
+        // The certificate type follows the state the file keeps.
+        {"TipoCertificado", d.TipoCertificado, "Existente"},
         {"Certificador_NIF", d.Certificador_NIF, "1Z"},
         {"Certificador_Movil", d.Certificador_Movil, "600000000"},
         // "Colegio Profesional" does not hold the profession label.
@@ -98,6 +101,47 @@ TEST(LectorTextoGeneral, DatosGeneralesSegunElLector) {
     // except in version 4.1; the file has none, so V20 ends in "Valencia".
     EXPECT_EQ(en.Activo().GetLocalizacion().Municipio, c.lector == LeerTxtV20 ? "Valencia" : "Sueca");
   }
+}
+
+// The certificate type from the state the file keeps (a building that was
+// another project's type before keeps none of it), and the certifier's
+// name and surnames as one text, in every band of the format.
+TEST(LectorTextoGeneral, TipoDelModoYNombreConApellidos) {
+  struct Caso {
+    const char* modo;
+    const char* apellidos;
+    const char* nombre;
+    const char* tipo;
+    const char* nombreGuardado;
+  };
+  const Caso casos[] = {
+      {"Existente", "García López", "José", "Existente", "José García López"},
+      {"Nuevo", "García López", "José", "ProyectoNuevaConstruccion", "José García López"},
+      {"Existente", "", "José", "Existente", "José"},
+      {"Nuevo", "García López", "", "ProyectoNuevaConstruccion", "García López"},
+  };
+  const std::pair<Txt, void (*)(TAbrir&, const std::string&)> bandas[] = {
+      {Txt::Antiguo(), LeerTxtAntiguo}, {Txt::V20(), LeerTxtV20}, {Txt::V24(), LeerTxtV24}};
+  for (const auto& [banda, lector] : bandas)
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(banda.Version() + " " + c.modo + " / " + c.apellidos + " / " + c.nombre);
+      EntornoTxt en;
+      DatosGenerales antes = en.Activo().GetDatosGenerales();
+      antes.TipoCertificado = "ObraReforma";
+      en.Activo().SetDatosGenerales(antes);
+      Txt t = banda;
+      en.LeerEnElActivo(t.Seccion("Datos Generales")
+                            .Par("*[S] Modo trabajo: Existente/Nuevo", c.modo)
+                            .Par("*[S] Certificador Apellidos", c.apellidos)
+                            .Par("*[S] Certificador Nombre", c.nombre)
+                            .Final(),
+                        lector);
+      const DatosGenerales d = en.Activo().GetDatosGenerales();
+      EXPECT_EQ(d.ModoTrabajo, c.modo);
+      EXPECT_EQ(d.TipoCertificado, c.tipo);
+      EXPECT_EQ(d.Certificador_Nombre, c.nombreGuardado);
+      EXPECT_EQ(d.Certificador_Apellidos, "");
+    }
 }
 
 TEST(LectorTextoGeneral, TipologiasQueNoSonLaPalabraExacta) {

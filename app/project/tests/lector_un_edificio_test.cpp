@@ -100,14 +100,12 @@ TEST_F(UnEdificio, ControlesCatastroEInalterables) {
   EXPECT_EQ(v.Celda("SGCatastro", 0, 2), "7654321");
   EXPECT_EQ(v.Celda("SGCatastro", 2, 2), "0002");
   EXPECT_EQ(v.Texto("EValor"), "1234567");
-  EXPECT_EQ(v.Filas("SGInalterables"), 4);
-  EXPECT_EQ(v.Celda("SGInalterables", 0, 1), "Fachada");
-  EXPECT_EQ(v.Celda("SGInalterables", 1, 2), "Teja árabe");
-  EXPECT_EQ(v.Celda("SGInalterables", 1, 3), "Carpintería original");
-  EXPECT_EQ(v.Texto("CBInalterable"), "Fachada");
+  // The unalterable elements are the building's own, in file order.
+  const std::vector<ElementoInalterable> elementos = {{"Fachada", "Fachada principal de ladrillo"},
+                                                      {"Cubierta", "Teja árabe"},
+                                                      {"Huecos", "Carpintería original"}};
+  EXPECT_EQ(dg.ElementosInalterables, elementos);
   EXPECT_TRUE(v.Marcado("CBZonaclimatica"));
-  ASSERT_EQ(en.operaciones.LlamadasA("SituarCBInalterable").size(), 1u);
-  EXPECT_EQ(en.operaciones.LlamadasA("SituarCBInalterable")[0].argumentos[0], "4");
   EXPECT_EQ(en.operaciones.LlamadasA("SituarEValor").size(), 1u);
 }
 

@@ -65,13 +65,17 @@ TEST(TresEdificios, ModoNuevoLlenaViejoYMejorasEnOrden) {
   EXPECT_EQ(en.ventana.ImagenPixeles.size(), 54u + 16);  // 5 × 1
   EXPECT_EQ(en.ventana.PlanoPixeles.size(), 54u + 24);   // 3 × 2
 
-  // Controls: the last building's date, the zone mark only for "SI", the
-  // unalterable grid cut to its heading row.
+  // Controls: the last building's date, the zone mark only for "SI". The
+  // unalterable elements are each building's: none under "Ninguna" (its
+  // file's rows are not read), and the reader leaves the window's grid to
+  // the window.
   VentanaPrincipal& v = en.ventana;
   EXPECT_EQ(v.Texto("DateTimePicker1"), "05/07/2025");
   EXPECT_FALSE(v.Marcado("CBZonaclimatica"));
-  EXPECT_EQ(v.Filas("SGInalterables"), 1);
-  EXPECT_EQ(v.Celda("SGInalterables", 0, 3), "");
+  EXPECT_TRUE(d0.ElementosInalterables.empty());
+  EXPECT_TRUE(d1.ElementosInalterables.empty());
+  EXPECT_EQ(v.Filas("SGInalterables"), 5);
+  EXPECT_EQ(v.Celda("SGInalterables", 0, 3), "viejo");
   EXPECT_TRUE(v.Visible("RGEdificio"));
   EXPECT_TRUE(v.Visible("SBBorrar"));
   EXPECT_TRUE(v.Visible("TSComparacion"));

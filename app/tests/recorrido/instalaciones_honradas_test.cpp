@@ -6,7 +6,9 @@
 // with the message that names both ways out, and a proposed split that
 // leaves most of the load is named with its uncovered share, which the
 // results show; the shop, as mended, certifies with the hot-water fuel its
-// boiler's efficiency gives for the demand and the store's losses.
+// boiler's efficiency gives for the demand and the store's losses; a floor
+// raised on the "Global" page takes the boiler that served all of it along,
+// and its hot water is heated once.
 
 #include <gtest/gtest.h>
 
@@ -351,6 +353,18 @@ TEST_F(InstalacionesHonradas, TermoElectricoDiceLoQueNoCalientaUnaVez) {
 // makes) opens silently and certifies: the hot water's demand is the day's
 // litres heated from the mains, its boiler delivers that and the store's
 // losses, and burns for it what its efficiency allows.
+// The shop's hot-water demand by hand, kWh a year: its floor at 10 m2 a
+// person, 55 litres a person and day (the shop's criterion), heated from
+// Valencia's monthly mains temperatures to 60 ºC.
+double DemandaACSLocal(double suelo) {
+  const double litros = suelo / 10.0 * 55.0;
+  const int dias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const double red[12] = {10, 11, 12, 13, 15, 17, 19, 20, 18, 16, 13, 11};
+  double demanda = 0;
+  for (int m = 0; m < 12; ++m) demanda += dias[m] * litros * (60.0 - red[m]) * 4.184 / 3600.0;
+  return demanda;
+}
+
 TEST_F(InstalacionesHonradas, LocalReparadoCertificaConElCombustibleDeLaCuenta) {
   ASSERT_NO_FATAL_FAILURE(Abrir("local_comercial.xml"));
   const Instalaciones& caldera = Instalacion(1);
@@ -369,14 +383,7 @@ TEST_F(InstalacionesHonradas, LocalReparadoCertificaConElCombustibleDeLaCuenta) 
   ASSERT_TRUE(Activo().TieneResultados());
   const BaseCalculo b = Activo().GetCalculo()->Base();
 
-  // The demand by hand: 420 m2 at 10 m2 a person, 55 litres a person and
-  // day (the shop's criterion), heated from Valencia's monthly mains
-  // temperatures to 60 ºC.
-  const double litros = 420.0 / 10.0 * 55.0;
-  const int dias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const double red[12] = {10, 11, 12, 13, 15, 17, 19, 20, 18, 16, 13, 11};
-  double demanda = 0;
-  for (int m = 0; m < 12; ++m) demanda += dias[m] * litros * (60.0 - red[m]) * 4.184 / 3600.0;
+  const double demanda = DemandaACSLocal(420);
   EXPECT_NEAR(b.DemandaAnualACS, demanda, 0.005 * demanda);
 
   // What the boiler delivers: the demand and the store's losses, less what
@@ -409,6 +416,77 @@ TEST_F(InstalacionesHonradas, LocalReparadoCertificaConElCombustibleDeLaCuenta) 
   for (std::size_t m = 1; m <= 12; ++m) gas += b.GasNaturalACS[m];
   EXPECT_NEAR(gas, combustible, 1e-3 * combustible);
 }
+
+// The shop's floor raised from 420 to 800 m2 on the editor's "Global" page,
+// then "Certificación" there: the hot-water boiler, which served the whole
+// old floor, serves the whole new one and heats the whole draw once. What
+// it delivers, and what stays uncovered, is the demand (800 m2 at 10 m2 a
+// person and 55 litres: twice and a bit the old one) and its store's losses;
+// no floor is left without a system, and without default equipment nothing
+// is charged for what the boiler leaves. Then the same with "Con equipos
+// por defecto" ticked: the default equipment is charged what the boiler
+// leaves, and no more.
+class SueloAumentadoEnLaPaginaGlobal : public InstalacionesHonradas, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SueloAumentadoEnLaPaginaGlobal, LaCalderaLoSigueYCalientaElACSUnaVez) {
+  const bool defecto = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Abrir("local_comercial.xml"));
+  ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "NO");
+  if (defecto) {
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    if (form->PageControl3->ActivePage() != form->TabSheet5) {
+      ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+    }
+    ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+    ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+  }
+  ASSERT_EQ(Activo().GetSistemaResidencial(1)->GetSupACS(), 420.0f);
+  {
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      if (ed.PageControl2->ActivePage() != ed.TabSheet1) {
+        ASSERT_TRUE(ElegirPagina(ed.TabSheet1));
+      }
+      ASSERT_TRUE(ui::prueba::Escribir(ed.ESAcond, "800"));
+      ui::prueba::Salir(ed.ESAcond);
+      EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 800.0f);
+      EXPECT_EQ(Activo().GetSistemaResidencial(1)->GetSupACS(), 800.0f);
+      host.Limpiar();
+      ASSERT_TRUE(ElegirPagina(ed.TSResultados));
+    });
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSGlobales));
+  }
+  ASSERT_TRUE(Activo().TieneResultados());
+  const BaseCalculo b = Activo().GetCalculo()->Base();
+  const double demanda = DemandaACSLocal(800);
+  EXPECT_NEAR(b.DemandaAnualACS, demanda, 0.005 * demanda);
+  Instalaciones& i = *Activo().GetSistemaResidencial(1)->GetInstalaciones(0);
+  const double entregado = instal::ProduccionACS(i) + i.CalorDepositosACS;
+  EXPECT_NEAR(entregado + b.NoCubiertaAnualACS, b.DemandaAnualACS + instal::PerdidaACS(i), 0.001 * demanda);
+  // All of it was the boiler's to heat: what it left is all there is uncovered.
+  const auto& cobertura = Activo().GetCalculo()->CoberturaSistemas().at(1);
+  EXPECT_NEAR(cobertura.carga[0], b.DemandaAnualACS, 1e-4 * demanda);
+  EXPECT_NEAR(cobertura.noCubierta[0], b.NoCubiertaAnualACS, 1e-4 * demanda);
+  double cargado = 0;
+  for (std::size_t m = 1; m <= 12; ++m) cargado += static_cast<double>(b.DefectoACS[m]) * b.RendACS;
+  EXPECT_NEAR(cargado, defecto ? b.NoCubiertaAnualACS : 0.0, 1e-4 * demanda);
+  // Said after the certification, without default equipment: the boiler's
+  // share, no floor without a system.
+  if (!defecto) {
+    const std::string aviso = instal::AvisoCobertura(*form->Gestor, {"Viejo"});
+    EXPECT_NE(aviso.find("«Caldera de ACS del local»"), std::string::npos) << aviso;
+    EXPECT_EQ(aviso.find("superficie sin sistema"), std::string::npos) << aviso;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EquiposPorDefecto, SueloAumentadoEnLaPaginaGlobal, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Con" : "Sin"; });
 
 }  // namespace
 }  // namespace recorrido

@@ -447,8 +447,10 @@ bool TDefEdificio::GuardarVolumenSuperficie() {
   const bool volumenCambiado =
       GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva);
   if (volumenCambiado) editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
-  if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva))
-    editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo);
+  const float sueloAnterior = zona.Suelo_habitable_m2;
+  if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva) &&
+      editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo))
+    SeguirSueloHabitable(e, sueloAnterior);
   DatosGenerales d = e.GetDatosGenerales();
   int viviendas = static_cast<int>(d.NVBloqueF);
   if (GuardarNumero(ENVBloque, viviendas, "Entero1")) {

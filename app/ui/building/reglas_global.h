@@ -102,10 +102,11 @@ std::string TextoFilaIDA(std::string_view categoria, float caudal, float renovac
 
 // --- Served areas ---------------------------------------------------------------------------
 
-// Which served areas of a system follow the building's floor area: only for
-// a first installation of seasonal efficiency ("Rend. estacional",
-// "Rend. estacional (agua)") or a dedicated air-to-water heat pump, by the
-// system's services.
+// Which served areas of a system take the building's floor area whenever
+// it is stored, whatever they were: those of a first installation of
+// seasonal efficiency ("Rend. estacional", "Rend. estacional (agua)") or a
+// dedicated air-to-water heat pump, by the system's services. (Any area
+// that equalled the old floor follows a new one too: SeguirSueloHabitable.)
 struct AreasServidas {
   bool acs = false, calefaccion = false, refrigeracion = false;
   bool operator==(const AreasServidas&) const = default;

@@ -299,9 +299,7 @@ void TDefEdificio::MostrarDatosUso() {
 // Store
 // ---------------------------------------------------------------------------
 
-void TDefEdificio::GuardarDatosUso() {
-  Edificio& e = *principal_.Gestor->activo;
-  DatosGenerales d = e.GetDatosGenerales();
+void TDefEdificio::PonerCopiaDeTrabajoUso(DatosGenerales& d) const {
   const bool terciario = d.PerfilUso >= 3;
   for (int h = 1; h <= 24; ++h)
     for (int f = 0; f < editor::kFilasValor; ++f)
@@ -314,6 +312,13 @@ void TDefEdificio::GuardarDatosUso() {
   for (int m = 1; m <= 12; ++m)
     d.AccionMes[static_cast<std::size_t>(m)] = editor::AccionDeCelda(SGControlMeses->Cell(m, 1));
   for (int dia = 1; dia <= 365; ++dia) d.TipoDia[dia] = principal_.CalendarioAnual[dia];
+}
+
+void TDefEdificio::GuardarDatosUso() {
+  Edificio& e = *principal_.Gestor->activo;
+  DatosGenerales d = e.GetDatosGenerales();
+  const bool terciario = d.PerfilUso >= 3;
+  PonerCopiaDeTrabajoUso(d);
   // The maxima are a tertiary building's: a residential one keeps its own.
   if (terciario) {
     auto maximo = [this, &d](TEdit* edit, float DatosGenerales::*campo, int decimales) {
@@ -622,4 +627,33 @@ void TDefEdificio::CBControlChange(TObject*) {
 
 void TDefEdificio::Button74Click(TObject*) {
   for (int m = 1; m <= 12; ++m) SGControlMeses->SetCell(m, 1, CBAccion->Text());
+}
+
+// ---------------------------------------------------------------------------
+// Edits not accepted
+// ---------------------------------------------------------------------------
+
+bool TDefEdificio::UsoSinAceptar() const {
+  if (!PaginaAlDia(TabSheet3) || usoBloqueado_) return false;
+  const DatosGenerales d = principal_.Gestor->activo->GetDatosGenerales();
+  DatosGenerales pagina = d;
+  PonerCopiaDeTrabajoUso(pagina);
+  return !(pagina == d);
+}
+
+void TDefEdificio::ConfirmarUsoSinAceptar() {
+  // A cell being typed into is part of what was not accepted.
+  for (std::size_t g = 0; g < sEspesor.size(); ++g)
+    if (sEspesor[g]->Visible()) sEspesorExit(static_cast<int>(g) + 1);
+  if (!UsoSinAceptar()) return;
+  const rtl::Respuesta r = rtl::host().Mensaje(
+      "Hay modificaciones sin aceptar en «Coef. operacionales y funcionales». ¿Desea aceptarlas? «Sí»: Aceptar "
+      "modificaciones; «No»: Descartar.",
+      "Atención", rtl::Botones::YesNo, rtl::Icono::Pregunta);
+  if (r == rtl::Respuesta::Yes) {
+    BitBtn63Click(BitBtn63);
+  } else {
+    // The page shows the building's schedules again.
+    RellenarPagina(TabSheet3);
+  }
 }

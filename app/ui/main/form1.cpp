@@ -153,7 +153,7 @@ struct TForm1::Huella {
     bool operator==(const Edif&) const = default;
   };
   std::vector<Edif> edificios;
-  std::vector<std::vector<std::string>> catastro, inalterables;
+  std::vector<std::vector<std::string>> catastro;
   bool operator==(const Huella&) const = default;
 };
 
@@ -193,7 +193,6 @@ std::unique_ptr<TForm1::Huella> TForm1::TomarHuella() const {
     h->edificios.push_back(std::move(e));
   }
   h->catastro = FilasDe(SGCatastro);
-  h->inalterables = FilasDe(SGInalterables);
   return h;
 }
 
@@ -676,12 +675,14 @@ void TForm1::EnlazarEventos() {
   BitBtn10->OnClick = Metodo(this, &TForm1::BitBtn10Click);
 
   DateTimePicker1->OnChange = Metodo(this, &TForm1::TSTituloAutorExit);
+  // (The two postal codes' own handlers store the tab too.)
   for (TWinControl* c : std::initializer_list<TWinControl*>{
-           ERefCatastral, EEdifTitulo, EEdifDireccion, EEdifCP, ELegislacion, EEdifCA, CBEAnoConstruccion,
-           CBConstruccion, CBInstTermicas, ECertificadorCA, ECertificadorEmpresa, ECIFCertificador,
-           ECertificadorNIF, ECertificadorDireccion, ECertificadorCP, ECertificadoremail, ECertificadorNombre,
-           ECertificadorMovil})
+           ERefCatastral, EEdifTitulo, EEdifDireccion, ELegislacion, EEdifCA, CBEAnoConstruccion, CBConstruccion,
+           CBInstTermicas, ECertificadorCA, ECertificadorEmpresa, ECIFCertificador, ECertificadorNIF,
+           ECertificadorDireccion, ECertificadoremail, ECertificadorNombre, ECertificadorMovil})
     c->OnEnter = Metodo(this, &TForm1::TSTituloAutorExit);
+  ECertificadorCP->OnEnter = Metodo(this, &TForm1::ECertificadorCPEnter);
+  ECertificadorCP->OnExit = Metodo(this, &TForm1::ECertificadorCPExit);
 }
 
 // ---------------------------------------------------------------------------

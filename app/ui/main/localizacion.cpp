@@ -26,10 +26,11 @@ using namespace ui;
 
 namespace {
 
-// A postal code as the edit may hold it: empty, up to five digits, or "-"
-// and up to four (the mark of a data set, "-2012", as its choice writes it).
-bool CodigoPostalValido(std::string_view t) {
-  const bool conjunto = !t.empty() && t.front() == '-';
+// A postal code as the edit may hold it: empty, up to five digits, or (the
+// building's, `conMarca`) "-" and up to four (the mark of a data set,
+// "-2012", as its choice writes it).
+bool CodigoPostalValido(std::string_view t, bool conMarca = true) {
+  const bool conjunto = conMarca && !t.empty() && t.front() == '-';
   if (conjunto) t.remove_prefix(1);
   if (t.size() > (conjunto ? 4u : 5u)) return false;
   return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -432,21 +433,48 @@ void TForm1::EEdifCPChange(TObject*) {
   Label11->SetVisible(conjunto);
 }
 
-void TForm1::EEdifCPEnter(TObject*) { cpAlEntrar_ = EEdifCP->Text(); }
+// Entering a postal code stores the tab, as entering any text of it does;
+// the code then shown is the one a refused entry brings back.
+void TForm1::EEdifCPEnter(TObject* Sender) {
+  TSTituloAutorExit(Sender);
+  cpAlEntrar_ = EEdifCP->Text();
+}
+
+void TForm1::ECertificadorCPEnter(TObject* Sender) {
+  TSTituloAutorExit(Sender);
+  cpCertificadorAlEntrar_ = ECertificadorCP->Text();
+}
+
+namespace {
+
+// A postal code left: kept when valid; otherwise one box naming the field
+// and the code it had, which the edit shows again. False when refused.
+bool CodigoPostalDejado(TEdit* e, std::string& anterior, bool conMarca) {
+  if (CodigoPostalValido(e->Text(), conMarca)) {
+    anterior = e->Text();
+    return true;
+  }
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
+  rtl::host().Mensaje(entrada::ConCampo(std::string(conMarca ? "un código postal son hasta 5 cifras (o un conjunto de "
+                                                               "datos como -2012), se toma un valor de: "
+                                                             : "un código postal son hasta 5 cifras, se toma un "
+                                                               "valor de: ") +
+                                        (anterior.empty() ? std::string("(vacío)") : anterior)),
+                      "Valor incorrecto", rtl::Botones::Ok);
+  e->SetText(anterior);
+  return false;
+}
+
+}  // namespace
 
 void TForm1::EEdifCPExit(TObject*) {
   if (mostrando_) return;
-  if (CodigoPostalValido(EEdifCP->Text())) {
-    cpAlEntrar_ = EEdifCP->Text();
-    return;
-  }
-  // One box naming the field; the code it had back.
-  const entrada::CampoEnCurso campo = rotulos::CampoDe(EEdifCP);
-  rtl::host().Mensaje(entrada::ConCampo(std::string("un código postal son hasta 5 cifras (o un conjunto de datos "
-                                                    "como -2012), se toma un valor de: ") +
-                                        (cpAlEntrar_.empty() ? std::string("(vacío)") : cpAlEntrar_)),
-                      "Valor incorrecto", rtl::Botones::Ok);
-  EEdifCP->SetText(cpAlEntrar_);
+  CodigoPostalDejado(EEdifCP, cpAlEntrar_, true);
+}
+
+void TForm1::ECertificadorCPExit(TObject*) {
+  if (mostrando_) return;
+  CodigoPostalDejado(ECertificadorCP, cpCertificadorAlEntrar_, false);
 }
 
 void TForm1::CBDatabaseChange(TObject*) {

@@ -638,7 +638,7 @@ void RellenarAcs(Instalaciones& i, const Trabajo& t, std::vector<std::string>& m
   const auto apoyo = [&] {
     if (i.QApoyoEquipo >= 1) return;
     i.QApoyoEquipo = 1;
-    mensajes.emplace_back("Se obliga como mínimo a que la potencia de la resistencia eléctrica seade 1 kW");
+    mensajes.emplace_back("Se obliga como mínimo a que la potencia de la resistencia eléctrica sea de 1 kW");
   };
   if (s == "1 Caldera") {
     i.TaltaD = 60;

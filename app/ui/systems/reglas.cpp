@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/engine/instalaciones/instalaciones_ofertas.h"
 #include "platform/rtl/numeros.h"
 
 namespace equipos {
@@ -51,66 +52,8 @@ std::string TextoTipologia(int indice) {
   return "";
 }
 
-namespace {
-
-struct FilaGeneradores {
-  const char* servicio;
-  const char* tipologia;
-  std::vector<const char*> tipos;  // "Rooftop" only for tertiary uses
-};
-
-const std::vector<FilaGeneradores>& TablaGeneradores() {
-  static const std::vector<FilaGeneradores> t = {
-      {"ACS", "Centralizada/Bloque", {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera"}},
-      {"ACS",
-       "Individual/Vivienda",
-       {"1 Calentador", "1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 BC aire-agua dedicada",
-        "1 Termo electrico", "1 Interacumulador electrico"}},
-      {"ACS+Calefaccion", "Centralizada/Bloque", {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera"}},
-      {"ACS+Calefaccion",
-       "Individual/Vivienda",
-       {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta"}},
-      {"Calefaccion",
-       "Centralizada/Bloque",
-       {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "Rend. estacional (agua)",
-        "Rend. estacional (refrigerante)"}},
-      {"Calefaccion",
-       "Individual/Vivienda",
-       {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "Radiadores eléctricos", "Rooftop",
-        "Rend. estacional (agua)", "Rend. estacional"}},
-      {"Refrigeracion",
-       "Centralizada/Bloque",
-       {"1 BC aire-agua", "Enfriadora agua cond.aire", "Rend. estacional (agua)", "Rend. estacional (refrigerante)"}},
-      {"Refrigeracion",
-       "Individual/Vivienda",
-       {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit", "Caudal refrigerante variable",
-        "1 BC aire-agua", "Enfriadora agua cond.aire", "Rooftop", "Rend. estacional (agua)",
-        "Rend. estacional (refrigerante)"}},
-      {"Calefaccion+Refrigeracion",
-       "Centralizada/Bloque",
-       {"1 BC aire-agua", "Rend. estacional (agua)", "Rend. estacional (refrigerante)"}},
-      {"Calefaccion+Refrigeracion",
-       "Individual/Vivienda",
-       {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit", "Caudal refrigerante variable",
-        "1 BC aire-agua", "Rooftop", "Rend. estacional (agua)", "Rend. estacional (refrigerante)"}},
-      // The all-services panel knows the water seasonal kind (its layout and
-      // the engine have no rule for a plain "known efficiency").
-      {"ACS+Calefaccion+Refrigeracion", "Centralizada/Bloque", {"1 BC aire-agua", "Rend. estacional (agua)"}},
-      {"ACS+Calefaccion+Refrigeracion", "Individual/Vivienda", {"1 BC aire-agua", "Rend. estacional (agua)"}},
-  };
-  return t;
-}
-
-}  // namespace
-
 std::vector<std::string> ListarGeneradores(const std::string& tipologia, const std::string& servicio, int perfilUso) {
-  std::vector<std::string> r;
-  for (const FilaGeneradores& f : TablaGeneradores()) {
-    if (servicio != f.servicio || tipologia != f.tipologia) continue;
-    for (const char* t : f.tipos)
-      if (std::string_view(t) != "Rooftop" || perfilUso >= 3) r.emplace_back(t);
-  }
-  return r;
+  return instal::GeneradoresOfrecidos(tipologia, servicio, perfilUso);
 }
 
 // ---------------------------------------------------------------------------

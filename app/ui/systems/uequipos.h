@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -446,6 +447,10 @@ class TTEquipos : public ui::TForm {
   void AnadirServicioElegido(int perfil);
   // The six rows of the pump table into the installation's pumps; with `conSalto` the DT column too.
   void GuardarTablaBombas(Instalaciones& instalacion, bool conSalto);
+  // The dwellings of the type an individual hot-water installation of a
+  // block serves (the panel's type); nothing in any other building,
+  // typology or service.
+  std::optional<float> UnidadesDelTipo(const Instalaciones& instalacion, const std::string& servicio);
   // The change handlers of the choice lists: plain, emitter (tree rebuilt) and root generator.
   void CambioOpcion(const std::string& lista);
   void CambioEmisor(const std::string& lista, bool rehacerArbol);

@@ -1,6 +1,7 @@
 // The hot-water panel (GeneradorACS): its controls, its display branch and
 // its layout branch.
 
+#include "app/engine/instalaciones/instalaciones_ofertas.h"
 #include "app/model/edificio.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/disposicion.h"
@@ -71,19 +72,16 @@ void TTEquipos::CrearPanelACS() {
   Etiqueta(p, "LcontrolACS2", "Funciona la caldera en caso contrario", 8, 228);
 
   // Distribution, feed and return.
-  Caja(p, "RBTipoDistriACS", 8, 250, 180, {"Intercamb+Depósito", "Interacumu+lado_generador"});
-  Caja(p, "RBTipoDistriACS2", 8, 250, 180, {"Directo", "Intercambiador"});
-  Caja(p, "RGAlimentacion", 196, 250, 250,
-       {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador"});
-  Caja(p, "RGAlimentacion2", 196, 250, 250,
-       {"Recirculado solar", "Recirculado solar intercambiadorS", "Recirculado solar interacumuladorS"},
-       "Inst. solar con intercamb.", csDropDown);
-  Caja(p, "RGAlimentacion3", 196, 250, 250, {"Recirculado solar intercambiador", "Recirculado solar interacumulador"},
-       "Inst. solar con intercamb.", csDropDown);
-  Caja(p, "RGAlimentacion4", 196, 250, 250,
-       {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador",
-        "Recirculado solar intercambiador", "Recirculado solar interacumulador"});
-  Caja(p, "RGRetornoACS", 454, 250, 130, {"Sin retorno", "Con retorno"});
+  using instal::ItemsCajaACS;
+  Caja(p, "RBTipoDistriACS", 8, 250, 180, ItemsCajaACS("RBTipoDistriACS"));
+  Caja(p, "RBTipoDistriACS2", 8, 250, 180, ItemsCajaACS("RBTipoDistriACS2"));
+  Caja(p, "RGAlimentacion", 196, 250, 250, ItemsCajaACS("RGAlimentacion"));
+  Caja(p, "RGAlimentacion2", 196, 250, 250, ItemsCajaACS("RGAlimentacion2"), "Inst. solar con intercamb.",
+       csDropDown);
+  Caja(p, "RGAlimentacion3", 196, 250, 250, ItemsCajaACS("RGAlimentacion3"), "Inst. solar con intercamb.",
+       csDropDown);
+  Caja(p, "RGAlimentacion4", 196, 250, 250, ItemsCajaACS("RGAlimentacion4"));
+  Caja(p, "RGRetornoACS", 454, 250, 130, ItemsCajaACS("RGRetornoACS"));
 
   // Storage tank.
   TGroupBox* acumulador = Grupo(p, "GBAcumulACS", "", 8, 278, 360, 112);

@@ -69,8 +69,15 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     // Checked as the edit will show it; a box names the field by its caption.
     const entrada::Escritura escritura{f.decimales, f.precision, equipos::ClaveEntera(f.clave)};
     const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
-    const std::optional<float> leido =
-        entrada::ValidarEntrada(e->Text(), f.clave, anterior, magnitud, std::nullopt, escritura);
+    // In a block, 0 units of a dwelling's installation are its dwelling
+    // type's: the box names them and they are taken.
+    const std::optional<float> delTipo =
+        unidades ? UnidadesDelTipo(*ins, SistemaNumero(Destino().sistema)->GetTipoSistema()) : std::nullopt;
+    const bool ceroDelTipo = delTipo && entrada::LeerTecleado(e->Text()) == 0.0f;
+    std::optional<float> leido =
+        entrada::ValidarEntrada(e->Text(), f.clave, ceroDelTipo ? *delTipo : anterior, magnitud, std::nullopt,
+                                escritura);
+    if (ceroDelTipo) leido = *delTipo;
     if (!leido) {
       Relleno relleno(*this);
       EscribirEdit(e, TextoEscrito(e));
@@ -107,21 +114,27 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     for (const rangos::Atadura& b : antesRotas) yaRota = yaRota || b.campo == a.campo;
     // Only a field typed in this store is refused: a box never names
     // another field than the one entered (the check before a run names it).
-    if (yaRota || ins->*(a.campo->real) == antes.*(a.campo->real)) continue;
-    const float anterior = antes.*(a.campo->real);
+    // Either field of a pair may be the one typed last.
+    const auto tecleado = [&](const rangos::Campo<Instalaciones>* c) {
+      return c != nullptr && c->real != nullptr && ins->*(c->real) != antes.*(c->real);
+    };
+    const rangos::Campo<Instalaciones>* campoTecleado =
+        tecleado(a.campo) ? a.campo : (tecleado(a.otro) ? a.otro : nullptr);
+    if (yaRota || campoTecleado == nullptr) continue;
+    const float anterior = antes.*(campoTecleado->real);
     // The box names the field by the caption beside its edit on this panel.
     TEdit* edit = nullptr;
     const equipos::FilaGuardado* fila = nullptr;
     for (const equipos::FilaGuardado& f : filas)
-      if (f.real == a.campo->real && edit == nullptr)
+      if (f.real == campoTecleado->real && edit == nullptr)
         if (auto* e = Buscar<TEdit>(f.control); e != nullptr && e->Showing()) edit = e, fila = &f;
     {
       const entrada::CampoEnCurso campo = edit != nullptr ? rotulos::CampoDe(edit) : entrada::CampoEnCurso("");
-      rtl::host().Mensaje(entrada::NombreCampo(std::string("«") + a.campo->rotulo + "»") + ": " + a.motivo +
+      rtl::host().Mensaje(entrada::NombreCampo(std::string("«") + campoTecleado->rotulo + "»") + ": " + a.motivo +
                               ", se toma un valor de: " + creible::TextoExacto(anterior),
                           "Valor incorrecto", rtl::Botones::Ok);
     }
-    ins->*(a.campo->real) = anterior;
+    ins->*(campoTecleado->real) = anterior;
     if (edit != nullptr) {
       Relleno relleno(*this);
       EscribirEdit(edit, equipos::TextoDevuelto(anterior, fila->clave, fila->decimales, fila->precision));
@@ -130,6 +143,21 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
   if (!filas.empty()) ins->SeleccionLeida = ins->Seleccion;
   if (ambito == "Todo") GuardarTablaBombas(*ins, false);
   if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
+}
+
+std::optional<float> TTEquipos::UnidadesDelTipo(const Instalaciones& ins, const std::string& servicio) {
+  if (Activo().GetDatosGenerales().PerfilUso != 1 || ins.TipoInstalacionesG != "Individual/Vivienda" ||
+      (servicio != "ACS" && servicio != "ACS+Calefaccion"))
+    return std::nullopt;
+  // The type the panel shows, else the stored one.
+  int tipo = ins.Nradiadores;
+  for (const char* caja : {"CBTipologiaV", "CBTipologiaVMixto"})
+    if (const auto* c = Buscar<TComboBox>(caja); c != nullptr && c->Showing() && c->ItemIndex() >= 0)
+      tipo = c->ItemIndex();
+  if (tipo < 0 || tipo > 5) return std::nullopt;
+  const int n = Activo().GetVentilacion().N_viviendas[static_cast<std::size_t>(tipo)];
+  if (n <= 0) return std::nullopt;
+  return static_cast<float>(n);
 }
 
 void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {

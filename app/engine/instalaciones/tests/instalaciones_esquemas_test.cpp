@@ -12,6 +12,7 @@
 
 #include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
+#include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/engine/instalaciones/tests/instalaciones_prueba.h"
 #include "app/model/gestor_edif_activo.h"
 
@@ -157,9 +158,10 @@ TEST_P(EsquemaACS, NoProducibleSeNombraYSeRechaza) {
 INSTANTIATE_TEST_SUITE_P(Casos, EsquemaACS, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoEsquema>& i) { return std::string(i.param.nombre); });
 
-// A central hot-water system beside an individual one (which the window
-// never makes) would heat the draw twice: refused once, naming the central
-// system, its installation and the typology. One typology alone, or a
+// A central hot-water system beside an individual one, or a second central
+// one (which the window never makes), would heat the draw twice: refused
+// once, naming the central system (the second of two), its installation and
+// the typology. One typology alone with one central system at most, or a
 // central system without hot water, is no fault.
 TEST(ACSDeDosTipologias, CentralJuntoAIndividualSeRechaza) {
   struct Sistema {
@@ -180,6 +182,10 @@ TEST(ACSDeDosTipologias, CentralJuntoAIndividualSeRechaza) {
       {{{"ACS", I}, {"ACS", I}}, ""},
       {{{"ACS", I}, {"Calefaccion", C}}, ""},
       {{{"ACS", C}}, ""},
+      {{{"ACS", C}, {"ACS", C}}, "S2"},
+      {{{"ACS+Calefaccion", C}, {"ACS", C}}, "S2"},
+      {{{"ACS", C}, {"Calefaccion", C}, {"ACS+Calefaccion", C}}, "S3"},
+      {{{"ACS", I}, {"ACS", C}, {"ACS", C}}, "S3"},
   };
   for (const Caso& c : casos) {
     Entorno en;
@@ -195,18 +201,27 @@ TEST(ACSDeDosTipologias, CentralJuntoAIndividualSeRechaza) {
     const std::vector<motor::Rechazo> rechazos = instal::RechazosEsquemas(*en.edificio);
     if (std::string(c.central).empty()) {
       EXPECT_TRUE(rechazos.empty()) << rechazos.front().motivo;
-      EXPECT_FALSE(instal::ACSCentralConIndividual(*en.edificio));
+      EXPECT_FALSE(instal::RepartirACS(*en.edificio).doble);
       continue;
     }
     ASSERT_EQ(rechazos.size(), 1u);
     EXPECT_EQ(rechazos[0].sistema, c.central);
     EXPECT_EQ(rechazos[0].instalacion, 1);
     EXPECT_EQ(rechazos[0].campo, "Tipología instalación");
-    const std::string individual = std::string(c.central) == "S1" ? "S2" : "S1";
-    EXPECT_NE(rechazos[0].motivo.find("centralizada de ACS y el edificio tiene también una individual (sistema «" +
-                                      individual + "»)"),
-              std::string::npos)
-        << rechazos[0].motivo;
+    // The other system that heats the draw: the first central one, else the
+    // individual one.
+    std::string otro, primeraCentral;
+    for (std::size_t k = 0; k < c.sistemas.size(); ++k) {
+      const std::string nombre = "S" + std::to_string(k + 1);
+      if (std::string(c.sistemas[k].servicio) == "Calefaccion" || nombre == c.central) continue;
+      if (std::string(c.sistemas[k].tipologia) == C && primeraCentral.empty()) primeraCentral = nombre;
+      if (std::string(c.sistemas[k].tipologia) == I && otro.empty()) otro = nombre;
+    }
+    const std::string motivo =
+        primeraCentral.empty()
+            ? "centralizada de ACS y el edificio tiene también una individual (sistema «" + otro + "»)"
+            : "es una segunda instalación centralizada de ACS (la primera es la del sistema «" + primeraCentral + "»)";
+    EXPECT_NE(rechazos[0].motivo.find(motivo), std::string::npos) << rechazos[0].motivo;
   }
 }
 

@@ -123,9 +123,13 @@ TEST(InstalacionesSalidas, EnergiaDeBombasPorCircuito) {
   XMLNode it = e.Item();
   e.c->AcumularConsumoBombaHora("CaudalSBZ", 6000.0f, 0, 2, "Individual/Vivienda", 20, it, 0, i, 5);
   EXPECT_EQ(it.nAttribute(), 0);
-  // The solar circuits add to the building's yearly sums, cleared at hour 1.
+  // The solar circuits add to the building's yearly sums, cleared when the
+  // run starts and stored when its installations pass closes: 600 and 1200 W
+  // over the hour's minutes are 10 and 20 Wh.
   e.Datos([](DatosGenerales& d) { d.WBombCAPST = 99.0f; });
+  e.c->RepartirSuperficieSistemas(0.0f);
   e.c->AcumularConsumoBombaHora("CaudalCAPST", 600.0f, 0, 0, "", 0, e.Item(), 0, i, 1);
   e.c->AcumularConsumoBombaHora("CaudalCAPST", 1200.0f, 0, 0, "", 0, e.Item(), 0, i, 2);
+  e.c->CerrarPasoInstalaciones();
   EXPECT_FLOAT_EQ(e.edificio->GetDatosGenerales().WBombCAPST, 30.0f);
 }

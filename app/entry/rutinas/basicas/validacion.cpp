@@ -490,15 +490,19 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     return std::nullopt;
   }
   const double leido = LeerReal(copia);
-  // A whole number is one for an integer key in any form ("1e3" is 1000);
-  // of a fraction the integer part is taken, with a box.
-  const bool fraccion = c->tipo == TipoNumero::Entero && std::isfinite(leido) && std::trunc(leido) != leido;
-  float v = static_cast<float>(fraccion ? std::trunc(leido) : leido) + 0.0f;  // "-0" is 0
+  // A whole number is one for an integer key in any form ("1e3" is 1000); a
+  // fraction where a whole number goes (an integer key, an edit that writes
+  // whole numbers) is no entry to take: the old value stays.
+  const bool entera = c->tipo == TipoNumero::Entero || (escritura && escritura->entera);
+  if (entera && std::isfinite(leido) && std::trunc(leido) != leido) {
+    aviso(cantidad, "Se espera un nº entero y no un real", anterior);
+    return std::nullopt;
+  }
+  float v = static_cast<float>(leido) + 0.0f;  // "-0" is 0
   // Checked as the edit will show it: 0,0001 in a two-decimal edit is 0.
   if (escritura) v = ComoSeEscribe(v, *escritura);
   // The value shown, typed again, stores it as it was.
-  if (!fraccion && std::isfinite(v) && v == (escritura ? ComoSeEscribe(anterior, *escritura) : anterior))
-    return anterior;
+  if (std::isfinite(v) && v == (escritura ? ComoSeEscribe(anterior, *escritura) : anterior)) return anterior;
 
   if (magnitud != Magnitud::Libre) {
     // A quantity is refused below 0 (at 0 for a U) and past any building
@@ -526,7 +530,7 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
 
   // The key's own rule; when two boxes would follow, the last one (which
   // names the value finally taken) is shown.
-  const char* titulo = fraccion ? "Se espera un nº entero y no un real" : nullptr;
+  const char* titulo = nullptr;
   if (v < c->minimo || (std::isinf(v) && v < 0)) {
     v = sustituto.value_or(c->sustituto);
     titulo = "Se espera un mayor o igual al mínimo";
@@ -574,7 +578,8 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float su
 
   if (tipo != c->tipo) {
     if (c->tipo == TipoNumero::Entero && tipo == TipoNumero::Real) {
-      v = static_cast<float>(n);
+      // A fraction is no whole number: the substitute (the caller's old value) stays.
+      v = sustituto;
       aviso("Se espera un nº entero y no un real", v);
     } else if (c->tipo == TipoNumero::Entero && tipo == TipoNumero::Letra) {
       v = sustituto;

@@ -245,11 +245,11 @@ void InstalarConsultaDeposito(ConsultaDeposito consulta);
 // sensible cooling power above the total, a store's lower set-point above
 // its higher one, heat or cold per unit of electricity past any generator's
 // efficiency. `campo` is the one to mend (the lower of a pair, the input of
-// a ratio).
+// a ratio); `otro` the other field of a pair, which may be the one typed.
 struct Atadura {
   const Campo<Instalaciones>* campo;
   std::string motivo;
-  const Campo<Instalaciones>* otro;  // the field it is tied to
+  const Campo<Instalaciones>* otro = nullptr;  // the field it is tied to
 };
 std::vector<Atadura> ReglasQueAtan(const Instalaciones& i);
 

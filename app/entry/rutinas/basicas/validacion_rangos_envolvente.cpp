@@ -53,10 +53,10 @@ void Transmitancias(Revision& r, const Edificio& e) {
       r.Anadir(elemento + " (" + creible::Entre(c->NombreComposicion) + ")", "", 0, "U (W/m2K)", hoja, donde, m);
   };
   for (const creible::Familia& f : creible::FamiliasEnvolvente())
-    for (std::size_t k = 0; k < f.slots.size(); ++k) {
+    for (std::size_t k = 0; k < f.ranuras.size(); ++k) {
       float area = 0.0f;
       for (int z = 0; z < e.NumRecintos(); ++z) area += creible::AreaDeTipo(f, *e.GetRecinto(z), k);
-      const composicion* c = e.GetComposicion(f.slots[k]);
+      const composicion* c = e.GetComposicion(f.ranuras[k]);
       const std::string elemento = std::string(f.nombre) + ", " + Tipo(k);
       if (c != nullptr && area > 0.0f && c->U == 0.0f) {
         // The areas it is quoted for are kept with every digit by a save.
@@ -67,7 +67,7 @@ void Transmitancias(Revision& r, const Edificio& e) {
                  std::move(caras));
         continue;
       }
-      una(f.slots[k], elemento, f.hojaU, DondePagina(f.pagina));
+      una(f.ranuras[k], elemento, f.hojaU, DondePagina(f.pagina));
     }
   for (const Particion& p : kParticiones)
     for (std::size_t k = 0; k < 2; ++k) una(p.slots[k], std::string(p.nombre) + ", " + Tipo(k), p.hoja, p.donde);

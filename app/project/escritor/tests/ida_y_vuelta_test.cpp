@@ -191,6 +191,9 @@ Instalaciones SinTrabajo(Instalaciones r) {
   r.ConsumoBombaGEN2 = r.ConsumoBombaDEP = r.ConsumoBombaINT = r.ConsumoBombaRET = 0;
   r.ConsumoVentUTC = r.ConsumoVentUTR = 0;
   r.EstadoDepositoACS = d.EstadoDepositoACS;
+  r.EstadoDepositoSolar = d.EstadoDepositoSolar;
+  r.SolarACS = d.SolarACS;
+  r.CalorDepositosACS = d.CalorDepositosACS;
   r.EstadoACS = d.EstadoACS;
   r.EnergiaGenerador = d.EnergiaGenerador;
   r.ResultadosCombustible = d.ResultadosCombustible;
@@ -251,8 +254,6 @@ FotoProyecto FotografiarProyecto(Entorno& en) {
   for (int f = 1; f < v.Filas("SGCatastro"); ++f)
     p.ventana.push_back("catastro " + v.Celda("SGCatastro", 0, f) + "|" + v.Celda("SGCatastro", 1, f) +
                                            "|" + v.Celda("SGCatastro", 2, f));
-  for (int f = 1; f < v.Filas("SGInalterables"); ++f)
-    p.ventana.push_back("inalterable " + v.Celda("SGInalterables", 0, f) + "|" + v.Celda("SGInalterables", 1, f));
   return p;
 }
 

@@ -83,7 +83,9 @@ TEST_F(LectorTextoCompleto, ProyectoYCompaneroSeLeenYSeCalculan) {
   EXPECT_EQ(d.EdificioEsc, "A");
   EXPECT_EQ(d.Fecha, "14/06/2006");
   EXPECT_EQ(d.ReferenciaCatastral, "0834567DF3803C0001XY");
-  EXPECT_EQ(d.Certificador_Apellidos, "Puig Serra");
+  EXPECT_EQ(d.Certificador_Nombre, "Jordi Puig Serra");
+  EXPECT_EQ(d.Certificador_Apellidos, "");
+  EXPECT_EQ(d.TipoCertificado, "Existente");
   EXPECT_EQ(d.PerfilUso, 1);
   EXPECT_EQ(Ventana().Texto("DateTimePicker1"), "14/06/2006");
   // The place of the indexes, with its climate from the table.

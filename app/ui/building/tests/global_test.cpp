@@ -619,9 +619,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // is no floor area; the area it had stays.
                       CasoNumero{"ESAcond", "950000", "1240,5", 1240.5f, {"Se espera un menor o igual al máximo"}},
                       CasoNumero{"ENVBloque", "0", "1", 1, {"Se espera un mayor o igual al mínimo"}},
-                      CasoNumero{"ENVBloque", "2,5", "2", 2, {"Se espera un nº entero y no un real"}},
-                      // One box, naming the value finally taken.
-                      CasoNumero{"ENVBloque", "-2,5", "1", 1, {"Se espera un mayor o igual al mínimo"}}));
+                      // A fraction is no count: refused, the count it had stays (one box).
+                      CasoNumero{"ENVBloque", "2,5", "1", 1, {"Se espera un nº entero y no un real"}},
+                      CasoNumero{"ENVBloque", "-2,5", "1", 1, {"Se espera un nº entero y no un real"}}));
 
 TEST_F(PaginaGlobal, AVolumeFromTheFileKeepsItsPrecisionThroughCommits) {
   TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) { Zona(e, 123456.7f, 1240.55f); });
@@ -659,6 +659,45 @@ TEST_F(PaginaGlobal, TheAreaCarriesTheServedAreasOfSeasonalSystems) {
   EXPECT_EQ(areas(0), (std::array<float, 3>{50, 800, 800}));
   EXPECT_EQ(areas(1), (std::array<float, 3>{50, 60, 70}));
   EXPECT_EQ(areas(2), (std::array<float, 3>{50, 60, 70}));
+}
+
+// A served area that equalled the old floor follows a new floor typed on the
+// page, for every kind and service; an area that served part of the floor
+// stays, and so do all of them when the floor does not change.
+TEST_F(PaginaGlobal, TheAreaCarriesTheServedAreasThatEqualledIt) {
+  TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) {
+    while (e.NumSistemasResidenciales() > 0) e.BorrarSistemaResidencial(0);
+    ASSERT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, 1240.5f);
+    struct Sistema {
+      const char* tipo;
+      const char* seleccion;
+      float acs, calefaccion, refrigeracion;
+    };
+    for (const Sistema& s : {Sistema{"ACS+Calefaccion", "1 Caldera", 1240.5f, 1240.5f, 0},
+                             Sistema{"ACS", "1 Termo electrico", 200, 0, 0},
+                             Sistema{"Refrigeracion", "Equipo Split", 0, 0, 1240.5f}}) {
+      auto* sis = new SistemaResidencial("S", s.acs, s.calefaccion, s.refrigeracion, s.tipo);
+      Instalaciones i;
+      i.Seleccion = s.seleccion;
+      sis->AnadirInstalaciones(i);
+      e.AnadirSistemaResidencial(sis);
+    }
+  });
+  auto areas = [&](int s) {
+    const SistemaResidencial* x = Activo().GetSistemaResidencial(s);
+    return std::array<float, 3>{x->GetSupACS(), x->GetSupCalefaccion(), x->GetSupRefrigeracion()};
+  };
+  Teclear(ed.EVAcond, "4000");
+  EXPECT_EQ(areas(0), (std::array<float, 3>{1240.5f, 1240.5f, 0}));
+  Teclear(ed.ESAcond, "1500");
+  EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 1500.0f);
+  EXPECT_EQ(areas(0), (std::array<float, 3>{1500, 1500, 0}));
+  EXPECT_EQ(areas(1), (std::array<float, 3>{200, 0, 0}));
+  EXPECT_EQ(areas(2), (std::array<float, 3>{0, 0, 1500}));
+  // And back down.
+  Teclear(ed.ESAcond, "900");
+  EXPECT_EQ(areas(0), (std::array<float, 3>{900, 900, 0}));
+  EXPECT_EQ(areas(1), (std::array<float, 3>{200, 0, 0}));
 }
 
 TEST_F(PaginaGlobal, TheVolumeRefreshesHS3IdaAndStoresTheDesignFlow) {
@@ -706,7 +745,8 @@ TEST_F(PaginaGlobal, ATypologyComingIntoUseShowsItsKeptRooms) {
   EXPECT_EQ(ed.EditCBC->Text(), "2");
 }
 
-TEST_F(PaginaGlobal, AHalfBedroomIsStoredCutWhenLeft) {
+// A fraction is no count of bedrooms: refused when left, the count kept.
+TEST_F(PaginaGlobal, AHalfBedroomIsRefusedWhenLeft) {
   TDefEdificio& ed = Pagina(kBloque);
   const int antes = V().N_dormitorios_dobles[0];
   ASSERT_NE(antes, 2);
@@ -716,9 +756,10 @@ TEST_F(PaginaGlobal, AHalfBedroomIsStoredCutWhenLeft) {
   EXPECT_TRUE(Activo().TieneResultados());
   EXPECT_EQ(ed.EditDD->Text(), "2,5");
   Salir(ed.EditDD);
-  EXPECT_EQ(ed.EditDD->Text(), "2");
+  EXPECT_EQ(ed.EditDD->Text(), std::to_string(antes));
   EXPECT_EQ(Titulos(), std::vector<std::string>{"Se espera un nº entero y no un real"});
-  EXPECT_EQ(V().N_dormitorios_dobles[0], 2);
+  EXPECT_EQ(V().N_dormitorios_dobles[0], antes);
+  EXPECT_TRUE(Activo().TieneResultados());
 }
 
 // A refused count keeps the stored one, with one box and the results.

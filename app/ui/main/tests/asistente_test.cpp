@@ -599,10 +599,14 @@ TEST_F(AsistenteEntradas, TablaDeComprobaciones) {
          in.fachadas[0] = "20";
          in.huecos[0][0] = "2,5";
        },
-       {kEntero, kEntero, kEntero},  // the totals, the check and the window group read it
+       // The totals, the check and the window group read it; a fraction is
+       // no count: the key's 0, never its integer part (the box refuses it
+       // when the edit is left).
+       {kEntero, kEntero, kEntero},
        [](const Edificio& e) {
-         EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], 17.5f);
-         EXPECT_EQ(e.GetHuecos(0)->Columna(0).NumVentanas(), 2);
+         EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], 20);
+         // The type without windows loses its group: the first is the door.
+         EXPECT_EQ(e.GetHuecos(0)->Tipo_de_hueco, 1);
        }},
       {"ancho de letras",
        [](EntradasAsistente& in) {

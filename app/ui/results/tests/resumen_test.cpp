@@ -332,18 +332,24 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioResidencial) {
   EXPECT_FALSE(r.Label61->Visible());
   EXPECT_TRUE(r.Panel22->Visible());
 
-  // A value equal to the A|B limit sits at B, one equal to F|G at G.
+  // A value equal to the A|B limit is rated B; one equal to the F|G limit
+  // G, or E on a new building's scale, which ends at E: each box stands at
+  // its letter's band, in that band's colour.
   Bloque([](BaseCalculo& x) {
     x.DemandaCalefaccion[0] = x.LimiteAB[1];
+    x.LetraDemandaCalefaccion = FunBas->ClaseEnergetica("DemandaCalefaccion", x.DemandaCalefaccion[0]);
     x.EmisionesACS[0] = x.LimiteFG[5];
+    x.LetraEmisionesACS = FunBas->ClaseEnergetica("EmisionesACS", x.EmisionesACS[0]);
   });
+  const BaseCalculo limites = Activo().GetCalculo()->Base();
+  EXPECT_EQ(limites.LetraDemandaCalefaccion, "B");
+  ASSERT_GT(b.LimiteEF[5], 0.0f);
+  const bool nuevo = Activo().GetDatosGenerales().ModoTrabajo == "Nuevo";
+  EXPECT_EQ(limites.LetraEmisionesACS, nuevo ? "E" : "G");
   r.MostrarEscalaCalificacion();
   EXPECT_EQ(BandaDelPanel(r.DemCalef), 1);
-  ASSERT_GT(b.LimiteEF[5], 0.0f);
-  EXPECT_EQ(BandaDelPanel(r.COACS), 6);
-  // The box stands at B and keeps the colour of the letter it shows.
-  const std::uint32_t color =
-      reglas_resultados::ColorClase(static_cast<int>(std::string("ABCDEFG").find(b.LetraDemandaCalefaccion.at(0))));
+  EXPECT_EQ(BandaDelPanel(r.COACS), nuevo ? 4 : 6);
+  const std::uint32_t color = reglas_resultados::ColorClase(1);
   EXPECT_EQ(r.DemCalef.Panel->Color(), ui::RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
 
   // Primary energy: headings, service values and service scales change;
@@ -479,18 +485,16 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioTerciario) {
   EXPECT_EQ(r.RGUnidades->ItemIndex(), 0);
   EXPECT_EQ(Vistas(r), antes);
 
-  // Reference totals of 0: the certified letter and 0,00, the panel placed
-  // for 0 on the scale the run left.
-  reglas_resultados::Limites limites{};
-  for (int k = 0; k < 6; ++k)
-    limites[static_cast<std::size_t>(k)] = Activo().GetCalculo()->Base().LimitesEscala(k)[0];
+  // Reference totals of 0: the certified letter and 0,00, the panel beside
+  // that letter's band.
   Bloque([](BaseCalculo& b) {
     b.RefEdificioEmisionesCalefaccion = b.RefEdificioEmisionesRefrigeracion = b.RefEdificioEmisionesACS = 0;
     b.RefEdificioEmisionesIluminacion = b.RefEdificioEmisionesVentilacion = b.RefEdificioEmisionesTotales = 0;
   });
   r.MostrarEscalaCalificacion();
   EXPECT_EQ(r.COTotal.Letra->Caption(), certificado.LetraEmisionesTotales + " 0,00");
-  EXPECT_EQ(BandaDelPanel(r.COTotal), reglas_resultados::ClaseDeValor(0.0f, limites, false));
+  EXPECT_EQ(BandaDelPanel(r.COTotal),
+            static_cast<int>(std::string("ABCDEFG").find(certificado.LetraEmisionesTotales.at(0))));
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
 }
 

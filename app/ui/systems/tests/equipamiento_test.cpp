@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.QApoyoEquipo, 1);
                       EXPECT_NEAR(i.CaudalGEN1, Flujo(4, 5), 1e-2) << "sized from the default";
                     },
-                    S{"Se obliga como mínimo a que la potencia de la resistencia eléctrica seade 1 kW"}},
+                    S{"Se obliga como mínimo a que la potencia de la resistencia eléctrica sea de 1 kW"}},
         CasoEquipos{"RellenarRadiadoresBombaDeCalorExistente", "Calefaccion", "1 BC aire-agua", "Rellenar", 0, 0,
                     [](EntradasEquipos& e, Instalaciones& i) {
                       e.existente = true;

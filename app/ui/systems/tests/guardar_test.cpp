@@ -7,11 +7,13 @@
 #include <functional>
 #include <ostream>
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/campos.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
+#include "platform/rtl/numeros.h"
 
 namespace equipos::prueba {
 namespace {
@@ -42,7 +44,8 @@ struct CasoGuardar {
 
 void PrintTo(const CasoGuardar& c, std::ostream* os) { *os << c.nombre; }
 
-class GuardarSistema : public VentanaEquiposTest, public ::testing::WithParamInterface<CasoGuardar> {
+// A building with one system, its installation shown in the window.
+class PanelGuardado : public VentanaEquiposTest {
  protected:
   // A building with one system of the service, its installation shown.
   TTEquipos& Mostrar(const char* servicio, const Instalaciones& ins) {
@@ -63,6 +66,8 @@ class GuardarSistema : public VentanaEquiposTest, public ::testing::WithParamInt
     }
   }
 };
+
+class GuardarSistema : public PanelGuardado, public ::testing::WithParamInterface<CasoGuardar> {};
 
 TEST_P(GuardarSistema, Caso) {
   const CasoGuardar& c = GetParam();
@@ -132,8 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
         CasoGuardar{"DepositoGrandeEnteroLlano", "ACS", "1 Caldera", kI, {{"EditVolAcumACS", "150000"}},
                     {{"EditVolAcumACS", "150000"}}, [](const Instalaciones& i) { EXPECT_EQ(i.Volumen, 150000); }},
+        // A fraction where a whole percent goes: refused, the 75 it had kept.
         CasoGuardar{"EficienciaConDecimales", "ACS", "1 Caldera", kI, {{"EfiIntercambACS", "80,6"}},
-                    {{"EfiIntercambACS", "80"}}, [](const Instalaciones& i) { EXPECT_EQ(i.EfiIntercamb, 80); },
+                    {{"EfiIntercambACS", "75"}}, [](const Instalaciones& i) { EXPECT_EQ(i.EfiIntercamb, 75); },
                     S{"Se espera un nº entero y no un real"}},
         CasoGuardar{"RendimientoDeCalderaSobreUno", "ACS", "1 Caldera", kI, {{"EditRendACS", "1,05"}},
                     {{"EditRendACS", "0,95"}}, [](const Instalaciones& i) { EXPECT_EQ(i.RendCalor1, 0.95f); },
@@ -353,6 +359,109 @@ TEST_F(GuardarSistema, LasReglasQueAtanDosCampos) {
   }
 }
 
+// The store's set-points refused whichever is typed last: the lower one
+// typed first (60, with the higher at 60) and then the higher below it (50),
+// or the other way round. The field typed last keeps its value, with one box
+// that names it.
+struct PasoTecleado {
+  const char* edit;
+  const char* texto;
+};
+struct CasoConsignas {
+  const char* nombre;
+  std::vector<PasoTecleado> pasos;  // each typed and left
+  const char* caja;                 // the one box, at the last step
+  float alta, baja;                 // stored at the end
+  const char* edit;                 // the edit refused and the text it shows again
+  const char* mostrado;
+};
+void PrintTo(const CasoConsignas& c, std::ostream* os) { *os << c.nombre; }
+
+class ConsignasDelDeposito : public PanelGuardado, public ::testing::WithParamInterface<CasoConsignas> {};
+
+TEST_P(ConsignasDelDeposito, SeRechazanEnCualquierOrden) {
+  const CasoConsignas& c = GetParam();
+  Instalaciones ins = InstalacionValida("1 Caldera", kI);
+  ins.Distribucion = "Intercamb+Depósito";
+  ins.TaltaD = 60;
+  ins.TbajaD = 45;
+  TTEquipos& v = Mostrar("ACS", ins);
+  for (std::size_t p = 0; p < c.pasos.size(); ++p) {
+    auto* e = v.Buscar<ui::TEdit>(c.pasos[p].edit);
+    ASSERT_TRUE(e->Showing()) << c.pasos[p].edit;
+    host.Limpiar();
+    ASSERT_TRUE(ui::prueba::Escribir(e, c.pasos[p].texto));
+    ui::prueba::Salir(e);
+    if (p + 1 < c.pasos.size()) {
+      EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+    }
+  }
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto, c.caja);
+  EXPECT_EQ(Guardada().TaltaD, c.alta);
+  EXPECT_EQ(Guardada().TbajaD, c.baja);
+  EXPECT_EQ(v.Buscar<ui::TEdit>(c.edit)->Text(), c.mostrado);
+  EXPECT_TRUE(rangos::ReglasQueAtan(Guardada()).empty()) << "the store keeps no broken pair";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ordenes, ConsignasDelDeposito,
+    ::testing::Values(
+        CasoConsignas{"BajaYLuegoAlta", {{"EditTbACS", "60"}, {"EditTaACS", "50"}},
+                      // The higher edit's caption reads over two lines.
+                      "«Temp. consigna alta (ºC)»: la temperatura de consigna baja (60 ºC) pasa de la alta (50 ºC), "
+                      "se toma un valor de: 60",
+                      60.0f, 60.0f, "EditTaACS", "60"},
+        CasoConsignas{"AltaYLuegoBaja", {{"EditTaACS", "50"}, {"EditTbACS", "60"}},
+                      "«baja (ºC)»: la temperatura de consigna baja (60 ºC) pasa de la alta (50 ºC), se toma un "
+                      "valor de: 45",
+                      50.0f, 45.0f, "EditTbACS", "45"}),
+    [](const ::testing::TestParamInfo<CasoConsignas>& i) { return std::string(i.param.nombre); });
+
+// In a block, 0 typed in «Nº equipos» of a dwelling's hot-water
+// installation takes its dwelling type's count (type A: 10 dwellings, type
+// B: 5), said in one box; elsewhere 0 keeps the count there was.
+struct CasoCeroEquipos {
+  const char* nombre;
+  int perfil;
+  const char* servicio;
+  int tipo;
+  int guardado;  // the count taken
+};
+void PrintTo(const CasoCeroEquipos& c, std::ostream* os) { *os << c.nombre; }
+
+class CeroEquipos : public PanelGuardado, public ::testing::WithParamInterface<CasoCeroEquipos> {};
+
+TEST_P(CeroEquipos, SonLosDelTipoDeVivienda) {
+  const CasoCeroEquipos& c = GetParam();
+  Instalaciones ins = InstalacionValida("1 Caldera", kI);
+  ins.Distribucion = std::string(c.servicio) == "ACS" ? "Intercamb+Depósito" : "Depósito";
+  ins.NEquipos = 15;  // the building's dwellings, as "Crear" gives them
+  ins.Nradiadores = c.tipo;
+  Ventilacion vent = Activo().GetVentilacion();
+  vent.N_viviendas = {10, 5, 0, 0, 0, 0};
+  Activo().SetVentilacion(vent);
+  TTEquipos& v = Mostrar(c.servicio, ins);
+  Perfil(c.perfil);
+  auto* e = v.Buscar<ui::TEdit>(std::string(c.servicio) == "ACS" ? "ENEquiposACS" : "ENEquiposMixto");
+  ASSERT_TRUE(e->Showing());
+  host.Limpiar();
+  ASSERT_TRUE(ui::prueba::Escribir(e, "0"));
+  ui::prueba::Salir(e);
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto,
+            "«Nº equipos», debe ser mayor que 0, se toma un valor de: " + std::to_string(c.guardado));
+  EXPECT_EQ(Guardada().NEquipos, c.guardado);
+  EXPECT_EQ(e->Text(), std::to_string(c.guardado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CeroEquipos,
+                         ::testing::Values(CasoCeroEquipos{"BloqueTipoA", 1, "ACS", 0, 10},
+                                           CasoCeroEquipos{"BloqueTipoB", 1, "ACS", 1, 5},
+                                           CasoCeroEquipos{"BloqueMixtoTipoA", 1, "ACS+Calefaccion", 0, 10},
+                                           CasoCeroEquipos{"Terciario", 6, "ACS", 0, 15}),
+                         [](const ::testing::TestParamInfo<CasoCeroEquipos>& i) { return std::string(i.param.nombre); });
+
 TEST_F(GuardarSistema, TablaDeBombasSoloConTodo) {
   TTEquipos& v = Mostrar("Calefaccion", InstalacionValida("1 Caldera"));
   const Instalaciones antes = Guardada();
@@ -408,7 +517,13 @@ TEST_F(GuardarSistema, SalirDeUnaEdicionGuarda) {
   ASSERT_TRUE(ui::prueba::Escribir(temperatura, "64,6"));
   host.Limpiar();
   ui::prueba::Salir(temperatura);
+  // A whole-number key refuses the fraction: the temperature it had stays.
+  const float antes = Guardada().TimpCalor;
   EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no un real"}) << "a whole-number key";
+  EXPECT_EQ(Guardada().TimpCalor, antes);
+  EXPECT_EQ(temperatura->Text(), rtl::FormatDecimals(antes, 0));
+  ASSERT_TRUE(ui::prueba::Escribir(temperatura, "64"));
+  ui::prueba::Salir(temperatura);
   EXPECT_EQ(Guardada().TimpCalor, 64);
   EXPECT_EQ(temperatura->Text(), "64");
 }
@@ -592,12 +707,19 @@ TEST_F(TablaBombasSalida, LoTecleadoSeMuestraComoSeGuarda) {
   ui::prueba::Salir(v.CeldaBomba(sbz, 3));
   EXPECT_EQ(Guardada().RendSBZ, 0);
   EXPECT_EQ(v.CeldaBomba(sbz, 3)->Text(), "0,00");
-  // The head in whole metres: 12,7 is 12, with the box of its key.
+  // The head in whole metres: 12,7 is refused with the box of its key, the
+  // head it had kept; 12 is stored.
+  const float altura = Guardada().PSBZ;
+  const std::string mostrada = v.CeldaBomba(sbz, 2)->Text();
   ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 2), "12,7"));
+  ui::prueba::Salir(v.CeldaBomba(sbz, 2));
+  EXPECT_EQ(Guardada().PSBZ, altura);
+  EXPECT_EQ(v.CeldaBomba(sbz, 2)->Text(), mostrada);
+  EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no un real"});
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 2), "12"));
   ui::prueba::Salir(v.CeldaBomba(sbz, 2));
   EXPECT_EQ(Guardada().PSBZ, 12);
   EXPECT_EQ(v.CeldaBomba(sbz, 2)->Text(), "12");
-  EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no un real"});
 }
 
 // ---------------------------------------------------------------------------
