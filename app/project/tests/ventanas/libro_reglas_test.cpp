@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -223,6 +225,8 @@ TEST_F(UnLibroDeReglas, CadaEdicionDeLosPanelesDeEquiposTieneElRangoDeSuEntrada)
     v = std::make_unique<TTEquipos>();
     v->Show();
     EXPECT_TRUE(ui::prueba::ClicNodo(v->LVSistemas, v->LVSistemas->Items->Item(0)));
+    // A service the window does not offer this building is not chosen.
+    if (v->RGTipoServicio->Boton(servicio)->isHidden()) return *v;
     EXPECT_TRUE(ElegirItem(v->RGTipoServicio, servicio));
     if (v->RGTipologiaInstalacion->Visible()) {
       EXPECT_TRUE(ElegirItem(v->RGTipologiaInstalacion, tipologia));
@@ -333,10 +337,24 @@ TEST_F(UnLibroDeReglas, CadaEdicionDeLosPanelesDeEquiposTieneElRangoDeSuEntrada)
   // Every kind of generator the lists offer was made and walked.
   EXPECT_EQ(tipos, ofrecidos);
   // The ventilation group (the tree's last node) and the solar tabs, with a
-  // hot-water system (the solar-thermal tab shows with one).
-  TTEquipos& w = ventana(3, 0);
-  ASSERT_TRUE(ElegirItem(w.CBRaiz, 0));
-  ASSERT_TRUE(Pulsar(w.BitBtn3));
+  // hot-water system fed by the sun (the solar-thermal tab shows with one).
+  int central = -1;
+  for (int tipologia = 0; tipologia < tipologias && central < 0; ++tipologia) {
+    TTEquipos& w = ventana(3, tipologia);
+    ASSERT_TRUE(ElegirItem(w.CBRaiz, 0));
+    ASSERT_TRUE(Pulsar(w.BitBtn3));
+    // Fed by the sun, as the user chooses it in the panel's feed list.
+    for (const char* n : {"RGAlimentacion", "RGAlimentacion2", "RGAlimentacion3", "RGAlimentacion4"})
+      if (auto* c = w.Buscar<ui::TComboBox>(n); c != nullptr && c->Showing())
+        for (int i = 0; i < c->Items->Count(); ++i)
+          if (c->Items->Get(i).find("solar") != std::string::npos) {
+            EXPECT_TRUE(ElegirItem(c, i));
+            break;
+          }
+    if (w.TabSheet3->TabVisible()) central = tipologia;
+  }
+  ASSERT_GE(central, 0) << "ninguna instalación de ACS alimentada por el sol muestra la pestaña solar";
+  TTEquipos& w = *v;
   ASSERT_TRUE(ui::prueba::ClicNodo(w.LVSistemas, w.LVSistemas->Items->Item(w.LVSistemas->Items->Count() - 1)));
   ASSERT_TRUE(w.GBVentilacion->Visible());
   const int antesDeVentilacion = ediciones;
