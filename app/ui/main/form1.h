@@ -30,12 +30,15 @@
 // (without trailing separator). Empty: the folder of the running executable.
 extern std::string CarpetaProgramaGlobal;
 
+// The heading of the cadastral grid's last column, whatever the registry.
+inline constexpr const char* kParteCatastro = "Parte (3 a 36 nº, letras, - ó _)";
+
 // A speed button of a window's tool bar: its member, name, caption and hint.
 struct BotonBarra {
   ui::TSpeedButton** boton;
   const char* nombre;
   const char* texto;
-  const char* pista;
+  std::string pista;
 };
 // Makes the buttons on the tool bar in order, each `ancho` pixels wide,
 // with their hints shown.
@@ -514,6 +517,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void PonerColumnas(const std::string& control, int columnas) override;
   bool Visible(const std::string& control) const override;
   void PonerVisible(const std::string& control, bool visible) override;
+  bool Habilitado(const std::string& control) const override;
+  void PonerHabilitado(const std::string& control, bool habilitado) override;
 
   // A path under the program folder ("\database\Capitales.xml").
   std::filesystem::path RutaDatos(std::string_view relativa) const;
