@@ -9,7 +9,7 @@ namespace equipos {
 DimensionadoSolar DimensionarSolarTermico(float superficie, float perdidaColector) {
   // A negative field would give the tank the cube root of a negative volume.
   const float s = superficie > 0 ? superficie : 0.0f;
-  const auto texto = [](float v, int decimales) { return rtl::FormatFixed(v, 5, decimales); };
+  const auto texto = [](float v, int decimales) { return rtl::FormatVentana(v, 5, decimales); };
   // The tank: a cylinder of 75 l per m2 whose height is four radii.
   const float x = 75 * s * 0.001f * (1 / 12.56f);
   const float r = std::pow(x, 1.0f / 3.0f);

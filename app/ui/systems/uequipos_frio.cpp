@@ -164,7 +164,7 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
 
   const CabeceraGenerador c1 = Generador(
       p,
-      {"Generador1", n.grupo1, n.etiquetaTipo, "Tipo", nullptr, nullptr, n.tipo, n.marca, n.modelo, n.nombre, n.curvas},
+      {"Generador 1", n.grupo1, n.etiquetaTipo, "Tipo", nullptr, nullptr, n.tipo, n.marca, n.modelo, n.nombre, n.curvas},
       8, 360);
   TGroupBox* g1 = c1.grupo;
 
@@ -207,7 +207,7 @@ void TTEquipos::CrearPanelRefri() {
   Edicion(estacional, "ERefriRendRefri", 120, 18, 60, "3,6");
   Caja(estacional, "CBCombEstRefri", 190, 18, 146, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
 
-  TGroupBox* g2 = Grupo(p, "GBGenerador_2Refri", "Generador2", 376, 50, 356, 150);
+  TGroupBox* g2 = Grupo(p, "GBGenerador_2Refri", "Generador 2", 376, 50, 356, 150);
   Etiqueta(g2, "Label158", "Tipo", 8, 22);
   Caja(g2, "CBTipoBCRefri2", 40, 18, 150, {"Monoblock", "Partida"}, {}, csDropDown);
   Etiqueta(g2, "Label40", "Equipo comercial", 196, 22)->Hide();
@@ -282,7 +282,7 @@ void TTEquipos::CrearPanelCaleRefri() {
   Edicion(estacional, "ECaleRendCaleRefri", 130, 44, 50, "0,9");
   Caja(estacional, "CBCombEstCaleRefri", 190, 18, 146, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
 
-  TGroupBox* g2 = Grupo(p, "GBGenerador_2CaleRefri", "Generador2", 376, 50, 356, 150);
+  TGroupBox* g2 = Grupo(p, "GBGenerador_2CaleRefri", "Generador 2", 376, 50, 356, 150);
   Etiqueta(g2, "Label160", "Tipo", 8, 22);
   Caja(g2, "CBTipoBCCaleRefri2", 40, 18, 150, {"Monoblock", "Partida"}, {}, csDropDown);
   Etiqueta(g2, "Label8", "Equipo comercial", 196, 22)->Hide();

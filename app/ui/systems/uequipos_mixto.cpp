@@ -29,7 +29,7 @@ void TTEquipos::CrearPanelMixto() {
   // Generator 1.
   const CabeceraGenerador c1 =
       Generador(p,
-                {"Generador1", "GBGenerador_1Mixto", "LTipoCalderaMixto", "Tipo", "CBTipoCalderaMixto", "Condensación",
+                {"Generador 1", "GBGenerador_1Mixto", "LTipoCalderaMixto", "Tipo", "CBTipoCalderaMixto", "Condensación",
                  "CBTipoBCMixto", "CBElecMarcaMixto", "Label19", "EditNombreEqMixto", "SBCurvasMixto"},
                 8, 360);
   CBElecMarcaMixto = c1.marca;
@@ -56,7 +56,7 @@ void TTEquipos::CrearPanelMixto() {
   // Generator 2.
   const CabeceraGenerador c2 =
       Generador(p,
-                {"Generador2", "GBGenerador_2Mixto", "LTipoCalderaMixto2", "Tipo", "CBTipoCalderaMixto2",
+                {"Generador 2", "GBGenerador_2Mixto", "LTipoCalderaMixto2", "Tipo", "CBTipoCalderaMixto2",
                  "De condensación", "CBTipoBCMixto2", nullptr, "Label44", "Edit15", "SBCurvasMixto2"},
                 376, 356);
   SBCurvasMixto2 = c2.curvas;
@@ -148,7 +148,8 @@ void TTEquipos::CrearPanelMixto() {
   Etiqueta(retorno, "Label42", "Calor Perdido", 124, 4);
   Etiqueta(retorno, "Label49", "(W/mºC)", 124, 20);
   Edicion(retorno, "EPerCalorTubMixto", 204, 8, 45, "0,2");
-  Edicion(retorno, "ENHorasMixto", 258, 8, 40, "24");
+  // The hours follow the list over it: the edit is never typed into.
+  Edicion(retorno, "ENHorasMixto", 258, 8, 40, "24")->Hide();
   Caja(retorno, "CB24hMixto", 258, 8, 96, {"24 horas", "Consumo"}, "24 horas", csDropDown);
   Poner<TBitBtn>(p, "BitBtn1islamMixto", 340, 368, 25, 25, "?")->SetHint("Ayuda");
 
