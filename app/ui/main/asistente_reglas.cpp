@@ -129,7 +129,7 @@ std::array<std::string, kOrientaciones> SuperficiesNetasMuros(const EntradasAsis
   const auto areas = AreasTipoHueco(in);
   std::array<std::string, kOrientaciones> netas;
   for (int o = 0; o < kOrientaciones; ++o)
-    netas[o] = rtl::FormatFixed(AreaGuardada(bruta[o] - AreaHuecos(in, o, areas)), 5, kDecimalesAreaEnvolvente);
+    netas[o] = rtl::FormatVentana(AreaGuardada(bruta[o] - AreaHuecos(in, o, areas)), 5, kDecimalesAreaEnvolvente);
   return netas;
 }
 
