@@ -198,6 +198,17 @@ std::vector<Caja> Alineadas(const Ventana& v, const Caja& e, bool enColumna, con
 
 namespace {
 
+// Whether `texto` lies outside the captioned group box `control` lies in:
+// a text of another box (the tank's "baja (ºC)" beside the fan's group) is
+// none of its captions.
+bool FueraDeSuGrupo(const ui::TControl* texto, const ui::TControl* control) {
+  const ui::TGroupBox* grupo = GrupoDe(control);
+  if (grupo == nullptr || Limpio(grupo->Caption()).empty() || texto == grupo) return false;
+  for (const ui::TWinControl* p = texto->Parent(); p != nullptr; p = p->Parent())
+    if (p == grupo) return false;
+  return true;
+}
+
 std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
   const auto propia = v.CajaDe(control);
   if (!propia) return {};
@@ -215,7 +226,7 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
     };
     for (const Visto& t : v.Vistos()) {
       if (t.clase != Clase::Texto || t.control == control || t.caja.x0 >= e.x0 || fin(t) > e.x0 + 6 ||
-          !MismaLinea(t.caja, e))
+          !MismaLinea(t.caja, e) || FueraDeSuGrupo(t.control, control))
         continue;
       // A box, a list or a button between (not a small help button) makes
       // the text another control's.
@@ -320,7 +331,14 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
   if (Alineadas(v, e, false, control).size() >= 2) {
     if (const auto cabecera = cabeceraDeColumna(columna)) {
       const std::string fila = propio.empty() ? izquierda(true) : propio;
-      if (fila.empty() || fila == *cabecera) return *cabecera;
+      if (fila == *cabecera) return *cabecera;
+      // A row without a caption of its own is the row of its group box
+      // ("Datos ventilador · Caudal(*)").
+      if (fila.empty()) {
+        const auto* g = dynamic_cast<const ui::TGroupBox*>(control->Parent());
+        const std::string titulo = g != nullptr ? Limpio(g->Caption()) : std::string();
+        return titulo.empty() || titulo == *cabecera ? *cabecera : titulo + " · " + *cabecera;
+      }
       return fila + " · " + *cabecera;
     }
   }
