@@ -33,7 +33,9 @@
 
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
+#include "app/tests/recorrido/ediciones_tapadas.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/ui/systems/tests/ventana_equipos.h"
 #include "app/ui/main/rotulos.h"
 #include "app/ui/results/he1.h"
 #include "app/ui/results/he1_reglas.h"
@@ -1035,6 +1037,125 @@ TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
       EXPECT_NE(t.find(u.unidad), std::string::npos) << u.control << ": " << t;
       EXPECT_EQ(t.find(u.no), std::string::npos) << u.control << ": " << t;
     }
+  }
+}
+
+// Every panel of the systems window: the block and the shop with a system
+// of each service, twice over (boilers and split units, then heat pumps
+// with their boilers, so that every generator's group and set-point shows),
+// the all-services panel among them. On every node each edit shown is
+// clear of every other control (none under a list, none over its caption),
+// letters typed into it give one box naming it as the screen does.
+TEST_F(CajaNombraSuCampo, CadaPanelDeEquiposSinEdicionTapada) {
+  entradas = {"abc"};
+  struct Sistema {
+    const char* servicio;
+    const char* seleccion;
+    const char* tipologia;
+  };
+  const std::vector<Sistema> tandas[] = {
+      {{"ACS", "1 Caldera", "Centralizada/Bloque"},
+       {"Calefaccion", "1 Caldera", "Individual/Vivienda"},
+       {"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+       {"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
+       {"Calefaccion+Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+       {"ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)", "Individual/Vivienda"}},
+      {{"ACS", "1 BC aire-agua + 1 Caldera", "Centralizada/Bloque"},
+       {"Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+       {"Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+       {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+       {"Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+       {"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"}},
+  };
+  std::set<std::string> paneles;
+  std::vector<std::string> tapadas;
+  int tanda = 0;
+  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
+    for (const std::vector<Sistema>& sistemas : tandas) {
+      const std::string nombre = "paneles" + std::to_string(++tanda) + "_" + f;
+      ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
+      // The second time every detail shows: fan coils with their fans, the
+      // return loops.
+      const bool detalles = &sistemas == &tandas[1];
+      if (detalles) {
+        DatosGenerales d = Activo().GetDatosGenerales();
+        d.Modo_Vision = "Completo";
+        Activo().SetDatosGenerales(d);
+      }
+      for (const Sistema& x : sistemas) {
+        Instalaciones i = equipos::prueba::InstalacionValida(x.seleccion, x.tipologia);
+        i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
+        if (detalles) {
+          i.Emisor = "Fancoil";
+          i.Retorno = "Con retorno";
+        }
+        auto* s = new SistemaResidencial(std::string("Sistema ") + x.seleccion, 100, 100, 100, x.servicio);
+        s->AnadirInstalaciones(i);
+        Activo().AnadirSistemaResidencial(s);
+      }
+      AlMostrarModal modal;
+      modal.Luego("TEquipos", [&](ui::TForm& ventana) {
+        auto& v = dynamic_cast<TTEquipos&>(ventana);
+        std::set<ui::TEdit*> hechos;
+        for (int n = 0; n < v.LVSistemas->Items->Count(); ++n) {
+          if (v.PageControl2->ActivePage() != v.TabSheet1) ElegirPagina(v.TabSheet1);
+          if (n >= v.LVSistemas->Items->Count()) break;
+          const std::string nodo = v.LVSistemas->Items->Item(n)->Text();
+          ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(n));
+          for (ui::TPanel* p : {v.GeneradorACS, v.GeneradorCale, v.GeneradorRefri, v.GeneradorMixto,
+                                v.GeneradorCaleRefri, v.GeneradorT})
+            if (p->Showing()) paneles.insert(p->Name());
+          for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(nombre + " / " + nodo + ": " + t);
+          host.mensajes.clear();
+          vigente.reset();
+          rellenar = [&v] { v.LVSistemasClick(nullptr); };
+          Recorrer(v.TabSheet1, nombre + "/" + nodo, hechos, {v.PageControl1, v.PageControl2});
+        }
+        for (ui::TTabSheet* hoja : {v.TabSheet2, v.TabSheet3}) {
+          if (!hoja->TabVisible()) continue;
+          ElegirPagina(hoja);
+          for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(nombre + " / " + hoja->Name() + ": " + t);
+          host.mensajes.clear();
+          vigente.reset();
+          rellenar = [&v] { v.RellenarPestanasSolares(); };
+          Recorrer(hoja, nombre + "/" + hoja->Name(), hechos, {v.PageControl1, v.PageControl2});
+        }
+        rellenar = nullptr;
+        ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+      });
+      ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+      ASSERT_EQ(modal.Mostrados(), std::vector<std::string>{"TEquipos"}) << Mensajes();
+    }
+  std::string texto;
+  for (const std::string& t : tapadas) texto += "\n  " + t;
+  EXPECT_TRUE(tapadas.empty()) << tapadas.size() << " ediciones tapadas o que tapan:" << texto;
+  // Every panel was looked at, and the edits of the mended boxes were typed into.
+  EXPECT_EQ(paneles, (std::set<std::string>{"GeneradorACS", "GeneradorCale", "GeneradorRefri", "GeneradorMixto",
+                                            "GeneradorCaleRefri", "GeneradorT"}));
+  for (const char* c : {"EEmiCaudalMixto", "EEmiSaltoPMixto", "EEmiRendMixto", "EEmiCaudalT", "EPerCalorTubT",
+                        "ENEquiposT", "EControlTeACS", "EControlTeCale", "EControlTeMixto"})
+    EXPECT_TRUE(controles.count(c)) << c << " no se recorre";
+  EXPECT_EQ(cajas, intentos) << "letters give one box in every edit";
+  EXPECT_GT(intentos, 150);
+  // No two edits of one node under one name.
+  for (const auto& [nodo, nombres] : nombresPorPagina)
+    for (const auto& [n, edits] : nombres)
+      EXPECT_EQ(edits.size(), 1u) << nodo << ": «" << n << "» nombra " << ::testing::PrintToString(edits);
+  // The boxes that named a neighbour name their own field.
+  const auto nombre = [&](const char* control) -> std::string {
+    const auto it = cajasVistas.find(control);
+    return it == cajasVistas.end() || it->second.empty() ? std::string() : NombreEnCaja(it->second.front());
+  };
+  EXPECT_EQ(nombre("EEmiCaudalMixto"), "Datos ventilador · Caudal(*)");
+  EXPECT_EQ(nombre("EEmiSaltoPMixto"), "Datos ventilador · Salto P");
+  EXPECT_EQ(nombre("EEmiRendMixto"), "Datos ventilador · Rend.");
+  EXPECT_EQ(nombre("EEmiCaudalT"), "Datos ventilador · Caudal(*)");
+  EXPECT_EQ(nombre("EControlTeMixto"), "Funciona Bomba de calor si T exterior >");
+  for (auto [c, otro] : {std::pair{"EPerCalorTubT", " · kW"}, std::pair{"ENEquiposT", "Centralizada"},
+                         std::pair{"EditQTRefT", "SEER"}, std::pair{"EEmiCaudalT", "Sensible"}}) {
+    const std::string n = nombre(c);
+    EXPECT_FALSE(n.empty()) << c;
+    EXPECT_EQ(n.find(otro), std::string::npos) << c << ": «" << n << "»";
   }
 }
 

@@ -66,8 +66,9 @@ void TTEquipos::CrearPanelACS() {
              {{"LPotBombaACS2", "Pot. calorífica (kW)", "EditCalorACS2", "6"},
               {"LPotElectricaACS2", "Pot. eléctrica (kW)", "EditWeACS2", "2"}});
 
-  Etiqueta(p, "LcontrolACS", "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
-  Edicion(p, "EControlTeACS", 214, 204, 36, "7");
+  // The set-point between its caption and its unit, clear of both.
+  ConUnidad(Etiqueta(p, "LcontrolACS", "Funciona Bomba de calor si T exterior >        ºC", 8, 208),
+            Edicion(p, "EControlTeACS", 214, 204, 36, "7"));
   Etiqueta(p, "LcontrolACS2", "Funciona la caldera en caso contrario", 8, 228);
 
   // Distribution, feed and return.

@@ -89,8 +89,9 @@ void TTEquipos::CrearPanelCale() {
                                       {{"Label188", "Rendimiento", "ECaleRendCale2", "0,9", kPistaEstacional}});
   Caja(estacional2, "CBCombRDCale2", 220, 18, 112, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
 
-  Etiqueta(p, "LcontrolCale", "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
-  Edicion(p, "EControlTeCale", 214, 204, 36, "7");
+  // The set-point between its caption and its unit, clear of both.
+  ConUnidad(Etiqueta(p, "LcontrolCale", "Funciona Bomba de calor si T exterior >        ºC", 8, 208),
+            Edicion(p, "EControlTeCale", 214, 204, 36, "7"));
   Etiqueta(p, "LcontrolCale2", "Si la BC no puede con la demanda le ayuda la caldera", 8, 228);
 
   // Distribution and emitters.

@@ -137,8 +137,9 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
   Edicion(p, n.equipos, 306, 22, 50, "1");
   Etiqueta(p, n.etiquetaEmisores, n.textoEmisores, 370, 26);
   Edicion(p, n.emisores, 480, 22, 40, "1");
-  Etiqueta(p, n.lcontrol, "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
-  Edicion(p, n.control, 214, 204, 36, "7");
+  // The set-point between its caption and its unit, clear of both.
+  ConUnidad(Etiqueta(p, n.lcontrol, "Funciona Bomba de calor si T exterior >        ºC", 8, 208),
+            Edicion(p, n.control, 214, 204, 36, "7"));
   Etiqueta(p, n.lcontrol2, "Funciona la caldera en caso contrario", 8, 228);
 
   Caja(p, n.distribucion, 8, 250, 130, {"Con colector", "Directo"});

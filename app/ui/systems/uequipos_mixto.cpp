@@ -69,8 +69,9 @@ void TTEquipos::CrearPanelMixto() {
              {{"LPotBombaMixto2", "Pot. calorífica (kW)", "EditCalorMixto2", "10", kPistaCalorBC},
               {"LPotElectricaMixto2", "Pot. eléctrica (kW)", "EditWeMixto2", "3", kPistaElectricaBC}});
 
-  Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
-  Edicion(p, "EControlTeMixto", 214, 204, 36, "7");
+  // The set-point between its caption and its unit, clear of both.
+  ConUnidad(Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si T exterior >        ºC", 8, 208),
+            Edicion(p, "EControlTeMixto", 214, 204, 36, "7"));
   Etiqueta(p, "LcontrolMixto2", "Si la BC no puede con la demanda le ayuda la Caldera", 8, 228);
 
   // Hot water choices and emitters.
