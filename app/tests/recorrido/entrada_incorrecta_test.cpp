@@ -25,6 +25,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/texto_rango.h"
 #include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/ediciones_tapadas.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
@@ -714,6 +716,10 @@ class EntradaIncorrecta : public PruebaRecorrido {
 
   void ProbarEdit(ui::TEdit* e, const std::string& donde) {
     controles.insert(e->Name());
+    if (probar) {
+      probar(e, donde);
+      return;
+    }
     if (soloTeclear) {
       // Typed and left, nothing typed back: the value stays for the save.
       if (ui::prueba::Enfocar(e) && Escribir(e, soloTeclear)) Salir(e);
@@ -886,6 +892,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
   }
 
   const char* soloTeclear = nullptr;   // one text typed into every edit, nothing checked
+  std::function<void(ui::TEdit*, const std::string&)> probar;  // in place of the entries, when set
   std::vector<const char*> entradas{std::begin(kEntradas), std::end(kEntradas)};  // typed into every edit
   std::map<std::string, std::set<std::string>> rotulosVistos;  // the captions each edit showed beside it
   std::map<std::string, std::vector<std::string>> cajasVistas;  // the boxes of each edit
@@ -1157,6 +1164,202 @@ TEST_F(CajaNombraSuCampo, CadaPanelDeEquiposSinEdicionTapada) {
     EXPECT_FALSE(n.empty()) << c;
     EXPECT_EQ(n.find(otro), std::string::npos) << c << ": «" << n << "»";
   }
+}
+
+// ---------------------------------------------------------------------------
+// The range a box states is the range the edit takes.
+// ---------------------------------------------------------------------------
+
+// A range as a box words it: "debe estar entre A y B", "debe ser mayor que
+// A y menor o igual que B", "debe ser mayor o igual que A", "debe ser mayor
+// que A", "debe ser menor o igual que B", each after "debe ser 0 o" where 0
+// is taken too; the unit written after each number.
+struct RangoLeido {
+  std::optional<float> minimo, maximo;
+  bool minimoIncluido = true;
+  bool cero = false;
+  std::string unidad;
+  std::string texto;  // the words, for comparing two boxes
+};
+
+std::optional<RangoLeido> LeerRango(const std::string& caja) {
+  const std::size_t a = caja.find(", debe "), b = caja.find(", se toma un valor de:");
+  if (a == std::string::npos || b == std::string::npos || b < a) return std::nullopt;
+  RangoLeido r;
+  std::string t = caja.substr(a + 7, b - a - 7);
+  r.texto = t;
+  // "12,5 l/h" → the number and its unit.
+  const auto numero = [&](const std::string& x, std::optional<float>& v) {
+    const std::size_t blanco = x.find(' ');
+    v = entrada::LeerTecleado(x.substr(0, blanco));
+    const std::string u = blanco == std::string::npos ? std::string() : x.substr(blanco + 1);
+    if (!u.empty()) r.unidad = u;
+    return v.has_value();
+  };
+  const std::regex cero("^ser 0( [^ ]+)? o (.*)$");
+  std::smatch m;
+  if (std::regex_match(t, m, cero)) {
+    r.cero = true;
+    t = m[2].str();
+    if (t.rfind("estar ", 0) != 0) t = "ser " + t;
+  }
+  std::optional<float> x, y;
+  if (std::regex_match(t, m, std::regex("^estar entre (.+) y (.+)$"))) {
+    if (!numero(m[1], x) || !numero(m[2], y)) return std::nullopt;
+    r.minimo = x;
+    r.maximo = y;
+  } else if (std::regex_match(t, m, std::regex("^ser mayor que (.+) y menor o igual que (.+)$"))) {
+    if (!numero(m[1], x) || !numero(m[2], y)) return std::nullopt;
+    r.minimo = x;
+    r.minimoIncluido = false;
+    r.maximo = y;
+  } else if (std::regex_match(t, m, std::regex("^ser mayor o igual que (.+)$"))) {
+    if (!numero(m[1], x)) return std::nullopt;
+    r.minimo = x;
+  } else if (std::regex_match(t, m, std::regex("^ser mayor que (.+)$"))) {
+    if (!numero(m[1], x)) return std::nullopt;
+    r.minimo = x;
+    r.minimoIncluido = false;
+  } else if (std::regex_match(t, m, std::regex("^ser menor o igual que (.+)$"))) {
+    if (!numero(m[1], y)) return std::nullopt;
+    r.maximo = y;
+  } else {
+    return std::nullopt;
+  }
+  return r;
+}
+
+TEST(LeerRango, CadaFormaDeCaja) {
+  const auto r = LeerRango("«Volumen tanque (l)», debe ser 0 l o estar entre 1 l y 500000 l, se toma un valor de: 0 l");
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->cero);
+  EXPECT_EQ(r->minimo, 1.0f);
+  EXPECT_EQ(r->maximo, 500000.0f);
+  EXPECT_EQ(r->unidad, "l");
+  const auto u = LeerRango("«U», debe ser mayor que 0 W/m2K y menor o igual que 10 W/m2K, se toma un valor de: 0,38 W/m2K");
+  ASSERT_TRUE(u);
+  EXPECT_FALSE(u->minimoIncluido);
+  EXPECT_EQ(u->minimo, 0.0f);
+  EXPECT_EQ(u->maximo, 10.0f);
+  EXPECT_EQ(u->unidad, "W/m2K");
+  const auto p = LeerRango("«Paso», debe ser mayor o igual que 1, se toma un valor de: 1");
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->maximo);
+  EXPECT_FALSE(LeerRango("«X», debe ser un número, se toma un valor de: 1"));
+}
+
+using RangoDeCadaCaja = EntradaIncorrecta;
+
+// Every edit of the walk: the box of a number past any building states a
+// range; letters give a box that states the same one; each edge it states
+// is taken without a box and shows as typed, and just past it (the least
+// step the edit shows) gives one box. The unit a box writes is the one the
+// caption shows beside the edit.
+TEST_F(RangoDeCadaCaja, CadaEdicionTomaElRangoQueDiceSuCaja) {
+  int ediciones = 0, bordes = 0;
+  std::vector<std::string> fallos;
+  probar = [&](ui::TEdit* e, const std::string& donde) {
+    if (!e->Showing() || !e->Enabled() || e->ReadOnly()) return;
+    const std::string viejo = e->Text();
+    const std::string id = donde + "/" + e->Name();
+    // Typed and left: the boxes it gave.
+    const auto teclear = [&](const std::string& t) {
+      host.mensajes.clear();
+      if (!ui::prueba::Enfocar(e) || !Escribir(e, t)) return std::vector<std::string>{"(no se teclea)"};
+      Salir(e);
+      std::vector<std::string> cajas;
+      for (const auto& m : host.mensajes) cajas.push_back(m.texto);
+      host.mensajes.clear();
+      return cajas;
+    };
+    const auto volver = [&] {
+      if (e->Text() != viejo) teclear(viejo);
+    };
+    const auto fallo = [&](const std::string& que) { fallos.push_back(id + ": " + que); };
+    const std::vector<std::string> enorme = teclear("1e30");
+    volver();
+    if (enorme.size() != 1) return fallo("«1e30» da " + std::to_string(enorme.size()) + " cajas");
+    // A box that names two fields is a rule that ties them, not the range.
+    if (NombresEnCaja(enorme.front()).size() > 1) return;
+    const std::optional<RangoLeido> r = LeerRango(enorme.front());
+    if (!r) return fallo("la caja no dice un rango: " + enorme.front());
+    ++ediciones;
+    const std::vector<std::string> letras = teclear("abc");
+    volver();
+    if (letras.size() != 1 || !LeerRango(letras.front()) || LeerRango(letras.front())->texto != r->texto)
+      fallo("«abc» dice otro rango: " + (letras.empty() ? std::string("(sin caja)") : letras.front()) + " / " +
+            enorme.front());
+    // The caption's unit.
+    if (const std::optional<std::string> u = entrada::UnidadDeRotulo(rotulos::RotuloDe(e)); u && *u != r->unidad)
+      fallo("la caja escribe «" + r->unidad + "» y el rótulo «" + *u + "»: " + enorme.front());
+    // The least step the edit shows next to a bound: its last decimal, a
+    // unit of the fifth significant digit below 100000 (where the edit
+    // writes five), a millionth of a bound past a float's digits.
+    int decimales = 0;
+    for (const std::string& t : {viejo, rtl::FormatShortest(r->minimo.value_or(0), ','),
+                                 rtl::FormatShortest(r->maximo.value_or(0), ',')})
+      if (const auto coma = t.find(','); coma != std::string::npos)
+        decimales = std::max(decimales, static_cast<int>(t.size() - coma - 1));
+    const auto paso = [&](double borde) {
+      const double b = std::fabs(borde);
+      double p = std::pow(10.0, -decimales);
+      if (b >= 1 && b < 99999.5) p = std::max(p, std::pow(10.0, std::floor(std::log10(b)) + 1 - 5));
+      return std::max(p, b * 1e-6);
+    };
+    const auto texto = [&](double v) { return rtl::FormatDecimals(v, decimales); };
+    const std::optional<float> antes = entrada::LeerTecleado(viejo);
+    // A box of another rule (a sum, a pair that must agree, a window's area)
+    // says nothing of this range.
+    const auto deRango = [](const std::string& c) { return NombresEnCaja(c).size() <= 1 && LeerRango(c); };
+    const auto toma = [&](double v, const char* que) {
+      if (antes && *antes == static_cast<float>(v)) return;  // its own value, typed back
+      ++bordes;
+      const std::vector<std::string> c = teclear(texto(v));
+      const std::optional<float> mostrado = entrada::LeerTecleado(e->Text());
+      if (!c.empty() && deRango(c.front()))
+        fallo(std::string(que) + " " + texto(v) + " no se toma: " + c.front());
+      else if (c.empty() && !MuestraCifraCalculada(e->Name()) &&
+               (!mostrado || std::fabs(*mostrado - v) > paso(v) / 2))
+        fallo(std::string(que) + " " + texto(v) + " muestra «" + e->Text() + "»");
+      volver();
+    };
+    const auto rechaza = [&](double v, const char* que) {
+      if (antes && *antes == static_cast<float>(v)) return;
+      ++bordes;
+      const std::vector<std::string> c = teclear(texto(v));
+      if (c.size() != 1) fallo(std::string(que) + " " + texto(v) + " da " + std::to_string(c.size()) + " cajas");
+      volver();
+    };
+    if (r->minimo) {
+      if (r->minimoIncluido) {
+        toma(*r->minimo, "el mínimo");
+        // Just below, unless that is the 0 the field takes.
+        const double bajo = *r->minimo - paso(*r->minimo);
+        if (!(r->cero && std::fabs(bajo) < paso(*r->minimo) / 2)) rechaza(bajo, "bajo el mínimo");
+      } else {
+        rechaza(*r->minimo, "el mínimo excluido");
+        toma(*r->minimo + paso(*r->minimo), "sobre el mínimo");
+      }
+    }
+    if (r->maximo) {
+      toma(*r->maximo, "el máximo");
+      rechaza(*r->maximo + paso(*r->maximo), "sobre el máximo");
+    }
+    if (r->cero) toma(0, "el 0");
+    // Its old value back, where the range holds it (an element's U of 0 read
+    // from a file cannot be typed again).
+    const bool dentro = antes && (!r->minimo || *antes > *r->minimo || (r->minimoIncluido && *antes == *r->minimo) ||
+                                  (r->cero && *antes == 0)) &&
+                        (!r->maximo || *antes <= *r->maximo);
+    if (dentro && e->Text() != viejo) fallo("queda «" + e->Text() + "» en lugar de «" + viejo + "»");
+  };
+  ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("rangos_"));
+  std::string texto;
+  for (const std::string& f : fallos) texto += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " ediciones:" << texto;
+  EXPECT_GT(ediciones, 300);
+  EXPECT_GT(bordes, 4 * 300);
+  std::cout << "Rangos: " << ediciones << " ediciones, " << bordes << " bordes\n";
 }
 
 // ---------------------------------------------------------------------------
