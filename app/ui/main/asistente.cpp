@@ -314,14 +314,38 @@ void TForm1::CrearAsistente() {
   numero(Enrenov2, "Renov", Magnitud::NoNegativa, false);
   // The peak power has no key: any power, not negative.
   numero(EditFV, "Cualquiera", Magnitud::NoNegativa, false);
-  numero(EAncho_P, "Long", Magnitud::NoNegativa, false);
-  numero(EAlto_P, "Long", Magnitud::NoNegativa, false);
+  // A window's or the door's side: its key's range, then each one's size as
+  // the building editor takes it, with the other side as the box shows it.
+  const auto lado = [this](TEdit* e, TEdit* otro, bool ancho, std::string que, bool netas) {
+    auto aceptado = std::make_shared<std::string>(e->Text());
+    e->OnExit = [this, e, otro, ancho, que, netas, aceptado](TObject*) {
+      if (e->Text() != *aceptado) {
+        std::string nuevo = NumeroAsistente(e, "Long", Magnitud::NoNegativa, *aceptado);
+        const float este = entrada::LeerTecleado(nuevo).value_or(0.0f);
+        const float aquel = entrada::LeerTecleado(otro->Text()).value_or(0.0f);
+        const std::string motivo =
+            nuevo == *aceptado ? std::string() : MotivoHuecoAsistente(que, ancho ? este : aquel, ancho ? aquel : este);
+        if (!motivo.empty()) {
+          const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
+          rtl::host().Mensaje(entrada::ConCampo(motivo + ", se toma un valor de: " + *aceptado + " m"),
+                              "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+          nuevo = *aceptado;
+        }
+        *aceptado = nuevo;
+      }
+      if (e->Text() != *aceptado) e->SetText(*aceptado);
+      if (netas) CalcularSuperficieNetaMuros();
+    };
+  };
+  lado(EAncho_P, EAlto_P, true, "puerta", false);
+  lado(EAlto_P, EAncho_P, false, "puerta", false);
   for (TEdit* e : AMURO) numero(e, "Area", Magnitud::NoNegativa, true);
   for (TEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2}) numero(e, "Area", Magnitud::NoNegativa, false);
   for (int t = 0; t < kTiposHueco; ++t) {
     for (TEdit* e : ENHUECO[t]) numero(e, "NVentanas", Magnitud::NoNegativa, true);
-    numero(EAncho[t], "Long", Magnitud::NoNegativa, true);
-    numero(EAlto[t], "Long", Magnitud::NoNegativa, true);
+    const std::string ventana = "ventana del tipo " + std::to_string(t + 1);
+    lado(EAncho[t], EAlto[t], true, ventana, true);
+    lado(EAlto[t], EAncho[t], false, ventana, true);
   }
 }
 

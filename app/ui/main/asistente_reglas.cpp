@@ -7,6 +7,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
+#include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
@@ -136,6 +137,15 @@ std::array<std::string, kOrientaciones> SuperficiesNetasMuros(const EntradasAsis
 // ---------------------------------------------------------------------------
 // Checks before a run
 // ---------------------------------------------------------------------------
+
+std::string MotivoHuecoAsistente(const std::string& que, float ancho, float alto) {
+  const double area = static_cast<double>(ancho) * alto;
+  const std::string motivo = creible::Motivo(creible::Cantidad::SuperficieHueco, area);
+  if (motivo.empty()) return {};
+  return "cada " + que + " mediría " + creible::Texto(ancho) + " m de ancho por " + creible::Texto(alto) +
+         " m de alto: la superficie de cada hueco (" + creible::Texto(creible::Cantidad::SuperficieHueco, area) +
+         ") " + motivo;
+}
 
 std::string ClaseZonaClimatica(std::string_view zona) {
   struct Fila {

@@ -141,6 +141,12 @@ struct EstadoAsistente {
   std::array<float, kTiposHueco> areaHueco{};
 };
 
+// Why a window or door of `ancho` by `alto` metres is none the building
+// editor takes (each one's area within its rule, creible's SuperficieHueco),
+// as the box of the side left says it ("cada hueco mediría ..."); empty when
+// it is one.
+std::string MotivoHuecoAsistente(const std::string& que, float ancho, float alto);
+
 // The winter class of a climate zone: "alfa", "A" .. "E", or empty.
 std::string ClaseZonaClimatica(std::string_view zona);
 
