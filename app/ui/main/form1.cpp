@@ -821,6 +821,7 @@ void TForm1::FormResize(TObject*) {
   RGEdificio->SetBounds(w - 257, 25, RGEdificio->Width(), RGEdificio->Height());
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w, h);
   Panel9->SetBounds(Panel9->Left(), Panel9->Top(), w, h);
+  AjustarDefinicion();
 }
 
 void TForm1::TSResultadosShow(TObject*) {

@@ -330,6 +330,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // boxes, cost, payback and name) from the active building.
   void MostrarDefinicion();
   void TBDefinicionDShow(ui::TObject* Sender);
+  // The texts of "Definición" share the height of their page: it does not scroll.
+  void AjustarDefinicion();
   void TabSheet8Show(ui::TObject* Sender);
   void MemoRecomendacionesExit(ui::TObject* Sender);
   void MemoDescripcionExit(ui::TObject* Sender);

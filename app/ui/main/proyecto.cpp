@@ -402,6 +402,8 @@ bool TForm1::DuplicarComprobado(const std::function<void()>& antes) {
   if (antes) antes();
   const bool hecho = DuplicarEdificio();
   MostrarListaEdificios();
+  // At the most buildings "Duplicar" no longer applies: it stays, disabled.
+  if (hecho) BotonesEdificios(Gestor->NumEdificios());
   return hecho;
 }
 

@@ -128,14 +128,15 @@ void TTEquipos::CrearPanelMixto() {
   Etiqueta(inter, "Label107", "Eficiencia intercambiador (%)", 4, 4);
   Edicion(inter, "EfiIntercambMixto", 4, 22, 50, "75")->SetReadOnly(true);
   TGroupBox* fan = Grupo(p, "GBEmisorMixto", "Datos ventilador", 572, 278, 164, 110);
+  // Three columns in the narrow group: each heading clear of the next.
   Etiqueta(fan, "Label102", "Caudal(*)", 8, 18);
-  Etiqueta(fan, "Label103", "Salto P", 62, 18);
-  Etiqueta(fan, "Label115", "Rend.", 110, 18);
-  Edicion(fan, "EEmiCaudalMixto", 8, 36, 50, "500");
-  Edicion(fan, "EEmiSaltoPMixto", 62, 36, 44, "75");
-  Edicion(fan, "EEmiRendMixto", 110, 36, 44, "0,6");
+  Etiqueta(fan, "Label103", "Salto P", 68, 18);
+  Etiqueta(fan, "Label115", "Rend.", 116, 18);
+  Edicion(fan, "EEmiCaudalMixto", 8, 36, 54, "500");
+  Edicion(fan, "EEmiSaltoPMixto", 68, 36, 42, "75");
+  Edicion(fan, "EEmiRendMixto", 116, 36, 42, "0,6");
   Etiqueta(fan, "Label173", "m3/h             Pa            ", 8, 62);
-  Etiqueta(fan, "Label192", "(*) suma unidades terminales", 8, 84);
+  Etiqueta(fan, "Label192", "(*) suma unid. terminales", 8, 84);
   TPanel* split = Panel(p, "Pext_intMixto", 376, 394, 356, 44);
   Etiqueta(split, "Label113", "Distancia unidad  (m)", 4, 4);
   Etiqueta(split, "Label136", "exterior/interior      ", 4, 20);
