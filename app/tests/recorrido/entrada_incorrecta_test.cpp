@@ -1321,6 +1321,9 @@ TEST_F(RangoDeCadaCaja, CadaEdicionTomaElRangoQueDiceSuCaja) {
       else if (c.empty() && !MuestraCifraCalculada(e->Name()) &&
                (!mostrado || std::fabs(*mostrado - v) > paso(v) / 2))
         fallo(std::string(que) + " " + texto(v) + " muestra «" + e->Text() + "»");
+      // Never in the exponent form, up to the largest bound.
+      if (e->Text().find_first_of("Ee") != std::string::npos)
+        fallo(std::string(que) + " " + texto(v) + " se muestra en forma exponencial: «" + e->Text() + "»");
       volver();
     };
     const auto rechaza = [&](double v, const char* que) {

@@ -494,7 +494,8 @@ void TTEquipos::FormCreate(TObject*) {
 
 void TTEquipos::FormActivate(TObject*) {
   PanelListo = true;
-  if (Principal().PaginaSiguiente != "Equipos") return;
+  if (Principal().PaginaSiguiente != "Equipos" || llegada_) return;
+  llegada_ = true;
   const int perfil = Activo().GetDatosGenerales().PerfilUso;
   for (const std::string& nombre : equipos::ListasEmisoresPorUso()) {
     auto* c = Buscar<TComboBox>(nombre);

@@ -354,10 +354,15 @@ TEST_F(Proyecto, DuplicarHastaSeisEdificios) {
             (V{"Base", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"}));
   EXPECT_EQ(form->RGEdificio->ItemIndex(), 5);
   EXPECT_EQ(form->RGEdificio->Height(), 115);
-  EXPECT_TRUE(form->SBDuplicar->Enabled());
+  // At the most buildings "Duplicar" stays in its place, disabled.
+  EXPECT_TRUE(form->SBDuplicar->Visible());
+  EXPECT_FALSE(form->SBDuplicar->Enabled());
+  EXPECT_FALSE(Pulsar(form->SBDuplicar));
   EXPECT_TRUE(form->TSComparacion->TabVisible());
   EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetDatosGenerales().MedidaMejora, "Mejora_1");
   EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetDatosGenerales().MedidaMejora, "");
+  // The command itself refuses too.
+  form->SBDuplicar->SetEnabled(true);
   ASSERT_TRUE(Pulsar(form->SBDuplicar));
   EXPECT_EQ(Textos(), V{"No se pueden duplicar más edificios. Máximo 5"});
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");

@@ -152,7 +152,7 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
   // Captions of rows, headings and notes.
   const std::set<std::string> aislamiento = Rotulos(r.GroupBox41);
   for (const char* t : {"Cubiertas", "Muros", "Suelos", "Cubiertas+Muros+Suelos", "Puentes térmicos",
-                        "+20mm aislamiento", "+60mm aislamiento", "Pilares aislados y aislamiento hasta el marco"})
+                        "+20mm aislamiento", "+60mm aislamiento", "Pilares y jambas aislados"})
     EXPECT_TRUE(aislamiento.count(t)) << t;
   const std::set<std::string> huecos = Rotulos(r.GroupBox42);
   for (const char* t : {"U Vidrio + U Marco", "FS Modificado sólo Verano", "Permeabilidad ",
