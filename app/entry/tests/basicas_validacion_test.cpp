@@ -155,6 +155,8 @@ std::string Mensaje(const ClaveEsperada& c, const std::string& valor) {
   std::string unidad = c.unidad;
   while (!unidad.empty() && unidad.front() == ' ') unidad.erase(0, 1);
   if (!unidad.empty()) unidad = " " + unidad;
+  // Written as the screen writes it.
+  if (unidad == " W/m2 por cada 100lux") unidad = " W/m2 por cada 100 lux";
   std::string descripcion = c.descripcion;
   while (!descripcion.empty() && descripcion.back() == ' ') descripcion.pop_back();
   const std::string rango = std::isfinite(c.minimo) && std::isfinite(c.maximo)

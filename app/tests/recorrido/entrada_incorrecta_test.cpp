@@ -1034,7 +1034,7 @@ TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
     const char* no;
   };
   for (const Unidad& u : {Unidad{"E_11", " L/h", "m3/h"}, Unidad{"EditUAACS", " W/ºC", "0W"},
-                          Unidad{"ELux", " lux", "Lux"}, Unidad{"EVEIIMax", " W/m2 por cada 100lux", "VEIIMax"}}) {
+                          Unidad{"ELux", " lux", "Lux"}, Unidad{"EVEIIMax", " W/m2 por cada 100 lux", "100lux"}}) {
     const auto it = cajasVistas.find(u.control);
     if (it == cajasVistas.end()) {
       ADD_FAILURE() << u.control << " no se recorre";

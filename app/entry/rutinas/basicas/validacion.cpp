@@ -13,6 +13,7 @@
 
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/model/creible.h"
 #include "platform/rtl/host.h"
@@ -398,7 +399,8 @@ std::string basicas::UnidadDeCaja(std::string_view unidadClave) {
   if (campoEnCurso)
     if (const std::optional<std::string> u = entrada::UnidadDeRotulo(entrada::SinBlancosSueltos(campoEnCurso())))
       return *u;
-  return entrada::SinBlancosSueltos(unidadClave);
+  // As the screen writes it ("W/m2 por cada 100 lux").
+  return basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, entrada::SinBlancosSueltos(unidadClave));
 }
 
 entrada::CampoEnCurso::CampoEnCurso(std::string rotulo)
