@@ -43,6 +43,8 @@ struct Listas<DatosGenerales> {
         &D::Edificio_Titulo, &D::MedidaMejora, &D::Memo,
         // Address and cadastral references.
         &D::Direccion, &D::EdificioNumero, &D::EdificioEsc, &D::ReferenciaCatastral, &D::Catastro,
+        // What the protection keeps unaltered.
+        &D::ElementosInalterables,
         // Certifier.
         &D::Certificador_Empresa, &D::Certificador_Apellidos, &D::Certificador_Nombre, &D::Certificador_Direccion,
         &D::Certificador_NIF, &D::Certificador_CP, &D::Certificador_Localidad, &D::Certificador_Provincia,
@@ -91,7 +93,7 @@ struct Listas<EstudioModificaciones> {
   using E = EstudioModificaciones;
   static constexpr auto Descriptivos() {
     return std::make_tuple(&E::TextosEstudio1, &E::TextosEstudio2, &E::BloquesReales, &E::BloquesTextos,
-                           &E::ValoresFinales);
+                           &E::ValoresFinales, &E::MotivoSinCalificacion);
   }
   static constexpr std::tuple<> Derivados() { return {}; }
 };

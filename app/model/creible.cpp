@@ -159,7 +159,7 @@ std::string Frase(Cantidad c, double valor, const char* sujeto = nullptr) {
 // The page of the building window that holds a construction slot.
 std::string PaginaDeSlot(int slot) {
   for (const Familia& f : FamiliasEnvolvente())
-    for (int s : f.slots)
+    for (int s : f.ranuras)
       if (s == slot) return f.pagina;
   for (int s : {25, 26, 48, 49})
     if (s == slot) return "Cubiertas";
@@ -376,11 +376,13 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
            Frase(Cantidad::Superficie, r.Suelo_habitable_m2));
     anadir(zona, "Volumen", "Volumen_total_m3", "Global", kGlobal, Frase(Cantidad::Volumen, r.Volumen_total_m3));
     const float suelo = r.Suelo_habitable_m2, volumen = r.Volumen_total_m3;
-    if (NoContieneSuSuelo(r))
+    if (NoContieneSuSuelo(r)) {
       anadir(zona, "Volumen", "Volumen_total_m3", "Global", kGlobal,
-             "el volumen (" + Texto(Cantidad::Volumen, volumen) + ") no puede contener la superficie útil habitable (" +
-                 Texto(Cantidad::Superficie, suelo) + "): con " + Texto(kAlturaMinima) +
-                 " m de altura libre necesita al menos " + Texto(Cantidad::Volumen, suelo * kAlturaMinima));
+             "el volumen (" + TextoExacto(volumen) + " m³) no puede contener la superficie útil habitable (" +
+                 TextoExacto(suelo) + " m²): con " + Texto(kAlturaMinima) + " m de altura libre necesita al menos " +
+                 TextoExacto(suelo * kAlturaMinima) + " m³");
+      lista.back().atadas = {"Suelo_habitable_m2"};
+    }
     for (const Familia& f : FamiliasEnvolvente())
       for (const Cara& c : f.caras) {
         const std::span<const float> v = c.areas(r);
@@ -399,10 +401,10 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
 
   // The construction of every element that has area.
   for (const Familia& f : FamiliasEnvolvente())
-    for (std::size_t k = 0; k < f.slots.size(); ++k) {
+    for (std::size_t k = 0; k < f.ranuras.size(); ++k) {
       float area = 0.0f;
       for (int z = 0; z < e.NumRecintos(); ++z) area += AreaDeTipo(f, *e.GetRecinto(z), k);
-      const composicion* c = e.GetComposicion(f.slots[k]);
+      const composicion* c = e.GetComposicion(f.ranuras[k]);
       if (!(area > 0.0f) || c == nullptr) continue;
       std::string m = Frase(Cantidad::U, c->U);
       if (c->U == 0.0f) m += ": el elemento se calcularía como un aislante perfecto";
@@ -447,6 +449,7 @@ std::vector<Increible> ValoresIncreibles(const Edificio& e) {
 
   HuecosSinFachada(e, [&](std::string elemento, const char* hoja, std::string m) {
     anadir(std::move(elemento), "Número de huecos", hoja, "Edificio", "Huecos", std::move(m));
+    lista.back().atadas = {"Ancho_m", "Alto_m", "Volumen_total_m3"};
   });
 
   // Layers: a conductivity below 0 or past any material (0 is a layer given
@@ -474,7 +477,7 @@ bool IntercambiaCalor(const Edificio& e) {
   for (const Familia& f : FamiliasEnvolvente()) {
     if (!f.intercambia) continue;
     for (int z = 0; z < e.NumRecintos(); ++z)
-      for (std::size_t k = 0; k < f.slots.size(); ++k)
+      for (std::size_t k = 0; k < f.ranuras.size(); ++k)
         if (AreaDeTipo(f, *e.GetRecinto(z), k) > 0.0f) return true;
   }
   for (int g = 0; g < e.NumHuecos(); ++g) {

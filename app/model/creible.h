@@ -98,7 +98,7 @@ struct Familia {
   const char* pagina;  // "Muros"
   const char* hojaU;   // "U_Muro_ext_W_m2K"
   std::vector<Cara> caras;
-  std::vector<int> slots;  // type k (from 0) is slot slots[k]
+  std::vector<int> ranuras;  // type k (from 0) is slot ranuras[k]
   bool intercambia;
 };
 
@@ -117,6 +117,9 @@ struct Increible {
   std::string ventana;  // "Edificio", "Global"
   std::string pestana;  // "Huecos", "Global/Ventilación/ACS"
   std::string motivo;   // the whole reason: "el ancho (100000 m) pasa de ..."
+  // The other leaves the reason quotes (the floor a volume cannot hold):
+  // a save writes them with every digit.
+  std::vector<std::string> atadas = {};
 };
 
 // Every such value: floor areas and volumes of the zones (a volume that

@@ -16,10 +16,19 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // General data
 // ---------------------------------------------------------------------------
+
+// An element of a protected building that may not be altered: its kind
+// ("Fachada", "Portal" ...) and its description.
+struct ElementoInalterable {
+  std::string Tipo;
+  std::string Descripcion;
+  bool operator==(const ElementoInalterable&) const = default;
+};
 
 // Hourly profile of one day kind: elements 1 to 24 are the hours of the day.
 using PerfilHorario = std::array<float, 25>;
@@ -50,6 +59,9 @@ struct DatosGenerales {
   std::string Catastro;
   std::string GradoProteccion;
   std::string Elemento_inalterable;
+  // The building's own unalterable elements (ElementosInalterables in the
+  // project file, written only under a protection degree).
+  std::vector<ElementoInalterable> ElementosInalterables;
   std::string NExpedienteP;
   std::string Edificio_Titulo;
   std::string Direccion;
@@ -396,6 +408,9 @@ struct EstudioModificaciones {
   std::array<BloqueReales, NumBloquesReales> BloquesReales{};
   std::array<BloqueTextos, NumBloquesTexto> BloquesTextos;
   std::array<float, 32> ValoresFinales{};
+  // Why the building would not be rated with study case n (the end of a
+  // sentence, as its run said it); empty for a case that was rated.
+  BloqueTextos MotivoSinCalificacion;
 
   static bool EsBloqueTexto(int bloque);
   // Block b (0..55) of reals or of texts; asking a block for the wrong kind

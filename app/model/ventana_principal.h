@@ -10,6 +10,7 @@
 // installs one (Form1Actual installs one for a scope).
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,6 +79,9 @@ class VentanaPrincipal {
   // bar button that does not apply stays in its place, disabled.
   virtual bool Habilitado(const std::string& control) const;
   virtual void PonerHabilitado(const std::string& control, bool habilitado);
+  // Sets controls as a fill does: their handlers store nothing into the
+  // model (an open sets the window to what the building it read holds).
+  virtual void ComoRelleno(const std::function<void()>& cambios) { cambios(); }
 
  private:
   std::map<std::string, std::string> textos_;

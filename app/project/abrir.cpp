@@ -246,7 +246,11 @@ void TAbrir::AplicarCambiosPendientes() {
   cambios.swap(pendientes_);
   if (!Form1) return;
   VentanaPrincipal& f = *Form1;
-  for (auto& c : cambios) c(f);
+  // What the file set is the building's already: no handler stores it again,
+  // nor the window's previous values into the building read.
+  f.ComoRelleno([&] {
+    for (auto& c : cambios) c(f);
+  });
   if (ImagenPendiente.tocada) {
     f.Imagen = std::move(ImagenPendiente.texto);
     f.ImagenPixeles = std::move(ImagenPendiente.pixeles);
@@ -411,6 +415,9 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   // once-per-run warning: a failed open leaves it as it was.
   const bool avisoAntes = f->AvisoEstancamientoDado;
   DescartarCambiosPendientes();
+  // A file that becomes the project brings its own pictures or none, in any
+  // format: a reader that finds one replaces the empty one set here.
+  if (modo != "Anadir") ImagenPendiente.tocada = PlanoPendiente.tocada = true;
 
   std::string error;
   bool hecho = false;
@@ -662,6 +669,7 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
           (*lector)(*this, nombre);
           lectura_txt::CompletarGenerales(Activo());
           lectura_txt::UnirZonas(Activo());
+          lectura::AnotarUDeLasCapas(Activo());
           lectura::AnotarValoresIncreibles(Activo());
         } catch (...) {
           Form1->PonerTexto("EditVersion", antes);

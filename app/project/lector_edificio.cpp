@@ -41,6 +41,7 @@ std::string& Leido() {
 }  // namespace
 
 const std::string& UltimoElementoLeido() { return Leido(); }
+void LeyendoElemento(const std::string& nombre) { Leido() = nombre; }
 
 namespace {
 std::string& EnLectura() {
@@ -125,7 +126,16 @@ int Truncar(float numero) {
   return static_cast<int>(t);
 }
 
-int ComoEntero(const char* valor) { return Truncar(ComoNumero(valor)); }
+int ComoEntero(const char* valor) {
+  const float n = ComoNumero(valor);
+  const int entero = Truncar(n);
+  // A fraction where the field holds a whole number: its whole part, said.
+  if (std::isfinite(n) && static_cast<double>(n) != std::trunc(static_cast<double>(n)))
+    rtl::host().Mensaje("'" + creible::Cita(ComoTexto(valor)) + "' no es un número entero, se toma un valor de: " +
+                            rtl::FormatDecimals(entero, 0),
+                        std::string(kTituloValorNoValido) + " un número entero", rtl::Botones::Ok);
+  return entero;
+}
 
 std::string Texto(XMLNode padre, const char* hoja) { return TextoLimpio(Valor(padre, hoja), hoja); }
 float Numero(XMLNode padre, const char* hoja) { return ComoNumero(Valor(padre, hoja)); }
@@ -145,6 +155,18 @@ void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<c
       campo = codigo;
       return;
     }
+  // A text no list of the window holds: the field keeps its value, said.
+  if (*v != '\0') Anotar(hoja, NingunaOpcion(v, opciones, campo));
+}
+
+std::string NingunaOpcion(std::string_view valor, std::initializer_list<std::pair<const char*, int>> opciones,
+                          int codigo) {
+  std::string lista, tomado;
+  for (const auto& [texto, c] : opciones) {
+    lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
+    if (c == codigo && tomado.empty()) tomado = texto;
+  }
+  return "'" + creible::Cita(valor) + "' no es ninguna de las opciones (" + lista + "), se toma «" + tomado + "»";
 }
 
 int EnteroEstricto(XMLNode padre, const char* hoja) {
@@ -164,13 +186,16 @@ void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const c
 
 int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte) {
   const char* valor = Valor(padre, hoja);
-  const float n = ComoNumero(valor);
+  return CuentaDe(ComoTexto(valor), ComoNumero(valor), hoja, que, excesoAparte);
+}
+
+int CuentaDe(const std::string& valor, float n, const std::string& hoja, const std::string& que, bool excesoAparte) {
   const std::string motivo = creible::Motivo(creible::Cantidad::Cuenta, n);
   if (motivo.empty()) return Truncar(n);
   const bool exceso = n > creible::ReglaDe(creible::Cantidad::Cuenta).maximo;
   if (exceso && excesoAparte) return Truncar(n);
   const int tomado = exceso ? 0 : std::max(Truncar(n), 0);
-  Anotar(hoja, "'" + creible::Cita(ComoTexto(valor)) + "' " + que + ": el número " + motivo +
+  Anotar(hoja, "'" + creible::Cita(valor) + "' " + que + ": el número " + motivo +
                    ", se toma un valor de: " + rtl::FormatDecimals(tomado, 0));
   return tomado;
 }
@@ -356,6 +381,8 @@ void AnotarValoresIncreibles(Edificio& e) {
   const std::string zona = e.GetLocalizacion().ZonaClimatica;
   if (const std::string motivo = motor::MotivoZonaClimatica(zona); !zona.empty() && !motivo.empty())
     Anotar("ZonaClimatica", motivo);
+  if (const std::string motivo = motor::MotivoZonaDeOtroTerritorio(zona, L0.Provincia); !motivo.empty())
+    Anotar("ZonaClimatica", motivo + "; se ha leído tal cual y el edificio no se podrá certificar hasta corregirla");
   const auto corregir = [](const std::string& ventana, const std::string& pestana) {
     return "; se ha leído tal cual y el edificio no se podrá certificar hasta corregirlo en la ventana «" + ventana +
            "», página «" + pestana + "»";
@@ -417,9 +444,12 @@ std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemen
 
 // What the read leaves that no calculation can rate, said once at the open.
 void AnotarValoresSinSentido(const Lectura& l) {
-  if (!l.VersionActual()) return;
+  if (l.VersionActual()) AnotarUDeLasCapas(l.edificio);
+}
+
+void AnotarUDeLasCapas(const Edificio& e) {
   for (int i = 0; i < Edificio::NumComposiciones; ++i) {
-    const composicion* c = l.edificio.GetComposicion(i);
+    const composicion* c = e.GetComposicion(i);
     // The element holds the U the file gives; its layers should give the same.
     const std::optional<float> capas = UDeLasCapas(*c, FunBas->NombreTipoElemento(i));
     if (capas && c->U > 0.0f &&

@@ -27,13 +27,17 @@ int MesMaximo() { return static_cast<int>(rangos::RangoMesVerano().maximo); }
 int CotaMinima() { return static_cast<int>(basicas::BuscarClave("Cota")->minimo); }
 int CotaMaxima() { return static_cast<int>(basicas::BuscarClave("Cota")->maximo); }
 
-// The eleven uses kept as they are; any other text is "Otro".
+// The use as the file gives it; a file without one is "Otro", and so is a
+// text the list does not hold, which is said.
 std::string Uso(XMLNode datos) {
   const std::string v = Texto(datos, "Uso");
-  for (const char* u : {"ResidencialPublico", "Administrativo", "Sanitario", "Comercial", "Docente", "Cultural",
-                        "Deportivo", "Restauración", "Transporte", "ActividadesRecreativas", "Religioso"})
-    if (v == u) return v;
-  return "Otro";
+  // The writer's word for a dwelling, whose use no list shows.
+  if (v.empty() || v == "ResidencialPrivado") return "Otro";
+  if (const std::string m = rangos::MotivoOpcion(*rangos::OpcionDeHoja("Uso"), v); !m.empty()) {
+    Anotar("Uso", m + ", se toma «Otro»");
+    return "Otro";
+  }
+  return v;
 }
 
 // The certificate date (dd/mm/yyyy) is the building's and goes to
@@ -81,37 +85,19 @@ void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
   l.abrir.PendienteDelProyecto([abrir](VentanaPrincipal&) { abrir->Operaciones().SituarEValor(); });
 }
 
+// The building's own elements: the main window shows those of the building
+// its selector names.
 void LeerInalterables(Lectura& l, XMLNode datos) {
   const char* grado = Valor(datos, "GradoProteccion");
   l.dg.GradoProteccion = grado ? grado : "Ninguna";
-  if (l.dg.GradoProteccion == "Ninguna") {
-    l.abrir.PendienteDelProyecto([](VentanaPrincipal& v) {
-      for (int fila = 1; fila < v.Filas("SGInalterables"); ++fila) {
-        v.PonerCelda("SGInalterables", 0, fila, "");
-        v.PonerCelda("SGInalterables", 1, fila, "");
-      }
-      v.PonerFilas("SGInalterables", 1);
-    });
-    return;
-  }
+  l.dg.ElementosInalterables.clear();
+  if (l.dg.GradoProteccion == "Ninguna") return;
   XMLNode elementos = datos.getChildNode("ElementosInalterables");
   ComprobarCuenta(elementos.nChildNode(), kMaxFilasRejilla, "ElementosInalterables", "elementos inalterables");
-  std::vector<std::pair<std::string, std::string>> filas;
   for (int i = 0; i < elementos.nChildNode(); ++i) {
     XMLNode e = elementos.getChildNode(i);
-    filas.emplace_back(Texto(e, "Tipo"), Texto(e, "Descripcion"));
+    l.dg.ElementosInalterables.push_back({Texto(e, "Tipo"), Texto(e, "Descripcion")});
   }
-  TAbrir* abrir = &l.abrir;
-  l.abrir.PendienteDelProyecto([filas, abrir](VentanaPrincipal& v) {
-    const int n = static_cast<int>(filas.size()) + 1;
-    v.PonerFilas("SGInalterables", n);
-    for (std::size_t i = 0; i < filas.size(); ++i) {
-      v.PonerCelda("SGInalterables", 0, static_cast<int>(i) + 1, filas[i].first);
-      v.PonerCelda("SGInalterables", 1, static_cast<int>(i) + 1, filas[i].second);
-    }
-    v.PonerTexto("CBInalterable", v.Celda("SGInalterables", 0, 1));
-    abrir->Operaciones().SituarCBInalterable(n);
-  });
 }
 
 void LeerCambioZona(Lectura& l, XMLNode padre) {

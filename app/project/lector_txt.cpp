@@ -50,6 +50,49 @@ constexpr std::array<Seccion, 11> kSecciones = {{
     {"Pruebas", kV20 | kV24, SeccionPruebas},
 }};
 
+// The texts of the file that a window shows, by the file's label and as the
+// window labels them (with the page where captions repeat).
+constexpr std::pair<const char*, const char*> kCamposDeVentana[] = {
+    {"*[S] Edificio Titulo", "Nombre del edificio"},
+    {"*[S] Edificio Direccion", "Dirección"},
+    {"*[S] Edificio Nº", "Dirección"},
+    {"*[S] Edificio Esc", "Dirección"},
+    {"*[S] Edificio Código Postal", "CP (Datos del edificio y zona climática)"},
+    {"*[S] Edificio Localidad", "Municipio (Datos del edificio y zona climática)"},
+    {"*[S] Edificio Provincia", "Provincia (Datos del edificio y zona climática)"},
+    {"*[S] Referencia Catastral", "Ref.catastral"},
+    {"*[S] Ano Construccion", "Año construcción"},
+    {"*[S] Certificador Nombre", "Nombre apellidos"},
+    {"*[S] Certificador Direccion", "Domicilio"},
+    {"*[S] Certificador NIF", "NIF"},
+    {"*[S] CIF certificador", "NIF Entidad"},
+    {"*[S] Certificador CP", "CP (Datos del Certificador)"},
+    {"*[S] Certificador Localidad", "Municipio (Datos del Certificador)"},
+    {"*[S] Certificador Provincia", "Provincia (Datos del Certificador)"},
+    {"*[S] Certificador Movil", "Teléfono"},
+    {"*[S] Certificador email", "e-mail"},
+    {"*[S] Certificador Empresa", "Razón social"},
+    {"*[S] Certificador Profesion", "Titulación habilitante"},
+    {"*[S] Nombre hueco", "Nombre (Huecos)"},
+};
+
+// How the reader's notes name a line's field: as the window labels it, or,
+// for a value no window shows as a text, by the file's label without its
+// type mark, its list of options and its final ".".
+std::string CampoDeVentana(std::string etiqueta) {
+  auto sinFinal = [](std::string& t) {
+    while (!t.empty() && (t.back() == '.' || t.back() == ' ')) t.pop_back();
+  };
+  sinFinal(etiqueta);
+  for (const auto& [fichero, ventana] : kCamposDeVentana)
+    if (etiqueta == fichero) return ventana;
+  if (etiqueta.rfind("*[", 0) == 0 && etiqueta.find("] ") != std::string::npos)
+    etiqueta.erase(0, etiqueta.find("] ") + 2);
+  if (const std::size_t opciones = etiqueta.find(':'); opciones != std::string::npos) etiqueta.erase(opciones);
+  sinFinal(etiqueta);
+  return etiqueta;
+}
+
 // The file's lines without their line ends, as UTF-8.
 std::vector<std::string> Lineas(const std::string& fichero) {
   const std::optional<std::string> contenido = rtl::LeerFichero(fichero);
@@ -72,6 +115,18 @@ bool VersionConNombresPropios(const std::string& version) {
   for (const char* v : {"VORDA v2.7", "VORDA v4.0", "VORDA v4.1", "VORDA v4.2"})
     if (version == v) return true;
   return false;
+}
+
+// These files keep the building's state, not its certificate type: the
+// type follows the state (the title page derives the state from the type, and
+// a save keeps only the type). The certifier's surnames go with the name, in
+// the one text the title page shows and the project file keeps.
+void DatosDelModoYDelCertificador(DatosGenerales& d) {
+  if (d.ModoTrabajo == "Existente") d.TipoCertificado = "Existente";
+  if (d.ModoTrabajo == "Nuevo") d.TipoCertificado = "ProyectoNuevaConstruccion";
+  if (d.Certificador_Apellidos.empty()) return;
+  d.Certificador_Nombre += (d.Certificador_Nombre.empty() ? "" : " ") + d.Certificador_Apellidos;
+  d.Certificador_Apellidos.clear();
 }
 
 void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
@@ -114,7 +169,7 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
     const bool esFinal = e.etiqueta.find(lector.etiquetaFinal) != std::string::npos;
     if (!conValor && !esFinal) break;
     if (!conValor) e.valor.clear();
-    e.valor = lectura::TextoSinControl(std::move(e.valor), e.etiqueta);
+    e.valor = lectura::TextoSinControl(std::move(e.valor), CampoDeVentana(e.etiqueta));
 
     if (e.etiqueta == cabecera) e.seccion = e.valor;
     for (const Seccion& s : kSecciones) {
@@ -135,6 +190,7 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
     e.loc.Municipio = NombreCiudad(e.loc.Provincia, e.indiceCiudad);
   }
   e.loc.Municipio = LocalidadDeLaTabla(e.loc.Provincia, e.loc.Municipio);
+  DatosDelModoYDelCertificador(e.dg);
   edificio.SetDatosGenerales(e.dg);
   edificio.SetConstruccion(e.cons);
   edificio.SetVentilacion(e.vent);
@@ -243,17 +299,33 @@ void CadaUna(Estado& e, std::span<const Fila> filas) {
     if (Aplica(e, f)) f.accion(e);
 }
 
+std::string Estado::Linea() const { return "Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "»)"; }
+
+namespace {
+// A value that holds none of the keywords: the field keeps its value, said
+// with the words of the other formats.
+void SinClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int campo) {
+  if (!e.valor.empty()) lectura::Anotar(e.Linea(), lectura::NingunaOpcion(e.valor, claves, campo));
+}
+}  // namespace
+
 void PrimeraClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int& campo) {
   for (const auto& [clave, codigo] : claves)
     if (e.valor.find(clave) != std::string::npos) {
       campo = codigo;
       return;
     }
+  SinClave(e, claves, campo);
 }
 
 void UltimaClave(const Estado& e, std::initializer_list<std::pair<const char*, int>> claves, int& campo) {
+  bool hallada = false;
   for (const auto& [clave, codigo] : claves)
-    if (e.valor.find(clave) != std::string::npos) campo = codigo;
+    if (e.valor.find(clave) != std::string::npos) {
+      campo = codigo;
+      hallada = true;
+    }
+  if (!hallada) SinClave(e, claves, campo);
 }
 
 }  // namespace lectura_txt

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 
+#include "app/model/creible.h"
 #include "app/project/lector_txt_estado.h"
+#include "app/project/lectura.h"
 
 namespace lectura_txt {
 
@@ -115,13 +117,22 @@ const Fila kPuentes[] = {
     {{"*[F] fi Puentes ventanas"}, kTodos, RealConstruccion<&Construccion::fi_Puentes_ventanas>},
     {{"*[F] fi Puentes pilares"}, kTodos, RealConstruccion<&Construccion::fi_Puentes_pilares>},
     {{"*[F] fi Puentes suelo terreno"}, kTodos, RealConstruccion<&Construccion::fi_Puentes_suelo_terreno>},
-    // The class is found as a digit anywhere in the value; the last one found counts.
+    // The class as written (the record holds it minus 3): one outside 3..5
+    // is named with the other values of the building.
     {{"*[I] Clase de higrometria: 3/4/5"}, kTodos,
-     [](Estado& e) { UltimaClave(e, {{"3", 0}, {"4", 1}, {"5", 2}}, e.cons.Clase_de_higrometria); }},
+     [](Estado& e) { e.cons.Clase_de_higrometria = lectura::Truncar(e.Real()) - 3; }},
     {{"*[S] Longitud pilares modo: Estimados/Facilitados"}, kTodos,
      [](Estado& e) {
+       bool hallado = false;
        for (const char* modo : {"Estimados", "Facilitados"})
-         if (e.valor.find(modo) != std::string::npos) e.cons.Longitud_puentes_termicos_modo = modo;
+         if (e.valor.find(modo) != std::string::npos) {
+           e.cons.Longitud_puentes_termicos_modo = modo;
+           hallado = true;
+         }
+       if (!hallado && !e.valor.empty())
+         lectura::Anotar(e.Linea(), "'" + creible::Cita(e.valor) +
+                                        "' no es ninguna de las opciones («Estimados», «Facilitados»), se toma «" +
+                                        e.cons.Longitud_puentes_termicos_modo + "»");
      }},
     {{"*[F] Longitud pilares N"}, kTodos, RealConstruccion<&Construccion::Long_pilares_Norte>},
     {{"*[F] Longitud pilares O"}, kTodos, RealConstruccion<&Construccion::Long_pilares_Oeste>},
@@ -175,9 +186,11 @@ const Fila kCubiertas[] = {
 
 // --- Walls ---------------------------------------------------------------------------------
 
+// A depth of 0 (none given) is the 1 m the walls page gives; any other is
+// kept as written, and one outside its range is named.
 void Profundidad(Estado& e) {
   const float p = e.Real();
-  e.cons.Profundidad_muro_enterrado_m[Tipo(e)] = p > 0.0f ? p : 1.0f;
+  e.cons.Profundidad_muro_enterrado_m[Tipo(e)] = p == 0.0f ? 1.0f : p;
 }
 
 const Fila kMuros[] = {

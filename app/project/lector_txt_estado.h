@@ -88,6 +88,8 @@ struct Estado {
   float Real() const;
   // A failure of the pair being read, with its line, label and value.
   [[noreturn]] void Error(const std::string& motivo) const;
+  // "Línea 12 («*[I] Numero ventanas sur»)": where a message about the value points.
+  std::string Linea() const;
   // Zone `indice` (from 0) of the building; a failure of the pair when there
   // is none.
   Recinto& Zona(int indice) const;

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/project/lector_txt_estado.h"
+#include "app/model/creible.h"
 #include "app/project/lectura.h"
 #include "platform/rtl/numeros.h"
 
@@ -95,9 +96,11 @@ const Fila kGrupos[] = {
 // made current.
 template <int Columna>
 void Cuenta(Estado& e) {
-  const int n = lectura::Truncar(e.Real());
-  if (n > kMaxVentanas) e.Error("el número de ventanas no es posible");
+  const float leido = e.Real();
+  if (leido > kMaxVentanas) e.Error("el número de ventanas no es posible");
   Huecos& g = Grupo(e);
+  // A negative or broken count is named as the other formats name it.
+  const int n = lectura::CuentaDe(e.valor, leido, e.Linea(), "huecos del grupo " + creible::Entre(g.Nombre_hueco));
   g.Columna(Columna).AnadirRecintos(n, &e.Zona(0));
   e.orientacion = Columna;
   e.posicionVentana = 0;

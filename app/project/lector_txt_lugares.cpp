@@ -8,6 +8,9 @@
 #include "app/model/ventana_principal.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lector_txt.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/model/creible.h"
+#include "platform/rtl/numeros.h"
 #include "app/project/lectura.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
@@ -216,14 +219,33 @@ void AsignarClimaLocalidad(Edificio& edificio) {
   XMLNode tabla = XMLNode::openFileHelper(ruta.c_str(), kTabla, &resultado);
   if (tabla.isEmpty()) throw ErrorLectura(XMLNode::openFileErrorText(ruta, kTabla, resultado));
 
+  // The file's own altitude and latitude give way to the locality's; one
+  // outside its range is said, with the locality's taken.
+  const int cotaLeida = l.asnm;
+  const float latitudLeida = l.latitud;
+  bool hallada = false;
   for (int i = 0; i < tabla.nChildNode(); ++i) {
     XMLNode lugar = tabla.getChildNode(i);
     if (TextoAtributo(lugar, "P") != l.Provincia || TextoAtributo(lugar, "C") != l.Municipio) continue;
+    hallada = true;
     // The last matching row counts.
     l.asnm = Truncar(NumeroAtributo(lugar, "A"));
     l.latitud = NumeroAtributo(lugar, "LAT");
     l.ZonaClimatica = TextoAtributo(lugar, "ZL") + TextoAtributo(lugar, "ZN") + (ConSufijoC(l.Provincia) ? "c" : "");
     l.zona_radiante = TextoAtributo(lugar, "RAD");
+  }
+  if (hallada) {
+    const basicas::ClaveValidacion* cota = basicas::BuscarClave("Cota");
+    const basicas::ClaveValidacion* latitud = basicas::BuscarClave("Latitud");
+    if (cotaLeida < cota->minimo || cotaLeida > cota->maximo)
+      Anotar("Altura sobre nivel mar", "la cota (" + rtl::FormatDecimals(cotaLeida, 0) + " m) no está entre " +
+                                           creible::Texto(cota->minimo) + " y " + creible::Texto(cota->maximo) +
+                                           " m; se toma la de " + l.Municipio + ": " + rtl::FormatDecimals(l.asnm, 0) +
+                                           " m");
+    if (!(latitudLeida >= latitud->minimo && latitudLeida <= latitud->maximo))
+      Anotar("Latitud", "la latitud (" + creible::TextoExacto(latitudLeida) + " º) no está entre " +
+                            creible::Texto(latitud->minimo) + " y " + creible::Texto(latitud->maximo) +
+                            " º; se toma la de " + l.Municipio + ": " + creible::Texto(l.latitud, 4) + " º");
   }
   if (l.ZonaClimatica.empty()) {
     l.ZonaClimatica = "B3";

@@ -28,12 +28,19 @@ const char* ValorPosicion(XMLNode e, int k) {
 }
 
 void LeerHorarios(Lectura& l, XMLNode uso) {
+  const bool terciario = l.dg.PerfilUso >= 3;
   for (const auto& [tipo, grupo] : tablas_proyecto::kTiposHorario)
     for (int d = 0; d < DatosGenerales::NumTiposDia; ++d) {
       const std::string nombre = std::string(tipo) + tablas_proyecto::kDiasHorario[static_cast<std::size_t>(d)];
       XMLNode e = uso.getChildNode(nombre.c_str());
       PerfilHorario& perfil = l.dg.Perfil(grupo, d);
-      for (int h = 1; h <= 24; ++h) perfil[static_cast<std::size_t>(h)] = ComoNumero(ValorPosicion(e, h));
+      for (int h = 1; h <= 24; ++h) {
+        const char* v = ValorPosicion(e, h);
+        // A cell that does not read is named by its grid, row and hour.
+        LeyendoElemento(std::string("horario ") + rangos::NombreDia(d) + ", " + rangos::NombreHorario(grupo, terciario) +
+                        ", hora " + std::to_string(h));
+        perfil[static_cast<std::size_t>(h)] = ComoNumero(v);
+      }
     }
 }
 
@@ -41,8 +48,11 @@ void LeerCalendario(Lectura& l, XMLNode uso) {
   int anteriores = 0;
   for (const auto& [mes, dias] : tablas_proyecto::kMeses) {
     XMLNode e = uso.getChildNode(mes);
-    for (int d = 1; d <= dias; ++d)
-      l.dg.TipoDia[static_cast<std::size_t>(anteriores + d)] = ComoEntero(ValorPosicion(e, d));
+    for (int d = 1; d <= dias; ++d) {
+      const char* v = ValorPosicion(e, d);
+      LeyendoElemento(std::string("Programa anual, ") + mes + ", día " + std::to_string(d));
+      l.dg.TipoDia[static_cast<std::size_t>(anteriores + d)] = ComoEntero(v);
+    }
     anteriores += dias;
   }
   XMLNode acciones = uso.getChildNode("AccionMes");

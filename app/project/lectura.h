@@ -62,6 +62,10 @@ void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const c
 // whole part). A count past what any building has is named with none taken,
 // or, with `excesoAparte`, left whole to the caller's own refusal.
 int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte = false);
+// The same for a count `n` read from the text `valor` of any format, named
+// under `elemento`.
+int CuentaDe(const std::string& valor, float n, const std::string& elemento, const std::string& que,
+             bool excesoAparte = false);
 
 // An index into a table of the program (a list item): a value outside
 // 0..`maximo` refuses the file, naming the element.
@@ -79,6 +83,9 @@ void Anotar(const std::string& elemento, const std::string& texto);
 // The element (or attribute) whose value was read last: the messages about
 // bad values that one open gathers name it.
 const std::string& UltimoElementoLeido();
+// What is being read where no element names it alone (a cell of a
+// schedule, a day of the calendar): the messages about its value name it.
+void LeyendoElemento(const std::string& nombre);
 // The building being read, as the building lists name it ("Base",
 // "Mejora_1"), while a file of several buildings is read: the messages about
 // bad values name it. Empty for a file of one building.
@@ -113,7 +120,8 @@ std::string TextoSinControl(std::string texto, const std::string& hoja);
 // and gives the number it starts with (0 without one); a number past any
 // building (the rule of creible::Cantidad::Otra) says so and gives 0.
 float ComoNumero(const char* valor);
-// The number truncated toward zero (0 for a value no integer can hold).
+// The number truncated toward zero (0 for a value no integer can hold); a
+// fraction is said.
 int ComoEntero(const char* valor);
 int Truncar(float numero);
 
@@ -123,8 +131,13 @@ int Entero(XMLNode padre, const char* hoja);
 // True when the value equals `si` exactly.
 bool Bandera(XMLNode padre, const char* hoja, const char* si);
 // The code of the first listed text equal to the value (exact comparison);
-// the field is left as it is when none matches or there is no value.
+// the field is left as it is when there is no value, and when none matches,
+// which is said (the value, the options, what is kept).
 void Eleccion(XMLNode padre, const char* hoja, std::initializer_list<std::pair<const char*, int>> opciones, int& campo);
+// Why `valor` is none of the options, with what is kept (the option whose
+// code `codigo` is): the words every format names such a text with.
+std::string NingunaOpcion(std::string_view valor, std::initializer_list<std::pair<const char*, int>> opciones,
+                          int codigo);
 // A plain decimal integer (sign and digits); anything else, also no value,
 // throws ErrorLectura naming the element.
 int EnteroEstricto(XMLNode padre, const char* hoja);
@@ -138,6 +151,10 @@ float NumeroAtributo(XMLNode elemento, const char* nombre);
 // its element (key "MuroExt1" ...); none without layers, with a layer whose
 // resistance is unknown, or for an element without coefficients.
 std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemento);
+// Each construction whose U is not that of its layers, and each layer
+// whose resistance cannot be worked out, said as the open's notes (what a
+// save of the file would say when it is opened again).
+void AnotarUDeLasCapas(const Edificio& e);
 
 // --- Sections, in reading order --------------------------------------------------
 void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current versions

@@ -33,6 +33,3 @@ void OperacionesVentanaPrincipal::ReiniciarEstudioModificaciones(Edificio& edifi
 
 void OperacionesVentanaPrincipal::SituarEValor() { Anotar("SituarEValor", {}); }
 
-void OperacionesVentanaPrincipal::SituarCBInalterable(int filas) {
-  Anotar("SituarCBInalterable", {rtl::FormatDecimals(filas, 0)});
-}

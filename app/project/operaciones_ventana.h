@@ -35,9 +35,6 @@ class OperacionesVentanaPrincipal {
   // Places the edit EValor over the first reference of the cadastral grid
   // SGCatastro, showing that cell's text.
   virtual void SituarEValor();
-  // Makes the grid SGInalterables (`filas` rows) as tall as the rows it shows
-  // whole and places its editors (CBInalterable, EValor2) over its first row.
-  virtual void SituarCBInalterable(int filas);
 
   std::vector<Llamada> Llamadas;
 

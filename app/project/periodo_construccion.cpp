@@ -3,11 +3,10 @@
 #include <array>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 
 std::string PeriodoConstruccion(const std::string& texto) {
-  static constexpr std::array<const char*, 8> kClases = {"ANTE-1900", "1900-1939", "1940-1959", "1960-1978",
-                                                         "1979-2005", "2006-2012", "2013-2018", "POST-2018"};
-  for (const char* c : kClases)
+  for (const std::string& c : rangos::OpcionDeHoja("AnoConstruccion")->lista)
     if (texto == c) return texto;
 
   const float y = FunBas->CadenaANumero(texto);

@@ -241,6 +241,8 @@ class XMLNode {
   // with tabs when `format` is not 0 and the drop-white-space option is on.
   char* createXMLString(int format = 1, int* length = nullptr) const;
   std::string createXMLStdString(int format = 1) const;
+  // The bytes writeToFile writes, for a caller that writes them itself.
+  std::string createFileText(const char* encoding = nullptr, char format = 1) const;
   // Writes the subtree to a file, with an XML declaration in front unless the
   // tree starts with its own, and a UTF-8 byte-order mark in UTF-8 mode.
   // Returns 0, eXMLErrorCannotOpenWriteFile or eXMLErrorCannotWriteFile. The

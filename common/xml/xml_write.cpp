@@ -290,6 +290,11 @@ XMLErrorInfo XMLNode::writeToFile(const char* path, const char* encoding, char f
 XMLErrorInfo XMLNode::writeToFile(const std::filesystem::path& path, const char* encoding,
                                   char format) const {
   if (!d_) return eXMLErrorNone;
+  return WriteFileSafely(path, createFileText(encoding, format));
+}
+
+std::string XMLNode::createFileText(const char* encoding, char format) const {
+  if (!d_) return {};
   const XMLCharEncoding enc = Options().encoding;
   std::string out;  // byte-order mark and declaration
   const bool startsWithDeclaration =
@@ -305,7 +310,7 @@ XMLErrorInfo XMLNode::writeToFile(const std::filesystem::path& path, const char*
   }
   size_t size = 0;
   char* text = Serialize(d_, Indented(format), out, &size);
-  const XMLErrorInfo result = WriteFileSafely(path, std::string_view(text, size));
+  std::string result(text, size);
   std::free(text);
   return result;
 }

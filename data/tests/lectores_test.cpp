@@ -681,7 +681,7 @@ TEST(LectoresValoresDefectoU, PeriodoClaseYLimitesDeLasClaves) {
        {0, 10, 0.5f, 0.5f, 1, 2, 3, 4, 5, 6, 7, 5.8f},
        {}},
       {"fuera de limites y letras, en el orden de los doce",
-       {"10,5", "1", "abc", "1", "1", "1", "1", "1", "1", "1", "-1", "6,5"},
+       {"10,5", "1", "abc", "1", "1", "1", "1", "1", "1", "1", "-1", "8"},
        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5},
        {"Se espera un menor o igual al máximo", "Se espera un nº real y no una letra",
         "Se espera un mayor o igual al mínimo", "Se espera un menor o igual al máximo"}},

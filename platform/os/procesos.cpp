@@ -1,6 +1,7 @@
 #include "platform/os/procesos.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,7 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,6 +29,9 @@ namespace os {
 namespace {
 
 constexpr size_t kMaxCaptura = size_t{64} << 20;  // beyond this the output is read and dropped
+
+// The program Ejecutar waits for (its process group has the same number).
+std::atomic<pid_t> enEspera{0};
 
 std::string Entero(long long n) { return rtl::FormatDecimals(static_cast<long double>(n), 0); }
 
@@ -177,7 +183,14 @@ Resultado Ejecutar(const std::string& programa, const std::vector<std::string>& 
 
   Argv argv(programa, argumentos);
   pid_t pid = -1;
+  // No signal is handled between the start and the note of the program, so
+  // that a handler finds it to stop (the program starts with no signal blocked).
+  sigset_t todas, antes;
+  sigfillset(&todas);
+  ::pthread_sigmask(SIG_BLOCK, &todas, &antes);
   int fallo = ::posix_spawn(&pid, ruta.c_str(), &acciones, &atributos, argv.punteros.data(), environ);
+  if (fallo == 0) enEspera.store(pid);
+  ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
   posix_spawn_file_actions_destroy(&acciones);
   posix_spawnattr_destroy(&atributos);
   salida.CerrarEscritura();
@@ -227,6 +240,7 @@ Resultado Ejecutar(const std::string& programa, const std::vector<std::string>& 
     while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
     }
   }
+  enEspera.store(0);
   if (pidfd >= 0) ::close(pidfd);
   // Everything the program wrote is in the pipes now; what a process it left
   // running writes later is not waited for.
@@ -248,6 +262,25 @@ Resultado Ejecutar(const std::string& programa, const std::vector<std::string>& 
     r.error = "El programa " + programa + " terminó por la señal " + Entero(r.senal);
   }
   return r;
+}
+
+void DetenerProgramaEnEspera() noexcept {
+  const pid_t pid = enEspera.exchange(0);
+  if (pid <= 0) return;
+  ::kill(-pid, SIGTERM);
+  ::kill(pid, SIGTERM);
+  const timespec pausa{0, 50 * 1000 * 1000};
+  for (int i = 0; i < 100; ++i) {  // five seconds
+    int estado = 0;
+    const pid_t w = ::waitpid(pid, &estado, WNOHANG);
+    if (w == pid || (w < 0 && errno != EINTR)) return;
+    ::nanosleep(&pausa, nullptr);
+  }
+  ::kill(-pid, SIGKILL);
+  ::kill(pid, SIGKILL);
+  int estado = 0;
+  while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+  }
 }
 
 bool Lanzar(const std::string& programa, const std::vector<std::string>& argumentos, std::string* error,

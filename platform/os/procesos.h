@@ -48,6 +48,13 @@ struct Resultado {
 Resultado Ejecutar(const std::string& programa, const std::vector<std::string>& argumentos,
                    const Opciones& opciones = {});
 
+// Stops the program Ejecutar is waiting for now, if any, with every process
+// of its group: SIGTERM, a few seconds to end, then SIGKILL; and waits for
+// it. Async-signal-safe: for the handler of a signal that stops this
+// program, so that what it started does not outlive it. Ejecutar does not
+// return normally once its program has been stopped this way.
+void DetenerProgramaEnEspera() noexcept;
+
 // Starts `programa` with `argumentos` without waiting: it runs on its own
 // (own session, standard input and output to /dev/null) and leaves no
 // zombie behind. Returns whether it started; on failure `error` gets

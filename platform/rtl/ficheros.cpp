@@ -1,9 +1,13 @@
 #include "platform/rtl/ficheros.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstring>
 #include <cerrno>
 #include <charconv>
 #include <atomic>
@@ -69,6 +73,56 @@ std::optional<std::string> LeerFichero(const fs::path& ruta) {
 
 namespace {
 
+// The list of temporary files: fixed places a signal handler can read. A
+// place is taken (1), then filled, then listed (2).
+struct Plaza {
+  std::atomic<int> estado{0};
+  char ruta[PATH_MAX];
+};
+constexpr int kPlazas = 64;
+Plaza plazas[kPlazas];
+
+}  // namespace
+
+void TemporalListado::Listar(const fs::path& ruta) {
+  if (plaza_ >= 0) plazas[plaza_].estado.store(0);
+  plaza_ = -1;
+  std::error_code ec;
+  const std::string absoluta = fs::absolute(ruta, ec).string();
+  if (ec || absoluta.size() >= PATH_MAX) return;
+  for (int i = 0; i < kPlazas; ++i) {
+    int libre = 0;
+    if (!plazas[i].estado.compare_exchange_strong(libre, 1)) continue;
+    std::memcpy(plazas[i].ruta, absoluta.c_str(), absoluta.size() + 1);
+    plazas[i].estado.store(2);
+    plaza_ = i;
+    return;
+  }
+}
+
+TemporalListado::~TemporalListado() {
+  if (plaza_ >= 0) plazas[plaza_].estado.store(0);
+}
+
+int CrearTemporal(const fs::path& ruta, TemporalListado& listado) {
+  sigset_t todas, antes;
+  sigfillset(&todas);
+  ::pthread_sigmask(SIG_BLOCK, &todas, &antes);
+  const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int codigo = errno;
+  if (fd >= 0) listado.Listar(ruta);
+  ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
+  errno = codigo;
+  return fd;
+}
+
+void BorrarTemporales() noexcept {
+  for (Plaza& p : plazas)
+    if (p.estado.load() == 2) ::unlink(p.ruta);
+}
+
+namespace {
+
 bool EscribirTodo(int fd, std::string_view datos) {
   while (!datos.empty()) {
     ssize_t n = ::write(fd, datos.data(), datos.size());
@@ -83,28 +137,31 @@ bool EscribirTodo(int fd, std::string_view datos) {
 
 }  // namespace
 
-bool EscribirFicheroSeguro(const fs::path& ruta, std::string_view contenido, std::string* error) {
+bool EscribirFicheroSeguro(const fs::path& ruta, std::string_view contenido, std::string* error, Enlace enlace) {
   auto fallo = [&](int codigo) {
     if (error) *error = "No se pudo escribir el fichero " + ruta.string() + ": " + DescripcionError(codigo);
     return false;
   };
   if (ruta.empty() || !ruta.has_filename()) return fallo(EISDIR);
 
-  // A link is followed, so that the file it names is the one replaced.
+  // A link is followed, so that the file it names is the one replaced; or
+  // it is the entry replaced, and a fresh file gets the usual permissions.
   fs::path destino = ruta;
   std::error_code ec;
-  if (fs::is_symlink(destino, ec)) {
+  if (enlace == Enlace::Seguir && fs::is_symlink(destino, ec)) {
     fs::path enlazado = fs::read_symlink(destino, ec);
     if (!ec) destino = enlazado.is_absolute() ? enlazado : destino.parent_path() / enlazado;
   }
   struct stat st {};
-  bool existe = ::stat(destino.c_str(), &st) == 0;
+  bool existe = (enlace == Enlace::Seguir ? ::stat(destino.c_str(), &st) : ::lstat(destino.c_str(), &st)) == 0;
   if (existe && S_ISDIR(st.st_mode)) return fallo(EISDIR);
+  if (existe && S_ISLNK(st.st_mode)) existe = false;
 
   fs::path carpeta = destino.parent_path();
   // A new file of a unique name beside the target; created with the usual
   // permissions (the process umask applies).
   std::string plantilla;
+  TemporalListado listado;
   int fd = -1;
   static std::atomic<unsigned> contador{0};
   std::random_device azar;
@@ -117,7 +174,7 @@ bool EscribirFicheroSeguro(const fs::path& ruta, std::string_view contenido, std
     *p++ = '-';
     p = std::to_chars(p, buf + sizeof buf, azar(), 36).ptr;
     plantilla = (carpeta / ("." + destino.filename().string() + ".tmp-" + std::string(buf, p))).string();
-    fd = ::open(plantilla.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = CrearTemporal(plantilla, listado);
     if (fd < 0 && errno != EEXIST) return fallo(errno);
   }
   if (fd < 0) return fallo(EEXIST);

@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "platform/rtl/ficheros.h"
 #include "tools/certificate/epc_textos.h"
+#include "tools/comun/archivos_propios.h"
 
 namespace epc {
 
@@ -83,6 +85,13 @@ void Conversor::AgregaComentario(XMLNode nodo, const std::string& texto) {
 // ---------------------------------------------------------------------------
 
 XMLNode Conversor::Abrir(const std::string& ruta) const {
+  // A pipe or a device would be waited on; a file that cannot be read is no
+  // parse error.
+  const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(ruta, true);
+  if (e.estado == herramientas::Entrada::Especial)
+    throw FalloConversion("El archivo " + ruta + " es " + e.detalle + ", no un archivo XML.");
+  if (e.estado == herramientas::Entrada::NoSeLee)
+    throw FalloConversion("El archivo " + ruta + " no se puede leer: " + e.detalle + ".");
   XMLResults r;
   XMLNode raiz = XMLNode::openFileHelper(ruta.c_str(), kRaiz, &r);
   if (raiz.isEmpty()) throw ErrorLectura(XMLNode::openFileErrorText(ruta, kRaiz, r));
@@ -209,9 +218,10 @@ bool Conversor::GenerarEPCv3(const std::string& entrada, const std::string& sali
 }
 
 void Conversor::Escribe(const std::string& salida, const std::string& nombre) {
-  const XMLErrorInfo e = p_.raiz.writeToFile(salida.c_str(), nullptr, 1);
-  if (e != eXMLErrorNone)
-    throw FalloConversion("No se pudo escribir el archivo " + nombre + ": " + XMLNode::getErrorMessage(e) + ".");
+  std::string error;
+  if (!rtl::EscribirFicheroSeguro(salida, p_.raiz.createFileText(nullptr, 1), &error))
+    throw FalloConversion("No se pudo escribir el archivo " + nombre + ": " + error.substr(error.rfind(": ") + 2) +
+                          ".");
 }
 
 // ---------------------------------------------------------------------------

@@ -6,17 +6,20 @@
 //
 // The output is built in a temporary file beside it and renamed over it only
 // when the conversion and the decoder both succeeded, so a failed run leaves
-// an earlier output as it was. The log is emptied when it opens: an argument
-// that names it is refused before. An output that is the input file itself,
-// the log, the template, the decoder or the program (by any path or link),
-// or a folder, is refused before anything is written.
+// an earlier output as it was; a run stopped by a signal removes it too. The
+// log is made afresh when it opens (a link in its place is removed): an
+// argument that names it is refused before. An input that is not a regular
+// file that can be read and holds something is refused in one line. An
+// output that is the input file itself, the log, the template, the decoder,
+// the program, another program of its folder or the archiver (by any path or
+// link), a folder, a pipe, a socket or a device, or an empty name, is refused
+// before anything is written.
 //
 // Exit status: 0 after success; 1 on a bad call (no arguments or more than
-// two), when the input is missing or a folder, an argument or the output is
-// refused as above, the conversion failed, the output could not be written
-// or the decoder failed; 255 when the template or the project does not parse.
+// two), when the input is refused, an argument or the output is refused as
+// above, the conversion failed, the output could not be written or the
+// decoder failed; 255 when the template or the project does not parse.
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +37,7 @@
 #include "platform/rtl/rutas.h"
 #include "tools/certificate/epc_conversor.h"
 #include "tools/comun/archivos_propios.h"
+#include "tools/comun/terminacion.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +84,7 @@ class SalidaTemporal {
     for (int intento = 0; intento < 100 && ruta_.empty(); ++intento) {
       const fs::path p = destino_.parent_path() / ("." + destino_.filename().string() + ".tmp-" +
                                                    std::to_string(::getpid()) + "-" + std::to_string(azar()));
-      const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      const int fd = rtl::CrearTemporal(p, listado_);
       if (fd >= 0) {
         ::close(fd);
         ruta_ = p;
@@ -110,15 +114,32 @@ class SalidaTemporal {
  private:
   std::string salida_;
   fs::path destino_, ruta_;
+  rtl::TemporalListado listado_;
 };
 
 // The program's own files, which no output may name.
 std::vector<herramientas::Propio> Propios(const fs::path& log) {
   const fs::path carpeta = rtl::CarpetaEjecutable();
-  return {{log, std::string("el registro ") + kNombreLog + " del programa"},
-          {carpeta / "EPC_base.xml", "la plantilla EPC_base.xml del programa"},
-          {carpeta / "utf8vorda", "el descodificador utf8vorda del programa"},
-          {herramientas::ProgramaActual(), "el propio programa vorda2EPCv3"}};
+  std::vector<herramientas::Propio> r = {{log, std::string("el registro ") + kNombreLog + " del programa"},
+                                         {carpeta / "EPC_base.xml", "la plantilla EPC_base.xml del programa"},
+                                         {carpeta / "utf8vorda", "el descodificador utf8vorda del programa"}};
+  for (herramientas::Propio& p : herramientas::Programas()) r.push_back(std::move(p));
+  return r;
+}
+
+// Why an input that exists is refused, in one line; nothing when it can be
+// converted.
+std::optional<std::string> EntradaRechazada(const std::string& entrada, const herramientas::EstadoEntrada& e) {
+  const std::string es = "El archivo de entrada " + entrada;
+  switch (e.estado) {
+    case herramientas::Entrada::Legible:
+    case herramientas::Entrada::NoExiste: return std::nullopt;
+    case herramientas::Entrada::Carpeta:
+    case herramientas::Entrada::Especial: return es + " es " + e.detalle + ", no un proyecto guardado por PVORDAR.";
+    case herramientas::Entrada::NoSeLee: return es + " no se puede leer: " + e.detalle + ".";
+    case herramientas::Entrada::Vacia: return es + " está vacío, no es un proyecto guardado por PVORDAR.";
+  }
+  return std::nullopt;
 }
 
 // The log is emptied when it opens: an argument that names it, whatever the
@@ -143,11 +164,13 @@ std::optional<std::string> LogQueNoSeAbre(int argc, char** argv, const fs::path&
 }  // namespace
 
 int main(int argc, char** argv) {
+  herramientas::LimpiarAlTerminar();
   const fs::path rutaLog = RutaLog();
   if (std::optional<std::string> error = LogQueNoSeAbre(argc, argv, rutaLog)) {
     std::cerr << *error << std::endl;
     return 1;
   }
+  herramientas::QuitarParaCrear(rutaLog);
   std::ofstream fichero(rutaLog, std::ios::binary | std::ios::trunc);
   if (!fichero) std::cerr << "No se pudo abrir el archivo log.txt" << std::endl;
   epc::Log log(fichero ? &fichero : nullptr);
@@ -166,21 +189,24 @@ int main(int argc, char** argv) {
     std::cerr << Uso(argc > 0 ? argv[0] : nullptr);
     return 1;
   }
-  if (salida.empty()) salida = entrada + "certi.xml";
-
   // A refusal of the arguments: logged and on the error stream.
   auto rechazo = [&](const std::string& texto) {
     log.Linea(texto);
     std::cerr << texto << std::endl;
     return 1;
   };
-  std::error_code ec;
-  if (entrada.empty() || !fs::exists(entrada, ec)) {
+  const std::string porDefecto = entrada + "certi.xml";
+  if (argc == 3 && salida.empty())
+    return rechazo("El nombre del archivo de salida está vacío. Indique el nombre del archivo XML que se generará, "
+                   "o dé solo el proyecto para generar " + porDefecto + ".");
+  if (salida.empty()) salida = porDefecto;
+
+  const herramientas::EstadoEntrada estado = herramientas::ComprobarEntrada(entrada);
+  if (estado.estado == herramientas::Entrada::NoExiste) {
     std::cerr << "No existe el archivo de entrada: " << entrada << std::endl;
     return 1;
   }
-  if (fs::is_directory(entrada, ec))
-    return rechazo("El archivo de entrada " + entrada + " es una carpeta, no un proyecto guardado por PVORDAR.");
+  if (std::optional<std::string> error = EntradaRechazada(entrada, estado)) return rechazo(*error);
   const std::string otroNombre = " Indique otro nombre para el archivo XML que se generará.";
   if (herramientas::MismoFichero(entrada, salida))
     return rechazo("El archivo de salida " + salida +
@@ -190,6 +216,9 @@ int main(int argc, char** argv) {
   if (herramientas::EsCarpeta(salida))
     return rechazo("El archivo de salida " + salida +
                    " es una carpeta. Indique el nombre del archivo XML que se generará.");
+  if (const std::string clase = herramientas::Clase(salida); !clase.empty())
+    return rechazo("El archivo de salida " + salida + " es " + clase + ", no un archivo: no se sobrescribe." +
+                   otroNombre);
 
   const fs::path programa = rtl::CarpetaEjecutable();
   try {

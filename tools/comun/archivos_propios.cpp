@@ -1,6 +1,13 @@
 #include "tools/comun/archivos_propios.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/os/procesos.h"
+#include "platform/rtl/ficheros.h"
 
 namespace herramientas {
 
@@ -45,6 +52,76 @@ fs::path ProgramaActual() {
   std::error_code ec;
   fs::path p = fs::read_symlink("/proc/self/exe", ec);
   return ec ? fs::path() : p;
+}
+
+std::vector<Propio> Programas() {
+  std::vector<Propio> r;
+  const fs::path propio = ProgramaActual();
+  if (!propio.empty()) r.push_back({propio, "el propio programa " + propio.filename().string()});
+  if (const fs::path archivador = os::BuscarPrograma("7za"); !archivador.empty())
+    r.push_back({archivador, "el archivador 7za"});
+  if (propio.empty()) return r;
+  // The programs themselves, not links to them (a link names what it names).
+  std::error_code ec;
+  for (fs::directory_iterator it(propio.parent_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
+    const fs::path& p = it->path();
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0111) == 0) continue;
+    if (!MismoFichero(p, propio))
+      r.push_back({p, "el programa " + p.filename().string() + " de la carpeta del programa"});
+  }
+  return r;
+}
+
+namespace {
+
+std::string ClaseDe(mode_t modo) {
+  if (S_ISREG(modo)) return {};
+  if (S_ISDIR(modo)) return "una carpeta";
+  if (S_ISFIFO(modo)) return "una tubería (FIFO)";
+  if (S_ISSOCK(modo)) return "un socket";
+  if (S_ISCHR(modo) || S_ISBLK(modo)) return "un dispositivo";
+  return "un archivo especial";
+}
+
+}  // namespace
+
+std::string Clase(const fs::path& ruta) {
+  struct stat st {};
+  return ::stat(ruta.c_str(), &st) == 0 ? ClaseDe(st.st_mode) : std::string();
+}
+
+EstadoEntrada ComprobarEntrada(const fs::path& ruta, bool vaciaVale) {
+  auto noSeLee = [](int codigo) { return EstadoEntrada{Entrada::NoSeLee, rtl::DescripcionError(codigo)}; };
+  struct stat st {};
+  if (ruta.empty()) return {Entrada::NoExiste, {}};
+  if (::stat(ruta.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? EstadoEntrada{Entrada::NoExiste, {}} : noSeLee(errno);
+  if (S_ISDIR(st.st_mode)) return {Entrada::Carpeta, ClaseDe(st.st_mode)};
+  if (!S_ISREG(st.st_mode)) return {Entrada::Especial, ClaseDe(st.st_mode)};
+  // Opened without waiting, in case it became a pipe since.
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return noSeLee(errno);
+  EstadoEntrada r;
+  char byte;
+  ssize_t n = -1;
+  if (::fstat(fd, &st) != 0) {
+    r = noSeLee(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    r = {Entrada::Especial, ClaseDe(st.st_mode)};
+  } else {
+    while ((n = ::read(fd, &byte, 1)) < 0 && errno == EINTR) {
+    }
+    if (n < 0) r = noSeLee(errno);
+    if (n == 0 && !vaciaVale) r = {Entrada::Vacia, {}};
+  }
+  ::close(fd);
+  return r;
+}
+
+void QuitarParaCrear(const fs::path& ruta) {
+  struct stat st {};
+  if (::lstat(ruta.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(ruta.c_str());
 }
 
 }  // namespace herramientas

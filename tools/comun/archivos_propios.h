@@ -2,9 +2,12 @@
 // The console programs read a user's file and write others (a log, an
 // output, work files). Before any of them is opened for writing it is checked
 // against the files that must stay whole: the input and the program's own
-// files (its executable, its template, its decoder, its log). A path names
-// such a file however it is written: "./", "../", "//", absolute, through a
-// symbolic link to the file or to a folder above it, or as a hard link.
+// files (its executable, its template, its decoder, its log, the other
+// programs of its folder, the archiver). A path names such a file however it
+// is written: "./", "../", "//", absolute, through a symbolic link to the
+// file or to a folder above it, or as a hard link. An input is read only
+// when it is a regular file that can be read; an output is never a pipe, a
+// socket or a device.
 
 #include <filesystem>
 #include <optional>
@@ -39,5 +42,30 @@ std::optional<Propio> Nombra(const fs::path& ruta, const std::vector<Propio>& pr
 
 // The running program's own executable.
 fs::path ProgramaActual();
+
+// The programs no output may name, as a message names them: the running
+// program ("el propio programa tooZUKs"), every other program of its folder
+// ("el programa oZUK_to_EPC de la carpeta del programa") and the archiver
+// 7za as PATH finds it, the one the programs start ("el archivador 7za").
+std::vector<Propio> Programas();
+
+// What a path is when it is not a regular file, as a message says it ("una
+// carpeta", "una tubería (FIFO)", "un socket", "un dispositivo"); empty for
+// a regular file or when nothing is there. Links are followed.
+std::string Clase(const fs::path& ruta);
+
+// Whether an input can be read, checked without waiting (a pipe is never
+// opened) and without reading it all.
+enum class Entrada { Legible, NoExiste, Carpeta, Especial, NoSeLee, Vacia };
+struct EstadoEntrada {
+  Entrada estado = Entrada::Legible;
+  std::string detalle;  // Carpeta, Especial: Clase(); NoSeLee: "permiso denegado"
+};
+// A file of 0 bytes is Vacia unless `vaciaVale`.
+EstadoEntrada ComprobarEntrada(const fs::path& ruta, bool vaciaVale = false);
+
+// A log or work file is made afresh: whatever is at `ruta` but a folder (a
+// link, a file with other names, a pipe) is removed first, never followed.
+void QuitarParaCrear(const fs::path& ruta);
 
 }  // namespace herramientas

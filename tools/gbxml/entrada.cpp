@@ -32,27 +32,29 @@ namespace {
 }
 
 // Writes both interface files, or neither: when the second cannot be written
-// the first gets back what it held before.
+// the first gets back what it held before. Each is made afresh: a link in its
+// place is replaced, never followed.
 void EscribirPar(const std::string& textoOZUK, const std::string& textoGbXML, std::string& message) {
   const fs::path primero = FileNameVORDAoZUK, segundo = FileNameVORDAgbXML;
-  std::optional<std::string> anterior = rtl::LeerFichero(primero);
+  std::error_code ec;
+  const bool eraEnlace = fs::is_symlink(fs::symlink_status(primero, ec));
+  const fs::path enlazado = eraEnlace ? fs::read_symlink(primero, ec) : fs::path();
+  const std::optional<std::string> anterior = eraEnlace ? std::nullopt : rtl::LeerFichero(primero);
   std::string error;
-  if (!rtl::EscribirFicheroSeguro(primero, textoOZUK, &error)) FallarCon(message, "Output:error:" + error + "\n");
-  if (!rtl::EscribirFicheroSeguro(segundo, textoGbXML, &error)) {
-    std::error_code ec;
-    if (anterior)
-      rtl::EscribirFicheroSeguro(primero, *anterior);
-    else
+  constexpr rtl::Enlace kNuevo = rtl::Enlace::Sustituir;
+  if (!rtl::EscribirFicheroSeguro(primero, textoOZUK, &error, kNuevo))
+    FallarCon(message, "Output:error:" + error + "\n");
+  if (!rtl::EscribirFicheroSeguro(segundo, textoGbXML, &error, kNuevo)) {
+    if (eraEnlace) {
       fs::remove(primero, ec);
+      fs::create_symlink(enlazado, primero, ec);
+    } else if (anterior) {
+      rtl::EscribirFicheroSeguro(primero, *anterior, nullptr, kNuevo);
+    } else {
+      fs::remove(primero, ec);
+    }
     FallarCon(message, "Output:error:" + error + "\n");
   }
-}
-
-// The files no path the program writes may name: the program itself and
-// the archiver.
-std::vector<herramientas::Propio> Propios() {
-  return {{herramientas::ProgramaActual(), "el propio programa tooZUKs"},
-          {os::BuscarPrograma("7za"), "el archivador 7za"}};
 }
 
 // The package is written where it is named, and is never a folder, the
@@ -61,7 +63,10 @@ void CompruebaPaquete(const std::string& paquete, const std::string* intercambio
   if (herramientas::EsCarpeta(paquete))
     FallarCon(message, "Output:error:" + paquete + ":es una carpeta; indique el nombre del paquete, por ejemplo " +
                            (fs::path(paquete) / "casa.oZUK").lexically_normal().string() + "\n");
-  std::vector<herramientas::Propio> propios = Propios();
+  if (const std::string clase = herramientas::Clase(paquete); !clase.empty())
+    FallarCon(message,
+              "Output:error:" + paquete + ":es " + clase + ", no un paquete; indique otro nombre para el paquete\n");
+  std::vector<herramientas::Propio> propios = herramientas::Programas();
   if (intercambio) propios.push_back({*intercambio, "el propio archivo de intercambio de entrada"});
   for (const char* trabajo : {FileNameVORDAoZUK, FileNameVORDAgbXML})
     propios.push_back({trabajo, "el archivo de trabajo " + std::string(trabajo) + " del programa"});
@@ -70,60 +75,136 @@ void CompruebaPaquete(const std::string& paquete, const std::string* intercambio
                            ": no se sobrescribe; indique otro nombre para el paquete\n");
 }
 
-// A free name for 7za's work on the package, in the folder of the file the
-// package names: hidden, unique, and ending in ".oZUK" so that 7za adds no
-// extension of its own.
-fs::path PaqueteTemporal(const fs::path& destino) {
-  std::random_device azar;
-  std::error_code ec;
-  for (;;) {
-    const fs::path p = destino.parent_path() / ("." + destino.filename().string() + ".tmp-" +
-                                                 std::to_string(::getpid()) + "-" + std::to_string(azar()) + ".oZUK");
-    if (!fs::exists(fs::symlink_status(p, ec))) return p;
+// 7za works on a copy of the package in the folder of the file the package
+// names: hidden, of a unique name ending in ".oZUK" (so that 7za adds no
+// extension of its own), listed for removal when a signal stops the run
+// (with the work file 7za makes beside it), and removed unless it replaced
+// the package.
+class CopiaDelPaquete {
+ public:
+  // Made afresh, with the package's bytes when it exists; a new package is
+  // made by 7za itself, so only its name is kept. Throws the Spanish reason.
+  CopiaDelPaquete(const fs::path& destino, bool existe) {
+    std::random_device azar;
+    int fd = -1;
+    while (fd < 0) {
+      ruta_ = destino.parent_path() / ("." + destino.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                                       std::to_string(azar()) + ".oZUK");
+      fd = rtl::CrearTemporal(ruta_, listado_);
+      if (fd < 0 && errno != EEXIST) {
+        const int e = errno;
+        throw Motivo(e == EACCES || e == EPERM || e == EROFS
+                         ? "la carpeta del paquete no se puede escribir (" + rtl::DescripcionError(e) + ")"
+                         : "no se pudo escribir el paquete (" + rtl::DescripcionError(e) + ")");
+      }
+    }
+    ::close(fd);
+    listado7za_.Listar(ruta_.string() + ".tmp");
+    std::string fallo;
+    if (existe) {
+      const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(destino, true);
+      std::error_code ec;
+      if (e.estado != herramientas::Entrada::Legible)
+        fallo = "no se puede leer" + (e.detalle.empty() ? std::string() : " (" + e.detalle + ")");
+      else if (!fs::copy_file(destino, ruta_, fs::copy_options::overwrite_existing, ec))
+        fallo = "no se pudo escribir el paquete (" + rtl::DescripcionError(ec.value()) + ")";
+    }
+    if (!existe || !fallo.empty()) ::unlink(ruta_.c_str());
+    if (!fallo.empty()) {
+      ruta_.clear();
+      throw Motivo(fallo);
+    }
   }
+  ~CopiaDelPaquete() {
+    if (ruta_.empty()) return;
+    ::unlink(ruta_.c_str());
+    ::unlink((ruta_.string() + ".tmp").c_str());
+  }
+  CopiaDelPaquete(const CopiaDelPaquete&) = delete;
+  CopiaDelPaquete& operator=(const CopiaDelPaquete&) = delete;
+
+  const fs::path& Ruta() const { return ruta_; }
+  // Renames it over the package.
+  void Colocar(const fs::path& destino) {
+    if (::rename(ruta_.c_str(), destino.c_str()) != 0)
+      throw Motivo("no se pudo escribir el paquete (" + rtl::DescripcionError(errno) + ")");
+    ruta_.clear();
+  }
+
+  struct Motivo {
+    std::string texto;
+  };
+
+ private:
+  fs::path ruta_;
+  rtl::TemporalListado listado_, listado7za_;
+};
+
+// `texto` with every mention of `oculto` replaced by `nombre`.
+std::string Sustituir(std::string texto, const std::string& oculto, const std::string& nombre) {
+  for (size_t p = texto.find(oculto); p != std::string::npos; p = texto.find(oculto, p + nombre.size()))
+    texto.replace(p, oculto.size(), nombre);
+  return texto;
 }
 
 // Runs 7za with `orden` on the package and the two interface files, in the
 // current folder, and waits for it. 7za works on a copy beside the package,
 // which then replaces it: the package named is the one written, and a failed
-// run leaves an earlier package as it was.
+// run leaves an earlier package as it was. 7za's lines name the package as
+// the user did; a failure is one line that says what went wrong, followed by
+// 7za's own words when they are the only explanation.
 void Empaquetar(const std::string& orden, const std::string& paquete, std::string& message) {
   std::cout << "7za " << orden << " \"" << paquete << "\" " << FileNameVORDAoZUK << " " << FileNameVORDAgbXML;
   std::cout.flush();
-  const fs::path destino = herramientas::Destino(paquete), temporal = PaqueteTemporal(destino);
-  std::error_code ec;
-  auto noSeEscribe = [&](int codigo) {
-    fs::remove(temporal, ec);
-    FallarCon(message, "Output:error:No se pudo escribir el paquete " + paquete + ": " +
-                           rtl::DescripcionError(codigo) + "\n");
+  const fs::path destino = herramientas::Destino(paquete);
+  const std::string nombre = fs::absolute(paquete).lexically_normal().string();
+  auto falla = [&](const std::string& motivo, const std::string& detalle = {}) {
+    std::cout.flush();
+    FallarCon(message, "Output:error:" + paquete + ":" + motivo + "\n" + detalle);
   };
-  if (fs::exists(destino, ec) && !fs::copy_file(destino, temporal, ec)) noSeEscribe(ec.value());
-  os::Resultado r = os::Ejecutar("7za", {orden, temporal.string(), FileNameVORDAoZUK, FileNameVORDAgbXML});
-  if (!r.Correcto()) {
-    fs::remove(temporal, ec);
-    std::string texto = "Output:error:when zipping to oZUK return code " + std::to_string(r.codigo);
-    if (r.fin != os::Fin::Terminado) texto += "\n" + r.error + "\n";
-    FallarCon(message, texto);
+  std::error_code ec;
+  const bool existe = fs::exists(destino, ec);
+  try {
+    CopiaDelPaquete copia(destino, existe);
+    os::Opciones o;
+    o.capturarSalida = o.capturarErrores = true;
+    const os::Resultado r =
+        os::Ejecutar("7za", {orden, copia.Ruta().string(), FileNameVORDAoZUK, FileNameVORDAgbXML}, o);
+    const std::string oculta = copia.Ruta().string();
+    std::cout << Sustituir(r.salida, oculta, nombre);
+    const std::string errores = Sustituir(r.errores, oculta, nombre);
+    if (r.fin == os::Fin::NoIniciado) falla("no se pudo escribir el paquete (" + r.error + ")");
+    if (!r.Correcto()) {
+      if (existe && !os::Ejecutar("7za", {"l", destino.string()}, o).Correcto())
+        falla("no es un paquete: 7-Zip no lo reconoce como archivo comprimido; indique otro nombre para el paquete");
+      falla("no se pudo escribir el paquete (" + r.error + ")", errores);
+    }
+    std::cerr << errores;
+    copia.Colocar(destino);
+  } catch (const CopiaDelPaquete::Motivo& m) {
+    falla(m.texto);
   }
-  if (::rename(temporal.c_str(), destino.c_str()) != 0) noSeEscribe(errno);
-  std::cout << "\nPaquete escrito: " << fs::absolute(paquete).lexically_normal().string() << "\n";
+  std::cout << "\nPaquete escrito: " << nombre << "\n";
 }
 
 void Crear(const std::string& paquete, const std::string& intercambio, std::string& message) {
-  std::error_code ec;
-  if (!fs::exists(intercambio, ec)) FallarCon(message, "Input:error:" + intercambio + ":File does not exists\n");
-  if (fs::is_directory(intercambio, ec))
-    FallarCon(message, "Input:error:" + intercambio + ":es una carpeta, no un archivo de intercambio\n");
-  // The interface files are written over in the current folder: an exchange
-  // file that is one of them would be lost, and so would a program file one
-  // of them is a link to.
-  for (const char* trabajo : {FileNameVORDAoZUK, FileNameVORDAgbXML}) {
+  const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(intercambio);
+  const std::string error = "Input:error:" + intercambio + ":";
+  switch (e.estado) {
+    case herramientas::Entrada::Legible: break;
+    case herramientas::Entrada::NoExiste: FallarCon(message, error + "File does not exists\n");
+    case herramientas::Entrada::Carpeta:
+    case herramientas::Entrada::Especial:
+      FallarCon(message, error + "es " + e.detalle + ", no un archivo de intercambio\n");
+    case herramientas::Entrada::NoSeLee: FallarCon(message, error + "no se puede leer: " + e.detalle + "\n");
+    case herramientas::Entrada::Vacia: FallarCon(message, error + "está vacío, no es un archivo de intercambio\n");
+  }
+  // The interface files are made afresh in the current folder: an exchange
+  // file that is one of them would be lost.
+  for (const char* trabajo : {FileNameVORDAoZUK, FileNameVORDAgbXML})
     if (herramientas::MismoFichero(intercambio, trabajo))
       FallarCon(message, "Input:error:" + intercambio + ":es el archivo de trabajo " + trabajo +
                              " del programa, que se sobrescribe: copie el archivo de intercambio con otro nombre\n");
-    if (std::optional<herramientas::Propio> p = herramientas::Nombra(trabajo, Propios()))
-      FallarCon(message, "Output:error:" + std::string(trabajo) + ":es " + p->nombre + ": no se sobrescribe\n");
-  }
   CompruebaPaquete(paquete, &intercambio, message);
   const std::string textoOZUK = TextoFichero(*oZUK_(intercambio));
   std::unique_ptr<EPCv3> modelo = EPCv3_(intercambio, message);
@@ -141,6 +222,14 @@ void Anadir(const std::string& paquete, std::string& message) {
   std::error_code ec;
   if (!fs::exists(paquete, ec)) FallarCon(message, "Input:warning:File " + paquete + " does not exists");
   CompruebaPaquete(paquete, nullptr, message);
+  // 7za reads the interface files as they lie: one that is a pipe would keep it waiting.
+  for (const char* trabajo : {FileNameVORDAoZUK, FileNameVORDAgbXML}) {
+    const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(trabajo, true);
+    const std::string error = "Input:error:" + std::string(trabajo) + ":";
+    if (e.estado == herramientas::Entrada::Carpeta || e.estado == herramientas::Entrada::Especial)
+      FallarCon(message, error + "es " + e.detalle + ", no un archivo de trabajo\n");
+    if (e.estado == herramientas::Entrada::NoSeLee) FallarCon(message, error + "no se puede leer: " + e.detalle + "\n");
+  }
   Empaquetar("u", paquete, message);
 }
 

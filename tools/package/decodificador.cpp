@@ -135,15 +135,29 @@ int Principal(int argc, const char* const* argv) {
     return 1;
   }
   const std::filesystem::path entrada = argv[1], salida = argv[2];
-  std::optional<std::string> datos = rtl::LeerFichero(entrada);
+  // Only a regular file is read (a pipe would be waited on); an empty one
+  // gives an empty output.
+  const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(entrada, true);
+  std::optional<std::string> datos =
+      e.estado == herramientas::Entrada::Legible ? rtl::LeerFichero(entrada) : std::nullopt;
   if (!datos) {
-    std::cerr << "No se puede abrir: " << argv[1] << (herramientas::EsCarpeta(entrada) ? " (es una carpeta)" : "")
+    std::cerr << "No se puede abrir: " << argv[1]
+              << (e.estado == herramientas::Entrada::Carpeta || e.estado == herramientas::Entrada::Especial
+                      ? " (es " + e.detalle + ")"
+                  : e.estado == herramientas::Entrada::NoSeLee ? " (" + e.detalle + ")"
+                                                               : "")
               << "\n";
     return 1;
   }
-  // The same file twice is rewritten in place; the program itself never.
-  if (herramientas::MismoFichero(salida, herramientas::ProgramaActual())) {
-    std::cerr << "No se puede crear: " << argv[2] << " (es el propio programa utf8vorda)\n";
+  // The same file twice is rewritten in place; a program, a pipe or a
+  // device never.
+  std::string porque;
+  if (std::optional<herramientas::Propio> p = herramientas::Nombra(salida, herramientas::Programas()))
+    porque = p->nombre;
+  else if (const std::string clase = herramientas::Clase(salida); !clase.empty() && clase != "una carpeta")
+    porque = clase;
+  if (!porque.empty()) {
+    std::cerr << "No se puede crear: " << argv[2] << " (es " << porque << ")\n";
     return 1;
   }
   std::string error;

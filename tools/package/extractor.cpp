@@ -1,7 +1,5 @@
 #include "tools/package/extractor.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "common/xml/xml.h"
+#include "platform/rtl/ficheros.h"
 #include "tools/comun/archivos_propios.h"
 
 namespace ozuk_to_epc {
@@ -41,11 +40,10 @@ class Registro {
   std::ofstream log_;
 };
 
-bool ExisteArchivo(const std::string& ruta) { return ::access(ruta.c_str(), F_OK) == 0; }
-
-// The log is emptied when it opens: an argument that names it, whatever the
-// number of arguments, or a log that is the program itself, is refused
-// before, with one line on standard error. Returns that line, or nothing.
+// The log is made afresh when it opens (a link in its place is removed): an
+// argument that names it, whatever the number of arguments, or a log that is
+// a program of the program's folder or the archiver, is refused before, with
+// one line on standard error. Returns that line, or nothing.
 std::optional<std::string> LogQueNoSeAbre(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     if (!herramientas::MismoFichero(argv[i], kLog)) continue;
@@ -55,9 +53,8 @@ std::optional<std::string> LogQueNoSeAbre(int argc, const char* const* argv) {
            (argc == 3 && i == 2 ? "Indique otro nombre para el archivo XML que se generará."
                                 : "Cópielo con otro nombre.");
   }
-  if (herramientas::MismoFichero(kLog, herramientas::ProgramaActual()))
-    return std::string("El archivo ") + kLog +
-           " de la carpeta actual es el propio programa oZUK_to_EPC: no se sobrescribe.";
+  if (std::optional<herramientas::Propio> p = herramientas::Nombra(kLog, herramientas::Programas()))
+    return std::string("El archivo ") + kLog + " de la carpeta actual es " + p->nombre + ": no se sobrescribe.";
   return std::nullopt;
 }
 
@@ -68,6 +65,7 @@ int Principal(int argc, const char* const* argv) {
     std::cerr << *error << std::endl;
     return 1;
   }
+  herramientas::QuitarParaCrear(kLog);
   Registro registro;
   if (!registro.Abierto()) {
     std::cerr << "No se pudo abrir el archivo log.txt" << std::endl;
@@ -77,17 +75,25 @@ int Principal(int argc, const char* const* argv) {
   if (argc != 3) return registro.Fallo("No se proporcionan los argumentos necesarios");
   const std::string entrada = argv[1], salida = argv[2];
   if (entrada.empty()) return registro.Fallo("No se proporciona el archivo oZUK.xml");
-  if (!ExisteArchivo(entrada)) return registro.Fallo("No existe el archivo oZUK.xml de entrada: " + entrada);
-  if (fs::is_directory(entrada))
-    return registro.Fallo("El archivo oZUK.xml de entrada " + entrada + " es una carpeta, no un archivo.");
+  const std::string deEntrada = "El archivo oZUK.xml de entrada " + entrada;
+  switch (const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(entrada); e.estado) {
+    case herramientas::Entrada::Legible: break;
+    case herramientas::Entrada::NoExiste: return registro.Fallo("No existe el archivo oZUK.xml de entrada: " + entrada);
+    case herramientas::Entrada::NoSeLee: return registro.Fallo(deEntrada + " no se puede leer: " + e.detalle + ".");
+    case herramientas::Entrada::Carpeta:
+    case herramientas::Entrada::Especial: return registro.Fallo(deEntrada + " es " + e.detalle + ", no un archivo.");
+    case herramientas::Entrada::Vacia: return registro.Fallo(deEntrada + " está vacío, no es un archivo oZUK.xml.");
+  }
   const std::string otroNombre = ": no se sobrescribe. Indique otro nombre para el archivo XML que se generará.";
   if (herramientas::MismoFichero(entrada, salida))
     return registro.Fallo("El archivo de salida " + salida + " es el propio archivo oZUK.xml de entrada" + otroNombre);
-  if (herramientas::MismoFichero(salida, herramientas::ProgramaActual()))
-    return registro.Fallo("El archivo de salida " + salida + " es el propio programa oZUK_to_EPC" + otroNombre);
+  if (std::optional<herramientas::Propio> p = herramientas::Nombra(salida, herramientas::Programas()))
+    return registro.Fallo("El archivo de salida " + salida + " es " + p->nombre + otroNombre);
   if (herramientas::EsCarpeta(salida))
     return registro.Fallo("El archivo de salida " + salida +
                           " es una carpeta. Indique el nombre del archivo XML que se generará.");
+  if (const std::string clase = herramientas::Clase(salida); !clase.empty())
+    return registro.Fallo("El archivo de salida " + salida + " es " + clase + ", no un archivo" + otroNombre);
   registro.Progreso("El archivo oZUK.xml proporcionado es: " + entrada);
 
   const std::string error = "Ha ocurrido algún error al generar el archivo " + salida;
@@ -104,7 +110,7 @@ int Principal(int argc, const char* const* argv) {
     // The first exchange root below VORDA, written through a temporary file.
     XMLNode certificado = vorda.getChildNode("DatosEnergeticosDelEdificio");
     if (certificado.isEmpty()) return registro.Fallo(error);
-    if (certificado.writeToFile(fs::path(salida), nullptr, 1) != eXMLErrorNone) return registro.Fallo(error);
+    if (!rtl::EscribirFicheroSeguro(salida, certificado.createFileText(nullptr, 1))) return registro.Fallo(error);
   } catch (...) {
     return registro.Fallo(error);
   }

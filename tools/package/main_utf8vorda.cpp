@@ -1,3 +1,7 @@
 #include "tools/package/decodificador.h"
+#include "tools/comun/terminacion.h"
 
-int main(int argc, char** argv) { return utf8vorda::Principal(argc, argv); }
+int main(int argc, char** argv) {
+  herramientas::LimpiarAlTerminar();
+  return utf8vorda::Principal(argc, argv);
+}

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/os/procesos.h"
+#include "tools/comun/archivos_propios.h"
 
 namespace fs = std::filesystem;
 
@@ -143,6 +144,16 @@ Resultado Importar(const fs::path& programas, const std::string& paquete) {
   Resultado r;
   const std::string entrada = Absoluta(paquete);
   r.salida = CertificadoDePaquete(entrada);
+  // 7za would wait on a pipe for ever.
+  const herramientas::EstadoEntrada estado = herramientas::ComprobarEntrada(entrada, true);
+  if (estado.estado == herramientas::Entrada::Carpeta || estado.estado == herramientas::Entrada::Especial) {
+    r.error = "El paquete " + paquete + " es " + estado.detalle + ", no un archivo.";
+    return r;
+  }
+  if (estado.estado == herramientas::Entrada::NoSeLee) {
+    r.error = "El paquete " + paquete + " no se puede leer: " + estado.detalle + ".";
+    return r;
+  }
   CarpetaDeTrabajo trabajo;
   if (!Preparada(trabajo, r)) return r;
   const auto antes = Tomar(r.salida);

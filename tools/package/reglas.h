@@ -37,7 +37,8 @@ struct Resultado {
 Resultado Exportar(const std::filesystem::path& programas, const std::string& certificado);
 // Import: 7za (from PATH) extracts only the interface XML, without folder
 // names, into a fresh temporary folder; oZUK_to_EPC (from `programas`) writes
-// the certificate there from; the folder is removed afterwards.
+// the certificate there from; the folder is removed afterwards. A package
+// that is no regular file that can be read is refused before 7za runs.
 Resultado Importar(const std::filesystem::path& programas, const std::string& paquete);
 
 }  // namespace ozuk

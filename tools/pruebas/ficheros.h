@@ -57,17 +57,94 @@ std::string Leer(const fs::path& ruta);
 void Escribir(const fs::path& ruta, const std::string& texto);
 
 // Every entry of a folder by name: a file with its bytes (one of more than
-// 4 KB by its size and a hash), a link as "-> " and its target, a folder as
-// "<carpeta>" followed by its own entries.
+// 4 KB by its size and a hash; one that cannot be read by its size and
+// time), a link as "-> " and its target, a folder as "<carpeta>" followed by
+// its own entries, a pipe, socket or device by its kind (never opened).
 std::map<std::string, std::string> Instantanea(const fs::path& carpeta);
+
+// The entries below `carpeta` whose name holds ".tmp", as paths relative to it.
+std::vector<std::string> Temporales(const fs::path& carpeta);
 
 // True when `texto` is one line ended by a line end.
 bool UnaLinea(const std::string& texto);
 
 // Runs a program with `argumentos` in `carpeta` (the current one when empty),
-// standard output and error kept, at most two minutes.
+// standard output and error kept, at most `limite` (two minutes).
 os::Resultado Programa(const std::string& programa, const std::vector<std::string>& argumentos,
-                       const fs::path& carpeta = {});
+                       const fs::path& carpeta = {}, std::chrono::seconds limite = std::chrono::seconds(120));
+
+// The same as a user who is not root, so that a file of mode 000 cannot be
+// read and a folder of mode 555 cannot be written: as "nobody" when the
+// tests run as root (everything below `carpeta` given to that user first),
+// else as the user the tests run as.
+os::Resultado SinPrivilegios(const std::string& programa, const std::vector<std::string>& argumentos,
+                             const fs::path& carpeta, std::chrono::seconds limite = std::chrono::seconds(60));
+
+// How a run that was to be stopped ended.
+struct Detenido {
+  bool detenido = false;  // SIGTERM was sent while a temporary file existed
+  os::Resultado r;        // how it ended (Fin::Senal and SIGTERM when it was stopped)
+};
+// Runs `programa` in `carpeta` and sends it SIGTERM as soon as a file whose
+// name holds ".tmp" is made in `carpeta`.
+Detenido DetenidoAlEscribir(const std::string& programa, const std::vector<std::string>& argumentos,
+                            const fs::path& carpeta);
+
+// A pipe (FIFO) and a socket at `ruta`.
+void CrearTuberia(const fs::path& ruta);
+void CrearSocket(const fs::path& ruta);
+
+// The inputs a program must refuse without reading, made in `carpeta`: a
+// pipe, a link to it, a socket, a device, a file of 0 bytes and a file of
+// mode 000 holding `contenido` (to be run SinPrivilegios). Each with the
+// argument that names it and the words the refusal has for it.
+enum class Motivo { Especial, NoSeLee, Vacia };
+struct EntradaQueNoSeLee {
+  std::string caso;
+  std::string argumento;
+  Motivo motivo;
+  std::string detalle;  // "una tubería (FIFO)", "permiso denegado"; "" for Vacia
+};
+std::vector<EntradaQueNoSeLee> EntradasQueNoSeLeen(const fs::path& carpeta, const std::string& contenido);
+// The outputs that are not files: a pipe, a link to it, a socket, a device;
+// the argument and the kind ("una tubería (FIFO)").
+std::vector<std::pair<std::string, std::string>> SalidasQueNoSonArchivos(const fs::path& carpeta);
+// Runs `programa` on a case of those: without privileges for the file of mode
+// 000, at most 30 seconds (a program that waits on a pipe is stopped).
+os::Resultado Probar(const EntradaQueNoSeLee& caso, const std::string& programa,
+                     const std::vector<std::string>& argumentos, const fs::path& carpeta);
+
+// Puts a stand-in 7za, the shell script `guion`, in `carpeta` and that
+// folder first in PATH, for a scope; `Ruta()` is the stand-in.
+class ArchivadorEnElPath {
+ public:
+  ArchivadorEnElPath(const fs::path& carpeta, const std::string& guion);
+  ~ArchivadorEnElPath();
+  ArchivadorEnElPath(const ArchivadorEnElPath&) = delete;
+  ArchivadorEnElPath& operator=(const ArchivadorEnElPath&) = delete;
+  const fs::path& Ruta() const { return ruta_; }
+
+ private:
+  fs::path ruta_;
+  std::string path_;
+};
+
+// Every program of build/bin, by name.
+std::vector<std::string> ProgramasDelBin();
+
+// The programs an output of a program run from `carpeta` must never be, as
+// the refusal names them: the archiver stand-in by its path, by a link
+// "siete" made in `carpeta` and by `rodeo` + "bin7za/7za", and every program
+// of build/bin but those in `fuera` (copied into `carpeta` when missing) by
+// its name and by `rodeo` + its name.
+struct ProgramaComoSalida {
+  std::string salida, es;
+};
+std::vector<ProgramaComoSalida> ProgramasComoSalida(const fs::path& carpeta, const ArchivadorEnElPath& archivador,
+                                                    const std::vector<std::string>& fuera, const std::string& rodeo);
+// Copies every program of build/bin that `carpeta` lacks there, so that a
+// program run from `carpeta` has them as the other programs of its folder.
+void ProgramasAlLado(const fs::path& carpeta);
 // A program of build/bin.
 os::Resultado DelPrograma(const std::string& nombre, const std::vector<std::string>& argumentos,
                           const fs::path& carpeta = {});

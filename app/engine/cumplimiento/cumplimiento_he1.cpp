@@ -4,6 +4,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/aplicabilidad.h"
 #include "app/engine/cumplimiento/cumplimiento_interno.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/edificio.h"
 #include "platform/rtl/host.h"
@@ -28,18 +29,10 @@ void ComprobarHE0(const Edificio& e, const BaseCalculo& b, const DatosGenerales&
   r.LNHFFrio = Texto(b.HorasFueraConsigna2, 5, 0);
   const float horas = e.NumRecintos() > 0 ? e.GetRecinto(0)->HorasOcupadas : 0.0f;
   r.LNHFTotales = Texto(horas, 5, 0);
-  // Other uses than residential: both indicators count every service of
-  // the code, lighting and the ventilation fans included. Residential: the
-  // total without ventilation, the non-renewable without lighting.
-  const bool terciario = d.PerfilUso >= 3;
-  const float total = terciario ? b.EPTotalCalefaccion[0] + b.EPTotalRefrigeracion[0] + b.EPTotalACS[0] +
-                                      b.EPTotalIlu[0] + b.EPTotalVentilacion[0]
-                                : b.EPTotalCalefaccion[0] + b.EPTotalRefrigeracion[0] + b.EPTotalACS[0] +
-                                      b.EPTotalIlu[0];
-  const float noRenovable = terciario ? b.EPriNoRCalefaccion[0] + b.EPriNoRRefrigeracion[0] + b.EPriNoRACS[0] +
-                                            b.EPriNoRVentilacion[0] + b.EPriNoRIlu[0]
-                                      : b.EPriNoRCalefaccion[0] + b.EPriNoRRefrigeracion[0] + b.EPriNoRACS[0] +
-                                            b.EPriNoRVentilacion[0];
+  // Heating, cooling, hot water and the ventilation fans; lighting only
+  // for other uses than residential.
+  const float total = resultados::ConsumoHE0(b, 1, d);
+  const float noRenovable = resultados::ConsumoHE0(b, 2, d);
   r.LConsumoRealEnergiaprimaria = Texto(noRenovable, 5, 2);
   r.LConsumoRealEnergiaprimariaTotal = Texto(total, 5, 2);
 

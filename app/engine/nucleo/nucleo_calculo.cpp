@@ -55,7 +55,11 @@ bool LeerClimaEdificio(const Edificio& e, LecturaClima& lectura, bool enCalculo)
       return false;
     }
     Rechazo r;
-    r.edificio = NombreEdificioEnLista(e);
+    // The zone is the user's: the reference building names the building it
+    // stands for.
+    const calculo* c = e.GetCalculo();
+    r.edificio = c != nullptr && !c->EdificioRepresentado.empty() ? NombreEdificioEnLista(c->EdificioRepresentado)
+                                                                  : NombreEdificioEnLista(e);
     r.motivo = texto;
     r.campo = campo;
     r.ventana = kVentanaZona;
@@ -67,14 +71,9 @@ bool LeerClimaEdificio(const Edificio& e, LecturaClima& lectura, bool enCalculo)
     if (!enCalculo) motivo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(motivo[0])));
     return fallo(enCalculo ? motivo : motivo + ".", kCampoZona, rtl::Icono::Error);
   }
-  const std::filesystem::path ruta = RutaLecturaDatos(RutaRelativaClima(datos.CodigoPostal, loc.ZonaClimatica));
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(ruta, ec)) {
-    const bool historico = CarpetaDatosClima(datos.CodigoPostal) != "\\databaseCTE\\";
-    return fallo(TextoSinFicheroClima(ruta, datos.CodigoPostal, loc.ZonaClimatica),
-                 historico ? "Código postal" : "Zona climática", rtl::Icono::Ninguno);
-  }
-  return LeerFicheroClima(ruta, lectura);
+  const FicheroClima fichero = FicheroClimaDe(datos.CodigoPostal, loc.ZonaClimatica);
+  if (!fichero.falta.empty()) return fallo(fichero.falta, fichero.campo, rtl::Icono::Ninguno);
+  return LeerFicheroClima(fichero.ruta, lectura);
 }
 
 void AplicarCabeceraClima(Edificio& e, const CabeceraClima& cabecera) {

@@ -72,6 +72,44 @@ std::string MotivoZonaClimatica(std::string_view zona) {
          " no es ninguna de las zonas del programa y no tiene clima con el que calcular: elija otra en " + donde;
 }
 
+Territorio TerritorioDeProvincia(std::string_view provincia) {
+  if (provincia == "Illes Balears") return Territorio::Baleares;
+  if (provincia == "Santa Cruz de Tenerife" || provincia == "Las Palmas") return Territorio::Canarias;
+  if (provincia == "Ceuta" || provincia == "Melilla") return Territorio::CeutaMelilla;
+  return Territorio::Peninsula;
+}
+
+bool ZonaDelTerritorio(std::string_view zona, Territorio territorio) {
+  if (!EsZonaClimatica(zona)) return false;
+  const bool extrapeninsular = zona.back() == 'c';
+  if (territorio == Territorio::Peninsula) return !extrapeninsular;
+  return extrapeninsular && (territorio == Territorio::Canarias || !zona.starts_with("alfa"));
+}
+
+std::vector<std::string> ZonasDelTerritorio(Territorio territorio) {
+  std::vector<std::string> v;
+  for (std::string_view z : kZonas)
+    if (ZonaDelTerritorio(z, territorio)) v.emplace_back(z);
+  return v;
+}
+
+std::string MotivoZonaDeOtroTerritorio(std::string_view zona, std::string_view provincia) {
+  if (!EsZonaClimatica(zona)) return {};
+  const Territorio t = TerritorioDeProvincia(provincia);
+  if (ZonaDelTerritorio(zona, t)) return {};
+  static constexpr const char* kNombres[] = {"península", "Illes Balears", "Canarias", "Ceuta y Melilla"};
+  const std::vector<std::string> zonas = ZonasDelTerritorio(t);
+  std::string lista;
+  for (std::size_t i = 0; i < zonas.size(); ++i)
+    lista += (i == 0 ? "" : i + 1 == zonas.size() ? " y " : ", ") + zonas[i];
+  // A building without province stands on the peninsula.
+  const std::string donde = provincia.empty() ? std::string("la península")
+                                              : "la provincia " + creible::Entre(provincia) + " (" +
+                                                    kNombres[static_cast<int>(t)] + ")";
+  return "la zona climática " + creible::Entre(zona) + " no es de " + donde + ", cuyas zonas son " + lista +
+         ": elija una de ellas en «" + kCampoZona + "», en la pestaña «" + kVentanaZona + "»";
+}
+
 std::string CarpetaDatosClima(std::string_view codigoPostal) {
   if (codigoPostal == "-1992") return "\\database1992\\";
   if (codigoPostal == "-2002") return "\\database2002\\";
@@ -106,6 +144,16 @@ std::string RutaRelativaClima(std::string_view codigoPostal, std::string_view zo
   r += zona;
   r += ".met";
   return r;
+}
+
+FicheroClima FicheroClimaDe(std::string_view codigoPostal, std::string_view zona) {
+  FicheroClima f;
+  f.ruta = RutaLecturaDatos(RutaRelativaClima(codigoPostal, zona));
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(f.ruta, ec)) return f;
+  f.falta = TextoSinFicheroClima(f.ruta, codigoPostal, zona);
+  if (CarpetaDatosClima(codigoPostal) != "\\databaseCTE\\") f.campo = "Código postal";
+  return f;
 }
 
 CabeceraClima AnalizarCabecera(std::string_view linea1, std::string_view linea2) {

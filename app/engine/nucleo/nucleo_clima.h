@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct DatosGenerales;
 struct Localizacion;
@@ -35,6 +36,22 @@ bool EsZonaClimatica(std::string_view zona);
 // chosen, as the open and the check before a run say it; "" for a zone of
 // the program.
 std::string MotivoZonaClimatica(std::string_view zona);
+// The territory of a province, by its name as the location lists give it.
+// It chooses the grid electricity, the extra-peninsular HE0 factors and the
+// zone codes a building there can have.
+enum class Territorio { Peninsula, Baleares, Canarias, CeutaMelilla };
+Territorio TerritorioDeProvincia(std::string_view provincia);
+// The zone codes of the program a territory has, in the program's order:
+// those without suffix on the peninsula, those with the suffix "c" in the
+// islands, Ceuta and Melilla (the "alfa" winter zones in the Canary Islands
+// only).
+std::vector<std::string> ZonasDelTerritorio(Territorio territorio);
+bool ZonaDelTerritorio(std::string_view zona, Territorio territorio);
+// Why a building of the province cannot be calculated with this zone code,
+// one of another territory, and where the zone is chosen; "" for a zone of
+// the province's territory and for a text that is no zone of the program
+// (MotivoZonaClimatica names that).
+std::string MotivoZonaDeOtroTerritorio(std::string_view zona, std::string_view provincia);
 // Where a building's zone is mended: the main window's tab, its page and
 // the field.
 inline constexpr const char* kVentanaZona = "Título";
@@ -45,6 +62,15 @@ inline constexpr const char* kCampoZona = "Zona climática";
 std::string CarpetaDatosClima(std::string_view codigoPostal);
 // "\databaseCTE\ZonaD3.met" and the like.
 std::string RutaRelativaClima(std::string_view codigoPostal, std::string_view zona);
+// The weather file of a zone in the data set of a postal code; when it is
+// not there, the box text (TextoSinFicheroClima) and the field that chose it
+// ("Zona climática", or "Código postal" for a historical data set).
+struct FicheroClima {
+  std::filesystem::path ruta;
+  std::string falta;  // "" when the file is there
+  const char* campo = kCampoZona;
+};
+FicheroClima FicheroClimaDe(std::string_view codigoPostal, std::string_view zona);
 
 // What line 2 gives. With fewer than two fields nothing; with two or three
 // the altitude only (the first of two, the second of three); with four or

@@ -84,6 +84,8 @@ bool Nulos(std::initializer_list<float> v) {
   return true;
 }
 
+bool EsReferencia(const std::string& nombre) { return nombre == "Referencia"; }
+
 // The slot name as the building lists show it.
 std::string NombreVisible(const std::string& slot) { return slot == "Viejo" || slot.empty() ? "Base" : slot; }
 
@@ -105,6 +107,13 @@ const char* PotenciaDeServicio(const std::string& hoja) {
 std::vector<Problema> ProblemasDe(Edificio& e, const std::string& nombre) {
   std::vector<Problema> p = EdificioSinCalculo(e, nombre);
   const std::vector<Problema> servicios = ServiciosSinCubrir(e, nombre, resultados::LitrosACSDiaUsados(e));
+  // The reference building is the program's: what a user may enter is no
+  // rule of it (its lighting, scaled to the limit efficiency, passes any
+  // edit's range for an efficient building).
+  if (EsReferencia(nombre)) {
+    p.insert(p.end(), servicios.begin(), servicios.end());
+    return p;
+  }
   // Numbers outside the range the windows hold them in, and pairs against
   // the rule that ties them; a power the services' check names is not named
   // twice.
@@ -149,8 +158,11 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
   auto anadir = [&](std::string campo, std::string donde, std::string motivo) {
     p.push_back({nombre, "", std::move(campo), std::move(donde), std::move(motivo), ""});
   };
-  if (const std::string zona = MotivoZonaClimatica(e.GetLocalizacion().ZonaClimatica); !zona.empty())
-    anadir(kCampoZona, std::string("Ventana ") + kVentanaZona + ", pestaña " + kPaginaZona, zona);
+  const Localizacion lugar = e.GetLocalizacion();
+  const std::string dondeZona = std::string("Ventana ") + kVentanaZona + ", pestaña " + kPaginaZona;
+  for (const std::string& zona :
+       {MotivoZonaClimatica(lugar.ZonaClimatica), MotivoZonaDeOtroTerritorio(lugar.ZonaClimatica, lugar.Provincia)})
+    if (!zona.empty()) anadir(kCampoZona, dondeZona, zona);
   if (e.NumRecintos() == 0) {
     anadir("Superficie útil habitable", kDondeSuperficie, "no tiene ninguna zona que calcular");
     return p;
@@ -161,8 +173,10 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
     anadir("Superficie útil habitable", kDondeSuperficie, "no tiene superficie habitable calefactada (0 m²)");
 
   // Values no building has: areas, volumes, the U of elements with area,
-  // the windows' sides, area and U, layers of negative conductivity.
-  for (const creible::Increible& v : creible::ValoresIncreibles(e))
+  // the windows' sides, area and U, layers of negative conductivity (the
+  // user's, not those of the reference the program derives).
+  if (!EsReferencia(nombre))
+    for (const creible::Increible& v : creible::ValoresIncreibles(e))
     p.push_back({nombre, "", v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo, v.elemento});
 
   // Envelope: opaque elements of every zone and the windows; it must have
@@ -170,7 +184,7 @@ std::vector<Problema> EdificioSinCalculo(const Edificio& e, const std::string& n
   double envolvente = 0.0;
   for (int z = 0; z < e.NumRecintos(); ++z)
     for (const creible::Familia& f : creible::FamiliasEnvolvente())
-      for (std::size_t k = 0; k < f.slots.size(); ++k) envolvente += creible::AreaDeTipo(f, *e.GetRecinto(z), k);
+      for (std::size_t k = 0; k < f.ranuras.size(); ++k) envolvente += creible::AreaDeTipo(f, *e.GetRecinto(z), k);
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     int ventanas = 0;
@@ -339,7 +353,15 @@ std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor) {
     if (e == nullptr) continue;
     // A building with stored results is not run again.
     if (e->GetCalculo() != nullptr && e->GetCalculo()->Base().TieneResultados()) continue;
-    const std::vector<Problema> p = ProblemasDe(*e, NombreVisible(nombre));
+    std::vector<Problema> p = ProblemasDe(*e, NombreVisible(nombre));
+    // The weather year of the zone, looked for before any building (or the
+    // reference building made from it) runs: its absence is the user's.
+    const Localizacion lugar = e->GetLocalizacion();
+    if (EsZonaClimatica(lugar.ZonaClimatica))
+      if (const FicheroClima f = FicheroClimaDe(e->GetDatosGenerales().CodigoPostal, lugar.ZonaClimatica);
+          !f.falta.empty())
+        p.push_back({NombreVisible(nombre), "", f.campo,
+                     std::string("Ventana ") + kVentanaZona + ", pestaña " + kPaginaZona, f.falta, ""});
     Anadir(r, p);
     todos.insert(todos.end(), p.begin(), p.end());
   }

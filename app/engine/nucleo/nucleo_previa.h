@@ -36,7 +36,8 @@ struct Problema {
 // the run takes the residential table for it).
 int HorasOcupadasPrevistas(const Edificio& e);
 
-// The building's own data: its climate zone, floor area of the first zone, an envelope with
+// The building's own data: its climate zone (a code of the program, of its
+// province's territory), floor area of the first zone, an envelope with
 // area and through which heat leaves, occupied hours (and a tertiary
 // occupant load), the values no building has (creible::ValoresIncreibles:
 // areas, U values of elements with area and of windows, window sizes,
@@ -55,6 +56,9 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
 // refusals (generators without efficiency, tanks without volume), in the
 // form every refusal of a run takes.
 std::vector<Rechazo> RechazosAntesDeCalcular(Edificio& e);
+// The same over every building a certification calculates, with the weather
+// year of each one's zone, which must be there before any of them (or the
+// reference building made from it) runs.
 std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor);
 
 // The whole check before the run of one building (the building of `nombre`

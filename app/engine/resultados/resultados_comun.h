@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/engine/nucleo/nucleo_clima.h"
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/ventana_principal.h"
@@ -38,14 +39,9 @@ inline float SuperficiePrimerRecinto(const Edificio& e) {
   return e.NumRecintos() > 0 ? e.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;
 }
 
-// The territory of a province, by its name as the location lists give it:
-// it chooses the grid electricity and the extra-peninsular HE0 factors.
-enum class Territorio { Peninsula, Baleares, Canarias, CeutaMelilla };
-inline Territorio TerritorioDeProvincia(const std::string& provincia) {
-  if (provincia == "Illes Balears") return Territorio::Baleares;
-  if (provincia == "Santa Cruz de Tenerife" || provincia == "Las Palmas") return Territorio::Canarias;
-  if (provincia == "Ceuta" || provincia == "Melilla") return Territorio::CeutaMelilla;
-  return Territorio::Peninsula;
-}
+// The territory of a province chooses the grid electricity and the
+// extra-peninsular HE0 factors (one lookup with the zones it offers).
+using Territorio = motor::Territorio;
+using motor::TerritorioDeProvincia;
 
 }  // namespace resultados

@@ -612,7 +612,7 @@ Vista VistaTotales(Salida s, int servicio, const Edificio& edificio, TablasMensu
     const float total = edificio.GetCalculo() != nullptr
                             ? resultados::TotalContado(edificio.GetCalculo()->Base(), p.tipo,
                                                        resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(),
-                                                                                      edificio.GetLocalizacion()))
+                                                                                      edificio.GetCalculo()->Base()))
                             : 0.0f;
     g.titulo.push_back(LineaTitulo(p.prefijo, total, p.sufijo));
     finales = l.Actuales();

@@ -39,23 +39,16 @@ struct Cifras {
   float final = 0, epTotal = 0, epNoRenovable = 0, emisiones = 0;
 };
 
-// A service served by the measure's generator: its indicators from its
-// demand, carrier and efficiency.
-Cifras Sustituido(const calculo& c, float demanda, const std::string& combustible, float rendimiento) {
-  Cifras s;
-  const float final = rendimiento != 0.0f ? Finito(static_cast<double>(demanda) / rendimiento) : 0.0f;
-  s.final = final;
-  s.epTotal = Finito(c.AplicarFactorEPTotal(combustible, final));
-  s.epNoRenovable = Finito(c.AplicarFactorEPNoR(combustible, final));
-  s.emisiones = Finito(c.AplicarFactorCO2(combustible, final));
-  return s;
+// The letters of the demands at slot n.
+void LetrasDemanda(EstudioModificaciones& r, std::size_t n) {
+  r.LetraDemandaCalefaccion()[n] = FunBas->ClaseEnergetica("DemandaCalefaccion", r.DemandaCale()[n]);
+  r.LetraDemandaRefrigeracion()[n] = FunBas->ClaseEnergetica("DemandaRefrigeracion", r.DemandaRef()[n]);
 }
 
 // Letters of slot n from the values the record holds there.
 void Letras(EstudioModificaciones& r, std::size_t n, bool terciario) {
   auto clase = [](const char* indicador, float valor) { return FunBas->ClaseEnergetica(indicador, valor); };
-  r.LetraDemandaCalefaccion()[n] = clase("DemandaCalefaccion", r.DemandaCale()[n]);
-  r.LetraDemandaRefrigeracion()[n] = clase("DemandaRefrigeracion", r.DemandaRef()[n]);
+  LetrasDemanda(r, n);
   r.LetraEmisionesCalefaccion()[n] = clase("EmisionesCalefaccion", r.EmisionesCal()[n]);
   r.LetraEmisionesRefrigeracion()[n] = clase("EmisionesRefrigeracion", r.EmisionesRef()[n]);
   r.LetraEmisionesACS()[n] = clase("EmisionesACS", r.EmisionesACS()[n]);
@@ -76,9 +69,20 @@ void Letras(EstudioModificaciones& r, std::size_t n, bool terciario) {
 
 constexpr const char* kTituloAviso = "AVISO";
 
-// A measure with which the building would not be rated: figures of 0 and no
-// letter at its slot.
-void SinCifras(EstudioModificaciones& r, std::size_t n) {
+// The demands of slot n from a run's block.
+void Demandas(const BaseCalculo& w, EstudioModificaciones& r, std::size_t n) {
+  const float demCal = w.DemandaCalefaccion[0], demRef = w.DemandaRefrigeracion[0], demACS = w.DemandaACS[0];
+  r.DemandaTotal()[n] = Finito(static_cast<double>(demRef) + demCal + demACS);
+  r.DemandaCale()[n] = Finito(demCal);
+  r.DemandaRef()[n] = Finito(demRef);
+}
+
+// A measure with which the building would not be rated: its demands, which
+// are no rating, and their letters; every other figure 0 and no letter, and
+// the reason its run gave. A run that ends without a rating keeps the
+// months of its demands, not their years: these are the sums of the months
+// (heating stored negative), as the run makes them.
+void SinCifras(const BaseCalculo& w, EstudioModificaciones& r, std::size_t n, const std::string& porque) {
   for (int b = 0; b < EstudioModificaciones::NumBloques; ++b) {
     if (EstudioModificaciones::EsBloqueTexto(b)) {
       r.Textos(b)[n] = EstudioMejoras::kSinCalificacion;
@@ -87,6 +91,17 @@ void SinCifras(EstudioModificaciones& r, std::size_t n) {
       r.Reales(b)[n] = 0.0f;
     }
   }
+  BaseCalculo anual = w;
+  auto suma = [](const BaseCalculo::RegistroMensual& x) {
+    float s = 0.0f;
+    for (std::size_t m = 1; m <= 12; ++m) s += x[m];
+    return s;
+  };
+  anual.DemandaCalefaccion[0] = -suma(w.DemandaCalefaccion) + 0.0f;
+  anual.DemandaRefrigeracion[0] = suma(w.DemandaRefrigeracion);
+  Demandas(anual, r, n);
+  LetrasDemanda(r, n);
+  r.MotivoSinCalificacion[n] = porque;
 }
 
 }  // namespace
@@ -108,40 +123,32 @@ std::string EstudioMejoras::AvisoSinCalificacion() const {
   return t + "\nLas demás mejoras se han estudiado y el edificio conserva su propia calificación.";
 }
 
-void EstudioMejoras::CapturarResultados(const calculo& c, const BaseCalculo& w, EstudioModificaciones& r, int caso,
-                                        bool terciario) {
+void EstudioMejoras::CapturarResultados(const BaseCalculo& w, EstudioModificaciones& r, int caso, bool terciario) {
   if (caso < 0 || caso >= kNumSlots) return;
   const auto n = static_cast<std::size_t>(caso);
-  const float demCal = w.DemandaCalefaccion[0], demRef = w.DemandaRefrigeracion[0], demACS = w.DemandaACS[0];
-  r.DemandaTotal()[n] = Finito(static_cast<double>(demRef) + demCal + demACS);
-  r.DemandaCale()[n] = Finito(demCal);
-  r.DemandaRef()[n] = Finito(demRef);
+  Demandas(w, r, n);
+  r.MotivoSinCalificacion[n].clear();
+  const float demACS = w.DemandaACS[0];
 
   auto leer = [](float final, float epTotal, float epNoRenovable, float emisiones) {
     return Cifras{Finito(final), Finito(epTotal), Finito(epNoRenovable), Finito(emisiones)};
   };
+  // A service served by the measure's generator holds what the run gave
+  // it: the generator's consumption, with its share of the photovoltaics.
   Cifras acs = leer(w.EFinalACS[0], w.EPTotalACS[0], w.EPriNoRACS[0], w.EmisionesACS[0]);
-  Cifras cal = leer(w.EFinalCalefaccion[0], w.EPTotalCalefaccion[0], w.EPriNoRCalefaccion[0],
-                      w.EmisionesCalefaccion[0]);
-  Cifras ref = leer(w.EFinalRefrigeracion[0], w.EPTotalRefrigeracion[0], w.EPriNoRRefrigeracion[0],
-                      w.EmisionesRefrigeracion[0]);
+  const Cifras cal = leer(w.EFinalCalefaccion[0], w.EPTotalCalefaccion[0], w.EPriNoRCalefaccion[0],
+                            w.EmisionesCalefaccion[0]);
+  const Cifras ref = leer(w.EFinalRefrigeracion[0], w.EPTotalRefrigeracion[0], w.EPriNoRRefrigeracion[0],
+                            w.EmisionesRefrigeracion[0]);
   const Cifras ilu = leer(w.EFinalIlu[0], w.EPTotalIlu[0], w.EPriNoRIlu[0], w.EmisionesIlu[0]);
   const Cifras ven = leer(w.EFinalVentilacion[0], w.EPTotalVentilacion[0], w.EPriNoRVentilacion[0],
                             w.EmisionesVentilacion[0]);
-  if (w.ModoSistemaACS == "CasoConcreto") {
-    const float cuota = CuotaSolarEstudio(w.CombustibleSistemaACS);
-    // Solar collectors: the run has left the rest of the demand on the
-    // building's own installations; their share is free of any carrier and
-    // counts as total primary energy only.
-    if (cuota > 0.0f)
-      acs.epTotal = Finito(static_cast<double>(acs.epTotal) + static_cast<double>(cuota) * demACS);
-    else
-      acs = Sustituido(c, demACS, w.CombustibleSistemaACS, w.RendimientoSistemaACS);
-  }
-  if (w.ModoSistemaCalefaccion == "CasoConcreto")
-    cal = Sustituido(c, demCal, w.CombustibleSistemaCalefaccion, w.RendimientoSistemaCalefaccion);
-  if (w.ModoSistemaRefrigeracion == "CasoConcreto")
-    ref = Sustituido(c, demRef, w.CombustibleSistemaRefrigeracion, w.RendimientoSistemaRefrigeracion);
+  // Solar collectors: the run has left the rest of the demand on the
+  // building's own installations; their share is free of any carrier and
+  // counts as total primary energy only.
+  const float cuota = CuotaSolarEstudio(w.CombustibleSistemaACS);
+  if (w.ModoSistemaACS == "CasoConcreto" && cuota > 0.0f)
+    acs.epTotal = Finito(static_cast<double>(acs.epTotal) + static_cast<double>(cuota) * demACS);
 
   const double luz = terciario ? 1.0 : 0.0;
   auto total = [&](float Cifras::*k) {
@@ -238,7 +245,9 @@ bool EstudioMejoras::SimularMedidaMejora(int n) {
       c->CallarSinCalificacion = false;
       if (!calculado && medida && !c->SinCalificacion.empty() && !Form1->CalculoCancelado) {
         sinCalificar_.push_back({n, c->SinCalificacion});
-        SinCifras(r, slot);
+        // The demands' letters, against the reference as a rated case's.
+        if (conReferencia) c->CalcularIndicadoresReferencia(ref[0], ref[1], ref[2], ref[3]);
+        SinCifras(c->Base(), r, slot, c->SinCalificacion);
         e.SetEstudioModificaciones(r);
         e.SellarCasoEstudio(n);
         return true;
@@ -252,7 +261,7 @@ bool EstudioMejoras::SimularMedidaMejora(int n) {
         c->CalificarVariante();
       }
     }
-    CapturarResultados(*c, w, r, n, terciario);
+    CapturarResultados(w, r, n, terciario);
   }
   if (!enSlot) return true;
   Letras(r, slot, terciario);

@@ -98,20 +98,23 @@ class EstudioMejoras {
 
   // The figures of a run's block `w` at slot `caso` (0..101) of `r`: demands,
   // final, primary energy and emissions by service and in total (lighting
-  // in the totals for tertiary uses only). A service served by the
-  // measure's generator counts its demand over the generator's efficiency
-  // with the carrier's factors. With the measure's solar collectors, hot
-  // water keeps the run's figures (the rest of the demand on the building's
-  // own installations) and the collectors' share adds to its total primary
+  // in the totals for tertiary uses only), as the run gave them: a service
+  // served by the measure's generator counts the generator's consumption
+  // (its demand over the efficiency, under its carrier) less the share of
+  // the photovoltaics it takes, as the certification of the building with
+  // the measure counts it. With the measure's solar collectors, hot water
+  // keeps the run's figures (the rest of the demand on the building's own
+  // installations) and the collectors' share adds to its total primary
   // energy. A figure that is not a finite number is 0.
-  static void CapturarResultados(const calculo& c, const BaseCalculo& w, EstudioModificaciones& r, int caso,
-                                 bool terciario);
+  static void CapturarResultados(const BaseCalculo& w, EstudioModificaciones& r, int caso, bool terciario);
 
   // --- Measures with which the building would not be rated -----------------------
   // A measure whose run ends without a figure to rate (photovoltaics that
-  // cover all the electricity, say) is no interruption: its slot holds
-  // figures of 0 and this text in place of every letter, the other measures
-  // are studied, and one message at the end names the measure.
+  // cover all the electricity, say) is no interruption: its slot holds the
+  // demands its run computed with their letters, figures of 0 and this text
+  // in place of every other letter, and the reason its run gave
+  // (MotivoSinCalificacion); the other measures are studied, and one message
+  // at the end names the measure.
   static constexpr const char* kSinCalificacion = "Sin calificación";
   static bool SinCalificacion(const EstudioModificaciones& r, int caso);
   // The measure's name in that message (the certificate's text of the

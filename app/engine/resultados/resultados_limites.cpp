@@ -10,9 +10,9 @@
 // The extra-peninsular factors of HE0 (residential 1.25 on the non-renewable
 // and 1.15 on the total limit, other uses 1.4 on both) apply, as CTE DB-HE
 // 2019 has it, to every building in Illes Balears, the Canary Islands,
-// Ceuta and Melilla, whatever its zone code: by province, and by the Canary
-// suffix "c" of the zone. The residential alfa row already holds the factors
-// (alfa zones are Canary only).
+// Ceuta and Melilla, whatever its zone code: by the territory of its
+// province, never by the code (a code of another territory is refused
+// before the run).
 
 #include <string>
 
@@ -64,23 +64,17 @@ void calculo::LimitesHE0() {
 
   GrupoHE0 grupo = GrupoListado(zona);
   if (grupo == GrupoHE0::Ninguno) grupo = GrupoCanarioNoListado(zona);
-  const bool extrapeninsular =
-      resultados::TerritorioDeProvincia(loc.Provincia) != resultados::Territorio::Peninsula ||
-      (zona.size() >= 2 && zona.back() == 'c');
+  const bool extrapeninsular = resultados::TerritorioDeProvincia(loc.Provincia) != resultados::Territorio::Peninsula;
   const bool veranoCuatro = !zona.empty() && zona.size() >= 2 && zona[1] == '4';
 
   float base = 0, recargo = 0, refrigeracion = 0;
   float nrNuevo = 0, totNuevo = 0, nrExistente = 0, totExistente = 0;
   float constanteNR = 0, constanteTotal = 0;
-  bool factorResidencial = extrapeninsular;
-  bool factorTerciario = extrapeninsular;
   switch (grupo) {
     case GrupoHE0::Alfa:
       base = 15, recargo = 0, refrigeracion = 15;
-      nrNuevo = 25, totNuevo = 46, nrExistente = 50, totExistente = 63.25f;
+      nrNuevo = 20, totNuevo = 40, nrExistente = 40, totExistente = 55;
       constanteNR = 70, constanteTotal = 165;
-      factorResidencial = false;
-      factorTerciario = true;
       break;
     case GrupoHE0::A:
       base = 15, recargo = 0, refrigeracion = veranoCuatro ? 20.0f : 15.0f;
@@ -116,7 +110,7 @@ void calculo::LimitesHE0() {
     if (dg.PerfilUso >= 3) {
       noRenovable = 8.0f * CFI + constanteNR;
       total = 9.0f * CFI + constanteTotal;
-      if (factorTerciario) {
+      if (extrapeninsular) {
         noRenovable = noRenovable * 1.4f;
         total = total * 1.4f;
       }
@@ -125,7 +119,7 @@ void calculo::LimitesHE0() {
           dg.ModoTrabajo == "Nuevo" || (dg.ModoTrabajo == "Existente" && dg.Reforma == "Ampliación");
       noRenovable = nuevo ? nrNuevo : nrExistente;
       total = nuevo ? totNuevo : totExistente;
-      if (factorResidencial) {
+      if (extrapeninsular) {
         noRenovable = noRenovable * 1.25f;
         total = total * 1.15f;
       }

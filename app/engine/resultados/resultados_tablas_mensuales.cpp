@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/engine/calculo.h"
@@ -24,6 +25,18 @@ constexpr const char* kMeses[12] = {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
 std::string& Celda(Rejilla& r, int columna, int fila) {
   return r.Cells[static_cast<std::size_t>(columna)][static_cast<std::size_t>(fila)];
 }
+
+// The rows of the carrier table: label and the carrier that converts them.
+struct FilaVector {
+  const char* etiqueta;
+  const char* vector;
+};
+constexpr FilaVector kFilasVectores[10] = {
+    {"Electricidad_Red", "Electricidad"},  {"GasNatural", "GasNatural"},
+    {"Gasoleo_C", "Gasoleo_C"},            {"GLP", "GLP"},
+    {"Carbon", "Carbon"},                  {"Biomasa_Pellet", "Biomasa_Pellet"},
+    {"Biomasa_Otros", "Biomasa_Otros"},    {"Solar Termica", "Energiasolartermica"},
+    {"Fotovoltaica", "Energiasolarfotovoltaica"}, {"Medio_Ambiente", "MedioAmbiente"}};
 
 }  // namespace
 
@@ -72,15 +85,40 @@ float TablasMensuales::DemandaAnualPorM2(bool calefaccion, const Edificio& edifi
   return static_cast<float>(rtl::ParseNumberPrefix(t.SGDemanda_Mensual.Celda(14, calefaccion ? 2 : 3)));
 }
 
+TablasMensuales::Contexto TablasMensuales::ContextoDe(const Edificio& edificio) {
+  Contexto c;
+  c.calc = edificio.GetCalculo();
+  c.b = c.calc->Base();
+  c.area = resultados::SuperficiePrimerRecinto(edificio);
+  c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
+  c.contados = resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(), c.b);
+  return c;
+}
+
+TablasMensuales::EmisionesOrigen TablasMensuales::EmisionesPorOrigen(const Edificio& edificio) {
+  EmisionesOrigen o;
+  if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return o;
+  const Contexto c = ContextoDe(edificio);
+  // The row "Electricidad_Red" of the table "Total" in CO2, summed as the
+  // table sums it; its row "TOTAL" is the certified total.
+  float electricidad = 0.0f;
+  RecorrerVectores(c, 0, 4, [&](std::size_t, const float v[10]) { electricidad += v[0]; });
+  const float totalM2 = TotalPorM2(c, 0, 4);
+  // Without an area or with a figure that is not a number, all stay 0.
+  if (!(c.area > 0.0f) || !std::isfinite(electricidad / c.area) || !std::isfinite(totalM2)) return o;
+  o.electricidad = electricidad;
+  o.electricidadM2 = electricidad / c.area;
+  o.otrosM2 = totalM2 - o.electricidadM2;
+  o.otros = totalM2 * c.area - electricidad;
+  return o;
+}
+
 void TablasMensuales::Rellenar(int seleccion, int servicio, int tipoResultado, const Edificio& edificio) {
   Label50Visible = false;
   SelectoresServicioVisibles = seleccion == 0;
   if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return;
 
-  Contexto c;
-  c.calc = edificio.GetCalculo();
-  c.b = c.calc->Base();
-  c.area = resultados::SuperficiePrimerRecinto(edificio);
+  const Contexto c = ContextoDe(edificio);
 
   SGDemanda_Mensual.Visible = true;
   SGDemanda_Mensual.Top = 544;
@@ -92,9 +130,6 @@ void TablasMensuales::Rellenar(int seleccion, int servicio, int tipoResultado, c
   Celda(SGMensual_Cale, 14, 0) = "ANUAL/m2";
   for (Rejilla* r : {&SGDemanda_Mensual, &SGDefecto, &SGMensual_Solar})
     for (int col = 1; col <= 14; ++col) Celda(*r, col, 0) = Celda(SGMensual_Cale, col, 0);
-
-  c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
-  c.contados = resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(), edificio.GetLocalizacion());
 
   Celda(SGDefecto, 0, 0) = "Inst. Defecto (kWh)";
   SGDefecto.AnchoColumna0 = 110;
@@ -141,22 +176,85 @@ void TablasMensuales::PorServicio(const Contexto& c, int servicio, int tipo) {
   }
 }
 
-void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo) {
+// The final energy of month `m` by the rows of the carrier table, each
+// service weighed as the table weighs it.
+void TablasMensuales::Vectores(const Contexto& c, const Pesos& p, std::size_t m, float q[10]) {
   const BaseCalculo& b = c.b;
-  // Weights of hot water, heating, cooling, ventilation and lighting in the
-  // table. The "Total" weighs the services the certification counts.
-  float sA = 0, sC = 0, sR = 0, sV = 0, sI = 0;
+  const float sA = p.acs, sC = p.calefaccion, sR = p.refrigeracion, sV = p.ventilacion, sI = p.iluminacion;
+  const bool terciario = c.terciario;
+  q[0] = sR * (b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
+               b.DefectoRefrigeracion[m]) +
+         sC * (b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m]) +
+         sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] + sI * b.EFinalIlu[m] -
+         (sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
+          sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m]);
+  // The default hot-water equipment of a tertiary building is electric
+  // (its credit counts it), added after the credits as the year's figures
+  // are. Panels that cover it all leave the grid's electricity at 0
+  // whatever the rounding of the services' credits.
+  if (terciario) q[0] += sA * b.DefectoACS[m];
+  q[0] = resultados::ElectricidadDeRed(q[0], 0.0f);
+  q[1] = sR * b.GasNaturalRefrigeracion[m] + sC * b.GasNaturalCalefaccion[m] + sA * b.GasNaturalACS[m];
+  if (!terciario) q[1] += sC * b.DefectoCalefaccion[m] + sA * b.DefectoACS[m];
+  q[2] = sR * b.GasoleoRefrigeracion[m] + sC * b.GasoleoCalefaccion[m] + sA * b.GasoleoACS[m];
+  if (terciario) q[2] += sC * b.DefectoCalefaccion[m];
+  q[3] = sR * b.GLPRefrigeracion[m] + sC * b.GLPCalefaccion[m] + sA * b.GLPACS[m];
+  q[4] = sR * b.CarbonRefrigeracion[m] + sC * b.CarbonCalefaccion[m] + sA * b.CarbonACS[m];
+  q[5] = sR * b.PelletRefrigeracion[m] + sC * b.PelletCalefaccion[m] + sA * b.PelletACS[m];
+  q[6] = sR * b.BiomasaOtrosRefrigeracion[m] + sC * b.BiomasaOtrosCalefaccion[m] + sA * b.BiomasaOtrosACS[m];
+  q[7] = sA * (b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
+  q[8] = sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
+         sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m];
+  q[9] = sR * b.MedioAmbienteRefrigeracion[m] + sC * b.MedioAmbienteCalefaccion[m] + sA * b.MedioAmbienteACS[m];
+}
+
+// The weights of the services in the table of `servicio`: the "Total"
+// weighs the services the certification counts.
+TablasMensuales::Pesos TablasMensuales::PesosDe(const Contexto& c, int servicio) {
+  Pesos p;
   switch (servicio) {
     case 0:
-      sA = sC = sV = 1.0f;
-      sR = c.contados.refrigeracion ? 1.0f : 0.0f;
-      sI = c.contados.iluminacion ? 1.0f : 0.0f;
+      p.acs = p.ventilacion = 1.0f;
+      p.calefaccion = c.contados.calefaccion ? 1.0f : 0.0f;
+      p.refrigeracion = c.contados.refrigeracion ? 1.0f : 0.0f;
+      p.iluminacion = c.contados.iluminacion ? 1.0f : 0.0f;
       break;
-    case 1: sC = 1.0f; break;
-    case 2: sR = 1.0f; break;
-    case 4: sA = 1.0f; break;
+    case 1: p.calefaccion = 1.0f; break;
+    case 2: p.refrigeracion = 1.0f; break;
+    case 4: p.acs = 1.0f; break;
     default: break;
   }
+  return p;
+}
+
+void TablasMensuales::RecorrerVectores(const Contexto& c, int servicio, int tipo,
+                                       const std::function<void(std::size_t, const float[10])>& mes) {
+  const Pesos pesos = PesosDe(c, servicio);
+  for (std::size_t m = 1; m <= 12; ++m) {
+    float q[10];
+    Vectores(c, pesos, m, q);
+    float v[10];
+    for (int f = 0; f < 10; ++f) v[f] = c.Convertir(kFilasVectores[f].vector, tipo, q[f]);
+    mes(m, v);
+  }
+}
+
+float TablasMensuales::TotalPorM2(const Contexto& c, int servicio, int tipo) {
+  return servicio == 0 ? resultados::TotalContado(c.b, tipo, c.contados) : resultados::AnualServicio(c.b, servicio, tipo);
+}
+
+std::array<float, 11> TablasMensuales::AnualPorVectores(const Edificio& edificio, int servicio, int tipoResultado) {
+  std::array<float, 11> anual{};
+  if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return anual;
+  const Contexto c = ContextoDe(edificio);
+  RecorrerVectores(c, servicio, tipoResultado, [&](std::size_t, const float v[10]) {
+    for (std::size_t f = 0; f < 10; ++f) anual[f] += v[f];
+  });
+  anual[10] = c.area > 0.0f ? TotalPorM2(c, servicio, tipoResultado) * c.area : 0.0f;
+  return anual;
+}
+
+void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo) {
   Rejilla& g = SGMensual_Cale;
   g.Height = 304;
   g.Top = 113;
@@ -165,59 +263,21 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
   const bool co2 = tipo == 4;
   Celda(g, 0, 0) = co2 ? "Total (kg CO2)" : "Total (kWh)";
 
-  struct Fila {
-    const char* etiqueta;
-    const char* vector;
-  };
-  static constexpr Fila kFilas[10] = {
-      {"Electricidad_Red", "Electricidad"},  {"GasNatural", "GasNatural"},
-      {"Gasoleo_C", "Gasoleo_C"},            {"GLP", "GLP"},
-      {"Carbon", "Carbon"},                  {"Biomasa_Pellet", "Biomasa_Pellet"},
-      {"Biomasa_Otros", "Biomasa_Otros"},    {"Solar Termica", "Energiasolartermica"},
-      {"Fotovoltaica", "Energiasolarfotovoltaica"}, {"Medio_Ambiente", "MedioAmbiente"}};
-  for (int f = 0; f < 10; ++f) Celda(g, 0, f + 1) = kFilas[f].etiqueta;
+  for (int f = 0; f < 10; ++f) Celda(g, 0, f + 1) = kFilasVectores[f].etiqueta;
   Celda(g, 0, 11) = "TOTAL";
 
-  const bool terciario = c.terciario;
   float anual[12] = {};
-  for (std::size_t m = 1; m <= 12; ++m) {
-    float q[10];
-    q[0] = sR * (b.ElecEquiposRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m] + b.ElecBombasRefrigeracion[m] +
-                 b.DefectoRefrigeracion[m]) +
-           sC * (b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m]) +
-           sA * (b.ElecEquiposACS[m] + b.ElecBombasACS[m]) + sV * b.EFinalVentilacion[m] + sI * b.EFinalIlu[m] -
-           (sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
-            sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m]);
-    // The default hot-water equipment of a tertiary building is electric
-    // (its credit counts it), added after the credits as the year's figures
-    // are. Panels that cover it all leave the grid's electricity at 0
-    // whatever the rounding of the services' credits.
-    if (terciario) q[0] += sA * b.DefectoACS[m];
-    q[0] = resultados::ElectricidadDeRed(q[0], 0.0f);
-    q[1] = sR * b.GasNaturalRefrigeracion[m] + sC * b.GasNaturalCalefaccion[m] + sA * b.GasNaturalACS[m];
-    if (!terciario) q[1] += sC * b.DefectoCalefaccion[m] + sA * b.DefectoACS[m];
-    q[2] = sR * b.GasoleoRefrigeracion[m] + sC * b.GasoleoCalefaccion[m] + sA * b.GasoleoACS[m];
-    if (terciario) q[2] += sC * b.DefectoCalefaccion[m];
-    q[3] = sR * b.GLPRefrigeracion[m] + sC * b.GLPCalefaccion[m] + sA * b.GLPACS[m];
-    q[4] = sR * b.CarbonRefrigeracion[m] + sC * b.CarbonCalefaccion[m] + sA * b.CarbonACS[m];
-    q[5] = sR * b.PelletRefrigeracion[m] + sC * b.PelletCalefaccion[m] + sA * b.PelletACS[m];
-    q[6] = sR * b.BiomasaOtrosRefrigeracion[m] + sC * b.BiomasaOtrosCalefaccion[m] + sA * b.BiomasaOtrosACS[m];
-    q[7] = sA * (b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
-    q[8] = sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
-           sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m];
-    q[9] = sR * b.MedioAmbienteRefrigeracion[m] + sC * b.MedioAmbienteCalefaccion[m] + sA * b.MedioAmbienteACS[m];
-
+  RecorrerVectores(c, servicio, tipo, [&](std::size_t m, const float v[10]) {
     float total = 0.0f;
     const int col = static_cast<int>(m);
     for (int f = 0; f < 10; ++f) {
-      const float v = c.Convertir(kFilas[f].vector, tipo, q[f]);
-      Celda(g, col, f + 1) = Numero(v, 1);
-      anual[f] += v;
-      total += v;
+      Celda(g, col, f + 1) = Numero(v[f], 1);
+      anual[f] += v[f];
+      total += v[f];
     }
     Celda(g, col, 11) = Numero(total, 1);
     anual[10] += total;
-  }
+  });
   for (int f = 0; f < 10; ++f) {
     Celda(g, 13, f + 1) = Numero(anual[f], 1);
     Celda(g, 14, f + 1) = PorM2(anual[f], c.area);
@@ -226,8 +286,7 @@ void TablasMensuales::TablaPorVectores(const Contexto& c, int servicio, int tipo
   // (or, for "Total", the building's) as the rating counts it, never the sum
   // of the rounded cells above it. For the whole building, per m2 times the
   // area.
-  const float anualM2 = servicio == 0 ? resultados::TotalContado(b, tipo, c.contados)
-                                      : resultados::AnualServicio(b, servicio, tipo);
+  const float anualM2 = TotalPorM2(c, servicio, tipo);
   Celda(g, 13, 11) = Numero(c.area > 0.0f ? anualM2 * c.area : anual[10], 1);
   Celda(g, 14, 11) = c.area > 0.0f && std::isfinite(anualM2) ? Numero(anualM2, 2) : Numero(0.0f, 2);
 

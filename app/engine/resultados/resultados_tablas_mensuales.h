@@ -23,6 +23,8 @@
 // (resultados::TotalContado, resultados::AnualServicio) rounded once.
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
 
 class Edificio;
@@ -78,6 +80,24 @@ class TablasMensuales {
   // ("Refrigeracion") of the demand table; 0 as above.
   static float DemandaAnualPorM2(bool calefaccion, const Edificio& edificio);
 
+  // The year of the carrier table of a service (0 "Total", 1, 2, 4) in a
+  // result type as a fill of set 0 shows it for `edificio`, unrounded: its
+  // rows "Electricidad_Red" .. "Medio_Ambiente" (0 .. 9, "ANUAL") and its row
+  // "TOTAL" (10, the certified figure). All 0 without a calculation object
+  // or zones.
+  static std::array<float, 11> AnualPorVectores(const Edificio& edificio, int servicio, int tipoResultado);
+
+  // The CO2 of the building by origin as the table "Total" of CO2 emissions
+  // shows it, unrounded: the row "Electricidad_Red" (grid electricity of the
+  // services the certification counts) and the other carriers, the row
+  // "TOTAL" less that one; per m2 ("ANUAL/m2") and in kg a year ("ANUAL").
+  // All 0 for a building without a calculation object or zones.
+  struct EmisionesOrigen {
+    float electricidadM2 = 0, otrosM2 = 0;
+    float electricidad = 0, otros = 0;
+  };
+  static EmisionesOrigen EmisionesPorOrigen(const Edificio& edificio);
+
   // The number text of every cell: fixed decimals, decimal comma.
   static std::string Numero(float valor, int decimales);
   // A per-m2 cell: valor / area with two decimals, "0,00" when the area is
@@ -86,6 +106,18 @@ class TablasMensuales {
 
  private:
   struct Contexto;
+  // Weights of hot water, heating, cooling, ventilation and lighting.
+  struct Pesos {
+    float acs = 0, calefaccion = 0, refrigeracion = 0, ventilacion = 0, iluminacion = 0;
+  };
+  static Contexto ContextoDe(const Edificio& edificio);
+  static Pesos PesosDe(const Contexto& c, int servicio);
+  static void Vectores(const Contexto& c, const Pesos& p, std::size_t m, float q[10]);
+  // Each month of the carrier table of a service, converted to the result type.
+  static void RecorrerVectores(const Contexto& c, int servicio, int tipo,
+                               const std::function<void(std::size_t, const float[10])>& mes);
+  // The certified year per m2 of the table's row "TOTAL".
+  static float TotalPorM2(const Contexto& c, int servicio, int tipo);
   void PorServicio(const Contexto& c, int servicio, int tipo);
   void TablaPorVectores(const Contexto& c, int servicio, int tipo);
   void TablaDefecto(const Contexto& c, int servicio, int tipo);

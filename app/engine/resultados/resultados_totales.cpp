@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/entry/rutinas/basicas/reglas.h"
+
 namespace resultados {
 
 namespace {
@@ -18,13 +20,28 @@ constexpr std::array<std::array<int, 5>, kNumTiposResultado> kFilas = {{
 
 }  // namespace
 
-ServiciosContados ServiciosQueCuenta(const DatosGenerales& datos, const Localizacion& localizacion) {
+bool ServicioSinCalificar(const DatosGenerales& datos, const BaseCalculo& escalas, int servicio) {
+  // The indicators of the service: demand, CO2 emissions, non-renewable
+  // primary energy.
+  static constexpr std::array<int, 3> kCalefaccion = {1, 3, 6}, kRefrigeracion = {2, 4, 7};
+  if (servicio != 1 && servicio != 2) return false;
+  auto escala = [&escalas](int i) {
+    basicas::LimitesIndicador l;
+    for (int k = 0; k < 6; ++k)
+      l[static_cast<std::size_t>(k)] = escalas.LimitesEscala(k)[static_cast<std::size_t>(i)];
+    return l;
+  };
+  for (int i : servicio == 1 ? kCalefaccion : kRefrigeracion)
+    if (!basicas::SinCalificacion(datos.PerfilUso, escala(i), escala(0))) return false;
+  return true;
+}
+
+ServiciosContados ServiciosQueCuenta(const DatosGenerales& datos, const BaseCalculo& escalas) {
   ServiciosContados c;
-  const bool terciario = datos.PerfilUso >= 3;
-  const std::string& zona = localizacion.ZonaClimatica;
-  c.refrigeracion =
-      terciario || !(zona == "C1" || zona == "D1" || zona == "E1") || datos.Tiposimulacion == "Simulacion";
-  c.iluminacion = terciario;
+  const bool simulacion = datos.Tiposimulacion == "Simulacion";
+  c.calefaccion = simulacion || !ServicioSinCalificar(datos, escalas, 1);
+  c.refrigeracion = simulacion || !ServicioSinCalificar(datos, escalas, 2);
+  c.iluminacion = datos.PerfilUso >= 3;
   return c;
 }
 
@@ -44,7 +61,7 @@ float AnualServicio(const BaseCalculo& b, int servicio, int tipoResultado) {
 float TotalContado(const BaseCalculo& b, int tipoResultado, ServiciosContados contados) {
   if (tipoResultado < 0 || tipoResultado >= kNumTiposResultado) return 0.0f;
   float t = 0.0f;
-  t += AnualServicio(b, 1, tipoResultado);
+  if (contados.calefaccion) t += AnualServicio(b, 1, tipoResultado);
   if (contados.refrigeracion) t += AnualServicio(b, 2, tipoResultado);
   t += AnualServicio(b, 4, tipoResultado);
   t += AnualServicio(b, 3, tipoResultado);
@@ -52,8 +69,11 @@ float TotalContado(const BaseCalculo& b, int tipoResultado, ServiciosContados co
   return t;
 }
 
-EmisionesPorOrigen EmisionesSeparadas(const BaseCalculo& b) {
-  return {b.EmisionesElectricidad, b.EmisionesTotales - b.EmisionesElectricidad};
+float ConsumoHE0(const BaseCalculo& b, int tipoResultado, const DatosGenerales& datos) {
+  ServiciosContados he0;
+  he0.refrigeracion = true;
+  he0.iluminacion = datos.PerfilUso >= 3;
+  return TotalContado(b, tipoResultado, he0);
 }
 
 }  // namespace resultados

@@ -8,15 +8,24 @@
 
 namespace resultados {
 
-// The services the certification counts for a building besides heating, hot
-// water and ventilation: cooling, except for a residential building of zone
-// C1, D1 or E1 whose objective is not the free simulation; lighting for a
-// tertiary building (use 3 and above).
+// Whether the rating leaves a service of the building unrated (service 1
+// heating, 2 cooling): a residential building whose block holds its zone's
+// scale and whose scales of the service are all empty there
+// (basicas::SinCalificacion: cooling in the summer zones 1, heating in the
+// alfa zones, with or without the suffix "c"). Never for another service nor
+// for a tertiary building.
+bool ServicioSinCalificar(const DatosGenerales& datos, const BaseCalculo& escalas, int servicio);
+
+// The services the certification counts for a building besides hot water
+// and ventilation: heating and cooling, except a service the rating leaves
+// unrated (ServicioSinCalificar) when the objective is not the free
+// simulation; lighting for a tertiary building (use 3 and above).
 struct ServiciosContados {
   bool refrigeracion = true;
   bool iluminacion = false;
+  bool calefaccion = true;
 };
-ServiciosContados ServiciosQueCuenta(const DatosGenerales& datos, const Localizacion& localizacion);
+ServiciosContados ServiciosQueCuenta(const DatosGenerales& datos, const BaseCalculo& escalas);
 
 // Result types: 0 final energy, 1 total primary energy, 2 non-renewable
 // primary energy, 3 renewable primary energy, 4 CO2 emissions.
@@ -33,13 +42,11 @@ float AnualServicio(const BaseCalculo& b, int servicio, int tipoResultado);
 // (EmisionesTotales, EPriNoRTotales). 0 for a type outside 0..4.
 float TotalContado(const BaseCalculo& b, int tipoResultado, ServiciosContados contados);
 
-// The rated CO2 emissions per m2 split between electricity (its share of
-// every counted service, EmisionesElectricidad) and the other carriers (the
-// rest of the rated total, EmisionesTotales).
-struct EmisionesPorOrigen {
-  float electricidad = 0.0f;
-  float otros = 0.0f;
-};
-EmisionesPorOrigen EmisionesSeparadas(const BaseCalculo& b);
+// The consumption HE0 checks per m2 and year in a result type (1 total, 2
+// non-renewable primary energy): heating, cooling, hot water and the
+// ventilation fans, and lighting for other uses than residential. Cooling
+// counts in every zone. The compliance window, its report, the certificate
+// and the files all show this one sum.
+float ConsumoHE0(const BaseCalculo& b, int tipoResultado, const DatosGenerales& datos);
 
 }  // namespace resultados

@@ -335,6 +335,81 @@ void calculo::PasoInstalaciones(Registrador* registro) {
 
 namespace {
 
+// Services replaced by a study system, on the months of the working block
+// `b` (first-zone area A). The whole consumption of the service's own
+// installations gives way to the study generator's, booked under its
+// carrier; electricity goes where the conversion reads it (the equipment).
+// An efficiency of 0 gives no consumption. Solar collectors covering a
+// share of the hot-water demand ("60", "70") leave the rest to the
+// building's own hot-water installations, at their carriers and
+// efficiency; the study counts the collectors' share itself.
+void SustituirSistemasEstudio(BaseCalculo& b, double A) {
+  auto estudio = [&](float rend, double energia) { return rend != 0.0f ? static_cast<float>(A * energia / rend) : 0.0f; };
+  using Registro = BaseCalculo::RegistroMensual;
+  auto registroDe = [](const std::string& c, Registro& elec, Registro& gas, Registro& gasoleo, Registro& glp,
+                       Registro& carbon, Registro& pellet, Registro& otros) -> Registro* {
+    return c == "Electricidad"     ? &elec
+           : c == "GasNatural"     ? &gas
+           : c == "Gasoleo_C"      ? &gasoleo
+           : c == "GLP"            ? &glp
+           : c == "Carbon"         ? &carbon
+           : c == "Biomasa_Pellet" ? &pellet
+           : c == "Biomasa_Otros"  ? &otros
+                                   : nullptr;
+  };
+  if (b.ModoSistemaCalefaccion == "CasoConcreto") {
+    Registro* r = registroDe(b.CombustibleSistemaCalefaccion, b.ElectricidadCalefaccion, b.GasNaturalCalefaccion,
+                             b.GasoleoCalefaccion, b.GLPCalefaccion, b.CarbonCalefaccion, b.PelletCalefaccion,
+                             b.BiomasaOtrosCalefaccion);
+    for (std::size_t m = 1; m <= 12; ++m) {
+      for (auto* x : {&b.ElectricidadCalefaccion, &b.GasNaturalCalefaccion, &b.GasoleoCalefaccion, &b.GLPCalefaccion,
+                      &b.CarbonCalefaccion, &b.PelletCalefaccion, &b.BiomasaOtrosCalefaccion,
+                      &b.MedioAmbienteCalefaccion, &b.EFinalCalefaccion, &b.DefectoCalefaccion,
+                      &b.ElecEquiposCalefaccion, &b.ElecVentiladoresCalefaccion, &b.ElecBombasCalefaccion})
+        (*x)[m] = 0.0f;
+      if (r) (*r)[m] = estudio(b.RendimientoSistemaCalefaccion, -static_cast<double>(b.DemandaCalefaccion[m]));
+      b.ElecEquiposCalefaccion[m] = b.ElectricidadCalefaccion[m];
+    }
+    b.ElecBombasCalefaccion[0] = 0.0f;
+  }
+  if (b.ModoSistemaRefrigeracion == "CasoConcreto") {
+    for (std::size_t m = 1; m <= 12; ++m) {
+      for (auto* x : {&b.ElectricidadRefrigeracion, &b.GasNaturalRefrigeracion, &b.GasoleoRefrigeracion,
+                      &b.GLPRefrigeracion, &b.CarbonRefrigeracion, &b.PelletRefrigeracion,
+                      &b.BiomasaOtrosRefrigeracion, &b.MedioAmbienteRefrigeracion, &b.EFinalRefrigeracion,
+                      &b.DefectoRefrigeracion, &b.ElecEquiposRefrigeracion, &b.ElecVentiladoresRefrigeracion,
+                      &b.ElecBombasRefrigeracion})
+        (*x)[m] = 0.0f;
+      if (b.CombustibleSistemaRefrigeracion == "Electricidad")
+        b.ElectricidadRefrigeracion[m] = estudio(b.RendimientoSistemaRefrigeracion, b.DemandaRefrigeracion[m]);
+      b.ElecEquiposRefrigeracion[m] = b.ElectricidadRefrigeracion[m];
+    }
+    b.ElecBombasRefrigeracion[0] = 0.0f;
+  }
+  if (b.ModoSistemaACS == "CasoConcreto") {
+    Registro* const acs[] = {&b.ElectricidadACS, &b.GasNaturalACS, &b.GasoleoACS, &b.GLPACS, &b.CarbonACS,
+                             &b.PelletACS, &b.BiomasaOtrosACS, &b.MedioAmbienteACS, &b.EFinalACS, &b.DefectoACS,
+                             &b.PerdidaDepositoACS, &b.PerdidaDepositoSolar, &b.PerdidaRecirculacionACS,
+                             &b.PerdidaTuberiasSolar, &b.EnergiaCaptadaSolar, &b.RadiacionCaptadores,
+                             &b.ElecEquiposACS, &b.ElecBombasACS};
+    const float cuota = CuotaSolarEstudio(b.CombustibleSistemaACS);
+    if (cuota > 0.0f) {
+      for (std::size_t m = 1; m <= 12; ++m)
+        for (Registro* x : acs) (*x)[m] *= 1.0f - cuota;
+      b.ElecBombasACS[0] *= 1.0f - cuota;
+    } else {
+      Registro* r = registroDe(b.CombustibleSistemaACS, b.ElectricidadACS, b.GasNaturalACS, b.GasoleoACS, b.GLPACS,
+                               b.CarbonACS, b.PelletACS, b.BiomasaOtrosACS);
+      for (std::size_t m = 1; m <= 12; ++m) {
+        for (Registro* x : acs) (*x)[m] = 0.0f;
+        if (r) (*r)[m] = estudio(b.RendimientoSistemaACS, b.DemandaACS[m]);
+        b.ElecEquiposACS[m] = b.ElectricidadACS[m];
+      }
+      b.ElecBombasACS[0] = 0.0f;
+    }
+  }
+}
+
 void EscribirFicheroHorario(const Edificio* edificio, const XMLNode& documento) {
   const std::string nombre = motor::NombreFicheroHorario(motor::NombreEdificio(edificio));
   if (nombre.empty()) return;  // a building outside the project has no slot, so no file
@@ -377,6 +452,12 @@ void calculo::ContabilidadEnergia() {
                   &b.EPRVentilacion, &b.EPTotalVentilacion, &b.FVCompensadaIlu, &b.EFinalIlu, &b.EmisionesIlu,
                   &b.EPriNoRIlu, &b.EPRIlu, &b.EPTotalIlu})
     (*r)[0] = 0.0f;
+
+  // 5. Services replaced by a study system, before the photovoltaic shares:
+  // the building with the measure is rated as its certification would rate
+  // it, each service taking its share from the electricity it uses with the
+  // measure.
+  SustituirSistemasEstudio(b, A);
 
   // 3. Photovoltaic shares and the ventilation and lighting indicators.
   for (std::size_t m = 1; m <= 12; ++m) {
@@ -424,80 +505,6 @@ void calculo::ContabilidadEnergia() {
   b.EFinalVentilacion[0] = PorArea(b.EFinalVentilacion[0], A);
   b.EFinalIlu[0] = PorArea(b.EFinalIlu[0], A);
 
-  // 5. Services replaced by a study system. The whole consumption of the
-  // service's own installations gives way to the study generator's, booked
-  // under its carrier; electricity goes where the conversion below reads it
-  // (the equipment), and the service keeps no photovoltaic share of its own
-  // installations' electricity. An efficiency of 0 gives no consumption.
-  // Solar collectors covering a share of the hot-water demand ("60", "70")
-  // leave the rest to the building's own hot-water installations, at their
-  // carriers and efficiency; the study counts the collectors' share itself.
-  auto estudio = [&](float rend, double energia) { return rend != 0.0f ? static_cast<float>(A * energia / rend) : 0.0f; };
-  using Registro = BaseCalculo::RegistroMensual;
-  auto registroDe = [](const std::string& c, Registro& elec, Registro& gas, Registro& gasoleo, Registro& glp,
-                       Registro& carbon, Registro& pellet, Registro& otros) -> Registro* {
-    return c == "Electricidad"     ? &elec
-           : c == "GasNatural"     ? &gas
-           : c == "Gasoleo_C"      ? &gasoleo
-           : c == "GLP"            ? &glp
-           : c == "Carbon"         ? &carbon
-           : c == "Biomasa_Pellet" ? &pellet
-           : c == "Biomasa_Otros"  ? &otros
-                                   : nullptr;
-  };
-  if (b.ModoSistemaCalefaccion == "CasoConcreto") {
-    Registro* r = registroDe(b.CombustibleSistemaCalefaccion, b.ElectricidadCalefaccion, b.GasNaturalCalefaccion,
-                             b.GasoleoCalefaccion, b.GLPCalefaccion, b.CarbonCalefaccion, b.PelletCalefaccion,
-                             b.BiomasaOtrosCalefaccion);
-    for (std::size_t m = 1; m <= 12; ++m) {
-      for (auto* x : {&b.ElectricidadCalefaccion, &b.GasNaturalCalefaccion, &b.GasoleoCalefaccion, &b.GLPCalefaccion,
-                      &b.CarbonCalefaccion, &b.PelletCalefaccion, &b.BiomasaOtrosCalefaccion,
-                      &b.MedioAmbienteCalefaccion, &b.EFinalCalefaccion, &b.DefectoCalefaccion,
-                      &b.ElecEquiposCalefaccion, &b.ElecVentiladoresCalefaccion, &b.ElecBombasCalefaccion,
-                      &b.FVCompensadaCalefaccion})
-        (*x)[m] = 0.0f;
-      if (r) (*r)[m] = estudio(b.RendimientoSistemaCalefaccion, -static_cast<double>(b.DemandaCalefaccion[m]));
-      b.ElecEquiposCalefaccion[m] = b.ElectricidadCalefaccion[m];
-    }
-    b.ElecBombasCalefaccion[0] = 0.0f;
-  }
-  if (b.ModoSistemaRefrigeracion == "CasoConcreto") {
-    for (std::size_t m = 1; m <= 12; ++m) {
-      for (auto* x : {&b.ElectricidadRefrigeracion, &b.GasNaturalRefrigeracion, &b.GasoleoRefrigeracion,
-                      &b.GLPRefrigeracion, &b.CarbonRefrigeracion, &b.PelletRefrigeracion,
-                      &b.BiomasaOtrosRefrigeracion, &b.MedioAmbienteRefrigeracion, &b.EFinalRefrigeracion,
-                      &b.DefectoRefrigeracion, &b.ElecEquiposRefrigeracion, &b.ElecVentiladoresRefrigeracion,
-                      &b.ElecBombasRefrigeracion, &b.FVCompensadaRefrigeracion})
-        (*x)[m] = 0.0f;
-      if (b.CombustibleSistemaRefrigeracion == "Electricidad")
-        b.ElectricidadRefrigeracion[m] = estudio(b.RendimientoSistemaRefrigeracion, b.DemandaRefrigeracion[m]);
-      b.ElecEquiposRefrigeracion[m] = b.ElectricidadRefrigeracion[m];
-    }
-    b.ElecBombasRefrigeracion[0] = 0.0f;
-  }
-  if (b.ModoSistemaACS == "CasoConcreto") {
-    Registro* const acs[] = {&b.ElectricidadACS, &b.GasNaturalACS, &b.GasoleoACS, &b.GLPACS, &b.CarbonACS,
-                             &b.PelletACS, &b.BiomasaOtrosACS, &b.MedioAmbienteACS, &b.EFinalACS, &b.DefectoACS,
-                             &b.PerdidaDepositoACS, &b.PerdidaDepositoSolar, &b.PerdidaRecirculacionACS,
-                             &b.PerdidaTuberiasSolar, &b.EnergiaCaptadaSolar, &b.RadiacionCaptadores,
-                             &b.ElecEquiposACS, &b.ElecBombasACS, &b.FVCompensadaACS};
-    const float cuota = CuotaSolarEstudio(b.CombustibleSistemaACS);
-    if (cuota > 0.0f) {
-      for (std::size_t m = 1; m <= 12; ++m)
-        for (Registro* x : acs) (*x)[m] *= 1.0f - cuota;
-      b.ElecBombasACS[0] *= 1.0f - cuota;
-    } else {
-      Registro* r = registroDe(b.CombustibleSistemaACS, b.ElectricidadACS, b.GasNaturalACS, b.GasoleoACS, b.GLPACS,
-                               b.CarbonACS, b.PelletACS, b.BiomasaOtrosACS);
-      for (std::size_t m = 1; m <= 12; ++m) {
-        for (Registro* x : acs) (*x)[m] = 0.0f;
-        if (r) (*r)[m] = estudio(b.RendimientoSistemaACS, b.DemandaACS[m]);
-        b.ElecEquiposACS[m] = b.ElectricidadACS[m];
-      }
-      b.ElecBombasACS[0] = 0.0f;
-    }
-  }
-
   // 6.
   for (auto* r : {&b.ElectricidadCalefaccion, &b.GasNaturalCalefaccion, &b.GasoleoCalefaccion, &b.GLPCalefaccion,
                   &b.CarbonCalefaccion, &b.PelletCalefaccion, &b.BiomasaOtrosCalefaccion, &b.MedioAmbienteCalefaccion,
@@ -519,7 +526,7 @@ void calculo::ContabilidadEnergia() {
                                                           &b.EPriNoRRefrigeracion, &b.EPRRefrigeracion,
                                                           &b.EmisionesRefrigeracion};
   double anualACS[5] = {}, anualCal[5] = {}, anualRef[5] = {};
-  double co2ElecACS = 0, co2ElecCal = 0, co2Ref = 0, noRenACS = 0, noRenCal = 0, noRenRef = 0;
+  double co2ElecACS = 0, co2ElecCal = 0, co2ElecRef = 0, noRenACS = 0, noRenCal = 0, noRenRef = 0;
   double defACS = 0, defCal = 0, defRef = 0;
   const char* cACS = dg.PerfilUso < 3 ? "GasNatural" : "Electricidad";
   const char* cCal = dg.PerfilUso < 3 ? "GasNatural" : "Gasoleo_C";
@@ -583,7 +590,9 @@ void calculo::ContabilidadEnergia() {
                              b.ElecEquiposRefrigeracion[m] - b.FVCompensadaRefrigeracion[m] +
                                  b.ElecBombasRefrigeracion[m] + b.ElecVentiladoresRefrigeracion[m],
                              defecto ? b.DefectoRefrigeracion[m] : 0.0f);
-      s = F("Electricidad", k, redRef.propia) + F("GasNatural", k, b.GasNaturalRefrigeracion[m]) +
+      const float electricaRef = F("Electricidad", k, redRef.propia);
+      if (k == 4) co2ElecRef += electricaRef;
+      s = electricaRef + F("GasNatural", k, b.GasNaturalRefrigeracion[m]) +
           F("Gasoleo_C", k, b.GasoleoRefrigeracion[m]) + F("GLP", k, b.GLPRefrigeracion[m]) + F("Carbon", k, b.CarbonRefrigeracion[m]) +
           F("Biomasa_Pellet", k, b.PelletRefrigeracion[m]) + F("Biomasa_Otros", k, b.BiomasaOtrosRefrigeracion[m]);
       if (k == 0) noRenRef += s;
@@ -592,11 +601,11 @@ void calculo::ContabilidadEnergia() {
       if (defecto) {
         const float d = F("Electricidad", k, redRef.defecto);
         s += d;
+        if (k == 4) co2ElecRef += d;
         if (k == 0) noRenRef += d;
       }
       (*registrosRef[k])[m] = s;
       anualRef[k] += s;
-      if (k == 4) co2Ref += s;
 
       if (k == 0) {
         defACS += F(cACS, 0, b.DefectoACS[m]);
@@ -617,7 +626,7 @@ void calculo::ContabilidadEnergia() {
   b.DefectoACS[0] = PorArea(defACS, A);
   b.DefectoCalefaccion[0] = PorArea(defCal, A);
   b.DefectoRefrigeracion[0] = PorArea(defRef, A);
-  b.EmisionesElectricidad = PorArea(co2Ref + co2ElecCal + co2ElecACS, A) + b.EmisionesVentilacion[0] +
+  b.EmisionesElectricidad = PorArea(co2ElecRef + co2ElecCal + co2ElecACS, A) + b.EmisionesVentilacion[0] +
                             (terciario ? b.EmisionesIlu[0] : 0.0f);
   // 10.
   Base() = b;

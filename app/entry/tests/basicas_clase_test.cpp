@@ -52,19 +52,30 @@ TEST(ClaseEnergetica, ValorNoCalculableSinLetra) {
   EXPECT_EQ(LetraClase(kLimites, std::numeric_limits<float>::infinity(), true), "( - )");
 }
 
-TEST(ClaseEnergetica, RefrigeracionSinCalificarEnZonasSinVerano) {
-  for (const char* zona : {"C1", "D1", "E1"}) {
+// An indicator goes unrated when its scale holds no band at all: all six
+// limits 0, as the zone's table leaves cooling in the summer zones 1 and
+// heating in the alfa zones. A single limit above 0 is a scale; a building
+// whose block holds no scale (its total has no bands either) is not one the
+// zone leaves unrated; a tertiary building is rated on its reference
+// building's figures whatever they are.
+TEST(ClaseEnergetica, SinCalificarCuandoLaEscalaEstaVacia) {
+  const LimitesIndicador vacia{};
+  struct Caso {
+    LimitesIndicador escala;
+    bool vacia;
+  } casos[] = {{vacia, true},
+               {kLimites, false},
+               {{0, 0, 0, 0, 0, 0.01f}, false},
+               {{0.5f, 0, 0, 0, 0, 0}, false},
+               {{0, 0, 0, -0.0f, 0, 0}, true}};
+  for (const Caso& c : casos) {
+    EXPECT_EQ(basicas::EscalaVacia(c.escala), c.vacia);
     for (int perfil : {0, 1, 2}) {
-      EXPECT_TRUE(basicas::SinCalificacion(2, perfil, zona));
-      EXPECT_TRUE(basicas::SinCalificacion(4, perfil, zona));
-      EXPECT_TRUE(basicas::SinCalificacion(7, perfil, zona));
-      EXPECT_FALSE(basicas::SinCalificacion(1, perfil, zona));
-      EXPECT_FALSE(basicas::SinCalificacion(0, perfil, zona));
-      EXPECT_FALSE(basicas::SinCalificacion(9, perfil, zona));
+      EXPECT_EQ(basicas::SinCalificacion(perfil, c.escala, kLimites), c.vacia) << perfil;
+      EXPECT_FALSE(basicas::SinCalificacion(perfil, c.escala, vacia)) << perfil;
     }
-    EXPECT_FALSE(basicas::SinCalificacion(2, 3, zona));
+    for (int perfil : {3, 6, 14}) EXPECT_FALSE(basicas::SinCalificacion(perfil, c.escala, kLimites)) << perfil;
   }
-  for (const char* zona : {"C2", "D3", "C1 ", "c1", "C1b", ""}) EXPECT_FALSE(basicas::SinCalificacion(2, 0, zona));
 }
 
 TEST(SeccionesHE, ReglasPorObra) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/entry/funbas.h"
 #include "app/entry/tests/fixtures/basicas/motor_prueba.h"
 
@@ -118,11 +121,14 @@ TEST_F(EdificioActivo, PresionAtmosfericaPorAltitud) {
 class ClaseDelEdificio : public EdificioActivo {
  protected:
   void SetUp() override {
-    // Limits 10, 20 .. 60 for every indicator, and 100 .. 600 for heating demand.
-    for (int k = 0; k < 6; ++k)
-      for (int i = 0; i < 12; ++i) v.calc().LimitesClase[k][i] = (i == 1 ? 100.0f : 10.0f) * (k + 1);
+    Limites();
     General(0, "Existente");
     Zona("B3");
+  }
+  // Limits 10, 20 .. 60 for every indicator, and 100 .. 600 for heating demand.
+  void Limites() {
+    for (int k = 0; k < 6; ++k)
+      for (int i = 0; i < 12; ++i) v.calc().LimitesClase[k][i] = (i == 1 ? 100.0f : 10.0f) * (k + 1);
   }
 };
 
@@ -152,23 +158,34 @@ TEST_F(ClaseDelEdificio, UltimoLimiteCero) {
   EXPECT_EQ(FunBas->ClaseEnergetica("EmisionesTotales", 39.0f), "D");
 }
 
-TEST_F(ClaseDelEdificio, RefrigeracionSinLetraEnC1D1E1Residencial) {
-  const char* frio[] = {"DemandaRefrigeracion", "EmisionesRefrigeracion", "EPriNoRRefrigeracion"};
-  for (const char* zona : {"C1", "D1", "E1"}) {
-    Zona(zona);
-    for (int perfil : {0, 1, 2}) {
-      General(perfil, "Existente");
-      for (const char* ind : frio) EXPECT_EQ(FunBas->ClaseEnergetica(ind, 5.0f), "( - )") << zona << ind;
-      EXPECT_EQ(FunBas->ClaseEnergetica("DemandaCalefaccion", 5.0f), "A");
-      EXPECT_EQ(FunBas->ClaseEnergetica("EmisionesTotales", 15.0f), "B");
+// An indicator whose scale the building's zone leaves empty (all six limits
+// 0: cooling in a summer zone 1, heating in an alfa zone, with or without
+// the suffix "c") gets no letter in a residential building, whatever the
+// zone's code; a tertiary building is rated on its scale as it is.
+TEST_F(ClaseDelEdificio, SinLetraDondeLaEscalaEstaVacia) {
+  struct Caso {
+    const char* zona;
+    std::vector<int> vacios;  // indicators whose six limits are 0
+  };
+  const char* nombres[12] = {"EmisionesTotales",   "DemandaCalefaccion", "DemandaRefrigeracion", "EmisionesCalefaccion",
+                             "EmisionesRefrigeracion", "EmisionesACS",  "EPriNoRCalefaccion",   "EPriNoRRefrigeracion",
+                             "EPriNoRACS",         "EPriNoRTotales",     "EmisionesIlu",         "EPriNoRIlu"};
+  for (const Caso& c : {Caso{"C1", {2, 4, 7}}, Caso{"E1c", {2, 4, 7}}, Caso{"alfa3c", {1, 3, 6}},
+                        Caso{"alfa1c", {1, 2, 3, 4, 6, 7}}, Caso{"C1", {}}}) {
+    Limites();
+    Zona(c.zona);
+    for (int i : c.vacios)
+      for (int k = 0; k < 6; ++k) v.calc().LimitesClase[k][i] = 0.0f;
+    for (int i = 0; i < 12; ++i) {
+      const bool vacio = std::find(c.vacios.begin(), c.vacios.end(), i) != c.vacios.end();
+      for (int perfil : {0, 1, 2}) {
+        General(perfil, "Existente");
+        // 5 is below every first limit (10, or 100 for heating demand): "A".
+        EXPECT_EQ(FunBas->ClaseEnergetica(nombres[i], 5.0f), vacio ? "( - )" : "A") << c.zona << nombres[i];
+      }
+      General(3, "Existente");  // tertiary: 5 on an all-zero scale is "E"
+      EXPECT_EQ(FunBas->ClaseEnergetica(nombres[i], 5.0f), vacio ? "E" : "A") << c.zona << nombres[i];
     }
-    General(3, "Existente");  // tertiary: rated
-    for (const char* ind : frio) EXPECT_EQ(FunBas->ClaseEnergetica(ind, 5.0f), "A") << zona << ind;
-  }
-  General(0, "Existente");
-  for (const char* zona : {"C2", "D3", "C1 ", "c1"}) {
-    Zona(zona);
-    EXPECT_EQ(FunBas->ClaseEnergetica("DemandaRefrigeracion", 5.0f), "A") << zona;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "platform/rtl/host.h"
+#include "app/model/creible.h"
 
 namespace {
 
@@ -50,8 +51,12 @@ const CasoEntrada kCasos[] = {
     // The key's own rule, one box.
     {"12", "FSCristal", Magnitud::SegunClave, 0.8f, "Se espera un menor o igual al máximo",
      "se toma un valor de: 0,8"},
-    {"-2.5", "RatioVent", Magnitud::SegunClave, 1000.0f, "Se espera un mayor o igual al mínimo", ""},
-    {"2,7", "NVentanas", Magnitud::SegunClave, 2.0f, "Se espera un nº entero y no un real", ""},
+    // A fraction where a whole number goes: refused, the old value kept.
+    {"-2.5", "RatioVent", Magnitud::SegunClave, std::nullopt, "Se espera un nº entero y no un real",
+     "se toma un valor de: 7 m3/h"},
+    {"2,7", "NVentanas", Magnitud::SegunClave, std::nullopt, "Se espera un nº entero y no un real",
+     "se toma un valor de: 7"},
+    {"-3", "RatioVent", Magnitud::SegunClave, 1000.0f, "Se espera un mayor o igual al mínimo", ""},
     {"-5", "TACS", Magnitud::SegunClave, 50.0f, "Se espera un mayor o igual al mínimo", ""},
     {"0", "PotCale", Magnitud::SegunClave, 24.0f, "Se espera un mayor o igual al mínimo", ""},
     {"950000", "Area", Magnitud::SegunClave, 0.0f, "Se espera un menor o igual al máximo", ""},
@@ -62,8 +67,9 @@ const CasoEntrada kCasos[] = {
     {" 3,25 ", "Area", Magnitud::SegunClave, 3.25f, "", ""},
     {"-12,5", "Puente", Magnitud::SegunClave, 0.3f, "Se espera un mayor o igual al mínimo", ""},
     {"-0,5", "Puente", Magnitud::SegunClave, -0.5f, "", ""},
-    {"1.234.567,5", "Consumo_agua_litros_dias", Magnitud::SegunClave, 1234567.0f,
-     "Se espera un nº entero y no un real", ""},
+    {"1.234.567,5", "Consumo_agua_litros_dias", Magnitud::SegunClave, std::nullopt,
+     "Se espera un nº entero y no un real", "se toma un valor de: 7 l/día"},
+    {"1.234.567,0", "Consumo_agua_litros_dias", Magnitud::SegunClave, 1234567.0f, "", ""},
 };
 
 class EntradaTecleada : public ::testing::TestWithParam<CasoEntrada> {
@@ -169,9 +175,9 @@ const CasoTexto kTextos[] = {
      "La cota, debe estar entre -300 m y 4000 m, se toma un valor de: 0 m"},
     // A count past any building is refused, the old count kept.
     {"1e30", "NViviendas", 7, Magnitud::SegunClave, -1, std::nullopt, "Se espera un menor o igual al máximo", ""},
-    // A fraction under an integer key: its integer part.
-    {"1.5", "Cota", 650, Magnitud::SegunClave, 0, 1.0f, "Se espera un nº entero y no un real",
-     "La cota, debe estar entre -300 m y 4000 m, se toma un valor de: 1 m"},
+    // A fraction under an integer key is refused: the old value stays, named.
+    {"1.5", "Cota", 650, Magnitud::SegunClave, 0, std::nullopt, "Se espera un nº entero y no un real",
+     "La cota, debe estar entre -300 m y 4000 m, se toma un valor de: 650 m"},
     // Checked as the edit shows it: 0,0001 in a two-decimal U edit is a U
     // of 0, refused; the box names the U kept as the edit writes it.
     {"0,0001", "CoefU", 0.38f, Magnitud::SegunClave, 2, std::nullopt, "Se espera un mayor o igual al mínimo",
@@ -253,16 +259,17 @@ INSTANTIATE_TEST_SUITE_P(Tabla, TextosDeNumero, ::testing::ValuesIn(kTextos));
 
 // A number of a message as the screen writes it: the edit's decimals with
 // the trailing zeros dropped, or the shortest text of the float.
-TEST(NumeroDeMensaje, SinRuidoDeComaFlotante) {
-  EXPECT_EQ(entrada::NumeroDeMensaje(0.38f, 2), "0,38");
-  EXPECT_EQ(entrada::NumeroDeMensaje(24.0f, 2), "24");
-  EXPECT_EQ(entrada::NumeroDeMensaje(12.5f, 2), "12,5");
-  EXPECT_EQ(entrada::NumeroDeMensaje(0.001f, 2), "0");
-  EXPECT_EQ(entrada::NumeroDeMensaje(-0.001f, 2), "0");
-  EXPECT_EQ(entrada::NumeroDeMensaje(0.38f), "0,38");
-  EXPECT_EQ(entrada::NumeroDeMensaje(0.01f), "0,01");
-  EXPECT_EQ(entrada::NumeroDeMensaje(1e-5f), "0,00001");
-  EXPECT_EQ(entrada::NumeroDeMensaje(1e9f), "1000000000");
+// The one number formatter of the messages.
+TEST(TextoDeMensaje, SinRuidoDeComaFlotante) {
+  EXPECT_EQ(creible::Texto(0.38f, 2), "0,38");
+  EXPECT_EQ(creible::Texto(24.0f, 2), "24");
+  EXPECT_EQ(creible::Texto(12.5f, 2), "12,5");
+  EXPECT_EQ(creible::Texto(0.001f, 2), "0");
+  EXPECT_EQ(creible::Texto(-0.001f, 2), "0");
+  EXPECT_EQ(creible::TextoExacto(0.38f), "0,38");
+  EXPECT_EQ(creible::TextoExacto(0.01f), "0,01");
+  EXPECT_EQ(creible::TextoExacto(1e-5f), "0,00001");
+  EXPECT_EQ(creible::TextoExacto(1e9f), "1000000000");
 }
 
 // While a field is in course every box names it as the window labels it,

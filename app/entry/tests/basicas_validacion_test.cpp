@@ -38,7 +38,7 @@ const ClaveEsperada kTabla[] = {
     {"RatioQS", "Ratio calor sensible ocupantes", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"RatioVent", "Caudal ventilación", true, -1.0f, 1000000.0f, 1000.0f, "-1", "1000000", "1000", " m3/h"},
-    {"RatioQIlu", "Ratio iluminación", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
+    {"RatioQIlu", "Ratio iluminación", false, 0.0f, 100.0f, 0.0f, "0", "100", "0", " W/m2"},
     {"RatioQEqu", "Ratio equipos", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"Lux", "Lux", false, 1.0f, 2000.0f, 400.0f, "1", "2000", "400", " lux"},
     {"EVEIIMax", "VEIIMax", false, 0.5f, 10.0f, 5.0f, "0,5", "10", "5", " W/m2 por cada 100lux"},
@@ -49,7 +49,7 @@ const ClaveEsperada kTabla[] = {
     {"Long", "La longitud", false, 0.0f, 1000000.0f, 50.0f, "0", "1000000", "50", " m"},
     {"Volumen", "El volumen", false, 0.0f, 3000000.0f, 0.0f, "0", "3000000", "0", " m3"},
     {"CoefU", "El coeficiente de transferencia de calor", false, 0.0f, 10.0f, 1.0f, "0", "10", "1", " W/m2K"},
-    {"CoefUH", "El coeficiente de transferencia de calor", false, 0.0f, 6.0f, 5.0f, "0", "6", "5", " W/m2K"},
+    {"CoefUH", "El coeficiente de transferencia de calor", false, 0.0f, 7.5f, 5.0f, "0", "7,5", "5", " W/m2K"},
     {"Renov", "El nº de renovaciones", false, 0.0f, 30.0f, 0.5f, "0", "30", "0,5", " Renov/h"},
     {"Resist", "La resistencia térmica", false, 0.0f, 10.0f, 1.0f, "0", "10", "1", " m2K/W"},
     {"FSCristal", "El factor solar del cristal", false, 0.0f, 0.9f, 0.8f, "0", "0,9", "0,8", " "},
@@ -73,7 +73,7 @@ const ClaveEsperada kTabla[] = {
     {"RendVent", "El rendimiento", false, 0.3f, 1.0f, 0.6f, "0,3", "1", "0,6", ""},
     {"VolumenAcu", "El volumen del acumulador", true, 1.0f, 500000.0f, 100.0f, "1", "500000", "100", " litros"},
     {"UA", "El valor del UA", false, 0.0f, 200.0f, 1.0f, "0", "200", "1", " W/K"},
-    {"PotIlu", "El valor de la PotIlu/m2", false, 0.0f, 26.0f, 5.0f, "0", "26", "5", " W/m2"},
+    {"PotIlu", "El valor de la PotIlu/m2", false, 0.0f, 100.0f, 5.0f, "0", "100", "5", " W/m2"},
     {"EVEIIIlu", "El valor de la EVEIIIlu", false, 0.0f, 11.0f, 5.0f, "0", "11", "5", " "},
     {"Tbaja", "La temperatura mínima depósito", true, 45.0f, 90.0f, 45.0f, "45", "90", "45", " ºC"},
     {"Talta", "La temperatura máxima depósito", true, 46.0f, 90.0f, 60.0f, "46", "90", "60", " ºC"},
@@ -116,7 +116,8 @@ const ClaveEsperada kTabla[] = {
     {"Espesor", "El espesor", false, 1e-05f, 9999.0f, 0.01f, "0,00001", "9999", "0,01", " m"},
     {"EspesorTerreno", "El espesor", false, 1e-05f, 9999.0f, 0.2f, "0,00001", "9999", "0,2", " m"},
     {"ResisvT", "La resistencia al paso vapor", false, 1e-05f, 9999.0f, 0.01f, "0,00001", "9999", "0,01", " MNs/gm"},
-    {"LongPer", "La longPer", false, 1e-05f, 9999.0f, 0.2f, "0,00001", "9999", "0,2", " m"},
+    {"LongPer", "La longPer", false, 0.01f, 1.0f, 0.2f, "0,01", "1", "0,2", " m"},
+    {"ProfundidadMuro", "La profundidad", false, 0.0f, 1000.0f, 1.0f, "0", "1000", "1", " m"},
     {"EspesorNuevo", "El espesor", false, 1e-05f, 1.0f, 0.1f, "0,00001", "1", "0,1", " m"},
     {"CaudalV", "El caudal", true, 0.0f, 500000.0f, 300.0f, "0", "500000", "300", " m3/h"},
     {"VEEI", "El VEEI", false, 0.0f, 20.0f, 6.0f, "0", "20", "6", " "},
@@ -174,9 +175,9 @@ class Validacion : public ::testing::Test {
   rtl::HostActual actual{host};
 };
 
-TEST_F(Validacion, LaTablaTieneLas110ClavesConSusDatos) {
-  ASSERT_EQ(std::size(kTabla), 110u);
-  ASSERT_EQ(basicas::TablaClaves().size(), 110u);
+TEST_F(Validacion, LaTablaTieneLas111ClavesConSusDatos) {
+  ASSERT_EQ(std::size(kTabla), 111u);
+  ASSERT_EQ(basicas::TablaClaves().size(), 111u);
   for (const auto& e : kTabla) {
     const basicas::ClaveValidacion* c = basicas::BuscarClave(e.clave);
     ASSERT_NE(c, nullptr) << e.clave;
@@ -230,11 +231,14 @@ TEST_F(Validacion, CadaClaveEnteraConUnReal) {
     if (!e.entero) continue;
     ++claves;
     host.Limpiar();
-    // The minimum with half a unit more: the integer prefix is the minimum itself.
-    EXPECT_EQ(FunBas->ValidarDato(Texto(e.minimo) + ",5", e.clave), e.minimo) << e.clave;
+    // The minimum with half a unit more is no whole number: the substitute
+    // (the value a caller keeps) is taken, not the integer part.
+    EXPECT_EQ(FunBas->ValidarDato(Texto(e.minimo) + ",5", e.clave), e.sustituto) << e.clave;
     ASSERT_EQ(host.mensajes.size(), 1u) << e.clave;
     EXPECT_EQ(host.mensajes[0].titulo, kCajaEnteroReal) << e.clave;
-    EXPECT_EQ(host.mensajes[0].texto, Mensaje(e, e.textoMinimo)) << e.clave;
+    EXPECT_EQ(host.mensajes[0].texto, Mensaje(e, e.textoSustituto)) << e.clave;
+    host.Limpiar();
+    EXPECT_EQ(FunBas->ValidarDato(Texto(e.minimo) + ",5", e.clave, e.minimo), e.minimo) << e.clave;
   }
   EXPECT_EQ(claves, 37);
 }
@@ -294,11 +298,12 @@ struct CasoMensajes {
 
 TEST_F(Validacion, CasosDeTipoYRango) {
   const CasoMensajes casos[] = {
-      {"2,7", "NVentanas", 2.0f, {{kCajaEnteroReal, "2"}}},
+      // A fraction for an integer key: the substitute, never its integer part.
+      {"2,7", "NVentanas", 0.0f, {{kCajaEnteroReal, "0"}}},
       {"0.0", "NVentanas", 0.0f, {{kCajaEnteroReal, "0"}}},
-      {"1e3", "NVentanas", 1.0f, {{kCajaEnteroReal, "1"}}},
-      {"-1.5", "RatioVent", -1.0f, {{kCajaEnteroReal, "-1"}}},
-      {"-2.5", "RatioVent", 1000.0f, {{kCajaEnteroReal, "-2"}, {kCajaMinimo, "1000"}}},
+      {"1e3", "NVentanas", 0.0f, {{kCajaEnteroReal, "0"}}},
+      {"-1.5", "RatioVent", 1000.0f, {{kCajaEnteroReal, "1000"}}},
+      {"-2.5", "RatioVent", 1000.0f, {{kCajaEnteroReal, "1000"}}},
       {"abc12", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
       {"", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
       {" ", "Area", 0.0f, {{kCajaRealLetra, "0"}}},
@@ -315,8 +320,9 @@ TEST_F(Validacion, CasosDeTipoYRango) {
       {"-5", "Area", 0.0f, {{kCajaMinimo, "0"}}},
       {"12", "FSCristal", 0.8f, {{kCajaMaximo, "0,8"}}},
       {"0,95", "FSCristal", 0.8f, {{kCajaMaximo, "0,8"}}},
-      // An integer prefix beyond 32 bits saturates and is then out of range.
-      {"99999999999", "NViviendas", 1.0f, {{kCajaEnteroReal, "2147483648"}, {kCajaMaximo, "1"}}},
+      // An integer prefix beyond 32 bits saturates, so the text reads as no
+      // whole number: the substitute.
+      {"99999999999", "NViviendas", 1.0f, {{kCajaEnteroReal, "1"}}},
   };
   for (const auto& c : casos) {
     host.Limpiar();

@@ -25,6 +25,7 @@ void Alterar(std::string& v) { v += "x"; }
 void Alterar(float& v) { v += 1.5f; }
 void Alterar(int& v) { v += 1; }
 void Alterar(bool& v) { v = !v; }
+void Alterar(std::vector<ElementoInalterable>& v) { v.push_back({"Portal", "x"}); }
 // The last element: elements 0 of the arrays indexed from 1 are not stored.
 template <typename T, std::size_t N>
 void Alterar(std::array<T, N>& a) {
@@ -62,7 +63,7 @@ const std::vector<Campo<DatosGenerales>> kDatosGenerales = {
     F(&G::Reforma, kC), F(&G::Modo_Vision, kC), F(&G::TipoImpresion, kC), F(&G::Version, kC), F(&G::Fecha, kD),
     F(&G::Tipo_certificado, kC), F(&G::Uso, kC), F(&G::Alcance, kC), F(&G::NormativaEdificacion, kC),
     F(&G::NormativaInstalaciones, kC), F(&G::Otra_legislacion_aplicable, kC), F(&G::Catastro, kD),
-    F(&G::GradoProteccion, kC), F(&G::Elemento_inalterable, kC), F(&G::NExpedienteP, kC), F(&G::Edificio_Titulo, kD),
+    F(&G::GradoProteccion, kC), F(&G::Elemento_inalterable, kC), F(&G::ElementosInalterables, kD), F(&G::NExpedienteP, kC), F(&G::Edificio_Titulo, kD),
     F(&G::Direccion, kD), F(&G::CodigoPostal, kC), F(&G::TextoAuxiliar1, kC), F(&G::TextoAuxiliar2, kC),
     F(&G::TextoAuxiliar3, kC), F(&G::TextoAuxiliar4, kC), F(&G::TextoAuxiliar5, kC), F(&G::TextoAuxiliar6, kC),
     F(&G::TextoAuxiliar7, kC), F(&G::TextoAuxiliar8, kC), F(&G::TextoAuxiliar9, kC), F(&G::TextoAuxiliar10, kC),
@@ -175,7 +176,7 @@ const std::vector<Campo<Construccion>> kConstruccion = {
 
 const std::vector<Campo<EstudioModificaciones>> kEstudioModificaciones = {
     F(&E::TextosEstudio1, kD), F(&E::TextosEstudio2, kD), F(&E::BloquesReales, kD), F(&E::BloquesTextos, kD),
-    F(&E::ValoresFinales, kD),
+    F(&E::ValoresFinales, kD), F(&E::MotivoSinCalificacion, kD),
 };
 
 // The fields listed fill the record: every gap between them is the padding

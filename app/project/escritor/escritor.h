@@ -82,6 +82,11 @@ struct PaseEscritura {
 float ComoEnFichero(float valor, int decimales);
 // Decimals of the zone areas of roofs, walls and floors.
 inline constexpr int kDecimalesAreaEnvolvente = 1;
+// Decimals of the first zone's habitable floor and volume, of the design air
+// changes and of a window group's width and height.
+inline constexpr int kDecimalesZona = 1;
+inline constexpr int kDecimalesRenovaciones = 2;
+inline constexpr int kDecimalesHueco = 2;
 // Every number of an installation as its system record keeps it.
 void RedondearComoEnFichero(Instalaciones& instalacion);
 // A number of the photovoltaic and solar-thermal fields, of the use data

@@ -35,12 +35,12 @@ void EscribirReferenciasCatastrales(XMLNode padre) {
   }
 }
 
-void EscribirInalterables(XMLNode padre) {
+void EscribirInalterables(XMLNode padre, const DatosGenerales& dg) {
   XMLNode r = Hijo(padre, "ElementosInalterables");
-  for (int fila = 1; fila < Form1->Filas("SGInalterables"); ++fila) {
+  for (const ElementoInalterable& i : dg.ElementosInalterables) {
     XMLNode e = Hijo(r, "Elemento");
-    Hoja(e, "Tipo", Form1->Celda("SGInalterables", 0, fila));
-    Hoja(e, "Descripcion", Form1->Celda("SGInalterables", 1, fila));
+    Hoja(e, "Tipo", i.Tipo);
+    Hoja(e, "Descripcion", i.Descripcion);
   }
 }
 
@@ -122,7 +122,7 @@ void EscribirVersionYDatosGenerales(PaseEscritura& p) {
   Hoja(d, "Otra_legislacion_aplicable", dg.Otra_legislacion_aplicable);
   Hoja(d, "GradoProteccion", dg.GradoProteccion);
   Hoja(d, "Uso", Terciario(dg) ? dg.Uso : std::string("ResidencialPrivado"));
-  if (dg.GradoProteccion != "Ninguna") EscribirInalterables(d);
+  if (dg.GradoProteccion != "Ninguna") EscribirInalterables(d, dg);
   Hoja(d, "ZonaClimatica", loc.ZonaClimatica);
   HojaComa(d, "asnm", static_cast<float>(loc.asnm), 0);
   HojaComa(d, "Pt", static_cast<float>(loc.Pt), 0);
@@ -238,11 +238,11 @@ void EscribirDatosGlobales(PaseEscritura& p) {
   const Ventilacion& v = p.vent;
   const Recinto& z = Zona0(p.edificio);
   XMLNode d = Hijo(p.vorda, "Datos_Globales");
-  HojaComa(d, "Suelo_habitable_m2", z.Suelo_habitable_m2, 1);
-  HojaComa(d, "Volumen_total_m3", z.Volumen_total_m3, 1);
+  HojaComa(d, "Suelo_habitable_m2", z.Suelo_habitable_m2, kDecimalesZona);
+  HojaComa(d, "Volumen_total_m3", z.Volumen_total_m3, kDecimalesZona);
   HojaComa(d, "NPlantasSobreRasante", static_cast<float>(p.cons.NPlantasSobreRasante), 0);
   HojaComa(d, "NPlantasBajoRasante", static_cast<float>(p.cons.NPlantasBajoRasante), 0);
-  HojaComa(d, "nrenovventilacion", v.nrenovventilacion, 2);
+  HojaComa(d, "nrenovventilacion", v.nrenovventilacion, kDecimalesRenovaciones);
   Hoja(d, "Calcular_Renov_h_segun_HS3", v.Calcular_Renov_h_segun_HS3);
 
   // The record holds six typologies: never more entries than that.

@@ -32,8 +32,8 @@ void EscribirGrupo(XMLNode hueco, const Huecos& h) {
   auto dos = [&](const char* nombre, float v) { HojaComa(hueco, nombre, v, 2); };
   auto entero = [&](const char* nombre, int v) { HojaComa(hueco, nombre, static_cast<float>(v), 0); };
   Hoja(hueco, "Nombre_hueco", h.Nombre_hueco);
-  dos("Ancho_m", h.Ancho_m);
-  dos("Alto_m", h.Alto_m);
+  HojaComa(hueco, "Ancho_m", h.Ancho_m, kDecimalesHueco);
+  HojaComa(hueco, "Alto_m", h.Alto_m, kDecimalesHueco);
   dos("Retranqueo_m", h.Retranqueo_m);
   dos("Distancia_alero_m", h.Distancia_alero_m);
   dos("Longitud_alero_m", h.Longitud_alero_m);

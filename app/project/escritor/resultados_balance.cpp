@@ -149,7 +149,7 @@ void EscribirBalance(PaseEscritura& p, LecturaResultados& l) {
 
   // Primary energy per m2 of the year, total and non-renewable: the
   // certified totals, rounded once.
-  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(p.dg, p.loc);
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(p.dg, p.base);
   XMLNode epm2 = Hijo(Hijo(p.vorda, "ResultadosBalance"), "Epm2");
   HojaTexto(epm2, "tot", TextoFijo(resultados::TotalContado(p.base, 1, contados), 5, 1));
   HojaTexto(epm2, "nren", TextoFijo(resultados::TotalContado(p.base, 2, contados), 5, 1));

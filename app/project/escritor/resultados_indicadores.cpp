@@ -8,10 +8,12 @@
 #include <cmath>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
+#include "platform/rtl/numeros.h"
 
 namespace escritura {
 
@@ -244,15 +246,16 @@ void EscribirTablas(PaseEscritura& p, LecturaResultados& l) {
     HojaTexto(sistema, "EnergiaGeneradaAutoconsumida", Dos(l.Numero(VistaFotovoltaica(), R::SGMensual_Cale, 13, 9)));
   }
 
-  // Emissions of electricity and of the other carriers: the rated split, per
-  // m2 and for the first zone's area, each rounded once.
-  const resultados::EmisionesPorOrigen emisiones = resultados::EmisionesSeparadas(b);
-  const float area = Zona0(p.edificio).Suelo_habitable_m2;
+  // Emissions of electricity and of the other carriers as the monthly table
+  // "Total" of CO2 shows them, per m2 and for the year, each rounded once to
+  // two decimals.
+  const TablasMensuales::EmisionesOrigen emisiones = TablasMensuales::EmisionesPorOrigen(p.edificio);
+  auto kilos = [](float v) { return ComaAPunto(rtl::NumeroATextoComa(v, 2)); };
   XMLNode desglose = Hijo(tablas, "DesgloseEmisiones");
-  HojaTexto(desglose, "ConsumoElectrico", Dos(emisiones.electricidad));
-  HojaTexto(desglose, "ConsumoOtros", Dos(emisiones.otros));
-  HojaTexto(desglose, "TotalConsumoElectrico", Dos(area * emisiones.electricidad));
-  HojaTexto(desglose, "TotalConsumoOtros", Dos(area * emisiones.otros));
+  HojaTexto(desglose, "ConsumoElectrico", kilos(emisiones.electricidadM2));
+  HojaTexto(desglose, "ConsumoOtros", kilos(emisiones.otrosM2));
+  HojaTexto(desglose, "TotalConsumoElectrico", kilos(emisiones.electricidad));
+  HojaTexto(desglose, "TotalConsumoOtros", kilos(emisiones.otros));
 }
 
 // --- Escalas ---------------------------------------------------------------------------------
@@ -295,21 +298,22 @@ void EscribirIndicadoresServicio(LecturaResultados& l, XMLNode indicadores, bool
 }
 
 void EscribirCalificacion(XMLNode padre, const BaseCalculo& b, bool terciario) {
-  // A cooling indicator that is not rated counts as the best class.
-  auto frio = [](const std::string& letra) { return letra == "( - )" ? std::string("A") : letra; };
+  // A heating or cooling indicator that is not rated (the zone has no scale
+  // for it) counts as the best class.
+  auto calificada = [](const std::string& letra) { return letra == "( - )" ? std::string("A") : letra; };
   XMLNode c = Hijo(padre, "Calificacion");
   XMLNode demanda = Hijo(c, "Demanda");
-  HojaTexto(demanda, "Cal", b.LetraDemandaCalefaccion);
-  HojaTexto(demanda, "Ref", frio(b.LetraDemandaRefrigeracion));
+  HojaTexto(demanda, "Cal", calificada(b.LetraDemandaCalefaccion));
+  HojaTexto(demanda, "Ref", calificada(b.LetraDemandaRefrigeracion));
   XMLNode primaria = Hijo(c, "EnergiaPrimariaNoRenovable");
-  HojaTexto(primaria, "Cal", b.LetraEPriNoRCalefaccion);
-  HojaTexto(primaria, "Ref", frio(b.LetraEPriNoRRefrigeracion));
+  HojaTexto(primaria, "Cal", calificada(b.LetraEPriNoRCalefaccion));
+  HojaTexto(primaria, "Ref", calificada(b.LetraEPriNoRRefrigeracion));
   HojaTexto(primaria, "Acs", b.LetraEPriNoRACS);
   if (terciario) HojaTexto(primaria, "Ilu", FunBas->ClaseEnergetica("EPriNoRIlu", b.EPriNoRIlu[0]));
   HojaTexto(primaria, "Tot", b.LetraEPriNoRTotales);
   XMLNode emisiones = Hijo(c, "Emisiones");
-  HojaTexto(emisiones, "Cal", b.LetraEmisionesCalefaccion);
-  HojaTexto(emisiones, "Ref", frio(b.LetraEmisionesRefrigeracion));
+  HojaTexto(emisiones, "Cal", calificada(b.LetraEmisionesCalefaccion));
+  HojaTexto(emisiones, "Ref", calificada(b.LetraEmisionesRefrigeracion));
   HojaTexto(emisiones, "Acs", b.LetraEmisionesACS);
   if (terciario) HojaTexto(emisiones, "Ilu", FunBas->ClaseEnergetica("EmisionesIlu", b.EmisionesIlu[0]));
   HojaTexto(emisiones, "Tot", b.LetraEmisionesTotales);

@@ -38,6 +38,12 @@ std::string Coma(float valor, int decimales) {
 
 namespace {
 thread_local const std::set<std::string, std::less<>>* hojasNombradas = nullptr;
+// The leaves a rule that ties two values (or a ratio) names or quotes.
+thread_local const std::set<std::string, std::less<>>* hojasAtadas = nullptr;
+
+bool HojaAtada(const char* hoja) {
+  return hoja != nullptr && hojasAtadas != nullptr && hojasAtadas->count(std::string_view(hoja)) > 0;
+}
 }  // namespace
 
 bool HojaNombrada(const char* hoja) {
@@ -51,6 +57,8 @@ namespace {
 // of its own names, wherever rounding changes it.
 bool FueraDeSuHoja(const char* hoja, float valor) {
   if (hoja == nullptr || !std::isfinite(valor)) return false;
+  // A leaf a tie or a ratio names may be inside its own range.
+  if (HojaAtada(hoja)) return true;
   if (const rangos::Rango* r = rangos::RangoDeHoja(hoja)) return !rangos::Motivo(*r, valor).empty();
   if (const std::optional<creible::Cantidad> q = creible::CantidadDeHoja(hoja))
     // A U of 0 is an element without layers or area, as the windows leave it.
@@ -68,16 +76,26 @@ std::string ComaEnFichero(const char* hoja, float valor, int decimales) {
 
 bool SeGuardaRedondeado(const char* hoja, float valor) { return !FueraDeSuHoja(hoja, valor); }
 
-HojasNombradas::HojasNombradas(const Edificio& e) : antes_(hojasNombradas) {
+HojasNombradas::HojasNombradas(const Edificio& e) : antes_(hojasNombradas), antesAtadas_(hojasAtadas) {
   auto* hojas = new std::set<std::string, std::less<>>;
-  for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) hojas->insert(f.hoja);
-  for (const creible::Increible& f : creible::ValoresIncreibles(e)) hojas->insert(f.hoja);
+  auto* atadas = new std::set<std::string, std::less<>>;
+  const auto anotar = [&](const std::string& hoja, const std::vector<std::string>& otras) {
+    hojas->insert(hoja);
+    if (otras.empty()) return;
+    atadas->insert(hoja);
+    atadas->insert(otras.begin(), otras.end());
+  };
+  for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) anotar(f.hoja, f.atadas);
+  for (const creible::Increible& f : creible::ValoresIncreibles(e)) anotar(f.hoja, f.atadas);
   hojasNombradas = hojas;
+  hojasAtadas = atadas;
 }
 
 HojasNombradas::~HojasNombradas() {
   delete hojasNombradas;
+  delete hojasAtadas;
   hojasNombradas = static_cast<const std::set<std::string, std::less<>>*>(antes_);
+  hojasAtadas = static_cast<const std::set<std::string, std::less<>>*>(antesAtadas_);
 }
 
 }  // namespace escritura

@@ -38,8 +38,9 @@ bool SeGuardaRedondeado(const char* hoja, float valor);
 bool HojaNombrada(const char* hoja);
 
 // For the life of the object, the leaves of `e` that its checks name
-// outside their range (the range table's and the quantities' rules): the
-// writer writes them as they stand.
+// outside their range (the range table's and the quantities' rules), and
+// those a rule that ties two values names or quotes, which may each lie
+// inside their own range: the writer writes them as they stand.
 class HojasNombradas {
  public:
   explicit HojasNombradas(const Edificio& e);
@@ -49,6 +50,7 @@ class HojasNombradas {
 
  private:
   const void* antes_;
+  const void* antesAtadas_;
 };
 
 // The electric power of a pump at full load per unit of flow (W per l/s),

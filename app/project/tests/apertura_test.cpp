@@ -527,7 +527,9 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
       EXPECT_EQ(leidos[1], "20/06/2025");
       EXPECT_EQ(leidos[2], "BFA");
       EXPECT_EQ(w.Celda("SGCatastro", 0, 1), "1111111AA1111A");
-      EXPECT_EQ(w.Celda("SGInalterables", 1, 1), "Piedra");
+      // The elements are the building's own.
+      const std::vector<ElementoInalterable> piedra = {{"Fachada", "Piedra"}};
+      EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().ElementosInalterables, piedra);
       EXPECT_TRUE(w.Marcado("CBZonaclimatica"));
       EXPECT_EQ(w.NombreFichero, fichero);
       continue;
@@ -536,6 +538,13 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
     ASSERT_EQ(en.Gestor().NumEdificios(), 2 + c.anadidos);
     EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Abierto Viejo");
     EXPECT_EQ(en.Edif("Mejora_1").GetDatosGenerales().Edificio_Titulo, "Abierto Mejora_1");
+    // An added building of the current format brings its own elements; the
+    // open project's buildings keep theirs.
+    EXPECT_TRUE(en.Edif("Viejo").GetDatosGenerales().ElementosInalterables.empty());
+    if (std::string(c.nombre) == "actual") {
+      const std::vector<ElementoInalterable> piedra = {{"Fachada", "Piedra"}};
+      EXPECT_EQ(en.Edif("Mejora_2").GetDatosGenerales().ElementosInalterables, piedra);
+    }
     ASSERT_EQ(antes[1], "01/01/2000");
     for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) {
       if (en.Gestor().GetEdificio(n) == nullptr) continue;

@@ -81,11 +81,13 @@ TEST(LectorTextoPuentes, Casos) {
        }},
       {"higrometria_4", Puentes(Txt::V24()).Par("*[I] Clase de higrometria: 3/4/5", "4"),
        [](const Edificio& e) { EXPECT_EQ(e.GetConstruccion().Clase_de_higrometria, 1); }},
+      // A class as written (the record holds it minus 3), named by the check of
+      // the building when it is no class: 35 is no 5, 6 no 4.
       {"higrometria_35", Puentes(Txt::V24()).Par("*[I] Clase de higrometria: 3/4/5", "35"),
-       [](const Edificio& e) { EXPECT_EQ(e.GetConstruccion().Clase_de_higrometria, 2); }},
+       [](const Edificio& e) { EXPECT_EQ(e.GetConstruccion().Clase_de_higrometria, 32); }},
       {"higrometria_6",
        Puentes(Txt::V24()).Par("*[I] Clase de higrometria: 3/4/5", "4").Par("*[I] Clase de higrometria: 3/4/5", "6"),
-       [](const Edificio& e) { EXPECT_EQ(e.GetConstruccion().Clase_de_higrometria, 1); }},
+       [](const Edificio& e) { EXPECT_EQ(e.GetConstruccion().Clase_de_higrometria, 3); }},
       {"modo_de_longitudes",
        Puentes(Txt::V24()).Par("*[S] Longitud pilares modo: Estimados/Facilitados", "Estimados o Facilitados"),
        [](const Edificio& e) { EXPECT_EQ(e.GetConstruccion().Longitud_puentes_termicos_modo, "Facilitados"); }},
@@ -279,7 +281,8 @@ TEST(LectorTextoMuros, Casos) {
        Muros(Txt::V24()).Par("*[I] Numero Muros Otros", "2").Par("*[F] Muro ext. norte m2", "5"),
        [](const Edificio& e) { EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[1], 5); }},
       profundidad("0", 1),
-      profundidad("-1", 1),
+      // Kept as written: the check of the building names it.
+      profundidad("-1", -1),
       profundidad("abc", 1),
       profundidad("2,5", 2.5f),
       orientacion("SurOeste", 2),

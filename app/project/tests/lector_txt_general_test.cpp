@@ -77,8 +77,11 @@ TEST(LectorTextoGeneral, DatosGeneralesSegunElLector) {
         {"EdificioEsc", d.EdificioEsc, c.escalera},
         {"CodigoPostal", d.CodigoPostal, "46410"},
         {"Proyectista_Apellidos", d.Proyectista_Apellidos, c.proyectista},
-        {"Certificador_Apellidos", d.Certificador_Apellidos, "Gil Mas"},
-        {"Certificador_Nombre", d.Certificador_Nombre, "Ana"},
+        // Name and surnames in the one text the title page holds.
+        {"Certificador_Apellidos", d.Certificador_Apellidos, ""},
+        {"Certificador_Nombre", d.Certificador_Nombre, "Ana Gil Mas"},
+        // The certificate type follows the state the file keeps.
+        {"TipoCertificado", d.TipoCertificado, "Existente"},
         {"Certificador_NIF", d.Certificador_NIF, "1Z"},
         {"Certificador_Movil", d.Certificador_Movil, "600000000"},
         // "Colegio Profesional" does not hold the profession label.
@@ -98,6 +101,47 @@ TEST(LectorTextoGeneral, DatosGeneralesSegunElLector) {
     // except in version 4.1; the file has none, so V20 ends in "Valencia".
     EXPECT_EQ(en.Activo().GetLocalizacion().Municipio, c.lector == LeerTxtV20 ? "Valencia" : "Sueca");
   }
+}
+
+// The certificate type from the state the file keeps (a building that was
+// another project's type before keeps none of it), and the certifier's
+// name and surnames as one text, in every band of the format.
+TEST(LectorTextoGeneral, TipoDelModoYNombreConApellidos) {
+  struct Caso {
+    const char* modo;
+    const char* apellidos;
+    const char* nombre;
+    const char* tipo;
+    const char* nombreGuardado;
+  };
+  const Caso casos[] = {
+      {"Existente", "García López", "José", "Existente", "José García López"},
+      {"Nuevo", "García López", "José", "ProyectoNuevaConstruccion", "José García López"},
+      {"Existente", "", "José", "Existente", "José"},
+      {"Nuevo", "García López", "", "ProyectoNuevaConstruccion", "García López"},
+  };
+  const std::pair<Txt, void (*)(TAbrir&, const std::string&)> bandas[] = {
+      {Txt::Antiguo(), LeerTxtAntiguo}, {Txt::V20(), LeerTxtV20}, {Txt::V24(), LeerTxtV24}};
+  for (const auto& [banda, lector] : bandas)
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(banda.Version() + " " + c.modo + " / " + c.apellidos + " / " + c.nombre);
+      EntornoTxt en;
+      DatosGenerales antes = en.Activo().GetDatosGenerales();
+      antes.TipoCertificado = "ObraReforma";
+      en.Activo().SetDatosGenerales(antes);
+      Txt t = banda;
+      en.LeerEnElActivo(t.Seccion("Datos Generales")
+                            .Par("*[S] Modo trabajo: Existente/Nuevo", c.modo)
+                            .Par("*[S] Certificador Apellidos", c.apellidos)
+                            .Par("*[S] Certificador Nombre", c.nombre)
+                            .Final(),
+                        lector);
+      const DatosGenerales d = en.Activo().GetDatosGenerales();
+      EXPECT_EQ(d.ModoTrabajo, c.modo);
+      EXPECT_EQ(d.TipoCertificado, c.tipo);
+      EXPECT_EQ(d.Certificador_Nombre, c.nombreGuardado);
+      EXPECT_EQ(d.Certificador_Apellidos, "");
+    }
 }
 
 TEST(LectorTextoGeneral, TipologiasQueNoSonLaPalabraExacta) {
@@ -140,25 +184,43 @@ TEST(LectorTextoGeneral, FicheroEnWindows1252) {
   EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Año Ñandú");
 }
 
-// Control characters in a text: dropped and said once, naming the line's
-// label, in every band of the format.
+// Control characters in a text: dropped and said once, naming the field as
+// the window labels it (with its page where captions repeat), in every band
+// of the format; a line no window shows as a text by the file's label
+// without its type mark.
 TEST(LectorTextoGeneral, CaracteresDeControlSeQuitanYSeDicen) {
-  for (Txt t : {Txt::Antiguo(), Txt::V20(), Txt::V24()}) {
-    SCOPED_TRACE(t.Version());
-    EntornoTxt en;
-    const std::string f =
-        en.Escribir("c.txt", t.Seccion("Datos Generales").Par("*[S] Edificio Titulo", "Casa\x01 Mar\x1B\x7F").Final());
-    ASSERT_TRUE(en.Abrir(f));
-    EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Casa Mar\x7F");
-    // (Without a town the later bands also say where the building is put.)
-    int veces = 0;
-    for (const std::string& m : en.host.Textos())
-      if (m.find("caracteres de control, que se han quitado") != std::string::npos) {
-        ++veces;
-        EXPECT_NE(m.find("Edificio Titulo"), std::string::npos) << m;
+  struct Caso {
+    const char* etiqueta;
+    const char* campo;
+  } const casos[] = {
+      {"*[S] Edificio Titulo", "Nombre del edificio"},
+      {"*[S] Certificador CP", "CP (Datos del Certificador)"},
+      {"*[S] Edificio Código Postal", "CP (Datos del edificio y zona climática)"},
+      {"*[S] NºExpedienteP", "NºExpedienteP"},
+  };
+  for (const Caso& c : casos)
+    for (Txt t : {Txt::Antiguo(), Txt::V20(), Txt::V24()}) {
+      SCOPED_TRACE(t.Version() + " " + c.etiqueta);
+      EntornoTxt en;
+      const std::string f =
+          en.Escribir("c.txt", t.Seccion("Datos Generales").Par(c.etiqueta, "Casa\x01 Mar\x1B\x7F").Final());
+      ASSERT_TRUE(en.Abrir(f));
+      if (std::string(c.etiqueta) == "*[S] Edificio Titulo") {
+        EXPECT_EQ(en.Edif("Viejo").GetDatosGenerales().Edificio_Titulo, "Casa Mar\x7F");
       }
-    EXPECT_EQ(veces, 1) << ::testing::PrintToString(en.host.Textos());
-  }
+      // (Without a town the later bands also say where the building is put.)
+      int veces = 0;
+      for (const std::string& m : en.host.Textos())
+        if (m.find("caracteres de control, que se han quitado") != std::string::npos) {
+          ++veces;
+          EXPECT_NE(m.find(std::string(c.campo) + ": el texto tenía caracteres de control, que se han quitado: "
+                                                  "'Casa Mar"),
+                    std::string::npos)
+              << m;
+          EXPECT_EQ(m.find("*["), std::string::npos) << m;
+        }
+      EXPECT_EQ(veces, 1) << ::testing::PrintToString(en.host.Textos());
+    }
 }
 
 // --- Global data ----------------------------------------------------------------------------

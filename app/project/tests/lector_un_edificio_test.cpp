@@ -100,14 +100,12 @@ TEST_F(UnEdificio, ControlesCatastroEInalterables) {
   EXPECT_EQ(v.Celda("SGCatastro", 0, 2), "7654321");
   EXPECT_EQ(v.Celda("SGCatastro", 2, 2), "0002");
   EXPECT_EQ(v.Texto("EValor"), "1234567");
-  EXPECT_EQ(v.Filas("SGInalterables"), 4);
-  EXPECT_EQ(v.Celda("SGInalterables", 0, 1), "Fachada");
-  EXPECT_EQ(v.Celda("SGInalterables", 1, 2), "Teja árabe");
-  EXPECT_EQ(v.Celda("SGInalterables", 1, 3), "Carpintería original");
-  EXPECT_EQ(v.Texto("CBInalterable"), "Fachada");
+  // The unalterable elements are the building's own, in file order.
+  const std::vector<ElementoInalterable> elementos = {{"Fachada", "Fachada principal de ladrillo"},
+                                                      {"Cubierta", "Teja árabe"},
+                                                      {"Huecos", "Carpintería original"}};
+  EXPECT_EQ(dg.ElementosInalterables, elementos);
   EXPECT_TRUE(v.Marcado("CBZonaclimatica"));
-  ASSERT_EQ(en.operaciones.LlamadasA("SituarCBInalterable").size(), 1u);
-  EXPECT_EQ(en.operaciones.LlamadasA("SituarCBInalterable")[0].argumentos[0], "4");
   EXPECT_EQ(en.operaciones.LlamadasA("SituarEValor").size(), 1u);
 }
 
@@ -194,7 +192,7 @@ TEST_F(UnEdificio, HorariosCalendarioYAcciones) {
   EXPECT_FLOAT_EQ(dg.CTChLaborable[24], 17.0f);
   EXPECT_FLOAT_EQ(dg.CCACE6[12], 12.0f);
   EXPECT_FLOAT_EQ(dg.CCACE6[13], 0.0f);
-  EXPECT_EQ(dg.TipoDia[1], 3);  // 3,9
+  EXPECT_EQ(dg.TipoDia[1], 3);
   EXPECT_EQ(dg.TipoDia[2], 1);
   EXPECT_EQ(dg.TipoDia[3], 0);
   EXPECT_EQ(dg.TipoDia[31], 2);
@@ -263,7 +261,7 @@ TEST_F(UnEdificio, PuentesTermicos) {
   EXPECT_FLOAT_EQ(cons.fi_Puentes_pilares, 0.25f);
   EXPECT_FLOAT_EQ(cons.fi_Puentes_suelo_terreno, 0.125f);
   EXPECT_EQ(cons.Clase_de_higrometria, 1);
-  EXPECT_EQ(cons.Longitud_puentes_termicos_modo, "Dados");
+  EXPECT_EQ(cons.Longitud_puentes_termicos_modo, "Facilitados");
   // Lengths given (not estimated) stay as read.
   EXPECT_FLOAT_EQ(cons.Long_pilares_Norte, 12.0f);
   EXPECT_FLOAT_EQ(cons.Long_pilares_Oeste, 9.0f);
@@ -288,7 +286,7 @@ TEST_F(UnEdificio, Cubiertas) {
   EXPECT_FLOAT_EQ(U(15), 0.34f);
   EXPECT_FLOAT_EQ(U(16), 0.9f);
   EXPECT_EQ(z->RCubiertaExt1Reh, 1);
-  EXPECT_EQ(z->RCubiertaExt2Reh, 1);  // 1,7
+  EXPECT_EQ(z->RCubiertaExt2Reh, 1);
   EXPECT_FLOAT_EQ(z->Cubierta_incl_norte_m2[0], 30.0f);
   EXPECT_FLOAT_EQ(z->Cubierta_incl_sur_m2[0], 30.0f);
   EXPECT_FLOAT_EQ(z->Cubierta_incl_este_m2[0], 5.0f);
@@ -557,7 +555,7 @@ TEST_F(UnEdificio, RenovablesYVentilacion) {
   EXPECT_FLOAT_EQ(dg.PTcelula_FV, 8.0f);
   EXPECT_FLOAT_EQ(dg.PConversor_FV, 3.0f);
   EXPECT_FLOAT_EQ(dg.Aporte_solar_tanto_por_cien, 60.0f);
-  EXPECT_EQ(dg.N_colec_term, 12);  // 12,7
+  EXPECT_EQ(dg.N_colec_term, 12);
   EXPECT_FLOAT_EQ(dg.Sup_colec_term, 2.25f);
   EXPECT_FLOAT_EQ(dg.Incli_colec_term, 45.0f);
   EXPECT_FLOAT_EQ(dg.Azimut_colec_term, 10.0f);
@@ -609,7 +607,7 @@ TEST_F(UnEdificio, Sistemas) {
   EXPECT_EQ(i0.Distribucion, "Intercamb+Depósito");
   EXPECT_EQ(i0.Retorno, "Con retorno");
   EXPECT_FLOAT_EQ(i0.EControlTe, 0.5f);
-  EXPECT_EQ(i0.NEmisores, 3);  // 3,9
+  EXPECT_EQ(i0.NEmisores, 3);
   EXPECT_EQ(i0.Emisor, "Radiadores");
   EXPECT_EQ(i0.NEquipos, 1);
   EXPECT_FLOAT_EQ(i0.Long_tuberias, 120.0f);
@@ -682,7 +680,7 @@ TEST_F(UnEdificio, MedidasDeMejora) {
   EXPECT_FLOAT_EQ(est.amortizacion()[3], 8.0f);
   EXPECT_FLOAT_EQ(est.Seleccionada()[4], 0.0f);  // not a selectable measure
   EXPECT_FLOAT_EQ(est.precio()[4], 0.0f);
-  EXPECT_FLOAT_EQ(est.Seleccionada()[91], 1.0f);  // 91,9
+  EXPECT_FLOAT_EQ(est.Seleccionada()[91], 1.0f);
   EXPECT_FLOAT_EQ(est.precio()[91], 300.0f);
   EXPECT_FLOAT_EQ(est.amortizacion()[91], 12.25f);
   EXPECT_FLOAT_EQ(est.Seleccionada()[0], 0.0f);

@@ -23,7 +23,7 @@ TEST(TresEdificios, ModoNuevoLlenaViejoYMejorasEnOrden) {
 
   const DatosGenerales d0 = viejo.GetDatosGenerales();
   EXPECT_EQ(d0.Edificio_Titulo, "Bloque de viviendas");
-  EXPECT_EQ(d0.Uso, "Otro");  // "docente" in lower case
+  EXPECT_EQ(d0.Uso, "Otro");
   EXPECT_EQ(d0.Coste, 0);     // "<500" is band 0
   EXPECT_EQ(d0.PlazoAmortizacion, 3);
   EXPECT_FLOAT_EQ(d0.Lux, 0.0f);     // residential profile: lighting not read
@@ -65,13 +65,17 @@ TEST(TresEdificios, ModoNuevoLlenaViejoYMejorasEnOrden) {
   EXPECT_EQ(en.ventana.ImagenPixeles.size(), 54u + 16);  // 5 × 1
   EXPECT_EQ(en.ventana.PlanoPixeles.size(), 54u + 24);   // 3 × 2
 
-  // Controls: the last building's date, the zone mark only for "SI", the
-  // unalterable grid cut to its heading row.
+  // Controls: the last building's date, the zone mark only for "SI". The
+  // unalterable elements are each building's: none under "Ninguna" (its
+  // file's rows are not read), and the reader leaves the window's grid to
+  // the window.
   VentanaPrincipal& v = en.ventana;
   EXPECT_EQ(v.Texto("DateTimePicker1"), "05/07/2025");
   EXPECT_FALSE(v.Marcado("CBZonaclimatica"));
-  EXPECT_EQ(v.Filas("SGInalterables"), 1);
-  EXPECT_EQ(v.Celda("SGInalterables", 0, 3), "");
+  EXPECT_TRUE(d0.ElementosInalterables.empty());
+  EXPECT_TRUE(d1.ElementosInalterables.empty());
+  EXPECT_EQ(v.Filas("SGInalterables"), 5);
+  EXPECT_EQ(v.Celda("SGInalterables", 0, 3), "viejo");
   EXPECT_TRUE(v.Visible("RGEdificio"));
   EXPECT_TRUE(v.Habilitado("SBBorrar"));
   EXPECT_TRUE(v.Visible("TSComparacion"));

@@ -181,7 +181,7 @@ TEST(LectorXmlAntiguoGeneral, VersionSeisPuntoUnoTipoDeCertificadoVacioYPerfil) 
   ASSERT_TRUE(en.Abrir(RutaFixture("antiguo_v61.xml")));
   const DatosGenerales d = en.Edif("Viejo").GetDatosGenerales();
   EXPECT_EQ(d.Tipo_certificado, "");  // present with an empty value: no derivation
-  EXPECT_EQ(d.PerfilUso, 2);          // "2.9"
+  EXPECT_EQ(d.PerfilUso, 2);
   EXPECT_EQ(d.Tiposimulacion, "Certificacion");
   EXPECT_EQ(en.Edif("Viejo").GetLocalizacion().asnm, 667);
 }

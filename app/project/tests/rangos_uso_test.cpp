@@ -58,7 +58,7 @@ TEST(FicherosSinSentido, FigurasDelProgramaDeUsoYVentilacion) {
       // The VEII of a tertiary building: 100 × 10 W/m2 / 500 lux.
       {"VEIINegativo", "local_comercial.xml",
        [](const std::string& s) { return Cambiar(s, "Lux=\"500\"", "Lux=\"500\" VEII=\"-7\""); },
-       "VEII Instalación = 100*(W/m2) / Lux: -7 W/m2 por cada 100lux no está entre 0 y 2600 W/m2 por cada 100lux; es "
+       "VEII Instalación = 100*(W/m2) / Lux: -7 W/m2 por cada 100lux no está entre 0 y 10000 W/m2 por cada 100lux; es "
        "una cifra que el programa calcula, se toma 2 W/m2 por cada 100lux",
        &DatosGenerales::VEII, 2},
       // A residential building reads no lighting.

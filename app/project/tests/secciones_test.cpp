@@ -110,9 +110,12 @@ TEST(DatosGenerales, DiezElementosInalterables) {
     elementos += "<Elemento>" + Hoja("Tipo", "T" + std::string(1, char('0' + i))) + "</Elemento>";
   LeerEdificio(en, Generales(Hoja("GradoProteccion", "Integral") + "<ElementosInalterables>" + elementos +
                              "</ElementosInalterables>"));
-  EXPECT_EQ(en.ventana.Filas("SGInalterables"), 11);
-  EXPECT_EQ(en.ventana.Celda("SGInalterables", 0, 10), "T9");
-  EXPECT_EQ(en.operaciones.LlamadasA("SituarCBInalterable")[0].argumentos[0], "11");
+  // The building keeps its ten elements; the window shows those of the
+  // building it shows.
+  const auto leidos = en.Activo().GetDatosGenerales().ElementosInalterables;
+  ASSERT_EQ(leidos.size(), 10u);
+  EXPECT_EQ(leidos[9].Tipo, "T9");
+  EXPECT_EQ(leidos[9].Descripcion, "");
 }
 
 TEST(Definicion, BloquesDeTextoYBandas) {

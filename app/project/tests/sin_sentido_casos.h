@@ -296,6 +296,41 @@ inline std::vector<SinSentido> CasosSinSentido() {
        false, {"se refiere al material nº «" + NombreEnormeCitado() + "»"}, {std::string(41, 'N')}},
       // "-0" is a number.
       {"menos_cero.xml", [](const std::string& s) { return Valor(s, "Az_FV", "0", "-0"); }, true, {}},
+      // A fraction where a whole number is kept: its whole part, said.
+      {"dia_del_calendario_no_entero.xml",
+       [](const std::string& s) { return Cambiar(s, "<Enero C1=\"3\" C2=\"1\"", "<Enero C1=\"3\" C2=\"2,5\""); },
+       true, {"Programa anual, Enero, día 2: '2,5' no es un número entero, se toma un valor de: 2"}},
+      {"emisores_no_enteros.xml", [](const std::string& s) { return Valor(s, "NEmisores", "3", "1,9"); }, true,
+       {"NEmisores: '1,9' no es un número entero, se toma un valor de: 1"}},
+      // A cell that does not read, named by its grid, row and hour or day.
+      {"dia_del_calendario_nan.xml",
+       [](const std::string& s) { return Cambiar(s, "<Enero C1=\"3\" C2=\"1\"", "<Enero C1=\"3\" C2=\"NaN\""); },
+       true, {"Programa anual, Enero, día 2: 'NaN' no es un número"}, {"RehabIntegralHE5"}},
+      {"ocupacion_abc.xml",
+       [](const std::string& s) { return Cambiar(s, "C8=\"0,5\" C9=\"1\"", "C8=\"0,5\" C9=\"abc\""); }, true,
+       {"horario Laborable, Ocupación, hora 9: 'abc' no es un número"}, {"RehabIntegralHE5"}},
+      {"consigna_inf.xml",
+       [](const std::string& s) { return Cambiar(s, "<CTChLaborable C1=\"17\" C7=\"20\"", "<CTChLaborable C1=\"17\" C7=\"inf\""); },
+       true, {"horario Laborable, Consigna calefacción, hora 7: 'inf'"}, {"RehabIntegralHE5"}},
+      {"consigna_1e999.xml",
+       [](const std::string& s) {
+         return Cambiar(s, "<CTChLaborable C1=\"17\" C7=\"20\"", "<CTChLaborable C1=\"17\" C7=\"1e999\"");
+       },
+       true, {"horario Laborable, Consigna calefacción, hora 7: '1e999'"}, {"RehabIntegralHE5"}},
+      // Options no list holds: the field keeps its value, said.
+      {"puentes_foo.xml", [](const std::string& s) { return Valor(s, "Def_Puentes_termicos", "Dar valores", "Foo"); },
+       true,
+       {"Def_Puentes_termicos: 'Foo' no es ninguna de las opciones («No aislado», «Aislado», «Continuo», «Dar "
+        "valores», «Lider»), se toma «Lider»"}},
+      // A year is what the title page's edit of the period also takes.
+      {"ano_de_construccion_en_cifras.xml",
+       [](const std::string& s) { return Valor(s, "AnoConstruccion", "1979-2005", "1975"); }, true, {}},
+      {"uso_foo.xml", [](const std::string& s) { return Valor(s, "Uso", "Docente", "Foo"); }, true,
+       {"Uso: «Foo» no es ninguna de las opciones («ResidencialPublico»", "«Otro»), se toma «Otro»"}},
+      {"hueco_claraboya.xml", [](const std::string& s) { return Valor(s, "Tipo_de_hueco", "Ventana", "Claraboya"); },
+       true,
+       {"Tipo_de_hueco: 'Claraboya' no es ninguna de las opciones («Ventana», «Puerta», «Lucernario», «Escaparate»), "
+        "se toma «Ventana»"}},
   };
   // A section the program always writes, taken out: opened, with what was read.
   const std::pair<const char*, const char*> secciones[] = {

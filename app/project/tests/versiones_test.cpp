@@ -58,8 +58,11 @@ TEST(Versiones, Version508) {
   EXPECT_EQ(e.GetVentilacion().N_cuartos_de_banyo[0], 1);
   EXPECT_FLOAT_EQ(d.PotPico_FV, 3);
   EXPECT_EQ(d.Recuperador, "SensibleConBypass");
-  ASSERT_EQ(en.host.mensajes.size(), 1u);
+  // The file keeps no panel area: its peak power is named against it.
+  ASSERT_EQ(en.host.mensajes.size(), 2u) << ::testing::PrintToString(en.host.Textos());
   EXPECT_EQ(en.host.mensajes[0].titulo, "AVISO");
+  EXPECT_NE(en.host.mensajes[1].texto.find("Potencia pico (kWp): 3 kWp en 0 m² pasa de 1 kWp por m²"),
+            std::string::npos);
   ASSERT_EQ(e.NumSistemasResidenciales(), 1);
   const Instalaciones& i = *e.GetSistemaResidencial(0)->GetInstalaciones(0);
   EXPECT_EQ(i.TipoGenerador1, "Baja temperatura");

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "app/entry/funbas.h"
+#include "app/engine/resultados/resultados_tabla_referencia.h"
 #include "app/reports/certificado/variables_interno.h"
+#include "app/ui/results/reglas_resultados.h"
 
 namespace variables {
 
@@ -22,41 +24,69 @@ std::string Cociente(float valor, float referencia, const char* sinReferencia) {
 
 }  // namespace
 
+// Every figure and letter as the window "Resultados" shows it
+// (reglas_resultados::FiguraDeEscala): a service the window rates prints its
+// letter, "( - )" only where the window draws no scale. The relation with the
+// reference is the object-versus-reference table's "Índice" for other uses
+// than residential, and the figure over the locality's reference for a
+// dwelling.
 void Calificacion(const Entradas& in, std::vector<VBLE>& lista) {
   const BaseCalculo& b = in.bloque;
+  const bool terciario = in.Terciario();
+  TablaReferencia referencia;
+  referencia.RGUnidades = 1;
+  referencia.RellenarTablaReferencia();
+  using reglas_resultados::EscalaCalificacion;
+  auto figura = [&](EscalaCalificacion e, bool emisiones) {
+    return reglas_resultados::FiguraDeEscala(e, emisiones, b, referencia, terciario);
+  };
+  const reglas_resultados::FiguraEscala emiCal = figura(EscalaCalificacion::Calefaccion, true),
+                                        emiACS = figura(EscalaCalificacion::ACS, true), emiRef = figura(EscalaCalificacion::Refrigeracion, true),
+                                        priCal = figura(EscalaCalificacion::Calefaccion, false),
+                                        priACS = figura(EscalaCalificacion::ACS, false), priRef = figura(EscalaCalificacion::Refrigeracion, false),
+                                        demCal = figura(EscalaCalificacion::DemandaCalefaccion, true),
+                                        demRef = figura(EscalaCalificacion::DemandaRefrigeracion, true);
   const bool exento = in.ExentoRefrigeracion();
-  auto valor = [](float v) { return Fijo(v, 2); };
-  auto refrigeracion = [&](float v) { return exento ? std::string("( - )") : valor(v); };
+  auto letra = [](const reglas_resultados::FiguraEscala& f) { return f.dibujada ? f.letra : std::string("( - )"); };
+  auto frio = [&](const reglas_resultados::FiguraEscala& f) { return exento ? std::string("( - )") : f.cifra; };
+  auto calor = [&](const reglas_resultados::FiguraEscala& f) {
+    return in.ExentoCalefaccion() ? std::string("( - )") : f.cifra;
+  };
+  auto indice = [&](const reglas_resultados::FiguraEscala& f, float referenciaZona, const char* sinReferencia) {
+    if (!f.dibujada) return std::string("( - )");
+    if (terciario) return f.indice;
+    return Cociente(f.valor, referenciaZona, sinReferencia);
+  };
 
-  Anadir(lista, "I_EMI_CAL_CO2", Cociente(b.EmisionesCalefaccion[0], b.RefZonaEmisionesCalefaccion, ""));
-  Anadir(lista, "W_EMI_CAL_CO2", b.LetraEmisionesCalefaccion);
-  Anadir(lista, "I__EMI_ACS_CO2", Cociente(b.EmisionesACS[0], b.RefZonaEmisionesACS, ""));
-  Anadir(lista, "W__EMI_ACS_CO2", b.LetraEmisionesACS);
-  Anadir(lista, "EMI_CAL_CO2", valor(b.EmisionesCalefaccion[0]));
-  Anadir(lista, "EMI_ACS_CO2", valor(b.EmisionesACS[0]));
-  // Without a cooling reference neither the ratio nor the letter is shown.
-  const bool refFrio = b.RefZonaEmisionesRefrigeracion > 0.0f;
-  Anadir(lista, "I__EMI_REF_CO2", Cociente(b.EmisionesRefrigeracion[0], b.RefZonaEmisionesRefrigeracion, "( - )"));
-  Anadir(lista, "W__EMI_REF_CO2", refFrio ? b.LetraEmisionesRefrigeracion : "( - )");
-  Anadir(lista, "EMI_GL_CO2", valor(b.EmisionesTotales));
-  Anadir(lista, "DEM_GL_CAL", valor(b.DemandaCalefaccion[0]));
-  Anadir(lista, "I_PRIM_CAL", Cociente(b.EPriNoRCalefaccion[0], b.RefZonaCEPcalefaccion, ""));
-  Anadir(lista, "W_PRIM_CAL", b.LetraEPriNoRCalefaccion);
-  Anadir(lista, "I_PRIM_ACS", Cociente(b.EPriNoRACS[0], b.RefZonaCEPACS, ""));
-  Anadir(lista, "W__PRIM_ACS", b.LetraEPriNoRACS);
-  Anadir(lista, "PRIM_CAL", valor(b.EPriNoRCalefaccion[0]));
-  Anadir(lista, "PRIM_ACS", valor(b.EPriNoRACS[0]));
-  Anadir(lista, "I_PRIM_REF", Cociente(b.EPriNoRRefrigeracion[0], b.RefZonaCEPrefrigeracion, ""));
-  Anadir(lista, "W_PRIM_REF", b.LetraEPriNoRRefrigeracion);
-  Anadir(lista, "PRIM_GL", valor(b.EPriNoRTotales));
-  Anadir(lista, "EMI_REF_CO2", refrigeracion(b.EmisionesRefrigeracion[0]));
-  Anadir(lista, "DEM_GL_REF", refrigeracion(b.DemandaRefrigeracion[0]));
-  Anadir(lista, "PRIM_REF", refrigeracion(b.EPriNoRRefrigeracion[0]));
-  if (!in.Terciario()) return;
-  Anadir(lista, "W__EMI_ILU_CO2", FunBas->ClaseEnergetica("EmisionesIlu", b.EmisionesIlu[0]));
-  Anadir(lista, "EMI_ILU_CO2", valor(b.EmisionesIlu[0]));
-  Anadir(lista, "W_ILU_REF", FunBas->ClaseEnergetica("EPriNoRIlu", b.EPriNoRIlu[0]));
-  Anadir(lista, "PRIM_ILU", valor(b.EPriNoRIlu[0]));
+  Anadir(lista, "I_EMI_CAL_CO2", indice(emiCal, b.RefZonaEmisionesCalefaccion, ""));
+  Anadir(lista, "W_EMI_CAL_CO2", letra(emiCal));
+  Anadir(lista, "I__EMI_ACS_CO2", indice(emiACS, b.RefZonaEmisionesACS, ""));
+  Anadir(lista, "W__EMI_ACS_CO2", letra(emiACS));
+  Anadir(lista, "EMI_CAL_CO2", calor(emiCal));
+  Anadir(lista, "EMI_ACS_CO2", emiACS.cifra);
+  Anadir(lista, "I__EMI_REF_CO2", indice(emiRef, b.RefZonaEmisionesRefrigeracion, "( - )"));
+  Anadir(lista, "W__EMI_REF_CO2", letra(emiRef));
+  Anadir(lista, "EMI_GL_CO2", figura(EscalaCalificacion::Total, true).cifra);
+  Anadir(lista, "DEM_GL_CAL", calor(demCal));
+  Anadir(lista, "I_PRIM_CAL", indice(priCal, b.RefZonaCEPcalefaccion, ""));
+  Anadir(lista, "W_PRIM_CAL", letra(priCal));
+  Anadir(lista, "I_PRIM_ACS", indice(priACS, b.RefZonaCEPACS, ""));
+  Anadir(lista, "W__PRIM_ACS", letra(priACS));
+  Anadir(lista, "PRIM_CAL", calor(priCal));
+  Anadir(lista, "PRIM_ACS", priACS.cifra);
+  Anadir(lista, "I_PRIM_REF", indice(priRef, b.RefZonaCEPrefrigeracion, ""));
+  Anadir(lista, "W_PRIM_REF", letra(priRef));
+  Anadir(lista, "PRIM_GL", figura(EscalaCalificacion::Total, false).cifra);
+  Anadir(lista, "EMI_REF_CO2", frio(emiRef));
+  Anadir(lista, "DEM_GL_REF", exento ? std::string("( - )") : demRef.cifra);
+  Anadir(lista, "PRIM_REF", frio(priRef));
+  if (!terciario) return;
+  const reglas_resultados::FiguraEscala emiIlu = figura(EscalaCalificacion::Iluminacion, true),
+                                        priIlu = figura(EscalaCalificacion::Iluminacion, false);
+  Anadir(lista, "W__EMI_ILU_CO2", emiIlu.letra);
+  Anadir(lista, "EMI_ILU_CO2", emiIlu.cifra);
+  Anadir(lista, "W_ILU_REF", priIlu.letra);
+  Anadir(lista, "PRIM_ILU", priIlu.cifra);
 }
 
 // ---- Rating scales ---------------------------------------------------------------------------
@@ -92,16 +122,20 @@ constexpr std::array<Escala, 4> kEscalasMejora = {{
     {kDemandaRefrigeracion, {"LIM_A_M4", "MIN_B_M4", "MIN_C_M4", "MIN_D_M4", "MIN_E_M4", "MIN_F_M4", "MIN_G_M4"}},
 }};
 
-// The seven band texts of one scale. A new building's scale ends at E.
+// The seven band texts of one scale, the band numbers as the window's
+// scale writes them. A new building's scale ends at E, and so does the
+// heating demand's of an existing one without an E|F limit, as in the window.
 void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& lista) {
-  std::array<std::string, 6> t;
-  for (int r = 0; r < 6; ++r) t[static_cast<std::size_t>(r)] = Fijo(in.bloque.LimitesEscala(r)[static_cast<std::size_t>(escala.columna)], 2);
+  reglas_resultados::Limites L{};
+  for (int r = 0; r < 6; ++r)
+    L[static_cast<std::size_t>(r)] = in.bloque.LimitesEscala(r)[static_cast<std::size_t>(escala.columna)];
+  const std::array<std::string, 6> t = reglas_resultados::NumerosBandas(L, 1);
   const auto& n = escala.nombres;
   Anadir(lista, n[0], "     A < " + t[0]);
   Anadir(lista, n[1], t[0] + " <= B <" + t[1]);
   Anadir(lista, n[2], t[1] + " <= C <" + t[2]);
   Anadir(lista, n[3], t[2] + " <= D <" + t[3]);
-  if (in.datos.ModoTrabajo == "Nuevo") {
+  if (reglas_resultados::EscalaDeNuevo(L, in.datos.ModoTrabajo, escala.columna == kDemandaCalefaccion)) {
     Anadir(lista, n[4], "     E >= " + t[3]);
     Anadir(lista, n[5], " ");
     Anadir(lista, n[6], " ");
@@ -133,9 +167,10 @@ void Visitas(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   Anadir(lista, "DEMGLREF", Fijo(b.DemandaRefrigeracion[0], 2));
   const std::array<const std::string*, 3> fechas = {&d.FechaVisita1, &d.FechaVisita2, &d.FechaVisita3};
   for (int v = 0; v < 3; ++v) {
-    // The first visit's line also for a count nobody set, when the visit has
-    // a date; a visit without count or date never happened and prints nothing.
-    const bool hecha = d.NumeroVisitas >= static_cast<float>(v + 1) || (v == 0 && !fechas[0]->empty());
+    // A visit is one the count takes and the user dated (the first one also
+    // under a count nobody set); one without a date was never entered and
+    // prints nothing.
+    const bool hecha = !fechas[static_cast<std::size_t>(v)]->empty() && (d.NumeroVisitas >= static_cast<float>(v + 1) || v == 0);
     const std::string numero = EnteroACadena(v + 1);
     Anadir(lista, "FECHAVISITA" + numero,
            hecha ? "Visita" + numero + ". Fecha: " + TextoHTML(*fechas[static_cast<std::size_t>(v)]) : "");

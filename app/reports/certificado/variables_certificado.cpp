@@ -5,6 +5,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
@@ -17,21 +18,19 @@
 
 namespace variables {
 
-bool Entradas::ExentoRefrigeracion() const {
-  const std::string& z = localizacion.ZonaClimatica;
-  return datos.PerfilUso < 3 && (z == "C1" || z == "D1" || z == "E1");
-}
+bool Entradas::ExentoCalefaccion() const { return resultados::ServicioSinCalificar(datos, bloque, 1); }
 
-float Entradas::EPNoRenovable() const {
-  const BaseCalculo& b = bloque;
-  float total = b.EPriNoRCalefaccion[0] + b.EPriNoRRefrigeracion[0] + b.EPriNoRACS[0] + b.EPriNoRVentilacion[0];
-  if (Terciario()) total += b.EPriNoRIlu[0];
-  return total;
-}
+bool Entradas::ExentoRefrigeracion() const { return resultados::ServicioSinCalificar(datos, bloque, 2); }
+
+float Entradas::EPNoRenovable() const { return resultados::ConsumoHE0(bloque, 2, datos); }
+
+float Entradas::EPTotal() const { return resultados::ConsumoHE0(bloque, 1, datos); }
 
 double Entradas::CargaInterna() const { return Terciario() ? FunBas->CargaInternaMedia() : 4.812; }
 
-std::string Fijo(long double valor, int decimales) { return listas::Fijo(valor, 5, decimales); }
+// A figure printed with d decimals is that figure to d decimals: every
+// integer digit is kept.
+std::string Fijo(long double valor, int decimales) { return listas::Fijo(valor, 18, decimales); }
 
 void Anadir(std::vector<VBLE>& lista, std::string nombre, std::string valor) {
   lista.emplace_back(std::move(nombre), std::move(valor));
@@ -92,8 +91,6 @@ std::string Fijo(const std::optional<float>& valor, int decimales) {
 
 void EnergiaPrimaria(const Entradas& in, std::vector<VBLE>& lista, bool aplicaHE0) {
   const BaseCalculo& b = in.bloque;
-  float total = b.EPTotalCalefaccion[0] + b.EPTotalRefrigeracion[0] + b.EPTotalACS[0] + b.EPTotalVentilacion[0];
-  if (in.Terciario()) total += b.EPTotalIlu[0];
   auto indicador = [&](const char* nombre, float valor, float limite) {
     const std::string n(nombre);
     Anadir(lista, n, Fijo(valor, 2));
@@ -101,7 +98,7 @@ void EnergiaPrimaria(const Entradas& in, std::vector<VBLE>& lista, bool aplicaHE
     Anadir(lista, n + "CUMPLE", aplicaHE0 ? VeredictoMaximo(valor, limite) : kNoAplicable);
   };
   indicador("CEPNREN", in.EPNoRenovable(), b.CEPNRENLIM);
-  indicador("CEPTOT", total, b.CEPTOTLIM);
+  indicador("CEPTOT", in.EPTotal(), b.CEPTOTLIM);
 }
 
 void HorasFueraDeConsigna(const Entradas& in, std::vector<VBLE>& lista, bool aplicaHE0) {

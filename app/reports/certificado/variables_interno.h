@@ -29,11 +29,14 @@ struct Entradas {
   std::optional<FigurasHE1> he1;
 
   bool Terciario() const { return datos.PerfilUso >= 3; }
-  // Residential use in "C1", "D1" or "E1": no cooling rating.
+  // A residential building whose zone has no scale for the service: no
+  // rating of it (resultados::ServicioSinCalificar).
+  bool ExentoCalefaccion() const;
   bool ExentoRefrigeracion() const;
-  // Non-renewable primary energy of heating, cooling, hot water and
-  // ventilation, and of lighting in tertiary buildings.
+  // The consumption HE0 checks (resultados::ConsumoHE0), non-renewable and
+  // total primary energy.
   float EPNoRenovable() const;
+  float EPTotal() const;
   // The mean internal load printed: the building's own for tertiary uses,
   // the fixed 4.812 of dwellings otherwise.
   double CargaInterna() const;
@@ -42,8 +45,8 @@ struct Entradas {
 // The plain blank picture of the program's bmp folder.
 inline constexpr const char* kImagenVacia = "vacio.bmp";
 
-// Fixed(d): precision 5, d decimals, decimal comma; "-" for a value that is
-// not finite.
+// Fixed(d): d decimals with every integer digit, decimal comma; "-" for a
+// value that is not finite.
 std::string Fijo(long double valor, int decimales);
 
 void Anadir(std::vector<VBLE>& lista, std::string nombre, std::string valor);

@@ -196,8 +196,10 @@ class PaginaMejora {
         letra = " ";
       else if ((g.refrigeracion && in_.ExentoRefrigeracion()) || (g.iluminacion && !in_.Terciario()))
         letra = "-";  // not rated for this building
-      else
+      else {
         letra = FunBas->ClaseEnergetica(g.clase, v);
+        if (letra == "( - )") letra = "-";  // the zone's scale rates no such figure
+      }
       Anadir(lista_, g.letra, letra);
     }
     Anadir(lista_, g.ahorro, Ahorro(Base(g.indicador), v, g.iluminacion ? 1 : 2));
@@ -220,25 +222,45 @@ std::string DatosMedida(const EstudioModificaciones& estudio, int k) {
   return texto;
 }
 
-// The page of a measure with which the building would not be rated.
-void PaginaSinCalificacion(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo, std::vector<VBLE>& lista,
-                           const std::string& texto, const std::string& coste, int k) {
+// The arrows of the demands of case `i`.
+void FlechasDemanda(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo, std::vector<VBLE>& lista, std::size_t i) {
+  Anadir(lista, "IMG_CAL.BMP",
+         in.ExentoCalefaccion() ? modelo.ImagenPrograma(kImagenVacia)
+                                : FlechaAbierta(modelo, in.estudio.LetraDemandaCalefaccion()[i]));
+  Anadir(lista, "IMG_REF.BMP",
+         in.ExentoRefrigeracion() ? modelo.ImagenPrograma(kImagenVacia)
+                                  : FlechaCerrada(modelo, in.estudio.LetraDemandaRefrigeracion()[i]));
+}
+
+// A group of the demand, which is no rating.
+bool EsDemanda(const Grupo& g) { return std::string_view(g.indicador).rfind("Demanda", 0) == 0; }
+
+// The page of a measure with which the building would not be rated: its
+// demands, and why its run gave no rating.
+void PaginaSinCalificacion(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo, PaginaMejora& pagina,
+                           std::vector<VBLE>& lista, const std::string& texto, const std::string& coste, int n, int k) {
   auto sinCifra = [&](const Grupo& g) {
     Anadir(lista, g.valor, "-");
     if (g.letra != nullptr) Anadir(lista, g.letra, g.clase == nullptr ? " " : "-");
     Anadir(lista, g.ahorro, "");
   };
   for (const Grupo& g : kFinales) sinCifra(g);
-  for (const Grupo& g : kServicios) sinCifra(g);
+  for (const Grupo& g : kServicios) EsDemanda(g) ? pagina.Servicio(g) : sinCifra(g);
+  const EstudioModificaciones& estudio = in.estudio;
+  const std::size_t i = static_cast<std::size_t>(n);
+  const std::string& porque = estudio.MotivoSinCalificacion[i];
   Anadir(lista, "MEJORASCOSTE", coste);
-  Anadir(lista, "MEJORASDATOS", TextoHTML("Con esta mejora el edificio no se calificaría: sus emisiones serían de 0 "
-                                          "kg CO2/m² año. ") +
-                                    DatosMedida(in.estudio, k));
-  for (const char* v : {"CO2GL", "DEMGLCAL", "DEMGLREF"}) Anadir(lista, v, "-");
+  Anadir(lista, "MEJORASDATOS",
+         TextoHTML("Con esta mejora el edificio no se calificaría" + (porque.empty() ? "" : ": " + porque) + ". ") +
+             DatosMedida(estudio, k));
+  Anadir(lista, "CO2GL", "-");
+  Anadir(lista, "DEMGLCAL", Fijo(pagina.Valor("DemandaCale"), 2));
+  Anadir(lista, "DEMGLREF", Fijo(pagina.Valor("DemandaRef"), 2));
   Anadir(lista, "MEJORAS", texto);
   Anadir(lista, "ESCALA.BMP", modelo.ImagenPrograma("escala.bmp"));
-  for (const char* imagen : {"IMG_PRIM_GL.bmp", "IMG_CO2.BMP", "IMG_CAL.BMP", "IMG_REF.BMP"})
+  for (const char* imagen : {"IMG_PRIM_GL.bmp", "IMG_CO2.BMP"})
     Anadir(lista, imagen, modelo.ImagenPrograma(kImagenVacia));
+  FlechasDemanda(in, modelo, lista, i);
   EscalasMejora(in, lista);
 }
 
@@ -265,8 +287,8 @@ void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
                               Fijo(pagina.Valor("AmortMejora"), 2) + " años   ";
     if (EstudioMejoras::SinCalificacion(estudio, n)) {
       // With the measure the building would not be rated: no figure, no
-      // letter and no saving, and the page says why.
-      PaginaSinCalificacion(in, modelo, lista, texto, coste, k);
+      // letter and no saving but its demands', and the page says why.
+      PaginaSinCalificacion(in, modelo, pagina, lista, texto, coste, n, k);
       continue;
     }
     for (const Grupo& g : kFinales) pagina.Servicio(g);
@@ -283,10 +305,7 @@ void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
     Anadir(lista, "ESCALA.BMP", modelo.ImagenPrograma("escala.bmp"));
     Anadir(lista, "IMG_PRIM_GL.bmp", FlechaAbierta(modelo, estudio.LetraEPriNoRTotales()[i]));
     Anadir(lista, "IMG_CO2.BMP", FlechaAbierta(modelo, estudio.LetraEmisionesTotales()[i]));
-    Anadir(lista, "IMG_CAL.BMP", FlechaAbierta(modelo, estudio.LetraDemandaCalefaccion()[i]));
-    Anadir(lista, "IMG_REF.BMP",
-           in.ExentoRefrigeracion() ? modelo.ImagenPrograma(kImagenVacia)
-                                    : FlechaCerrada(modelo, estudio.LetraDemandaRefrigeracion()[i]));
+    FlechasDemanda(in, modelo, lista, i);
     EscalasMejora(in, lista);
   }
 }
@@ -300,7 +319,8 @@ void FlechasDocumento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   Anadir(lista, "AÑO", TextoHTML(FechaDocumento(in.datos)));
   Anadir(lista, "REFCAT", TextoHTML(ReferenciaCatastralDocumento(in.datos)));
   Anadir(lista, "IMG_GLOBAL_CO2.bmp", FlechaAbierta(modelo, b.LetraEmisionesTotales));
-  Anadir(lista, "IMG_DEM_GL_CAL.bmp", FlechaAbierta(modelo, b.LetraDemandaCalefaccion));
+  Anadir(lista, "IMG_DEM_GL_CAL.bmp", in.ExentoCalefaccion() ? modelo.ImagenPrograma(kImagenVacia)
+                                                               : FlechaAbierta(modelo, b.LetraDemandaCalefaccion));
   Anadir(lista, "IMG_DEM_GL_REF.bmp", FlechaCerrada(modelo, b.LetraDemandaRefrigeracion));
   Anadir(lista, "IMG_PRIM_GL.bmp", FlechaAbierta(modelo, b.LetraEPriNoRTotales));
 }

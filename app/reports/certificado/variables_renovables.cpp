@@ -2,10 +2,12 @@
 // service, photovoltaic use, emissions of electricity and fuels, and the
 // demand and primary-energy verdicts.
 
+#include <array>
 #include <cmath>
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/demanda_acs.h"
+#include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/model/recinto.h"
 #include "app/reports/certificado/listas_interno.h"
 #include "app/reports/certificado/variables_interno.h"
@@ -20,73 +22,45 @@ const char* VeredictoLimite(float valor, float limite) {
   return valor > limite ? "No cumple" : "Sí cumple";
 }
 
-float Porcentaje(float parte, float total) { return 100.0f * parte / total; }
+float Porcentaje(float parte, float total) { return total > 0.0f ? 100.0f * parte / total : 0.0f; }
 
+// The renewable shares as the monthly tables of final energy show them: the
+// biomass, solar-thermal and ambient-energy rows of each service over its
+// row "TOTAL", and over the year's hot-water demand of the demand table.
 void Cuotas(const Entradas& in, std::vector<VBLE>& lista) {
-  const BaseCalculo& b = in.bloque;
-  float H = 0, Hb = 0, Hs = 0, Ha = 0;  // hot water: total, biomass, solar, ambient
-  float C = 0, Cb = 0, Ca = 0;          // heating: total, biomass, ambient
-  float P = 0;                          // any renewable at all
-  for (std::size_t m = 1; m <= 12; ++m) {
-    H += b.ElecEquiposACS[m] + b.ElecBombasACS[m] + b.GasNaturalACS[m] + b.DefectoACS[m] + b.GasoleoACS[m] +
-         b.GLPACS[m] + b.CarbonACS[m];
-    Hb += b.PelletACS[m] + b.BiomasaOtrosACS[m];
-    Hs += b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
-    Ha += b.MedioAmbienteACS[m];
-    C += b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m] +
-         b.GasNaturalCalefaccion[m] + b.DefectoCalefaccion[m] + b.GasoleoCalefaccion[m] + b.GLPCalefaccion[m] +
-         b.CarbonCalefaccion[m];
-    Cb += b.PelletCalefaccion[m] + b.BiomasaOtrosCalefaccion[m];
-    Ca += b.MedioAmbienteCalefaccion[m];
-    P += Hb + Hs + Ha + Cb + Ca;
-  }
-  H += Hb + Hs + Ha;
-  C += Cb + Ca;
-  const float D = in.zona.Suelo_habitable_m2 * b.DemandaACS[0];
-
-  float bioACS = 0, solarACS = 0, bcACS = 0, bioCal = 0, bcCal = 0;
-  if (P > 0.0f) {
-    if (H > 0.0f) {
-      bioACS = Porcentaje(Hb, H);
-      solarACS = Porcentaje(Hs, H);
-      bcACS = Porcentaje(Ha, H);
-    }
-    if (C > 0.0f) {
-      bioCal = Porcentaje(Cb, C);
-      bcCal = Porcentaje(Ca, C);
-    }
-  }
-  float solarDem = 0, bioDem = 0, bcDem = 0;
-  if (D > 0.0f) {
-    solarDem = Porcentaje(Hs, D);
-    bioDem = Porcentaje(Hb, D);
-    bcDem = Porcentaje(Ha, D);
-  }
+  struct Renovable {
+    float bio = 0, solar = 0, ambiente = 0, total = 0;
+  };
+  auto renovable = [&](int servicio) {
+    const std::array<float, 11> a = TablasMensuales::AnualPorVectores(in.edificio, servicio, 0);
+    return Renovable{a[5] + a[6], a[7], a[9], a[10]};
+  };
+  const Renovable C = renovable(1), R = renovable(2), H = renovable(4);
+  const float D = in.zona.Suelo_habitable_m2 * in.bloque.DemandaACS[0];
 
   auto v = [](float x) { return Fijo(x, 2); };
-  Anadir(lista, "BIOCAL", v(bioCal));
-  Anadir(lista, "BIOREF", v(0));
-  Anadir(lista, "BIOACS", v(bioACS));
-  Anadir(lista, "BCCAL", v(bcCal));
-  Anadir(lista, "BCREF", v(0));
-  Anadir(lista, "BCACS", v(bcACS));
-  Anadir(lista, "SOLARCAL", v(0));
-  Anadir(lista, "SOLARREF", v(0));
-  Anadir(lista, "SOLARACS", v(solarACS));
-  Anadir(lista, "TOTCALREN", v(bioCal + bcCal));
-  Anadir(lista, "TOTREFREN", v(0));
-  Anadir(lista, "TOTACSREN", v(bioACS + bcACS + solarACS));
-  Anadir(lista, "SOLARDEMACS", v(solarDem));
-  Anadir(lista, "BIODEMACS", v(bioDem));
-  Anadir(lista, "BCDEMACS", v(bcDem));
-  Anadir(lista, "TOTDEMACS", v(solarDem + bioDem + bcDem));
+  Anadir(lista, "BIOCAL", v(Porcentaje(C.bio, C.total)));
+  Anadir(lista, "BIOREF", v(Porcentaje(R.bio, R.total)));
+  Anadir(lista, "BIOACS", v(Porcentaje(H.bio, H.total)));
+  Anadir(lista, "BCCAL", v(Porcentaje(C.ambiente, C.total)));
+  Anadir(lista, "BCREF", v(Porcentaje(R.ambiente, R.total)));
+  Anadir(lista, "BCACS", v(Porcentaje(H.ambiente, H.total)));
+  Anadir(lista, "SOLARCAL", v(Porcentaje(C.solar, C.total)));
+  Anadir(lista, "SOLARREF", v(Porcentaje(R.solar, R.total)));
+  Anadir(lista, "SOLARACS", v(Porcentaje(H.solar, H.total)));
+  Anadir(lista, "TOTCALREN", v(Porcentaje(C.bio + C.solar + C.ambiente, C.total)));
+  Anadir(lista, "TOTREFREN", v(Porcentaje(R.bio + R.solar + R.ambiente, R.total)));
+  Anadir(lista, "TOTACSREN", v(Porcentaje(H.bio + H.solar + H.ambiente, H.total)));
+  Anadir(lista, "SOLARDEMACS", v(Porcentaje(H.solar, D)));
+  Anadir(lista, "BIODEMACS", v(Porcentaje(H.bio, D)));
+  Anadir(lista, "BCDEMACS", v(Porcentaje(H.ambiente, D)));
+  Anadir(lista, "TOTDEMACS", v(Porcentaje(H.solar + H.bio + H.ambiente, D)));
 }
 
 }  // namespace
 
 void Renovables(const Entradas& in, std::vector<VBLE>& lista, const std::string& tipo) {
   const BaseCalculo& b = in.bloque;
-  const float S = in.zona.Suelo_habitable_m2;
   Anadir(lista, "TIPOCERTI", TextoHTML(tipo));
   Anadir(lista, "TELEFONO", TextoHTML(in.datos.Certificador_Movil));
   Anadir(lista, "DEMACS", Fijo(resultados::LitrosACSDiaUsados(in.edificio), 0));
@@ -101,15 +75,17 @@ void Renovables(const Entradas& in, std::vector<VBLE>& lista, const std::string&
                     b.FVCompensadaVentilacion[m];
     if (in.Terciario()) fotovoltaica += b.FVCompensadaIlu[m];
   }
-  const std::string fv = listas::Fijo(fotovoltaica, 7, 2);
+  const std::string fv = Fijo(fotovoltaica, 2);
   Anadir(lista, "FOTOVOLT", fv);
   Anadir(lista, "TOTALFOTOVOLT", fv);
 
-  const float combustibles = b.EmisionesTotales - b.EmisionesElectricidad;
-  Anadir(lista, "CO2ELECM2", Fijo(b.EmisionesElectricidad, 2));
-  Anadir(lista, "CO2ELEC", Fijo(S * b.EmisionesElectricidad, 2));
-  Anadir(lista, "CO2COMBM2", Fijo(combustibles, 2));
-  Anadir(lista, "CO2COMB", Fijo(S * combustibles, 2));
+  // The CO2 of grid electricity and of the other carriers as the monthly
+  // table "Total" of CO2 shows it, per m2 and for the year.
+  const TablasMensuales::EmisionesOrigen origen = TablasMensuales::EmisionesPorOrigen(in.edificio);
+  Anadir(lista, "CO2ELECM2", TablasMensuales::Numero(origen.electricidadM2, 2));
+  Anadir(lista, "CO2ELEC", TablasMensuales::Numero(origen.electricidad, 2));
+  Anadir(lista, "CO2COMBM2", TablasMensuales::Numero(origen.otrosM2, 2));
+  Anadir(lista, "CO2COMB", TablasMensuales::Numero(origen.otros, 2));
 
   const float calefaccion = b.DemandaCalefaccion[0], refrigeracion = b.DemandaRefrigeracion[0];
   Anadir(lista, "DCAL", Fijo(calefaccion, 2));

@@ -118,8 +118,8 @@ TEST(TipoDocumento, SigueAlEstadoDelEdificio) {
     EXPECT_EQ(TipoDocumento(c.informeHE, c.pedido, c.modo), c.tipo) << c.pedido << " " << c.modo;
 }
 
-// Five significant digits with two decimals; above five integer digits all
-// of them are written (a person reads the document), never "1,2346E5".
+// A figure printed with two decimals is that figure to two decimals: every
+// integer digit, never "1,2346E5" nor a fifth digit padded with zeros.
 TEST_F(VariablesCertificado, NumerosFijosConComaSinFormaExponencial) {
   ResidencialExistente();
   ConResultados();
@@ -127,9 +127,10 @@ TEST_F(VariablesCertificado, NumerosFijosConComaSinFormaExponencial) {
     float valor;
     const char* texto;
   };
-  for (const Caso& c : {Caso{3.14159f, "3,14"}, Caso{1234.5678f, "1234,60"}, Caso{99999.4f, "99999,00"},
+  // 1234.5678f is 1234,56774...; 99999.4f is 99999,3984...
+  for (const Caso& c : {Caso{3.14159f, "3,14"}, Caso{1234.5678f, "1234,57"}, Caso{99999.4f, "99999,40"},
                         Caso{123456.0f, "123456,00"}, Caso{120000.0f, "120000,00"}, Caso{100000.0f, "100000,00"},
-                        Caso{250000.0f, "250000,00"}, Caso{99999.5f, "100000,00"}, Caso{0.0f, "0,00"}}) {
+                        Caso{250000.0f, "250000,00"}, Caso{99999.5f, "99999,50"}, Caso{0.0f, "0,00"}}) {
     Bloque().EmisionesCalefaccion[0] = c.valor;
     Rellenar();
     EXPECT_EQ(V("EMI_CAL_CO2"), c.texto) << c.valor;
@@ -372,9 +373,9 @@ TEST_F(VariablesCertificado, CalificacionPorServicio) {
   EXPECT_EQ(V("I_PRIM_ACS"), "");
   EXPECT_EQ(V("W__PRIM_ACS"), "C");
   EXPECT_EQ(V("PRIM_ACS"), "7,00");
-  // No cooling reference: neither ratio nor letter.
+  // No cooling reference: no ratio, but the letter the window shows.
   EXPECT_EQ(V("I__EMI_REF_CO2"), "( - )");
-  EXPECT_EQ(V("W__EMI_REF_CO2"), "( - )");
+  EXPECT_EQ(V("W__EMI_REF_CO2"), "B");
   EXPECT_EQ(V("EMI_REF_CO2"), "3,00");
   EXPECT_EQ(V("EMI_GL_CO2"), "23,46");
   b.RefZonaEmisionesCalefaccion = 10.0f;
@@ -394,6 +395,9 @@ TEST_F(VariablesCertificado, CalificacionPorServicio) {
                                 "DEM_GL_REF",    "PRIM_REF"};
   EXPECT_EQ(Tramo("I_EMI_CAL_CO2", "LIMAEPNR"), residencial);
 
+  // Other uses: the object-versus-reference table's figure, letter and
+  // index, as "Objeto y referencia" and the scales show them; without a
+  // reference figure the window's "-".
   TerciarioNuevo();
   ConResultados();
   Bloque().EmisionesIlu[0] = 4.0f;
@@ -402,32 +406,67 @@ TEST_F(VariablesCertificado, CalificacionPorServicio) {
   for (const char* n : {"W__EMI_ILU_CO2", "EMI_ILU_CO2", "W_ILU_REF", "PRIM_ILU"}) terciario.push_back(n);
   EXPECT_EQ(Tramo("I_EMI_CAL_CO2", "LIMAEPNR"), terciario);
   EXPECT_EQ(V("EMI_ILU_CO2"), "4,00");
+  EXPECT_EQ(V("W__EMI_ILU_CO2"), "-");
+  Bloque().RefEdificioEmisionesIluminacion = 5.0f;
+  Bloque().RefEdificioEmisionesRefrigeracion = 6.0f;
+  E().GetCalculo()->LeerEscalaCalificacion();
+  Rellenar("NUEVOS. PROYECTO");
   EXPECT_EQ(V("W__EMI_ILU_CO2"), FunBas->ClaseEnergetica("EmisionesIlu", 4.0f));
+  // 3 kg of cooling over the reference's 6.
+  EXPECT_EQ(V("I__EMI_REF_CO2"), "0,50");
+  EXPECT_EQ(V("W__EMI_REF_CO2"), FunBas->ClaseEnergetica("EmisionesRefrigeracion", 3.0f));
   EXPECT_EQ(V("USO_CALIF"), "Residencial");
 }
 
-TEST_F(VariablesCertificado, ExencionDeRefrigeracion) {
+// A residential building whose scale has no band for a service (the zone's
+// table: cooling in a summer zone 1, heating in an alfa zone) prints "( - )"
+// for it, whatever the zone's code; a tertiary one prints its figures.
+TEST_F(VariablesCertificado, ServicioSinEscalaSinCifra) {
+  enum Vacia { Ninguna, Frio, Calor };
   struct Caso {
     const char* zona;
     int perfil;
-    bool exento;
+    Vacia vacia;
   };
-  for (const Caso& c : {Caso{"D1", 1, true}, Caso{"D1", 3, false}, Caso{"D2", 1, false}, Caso{"d1", 1, false}}) {
-    SCOPED_TRACE(std::string(c.zona) + " " + std::to_string(c.perfil));
+  for (const Caso& c : {Caso{"D1", 1, Frio}, Caso{"E1c", 0, Frio}, Caso{"D1", 3, Frio}, Caso{"D1", 1, Ninguna},
+                        Caso{"alfa3c", 1, Calor}, Caso{"alfa3c", 3, Calor}}) {
+    SCOPED_TRACE(std::string(c.zona) + " " + std::to_string(c.perfil) + " " + std::to_string(c.vacia));
     ResidencialExistente();
     Datos([&](DatosGenerales& d) { d.PerfilUso = c.perfil; });
     Zona(c.zona);
     ConResultados();
+    // The scale the run read: limits 10, 20 .. 60, but for the empty service.
+    for (int k = 0; k < 6; ++k) Bloque().LimitesEscala(k).fill(10.0f * static_cast<float>(k + 1));
+    for (int k = 0; k < 6; ++k)
+      for (std::size_t i : c.vacia == Frio ? std::vector<std::size_t>{2, 4, 7}
+                           : c.vacia == Calor ? std::vector<std::size_t>{1, 3, 6}
+                                              : std::vector<std::size_t>{})
+        Bloque().LimitesEscala(k)[i] = 0.0f;
+    Bloque().EmisionesCalefaccion[0] = 3.0f;
+    Bloque().EPriNoRCalefaccion[0] = 12.0f;
     Bloque().EmisionesRefrigeracion[0] = 2.0f;
     Bloque().EPriNoRRefrigeracion[0] = 8.0f;
     Bloque().RefZonaCEPrefrigeracion = 16.0f;
-    Bloque().LetraEPriNoRRefrigeracion = c.exento ? "( - )" : "A";
+    const bool frio = c.vacia == Frio && c.perfil < 3, calor = c.vacia == Calor && c.perfil < 3;
+    Bloque().LetraEPriNoRRefrigeracion = frio ? "( - )" : "A";  // as the rating stored it
+    // Other uses compare with the reference building (8 over 16).
+    const bool terciario = c.perfil >= 3;
+    if (terciario) {
+      Bloque().RefEdificioEPriNoRRefrigeracion = 16.0f;
+      E().GetCalculo()->LeerEscalaCalificacion();
+    }
     Rellenar();
-    EXPECT_EQ(V("EMI_REF_CO2"), c.exento ? "( - )" : "2,00");
-    EXPECT_EQ(V("DEM_GL_REF"), c.exento ? "( - )" : "10,00");
-    EXPECT_EQ(V("PRIM_REF"), c.exento ? "( - )" : "8,00");
-    EXPECT_EQ(V("I_PRIM_REF"), "0,50");  // the ratio is computed all the same
-    EXPECT_EQ(V("W_PRIM_REF"), c.exento ? "( - )" : "A");
+    EXPECT_EQ(V("EMI_REF_CO2"), frio ? "( - )" : "2,00");
+    EXPECT_EQ(V("DEM_GL_REF"), frio ? "( - )" : "10,00");
+    EXPECT_EQ(V("PRIM_REF"), frio ? "( - )" : "8,00");
+    // Where the window draws no cooling scale there is no ratio either.
+    EXPECT_EQ(V("I_PRIM_REF"), frio ? "( - )" : "0,50");
+    EXPECT_EQ(V("W_PRIM_REF"), frio        ? "( - )"
+                               : terciario ? FunBas->ClaseEnergetica("EPriNoRRefrigeracion", 8.0f)
+                                           : std::string("A"));
+    EXPECT_EQ(V("EMI_CAL_CO2"), calor ? "( - )" : "3,00");
+    EXPECT_EQ(V("DEM_GL_CAL"), calor ? "( - )" : "40,00");
+    EXPECT_EQ(V("PRIM_CAL"), calor ? "( - )" : "12,00");
   }
 }
 
@@ -439,12 +478,14 @@ TEST_F(VariablesCertificado, EscalasDeCalificacion) {
   Rellenar();
   EXPECT_EQ(Tramo("LIMAEPNR", "LIMACO2"), (Nombres_{"LIMAEPNR", "MINBEPNR", "MINCEPNR", "MINDEPNR", "MINEEPNR",
                                                      "MINFEPNR", "MINGEPNR"}));
-  EXPECT_EQ(V("LIMAEPNR"), "     A < 10,50");
-  EXPECT_EQ(V("MINBEPNR"), "10,50 <= B <20,25");
-  EXPECT_EQ(V("MINEEPNR"), "40,00 <= E <1234,60");
-  EXPECT_EQ(V("MINFEPNR"), "1234,60 <= F <0,00");
-  EXPECT_EQ(V("MINGEPNR"), "     G >= 0,00");
-  EXPECT_EQ(V("MIM_A_M1"), "     A < 10,50");
+  // The band numbers as the window's scale writes them: one decimal (20,25
+  // is exact in binary: the tie goes away from zero).
+  EXPECT_EQ(V("LIMAEPNR"), "     A < 10,5");
+  EXPECT_EQ(V("MINBEPNR"), "10,5 <= B <20,3");
+  EXPECT_EQ(V("MINEEPNR"), "40,0 <= E <1234,6");
+  EXPECT_EQ(V("MINFEPNR"), "1234,6 <= F <0,0");
+  EXPECT_EQ(V("MINGEPNR"), "     G >= 0,0");
+  EXPECT_EQ(V("MIM_A_M1"), "     A < 10,5");
   // Eleven scales of seven.
   EXPECT_EQ(Tramo("LIMAEPNR", "CO2GL").size(), 77u);
 
@@ -453,8 +494,8 @@ TEST_F(VariablesCertificado, EscalasDeCalificacion) {
   ConResultados();
   for (int r = 0; r < 6; ++r) Bloque().LimitesEscala(r)[9] = filas[r];
   Rellenar();
-  EXPECT_EQ(V("MINDEPNR"), "30,00 <= D <40,00");
-  EXPECT_EQ(V("MINEEPNR"), "     E >= 40,00");
+  EXPECT_EQ(V("MINDEPNR"), "30,0 <= D <40,0");
+  EXPECT_EQ(V("MINEEPNR"), "     E >= 40,0");
   EXPECT_EQ(V("MINFEPNR"), " ");
   EXPECT_EQ(V("MINGEPNR"), " ");
   EXPECT_EQ(Tramo("LIMAEPNR", "CO2GL").size(), 77u);
@@ -470,14 +511,14 @@ TEST_F(VariablesCertificado, EscalasDeCalificacion) {
   Bloque().RefEdificioEmisionesIluminacion = 5.0f;
   E().GetCalculo()->LeerEscalaCalificacion();
   Rellenar();
-  EXPECT_EQ(V("LIMACO2"), "     A < 20,00");
-  EXPECT_EQ(V("MINBCO2"), "20,00 <= B <32,50");
-  EXPECT_EQ(V("MINCCO2"), "32,50 <= C <50,00");
-  EXPECT_EQ(V("MINDCO2"), "50,00 <= D <65,00");
-  EXPECT_EQ(V("MINECO2"), "65,00 <= E <80,00");
-  EXPECT_EQ(V("MINFCO2"), "80,00 <= F <100,00");
-  EXPECT_EQ(V("MINGCO2"), "     G >= 100,00");
-  EXPECT_EQ(V("LIM_G_M2"), "     G >= 100,00");
+  EXPECT_EQ(V("LIMACO2"), "     A < 20,0");
+  EXPECT_EQ(V("MINBCO2"), "20,0 <= B <32,5");
+  EXPECT_EQ(V("MINCCO2"), "32,5 <= C <50,0");
+  EXPECT_EQ(V("MINDCO2"), "50,0 <= D <65,0");
+  EXPECT_EQ(V("MINECO2"), "65,0 <= E <80,0");
+  EXPECT_EQ(V("MINFCO2"), "80,0 <= F <100,0");
+  EXPECT_EQ(V("MINGCO2"), "     G >= 100,0");
+  EXPECT_EQ(V("LIM_G_M2"), "     G >= 100,0");
 }
 
 // The four scales of an improvement page: the same bands as the
@@ -526,9 +567,10 @@ TEST_F(VariablesCertificado, VisitasPruebasYCasillas) {
     EXPECT_EQ(V("FECHAVISITA2"), c.segunda);
     EXPECT_EQ(V("FECHAVISITA3"), c.tercera);
   }
-  // No visit counted and none dated: no visit line at all. A count of one
-  // without a date prints the line without a date.
-  for (const auto& [visitas, primera] : {std::pair{0.0f, ""}, std::pair{1.0f, "Visita1. Fecha: "}}) {
+  // A visit nobody dated was never entered: no line, whatever the count (a
+  // new building's count of one, nobody's choice, included); the dated ones
+  // within the count still print.
+  for (const float visitas : {0.0f, 1.0f, 2.0f}) {
     SCOPED_TRACE(visitas);
     Datos([&](DatosGenerales& d) {
       d.NumeroVisitas = visitas;
@@ -536,9 +578,19 @@ TEST_F(VariablesCertificado, VisitasPruebasYCasillas) {
     });
     ConResultados();
     Rellenar();
-    EXPECT_EQ(V("FECHAVISITA1"), primera);
-    EXPECT_EQ(V("FECHAVISITA2"), "");
+    EXPECT_EQ(V("FECHAVISITA1"), "");
+    EXPECT_EQ(V("FECHAVISITA2"), visitas >= 2 ? "Visita2. Fecha: 09/03/2024" : "");
   }
+  Datos([&](DatosGenerales& d) {
+    d.NumeroVisitas = 3;
+    d.FechaVisita1 = "02/03/2024";
+    d.FechaVisita2 = "";
+  });
+  ConResultados();
+  Rellenar();
+  EXPECT_EQ(V("FECHAVISITA1"), "Visita1. Fecha: 02/03/2024");
+  EXPECT_EQ(V("FECHAVISITA2"), "");
+  EXPECT_EQ(V("FECHAVISITA3"), "Visita3. Fecha: 16/03/2024");
   EXPECT_EQ(V("CO2GL"), "23,46");
   EXPECT_EQ(V("CO2GL"), V("EMI_GL_CO2"));
   EXPECT_EQ(V("DEMGLCAL"), "40,00");

@@ -60,19 +60,25 @@ TEST_F(VariablesCumplimiento, TipoDeDocumentoTelefonoYOrden) {
                       "DREFLIM",   "DCALSINO",  "DREFSINO",  "CEP",         "CEPLIM",    "CEPSINO"}));
 }
 
+// The shares the monthly tables of final energy show: a service's biomass,
+// solar-thermal and ambient rows over its row "TOTAL" (the service's final
+// energy per m2 times the 100 m2), and over the year's hot-water demand.
 TEST_F(VariablesCumplimiento, CuotasRenovables) {
   // Neither biomass, solar nor ambient energy: every share 0,00.
   Bloque().GasNaturalCalefaccion[1] = 500.0f;
+  Bloque().EFinalCalefaccion[0] = 5.0f;
   Bloque().GasNaturalACS[1] = 200.0f;
+  Bloque().EFinalACS[0] = 2.0f;
   Zona().Suelo_habitable_m2 = 100.0f;
   Bloque().DemandaACS[0] = 20.0f;
   Rellenar();
   EXPECT_EQ(Renovables(), std::vector<std::string>(16, "0,00"));
 
-  // A heating on pellets only.
+  // A heating on pellets only: 400 kWh of 4 kWh/m2.
   Bloque().GasNaturalCalefaccion[1] = 0.0f;
   Bloque().PelletCalefaccion[1] = 300.0f;
   Bloque().PelletCalefaccion[2] = 100.0f;
+  Bloque().EFinalCalefaccion[0] = 4.0f;
   Rellenar();
   EXPECT_EQ(V("BIOCAL"), "100,00");
   EXPECT_EQ(V("BCCAL"), "0,00");
@@ -80,7 +86,9 @@ TEST_F(VariablesCumplimiento, CuotasRenovables) {
   EXPECT_EQ(V("BIOACS"), "0,00");
 
   // Hot water: 200 of gas, 600 of solar (650 caught, 30 + 20 lost), 200 of
-  // a heat pump's ambient energy; demand 100 m2 x 20 = 2000.
+  // a heat pump's ambient energy, 1000 kWh or 10 kWh/m2; demand 100 m2 x 20
+  // = 2000.
+  Bloque().EFinalACS[0] = 10.0f;
   Bloque().EnergiaCaptadaSolar[3] = 650.0f;
   Bloque().PerdidaTuberiasSolar[3] = 30.0f;
   Bloque().PerdidaDepositoSolar[3] = 20.0f;
@@ -108,7 +116,7 @@ TEST_F(VariablesCumplimiento, FotovoltaicaYEmisiones) {
     const char* texto;
   };
   for (const Caso& c : {Caso{1, 1000.0f, 500.0f, "1000,00"}, Caso{3, 1000.0f, 500.0f, "1500,00"},
-                        Caso{1, 123456.78f, 0.0f, "123456,80"}, Caso{1, 2345.678f, 0.0f, "2345,68"},
+                        Caso{1, 123456.78f, 0.0f, "123456,78"}, Caso{1, 2345.678f, 0.0f, "2345,68"},
                         Caso{1, 0.0f, 0.0f, "0,00"}}) {
     Datos([&](DatosGenerales& d) { d.PerfilUso = c.perfil; });
     ConResultados();
@@ -119,12 +127,18 @@ TEST_F(VariablesCumplimiento, FotovoltaicaYEmisiones) {
     EXPECT_EQ(V("TOTALFOTOVOLT"), c.texto);
   }
 
+  // The CO2 of the monthly table "Total": 49382,4 kWh of grid electricity
+  // for heating at 0,25 kg/kWh, 12345,6 kg over 1000 m2 (12,3456 kg/m2), of a
+  // certified 20 kg/m2 (all of heating): 7,6544 kg/m2 and 7654,4 kg from the
+  // other carriers. Two decimals keep every integer digit.
   Zona().Suelo_habitable_m2 = 1000.0f;
-  Bloque().EmisionesElectricidad = 12.3456f;
+  for (std::size_t fila : {1u, 3u, 4u, 5u}) Bloque().FactorCO2[fila] = 0.25f;
+  Bloque().ElecEquiposCalefaccion[1] = 49382.4f;
+  Bloque().EmisionesCalefaccion[0] = 20.0f;
   Bloque().EmisionesTotales = 20.0f;
   Rellenar();
   EXPECT_EQ(V("CO2ELECM2"), "12,35");
-  EXPECT_EQ(V("CO2ELEC"), "12346,00");
+  EXPECT_EQ(V("CO2ELEC"), "12345,60");
   EXPECT_EQ(V("CO2COMBM2"), "7,65");
   EXPECT_EQ(V("CO2COMB"), "7654,40");
 }

@@ -443,32 +443,8 @@ class EstudioMedidaQueLoCubreTodo : public ::prueba::ProyectosDelRecorrido {
     fs::create_directories(obras);
     Ventana().NombreFichero = (obras / "local.xml").string();
 
-    Edificio& e = Activo();
-    const float litros = resultados::LitrosACSDiaUsados(e);
-    for (int s = e.NumSistemasResidenciales() - 1; s >= 0; --s) {
-      SistemaResidencial& sis = *e.GetSistemaResidencial(s);
-      const std::string servicio = sis.GetTipoSistema();
-      if (servicio == "ACS") {
-        Instalaciones& i = *sis.GetInstalaciones(0);
-        i.Seleccion = i.SeleccionLeida = "1 Termo electrico";
-        i.NEquipos = 1;
-        i.Volumen = litros;
-        i.UA_deposito = 0.01f * litros;
-        i.Long_tuberias = 10;
-        i.QApoyoEquipo = 40;
-      } else if (servicio != "Calefaccion+Refrigeracion") {
-        e.BorrarSistemaResidencial(s);
-      }
-    }
-    DatosGenerales d = e.GetDatosGenerales();
-    d.Equipos_Defecto = "NO";
-    d.Existe_fotovoltaica = "SI";
-    d.Az_FV = 0;
-    d.Incli_FV = 30;
-    d.PotPico_FV = kPotencia;
-    d.Super_FV = 5 * kPotencia;
-    e.SetDatosGenerales(d);
-    e.InvalidarResultados();
+    ::prueba::LocalTodoElectrico(Activo());
+    ::prueba::Fotovoltaica(Activo(), kPotencia);
   }
   void TearDown() override { rtl::FijarCarpetaPrograma(rtl::CarpetaEjecutable()); }
 
@@ -539,11 +515,26 @@ TEST_F(EstudioMedidaQueLoCubreTodo, LasDemasMedidasSeEstudianYSeImprimen) {
   const std::string html = Html();
   const std::string de57 = PaginaDe(html, 57), de59 = PaginaDe(html, 59), de60 = PaginaDe(html, 60);
   ASSERT_FALSE(de60.empty()) << html;
-  // No figure and no arrow: the value cells read "-", the arrows are blank.
+  // No rating and no rating arrow: those value cells read "-", their arrows
+  // are blank. The demands are no rating: the run computed them, the page
+  // shows them with their arrows.
   EXPECT_NE(de60.find("<SPAN CLASS=\"valorgrande\">\n-</SPAN>"), std::string::npos) << de60;
-  EXPECT_NE(de60.find("imagenes/vacio.bmp"), std::string::npos) << de60;
-  EXPECT_EQ(de60.find("imagenes/flecha"), std::string::npos) << de60;
-  EXPECT_NE(de60.find("Con esta mejora el edificio no se califica"), std::string::npos) << de60;
+  for (const char* alt : {"Calificación en consumo", "Calificación en emisiones"})
+    EXPECT_NE(de60.find("imagenes/vacio.bmp\" ALT=\"" + std::string(alt)), std::string::npos) << alt << de60;
+  const float demanda = r.DemandaCale()[60];
+  EXPECT_GT(demanda, 0.0f);
+  EXPECT_FLOAT_EQ(demanda, r.DemandaCale()[1]) << "panels change no demand";
+  EXPECT_NE(de60.find("<SPAN CLASS=\"valorgrande\">\n" + rtl::FormatFixed(demanda, 5, 2) + "</SPAN>"),
+            std::string::npos)
+      << de60;
+  EXPECT_NE(de60.find("imagenes/flecha" + r.LetraDemandaCalefaccion()[60] + ".bmp\" ALT=\"Calificación de la demanda"),
+            std::string::npos)
+      << de60;
+  // Why, as its run said it.
+  EXPECT_EQ(r.MotivoSinCalificacion[60], estudio.SinCalificar()[0].porque);
+  EXPECT_NE(de60.find(TextoHTML("Con esta mejora el edificio no se calificaría: " + estudio.SinCalificar()[0].porque)),
+            std::string::npos)
+      << de60;
   for (const std::string& pagina : {de57, de59}) {
     ASSERT_FALSE(pagina.empty()) << html;
     EXPECT_NE(pagina.find("imagenes/flecha"), std::string::npos) << pagina;

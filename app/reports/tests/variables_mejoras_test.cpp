@@ -299,19 +299,25 @@ TEST_F(VariablesMejoras, MasDeTresMedidasSinFilaDeDatos) {
 }
 
 TEST_F(VariablesMejoras, ExencionDeRefrigeracionEIluminacionDeViviendas) {
+  // The exemption is the zone's scale's: no band for the cooling indicators
+  // (2, 4, 7) in a residential building, whatever the zone's code.
   struct Caso {
     const char* zona;
     int perfil;
+    bool sinEscalaDeFrio;
     bool exento;
   };
-  for (const Caso& c : {Caso{"D1", 1, true}, Caso{"C1", 0, true}, Caso{"D1", 4, false}, Caso{"D2", 1, false},
-                        Caso{"d1", 1, false}, Caso{"D1 ", 1, false}}) {
+  for (const Caso& c : {Caso{"D1", 1, true, true}, Caso{"C1", 0, true, true}, Caso{"C1c", 1, true, true},
+                        Caso{"D1", 4, false, false}, Caso{"D2", 1, false, false}, Caso{"D1", 1, false, false}}) {
     SCOPED_TRACE(std::string(c.zona) + " " + std::to_string(c.perfil));
     ResidencialExistente();
     Datos([&](DatosGenerales& d) { d.PerfilUso = c.perfil; });
     Zona(c.zona);
     ConResultados();
     Limites();
+    if (c.sinEscalaDeFrio)
+      for (int r = 0; r < 6; ++r)
+        for (std::size_t i : {2u, 4u, 7u}) Bloque().LimitesEscala(r)[i] = 0.0f;
     Estudio([](EstudioModificaciones& e) {
       e.DemandaRef()[12] = 5.0f;
       e.EnergiaPrimariaRef()[12] = 15.0f;

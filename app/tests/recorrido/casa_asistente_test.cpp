@@ -44,40 +44,10 @@ class CasaDelAsistenteReabre : public PruebaRecorrido {
       fs::remove(carpeta / "proyectos" / f);
   }
 
-  void Teclear(ui::TEdit* e, const std::string& texto) {
-    ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(Escribir(e, texto)) << e->Name() << " " << e->Text();
-    ui::prueba::Salir(e);
-  }
-
   // "Nuevo", a new house in Collado Villalba (Madrid) built after 2018, its
   // reference and the certifier.
   void DatosGenerales() {
-    ASSERT_TRUE(Pulsar(form->SBNuevo));
-    form->PageControl1->SetActivePage(form->TSTituloAutor);
-    if (form->PageControl3->ActivePage() != form->TabSheet5) {
-      ASSERT_TRUE(ElegirPagina(form->TabSheet5));
-    }
-    ASSERT_TRUE(ElegirItem(form->CBTipo_certificado, "ObraNuevaConstruccion"));
-    ASSERT_TRUE(ElegirItem(form->CBUso, "Vivienda Unifamiliar"));
-    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
-    Teclear(form->EEdifTitulo, "Casa del asistente");
-    Teclear(form->EEdifDireccion, "Calle Real, 5");
-    Teclear(form->EEdifCP, "28400");
-    ASSERT_TRUE(ElegirItem(form->CBEAnoConstruccion, "POST-2018"));
-    ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Madrid"));
-    ASSERT_TRUE(ElegirItem(form->CBCiudadxml, "Collado Villalba"));
-    for (auto [columna, texto] : {std::pair{0, "2749704VK4724G"}, std::pair{1, "0001XB"}}) {
-      ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, columna, 1));
-      ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), texto));
-    }
-    ui::prueba::Salir(form->EValor);
-    ASSERT_TRUE(ElegirPagina(form->TabSheet3));
-    for (auto [e, t] : {std::pair{form->ECertificadorNombre, "Marta Soler"},
-                        std::pair{form->ECertificadorNIF, "12345678Z"}})
-      Teclear(e, t);
-    ASSERT_TRUE(ElegirPagina(form->TabSheet2));
-    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+    ASSERT_NO_FATAL_FAILURE(DatosDeLaCasaDelAsistente());
     ASSERT_TRUE(form->DatosAdministrativosCompletos()) << Mensajes();
   }
 
@@ -87,27 +57,7 @@ class CasaDelAsistenteReabre : public PruebaRecorrido {
   //   N 50 - 2 × 1,25 = 47,5;  O 40 - 1,25 = 38,75, kept and shown as 38,8;
   //   S 50 - 3 × 1,25 - 2 × 1,875 = 42,5;  E as O, 38,8.
   void Generar() {
-    form->PageControl1->SetActivePage(form->TSTituloAutor);
-    ASSERT_TRUE(ElegirPagina(form->TabSheet5));
-    ASSERT_TRUE(Pulsar(form->SpeedButton16));
-    ASSERT_TRUE(form->GBMagico->Visible());
-    for (auto [campo, texto] : std::vector<std::pair<ui::TEdit*, const char*>>{{form->EVAcond_2, "450"},
-                                                                               {form->ESAcond_2, "150"},
-                                                                               {form->AMURO[0], "50"},
-                                                                               {form->AMURO[1], "40"},
-                                                                               {form->AMURO[3], "50"},
-                                                                               {form->AMURO[5], "40"},
-                                                                               {form->ENHUECO[0][0], "2"},
-                                                                               {form->ENHUECO[0][1], "1"},
-                                                                               {form->ENHUECO[0][3], "3"},
-                                                                               {form->ENHUECO[0][5], "1"},
-                                                                               {form->ENHUECO[1][3], "2"},
-                                                                               {form->ACUBIERTAH1_2, "75"},
-                                                                               {form->ASUELOTE1_2, "75"}})
-      Teclear(campo, texto);
-    ASSERT_TRUE(Pulsar(form->RBVidrioD[1]));
-    ASSERT_TRUE(Pulsar(form->RBST));
-    ASSERT_TRUE(ElegirItem(form->CBInstalacion, 4));
+    ASSERT_NO_FATAL_FAILURE(RellenarAsistenteDeLaCasa());
     EXPECT_EQ(form->LeerEntradasAsistente().instalacion, "1 Termo electrico");
     const std::array<const char*, 6> netas = {"47,5", "38,8", "0,0", "42,5", "0,0", "38,8"};
     for (int o = 0; o < 6; ++o) EXPECT_EQ(form->MURONeta[o]->Text(), netas[o]) << o;
@@ -125,22 +75,6 @@ class CasaDelAsistenteReabre : public PruebaRecorrido {
     EXPECT_FLOAT_EQ(z.Suelo_al_terreno_m2[0], 75);
     // 4 × √75 = 34,641…: kept as the file keeps it.
     EXPECT_FLOAT_EQ(z.Perimetro_Ext_Suelo_Terreno_m[0], 34.6f);
-  }
-
-  // In the systems window, "Crear instalación" of a heating boiler.
-  void AnadirCaldera() {
-    AlMostrarModal modal;
-    modal.Luego("TEquipos", [&](ui::TForm& f) {
-      auto& v = dynamic_cast<TTEquipos&>(f);
-      ASSERT_GT(v.LVSistemas->Items->Count(), 0);
-      ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
-      ASSERT_TRUE(ElegirItem(v.RGTipoServicio, 2));  // "Calefacción"
-      ASSERT_TRUE(ElegirItem(v.CBRaiz, "1 Caldera"));
-      ASSERT_TRUE(Pulsar(v.BitBtn3));
-      ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
-      ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
-    });
-    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
   }
 
   // "Certificación" from the main window, the figures read, the certificate
@@ -243,7 +177,7 @@ TEST_F(CasaDelAsistenteReabre, LoImpresoEsLoQueSeReabre) {
   const Certificado termo = Certificar(casa);
   ASSERT_TRUE(fs::is_regular_file(casa)) << Mensajes();
   EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
-  ASSERT_NO_FATAL_FAILURE(AnadirCaldera());
+  ASSERT_NO_FATAL_FAILURE(AnadirCalderaDeCalefaccion());
   const Certificado caldera = Certificar(conCaldera);
   ASSERT_TRUE(fs::is_regular_file(conCaldera)) << Mensajes();
   // The boiler changes the rating: two different houses are compared below.
@@ -271,6 +205,71 @@ TEST_F(CasaDelAsistenteReabre, LoImpresoEsLoQueSeReabre) {
   if (!HayConversores()) GTEST_SKIP() << "Faltan wkhtmltopdf o pdftotext: los documentos no se imprimen";
   // The figure the results window shows is the one printed.
   EXPECT_NE(caldera.documento.find(Cifra(caldera.primaria)), std::string::npos) << caldera.documento;
+}
+
+// The house of the box with a floor typed finer than its edits keep
+// (100,35 and 100,347 m²) and façades of two decimals, with the default
+// equipment: certified, saved, reopened and certified, every figure is the
+// same, and the building editor shows what the building holds. The box's
+// floor edit, like the editor's «Suelo habitable», keeps one decimal:
+// float 100,35 is 100,34999…, shown and kept as 100,3; 100,347 as 100,3. The
+// north façade 50,25 less two windows of 1 × 1,25 is 47,75, kept as 47,8
+// (an exact half to the even digit); the south 60,15 less three is 56,4.
+TEST_F(CasaDelAsistenteReabre, ConMasDecimalesDeLosQueSeGuardan) {
+  for (const char* superficie : {"100,35", "100,347"}) {
+    SCOPED_TRACE(superficie);
+    ASSERT_NO_FATAL_FAILURE(DatosGenerales());
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+    if (!form->CBModoCalculoInstDefecto->Checked()) {
+      ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+    }
+    ASSERT_TRUE(Pulsar(form->SpeedButton16));
+    for (auto [campo, texto] : std::vector<std::pair<ui::TEdit*, const char*>>{{form->EVAcond_2, "301,05"},
+                                                                               {form->ESAcond_2, superficie},
+                                                                               {form->AMURO[0], "50,25"},
+                                                                               {form->AMURO[3], "60,15"},
+                                                                               {form->ENHUECO[0][0], "2"},
+                                                                               {form->ENHUECO[0][3], "3"},
+                                                                               {form->ACUBIERTAH1_2, "100,35"},
+                                                                               {form->ASUELOTE1_2, "100,35"}})
+      TeclearYSalir(campo, texto);
+    EXPECT_EQ(form->ESAcond_2->Text(), "100,3");
+    EXPECT_EQ(form->MURONeta[0]->Text(), "47,8");
+    EXPECT_EQ(form->MURONeta[3]->Text(), "56,4");
+    host.Limpiar();
+    host.Responder(rtl::Respuesta::Yes);
+    ASSERT_TRUE(Pulsar(form->BitBtnBaseDatos));
+    ASSERT_FALSE(form->GBMagico->Visible()) << Mensajes();
+    host.Limpiar();
+    const Recinto& z = *Activo().GetRecinto(0);
+    EXPECT_FLOAT_EQ(z.Suelo_habitable_m2, 100.3f);
+    EXPECT_FLOAT_EQ(z.Muro_ext_norte_m2[0], 47.8f);
+    EXPECT_FLOAT_EQ(z.Cubierta_horiz_sol_m2[0], 100.3f);
+
+    const fs::path casa = carpeta / "proyectos" / "casa_asistente.xml";
+    fs::remove(casa);
+    const Certificado antes = Certificar(casa);
+    ASSERT_TRUE(fs::is_regular_file(casa)) << Mensajes();
+    const Certificado despues = Reabrir(casa);
+    EXPECT_EQ(despues.figuras, antes.figuras);
+    EXPECT_EQ(despues.primaria, antes.primaria);
+    std::cout << "[ casa ] suelo " << superficie << ": energía primaria " << antes.primaria << ", reabierta "
+              << despues.primaria << "\n";
+
+    // The editor shows each figure of the zone as the building holds it.
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      const Recinto& r = *Activo().GetRecinto(0);
+      EXPECT_EQ(ed.ESAcond->Text(), "100,3");
+      EXPECT_EQ(ed.ESAcond->Text(), rtl::FormatFixed(r.Suelo_habitable_m2, 5, 1));
+      EXPECT_EQ(ed.EVAcond->Text(), rtl::FormatFixed(r.Volumen_total_m3, 5, 1));
+      ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSGlobales));
+    host.Responder(rtl::Respuesta::No);
+  }
 }
 
 }  // namespace

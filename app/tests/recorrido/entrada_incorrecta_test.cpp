@@ -37,6 +37,7 @@
 #include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/ediciones_tapadas.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/tests/recorrido/recorrido_ventanas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 #include "app/ui/main/rotulos.h"
 #include "app/ui/results/he1.h"
@@ -49,7 +50,6 @@ namespace {
 
 using ui::prueba::AlMostrarModal;
 using ui::prueba::ClicCelda;
-using ui::prueba::ClicNodo;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Escribir;
 using ui::prueba::Salir;
@@ -517,23 +517,10 @@ class EntradaIncorrecta : public PruebaRecorrido {
     PruebaRecorrido::SetUp();
     if (HasFatalFailure()) return;
     // Questions are answered "No": a walk must not delete anything.
-    host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
-      if (m.botones == rtl::Botones::Ok) return rtl::Respuesta::Ok;
-      return m.botones == rtl::Botones::YesNo || m.botones == rtl::Botones::YesNoCancel ? rtl::Respuesta::No
-                                                                                        : rtl::PrimerBoton(m.botones);
-    };
+    ventanas::ResponderNo(host);
   }
 
-  std::string Instantanea() {
-    XMLNode documento = XMLNode::createXMLTopNode("xml version=\"1.0\" encoding=\"UTF-8\"", 1);
-    XMLNode datos = documento.addChild("DatosEnergeticosDelEdificio").addChild("DatosPersonalizados");
-    try {
-      EscribirDatosProyecto(datos);
-    } catch (const std::exception& e) {
-      return std::string("error: ") + e.what();
-    }
-    return documento.createXMLStdString(1);
-  }
+  std::string Instantanea() { return ventanas::Instantanea(); }
 
   static bool EsNumero(const std::string& t) {
     return !t.empty() && t.find_first_of("0123456789") != std::string::npos && rtl::ParseNumber(t).has_value();
@@ -734,48 +721,18 @@ class EntradaIncorrecta : public PruebaRecorrido {
   }
 
   static void Edits(ui::TWinControl* c, std::vector<ui::TEdit*>& v) {
-    for (int i = 0; i < c->ControlCount(); ++i) {
-      ui::TControl* h = c->Controls(i);
-      if (auto* e = dynamic_cast<ui::TEdit*>(h)) {
-        if (e->Showing() && e->Enabled() && !e->ReadOnly() && EsNumero(e->Text()) && !EsTexto(e->Name()))
-          v.push_back(e);
-      } else if (auto* w = dynamic_cast<ui::TWinControl*>(h)) {
-        if (w->Showing()) Edits(w, v);
-      }
-    }
-  }
-  static void Paginas(ui::TWinControl* c, std::vector<ui::TPageControl*>& v) {
-    for (int i = 0; i < c->ControlCount(); ++i)
-      if (auto* w = dynamic_cast<ui::TWinControl*>(c->Controls(i))) {
-        if (auto* p = dynamic_cast<ui::TPageControl*>(w)) {
-          if (p->Showing()) v.push_back(p);
-        } else if (w->Showing()) {
-          Paginas(w, v);
-        }
-      }
+    ventanas::Edits(c, v, [](const ui::TEdit* e) { return EsNumero(e->Text()) && !EsTexto(e->Name()); });
   }
 
-  // Every numeric edit shown under `raiz`, then every page of its page
-  // controls (not those in `excluidas`).
-  void Recorrer(ui::TWinControl* raiz, const std::string& donde, std::set<ui::TEdit*>& hechos,
-                const std::set<ui::TPageControl*>& excluidas) {
-    std::vector<ui::TEdit*> edits;
-    Edits(raiz, edits);
-    for (ui::TEdit* e : edits)
-      if (hechos.insert(e).second) ProbarEdit(e, donde);
-    std::vector<ui::TPageControl*> paginas;
-    Paginas(raiz, paginas);
-    for (ui::TPageControl* p : paginas) {
-      if (excluidas.count(p)) continue;
-      for (int i = 0; i < p->PageCount(); ++i) {
-        ui::TTabSheet* hoja = p->Pages(i);
-        if (!hoja->TabVisible()) continue;
-        if (p->ActivePage() != hoja && !ElegirPagina(hoja)) continue;
-        host.mensajes.clear();
-        vigente.reset();
-        Recorrer(hoja, donde + "/" + hoja->Name(), hechos, excluidas);
-      }
-    }
+  // The walk of every numeric edit: each typed with every entry.
+  ventanas::Recorrido Recorrido() {
+    return {[](const ui::TEdit* e) { return EsNumero(e->Text()) && !EsTexto(e->Name()); },
+            [this](ui::TEdit* e, const std::string& donde) { ProbarEdit(e, donde); },
+            [this] {
+              host.mensajes.clear();
+              vigente.reset();
+            },
+            &rellenar};
   }
 
   void RecorrerFixture(const fs::path& fichero, bool numerosCompletos = false) {
@@ -783,60 +740,8 @@ class EntradaIncorrecta : public PruebaRecorrido {
     vigente.reset();
     host.mensajes.clear();
     const std::string nombre = fichero.stem().string();
-    // The main window's own page.
-    {
-      std::set<ui::TEdit*> hechos;
-      rellenar = [this] { form->TSTituloAutorShow(nullptr); };
-      Recorrer(form->TSTituloAutor, nombre + "/Principal", hechos, {form->PageControl1});
-    }
-    // The building editor: "Global" and "Edificio".
-    {
-      AlMostrarModal modal;
-      modal.Luego("DefEdificio", [&](ui::TForm& f) {
-        auto& ed = dynamic_cast<TDefEdificio&>(f);
-        std::set<ui::TEdit*> hechos;
-        rellenar = [&ed] { ed.RefrescarPaginas(); };
-        for (ui::TTabSheet* hoja : {ed.TSGlobales, ed.TSEdificio}) {
-          if (ed.PageControl1->ActivePage() != hoja) ElegirPagina(hoja);
-          host.mensajes.clear();
-          vigente.reset();
-          Recorrer(hoja, nombre + "/Editor/" + hoja->Name(), hechos, {ed.PageControl1});
-        }
-        rellenar = nullptr;
-        ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
-      });
-      ASSERT_TRUE(ElegirPagina(form->TSGlobales));
-    }
-    // The systems window: every node of the tree.
-    {
-      AlMostrarModal modal;
-      modal.Luego("TEquipos", [&](ui::TForm& f) {
-        auto& v = dynamic_cast<TTEquipos&>(f);
-        // Each edit once, on the first node that shows it.
-        std::set<ui::TEdit*> hechos;
-        for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
-          if (v.PageControl2->ActivePage() != v.TabSheet1) ElegirPagina(v.TabSheet1);
-          if (i >= v.LVSistemas->Items->Count()) break;
-          ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
-          host.mensajes.clear();
-          vigente.reset();
-          // The node's panel shown again, as a click on it does.
-          rellenar = [&v] { v.LVSistemasClick(nullptr); };
-          Recorrer(v.TabSheet1, nombre + "/Equipos/" + std::to_string(i), hechos, {v.PageControl1, v.PageControl2});
-        }
-        for (ui::TTabSheet* hoja : {v.TabSheet2, v.TabSheet3}) {
-          if (!hoja->TabVisible()) continue;
-          ElegirPagina(hoja);
-          host.mensajes.clear();
-          vigente.reset();
-          rellenar = [&v] { v.RellenarPestanasSolares(); };
-          Recorrer(hoja, nombre + "/Equipos/" + hoja->Name(), hechos, {v.PageControl1, v.PageControl2});
-        }
-        rellenar = nullptr;
-        ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
-      });
-      ASSERT_TRUE(ElegirPagina(form->TSEquipos));
-    }
+    ventanas::RecorrerPrincipal(*form, nombre, Recorrido());
+    ASSERT_NO_FATAL_FAILURE(ventanas::RecorrerEditorYEquipos(*form, nombre, Recorrido()));
     rellenar = nullptr;
     host.mensajes.clear();
     // Saved and reopened unchanged.
@@ -1103,32 +1008,12 @@ TEST_F(CajaNombraSuCampo, CadaPanelDeEquiposSinEdicionTapada) {
       AlMostrarModal modal;
       modal.Luego("TEquipos", [&](ui::TForm& ventana) {
         auto& v = dynamic_cast<TTEquipos&>(ventana);
-        std::set<ui::TEdit*> hechos;
-        for (int n = 0; n < v.LVSistemas->Items->Count(); ++n) {
-          if (v.PageControl2->ActivePage() != v.TabSheet1) ElegirPagina(v.TabSheet1);
-          if (n >= v.LVSistemas->Items->Count()) break;
-          const std::string nodo = v.LVSistemas->Items->Item(n)->Text();
-          ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(n));
+        ventanas::RecorrerEquipos(v, nombre, Recorrido(), [&](const std::string& vista) {
           for (ui::TPanel* p : {v.GeneradorACS, v.GeneradorCale, v.GeneradorRefri, v.GeneradorMixto,
                                 v.GeneradorCaleRefri, v.GeneradorT})
             if (p->Showing()) paneles.insert(p->Name());
-          for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(nombre + " / " + nodo + ": " + t);
-          host.mensajes.clear();
-          vigente.reset();
-          rellenar = [&v] { v.LVSistemasClick(nullptr); };
-          Recorrer(v.TabSheet1, nombre + "/" + nodo, hechos, {v.PageControl1, v.PageControl2});
-        }
-        for (ui::TTabSheet* hoja : {v.TabSheet2, v.TabSheet3}) {
-          if (!hoja->TabVisible()) continue;
-          ElegirPagina(hoja);
-          for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(nombre + " / " + hoja->Name() + ": " + t);
-          host.mensajes.clear();
-          vigente.reset();
-          rellenar = [&v] { v.RellenarPestanasSolares(); };
-          Recorrer(hoja, nombre + "/" + hoja->Name(), hechos, {v.PageControl1, v.PageControl2});
-        }
-        rellenar = nullptr;
-        ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+          for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(nombre + " / " + vista + ": " + t);
+        });
       });
       ASSERT_TRUE(ElegirPagina(form->TSEquipos));
       ASSERT_EQ(modal.Mostrados(), std::vector<std::string>{"TEquipos"}) << Mensajes();
@@ -1482,6 +1367,12 @@ TEST_F(RejillasAsistenteYHE5, CadaFilaDeCadaRejillaDeHorarios) {
         // A value typed with more decimals than the row shows is stored as shown.
         ui::TStringGrid* g = ed.SGUso1;
         ASSERT_TRUE(ElegirPagina(ed.TabSheet5) || ed.PageControl3->ActivePage() == ed.TabSheet5);
+        // The walk left the hour's cooling set-point low: the heating one may
+        // not pass it, so it is raised first.
+        ASSERT_TRUE(ClicCelda(g, 10, 6));
+        ASSERT_TRUE(ui::prueba::Enfocar(ed.sEspesor[0]) && Escribir(ed.sEspesor[0], "25"));
+        Salir(ed.sEspesor[0]);
+        EXPECT_EQ(g->Cell(10, 6), "25,0");
         ASSERT_TRUE(ClicCelda(g, 10, 5));
         ASSERT_TRUE(ui::prueba::Enfocar(ed.sEspesor[0]) && Escribir(ed.sEspesor[0], "20,47"));
         Salir(ed.sEspesor[0]);

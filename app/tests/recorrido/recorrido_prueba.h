@@ -180,6 +180,88 @@ class PruebaRecorrido : public ui::prueba::PruebaVentanas {
     EXPECT_TRUE(form->DatosAdministrativosCompletos());
   }
 
+  // Types into an edit and leaves it as the user's Tab does.
+  void TeclearYSalir(ui::TEdit* e, const std::string& texto) {
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(ui::prueba::Escribir(e, texto)) << e->Name() << " " << e->Text();
+    ui::prueba::Salir(e);
+  }
+
+  // The house of the quick building generator: "Nuevo", a new house in
+  // Collado Villalba (Madrid) built after 2018, its reference and the
+  // certifier.
+  void DatosDeLaCasaDelAsistente() {
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SBNuevo));
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    if (form->PageControl3->ActivePage() != form->TabSheet5) {
+      ASSERT_TRUE(ui::prueba::ElegirPagina(form->TabSheet5));
+    }
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->CBTipo_certificado, "ObraNuevaConstruccion"));
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->CBUso, "Vivienda Unifamiliar"));
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TabSheet2));
+    TeclearYSalir(form->EEdifTitulo, "Casa del asistente");
+    TeclearYSalir(form->EEdifDireccion, "Calle Real, 5");
+    TeclearYSalir(form->EEdifCP, "28400");
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->CBEAnoConstruccion, "POST-2018"));
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->CBProvinciaxml, "Madrid"));
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->CBCiudadxml, "Collado Villalba"));
+    for (auto [columna, texto] : {std::pair{0, "2749704VK4724G"}, std::pair{1, "0001XB"}}) {
+      ASSERT_TRUE(ui::prueba::ClicCelda(form->SGCatastro, columna, 1));
+      ASSERT_TRUE(ui::prueba::TeclearEnFoco(form.get(), texto));
+    }
+    ui::prueba::Salir(form->EValor);
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TabSheet3));
+    for (auto [e, t] : {std::pair{form->ECertificadorNombre, "Marta Soler"},
+                        std::pair{form->ECertificadorNIF, "12345678Z"}})
+      TeclearYSalir(e, t);
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TabSheet2));
+    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  }
+
+  // That house's "Asistente mágico" box opened and filled, not accepted yet:
+  // four façades, seven windows of two types, a roof and a floor on the
+  // ground, double glazing, and an electric water heater.
+  void RellenarAsistenteDeLaCasa() {
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TabSheet5));
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SpeedButton16));
+    ASSERT_TRUE(form->GBMagico->Visible());
+    for (auto [campo, texto] : std::vector<std::pair<ui::TEdit*, const char*>>{{form->EVAcond_2, "450"},
+                                                                               {form->ESAcond_2, "150"},
+                                                                               {form->AMURO[0], "50"},
+                                                                               {form->AMURO[1], "40"},
+                                                                               {form->AMURO[3], "50"},
+                                                                               {form->AMURO[5], "40"},
+                                                                               {form->ENHUECO[0][0], "2"},
+                                                                               {form->ENHUECO[0][1], "1"},
+                                                                               {form->ENHUECO[0][3], "3"},
+                                                                               {form->ENHUECO[0][5], "1"},
+                                                                               {form->ENHUECO[1][3], "2"},
+                                                                               {form->ACUBIERTAH1_2, "75"},
+                                                                               {form->ASUELOTE1_2, "75"}})
+      TeclearYSalir(campo, texto);
+    ASSERT_TRUE(ui::prueba::Pulsar(form->RBVidrioD[1]));
+    ASSERT_TRUE(ui::prueba::Pulsar(form->RBST));
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->CBInstalacion, 4));
+  }
+
+  // In the systems window, "Crear instalación" of a heating boiler beside
+  // the one system the house has.
+  void AnadirCalderaDeCalefaccion() {
+    ui::prueba::AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_GT(v.LVSistemas->Items->Count(), 0);
+      ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
+      ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipoServicio, 2));  // "Calefacción"
+      ASSERT_TRUE(ui::prueba::ElegirItem(v.CBRaiz, "1 Caldera"));
+      ASSERT_TRUE(ui::prueba::Pulsar(v.BitBtn3));
+      ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
+      ASSERT_TRUE(ui::prueba::ElegirPagina(v.TSTituloAutor));
+    });
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TSEquipos));
+  }
+
   // Cadastral references (parcel, property, part) typed on the "Título"
   // tab cell by cell through the grid's floating editor.
   void TeclearReferencias(const std::vector<std::array<const char*, 3>>& referencias) {

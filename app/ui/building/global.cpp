@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "app/model/creible.h"
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/criterios_acs.h"
 #include "app/engine/resultados/demanda_acs.h"
@@ -41,11 +42,11 @@ TBitBtn* Ayuda(TWinControl* padre, const char* nombre, int x, int y) {
 std::string Fijo(float valor, int decimales) { return rtl::FormatVentana(valor, 5, decimales); }
 
 // The keys of the four counts of a typology, in edit order.
-constexpr const char* kClavesTipologia[4] = {"NViviendas", "DormitoriosDobles", "EstarComedor", "CuartoBano"};
+// The leaves of a dwelling type's counts, whose keys the range table gives.
+constexpr const char* kHojasTipologia[4] = {"N_viviendas", "N_dormitorios_dobles", "N_salas_estar_comedor",
+                                            "N_cuartos_de_banyo"};
 
 constexpr int kNumUsos = 16;  // the main window's use list
-// Past these no building holds its occupants.
-constexpr float kSuperficiePorPersonaMaxima = 1.0e6f;   // m2 per person
 
 }  // namespace
 
@@ -548,7 +549,7 @@ void TDefEdificio::GuardarTipologias() {
     int* campos[4] = {&v.N_viviendas[t], &v.N_dormitorios_dobles[t], &v.N_salas_estar_comedor[t],
                       &v.N_cuartos_de_banyo[t]};
     TEdit* edits[4] = {ct.viviendas, ct.dormitorios, ct.estar, ct.banos};
-    for (int i = 0; i < 4; ++i) GuardarNumero(edits[i], *campos[i], kClavesTipologia[i]);
+    for (int i = 0; i < 4; ++i) GuardarNumero(edits[i], *campos[i], rangos::ClaveDeHoja(kHojasTipologia[i]));
   }
   e.SetVentilacion(v);
   // The HS3 value and the hot water follow the stored counts.
@@ -693,9 +694,20 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  // Whole litres, as the edit shows them: what is shown is what is stored.
-  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, "Cualquiera", 0, editor::GuardaNumero::Mostrado))
+  // Whole litres, as the edit shows them: what is shown is what is stored,
+  // within the field's range.
+  const float anterior = d.DemandaDiariaAcs;
+  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, "Cualquiera", 0, editor::GuardaNumero::Mostrado)) {
+    const rangos::Rango& r = rangos::CampoDe(&DatosGenerales::DemandaDiariaAcs)->rango;
+    if (const std::string m = rangos::Motivo(r, d.DemandaDiariaAcs); !m.empty()) {
+      const entrada::CampoEnCurso campo = rotulos::CampoDe(EditConsumoCTEACS3);
+      rtl::host().Mensaje(entrada::ConCampo(m + ", se toma un valor de: " + creible::Texto(anterior, 0) + " " + r.unidad),
+                          "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+      MostrarNumero(EditConsumoCTEACS3, anterior, 0);
+      return;
+    }
     e.SetDatosGenerales(d);
+  }
   // 0 sets no figure: the computed demand is used and shown again, also when
   // no figure was set before.
   if (!(e.GetDatosGenerales().DemandaDiariaAcs > 0.0f)) MostrarConsumoFinal();
@@ -773,13 +785,13 @@ std::optional<float> TDefEdificio::PorPersonaTecleado(TEdit* edit, float guardad
                        : v < 0.0f || (sinCero && v == 0.0f) ? "Se espera un mayor o igual al mínimo"
                                                          : nullptr;
   if (titulo != nullptr) {
-    const std::string limite = entrada::NumeroDeMensaje(maximo);
+    const std::string limite = creible::TextoExacto(maximo);
     const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
     rtl::host().Mensaje(entrada::SinBlancosSueltos(
                             entrada::NombreCampo(descripcion) +
                             (sinCero ? ", debe ser mayor que 0 y menor o igual que " + limite + unidad
                                      : ", debe estar entre 0" + std::string(unidad) + " y " + limite + unidad) +
-                            ", se toma un valor de: " + entrada::NumeroDeMensaje(guardado, 2) + unidad),
+                            ", se toma un valor de: " + creible::Texto(guardado, 2) + unidad),
                         titulo, rtl::Botones::Ok);
     MostrarNumero(edit, guardado, 2);
     return std::nullopt;
@@ -795,7 +807,8 @@ void TDefEdificio::ENpT_m2Exit(TObject*) {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   const std::optional<float> v =
-      PorPersonaTecleado(ENpT_m2, d.Nm2_p, true, kSuperficiePorPersonaMaxima, "La superficie por persona", " m2/persona");
+      PorPersonaTecleado(ENpT_m2, d.Nm2_p, true, rangos::CampoDe(&DatosGenerales::Nm2_p)->rango.maximo,
+                         "La superficie por persona", " m2/persona");
   if (!v) return;
   d.Nm2_p = ComoEnFichero(&DatosGenerales::Nm2_p, *v);
   e.SetDatosGenerales(d);

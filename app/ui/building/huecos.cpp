@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/ui/building/controles_envolvente.h"
 #include "app/ui/building/huecos_reglas.h"
@@ -565,7 +566,7 @@ void TDefEdificio::CBMarcoChange(TObject*) {
   CambiarHueco([m, this](editor::Formulario&, Edificio& e, Huecos& h) {
     std::optional<float> u;
     if (m == huecos::kMarcoOtros) {
-      u = FunBas->ValidarDato(EUMARCO->Text(), "CoefUH");
+      u = FunBas->ValidarDato(EUMARCO->Text(), rangos::CampoDe(&Huecos::U_marco_W_m2K)->clave);
       u = editor::ComoSeMuestra(*u, 2);
     }
     huecos::CambiarMarco(e, h, m, u);

@@ -140,6 +140,10 @@ constexpr EditTabla kEditsTabla[] = {
     {"EVinfCajaPersiana", &Huecos::Vinf_Caja_de_persiana_m3_h, 2},
     {"EUCajaPersiana", &Huecos::U_Caja_de_persiana_W_m2K, 2},
     {"EUAlturaPersiana", &Huecos::Altura_Caja_de_persiana_m, 2},
+    {"EFMARCO", &Huecos::Fraccion_marco_tanto_por_cien, 0},
+    {"EUMARCO", &Huecos::U_marco_W_m2K, 2},
+    {"EUCRISTAL", &Huecos::U_cristal_W_m2K, 2},
+    {"EFSCRISTAL", &Huecos::FS_cristal_tanto_por_uno, 2},
 };
 
 // A typed number of an edit of kEditsTabla into its field, by the key of the
@@ -459,10 +463,10 @@ void GuardarLados(Formulario& f, Edificio& e, Huecos& h) {
 
 void GuardarPropiedades(Formulario& f, Edificio& e, Huecos& h) {
   Poner(e, h, &Huecos::HuecoReh, f.Marcada("CBHueco") ? 1 : 0);
-  Numero(f, e, h, "EFMARCO", "FMarco", 0, &Huecos::Fraccion_marco_tanto_por_cien);
-  if (h.Indice_marco == kMarcoOtros) Numero(f, e, h, "EUMARCO", "CoefUH", 2, &Huecos::U_marco_W_m2K);
-  if (h.Indice_tipo_cristal == kVidrioOtros) Numero(f, e, h, "EUCRISTAL", "CoefUH", 2, &Huecos::U_cristal_W_m2K);
-  Numero(f, e, h, "EFSCRISTAL", "FSCristal", 2, &Huecos::FS_cristal_tanto_por_uno);
+  Numero(f, e, h, "EFMARCO");
+  if (h.Indice_marco == kMarcoOtros) Numero(f, e, h, "EUMARCO");
+  if (h.Indice_tipo_cristal == kVidrioOtros) Numero(f, e, h, "EUCRISTAL");
+  Numero(f, e, h, "EFSCRISTAL");
   if (h.Indice_tipo_junta == 0) Numero(f, e, h, "EPermeabilidad");
   if (EsLucernario(h)) Poner(e, h, &Huecos::Indice_tipo_sombra_fija, 0);
 }

@@ -187,7 +187,7 @@ namespace {
 
 void GuardarProfundidad(Formulario& f, const std::string& edit, float& campo) {
   // A buried wall has a depth: what shows as 0 is refused, as its box says.
-  if (const auto v = f.Tecleado(edit, "Long", 1, entrada::Magnitud::Positiva)) campo = *v;
+  if (const auto v = f.Tecleado(edit, "ProfundidadMuro", 1, entrada::Magnitud::Positiva)) campo = *v;
 }
 
 }  // namespace

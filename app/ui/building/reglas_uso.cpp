@@ -1,7 +1,9 @@
+#include "app/model/creible.h"
 #include "app/ui/building/reglas_uso.h"
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "platform/rtl/numeros.h"
 
 namespace editor {
@@ -54,13 +56,7 @@ std::optional<float> ValorCelda(std::string_view texto, std::string_view escrito
   return entrada::LeerTecleado(std::string(texto));
 }
 
-const char* ClaveDeFila(int fila, bool terciario) {
-  static constexpr const char* kResidencial[kFilasValor] = {"RatioQS",   "RatioQL",   "RatioQIlu",  "RatioQEqu",
-                                                            "TConsigna", "TConsigna", "PorcHorario"};
-  static constexpr const char* kTerciario[kFilasValor] = {"PorcHorario", "PorcHorario", "PorcHorario", "PorcHorario",
-                                                          "TConsigna",   "TConsigna",   "PorcHorario"};
-  return terciario ? kTerciario[fila] : kResidencial[fila];
-}
+const char* ClaveDeFila(int fila, bool terciario) { return rangos::ClaveHorario(GrupoDeFila(fila, terciario), terciario); }
 
 std::optional<float> EntradaCelda(const std::string& texto, int fila, bool terciario, float anterior) {
   const std::string_view limpio = Recortado(texto);
@@ -86,7 +82,7 @@ std::optional<std::string> EntradaNuevoValor(const std::string& texto, const std
   const float previo = anterior == "-" ? 0.0f : entrada::LeerTecleado(anterior).value_or(0.0f);
   const std::optional<float> v = entrada::ValidarEntradaEntre(texto, 0.0f, 100.0f, previo);
   if (!v) return std::nullopt;
-  return *v == previo ? anterior : entrada::NumeroDeMensaje(*v);
+  return *v == previo ? anterior : creible::TextoExacto(*v);
 }
 
 const std::array<std::string, 13>& NombresMeses() {

@@ -41,6 +41,11 @@ std::string Vertical(const std::string& t) {
 }
 
 std::string Coma(float v, int decimales) { return rtl::NumeroATextoComa(v, decimales); }
+
+// How the window's number edits write their values: `decimales` decimals,
+// never in exponent form.
+entrada::Escritura Escritura(int decimales) { return entrada::Escritura{decimales, 15, false}; }
+
 float Numero(const std::string& t) { return FunBas->TextoANumero(t); }
 
 // The heading of the layers' thickness column, which its editor's boxes name.
@@ -541,8 +546,10 @@ std::optional<float> TFCrearMuro::LeerNumero(TEdit* edit, const char* clave, int
   // The grid's floating editor is named by the column it edits.
   const entrada::CampoEnCurso campo =
       edit == sEspesor ? entrada::CampoEnCurso(kColumnaEspesor) : rotulos::CampoDe(edit);
-  const std::optional<float> v =
-      entrada::ValidarEntrada(texto, clave, entrada::LeerTecleado(anterior).value_or(0.0f), magnitud);
+  // Checked as the edit shows it (0,00001 m with three decimals is 0): what
+  // is kept is the number shown.
+  const std::optional<float> v = entrada::ValidarEntrada(texto, clave, entrada::LeerTecleado(anterior).value_or(0.0f),
+                                                         magnitud, std::nullopt, Escritura(decimales));
   if (!v) {
     edit->SetText(anterior);
     return std::nullopt;
@@ -566,7 +573,8 @@ std::optional<float> TFCrearMuro::LeerNumeroMaterial(TEdit* edit) {
     std::optional<float> v = entrada::LeerTecleado(texto);
     if (!(v && *v == 0.0f && r.ceroEsNada && !c.positiva)) {
       const entrada::CampoEnCurso rotulo = rotulos::CampoDe(edit);
-      v = entrada::ValidarEntradaEntre(texto, r.minimo, r.maximo, entrada::LeerTecleado(anterior).value_or(0.0f));
+      v = entrada::ValidarEntradaEntre(texto, r.minimo, r.maximo, entrada::LeerTecleado(anterior).value_or(0.0f),
+                                       Escritura(c.decimales));
     }
     if (!v) {
       edit->SetText(anterior);

@@ -13,10 +13,12 @@ namespace editor::crear {
 
 namespace {
 
+// A thickness, a specific heat and a resistance typed as 0 make no layer:
+// refused by their ranges.
 constexpr EditMaterial kEditsMaterial[] = {
     {"EMespesor", &material::Espesor, 3, true},          {"EMden", &material::Densidad, 2, false},
-    {"EMcp", &material::CalorEspecifico, 2, false},      {"EMnu", &material::Resisvidad_relativa_vapor, 2, false},
-    {"EMResistT", &material::Resistencia_termica, 3, false},
+    {"EMcp", &material::CalorEspecifico, 2, true},       {"EMnu", &material::Resisvidad_relativa_vapor, 2, false},
+    {"EMResistT", &material::Resistencia_termica, 3, true},
 };
 
 }  // namespace

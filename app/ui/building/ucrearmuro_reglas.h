@@ -83,8 +83,9 @@ int MoverCapa(std::vector<CapaBiblioteca>& capas, int fila, bool arriba);
 
 // The edits of the new-material panel that give a figure of a layer's
 // material, with that figure: each is read within the range the project
-// reader checks the figure against, with the decimals the library keeps. A
-// thickness is more than 0 where it is typed.
+// reader checks the figure against, with the decimals the library keeps and
+// as those decimals show it. A thickness, a specific heat and a resistance
+// (`positiva`) are more than 0 where they are typed.
 struct EditMaterial {
   const char* edit;
   float material::*campo;

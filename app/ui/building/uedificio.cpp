@@ -405,19 +405,22 @@ void TDefEdificio::SeguirEdificioActivo() {
 
 void TDefEdificio::CerrarTrasOrden() {
   // The project changed under the editor: it closes even with a floating
-  // panel open.
+  // panel open, and its pages show no building of it.
   for (TControl* p : std::initializer_list<TControl*>{AsignarPropiedades, PanelUFSMax, GBObstaculos, PanelU})
     p->Hide();
+  for (auto& [hoja, pagina] : paginas_) pagina.edificio = nullptr;
   principal_.PaginaSiguiente = "TituloAutor";
   principal_.CerrarAplicacion = "No";
   Close();
 }
 
 void TDefEdificio::SBNuevoClick(TObject*) {
+  ConfirmarUsoSinAceptar();
   if (principal_.NuevoProyectoDesdeBoton()) CerrarTrasOrden();
 }
 
 void TDefEdificio::SBAbrirClick(TObject*) {
+  ConfirmarUsoSinAceptar();
   principal_.ModoApertura = "Nuevo";
   PanelAbrir->Show();
   PanelAbrir->BringToFront();
@@ -433,6 +436,7 @@ void TDefEdificio::SBAbrirClick(TObject*) {
 }
 
 void TDefEdificio::SBGuardarClick(TObject*) {
+  ConfirmarUsoSinAceptar();
   GuardarPaginasEdificio();
   principal_.GuardarProyecto();
 }
@@ -443,6 +447,7 @@ void TDefEdificio::SBImpresorClick(TObject*) {
 }
 
 void TDefEdificio::SBDuplicarClick(TObject*) {
+  ConfirmarUsoSinAceptar();
   if (principal_.DuplicarComprobado([this] { GuardarPaginasEdificio(); })) CerrarTrasOrden();
 }
 
@@ -461,7 +466,10 @@ void TDefEdificio::FormClose(TObject*, TCloseAction& Action) {
       p->Hide();
       rehusado = true;
     }
-  if (!rehusado) return;
+  if (!rehusado) {
+    ConfirmarUsoSinAceptar();
+    return;
+  }
   Action = caNone;
   // The editor stays: the strip goes back to the page on view and the
   // router to its resting state, so a later close box closes the program.

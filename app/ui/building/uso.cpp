@@ -6,16 +6,19 @@
 
 #include <algorithm>
 
+#include "app/model/creible.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
 #include "app/ui/building/reglas_iluminacion.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/building/reglas_uso.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
+#include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
 using namespace ui;
@@ -296,9 +299,7 @@ void TDefEdificio::MostrarDatosUso() {
 // Store
 // ---------------------------------------------------------------------------
 
-void TDefEdificio::GuardarDatosUso() {
-  Edificio& e = *principal_.Gestor->activo;
-  DatosGenerales d = e.GetDatosGenerales();
+void TDefEdificio::PonerCopiaDeTrabajoUso(DatosGenerales& d) const {
   const bool terciario = d.PerfilUso >= 3;
   for (int h = 1; h <= 24; ++h)
     for (int f = 0; f < editor::kFilasValor; ++f)
@@ -311,6 +312,13 @@ void TDefEdificio::GuardarDatosUso() {
   for (int m = 1; m <= 12; ++m)
     d.AccionMes[static_cast<std::size_t>(m)] = editor::AccionDeCelda(SGControlMeses->Cell(m, 1));
   for (int dia = 1; dia <= 365; ++dia) d.TipoDia[dia] = principal_.CalendarioAnual[dia];
+}
+
+void TDefEdificio::GuardarDatosUso() {
+  Edificio& e = *principal_.Gestor->activo;
+  DatosGenerales d = e.GetDatosGenerales();
+  const bool terciario = d.PerfilUso >= 3;
+  PonerCopiaDeTrabajoUso(d);
   // The maxima are a tertiary building's: a residential one keeps its own.
   if (terciario) {
     auto maximo = [this, &d](TEdit* edit, float DatosGenerales::*campo, int decimales) {
@@ -318,7 +326,9 @@ void TDefEdificio::GuardarDatosUso() {
       if (it != numerosEscritos_.end() && it->second == edit->Text()) return;
       // A refused entry shows the page's text again and keeps the value.
       const entrada::CampoEnCurso nombre = rotulos::CampoDe(edit);
-      const auto v = entrada::ValidarEntrada(edit->Text(), "Cualquiera", d.*campo, entrada::Magnitud::NoNegativa);
+      const rangos::Campo<DatosGenerales>* c = rangos::CampoDe(campo);
+      const auto v = entrada::ValidarEntrada(edit->Text(), c != nullptr && c->clave ? c->clave : "Cualquiera", d.*campo,
+                                             entrada::Magnitud::NoNegativa);
       if (!v) {
         editor::Relleno relleno(principal_);
         edit->SetText(it != numerosEscritos_.end() ? it->second : editor::TextoNumero(d.*campo, 2));
@@ -455,19 +465,41 @@ std::optional<float> TDefEdificio::EntradaDeCelda(int n, int c, int r, const std
   const DatosGenerales d = principal_.Gestor->activo->GetDatosGenerales();
   const bool terciario = d.PerfilUso >= 3;
   TStringGrid* rejilla = SGUso[g];
-  // The cell's value: the building's while the cell shows what the fill
+  // A cell's value: the building's while the cell shows what the fill
   // wrote, else the value of its text.
-  const std::string actual = rejilla->Cell(c, r);
-  const std::string& escrito = celdasEscritas_[g][static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-  const float anterior = actual == escrito ? d.Perfil(editor::GrupoDeFila(fila, terciario), static_cast<int>(g))
-                                                 [static_cast<std::size_t>(c)]
-                                           : editor::ValorCelda(actual, {}).value_or(0.0f);
+  const auto valor = [&](int hora, int f) {
+    const int rr = FilaRejilla(g, f);
+    const std::string actual = rejilla->Cell(hora, rr);
+    const std::string& escrito = celdasEscritas_[g][static_cast<std::size_t>(hora)][static_cast<std::size_t>(rr)];
+    return actual == escrito
+               ? d.Perfil(editor::GrupoDeFila(f, terciario), static_cast<int>(g))[static_cast<std::size_t>(hora)]
+               : editor::ValorCelda(actual, {}).value_or(0.0f);
+  };
+  const float anterior = valor(c, fila);
   // Named as the page shows it: the day grid's title, the row's heading and
   // the hour over the column (on the sheet's first grid).
   const std::size_t primera = g - g % 3;
-  const entrada::CampoEnCurso campo(std::string(kTitulosRejilla[g]) + " · " + rejilla->Cell(0, r) + " · " +
-                                    SGUso[primera]->Cell(c, 0));
-  return editor::EntradaCelda(texto, fila, terciario, anterior);
+  const auto nombre = [&](int hora) {
+    return std::string(kTitulosRejilla[g]) + " · " + rejilla->Cell(0, r) + " · " + SGUso[primera]->Cell(hora, 0);
+  };
+  const entrada::CampoEnCurso campo(nombre(c));
+  const std::optional<float> v = editor::EntradaCelda(texto, fila, terciario, anterior);
+  if (!v || !editor::FilaDeConsigna(fila)) return v;
+  // The same hour's heating set-point at most its cooling one: the row's
+  // hours the entry goes into (all of them for "nuevo valor" into a row).
+  const int otra = editor::GrupoDeFila(fila, terciario) == rangos::kGrupoConsignaCalefaccion ? fila + 1 : fila - 1;
+  const bool calefaccion = otra > fila;
+  for (int hora = RBFila2->Checked() ? 1 : c; hora <= (RBFila2->Checked() ? 24 : c); ++hora) {
+    const float par = valor(hora, otra);
+    const std::string m =
+        calefaccion ? rangos::ConsignasCruzadas(*v, par) : rangos::ConsignasCruzadas(par, *v);
+    if (m.empty()) continue;
+    rtl::host().Mensaje("«" + nombre(hora) + "»: " + m + "; se mantiene " +
+                            creible::Texto(anterior, editor::DecimalesDeFila(fila, terciario)) + " ºC",
+                        "Valor incorrecto", rtl::Botones::Ok);
+    return std::nullopt;
+  }
+  return v;
 }
 
 bool TDefEdificio::CeldaSinCambio(int n, int c, int r, float v) const {
@@ -595,4 +627,33 @@ void TDefEdificio::CBControlChange(TObject*) {
 
 void TDefEdificio::Button74Click(TObject*) {
   for (int m = 1; m <= 12; ++m) SGControlMeses->SetCell(m, 1, CBAccion->Text());
+}
+
+// ---------------------------------------------------------------------------
+// Edits not accepted
+// ---------------------------------------------------------------------------
+
+bool TDefEdificio::UsoSinAceptar() const {
+  if (!PaginaAlDia(TabSheet3) || usoBloqueado_) return false;
+  const DatosGenerales d = principal_.Gestor->activo->GetDatosGenerales();
+  DatosGenerales pagina = d;
+  PonerCopiaDeTrabajoUso(pagina);
+  return !(pagina == d);
+}
+
+void TDefEdificio::ConfirmarUsoSinAceptar() {
+  // A cell being typed into is part of what was not accepted.
+  for (std::size_t g = 0; g < sEspesor.size(); ++g)
+    if (sEspesor[g]->Visible()) sEspesorExit(static_cast<int>(g) + 1);
+  if (!UsoSinAceptar()) return;
+  const rtl::Respuesta r = rtl::host().Mensaje(
+      "Hay modificaciones sin aceptar en «Coef. operacionales y funcionales». ¿Desea aceptarlas? «Sí»: Aceptar "
+      "modificaciones; «No»: Descartar.",
+      "Atención", rtl::Botones::YesNo, rtl::Icono::Pregunta);
+  if (r == rtl::Respuesta::Yes) {
+    BitBtn63Click(BitBtn63);
+  } else {
+    // The page shows the building's schedules again.
+    RellenarPagina(TabSheet3);
+  }
 }

@@ -8,6 +8,8 @@
 
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/model/creible.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
 #include "platform/rtl/host.h"
@@ -66,16 +68,21 @@ TRadioButton* Opcion(TWinControl* padre, const std::string& nombre, std::string_
 }
 
 // A number of the box left: the text to keep (the entry as the run reads
-// it, or `aceptado` again after a refusal's one box).
-std::string NumeroAsistente(TEdit* e, const char* clave, entrada::Magnitud magnitud, const std::string& aceptado) {
+// it, or `aceptado` again after a refusal's one box). `decimales`: those of
+// the building's edit the number fills, which the run stores it with (none
+// for a number the run works on further).
+std::string NumeroAsistente(TEdit* e, const char* clave, entrada::Magnitud magnitud, const std::string& aceptado,
+                            std::optional<int> decimales) {
   // One box naming the caption, about this edit only; the old text back.
   const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
   const float anterior = entrada::LeerTecleado(aceptado).value_or(0.0f);
-  const std::optional<float> v = entrada::ValidarEntrada(e->Text(), clave, anterior, magnitud);
+  std::optional<entrada::Escritura> escritura;
+  if (decimales) escritura = entrada::Escritura{*decimales, 15, *decimales == 0};
+  const std::optional<float> v = entrada::ValidarEntrada(e->Text(), clave, anterior, magnitud, std::nullopt, escritura);
   if (!v) return aceptado;
   if (*v == anterior) return aceptado;
-  // Shown as the run will read it.
-  return entrada::NumeroDeMensaje(*v);
+  // Shown as the run will store it.
+  return decimales ? creible::Texto(*v, *decimales) : creible::TextoExacto(*v);
 }
 
 constexpr const char* kPistaSuperficie = "Superficie total en esa orientación";
@@ -297,30 +304,35 @@ void TForm1::CrearAsistente() {
   // reads it with; leaving a façade, a window count or a window size
   // recomputes the net walls.
   using entrada::Magnitud;
-  const auto numero = [this](TEdit* e, const char* clave, Magnitud magnitud, bool netas) {
+  const auto numero = [this](TEdit* e, const char* clave, Magnitud magnitud, bool netas,
+                             std::optional<int> decimales) {
     // The text last taken: what a refused entry shows again.
     auto aceptado = std::make_shared<std::string>(e->Text());
-    e->OnExit = [this, e, clave, magnitud, netas, aceptado](TObject*) {
-      if (e->Text() != *aceptado) *aceptado = NumeroAsistente(e, clave, magnitud, *aceptado);
+    e->OnExit = [this, e, clave, magnitud, netas, aceptado, decimales](TObject*) {
+      if (e->Text() != *aceptado) *aceptado = NumeroAsistente(e, clave, magnitud, *aceptado, decimales);
       if (e->Text() != *aceptado) e->SetText(*aceptado);
       if (netas) CalcularSuperficieNetaMuros();
     };
   };
-  numero(EVAcond_2, "Volumen", Magnitud::Positiva, false);
-  numero(ESAcond_2, "Area", Magnitud::Positiva, false);
-  numero(ENVBloque_2, "Entero1", Magnitud::NoNegativa, false);
-  numero(EditDD_2, "DormitoriosDobles", Magnitud::NoNegativa, false);
-  numero(EditCB_2, "CuartoBano", Magnitud::NoNegativa, false);
-  numero(Enrenov2, "Renov", Magnitud::NoNegativa, false);
-  // The peak power has no key: any power, not negative.
-  numero(EditFV, "Cualquiera", Magnitud::NoNegativa, false);
+  // Counts are whole; the façades are worked on (less their windows) before
+  // they are stored.
+  constexpr std::optional<int> kEntero = 0, kLibre = std::nullopt;
+  numero(EVAcond_2, "Volumen", Magnitud::Positiva, false, kDecimalesZona);
+  numero(ESAcond_2, "Area", Magnitud::Positiva, false, kDecimalesZona);
+  numero(ENVBloque_2, "Entero1", Magnitud::NoNegativa, false, kEntero);
+  numero(EditDD_2, "DormitoriosDobles", Magnitud::NoNegativa, false, kEntero);
+  numero(EditCB_2, "CuartoBano", Magnitud::NoNegativa, false, kEntero);
+  numero(Enrenov2, "Renov", Magnitud::NoNegativa, false, kDecimalesRenovaciones);
+  // The peak power has no key: any power, not negative (the run stores it
+  // as the photovoltaic page keeps it).
+  numero(EditFV, "Cualquiera", Magnitud::NoNegativa, false, kLibre);
   // A window's or the door's side: its key's range, then each one's size as
   // the building editor takes it, with the other side as the box shows it.
   const auto lado = [this](TEdit* e, TEdit* otro, bool ancho, std::string que, bool netas) {
     auto aceptado = std::make_shared<std::string>(e->Text());
     e->OnExit = [this, e, otro, ancho, que, netas, aceptado](TObject*) {
       if (e->Text() != *aceptado) {
-        std::string nuevo = NumeroAsistente(e, "Long", Magnitud::NoNegativa, *aceptado);
+        std::string nuevo = NumeroAsistente(e, "Long", Magnitud::NoNegativa, *aceptado, kDecimalesHueco);
         const float este = entrada::LeerTecleado(nuevo).value_or(0.0f);
         const float aquel = entrada::LeerTecleado(otro->Text()).value_or(0.0f);
         const std::string motivo =
@@ -339,10 +351,11 @@ void TForm1::CrearAsistente() {
   };
   lado(EAncho_P, EAlto_P, true, "puerta", false);
   lado(EAlto_P, EAncho_P, false, "puerta", false);
-  for (TEdit* e : AMURO) numero(e, "Area", Magnitud::NoNegativa, true);
-  for (TEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2}) numero(e, "Area", Magnitud::NoNegativa, false);
+  for (TEdit* e : AMURO) numero(e, "Area", Magnitud::NoNegativa, true, kLibre);
+  for (TEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2})
+    numero(e, "Area", Magnitud::NoNegativa, false, kDecimalesAreaEnvolvente);
   for (int t = 0; t < kTiposHueco; ++t) {
-    for (TEdit* e : ENHUECO[t]) numero(e, "NVentanas", Magnitud::NoNegativa, true);
+    for (TEdit* e : ENHUECO[t]) numero(e, "NVentanas", Magnitud::NoNegativa, true, kEntero);
     const std::string ventana = "ventana del tipo " + std::to_string(t + 1);
     lado(EAncho[t], EAlto[t], true, ventana, true);
     lado(EAlto[t], EAncho[t], false, ventana, true);

@@ -46,6 +46,13 @@ namespace {
 
 float Validar(const std::string& texto, const char* clave) { return FunBas->ValidarDato(texto, clave); }
 
+// A number of the box as the building keeps it: read by its key, at the
+// decimals of the edit it fills (those the project file keeps), so that
+// what is certified before a save is what the editor shows and reopens.
+float Guardado(const std::string& texto, const char* clave, int decimales) {
+  return ComoEnFichero(Validar(texto, clave), decimales);
+}
+
 // The exterior-wall areas of the first entry, by orientation N..E.
 using AreasMuro = std::array<float, 5> Recinto::*;
 constexpr std::array<AreasMuro, kOrientaciones> kFachadas = {
@@ -60,8 +67,8 @@ composicion& Ranura(Edificio& e, const char* nombre) { return *e.GetComposicion(
 std::array<float, kTiposHueco> AreasTipoHueco(const EntradasAsistente& in) {
   std::array<float, kTiposHueco> a{};
   for (int t = 0; t < kTiposHueco; ++t) {
-    const float ancho = Validar(in.anchos[t], "Long");
-    const float alto = Validar(in.altos[t], "Long");
+    const float ancho = Guardado(in.anchos[t], "Long", kDecimalesHueco);
+    const float alto = Guardado(in.altos[t], "Long", kDecimalesHueco);
     a[t] = ancho * alto;
   }
   return a;
@@ -245,15 +252,15 @@ void PrepararEdificioAsistente(Edificio& e, EstadoAsistente& s) {
 
 void LeerDatosGeneralesAsistente(Edificio& e, const EntradasAsistente& in, EstadoAsistente& s) {
   Recinto& z = *e.GetRecinto(0);
-  z.Volumen_total_m3 = Validar(in.volumen, "Volumen");
-  z.Suelo_habitable_m2 = Validar(in.superficie, "Area");
+  z.Volumen_total_m3 = Guardado(in.volumen, "Volumen", kDecimalesZona);
+  z.Suelo_habitable_m2 = Guardado(in.superficie, "Area", kDecimalesZona);
 
   Ventilacion& v = s.ventilacion;
   v.N_viviendas[0] = in.usoIndice == 1 ? static_cast<int>(Validar(in.viviendasBloque, "Entero1")) : 1;
   s.datos.NVBloqueF = (in.usoIndice == 0 || in.usoIndice == 1) ? 1.0f : Validar(in.viviendasBloque, "Entero1");
   v.N_dormitorios_dobles[0] = static_cast<int>(Validar(in.dormitorios, "DormitoriosDobles"));
   v.N_cuartos_de_banyo[0] = static_cast<int>(Validar(in.banos, "CuartoBano") + 1);
-  v.nrenovventilacion = Validar(in.renovaciones, "Renov");
+  v.nrenovventilacion = Guardado(in.renovaciones, "Renov", kDecimalesRenovaciones);
   v.N_salas_estar_comedor[0] = 1;
   v.Calcular_Renov_h_segun_HS3 = "No";
 
@@ -261,9 +268,9 @@ void LeerDatosGeneralesAsistente(Edificio& e, const EntradasAsistente& in, Estad
   // the unconditioned space, which gets as much wall to the outside as it
   // shares with the conditioned space.
   for (int o = 0; o < kOrientaciones; ++o) (z.*kFachadas[o])[0] = Validar(in.fachadas[o], "Area");
-  z.Muro_adiabatico_m2[0] = Validar(in.medianeras, "Area");
-  z.Muro_otro_local_m2[0] = Validar(in.localNoAcond, "Area");
-  z.Muro_otro_local_ext_m2[0] = Validar(in.localNoAcond, "Area");
+  z.Muro_adiabatico_m2[0] = Guardado(in.medianeras, "Area", kDecimalesAreaEnvolvente);
+  z.Muro_otro_local_m2[0] = Guardado(in.localNoAcond, "Area", kDecimalesAreaEnvolvente);
+  z.Muro_otro_local_ext_m2[0] = Guardado(in.localNoAcond, "Area", kDecimalesAreaEnvolvente);
   Ranura(e, "MuroExt1").U = s.u[kMurosExt];
   Ranura(e, "MuroOtro1").U = s.u[kMurosLnl];
   Ranura(e, "MuroOtro3").U = s.u[kMurosLnl];
@@ -363,8 +370,8 @@ void RellenarGruposHuecos(Edificio& e, const EntradasAsistente& in, const Estado
   if (in.puerta != Puerta::Ninguna) new Huecos(&e);
   for (int t = 0; t < kTiposHueco; ++t) {
     Huecos& g = *e.GetHuecos(t);
-    g.Ancho_m = Validar(in.anchos[t], "Long");
-    g.Alto_m = Validar(in.altos[t], "Long");
+    g.Ancho_m = Guardado(in.anchos[t], "Long", kDecimalesHueco);
+    g.Alto_m = Guardado(in.altos[t], "Long", kDecimalesHueco);
     if (t == 0) g.Tipo_de_hueco = 0;
     Vidrio(g, in.vidrioDoble[t]);
     SombraMovil(g, in.sombras[t]);
@@ -388,8 +395,8 @@ void RellenarGruposHuecos(Edificio& e, const EntradasAsistente& in, const Estado
     Huecos& g = *e.GetHuecos(puerta);
     g.Tipo_de_hueco = 1;
     g.Columna(0).AnadirRecintos(1, zona);  // one door on the north façade
-    g.Ancho_m = Validar(in.anchoPuerta, "Long");
-    g.Alto_m = Validar(in.altoPuerta, "Long");
+    g.Ancho_m = Guardado(in.anchoPuerta, "Long", kDecimalesHueco);
+    g.Alto_m = Guardado(in.altoPuerta, "Long", kDecimalesHueco);
     ValoresPuerta(g, in.puerta);
     ValoresComunes(g);
   }
@@ -404,8 +411,8 @@ void CubiertasYSuelosAsistente(Edificio& e, const EntradasAsistente& in, EstadoA
   for (int k = 0; k < e.NumHuecos(); ++k) e.GetHuecos(k)->Nombre_hueco = "Grupo " + std::to_string(k + 1);
 
   // The area text is read again for every field it fills.
-  auto cubierta = [&] { return Validar(in.cubierta, "Area"); };
-  auto suelo = [&] { return Validar(in.suelo, "Area"); };
+  auto cubierta = [&] { return Guardado(in.cubierta, "Area", kDecimalesAreaEnvolvente); };
+  auto suelo = [&] { return Guardado(in.suelo, "Area", kDecimalesAreaEnvolvente); };
   auto perimetro = [](float area) {
     return AreaGuardada(static_cast<float>(4.0 * std::sqrt(static_cast<double>(area))));
   };
@@ -598,7 +605,8 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
 void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
   const std::string tipologia =
       (in.usoTexto == "Vivienda Unifamiliar" || in.individual) ? "Individual/Vivienda" : "Centralizada/Bloque";
-  const float superficie = Validar(in.superficie, "Area");
+  // The floor the zone keeps.
+  const float superficie = e.GetRecinto(0)->Suelo_habitable_m2;
   Instalaciones r = InstalacionDefectoAsistente("ACS", tipologia);
   r.Seleccion = in.instalacion;
   r.SupInstalacion = superficie;
@@ -633,7 +641,7 @@ float RenovacionesTerciario(const std::string& calidadAire, float superficie, fl
 void CompletarDatosAsistente(Edificio& e, const EntradasAsistente& in) {
   DatosGenerales d = e.GetDatosGenerales();
   if (!in.fotovoltaica.empty()) {
-    d.PotPico_FV = FunBas->TextoANumero(in.fotovoltaica);
+    d.PotPico_FV = ComoEnFichero(&DatosGenerales::PotPico_FV, FunBas->TextoANumero(in.fotovoltaica));
     d.Incli_FV = 30;
   }
   e.SetDatosGenerales(d);
@@ -642,7 +650,8 @@ void CompletarDatosAsistente(Edificio& e, const EntradasAsistente& in) {
   // The area and volume the run validated and stored in the first zone.
   const Recinto& z = *e.GetRecinto(0);
   Ventilacion v = e.GetVentilacion();
-  v.nrenovventilacion = RenovacionesTerciario(in.calidadAire, z.Suelo_habitable_m2, z.Volumen_total_m3, d.Nm2_p);
+  v.nrenovventilacion = ComoEnFichero(
+      RenovacionesTerciario(in.calidadAire, z.Suelo_habitable_m2, z.Volumen_total_m3, d.Nm2_p), kDecimalesRenovaciones);
   v.Calcular_Renov_h_segun_HS3 = "Si";
   e.SetVentilacion(v);
   DatosGenerales d2 = e.GetDatosGenerales();

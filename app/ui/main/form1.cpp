@@ -154,7 +154,7 @@ struct TForm1::Huella {
     bool operator==(const Edif&) const = default;
   };
   std::vector<Edif> edificios;
-  std::vector<std::vector<std::string>> catastro, inalterables;
+  std::vector<std::vector<std::string>> catastro;
   bool operator==(const Huella&) const = default;
 };
 
@@ -194,7 +194,6 @@ std::unique_ptr<TForm1::Huella> TForm1::TomarHuella() const {
     h->edificios.push_back(std::move(e));
   }
   h->catastro = FilasDe(SGCatastro);
-  h->inalterables = FilasDe(SGInalterables);
   return h;
 }
 
@@ -658,6 +657,7 @@ void TForm1::EnlazarEventos() {
   EZTxml->OnChange = Metodo(this, &TForm1::EZTxmlExit);
   EZTxml->OnExit = Metodo(this, &TForm1::EZTxmlExit);
   CBEZT->OnChange = Metodo(this, &TForm1::CBEZTChange);
+  CBEZT->OnExit = Metodo(this, &TForm1::CBEZTExit);
   RadioButton2->OnClick = Metodo(this, &TForm1::RadioButton2Click);
   RBPresiontotal->OnClick = Metodo(this, &TForm1::RBPresiontotalClick);
   EEdifCP->OnChange = Metodo(this, &TForm1::EEdifCPChange);
@@ -675,12 +675,14 @@ void TForm1::EnlazarEventos() {
   BitBtn10->OnClick = Metodo(this, &TForm1::BitBtn10Click);
 
   DateTimePicker1->OnChange = Metodo(this, &TForm1::TSTituloAutorExit);
+  // (The two postal codes' own handlers store the tab too.)
   for (TWinControl* c : std::initializer_list<TWinControl*>{
-           ERefCatastral, EEdifTitulo, EEdifDireccion, EEdifCP, ELegislacion, EEdifCA, CBEAnoConstruccion,
-           CBConstruccion, CBInstTermicas, ECertificadorCA, ECertificadorEmpresa, ECIFCertificador,
-           ECertificadorNIF, ECertificadorDireccion, ECertificadorCP, ECertificadoremail, ECertificadorNombre,
-           ECertificadorMovil})
+           ERefCatastral, EEdifTitulo, EEdifDireccion, ELegislacion, EEdifCA, CBEAnoConstruccion, CBConstruccion,
+           CBInstTermicas, ECertificadorCA, ECertificadorEmpresa, ECIFCertificador, ECertificadorNIF,
+           ECertificadorDireccion, ECertificadoremail, ECertificadorNombre, ECertificadorMovil})
     c->OnEnter = Metodo(this, &TForm1::TSTituloAutorExit);
+  ECertificadorCP->OnEnter = Metodo(this, &TForm1::ECertificadorCPEnter);
+  ECertificadorCP->OnExit = Metodo(this, &TForm1::ECertificadorCPExit);
 }
 
 // ---------------------------------------------------------------------------
@@ -952,4 +954,9 @@ bool TForm1::Habilitado(const std::string& control) const {
 void TForm1::PonerHabilitado(const std::string& control, bool habilitado) {
   if (auto* c = Buscar<TControl>(control)) return c->SetEnabled(habilitado);
   VentanaPrincipal::PonerHabilitado(control, habilitado);
+}
+
+void TForm1::ComoRelleno(const std::function<void()>& cambios) {
+  Relleno relleno(*this);
+  cambios();
 }

@@ -418,7 +418,6 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void AplicarPerfilUso(Edificio& edificio, const std::string& perfil) override;
   void ReiniciarEstudioModificaciones(Edificio& edificio) override;
   void SituarEValor() override;
-  void SituarCBInalterable(int filas) override;
   // Reloads the weather of the active building (the calculation object's
   // climate load as far as it concerns this window: title line into Label11,
   // altitude and latitude of the weather file into the climate edits).
@@ -476,6 +475,10 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // saves and a new project run it first, so that what is typed is kept and
   // no cell takes another cell's text.
   void TerminarEdicionRejillas(bool guardar);
+  // The unalterable elements grid into the active building, when it was
+  // filled for that building and its rows changed since (wholly empty rows
+  // are no element).
+  void GuardarInalterables();
 
   // --- Location and climate handlers -----------------------------------------------
   void CBProvinciaxmlChange(ui::TObject* Sender);
@@ -485,11 +488,14 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void CBZonaclimaticaClick(ui::TObject* Sender);
   void EZTxmlExit(ui::TObject* Sender);
   void CBEZTChange(ui::TObject* Sender);
+  void CBEZTExit(ui::TObject* Sender);
   void RadioButton2Click(ui::TObject* Sender);
   void RBPresiontotalClick(ui::TObject* Sender);
   void EEdifCPChange(ui::TObject* Sender);
   void EEdifCPEnter(ui::TObject* Sender);
   void EEdifCPExit(ui::TObject* Sender);
+  void ECertificadorCPEnter(ui::TObject* Sender);
+  void ECertificadorCPExit(ui::TObject* Sender);
   void CBDatabaseChange(ui::TObject* Sender);
   void CBmesminChange(ui::TObject* Sender);
   void CBmesmaxChange(ui::TObject* Sender);
@@ -521,6 +527,7 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void PonerVisible(const std::string& control, bool visible) override;
   bool Habilitado(const std::string& control) const override;
   void PonerHabilitado(const std::string& control, bool habilitado) override;
+  void ComoRelleno(const std::function<void()>& cambios) override;
 
   // A path under the program folder ("\database\Capitales.xml").
   std::filesystem::path RutaDatos(std::string_view relativa) const;
@@ -563,6 +570,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void PanelAyuda(const std::string& imagen, bool ocultarCreditos);
   void MostrarVentanaNoDisponible(const std::string& pagina);
   bool EsZonaConocida(const std::string& zona) const;
+  // The zone list offers the zones of the province's territory only.
+  void OfrecerZonasDeProvincia(const std::string& provincia);
   // `guardar` false: the controls only (a fill stores nothing).
   void ActualizarLocalizacion(Edificio& edificio, const std::string& provincia, const std::string& localidad,
                               const std::string& modo, bool controles, bool guardar = true);
@@ -570,7 +579,7 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
 
   // What the project holds, compared to tell unsaved work: every record,
   // the counts of zones, window groups, systems and materials, the U values
-  // and the project-wide grids.
+  // and the cadastral references grid.
   struct Huella;
   std::unique_ptr<Huella> TomarHuella() const;
   std::unique_ptr<Huella> huellaGuardada_;
@@ -580,7 +589,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // The altitude edit shows the weather file's altitude (none typed since).
   bool altitudDeClima_ = false;
   bool poniendoAltitudClima_ = false;
-  std::string cpAlEntrar_;  // the postal code when its edit was entered
+  // The postal codes (building's, certifier's) shown when their edits were
+  // entered or last filled: what a refused entry shows again.
+  std::string cpAlEntrar_, cpCertificadorAlEntrar_;
   // What the fills showed in the controls the stores read, and for which
   // building. A store writes a field only when its control now differs from
   // what was shown for the active building: a control nobody edited, or one
@@ -605,6 +616,12 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
     std::string mostrado;
   };
   std::array<EditorCelda, 3> editoresCelda_{};
+  // The building the unalterable elements grid was filled for, the elements
+  // it then held and the rows shown for them.
+  const Edificio* inalterablesDe_ = nullptr;
+  std::vector<ElementoInalterable> inalterablesModelo_, inalterablesMostrados_;
+  std::vector<ElementoInalterable> FilasInalterables() const;
+  void MostrarInalterables(const DatosGenerales& d);
   EditorCelda& EditorDe(const ui::TWinControl* editor);
   // Lays the editor over its grid's current cell, showing that cell's text;
   // `enfocar`: shown with the keyboard in it, as a click on the cell does.

@@ -13,6 +13,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
 #include "app/ui/main/rotulos.h"
@@ -25,10 +26,11 @@ using namespace ui;
 
 namespace {
 
-// A postal code as the edit may hold it: empty, up to five digits, or "-"
-// and up to four (the mark of a data set, "-2012", as its choice writes it).
-bool CodigoPostalValido(std::string_view t) {
-  const bool conjunto = !t.empty() && t.front() == '-';
+// A postal code as the edit may hold it: empty, up to five digits, or (the
+// building's, `conMarca`) "-" and up to four (the mark of a data set,
+// "-2012", as its choice writes it).
+bool CodigoPostalValido(std::string_view t, bool conMarca = true) {
+  const bool conjunto = conMarca && !t.empty() && t.front() == '-';
   if (conjunto) t.remove_prefix(1);
   if (t.size() > (conjunto ? 4u : 5u)) return false;
   return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -169,7 +171,10 @@ void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provi
     l.latitud = FunBas->ValidarDato(latitud, "Latitud");
     if (controles) Elatitudxml->SetText(latitud.empty() ? latitud : rtl::FormatDecimals(l.latitud, 2, ','));
     capital = CapitalDeProvincia(provincia);
-    const bool manual = controles ? CBZonaclimatica->Checked() : Marcado("CBZonaclimatica");
+    // A zone chosen by hand stays while it is one of the province's
+    // territory; in another province the altitude chooses it.
+    const bool manual = (controles ? CBZonaclimatica->Checked() : Marcado("CBZonaclimatica")) &&
+                        motor::ZonaDelTerritorio(l.ZonaClimatica, motor::TerritorioDeProvincia(provincia));
     if (manual) {
       if (controles) EZTxml->SetText(l.ZonaClimatica);
     } else {
@@ -190,6 +195,11 @@ void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provi
       }
     }
   if (guardar) edificio.SetLocalizacion(l);
+}
+
+void TForm1::OfrecerZonasDeProvincia(const std::string& provincia) {
+  const std::vector<std::string> zonas = motor::ZonasDelTerritorio(motor::TerritorioDeProvincia(provincia));
+  if (CBEZT->Items->Vector() != zonas) CBEZT->Items->Assign(zonas);
 }
 
 bool TForm1::EsZonaConocida(const std::string& zona) const {
@@ -254,6 +264,7 @@ void TForm1::LocalizarEnCapital() {
   CargarLocalidades(provincia, "Edificio");
   CBCiudadxml->SetItemIndex(IndiceLocalidad(capital, "Edificio"));
   EEdifCA->SetText(ComunidadAutonomaDeProvincia(provincia));
+  OfrecerZonasDeProvincia(provincia);
   ActualizarLocalizacionClima(provincia, CBCiudadxml->Text(), "SI");
   GuardarDatosGenerales();
   RecargarClima();
@@ -374,13 +385,33 @@ void TForm1::EZTxmlExit(TObject*) {}
 
 void TForm1::CBEZTChange(TObject*) {
   if (mostrando_) return;
-  // A zone typed letter by letter is stored once it is a known zone code.
+  // A zone typed letter by letter is stored once it is a zone of the
+  // province's territory; the edit beside the list shows the zone stored.
   const std::string zona = CBEZT->Text();
-  if (!EsZonaConocida(zona)) return;
+  if (!motor::ZonaDelTerritorio(zona, motor::TerritorioDeProvincia(Gestor->activo->GetLocalizacion().Provincia)))
+    return;
   PanelAbrir->Show();
   GuardarZonaClimatica(zona);
+  EZTxml->SetText(zona);
   RecargarClima();
   PanelAbrir->Hide();
+}
+
+// A text left in the list that is not the zone stored (typed, or a zone of
+// another territory) is refused with one box; the list shows the stored zone.
+void TForm1::CBEZTExit(TObject*) {
+  if (!creado_ || mostrando_) return;
+  const Localizacion l = Gestor->activo->GetLocalizacion();
+  const std::string texto = CBEZT->Text();
+  if (texto == l.ZonaClimatica) return;
+  const std::string motivo = motor::EsZonaClimatica(texto) ? motor::MotivoZonaDeOtroTerritorio(texto, l.Provincia)
+                                                           : motor::MotivoZonaClimatica(texto);
+  if (!motivo.empty())
+    rtl::host().Mensaje("«" + std::string(motor::kCampoZona) + "»: " + motivo + "; se mantiene " +
+                          creible::Entre(l.ZonaClimatica) + ".",
+                      "Valor incorrecto", rtl::Botones::Ok);
+  SeleccionarZonaClimatica(l.ZonaClimatica);
+  EZTxml->SetText(l.ZonaClimatica);
 }
 
 void TForm1::RadioButton2Click(TObject*) {
@@ -402,21 +433,48 @@ void TForm1::EEdifCPChange(TObject*) {
   Label11->SetVisible(conjunto);
 }
 
-void TForm1::EEdifCPEnter(TObject*) { cpAlEntrar_ = EEdifCP->Text(); }
+// Entering a postal code stores the tab, as entering any text of it does;
+// the code then shown is the one a refused entry brings back.
+void TForm1::EEdifCPEnter(TObject* Sender) {
+  TSTituloAutorExit(Sender);
+  cpAlEntrar_ = EEdifCP->Text();
+}
+
+void TForm1::ECertificadorCPEnter(TObject* Sender) {
+  TSTituloAutorExit(Sender);
+  cpCertificadorAlEntrar_ = ECertificadorCP->Text();
+}
+
+namespace {
+
+// A postal code left: kept when valid; otherwise one box naming the field
+// and the code it had, which the edit shows again. False when refused.
+bool CodigoPostalDejado(TEdit* e, std::string& anterior, bool conMarca) {
+  if (CodigoPostalValido(e->Text(), conMarca)) {
+    anterior = e->Text();
+    return true;
+  }
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
+  rtl::host().Mensaje(entrada::ConCampo(std::string(conMarca ? "un código postal son hasta 5 cifras (o un conjunto de "
+                                                               "datos como -2012), se toma un valor de: "
+                                                             : "un código postal son hasta 5 cifras, se toma un "
+                                                               "valor de: ") +
+                                        (anterior.empty() ? std::string("(vacío)") : anterior)),
+                      "Valor incorrecto", rtl::Botones::Ok);
+  e->SetText(anterior);
+  return false;
+}
+
+}  // namespace
 
 void TForm1::EEdifCPExit(TObject*) {
   if (mostrando_) return;
-  if (CodigoPostalValido(EEdifCP->Text())) {
-    cpAlEntrar_ = EEdifCP->Text();
-    return;
-  }
-  // One box naming the field; the code it had back.
-  const entrada::CampoEnCurso campo = rotulos::CampoDe(EEdifCP);
-  rtl::host().Mensaje(entrada::ConCampo(std::string("un código postal son hasta 5 cifras (o un conjunto de datos "
-                                                    "como -2012), se toma un valor de: ") +
-                                        (cpAlEntrar_.empty() ? std::string("(vacío)") : cpAlEntrar_)),
-                      "Valor incorrecto", rtl::Botones::Ok);
-  EEdifCP->SetText(cpAlEntrar_);
+  CodigoPostalDejado(EEdifCP, cpAlEntrar_, true);
+}
+
+void TForm1::ECertificadorCPExit(TObject*) {
+  if (mostrando_) return;
+  CodigoPostalDejado(ECertificadorCP, cpCertificadorAlEntrar_, false);
 }
 
 void TForm1::CBDatabaseChange(TObject*) {

@@ -230,6 +230,7 @@ bool TForm1::NuevoProyecto() {
 void TForm1::ReiniciarProyecto() {
   TerminarEdicionRejillas(false);
   OlvidarDefinicion();
+  inalterablesDe_ = nullptr;  // the elements grid is filled anew for the building shown next
   Gestor->ReiniciarConservandoLocalizacion();
   FunBas->ConstruccionPorDefecto();
   ReiniciarEstudioModificaciones();
@@ -238,7 +239,12 @@ void TForm1::ReiniciarProyecto() {
   SetCaption("Nuevo.xml");
   NombreFichero.clear();  // a new project has no file: its documents ask for a name
   // Nothing of the project that was open stays on the tab: the references
-  // are the new project's, its certificate is dated today.
+  // are the new project's, its certificate is dated today; nor are its
+  // pictures the new project's.
+  Imagen.clear();
+  Plano.clear();
+  ImagenPixeles.clear();
+  PlanoPixeles.clear();
   CBCatastro->SetItemIndex(0);
   ReiniciarReferenciasCatastrales();
   DateTimePicker1->SetDate(rtl::Hoy());
@@ -309,6 +315,7 @@ bool TForm1::AbrirConModo() {
   if (!leido) return false;
   // The "Definición" tab's controls belong to the project that was open.
   OlvidarDefinicion();
+  inalterablesDe_ = nullptr;  // the elements grid is filled anew for the building shown next
   // Every building passes once through the tab (a switch each): shown, and
   // stored back unchanged.
   const int n = MostrarEdificioBase();
@@ -444,6 +451,7 @@ bool TForm1::BorrarEdificio() {
     return true;
   }
   OlvidarDefinicion();
+  inalterablesDe_ = nullptr;  // the elements grid is filled anew for the building shown next
   constexpr std::array<const char*, 6> kSlots = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
   std::map<const Edificio*, std::string> slotAntes;
   for (const char* n : kSlots)

@@ -232,13 +232,13 @@ void TForm1::MostrarDatosGenerales() {
   CBInstTermicas->SetText(d.NormativaInstalaciones);
   ELegislacion->SetText(d.Otra_legislacion_aplicable);
   EEdifDireccion->SetText(d.Direccion);
-  EEdifCP->SetText(d.CodigoPostal);
+  EEdifCP->SetText(cpAlEntrar_ = d.CodigoPostal);
   ECertificadorNombre->SetText(d.Certificador_Nombre);
   ECertificadorNIF->SetText(d.Certificador_NIF);
   ECertificadorEmpresa->SetText(d.Certificador_Empresa);
   ECIFCertificador->SetText(d.Certificador_CIF);
   ECertificadorDireccion->SetText(d.Certificador_Direccion);
-  ECertificadorCP->SetText(d.Certificador_CP);
+  ECertificadorCP->SetText(cpCertificadorAlEntrar_ = d.Certificador_CP);
   ECertificadoremail->SetText(d.Certificador_email);
   ECertificadorMovil->SetText(d.Certificador_Movil);
 
@@ -275,6 +275,7 @@ void TForm1::MostrarDatosGenerales() {
 
   {
     const std::string zona = Gestor->activo->GetLocalizacion().ZonaClimatica;
+    OfrecerZonasDeProvincia(l.Provincia);
     EZTxml->SetText(zona);
     SeleccionarZonaClimatica(zona);
   }
@@ -289,30 +290,7 @@ void TForm1::MostrarDatosGenerales() {
     CBDatabase->SetItemIndex(cp == "-1992" ? 1 : cp == "-2002" ? 2 : cp == "-2012" ? 3 : cp == "-2022" ? 4 : 0);
   }
 
-  if (CBGradoProteccion->Text() == "Ninguna") {
-    // The rows go: what their editors held goes with them.
-    for (TWinControl* e : {static_cast<TWinControl*>(EValor2), static_cast<TWinControl*>(CBInalterable)})
-      DejarEditorCelda(EditorDe(e), false);
-    for (TControl* c : std::initializer_list<TControl*>{Label24, SGInalterables, EValor2, CBInalterable}) c->Hide();
-    for (int r = 1; r < SGInalterables->RowCount(); ++r) {
-      SGInalterables->SetCell(0, r, "");
-      SGInalterables->SetCell(1, r, "");
-    }
-    SGInalterables->SetRowCount(1);
-    Button1->Hide();
-    Button2->Hide();
-  } else {
-    for (TControl* c : std::initializer_list<TControl*>{Label24, SGInalterables, EValor2, CBInalterable}) c->Show();
-    SGInalterables->SetCell(0, 0, "Tipo");
-    SGInalterables->SetCell(1, 0, "Texto");
-    if (SGInalterables->RowCount() < 2) SGInalterables->SetRowCount(2);
-    SGInalterables->SetFixedRows(1);  // lost while the grid had the heading alone
-    SGInalterables->SetSelection({SGInalterables->Col(), 1, SGInalterables->Col(), 1});  // no click from the show
-    // The editors show: one that stands over no cell goes over the first element.
-    ReposarEditoresInalterables(true);
-    Button1->Show();
-    Button2->Show();
-  }
+  MostrarInalterables(d);
 
   {
     int k = 2;
@@ -334,6 +312,7 @@ void TForm1::GuardarDatosGenerales() {
   // A fill under way stores nothing; nor does a control that shows what was
   // filled for the active building (Editado).
   if (mostrando_ || Gestor->activo == nullptr) return;
+  GuardarInalterables();
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
   if (Editado(CBTipo_certificado)) {
     const int t = CBTipo_certificado->ItemIndex();
@@ -401,14 +380,13 @@ void TForm1::MostrarListaEdificios() {
 }
 
 void TForm1::SeleccionarZonaClimatica(const std::string& zona) {
-  if (zona.empty()) {
-    CBEZT->SetItemIndex(-1);
-    return;
-  }
-  int elegido = 0;
+  // A zone the list does not offer (one of another territory read from a
+  // file) is shown as it is, never as another entry.
+  int elegido = -1;
   for (int i = 0; i < CBEZT->Items->Count(); ++i)
     if (CBEZT->Items->Get(i) == zona) elegido = i;
   CBEZT->SetItemIndex(elegido);
+  if (elegido < 0) CBEZT->SetText(zona);
 }
 
 void TForm1::GuardarZonaClimatica(const std::string& zona) {
@@ -712,6 +690,7 @@ void TForm1::DejarEditorCelda(EditorCelda& e, bool guardar) {
 void TForm1::TerminarEdicionRejillas(bool guardar) {
   for (EditorCelda& e : editoresCelda_)
     if (e.editor != nullptr) DejarEditorCelda(e, guardar);
+  if (guardar) GuardarInalterables();
 }
 
 void TForm1::ReflejarEditoresCelda() {
@@ -730,9 +709,85 @@ void TForm1::SituarEValor() {
   ColocarEditorCelda(EditorDe(EValor), false);
 }
 
-void TForm1::SituarCBInalterable(int) {
-  AjustarAlturaRejilla(SGInalterables, kFilasVisiblesInalterables);
-  ReposarEditoresInalterables();
+std::vector<ElementoInalterable> TForm1::FilasInalterables() const {
+  std::vector<ElementoInalterable> filas;
+  for (int r = 1; r < SGInalterables->RowCount(); ++r) filas.push_back({SGInalterables->Cell(0, r), SGInalterables->Cell(1, r)});
+  return filas;
+}
+
+namespace {
+
+std::vector<ElementoInalterable> SinFilasVacias(std::vector<ElementoInalterable> filas) {
+  std::erase_if(filas, [](const ElementoInalterable& e) { return e.Tipo.empty() && e.Descripcion.empty(); });
+  return filas;
+}
+
+}  // namespace
+
+void TForm1::MostrarInalterables(const DatosGenerales& d) {
+  const Edificio* edificio = Gestor->activo;
+  if (d.GradoProteccion == "Ninguna") {
+    // The rows go: what their editors held goes with them.
+    for (TWinControl* e : {static_cast<TWinControl*>(EValor2), static_cast<TWinControl*>(CBInalterable)})
+      DejarEditorCelda(EditorDe(e), false);
+    for (TControl* c : std::initializer_list<TControl*>{Label24, SGInalterables, EValor2, CBInalterable}) c->Hide();
+    for (int r = 1; r < SGInalterables->RowCount(); ++r) {
+      SGInalterables->SetCell(0, r, "");
+      SGInalterables->SetCell(1, r, "");
+    }
+    SGInalterables->SetRowCount(1);
+    Button1->Hide();
+    Button2->Hide();
+    inalterablesDe_ = edificio;
+    inalterablesModelo_.clear();
+    inalterablesMostrados_.clear();
+    return;
+  }
+  for (TControl* c : std::initializer_list<TControl*>{Label24, SGInalterables, EValor2, CBInalterable}) c->Show();
+  SGInalterables->SetCell(0, 0, "Tipo");
+  SGInalterables->SetCell(1, 0, "Texto");
+  // The grid keeps what it shows of this building (rows added or typed and
+  // not yet stored); another building, or other elements, fill it anew.
+  const bool mismo =
+      inalterablesDe_ == edificio && SGInalterables->RowCount() > 1 && inalterablesModelo_ == d.ElementosInalterables;
+  if (!mismo) {
+    const auto& elementos = d.ElementosInalterables;
+    const int n = static_cast<int>(elementos.size());
+    for (int r = 1; r < SGInalterables->RowCount(); ++r) {
+      SGInalterables->SetCell(0, r, "");
+      SGInalterables->SetCell(1, r, "");
+    }
+    SGInalterables->SetRowCount(std::max(2, n + 1));
+    for (int i = 0; i < n; ++i) {
+      SGInalterables->SetCell(0, i + 1, elementos[static_cast<std::size_t>(i)].Tipo);
+      SGInalterables->SetCell(1, i + 1, elementos[static_cast<std::size_t>(i)].Descripcion);
+    }
+    inalterablesDe_ = edificio;
+    inalterablesModelo_ = elementos;
+    inalterablesMostrados_ = FilasInalterables();
+  }
+  SGInalterables->SetFixedRows(1);  // lost while the grid had the heading alone
+  SGInalterables->SetSelection({SGInalterables->Col(), 1, SGInalterables->Col(), 1});  // no click from the show
+  if (mismo) {
+    // The editors show: one that stands over no cell goes over the first element.
+    ReposarEditoresInalterables(true);
+  } else {
+    AjustarAlturaRejilla(SGInalterables, kFilasVisiblesInalterables);
+    ReposarEditoresInalterables();
+  }
+  Button1->Show();
+  Button2->Show();
+}
+
+void TForm1::GuardarInalterables() {
+  if (mostrando_ || Gestor->activo == nullptr || inalterablesDe_ != Gestor->activo) return;
+  const std::vector<ElementoInalterable> filas = FilasInalterables();
+  if (filas == inalterablesMostrados_) return;
+  DatosGenerales d = Gestor->activo->GetDatosGenerales();
+  d.ElementosInalterables = SinFilasVacias(filas);
+  Gestor->activo->SetDatosGenerales(d);
+  inalterablesModelo_ = d.ElementosInalterables;
+  inalterablesMostrados_ = filas;
 }
 
 void TForm1::ReposarEditoresInalterables(bool soloSueltos) {
@@ -809,17 +864,25 @@ void TForm1::SGInalterablesClick(TObject*) {
   EditorCelda& e = EditorDe(SGInalterables->Col() == 1 ? static_cast<TWinControl*>(EValor2)
                                                          : static_cast<TWinControl*>(CBInalterable));
   DejarEditorCelda(e, true);
+  GuardarInalterables();
   ColocarEditorCelda(e, true);
 }
 
-void TForm1::EValor2Exit(TObject*) { DejarEditorCelda(EditorDe(EValor2), true); }
+void TForm1::EValor2Exit(TObject*) {
+  DejarEditorCelda(EditorDe(EValor2), true);
+  GuardarInalterables();
+}
 
-void TForm1::CBInalterableExit(TObject*) { DejarEditorCelda(EditorDe(CBInalterable), true); }
+void TForm1::CBInalterableExit(TObject*) {
+  DejarEditorCelda(EditorDe(CBInalterable), true);
+  GuardarInalterables();
+}
 
 void TForm1::Button1Click(TObject*) {
   SGInalterables->SetRowCount(SGInalterables->RowCount() + 1);
   if (SGInalterables->RowCount() <= kFilasAnadidasInalterables)
     AjustarAlturaRejilla(SGInalterables, kFilasAnadidasInalterables);
+  GuardarInalterables();
 }
 
 void TForm1::Button2Click(TObject*) {
@@ -829,15 +892,19 @@ void TForm1::Button2Click(TObject*) {
   DejarEditorCelda(texto, true);
   BorrarFilaRejilla(SGInalterables);
   AjustarAlturaRejilla(SGInalterables, kFilasVisiblesInalterables);
+  GuardarInalterables();
   // The rows moved: the editors go back over the first element.
   ReposarEditoresInalterables();
 }
 
 void TForm1::CBGradoProteccionChange(TObject*) {
   if (mostrando_) return;
+  GuardarInalterables();
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
   const int i = CBGradoProteccion->ItemIndex();
   d.GradoProteccion = i >= 0 && i < 4 ? listas_titulo::GradosProteccion[static_cast<size_t>(i)] : "Ninguna";
+  // Without protection the building keeps no unalterable element.
+  if (d.GradoProteccion == "Ninguna") d.ElementosInalterables.clear();
   Gestor->activo->SetDatosGenerales(d);
   MostrarDatosGenerales();
 }

@@ -32,7 +32,7 @@ float FuenteCertificacion::DemandaAnualPorM2(bool calefaccion) {
 float FuenteCertificacion::TotalCertificado(int tipoResultado) {
   const Edificio* e = gestor_.activo;
   if (e == nullptr || e->GetCalculo() == nullptr) return 0.0f;
-  const auto contados = resultados::ServiciosQueCuenta(e->GetDatosGenerales(), e->GetLocalizacion());
+  const auto contados = resultados::ServiciosQueCuenta(e->GetDatosGenerales(), e->GetCalculo()->Base());
   return reglas_comparacion::TotalMostrado(e->GetCalculo()->Base(), tipoResultado, contados);
 }
 
@@ -41,10 +41,11 @@ bool ConResultados(const Edificio& e) {
   return c != nullptr && e.NumRecintos() > 0 && c->Base().TieneResultados();
 }
 
-Reglas ReglasDe(const DatosGenerales& dg, const Localizacion& loc) {
-  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(dg, loc);
+Reglas ReglasDe(const DatosGenerales& dg, const BaseCalculo& escalas) {
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(dg, escalas);
   Reglas r;
   r.terciario = contados.iluminacion;
+  r.sinCalefaccion = !contados.calefaccion;
   r.sinRefrigeracion = !contados.refrigeracion;
   return r;
 }
@@ -101,7 +102,7 @@ void FaseBase(Fuente& f, const Reglas& r, Valores& v) {
       if (k == 4 && !r.terciario) continue;
       float valor = k == kTotal ? f.TotalCertificado(tipo)
                                 : f.TotalAnualPorM2(kServicioPar[static_cast<std::size_t>(k)], tipo);
-      if (g == 0 && k == 2 && r.sinRefrigeracion) valor = 0.0f;
+      if (g == 0 && ((k == 1 && r.sinCalefaccion) || (k == 2 && r.sinRefrigeracion))) valor = 0.0f;
       v[static_cast<std::size_t>(6 * g + k - 1)] = valor;
     }
   }
@@ -148,7 +149,7 @@ void FaseValores(Fuente& f, const Reglas& r, const Valores* base, bool conResult
         rejilla.Celda(9, 1).clear();
         continue;
       }
-      if (k == 2 && r.sinRefrigeracion) {
+      if ((k == 1 && r.sinCalefaccion) || (k == 2 && r.sinRefrigeracion)) {
         SinPar(rejilla, k);
         continue;
       }
@@ -162,8 +163,12 @@ void FaseValores(Fuente& f, const Reglas& r, const Valores* base, bool conResult
   for (int col = 3; col <= 13; col += 2) vista.rejillas[0].Celda(col, 1).clear();
 
   Rejilla& demanda = vista.rejillas[kDemanda];
-  const float calefaccion = conResultados ? f.DemandaAnualPorM2(true) : 0.0f;
-  Par(demanda, 1, calefaccion, base != nullptr ? &(*base)[18] : nullptr, conResultados);
+  if (r.sinCalefaccion) {
+    SinPar(demanda, 1);
+  } else {
+    const float calefaccion = conResultados ? f.DemandaAnualPorM2(true) : 0.0f;
+    Par(demanda, 1, calefaccion, base != nullptr ? &(*base)[18] : nullptr, conResultados);
+  }
   if (r.sinRefrigeracion) {
     SinPar(demanda, 2);
   } else {
@@ -187,7 +192,7 @@ void FaseLetras(int g, const Reglas& r, bool conResultados, const Letras& l, Vis
   if (g != 1 && g != 2) return;
   Rejilla& rejilla = vista.rejillas[static_cast<std::size_t>(g)];
   auto letra = [conResultados](const std::string& s) { return conResultados ? s : std::string("-"); };
-  rejilla.Celda(3, 1) = letra(l.calefaccion);
+  rejilla.Celda(3, 1) = r.sinCalefaccion ? std::string() : letra(l.calefaccion);
   rejilla.Celda(5, 1) = r.sinRefrigeracion ? std::string() : letra(l.refrigeracion);
   rejilla.Celda(7, 1) = letra(l.acs);
   rejilla.Celda(9, 1) = r.terciario ? letra(l.iluminacion) : std::string();
@@ -198,7 +203,7 @@ void FaseLetras(int g, const Reglas& r, bool conResultados, const Letras& l, Vis
 void LetrasDemanda(const Reglas& r, bool conResultados, const std::string& calefaccion,
                    const std::string& refrigeracion, VistaAnalisis& vista) {
   Rejilla& demanda = vista.rejillas[kDemanda];
-  demanda.Celda(3, 1) = conResultados ? calefaccion : "-";
+  demanda.Celda(3, 1) = r.sinCalefaccion ? std::string() : conResultados ? calefaccion : std::string("-");
   demanda.Celda(5, 1) = r.sinRefrigeracion ? std::string() : conResultados ? refrigeracion : std::string("-");
 }
 

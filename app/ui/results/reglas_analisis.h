@@ -19,6 +19,7 @@
 #include <array>
 #include <string>
 
+#include "app/engine/base_calculo.h"
 #include "app/model/registros.h"
 
 class Edificio;
@@ -62,11 +63,13 @@ bool ConResultados(const Edificio& e);
 
 struct Reglas {
   bool terciario = false;
-  // Zone "C1", "D1" or "E1", residential, objective other than
-  // "Simulacion": cooling is not counted and its cells stay empty.
+  // A service the certification does not count (resultados::
+  // ServiciosQueCuenta: a residential building whose zone has no scale for
+  // it, objective other than "Simulacion"): its cells stay empty.
   bool sinRefrigeracion = false;
+  bool sinCalefaccion = false;
 };
-Reglas ReglasDe(const DatosGenerales& dg, const Localizacion& loc);
+Reglas ReglasDe(const DatosGenerales& dg, const BaseCalculo& escalas);
 
 // The base figures (the main window keeps them): 0..5 final energy,
 // 6..11 CO2 emissions, 12..17 non-renewable primary energy, each in the

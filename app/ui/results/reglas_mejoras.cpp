@@ -230,8 +230,9 @@ std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const 
       e = {"----", kBlanco};
       continue;
     }
-    if (EstudioMejoras::SinCalificacion(estudio, n)) {
-      // With the measure the building would not be rated: no figure.
+    if (EstudioMejoras::SinCalificacion(estudio, n) && f.bloqueNumero != kDemandaTotal) {
+      // With the measure the building would not be rated: no figure but
+      // its demand, which is no rating.
       e = {EstudioMejoras::kSinCalificacion, kPlata};
       continue;
     }

@@ -123,7 +123,8 @@ struct Etiqueta {
 // The labels of every case 1..101 (index = case; index 0 unused) for row
 // `fila`. `vigente(n)` tells whether case n was computed from the
 // building's present data: a case that was not reads "----"; one with which
-// the building would not be rated reads "Sin calificación". The "Ahorros"
+// the building would not be rated reads "Sin calificación" but in the rows
+// of the demand, which is no rating and is shown. The "Ahorros"
 // rows show the saving the certificate prints (base - value, in percent of
 // the base: positive where the measure lowers the figure); against a base
 // that is not current or not above 0 they read "-".

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/entry/funbas.h"
 #include "platform/rtl/numeros.h"
 
 namespace reglas_resultados {
@@ -38,18 +39,31 @@ Validez ComprobarValidez(float horasFueraDebajo, float horasFueraEncima, float h
 // ---------------------------------------------------------------------------
 
 std::string NumeroEtiqueta(float valor, int decimales) {
-  return rtl::FormatFixed(static_cast<long double>(valor), 5, decimales, ',');
+  // Every integer digit: a figure written with d decimals is the figure to
+  // d decimals.
+  return rtl::FormatFixed(static_cast<long double>(valor), 18, decimales, ',');
+}
+
+std::array<std::string, 6> NumerosBandas(const Limites& L, int decimales) {
+  std::array<std::string, 6> n;
+  for (std::size_t k = 0; k < 6; ++k) n[k] = NumeroEtiqueta(L[k], decimales);
+  return n;
+}
+
+bool EscalaDeNuevo(const Limites& L, const std::string& estado, bool nuevoSinEF) {
+  return estado == "Nuevo" || (estado == "Existente" && nuevoSinEF && L[4] == 0.0f);
 }
 
 std::array<std::optional<std::string>, 7> TextosBandas(const Limites& L, const std::string& estado, int decimales,
                                                        bool nuevoSinEF) {
-  auto N = [&](int k) { return NumeroEtiqueta(L[static_cast<std::size_t>(k)], decimales); };
+  const std::array<std::string, 6> n = NumerosBandas(L, decimales);
+  auto N = [&](int k) { return n[static_cast<std::size_t>(k)]; };
   std::array<std::optional<std::string>, 7> t;
   t[0] = "A: < " + N(0);
   t[1] = "B: " + N(0) + " < " + N(1);
   t[2] = "C: " + N(1) + " < " + N(2);
   t[3] = "D: " + N(2) + " < " + N(3);
-  const bool nuevo = estado == "Nuevo" || (estado == "Existente" && nuevoSinEF && L[4] == 0.0f);
+  const bool nuevo = EscalaDeNuevo(L, estado, nuevoSinEF);
   if (nuevo) {
     t[4] = "E: >= " + N(3);
     t[5] = std::string();
@@ -80,13 +94,105 @@ std::uint32_t ColorClase(int clase) {
 Colocacion ColocarPanel(float valor, const std::string& letra, const Limites& L, bool exigeEF, bool conComprobacionE,
                         std::uint32_t /*colorE*/) {
   Colocacion c;
-  c.clase = ClaseDeValor(valor, L, exigeEF);
-  if (conComprobacionE && letra == "E" && L[4] == 0.0f) c.clase = 4;
-  // The box wears its letter's band colour wherever it stands; without a
-  // letter, the colour of the band beside it.
+  // One letter, one band: the box of a letter stands at that letter's band.
   const std::size_t banda = letra.size() == 1 ? std::string_view("ABCDEFG").find(letra[0]) : std::string_view::npos;
-  c.color = banda != std::string_view::npos ? ColorClase(static_cast<int>(banda)) : ColorClase(c.clase);
+  if (banda != std::string_view::npos) {
+    c.clase = static_cast<int>(banda);
+  } else {
+    c.clase = ClaseDeValor(valor, L, exigeEF);
+    if (conComprobacionE && letra == "E" && L[4] == 0.0f) c.clase = 4;
+  }
+  c.color = ColorClase(c.clase);
   return c;
+}
+
+// ---------------------------------------------------------------------------
+// The figures of the rating scales
+// ---------------------------------------------------------------------------
+
+FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const BaseCalculo& b, const TablaReferencia& referencia,
+                            bool terciario) {
+  auto celda = [&referencia](int col, int fila) -> const std::string& {
+    return referencia.Cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(fila)];
+  };
+  FiguraEscala f;
+  // The row of the reference table and, for a dwelling, the stored value and
+  // letter of each scale.
+  int fila = 0;
+  float valor = 0;
+  const std::string* letra = nullptr;
+  const int primera = emisiones ? 7 : 14;
+  switch (escala) {
+    case EscalaCalificacion::DemandaCalefaccion:
+      fila = 1, valor = b.DemandaCalefaccion[0], letra = &b.LetraDemandaCalefaccion, f.columna = 1;
+      break;
+    case EscalaCalificacion::DemandaRefrigeracion:
+      fila = 2, valor = b.DemandaRefrigeracion[0], letra = &b.LetraDemandaRefrigeracion, f.columna = 2;
+      break;
+    case EscalaCalificacion::Calefaccion:
+    case EscalaCalificacion::Refrigeracion:
+    case EscalaCalificacion::ACS: {
+      // Heating, cooling and hot water: rows, stored figures and letters and
+      // columns in that order.
+      using B = BaseCalculo;
+      struct Servicio {
+        B::RegistroMensual B::*emisiones, B::*primaria;
+        std::string B::*letraEmisiones, B::*letraPrimaria;
+      };
+      static constexpr Servicio kServicios[3] = {
+          {&B::EmisionesCalefaccion, &B::EPriNoRCalefaccion, &B::LetraEmisionesCalefaccion, &B::LetraEPriNoRCalefaccion},
+          {&B::EmisionesRefrigeracion, &B::EPriNoRRefrigeracion, &B::LetraEmisionesRefrigeracion,
+           &B::LetraEPriNoRRefrigeracion},
+          {&B::EmisionesACS, &B::EPriNoRACS, &B::LetraEmisionesACS, &B::LetraEPriNoRACS}};
+      const int k = escala == EscalaCalificacion::Calefaccion ? 0 : escala == EscalaCalificacion::Refrigeracion ? 1 : 2;
+      const Servicio& s = kServicios[k];
+      fila = primera + k;
+      valor = (b.*(emisiones ? s.emisiones : s.primaria))[0];
+      letra = &(b.*(emisiones ? s.letraEmisiones : s.letraPrimaria));
+      f.columna = (emisiones ? 3 : 6) + k;
+      break;
+    }
+    case EscalaCalificacion::Iluminacion:
+      fila = primera + 3, f.columna = emisiones ? 10 : 11, f.decimales = 2;
+      break;
+    case EscalaCalificacion::Total:
+      fila = primera + 5;
+      valor = emisiones ? b.EmisionesTotales : b.EPriNoRTotales;
+      letra = emisiones ? &b.LetraEmisionesTotales : &b.LetraEPriNoRTotales;
+      f.columna = emisiones ? 0 : 9;
+      break;
+  }
+  const bool demanda = escala == EscalaCalificacion::DemandaCalefaccion || escala == EscalaCalificacion::DemandaRefrigeracion;
+  if (escala == EscalaCalificacion::Total) {
+    // The certified total and its letter, as the rating stored them from the
+    // unrounded figure; a tertiary building without reference figures is
+    // drawn at 0.
+    f.valor = valor;
+    f.letra = *letra;
+    if (terciario) {
+      float totalReferencia = 0.0f;
+      for (int r = primera; r < primera + 5; ++r) totalReferencia += FunBas->TextoANumero(celda(2, r));
+      if (!(totalReferencia > 0.0f)) f.valor = 0.0f;
+      f.indice = celda(3, fila);
+    }
+    f.cifra = NumeroEtiqueta(f.valor, 2);
+    return f;
+  }
+  if (!terciario) {
+    // A service the zone's scale leaves unrated has no scale drawn.
+    f.dibujada = escala != EscalaCalificacion::Iluminacion && *letra != "( - )";
+    if (letra != nullptr) {
+      f.valor = valor;
+      f.letra = *letra;
+    }
+    f.cifra = NumeroEtiqueta(f.valor, 2);
+    return f;
+  }
+  f.letra = celda(4, fila);
+  f.valor = FunBas->TextoANumero(celda(1, fila));
+  f.cifra = demanda ? celda(1, fila) : NumeroEtiqueta(f.valor, 2);
+  f.indice = celda(3, fila);
+  return f;
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "app/engine/base_calculo.h"
+#include "app/engine/resultados/resultados_tabla_referencia.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 
 namespace reglas_resultados {
@@ -47,6 +49,12 @@ using Limites = std::array<float, 6>;
 std::array<std::optional<std::string>, 7> TextosBandas(const Limites& L, const std::string& estado, int decimales,
                                                        bool nuevoSinEF);
 
+// The band numbers of a scale as its band texts write them (N(L0) .. N(L5)).
+std::array<std::string, 6> NumerosBandas(const Limites& L, int decimales);
+// Whether a scale is written as a new building's (A to E): a new building,
+// or, with `nuevoSinEF` (heating scales), an existing one whose E|F limit is 0.
+bool EscalaDeNuevo(const Limites& L, const std::string& estado, bool nuevoSinEF);
+
 // The class 0 (A) .. 6 (G) of a value: the first band whose upper limit the
 // value is below; a value equal to a limit belongs to the class above.
 // `exigeEF` (heating demand) takes E only with a positive E|F limit and F
@@ -58,19 +66,47 @@ struct Colocacion {
   int clase = 0;             // band label the panel sits beside (0 A .. 6 G)
   std::uint32_t color = 0;   // 0xRRGGBB
 };
-// The panel of a scale: by the value's class, then moved beside E when the
-// letter is "E" and the E|F limit is 0 (no move when `conComprobacionE` is
-// false). Its colour is the band colour of its letter (A..G), or of the band
-// it stands beside when the letter is none of them; `colorE` changes nothing.
+// The panel of a scale stands beside the band of the letter it shows (A..G)
+// and wears that band's colour. A panel without such a letter stands by the
+// value's class (moved beside E for an "E" over an E|F limit of 0 unless
+// `conComprobacionE` is false) in that band's colour; `colorE` changes
+// nothing.
 Colocacion ColocarPanel(float valor, const std::string& letra, const Limites& L, bool exigeEF, bool conComprobacionE,
                         std::uint32_t colorE);
+
+// --- The figures of the rating scales ---------------------------------------------
+
+// The seven scales of "Resultados".
+enum class EscalaCalificacion { DemandaCalefaccion, DemandaRefrigeracion, Calefaccion, Refrigeracion, ACS, Iluminacion, Total };
+
+// What a scale shows for a building: the value its box stands by, the
+// letter and the figure of the box ("B 8,75"), the column of its band limits
+// and the decimals of its band numbers. A dwelling gets its stored results
+// and letters; other uses the object-versus-reference table (its "Edif.
+// Objeto" and "Calificación" columns) and, beside it, its "Índice".
+struct FiguraEscala {
+  bool dibujada = true;  // the window draws it: cooling of a dwelling with an unrated letter is not, nor
+                         // lighting of a dwelling
+  float valor = 0;
+  std::string letra;
+  std::string cifra;
+  std::string indice;  // the table's "Índice" (other uses than residential); empty for dwellings
+  int columna = 0;
+  int decimales = 1;
+  std::string Rotulo() const { return letra + " " + cifra; }
+};
+// `b`: the block as the run left it; `referencia`: the object-versus-reference
+// table of the building filled per m2; `emisiones`: the rating choice
+// "Emisiones" (else non-renewable primary energy; the demand scales ignore it).
+FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const BaseCalculo& b, const TablaReferencia& referencia,
+                            bool terciario);
 
 // Class colours A .. G, 0xRRGGBB.
 std::uint32_t ColorClase(int clase);
 inline constexpr std::uint32_t kNaranja = 0xFFB200;
 inline constexpr std::uint32_t kRojo = 0xFF0000;
 
-// Label numbers: fixed, five significant digits, `decimales` decimals,
+// Label numbers: fixed, `decimales` decimals with every integer digit,
 // decimal comma.
 std::string NumeroEtiqueta(float valor, int decimales);
 

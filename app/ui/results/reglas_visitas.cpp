@@ -40,13 +40,13 @@ SubpaginasVisibles Subpaginas(float cuenta) {
   return {i >= 0, i >= 1, i >= 2};
 }
 
-FechasRellenadas RellenarFechas(DatosGenerales& d, const rtl::Fecha& hoy) {
+FechasRellenadas RellenarFechas(const DatosGenerales& d, const rtl::Fecha& hoy) {
   FechasRellenadas r;
   for (int i = 0; i < kNumEntradas; ++i) {
-    std::string& campo = CampoFecha(d, i);
+    const std::string& campo = CampoFecha(d, i);
     r.fechas[static_cast<size_t>(i)] = hoy;
     if (campo.empty()) {
-      campo = rtl::FormatFecha(hoy);
+      continue;
     } else if (const auto f = rtl::ParseFecha(campo)) {
       r.fechas[static_cast<size_t>(i)] = *f;
     } else {

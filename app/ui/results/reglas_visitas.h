@@ -35,15 +35,15 @@ struct SubpaginasVisibles {
 };
 SubpaginasVisibles Subpaginas(float cuenta);
 
-// The dates a fill shows and what it stores. An empty field takes `hoy`
-// (written dd/mm/yyyy); a field read as a date (one- or two-digit day and
-// month) is shown and kept as written; a text that is no date is kept as
-// written, the picker shows `hoy` and the entry is listed in `invalidas`.
+// The dates a fill shows; it stores none. An empty field shows `hoy` and
+// stays empty until a date or a count is chosen; a field read as a date
+// (one- or two-digit day and month) is shown as written; a text that is no
+// date shows `hoy` and its entry is listed in `invalidas`.
 struct FechasRellenadas {
   std::array<rtl::Fecha, kNumEntradas> fechas{};
   std::vector<int> invalidas;
 };
-FechasRellenadas RellenarFechas(DatosGenerales& d, const rtl::Fecha& hoy);
+FechasRellenadas RellenarFechas(const DatosGenerales& d, const rtl::Fecha& hoy);
 // The one message of a fill for the entries `invalidas` of `d` ("" for none).
 std::string AvisoFechasInvalidas(const DatosGenerales& d, const std::vector<int>& invalidas);
 

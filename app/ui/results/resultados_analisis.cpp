@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "app/engine/calculo.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/reglas_analisis.h"
@@ -156,8 +157,9 @@ void TResultadosT::RellenarAnalisisTecnico(const std::string& fase) {
   if (Form1 == nullptr || !Form1->Gestor || Form1->Gestor->activo == nullptr) return;
   TForm1& f = Principal();
   const Edificio& activo = *f.Gestor->activo;
-  const reglas_analisis::Reglas reglas =
-      reglas_analisis::ReglasDe(activo.GetDatosGenerales(), activo.GetLocalizacion());
+  static const BaseCalculo kSinEscalas;
+  const reglas_analisis::Reglas reglas = reglas_analisis::ReglasDe(
+      activo.GetDatosGenerales(), activo.GetCalculo() != nullptr ? activo.GetCalculo()->Base() : kSinEscalas);
   const bool conResultados = reglas_analisis::ConResultados(activo);
   reglas_analisis::FuenteCertificacion tablas(*f.Gestor);
   reglas_analisis::Fuente& fuente = FuenteAnalisis != nullptr ? *FuenteAnalisis : tablas;

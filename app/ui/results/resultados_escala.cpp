@@ -5,6 +5,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/reglas_resultados.h"
@@ -321,43 +322,40 @@ void TResultadosT::MostrarEscalaCalificacion() {
     TLabel* const valores[6] = {LabelEmiCALE, LabelEmiREFRI, LabelEmiACS, LabelEmiILU, LabelEmiVENT, LabelEmiTOT};
     for (int k = 0; k < 6; ++k) valores[k]->SetCaption(celda(1, fila0 + k));
   }
-  const int filaServicios = emisiones ? 7 : 14;
 
-  // Value and letter of a service scale: residential from the stored
-  // results, tertiary from the reference table.
-  auto servicio = [&](int desplazamiento, float anual, const std::string& letraGuardada, bool demanda) {
+  // Value, letter and figure of a scale: the function the documents print
+  // them with.
+  using reglas_resultados::EscalaCalificacion;
+  auto figura = [&](EscalaCalificacion e) { return reglas_resultados::FiguraDeEscala(e, emisiones, b, ref, terciario); };
+  auto datos = [](const reglas_resultados::FiguraEscala& f) {
     DatosEscala d;
-    if (!terciario) {
-      d.valor = anual;
-      d.letra = letraGuardada;
-      d.textoLetra = d.letra + " " + NumeroEtiqueta(d.valor, 2);
-    } else {
-      const int fila = demanda ? desplazamiento : filaServicios + desplazamiento;
-      d.letra = celda(4, fila);
-      d.valor = FunBas->TextoANumero(celda(1, fila));
-      d.textoLetra = demanda ? celda(4, fila) + " " + celda(1, fila) : d.letra + " " + NumeroEtiqueta(d.valor, 2);
-    }
-    d.letraComprobada = d.letra;
+    d.columna = f.columna;
+    d.valor = f.valor;
+    d.letra = f.letra;
+    d.textoLetra = f.Rotulo();
+    d.letraComprobada = f.letra;
+    d.decimales = f.decimales;
     return d;
   };
 
-  // 6. Demand scales.
-  {
-    DatosEscala d = servicio(1, b.DemandaCalefaccion[0], b.LetraDemandaCalefaccion, true);
-    d.columna = 1;
+  // 6. Demand scales; a service the zone's scales leave unrated has none.
+  const reglas_resultados::FiguraEscala demandaCalor = figura(EscalaCalificacion::DemandaCalefaccion);
+  if (demandaCalor.dibujada) {
+    DatosEscala d = datos(demandaCalor);
     d.nuevoSinEF = true;
     d.exigeEF = true;
     d.colorE = reglas_resultados::kNaranja;
-    d.letraComprobada = b.LetraDemandaCalefaccion;
     Dibujar(DemCalef, d, b, estado);
   }
-  const bool refrigeracionDemanda = b.LetraDemandaRefrigeracion != "( - )" || terciario;
-  if (refrigeracionDemanda) {
+  Ver(DemCalef, demandaCalor.dibujada);
+  if (estado == "Nuevo") {
+    LabelDemCalefFG->Hide();
+    LabelDemCalefG->Hide();
+  }
+  const reglas_resultados::FiguraEscala demandaFrio = figura(EscalaCalificacion::DemandaRefrigeracion);
+  if (demandaFrio.dibujada) {
     for (int k = 0; k < 5; ++k) DemRefrig.Bandas[static_cast<std::size_t>(k)]->Show();
-    DatosEscala d = servicio(2, b.DemandaRefrigeracion[0], b.LetraDemandaRefrigeracion, true);
-    d.columna = 2;
-    d.letraComprobada = b.LetraDemandaRefrigeracion;
-    Dibujar(DemRefrig, d, b, estado);
+    Dibujar(DemRefrig, datos(demandaFrio), b, estado);
     Ver(DemRefrig, true);
     if (estado == "Nuevo") {
       LabelDemRefrigFG->Hide();
@@ -368,60 +366,36 @@ void TResultadosT::MostrarEscalaCalificacion() {
   }
 
   // 7. Heating, cooling and hot water.
-  {
-    DatosEscala d = servicio(0, emisiones ? b.EmisionesCalefaccion[0] : b.EPriNoRCalefaccion[0],
-                             emisiones ? b.LetraEmisionesCalefaccion : b.LetraEPriNoRCalefaccion, false);
-    d.columna = emisiones ? 3 : 6;
+  const reglas_resultados::FiguraEscala calor = figura(EscalaCalificacion::Calefaccion);
+  if (calor.dibujada) {
+    DatosEscala d = datos(calor);
     d.nuevoSinEF = true;
     d.colorE = reglas_resultados::kNaranja;
     Dibujar(COCalef, d, b, estado);
   }
-  DatosEscala refrigeracion = servicio(1, emisiones ? b.EmisionesRefrigeracion[0] : b.EPriNoRRefrigeracion[0],
-                                       emisiones ? b.LetraEmisionesRefrigeracion : b.LetraEPriNoRRefrigeracion, false);
-  const bool conRefrigeracion = refrigeracion.letra != "( - )" || terciario;
-  if (conRefrigeracion) {
-    refrigeracion.columna = emisiones ? 4 : 7;
-    Dibujar(CORefrig, refrigeracion, b, estado);
-  }
+  Ver(COCalef, calor.dibujada);
+  const reglas_resultados::FiguraEscala frio = figura(EscalaCalificacion::Refrigeracion);
+  const bool conRefrigeracion = frio.dibujada;
+  if (conRefrigeracion) Dibujar(CORefrig, datos(frio), b, estado);
   Ver(CORefrig, conRefrigeracion);
-  {
-    DatosEscala d = servicio(2, emisiones ? b.EmisionesACS[0] : b.EPriNoRACS[0],
-                             emisiones ? b.LetraEmisionesACS : b.LetraEPriNoRACS, false);
-    d.columna = emisiones ? 5 : 8;
-    Dibujar(COACS, d, b, estado);
-  }
+  Dibujar(COACS, datos(figura(EscalaCalificacion::ACS)), b, estado);
 
   // 8. Lighting.
   if (terciario) {
-    DatosEscala d = servicio(3, 0, "", false);
-    d.columna = emisiones ? 10 : 11;
-    d.decimales = 2;
+    DatosEscala d = datos(figura(EscalaCalificacion::Iluminacion));
     d.comprobacionE = false;
     Dibujar(COILU, d, b, estado);
   }
 
   // 9. Total.
   {
-    DatosEscala d;
-    d.columna = emisiones ? 0 : 9;
-    // The certified total and its letter, as the rating stored them from the
-    // unrounded figure: never a sum of the rounded service cells.
-    const float total = emisiones ? b.EmisionesTotales : b.EPriNoRTotales;
-    d.valor = total;
-    d.letra = emisiones ? b.LetraEmisionesTotales : b.LetraEPriNoRTotales;
-    if (!terciario) {
+    const reglas_resultados::FiguraEscala total = figura(EscalaCalificacion::Total);
+    if (!terciario)
       LabelEmiVENT->SetCaption(
           NumeroEtiqueta(emisiones ? b.EmisionesVentilacion[0] : b.EPriNoRVentilacion[0], 2));
-    } else {
-      float totalReferencia = 0.0f;
-      for (int fila = filaServicios; fila < filaServicios + 5; ++fila)
-        totalReferencia += FunBas->TextoANumero(celda(2, fila));
-      LabelEmiTOT->SetCaption(NumeroEtiqueta(total, 2));
-      if (!(totalReferencia > 0.0f)) d.valor = 0.0f;
-    }
-    d.textoLetra = d.letra + " " + NumeroEtiqueta(d.valor, 2);
-    d.letraComprobada = d.letra;
-    Dibujar(COTotal, d, b, estado);
+    else
+      LabelEmiTOT->SetCaption(NumeroEtiqueta(emisiones ? b.EmisionesTotales : b.EPriNoRTotales, 2));
+    Dibujar(COTotal, datos(total), b, estado);
   }
 
   // 10. Visibility.
@@ -430,8 +404,8 @@ void TResultadosT::MostrarEscalaCalificacion() {
   const bool nuevo = estado == "Nuevo";
   if (!terciario) {
     if (nuevo || existente) {
-      for (TLabel* l : {LabefCOTotalFG, LabefCOTotalG, LabefCOACSFG, LabefCOACSG, LabefCOCalefFG, LabefCOCalefG})
-        l->SetVisible(existente);
+      for (TLabel* l : {LabefCOTotalFG, LabefCOTotalG, LabefCOACSFG, LabefCOACSG}) l->SetVisible(existente);
+      for (TLabel* l : {LabefCOCalefFG, LabefCOCalefG}) l->SetVisible(existente && calor.dibujada);
       // The bands of a cooling scale that is not drawn stay hidden.
       for (TLabel* l : {LabefCORefrigFG, LabefCORefrigG}) l->SetVisible(existente && conRefrigeracion);
     }
@@ -444,12 +418,15 @@ void TResultadosT::MostrarEscalaCalificacion() {
       l->SetVisible(existente);
   }
 
-  // 11. Zone note.
+  // 11. Zone note: the services the zone's scales leave out of the rating.
   const std::string zona = edificio.GetLocalizacion().ZonaClimatica;
-  const bool sinRefrigeracion = (zona == "C1" || zona == "D1" || zona == "E1") && !terciario &&
-                                dg.Tiposimulacion != "Simulacion";
-  Label61->SetVisible(sinRefrigeracion);
-  if (sinRefrigeracion) Label61->SetCaption("No se contabiliza refrigeración por estar en zona " + zona);
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(dg, b);
+  const char* fuera = !contados.calefaccion && !contados.refrigeracion ? "contabilizan calefacción ni refrigeración"
+                      : !contados.calefaccion                           ? "contabiliza calefacción"
+                      : !contados.refrigeracion                         ? "contabiliza refrigeración"
+                                                                        : nullptr;
+  Label61->SetVisible(fuera != nullptr);
+  if (fuera != nullptr) Label61->SetCaption(std::string("No se ") + fuera + " por estar en zona " + zona);
 
   // 12. Reminder.
   Panel22->SetVisible(Principal().MostrarRecordatorio);

@@ -250,15 +250,14 @@ void TResultadosT::EnlazarVisitas() {
 // ---------------------------------------------------------------------------
 
 void TResultadosT::RellenarCuentasYFechas() {
-  Edificio& e = *Principal().Gestor->activo;
-  DatosGenerales d = e.GetDatosGenerales();
+  // Shown, not stored: a date the user has not chosen stays empty.
+  const DatosGenerales d = Principal().Gestor->activo->GetDatosGenerales();
   const reglas_visitas::FechasRellenadas f = reglas_visitas::RellenarFechas(d, rtl::Hoy());
   const auto pickers = Fechas(*this);
   // Neither the item index nor the date set by code runs an event.
   CBVisitas->SetItemIndex(reglas_visitas::IndiceCuenta(d.NumeroVisitas));
   CBObservaciones->SetItemIndex(reglas_visitas::IndiceCuenta(d.NumeroObservaciones));
   for (size_t i = 0; i < pickers.size(); ++i) pickers[i]->SetDate(f.fechas[i]);
-  e.SetDatosGenerales(d);
   visitasRellenadas_ = NombreActivo();
 
   // A stored text that is no date is told once while the window lives.

@@ -4,11 +4,16 @@
 #include "app/ui/systems/dbequipos.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <tuple>
 
 #include "app/model/campos.h"
+#include "app/model/creible.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "app/ui/systems/coeficientes.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/curvas.h"
@@ -72,6 +77,15 @@ void Fila(TWinControl* p, const char* rotulo, const char* prefijo, int n, const 
     Edicion(p, prefijo + std::to_string(i) + sufijo, 270 + kPasoCoeficiente * i, y, kAnchoCoeficiente, "0");
 }
 
+// The headings over the coefficient columns of a sub-page ("Coef. 0" ...),
+// so that each coefficient has a caption: its row and its column.
+constexpr int kArribaCabeceras = 30, kArribaFilas = kArribaCabeceras + 18;
+void Cabeceras(TWinControl* p, int n) {
+  for (int i = 0; i < n; ++i)
+    Etiqueta(p, "LCoef" + std::to_string(i) + p->Name(), "Coef. " + std::to_string(i),
+             270 + kPasoCoeficiente * i + 4, kArribaCabeceras);
+}
+
 void Nominales(TWinControl* p, const std::string& nombre, const std::vector<const char*>& lineas) {
   TGroupBox* g = Grupo(p, nombre, "Condiciones nominales", kColumnaDerecha, 26, 240, 110);
   int y = 20;
@@ -123,11 +137,13 @@ void TbdEquipos::CrearControles() {
 
   // Generators.
   Etiqueta(TabSheet12, "Label1", "Comportamiento de referencia de los generadores (calderas)", 10, 6);
-  Fila(TabSheet12, "Rendimiento generador(fcp)", "EcC", 4, "", 30);
-  Fila(TabSheet12, "Rendimiento generador(Timp)", "EgC", 4, "", 56);
-  BitBtn28 = Poner<TBitBtn>(TabSheet12, "BitBtn28", 270, 100, 140, 26, "Aceptar cambios");
-  BitBtn29 = Poner<TBitBtn>(TabSheet12, "BitBtn29", 420, 100, 140, 26, "Cerrar");
-  BitBtn83 = Poner<TBitBtn>(TabSheet12, "BitBtn83", kColumnaDerecha, 100, 140, 26, "Redibujar curvas");
+  Cabeceras(TabSheet12, 4);
+  Fila(TabSheet12, "Rendimiento generador(fcp)", "EcC", 4, "", kArribaFilas);
+  Fila(TabSheet12, "Rendimiento generador(Timp)", "EgC", 4, "", kArribaFilas + 26);
+  BitBtn28 = Poner<TBitBtn>(TabSheet12, "BitBtn28", 270, kArribaFilas + 62, 140, 26, "Aceptar cambios");
+  BitBtn29 = Poner<TBitBtn>(TabSheet12, "BitBtn29", 420, kArribaFilas + 62, 140, 26, "Cerrar");
+  BitBtn83 =
+      Poner<TBitBtn>(TabSheet12, "BitBtn83", kColumnaDerecha, kArribaFilas + 62, 140, 26, "Redibujar curvas");
 
   // Heat mode: the switch temperature and its copies in the first column.
   struct Calor {
@@ -149,18 +165,22 @@ void TbdEquipos::CrearControles() {
     Etiqueta(h, std::string("LTitulo") + h->Name(),
              std::string("Comportamiento de referencia en calor ") + (*c.sufijo ? "(equipos aire-aire)" : "(equipos aire-agua)"),
              10, 6);
-    const char* filas[][2] = {{"Capacidad", "EaaQ"}, {"", "EabQ"}, {"Consumo", "EbaQ"}, {"", "EbbQ"}};
+    // Each row says which side of the switch temperature it applies to
+    // (The >= it, The < it).
+    Cabeceras(h, 6);
+    Etiqueta(h, std::string("LCambio") + h->Name(), "Cambio", 212, kArribaCabeceras);
+    const char* filas[][2] = {
+        {"Capacidad, The >=", "EaaQ"}, {"Capacidad, The <", "EabQ"}, {"Consumo, The >=", "EbaQ"}, {"Consumo, The <", "EbbQ"}};
     for (int f = 0; f < 4; ++f) {
-      const int y = 30 + 26 * f;
+      const int y = kArribaFilas + 26 * f;
       Fila(h, filas[f][0], filas[f][1], 6, c.sufijo, y);
-      Etiqueta(h, std::string("LThe") + std::to_string(f) + c.sufijo, f % 2 == 0 ? "The >=" : "The <", 160, y + 4);
       TEdit* e = equipos::crear::Edicion(h, c.cambio[f], 210, y, 50, "5,0");
       if (f > 0) {
         e->SetReadOnly(true);
         e->SetColor(clSilver);
       }
     }
-    Fila(h, "Consumo carga parcial", "EcQ", 4, c.sufijo, 134);
+    Fila(h, "Consumo carga parcial", "EcQ", 4, c.sufijo, kArribaFilas + 26 * 4);
     Nominales(h, "GBNominales" + h->Name(), c.nominales);
     *c.redibujar = Poner<TBitBtn>(h, c.boton, kColumnaDerecha, 142, 140, 26, "Redibujar curvas");
   }
@@ -169,18 +189,20 @@ void TbdEquipos::CrearControles() {
 
   // Cold mode.
   Etiqueta(TabSheet5, "LTituloTabSheet5", "Comportamiento de referencia en frío (equipos aire-agua)", 10, 6);
-  Fila(TabSheet5, "Capacidad total", "EaaR", 6, "", 30);
-  Fila(TabSheet5, "Consumo", "EbaR", 6, "", 56);
-  Fila(TabSheet5, "Consumo carga parcial", "EcR", 4, "", 82);
+  Cabeceras(TabSheet5, 6);
+  Fila(TabSheet5, "Capacidad total", "EaaR", 6, "", kArribaFilas);
+  Fila(TabSheet5, "Consumo", "EbaR", 6, "", kArribaFilas + 26);
+  Fila(TabSheet5, "Consumo carga parcial", "EcR", 4, "", kArribaFilas + 52);
   Nominales(TabSheet5, "GBNominalesTabSheet5",
             {"Temp.seca ext = Te = 35ºC", "Temp.agua entrada Twi = 12ºC", "Temp.agua salida Tws = 7ºC"});
   BitBtn71 = Poner<TBitBtn>(TabSheet5, "BitBtn71", kColumnaDerecha, 142, 140, 26, "Redibujar curvas");
   Etiqueta(TabSheet9, "LTituloTabSheet9", "Comportamiento de referencia en frío (equipos aire-aire)", 10, 6);
-  Fila(TabSheet9, "Capacidad total", "EaaR", 6, "AA", 30);
-  Fila(TabSheet9, "Consumo", "EbaR", 6, "AA", 56);
-  Fila(TabSheet9, "Consumo carga parcial", "EcR", 4, "AA", 82);
+  Cabeceras(TabSheet9, 6);
+  Fila(TabSheet9, "Capacidad total", "EaaR", 6, "AA", kArribaFilas);
+  Fila(TabSheet9, "Consumo", "EbaR", 6, "AA", kArribaFilas + 26);
+  Fila(TabSheet9, "Consumo carga parcial", "EcR", 4, "AA", kArribaFilas + 52);
   // The sensible-capacity set is kept but not shown.
-  Fila(TabSheet9, "Capacidad sensible", "EeR", 7, "AA", 108);
+  Fila(TabSheet9, "Capacidad sensible", "EeR", 7, "AA", kArribaFilas + 78);
   for (int i = 0; i < 7; ++i) Edicion("EeR" + std::to_string(i) + "AA")->Hide();
   Buscar<TLabel>("LEeRAA")->Hide();
   Nominales(TabSheet9, "GBNominalesTabSheet9",
@@ -233,6 +255,8 @@ void TbdEquipos::EnlazarEventos() {
   TabSheet9->OnShow = Metodo(this, &TbdEquipos::TabSheet9Show);
   EditTeCambio->OnChange = Metodo(this, &TbdEquipos::EditTeCambioChange);
   EditTeCambioAA->OnChange = Metodo(this, &TbdEquipos::EditTeCambioAAChange);
+  for (const equipos::EditCoeficiente& c : equipos::EditsCoeficientes())
+    if (TEdit* e = Edicion(c.edit)) e->OnExit = [this, e](TObject*) { CoeficienteExit(e); };
 }
 
 void TbdEquipos::FormResize(TObject*) {
@@ -269,6 +293,26 @@ void TbdEquipos::CargarCoeficientes(const Instalaciones& ins) {
     if (TEdit* e = Edicion(edit)) e->SetText(texto);
     cargados_[edit] = texto;
   }
+  aceptados_ = cargados_;
+}
+
+void TbdEquipos::CoeficienteExit(TEdit* e) {
+  // Read as every number of the windows when left: a text that is no number,
+  // or one past any float, gives one box naming the coefficient by its
+  // caption and the value it had, which the edit shows again.
+  std::string& aceptado = aceptados_[e->Name()];
+  if (e->Text() == aceptado) return;
+  const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const std::optional<float> v =
+      entrada::ValidarEntradaEntre(e->Text(), -kInf, kInf, entrada::LeerTecleado(aceptado).value_or(0.0f));
+  if (!v) {
+    e->SetText(aceptado);
+    return;
+  }
+  // Written as the store will read it.
+  aceptado = creible::TextoExacto(*v);
+  e->SetText(aceptado);
 }
 
 // ---------------------------------------------------------------------------

@@ -41,6 +41,9 @@ class TbdEquipos : public ui::TForm {
 
   // Every coefficient edit from the installation, remembered as loaded.
   void CargarCoeficientes(const Instalaciones& instalacion);
+  // A coefficient edit left: its text checked as a number; refused, the
+  // text it last held comes back.
+  void CoeficienteExit(ui::TEdit* edit);
 
   void FormActivate(ui::TObject* Sender);
   // The edits of the visible pages into the installation; true when a field changed.
@@ -80,6 +83,7 @@ class TbdEquipos : public ui::TForm {
 
   TTEquipos::DestinoPanel destino_;
   std::map<std::string, std::string, std::less<>> cargados_;
+  std::map<std::string, std::string, std::less<>> aceptados_;  // each edit's last number taken
   bool letrasAvisadas_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/model/creible.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
@@ -117,7 +118,7 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     {
       const entrada::CampoEnCurso campo = edit != nullptr ? rotulos::CampoDe(edit) : entrada::CampoEnCurso("");
       rtl::host().Mensaje(entrada::NombreCampo(std::string("«") + a.campo->rotulo + "»") + ": " + a.motivo +
-                              ", se toma un valor de: " + entrada::NumeroDeMensaje(anterior),
+                              ", se toma un valor de: " + creible::TextoExacto(anterior),
                           "Valor incorrecto", rtl::Botones::Ok);
     }
     ins->*(a.campo->real) = anterior;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "app/model/creible.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
@@ -504,7 +505,7 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
   const bool fraccion = leido && k != nullptr && k->tipo == basicas::TipoNumero::Entero &&
                         std::trunc(*leido) != *leido;
   if (fraccion)
-    rtl::host().Mensaje(basicas::MensajeValidacion(*k, basicas::TextoNumeroMensaje(anterior, decimales)),
+    rtl::host().Mensaje(basicas::MensajeValidacion(*k, creible::Texto(anterior, decimales)),
                         "Se espera un nº entero y no un real", rtl::Botones::Ok);
   const auto v = fraccion ? std::nullopt
                           : entrada::ValidarEntrada(edit->Text(), clave, anterior, entrada::Magnitud::SegunClave,
@@ -518,7 +519,7 @@ void TTEquipos::ComprobarEditVentilacion(TEdit* edit, const char* clave, int dec
       const rangos::Campo<DatosGenerales>* c =
           rangos::CampoDe(minima ? &DatosGenerales::Teminrec : &DatosGenerales::Temaxrec);
       rtl::host().Mensaje(std::string(c->rotulo) + ": " + regla + ", se toma un valor de: " +
-                              basicas::TextoNumeroMensaje(anterior, decimales) + " ºC",
+                              creible::Texto(anterior, decimales) + " ºC",
                           "Se espera una temperatura mínima menor o igual que la máxima", rtl::Botones::Ok);
       Relleno relleno(*this);
       EscribirEdit(edit, escrito);

@@ -177,6 +177,36 @@ TEST(Ejecutar, LimiteDetieneLoQueArranco) {
   EXPECT_FALSE(Vivo(nieto));
 }
 
+// Runs in a child process: while Ejecutar waits for a shell whose own child
+// sleeps, a signal's handler stops both. Exit code 0 when Ejecutar was
+// waiting and nothing of the group is left.
+extern "C" void DetenerYSalir(int) {
+  DetenerProgramaEnEspera();
+  ::_exit(0);
+}
+void DetenidoDesdeUnaSenal(const fs::path& pid) {
+  ::signal(SIGALRM, DetenerYSalir);
+  ::alarm(1);
+  Ejecutar("sh", {"-c", "sleep 30 & echo $! > \"$0\"; wait", pid.string()});
+  std::exit(1);
+}
+
+TEST(DetenerProgramaEnEspera, DesdeElManejadorDeUnaSenal) {
+  CarpetaTemporal dir;
+  const fs::path pid = dir.ruta / "pid";
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_EXIT(DetenidoDesdeUnaSenal(pid), ::testing::ExitedWithCode(0), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 5s);
+  std::ifstream f(pid);
+  pid_t dormido = 0;
+  f >> dormido;
+  ASSERT_GT(dormido, 0);
+  auto fin = std::chrono::steady_clock::now() + 5s;
+  while (Vivo(dormido) && std::chrono::steady_clock::now() < fin) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(Vivo(dormido));
+  DetenerProgramaEnEspera();  // nothing waited for: nothing happens
+}
+
 TEST(Ejecutar, NoEsperaAProcesosQueDejaAtras) {
   Opciones o;
   o.capturarSalida = true;

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 
 #include "platform/rtl/tests/carpeta_temporal.h"
@@ -59,6 +60,60 @@ TEST(EscribirFicheroSeguro, EnlaceSeSigue) {
   ASSERT_TRUE(EscribirFicheroSeguro(dir / "enlace.xml", "nuevo"));
   EXPECT_TRUE(fs::is_symlink(dir / "enlace.xml"));
   EXPECT_EQ(LeerFichero(real), "nuevo");
+}
+
+// A work file made afresh: the link, or the second name of a file, is
+// replaced, and what it named keeps its bytes.
+TEST(EscribirFicheroSeguro, EnlaceSustituido) {
+  CarpetaTemporal dir;
+  fs::path real = dir.Fichero("real.xml", "viejo");
+  fs::create_symlink("real.xml", dir / "enlace.xml");
+  fs::create_hard_link(real, dir / "duro.xml");
+  for (const char* nombre : {"enlace.xml", "duro.xml"}) {
+    ASSERT_TRUE(EscribirFicheroSeguro(dir / nombre, "nuevo", nullptr, Enlace::Sustituir)) << nombre;
+    EXPECT_FALSE(fs::is_symlink(dir / nombre));
+    EXPECT_EQ(LeerFichero(dir / nombre), "nuevo");
+    EXPECT_EQ(LeerFichero(real), "viejo");
+  }
+  EXPECT_EQ(fs::hard_link_count(real), 1u);
+}
+
+// Runs in a child process: a signal stops a write while its temporary file
+// and one of the caller's are listed; the handler removes both. Exit code 0
+// when the folder holds only what it held before.
+extern "C" void BorrarYSalir(int) {
+  BorrarTemporales();
+  ::_exit(0);
+}
+void DetenidoConTemporales(const fs::path& carpeta) {
+  const fs::path propio = carpeta / ".propio.tmp-1";
+  std::ofstream(propio) << "a medias";
+  const TemporalListado listado(propio);
+  ::signal(SIGXFSZ, BorrarYSalir);
+  rlimit lim{4096, 4096};
+  ::setrlimit(RLIMIT_FSIZE, &lim);
+  EscribirFicheroSeguro(carpeta / "datos.txt", std::string(100000, 'n'));
+  std::exit(1);
+}
+
+TEST(TemporalListado, LaSenalLosBorra) {
+  CarpetaTemporal dir;
+  dir.Fichero("datos.txt", "original");
+  EXPECT_EXIT(DetenidoConTemporales(dir.ruta()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(LeerFichero(dir / "datos.txt"), "original");
+  EXPECT_EQ(Entradas(dir.ruta()), 1);
+}
+
+// A listing ends with its holder: a file no longer listed is not removed.
+TEST(TemporalListado, SoloLosListados) {
+  CarpetaTemporal dir;
+  const fs::path f = dir.Fichero(".f.tmp-2", "x");
+  { const TemporalListado listado(f); }
+  BorrarTemporales();
+  EXPECT_TRUE(fs::exists(f));
+  const TemporalListado listado(f);
+  BorrarTemporales();
+  EXPECT_FALSE(fs::exists(f));
 }
 
 TEST(EscribirFicheroSeguro, FallosDejanElDestino) {

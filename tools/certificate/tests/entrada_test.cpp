@@ -45,9 +45,11 @@ TEST_F(Vorda2EPCv3Entrada, UnArgumento) {
 }
 
 TEST_F(Vorda2EPCv3Entrada, DosArgumentos) {
+  // An empty second argument is logged as given and refused: no output is
+  // made under a name the user never gave.
   os::Resultado r = programa.Ejecutar({"a.xml", ""});
-  ASSERT_TRUE(r.Correcto()) << r.error << r.errores;
-  EXPECT_TRUE(fs::exists(programa / "a.xmlcerti.xml"));
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_FALSE(fs::exists(programa / "a.xmlcerti.xml"));
   EXPECT_TRUE(Contiene(programa.Log(), "El archivo XML que se generará será: "));
 
   r = programa.Ejecutar({"a.xml", "a_certi.xml"});

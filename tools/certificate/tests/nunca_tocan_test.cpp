@@ -1,9 +1,11 @@
 // vorda2EPCv3 never writes over its input or its own files. The log is
 // emptied when the program starts, so an argument that names it is refused
 // first, whatever the number of arguments and however it is written; the
-// output is never the template, the decoder, the program itself, the log nor
-// a folder. Each refusal: one line on standard error, nothing on standard
-// output, status 1, every file of the program folder as it was.
+// output is never the template, the decoder, the program itself, another
+// program of its folder, the archiver, the log nor a folder. Each refusal:
+// one line on standard error, nothing on standard output, status 1, every
+// file of the program folder as it was. A log that is a link is replaced by
+// a fresh file, and what it named is left as it was.
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,46 @@ TEST_F(NuncaTocanSuEntrada, CarpetaComoEntradaOSalida) {
     EXPECT_EQ(r.salida, "");
     EXPECT_EQ(FicherosMenosElLog(), antes) << c.error;
     EXPECT_EQ(programa.Log().back(), c.error);
+  }
+}
+
+// Every other program of build/bin beside the program, and the archiver as
+// PATH finds it (a stand-in here), by any spelling.
+TEST_F(NuncaTocanSuEntrada, SalidaQueEsOtroProgramaOElArchivador) {
+  const prueba::ArchivadorEnElPath archivador(programa / "bin7za", "exit 0");
+  const auto casos =
+      prueba::ProgramasComoSalida(programa.Carpeta(), archivador, {"vorda2EPCv3", "utf8vorda"}, "aqui/./");
+  ASSERT_GE(casos.size(), 3u + 2 * 4);  // tooZUKs, oZUK_to_EPC and the two window programs at least
+  for (const prueba::ProgramaComoSalida& c : casos) {
+    const auto antes = FicherosMenosElLog();
+    const os::Resultado r = programa.Ejecutar({"a.xml", c.salida});
+    EXPECT_EQ(r.codigo, 1) << c.salida;
+    EXPECT_EQ(r.errores, "El archivo de salida " + c.salida + " es " + c.es +
+                             ": no se sobrescribe. Indique otro nombre para el archivo XML que se generará.\n");
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(FicherosMenosElLog(), antes) << c.salida;
+  }
+}
+
+// The log is made afresh where a link or a second name stood: the file it
+// named keeps every byte.
+TEST_F(NuncaTocanSuEntrada, LogQueEsUnEnlace) {
+  for (const bool duro : {false, true}) {
+    SCOPED_TRACE(duro ? "enlace duro" : "enlace simbólico");
+    fs::create_directories(programa / "otra");
+    prueba::Escribir(programa / "otra/notas.txt", "mis notas\n");
+    fs::remove(programa / kLog);
+    if (duro)
+      fs::create_hard_link(programa / "otra/notas.txt", programa / kLog);
+    else
+      fs::create_symlink("otra/notas.txt", programa / kLog);
+    const os::Resultado r = programa.Ejecutar({"a.xml", "a_certi.xml"});
+    ASSERT_TRUE(r.Correcto()) << r.error << r.errores;
+    EXPECT_EQ(Leer(programa / "otra/notas.txt"), "mis notas\n");
+    EXPECT_FALSE(fs::is_symlink(programa / kLog));
+    EXPECT_EQ(fs::hard_link_count(programa / kLog), 1u);
+    EXPECT_EQ(programa.Log().front(), "Inicio del programa para generar el EPC.");
+    EXPECT_EQ(programa.Log().back(), "Se ha generado el archivo _EPC.xml");
   }
 }
 

@@ -189,14 +189,15 @@ TEST(TooZUKsLinea, PaqueteConBlancosYSignos) {
 
 TEST(TooZUKsLinea, ArchivadorQueFalla) {
   CarpetaConPaquete carpeta;
-  // A package that is no archive: 7za refuses it with its own status.
+  // A package that is no archive: 7za refuses it, and the converter says so
+  // in one line that names the package.
   prueba::Escribir(carpeta / "roto.oZUK", "no soy un paquete");
-  os::Resultado r = TooZUKs(carpeta.ruta(), {"a", (carpeta / "roto.oZUK").string(), "x"});
+  const std::string roto = (carpeta / "roto.oZUK").string();
+  os::Resultado r = TooZUKs(carpeta.ruta(), {"a", roto, "x"});
   EXPECT_EQ(r.codigo, 1);
-  // 7za's own complaint comes first on standard error, then the converter's.
-  const std::string fin = "Output:error:when zipping to oZUK return code 2";
-  ASSERT_GE(r.errores.size(), fin.size()) << r.errores;
-  EXPECT_EQ(r.errores.substr(r.errores.size() - fin.size()), fin) << r.errores;
+  EXPECT_EQ(r.errores, "Output:error:" + roto +
+                           ":no es un paquete: 7-Zip no lo reconoce como archivo comprimido; indique otro nombre "
+                           "para el paquete\n");
   // The package is left as it was, and 7za's work copy does not stay.
   EXPECT_EQ(prueba::Leer(carpeta / "roto.oZUK"), "no soy un paquete");
   EXPECT_EQ(carpeta.Nombres(), (std::vector<std::string>{"casa.oZUK", "interfazVORDA_gbXML.xml",
@@ -211,8 +212,9 @@ TEST(TooZUKsLinea, ArchivadorQueNoEstaEnElPath) {
   os::Resultado r = TooZUKs(carpeta.ruta(), {"a", carpeta.paquete, "x"});
   setenv("PATH", guardado.c_str(), 1);
   EXPECT_EQ(r.codigo, 1);
-  EXPECT_EQ(r.errores.rfind("Output:error:when zipping to oZUK return code -1\n", 0), 0u) << r.errores;
-  EXPECT_NE(r.errores.find("No se pudo iniciar el programa 7za"), std::string::npos) << r.errores;
+  EXPECT_EQ(r.errores, "Output:error:" + carpeta.paquete +
+                           ":no se pudo escribir el paquete (No se pudo iniciar el programa 7za: no se encuentra el "
+                           "programa)\n");
 }
 
 }  // namespace

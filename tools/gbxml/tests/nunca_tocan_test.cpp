@@ -1,8 +1,10 @@
 // tooZUKs never writes over its input or its own files, and writes the
 // package where it is named. A package that is a folder, the exchange file,
-// a work file, the program or the archiver is refused in words before
-// anything is written or 7za runs: status 1, "Start ..." alone on standard
-// output, one line on standard error, every file of the folder as it was.
+// a work file, the program, another program of its folder or the archiver
+// is refused in words before anything is written or 7za runs: status 1,
+// "Start ..." alone on standard output, one line on standard error, every
+// file of the folder as it was. A work file that is a link is replaced by a
+// fresh file, and what it named is left as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -164,6 +166,57 @@ TEST(NuncaTocanSuEntrada, PaqueteEscritoDondeSeNombra) {
   }
   for (const fs::path& f : fs::recursive_directory_iterator(carpeta.ruta()))
     EXPECT_EQ(f.filename().string().find(".tmp-"), std::string::npos) << f;
+}
+
+// Every other program of build/bin beside the program, and the archiver as
+// the program starts it (a stand-in first in PATH), by any spelling.
+TEST(NuncaTocanSuEntrada, PaqueteQueEsOtroProgramaOElArchivador) {
+  Carpeta carpeta;
+  const fs::path programa = prueba::CopiaDelPrograma("tooZUKs", carpeta.ruta());
+  const prueba::ArchivadorEnElPath archivador(carpeta / "bin7za", "exit 0");
+  const auto casos = prueba::ProgramasComoSalida(carpeta.ruta(), archivador, {"tooZUKs"}, "aqui/");
+  ASSERT_GE(casos.size(), 3u + 2 * 4);
+  for (const prueba::ProgramaComoSalida& c : casos) {
+    for (const char* orden : {"c", "a"}) {
+      const auto antes = prueba::Instantanea(carpeta.ruta());
+      os::Resultado r = prueba::Programa(programa.string(), {orden, c.salida, "casa_certi.xml"}, carpeta.ruta());
+      EXPECT_EQ(r.salida, std::string("Start ...\n") + (*orden == 'a' ? "Append: " : "")) << c.salida;
+      r.salida = "Start ...\n";
+      Rechazado(r, "Output:error:" + c.salida + ":es " + c.es + ": no se sobrescribe" + kPaquete, antes,
+                prueba::Instantanea(carpeta.ruta()));
+    }
+  }
+}
+
+// The interface files are made afresh where a link or a second name stood:
+// the file it named keeps every byte, and the package holds the new files.
+TEST(NuncaTocanSuEntrada, ArchivoDeTrabajoQueEsUnEnlace) {
+  struct Caso {
+    const char* trabajo;
+    bool duro;
+    const char* raiz;  // the root element the fresh file holds
+  } const casos[] = {
+      {"interfazVORDA_gbXML.xml", false, "<gbXML"},
+      {"interfazVORDA_oZUK.xml", false, "<oZUKxml"},
+      {"interfazVORDA_gbXML.xml", true, "<gbXML"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.trabajo) + (c.duro ? " (enlace duro)" : ""));
+    Carpeta carpeta;
+    fs::create_directory(carpeta / "w");
+    prueba::Escribir(carpeta / "notas.txt", "mis notas\n");
+    if (c.duro)
+      fs::create_hard_link(carpeta / "notas.txt", carpeta / "w" / c.trabajo);
+    else
+      fs::create_symlink("../notas.txt", carpeta / "w" / c.trabajo);
+    os::Resultado r = prueba::TooZUKs(carpeta / "w", {"c", "../p.oZUK", "../casa_certi.xml"});
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_EQ(prueba::Leer(carpeta / "notas.txt"), "mis notas\n");
+    EXPECT_FALSE(fs::is_symlink(carpeta / "w" / c.trabajo));
+    EXPECT_EQ(fs::hard_link_count(carpeta / "w" / c.trabajo), 1u);
+    EXPECT_NE(prueba::Leer(carpeta / "w" / c.trabajo).find(c.raiz), std::string::npos);
+    EXPECT_EQ(prueba::ContenidoPaquete(carpeta / "p.oZUK"), (V{"interfazVORDA_gbXML.xml", "interfazVORDA_oZUK.xml"}));
+  }
 }
 
 }  // namespace

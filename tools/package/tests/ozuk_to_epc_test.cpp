@@ -1,6 +1,7 @@
 // oZUK_to_EPC: the certificate exchange XML out of a package interface XML,
 // run as the real program in a temporary folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -339,6 +340,129 @@ TEST(NuncaTocanSuEntrada, CarpetaComoEntradaOSalida) {
     EXPECT_EQ(carpeta.Nombres(), (V{"i.xml", "log.txt", "sub"})) << c.error;
     EXPECT_TRUE(std::filesystem::is_empty(carpeta / "sub"));
   }
+}
+
+// The log is made afresh where a link or a second name stood: the file it
+// named keeps every byte.
+TEST(NuncaTocanSuEntrada, LogQueEsUnEnlace) {
+  for (const bool duro : {false, true}) {
+    SCOPED_TRACE(duro ? "enlace duro" : "enlace simbólico");
+    CarpetaTemporal carpeta;
+    std::filesystem::create_directory(carpeta / "w");
+    prueba::Escribir(carpeta / "notas.txt", "mis notas\n");
+    prueba::Escribir(carpeta / "w/i.xml", Interfaz("<DatosEnergeticosDelEdificio/>"));
+    if (duro)
+      std::filesystem::create_hard_link(carpeta / "notas.txt", carpeta / "w/log.txt");
+    else
+      std::filesystem::create_symlink("../notas.txt", carpeta / "w/log.txt");
+    const os::Resultado r = prueba::DelPrograma("oZUK_to_EPC", {"i.xml", "s.xml"}, carpeta / "w");
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_EQ(prueba::Leer(carpeta / "notas.txt"), "mis notas\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(carpeta / "w/log.txt"));
+    EXPECT_EQ(prueba::Leer(carpeta / "w/log.txt"),
+              "Inicio del programa para generar el EPC.\nEl archivo oZUK.xml proporcionado es: i.xml\n"
+              "Se ha generado el archivo s.xml\n");
+  }
+}
+
+// Every other program of build/bin beside the program, and the archiver as
+// PATH finds it (a stand-in here), by any spelling, as the output or as the
+// log the program would make.
+TEST(NuncaTocanSuEntrada, SalidaQueEsOtroProgramaOElArchivador) {
+  CarpetaTemporal carpeta;
+  const std::filesystem::path programa = prueba::CopiaDelPrograma("oZUK_to_EPC", carpeta.ruta());
+  prueba::Escribir(carpeta / "i.xml", Interfaz("<DatosEnergeticosDelEdificio/>"));
+  const prueba::ArchivadorEnElPath archivador(carpeta / "bin7za", "exit 0");
+  const auto casos = prueba::ProgramasComoSalida(carpeta.ruta(), archivador, {"oZUK_to_EPC"}, "./");
+  ASSERT_GE(casos.size(), 3u + 2 * 4);
+  for (const prueba::ProgramaComoSalida& c : casos) {
+    auto antes = prueba::Instantanea(carpeta.ruta());
+    antes.erase("log.txt");
+    os::Resultado r = prueba::Programa(programa.string(), {"i.xml", c.salida}, carpeta.ruta());
+    EXPECT_EQ(r.codigo, 1) << c.salida;
+    EXPECT_EQ(r.errores, "El archivo de salida " + c.salida + " es " + c.es +
+                             ": no se sobrescribe. Indique otro nombre para el archivo XML que se generará.\n");
+    auto despues = prueba::Instantanea(carpeta.ruta());
+    despues.erase("log.txt");
+    EXPECT_EQ(despues, antes) << c.salida;
+  }
+  // A log.txt that is a link to the archiver is refused, not opened.
+  std::filesystem::remove(carpeta / "log.txt");
+  std::filesystem::create_symlink(archivador.Ruta(), carpeta / "log.txt");
+  const auto antes = prueba::Instantanea(carpeta.ruta());
+  os::Resultado r = prueba::Programa(programa.string(), {"i.xml", "s.xml"}, carpeta.ruta());
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores, "El archivo log.txt de la carpeta actual es el archivador 7za: no se sobrescribe.\n");
+  EXPECT_EQ(prueba::Instantanea(carpeta.ruta()), antes);
+}
+
+// oZUK_to_EPC says what happened in one Spanish line and touches nothing:
+// an input that is no regular file it can read, or that is empty, and an
+// output that is not a file; a run stopped by SIGTERM while it writes leaves
+// no temporary file and the output whole.
+TEST(DiceLoQuePasa, EntradaQueNoSePuedeLeer) {
+  CarpetaTemporal carpeta;
+  for (const prueba::EntradaQueNoSeLee& c :
+       prueba::EntradasQueNoSeLeen(carpeta.ruta(), Interfaz("<DatosEnergeticosDelEdificio/>"))) {
+    SCOPED_TRACE(c.caso);
+    const std::string error = "El archivo oZUK.xml de entrada " + c.argumento +
+                              (c.motivo == prueba::Motivo::Especial  ? " es " + c.detalle + ", no un archivo."
+                               : c.motivo == prueba::Motivo::NoSeLee ? " no se puede leer: " + c.detalle + "."
+                                                                     : " está vacío, no es un archivo oZUK.xml.");
+    auto antes = prueba::Instantanea(carpeta.ruta());
+    antes.erase("log.txt");
+    const os::Resultado r =
+        prueba::Probar(c, std::string(PV_BIN_DIR) + "/oZUK_to_EPC", {c.argumento, "s.xml"}, carpeta.ruta());
+    EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.errores, error + "\n");
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(prueba::Leer(carpeta / "log.txt"), "Inicio del programa para generar el EPC.\n" + error + "\n");
+    auto despues = prueba::Instantanea(carpeta.ruta());
+    despues.erase("log.txt");
+    EXPECT_EQ(despues, antes);
+  }
+}
+
+TEST(DiceLoQuePasa, SalidaQueNoEsUnArchivo) {
+  CarpetaTemporal carpeta;
+  prueba::Escribir(carpeta / "i.xml", Interfaz("<DatosEnergeticosDelEdificio/>"));
+  for (const auto& [salida, clase] : prueba::SalidasQueNoSonArchivos(carpeta.ruta())) {
+    SCOPED_TRACE(salida);
+    auto antes = prueba::Instantanea(carpeta.ruta());
+    antes.erase("log.txt");
+    const os::Resultado r = prueba::Programa(std::string(PV_BIN_DIR) + "/oZUK_to_EPC", {"i.xml", salida},
+                                             carpeta.ruta(), std::chrono::seconds(30));
+    EXPECT_EQ(r.codigo, 1) << r.error;
+    EXPECT_EQ(r.errores, "El archivo de salida " + salida + " es " + clase +
+                             ", no un archivo: no se sobrescribe. Indique otro nombre para el archivo XML que se "
+                             "generará.\n");
+    auto despues = prueba::Instantanea(carpeta.ruta());
+    despues.erase("log.txt");
+    EXPECT_EQ(despues, antes);
+  }
+}
+
+// A large certificate, so that the write lasts: SIGTERM as soon as the
+// temporary file appears. The output is then the earlier one or the whole
+// new one, and no temporary file stays.
+TEST(DiceLoQuePasa, DetenidoAMitadNoDejaTemporales) {
+  CarpetaTemporal carpeta;
+  std::string muchos;
+  for (int i = 0; i < 300000; ++i) muchos += "<Hueco><Nombre>Ventana " + std::to_string(i) + "</Nombre></Hueco>";
+  prueba::Escribir(carpeta / "i.xml",
+                   Interfaz("<DatosEnergeticosDelEdificio>" + muchos + "</DatosEnergeticosDelEdificio>"));
+  int detenidos = 0;
+  for (int intento = 0; intento < 5 && detenidos == 0; ++intento) {
+    prueba::Escribir(carpeta / "s.xml", "anterior\n");
+    const prueba::Detenido d =
+        prueba::DetenidoAlEscribir(std::string(PV_BIN_DIR) + "/oZUK_to_EPC", {"i.xml", "s.xml"}, carpeta.ruta());
+    if (d.detenido && d.r.fin == os::Fin::Senal && d.r.senal == SIGTERM) ++detenidos;
+    EXPECT_EQ(prueba::Temporales(carpeta.ruta()), V{});
+    const std::string s = prueba::Leer(carpeta / "s.xml");
+    EXPECT_TRUE(s == "anterior\n" || s.find("</DatosEnergeticosDelEdificio>") != std::string::npos) << s.size();
+  }
+  EXPECT_EQ(detenidos, 1) << "la escritura terminó siempre antes de la señal";
 }
 
 }  // namespace

@@ -307,4 +307,15 @@ TEST_F(Ventana, PaqueteSinInterfaz) {
   EXPECT_EQ(carpeta.Nombres(), (V{"casa.oZUK"}));
 }
 
+// A package that is a pipe is refused at once (7za would wait on it for
+// ever), and so is one that cannot be read.
+TEST_F(Ventana, PaqueteQueNoEsUnArchivo) {
+  CarpetaTemporal carpeta;
+  prueba::CrearTuberia(carpeta / "t.oZUK");
+  EXPECT_EQ(Importar((carpeta / "t.oZUK").string()),
+            "No se ha encontrado el archivo:\n" + (carpeta / "t_EPC_VORDA.xml").string() + "\n\nEl paquete " +
+                (carpeta / "t.oZUK").string() + " es una tubería (FIFO), no un archivo.");
+  EXPECT_EQ(carpeta.Nombres(), (V{"t.oZUK"}));
+}
+
 }  // namespace

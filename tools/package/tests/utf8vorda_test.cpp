@@ -1,6 +1,7 @@
 // utf8vorda: numeric character references to UTF-8 bytes, the
 // DatosPersonalizados blocks kept as written, and the program on files.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "tools/package/decodificador.h"
 #include "tools/pruebas/ficheros.h"
@@ -185,6 +186,85 @@ TEST(NuncaTocanSuEntrada, SalidaQueEsElDecodificador) {
     EXPECT_EQ(prueba::Leer(programa), bytes) << salida;
     EXPECT_EQ(prueba::Leer(carpeta / "certi.xml"), "&#233;");
   }
+}
+
+// Every other program of build/bin beside the program, and the archiver as
+// PATH finds it (a stand-in here), by any spelling.
+TEST(NuncaTocanSuEntrada, SalidaQueEsOtroProgramaOElArchivador) {
+  prueba::CarpetaTemporal carpeta;
+  const std::filesystem::path programa = prueba::CopiaDelPrograma("utf8vorda", carpeta.ruta());
+  prueba::Escribir(carpeta / "certi.xml", "&#233;");
+  const prueba::ArchivadorEnElPath archivador(carpeta / "bin7za", "exit 0");
+  const auto casos = prueba::ProgramasComoSalida(carpeta.ruta(), archivador, {"utf8vorda"}, "bin7za/../");
+  ASSERT_GE(casos.size(), 3u + 2 * 4);
+  for (const prueba::ProgramaComoSalida& c : casos) {
+    const auto antes = prueba::Instantanea(carpeta.ruta());
+    // Also as input and output at once: the same file twice is no excuse.
+    for (const std::string& entrada : {std::string("certi.xml"), c.salida}) {
+      os::Resultado r = prueba::Programa(programa.string(), {entrada, c.salida}, carpeta.ruta());
+      EXPECT_EQ(r.codigo, 1) << c.salida;
+      EXPECT_EQ(r.errores, "No se puede crear: " + c.salida + " (es " + c.es + ")\n");
+      EXPECT_EQ(prueba::Instantanea(carpeta.ruta()), antes) << c.salida;
+    }
+  }
+}
+
+// utf8vorda says what happened in one line and touches nothing: an input
+// that is no regular file it can read, and an output that is not a file; a
+// run stopped by SIGTERM while it writes leaves no temporary file and the
+// output whole. (An empty input is a valid one: it gives an empty output.)
+TEST(DiceLoQuePasa, EntradaQueNoSePuedeLeer) {
+  prueba::CarpetaTemporal carpeta;
+  for (const prueba::EntradaQueNoSeLee& c : prueba::EntradasQueNoSeLeen(carpeta.ruta(), "&#233;")) {
+    if (c.motivo == prueba::Motivo::Vacia) continue;
+    SCOPED_TRACE(c.caso);
+    const std::string error =
+        "No se puede abrir: " + c.argumento +
+        (c.motivo == prueba::Motivo::Especial ? " (es " + c.detalle + ")" : " (" + c.detalle + ")");
+    const auto antes = prueba::Instantanea(carpeta.ruta());
+    const os::Resultado r =
+        prueba::Probar(c, std::string(PV_BIN_DIR) + "/utf8vorda", {c.argumento, "salida.xml"}, carpeta.ruta());
+    EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.errores, error + "\n");
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(prueba::Instantanea(carpeta.ruta()), antes);
+  }
+}
+
+TEST(DiceLoQuePasa, SalidaQueNoEsUnArchivo) {
+  prueba::CarpetaTemporal carpeta;
+  prueba::Escribir(carpeta / "certi.xml", "&#233;");
+  for (const auto& [salida, clase] : prueba::SalidasQueNoSonArchivos(carpeta.ruta())) {
+    SCOPED_TRACE(salida);
+    const auto antes = prueba::Instantanea(carpeta.ruta());
+    const os::Resultado r = prueba::Programa(std::string(PV_BIN_DIR) + "/utf8vorda", {"certi.xml", salida},
+                                             carpeta.ruta(), std::chrono::seconds(30));
+    EXPECT_EQ(r.codigo, 1) << r.error;
+    EXPECT_EQ(r.errores, "No se puede crear: " + salida + " (es " + clase + ")\n");
+    EXPECT_EQ(prueba::Instantanea(carpeta.ruta()), antes);
+  }
+}
+
+// A large file, so that the write lasts: SIGTERM as soon as the temporary
+// file appears.
+TEST(DiceLoQuePasa, DetenidoAMitadNoDejaTemporales) {
+  prueba::CarpetaTemporal carpeta;
+  std::string texto;
+  for (int i = 0; i < 2000000; ++i) texto += "Espa&#241;a ";
+  prueba::Escribir(carpeta / "certi.xml", texto);
+  const std::string decodificado = Decodificar(texto);
+  int detenidos = 0;
+  for (int intento = 0; intento < 5 && detenidos == 0; ++intento) {
+    prueba::Escribir(carpeta / "salida.xml", "anterior");
+    const prueba::Detenido d =
+        prueba::DetenidoAlEscribir(std::string(PV_BIN_DIR) + "/utf8vorda", {"certi.xml", "salida.xml"}, carpeta.ruta());
+    if (d.detenido && d.r.fin == os::Fin::Senal && d.r.senal == SIGTERM) ++detenidos;
+    EXPECT_EQ(prueba::Temporales(carpeta.ruta()), std::vector<std::string>{});
+    const std::string s = prueba::Leer(carpeta / "salida.xml");
+    EXPECT_TRUE(s == "anterior" || s == decodificado) << s.size();
+  }
+  EXPECT_EQ(detenidos, 1) << "la escritura terminó siempre antes de la señal";
 }
 
 }  // namespace

@@ -180,16 +180,38 @@ TEST_F(CumplimientoHE1, ComprobacionHE0Veredictos) {
   }
 }
 
+// Both HE0 consumptions count heating, cooling, hot water and the
+// ventilation fans; lighting only for other uses than residential.
 TEST_F(CumplimientoHE1, ComprobacionHE0IluminacionYVentilacion) {
-  BaseCalculo& b = Resultados();
-  b.EPTotalIlu[0] = 7;
-  b.EPriNoRIlu[0] = 100;
-  b.EPriNoRVentilacion[0] = 3;
-  b.EPTotalVentilacion[0] = 100;
-  const ComprobacionHE1 r = Comprobar();
-  EXPECT_EQ(r.LConsumoRealEnergiaprimariaTotal, "7,00");
-  EXPECT_EQ(r.LConsumoRealEnergiaprimaria, "3,00");
-  EXPECT_EQ(r.LConsumoLimiteEnergiaprimaria, "50,00");
+  struct Caso {
+    int perfil;
+    const char* total;        // 1 + 2 + 4 + 100 (fans), + 7 (lighting)
+    const char* noRenovable;  // 10 + 20 + 40 + 3 (fans), + 100 (lighting)
+  };
+  for (const Caso& c : {Caso{0, "107,00", "73,00"}, Caso{1, "107,00", "73,00"}, Caso{3, "114,00", "173,00"}}) {
+    DatosGenerales d = Activo().GetDatosGenerales();
+    d.PerfilUso = c.perfil;
+    Activo().SetDatosGenerales(d);
+    BaseCalculo& b = Resultados();
+    b.EPTotalCalefaccion[0] = 1;
+    b.EPTotalRefrigeracion[0] = 2;
+    b.EPTotalACS[0] = 4;
+    b.EPTotalVentilacion[0] = 100;
+    b.EPTotalIlu[0] = 7;
+    b.EPriNoRCalefaccion[0] = 10;
+    b.EPriNoRRefrigeracion[0] = 20;
+    b.EPriNoRACS[0] = 40;
+    b.EPriNoRVentilacion[0] = 3;
+    b.EPriNoRIlu[0] = 100;
+    const ComprobacionHE1 r = Comprobar();
+    EXPECT_EQ(r.LConsumoRealEnergiaprimariaTotal, c.total) << c.perfil;
+    EXPECT_EQ(r.LConsumoRealEnergiaprimaria, c.noRenovable) << c.perfil;
+    EXPECT_EQ(r.LConsumoLimiteEnergiaprimaria, "50,00");
+    // 107 and 114 pass the total limit of 80; 73 and 173 the non-renewable
+    // one of 50.
+    EXPECT_EQ(r.LHE01, "No Cumple") << c.perfil;
+    EXPECT_EQ(r.LHE0, "No Cumple") << c.perfil;
+  }
 }
 
 TEST_F(CumplimientoHE1, ComprobacionHE0ReformaNoAplica) {

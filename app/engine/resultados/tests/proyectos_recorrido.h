@@ -10,11 +10,52 @@
 #include <string>
 
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/tests/resultados_proyecto.h"
+#include "app/model/edificio.h"
 #include "app/project/abrir.h"
 #include "app/project/operaciones_ventana.h"
 
 namespace prueba {
+
+// A field of `kWp` panels at 30º facing south (5 m2 a kWp) as the building's
+// first field; 0 takes it away.
+inline void Fotovoltaica(Edificio& e, float kWp) {
+  DatosGenerales d = e.GetDatosGenerales();
+  d.Existe_fotovoltaica = kWp > 0.0f ? "SI" : "NO";
+  d.Az_FV = 0;
+  d.Incli_FV = 30;
+  d.PotPico_FV = kWp;
+  d.Super_FV = 5 * kWp;
+  e.SetDatosGenerales(d);
+  e.InvalidarResultados();
+}
+
+// The road's shop all electric: its split units, its hot-water store made an
+// electric tank of 40 kW of the day's volume, no other system and no default
+// equipment.
+inline void LocalTodoElectrico(Edificio& e) {
+  const float litros = resultados::LitrosACSDiaUsados(e);
+  for (int s = e.NumSistemasResidenciales() - 1; s >= 0; --s) {
+    SistemaResidencial& sis = *e.GetSistemaResidencial(s);
+    const std::string servicio = sis.GetTipoSistema();
+    if (servicio == "ACS") {
+      Instalaciones& i = *sis.GetInstalaciones(0);
+      i.Seleccion = i.SeleccionLeida = "1 Termo electrico";
+      i.NEquipos = 1;
+      i.Volumen = litros;
+      i.UA_deposito = 0.01f * litros;
+      i.Long_tuberias = 10;
+      i.QApoyoEquipo = 40;
+    } else if (servicio != "Calefaccion+Refrigeracion") {
+      e.BorrarSistemaResidencial(s);
+    }
+  }
+  DatosGenerales d = e.GetDatosGenerales();
+  d.Equipos_Defecto = "NO";
+  e.SetDatosGenerales(d);
+  e.InvalidarResultados();
+}
 
 class ProyectosDelRecorrido : public Motor {
  protected:

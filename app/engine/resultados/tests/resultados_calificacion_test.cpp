@@ -6,9 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "app/engine/nucleo/nucleo_clima.h"
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "app/entry/funbas.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/engine/nucleo/tests/zonas_del_programa.h"
 
 namespace {
 
@@ -237,6 +240,69 @@ TEST_F(Calificacion, LimitesPublicadosDeUnaViviendaUnifamiliarEnD3YE1) {
   EXPECT_TRUE(host.mensajes.empty());
 }
 
+// A province of each territory, for the zones of the program.
+const char* ProvinciaDeLaZona(const prueba::ZonaDelPrograma& z) {
+  return z.Peninsular() ? "Madrid" : z.Alfa() ? "Las Palmas" : "Illes Balears";
+}
+
+// Every zone code the program ships, with the table it distributes: a
+// service whose scale is empty there (cooling in the summer zones 1, heating
+// in the alfa zones, with or without the suffix "c") reads "( - )" and stays
+// out of the totals; every other indicator gets its letter. The annual
+// figures: CO2 heating 2, cooling 1, hot water 4, ventilation 16, lighting 8
+// (no service of a dwelling); primary energy ten times those.
+TEST_F(Calificacion, ServicioSinEscalaEnCadaZonaDelPrograma) {
+  ASSERT_TRUE(CopiarDeLaConstruccion("database/Localidades.xml"))
+      << "La construcción debe dejar database/Localidades.xml en " << PV_BIN_DIR;
+  const std::vector<prueba::ZonaDelPrograma> zonas = prueba::ZonasDelPrograma();
+  ASSERT_EQ(zonas.size(), 32u);
+  int sinFrio = 0, sinCalor = 0;
+  for (const prueba::ZonaDelPrograma& z : zonas) {
+    for (int perfil : {0, 1}) {
+      SCOPED_TRACE(z.codigo + " perfil " + std::to_string(perfil));
+      Situar(Activo(), z.codigo, ProvinciaDeLaZona(z));
+      Datos([&](DatosGenerales& d) {
+        d.PerfilUso = perfil;
+        d.ModoTrabajo = "Existente";
+        d.Tiposimulacion = "Certificacion";
+      });
+      Calculo().LeerEscalaCalificacion();
+      Base([](BaseCalculo& b) {
+        const std::pair<int, float> filas[] = {{1, 2},   {0, 1},   {2, 4},   {4, 16},  {3, 8},  {16, 20}, {15, 10},
+                                               {17, 40}, {19, 160}, {18, 80}, {74, 30}, {73, 3}};
+        for (const auto& [fila, valor] : filas) b.ResultadosMensuales(fila)[0] = valor;
+      });
+      // The table itself: the scales of the service are empty exactly there.
+      for (int i : {1, 3, 6}) EXPECT_EQ(Limite(5, i) == 0.0f, z.Alfa()) << "indicador " << i;
+      for (int i : {2, 4, 7}) EXPECT_EQ(Limite(5, i) == 0.0f, z.VeranoUno()) << "indicador " << i;
+      Calculo().CalificarVariante();
+      const BaseCalculo b = Calculo().Base();
+      const float calor = z.Alfa() ? 0.0f : 2.0f, frio = z.VeranoUno() ? 0.0f : 1.0f;
+      EXPECT_FLOAT_EQ(b.EmisionesTotales, calor + frio + 4 + 16);
+      EXPECT_FLOAT_EQ(b.EPriNoRTotales, 10 * calor + 10 * frio + 40 + 160);
+      auto letra = [](const std::string& l, bool sinEscala) {
+        if (sinEscala) return l == "( - )";
+        return l.size() == 1 && std::string("ABCDEFG").find(l) != std::string::npos;
+      };
+      EXPECT_TRUE(letra(b.LetraDemandaCalefaccion, z.Alfa())) << b.LetraDemandaCalefaccion;
+      EXPECT_TRUE(letra(b.LetraEmisionesCalefaccion, z.Alfa())) << b.LetraEmisionesCalefaccion;
+      EXPECT_TRUE(letra(b.LetraEPriNoRCalefaccion, z.Alfa())) << b.LetraEPriNoRCalefaccion;
+      EXPECT_TRUE(letra(b.LetraDemandaRefrigeracion, z.VeranoUno())) << b.LetraDemandaRefrigeracion;
+      EXPECT_TRUE(letra(b.LetraEmisionesRefrigeracion, z.VeranoUno())) << b.LetraEmisionesRefrigeracion;
+      EXPECT_TRUE(letra(b.LetraEPriNoRRefrigeracion, z.VeranoUno())) << b.LetraEPriNoRRefrigeracion;
+      for (const std::string* l : {&b.LetraEmisionesACS, &b.LetraEPriNoRACS, &b.LetraEmisionesTotales,
+                                   &b.LetraEPriNoRTotales})
+        EXPECT_TRUE(letra(*l, false)) << *l;
+    }
+    sinFrio += z.VeranoUno() ? 1 : 0;
+    sinCalor += z.Alfa() ? 1 : 0;
+  }
+  // C1, D1, E1, alfa1c, A1c, B1c, C1c, D1c, E1c; alfa1c .. alfa4c.
+  EXPECT_EQ(sinFrio, 9);
+  EXPECT_EQ(sinCalor, 4);
+  EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
+}
+
 // Rating: annual values of the rows and a scale whose limits are 1..6 for
 // every indicator (so a value of 0.5 is "A", 3.5 "D" and 100 "E").
 class Rating : public Calificacion {
@@ -267,10 +333,19 @@ class Rating : public Calificacion {
   }
 };
 
-TEST_F(Rating, ResidencialEnD1DejaFueraLaRefrigeracion) {
+// A residential building whose scale has no band for a service (the cooling
+// indicators 2, 4, 7 of a summer zone 1, the heating ones 1, 3, 6 of an alfa
+// zone) leaves it unrated and out of the totals; the free simulation counts
+// it (and still rates it "( - )").
+TEST_F(Rating, ResidencialSinEscalaDeUnServicioLoDejaFuera) {
   Zona("D1");
+  Base([](BaseCalculo& b) {
+    for (int k = 0; k < 6; ++k)
+      for (int i : {2, 4, 7}) b.LimitesEscala(k)[static_cast<std::size_t>(i)] = 0.0f;
+  });
   Calculo().CalificarVariante();
   const BaseCalculo b = Calculo().Base();
+  // Emissions: heating 2, hot water 4, ventilation 16; cooling 1 left out.
   EXPECT_FLOAT_EQ(b.EmisionesTotales, 2 + 4 + 16);
   EXPECT_FLOAT_EQ(b.EPriNoRTotales, 20 + 40 + 160);
   EXPECT_EQ(b.LetraDemandaRefrigeracion, "( - )");
@@ -288,19 +363,41 @@ TEST_F(Rating, ResidencialEnD1DejaFueraLaRefrigeracion) {
   EXPECT_EQ(Calculo().Base().LetraEmisionesRefrigeracion, "( - )");
 }
 
+// Which services the totals count, by the scales the building holds and its
+// use, whatever the zone's code: emissions heating 2, cooling 1, hot water 4,
+// lighting 8, ventilation 16.
 TEST_F(Rating, QueServiciosCuentan) {
+  enum Vacia { Ninguna, Frio, Calor, Ambas };
   struct Caso {
     const char* zona;
     int perfil;
+    Vacia vacia;
     float emisiones;
+    const char* calefaccion;  // letter of the heating emissions (2: "C")
+    const char* refrigeracion;  // letter of the cooling emissions (1: "B")
   };
-  for (const Caso& caso : {Caso{"C2", 0, 1 + 2 + 4 + 16}, Caso{"D1c", 1, 1 + 2 + 4 + 16},
-                           Caso{"E1", 3, 1 + 2 + 4 + 8 + 16}}) {
+  for (const Caso& caso : {Caso{"C2", 0, Ninguna, 1 + 2 + 4 + 16, "C", "B"},
+                           Caso{"D1c", 1, Frio, 2 + 4 + 16, "C", "( - )"},
+                           Caso{"alfa3c", 1, Calor, 1 + 4 + 16, "( - )", "B"},
+                           Caso{"alfa1c", 2, Ambas, 4 + 16, "( - )", "( - )"},
+                           // A tertiary building counts every service; its letters
+                           // are those of the scale as it is (all 0: "E").
+                           Caso{"E1", 3, Ambas, 1 + 2 + 4 + 8 + 16, "E", "E"}}) {
     Situar(Activo(), caso.zona);
     DatosConResultados([&](DatosGenerales& d) { d.PerfilUso = caso.perfil; });
+    Base([&](BaseCalculo& b) {
+      for (int k = 0; k < 6; ++k) {
+        b.LimitesEscala(k).fill(static_cast<float>(k + 1));
+        for (int i : {1, 3, 6})
+          if (caso.vacia == Calor || caso.vacia == Ambas) b.LimitesEscala(k)[static_cast<std::size_t>(i)] = 0.0f;
+        for (int i : {2, 4, 7})
+          if (caso.vacia == Frio || caso.vacia == Ambas) b.LimitesEscala(k)[static_cast<std::size_t>(i)] = 0.0f;
+      }
+    });
     Calculo().CalificarVariante();
     EXPECT_FLOAT_EQ(Calculo().Base().EmisionesTotales, caso.emisiones) << caso.zona;
-    EXPECT_EQ(Calculo().Base().LetraEmisionesRefrigeracion, "B") << caso.zona;
+    EXPECT_EQ(Calculo().Base().LetraEmisionesCalefaccion, caso.calefaccion) << caso.zona;
+    EXPECT_EQ(Calculo().Base().LetraEmisionesRefrigeracion, caso.refrigeracion) << caso.zona;
   }
 }
 
@@ -506,6 +603,70 @@ TEST_F(LimitesHE0, DemandasLimite) {
   Activo().GetRecinto(0)->Suelo_habitable_m2 = 0;
   Situar(Activo(), "E1");
   EXPECT_FLOAT_EQ(Limites().DCALLIM, 40.0f);
+}
+
+// Every zone code the program ships in a province of each territory: the
+// HE0 limits are the code's winter row (CTE DB-HE 2019, tables 3.1 and 3.2)
+// times the factors of the province's territory (1.25 on the non-renewable
+// and 1.15 on the total limit of a dwelling, 1.4 on both of other uses,
+// outside the peninsula), never the factors of the code; a code the
+// territory does not have is refused before any run.
+TEST_F(LimitesHE0, FactoresDelTerritorioEnCadaZona) {
+  struct Fila {
+    const char* invierno;
+    float nrNuevo, totNuevo, nrExistente, totExistente, nrTerciario, totTerciario;
+  };
+  static constexpr Fila kFilas[] = {{"alfa", 20, 40, 40, 55, 70, 165}, {"A", 25, 50, 50, 75, 55, 155},
+                                    {"B", 28, 56, 55, 80, 50, 150},    {"C", 32, 64, 65, 90, 35, 140},
+                                    {"D", 38, 76, 70, 105, 20, 130},   {"E", 43, 86, 80, 115, 10, 120}};
+  struct Territorio {
+    const char* provincia;
+    bool peninsula;
+    bool alfa;  // the territory's codes: peninsular, or with "c" (alfa in the Canary Islands only)
+  };
+  static constexpr Territorio kTerritorios[] = {{"Madrid", true, false},
+                                                {"Illes Balears", false, false},
+                                                {"Las Palmas", false, true},
+                                                {"Santa Cruz de Tenerife", false, true},
+                                                {"Ceuta", false, false},
+                                                {"Melilla", false, false}};
+  const std::vector<prueba::ZonaDelPrograma> zonas = prueba::ZonasDelPrograma();
+  ASSERT_EQ(zonas.size(), 32u);
+  Activo().GetRecinto(0)->Suelo_habitable_m2 = 100;
+  for (const prueba::ZonaDelPrograma& z : zonas) {
+    const Fila* fila = nullptr;
+    for (const Fila& f : kFilas)
+      if (z.invierno == f.invierno) fila = &f;
+    ASSERT_NE(fila, nullptr) << z.codigo;
+    for (const Territorio& t : kTerritorios) {
+      SCOPED_TRACE(z.codigo + " en " + t.provincia);
+      const float fNR = t.peninsula ? 1.0f : 1.25f, fTot = t.peninsula ? 1.0f : 1.15f;
+      const float fTer = t.peninsula ? 1.0f : 1.4f;
+      Obra("Nuevo");
+      Situar(Activo(), z.codigo, t.provincia);
+      BaseCalculo b = Limites();
+      EXPECT_FLOAT_EQ(b.CEPNRENLIM, fila->nrNuevo * fNR);
+      EXPECT_FLOAT_EQ(b.CEPTOTLIM, fila->totNuevo * fTot);
+      Obra("Existente", "Cambio de uso");
+      b = Limites();
+      EXPECT_FLOAT_EQ(b.CEPNRENLIM, fila->nrExistente * fNR);
+      EXPECT_FLOAT_EQ(b.CEPTOTLIM, fila->totExistente * fTot);
+      // Mean internal load 5 W/m2: 8 x 5 and 9 x 5 on the constants.
+      CargaInterna(5);
+      b = Limites();
+      EXPECT_NEAR(b.CEPNRENLIM, (40.0f + fila->nrTerciario) * fTer, 1e-3f);
+      EXPECT_NEAR(b.CEPTOTLIM, (45.0f + fila->totTerciario) * fTer, 1e-3f);
+
+      const bool delTerritorio = t.peninsula ? z.Peninsular() : !z.Peninsular() && (t.alfa || !z.Alfa());
+      EXPECT_EQ(motor::ZonaDelTerritorio(z.codigo, motor::TerritorioDeProvincia(t.provincia)), delTerritorio);
+      int rechazos = 0;
+      for (const motor::Problema& p : motor::EdificioSinCalculo(Activo(), "Base"))
+        if (p.campo == "Zona climática" && p.motivo.find(z.codigo) != std::string::npos &&
+            p.motivo.find(t.provincia) != std::string::npos)
+          ++rechazos;
+      EXPECT_EQ(rechazos, delTerritorio ? 0 : 1);
+    }
+  }
 }
 
 TEST_F(LimitesHE0, ZonasCanariasQueLasTablasNoNombran) {

@@ -183,12 +183,20 @@ void AtarCorrida(const Edificio& e, const char* nombre, bool calificado = true) 
   EXPECT_TRUE(Cerca(b.DemandaRefrigeracion[0], refrigeracion)) << b.DemandaRefrigeracion[0] << " " << refrigeracion;
   EXPECT_TRUE(Cerca(b.DemandaACS[0], acs)) << b.DemandaACS[0] << " " << acs;
 
-  // Totals: the services the rating counts.
-  const std::string& zona = e.GetLocalizacion().ZonaClimatica;
-  const bool refrigeracionCuenta = terciario || !(zona == "C1" || zona == "D1" || zona == "E1");
+  // Totals: the services the rating counts, all but a residential service
+  // whose three scales (demand 1|2, CO2 3|4, primary energy 6|7) the run read
+  // empty.
+  auto cuenta = [&](std::initializer_list<std::size_t> indicadores) {
+    if (terciario) return true;
+    for (std::size_t i : indicadores)
+      for (int k = 0; k < 6; ++k)
+        if (b.LimitesEscala(k)[i] != 0.0f) return true;
+    return false;
+  };
+  const bool calefaccionCuenta = cuenta({1, 3, 6}), refrigeracionCuenta = cuenta({2, 4, 7});
   auto total = [&](const R& cal, const R& ref, const R& a, const R& ven, const R& ilu) {
-    return static_cast<double>(cal[0]) + (refrigeracionCuenta ? ref[0] : 0.0f) + a[0] + ven[0] +
-           (terciario ? ilu[0] : 0.0f);
+    return (calefaccionCuenta ? static_cast<double>(cal[0]) : 0.0) + (refrigeracionCuenta ? ref[0] : 0.0f) + a[0] +
+           ven[0] + (terciario ? ilu[0] : 0.0f);
   };
   EXPECT_TRUE(Cerca(b.EmisionesTotales, total(b.EmisionesCalefaccion, b.EmisionesRefrigeracion, b.EmisionesACS,
                                               b.EmisionesVentilacion, b.EmisionesIlu)));
@@ -216,12 +224,15 @@ void AtarCorrida(const Edificio& e, const char* nombre, bool calificado = true) 
                           {&b.LetraEPriNoRTotales, "EPriNoRTotales", b.EPriNoRTotales}};
   for (const Letra& l : letras) {
     const int i = basicas::IndiceIndicador(l.indicador);
-    if (basicas::SinCalificacion(i, dg.PerfilUso, zona)) {
+    basicas::LimitesIndicador limites{}, total{};
+    for (int k = 0; k < 6; ++k) {
+      limites[static_cast<std::size_t>(k)] = b.LimitesEscala(k)[static_cast<std::size_t>(i)];
+      total[static_cast<std::size_t>(k)] = b.LimitesEscala(k)[0];
+    }
+    if (basicas::SinCalificacion(dg.PerfilUso, limites, total)) {
       EXPECT_EQ(*l.letra, "( - )") << l.indicador;
       continue;
     }
-    basicas::LimitesIndicador limites{};
-    for (int k = 0; k < 6; ++k) limites[static_cast<std::size_t>(k)] = b.LimitesEscala(k)[static_cast<std::size_t>(i)];
     EXPECT_GT(limites[5], 0.0f) << l.indicador << ": the run read a scale";
     EXPECT_EQ(*l.letra, basicas::LetraClase(limites, l.valor, nuevo)) << l.indicador << " " << l.valor;
   }

@@ -484,6 +484,7 @@ TEST_F(EstudioMejoras, DiezKilovatiosFotovoltaicosSinCampoPropio) {
   estudio.ReiniciarParametrosMejora();
   DatosGenerales d = Viejo().GetDatosGenerales();
   d.PotPico_FV = 10;
+  d.Super_FV = 10 * 5.88235294f;  // the panel area the photovoltaic tab gives 10 kWp
   Viejo().SetDatosGenerales(d);
   const B propio = Certificado();
   for (std::size_t m = 1; m <= 12; ++m) EXPECT_TRUE(Cerca(b.ProduccionFV[m], propio.ProduccionFV[m])) << m;
@@ -750,15 +751,21 @@ TEST_F(EstudioMejorasFallos, SinRendimientoONoFinitoSeGuardaCero) {
   Preparar(0);
   Estudio estudio;
   const B base = Caso(estudio, 1);
-  // A heating generator of no efficiency, and a figure that is no number.
-  B w = base;
-  w.ModoSistemaCalefaccion = "CasoConcreto";
-  w.CombustibleSistemaCalefaccion = "Biomasa_Pellet";
-  w.RendimientoSistemaCalefaccion = 0;
+  // A heating generator of no efficiency: the run gives it no consumption.
+  calculo& c = *Viejo().GetCalculo();
+  Viejo().BorrarResultadosParaEstudio();
+  Estudio::ReiniciarParametros(c.Base());
+  c.Base().ModoSistemaCalefaccion = "CasoConcreto";
+  c.Base().CombustibleSistemaCalefaccion = "Biomasa_Pellet";
+  c.Base().RendimientoSistemaCalefaccion = 0;
+  ASSERT_TRUE(c.Calcular(&Form1->Registro, Estudio::kTodoDesdeBucle)) << ::testing::PrintToString(host.Textos());
+  B w = c.Base();
+  EXPECT_EQ(Anual(w.PelletCalefaccion), 0.0f);
+  // And a figure that is no number.
   w.EmisionesACS[0] = std::nanf("");
   w.EPTotalVentilacion[0] = std::numeric_limits<float>::infinity();
   EstudioModificaciones r = Registro();
-  Estudio::CapturarResultados(*Viejo().GetCalculo(), w, r, 40, false);
+  Estudio::CapturarResultados(w, r, 40, false);
   EXPECT_EQ(r.EnergiaFinalCal()[40], 0.0f);
   EXPECT_EQ(r.EnergiaPrimariaCal()[40], 0.0f);
   EXPECT_EQ(r.EmisionesCal()[40], 0.0f);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -198,13 +199,24 @@ class UnTotalUnaLetra : public prueba::ProyectosDelRecorrido {
       const XMLNode epm2 = raiz.getChildNode("ResultadosBalance").getChildNode("Epm2");
       EXPECT_EQ(texto(epm2, "tot"), Punto(total[1], 1));
       EXPECT_EQ(texto(epm2, "nren"), Punto(total[2], 1));
+      // The CO2 by origin as the monthly table "Total" of CO2 shows it: its
+      // row "Electricidad_Red" and the rest of its "TOTAL", per m2 as the
+      // table writes it and for the year with every integer digit.
       const XMLNode desglose = raiz.getChildNode("Tablas").getChildNode("DesgloseEmisiones");
-      const float otros = total[4] - b.EmisionesElectricidad;
-      EXPECT_EQ(texto(desglose, "ConsumoElectrico"), Punto(b.EmisionesElectricidad, 2));
-      EXPECT_EQ(texto(desglose, "ConsumoOtros"), Punto(otros, 2));
-      // For the whole zone, the file's two-decimal text (five significant digits).
-      EXPECT_EQ(texto(desglose, "TotalConsumoElectrico"), escritura::DosDecimales(area * b.EmisionesElectricidad));
-      EXPECT_EQ(texto(desglose, "TotalConsumoOtros"), escritura::DosDecimales(area * otros));
+      TablasMensuales co2;
+      co2.Rellenar(0, 0, 4, Viejo());
+      std::string electricaM2 = co2.SGMensual_Cale.Celda(14, 1);
+      std::replace(electricaM2.begin(), electricaM2.end(), ',', '.');
+      EXPECT_EQ(texto(desglose, "ConsumoElectrico"), electricaM2);
+      EXPECT_NEAR(Numero(texto(desglose, "ConsumoElectrico")) + Numero(texto(desglose, "ConsumoOtros")), total[4],
+                  0.0101);
+      EXPECT_NEAR(Numero(texto(desglose, "TotalConsumoElectrico")), Numero(co2.SGMensual_Cale.Celda(13, 1)), 0.051);
+      EXPECT_NEAR(Numero(texto(desglose, "TotalConsumoElectrico")) + Numero(texto(desglose, "TotalConsumoOtros")),
+                  total[4] * area, 0.05);
+      for (const char* hoja : {"TotalConsumoElectrico", "TotalConsumoOtros"}) {
+        const std::string t = texto(desglose, hoja);
+        EXPECT_TRUE(t.size() > 3 && t[t.size() - 3] == '.' && t.find('E') == std::string::npos) << hoja << " " << t;
+      }
       const XMLNode calificacion = raiz.getChildNode("Calificacion");
       EXPECT_EQ(texto(calificacion.getChildNode("Emisiones"), "Tot"), b.LetraEmisionesTotales);
       EXPECT_EQ(texto(calificacion.getChildNode("EnergiaPrimariaNoRenovable"), "Tot"), b.LetraEPriNoRTotales);

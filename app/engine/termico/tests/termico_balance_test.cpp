@@ -321,6 +321,32 @@ TEST_F(Caja, ElectricidadDeVentiladoresPorMesYAno) {
   EXPECT_NEAR(C().EmisionesElectricidad, 8.76f * 0.5f, 1e-3);
 }
 
+// Each carrier's CO2 is booked to its carrier: gas-fired cooling is no
+// electricity. Outdoor air at 30 degC held at 20 by a cooler on natural gas
+// of seasonal efficiency 2: its gas times 0,252 is the cooling's CO2, and
+// the electricity's CO2 holds none of it.
+TEST_F(Caja, FrioDeGasNoEsElectricidad) {
+  Clima(30.0f, 0.0f);
+  for (int h = 1; h <= 8760; ++h) C().TRR[static_cast<std::size_t>(h)] = 20.0f;
+  for (int fila : {1, 3, 4, 5}) C().FactorCO2[static_cast<std::size_t>(fila)] = 0.5f;
+  C().FactorCO2[8] = 0.252f;  // natural gas
+  Instalaciones i;
+  i.Seleccion = "Rend. estacional (refrigerante)";
+  i.RendFrioEst = 2.0f;
+  i.CombEst = "GasNatural";
+  i.NEquipos = 1;
+  auto* s = new SistemaResidencial("Frío de gas", 0, 0, 100, "Refrigeracion");
+  s->AnadirInstalaciones(i);
+  E().AnadirSistemaResidencial(s);
+  C().SimularVariante(&registro);
+  float gas = 0.0f;
+  for (int m = 1; m <= 12; ++m) gas += C().GasNaturalRefrigeracion[static_cast<std::size_t>(m)];
+
+  ASSERT_GT(gas, 0.0f);
+  EXPECT_NEAR(C().EmisionesRefrigeracion[0], gas * 0.252f / 100.0f, 1e-3f);
+  EXPECT_NEAR(C().EmisionesElectricidad, 0.0f, 1e-5f);
+}
+
 TEST_F(Caja, FicheroHorarioDeLaVariante) {
   Clima(0.0f, 20.0f);
   C().SimularVariante(&registro);

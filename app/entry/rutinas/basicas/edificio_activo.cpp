@@ -201,16 +201,15 @@ std::string RutinasBasicas::ClaseEnergetica(std::string indicador, float valor) 
   const Edificio* e = Activo();
   const int i = basicas::IndiceIndicador(indicador);
   DatosGenerales dg;
-  Localizacion loc;
-  if (e != nullptr) {
-    dg = e->GetDatosGenerales();
-    loc = e->GetLocalizacion();
-  }
-  if (basicas::SinCalificacion(i, dg.PerfilUso, loc.ZonaClimatica)) return "( - )";
+  if (e != nullptr) dg = e->GetDatosGenerales();
   LimitesClaseEnergetica limites{};
   const auto& lector = Lector();
   if (e != nullptr && lector.LimitesClase && !lector.LimitesClase(*e, limites)) limites = {};
-  basicas::LimitesIndicador l;
-  for (int k = 0; k < 6; ++k) l[k] = limites[k][i];
+  basicas::LimitesIndicador l, total;
+  for (int k = 0; k < 6; ++k) {
+    l[k] = limites[k][i];
+    total[k] = limites[k][0];
+  }
+  if (basicas::SinCalificacion(dg.PerfilUso, l, total)) return "( - )";
   return basicas::LetraClase(l, valor, dg.ModoTrabajo == "Nuevo");
 }

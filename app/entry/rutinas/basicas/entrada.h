@@ -37,8 +37,9 @@ float ComoSeEscribe(float valor, const Escritura& escritura);
 // quantity (by default the keys of areas, lengths, volumes, powers, loads,
 // U values, demands and counts), a negative, non-finite or absurd value
 // (past the rule of its quantity, creible::MaximoDeClave, or the key's
-// maximum where that is larger) and a U of 0. Otherwise the key's rule: its kind (the integer part of a fraction)
-// and range, with at most one box. With `escritura` the value is taken as
+// maximum where that is larger), a U of 0, and a fraction where a whole
+// number goes (an integer key, or an `escritura` of whole numbers).
+// Otherwise the key's range, with at most one box. With `escritura` the value is taken as
 // the edit will show it, and checked so (0,0001 in a two-decimal U edit is
 // a U of 0), and the boxes write their values with its decimals. A value
 // that shows as `anterior` shows is `anterior`, taken without a box.
@@ -54,12 +55,6 @@ std::optional<float> ValidarEntrada(const std::string& texto, const std::string&
 // too (a field where 0 means "none") and the box says so.
 std::optional<float> ValidarEntradaEntre(const std::string& texto, float minimo, float maximo, float anterior,
                                          std::optional<Escritura> escritura = std::nullopt, bool cero = false);
-
-// A number of a message as the screen writes it: with the edit's
-// `decimales` and the trailing zeros dropped ("0,38", "10"), or without
-// them the shortest text that reads back as the value (never float noise).
-std::string NumeroDeMensaje(float valor, int decimales);
-std::string NumeroDeMensaje(float valor);
 
 // The same reading without a box: the number when the whole text is one,
 // finite in single precision (a preview while the user types).

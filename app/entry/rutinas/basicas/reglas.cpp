@@ -61,10 +61,14 @@ int IndiceIndicador(std::string_view indicador) {
   return 0;
 }
 
-bool SinCalificacion(int indice, int perfilUso, std::string_view zona) {
-  const bool zonaSinVerano = zona == "C1" || zona == "D1" || zona == "E1";
-  const bool refrigeracion = indice == 2 || indice == 4 || indice == 7;
-  return zonaSinVerano && refrigeracion && perfilUso < 3;
+bool EscalaVacia(const LimitesIndicador& l) {
+  for (float x : l)
+    if (x != 0.0f) return false;
+  return true;
+}
+
+bool SinCalificacion(int perfilUso, const LimitesIndicador& escala, const LimitesIndicador& escalaTotal) {
+  return perfilUso < 3 && EscalaVacia(escala) && !EscalaVacia(escalaTotal);
 }
 
 std::string LetraClase(const LimitesIndicador& l, float v, bool nuevo) {

@@ -30,9 +30,16 @@ using LimitesIndicador = std::array<float, 6>;
 // indicator gets no letter for this building.
 std::string LetraClase(const LimitesIndicador& l, float valor, bool nuevo);
 
-// Whether the cooling indicators go unrated: residential profile in zone
-// exactly "C1", "D1" or "E1".
-bool SinCalificacion(int indice, int perfilUso, std::string_view zonaClimatica);
+// Whether a scale holds no bands: its six limits are all 0 (the zone's
+// table gives none for the indicator: cooling in the summer zones 1, heating
+// in the alfa zones).
+bool EscalaVacia(const LimitesIndicador& l);
+// Whether an indicator goes unrated for a building: a residential one
+// (profile below 3) that holds its zone's scale (the total emissions,
+// `escalaTotal`, have bands) and whose scale for the indicator is empty,
+// whatever the zone's code. A tertiary building is rated on its reference
+// building's figures.
+bool SinCalificacion(int perfilUso, const LimitesIndicador& escala, const LimitesIndicador& escalaTotal);
 
 // The surface heat-transfer coefficient "he" or "hi" (W/m2K) of a
 // construction kind ("Muros_exterior-interior" ...); 0 for a name or kind

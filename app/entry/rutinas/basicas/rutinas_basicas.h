@@ -18,8 +18,9 @@ class RutinasBasicas {
 
   // --- Typed numbers -------------------------------------------------------
   // Reads a typed text against the entry `clave` of the key table; an
-  // unusable or out-of-range text is replaced by an allowed value and the
-  // user is told so. Returns the accepted value.
+  // unusable or out-of-range text, or a fraction for an integer key, is
+  // replaced by an allowed value and the user is told so. Returns the
+  // accepted value.
   float ValidarDato(std::string texto, std::string clave);
   // The same with the caller's value taken instead of the key's substitute
   // (a rejected count that keeps the count it had).

@@ -32,7 +32,8 @@ const ClaveValidacion kClaves[] = {
     {"RatioQS", "Ratio calor sensible ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioVent", "Caudal ventilación", TipoNumero::Entero, -1.0f, 1000000.0f, 1000.0f, " m3/h"},
-    {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
+    // The lighting load follows the installed power ("PotIlu").
+    {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"Lux", "Lux", TipoNumero::Real, 1.0f, 2000.0f, 400.0f, " lux"},
     {"EVEIIMax", "VEIIMax", TipoNumero::Real, 0.5f, 10.0f, 5.0f, " W/m2 por cada 100lux"},
@@ -43,7 +44,8 @@ const ClaveValidacion kClaves[] = {
     {"Long", "La longitud", TipoNumero::Real, 0.0f, 1000000.0f, 50.0f, " m"},
     {"Volumen", "El volumen", TipoNumero::Real, 0.0f, 3000000.0f, 0.0f, " m3"},
     {"CoefU", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 10.0f, 1.0f, " W/m2K"},
-    {"CoefUH", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 6.0f, 5.0f, " W/m2K"},
+    // A skylight's metal frame reaches 7,2 and its single glass 6,9.
+    {"CoefUH", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 7.5f, 5.0f, " W/m2K"},
     {"Renov", "El nº de renovaciones", TipoNumero::Real, 0.0f, 30.0f, 0.5f, " Renov/h"},
     {"Resist", "La resistencia térmica", TipoNumero::Real, 0.0f, 10.0f, 1.0f, " m2K/W"},
     {"FSCristal", "El factor solar del cristal", TipoNumero::Real, 0.0f, 0.9f, 0.8f, " "},
@@ -70,7 +72,8 @@ const ClaveValidacion kClaves[] = {
     // A tank of less than a litre stops a run: the edit accepts what a run does.
     {"VolumenAcu", "El volumen del acumulador", TipoNumero::Entero, 1.0f, 500000.0f, 100.0f, " litros"},
     {"UA", "El valor del UA", TipoNumero::Real, 0.0f, 200.0f, 1.0f, " W/K"},
-    {"PotIlu", "El valor de la PotIlu/m2", TipoNumero::Real, 0.0f, 26.0f, 5.0f, " W/m2"},
+    // An existing shop's lighting reaches several tens of W/m2.
+    {"PotIlu", "El valor de la PotIlu/m2", TipoNumero::Real, 0.0f, 100.0f, 5.0f, " W/m2"},
     {"EVEIIIlu", "El valor de la EVEIIIlu", TipoNumero::Real, 0.0f, 11.0f, 5.0f, " "},
     {"Tbaja", "La temperatura mínima depósito", TipoNumero::Entero, 45.0f, 90.0f, 45.0f, " ºC"},
     {"Talta", "La temperatura máxima depósito", TipoNumero::Entero, 46.0f, 90.0f, 60.0f, " ºC"},
@@ -115,7 +118,9 @@ const ClaveValidacion kClaves[] = {
     {"Espesor", "El espesor", TipoNumero::Real, 0.00001f, 9999.0f, 0.01f, " m"},
     {"EspesorTerreno", "El espesor", TipoNumero::Real, 0.00001f, 9999.0f, 0.2f, " m"},
     {"ResisvT", "La resistencia al paso vapor", TipoNumero::Real, 0.00001f, 9999.0f, 0.01f, " MNs/gm"},
-    {"LongPer", "La longPer", TipoNumero::Real, 0.00001f, 9999.0f, 0.2f, " m"},
+    // A shutter box is a few tens of centimetres high.
+    {"LongPer", "La longPer", TipoNumero::Real, 0.01f, 1.0f, 0.2f, " m"},
+    {"ProfundidadMuro", "La profundidad", TipoNumero::Real, 0.0f, 1000.0f, 1.0f, " m"},
     {"EspesorNuevo", "El espesor", TipoNumero::Real, 0.00001f, 1.0f, 0.1f, " m"},
     {"CaudalV", "El caudal", TipoNumero::Entero, 0.0f, 500000.0f, 300.0f, " m3/h"},
     {"VEEI", "El VEEI", TipoNumero::Real, 0.0f, 20.0f, 6.0f, " "},
@@ -278,30 +283,13 @@ TipoNumero DetectarTipo(std::string_view copia, float r, int n) {
   return static_cast<double>(n) == static_cast<double>(r) ? TipoNumero::Entero : TipoNumero::Real;
 }
 
-std::string TextoNumeroMensaje(float v) {
-  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-  // The shortest text that reads back as the value: 0,01 and not the
-  // float's 0,00999999977648258.
-  return rtl::FormatShortest(v, ',');
-}
-
-std::string TextoNumeroMensaje(float v, int decimales) {
-  if (!std::isfinite(v)) return TextoNumeroMensaje(v);
-  std::string t = rtl::FormatDecimals(v, decimales);
-  if (t.find(',') != std::string::npos) {
-    while (t.back() == '0') t.pop_back();
-    if (t.back() == ',') t.pop_back();
-  }
-  return t == "-0" ? "0" : t;
-}
-
 std::string MensajeValidacion(const ClaveValidacion& c, float tomado) {
-  return MensajeValidacion(c, TextoNumeroMensaje(tomado));
+  return MensajeValidacion(c, creible::TextoExacto(tomado));
 }
 
 std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado) {
   return MensajeRango(c.descripcion, {c.minimo, true, c.maximo}, c.unidad, tomado,
-                      [](float v) { return TextoNumeroMensaje(v); });
+                      [](float v) { return creible::TextoExacto(v); });
 }
 
 std::string MensajeRango(std::string_view descripcion, const entrada::RangoTomado& rango,
@@ -368,7 +356,7 @@ bool ClaveDeCantidad(std::string_view clave) {
       "EstarComedor", "CuartoBano", "NEquipos",   "NEmisores",   "NColectores",     "Consumo_agua_litros_dias",
       "kWh_ano_Fotovoltaico", "CaudalV", "PerDeposito", "PerCalor_m", "DWVent",   "Espesor",
       "EspesorTerreno", "EspesorNuevo", "LongPer",  "Forjado",     "AnchuraPilar",
-      "PorcHorario",  "CaudalBomba",
+      "PorcHorario",  "CaudalBomba", "ProfundidadMuro",
   };
   for (std::string_view c : kCantidades)
     if (c == clave) return true;
@@ -460,9 +448,9 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
                                            : Magnitud::Libre;
   // The numbers of a box as the edit writes them.
   const auto textoDe = [&](float v) {
-    return escritura && !escritura->entera ? TextoNumeroMensaje(v, escritura->decimales)
-           : escritura                     ? TextoNumeroMensaje(v, 0)
-                                           : TextoNumeroMensaje(v);
+    return escritura && !escritura->entera ? creible::Texto(v, escritura->decimales)
+           : escritura                     ? creible::Texto(v, 0)
+                                           : creible::TextoExacto(v);
   };
   const float absurdo = static_cast<float>(creible::MaximoDeClave(c->clave));
   // The range the entry takes, which every box of it states: the key's; a
@@ -487,15 +475,19 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     return std::nullopt;
   }
   const double leido = LeerReal(copia);
-  // A whole number is one for an integer key in any form ("1e3" is 1000);
-  // of a fraction the integer part is taken, with a box.
-  const bool fraccion = c->tipo == TipoNumero::Entero && std::isfinite(leido) && std::trunc(leido) != leido;
-  float v = static_cast<float>(fraccion ? std::trunc(leido) : leido) + 0.0f;  // "-0" is 0
+  // A whole number is one for an integer key in any form ("1e3" is 1000); a
+  // fraction where a whole number goes (an integer key, an edit that writes
+  // whole numbers) is no entry to take: the old value stays.
+  const bool entera = c->tipo == TipoNumero::Entero || (escritura && escritura->entera);
+  if (entera && std::isfinite(leido) && std::trunc(leido) != leido) {
+    aviso("Se espera un nº entero y no un real", anterior);
+    return std::nullopt;
+  }
+  float v = static_cast<float>(leido) + 0.0f;  // "-0" is 0
   // Checked as the edit will show it: 0,0001 in a two-decimal edit is 0.
   if (escritura) v = ComoSeEscribe(v, *escritura);
   // The value shown, typed again, stores it as it was.
-  if (!fraccion && std::isfinite(v) && v == (escritura ? ComoSeEscribe(anterior, *escritura) : anterior))
-    return anterior;
+  if (std::isfinite(v) && v == (escritura ? ComoSeEscribe(anterior, *escritura) : anterior)) return anterior;
 
   if (magnitud != Magnitud::Libre) {
     // A quantity is refused below 0 (at 0 for a U) and past any building
@@ -511,7 +503,7 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
 
   // The key's own rule; when two boxes would follow, the last one (which
   // names the value finally taken) is shown.
-  const char* titulo = fraccion ? "Se espera un nº entero y no un real" : nullptr;
+  const char* titulo = nullptr;
   if (v < c->minimo || (std::isinf(v) && v < 0)) {
     v = sustituto.value_or(c->sustituto);
     titulo = "Se espera un mayor o igual al mínimo";
@@ -559,7 +551,8 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float su
 
   if (tipo != c->tipo) {
     if (c->tipo == TipoNumero::Entero && tipo == TipoNumero::Real) {
-      v = static_cast<float>(n);
+      // A fraction is no whole number: the substitute (the caller's old value) stays.
+      v = sustituto;
       aviso("Se espera un nº entero y no un real", v);
     } else if (c->tipo == TipoNumero::Entero && tipo == TipoNumero::Letra) {
       v = sustituto;
@@ -588,7 +581,7 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
   RangoTomado rango{minimo, true, maximo, cero && minimo > 0.0f};
   if (escritura) rango = RangoMostrable(rango, escritura->entera ? 0 : escritura->decimales);
   const auto numero = [&](float v) {
-    return escritura ? TextoNumeroMensaje(v, escritura->entera ? 0 : escritura->decimales) : TextoNumeroMensaje(v);
+    return escritura ? creible::Texto(v, escritura->entera ? 0 : escritura->decimales) : creible::TextoExacto(v);
   };
   const auto rechazo = [&](const char* titulo) -> std::optional<float> {
     rtl::host().Mensaje(MensajeRango(BuscarClave("Cualquiera")->descripcion, rango, "", numero(anterior), numero),
@@ -607,8 +600,6 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
   return rechazo(*v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
 }
 
-std::string entrada::NumeroDeMensaje(float valor, int decimales) { return TextoNumeroMensaje(valor, decimales); }
-std::string entrada::NumeroDeMensaje(float valor) { return TextoNumeroMensaje(valor); }
 
 std::optional<float> entrada::LeerTecleado(const std::string& texto) {
   const std::string copia = NormalizarSeparadores(texto);

@@ -63,9 +63,7 @@ std::string MensajeRango(std::string_view descripcion, const entrada::RangoTomad
 // That unit: the one the caption of the field in course shows, else
 // `unidadClave` without its blanks.
 std::string UnidadDeCaja(std::string_view unidadClave);
-// A number of a box: the shortest text that reads back as the float, or
-// with `decimales` decimals and the trailing zeros dropped; "INF", "-INF".
-std::string TextoNumeroMensaje(float v);
-std::string TextoNumeroMensaje(float v, int decimales);
+// The numbers of the boxes are written by creible::Texto and
+// creible::TextoExacto.
 
 }  // namespace basicas

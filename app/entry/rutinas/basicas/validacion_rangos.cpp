@@ -11,6 +11,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/creible.h"
@@ -39,6 +40,12 @@ const Campo<T>* Buscar(const std::vector<Campo<T>>& tabla, M T::*miembro) {
     }
   }
   return nullptr;
+}
+
+// Two numbers against the rule that ties them: `bajo` above `alto`.
+std::string Orden(const char* bajo, float vb, const char* alto, float va, const std::string& unidad) {
+  return std::string(bajo) + " (" + ConUnidad(creible::TextoExacto(vb), unidad) + ") pasa de " + alto + " (" +
+         ConUnidad(creible::TextoExacto(va), unidad) + ")";
 }
 
 }  // namespace
@@ -260,6 +267,14 @@ const std::vector<Campo<Huecos>>& CamposHuecos() {
       Real<H>("Altura_Caja_de_persiana_m", "Altura caja persianas (m)", kHuecos, "LongPer",
               &H::Altura_Caja_de_persiana_m),
       EnteroPropio<H>("HuecoReh", "Reh.", kHuecos, Propio(0, 1, "", true), &H::HuecoReh),
+      // The glass and the frame, checked where the group has windows and
+      // holds each (RevisarHuecosYCapas).
+      Par(Real<H>("Fraccion_marco_tanto_por_cien", "Fracc.marco", kHuecos, "FMarco",
+                  &H::Fraccion_marco_tanto_por_cien, false)),
+      Par(Real<H>("U_cristal_W_m2K", "U del vidrio", kHuecos, "CoefUH", &H::U_cristal_W_m2K, false)),
+      Par(Real<H>("U_marco_W_m2K", "U del marco", kHuecos, "CoefUH", &H::U_marco_W_m2K, false)),
+      Par(Real<H>("FS_cristal_tanto_por_uno", "Factor solar (tanto por uno)", kHuecos, "FSCristal",
+                  &H::FS_cristal_tanto_por_uno, false)),
       // The items of the page's lists.
       EnteroPropio<H>("Indice_tipo_cristal", "Vidrio", kHuecos, Propio(0, 5, "", true), &H::Indice_tipo_cristal),
       EnteroPropio<H>("Indice_marco", "Marco", kHuecos, Propio(0, 7, "", true), &H::Indice_marco),
@@ -322,9 +337,109 @@ std::string MesesDeVeranoCruzados(int mesmin, int mesmax) {
          ")";
 }
 
+const std::vector<Suelto>& Sueltos() {
+  static const std::vector<Suelto> t = [] {
+    const Rango largo = DeClave("Long", false);
+    std::vector<Suelto> v = {
+        {"Suelo_habitable_m2", DeClave("Area"), "Area"},
+        {"Volumen_total_m3", DeClave("Volumen"), "Volumen"},
+        {"Profundidad_suelo_enterrado_m", largo, "Long"},
+        {"D_Longitud_aislamiento_m", largo, "Long"},
+        {"Perimetro_Ext_Suelo_Terreno_m", largo, "Long"},
+        {"Perimetro_Ext_Vacio_Sanitario_m", largo, "Long"},
+        {"Profundidad_muro_enterrado_m", DeClave("ProfundidadMuro", false), "ProfundidadMuro"},
+        {"nrenovventilacion", DeClave("Renov", false), "Renov"},
+        {"mesmin", RangoMesVerano()},
+        {"mesmax", RangoMesVerano()},
+        {"AlturaObstaculo", largo, "Long"},
+        {"Ancho_m", largo, "Long", true},
+        {"Alto_m", largo, "Long", true},
+        // The class of hygrometry as the list gives it (the record holds it
+        // less 3; none given reads as class 3), the floors' insulation, a
+        // layer's conductivity (0: a layer given by its resistance).
+        {"Clase_de_higrometria", Propio(3, 5, "", true, true)},
+        {"Ra_Resitencia_aislante_m2K_W", DeClave(kClaveResistencia), kClaveResistencia},
+        {"Conductividad", DeClave("K", true), "K"},
+        // The absorptivity beside an exterior colour: a fraction, the colour's.
+        {"AbsortividadCubiertasExt", DeClave("Var"), "Var"},
+        {"AbsortividadMurosExt", DeClave("Var"), "Var"},
+        // The floor each system serves, and the altitude and latitude of the
+        // title page.
+        {"Sup_ACS", DeClave("Area"), "Area"},
+        {"Sup_Calefaccion", DeClave("Area"), "Area"},
+        {"Sup_Refrigeracion", DeClave("Area"), "Area"},
+        {"asnm", DeClave("Cota"), "Cota"},
+        {"latitud", DeClave("Latitud"), "Latitud"},
+        // The dwellings and rooms of each dwelling type.
+        {"N_viviendas", DeClave("NViviendas"), "NViviendas"},
+        {"N_dormitorios_dobles", DeClave("DormitoriosDobles"), "DormitoriosDobles"},
+        {"N_salas_estar_comedor", DeClave("EstarComedor"), "EstarComedor"},
+        {"N_cuartos_de_banyo", DeClave("CuartoBano"), "CuartoBano"},
+    };
+    for (const char* o : {"Oeste", "SurOeste", "Sur", "SurEste", "Este"})
+      for (const char* q : {"_Altura", "_Distancia"}) v.push_back({std::string(o) + q, largo, "Long"});
+    for (const char* o : {"Numero_ventanas_norte", "Numero_ventanas_oeste", "Numero_ventanas_sur_oeste",
+                          "Numero_ventanas_sur", "Numero_ventanas_sur_este", "Numero_ventanas_este",
+                          "Numero_lucernarios_Hz"})
+      v.push_back({o, DeClave("NVentanas"), "NVentanas"});
+    // The U values of the envelope (0: a construction without one) and the
+    // areas of its faces, by their pages' keys.
+    const Rango u = DeClave(kClaveU, true);
+    for (const creible::Familia& f : creible::FamiliasEnvolvente()) {
+      v.push_back({f.hojaU, u, kClaveU});
+      for (const creible::Cara& cara : f.caras) v.push_back({cara.hoja, DeClave(kClaveArea), kClaveArea});
+    }
+    // The parts of the exterior walls outside the facade's first plane, and
+    // the renovation marks (a box ticked or not).
+    for (const char* o : {"oeste", "sur_oeste", "sur", "sur_este", "este"})
+      v.push_back({std::string("Muro_ext_Var_") + o + "_m2", DeClave(kClaveArea), kClaveArea});
+    for (const Recinto::MarcaRehabilitacion& m : Recinto::MarcasRehabilitacion())
+      v.push_back({m.nombre, Propio(0, 1, "", true)});
+    // The windows stacked in a column and the obstacles of a column, by
+    // orientation (the file's leaves).
+    static constexpr const char* kEnHoja[] = {"oeste", "sur_oeste", "sur", "sur_este", "este"};
+    for (const char* o : kEnHoja) {
+      v.push_back({std::string("Separacion_ventanas_vertical_") + o, largo, "Long"});
+      for (const char* hacia : kEnHoja)
+        for (const char* que : {"_distancia_obstaculo_", "_altura_obstaculo_"})
+          v.push_back({std::string("Ventana_") + o + que + hacia, largo, "Long"});
+    }
+    // The pressure is the program's figure: one of an altitude of the
+    // "Cota" key.
+    {
+      const basicas::ClaveValidacion* cota = basicas::BuscarClave("Cota");
+      v.push_back({"Pt", Propio(static_cast<float>(basicas::PresionTotalPorCota(static_cast<int>(cota->maximo))),
+                                static_cast<float>(basicas::PresionTotalPorCota(static_cast<int>(cota->minimo))), "Pa",
+                                true, true)});
+    }
+    for (const char* p : {"U_Muro_interior_W_m2K", "U_Muro_interiorD_W_m2K", "U_Cubierta_Particion_Interna_W_m2K",
+                          "U_Cubierta_Particion_InternaD_W_m2K", "U_Suelo_particion_interior_W_m2K",
+                          "U_Suelo_particion_interiorD_W_m2K"})
+      v.push_back({p, u, kClaveU});
+    return v;
+  }();
+  return t;
+}
+
+const char* ClaveDeHoja(std::string_view hoja) {
+  for (const Suelto& s : Sueltos())
+    if (s.hoja == hoja) return s.clave;
+  return nullptr;
+}
+
+namespace {
+const Rango& DeSuelto(std::string_view hoja) {
+  for (const Suelto& s : Sueltos())
+    if (s.hoja == hoja) return s.rango;
+  static const Rango kNinguno = DeClave("Cualquiera");
+  return kNinguno;
+}
+}  // namespace
+
 const Rango* RangoDeHoja(std::string_view hoja) {
   static const std::map<std::string, Rango, std::less<>> porHoja = [] {
     std::map<std::string, Rango, std::less<>> m;
+    for (const Suelto& s : Sueltos()) m.emplace(s.hoja, s.rango);
     const auto anadir = [&m](const auto& tabla) {
       for (const auto& c : tabla) m.emplace(c.hoja, c.rango);
     };
@@ -341,29 +456,41 @@ const Rango* RangoDeHoja(std::string_view hoja) {
   return it == porHoja.end() ? nullptr : &it->second;
 }
 
-const Rango& RangoHorario(int grupo, bool terciario) {
+const char* ClaveHorario(int grupo, bool terciario) {
   // A tertiary schedule is a share of the maximum in percent; a residential
   // one gives the loads in W/m² (its ventilation and hot-water rows are
   // shares in percent too). The set-point rows hold ºC, 0 for an hour
   // without set-point.
-  static const Rango kPorc = DeClave("PorcHorario");
-  static const Rango kConsigna = DeClave("TConsigna", true);
-  static const Rango kQS = DeClave("RatioQS"), kQL = DeClave("RatioQL"), kIlu = DeClave("RatioQIlu"),
-                     kEqu = DeClave("RatioQEqu");
   switch (grupo) {
-    case 4:
-    case 5: return kConsigna;
+    case kGrupoConsignaCalefaccion:
+    case kGrupoConsignaRefrigeracion: return "TConsigna";
     case 6:
-    case 7: return kPorc;
+    case 7: return "PorcHorario";
     default: break;
   }
-  if (terciario) return kPorc;
+  if (terciario) return "PorcHorario";
   switch (grupo) {
-    case 0: return kQS;
-    case 1: return kQL;
-    case 2: return kIlu;
-    default: return kEqu;
+    case 0: return "RatioQS";
+    case 1: return "RatioQL";
+    case 2: return "RatioQIlu";
+    default: return "RatioQEqu";
   }
+}
+
+const Rango& RangoHorario(int grupo, bool terciario) {
+  static const std::map<std::string, Rango, std::less<>> porClave = [] {
+    std::map<std::string, Rango, std::less<>> m;
+    for (const char* k : {"PorcHorario", "RatioQS", "RatioQL", "RatioQIlu", "RatioQEqu"}) m.emplace(k, DeClave(k));
+    m.emplace("TConsigna", DeClave("TConsigna", true));
+    return m;
+  }();
+  return porClave.find(ClaveHorario(grupo, terciario))->second;
+}
+
+std::string ConsignasCruzadas(float calefaccion, float refrigeracion) {
+  if (!(calefaccion > 0.0f && refrigeracion > 0.0f && calefaccion > refrigeracion)) return {};
+  return Orden("la consigna de calefacción", calefaccion, "la de refrigeración de la misma hora", refrigeracion,
+               "ºC");
 }
 
 const char* NombreHorario(int grupo, bool terciario) {
@@ -384,12 +511,9 @@ namespace {
 constexpr const char* kDias[DatosGenerales::NumTiposDia] = {"Laborable", "Sábado", "Domingo", "E1", "E2",
                                                             "E3",        "E4",     "E5",      "E6"};
 constexpr const char* kHojasHorario[8] = {"C1", "C2", "CIlu", "CEq", "CTCh", "CTRh", "CNR", "CCAC"};
-
-// Two numbers against the rule that ties them: `bajo` above `alto`.
-std::string Orden(const char* bajo, float vb, const char* alto, float va, const std::string& unidad) {
-  return std::string(bajo) + " (" + ConUnidad(creible::TextoExacto(vb), unidad) + ") pasa de " + alto + " (" +
-         ConUnidad(creible::TextoExacto(va), unidad) + ")";
-}
+// The day kinds as the file's elements end (no accent).
+constexpr const char* kDiasEnHoja[DatosGenerales::NumTiposDia] = {"Laborable", "Sabado", "Domingo", "E1", "E2",
+                                                                  "E3",        "E4",     "E5",      "E6"};
 
 ConsultaDeposito consultaDeposito = nullptr;
 
@@ -409,7 +533,8 @@ void Instalacion(Revision& r, const SistemaResidencial& s, int k, const Instalac
   // rule that ties it to another.
   for (const Atadura& a : ReglasQueAtan(i))
     if (!r.Nombrada(a.campo->hoja, desde))
-      r.Anadir(elemento, sistema, k + 1, a.campo->rotulo, a.campo->hoja, a.campo->donde, a.motivo);
+      r.Anadir(elemento, sistema, k + 1, a.campo->rotulo, a.campo->hoja, a.campo->donde, a.motivo,
+               {a.otro->hoja});
 }
 
 void Horarios(Revision& r, const DatosGenerales& d) {
@@ -423,10 +548,26 @@ void Horarios(Revision& r, const DatosGenerales& d) {
         if (m.empty()) continue;
         // One line for a row: its first hour out of range.
         r.Anadir(std::string("horario ") + kDias[dia] + ", hora " + std::to_string(h), "", 0,
-                 NombreHorario(g, terciario), std::string(kHojasHorario[g]) + kDias[dia], kUso, m);
+                 NombreHorario(g, terciario), std::string(kHojasHorario[g]) + kDiasEnHoja[dia], kUso, m);
         break;
       }
     }
+  }
+  // The same hour's heating set-point at most its cooling one: one line for
+  // a day type, its first hour that crosses them (where neither is named
+  // out of its range).
+  for (int dia = 0; dia < DatosGenerales::NumTiposDia; ++dia) {
+    const std::string calor = std::string(kHojasHorario[kGrupoConsignaCalefaccion]) + kDiasEnHoja[dia];
+    const std::string frio = std::string(kHojasHorario[kGrupoConsignaRefrigeracion]) + kDiasEnHoja[dia];
+    if (r.Nombrada(calor, 0) || r.Nombrada(frio, 0)) continue;
+    const PerfilHorario& c = d.Perfil(kGrupoConsignaCalefaccion, dia);
+    const PerfilHorario& f = d.Perfil(kGrupoConsignaRefrigeracion, dia);
+    for (std::size_t h = 1; h <= 24; ++h)
+      if (const std::string m = ConsignasCruzadas(c[h], f[h]); !m.empty()) {
+        r.Anadir(std::string("horario ") + kDias[dia] + ", hora " + std::to_string(h), "", 0,
+                 NombreHorario(kGrupoConsignaCalefaccion, terciario), calor, kUso, m, {frio});
+        break;
+      }
   }
   // The calendar: a day kind of the program (0 without use, 1..9).
   static const Rango kTipoDia = Propio(0, 9, "", true);
@@ -442,6 +583,8 @@ void Horarios(Revision& r, const DatosGenerales& d) {
 }  // namespace
 
 void InstalarConsultaDeposito(ConsultaDeposito consulta) { consultaDeposito = consulta; }
+
+const char* NombreDia(int dia) { return dia >= 0 && dia < DatosGenerales::NumTiposDia ? kDias[dia] : ""; }
 
 std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
   std::vector<Atadura> lista;
@@ -460,7 +603,8 @@ std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
   };
   for (const Par& p : kPares) {
     const float b = i.*p.bajo, a = i.*p.alto;
-    if (b > 0.0f && a > 0.0f && b > a) lista.push_back({CampoDe(p.bajo), Orden(p.que, b, p.sobre, a, p.unidad)});
+    if (b > 0.0f && a > 0.0f && b > a)
+      lista.push_back({CampoDe(p.bajo), Orden(p.que, b, p.sobre, a, p.unidad), CampoDe(p.alto)});
   }
   // Heat (or cold) given per unit of electricity: within the range of a
   // generator's efficiency the window takes ("Rend8").
@@ -485,7 +629,8 @@ std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {
                                              ConUnidad(creible::TextoExacto(sale), "kW") + " de " + q.que +
                                              " dan un rendimiento de " + FueraDe(cop, kRend.minimo, kRend.maximo) +
                                              ", que no está entre " + Numero(kRend.minimo) + " y " +
-                                             Numero(kRend.maximo)});
+                                             Numero(kRend.maximo),
+                     CampoDe(q.salida)});
   }
   return lista;
 }
@@ -501,18 +646,18 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   RevisarUsoYVentilacion(r, e);
   RevisarEnvolvente(r, e);
   RevisarHuecosYCapas(r, e);
+  RevisarOpciones(r, e);
   r.Tabla(CamposConstruccion(), e.GetConstruccion(), "", "", 0);
 
   // Construction: the depths of the floors on the ground and of the buried
   // walls.
   const Construccion& c = e.GetConstruccion();
-  static const Rango kLong = DeClave("Long", false);
   for (std::size_t n = 0; n < c.Profundidad_suelo_enterrado_m.size(); ++n) {
     const std::string tipo = "Suelo en contacto con el terreno, tipo " + std::to_string(n + 1);
     for (const auto& [valor, rotulo, hoja] :
          {std::tuple{c.Profundidad_suelo_enterrado_m[n], "Profundidad (m)", "Profundidad_suelo_enterrado_m"},
           std::tuple{c.D_Longitud_aislamiento_m[n], "D (m)", "D_Longitud_aislamiento_m"}}) {
-      const std::string m = Motivo(kLong, valor);
+      const std::string m = Motivo(DeSuelto(hoja), valor);
       if (!m.empty()) r.Anadir(tipo, "", 0, rotulo, hoja, kSuelos, m);
     }
   }
@@ -523,7 +668,8 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     // past any building already (creible names those); and no zone is higher
     // on average than kAlturaMaxima over its floor.
     const std::string enZona = z == 0 ? "" : "zona " + creible::Entre(zona.Nombre);
-    static const Rango kArea = DeClave("Area"), kVolumen = DeClave("Volumen");
+    const Rango& kArea = DeSuelto("Suelo_habitable_m2");
+    const Rango& kVolumen = DeSuelto("Volumen_total_m3");
     if (creible::Creible(creible::Cantidad::Superficie, zona.Suelo_habitable_m2))
       if (const std::string m = Motivo(kArea, zona.Suelo_habitable_m2); !m.empty())
         r.Anadir(enZona, "", 0, "Superficie útil habitable", "Suelo_habitable_m2", kGlobal, m);
@@ -537,7 +683,8 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
                      ConUnidad(FueraDe(static_cast<double>(zona.Volumen_total_m3) / zona.Suelo_habitable_m2, 0.0,
                                        kAlturaMaxima),
                                "m") +
-                     " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"));
+                     " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"),
+                 {"Suelo_habitable_m2"});
     }
     // Each envelope area by the key of the page edit that writes it, where
     // neither it nor its page's sum is past any building already (creible
@@ -552,21 +699,24 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
         const std::span<const float> areas = cara.areas(zona);
         for (std::size_t k = 0; k < areas.size(); ++k)
           if (creible::Creible(creible::Cantidad::Superficie, areas[k]))
-            if (const std::string m = Motivo(kArea, areas[k]); !m.empty())
+            if (const std::string m = Motivo(DeSuelto(cara.hoja), areas[k]); !m.empty())
               r.Anadir(std::string(cara.nombre) + ", tipo " + std::to_string(k + 1) + deZona, "", 0, "Superficie (m2)",
                        cara.hoja, Donde{"Edificio", f.pagina}, m);
       }
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Suelo_Terreno_m.size(); ++n)
-      if (const std::string m = Motivo(kLong, zona.Perimetro_Ext_Suelo_Terreno_m[n]); !m.empty())
+      if (const std::string m = Motivo(DeSuelto("Perimetro_Ext_Suelo_Terreno_m"), zona.Perimetro_Ext_Suelo_Terreno_m[n]);
+          !m.empty())
         r.Anadir("Suelo en contacto con el terreno, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",
                  "Perimetro_Ext_Suelo_Terreno_m", kSuelos, m);
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Vacio_Sanitario_m.size(); ++n)
-      if (const std::string m = Motivo(kLong, zona.Perimetro_Ext_Vacio_Sanitario_m[n]); !m.empty())
+      if (const std::string m =
+              Motivo(DeSuelto("Perimetro_Ext_Vacio_Sanitario_m"), zona.Perimetro_Ext_Vacio_Sanitario_m[n]);
+          !m.empty())
         r.Anadir("Suelo sobre cámara sanitaria, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",
                  "Perimetro_Ext_Vacio_Sanitario_m", kSuelos, m);
   }
   for (std::size_t n = 0; n < c.Profundidad_muro_enterrado_m.size(); ++n) {
-    const std::string m = Motivo(kProfundidad, c.Profundidad_muro_enterrado_m[n]);
+    const std::string m = Motivo(DeSuelto("Profundidad_muro_enterrado_m"), c.Profundidad_muro_enterrado_m[n]);
     if (!m.empty())
       r.Anadir("Muro a otro local, tipo " + std::to_string(n + 1), "", 0, "Profundidad (m)",
                "Profundidad_muro_enterrado_m", kMuros, m);
@@ -574,9 +724,17 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
 
   // Ventilation: the air changes and the dwellings of a block.
   const Ventilacion& v = e.GetVentilacion();
-  static const Rango kRenov = DeClave("Renov", false);
-  if (const std::string m = Motivo(kRenov, v.nrenovventilacion); !m.empty())
+  if (const std::string m = Motivo(DeSuelto("nrenovventilacion"), v.nrenovventilacion); !m.empty()) {
     r.Anadir("", "", 0, "Renovaciones/hora", "nrenovventilacion", kGlobal, m);
+    // The air flow the program works out from them (volume × renewals) is
+    // not named a second time.
+    if (e.NumRecintos() > 0) {
+      const double derivado = static_cast<double>(e.GetRecinto(0)->Volumen_total_m3) * v.nrenovventilacion;
+      std::erase_if(lista, [&](const FueraDeRango& f) {
+        return f.hoja == "Ventilacion" && std::fabs(d.Ventilacion - derivado) <= 0.005 * std::fabs(derivado) + 0.5;
+      });
+    }
+  }
   if ((d.PerfilUso == 1 || d.PerfilUso == 2) && v.NumeroViviendas() <= 0)
     r.Anadir("", "", 0, "Nº viviendas", "N_viviendas", kGlobal,
              "un bloque de viviendas sin ninguna vivienda (" + std::to_string(v.NumeroViviendas()) +
@@ -588,16 +746,15 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
       "Oeste_Altura",   "Oeste_Distancia",   "SurOeste_Altura", "SurOeste_Distancia", "Sur_Altura",
       "Sur_Distancia",  "SurEste_Altura",    "SurEste_Distancia", "Este_Altura",      "Este_Distancia"};
   for (int k = 0; k < ObstaculosRemotos::NumValores; ++k)
-    if (const std::string m = Motivo(kLong, o[k]); !m.empty())
+    if (const std::string m = Motivo(DeSuelto(kObstaculos[k]), o[k]); !m.empty())
       r.Anadir("obstáculos remotos", "", 0, k % 2 == 0 ? "Altura (m)" : "Distancia (m)", kObstaculos[k], kEntorno, m);
 
   // The summer months, first to last, as the title page's lists give them
   // (0 and 13 stand for a summer of no month).
   const Localizacion& L = e.GetLocalizacion();
-  const Rango& kMes = RangoMesVerano();
-  if (const std::string m = Motivo(kMes, L.mesmin); !m.empty())
+  if (const std::string m = Motivo(DeSuelto("mesmin"), L.mesmin); !m.empty())
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
-  if (const std::string m = Motivo(kMes, L.mesmax); !m.empty())
+  if (const std::string m = Motivo(DeSuelto("mesmax"), L.mesmax); !m.empty())
     r.Anadir("", "", 0, "Mes fin verano", "mesmax", kTitulo, m);
   if (const std::string m = MesesDeVeranoCruzados(L.mesmin, L.mesmax); !m.empty())
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
@@ -610,7 +767,8 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     r.Tabla(CamposHuecos(), h, hueco, "", 0);
     for (int k = 0; k < Huecos::NumColumnas; ++k)
       for (std::size_t o2 = 0; o2 < 3; ++o2)
-        if (const std::string m = Motivo(kLong, h.Columnas[static_cast<std::size_t>(k)].AlturaObstaculo[o2]);
+        if (const std::string m =
+                Motivo(DeSuelto("AlturaObstaculo"), h.Columnas[static_cast<std::size_t>(k)].AlturaObstaculo[o2]);
             !m.empty())
           r.Anadir(hueco, "", 0, "Altura (m)", "AlturaObstaculo", kHuecos, "la altura del obstáculo " + m);
   }

@@ -128,8 +128,45 @@ const Campo<Construccion>* CampoDe(float Construccion::*miembro);
 const Rango& RangoMesVerano();
 std::string MesesDeVeranoCruzados(int mesmin, int mesmax);
 
-// The range of a field of a table by the project-file leaf (or attribute)
-// that keeps it; none for a leaf no table holds.
+// A stored text that is one item of a list the window offers: the leaf of
+// the project file, the caption of the list, where it is chosen, its items.
+// A text of a file no item holds is named when the file opens and refused
+// by the check before a run (an empty text is one the file does not give,
+// where `sinTexto`).
+struct Opcion {
+  const char* hoja;
+  const char* rotulo;
+  Donde donde;
+  std::vector<std::string> lista;
+  bool sinTexto = false;
+  bool conAno = false;  // a year (a whole number) is an item too: the list's edit takes one
+};
+const std::vector<Opcion>& Opciones();
+const Opcion* OpcionDeHoja(std::string_view hoja);
+// Why `texto` is no item of the list («Foo» no es ninguna de las opciones
+// ...); empty when it is one.
+std::string MotivoOpcion(const Opcion& o, std::string_view texto);
+
+// The numbers no record's table holds one by one (a zone's floor and
+// volume, the envelope's areas and U values by the keys of their pages'
+// edits, perimeters and depths, obstacles, the windows' sides and counts,
+// the air changes, the summer months): the leaf that keeps each and its
+// range, which the check of a building holds them to.
+struct Suelto {
+  std::string hoja;
+  Rango rango;
+  const char* clave = nullptr;  // the key of the edit that writes it; none for a bound of its own
+  // Its highest value also depends on another (a window's side, by the
+  // window's area).
+  bool atado = false;
+};
+const std::vector<Suelto>& Sueltos();
+// The key of the edit that writes the number of a leaf; null for none.
+const char* ClaveDeHoja(std::string_view hoja);
+
+// The range of a number by the project-file leaf (or attribute) that keeps
+// it, from the tables and the loose numbers; none for a leaf the book does
+// not hold.
 const Rango* RangoDeHoja(std::string_view hoja);
 
 // The keys of the envelope's edits whose fields the table checks by key
@@ -146,6 +183,16 @@ std::string MotivoFactor(const Construccion& c, float Construccion::*fi, float v
 // building of that use (tertiary or not), and its caption.
 const Rango& RangoHorario(int grupo, bool terciario);
 const char* NombreHorario(int grupo, bool terciario);
+// The day kind 0..8 as the schedule page's grids are titled ("Laborable").
+const char* NombreDia(int dia);
+// The validation key of that range, which the schedule grids check a cell by.
+const char* ClaveHorario(int grupo, bool terciario);
+// The schedule groups of the heating and cooling set-points.
+inline constexpr int kGrupoConsignaCalefaccion = 4;
+inline constexpr int kGrupoConsignaRefrigeracion = 5;
+// The same hour's heating set-point above its cooling set-point (both
+// given; 0 is no set-point): why; empty when they go together.
+std::string ConsignasCruzadas(float calefaccion, float refrigeracion);
 
 // Whether an installation of a system of that service has a store (whose
 // set-points its scheme check names); the calculation engine installs it.
@@ -161,6 +208,7 @@ void InstalarConsultaDeposito(ConsultaDeposito consulta);
 struct Atadura {
   const Campo<Instalaciones>* campo;
   std::string motivo;
+  const Campo<Instalaciones>* otro;  // the field it is tied to
 };
 std::vector<Atadura> ReglasQueAtan(const Instalaciones& i);
 
@@ -175,6 +223,9 @@ struct FueraDeRango {
   std::string ventana;
   std::string pestana;
   std::string motivo;   // "-4,2 kW no está entre 0 y 99999 kW"
+  // The other leaves the reason quotes (the total a sensible power passes,
+  // the area a peak power is set on): a save writes them with every digit.
+  std::vector<std::string> atadas = {};
 };
 
 // Every number of the building outside its range and every pair against

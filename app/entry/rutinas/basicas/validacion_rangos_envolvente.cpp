@@ -46,20 +46,19 @@ Donde DondePagina(const std::string& pagina) {
 // The U of every construction by the key of its edit; one creible names
 // already (an element with area) is not named again.
 void Transmitancias(Revision& r, const Edificio& e) {
-  static const Rango kU = DeClave(kClaveU, true);
   const auto una = [&](int slot, const std::string& elemento, const char* hoja, Donde donde) {
     const composicion* c = e.GetComposicion(slot);
     if (c == nullptr) return;
-    if (const std::string m = Motivo(kU, c->U); !m.empty())
+    if (const std::string m = Motivo(*RangoDeHoja(hoja), c->U); !m.empty())
       r.Anadir(elemento + " (" + creible::Entre(c->NombreComposicion) + ")", "", 0, "U (W/m2K)", hoja, donde, m);
   };
   for (const creible::Familia& f : creible::FamiliasEnvolvente())
-    for (std::size_t k = 0; k < f.slots.size(); ++k) {
+    for (std::size_t k = 0; k < f.ranuras.size(); ++k) {
       float area = 0.0f;
       for (int z = 0; z < e.NumRecintos(); ++z) area += creible::AreaDeTipo(f, *e.GetRecinto(z), k);
-      const composicion* c = e.GetComposicion(f.slots[k]);
+      const composicion* c = e.GetComposicion(f.ranuras[k]);
       if (c != nullptr && area > 0.0f && !creible::Creible(creible::Cantidad::U, c->U)) continue;
-      una(f.slots[k], std::string(f.nombre) + ", " + Tipo(k), f.hojaU, DondePagina(f.pagina));
+      una(f.ranuras[k], std::string(f.nombre) + ", " + Tipo(k), f.hojaU, DondePagina(f.pagina));
     }
   for (const Particion& p : kParticiones)
     for (std::size_t k = 0; k < 2; ++k) una(p.slots[k], std::string(p.nombre) + ", " + Tipo(k), p.hoja, p.donde);
@@ -96,19 +95,16 @@ void RevisarEnvolvente(Revision& r, const Edificio& e) {
 
   // The class of hygrometry, as the list gives it (the record holds it less
   // 3); a file without it reads 0, which the calculation takes as class 3.
-  static const Rango kClase = Propio(3, 5, "", true, true);
-  if (const std::string m = Motivo(kClase, c.Clase_de_higrometria + 3); !m.empty())
+  if (const std::string m = Motivo(*RangoDeHoja("Clase_de_higrometria"), c.Clase_de_higrometria + 3); !m.empty())
     r.Anadir("", "", 0, "Clase de higrometría", "Clase_de_higrometria", kGlobal, m);
 
   // The insulation of the floors on the ground.
-  static const Rango kResist = DeClave(kClaveResistencia);
   for (std::size_t n = 0; n < c.Ra_Resitencia_aislante_m2K_W.size(); ++n)
-    if (const std::string m = Motivo(kResist, c.Ra_Resitencia_aislante_m2K_W[n]); !m.empty())
+    if (const std::string m = Motivo(*RangoDeHoja("Ra_Resitencia_aislante_m2K_W"), c.Ra_Resitencia_aislante_m2K_W[n]);
+        !m.empty())
       r.Anadir("Suelo en contacto con el terreno, " + Tipo(n), "", 0, "Ra (m2K/W)", "Ra_Resitencia_aislante_m2K_W",
                kSuelos, m);
 
-  static const Rango kMarca = Propio(0, 1, "", true);
-  static const Rango kArea = DeClave(kClaveArea);
   struct Fuera {
     const char* nombre;
     const char* hoja;
@@ -129,11 +125,11 @@ void RevisarEnvolvente(Revision& r, const Edificio& e) {
     // part of their orientation's area, by the key of its edit.
     for (const Fuera& f : kFuera)
       for (std::size_t k = 0; k < (zona.*f.areas).size(); ++k)
-        if (const std::string m = Motivo(kArea, (zona.*f.areas)[k]); !m.empty())
+        if (const std::string m = Motivo(*RangoDeHoja(f.hoja), (zona.*f.areas)[k]); !m.empty())
           r.Anadir(std::string(f.nombre) + ", " + Tipo(k) + deZona, "", 0, "Fuera 1º plano", f.hoja, kMuros, m);
     // The renovation marks: a box ticked or not (15 walls, 16 roofs, 15 floors).
     for (std::size_t i = 0; i < marcas.size(); ++i)
-      if (const std::string m = Motivo(kMarca, zona.*marcas[i].campo); !m.empty())
+      if (const std::string m = Motivo(*RangoDeHoja(marcas[i].nombre), zona.*marcas[i].campo); !m.empty())
         r.Anadir(z == 0 ? "" : "zona " + creible::Entre(zona.Nombre), "", 0, "Reh.", marcas[i].nombre,
                  i < 15 ? kMuros : i < 31 ? kCubiertas : kSuelos, m);
   }

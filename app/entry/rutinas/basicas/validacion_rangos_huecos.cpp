@@ -17,17 +17,19 @@ using namespace tabla;
 namespace {
 
 using M = material;
+using H = Huecos;
 
 // Where a layer's material is mended: the layered composition of its page
 // (the page is the layer's own, set when the building is checked).
 constexpr Donde kCapas{"Edificio", "composición por capas"};
 
 // Materials: no building material is denser than 25 000 kg/m³ (lead holds
-// 11 300); a vapour resistance factor reaches 1 000 000 for the metals and
-// glass the libraries call "infinite". 0 is a figure not given (an air gap
+// 11 300); a vapour resistance factor goes past 1 000 000 for the metals and
+// glass the libraries call "infinite" (a foil barrier is given 7 500 000),
+// short of 100 000 000. 0 is a figure not given (an air gap
 // has neither density nor specific heat).
 const Rango kDensidad = Propio(0, 25000, "kg/m3");
-const Rango kFactorVapor = Propio(0, 1.0e6f, "");
+const Rango kFactorVapor = Propio(0, 1.0e8f, "");
 
 // The compositions of glazing kinds 0..4, as many as the page lists.
 constexpr std::array<int, 5> kComposicionesVidrio = {7, 30, 30, 30, 30};
@@ -88,6 +90,36 @@ void RevisarHuecosYCapas(Revision& r, const Edificio& e) {
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     const std::string hueco = "hueco " + creible::Entre(h.Nombre_hueco);
+    // The glass where the frame leaves some, the frame where it has some,
+    // by the keys of the page's edits (past any building, creible names
+    // them).
+    int ventanas = 0;
+    for (const ColumnaHuecos& col : h.Columnas) ventanas += col.NumVentanas();
+    const float marco = h.Fraccion_marco_tanto_por_cien;
+    if (ventanas > 0 && creible::Creible(creible::Cantidad::Porcentaje, marco)) {
+      const struct {
+        float H::*campo;
+        creible::Cantidad cantidad;
+        bool tiene;
+      } kPartes[] = {{&H::U_cristal_W_m2K, creible::Cantidad::U, marco < 100.0f},
+                     {&H::FS_cristal_tanto_por_uno, creible::Cantidad::Fraccion, marco < 100.0f},
+                     {&H::U_marco_W_m2K, creible::Cantidad::U, marco > 0.0f}};
+      for (const auto& p : kPartes) {
+        const Campo<H>* c = CampoDe(p.campo);
+        if (!p.tiene || !creible::Creible(p.cantidad, h.*p.campo)) continue;
+        if (const std::string m = Motivo(c->rango, h.*p.campo); !m.empty())
+          r.Anadir(hueco, "", 0, c->rotulo, c->hoja, c->donde, m);
+      }
+    }
+    // The windows of each column by the key of the page's count edits.
+    static constexpr std::pair<int, const char*> kCuentas[] = {
+        {0, "Numero_ventanas_norte"}, {1, "Numero_ventanas_oeste"},    {2, "Numero_ventanas_sur_oeste"},
+        {3, "Numero_ventanas_sur"},   {4, "Numero_ventanas_sur_este"}, {5, "Numero_ventanas_este"},
+        {7, "Numero_lucernarios_Hz"}};
+    for (const auto& [columna, hoja] : kCuentas)
+      if (const std::string m = Motivo(*RangoDeHoja(hoja), h.Columnas[static_cast<std::size_t>(columna)].NumVentanas());
+          !m.empty())
+        r.Anadir(hueco, "", 0, "Número de huecos", hoja, kHuecos, m);
     if (const Rango* composiciones = RangoComposicionVidrio(h.Indice_tipo_cristal))
       if (const std::string m = Motivo(*composiciones, h.Indice_cristal_concreto); !m.empty())
         r.Anadir(hueco, "", 0, "Composición", "Indice_cristal_concreto", kHuecos, "la composición nº " + m);

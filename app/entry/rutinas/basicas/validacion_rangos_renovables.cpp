@@ -104,11 +104,15 @@ void RevisarRenovables(Revision& r, const Edificio& e) {
   } kCampos[] = {{&D::PotPico_FV, &D::Super_FV}, {&D::PotPico_FV2, &D::Super_FV2}, {&D::PotPico_FV3, &D::Super_FV3}};
   for (const auto& k : kCampos) {
     const float pico = d.*k.pico, area = d.*k.area;
-    if (!(pico > 0.0f && area > 0.0f && pico > area * kPicoPorMetro)) continue;
+    // A peak power on no area at all is past it too.
+    if (!(pico > 0.0f && pico > area * kPicoPorMetro)) continue;
     const Campo<D>* c = CampoDe(k.pico);
+    // Either named out of its range already is not named again.
+    if (r.Nombrada(c->hoja, 0) || r.Nombrada(CampoDe(k.area)->hoja, 0)) continue;
     r.Anadir("", "", 0, c->rotulo, c->hoja, c->donde,
              ConUnidad(creible::TextoExacto(pico), "kWp") + " en " + ConUnidad(creible::TextoExacto(area), "m²") +
-                 " pasa de " + Numero(kPicoPorMetro) + " kWp por m², lo que da el sol a pleno");
+                 " pasa de " + Numero(kPicoPorMetro) + " kWp por m², lo que da el sol a pleno",
+             {CampoDe(k.area)->hoja});
   }
 }
 

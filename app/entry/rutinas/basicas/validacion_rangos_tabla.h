@@ -63,7 +63,6 @@ inline const Rango kCuenta = Propio(0, 1.0e9f, "", true);
 // storeys' height; no building's zone is a hundred metres high throughout.
 inline constexpr float kAlturaMaxima = 100.0f;  // m
 inline const Rango kLongitud = Propio(0, 1.0e6f, "m");
-inline const Rango kProfundidad = Propio(0, 1000, "m");
 inline const Rango kN50 = Propio(0, 100, "1/h");
 inline const Rango kPotenciaPico = Propio(0, 99999, "kWp");
 inline const Rango kPorcentaje = Propio(0, 100, "%");
@@ -96,7 +95,7 @@ Campo<T> Par(Campo<T> c) {
   return c;
 }
 
-inline std::string Numero(float v) { return basicas::TextoNumeroMensaje(v); }
+inline std::string Numero(float v) { return creible::TextoExacto(v); }
 
 // A figure the program derives (a ratio, a height) that lies outside
 // [minimo, maximo], with as few decimals as keep it outside: never "0,5, que
@@ -134,8 +133,10 @@ class Revision {
   }
 
   void Anadir(const std::string& elemento, const std::string& sistema, int instalacion, const std::string& campo,
-              const std::string& hoja, Donde donde, const std::string& motivo) {
-    lista_.push_back({sistema, instalacion, elemento, campo, hoja, donde.ventana, donde.pestana, motivo});
+              const std::string& hoja, Donde donde, const std::string& motivo,
+              std::vector<std::string> atadas = {}) {
+    lista_.push_back(
+        {sistema, instalacion, elemento, campo, hoja, donde.ventana, donde.pestana, motivo, std::move(atadas)});
   }
 
   std::size_t Cuenta() const { return lista_.size(); }
@@ -155,5 +156,6 @@ void RevisarRenovables(Revision& r, const Edificio& e);
 void RevisarUsoYVentilacion(Revision& r, const Edificio& e);
 void RevisarEnvolvente(Revision& r, const Edificio& e);
 void RevisarHuecosYCapas(Revision& r, const Edificio& e);
+void RevisarOpciones(Revision& r, const Edificio& e);
 
 }  // namespace rangos::tabla

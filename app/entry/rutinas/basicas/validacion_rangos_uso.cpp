@@ -135,7 +135,7 @@ void RevisarUsoYVentilacion(Revision& r, const Edificio& e) {
   const std::string m = ReglaByPass(d.Teminrec, d.Temaxrec);
   if (!m.empty() && !r.Nombrada("Teminrec", 0) && !r.Nombrada("Temaxrec", 0)) {
     const Campo<D>* c = CampoDe(&D::Teminrec);
-    r.Anadir("", "", 0, c->rotulo, c->hoja, c->donde, m);
+    r.Anadir("", "", 0, c->rotulo, c->hoja, c->donde, m, {CampoDe(&D::Temaxrec)->hoja});
   }
 }
 

@@ -251,8 +251,6 @@ FotoProyecto FotografiarProyecto(Entorno& en) {
   for (int f = 1; f < v.Filas("SGCatastro"); ++f)
     p.ventana.push_back("catastro " + v.Celda("SGCatastro", 0, f) + "|" + v.Celda("SGCatastro", 1, f) +
                                            "|" + v.Celda("SGCatastro", 2, f));
-  for (int f = 1; f < v.Filas("SGInalterables"); ++f)
-    p.ventana.push_back("inalterable " + v.Celda("SGInalterables", 0, f) + "|" + v.Celda("SGInalterables", 1, f));
   return p;
 }
 

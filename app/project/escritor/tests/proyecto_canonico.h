@@ -47,6 +47,9 @@ inline void RellenarDatosGenerales(DatosGenerales& d, int variante, bool terciar
   d.NormativaInstalaciones = "RITE";
   d.Otra_legislacion_aplicable = "Ordenanza";
   d.GradoProteccion = "Integral";
+  // Each building its own elements.
+  d.ElementosInalterables = {{"Fachada", "Fachada principal de ladrillo"}, {"Cubierta", "Teja árabe"}};
+  if (variante > 0) d.ElementosInalterables = {{"Portal", "Portal " + std::to_string(variante)}};
   d.Certificador_Nombre = "Ana García";
   d.Certificador_NIF = "12345678Z";
   d.Certificador_Empresa = "Energía SL";
@@ -469,11 +472,6 @@ inline void ConstruirProyectoCanonico(Entorno& en) {
     w.PonerCelda("SGCatastro", 1, f, "AB12345678C" + std::to_string(f));
     w.PonerCelda("SGCatastro", 2, f, "000" + std::to_string(f));
   }
-  w.PonerFilas("SGInalterables", 3);
-  w.PonerCelda("SGInalterables", 0, 1, "Fachada");
-  w.PonerCelda("SGInalterables", 1, 1, "Fachada principal de ladrillo");
-  w.PonerCelda("SGInalterables", 0, 2, "Cubierta");
-  w.PonerCelda("SGInalterables", 1, 2, "Teja árabe");
   w.PonerMarcado("CBZonaclimatica", true);
   w.Imagen = DataURLPNG(3, 2);
   w.Plano = DataURLJPEG(4, 4);

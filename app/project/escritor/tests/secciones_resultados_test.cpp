@@ -271,9 +271,12 @@ TEST(SeccionesResultados, Tablas) {
   s.Poner(VistaDemanda(), R::SGMensual_Cale, 13, 4, "3000,0");
   s.Poner(VistaFotovoltaica(), R::SGMensual_Cale, 13, 8, "4500,5");
   s.Poner(VistaFotovoltaica(), R::SGMensual_Cale, 13, 9, "4000,0");
-  // The rated emissions: 12 kg/m2 from electricity of 25,0163 in all.
-  b.EmisionesElectricidad = 12.0f;
-  b.EmisionesTotales = 25.0163f;
+  // The CO2 of the table "Total": the 50000 kWh of grid electricity of hot
+  // water at 0,331 kg/kWh, 16550 kg, of a certified 178,5163 kg/m2 (all of
+  // it hot water).
+  b.FactorCO2[1] = 0.331f;
+  b.EmisionesACS[0] = 178.5163f;
+  b.EmisionesTotales = 178.5163f;
 
   XMLNode tablas = Seccion(s.en.Escribir(), "Tablas");
   EXPECT_EQ(Nombres(tablas), (std::vector<std::string>{"EnergiasRenovables", "DesgloseEmisiones"}));
@@ -322,23 +325,25 @@ TEST(SeccionesResultados, Tablas) {
   EXPECT_EQ(TextoDe(fv, "EnergiaGenerada"), "4500.50");
   EXPECT_EQ(TextoDe(fv, "EnergiaGeneradaAutoconsumida"), "4000.00");
   XMLNode desglose = tablas.getChildNode("DesgloseEmisiones");
-  // Per m2: 12 and 25,0163 - 12 = 13,0163; for the 100 m2: 1200 and 1301,63,
-  // each rounded once (the two-decimal text keeps five significant digits).
-  EXPECT_EQ(TextoDe(desglose, "ConsumoElectrico"), "12.00");
+  // Per m2: 16550 / 100 = 165,5 and 178,5163 - 165,5 = 13,0163; for the
+  // year 16550 and 17851,63 - 16550 = 1301,63 kg, each rounded once to two
+  // decimals, every integer digit kept.
+  EXPECT_EQ(TextoDe(desglose, "ConsumoElectrico"), "165.50");
   EXPECT_EQ(TextoDe(desglose, "ConsumoOtros"), "13.02");
-  EXPECT_EQ(TextoDe(desglose, "TotalConsumoElectrico"), "1200.00");
-  EXPECT_EQ(TextoDe(desglose, "TotalConsumoOtros"), "1301.60");
+  EXPECT_EQ(TextoDe(desglose, "TotalConsumoElectrico"), "16550.00");
+  EXPECT_EQ(TextoDe(desglose, "TotalConsumoOtros"), "1301.63");
 }
 
 TEST(SeccionesResultados, TablasSinRenovables) {
   Sencillo s;
   s.Resultados();
+  // Certified emissions of 25,5 kg/m2 (all of heating), none from
+  // electricity: 25,50 and, for the 100 m2, 2550,00 from the other carriers.
+  s.en.Activo().GetCalculo()->Base().EmisionesCalefaccion[0] = 25.5f;
   XMLNode tablas = Seccion(s.en.Escribir(), "Tablas");
   EXPECT_EQ(tablas.getChildNode("EnergiasRenovables").nChildNode(), 0);
   EXPECT_EQ(Nombres(tablas.getChildNode("DesgloseEmisiones")),
             (std::vector<std::string>{"ConsumoElectrico", "ConsumoOtros", "TotalConsumoElectrico", "TotalConsumoOtros"}));
-  // Rated emissions of 25,5 kg/m2, none from electricity: 25,50 and, for the
-  // 100 m2, 2550,00 from the other carriers.
   EXPECT_EQ(TextoDe(tablas.getChildNode("DesgloseEmisiones"), "ConsumoElectrico"), "0.00");
   EXPECT_EQ(TextoDe(tablas.getChildNode("DesgloseEmisiones"), "ConsumoOtros"), "25.50");
   EXPECT_EQ(TextoDe(tablas.getChildNode("DesgloseEmisiones"), "TotalConsumoOtros"), "2550.00");

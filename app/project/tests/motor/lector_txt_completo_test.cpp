@@ -4,16 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "app/project/abrir.h"
+#include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The lines of a box, each a value named.
+std::vector<std::string> Lineas(const std::string& texto) {
+  std::vector<std::string> v;
+  std::stringstream s(texto);
+  for (std::string l; std::getline(s, l);)
+    if (l.rfind("- ", 0) == 0) v.push_back(l);
+  return v;
+}
 
 class LectorTextoCompleto : public prueba::ConDatosDelPrograma {
  protected:
@@ -47,7 +62,13 @@ class LectorTextoCompleto : public prueba::ConDatosDelPrograma {
 
 TEST_F(LectorTextoCompleto, ProyectoYCompaneroSeLeenYSeCalculan) {
   ASSERT_TRUE(Abrir()) << (host.mensajes.empty() ? "" : host.Textos().back());
-  EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
+  // The facade's stored U is not that of its layers, as the current format
+  // says it: one box.
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(host.mensajes[0].texto.find("la U de «Fachada de ladrillo» en el fichero (1,30 W/m²K) no es la de sus "
+                                        "capas (1,85 W/m²K)"),
+            std::string::npos)
+      << host.mensajes[0].texto;
   ASSERT_EQ(Gestor().NumEdificios(), 2);
   Edificio& v = *Gestor().GetEdificio("Viejo");
   Edificio& m = *Gestor().GetEdificio("Mejora_1");
@@ -62,7 +83,9 @@ TEST_F(LectorTextoCompleto, ProyectoYCompaneroSeLeenYSeCalculan) {
   EXPECT_EQ(d.EdificioEsc, "A");
   EXPECT_EQ(d.Fecha, "14/06/2006");
   EXPECT_EQ(d.ReferenciaCatastral, "0834567DF3803C0001XY");
-  EXPECT_EQ(d.Certificador_Apellidos, "Puig Serra");
+  EXPECT_EQ(d.Certificador_Nombre, "Jordi Puig Serra");
+  EXPECT_EQ(d.Certificador_Apellidos, "");
+  EXPECT_EQ(d.TipoCertificado, "Existente");
   EXPECT_EQ(d.PerfilUso, 1);
   EXPECT_EQ(Ventana().Texto("DateTimePicker1"), "14/06/2006");
   // The place of the indexes, with its climate from the table.
@@ -160,6 +183,36 @@ TEST_F(LectorTextoCompleto, SinPerfilDeUsoNoSeCalculaYSeDiceDonde) {
     const BaseCalculo& b = Gestor().GetEdificio(nombre)->GetCalculo()->Base();
     EXPECT_FALSE(b.TieneResultados()) << nombre;
     EXPECT_EQ(b.EmisionesTotales, 0.0f) << nombre;
+  }
+}
+
+// The old text projects of the reader tests, opened, saved in the current
+// format and opened again: the reopen says nothing the first open did not.
+TEST_F(LectorTextoCompleto, GuardadoYReabiertoSinCajaNueva) {
+  for (const char* f : {"una_zona.txt", "dos_zonas.txt", "texto_v26.txt"}) {
+    SCOPED_TRACE(f);
+    fs::copy_file(prueba::RaizFuentes() / "app/project/tests/fixtures" / f, Carpeta() / "proyectos" / f,
+                  fs::copy_options::overwrite_existing);
+    host.Limpiar();
+    {
+      TAbrir abrir(&operaciones_);
+      abrir.AbrirProyecto((Carpeta() / "proyectos" / f).string(), "Nuevo");
+      ASSERT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
+    }
+    std::set<std::string> dichas;
+    for (const std::string& t : host.Textos())
+      for (const std::string& l : Lineas(t)) dichas.insert(l);
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    host.Limpiar();
+    ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+    host.Limpiar();
+    {
+      TAbrir abrir(&operaciones_);
+      abrir.AbrirProyecto(guardado.string(), "Nuevo");
+      ASSERT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
+    }
+    for (const std::string& t : host.Textos())
+      for (const std::string& l : Lineas(t)) EXPECT_TRUE(dichas.count(l) > 0) << l;
   }
 }
 

@@ -18,7 +18,9 @@
 #include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
+#include "app/project/tests/fuera_de_rango_casos.h"
 #include "app/project/tests/sin_sentido_casos.h"
+#include "app/engine/resultados/resultados_certificacion.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
 
@@ -316,6 +318,95 @@ TEST_F(UnRangoPorCampo, CadaNumeroDelFicheroFueraDeSuRangoSeNombra) {
   for (const auto& [hoja, que] : sinNombrar) ADD_FAILURE() << que;
   // The three projects write most of what a building holds.
   EXPECT_GT(vistas.size(), 300u);
+}
+
+
+
+// A save never changes whether or why a building is refused: every file of
+// the nonsense suites and every road project, opened and checked before a
+// run, saved, reopened and checked again, gives the same findings word for
+// word; a road project certifies to the same letters and figures.
+class GuardarNoCambiaElVeredicto : public FicherosSinSentido {
+ protected:
+  void SetUp() override {
+    FicherosSinSentido::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
+  }
+
+  // The findings of the check before a run of the open project's buildings.
+  std::string Veredicto() {
+    Form1->Gestor->activo->InvalidarResultados();
+    return motor::AvisoAntesDeCalcular(*Form1->Gestor);
+  }
+
+  // Opened, checked, saved, reopened and checked: both findings.
+  std::pair<std::string, std::string> AntesYDespues(const std::string& nombre, const std::string& contenido) {
+    const fs::path fichero = Carpeta() / "proyectos" / nombre;
+    prueba::Escribir(fichero, contenido);
+    Abrir(fichero);
+    const std::string antes = Veredicto();
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    host.Limpiar();
+    EXPECT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+    Abrir(guardado);
+    return {antes, Veredicto()};
+  }
+};
+
+TEST_F(GuardarNoCambiaElVeredicto, LosFicherosSinSentidoDicenLoMismo) {
+  const std::string base = sin_sentido::Base();
+  for (const sin_sentido::SinSentido& c : sin_sentido::CasosSinSentido()) {
+    if (!c.abre) continue;
+    SCOPED_TRACE(c.fichero);
+    const auto [antes, despues] = AntesYDespues(c.fichero, c.cambio(base));
+    EXPECT_EQ(despues, antes);
+  }
+}
+
+TEST_F(GuardarNoCambiaElVeredicto, CadaValorFueraDeRangoSigueRechazado) {
+  for (const fuera_de_rango::Caso& c : fuera_de_rango::Casos()) {
+    SCOPED_TRACE(c.nombre);
+    const auto [antes, despues] =
+        AntesYDespues(std::string(c.nombre) + ".xml", c.cambio(sin_sentido::Recorrido(c.fixture)));
+    EXPECT_NE(antes.find(c.campo.substr(0, 40)), std::string::npos) << antes;
+    EXPECT_EQ(despues, antes);
+  }
+}
+
+TEST_F(GuardarNoCambiaElVeredicto, LasObrasDelProgramaSeCertificanIgual) {
+  for (const char* ruta : {"databaseCTE/ZonaB3.met"}) ASSERT_TRUE(CopiarDeLaConstruccion(ruta));
+  fs::copy(prueba::CarpetaProgramaConstruida() / "database", Carpeta() / "database",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  int certificadas = 0;
+  for (const char* nombre : {"local_comercial.xml", "bloque_viviendas.xml", "local_instalaciones.xml"}) {
+    SCOPED_TRACE(nombre);
+    // The letters and the figures as the results window shows them.
+    const auto certificar = [&]() {
+      Certificacion certificacion;
+      EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+          << ::testing::PrintToString(host.Textos());
+      const BaseCalculo& b = Form1->Gestor->GetEdificio("Viejo")->GetCalculo()->Base();
+      return std::vector<std::string>{b.LetraEmisionesTotales, b.LetraEPriNoRTotales,
+                                      rtl::FormatDecimals(b.EmisionesTotales, 2),
+                                      rtl::FormatDecimals(b.EPriNoRTotales, 2)};
+    };
+    const fs::path fichero = Carpeta() / "proyectos" / nombre;
+    prueba::Escribir(fichero, sin_sentido::Recorrido(nombre));
+    Abrir(fichero);
+    const std::string veredicto = Veredicto();
+    std::vector<std::string> antes;
+    if (veredicto.empty()) antes = certificar();
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    host.Limpiar();
+    ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+    Abrir(guardado);
+    EXPECT_EQ(Veredicto(), veredicto);
+    if (!veredicto.empty()) continue;
+    EXPECT_EQ(certificar(), antes);
+    ++certificadas;
+  }
+  EXPECT_GE(certificadas, 2);
 }
 
 }  // namespace

@@ -620,9 +620,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // is no floor area; the area it had stays.
                       CasoNumero{"ESAcond", "950000", "1240,5", 1240.5f, {"Se espera un menor o igual al máximo"}},
                       CasoNumero{"ENVBloque", "0", "1", 1, {"Se espera un mayor o igual al mínimo"}},
-                      CasoNumero{"ENVBloque", "2,5", "2", 2, {"Se espera un nº entero y no un real"}},
-                      // One box, naming the value finally taken.
-                      CasoNumero{"ENVBloque", "-2,5", "1", 1, {"Se espera un mayor o igual al mínimo"}}));
+                      // A fraction is no count: refused, the count it had stays (one box).
+                      CasoNumero{"ENVBloque", "2,5", "1", 1, {"Se espera un nº entero y no un real"}},
+                      CasoNumero{"ENVBloque", "-2,5", "1", 1, {"Se espera un nº entero y no un real"}}));
 
 TEST_F(PaginaGlobal, AVolumeFromTheFileKeepsItsPrecisionThroughCommits) {
   TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) { Zona(e, 123456.7f, 1240.55f); });
@@ -707,7 +707,8 @@ TEST_F(PaginaGlobal, ATypologyComingIntoUseShowsItsKeptRooms) {
   EXPECT_EQ(ed.EditCBC->Text(), "2");
 }
 
-TEST_F(PaginaGlobal, AHalfBedroomIsStoredCutWhenLeft) {
+// A fraction is no count of bedrooms: refused when left, the count kept.
+TEST_F(PaginaGlobal, AHalfBedroomIsRefusedWhenLeft) {
   TDefEdificio& ed = Pagina(kBloque);
   const int antes = V().N_dormitorios_dobles[0];
   ASSERT_NE(antes, 2);
@@ -717,9 +718,10 @@ TEST_F(PaginaGlobal, AHalfBedroomIsStoredCutWhenLeft) {
   EXPECT_TRUE(Activo().TieneResultados());
   EXPECT_EQ(ed.EditDD->Text(), "2,5");
   Salir(ed.EditDD);
-  EXPECT_EQ(ed.EditDD->Text(), "2");
+  EXPECT_EQ(ed.EditDD->Text(), std::to_string(antes));
   EXPECT_EQ(Titulos(), std::vector<std::string>{"Se espera un nº entero y no un real"});
-  EXPECT_EQ(V().N_dormitorios_dobles[0], 2);
+  EXPECT_EQ(V().N_dormitorios_dobles[0], antes);
+  EXPECT_TRUE(Activo().TieneResultados());
 }
 
 // A refused count keeps the stored one, with one box and the results.

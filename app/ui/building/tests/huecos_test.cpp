@@ -637,11 +637,14 @@ TEST_F(PaginaHuecos, CountsGrowAndShrinkAtTheEndAndARejectedCountKeepsTheColumn)
   Teclear("ENHUECOSE", "1");
   ASSERT_EQ(G(1).Columna(4).NumVentanas(), 1);
   EXPECT_EQ(G(1).Columna(4).Recintos[0], z1);
+  // A fraction is no count: refused, the column kept.
   Teclear("ENHUECOSE", "2,5");
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº entero y no un real");
-  EXPECT_EQ(G(1).Columna(4).NumVentanas(), 2);
-  EXPECT_EQ(E("ENHUECOSE")->Text(), "2");
+  EXPECT_EQ(G(1).Columna(4).NumVentanas(), 1);
+  EXPECT_EQ(E("ENHUECOSE")->Text(), "1");
+  Teclear("ENHUECOSE", "2");
+  ASSERT_EQ(G(1).Columna(4).NumVentanas(), 2);
   struct Caso {
     const char* texto;
     const char* titulo;
@@ -726,7 +729,8 @@ TEST_F(PaginaHuecos, ThermalStoreValidatesWhatTheUserCanEdit) {
   const Caso casos[] = {
       {"EFMARCO", "120", "Se espera un menor o igual al máximo", "10", &Huecos::Fraccion_marco_tanto_por_cien, 10},
       {"EFMARCO", "", "Se espera un nº real y no una letra", "1", &Huecos::Fraccion_marco_tanto_por_cien, 1},
-      {"EPermeabilidad", "27,5", "Se espera un nº entero y no un real", "27", &Huecos::Permeabilidad_Ventanas, 27},
+      // A fraction where the edit writes whole numbers: the value it had.
+      {"EPermeabilidad", "27,5", "Se espera un nº entero y no un real", "1", &Huecos::Permeabilidad_Ventanas, 1},
       {"EPermeabilidad", "", "Se espera un nº entero y no una letra", "1", &Huecos::Permeabilidad_Ventanas, 1},
       {"EFSCRISTAL", "0,95", "Se espera un menor o igual al máximo", "0,80", &Huecos::FS_cristal_tanto_por_uno,
        0.8f},

@@ -173,7 +173,7 @@ TEST_P(PaginaIluminacionFuera, OutOfRangeValuesTakeTheSubstitute) {
 INSTANTIATE_TEST_SUITE_P(Claves, PaginaIluminacionFuera,
                          ::testing::Values(CasoFuera{"EVEIIMax", "12", 5, "Se espera un menor o igual al máximo"},
                                            CasoFuera{"EVEIIMax", "0,4", 5, "Se espera un mayor o igual al mínimo"},
-                                           CasoFuera{"EPotIlu", "30", 5, "Se espera un menor o igual al máximo"},
+                                           CasoFuera{"EPotIlu", "150", 5, "Se espera un menor o igual al máximo"},
                                            CasoFuera{"ELux", "0", 400, "Se espera un mayor o igual al mínimo"}));
 
 TEST_F(PaginaIluminacion, ChoosingTheLimitKind) {

@@ -464,6 +464,9 @@ TEST_F(PaginaMurosReglas, TheBuriedDepthIsAtLeastAShownTenth) {
       {"", "1,0", 1, {"Se espera un nº real y no una letra"}},
       {"-3", "1,0", 1, {"Se espera un mayor o igual al mínimo"}},
       {"2,84", "2,8", 2.8f, {}},
+      // The range a file's depth is read against: up to 1 000 m.
+      {"1000", "1000,0", 1000, {}},
+      {"1500", "1,0", 1, {"Se espera un menor o igual al máximo"}},
   };
   for (const CasoProfundidad& c : casos) {
     FormularioDePrueba f(Vista());

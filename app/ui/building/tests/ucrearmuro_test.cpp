@@ -318,6 +318,84 @@ TEST_F(CrearMuro, NumerosRechazadosConservanElAnterior) {
   });
 }
 
+// A figure checked as the panel shows it: a thickness or a resistance
+// that its three decimals show as 0 (0,00001, the smallest the boxes name,
+// or 0,0004) and a specific heat of 0 give one box and the old number back
+// in the new-material panel; in the new-layer panel a thickness shown as 0
+// is under the minimum and takes the key's 0,1 m, as 0 does. What the
+// library gains is what the panels showed: 0,0456 m shows 0,046 and is kept
+// "0,046".
+TEST_F(CrearMuro, LoQueSeVeCeroNoEntraEnLaBiblioteca) {
+  struct Caso {
+    const char* edit;
+    const char* tecleado;
+    const char* mostrado;  // nullptr: the old text
+  };
+  const Caso conInercia[] = {{"EMespesor", "0,00001", nullptr}, {"EMespesor", "0,0004", nullptr},
+                             {"EMcp", "0", nullptr},            {"EMcp", "0,004", nullptr},
+                             {"EMespesor", "0,0456", "0,046"},  {"EMk", "0,0004", nullptr},
+                             {"EMk", "0,25", "0,250"},          {"EMcp", "850", "850,00"}};
+  const Caso sinInercia[] = {{"EMResistT", "0", nullptr}, {"EMResistT", "0,00001", nullptr},
+                             {"EMResistT", "0,0456", "0,046"}};
+  const auto teclear = [this](TFCrearMuro& v, const Caso& c) {
+    auto* e = v.Buscar<ui::TEdit>(c.edit);
+    const std::string antes = e->Text();
+    host.Limpiar();
+    ASSERT_TRUE(Escribir(e, c.tecleado)) << c.edit;
+    Salir(e);
+    EXPECT_EQ(host.mensajes.size(), c.mostrado ? 0u : 1u) << c.edit << " ← " << c.tecleado;
+    EXPECT_EQ(e->Text(), c.mostrado ? c.mostrado : antes) << c.edit << " ← " << c.tecleado;
+  };
+  const auto fila = [](const std::string& nombre) {
+    const std::string lib = Leer(Materiales());
+    const auto p = lib.find(nombre);
+    if (p == std::string::npos) return std::string();
+    return lib.substr(lib.rfind('<', p), lib.find('>', p) - lib.rfind('<', p));
+  };
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    // The user's section: a material with its conductivity.
+    ASSERT_TRUE(ElegirItem(v.DGCTE, 1));
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Con inercia"));
+    ASSERT_TRUE(Pulsar(v.BBCrearCapa));
+    ASSERT_TRUE(v.Panel1->Visible());
+    for (const Caso& c : conInercia) ASSERT_NO_FATAL_FAILURE(teclear(v, c));
+    ASSERT_TRUE(Escribir(v.EEspesificacion, "Mortero propio"));
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(v.BitBtn2N));
+    EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+    const std::string mortero = fila("Mortero propio");
+    // 0,046 / 0,250 = 0,184 m²K/W.
+    for (const char* a : {"espesor=\"0,046\"", "k=\"0,250\"", "cp=\"850,00\"", "rterm=\"0,184\""})
+      EXPECT_NE(mortero.find(a), std::string::npos) << a << " en " << mortero;
+    // A layer without conductivity: its resistance.
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Sin inercia"));
+    ASSERT_TRUE(Pulsar(v.BBCrearCapa));
+    ASSERT_TRUE(v.EMResistT->Visible());
+    for (const Caso& c : sinInercia) ASSERT_NO_FATAL_FAILURE(teclear(v, c));
+    ASSERT_TRUE(Escribir(v.EEspesificacion, "Lamina propia"));
+    ASSERT_TRUE(Pulsar(v.BitBtn2N));
+    EXPECT_NE(fila("Lamina propia").find("rterm=\"0,046\""), std::string::npos) << fila("Lamina propia");
+
+    // A new thickness of the wool: 0,00001 shows as 0,000, under the
+    // minimum: the key's 0,100, with one box; kept so.
+    ASSERT_TRUE(ElegirItem(v.DGCTE, 0));
+    ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, "Aislantes"));
+    ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, 0));
+    ASSERT_TRUE(Pulsar(v.BBCrearCapa));
+    ASSERT_TRUE(v.PNuevoEspesor->Visible());
+    host.Limpiar();
+    ASSERT_TRUE(Escribir(v.ENuevoEspesor, "0,00001"));
+    Salir(v.ENuevoEspesor);
+    EXPECT_EQ(host.mensajes.size(), 1u);
+    EXPECT_EQ(v.ENuevoEspesor->Text(), "0,100");
+    ASSERT_TRUE(Pulsar(v.BBNuevoMaterial));
+    EXPECT_EQ(Columna(v.SG_Capa), (std::vector<std::string>{"MW Lana mineral (0,040 m)", "MW Lana mineral (0,080 m)",
+                                                            "MW Lana mineral (0,100 m)", "EPS Poliestireno (0,050 m)"}));
+    EXPECT_EQ(Leer(Materiales()).find("espesor=\"0,000\""), std::string::npos);
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+}
+
 TEST_F(CrearMuro, SueloAlTerrenoOcultaHi) {
   Crear(
       "SBSueloTerr1", "Soleras", [&](TFCrearMuro& v) {

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/engine/motor.h"
 #include "app/entry/funbas.h"
@@ -570,6 +572,66 @@ TEST_F(PaginaUso, TheMonthlyControl) {
   EXPECT_EQ(D().AccionMes[2], "-");  // until accepted
   ASSERT_TRUE(Pulsar(ed.BitBtn63));
   EXPECT_EQ(D().AccionMes[7], "Sólo Refri");
+}
+
+// The same hour's heating set-point at most its cooling one, by every way
+// into a cell: the shop's working day holds 20 ºC and 25 ºC from 8 to 20 h
+// (rows 5 and 6 of the first grid, under its heading row).
+TEST_F(PaginaUso, LasConsignasDeUnaHoraNoSeCruzan) {
+  struct Caso {
+    const char* nombre;
+    ui::TRadioButton* TDefEdificio::*modo;
+    int fila;
+    const char* valor;
+    bool aceptado;
+    const char* caja;  // a fragment of the one box of a refusal
+  };
+  const Caso casos[] = {
+      {"calefacción 26 sobre 25", &TDefEdificio::RBCasilla, 5, "26", false,
+       "«Laborable · Ter.Calef.(ºC) · 10h»: la consigna de calefacción (26 ºC) pasa de la de refrigeración de la "
+       "misma hora (25 ºC); se mantiene 20 ºC"},
+      {"refrigeración 19 bajo 20", &TDefEdificio::RBCasilla, 6, "19", false,
+       "la consigna de calefacción (20 ºC) pasa de la de refrigeración de la misma hora (19 ºC)"},
+      {"calefacción 25 igual a 25", &TDefEdificio::RBCasilla, 5, "25", true, ""},
+      {"nuevo valor 25,5", &TDefEdificio::RBClick, 5, "25,5", false, "(25,5 ºC) pasa de la de refrigeración"},
+      {"fila de refrigeración a 18", &TDefEdificio::RBFila2, 6, "18", false, "(18 ºC)"},
+      {"fila de refrigeración a 22", &TDefEdificio::RBFila2, 6, "22", true, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TDefEdificio& ed = Pagina(kLocal);
+    const DatosGenerales antes = D();
+    const std::string celda = ed.SGUso1->Cell(10, c.fila);
+    std::vector<std::string> fila;
+    for (int h = 1; h <= 24; ++h) fila.push_back(ed.SGUso1->Cell(h, c.fila));
+    ASSERT_TRUE(Pulsar(ed.*c.modo));
+    if (c.modo == &TDefEdificio::RBCasilla) {
+      ASSERT_TRUE(ClicCelda(ed.SGUso1, 10, c.fila));
+      ASSERT_TRUE(Escribir(ed.sEspesor[0], c.valor));
+      Salir(ed.sEspesor[0]);
+    } else {
+      ASSERT_TRUE(Escribir(ed.ENuevoValor, c.valor));
+      Salir(ed.ENuevoValor);
+      host.mensajes.clear();
+      ASSERT_TRUE(ClicCelda(ed.SGUso1, 10, c.fila));
+    }
+    if (c.aceptado) {
+      EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+      EXPECT_NE(ed.SGUso1->Cell(10, c.fila), celda);
+      continue;
+    }
+    ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+    EXPECT_NE(host.mensajes[0].texto.find(c.caja), std::string::npos) << host.mensajes[0].texto;
+    // Refused, no cell of the row changes.
+    for (int h = 1; h <= 24; ++h) EXPECT_EQ(ed.SGUso1->Cell(h, c.fila), fila[static_cast<std::size_t>(h - 1)]) << h;
+    EXPECT_TRUE(D() == antes);
+    // Accepted, the schedules stored are those the grids kept.
+    host.Responder(rtl::Respuesta::No);
+    ASSERT_TRUE(Pulsar(ed.BitBtn63));
+    for (int g = 0; g < DatosGenerales::NumGruposPerfil; ++g)
+      for (int dia = 0; dia < DatosGenerales::NumTiposDia; ++dia)
+        EXPECT_TRUE(D().Perfil(g, dia) == antes.Perfil(g, dia)) << g << " " << dia;
+  }
 }
 
 // --- Pictures (xvfb-run, label "capturas") ------------------------------------------

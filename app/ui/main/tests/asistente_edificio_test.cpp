@@ -270,7 +270,10 @@ TEST_F(AsistenteCubiertasSuelos, TablaDeTipos) {
        3, 0},
       {"terreno 12,25", Cubierta::Exterior, Suelo::Terreno, "100", "12,25",
        [](const Edificio& e) -> std::vector<std::pair<float, float>> {
-         return {{e.GetRecinto(0)->Suelo_al_terreno_m2[0], 12.25f},
+         // The area as the file keeps it, with one decimal: 12,25 is written
+         // "12,2" (an exact half goes to the even digit); its perimeter
+         // 4·√12,2 = 13,97, kept as 14,0.
+         return {{e.GetRecinto(0)->Suelo_al_terreno_m2[0], 12.2f},
                  {e.GetRecinto(0)->Perimetro_Ext_Suelo_Terreno_m[0], 14}};
        },
        3, 0},

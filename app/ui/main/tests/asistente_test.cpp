@@ -443,7 +443,7 @@ TEST_F(AsistenteValoresU, ComprobacionDeCadaValor) {
       {&ValoresU::murosext, "-1", "Se espera un mayor o igual al mínimo", "se toma un valor de: 1 W/m2K", 1},
       {&ValoresU::murosext, "abc", "Se espera un nº real y no una letra", "se toma un valor de: 1 W/m2K", 1},
       {&ValoresU::hueco, "5,8", "", "", 0.51f},
-      {&ValoresU::hueco, "6,5", "Se espera un menor o igual al máximo", "se toma un valor de: 5 W/m2K", 0.51f},
+      {&ValoresU::hueco, "8", "Se espera un menor o igual al máximo", "se toma un valor de: 5 W/m2K", 0.51f},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -599,10 +599,14 @@ TEST_F(AsistenteEntradas, TablaDeComprobaciones) {
          in.fachadas[0] = "20";
          in.huecos[0][0] = "2,5";
        },
-       {kEntero, kEntero, kEntero},  // the totals, the check and the window group read it
+       // The totals, the check and the window group read it; a fraction is
+       // no count: the key's 0, never its integer part (the box refuses it
+       // when the edit is left).
+       {kEntero, kEntero, kEntero},
        [](const Edificio& e) {
-         EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], 17.5f);
-         EXPECT_EQ(e.GetHuecos(0)->Columna(0).NumVentanas(), 2);
+         EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], 20);
+         // The type without windows loses its group: the first is the door.
+         EXPECT_EQ(e.GetHuecos(0)->Tipo_de_hueco, 1);
        }},
       {"ancho de letras",
        [](EntradasAsistente& in) {

@@ -78,17 +78,6 @@ void ComprobarMostradoIgualGuardado(const TForm1& f) {
     EXPECT_EQ(control->Text(), valor) << control->Name();
 }
 
-// A leaf of the first building of a project file ("" when absent).
-std::string Guardado(const fs::path& fichero, const char* hoja) {
-  XMLNode raiz = XMLNode::openFileHelper(fichero.string().c_str(), "DatosEnergeticosDelEdificio");
-  const char* v = raiz.getChildNode("DatosPersonalizados")
-                      .getChildNode("Vorda")
-                      .getChildNode("Datos_Generales")
-                      .getChildNode(hoja)
-                      .getAttribute("name");
-  return v ? v : "";
-}
-
 class MostradoIgualGuardado : public VentanaPrincipalTest {
  protected:
   void SetUp() override {

@@ -101,17 +101,18 @@ TEST_F(Localizacion_, AltitudConZonaAutomaticaYConZonaModificada) {
   ui::prueba::Salir(form->Easnmxml);
   EXPECT_EQ(form->EZTxml->Text(), "E1");
   EXPECT_EQ(Activo().GetLocalizacion().asnm, 950);
-  // A zone chosen by hand is stored; EZTxml keeps the previous one.
+  // A zone chosen by hand is stored, and the edit beside the list shows it.
   ASSERT_TRUE(ElegirItem(form->CBEZT, "D3"));
   EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, "D3");
-  EXPECT_EQ(form->EZTxml->Text(), "E1");
+  EXPECT_EQ(form->EZTxml->Text(), "D3");
   // Unchecking recomputes from the tables.
   ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
   EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, principal::ZonaClimaticaDeCapital("Valencia", Activo().GetLocalizacion().asnm));
 }
 
 // What the altitude edit shows once left is the altitude stored, with the
-// zone stored: "1e3" is 1000 m; "1.5" takes its whole metres, 1 (one box);
+// zone stored: "1e3" is 1000 m; "1.5" is no whole number of metres (one box,
+// the 1000 m kept);
 // a refused text shows the altitude and zone kept, not the zone previewed
 // while it was typed ("950" of "950abc" would be E1 in Valencia); "1e30"
 // passes 4000 m and takes the key's 0 (one box).
@@ -123,8 +124,9 @@ TEST_F(Localizacion_, LaCotaMostradaEsLaGuardada) {
     const char* caja;
   };
   const std::string provincia = form->CBProvinciaxml->Text();
-  for (const Caso& c : {Caso{"1e3", 1000, ""}, Caso{"1.5", 1, "Se espera un nº entero y no un real"},
-                        Caso{"950abc", 1, "Se espera un nº entero y no una letra"},
+  // A fraction is refused like letters: the altitude had stays.
+  for (const Caso& c : {Caso{"1e3", 1000, ""}, Caso{"1.5", 1000, "Se espera un nº entero y no un real"},
+                        Caso{"950abc", 1000, "Se espera un nº entero y no una letra"},
                         Caso{"1e30", 0, "Se espera un menor o igual al máximo"}}) {
     host.Limpiar();
     ASSERT_TRUE(Escribir(form->Easnmxml, c.texto));

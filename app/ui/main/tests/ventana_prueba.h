@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/ui/main/form1.h"
+#include "common/xml/xml.h"
 #include "platform/rtl/rutas.h"
 #include "platform/ui/prueba/arnes.h"
 
@@ -137,6 +138,17 @@ class VentanaPrincipalTest : public ui::prueba::PruebaVentanas {
 };
 
 inline fs::path VentanaPrincipalTest::carpeta_;
+
+// A leaf of the first building of a project file ("" when absent).
+inline std::string Guardado(const fs::path& fichero, const char* hoja) {
+  XMLNode raiz = XMLNode::openFileHelper(fichero.string().c_str(), "DatosEnergeticosDelEdificio");
+  const char* v = raiz.getChildNode("DatosPersonalizados")
+                      .getChildNode("Vorda")
+                      .getChildNode("Datos_Generales")
+                      .getChildNode(hoja)
+                      .getAttribute("name");
+  return v ? v : "";
+}
 
 // True when the text holds the parts one after the other.
 inline bool EnOrden(const std::string& texto, std::initializer_list<std::string> partes) {

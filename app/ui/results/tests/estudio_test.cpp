@@ -7,6 +7,7 @@
 
 #include <QtCore/Qt>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 namespace resultados_prueba {
 namespace {
 
+using ui::prueba::ElegirItem;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 using ui::prueba::PulsarTecla;
@@ -326,8 +328,9 @@ TEST_F(CapturasEstudioMejoras, PaginaDeTendenciasDuranteUnEstudio) {
 }
 
 // A measure with which the building would not be rated reads so in its
-// column, in every row, beside a measure that was rated. (The measure's slot
-// as such a study leaves it: figures of 0 and no letter.)
+// column, in every row but the demand's, beside a measure that was rated.
+// (The measure's slot as such a study leaves it: its demands and their
+// letters, every other figure 0 and no letter.)
 TEST_F(CapturasEstudioMejoras, MedidaSinCalificacionEnLaPaginaDeTendencias) {
   if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
   CarpetaDeCaptura carpeta("captura_estudio_sin_calificacion");
@@ -339,9 +342,16 @@ TEST_F(CapturasEstudioMejoras, MedidaSinCalificacionEnLaPaginaDeTendencias) {
   ASSERT_TRUE(Pulsar(r.BBAnalisisPuntual));
   Edificio& e = *v.form->Gestor->GetEdificio("Viejo");
   EstudioModificaciones estudio = e.GetEstudioModificaciones();
+  const auto& demandas = {&estudio.DemandaTotal(), &estudio.DemandaCale(), &estudio.DemandaRef()};
+  const auto& letrasDemanda = {&estudio.LetraDemandaCalefaccion(), &estudio.LetraDemandaRefrigeracion()};
   for (int b = 0; b < EstudioModificaciones::NumBloques; ++b)
-    if (EstudioModificaciones::EsBloqueTexto(b)) estudio.Textos(b)[26] = EstudioMejoras::kSinCalificacion;
-    else if (b < 41 || b > 43) estudio.Reales(b)[26] = 0.0f;
+    if (EstudioModificaciones::EsBloqueTexto(b)) {
+      if (std::find(letrasDemanda.begin(), letrasDemanda.end(), &estudio.Textos(b)) == letrasDemanda.end())
+        estudio.Textos(b)[26] = EstudioMejoras::kSinCalificacion;
+    } else if ((b < 41 || b > 43) &&
+               std::find(demandas.begin(), demandas.end(), &estudio.Reales(b)) == demandas.end()) {
+      estudio.Reales(b)[26] = 0.0f;
+    }
   e.SetEstudioModificaciones(estudio);
   for (int n : {1, 9, 26}) e.SellarCasoEstudio(n);
   r.MostrarResultadosTendencias(r.TipoDatosPaginaTendencias());
@@ -349,6 +359,10 @@ TEST_F(CapturasEstudioMejoras, MedidaSinCalificacionEnLaPaginaDeTendencias) {
   EXPECT_NE(r.Medida(9).LL->Caption(), "Sin calificación");
   EXPECT_NE(r.Medida(9).LL->Caption(), "----");
   ui::prueba::Capturar(r, "resultados_estudio_sin_calificacion");
+  // Its demand is no rating: that row shows it.
+  ASSERT_TRUE(ElegirItem(r.RGTipoDatosMejoraDemanda, 0));
+  EXPECT_EQ(r.Medida(26).LL->Caption(), reglas_mejoras::TextoNumero(estudio.DemandaTotal()[26]));
+  ui::prueba::Capturar(r, "resultados_estudio_sin_calificacion_demanda");
   RegistrarPaginaResultados(PaginaResultados::Tendencias, {});
 }
 

@@ -249,9 +249,11 @@ TEST(EstudioCifras, CadaFilaLeeElTotalQueImprimeElCertificado) {
   }
 }
 
-// A measure with which the building would not be rated (its slot holds 0
-// and "Sin calificación" for every letter) reads so in every row, never a
-// figure of 0 or a saving of 100 %; the other measures read theirs.
+// A measure with which the building would not be rated (its slot holds its
+// demands, 0 for every other figure and "Sin calificación" for every other
+// letter) reads so in every row but those of the demand, which is no rating
+// and shows its figure and saving; never a figure of 0 or a saving of
+// 100 %. The other measures read theirs.
 TEST_F(ReglasTendenciasMejora, MedidaSinCalificacionLoDiceEnCadaFila) {
   vigentes = {1, 57, 60};
   for (int b = 0; b < EstudioModificaciones::NumBloques; ++b)
@@ -263,14 +265,25 @@ TEST_F(ReglasTendenciasMejora, MedidaSinCalificacionLoDiceEnCadaFila) {
       e.Reales(b)[1] = 20;
       e.Reales(b)[57] = 15;
     }
+  e.DemandaTotal()[60] = 17;
+  int demandas = 0;
   for (int fila = 0; fila < kNumFilas; ++fila) {
     SCOPED_TRACE(fila);
     const auto r = Dibujar(fila);
-    EXPECT_EQ(r[60].texto, "Sin calificación");
-    EXPECT_EQ(r[60].color, kPlata);
     EXPECT_NE(r[57].texto, "Sin calificación");
     EXPECT_EQ(r[57].texto.find("Sin"), std::string::npos);
+    const FilaTendencia& f = kFilas.at(static_cast<std::size_t>(fila));
+    if (&e.Reales(f.bloqueNumero) != &e.DemandaTotal()) {
+      EXPECT_EQ(r[60].texto, "Sin calificación");
+      EXPECT_EQ(r[60].color, kPlata);
+      continue;
+    }
+    ++demandas;
+    // 17 against a base of 20: a saving of 3 / 20 = 15 %.
+    EXPECT_EQ(r[60].texto, f.forma == Forma::Valor ? "17,00" : "15,00");
+    EXPECT_EQ(r[60].color, kBlanco);
   }
+  EXPECT_EQ(demandas, 2) << "the demand and its saving";
 }
 
 TEST(ReglasTendenciasMejoraTipos, FilaSegunTipoYSelector) {

@@ -66,26 +66,43 @@ TEST(ReglasAnalisis, Cabeceras) {
   }
 }
 
-TEST(ReglasAnalisis, ReglasDeUsoZonaYObjetivo) {
+// A service is left out where the building's scales hold no band for it
+// (residential, objective other than the free simulation), whatever the
+// zone's code: the scales decide, as the run read them.
+TEST(ReglasAnalisis, ReglasDeUsoEscalaYObjetivo) {
+  enum Escala { Completa, SinFrio, SinCalor, Vacia };
+  // Indicators of heating (1, 3, 6) and cooling (2, 4, 7) left empty.
+  auto escalas = [](Escala e) {
+    BaseCalculo b;
+    for (int k = 0; k < 6; ++k)
+      for (std::size_t i = 0; i < 12; ++i) {
+        const bool calor = i == 1 || i == 3 || i == 6, frio = i == 2 || i == 4 || i == 7;
+        const bool vacio = (calor && (e == SinCalor || e == Vacia)) || (frio && (e == SinFrio || e == Vacia));
+        b.LimitesEscala(k)[i] = vacio ? 0.0f : 10.0f * static_cast<float>(k + 1);
+      }
+    return b;
+  };
   struct Caso {
     int perfil;
-    const char* zona;
+    Escala escala;
     const char* objetivo;
-    bool terciario, sinRefrigeracion;
+    bool terciario, sinCalefaccion, sinRefrigeracion;
   };
-  const Caso casos[] = {{0, "D1", "Completo", false, true},     {2, "E1", "CertificacionSolo", false, true},
-                        {1, "C1", "Completo", false, true},     {0, "D1", "Simulacion", false, false},
-                        {3, "D1", "Completo", true, false},     {0, "D3", "Completo", false, false},
-                        {0, "B3", "Completo", false, false}};
+  const Caso casos[] = {{0, SinFrio, "Completo", false, false, true},
+                        {2, SinFrio, "CertificacionSolo", false, false, true},
+                        {1, SinCalor, "Completo", false, true, false},
+                        {1, Vacia, "Completo", false, true, true},
+                        {0, Vacia, "Simulacion", false, false, false},
+                        {3, Vacia, "Completo", true, false, false},
+                        {0, Completa, "Completo", false, false, false}};
   for (const Caso& c : casos) {
     DatosGenerales dg;
     dg.PerfilUso = c.perfil;
     dg.Tiposimulacion = c.objetivo;
-    Localizacion loc;
-    loc.ZonaClimatica = c.zona;
-    const Reglas r = ReglasDe(dg, loc);
-    EXPECT_EQ(r.terciario, c.terciario) << c.perfil << c.zona << c.objetivo;
-    EXPECT_EQ(r.sinRefrigeracion, c.sinRefrigeracion) << c.perfil << c.zona << c.objetivo;
+    const Reglas r = ReglasDe(dg, escalas(c.escala));
+    EXPECT_EQ(r.terciario, c.terciario) << c.perfil << " " << c.escala << " " << c.objetivo;
+    EXPECT_EQ(r.sinCalefaccion, c.sinCalefaccion) << c.perfil << " " << c.escala << " " << c.objetivo;
+    EXPECT_EQ(r.sinRefrigeracion, c.sinRefrigeracion) << c.perfil << " " << c.escala << " " << c.objetivo;
   }
 }
 
@@ -199,6 +216,36 @@ TEST(ReglasAnalisis, IluminacionYRefrigeracionSegunLasReglas) {
   EXPECT_EQ(v.rejillas[1].Celda(13, 1), "F");
   FaseLetras(1, Residencial(), true, l, v);
   EXPECT_EQ(v.rejillas[1].Celda(9, 1), "");
+}
+
+// Heating not counted (an alfa zone's scale): its pair and letters empty
+// in all four grids, the base figure 0, cooling and hot water shown.
+TEST(ReglasAnalisis, CalefaccionSinEscalaComoLaRefrigeracion) {
+  FuenteFija f;
+  f.Todos(10.0f);
+  Valores base;
+  base.fill(20.0f);
+  const Reglas sinCalor{false, false, true};
+  VistaAnalisis v = Cabeceras();
+  FaseValores(f, sinCalor, &base, true, v);
+  const Letras l{"B", "C", "D", "E", "F"};
+  FaseLetras(1, sinCalor, true, l, v);
+  FaseLetras(2, sinCalor, true, l, v);
+  LetrasDemanda(sinCalor, true, "A", "B", v);
+  for (std::size_t g = 0; g < 4; ++g) {
+    EXPECT_EQ(v.rejillas[g].Celda(2, 1), "") << g;
+    EXPECT_EQ(v.rejillas[g].Celda(3, 1), "") << g;
+    EXPECT_EQ(v.rejillas[g].Celda(2, 2), "") << g;
+    EXPECT_EQ(v.rejillas[g].Celda(3, 2), "") << g;
+    EXPECT_EQ(v.rejillas[g].Celda(4, 1), "10,00") << g;
+  }
+  EXPECT_EQ(v.rejillas[1].Celda(5, 1), "C");
+  EXPECT_EQ(v.rejillas[kDemanda].Celda(5, 1), "B");
+  Valores figuras;
+  figuras.fill(-1.0f);
+  f.totales[{1, 0}] = 7.0f;
+  FaseBase(f, sinCalor, figuras);
+  EXPECT_EQ(figuras[0], 0.0f) << "final-energy heating of the base";
 }
 
 TEST(ReglasAnalisis, SinResultadosGuiones) {

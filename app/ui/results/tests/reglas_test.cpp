@@ -82,8 +82,10 @@ TEST(EscalaCalificacion, TextosDeLasBandas) {
   const T otro = TextosBandas(L, "", 2, false);
   EXPECT_EQ(otro[0], "A: < 12,34");
   EXPECT_FALSE(otro[4] || otro[5] || otro[6]);
-  // Five significant digits, then the exponent form.
-  EXPECT_EQ(TextosBandas({123456, 2e5f, 3e5f, 4e5f, 5e5f, 6e5f}, "Nuevo", 1, false)[0], "A: < 1,2346E5");
+  // A figure with one decimal is the figure to one decimal: every integer
+  // digit, never the exponent form.
+  EXPECT_EQ(TextosBandas({123456, 2e5f, 3e5f, 4e5f, 5e5f, 6e5f}, "Nuevo", 1, false)[0], "A: < 123456,0");
+  EXPECT_EQ(TextosBandas({1234.56f, 2e5f, 3e5f, 4e5f, 5e5f, 6e5f}, "Nuevo", 1, false)[0], "A: < 1234,6");
 }
 
 TEST(EscalaCalificacion, ColocacionYColorDelPanel) {
@@ -110,8 +112,13 @@ TEST(EscalaCalificacion, ColocacionYColorDelPanel) {
       {400, "E", sinEF, true, kNaranja, 4, 0xFFB200},
       {400, "E", sinEF, true, kRojo, 4, 0xFFB200},
       {2, "E", sinEF, true, kRojo, 4, 0xFFB200},
-      // Lighting has no such check: beside G, still in E's colour.
-      {400, "E", sinEF, false, kRojo, 6, 0xFFB200},
+      // Lighting has no such check: its E stands beside E all the same.
+      {400, "E", sinEF, false, kRojo, 4, 0xFFB200},
+      // A letter below the band its value reaches (a new building's E past
+      // the E|F limit) or above it stands beside its own band.
+      {55, "E", L, true, kRojo, 4, 0xFFB200},
+      {65, "E", L, false, kRojo, 4, 0xFFB200},
+      {5, "C", L, true, kRojo, 2, 0xB2FF00},
       // No letter: the colour of the band beside it.
       {45, "", L, true, kRojo, 4, 0xFFB200},
       {45, "( - )", L, true, kRojo, 4, 0xFFB200},
@@ -123,10 +130,11 @@ TEST(EscalaCalificacion, ColocacionYColorDelPanel) {
   }
 }
 
-// Every letter's box wears its own band's colour, whatever band its value
-// places it beside (a residential hot-water "E 35,15" with no E|F limit, a
-// shop's "E 29,09" placed by a value in F): the scale's colours, A to G,
-// green 00FF00, 4DFF00, B2FF00, yellow FFFF00, orange FFB200, FF4C00, red FF0000.
+// Every letter's box stands beside its own band and wears that band's
+// colour, whatever band its value reaches (a residential hot-water "E 35,15"
+// with no E|F limit, a new house's "E 33,38" whose value is past the E|F
+// limit): the scale's colours, A to G, green 00FF00, 4DFF00, B2FF00, yellow
+// FFFF00, orange FFB200, FF4C00, red FF0000.
 TEST(EscalaCalificacion, CadaLetraConElColorDeSuBanda) {
   const Limites L = {10, 20, 30, 40, 50, 60};
   const Limites sinEF = {10, 20, 30, 40, 0, 0};
@@ -145,9 +153,11 @@ TEST(EscalaCalificacion, CadaLetraConElColorDeSuBanda) {
       for (const Limites* l : {&L, &sinEF})
         for (bool comprobacion : {true, false})
           for (bool exigeEF : {true, false})
-            for (std::uint32_t colorE : {kRojo, kNaranja})
-              EXPECT_EQ(ColocarPanel(v, escala[k].letra, *l, exigeEF, comprobacion, colorE).color, escala[k].color)
-                  << escala[k].letra << " " << v;
+            for (std::uint32_t colorE : {kRojo, kNaranja}) {
+              const Colocacion p = ColocarPanel(v, escala[k].letra, *l, exigeEF, comprobacion, colorE);
+              EXPECT_EQ(p.color, escala[k].color) << escala[k].letra << " " << v;
+              EXPECT_EQ(p.clase, static_cast<int>(k)) << escala[k].letra << " " << v;
+            }
   }
 }
 

@@ -44,11 +44,8 @@ TEST(ReglasVisitas, RellenarFechas) {
   EXPECT_EQ(f.fechas[4], (rtl::Fecha{31, 12, 2020}));
   for (int i : {2, 3, 5}) EXPECT_EQ(f.fechas[static_cast<size_t>(i)], hoy);
   EXPECT_EQ(f.invalidas, std::vector<int>{1});
-  // Written texts stay as written; the empty ones take today's date.
-  EXPECT_EQ(d.FechaVisita1, "5/3/2021");
-  EXPECT_EQ(d.FechaVisita2, "2021-03-05");
-  EXPECT_EQ(d.FechaObservacion2, "31/12/2020");
-  for (const std::string* s : {&d.FechaVisita3, &d.FechaObservacion1, &d.FechaObservacion3}) EXPECT_EQ(*s, "17/12/2026");
+  // Shown, not stored: the record is the caller's, untouched (the function
+  // takes it read-only); the empty fields show today's date.
   EXPECT_EQ(AvisoFechasInvalidas(d, f.invalidas),
             "La fecha guardada de la visita 2 («2021-03-05») no es una fecha válida (dd/mm/aaaa). Se muestra la fecha "
             "de hoy y el texto guardado se conserva hasta que se elija otra fecha.");

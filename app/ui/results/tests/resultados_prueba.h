@@ -167,6 +167,7 @@ class CarpetaDeCaptura {
   }
   CarpetaDeCaptura(const CarpetaDeCaptura&) = delete;
   CarpetaDeCaptura& operator=(const CarpetaDeCaptura&) = delete;
+  const fs::path& ruta() const { return carpeta_; }
 
  private:
   fs::path carpeta_;

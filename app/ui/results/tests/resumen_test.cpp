@@ -332,18 +332,24 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioResidencial) {
   EXPECT_FALSE(r.Label61->Visible());
   EXPECT_TRUE(r.Panel22->Visible());
 
-  // A value equal to the A|B limit sits at B, one equal to F|G at G.
+  // A value equal to the A|B limit is rated B; one equal to the F|G limit
+  // G, or E on a new building's scale, which ends at E: each box stands at
+  // its letter's band, in that band's colour.
   Bloque([](BaseCalculo& x) {
     x.DemandaCalefaccion[0] = x.LimiteAB[1];
+    x.LetraDemandaCalefaccion = FunBas->ClaseEnergetica("DemandaCalefaccion", x.DemandaCalefaccion[0]);
     x.EmisionesACS[0] = x.LimiteFG[5];
+    x.LetraEmisionesACS = FunBas->ClaseEnergetica("EmisionesACS", x.EmisionesACS[0]);
   });
+  const BaseCalculo limites = Activo().GetCalculo()->Base();
+  EXPECT_EQ(limites.LetraDemandaCalefaccion, "B");
+  ASSERT_GT(b.LimiteEF[5], 0.0f);
+  const bool nuevo = Activo().GetDatosGenerales().ModoTrabajo == "Nuevo";
+  EXPECT_EQ(limites.LetraEmisionesACS, nuevo ? "E" : "G");
   r.MostrarEscalaCalificacion();
   EXPECT_EQ(BandaDelPanel(r.DemCalef), 1);
-  ASSERT_GT(b.LimiteEF[5], 0.0f);
-  EXPECT_EQ(BandaDelPanel(r.COACS), 6);
-  // The box stands at B and keeps the colour of the letter it shows.
-  const std::uint32_t color =
-      reglas_resultados::ColorClase(static_cast<int>(std::string("ABCDEFG").find(b.LetraDemandaCalefaccion.at(0))));
+  EXPECT_EQ(BandaDelPanel(r.COACS), nuevo ? 4 : 6);
+  const std::uint32_t color = reglas_resultados::ColorClase(1);
   EXPECT_EQ(r.DemCalef.Panel->Color(), ui::RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
 
   // Primary energy: headings, service values and service scales change;
@@ -394,6 +400,54 @@ TEST_F(ResultadosTResumen, ZonaD1SinRefrigeracion) {
   }
 }
 
+// A summer zone 1 and the alfa zones of the islands: the scales the zone
+// does not rate are not drawn, in emissions and in primary energy, and the
+// note names what the certification leaves out.
+TEST_F(ResultadosTResumen, SinEscalaDelServicioNoSeDibuja) {
+  struct Caso {
+    const char* zona;
+    const char* provincia;
+    bool calefaccion, refrigeracion;
+    const char* nota;
+  };
+  for (const Caso& c :
+       {Caso{"D1c", "Santa Cruz de Tenerife", true, false, "No se contabiliza refrigeración por estar en zona D1c"},
+        Caso{"alfa3c", "Las Palmas", false, true, "No se contabiliza calefacción por estar en zona alfa3c"},
+        Caso{"alfa1c", "Las Palmas", false, false,
+             "No se contabilizan calefacción ni refrigeración por estar en zona alfa1c"}}) {
+    SCOPED_TRACE(c.zona);
+    const std::string clima = std::string("databaseCTE/Zona") + c.zona + ".met";
+    fs::copy_file(fs::path(PV_BIN_DIR) / clima, carpeta_ / clima, fs::copy_options::overwrite_existing);
+    AbrirPrincipal(carpeta_);
+    Proyecto(0, 0, "Certificacion");
+    Localizacion l = Activo().GetLocalizacion();
+    l.ZonaClimatica = c.zona;
+    l.Provincia = c.provincia;
+    Activo().SetLocalizacion(l);
+    Activo().InvalidarResultados();
+    TResultadosT& r = AbrirResultados();
+    ASSERT_TRUE(Activo().TieneResultados()) << ::testing::PrintToString(Textos());
+    for (int unidad : {0, 1}) {
+      ASSERT_TRUE(ElegirItem(r.RGCalificacion, unidad));
+      for (const auto* e : {&r.DemCalef, &r.COCalef, &r.DemRefrig, &r.CORefrig}) {
+        const bool calor = e == &r.DemCalef || e == &r.COCalef;
+        const bool visible = calor ? c.calefaccion : c.refrigeracion;
+        EXPECT_EQ(e->Panel->Visible(), visible) << unidad << " " << e->Panel->Name();
+        if (!visible) {
+          for (const ui::TLabel* b : e->Bandas) EXPECT_FALSE(b->Visible()) << unidad << " " << b->Name();
+        }
+        if (visible) {
+          EXPECT_NE(std::string("ABCDEFG").find(e->Letra->Caption().substr(0, 1)), std::string::npos);
+        }
+      }
+      EXPECT_TRUE(r.COTotal.Panel->Visible());
+      EXPECT_TRUE(r.Label61->Visible());
+      EXPECT_EQ(r.Label61->Caption(), c.nota);
+    }
+    EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
+  }
+}
+
 TEST_F(ResultadosTResumen, EscalasDeUnEdificioTerciario) {
   Proyecto(4, 1);
   TResultadosT& r = AbrirResultados();
@@ -431,18 +485,16 @@ TEST_F(ResultadosTResumen, EscalasDeUnEdificioTerciario) {
   EXPECT_EQ(r.RGUnidades->ItemIndex(), 0);
   EXPECT_EQ(Vistas(r), antes);
 
-  // Reference totals of 0: the certified letter and 0,00, the panel placed
-  // for 0 on the scale the run left.
-  reglas_resultados::Limites limites{};
-  for (int k = 0; k < 6; ++k)
-    limites[static_cast<std::size_t>(k)] = Activo().GetCalculo()->Base().LimitesEscala(k)[0];
+  // Reference totals of 0: the certified letter and 0,00, the panel beside
+  // that letter's band.
   Bloque([](BaseCalculo& b) {
     b.RefEdificioEmisionesCalefaccion = b.RefEdificioEmisionesRefrigeracion = b.RefEdificioEmisionesACS = 0;
     b.RefEdificioEmisionesIluminacion = b.RefEdificioEmisionesVentilacion = b.RefEdificioEmisionesTotales = 0;
   });
   r.MostrarEscalaCalificacion();
   EXPECT_EQ(r.COTotal.Letra->Caption(), certificado.LetraEmisionesTotales + " 0,00");
-  EXPECT_EQ(BandaDelPanel(r.COTotal), reglas_resultados::ClaseDeValor(0.0f, limites, false));
+  EXPECT_EQ(BandaDelPanel(r.COTotal),
+            static_cast<int>(std::string("ABCDEFG").find(certificado.LetraEmisionesTotales.at(0))));
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
 }
 
@@ -476,21 +528,33 @@ TEST_F(ResultadosTResumen, SinTablaDeLocalidadesLasEscalasQuedanVacias) {
 
 // --- Pictures --------------------------------------------------------------------------
 
-class CapturasResultadosResumen : public ui::prueba::PruebaCapturas {};
-
-TEST_F(CapturasResultadosResumen, ResultadosResidencialYTerciario) {
-  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
-  CarpetaDeCaptura carpeta("captura_resumen");
-  for (int perfil : {0, 4}) {
+class CapturasResultadosResumen : public ui::prueba::PruebaCapturas {
+ protected:
+  // A main window whose base building, of use `perfil`, is an existing one.
+  static std::unique_ptr<TForm1> Principal(int perfil) {
     auto form = std::make_unique<TForm1>();
     proyecto_prueba::PrepararEdificio(*form->Gestor->GetEdificio("Viejo"), perfil);
     DatosGenerales d = form->Gestor->activo->GetDatosGenerales();
     d.ModoTrabajo = "Existente";
     form->Gestor->activo->SetDatosGenerales(d);
+    return form;
+  }
+  // The results window, which certifies as it is made, at the pictures' size.
+  static std::unique_ptr<TResultadosT> Resultados() {
     auto r = std::make_unique<TResultadosT>();
     r->SetWindowState(ui::wsNormal);
     r->SetBounds(0, 0, 1280, 900);
     r->Show();
+    return r;
+  }
+};
+
+TEST_F(CapturasResultadosResumen, ResultadosResidencialYTerciario) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  CarpetaDeCaptura carpeta("captura_resumen");
+  for (int perfil : {0, 4}) {
+    auto form = Principal(perfil);
+    auto r = Resultados();
     ASSERT_EQ(r->PageControl4->ActivePage(), r->TabSheet3);
     const fs::path png = ui::prueba::Capturar(*r, perfil < 3 ? "resultados_residencial" : "resultados_terciario");
     ASSERT_FALSE(png.empty());
@@ -499,6 +563,25 @@ TEST_F(CapturasResultadosResumen, ResultadosResidencialYTerciario) {
       ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_objeto_referencia").empty());
     }
   }
+}
+
+// The block of dwellings in an alfa zone of summer 1, existing: neither the
+// heating nor the cooling scales are drawn, and the note says so.
+TEST_F(CapturasResultadosResumen, ResultadosResidencialSinEscalasDeCalefaccionNiRefrigeracion) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  CarpetaDeCaptura carpeta("captura_resumen_alfa");
+  fs::copy_file(fs::path(PV_BIN_DIR) / "databaseCTE/Zonaalfa1c.met", carpeta.ruta() / "databaseCTE/Zonaalfa1c.met",
+                fs::copy_options::overwrite_existing);
+  auto form = Principal(1);
+  Localizacion l = form->Gestor->activo->GetLocalizacion();
+  l.ZonaClimatica = "alfa1c";
+  l.Provincia = "Las Palmas";
+  form->Gestor->activo->SetLocalizacion(l);
+  auto r = Resultados();
+  ASSERT_TRUE(r->Label61->Visible());
+  EXPECT_FALSE(r->PEC->Visible());
+  EXPECT_FALSE(r->PER->Visible());
+  ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_residencial_alfa1c").empty());
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ class VisitasObservaciones : public VisitasPrueba {
 // --- Page fill ----------------------------------------------------------------------------------
 
 TEST_F(VisitasObservaciones, RellenoDeLaPagina) {
-  const std::string hoy = rtl::FormatFecha(rtl::Hoy());
   struct Caso {
     const char* nombre;
     std::function<void(DatosGenerales&)> datos;
@@ -115,8 +114,9 @@ TEST_F(VisitasObservaciones, RellenoDeLaPagina) {
          d.NumeroVisitas = 1;
          Fechas(d, {"", "", "", "", "", ""});
        },
-       [hoy](TResultadosT& r, const DatosGenerales&, const DatosGenerales& despues) {
-         for (int i = 0; i < 6; ++i) EXPECT_EQ(reglas_visitas::CampoFecha(despues, i), hoy) << i;
+       [](TResultadosT& r, const DatosGenerales&, const DatosGenerales& despues) {
+         // Today's date shown, none stored.
+         for (int i = 0; i < 6; ++i) EXPECT_EQ(reglas_visitas::CampoFecha(despues, i), "") << i;
          for (ui::TDateTimePicker* p : {r.DateTimePicker1, r.DateTimePicker3, r.DateTimePicker6})
            EXPECT_EQ(p->Date(), rtl::Hoy());
        },
@@ -135,10 +135,10 @@ TEST_F(VisitasObservaciones, RellenoDeLaPagina) {
          d.Memo[1][0] = "primera visita";
          d.CBOtras = true;
        },
-       [hoy](TResultadosT& r, const DatosGenerales&, const DatosGenerales& despues) {
+       [](TResultadosT& r, const DatosGenerales&, const DatosGenerales& despues) {
          EXPECT_EQ(despues.FechaVisita2, "2021-03-05");
          EXPECT_EQ(r.DateTimePicker2->Date(), rtl::Hoy());
-         for (int i : {0, 2, 3, 4, 5}) EXPECT_EQ(reglas_visitas::CampoFecha(despues, i), hoy) << i;
+         for (int i : {0, 2, 3, 4, 5}) EXPECT_EQ(reglas_visitas::CampoFecha(despues, i), "") << i;
          EXPECT_EQ(r.Memo1->Lines->Strings(0), "primera visita");
          EXPECT_TRUE(r.CheckBox12->Checked());
          EXPECT_TRUE(r.TabSheet28->TabVisible());

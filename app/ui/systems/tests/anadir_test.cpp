@@ -583,8 +583,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Instalaciones& r) { EXPECT_EQ(r.NEquipos, 1); }},
         CasoDefecto{"IndividualDoceEquipos", "Calefaccion", kI, {{"ENEquiposCale", "12"}},
                     [](const Instalaciones& r) { EXPECT_EQ(r.NEquipos, 12); }},
+        // A fraction is no unit count: refused, the one unit kept.
         CasoDefecto{"EquiposConDecimales", "ACS", kI, {{"ENEquiposACS", "2,7"}},
-                    [](const Instalaciones& r) { EXPECT_EQ(r.NEquipos, 2); },
+                    [](const Instalaciones& r) { EXPECT_EQ(r.NEquipos, 1); },
                     S{"Se espera un nº entero y no un real"}},
         CasoDefecto{"TemperaturaAcsAlta", "ACS", kI, {{"ETimpACS", "70"}},
                     [](const Instalaciones& r) { EXPECT_EQ(r.TimpACS, 50); },

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 
+#include "app/entry/rutinas/basicas/entrada.h"
+#include "app/model/creible.h"
 #include "app/project/catalogo_equipos.h"
+#include "app/ui/main/rotulos.h"
 #include "app/ui/systems/coeficientes.h"
 #include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
@@ -211,19 +215,25 @@ TEST_F(VentanaCurvas, LaTemperaturaDeCambioSeCopiaAlTeclear) {
     for (const char* e : {"Edit83", "Edit3", "Edit4"}) EXPECT_EQ(T(bd, e), "-3,5") << e;
     ASSERT_TRUE(ui::prueba::Escribir(bd.EditTeCambio, ""));
     for (const char* e : {"Edit83", "Edit3", "Edit4"}) EXPECT_EQ(T(bd, e), "") << e;
+    // An empty text is no temperature: left for "Aceptar cambios", one box,
+    // the 6 ºC it had back in the edit and its copies, and kept.
     ASSERT_TRUE(Pulsar(bd.BitBtn22));
-    EXPECT_EQ(Mostrada().TeCambio, 0.0f);
-    for (const auto& m : host.mensajes) ADD_FAILURE() << "an empty text stores 0 without a message: " << m.titulo << ": " << m.texto;
+    ASSERT_EQ(host.mensajes.size(), 1u);
+    EXPECT_NE(host.mensajes[0].texto.find("se toma un valor de: 6"), std::string::npos) << host.mensajes[0].texto;
+    for (const char* e : {"EditTeCambio", "Edit83", "Edit3", "Edit4"}) EXPECT_EQ(T(bd, e), "6,0") << e;
+    EXPECT_EQ(Mostrada().TeCambio, 6.0f);
   });
 }
 
+// Letters in a coefficient still being typed: a drawing says so once and
+// draws no curve from them. Left, the edit refuses them with one box naming
+// the coefficient, and shows the number it had again.
 TEST_F(VentanaCurvas, LetrasAvisanUnaVezPorDibujoYSuCurvaNoSeDibuja) {
   TTEquipos& v = Mostrar("Refrigeracion", ConCurvas("Equipo Split"));
   Curvas(v.SBCurvasRefri, [&](TbdEquipos& bd) {
     host.Limpiar();
-    // Two edits of the consumption set with letters: one message for the drawing.
+    const std::string antes = T(bd, "EbaR1AA");
     ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EbaR1AA"), "abc"));
-    ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EbaR3AA"), "x"));
     bd.DibujarCurvasFrioAA();
     ASSERT_EQ(host.mensajes.size(), 1u);
     EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
@@ -241,17 +251,17 @@ TEST_F(VentanaCurvas, LetrasAvisanUnaVezPorDibujoYSuCurvaNoSeDibuja) {
     bd.DibujarCurvasFrioAW();
     bd.DibujarRendimientoGenerador();
     EXPECT_TRUE(host.mensajes.empty());
-    // "Redibujar curvas": the store says it for each of the two edits, the drawing after it nothing more.
+    // "Redibujar curvas": the edit is left first; one box for it, the old
+    // number back, every curve drawn and nothing stored from the letters.
+    const Instalaciones guardada = Mostrada();
     ASSERT_TRUE(Pulsar(bd.BitBtn75));
-    ASSERT_EQ(host.mensajes.size(), 2u);
-    for (const auto& m : host.mensajes) EXPECT_EQ(m.titulo, "Se espera un nº real y no una letra");
-    EXPECT_EQ(bd.Edicion("EbaR1AA")->Text(), "abc");
-    EXPECT_EQ(bd.Grafica("ChartConRef_TAA")->Series(1)->Count(), 0);
-    // Drawing again with the same letters: the store has nothing new, the drawing says it.
-    host.Limpiar();
-    ASSERT_TRUE(Pulsar(bd.BitBtn75));
-    EXPECT_EQ(host.mensajes.size(), 1u);
-    // Numbers again: every curve is back, without messages.
+    ASSERT_EQ(host.mensajes.size(), 1u);
+    EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
+    EXPECT_EQ(host.mensajes[0].texto.rfind("«Consumo · Coef. 1»", 0), 0u) << host.mensajes[0].texto;
+    EXPECT_EQ(bd.Edicion("EbaR1AA")->Text(), antes);
+    EXPECT_EQ(bd.Grafica("ChartConRef_TAA")->Series(1)->Count(), 26);
+    EXPECT_TRUE(IgualBit(Mostrada(), guardada));
+    // Numbers: every curve, without messages.
     host.Limpiar();
     ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EbaR1AA"), "0,5"));
     ASSERT_TRUE(ui::prueba::Escribir(bd.Edicion("EbaR3AA"), "0"));
@@ -279,6 +289,91 @@ TEST_F(VentanaCurvas, LetrasAlActivarUnAvisoPorDibujo) {
     EXPECT_EQ(bd.Grafica("ChartCapCal_T")->Series(1)->Count(), 0);
     EXPECT_EQ(bd.Grafica("ChartConCal_F")->Series(1)->Count(), 101);
   });
+}
+
+// Every coefficient edit of the window's three pages, found among its
+// controls, given each entry that is no number: one box when the edit is
+// left, naming the coefficient by its caption (its row and column) and the
+// value it had, which the edit shows again; "Aceptar cambios" then stores
+// nothing. A number typed is taken and written as it is read.
+void ControlesEdit(ui::TWinControl* c, std::vector<ui::TEdit*>& v) {
+  for (int i = 0; i < c->ControlCount(); ++i) {
+    if (auto* e = dynamic_cast<ui::TEdit*>(c->Controls(i))) v.push_back(e);
+    if (auto* w = dynamic_cast<ui::TWinControl*>(c->Controls(i))) ControlesEdit(w, v);
+  }
+}
+
+TEST_F(VentanaCurvas, CadaCoeficienteConCadaEntradaMala) {
+  const char* const malas[] = {"abc", "",      "12,5,3", "1,2,3", "NaN", "inf", "12abc", "1e308",
+                               "9999999999999999999999999999999999999999", " "};
+  struct Caso {
+    const char* servicio;
+    const char* tipo;
+    ui::TSpeedButton* TTEquipos::*boton;
+  };
+  int probadas = 0;
+  for (const Caso& c : {Caso{"Calefaccion+Refrigeracion", "Equipo Split", &TTEquipos::SBCurvasCaleRefri},
+                        Caso{"Calefaccion+Refrigeracion", "1 BC aire-agua", &TTEquipos::SBCurvasCaleRefri},
+                        Caso{"Calefaccion", "1 Caldera", &TTEquipos::SBCurvasCale}}) {
+    SCOPED_TRACE(c.tipo);
+    while (Activo().NumSistemasResidenciales() > 0) Activo().BorrarSistemaResidencial(0);
+    TTEquipos& v = Mostrar(c.servicio, ConCurvas(c.tipo));
+    Curvas(v.*c.boton, [&](TbdEquipos& bd) {
+      const Instalaciones antes = Mostrada();
+      for (ui::TTabSheet* hoja : {bd.TabSheet11, bd.TabSheet9, bd.TabSheet4, bd.TabSheet5, bd.TabSheet12}) {
+        if (!hoja->TabVisible() || !hoja->Parent()->Showing()) continue;
+        ASSERT_TRUE(hoja->Showing() || ui::prueba::ElegirPagina(hoja)) << hoja->Name();
+        std::vector<ui::TEdit*> edits;
+        ControlesEdit(hoja, edits);
+        for (ui::TEdit* e : edits) {
+          if (!e->Showing() || e->ReadOnly()) continue;
+          // Every editable number of the page is a coefficient of the table.
+          const auto& tabla = EditsCoeficientes();
+          EXPECT_TRUE(std::any_of(tabla.begin(), tabla.end(), [e](const EditCoeficiente& k) { return k.edit == e->Name(); }))
+              << e->Name();
+          // Its row and the heading of its column: "Coef. n", "Cambio" over
+          // the switch temperature.
+          const std::string rotulo = rotulos::RotuloDe(e);
+          const bool cambio = e->Name().rfind("EditTeCambio", 0) == 0;
+          const std::string columna = cambio ? " · Cambio" : " · Coef. ";
+          EXPECT_NE(rotulo.find(columna), std::string::npos) << e->Name() << ": «" << rotulo << "»";
+          EXPECT_GT(rotulo.find(columna), 0u) << e->Name() << ": «" << rotulo << "»";
+          for (const char* mala : malas) {
+            const std::string viejo = e->Text();
+            const std::string id = e->Name() + " ← \"" + mala + "\"";
+            host.Limpiar();
+            ASSERT_TRUE(ui::prueba::Enfocar(e) && ui::prueba::Escribir(e, mala)) << id;
+            ui::prueba::Salir(e);
+            ASSERT_EQ(host.mensajes.size(), 1u) << id;
+            const std::string& caja = host.mensajes[0].texto;
+            EXPECT_EQ(caja.rfind("«" + rotulo + "»", 0), 0u) << id << ": " << caja;
+            EXPECT_NE(caja.find("se toma un valor de: " + creible::TextoExacto(*entrada::LeerTecleado(viejo))),
+                      std::string::npos)
+                << id << ": " << caja;
+            EXPECT_EQ(e->Text(), viejo) << id;
+            ++probadas;
+          }
+        }
+      }
+      host.Limpiar();
+      ASSERT_TRUE(Pulsar(bd.TSGeneradores->TabVisible() ? bd.BitBtn28
+                                                        : bd.TSEquiposAA->TabVisible() ? bd.BitBtn74 : bd.BitBtn22));
+      EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+      EXPECT_TRUE(IgualBit(Mostrada(), antes));
+      // A number with both separators is taken and written as read.
+      ui::TEdit* e = bd.TSGeneradores->TabVisible() ? bd.Edicion("EcC1") : bd.Edicion(bd.TSEquiposAA->TabVisible() ? "EaaR1AA" : "EaaR1");
+      if (!e->Showing()) {
+        ASSERT_TRUE(ui::prueba::ElegirPagina(dynamic_cast<ui::TTabSheet*>(e->Parent())));
+      }
+      ASSERT_TRUE(ui::prueba::Enfocar(e) && ui::prueba::Escribir(e, "1.234,5"));
+      ui::prueba::Salir(e);
+      EXPECT_TRUE(host.mensajes.empty());
+      EXPECT_EQ(e->Text(), "1234,5");
+    });
+  }
+  // Air-to-air: 24 heat, 4 part-load and the switch temperature; 16 cold.
+  // Air-to-water the same; boilers 8. Each with ten entries.
+  EXPECT_EQ(probadas, (29 + 16 + 29 + 16 + 8) * 10);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
+#include "platform/rtl/numeros.h"
 
 namespace equipos::prueba {
 namespace {
@@ -132,8 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Instalaciones& i) { EXPECT_EQ(i.NEquipos, 1); }},
         CasoGuardar{"DepositoGrandeEnteroLlano", "ACS", "1 Caldera", kI, {{"EditVolAcumACS", "150000"}},
                     {{"EditVolAcumACS", "150000"}}, [](const Instalaciones& i) { EXPECT_EQ(i.Volumen, 150000); }},
+        // A fraction where a whole percent goes: refused, the 75 it had kept.
         CasoGuardar{"EficienciaConDecimales", "ACS", "1 Caldera", kI, {{"EfiIntercambACS", "80,6"}},
-                    {{"EfiIntercambACS", "80"}}, [](const Instalaciones& i) { EXPECT_EQ(i.EfiIntercamb, 80); },
+                    {{"EfiIntercambACS", "75"}}, [](const Instalaciones& i) { EXPECT_EQ(i.EfiIntercamb, 75); },
                     S{"Se espera un nº entero y no un real"}},
         CasoGuardar{"RendimientoDeCalderaSobreUno", "ACS", "1 Caldera", kI, {{"EditRendACS", "1,05"}},
                     {{"EditRendACS", "0,95"}}, [](const Instalaciones& i) { EXPECT_EQ(i.RendCalor1, 0.95f); },
@@ -408,7 +410,13 @@ TEST_F(GuardarSistema, SalirDeUnaEdicionGuarda) {
   ASSERT_TRUE(ui::prueba::Escribir(temperatura, "64,6"));
   host.Limpiar();
   ui::prueba::Salir(temperatura);
+  // A whole-number key refuses the fraction: the temperature it had stays.
+  const float antes = Guardada().TimpCalor;
   EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no un real"}) << "a whole-number key";
+  EXPECT_EQ(Guardada().TimpCalor, antes);
+  EXPECT_EQ(temperatura->Text(), rtl::FormatDecimals(antes, 0));
+  ASSERT_TRUE(ui::prueba::Escribir(temperatura, "64"));
+  ui::prueba::Salir(temperatura);
   EXPECT_EQ(Guardada().TimpCalor, 64);
   EXPECT_EQ(temperatura->Text(), "64");
 }
@@ -592,12 +600,19 @@ TEST_F(TablaBombasSalida, LoTecleadoSeMuestraComoSeGuarda) {
   ui::prueba::Salir(v.CeldaBomba(sbz, 3));
   EXPECT_EQ(Guardada().RendSBZ, 0);
   EXPECT_EQ(v.CeldaBomba(sbz, 3)->Text(), "0,00");
-  // The head in whole metres: 12,7 is 12, with the box of its key.
+  // The head in whole metres: 12,7 is refused with the box of its key, the
+  // head it had kept; 12 is stored.
+  const float altura = Guardada().PSBZ;
+  const std::string mostrada = v.CeldaBomba(sbz, 2)->Text();
   ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 2), "12,7"));
+  ui::prueba::Salir(v.CeldaBomba(sbz, 2));
+  EXPECT_EQ(Guardada().PSBZ, altura);
+  EXPECT_EQ(v.CeldaBomba(sbz, 2)->Text(), mostrada);
+  EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no un real"});
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 2), "12"));
   ui::prueba::Salir(v.CeldaBomba(sbz, 2));
   EXPECT_EQ(Guardada().PSBZ, 12);
   EXPECT_EQ(v.CeldaBomba(sbz, 2)->Text(), "12");
-  EXPECT_EQ(Titulos(host), S{"Se espera un nº entero y no un real"});
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,473 @@
+// Each measure of the improvement study is rated as the building with the
+// measure would be certified. On the road's shop and block of dwellings,
+// with panels of 0, 3, 10 and 20 kWp, and on the shop all electric under
+// 50 kWp: the building is duplicated, the measure's change is made to the
+// copy through the model, as the measure describes it, and the copy is
+// certified. The measures are the study's own table's: every generator, hot-
+// water and photovoltaic measure, and the first that insulates the roofs,
+// the walls and the floors.
+//
+// Where the model holds no building with the measure, the panels' credit is
+// checked by hand instead: with panels, the case's non-renewable primary
+// energy and emissions are those of the same case without panels less what
+// the panels' production, at most each month's electricity, saves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/engine/estudio_solar.h"
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/resultados_estudio.h"
+#include "app/engine/resultados/tests/proyectos_recorrido.h"
+#include "app/entry/funbas.h"
+#include "app/model/gestor_edif_activo.h"
+
+namespace {
+
+using B = BaseCalculo;
+using Medida = EstudioMejoras::Medida;
+using Servicio = EstudioMejoras::Servicio;
+
+constexpr double kTolerancia = 0.01;
+
+// The measures checked, from the study's table.
+std::vector<const Medida*> MedidasDelEstudio() {
+  std::vector<const Medida*> medidas;
+  std::vector<float B::*> aislados;
+  for (const Medida& m : EstudioMejoras::Medidas()) {
+    bool fotovoltaica = false;
+    for (const EstudioMejoras::Valor& v : m.valores) fotovoltaica = fotovoltaica || v.campo == &B::MejoraFotovoltaica;
+    if (m.servicio != Servicio::Ninguno || fotovoltaica) {
+      medidas.push_back(&m);
+      continue;
+    }
+    // The first measure that adds insulation to one kind of element alone.
+    const float B::*campo = m.valores[0].campo;
+    const bool uno = m.valores[1].campo == nullptr;
+    const bool aislamiento =
+        campo == &B::RAnadidaCubiertas || campo == &B::RAnadidaMuros || campo == &B::RAnadidaSuelos;
+    if (uno && aislamiento && std::find(aislados.begin(), aislados.end(), campo) == aislados.end()) {
+      aislados.push_back(m.valores[0].campo);
+      medidas.push_back(&m);
+    }
+  }
+  return medidas;
+}
+
+// ---- The building with the measure -------------------------------------------------------
+
+// The element types whose constructions take an added resistance: the
+// building's own roofs, walls and floors, those against the ground and its
+// partitions to unheated spaces; the outer walls of such a space
+// ("MuroExt6", "MuroExt7") are the space's, not the building's.
+struct Aislados {
+  float B::*campo;
+  std::vector<const char*> tipos;
+};
+const std::vector<Aislados>& TiposAislados() {
+  static const std::vector<Aislados> t = {
+      {&B::RAnadidaCubiertas,
+       {"TechoExt1", "TechoExt2", "TechoExt3", "TechoInc1", "TechoInc2", "TechoInc3", "TechoTerr1", "TechoTerr2",
+        "TechoVent1", "TechoVent2", "TechoVent3", "TechoVent4"}},
+      {&B::RAnadidaMuros,
+       {"MuroExt1", "MuroExt2", "MuroExt3", "MuroExt4", "MuroExt5", "MuroTerr1", "MuroTerr2",
+        "MuroOtro3", "MuroOtro7"}},
+      {&B::RAnadidaSuelos,
+       {"SueloTerr1", "SueloTerr2", "SueloTerr3", "SueloExt1", "SueloExt2", "SueloVent1", "SueloVent3", "SueloOtro1",
+        "SueloOtro3"}},
+  };
+  return t;
+}
+
+// The seasonal-efficiency refrigerant unit rates its figure on the total
+// cooling, of which this is the sensible part the demand counts: its
+// consumption is the demand over this times its figure.
+constexpr float kSensibleRefrigerante = 0.7f;
+
+// The air-to-air unit `i` made a cooling unit of the measure: the sensible
+// demand of every hour over `eer`, whatever the temperatures and the load
+// (flat curves, a consumption proportional to the load, no refrigerant
+// line, capacity for any hour).
+void RefrigeracionComoMedida(Instalaciones& i, float eer) {
+  i.QFrioSen1 = i.QFrioTot1 = 99999;
+  i.WeFrio1 = i.QFrioSen1 / eer;
+  i.Fabricante = i.Modelo = "Defecto";
+  i.eR0 = 1;
+  i.eR1 = i.eR2 = i.eR3 = i.eR4 = i.eR5 = i.eR6 = 0;
+  i.bR0 = 1;
+  i.bR1 = i.bR2 = i.bR3 = i.bR4 = i.bR5 = 0;
+  i.cR0 = i.cR2 = i.cR3 = 0;
+  i.cR1 = 1;
+  i.Distanciaext_int = 0;
+}
+
+bool AireAire(const std::string& seleccion) {
+  for (const char* k : {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit"})
+    if (seleccion == k) return true;
+  return false;
+}
+
+// How the measure's service leaves the building's own installations.
+enum class Reparto {
+  Quitado,    // off them: the measure's generator is added
+  EnSuSitio,  // the installation's own unit made the measure's
+  Imposible,  // the model holds no such building
+};
+
+// Takes the measure's service off the building's own installations, the
+// other services keeping what those give them.
+Reparto QuitarServicio(Edificio& v, const Medida& m, std::string& porque) {
+  const char* servicio = m.servicio == Servicio::ACS           ? "ACS"
+                         : m.servicio == Servicio::Calefaccion ? "Calefaccion"
+                                                               : "Refrigeracion";
+  for (int k = v.NumSistemasResidenciales() - 1; k >= 0; --k) {
+    SistemaResidencial& sis = *v.GetSistemaResidencial(k);
+    const std::string tipo = sis.GetTipoSistema();
+    Instalaciones& i = *sis.GetInstalaciones(0);
+    if (tipo == servicio) {
+      v.BorrarSistemaResidencial(k);
+    } else if (m.servicio == Servicio::Calefaccion && tipo == "Calefaccion+Refrigeracion") {
+      sis.SetTipoSistema("Refrigeracion");
+      sis.SetSupCalefaccion(0);
+    } else if (m.servicio == Servicio::Refrigeracion && tipo == "Calefaccion+Refrigeracion" && AireAire(i.Seleccion)) {
+      // A heating-only unit of this kind is none the model knows: the unit
+      // keeps its heating and its cooling becomes the measure's.
+      RefrigeracionComoMedida(i, m.rendimiento);
+      return Reparto::EnSuSitio;
+    } else if (tipo.find(servicio) != std::string::npos) {
+      // The study keeps the other service as the shared installation ran
+      // with both (a boiler's efficiency follows the load of both): no
+      // building without that service on it runs so.
+      porque = "«" + sis.GetNombre() + "» (" + tipo + ") sirve también otro servicio";
+      return Reparto::Imposible;
+    }
+  }
+  return Reparto::Quitado;
+}
+
+// The measure's generator: demand over its efficiency, in its carrier.
+SistemaResidencial* GeneradorDeMedida(const Medida& m, float area) {
+  const std::string c = m.combustible;
+  Instalaciones i;
+  i.TipoInstalacionesG = "Individual/Vivienda";
+  i.NEquipos = 1;
+  SistemaResidencial* s = nullptr;
+  if (m.servicio == Servicio::Refrigeracion) {
+    s = new SistemaResidencial("Medida", 0, 0, area, "Refrigeracion");
+    i.Seleccion = "Rend. estacional (refrigerante)";
+    i.RendFrioEst = m.rendimiento / kSensibleRefrigerante;
+    i.CombEst = c;
+  } else if (m.servicio == Servicio::Calefaccion) {
+    s = new SistemaResidencial("Medida", 0, area, 0, "Calefaccion");
+    i.Seleccion = "Rend. estacional";
+    i.RendCalorEst = m.rendimiento;
+    i.CombEst = c;
+  } else {
+    s = new SistemaResidencial("Medida", area, 0, 0, "ACS");
+    i.TimpACS = 60;
+    if (c == "Electricidad") {
+      // An air-to-water heat pump of that seasonal COP, heating the water
+      // as it is drawn.
+      i.Seleccion = "1 BC aire-agua dedicada";
+      i.SCOP = m.rendimiento;
+    } else {
+      // A boiler of that seasonal efficiency at every load and temperature,
+      // heating the water as it is drawn.
+      i.Seleccion = "1 Calentador";
+      i.Distribucion2 = "Directo";
+      i.QcalorCaldera1 = 9999;
+      i.RendCalor1 = m.rendimiento;
+      i.TipoGenerador1 = c.rfind("Biomasa", 0) == 0 ? "Biomasa" : "Convencional";
+      i.CombCalor1 = i.CombCalorBio1 = c;
+      i.cC0 = i.gC0 = 1;
+    }
+  }
+  i.SeleccionLeida = i.Seleccion;
+  s->AnadirInstalaciones(i);
+  return s;
+}
+
+// The building `v` (a copy of the base) with measure `m`, as the measure
+// describes it. False, with the reason, when the model holds no such
+// building.
+bool ConMedida(Edificio& v, const Medida& m, std::string& porque) {
+  for (const EstudioMejoras::Valor& x : m.valores) {
+    if (x.campo == nullptr) break;
+    const auto t = std::find_if(TiposAislados().begin(), TiposAislados().end(),
+                                [&](const Aislados& a) { return a.campo == x.campo; });
+    if (t != TiposAislados().end()) {
+      // The resistance in series with every construction of those types.
+      for (const char* tipo : t->tipos) {
+        composicion* c = v.GetComposicion(FunBas->IndiceTipoElemento(tipo));
+        if (c != nullptr && c->U != 0.0f) c->U = 1.0f / (1.0f / c->U + x.valor);
+      }
+    } else if (x.campo == &B::MejoraFotovoltaica) {
+      // The peak power added to the first field.
+      DatosGenerales d = v.GetDatosGenerales();
+      d.Existe_fotovoltaica = "SI";
+      d.PotPico_FV += x.valor;
+      d.Super_FV = std::max(d.Super_FV, 5 * d.PotPico_FV);
+      v.SetDatosGenerales(d);
+    } else {
+      ADD_FAILURE() << "medida " << m.numero << ": no se sabe hacer su cambio en el edificio";
+      return false;
+    }
+  }
+  if (m.servicio != Servicio::Ninguno) {
+    if (CuotaSolarEstudio(m.combustible) > 0.0f) {
+      porque = "ningún captador solar del modelo cubre una parte fija de la demanda";
+      return false;
+    }
+    const Reparto r = QuitarServicio(v, m, porque);
+    if (r == Reparto::Imposible) return false;
+    if (r == Reparto::Quitado) v.AnadirSistemaResidencial(GeneradorDeMedida(m, v.GetRecinto(0)->Suelo_habitable_m2));
+  }
+  v.InvalidarResultados();
+  return true;
+}
+
+// ---- Figures compared ------------------------------------------------------------------
+
+struct Cifras {
+  bool calificado = false;
+  double demandaCal = 0, demandaRef = 0;
+  double final = 0, primaria = 0, emisiones = 0;  // final energy of the carriers, non-renewable EP, CO2
+  std::string letraPrimaria, letraEmisiones;
+  std::string porque;  // why it was not rated
+};
+
+Cifras DelEstudio(const EstudioModificaciones& r, int n) {
+  const auto k = static_cast<std::size_t>(n);
+  Cifras c;
+  c.calificado = !EstudioMejoras::SinCalificacion(r, n);
+  c.demandaCal = r.DemandaCale()[k];
+  c.demandaRef = r.DemandaRef()[k];
+  c.final = r.EnergiaFinalTotalEsp()[k];
+  c.primaria = r.EnergiaPrimariaTotal()[k];
+  c.emisiones = r.EmisionesTotal()[k];
+  c.letraPrimaria = r.LetraEPriNoRTotales()[k];
+  c.letraEmisiones = r.LetraEmisionesTotales()[k];
+  c.porque = r.MotivoSinCalificacion[k];
+  return c;
+}
+
+// The certified building's figures: its rated totals and letters, and its
+// final energy as the certificate totals it (each service's carriers, net
+// of the panels, with the fans' and a tertiary building's lighting).
+Cifras DeLaCertificacion(const Edificio& e) {
+  const B& b = e.GetCalculo()->Base();
+  const bool terciario = e.GetDatosGenerales().PerfilUso >= 3;
+  Cifras c;
+  c.calificado = b.TieneResultados();
+  c.demandaCal = b.DemandaCalefaccion[0];
+  c.demandaRef = b.DemandaRefrigeracion[0];
+  c.final = static_cast<double>(b.EnergiaNoRenovableCalefaccion) + b.EnergiaNoRenovableRefrigeracion +
+            b.EnergiaNoRenovableACS + b.EFinalVentilacion[0] + (terciario ? b.EFinalIlu[0] : 0.0f);
+  c.primaria = b.EPriNoRTotales;
+  c.emisiones = b.EmisionesTotales;
+  c.letraPrimaria = b.LetraEPriNoRTotales;
+  c.letraEmisiones = b.LetraEmisionesTotales;
+  return c;
+}
+
+void Iguales(const Cifras& estudio, const Cifras& variante) {
+  ASSERT_EQ(estudio.calificado, variante.calificado);
+  EXPECT_NEAR(estudio.demandaCal, variante.demandaCal, kTolerancia);
+  EXPECT_NEAR(estudio.demandaRef, variante.demandaRef, kTolerancia);
+  if (!estudio.calificado) return;
+  EXPECT_NEAR(estudio.final, variante.final, kTolerancia);
+  EXPECT_NEAR(estudio.primaria, variante.primaria, kTolerancia);
+  EXPECT_NEAR(estudio.emisiones, variante.emisiones, kTolerancia);
+  EXPECT_EQ(estudio.letraPrimaria, variante.letraPrimaria);
+  EXPECT_EQ(estudio.letraEmisiones, variante.letraEmisiones);
+}
+
+// What a case's run leaves for the panels' check: each month's electricity
+// of the services the panels credit, and its production.
+struct Meses {
+  std::array<double, 13> electricidad{}, produccion{};
+};
+Meses DelCaso(const Edificio& e) {
+  const B& b = e.GetCalculo()->Base();
+  const bool terciario = e.GetDatosGenerales().PerfilUso >= 3;
+  Meses r;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    r.electricidad[m] = static_cast<double>(b.ElectricidadACS[m]) + b.ElectricidadCalefaccion[m] +
+                        b.ElectricidadRefrigeracion[m] + b.EFinalVentilacion[m] + (terciario ? b.EFinalIlu[m] : 0.0f);
+    r.produccion[m] = b.ProduccionFV[m];
+  }
+  return r;
+}
+
+// ---- The suite -----------------------------------------------------------------------
+
+struct Proyecto {
+  const char* nombre;
+  const char* fichero;
+  const char* clima;
+  bool todoElectrico;
+  std::vector<float> potencias;  // kWp, 0 first where it is checked
+};
+
+class MedidaIgualQueVariante : public prueba::ProyectosDelRecorrido,
+                               public ::testing::WithParamInterface<Proyecto> {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(CopiarDatos({GetParam().clima}));
+    ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido(GetParam().fichero));
+    if (GetParam().todoElectrico) prueba::LocalTodoElectrico(Viejo());
+  }
+  Edificio& Viejo() { return *Gestor().GetEdificio("Viejo"); }
+
+  void Certificar(Certificacion::Resultado esperado = Certificacion::Resultado::Completa) {
+    host.Limpiar();
+    Certificacion certificacion;
+    ASSERT_EQ(certificacion.CertificarVariantes(), esperado) << ::testing::PrintToString(host.Textos());
+  }
+
+  // Each measure's case as a study runs it, then the building's own: the
+  // base certified once.
+  void Estudiar(const std::vector<const Medida*>& medidas, std::map<int, Cifras>& cifras,
+                std::map<int, Meses>& meses) {
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    EstudioMejoras estudio;
+    for (const Medida* m : medidas) {
+      Viejo().BorrarResultadosParaEstudio();
+      ASSERT_TRUE(estudio.SimularMedidaMejora(m->numero)) << m->numero << ::testing::PrintToString(host.Textos());
+      cifras[m->numero] = DelEstudio(Viejo().GetEstudioModificaciones(), m->numero);
+      meses[m->numero] = DelCaso(Viejo());
+    }
+    // The building back on its own results.
+    Viejo().BorrarResultadosParaEstudio();
+    ASSERT_TRUE(estudio.SimularMedidaMejora(286));
+    ASSERT_TRUE(Viejo().TieneResultados());
+  }
+
+  // Each variant certified, five at a time; a building the panels cover
+  // whole ends its batch, whose certification stops there.
+  void Variantes(const std::vector<const Medida*>& medidas, const std::map<int, Cifras>& estudio, int& hechas) {
+    std::vector<const Medida*> lote;
+    auto certificarLote = [&](Certificacion::Resultado esperado) {
+      if (lote.empty()) return;
+      ASSERT_NO_FATAL_FAILURE(Certificar(esperado));
+      for (std::size_t j = 0; j < lote.size(); ++j) {
+        SCOPED_TRACE("medida " + std::to_string(lote[j]->numero));
+        const Edificio& v = *Gestor().GetEdificio(GestorEdifActivo::NombresEdificios[2 + j]);
+        const Cifras& e = estudio.at(lote[j]->numero);
+        Cifras c = DeLaCertificacion(v);
+        if (!e.calificado) {
+          // Not rated either, for the same reason; its demands, which the
+          // run computed, are the sums of their months.
+          ASSERT_FALSE(e.porque.empty());
+          EXPECT_TRUE(host.Mostrado(e.porque)) << e.porque << "\n" << ::testing::PrintToString(host.Textos());
+          const B& b = v.GetCalculo()->Base();
+          c.demandaCal = c.demandaRef = 0;
+          for (std::size_t m = 1; m <= 12; ++m) {
+            c.demandaCal -= b.DemandaCalefaccion[m];
+            c.demandaRef += b.DemandaRefrigeracion[m];
+          }
+        }
+        Iguales(e, c);
+        ++hechas;
+      }
+      for (std::size_t j = lote.size(); j-- > 0;)
+        ASSERT_TRUE(Gestor().EliminarEdificio(GestorEdifActivo::NombresEdificios[2 + j]));
+      lote.clear();
+    };
+    for (const Medida* m : medidas) {
+      ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+      ASSERT_TRUE(Gestor().DuplicarActivo());
+      std::string porque;
+      if (!ConMedida(*Gestor().activo, *m, porque)) {
+        ASSERT_FALSE(porque.empty()) << m->numero;
+        ASSERT_TRUE(Gestor().EliminarEdificio(Gestor().NombreActivo()));
+        continue;
+      }
+      lote.push_back(m);
+      if (!estudio.at(m->numero).calificado) {
+        ASSERT_NO_FATAL_FAILURE(certificarLote(Certificacion::Resultado::Interrumpida));
+      } else if (lote.size() == 5) {
+        ASSERT_NO_FATAL_FAILURE(certificarLote(Certificacion::Resultado::Completa));
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(certificarLote(Certificacion::Resultado::Completa));
+  }
+};
+
+TEST_P(MedidaIgualQueVariante, CadaMedidaComoLaCertificacionDelEdificioConElla) {
+  const std::vector<const Medida*> medidas = MedidasDelEstudio();
+  // 6 heating, cooling and hot-water generators in two columns, 4
+  // photovoltaic fields, 3 insulations.
+  ASSERT_EQ(medidas.size(), 19u);
+  const float A = Viejo().GetRecinto(0)->Suelo_habitable_m2;
+  std::map<int, Cifras> sinPaneles;
+  std::map<int, Meses> mesesSinPaneles;
+  int variantes = 0, aMano = 0;
+  for (float kWp : GetParam().potencias) {
+    SCOPED_TRACE(std::to_string(kWp) + " kWp");
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    prueba::Fotovoltaica(Viejo(), kWp);
+    std::map<int, Cifras> estudio;
+    std::map<int, Meses> meses;
+    ASSERT_NO_FATAL_FAILURE(Estudiar(medidas, estudio, meses));
+    ASSERT_NO_FATAL_FAILURE(Variantes(medidas, estudio, variantes));
+
+    // The panels by hand, against the same case without the building's
+    // panels: each month they save their production, at most the
+    // electricity of the month.
+    if (kWp == 0.0f) {
+      sinPaneles = estudio;
+      mesesSinPaneles = meses;
+      continue;
+    }
+    if (sinPaneles.empty()) continue;
+    const calculo& c = *Viejo().GetCalculo();
+    const double primaria = c.AplicarFactorEPNoR("Electricidad", 1.0f) -
+                            c.AplicarFactorEPNoR("Energiasolarfotovoltaica", 1.0f);
+    const double co2 = c.AplicarFactorCO2("Electricidad", 1.0f) - c.AplicarFactorCO2("Energiasolarfotovoltaica", 1.0f);
+    for (const Medida* m : medidas) {
+      SCOPED_TRACE("medida " + std::to_string(m->numero) + " a mano");
+      const Cifras& con = estudio.at(m->numero);
+      const Cifras& sin = sinPaneles.at(m->numero);
+      if (!con.calificado) continue;
+      // The case's own field of a photovoltaic measure credits it already
+      // without the building's panels.
+      const Meses& a = meses.at(m->numero);
+      const Meses& b = mesesSinPaneles.at(m->numero);
+      double ahorro = 0;
+      for (std::size_t mes = 1; mes <= 12; ++mes) {
+        EXPECT_NEAR(a.electricidad[mes], b.electricidad[mes], 1e-3 * std::max(1.0, b.electricidad[mes]))
+            << "panels change no consumption";
+        ahorro += std::min(a.produccion[mes], a.electricidad[mes]) - std::min(b.produccion[mes], b.electricidad[mes]);
+      }
+      EXPECT_GT(ahorro, 0.0);
+      EXPECT_NEAR(con.primaria, sin.primaria - primaria * ahorro / A, kTolerancia);
+      EXPECT_NEAR(con.emisiones, sin.emisiones - co2 * ahorro / A, kTolerancia);
+      ++aMano;
+    }
+  }
+  // Every measure the model can build: all on the shop but the solar
+  // shares; on the block, whose one boiler heats and makes the hot water,
+  // the cooling, the panels and the insulations.
+  const int porPotencia = GetParam().fichero == std::string("bloque_viviendas.xml") ? 9 : 17;
+  EXPECT_EQ(variantes, porPotencia * static_cast<int>(GetParam().potencias.size()));
+  if (GetParam().potencias.front() == 0.0f) {
+    EXPECT_EQ(aMano, 19 * static_cast<int>(GetParam().potencias.size() - 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorrido, MedidaIgualQueVariante,
+    ::testing::Values(Proyecto{"Local", "local_comercial.xml", "databaseCTE/ZonaB3.met", false, {0, 3, 10, 20}},
+                      Proyecto{"Bloque", "bloque_viviendas.xml", "databaseCTE/ZonaD3.met", false, {0, 3, 10, 20}},
+                      Proyecto{"LocalTodoElectrico", "local_comercial.xml", "databaseCTE/ZonaB3.met", true, {50}}),
+    [](const ::testing::TestParamInfo<Proyecto>& i) { return std::string(i.param.nombre); });
+
+}  // namespace

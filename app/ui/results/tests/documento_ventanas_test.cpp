@@ -1,0 +1,1191 @@
+// The documents print what the windows show. For each building of the
+// certifier's roads (the shop, with 10 kWp, with gas-fired cooling, with an
+// air-handling unit with heat recovery; the block, with mechanical
+// ventilation in A3 after a change of use; a legacy office; the wizard's
+// house with a boiler) the building editor is read, "Certificación" run from
+// the main window, the results and compliance windows read, both documents
+// printed from them and the project saved; then every value the two
+// rendered HTML documents print in place of a placeholder of their
+// templates is read back and checked against the window place that shows the
+// same quantity, as printed. A placeholder that prints a number or a letter
+// and that no window place accounts for fails; the few the windows do not
+// show are named one by one with the reason, and so are the list blocks the
+// test does not read (the input data the building editor and the systems
+// window edit, the improvement pages). The saved project and the
+// exchange XML written by the real vorda2EPCv3 carry the same figures. The
+// per-carrier CO2 of the gas-cooled shop and the block's HE0 consumption are
+// worked by hand. Every letter's box stands at its own band.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <tuple>
+
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/reports/certificado/interno.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
+#include "common/xml/xml.h"
+#include "platform/os/procesos.h"
+#include "platform/rtl/codificacion.h"
+#include "platform/rtl/ficheros.h"
+#include "platform/rtl/numeros.h"
+#include "platform/ui/listas_mostradas.h"
+
+namespace documento_ventanas {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirItem;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Pulsar;
+
+// ---- Reading a rendered document -----------------------------------------------------------
+
+// One value the document prints in place of a placeholder of its template.
+struct Impreso {
+  std::string nombre;
+  std::string valor;
+};
+
+// The lines the writer put in place of a list marker.
+struct Bloque {
+  std::string marcador;
+  std::vector<std::string> lineas;
+};
+
+struct Documento {
+  std::string nombre;
+  std::vector<Impreso> impresos;
+  std::vector<Bloque> bloques;
+};
+
+const std::regex& Marca() {
+  static const std::regex r("_[A-Z\\xC3][A-Za-z0-9_.\\x80-\\xBF\\xC3]*_");
+  return r;
+}
+
+// Whether output line `l` is template line `t` filled: equal, or the same
+// text around the placeholder with anything in its place.
+bool Encaja(const std::string& t, const std::string& l, std::string* nombre, std::string* valor) {
+  std::smatch m;
+  if (!std::regex_search(t, m, Marca())) return t == l;
+  const std::string prefijo = m.prefix().str(), sufijo = m.suffix().str();
+  if (l.size() < prefijo.size() + sufijo.size() || l.compare(0, prefijo.size(), prefijo) != 0 ||
+      l.compare(l.size() - sufijo.size(), sufijo.size(), sufijo) != 0)
+    return false;
+  if (nombre) *nombre = m.str().substr(1, m.length() - 2);
+  if (valor) *valor = l.substr(prefijo.size(), l.size() - prefijo.size() - sufijo.size());
+  return true;
+}
+
+// The document read against its template line by line: each placeholder's
+// printed value, and the lines of each list marker.
+Documento Leer(const fs::path& plantilla, const fs::path& html) {
+  Documento d;
+  d.nombre = html.filename().string();
+  const std::optional<std::string> t = rtl::LeerFichero(plantilla), h = rtl::LeerFichero(html);
+  EXPECT_TRUE(t && h) << plantilla << " " << html;
+  if (!t || !h) return d;
+  const std::vector<std::string> tl = certificado::LineasPlantilla(rtl::Cp1252ToUtf8(*t));
+  const std::vector<std::string> hl = certificado::LineasPlantilla(rtl::Cp1252ToUtf8(*h));
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < tl.size(); ++i) {
+    const std::size_t tag = tl[i].find("<!--TAG:");
+    if (tag != std::string::npos) {
+      Bloque b;
+      b.marcador = tl[i].substr(tag + 8, tl[i].find(' ', tag) - tag - 8);
+      while (i < tl.size() && tl[i].find("-->") == std::string::npos) ++i;
+      // The block ends where the template's next two lines are found again.
+      std::size_t k = j;
+      while (k + 1 < hl.size() && !(i + 2 < tl.size() && Encaja(tl[i + 1], hl[k], nullptr, nullptr) &&
+                                     Encaja(tl[i + 2], hl[k + 1], nullptr, nullptr)))
+        ++k;
+      for (; j < k; ++j) b.lineas.push_back(hl[j]);
+      d.bloques.push_back(b);
+      continue;
+    }
+    std::string nombre, valor;
+    if (j >= hl.size() || !Encaja(tl[i], hl[j], &nombre, &valor)) {
+      ADD_FAILURE() << d.nombre << ": la línea " << i + 1 << " de la plantilla no está en el documento: [" << tl[i]
+                    << "] frente a [" << (j < hl.size() ? hl[j] : "") << "]";
+      return d;
+    }
+    if (!nombre.empty()) d.impresos.push_back({nombre, valor});
+    ++j;
+  }
+  return d;
+}
+
+// The text of an HTML value: tags dropped, character references decoded.
+std::string TextoDeHtml(std::string t) {
+  t = std::regex_replace(t, std::regex("<[A-Za-z/][^>]*>"), " ");
+  static const std::pair<const char*, const char*> kEntidades[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+  for (const auto& [e, c] : kEntidades)
+    for (std::size_t p = t.find(e); p != std::string::npos; p = t.find(e, p + 1)) t.replace(p, std::strlen(e), c);
+  std::smatch m;
+  while (std::regex_search(t, m, std::regex("&#([0-9]+);"))) {
+    const unsigned long cp = std::stoul(m[1].str());
+    std::string u;
+    if (cp < 0x80) u = static_cast<char>(cp);
+    else if (cp < 0x800) u = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    else u = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (cp & 0x3F))};
+    t.replace(static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.length(0)), u);
+  }
+  t = std::regex_replace(t, std::regex("[ \\t]+"), " ");
+  const std::size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+  return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+}
+
+// The numbers of a text, as written (decimal comma).
+std::vector<std::string> Cifras(const std::string& t) {
+  std::vector<std::string> v;
+  static const std::regex r("-?[0-9]+(,[0-9]+)?");
+  for (std::sregex_iterator it(t.begin(), t.end(), r), fin; it != fin; ++it) v.push_back(it->str());
+  return v;
+}
+
+int Decimales(const std::string& cifra) {
+  const std::size_t c = cifra.find(',');
+  return c == std::string::npos ? 0 : static_cast<int>(cifra.size() - c - 1);
+}
+
+double Valor(const std::string& cifra) { return rtl::ParseNumber(cifra).value_or(std::nan("")); }
+
+// A rating letter as a value prints it.
+bool EsLetra(const std::string& t) { return t == "( - )" || (t.size() == 1 && t[0] >= 'A' && t[0] <= 'G'); }
+
+// A verdict in the words both sides use: "cumple", "no cumple", "no aplicable".
+std::string Veredicto(std::string t) {
+  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (t.find("no aplicable") != std::string::npos || t.find("no es de aplic") != std::string::npos)
+    return "no aplicable";
+  if (t.find("no cumple") != std::string::npos || t.find(" > ") != std::string::npos) return "no cumple";
+  if (t.find("cumple") != std::string::npos || t.find(" <= ") != std::string::npos) return "cumple";
+  return t;
+}
+
+// The rows of a list block, each the texts of its cells.
+std::vector<std::vector<std::string>> Filas(const Bloque& b) {
+  std::vector<std::vector<std::string>> filas;
+  std::string celda;
+  bool enCelda = false;
+  for (const std::string& l : b.lineas) {
+    if (l.find("<TR") != std::string::npos) filas.emplace_back();
+    if (l.find("<TD") != std::string::npos) enCelda = true, celda.clear();
+    if (enCelda) celda += l + " ";
+    if (enCelda && l.find("</TD>") != std::string::npos) {
+      enCelda = false;
+      if (!filas.empty()) filas.back().push_back(TextoDeHtml(celda));
+    }
+  }
+  return filas;
+}
+
+// The value a document prints for a placeholder (the first place it does).
+std::string Imprime(const Documento& d, const std::string& nombre) {
+  for (const Impreso& x : d.impresos)
+    if (x.nombre == nombre) return TextoDeHtml(x.valor);
+  return "<no impreso>";
+}
+
+// ---- What the windows show -----------------------------------------------------------------
+
+// The texts of the window places read through the window kit, by place:
+//   "R/<i>/<escala>"       the letter label of a scale of "Resultados" ("B 8,75"), rating choice i
+//                          (0 "Emisiones", 1 "Energía primaria no renovable"); "/vis" whether its box
+//                          shows, "/b<k>" its band label k (A .. G) and "/tb<k>" whether the box
+//                          stands beside band k;
+//   "R/validez"            the validity text under the scales;
+//   "REF/<col>/<fila>"     "Objeto y referencia", per m2;
+//   "M/<tipo>/<servicio>/<col>/<fila>"  "Resultados mensuales", by service and carrier;
+//   "D/<rejilla>/<col>/<fila>"          the same tab, demand and solar thermal (g, d, s);
+//   "F/<rejilla>/<col>/<fila>"          the same tab, photovoltaic distribution (g, d);
+//   "HE/<control>"         the compliance window; "HE/<rejilla>/<col>/<fila>" its grids;
+//   "P/<control>"          the main window; "E/<control>" the building editor.
+using Lugares = std::map<std::string, std::string>;
+
+const std::string& En(const Lugares& v, const std::string& clave) {
+  static const std::string falta = "<no leído>";
+  const auto it = v.find(clave);
+  return it != v.end() ? it->second : falta;
+}
+
+const char* const kEscalas[7] = {"DC", "DR", "CAL", "REF", "ACS", "ILU", "TOT"};
+
+std::vector<TResultadosT::Escala*> EscalasDe(TResultadosT& r) {
+  return {&r.DemCalef, &r.DemRefrig, &r.COCalef, &r.CORefrig, &r.COACS, &r.COILU, &r.COTotal};
+}
+
+// The page a control lies on, shown as the user shows it.
+bool Ver(ui::TControl* c) {
+  while (c != nullptr && dynamic_cast<ui::TTabSheet*>(c) == nullptr) c = c->Parent();
+  auto* p = dynamic_cast<ui::TTabSheet*>(c);
+  return p != nullptr && (p->PageControl()->ActivePage() == p || ElegirPagina(p));
+}
+
+void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
+  ASSERT_TRUE(Ver(r.RGCalificacion));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(ElegirItem(r.RGCalificacion, i));
+    const std::vector<TResultadosT::Escala*> escalas = EscalasDe(r);
+    for (std::size_t s = 0; s < escalas.size(); ++s) {
+      const TResultadosT::Escala& e = *escalas[s];
+      const std::string clave = "R/" + std::to_string(i) + "/" + kEscalas[s];
+      v[clave] = e.Letra->Caption();
+      v[clave + "/vis"] = e.Panel->Visible() ? "1" : "0";
+      for (std::size_t k = 0; k < 7; ++k) {
+        v[clave + "/b" + std::to_string(k)] = e.Bandas[k]->Visible() ? e.Bandas[k]->Caption() : "";
+        if (e.Panel->Top() == e.Bandas[k]->Top() - 16) v[clave + "/caja"] = std::to_string(k);
+      }
+    }
+  }
+  ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
+  v["R/validez"] = r.Label36->Visible() ? r.Label36->Caption() : r.Label58->Caption();
+  // The visits of the base building, with their dates.
+  if (r.TabSheet23->TabVisible()) {
+    ASSERT_TRUE(ElegirPagina(r.TabSheet23));
+    ASSERT_TRUE(r.PageControl7->ActivePage() == r.TabSheet24 || ElegirPagina(r.TabSheet24));
+    const std::array<ui::TDateTimePicker*, 3> fechas = {r.DateTimePicker1, r.DateTimePicker2, r.DateTimePicker3};
+    for (std::size_t n = 0; n < 3; ++n) v["R/visita/" + std::to_string(n + 1)] = fechas[n]->Text();
+  }
+  if (terciario) {
+    ASSERT_TRUE(Ver(r.SGRef));
+    ASSERT_EQ(r.RGUnidades->ItemIndex(), 1);
+    for (int c = 1; c <= 4; ++c)
+      for (int f = 1; f <= 19; ++f) v["REF/" + std::to_string(c) + "/" + std::to_string(f)] = r.SGRef->Cell(c, f);
+  }
+  ASSERT_TRUE(Ver(r.RGSeleccion));
+  ASSERT_TRUE(ElegirItem(r.RGSeleccion, 0));
+  // Lighting is a service of other uses than residential.
+  for (int s = 0; s <= (terciario ? 5 : 4); ++s) {
+    ASSERT_TRUE(ElegirItem(r.RGServicioMes, s));
+    for (int t : {0, 1, 2, 4}) {
+      ASSERT_TRUE(ElegirItem(r.RGTipoResultado, t));
+      for (int c : {13, 14})
+        for (int f = 1; f <= 11; ++f)
+          v["M/" + std::to_string(t) + "/" + std::to_string(s) + "/" + std::to_string(c) + "/" + std::to_string(f)] =
+              r.SGMensual_Cale->Cell(c, f);
+    }
+  }
+  auto rejilla = [&](const std::string& prefijo, ui::TStringGrid* g, int filas) {
+    for (int c : {13, 14})
+      for (int f = 1; f <= filas; ++f) v[prefijo + std::to_string(c) + "/" + std::to_string(f)] = g->Cell(c, f);
+  };
+  ASSERT_TRUE(ElegirItem(r.RGSeleccion, 1));
+  rejilla("D/g/", r.SGMensual_Cale, 4);
+  rejilla("D/d/", r.SGDemanda_Mensual, 3);
+  rejilla("D/s/", r.SGMensual_Solar, 5);
+  ASSERT_TRUE(ElegirItem(r.RGSeleccion, 2));
+  rejilla("F/g/", r.SGMensual_Cale, 9);
+  rejilla("F/d/", r.SGDemanda_Mensual, 5);
+  ASSERT_TRUE(ElegirItem(r.RGSeleccion, 0));
+}
+
+void LeerHE(THE1& he, Lugares& v) {
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{
+           he.LConsumoRealEnergiaprimaria, he.LConsumoRealEnergiaprimariaTotal, he.LConsumoLimiteEnergiaprimaria,
+           he.LConsumoLimiteEnergiaprimariaTotal, he.LHE0, he.LHE01, he.LHEHoras, he.LNHFCalor, he.LNHFFrio,
+           he.LNHFTotales, he.LDemandaRealCalef, he.LDemandaRealRefrig, he.LabelKlimite2, he.LabelKlimite3,
+           he.LabelKlimite4, he.LabelKg, he.Labelq_A1, he.Labelq_A3, he.LabelVAlimite2, he.LabelVAlimite3,
+           he.Labelnv50, he.Labelnv52, he.EditConsumoACS, he.EditASolar, he.Editf, he.LabelCUMPEHE4, he.Label5,
+           he.Label45, he.Label31, he.Label29, he.Label30})
+    v["HE/" + c->Name()] = c->Text();
+  for (ui::TStringGrid* g : {he.SGValorMaximo, he.SGPuentes})
+    for (int c = 0; c < g->ColCount(); ++c)
+      for (int f = 0; f < g->RowCount(); ++f)
+        v["HE/" + g->Name() + "/" + std::to_string(c) + "/" + std::to_string(f)] = g->Cell(c, f);
+}
+
+void LeerPrincipal(TForm1& f, Lugares& v) {
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{
+           f.EEdifTitulo, f.EEdifDireccion, f.EEdifCP, f.EEdifCA, f.EZTxml, f.ECertificadorNombre,
+           f.ECertificadorNIF, f.ECertificadorEmpresa, f.ECIFCertificador, f.ECertificadorDireccion,
+           f.ECertificadorCP, f.ECertificadorCA, f.ECertificadoremail, f.ECertificadorMovil, f.DateTimePicker1})
+    v["P/" + c->Name()] = c->Text();
+  for (ui::TComboBox* c : {f.CBProvinciaxml, f.CBCiudadxml, f.CBEAnoConstruccion, f.ECertificadorProvincia,
+                           f.ECertificadorLocalidad, f.CBTitulacion, f.CBConstruccion, f.CBInstTermicas, f.CBUso})
+    v["P/" + c->Name()] = ui::TextoEnPantalla(c);
+  std::string referencia;
+  for (int fila = 1; fila < f.SGCatastro->RowCount(); ++fila) {
+    const std::string r = f.SGCatastro->Cell(0, fila) + f.SGCatastro->Cell(1, fila);
+    if (!r.empty()) referencia += (referencia.empty() ? "" : ", ") + r;
+  }
+  v["P/SGCatastro"] = referencia;
+  v["P/ERefCatastral"] = f.ERefCatastral->Text();
+  // What the building's file holds as its regulations, which no control shows.
+  v["P/NormativaVigente"] = f.Gestor->activo->GetDatosGenerales().NormativaVigente;
+}
+
+// ---- Where each printed value is shown -------------------------------------------------------
+
+enum class Modo {
+  Texto,      // the same text
+  Cifras,     // the same numbers, each to the coarser of the two roundings
+  Veredicto,  // the same verdict
+  Entre,      // each number printed is one the place shows
+};
+
+struct Esperado {
+  std::string lugar;  // the window place, as the user finds it
+  std::string texto;  // what it shows, or the figure worked from what it shows
+  Modo modo = Modo::Texto;
+  double tolerancia = 0;  // a figure worked from several cells
+  // For this building no window shows it, for this reason.
+  const char* sinVentana = nullptr;
+};
+
+struct Contexto {
+  const Lugares& v;
+  bool terciario;
+  const std::string& Mostrado(const std::string& clave) const { return En(v, clave); }
+};
+
+// The letter and the figure of a scale's label ("B 8,75").
+std::string LetraDe(const std::string& rotulo) { return rotulo.substr(0, rotulo.rfind(' ')); }
+std::string CifraDe(const std::string& rotulo) { return rotulo.substr(rotulo.rfind(' ') + 1); }
+
+std::string Dos(double v) { return rtl::FormatDecimals(v, 2); }
+
+using Regla = std::function<Esperado(const Contexto&)>;
+
+// A scale of "Resultados": its letter or its figure, "( - )" where it shows
+// no box.
+Regla Escala(int indicador, const char* escala, bool letra) {
+  return [=](const Contexto& c) {
+    const std::string clave = "R/" + std::to_string(indicador) + "/" + escala;
+    const std::string lugar = std::string("Resultados, ") + (indicador == 0 ? "Emisiones" : "Energía primaria") +
+                              ", escala " + escala + (letra ? ", letra" : ", cifra");
+    if (c.Mostrado(clave + "/vis") != "1") return Esperado{lugar + " (sin caja)", "( - )"};
+    const std::string& r = c.Mostrado(clave);
+    return Esperado{lugar, letra ? LetraDe(r) : CifraDe(r)};
+  };
+}
+
+// Band k of a scale of "Resultados".
+Regla Banda(int indicador, const char* escala, int k) {
+  return [=](const Contexto& c) {
+    const std::string clave = "R/" + std::to_string(indicador) + "/" + escala + "/b" + std::to_string(k);
+    return Esperado{std::string("Resultados, escala ") + escala + ", banda " + "ABCDEFG"[k], c.Mostrado(clave),
+                    Modo::Cifras};
+  };
+}
+
+Regla Celda(const std::string& clave, const std::string& lugar, Modo modo = Modo::Cifras) {
+  return [=](const Contexto& c) { return Esperado{lugar, c.Mostrado(clave), modo}; };
+}
+
+// A figure worked from window cells: f(cells) with two decimals.
+Regla Calculada(std::vector<std::string> claves, std::function<double(const std::vector<double>&)> f,
+                std::string lugar, double tolerancia) {
+  return [=](const Contexto& c) {
+    std::vector<double> x;
+    for (const std::string& k : claves) x.push_back(Valor(c.Mostrado(k)));
+    return Esperado{lugar, Dos(f(x)), Modo::Cifras, tolerancia};
+  };
+}
+
+// A share 100 x (the sum of the first cells) / the last cell, within the
+// rounding of the cells (each to a tenth).
+Regla Porcentaje(std::vector<std::string> claves, const std::string& lugar) {
+  return [=](const Contexto& c) {
+    double parte = 0, total = 0;
+    for (std::size_t i = 0; i < claves.size(); ++i) (i + 1 < claves.size() ? parte : total) += Valor(c.Mostrado(claves[i]));
+    const double n = static_cast<double>(claves.size() - 1);
+    if (!(total > 0)) return Esperado{lugar, Dos(0), Modo::Cifras};
+    const double tolerancia = 100.0 * (0.05 * n / total + parte * 0.05 / (total * (total - 0.05)));
+    return Esperado{lugar, Dos(100.0 * parte / total), Modo::Cifras, tolerancia};
+  };
+}
+
+// A share of a service's final energy ("Resultados mensuales", final
+// energy, the service's carrier rows over its row "TOTAL").
+Regla Cuota(int servicio, std::vector<int> filas, const std::string& lugar) {
+  std::vector<std::string> claves;
+  for (int f : filas) claves.push_back("M/0/" + std::to_string(servicio) + "/13/" + std::to_string(f));
+  claves.push_back("M/0/" + std::to_string(servicio) + "/13/11");
+  return Porcentaje(claves, lugar);
+}
+
+// A share of the daily hot-water demand of the year ("Resultados
+// mensuales", demand and solar thermal, row "Demanda ACS").
+Regla CuotaDemanda(std::vector<std::string> claves, const std::string& lugar) {
+  claves.push_back("D/g/13/1");
+  return Porcentaje(claves, lugar);
+}
+
+// The figure a compliance window label gives after its last "= " ("K =
+// (...)/(...) = 0,522 [W/m2K]").
+Regla CifraHE(const std::string& control, const std::string& lugar) {
+  return [=](const Contexto& c) {
+    const std::string& t = c.Mostrado("HE/" + control);
+    const std::size_t igual = t.rfind("= ");
+    const std::vector<std::string> cifras = Cifras(igual == std::string::npos ? std::string() : t.substr(igual));
+    return Esperado{lugar, cifras.empty() ? std::string() : cifras.front(), Modo::Cifras};
+  };
+}
+
+// A limit the compliance window checks: the limit, or "-" where the check
+// does not apply (the window says "No Aplicable").
+Regla LimiteHE(const std::string& limite, const std::string& veredicto, const std::string& lugar) {
+  return [=](const Contexto& c) {
+    if (Veredicto(c.Mostrado("HE/" + veredicto)) == "no aplicable") return Esperado{lugar, "-"};
+    return Esperado{lugar, c.Mostrado("HE/" + limite), Modo::Cifras};
+  };
+}
+
+// Every placeholder of the four templates that prints a number or a letter,
+// and where the windows show it.
+const std::map<std::string, Regla>& Reglas() {
+  static const std::map<std::string, Regla> r = [] {
+    std::map<std::string, Regla> m;
+    // Identification, as the main window's "Título" shows it.
+    for (auto [nombre, control] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"NOMBRE", "EEdifTitulo"},
+             {"DIRECCION", "EEdifDireccion"},
+             {"MUNICIPIO", "CBCiudadxml"},
+             {"CP", "EEdifCP"},
+             {"PROVINCIA", "CBProvinciaxml"},
+             {"CA", "EEdifCA"},
+             {"ZC", "EZTxml"},
+             {"ZC_", "EZTxml"},
+             {"ANOCONSTRUCCION", "CBEAnoConstruccion"},
+             {"NOMBRECERT", "ECertificadorNombre"},
+             {"NIF", "ECertificadorNIF"},
+             {"RAZON", "ECertificadorEmpresa"},
+             {"CIF", "ECIFCertificador"},
+             {"DOMICILIO", "ECertificadorDireccion"},
+             {"MUNI", "ECertificadorLocalidad"},
+             {"CPCERT", "ECertificadorCP"},
+             {"PROV", "ECertificadorProvincia"},
+             {"CACERT", "ECertificadorCA"},
+             {"MAIL", "ECertificadoremail"},
+             {"TELEFONO", "ECertificadorMovil"},
+             {"TITULO", "CBTitulacion"},
+             {"AÑO", "DateTimePicker1"}})
+      m[nombre] = Celda("P/" + std::string(control), std::string("ventana principal, ") + control, Modo::Texto);
+    // The cadastral reference: the reference typed, else the grid's rows.
+    m["REFCAT"] = [](const Contexto& c) {
+      const std::string& ref = c.Mostrado("P/ERefCatastral");
+      return ref.empty() ? Esperado{"ventana principal, referencias catastrales", c.Mostrado("P/SGCatastro")}
+                         : Esperado{"ventana principal, referencia catastral", ref};
+    };
+    // The regulations: the building's and the installations' as chosen.
+    m["NORM"] = [](const Contexto& c) {
+      Esperado e{"ventana principal, normativa de edificación e instalaciones",
+                 "Edificación: " + c.Mostrado("P/CBConstruccion") +
+                     ". Instalaciones térmicas: " + c.Mostrado("P/CBInstTermicas")};
+      if (!c.Mostrado("P/NormativaVigente").empty() && c.Mostrado("P/NormativaVigente") != "Ninguna")
+        e.sinVentana = "un texto de normativa que el fichero trae y la ventana principal no muestra";
+      return e;
+    };
+    // The visits' dates, on "Visitas/Observaciones/Intervenciones".
+    for (int n = 1; n <= 3; ++n)
+      m["FECHAVISITA" + std::to_string(n)] = [n](const Contexto& c) {
+        return Esperado{"Resultados, visitas, fecha de la visita " + std::to_string(n),
+                        "Visita" + std::to_string(n) + ". Fecha: " + c.Mostrado("R/visita/" + std::to_string(n))};
+      };
+
+    // The rating by service and the totals: the scales of "Resultados".
+    struct Servicio {
+      const char *valor, *letra, *escala;
+      int indicador;
+    };
+    for (const Servicio& s : {Servicio{"EMI_CAL_CO2", "W_EMI_CAL_CO2", "CAL", 0},
+                              Servicio{"EMI_ACS_CO2", "W__EMI_ACS_CO2", "ACS", 0},
+                              Servicio{"EMI_REF_CO2", "W__EMI_REF_CO2", "REF", 0},
+                              Servicio{"EMI_ILU_CO2", "W__EMI_ILU_CO2", "ILU", 0},
+                              Servicio{"PRIM_CAL", "W_PRIM_CAL", "CAL", 1},
+                              Servicio{"PRIM_ACS", "W__PRIM_ACS", "ACS", 1},
+                              Servicio{"PRIM_REF", "W_PRIM_REF", "REF", 1},
+                              Servicio{"PRIM_ILU", "W_ILU_REF", "ILU", 1},
+                              Servicio{"DEM_GL_CAL", nullptr, "DC", 0},
+                              Servicio{"DEM_GL_REF", nullptr, "DR", 0},
+                              Servicio{"EMI_GL_CO2", nullptr, "TOT", 0},
+                              Servicio{"PRIM_GL", nullptr, "TOT", 1}}) {
+      m[s.valor] = Escala(s.indicador, s.escala, false);
+      if (s.letra) m[s.letra] = Escala(s.indicador, s.escala, true);
+    }
+    // The relation with the reference: "Objeto y referencia", "Índice".
+    for (auto [nombre, fila] : std::initializer_list<std::pair<const char*, int>>{{"I_EMI_CAL_CO2", 7},
+                                                                                 {"I__EMI_REF_CO2", 8},
+                                                                                 {"I__EMI_ACS_CO2", 9},
+                                                                                 {"I_PRIM_CAL", 14},
+                                                                                 {"I_PRIM_REF", 15},
+                                                                                 {"I_PRIM_ACS", 16}})
+      m[nombre] = [fila](const Contexto& c) {
+        if (!c.terciario) {
+          Esperado e;
+          e.sinVentana = "una vivienda se compara con la referencia de su localidad, que ninguna ventana muestra";
+          return e;
+        }
+        return Celda("REF/3/" + std::to_string(fila), "Objeto y referencia, Índice, fila " + std::to_string(fila))(c);
+      };
+    // The scales' bands.
+    struct Escalas {
+      std::array<const char*, 7> nombres;
+      int indicador;
+      const char* escala;
+    };
+    for (const Escalas& e :
+         {Escalas{{"LIMAEPNR", "MINBEPNR", "MINCEPNR", "MINDEPNR", "MINEEPNR", "MINFEPNR", "MINGEPNR"}, 1, "TOT"},
+          Escalas{{"LIMACO2", "MINBCO2", "MINCCO2", "MINDCO2", "MINECO2", "MINFCO2", "MINGCO2"}, 0, "TOT"},
+          Escalas{{"LIM_A_P1", "MIN_B_P1", "MIN_C_P1", "MIN_D_P1", "MIN_E_P1", "MIN_F_P1", "MIN_G_P1"}, 0, "TOT"},
+          Escalas{{"LIM_A_P2", "MIN_B_P2", "MIN_C_P2", "MIN_D_P2", "MIN_E_P2", "MIN_F_P2", "MIN_G_P2"}, 1, "TOT"},
+          Escalas{{"LIM_A_P3", "MIN_B_P3", "MIN_C_P3", "MIN_D_P3", "MIN_E_P3", "MIN_F_P3", "MIN_G_P3"}, 0, "DC"},
+          Escalas{{"LIM_A_P4", "MIN_B_P4", "MIN_C_P4", "MIN_D_P4", "MIN_E_P4", "MIN_F_P4", "MIN_G_P4"}, 0, "DR"}})
+      for (int k = 0; k < 7; ++k) m[e.nombres[static_cast<std::size_t>(k)]] = Banda(e.indicador, e.escala, k);
+
+    // CO2 by origin: "Resultados mensuales", "Total", "Emisiones CO2".
+    m["CO2ELECM2"] = Celda("M/4/0/14/1", "Resultados mensuales, Total, CO2, Electricidad_Red, ANUAL/m2", Modo::Texto);
+    m["CO2ELEC"] = Celda("M/4/0/13/1", "Resultados mensuales, Total, CO2, Electricidad_Red, ANUAL");
+    m["CO2COMBM2"] = Calculada({"M/4/0/14/11", "M/4/0/14/1"}, [](const auto& x) { return x[0] - x[1]; },
+                               "Resultados mensuales, Total, CO2, TOTAL menos Electricidad_Red, ANUAL/m2", 0.0101);
+    m["CO2COMB"] = Calculada({"M/4/0/13/11", "M/4/0/13/1"}, [](const auto& x) { return x[0] - x[1]; },
+                             "Resultados mensuales, Total, CO2, TOTAL menos Electricidad_Red, ANUAL", 0.101);
+    // Photovoltaic electricity used in the building.
+    for (const char* n : {"FOTOVOLT", "TOTALFOTOVOLT"})
+      m[n] = Celda("F/g/13/9", "Resultados mensuales, distribución fotovoltaica, FV a compensar, ANUAL");
+    // Renewable shares of final energy and of the hot-water demand.
+    const std::string calef = "Resultados mensuales, Calefacción, energía final, ";
+    const std::string acs = "Resultados mensuales, ACS, energía final, ";
+    const std::string frio = "Resultados mensuales, Refrigeración, energía final, ";
+    m["BIOCAL"] = Cuota(1, {6, 7}, calef + "biomasa / TOTAL");
+    m["BCCAL"] = Cuota(1, {10}, calef + "Medio_Ambiente / TOTAL");
+    m["SOLARCAL"] = Cuota(1, {8}, calef + "Solar Termica / TOTAL");
+    m["TOTCALREN"] = Cuota(1, {6, 7, 8, 10}, calef + "renovables / TOTAL");
+    m["BIOREF"] = Cuota(2, {6, 7}, frio + "biomasa / TOTAL");
+    m["BCREF"] = Cuota(2, {10}, frio + "Medio_Ambiente / TOTAL");
+    m["SOLARREF"] = Cuota(2, {8}, frio + "Solar Termica / TOTAL");
+    m["TOTREFREN"] = Cuota(2, {6, 7, 8, 10}, frio + "renovables / TOTAL");
+    m["BIOACS"] = Cuota(4, {6, 7}, acs + "biomasa / TOTAL");
+    m["SOLARACS"] = Cuota(4, {8}, acs + "Solar Termica / TOTAL");
+    m["BCACS"] = Cuota(4, {10}, acs + "Medio_Ambiente / TOTAL");
+    m["TOTACSREN"] = Cuota(4, {6, 7, 8, 10}, acs + "renovables / TOTAL");
+    const std::string demanda = " / Demanda ACS (Resultados mensuales, demanda y solar térmica)";
+    m["SOLARDEMACS"] = CuotaDemanda({"D/s/13/5"}, "Total Energia aportada" + demanda);
+    m["BIODEMACS"] = CuotaDemanda({"M/0/4/13/6", "M/0/4/13/7"}, "biomasa de ACS" + demanda);
+    m["BCDEMACS"] = CuotaDemanda({"M/0/4/13/10"}, "Medio_Ambiente de ACS" + demanda);
+    m["TOTDEMACS"] =
+        CuotaDemanda({"D/s/13/5", "M/0/4/13/6", "M/0/4/13/7", "M/0/4/13/10"}, "renovables de ACS" + demanda);
+
+    // HE0 and HE1 of the compliance window.
+    m["CEPNREN"] = Celda("HE/LConsumoRealEnergiaprimaria", "HE0, Cep,nren", Modo::Texto);
+    m["CEPTOT"] = Celda("HE/LConsumoRealEnergiaprimariaTotal", "HE0, Cep,tot", Modo::Texto);
+    m["CEPNRENLIM"] = LimiteHE("LConsumoLimiteEnergiaprimaria", "LHE0", "HE0, límite de Cep,nren");
+    m["CEPTOTLIM"] = LimiteHE("LConsumoLimiteEnergiaprimariaTotal", "LHE01", "HE0, límite de Cep,tot");
+    m["CEPNRENCUMPLE"] = Celda("HE/LHE0", "HE0, Cep,nren, veredicto", Modo::Veredicto);
+    m["CEPTOTCUMPLE"] = Celda("HE/LHE01", "HE0, Cep,tot, veredicto", Modo::Veredicto);
+    m["HORASFUERACONSIGNA"] = [](const Contexto& c) {
+      // "... lo que supone un 0,12 % ..." or "Porcentaje ... = 5,23 %".
+      const std::vector<std::string> cifras = Cifras(c.Mostrado("R/validez"));
+      return Esperado{"Resultados, validez de la certificación", cifras.empty() ? "-" : cifras.back(), Modo::Cifras};
+    };
+    m["HORASFUERACONSIGNACUMPLE"] = Celda("HE/LHEHoras", "HE0, horas fuera de consigna", Modo::Veredicto);
+    m["K"] = CifraHE("LabelKlimite2", "HE1, K del edificio");
+    m["KLIM"] = CifraHE("LabelKlimite4", "HE1, Klimite");
+    m["KCUMPLE"] = Celda("HE/LabelKg", "HE1, veredicto de K", Modo::Veredicto);
+    m["VA"] = CifraHE("LabelKlimite3", "HE1, compacidad");
+    m["QSOLJUL"] = CifraHE("Labelq_A1", "HE1, qsol,julio/A");
+    m["QSOLJULCUMPLE"] = Celda("HE/Labelq_A3", "HE1, veredicto del control solar", Modo::Veredicto);
+    m["N50"] = [](const Contexto& c) {
+      if (Veredicto(c.Mostrado("HE/Labelnv52")) == "no aplicable") return Esperado{"HE1, n50 (no aplicable)", "No aplicable"};
+      return CifraHE("LabelVAlimite3", "HE1, n50")(c);
+    };
+    m["N50LIM"] = [](const Contexto& c) {
+      if (Veredicto(c.Mostrado("HE/Labelnv52")) == "no aplicable") return Esperado{"HE1, n50 (no aplicable)", "No aplicable"};
+      return CifraHE("LabelVAlimite2", "HE1, n50limite")(c);
+    };
+    m["N50CUMPLE"] = Celda("HE/Labelnv50", "HE1, veredicto de n50", Modo::Veredicto);
+    m["DCAL"] = Celda("HE/LDemandaRealCalef", "HE1, demanda de calefacción");
+    m["DREF"] = Celda("HE/LDemandaRealRefrig", "HE1, demanda de refrigeración");
+    // HE4.
+    m["RERACSNRB"] = Celda("HE/Editf", "HE4, contribución renovable");
+    m["RERACSNRBMIN"] = LimiteHE("EditASolar", "LabelCUMPEHE4", "HE4, contribución mínima");
+    m["RERACSCUMPLE"] = Celda("HE/LabelCUMPEHE4", "HE4, veredicto", Modo::Veredicto);
+    m["DEMACS"] = Celda("E/EditConsumoCTEACS3", "editor, demanda diaria de ACS utilizada", Modo::Texto);
+    // HE5.
+    m["H5FRASE"] = [](const Contexto& c) {
+      return Esperado{"HE5",
+                      c.Mostrado("HE/Label5") + " " + c.Mostrado("HE/Label45") + " " + c.Mostrado("HE/Label31") + " " +
+                          c.Mostrado("HE/Label29") + " " + c.Mostrado("HE/Label30"),
+                      Modo::Entre};
+    };
+    // The maximum U values and the thermal bridges of HE1.
+    const char* const kSufijos[13] = {"ME", "ST", "MT", "MO",     "SE",     "TE",   "VE",
+                                      "ES", "SI", "MI", "VEPER1", "VEPER2", "VEPER"};
+    for (int f = 1; f <= 13; ++f) {
+      const std::string s = kSufijos[f - 1], fila = "/" + std::to_string(f);
+      m["UMAX" + s] = Celda("HE/SGValorMaximo/1" + fila, "HE1, Valores Máximos, U proyecto, fila " + fila, Modo::Texto);
+      m["ULIM" + s] = Celda("HE/SGValorMaximo/2" + fila, "HE1, Valores Máximos, U máxima, fila " + fila, Modo::Texto);
+      m["CUMPLE" + s] = Celda("HE/SGValorMaximo/3" + fila, "HE1, Valores Máximos, cumplimiento", Modo::Texto);
+    }
+    const char* const kUniones[7] = {"FORJADO", "CUBIERTA", "SUELO", "ESQUINA", "VENTANA", "PILAR", "TERRENO"};
+    for (int f = 1; f <= 7; ++f) {
+      const std::string u = kUniones[f - 1], fila = "/" + std::to_string(f);
+      m["FRSI" + u] = Celda("HE/SGPuentes/2" + fila, "HE1, Condensaciones, puentes, fRsi", Modo::Texto);
+      m["FRSIMIN" + u] = Celda("HE/SGPuentes/3" + fila, "HE1, Condensaciones, puentes, fRsi,min", Modo::Texto);
+      m["CUMPLIMIENTO" + u] = Celda("HE/SGPuentes/4" + fila, "HE1, Condensaciones, puentes, cumplimiento", Modo::Texto);
+    }
+    // Occupancy.
+    m["TIEMPOOCUPACION"] = Celda("HE/LNHFTotales", "HE0, horas de ocupación", Modo::Texto);
+    // The building editor, "Global" and "Iluminación".
+    for (const char* n : {"SUP", "AUTIL", "SUPERFICIEESP"}) m[n] = Celda("E/ESAcond", "editor, superficie habitable");
+    for (const char* n : {"VOL", "VOLINF", "VOLUMENESP"}) m[n] = Celda("E/EVAcond", "editor, volumen");
+    // The ventilation flow: the air changes times the volume, as the editor
+    // writes it under the air changes of a dwelling.
+    for (const char* n : {"CAUDALVENT", "VENTILACIONESP"})
+      m[n] = [](const Contexto& c) {
+        const std::string& t = c.Mostrado("E/Label201");
+        if (t.rfind("Lo que supone", 0) == 0)
+          return Esperado{"editor, caudal bajo las renovaciones", Cifras(t).front(), Modo::Cifras};
+        const double n = Valor(c.Mostrado("E/Enrenov")), V = Valor(c.Mostrado("E/EVAcond"));
+        // Air changes shown to a hundredth, the volume to a tenth.
+        return Esperado{"editor, renovaciones por volumen", Dos(n * V), Modo::Cifras, 0.005 * V + 0.05 * n};
+      };
+    // Lighting, a page of other uses than residential.
+    for (auto [nombre, control, lugar] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"POTILU", "E/EPotIlu", "editor, potencia de iluminación"},
+             {"VEEI", "E/EVEIIIlu", "editor, VEEI de la instalación"},
+             {"ILUMINACIONESP", "E/ELux", "editor, iluminancia"}})
+      m[nombre] = [control = std::string(control), lugar = std::string(lugar)](const Contexto& c) {
+        if (!c.terciario) {
+          Esperado e;
+          e.sinVentana = "el editor no tiene página de iluminación para una vivienda";
+          return e;
+        }
+        return Celda(control, lugar)(c);
+      };
+    // The ventilation fans' year: "Resultados mensuales", "Ventilación".
+    m["CONSUMOVENTREC"] = Celda("M/0/3/13/3", "Resultados mensuales, Ventilación, energía final, TOTAL, ANUAL");
+    return m;
+  }();
+  return r;
+}
+
+// The placeholders that print a number or a letter no window shows, each
+// with the reason.
+const std::map<std::string, const char*>& SinVentana() {
+  static const std::map<std::string, const char*> s = {
+      {"PROC", "el nombre y la versión del programa"},
+      {"HORASFUERACONSIGNALIM", "el 4 % del código, que la ventana HE0 aplica sin escribirlo"},
+      {"QSOLJULLIM", "el límite 2 del código, que la ventana HE1 aplica sin escribirlo"},
+      {"DCALLIM", "la ventana HE1 oculta sus gráficas de demanda con su límite"},
+      {"DREFLIM", "la ventana HE1 oculta sus gráficas de demanda con su límite"},
+      {"DCALSINO", "la ventana HE1 oculta sus gráficas de demanda con su límite"},
+      {"DREFSINO", "la ventana HE1 oculta sus gráficas de demanda con su límite"},
+      {"CFI", "la carga interna media no se muestra en ventana"},
+      {"INTENSIDADCARGAS", "la carga interna media no se muestra en ventana"},
+      {"CONSUMOBOMBACAL", "las bombas no se muestran aparte en ventana"},
+      {"CONSUMOBOMBAREF", "las bombas no se muestran aparte en ventana"},
+      {"CONSUMOBOMBAACS", "las bombas no se muestran aparte en ventana"},
+      {"CONSUMOVENTCAL", "los ventiladores de los equipos no se muestran aparte en ventana"},
+      {"CONSUMOVENTREF", "los ventiladores de los equipos no se muestran aparte en ventana"},
+      {"POTNOMCALEF", "la ventana de sistemas, que no se lee aquí"},
+      {"POTNOMREF", "la ventana de sistemas, que no se lee aquí"},
+      {"TOTALPOTACS", "la ventana de sistemas, que no se lee aquí"},
+      {"TOTALPOTCAL", "la ventana de sistemas, que no se lee aquí"},
+      {"TOTALPOTREF", "la ventana de sistemas, que no se lee aquí"},
+      {"POTENCIARENOVABLE", "la ventana de sistemas, que no se lee aquí"},
+      {"POTCALSEC", "texto fijo del informe"},
+      {"POTFRIOSEC", "texto fijo del informe"},
+      {"PERFILUSO", "el perfil de uso del código, que la ventana principal nombra por su uso"},
+      {"OPERACIONESP", "las temperaturas de consigna del perfil, texto fijo del informe"},
+      {"RECCALOR", "la ventana de sistemas, que no se lee aquí"},
+  };
+  return s;
+}
+
+// ---- The roads ---------------------------------------------------------------------------------
+
+struct Caso {
+  const char* id;  // of the test's name
+  const char* nombre;
+  fs::path fichero;  // empty: the wizard's house
+  std::function<void(Edificio&)> cambio;
+};
+
+const fs::path kRecorrido = fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures";
+
+// The shop's heating and cooling split with a seasonal efficiency and a fuel.
+Instalaciones& Split(Edificio& e) {
+  for (int i = 0; i < e.NumSistemasResidenciales(); ++i)
+    if (e.GetSistemaResidencial(i)->GetTipoSistema() == "Calefaccion+Refrigeracion")
+      return *e.GetSistemaResidencial(i)->GetInstalaciones(0);
+  ADD_FAILURE() << "sin sistema de calefacción y refrigeración";
+  return *e.GetSistemaResidencial(0)->GetInstalaciones(0);
+}
+
+const std::vector<Caso>& Casos() {
+  static const std::vector<Caso> c = {
+      {"Tienda", "tienda", kRecorrido / "local_comercial.xml", nullptr},
+      {"TiendaCon10kWp", "tienda con 10 kWp", kRecorrido / "local_comercial.xml",
+       [](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.Existe_fotovoltaica = "SI";
+         d.PotPico_FV = 10;
+         d.Super_FV = 50;
+         d.Az_FV = 0;
+         d.Incli_FV = 30;
+         e.SetDatosGenerales(d);
+       }},
+      {"TiendaConFrioDeGas", "tienda con frío de gas", kRecorrido / "local_comercial.xml",
+       [](Edificio& e) {
+         Instalaciones& s = Split(e);
+         s.Seleccion = "Rend. estacional (refrigerante)";
+         s.RendCalorEst = 0.9f;
+         s.RendFrioEst = 0.77f;
+         s.CombEst = "GasNatural";
+       }},
+      {"TiendaConUTAYRecuperador", "tienda con UTA y recuperador", kRecorrido / "local_comercial.xml",
+       [](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.ManejoVentilacion = "UTA";
+         d.Recuperador = "SensibleSinBypass";
+         d.Eficiencia_recuperador = 70;
+         d.CaudalUTA = 2016;
+         d.ControlVent = "Variador de frecuencia";
+         e.SetDatosGenerales(d);
+       }},
+      {"Bloque", "bloque", kRecorrido / "bloque_viviendas.xml", nullptr},
+      {"BloqueMecanicaA3CambioDeUso", "bloque con ventilación mecánica en A3, cambio de uso", kRecorrido / "bloque_viviendas.xml",
+       [](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.TipoVentilacion2 = "Mecanica";
+         d.Recuperador = "SensibleSinBypass";
+         d.Eficiencia_recuperador = 70;
+         d.ModoTrabajo = "Existente";
+         d.Reforma = "Cambio de uso";
+         e.SetDatosGenerales(d);
+         Localizacion l = e.GetLocalizacion();
+         l.ZonaClimatica = "A3";
+         e.SetLocalizacion(l);
+       }},
+      // The office's file leaves the number of units of its system at 0,
+      // which the check before a run refuses: the certifier sets 1, and
+      // mends what else the file lacks.
+      {"OficinaAntigua", "oficina antigua", fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/antiguo_v510.xml",
+       [](Edificio& e) {
+         for (int i = 0; i < e.NumSistemasResidenciales(); ++i)
+           for (int k = 0; k < e.GetSistemaResidencial(i)->NumInstalaciones(); ++k)
+             if (Instalaciones* x = e.GetSistemaResidencial(i)->GetInstalaciones(k)) {
+               if (x->NEquipos == 0) x->NEquipos = 1;
+               // Its boiler burns "Gas Natural", as the old files spelt it.
+               if (x->CombCalor1 == "Gas Natural") x->CombCalor1 = "GasNatural";
+             }
+         // Its door has neither size nor U, and no system heats its water: a
+         // wooden door of 0,9 x 2,1 m, U 2,5, and the default equipment
+         // ("Con equipos por defecto").
+         for (int h = 0; h < e.NumHuecos(); ++h)
+           if (Huecos* x = e.GetHuecos(h); x->Ancho_m == 0.0f && x->Alto_m == 0.0f) {
+             x->Ancho_m = 0.9f;
+             x->Alto_m = 2.1f;
+             x->U_cristal_W_m2K = x->U_marco_W_m2K = 2.5f;
+             x->FS_cristal_tanto_por_uno = 0.05f;
+           }
+         // Its postal code "-2012" asks for the weather years of 2012, which
+         // the program does not ship: the office's own.
+         // It was certified only: the code is checked too.
+         DatosGenerales d = e.GetDatosGenerales();
+         d.Equipos_Defecto = "SI";
+         // Its 3 kWp of panels are given no area: 5 m² per kWp.
+         if (d.PotPico_FV > 0.0f && d.Super_FV == 0.0f) d.Super_FV = 5.0f * d.PotPico_FV;
+         d.CodigoPostal = "46004";
+         d.Tiposimulacion = "Certificacion";
+         e.SetDatosGenerales(d);
+       }},
+      {"CasaDelAsistente", "casa del asistente", {}, nullptr},
+  };
+  return c;
+}
+
+class DocumentoIgualQueVentanas : public recorrido::PruebaRecorrido,
+                                  public ::testing::WithParamInterface<std::size_t> {
+ protected:
+  void AbrirFixture(const fs::path& origen) {
+    const fs::path f = carpeta / "proyectos" / origen.filename();
+    fs::copy_file(origen, f, fs::copy_options::overwrite_existing);
+    AbrirConBoton(f);
+    host.Limpiar();
+  }
+
+  // The wizard's new house with four façades, seven windows and an
+  // electric water heater, then a heating boiler.
+  void CasaDelAsistente() {
+    ASSERT_NO_FATAL_FAILURE(DatosDeLaCasaDelAsistente());
+    ASSERT_NO_FATAL_FAILURE(RellenarAsistenteDeLaCasa());
+    host.Limpiar();
+    host.Responder(rtl::Respuesta::Yes);
+    ASSERT_TRUE(Pulsar(form->BitBtnBaseDatos));
+    host.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(AnadirCalderaDeCalefaccion());
+  }
+
+  void Preparar(const Caso& c) {
+    if (c.fichero.empty()) {
+      ASSERT_NO_FATAL_FAILURE(CasaDelAsistente());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(AbrirFixture(c.fichero));
+    }
+    if (!form->DatosAdministrativosCompletos()) {
+      ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+    }
+    if (c.cambio) {
+      c.cambio(Activo());
+      Activo().InvalidarResultados();
+      // The main window shows the building as it now stands.
+      form->MostrarDatosGenerales();
+    }
+    host.Limpiar();
+  }
+
+  // The building editor's "Global" and "Iluminación" pages as they show.
+  void LeerEditor(Lugares& v) {
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      ASSERT_TRUE(Ver(ed.Enrenov));
+      for (const char* n : {"ESAcond", "EVAcond", "EditConsumoCTEACS3"}) {
+        ui::TControl* c = ed.Buscar<ui::TControl>(n);
+        ASSERT_NE(c, nullptr) << n;
+        v[std::string("E/") + n] = c->Text();
+      }
+      // The air changes and, under them, the flow they give a dwelling.
+      v["E/Enrenov"] = ed.Enrenov->Text();
+      ui::TControl* caudal = ed.Buscar<ui::TControl>("Label201");
+      ASSERT_NE(caudal, nullptr);
+      v["E/Label201"] = caudal->Text();
+      if (Activo().GetDatosGenerales().PerfilUso >= 3) {
+        ASSERT_TRUE(ElegirPagina(ed.TabSheetIlu));
+        for (const char* n : {"EPotIlu", "EVEIIIlu", "ELux"}) {
+          ui::TControl* c = ed.Buscar<ui::TControl>(n);
+          ASSERT_NE(c, nullptr) << n;
+          v[std::string("E/") + n] = c->Text();
+        }
+      }
+      ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSGlobales));
+  }
+
+  // "Certificación": the results window and the compliance window read,
+  // both documents printed from them, the project saved.
+  void Certificar(Lugares& v, fs::path& certificado, fs::path& informe, const fs::path& guardado) {
+    AlMostrarModal modal;
+    fs::path pdf;
+    const bool terciario = Activo().GetDatosGenerales().PerfilUso >= 3;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      ASSERT_NO_FATAL_FAILURE(LeerResultados(r, v, terciario));
+      // "Guardar" under a name of its own, then "Imprimir": the documents go
+      // beside the project.
+      host.FicheroGuardar(guardado.string());
+      ASSERT_TRUE(Pulsar(r.SBGuardar));
+      ASSERT_EQ(form->NombreFichero, guardado.string()) << Mensajes();
+      ASSERT_TRUE(Pulsar(r.SBImpresor));
+      certificado = fs::path(pdf).replace_extension(".html");
+      ASSERT_TRUE(ElegirPagina(r.TSHE1));
+    });
+    const bool nuevo = Activo().GetDatosGenerales().ModoTrabajo == "Nuevo";
+    modal.Luego("Impresor", ImprimirEn(nuevo ? "Pnuevo1" : "PExistente", &pdf));
+    modal.Luego("HE1", [&](ui::TForm& f) {
+      auto& he = dynamic_cast<THE1&>(f);
+      LeerHE(he, v);
+      ASSERT_TRUE(Pulsar(he.SBImpresor));
+      informe = fs::path(pdf).replace_extension(".html");
+      ASSERT_TRUE(ElegirPagina(he.TSTituloAutor));
+    });
+    modal.Luego("Impresor", ImprimirEn("PHE1", &pdf));
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    LeerPrincipal(*form, v);
+  }
+};
+
+// Two printed numbers are the same figure when they agree to the coarser of
+// their roundings (and, for a figure worked from several cells, within its
+// tolerance).
+bool MismaCifra(const std::string& impresa, const std::string& mostrada, double tolerancia) {
+  const double a = Valor(impresa), b = Valor(mostrada);
+  if (std::isnan(a) || std::isnan(b)) return false;
+  const int d = std::min(Decimales(impresa), Decimales(mostrada));
+  const int D = std::max(Decimales(impresa), Decimales(mostrada));
+  // Rounded alike, the same text; rounded to different decimals, the finer
+  // rounded again to the coarser.
+  const double redondeo = d == D ? 0.0 : 0.5 * std::pow(10.0, -d) + 0.5 * std::pow(10.0, -D);
+  return std::fabs(a - b) <= redondeo + tolerancia + 1e-9;
+}
+
+void Comprobar(const Documento& d, const Contexto& c) {
+  SCOPED_TRACE(d.nombre);
+  for (const Impreso& x : d.impresos) {
+    const std::string valor = TextoDeHtml(x.valor);
+    const bool imagen = x.nombre.find(".BMP") != std::string::npos || x.nombre.find(".bmp") != std::string::npos ||
+                        x.nombre.rfind("IMG", 0) == 0;
+    if (imagen) continue;
+    const bool cuenta = !Cifras(valor).empty() || EsLetra(valor);
+    const auto regla = Reglas().find(x.nombre);
+    if (regla == Reglas().end()) {
+      EXPECT_TRUE(!cuenta || SinVentana().count(x.nombre))
+          << x.nombre << " imprime [" << valor << "] y ningún lugar de las ventanas lo muestra";
+      continue;
+    }
+    const Esperado e = regla->second(c);
+    if (e.sinVentana != nullptr) continue;
+    // Numbers, letters and verdicts; a name without either is no figure.
+    if (!cuenta && e.modo != Modo::Veredicto) continue;
+    SCOPED_TRACE(x.nombre + " frente a " + e.lugar + ": [" + valor + "] / [" + e.texto + "]");
+    switch (e.modo) {
+      case Modo::Texto:
+        EXPECT_EQ(valor, TextoDeHtml(e.texto));
+        break;
+      case Modo::Veredicto:
+        EXPECT_EQ(Veredicto(valor), Veredicto(e.texto));
+        break;
+      case Modo::Cifras: {
+        const std::vector<std::string> p = Cifras(valor), m = Cifras(e.texto);
+        if (p.empty() && m.empty()) {
+          EXPECT_EQ(valor, TextoDeHtml(e.texto));
+          break;
+        }
+        ASSERT_EQ(p.size(), m.size());
+        for (std::size_t i = 0; i < p.size(); ++i) EXPECT_TRUE(MismaCifra(p[i], m[i], e.tolerancia)) << i;
+        break;
+      }
+      case Modo::Entre: {
+        const std::vector<std::string> m = Cifras(e.texto);
+        for (const std::string& p : Cifras(valor))
+          EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const std::string& y) { return MismaCifra(p, y, 0); }))
+              << p;
+        EXPECT_EQ(Veredicto(valor), Veredicto(e.texto));
+        break;
+      }
+    }
+  }
+}
+
+// The list blocks this test does not read, each with the reason; the
+// photovoltaic production by service is a results figure and is read
+// against "Resultados mensuales".
+const std::map<std::string, const char*> kListasNoLeidas = {
+    {"LISTADO_CERRAMIENTOS", "los cerramientos que edita el editor del edificio"},
+    {"LISTADO_HUECOS", "los huecos que edita el editor del edificio"},
+    {"LISTADO_PUENTESTERMICOS", "los puentes térmicos que edita el editor del edificio"},
+    {"CONDENSACIONES_MUROS", "las capas de las composiciones que edita el editor del edificio"},
+    {"CERRAMIENTOS_CAPAS", "las capas de las composiciones que edita el editor del edificio"},
+    {"LISTADO_EQUCAL", "los equipos que edita la ventana de sistemas"},
+    {"LISTADO_EQUREF", "los equipos que edita la ventana de sistemas"},
+    {"LISTADO_EQUACS", "los equipos que edita la ventana de sistemas"},
+    {"LISTADO_CONSUMOS", "el consumo de cada sistema, que ninguna ventana muestra aparte"},
+    {"MEJORAS", "las páginas de las medidas de mejora, cifras del estudio que muestra «Tendencias de Rehabilitaciones»"},
+};
+
+void ComprobarListas(const Documento& d, const Contexto& c) {
+  SCOPED_TRACE(d.nombre);
+  for (const Bloque& b : d.bloques) {
+    if (b.marcador != "LISTADO_PRODUCCIONES") {
+      EXPECT_TRUE(kListasNoLeidas.count(b.marcador)) << b.marcador << ": una lista que nadie comprueba";
+      continue;
+    }
+    // "Fotovoltaica insitu", "ELECTRICIDAD", service, kWh of the year: the
+    // credit of that service in the photovoltaic distribution.
+    const std::map<std::string, int> filas = {{"ACS", 1}, {"CAL", 2}, {"REF", 3}};
+    for (const std::vector<std::string>& f : Filas(b)) {
+      ASSERT_EQ(f.size(), 4u);
+      ASSERT_TRUE(filas.count(f[2])) << f[0] << "|" << f[1] << "|" << f[2] << "|" << f[3];
+      const std::string& mostrado = c.Mostrado("F/d/13/" + std::to_string(filas.at(f[2])));
+      EXPECT_TRUE(MismaCifra(f[3], mostrado, 0)) << f[2] << ": [" << f[3] << "] / [" << mostrado << "]";
+    }
+  }
+}
+
+// A leaf of the saved project or of the exchange file, with a decimal comma.
+std::string Hoja(XMLNode n, std::initializer_list<const char*> ruta) {
+  for (const char* r : ruta) n = n.getChildNode(r);
+  const char* t = n.isEmpty() ? nullptr : n.getText();
+  if (t == nullptr) return "<falta>";
+  std::string s = t;
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
+// The saved results section and the exchange file carry the windows'
+// figures: the CO2 by origin, the yearly primary energy, each service's
+// indicators and every letter.
+void ComprobarFichero(const XMLNode& raiz, const Contexto& c, const std::string& que) {
+  SCOPED_TRACE(que);
+  ASSERT_FALSE(raiz.isEmpty());
+  auto igual = [&](std::initializer_list<const char*> ruta, const std::string& clave, double tolerancia = 0) {
+    const std::string f = Hoja(raiz, ruta), m = c.Mostrado(clave);
+    EXPECT_TRUE(MismaCifra(f, m, tolerancia)) << *ruta.begin() << "/" << *(ruta.end() - 1) << ": [" << f
+                                               << "] / " << clave << " [" << m << "]";
+  };
+  igual({"Tablas", "DesgloseEmisiones", "ConsumoElectrico"}, "M/4/0/14/1");
+  igual({"Tablas", "DesgloseEmisiones", "TotalConsumoElectrico"}, "M/4/0/13/1");
+  const double otrosM2 = Valor(c.Mostrado("M/4/0/14/11")) - Valor(c.Mostrado("M/4/0/14/1"));
+  const double otros = Valor(c.Mostrado("M/4/0/13/11")) - Valor(c.Mostrado("M/4/0/13/1"));
+  EXPECT_TRUE(MismaCifra(Hoja(raiz, {"Tablas", "DesgloseEmisiones", "ConsumoOtros"}), Dos(otrosM2), 0.0101));
+  EXPECT_TRUE(MismaCifra(Hoja(raiz, {"Tablas", "DesgloseEmisiones", "TotalConsumoOtros"}), Dos(otros), 0.101));
+  // The yearly primary energy is the "TOTAL" of the monthly tables, and the
+  // HE0 consumption of the compliance window.
+  igual({"ResultadosBalance", "Epm2", "tot"}, "M/1/0/14/11");
+  igual({"ResultadosBalance", "Epm2", "nren"}, "M/2/0/14/11");
+  igual({"ResultadosBalance", "Epm2", "tot"}, "HE/LConsumoRealEnergiaprimariaTotal");
+  igual({"ResultadosBalance", "Epm2", "nren"}, "HE/LConsumoRealEnergiaprimaria");
+  struct Servicio {
+    const char* hoja;
+    int servicio, fila;
+    const char* escala;
+  };
+  for (const Servicio& s : {Servicio{"Cal", 1, 11, "CAL"}, Servicio{"Ref", 2, 11, "REF"}, Servicio{"Acs", 4, 11, "ACS"},
+                            Servicio{"Ilu", 5, 3, "ILU"}, Servicio{"Ven", 3, 3, nullptr}, Servicio{"Tot", 0, 11, "TOT"}}) {
+    if (std::string(s.hoja) == "Ilu" && !c.terciario) continue;
+    for (const auto& [grupo, tipo, indicador] : {std::tuple{"EnergiaFinal", 0, -1},
+                                                 std::tuple{"EnergiaPrimariaNoRenovable", 2, 1},
+                                                 std::tuple{"Emisiones", 4, 0}}) {
+      igual({"Indicadores", grupo, s.hoja},
+            "M/" + std::to_string(tipo) + "/" + std::to_string(s.servicio) + "/14/" + std::to_string(s.fila));
+      if (indicador < 0 || s.escala == nullptr) continue;
+      const std::string clave = "R/" + std::to_string(indicador) + "/" + s.escala;
+      // A letter the file names where the window rates (a service of other
+      // uses without a reference figure shows "-"; the file needs A to G).
+      if (c.Mostrado(clave + "/vis") != "1" || !EsLetra(LetraDe(c.Mostrado(clave)))) continue;
+      EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}), LetraDe(c.Mostrado(clave))) << grupo << "/" << s.hoja;
+    }
+  }
+  for (const auto& [hoja, escala] : {std::pair{"Cal", "DC"}, std::pair{"Ref", "DR"}}) {
+    if (c.Mostrado(std::string("R/0/") + escala + "/vis") != "1" ||
+        !EsLetra(LetraDe(c.Mostrado(std::string("R/0/") + escala))))
+      continue;
+    EXPECT_EQ(Hoja(raiz, {"Calificacion", "Demanda", hoja}), LetraDe(c.Mostrado(std::string("R/0/") + escala)));
+  }
+}
+
+// Each letter's box stands beside its own band, in every scale shown, by
+// emissions and by primary energy.
+void ComprobarCajas(const Contexto& c) {
+  for (int i = 0; i < 2; ++i)
+    for (const char* e : kEscalas) {
+      const std::string clave = "R/" + std::to_string(i) + "/" + e;
+      if (c.Mostrado(clave + "/vis") != "1") continue;
+      const std::string letra = LetraDe(c.Mostrado(clave));
+      const std::size_t banda = letra.size() == 1 ? std::string("ABCDEFG").find(letra[0]) : std::string::npos;
+      if (banda == std::string::npos) continue;
+      EXPECT_EQ(c.Mostrado(clave + "/caja"), std::to_string(banda)) << clave << " " << c.Mostrado(clave);
+    }
+}
+
+TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
+  const Caso& caso = Casos()[GetParam()];
+  SCOPED_TRACE(caso.nombre);
+  ASSERT_NO_FATAL_FAILURE(Preparar(caso));
+  Lugares v;
+  ASSERT_NO_FATAL_FAILURE(LeerEditor(v));
+  const fs::path guardado = carpeta / "proyectos" / (std::string(caso.id) + ".xml");
+  fs::path certificado, informe;
+  ASSERT_NO_FATAL_FAILURE(Certificar(v, certificado, informe, guardado));
+  ASSERT_TRUE(Activo().TieneResultados()) << Mensajes();
+  const bool terciario = Activo().GetDatosGenerales().PerfilUso >= 3;
+  const fs::path plantillas = carpeta / "database";
+  const Documento dc =
+      Leer(plantillas / (terciario ? "CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS EXISTENTES.html"
+                                   : "PLANTILLA_CERTIFICADO_VIVIENDA.html"),
+           certificado);
+  const Documento di = Leer(plantillas / (terciario ? "VERIFICACION_DE_REQUISITOS_DE_CTE-HE0_Y_HE1.html"
+                                                    : "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html"),
+                            informe);
+  const Contexto c{v, terciario};
+  Comprobar(dc, c);
+  Comprobar(di, c);
+  ComprobarListas(dc, c);
+  ComprobarListas(di, c);
+  ComprobarCajas(c);
+
+  // The saved project, and the exchange file the real converter writes of it.
+  XMLResults r;
+  const XMLNode proyecto = XMLNode::openFileHelper(guardado, "DatosEnergeticosDelEdificio", &r);
+  ASSERT_FALSE(proyecto.isEmpty()) << guardado;
+  const XMLNode vorda = proyecto.getChildNode("DatosPersonalizados").getChildNode("Vorda");
+  ComprobarFichero(vorda, c, "proyecto guardado");
+  const fs::path intercambio = fs::path(guardado).replace_extension("").string() + "_certi.xml";
+  os::Opciones o;
+  o.carpeta = carpeta / "proyectos";
+  o.limite = std::chrono::seconds(120);
+  o.capturarErrores = true;
+  o.capturarSalida = true;
+  const os::Resultado conversion =
+      os::Ejecutar((fs::path(PV_BIN_DIR) / "vorda2EPCv3").string(), {guardado.string(), intercambio.string()}, o);
+  ASSERT_TRUE(conversion.Correcto()) << conversion.error << "\n" << conversion.errores;
+  const XMLNode epc = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &r);
+  ComprobarFichero(epc, c, "fichero de intercambio");
+
+  // Worked by hand.
+  const double area = Valor(v.at("E/ESAcond"));
+  if (std::string(caso.id) == "TiendaConFrioDeGas") {
+    // "Resultados mensuales", "Total", final energy: grid electricity and
+    // natural gas are the building's only carriers, the gas of cooling
+    // among them; at 0,331 and 0,252 kg CO2 per kWh over the floor area.
+    const double electricidad = Valor(v.at("M/0/0/13/1")), gas = Valor(v.at("M/0/0/13/2"));
+    const double gasFrio = Valor(v.at("M/0/2/13/2"));
+    EXPECT_GT(gasFrio, 0.0);
+    for (int f = 3; f <= 7; ++f) EXPECT_EQ(Valor(v.at("M/0/0/13/" + std::to_string(f))), 0.0) << f;
+    const double co2Electrico = electricidad * 0.331 / area, co2Otros = gas * 0.252 / area;
+    std::cout << "[ a mano ] " << caso.nombre << ": " << electricidad << " kWh x 0,331 / " << area << " = "
+              << co2Electrico << "; " << gas << " kWh x 0,252 / " << area << " = " << co2Otros << " (del frío "
+              << gasFrio * 0.252 / area << ")\n";
+    EXPECT_TRUE(MismaCifra(Imprime(dc, "CO2ELECM2"), Dos(co2Electrico), 0.0051));
+    EXPECT_TRUE(MismaCifra(Imprime(dc, "CO2COMBM2"), Dos(co2Otros), 0.0051));
+    EXPECT_GE(Valor(Imprime(dc, "CO2COMBM2")), gasFrio * 0.252 / area);
+    for (const XMLNode& x : {vorda, epc}) {
+      EXPECT_TRUE(MismaCifra(Hoja(x, {"Tablas", "DesgloseEmisiones", "ConsumoElectrico"}), Dos(co2Electrico), 0.0051));
+      EXPECT_TRUE(MismaCifra(Hoja(x, {"Tablas", "DesgloseEmisiones", "ConsumoOtros"}), Dos(co2Otros), 0.0051));
+    }
+  }
+  if (std::string(caso.id) == "BloqueMecanicaA3CambioDeUso") {
+    // HE0 of a dwelling: heating + cooling + hot water + the ventilation
+    // fans, each the year per m2 of "Resultados mensuales"; no lighting.
+    // Zone A, change of use: limits 50 (non-renewable) and 75 (total).
+    auto suma = [&](int tipo) {
+      const std::string t = "M/" + std::to_string(tipo);
+      return Valor(v.at(t + "/1/14/11")) + Valor(v.at(t + "/2/14/11")) + Valor(v.at(t + "/4/14/11")) +
+             Valor(v.at(t + "/3/14/3"));
+    };
+    const double ventiladores = Valor(v.at("M/1/3/14/3"));
+    EXPECT_GT(ventiladores, 0.0);
+    const double total = suma(1), noRenovable = suma(2);
+    std::cout << "[ a mano ] " << caso.nombre << ": Cep,tot " << total << " (ventiladores " << ventiladores
+              << "), Cep,nren " << noRenovable << "\n";
+    for (const auto& [impreso, mostrado, cifra] :
+         {std::tuple{Imprime(di, "CEPTOT"), v.at("HE/LConsumoRealEnergiaprimariaTotal"), total},
+          std::tuple{Imprime(di, "CEPNREN"), v.at("HE/LConsumoRealEnergiaprimaria"), noRenovable}}) {
+      EXPECT_TRUE(MismaCifra(impreso, Dos(cifra), 0.0201)) << impreso << " " << cifra;
+      EXPECT_EQ(impreso, mostrado);
+    }
+    EXPECT_LE(Valor(Imprime(di, "CEPNREN")), Valor(Imprime(di, "CEPTOT")));
+    EXPECT_EQ(Imprime(di, "CEPTOTLIM"), "75,00");
+    EXPECT_EQ(Imprime(di, "CEPNRENLIM"), "50,00");
+    EXPECT_EQ(Imprime(di, "CEPTOTCUMPLE"), total > 75.0 ? "No cumple" : "Sí cumple");
+    EXPECT_EQ(Imprime(di, "CEPNRENCUMPLE"), noRenovable > 50.0 ? "No cumple" : "Sí cumple");
+    EXPECT_EQ(Veredicto(v.at("HE/LHE01")), Veredicto(Imprime(di, "CEPTOTCUMPLE")));
+    for (const XMLNode& x : {vorda, epc})
+      EXPECT_TRUE(MismaCifra(Hoja(x, {"ResultadosBalance", "Epm2", "tot"}), Dos(total), 0.0201));
+  }
+}
+
+
+INSTANTIATE_TEST_SUITE_P(Recorridos, DocumentoIgualQueVentanas, ::testing::Range<std::size_t>(0, 8),
+                         [](const ::testing::TestParamInfo<std::size_t>& i) { return Casos()[i.param].id; });
+
+}  // namespace
+}  // namespace documento_ventanas

@@ -1,0 +1,107 @@
+// vorda2EPCv3 says what happened in one Spanish line and touches nothing it
+// does not write: an input that is no regular file it can read, or that is
+// empty, an output that is not a file, an empty output name; and a run
+// stopped by SIGTERM while it writes leaves no temporary file.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "tools/certificate/tests/certificado_prueba.h"
+#include "tools/pruebas/ficheros.h"
+
+namespace {
+
+using namespace epc::prueba;
+
+constexpr const char* kLog = "log_vorda2EPCv3.txt";
+
+class DiceLoQuePasa : public ::testing::Test {
+ protected:
+  DiceLoQuePasa() { fs::copy_file(Fixture("proyecto_vivienda.xml"), programa / "a.xml"); }
+  // Every entry of the program folder but the log, which each run makes anew.
+  std::map<std::string, std::string> Ficheros() const {
+    std::map<std::string, std::string> r = prueba::Instantanea(programa.Carpeta());
+    r.erase(kLog);
+    return r;
+  }
+  std::string Programa() const { return (programa / "vorda2EPCv3").string(); }
+  ProgramaDePrueba programa;
+};
+
+TEST_F(DiceLoQuePasa, EntradaQueNoSePuedeLeer) {
+  const std::string proyecto = " proyecto guardado por PVORDAR.";
+  for (const prueba::EntradaQueNoSeLee& c : prueba::EntradasQueNoSeLeen(programa.Carpeta(), Leer(programa / "a.xml"))) {
+    SCOPED_TRACE(c.caso);
+    const std::string error = "El archivo de entrada " + c.argumento +
+                              (c.motivo == prueba::Motivo::Especial  ? " es " + c.detalle + ", no un" + proyecto
+                               : c.motivo == prueba::Motivo::NoSeLee ? " no se puede leer: " + c.detalle + "."
+                                                                     : " está vacío, no es un" + proyecto);
+    const auto antes = Ficheros();
+    const os::Resultado r = prueba::Probar(c, Programa(), {c.argumento, "salida.xml"}, programa.Carpeta());
+    EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.errores, error + "\n");
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(programa.Log().back(), error);
+    EXPECT_EQ(Ficheros(), antes);
+    EXPECT_EQ(prueba::Temporales(programa.Carpeta()), std::vector<std::string>{});
+  }
+}
+
+// The program's own template is an input too: a pipe in its place is not
+// waited on.
+TEST_F(DiceLoQuePasa, PlantillaQueEsUnaTuberia) {
+  fs::remove(programa / "EPC_base.xml");
+  prueba::CrearTuberia(programa / "EPC_base.xml");
+  const os::Resultado r =
+      prueba::Programa(Programa(), {"a.xml", "salida.xml"}, programa.Carpeta(), std::chrono::seconds(30));
+  EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.errores,
+            "El archivo " + (programa / "EPC_base.xml").string() + " es una tubería (FIFO), no un archivo XML.\n");
+  EXPECT_EQ(r.salida, "Proceso abortado: No se ha podido generar el archivo _EPC.xml\n");
+  EXPECT_FALSE(fs::exists(programa / "salida.xml"));
+  EXPECT_EQ(prueba::Temporales(programa.Carpeta()), std::vector<std::string>{});
+}
+
+// The output is never a pipe, a socket or a device, nor an empty name
+// (which once gave the project's name followed by "certi.xml").
+TEST_F(DiceLoQuePasa, SalidaQueNoEsUnArchivo) {
+  const std::string otro = ": no se sobrescribe. Indique otro nombre para el archivo XML que se generará.";
+  std::vector<std::pair<std::string, std::string>> casos;
+  for (const auto& [salida, clase] : prueba::SalidasQueNoSonArchivos(programa.Carpeta()))
+    casos.emplace_back(salida, "El archivo de salida " + salida + " es " + clase + ", no un archivo" + otro);
+  casos.emplace_back("",
+                     "El nombre del archivo de salida está vacío. Indique el nombre del archivo XML que se generará, "
+                     "o dé solo el proyecto para generar a.xmlcerti.xml.");
+  for (const auto& [salida, error] : casos) {
+    SCOPED_TRACE(salida);
+    const auto antes = Ficheros();
+    const os::Resultado r =
+        prueba::Programa(Programa(), {"a.xml", salida}, programa.Carpeta(), std::chrono::seconds(30));
+    EXPECT_EQ(r.codigo, 1) << r.error;
+    EXPECT_EQ(r.errores, error + "\n");
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(programa.Log().back(), error);
+    EXPECT_EQ(Ficheros(), antes);
+    EXPECT_FALSE(fs::exists(programa / "a.xmlcerti.xml"));
+  }
+}
+
+// Stopped while the decoder rewrites the output: the decoder is stopped too
+// (a decoder that outlived it would write its file half a second later), no
+// temporary file stays and an earlier output is as it was.
+TEST_F(DiceLoQuePasa, DetenidoAMitadNoDejaTemporales) {
+  programa.Decodificador("kill -TERM $PPID\nsleep 0.5\necho tarde > \"$1\"");
+  prueba::Escribir(programa / "a_certi.xml", "anterior\n");
+  const auto antes = Ficheros();
+  const os::Resultado r = programa.Ejecutar({"a.xml", "a_certi.xml"});
+  EXPECT_EQ(r.fin, os::Fin::Senal) << r.error << r.errores;
+  EXPECT_EQ(r.senal, SIGTERM);
+  ::usleep(1000 * 1000);
+  EXPECT_EQ(prueba::Temporales(programa.Carpeta()), std::vector<std::string>{});
+  EXPECT_EQ(Ficheros(), antes);
+}
+
+}  // namespace
