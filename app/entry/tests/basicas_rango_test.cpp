@@ -10,6 +10,7 @@
 
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/texto_rango.h"
+#include "app/model/creible.h"
 #include "platform/rtl/host.h"
 
 namespace {
@@ -19,7 +20,7 @@ using entrada::RangoTomado;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-std::string Numero(float v) { return entrada::NumeroDeMensaje(v); }
+std::string Numero(float v) { return creible::TextoExacto(v); }
 
 TEST(TextoRango, CadaFormaDeRango) {
   struct Caso {

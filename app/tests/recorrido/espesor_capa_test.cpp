@@ -86,9 +86,9 @@ TEST_F(EspesorDeCapa, LaCajaNombraLaColumnaDelEspesor) {
         ui::prueba::Salir(c.sEspesor);
         ASSERT_EQ(host.mensajes.size(), 1u) << t << Mensajes();
         const std::string& caja = host.mensajes[0].texto;
-        // The column, and the range a layer takes, up to a metre.
+        // The column, and the range a layer takes: above 0, up to a metre.
         EXPECT_EQ(caja.rfind("«" + columna + "», debe ", 0), 0u) << t << ": " << caja;
-        EXPECT_NE(caja.find(" m y 1 m, se toma un valor de: "), std::string::npos) << t << ": " << caja;
+        EXPECT_NE(caja.find(" mayor que 0 m y menor o igual que 1 m, se toma un valor de: "), std::string::npos) << t << ": " << caja;
         ++cajas;
       }
       ASSERT_TRUE(Pulsar(c.CancelBtn));

@@ -487,12 +487,17 @@ asistente::EntradasAsistente TForm1::LeerEntradasAsistente() const {
 }
 
 bool TForm1::ConstruirEdificioAsistente() {
+  const EntradasAsistente entradas = LeerEntradasAsistente();
+  if (const std::string sinSitio = asistente::FachadasSinSitioAsistente(entradas); !sinSitio.empty()) {
+    rtl::host().Mensaje(sinSitio, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+    return false;
+  }
   // A run has no undo: it asks before it replaces what the user made.
   if (HayDatosQueSustituir(*Gestor->activo) &&
       rtl::host().Mensaje("Se va a sustituir la envolvente, los huecos y las instalaciones del edificio activo. "
                           "¿Desea continuar?",
                           "Atención", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
     return false;
-  return asistente::ConstruirEdificioAsistente(*Gestor->activo, LeerEntradasAsistente(),
+  return asistente::ConstruirEdificioAsistente(*Gestor->activo, entradas,
                                                RutaDatos("\\database\\ValoresDefectoU.xml"));
 }

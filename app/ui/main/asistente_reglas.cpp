@@ -145,6 +145,23 @@ std::array<std::string, kOrientaciones> SuperficiesNetasMuros(const EntradasAsis
 // Checks before a run
 // ---------------------------------------------------------------------------
 
+std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
+  const auto areas = AreasTipoHueco(in);
+  std::string lista;
+  int n = 0;
+  for (int o = 0; o < kOrientaciones; ++o) {
+    const float bruta = Validar(in.fachadas[o], "Area");
+    const float huecos = AreaHuecos(in, o, areas);
+    if (AreaGuardada(bruta - huecos) >= 0) continue;
+    lista += std::string(n++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", ventanas de " +
+             creible::Texto(huecos) + " m² en una fachada de " + creible::Texto(bruta) + " m²";
+  }
+  if (n == 0) return {};
+  return std::string("No se ha construido el edificio: hay más superficie de ventanas que superficie total "
+                     "(ventanas + muros) ") +
+         (n == 1 ? "en una orientación (" : "en " + std::to_string(n) + " orientaciones (") + lista + ").";
+}
+
 std::string MotivoHuecoAsistente(const std::string& que, float ancho, float alto) {
   const double area = static_cast<double>(ancho) * alto;
   const std::string motivo = creible::Motivo(creible::Cantidad::SuperficieHueco, area);
@@ -214,6 +231,11 @@ bool ConstruirEdificioAsistente(Edificio& e, const EntradasAsistente& in, const 
     rtl::host().Mensaje(
         "No se ha construido el edificio: la zona climática \"" + zona + "\" no tiene valores de U por defecto.",
         kAviso, rtl::Botones::Ok, rtl::Icono::Aviso);
+    return false;
+  }
+  // Nothing is replaced for windows that do not fit their facades.
+  if (const std::string sinSitio = FachadasSinSitioAsistente(in); !sinSitio.empty()) {
+    rtl::host().Mensaje(sinSitio, kAviso, rtl::Botones::Ok, rtl::Icono::Aviso);
     return false;
   }
   EstadoAsistente s;

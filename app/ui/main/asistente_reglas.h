@@ -147,6 +147,10 @@ struct EstadoAsistente {
 // it is one.
 std::string MotivoHuecoAsistente(const std::string& que, float ancho, float alto);
 
+// The box that stops a run whose windows of an orientation pass that
+// facade's area, naming each such orientation; empty when all fit.
+std::string FachadasSinSitioAsistente(const EntradasAsistente& entradas);
+
 // The winter class of a climate zone: "alfa", "A" .. "E", or empty.
 std::string ClaseZonaClimatica(std::string_view zona);
 

@@ -87,5 +87,57 @@ TEST_F(AsistenteTamanoHueco, UnHuecoMayorQueElDelEditorSeRechazaAlSalir) {
   }
 }
 
+// Windows that each fit but together pass their facade stop the run with
+// one box naming every such orientation; the building is left as it was and
+// the box stays open with what was typed.
+TEST_F(AsistenteTamanoHueco, LasVentanasQuePasanDeSuFachadaNoConstruyenNada) {
+  AbrirCaja();
+  ASSERT_EQ(form->EAncho[0]->Text(), "1");
+  ASSERT_EQ(form->EAlto[0]->Text(), "1,25");
+  const auto teclear = [](ui::TEdit* e, const char* t) {
+    ASSERT_TRUE(Escribir(e, t));
+    Salir(e);
+  };
+  // South 50 m² with 41 windows of 1,25 m² (51,25 m²), north 10 m² with 9
+  // (11,25 m²), east 50 m² with 40 (50 m², no wall left but no more glass
+  // than facade).
+  teclear(form->AMURO[3], "50");
+  teclear(form->ENHUECO[0][3], "41");
+  teclear(form->AMURO[0], "10");
+  teclear(form->ENHUECO[0][0], "9");
+  teclear(form->AMURO[5], "50");
+  teclear(form->ENHUECO[0][5], "40");
+  const Recinto antes = *Activo().GetRecinto(0);
+  const int grupos = Activo().NumHuecos();
+  host.Limpiar();
+  host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
+    return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
+  };
+  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  const std::string& caja = host.mensajes[0].texto;
+  EXPECT_EQ(caja.rfind("No se ha construido el edificio", 0), 0u) << caja;
+  EXPECT_NE(caja.find("en 2 orientaciones"), std::string::npos) << caja;
+  EXPECT_NE(caja.find("al norte, ventanas de 11,25 m² en una fachada de 10 m²"), std::string::npos) << caja;
+  EXPECT_NE(caja.find("al sur, ventanas de 51,25 m² en una fachada de 50 m²"), std::string::npos) << caja;
+  EXPECT_EQ(caja.find("al este"), std::string::npos) << caja;
+  EXPECT_TRUE(form->GBMagico->Visible());
+  EXPECT_EQ(form->ENHUECO[0][3]->Text(), "41");
+  EXPECT_EQ(Activo().NumHuecos(), grupos);
+  EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], antes.Muro_ext_sur_m2[0]);
+  EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_norte_m2[0], antes.Muro_ext_norte_m2[0]);
+
+  // With the north's windows down to 8 (10 m²) and the south's to 40, the
+  // run builds, each of the three facades left with no wall.
+  teclear(form->ENHUECO[0][0], "8");
+  teclear(form->ENHUECO[0][3], "40");
+  host.Limpiar();
+  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
+  EXPECT_FALSE(form->GBMagico->Visible());
+  EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 0.0f, 1e-4f);
+  EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_norte_m2[0], 0.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace principal::prueba
