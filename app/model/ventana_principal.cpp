@@ -57,3 +57,7 @@ void VentanaPrincipal::PonerColumnas(const std::string& control, int columnas) {
 
 bool VentanaPrincipal::Visible(const std::string& control) const { return Buscar(visibles_, control, true); }
 void VentanaPrincipal::PonerVisible(const std::string& control, bool visible) { visibles_[control] = visible; }
+bool VentanaPrincipal::Habilitado(const std::string& control) const { return Buscar(habilitados_, control, true); }
+void VentanaPrincipal::PonerHabilitado(const std::string& control, bool habilitado) {
+  habilitados_[control] = habilitado;
+}

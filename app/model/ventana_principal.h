@@ -75,6 +75,10 @@ class VentanaPrincipal {
   // Visibility (true for a control never set).
   virtual bool Visible(const std::string& control) const;
   virtual void PonerVisible(const std::string& control, bool visible);
+  // Whether a control takes clicks (true for a control never set): a tool
+  // bar button that does not apply stays in its place, disabled.
+  virtual bool Habilitado(const std::string& control) const;
+  virtual void PonerHabilitado(const std::string& control, bool habilitado);
   // Sets controls as a fill does: their handlers store nothing into the
   // model (an open sets the window to what the building it read holds).
   virtual void ComoRelleno(const std::function<void()>& cambios) { cambios(); }
@@ -88,6 +92,7 @@ class VentanaPrincipal {
   std::map<std::string, int> filas_;
   std::map<std::string, int> columnas_;
   std::map<std::string, bool> visibles_;
+  std::map<std::string, bool> habilitados_;
 };
 
 extern VentanaPrincipal* Form1;

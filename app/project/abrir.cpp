@@ -283,8 +283,8 @@ void TAbrir::SinCompanero() {
   Pendiente([](VentanaPrincipal& f) {
     f.PonerVisible("RGEdificio", false);
     f.PonerIndice("RGEdificio", 0);
-    f.PonerVisible("SBDuplicar", true);
-    f.PonerVisible("SBBorrar", false);
+    f.PonerHabilitado("SBDuplicar", true);
+    f.PonerHabilitado("SBBorrar", false);
     f.PonerVisible("TSComparacion", false);
   });
 }
@@ -294,8 +294,8 @@ void TAbrir::ActivarCompanero(const std::string& companero, bool nuevo, int ante
   Activo().SetLocalizacion(L);
   Activo().AsegurarCalculo();
   Pendiente([companero, nuevo](VentanaPrincipal& f) {
-    f.PonerVisible("SBDuplicar", false);
-    f.PonerVisible("SBBorrar", true);
+    f.PonerHabilitado("SBDuplicar", false);
+    f.PonerHabilitado("SBBorrar", true);
     f.PonerVisible("TSComparacion", true);
     f.PonerVisible("RGEdificio", true);
     if (nuevo) f.PonerIndice("RGEdificio", 1);
@@ -551,9 +551,9 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
 void TAbrir::FijarBotonesEdificios(int c) {
   Pendiente([c](VentanaPrincipal& f) {
     f.PonerVisible("RGEdificio", c > 1);
-    f.PonerVisible("SBBorrar", c > 1);
+    f.PonerHabilitado("SBBorrar", c > 1);
     f.PonerVisible("TSComparacion", c > 1);
-    f.PonerVisible("SBDuplicar", c != GestorEdifActivo::MaxEdificios);
+    f.PonerHabilitado("SBDuplicar", c != GestorEdifActivo::MaxEdificios);
   });
 }
 

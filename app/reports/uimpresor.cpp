@@ -1,5 +1,7 @@
 #include "app/reports/uimpresor.h"
 
+#include <string_view>
+
 #include "app/engine/resultados/resultados_estudio.h"
 #include "app/ui/main/form1.h"
 #include "platform/os/procesos.h"
@@ -62,15 +64,23 @@ TImage* Icono(TWinControl* padre, const char* nombre, const char* dibujo) {
 // click as a cancel.
 class HostDeImpresion : public rtl::HostReenvio {
  public:
-  HostDeImpresion(rtl::Host& real, const bool& cancelado) : rtl::HostReenvio(real), cancelado_(cancelado) {}
+  HostDeImpresion(rtl::Host& real, const bool& cancelado, TCGauge& barra)
+      : rtl::HostReenvio(real), cancelado_(cancelado), barra_(barra) {}
   bool ProcesarEventos() override {
     const bool sigue = Siguiente().ProcesarEventos();
     Application()->ProcessMessages();
     return sigue && !cancelado_;
   }
+  // The print's progress on the window's own bar: at its end before any box
+  // that says the document is written.
+  void Progreso(int porcentaje, std::string_view texto) override {
+    barra_.SetProgress(porcentaje);
+    Siguiente().Progreso(porcentaje, texto);
+  }
 
  private:
   const bool& cancelado_;
+  TCGauge& barra_;
 };
 
 constexpr const char* kNotaMejoras = "- Con las medidas de mejoras escogidas (señaladas en la carpeta mejoras) ";
@@ -237,7 +247,7 @@ void TImpresor::Imprimir(bool informeHE, const std::string& tipo) {
   BCancelar->Show();
   ResultadoImpresion r;
   {
-    HostDeImpresion host(rtl::host(), cancelado_);
+    HostDeImpresion host(rtl::host(), cancelado_, *CGauge5);
     rtl::HostActual actual(host);
     r = informeHE ? ImprimirVerificacionHE(tipo) : ImprimirCertificado(tipo);
   }

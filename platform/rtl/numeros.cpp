@@ -190,6 +190,13 @@ std::string FormatFixed(long double value, int precision, int digits, char decim
   return Fijo(d, digits, decimal, d.negativo);
 }
 
+std::string FormatVentana(long double value, int precision, int digits, char decimal) {
+  const std::string fijo = FormatFixed(value, precision, digits, decimal);
+  if (fijo.find('E') == std::string::npos || !std::isfinite(value)) return fijo;
+  // Too many integer digits for the precision: rounded at the decimals only.
+  return FormatDecimals(value, std::clamp(digits, 0, kMaxPrecision), decimal);
+}
+
 std::string FormatGeneral(long double value, int precision, char decimal) {
   std::string out;
   if (NoFinito(value, out)) return out;
@@ -359,7 +366,7 @@ std::optional<double> ParseNumber(std::string_view text) {
 }
 
 float ComoSeMuestra(long double value, int digits) {
-  return static_cast<float>(ParseNumber(FormatFixed(value, 5, digits)).value_or(0.0));
+  return static_cast<float>(ParseNumber(FormatVentana(value, 5, digits)).value_or(0.0));
 }
 
 std::optional<long long> ParseInteger(std::string_view text) {

@@ -31,6 +31,13 @@ enum class Desempate {
 //   FormatFixed(99999.5, 5, 2, '.')  == "1E5"
 std::string FormatFixed(long double value, int precision, int digits, char decimal = ',');
 
+// The same as a window writes a number: past `precision` integer digits,
+// every integer digit and `digits` decimals instead of the exponent form, so
+// that no value a field holds reads "1,2346E5".
+//   FormatVentana(123456.7, 5, 1) == "123456,7"; FormatVentana(1234.567, 5, 2) == "1234,60"
+//   FormatVentana(99999.5, 5, 2) == "99999,50"; FormatVentana(9e8, 5, 0) == "900000000"
+std::string FormatVentana(long double value, int precision, int digits, char decimal = ',');
+
 // General form: the value rounded to `precision` significant digits (15 by
 // default; ties away from zero), trailing zeros and a bare separator
 // dropped. Plain notation while the rounded magnitude is at least 0.0001 and
@@ -78,10 +85,10 @@ double ParseNumberPrefix(std::string_view text);
 // does not fit in a double.
 std::optional<double> ParseNumber(std::string_view text);
 
-// The value of a number as a window shows it: the text FormatFixed(value, 5,
-// digits) read back, 0 for a text that does not read as a number ("NAN",
+// The value of a number as a window shows it: the text FormatVentana(value,
+// 5, digits) read back, 0 for a text that does not read as a number ("NAN",
 // "INF"). What the pages compute with and compare.
-//   ComoSeMuestra(2.675f, 2) == 2.67f; ComoSeMuestra(123456.7, 1) == 123460
+//   ComoSeMuestra(2.675f, 2) == 2.67f; ComoSeMuestra(123456.7, 1) == 123456.7f
 float ComoSeMuestra(long double value, int digits);
 
 // Reads a text that must be an integer as a whole (sign and digits,

@@ -7,6 +7,9 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
+#include <QListView>
+#include <QSplitter>
+#include <QStyle>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -15,6 +18,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/ui/estandar.h"
@@ -182,6 +186,10 @@ std::unique_ptr<QFileDialog> CrearDialogoFichero(const rtl::DialogoFichero& d, b
   f->setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (guardar && !d.extensionPorDefecto.empty()) f->setDefaultSuffix(AQString(d.extensionPorDefecto));
   if (!d.nombreInicial.empty()) f->selectFile(AQString(d.nombreInicial));
+  // The detail view, whatever a window manager or the last dialog chose:
+  // the list view cuts long names in their middle.
+  f->setViewMode(QFileDialog::Detail);
+  f->resize(f->sizeHint().expandedTo(QSize(900, 540)));
   // The detail view's columns as wide as what they show ("15,2 KiB",
   // "documento.xml"), the name taking the rest.
   if (auto* vista = f->findChild<QTreeView*>(QStringLiteral("treeView"))) {
@@ -190,6 +198,18 @@ std::unique_ptr<QFileDialog> CrearDialogoFichero(const rtl::DialogoFichero& d, b
     cabecera->setMinimumSectionSize(60);
     for (int c = 1; c < cabecera->count(); ++c) cabecera->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+    vista->setTextElideMode(Qt::ElideRight);
+  }
+  // The places on the left as wide as their longest name ("Equipo").
+  if (auto* lugares = f->findChild<QListView*>(QStringLiteral("sidebar")); lugares && lugares->model()) {
+    int ancho = 0;
+    for (int i = 0; i < lugares->model()->rowCount(); ++i)
+      ancho = std::max(ancho, lugares->fontMetrics().horizontalAdvance(
+                                  lugares->model()->index(i, 0).data(Qt::DisplayRole).toString()));
+    ancho += lugares->iconSize().width() + 4 * lugares->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 24;
+    lugares->setMinimumWidth(ancho);
+    if (auto* division = f->findChild<QSplitter*>(QStringLiteral("splitter")))
+      division->setSizes({ancho, std::max(f->width() - ancho, 300)});
   }
   return f;
 }

@@ -32,6 +32,13 @@ class TraduccionesPropias : public QTranslator {
         {"QFileSystemModel", "Kind", "Tipo"},
         {"QFileSystemModel", "Date Modified", "Fecha de modificación"},
         {"QFileSystemModel", "My Computer", "Equipo"},
+        // The kind of a folder, of a drive and of a file without a known type.
+        {"QAbstractFileIconProvider", "Folder", "Carpeta"},
+        {"QAbstractFileIconProvider", "File Folder", "Carpeta"},
+        {"QAbstractFileIconProvider", "Drive", "Unidad"},
+        {"QAbstractFileIconProvider", "File", "Fichero"},
+        {"QAbstractFileIconProvider", "%1 File", "Fichero %1"},
+        {"QFileSystemModel", "Folder", "Carpeta"},
         {"QFileSystemModel", "Computer", "Equipo"},
         {"QFileDialog", "Detail View", "Vista detallada"},
         {"QFileDialog", "List View", "Vista de lista"},

@@ -76,7 +76,7 @@ struct ComprobacionHE1 {
   Rejilla SGValorMaximo;  // 14 rows of 4
   std::string LabelVMG;
 
-  // "Klimite, qjulio/A, n50".
+  // "K límite, qsol,julio/A, n50".
   Rejilla SGKlimite;  // 5 rows of 3
   std::string LabelKlimite3, LabelKlimite2, LabelKlimite4, LabelKg1, LabelKg;
   Rejilla SGNV50limite;  // 3 rows of 3

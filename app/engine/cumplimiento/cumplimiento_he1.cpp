@@ -61,7 +61,7 @@ void ComprobarKLimite(const ResultadoLimitesHE1& l, const std::string& zona, boo
                     " = " + T3(l.C) + "m";
   r.LabelKlimite2 = "K = (KAterr+KAext+KAhuecos+K*Lpuentes)/(Aterr+Aext+Ahuecos) = " + T3(l.K) + " [W/m2K]";
   r.LabelKlimite4 = "Con una compacidad = " + T3(l.C) + " y para la zona climática " + zona +
-                    " tenemos Klimite= " + T3(l.Klim) + " [W/m2K]";
+                    " tenemos K límite = " + T3(l.Klim) + " [W/m2K]";
   b.VA = l.C.value_or(0.0f);
   b.K = l.K.value_or(0.0f);
   b.KLIM = l.Klim.value_or(0.0f);
@@ -72,13 +72,13 @@ void ComprobarKLimite(const ResultadoLimitesHE1& l, const std::string& zona, boo
   }
   if (!l.K || !l.Klim) {
     // Without K or its limit nothing can be compared: the check fails.
-    r.LabelKg1 = "No se puede comparar Kedificio (" + T3(l.K) + ") con Klimite(" + T3(l.Klim) + ")";
+    r.LabelKg1 = "No se puede comparar K edificio (" + T3(l.K) + ") con K límite (" + T3(l.Klim) + ")";
     r.CumpleK = false;
   } else if (*l.K > *l.Klim) {
-    r.LabelKg1 = "Como Kedificio (" + T3(l.K) + ") > Klimite(" + T3(l.Klim) + ")  ";
+    r.LabelKg1 = "Como K edificio (" + T3(l.K) + ") > K límite (" + T3(l.Klim) + ")";
     r.CumpleK = false;
   } else {
-    r.LabelKg1 = "Como Kedificio (" + T3(l.K) + ") <= Klimite(" + T3(l.Klim) + ") ";
+    r.LabelKg1 = "Como K edificio (" + T3(l.K) + ") <= K límite (" + T3(l.Klim) + ")";
     r.CumpleK = true;
   }
 }
@@ -104,22 +104,22 @@ void ComprobarN50(const ResultadoLimitesHE1& l, const DatosGenerales& d, BaseCal
     r.SGNV50limite = {{"", "C*A", "A"},
                       {"Cerramientos opacos", T2(l.C0 * l.Aext), T2(l.Aext)},
                       {"Huecos", T2(l.ChAh), T2(l.Ahuecos)}};
-    r.LabelVAlimite3 = "nv50= 0,629(C0*A0+Ch*Ah)/V = " + T3(n) + " [h-1]";
+    r.LabelVAlimite3 = "n50 = 0,629(C0*A0+Ch*Ah)/V = " + T3(n) + " [h-1]";
   } else {
     n = d.Valorn50;
-    r.LabelVAlimite3 = "nv50= " + T3(n) + " [h-1]   Valor medido";
+    r.LabelVAlimite3 = "n50 = " + T3(n) + " [h-1] (valor medido)";
   }
   b.N50 = n.value_or(0.0f);
   b.N50LIM = l.n50Limite.value_or(0.0f);
-  r.LabelVAlimite2 = "Con una compacidad = " + T3(l.C) + " tenemos nv50limite= " + T3(l.n50Limite) + " [h-1]";
+  r.LabelVAlimite2 = "Con una compacidad = " + T3(l.C) + " tenemos n50 límite = " + T3(l.n50Limite) + " [h-1]";
   if (!n || !l.n50Limite) {
-    r.Labelnv52 = "No se puede comparar n50edificio (" + T3(n) + ") con n50limite(" + T3(l.n50Limite) + ")";
+    r.Labelnv52 = "No se puede comparar n50 edificio (" + T3(n) + ") con n50 límite (" + T3(l.n50Limite) + ")";
     r.CumpleN50 = false;
   } else if (*n > *l.n50Limite) {
-    r.Labelnv52 = "n50edificio (" + T3(n) + ") > n50limite(" + T3(l.n50Limite) + ")";
+    r.Labelnv52 = "n50 edificio (" + T3(n) + ") > n50 límite (" + T3(l.n50Limite) + ")";
     r.CumpleN50 = false;
   } else {
-    r.Labelnv52 = "n50edificio (" + T3(n) + ") <= n50limite(" + T3(l.n50Limite) + ")";
+    r.Labelnv52 = "n50 edificio (" + T3(n) + ") <= n50 límite (" + T3(l.n50Limite) + ")";
     r.CumpleN50 = true;
   }
 }

@@ -181,14 +181,17 @@ const CasoTexto kTextos[] = {
     // Checked as the edit shows it: 0,0001 in a two-decimal U edit is a U
     // of 0, refused; the box names the U kept as the edit writes it.
     {"0,0001", "CoefU", 0.38f, Magnitud::SegunClave, 2, std::nullopt, "Se espera un mayor o igual al mínimo",
-     "El coeficiente de transferencia de calor, debe ser mayor que 0 W/m2K, se toma un valor de: 0,38 W/m2K"},
+     "El coeficiente de transferencia de calor, debe ser mayor que 0 W/m2K y menor o igual que 10 W/m2K, se toma un "
+     "valor de: 0,38 W/m2K"},
     {"-0", "CoefU", 0.38f, Magnitud::SegunClave, 2, std::nullopt, "Se espera un mayor o igual al mínimo",
-     "El coeficiente de transferencia de calor, debe ser mayor que 0 W/m2K, se toma un valor de: 0,38 W/m2K"},
+     "El coeficiente de transferencia de calor, debe ser mayor que 0 W/m2K y menor o igual que 10 W/m2K, se toma un "
+     "valor de: 0,38 W/m2K"},
     {"0,0001", "Area", 7, Magnitud::Positiva, 1, std::nullopt, "Se espera un mayor o igual al mínimo",
-     "El área, debe ser mayor que 0 m2, se toma un valor de: 7 m2"},
-    // Past the key's maximum its substitute, 0, is no floor area: refused.
+     "El área, debe ser mayor que 0 m2 y menor o igual que 900000 m2, se toma un valor de: 7 m2"},
+    // Past the key's maximum its substitute, 0, is no floor area: refused;
+    // the box states the same range, 0 not taken.
     {"950000", "Area", 1240.5f, Magnitud::Positiva, 1, std::nullopt, "Se espera un menor o igual al máximo",
-     "El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 1240,5 m2"},
+     "El área, debe ser mayor que 0 m2 y menor o igual que 900000 m2, se toma un valor de: 1240,5 m2"},
     // Where 0 means none it is taken.
     {"0,0001", "Area", 7, Magnitud::SegunClave, 1, 0.0f, "", ""},
     {"0,4567", "Area", 7, Magnitud::SegunClave, 2, 0.46f, "", ""},
@@ -201,9 +204,10 @@ const CasoTexto kTextos[] = {
      "La anchura del pilar, debe estar entre 0,1 m y 0,5 m, se toma un valor de: 0,3 m"},
     {"0,7", "Forjado", 0.35f, Magnitud::SegunClave, 2, 0.2f, "Se espera un menor o igual al máximo",
      "El espesor del forjado, debe estar entre 0,1 m y 0,5 m, se toma un valor de: 0,2 m"},
-    // A load without a key that cannot be negative: no "-INF y INF".
+    // A load without a key that cannot be negative: no "-INF y INF"; the
+    // range it takes, up to what no building passes.
     {"abc", "Cualquiera", 10, Magnitud::NoNegativa, 2, std::nullopt, "Se espera un nº real y no una letra",
-     "El valor, debe ser mayor o igual que 0, se toma un valor de: 10"},
+     "El valor, debe estar entre 0 y 1000000000, se toma un valor de: 10"},
     {"12abc", "Cualquiera", 10, Magnitud::NoNegativa, 2, std::nullopt, "Se espera un nº real y no una letra", ""},
     {"NaN", "Area", 7, Magnitud::SegunClave, 1, std::nullopt, "Se espera un nº real y no una letra",
      "El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 7 m2"},
@@ -287,7 +291,8 @@ TEST(CampoEnCurso, LaCajaNombraElCampoComoLoRotulaLaVentana) {
       {"Nº equipos", "-3", "NEmisores", 4, "«Nº equipos», debe estar entre 0 y 1000000000, se toma un valor de: 4"},
       {"  UA   (W/ºC) ", "xyz", "PerDeposito", 6.46f,
        "«UA (W/ºC)», debe estar entre 0 W/ºC y 1000 W/ºC, se toma un valor de: 6,46 W/ºC"},
-      {"L/h", "", "Cualquiera", 10, "«L/h», debe estar entre -INF y INF, se toma un valor de: 10"},
+      // A field without bounds asks for a number; a caption that is a unit alone names none.
+      {"L/h", "", "Cualquiera", 10, "«L/h», debe ser un número, se toma un valor de: 10"},
   };
   for (const Caso& c : casos) {
     host.Limpiar();

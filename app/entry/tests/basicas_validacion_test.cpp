@@ -147,15 +147,24 @@ const ClaveEsperada kTabla[] = {
     {"Escaparates", "La potencia de escaparates", false, 0.0f, 1000000.0f, 0.0f, "0", "1000000", "0", " W"},
 };
 
-// The box as it reads: a unit of a single blank writes nothing, and the
+// The box as it reads: a unit of a single blank writes nothing, any other
+// stands one blank after its number ("0 W/m", "10 %"), and the
 // description's trailing blank ("La pérdida de calor ") is not kept, so no
-// blank stands before a comma or at the end.
+// blank stands before a comma or at the end. A key without bounds asks
+// for a number.
 std::string Mensaje(const ClaveEsperada& c, const std::string& valor) {
-  const std::string unidad = std::string(c.unidad) == " " ? "" : c.unidad;
+  std::string unidad = c.unidad;
+  while (!unidad.empty() && unidad.front() == ' ') unidad.erase(0, 1);
+  if (!unidad.empty()) unidad = " " + unidad;
+  // Written as the screen writes it.
+  if (unidad == " W/m2 por cada 100lux") unidad = " W/m2 por cada 100 lux";
   std::string descripcion = c.descripcion;
   while (!descripcion.empty() && descripcion.back() == ' ') descripcion.pop_back();
-  return descripcion + ", debe estar entre " + c.textoMinimo + unidad + " y " + c.textoMaximo + unidad +
-         ", se toma un valor de: " + valor + unidad;
+  const std::string rango = std::isfinite(c.minimo) && std::isfinite(c.maximo)
+                                ? "debe estar entre " + std::string(c.textoMinimo) + unidad + " y " +
+                                      c.textoMaximo + unidad
+                                : std::string("debe ser un número");
+  return descripcion + ", " + rango + ", se toma un valor de: " + valor + unidad;
 }
 
 std::string Texto(double v) { return rtl::FormatGeneral(v, 15, '.'); }
@@ -385,7 +394,7 @@ TEST_F(Validacion, TextoANumero) {
   EXPECT_EQ(FunBas->TextoANumero("abc"), 0.0f);
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº real y no una letra");
-  EXPECT_EQ(host.mensajes[0].texto, "El valor, debe estar entre -INF y INF, se toma un valor de: 0");
+  EXPECT_EQ(host.mensajes[0].texto, "El valor, debe ser un número, se toma un valor de: 0");
 }
 
 TEST_F(Validacion, CadenaANumero) {

@@ -12,6 +12,7 @@
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
 #include "platform/rtl/fechas.h"
+#include "app/model/version.h"
 
 namespace escritura {
 
@@ -89,7 +90,7 @@ std::string FechaCertificado() {
 }
 
 void EscribirVersionYDatosGenerales(PaseEscritura& p) {
-  Hoja(p.vorda, "Version", "VORDA 2026.09.30");
+  Hoja(p.vorda, "Version", std::string(version::kTexto));
   const DatosGenerales& dg = p.dg;
   const Localizacion& loc = p.loc;
   XMLNode d = p.datosGenerales = Hijo(p.vorda, "Datos_Generales");
@@ -146,8 +147,8 @@ void EscribirDatosCertificado(PaseEscritura& p) {
                          : dg.PerfilUso == 1 || dg.PerfilUso == 2 ? "ViviendaBloque"
                                                                     : "Terciario");
   XMLNode procedimiento = Hijo(c, "Procedimiento");
-  HojaTexto(procedimiento, "Nombre", "VORDA");
-  HojaTexto(procedimiento, "Version", "2026.09.30");
+  HojaTexto(procedimiento, "Nombre", std::string(version::kNombre));
+  HojaTexto(procedimiento, "Version", std::string(version::kNumero));
   HojaTexto(c, "FechaGeneracion", p.Hoy());
   HojaTexto(c, "FechaCalificacion", FechaCertificado());
 

@@ -148,11 +148,11 @@ void EscribirBalance(PaseEscritura& p, LecturaResultados& l) {
   EscribirComponentes(balance, l, terciario);
 
   // Primary energy per m2 of the year, total and non-renewable: the
-  // certified totals, rounded once.
-  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(p.dg, p.base);
+  // consumption HE0 checks, rounded once (for a dwelling it counts cooling
+  // also where the rating leaves it unrated).
   XMLNode epm2 = Hijo(Hijo(p.vorda, "ResultadosBalance"), "Epm2");
-  HojaTexto(epm2, "tot", TextoFijo(resultados::TotalContado(p.base, 1, contados), 5, 1));
-  HojaTexto(epm2, "nren", TextoFijo(resultados::TotalContado(p.base, 2, contados), 5, 1));
+  HojaTexto(epm2, "tot", TextoFijo(resultados::ConsumoHE0(p.base, 1, p.dg), 5, 1));
+  HojaTexto(epm2, "nren", TextoFijo(resultados::ConsumoHE0(p.base, 2, p.dg), 5, 1));
 
   // The HE1 texts are those of the base building, whichever was active
   // when the save began.

@@ -290,8 +290,8 @@ TEST(FormatosAnteriores, XMLConCompaneroEnModoNuevo) {
   EXPECT_EQ(w.Texto("Caption"), f);
   EXPECT_TRUE(w.Visible("RGEdificio"));
   EXPECT_EQ(w.Indice("RGEdificio"), 1);
-  EXPECT_FALSE(w.Visible("SBDuplicar"));
-  EXPECT_TRUE(w.Visible("SBBorrar"));
+  EXPECT_FALSE(w.Habilitado("SBDuplicar"));
+  EXPECT_TRUE(w.Habilitado("SBBorrar"));
 }
 
 TEST(FormatosAnteriores, LimiteEnModoAnadirConYSinCompanero) {

@@ -41,9 +41,9 @@ TEST_F(UnEdificio, ProyectoYVentana) {
   VentanaPrincipal& v = en.ventana;
   EXPECT_EQ(v.Texto("Caption"), RutaFixture("un_edificio.xml"));
   EXPECT_FALSE(v.Visible("RGEdificio"));
-  EXPECT_FALSE(v.Visible("SBBorrar"));
+  EXPECT_FALSE(v.Habilitado("SBBorrar"));
   EXPECT_FALSE(v.Visible("TSComparacion"));
-  EXPECT_TRUE(v.Visible("SBDuplicar"));
+  EXPECT_TRUE(v.Habilitado("SBDuplicar"));
   EXPECT_EQ(v.Texto("EditVersion"), "");  // the current format leaves it
   EXPECT_EQ(en.operaciones.LlamadasA("ReiniciarEstudioModificaciones").size(), 1u);
   EXPECT_TRUE(en.operaciones.LlamadasA("AplicarPerfilUso").empty());

@@ -77,9 +77,9 @@ TEST(TresEdificios, ModoNuevoLlenaViejoYMejorasEnOrden) {
   EXPECT_EQ(v.Filas("SGInalterables"), 5);
   EXPECT_EQ(v.Celda("SGInalterables", 0, 3), "viejo");
   EXPECT_TRUE(v.Visible("RGEdificio"));
-  EXPECT_TRUE(v.Visible("SBBorrar"));
+  EXPECT_TRUE(v.Habilitado("SBBorrar"));
   EXPECT_TRUE(v.Visible("TSComparacion"));
-  EXPECT_TRUE(v.Visible("SBDuplicar"));
+  EXPECT_TRUE(v.Habilitado("SBDuplicar"));
 }
 
 TEST(TresEdificios, ModoAnadirSigueAlProyectoYConservaSusImagenes) {

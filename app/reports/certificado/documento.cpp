@@ -123,6 +123,8 @@ ResultadoDocumento VORDA_TO_MODELOCERTIFICADO::EscribirDocumento(const std::stri
   std::string motivo = certificado::ConvertirPdf(nombreHtml, r.rutaPdf, fecha, referenciaCatastral, LimiteConversion);
   if (!motivo.empty()) return Fallo(r, "No se pudo crear el documento pdf: " + motivo);
   r.pdf = true;
+  // Written: its progress is done before anything more is said.
+  rtl::host().Progreso(100);
 
   if (AbrirPdf && !AbrirPdf(r.rutaPdf, &error))
     Avisar("El documento " + r.rutaPdf.string() + " se ha creado, pero no se pudo abrir: " + error);

@@ -126,6 +126,19 @@ constexpr std::array<Escala, 4> kEscalasMejora = {{
 // scale writes them. A new building's scale ends at E, and so does the
 // heating demand's of an existing one without an E|F limit, as in the window.
 void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& lista) {
+  // A demand scale the window does not draw (a dwelling's unrated cooling)
+  // prints no bands either.
+  if (escala.columna == kDemandaCalefaccion || escala.columna == kDemandaRefrigeracion) {
+    TablaReferencia referencia;
+    referencia.RGUnidades = 1;
+    referencia.RellenarTablaReferencia();
+    const auto demanda = escala.columna == kDemandaCalefaccion ? reglas_resultados::EscalaCalificacion::DemandaCalefaccion
+                                                               : reglas_resultados::EscalaCalificacion::DemandaRefrigeracion;
+    if (!reglas_resultados::FiguraDeEscala(demanda, true, in.bloque, referencia, in.Terciario()).dibujada) {
+      for (const char* n : escala.nombres) Anadir(lista, n, " ");
+      return;
+    }
+  }
   reglas_resultados::Limites L{};
   for (int r = 0; r < 6; ++r)
     L[static_cast<std::size_t>(r)] = in.bloque.LimitesEscala(r)[static_cast<std::size_t>(escala.columna)];

@@ -14,6 +14,7 @@
 #include "app/reports/certificado/listas_interno.h"
 #include "app/reports/certificado/variables_interno.h"
 #include "platform/rtl/numeros.h"
+#include "app/model/version.h"
 
 namespace variables {
 
@@ -62,7 +63,7 @@ void Identificacion(const Entradas& in, std::vector<VBLE>& lista) {
   texto("CACERT", FunBas->ComunidadAutonomaDeProvincia(d.Certificador_Provincia));
   texto("MAIL", d.Certificador_email);
   texto("TITULO", basicas::TextoMostrado(basicas::ListaMostrada::Titulacion, d.Certificador_Profesion));
-  Anadir(lista, "PROC", "VORDA V_6.1  Fecha: mayo-2024");
+  Anadir(lista, "PROC", std::string(version::kTexto));
   const std::string superficie = listas::General(in.zona.Suelo_habitable_m2, 5);
   Anadir(lista, "SUP", superficie);
   Anadir(lista, "AUTIL", superficie);

@@ -36,7 +36,8 @@ TEST_F(VariablesCertificado, IdentificacionDelEdificioYDelCertificador) {
   EXPECT_EQ(V("NOMBRECERT"), "Ana ");    // empty surnames leave the blank
   EXPECT_EQ(V("PROV"), "Ourense");
   EXPECT_EQ(V("CACERT"), "");            // a province the table lacks
-  EXPECT_EQ(V("PROC"), "VORDA V_6.1  Fecha: mayo-2024");
+  // The program's version as the main window's "Título" shows it.
+  EXPECT_EQ(V("PROC"), "VORDA 2026.09.30");
   EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
 
   struct Caso {

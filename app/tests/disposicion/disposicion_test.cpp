@@ -1135,3 +1135,4 @@ TEST_F(CapturasDisposicion, SistemasDelLocal) {
 
 }  // namespace
 }  // namespace recorrido
+

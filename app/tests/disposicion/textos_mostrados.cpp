@@ -17,7 +17,7 @@ namespace textos {
 namespace {
 
 // Misspellings seen in the windows and documents, and their kin.
-constexpr std::array<std::string_view, 46> kErratas = {
+constexpr std::array<std::string_view, 62> kErratas = {
     "Colpiar",       "niminales",       "Penisular",      "Individdual",  "instalción",
     "Caracteriración", "persinas",      "Persina",        "iuminación",   "Guardar la tablas",
     "Ingenierría",   " dde ",           "fotovoltáic",    "Fotovoltáic",  "contínuo",
@@ -29,7 +29,14 @@ constexpr std::array<std::string_view, 46> kErratas = {
     // The lighting index has one name, as the code DB-HE writes it: VEEI.
     "VIEE",          "VEII",        "VEEl",
     // A figure glued to its unit.
-    "0lux",          "4renov",      "m2año"};
+    "0lux",          "4renov",      "m2año",
+    // One name per figure: "Umax" for every limit, "K límite", "n50".
+    "U_CTE local",   "U_CTE terreno", "U_CTE vacío", "Kedificio",   "Klimite(",     "Klimite=",
+    "nv50",          "n50edificio", "n50limite(",
+    // Abbreviations of the improvement study's headings, a slip, the old
+    // version, the cadastral heading's other spellings, a number glued to
+    // its name.
+    "b.emisivo",     "d.bajo emisivo", "aisl+aisl", "desticar", "V_6.1", "incluidos -_", "Generador1"};
 
 // Whole texts that are a slip: a caption with a stray full stop.
 constexpr std::array<std::string_view, 4> kTextosErrados = {"Atención.", "Cerramientos exterior", "SI", "NO"};

@@ -102,6 +102,17 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"Consumo ventiladores  (modo recuperación)", {{Falta::Errata, "ventiladores  ("}}},
       {"E.primaria no renov.Calef.", {{Falta::Errata, "renov.C"}}},
       {"kgCO2/m2año", {{Falta::Errata, "m2año"}}},
+      {"U_CTE local no hab.", {{Falta::Errata, "U_CTE local"}}},
+      {"Como Kedificio (0,814) > Klimite(0,552)", {{Falta::Errata, "Kedificio"}, {Falta::Errata, "Klimite("}}},
+      {"tenemos nv50limite= 3,120 [h-1]", {{Falta::Errata, "nv50"}}},
+      {"n50edificio (4,2) > n50limite(3,1)", {{Falta::Errata, "n50edificio"}, {Falta::Errata, "n50limite("}}},
+      {"2,5 W/m2K  (doble b.emisivo)", {{Falta::Errata, "b.emisivo"}}},
+      {"1,8 W/m2K (d.bajo emisivo <0,03)", {{Falta::Errata, "d.bajo emisivo"}}},
+      {"Pilares aisl+aisl hasta el marco", {{Falta::Errata, "aisl+aisl"}}},
+      {"debe desticar alguna", {{Falta::Errata, "desticar"}}},
+      {"VORDA V_6.1  Fecha: mayo-2024", {{Falta::Errata, "V_6.1"}}},
+      {"Parte (3 a 36 nº ó letras incluidos -_)", {{Falta::Errata, "incluidos -_"}}},
+      {"Generador1", {{Falta::Errata, "Generador1"}}},
       // Accents.
       {"Titulo", {{Falta::SinTilde, "Titulo"}}},
       {"Copiar Sabado", {{Falta::SinTilde, "Sabado"}}},
@@ -161,6 +172,15 @@ TEST(ReglasTextos, CadaFaltaSeVeYLoBienEscritoPasa) {
       {"W/m2 por cada 100 lux", {}},
       {"Suciedad, polvo, cableado (%)", {}},
       {"Emisiones kg CO2/m2 año", {}},
+      {"Umax local no hab.", {}},
+      {"Como K edificio (0,814) > K límite (0,552)", {}},
+      {"n50 edificio (4,2) > n50 límite (3,1)", {}},
+      {"2,5 W/m2K (doble bajo emisivo)", {}},
+      {"Pilares y jambas aislados", {}},
+      {"1,8 W/m2K (doble, ε < 0,03)", {}},
+      {"9 m3/hm2 (100 Pa)", {}},
+      {"Parte (3 a 36 nº, letras, - ó _)", {}},
+      {"Generador 1", {}},
       {"Octubre", {}},
       {"Sí", {}},
       // Units, symbols of formulas and the hourly variables' codes.
@@ -367,7 +387,10 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
                             "Híbrida constante año", "1 Termo eléctrico", "Metálica 50% cristal", "Vacío sanitario",
                             "Fábrica (", "litros/día", "U (W/m²K)", "λ = 0,04 W/mK", "Sí cumple", "Gas natural",
                             "Termo eléctrico", "ACS + calefacción", "Después de 2019", "De vacío", "Persiana",
-                            "Ventanas (Dobles)", "Octubre", "VEEIlím", "Abiertas (4 renov/h)", "Sí"})
+                            "Ventanas (Dobles)", "Octubre", "VEEIlím", "Abiertas (4 renov/h)", "Sí",
+                            "Umax local no hab.", "K límite", "n50 límite", "(doble bajo emisivo)",
+                            "Pilares y jambas aislados", "(doble, ε < 0,03)", "m3/hm2 (100 Pa)", "Generador 1",
+                            "Parte (3 a 36 nº, letras, - ó _)"})
     EXPECT_TRUE(informe.Visto(visto)) << visto;
   EXPECT_GT(informe.Revisados(), 5000u);
   // Every window names each tab of the strip alike ("Comparación").
@@ -381,6 +404,8 @@ TEST_F(TextosMostrados, SinErratasNiNombresInternos) {
   // Both projects' certificate and compliance report, where the converters are.
   if (HayConversores()) {
     EXPECT_EQ(documentos, 4);
+    // Both documents print the version "Título" shows.
+    EXPECT_TRUE(informe.Visto(form->EditVersion->Text())) << form->EditVersion->Text();
   } else {
     std::cout << "[ AVISO    ] sin wkhtmltopdf o pdftotext: no se leen los documentos impresos\n";
   }

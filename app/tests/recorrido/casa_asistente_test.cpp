@@ -51,7 +51,7 @@ class CasaDelAsistenteReabre : public PruebaRecorrido {
     ASSERT_TRUE(form->DatosAdministrativosCompletos()) << Mensajes();
   }
 
-  // The "Asistente mágico" box as the certifier filled it. The net
+  // The "Asistente mágico" box as a certifier fills it for a small house. The net
   // walls it shows, worked by hand (window type 1 is 1 × 1,25 = 1,25 m2,
   // type 2 1,5 × 1,25 = 1,875 m2):
   //   N 50 - 2 × 1,25 = 47,5;  O 40 - 1,25 = 38,75, kept and shown as 38,8;

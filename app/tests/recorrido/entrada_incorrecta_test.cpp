@@ -25,6 +25,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,9 +33,12 @@
 #include <vector>
 
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/texto_rango.h"
 #include "app/project/escritor/escritor.h"
+#include "app/tests/recorrido/ediciones_tapadas.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/tests/recorrido/recorrido_ventanas.h"
+#include "app/ui/systems/tests/ventana_equipos.h"
 #include "app/ui/main/rotulos.h"
 #include "app/ui/results/he1.h"
 #include "app/ui/results/he1_reglas.h"
@@ -699,6 +703,10 @@ class EntradaIncorrecta : public PruebaRecorrido {
 
   void ProbarEdit(ui::TEdit* e, const std::string& donde) {
     controles.insert(e->Name());
+    if (probar) {
+      probar(e, donde);
+      return;
+    }
     if (soloTeclear) {
       // Typed and left, nothing typed back: the value stays for the save.
       if (ui::prueba::Enfocar(e) && Escribir(e, soloTeclear)) Salir(e);
@@ -789,6 +797,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
   }
 
   const char* soloTeclear = nullptr;   // one text typed into every edit, nothing checked
+  std::function<void(ui::TEdit*, const std::string&)> probar;  // in place of the entries, when set
   std::vector<const char*> entradas{std::begin(kEntradas), std::end(kEntradas)};  // typed into every edit
   std::map<std::string, std::set<std::string>> rotulosVistos;  // the captions each edit showed beside it
   std::map<std::string, std::vector<std::string>> cajasVistas;  // the boxes of each edit
@@ -930,7 +939,7 @@ TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
     const char* no;
   };
   for (const Unidad& u : {Unidad{"E_11", " L/h", "m3/h"}, Unidad{"EditUAACS", " W/ºC", "0W"},
-                          Unidad{"ELux", " lux", "Lux"}, Unidad{"EVEIIMax", " W/m2 por cada 100lux", "VEIIMax"}}) {
+                          Unidad{"ELux", " lux", "Lux"}, Unidad{"EVEIIMax", " W/m2 por cada 100 lux", "100lux"}}) {
     const auto it = cajasVistas.find(u.control);
     if (it == cajasVistas.end()) {
       ADD_FAILURE() << u.control << " no se recorre";
@@ -941,6 +950,304 @@ TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
       EXPECT_EQ(t.find(u.no), std::string::npos) << u.control << ": " << t;
     }
   }
+}
+
+// Every panel of the systems window: the block and the shop with a system
+// of each service, twice over (boilers and split units, then heat pumps
+// with their boilers, so that every generator's group and set-point shows),
+// the all-services panel among them. On every node each edit shown is
+// clear of every other control (none under a list, none over its caption),
+// letters typed into it give one box naming it as the screen does.
+TEST_F(CajaNombraSuCampo, CadaPanelDeEquiposSinEdicionTapada) {
+  entradas = {"abc"};
+  struct Sistema {
+    const char* servicio;
+    const char* seleccion;
+    const char* tipologia;
+  };
+  const std::vector<Sistema> tandas[] = {
+      {{"ACS", "1 Caldera", "Centralizada/Bloque"},
+       {"Calefaccion", "1 Caldera", "Individual/Vivienda"},
+       {"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+       {"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
+       {"Calefaccion+Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+       {"ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)", "Individual/Vivienda"}},
+      {{"ACS", "1 BC aire-agua + 1 Caldera", "Centralizada/Bloque"},
+       {"Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+       {"Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+       {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+       {"Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+       {"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"}},
+  };
+  std::set<std::string> paneles;
+  std::vector<std::string> tapadas;
+  int tanda = 0;
+  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
+    for (const std::vector<Sistema>& sistemas : tandas) {
+      const std::string nombre = "paneles" + std::to_string(++tanda) + "_" + f;
+      ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
+      // The second time every detail shows: fan coils with their fans, the
+      // return loops.
+      const bool detalles = &sistemas == &tandas[1];
+      if (detalles) {
+        DatosGenerales d = Activo().GetDatosGenerales();
+        d.Modo_Vision = "Completo";
+        Activo().SetDatosGenerales(d);
+      }
+      for (const Sistema& x : sistemas) {
+        Instalaciones i = equipos::prueba::InstalacionValida(x.seleccion, x.tipologia);
+        i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
+        if (detalles) {
+          i.Emisor = "Fancoil";
+          i.Retorno = "Con retorno";
+        }
+        auto* s = new SistemaResidencial(std::string("Sistema ") + x.seleccion, 100, 100, 100, x.servicio);
+        s->AnadirInstalaciones(i);
+        Activo().AnadirSistemaResidencial(s);
+      }
+      AlMostrarModal modal;
+      modal.Luego("TEquipos", [&](ui::TForm& ventana) {
+        auto& v = dynamic_cast<TTEquipos&>(ventana);
+        ventanas::RecorrerEquipos(v, nombre, Recorrido(), [&](const std::string& vista) {
+          for (ui::TPanel* p : {v.GeneradorACS, v.GeneradorCale, v.GeneradorRefri, v.GeneradorMixto,
+                                v.GeneradorCaleRefri, v.GeneradorT})
+            if (p->Showing()) paneles.insert(p->Name());
+          for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(nombre + " / " + vista + ": " + t);
+        });
+      });
+      ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+      ASSERT_EQ(modal.Mostrados(), std::vector<std::string>{"TEquipos"}) << Mensajes();
+    }
+  std::string texto;
+  for (const std::string& t : tapadas) texto += "\n  " + t;
+  EXPECT_TRUE(tapadas.empty()) << tapadas.size() << " ediciones tapadas o que tapan:" << texto;
+  // Every panel was looked at, and the edits of the mended boxes were typed into.
+  EXPECT_EQ(paneles, (std::set<std::string>{"GeneradorACS", "GeneradorCale", "GeneradorRefri", "GeneradorMixto",
+                                            "GeneradorCaleRefri", "GeneradorT"}));
+  for (const char* c : {"EEmiCaudalMixto", "EEmiSaltoPMixto", "EEmiRendMixto", "EEmiCaudalT", "EPerCalorTubT",
+                        "ENEquiposT", "EControlTeACS", "EControlTeCale", "EControlTeMixto"})
+    EXPECT_TRUE(controles.count(c)) << c << " no se recorre";
+  EXPECT_EQ(cajas, intentos) << "letters give one box in every edit";
+  EXPECT_GT(intentos, 150);
+  // No two edits of one node under one name.
+  for (const auto& [nodo, nombres] : nombresPorPagina)
+    for (const auto& [n, edits] : nombres)
+      EXPECT_EQ(edits.size(), 1u) << nodo << ": «" << n << "» nombra " << ::testing::PrintToString(edits);
+  // The boxes that named a neighbour name their own field.
+  const auto nombre = [&](const char* control) -> std::string {
+    const auto it = cajasVistas.find(control);
+    return it == cajasVistas.end() || it->second.empty() ? std::string() : NombreEnCaja(it->second.front());
+  };
+  EXPECT_EQ(nombre("EEmiCaudalMixto"), "Datos ventilador · Caudal(*)");
+  EXPECT_EQ(nombre("EEmiSaltoPMixto"), "Datos ventilador · Salto P");
+  EXPECT_EQ(nombre("EEmiRendMixto"), "Datos ventilador · Rend.");
+  EXPECT_EQ(nombre("EEmiCaudalT"), "Datos ventilador · Caudal(*)");
+  EXPECT_EQ(nombre("EControlTeMixto"), "Funciona Bomba de calor si T exterior >");
+  for (auto [c, otro] : {std::pair{"EPerCalorTubT", " · kW"}, std::pair{"ENEquiposT", "Centralizada"},
+                         std::pair{"EditQTRefT", "SEER"}, std::pair{"EEmiCaudalT", "Sensible"}}) {
+    const std::string n = nombre(c);
+    EXPECT_FALSE(n.empty()) << c;
+    EXPECT_EQ(n.find(otro), std::string::npos) << c << ": «" << n << "»";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The range a box states is the range the edit takes.
+// ---------------------------------------------------------------------------
+
+// A range as a box words it: "debe estar entre A y B", "debe ser mayor que
+// A y menor o igual que B", "debe ser mayor o igual que A", "debe ser mayor
+// que A", "debe ser menor o igual que B", each after "debe ser 0 o" where 0
+// is taken too; the unit written after each number.
+struct RangoLeido {
+  std::optional<float> minimo, maximo;
+  bool minimoIncluido = true;
+  bool cero = false;
+  std::string unidad;
+  std::string texto;  // the words, for comparing two boxes
+};
+
+std::optional<RangoLeido> LeerRango(const std::string& caja) {
+  const std::size_t a = caja.find(", debe "), b = caja.find(", se toma un valor de:");
+  if (a == std::string::npos || b == std::string::npos || b < a) return std::nullopt;
+  RangoLeido r;
+  std::string t = caja.substr(a + 7, b - a - 7);
+  r.texto = t;
+  // "12,5 l/h" → the number and its unit.
+  const auto numero = [&](const std::string& x, std::optional<float>& v) {
+    const std::size_t blanco = x.find(' ');
+    v = entrada::LeerTecleado(x.substr(0, blanco));
+    const std::string u = blanco == std::string::npos ? std::string() : x.substr(blanco + 1);
+    if (!u.empty()) r.unidad = u;
+    return v.has_value();
+  };
+  const std::regex cero("^ser 0( [^ ]+)? o (.*)$");
+  std::smatch m;
+  if (std::regex_match(t, m, cero)) {
+    r.cero = true;
+    t = m[2].str();
+    if (t.rfind("estar ", 0) != 0) t = "ser " + t;
+  }
+  std::optional<float> x, y;
+  if (std::regex_match(t, m, std::regex("^estar entre (.+) y (.+)$"))) {
+    if (!numero(m[1], x) || !numero(m[2], y)) return std::nullopt;
+    r.minimo = x;
+    r.maximo = y;
+  } else if (std::regex_match(t, m, std::regex("^ser mayor que (.+) y menor o igual que (.+)$"))) {
+    if (!numero(m[1], x) || !numero(m[2], y)) return std::nullopt;
+    r.minimo = x;
+    r.minimoIncluido = false;
+    r.maximo = y;
+  } else if (std::regex_match(t, m, std::regex("^ser mayor o igual que (.+)$"))) {
+    if (!numero(m[1], x)) return std::nullopt;
+    r.minimo = x;
+  } else if (std::regex_match(t, m, std::regex("^ser mayor que (.+)$"))) {
+    if (!numero(m[1], x)) return std::nullopt;
+    r.minimo = x;
+    r.minimoIncluido = false;
+  } else if (std::regex_match(t, m, std::regex("^ser menor o igual que (.+)$"))) {
+    if (!numero(m[1], y)) return std::nullopt;
+    r.maximo = y;
+  } else {
+    return std::nullopt;
+  }
+  return r;
+}
+
+TEST(LeerRango, CadaFormaDeCaja) {
+  const auto r = LeerRango("«Volumen tanque (l)», debe ser 0 l o estar entre 1 l y 500000 l, se toma un valor de: 0 l");
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->cero);
+  EXPECT_EQ(r->minimo, 1.0f);
+  EXPECT_EQ(r->maximo, 500000.0f);
+  EXPECT_EQ(r->unidad, "l");
+  const auto u = LeerRango("«U», debe ser mayor que 0 W/m2K y menor o igual que 10 W/m2K, se toma un valor de: 0,38 W/m2K");
+  ASSERT_TRUE(u);
+  EXPECT_FALSE(u->minimoIncluido);
+  EXPECT_EQ(u->minimo, 0.0f);
+  EXPECT_EQ(u->maximo, 10.0f);
+  EXPECT_EQ(u->unidad, "W/m2K");
+  const auto p = LeerRango("«Paso», debe ser mayor o igual que 1, se toma un valor de: 1");
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->maximo);
+  EXPECT_FALSE(LeerRango("«X», debe ser un número, se toma un valor de: 1"));
+}
+
+using RangoDeCadaCaja = EntradaIncorrecta;
+
+// Every edit of the walk: the box of a number past any building states a
+// range; letters give a box that states the same one; each edge it states
+// is taken without a box and shows as typed, and just past it (the least
+// step the edit shows) gives one box. The unit a box writes is the one the
+// caption shows beside the edit.
+TEST_F(RangoDeCadaCaja, CadaEdicionTomaElRangoQueDiceSuCaja) {
+  int ediciones = 0, bordes = 0;
+  std::vector<std::string> fallos;
+  probar = [&](ui::TEdit* e, const std::string& donde) {
+    if (!e->Showing() || !e->Enabled() || e->ReadOnly()) return;
+    const std::string viejo = e->Text();
+    const std::string id = donde + "/" + e->Name();
+    // Typed and left: the boxes it gave.
+    const auto teclear = [&](const std::string& t) {
+      host.mensajes.clear();
+      if (!ui::prueba::Enfocar(e) || !Escribir(e, t)) return std::vector<std::string>{"(no se teclea)"};
+      Salir(e);
+      std::vector<std::string> cajas;
+      for (const auto& m : host.mensajes) cajas.push_back(m.texto);
+      host.mensajes.clear();
+      return cajas;
+    };
+    const auto volver = [&] {
+      if (e->Text() != viejo) teclear(viejo);
+    };
+    const auto fallo = [&](const std::string& que) { fallos.push_back(id + ": " + que); };
+    const std::vector<std::string> enorme = teclear("1e30");
+    volver();
+    if (enorme.size() != 1) return fallo("«1e30» da " + std::to_string(enorme.size()) + " cajas");
+    // A box that names two fields is a rule that ties them, not the range.
+    if (NombresEnCaja(enorme.front()).size() > 1) return;
+    const std::optional<RangoLeido> r = LeerRango(enorme.front());
+    if (!r) return fallo("la caja no dice un rango: " + enorme.front());
+    ++ediciones;
+    const std::vector<std::string> letras = teclear("abc");
+    volver();
+    if (letras.size() != 1 || !LeerRango(letras.front()) || LeerRango(letras.front())->texto != r->texto)
+      fallo("«abc» dice otro rango: " + (letras.empty() ? std::string("(sin caja)") : letras.front()) + " / " +
+            enorme.front());
+    // The caption's unit.
+    if (const std::optional<std::string> u = entrada::UnidadDeRotulo(rotulos::RotuloDe(e)); u && *u != r->unidad)
+      fallo("la caja escribe «" + r->unidad + "» y el rótulo «" + *u + "»: " + enorme.front());
+    // The least step the edit shows next to a bound: its last decimal, a
+    // unit of the fifth significant digit below 100000 (where the edit
+    // writes five), a millionth of a bound past a float's digits.
+    int decimales = 0;
+    for (const std::string& t : {viejo, rtl::FormatShortest(r->minimo.value_or(0), ','),
+                                 rtl::FormatShortest(r->maximo.value_or(0), ',')})
+      if (const auto coma = t.find(','); coma != std::string::npos)
+        decimales = std::max(decimales, static_cast<int>(t.size() - coma - 1));
+    const auto paso = [&](double borde) {
+      const double b = std::fabs(borde);
+      double p = std::pow(10.0, -decimales);
+      if (b >= 1 && b < 99999.5) p = std::max(p, std::pow(10.0, std::floor(std::log10(b)) + 1 - 5));
+      return std::max(p, b * 1e-6);
+    };
+    const auto texto = [&](double v) { return rtl::FormatDecimals(v, decimales); };
+    const std::optional<float> antes = entrada::LeerTecleado(viejo);
+    // A box of another rule (a sum, a pair that must agree, a window's area)
+    // says nothing of this range.
+    const auto deRango = [](const std::string& c) { return NombresEnCaja(c).size() <= 1 && LeerRango(c); };
+    const auto toma = [&](double v, const char* que) {
+      if (antes && *antes == static_cast<float>(v)) return;  // its own value, typed back
+      ++bordes;
+      const std::vector<std::string> c = teclear(texto(v));
+      const std::optional<float> mostrado = entrada::LeerTecleado(e->Text());
+      if (!c.empty() && deRango(c.front()))
+        fallo(std::string(que) + " " + texto(v) + " no se toma: " + c.front());
+      else if (c.empty() && !MuestraCifraCalculada(e->Name()) &&
+               (!mostrado || std::fabs(*mostrado - v) > paso(v) / 2))
+        fallo(std::string(que) + " " + texto(v) + " muestra «" + e->Text() + "»");
+      // Never in the exponent form, up to the largest bound.
+      if (e->Text().find_first_of("Ee") != std::string::npos)
+        fallo(std::string(que) + " " + texto(v) + " se muestra en forma exponencial: «" + e->Text() + "»");
+      volver();
+    };
+    const auto rechaza = [&](double v, const char* que) {
+      if (antes && *antes == static_cast<float>(v)) return;
+      ++bordes;
+      const std::vector<std::string> c = teclear(texto(v));
+      if (c.size() != 1) fallo(std::string(que) + " " + texto(v) + " da " + std::to_string(c.size()) + " cajas");
+      volver();
+    };
+    if (r->minimo) {
+      if (r->minimoIncluido) {
+        toma(*r->minimo, "el mínimo");
+        // Just below, unless that is the 0 the field takes.
+        const double bajo = *r->minimo - paso(*r->minimo);
+        if (!(r->cero && std::fabs(bajo) < paso(*r->minimo) / 2)) rechaza(bajo, "bajo el mínimo");
+      } else {
+        rechaza(*r->minimo, "el mínimo excluido");
+        toma(*r->minimo + paso(*r->minimo), "sobre el mínimo");
+      }
+    }
+    if (r->maximo) {
+      toma(*r->maximo, "el máximo");
+      rechaza(*r->maximo + paso(*r->maximo), "sobre el máximo");
+    }
+    if (r->cero) toma(0, "el 0");
+    // Its old value back, where the range holds it (an element's U of 0 read
+    // from a file cannot be typed again).
+    const bool dentro = antes && (!r->minimo || *antes > *r->minimo || (r->minimoIncluido && *antes == *r->minimo) ||
+                                  (r->cero && *antes == 0)) &&
+                        (!r->maximo || *antes <= *r->maximo);
+    if (dentro && e->Text() != viejo) fallo("queda «" + e->Text() + "» en lugar de «" + viejo + "»");
+  };
+  ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("rangos_"));
+  std::string texto;
+  for (const std::string& f : fallos) texto += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " ediciones:" << texto;
+  EXPECT_GT(ediciones, 300);
+  EXPECT_GT(bordes, 4 * 300);
+  std::cout << "Rangos: " << ediciones << " ediciones, " << bordes << " bordes\n";
 }
 
 // ---------------------------------------------------------------------------

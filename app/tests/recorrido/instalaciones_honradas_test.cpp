@@ -125,9 +125,10 @@ TEST_F(InstalacionesHonradas, IntercambiadorYSerpentinACeroSeRechazanDondeSeTecl
     };
     for (const Caso& c :
          {Caso{"Intercamb+Depósito", "EfiIntercambACS", &Instalaciones::EfiIntercamb,
-               "«Eficiencia intercambiador (%)», debe ser mayor que 0 %, se toma un valor de: "},
+               "«Eficiencia intercambiador (%)», debe ser mayor que 0 % y menor o igual que 100 %, se toma un "
+               "valor de: "},
           Caso{"Interacumu+lado_generador", "EAintermbDACS", &Instalaciones::AintermbD,
-               "«Área intercamb (m2)», debe ser mayor que 0 m2, se toma un valor de: "}}) {
+               "«Área intercamb (m2)», debe ser mayor que 0 m2 y menor o igual que 900000 m2, se toma un valor de: "}}) {
       SCOPED_TRACE(c.edit);
       auto* distribucion = v.Buscar<ui::TComboBox>("RBTipoDistriACS");
       ASSERT_NE(distribucion, nullptr);

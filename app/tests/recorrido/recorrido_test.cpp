@@ -164,7 +164,7 @@ void RecorridoCertificador::Recorrer(const Caso& c) {
       std::smatch m;
       const std::string k = he.LabelKlimite2->Caption(), limite = he.LabelKlimite4->Caption();
       if (std::regex_search(k, m, std::regex("= ([0-9]+,[0-9]+) \\["))) kVentana = m[1];
-      if (std::regex_search(limite, m, std::regex("Klimite= ([0-9]+,[0-9]+)"))) kLimiteVentana = m[1];
+      if (std::regex_search(limite, m, std::regex("K límite = ([0-9]+,[0-9]+)"))) kLimiteVentana = m[1];
       ASSERT_TRUE(Pulsar(he.SBImpresor));
       ASSERT_TRUE(ElegirPagina(he.TSTituloAutor));
     });

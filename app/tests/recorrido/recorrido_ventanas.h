@@ -107,6 +107,36 @@ inline void RecorrerPrincipal(TForm1& form, const std::string& nombre, const Rec
   Rellenar(r, nullptr);
 }
 
+// The systems window shown: every node of its list and then its solar tabs,
+// each edit once, on the first node that shows it; `alVer` is told of each
+// node (by its text) or tab (by its name) as it comes into view. Ends on
+// "Título", which closes it.
+inline void RecorrerEquipos(TTEquipos& v, const std::string& nombre, const Recorrido& r,
+                            const std::function<void(const std::string&)>& alVer = nullptr) {
+  std::set<ui::TEdit*> hechos;
+  for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
+    if (v.PageControl2->ActivePage() != v.TabSheet1) ui::prueba::ElegirPagina(v.TabSheet1);
+    if (i >= v.LVSistemas->Items->Count()) break;
+    const std::string nodo = v.LVSistemas->Items->Item(i)->Text();
+    ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
+    if (alVer) alVer(nodo);
+    r.nuevaPagina();
+    // The node's panel shown again, as a click on it does.
+    Rellenar(r, [&v] { v.LVSistemasClick(nullptr); });
+    Recorrer(v.TabSheet1, nombre + "/Equipos/" + std::to_string(i), hechos, {v.PageControl1, v.PageControl2}, r);
+  }
+  for (ui::TTabSheet* hoja : {v.TabSheet2, v.TabSheet3}) {
+    if (!hoja->TabVisible()) continue;
+    ui::prueba::ElegirPagina(hoja);
+    if (alVer) alVer(hoja->Name());
+    r.nuevaPagina();
+    Rellenar(r, [&v] { v.RellenarPestanasSolares(); });
+    Recorrer(hoja, nombre + "/Equipos/" + hoja->Name(), hechos, {v.PageControl1, v.PageControl2}, r);
+  }
+  Rellenar(r, nullptr);
+  ASSERT_TRUE(ui::prueba::ElegirPagina(v.TSTituloAutor));
+}
+
 // The building editor, "Global" and "Edificio", and the systems window,
 // every node of its list and then its solar tabs: each opened from the
 // main window's tabs and closed by its own.
@@ -129,29 +159,7 @@ inline void RecorrerEditorYEquipos(TForm1& form, const std::string& nombre, cons
   }
   {
     ui::prueba::AlMostrarModal modal;
-    modal.Luego("TEquipos", [&](ui::TForm& f) {
-      auto& v = dynamic_cast<TTEquipos&>(f);
-      // Each edit once, on the first node that shows it.
-      std::set<ui::TEdit*> hechos;
-      for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
-        if (v.PageControl2->ActivePage() != v.TabSheet1) ui::prueba::ElegirPagina(v.TabSheet1);
-        if (i >= v.LVSistemas->Items->Count()) break;
-        ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(i));
-        r.nuevaPagina();
-        // The node's panel shown again, as a click on it does.
-        Rellenar(r, [&v] { v.LVSistemasClick(nullptr); });
-        Recorrer(v.TabSheet1, nombre + "/Equipos/" + std::to_string(i), hechos, {v.PageControl1, v.PageControl2}, r);
-      }
-      for (ui::TTabSheet* hoja : {v.TabSheet2, v.TabSheet3}) {
-        if (!hoja->TabVisible()) continue;
-        ui::prueba::ElegirPagina(hoja);
-        r.nuevaPagina();
-        Rellenar(r, [&v] { v.RellenarPestanasSolares(); });
-        Recorrer(hoja, nombre + "/Equipos/" + hoja->Name(), hechos, {v.PageControl1, v.PageControl2}, r);
-      }
-      Rellenar(r, nullptr);
-      ASSERT_TRUE(ui::prueba::ElegirPagina(v.TSTituloAutor));
-    });
+    modal.Luego("TEquipos", [&](ui::TForm& f) { RecorrerEquipos(dynamic_cast<TTEquipos&>(f), nombre, r); });
     ASSERT_TRUE(ui::prueba::ElegirPagina(form.TSEquipos));
   }
 }

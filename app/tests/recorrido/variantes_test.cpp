@@ -201,7 +201,7 @@ class RecorridoVariantes : public PruebaRecorrido {
 
     // --- "Duplicar" twice: the selector shows the three buildings ----------------------------
     EXPECT_FALSE(form->RGEdificio->Visible());
-    EXPECT_FALSE(form->SBBorrar->Visible());
+    EXPECT_FALSE(form->SBBorrar->Enabled());
     for (int i = 1; i <= 2; ++i) {
       ASSERT_TRUE(Pulsar(form->SBDuplicar));
       EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
@@ -211,8 +211,8 @@ class RecorridoVariantes : public PruebaRecorrido {
     }
     EXPECT_EQ(form->RGEdificio->Items->Vector(), (std::vector<std::string>{"Base", "Mejora_1", "Mejora_2"}));
     EXPECT_TRUE(form->RGEdificio->Visible());
-    EXPECT_TRUE(form->SBBorrar->Visible());
-    EXPECT_TRUE(form->SBDuplicar->Visible());
+    EXPECT_TRUE(form->SBBorrar->Enabled());
+    EXPECT_TRUE(form->SBDuplicar->Enabled());
     EXPECT_TRUE(form->TSComparacion->TabVisible());
     EXPECT_TRUE(form->ProyectoModificado());
 
@@ -335,7 +335,7 @@ TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
   ASSERT_EQ(Gestor().NumEdificios(), 3);
   EXPECT_EQ(form->RGEdificio->Items->Vector(), (std::vector<std::string>{"Base", "Mejora_1", "Mejora_2"}));
   EXPECT_TRUE(form->RGEdificio->Visible());
-  EXPECT_TRUE(form->SBBorrar->Visible());
+  EXPECT_TRUE(form->SBBorrar->Enabled());
   EXPECT_FLOAT_EQ(UMuro("Mejora_1"), 0.3f);
   EXPECT_FLOAT_EQ(UVidrio("Mejora_2"), 1.1f);
   for (const char* n : {"Viejo", "Mejora_2"}) EXPECT_FLOAT_EQ(UMuro(n), uMuroBase) << n;
@@ -368,7 +368,7 @@ TEST_F(RecorridoVariantes, DosMejorasDelBloqueDeViviendas) {
   EXPECT_TRUE(Gestor().EsActivo("Viejo"));
   EXPECT_EQ(form->RGEdificio->Items->Vector(), (std::vector<std::string>{"Base", "Mejora_1"}));
   EXPECT_EQ(form->RGEdificio->ItemIndex(), 0);
-  EXPECT_TRUE(form->SBBorrar->Visible());
+  EXPECT_TRUE(form->SBBorrar->Enabled());
   EXPECT_TRUE(form->TSComparacion->TabVisible());
   // The former Mejora_2, now Mejora_1: its glazing, its wall and its texts.
   EXPECT_FLOAT_EQ(UVidrio("Mejora_1"), 1.1f);
@@ -489,7 +489,7 @@ TEST_F(RecorridoVariantes, BorrarDesdeResultadosYBorrarLaBase) {
   EXPECT_TRUE(Gestor().EsActivo("Viejo"));
   EXPECT_FLOAT_EQ(UMuro("Viejo"), 0.3f);
   EXPECT_FALSE(form->RGEdificio->Visible());
-  EXPECT_FALSE(form->SBBorrar->Visible());
+  EXPECT_FALSE(form->SBBorrar->Enabled());
   EXPECT_FALSE(form->TSComparacion->TabVisible());
   if (Edif("Viejo").TieneResultados()) {
     EXPECT_EQ(Edif("Viejo").GetCalculo()->Base().DemandaCalefaccion[0], mejora.DemandaCalefaccion[0]);

@@ -156,7 +156,7 @@ void TDefEdificio::CrearCubiertas() {
     TRadioGroup* nivel = ctl::NivelEstanquidad(g, gr.nivel, 8, 208, 400, 64);
     nivel->OnClick = Metodo(this, gi == 0 ? &TDefEdificio::RGLNATechoClick : &TDefEdificio::RGLNATecho2Click);
     if (gi == 0) ctl::BotonAyuda(g, "BitBtn42", 414, 212)->OnClick = Metodo(this, &TDefEdificio::BitBtn28Click);
-    ctl::Etiqueta(g, "U_CTE local no hab.", 8, 283, 120);
+    ctl::Etiqueta(g, "Umax local no hab.", 8, 283, 120);
     limite(ctl::Calculado(g, gr.uLocal, 130, 280, 50));
     (gi == 0 ? RGLNATecho : RGLNATecho2) = nivel;
   }

@@ -39,7 +39,7 @@ TBitBtn* Ayuda(TWinControl* padre, const char* nombre, int x, int y) {
   return b;
 }
 
-std::string Fijo(float valor, int decimales) { return rtl::FormatFixed(valor, 5, decimales); }
+std::string Fijo(float valor, int decimales) { return rtl::FormatVentana(valor, 5, decimales); }
 
 // The keys of the four counts of a typology, in edit order.
 // The leaves of a dwelling type's counts, whose keys the range table gives.

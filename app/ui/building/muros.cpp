@@ -145,9 +145,9 @@ void TDefEdificio::CrearMuros() {
     nivel->OnClick = Metodo(this, gi == 0 ? &TDefEdificio::RGLNAMuroClick : &TDefEdificio::RGLNAMuro2Click);
     ctl::BotonAyuda(g, gi == 0 ? "BitBtn28" : "BitBtn41", 414, 236)->OnClick =
         Metodo(this, &TDefEdificio::BitBtn28Click);
-    ctl::Etiqueta(g, "U_CTE local no hab.", 8, 307, 120);
+    ctl::Etiqueta(g, "Umax local no hab.", 8, 307, 120);
     limite(ctl::Calculado(g, gr.uLocal, 130, 304, 50));
-    ctl::Etiqueta(g, "U_CTE terreno", 200, 307, 90);
+    ctl::Etiqueta(g, "Umax terreno", 200, 307, 90);
     limite(ctl::Calculado(g, gr.uTerreno, 292, 304, 50));
     // The orientation of the unconditioned space's walls: kept, never shown.
     ctl::Etiqueta(g, "Orientación", 360, 307, 60)->Hide();

@@ -114,7 +114,6 @@ const std::array<FilaElemento, 17>& TodasLasFilas() {
   return filas;
 }
 
-constexpr const char* kTextoProfundidad = "El muro enterrado debe tener una profundidad > 0. Se asigna 1 m";
 
 }  // namespace
 
@@ -187,16 +186,8 @@ VistaPagina Rellenar(const Edificio& e, const LimitesPagina& limites) {
 namespace {
 
 void GuardarProfundidad(Formulario& f, const std::string& edit, float& campo) {
-  auto v = f.Tecleado(edit, "ProfundidadMuro", 1);
-  if (!v) return;
-  if (*v == 0) {
-    const entrada::CampoEnCurso campo(f.Rotulo(edit));
-    rtl::host().Mensaje(entrada::ConCampo(kTextoProfundidad), "Valor incorrecto", rtl::Botones::Ok,
-                        rtl::Icono::Ninguno);
-    f.Escribir(edit, "1");
-    *v = 1;
-  }
-  campo = *v;
+  // A buried wall has a depth: what shows as 0 is refused, as its box says.
+  if (const auto v = f.Tecleado(edit, "ProfundidadMuro", 1, entrada::Magnitud::Positiva)) campo = *v;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ std::string PaginaEnReposo(Pestana pestana) { return pestana == Pestana::Edifici
 
 std::string TextoNumero(double valor, int decimales, bool entero) {
   if (entero) return rtl::FormatDecimals(valor, 0);
-  return rtl::FormatFixed(valor, 5, decimales);
+  return rtl::FormatVentana(valor, 5, decimales);
 }
 
 std::string TextoComa(float valor, int decimales) { return rtl::NumeroATextoComa(valor, decimales); }

@@ -155,7 +155,7 @@ bool TipologiasDifierenEnCalculo(const Ventilacion& a, const Ventilacion& b) {
 
 // --- Design air changes -----------------------------------------------------------------
 
-std::string TextoCaudalDiseno(float caudal) { return "Lo que supone " + rtl::FormatFixed(caudal, 5, 0) + " m3/h"; }
+std::string TextoCaudalDiseno(float caudal) { return "Lo que supone " + rtl::FormatVentana(caudal, 5, 0) + " m3/h"; }
 
 std::string NotaRenovaciones(const std::string& modoTrabajo) {
   return modoTrabajo == "Nuevo" ? "(debe cumplir como mínimo CTE-HS3)" : "(si no se conocen, utilizar 0,63 renov./h)";
@@ -202,8 +202,8 @@ float CaudalVentilacionIDA(std::string_view categoria, float suelo, float m2PorP
 float RenovacionesDeCaudal(float caudal, float volumen) { return volumen == 0.0f ? 0.0f : caudal / volumen; }
 
 std::string TextoFilaIDA(std::string_view categoria, float caudal, float renovaciones) {
-  return std::string(categoria) + "      Caudal = " + rtl::FormatFixed(caudal, 5, 0) +
-         " m3/h      renovaciones/h = " + rtl::FormatFixed(renovaciones, 5, 2);
+  return std::string(categoria) + "      Caudal = " + rtl::FormatVentana(caudal, 5, 0) +
+         " m3/h      renovaciones/h = " + rtl::FormatVentana(renovaciones, 5, 2);
 }
 
 // --- Served areas ---------------------------------------------------------------------------

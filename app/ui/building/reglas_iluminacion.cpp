@@ -73,7 +73,7 @@ float IluminacionMaxima(float potencia, float escaparates, float suelo) {
   return potencia + escaparates / suelo;
 }
 
-std::string TextoCFI(float carga) { return "CFI = " + rtl::FormatFixed(carga, 5, 2) + " W/m2"; }
+std::string TextoCFI(float carga) { return "CFI = " + rtl::FormatVentana(carga, 5, 2) + " W/m2"; }
 
 std::string NivelCargaInterna(float carga) {
   if (carga >= 12.0f) return "Nivel muy alta >=12";

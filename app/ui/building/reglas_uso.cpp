@@ -47,7 +47,7 @@ int DecimalesDeFila(int fila, bool terciario) {
 }
 
 std::string TextoCelda(float valor, int decimales) {
-  return valor == 0.0f ? std::string("-") : rtl::FormatFixed(valor, 5, decimales);
+  return valor == 0.0f ? std::string("-") : rtl::FormatVentana(valor, 5, decimales);
 }
 
 std::optional<float> ValorCelda(std::string_view texto, std::string_view escrito) {

@@ -114,7 +114,7 @@ void TDefEdificio::CrearSuelos() {
     deU(ctl::Numero(aislamiento, t.d, 50, 46, 50), clave)->SetText("1");
     Crear<TLabel>(aislamiento, t.etiquetaRa, 120, 49, 72, 16)->SetCaption("Ra (m2K/W)");
     deU(ctl::Numero(aislamiento, t.ra, 194, 46, 50), clave)->SetText("1");
-    ctl::Etiqueta(g, "U_CTE", 8, 207, 44);
+    ctl::Etiqueta(g, "Umax", 8, 207, 44);
     limite(ctl::Calculado(g, t.uCte, 54, 204, 50));
   }
 
@@ -160,9 +160,9 @@ void TDefEdificio::CrearSuelos() {
     TRadioGroup* nivel = ctl::NivelEstanquidad(g, gr.nivel, 8, 262, 400, 64);
     nivel->OnClick = Metodo(this, gi == 0 ? &TDefEdificio::RGLNASueloClick : &TDefEdificio::RGLNASuelo2Click);
     if (gi == 0) ctl::BotonAyuda(g, "BitBtn43", 414, 266)->OnClick = Metodo(this, &TDefEdificio::BitBtn28Click);
-    ctl::Etiqueta(g, "U_CTE local no hab.", 8, 337, 120);
+    ctl::Etiqueta(g, "Umax local no hab.", 8, 337, 120);
     limite(ctl::Calculado(g, gr.uLocal, 130, 334, 50));
-    ctl::Etiqueta(g, "U_CTE vacío sanitario", 200, 337, 130);
+    ctl::Etiqueta(g, "Umax vacío sanitario", 200, 337, 130);
     limite(ctl::Calculado(g, gr.uVacio, 332, 334, 50));
     (gi == 0 ? RGLNASuelo : RGLNASuelo2) = nivel;
   }

@@ -48,6 +48,9 @@ entrada::Escritura Escritura(int decimales) { return entrada::Escritura{decimale
 
 float Numero(const std::string& t) { return FunBas->TextoANumero(t); }
 
+// The heading of the layers' thickness column, which its editor's boxes name.
+constexpr const char* kColumnaEspesor = "esp";
+
 const char* const kAyudaCrearEliminar =
     "CSeleccionar un subtipo para crear/eliminar las composiciones. En cada subtipo siempre debe existir como mínimo "
     "una composición.";
@@ -142,7 +145,7 @@ TFCrearMuro::TFCrearMuro(TForm1& principal, std::string tipo, std::string subtip
   Poner<TLabel>(GroupBoxCerramiento, "LNombre", 10, 48, 60, 16, "Nombre :");
   EditNombreMuro = Poner<TEdit>(GroupBoxCerramiento, "EditNombreMuro", 80, 46, 520, 21);
   Poner<TLabel>(GroupBoxCerramiento, "LCabeceraCapas", 390, 74, 260, 16,
-                "  esp        λ      rterm    rvapor    masa");
+                std::string("  ") + kColumnaEspesor + "        λ      rterm    rvapor    masa");
   LExt = Poner<TLabel>(GroupBoxCerramiento, "LExt", 10, 76, 200, 16, "Exterior");
   SG_CompoPro = Poner<TStringGrid>(GroupBoxCerramiento, "SG_CompoPro", 10, 94, 630, 180);
   SG_CompoPro->SetFixedRows(0);
@@ -540,7 +543,9 @@ std::optional<float> TFCrearMuro::LeerNumero(TEdit* edit, const char* clave, int
   const std::string texto = edit->Text();
   const std::string anterior = numerosMostrados_[edit];
   if (texto == anterior) return entrada::LeerTecleado(texto);
-  const entrada::CampoEnCurso campo = rotulos::CampoDe(edit);
+  // The grid's floating editor is named by the column it edits.
+  const entrada::CampoEnCurso campo =
+      edit == sEspesor ? entrada::CampoEnCurso(kColumnaEspesor) : rotulos::CampoDe(edit);
   // Checked as the edit shows it (0,00001 m with three decimals is 0): what
   // is kept is the number shown.
   const std::optional<float> v = entrada::ValidarEntrada(texto, clave, entrada::LeerTecleado(anterior).value_or(0.0f),

@@ -11,6 +11,7 @@
 #include "app/ui/main/reglas.h"
 #include "platform/rtl/host.h"
 #include "platform/ui/espacio.h"
+#include "app/model/version.h"
 
 using namespace ui;
 
@@ -147,7 +148,7 @@ void TDefEdificio::CrearMarco() {
 
   ToolBarPrincipal = Poner<TToolBar>(this, "ToolBarPrincipal", 860, 0, 416, 24);
   CrearBotonesBarra(ToolBarPrincipal,
-                    {{&SBAcerca, "SBAcerca", "Ayuda", "Versión 6.1. "},
+                    {{&SBAcerca, "SBAcerca", "Ayuda", version::Pista()},
                      {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
                      {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
                      {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
@@ -155,7 +156,7 @@ void TDefEdificio::CrearMarco() {
                      {&SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)"},
                      {&SBImpresor, "SBImpresor", "Imprimir", "Imprimir"}},
                     54);
-  SBBorrar->Hide();
+  SBBorrar->SetEnabled(false);
   CGauge5 = Poner<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 36, 18);
 
   RGEdificio = Poner<TRadioGroup>(this, "RGEdificio", 1003, 25, 240, 40);
@@ -322,8 +323,8 @@ void TDefEdificio::CopiarEstadoVentanaPrincipal() {
   RGEdificio->SetVisible(p.RGEdificio->Visible());
   RGEdificio->SetItemIndex(p.RGEdificio->ItemIndex());
   TSComparacion->SetTabVisible(p.TSComparacion->TabVisible());
-  SBDuplicar->SetVisible(p.SBDuplicar->Visible());
-  SBBorrar->SetVisible(p.SBBorrar->Visible());
+  SBDuplicar->SetEnabled(p.SBDuplicar->Enabled());
+  SBBorrar->SetEnabled(p.SBBorrar->Enabled());
   SetCaption(p.Caption());
 }
 

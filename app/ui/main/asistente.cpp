@@ -326,15 +326,39 @@ void TForm1::CrearAsistente() {
   // The peak power has no key: any power, not negative (the run stores it
   // as the photovoltaic page keeps it).
   numero(EditFV, "Cualquiera", Magnitud::NoNegativa, false, kLibre);
-  numero(EAncho_P, "Long", Magnitud::NoNegativa, false, kDecimalesHueco);
-  numero(EAlto_P, "Long", Magnitud::NoNegativa, false, kDecimalesHueco);
+  // A window's or the door's side: its key's range, then each one's size as
+  // the building editor takes it, with the other side as the box shows it.
+  const auto lado = [this](TEdit* e, TEdit* otro, bool ancho, std::string que, bool netas) {
+    auto aceptado = std::make_shared<std::string>(e->Text());
+    e->OnExit = [this, e, otro, ancho, que, netas, aceptado](TObject*) {
+      if (e->Text() != *aceptado) {
+        std::string nuevo = NumeroAsistente(e, "Long", Magnitud::NoNegativa, *aceptado, kDecimalesHueco);
+        const float este = entrada::LeerTecleado(nuevo).value_or(0.0f);
+        const float aquel = entrada::LeerTecleado(otro->Text()).value_or(0.0f);
+        const std::string motivo =
+            nuevo == *aceptado ? std::string() : MotivoHuecoAsistente(que, ancho ? este : aquel, ancho ? aquel : este);
+        if (!motivo.empty()) {
+          const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
+          rtl::host().Mensaje(entrada::ConCampo(motivo + ", se toma un valor de: " + *aceptado + " m"),
+                              "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+          nuevo = *aceptado;
+        }
+        *aceptado = nuevo;
+      }
+      if (e->Text() != *aceptado) e->SetText(*aceptado);
+      if (netas) CalcularSuperficieNetaMuros();
+    };
+  };
+  lado(EAncho_P, EAlto_P, true, "puerta", false);
+  lado(EAlto_P, EAncho_P, false, "puerta", false);
   for (TEdit* e : AMURO) numero(e, "Area", Magnitud::NoNegativa, true, kLibre);
   for (TEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2})
     numero(e, "Area", Magnitud::NoNegativa, false, kDecimalesAreaEnvolvente);
   for (int t = 0; t < kTiposHueco; ++t) {
     for (TEdit* e : ENHUECO[t]) numero(e, "NVentanas", Magnitud::NoNegativa, true, kEntero);
-    numero(EAncho[t], "Long", Magnitud::NoNegativa, true, kDecimalesHueco);
-    numero(EAlto[t], "Long", Magnitud::NoNegativa, true, kDecimalesHueco);
+    const std::string ventana = "ventana del tipo " + std::to_string(t + 1);
+    lado(EAncho[t], EAlto[t], true, ventana, true);
+    lado(EAlto[t], EAncho[t], false, ventana, true);
   }
 }
 
@@ -463,12 +487,17 @@ asistente::EntradasAsistente TForm1::LeerEntradasAsistente() const {
 }
 
 bool TForm1::ConstruirEdificioAsistente() {
+  const EntradasAsistente entradas = LeerEntradasAsistente();
+  if (const std::string sinSitio = asistente::FachadasSinSitioAsistente(entradas); !sinSitio.empty()) {
+    rtl::host().Mensaje(sinSitio, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+    return false;
+  }
   // A run has no undo: it asks before it replaces what the user made.
   if (HayDatosQueSustituir(*Gestor->activo) &&
       rtl::host().Mensaje("Se va a sustituir la envolvente, los huecos y las instalaciones del edificio activo. "
                           "¿Desea continuar?",
                           "Atención", rtl::Botones::YesNo, rtl::Icono::Pregunta) != rtl::Respuesta::Yes)
     return false;
-  return asistente::ConstruirEdificioAsistente(*Gestor->activo, LeerEntradasAsistente(),
+  return asistente::ConstruirEdificioAsistente(*Gestor->activo, entradas,
                                                RutaDatos("\\database\\ValoresDefectoU.xml"));
 }

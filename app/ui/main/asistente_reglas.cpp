@@ -7,6 +7,8 @@
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
@@ -136,13 +138,38 @@ std::array<std::string, kOrientaciones> SuperficiesNetasMuros(const EntradasAsis
   const auto areas = AreasTipoHueco(in);
   std::array<std::string, kOrientaciones> netas;
   for (int o = 0; o < kOrientaciones; ++o)
-    netas[o] = rtl::FormatFixed(AreaGuardada(bruta[o] - AreaHuecos(in, o, areas)), 5, kDecimalesAreaEnvolvente);
+    netas[o] = rtl::FormatVentana(AreaGuardada(bruta[o] - AreaHuecos(in, o, areas)), 5, kDecimalesAreaEnvolvente);
   return netas;
 }
 
 // ---------------------------------------------------------------------------
 // Checks before a run
 // ---------------------------------------------------------------------------
+
+std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
+  const auto areas = AreasTipoHueco(in);
+  std::string lista;
+  int n = 0;
+  for (int o = 0; o < kOrientaciones; ++o) {
+    const float bruta = Validar(in.fachadas[o], "Area");
+    const float huecos = AreaHuecos(in, o, areas);
+    if (AreaGuardada(bruta - huecos) >= 0) continue;
+    lista += std::string(n++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", ventanas de " +
+             creible::Texto(huecos) + " m² en una fachada de " + creible::Texto(bruta) + " m²";
+  }
+  if (n == 0) return {};
+  return std::string("No se ha construido el edificio: hay más superficie de ventanas que superficie total "
+                     "(ventanas + muros) ") +
+         (n == 1 ? "en una orientación (" : "en " + std::to_string(n) + " orientaciones (") + lista + ").";
+}
+
+std::string MotivoHuecoAsistente(const std::string& que, float ancho, float alto) {
+  const double area = static_cast<double>(ancho) * alto;
+  const std::string motivo = rangos::MotivoSuperficieHueco(area);
+  if (motivo.empty()) return {};
+  return "cada " + que + " mediría " + creible::Texto(ancho) + " m de ancho por " + creible::Texto(alto) +
+         " m de alto: la superficie de cada hueco (" + creible::Texto(area) + " m²) " + motivo;
+}
 
 std::string ClaseZonaClimatica(std::string_view zona) {
   struct Fila {
@@ -204,6 +231,11 @@ bool ConstruirEdificioAsistente(Edificio& e, const EntradasAsistente& in, const 
     rtl::host().Mensaje(
         "No se ha construido el edificio: la zona climática \"" + zona + "\" no tiene valores de U por defecto.",
         kAviso, rtl::Botones::Ok, rtl::Icono::Aviso);
+    return false;
+  }
+  // Nothing is replaced for windows that do not fit their facades.
+  if (const std::string sinSitio = FachadasSinSitioAsistente(in); !sinSitio.empty()) {
+    rtl::host().Mensaje(sinSitio, kAviso, rtl::Botones::Ok, rtl::Icono::Aviso);
     return false;
   }
   EstadoAsistente s;

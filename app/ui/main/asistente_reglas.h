@@ -141,6 +141,16 @@ struct EstadoAsistente {
   std::array<float, kTiposHueco> areaHueco{};
 };
 
+// Why a window or door of `ancho` by `alto` metres is none the building
+// editor takes (each one's area within the rule book's largest window),
+// as the box of the side left says it ("cada hueco mediría ..."); empty when
+// it is one.
+std::string MotivoHuecoAsistente(const std::string& que, float ancho, float alto);
+
+// The box that stops a run whose windows of an orientation pass that
+// facade's area, naming each such orientation; empty when all fit.
+std::string FachadasSinSitioAsistente(const EntradasAsistente& entradas);
+
 // The winter class of a climate zone: "alfa", "A" .. "E", or empty.
 std::string ClaseZonaClimatica(std::string_view zona);
 

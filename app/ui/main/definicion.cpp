@@ -26,7 +26,8 @@ TLabel* Rotulo(TWinControl* padre, const char* nombre, const char* texto, int x,
 
 TMemo* MemoTexto(TWinControl* padre, const char* nombre, int x, int y, int w, int h, bool ajuste) {
   auto* m = Crear<TMemo>(padre, nombre, x, y, w, h);
-  m->SetScrollBars(ssBoth);
+  // A text that wraps never runs past its width: no bar along the bottom.
+  m->SetScrollBars(ajuste ? ssVertical : ssBoth);
   m->SetWordWrap(ajuste);
   return m;
 }
@@ -214,8 +215,26 @@ void TForm1::MostrarDefinicion() {
   definicionLlenada_ = {Gestor.get(), Gestor->NombreActivo(), Gestor->activo};
 }
 
+void TForm1::AjustarDefinicion() {
+  // Caption, text, caption, text down the page: two texts of one height.
+  const int alto = TabSheet8->Height();
+  if (alto <= 0) return;
+  constexpr int kRotulo = 18, kHueco = 14, kPie = 10;
+  const auto colocar = [&](TMemo* memo1, TLabel* rotulo2, TMemo* memo2, int maximo) {
+    const int arriba = memo1->Top();
+    const int h = std::clamp((alto - arriba - kHueco - kRotulo - kPie) / 2, 80, maximo);
+    memo1->SetHeight(h);
+    rotulo2->SetTop(arriba + h + kHueco);
+    memo2->SetBounds(memo2->Left(), rotulo2->Top() + kRotulo, memo2->Width(), h);
+  };
+  colocar(MemoDescripcion, Label88, MemoOtrosDatos, 320);
+  colocar(MemoRecomendaciones, Label23, MemoSecuencia, 345);
+  for (TPanel* p : {PanelMejora, PanelBase}) p->SetHeight(std::min(775, alto));
+}
+
 void TForm1::TBDefinicionDShow(TObject*) {
   if (!creado_ || !Gestor || !Gestor->activo) return;
+  AjustarDefinicion();
   const int n = Gestor->NumEdificios();
   const bool base = Gestor->EsActivo("Viejo");
   TabSheet8->SetCaption(def::TituloPaginaTextos(base, n));

@@ -20,6 +20,7 @@
 #include "platform/rtl/rutas.h"
 #include "platform/ui/listas_mostradas.h"
 #include "platform/rtl/filtros.h"
+#include "app/model/version.h"
 
 std::string CarpetaProgramaGlobal;
 
@@ -263,7 +264,7 @@ void TForm1::CrearControles() {
 
   ToolBarPrincipal = Poner<TToolBar>(this, "ToolBarPrincipal", 860, 0, 400, 24);
   CrearBotonesBarra(ToolBarPrincipal,
-                    {{&SBAcerca, "SBAcerca", "Acerca", "Versión 6.1. Acerca de."},
+                    {{&SBAcerca, "SBAcerca", "Acerca", version::Pista() + " Acerca de."},
                      {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
                      {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
                      {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
@@ -373,7 +374,7 @@ void TForm1::CrearTitulo() {
   }
   Etiqueta(p, "Label2", "Versión:", 10, 320);
   EditVersion = Poner<TEdit>(p, "EditVersion", 150, 316, 200, 21);
-  EditVersion->SetText("VORDA 2026.09.30");
+  EditVersion->SetText(std::string(version::kTexto));
   EditVersion->SetReadOnly(true);
   EditVersion->SetHint("Versión del programa, no modificable");
   EditVersion->SetShowHint(true);
@@ -570,7 +571,8 @@ void TForm1::CrearPortada() {
   Image5->SetShowHint(true);
   Label144 = Etiqueta(Panel44, "Label144", "Entrar", 790, 190);
   Label144->Font->SetSize(14);
-  Label36 = Etiqueta(Panel44, "Label36", "VORDA 6.1 - Certificación energética de edificios", 760, 240);
+  Label36 = Etiqueta(Panel44, "Label36", "", 760, 240);
+  Label36->SetCaption(std::string(version::kTexto) + " - Certificación energética de edificios");
   Label38 = Etiqueta(Panel44, "Label38", "Autores: grupo de investigación en eficiencia energética de la edificación", 760,
                      265);
   Label39 = Etiqueta(Panel44, "Label39", "Colaboradores: técnicos y estudiantes del grupo", 760, 285);
@@ -724,7 +726,7 @@ void TForm1::FormCreate(TObject*) {
   // Grids of the "Titulo" tab.
   SGCatastro->SetCell(0, 0, "Parcela (14 nº ó mayúsculas)");
   SGCatastro->SetCell(1, 0, "Inmueble (4 nº y 2 mayúsculas)");
-  SGCatastro->SetCell(2, 0, "Parte (3 a 36 nº ó letras incluidos -_)");
+  SGCatastro->SetCell(2, 0, kParteCatastro);
   AjustarRejillaCatastro();
   EValor->Show();
   SGInalterables->SetCell(0, 0, "Tipo");
@@ -823,6 +825,7 @@ void TForm1::FormResize(TObject*) {
   RGEdificio->SetBounds(w - 257, 25, RGEdificio->Width(), RGEdificio->Height());
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w, h);
   Panel9->SetBounds(Panel9->Left(), Panel9->Top(), w, h);
+  AjustarDefinicion();
 }
 
 void TForm1::TSResultadosShow(TObject*) {
@@ -943,6 +946,16 @@ void TForm1::PonerVisible(const std::string& control, bool visible) {
   if (auto* t = Buscar<TTabSheet>(control)) return t->SetTabVisible(visible);
   if (auto* c = Buscar<TControl>(control)) return c->SetVisible(visible);
   VentanaPrincipal::PonerVisible(control, visible);
+}
+
+bool TForm1::Habilitado(const std::string& control) const {
+  if (auto* c = Buscar<TControl>(control)) return c->Enabled();
+  return VentanaPrincipal::Habilitado(control);
+}
+
+void TForm1::PonerHabilitado(const std::string& control, bool habilitado) {
+  if (auto* c = Buscar<TControl>(control)) return c->SetEnabled(habilitado);
+  VentanaPrincipal::PonerHabilitado(control, habilitado);
 }
 
 void TForm1::ComoRelleno(const std::function<void()>& cambios) {

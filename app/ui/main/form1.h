@@ -30,12 +30,15 @@
 // (without trailing separator). Empty: the folder of the running executable.
 extern std::string CarpetaProgramaGlobal;
 
+// The heading of the cadastral grid's last column, whatever the registry.
+inline constexpr const char* kParteCatastro = "Parte (3 a 36 nº, letras, - ó _)";
+
 // A speed button of a window's tool bar: its member, name, caption and hint.
 struct BotonBarra {
   ui::TSpeedButton** boton;
   const char* nombre;
   const char* texto;
-  const char* pista;
+  std::string pista;
 };
 // Makes the buttons on the tool bar in order, each `ancho` pixels wide,
 // with their hints shown.
@@ -327,6 +330,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // boxes, cost, payback and name) from the active building.
   void MostrarDefinicion();
   void TBDefinicionDShow(ui::TObject* Sender);
+  // The texts of "Definición" share the height of their page: it does not scroll.
+  void AjustarDefinicion();
   void TabSheet8Show(ui::TObject* Sender);
   void MemoRecomendacionesExit(ui::TObject* Sender);
   void MemoDescripcionExit(ui::TObject* Sender);
@@ -523,6 +528,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   void PonerColumnas(const std::string& control, int columnas) override;
   bool Visible(const std::string& control) const override;
   void PonerVisible(const std::string& control, bool visible) override;
+  bool Habilitado(const std::string& control) const override;
+  void PonerHabilitado(const std::string& control, bool habilitado) override;
   void ComoRelleno(const std::function<void()>& cambios) override;
 
   // A path under the program folder ("\database\Capitales.xml").

@@ -12,6 +12,7 @@
 #include "app/project/escritor/guardar.h"
 #include "platform/os/procesos.h"
 #include "platform/rtl/fechas.h"
+#include "app/model/version.h"
 
 using namespace ui;
 
@@ -408,6 +409,8 @@ bool TForm1::DuplicarComprobado(const std::function<void()>& antes) {
   if (antes) antes();
   const bool hecho = DuplicarEdificio();
   MostrarListaEdificios();
+  // At the most buildings "Duplicar" no longer applies: it stays, disabled.
+  if (hecho) BotonesEdificios(Gestor->NumEdificios());
   return hecho;
 }
 
@@ -418,7 +421,7 @@ bool TForm1::DuplicarEdificio() {
   }
   RGEdificio->Show();
   TSComparacion->SetTabVisible(true);
-  SBBorrar->Show();
+  SBBorrar->SetEnabled(true);
   if (!Gestor->DuplicarActivo()) return false;
   // A new variant starts with its slot name as the improvement's name.
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
@@ -490,8 +493,10 @@ void TForm1::BotonesEdificios(int n) {
   Relleno relleno(*this);
   RGEdificio->SetVisible(n > 1);
   TSComparacion->SetTabVisible(n > 1);
-  SBBorrar->SetVisible(n > 1);
-  SBDuplicar->SetVisible(n < 6);
+  // The buttons keep their places whatever the count: one that does not
+  // apply is disabled.
+  SBBorrar->SetEnabled(n > 1);
+  SBDuplicar->SetEnabled(n < 6);
 }
 
 // ---------------------------------------------------------------------------
@@ -518,9 +523,9 @@ void TForm1::SBAcercaClick(TObject*) {
   const char* tab = "\t";
   const std::vector<std::string> lineas = {
       " ",
-      std::string(tab) + "- Campo de aplicación de Vorda 6.1",
+      std::string(tab) + "- Campo de aplicación de " + std::string(version::kNombre),
       " ",
-      "VORDA 6.1 es de aplicación para edificios residenciales y pequeños terciarios, tanto nuevos como existentes, "
+      std::string(version::kNombre) + " es de aplicación para edificios residenciales y pequeños terciarios, tanto nuevos como existentes, "
       "en cualquier punto de la geografía española",
       " ",
       "El programa simula hora a hora tanto la demanda energética como el comportamiento de los equipos, por lo que "
@@ -551,7 +556,7 @@ void TForm1::SBAcercaClick(TObject*) {
       " ",
       "Desarrollado por el grupo universitario de eficiencia energética en la edificación, con sus colaboradores.",
       " ",
-      "Es la versión 6.1 de Mayo de 2023",
+      "Es la versión " + std::string(version::kNumero),
       " "};
   for (const std::string& l : lineas) Memo1->Lines->Add(l);
   Memo1->Show();

@@ -198,6 +198,23 @@ std::vector<Caja> Alineadas(const Ventana& v, const Caja& e, bool enColumna, con
 
 namespace {
 
+// Whether `texto` lies in a group box that does not hold `control`: a text
+// of another box (the tank's "baja (ºC)" beside the fan's group) is none of
+// its captions; a row caption outside the boxes that are a table's columns
+// is.
+bool FueraDeSuGrupo(const ui::TControl* texto, const ui::TControl* control) {
+  // A group's own title counts as a text of that group.
+  const auto* propio = dynamic_cast<const ui::TWinControl*>(texto);
+  for (const ui::TWinControl* p = propio != nullptr ? propio : texto->Parent(); p != nullptr; p = p->Parent()) {
+    const auto* g = dynamic_cast<const ui::TGroupBox*>(p);
+    if (g == nullptr) continue;
+    for (const ui::TWinControl* q = control->Parent(); q != nullptr; q = q->Parent())
+      if (q == g) return false;
+    return true;
+  }
+  return false;
+}
+
 std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
   const auto propia = v.CajaDe(control);
   if (!propia) return {};
@@ -215,7 +232,7 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
     };
     for (const Visto& t : v.Vistos()) {
       if (t.clase != Clase::Texto || t.control == control || t.caja.x0 >= e.x0 || fin(t) > e.x0 + 6 ||
-          !MismaLinea(t.caja, e))
+          !MismaLinea(t.caja, e) || FueraDeSuGrupo(t.control, control))
         continue;
       // A box, a list or a button between (not a small help button) makes
       // the text another control's.
@@ -264,7 +281,7 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
     const auto medio = [](const Caja& k) { return (k.x0 + k.x1) / 2; };
     for (const Visto& t : v.Vistos())
       if (t.clase == Clase::Texto && t.control != control && t.caja.y1 <= c.y0 + 2 && c.y0 - t.caja.y1 <= 30 &&
-          MismaColumna(t.caja, c) &&
+          MismaColumna(t.caja, c) && !FueraDeSuGrupo(t.control, control) &&
           (r == nullptr || t.caja.y1 > r->caja.y1 + 2 ||
            (std::abs(t.caja.y1 - r->caja.y1) <= 2 &&
             std::abs(medio(t.caja) - medio(c)) < std::abs(medio(r->caja) - medio(c)))))
@@ -299,7 +316,8 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
     const int ancho = arriba.x1 - arriba.x0;
     for (const Visto& t : v.Vistos())
       if (t.clase == Clase::Texto && t.etiqueta && t.caja.y1 <= arriba.y0 + 2 && MismaColumna(t.caja, arriba) &&
-          t.caja.x1 - t.caja.x0 <= 2 * ancho + 40 && (r == nullptr || t.caja.y1 > r->caja.y1))
+          t.caja.x1 - t.caja.x0 <= 2 * ancho + 40 && !FueraDeSuGrupo(t.control, control) &&
+          (r == nullptr || t.caja.y1 > r->caja.y1))
         r = &t;
     if (r == nullptr) return std::nullopt;
     const bool tapado = std::any_of(v.Vistos().begin(), v.Vistos().end(), [&](const Visto& o) {
@@ -320,7 +338,14 @@ std::string RotuloPropio(const Ventana& v, const ui::TControl* control) {
   if (Alineadas(v, e, false, control).size() >= 2) {
     if (const auto cabecera = cabeceraDeColumna(columna)) {
       const std::string fila = propio.empty() ? izquierda(true) : propio;
-      if (fila.empty() || fila == *cabecera) return *cabecera;
+      if (fila == *cabecera) return *cabecera;
+      // A row without a caption of its own is the row of its group box
+      // ("Datos ventilador · Caudal(*)").
+      if (fila.empty()) {
+        const auto* g = dynamic_cast<const ui::TGroupBox*>(control->Parent());
+        const std::string titulo = g != nullptr ? Limpio(g->Caption()) : std::string();
+        return titulo.empty() || titulo == *cabecera ? *cabecera : titulo + " · " + *cabecera;
+      }
       return fila + " · " + *cabecera;
     }
   }

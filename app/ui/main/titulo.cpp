@@ -58,11 +58,11 @@ struct EncabezadoCatastro {
   const char* c2;
 };
 const EncabezadoCatastro kEncabezados[] = {
-    {"DGC", "Parcela (14 nº ó mayúsculas)", "Inmueble (4 nº y 2 mayúsculas)", "Parte (3 a 36 nº ó letras incluidos -_)"},
-    {"AFA", "Parcela (8 nº)", "Inmueble (2 nº ó mayús. + 8 nº + 2 mayús.)", "Parte (3 a 36 nº ó letras incluidos -_)"},
-    {"BFA", "Parcela (12 nº)", "Inmueble (4 nº)", "Parte (3 a 36 nº y letras incluidos -_)"},
-    {"GFA", "Parcela (9 nº)", "Inmueble (7 nº + 1 mayúscula)", "Parte (3 a 36 nº y letras incluidos -_)"},
-    {"RRTN", "Parcela (9 nº)", "Inmueble (18 nº + 2 mayúsculas)", "Parte (3 a 36 nº y letras incluidos -_)"},
+    {"DGC", "Parcela (14 nº ó mayúsculas)", "Inmueble (4 nº y 2 mayúsculas)", kParteCatastro},
+    {"AFA", "Parcela (8 nº)", "Inmueble (2 nº ó mayús. + 8 nº + 2 mayús.)", kParteCatastro},
+    {"BFA", "Parcela (12 nº)", "Inmueble (4 nº)", kParteCatastro},
+    {"GFA", "Parcela (9 nº)", "Inmueble (7 nº + 1 mayúscula)", kParteCatastro},
+    {"RRTN", "Parcela (9 nº)", "Inmueble (18 nº + 2 mayúsculas)", kParteCatastro},
 };
 
 // The certifier file's elements and the general-data field of each.
@@ -276,7 +276,7 @@ void TForm1::MostrarDatosGenerales() {
   CargarLocalidades(l.Provincia, "Edificio");
   CBCiudadxml->SetItemIndex(IndiceLocalidad(l.Municipio, "Edificio"));
 
-  SGCatastro->SetCell(2, 0, "Parte (3 a 36 nº,letras,- ó _)");
+  SGCatastro->SetCell(2, 0, kParteCatastro);
   for (const EncabezadoCatastro& e : kEncabezados)
     if (CBCatastro->Text() == e.registro) {
       SGCatastro->SetCell(0, 0, e.c0);

@@ -66,7 +66,7 @@ class THE1 : public ui::TForm {
   // "Condensaciones"
   ui::TStringGrid *SGCondensacion, *SGPuentes;
   ui::TLabel *LabelPTG, *LabelCCG;
-  // "Klimite, qjulio/A, n50"
+  // "K límite, qsol,julio/A, n50"
   ui::TLabel *LabelKlimite1, *LabelKlimite2, *LabelKlimite3, *LabelKlimite4, *LabelKg1, *LabelKg;
   ui::TStringGrid* SGKlimite;
   ui::TLabel *LabelVAlimite1, *LabelVAlimite2, *LabelVAlimite3, *Labelnv52, *Labelnv50;

@@ -76,7 +76,7 @@ void THE1::ComprobarHE1() {
   else SGValorMaximo->LimpiarCeldas();
   LabelVMG->SetCaption(r.LabelVMG);
 
-  // "Klimite, qjulio/A, n50".
+  // "K límite, qsol,julio/A, n50".
   for (TStringGrid* g : {SGKlimite, SGNV50limite}) {
     g->SetColWidths(0, 400);
     g->SetColWidths(1, 70);

@@ -7,7 +7,7 @@ namespace he1 {
 
 namespace {
 
-std::string Potencia(float kW) { return rtl::FormatFixed(kW, 5, 1); }
+std::string Potencia(float kW) { return rtl::FormatVentana(kW, 5, 1); }
 
 // Whether the section applies through the integral renovation alone.
 bool SoloPorRehabilitacion(const DatosGenerales& d) {
@@ -58,7 +58,7 @@ VistaHE5 ComprobarHE5(const DatosGenerales& d) {
   return v;
 }
 
-std::string TextoAreaHE5(float area) { return rtl::FormatFixed(area, 9, 2); }
+std::string TextoAreaHE5(float area) { return rtl::FormatVentana(area, 9, 2); }
 
 std::optional<std::string> ElevarSuperficieHE5(DatosGenerales& d, float suelo) {
   if (!(suelo > d.SuperficieTotalHE5)) return std::nullopt;

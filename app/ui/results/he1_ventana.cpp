@@ -11,6 +11,7 @@
 #include "app/ui/results/he1.h"
 #include "app/ui/results/he1_reglas.h"
 #include "platform/rtl/host.h"
+#include "app/model/version.h"
 
 using namespace ui;
 
@@ -103,9 +104,9 @@ void THE1::CrearControles() {
     TSpeedButton** b;
     const char* nombre;
     const char* texto;
-    const char* pista;
+    std::string pista;
   };
-  for (const Boton& b : std::initializer_list<Boton>{{&SBAcerca, "SBAcerca", "Acerca", "Versión 6.1."},
+  for (const Boton& b : std::initializer_list<Boton>{{&SBAcerca, "SBAcerca", "Acerca", version::Pista()},
                                                      {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
                                                      {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
                                                      {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
@@ -122,7 +123,7 @@ void THE1::CrearControles() {
   for (auto [b, ancho] : {std::pair{SBAcerca, 50}, std::pair{SBNuevo, 46}, std::pair{SBAbrir, 42}, std::pair{SBGuardar, 56},
                           std::pair{SBBorrar, 48}, std::pair{SBDuplicar, 58}, std::pair{SBImpresor, 58}})
     b->SetWidth(ancho);
-  SBBorrar->Hide();
+  SBBorrar->SetEnabled(false);
   CGauge5 = Poner<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 40, 18);
   CGauge5->Hide();
 
@@ -236,7 +237,7 @@ void THE1::CrearHE1() {
   TCumlimientoG = Pagina(PageControl5, "TCumlimientoG", "Demanda");
   TMaximosG = Pagina(PageControl5, "TMaximosG", "Valores Máximos");
   TCondensacionesG = Pagina(PageControl5, "TCondensacionesG", "Condensaciones");
-  Tlimite = Pagina(PageControl5, "Tlimite", "Klimite, qjulio/A, n50");
+  Tlimite = Pagina(PageControl5, "Tlimite", "K límite, qsol,julio/A, n50");
   PageControl5->SetActivePage(TMaximosG);
 
   // "Demanda"
@@ -282,7 +283,7 @@ void THE1::CrearHE1() {
   LabelPTG = Etiqueta(p, "LabelPTG", "", 16, 324 + 8 * 19 + 14);
   LabelPTG->Font->SetStyle({fsBold});
 
-  // "Klimite, qjulio/A, n50"
+  // "K límite, qsol,julio/A, n50"
   p = Tlimite;
   LabelKlimite1 = Etiqueta(p, "LabelKlimite1", "Valor de K (tabla 3.1.1.b)", 16, 8);
   LabelKlimite1->Font->SetStyle({fsBold});
@@ -295,7 +296,7 @@ void THE1::CrearHE1() {
   LabelKg->Font->SetStyle({fsBold});
 
   LabelVAlimite1 = Etiqueta(p, "LabelVAlimite1",
-                            "Valor de nv50: relación de cambio de aire con una presión de 50 Pa (tabla  3.1.3.b)", 16, 256);
+                            "Valor de n50: relación de cambio de aire con una presión de 50 Pa (tabla 3.1.3.b)", 16, 256);
   LabelVAlimite1->Font->SetStyle({fsBold});
   SGNV50limite = Rejilla(p, "SGNV50limite", 16, 276, 548, 3 * 19 + 4, 3, 3);
   LabelVAlimite3 = Etiqueta(p, "LabelVAlimite3", "", 16, 342);
@@ -584,8 +585,8 @@ void THE1::SincronizarConVentanaPrincipal() {
   }
   RGEdificio->SetHeight(15 * f.Gestor->NumEdificios() + 25);
   ColocarSelector();
-  SBDuplicar->SetVisible(f.SBDuplicar->Visible());
-  SBBorrar->SetVisible(f.SBBorrar->Visible());
+  SBDuplicar->SetEnabled(f.SBDuplicar->Enabled());
+  SBBorrar->SetEnabled(f.SBBorrar->Enabled());
   SetCaption(f.Caption());
 }
 

@@ -35,9 +35,9 @@ LineaMejoras Fil(int g, const char* texto, std::array<int, 4> medidas, const cha
 }
 LineaMejoras Not(int g, const char* texto) { return {g, Nota, texto, "", "", {}, {}}; }
 
-constexpr const char* kVidrio1 = "{Uv} W/m2K  (doble b.emisivo)";
-constexpr const char* kVidrio2 = "{Uv} W/m2K (d.bajo emisivo <0,03)";
-constexpr const char* kPermeabilidad = "{perm} (m3/hm2 100Pa)";
+constexpr const char* kVidrio1 = "{Uv} W/m2K (doble bajo emisivo)";
+constexpr const char* kVidrio2 = "{Uv} W/m2K (doble, ε < 0,03)";
+constexpr const char* kPermeabilidad = "{perm} m3/hm2 (100 Pa)";
 constexpr const char* kRendimiento = "Rendimiento estacional (sobre PCI)";
 constexpr const char* kAislamiento = "+{mm}mm aislamiento";
 
@@ -50,7 +50,7 @@ const std::vector<LineaMejoras> kLineas = {
     Fil(0, "Muros", {9, 11, 12}),
     Fil(0, "Suelos", {15, 17, 18}),
     Fil(0, "Cubiertas+Muros+Suelos", {21, 23, 24}),
-    Cab(0, "", {"Aislamiento continuo", "Pilares aislados", "Pilares aisl+aisl hasta el marco"}),
+    Cab(0, "", {"Aislamiento continuo", "Pilares aislados", "Pilares y jambas aislados"}),
     Fil(0, "Puentes térmicos", {26, 27, 29}),
     // "Demanda": windows.
     Cab(1, "Vidrio", {kVidrio1, kVidrio2}, {31, 32}),

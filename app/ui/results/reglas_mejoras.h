@@ -82,7 +82,7 @@ std::string TextoImporte(float valor);
 int ContarMarcas(const EstudioModificaciones::BloqueReales& seleccionada);
 inline constexpr int kMaximoMejoras = 3;
 inline constexpr const char* kAvisoMaximo =
-    "Como máximo sólo se pueden indicar 3 mejoras, debe desticar alguna para realizar los cálculos";
+    "Como máximo sólo se pueden indicar 3 mejoras, debe desmarcar alguna para realizar los cálculos";
 
 // --- Trend results -------------------------------------------------------------
 enum class Forma { Valor, Cambio, Calificacion };

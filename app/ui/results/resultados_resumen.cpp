@@ -92,8 +92,8 @@ void TResultadosT::ReflejarVentanaPrincipal() {
   RGEdificio->SetVisible(f.RGEdificio->Visible());
   if (RGEdificio->ItemIndex() != f.RGEdificio->ItemIndex()) RGEdificio->SetItemIndex(f.RGEdificio->ItemIndex());
   TSComparacion->SetTabVisible(f.TSComparacion->TabVisible());
-  SBDuplicar->SetVisible(f.SBDuplicar->Visible());
-  SBBorrar->SetVisible(f.SBBorrar->Visible());
+  SBDuplicar->SetEnabled(f.SBDuplicar->Enabled());
+  SBBorrar->SetEnabled(f.SBBorrar->Enabled());
   SetCaption(f.Caption());
 }
 

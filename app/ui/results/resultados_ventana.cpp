@@ -17,6 +17,7 @@
 #include "app/ui/results/resultados_horarios.h"
 #include "platform/rtl/host_reenvio.h"
 #include "platform/ui/espacio.h"
+#include "app/model/version.h"
 
 using namespace ui;
 
@@ -336,11 +337,11 @@ void TResultadosT::CrearControles() {
     TSpeedButton** b;
     const char* nombre;
     const char* texto;
-    const char* pista;
+    std::string pista;
     int ancho;
   };
   for (const Boton& b : std::initializer_list<Boton>{
-           {&SBAcerca, "SBAcerca", "Acerca", "Versión 6.1.", 50},
+           {&SBAcerca, "SBAcerca", "Acerca", version::Pista(), 50},
            {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto", 46},
            {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto", 42},
            {&SBGuardar, "SBGuardar", "Guardar", "Guardar", 56},
@@ -352,7 +353,7 @@ void TResultadosT::CrearControles() {
     (*b.b)->SetHint(b.pista);
     (*b.b)->SetShowHint(true);
   }
-  SBBorrar->Hide();
+  SBBorrar->SetEnabled(false);
   // Wide enough for "100%"; the bar holds every button and the gauge.
   CGauge5 = Crear<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 40, 18);
   CGauge5->SetWidth(std::max(40, CGauge5->Widget()->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 12));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
@@ -105,6 +106,17 @@ std::vector<std::string> ComprobarCoexistencia(const Edificio& e, int servicio, 
   for (const Regla& r : reglas)
     if (r.rota) mensajes.emplace_back(r.mensaje);
   return mensajes;
+}
+
+std::string MensajeCoexistencia(const std::vector<std::string>& mensajes) {
+  if (mensajes.size() == 1) return mensajes.front();
+  static constexpr std::string_view kFin = " No se construye el sistema";
+  std::string texto;
+  for (const std::string& m : mensajes) {
+    const bool conFin = m.size() >= kFin.size() && m.compare(m.size() - kFin.size(), kFin.size(), kFin) == 0;
+    texto += (conFin ? m.substr(0, m.size() - kFin.size()) : m) + "\n";
+  }
+  return texto + "No se construye el sistema";
 }
 
 // ---------------------------------------------------------------------------

@@ -30,6 +30,9 @@ bool EsRendimientoConocido(const std::string& tipo);
 // generator kind `tipo` breaks, in check order; empty when it may be added.
 std::vector<std::string> ComprobarCoexistencia(const Edificio& edificio, int servicio, int tipologia,
                                                const std::string& tipo);
+// The one box those messages make: a message alone as it is; several, each
+// reason on its line and "No se construye el sistema" once at the end.
+std::string MensajeCoexistencia(const std::vector<std::string>& mensajes);
 
 // What the first installation reads of the window: the text of a control and
 // the selected item of a box, by control name.

@@ -116,8 +116,8 @@ void DimensionarBombas(Instalaciones& i, const std::string& servicio, float pote
 }
 
 TextosBomba TextosFilaBomba(float caudal, float altura, float rendimiento, float salto) {
-  return {rtl::FormatFixed(caudal, 6, 0), rtl::FormatFixed(altura, 5, 0), rtl::FormatFixed(rendimiento, 5, 2),
-          rtl::FormatFixed(salto, 5, 1)};
+  return {rtl::FormatVentana(caudal, 6, 0), rtl::FormatVentana(altura, 5, 0), rtl::FormatVentana(rendimiento, 5, 2),
+          rtl::FormatVentana(salto, 5, 1)};
 }
 
 }  // namespace equipos

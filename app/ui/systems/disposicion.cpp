@@ -984,21 +984,25 @@ TituloTipologia TipologiaPanel(std::string_view panel, const std::string& tipolo
       bloque + " (le corresponde en consumo 1/" + rtl::FormatFixed(viviendasBloque, 15, 0) + ")";
   const std::string vivienda = "Individual: Datos de la instalación de la vivienda";
   const bool acs = panel == "ACS";
-  const std::string individualesBloque = acs ? "Individual: Datos de las instalaciones que existen en todo el bloque"
-                                             : "Individual: Datos de la instalaciones que existen en todo el bloque";
+  const std::string individualesBloque = "Individual: Datos de las instalaciones que existen en todo el bloque";
   const std::string individualesTerciario =
       acs ? "Individual: Datos de las instalaciones que existen en todo el edificio terciario"
-          : "Individual: Datos de la instalaciones que existen en el edificio terciario";
+          : "Individual: Datos de las instalaciones que existen en el edificio terciario";
   const std::string centralTerciario = "Centralizada: Datos de la instalación de todo el edificio terciario";
   const int p = perfilUso >= 3 ? 3 : perfilUso;
   if (panel != "ACS" && panel != "Mixto") {
-    // The all-services, heating and cooling panels share one table.
+    // The all-services, heating and cooling panels share one table. Every
+    // typology names itself: a caption left by the system shown before
+    // would call an individual system central.
     if (tipologia == "Centralizada/Bloque") {
+      if (p == 0) return {true, "Centralizada", E::SinCambio};
       if (p == 1) return {true, bloque, E::Gris};
       if (p == 2) return {true, bloqueParte, E::Gris};
+      return {true, centralTerciario, E::SinCambio};
     } else if (tipologia == "Individual/Vivienda") {
       if (p == 0 || p == 2) return {true, vivienda, E::Blanco};
       if (p == 1) return {true, individualesBloque, E::Blanco};
+      return {true, individualesTerciario, E::SinCambio};
     }
     return {};
   }

@@ -218,7 +218,7 @@ bool ClaveEntera(std::string_view clave) {
 
 std::string TextoDevuelto(float valor, std::string_view clave, int decimales, int precision) {
   if (ClaveEntera(clave)) return rtl::FormatDecimals(valor, 0);
-  return rtl::FormatFixed(valor, precision, decimales);
+  return rtl::FormatVentana(valor, precision, decimales);
 }
 
 }  // namespace equipos

@@ -89,17 +89,12 @@ std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float
     return entrada::ValidarEntrada(texto, c->clave, anterior, entrada::Magnitud::SegunClave, std::nullopt, escritura);
   const rangos::Rango& r = RangoDe(fila);
   // 0 stands for "none" where the range says so.
-  float minimo = r.minimo;
-  if (r.ceroEsNada) {
-    const std::optional<float> v = entrada::LeerTecleado(texto);
-    if (v && *v == 0.0f) minimo = std::min(minimo, 0.0f);
-  }
-  return entrada::ValidarEntradaEntre(texto, minimo, r.maximo, anterior, escritura);
+  return entrada::ValidarEntradaEntre(texto, r.minimo, r.maximo, anterior, escritura, r.ceroEsNada);
 }
 
 // The text an edit shows after a store: the value stored, as the tab writes it.
 std::string Devuelto(float guardado, int decimales, bool entero) {
-  return entero ? rtl::FormatDecimals(guardado, 0) : rtl::FormatFixed(guardado, 5, decimales);
+  return entero ? rtl::FormatDecimals(guardado, 0) : rtl::FormatVentana(guardado, 5, decimales);
 }
 
 }  // namespace
@@ -120,9 +115,9 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
                                 entrada::Escritura{1, 5, false});
     const std::string* escrito = e.escrito ? e.escrito("Editf") : nullptr;
     if (!v) {
-      g.devueltos["Editf"] = escrito ? *escrito : rtl::FormatFixed(d.Aporte_solar_tanto_por_cien, 5, 1);
+      g.devueltos["Editf"] = escrito ? *escrito : rtl::FormatVentana(d.Aporte_solar_tanto_por_cien, 5, 1);
     } else {
-      const std::string devuelto = rtl::FormatFixed(*v, 5, 1);
+      const std::string devuelto = rtl::FormatVentana(*v, 5, 1);
       g.devueltos["Editf"] = devuelto;
       d.Aporte_solar_tanto_por_cien = FunBas->TextoANumero(devuelto);
     }
@@ -139,7 +134,7 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     if (!v) {
       // Refused: the edit shows what it showed, the field keeps its value.
       const std::string* escrito = e.escrito ? e.escrito(fila.edit) : nullptr;
-      g.devueltos[fila.edit] = escrito ? *escrito : rtl::FormatFixed(anterior, 5, campo.decimales);
+      g.devueltos[fila.edit] = escrito ? *escrito : rtl::FormatVentana(anterior, 5, campo.decimales);
       continue;
     }
     if (fila.entero)

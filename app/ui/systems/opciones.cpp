@@ -168,7 +168,7 @@ SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, float l
   const long double demanda = d.PerfilUso == 2 ? static_cast<long double>(litrosDia) * d.NVBloqueF
                                                : static_cast<long double>(litrosDia);
   s.colectores = static_cast<int>(demanda / 110);
-  const auto texto = [](float v, int decimales) { return rtl::FormatFixed(v, 5, decimales); };
+  const auto texto = [](float v, int decimales) { return rtl::FormatVentana(v, 5, decimales); };
   using D = DatosGenerales;
   s.valores = {
       {"EditSupColector", &D::Sup_colec_term, texto(2, 0)},

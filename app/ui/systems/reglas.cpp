@@ -573,7 +573,7 @@ std::string FicheroImagenAyuda(std::string_view clave) {
 // ---------------------------------------------------------------------------
 
 std::string TextoNumero(float valor, int decimales, int precision) {
-  return rtl::FormatFixed(valor, precision, decimales);
+  return rtl::FormatVentana(valor, precision, decimales);
 }
 
 std::string TextoEntero(int valor) { return std::to_string(valor); }

@@ -9,7 +9,7 @@ namespace equipos {
 DimensionadoSolar DimensionarSolarTermico(float superficie, float perdidaColector) {
   // A negative field would give the tank the cube root of a negative volume.
   const float s = superficie > 0 ? superficie : 0.0f;
-  const auto texto = [](float v, int decimales) { return rtl::FormatFixed(v, 5, decimales); };
+  const auto texto = [](float v, int decimales) { return rtl::FormatVentana(v, 5, decimales); };
   // The tank: a cylinder of 75 l per m2 whose height is four radii.
   const float x = 75 * s * 0.001f * (1 / 12.56f);
   const float r = std::pow(x, 1.0f / 3.0f);
@@ -51,13 +51,13 @@ const std::vector<EditST>& EditsInstalacionST() {
       {"EditLDDS", "LabelLDDS", "L/D", FilaST::Deposito},
       {"EditUADS", "LabelUADS", "UA (W/ºC)", FilaST::Deposito},
       {"EditCaudalColectorST", "LabelCaudalColectorST", "Caudal real captador (l/h)", FilaST::Colector},
-      {"EditPerdidaPColectorST", "LabelPerdidaPColectorST", "Salto presiones bomba (m.c.a)", FilaST::Colector},
+      {"EditPerdidaPColectorST", "LabelPerdidaPColectorST", "Salto presiones captador (m.c.a.)", FilaST::Colector},
       {"EditCaudalDepositoST", "LabelCaudalDepositoST", "Caudal real interc-depósito (l/h)",
        FilaST::Intercambiador},
-      {"EditPerdidaPDepositoST", "LabelPerdidaPDepositoST", "Salto presiones bomba (m.c.a.)",
+      {"EditPerdidaPDepositoST", "LabelPerdidaPDepositoST", "Salto presiones interc-depósito (m.c.a.)",
        FilaST::Intercambiador},
       {"EditCaudalRecirST", "LabelCaudalRecirST", "Caudal real recirculación (l/h)", FilaST::Recirculacion},
-      {"EditPerdidaPRecirST", "LabelPerdidaPRecirST", "Salto presiones bomba (m.c.a.)", FilaST::Recirculacion},
+      {"EditPerdidaPRecirST", "LabelPerdidaPRecirST", "Salto presiones recirculación (m.c.a.)", FilaST::Recirculacion},
       {"EditEfiInterST", "LabelEfiInterST", "Eficiencia (%)   Intercambiador", FilaST::Intercambiador},
       {"EditLongitudTuberias", "LabelLongitudTuberias", "Long. tuberías (m)", FilaST::Colector},
       {"EditPerdCalorTuberias", "LabelPerdCalorTuberias", "Pérdidas W/mºC", FilaST::Colector},

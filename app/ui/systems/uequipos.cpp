@@ -13,6 +13,7 @@
 #include "app/ui/systems/reglas.h"
 #include "platform/ui/espacio.h"
 #include "platform/ui/listas_mostradas.h"
+#include "app/model/version.h"
 
 using namespace ui;
 using namespace equipos::crear;
@@ -202,10 +203,10 @@ void TTEquipos::CrearControles() {
     TSpeedButton** b;
     const char* nombre;
     const char* texto;
-    const char* pista;
+    std::string pista;
   };
   for (const Boton& b :
-       std::initializer_list<Boton>{{&SBAcerca, "SBAcerca", "Acerca", "Versión 6.1."},
+       std::initializer_list<Boton>{{&SBAcerca, "SBAcerca", "Acerca", version::Pista()},
                                     {&SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto"},
                                     {&SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto"},
                                     {&SBGuardar, "SBGuardar", "Guardar", "Guardar"},
@@ -217,7 +218,7 @@ void TTEquipos::CrearControles() {
     (*b.b)->SetHint(b.pista);
     (*b.b)->SetShowHint(true);
   }
-  SBBorrar->Hide();
+  SBBorrar->SetEnabled(false);
   SBImpresor->Hide();
   CGauge5 = Poner<TCGauge>(ToolBarPrincipal, "CGauge5", 0, 2, 40, 18);
   CGauge5->Hide();
@@ -493,7 +494,8 @@ void TTEquipos::FormCreate(TObject*) {
 
 void TTEquipos::FormActivate(TObject*) {
   PanelListo = true;
-  if (Principal().PaginaSiguiente != "Equipos") return;
+  if (Principal().PaginaSiguiente != "Equipos" || llegada_) return;
+  llegada_ = true;
   const int perfil = Activo().GetDatosGenerales().PerfilUso;
   for (const std::string& nombre : equipos::ListasEmisoresPorUso()) {
     auto* c = Buscar<TComboBox>(nombre);
@@ -558,8 +560,8 @@ void TTEquipos::CopiarEstadoVentanaPrincipal() {
   RGEdificio->SetVisible(f.RGEdificio->Visible());
   RGEdificio->SetItemIndex(f.RGEdificio->ItemIndex());
   TSComparacion->SetTabVisible(f.TSComparacion->TabVisible());
-  SBDuplicar->SetVisible(f.SBDuplicar->Visible());
-  SBBorrar->SetVisible(f.SBBorrar->Visible());
+  SBDuplicar->SetEnabled(f.SBDuplicar->Enabled());
+  SBBorrar->SetEnabled(f.SBBorrar->Enabled());
   SetCaption(f.Caption());
   if (auto* e = Buscar<TEdit>("EditPTcelulaFV")) {
     e->SetColor(clSilver);

@@ -119,6 +119,9 @@ class TTEquipos : public ui::TForm {
   int SistemaMostrado = 0;
   int InstalacionActual = 0;
   bool PanelListo = false;
+  // The window has taken its page on arrival: coming back to it from a
+  // window it opened (the curves) leaves the node shown.
+  bool llegada_ = false;
   bool VerDetallesSistema = false;
   bool VerDetallesFV = false;
   bool VerDetallesSolar = false;

@@ -28,7 +28,7 @@ void TTEquipos::CrearPanelACS() {
   // Generator 1.
   const CabeceraGenerador c1 =
       Generador(p,
-                {"Generador1", "GBGenerador_1ACS", "LTipoCalderaACS", "Tipo", "CBTipoCalderaACS", "Condensación",
+                {"Generador 1", "GBGenerador_1ACS", "LTipoCalderaACS", "Tipo", "CBTipoCalderaACS", "Condensación",
                  "CBTipoBCACS", "CBElecMarcaACS", "Label119", "EditNombreEqACS", "SBCurvasACS"},
                 8, 360);
   CBElecMarcaACS = c1.marca;
@@ -55,7 +55,7 @@ void TTEquipos::CrearPanelACS() {
   // Generator 2.
   const CabeceraGenerador c2 =
       Generador(p,
-                {"Generador2", "GBGenerador_2ACS", "LTipoCalderaACS2", "Tipo ", "CBTipoCalderaACS2", "Condensación",
+                {"Generador 2", "GBGenerador_2ACS", "LTipoCalderaACS2", "Tipo ", "CBTipoCalderaACS2", "Condensación",
                  "CBTipoBCACS2", nullptr, "Label55", "EditNombreEqACS2", "SBCurvasACS2"},
                 376, 356);
   SBCurvasACS2 = c2.curvas;
@@ -67,8 +67,9 @@ void TTEquipos::CrearPanelACS() {
              {{"LPotBombaACS2", "Pot. calorífica (kW)", "EditCalorACS2", "6"},
               {"LPotElectricaACS2", "Pot. eléctrica (kW)", "EditWeACS2", "2"}});
 
-  Etiqueta(p, "LcontrolACS", "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
-  Edicion(p, "EControlTeACS", 214, 204, 36, "7");
+  // The set-point between its caption and its unit, clear of both.
+  ConUnidad(Etiqueta(p, "LcontrolACS", "Funciona Bomba de calor si T exterior >        ºC", 8, 208),
+            Edicion(p, "EControlTeACS", 214, 204, 36, "7"));
   Etiqueta(p, "LcontrolACS2", "Funciona la caldera en caso contrario", 8, 228);
 
   // Distribution, feed and return.
@@ -137,7 +138,8 @@ void TTEquipos::CrearPanelACS() {
   Etiqueta(retorno, "Label140", "Calor Perdido", 124, 4);
   Etiqueta(retorno, "Label141", "(W/mºC)", 124, 20);
   Edicion(retorno, "EPerCalorTubACS", 204, 8, 45, "0,2");
-  Edicion(retorno, "ENHorasACS", 258, 8, 40, "24");
+  // The hours follow the list over it: the edit is never typed into.
+  Edicion(retorno, "ENHorasACS", 258, 8, 40, "24")->Hide();
   Caja(retorno, "CB24hACS", 258, 8, 96, {"24 horas", "Consumo"}, "24 horas", csDropDown);
   Poner<TBitBtn>(p, "BitBtn1islamACS", 342, 370, 25, 25, "?")->SetHint("Ayuda");
   TPanel* split = Panel(p, "Pext_intACS", 376, 398, 356, 44);

@@ -46,8 +46,11 @@ void TTEquipos::AnadirServicioElegido(int perfil) {
   }
   const std::string tipo = CBRaiz->Text();
   const std::vector<std::string> avisos = equipos::ComprobarCoexistencia(Activo(), servicio, tipologia, tipo);
-  for (const std::string& a : avisos) rtl::host().Mensaje(a, "AVISO", rtl::Botones::Ok);
-  if (!avisos.empty()) return;
+  // Every rule the new system breaks, in one box.
+  if (!avisos.empty()) {
+    rtl::host().Mensaje(equipos::MensajeCoexistencia(avisos), "AVISO", rtl::Botones::Ok);
+    return;
+  }
 
   // The panel of the new system: its name, its area and its generator kind.
   for (TEdit* e : {EAcondSistemaACS, EAcondSistemaCalef, EAcondSistemaRefrig, EAcondSistemaACSCalefac,

@@ -42,7 +42,7 @@ void TTEquipos::CrearPanelCale() {
   // Generator 1.
   const CabeceraGenerador c1 =
       Generador(p,
-                {"Generador1", "GBGenerador_1Cale", "LTipoCalderaCale", "Tipo", "CBTipoCalderaCale", "Condensación",
+                {"Generador 1", "GBGenerador_1Cale", "LTipoCalderaCale", "Tipo", "CBTipoCalderaCale", "Condensación",
                  "CBTipoBCCale", "CBElecMarcaCale", "Label20", "EditNombreEqCale", "SBCurvasCale"},
                 8, 360);
   CBElecMarcaCale = c1.marca;
@@ -66,7 +66,7 @@ void TTEquipos::CrearPanelCale() {
   // Generator 2.
   const CabeceraGenerador c2 = Generador(
       p,
-      {"Generador2", "GBGenerador_2Cale", "LTipoCalderaCale2", "Tipo ", "CBTipoCalderaCale2",
+      {"Generador 2", "GBGenerador_2Cale", "LTipoCalderaCale2", "Tipo ", "CBTipoCalderaCale2",
        "Rend. estacional conocido", "CBTipoBCCale2", nullptr, "Label83", "EditNombreEqCale2", "SBCurvasCale2"},
       376, 356);
   SBCurvasCale2 = c2.curvas;
@@ -89,8 +89,9 @@ void TTEquipos::CrearPanelCale() {
                                       {{"Label188", "Rendimiento", "ECaleRendCale2", "0,9", kPistaEstacional}});
   Caja(estacional2, "CBCombRDCale2", 220, 18, 112, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
 
-  Etiqueta(p, "LcontrolCale", "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
-  Edicion(p, "EControlTeCale", 214, 204, 36, "7");
+  // The set-point between its caption and its unit, clear of both.
+  ConUnidad(Etiqueta(p, "LcontrolCale", "Funciona Bomba de calor si T exterior >        ºC", 8, 208),
+            Edicion(p, "EControlTeCale", 214, 204, 36, "7"));
   Etiqueta(p, "LcontrolCale2", "Si la BC no puede con la demanda le ayuda la caldera", 8, 228);
 
   // Distribution and emitters.

@@ -137,8 +137,9 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
   Edicion(p, n.equipos, 306, 22, 50, "1");
   Etiqueta(p, n.etiquetaEmisores, n.textoEmisores, 370, 26);
   Edicion(p, n.emisores, 480, 22, 40, "1");
-  Etiqueta(p, n.lcontrol, "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
-  Edicion(p, n.control, 214, 204, 36, "7");
+  // The set-point between its caption and its unit, clear of both.
+  ConUnidad(Etiqueta(p, n.lcontrol, "Funciona Bomba de calor si T exterior >        ºC", 8, 208),
+            Edicion(p, n.control, 214, 204, 36, "7"));
   Etiqueta(p, n.lcontrol2, "Funciona la caldera en caso contrario", 8, 228);
 
   Caja(p, n.distribucion, 8, 250, 130, {"Con colector", "Directo"});
@@ -164,7 +165,7 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
 
   const CabeceraGenerador c1 = Generador(
       p,
-      {"Generador1", n.grupo1, n.etiquetaTipo, "Tipo", nullptr, nullptr, n.tipo, n.marca, n.modelo, n.nombre, n.curvas},
+      {"Generador 1", n.grupo1, n.etiquetaTipo, "Tipo", nullptr, nullptr, n.tipo, n.marca, n.modelo, n.nombre, n.curvas},
       8, 360);
   TGroupBox* g1 = c1.grupo;
 
@@ -207,7 +208,7 @@ void TTEquipos::CrearPanelRefri() {
   Edicion(estacional, "ERefriRendRefri", 120, 18, 60, "3,6");
   Caja(estacional, "CBCombEstRefri", 190, 18, 146, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
 
-  TGroupBox* g2 = Grupo(p, "GBGenerador_2Refri", "Generador2", 376, 50, 356, 150);
+  TGroupBox* g2 = Grupo(p, "GBGenerador_2Refri", "Generador 2", 376, 50, 356, 150);
   Etiqueta(g2, "Label158", "Tipo", 8, 22);
   Caja(g2, "CBTipoBCRefri2", 40, 18, 150, {"Monoblock", "Partida"}, {}, csDropDown);
   Etiqueta(g2, "Label40", "Equipo comercial", 196, 22)->Hide();
@@ -282,7 +283,7 @@ void TTEquipos::CrearPanelCaleRefri() {
   Edicion(estacional, "ECaleRendCaleRefri", 130, 44, 50, "0,9");
   Caja(estacional, "CBCombEstCaleRefri", 190, 18, 146, kCombustiblesEstacional, "Biomasa_Pellet", csDropDown);
 
-  TGroupBox* g2 = Grupo(p, "GBGenerador_2CaleRefri", "Generador2", 376, 50, 356, 150);
+  TGroupBox* g2 = Grupo(p, "GBGenerador_2CaleRefri", "Generador 2", 376, 50, 356, 150);
   Etiqueta(g2, "Label160", "Tipo", 8, 22);
   Caja(g2, "CBTipoBCCaleRefri2", 40, 18, 150, {"Monoblock", "Partida"}, {}, csDropDown);
   Etiqueta(g2, "Label8", "Equipo comercial", 196, 22)->Hide();

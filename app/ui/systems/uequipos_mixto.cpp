@@ -29,7 +29,7 @@ void TTEquipos::CrearPanelMixto() {
   // Generator 1.
   const CabeceraGenerador c1 =
       Generador(p,
-                {"Generador1", "GBGenerador_1Mixto", "LTipoCalderaMixto", "Tipo", "CBTipoCalderaMixto", "Condensación",
+                {"Generador 1", "GBGenerador_1Mixto", "LTipoCalderaMixto", "Tipo", "CBTipoCalderaMixto", "Condensación",
                  "CBTipoBCMixto", "CBElecMarcaMixto", "Label19", "EditNombreEqMixto", "SBCurvasMixto"},
                 8, 360);
   CBElecMarcaMixto = c1.marca;
@@ -56,7 +56,7 @@ void TTEquipos::CrearPanelMixto() {
   // Generator 2.
   const CabeceraGenerador c2 =
       Generador(p,
-                {"Generador2", "GBGenerador_2Mixto", "LTipoCalderaMixto2", "Tipo", "CBTipoCalderaMixto2",
+                {"Generador 2", "GBGenerador_2Mixto", "LTipoCalderaMixto2", "Tipo", "CBTipoCalderaMixto2",
                  "De condensación", "CBTipoBCMixto2", nullptr, "Label44", "Edit15", "SBCurvasMixto2"},
                 376, 356);
   SBCurvasMixto2 = c2.curvas;
@@ -69,8 +69,9 @@ void TTEquipos::CrearPanelMixto() {
              {{"LPotBombaMixto2", "Pot. calorífica (kW)", "EditCalorMixto2", "10", kPistaCalorBC},
               {"LPotElectricaMixto2", "Pot. eléctrica (kW)", "EditWeMixto2", "3", kPistaElectricaBC}});
 
-  Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si T exterior >        ºC", 8, 208);
-  Edicion(p, "EControlTeMixto", 214, 204, 36, "7");
+  // The set-point between its caption and its unit, clear of both.
+  ConUnidad(Etiqueta(p, "LcontrolMixto", "Funciona Bomba de calor si T exterior >        ºC", 8, 208),
+            Edicion(p, "EControlTeMixto", 214, 204, 36, "7"));
   Etiqueta(p, "LcontrolMixto2", "Si la BC no puede con la demanda le ayuda la Caldera", 8, 228);
 
   // Hot water choices and emitters.
@@ -127,14 +128,15 @@ void TTEquipos::CrearPanelMixto() {
   Etiqueta(inter, "Label107", "Eficiencia intercambiador (%)", 4, 4);
   Edicion(inter, "EfiIntercambMixto", 4, 22, 50, "75")->SetReadOnly(true);
   TGroupBox* fan = Grupo(p, "GBEmisorMixto", "Datos ventilador", 572, 278, 164, 110);
+  // Three columns in the narrow group: each heading clear of the next.
   Etiqueta(fan, "Label102", "Caudal(*)", 8, 18);
-  Etiqueta(fan, "Label103", "Salto P", 62, 18);
-  Etiqueta(fan, "Label115", "Rend.", 110, 18);
-  Edicion(fan, "EEmiCaudalMixto", 8, 36, 50, "500");
-  Edicion(fan, "EEmiSaltoPMixto", 62, 36, 44, "75");
-  Edicion(fan, "EEmiRendMixto", 110, 36, 44, "0,6");
+  Etiqueta(fan, "Label103", "Salto P", 68, 18);
+  Etiqueta(fan, "Label115", "Rend.", 116, 18);
+  Edicion(fan, "EEmiCaudalMixto", 8, 36, 54, "500");
+  Edicion(fan, "EEmiSaltoPMixto", 68, 36, 42, "75");
+  Edicion(fan, "EEmiRendMixto", 116, 36, 42, "0,6");
   Etiqueta(fan, "Label173", "m3/h             Pa            ", 8, 62);
-  Etiqueta(fan, "Label192", "(*) suma unidades terminales", 8, 84);
+  Etiqueta(fan, "Label192", "(*) suma unid. terminales", 8, 84);
   TPanel* split = Panel(p, "Pext_intMixto", 376, 394, 356, 44);
   Etiqueta(split, "Label113", "Distancia unidad  (m)", 4, 4);
   Etiqueta(split, "Label136", "exterior/interior      ", 4, 20);
@@ -148,7 +150,8 @@ void TTEquipos::CrearPanelMixto() {
   Etiqueta(retorno, "Label42", "Calor Perdido", 124, 4);
   Etiqueta(retorno, "Label49", "(W/mºC)", 124, 20);
   Edicion(retorno, "EPerCalorTubMixto", 204, 8, 45, "0,2");
-  Edicion(retorno, "ENHorasMixto", 258, 8, 40, "24");
+  // The hours follow the list over it: the edit is never typed into.
+  Edicion(retorno, "ENHorasMixto", 258, 8, 40, "24")->Hide();
   Caja(retorno, "CB24hMixto", 258, 8, 96, {"24 horas", "Consumo"}, "24 horas", csDropDown);
   Poner<TBitBtn>(p, "BitBtn1islamMixto", 340, 368, 25, 25, "?")->SetHint("Ayuda");
 

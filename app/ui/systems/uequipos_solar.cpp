@@ -42,7 +42,7 @@ void Gris(TEdit* e, bool gris, TColor otro) {
   e->SetColor(gris ? clSilver : otro);
 }
 
-std::string Fijo(float v, int decimales) { return rtl::FormatFixed(v, 5, decimales); }
+std::string Fijo(float v, int decimales) { return rtl::FormatVentana(v, 5, decimales); }
 
 }  // namespace
 

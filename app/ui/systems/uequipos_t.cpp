@@ -24,7 +24,7 @@ void TTEquipos::CrearPanelT() {
   Edicion(p, "NemisoresT", 480, 22, 40, "1");
 
   // The generator.
-  TGroupBox* g1 = Grupo(p, "GroupBox13", "Generador1", 8, 50, 360, 194);
+  TGroupBox* g1 = Grupo(p, "GroupBox13", "Generador 1", 8, 50, 360, 194);
   Etiqueta(g1, "Label225", "Tipo", 8, 22);
   Caja(g1, "CBTipoBCT", 40, 18, 150, {"Monoblock", "Partida"}, "Condensación", csDropDown);
   CBElecMarcaT = Caja(g1, "CBElecMarcaT", 196, 18, 120, {"Defecto"});
@@ -116,7 +116,8 @@ void TTEquipos::CrearPanelT() {
   Etiqueta(retorno, "Label216", "Calor Perdido", 124, 4);
   Etiqueta(retorno, "Label242", "(W/mºC)", 124, 20);
   Edicion(retorno, "EPerCalorTubT", 204, 8, 45, "0,2");
-  Edicion(retorno, "ENHorasT", 258, 8, 40, "24");
+  // The hours follow the list over it: the edit is never typed into.
+  Edicion(retorno, "ENHorasT", 258, 8, 40, "24")->Hide();
   Caja(retorno, "CB24hT", 258, 8, 96, {"24 horas", "Consumo"}, "24 horas", csDropDown);
   Poner<TBitBtn>(p, "BitBtn1islamT", 376, 350, 25, 25, "?")->SetHint("Ayuda");
 

@@ -248,6 +248,16 @@ void TTEquipos::MostrarVentilacion() {
     else
       MostrarVentilacionResidencial(d);
     ApilarVentilacion();
+    // The group takes the service panels' place (a system's node shows
+    // its panel again) and ends under what it shows: no empty room to
+    // scroll to.
+    for (TControl* c : std::initializer_list<TControl*>{GeneradorACS, GeneradorT, GeneradorCaleRefri, GeneradorCale,
+                                                        GeneradorRefri, GeneradorMixto, PBombas})
+      c->Hide();
+    int fondo = 0;
+    for (int i = 0; i < GBVentilacion->ControlCount(); ++i)
+      if (const TControl* c = GBVentilacion->Controls(i); c->Visible()) fondo = std::max(fondo, c->Top() + c->Height());
+    GBVentilacion->SetHeight(fondo + 10);
     for (TControl* c : std::initializer_list<TControl*>{RGTipoServicio, RGTipologiaInstalacion, BitBtn3,
                                                         SBBaseDatosEquipos, GroupBox4, BBEliminaServicio, Label18,
                                                         Label251, Label110, CBRaiz, RGModo_Vision2})

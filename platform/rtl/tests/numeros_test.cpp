@@ -256,13 +256,40 @@ TEST(ComoSeMuestra, ElValorDelTextoQueSeMuestra) {
       {0.125L, 2, 0.13f},        // an exact tie goes away from zero
       {-0.125L, 2, -0.13f},
       {1234.567L, 2, 1234.6f},   // five significant digits at most
-      {123456.7L, 1, 123460.0f}, // exponent form read back
-      {99999.5L, 2, 100000.0f},
+      {123456.7L, 1, 123456.7f}, // past five integer digits, every digit and its decimal
+      {99999.5L, 2, 99999.5f},   // 5 significant digits would need the exponent form
       {0.34L, 1, 0.3f},
       {7.0L, 0, 7.0f},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(ComoSeMuestra(c.valor, c.decimales), c.esperado) << static_cast<double>(c.valor) << " " << c.decimales;
+}
+
+// A window's number: FormatFixed's text, except where it would need the
+// exponent form; there every integer digit and the decimals asked for.
+TEST(FormatVentana, NuncaEnFormaExponencial) {
+  struct Caso {
+    long double valor;
+    int precision, decimales;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {1234.567L, 5, 2, "1234,60"},  // as FormatFixed: five significant digits
+      {0.456L, 5, 2, "0,46"},
+      {99999.4L, 5, 0, "99999"},
+      {99999.5L, 5, 2, "99999,50"},  // FormatFixed: "1E5"
+      {123456.7L, 5, 1, "123456,7"},  // FormatFixed: "1,2346E5"
+      {900000.0L, 5, 0, "900000"},    // FormatFixed: "9E5"
+      {500000.0L, 5, 2, "500000,00"},
+      {1234567.0L, 6, 0, "1234567"},  // FormatFixed: "1,23457E6"
+      {1.0e9L, 5, 0, "1000000000"},
+      {-250000.25L, 5, 2, "-250000,25"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(FormatVentana(c.valor, c.precision, c.decimales), c.texto) << static_cast<double>(c.valor);
+    EXPECT_EQ(FormatVentana(c.valor, c.precision, c.decimales, '.').find('E'), std::string::npos);
+  }
+  EXPECT_EQ(FormatVentana(std::numeric_limits<double>::infinity(), 5, 2), "INF");
 }
 
 TEST(ComoSeMuestra, LoQueNoSeLeeComoNumeroVale0) {

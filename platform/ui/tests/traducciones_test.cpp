@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileIconProvider>
+#include <QListView>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
@@ -98,6 +104,54 @@ TEST_F(TraduccionesQt, LasColumnasDelDialogoHablanEspanolYSeVenEnteras) {
   for (int c = 1; c < h->count(); ++c) EXPECT_EQ(h->sectionResizeMode(c), QHeaderView::ResizeToContents) << c;
   EXPECT_EQ(h->sectionResizeMode(0), QHeaderView::Stretch);
   EXPECT_EQ(SinAtajo(QCoreApplication::translate("QFileSystemModel", "Date Modified")), "Fecha de modificación");
+}
+
+// As a window manager shows it: a folder's kind in Spanish, the detail view,
+// every name whole where the dialog has room, the places on the left whole.
+TEST_F(TraduccionesQt, ElDialogoNombraLasCarpetasYMuestraLosNombresEnteros) {
+  ASSERT_TRUE(CargarTraduccionesQt());
+  EXPECT_EQ(DeQString(QFileIconProvider().type(QFileInfo(QDir::tempPath()))), "Carpeta");
+  namespace fs = std::filesystem;
+  const fs::path carpeta = fs::temp_directory_path() / "pv_dialogo_nombres";
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta / "casa7_ventana_imagenes");
+  std::ofstream(carpeta / "bloque_viviendas_reformadas.xml") << "<Vorda/>";
+  rtl::DialogoFichero d = Peticion();
+  d.carpetaInicial = carpeta.string();
+  d.nombreInicial.clear();
+  d.filtro = "Todos (*)|*";
+  std::unique_ptr<QFileDialog> f = CrearDialogoFichero(d, false);
+  EXPECT_EQ(f->viewMode(), QFileDialog::Detail);
+  f->show();
+  auto* vista = f->findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(vista, nullptr);
+  QElapsedTimer reloj;
+  reloj.start();
+  while (vista->model()->rowCount(vista->rootIndex()) < 2 && reloj.elapsed() < 5000) QCoreApplication::processEvents();
+  ASSERT_EQ(vista->model()->rowCount(vista->rootIndex()), 2);
+  QCoreApplication::processEvents();
+  const QFontMetrics m(vista->font());
+  for (int i = 0; i < 2; ++i) {
+    const QModelIndex n = vista->model()->index(i, 0, vista->rootIndex());
+    const QString nombre = n.data().toString();
+    EXPECT_GE(vista->visualRect(n).width(), m.horizontalAdvance(nombre) + vista->iconSize().width() + 8)
+        << DeQString(nombre);
+    // A folder says so.
+    if (nombre.startsWith(QStringLiteral("casa7"))) {
+      EXPECT_EQ(DeQString(vista->model()->index(i, 2, vista->rootIndex()).data().toString()), "Carpeta");
+    }
+  }
+  auto* lugares = f->findChild<QListView*>(QStringLiteral("sidebar"));
+  ASSERT_NE(lugares, nullptr);
+  ASSERT_GT(lugares->model()->rowCount(), 0);
+  for (int i = 0; i < lugares->model()->rowCount(); ++i) {
+    const QModelIndex n = lugares->model()->index(i, 0);
+    EXPECT_GE(lugares->viewport()->width(), lugares->fontMetrics().horizontalAdvance(n.data().toString()) +
+                                                lugares->iconSize().width() + 8)
+        << DeQString(n.data().toString());
+  }
+  f->hide();
+  fs::remove_all(carpeta);
 }
 
 TEST_F(TraduccionesQt, LosBotonesEstandarHablanEspanol) {

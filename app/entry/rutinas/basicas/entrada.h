@@ -50,9 +50,10 @@ std::optional<float> ValidarEntrada(const std::string& texto, const std::string&
                                     std::optional<Escritura> escritura = std::nullopt);
 
 // The same for a number without a key: refused outside [minimo, maximo]
-// with one box ("El valor, debe estar entre ...").
+// with one box ("El valor, debe estar entre ..."); with `cero`, 0 is taken
+// too (a field where 0 means "none") and the box says so.
 std::optional<float> ValidarEntradaEntre(const std::string& texto, float minimo, float maximo, float anterior,
-                                         std::optional<Escritura> escritura = std::nullopt);
+                                         std::optional<Escritura> escritura = std::nullopt, bool cero = false);
 
 // The same reading without a box: the number when the whole text is one,
 // finite in single precision (a preview while the user types).

@@ -14,6 +14,7 @@
 
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
+#include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
@@ -289,26 +290,16 @@ std::string MensajeValidacion(const ClaveValidacion& c, float tomado) {
 }
 
 std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado) {
-  std::string t;
-  t.reserve(160);
-  t += entrada::NombreCampo(c.descripcion);
-  t += ", ";
-  if (std::isfinite(c.minimo) && !std::isfinite(c.maximo)) {
-    t += "debe ser mayor o igual que ";
-    t += creible::TextoExacto(c.minimo);
-    t += c.unidad;
-  } else {
-    t += "debe estar entre ";
-    t += creible::TextoExacto(c.minimo);
-    t += c.unidad;
-    t += " y ";
-    t += creible::TextoExacto(c.maximo);
-    t += c.unidad;
-  }
-  t += ", se toma un valor de: ";
-  t += tomado;
-  t += c.unidad;
-  // Units of a single blank or none leave no blank before a comma or at the end.
+  return MensajeRango(c.descripcion, {c.minimo, true, c.maximo}, c.unidad, tomado,
+                      [](float v) { return creible::TextoExacto(v); });
+}
+
+std::string MensajeRango(std::string_view descripcion, const entrada::RangoTomado& rango,
+                         std::string_view unidadClave, const std::string& tomado,
+                         const std::function<std::string(float)>& numero) {
+  const std::string unidad = UnidadDeCaja(unidadClave);
+  std::string t = entrada::NombreCampo(descripcion) + ", " + entrada::TextoRango(rango, unidad, numero) +
+                  ", se toma un valor de: " + tomado + (unidad.empty() ? "" : " " + unidad);
   return entrada::SinBlancosSueltos(t);
 }
 
@@ -414,6 +405,14 @@ std::optional<std::string> CampoCitado() {
 
 }  // namespace
 
+std::string basicas::UnidadDeCaja(std::string_view unidadClave) {
+  if (campoEnCurso)
+    if (const std::optional<std::string> u = entrada::UnidadDeRotulo(entrada::SinBlancosSueltos(campoEnCurso())))
+      return *u;
+  // As the screen writes it ("W/m2 por cada 100 lux").
+  return basicas::TextoMostrado(basicas::ListaMostrada::Rotulo, entrada::SinBlancosSueltos(unidadClave));
+}
+
 entrada::CampoEnCurso::CampoEnCurso(std::string rotulo)
     : CampoEnCurso(std::function<std::string()>([r = std::move(rotulo)] { return r; })) {}
 
@@ -456,7 +455,7 @@ float entrada::ComoSeEscribe(float valor, const Escritura& e) {
 
 std::string entrada::TextoEscrito(float valor, const Escritura& e) {
   if (e.entera) return rtl::FormatDecimals(valor, 0);
-  return rtl::FormatFixed(valor, e.precision, e.decimales);
+  return rtl::FormatVentana(valor, e.precision, e.decimales);
 }
 
 std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std::string& clave,
@@ -475,17 +474,25 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
            : escritura                     ? creible::Texto(v, 0)
                                            : creible::TextoExacto(v);
   };
-  const auto aviso = [&](const ClaveValidacion& k, const char* titulo, float tomado) {
-    rtl::host().Mensaje(MensajeValidacion(k, textoDe(tomado)), titulo, rtl::Botones::Ok);
+  const float absurdo = MaximoTecleado(c->clave);
+  // The range the entry takes, which every box of it states: the key's; a
+  // quantity's never below 0 (above 0 for a U), and without a maximum of its
+  // key, up to what no building passes.
+  RangoTomado tomada{c->minimo, true, c->maximo};
+  if (magnitud != Magnitud::Libre) {
+    tomada.minimo = std::max(tomada.minimo, 0.0f);
+    if (!std::isfinite(tomada.maximo)) tomada.maximo = absurdo;
+    if (magnitud == Magnitud::Positiva && tomada.minimo <= 0.0f) tomada = {0.0f, false, tomada.maximo};
+  }
+  if (escritura) tomada = RangoMostrable(tomada, escritura->entera ? 0 : escritura->decimales);
+  const auto aviso = [&](const char* titulo, float tomado) {
+    rtl::host().Mensaje(MensajeRango(c->descripcion, tomada, c->unidad, textoDe(tomado), textoDe), titulo,
+                        rtl::Botones::Ok);
   };
-  // A quantity's bounds as its boxes name them: never below 0, and without
-  // a maximum of its own, only its minimum.
-  ClaveValidacion cantidad = *c;
-  if (magnitud != Magnitud::Libre) cantidad.minimo = std::max(cantidad.minimo, 0.0f);
 
   const std::string copia = NormalizarSeparadores(texto);
   if (!EsNumeroEntero(copia)) {
-    aviso(cantidad, c->tipo == TipoNumero::Entero ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra",
+    aviso(c->tipo == TipoNumero::Entero ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra",
           anterior);
     return std::nullopt;
   }
@@ -495,7 +502,7 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
   // whole numbers) is no entry to take: the old value stays.
   const bool entera = c->tipo == TipoNumero::Entero || (escritura && escritura->entera);
   if (entera && std::isfinite(leido) && std::trunc(leido) != leido) {
-    aviso(cantidad, "Se espera un nº entero y no un real", anterior);
+    aviso("Se espera un nº entero y no un real", anterior);
     return std::nullopt;
   }
   float v = static_cast<float>(leido) + 0.0f;  // "-0" is 0
@@ -508,22 +515,10 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     // A quantity is refused below 0 (at 0 for a U) and past any building
     // (the rule of its quantity, or the key's maximum where that is larger);
     // in between, the key's own range applies.
-    ClaveValidacion k = *c;
-    k.minimo = std::max(k.minimo, 0.0f);
-    const float absurdo = MaximoTecleado(c->clave);
-    k.maximo = std::isfinite(k.maximo) ? std::max(k.maximo, absurdo) : absurdo;
+    const float maximo = std::isfinite(c->maximo) ? std::max(c->maximo, absurdo) : absurdo;
     const bool cero = magnitud == Magnitud::Positiva && v == 0.0f;
-    if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > k.maximo || cero) {
-      if (cero) {
-        rtl::host().Mensaje(SinBlancosSueltos(NombreCampo(c->descripcion) + ", debe ser mayor que 0" + c->unidad +
-                                              ", se toma un valor de: " + textoDe(anterior) + c->unidad),
-                            "Se espera un mayor o igual al mínimo", rtl::Botones::Ok);
-      } else {
-        // The box names the key's own bounds.
-        ClaveValidacion m = k;
-        if (std::isfinite(c->maximo)) m.maximo = c->maximo;
-        aviso(m, v < 0.0f ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo", anterior);
-      }
+    if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > maximo || cero) {
+      aviso(v <= 0.0f ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo", anterior);
       return std::nullopt;
     }
   }
@@ -541,7 +536,7 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
   // A substitute of 0 where the quantity cannot be 0 (a floor area) is no
   // value to take: the old one is kept.
   const bool rechazado = magnitud == Magnitud::Positiva && v == 0.0f;
-  if (titulo != nullptr) aviso(cantidad, titulo, rechazado ? anterior : v);
+  if (titulo != nullptr) aviso(titulo, rechazado ? anterior : v);
   if (rechazado) return std::nullopt;
   return v;
 }
@@ -603,16 +598,16 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float su
 }
 
 std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, float minimo, float maximo,
-                                                         float anterior, std::optional<Escritura> escritura) {
+                                                  float anterior, std::optional<Escritura> escritura, bool cero) {
   // Every box names the interval and the value kept.
-  ClaveValidacion k = *BuscarClave("Cualquiera");
-  k.minimo = minimo;
-  k.maximo = maximo;
+  RangoTomado rango{minimo, true, maximo, cero && minimo > 0.0f};
+  if (escritura) rango = RangoMostrable(rango, escritura->entera ? 0 : escritura->decimales);
+  const auto numero = [&](float v) {
+    return escritura ? creible::Texto(v, escritura->entera ? 0 : escritura->decimales) : creible::TextoExacto(v);
+  };
   const auto rechazo = [&](const char* titulo) -> std::optional<float> {
-    rtl::host().Mensaje(
-        MensajeValidacion(k, escritura ? creible::Texto(anterior, escritura->entera ? 0 : escritura->decimales)
-                                       : creible::TextoExacto(anterior)),
-        titulo, rtl::Botones::Ok);
+    rtl::host().Mensaje(MensajeRango(BuscarClave("Cualquiera")->descripcion, rango, "", numero(anterior), numero),
+                        titulo, rtl::Botones::Ok);
     return std::nullopt;
   };
   const std::string copia = NormalizarSeparadores(texto);
@@ -623,7 +618,7 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
     return rechazo(leido < 0 ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
   const std::optional<float> v =
       ValidarEntrada(texto, "Cualquiera", anterior, Magnitud::Libre, std::nullopt, escritura);
-  if (!v || *v == anterior || (*v >= minimo && *v <= maximo)) return v;
+  if (!v || *v == anterior || (*v >= minimo && *v <= maximo) || (rango.cero && *v == 0.0f)) return v;
   return rechazo(*v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
 }
 

@@ -2,9 +2,12 @@
 // The key table of typed numbers and the readings ValidarDato is built on.
 // Internal to the routines; the tests use it to go over the whole table.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "app/entry/rutinas/basicas/texto_rango.h"
 
 namespace basicas {
 
@@ -51,6 +54,15 @@ bool ClaveSinCero(std::string_view clave);
 // without a maximum names only its minimum.
 std::string MensajeValidacion(const ClaveValidacion& c, float tomado);
 std::string MensajeValidacion(const ClaveValidacion& c, const std::string& tomado);
+// A box about an entry: the field (the caption in course, else
+// `descripcion`), the range it takes in TextoRango's words and the value
+// taken, each number followed by the unit the caption shows, else the key's.
+std::string MensajeRango(std::string_view descripcion, const entrada::RangoTomado& rango,
+                         std::string_view unidadClave, const std::string& tomado,
+                         const std::function<std::string(float)>& numero);
+// That unit: the one the caption of the field in course shows, else
+// `unidadClave` without its blanks.
+std::string UnidadDeCaja(std::string_view unidadClave);
 // The numbers of the boxes are written by creible::Texto and
 // creible::TextoExacto.
 

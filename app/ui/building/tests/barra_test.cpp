@@ -127,7 +127,7 @@ TEST_F(EditorEdificioBarra, DeleteAsksAndClosesOnlyWhenTheBuildingWent) {
   Edificios(2);
   TDefEdificio& ed = Editor("Global");
   ASSERT_TRUE(ElegirItem(ed.RGEdificio, 1));
-  ASSERT_TRUE(ed.SBBorrar->Visible());
+  ASSERT_TRUE(ed.SBBorrar->Enabled());
   host.Responder(rtl::Respuesta::No);
   ASSERT_TRUE(Pulsar(ed.SBBorrar));
   EXPECT_EQ(host.mensajes.at(0).botones, rtl::Botones::YesNo);
@@ -143,7 +143,7 @@ TEST_F(EditorEdificioBarra, DuplicateAtSixBuildingsRefusesAndStays) {
   Abrir(kBloque);
   Edificios(6);
   TDefEdificio& ed = Editor("Global");
-  ed.SBDuplicar->Show();
+  ed.SBDuplicar->SetEnabled(true);
   ASSERT_TRUE(Pulsar(ed.SBDuplicar));
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].texto, "No se pueden duplicar más edificios. Máximo 5");

@@ -170,7 +170,8 @@ TEST_F(PaginaCubiertasReglas, AreasAreStoredAsShownAndTheShadeNeverExceedsItsTot
       // An empty total is refused: it keeps 7, the shade takes its 5.
       {"empty and 5", 7, 0, "", "5", "7,0", "5,0", 7, 5, 1},
       {"12345,67", 0, 0, "12345,67", nullptr, "12346,0", "0,0", 12346, 0, 0},
-      {"123456", 0, 0, "123456", nullptr, "1,2346E5", "0,0", 123460, 0, 0},
+      // Past five digits the whole number shows and is stored.
+      {"123456", 0, 0, "123456", nullptr, "123456,0", "0,0", 123456, 0, 0},
   };
   for (const CasoAreaCubierta& c : casos) {
     // The south area of inclined type 2, and the first horizontal type.

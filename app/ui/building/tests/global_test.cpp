@@ -230,7 +230,7 @@ TEST(PaginaGlobalReglas, ServedAreasThatFollowTheFloorArea) {
 
 TEST(PaginaGlobalReglas, TextsAndLists) {
   EXPECT_EQ(TextoCaudalDiseno(0.63f * 300.0f), "Lo que supone 189 m3/h");
-  EXPECT_EQ(TextoCaudalDiseno(123456), "Lo que supone 1,2346E5 m3/h");
+  EXPECT_EQ(TextoCaudalDiseno(123456), "Lo que supone 123456 m3/h");
   EXPECT_EQ(NotaRenovaciones("Nuevo"), "(debe cumplir como mínimo CTE-HS3)");
   EXPECT_EQ(NotaRenovaciones("Existente"), "(si no se conocen, utilizar 0,63 renov./h)");
   EXPECT_EQ(NotaRenovaciones(""), "(si no se conocen, utilizar 0,63 renov./h)");
@@ -609,8 +609,9 @@ INSTANTIATE_TEST_SUITE_P(
     Formatos, PaginaGlobalNumeros,
     ::testing::Values(CasoNumero{"EVAcond", "1234,56", "1234,6", 1234.6f, {}},
                       CasoNumero{"EVAcond", "12345,67", "12346,0", 12346, {}},
-                      CasoNumero{"EVAcond", "99999,9", "1E5", 100000, {}},
-                      CasoNumero{"EVAcond", "123456,7", "1,2346E5", 123460, {}},
+                      // Past five integer digits no exponent form: every digit, and the decimal.
+                      CasoNumero{"EVAcond", "99999,9", "99999,9", 99999.9f, {}},
+                      CasoNumero{"EVAcond", "123456,7", "123456,7", 123456.7f, {}},
                       // Refused: the volume it had stays.
                       CasoNumero{"EVAcond", "abc", "3721,5", 3721.5f, {"Se espera un nº real y no una letra"}},
                       CasoNumero{"EVAcond", "-5", "3721,5", 3721.5f, {"Se espera un mayor o igual al mínimo"}},
@@ -625,7 +626,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PaginaGlobal, AVolumeFromTheFileKeepsItsPrecisionThroughCommits) {
   TDefEdificio& ed = Pagina(kBloque, [](Edificio& e) { Zona(e, 123456.7f, 1240.55f); });
-  EXPECT_EQ(ed.EVAcond->Text(), "1,2346E5");
+  EXPECT_EQ(ed.EVAcond->Text(), "123456,7");
   EXPECT_EQ(ed.ESAcond->Text(), "1240,6");
   ed.GuardarPaginasEdificio();
   ed.GuardarPaginasEdificio();
@@ -1130,17 +1131,20 @@ INSTANTIATE_TEST_SUITE_P(
         // A building has a floor and a volume: 0, or what shows as 0, is
         // refused; the box names the field by the caption beside it.
         CasoRechazo{"ESAcond", kBloque, "0", "Se espera un mayor o igual al mínimo",
-                    "«Suelo habitable (m2)», debe ser mayor que 0 m2, se toma un valor de: 1240,5 m2"},
+                    "«Suelo habitable (m2)», debe ser mayor que 0 m2 y menor o igual que 900000 m2, se toma un "
+                    "valor de: 1240,5 m2"},
         CasoRechazo{"ESAcond", kBloque, "0,0001", "Se espera un mayor o igual al mínimo",
-                    "«Suelo habitable (m2)», debe ser mayor que 0 m2, se toma un valor de: 1240,5 m2"},
+                    "«Suelo habitable (m2)», debe ser mayor que 0 m2 y menor o igual que 900000 m2, se toma un "
+                    "valor de: 1240,5 m2"},
         CasoRechazo{"EVAcond", kBloque, "0", "Se espera un mayor o igual al mínimo",
-                    "«Volumen total (m3)», debe ser mayor que 0 m3, se toma un valor de: 3721,5 m3"},
+                    "«Volumen total (m3)», debe ser mayor que 0 m3 y menor o igual que 3000000 m3, se toma un "
+                    "valor de: 3721,5 m3"},
         CasoRechazo{"Enrenov", kBloque, "abc", "Se espera un nº real y no una letra",
                     "se toma un valor de: 0,63 Renov/h"},
         // A load that cannot be negative names no "-INF y INF", and no bare
-        // "El valor".
+        // "El valor": the range it takes, up to what no building passes.
         CasoRechazo{"EditConsumoCTEACS3", kBloque, "12abc", "Se espera un nº real y no una letra",
-                    "«Caudal litros/día finales», debe ser mayor o igual que 0, se toma un valor de: 150"}));
+                    "«Caudal litros/día finales», debe estar entre 0 y 1000000000, se toma un valor de: 150"}));
 
 TEST_F(PaginaGlobal, AirChangesTypedAgainKeepTheDesignFlowAndTheResults) {
   // A design flow that is not air changes x volume (as a file may hold it).

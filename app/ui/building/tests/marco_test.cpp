@@ -33,7 +33,7 @@ TEST_F(EditorEdificioMarco, CreatedOnGlobalWithOneBuilding) {
   EXPECT_EQ(ed.Caption(), form->Caption());
   EXPECT_EQ(ed.TSResultados->Caption(), form->TSResultados->Caption());
   EXPECT_FALSE(ed.TSComparacion->TabVisible());
-  EXPECT_FALSE(ed.SBBorrar->Visible());
+  EXPECT_FALSE(ed.SBBorrar->Enabled());
   EXPECT_EQ(ed.WindowState(), ui::wsMaximized);
   // The four pictures of the pages.
   for (ui::TImage* i : {ed.Image25, ed.Image13, ed.Image14, ed.Image2}) EXPECT_FALSE(i->Picture->Empty()) << i->Name();
@@ -51,8 +51,8 @@ TEST_F(EditorEdificioMarco, CreatedOnMurosWithSixBuildingsSelectsTheMainWindowsB
   EXPECT_EQ(ed.RGEdificio->ItemIndex(), 3);
   EXPECT_TRUE(ed.RGEdificio->Visible());
   EXPECT_TRUE(ed.TSComparacion->TabVisible());
-  EXPECT_TRUE(ed.SBBorrar->Visible());
-  EXPECT_FALSE(ed.SBDuplicar->Visible());
+  EXPECT_TRUE(ed.SBBorrar->Enabled());
+  EXPECT_FALSE(ed.SBDuplicar->Enabled());
   EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TSEdificio);
   EXPECT_EQ(ed.PageControl4->ActivePage(), ed.TSMuros);
   // Creation switches nothing.

@@ -355,7 +355,7 @@ TEST_F(PaginaMurosReglas, AreasAreStoredAsShownAndAPartNeverExceedsItsTotal) {
       {"8 and 9", 1, 0, 0, "8", "9", "8,0", "8,0", 8, 8, 1},
       {"-5 and 3", 1, 0, 0, "-5", "3", "0,0", "0,0", 0, 0, 2},
       {"12345,6", 1, 0, 0, "12345,6", nullptr, "12346,0", "0,0", 12346, 0, 0},
-      {"123456", 1, 0, 0, "123456", nullptr, "1,2346E5", "0,0", 123460, 0, 0},
+      {"123456", 1, 0, 0, "123456", nullptr, "123456,0", "0,0", 123456, 0, 0},
       {"empty", 1, 7, 0, "", nullptr, "7,0", "0,0", 7, 0, 1},  // refused: the 7 stays
       {"type not in use", 0, 5, 1, "7", "2", "7", "2", 5, 1, 0},
   };
@@ -456,8 +456,10 @@ struct CasoProfundidad {
 
 TEST_F(PaginaMurosReglas, TheBuriedDepthIsAtLeastAShownTenth) {
   const CasoProfundidad casos[] = {
-      {"0,04", "1", 1, {"Valor incorrecto"}},
-      {"0", "1", 1, {"Valor incorrecto"}},
+      // What shows as 0 is refused: the 1 m it had stays, and the box
+      // states the range the depth takes.
+      {"0,04", "1,0", 1, {"Se espera un mayor o igual al mínimo"}},
+      {"0", "1,0", 1, {"Se espera un mayor o igual al mínimo"}},
       // Refused: the 1 m it had stays.
       {"", "1,0", 1, {"Se espera un nº real y no una letra"}},
       {"-3", "1,0", 1, {"Se espera un mayor o igual al mínimo"}},
@@ -476,8 +478,9 @@ TEST_F(PaginaMurosReglas, TheBuriedDepthIsAtLeastAShownTenth) {
     std::vector<std::string> titulos;
     for (const auto& m : host.mensajes) titulos.push_back(m.titulo);
     EXPECT_EQ(titulos, c.titulos) << c.tecleado;
-    if (!titulos.empty() && titulos[0] == "Valor incorrecto") {
-      EXPECT_EQ(host.mensajes[0].texto, "El muro enterrado debe tener una profundidad > 0. Se asigna 1 m");
+    if (!titulos.empty() && c.guardada == 1 && c.tecleado[0] == '0') {
+      EXPECT_NE(host.mensajes[0].texto.find("debe ser mayor que 0 m y menor o igual que"), std::string::npos)
+          << host.mensajes[0].texto;
     }
   }
 }

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tabla, EditorEdificioNumeros,
     ::testing::Values(CasoNumero{"0,456", 2, GuardaNumero::Mostrado, "0,46", 0.46f},
                       CasoNumero{"0,456", 2, GuardaNumero::Validado, "0,46", 0.456f},
-                      CasoNumero{"123456,7", 1, GuardaNumero::Mostrado, "1,2346E5", 123460.0f},
-                      CasoNumero{"123456,7", 1, GuardaNumero::Validado, "1,2346E5", 123456.7f},
+                      CasoNumero{"123456,7", 1, GuardaNumero::Mostrado, "123456,7", 123456.7f},
+                      CasoNumero{"123456,7", 1, GuardaNumero::Validado, "123456,7", 123456.7f},
                       CasoNumero{"12.5", 2, GuardaNumero::Validado, "12,50", 12.5f},
                       CasoNumero{"1.234,5", 1, GuardaNumero::Mostrado, "1234,5", 1234.5f}));
 

@@ -38,9 +38,9 @@ TEST_P(EditorEdificioTextoNumero, ShownAtPrecisionFive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, EditorEdificioTextoNumero,
-                         ::testing::Values(CasoTexto{0.456, 2, false, "0,46"}, CasoTexto{123456.7, 1, false, "1,2346E5"},
+                         ::testing::Values(CasoTexto{0.456, 2, false, "0,46"}, CasoTexto{123456.7, 1, false, "123456,7"},
                                            CasoTexto{1240.5, 2, false, "1240,50"}, CasoTexto{1300.25, 2, false, "1300,30"},
-                                           CasoTexto{123456, 0, false, "1,2346E5"}, CasoTexto{123456, 0, true, "123456"},
+                                           CasoTexto{123456, 0, false, "123456"}, CasoTexto{9e8, 2, false, "900000000,00"}, CasoTexto{123456, 0, true, "123456"},
                                            CasoTexto{2.5, 0, true, "3"}, CasoTexto{-0.004, 2, false, "0,00"},
                                            CasoTexto{0.63, 2, false, "0,63"}));
 
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoTecleado{"0,456", "0,00", "Cualquiera", 2, GuardaNumero::Mostrado, false, true, "0,46", 0.46f},
         CasoTecleado{"0,456", "0,00", "Cualquiera", 2, GuardaNumero::Validado, false, true, "0,46", 0.456f},
-        CasoTecleado{"123456,7", "", "Cualquiera", 1, GuardaNumero::Mostrado, false, true, "1,2346E5", 123460.0f},
-        CasoTecleado{"123456,7", "", "Cualquiera", 1, GuardaNumero::Validado, false, true, "1,2346E5", 123456.7f},
+        CasoTecleado{"123456,7", "", "Cualquiera", 1, GuardaNumero::Mostrado, false, true, "123456,7", 123456.7f},
+        CasoTecleado{"123456,7", "", "Cualquiera", 1, GuardaNumero::Validado, false, true, "123456,7", 123456.7f},
         CasoTecleado{"123456", "", "Cualquiera", 0, GuardaNumero::Validado, true, true, "123456", 123456.0f},
         CasoTecleado{"0,46", "0,46", "Cualquiera", 2, GuardaNumero::Mostrado, false, false, "", 0},
         // Out of the key's range: the substitute.

@@ -354,10 +354,15 @@ TEST_F(Proyecto, DuplicarHastaSeisEdificios) {
             (V{"Base", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"}));
   EXPECT_EQ(form->RGEdificio->ItemIndex(), 5);
   EXPECT_EQ(form->RGEdificio->Height(), 115);
+  // At the most buildings "Duplicar" stays in its place, disabled.
   EXPECT_TRUE(form->SBDuplicar->Visible());
+  EXPECT_FALSE(form->SBDuplicar->Enabled());
+  EXPECT_FALSE(Pulsar(form->SBDuplicar));
   EXPECT_TRUE(form->TSComparacion->TabVisible());
   EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetDatosGenerales().MedidaMejora, "Mejora_1");
   EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetDatosGenerales().MedidaMejora, "");
+  // The command itself refuses too.
+  form->SBDuplicar->SetEnabled(true);
   ASSERT_TRUE(Pulsar(form->SBDuplicar));
   EXPECT_EQ(Textos(), V{"No se pueden duplicar más edificios. Máximo 5"});
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");
@@ -400,8 +405,8 @@ TEST_F(Proyecto, BorrarVarianteIntermedia) {
   EXPECT_EQ(form->Gestor->GetEdificio("Mejora_2")->GetDatosGenerales().MedidaMejora, "Mejora_2");
   EXPECT_EQ(form->Gestor->GetEdificio("Mejora_3")->GetDatosGenerales().MedidaMejora, "Mejora_3");
   EXPECT_EQ(form->RGEdificio->Items->Count(), 4);
-  EXPECT_TRUE(form->SBBorrar->Visible());
-  EXPECT_TRUE(form->SBDuplicar->Visible());
+  EXPECT_TRUE(form->SBBorrar->Enabled());
+  EXPECT_TRUE(form->SBDuplicar->Enabled());
 }
 
 TEST_F(Proyecto, BorrarPreguntaYNoBorraSiSeContestaNo) {
@@ -577,7 +582,7 @@ TEST_F(Proyecto, AbrirCuatroEdificiosPasaCadaUnoPorElTitulo) {
   EXPECT_EQ(form->RGEdificio->ItemIndex(), 0);
   EXPECT_TRUE(form->RGEdificio->Visible());
   EXPECT_TRUE(form->TSComparacion->TabVisible());
-  EXPECT_TRUE(form->SBBorrar->Visible());
+  EXPECT_TRUE(form->SBBorrar->Enabled());
   EXPECT_EQ(form->Gestor->GetEdificio("Mejora_3")->GetDatosGenerales().Edificio_Titulo, "Edificio Mejora_3");
   EXPECT_FALSE(form->ProyectoModificado());
 }
@@ -621,8 +626,11 @@ TEST_F(Proyecto, PortadaYAcercaDe) {
   EXPECT_TRUE(form->Panel44->Visible());
   const auto parrafos = form->Memo1->Parrafos();
   ASSERT_EQ(parrafos.size(), 26u);
-  EXPECT_EQ(parrafos[24], "Es la versión 6.1 de Mayo de 2023");
-  EXPECT_EQ(parrafos[1], "\t- Campo de aplicación de Vorda 6.1");
+  // The version the about box names is the one "Título" shows.
+  EXPECT_EQ(form->EditVersion->Text(), "VORDA 2026.09.30");
+  EXPECT_EQ(parrafos[24], "Es la versión 2026.09.30");
+  EXPECT_EQ(parrafos[1], "\t- Campo de aplicación de VORDA");
+  EXPECT_EQ(form->SBAcerca->Hint(), "Versión 2026.09.30. Acerca de.");
   ASSERT_TRUE(Pulsar(form->BBZonaClimatica));
   EXPECT_FALSE(form->Panel44->Visible());
 }

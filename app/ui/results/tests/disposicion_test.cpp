@@ -100,7 +100,7 @@ TEST_F(DisposicionResultados, ElIndicadorDeProgresoCabeCienPorCien) {
   r.SetBounds(0, 0, 1300, 800);
   r.FormResize(&r);
   // The delete button of a project with improvements and the gauge shown.
-  r.SBBorrar->Show();
+  r.SBBorrar->SetEnabled(true);
   r.CGauge5->Show();
   r.CGauge5->SetProgress(100);
   ASSERT_EQ(r.CGauge5->Texto(), "100%");

@@ -772,6 +772,14 @@ const std::vector<Caso>& Casos() {
          l.ZonaClimatica = "A3";
          e.SetLocalizacion(l);
        }},
+      // A zone of summer 1: a dwelling's cooling is not rated (no scale, no
+      // bands), and HE0 still counts what it consumes.
+      {"BloqueEnE1", "bloque en E1", kRecorrido / "bloque_viviendas.xml",
+       [](Edificio& e) {
+         Localizacion l = e.GetLocalizacion();
+         l.ZonaClimatica = "E1";
+         e.SetLocalizacion(l);
+       }},
       // The office's file leaves the number of units of its system at 0,
       // which the check before a run refuses: the certifier sets 1, and
       // mends what else the file lacks.
@@ -1037,10 +1045,21 @@ void ComprobarFichero(const XMLNode& raiz, const Contexto& c, const std::string&
   const double otros = Valor(c.Mostrado("M/4/0/13/11")) - Valor(c.Mostrado("M/4/0/13/1"));
   EXPECT_TRUE(MismaCifra(Hoja(raiz, {"Tablas", "DesgloseEmisiones", "ConsumoOtros"}), Dos(otrosM2), 0.0101));
   EXPECT_TRUE(MismaCifra(Hoja(raiz, {"Tablas", "DesgloseEmisiones", "TotalConsumoOtros"}), Dos(otros), 0.101));
-  // The yearly primary energy is the "TOTAL" of the monthly tables, and the
-  // HE0 consumption of the compliance window.
-  igual({"ResultadosBalance", "Epm2", "tot"}, "M/1/0/14/11");
-  igual({"ResultadosBalance", "Epm2", "nren"}, "M/2/0/14/11");
+  // The yearly primary energy is the HE0 consumption of the compliance
+  // window: the "TOTAL" of the monthly tables, with a dwelling's cooling
+  // where the rating leaves it unrated (its scale shows no box).
+  const bool frioSinCalificar = !c.terciario && c.Mostrado("R/1/REF/vis") != "1";
+  for (const auto& [hoja, tipo] : {std::pair{"tot", 1}, std::pair{"nren", 2}}) {
+    const std::string t = "M/" + std::to_string(tipo);
+    if (!frioSinCalificar) {
+      igual({"ResultadosBalance", "Epm2", hoja}, t + "/0/14/11");
+      continue;
+    }
+    const double frio = Valor(c.Mostrado(t + "/2/14/11"));
+    EXPECT_TRUE(MismaCifra(Hoja(raiz, {"ResultadosBalance", "Epm2", hoja}),
+                           Dos(Valor(c.Mostrado(t + "/0/14/11")) + frio), 0.0101))
+        << hoja << ": " << Hoja(raiz, {"ResultadosBalance", "Epm2", hoja});
+  }
   igual({"ResultadosBalance", "Epm2", "tot"}, "HE/LConsumoRealEnergiaprimariaTotal");
   igual({"ResultadosBalance", "Epm2", "nren"}, "HE/LConsumoRealEnergiaprimaria");
   struct Servicio {
@@ -1184,7 +1203,7 @@ TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
 }
 
 
-INSTANTIATE_TEST_SUITE_P(Recorridos, DocumentoIgualQueVentanas, ::testing::Range<std::size_t>(0, 8),
+INSTANTIATE_TEST_SUITE_P(Recorridos, DocumentoIgualQueVentanas, ::testing::Range<std::size_t>(0, Casos().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& i) { return Casos()[i.param].id; });
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST_F(VentanaHE1Test, DuplicarConSeisEdificiosSeRechaza) {
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
     ResultadosFicticios(Edif(n));
   auto v = AbrirVentana();
-  v->SBDuplicar->Show();
+  v->SBDuplicar->SetEnabled(true);
   ASSERT_TRUE(ui::prueba::Pulsar(v->SBDuplicar));
   ASSERT_EQ(host.mensajes.size(), 1u);
   EXPECT_EQ(host.mensajes[0].texto, "No se pueden duplicar más edificios. Máximo 5");

@@ -22,7 +22,7 @@ using ui::prueba::Pulsar;
 using ui::prueba::Salir;
 
 constexpr const char* kAvisoMaximo =
-    "Como máximo sólo se pueden indicar 3 mejoras, debe desticar alguna para realizar los cálculos";
+    "Como máximo sólo se pueden indicar 3 mejoras, debe desmarcar alguna para realizar los cálculos";
 
 class PaginaTendencias : public VentanaResultadosTest {
  protected:
@@ -152,11 +152,11 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
   // Captions of rows, headings and notes.
   const std::set<std::string> aislamiento = Rotulos(r.GroupBox41);
   for (const char* t : {"Cubiertas", "Muros", "Suelos", "Cubiertas+Muros+Suelos", "Puentes térmicos",
-                        "+20mm aislamiento", "+60mm aislamiento", "Pilares aisl+aisl hasta el marco"})
+                        "+20mm aislamiento", "+60mm aislamiento", "Pilares y jambas aislados"})
     EXPECT_TRUE(aislamiento.count(t)) << t;
   const std::set<std::string> huecos = Rotulos(r.GroupBox42);
   for (const char* t : {"U Vidrio + U Marco", "FS Modificado sólo Verano", "Permeabilidad ",
-                        "2,5 W/m2K  (doble b.emisivo)", "1,8 W/m2K (PVC 3 cámaras)", "0,25", "3 (m3/hm2 100Pa)"})
+                        "2,5 W/m2K (doble bajo emisivo)", "1,8 W/m2K (PVC 3 cámaras)", "0,25", "3 m3/hm2 (100 Pa)"})
     EXPECT_TRUE(huecos.count(t)) << t;
   const std::set<std::string> combinadas = Rotulos(r.GroupBox3);
   for (const char* t : {"Cub-Muros +60mm aislamiento*", "Cub-Muros +20mm aislamiento**",

@@ -176,14 +176,14 @@ TEST_F(ResultadosTResumen, CopiaElEstadoDeLaVentanaPrincipal) {
   Proyecto(0, 1);
   form->TSHE1->SetTabVisible(false);
   form->TSResultados->SetCaption("Certificación.");
-  form->SBDuplicar->Hide();
+  form->SBDuplicar->SetEnabled(false);
   form->SetCaption("proyecto.xml");
   TResultadosT& r = AbrirResultados();
   EXPECT_FALSE(r.TSHE1->TabVisible());
   EXPECT_EQ(r.TSResultados->Caption(), "Certificación.");
   EXPECT_TRUE(r.TSComparacion->TabVisible());
-  EXPECT_FALSE(r.SBDuplicar->Visible());
-  EXPECT_TRUE(r.SBBorrar->Visible());
+  EXPECT_FALSE(r.SBDuplicar->Enabled());
+  EXPECT_TRUE(r.SBBorrar->Enabled());
   EXPECT_EQ(r.Caption(), "proyecto.xml");
   EXPECT_TRUE(r.CGauge5->Visible());
 }

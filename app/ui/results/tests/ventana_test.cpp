@@ -222,7 +222,7 @@ TEST_F(ResultadosTVentana, DuplicarConSeisEdificiosSeRechaza) {
   ResultadosFingidos();
   TResultadosT& r = AbrirResultados();
   host.Limpiar();
-  r.SBDuplicar->Show();
+  r.SBDuplicar->SetEnabled(true);
   ASSERT_TRUE(Pulsar(r.SBDuplicar));
   EXPECT_EQ(Textos(), V{"No se pueden duplicar más edificios. Máximo 5"});
   EXPECT_EQ(host.mensajes[0].titulo, "Acción no válida");

@@ -111,9 +111,18 @@ TEST_P(AnadirSistema, Reglas) {
   Activo().MarcarConResultados();
   Pedir(c.servicio, c.tipologia, c.tipo);
 
-  S esperados;
-  for (int n : c.mensajes) esperados.push_back(Mensajes().at(n));
-  EXPECT_EQ(Avisos(), esperados);
+  // One box for all the rules broken, naming each reason.
+  S razones;
+  for (int n : c.mensajes) razones.push_back(Mensajes().at(n));
+  const S avisos = Avisos();
+  EXPECT_EQ(avisos.size(), c.mensajes.empty() ? 0u : 1u) << ::testing::PrintToString(avisos);
+  if (!avisos.empty()) {
+    EXPECT_EQ(avisos.front(), MensajeCoexistencia(razones));
+    for (const std::string& r : razones) {
+      const std::string razon = r.substr(0, r.find(". No se construye") + 1);
+      EXPECT_NE(avisos.front().find(razon), std::string::npos) << razon;
+    }
+  }
   EXPECT_FALSE(Activo().TieneResultados()) << "the command clears the results also after a refusal";
   const int n = Activo().NumSistemasResidenciales();
   if (c.mensajes.empty()) {
@@ -160,12 +169,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCoexistencia{"MixtoCentralTrasAcsIndividualYCalefaccionCentralUnAviso",
                          {{"ACS", "1 Caldera", kI}, {"Calefaccion", "1 Caldera", kC}}, 4, 0, "1 Caldera", {8}},
         CasoCoexistencia{"AcsIndividualTrasIndividual", {{"ACS", "1 Caldera", kI}}, 3, 1, "1 Termo electrico", {}},
-        CasoCoexistencia{"SegundoRendimientoConocidoDosMensajes",
+        CasoCoexistencia{"SegundoRendimientoConocidoUnaCajaConDosRazones",
                          {{"Calefaccion", "Rend. estacional (agua)", kI}},
                          2,
                          1,
                          "Rend. estacional (agua)",
                          {2, 4}}));
+
+// The reasons of one click in one box: a reason alone as the rule words
+// it; several each on its line, the refusal said once.
+TEST(MensajeCoexistencia, UnaCajaNombraCadaRazon) {
+  EXPECT_EQ(MensajeCoexistencia({Mensajes().at(8)}), Mensajes().at(8));
+  EXPECT_EQ(MensajeCoexistencia({Mensajes().at(7), Mensajes().at(8)}),
+            "Sólo se permite una tipología de equipos de ACS centralizado en el edificio.\n"
+            "Ya existe una instalación centralizada de calefacción.\n"
+            "No se construye el sistema");
+}
 
 // The road's shop keeps its hot water in an individual boiler. A central
 // hot-water system added on top would heat the same draw again: the window

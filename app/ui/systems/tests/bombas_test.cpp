@@ -165,7 +165,9 @@ TEST(TablaBombas, TextosDeFila) {
   EXPECT_EQ(t.altura, "3");
   EXPECT_EQ(t.rendimiento, "0,60");
   EXPECT_EQ(t.salto, "20,7");
-  EXPECT_EQ(TextosFilaBomba(1234567, 100000, 1, 1).caudal, "1,23457E6");
+  // A flow past the six digits shows whole, never in the exponent form.
+  EXPECT_EQ(TextosFilaBomba(1234567, 100000, 1, 1).caudal, "1234567");
+  EXPECT_EQ(TextosFilaBomba(1234567, 100000, 1, 1).altura, "100000");
   Instalaciones i;
   EXPECT_EQ(Bomba(i, "BINT").caudal, &i.CaudalINT);
   EXPECT_FALSE(Bomba(i, "60"));

@@ -203,7 +203,7 @@ TEST_F(DestinoPanel, ElRegistroSeBorraAlCambiarDeEdificioYAlBorrar) {
   EXPECT_EQ(v.Destino(), TTEquipos::DestinoPanel{}) << "the switch clears the record";
   ASSERT_TRUE(Clic(2));
   ASSERT_NE(v.InstalacionDestino(), nullptr);
-  ASSERT_TRUE(v.SBBorrar->Visible());
+  ASSERT_TRUE(v.SBBorrar->Enabled());
   host.responder = [](const rtl::RecordingHost::MensajeMostrado&) { return rtl::Respuesta::Yes; };
   Pulsar(v.SBBorrar);
   EXPECT_EQ(v.Destino(), TTEquipos::DestinoPanel{}) << "the deletion clears the record";

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"IMAGESEmiRefri", "Splitfrio.bmp"}},
                                 {},
                                 "Completo",
-                                {{"EditQTRefRefri", "1,2346E5"}, {"EditQSRefRefri", "7,50"}}},
+                                {{"EditQTRefRefri", "123456,70"}, {"EditQSRefRefri", "7,50"}}},
                       CasoPanel{"CaudalVariableEnVivienda",
                                 "Refrigeracion",
                                 "Caudal refrigerante variable",
@@ -324,7 +324,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 using PanelesFrioCalorCasos = VentanaEquiposTest;
 
-TEST_F(PanelesFrioCalorCasos, CentralizadaTerciariaConservaElTitulo) {
+// A central system of a tertiary building says so (a caption left by the
+// system shown before would say otherwise); its unit count keeps its state.
+TEST_F(PanelesFrioCalorCasos, CentralizadaTerciariaSeNombraYConservaSuEstado) {
   Perfil(3);
   AnadirSistema(Activo(), "Calefaccion", Instalacion("1 Caldera", kC));
   TTEquipos& v = Abrir();
@@ -333,7 +335,7 @@ TEST_F(PanelesFrioCalorCasos, CentralizadaTerciariaConservaElTitulo) {
   titulo->SetCaption("anterior");
   equipos->SetColor(ui::clLime);
   ASSERT_TRUE(Clic(2));
-  EXPECT_EQ(titulo->Caption(), "anterior");
+  EXPECT_EQ(titulo->Caption(), "Centralizada: Datos de la instalación de todo el edificio terciario");
   EXPECT_EQ(equipos->Color(), ui::clLime);
 }
 

@@ -504,7 +504,8 @@ TEST(AyudaTexto, VeintiochoLineasConRedaccionNeutra) {
 TEST(NumerosPaneles, CifrasYDecimales) {
   EXPECT_EQ(TextoNumero(1234.567f, 2), "1234,60");
   EXPECT_EQ(TextoNumero(0.95f, 2), "0,95");
-  EXPECT_EQ(TextoNumero(123456.7f, 2), "1,2346E5");
+  // Past five integer digits, every digit and the decimals (123456,703125 as a float).
+  EXPECT_EQ(TextoNumero(123456.7f, 2), "123456,70");
   EXPECT_EQ(TextoNumero(1722.488f, 0, 6), "1722");
   EXPECT_EQ(TextoNumero(20.67f, 1), "20,7");
   EXPECT_EQ(TextoEntero(150000), "150000");

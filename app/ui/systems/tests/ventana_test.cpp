@@ -383,7 +383,7 @@ TEST_F(Ventana, DuplicarASeisEdificiosSeNiega) {
   for (int i = 0; i < 5; ++i) form->DuplicarEdificio();
   ASSERT_EQ(form->Gestor->NumEdificios(), 6);
   auto& v = Abrir<VentanaRegistro>();
-  v.SBDuplicar->Show();
+  v.SBDuplicar->SetEnabled(true);
   llamadas.clear();
   host.Limpiar();
   Pulsar(v.SBDuplicar);
@@ -411,7 +411,7 @@ TEST_F(Ventana, NuevoYBorrarQueElUsuarioRechazaDejanLaVentana) {
   form->DuplicarEdificio();
   ListaPrincipal();
   TTEquipos& v = Abrir();
-  ASSERT_TRUE(v.SBBorrar->Visible());
+  ASSERT_TRUE(v.SBBorrar->Enabled());
   // The project has unsaved work; the user keeps it.
   host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
     return m.botones == rtl::Botones::OkCancel || m.botones == rtl::Botones::YesNoCancel ? rtl::Respuesta::Cancel
