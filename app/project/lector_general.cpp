@@ -149,10 +149,15 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(d, "Municipio"));
   dg.CodigoPostal = Texto(d, "CodigoPostal");
   LeerReferenciasCatastrales(l, d);
+  dg.ReferenciaCatastral = Texto(d, "ReferenciaCatastral");
   dg.AnoConstruccion = Texto(d, "AnoConstruccion");
   dg.NormativaEdificacion = Texto(d, "NormativaEdificacion");
   dg.NormativaInstalaciones = Texto(d, "NormativaInstalaciones");
   dg.Otra_legislacion_aplicable = Texto(d, "Otra_legislacion_aplicable");
+  // The title page keeps the legislation it shows in both copies; a file
+  // keeps the second only where an older project gave it another text.
+  dg.NormativaVigente = Valor(d, "NormativaVigente") != nullptr ? Texto(d, "NormativaVigente")
+                                                                : dg.Otra_legislacion_aplicable;
   LeerInalterables(l, d);
   loc.ZonaClimatica = Texto(d, "ZonaClimatica");
   loc.asnm = EnteroEnRango(d, "asnm", CotaMinima(), CotaMaxima(), 0, "La cota");

@@ -16,6 +16,7 @@
 #include "app/project/lector_txt_estado.h"
 #include "app/project/lectura.h"
 #include "platform/rtl/codificacion.h"
+#include "platform/rtl/fechas.h"
 #include "platform/rtl/ficheros.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
@@ -118,6 +119,14 @@ bool VersionConNombresPropios(const std::string& version) {
   return false;
 }
 
+// The project's date is the building's: the file's, else today's as a new
+// project has it. The date control shows it, so nothing of the project open
+// before is kept.
+void FechaDelProyecto(Estado& e) {
+  if (!rtl::ParseFecha(e.dg.Fecha)) e.dg.Fecha = rtl::FormatFecha(rtl::Hoy());
+  e.abrir.PendienteDelProyecto([fecha = e.dg.Fecha](VentanaPrincipal& v) { v.PonerTexto("DateTimePicker1", fecha); });
+}
+
 // These files keep the building's state, not its certificate type: the
 // type follows the state (the title page derives the state from the type, and
 // a save keeps only the type). The certifier's surnames go with the name, in
@@ -192,6 +201,7 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
   }
   e.loc.Municipio = LocalidadDeLaTabla(e.loc.Provincia, e.loc.Municipio);
   DatosDelModoYDelCertificador(e.dg);
+  FechaDelProyecto(e);
   edificio.SetDatosGenerales(e.dg);
   edificio.SetConstruccion(e.cons);
   edificio.SetVentilacion(e.vent);

@@ -50,6 +50,10 @@ void Fecha(Estado& e) {
   e.abrir.PendienteDelProyecto([fecha](VentanaPrincipal& v) { v.PonerTexto("DateTimePicker1", fecha); });
 }
 
+// The one legislation text of the file, kept as the title page keeps what
+// its «Legislación aplicable» edit shows: in both copies.
+void Legislacion(Estado& e) { e.dg.NormativaVigente = e.dg.Otra_legislacion_aplicable = e.valor; }
+
 // The earlier readers complete the address with the number and the
 // staircase, and then keep "2013" as the staircase.
 void Escalera(Estado& e) {
@@ -103,7 +107,7 @@ const Fila kGenerales[] = {
     {{"*[S] Certificador Profesion"}, kTodos, TextoGeneral<&DatosGenerales::Certificador_Profesion>},
     {{"*[S] Referencia Catastral"}, kV24, TextoGeneral<&DatosGenerales::ReferenciaCatastral>},
     {{"*[S] Ano Construccion"}, kV24, TextoGeneral<&DatosGenerales::AnoConstruccion>},
-    {{"*[S] Legislacion aplicable"}, kV24, TextoGeneral<&DatosGenerales::NormativaVigente>},
+    {{"*[S] Legislacion aplicable"}, kV24, Legislacion},
     {{"*[S] CIF certificador"}, kV24, TextoGeneral<&DatosGenerales::Certificador_CIF>},
 };
 

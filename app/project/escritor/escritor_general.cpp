@@ -113,10 +113,16 @@ void EscribirVersionYDatosGenerales(PaseEscritura& p) {
   Hoja(d, "ComunidadAutonoma", p.llamada.ComunidadAutonoma(loc.Provincia));
   Hoja(d, "CodigoPostal", dg.CodigoPostal);
   EscribirReferenciasCatastrales(d);
+  // The reference typed as one text on the title page (or read so from an
+  // older project), where there is one.
+  if (!dg.ReferenciaCatastral.empty()) Hoja(d, "ReferenciaCatastral", dg.ReferenciaCatastral);
   Hoja(d, "AnoConstruccion", dg.AnoConstruccion);
   Hoja(d, "NormativaEdificacion", dg.NormativaEdificacion);
   Hoja(d, "NormativaInstalaciones", dg.NormativaInstalaciones);
   Hoja(d, "Otra_legislacion_aplicable", dg.Otra_legislacion_aplicable);
+  // An older project's regulation text that is not the title page's.
+  if (!dg.NormativaVigente.empty() && dg.NormativaVigente != dg.Otra_legislacion_aplicable)
+    Hoja(d, "NormativaVigente", dg.NormativaVigente);
   Hoja(d, "GradoProteccion", dg.GradoProteccion);
   Hoja(d, "Uso", Terciario(dg) ? dg.Uso : std::string("ResidencialPrivado"));
   if (dg.GradoProteccion != "Ninguna") EscribirInalterables(d, dg);

@@ -162,6 +162,10 @@ TEST(LectorTextoGeneral, SinLocalidadSeConservaLaDelEdificio) {
   l.Municipio = "Gandía";
   l.Provincia = "Valencia/València";
   en.Activo().SetLocalizacion(l);
+  // The building's date, which the date control shows.
+  DatosGenerales d = en.Activo().GetDatosGenerales();
+  d.Fecha = "01/01/2001";
+  en.Activo().SetDatosGenerales(d);
   en.ventana.PonerTexto("DateTimePicker1", "01/01/2001");
   en.LeerEnElActivo(Txt::Antiguo()
                         .Seccion("Datos Generales")
@@ -171,6 +175,7 @@ TEST(LectorTextoGeneral, SinLocalidadSeConservaLaDelEdificio) {
                     LeerTxtAntiguo);
   EXPECT_EQ(en.Activo().GetLocalizacion().Municipio, "Gandía");
   // An empty date changes nothing.
+  EXPECT_EQ(en.Activo().GetDatosGenerales().Fecha, "01/01/2001");
   EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), "01/01/2001");
 }
 

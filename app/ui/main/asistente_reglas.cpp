@@ -146,14 +146,33 @@ std::array<std::string, kOrientaciones> SuperficiesNetasMuros(const EntradasAsis
 // Checks before a run
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Reads the counts and sides as the run does, without its boxes: the run
+// that follows gives them once.
+class SinCajas : public rtl::Host {
+ public:
+  rtl::Respuesta Mensaje(std::string_view, std::string_view, rtl::Botones b, rtl::Icono) override {
+    return rtl::PrimerBoton(b);
+  }
+  void Progreso(int, std::string_view) override {}
+  void Estado(std::string_view) override {}
+  std::string ElegirFicheroAbrir(const rtl::DialogoFichero&) override { return {}; }
+  std::string ElegirFicheroGuardar(const rtl::DialogoFichero&) override { return {}; }
+};
+
+}  // namespace
+
 std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
+  SinCajas sinCajas;
+  const rtl::HostActual callado(sinCajas);
   const auto areas = AreasTipoHueco(in);
   std::string lista;
   int n = 0;
   for (int o = 0; o < kOrientaciones; ++o) {
     const float bruta = Validar(in.fachadas[o], "Area");
     const float huecos = AreaHuecos(in, o, areas);
-    if (AreaGuardada(bruta - huecos) >= 0) continue;
+    if (bruta - huecos >= 0) continue;
     lista += std::string(n++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", ventanas de " +
              creible::Texto(huecos) + " m² en una fachada de " + creible::Texto(bruta) + " m²";
   }
@@ -311,14 +330,9 @@ void ComprobarHuecosAsistente(Edificio& e, const EntradasAsistente& in, EstadoAs
   Recinto& z = *e.GetRecinto(0);
   for (int o = 0; o < kOrientaciones; ++o) {
     float& neta = (z.*kFachadas[o])[0];
-    const float sinHuecos = neta - AreaHuecos(in, o, s.areaHueco);
-    // As the box showed it: a reopened building has the same walls.
-    neta = AreaGuardada(sinHuecos);
-    if (!(sinHuecos >= 0))
-      rtl::host().Mensaje(std::string("Datos ilógicos introducidos al ") + kNombresOrientacion[o] +
-                              ": hay más superficie de ventanas que superficie total (ventanas + muros) en esa "
-                              "orientación",
-                          kAviso, rtl::Botones::Ok);
+    // As the box showed it: a reopened building has the same walls. No
+    // facade has less than its windows (FachadasSinSitioAsistente).
+    neta = AreaGuardada(neta - AreaHuecos(in, o, s.areaHueco));
   }
   e.InvalidarResultados();
 }

@@ -10,6 +10,7 @@
 #include "app/model/creible.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
@@ -74,8 +75,20 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     const std::optional<float> delTipo =
         unidades ? UnidadesDelTipo(*ins, SistemaNumero(Destino().sistema)->GetTipoSistema()) : std::nullopt;
     const bool ceroDelTipo = delTipo && entrada::LeerTecleado(e->Text()) == 0.0f;
+    // A number past its key's range takes the key's substitute, unless that
+    // would break a rule tying the field to another: then it keeps what it
+    // had, and the one box says so.
+    std::optional<float> sustituto;
+    if (f.real != nullptr)
+      if (const basicas::ClaveValidacion* k = basicas::BuscarClave(f.clave)) {
+        Instalaciones conSustituto = *ins;
+        conSustituto.*f.real = k->sustituto;
+        for (const rangos::Atadura& a : rangos::ReglasQueAtan(conSustituto))
+          if ((a.campo != nullptr && a.campo->real == f.real) || (a.otro != nullptr && a.otro->real == f.real))
+            sustituto = anterior;
+      }
     std::optional<float> leido =
-        entrada::ValidarEntrada(e->Text(), f.clave, ceroDelTipo ? *delTipo : anterior, magnitud, std::nullopt,
+        entrada::ValidarEntrada(e->Text(), f.clave, ceroDelTipo ? *delTipo : anterior, magnitud, sustituto,
                                 escritura);
     if (ceroDelTipo) leido = *delTipo;
     if (!leido) {

@@ -390,8 +390,6 @@ void SegunFormato(Foto& m, const Foto& m1) {
   PV_NO_GUARDADO(Certificador_Colegio_Profesional);
   PV_NO_GUARDADO(Catastro);
   PV_NO_GUARDADO(Elemento_inalterable);
-  PV_NO_GUARDADO(ReferenciaCatastral);
-  PV_NO_GUARDADO(NormativaVigente);
   PV_NO_GUARDADO(TextoAuxiliar1);
   PV_NO_GUARDADO(TextoAuxiliar2);
   PV_NO_GUARDADO(TextoAuxiliar3);

@@ -46,6 +46,9 @@ inline void RellenarDatosGenerales(DatosGenerales& d, int variante, bool terciar
   d.NormativaEdificacion = "NBE-CT-79";
   d.NormativaInstalaciones = "RITE";
   d.Otra_legislacion_aplicable = "Ordenanza";
+  // The title page keeps its legislation text in both copies.
+  d.NormativaVigente = d.Otra_legislacion_aplicable;
+  d.ReferenciaCatastral = "9872023VH5797S0001WX";
   d.GradoProteccion = "Integral";
   // Each building its own elements.
   d.ElementosInalterables = {{"Fachada", "Fachada principal de ladrillo"}, {"Cubierta", "Teja árabe"}};

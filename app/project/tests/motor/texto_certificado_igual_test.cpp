@@ -178,17 +178,21 @@ TEST_F(TextoCertificadoIgual, ExistenteConSuNombreAntesYDespuesDeGuardar) {
     EXPECT_EQ(reabierto.TipoCertificado, "Existente");
     EXPECT_EQ(reabierto.ModoTrabajo, "Existente");
     const std::map<std::string, std::string> despues = CertificarEImprimir();
-    // Heading, name, figures, letters and scales: the same document. Not
-    // the test lines of the visits, which the current format does not
-    // carry, nor the text format's own cadastral reference and regulation
-    // texts, which it keeps elsewhere.
+    // Heading, name, cadastral reference, legislation, figures, letters and
+    // scales: the same document. Not the test lines of the visits, which
+    // the current format does not carry.
     for (const auto& [nombre, valor] : antes) {
-      if (nombre.rfind("PRUEBA", 0) == 0 || nombre == "REFCAT" || nombre == "NORM") continue;
+      if (nombre.rfind("PRUEBA", 0) == 0) continue;
       const auto it = despues.find(nombre);
       ASSERT_NE(it, despues.end()) << nombre;
       EXPECT_EQ(it->second, valor) << nombre;
     }
     EXPECT_EQ(despues.size(), antes.size());
+    if (std::string(c.fichero) == "texto_v26.txt") {
+      // The text's own reference and legislation, as the title page shows them.
+      EXPECT_EQ(despues.at("REFCAT"), "0834567DF3803C0001XY");
+      EXPECT_EQ(despues.at("NORM"), "NBE-CT-79");
+    }
   }
 }
 

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRadioButton>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -217,6 +215,7 @@ TEST_F(UnLibroDeReglas, CadaEdicionDeLosPanelesDeEquiposTieneElRangoDeSuEntrada)
     Activo().SetDatosGenerales(d);
   }
   std::unique_ptr<TTEquipos> v;
+  bool ofrecido = false;  // the last service asked for is one the window offers
   // A window on a building without systems, the service and typology chosen.
   const auto ventana = [&](int servicio, int tipologia) -> TTEquipos& {
     v.reset();
@@ -225,9 +224,9 @@ TEST_F(UnLibroDeReglas, CadaEdicionDeLosPanelesDeEquiposTieneElRangoDeSuEntrada)
     v = std::make_unique<TTEquipos>();
     v->Show();
     EXPECT_TRUE(ui::prueba::ClicNodo(v->LVSistemas, v->LVSistemas->Items->Item(0)));
-    // A service the window does not offer this building is not chosen.
-    if (v->RGTipoServicio->Boton(servicio)->isHidden()) return *v;
-    EXPECT_TRUE(ElegirItem(v->RGTipoServicio, servicio));
+    // A service the window does not offer (a hidden item) cannot be chosen.
+    ofrecido = ElegirItem(v->RGTipoServicio, servicio);
+    if (!ofrecido) return *v;
     if (v->RGTipologiaInstalacion->Visible()) {
       EXPECT_TRUE(ElegirItem(v->RGTipologiaInstalacion, tipologia));
     }
@@ -314,9 +313,12 @@ TEST_F(UnLibroDeReglas, CadaEdicionDeLosPanelesDeEquiposTieneElRangoDeSuEntrada)
   std::set<std::string> tipos, ofrecidos;
   const int servicios = ventana(0, 0).RGTipoServicio->Items->Count();
   const int tipologias = v->RGTipologiaInstalacion->Items->Count();
+  int serviciosOfrecidos = 0;
   for (int servicio = 0; servicio < servicios; ++servicio) {
     // The services the window offers a new system.
-    if (ventana(servicio, 0).RGTipoServicio->Boton(servicio)->isHidden()) continue;
+    ventana(servicio, 0);
+    if (!ofrecido) continue;
+    ++serviciosOfrecidos;
     for (int tipologia = 0; tipologia < tipologias; ++tipologia) {
       const std::vector<std::string> generadores = ventana(servicio, tipologia).CBRaiz->Items->Vector();
       EXPECT_FALSE(generadores.empty());
@@ -334,6 +336,8 @@ TEST_F(UnLibroDeReglas, CadaEdicionDeLosPanelesDeEquiposTieneElRangoDeSuEntrada)
       }
     }
   }
+  // The window offers a new system the first five services of its list.
+  EXPECT_EQ(serviciosOfrecidos, 5);
   // Every kind of generator the lists offer was made and walked.
   EXPECT_EQ(tipos, ofrecidos);
   // The ventilation group (the tree's last node) and the solar tabs, with a

@@ -627,16 +627,6 @@ TEST_F(AsistenteEntradas, TablaDeComprobaciones) {
        },
        {},
        [](const Edificio& e) { EXPECT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], 0); }},
-      {"norte con una ventana de mas",
-       [](EntradasAsistente& in) {
-         in.fachadas[0] = "20";
-         in.huecos[0][0] = "9";
-         in.huecos[2][0] = "4";
-       },
-       {"AVISO"},
-       [](const Edificio& e) {
-         EXPECT_FLOAT_EQ(e.GetRecinto(0)->Muro_ext_norte_m2[0], ComoEnFichero(-1.25f, kDecimalesAreaEnvolvente));
-       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -647,28 +637,43 @@ TEST_F(AsistenteEntradas, TablaDeComprobaciones) {
     EXPECT_EQ(Titulos(), c.titulos) << (host.mensajes.empty() ? "" : host.mensajes[0].texto);
     c.comprobar(Activo());
   }
-  host.Limpiar();
-  EntradasAsistente in = Entradas();
-  in.fachadas[0] = "20";
-  in.huecos[0][0] = "9";
-  in.huecos[2][0] = "4";
-  ASSERT_TRUE(Construir(in));
-  EXPECT_EQ(host.Textos(), V{"Datos ilógicos introducidos al norte: hay más superficie de ventanas que superficie "
-                             "total (ventanas + muros) en esa orientación"});
+  {
+    // One window too many on the north (9 × 1,25 + 4 × 2,5 = 21,25 m² on
+    // 20 m²): nothing is built and one box says where.
+    SCOPED_TRACE("norte con una ventana de mas");
+    host.Limpiar();
+    EntradasAsistente in = Entradas();
+    in.fachadas[0] = "20";
+    in.huecos[0][0] = "9";
+    in.huecos[2][0] = "4";
+    const float norte = Activo().GetRecinto(0)->Muro_ext_norte_m2[0];
+    const int grupos = Activo().NumHuecos();
+    EXPECT_FALSE(Construir(in));
+    ASSERT_EQ(Titulos(), std::vector<std::string>{"AVISO"});
+    EXPECT_NE(host.mensajes[0].texto.find("al norte, ventanas de 21,25 m² en una fachada de 20 m²"), std::string::npos)
+        << host.mensajes[0].texto;
+    EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_norte_m2[0], norte);
+    EXPECT_EQ(Activo().NumHuecos(), grupos);
+  }
 }
 
-TEST_F(AsistenteEntradas, SeisOrientacionesConDemasiadasVentanasDanSeisAvisosEmpezandoPorElNorte) {
+TEST_F(AsistenteEntradas, SeisOrientacionesConDemasiadasVentanasSeNombranEnUnaCajaEmpezandoPorElNorte) {
   EntradasAsistente in = Entradas();
   for (int o = 0; o < 6; ++o) in.huecos[3][o] = "1";  // 3 m2 each, façades 0
-  ASSERT_TRUE(Construir(in));
-  const V esperados = {"norte", "oeste", "suroeste", "sur", "sureste", "este"};
-  ASSERT_EQ(host.mensajes.size(), 6u);
-  for (size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(host.mensajes[i].titulo, "AVISO");
-    EXPECT_EQ(host.mensajes[i].texto.find("Datos ilógicos introducidos al " + esperados[i] + ": "), 0u);
+  const int grupos = Activo().NumHuecos();
+  EXPECT_FALSE(Construir(in));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  const std::string& caja = host.mensajes[0].texto;
+  EXPECT_NE(caja.find("en 6 orientaciones"), std::string::npos) << caja;
+  std::size_t antes = 0;
+  for (const char* o : {"norte", "oeste", "suroeste", "sur", "sureste", "este"}) {
+    const std::size_t p = caja.find(std::string("al ") + o + ", ventanas de 3 m² en una fachada de 0 m²");
+    ASSERT_NE(p, std::string::npos) << o << ": " << caja;
+    EXPECT_GE(p, antes) << o;
+    antes = p;
   }
-  for (float a : {Activo().GetRecinto(0)->Muro_ext_norte_m2[0], Activo().GetRecinto(0)->Muro_ext_este_m2[0]})
-    EXPECT_FLOAT_EQ(a, -3);
+  EXPECT_EQ(Activo().NumHuecos(), grupos);
 }
 
 // ---------------------------------------------------------------------------

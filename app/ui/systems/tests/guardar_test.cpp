@@ -450,7 +450,8 @@ TEST_P(CeroEquipos, SonLosDelTipoDeVivienda) {
   ui::prueba::Salir(e);
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(host.mensajes[0].texto,
-            "«Nº equipos», debe ser mayor que 0, se toma un valor de: " + std::to_string(c.guardado));
+            "«Nº equipos», debe ser mayor que 0 y menor o igual que 1000000000, se toma un valor de: " +
+                std::to_string(c.guardado));
   EXPECT_EQ(Guardada().NEquipos, c.guardado);
   EXPECT_EQ(e->Text(), std::to_string(c.guardado));
 }
