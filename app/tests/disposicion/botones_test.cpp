@@ -29,9 +29,6 @@ using ui::prueba::AlMostrarModal;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 
-// The laptop's work area: 1366 x 768 less a task bar of 40 pixels.
-constexpr ui::TRect kPortatil = {0, 0, 1366, 728};
-
 struct Boton {
   std::string nombre;
   QRect lugar;  // in the window
@@ -62,18 +59,8 @@ std::vector<Boton> Barra(ui::TForm& f) {
 
 bool ConBarra(const QScrollBar* b) { return b->isVisible() && b->maximum() > b->minimum(); }
 
-class BotonesEnSuSitio : public RecorridoVentanas {
+class BotonesEnSuSitio : public RecorridoEnPortatil {
  protected:
-  void Revisar(ui::TForm&, const std::string&) override {}
-  void SetUp() override {
-    RecorridoVentanas::SetUp();
-    portatil_.emplace(kPortatil);
-    form->SetWindowState(ui::wsMaximized);
-  }
-  void TearDown() override {
-    portatil_.reset();
-    RecorridoVentanas::TearDown();
-  }
 
   // Results made up for every building: the results and compliance windows
   // open without a run.
@@ -109,8 +96,6 @@ class BotonesEnSuSitio : public RecorridoVentanas {
     EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "HE1"})) << Mensajes();
     return m;
   }
-
-  std::optional<ui::prueba::PantallaSimulada> portatil_;
 };
 
 TEST_F(BotonesEnSuSitio, CadaBotonDeCadaBarraEnSuSitio) {

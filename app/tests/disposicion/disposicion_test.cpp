@@ -89,8 +89,6 @@ constexpr std::array kExcepciones = {
 // The size the windows open with, and the screen the pictures are taken on.
 constexpr std::pair<int, int> kTamanos[] = {{1280, 900}, {1600, 1000}};
 constexpr int kAncho = 1600, kAlto = 1000;
-// The commonest laptop screen, 1366 x 768, less a task bar of 40 pixels.
-constexpr ui::TRect kPortatil = {0, 0, 1366, 728};
 
 class DisposicionVentanas : public RecorridoVentanas {
  protected:
@@ -588,20 +586,7 @@ void RuedaSobre(QWidget* w, int muescas) {
 
 // Maximised on a 1366 x 768 laptop, the page a tertiary certifier edits
 // most: "Coef. operacionales y funcionales" of the shop.
-class HorariosEnPortatil : public RecorridoVentanas {
- protected:
-  void Revisar(ui::TForm&, const std::string&) override {}
-  void SetUp() override {
-    RecorridoVentanas::SetUp();
-    portatil_.emplace(kPortatil);
-    form->SetWindowState(ui::wsMaximized);
-  }
-  void TearDown() override {
-    portatil_.reset();
-    RecorridoVentanas::TearDown();
-  }
-  std::optional<ui::prueba::PantallaSimulada> portatil_;
-};
+class HorariosEnPortatil : public RecorridoEnPortatil {};
 
 // Each day type's tab row and the row of "Aceptar modificaciones" are in
 // view together, without scrolling, whichever day type is shown; the grids

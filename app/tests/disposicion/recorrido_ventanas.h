@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/tests/recorrido/recorrido_prueba.h"
@@ -155,5 +156,25 @@ inline void UnidadTodoAire(Edificio& e) {
   d.ControlVent = "Variador de frecuencia";
   e.SetDatosGenerales(d);
 }
+
+// The commonest laptop screen, 1366 x 768, less a task bar of 40 pixels.
+inline constexpr ui::TRect kPortatil = {0, 0, 1366, 728};
+
+// The walk's windows maximised on that laptop, looked at by each test its
+// own way.
+class RecorridoEnPortatil : public RecorridoVentanas {
+ protected:
+  void Revisar(ui::TForm&, const std::string&) override {}
+  void SetUp() override {
+    RecorridoVentanas::SetUp();
+    portatil_.emplace(kPortatil);
+    form->SetWindowState(ui::wsMaximized);
+  }
+  void TearDown() override {
+    portatil_.reset();
+    RecorridoVentanas::TearDown();
+  }
+  std::optional<ui::prueba::PantallaSimulada> portatil_;
+};
 
 }  // namespace recorrido
