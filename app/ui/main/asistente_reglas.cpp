@@ -15,6 +15,7 @@
 #include "app/project/valores_defecto_u.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
+#include "platform/rtl/host_reenvio.h"
 #include "platform/rtl/numeros.h"
 
 namespace asistente {
@@ -150,21 +151,18 @@ namespace {
 
 // Reads the counts and sides as the run does, without its boxes: the run
 // that follows gives them once.
-class SinCajas : public rtl::Host {
+class SinCajas : public rtl::HostReenvio {
  public:
+  using rtl::HostReenvio::HostReenvio;
   rtl::Respuesta Mensaje(std::string_view, std::string_view, rtl::Botones b, rtl::Icono) override {
     return rtl::PrimerBoton(b);
   }
-  void Progreso(int, std::string_view) override {}
-  void Estado(std::string_view) override {}
-  std::string ElegirFicheroAbrir(const rtl::DialogoFichero&) override { return {}; }
-  std::string ElegirFicheroGuardar(const rtl::DialogoFichero&) override { return {}; }
 };
 
 }  // namespace
 
 std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
-  SinCajas sinCajas;
+  SinCajas sinCajas(rtl::host());
   const rtl::HostActual callado(sinCajas);
   const auto areas = AreasTipoHueco(in);
   std::string lista;
