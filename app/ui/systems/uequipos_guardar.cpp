@@ -79,18 +79,19 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     // would break a rule tying the field to another: then it keeps what it
     // had, and the one box says so.
     std::optional<float> sustituto;
-    if (f.real != nullptr)
-      if (const basicas::ClaveValidacion* k = basicas::BuscarClave(f.clave)) {
-        Instalaciones conSustituto = *ins;
-        conSustituto.*f.real = k->sustituto;
-        for (const rangos::Atadura& a : rangos::ReglasQueAtan(conSustituto))
-          if ((a.campo != nullptr && a.campo->real == f.real) || (a.otro != nullptr && a.otro->real == f.real))
-            sustituto = anterior;
-      }
+    const basicas::ClaveValidacion* k = f.real != nullptr ? basicas::BuscarClave(f.clave) : nullptr;
+    if (const std::optional<float> tecleado = entrada::LeerTecleado(e->Text());
+        k != nullptr && tecleado && (*tecleado < k->minimo || *tecleado > k->maximo)) {
+      Instalaciones conSustituto = *ins;
+      conSustituto.*f.real = k->sustituto;
+      for (const rangos::Atadura& a : rangos::ReglasQueAtan(conSustituto))
+        if ((a.campo != nullptr && a.campo->real == f.real) || (a.otro != nullptr && a.otro->real == f.real))
+          sustituto = anterior;
+    }
     std::optional<float> leido =
-        entrada::ValidarEntrada(e->Text(), f.clave, ceroDelTipo ? *delTipo : anterior, magnitud, sustituto,
-                                escritura);
-    if (ceroDelTipo) leido = *delTipo;
+        entrada::ValidarEntrada(e->Text(), f.clave, ceroDelTipo ? delTipo.value_or(anterior) : anterior, magnitud,
+                                sustituto, escritura);
+    if (ceroDelTipo) leido = delTipo;
     if (!leido) {
       Relleno relleno(*this);
       EscribirEdit(e, TextoEscrito(e));
