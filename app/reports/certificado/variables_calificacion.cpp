@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "app/entry/funbas.h"
 #include "app/engine/resultados/resultados_tabla_referencia.h"
@@ -122,22 +123,28 @@ constexpr std::array<Escala, 4> kEscalasMejora = {{
     {kDemandaRefrigeracion, {"LIM_A_M4", "MIN_B_M4", "MIN_C_M4", "MIN_D_M4", "MIN_E_M4", "MIN_F_M4", "MIN_G_M4"}},
 }};
 
+// Which demand scales the results window draws (a dwelling's unrated
+// cooling it does not): heating, cooling.
+std::pair<bool, bool> DemandasDibujadas(const Entradas& in) {
+  TablaReferencia referencia;
+  referencia.RGUnidades = 1;
+  referencia.RellenarTablaReferencia();
+  using reglas_resultados::EscalaCalificacion;
+  const auto dibujada = [&](EscalaCalificacion e) {
+    return reglas_resultados::FiguraDeEscala(e, true, in.bloque, referencia, in.Terciario()).dibujada;
+  };
+  return {dibujada(EscalaCalificacion::DemandaCalefaccion), dibujada(EscalaCalificacion::DemandaRefrigeracion)};
+}
+
 // The seven band texts of one scale, the band numbers as the window's
 // scale writes them. A new building's scale ends at E, and so does the
 // heating demand's of an existing one without an E|F limit, as in the window.
-void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& lista) {
-  // A demand scale the window does not draw (a dwelling's unrated cooling)
-  // prints no bands either.
-  if (escala.columna == kDemandaCalefaccion || escala.columna == kDemandaRefrigeracion) {
-    TablaReferencia referencia;
-    referencia.RGUnidades = 1;
-    referencia.RellenarTablaReferencia();
-    const auto demanda = escala.columna == kDemandaCalefaccion ? reglas_resultados::EscalaCalificacion::DemandaCalefaccion
-                                                               : reglas_resultados::EscalaCalificacion::DemandaRefrigeracion;
-    if (!reglas_resultados::FiguraDeEscala(demanda, true, in.bloque, referencia, in.Terciario()).dibujada) {
-      for (const char* n : escala.nombres) Anadir(lista, n, " ");
-      return;
-    }
+void AnadirEscala(const Entradas& in, const Escala& escala, std::pair<bool, bool> demandas, std::vector<VBLE>& lista) {
+  // A demand scale the window does not draw prints no bands either.
+  if ((escala.columna == kDemandaCalefaccion && !demandas.first) ||
+      (escala.columna == kDemandaRefrigeracion && !demandas.second)) {
+    for (const char* n : escala.nombres) Anadir(lista, n, " ");
+    return;
   }
   reglas_resultados::Limites L{};
   for (int r = 0; r < 6; ++r)
@@ -162,11 +169,13 @@ void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& l
 }  // namespace
 
 void EscalasCertificado(const Entradas& in, std::vector<VBLE>& lista) {
-  for (const Escala& e : kEscalasCertificado) AnadirEscala(in, e, lista);
+  const std::pair<bool, bool> demandas = DemandasDibujadas(in);
+  for (const Escala& e : kEscalasCertificado) AnadirEscala(in, e, demandas, lista);
 }
 
 void EscalasMejora(const Entradas& in, std::vector<VBLE>& lista) {
-  for (const Escala& e : kEscalasMejora) AnadirEscala(in, e, lista);
+  const std::pair<bool, bool> demandas = DemandasDibujadas(in);
+  for (const Escala& e : kEscalasMejora) AnadirEscala(in, e, demandas, lista);
 }
 
 // ---- Visits and test lines -------------------------------------------------------------------
