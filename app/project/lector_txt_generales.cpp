@@ -39,15 +39,13 @@ void Tipologia(Estado& e) {
   e.selectorTipologia = codigo;
 }
 
-// dd/mm/yyyy, into the general data and, when the file becomes the project,
-// into the date control. An empty date changes nothing.
+// dd/mm/yyyy, into the general data (the date control shows it when the
+// read ends). An empty date changes nothing.
 void Fecha(Estado& e) {
   if (e.valor.empty()) return;
   const auto f = rtl::ParseFecha(e.valor);
   if (!f) e.Error("no es una fecha válida (se espera dd/mm/aaaa)");
-  const std::string fecha = rtl::FormatFecha(*f);
-  e.dg.Fecha = fecha;
-  e.abrir.PendienteDelProyecto([fecha](VentanaPrincipal& v) { v.PonerTexto("DateTimePicker1", fecha); });
+  e.dg.Fecha = rtl::FormatFecha(*f);
 }
 
 // The one legislation text of the file, kept as the title page keeps what
