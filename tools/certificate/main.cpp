@@ -130,16 +130,9 @@ std::vector<herramientas::Propio> Propios(const fs::path& log) {
 // Why an input that exists is refused, in one line; nothing when it can be
 // converted.
 std::optional<std::string> EntradaRechazada(const std::string& entrada, const herramientas::EstadoEntrada& e) {
-  const std::string es = "El archivo de entrada " + entrada;
-  switch (e.estado) {
-    case herramientas::Entrada::Legible:
-    case herramientas::Entrada::NoExiste: return std::nullopt;
-    case herramientas::Entrada::Carpeta:
-    case herramientas::Entrada::Especial: return es + " es " + e.detalle + ", no un proyecto guardado por PVORDAR.";
-    case herramientas::Entrada::NoSeLee: return es + " no se puede leer: " + e.detalle + ".";
-    case herramientas::Entrada::Vacia: return es + " está vacío, no es un proyecto guardado por PVORDAR.";
-  }
-  return std::nullopt;
+  const std::optional<std::string> porque = herramientas::PorQueNoSeLee(e, "un proyecto guardado por PVORDAR");
+  if (!porque) return std::nullopt;
+  return "El archivo de entrada " + entrada + " " + *porque + ".";
 }
 
 // The log is emptied when it opens: an argument that names it, whatever the

@@ -119,6 +119,18 @@ EstadoEntrada ComprobarEntrada(const fs::path& ruta, bool vaciaVale) {
   return r;
 }
 
+std::optional<std::string> PorQueNoSeLee(const EstadoEntrada& e, const std::string& queEs) {
+  switch (e.estado) {
+    case Entrada::Legible:
+    case Entrada::NoExiste: return std::nullopt;
+    case Entrada::Carpeta:
+    case Entrada::Especial: return "es " + e.detalle + ", no " + queEs;
+    case Entrada::NoSeLee: return "no se puede leer: " + e.detalle;
+    case Entrada::Vacia: return "está vacío, no es " + queEs;
+  }
+  return std::nullopt;
+}
+
 void QuitarParaCrear(const fs::path& ruta) {
   struct stat st {};
   if (::lstat(ruta.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(ruta.c_str());
