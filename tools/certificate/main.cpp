@@ -200,18 +200,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (std::optional<std::string> error = EntradaRechazada(entrada, estado)) return rechazo(*error);
-  const std::string otroNombre = " Indique otro nombre para el archivo XML que se generará.";
-  if (herramientas::MismoFichero(entrada, salida))
-    return rechazo("El archivo de salida " + salida +
-                   " es el propio archivo de entrada: no se sobrescribe el proyecto." + otroNombre);
-  if (std::optional<herramientas::Propio> p = herramientas::Nombra(salida, Propios(rutaLog)))
-    return rechazo("El archivo de salida " + salida + " es " + p->nombre + ": no se sobrescribe." + otroNombre);
-  if (herramientas::EsCarpeta(salida))
-    return rechazo("El archivo de salida " + salida +
-                   " es una carpeta. Indique el nombre del archivo XML que se generará.");
-  if (const std::string clase = herramientas::Clase(salida); !clase.empty())
-    return rechazo("El archivo de salida " + salida + " es " + clase + ", no un archivo: no se sobrescribe." +
-                   otroNombre);
+  if (std::optional<std::string> error = herramientas::SalidaXMLRechazada(
+          entrada, salida, Propios(rutaLog), "el propio archivo de entrada: no se sobrescribe el proyecto"))
+    return rechazo(*error);
 
   const fs::path programa = rtl::CarpetaEjecutable();
   try {
