@@ -86,12 +86,11 @@ void Conversor::AgregaComentario(XMLNode nodo, const std::string& texto) {
 
 XMLNode Conversor::Abrir(const std::string& ruta) const {
   // A pipe or a device would be waited on; a file that cannot be read is no
-  // parse error.
+  // parse error (a folder is left to the parser, which does not open it).
   const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(ruta, true);
-  if (e.estado == herramientas::Entrada::Especial)
-    throw FalloConversion("El archivo " + ruta + " es " + e.detalle + ", no un archivo XML.");
-  if (e.estado == herramientas::Entrada::NoSeLee)
-    throw FalloConversion("El archivo " + ruta + " no se puede leer: " + e.detalle + ".");
+  if (e.estado != herramientas::Entrada::Carpeta)
+    if (const std::optional<std::string> porque = herramientas::PorQueNoSeLee(e, "un archivo XML"))
+      throw FalloConversion("El archivo " + ruta + " " + *porque + ".");
   XMLResults r;
   XMLNode raiz = XMLNode::openFileHelper(ruta.c_str(), kRaiz, &r);
   if (raiz.isEmpty()) throw ErrorLectura(XMLNode::openFileErrorText(ruta, kRaiz, r));

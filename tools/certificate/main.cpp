@@ -130,16 +130,9 @@ std::vector<herramientas::Propio> Propios(const fs::path& log) {
 // Why an input that exists is refused, in one line; nothing when it can be
 // converted.
 std::optional<std::string> EntradaRechazada(const std::string& entrada, const herramientas::EstadoEntrada& e) {
-  const std::string es = "El archivo de entrada " + entrada;
-  switch (e.estado) {
-    case herramientas::Entrada::Legible:
-    case herramientas::Entrada::NoExiste: return std::nullopt;
-    case herramientas::Entrada::Carpeta:
-    case herramientas::Entrada::Especial: return es + " es " + e.detalle + ", no un proyecto guardado por PVORDAR.";
-    case herramientas::Entrada::NoSeLee: return es + " no se puede leer: " + e.detalle + ".";
-    case herramientas::Entrada::Vacia: return es + " está vacío, no es un proyecto guardado por PVORDAR.";
-  }
-  return std::nullopt;
+  const std::optional<std::string> porque = herramientas::PorQueNoSeLee(e, "un proyecto guardado por PVORDAR");
+  if (!porque) return std::nullopt;
+  return "El archivo de entrada " + entrada + " " + *porque + ".";
 }
 
 // The log is emptied when it opens: an argument that names it, whatever the
@@ -207,18 +200,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (std::optional<std::string> error = EntradaRechazada(entrada, estado)) return rechazo(*error);
-  const std::string otroNombre = " Indique otro nombre para el archivo XML que se generará.";
-  if (herramientas::MismoFichero(entrada, salida))
-    return rechazo("El archivo de salida " + salida +
-                   " es el propio archivo de entrada: no se sobrescribe el proyecto." + otroNombre);
-  if (std::optional<herramientas::Propio> p = herramientas::Nombra(salida, Propios(rutaLog)))
-    return rechazo("El archivo de salida " + salida + " es " + p->nombre + ": no se sobrescribe." + otroNombre);
-  if (herramientas::EsCarpeta(salida))
-    return rechazo("El archivo de salida " + salida +
-                   " es una carpeta. Indique el nombre del archivo XML que se generará.");
-  if (const std::string clase = herramientas::Clase(salida); !clase.empty())
-    return rechazo("El archivo de salida " + salida + " es " + clase + ", no un archivo: no se sobrescribe." +
-                   otroNombre);
+  if (std::optional<std::string> error = herramientas::SalidaXMLRechazada(
+          entrada, salida, Propios(rutaLog), "el propio archivo de entrada: no se sobrescribe el proyecto"))
+    return rechazo(*error);
 
   const fs::path programa = rtl::CarpetaEjecutable();
   try {

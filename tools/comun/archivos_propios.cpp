@@ -119,6 +119,30 @@ EstadoEntrada ComprobarEntrada(const fs::path& ruta, bool vaciaVale) {
   return r;
 }
 
+std::optional<std::string> PorQueNoSeLee(const EstadoEntrada& e, const std::string& queEs) {
+  switch (e.estado) {
+    case Entrada::Legible:
+    case Entrada::NoExiste: return std::nullopt;
+    case Entrada::Carpeta:
+    case Entrada::Especial: return "es " + e.detalle + ", no " + queEs;
+    case Entrada::NoSeLee: return "no se puede leer: " + e.detalle;
+    case Entrada::Vacia: return "está vacío, no es " + queEs;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SalidaXMLRechazada(const fs::path& entrada, const std::string& salida,
+                                              const std::vector<Propio>& propios, const std::string& esLaEntrada) {
+  const std::string es = "El archivo de salida " + salida + " es ";
+  const std::string otroNombre = " Indique otro nombre para el archivo XML que se generará.";
+  if (MismoFichero(entrada, salida)) return es + esLaEntrada + "." + otroNombre;
+  if (std::optional<Propio> p = Nombra(salida, propios)) return es + p->nombre + ": no se sobrescribe." + otroNombre;
+  if (EsCarpeta(salida)) return es + "una carpeta. Indique el nombre del archivo XML que se generará.";
+  if (const std::string clase = Clase(salida); !clase.empty())
+    return es + clase + ", no un archivo: no se sobrescribe." + otroNombre;
+  return std::nullopt;
+}
+
 void QuitarParaCrear(const fs::path& ruta) {
   struct stat st {};
   if (::lstat(ruta.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(ruta.c_str());

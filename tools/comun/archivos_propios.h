@@ -63,6 +63,19 @@ struct EstadoEntrada {
 };
 // A file of 0 bytes is Vacia unless `vaciaVale`.
 EstadoEntrada ComprobarEntrada(const fs::path& ruta, bool vaciaVale = false);
+// Why an input that is there cannot be read, as the end of a message about
+// it, `queEs` naming what it should be ("un archivo XML"): "es una carpeta,
+// no un archivo XML", "no se puede leer: permiso denegado", "está vacío, no
+// es un archivo XML"; nothing when it is Legible or NoExiste.
+std::optional<std::string> PorQueNoSeLee(const EstadoEntrada& e, const std::string& queEs);
+
+// Why the XML a program generates may not be written at `salida`, as the
+// one line that refuses it; nothing when it may. It is refused when it is
+// the input (`esLaEntrada` says so: "el propio archivo de entrada: no se
+// sobrescribe el proyecto"), one of `propios`, a folder, or a pipe, a socket
+// or a device.
+std::optional<std::string> SalidaXMLRechazada(const fs::path& entrada, const std::string& salida,
+                                              const std::vector<Propio>& propios, const std::string& esLaEntrada);
 
 // A log or work file is made afresh: whatever is at `ruta` but a folder (a
 // link, a file with other names, a pipe) is removed first, never followed.

@@ -190,15 +190,9 @@ void Empaquetar(const std::string& orden, const std::string& paquete, std::strin
 void Crear(const std::string& paquete, const std::string& intercambio, std::string& message) {
   const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(intercambio);
   const std::string error = "Input:error:" + intercambio + ":";
-  switch (e.estado) {
-    case herramientas::Entrada::Legible: break;
-    case herramientas::Entrada::NoExiste: FallarCon(message, error + "File does not exists\n");
-    case herramientas::Entrada::Carpeta:
-    case herramientas::Entrada::Especial:
-      FallarCon(message, error + "es " + e.detalle + ", no un archivo de intercambio\n");
-    case herramientas::Entrada::NoSeLee: FallarCon(message, error + "no se puede leer: " + e.detalle + "\n");
-    case herramientas::Entrada::Vacia: FallarCon(message, error + "está vacío, no es un archivo de intercambio\n");
-  }
+  if (e.estado == herramientas::Entrada::NoExiste) FallarCon(message, error + "File does not exists\n");
+  if (const std::optional<std::string> porque = herramientas::PorQueNoSeLee(e, "un archivo de intercambio"))
+    FallarCon(message, error + *porque + "\n");
   // The interface files are made afresh in the current folder: an exchange
   // file that is one of them would be lost.
   for (const char* trabajo : {FileNameVORDAoZUK, FileNameVORDAgbXML})
@@ -224,11 +218,9 @@ void Anadir(const std::string& paquete, std::string& message) {
   CompruebaPaquete(paquete, nullptr, message);
   // 7za reads the interface files as they lie: one that is a pipe would keep it waiting.
   for (const char* trabajo : {FileNameVORDAoZUK, FileNameVORDAgbXML}) {
-    const herramientas::EstadoEntrada e = herramientas::ComprobarEntrada(trabajo, true);
-    const std::string error = "Input:error:" + std::string(trabajo) + ":";
-    if (e.estado == herramientas::Entrada::Carpeta || e.estado == herramientas::Entrada::Especial)
-      FallarCon(message, error + "es " + e.detalle + ", no un archivo de trabajo\n");
-    if (e.estado == herramientas::Entrada::NoSeLee) FallarCon(message, error + "no se puede leer: " + e.detalle + "\n");
+    if (const std::optional<std::string> porque =
+            herramientas::PorQueNoSeLee(herramientas::ComprobarEntrada(trabajo, true), "un archivo de trabajo"))
+      FallarCon(message, "Input:error:" + std::string(trabajo) + ":" + *porque + "\n");
   }
   Empaquetar("u", paquete, message);
 }

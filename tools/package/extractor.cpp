@@ -84,16 +84,9 @@ int Principal(int argc, const char* const* argv) {
     case herramientas::Entrada::Especial: return registro.Fallo(deEntrada + " es " + e.detalle + ", no un archivo.");
     case herramientas::Entrada::Vacia: return registro.Fallo(deEntrada + " está vacío, no es un archivo oZUK.xml.");
   }
-  const std::string otroNombre = ": no se sobrescribe. Indique otro nombre para el archivo XML que se generará.";
-  if (herramientas::MismoFichero(entrada, salida))
-    return registro.Fallo("El archivo de salida " + salida + " es el propio archivo oZUK.xml de entrada" + otroNombre);
-  if (std::optional<herramientas::Propio> p = herramientas::Nombra(salida, herramientas::Programas()))
-    return registro.Fallo("El archivo de salida " + salida + " es " + p->nombre + otroNombre);
-  if (herramientas::EsCarpeta(salida))
-    return registro.Fallo("El archivo de salida " + salida +
-                          " es una carpeta. Indique el nombre del archivo XML que se generará.");
-  if (const std::string clase = herramientas::Clase(salida); !clase.empty())
-    return registro.Fallo("El archivo de salida " + salida + " es " + clase + ", no un archivo" + otroNombre);
+  if (std::optional<std::string> error = herramientas::SalidaXMLRechazada(
+          entrada, salida, herramientas::Programas(), "el propio archivo oZUK.xml de entrada: no se sobrescribe"))
+    return registro.Fallo(*error);
   registro.Progreso("El archivo oZUK.xml proporcionado es: " + entrada);
 
   const std::string error = "Ha ocurrido algún error al generar el archivo " + salida;

@@ -145,13 +145,9 @@ Resultado Importar(const fs::path& programas, const std::string& paquete) {
   const std::string entrada = Absoluta(paquete);
   r.salida = CertificadoDePaquete(entrada);
   // 7za would wait on a pipe for ever.
-  const herramientas::EstadoEntrada estado = herramientas::ComprobarEntrada(entrada, true);
-  if (estado.estado == herramientas::Entrada::Carpeta || estado.estado == herramientas::Entrada::Especial) {
-    r.error = "El paquete " + paquete + " es " + estado.detalle + ", no un archivo.";
-    return r;
-  }
-  if (estado.estado == herramientas::Entrada::NoSeLee) {
-    r.error = "El paquete " + paquete + " no se puede leer: " + estado.detalle + ".";
+  if (const std::optional<std::string> porque =
+          herramientas::PorQueNoSeLee(herramientas::ComprobarEntrada(entrada, true), "un archivo")) {
+    r.error = "El paquete " + paquete + " " + *porque + ".";
     return r;
   }
   CarpetaDeTrabajo trabajo;

@@ -3,10 +3,8 @@
 
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "app/entry/funbas.h"
-#include "app/engine/resultados/resultados_tabla_referencia.h"
 #include "app/reports/certificado/variables_interno.h"
 #include "app/ui/results/reglas_resultados.h"
 
@@ -16,11 +14,62 @@ namespace variables {
 
 namespace {
 
+using reglas_resultados::EscalaCalificacion;
+using reglas_resultados::FiguraEscala;
+
 // The figure over the locality's reference figure; `sinReferencia` when the
 // reference is not above 0 (or not a number).
 std::string Cociente(float valor, float referencia, const char* sinReferencia) {
   if (!(referencia > 0.0f)) return sinReferencia;
   return Fijo(static_cast<long double>(valor) / static_cast<long double>(referencia), 2);
+}
+
+FiguraEscala Figura(const Entradas& in, EscalaCalificacion e, bool emisiones) {
+  return reglas_resultados::FiguraDeEscala(e, emisiones, in.bloque, in.Referencia(), in.Terciario());
+}
+
+// The names of one rating (emissions or primary energy) and the locality's
+// reference figures of heating, hot water and cooling.
+struct NombresCalificacion {
+  bool emisiones;
+  const char *indiceCal, *letraCal, *indiceACS, *letraACS, *cifraCal, *cifraACS, *indiceRef, *letraRef, *total;
+  float BaseCalculo::*refCal, BaseCalculo::*refACS, BaseCalculo::*refRef;
+  const char* refSinReferencia;  // the cooling ratio without a reference figure
+};
+
+using B = BaseCalculo;
+constexpr NombresCalificacion kCalificacionEmisiones = {
+    true, "I_EMI_CAL_CO2", "W_EMI_CAL_CO2", "I__EMI_ACS_CO2", "W__EMI_ACS_CO2", "EMI_CAL_CO2", "EMI_ACS_CO2",
+    "I__EMI_REF_CO2", "W__EMI_REF_CO2", "EMI_GL_CO2",
+    &B::RefZonaEmisionesCalefaccion, &B::RefZonaEmisionesACS, &B::RefZonaEmisionesRefrigeracion, "( - )"};
+constexpr NombresCalificacion kCalificacionPrimaria = {
+    false, "I_PRIM_CAL", "W_PRIM_CAL", "I_PRIM_ACS", "W__PRIM_ACS", "PRIM_CAL", "PRIM_ACS",
+    "I_PRIM_REF", "W_PRIM_REF", "PRIM_GL",
+    &B::RefZonaCEPcalefaccion, &B::RefZonaCEPACS, &B::RefZonaCEPrefrigeracion, ""};
+
+// The heating, hot-water and cooling ratios and letters of one rating, its
+// heating and hot-water figures and its total; the cooling figure is
+// appended by the caller, after both ratings.
+void AnadirCalificacion(const Entradas& in, const NombresCalificacion& n, std::vector<VBLE>& lista) {
+  const BaseCalculo& b = in.bloque;
+  const FiguraEscala cal = Figura(in, EscalaCalificacion::Calefaccion, n.emisiones),
+                     acs = Figura(in, EscalaCalificacion::ACS, n.emisiones),
+                     ref = Figura(in, EscalaCalificacion::Refrigeracion, n.emisiones);
+  auto letra = [](const FiguraEscala& f) { return f.dibujada ? f.letra : std::string("( - )"); };
+  auto indice = [&](const FiguraEscala& f, float referenciaZona, const char* sinReferencia) {
+    if (!f.dibujada) return std::string("( - )");
+    if (in.Terciario()) return f.indice;
+    return Cociente(f.valor, referenciaZona, sinReferencia);
+  };
+  Anadir(lista, n.indiceCal, indice(cal, b.*n.refCal, ""));
+  Anadir(lista, n.letraCal, letra(cal));
+  Anadir(lista, n.indiceACS, indice(acs, b.*n.refACS, ""));
+  Anadir(lista, n.letraACS, letra(acs));
+  Anadir(lista, n.cifraCal, in.ExentoCalefaccion() ? std::string("( - )") : cal.cifra);
+  Anadir(lista, n.cifraACS, acs.cifra);
+  Anadir(lista, n.indiceRef, indice(ref, b.*n.refRef, n.refSinReferencia));
+  Anadir(lista, n.letraRef, letra(ref));
+  Anadir(lista, n.total, Figura(in, EscalaCalificacion::Total, n.emisiones).cifra);
 }
 
 }  // namespace
@@ -32,58 +81,18 @@ std::string Cociente(float valor, float referencia, const char* sinReferencia) {
 // than residential, and the figure over the locality's reference for a
 // dwelling.
 void Calificacion(const Entradas& in, std::vector<VBLE>& lista) {
-  const BaseCalculo& b = in.bloque;
-  const bool terciario = in.Terciario();
-  TablaReferencia referencia;
-  referencia.RGUnidades = 1;
-  referencia.RellenarTablaReferencia();
-  using reglas_resultados::EscalaCalificacion;
-  auto figura = [&](EscalaCalificacion e, bool emisiones) {
-    return reglas_resultados::FiguraDeEscala(e, emisiones, b, referencia, terciario);
-  };
-  const reglas_resultados::FiguraEscala emiCal = figura(EscalaCalificacion::Calefaccion, true),
-                                        emiACS = figura(EscalaCalificacion::ACS, true), emiRef = figura(EscalaCalificacion::Refrigeracion, true),
-                                        priCal = figura(EscalaCalificacion::Calefaccion, false),
-                                        priACS = figura(EscalaCalificacion::ACS, false), priRef = figura(EscalaCalificacion::Refrigeracion, false),
-                                        demCal = figura(EscalaCalificacion::DemandaCalefaccion, true),
-                                        demRef = figura(EscalaCalificacion::DemandaRefrigeracion, true);
-  const bool exento = in.ExentoRefrigeracion();
-  auto letra = [](const reglas_resultados::FiguraEscala& f) { return f.dibujada ? f.letra : std::string("( - )"); };
-  auto frio = [&](const reglas_resultados::FiguraEscala& f) { return exento ? std::string("( - )") : f.cifra; };
-  auto calor = [&](const reglas_resultados::FiguraEscala& f) {
-    return in.ExentoCalefaccion() ? std::string("( - )") : f.cifra;
-  };
-  auto indice = [&](const reglas_resultados::FiguraEscala& f, float referenciaZona, const char* sinReferencia) {
-    if (!f.dibujada) return std::string("( - )");
-    if (terciario) return f.indice;
-    return Cociente(f.valor, referenciaZona, sinReferencia);
-  };
-
-  Anadir(lista, "I_EMI_CAL_CO2", indice(emiCal, b.RefZonaEmisionesCalefaccion, ""));
-  Anadir(lista, "W_EMI_CAL_CO2", letra(emiCal));
-  Anadir(lista, "I__EMI_ACS_CO2", indice(emiACS, b.RefZonaEmisionesACS, ""));
-  Anadir(lista, "W__EMI_ACS_CO2", letra(emiACS));
-  Anadir(lista, "EMI_CAL_CO2", calor(emiCal));
-  Anadir(lista, "EMI_ACS_CO2", emiACS.cifra);
-  Anadir(lista, "I__EMI_REF_CO2", indice(emiRef, b.RefZonaEmisionesRefrigeracion, "( - )"));
-  Anadir(lista, "W__EMI_REF_CO2", letra(emiRef));
-  Anadir(lista, "EMI_GL_CO2", figura(EscalaCalificacion::Total, true).cifra);
-  Anadir(lista, "DEM_GL_CAL", calor(demCal));
-  Anadir(lista, "I_PRIM_CAL", indice(priCal, b.RefZonaCEPcalefaccion, ""));
-  Anadir(lista, "W_PRIM_CAL", letra(priCal));
-  Anadir(lista, "I_PRIM_ACS", indice(priACS, b.RefZonaCEPACS, ""));
-  Anadir(lista, "W__PRIM_ACS", letra(priACS));
-  Anadir(lista, "PRIM_CAL", calor(priCal));
-  Anadir(lista, "PRIM_ACS", priACS.cifra);
-  Anadir(lista, "I_PRIM_REF", indice(priRef, b.RefZonaCEPrefrigeracion, ""));
-  Anadir(lista, "W_PRIM_REF", letra(priRef));
-  Anadir(lista, "PRIM_GL", figura(EscalaCalificacion::Total, false).cifra);
-  Anadir(lista, "EMI_REF_CO2", frio(emiRef));
-  Anadir(lista, "DEM_GL_REF", exento ? std::string("( - )") : demRef.cifra);
-  Anadir(lista, "PRIM_REF", frio(priRef));
-  if (!terciario) return;
-  const reglas_resultados::FiguraEscala emiIlu = figura(EscalaCalificacion::Iluminacion, true),
-                                        priIlu = figura(EscalaCalificacion::Iluminacion, false);
+  // A figure of a service the zone does not rate.
+  auto sinCalificar = [](bool exento, const FiguraEscala& f) { return exento ? std::string("( - )") : f.cifra; };
+  const bool exentoCalor = in.ExentoCalefaccion(), exentoFrio = in.ExentoRefrigeracion();
+  AnadirCalificacion(in, kCalificacionEmisiones, lista);
+  Anadir(lista, "DEM_GL_CAL", sinCalificar(exentoCalor, Figura(in, EscalaCalificacion::DemandaCalefaccion, true)));
+  AnadirCalificacion(in, kCalificacionPrimaria, lista);
+  Anadir(lista, "EMI_REF_CO2", sinCalificar(exentoFrio, Figura(in, EscalaCalificacion::Refrigeracion, true)));
+  Anadir(lista, "DEM_GL_REF", sinCalificar(exentoFrio, Figura(in, EscalaCalificacion::DemandaRefrigeracion, true)));
+  Anadir(lista, "PRIM_REF", sinCalificar(exentoFrio, Figura(in, EscalaCalificacion::Refrigeracion, false)));
+  if (!in.Terciario()) return;
+  const FiguraEscala emiIlu = Figura(in, EscalaCalificacion::Iluminacion, true),
+                     priIlu = Figura(in, EscalaCalificacion::Iluminacion, false);
   Anadir(lista, "W__EMI_ILU_CO2", emiIlu.letra);
   Anadir(lista, "EMI_ILU_CO2", emiIlu.cifra);
   Anadir(lista, "W_ILU_REF", priIlu.letra);
@@ -123,28 +132,19 @@ constexpr std::array<Escala, 4> kEscalasMejora = {{
     {kDemandaRefrigeracion, {"LIM_A_M4", "MIN_B_M4", "MIN_C_M4", "MIN_D_M4", "MIN_E_M4", "MIN_F_M4", "MIN_G_M4"}},
 }};
 
-// Which demand scales the results window draws (a dwelling's unrated
-// cooling it does not): heating, cooling.
-std::pair<bool, bool> DemandasDibujadas(const Entradas& in) {
-  TablaReferencia referencia;
-  referencia.RGUnidades = 1;
-  referencia.RellenarTablaReferencia();
-  using reglas_resultados::EscalaCalificacion;
-  const auto dibujada = [&](EscalaCalificacion e) {
-    return reglas_resultados::FiguraDeEscala(e, true, in.bloque, referencia, in.Terciario()).dibujada;
-  };
-  return {dibujada(EscalaCalificacion::DemandaCalefaccion), dibujada(EscalaCalificacion::DemandaRefrigeracion)};
-}
-
 // The seven band texts of one scale, the band numbers as the window's
 // scale writes them. A new building's scale ends at E, and so does the
 // heating demand's of an existing one without an E|F limit, as in the window.
-void AnadirEscala(const Entradas& in, const Escala& escala, std::pair<bool, bool> demandas, std::vector<VBLE>& lista) {
-  // A demand scale the window does not draw prints no bands either.
-  if ((escala.columna == kDemandaCalefaccion && !demandas.first) ||
-      (escala.columna == kDemandaRefrigeracion && !demandas.second)) {
-    for (const char* n : escala.nombres) Anadir(lista, n, " ");
-    return;
+void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& lista) {
+  // A demand scale the window does not draw (a dwelling's unrated cooling)
+  // prints no bands either.
+  if (escala.columna == kDemandaCalefaccion || escala.columna == kDemandaRefrigeracion) {
+    const auto demanda = escala.columna == kDemandaCalefaccion ? EscalaCalificacion::DemandaCalefaccion
+                                                               : EscalaCalificacion::DemandaRefrigeracion;
+    if (!Figura(in, demanda, true).dibujada) {
+      for (const char* n : escala.nombres) Anadir(lista, n, " ");
+      return;
+    }
   }
   reglas_resultados::Limites L{};
   for (int r = 0; r < 6; ++r)
@@ -169,13 +169,11 @@ void AnadirEscala(const Entradas& in, const Escala& escala, std::pair<bool, bool
 }  // namespace
 
 void EscalasCertificado(const Entradas& in, std::vector<VBLE>& lista) {
-  const std::pair<bool, bool> demandas = DemandasDibujadas(in);
-  for (const Escala& e : kEscalasCertificado) AnadirEscala(in, e, demandas, lista);
+  for (const Escala& e : kEscalasCertificado) AnadirEscala(in, e, lista);
 }
 
 void EscalasMejora(const Entradas& in, std::vector<VBLE>& lista) {
-  const std::pair<bool, bool> demandas = DemandasDibujadas(in);
-  for (const Escala& e : kEscalasMejora) AnadirEscala(in, e, demandas, lista);
+  for (const Escala& e : kEscalasMejora) AnadirEscala(in, e, lista);
 }
 
 // ---- Visits and test lines -------------------------------------------------------------------

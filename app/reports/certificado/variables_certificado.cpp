@@ -26,6 +26,15 @@ float Entradas::EPNoRenovable() const { return resultados::ConsumoHE0(bloque, 2,
 
 float Entradas::EPTotal() const { return resultados::ConsumoHE0(bloque, 1, datos); }
 
+const TablaReferencia& Entradas::Referencia() const {
+  if (!tablaReferencia) {
+    tablaReferencia.emplace();
+    tablaReferencia->RGUnidades = 1;
+    tablaReferencia->RellenarTablaReferencia();
+  }
+  return *tablaReferencia;
+}
+
 double Entradas::CargaInterna() const { return Terciario() ? FunBas->CargaInternaMedia() : 4.812; }
 
 // A figure printed with d decimals is that figure to d decimals: every

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/engine/base_calculo.h"
+#include "app/engine/resultados/resultados_tabla_referencia.h"
 #include "app/model/registros.h"
 #include "app/reports/certificado/impresor_certificado.h"
 
@@ -40,6 +41,10 @@ struct Entradas {
   // The mean internal load printed: the building's own for tertiary uses,
   // the fixed 4.812 of dwellings otherwise.
   double CargaInterna() const;
+  // The object-versus-reference table per m2 as the window "Resultados"
+  // fills it, filled once for the whole document on its first use.
+  const TablaReferencia& Referencia() const;
+  mutable std::optional<TablaReferencia> tablaReferencia{};
 };
 
 // The plain blank picture of the program's bmp folder.
