@@ -1093,6 +1093,28 @@ void ComprobarFichero(const XMLNode& raiz, const Contexto& c, const std::string&
 
 // Each letter's box stands beside its own band, in every scale shown, by
 // emissions and by primary energy.
+// The PDF prints what its HTML holds: every figure a placeholder gave
+// (each read against the windows above) stands in the PDF's text.
+void ComprobarPdf(const Documento& d, const fs::path& html) {
+  SCOPED_TRACE(d.nombre + " (PDF)");
+  const fs::path pdf = fs::path(html).replace_extension(".pdf");
+  ASSERT_TRUE(fs::exists(pdf)) << pdf;
+  std::multiset<std::string> enPdf;
+  for (const std::string& cifra : Cifras(recorrido::TextoPdf(pdf))) enPdf.insert(cifra);
+  ASSERT_FALSE(enPdf.empty()) << pdf;
+  int comprobadas = 0;
+  for (const Impreso& x : d.impresos) {
+    if (x.nombre.find(".BMP") != std::string::npos || x.nombre.find(".bmp") != std::string::npos ||
+        x.nombre.rfind("IMG", 0) == 0)
+      continue;
+    for (const std::string& cifra : Cifras(TextoDeHtml(x.valor))) {
+      EXPECT_GT(enPdf.count(cifra), 0u) << x.nombre << " imprime " << cifra << " y el PDF no lo tiene";
+      ++comprobadas;
+    }
+  }
+  EXPECT_GT(comprobadas, 40);
+}
+
 void ComprobarCajas(const Contexto& c) {
   for (int i = 0; i < 2; ++i)
     for (const char* e : kEscalas) {
@@ -1130,6 +1152,8 @@ TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
   ComprobarListas(dc, c);
   ComprobarListas(di, c);
   ComprobarCajas(c);
+  ComprobarPdf(dc, certificado);
+  ComprobarPdf(di, informe);
 
   // The saved project, and the exchange file the real converter writes of it.
   XMLResults r;
