@@ -16,6 +16,7 @@
 
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/edificio.h"
@@ -207,6 +208,23 @@ TEST(FicherosSinSentido, PresionQueNingunaCotaDa) {
             std::string::npos)
       << en.host.mensajes[0].texto;
   EXPECT_EQ(en.Activo().GetLocalizacion().Pt, basicas::PresionTotalPorCota(23));
+
+  // The pressures of the highest and the lowest altitude the title page
+  // takes open without a box; one pascal past either is named.
+  const basicas::ClaveValidacion& cota = *basicas::BuscarClave("Cota");
+  const int baja = basicas::PresionTotalPorCota(static_cast<int>(cota.maximo)),
+            alta = basicas::PresionTotalPorCota(static_cast<int>(cota.minimo));
+  ASSERT_LT(baja, alta);
+  for (const auto& [pt, nombrada] : {std::pair{baja, false}, std::pair{alta, false}, std::pair{baja - 1, true},
+                                     std::pair{alta + 1, true}}) {
+    SCOPED_TRACE(pt);
+    Entorno otro;
+    ASSERT_TRUE(otro.Abrir(
+        carpeta.Escribir("pt" + std::to_string(pt) + ".xml",
+                         Valor(Recorrido(kLocal), "Pt", "101052", std::to_string(pt)))));
+    EXPECT_EQ(otro.host.mensajes.size(), nombrada ? 1u : 0u) << ::testing::PrintToString(otro.host.Textos());
+    EXPECT_EQ(otro.Activo().GetLocalizacion().Pt, nombrada ? basicas::PresionTotalPorCota(23) : pt);
+  }
 }
 
 // The program's own figures of the renewables (the cell-temperature loss,
