@@ -157,11 +157,15 @@ void Eleccion(XMLNode padre, const char* hoja, int& campo) {
 }
 
 std::string NingunaOpcion(std::string_view valor, std::string_view hoja, int codigo) {
+  return NingunaOpcion(valor, hoja, rangos::TextoDeOpcion(*rangos::OpcionDeHoja(hoja), codigo));
+}
+
+std::string NingunaOpcion(std::string_view valor, std::string_view hoja, std::string_view tomado) {
   const rangos::Opcion& o = *rangos::OpcionDeHoja(hoja);
   std::string lista;
   for (const std::string& texto : o.lista) lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
   return "'" + creible::Cita(valor) + "' no es ninguna de las opciones (" + lista + "), se toma «" +
-         rangos::TextoDeOpcion(o, codigo) + "»";
+         std::string(tomado) + "»";
 }
 
 int EnteroEstricto(XMLNode padre, const char* hoja) {

@@ -435,6 +435,9 @@ TEST(FicherosSinSentido, LaRutaDeTextoNombraComoElFormatoActual) {
        {"'Quiza' no es ninguna de las opciones («Existe», «No existe»), se toma «No existe»"}, ""},
       {"*[S] Puentes termicos pilares: Pilares no aislados/Pilares aislados ext/Pilares aislados int/Sin pilares",
        "Foo", {"'Foo' no es ninguna de las opciones («Pilares no aislados»"}, ""},
+      // A list kept as its text.
+      {"*[S] Longitud pilares modo: Estimados/Facilitados", "Foo",
+       {"'Foo' no es ninguna de las opciones («Estimados», «Facilitados»), se toma"}, ""},
       {"*[I] Altura sobre nivel mar", "9000",
        {"la cota (9000 m) no está entre -300 y 4000 m; se toma la de Barcelona: 12 m"}, ""},
       {"*[F] Latitud", "200", {"la latitud (200 º) no está entre -90 y 90 º; se toma la de Barcelona"}, ""},
