@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/model/ventana_principal.h"
 #include "app/model/creible.h"
 #include "app/project/abrir.h"
 #include "app/project/lectura.h"
@@ -39,15 +38,13 @@ void Tipologia(Estado& e) {
   e.selectorTipologia = codigo;
 }
 
-// dd/mm/yyyy, into the general data and, when the file becomes the project,
-// into the date control. An empty date changes nothing.
+// dd/mm/yyyy, into the general data (the date control shows it once the
+// file is read). An empty date changes nothing.
 void Fecha(Estado& e) {
   if (e.valor.empty()) return;
   const auto f = rtl::ParseFecha(e.valor);
   if (!f) e.Error("no es una fecha válida (se espera dd/mm/aaaa)");
-  const std::string fecha = rtl::FormatFecha(*f);
-  e.dg.Fecha = fecha;
-  e.abrir.PendienteDelProyecto([fecha](VentanaPrincipal& v) { v.PonerTexto("DateTimePicker1", fecha); });
+  e.dg.Fecha = rtl::FormatFecha(*f);
 }
 
 // The one legislation text of the file, kept as the title page keeps what
