@@ -14,7 +14,6 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/reglas.h"
-#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
@@ -158,11 +157,15 @@ void Eleccion(XMLNode padre, const char* hoja, int& campo) {
 }
 
 std::string NingunaOpcion(std::string_view valor, std::string_view hoja, int codigo) {
+  return NingunaOpcion(valor, hoja, rangos::TextoDeOpcion(*rangos::OpcionDeHoja(hoja), codigo));
+}
+
+std::string NingunaOpcion(std::string_view valor, std::string_view hoja, std::string_view tomado) {
   const rangos::Opcion& o = *rangos::OpcionDeHoja(hoja);
   std::string lista;
   for (const std::string& texto : o.lista) lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
   return "'" + creible::Cita(valor) + "' no es ninguna de las opciones (" + lista + "), se toma «" +
-         rangos::TextoDeOpcion(o, codigo) + "»";
+         std::string(tomado) + "»";
 }
 
 int EnteroEstricto(XMLNode padre, const char* hoja) {
@@ -387,10 +390,10 @@ void AnotarValoresFueraDeRango(Edificio& e) {
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
                        corregir(v.ventana, v.pestana));
   // The latitude is the weather year's, taken afresh by every run.
-  if (const basicas::ClaveValidacion* lat = basicas::BuscarClave("Latitud");
-      lat != nullptr && !(L0.latitud >= lat->minimo && L0.latitud <= lat->maximo)) {
+  if (!rangos::EnRango("latitud", L0.latitud)) {
+    const rangos::Rango& lat = *rangos::RangoDeHoja("latitud");
     Anotar("latitud", "la latitud (" + creible::TextoExacto(L0.latitud) + " º) no está entre " +
-                          creible::Texto(lat->minimo) + " y " + creible::Texto(lat->maximo) +
+                          creible::Texto(lat.minimo) + " y " + creible::Texto(lat.maximo) +
                           " º; se toma la del año climático de la zona al calcular");
     Localizacion L = e.GetLocalizacion();
     L.latitud = 0;
@@ -399,12 +402,7 @@ void AnotarValoresFueraDeRango(Edificio& e) {
   // The pressure is the program's figure (at sea level or by the altitude):
   // one that no altitude of the program gives is computed afresh.
   Localizacion L = e.GetLocalizacion();
-  // The pressure falls with the height: the altitudes the program takes
-  // bound it.
-  const basicas::ClaveValidacion* cota = basicas::BuscarClave("Cota");
-  const int alta = cota != nullptr ? basicas::PresionTotalPorCota(static_cast<int>(cota->minimo)) : 0,
-            baja = cota != nullptr ? basicas::PresionTotalPorCota(static_cast<int>(cota->maximo)) : 0;
-  if (cota != nullptr && L.Pt != 0 && (L.Pt < baja || L.Pt > alta)) {
+  if (!rangos::EnRango("Pt", L.Pt)) {
     const int calculada = basicas::PresionTotalPorCota(L.asnm);
     Anotar("Pt", "la presión atmosférica (" + rtl::FormatDecimals(L.Pt, 0) + " Pa) no es la de ninguna cota; se toma la "
                  "de la cota del edificio (" + rtl::FormatDecimals(L.asnm, 0) + " m): " +

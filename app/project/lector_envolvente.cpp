@@ -22,7 +22,6 @@ namespace {
 
 using Marca = int Recinto::*;
 
-// Renovation level of an unconditioned space (0, 0.5, 1, 5, 10 air changes).
 void PonerU(Lectura& l, int slot, XMLNode tipo, const char* hoja) {
   l.edificio.GetComposicion(slot)->U = Numero(tipo, hoja);
 }

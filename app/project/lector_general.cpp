@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
@@ -24,8 +23,8 @@ namespace {
 // The summer months and the altitude as the title page takes them.
 int MesMinimo() { return static_cast<int>(rangos::RangoMesVerano().minimo); }
 int MesMaximo() { return static_cast<int>(rangos::RangoMesVerano().maximo); }
-int CotaMinima() { return static_cast<int>(basicas::BuscarClave("Cota")->minimo); }
-int CotaMaxima() { return static_cast<int>(basicas::BuscarClave("Cota")->maximo); }
+int CotaMinima() { return static_cast<int>(rangos::RangoDeHoja("asnm")->minimo); }
+int CotaMaxima() { return static_cast<int>(rangos::RangoDeHoja("asnm")->maximo); }
 
 // The use as the file gives it; a file without one is "Otro", and so is a
 // text the list does not hold, which is said.

@@ -312,17 +312,33 @@ void CadaUna(Estado& e, std::span<const Fila> filas) {
 
 std::string Estado::Linea() const { return "Línea " + rtl::FormatDecimals(linea, 0) + " («" + etiqueta + "»)"; }
 
-void Clave(const Estado& e, const char* hoja, int& campo) {
-  const rangos::Opcion& o = *rangos::OpcionDeHoja(hoja);
+namespace {
+// The item of the list the value holds (of several, the longest); none
+// for a value that holds no item.
+const std::string* ItemDelValor(const Estado& e, const rangos::Opcion& o) {
   const std::string* hallada = nullptr;
   for (const std::string& item : o.lista)
     if (e.valor.find(item) != std::string::npos && (hallada == nullptr || item.size() > hallada->size()))
       hallada = &item;
-  if (hallada != nullptr) {
-    campo = *rangos::CodigoDeOpcion(o, *hallada);
+  return hallada;
+}
+}  // namespace
+
+void Clave(const Estado& e, const char* hoja, int& campo) {
+  const rangos::Opcion& o = *rangos::OpcionDeHoja(hoja);
+  if (const std::string* item = ItemDelValor(e, o)) {
+    campo = *rangos::CodigoDeOpcion(o, *item);
     return;
   }
   if (!e.valor.empty()) lectura::Anotar(e.Linea(), lectura::NingunaOpcion(e.valor, hoja, campo));
+}
+
+void Clave(const Estado& e, const char* hoja, std::string& campo) {
+  if (const std::string* item = ItemDelValor(e, *rangos::OpcionDeHoja(hoja))) {
+    campo = *item;
+    return;
+  }
+  if (!e.valor.empty()) lectura::Anotar(e.Linea(), lectura::NingunaOpcion(e.valor, hoja, std::string_view(campo)));
 }
 
 }  // namespace lectura_txt

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/model/creible.h"
 #include "app/project/lector_txt_estado.h"
 #include "app/project/lectura.h"
 
@@ -19,7 +18,6 @@ using Areas2 = std::array<float, 2> Recinto::*;
 using Areas3 = std::array<float, 3> Recinto::*;
 using Areas5 = std::array<float, 5> Recinto::*;
 
-// Air changes of an unconditioned space: 0, 0.5, 1, 5, 10 per hour.
 std::size_t Tipo(const Estado& e) { return static_cast<std::size_t>(e.elemento - 1); }
 
 // --- Shared actions ----------------------------------------------------------------
@@ -111,18 +109,7 @@ const Fila kPuentes[] = {
     {{"*[I] Clase de higrometria: 3/4/5"}, kTodos,
      [](Estado& e) { e.cons.Clase_de_higrometria = lectura::Truncar(e.Real()) - 3; }},
     {{"*[S] Longitud pilares modo: Estimados/Facilitados"}, kTodos,
-     [](Estado& e) {
-       bool hallado = false;
-       for (const char* modo : {"Estimados", "Facilitados"})
-         if (e.valor.find(modo) != std::string::npos) {
-           e.cons.Longitud_puentes_termicos_modo = modo;
-           hallado = true;
-         }
-       if (!hallado && !e.valor.empty())
-         lectura::Anotar(e.Linea(), "'" + creible::Cita(e.valor) +
-                                        "' no es ninguna de las opciones («Estimados», «Facilitados»), se toma «" +
-                                        e.cons.Longitud_puentes_termicos_modo + "»");
-     }},
+     [](Estado& e) { Clave(e, "Longitud_puentes_termicos_modo", e.cons.Longitud_puentes_termicos_modo); }},
     {{"*[F] Longitud pilares N"}, kTodos, RealConstruccion<&Construccion::Long_pilares_Norte>},
     {{"*[F] Longitud pilares O"}, kTodos, RealConstruccion<&Construccion::Long_pilares_Oeste>},
     // "... pilares S" is part of "... pilares SO" and "... pilares SE".

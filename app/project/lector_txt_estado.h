@@ -129,6 +129,8 @@ void CadaUna(Estado& e, std::span<const Fila> filas);
 // several, the longest: "SurOeste" holds "Sur" and "Oeste" too) gives its
 // code; none leaves `campo`, said with the words of the other formats.
 void Clave(const Estado& e, const char* hoja, int& campo);
+// The same for a list the record keeps as its text.
+void Clave(const Estado& e, const char* hoja, std::string& campo);
 
 // Sections, one pair at a time.
 void SeccionGenerales(Estado& e);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/model/ventana_principal.h"
 #include "app/model/creible.h"
 #include "app/project/abrir.h"
 #include "app/project/lectura.h"

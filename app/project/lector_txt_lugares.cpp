@@ -8,7 +8,7 @@
 #include "app/model/ventana_principal.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lector_txt.h"
-#include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "platform/rtl/numeros.h"
 #include "app/project/lectura.h"
@@ -235,16 +235,16 @@ void AsignarClimaLocalidad(Edificio& edificio) {
     l.zona_radiante = TextoAtributo(lugar, "RAD");
   }
   if (hallada) {
-    const basicas::ClaveValidacion* cota = basicas::BuscarClave("Cota");
-    const basicas::ClaveValidacion* latitud = basicas::BuscarClave("Latitud");
-    if (cotaLeida < cota->minimo || cotaLeida > cota->maximo)
+    const rangos::Rango& cota = *rangos::RangoDeHoja("asnm");
+    const rangos::Rango& latitud = *rangos::RangoDeHoja("latitud");
+    if (!rangos::EnRango("asnm", cotaLeida))
       Anotar("Altura sobre nivel mar", "la cota (" + rtl::FormatDecimals(cotaLeida, 0) + " m) no está entre " +
-                                           creible::Texto(cota->minimo) + " y " + creible::Texto(cota->maximo) +
+                                           creible::Texto(cota.minimo) + " y " + creible::Texto(cota.maximo) +
                                            " m; se toma la de " + l.Municipio + ": " + rtl::FormatDecimals(l.asnm, 0) +
                                            " m");
-    if (!(latitudLeida >= latitud->minimo && latitudLeida <= latitud->maximo))
+    if (!rangos::EnRango("latitud", latitudLeida))
       Anotar("Latitud", "la latitud (" + creible::TextoExacto(latitudLeida) + " º) no está entre " +
-                            creible::Texto(latitud->minimo) + " y " + creible::Texto(latitud->maximo) +
+                            creible::Texto(latitud.minimo) + " y " + creible::Texto(latitud.maximo) +
                             " º; se toma la de " + l.Municipio + ": " + creible::Texto(l.latitud, 4) + " º");
   }
   if (l.ZonaClimatica.empty()) {

@@ -139,6 +139,8 @@ void Eleccion(XMLNode padre, const char* hoja, int& campo);
 // (the item whose code `codigo` is): the words every format names such a
 // text with.
 std::string NingunaOpcion(std::string_view valor, std::string_view hoja, int codigo);
+// The same for a list kept as its text: `tomado` is what is kept.
+std::string NingunaOpcion(std::string_view valor, std::string_view hoja, std::string_view tomado);
 // A plain decimal integer (sign and digits); anything else, also no value,
 // throws ErrorLectura naming the element.
 int EnteroEstricto(XMLNode padre, const char* hoja);

@@ -84,14 +84,6 @@ XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales);
 // A leaf in text form: the value is the element's only content (none for an
 // empty value).
 XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor);
-// The text of a code in a table of texts; the empty text for a code outside it.
-template <std::size_t N>
-std::string TextoDeCodigo(const std::array<const char*, N>& textos, int codigo) {
-  return codigo >= 0 && codigo < static_cast<int>(N) && textos[static_cast<std::size_t>(codigo)] != nullptr
-             ? textos[static_cast<std::size_t>(codigo)]
-             : "";
-}
-
 // "Si" for a set flag, "No" otherwise.
 inline const char* SiNo(bool marcado) { return marcado ? "Si" : "No"; }
 

@@ -16,10 +16,7 @@ struct Lectura3Zonas {
     en.Activo().AnadirRecinto(new Recinto());
   }
   Edificio& Leer(Txt t) {
-    void (*lector)(TAbrir&, const std::string&) = t.Version() == "VORDA v_2.2"   ? LeerTxtAntiguo
-                                                   : t.Version() == "VORDA v2.3" ? LeerTxtV20
-                                                                                 : LeerTxtV24;
-    en.LeerEnElActivo(t.Final(), lector);
+    en.LeerEnElActivo(t.Final(), LectorDe(t));
     return en.Activo();
   }
 };

@@ -120,9 +120,7 @@ TEST(LectorTextoGeneral, TipoDelModoYNombreConApellidos) {
       {"Existente", "", "José", "Existente", "José"},
       {"Nuevo", "García López", "", "ProyectoNuevaConstruccion", "García López"},
   };
-  const std::pair<Txt, void (*)(TAbrir&, const std::string&)> bandas[] = {
-      {Txt::Antiguo(), LeerTxtAntiguo}, {Txt::V20(), LeerTxtV20}, {Txt::V24(), LeerTxtV24}};
-  for (const auto& [banda, lector] : bandas)
+  for (const auto& [banda, lector] : Bandas())
     for (const Caso& c : casos) {
       SCOPED_TRACE(banda.Version() + " " + c.modo + " / " + c.apellidos + " / " + c.nombre);
       EntornoTxt en;
@@ -326,7 +324,7 @@ TEST(LectorTextoGlobal, RecintosSegunElLector) {
         .Par("*[F] Numero renovaciones/hora", "3")
         .Final();
     const Recinto* antes = en.Activo().GetRecinto(0);
-    en.LeerEnElActivo(t, c.nombre == std::string("antiguo") ? LeerTxtAntiguo : LeerTxtV20);
+    en.LeerEnElActivo(t, LectorDe(t));
     const Edificio& e = en.Activo();
     ASSERT_EQ(e.NumRecintos(), c.recintos);
     for (int i = 0; i < e.NumRecintos(); ++i) EXPECT_NE(e.GetRecinto(i), antes);

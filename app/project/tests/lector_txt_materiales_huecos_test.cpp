@@ -22,24 +22,20 @@ std::vector<const material*> Llamados(const Edificio& e, const std::string& nomb
 }
 
 TEST(LectorTextoMateriales, BloquesRepetidosSegunElLector) {
-  struct Caso {
-    Txt base;
-    void (*lector)(TAbrir&, const std::string&);
-    int iguales;      // materials named "Ladrillo (11,5cm)"
-    bool duplicado;   // a second one named "...duplicado-1"
-  };
-  for (Caso c : {Caso{Txt::Antiguo(), LeerTxtAntiguo, 1, false}, Caso{Txt::V20(), LeerTxtV20, 1, true},
-                 Caso{Txt::V24(), LeerTxtV24, 1, true}}) {
-    SCOPED_TRACE(c.base.Version());
+  for (const auto& [base, lector] : Bandas()) {
+    SCOPED_TRACE(base.Version());
+    // The later bands keep a second one named "...duplicado-1".
+    const bool duplicado = lector != LeerTxtAntiguo;
     EntornoTxt en;
-    Txt t = c.base.Seccion("Capas materiales");
+    Txt t = base;
+    t.Seccion("Capas materiales");
     t = Bloque(t, "Ladrillo", "0.115", "0.49", "1200");
     t = Bloque(t, "Ladrillo", "0.115", "0.49");
-    en.LeerEnElActivo(t.Final(), c.lector);
+    en.LeerEnElActivo(t.Final(), lector);
     const Edificio& e = en.Activo();
     const auto primeros = Llamados(e, "Ladrillo (11,5cm)");
-    ASSERT_EQ(static_cast<int>(primeros.size()), c.iguales);
-    EXPECT_EQ(Llamados(e, "Ladrillo (11,5cm)duplicado-1").size(), c.duplicado ? 1u : 0u);
+    ASSERT_EQ(primeros.size(), 1u);
+    EXPECT_EQ(Llamados(e, "Ladrillo (11,5cm)duplicado-1").size(), duplicado ? 1u : 0u);
     EXPECT_EQ(primeros[0]->Material, "Ladrillo");
     EXPECT_FLOAT_EQ(primeros[0]->Espesor, 0.115f);
     EXPECT_FLOAT_EQ(primeros[0]->Densidad, 1200);
@@ -66,15 +62,14 @@ TEST(LectorTextoMateriales, ValoresQueSeArrastranYConductividadesDistintas) {
 }
 
 TEST(LectorTextoMateriales, ComposicionesYCapas) {
-  for (auto [nombre, base, lector] :
-       {std::tuple<const char*, Txt, void (*)(TAbrir&, const std::string&)>{"antiguo", Txt::Antiguo(), LeerTxtAntiguo},
-        std::tuple<const char*, Txt, void (*)(TAbrir&, const std::string&)>{"v24", Txt::V24(), LeerTxtV24}}) {
-    SCOPED_TRACE(nombre);
+  for (const auto& [base, lector] : {BandaTxt{Txt::Antiguo(), LeerTxtAntiguo}, BandaTxt{Txt::V24(), LeerTxtV24}}) {
+    SCOPED_TRACE(base.Version());
     EntornoTxt en;
     Edificio& e = en.Activo();
     material* previa = e.AnadirMaterial(new material("Previa", 0.01f, 1, 1, 1, "", 0, 1, "", "", "NO", "F"),
                                         e.GetComposicion(31));
-    Txt t = base.Seccion("Capas materiales");
+    Txt t = base;
+    t.Seccion("Capas materiales");
     t = Bloque(t, "Yeso", "0.015", "0.57");       // block 1
     t = Bloque(t, "Ladrillo", "0.115", "0.49");   // block 2
     t = Bloque(t, "Yeso", "0.015", "0.57");       // block 3: equal to block 1

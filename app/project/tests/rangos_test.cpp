@@ -16,6 +16,7 @@
 
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/edificio.h"
@@ -207,6 +208,23 @@ TEST(FicherosSinSentido, PresionQueNingunaCotaDa) {
             std::string::npos)
       << en.host.mensajes[0].texto;
   EXPECT_EQ(en.Activo().GetLocalizacion().Pt, basicas::PresionTotalPorCota(23));
+
+  // The pressures of the highest and the lowest altitude the title page
+  // takes open without a box; one pascal past either is named.
+  const basicas::ClaveValidacion& cota = *basicas::BuscarClave("Cota");
+  const int baja = basicas::PresionTotalPorCota(static_cast<int>(cota.maximo)),
+            alta = basicas::PresionTotalPorCota(static_cast<int>(cota.minimo));
+  ASSERT_LT(baja, alta);
+  for (const auto& [pt, nombrada] : {std::pair{baja, false}, std::pair{alta, false}, std::pair{baja - 1, true},
+                                     std::pair{alta + 1, true}}) {
+    SCOPED_TRACE(pt);
+    Entorno otro;
+    ASSERT_TRUE(otro.Abrir(
+        carpeta.Escribir("pt" + std::to_string(pt) + ".xml",
+                         Valor(Recorrido(kLocal), "Pt", "101052", std::to_string(pt)))));
+    EXPECT_EQ(otro.host.mensajes.size(), nombrada ? 1u : 0u) << ::testing::PrintToString(otro.host.Textos());
+    EXPECT_EQ(otro.Activo().GetLocalizacion().Pt, nombrada ? basicas::PresionTotalPorCota(23) : pt);
+  }
 }
 
 // The program's own figures of the renewables (the cell-temperature loss,
@@ -417,6 +435,9 @@ TEST(FicherosSinSentido, LaRutaDeTextoNombraComoElFormatoActual) {
        {"'Quiza' no es ninguna de las opciones («Existe», «No existe»), se toma «No existe»"}, ""},
       {"*[S] Puentes termicos pilares: Pilares no aislados/Pilares aislados ext/Pilares aislados int/Sin pilares",
        "Foo", {"'Foo' no es ninguna de las opciones («Pilares no aislados»"}, ""},
+      // A list kept as its text.
+      {"*[S] Longitud pilares modo: Estimados/Facilitados", "Foo",
+       {"'Foo' no es ninguna de las opciones («Estimados», «Facilitados»), se toma"}, ""},
       {"*[I] Altura sobre nivel mar", "9000",
        {"la cota (9000 m) no está entre -300 y 4000 m; se toma la de Barcelona: 12 m"}, ""},
       {"*[F] Latitud", "200", {"la latitud (200 º) no está entre -90 y 90 º; se toma la de Barcelona"}, ""},

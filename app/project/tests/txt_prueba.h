@@ -122,6 +122,26 @@ class EntornoTxt : public EntornoAntiguo {
   CarpetaPropia ficheros_;
 };
 
+// A reader of text project files: LeerTxtAntiguo, LeerTxtV20 or LeerTxtV24.
+using LectorTxt = void (*)(TAbrir&, const std::string&);
+
+// Each band of the format: a file of it and the reader of its files.
+struct BandaTxt {
+  Txt base;
+  LectorTxt lector;
+};
+inline std::vector<BandaTxt> Bandas() {
+  return {{Txt::Antiguo(), LeerTxtAntiguo}, {Txt::V20(), LeerTxtV20}, {Txt::V24(), LeerTxtV24}};
+}
+// The reader of a file begun by Txt::Antiguo, V20 or V24 with its own
+// version.
+inline LectorTxt LectorDe(const Txt& t) {
+  for (const BandaTxt& b : Bandas())
+    if (b.base.Version() == t.Version()) return b.lector;
+  ADD_FAILURE() << "ninguna banda tiene la versión " << t.Version();
+  return LeerTxtV24;
+}
+
 // A climate table of the given rows ("<L P=... />").
 inline std::string TablaDe(const std::string& filas) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ZONACLIMATICATEMPYRAD>" + filas + "</ZONACLIMATICATEMPYRAD>";

@@ -425,15 +425,6 @@ const char* ClaveDeHoja(std::string_view hoja) {
   return nullptr;
 }
 
-namespace {
-const Rango& DeSuelto(std::string_view hoja) {
-  for (const Suelto& s : Sueltos())
-    if (s.hoja == hoja) return s.rango;
-  static const Rango kNinguno = DeClave("Cualquiera");
-  return kNinguno;
-}
-}  // namespace
-
 const Rango* RangoDeHoja(std::string_view hoja) {
   static const std::map<std::string, Rango, std::less<>> porHoja = [] {
     std::map<std::string, Rango, std::less<>> m;
@@ -675,7 +666,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     for (const auto& [valor, rotulo, hoja] :
          {std::tuple{c.Profundidad_suelo_enterrado_m[n], "Profundidad (m)", "Profundidad_suelo_enterrado_m"},
           std::tuple{c.D_Longitud_aislamiento_m[n], "D (m)", "D_Longitud_aislamiento_m"}}) {
-      const std::string m = Motivo(DeSuelto(hoja), valor);
+      const std::string m = Motivo(*RangoDeHoja(hoja), valor);
       if (!m.empty()) r.Anadir(tipo, "", 0, rotulo, hoja, kSuelos, m);
     }
   }
@@ -687,9 +678,9 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     // higher on average than kAlturaMaxima over it.
     const std::string enZona = z == 0 ? "" : "zona " + creible::Entre(zona.Nombre);
     const float suelo = zona.Suelo_habitable_m2, volumen = zona.Volumen_total_m3;
-    const std::string mSuelo = Motivo(DeSuelto("Suelo_habitable_m2"), suelo);
+    const std::string mSuelo = Motivo(*RangoDeHoja("Suelo_habitable_m2"), suelo);
     if (!mSuelo.empty()) r.Anadir(enZona, "", 0, "Superficie útil habitable", "Suelo_habitable_m2", kGlobal, mSuelo);
-    if (const std::string m = Motivo(DeSuelto("Volumen_total_m3"), volumen); !m.empty())
+    if (const std::string m = Motivo(*RangoDeHoja("Volumen_total_m3"), volumen); !m.empty())
       r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal, m);
     else if (mSuelo.empty() && volumen < suelo * kAlturaMinima)
       r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal,
@@ -722,7 +713,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
         p.hojas.push_back(cara.hoja);
         const std::span<const float> areas = cara.areas(zona);
         for (std::size_t k = 0; k < areas.size(); ++k) {
-          if (const std::string m = Motivo(DeSuelto(cara.hoja), areas[k]); !m.empty()) {
+          if (const std::string m = Motivo(*RangoDeHoja(cara.hoja), areas[k]); !m.empty()) {
             r.Anadir(std::string(cara.nombre) + ", tipo " + std::to_string(k + 1) + deZona, "", 0, "Superficie (m2)",
                      cara.hoja, Donde{"Edificio", f.pagina}, m);
             p.dentro = false;
@@ -750,19 +741,19 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
                std::move(otras));
     }
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Suelo_Terreno_m.size(); ++n)
-      if (const std::string m = Motivo(DeSuelto("Perimetro_Ext_Suelo_Terreno_m"), zona.Perimetro_Ext_Suelo_Terreno_m[n]);
+      if (const std::string m = Motivo(*RangoDeHoja("Perimetro_Ext_Suelo_Terreno_m"), zona.Perimetro_Ext_Suelo_Terreno_m[n]);
           !m.empty())
         r.Anadir("Suelo en contacto con el terreno, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",
                  "Perimetro_Ext_Suelo_Terreno_m", kSuelos, m);
     for (std::size_t n = 0; n < zona.Perimetro_Ext_Vacio_Sanitario_m.size(); ++n)
       if (const std::string m =
-              Motivo(DeSuelto("Perimetro_Ext_Vacio_Sanitario_m"), zona.Perimetro_Ext_Vacio_Sanitario_m[n]);
+              Motivo(*RangoDeHoja("Perimetro_Ext_Vacio_Sanitario_m"), zona.Perimetro_Ext_Vacio_Sanitario_m[n]);
           !m.empty())
         r.Anadir("Suelo sobre cámara sanitaria, tipo " + std::to_string(n + 1) + deZona, "", 0, "Perímetro (m)",
                  "Perimetro_Ext_Vacio_Sanitario_m", kSuelos, m);
   }
   for (std::size_t n = 0; n < c.Profundidad_muro_enterrado_m.size(); ++n) {
-    const std::string m = Motivo(DeSuelto("Profundidad_muro_enterrado_m"), c.Profundidad_muro_enterrado_m[n]);
+    const std::string m = Motivo(*RangoDeHoja("Profundidad_muro_enterrado_m"), c.Profundidad_muro_enterrado_m[n]);
     if (!m.empty())
       r.Anadir("Muro a otro local, tipo " + std::to_string(n + 1), "", 0, "Profundidad (m)",
                "Profundidad_muro_enterrado_m", kMuros, m);
@@ -770,7 +761,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
 
   // Ventilation: the air changes and the dwellings of a block.
   const Ventilacion& v = e.GetVentilacion();
-  if (const std::string m = Motivo(DeSuelto("nrenovventilacion"), v.nrenovventilacion); !m.empty()) {
+  if (const std::string m = Motivo(*RangoDeHoja("nrenovventilacion"), v.nrenovventilacion); !m.empty()) {
     r.Anadir("", "", 0, "Renovaciones/hora", "nrenovventilacion", kGlobal, m);
     // The air flow the program works out from them (volume × renewals) is
     // not named a second time.
@@ -792,15 +783,15 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
       "Oeste_Altura",   "Oeste_Distancia",   "SurOeste_Altura", "SurOeste_Distancia", "Sur_Altura",
       "Sur_Distancia",  "SurEste_Altura",    "SurEste_Distancia", "Este_Altura",      "Este_Distancia"};
   for (int k = 0; k < ObstaculosRemotos::NumValores; ++k)
-    if (const std::string m = Motivo(DeSuelto(kObstaculos[k]), o[k]); !m.empty())
+    if (const std::string m = Motivo(*RangoDeHoja(kObstaculos[k]), o[k]); !m.empty())
       r.Anadir("obstáculos remotos", "", 0, k % 2 == 0 ? "Altura (m)" : "Distancia (m)", kObstaculos[k], kEntorno, m);
 
   // The summer months, first to last, as the title page's lists give them
   // (0 and 13 stand for a summer of no month).
   const Localizacion& L = e.GetLocalizacion();
-  if (const std::string m = Motivo(DeSuelto("mesmin"), L.mesmin); !m.empty())
+  if (const std::string m = Motivo(*RangoDeHoja("mesmin"), L.mesmin); !m.empty())
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
-  if (const std::string m = Motivo(DeSuelto("mesmax"), L.mesmax); !m.empty())
+  if (const std::string m = Motivo(*RangoDeHoja("mesmax"), L.mesmax); !m.empty())
     r.Anadir("", "", 0, "Mes fin verano", "mesmax", kTitulo, m);
   if (const std::string m = MesesDeVeranoCruzados(L.mesmin, L.mesmax); !m.empty())
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
@@ -814,7 +805,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     for (int k = 0; k < Huecos::NumColumnas; ++k)
       for (std::size_t o2 = 0; o2 < 3; ++o2)
         if (const std::string m =
-                Motivo(DeSuelto("AlturaObstaculo"), h.Columnas[static_cast<std::size_t>(k)].AlturaObstaculo[o2]);
+                Motivo(*RangoDeHoja("AlturaObstaculo"), h.Columnas[static_cast<std::size_t>(k)].AlturaObstaculo[o2]);
             !m.empty())
           r.Anadir(hueco, "", 0, "Altura (m)", "AlturaObstaculo", kHuecos, "la altura del obstáculo " + m);
   }

@@ -45,8 +45,8 @@ inline Rango DeClave(const char* clave, bool ceroEsNada = false) {
   // A quantity never goes below 0 whatever its key's lower bound.
   float minimo = c->minimo;
   if (basicas::ClaveDeCantidad(clave)) minimo = std::max(minimo, 0.0f);
-  // A whole-number key is cut to its whole part where it is typed; a file's
-  // fraction is not refused for it.
+  // A whole-number key refuses a fraction where it is typed; the range does
+  // not refuse a file's fraction for it.
   return {minimo, c->maximo, SinBlancos(c->unidad), false, ceroEsNada};
 }
 
