@@ -343,7 +343,7 @@ void TForm1::CrearAsistente() {
       if (nuevo == aceptado) return aceptado;
       const float este = entrada::LeerTecleado(nuevo).value_or(0.0f);
       const float aquel = entrada::LeerTecleado(otro->Text()).value_or(0.0f);
-      const std::string motivo = MotivoHuecoAsistente(que, ancho ? este : aquel, ancho ? aquel : este);
+      const std::string motivo = MotivoTamanoHueco(que, ancho ? este : aquel, ancho ? aquel : este);
       if (motivo.empty()) return nuevo;
       const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
       rtl::host().Mensaje(entrada::ConCampo(motivo + ", se toma un valor de: " + aceptado + " m"),
@@ -351,14 +351,14 @@ void TForm1::CrearAsistente() {
       return aceptado;
     });
   };
-  lado(EAncho_P, EAlto_P, true, "puerta", false);
-  lado(EAlto_P, EAncho_P, false, "puerta", false);
+  lado(EAncho_P, EAlto_P, true, "cada puerta", false);
+  lado(EAlto_P, EAncho_P, false, "cada puerta", false);
   for (TEdit* e : AMURO) numero(e, "Area", Magnitud::NoNegativa, true, kLibre);
   for (TEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2})
     numero(e, "Area", Magnitud::NoNegativa, false, kDecimalesAreaEnvolvente);
   for (int t = 0; t < kTiposHueco; ++t) {
     for (TEdit* e : ENHUECO[t]) numero(e, "NVentanas", Magnitud::NoNegativa, true, kEntero);
-    const std::string ventana = "ventana del tipo " + std::to_string(t + 1);
+    const std::string ventana = "cada ventana del tipo " + std::to_string(t + 1);
     lado(EAncho[t], EAlto[t], true, ventana, true);
     lado(EAlto[t], EAncho[t], false, ventana, true);
   }
