@@ -9,6 +9,7 @@
 #include "app/model/creible.h"
 #include "app/model/recinto.h"
 #include "app/ui/building/reglas.h"
+#include "app/ui/main/asistente_reglas.h"
 #include "app/ui/main/reglas.h"
 #include "platform/rtl/host.h"
 
@@ -445,14 +446,12 @@ void GuardarLados(Formulario& f, Edificio& e, Huecos& h) {
   const std::optional<float> ancho = f.Tecleado("EAncho", "Long", 2, entrada::Magnitud::Positiva);
   if (!alto && !ancho) return;
   const float nuevoAlto = alto.value_or(h.Alto_m), nuevoAncho = ancho.value_or(h.Ancho_m);
-  const double area = static_cast<double>(nuevoAncho) * nuevoAlto;
-  if (const std::string motivo = rangos::MotivoSuperficieHueco(area); !motivo.empty()) {
+  if (const std::string motivo =
+          asistente::MotivoTamanoHueco("Cada hueco del grupo «" + h.Nombre_hueco + "»", nuevoAncho, nuevoAlto);
+      !motivo.empty()) {
     f.Escribir("EAlto", TextoNumero(h.Alto_m, 2));
     f.Escribir("EAncho", TextoNumero(h.Ancho_m, 2));
-    rtl::host().Mensaje("Cada hueco del grupo «" + h.Nombre_hueco + "» mediría " + creible::Texto(nuevoAncho) +
-                            " m de ancho por " + creible::Texto(nuevoAlto) + " m de alto: la superficie de cada hueco (" +
-                            creible::Texto(area) + " m²) " + motivo +
-                            ", se toma un valor de: " + creible::Texto(h.Ancho_m) + " m de ancho y " +
+    rtl::host().Mensaje(motivo + ", se toma un valor de: " + creible::Texto(h.Ancho_m) + " m de ancho y " +
                             creible::Texto(h.Alto_m) + " m de alto",
                         "Se espera un menor o igual al máximo", rtl::Botones::Ok);
     return;

@@ -2,6 +2,7 @@
 // its controls, opening and closing, and the handlers that read the box and
 // call the generator's rules (asistente_reglas.h).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -304,15 +305,23 @@ void TForm1::CrearAsistente() {
   // reads it with; leaving a façade, a window count or a window size
   // recomputes the net walls.
   using entrada::Magnitud;
-  const auto numero = [this](TEdit* e, const char* clave, Magnitud magnitud, bool netas,
-                             std::optional<int> decimales) {
+  // What leaving a number of the box does: `tomar` turns the text typed
+  // into the text to keep (the one last taken again after a refusal's one
+  // box); with `netas` the net walls are recomputed.
+  const auto alSalir = [this](TEdit* e, bool netas, std::function<std::string(const std::string&)> tomar) {
     // The text last taken: what a refused entry shows again.
     auto aceptado = std::make_shared<std::string>(e->Text());
-    e->OnExit = [this, e, clave, magnitud, netas, aceptado, decimales](TObject*) {
-      if (e->Text() != *aceptado) *aceptado = NumeroAsistente(e, clave, magnitud, *aceptado, decimales);
+    e->OnExit = [this, e, netas, aceptado, tomar = std::move(tomar)](TObject*) {
+      if (e->Text() != *aceptado) *aceptado = tomar(*aceptado);
       if (e->Text() != *aceptado) e->SetText(*aceptado);
       if (netas) CalcularSuperficieNetaMuros();
     };
+  };
+  const auto numero = [&alSalir](TEdit* e, const char* clave, Magnitud magnitud, bool netas,
+                                 std::optional<int> decimales) {
+    alSalir(e, netas, [e, clave, magnitud, decimales](const std::string& aceptado) {
+      return NumeroAsistente(e, clave, magnitud, aceptado, decimales);
+    });
   };
   // Counts are whole; the façades are worked on (less their windows) before
   // they are stored.
@@ -328,35 +337,28 @@ void TForm1::CrearAsistente() {
   numero(EditFV, "Cualquiera", Magnitud::NoNegativa, false, kLibre);
   // A window's or the door's side: its key's range, then each one's size as
   // the building editor takes it, with the other side as the box shows it.
-  const auto lado = [this](TEdit* e, TEdit* otro, bool ancho, std::string que, bool netas) {
-    auto aceptado = std::make_shared<std::string>(e->Text());
-    e->OnExit = [this, e, otro, ancho, que, netas, aceptado](TObject*) {
-      if (e->Text() != *aceptado) {
-        std::string nuevo = NumeroAsistente(e, "Long", Magnitud::NoNegativa, *aceptado, kDecimalesHueco);
-        const float este = entrada::LeerTecleado(nuevo).value_or(0.0f);
-        const float aquel = entrada::LeerTecleado(otro->Text()).value_or(0.0f);
-        const std::string motivo =
-            nuevo == *aceptado ? std::string() : MotivoHuecoAsistente(que, ancho ? este : aquel, ancho ? aquel : este);
-        if (!motivo.empty()) {
-          const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
-          rtl::host().Mensaje(entrada::ConCampo(motivo + ", se toma un valor de: " + *aceptado + " m"),
-                              "Se espera un menor o igual al máximo", rtl::Botones::Ok);
-          nuevo = *aceptado;
-        }
-        *aceptado = nuevo;
-      }
-      if (e->Text() != *aceptado) e->SetText(*aceptado);
-      if (netas) CalcularSuperficieNetaMuros();
-    };
+  const auto lado = [&alSalir](TEdit* e, TEdit* otro, bool ancho, std::string que, bool netas) {
+    alSalir(e, netas, [e, otro, ancho, que = std::move(que)](const std::string& aceptado) {
+      const std::string nuevo = NumeroAsistente(e, "Long", Magnitud::NoNegativa, aceptado, kDecimalesHueco);
+      if (nuevo == aceptado) return aceptado;
+      const float este = entrada::LeerTecleado(nuevo).value_or(0.0f);
+      const float aquel = entrada::LeerTecleado(otro->Text()).value_or(0.0f);
+      const std::string motivo = MotivoTamanoHueco(que, ancho ? este : aquel, ancho ? aquel : este);
+      if (motivo.empty()) return nuevo;
+      const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
+      rtl::host().Mensaje(entrada::ConCampo(motivo + ", se toma un valor de: " + aceptado + " m"),
+                          "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+      return aceptado;
+    });
   };
-  lado(EAncho_P, EAlto_P, true, "puerta", false);
-  lado(EAlto_P, EAncho_P, false, "puerta", false);
+  lado(EAncho_P, EAlto_P, true, "cada puerta", false);
+  lado(EAlto_P, EAncho_P, false, "cada puerta", false);
   for (TEdit* e : AMURO) numero(e, "Area", Magnitud::NoNegativa, true, kLibre);
   for (TEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2})
     numero(e, "Area", Magnitud::NoNegativa, false, kDecimalesAreaEnvolvente);
   for (int t = 0; t < kTiposHueco; ++t) {
     for (TEdit* e : ENHUECO[t]) numero(e, "NVentanas", Magnitud::NoNegativa, true, kEntero);
-    const std::string ventana = "ventana del tipo " + std::to_string(t + 1);
+    const std::string ventana = "cada ventana del tipo " + std::to_string(t + 1);
     lado(EAncho[t], EAlto[t], true, ventana, true);
     lado(EAlto[t], EAncho[t], false, ventana, true);
   }

@@ -180,11 +180,11 @@ std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
          (n == 1 ? "en una orientación (" : "en " + std::to_string(n) + " orientaciones (") + lista + ").";
 }
 
-std::string MotivoHuecoAsistente(const std::string& que, float ancho, float alto) {
+std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto) {
   const double area = static_cast<double>(ancho) * alto;
   const std::string motivo = rangos::MotivoSuperficieHueco(area);
   if (motivo.empty()) return {};
-  return "cada " + que + " mediría " + creible::Texto(ancho) + " m de ancho por " + creible::Texto(alto) +
+  return que + " mediría " + creible::Texto(ancho) + " m de ancho por " + creible::Texto(alto) +
          " m de alto: la superficie de cada hueco (" + creible::Texto(area) + " m²) " + motivo;
 }
 

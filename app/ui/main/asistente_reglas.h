@@ -142,10 +142,10 @@ struct EstadoAsistente {
 };
 
 // Why a window or door of `ancho` by `alto` metres is none the building
-// editor takes (each one's area within the rule book's largest window),
-// as the box of the side left says it ("cada hueco mediría ..."); empty when
-// it is one.
-std::string MotivoHuecoAsistente(const std::string& que, float ancho, float alto);
+// editor takes (each one's area within the rule book's largest window), as
+// the boxes of the wizard and the editor say it (`que` "cada puerta":
+// "cada puerta mediría ..."); empty when it is one.
+std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto);
 
 // The box that stops a run whose windows of an orientation pass that
 // facade's area, naming each such orientation; empty when all fit.
