@@ -106,7 +106,7 @@ const ClaseInstalacion& calculo::ClaseDeInstalacion(int sistema, int instalacion
   return clasesInstalaciones_[s][k];
 }
 
-void calculo::RepartirSuperficieSistemas(float) {
+void calculo::RepartirSuperficieSistemas() {
   Edificio& e = *edificio;
   Edificio::EscrituraCalculo escritura(e);
   ClasificarInstalaciones();
@@ -191,7 +191,7 @@ void calculo::RepartirSuperficieSistemas(float) {
 }
 
 void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float temperaturaHumedaInterior,
-                                       float consigna, float temperaturaSecaExterior, int hora, float, XMLNode item,
+                                       float consigna, float temperaturaSecaExterior, int hora, XMLNode item,
                                        unsigned char flagVent) {
   ActualizarProgreso(hora, 1);
   Edificio& e = *edificio;
