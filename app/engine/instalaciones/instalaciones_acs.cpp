@@ -176,6 +176,16 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     const float Tamb = (TSEMensual[mes] + ((mes >= loc.mesmin && mes <= loc.mesmax) ? 25.0f : 20.0f)) * 0.5f;
     const int horaGenerador = hora;  // the generator step sees hour 1 during the warm-up
     const float tope = inst.TaltaD + 5.0f;
+    // A tank's inputs of a minute from its layers at the minute's start.
+    auto entradaDeposito = [Tamb](float volumen, float ua, float ld, const std::array<float, 5>& T0) {
+      DepositoEntrada d;
+      d.V = volumen;
+      d.UA = ua;
+      d.LD = ld;
+      d.Tamb = Tamb;
+      d.T0 = T0;
+      return d;
+    };
 
     if (dep) {
       if (calentamiento && hs == primera) inst.EstadoDepositoACS.fill(inst.TimpACS);
@@ -292,12 +302,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
       // Solar tank.
       float calorSolarTanque = 0.0f;
       if (solDep) {
-        ed = DepositoEntrada{};
-        ed.V = datos.Volumen_Dep_ST;
-        ed.UA = datos.UA_Dep_ST;
-        ed.LD = datos.LD_Dep_ST;
-        ed.Tamb = Tamb;
-        ed.T0 = Ts[m - 1];
+        ed = entradaDeposito(datos.Volumen_Dep_ST, datos.UA_Dep_ST, datos.LD_Dep_ST, Ts[m - 1]);
         if (feedDirecto) {
           ed.g = g;
           ed.h = Tred;
@@ -362,12 +367,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
       if (dep) {
         float gDep = g;
         if (perfil == 2 && individual) gDep = g / nvbDiv;
-        ed = DepositoEntrada{};
-        ed.V = inst.Volumen;
-        ed.UA = inst.UA_deposito;
-        ed.LD = inst.LD_deposito;
-        ed.Tamb = Tamb;
-        ed.T0 = Tp[m - 1];
+        ed = entradaDeposito(inst.Volumen, inst.UA_deposito, inst.LD_deposito, Tp[m - 1]);
         // Recirculation.
         const float T1 = Tp[m - 1][0];
         ed.o = 2;
