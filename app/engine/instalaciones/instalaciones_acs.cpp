@@ -48,7 +48,13 @@ void calculo::AvisoInstalaciones(int clave, const char* texto) {
 
 float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& servicio, XMLNode item, int sistema,
                               ResultadoACSHora& r) {
-  return ACSHora(hora, inst, ClaseDe(servicio, inst), item, sistema, r);
+  return ACSHora(hora, inst, ClaseSuelta(servicio, inst), item, sistema, r);
+}
+
+ClaseInstalacion calculo::ClaseSuelta(const std::string& servicio, const Instalaciones& inst) const {
+  ClaseInstalacion c = ClaseDe(servicio, inst);
+  c.parteACS = ParteACSDe(*edificio, inst);
+  return c;
 }
 
 float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& clase, XMLNode item, int sistema,
@@ -109,7 +115,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   // The installation heats the share of the draw the run gave it (one
   // division for the building, RepartirACS), its units sharing it; a
   // dwelling of a block keeps its own rules of the block's figures.
-  const float cuota = clase.parteACS ? *clase.parteACS : ParteACSDe(*edificio, inst);
+  const float cuota = clase.parteACS.value_or(0.0f);
   float unidades = 1.0f;
   if (perfil == 1 && individual) unidades = static_cast<float>(vent.NumeroViviendas());
   else if (perfil == 2 && individual) unidades = nvb;
