@@ -48,7 +48,13 @@ void calculo::AvisoInstalaciones(int clave, const char* texto) {
 
 float calculo::SimularACSHora(int hora, Instalaciones& inst, const std::string& servicio, XMLNode item, int sistema,
                               ResultadoACSHora& r) {
-  return ACSHora(hora, inst, ClaseDe(servicio, inst), item, sistema, r);
+  return ACSHora(hora, inst, ClaseSuelta(servicio, inst), item, sistema, r);
+}
+
+ClaseInstalacion calculo::ClaseSuelta(const std::string& servicio, const Instalaciones& inst) const {
+  ClaseInstalacion c = ClaseDe(servicio, inst);
+  c.parteACS = ParteACSDe(*edificio, inst);
+  return c;
 }
 
 float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& clase, XMLNode item, int sistema,
@@ -109,7 +115,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   // The installation heats the share of the draw the run gave it (one
   // division for the building, RepartirACS), its units sharing it; a
   // dwelling of a block keeps its own rules of the block's figures.
-  const float cuota = clase.parteACS ? *clase.parteACS : ParteACSDe(*edificio, inst);
+  const float cuota = clase.parteACS.value_or(0.0f);
   float unidades = 1.0f;
   if (perfil == 1 && individual) unidades = static_cast<float>(vent.NumeroViviendas());
   else if (perfil == 2 && individual) unidades = nvb;
@@ -176,6 +182,16 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     const float Tamb = (TSEMensual[mes] + ((mes >= loc.mesmin && mes <= loc.mesmax) ? 25.0f : 20.0f)) * 0.5f;
     const int horaGenerador = hora;  // the generator step sees hour 1 during the warm-up
     const float tope = inst.TaltaD + 5.0f;
+    // A tank's inputs of a minute from its layers at the minute's start.
+    auto entradaDeposito = [Tamb](float volumen, float ua, float ld, const std::array<float, 5>& T0) {
+      DepositoEntrada d;
+      d.V = volumen;
+      d.UA = ua;
+      d.LD = ld;
+      d.Tamb = Tamb;
+      d.T0 = T0;
+      return d;
+    };
 
     if (dep) {
       if (calentamiento && hs == primera) inst.EstadoDepositoACS.fill(inst.TimpACS);
@@ -292,12 +308,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
       // Solar tank.
       float calorSolarTanque = 0.0f;
       if (solDep) {
-        ed = DepositoEntrada{};
-        ed.V = datos.Volumen_Dep_ST;
-        ed.UA = datos.UA_Dep_ST;
-        ed.LD = datos.LD_Dep_ST;
-        ed.Tamb = Tamb;
-        ed.T0 = Ts[m - 1];
+        ed = entradaDeposito(datos.Volumen_Dep_ST, datos.UA_Dep_ST, datos.LD_Dep_ST, Ts[m - 1]);
         if (feedDirecto) {
           ed.g = g;
           ed.h = Tred;
@@ -362,12 +373,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
       if (dep) {
         float gDep = g;
         if (perfil == 2 && individual) gDep = g / nvbDiv;
-        ed = DepositoEntrada{};
-        ed.V = inst.Volumen;
-        ed.UA = inst.UA_deposito;
-        ed.LD = inst.LD_deposito;
-        ed.Tamb = Tamb;
-        ed.T0 = Tp[m - 1];
+        ed = entradaDeposito(inst.Volumen, inst.UA_deposito, inst.LD_deposito, Tp[m - 1]);
         // Recirculation.
         const float T1 = Tp[m - 1][0];
         ed.o = 2;

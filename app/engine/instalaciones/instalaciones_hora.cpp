@@ -126,7 +126,7 @@ void calculo::SimularInstalacionHora(float temperaturaHumedaExterior, float temp
                                      float* noCubiertaACS, float* noCubiertaCalefaccion,
                                      float* noCubiertaRefrigeracion, int hora, XMLNode item, int sistema) {
   InstalacionHora(temperaturaHumedaExterior, temperaturaHumedaInterior, consigna, temperaturaSecaExterior, inst,
-                  ClaseDe(servicio, inst), cargaACS, cargaCalefaccion, cargaRefrigeracion, noCubiertaACS,
+                  ClaseSuelta(servicio, inst), cargaACS, cargaCalefaccion, cargaRefrigeracion, noCubiertaACS,
                   noCubiertaCalefaccion, noCubiertaRefrigeracion, hora, item, sistema);
 }
 

@@ -106,7 +106,7 @@ const ClaseInstalacion& calculo::ClaseDeInstalacion(int sistema, int instalacion
   return clasesInstalaciones_[s][k];
 }
 
-void calculo::RepartirSuperficieSistemas(float) {
+void calculo::RepartirSuperficieSistemas() {
   Edificio& e = *edificio;
   Edificio::EscrituraCalculo escritura(e);
   ClasificarInstalaciones();
@@ -191,7 +191,7 @@ void calculo::RepartirSuperficieSistemas(float) {
 }
 
 void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float temperaturaHumedaInterior,
-                                       float consigna, float temperaturaSecaExterior, int hora, float, XMLNode item,
+                                       float consigna, float temperaturaSecaExterior, int hora, XMLNode item,
                                        unsigned char flagVent) {
   ActualizarProgreso(hora, 1);
   Edificio& e = *edificio;
@@ -223,6 +223,10 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   // it, wherever it is simulated, and leaves uncovered what it does not heat
   // of it. QACS is what the installations were handed, NACS what they left.
   float QACS = 0, NACS = 0;
+  // The part of the hour's draw an installation is handed.
+  auto cargaACSDe = [&](const ClaseInstalacion& clase) {
+    return DACS > 0.0f ? DACS * clase.parteACS.value_or(0.0f) : 0.0f;
+  };
   if (cuentasInstalaciones_.size() != static_cast<std::size_t>(nSis))
     cuentasInstalaciones_.assign(static_cast<std::size_t>(nSis), {});
   // The installations of system s, each with its share of the draw and the
@@ -237,7 +241,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
     float cargaACS = 0.0f, dejadaACS = 0.0f;
     for (int k = 0; k < sis->NumInstalaciones(); ++k) {
       const ClaseInstalacion& clase = ClaseDeInstalacion(s, k);
-      const float carga = DACS > 0.0f ? DACS * clase.parteACS.value_or(0.0f) : 0.0f;
+      const float carga = cargaACSDe(clase);
       UACS = 0.0f;
       Instalaciones& inst = *sis->GetInstalaciones(k);
       const bool fuga = FugaDePrueba.sistema == s && FugaDePrueba.instalacion == k;
@@ -267,8 +271,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   auto sinSimular = [&](int s) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     float carga = 0.0f;
-    for (int k = 0; k < sis->NumInstalaciones(); ++k)
-      carga += DACS > 0.0f ? DACS * ClaseDeInstalacion(s, k).parteACS.value_or(0.0f) : 0.0f;
+    for (int k = 0; k < sis->NumInstalaciones(); ++k) carga += cargaACSDe(ClaseDeInstalacion(s, k));
     QACS += carga;
     NACS += carga;
     Cobertura(s, carga, carga, 0.0f, 0.0f, 0.0f, 0.0f);

@@ -69,9 +69,8 @@ void Letras(EstudioModificaciones& r, std::size_t n, bool terciario) {
 
 constexpr const char* kTituloAviso = "AVISO";
 
-// The demands of slot n from a run's block.
-void Demandas(const BaseCalculo& w, EstudioModificaciones& r, std::size_t n) {
-  const float demCal = w.DemandaCalefaccion[0], demRef = w.DemandaRefrigeracion[0], demACS = w.DemandaACS[0];
+// The demands of slot n, yearly per m2 (heating positive).
+void Demandas(EstudioModificaciones& r, std::size_t n, float demCal, float demRef, float demACS) {
   r.DemandaTotal()[n] = Finito(static_cast<double>(demRef) + demCal + demACS);
   r.DemandaCale()[n] = Finito(demCal);
   r.DemandaRef()[n] = Finito(demRef);
@@ -91,15 +90,12 @@ void SinCifras(const BaseCalculo& w, EstudioModificaciones& r, std::size_t n, co
       r.Reales(b)[n] = 0.0f;
     }
   }
-  BaseCalculo anual = w;
   auto suma = [](const BaseCalculo::RegistroMensual& x) {
     float s = 0.0f;
     for (std::size_t m = 1; m <= 12; ++m) s += x[m];
     return s;
   };
-  anual.DemandaCalefaccion[0] = -suma(w.DemandaCalefaccion) + 0.0f;
-  anual.DemandaRefrigeracion[0] = suma(w.DemandaRefrigeracion);
-  Demandas(anual, r, n);
+  Demandas(r, n, -suma(w.DemandaCalefaccion) + 0.0f, suma(w.DemandaRefrigeracion), w.DemandaACS[0]);
   LetrasDemanda(r, n);
   r.MotivoSinCalificacion[n] = porque;
 }
@@ -126,9 +122,9 @@ std::string EstudioMejoras::AvisoSinCalificacion() const {
 void EstudioMejoras::CapturarResultados(const BaseCalculo& w, EstudioModificaciones& r, int caso, bool terciario) {
   if (caso < 0 || caso >= kNumSlots) return;
   const auto n = static_cast<std::size_t>(caso);
-  Demandas(w, r, n);
-  r.MotivoSinCalificacion[n].clear();
   const float demACS = w.DemandaACS[0];
+  Demandas(r, n, w.DemandaCalefaccion[0], w.DemandaRefrigeracion[0], demACS);
+  r.MotivoSinCalificacion[n].clear();
 
   auto leer = [](float final, float epTotal, float epNoRenovable, float emisiones) {
     return Cifras{Finito(final), Finito(epTotal), Finito(epNoRenovable), Finito(emisiones)};

@@ -86,8 +86,6 @@ struct calculo::EstadoTermico {
     // First call of the ventilation control in the run (the yearly maximum
     // air change restarts there).
     bool primeraVentilacion = true;
-    // Area served with hot water (start of the run).
-    float superficieACS = 0;
   };
   EstadoHora hora;
 };

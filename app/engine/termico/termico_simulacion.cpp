@@ -27,10 +27,10 @@ namespace llamadas {
 
 inline void ActualizarProgreso(calculo& c, int hora, int paso) { c.ActualizarProgreso(hora, paso); }
 inline void ConsumoIluminacion(calculo& c) { c.ConsumoIluminacion(); }
-inline void RepartirSuperficieSistemas(calculo& c, float superficieACS) { c.RepartirSuperficieSistemas(superficieACS); }
+inline void RepartirSuperficieSistemas(calculo& c) { c.RepartirSuperficieSistemas(); }
 inline void SimularInstalacionesHora(calculo& c, float the, float tbhLocal, float consigna, float tse, int hora,
-                                     float supACS, XMLNode item, bool soloVentilacion) {
-  c.SimularInstalacionesHora(the, tbhLocal, consigna, tse, hora, supACS, item, soloVentilacion ? 1 : 0);
+                                     XMLNode item, bool soloVentilacion) {
+  c.SimularInstalacionesHora(the, tbhLocal, consigna, tse, hora, item, soloVentilacion ? 1 : 0);
 }
 inline void CargaLatenteHora(calculo& c, int hora, float latente, float eficienciaLatente) {
   c.CargaLatenteHora(hora, latente, eficienciaLatente);
@@ -144,13 +144,6 @@ void calculo::SimularVariante(Registrador* registro) {
   Base() = b;
   llamadas::ConsumoIluminacion(*this);
 
-  float superficieACS = 0.0f;
-  for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
-    const SistemaResidencial* s = e.GetSistemaResidencial(i);
-    const std::string tipo = s->GetTipoSistema();
-    if (tipo == "ACS" || tipo == "ACS+Calefaccion") superficieACS += s->GetSupACS();
-  }
-
   // Set-up of the thermal model.
   InvalidarCacheSeries();
   UltimaRenovacionTeorico = 0.0f;
@@ -177,7 +170,6 @@ void calculo::SimularVariante(Registrador* registro) {
   EstadoTermico& t = Termico();
   t.hora = {};
   EstadoTermico::EstadoHora& eh = t.hora;
-  eh.superficieACS = superficieACS;
   b = Base();
   b.DemandaACSAnual = 0.0f;
   e.GetRecinto(0)->HorasOcupadas = 0.0f;
@@ -271,11 +263,10 @@ void calculo::PasoInstalaciones(Registrador* registro) {
                              : FunBas->TemperaturaBulboHumedo(R.TempSecaLocal[hh - 1], R.HumedadEspecificaLocal[hh - 1],
                                                               presion);
     Base() = b;
-    if (h == 1) llamadas::RepartirSuperficieSistemas(*this, eh.superficieACS);
+    if (h == 1) llamadas::RepartirSuperficieSistemas(*this);
     const float consigna =
         R.CargaCalefaccion[hh] < 0.0f ? TCR[hh] : (R.CargaRefrigeracion[hh] > 0.0f ? TRR[hh] : 0.0f);
-    llamadas::SimularInstalacionesHora(*this, THE[hh], tbh, consigna, TSE[hh], h, eh.superficieACS, item,
-                                       soloVentilacion);
+    llamadas::SimularInstalacionesHora(*this, THE[hh], tbh, consigna, TSE[hh], h, item, soloVentilacion);
     b = Base();
 
     RecuperacionCalorHora(h, eh.EficienciaRecuperador, eh.EficienciaLatente, modoRecuperador);

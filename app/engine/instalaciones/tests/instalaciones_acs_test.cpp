@@ -89,7 +89,7 @@ TEST(InstalacionesACS, AnoCompletoConCaptadoresSolares) {
   e.Datos(CampoSolar);
   e.c->LitrosACSDia = 200.0f;
   Instalaciones& inst = e.Sistema("ACS", AcsSolar());
-  e.c->RepartirSuperficieSistemas(100.0f);
+  e.c->RepartirSuperficieSistemas();
   double solar = 0, generador = 0, consumo = 0, radiacion = 0;
   float tMax = -100, tMin = 100;
   for (int h = 1; h <= 8760; ++h) {
@@ -128,7 +128,7 @@ TEST(InstalacionesACS, VolumenNuloAvisaUnaVezYCancela) {
   i.Alimentacion4 = "Alimentación agua red";
   i.Volumen = 0.0f;
   Instalaciones& inst = e.Sistema("ACS", i);
-  e.c->RepartirSuperficieSistemas(100.0f);
+  e.c->RepartirSuperficieSistemas();
   for (int h = 1; h <= 48; ++h) {
     calculo::ResultadoACSHora r;
     XMLNode it = e.Item();
@@ -193,7 +193,7 @@ TEST(InstalacionesACS, TermoElectricoConResistencia) {
   i.Alimentacion4 = "Alimentación agua red";
   i.QApoyoEquipo = 0.2f;  // too small a heater for the draw
   Instalaciones& inst = e.Sistema("ACS", i);
-  e.c->RepartirSuperficieSistemas(100.0f);
+  e.c->RepartirSuperficieSistemas();
   double calor = 0;
   for (int h = 1; h <= 24 * 20; ++h) {
     calculo::ResultadoACSHora r;
@@ -223,7 +223,7 @@ TEST(InstalacionesACS, BombaDeCalorConDepositoConsumeElectricidad) {
   i.aaQ0 = 1.0f;
   i.baQ0 = 1.0f;
   Instalaciones& inst = e.Sistema("ACS", i);
-  e.c->RepartirSuperficieSistemas(100.0f);
+  e.c->RepartirSuperficieSistemas();
   for (int h = 1; h <= 24 * 10; ++h) {
     float a = 0, b = 0, c = 0;
     e.c->SimularInstalacionHora(e.c->THE[h], 15, 0, e.c->TSE[h], inst, "ACS", 0, 0, 0, &a, &b, &c, h, e.Item(), 0);
@@ -243,7 +243,7 @@ TEST(InstalacionesACS, EstancamientoSeAvisaUnaVez) {
     d.Volumen_Dep_ST = 60.0f;
   });
   Instalaciones& inst = e.Sistema("ACS", AcsSolar());
-  e.c->RepartirSuperficieSistemas(100.0f);
+  e.c->RepartirSuperficieSistemas();
   for (int h = 1; h <= 24 * 60; ++h) {
     calculo::ResultadoACSHora r;
     e.c->SimularACSHora(h, inst, "ACS", e.Item(), 0, r);

@@ -334,7 +334,7 @@ TEST(Cobertura, PorcentajesPorServicioYSistema) {
   en.Sistema("ACS", CalderaConDeposito(), 100, 0, 0);
   // A year of 1000 kWh of heating, of which the split left 826; 400 kWh of
   // cooling, of which 282,4 (so 70,6 %); 2000 kWh of hot water, all covered.
-  en.c->RepartirSuperficieSistemas(0);
+  en.c->RepartirSuperficieSistemas();
   BaseCalculo b = en.c->Base();
   b.DemandaAnualCalefaccion = 1000;
   b.NoCubiertaAnualCalefaccion = 826;

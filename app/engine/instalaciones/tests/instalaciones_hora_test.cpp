@@ -645,7 +645,7 @@ TEST(InstalacionesHora, UnAnoDeCadaServicioYTipoCierraElBalance) {
     }
     e.c->LitrosACSDia = 150.0f;
     Instalaciones& inst = e.Sistema(k.servicio, k.inst);
-    e.c->RepartirSuperficieSistemas(100.0f);
+    e.c->RepartirSuperficieSistemas();
     const bool acs = std::string(k.servicio).find("ACS") != std::string::npos;
     const bool cal = std::string(k.servicio).find("Calefaccion") != std::string::npos;
     const bool ref = std::string(k.servicio).find("Refrigeracion") != std::string::npos;
@@ -746,7 +746,7 @@ TEST(InstalacionesHora, EsquemasConDepositoDeSoloACS) {
     i.EControlTe = -30.0f;
     i.QApoyoEquipo = 3.0f;
     Instalaciones& inst = e.Sistema("ACS", i);
-    e.c->RepartirSuperficieSistemas(100.0f);
+    e.c->RepartirSuperficieSistemas();
     double entregado = 0;
     for (int h = 1; h <= 48; ++h) {
       const Resultado r = Hora(e, inst, "ACS", 0, 0, 0, h);

@@ -46,7 +46,7 @@ void Demanda(Entorno& e, int h, float cal, float ref, float vent = 0.0f, float a
 }
 
 void Pasada(Entorno& e, int h, unsigned char flagVent = 0) {
-  e.c->SimularInstalacionesHora(e.c->THE[h], 15.0f, 21.0f, e.c->TSE[h], h, 100.0f, e.Item(), flagVent);
+  e.c->SimularInstalacionesHora(e.c->THE[h], 15.0f, 21.0f, e.c->TSE[h], h, e.Item(), flagVent);
 }
 
 float Sup(Entorno& e, int s) { return e.edificio->GetSistemaResidencial(s)->GetSupCalefaccion(); }
@@ -57,7 +57,7 @@ TEST(InstalacionesPaso, SuperficiesServidasPorCapacidad) {
   {
     Entorno e;
     e.Sistema("Calefaccion", Caldera(2, 20.0f), 0, 10, 10);
-    e.c->RepartirSuperficieSistemas(0);
+    e.c->RepartirSuperficieSistemas();
     EXPECT_FLOAT_EQ(Sup(e, 0), 100.0f);
     EXPECT_FLOAT_EQ(e.edificio->GetSistemaResidencial(0)->GetSupRefrigeracion(), 0.0f);
   }
@@ -66,7 +66,7 @@ TEST(InstalacionesPaso, SuperficiesServidasPorCapacidad) {
     e.Sistema("Calefaccion", Caldera(1, 30.0f), 0, 5, 0);
     e.Sistema("Calefaccion", Caldera(1, 10.0f), 0, 5, 0);
     e.Sistema("ACS", Caldera(1, 10.0f), 50, 40, 40);
-    e.c->RepartirSuperficieSistemas(0);
+    e.c->RepartirSuperficieSistemas();
     EXPECT_FLOAT_EQ(Sup(e, 0), 75.0f);
     EXPECT_FLOAT_EQ(Sup(e, 1), 25.0f);
     EXPECT_FLOAT_EQ(Sup(e, 2), 0.0f);
@@ -83,7 +83,7 @@ TEST(InstalacionesPaso, SuperficiesServidasPorCapacidad) {
     hib.QcalorBC1 = 20.0f;
     e.Sistema("Calefaccion", hib, 0, 0, 0);  // counts 15
     e.Sistema("Calefaccion", Caldera(1, 8.0f, "Sist.Vent."), 0, 0, 0);
-    e.c->RepartirSuperficieSistemas(0);
+    e.c->RepartirSuperficieSistemas();
     EXPECT_FLOAT_EQ(Sup(e, 0), 100.0f);
     EXPECT_FLOAT_EQ(Sup(e, 1), 40.0f);
     EXPECT_FLOAT_EQ(Sup(e, 2), 60.0f);
@@ -94,7 +94,7 @@ TEST(InstalacionesPaso, SuperficiesServidasPorCapacidad) {
     Instalaciones& i = e.Sistema("Calefaccion", Caldera(0, 10.0f), 0, 30, 30);
     ConsumoTotal(i) = 9.0f;
     ProduccionCalefaccion(i) = 4.0f;
-    e.c->RepartirSuperficieSistemas(0);
+    e.c->RepartirSuperficieSistemas();
     EXPECT_FLOAT_EQ(Sup(e, 0), 0.0f);
     EXPECT_FLOAT_EQ(ConsumoTotal(i), 0.0f);
     EXPECT_FLOAT_EQ(ProduccionCalefaccion(i), 0.0f);
@@ -104,7 +104,7 @@ TEST(InstalacionesPaso, SuperficiesServidasPorCapacidad) {
 TEST(InstalacionesPaso, UnSistemaCubreLaCargaDeTodoElEdificio) {
   Entorno e;
   e.Sistema("Calefaccion", Caldera(1, 10.0f), 0, 100, 0);
-  e.c->RepartirSuperficieSistemas(0);
+  e.c->RepartirSuperficieSistemas();
   Demanda(e, 2, 6.0f, 0.0f);
   Pasada(e, 2);
   const BaseCalculo& b = e.c->Base();
@@ -278,7 +278,7 @@ TEST(InstalacionesPaso, VentilacionEnfriandoEnUnaHoraDeCalefaccion) {
 
 TEST(InstalacionesPaso, DosEjecucionesDanLoMismo) {
   auto ejecutar = [](Entorno& e) {
-    e.c->RepartirSuperficieSistemas(0);
+    e.c->RepartirSuperficieSistemas();
     for (int h = 1; h <= 24 * 40; ++h) {
       e.c->CCACh[h] = ((h - 1) % 24 == 8) ? 100.0f : 0.0f;
       Demanda(e, h, static_cast<float>(h % 7), 0.0f, 0.0f, e.c->CCACh[h] * 0.01f * 100.0f / 3600.0f * 50 * 4.184f);

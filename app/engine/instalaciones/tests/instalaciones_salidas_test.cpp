@@ -127,7 +127,7 @@ TEST(InstalacionesSalidas, EnergiaDeBombasPorCircuito) {
   // run starts and stored when its installations pass closes: 600 and 1200 W
   // over the hour's minutes are 10 and 20 Wh.
   e.Datos([](DatosGenerales& d) { d.WBombCAPST = 99.0f; });
-  e.c->RepartirSuperficieSistemas(0.0f);
+  e.c->RepartirSuperficieSistemas();
   e.c->AcumularConsumoBombaHora("CaudalCAPST", 600.0f, 0, 0, "", 0, e.Item(), 0, i, 1);
   e.c->AcumularConsumoBombaHora("CaudalCAPST", 1200.0f, 0, 0, "", 0, e.Item(), 0, i, 2);
   e.c->CerrarPasoInstalaciones();
