@@ -224,7 +224,8 @@ void EscribirCampos(XMLNode registro, const Instalaciones& r, const Campo (&camp
 template <std::size_t N>
 void Redondear(Instalaciones& r, const Campo (&campos)[N]) {
   for (const Campo& c : campos)
-    if (c.tipo == Campo::Real && SeGuardaRedondeado(c.hoja, r.*c.real)) r.*c.real = ComoEnFichero(r.*c.real, c.decimales);
+    if (c.tipo == Campo::Real && SeGuardaRedondeado(c.hoja, r.*c.real, c.decimales))
+      r.*c.real = ComoEnFichero(r.*c.real, c.decimales);
 }
 
 void EscribirSistema(PaseEscritura& p, int indice, XMLNode instalaciones, SistemaResidencial& s,

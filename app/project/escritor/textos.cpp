@@ -62,16 +62,32 @@ bool FueraDeSuHoja(const char* hoja, float valor) {
   if (const rangos::Rango* r = rangos::RangoDeHoja(hoja)) return !rangos::Motivo(*r, valor).empty();
   return HojaNombrada(hoja);
 }
+
+// Whether a value its leaf's range takes would read back, rounded, as one
+// the range refuses or as nothing at all: a save must not make a building
+// that opened whole a refused one, nor a window lose its side.
+bool RedondeoLoCambia(const char* hoja, float valor, int decimales) {
+  const rangos::Rango* r = hoja != nullptr ? rangos::RangoDeHoja(hoja) : nullptr;
+  if (r == nullptr || !std::isfinite(valor)) return false;
+  const std::optional<double> leido = rtl::ParseNumber(Coma(valor, decimales));
+  if (!leido) return false;
+  const float redondeado = static_cast<float>(*leido);
+  if (redondeado == valor) return false;
+  return (valor != 0.0f && redondeado == 0.0f) ||
+         rangos::Motivo(*r, valor).empty() != rangos::Motivo(*r, redondeado).empty();
+}
 }  // namespace
+
+bool SeGuardaRedondeado(const char* hoja, float valor, int decimales) {
+  return !FueraDeSuHoja(hoja, valor) && !RedondeoLoCambia(hoja, valor, decimales);
+}
 
 std::string ComaEnFichero(const char* hoja, float valor, int decimales) {
   const std::string redondeado = Coma(valor, decimales);
-  if (!FueraDeSuHoja(hoja, valor)) return redondeado;
+  if (SeGuardaRedondeado(hoja, valor, decimales)) return redondeado;
   const std::optional<double> leido = rtl::ParseNumber(redondeado);
   return leido && static_cast<float>(*leido) == valor ? redondeado : rtl::FormatShortest(valor, ',');
 }
-
-bool SeGuardaRedondeado(const char* hoja, float valor) { return !FueraDeSuHoja(hoja, valor); }
 
 HojasNombradas::HojasNombradas(const Edificio& e) : antes_(hojasNombradas), antesAtadas_(hojasAtadas) {
   auto* hojas = new std::set<std::string, std::less<>>;

@@ -28,11 +28,12 @@ std::string Coma(float valor, int decimales);
 // quantity's rule, or a check of the building that names the leaf, see
 // HojasNombradas), with every digit it holds where rounding would change
 // it, so that a save keeps the value a file gave (rounded, -0,001 would come
-// back as a valid 0).
+// back as a valid 0), and where rounding would make a value its range takes
+// one it refuses, or nothing (a U of 0,004 would come back as 0).
 std::string ComaEnFichero(const char* hoja, float valor, int decimales);
 // Whether the record may keep the value as the file will keep it rounded
 // (false for a value ComaEnFichero writes as it stands).
-bool SeGuardaRedondeado(const char* hoja, float valor);
+bool SeGuardaRedondeado(const char* hoja, float valor, int decimales);
 // Whether the building being written has a value of the leaf `hoja` named
 // outside its range.
 bool HojaNombrada(const char* hoja);

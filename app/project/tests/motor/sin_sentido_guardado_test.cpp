@@ -199,6 +199,33 @@ TEST_F(FicherosSinSentido, FueraDeRangoSeGuardaComoEstaba) {
   }
 }
 
+// A value its range takes but that the field's decimals would round into
+// one the range refuses, or into nothing (a U of 0,004 written "0", a window
+// side of 0,004 m written "0"): the save keeps every digit, so the reopened
+// project says word for word what the first open said.
+TEST_F(FicherosSinSentido, DentroDeRangoNoSeRedondeaANadaNiFueraDeEl) {
+  struct Caso {
+    const char* hoja;
+    const char* de;
+    const char* a;
+  };
+  const Caso casos[] = {{"U_Muro_ext_W_m2K", "0,38", "0,004"}, {"Ancho_m", "4", "0,004"}};
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.hoja);
+    const fs::path fichero = Carpeta() / "proyectos" / "redondeo.xml";
+    prueba::Escribir(fichero, sin_sentido::Valor(prueba::Leer(fs::path(PV_SOURCE_DIR) /
+                                                              "app/tests/recorrido/fixtures/local_comercial.xml"),
+                                                 c.hoja, c.de, c.a));
+    const std::vector<std::string> abierto = Abrir(fichero);
+    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    host.Limpiar();
+    ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+    EXPECT_NE(prueba::Leer(guardado).find("<" + std::string(c.hoja) + " name=\"" + c.a + "\"/>"), std::string::npos);
+    EXPECT_EQ(Abrir(guardado), abierto);
+  }
+}
+
 // Every number the writer writes for an installation has a range in the
 // one table the readers and the panels read.
 class UnRangoPorCampo : public FicherosSinSentido {};
