@@ -1,6 +1,7 @@
 #include "app/ui/building/envolvente.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
@@ -204,6 +205,19 @@ void AnularAreasGrupo2(Edificio& e, std::span<const FilaOtros> filas) {
   Recinto& z = *e.GetRecinto(0);
   for (const FilaOtros& o : filas)
     if (o.campoArea != nullptr) CambiarEnSitio(e, z, o.campoArea, 1, 0.0f);
+}
+
+bool FachadaNoCabe(const Edificio& e, int orientacion, const rangos::Fachada& nueva, const std::string& campo,
+                   const std::string& anterior) {
+  if (nueva.motivo.empty() || !(nueva.Superficie() > rangos::FachadaDe(e, orientacion).Superficie())) return false;
+  std::string texto = nueva.motivo;
+  if (campo.empty())
+    texto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
+  else
+    texto = "«" + campo + "»: " + texto;
+  rtl::host().Mensaje(texto + "; se toma un valor de: " + anterior, "Se espera un menor o igual al máximo",
+                      rtl::Botones::Ok);
+  return true;
 }
 
 void GuardarMarca(Formulario& f, Edificio& e, const std::string& casilla, int Recinto::*marca) {

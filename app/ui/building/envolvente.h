@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/edificio.h"
 #include "app/ui/building/cambios.h"
 #include "app/ui/main/reglas.h"
@@ -262,6 +263,25 @@ void GuardarArea(Formulario& f, Edificio& e, const std::string& edit, std::array
                  std::size_t i, const char* clave = "Area") {
   if (const auto v = f.Tecleado(edit, clave, 1)) CambiarEnSitio(e, *e.GetRecinto(0), campo, i, *v);
 }
+
+// What facade `orientacion` of `e` would be with `campo` at `valor`: the
+// field is set for the look and put back, so nothing changes.
+template <typename T>
+rangos::Fachada FachadaCon(Edificio& e, int orientacion, T& campo, const T& valor) {
+  const T antes = campo;
+  campo = valor;
+  rangos::Fachada f = rangos::FachadaDe(e, orientacion);
+  campo = antes;
+  return f;
+}
+
+// A typed value that would leave facade `orientacion` larger than it is and
+// larger than the building's volume holds is refused with one box, in the
+// words of the check at open, after the caption of the field typed
+// (`campo`); `anterior` is the value kept, as the box quotes it. True when
+// refused.
+bool FachadaNoCabe(const Edificio& e, int orientacion, const rangos::Fachada& nueva, const std::string& campo,
+                   const std::string& anterior);
 
 // A "Reh." box into its mark of the first zone (1 ticked, 0 not).
 void GuardarMarca(Formulario& f, Edificio& e, const std::string& casilla, int Recinto::*marca);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
@@ -428,8 +429,18 @@ void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h) {
                                                entrada::Magnitud::SegunClave, static_cast<float>(actual));
     const int n = leido ? static_cast<int>(*leido) : actual;
     f.Escribir(c.edit, std::to_string(n));
-    if (!leido) continue;
-    if (zona != nullptr) columna.FijarNumVentanas(n, zona);
+    if (!leido || zona == nullptr) continue;
+    // More windows than their facade can have keep the column's count.
+    if (c.columna < rangos::kOrientacionesFachada && n > actual) {
+      std::vector<Recinto*> mas = columna.Recintos;
+      mas.resize(static_cast<std::size_t>(n), zona);
+      if (editor::FachadaNoCabe(e, c.columna, editor::FachadaCon(e, c.columna, columna.Recintos, mas),
+                                f.Rotulo(c.edit), std::to_string(actual))) {
+        f.Escribir(c.edit, std::to_string(actual));
+        continue;
+      }
+    }
+    columna.FijarNumVentanas(n, zona);
   }
 }
 
@@ -456,6 +467,21 @@ void GuardarLados(Formulario& f, Edificio& e, Huecos& h) {
                         "Se espera un menor o igual al máximo", rtl::Botones::Ok);
     return;
   }
+  // Larger windows than a facade of theirs can have keep their sides.
+  if (nuevoAncho * nuevoAlto > h.Ancho_m * h.Alto_m)
+    for (int k = 0; k < rangos::kOrientacionesFachada; ++k) {
+      if (h.Columna(k).NumVentanas() == 0) continue;
+      const float altoAntes = h.Alto_m;
+      h.Alto_m = nuevoAlto;
+      const rangos::Fachada nueva = editor::FachadaCon(e, k, h.Ancho_m, nuevoAncho);
+      h.Alto_m = altoAntes;
+      if (editor::FachadaNoCabe(e, k, nueva, f.Rotulo(ancho ? "EAncho" : "EAlto"),
+                                creible::Texto(h.Ancho_m) + " m de ancho y " + creible::Texto(h.Alto_m) + " m de alto")) {
+        f.Escribir("EAlto", TextoNumero(h.Alto_m, 2));
+        f.Escribir("EAncho", TextoNumero(h.Ancho_m, 2));
+        return;
+      }
+    }
   if (alto) CambiarEnSitio(e, h, &Huecos::Alto_m, *alto);
   if (ancho) CambiarEnSitio(e, h, &Huecos::Ancho_m, *ancho);
 }

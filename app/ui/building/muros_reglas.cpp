@@ -1,9 +1,11 @@
 #include "app/ui/building/muros_reglas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/engine/termico/termico_particiones.h"
 #include "app/entry/funbas.h"
+#include "app/ui/building/reglas.h"
 #include "platform/rtl/host.h"
 
 namespace editor::muros {
@@ -190,6 +192,35 @@ void GuardarProfundidad(Formulario& f, const std::string& edit, float& campo) {
   if (const auto v = f.Tecleado(edit, "ProfundidadMuro", 1, entrada::Magnitud::Positiva)) campo = *v;
 }
 
+// An exterior wall's area of one orientation, and its part outside the
+// facade's first plane; an area that would make a facade the building's
+// volume cannot hold is refused, both edits showing what is kept.
+void GuardarAreaFachada(Formulario& f, Edificio& e, const Orientacion& o, int orientacion, std::size_t n, int tipo) {
+  Recinto& z = *e.GetRecinto(0);
+  const std::string total = EditArea(o, tipo);
+  std::optional<float> t;
+  float p = 0.0f;
+  if (o.fuera == nullptr) {
+    t = f.Tecleado(total, rangos::kClaveArea, 1);
+  } else {
+    const auto par = ResolverParDeAreas(f, total, EditFuera(o, tipo), (z.*o.total)[n], (z.*o.fuera)[n],
+                                        "El área total es inferior al área fuera del 1º plano de fachada",
+                                        "Atención. Se pone como área 1º plano la nueva área total");
+    t = par.first;
+    p = par.second;
+  }
+  if (!t) return;
+  const float antes = (z.*o.total)[n];
+  if (*t > antes && FachadaNoCabe(e, orientacion, FachadaCon(e, orientacion, (z.*o.total)[n], *t),
+                                  f.Rotulo(total), TextoNumero(antes, 1) + " m²")) {
+    f.Escribir(total, TextoNumero(antes, 1));
+    if (o.fuera != nullptr) f.Escribir(EditFuera(o, tipo), TextoNumero((z.*o.fuera)[n], 1));
+    return;
+  }
+  CambiarEnSitio(e, z, o.total, n, *t);
+  if (o.fuera != nullptr) CambiarEnSitio(e, z, o.fuera, n, p);
+}
+
 }  // namespace
 
 void GuardarU(Formulario& f, Edificio& e) {
@@ -211,13 +242,9 @@ void GuardarAreas(Formulario& f, Edificio& e) {
   for (std::size_t n = 0; n < std::size(kTipos); ++n) {
     if (!TipoEnUso(n, c.MurosExt)) continue;
     const int tipo = static_cast<int>(n) + 1;
-    for (const Orientacion& o : kOrientaciones) {
-      if (o.fuera == nullptr)
-        GuardarArea(f, e, EditArea(o, tipo), o.total, n);
-      else
-        GuardarParDeAreas(f, e, EditArea(o, tipo), o.total, EditFuera(o, tipo), o.fuera, n,
-                          "El área total es inferior al área fuera del 1º plano de fachada",
-                          "Atención. Se pone como área 1º plano la nueva área total");
+    for (std::size_t k = 0; k < std::size(kOrientaciones); ++k) {
+      const Orientacion& o = kOrientaciones[k];
+      GuardarAreaFachada(f, e, o, static_cast<int>(k), n, tipo);
     }
   }
   for (std::size_t g = 0; g < 2; ++g) {

@@ -165,19 +165,30 @@ std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
   SinCajas sinCajas(rtl::host());
   const rtl::HostActual callado(sinCajas);
   const auto areas = AreasTipoHueco(in);
-  std::string lista;
-  int n = 0;
+  const float volumen = Validar(in.volumen, "Volumen");
+  std::string lista, grandes;
+  int n = 0, g = 0;
   for (int o = 0; o < kOrientaciones; ++o) {
     const float bruta = Validar(in.fachadas[o], "Area");
     const float huecos = AreaHuecos(in, o, areas);
+    // The facade as typed holds its windows: the building's own rule for
+    // its facades, walls and windows together.
+    if (const std::string m = rangos::MotivoFachada(std::max(bruta, huecos), volumen); !m.empty())
+      grandes += std::string(g++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", " +
+                 creible::Texto(std::max(bruta, huecos)) + " m²: " + m;
     if (bruta - huecos >= 0) continue;
     lista += std::string(n++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", ventanas de " +
              creible::Texto(huecos) + " m² en una fachada de " + creible::Texto(bruta) + " m²";
   }
-  if (n == 0) return {};
-  return std::string("No se ha construido el edificio: hay más superficie de ventanas que superficie total "
-                     "(ventanas + muros) ") +
-         (n == 1 ? "en una orientación (" : "en " + std::to_string(n) + " orientaciones (") + lista + ").";
+  if (n == 0 && g == 0) return {};
+  std::string texto = "No se ha construido el edificio:";
+  if (n > 0)
+    texto += std::string(" hay más superficie de ventanas que superficie total (ventanas + muros) ") +
+             (n == 1 ? "en una orientación (" : "en " + std::to_string(n) + " orientaciones (") + lista + ").";
+  if (g > 0)
+    texto += std::string(n > 0 ? " Además, " : " ") + (g == 1 ? "una fachada no cabe" : "hay fachadas que no caben") +
+             " en el volumen (" + grandes + ").";
+  return texto;
 }
 
 std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto) {

@@ -148,7 +148,8 @@ struct EstadoAsistente {
 std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto);
 
 // The box that stops a run whose windows of an orientation pass that
-// facade's area, naming each such orientation; empty when all fit.
+// facade's area, or whose facade the volume cannot hold, naming each such
+// orientation; empty when all fit.
 std::string FachadasSinSitioAsistente(const EntradasAsistente& entradas);
 
 // The winter class of a climate zone: "alfa", "A" .. "E", or empty.

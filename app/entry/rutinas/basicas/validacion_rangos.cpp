@@ -457,6 +457,13 @@ std::string MotivoSuperficieHueco(double area) {
   return {};
 }
 
+std::string MotivoFachada(double area, double volumen) {
+  const double fachada = volumen / kFondoMinimo;
+  if (!(area > fachada)) return {};
+  return "más que toda la fachada que puede tener un edificio de " + creible::Texto(volumen) + " m³ (" +
+         creible::Texto(fachada) + " m² con " + creible::Texto(kFondoMinimo) + " m de fondo)";
+}
+
 std::string MotivoCuenta(double n) {
   if (!std::isfinite(n)) return "no es un número";
   if (n < 0.0) return "es menor que 0";

@@ -193,9 +193,29 @@ inline constexpr double kSuperficieMaximaJunta = 1.0e6;  // m²
 // The lowest height a zone can have: a volume below its floor area times
 // this cannot hold that floor.
 inline constexpr double kAlturaMinima = 1.0;  // m
-// The shallowest a building can be behind a facade: the windows of one
-// orientation cannot pass the building's volume over this.
-inline constexpr double kFondoMinimo = 1.0;  // m
+// The shallowest a building can be behind a facade: a room. One
+// orientation's facade, its walls and its windows together, cannot pass the
+// building's volume over this.
+inline constexpr double kFondoMinimo = 2.0;  // m
+// Why a facade of `area` m² cannot stand on a building of `volumen` m³
+// ("más que toda la fachada que puede tener un edificio de 300 m³ (150 m² con
+// 2 m de fondo)"); empty when it can.
+std::string MotivoFachada(double area, double volumen);
+// The facade orientations of the envelope, in the order of its pages: north
+// (with north-east and north-west), west, south-west, south, south-east, east.
+inline constexpr int kOrientacionesFachada = 6;
+// One facade orientation of a building, over all its zones: its exterior
+// walls and its windows (skylights aside; a value out of its own rule left
+// out), and, where the volume cannot hold them, the finding the check at open
+// and before a run gives (element, field, leaf, reason, tied leaves).
+struct Fachada {
+  double muros = 0.0, huecos = 0.0;  // m²
+  std::vector<std::string> grupos;   // the window groups it holds, quoted
+  std::string elemento, campo, hoja, motivo;
+  std::vector<std::string> atadas;
+  double Superficie() const { return muros + huecos; }
+};
+Fachada FachadaDe(const Edificio& e, int orientacion);
 // Why one window of `area` cannot be ("pasa de 10000 m²"); empty when it can.
 std::string MotivoSuperficieHueco(double area);
 

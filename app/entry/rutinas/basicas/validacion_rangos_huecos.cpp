@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
@@ -87,6 +88,106 @@ const Rango* RangoComposicionVidrio(int tipo) {
   return &rangos[static_cast<std::size_t>(tipo)];
 }
 
+namespace {
+
+// Whether a zone's walls together pass what any building has: named for
+// that, with the page's other areas.
+bool MurosDeMas(const Recinto& zona) {
+  double suma = 0.0;
+  for (const creible::Familia& f : creible::FamiliasEnvolvente())
+    if (std::string_view(f.pagina) == "Muros")
+      for (const creible::Cara& cara : f.caras)
+        for (const float a : cara.areas(zona))
+          if (EnRango(cara.hoja, a)) suma += a;
+  return suma > kSuperficieMaximaJunta;
+}
+
+struct OrientacionFachada {
+  const char* nombre;
+  const char* ventanas;
+  const char* muro;
+  std::array<float, 5> Recinto::*areas;
+};
+constexpr OrientacionFachada kFachadas[kOrientacionesFachada] = {
+    {"norte", "Numero_ventanas_norte", "Muro_ext_norte_m2", &Recinto::Muro_ext_norte_m2},
+    {"oeste", "Numero_ventanas_oeste", "Muro_ext_oeste_m2", &Recinto::Muro_ext_oeste_m2},
+    {"suroeste", "Numero_ventanas_sur_oeste", "Muro_ext_sur_oeste_m2", &Recinto::Muro_ext_sur_oeste_m2},
+    {"sur", "Numero_ventanas_sur", "Muro_ext_sur_m2", &Recinto::Muro_ext_sur_m2},
+    {"sureste", "Numero_ventanas_sur_este", "Muro_ext_sur_este_m2", &Recinto::Muro_ext_sur_este_m2},
+    {"este", "Numero_ventanas_este", "Muro_ext_este_m2", &Recinto::Muro_ext_este_m2}};
+
+std::string Lista(const std::vector<std::string>& v) {
+  std::string t;
+  for (std::size_t i = 0; i < v.size(); ++i) t += (i == 0 ? "" : i + 1 == v.size() ? " y " : ", ") + v[i];
+  return t;
+}
+
+}  // namespace
+
+// Each facade orientation, its exterior walls and its windows together,
+// against the building's volume (MotivoFachada). The walls a building keeps
+// are net of their windows, so a window's own wall is the facade it stands
+// in: a facade all of glass (no wall) is a building's own choice, a facade
+// the building cannot have is not.
+Fachada FachadaDe(const Edificio& e, int orientacion) {
+  Fachada f;
+  if (orientacion < 0 || orientacion >= kOrientacionesFachada) return f;
+  const OrientacionFachada& o = kFachadas[orientacion];
+  const std::size_t k = static_cast<std::size_t>(orientacion);
+  const Rango area = DeClave(kClaveArea);
+  for (int z = 0; z < e.NumRecintos(); ++z)
+    for (const float a : e.GetRecinto(z)->*o.areas)
+      // An area out of its range is named for that.
+      if (Motivo(area, a).empty()) f.muros += a;
+  std::vector<std::string> detalle;
+  for (int g = 0; g < e.NumHuecos(); ++g) {
+    const Huecos& h = *e.GetHuecos(g);
+    const int n = h.Columnas[k].NumVentanas();
+    const double a = static_cast<double>(h.Ancho_m) * h.Alto_m;
+    // Skylights lie in the roof; a count, sides or a size out of their
+    // rule are named for that.
+    if (h.Tipo_de_hueco == 2 || n == 0 || !EnRango(o.ventanas, n) || !EnRango("Ancho_m", h.Ancho_m) ||
+        !EnRango("Alto_m", h.Alto_m) || !MotivoSuperficieHueco(a).empty())
+      continue;
+    f.huecos += n * a;
+    f.grupos.push_back(creible::Entre(h.Nombre_hueco));
+    detalle.push_back(std::to_string(n) + " de " + creible::Entre(h.Nombre_hueco) + " de " + creible::Texto(a, 3) +
+                      " m²");
+  }
+  double volumen = 0.0;
+  for (int z = 0; z < e.NumRecintos(); ++z) {
+    const Recinto& zona = *e.GetRecinto(z);
+    // A volume out of its range, one that cannot hold its floor, or walls
+    // past any building's are named for that.
+    if (!EnRango("Volumen_total_m3", zona.Volumen_total_m3) || !EnRango("Suelo_habitable_m2", zona.Suelo_habitable_m2) ||
+        zona.Volumen_total_m3 < zona.Suelo_habitable_m2 * kAlturaMinima || MurosDeMas(zona))
+      return f;
+    volumen += zona.Volumen_total_m3;
+  }
+  if (!(volumen > 0.0)) return f;
+  const std::string motivo = MotivoFachada(f.muros + f.huecos, volumen);
+  if (motivo.empty()) return f;
+  const std::string muroAl = " de muro exterior al " + std::string(o.nombre);
+  if (f.grupos.empty()) {
+    f.elemento = "Muro exterior " + std::string(o.nombre);
+    f.campo = "Superficie (m2)";
+    f.hoja = o.muro;
+    f.motivo = "los " + creible::Texto(f.muros) + " m²" + muroAl + " son " + motivo;
+    f.atadas = {"Volumen_total_m3"};
+    return f;
+  }
+  const std::string huecosAl = std::string("los huecos al ") + o.nombre + " (" + Lista(detalle) + ") suman " +
+                               creible::Texto(f.huecos) + " m²";
+  f.elemento = (f.grupos.size() == 1 ? "hueco " : "huecos ") + Lista(f.grupos);
+  f.campo = "Número de huecos";
+  f.hoja = o.ventanas;
+  f.motivo = f.muros > 0.0 ? huecosAl + ", que con los " + creible::Texto(f.muros) + " m²" + muroAl +
+                                 " hacen una fachada de " + creible::Texto(f.muros + f.huecos) + " m², " + motivo
+                           : huecosAl + ", " + motivo;
+  f.atadas = {"Ancho_m", "Alto_m", "Volumen_total_m3", o.muro};
+  return f;
+}
+
 namespace tabla {
 
 namespace {
@@ -143,58 +244,11 @@ void Superficies(Revision& r, const Huecos& h, const std::string& hueco, int ven
              {"Ancho_m", "Alto_m"});
 }
 
-// The windows of each facade orientation against the building's volume:
-// behind a facade the building is at least kFondoMinimo deep, so no
-// orientation has more facade, let alone glass, than the volume over that
-// depth. The wall areas the building keeps are net of the windows, so a
-// facade all of glass (no wall) is a building's own choice, not a fault.
-void HuecosSinFachada(Revision& r, const Edificio& e) {
-  static constexpr const char* kOrientaciones[6] = {"norte", "oeste", "suroeste", "sur", "sureste", "este"};
-  static constexpr const char* kHojas[6] = {"Numero_ventanas_norte",     "Numero_ventanas_oeste",
-                                            "Numero_ventanas_sur_oeste", "Numero_ventanas_sur",
-                                            "Numero_ventanas_sur_este",  "Numero_ventanas_este"};
-  double volumen = 0.0;
-  for (int z = 0; z < e.NumRecintos(); ++z) {
-    const Recinto& zona = *e.GetRecinto(z);
-    // A volume out of its range, or one that cannot hold its floor, is named
-    // for that.
-    if (!EnRango("Volumen_total_m3", zona.Volumen_total_m3) || !EnRango("Suelo_habitable_m2", zona.Suelo_habitable_m2) ||
-        zona.Volumen_total_m3 < zona.Suelo_habitable_m2 * kAlturaMinima)
-      return;
-    volumen += zona.Volumen_total_m3;
-  }
-  if (!(volumen > 0.0)) return;
-  const double fachada = volumen / kFondoMinimo;
-  const auto lista = [](const std::vector<std::string>& v) {
-    std::string t;
-    for (std::size_t i = 0; i < v.size(); ++i) t += (i == 0 ? "" : i + 1 == v.size() ? " y " : ", ") + v[i];
-    return t;
-  };
-  for (std::size_t k = 0; k < 6; ++k) {
-    double huecos = 0.0;
-    std::vector<std::string> grupos, detalle;
-    for (int g = 0; g < e.NumHuecos(); ++g) {
-      const Huecos& h = *e.GetHuecos(g);
-      const int n = h.Columnas[k].NumVentanas();
-      const double area = static_cast<double>(h.Ancho_m) * h.Alto_m;
-      // Skylights lie in the roof; sides or a size out of their rule are
-      // named for that.
-      if (h.Tipo_de_hueco == 2 || n == 0 || !EnRango("Ancho_m", h.Ancho_m) || !EnRango("Alto_m", h.Alto_m) ||
-          !MotivoSuperficieHueco(area).empty())
-        continue;
-      huecos += n * area;
-      grupos.push_back(creible::Entre(h.Nombre_hueco));
-      detalle.push_back(std::to_string(n) + " de " + creible::Entre(h.Nombre_hueco) + " de " + creible::Texto(area) +
-                        " m²");
-    }
-    if (!(huecos > fachada)) continue;
-    r.Anadir((grupos.size() == 1 ? "hueco " : "huecos ") + lista(grupos), "", 0, "Número de huecos", kHojas[k],
-             kHuecos,
-             std::string("los huecos al ") + kOrientaciones[k] + " (" + lista(detalle) + ") suman " +
-                 creible::Texto(huecos) + " m², más que toda la fachada que puede tener un edificio de " +
-                 creible::Texto(volumen) + " m³ (" + creible::Texto(fachada) + " m² con " +
-                 creible::Texto(kFondoMinimo) + " m de fondo)",
-             {"Ancho_m", "Alto_m", "Volumen_total_m3"});
+void FachadasSinSitio(Revision& r, const Edificio& e) {
+  for (int k = 0; k < kOrientacionesFachada; ++k) {
+    const Fachada f = FachadaDe(e, k);
+    if (f.motivo.empty()) continue;
+    r.Anadir(f.elemento, "", 0, f.campo, f.hoja, f.grupos.empty() ? kMuros : kHuecos, f.motivo, f.atadas);
   }
 }
 
@@ -246,7 +300,7 @@ void RevisarHuecosYCapas(Revision& r, const Edificio& e) {
     }
   }
 
-  HuecosSinFachada(r, e);
+  FachadasSinSitio(r, e);
 
   // The materials of the layers, each once, where its first layer lies.
   std::set<const material*> vistos;

@@ -567,6 +567,10 @@ TEST_F(PaginaHuecos, GeometryIsValidatedAndStoredAsShown) {
 // as they were; up to it they are stored.
 TEST_F(PaginaHuecos, SidesOfAWindowLargerThanAnyAreRefusedWhole) {
   Huecos_();
+  // A building whose facades hold the group's 25 windows of 10 000 m²:
+  // 400 000 m³ have 200 000 m² of facade to each side.
+  Activo().GetRecinto(0)->Suelo_habitable_m2 = 100000;
+  Activo().GetRecinto(0)->Volumen_total_m3 = 400000;
   Teclear("EAlto", "1,25");
   ASSERT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
   ASSERT_EQ(G(1).Alto_m, 1.25f);
@@ -601,6 +605,60 @@ TEST_F(PaginaHuecos, SidesOfAWindowLargerThanAnyAreRefusedWhole) {
     EXPECT_EQ(host.mensajes[0].titulo, "Se espera un menor o igual al máximo");
     EXPECT_NE(host.mensajes[0].texto.find(c.mensaje), std::string::npos) << host.mensajes[0].texto;
   }
+}
+
+// The block's 3721,5 m³ hold at most 1860,75 m² of facade to one side, at
+// 2 m deep. Its south facade has 335,5 m² of wall and 15 windows of
+// 1,8 × 1,5 m (40,5 m²). A count or a side that would make it larger is
+// refused where it is typed, in the words of the check at open, and
+// nothing is stored; a facade already past may shrink.
+TEST_F(PaginaHuecos, AFacadeTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
+  Huecos_();
+  Activo().MarcarConResultados();
+  // 564 windows: 335,5 + 1522,8 = 1858,3 m².
+  Teclear("ENHUECOS", "564");
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(G(1).Columna(3).NumVentanas(), 564);
+  // 565: 335,5 + 1525,5 = 1861 m².
+  Activo().MarcarConResultados();
+  Teclear("ENHUECOS", "565");
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "Se espera un menor o igual al máximo");
+  EXPECT_EQ(host.mensajes[0].texto,
+            "«Ventana S»: los huecos al sur (565 de «Ventana salón» de 2,7 m²) suman 1525,5 m², que con los 335,5 m² de muro "
+            "exterior al sur hacen una fachada de 1861 m², más que toda la fachada que puede tener un edificio de "
+            "3721,5 m³ (1860,75 m² con 2 m de fondo); se toma un valor de: 564");
+  EXPECT_EQ(G(1).Columna(3).NumVentanas(), 564);
+  EXPECT_EQ(E("ENHUECOS")->Text(), "564");
+  EXPECT_TRUE(Activo().TieneResultados());
+
+  // Back to 15; the sides: 15 × 67,7 × 1,5 = 1523,25 m² pass, 67,8 m
+  // (1525,5 m²) does not.
+  Teclear("ENHUECOS", "15");
+  host.Limpiar();
+  Teclear("EAncho", "67,7");
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(G(1).Ancho_m, 67.7f);
+  Teclear("EAncho", "67,8");
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto,
+            "«Anchura»: los huecos al sur (15 de «Ventana salón» de 101,7 m²) suman 1525,5 m², que con los 335,5 m² de muro "
+            "exterior al sur hacen una fachada de 1861 m², más que toda la fachada que puede tener un edificio de "
+            "3721,5 m³ (1860,75 m² con 2 m de fondo); se toma un valor de: 67,7 m de ancho y 1,5 m de alto");
+  EXPECT_EQ(G(1).Ancho_m, 67.7f);
+  EXPECT_EQ(E("EAncho")->Text(), "67,70");
+
+  // A facade past the volume from a file: fewer windows are taken, more
+  // are not.
+  Teclear("EAncho", "1,8");
+  Activo().GetRecinto(0)->Muro_ext_sur_m2[0] = 2000;
+  host.Limpiar();
+  Teclear("ENHUECOS", "10");
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(G(1).Columna(3).NumVentanas(), 10);
+  Teclear("ENHUECOS", "11");
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(G(1).Columna(3).NumVentanas(), 10);
 }
 
 TEST_F(PaginaHuecos, KindChangesClearTheResultsAndOnlySkylightsKeepHorizontalOpenings) {

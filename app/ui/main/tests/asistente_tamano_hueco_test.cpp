@@ -139,5 +139,57 @@ TEST_F(AsistenteTamanoHueco, LasVentanasQuePasanDeSuFachadaNoConstruyenNada) {
   EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_norte_m2[0], 0.0f, 1e-4f);
 }
 
+// A facade the building's volume cannot hold stops the run in the same one
+// box, by the rule the file's check applies: 300 m³ at 2 m deep has at most
+// 150 m² of facade to one side. At 150 m² the run builds a building the
+// check before a run takes.
+TEST_F(AsistenteTamanoHueco, UnaFachadaQueNoCabeEnElVolumenNoConstruyeNada) {
+  AbrirCaja();
+  ASSERT_EQ(form->EVAcond_2->Text(), "300");
+  const auto teclear = [](ui::TEdit* e, const char* t) {
+    ASSERT_TRUE(Escribir(e, t));
+    Salir(e);
+  };
+  teclear(form->AMURO[3], "151");
+  teclear(form->ENHUECO[0][3], "4");
+  const int grupos = Activo().NumHuecos();
+  const float surAntes = Activo().GetRecinto(0)->Muro_ext_sur_m2[0];
+  host.Limpiar();
+  host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
+    return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
+  };
+  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto,
+            "No se ha construido el edificio: una fachada no cabe en el volumen (al sur, 151 m²: más que toda la "
+            "fachada que puede tener un edificio de 300 m³ (150 m² con 2 m de fondo)).");
+  EXPECT_TRUE(form->GBMagico->Visible());
+  EXPECT_EQ(Activo().NumHuecos(), grupos);
+  EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], surAntes);
+
+  // Both faults in one box: the north's 9 windows (11,25 m²) on 10 m².
+  teclear(form->AMURO[0], "10");
+  teclear(form->ENHUECO[0][0], "9");
+  host.Limpiar();
+  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto,
+            "No se ha construido el edificio: hay más superficie de ventanas que superficie total (ventanas + muros) "
+            "en una orientación (al norte, ventanas de 11,25 m² en una fachada de 10 m²). Además, una fachada no cabe "
+            "en el volumen (al sur, 151 m²: más que toda la fachada que puede tener un edificio de 300 m³ (150 m² con "
+            "2 m de fondo)).");
+
+  teclear(form->AMURO[0], "0");
+  teclear(form->ENHUECO[0][0], "0");
+  teclear(form->AMURO[3], "150");
+  host.Limpiar();
+  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
+  EXPECT_FALSE(form->GBMagico->Visible());
+  // 150 m² less the 4 windows' 5 m².
+  EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 145.0f, 1e-3f);
+  EXPECT_TRUE(rangos::ValoresFueraDeRango(Activo()).empty());
+}
+
 }  // namespace
 }  // namespace principal::prueba
