@@ -516,6 +516,13 @@ void GuardarCaja(Formulario& f, Edificio& e, Huecos& h) {
 
 void CambiarTipo(Edificio& e, Huecos& h, int tipo) {
   if (tipo < 0 || tipo >= static_cast<int>(kTiposHueco.size())) return;
+  // A skylight made a window stands in its facades: one the volume cannot
+  // hold keeps the kind.
+  if (h.Tipo_de_hueco == kLucernario && tipo != kLucernario)
+    for (int k = 0; k < rangos::kOrientacionesFachada; ++k)
+      if (h.Columna(k).NumVentanas() > 0 &&
+          editor::FachadaNoCabe(e, k, editor::FachadaCon(e, k, h.Tipo_de_hueco, tipo), "Tipo", kTiposHueco[kLucernario]))
+        return;
   if (tipo != kLucernario) h.Columna(7).QuitarRecintos(h.Columna(7).NumVentanas());
   Poner(e, h, &Huecos::Tipo_de_hueco, tipo);
   if (tipo == kLucernario) Poner(e, h, &Huecos::Indice_tipo_sombra_fija, 0);

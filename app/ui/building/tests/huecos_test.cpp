@@ -661,6 +661,33 @@ TEST_F(PaginaHuecos, AFacadeTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
   EXPECT_EQ(G(1).Columna(3).NumVentanas(), 10);
 }
 
+// A skylight group with openings on a facade, made a window, stands in that
+// facade: the block's north (350 m² of wall and 27 m² of windows, 1860,75 m²
+// at most) does not take 1000 skylights of 1,5 m² as windows.
+TEST_F(PaginaHuecos, ASkylightMadeAWindowMustFitItsFacade) {
+  TDefEdificio& ed = Huecos_();
+  Elegir(3);
+  ASSERT_EQ(G(3).Tipo_de_hueco, 2);
+  G(3).Columna(0).FijarNumVentanas(999, Activo().GetRecinto(0));
+  Activo().MarcarConResultados();
+  ASSERT_TRUE(ElegirItem(ed.RGTipoHueco, 0));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto,
+            "«Tipo»: los huecos al norte (10 de «Ventana salón» de 2,7 m² y 999 de «Lucernario escalera» de 1,5 m²) "
+            "suman 1525,5 m², que con los 350 m² de muro exterior al norte hacen una fachada de 1875,5 m², más que "
+            "toda la fachada que puede tener un edificio de 3721,5 m³ (1860,75 m² con 2 m de fondo); se toma un valor "
+            "de: Lucernario");
+  EXPECT_EQ(G(3).Tipo_de_hueco, 2);
+  EXPECT_EQ(ed.RGTipoHueco->ItemIndex(), 2);
+  EXPECT_TRUE(Activo().TieneResultados());
+  // 980 of them (1470 m², a facade of 1847 m²) fit.
+  G(3).Columna(0).FijarNumVentanas(980, Activo().GetRecinto(0));
+  host.Limpiar();
+  ASSERT_TRUE(ElegirItem(ed.RGTipoHueco, 0));
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(G(3).Tipo_de_hueco, 0);
+}
+
 TEST_F(PaginaHuecos, KindChangesClearTheResultsAndOnlySkylightsKeepHorizontalOpenings) {
   TDefEdificio& ed = Huecos_();
   Elegir(3);
