@@ -20,12 +20,6 @@ namespace lectura {
 
 namespace {
 
-// The summer months and the altitude as the title page takes them.
-int MesMinimo() { return static_cast<int>(rangos::RangoMesVerano().minimo); }
-int MesMaximo() { return static_cast<int>(rangos::RangoMesVerano().maximo); }
-int CotaMinima() { return static_cast<int>(rangos::RangoDeHoja("asnm")->minimo); }
-int CotaMaxima() { return static_cast<int>(rangos::RangoDeHoja("asnm")->maximo); }
-
 // The use as the file gives it; a file without one is "Otro", and so is a
 // text the list does not hold, which is said.
 std::string Uso(XMLNode datos) {
@@ -127,13 +121,11 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   Localizacion& loc = l.loc;
   dg.Tiposimulacion = Texto(d, "Tiposimulacion");
   dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
-  // An empty month reads as 0, as any empty integer of the file.
-  const auto mes = [&d](const char* hoja, int sustituto, const char* que) {
-    const char* v = Valor(d, hoja);
-    return v && *v ? EnteroEnRango(d, hoja, MesMinimo(), MesMaximo(), sustituto, que) : Entero(d, hoja);
-  };
-  loc.mesmin = mes("mesmin", 6, "El primer mes de verano");
-  loc.mesmax = mes("mesmax", 9, "El último mes de verano");
+  // A month, as the altitude, is kept as written: one out of its range is
+  // named with the file's other values and refused before a run. An empty
+  // one reads as 0, as any empty integer of the file.
+  loc.mesmin = Entero(d, "mesmin");
+  loc.mesmax = Entero(d, "mesmax");
   LeerFecha(l, d);
   dg.Modo_Vision = Texto(d, "Modo_Vision");
   dg.TipoCertificado = Texto(d, "TipoCertificado");
@@ -159,7 +151,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
                                                                 : dg.Otra_legislacion_aplicable;
   LeerInalterables(l, d);
   loc.ZonaClimatica = Texto(d, "ZonaClimatica");
-  loc.asnm = EnteroEnRango(d, "asnm", CotaMinima(), CotaMaxima(), 0, "La cota");
+  loc.asnm = Entero(d, "asnm");
   loc.Pt = Entero(d, "Pt");
   LeerCambioZona(l, d);
   loc.zona_radiante = Texto(d, "zona_radiante");
@@ -320,14 +312,9 @@ void LeerDatosGeograficos61(Lectura& l) {
   loc.Provincia = Texto(g, "Provincia");
   loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(g, "Ciudad"));
   loc.asnm = EnteroEstricto(g, "asnm");
-  if (loc.asnm < CotaMinima() || loc.asnm > CotaMaxima())
-    throw ErrorLectura("La cota " + rtl::FormatDecimals(loc.asnm, 0) + " m no es posible (elemento asnm, de " +
-                       rtl::FormatDecimals(CotaMinima(), 0) + " a " + rtl::FormatDecimals(CotaMaxima(), 0) + " m).");
   loc.Pt = enteroODefecto("Pt", 101325);
-  loc.mesmin =
-      TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", MesMinimo(), MesMaximo(), 6, "El primer mes de verano") : 6;
-  loc.mesmax =
-      TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", MesMinimo(), MesMaximo(), 9, "El último mes de verano") : 9;
+  loc.mesmin = enteroODefecto("mesmin", 6);
+  loc.mesmax = enteroODefecto("mesmax", 9);
   const int pt = loc.Pt;
   Edificio* leido = &l.edificio;
   l.abrir.Pendiente([pt, leido](VentanaPrincipal& v) {

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "app/project/tests/ayudas.h"
 #include "app/project/tests/imagenes_prueba.h"
 
@@ -241,11 +242,34 @@ TEST(FicherosHostiles, LosValoresTomadosEnLugarDeLosMalos) {
                                             "<asnm name=\"15\"/>", Hoja("asnm", "99999999999")));
   ASSERT_TRUE(en.Abrir(fichero));
   const Localizacion l = en.Activo().GetLocalizacion();
-  EXPECT_EQ(l.mesmin, 6);
-  EXPECT_EQ(l.asnm, 0);
-  ASSERT_EQ(en.host.mensajes.size(), 1u);
+  ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
   EXPECT_EQ(en.host.mensajes[0].titulo, "Valor incorrecto");
-  EXPECT_NE(en.host.mensajes[0].texto.find("2 valores"), std::string::npos) << en.host.mensajes[0].texto;
+  const std::string& caja = en.host.mensajes[0].texto;
+  EXPECT_NE(caja.find("2 valores"), std::string::npos) << caja;
+  EXPECT_EQ(l.mesmin, -5);
+  EXPECT_NE(caja.find("Mes inicio verano: -5"), std::string::npos) << caja;
+  // Past any number of a building: damage, taken as 0 with a word.
+  EXPECT_NE(caja.find("asnm: '99999999999' no es un valor que pueda tener un edificio, se toma un valor de: 0"),
+            std::string::npos)
+      << caja;
+  EXPECT_EQ(l.asnm, 0);
+
+  // An altitude past the title page's range is kept as written, named and
+  // refused before a run: the building is not rated at another altitude.
+  Entorno otro;
+  const std::string cota =
+      carpeta.Escribir("cota.xml", Cambiar(LeerFixture(kBase), "<asnm name=\"15\"/>", Hoja("asnm", "9000")));
+  ASSERT_TRUE(otro.Abrir(cota));
+  ASSERT_EQ(otro.host.mensajes.size(), 1u) << ::testing::PrintToString(otro.host.Textos());
+  EXPECT_NE(otro.host.mensajes[0].texto.find("asnm: a.s.n.m. (m): 9000 m no está entre -300 y 4000 m; se ha leído "
+                                             "tal cual y el edificio no se podrá certificar hasta corregirlo en la "
+                                             "ventana «principal», página «Título»"),
+            std::string::npos)
+      << otro.host.mensajes[0].texto;
+  EXPECT_EQ(otro.Activo().GetLocalizacion().asnm, 9000);
+  otro.Activo().InvalidarResultados();
+  EXPECT_NE(motor::AvisoAntesDeCalcular(otro.Activo()).find("campo \"a.s.n.m. (m)\""), std::string::npos)
+      << motor::AvisoAntesDeCalcular(otro.Activo());
 }
 
 }  // namespace

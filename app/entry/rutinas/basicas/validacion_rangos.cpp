@@ -793,9 +793,11 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     if (const std::string m = Motivo(*RangoDeHoja(kObstaculos[k]), o[k]); !m.empty())
       r.Anadir("obstáculos remotos", "", 0, k % 2 == 0 ? "Altura (m)" : "Distancia (m)", kObstaculos[k], kEntorno, m);
 
-  // The summer months, first to last, as the title page's lists give them
-  // (0 and 13 stand for a summer of no month).
+  // The altitude of the title page, and the summer months, first to last,
+  // as its lists give them (0 and 13 stand for a summer of no month).
   const Localizacion& L = e.GetLocalizacion();
+  if (const std::string m = Motivo(*RangoDeHoja("asnm"), L.asnm); !m.empty())
+    r.Anadir("", "", 0, "a.s.n.m. (m)", "asnm", kTitulo, m);
   if (const std::string m = Motivo(*RangoDeHoja("mesmin"), L.mesmin); !m.empty())
     r.Anadir("", "", 0, "Mes inicio verano", "mesmin", kTitulo, m);
   if (const std::string m = Motivo(*RangoDeHoja("mesmax"), L.mesmax); !m.empty())
