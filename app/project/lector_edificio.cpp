@@ -164,8 +164,9 @@ std::string NingunaOpcion(std::string_view valor, std::string_view hoja, std::st
   const rangos::Opcion& o = *rangos::OpcionDeHoja(hoja);
   std::string lista;
   for (const std::string& texto : o.lista) lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
-  return "'" + creible::Cita(valor) + "' no es ninguna de las opciones (" + lista + "), se toma «" +
-         std::string(tomado) + "»";
+  // In the words of the rule book, as the windows and the checks say it.
+  return creible::Entre(valor) + " no es ninguna de las opciones (" + lista + "), se toma «" + std::string(tomado) +
+         "»";
 }
 
 int EnteroEstricto(XMLNode padre, const char* hoja) {

@@ -351,7 +351,7 @@ inline std::vector<SinSentido> CasosSinSentido() {
       // Options no list holds: the field keeps its value, said.
       {"puentes_foo.xml", [](const std::string& s) { return Valor(s, "Def_Puentes_termicos", "Dar valores", "Foo"); },
        true,
-       {"Def_Puentes_termicos: 'Foo' no es ninguna de las opciones («No aislado», «Aislado», «Continuo», «Dar "
+       {"Def_Puentes_termicos: «Foo» no es ninguna de las opciones («No aislado», «Aislado», «Continuo», «Dar "
         "valores», «Lider»), se toma «Lider»"}},
       // A year is what the title page's edit of the period also takes.
       {"ano_de_construccion_en_cifras.xml",
@@ -360,7 +360,7 @@ inline std::vector<SinSentido> CasosSinSentido() {
        {"Uso: «Foo» no es ninguna de las opciones («ResidencialPublico»", "«Otro»), se toma «Otro»"}},
       {"hueco_claraboya.xml", [](const std::string& s) { return Valor(s, "Tipo_de_hueco", "Ventana", "Claraboya"); },
        true,
-       {"Tipo_de_hueco: 'Claraboya' no es ninguna de las opciones («Ventana», «Puerta», «Lucernario», «Escaparate»), "
+       {"Tipo_de_hueco: «Claraboya» no es ninguna de las opciones («Ventana», «Puerta», «Lucernario», «Escaparate»), "
         "se toma «Ventana»"}},
   };
   // A section the program always writes, taken out: opened, with what was read.
