@@ -459,7 +459,11 @@ std::string MotivoSuperficieHueco(double area) {
 
 std::string MotivoFachada(double area, double volumen) {
   const double fachada = volumen / kFondoMinimo;
-  if (!(area > fachada)) return {};
+  // Sums of single-precision areas carry noise past their digits: compared
+  // as the reason writes them (two decimals), a facade at what the volume
+  // holds is never more than itself.
+  const auto comoSeDice = [](double v) { return std::round(v * 100.0); };
+  if (!(comoSeDice(area) > comoSeDice(fachada))) return {};
   return "más que toda la fachada que puede tener un edificio de " + creible::Texto(volumen) + " m³ (" +
          creible::Texto(fachada) + " m² con " + creible::Texto(kFondoMinimo) + " m de fondo)";
 }

@@ -191,5 +191,31 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaQueNoCabeEnElVolumenNoConstruyeNada) {
   EXPECT_TRUE(rangos::ValoresFueraDeRango(Activo()).empty());
 }
 
+// A facade typed at what the volume holds builds a building the check
+// before a run takes, whatever the sides' binary digits: 300 m³ at 2 m deep
+// holds 150 m² to the south; 10 windows of 1,1 × 1,2 m make 13,2 m² of it
+// and leave 150 - 13,2 = 136,8 m² of wall.
+TEST_F(AsistenteTamanoHueco, UnaFachadaEnElLimiteDelVolumenSeConstruyeYSeAdmite) {
+  AbrirCaja();
+  ASSERT_EQ(form->EVAcond_2->Text(), "300");
+  const auto teclear = [](ui::TEdit* e, const char* t) {
+    ASSERT_TRUE(Escribir(e, t));
+    Salir(e);
+  };
+  teclear(form->EAncho[0], "1,1");
+  teclear(form->EAlto[0], "1,2");
+  teclear(form->AMURO[3], "150");
+  teclear(form->ENHUECO[0][3], "10");
+  host.Limpiar();
+  host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
+    return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
+  };
+  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
+  EXPECT_FALSE(form->GBMagico->Visible());
+  EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 136.8f, 1e-3f);
+  EXPECT_TRUE(rangos::ValoresFueraDeRango(Activo()).empty()) << rangos::FachadaDe(Activo(), 3).motivo;
+}
+
 }  // namespace
 }  // namespace principal::prueba
