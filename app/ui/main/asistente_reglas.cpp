@@ -165,17 +165,18 @@ std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
   SinCajas sinCajas(rtl::host());
   const rtl::HostActual callado(sinCajas);
   const auto areas = AreasTipoHueco(in);
-  const float volumen = Validar(in.volumen, "Volumen");
+  const float volumen = Guardado(in.volumen, "Volumen", kDecimalesZona);
   std::string lista, grandes;
   int n = 0, g = 0;
   for (int o = 0; o < kOrientaciones; ++o) {
     const float bruta = Validar(in.fachadas[o], "Area");
     const float huecos = AreaHuecos(in, o, areas);
-    // The facade as typed holds its windows: the building's own rule for
-    // its facades, walls and windows together.
-    if (const std::string m = rangos::MotivoFachada(std::max(bruta, huecos), volumen); !m.empty())
-      grandes += std::string(g++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", " +
-                 creible::Texto(std::max(bruta, huecos)) + " m²: " + m;
+    // The facade the run builds, its wall as the building keeps it and its
+    // windows: the building's own rule for its facades.
+    const double fachada = bruta < huecos ? huecos : static_cast<double>(AreaGuardada(bruta - huecos)) + huecos;
+    if (const std::string m = rangos::MotivoFachada(fachada, volumen); !m.empty())
+      grandes += std::string(g++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", " + creible::Texto(fachada) +
+                 " m²: " + m;
     if (bruta - huecos >= 0) continue;
     lista += std::string(n++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", ventanas de " +
              creible::Texto(huecos) + " m² en una fachada de " + creible::Texto(bruta) + " m²";

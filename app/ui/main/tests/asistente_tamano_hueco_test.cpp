@@ -192,29 +192,67 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaQueNoCabeEnElVolumenNoConstruyeNada) {
 }
 
 // A facade typed at what the volume holds builds a building the check
-// before a run takes, whatever the sides' binary digits: 300 m³ at 2 m deep
-// holds 150 m² to the south; 10 windows of 1,1 × 1,2 m make 13,2 m² of it
-// and leave 150 - 13,2 = 136,8 m² of wall.
+// before a run takes: 300 m³ at 2 m deep hold 150 m² to the south. The wall
+// is kept with one decimal, the facade is that wall and the windows.
 TEST_F(AsistenteTamanoHueco, UnaFachadaEnElLimiteDelVolumenSeConstruyeYSeAdmite) {
+  struct Caso {
+    const char *ancho, *alto, *ventanas;
+    float muro;
+  };
+  const Caso casos[] = {
+      // 10 × 1,1 × 1,2 = 13,2 m² of windows, 150 - 13,2 = 136,8 m² of wall.
+      {"1,1", "1,2", "10", 136.8f},
+      // 3 × 1 × 1,25 = 3,75 m², 146,25 m² of wall kept as 146,2 m².
+      {"1", "1,25", "3", 146.2f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ventanas);
+    AbrirCaja();
+    ASSERT_EQ(form->EVAcond_2->Text(), "300");
+    const auto teclear = [](ui::TEdit* e, const char* t) {
+      ASSERT_TRUE(Escribir(e, t));
+      Salir(e);
+    };
+    teclear(form->EAncho[0], c.ancho);
+    teclear(form->EAlto[0], c.alto);
+    teclear(form->AMURO[3], "150");
+    teclear(form->ENHUECO[0][3], c.ventanas);
+    host.Limpiar();
+    host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
+      return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
+    };
+    ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+    for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
+    EXPECT_FALSE(form->GBMagico->Visible());
+    EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], c.muro, 1e-3f);
+    EXPECT_TRUE(rangos::ValoresFueraDeRango(Activo()).empty()) << rangos::FachadaDe(Activo(), 3).motivo;
+  }
+}
+
+// The wall of 150 - 1,25 = 148,75 m² is kept as 148,8 m²: the facade the
+// run would build, 148,8 + 1,25 = 150,05 m², is more than 150 m², and the
+// box names it.
+TEST_F(AsistenteTamanoHueco, LaFachadaQueSeConstruiriaEsLaQueSeCompara) {
   AbrirCaja();
   ASSERT_EQ(form->EVAcond_2->Text(), "300");
   const auto teclear = [](ui::TEdit* e, const char* t) {
     ASSERT_TRUE(Escribir(e, t));
     Salir(e);
   };
-  teclear(form->EAncho[0], "1,1");
-  teclear(form->EAlto[0], "1,2");
   teclear(form->AMURO[3], "150");
-  teclear(form->ENHUECO[0][3], "10");
+  teclear(form->ENHUECO[0][3], "1");
+  const int grupos = Activo().NumHuecos();
   host.Limpiar();
   host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
     return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
   };
   ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
-  for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
-  EXPECT_FALSE(form->GBMagico->Visible());
-  EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 136.8f, 1e-3f);
-  EXPECT_TRUE(rangos::ValoresFueraDeRango(Activo()).empty()) << rangos::FachadaDe(Activo(), 3).motivo;
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto,
+            "No se ha construido el edificio: una fachada no cabe en el volumen (al sur, 150,05 m²: más que toda la "
+            "fachada que puede tener un edificio de 300 m³ (150 m² con 2 m de fondo)).");
+  EXPECT_TRUE(form->GBMagico->Visible());
+  EXPECT_EQ(Activo().NumHuecos(), grupos);
 }
 
 }  // namespace
