@@ -209,6 +209,19 @@ int Indice(XMLNode padre, const char* hoja, int maximo) {
   return i;
 }
 
+int EnteroEnRango(XMLNode padre, const char* hoja, int minimo, int maximo, int sustituto, const char* que) {
+  const char* v = Valor(padre, hoja);
+  if (v == nullptr || *v == '\0') return sustituto;
+  // Read as the other numbers of the file (either separator), truncated.
+  const auto n = rtl::ParseNumber(v);
+  if (n && std::trunc(*n) >= minimo && std::trunc(*n) <= maximo) return static_cast<int>(std::trunc(*n));
+  rtl::host().Mensaje(std::string(que) + " ('" + creible::Cita(v) + "') debe estar entre " +
+                          rtl::FormatDecimals(minimo, 0) + " y " + rtl::FormatDecimals(maximo, 0) +
+                          ", se toma un valor de: " + rtl::FormatDecimals(sustituto, 0),
+                      std::string(kTituloValorNoValido) + " un valor dentro del rango", rtl::Botones::Ok);
+  return sustituto;
+}
+
 const char* Atributo(XMLNode elemento, const char* nombre) {
   Leido() = nombre;
   return elemento.getAttribute(nombre);

@@ -20,6 +20,10 @@ namespace lectura {
 
 namespace {
 
+// The summer months as the title page takes them.
+int MesMinimo() { return static_cast<int>(rangos::RangoMesVerano().minimo); }
+int MesMaximo() { return static_cast<int>(rangos::RangoMesVerano().maximo); }
+
 // The use as the file gives it; a file without one is "Otro", and so is a
 // text the list does not hold, which is said.
 std::string Uso(XMLNode datos) {
@@ -121,11 +125,15 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   Localizacion& loc = l.loc;
   dg.Tiposimulacion = Texto(d, "Tiposimulacion");
   dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
-  // A month, as the altitude, is kept as written: one out of its range is
-  // named with the file's other values and refused before a run. An empty
-  // one reads as 0, as any empty integer of the file.
-  loc.mesmin = Entero(d, "mesmin");
-  loc.mesmax = Entero(d, "mesmax");
+  // The summer months' lists show only for a simulation, and a
+  // certification does not use them: one out of range is replaced, said.
+  // An empty month reads as 0, as any empty integer of the file.
+  const auto mes = [&d](const char* hoja, int sustituto, const char* que) {
+    const char* v = Valor(d, hoja);
+    return v && *v ? EnteroEnRango(d, hoja, MesMinimo(), MesMaximo(), sustituto, que) : Entero(d, hoja);
+  };
+  loc.mesmin = mes("mesmin", 6, "El primer mes de verano");
+  loc.mesmax = mes("mesmax", 9, "El último mes de verano");
   LeerFecha(l, d);
   dg.Modo_Vision = Texto(d, "Modo_Vision");
   dg.TipoCertificado = Texto(d, "TipoCertificado");
@@ -313,8 +321,10 @@ void LeerDatosGeograficos61(Lectura& l) {
   loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(g, "Ciudad"));
   loc.asnm = EnteroEstricto(g, "asnm");
   loc.Pt = enteroODefecto("Pt", 101325);
-  loc.mesmin = enteroODefecto("mesmin", 6);
-  loc.mesmax = enteroODefecto("mesmax", 9);
+  loc.mesmin =
+      TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", MesMinimo(), MesMaximo(), 6, "El primer mes de verano") : 6;
+  loc.mesmax =
+      TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", MesMinimo(), MesMaximo(), 9, "El último mes de verano") : 9;
   const int pt = loc.Pt;
   Edificio* leido = &l.edificio;
   l.abrir.Pendiente([pt, leido](VentanaPrincipal& v) {

@@ -71,6 +71,11 @@ int CuentaDe(const std::string& valor, float n, const std::string& elemento, con
 // 0..`maximo` refuses the file, naming the element.
 int Indice(XMLNode padre, const char* hoja, int maximo);
 
+// An integer within `minimo`..`maximo` (a summer month): a value outside it,
+// or no integer at all, is replaced by `sustituto` with the reader's message
+// about bad values. No value reads as `sustituto` quietly.
+int EnteroEnRango(XMLNode padre, const char* hoja, int minimo, int maximo, int sustituto, const char* que);
+
 // A note of the open's one message about what was not valid, named by
 // `elemento` (a project-file element).
 void Anotar(const std::string& elemento, const std::string& texto);

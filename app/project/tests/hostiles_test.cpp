@@ -246,8 +246,8 @@ TEST(FicherosHostiles, LosValoresTomadosEnLugarDeLosMalos) {
   EXPECT_EQ(en.host.mensajes[0].titulo, "Valor incorrecto");
   const std::string& caja = en.host.mensajes[0].texto;
   EXPECT_NE(caja.find("2 valores"), std::string::npos) << caja;
-  EXPECT_EQ(l.mesmin, -5);
-  EXPECT_NE(caja.find("Mes inicio verano: -5"), std::string::npos) << caja;
+  // The summer month's list shows only for a simulation: replaced, said.
+  EXPECT_EQ(l.mesmin, 6);
   // Past any number of a building: damage, taken as 0 with a word.
   EXPECT_NE(caja.find("asnm: '99999999999' no es un valor que pueda tener un edificio, se toma un valor de: 0"),
             std::string::npos)
