@@ -18,7 +18,22 @@ namespace {
 using ui::prueba::Escribir;
 using ui::prueba::Salir;
 
-class AsistenteTamanoHueco : public AsistenteTest {};
+class AsistenteTamanoHueco : public AsistenteTest {
+ protected:
+  // Types into an edit of the box and leaves it.
+  static void Teclear(ui::TEdit* e, const char* t) {
+    ASSERT_TRUE(Escribir(e, t));
+    Salir(e);
+  }
+  // "Crear edificio", answering yes to the question before the run.
+  void PulsarCrear() {
+    host.Limpiar();
+    host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
+      return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
+    };
+    ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  }
+};
 
 TEST_F(AsistenteTamanoHueco, UnHuecoMayorQueElDelEditorSeRechazaAlSalir) {
   struct Caso {
@@ -65,19 +80,12 @@ TEST_F(AsistenteTamanoHueco, UnHuecoMayorQueElDelEditorSeRechazaAlSalir) {
     EXPECT_EQ(c.lado->Text(), antes) << c.nombre;
   }
   // The door back to its size.
-  ASSERT_TRUE(Escribir(form->EAncho_P, "1,8"));
-  Salir(form->EAncho_P);
+  Teclear(form->EAncho_P, "1,8");
   // The run builds the windows the box shows: three 1 × 1,25 m windows on a
   // south façade of 50 m² leave 50 - 3 × 1,25 = 46,25 m² of wall.
-  ASSERT_TRUE(Escribir(form->AMURO[3], "50"));
-  Salir(form->AMURO[3]);
-  ASSERT_TRUE(Escribir(form->ENHUECO[0][3], "3"));
-  Salir(form->ENHUECO[0][3]);
-  host.Limpiar();
-  host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
-    return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
-  };
-  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  Teclear(form->AMURO[3], "50");
+  Teclear(form->ENHUECO[0][3], "3");
+  ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   EXPECT_TRUE(host.mensajes.empty()) << host.Textos().front();
   EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 46.25f, 0.06f);
   for (int g = 0; g < Activo().NumHuecos(); ++g) {
@@ -94,26 +102,18 @@ TEST_F(AsistenteTamanoHueco, LasVentanasQuePasanDeSuFachadaNoConstruyenNada) {
   AbrirCaja();
   ASSERT_EQ(form->EAncho[0]->Text(), "1");
   ASSERT_EQ(form->EAlto[0]->Text(), "1,25");
-  const auto teclear = [](ui::TEdit* e, const char* t) {
-    ASSERT_TRUE(Escribir(e, t));
-    Salir(e);
-  };
   // South 50 m² with 41 windows of 1,25 m² (51,25 m²), north 10 m² with 9
   // (11,25 m²), east 50 m² with 40 (50 m², no wall left but no more glass
   // than facade).
-  teclear(form->AMURO[3], "50");
-  teclear(form->ENHUECO[0][3], "41");
-  teclear(form->AMURO[0], "10");
-  teclear(form->ENHUECO[0][0], "9");
-  teclear(form->AMURO[5], "50");
-  teclear(form->ENHUECO[0][5], "40");
+  Teclear(form->AMURO[3], "50");
+  Teclear(form->ENHUECO[0][3], "41");
+  Teclear(form->AMURO[0], "10");
+  Teclear(form->ENHUECO[0][0], "9");
+  Teclear(form->AMURO[5], "50");
+  Teclear(form->ENHUECO[0][5], "40");
   const Recinto antes = *Activo().GetRecinto(0);
   const int grupos = Activo().NumHuecos();
-  host.Limpiar();
-  host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
-    return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
-  };
-  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   const std::string& caja = host.mensajes[0].texto;
   EXPECT_EQ(caja.rfind("No se ha construido el edificio", 0), 0u) << caja;
@@ -129,10 +129,9 @@ TEST_F(AsistenteTamanoHueco, LasVentanasQuePasanDeSuFachadaNoConstruyenNada) {
 
   // With the north's windows down to 8 (10 m²) and the south's to 40, the
   // run builds, each of the three facades left with no wall.
-  teclear(form->ENHUECO[0][0], "8");
-  teclear(form->ENHUECO[0][3], "40");
-  host.Limpiar();
-  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  Teclear(form->ENHUECO[0][0], "8");
+  Teclear(form->ENHUECO[0][3], "40");
+  ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
   EXPECT_FALSE(form->GBMagico->Visible());
   EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 0.0f, 1e-4f);
@@ -146,19 +145,11 @@ TEST_F(AsistenteTamanoHueco, LasVentanasQuePasanDeSuFachadaNoConstruyenNada) {
 TEST_F(AsistenteTamanoHueco, UnaFachadaQueNoCabeEnElVolumenNoConstruyeNada) {
   AbrirCaja();
   ASSERT_EQ(form->EVAcond_2->Text(), "300");
-  const auto teclear = [](ui::TEdit* e, const char* t) {
-    ASSERT_TRUE(Escribir(e, t));
-    Salir(e);
-  };
-  teclear(form->AMURO[3], "151");
-  teclear(form->ENHUECO[0][3], "4");
+  Teclear(form->AMURO[3], "151");
+  Teclear(form->ENHUECO[0][3], "4");
   const int grupos = Activo().NumHuecos();
   const float surAntes = Activo().GetRecinto(0)->Muro_ext_sur_m2[0];
-  host.Limpiar();
-  host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
-    return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
-  };
-  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(host.mensajes[0].texto,
             "No se ha construido el edificio: una fachada no cabe en el volumen (al sur, 151 m²: más que toda la "
@@ -168,10 +159,9 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaQueNoCabeEnElVolumenNoConstruyeNada) {
   EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], surAntes);
 
   // Both faults in one box: the north's 9 windows (11,25 m²) on 10 m².
-  teclear(form->AMURO[0], "10");
-  teclear(form->ENHUECO[0][0], "9");
-  host.Limpiar();
-  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  Teclear(form->AMURO[0], "10");
+  Teclear(form->ENHUECO[0][0], "9");
+  ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(host.mensajes[0].texto,
             "No se ha construido el edificio: hay más superficie de ventanas que superficie total (ventanas + muros) "
@@ -179,11 +169,10 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaQueNoCabeEnElVolumenNoConstruyeNada) {
             "en el volumen (al sur, 151 m²: más que toda la fachada que puede tener un edificio de 300 m³ (150 m² con "
             "2 m de fondo)).");
 
-  teclear(form->AMURO[0], "0");
-  teclear(form->ENHUECO[0][0], "0");
-  teclear(form->AMURO[3], "150");
-  host.Limpiar();
-  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  Teclear(form->AMURO[0], "0");
+  Teclear(form->ENHUECO[0][0], "0");
+  Teclear(form->AMURO[3], "150");
+  ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
   EXPECT_FALSE(form->GBMagico->Visible());
   // 150 m² less the 4 windows' 5 m².
@@ -209,19 +198,11 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaEnElLimiteDelVolumenSeConstruyeYSeAdmite)
     SCOPED_TRACE(c.ventanas);
     AbrirCaja();
     ASSERT_EQ(form->EVAcond_2->Text(), "300");
-    const auto teclear = [](ui::TEdit* e, const char* t) {
-      ASSERT_TRUE(Escribir(e, t));
-      Salir(e);
-    };
-    teclear(form->EAncho[0], c.ancho);
-    teclear(form->EAlto[0], c.alto);
-    teclear(form->AMURO[3], "150");
-    teclear(form->ENHUECO[0][3], c.ventanas);
-    host.Limpiar();
-    host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
-      return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
-    };
-    ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+    Teclear(form->EAncho[0], c.ancho);
+    Teclear(form->EAlto[0], c.alto);
+    Teclear(form->AMURO[3], "150");
+    Teclear(form->ENHUECO[0][3], c.ventanas);
+    ASSERT_NO_FATAL_FAILURE(PulsarCrear());
     for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
     EXPECT_FALSE(form->GBMagico->Visible());
     EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], c.muro, 1e-3f);
@@ -235,18 +216,10 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaEnElLimiteDelVolumenSeConstruyeYSeAdmite)
 TEST_F(AsistenteTamanoHueco, LaFachadaQueSeConstruiriaEsLaQueSeCompara) {
   AbrirCaja();
   ASSERT_EQ(form->EVAcond_2->Text(), "300");
-  const auto teclear = [](ui::TEdit* e, const char* t) {
-    ASSERT_TRUE(Escribir(e, t));
-    Salir(e);
-  };
-  teclear(form->AMURO[3], "150");
-  teclear(form->ENHUECO[0][3], "1");
+  Teclear(form->AMURO[3], "150");
+  Teclear(form->ENHUECO[0][3], "1");
   const int grupos = Activo().NumHuecos();
-  host.Limpiar();
-  host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
-    return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
-  };
-  ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+  ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(host.mensajes[0].texto,
             "No se ha construido el edificio: una fachada no cabe en el volumen (al sur, 150,05 m²: más que toda la "
