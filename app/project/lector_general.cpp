@@ -125,8 +125,9 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   Localizacion& loc = l.loc;
   dg.Tiposimulacion = Texto(d, "Tiposimulacion");
   dg.Equipos_Defecto = Texto(d, "Equipos_Defecto");
-  // The summer months' lists show only for a simulation, and a
-  // certification does not use them: one out of range is replaced, said.
+  // The summer months' lists show only for a simulation: one out of range
+  // kept would stop every run with nothing on screen to mend it, so it is
+  // replaced, said.
   // An empty month reads as 0, as any empty integer of the file.
   const auto mes = [&d](const char* hoja, int sustituto, const char* que) {
     const char* v = Valor(d, hoja);
