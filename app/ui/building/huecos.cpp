@@ -84,7 +84,7 @@ void TDefEdificio::CrearHuecos() {
 
   // Kind and picture.
   RGTipoHueco = Crear<TRadioGroup>(p, "RGTipoHueco", 420, 8, 150, 110);
-  RGTipoHueco->SetCaption("Tipo");
+  RGTipoHueco->SetCaption(huecos::kRotuloTipoHueco);
   RGTipoHueco->Items->Assign(std::vector<std::string>(huecos::kTiposHueco.begin(), huecos::kTiposHueco.end()));
   RGTipoHueco->OnClick = Metodo(this, &TDefEdificio::RGTipoHuecoClick);
 

@@ -521,7 +521,7 @@ void CambiarTipo(Edificio& e, Huecos& h, int tipo) {
   if (h.Tipo_de_hueco == kLucernario && tipo != kLucernario)
     for (int k = 0; k < rangos::kOrientacionesFachada; ++k)
       if (h.Columna(k).NumVentanas() > 0 &&
-          editor::FachadaNoCabe(e, k, editor::FachadaCon(e, k, h.Tipo_de_hueco, tipo), "Tipo", kTiposHueco[kLucernario]))
+          editor::FachadaNoCabe(e, k, editor::FachadaCon(e, k, h.Tipo_de_hueco, tipo), kRotuloTipoHueco, kTiposHueco[kLucernario]))
         return;
   if (tipo != kLucernario) h.Columna(7).QuitarRecintos(h.Columna(7).NumVentanas());
   Poner(e, h, &Huecos::Tipo_de_hueco, tipo);

@@ -25,6 +25,8 @@ namespace editor::huecos {
 // --- Lists of the page --------------------------------------------------------
 
 inline constexpr std::array<const char*, 4> kTiposHueco = {"Ventana", "Puerta", "Lucernario", "Escaparate"};
+// The caption of the kind's radio group.
+inline constexpr const char* kRotuloTipoHueco = "Tipo";
 inline constexpr int kLucernario = 2;
 inline constexpr std::array<const char*, 6> kTiposVidrio = {"Monolíticos",
                                                             "Dobles",
