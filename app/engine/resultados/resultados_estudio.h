@@ -80,7 +80,14 @@ class EstudioMejoras {
     Servicio servicio = Servicio::Ninguno;
     const char* combustible = "";
     float rendimiento = 0;
+    // The generator's figure as the systems window takes it: a boiler's
+    // seasonal efficiency, a heat pump's seasonal COP, a cooling unit's
+    // seasonal EER (the refrigerant kind rates it on the total cooling, of
+    // which the demand is the sensible share `kSensibleFrio`).
+    float cifra = 0;
   };
+  // The sensible share of the total cooling of a seasonal refrigerant unit.
+  static constexpr float kSensibleFrio = 0.7f;
   static constexpr int kNumMedidas = 70;
   // Conductivity of the insulation the measures add, W/mK: their added
   // resistances are thicknesses of 20, 40 and 60 mm of it.

@@ -26,7 +26,15 @@ M Generador(int n, S servicio, const char* combustible, float rendimiento) {
   m.numero = n;
   m.servicio = servicio;
   m.combustible = combustible;
-  m.rendimiento = rendimiento;
+  m.rendimiento = m.cifra = rendimiento;
+  return m;
+}
+
+// A cooling unit of seasonal EER `cifra`: the demand is divided by
+// `rendimiento`, its sensible part.
+M Frio(int n, float cifra, float rendimiento) {
+  M m = Generador(n, S::Refrigeracion, "Electricidad", rendimiento);
+  m.cifra = cifra;
   return m;
 }
 
@@ -92,8 +100,8 @@ std::array<M, EstudioMejoras::kNumMedidas> Tabla() {
   // Generators: a row's two columns add up to 152.
   poner(Generador(51, S::Calefaccion, "Biomasa_Pellet", 0.75f));
   poner(Generador(52, S::Calefaccion, "Electricidad", 3.0f));
-  // The cooling unit's seasonal figures 4 and 4.5 times 0.7.
-  poner(Generador(53, S::Refrigeracion, "Electricidad", 2.8f));
+  // The cooling unit's seasonal EER 4 and 4.5 times its sensible share.
+  poner(Frio(53, 4.0f, 2.8f));
   poner(Generador(54, S::ACS, "Biomasa_Pellet", 0.75f));
   // Solar collectors covering 60 % or 70 % of the hot-water demand.
   poner(Generador(55, S::ACS, "60", 1.05f));
@@ -108,7 +116,7 @@ std::array<M, EstudioMejoras::kNumMedidas> Tabla() {
   poner(Generador(96, S::ACS, "Electricidad", 3.5f));
   poner(Generador(97, S::ACS, "70", 1.0f));
   poner(Generador(98, S::ACS, "Biomasa_Pellet", 0.85f));
-  poner(Generador(99, S::Refrigeracion, "Electricidad", 3.15f));
+  poner(Frio(99, 4.5f, 3.15f));
   poner(Generador(100, S::Calefaccion, "Electricidad", 3.5f));
   poner(Generador(101, S::Calefaccion, "Biomasa_Pellet", 0.85f));
   return t;

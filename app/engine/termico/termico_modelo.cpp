@@ -153,8 +153,9 @@ void calculo::CalcularTransmitancias() {
   b.UCTE_MuroExt3 = plano(2, kSin, Rw);
   b.UCTE_MuroExt4 = plano(3, kSin, Rw);
   b.UCTE_MuroExt5 = plano(4, kSin, Rw);
-  b.U_MuroExt6 = U(12);
-  b.U_MuroExt7 = U(14);
+  // The outer walls of the unheated spaces beside the walls are walls too.
+  b.U_MuroExt6 = plano(12, kSin, Rw);
+  b.U_MuroExt7 = plano(14, kSin, Rw);
   b.UCTE_SueloExt1 = plano(34, {true, 0.17f, 0.04f}, Rf);
   b.UCTE_SueloExt2 = plano(35, {true, 0.17f, 0.04f}, Rf);
   b.U_MuroExt8 = plano(37, {true, 0.17f, 0.17f}, 0.0f);

@@ -29,20 +29,13 @@ bool Bloque(int numero, BaseCalculo& b) {
 
 bool Biomasa(const std::string& combustible) { return combustible.rfind("Biomasa", 0) == 0; }
 
-// The replacement generator's figure: a boiler's efficiency and the
-// collectors' share in percent, a heat pump's or a cooling unit's
-// coefficient as it divides the demand.
-std::string CifraGenerador(const BaseCalculo& b) {
-  if (b.ModoSistemaCalefaccion == "CasoConcreto")
-    return b.CombustibleSistemaCalefaccion != "Electricidad" ? Cifra(b.RendimientoSistemaCalefaccion * 100.0) + "%"
-                                                            : Cifra(b.RendimientoSistemaCalefaccion);
-  if (b.ModoSistemaRefrigeracion == "CasoConcreto") return Cifra(b.RendimientoSistemaRefrigeracion);
-  if (b.ModoSistemaACS == "CasoConcreto") {
-    if (const float cuota = CuotaSolarEstudio(b.CombustibleSistemaACS); cuota > 0.0f) return Cifra(cuota * 100.0) + "%";
-    return b.CombustibleSistemaACS != "Electricidad" ? Cifra(b.RendimientoSistemaACS * 100.0) + "%"
-                                                     : Cifra(b.RendimientoSistemaACS);
-  }
-  return "";
+// The replacement generator's figure as the systems window takes it: a
+// boiler's efficiency in percent, a heat pump's or a cooling unit's seasonal
+// coefficient; the collectors' share in percent.
+std::string CifraGenerador(const S::Medida& m) {
+  if (m.servicio == S::Servicio::Ninguno) return "";
+  if (const float cuota = CuotaSolarEstudio(m.combustible); cuota > 0.0f) return Cifra(cuota * 100.0) + "%";
+  return std::string(m.combustible) != "Electricidad" ? Cifra(m.cifra * 100.0) + "%" : Cifra(m.cifra);
 }
 
 // The added insulation's resistance: that of the walls, else the roofs',
@@ -53,7 +46,7 @@ float Resistencia(const BaseCalculo& b) {
   return 0.0f;
 }
 
-std::map<std::string, std::string> Cifras(const BaseCalculo& b) {
+std::map<std::string, std::string> Cifras(const BaseCalculo& b, const S::Medida& m) {
   std::map<std::string, std::string> c;
   const double lambda = S::kConductividadAislamiento;
   if (const float r = Resistencia(b); r != 0.0f) {
@@ -70,7 +63,7 @@ std::map<std::string, std::string> Cifras(const BaseCalculo& b) {
   poner("{perm}", b.MejoraPermeabilidad);
   poner("{rec}", b.MejoraRecuperador);
   poner("{kW}", b.MejoraFotovoltaica);
-  if (std::string g = CifraGenerador(b); !g.empty()) c["{gen}"] = std::move(g);
+  if (std::string g = CifraGenerador(m); !g.empty()) c["{gen}"] = std::move(g);
   return c;
 }
 
@@ -167,7 +160,7 @@ std::string TextoMedidaMejora(int numero) {
   if (!Bloque(numero, b)) return {};
   std::string texto;
   for (const std::string& p : Partes(b)) texto += (texto.empty() ? "" : kSeparador) + p;
-  return Rellenar(std::move(texto), Cifras(b));
+  return Rellenar(std::move(texto), Cifras(b, *S::BuscarMedida(numero)));
 }
 
 std::vector<int> NumerosMedidasMejora() {
@@ -179,5 +172,5 @@ std::vector<int> NumerosMedidasMejora() {
 std::string ConCifrasDeMedida(std::string patron, int numero) {
   BaseCalculo b;
   if (!Bloque(numero, b)) return patron;
-  return Rellenar(std::move(patron), Cifras(b));
+  return Rellenar(std::move(patron), Cifras(b, *S::BuscarMedida(numero)));
 }

@@ -7,7 +7,8 @@
 // Every figure of a text (thickness, U, solar factor, permeability,
 // efficiency, peak power, solar share) is read from the values the
 // improvement study writes into the calculation block for that measure, so
-// that the text states what the study computes.
+// that the text states what the study computes; a generator's figure is the
+// one a certifier enters in the systems window to build that generator.
 
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ std::vector<int> NumerosMedidasMejora();
 //   {rec}      heat-recovery efficiency, %
 //   {kW}       extra photovoltaic peak power
 //   {gen}      the replacement generator: "75%" (boiler efficiency,
-//              collectors' share of the demand) or "3,5" (COP, EER)
+//              collectors' share of the demand) or "3,5" (seasonal COP
+//              or EER, as the systems window takes it)
 // A mark the measure has no figure for is left as it is.
 std::string ConCifrasDeMedida(std::string patron, int numero);

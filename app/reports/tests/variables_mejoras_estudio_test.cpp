@@ -290,17 +290,20 @@ const Figura kFiguras[] = {
        if (!g || g->combustible == "Electricidad" || CuotaSolarEstudio(g->combustible) > 0.0f) return std::nullopt;
        return g->rendimiento * 100.0;
      }},
-    // Heat pumps and the cooling unit: the coefficient the demand is divided by.
+    // Heat pumps: the coefficient the demand is divided by.
     {"COP", "COP estacional ([0-9,]+)\\.",
      [](const BaseCalculo& b) -> std::optional<double> {
        const auto g = Sustituido(b);
        if (!g || g->combustible != "Electricidad" || b.ModoSistemaRefrigeracion == "CasoConcreto") return std::nullopt;
        return g->rendimiento;
      }},
+    // The cooling unit: the seasonal EER a certifier enters for a seasonal
+    // refrigerant unit, which rates it on the total cooling; the demand, its
+    // sensible 0,7, is divided by 0,7 times it.
     {"EER", "EER estacional ([0-9,]+)\\.",
      [](const BaseCalculo& b) -> std::optional<double> {
        if (b.ModoSistemaRefrigeracion != "CasoConcreto") return std::nullopt;
-       return b.RendimientoSistemaRefrigeracion;
+       return b.RendimientoSistemaRefrigeracion / 0.7;
      }},
     // The collectors' share of the hot-water demand ("60": 0,6), in percent.
     {"aporte solar", "Aporte solar térmico ([0-9,]+)%",
@@ -401,12 +404,13 @@ TEST_F(VariablesMejoras, LasCifrasImpresasSonLasDelCalculo) {
   const double eer = cifra(2, "EER estacional ([0-9,]+)\\.");
   const double solar = cifra(3, "Aporte solar térmico ([0-9,]+)%") / 100.0;
   const EstudioModificaciones& e = Activo().GetEstudioModificaciones();
-  // The boiler burns the heating demand over its efficiency, the cooling
-  // unit takes the cooling demand over its EER.
+  // The boiler burns the heating demand over its efficiency; the cooling
+  // unit (EER 4) takes the cooling demand over 0,7 times its EER (2,8).
   ASSERT_GT(e.DemandaCale()[51], 0.0f);
   EXPECT_NEAR(e.EnergiaFinalCal()[51], e.DemandaCale()[51] / caldera, 1e-4 * e.EnergiaFinalCal()[51]);
   ASSERT_GT(e.DemandaRef()[53], 0.0f);
-  EXPECT_NEAR(e.EnergiaFinalRef()[53], e.DemandaRef()[53] / eer, 1e-4 * e.EnergiaFinalRef()[53]);
+  EXPECT_DOUBLE_EQ(eer, 4.0);
+  EXPECT_NEAR(e.EnergiaFinalRef()[53], e.DemandaRef()[53] / (0.7 * eer), 1e-4 * e.EnergiaFinalRef()[53]);
   // The collectors leave the rest of the demand to the building's own hot
   // water: its final energy is (1 - share) of the case without measures.
   ASSERT_GT(e.EnergiaFinalACSEsp()[1], 0.0f);

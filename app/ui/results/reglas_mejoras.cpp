@@ -82,8 +82,8 @@ const std::vector<LineaMejoras> kLineas = {
     Fil(2, "Cub-Muros +{mm}mm aislamiento*", {91, 92}),
     Fil(2, "Cub-Muros +{mm}mm aislamiento*", {94, 95}),
     Not(2, "* P.T. aislamiento continuo"),
-    // "Equipos": the figures the study divides the demand by, or the
-    // collectors' share.
+    // "Equipos": each generator's figure as the systems window takes it, or
+    // the collectors' share.
     Cab(3, kRendimiento, {"{gen}", "{gen}"}, {51, 101}),
     Fil(3, "Caldera", {51, 101}, "Biomasa pellet"),
     Cab(3, "SCOP estacional", {"{gen}", "{gen}"}, {52, 100}),

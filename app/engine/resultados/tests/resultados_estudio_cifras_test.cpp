@@ -136,17 +136,20 @@ TEST_P(EstudioCifras, CadaGeneradorApuntaSuEnergiaFinalEnSuPortador) {
     char servicio;  // 'C' heating, 'R' cooling, 'A' hot water
     const char* portador;
     float rendimiento;
+    float cifra;  // as the systems window takes it: a seasonal EER of 4 is 0,7 x 4 = 2,8 on the demand
   };
-  const Generador generadores[] = {{52, 'C', "Electricidad", 3.0f}, {100, 'C', "Electricidad", 3.5f},
-                                   {53, 'R', "Electricidad", 2.8f}, {99, 'R', "Electricidad", 3.15f},
-                                   {56, 'A', "Electricidad", 3.0f}, {96, 'A', "Electricidad", 3.5f},
-                                   {51, 'C', "Biomasa_Pellet", 0.75f}, {54, 'A', "Biomasa_Pellet", 0.75f}};
+  const Generador generadores[] = {
+      {52, 'C', "Electricidad", 3.0f, 3.0f},      {100, 'C', "Electricidad", 3.5f, 3.5f},
+      {53, 'R', "Electricidad", 2.8f, 4.0f},      {99, 'R', "Electricidad", 3.15f, 4.5f},
+      {56, 'A', "Electricidad", 3.0f, 3.0f},      {96, 'A', "Electricidad", 3.5f, 3.5f},
+      {51, 'C', "Biomasa_Pellet", 0.75f, 0.75f}, {54, 'A', "Biomasa_Pellet", 0.75f, 0.75f}};
   for (const Generador& g : generadores) {
     SCOPED_TRACE("medida " + std::to_string(g.n));
     const EstudioMejoras::Medida* m = EstudioMejoras::BuscarMedida(g.n);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(std::string(m->combustible), g.portador);
     EXPECT_EQ(m->rendimiento, g.rendimiento);
+    EXPECT_EQ(m->cifra, g.cifra);
     const B b = Caso(g.n);
     const EstudioModificaciones r = Registro();
     const auto k = static_cast<std::size_t>(g.n);

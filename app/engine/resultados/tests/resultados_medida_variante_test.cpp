@@ -63,10 +63,10 @@ std::vector<const Medida*> MedidasDelEstudio() {
 
 // ---- The building with the measure -------------------------------------------------------
 
-// The element types whose constructions take an added resistance: the
-// building's own roofs, walls and floors, those against the ground and its
-// partitions to unheated spaces; the outer walls of such a space
-// ("MuroExt6", "MuroExt7") are the space's, not the building's.
+// The element types whose constructions take an added resistance, as the
+// measures define them: the roofs, walls and floors, those against the
+// ground, the partitions to unheated spaces and, of those spaces, the outer
+// walls ("MuroExt6", "MuroExt7") and the ventilated roofs.
 struct Aislados {
   float B::*campo;
   std::vector<const char*> tipos;
@@ -77,14 +77,23 @@ const std::vector<Aislados>& TiposAislados() {
        {"TechoExt1", "TechoExt2", "TechoExt3", "TechoInc1", "TechoInc2", "TechoInc3", "TechoTerr1", "TechoTerr2",
         "TechoVent1", "TechoVent2", "TechoVent3", "TechoVent4"}},
       {&B::RAnadidaMuros,
-       {"MuroExt1", "MuroExt2", "MuroExt3", "MuroExt4", "MuroExt5", "MuroTerr1", "MuroTerr2",
-        "MuroOtro3", "MuroOtro7"}},
+       {"MuroExt1", "MuroExt2", "MuroExt3", "MuroExt4", "MuroExt5", "MuroExt6", "MuroExt7", "MuroTerr1",
+        "MuroTerr2", "MuroOtro3", "MuroOtro7"}},
       {&B::RAnadidaSuelos,
        {"SueloTerr1", "SueloTerr2", "SueloTerr3", "SueloExt1", "SueloExt2", "SueloVent1", "SueloVent3", "SueloOtro1",
         "SueloOtro3"}},
   };
   return t;
 }
+
+// A property of the windows that every group takes in place of its own.
+struct Ventanas {
+  float B::*campo;
+  float Huecos::*propiedad;
+};
+constexpr Ventanas kVentanas[] = {{&B::MejoraUCristal, &Huecos::U_cristal_W_m2K},
+                                  {&B::MejoraUMarco, &Huecos::U_marco_W_m2K},
+                                  {&B::MejoraPermeabilidad, &Huecos::Permeabilidad_Ventanas}};
 
 // The seasonal-efficiency refrigerant unit rates its figure on the total
 // cooling, of which this is the sensible part the demand counts: its
@@ -200,9 +209,14 @@ SistemaResidencial* GeneradorDeMedida(const Medida& m, float area) {
 bool ConMedida(Edificio& v, const Medida& m, std::string& porque) {
   for (const EstudioMejoras::Valor& x : m.valores) {
     if (x.campo == nullptr) break;
+    if (x.valor == 0.0f) continue;  // a parameter of 0 changes nothing
     const auto t = std::find_if(TiposAislados().begin(), TiposAislados().end(),
                                 [&](const Aislados& a) { return a.campo == x.campo; });
-    if (t != TiposAislados().end()) {
+    const auto w = std::find_if(std::begin(kVentanas), std::end(kVentanas),
+                                [&](const Ventanas& k) { return k.campo == x.campo; });
+    if (w != std::end(kVentanas)) {
+      for (int g = 0; g < v.NumHuecos(); ++g) v.GetHuecos(g)->*(w->propiedad) = x.valor;
+    } else if (t != TiposAislados().end()) {
       // The resistance in series with every construction of those types.
       for (const char* tipo : t->tipos) {
         composicion* c = v.GetComposicion(FunBas->IndiceTipoElemento(tipo));
@@ -343,6 +357,7 @@ class MedidaIgualQueVariante : public prueba::ProyectosDelRecorrido,
       ASSERT_TRUE(estudio.SimularMedidaMejora(m->numero)) << m->numero << ::testing::PrintToString(host.Textos());
       cifras[m->numero] = DelEstudio(Viejo().GetEstudioModificaciones(), m->numero);
       meses[m->numero] = DelCaso(Viejo());
+      muroDelEspacio_[m->numero] = Viejo().GetCalculo()->Base().U_MuroExt6;
     }
     // The building back on its own results.
     Viejo().BorrarResultadosParaEstudio();
@@ -399,6 +414,10 @@ class MedidaIgualQueVariante : public prueba::ProyectosDelRecorrido,
     }
     ASSERT_NO_FATAL_FAILURE(certificarLote(Certificacion::Resultado::Completa));
   }
+
+  // The outer wall of the first unheated space beside the walls, as each
+  // case's run took it (W/m2K).
+  std::map<int, float> muroDelEspacio_;
 };
 
 TEST_P(MedidaIgualQueVariante, CadaMedidaComoLaCertificacionDelEdificioConElla) {
@@ -462,6 +481,67 @@ TEST_P(MedidaIgualQueVariante, CadaMedidaComoLaCertificacionDelEdificioConElla) 
     EXPECT_EQ(aMano, 19 * static_cast<int>(GetParam().potencias.size() - 1));
   }
 }
+
+// Every measure that insulates the walls and leaves the thermal bridges as
+// they are, on the block, whose dwellings border an unheated space: 85 m2 of
+// partition (U 1,6) and, of the space, 60 m2 of outer wall ("MuroExt6", U
+// 2,2). Each variant insulates every wall kind the measures name, that outer
+// wall included.
+class MedidaIgualQueVarianteEnMuros : public MedidaIgualQueVariante {};
+
+TEST_P(MedidaIgualQueVarianteEnMuros, CadaMedidaDeMurosComoElEdificioConElla) {
+  std::vector<const Medida*> medidas;
+  for (const Medida& m : EstudioMejoras::Medidas()) {
+    bool muros = false, puentes = false;
+    for (const EstudioMejoras::Valor& v : m.valores) {
+      muros = muros || (v.campo == &B::RAnadidaMuros && v.valor != 0.0f);
+      puentes = puentes || (v.campo == &B::MejoraPuentesTermicos && v.valor != 0.0f);
+    }
+    if (muros && !puentes) medidas.push_back(&m);
+  }
+  // 3 walls alone, 3 with roofs and floors, 12 packages with windows.
+  ASSERT_EQ(medidas.size(), 18u);
+
+  // The space as the block defines it.
+  const int muroExt6 = FunBas->IndiceTipoElemento("MuroExt6");
+  const int particion = FunBas->IndiceTipoElemento("MuroOtro3");
+  ASSERT_NE(Viejo().GetComposicion(muroExt6), nullptr);
+  ASSERT_NE(Viejo().GetComposicion(particion), nullptr);
+  EXPECT_FLOAT_EQ(Viejo().GetComposicion(muroExt6)->U, 2.2f);
+  EXPECT_FLOAT_EQ(Viejo().GetComposicion(particion)->U, 1.6f);
+  float Aiu = 0, Aue = 0;
+  for (int i = 0; i < Viejo().NumRecintos(); ++i) {
+    Aiu += Viejo().GetRecinto(i)->Muro_otro_local_m2[0];
+    Aue += Viejo().GetRecinto(i)->Muro_otro_local_ext_m2[0];
+  }
+  EXPECT_FLOAT_EQ(Aiu, 85.0f);
+  EXPECT_FLOAT_EQ(Aue, 60.0f);
+
+  prueba::Fotovoltaica(Viejo(), 0.0f);
+  std::map<int, Cifras> estudio;
+  std::map<int, Meses> meses;
+  ASSERT_NO_FATAL_FAILURE(Estudiar(medidas, estudio, meses));
+  // By hand, 2 cm (0,5 m2K/W) on the outer wall: 1 / (1/2,2 + 0,5) = 1,048;
+  // 4 and 6 cm: 0,688 and 0,512. The space's outer conductance goes from
+  // 60 x 2,2 = 132 to 62,9 W/K with 2 cm.
+  EXPECT_NEAR(muroDelEspacio_.at(9), 1.048, 0.001);
+  EXPECT_NEAR(muroDelEspacio_.at(11), 0.688, 0.001);
+  EXPECT_NEAR(muroDelEspacio_.at(12), 0.512, 0.001);
+  for (const Medida* m : medidas) {
+    float r = 0;
+    for (const EstudioMejoras::Valor& v : m->valores)
+      if (v.campo == &B::RAnadidaMuros) r = v.valor;
+    EXPECT_NEAR(muroDelEspacio_.at(m->numero), 1.0 / (1.0 / 2.2 + r), 0.001) << m->numero;
+  }
+  int variantes = 0;
+  ASSERT_NO_FATAL_FAILURE(Variantes(medidas, estudio, variantes));
+  EXPECT_EQ(variantes, 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorrido, MedidaIgualQueVarianteEnMuros,
+    ::testing::Values(Proyecto{"Bloque", "bloque_viviendas.xml", "databaseCTE/ZonaD3.met", false, {0}}),
+    [](const ::testing::TestParamInfo<Proyecto>& i) { return std::string(i.param.nombre); });
 
 INSTANTIATE_TEST_SUITE_P(
     Recorrido, MedidaIgualQueVariante,

@@ -782,11 +782,12 @@ TEST(DefinicionMedidas, TextosDeLaTabla) {
        "Aislamiento continuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras "
        "U=1,8 W/m2K  +   Permeabilidad huecos 3 (m3/hm2 100Pa)"},
       // Solar collectors covering 60 % and 70 % of the demand; the cooling
-      // unit's demand divided by 2,8 and 3,15.
+      // units a certifier enters with a seasonal EER of 4 and 4,5 (the
+      // demand divided by 0,7 times that: 2,8 and 3,15).
       {55, "Instalación ACS. Aporte solar térmico 60%."},
       {97, "Instalación ACS. Aporte solar térmico 70%."},
-      {53, "Instalación Refrigeración. EER estacional 2,8. Combustible:Electricidad."},
-      {99, "Instalación Refrigeración. EER estacional 3,15. Combustible:Electricidad."},
+      {53, "Instalación Refrigeración. EER estacional 4. Combustible:Electricidad."},
+      {99, "Instalación Refrigeración. EER estacional 4,5. Combustible:Electricidad."},
       {101, "Instalación Calefacción. Caldera rendimiento estacional 85%. Biomasa."},
       {54, "Instalación ACS. Caldera rendimiento estacional 75%. Combustible:Biomasa."},
       {96, "Instalación ACS. Bomba de calor aire-agua. COP estacional 3,5. Combustible:Electricidad."},

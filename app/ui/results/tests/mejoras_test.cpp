@@ -167,11 +167,12 @@ TEST_F(MedidasMejora, DisposicionDeLasSetentaMedidas) {
   for (const char* t : {"Caldera", "Biomasa pellet", "de la demanda de ACS", "Añaden captadores solares para abastecer",
                         "Bomba calor aire-agua", "SCOP estacional", "60%", "70%", "75%", "85%", "3", "3,5"})
     EXPECT_TRUE(acs.count(t)) << t;
-  // The cooling unit's columns: the coefficients the study divides the
-  // cooling demand by.
+  // The cooling unit's columns: the seasonal EER a certifier enters for
+  // the unit, whose sensible share (0,7) the study divides the cooling
+  // demand by (2,8 and 3,15).
   const std::set<std::string> frio = Rotulos(r.GroupBox38);
-  for (const char* t : {"2,8", "3,15"}) EXPECT_TRUE(frio.count(t)) << t;
-  for (const char* t : {"4", "4,5"}) EXPECT_FALSE(frio.count(t)) << t;
+  for (const char* t : {"SEER estacional", "4", "4,5"}) EXPECT_TRUE(frio.count(t)) << t;
+  for (const char* t : {"2,8", "3,15"}) EXPECT_FALSE(frio.count(t)) << t;
   // The recovery measures by-pass and count their fans' electricity.
   const std::set<std::string> recuperador = Rotulos(r.GroupBox1);
   for (const char* t : {"Con by-pass; cuenta el consumo", "eléctrico de los ventiladores", "Eficiencia térmica", "75%",
