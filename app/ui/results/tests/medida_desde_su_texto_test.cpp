@@ -1,0 +1,347 @@
+// Each generator measure of the improvement study built as a certifier
+// builds it from its printed text: the figure the text names is typed into
+// the systems window's own edit of a generator of that kind, the building is
+// certified, and it rates as the study rated the measure. On the road's shop
+// (a split heat pump heats and cools, a boiler makes the hot water) the
+// heating and hot-water measures; on the block (no cooling system) the
+// cooling ones.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/engine/estudio_solar.h"
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/resultados_estudio.h"
+#include "app/model/gestor_edif_activo.h"
+#include "app/reports/medidas/medidas_mejora.h"
+#include "app/ui/results/reglas_mejoras.h"
+#include "app/ui/results/tests/resultados_prueba.h"
+#include "app/ui/systems/uequipos.h"
+#include "platform/rtl/numeros.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using resultados_prueba::VentanaResultadosTest;
+using B = BaseCalculo;
+using I = Instalaciones;
+using Medida = EstudioMejoras::Medida;
+using Servicio = EstudioMejoras::Servicio;
+
+constexpr double kTolerancia = 0.01;
+constexpr const char* kNombreSistema = "Medida";
+
+// The generator's figure as the measure's text names it ("75%", "4,5").
+std::string CifraDelTexto(const std::string& texto) {
+  std::smatch m;
+  if (!std::regex_search(texto, m, std::regex("estacional ([0-9]+(,[0-9]+)?%?)"))) return "";
+  return m[1];
+}
+
+// The figure as the window's edit takes it: a percentage as its fraction
+// ("75%" is typed 0,75: the edit takes efficiencies from 0,5 to 8).
+std::string Tecleada(const std::string& cifra) {
+  if (cifra.empty() || cifra.back() != '%') return cifra;
+  const double v = rtl::ParseNumber(cifra.substr(0, cifra.size() - 1)).value_or(0) / 100.0;
+  return rtl::FormatGeneral(v, 6);
+}
+
+// The column heading the trend tab shows over the measure.
+std::string Cabecera(int n) {
+  for (const reglas_mejoras::LineaMejoras& l : reglas_mejoras::kLineas) {
+    if (l.tipo != reglas_mejoras::TipoLinea::Cabecera) continue;
+    for (int c = 0; c < 4; ++c)
+      if (l.medidas[static_cast<std::size_t>(c)] == n) return reglas_mejoras::TextoColumna(l, c);
+  }
+  return "";
+}
+
+// The generator a certifier builds for the measure in the systems window:
+// its system, its kind and the edit and carrier list of its figure.
+struct Unidad {
+  const char* servicio;
+  const char* seleccion;
+  const char* tipologia;
+  const char* edit;
+  const char* caja;  // carrier list; none where the kind has its carrier
+  float I::*campo;
+};
+Unidad UnidadDe(const Medida& m) {
+  const bool electrico = std::string(m.combustible) == "Electricidad";
+  switch (m.servicio) {
+    case Servicio::Calefaccion:
+      return {"Calefaccion", "Rend. estacional (refrigerante)", "Centralizada/Bloque", "ECaleRendCale",
+              "CBCombEstCale", &I::RendCalorEst};
+    case Servicio::Refrigeracion:
+      return {"Refrigeracion", "Rend. estacional (refrigerante)", "Centralizada/Bloque", "ERefriRendRefri",
+              "CBCombEstRefri", &I::RendFrioEst};
+    default:
+      // Hot water: an air-to-water heat pump given by its seasonal COP, or
+      // a heater burning the measure's fuel as the water is drawn.
+      if (electrico) return {"ACS", "1 BC aire-agua dedicada", "Individual/Vivienda", "EACSSCOP", nullptr, &I::SCOP};
+      return {"ACS", "1 Calentador", "Individual/Vivienda", "EditRendACS", "RGACSCombBio", &I::RendCalor1};
+  }
+}
+
+// The installation the window shows before the certifier types: every
+// figure within its range, the efficiency still the window's own.
+Instalaciones Inicial(const Medida& m, const Unidad& u) {
+  Instalaciones i;
+  i.Seleccion = i.SeleccionLeida = u.seleccion;
+  i.TipoInstalacionesG = u.tipologia;
+  i.NEquipos = 1;
+  i.RendCalorEst = i.RendFrioEst = i.RendACSEst = 0.9f;
+  i.RendCalor1 = 0.9f;
+  i.SCOP = 2.65f;
+  i.CombEst = "Electricidad";
+  i.TimpACS = 60;
+  i.TimpCalor = 50;
+  i.TimpFrio = 7;
+  if (std::string(u.seleccion) == "1 Calentador") {
+    // The heater's power covers any hour, its efficiency the same at every
+    // load and temperature (flat curves): its figure is its seasonal one.
+    i.Distribucion2 = "Directo";
+    i.QcalorCaldera1 = 9999;
+    i.TipoGenerador1 = "Biomasa";
+    i.CombCalor1 = i.CombCalorBio1 = m.combustible;
+    i.cC0 = i.gC0 = 1;
+  }
+  return i;
+}
+
+// How the building's own systems give way to the measure's: false when a
+// system that serves the measure's service serves another one the model
+// cannot keep apart.
+bool QuitarServicio(Edificio& v, const Medida& m) {
+  const char* servicio = m.servicio == Servicio::ACS           ? "ACS"
+                         : m.servicio == Servicio::Calefaccion ? "Calefaccion"
+                                                               : "Refrigeracion";
+  for (int k = v.NumSistemasResidenciales() - 1; k >= 0; --k) {
+    SistemaResidencial& s = *v.GetSistemaResidencial(k);
+    const std::string tipo = s.GetTipoSistema();
+    if (tipo == servicio) {
+      v.BorrarSistemaResidencial(k);
+    } else if (m.servicio == Servicio::Calefaccion && tipo == "Calefaccion+Refrigeracion") {
+      // The heat pump keeps cooling.
+      s.SetTipoSistema("Refrigeracion");
+      s.SetSupCalefaccion(0);
+    } else if (tipo.find(servicio) != std::string::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+struct Cifras {
+  bool calificado = false;
+  double demandaCal = 0, demandaRef = 0, final = 0, primaria = 0, emisiones = 0;
+  std::string letraPrimaria, letraEmisiones;
+};
+
+Cifras DelEstudio(const EstudioModificaciones& r, int n) {
+  const auto k = static_cast<std::size_t>(n);
+  return {!EstudioMejoras::SinCalificacion(r, n),
+          r.DemandaCale()[k],
+          r.DemandaRef()[k],
+          r.EnergiaFinalTotalEsp()[k],
+          r.EnergiaPrimariaTotal()[k],
+          r.EmisionesTotal()[k],
+          r.LetraEPriNoRTotales()[k],
+          r.LetraEmisionesTotales()[k]};
+}
+
+// The certified building's rated totals, letters and final energy as the
+// certificate totals it.
+Cifras DeLaCertificacion(const Edificio& e) {
+  const B& b = e.GetCalculo()->Base();
+  const bool terciario = e.GetDatosGenerales().PerfilUso >= 3;
+  return {b.TieneResultados(),
+          b.DemandaCalefaccion[0],
+          b.DemandaRefrigeracion[0],
+          static_cast<double>(b.EnergiaNoRenovableCalefaccion) + b.EnergiaNoRenovableRefrigeracion +
+              b.EnergiaNoRenovableACS + b.EFinalVentilacion[0] + (terciario ? b.EFinalIlu[0] : 0.0f),
+          b.EPriNoRTotales,
+          b.EmisionesTotales,
+          b.LetraEPriNoRTotales,
+          b.LetraEmisionesTotales};
+}
+
+class MedidaDesdeSuTexto : public VentanaResultadosTest {
+ protected:
+  void SetUp() override {
+    VentanaResultadosTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    ASSERT_FALSE(principal::prueba::CarpetaCompletaDelPrograma().empty()) << "Faltan las tablas en " << PV_BIN_DIR;
+  }
+  void TearDown() override {
+    equipos_.reset();
+    VentanaResultadosTest::TearDown();
+  }
+
+  Edificio& Viejo() { return *Gestor().GetEdificio("Viejo"); }
+
+  // A road project opened with the main window's "Abrir".
+  void AbrirDelRecorrido(const char* fixture) {
+    const fs::path carpeta = principal::prueba::CarpetaCompletaDelPrograma();
+    AbrirPrincipal(carpeta);
+    const fs::path fichero = carpeta / "proyectos" / fixture;
+    fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / fixture, fichero,
+                  fs::copy_options::overwrite_existing);
+    host.FicheroAbrir(fichero.string());
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SBAbrir));
+    ASSERT_EQ(form->NombreFichero, fichero.string());
+    host.Limpiar();
+  }
+
+  // In the systems window on the active building: the measure's system
+  // chosen in the tree, its carrier chosen and the figure typed into its
+  // edit, as the certifier does; the window closed.
+  void Teclear(const Medida& m, const Unidad& u, const std::string& cifra) {
+    // The main window's list shows the building being built, as after its
+    // duplicate command.
+    const Edificio* variante = Gestor().activo;
+    form->ActualizandoListaEdificios = "Si";
+    form->MostrarListaEdificios();
+    form->BotonesEdificios(Gestor().NumEdificios());
+    form->ActualizandoListaEdificios = "No";
+    ASSERT_EQ(Gestor().activo, variante);
+    form->PaginaSiguiente = "Equipos";
+    equipos_ = std::make_unique<TTEquipos>();
+    equipos_->Show();
+    ASSERT_EQ(Gestor().activo, variante);
+    // The tree: the building, then each system over its installation.
+    int k = 0;
+    while (k < Gestor().activo->NumSistemasResidenciales() &&
+           Gestor().activo->GetSistemaResidencial(k)->GetNombre() != kNombreSistema)
+      ++k;
+    ASSERT_LT(k, Gestor().activo->NumSistemasResidenciales());
+    ASSERT_GT(equipos_->LVSistemas->Items->Count(), 2 + 2 * k);
+    ASSERT_TRUE(ui::prueba::ClicNodo(equipos_->LVSistemas, equipos_->LVSistemas->Items->Item(2 + 2 * k)));
+    if (u.caja != nullptr) {
+      auto* caja = equipos_->Buscar<ui::TComboBox>(u.caja);
+      ASSERT_NE(caja, nullptr) << u.caja;
+      ASSERT_TRUE(ui::prueba::ElegirItem(caja, std::string(m.combustible))) << u.caja << " " << m.combustible;
+    }
+    auto* edit = equipos_->Buscar<ui::TEdit>(u.edit);
+    ASSERT_NE(edit, nullptr) << u.edit;
+    ASSERT_TRUE(ui::prueba::Escribir(edit, cifra)) << u.edit;
+    ui::prueba::Salir(edit);
+    EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+    equipos_.reset();
+  }
+
+  // Each measure of `medidas` on the project: its case as the study runs
+  // it, then its variant built from its text, five certified at a time.
+  void Comprobar(const char* fixture, const std::vector<const Medida*>& medidas, std::set<int>& hechas) {
+    SCOPED_TRACE(fixture);
+    ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido(fixture));
+    std::vector<const Medida*> posibles;
+    for (const Medida* m : medidas) {
+      const std::unique_ptr<Edificio> copia = GestorEdifActivo::ClonarEdificio(Viejo());
+      if (QuitarServicio(*copia, *m)) posibles.push_back(m);
+    }
+    ASSERT_FALSE(posibles.empty());
+
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    std::map<int, Cifras> estudio;
+    EstudioMejoras e;
+    for (const Medida* m : posibles) {
+      Viejo().BorrarResultadosParaEstudio();
+      ASSERT_TRUE(e.SimularMedidaMejora(m->numero)) << m->numero;
+      estudio[m->numero] = DelEstudio(Viejo().GetEstudioModificaciones(), m->numero);
+      ASSERT_TRUE(estudio[m->numero].calificado) << m->numero;
+    }
+    Viejo().BorrarResultadosParaEstudio();
+    ASSERT_TRUE(e.SimularMedidaMejora(286));
+
+    std::vector<const Medida*> lote;
+    auto certificar = [&] {
+      if (lote.empty()) return;
+      host.Limpiar();
+      Certificacion certificacion;
+      ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+          << ::testing::PrintToString(host.Textos());
+      for (std::size_t j = 0; j < lote.size(); ++j) {
+        const int n = lote[j]->numero;
+        SCOPED_TRACE("medida " + std::to_string(n) + ": " + TextoMedidaMejora(n));
+        const Cifras& s = estudio.at(n);
+        const Cifras c = DeLaCertificacion(*Gestor().GetEdificio(GestorEdifActivo::NombresEdificios[2 + j]));
+        ASSERT_TRUE(c.calificado);
+        EXPECT_NEAR(s.demandaCal, c.demandaCal, kTolerancia);
+        EXPECT_NEAR(s.demandaRef, c.demandaRef, kTolerancia);
+        EXPECT_NEAR(s.final, c.final, kTolerancia);
+        EXPECT_NEAR(s.primaria, c.primaria, kTolerancia);
+        EXPECT_NEAR(s.emisiones, c.emisiones, kTolerancia);
+        EXPECT_EQ(s.letraPrimaria, c.letraPrimaria);
+        EXPECT_EQ(s.letraEmisiones, c.letraEmisiones);
+        hechas.insert(n);
+      }
+      for (std::size_t j = lote.size(); j-- > 0;)
+        ASSERT_TRUE(Gestor().EliminarEdificio(GestorEdifActivo::NombresEdificios[2 + j]));
+      lote.clear();
+    };
+    for (const Medida* m : posibles) {
+      SCOPED_TRACE("medida " + std::to_string(m->numero));
+      const std::string texto = TextoMedidaMejora(m->numero);
+      const std::string cifra = CifraDelTexto(texto);
+      ASSERT_FALSE(cifra.empty()) << texto;
+      // The trend tab's heading names the same figure.
+      EXPECT_EQ(Cabecera(m->numero), cifra);
+      const Unidad u = UnidadDe(*m);
+      ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+      ASSERT_TRUE(Gestor().DuplicarActivo());
+      Edificio& v = *Gestor().activo;
+      ASSERT_TRUE(QuitarServicio(v, *m));
+      const float A = v.GetRecinto(0)->Suelo_habitable_m2;
+      auto* s = new SistemaResidencial(kNombreSistema, m->servicio == Servicio::ACS ? A : 0,
+                                       m->servicio == Servicio::Calefaccion ? A : 0,
+                                       m->servicio == Servicio::Refrigeracion ? A : 0, u.servicio);
+      s->AnadirInstalaciones(Inicial(*m, u));
+      v.AnadirSistemaResidencial(s);
+      host.Limpiar();
+      ASSERT_NO_FATAL_FAILURE(Teclear(*m, u, Tecleada(cifra)));
+      // What the window stored is the figure typed.
+      const Instalaciones& i = *s->GetInstalaciones(0);
+      EXPECT_FLOAT_EQ(i.*(u.campo), static_cast<float>(rtl::ParseNumber(Tecleada(cifra)).value_or(0)));
+      v.InvalidarResultados();
+      lote.push_back(m);
+      if (lote.size() == 5) {
+        ASSERT_NO_FATAL_FAILURE(certificar());
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(certificar());
+  }
+
+  std::unique_ptr<TTEquipos> equipos_;
+};
+
+TEST_F(MedidaDesdeSuTexto, CadaGeneradorConstruidoConLaCifraDeSuTextoSeCalificaComoElEstudio) {
+  // The generator measures of the study's own table; the collectors of a
+  // fixed share of the demand are none the systems window can build.
+  std::vector<const Medida*> medidas;
+  std::set<int> solares;
+  for (const Medida& m : EstudioMejoras::Medidas()) {
+    if (m.servicio == Servicio::Ninguno) continue;
+    if (CuotaSolarEstudio(m.combustible) > 0.0f) {
+      solares.insert(m.numero);
+      continue;
+    }
+    medidas.push_back(&m);
+  }
+  ASSERT_EQ(medidas.size(), 10u);
+  EXPECT_EQ(solares, (std::set<int>{55, 97}));
+  std::set<int> hechas;
+  ASSERT_NO_FATAL_FAILURE(Comprobar("local_comercial.xml", medidas, hechas));
+  ASSERT_NO_FATAL_FAILURE(Comprobar("bloque_viviendas.xml", medidas, hechas));
+  std::set<int> todas;
+  for (const Medida* m : medidas) todas.insert(m->numero);
+  EXPECT_EQ(hechas, todas);
+}
+
+}  // namespace
