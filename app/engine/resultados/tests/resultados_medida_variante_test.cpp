@@ -95,11 +95,6 @@ constexpr Ventanas kVentanas[] = {{&B::MejoraUCristal, &Huecos::U_cristal_W_m2K}
                                   {&B::MejoraUMarco, &Huecos::U_marco_W_m2K},
                                   {&B::MejoraPermeabilidad, &Huecos::Permeabilidad_Ventanas}};
 
-// The seasonal-efficiency refrigerant unit rates its figure on the total
-// cooling, of which this is the sensible part the demand counts: its
-// consumption is the demand over this times its figure.
-constexpr float kSensibleRefrigerante = 0.7f;
-
 // The air-to-air unit `i` made a cooling unit of the measure: the sensible
 // demand of every hour over `eer`, whatever the temperatures and the load
 // (flat curves, a consumption proportional to the load, no refrigerant
@@ -161,7 +156,8 @@ Reparto QuitarServicio(Edificio& v, const Medida& m, std::string& porque) {
   return Reparto::Quitado;
 }
 
-// The measure's generator: demand over its efficiency, in its carrier.
+// The measure's generator, given the figure the measure names for it: the
+// demand over its efficiency, in its carrier.
 SistemaResidencial* GeneradorDeMedida(const Medida& m, float area) {
   const std::string c = m.combustible;
   Instalaciones i;
@@ -171,12 +167,13 @@ SistemaResidencial* GeneradorDeMedida(const Medida& m, float area) {
   if (m.servicio == Servicio::Refrigeracion) {
     s = new SistemaResidencial("Medida", 0, 0, area, "Refrigeracion");
     i.Seleccion = "Rend. estacional (refrigerante)";
-    i.RendFrioEst = m.rendimiento / kSensibleRefrigerante;
+    // Its seasonal EER, rated on the total cooling: the demand over 0,7 x EER.
+    i.RendFrioEst = m.cifra;
     i.CombEst = c;
   } else if (m.servicio == Servicio::Calefaccion) {
     s = new SistemaResidencial("Medida", 0, area, 0, "Calefaccion");
     i.Seleccion = "Rend. estacional";
-    i.RendCalorEst = m.rendimiento;
+    i.RendCalorEst = m.cifra;
     i.CombEst = c;
   } else {
     s = new SistemaResidencial("Medida", area, 0, 0, "ACS");
@@ -185,14 +182,14 @@ SistemaResidencial* GeneradorDeMedida(const Medida& m, float area) {
       // An air-to-water heat pump of that seasonal COP, heating the water
       // as it is drawn.
       i.Seleccion = "1 BC aire-agua dedicada";
-      i.SCOP = m.rendimiento;
+      i.SCOP = m.cifra;
     } else {
       // A boiler of that seasonal efficiency at every load and temperature,
       // heating the water as it is drawn.
       i.Seleccion = "1 Calentador";
       i.Distribucion2 = "Directo";
       i.QcalorCaldera1 = 9999;
-      i.RendCalor1 = m.rendimiento;
+      i.RendCalor1 = m.cifra;
       i.TipoGenerador1 = c.rfind("Biomasa", 0) == 0 ? "Biomasa" : "Convencional";
       i.CombCalor1 = i.CombCalorBio1 = c;
       i.cC0 = i.gC0 = 1;
