@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "app/engine/termico/tests/termico_prueba.h"
 #include "app/entry/funbas.h"
@@ -218,6 +219,30 @@ TEST_F(Termico, TransmitanciasConResistenciasDeMuro) {
   C().RAnadidaMuros = 1.0f;
   C().CalcularTransmitancias();
   EXPECT_NEAR(C().UCTE_MuroExt1, 0.5f, 1e-6);
+}
+
+// The walls measure adds its resistance to every wall kind it names, the
+// outer walls of the unheated spaces included: U 2,2 with 0,5 m2K/W gives
+// 1 / (1/2,2 + 0,5) = 1,048.
+TEST_F(Termico, LaResistenciaDeMurosEnCadaTipoDeMuro) {
+  Construccion c = E().GetConstruccion();
+  c.TextoAuxiliarConstruccion = "Si";  // the U as given, no surface correction
+  E().SetConstruccion(c);
+  Zona().Muro_otro_local_m2 = {10.0f, 10.0f};
+  Zona().Muro_otro_local_ext_m2 = {20.0f, 20.0f};
+  using B = BaseCalculo;
+  const std::pair<const char*, float B::*> tipos[] = {
+      {"MuroExt1", &B::UCTE_MuroExt1}, {"MuroExt2", &B::UCTE_MuroExt2}, {"MuroExt3", &B::UCTE_MuroExt3},
+      {"MuroExt4", &B::UCTE_MuroExt4}, {"MuroExt5", &B::UCTE_MuroExt5}, {"MuroExt6", &B::U_MuroExt6},
+      {"MuroExt7", &B::U_MuroExt7},    {"MuroTerr1", &B::U_MuroTerr1},  {"MuroTerr2", &B::U_MuroTerr2},
+      {"MuroOtro3", &B::U_MuroOtro3},  {"MuroOtro7", &B::U_MuroOtro7}};
+  for (const auto& [tipo, campo] : tipos) FijarU(FunBas->IndiceTipoElemento(tipo), 2.2f);
+  C().RAnadidaMuros = 0.0f;
+  C().CalcularTransmitancias();
+  for (const auto& [tipo, campo] : tipos) EXPECT_FLOAT_EQ(C().*campo, 2.2f) << tipo;
+  C().RAnadidaMuros = 0.5f;
+  C().CalcularTransmitancias();
+  for (const auto& [tipo, campo] : tipos) EXPECT_NEAR(C().*campo, 1.048f, 1e-3) << tipo;
 }
 
 TEST_F(Termico, CasoDeAislamientoYVentilacionDelLocalNoHabitable) {
