@@ -82,12 +82,11 @@ class EstudioMejoras {
     float rendimiento = 0;
     // The generator's figure as the systems window takes it: a boiler's
     // seasonal efficiency, a heat pump's seasonal COP, a cooling unit's
-    // seasonal EER (the refrigerant kind rates it on the total cooling, of
-    // which the demand is the sensible share `kSensibleFrio`).
+    // seasonal EER (the seasonal refrigerant kind rates it on the total
+    // cooling, of which the demand is the sensible 0.7: `rendimiento` is
+    // 0.7 times it).
     float cifra = 0;
   };
-  // The sensible share of the total cooling of a seasonal refrigerant unit.
-  static constexpr float kSensibleFrio = 0.7f;
   static constexpr int kNumMedidas = 70;
   // Conductivity of the insulation the measures add, W/mK: their added
   // resistances are thicknesses of 20, 40 and 60 mm of it.
