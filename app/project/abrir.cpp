@@ -607,7 +607,6 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
     leer(companero);
     PendienteDelProyecto([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });
   }
-  PendienteDelProyecto([](VentanaPrincipal& f) { f.PonerTexto("EditVersion", "VORDA v6.1"); });
 }
 
 // --- Text route -----------------------------------------------------------------
@@ -695,7 +694,6 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
         leer(companero);
       }
     }
-    PendienteDelProyecto([](VentanaPrincipal& f) { f.PonerTexto("EditVersion", "VORDA v6.1"); });
   });
 }
 

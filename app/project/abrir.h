@@ -74,7 +74,7 @@ class TAbrir {
   bool Anadiendo() const;
   // A change of the project's own fields on the main window (its cadastral
   // references, unalterable elements, certificate date, zone-change mark,
-  // caption and version text): held as Pendiente when the file becomes the
+  // and caption): held as Pendiente when the file becomes the
   // project; dropped when its buildings are added to the open project, which
   // keeps its own.
   void PendienteDelProyecto(std::function<void(VentanaPrincipal&)> cambio);

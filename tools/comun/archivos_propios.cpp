@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <fstream>
 
 #include "platform/os/procesos.h"
 #include "platform/rtl/ficheros.h"
@@ -54,13 +56,49 @@ fs::path ProgramaActual() {
   return ec ? fs::path() : p;
 }
 
+std::vector<fs::path> ProgramasDelGuion(const fs::path& guion) {
+  std::vector<fs::path> r;
+  std::ifstream f(guion, std::ios::binary);
+  std::string texto(8192, '\0');
+  f.read(texto.data(), static_cast<std::streamsize>(texto.size()));
+  texto.resize(static_cast<std::size_t>(f.gcount()));
+  if (texto.rfind("#!", 0) != 0) return r;
+  // The interpreter's line is not the program the script runs.
+  const std::size_t fin = texto.find('\n');
+  if (fin == std::string::npos) return r;
+  std::string palabra;
+  const auto tomar = [&] {
+    struct stat st {};
+    if (!palabra.empty() && palabra[0] == '/' && ::stat(palabra.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_mode & 0111) != 0 && !MismoFichero(palabra, guion) &&
+        std::none_of(r.begin(), r.end(), [&](const fs::path& p) { return MismoFichero(p, palabra); }))
+      r.emplace_back(palabra);
+    palabra.clear();
+  };
+  for (std::size_t i = fin + 1; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ';' || c == '"' || c == '\'' || c == '|' ||
+        c == '&' || c == '(' || c == ')' || c == '`')
+      tomar();
+    else
+      palabra += c;
+  }
+  tomar();
+  return r;
+}
+
 std::vector<Propio> Programas() {
   std::vector<Propio> r;
   const fs::path propio = ProgramaActual();
   if (!propio.empty()) r.push_back({propio, "el propio programa " + propio.filename().string()});
-  if (const fs::path archivador = os::BuscarPrograma("7za"); !archivador.empty())
+  if (const fs::path archivador = os::BuscarPrograma("7za"); !archivador.empty()) {
     r.push_back({archivador, "el archivador 7za"});
+    // Debian's 7za is a script that runs the archiver itself.
+    for (const fs::path& p : ProgramasDelGuion(archivador)) r.push_back({p, "el archivador 7za"});
+  }
   if (propio.empty()) return r;
+  // The certificate converter's template lies beside the programs.
+  r.push_back({propio.parent_path() / "EPC_base.xml", "la plantilla EPC_base.xml de vorda2EPCv3"});
   // The programs themselves, not links to them (a link names what it names).
   std::error_code ec;
   for (fs::directory_iterator it(propio.parent_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
@@ -135,6 +173,8 @@ std::optional<std::string> SalidaXMLRechazada(const fs::path& entrada, const std
                                               const std::vector<Propio>& propios, const std::string& esLaEntrada) {
   const std::string es = "El archivo de salida " + salida + " es ";
   const std::string otroNombre = " Indique otro nombre para el archivo XML que se generará.";
+  if (salida.empty())
+    return "El nombre del archivo de salida está vacío. Indique el nombre del archivo XML que se generará.";
   if (MismoFichero(entrada, salida)) return es + esLaEntrada + "." + otroNombre;
   if (std::optional<Propio> p = Nombra(salida, propios)) return es + p->nombre + ": no se sobrescribe." + otroNombre;
   if (EsCarpeta(salida)) return es + "una carpeta. Indique el nombre del archivo XML que se generará.";

@@ -45,9 +45,17 @@ fs::path ProgramaActual();
 
 // The programs no output may name, as a message names them: the running
 // program ("el propio programa tooZUKs"), every other program of its folder
-// ("el programa oZUK_to_EPC de la carpeta del programa") and the archiver
-// 7za as PATH finds it, the one the programs start ("el archivador 7za").
+// ("el programa oZUK_to_EPC de la carpeta del programa"), the archiver 7za
+// as PATH finds it, the one the programs start, and the programs that a 7za
+// which is a script runs ("el archivador 7za"); and the certificate
+// converter's template beside them ("la plantilla EPC_base.xml de
+// vorda2EPCv3").
 std::vector<Propio> Programas();
+
+// The programs a script (a file that starts with "#!") names by absolute
+// path and that are there to run, such as the one Debian's 7za script
+// starts; none for any other file.
+std::vector<fs::path> ProgramasDelGuion(const fs::path& guion);
 
 // What a path is when it is not a regular file, as a message says it ("una
 // carpeta", "una tubería (FIFO)", "un socket", "un dispositivo"); empty for
@@ -73,7 +81,7 @@ std::optional<std::string> PorQueNoSeLee(const EstadoEntrada& e, const std::stri
 // one line that refuses it; nothing when it may. It is refused when it is
 // the input (`esLaEntrada` says so: "el propio archivo de entrada: no se
 // sobrescribe el proyecto"), one of `propios`, a folder, or a pipe, a socket
-// or a device.
+// or a device, and when its name is empty.
 std::optional<std::string> SalidaXMLRechazada(const fs::path& entrada, const std::string& salida,
                                               const std::vector<Propio>& propios, const std::string& esLaEntrada);
 

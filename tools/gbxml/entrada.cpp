@@ -1,5 +1,6 @@
 #include "tools/gbxml/entrada.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,6 +61,9 @@ void EscribirPar(const std::string& textoOZUK, const std::string& textoGbXML, st
 // The package is written where it is named, and is never a folder, the
 // exchange file, a work file or one of the program's files.
 void CompruebaPaquete(const std::string& paquete, const std::string* intercambio, std::string& message) {
+  if (paquete.empty())
+    FallarCon(message, "Output:error:el nombre del paquete está vacío; indique el nombre del paquete, por ejemplo "
+                       "casa.oZUK\n");
   if (herramientas::EsCarpeta(paquete))
     FallarCon(message, "Output:error:" + paquete + ":es una carpeta; indique el nombre del paquete, por ejemplo " +
                            (fs::path(paquete) / "casa.oZUK").lexically_normal().string() + "\n");
@@ -177,6 +181,10 @@ void Empaquetar(const std::string& orden, const std::string& paquete, std::strin
     if (!r.Correcto()) {
       if (existe && !os::Ejecutar("7za", {"l", destino.string()}, o).Correcto())
         falla("no es un paquete: 7-Zip no lo reconoce como archivo comprimido; indique otro nombre para el paquete");
+      // A disk with no room left is the reason, whatever 7-Zip says.
+      struct statvfs disco {};
+      if (::statvfs(destino.parent_path().c_str(), &disco) == 0 && disco.f_bavail == 0)
+        falla("no se pudo escribir el paquete (" + rtl::DescripcionError(ENOSPC) + ")");
       falla("no se pudo escribir el paquete (" + r.error + ")", errores);
     }
     std::cerr << errores;
@@ -214,6 +222,7 @@ void Crear(const std::string& paquete, const std::string& intercambio, std::stri
 void Anadir(const std::string& paquete, std::string& message) {
   std::cout << "Append: ";
   std::error_code ec;
+  if (paquete.empty()) CompruebaPaquete(paquete, nullptr, message);
   if (!fs::exists(paquete, ec)) FallarCon(message, "Input:warning:File " + paquete + " does not exists");
   CompruebaPaquete(paquete, nullptr, message);
   // 7za reads the interface files as they lie: one that is a pipe would keep it waiting.

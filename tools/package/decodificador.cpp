@@ -160,9 +160,16 @@ int Principal(int argc, const char* const* argv) {
     std::cerr << "No se puede crear: " << argv[2] << " (es " << porque << ")\n";
     return 1;
   }
+  if (salida.empty()) {
+    std::cerr << "No se puede crear: el nombre del archivo de salida está vacío\n";
+    return 1;
+  }
+  // One line with the reason (a folder that cannot be written, a full disk).
   std::string error;
   if (!rtl::EscribirFicheroSeguro(salida, Decodificar(*datos), &error)) {
-    std::cerr << "No se puede crear: " << argv[2] << "\n" << error << "\n";
+    const std::size_t dos = error.rfind(": ");
+    std::cerr << "No se puede crear: " << argv[2] << (dos == std::string::npos ? "" : " (" + error.substr(dos + 2) + ")")
+              << "\n";
     return 1;
   }
   std::cout << "Conversion completada.\n";

@@ -103,7 +103,11 @@ int Principal(int argc, const char* const* argv) {
     // The first exchange root below VORDA, written through a temporary file.
     XMLNode certificado = vorda.getChildNode("DatosEnergeticosDelEdificio");
     if (certificado.isEmpty()) return registro.Fallo(error);
-    if (!rtl::EscribirFicheroSeguro(salida, certificado.createFileText(nullptr, 1))) return registro.Fallo(error);
+    // The reason the write failed (a folder that cannot be written, a full disk).
+    if (std::string motivo; !rtl::EscribirFicheroSeguro(salida, certificado.createFileText(nullptr, 1), &motivo)) {
+      const std::size_t dos = motivo.rfind(": ");
+      return registro.Fallo(error + (dos == std::string::npos ? "" : motivo.substr(dos)) + ".");
+    }
   } catch (...) {
     return registro.Fallo(error);
   }

@@ -146,7 +146,7 @@ Resultado Importar(const fs::path& programas, const std::string& paquete) {
   r.salida = CertificadoDePaquete(entrada);
   // 7za would wait on a pipe for ever.
   if (const std::optional<std::string> porque =
-          herramientas::PorQueNoSeLee(herramientas::ComprobarEntrada(entrada, true), "un archivo")) {
+          herramientas::PorQueNoSeLee(herramientas::ComprobarEntrada(entrada), "un paquete oZUK")) {
     r.error = "El paquete " + paquete + " " + *porque + ".";
     return r;
   }
@@ -156,7 +156,11 @@ Resultado Importar(const fs::path& programas, const std::string& paquete) {
   os::Resultado e = Ejecutar("7za", {"e", entrada, "-o" + trabajo.ruta().string(), kInterfaz, "-y"}, trabajo.ruta());
   Anotar(r, e);
   if (!e.Correcto()) {
-    r.error = Fallo(e);
+    // 7-Zip's own words only when the package is an archive it reads.
+    if (e.fin == os::Fin::Terminado && !Ejecutar("7za", {"l", entrada}, trabajo.ruta()).Correcto())
+      r.error = "El paquete " + paquete + " no es un paquete oZUK: 7-Zip no lo reconoce como archivo comprimido.";
+    else
+      r.error = Fallo(e);
     return r;
   }
   const fs::path interfaz = trabajo.ruta() / kInterfaz;

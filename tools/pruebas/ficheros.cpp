@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -292,6 +293,43 @@ os::Resultado Probar(const EntradaQueNoSeLee& caso, const std::string& programa,
                                         : Programa(programa, argumentos, carpeta, limite);
 }
 
+SalidasQueNoSeEscriben::SalidasQueNoSeEscriben(const fs::path& carpeta, const std::string& nombre) {
+  const fs::path ro = carpeta / "solo_lectura";
+  fs::create_directories(ro);
+  fs::permissions(ro, fs::perms(0555));
+  casos_.push_back({"carpeta de solo lectura", "solo_lectura/" + nombre, rtl::DescripcionError(EACCES), true});
+  const fs::path lleno = carpeta / "lleno";
+  fs::create_directories(lleno);
+  if (::geteuid() != 0) {
+    sinDisco_ = "sin disco lleno: montar un tmpfs pide ser root";
+    return;
+  }
+  if (::mount("tmpfs", lleno.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0) {
+    sinDisco_ = "sin disco lleno: no se pudo montar un tmpfs (" + rtl::DescripcionError(errno) + ")";
+    return;
+  }
+  montado_ = lleno;
+  // Filled to the last block.
+  const int fd = ::open((lleno / "relleno").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string bloque(4096, 'x');
+  while (fd >= 0 && ::write(fd, bloque.data(), bloque.size()) > 0) {
+  }
+  for (int i = 0; fd >= 0 && i < 4096 && ::write(fd, "x", 1) == 1; ++i) {
+  }
+  if (fd >= 0) ::close(fd);
+  casos_.push_back({"disco lleno", "lleno/" + nombre, rtl::DescripcionError(ENOSPC), false});
+}
+
+SalidasQueNoSeEscriben::~SalidasQueNoSeEscriben() {
+  if (!montado_.empty()) ::umount2(montado_.c_str(), MNT_DETACH);
+}
+
+os::Resultado SalidasQueNoSeEscriben::Probar(const SalidaQueNoSeEscribe& caso, const std::string& programa,
+                                             const std::vector<std::string>& argumentos, const fs::path& carpeta) {
+  return caso.sinPrivilegios ? SinPrivilegios(programa, argumentos, carpeta)
+                             : Programa(programa, argumentos, carpeta, std::chrono::seconds(60));
+}
+
 ArchivadorEnElPath::ArchivadorEnElPath(const fs::path& carpeta, const std::string& guion) : ruta_(carpeta / "7za") {
   fs::create_directories(carpeta);
   Escribir(ruta_, "#!/bin/sh\n" + guion + "\n");
@@ -353,9 +391,24 @@ std::vector<ProgramaComoSalida> ProgramasComoSalida(const fs::path& carpeta, con
                                                     const std::vector<std::string>& fuera, const std::string& rodeo) {
   ProgramasAlLado(carpeta);
   fs::create_symlink(archivador.Ruta(), carpeta / "siete");
+  // Debian's layout: the 7za of PATH is a script that runs the archiver.
+  const fs::path binario = carpeta / "lib7za" / "7za";
+  fs::create_directories(binario.parent_path());
+  fs::copy_file(archivador.Ruta(), binario);
+  Escribir(archivador.Ruta(), "#! /bin/sh\nexec " + binario.string() + " \"$@\"\n");
   std::vector<ProgramaComoSalida> r = {{archivador.Ruta().string(), "el archivador 7za"},
                                        {"siete", "el archivador 7za"},
-                                       {rodeo + "bin7za/7za", "el archivador 7za"}};
+                                       {rodeo + "bin7za/7za", "el archivador 7za"},
+                                       {binario.string(), "el archivador 7za"},
+                                       {rodeo + "lib7za/7za", "el archivador 7za"}};
+  // The converter's template beside the programs, unless the converter is
+  // the program run (which names it its own).
+  if (std::find(fuera.begin(), fuera.end(), "vorda2EPCv3") == fuera.end()) {
+    std::error_code ec;
+    if (!fs::exists(carpeta / "EPC_base.xml", ec)) fs::copy_file(fs::path(PV_BIN_DIR) / "EPC_base.xml", carpeta / "EPC_base.xml");
+    r.push_back({"EPC_base.xml", "la plantilla EPC_base.xml de vorda2EPCv3"});
+    r.push_back({rodeo + "EPC_base.xml", "la plantilla EPC_base.xml de vorda2EPCv3"});
+  }
   for (const std::string& p : ProgramasDelBin())
     if (std::find(fuera.begin(), fuera.end(), p) == fuera.end()) {
       r.push_back({p, "el programa " + p + " de la carpeta del programa"});

@@ -114,6 +114,33 @@ std::vector<std::pair<std::string, std::string>> SalidasQueNoSonArchivos(const f
 os::Resultado Probar(const EntradaQueNoSeLee& caso, const std::string& programa,
                      const std::vector<std::string>& argumentos, const fs::path& carpeta);
 
+// The outputs a program cannot write, made in `carpeta` for the life of
+// the object: a name in a folder of mode 555 ("solo_lectura/s.xml", to be
+// run SinPrivilegios) and a name on a full disk ("lleno/s.xml", a small
+// tmpfs mounted there and filled up). The full disk needs root and tmpfs:
+// where it cannot be mounted it is left out and `SinDiscoLleno` says why.
+struct SalidaQueNoSeEscribe {
+  std::string caso, salida, motivo;  // motivo: rtl::DescripcionError of the failure
+  bool sinPrivilegios = false;
+};
+class SalidasQueNoSeEscriben {
+ public:
+  explicit SalidasQueNoSeEscriben(const fs::path& carpeta, const std::string& nombre = "s.xml");
+  ~SalidasQueNoSeEscriben();
+  SalidasQueNoSeEscriben(const SalidasQueNoSeEscriben&) = delete;
+  SalidasQueNoSeEscriben& operator=(const SalidasQueNoSeEscriben&) = delete;
+  const std::vector<SalidaQueNoSeEscribe>& Casos() const { return casos_; }
+  const std::string& SinDiscoLleno() const { return sinDisco_; }
+  // Runs `programa` on a case as it asks (SinPrivilegios or not).
+  static os::Resultado Probar(const SalidaQueNoSeEscribe& caso, const std::string& programa,
+                              const std::vector<std::string>& argumentos, const fs::path& carpeta);
+
+ private:
+  fs::path montado_;
+  std::vector<SalidaQueNoSeEscribe> casos_;
+  std::string sinDisco_;
+};
+
 // Puts a stand-in 7za, the shell script `guion`, in `carpeta` and that
 // folder first in PATH, for a scope; `Ruta()` is the stand-in.
 class ArchivadorEnElPath {
@@ -134,9 +161,14 @@ std::vector<std::string> ProgramasDelBin();
 
 // The programs an output of a program run from `carpeta` must never be, as
 // the refusal names them: the archiver stand-in by its path, by a link
-// "siete" made in `carpeta` and by `rodeo` + "bin7za/7za", and every program
-// of build/bin but those in `fuera` (copied into `carpeta` when missing) by
-// its name and by `rodeo` + its name.
+// "siete" made in `carpeta` and by `rodeo` + "bin7za/7za"; the archiver the
+// stand-in runs, as Debian's 7za script runs its binary (the stand-in is
+// made such a script: it runs "lib7za/7za" in `carpeta` with the stand-in's
+// own lines), by its path and by `rodeo` + "lib7za/7za"; unless
+// "vorda2EPCv3" is in `fuera`, the certificate converter's template
+// EPC_base.xml (copied into `carpeta` when missing) by its name and by
+// `rodeo` + its name; and every program of build/bin but those in `fuera`
+// (copied into `carpeta` when missing) by its name and by `rodeo` + its name.
 struct ProgramaComoSalida {
   std::string salida, es;
 };

@@ -27,7 +27,7 @@ constexpr Rotulo kRotulos[] = {
     {2, "Demanda refrigeración (kWh)", "Demanda refrigeración (kWh/m2)"},
     {3, "Demanda ACS (kWh)", "Demanda ACS (kWh/m2)"},
     {4, "Energía iluminación (kWh)", "Energía iluminación (kWh/m2)"},
-    {5, "Energía ventilación (kWh)", "Energía ventilación (kWh)"},
+    {5, "Energía ventilación (kWh)", "Energía ventilación (kWh/m2)"},
     {6, "", ""},
     {7, "Emisiones Calefacción (kgCO2)", "Emisiones Calefacción (kgCO2/m2)"},
     {8, "Emisiones Refrigeración (kgCO2)", "Emisiones Refrigeración (kgCO2/m2)"},
@@ -126,7 +126,7 @@ void TablaReferencia::RellenarTablaReferencia() {
   if (residencial) vaciarFila(4);
 
   celda(1, 5) = rtl::FormatFixed(static_cast<long double>(anual(14) * f), 5, 2, ',');
-  celda(2, 5) = NumeroATextoComa(0.0f, 1);
+  celda(2, 5) = NumeroATextoComa(0.0f, 2);
   celda(3, 5) = "-";
   celda(4, 5) = "-";
 

@@ -268,6 +268,7 @@ TEST(FormatosAnteriores, XMLConCompaneroEnModoNuevo) {
   CarpetaTemporal carpeta;
   const std::string f = carpeta.Escribir("casa.XML", kXMLAnterior);
   const std::string comp = carpeta.Escribir("casa_M.xml", kXMLAnterior);
+  en.ventana.PonerTexto("EditVersion", "VORDA 2026.09.30");
   ASSERT_TRUE(en.Abrir(f));
   EXPECT_EQ(lectores.leidos, (std::vector<std::string>{"xml:" + f, "xml:" + comp}));
   ASSERT_EQ(en.Gestor().NumEdificios(), 2);
@@ -286,7 +287,8 @@ TEST(FormatosAnteriores, XMLConCompaneroEnModoNuevo) {
   EXPECT_EQ(clima[0].argumentos, (std::vector<std::string>{"Soria", "Soria xml", "NO"}));
   EXPECT_EQ(clima[1].edificio, &m);
   VentanaPrincipal& w = en.ventana;
-  EXPECT_EQ(w.Texto("EditVersion"), "VORDA v6.1");
+  // The program's version stays: the files' is not the program's.
+  EXPECT_EQ(w.Texto("EditVersion"), "VORDA 2026.09.30");
   EXPECT_EQ(w.Texto("Caption"), f);
   EXPECT_TRUE(w.Visible("RGEdificio"));
   EXPECT_EQ(w.Indice("RGEdificio"), 1);
@@ -350,11 +352,13 @@ TEST(FormatosAnteriores, TextoSegunSuVersion) {
   // 5.03: the companion is not read, though it counts for the limit.
   const std::string f = carpeta.Escribir("obra.TXT", "*[S] Version\r\nVORDA v5.03\r\ndatos\r\n");
   carpeta.Escribir("obra_M.txt", "*[S] Version\nVORDA v2.5\n");
+  en.ventana.PonerTexto("EditVersion", "VORDA 2026.09.30");
   ASSERT_TRUE(en.Abrir(f));
   EXPECT_EQ(lectores.leidos, (std::vector<std::string>{"v24:" + f}));
   EXPECT_EQ(lectores.versiones, (std::vector<std::string>{"VORDA v5.03"}));
   EXPECT_EQ(en.Gestor().NumEdificios(), 1);
-  EXPECT_EQ(en.ventana.Texto("EditVersion"), "VORDA v6.1");
+  // The reader saw the file's version; the program's stays.
+  EXPECT_EQ(en.ventana.Texto("EditVersion"), "VORDA 2026.09.30");
   EXPECT_TRUE(en.operaciones.LlamadasA("ActualizarLocalizacionClima").empty());
   // Only three general data are reset for text files.
   EXPECT_EQ(en.Activo().GetDatosGenerales().Uso_fotovoltaico, "Refrigeracion");

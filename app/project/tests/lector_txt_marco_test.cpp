@@ -19,6 +19,7 @@ DatosGenerales GeneralesReiniciados() {
 
 TEST(LectorTextoMarco, FicheroMinimoV24) {
   EntornoTxt en;
+  en.ventana.PonerTexto("EditVersion", "VORDA 2026.09.30");
   const Edificio& e = en.LeerTxt(Txt::V24().Seccion("Datos Generales").Final());
   // What the format does not carry and the bare building leaves empty is
   // what a current file without it reads as: a save and a reopen keep it.
@@ -44,7 +45,8 @@ TEST(LectorTextoMarco, FicheroMinimoV24) {
   EXPECT_EQ(vacios, 32);
   for (const auto& fila : m.TextosEstudio1)
     for (const auto& t : fila) EXPECT_EQ(t, "");
-  EXPECT_EQ(en.ventana.Texto("EditVersion"), "VORDA v6.1");
+  // The program's version stays: the file's is not the program's.
+  EXPECT_EQ(en.ventana.Texto("EditVersion"), "VORDA 2026.09.30");
 }
 
 TEST(LectorTextoMarco, FicheroMinimoV20ConservaLasDescripcionesDeMejora) {

@@ -12,6 +12,7 @@ namespace {
 
 TEST(LectorXmlAntiguoMarco, SinVersionSoloElPrimerEdificioYNombresEnCualquierCaja) {
   EntornoAntiguo en;
+  en.ventana.PonerTexto("EditVersion", "VORDA 2026.09.30");
   ASSERT_TRUE(en.Abrir(RutaFixture("antiguo_sin_version.xml")));
   ASSERT_EQ(en.Gestor().NumEdificios(), 1);
   Edificio& e = en.Edif("Viejo");
@@ -23,7 +24,8 @@ TEST(LectorXmlAntiguoMarco, SinVersionSoloElPrimerEdificioYNombresEnCualquierCaj
   // Without a version the bedrooms are the double ones.
   EXPECT_EQ(e.GetVentilacion().N_dormitorios_dobles[0], 4);
   EXPECT_EQ(e.GetVentilacion().N_cuartos_de_banyo[0], 2);
-  EXPECT_EQ(en.ventana.Texto("EditVersion"), "VORDA v6.1");
+  // The program's version stays: the file's is not the program's.
+  EXPECT_EQ(en.ventana.Texto("EditVersion"), "VORDA 2026.09.30");
   EXPECT_EQ(en.ventana.Texto("Caption"), RutaFixture("antiguo_sin_version.xml"));
 }
 
@@ -98,7 +100,8 @@ TEST(LectorXmlAntiguoMarco, CompaneroEnUnaVarianteConSuPropiaVersion) {
     // each building keeps the pressure of its file.
     EXPECT_EQ(b.GetLocalizacion().Pt, 95000);
     EXPECT_EQ(m.GetLocalizacion().Pt, 101325);
-    EXPECT_EQ(w.Texto("EditVersion"), nuevo ? "VORDA v6.1" : "VORDA 2026.09.30");
+    // The program's version stays: the file's is not the program's.
+    EXPECT_EQ(w.Texto("EditVersion"), "VORDA 2026.09.30");
   }
 }
 

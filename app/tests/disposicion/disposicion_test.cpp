@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyleOptionFrame>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "app/tests/disposicion/recorrido_ventanas.h"
+#include "app/ui/main/rotulos.h"
 #include "app/ui/results/resultados_horarios.h"
 #include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
@@ -72,6 +74,9 @@ constexpr std::array kExcepciones = {
                     "the picture, view choices and n50 choice of the windows page lie on its panel, over no control"},
     ExcepcionSolape{"Equipos*", "GBVentilacion", "Generador*", Permite::Todo,
                     "the ventilation group takes the place of the service panel shown and covers it whole"},
+    ExcepcionSolape{"Equipos*", "PCongruente", "LVSistemas", Permite::Todo,
+                    "the mark that the systems do not match the ventilation lies on purpose on the lower right "
+                    "corner of the system tree it warns about"},
     ExcepcionSolape{"Equipos*", "GBVentilacion", "PBombas", Permite::Todo,
                     "the ventilation group covers the whole pump table of the service panel it covers"},
     ExcepcionSolape{"Edificio*", "LabelConsumoACS", "Label199", Permite::Todo,
@@ -202,6 +207,33 @@ TEST_F(DisposicionVentanas, NadaCortadoNiTapado) {
   UnidadTodoAire(Activo());
   Ventilacion("local con UTA");
 
+  std::string fallos;
+  for (const ui::prueba::FalloDisposicion& f : informe.Fallos()) fallos += "\n  " + f.Texto();
+  EXPECT_EQ(informe.Fallos().size(), 0u) << informe.Fallos().size() << " fallos:" << fallos;
+}
+
+// The tertiary building with the most improvements: the building switch
+// of the editor beside the schedules' copy buttons and the pages' groups.
+TEST_F(DisposicionVentanas, TerciarioConSeisEdificios) {
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "disposicion_local_seis.xml"));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  ASSERT_EQ(form->Gestor->NumEdificios(), 6);
+  Editor("local con seis edificios");
+  if (ui::prueba::PantallaX()) {
+    EnVentana(form->TSGlobales, "DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      if (ed.PageControl2->ActivePage() != ed.TabSheet3) {
+        ASSERT_TRUE(ElegirPagina(ed.TabSheet3));
+      }
+      if (ed.TabSheet5->PageControl()->ActivePage() != ed.TabSheet5) {
+        ASSERT_TRUE(ElegirPagina(ed.TabSheet5));
+      }
+      ed.SetBounds(0, 0, 1366, 728);
+      EXPECT_FALSE(ui::prueba::Capturar(ed, "disposicion_horarios_seis_edificios_1366").empty());
+      ed.SetBounds(0, 0, 1280, 900);
+      EXPECT_FALSE(ui::prueba::Capturar(ed, "disposicion_horarios_seis_edificios_1280").empty());
+    });
+  }
   std::string fallos;
   for (const ui::prueba::FalloDisposicion& f : informe.Fallos()) fallos += "\n  " + f.Texto();
   EXPECT_EQ(informe.Fallos().size(), 0u) << informe.Fallos().size() << " fallos:" << fallos;
@@ -1116,6 +1148,104 @@ TEST_F(CapturasDisposicion, SistemasDelLocal) {
     ASSERT_TRUE(split);
     Foto(v, "disposicion_split");
   });
+}
+
+// Every panel "Crear instalación" gives: each service the window offers,
+// each typology and each generator kind of its lists, in a block of
+// dwellings and in a tertiary building, shown plain and with its details.
+// No control lies under another and no text is cut.
+class PanelesDeSistemas : public DisposicionVentanas {
+ protected:
+  // The window's own lists, walked as the user does: the root chosen, the
+  // service, typology and kind picked, "Crear instalación", the panel
+  // looked at, and the system deleted again.
+  void CadaPanelNuevo(const std::string& edificio) {
+    // A building without systems: no earlier system refuses a new one.
+    while (Activo().NumSistemasResidenciales() > 0) Activo().BorrarSistemaResidencial(0);
+    host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
+      return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);
+    };
+    EnVentana(form->TSEquipos, "TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      for (int s = 0; s < v.RGTipoServicio->Items->Count(); ++s) {
+        ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
+        if (v.RGTipoServicio->Boton(s)->isHidden()) continue;
+        const std::string servicio = v.RGTipoServicio->Items->Get(s);
+        const int tipologias = v.RGTipologiaInstalacion->Visible() ? v.RGTipologiaInstalacion->Items->Count() : 1;
+        for (int t = 0; t < tipologias; ++t) {
+          ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
+          ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipoServicio, s)) << servicio;
+          if (v.RGTipologiaInstalacion->Visible()) {
+            ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipologiaInstalacion, t));
+          }
+          const std::string tipologia = v.RGTipologiaInstalacion->Items->Get(v.RGTipologiaInstalacion->ItemIndex());
+          const int tipos = v.CBRaiz->Items->Count();
+          ASSERT_GT(tipos, 0) << servicio;
+          for (int k = 0; k < tipos; ++k) {
+            if (k > 0) {
+              ASSERT_TRUE(ui::prueba::ClicNodo(v.LVSistemas, v.LVSistemas->Items->Item(0)));
+              ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipoServicio, s));
+              if (v.RGTipologiaInstalacion->Visible()) {
+                ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipologiaInstalacion, t));
+              }
+            }
+            ASSERT_TRUE(ui::prueba::ElegirItem(v.CBRaiz, k));
+            const std::string tipo = v.CBRaiz->Text();
+            const std::string caso = edificio + ", " + servicio + ", " + tipologia + ", " + tipo;
+            host.Limpiar();
+            ASSERT_TRUE(ui::prueba::Pulsar(v.BitBtn3)) << caso;
+            ASSERT_EQ(Activo().NumSistemasResidenciales(), 1) << caso << ": " << Mensajes();
+            ++paneles;
+            const auto revisar = [&](const std::string& como) {
+              informe.Anadir(ui::prueba::RevisarDisposicion(v, "Equipos (" + caso + como + ")", "", kExcepciones));
+              // The seasonal water kinds, in pictures.
+              if (ui::prueba::PantallaX() && tipo == "Rend. estacional (agua)") {
+                const std::string foto = "disposicion_sistema_" + edificio + "_servicio" + std::to_string(s) +
+                                         "_tipologia" + std::to_string(t) + "_estacional_agua" +
+                                         (como.empty() ? "" : "_detalles");
+                EXPECT_FALSE(ui::prueba::Capturar(v, foto).empty());
+              }
+              // The cooling power is named by its own caption alone.
+              if (auto* total = v.Buscar<ui::TEdit>("EditQTRefRefri"); total->Widget()->isVisibleTo(v.Widget())) {
+                EXPECT_EQ(rotulos::RotuloDe(total), "Total refrigeración (kW)") << caso << como;
+              }
+            };
+            revisar("");
+            if (v.SBOjoAbierto->Visible()) {
+              ASSERT_TRUE(Pulsar(v.SBOjoAbierto)) << caso;
+              revisar(", detalles");
+              ASSERT_TRUE(Pulsar(v.SBOjocerrado)) << caso;
+            }
+            ASSERT_TRUE(Pulsar(v.BBEliminaServicio)) << caso;
+            ASSERT_EQ(Activo().NumSistemasResidenciales(), 0) << caso;
+          }
+        }
+      }
+    });
+  }
+  // The plain mode, where the eye button shows and hides the details.
+  void Simplificado() {
+    DatosGenerales d = Activo().GetDatosGenerales();
+    d.Modo_Vision = "Simplificado";
+    Activo().SetDatosGenerales(d);
+  }
+  int paneles = 0;
+};
+
+TEST_F(PanelesDeSistemas, NingunControlBajoOtro) {
+  AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "paneles_bloque.xml"));
+  Simplificado();
+  CadaPanelNuevo("bloque");
+  host.Responder(rtl::Respuesta::No);  // the block is not saved
+  host.responder = nullptr;
+  AbrirConBoton(CopiarFixture("local_comercial.xml", "paneles_local.xml"));
+  Simplificado();
+  CadaPanelNuevo("local");
+  // Five services, two typologies in both buildings, and every kind of each.
+  EXPECT_GT(paneles, 5 * 2 * 2 * 3) << paneles;
+  std::string fallos;
+  for (const ui::prueba::FalloDisposicion& f : informe.Fallos()) fallos += "\n  " + f.Texto();
+  EXPECT_EQ(informe.Fallos().size(), 0u) << informe.Fallos().size() << " fallos:" << fallos;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr TipoInclinado kInclinados[] = {
 };
 
 constexpr Orientacion kOrientaciones[] = {
-    {"N", "N,NE,NO.", &R::Cubierta_incl_norte_m2, &R::Cubierta_incl_norte_Sombra_m2},
+    {"N", kTituloNorte, &R::Cubierta_incl_norte_m2, &R::Cubierta_incl_norte_Sombra_m2},
     {"O", "O", &R::Cubierta_incl_oeste_m2, &R::Cubierta_incl_oeste_Sombra_m2},
     {"SO", "SO", &R::Cubierta_incl_sur_oeste_m2, &R::Cubierta_incl_sur_oeste_Sombra_m2},
     {"S", "S", &R::Cubierta_incl_sur_m2, &R::Cubierta_incl_sur_Sombra_m2},

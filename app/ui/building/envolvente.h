@@ -36,6 +36,10 @@
 
 namespace editor {
 
+// The heading of the north column of the walls' and the inclined roofs'
+// areas, which one text names on both pages.
+inline constexpr const char* kTituloNorte = "N, NE, NO";
+
 // --- Element keys and build-up lists ------------------------------------------
 
 // The page whose build-up pair (picture and list) shows an element.

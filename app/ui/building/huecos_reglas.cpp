@@ -458,12 +458,14 @@ void GuardarLados(Formulario& f, Edificio& e, Huecos& h) {
   if (!alto && !ancho) return;
   const float nuevoAlto = alto.value_or(h.Alto_m), nuevoAncho = ancho.value_or(h.Ancho_m);
   if (const std::string motivo =
-          asistente::MotivoTamanoHueco("Cada hueco del grupo «" + h.Nombre_hueco + "»", nuevoAncho, nuevoAlto);
+          asistente::MotivoTamanoHueco("cada hueco del grupo «" + h.Nombre_hueco + "»", nuevoAncho, nuevoAlto);
       !motivo.empty()) {
     f.Escribir("EAlto", TextoNumero(h.Alto_m, 2));
     f.Escribir("EAncho", TextoNumero(h.Ancho_m, 2));
-    rtl::host().Mensaje(motivo + ", se toma un valor de: " + creible::Texto(h.Ancho_m) + " m de ancho y " +
-                            creible::Texto(h.Alto_m) + " m de alto",
+    // The box names the side typed, as its caption reads.
+    const std::string campo = f.Rotulo(ancho ? "EAncho" : "EAlto");
+    rtl::host().Mensaje((campo.empty() ? "C" + motivo.substr(1) : "«" + campo + "»: " + motivo) + ", se toma un valor de: " +
+                            creible::Texto(h.Ancho_m) + " m de ancho y " + creible::Texto(h.Alto_m) + " m de alto",
                         "Se espera un menor o igual al máximo", rtl::Botones::Ok);
     return;
   }

@@ -23,7 +23,7 @@ constexpr TipoExterior kTipos[] = {
 };
 
 constexpr Orientacion kOrientaciones[] = {
-    {"N", "N, NE, NO", &R::Muro_ext_norte_m2, nullptr},
+    {"N", kTituloNorte, &R::Muro_ext_norte_m2, nullptr},
     {"O", "O", &R::Muro_ext_oeste_m2, &R::Muro_ext_Var_oeste_m2},
     {"SO", "SO", &R::Muro_ext_sur_oeste_m2, &R::Muro_ext_Var_sur_oeste_m2},
     {"S", "S", &R::Muro_ext_sur_m2, &R::Muro_ext_Var_sur_m2},

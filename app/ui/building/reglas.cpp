@@ -21,7 +21,12 @@ std::vector<std::string> ElementosSelector(int n) {
   return items;
 }
 
-int AltoSelector(int n) { return 15 * n + 25; }
+int AltoSelector(int n, int columnas) {
+  columnas = std::max(1, columnas);
+  return 15 * ((n + columnas - 1) / columnas) + 25;
+}
+
+int ColumnasSelector(int n) { return std::clamp(n, 1, 3); }
 
 // --- Tab strip -----------------------------------------------------------------
 

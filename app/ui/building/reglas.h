@@ -21,8 +21,12 @@ namespace editor {
 // The items for a project of n buildings: "Base", then "Mejora_1" ...
 // (n clamped to 1..6).
 std::vector<std::string> ElementosSelector(int n);
-// Its height in pixels: 15 n + 25.
-int AltoSelector(int n);
+// Its height in pixels with its items in `columnas` columns: 15 per row
+// and 25.
+int AltoSelector(int n, int columnas = 1);
+// The columns of the editor's selector: up to three, so that six buildings
+// take two rows and the selector stays on the tab rows, clear of the pages.
+int ColumnasSelector(int n);
 
 // --- Tab strip -----------------------------------------------------------------
 

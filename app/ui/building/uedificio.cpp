@@ -279,10 +279,9 @@ void TDefEdificio::FormCreate(TObject*) {
 
   const GestorEdifActivo& gestor = *principal_.Gestor;
   const int n = gestor.NumEdificios();
-  RGEdificio->SetColumns(principal_.RGEdificio->Columns());
   RGEdificio->Items->Assign(editor::ElementosSelector(n));
   RGEdificio->SetItemIndex(IndiceActivo(gestor));
-  RGEdificio->SetHeight(editor::AltoSelector(n));
+  AjustarSelector(n);
 
   Enrenov->SetText(editor::TextoComa(0.63f, 2));
 
@@ -388,12 +387,27 @@ void TDefEdificio::RGEdificioClick(TObject*) {
   RefrescarPaginas();
 }
 
+void TDefEdificio::AjustarSelector(int n) {
+  // On the tab rows, right of the tabs: the buildings in rows of three.
+  const int columnas = editor::ColumnasSelector(n);
+  RGEdificio->SetColumns(columnas);
+  RGEdificio->SetWidth(columnas > 1 ? 258 : 240);
+  RGEdificio->SetHeight(editor::AltoSelector(n, columnas));
+  RGEdificio->SetLeft(IzquierdaSelector(Width()));
+}
+
+int TDefEdificio::IzquierdaSelector(int ancho) const {
+  // One column 277 pixels in from the right edge; rows of three wider, as
+  // far right as the edge allows, clear of the pages' groups.
+  return RGEdificio->Columns() > 1 ? ancho - 8 - RGEdificio->Width() : ancho - 277;
+}
+
 void TDefEdificio::SeguirEdificioActivo() {
   {
     editor::Relleno relleno(principal_);
     const GestorEdifActivo& gestor = *principal_.Gestor;
     RGEdificio->Items->Assign(editor::ElementosSelector(gestor.NumEdificios()));
-    RGEdificio->SetHeight(editor::AltoSelector(gestor.NumEdificios()));
+    AjustarSelector(gestor.NumEdificios());
     RGEdificio->SetItemIndex(IndiceActivo(gestor));
   }
   RefrescarPaginas();
@@ -484,7 +498,7 @@ void TDefEdificio::FormResize(TObject*) {
   const int ancho = Width(), alto = Height();
   const int w = ancho, h = alto;
   ToolBarPrincipal->SetBounds(ancho - 420, 0, ToolBarPrincipal->Width(), ToolBarPrincipal->Height());
-  RGEdificio->SetBounds(ancho - 277, 25, RGEdificio->Width(), RGEdificio->Height());
+  RGEdificio->SetBounds(IzquierdaSelector(ancho), 25, RGEdificio->Width(), RGEdificio->Height());
   for (TControl* p : std::initializer_list<TControl*>{AsignarPropiedades, GBObstaculos, PanelUFSMax, PanelU})
     p->SetBounds(0, 0, w, h);
   PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), w, h);

@@ -433,6 +433,9 @@ class TDefEdificio : public ui::TForm {
   // The selector and the pages follow the building the main window made
   // active (after an open that read nothing).
   void SeguirEdificioActivo();
+  // The building switch's columns, size and place for n buildings.
+  void AjustarSelector(int n);
+  int IzquierdaSelector(int ancho) const;
   // The kind's picture text in the main window, and its control.
   std::string& TextoImagen(editor::TipoImagen tipo) const;
   ui::TImage* ControlImagen(editor::TipoImagen tipo) const;

@@ -258,8 +258,11 @@ void TForm1::CrearAsistente() {
     l->SetAutoSize(false);
     l->SetAlignment(taCenter);
     // Centred over its column, on two rows by turns: the headings are wider
-    // than the columns.
-    l->SetBounds(50 + 52 * o + 20 - 40, 20 + 15 * ((o + 1) % 2), 80, 16);
+    // than the columns. Each stays clear of the next columns' edits, so that
+    // an edit's heading is its own (the first has room on its left).
+    const int x = 50 + 52 * o;
+    const int izquierda = o == 0 ? x - 30 : x - 11;
+    l->SetBounds(izquierda, 20 + 15 * ((o + 1) % 2), x + 51 - izquierda, 16);
   }
   for (int t = 0; t < kTiposHueco; ++t) {
     const int y = 54 + 100 * t;

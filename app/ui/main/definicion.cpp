@@ -219,7 +219,7 @@ void TForm1::AjustarDefinicion() {
   // Caption, text, caption, text down the page: two texts of one height.
   const int alto = TabSheet8->Height();
   if (alto <= 0) return;
-  constexpr int kRotulo = 18, kHueco = 14, kPie = 10;
+  constexpr int kRotulo = 18, kHueco = 14, kPie = 16;
   const auto colocar = [&](TMemo* memo1, TLabel* rotulo2, TMemo* memo2, int maximo) {
     const int arriba = memo1->Top();
     const int h = std::clamp((alto - arriba - kHueco - kRotulo - kPie) / 2, 80, maximo);
@@ -230,6 +230,13 @@ void TForm1::AjustarDefinicion() {
   colocar(MemoDescripcion, Label88, MemoOtrosDatos, 320);
   colocar(MemoRecomendaciones, Label23, MemoSecuencia, 345);
   for (TPanel* p : {PanelMejora, PanelBase}) p->SetHeight(std::min(775, alto));
+  // "Datos problema": its pages as high as the tab, the texts shortened by
+  // what the tab lacks, so that their lower edge shows without a scroll bar.
+  constexpr int kAltoDatos = 775, kAltoMemoD = 685, kAltoMemosAB = 657;
+  const int falta = kAltoDatos - std::min(kAltoDatos, alto);
+  PageControl9->SetHeight(kAltoDatos - falta);
+  MemoD->SetHeight(std::max(100, kAltoMemoD - falta));
+  for (TMemo* m : {MemoA, MemoB}) m->SetHeight(std::max(100, kAltoMemosAB - falta));
 }
 
 void TForm1::TBDefinicionDShow(TObject*) {

@@ -796,7 +796,8 @@ void TForm1::FormCreate(TObject*) {
   }
   ValoresAnalisisTecnico.fill(0);
   PageControl1->SetActivePage(TSTituloAutor);
-  RGEdificio->Hide();
+  // One building: the switch hidden, "Borrar" disabled as after any open.
+  BotonesEdificios(Gestor->NumEdificios());
   MarcarProyectoGuardado();
 }
 

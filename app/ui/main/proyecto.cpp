@@ -253,8 +253,7 @@ void TForm1::ReiniciarProyecto() {
   Gestor->activo->SetDatosGenerales(d);
   AplicarPerfilUso("Residencial");
   MostrarDatosGenerales();
-  RGEdificio->Hide();
-  TSComparacion->SetTabVisible(false);
+  BotonesEdificios(Gestor->NumEdificios());
   RefrescarDefinicion();
   MarcarProyectoGuardado();
 }

@@ -24,6 +24,8 @@ TChart* GraficaTarta(TPanel* panel, const char* nombre, const char* serie, bool 
   s->SetValueFormat("#,##0.##");
   s->Marks->SetVisible(true);
   s->Marks->SetStyle(smsPercent);
+  // The shares with the two decimals of the figures beside them.
+  s->SetPercentFormat("##0.00 %");
   return c;
 }
 

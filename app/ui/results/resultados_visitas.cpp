@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/ui/main/definicion_reglas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/reglas_visitas.h"
 #include "app/ui/results/resultados.h"
@@ -289,12 +290,10 @@ void TResultadosT::CargarVisitasObservaciones() {
   rellenandoVisitas_ = true;
   RellenarCuentasYFechas();
   const DatosGenerales d = f.Gestor->activo->GetDatosGenerales();
-  const int lineas = std::clamp(f.MaxLineasTexto, 0, DatosGenerales::LineasMemo);
   const std::array<TMemo*, 6> memos = {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6};
-  for (size_t k = 0; k < memos.size(); ++k) {
-    const auto& bloque = d.Memo[k + 1];
-    memos[k]->Lines->Assign(std::vector<std::string>(bloque.begin(), bloque.begin() + lineas));
-  }
+  // The lines written, without the empty ones the store keeps after them.
+  for (size_t k = 0; k < memos.size(); ++k)
+    memos[k]->Lines->Assign(principal::definicion::LineasDeBloque(d, static_cast<int>(k) + 1, f.MaxLineasTexto));
   rellenado_[static_cast<size_t>(PaginaResultados::Visitas)] = NombreActivo();
   rellenandoVisitas_ = false;
 }

@@ -959,6 +959,14 @@ Disposicion DisponerFrio(const ControlesFrio& x, const LectorCajas& leer, const 
     }
   }
   if (vrf && leer(x.interior) == "Sist.Vent.") d.Ocultar(x.emisores);
+  if (!x.reversible) {
+    // The seasonal data lie where the nominal power does; when both show,
+    // beside it, in the first generator's group widened over the room of
+    // the second one, which this panel never shows.
+    const bool ambos = d.VisibleFinal(x.potencia) == 1 && d.VisibleFinal(x.estacional) == 1;
+    d.Colocar(x.grupo1, 8, 50, ambos ? 724 : 360, 150);
+    d.Colocar(x.estacional, ambos ? 360 : 8, 44, 344, 98);
+  }
   return d;
 }
 

@@ -35,11 +35,20 @@ struct Disposicion {
   int esquemaSolar = -1;
   // Captions set (control name, caption).
   std::vector<std::pair<std::string, std::string>> titulos;
+  // Places and sizes set (control name, left, top, width, height).
+  struct Lugar {
+    std::string control;
+    int x, y, ancho, alto;
+  };
+  std::vector<Lugar> lugares;
 
   void Mostrar(std::string_view c) { visibles.emplace_back(std::string(c), true); }
   void Ocultar(std::string_view c) { visibles.emplace_back(std::string(c), false); }
   void Poner(std::string_view c, bool v) { visibles.emplace_back(std::string(c), v); }
   void Imagen(std::string_view i, std::string_view f) { imagenes.emplace_back(std::string(i), std::string(f)); }
+  void Colocar(std::string_view c, int x, int y, int ancho, int alto) {
+    lugares.push_back({std::string(c), x, y, ancho, alto});
+  }
   // The visibility a control ends with, when the layout sets it; the picture
   // an image ends with; empty / nullopt-like defaults otherwise.
   int VisibleFinal(std::string_view c) const;  // 1 shown, 0 hidden, -1 untouched

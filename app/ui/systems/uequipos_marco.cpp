@@ -227,6 +227,8 @@ void TTEquipos::AplicarDisposicion(const equipos::Disposicion& d, int& filas) {
   if (d.esquemaSolar >= 0) RBTipoInstalacionST->SetItemIndex(d.esquemaSolar);
   for (const auto& [nombre, titulo] : d.titulos)
     if (TControl* c = Control(nombre)) c->SetCaption(titulo);
+  for (const equipos::Disposicion::Lugar& l : d.lugares)
+    if (TControl* c = Control(l.control)) c->SetBounds(l.x, l.y, l.ancho, l.alto);
 }
 
 namespace {

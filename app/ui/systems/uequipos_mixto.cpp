@@ -117,11 +117,12 @@ void TTEquipos::CrearPanelMixto() {
   Etiqueta(apoyo, "Label116", "kW", 100, 20)->SetVisible(false);
 
   // Supply temperatures, exchanger, fan and split unit.
-  TGroupBox* timp = Grupo(p, "GBMixtoTimp", "Temp. Impulsión", 376, 278, 170, 48);
+  // The hot-water edit right of its whole caption.
+  TGroupBox* timp = Grupo(p, "GBMixtoTimp", "Temp. Impulsión", 376, 278, 186, 48);
   Etiqueta(timp, "Label86", "Calef.(ºC)", 8, 22);
   Pista(Edicion(timp, "ETimpCaleMixto", 68, 18, 30, "60"), "Temperatura de impulsión para Calefacción");
-  Etiqueta(timp, "Label108", "ACS(ºC)", 100, 22)->Hide();
-  Edicion(timp, "ETimpACSMixto", 140, 18, 26, "60")->Hide();
+  Etiqueta(timp, "Label108", "ACS(ºC)", 104, 22)->Hide();
+  Edicion(timp, "ETimpACSMixto", 154, 18, 26, "60")->Hide();
   TPanel* inter = Panel(p, "PinterACSMixto", 376, 330, 190, 58);
   Etiqueta(inter, "Label106", "Área intercamb (m2)", 4, 4);
   Edicion(inter, "EditAintermbDMixto", 4, 22, 50, "1")->SetReadOnly(true);

@@ -1,11 +1,14 @@
 // vorda2EPCv3 says what happened in one Spanish line and touches nothing it
 // does not write: an input that is no regular file it can read, or that is
-// empty, an output that is not a file, an empty output name; and a run
+// empty, an output that is not a file, an empty output name, an output it
+// cannot write (a folder of mode 555, a full disk); and a run
 // stopped by SIGTERM while it writes leaves no temporary file.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <iostream>
 
 #include "tools/certificate/tests/certificado_prueba.h"
 #include "tools/pruebas/ficheros.h"
@@ -86,6 +89,25 @@ TEST_F(DiceLoQuePasa, SalidaQueNoEsUnArchivo) {
     EXPECT_EQ(programa.Log().back(), error);
     EXPECT_EQ(Ficheros(), antes);
     EXPECT_FALSE(fs::exists(programa / "a.xmlcerti.xml"));
+  }
+}
+
+// An output in a folder that cannot be written, or on a disk with no room
+// left: one line that names the output and the reason, nothing left behind.
+TEST_F(DiceLoQuePasa, SalidaQueNoSeEscribe) {
+  const prueba::SalidasQueNoSeEscriben salidas(programa.Carpeta());
+  if (!salidas.SinDiscoLleno().empty()) std::cout << salidas.SinDiscoLleno() << std::endl;
+  for (const prueba::SalidaQueNoSeEscribe& c : salidas.Casos()) {
+    SCOPED_TRACE(c.caso);
+    const auto antes = Ficheros();
+    const os::Resultado r = prueba::SalidasQueNoSeEscriben::Probar(c, Programa(), {"a.xml", c.salida}, programa.Carpeta());
+    EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(prueba::UnaLinea(r.errores)) << r.errores;
+    EXPECT_EQ(r.errores, "No se pudo escribir el archivo " + c.salida + ": " + c.motivo + ".\n");
+    EXPECT_EQ(Ficheros(), antes);
+    EXPECT_FALSE(fs::exists(programa / c.salida));
+    EXPECT_EQ(prueba::Temporales(programa.Carpeta()), std::vector<std::string>{});
   }
 }
 

@@ -1,11 +1,13 @@
 // tooZUKs says what happened in one Spanish line naming what the user named
 // (never its own hidden work copy) and touches nothing it does not write: an
 // exchange file that is no regular file it can read, or that is empty; a
-// package it cannot write; a run stopped by SIGTERM while 7za works leaves
-// no temporary file.
+// package it cannot write, with no name or on a full disk; a run stopped by
+// SIGTERM while 7za works leaves no temporary file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <iostream>
 
 #include "tools/gbxml/tests/ayudas.h"
 
@@ -95,6 +97,44 @@ TEST(DiceLoQuePasa, PaqueteQueNoSePuedeEscribir) {
     EXPECT_EQ(despues, antes);
     EXPECT_EQ(prueba::Temporales(carpeta.ruta()), std::vector<std::string>{});
   }
+}
+
+// A package with no name, or on a disk with no room left: one line that says
+// so (never an exception's words), the folder as it was.
+TEST(DiceLoQuePasa, PaqueteSinNombreOEnUnDiscoLleno) {
+  CarpetaTemporal carpeta;
+  prueba::Intercambio().Guardar(carpeta / "casa_certi.xml");
+  const prueba::SalidasQueNoSeEscriben salidas(carpeta.ruta(), "p.oZUK");
+  if (!salidas.SinDiscoLleno().empty()) std::cout << salidas.SinDiscoLleno() << std::endl;
+  std::vector<std::pair<prueba::SalidaQueNoSeEscribe, std::string>> casos = {
+      {{"nombre vacío", "", "", false},
+       "Output:error:el nombre del paquete está vacío; indique el nombre del paquete, por ejemplo casa.oZUK"}};
+  for (const prueba::SalidaQueNoSeEscribe& c : salidas.Casos())
+    casos.push_back({c, "Output:error:" + c.salida + ":" +
+                            (c.sinPrivilegios ? "la carpeta del paquete no se puede escribir ("
+                                              : "no se pudo escribir el paquete (") +
+                            c.motivo + ")"});
+  for (const auto& [c, error] : casos)
+    for (const char* orden : {"c", "a"}) {
+      SCOPED_TRACE(c.caso + " " + orden);
+      if (*orden == 'a' && !c.salida.empty()) continue;  // adding to a package that is not there says so
+      prueba::Escribir(carpeta / "interfazVORDA_oZUK.xml", "<oZUKxml/>\n");
+      prueba::Escribir(carpeta / "interfazVORDA_gbXML.xml", "<gbXML/>\n");
+      auto antes = prueba::Instantanea(carpeta.ruta());
+      const os::Resultado r =
+          prueba::SalidasQueNoSeEscriben::Probar(c, PV_TOOZUKS, {orden, c.salida, "casa_certi.xml"}, carpeta.ruta());
+      EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+      EXPECT_EQ(r.codigo, 1);
+      EXPECT_EQ(r.errores, error + "\n");
+      EXPECT_TRUE(SinNombresOcultos(r));
+      auto despues = prueba::Instantanea(carpeta.ruta());
+      for (const char* trabajo : {"interfazVORDA_oZUK.xml", "interfazVORDA_gbXML.xml"}) {
+        antes.erase(trabajo);
+        despues.erase(trabajo);
+      }
+      EXPECT_EQ(despues, antes);
+      EXPECT_EQ(prueba::Temporales(carpeta.ruta()), std::vector<std::string>{});
+    }
 }
 
 // 7za's own lines name the package as the user named it.

@@ -4,11 +4,14 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 
 #include <pugixml.hpp>
 
+#include "platform/rtl/ficheros.h"
 #include "tools/pruebas/ficheros.h"
 
 namespace {
@@ -75,8 +78,9 @@ TEST(OZUKToEPC, EntradasQueNoSirven) {
   prueba::Escribir(carpeta / "i.xml", Interfaz("<DatosEnergeticosDelEdificio/>"));
   os::Resultado r = Extraer(carpeta, {"i.xml", (carpeta / "falta" / "salida.xml").string()});
   EXPECT_EQ(r.codigo, 1);
-  EXPECT_EQ(r.errores,
-            "Ha ocurrido algún error al generar el archivo " + (carpeta / "falta" / "salida.xml").string() + "\n");
+  // The reason too: the folder is not there.
+  EXPECT_EQ(r.errores, "Ha ocurrido algún error al generar el archivo " + (carpeta / "falta" / "salida.xml").string() +
+                           ": " + rtl::DescripcionError(ENOENT) + ".\n");
 }
 
 // An output that names the input file, however it is written, is refused:
@@ -440,6 +444,36 @@ TEST(DiceLoQuePasa, SalidaQueNoEsUnArchivo) {
     auto despues = prueba::Instantanea(carpeta.ruta());
     despues.erase("log.txt");
     EXPECT_EQ(despues, antes);
+  }
+}
+
+// An empty output name, a folder that cannot be written and a full disk:
+// one line naming the reason, in the log too, and nothing left behind.
+TEST(DiceLoQuePasa, SalidaQueNoSeEscribe) {
+  CarpetaTemporal carpeta;
+  prueba::Escribir(carpeta / "i.xml", Interfaz("<DatosEnergeticosDelEdificio/>"));
+  const prueba::SalidasQueNoSeEscriben salidas(carpeta.ruta());
+  if (!salidas.SinDiscoLleno().empty()) std::cout << salidas.SinDiscoLleno() << std::endl;
+  std::vector<std::pair<prueba::SalidaQueNoSeEscribe, std::string>> casos = {
+      {{"nombre vacío", "", "", false},
+       "El nombre del archivo de salida está vacío. Indique el nombre del archivo XML que se generará."}};
+  for (const prueba::SalidaQueNoSeEscribe& c : salidas.Casos())
+    casos.push_back({c, "Ha ocurrido algún error al generar el archivo " + c.salida + ": " + c.motivo + "."});
+  for (const auto& [c, error] : casos) {
+    SCOPED_TRACE(c.caso);
+    auto antes = prueba::Instantanea(carpeta.ruta());
+    antes.erase("log.txt");
+    const os::Resultado r = prueba::SalidasQueNoSeEscriben::Probar(c, std::string(PV_BIN_DIR) + "/oZUK_to_EPC",
+                                                                   {"i.xml", c.salida}, carpeta.ruta());
+    EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.errores, error + "\n");
+    const std::string log = prueba::Leer(carpeta / "log.txt");
+    EXPECT_EQ(log.substr(log.rfind('\n', log.size() - 2) + 1), error + "\n");
+    auto despues = prueba::Instantanea(carpeta.ruta());
+    despues.erase("log.txt");
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(prueba::Temporales(carpeta.ruta()), V{});
   }
 }
 

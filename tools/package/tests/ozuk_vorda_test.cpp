@@ -314,8 +314,35 @@ TEST_F(Ventana, PaqueteQueNoEsUnArchivo) {
   prueba::CrearTuberia(carpeta / "t.oZUK");
   EXPECT_EQ(Importar((carpeta / "t.oZUK").string()),
             "No se ha encontrado el archivo:\n" + (carpeta / "t_EPC_VORDA.xml").string() + "\n\nEl paquete " +
-                (carpeta / "t.oZUK").string() + " es una tubería (FIFO), no un archivo.");
+                (carpeta / "t.oZUK").string() + " es una tubería (FIFO), no un paquete oZUK.");
   EXPECT_EQ(carpeta.Nombres(), (V{"t.oZUK"}));
+}
+
+// A package of no bytes or of one: one Spanish line that says it is no
+// package (never 7-Zip's words), and nothing written.
+using DiceLoQuePasa = Ventana;
+TEST_F(DiceLoQuePasa, PaqueteVacioODeUnByte) {
+  CarpetaTemporal carpeta;
+  struct Caso {
+    const char* nombre;
+    std::string contenido, motivo;
+  } const casos[] = {
+      {"vacio.oZUK", "", "está vacío, no es un paquete oZUK."},
+      {"byte.oZUK", "x", "no es un paquete oZUK: 7-Zip no lo reconoce como archivo comprimido."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const fs::path paquete = carpeta / c.nombre;
+    prueba::Escribir(paquete, c.contenido);
+    const std::string salida = (carpeta / (paquete.stem().string() + "_EPC_VORDA.xml")).string();
+    host.Limpiar();
+    EXPECT_EQ(Importar(paquete.string()),
+              "No se ha encontrado el archivo:\n" + salida + "\n\nEl paquete " + paquete.string() + " " + c.motivo);
+    EXPECT_EQ(host.mensajes.size(), 1u);
+    EXPECT_EQ(prueba::Leer(paquete), c.contenido);
+    EXPECT_FALSE(fs::exists(salida));
+  }
+  EXPECT_EQ(carpeta.Nombres(), (V{"byte.oZUK", "vacio.oZUK"}));
 }
 
 }  // namespace

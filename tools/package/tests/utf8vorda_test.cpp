@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cerrno>
+#include <iostream>
+
+#include "platform/rtl/ficheros.h"
 #include "tools/package/decodificador.h"
 #include "tools/pruebas/ficheros.h"
 
@@ -158,7 +162,7 @@ TEST(Utf8vorda, Errores) {
   const std::string salida = (carpeta / "no_existe" / "salida.xml").string();
   os::Resultado r = prueba::DelPrograma("utf8vorda", {(carpeta / "certi.xml").string(), salida});
   EXPECT_EQ(r.codigo, 1);
-  EXPECT_EQ(r.errores.rfind("No se puede crear: " + salida + "\n", 0), 0u) << r.errores;
+  EXPECT_EQ(r.errores, "No se puede crear: " + salida + " (" + rtl::DescripcionError(ENOENT) + ")\n");
   EXPECT_EQ(r.salida, "");
   EXPECT_EQ(prueba::Leer(carpeta / "certi.xml"), "&#233;");
   // A folder in the output's place.
@@ -248,6 +252,31 @@ TEST(DiceLoQuePasa, SalidaQueNoEsUnArchivo) {
 
 // A large file, so that the write lasts: SIGTERM as soon as the temporary
 // file appears.
+// An empty output name, a folder that cannot be written and a full disk:
+// one line naming the reason; the input and the folder as they were.
+TEST(DiceLoQuePasa, SalidaQueNoSeEscribe) {
+  prueba::CarpetaTemporal carpeta;
+  prueba::Escribir(carpeta / "certi.xml", "&#233;");
+  const prueba::SalidasQueNoSeEscriben salidas(carpeta.ruta());
+  if (!salidas.SinDiscoLleno().empty()) std::cout << salidas.SinDiscoLleno() << std::endl;
+  std::vector<std::pair<prueba::SalidaQueNoSeEscribe, std::string>> casos = {
+      {{"nombre vacío", "", "", false}, "No se puede crear: el nombre del archivo de salida está vacío"}};
+  for (const prueba::SalidaQueNoSeEscribe& c : salidas.Casos())
+    casos.push_back({c, "No se puede crear: " + c.salida + " (" + c.motivo + ")"});
+  for (const auto& [c, error] : casos) {
+    SCOPED_TRACE(c.caso);
+    const auto antes = prueba::Instantanea(carpeta.ruta());
+    const os::Resultado r = prueba::SalidasQueNoSeEscriben::Probar(c, std::string(PV_BIN_DIR) + "/utf8vorda",
+                                                                   {"certi.xml", c.salida}, carpeta.ruta());
+    EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.errores, error + "\n");
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(prueba::Instantanea(carpeta.ruta()), antes);
+    EXPECT_EQ(prueba::Temporales(carpeta.ruta()), std::vector<std::string>{});
+  }
+}
+
 TEST(DiceLoQuePasa, DetenidoAMitadNoDejaTemporales) {
   prueba::CarpetaTemporal carpeta;
   std::string texto;

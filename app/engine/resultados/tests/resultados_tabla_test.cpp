@@ -52,7 +52,7 @@ TEST_F(Tabla, ValoresPorMetroCuadrado) {
   EXPECT_EQ(Celda(0, 0), "Indicador Energético");
   EXPECT_EQ(Celda(4, 0), "Calificación");
   EXPECT_EQ(Celda(0, 1), "Demanda calefacción (kWh/m2)");
-  EXPECT_EQ(Celda(0, 5), "Energía ventilación (kWh)");
+  EXPECT_EQ(Celda(0, 5), "Energía ventilación (kWh/m2)");
   EXPECT_EQ(Celda(0, 19), "* Energia primaria no renovable Totales (kWh/m2)");
   EXPECT_EQ(t.AnchoColumna[0], 310);
   // Heating demand: 40 against 50, index 0,80, letter by 40 on limits 10..60.
@@ -67,7 +67,7 @@ TEST_F(Tabla, ValoresPorMetroCuadrado) {
   EXPECT_EQ(Celda(1, 4), "8,76");
   EXPECT_EQ(Celda(2, 4), "4,38");
   EXPECT_EQ(Celda(1, 5), "3,00");
-  EXPECT_EQ(Celda(2, 5), "0,0");
+  EXPECT_EQ(Celda(2, 5), "0,00");
   // A reference without cooling emissions: no index, no letter.
   EXPECT_EQ(Celda(3, 8), "-");
   EXPECT_EQ(Celda(4, 8), "-");
@@ -93,11 +93,30 @@ TEST_F(Tabla, ValoresTotalesConLasMismasIndicesYLetras) {
   EXPECT_EQ(Celda(0, 1), "Demanda calefacción (kWh)");
   EXPECT_EQ(Celda(1, 1), "10000,00");
   EXPECT_EQ(Celda(2, 1), "12500,00");
-  EXPECT_EQ(Celda(2, 5), "0,0");
+  EXPECT_EQ(Celda(2, 5), "0,00");
   EXPECT_EQ(Celda(1, 5), "750,00");
   for (int fila = 1; fila < 20; ++fila) {
     EXPECT_EQ(Celda(3, fila), porM2[3][static_cast<std::size_t>(fila)]) << fila;
     EXPECT_EQ(Celda(4, fila), porM2[4][static_cast<std::size_t>(fila)]) << fila;
+  }
+}
+
+// Every row names the unit its figures are in, and object and reference
+// show the same two decimals, in both units.
+TEST_F(Tabla, CadaFilaEnSuUnidadConDosDecimales) {
+  for (int unidades : {1, 0}) {
+    t.RGUnidades = unidades;
+    t.RellenarTablaReferencia();
+    for (int fila = 1; fila < 20; ++fila) {
+      const std::string& rotulo = Celda(0, fila);
+      if (rotulo.empty()) continue;
+      EXPECT_EQ(rotulo.find("/m2)") != std::string::npos, unidades == 1) << rotulo;
+      for (int columna : {1, 2}) {
+        const std::string& v = Celda(columna, fila);
+        if (v == "-" || v.empty()) continue;
+        EXPECT_EQ(v.find(','), v.size() - 3) << rotulo << " columna " << columna << ": " << v;
+      }
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "app/ui/building/tests/editor_prueba.h"
 #include "app/ui/building/tests/envolvente_prueba.h"
 #include "app/ui/main/reglas.h"
+#include "app/ui/main/rotulos.h"
 
 namespace editor::prueba {
 namespace {
@@ -530,6 +531,26 @@ TEST_F(PaginaHuecos, KindLaysThePageOutByUseAndWorkingMode) {
   EXPECT_FALSE(ed.BB_S->Visible());
   EXPECT_FALSE(ed.BB_Claraboya->Visible());
   EXPECT_EQ(E("ENHUECOH")->Text(), "2");
+}
+
+// A window too large to be one is refused with one box that names the side
+// typed as the page labels it, and both sides stay.
+TEST_F(PaginaHuecos, ElHuecoDemasiadoGrandeNombraElLadoTecleado) {
+  Huecos_();
+  const float ancho = G(1).Ancho_m, alto = G(1).Alto_m;
+  for (const char* lado : {"EAncho", "EAlto"}) {
+    SCOPED_TRACE(lado);
+    const std::string rotulo = rotulos::RotuloDe(E(lado));
+    EXPECT_EQ(rotulo, std::string(lado) == "EAncho" ? "Anchura" : "Altura");
+    host.Limpiar();
+    // 100000 m by a side of more than 0,1 m passes 10000 m².
+    Teclear(lado, "100000");
+    ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+    const std::string& caja = host.mensajes[0].texto;
+    EXPECT_EQ(caja.rfind("«" + rotulo + "»: cada hueco del grupo «", 0), 0u) << caja;
+    EXPECT_EQ(G(1).Ancho_m, ancho);
+    EXPECT_EQ(G(1).Alto_m, alto);
+  }
 }
 
 TEST_F(PaginaHuecos, GeometryIsValidatedAndStoredAsShown) {

@@ -47,7 +47,9 @@ TEST_F(EditorEdificioMarco, CreatedOnMurosWithSixBuildingsSelectsTheMainWindowsB
   ASSERT_TRUE(form->Gestor->EsActivo("Mejora_3"));
   TDefEdificio& ed = Editor("Muros");
   EXPECT_EQ(ed.RGEdificio->Items->Vector(), (V{"Base", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"}));
-  EXPECT_EQ(ed.RGEdificio->Height(), 115);
+  // Two rows of three, on the tab rows.
+  EXPECT_EQ(ed.RGEdificio->Columns(), 3);
+  EXPECT_EQ(ed.RGEdificio->Height(), 55);
   EXPECT_EQ(ed.RGEdificio->ItemIndex(), 3);
   EXPECT_TRUE(ed.RGEdificio->Visible());
   EXPECT_TRUE(ed.TSComparacion->TabVisible());

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
+#include "app/ui/building/cubiertas_reglas.h"
+#include "app/ui/building/muros_reglas.h"
 #include "app/ui/building/reglas.h"
 #include "common/xml/base64.h"
 #include "platform/rtl/host.h"
@@ -15,6 +19,19 @@ namespace {
 namespace fs = std::filesystem;
 using V = std::vector<std::string>;
 
+// The walls' and the inclined roofs' pages name each orientation alike.
+TEST(EditorEdificioReglas, OrientacionesConElMismoNombreEnMurosYCubiertas) {
+  const auto cubiertas = cubiertas::Orientaciones();
+  const auto muros = muros::Orientaciones();
+  ASSERT_EQ(cubiertas.size(), muros.size());
+  for (const cubiertas::Orientacion& c : cubiertas) {
+    const auto m = std::find_if(muros.begin(), muros.end(),
+                                [&](const muros::Orientacion& o) { return std::string(o.sufijo) == c.sufijo; });
+    ASSERT_NE(m, muros.end()) << c.sufijo;
+    EXPECT_EQ(std::string(m->titulo), c.titulo) << c.sufijo;
+  }
+}
+
 TEST(EditorEdificioReglas, SelectorItemsAndHeight) {
   EXPECT_EQ(ElementosSelector(1), V{"Base"});
   EXPECT_EQ(ElementosSelector(3), (V{"Base", "Mejora_1", "Mejora_2"}));
@@ -22,6 +39,13 @@ TEST(EditorEdificioReglas, SelectorItemsAndHeight) {
   EXPECT_EQ(ElementosSelector(9).size(), 6u);
   EXPECT_EQ(AltoSelector(1), 40);
   EXPECT_EQ(AltoSelector(6), 115);
+  // In the editor's rows of three: 15 × 1 + 25 and 15 × 2 + 25.
+  EXPECT_EQ(ColumnasSelector(1), 1);
+  EXPECT_EQ(ColumnasSelector(2), 2);
+  EXPECT_EQ(ColumnasSelector(6), 3);
+  EXPECT_EQ(AltoSelector(3, ColumnasSelector(3)), 40);
+  EXPECT_EQ(AltoSelector(4, ColumnasSelector(4)), 55);
+  EXPECT_EQ(AltoSelector(6, ColumnasSelector(6)), 55);
 }
 
 struct CasoTexto {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -617,6 +622,39 @@ class DefinicionVistas : public DefinicionBase {
     return std::any_of(lineas.begin(), lineas.end(), [&](const std::string& l) { return l.find(texto) != std::string::npos; });
   }
 };
+
+// Every page of "Definición" shows its texts whole at the sizes the window
+// takes: no text runs below its page, so no page needs a scroll bar.
+TEST_F(DefinicionVistas, LosTextosCabenEnSuPagina) {
+  Proyecto(1);
+  const std::pair<int, int> tamanos[] = {{1280, 900}, {1366, 728}, {1280, 768}, {1600, 1000}, {1920, 1040}};
+  for (const auto& [ancho, alto] : tamanos) {
+    form->SetBounds(0, 0, ancho, alto);
+    for (ui::TTabSheet* vista : {form->TabSheet11, form->TabSheet12, form->TabSheet8}) {
+      SCOPED_TRACE(std::to_string(ancho) + "x" + std::to_string(alto) + " " + vista->Caption());
+      if (vista == form->TabSheet8) {
+        ASSERT_TRUE(ElegirPagina(form->TabSheet8));
+      } else {
+        VerDatos(vista);
+      }
+      QCoreApplication::processEvents();
+      for (ui::TTabSheet* pagina : {vista, form->TabSheet10, form->TBDefinicionD}) {
+        if (!pagina->Widget()->isVisible()) continue;
+        if (auto* area = qobject_cast<QScrollArea*>(pagina->Widget()))
+          EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << pagina->Name();
+      }
+      for (ui::TMemo* m : {form->MemoD, form->MemoA, form->MemoB, form->MemoDescripcion, form->MemoOtrosDatos,
+                           form->MemoRecomendaciones, form->MemoSecuencia}) {
+        if (!m->Widget()->isVisible()) continue;
+        const QWidget* w = m->Widget();
+        const QWidget* hoja = vista->Widget();
+        const QPoint abajo = w->mapTo(hoja->window(), QPoint(0, w->height()));
+        const QPoint fin = hoja->mapTo(hoja->window(), QPoint(0, hoja->height()));
+        EXPECT_LE(abajo.y(), fin.y()) << m->Name();
+      }
+    }
+  }
+}
 
 TEST_F(DefinicionVistas, ControlesYPaginas) {
   EXPECT_EQ(form->TabSheet10->Caption(), "Datos problema");

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/ui/main/tests/ventana_prueba.h"
 #include <QImage>
 
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
+#include "app/model/version.h"
+#include "app/project/lectores_del_programa.h"
 #include "platform/rtl/ficheros.h"
 
 namespace principal::prueba {
@@ -489,7 +493,10 @@ TEST_F(Proyecto, BorrarElUnicoEdificioEsProyectoNuevoQueConservaLaLocalizacion) 
   Ver(form->TabSheet2);
   ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Soria"));
   host.Limpiar();
-  ASSERT_TRUE(Pulsar(form->SBBorrar));
+  // The button does not apply to the only building; the command itself still
+  // starts a new project.
+  EXPECT_FALSE(form->SBBorrar->Enabled());
+  ASSERT_TRUE(form->BorrarEdificio());
   EXPECT_EQ(form->Gestor->NumEdificios(), 1);
   EXPECT_EQ(Activo().GetLocalizacion().Provincia, "Soria");
   EXPECT_FALSE(form->RGEdificio->Visible());
@@ -697,6 +704,60 @@ TEST_F(Proyecto, ControlesPorNombre) {
   EXPECT_TRUE(form->TSComparacion->TabVisible());
   EXPECT_FALSE(v.Marcado("CBZonaclimatica"));
   EXPECT_EQ(v.Indice("CBDatabase"), 0);
+}
+
+// "Borrar" applies only while the project holds more than one building:
+// the same at start-up, after "Nuevo", after "Duplicar" and "Borrar", and
+// after opening a project of one building or of three.
+TEST_F(Proyecto, BorrarSoloConMasDeUnEdificio) {
+  const fs::path fixtures = fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures";
+  form->Show();
+  const auto abrir = [&](const char* fichero) {
+    host.FicheroAbrir((fixtures / fichero).string());
+    host.Responder(rtl::Respuesta::No);  // nothing is saved
+    return Pulsar(form->SBAbrir);
+  };
+  struct Paso {
+    const char* que;
+    std::function<bool()> hacer;
+  };
+  const Paso pasos[] = {
+      {"al empezar", [] { return true; }},
+      {"duplicar", [&] { EdificioCorrecto(); return Pulsar(form->SBDuplicar); }},
+      {"borrar la variante", [&] { host.Responder(rtl::Respuesta::Yes); return Pulsar(form->SBBorrar); }},
+      {"duplicar otra vez", [&] { return Pulsar(form->SBDuplicar); }},
+      {"nuevo", [&] { host.Responder(rtl::Respuesta::No); return Pulsar(form->SBNuevo); }},
+      {"abrir un edificio", [&] { return abrir("un_edificio.xml"); }},
+      {"abrir tres edificios", [&] { return abrir("tres_edificios.xml"); }},
+      {"abrir un edificio tras tres", [&] { return abrir("un_edificio.xml"); }},
+  };
+  for (const Paso& p : pasos) {
+    ASSERT_TRUE(p.hacer()) << p.que;
+    const int n = form->Gestor->NumEdificios();
+    EXPECT_EQ(form->SBBorrar->Enabled(), n > 1) << p.que << ": " << n << " edificios";
+    EXPECT_TRUE(form->SBBorrar->Visible()) << p.que;
+    EXPECT_EQ(form->RGEdificio->Visible(), n > 1) << p.que;
+  }
+}
+
+// "Título" names the program's version, whatever the format of the files
+// opened before: an earlier project (with its companion) and then a current one.
+TEST_F(Proyecto, LaVersionEsLaDelPrograma) {
+  const fs::path fixtures = fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures";
+  // The program's readers of the earlier formats, for this test.
+  struct Lectores {
+    LectoresAnteriores antes = InstalarLectoresAnteriores(LectoresDelPrograma());
+    ~Lectores() { InstalarLectoresAnteriores(antes); }
+  } lectores;
+  form->Show();
+  for (const char* fichero : {"antiguo_v61.xml", "version61.xml", "un_edificio.xml", "antiguo_sin_version.xml"}) {
+    host.FicheroAbrir((fixtures / fichero).string());
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(form->SBAbrir)) << fichero;
+    ASSERT_EQ(form->NombreFichero, (fixtures / fichero).string()) << fichero << ::testing::PrintToString(host.Textos());
+    EXPECT_EQ(form->EditVersion->Text(), version::kTexto) << fichero;
+    EXPECT_EQ(form->EditVersion->Hint(), "Versión del programa, no modificable") << fichero;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <regex>
+
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/resultados/resultados_desglose.h"
 #include "app/ui/results/tests/resultados_prueba.h"
@@ -62,6 +64,9 @@ void Muestra(const ui::TChart* c, const desglose::Grafica& g, const std::string&
     EXPECT_EQ(s->Labels(i), p.etiqueta) << i;
     EXPECT_FLOAT_EQ(static_cast<float>(s->YValue(i)), p.valor) << p.etiqueta;
     EXPECT_EQ(s->XValue(i), p.x) << p.etiqueta;
+    // Each share with two decimals, as the figures beside it.
+    const std::string marca = s->TextoMarca(i);
+    EXPECT_TRUE(std::regex_match(marca, std::regex("[0-9]{1,3},[0-9]{2} %"))) << p.etiqueta << ": " << marca;
   }
   ASSERT_EQ(c->Title->Text->Count(), static_cast<int>(g.titulo.size()));
   for (int i = 0; i < c->Title->Text->Count(); ++i) EXPECT_EQ((*c->Title->Text)[i], g.titulo[static_cast<std::size_t>(i)]);

@@ -152,7 +152,8 @@ TEST_F(VisitasObservaciones, RellenoDeLaPagina) {
          d.Memo[4][2] = "tres";
        },
        [](TResultadosT& r, const DatosGenerales&, const DatosGenerales&) {
-         EXPECT_EQ(r.Memo4->Lines->Count(), 40);
+         // The lines written, not the empty ones kept after them.
+         EXPECT_EQ(r.Memo4->Lines->Count(), 3);
          EXPECT_EQ(r.Memo4->Lines->Strings(0), "uno");
          EXPECT_EQ(r.Memo4->Lines->Strings(1), "");
          EXPECT_EQ(r.Memo4->Lines->Strings(2), "tres");
