@@ -388,9 +388,12 @@ void AnotarValoresFueraDeRango(Edificio& e) {
     return "; se ha leído tal cual y el edificio no se podrá certificar hasta corregirlo en la ventana «" + ventana +
            "», página «" + pestana + "»";
   };
-  for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
+  bool flujoNombrado = false;  // the air changes or the volume the design flow comes from
+  for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e)) {
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
                        corregir(v.ventana, v.pestana));
+    flujoNombrado = flujoNombrado || v.hoja == "nrenovventilacion" || v.hoja == "Volumen_total_m3";
+  }
   // The latitude is the weather year's, taken afresh by every run.
   if (!rangos::EnRango("latitud", L0.latitud)) {
     const rangos::Rango& lat = *rangos::RangoDeHoja("latitud");
@@ -414,10 +417,11 @@ void AnotarValoresFueraDeRango(Edificio& e) {
   }
   // The design ventilation flow of other uses than residential is the
   // program's figure, the air changes times the volume: one that differs
-  // from it by more than the file's rounding (whole m3/h) is computed afresh.
+  // from it by more than the file's rounding (whole m3/h) is computed afresh
+  // (after air changes or a volume named above are mended, it follows them).
   DatosGenerales d = e.GetDatosGenerales();
   const float caudal = basicas::CaudalDiseno(e);
-  if (d.PerfilUso >= 3 && e.NumRecintos() > 0 && std::isfinite(d.Ventilacion) &&
+  if (!flujoNombrado && d.PerfilUso >= 3 && e.NumRecintos() > 0 && std::isfinite(d.Ventilacion) &&
       !(std::fabs(d.Ventilacion - caudal) <= 0.5f + 1e-5f * std::fabs(caudal))) {
     Anotar("Ventilacion", "Ventilación (m3/h): el fichero da " + creible::Texto(d.Ventilacion) +
                               " y las renovaciones/hora (" + creible::Texto(e.GetVentilacion().nrenovventilacion) +

@@ -651,9 +651,12 @@ class FicheroIgualQueCertificado : public prueba::ConDatosDelPrograma,
     Ventana().PonerFilas("SGCatastro", 1);
   }
 
-  void Abrir(const std::string& origen, const char* modo) {
+  // Opens a copy of `origen`, its text first changed by `cambio`.
+  void Abrir(const std::string& origen, const char* modo, const std::function<void(std::string&)>& cambio = nullptr) {
     const fs::path f = Carpeta() / "proyectos" / fs::path(origen).filename();
-    fs::copy_file(prueba::RaizFuentes() / origen, f, fs::copy_options::overwrite_existing);
+    std::string texto = prueba::Leer(prueba::RaizFuentes() / origen);
+    if (cambio) cambio(texto);
+    prueba::Escribir(f, texto);
     TAbrir abrir(&operaciones_);
     abrir.AbrirProyecto(f.string(), modo);
     ASSERT_TRUE(abrir.Abierto()) << (host.mensajes.empty() ? "" : host.Textos().back());
@@ -685,7 +688,16 @@ XMLNode Vorda(const XMLNode& raiz) { return raiz.getChildNode("DatosPersonalizad
 TEST_P(FicheroIgualQueCertificado, CadaHojaDeResultados) {
   const Caso& caso = Casos()[GetParam()];
   SCOPED_TRACE(caso.id);
-  ASSERT_NO_FATAL_FAILURE(Abrir(caso.fichero, "Nuevo"));
+  // The shop as a file may keep it: a design flow of 900 m3/h that its air
+  // changes and volume do not give.
+  const bool tienda = std::string(caso.id) == "Tienda";
+  ASSERT_NO_FATAL_FAILURE(Abrir(caso.fichero, "Nuevo", [tienda](std::string& t) {
+    const std::string guardado = " Ventilacion=\"2016\" ";
+    if (!tienda) return;
+    const std::size_t i = t.find(guardado);
+    ASSERT_NE(i, std::string::npos);
+    t.replace(i, guardado.size(), " Ventilacion=\"900\" ");
+  }));
   const std::vector<std::string> alAbrir = host.Textos();
   if (caso.cambio) {
     caso.cambio(Activo());
