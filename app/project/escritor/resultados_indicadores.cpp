@@ -125,7 +125,6 @@ float Cobertura(float x, float y) {
   return 100.0f * x / y + 0.0f;  // never a negative zero
 }
 
-
 struct SistemaTermico {
   const char* nombre;
   const char* tipo;

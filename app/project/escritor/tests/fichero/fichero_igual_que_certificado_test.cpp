@@ -173,8 +173,9 @@ struct Hoja {
   std::string ruta;
   std::string texto;
   XMLNode nodo;
-  int posicion = 0;  // among the siblings with its parent's name
-  int medida = -1;   // the improvement record it lies in
+  int posicion = 0;       // among the siblings of its name
+  int medida = -1;        // the improvement record it lies in
+  int posicionPadre = 0;  // of its element among those of the element's name
 };
 
 struct Esperado {
@@ -243,7 +244,7 @@ Regla PorTipo(std::function<Esperado(const std::string& tipo, const Contexto&)> 
       ++entradas;
     }
     Esperado e = lugar(tipo, c);
-    if (h.posicion != primera) {
+    if (h.posicionPadre != primera) {
       e.contado = true;
       return e;
     }
@@ -485,18 +486,18 @@ const std::map<std::string, Regla>& Reglas() {
 }
 
 // Every leaf of the element, with its path from `raiz`.
-void Hojas(XMLNode n, const std::string& ruta, std::vector<Hoja>& hojas, int posicion, int medida) {
+void Hojas(XMLNode n, const std::string& ruta, std::vector<Hoja>& hojas, int posicion, int medida, int padre = 0) {
   if (n.getName() != nullptr && std::string(n.getName()) == "MedidaMejora") medida = posicion;
   if (n.nChildNode() == 0) {
     const char* t = n.getText();
-    hojas.push_back({ruta, t ? t : "", n, posicion, medida});
+    hojas.push_back({ruta, t ? t : "", n, posicion, medida, padre});
     return;
   }
   std::map<std::string, int> vistos;
   for (int i = 0; i < n.nChildNode(); ++i) {
     const XMLNode h = n.getChildNode(i);
     const std::string nombre = h.getName() != nullptr ? h.getName() : "";
-    Hojas(h, ruta.empty() ? nombre : ruta + "/" + nombre, hojas, vistos[nombre]++, medida);
+    Hojas(h, ruta.empty() ? nombre : ruta + "/" + nombre, hojas, vistos[nombre]++, medida, posicion);
   }
 }
 
