@@ -609,6 +609,35 @@ const std::vector<Caso>& Casos() {
       {"TiendaUnaUnidad10kWp", kTienda, Tienda(1, 10)},
       {"TiendaDosUnidades", kTienda, Tienda(2, 0)},
       {"TiendaConAnadida", kTienda, nullptr, kTienda},
+      // Solar collectors heat the hot water of its boiler through a store.
+      {"TiendaConSolar", kTienda,
+       [](Edificio& e) {
+         for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
+           SistemaResidencial* s = e.GetSistemaResidencial(i);
+           if (s->GetTipoSistema() != "ACS" || s->NumInstalaciones() == 0) continue;
+           Instalaciones& x = *s->GetInstalaciones(0);
+           x.Distribucion = "Intercamb+Depósito";
+           x.Alimentacion4 = "Directo solar intercambiador";
+           x.Retorno = "Sin retorno";
+         }
+         DatosGenerales d = e.GetDatosGenerales();
+         d.N_colec_term = 20;
+         d.Sup_colec_term = 2;
+         d.Incli_colec_term = 35;
+         d.Azimut_colec_term = 0;
+         d.AA_colec_term = 0.75f;
+         d.BB_colec_term = 3.5f;
+         d.CC_colec_term = 0.01f;
+         d.Tipo_Inst_ST = 3;
+         d.Volumen_Dep_ST = 2000;
+         d.LD_Dep_ST = 2.5f;
+         d.UA_Dep_ST = 2;
+         d.Caudal_Col_ST = 2000;
+         d.Caudal_Dep_ST = 2000;
+         d.Caudal_Rec_ST = 200;
+         d.Area_Serp_ST = 8;
+         e.SetDatosGenerales(d);
+       }},
       {"Bloque", kBloque, nullptr},
       {"BloqueEnE1", kBloque,
        [](Edificio& e) {
@@ -800,6 +829,26 @@ TEST_P(FicheroIgualQueCertificado, CadaHojaDeResultados) {
     ASSERT_FALSE(bomba.isEmpty());
     EXPECT_EQ(Texto(bomba, "CoberturaConsumoFinalCal"), rtl::FormatDecimals(Valor(v.at("C/BCCAL")), 2, '.'));
     EXPECT_LT(Valor(Texto(bomba, "EnergiaGenerada")), total);
+  }
+
+  // The solar share of hot water: the solar row of the hot-water table over
+  // its row "TOTAL", as the certificate divides, not over the heat of the
+  // hot-water installation.
+  if (std::string(caso.id) == "TiendaConSolar") {
+    const Lugares& v = lugares.at("Viejo");
+    const double solar = Valor(v.at("M/0/4/13/8")), total = Valor(v.at("M/0/4/13/11"));
+    const double calor = Valor(v.at("D/g/13/4"));
+    ASSERT_GT(solar, 0.0);
+    std::cout << "[ a mano ] " << caso.id << ": solar " << solar << " de " << total << " kWh = "
+              << 100.0 * solar / total << " % (sobre el calor de ACS " << calor << ": " << 100.0 * solar / calor
+              << " %)\n";
+    const double tolerancia = 100.0 * (0.05 / total + solar * 0.05 / (total * (total - 0.05)));
+    EXPECT_TRUE(MismaCifra(v.at("C/SOLARACS"), Dos(100.0 * solar / total), tolerancia)) << v.at("C/SOLARACS");
+    const XMLNode termica =
+        Vorda(proyecto).getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
+    ASSERT_EQ(Texto(termica.getChildNode("Sistema", 0), "Tipo"), "Termosolar");
+    EXPECT_EQ(Texto(termica.getChildNode("Sistema", 0), "CoberturaConsumoFinalAcs"),
+              rtl::FormatDecimals(Valor(v.at("C/SOLARACS")), 2, '.'));
   }
 
   // A dwelling of an alfa zone: its heating is not rated, so the certified
