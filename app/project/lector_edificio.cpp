@@ -15,6 +15,7 @@
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
@@ -387,9 +388,12 @@ void AnotarValoresFueraDeRango(Edificio& e) {
     return "; se ha leído tal cual y el edificio no se podrá certificar hasta corregirlo en la ventana «" + ventana +
            "», página «" + pestana + "»";
   };
-  for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
+  bool flujoNombrado = false;  // the air changes or the volume the design flow comes from
+  for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e)) {
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
                        corregir(v.ventana, v.pestana));
+    flujoNombrado = flujoNombrado || v.hoja == "nrenovventilacion" || v.hoja == "Volumen_total_m3";
+  }
   // The latitude is the weather year's, taken afresh by every run.
   if (!rangos::EnRango("latitud", L0.latitud)) {
     const rangos::Rango& lat = *rangos::RangoDeHoja("latitud");
@@ -410,6 +414,22 @@ void AnotarValoresFueraDeRango(Edificio& e) {
                      rtl::FormatDecimals(calculada, 0) + " Pa");
     L.Pt = calculada;
     e.SetLocalizacion(L);
+  }
+  // The design ventilation flow of other uses than residential is the
+  // program's figure, the air changes times the volume: one that differs
+  // from it by more than the file's rounding (whole m3/h) is computed afresh
+  // (after air changes or a volume named above are mended, it follows them).
+  DatosGenerales d = e.GetDatosGenerales();
+  const float caudal = basicas::CaudalDiseno(e);
+  if (!flujoNombrado && d.PerfilUso >= 3 && e.NumRecintos() > 0 && std::isfinite(d.Ventilacion) &&
+      !(std::fabs(d.Ventilacion - caudal) <= 0.5f + 1e-5f * std::fabs(caudal))) {
+    Anotar("Ventilacion", "Ventilación (m3/h): el fichero da " + creible::Texto(d.Ventilacion) +
+                              " y las renovaciones/hora (" + creible::Texto(e.GetVentilacion().nrenovventilacion) +
+                              ") por el volumen (" + creible::Texto(e.GetRecinto(0)->Volumen_total_m3) +
+                              " m³) dan " + creible::Texto(caudal) +
+                              "; es una cifra que calcula el programa, se toma " + creible::Texto(caudal));
+    d.Ventilacion = caudal;
+    e.SetDatosGenerales(d);
   }
 }
 

@@ -351,16 +351,17 @@ TEST_F(VentiladoresDelEdificio, TerciarioConTomaEnCadaUnidad) {
   DatosGenerales d = dg();
   d.PerfilUso = 3;
   d.ManejoVentilacion = "Unidades terminales";
-  d.Ventilacion = 3600;
+  d.Ventilacion = 900;  // a stored flow the fans are not rated on
   d.PerdPresionToma = 200;
   d.RendVentToma = 0.5f;
   d.Recuperador = "SensibleConBypass";  // does not enter
   Guardar(d);
-  zona().Volumen_total_m3 = 100;
+  // The design flow: 2 air changes over 1800 m3, 3600 m3/h (1 m3/s).
+  zona().Volumen_total_m3 = 1800;
   Ventilacion ve = v.edificio().GetVentilacion();
   ve.nrenovventilacion = 2;
   v.edificio().SetVentilacion(ve);
-  zona().CaudalAireExterior[50] = 100;  // 50 %
+  zona().CaudalAireExterior[50] = 1800;  // 50 %
   EXPECT_NEAR(FunBas->BalanceVentilacionHora(50, 100, 20, "SinFreecooling"), 0.5 * 1 * 200 / 0.5, 1e-3);
   d.RendVentToma = 0;
   Guardar(d);

@@ -7,6 +7,8 @@
 
 #include "app/engine/calculo.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
 #include "platform/rtl/fechas.h"
@@ -38,6 +40,18 @@ std::string TextoHE1(const std::optional<float>& v) { return v ? escritura::Text
 void RefrescarValoresDerivados(Escritura& w, Edificio& e, bool base) {
   Edificio::EscrituraCalculo derivados(e);
   FunBas->EstimarPuentesTermicos(e);
+  // The design flow of other uses than residential: the air changes times
+  // the volume, as the file keeps it (a use profile applied sets its own);
+  // from air changes or a volume its check refuses, the flow stays.
+  if (e.NumRecintos() > 0 && e.GetDatosGenerales().PerfilUso >= 3) {
+    DatosGenerales d = e.GetDatosGenerales();
+    const float caudal = ComoEnFichero(&DatosGenerales::Ventilacion, basicas::CaudalDiseno(e));
+    if (d.Ventilacion != caudal && rangos::EnRango("nrenovventilacion", e.GetVentilacion().nrenovventilacion) &&
+        rangos::EnRango("Volumen_total_m3", e.GetRecinto(0)->Volumen_total_m3) && rangos::EnRango("Ventilacion", caudal)) {
+      d.Ventilacion = caudal;
+      e.SetDatosGenerales(d);
+    }
+  }
   const CalculoLimitesHE1& he1 = FuncionHE1();
   if (!he1) return;
   const ValoresHE1 v = he1(e);

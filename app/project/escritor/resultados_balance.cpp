@@ -75,7 +75,7 @@ struct Flujo {
     std::string v;
     for (int m = 1; m <= 12; ++m) {
       if (m > 1) v += ' ';
-      v += DosDecimales(l.Numero(vista, rejilla, m, fila));
+      v += DosDecimalesCompletos(l.Numero(vista, rejilla, m, fila));
     }
     return v;
   }
@@ -128,7 +128,7 @@ void EscribirBalance(PaseEscritura& p, LecturaResultados& l) {
 
   XMLNode balance = Hijo(p.vorda, "DatosBalance");
   HojaTexto(balance, "kexp", "0.00");
-  HojaTexto(balance, "AreaRef", DosDecimales(zona.Suelo_habitable_m2));
+  HojaTexto(balance, "AreaRef", DosDecimalesCompletos(zona.Suelo_habitable_m2));
   XMLNode datos = Hijo(Hijo(balance, "FactoresPaso"), "Datos");
   const calculo* c = p.edificio.GetCalculo();
   auto factor = [&](float (calculo::*aplicar)(const std::string&, float) const, const char* combustible) {
@@ -159,9 +159,9 @@ void EscribirBalance(PaseEscritura& p, LecturaResultados& l) {
   XMLNode otros = Hijo(p.vorda, "OtrosIndicadores");
   const TextosLimitesHE1& he1 = p.Limites();
   HojaTexto(otros, "VersionHE", "HE2019");
-  HojaTexto(otros, "Volumen", DosDecimales(zona.Volumen_total_m3));
+  HojaTexto(otros, "Volumen", DosDecimalesCompletos(zona.Volumen_total_m3));
   HojaTexto(otros, "Compacidad", ComaAPunto(he1.Compacidad));
-  HojaTexto(otros, "CargaInternaMedia", DosDecimales(terciario ? FunBas->CargaInternaMedia() : 4.81f));
+  HojaTexto(otros, "CargaInternaMedia", DosDecimalesCompletos(terciario ? FunBas->CargaInternaMedia() : 4.81f));
   HojaTexto(otros, "n50", ComaAPunto(he1.n50));
   HojaTexto(otros, "K", ComaAPunto(he1.K));
   HojaTexto(otros, "qsoljul", ComaAPunto(he1.qsoljul));

@@ -21,7 +21,8 @@ namespace {
 
 using R = RejillaResultados;
 
-std::string Dos(float v) { return DosDecimales(v); }
+// Two decimals, every integer digit.
+std::string Dos(float v) { return DosDecimalesCompletos(v); }
 
 bool Terciario(const DatosGenerales& dg) { return dg.PerfilUso >= 3; }
 
@@ -118,132 +119,136 @@ void EscribirIndicadoresReferencia(PaseEscritura& p, LecturaResultados& l) {
 
 // --- Tablas ----------------------------------------------------------------------------------
 
-// 100 x / y, at most 100; 0 when y is not above 0.
+// 100 x / y, as the certificate divides; 0 when y is not above 0.
 float Cobertura(float x, float y) {
   if (!(y > 0.0f)) return 0.0f;
-  const auto c = static_cast<float>(100.0 * x / y);
-  return c > 100.0f ? 100.0f : c + 0.0f;  // never a negative zero
+  return 100.0f * x / y + 0.0f;  // never a negative zero
 }
-
-std::string Entero(float v, int precision = 5) { return TextoFijo(v, precision, 0); }
 
 struct SistemaTermico {
   const char* nombre;
   const char* tipo;
-  std::string potencia, energia, coberturaCal, coberturaAcs, coberturaDemandaAcs;
+  std::string potencia;
+  float cal = 0, acs = 0;  // the energy it gives each service (kWh a year)
 };
 
-void EscribirSistemaTermico(XMLNode termica, const SistemaTermico& s) {
+// The year of a service's final energy as the monthly tables show it:
+// biomass, solar thermal and ambient energy, and the row "TOTAL".
+struct RenovableServicio {
+  float bio = 0, solar = 0, ambiente = 0, total = 0;
+};
+RenovableServicio RenovableDe(const Edificio& e, int servicio) {
+  const std::array<float, 11> a = TablasMensuales::AnualPorVectores(e, servicio, 0);
+  return {a[5] + a[6], a[7], a[9], a[10]};
+}
+
+void EscribirSistemaTermico(XMLNode termica, const SistemaTermico& s, const RenovableServicio& cal,
+                            const RenovableServicio& acs, float demandaACS) {
   XMLNode sistema = Hijo(termica, "Sistema");
   HojaTexto(sistema, "Id", s.nombre);
   HojaTexto(sistema, "Nombre", s.nombre);
   HojaTexto(sistema, "Tipo", s.tipo);
   HojaTexto(sistema, "PotenciaInstalada", s.potencia);
-  HojaTexto(sistema, "EnergiaGenerada", s.energia);
-  HojaTexto(sistema, "CoberturaConsumoFinalCal", s.coberturaCal);
+  HojaTexto(sistema, "EnergiaGenerada", Dos(s.cal + s.acs));
+  HojaTexto(sistema, "CoberturaConsumoFinalCal", Dos(Cobertura(s.cal, cal.total)));
   HojaTexto(sistema, "CoberturaConsumoFinalRef", "0");
-  HojaTexto(sistema, "CoberturaConsumoFinalAcs", s.coberturaAcs);
-  HojaTexto(sistema, "CoberturaDemandaAcs", s.coberturaDemandaAcs);
+  HojaTexto(sistema, "CoberturaConsumoFinalAcs", Dos(Cobertura(s.acs, acs.total)));
+  HojaTexto(sistema, "CoberturaDemandaAcs", Dos(Cobertura(s.acs, demandaACS)));
 }
 
-void EscribirTablas(PaseEscritura& p, LecturaResultados& l) {
+// `parte` of `suma` of the table's `anual`: a source's share of the
+// service's energy when several systems give it.
+float Reparto(float anual, float parte, float suma) { return suma > 0.0f ? anual * (parte / suma) : 0.0f; }
+
+void EscribirTablas(PaseEscritura& p) {
   const DatosGenerales& dg = p.dg;
   const BaseCalculo& b = p.base;
   XMLNode tablas = Hijo(p.vorda, "Tablas");
   XMLNode renovables = Hijo(tablas, "EnergiasRenovables");
 
-  // The year's sums of the calculation (kWh).
-  float bioACS = 0, solarACS = 0, ambACS = 0, bioCal = 0, ambCal = 0, consumoACS = 0, consumoCal = 0, radiacion = 0;
-  for (std::size_t m = 1; m <= 12; ++m) {
-    bioACS += b.PelletACS[m] + b.BiomasaOtrosACS[m];
-    solarACS += b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
-    ambACS += b.MedioAmbienteACS[m];
-    bioCal += b.PelletCalefaccion[m] + b.BiomasaOtrosCalefaccion[m];
-    ambCal += b.MedioAmbienteCalefaccion[m];
-    consumoACS += b.ElecEquiposACS[m] + b.ElecBombasACS[m] + b.GasNaturalACS[m] + b.DefectoACS[m] + b.GasoleoACS[m] +
-                  b.GLPACS[m] + b.CarbonACS[m];
-    consumoCal += b.ElecEquiposCalefaccion[m] + b.ElecVentiladoresCalefaccion[m] + b.ElecBombasCalefaccion[m] +
-                  b.GasNaturalCalefaccion[m] + b.DefectoCalefaccion[m] + b.GasoleoCalefaccion[m] +
-                  b.GLPCalefaccion[m] + b.CarbonCalefaccion[m];
-    radiacion += b.RadiacionCaptadores[m];
-  }
-  consumoACS += bioACS + solarACS + ambACS;
-  consumoCal += bioCal + ambCal;
+  // The renewable energies and the shares the certificate prints: the
+  // monthly tables of final energy of heating and of hot water, over their
+  // row "TOTAL" and over the hot-water demand of the year. Each system
+  // carries the load of all its units: nothing is multiplied by them.
+  const RenovableServicio cal = RenovableDe(p.edificio, 1), acs = RenovableDe(p.edificio, 4);
   const float demandaACS = Zona0(p.edificio).Suelo_habitable_m2 * b.DemandaACS[0];
 
-  float cuotaBioACS = 0, cuotaSolarACS = 0, cuotaAmbACS = 0, cuotaBioCal = 0, cuotaAmbCal = 0;
-  if (bioACS + solarACS + ambACS + bioCal + ambCal > 0.0f) {
-    if (consumoACS > 0.0f) {
-      cuotaBioACS = 100.0f * bioACS / consumoACS;
-      cuotaSolarACS = 100.0f * solarACS / consumoACS;
-      cuotaAmbACS = 100.0f * ambACS / consumoACS;
-    }
-    if (consumoCal > 0.0f) {
-      cuotaBioCal = 100.0f * bioCal / consumoCal;
-      cuotaAmbCal = 100.0f * ambCal / consumoCal;
-    }
-  }
-
-  if (cuotaBioACS + cuotaSolarACS + cuotaAmbACS + cuotaBioCal + cuotaAmbCal > 0.0f) {
+  if (acs.bio + acs.solar + acs.ambiente + cal.bio + cal.ambiente > 0.0f) {
     XMLNode termica = Hijo(renovables, "Termica");
     // Solar collectors, 0.7 kW per m2.
-    if (radiacion != 0.0f) {
-      const float aportada = l.Numero(VistaDemanda(), R::SGMensual_Solar, 13, 5);
-      if (aportada > 0.0f) {
-        const float calorACS = l.Numero(VistaDemanda(), R::SGMensual_Cale, 13, 4);
-        EscribirSistemaTermico(
-            termica, {"Colectores térmicos solares", "Termosolar",
-                      TextoFijo(static_cast<float>(dg.N_colec_term) * dg.Sup_colec_term * 0.7f, 5, 2), Entero(aportada),
-                      "0", Entero(Cobertura(aportada, calorACS)), Entero(Cobertura(aportada, demandaACS))});
-      }
-    }
+    if (acs.solar > 0.0f)
+      EscribirSistemaTermico(termica,
+                             {"Colectores térmicos solares", "Termosolar",
+                              TextoFijo(static_cast<float>(dg.N_colec_term) * dg.Sup_colec_term * 0.7f, 5, 2), 0,
+                              acs.solar},
+                             cal, acs, demandaACS);
     // A system without installation contributes nothing.
     auto instalacion = [&](int i) -> const Instalaciones* {
       const SistemaResidencial* s = p.edificio.GetSistemaResidencial(i);
       return s->NumInstalaciones() > 0 ? s->GetInstalaciones(0) : nullptr;
     };
     const int n = std::min(p.edificio.NumSistemasResidenciales(), static_cast<int>(p.llamada.renovables.size()));
+    auto energias = [&](int i) -> const RenovablesSistema* {
+      return instalacion(i) != nullptr ? &p.llamada.renovables[static_cast<std::size_t>(i)] : nullptr;
+    };
+    // What the systems' generators give, to split the tables' figures by.
+    float bioCal = 0, bioACS = 0, ambCal = 0, ambACS = 0;
+    for (int i = 0; i < n; ++i)
+      if (const RenovablesSistema* e = energias(i)) {
+        bioCal += std::max(e->cal1, 0.0f) + std::max(e->cal2, 0.0f);
+        bioACS += std::max(e->acs1, 0.0f) + std::max(e->acs2, 0.0f);
+        if (e->cal1 < 0.0f || e->acs1 < 0.0f) ambCal -= std::min(e->cal1, 0.0f), ambACS -= std::min(e->acs1, 0.0f);
+      }
     // Biomass boilers, generator 1 then generator 2 of each system.
-    if (cuotaBioACS + cuotaBioCal > 0.0f)
+    if (acs.bio + cal.bio > 0.0f)
       for (int i = 0; i < n; ++i) {
-        const Instalaciones* r = instalacion(i);
-        if (r == nullptr) continue;
-        const RenovablesSistema& e = p.llamada.renovables[static_cast<std::size_t>(i)];
-        const auto N = static_cast<float>(r->NEquipos);
-        auto caldera = [&](float cal, float acs, float potencia) {
-          EscribirSistemaTermico(termica, {"Caldera Biomasa", "Biomasa", Entero(N * potencia), Entero((acs + cal) * N),
-                                           Entero(Cobertura(cal * N, consumoCal)),
-                                           Entero(Cobertura(acs * N, consumoACS)),
-                                           Entero(Cobertura(acs * N, demandaACS))});
+        const RenovablesSistema* e = energias(i);
+        if (e == nullptr) continue;
+        const Instalaciones& r = *instalacion(i);
+        const auto N = static_cast<float>(r.NEquipos);
+        auto caldera = [&](float c, float a, float potencia) {
+          EscribirSistemaTermico(termica,
+                                 {"Caldera Biomasa", "Biomasa", TextoFijo(N * potencia, 5, 0),
+                                  Reparto(cal.bio, std::max(c, 0.0f), bioCal), Reparto(acs.bio, std::max(a, 0.0f), bioACS)},
+                                 cal, acs, demandaACS);
         };
-        if (e.cal1 > 0.0f || e.acs1 > 0.0f) caldera(e.cal1, e.acs1, r->QcalorCaldera1);
-        if (e.cal2 > 0.0f || e.acs2 > 0.0f) caldera(e.cal2, e.acs2, r->QcalorCaldera2);
+        if (e->cal1 > 0.0f || e->acs1 > 0.0f) caldera(e->cal1, e->acs1, r.QcalorCaldera1);
+        if (e->cal2 > 0.0f || e->acs2 > 0.0f) caldera(e->cal2, e->acs2, r.QcalorCaldera2);
       }
     // The ambient energy of heat pumps: heating capacity plus electric power.
-    if (cuotaAmbACS + cuotaAmbCal > 0.0f)
+    if (acs.ambiente + cal.ambiente > 0.0f)
       for (int i = 0; i < n; ++i) {
-        const Instalaciones* r = instalacion(i);
-        if (r == nullptr) continue;
-        const RenovablesSistema& e = p.llamada.renovables[static_cast<std::size_t>(i)];
-        if (!(e.cal1 < 0.0f || e.acs1 < 0.0f)) continue;
-        const auto N = static_cast<float>(r->NEquipos);
-        EscribirSistemaTermico(termica, {"Bomba calor. Medio ambiente", "Eambiente",
-                                         Entero((r->QcalorBC1 + r->WeCalor1) * N), Entero(-(e.cal1 + e.acs1) * N, 8),
-                                         Entero(Cobertura(-e.cal1 * N, consumoCal)),
-                                         Entero(Cobertura(-e.acs1 * N, consumoACS)),
-                                         Entero(Cobertura(-e.acs1 * N, demandaACS))});
+        const RenovablesSistema* e = energias(i);
+        if (e == nullptr || !(e->cal1 < 0.0f || e->acs1 < 0.0f)) continue;
+        const Instalaciones& r = *instalacion(i);
+        const auto N = static_cast<float>(r.NEquipos);
+        EscribirSistemaTermico(termica,
+                               {"Bomba calor. Medio ambiente", "Eambiente", TextoFijo((r.QcalorBC1 + r.WeCalor1) * N, 5, 0),
+                                Reparto(cal.ambiente, -std::min(e->cal1, 0.0f), ambCal),
+                                Reparto(acs.ambiente, -std::min(e->acs1, 0.0f), ambACS)},
+                               cal, acs, demandaACS);
       }
   }
 
   const float pico = dg.PotPico_FV + dg.PotPico_FV2 + dg.PotPico_FV3;
   if (pico > 0.0f) {
+    // The panels' production of the photovoltaic distribution, and the
+    // photovoltaic electricity used in the building as the certificate sums
+    // it (lighting only in other uses than residential).
+    float produccion = 0, usada = 0;
+    for (std::size_t m = 1; m <= 12; ++m) {
+      produccion += b.ProduccionFV[m];
+      usada += b.FVCompensadaACS[m] + b.FVCompensadaCalefaccion[m] + b.FVCompensadaRefrigeracion[m] +
+               b.FVCompensadaVentilacion[m];
+      if (Terciario(dg)) usada += b.FVCompensadaIlu[m];
+    }
     XMLNode sistema = Hijo(Hijo(renovables, "Electrica"), "Sistema");
     HojaTexto(sistema, "Id", "Fotovoltaica");
     HojaTexto(sistema, "Nombre", "Fotovoltaica");
     HojaTexto(sistema, "Tipo", "Fotovoltaica");
     HojaTexto(sistema, "PotenciaInstalada", Dos(pico));
-    HojaTexto(sistema, "EnergiaGenerada", Dos(l.Numero(VistaFotovoltaica(), R::SGMensual_Cale, 13, 8)));
-    HojaTexto(sistema, "EnergiaGeneradaAutoconsumida", Dos(l.Numero(VistaFotovoltaica(), R::SGMensual_Cale, 13, 9)));
+    HojaTexto(sistema, "EnergiaGenerada", Dos(produccion));
+    HojaTexto(sistema, "EnergiaGeneradaAutoconsumida", Dos(usada));
   }
 
   // Emissions of electricity and of the other carriers as the monthly table
@@ -324,7 +329,7 @@ void EscribirSeccionesResultados(PaseEscritura& p) {
   EscribirSistemasXML(p.vorda);
   EscribirIndicadores(p, l);
   if (Terciario(p.dg)) EscribirIndicadoresReferencia(p, l);
-  EscribirTablas(p, l);
+  EscribirTablas(p);
   EscribirEscalas(p);
   EscribirCalificacion(p.vorda, p.base, Terciario(p.dg));
   EscribirMedidasMejora(p, l);

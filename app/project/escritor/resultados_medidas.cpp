@@ -63,14 +63,22 @@ std::size_t Caracteres(const std::string& t) {
   return n;
 }
 
+// The name the windows give a variant: its measure's, or, without one (a
+// building brought in with "Añadir"), its slot's. The measure sequence
+// names by the slot every measure shorter than three characters.
+std::string NombreDeVariante(const Edificio& v, const std::string& slot, std::size_t minimo) {
+  const std::string nombre = v.GetDatosGenerales().MedidaMejora;
+  return Caracteres(nombre) < minimo ? slot : nombre;
+}
+
 // The record of the active variant: its measure, indicators and rating.
-void EscribirMedida(XMLNode medidas, LecturaResultados& l) {
+void EscribirMedida(XMLNode medidas, LecturaResultados& l, const std::string& slot) {
   const Edificio& v = *Form1->Gestor->activo;
   const DatosGenerales dg = v.GetDatosGenerales();
   const BaseCalculo b = v.GetCalculo() != nullptr ? v.GetCalculo()->Base() : BaseCalculo{};
   const bool terciario = dg.PerfilUso >= 3;
   XMLNode m = Hijo(medidas, "MedidaMejora");
-  HojaTexto(m, "Nombre", dg.MedidaMejora);
+  HojaTexto(m, "Nombre", NombreDeVariante(v, slot, 1));
   EscribirMemoXML(Hijo(m, "Descripcion"), 0);
   HojaTexto(m, "CosteEstimado", rangos::TextoDeOpcion("Coste", dg.Coste));
   HojaTexto(m, "PlazoRecuperacion", rangos::TextoDeOpcion("PlazoAmortizacion", dg.PlazoAmortizacion));
@@ -81,7 +89,7 @@ void EscribirMedida(XMLNode medidas, LecturaResultados& l) {
   XMLNode demanda = Hijo(indicadores, "Demanda");
   HojaTexto(demanda, "Cal", l.Rejilla(VistaDemanda(), RejillaResultados::SGDemanda_Mensual, 14, 2));
   HojaTexto(demanda, "Ref", l.Rejilla(VistaDemanda(), RejillaResultados::SGDemanda_Mensual, 14, 3));
-  HojaTexto(demanda, "Acs", DosDecimales(b.DemandaACSAnual));
+  HojaTexto(demanda, "Acs", DosDecimalesCompletos(b.DemandaACSAnual));
   EscribirIndicadoresServicio(l, indicadores, terciario);
   EscribirCalificacion(m, b, terciario);
 }
@@ -100,14 +108,13 @@ void EscribirMedidasMejora(PaseEscritura& p, LecturaResultados& l) {
   // Each variant's record with that variant active: its memos, tables and letters.
   for (int k = 1; k < n; ++k) {
     ActivacionTemporal variante(g, kVariantes[static_cast<std::size_t>(k)]);
-    if (variante.Activado()) EscribirMedida(medidas, l);
+    if (variante.Activado()) EscribirMedida(medidas, l, kVariantes[static_cast<std::size_t>(k)]);
   }
   XMLNode secuencia = Hijo(medidas, "SecuenciaTemporal");
   for (int k = 1; k < n; ++k) {
     const Edificio* v = g.GetEdificio(kVariantes[static_cast<std::size_t>(k)]);
     if (v == nullptr) continue;
-    const std::string nombre = v->GetDatosGenerales().MedidaMejora;
-    HojaTexto(secuencia, "Medida", Caracteres(nombre) < 3 ? kVariantes[static_cast<std::size_t>(k)] : nombre);
+    HojaTexto(secuencia, "Medida", NombreDeVariante(*v, kVariantes[static_cast<std::size_t>(k)], 3));
   }
   EscribirMemoXML(Hijo(secuencia, "Justificacion"), 7);
 }

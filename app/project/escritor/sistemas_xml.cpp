@@ -9,6 +9,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/escritor.h"
 #include "app/project/escritor/textos.h"
@@ -381,6 +382,8 @@ class Seccion {
                                      ? "Si"
                                      : "No";
     const std::string recuperacion = d.Recuperador == "No" ? "No" : "Si";
+    // The design flow the fans are rated on.
+    const float caudal = basicas::CaudalDiseno(e_);
     if (d.PerfilUso >= 3) {
       // An empty typology is the intakes of the terminal units, as the reader takes it.
       const std::string manejo = d.ManejoVentilacion.empty() ? "TomaUT" : d.ManejoVentilacion;
@@ -390,9 +393,9 @@ class Seccion {
         HojaTexto(r, "Tipo", "SoloVentilacion");
         Hijo(r, "Zonas");
         const float potencia =
-            d.RendVentToma != 0 ? static_cast<float>(0.001 * d.PerdPresionToma * d.Ventilacion / d.RendVentToma) : 0.0f;
+            d.RendVentToma != 0 ? static_cast<float>(0.001 * d.PerdPresionToma * caudal / d.RendVentToma) : 0.0f;
         HojaTexto(r, "PotenciaVentilacion", F(potencia));
-        HojaTexto(r, "CaudalImpulsion", F(d.Ventilacion));
+        HojaTexto(r, "CaudalImpulsion", F(caudal));
       } else {
         const bool primario = manejo == "UTAprimario_Ventilacion_indep." || manejo == "UTAprimario_a_unid_terminales";
         std::string tipo;
@@ -401,7 +404,7 @@ class Seccion {
         HojaTexto(r, "Tipo", tipo);
         Hijo(r, "Zonas");
         HojaTexto(r, "PotenciaVentilacion", F(d.WRecuperador));
-        HojaTexto(r, "CaudalImpulsion", F(primario ? d.Ventilacion : manejo == "UTA" ? d.CaudalUTA : 0.0f));
+        HojaTexto(r, "CaudalImpulsion", F(primario ? caudal : manejo == "UTA" ? d.CaudalUTA : 0.0f));
       }
       HojaTexto(r, "EnfriamientoGratuito", gratuito);
       HojaTexto(r, "EnfriamientoEvaporativo", "No");
@@ -409,14 +412,12 @@ class Seccion {
       return;
     }
     if (d.TipoVentilacion2 != "Mecanica") return;
-    const float volumen = e_.NumRecintos() > 0 ? e_.GetRecinto(0)->Volumen_total_m3 : 0.0f;
     XMLNode r = Registro(sistemas_, "SistemaSecundario", "VENT");
     HojaTexto(r, "Multiplicador", TextoFijo(d.NVBloqueF, 5, 0));
     HojaTexto(r, "Tipo", "SoloVentilacion");
     Hijo(r, "Zonas");
     HojaTexto(r, "PotenciaVentilacion", F(d.WRecuperador));
-    HojaTexto(r, "CaudalImpulsion",
-              F(static_cast<float>(static_cast<double>(volumen) * e_.GetVentilacion().nrenovventilacion)));
+    HojaTexto(r, "CaudalImpulsion", F(caudal));
     HojaTexto(r, "EnfriamientoEvaporativo", "No");
     HojaTexto(r, "RecuperacionEnergia", recuperacion);
     HojaTexto(r, "EnfriamientoGratuito", "No");

@@ -28,6 +28,8 @@ std::string TextoFijo(long double valor, int precision, int decimales) {
 
 std::string DosDecimales(long double valor) { return TextoFijo(valor, 5, 2); }
 
+std::string DosDecimalesCompletos(long double valor) { return TextoFijo(valor, 15, 2); }
+
 namespace {
 thread_local bool numerosCompletos = false;
 }  // namespace

@@ -21,6 +21,8 @@ std::string ComaAPunto(std::string texto);
 std::string TextoFijo(long double valor, int precision, int decimales);
 // The two-decimal text: TextoFijo(valor, 5, 2).
 std::string DosDecimales(long double valor);
+// Two decimals and every integer digit: the results' figures.
+std::string DosDecimalesCompletos(long double valor);
 // Comma decimal with `decimales` places (the main window's NumeroATextoComa).
 std::string Coma(float valor, int decimales);
 // A leaf's number as the file keeps it: with the field's decimals, or, for

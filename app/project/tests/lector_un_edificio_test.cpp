@@ -143,7 +143,7 @@ TEST_F(UnEdificio, DatosDeUso) {
   EXPECT_EQ(dg.Tipo, "Terciario");
   EXPECT_FLOAT_EQ(dg.Sensibleocupantes, 4.5f);
   EXPECT_FLOAT_EQ(dg.Latenteocupantes, 2.25f);
-  EXPECT_FLOAT_EQ(dg.Ventilacion, 1200.0f);
+  EXPECT_FLOAT_EQ(dg.Ventilacion, 2874.0f);  // 0,63 air changes over 4 561,5 m3, whole
   EXPECT_FLOAT_EQ(dg.Iluminacion, 8.0f);
   EXPECT_FLOAT_EQ(dg.Equipos, 4.5f);
   EXPECT_FLOAT_EQ(dg.QOCUPSSimple, 70.0f);

@@ -94,7 +94,9 @@ TEST(LectorXmlAntiguoGeneral, DatosDeUsoDeUnaVersion510) {
     ComprobarNumeros({
         {"Sensibleocupantes", d.Sensibleocupantes, 6},
         {"Latenteocupantes", d.Latenteocupantes, 4.5},
-        {"Ventilacion", d.Ventilacion, 12.5},
+        // The file's 12,5 is no design flow: the air changes times the
+        // volume, computed afresh (and named at open).
+        {"Ventilacion", d.Ventilacion, 2041.2},
         {"Iluminacion", d.Iluminacion, 10},
         {"Equipos", d.Equipos, 4.5},
         {"QOCUPSSimple", d.QOCUPSSimple, 70},

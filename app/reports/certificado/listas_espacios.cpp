@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/modelo.h"
 #include "app/reports/certificado/impresor_certificado.h"
@@ -56,7 +57,6 @@ void ImpresorCertificado::RellenarListaEspacios(VORDA_TO_MODELOCERTIFICADO& mode
   const Recinto& zona = listas::PrimerRecinto(e);
   const BaseCalculo b = listas::BloqueConResultados(e);
   const DatosGenerales d = e.GetDatosGenerales();
-  const Ventilacion v = e.GetVentilacion();
   const bool terciario = d.PerfilUso >= 3;
   const float area = zona.Suelo_habitable_m2;
   const float volumen = zona.Volumen_total_m3;
@@ -68,7 +68,7 @@ void ImpresorCertificado::RellenarListaEspacios(VORDA_TO_MODELOCERTIFICADO& mode
   anadir("VOLUMENESP", General(volumen, 5));
   anadir("PERFILUSO", TextoPerfilUso(d.PerfilUso));
   anadir("ACONDESP", "ACOND");
-  anadir("VENTILACIONESP", General(volumen * v.nrenovventilacion, 5));
+  anadir("VENTILACIONESP", General(basicas::CaudalDiseno(e), 5));
   anadir("OPERACIONESP", terciario ? "20-25" : "17/20-25/27");
   anadir("CONSUMOBOMBAACS", Fijo(b.ElecBombasACS[0], 5, 2));
   anadir("CONSUMOBOMBACAL", Fijo(b.ElecBombasCalefaccion[0], 5, 2));

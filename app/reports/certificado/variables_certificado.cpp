@@ -7,6 +7,7 @@
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/model/edificio.h"
@@ -167,7 +168,7 @@ void VentilacionYRecuperador(const Entradas& in, std::vector<VBLE>& lista) {
   Anadir(lista, "VA", Fijo(in.bloque.VA, 1));
   Anadir(lista, "VOL", Fijo(volumen, 1));
   Anadir(lista, "VOLINF", Fijo(volumen, 1));
-  Anadir(lista, "CAUDALVENT", Fijo(volumen * in.ventilacion.nrenovventilacion, 1));
+  Anadir(lista, "CAUDALVENT", Fijo(basicas::CaudalDiseno(in.edificio), 1));
 
   const DatosGenerales& d = in.datos;
   const std::string sensible = Fijo(d.Eficiencia_recuperador, 2);

@@ -127,7 +127,8 @@ TEST_P(PaginaMedidaIgualQueVentana, CadaPaginaDiceLoQueLaVentana) {
     // heating and cooling and the hot water.
     ASSERT_TRUE(Cifra(enVentana(0)));
     const double acs = estudio.DemandaTotal()[i] - estudio.DemandaCale()[i] - estudio.DemandaRef()[i];
-    EXPECT_NEAR(*Cifra(enVentana(0)), enPagina("DEMC").value_or(-1e9) + enPagina("DEMR").value_or(-1e9) + acs, 0.011);
+    // Three figures each rounded to the cent: within 0,015.
+    EXPECT_NEAR(*Cifra(enVentana(0)), enPagina("DEMC").value_or(-1e9) + enPagina("DEMR").value_or(-1e9) + acs, 0.0151);
     EXPECT_EQ(pagina["DEMGLCAL"], pagina["DEMC"]);
     if (EstudioMejoras::SinCalificacion(estudio, n)) {
       ++sinCalificar;

@@ -11,6 +11,7 @@
 #include "app/engine/resultados/criterios_acs.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/escritor/escritor.h"
@@ -353,10 +354,9 @@ void TDefEdificio::MostrarPanelesUso() {
     MostrarNumero(EQL_P, n.QOCUPLSimple, 2);
     MostrarCaudalesIDA();
     MostrarNumero(Enrenov, e.GetVentilacion().nrenovventilacion, 2);
-    Label374->SetCaption(editor::TextoCaudalDiseno(d.Ventilacion));
+    Label374->SetCaption(editor::TextoCaudalDiseno(basicas::CaudalDiseno(e)));
   } else {
-    const float volumen = e.GetRecinto(0)->Volumen_total_m3;
-    Label201->SetCaption(editor::TextoCaudalDiseno(e.GetVentilacion().nrenovventilacion * volumen));
+    Label201->SetCaption(editor::TextoCaudalDiseno(basicas::CaudalDiseno(e)));
   }
   MostrarDatosGlobales();
 }
@@ -488,7 +488,7 @@ void TDefEdificio::EVAcondExit(TObject*) {
   const float caudal = e.GetVentilacion().nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3;
   d.Ventilacion = ComoEnFichero(&DatosGenerales::Ventilacion, caudal);
   e.SetDatosGenerales(d);
-  Label374->SetCaption(editor::TextoCaudalDiseno(caudal));
+  Label374->SetCaption(editor::TextoCaudalDiseno(basicas::CaudalDiseno(e)));
   Label201->SetCaption(Label374->Caption());
 }
 
@@ -601,7 +601,12 @@ void TDefEdificio::BBAceptarRenovClick(TObject*) {
   v.nrenovventilacion = FunBas->TextoANumero(Enrenov->Text());
   v.Calcular_Renov_h_segun_HS3 = "Si";
   e.SetVentilacion(v);
-  Label201->SetCaption(editor::TextoCaudalDiseno(v.nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3));
+  // The design flow follows the air changes, as when they are typed.
+  DatosGenerales d = e.GetDatosGenerales();
+  d.Ventilacion = ComoEnFichero(&DatosGenerales::Ventilacion, basicas::CaudalDiseno(e));
+  e.SetDatosGenerales(d);
+  Label374->SetCaption(editor::TextoCaudalDiseno(basicas::CaudalDiseno(e)));
+  Label201->SetCaption(Label374->Caption());
 }
 
 void TDefEdificio::EnrenovClick(TObject*) {
@@ -622,7 +627,7 @@ void TDefEdificio::EnrenovExit(TObject*) {
   DatosGenerales d = e.GetDatosGenerales();
   d.Ventilacion = ComoEnFichero(&DatosGenerales::Ventilacion, v.nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3);
   e.SetDatosGenerales(d);
-  Label374->SetCaption(editor::TextoCaudalDiseno(d.Ventilacion));
+  Label374->SetCaption(editor::TextoCaudalDiseno(basicas::CaudalDiseno(e)));
   Label201->SetCaption(Label374->Caption());
 }
 
@@ -871,7 +876,7 @@ void TDefEdificio::AdoptarIDA(const std::string& categoria) {
   DatosGenerales d = e.GetDatosGenerales();
   d.Ventilacion = ComoEnFichero(&DatosGenerales::Ventilacion, v.nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3);
   e.SetDatosGenerales(d);
-  Label374->SetCaption(editor::TextoCaudalDiseno(d.Ventilacion));
+  Label374->SetCaption(editor::TextoCaudalDiseno(basicas::CaudalDiseno(e)));
   Label201->SetCaption(Label374->Caption());
 }
 

@@ -228,11 +228,11 @@ class UnTotalUnaLetra : public prueba::ProyectosDelRecorrido {
 
 TEST_F(UnTotalUnaLetra, LocalConSuCalderaAlLimiteDeClase) {
   ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido(kLocal));
-  Caldera().RendCalor1 = 0.6482919f;
+  Caldera().RendCalor1 = 0.649928f;
   Viejo().InvalidarResultados();
   ASSERT_NO_FATAL_FAILURE(Certificar());
   const B& b = Viejo().GetCalculo()->Base();
-  // 65,5480 kg/m2 under the C|D limit 65,5494: class C, shown 65,55, never
+  // 65,5456 kg/m2 under the C|D limit 65,5494: class C, shown 65,55, never
   // the D a sum of rounded services (or a total without lighting) would give.
   EXPECT_LT(b.EmisionesTotales, b.LimiteCD[0]);
   EXPECT_GT(b.EmisionesTotales + 0.005f, b.LimiteCD[0]);
@@ -240,7 +240,7 @@ TEST_F(UnTotalUnaLetra, LocalConSuCalderaAlLimiteDeClase) {
   TablasMensuales t;
   t.Rellenar(0, 0, 4, Viejo());
   EXPECT_EQ(t.SGMensual_Cale.Celda(14, 11), "65,55");
-  ComprobarTotales("caldera 0,6482919", true);
+  ComprobarTotales("caldera 0,649928", true);
 }
 
 TEST_F(UnTotalUnaLetra, LocalConPaneles) {

@@ -5,12 +5,22 @@
 #include <cmath>
 #include <string>
 
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/catalogos_tablas.h"
 #include "app/entry/rutinas/basicas/lector_calculo.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 #include "app/model/edificio.h"
 #include "app/model/ventana_principal.h"
+
+namespace basicas {
+
+float CaudalDiseno(const Edificio& e) {
+  if (e.NumRecintos() == 0) return 0.0f;
+  return e.GetRecinto(0)->Volumen_total_m3 * e.GetVentilacion().nrenovventilacion;
+}
+
+}  // namespace basicas
 
 namespace {
 
@@ -103,7 +113,7 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
   // Share of the design flow (%) and the fan curve at it. A zero divisor
   // (no volume, no air changes, no design flow) means no flow.
   auto porcentaje = [](float caudal, float diseno) { return diseno != 0.0f ? caudal * 100.0f / diseno : 0.0f; };
-  const float disenoZona = zona.Volumen_total_m3 * vent.nrenovventilacion;
+  const float disenoZona = basicas::CaudalDiseno(*e);
 
   if (dg.PerfilUso < 3) {
     if (dg.PerfilUso == 1) {
@@ -157,7 +167,7 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
   } else {
     // Outdoor air taken at each terminal unit.
     const float p = porcentaje(cae, disenoZona);
-    r = dg.RendVentToma != 0.0f ? p * 0.01f * (dg.Ventilacion * kUnaHora) * dg.PerdPresionToma / dg.RendVentToma
+    r = dg.RendVentToma != 0.0f ? p * 0.01f * (disenoZona * kUnaHora) * dg.PerdPresionToma / dg.RendVentToma
                                 : 0.0f;
   }
 

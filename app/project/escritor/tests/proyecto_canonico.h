@@ -9,6 +9,7 @@
 // and characters that XML reserves, three cadastral rows, two unalterable
 // elements, a photo and a plan, and a selection of improvement measures.
 
+#include <cmath>
 #include <string>
 
 #include "app/entry/funbas.h"
@@ -453,6 +454,10 @@ inline void ConstruirProyectoCanonico(Entorno& en) {
     e.SetVentilacion(vent);
     ConConstruccion(e, [&](Construccion& c) { RellenarConstruccion(c, v); });
     RellenarZona(*e.GetRecinto(0), v);
+    // The design flow is the air changes times the volume, as the file keeps it.
+    ConDatosGenerales(e, [&](DatosGenerales& d) {
+      d.Ventilacion = std::round(vent.nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3);
+    });
     RellenarComposiciones(e, v);
     RellenarHuecos(e, v);
     RellenarSistemas(e, v);

@@ -262,15 +262,26 @@ TEST(SeccionesResultados, Tablas) {
              {.consumoACS = 100, .produccionACS = 300, .consumoACS2 = 100, .produccionACS2 = 80});
   s.Resultados();
   BaseCalculo& b = e.GetCalculo()->Base();
-  b.DemandaACS[0] = 15.25f;  // 1525 kWh over 100 m2
-  b.MedioAmbienteACS[1] = 150000;
+  // The monthly tables of final energy over 100 m2. Hot water: 50000 kWh of
+  // grid electricity, 150200 of ambient energy (150000 of the first heat
+  // pump, 200 of the second), 1600 - 60 - 40 = 1500 of solar heat and 80 of
+  // pellets; its row "TOTAL" 2017,8 kWh/m2, 201780 kWh. Heating: 150000 of
+  // pellets, all of it. Hot-water demand 1800 kWh/m2, 180000 kWh.
+  b.DemandaACS[0] = 1800;
   b.ElecEquiposACS[1] = 50000;
+  b.MedioAmbienteACS[1] = 150200;
+  b.EnergiaCaptadaSolar[6] = 1600;
+  b.PerdidaTuberiasSolar[6] = 60;
+  b.PerdidaDepositoSolar[6] = 40;
+  b.PelletACS[3] = 80;
+  b.EFinalACS[0] = 2017.8f;
   b.PelletCalefaccion[2] = 150000;
+  b.EFinalCalefaccion[0] = 1500;
   b.RadiacionCaptadores[6] = 900;
-  s.Poner(VistaDemanda(), R::SGMensual_Solar, 13, 5, "1500,0");
-  s.Poner(VistaDemanda(), R::SGMensual_Cale, 13, 4, "3000,0");
-  s.Poner(VistaFotovoltaica(), R::SGMensual_Cale, 13, 8, "4500,5");
-  s.Poner(VistaFotovoltaica(), R::SGMensual_Cale, 13, 9, "4000,0");
+  // The panels give 32175,5 kWh; the building uses 27000 + 93,02 of it.
+  b.ProduccionFV[5] = 32175.5f;
+  b.FVCompensadaACS[5] = 27000;
+  b.FVCompensadaCalefaccion[6] = 93.02f;
   // The CO2 of the table "Total": the 50000 kWh of grid electricity of hot
   // water at 0,331 kg/kWh, 16550 kg, of a certified 178,5163 kg/m2 (all of
   // it hot water).
@@ -296,13 +307,18 @@ TEST(SeccionesResultados, Tablas) {
     const char* acs;
     const char* demanda;
   };
-  // Hot-water consumption 200000 + the renewable energies; heating 150000.
+  // Each entry's energy once, whatever its units, over the row "TOTAL" of
+  // its service and over the demand: solar 1500 / 201780 = 0,74 % and
+  // 1500 / 180000 = 0,83 %; the boiler 150000 / 150000; the second boiler
+  // 80 / 201780 = 0,04 % and 80 / 180000 = 0,04 %; the heat pumps
+  // 150000 / 201780 = 74,34 % and 150000 / 180000 = 83,33 %, 200 / 201780 =
+  // 0,10 % and 200 / 180000 = 0,11 %.
   const Fila filas[] = {
-      {"Colectores térmicos solares", "Termosolar", "14.00", "1500", "0", "50", "98"},
-      {"Caldera Biomasa", "Biomasa", "25", "1.5E5", "100", "0", "0"},
-      {"Caldera Biomasa", "Biomasa", "24", "160", "0", "0", "10"},
-      {"Bomba calor. Medio ambiente", "Eambiente", "10", "150000", "0", "75", "100"},
-      {"Bomba calor. Medio ambiente", "Eambiente", "13", "400", "0", "0", "26"},
+      {"Colectores térmicos solares", "Termosolar", "14.00", "1500.00", "0.00", "0.74", "0.83"},
+      {"Caldera Biomasa", "Biomasa", "25", "150000.00", "100.00", "0.00", "0.00"},
+      {"Caldera Biomasa", "Biomasa", "24", "80.00", "0.00", "0.04", "0.04"},
+      {"Bomba calor. Medio ambiente", "Eambiente", "10", "150000.00", "0.00", "74.34", "83.33"},
+      {"Bomba calor. Medio ambiente", "Eambiente", "13", "200.00", "0.00", "0.10", "0.11"},
   };
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
@@ -322,8 +338,9 @@ TEST(SeccionesResultados, Tablas) {
                                                    "EnergiaGeneradaAutoconsumida"}));
   EXPECT_EQ(TextoDe(fv, "Tipo"), "Fotovoltaica");
   EXPECT_EQ(TextoDe(fv, "PotenciaInstalada"), "3.00");
-  EXPECT_EQ(TextoDe(fv, "EnergiaGenerada"), "4500.50");
-  EXPECT_EQ(TextoDe(fv, "EnergiaGeneradaAutoconsumida"), "4000.00");
+  // Every digit: 32175,50 and 27093,02.
+  EXPECT_EQ(TextoDe(fv, "EnergiaGenerada"), "32175.50");
+  EXPECT_EQ(TextoDe(fv, "EnergiaGeneradaAutoconsumida"), "27093.02");
   XMLNode desglose = tablas.getChildNode("DesgloseEmisiones");
   // Per m2: 16550 / 100 = 165,5 and 178,5163 - 165,5 = 13,0163; for the
   // year 16550 and 17851,63 - 16550 = 1301,63 kg, each rounded once to two
@@ -376,7 +393,8 @@ TEST(SeccionesResultados, Escalas) {
     EXPECT_EQ(todos.size(), perfil >= 3 ? 3u + 12u * 7u : 3u + 10u * 7u);
     EXPECT_EQ(Nombres(escalas.getChildNode("Demanda").getChildNode("Cal")),
               (std::vector<std::string>{"A", "B", "C", "D", "E", "F"}));
-    EXPECT_EQ(TextoDe(escalas.getChildNode("Emisiones").getChildNode("Tot"), "A"), "1.2346E5");
+    // Every integer digit, two decimals.
+    EXPECT_EQ(TextoDe(escalas.getChildNode("Emisiones").getChildNode("Tot"), "A"), "123456.00");
     EXPECT_EQ(TextoDe(escalas.getChildNode("Demanda").getChildNode("Cal"), "B"), "12.30");
     EXPECT_EQ(TextoDe(escalas.getChildNode("Demanda").getChildNode("Ref"), "C"), "1234.50");
     EXPECT_EQ(TextoDe(escalas.getChildNode("Demanda").getChildNode("Ref"), "D"), "0.40");
@@ -681,10 +699,10 @@ TEST(SeccionesResultados, DatosBalance) {
   }
   EXPECT_EQ(TextoDe(datos.getChildNode("Dato", 1), "Valores"),
             "100.50 201.00 301.50 402.00 502.50 603.00 703.50 804.00 904.50 1005.00 1105.50 1206.00");
-  // Five significant digits, then the exponent form.
+  // Every digit the monthly cells show (one decimal), written with two.
   const std::string solar = TextoDe(datos.getChildNode("Dato", 2), "Valores");
-  EXPECT_EQ(solar.substr(0, 35), "8230.50 16461.00 24691.00 32922.00 ");
-  EXPECT_EQ(solar.substr(solar.size() - 9), " 98765.00");
+  EXPECT_EQ(solar.substr(0, 35), "8230.50 16460.90 24691.40 32921.80 ");
+  EXPECT_EQ(solar.substr(solar.size() - 9), " 98765.40");
   XMLNode epm2 = Seccion(raiz, "ResultadosBalance").getChildNode("Epm2");
   EXPECT_EQ(TextoDe(epm2, "tot"), "123.4");
   EXPECT_EQ(TextoDe(epm2, "nren"), "98.7");

@@ -461,7 +461,8 @@ TEST_F(SistemasXML, VentilacionTerciariaYResidencial) {
     Entorno otro;
     Edificio& e = otro.Activo();
     e.GetRecinto(0)->Volumen_total_m3 = 300;
-    ConVentilacion(e, [](Ventilacion& v) { v.nrenovventilacion = 0.63f; });
+    // The design flow of other uses is 12 air changes over 300 m3.
+    ConVentilacion(e, [&](Ventilacion& v) { v.nrenovventilacion = c.perfil >= 3 ? 12.0f : 0.63f; });
     ConDatosGenerales(e, [&](DatosGenerales& d) {
       d.PerfilUso = c.perfil;
       d.ManejoVentilacion = c.manejo;

@@ -1212,6 +1212,15 @@ TEST_F(PaginaGlobal, TheIDARowsAndAdoptingACategory) {
   EXPECT_TRUE(host.mensajes.empty());
 }
 
+// The label shows the flow the fans are rated on, the air changes times
+// the volume: 1,20 x 1 680 = 2 016 m3/h, whatever flow the record keeps.
+TEST_F(PaginaGlobal, TheLabelShowsTheFlowTheAirChangesGive) {
+  TDefEdificio& ed = Pagina(kLocal, [](Edificio& e) { Datos(e, [](DatosGenerales& d) { d.Ventilacion = 900; }); });
+  EXPECT_FLOAT_EQ(V().nrenovventilacion, 1.2f);
+  EXPECT_FLOAT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 1680);
+  EXPECT_EQ(ed.Label374->Caption(), "Lo que supone 2016 m3/h");
+}
+
 TEST_F(PaginaGlobal, TheStoredFlowComesFromTheRoundedAirChanges) {
   TDefEdificio& ed = Terciario(1000, 9000, 7);
   EXPECT_EQ(ed.LabelIDA1->Caption(), "IDA1      Caudal = 10286 m3/h      renovaciones/h = 1,14");

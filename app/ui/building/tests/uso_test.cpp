@@ -245,7 +245,7 @@ TEST_F(PaginaUso, TheFillShowsTheRowsOfATertiaryBuilding) {
   EXPECT_TRUE(ed.GBValoresUsoMax->Visible());
   EXPECT_TRUE(ed.BitBtn63->Visible());
   EXPECT_EQ(ed.EQOCUPShL->Text(), "7,00");
-  EXPECT_EQ(ed.EQVent->Text(), "900");
+  EXPECT_EQ(ed.EQVent->Text(), "2016");  // 1,2 air changes over 1 680 m3
   EXPECT_EQ(ed.EQILUhL->Text(), "12,00");
   EXPECT_EQ(ed.LCFI2->Caption(), NivelCargaInterna(FunBas->CargaInternaMedia()));
   EXPECT_TRUE(Activo().TieneResultados());

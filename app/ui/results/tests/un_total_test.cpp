@@ -198,11 +198,11 @@ void Cambiar(const Variante& v, Edificio& e) {
 // One certification of each building, then every place that shows a total
 // read as the user reads it: each is the certification's unrounded total
 // rounded once, beside the letter the certification gave it. The shop's
-// boiler at 0,6482919 puts its emissions just below the C|D limit: C
+// boiler at 0,649928 puts its emissions just below the C|D limit: C
 // everywhere.
 TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
   const Variante variantes[] = {
-      {"tienda al borde C|D", "local_comercial.xml", 0.6482919f, 0, "C"},
+      {"tienda al borde C|D", "local_comercial.xml", 0.649928f, 0, "C"},
       {"tienda con 10 kWp", "local_comercial.xml", 0, 10, nullptr},
       {"tienda con 20 kWp", "local_comercial.xml", 0, 20, nullptr},
       {"bloque", "bloque_viviendas.xml", 0, 0, nullptr},
