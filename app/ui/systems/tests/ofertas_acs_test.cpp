@@ -60,7 +60,8 @@ using OfertasACSVentana = VentanaEquiposTest;
 TEST_F(OfertasACSVentana, LasCajasDelPanelTienenLosItemsDeLasListas) {
   TTEquipos& v = Abrir();
   for (const char* caja : {"RBTipoDistriACS", "RBTipoDistriACS2", "RGAlimentacion", "RGAlimentacion2",
-                           "RGAlimentacion3", "RGAlimentacion4", "RGRetornoACS"}) {
+                           "RGAlimentacion3", "RGAlimentacion4", "RGRetornoACS", "RBTipoDistriMixto",
+                           "RGAlimentacionMixto"}) {
     SCOPED_TRACE(caja);
     const ui::TComboBox* c = v.Buscar<ui::TComboBox>(caja);
     ASSERT_NE(c, nullptr);
