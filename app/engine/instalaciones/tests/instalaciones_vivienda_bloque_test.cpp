@@ -13,7 +13,7 @@
 // dwelling of type A, three double bedrooms (4 occupants, 4 × 28 = 112
 // litres a day). Its thermal pass does not depend on the hot-water systems
 // or the count: it runs once, and every scheme and count runs the
-// installations pass alone on it; one certification per panel runs whole.
+// installations pass alone on it; one certification runs whole.
 
 #include <gtest/gtest.h>
 
@@ -299,8 +299,9 @@ TEST_F(ViviendaDeBloqueConSuEquipo, LaCentralSeDividePorLaCuenta) {
   EXPECT_GT(solares, 0);
 }
 
-// The flat through a certification: split and electric water heater
-// in a dwelling of a block of 10; certifies, the draw and one shell loss.
+// The flat through a whole certification: an electric water heater
+// on the mains in a dwelling of a block of 10 certifies, its system handed
+// the dwelling's draw and its store's one shell loss.
 TEST_F(ViviendaDeBloqueConSuEquipo, UnaCertificacionEntera) {
   ASSERT_NO_FATAL_FAILURE(Preparar());
   Edificio& ed = Viejo();
