@@ -63,7 +63,6 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   const DatosGenerales& datos = edificio->ConsultarDatosGenerales();
   const Localizacion loc = edificio->GetLocalizacion();
   const CondicionesLocalidad cond = edificio->GetCondicionesLocalidad();
-  const Ventilacion vent = edificio->GetVentilacion();
   Recinto& zona = *edificio->GetRecinto(0);
   const int perfil = datos.PerfilUso;
   const float nvb = datos.NVBloqueF;
@@ -72,6 +71,11 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   const std::string& tipologia = inst.TipoInstalacionesG;
   const bool individual = tipologia == "Individual/Vivienda";
   const bool central = tipologia == "Centralizada/Bloque";
+  // One dwelling of a block: a central plant serves the block's dwellings
+  // and the dwelling takes its part of the plant's figures (capacity,
+  // losses, pumps, solar field); a system of the dwelling's own heats the
+  // dwelling's whole draw and books its figures whole, whatever the count.
+  const float D = perfil == 2 && central ? nvbDiv : 1.0f;
   const Equipo eq = clase.equipo;
   const bool conRetorno = clase.conRetorno();
 
@@ -113,13 +117,9 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
 
   // --- Share of the draw and unit count ------------------------------------------
   // The installation heats the share of the draw the run gave it (one
-  // division for the building, RepartirACS), its units sharing it; a
-  // dwelling of a block keeps its own rules of the block's figures.
+  // division for the building, RepartirACS), its units sharing it; one
+  // dwelling of a block heats its share with one unit.
   const float cuota = clase.parteACS.value_or(0.0f);
-  float unidades = 1.0f;
-  if (perfil == 1 && individual) unidades = static_cast<float>(vent.NumeroViviendas());
-  else if (perfil == 2 && individual) unidades = nvb;
-  const float unidadesDiv = unidades > 0.0f ? unidades : 1.0f;
   const float n = inst.NEquipos > 0 ? static_cast<float>(inst.NEquipos) : 1.0f;
   const float parteUnidad = perfil == 2 ? cuota : cuota / n;
   // The litres of the hour the work file keeps: a tertiary unit's own.
@@ -128,7 +128,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
   // part of the field's figures: the share of the draw it heats. Each
   // installation steps its own solar tank, as if the field served its share
   // of the draw alone, so that no installation reads what another left.
-  const float solarUnidad = perfil == 2 ? cuota / unidadesDiv : parteUnidad;
+  const float solarUnidad = perfil == 2 ? cuota : parteUnidad;
   const float parteSolar = cuota;
 
   // Generator scheme of the main tank.
@@ -226,7 +226,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         EscribirTemperaturaACSHora("T", g * 3600.0f * cuotaLitros, item);
         EscribirTemperaturaACSHora("Temp", Tusada, item);
       }
-      if (perfil == 2 && !individual) g *= nvb;
+      g *= D;  // a central plant of a block heats every dwelling's draw
 
       // Collector loop.
       perdidaTuberiasMinuto = 0.0f;
@@ -236,7 +236,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         } else {
           const float porM2 = datos.Caudal_Col_ST / A;
           mc = datos.Caudal_Col_ST / 3600.0f;
-          r.radiacionCaptadores += parteSolar * A * G / 60.0f / (perfil == 2 ? nvbDiv : 1.0f);
+          r.radiacionCaptadores += parteSolar * A * G / 60.0f / D;
           float T0;
           if (feedInterc) T0 = Ts[m - 1][4];
           else if (feedInteracu) T0 = m == 1 ? Ts[0][4] : salidaSerpSolar;
@@ -302,11 +302,12 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
                                  inst, hs);
         if (r.perdidaTuberiasCaptadores < 0.0f) r.perdidaTuberiasCaptadores = 0.0f;
         EscribirPerdidaHora("perdidaTubCap",
-                            r.perdidaTuberiasCaptadores * 0.001f / 60.0f / (perfil == 2 ? nvbDiv : 1.0f), item);
+                            r.perdidaTuberiasCaptadores * 0.001f / 60.0f / D, item);
       }
 
       // Solar tank.
       float calorSolarTanque = 0.0f;
+      float cedidoTransferencia = 0.0f;  // J the solar tank's transfer stream took out of it (below 0)
       if (solDep) {
         ed = entradaDeposito(datos.Volumen_Dep_ST, datos.UA_Dep_ST, datos.LD_Dep_ST, Ts[m - 1]);
         if (feedDirecto) {
@@ -353,6 +354,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         Ts[m] = sd.T;
         salidaSerpSolar = sd.salidaSerpentin2;
         calorSolarTanque = parteSolar * (sd.Qt + sd.Qu);
+        if (feedRecirc || feedS) cedidoTransferencia = parteSolar * sd.Qg;
         if (ordinario) r.perdidaDepositoSolar += parteSolar * sd.Qamb;
         if (Ts[m][0] > 95.0f && !(Form1 != nullptr && Form1->AvisoEstancamientoDado)) {
           if (Form1 != nullptr) Form1->AvisoEstancamientoDado = true;
@@ -365,14 +367,13 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
             AcumularConsumoBombaHora("CaudalRECST", parteSolar * sumaRec, perfil, 0, tipologia, viviendas, item,
                                      sistema, inst, hs);
           EscribirPerdidaHora("perdidaDepSolar",
-                              -r.perdidaDepositoSolar * 0.001f / 3600.0f / (perfil == 2 ? nvbDiv : 1.0f), item);
+                              -r.perdidaDepositoSolar * 0.001f / 3600.0f / D, item);
         }
       }
 
       // Main tank.
       if (dep) {
-        float gDep = g;
-        if (perfil == 2 && individual) gDep = g / nvbDiv;
+        const float gDep = g;
         ed = entradaDeposito(inst.Volumen, inst.UA_deposito, inst.LD_deposito, Tp[m - 1]);
         // Recirculation.
         const float T1 = Tp[m - 1][0];
@@ -429,7 +430,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
               ed.u = datos.Caudal_Rec_ST * solarUnidad / 3600.0f;
               ed.v = Ts[m - 1][0];
             }
-            caudalDraw = perfil == 2 ? gDep / unidadesDiv : gDep * parteUnidad;
+            caudalDraw = perfil == 2 ? gDep : gDep * parteUnidad;
           }
         } else {
           // Tank thermostat on layer 2 for the schemes without a generator step.
@@ -535,13 +536,17 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         salidaSerpPrincipal = sd.salidaSerpentin2;
         // The collector loop that feeds the tank's own coil brings the
         // installation's solar heat (every unit's coil).
-        if (feedRecircSolar) calorSolarTanque = sd.Qu * (perfil == 2 ? unidadesDiv : n);
+        if (feedRecircSolar) calorSolarTanque = sd.Qu * (perfil == 2 ? 1.0f : n);
+        // The transfer loop hands the main tank what its stream (or coil)
+        // brought in the minute; the solar tank's side of the loop, worked
+        // from the same minute's temperatures, differs from it by the step.
+        // The solar heat is what the main tank received.
+        if (feedRecirc || feedS)
+          calorSolarTanque += (feedRecirc ? sd.Qt : sd.Qu) * (perfil == 2 ? 1.0f : n) + cedidoTransferencia;
         const float calorCorriente = std::max(sd.QC, 0.0f);
-        if (ordinario) {
-          float mult = static_cast<float>(inst.NEquipos);
-          if (perfil == 2) mult = elec ? (central ? 1.0f : nvb) : 1.0f;
-          r.perdidaDeposito += sd.Qamb * mult;
-        }
+        // The shell loss of every unit's tank; one dwelling of a block has
+        // its own tank, or its part of the central one (below).
+        if (ordinario) r.perdidaDeposito += sd.Qamb * (perfil == 2 ? 1.0f : static_cast<float>(inst.NEquipos));
         float calorHora = 0.0f;
         if (elec) {
           r.calorSuministrado += sd.Qheat * 0.001f / 3600.0f;
@@ -587,6 +592,10 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           // exchanger leaves cooler than the solar tank needs it too.
           if (caudalIntercACS > 0.0f && salidaIntercACS < Tusada)
             r.calorSuministrado += (Tusada - salidaIntercACS) * caudalIntercACS * parteUnidad * kCp * 0.001f / 60.0f;
+          // The solar heat is what the exchanger gave the draw (see the
+          // transfer loop to a main tank).
+          if (feedRecirc)
+            calorSolarTanque += (salidaIntercACS - Tred) * caudalIntercACS * cuota * kCp * 60.0f + cedidoTransferencia;
         } else if (Ts[m][0] <= inst.TimpACS) {
           r.calorSuministrado += (inst.TimpACS - Ts[m][0]) * g * parteUnidad * kCp * 0.001f / 60.0f;
         }
@@ -613,19 +622,18 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
       };
       if (dep) r.calorDepositos += cedido(Tp[0], Tp[60], inst.Volumen) * (perfil != 2 ? n : central ? 1.0f / nvbDiv : 1.0f);
       if (solDep)
-        r.calorDepositos += cedido(Ts[0], Ts[60], datos.Volumen_Dep_ST) * parteSolar / (perfil == 2 ? nvbDiv : 1.0f);
-      if (perfil == 2) {
-        r.perdidaTuberiasCaptadores /= nvbDiv;
-        r.perdidaDepositoSolar /= nvbDiv;
-      }
-      r.energiaCaptadores = energiaCaptadores;
-      if (perfil == 2) r.energiaCaptadores /= nvbDiv;
+        r.calorDepositos += cedido(Ts[0], Ts[60], datos.Volumen_Dep_ST) * parteSolar / D;
+      r.perdidaTuberiasCaptadores /= D;
+      r.perdidaDepositoSolar /= D;
+      r.energiaCaptadores = energiaCaptadores / D;
       // An hour whose coil took heat out of the solar tank gave it none: the
       // figure stays negative, so that no solar heat is booked that the tank
       // did not receive.
       if (solar) EscribirCaptadoresHora("EnergiaCaptadores", r.energiaCaptadores / 3600.0f, item);
+      // The installation's own circuits, and its share of the solar field's
+      // (what the field's pump figures book for it).
       const float P = sumaGEN1 + sumaGEN2 + sumaDEP + sumaINT + sumaRET;
-      const float S = sumaCap + sumaDepST + sumaRec;
+      const float S = parteSolar * (sumaCap + sumaDepST + sumaRec);
       float& bombas = instal::Serie(zona, instal::ConsumoBombasACSHora)[hs];
       // The first generator's pump of the combined schemes serves both loads:
       // the heating side books the hour it runs and takes this share off.
@@ -638,8 +646,8 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         r.noCubierta /= nvbDiv;
         r.consumoGenerador /= nvbDiv;
       } else if (perfil == 2) {
-        bombas += (P + S / nvbDiv) / 60.0f;
-        if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = r.bombaGEN1 / nvbDiv / 60.0f;
+        bombas += (P + S) / 60.0f;
+        if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = r.bombaGEN1 / 60.0f;
       } else {
         bombas += (n * P + S) / 60.0f;
         if (r.bombaGEN1 > 0.0f) r.bombaGEN1 = n * r.bombaGEN1 / 60.0f;

@@ -306,7 +306,7 @@ void calculo::HoraACS(HoraInstalacion& w) {
       w.AA = Q1 - W1;
       Q1 += Br;
       W1 += Br;
-      w.Serie(ResistenciaApoyoACSHora) = Br * 1000.0f;
+      w.Serie(ResistenciaApoyoACSHora) += Br * 1000.0f;
       w.carrier1 = "Electricidad";
       ConsumoACS(inst) += W1;
       ProduccionACS(inst) += Q1;
@@ -330,7 +330,7 @@ void calculo::HoraACS(HoraInstalacion& w) {
         w.AA = Q1 - W1;
         Q1 += Br;
         W1 += Br;
-        w.Serie(ResistenciaApoyoACSHora) = Br * 1000.0f;
+        w.Serie(ResistenciaApoyoACSHora) += Br * 1000.0f;
         w.carrier1 = "Electricidad";
         ConsumoACS(inst) += W1;
         ProduccionACS(inst) += Q1;
@@ -1136,7 +1136,7 @@ void calculo::FinHoraInstalacion(HoraInstalacion& w) {
     const ResultadoACSHora& a = w.acs;
     if (eq != E::Calentador && eq != E::BCAireAguaDedicada)
       EscribirPerdidaHora("perdidaDepACS", a.perdidaDeposito * -1000.0f / 3.6e6f, w.item, w.sistema);
-    w.Serie(PerdidaDepositoSolarHora) = a.perdidaDepositoSolar * -1000.0f / 3.6e6f;
+    w.Serie(PerdidaDepositoSolarHora) += a.perdidaDepositoSolar * -1000.0f / 3.6e6f;  // every installation's solar tank
     b.PerdidaDepositoACS[m] -= a.perdidaDeposito / 3.6e6f;
     PerdidaACS(w.inst) -= a.perdidaDeposito / 3.6e6f;
     b.PerdidaDepositoSolar[m] -= a.perdidaDepositoSolar / 3.6e6f;

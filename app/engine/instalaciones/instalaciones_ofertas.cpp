@@ -90,6 +90,8 @@ const std::vector<std::string>& ItemsCajaACS(std::string_view caja) {
        {kRed, kDSIntercambiador, kDSInteracumulador, "Recirculado solar intercambiador",
         "Recirculado solar interacumulador"}},
       {"RGRetornoACS", {"Sin retorno", "Con retorno"}},
+      {"RBTipoDistriMixto", {"Depósito", "Interacumulador"}},
+      {"RGAlimentacionMixto", {kRed, kDSIntercambiador, kDSInteracumulador}},
   };
   static const std::vector<std::string> kNinguno;
   for (const auto& [nombre, items] : kCajas)
@@ -118,16 +120,33 @@ std::string CajaAlimentacionACS(const std::string& s, const std::string& d) {
   return "";
 }
 
-std::vector<EsquemaPanelACS> EsquemasPanelACS(const std::string& tipologia, int perfilUso) {
+std::string CajaDistribucionMixto(const std::string& s) {
+  return Es(s, {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera"}) ? "RBTipoDistriMixto" : "";
+}
+
+std::string CajaAlimentacionMixto(const std::string& s) {
+  return Es(s, {"1 Caldera", "1 Caldera Mixta", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera",
+                "Rend. estacional (agua)"})
+             ? "RGAlimentacionMixto"
+             : "";
+}
+
+namespace {
+
+// Every scheme of a panel: each kind of `servicio`, each distribution of its
+// box and each feed of the box shown with it.
+std::vector<EsquemaPanelACS> Esquemas(const std::string& tipologia, const std::string& servicio, int perfilUso,
+                                      std::string (*cajaDistribucion)(const std::string&),
+                                      std::string (*cajaAlimentacion)(const std::string&, const std::string&)) {
   std::vector<EsquemaPanelACS> r;
   const std::vector<std::string> ninguna = {""};
-  for (const std::string& tipo : GeneradoresOfrecidos(tipologia, "ACS", perfilUso)) {
+  for (const std::string& tipo : GeneradoresOfrecidos(tipologia, servicio, perfilUso)) {
     EsquemaPanelACS e;
     e.seleccion = tipo;
-    e.cajaDistribucion = CajaDistribucionACS(tipo);
+    e.cajaDistribucion = cajaDistribucion(tipo);
     for (const std::string& d : e.cajaDistribucion.empty() ? ninguna : ItemsCajaACS(e.cajaDistribucion)) {
       e.distribucion = d;
-      e.cajaAlimentacion = CajaAlimentacionACS(tipo, d);
+      e.cajaAlimentacion = cajaAlimentacion(tipo, d);
       for (const std::string& f : e.cajaAlimentacion.empty() ? ninguna : ItemsCajaACS(e.cajaAlimentacion)) {
         e.alimentacion = f;
         r.push_back(e);
@@ -135,6 +154,17 @@ std::vector<EsquemaPanelACS> EsquemasPanelACS(const std::string& tipologia, int 
     }
   }
   return r;
+}
+
+}  // namespace
+
+std::vector<EsquemaPanelACS> EsquemasPanelACS(const std::string& tipologia, int perfilUso) {
+  return Esquemas(tipologia, "ACS", perfilUso, CajaDistribucionACS, CajaAlimentacionACS);
+}
+
+std::vector<EsquemaPanelACS> EsquemasPanelMixto(const std::string& tipologia, int perfilUso) {
+  return Esquemas(tipologia, "ACS+Calefaccion", perfilUso, CajaDistribucionMixto,
+                  [](const std::string& s, const std::string&) { return CajaAlimentacionMixto(s); });
 }
 
 }  // namespace instal

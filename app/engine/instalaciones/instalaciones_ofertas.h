@@ -18,8 +18,9 @@ std::vector<std::string> GeneradoresOfrecidos(const std::string& tipologia, cons
 
 // The items of the "ACS" panel's distribution, feed and return boxes
 // ("RBTipoDistriACS", "RBTipoDistriACS2", "RGAlimentacion" to
-// "RGAlimentacion4", "RGRetornoACS"), in the window's order; empty for any
-// other box.
+// "RGAlimentacion4", "RGRetornoACS") and of the combined hot-water and
+// heating panel's store and feed boxes ("RBTipoDistriMixto",
+// "RGAlimentacionMixto"), in the window's order; empty for any other box.
 const std::vector<std::string>& ItemsCajaACS(std::string_view caja);
 
 // The distribution box the "ACS" panel shows for a generator kind, and the
@@ -42,5 +43,13 @@ struct EsquemaPanelACS {
 // of use `perfilUso`: each kind, each distribution its box offers and each
 // feed of the box shown for it, in the window's order.
 std::vector<EsquemaPanelACS> EsquemasPanelACS(const std::string& tipologia, int perfilUso);
+
+// The same for the combined hot-water and heating panel ("ACS+Calefaccion"):
+// its store box ("RBTipoDistriMixto", kept in Distribucion) for the kinds
+// that have a store, and its feed box ("RGAlimentacionMixto", kept in
+// Alimentacion).
+std::string CajaDistribucionMixto(const std::string& seleccion);
+std::string CajaAlimentacionMixto(const std::string& seleccion);
+std::vector<EsquemaPanelACS> EsquemasPanelMixto(const std::string& tipologia, int perfilUso);
 
 }  // namespace instal

@@ -237,7 +237,9 @@ void calculo::AcumularConsumoBombaHora(const std::string& circuito, float energi
     return;
   }
   if (circuito != "CaudalRECST" && circuito != "CaudalCAPST" && circuito != "CaudalDEPST") return;
-  const float e = perfilUso != 2 ? energia / 60.0f : energia / divisor / 60.0f;
+  // A dwelling of a block pays its part of a central plant's field; its own
+  // field it pays whole.
+  const float e = perfilUso == 2 && tipologia == "Centralizada/Bloque" ? energia / divisor / 60.0f : energia / 60.0f;
   EscribirCaudalHora(circuito, e, item, sistema);
   // The building's yearly sums, kept until the pass closes (every
   // installation's share of the field adds to them).

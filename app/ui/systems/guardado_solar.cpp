@@ -81,9 +81,10 @@ bool SinEditar(const EdicionesSolares& e, const std::string& edit, const std::st
 // A typed row, checked as its edit will show it against its range: nothing
 // when refused (a box names the value kept).
 std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float anterior, int decimales) {
-  // A count is cut to its whole part by the store (3,7 collectors are 3).
-  std::optional<entrada::Escritura> escritura;
-  if (fila.entero == nullptr) escritura = entrada::Escritura{decimales, 5, false};
+  // A count takes whole numbers only: a fraction is refused like in any
+  // whole-number edit (3,7 collectors are no count).
+  const entrada::Escritura escritura =
+      fila.entero == nullptr ? entrada::Escritura{decimales, 5, false} : entrada::Escritura{0, 5, true};
   const rangos::Campo<D>* c = fila.entero ? rangos::CampoDe(fila.entero) : rangos::CampoDe(fila.real);
   if (fila.porClave && c && c->clave)
     return entrada::ValidarEntrada(texto, c->clave, anterior, entrada::Magnitud::SegunClave, std::nullopt, escritura);

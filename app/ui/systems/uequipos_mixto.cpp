@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 
+#include "app/engine/instalaciones/instalaciones_ofertas.h"
 #include "app/model/edificio.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/disposicion.h"
@@ -75,9 +76,8 @@ void TTEquipos::CrearPanelMixto() {
   Etiqueta(p, "LcontrolMixto2", "Si la BC no puede con la demanda le ayuda la Caldera", 8, 228);
 
   // Hot water choices and emitters.
-  Caja(p, "RBTipoDistriMixto", 8, 250, 150, {"Depósito", "Interacumulador"});
-  Caja(p, "RGAlimentacionMixto", 166, 250, 230,
-       {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador"});
+  Caja(p, "RBTipoDistriMixto", 8, 250, 150, instal::ItemsCajaACS("RBTipoDistriMixto"));
+  Caja(p, "RGAlimentacionMixto", 166, 250, 230, instal::ItemsCajaACS("RGAlimentacionMixto"));
   Caja(p, "RGRetornoMixto", 404, 250, 120, {"Sin retorno", "Con retorno"});
   Caja(p, "RGEmisorMixto", 532, 250, 150, {"Radiadores", "Fancoil", "Conductos", "Suelo radiante"});
   // A list with nothing chosen names what it chooses, in grey.

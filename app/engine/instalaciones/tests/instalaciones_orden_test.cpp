@@ -13,6 +13,13 @@
 // solar-fed schemes in its six orders: the shop holds all of them, made in a
 // set of orders in which each triple stands in all six.
 //
+// Every scheme of the combined hot-water and heating panel, on the mains and
+// on each solar feed, beside every hot-water scheme: the shop holds all of
+// them, made in one order and in the reverse one, their pumps compared
+// circuit by circuit; and the shop's split for cooling only beside a
+// combined boiler (or heat pump) and a water heater both on the solar
+// field, through the installations pass and through whole certifications.
+//
 // The thermal pass does not depend on the hot-water systems: each building
 // runs it once, and every order runs the installations pass alone on it
 // (the second test shows that gives what the whole run gives).
@@ -70,40 +77,28 @@ std::string Nombre(std::size_t i, const EsquemaPanelACS& e) {
          (e.alimentacion.empty() ? "" : ", " + e.alimentacion);
 }
 
-// The scheme's installation as "Crear instalación" proposes it, with the
-// distribution and feed stored where the panel's boxes store them.
-Instalaciones Instalacion(const EsquemaPanelACS& e, const Edificio& ed, int tipo, int unidades) {
-  struct Base {
-    const char* servicio = "ACS";
-    bool central = false;
-    const char* seleccion;
-    const char* distribucion;
-    const char* alimentacion;
-  };
-  const Base b{"ACS", false, e.seleccion.c_str(), e.distribucion.c_str(), e.alimentacion.c_str()};
-  const bool bloque = ed.GetDatosGenerales().PerfilUso == 1;
-  const Ventilacion v = ed.GetVentilacion();
-  Instalaciones i = propuestas_acs::Propuesta(b, resultados::LitrosACSDiaUsados(ed), ed.GetRecinto(0)->Suelo_habitable_m2,
-                                              bloque ? v.NumeroViviendas() : 1, tipo, unidades, 0.0f,
-                                              v.N_cuartos_de_banyo[0]);
-  i.Distribucion = i.Distribucion2 = "";
-  i.Alimentacion = i.Alimentacion2 = i.Alimentacion3 = i.Alimentacion4 = "";
-  const std::map<std::string, std::string Instalaciones::*> campos = {
-      {"RBTipoDistriACS", &Instalaciones::Distribucion},  {"RBTipoDistriACS2", &Instalaciones::Distribucion2},
-      {"RGAlimentacion", &Instalaciones::Alimentacion},   {"RGAlimentacion2", &Instalaciones::Alimentacion2},
-      {"RGAlimentacion3", &Instalaciones::Alimentacion3}, {"RGAlimentacion4", &Instalaciones::Alimentacion4}};
-  if (!e.cajaDistribucion.empty()) i.*campos.at(e.cajaDistribucion) = e.distribucion;
-  if (!e.cajaAlimentacion.empty()) i.*campos.at(e.cajaAlimentacion) = e.alimentacion;
-  return i;
-}
-
 // One system of a set: its scheme, the dwelling type and units of its one
-// installation.
+// installation, and its service ("ACS", or "ACS+Calefaccion" for a scheme
+// of the combined panel).
 struct Sistema {
   std::string nombre;
   const EsquemaPanelACS* esquema;
   int tipo = 0, unidades = 1;
+  const char* servicio = "ACS";
 };
+
+// The scheme's installation as "Crear instalación" proposes it, with the
+// distribution and feed stored where the panel's boxes store them; a
+// combined one sized for the building's heating at 50 W/m2 as well.
+Instalaciones Instalacion(const Sistema& s, const Edificio& ed) {
+  const bool bloque = ed.GetDatosGenerales().PerfilUso == 1;
+  const Ventilacion v = ed.GetVentilacion();
+  const float area = ed.GetRecinto(0)->Suelo_habitable_m2;
+  const bool combinado = std::string(s.servicio) != "ACS";
+  return propuestas_acs::InstalacionDelPanel(*s.esquema, s.servicio, false, resultados::LitrosACSDiaUsados(ed), area,
+                                             bloque ? v.NumeroViviendas() : 1, s.tipo, s.unidades,
+                                             combinado ? 0.05f * area : 0.0f, v.N_cuartos_de_banyo[0]);
+}
 
 // The figures an order must not change (kWh, and the letters).
 struct Cifras {
@@ -191,8 +186,9 @@ class ACSEnCualquierOrden : public prueba::ProyectosDelRecorrido {
     QuitarACS(ed);
     const float area = ed.GetRecinto(0)->Suelo_habitable_m2;
     for (const Sistema& s : sistemas) {
-      auto* sis = new SistemaResidencial(s.nombre, area, 0, 0, "ACS");
-      sis->AnadirInstalaciones(Instalacion(*s.esquema, ed, s.tipo, s.unidades));
+      const bool combinado = std::string(s.servicio) != "ACS";
+      auto* sis = new SistemaResidencial(s.nombre, area, combinado ? area : 0, 0, s.servicio);
+      sis->AnadirInstalaciones(Instalacion(s, ed));
       ed.AnadirSistemaResidencial(sis);
     }
   }
@@ -219,11 +215,22 @@ class ACSEnCualquierOrden : public prueba::ProyectosDelRecorrido {
       r.valores[n + "perdidas"] = instal::PerdidaACS(i);
       r.valores[n + "carga"] = c.CoberturaSistemas().at(static_cast<std::size_t>(s)).carga[0];
       r.valores[n + "no cubierta"] = c.CoberturaSistemas().at(static_cast<std::size_t>(s)).noCubierta[0];
+      // Its pumps, circuit by circuit, and the heating a combined one gives.
+      const std::pair<const char*, float Instalaciones::*> bombas[] = {
+          {"GEN1", &Instalaciones::ConsumoBombaGEN1}, {"GEN2", &Instalaciones::ConsumoBombaGEN2},
+          {"DEP", &Instalaciones::ConsumoBombaDEP},   {"INT", &Instalaciones::ConsumoBombaINT},
+          {"RET", &Instalaciones::ConsumoBombaRET},   {"SBZ", &Instalaciones::ConsumoBombaSBZ}};
+      for (const auto& [circuito, campo] : bombas) r.valores[n + "bomba " + circuito] = i.*campo;
+      r.valores[n + "calefacción"] =
+          static_cast<double>(instal::ProduccionCalefaccion(i)) + instal::ProduccionCalefaccion2(i);
+      r.valores[n + "combustible de calefacción"] =
+          static_cast<double>(instal::ConsumoCalefaccion(i)) + instal::ConsumoCalefaccion2(i);
     }
     const std::pair<const char*, const BaseCalculo::RegistroMensual*> portadores[] = {
         {"electricidad", &b.ElecEquiposACS}, {"gas natural", &b.GasNaturalACS}, {"gasóleo", &b.GasoleoACS},
         {"GLP", &b.GLPACS}, {"bombas", &b.ElecBombasACS}, {"defecto", &b.DefectoACS},
-        {"energía final", &b.EFinalACS}, {"emisiones", &b.EmisionesACS}};
+        {"energía final", &b.EFinalACS}, {"emisiones", &b.EmisionesACS},
+        {"bombas de calefacción", &b.ElecBombasCalefaccion}, {"energía final de calefacción", &b.EFinalCalefaccion}};
     for (const auto& [nombre, registro] : portadores) {
       double suma = 0;
       for (std::size_t m = 1; m <= 12; ++m) suma += (*registro)[m];
@@ -241,6 +248,15 @@ class ACSEnCualquierOrden : public prueba::ProyectosDelRecorrido {
     c.SimularInstalaciones();
     c.AjusteBalance = c.FactorAjusteBalance();
     c.CalificarVariante();
+    return Leer();
+  }
+
+  // A whole certification of the systems in this order.
+  Cifras Certificar(const std::vector<Sistema>& sistemas) {
+    Poner(sistemas);
+    Viejo().InvalidarResultados();
+    host.Limpiar();
+    EXPECT_TRUE(Viejo().GetCalculo()->Calcular(nullptr, "Todo")) << ::testing::PrintToString(host.Textos());
     return Leer();
   }
 
@@ -341,6 +357,63 @@ TEST_F(ACSEnCualquierOrden, CadaTernaEnSusSeisOrdenes) {
     std::string traza;
     for (std::size_t x : ordenes[k]) traza += std::to_string(x) + " ";
     ASSERT_NO_FATAL_FAILURE(CompararCifras(primero, Correr(Ordenados(sistemas, ordenes[k])), "orden " + traza));
+  }
+}
+
+// Every scheme of the combined hot-water and heating panel, with each feed
+// it offers, beside every hot-water scheme of the "ACS" panel: the shop
+// holds all of them, made in one order and in the reverse one, so that each
+// combined system stands before and after each other system. The pumps of
+// every circuit are the same in both orders.
+TEST_F(ACSEnCualquierOrden, CadaCombinadoJuntoACadaEsquemaEnAmbosOrdenes) {
+  ASSERT_NO_FATAL_FAILURE(Preparar(kLocal));
+  const int perfil = Viejo().GetDatosGenerales().PerfilUso;
+  const std::vector<EsquemaPanelACS> acs = Esquemas(perfil);
+  const std::vector<EsquemaPanelACS> combinados = instal::EsquemasPanelMixto("Individual/Vivienda", perfil);
+  // Every combined kind, on the mains and on each solar feed.
+  ASSERT_EQ(combinados.size(), 21u);
+  std::vector<Sistema> sistemas;
+  for (std::size_t k = 0; k < combinados.size(); ++k)
+    sistemas.push_back({"C " + Nombre(k, combinados[k]), &combinados[k], 0, 1, "ACS+Calefaccion"});
+  for (std::size_t i = 0; i < acs.size(); ++i) sistemas.push_back({Nombre(i, acs[i]), &acs[i]});
+  ASSERT_NO_FATAL_FAILURE(EnOrdenYAlReves(sistemas));
+}
+
+// The shop's split for cooling only, beside a combined boiler (or heat
+// pump) that heats the shop and an electric water heater (or a water
+// heater), both fed by the solar field through its exchanger, in both
+// orders.
+TEST_F(ACSEnCualquierOrden, CalderaCombinadaYTermoSolaresEnAmbosOrdenes) {
+  ASSERT_NO_FATAL_FAILURE(Preparar(kLocal));
+  SistemaResidencial& split = *Viejo().GetSistemaResidencial(0);
+  ASSERT_EQ(split.GetInstalaciones(0)->Seleccion, "Equipo Split");
+  split.SetTipoSistema("Refrigeracion");
+  split.SetSupCalefaccion(0);
+  const int perfil = Viejo().GetDatosGenerales().PerfilUso;
+  const std::vector<EsquemaPanelACS> acs = instal::EsquemasPanelACS("Individual/Vivienda", perfil);
+  const std::vector<EsquemaPanelACS> combinados = instal::EsquemasPanelMixto("Individual/Vivienda", perfil);
+  const char* kSolar = "Directo solar intercambiador";
+  const auto buscar = [&](const std::vector<EsquemaPanelACS>& lista, const char* seleccion) {
+    for (const EsquemaPanelACS& e : lista)
+      if (e.seleccion == seleccion && e.alimentacion == kSolar) return &e;
+    return static_cast<const EsquemaPanelACS*>(nullptr);
+  };
+  for (const char* junto : {"1 Termo electrico", "1 Calentador"}) {
+    for (const char* combinado : {"1 Caldera", "1 BC aire-agua"}) {
+      SCOPED_TRACE(std::string(combinado) + " y " + junto);
+      const EsquemaPanelACS* c = buscar(combinados, combinado);
+      const EsquemaPanelACS* a = buscar(acs, junto);
+      ASSERT_NE(c, nullptr);
+      ASSERT_NE(a, nullptr);
+      ASSERT_NO_FATAL_FAILURE(EnOrdenYAlReves({{"ACS+Calef", c, 0, 1, "ACS+Calefaccion"}, {"ACS", a}}));
+      // And through a whole certification of each order.
+      std::vector<Sistema> sistemas = {{"ACS+Calef", c, 0, 1, "ACS+Calefaccion"}, {"ACS", a}};
+      Viejo().GetCalculo()->ConservarPasoTermico = false;
+      const Cifras adelante = Certificar(sistemas);
+      std::reverse(sistemas.begin(), sistemas.end());
+      ASSERT_NO_FATAL_FAILURE(CompararCifras(adelante, Certificar(sistemas), "certificado al revés"));
+      Viejo().GetCalculo()->ConservarPasoTermico = true;
+    }
   }
 }
 

@@ -120,6 +120,15 @@ TEST(InstalacionesSalidas, EnergiaDeBombasPorCircuito) {
     EXPECT_FLOAT_EQ(i.ConsumoBombaGEN1, k.esperado);
     EXPECT_FLOAT_EQ(std::stof(Atributo(it, "1WGEN1")), k.esperado);
   }
+  // The solar field's pumps: a dwelling of a block pays its part of a
+  // central plant's field (6000 W over the minutes, 20 dwellings: 5 Wh) and
+  // its own field whole (100 Wh).
+  for (const Caso& k : casos) {
+    XMLNode it = e.Item();
+    e.c->AcumularConsumoBombaHora("CaudalCAPST", 6000.0f, k.perfil, 0, k.tipologia, 20, it, 0, i, 5);
+    EXPECT_FLOAT_EQ(std::stof(Atributo(it, "WCS")), k.esperado == 5.0f ? 5.0f : 100.0f)
+        << k.perfil << " " << k.tipologia;
+  }
   XMLNode it = e.Item();
   e.c->AcumularConsumoBombaHora("CaudalSBZ", 6000.0f, 0, 2, "Individual/Vivienda", 20, it, 0, i, 5);
   EXPECT_EQ(it.nAttribute(), 0);

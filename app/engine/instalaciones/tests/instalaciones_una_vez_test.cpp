@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -346,6 +347,26 @@ TEST_F(BalanceDelMotor, SinFugaElBalanceCierra) {
     Certificar(Viejo(), host);
     EXPECT_TRUE(Viejo().GetCalculo()->FaltasBalance().empty()) << p->fichero;
   }
+}
+
+// A store whose heat at the end of the year is not what it held at its
+// start: the shop's 2310 litres for a draw of 100 litres a day (set on the
+// "Global" page). What the store gained over the year is more than the
+// balance's tolerance, so the balance closes only with it counted.
+TEST_F(BalanceDelMotor, ElCalorQueGuardaElDepositoEntraEnElBalance) {
+  ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido(kLocal.fichero));
+  Edificio& ed = Viejo();
+  DatosGenerales d = ed.GetDatosGenerales();
+  d.DemandaDiariaAcs = 100;
+  ed.SetDatosGenerales(d);
+  ASSERT_EQ(ed.GetSistemaResidencial(1)->GetInstalaciones(0)->Volumen, 2310.0f);
+  const AnoACS r = Certificar(ed, host);
+  ASSERT_GT(std::fabs(r.almacen), std::max(instal::kToleranciaBalance * r.demanda, instal::kBalanceMinimoKWh))
+      << "the store's heat must matter to the balance";
+  const std::vector<instal::FaltaBalance> faltas = ed.GetCalculo()->FaltasBalance();
+  EXPECT_TRUE(faltas.empty()) << (faltas.empty() ? "" : instal::TextoBalance(faltas[0]));
+  // The year balances with it, to 0,1 % of the demand.
+  ASSERT_NO_FATAL_FAILURE(Comprobar(r, {1.0}, true));
 }
 
 TEST_F(BalanceDelMotor, UnaFugaSeRechazaEnUnaCaja) {

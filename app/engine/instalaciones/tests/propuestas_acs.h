@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/engine/instalaciones/instalaciones_ofertas.h"
 #include "app/model/edificio.h"
 #include "app/project/catalogo_equipos.h"
 
@@ -161,6 +163,33 @@ Instalaciones Propuesta(const Esquema& e, float litros, float area, int vivienda
     i.CaudalSBZ = Caudal(potenciaCalor, 5);
   }
   ClaveCatalogoEquipo(i);
+  return i;
+}
+
+// The scheme `e` of a panel (the "ACS" panel for `servicio` "ACS", the
+// combined one for "ACS+Calefaccion") as "Crear instalación" proposes it,
+// with its distribution and feed stored where the panel's boxes store them.
+inline Instalaciones InstalacionDelPanel(const instal::EsquemaPanelACS& e, const char* servicio, bool central,
+                                         float litros, float area, int viviendas, int tipo, int unidades,
+                                         float potenciaCalor, int banos) {
+  struct Base {
+    const char* servicio;
+    bool central;
+    const char* seleccion;
+    const char* distribucion;
+    const char* alimentacion;
+  };
+  const Base b{servicio, central, e.seleccion.c_str(), e.distribucion.c_str(), e.alimentacion.c_str()};
+  Instalaciones i = Propuesta(b, litros, area, viviendas, tipo, unidades, potenciaCalor, banos);
+  i.Distribucion = i.Distribucion2 = "";
+  i.Alimentacion = i.Alimentacion2 = i.Alimentacion3 = i.Alimentacion4 = "";
+  const std::map<std::string, std::string Instalaciones::*> campos = {
+      {"RBTipoDistriACS", &Instalaciones::Distribucion},   {"RBTipoDistriACS2", &Instalaciones::Distribucion2},
+      {"RGAlimentacion", &Instalaciones::Alimentacion},    {"RGAlimentacion2", &Instalaciones::Alimentacion2},
+      {"RGAlimentacion3", &Instalaciones::Alimentacion3},  {"RGAlimentacion4", &Instalaciones::Alimentacion4},
+      {"RBTipoDistriMixto", &Instalaciones::Distribucion}, {"RGAlimentacionMixto", &Instalaciones::Alimentacion}};
+  if (!e.cajaDistribucion.empty()) i.*campos.at(e.cajaDistribucion) = e.distribucion;
+  if (!e.cajaAlimentacion.empty()) i.*campos.at(e.cajaAlimentacion) = e.alimentacion;
   return i;
 }
 

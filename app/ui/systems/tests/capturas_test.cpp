@@ -42,5 +42,27 @@ TEST_F(CapturasVentana, SistemaDeAcsAnadido) {
   EXPECT_FALSE(ui::prueba::Capturar(v, "equipos_acs_anadido").empty());
 }
 
+// A combined hot-water and heating boiler with its store and solar feed:
+// the panel's store and feed boxes hold the program's lists.
+TEST_F(CapturasVentana, CalderaMixtaConDepositoYSolar) {
+  EdificioCorrecto();
+  Perfil(0);
+  Instalaciones i = Instalacion("1 Caldera");
+  i.Emisor = "Radiadores";
+  i.Distribucion = "Depósito";
+  i.Alimentacion = "Directo solar intercambiador";
+  AnadirSistema(Activo(), "ACS+Calefaccion", i);
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(2));
+  ASSERT_TRUE(v.GeneradorMixto->Visible());
+  const auto* deposito = v.Buscar<ui::TComboBox>("RBTipoDistriMixto");
+  const auto* alimentacion = v.Buscar<ui::TComboBox>("RGAlimentacionMixto");
+  ASSERT_NE(deposito, nullptr);
+  ASSERT_NE(alimentacion, nullptr);
+  EXPECT_EQ(deposito->Text(), "Depósito");
+  EXPECT_EQ(alimentacion->Text(), "Directo solar intercambiador");
+  EXPECT_FALSE(ui::prueba::Capturar(v, "equipos_mixto_deposito_solar").empty());
+}
+
 }  // namespace
 }  // namespace equipos::prueba

@@ -85,7 +85,7 @@ TEST_F(GuardarEnergiaSolar, CamposDeLasDosPestanas) {
   antes.Modo_Vision = "Completo";
   textos = {{"Editf", "60"},           {"EPotPico", "3"},         {"EPotPico2", "1,5"},  {"EditSupFV", "17,65"},
             {"EditAzFV", "12,6"},      {"EditIncliFV", "30"},     {"EditPSuciedadFV", "4"},
-            {"EditPConversorFV", "3"}, {"EditNcolectores", "3,7"}, {"EditSupColector", "2,5"},
+            {"EditPConversorFV", "3"}, {"EditNcolectores", "3"},   {"EditSupColector", "2,5"},
             {"EditAAColector", "0,722"}, {"EditCCColector", "0.027"}, {"EditAreaSerpentin", "1,2"}};
   const GuardadoSolar g = GuardarSolar(antes, Ediciones(3, "ACS de mi casa"));
   EXPECT_TRUE(host.mensajes.empty());
@@ -99,7 +99,7 @@ TEST_F(GuardarEnergiaSolar, CamposDeLasDosPestanas) {
   EXPECT_EQ(d.Incli_FV, 30.0f);
   EXPECT_EQ(d.PSuciedad_FV, 4.0f);
   EXPECT_EQ(d.PConversor_FV, 3.0f);
-  EXPECT_EQ(d.N_colec_term, 3);  // truncated without a message
+  EXPECT_EQ(d.N_colec_term, 3);
   EXPECT_EQ(d.Sup_colec_term, 2.5f);
   EXPECT_EQ(d.AA_colec_term, 0.722f);
   EXPECT_EQ(d.CC_colec_term, 0.027f);
@@ -136,6 +136,11 @@ TEST_F(GuardarEnergiaSolar, TextosMalos) {
       {"EditSupColector", "-2", &D::Sup_colec_term, nullptr, "Se espera un mayor o igual al mínimo"},
       {"EditNcolectores", "-4", nullptr, &D::N_colec_term, "Se espera un mayor o igual al mínimo"},
       {"EditNcolectores", "ocho", nullptr, &D::N_colec_term, "Se espera un nº real y no una letra"},
+      // A count is a whole number, as in every whole-number edit: a
+      // fraction is refused, not cut to its whole part.
+      {"EditNcolectores", "2,5", nullptr, &D::N_colec_term, "Se espera un nº entero y no un real"},
+      {"EditNcolectores", "0,47", nullptr, &D::N_colec_term, "Se espera un nº entero y no un real"},
+      {"EditNcolectores", "3.7", nullptr, &D::N_colec_term, "Se espera un nº entero y no un real"},
   };
   for (const Caso& c : casos) {
     host.mensajes.clear();
@@ -168,7 +173,8 @@ TEST_F(GuardarEnergiaSolar, UnaCuentaOUnaSuperficieSustituidaSeMuestraComoSeGuar
   };
   const Caso casos[] = {
       {"EditNcolectores", "-2", "8", 1},        {"EditNcolectores", "ocho", "8", 1},
-      {"EditSupColector", "-2,1", "2,00", 1},   {"EditNcolectores", "3,7", "3", 0},
+      {"EditSupColector", "-2,1", "2,00", 1},   {"EditNcolectores", "3,7", "8", 1},
+      {"EditNcolectores", "1e1", "10", 0},
       {"EditSupColector", "2,5", "2,50", 0},  // written back as the tab writes it
   };
   for (const Caso& c : casos) {

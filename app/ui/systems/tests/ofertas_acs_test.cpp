@@ -54,13 +54,49 @@ TEST(OfertasACS, LaDisposicionMuestraLasCajasDeLasListas) {
   EXPECT_GT(esquemas, 0);
 }
 
+// The same for the combined hot-water and heating panel: its layout reads
+// the store box and the feed box the lists name for each of its schemes.
+TEST(OfertasACS, LaDisposicionDelPanelCombinadoMuestraLasCajasDeLasListas) {
+  int esquemas = 0;
+  for (const char* tipologia : {"Individual/Vivienda", "Centralizada/Bloque"})
+    for (int perfil : {0, 1, 2, 6}) {
+      EXPECT_EQ(ListarGeneradores(tipologia, "ACS+Calefaccion", perfil),
+                instal::GeneradoresOfrecidos(tipologia, "ACS+Calefaccion", perfil));
+      for (const instal::EsquemaPanelACS& e : instal::EsquemasPanelMixto(tipologia, perfil)) {
+        ++esquemas;
+        SCOPED_TRACE(e.seleccion + " / " + e.distribucion + " / " + e.alimentacion);
+        bool deposito = false, alimentacion = false;
+        DisponerMixto(
+            [&](std::string_view caja) -> std::string {
+              const std::string c(caja);
+              if (c == "CBRaizMixto") return e.seleccion;
+              if (c == "RBTipoDistriMixto") {
+                deposito = true;
+                return e.distribucion;
+              }
+              if (c == "RGAlimentacionMixto") {
+                alimentacion = true;
+                return e.alimentacion;
+              }
+              const std::vector<std::string>& items = instal::ItemsCajaACS(c);
+              return items.empty() ? std::string() : items.front();
+            },
+            ContextoDisposicion{false, perfil});
+        EXPECT_EQ(deposito, !e.cajaDistribucion.empty());
+        EXPECT_EQ(alimentacion, !e.cajaAlimentacion.empty());
+      }
+    }
+  EXPECT_GT(esquemas, 0);
+}
+
 using OfertasACSVentana = VentanaEquiposTest;
 
 // The window's own boxes hold the lists' items, in their order.
 TEST_F(OfertasACSVentana, LasCajasDelPanelTienenLosItemsDeLasListas) {
   TTEquipos& v = Abrir();
   for (const char* caja : {"RBTipoDistriACS", "RBTipoDistriACS2", "RGAlimentacion", "RGAlimentacion2",
-                           "RGAlimentacion3", "RGAlimentacion4", "RGRetornoACS"}) {
+                           "RGAlimentacion3", "RGAlimentacion4", "RGRetornoACS", "RBTipoDistriMixto",
+                           "RGAlimentacionMixto"}) {
     SCOPED_TRACE(caja);
     const ui::TComboBox* c = v.Buscar<ui::TComboBox>(caja);
     ASSERT_NE(c, nullptr);

@@ -224,10 +224,25 @@ class GuardarEnergiaSolarVentana : public PestanasSolares {
   }
 };
 
-TEST_F(GuardarEnergiaSolarVentana, UnaCuentaConDecimalesSeTrunca) {
-  Teclear("EditNcolectores", "3,7");
+// A fraction is no collector count: one box, the count and its text kept,
+// as every whole-number edit does; a whole number typed after it is stored.
+TEST_F(GuardarEnergiaSolarVentana, UnaCuentaConDecimalesSeRechaza) {
+  Teclear("EditNcolectores", "12");
+  ASSERT_EQ(Activo().GetDatosGenerales().N_colec_term, 12);
+  for (const char* fraccion : {"2,5", "0,47", "3,7"}) {
+    SCOPED_TRACE(fraccion);
+    host.Limpiar();
+    Teclear("EditNcolectores", fraccion);
+    ASSERT_EQ(host.mensajes.size(), 1u);
+    EXPECT_EQ(host.mensajes[0].titulo, "Se espera un nº entero y no un real");
+    EXPECT_NE(host.mensajes[0].texto.find("12"), std::string::npos) << host.mensajes[0].texto;
+    EXPECT_EQ(Activo().GetDatosGenerales().N_colec_term, 12);
+    EXPECT_EQ(Texto("EditNcolectores"), "12");
+  }
+  host.Limpiar();
+  Teclear("EditNcolectores", "3");
   EXPECT_EQ(Activo().GetDatosGenerales().N_colec_term, 3);
-  EXPECT_EQ(Texto("EditNcolectores"), "3");  // shown as stored
+  EXPECT_EQ(Texto("EditNcolectores"), "3");
   EXPECT_TRUE(host.mensajes.empty());
 }
 
