@@ -454,10 +454,9 @@ std::optional<float> UDeLasCapas(const composicion& c, const std::string& elemen
   return std::isfinite(u) && u > 0.0f ? std::optional<float>(u) : std::nullopt;
 }
 
-// What the read leaves that no calculation can rate, said once at the open.
-void AnotarValoresSinSentido(const Lectura& l) {
-  if (l.VersionActual()) AnotarUDeLasCapas(l.edificio);
-}
+// What the read leaves that no calculation can rate, said once at the open,
+// in a file of any version: its save, opened again, says the same.
+void AnotarValoresSinSentido(const Lectura& l) { AnotarUDeLasCapas(l.edificio); }
 
 void AnotarUDeLasCapas(const Edificio& e) {
   for (int i = 0; i < Edificio::NumComposiciones; ++i) {

@@ -7,6 +7,7 @@
 
 #include "app/model/creible.h"
 #include "app/project/error_lectura.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/lectura.h"
 #include "app/project/tablas_proyecto.h"
 #include "platform/rtl/numeros.h"
@@ -30,6 +31,9 @@ int CuentaDeVentanas(XMLNode g, const char* hoja, const std::string& grupo) {
   return std::max(CuentaLeida(g, hoja, "huecos del grupo " + creible::Entre(grupo), true), 0);
 }
 
+// The last item of a list of the windows page, as the rule book holds it.
+int UltimoItem(int Huecos::*campo) { return static_cast<int>(rangos::CampoDe(campo)->rango.maximo); }
+
 void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
   h.Nombre_hueco = Texto(g, "Nombre_hueco");
   h.Ancho_m = Numero(g, "Ancho_m");
@@ -39,14 +43,14 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
   h.Longitud_alero_m = Numero(g, "Longitud_alero_m");
   // Items of the windows page's lists: glass kind, frame, joint, fixed and
   // movable shading, summer and winter control.
-  h.Indice_tipo_cristal = Indice(g, "Indice_tipo_cristal", 5);
+  h.Indice_tipo_cristal = Indice(g, "Indice_tipo_cristal", UltimoItem(&Huecos::Indice_tipo_cristal));
   h.Indice_cristal_concreto = Entero(g, "Indice_cristal_concreto");
-  h.Indice_marco = Indice(g, "Indice_marco", 7);
-  h.Indice_tipo_junta = Indice(g, "Indice_tipo_junta", 12);
-  h.Indice_tipo_sombra_fija = Indice(g, "Indice_tipo_sombra_fija", 10);
-  h.Indice_tipo_sombra_movil = Indice(g, "Indice_tipo_sombra_movil", 13);
-  h.Indice_tipo_control_Verano = Indice(g, "Indice_tipo_control_Verano", 9);
-  h.Indice_tipo_control_Invierno = Indice(g, "Indice_tipo_control_Invierno", 4);
+  h.Indice_marco = Indice(g, "Indice_marco", UltimoItem(&Huecos::Indice_marco));
+  h.Indice_tipo_junta = Indice(g, "Indice_tipo_junta", UltimoItem(&Huecos::Indice_tipo_junta));
+  h.Indice_tipo_sombra_fija = Indice(g, "Indice_tipo_sombra_fija", UltimoItem(&Huecos::Indice_tipo_sombra_fija));
+  h.Indice_tipo_sombra_movil = Indice(g, "Indice_tipo_sombra_movil", UltimoItem(&Huecos::Indice_tipo_sombra_movil));
+  h.Indice_tipo_control_Verano = Indice(g, "Indice_tipo_control_Verano", UltimoItem(&Huecos::Indice_tipo_control_Verano));
+  h.Indice_tipo_control_Invierno = Indice(g, "Indice_tipo_control_Invierno", UltimoItem(&Huecos::Indice_tipo_control_Invierno));
   h.U_cristal_W_m2K = Numero(g, "U_cristal_W_m2K");
   h.HuecoReh = Entero(g, "HuecoReh");
   h.FS_cristal_tanto_por_uno = Numero(g, "FS_cristal_tanto_por_uno");

@@ -67,7 +67,11 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   dg.Area_Serp_ST = Numero(s, "Area_Serp_ST");
   dg.Valorn50 = Numero(s, "Valorn50");
   dg.Tipon50 = Texto(s, "Tipon50");
-  if (dg.Tipon50 != "Teorico" && dg.Tipon50 != "Medido") dg.Tipon50 = "Teorico";
+  if (dg.Tipon50 != "Teorico" && dg.Tipon50 != "Medido") {
+    // Where the file gives a text no list holds, said; none given is the theoretical one.
+    if (!dg.Tipon50.empty()) Anotar("Tipon50", NingunaOpcion(dg.Tipon50, "Tipon50", std::string_view("Teorico")));
+    dg.Tipon50 = "Teorico";
+  }
 
   dg.TipoVentilacion2 = Texto(s, "TipoVentilacion2");
   dg.ManejoVentanas2 = Texto(s, "ManejoVentanas2");

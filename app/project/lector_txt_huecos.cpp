@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/lector_txt_estado.h"
 #include "app/model/creible.h"
 #include "app/project/lectura.h"
@@ -43,6 +44,17 @@ template <int Huecos::*Campo>
 void EnteroGrupo(Estado& e) {
   Grupo(e).*Campo = e.Entero();
 }
+// An item of a list of the windows page: one the list does not have is no
+// project of the program, as in every format.
+template <int Huecos::*Campo>
+void ItemGrupo(Estado& e) {
+  const int i = e.Entero();
+  const rangos::Rango& r = rangos::CampoDe(Campo)->rango;
+  if (i < r.minimo || i > r.maximo)
+    e.Error("no es ninguna de las opciones del programa (de " + rtl::FormatDecimals(r.minimo, 0) + " a " +
+            rtl::FormatDecimals(r.maximo, 0) + ")");
+  Grupo(e).*Campo = i;
+}
 
 const Fila kGrupos[] = {
     // Without the leading "*".
@@ -54,11 +66,11 @@ const Fila kGrupos[] = {
     {{"*[F] Retranqueo m"}, kTodos, RealGrupo<&Huecos::Retranqueo_m>},
     {{"*[F] Distancia alero m"}, kTodos, RealGrupo<&Huecos::Distancia_alero_m>},
     {{"*[F] Longitud alero m"}, kTodos, RealGrupo<&Huecos::Longitud_alero_m>},
-    {{"*[I] Indice tipo cristal"}, kTodos, EnteroGrupo<&Huecos::Indice_tipo_cristal>},
+    {{"*[I] Indice tipo cristal"}, kTodos, ItemGrupo<&Huecos::Indice_tipo_cristal>},
     {{"*[I] Indice cristal concreto"}, kTodos, EnteroGrupo<&Huecos::Indice_cristal_concreto>},
-    {{"*[I] Indice marco"}, kTodos, EnteroGrupo<&Huecos::Indice_marco>},
-    {{"*[I] Indice tipo junta"}, kTodos, EnteroGrupo<&Huecos::Indice_tipo_junta>},
-    {{"*[I] Indice tipo sombra fija"}, kTodos, EnteroGrupo<&Huecos::Indice_tipo_sombra_fija>},
+    {{"*[I] Indice marco"}, kTodos, ItemGrupo<&Huecos::Indice_marco>},
+    {{"*[I] Indice tipo junta"}, kTodos, ItemGrupo<&Huecos::Indice_tipo_junta>},
+    {{"*[I] Indice tipo sombra fija"}, kTodos, ItemGrupo<&Huecos::Indice_tipo_sombra_fija>},
     {{"*[F] U cristal W/m2K"}, kTodos, RealGrupo<&Huecos::U_cristal_W_m2K>},
     {{"*[F] FS cristal tanto por uno"}, kTodos, RealGrupo<&Huecos::FS_cristal_tanto_por_uno>},
     {{"*[F] U marco W/m2K"}, kTodos, RealGrupo<&Huecos::U_marco_W_m2K>},

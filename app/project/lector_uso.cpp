@@ -53,6 +53,12 @@ void LeerCalendario(Lectura& l, XMLNode uso) {
       LeyendoElemento(std::string("Programa anual, ") + mes + ", día " + std::to_string(d));
       l.dg.TipoDia[static_cast<std::size_t>(anteriores + d)] = ComoEntero(v);
     }
+    // A cell past the month's last day (29 February, 31 April) is a day the
+    // program's year of 365 days does not have: said, and not read.
+    for (int d = dias + 1; d <= 31; ++d)
+      if (const char* v = ValorPosicion(e, d))
+        Anotar(mes, std::string("Programa anual, ") + mes + ", día " + std::to_string(d) + ": '" +
+                        creible::Cita(ComoTexto(v)) + "' es un día que el mes no tiene en el calendario del programa, no se lee");
     anteriores += dias;
   }
   XMLNode acciones = uso.getChildNode("AccionMes");

@@ -47,6 +47,8 @@ const ClaveEsperada kTabla[] = {
     {"Area", "El área", false, 0.0f, 900000.0f, 0.0f, "0", "900000", "0", " m2"},
     {"Latitud", "La latitud", false, -90.0f, 90.0f, 40.0f, "-90", "90", "40", " º"},
     {"Long", "La longitud", false, 0.0f, 1000000.0f, 50.0f, "0", "1000000", "50", " m"},
+    {"LongEsquinas", "La longitud de esquinas salientes menos entrantes", false, -100000.0f, 1000000.0f, 0.0f,
+     "-100000", "1000000", "0", " m"},
     {"Volumen", "El volumen", false, 0.0f, 3000000.0f, 0.0f, "0", "3000000", "0", " m3"},
     {"CoefU", "El coeficiente de transferencia de calor", false, 0.0f, 10.0f, 1.0f, "0", "10", "1", " W/m2K"},
     {"CoefUH", "El coeficiente de transferencia de calor", false, 0.0f, 7.5f, 5.0f, "0", "7,5", "5", " W/m2K"},
@@ -78,7 +80,7 @@ const ClaveEsperada kTabla[] = {
     {"Tbaja", "La temperatura mínima depósito", true, 45.0f, 90.0f, 45.0f, "45", "90", "45", " ºC"},
     {"Talta", "La temperatura máxima depósito", true, 46.0f, 90.0f, 60.0f, "46", "90", "60", " ºC"},
     {"PotACS", "La potencia térmica ACS", false, 0.01f, 99999.0f, 24.0f, "0,01", "99999", "24", " kW"},
-    {"Rend1_2", "El rendimiento", false, 0.5f, 1.0f, 0.95f, "0,5", "1", "0,95", " "},
+    {"Rend1_2", "El rendimiento", false, 0.5f, 1.1f, 0.95f, "0,5", "1,1", "0,95", " "},
     {"Rend8", "El rendimiento", false, 0.5f, 8.0f, 3.0f, "0,5", "8", "3", " "},
     {"RendV", "El rendimiento", false, 0.5f, 1.0f, 0.6f, "0,5", "1", "0,6", " "},
     {"RendB", "El rendimiento", false, 0.3f, 1.0f, 0.6f, "0,3", "1", "0,6", " "},
@@ -175,9 +177,9 @@ class Validacion : public ::testing::Test {
   rtl::HostActual actual{host};
 };
 
-TEST_F(Validacion, LaTablaTieneLas111ClavesConSusDatos) {
-  ASSERT_EQ(std::size(kTabla), 111u);
-  ASSERT_EQ(basicas::TablaClaves().size(), 111u);
+TEST_F(Validacion, LaTablaTieneLas112ClavesConSusDatos) {
+  ASSERT_EQ(std::size(kTabla), 112u);
+  ASSERT_EQ(basicas::TablaClaves().size(), 112u);
   for (const auto& e : kTabla) {
     const basicas::ClaveValidacion* c = basicas::BuscarClave(e.clave);
     ASSERT_NE(c, nullptr) << e.clave;

@@ -72,7 +72,7 @@ TEST_F(UnEdificio, DatosGenerales) {
   EXPECT_EQ(dg.NormativaEdificacion, "NBE-CT-79");
   EXPECT_EQ(dg.NormativaInstalaciones, "RITE");
   EXPECT_EQ(dg.Otra_legislacion_aplicable, "Ordenanza municipal");
-  EXPECT_EQ(dg.GradoProteccion, "Parcial");
+  EXPECT_EQ(dg.GradoProteccion, "Integral");
   EXPECT_EQ(loc.ZonaClimatica, "B3");
   EXPECT_EQ(loc.asnm, 15);
   EXPECT_EQ(loc.Pt, 101145);
@@ -197,7 +197,7 @@ TEST_F(UnEdificio, HorariosCalendarioYAcciones) {
   EXPECT_EQ(dg.TipoDia[3], 0);
   EXPECT_EQ(dg.TipoDia[31], 2);
   EXPECT_EQ(dg.TipoDia[32], 1);  // 1 February
-  EXPECT_EQ(dg.TipoDia[59], 4);  // 28 February; C29 is not read
+  EXPECT_EQ(dg.TipoDia[59], 4);  // 28 February
   EXPECT_EQ(dg.TipoDia[60], 9);  // 1 March
   EXPECT_EQ(dg.TipoDia[61], 0);
   EXPECT_EQ(dg.AccionMes[1], "Cale+Refri");

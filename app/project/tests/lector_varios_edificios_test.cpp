@@ -27,7 +27,7 @@ TEST(TresEdificios, ModoNuevoLlenaViejoYMejorasEnOrden) {
   EXPECT_EQ(d0.Coste, 0);     // "<500" is band 0
   EXPECT_EQ(d0.PlazoAmortizacion, 3);
   EXPECT_FLOAT_EQ(d0.Lux, 0.0f);     // residential profile: lighting not read
-  EXPECT_EQ(d0.Tipon50, "Teorico");  // "medido"
+  EXPECT_EQ(d0.Tipon50, "Teorico");
   EXPECT_EQ(viejo.GetLocalizacion().ZonaClimatica, "D3");
   EXPECT_EQ(viejo.GetLocalizacion().Pt, 93900);
   EXPECT_FLOAT_EQ(viejo.GetLocalizacion().latitud, 40.4f);

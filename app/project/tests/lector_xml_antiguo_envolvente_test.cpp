@@ -73,7 +73,7 @@ TEST(LectorXmlAntiguoEnvolvente, CubiertasMurosYSuelosDeUnaVersion510) {
         {"SueloExt1", U(e, 34), 0.8},
         {"Renovacion_Otro_Local_suelo 1", c.Renovacion_Otro_Local_suelo[0], 2},  // "renovh=1."
     });
-    EXPECT_EQ(c.Tipo_aislamiento_suelo[0], "Perimetral");
+    EXPECT_EQ(c.Tipo_aislamiento_suelo[0], "SinAislamiento");
   });
 }
 

@@ -16,7 +16,7 @@ TEST(LectorXmlAntiguoGeneral, DatosGeneralesDeUnaVersion510) {
     ComprobarTextos({
         {"Version", d.Version, "VORDAPLUS v5.10"},
         {"ModoTrabajo", d.ModoTrabajo, "Existente"},
-        {"Modo_Vision", d.Modo_Vision, "Completa"},
+        {"Modo_Vision", d.Modo_Vision, "Completo"},
         {"Equipos_Defecto", d.Equipos_Defecto, "Si"},
         {"Reforma", d.Reforma, "Ampliación"},
         {"Tiposimulacion", d.Tiposimulacion, "CertificacionSolo"},

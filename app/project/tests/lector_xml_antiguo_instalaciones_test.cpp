@@ -126,7 +126,7 @@ TEST(LectorXmlAntiguoInstalaciones, AvisoDelRecuperadorSegunLaVersion) {
                        Caso{"VORDAPLUS v6.1", "ConFreecooling", "SensibleConBypass", false},
                        Caso{"VORDAPLUS v5.08", "SinFreecooling", "SensibleSinBypass", true},
                        Caso{"", "ConFreecooling", "SensibleConBypass", true},
-                       Caso{"VORDAPLUS v5.08", "conFreecooling", "conFreecooling", false}}) {
+                       Caso{"VORDAPLUS v5.08", "No", "No", false}}) {
     SCOPED_TRACE(std::string(c.version) + " " + c.recuperador);
     EntornoAntiguo en;
     const Edificio& e = LeerAntiguo(
@@ -137,6 +137,17 @@ TEST(LectorXmlAntiguoInstalaciones, AvisoDelRecuperadorSegunLaVersion) {
       EXPECT_EQ(en.host.mensajes[0].titulo, "AVISO");
     }
   }
+  // A text no list holds, in capitals other than the earlier names: kept as
+  // it is and named in the words of the rule book.
+  EntornoAntiguo en;
+  const Edificio& e = LeerAntiguo(
+      en, DocumentoAntiguo("VORDAPLUS v5.08", "<Instalaciones>" + Hoja("Recuperador", "conFreecooling") + "</Instalaciones>"));
+  EXPECT_EQ(e.GetDatosGenerales().Recuperador, "conFreecooling");
+  ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+  EXPECT_NE(en.host.mensajes[0].texto.find("Recuperador: Recuperador de calor: «conFreecooling» no es ninguna de las "
+                                           "opciones («No», «SensibleSinBypass»"),
+            std::string::npos)
+      << en.host.mensajes[0].texto;
 }
 
 TEST(LectorXmlAntiguoInstalaciones, ValoresConSuDefecto) {

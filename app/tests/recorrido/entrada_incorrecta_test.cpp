@@ -86,6 +86,7 @@ const Excepcion kExcepciones[] = {
     {"EditCCColector", "coeficiente de la curva del captador; su signo lo da el ensayo"},
     {"EditControlTmin", "una temperatura de control, puede ser bajo cero"},
     {"EditTextCamb", "la temperatura exterior de cambio va de -30 a 30 ºC"},
+    {"EditPerEsquinas", "las esquinas entrantes pasan de las salientes en un bloque con patios de luces"},
     {"AMUROS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
     {"ACUBIERTAH1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},
     {"ACUBIERTAS1", "un total de 0 lleva su parte a 0; volver a teclear el total no devuelve la parte"},

@@ -346,7 +346,7 @@ TEST_F(RecorridoInstalaciones, RendimientoFueraDeRangoEnElPanel) {
       // and the box names the field by its caption.
       const bool letras = std::string(c.texto) == "abc";
       const std::string tomado = letras ? "0,8" : "0,95";
-      EXPECT_EQ(host.mensajes[0].texto, "«Rend. sobre PCI», debe estar entre 0,5 y 1, se toma un valor de: " + tomado);
+      EXPECT_EQ(host.mensajes[0].texto, "«Rend. sobre PCI», debe estar entre 0,5 y 1,1, se toma un valor de: " + tomado);
       EXPECT_FLOAT_EQ(Instalacion(1).RendCalor1, letras ? 0.8f : 0.95f) << c.texto;
       EXPECT_EQ(Texto(v, "EditRendACS"), letras ? "0,80" : "0,95") << c.texto;
       EXPECT_FLOAT_EQ(Instalacion(1).QcalorCaldera1, 30.0f) << c.texto;

@@ -44,6 +44,12 @@ const ClaveValidacion kClaves[] = {
     {"Area", "El área", TipoNumero::Real, 0.0f, 900000.0f, 0.0f, " m2"},
     {"Latitud", "La latitud", TipoNumero::Real, -90.0f, 90.0f, 40.0f, " º"},
     {"Long", "La longitud", TipoNumero::Real, 0.0f, 1000000.0f, 50.0f, " m"},
+    // Salient corners less re-entrant ones: a closed plan has four more
+    // salient ones, each light well four more re-entrant ones, so a block
+    // with wells goes below 0. Re-entrant corners past salient ones by 100 km
+    // of height would be 25 000 wells of a 4-storey block: none has them.
+    {"LongEsquinas", "La longitud de esquinas salientes menos entrantes", TipoNumero::Real, -100000.0f, 1000000.0f,
+     0.0f, " m"},
     {"Volumen", "El volumen", TipoNumero::Real, 0.0f, 3000000.0f, 0.0f, " m3"},
     {"CoefU", "El coeficiente de transferencia de calor", TipoNumero::Real, 0.0f, 10.0f, 1.0f, " W/m2K"},
     // A skylight's metal frame reaches 7,2 and its single glass 6,9.
@@ -80,7 +86,8 @@ const ClaveValidacion kClaves[] = {
     {"Tbaja", "La temperatura mínima depósito", TipoNumero::Entero, 45.0f, 90.0f, 45.0f, " ºC"},
     {"Talta", "La temperatura máxima depósito", TipoNumero::Entero, 46.0f, 90.0f, 60.0f, " ºC"},
     {"PotACS", "La potencia térmica ACS", TipoNumero::Real, 0.01f, 99999.0f, 24.0f, " kW"},
-    {"Rend1_2", "El rendimiento", TipoNumero::Real, 0.5f, 1.0f, 0.95f, " "},
+    // On the net calorific value a condensing boiler passes 1 (up to 1,10).
+    {"Rend1_2", "El rendimiento", TipoNumero::Real, 0.5f, 1.1f, 0.95f, " "},
     {"Rend8", "El rendimiento", TipoNumero::Real, 0.5f, 8.0f, 3.0f, " "},
     {"RendV", "El rendimiento", TipoNumero::Real, 0.5f, 1.0f, 0.6f, " "},
     {"RendB", "El rendimiento", TipoNumero::Real, 0.3f, 1.0f, 0.6f, " "},

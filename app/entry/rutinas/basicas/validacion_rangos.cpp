@@ -218,7 +218,7 @@ const std::vector<Campo<Construccion>>& CamposConstruccion() {
       Real<C>("Long_pilares_Este", "Long. pilares este (m)", kPuentes, "Long", &C::Long_pilares_Este, false),
       Real<C>("Perimetro_forjados", "Perímetro de forjados (m)", kPuentes, "Long", &C::Perimetro_forjados, false),
       Real<C>("Perimetro_cubiertas", "Perímetro de cubiertas (m)", kPuentes, "Long", &C::Perimetro_cubiertas, false),
-      Real<C>("Longitud_esquinas_sal_menos_ent", "Esq salientes - entrantes (m)", kPuentes, "Long",
+      Real<C>("Longitud_esquinas_sal_menos_ent", "Esq salientes - entrantes (m)", kPuentes, "LongEsquinas",
               &C::Longitud_esquinas_sal_menos_ent, false),
       Real<C>("Perimetro_suelo_ext", "Perímetro de suelo exterior (m)", kPuentes, "Long", &C::Perimetro_suelo_ext,
               false),
@@ -340,6 +340,7 @@ std::string MesesDeVeranoCruzados(int mesmin, int mesmax) {
 const std::vector<Suelto>& Sueltos() {
   static const std::vector<Suelto> t = [] {
     const Rango largo = DeClave("Long", false);
+    const Rango kLadoHueco = Propio(0.01f, largo.maximo, "m", false, true);
     std::vector<Suelto> v = {
         {"Suelo_habitable_m2", DeClave("Area"), "Area"},
         {"Volumen_total_m3", DeClave("Volumen"), "Volumen"},
@@ -352,8 +353,10 @@ const std::vector<Suelto>& Sueltos() {
         {"mesmin", RangoMesVerano()},
         {"mesmax", RangoMesVerano()},
         {"AlturaObstaculo", largo, "Long"},
-        {"Ancho_m", largo, "Long", true},
-        {"Alto_m", largo, "Long", true},
+        // A window's sides as its page's edits write them: to the centimetre
+        // (0 is a group without area, which a rule of its own names).
+        {"Ancho_m", kLadoHueco, "Long", true},
+        {"Alto_m", kLadoHueco, "Long", true},
         // The class of hygrometry as the list gives it (the record holds it
         // less 3; none given reads as class 3) and the floors' insulation.
         {"Clase_de_higrometria", Propio(3, 5, "", true, true)},

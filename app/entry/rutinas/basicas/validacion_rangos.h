@@ -158,6 +158,15 @@ std::optional<int> CodigoDeOpcion(const Opcion& o, std::string_view texto);
 // The same by the leaf of the list's entry.
 std::string TextoDeOpcion(std::string_view hoja, int codigo);
 
+// The dates of the certificate and of its visits and observations
+// (dd/mm/aaaa): a day of the calendar in the years a building's energy can
+// have been worked out and certified, from the first Spanish thermal
+// standard (1979) to 2100. Why `texto` is none ("" when it is one; an empty
+// text is a date not given).
+inline constexpr int kAnoMinimoFecha = 1979;
+inline constexpr int kAnoMaximoFecha = 2100;
+std::string MotivoFecha(std::string_view texto);
+
 // The numbers no record's table holds one by one (a zone's floor and
 // volume, the envelope's areas and U values by the keys of their pages'
 // edits, perimeters and depths, obstacles, the windows' sides and counts,

@@ -5,6 +5,7 @@
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/creible.h"
 #include "app/model/edificio.h"
+#include "platform/rtl/fechas.h"
 
 namespace rangos {
 
@@ -42,6 +43,23 @@ const std::vector<Opcion>& Opciones() {
        true},
       // The month row of the schedules: "-" on the page is "Nada".
       {"AccionMes", "Control de los meses", kUso, {"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada"}, true},
+      // Lists of the title page, of the systems window and of the global
+      // data, kept as their texts (none given: a file of a version without
+      // the leaf).
+      {"zona_radiante", "Zona climática radiación", kTitulo, {"I", "II", "III", "IV", "V"}, true},
+      {"Alcance", "Alcance", kTitulo, {"Completo", "Parte"}, true},
+      {"GradoProteccion", "Grado de protección", kTitulo, {"Ninguna", "Integral", "Estructural", "Ambiental"}, true},
+      {"Tiposimulacion", "Objetivo del cálculo", kTitulo,
+       {"Certificacion", "CertificacionSolo", "Simulacion", "No_Existe"},
+       true},
+      {"Modo_Vision", "Modo de visión", kSistemas, {"Simplificado", "Completo"}, true},
+      {"Recuperador", "Recuperador de calor", kSistemas,
+       {"No", "SensibleSinBypass", "SensibleConBypass", "EntalpicoSinBypass", "EntalpicoConBypass"},
+       true},
+      {"ManejoVentanas2", "Ventanas noche verano", kSistemas, {"Abiertas", "Cerradas"}, true},
+      {"Tipon50", "n50", kHuecos, {"Teorico", "Medido"}, true},
+      {"Calcular_Renov_h_segun_HS3", "Renovaciones según HS3", kGlobal, {"Si", "No"}, true},
+      {"Tipo_aislamiento_suelo", "Aislamiento", kSuelos, {"Periferico", "Continuo", "SinAislamiento"}, true},
       // Lists the record keeps as a number.
       // The bridges: the set of the building's, the pillars and the window
       // jambs. Set 3 is none ("Dar valores" is 4).
@@ -111,7 +129,40 @@ std::string TextoDeOpcion(std::string_view hoja, int codigo) {
   return o != nullptr ? TextoDeOpcion(*o, codigo) : std::string();
 }
 
+std::string MotivoFecha(std::string_view texto) {
+  if (texto.empty()) return {};
+  const std::optional<rtl::Fecha> f = rtl::ParseFecha(texto);
+  if (!f) return creible::Entre(texto) + " no es una fecha del calendario (dd/mm/aaaa)";
+  if (f->anio < kAnoMinimoFecha || f->anio > kAnoMaximoFecha)
+    return creible::Entre(texto) + ": el año " + std::to_string(f->anio) + " no está entre " +
+           std::to_string(kAnoMinimoFecha) + " y " + std::to_string(kAnoMaximoFecha);
+  return {};
+}
+
 namespace tabla {
+
+namespace {
+
+constexpr Donde kVisitas{"Certificación", "Visitas/Observaciones/Intervenciones"};
+
+void Fechas(Revision& r, const DatosGenerales& d) {
+  if (const std::string m = MotivoFecha(d.Fecha); !m.empty()) r.Anadir("", "", 0, "Fecha", "Fecha", kTitulo, m);
+  const struct {
+    const std::string DatosGenerales::*fecha;
+    const char* hoja;
+    const char* elemento;
+  } kFechas[] = {{&DatosGenerales::FechaVisita1, "FechaVisita1", "visita 1"},
+                 {&DatosGenerales::FechaVisita2, "FechaVisita2", "visita 2"},
+                 {&DatosGenerales::FechaVisita3, "FechaVisita3", "visita 3"},
+                 {&DatosGenerales::FechaObservacion1, "FechaObservacion1", "observación 1"},
+                 {&DatosGenerales::FechaObservacion2, "FechaObservacion2", "observación 2"},
+                 {&DatosGenerales::FechaObservacion3, "FechaObservacion3", "observación 3"}};
+  for (const auto& f : kFechas)
+    if (const std::string m = MotivoFecha(d.*f.fecha); !m.empty())
+      r.Anadir(f.elemento, "", 0, "Fecha", f.hoja, kVisitas, m);
+}
+
+}  // namespace
 
 void RevisarOpciones(Revision& r, const Edificio& e) {
   const DatosGenerales& d = e.GetDatosGenerales();
@@ -124,9 +175,23 @@ void RevisarOpciones(Revision& r, const Edificio& e) {
   revisar("TipoCertificado", d.TipoCertificado, "");
   revisar("AnoConstruccion", d.AnoConstruccion, "");
   revisar("Longitud_puentes_termicos_modo", e.GetConstruccion().Longitud_puentes_termicos_modo, "");
+  revisar("zona_radiante", e.GetLocalizacion().zona_radiante, "");
+  revisar("Alcance", d.Alcance, "");
+  revisar("GradoProteccion", d.GradoProteccion, "");
+  revisar("Tiposimulacion", d.Tiposimulacion, "");
+  revisar("Modo_Vision", d.Modo_Vision, "");
+  revisar("Recuperador", d.Recuperador, "");
+  revisar("ManejoVentanas2", d.ManejoVentanas2, "");
+  revisar("Tipon50", d.Tipon50, "");
+  revisar("Calcular_Renov_h_segun_HS3", e.GetVentilacion().Calcular_Renov_h_segun_HS3, "");
+  const Construccion& c = e.GetConstruccion();
+  for (std::size_t k = 0; k < c.Tipo_aislamiento_suelo.size(); ++k)
+    revisar("Tipo_aislamiento_suelo", c.Tipo_aislamiento_suelo[k],
+            "Suelo en contacto con el terreno, tipo " + std::to_string(k + 1));
   static constexpr const char* kMeses[13] = {"",      "Enero",  "Febrero", "Marzo",      "Abril",   "Mayo",    "Junio",
                                              "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
   for (std::size_t m = 1; m <= 12; ++m) revisar("AccionMes", d.AccionMes[m], std::string("mes ") + kMeses[m]);
+  Fechas(r, d);
 }
 
 }  // namespace tabla

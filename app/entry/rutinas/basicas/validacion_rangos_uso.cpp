@@ -131,6 +131,29 @@ namespace tabla {
 
 void RevisarUsoYVentilacion(Revision& r, const Edificio& e) {
   const DatosGenerales& d = e.GetDatosGenerales();
+  // A tertiary building's lighting: an installed power goes with the
+  // illuminance it gives, which its edit takes from 1 lux (0 is no lighting
+  // only where no power is installed).
+  if (d.PerfilUso >= 3 && d.Lux == 0.0f && d.EPotIluMax > 0.0f && !r.Nombrada("Lux", 0) &&
+      !r.Nombrada("EPotIluMax", 0)) {
+    const Campo<D>* lux = CampoDe(&D::Lux);
+    const Rango& rango = lux->rango;
+    r.Anadir("", "", 0, lux->rotulo, lux->hoja, lux->donde,
+             ConUnidad(Numero(d.EPotIluMax), "W/m2") + " de iluminación instalada sin iluminancia (0 lux): no está entre " +
+                 Numero(rango.minimo) + " y " + ConUnidad(Numero(rango.maximo), rango.unidad),
+             {CampoDe(&D::EPotIluMax)->hoja});
+  }
+  // Its occupants: loads per person with no floor per person are a building
+  // without anyone, which its edit (above 0) cannot make.
+  if (d.PerfilUso >= 3 && d.Nm2_p == 0.0f && (d.QOCUPSSimple > 0.0f || d.QOCUPLSimple > 0.0f) &&
+      !r.Nombrada("Nm2_p", 0)) {
+    const Campo<D>* c = CampoDe(&D::Nm2_p);
+    r.Anadir("", "", 0, c->rotulo, c->hoja, c->donde,
+             "0 m²/persona con cargas por persona (" + ConUnidad(Numero(d.QOCUPSSimple), "W/persona") +
+                 " sensible): un edificio sin ocupantes; la ocupación es mayor que 0 y hasta " +
+                 ConUnidad(Numero(c->rango.maximo), c->rango.unidad),
+             {CampoDe(&D::QOCUPSSimple)->hoja});
+  }
   // The rule tying the by-pass set-points, where the table names neither.
   const std::string m = ReglaByPass(d.Teminrec, d.Temaxrec);
   if (!m.empty() && !r.Nombrada("Teminrec", 0) && !r.Nombrada("Temaxrec", 0)) {

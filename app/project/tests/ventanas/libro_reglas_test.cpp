@@ -29,7 +29,11 @@
 #include "app/ui/building/reglas_uso.h"
 #include "app/ui/building/tests/editor_prueba.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/building/suelos_reglas.h"
 #include "app/ui/systems/uequipos.h"
+#include "app/ui/systems/ventilacion.h"
+#include "app/model/inicio.h"
+#include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
 
 namespace {
@@ -441,6 +445,23 @@ TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
       {"AnoConstruccion", listas_titulo::AnosConstruccion},
       {"AccionMes", {editor::kAcciones.begin(), editor::kAcciones.end()}},
       {"Longitud_puentes_termicos_modo", {"Estimados", "Facilitados"}},
+      {"GradoProteccion", listas_titulo::GradosProteccion},
+      {"Tipo_aislamiento_suelo", {editor::suelos::kAislamientos.begin(), editor::suelos::kAislamientos.end()}},
+      {"Recuperador", [] {
+         std::vector<std::string> v;
+         for (int i = 0; i < 5; ++i) v.push_back(equipos::RecuperadorDeItem(i, ""));
+         return v;
+       }()},
+      {"ManejoVentanas2", {equipos::ManejoVentanasDeItem(0, ""), equipos::ManejoVentanasDeItem(1, "")}},
+      // Each locality's radiation zone, as the climate table gives them.
+      {"zona_radiante", [] {
+         std::set<std::string> zonas;
+         XMLNode t = XMLNode::openFileHelper(
+             (std::string(PV_BIN_DIR) + "/database/ZONACLIMATICATEMPYRAD.xml").c_str(), "ZONACLIMATICATEMPYRAD");
+         for (int i = 0; i < t.nChildNode(); ++i)
+           if (const char* z = t.getChildNode(i).getAttribute("RAD")) zonas.insert(z);
+         return std::vector<std::string>(zonas.begin(), zonas.end());
+       }()},
   };
   std::set<std::string> vistas;
   for (const Lista& l : listas) {
@@ -457,6 +478,43 @@ TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
   ASSERT_TRUE(ElegirPagina(ed.TSPT));
   EXPECT_EQ(ed.RBEstimados->Caption(), rangos::OpcionDeHoja("Longitud_puentes_termicos_modo")->lista[0]);
   EXPECT_EQ(ed.RBFacilitados->Caption(), rangos::OpcionDeHoja("Longitud_puentes_termicos_modo")->lista[1]);
+  // The kinds of n50 of the windows page, the scope of the title page, and
+  // the objective of its calculation: each button as the user clicks it,
+  // saved, and a new building's (no objective chosen yet).
+  EXPECT_EQ(ed.CBn50->Items->Vector(), rangos::OpcionDeHoja("Tipon50")->lista);
+  vistas.insert("Tipon50");
+  EXPECT_EQ(form->CBAlcance->Items->Vector(), rangos::OpcionDeHoja("Alcance")->lista);
+  vistas.insert("Alcance");
+  {
+    std::vector<std::string> objetivos;
+    for (ui::TRadioButton* b : {form->RBCertificacion, form->RBCertificacionSolo, form->RBSimulacion}) {
+      ASSERT_TRUE(Pulsar(b));
+      objetivos.push_back(TextosDeHoja(GuardadoTexto(), "Tiposimulacion").at(0));
+    }
+    DatosGenerales nuevo;
+    inicio::DatosGeneralesDeInicio(nuevo);
+    objetivos.push_back(nuevo.Tiposimulacion);
+    EXPECT_EQ(objetivos, rangos::OpcionDeHoja("Tiposimulacion")->lista);
+    vistas.insert("Tiposimulacion");
+  }
+  {
+    // The air changes of the global page: worked out by HS3 ("Aceptar") or typed.
+    ed.RellenarPagina(ed.TabSheet1);
+    std::vector<std::string> modos;
+    ed.BBAceptarRenovClick(nullptr);
+    modos.push_back(Activo().GetVentilacion().Calcular_Renov_h_segun_HS3);
+    ed.EnrenovClick(nullptr);
+    modos.push_back(Activo().GetVentilacion().Calcular_Renov_h_segun_HS3);
+    EXPECT_EQ(modos, rangos::OpcionDeHoja("Calcular_Renov_h_segun_HS3")->lista);
+    vistas.insert("Calcular_Renov_h_segun_HS3");
+  }
+  {
+    // The systems window's working mode, its buttons' texts.
+    form->PaginaSiguiente = "Equipos";
+    TTEquipos equipos;
+    EXPECT_EQ(equipos.RGModo_Vision2->Items->Vector(), rangos::OpcionDeHoja("Modo_Vision")->lista);
+    vistas.insert("Modo_Vision");
+  }
 
   using Eleccion = std::function<bool()>;
   const auto items = [](auto* control) {

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuardar{"EficienciaConDecimales", "ACS", "1 Caldera", kI, {{"EfiIntercambACS", "80,6"}},
                     {{"EfiIntercambACS", "75"}}, [](const Instalaciones& i) { EXPECT_EQ(i.EfiIntercamb, 75); },
                     S{"Se espera un nº entero y no un real"}},
-        CasoGuardar{"RendimientoDeCalderaSobreUno", "ACS", "1 Caldera", kI, {{"EditRendACS", "1,05"}},
+        CasoGuardar{"RendimientoDeCalderaSobreUno", "ACS", "1 Caldera", kI, {{"EditRendACS", "1,15"}},
                     {{"EditRendACS", "0,95"}}, [](const Instalaciones& i) { EXPECT_EQ(i.RendCalor1, 0.95f); },
                     S{"Se espera un menor o igual al máximo"}},
         CasoGuardar{"MixtoEquiposYEmisores", "ACS+Calefaccion", "1 Caldera", kI,
