@@ -701,11 +701,15 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   // numbers past it alike.
   const float anterior = d.DemandaDiariaAcs;
   const rangos::Rango& r = rangos::CampoDe(&DatosGenerales::DemandaDiariaAcs)->rango;
+  // Without a figure of its own the edit shows the computed demand: the box
+  // names what the edit shows again.
+  const float mostrado =
+      anterior > 0.0f ? anterior : entrada::LeerTecleado(numerosEscritos_[EditConsumoCTEACS3]).value_or(0.0f);
   bool tomado = false;
   {
     const entrada::CampoEnCurso campo = rotulos::CampoDe(EditConsumoCTEACS3);
-    tomado = entrada::ValidarEntradaEntre(EditConsumoCTEACS3->Text(), r.minimo, r.maximo, anterior,
-                                          entrada::Escritura{0, 5, true})
+    tomado = entrada::ValidarEntradaEntre(EditConsumoCTEACS3->Text(), r.minimo, r.maximo, mostrado,
+                                          entrada::Escritura{0, 5, false})
                  .has_value();
   }
   if (!tomado) {

@@ -643,6 +643,8 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
   const double leido = LeerReal(copia);
   if (!std::isfinite(static_cast<float>(leido)))
     return rechazo(leido < 0 ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
+  // A fraction where the edit writes whole numbers: the same box, the same range.
+  if (escritura && escritura->entera && std::trunc(leido) != leido) return rechazo("Se espera un nº entero y no un real");
   const std::optional<float> v =
       ValidarEntrada(texto, "Cualquiera", anterior, Magnitud::Libre, std::nullopt, escritura);
   if (!v) return v;
