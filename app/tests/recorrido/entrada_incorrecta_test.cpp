@@ -822,6 +822,67 @@ class EntradaIncorrecta : public PruebaRecorrido {
     EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
   }
 
+  // The systems window with a system of every service on a residential
+  // and a tertiary building, twice (the second time with every detail
+  // shown: fan coils with their fans, return loops), so that every panel
+  // of every service shows and its edits are walked; `cadaVista` is called
+  // on each view.
+  void RecorrerPanelesDeEquipos(const std::string& prefijo,
+                                const std::function<void(TTEquipos&, const std::string&)>& cadaVista) {
+    struct Sistema {
+      const char* servicio;
+      const char* seleccion;
+      const char* tipologia;
+    };
+    const std::vector<Sistema> tandas[] = {
+        {{"ACS", "1 Caldera", "Centralizada/Bloque"},
+         {"Calefaccion", "1 Caldera", "Individual/Vivienda"},
+         {"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+         {"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
+         {"Calefaccion+Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+         {"ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)", "Individual/Vivienda"}},
+        {{"ACS", "1 BC aire-agua + 1 Caldera", "Centralizada/Bloque"},
+         {"Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+         {"Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+         {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+         {"Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+         {"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"}},
+    };
+    int tanda = 0;
+    for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
+      for (const std::vector<Sistema>& sistemas : tandas) {
+        const std::string nombre = prefijo + std::to_string(++tanda) + "_" + f;
+        ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
+        // The second time every detail shows: fan coils with their fans, the
+        // return loops.
+        const bool detalles = &sistemas == &tandas[1];
+        if (detalles) {
+          DatosGenerales d = Activo().GetDatosGenerales();
+          d.Modo_Vision = "Completo";
+          Activo().SetDatosGenerales(d);
+        }
+        for (const Sistema& x : sistemas) {
+          Instalaciones i = equipos::prueba::InstalacionValida(x.seleccion, x.tipologia);
+          i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
+          if (detalles) {
+            i.Emisor = "Fancoil";
+            i.Retorno = "Con retorno";
+          }
+          auto* s = new SistemaResidencial(std::string("Sistema ") + x.seleccion, 100, 100, 100, x.servicio);
+          s->AnadirInstalaciones(i);
+          Activo().AnadirSistemaResidencial(s);
+        }
+        AlMostrarModal modal;
+        modal.Luego("TEquipos", [&](ui::TForm& ventana) {
+          auto& v = dynamic_cast<TTEquipos&>(ventana);
+          ventanas::RecorrerEquipos(v, nombre, Recorrido(),
+                                    [&](const std::string& vista) { cadaVista(v, nombre + " / " + vista); });
+        });
+        ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+        ASSERT_EQ(modal.Mostrados(), std::vector<std::string>{"TEquipos"}) << Mensajes();
+      }
+  }
+
   void Informe() {
     std::cout << "Intentos: " << intentos << " en " << controles.size() << " controles; distintos: " << vistos.size()
               << "; cajas: " << cajas << "\n";
@@ -1005,64 +1066,14 @@ TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
 // letters typed into it give one box naming it as the screen does.
 TEST_F(CajaNombraSuCampo, CadaPanelDeEquiposSinEdicionTapada) {
   entradas = {"abc"};
-  struct Sistema {
-    const char* servicio;
-    const char* seleccion;
-    const char* tipologia;
-  };
-  const std::vector<Sistema> tandas[] = {
-      {{"ACS", "1 Caldera", "Centralizada/Bloque"},
-       {"Calefaccion", "1 Caldera", "Individual/Vivienda"},
-       {"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
-       {"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
-       {"Calefaccion+Refrigeracion", "Equipo Split", "Individual/Vivienda"},
-       {"ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)", "Individual/Vivienda"}},
-      {{"ACS", "1 BC aire-agua + 1 Caldera", "Centralizada/Bloque"},
-       {"Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
-       {"Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
-       {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
-       {"Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
-       {"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"}},
-  };
   std::set<std::string> paneles;
   std::vector<std::string> tapadas;
-  int tanda = 0;
-  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
-    for (const std::vector<Sistema>& sistemas : tandas) {
-      const std::string nombre = "paneles" + std::to_string(++tanda) + "_" + f;
-      ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
-      // The second time every detail shows: fan coils with their fans, the
-      // return loops.
-      const bool detalles = &sistemas == &tandas[1];
-      if (detalles) {
-        DatosGenerales d = Activo().GetDatosGenerales();
-        d.Modo_Vision = "Completo";
-        Activo().SetDatosGenerales(d);
-      }
-      for (const Sistema& x : sistemas) {
-        Instalaciones i = equipos::prueba::InstalacionValida(x.seleccion, x.tipologia);
-        i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
-        if (detalles) {
-          i.Emisor = "Fancoil";
-          i.Retorno = "Con retorno";
-        }
-        auto* s = new SistemaResidencial(std::string("Sistema ") + x.seleccion, 100, 100, 100, x.servicio);
-        s->AnadirInstalaciones(i);
-        Activo().AnadirSistemaResidencial(s);
-      }
-      AlMostrarModal modal;
-      modal.Luego("TEquipos", [&](ui::TForm& ventana) {
-        auto& v = dynamic_cast<TTEquipos&>(ventana);
-        ventanas::RecorrerEquipos(v, nombre, Recorrido(), [&](const std::string& vista) {
-          for (ui::TPanel* p : {v.GeneradorACS, v.GeneradorCale, v.GeneradorRefri, v.GeneradorMixto,
-                                v.GeneradorCaleRefri, v.GeneradorT})
-            if (p->Showing()) paneles.insert(p->Name());
-          for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(nombre + " / " + vista + ": " + t);
-        });
-      });
-      ASSERT_TRUE(ElegirPagina(form->TSEquipos));
-      ASSERT_EQ(modal.Mostrados(), std::vector<std::string>{"TEquipos"}) << Mensajes();
-    }
+  ASSERT_NO_FATAL_FAILURE(RecorrerPanelesDeEquipos("paneles", [&](TTEquipos& v, const std::string& vista) {
+    for (ui::TPanel* p : {v.GeneradorACS, v.GeneradorCale, v.GeneradorRefri, v.GeneradorMixto,
+                          v.GeneradorCaleRefri, v.GeneradorT})
+      if (p->Showing()) paneles.insert(p->Name());
+    for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(vista + ": " + t);
+  }));
   std::string texto;
   for (const std::string& t : tapadas) texto += "\n  " + t;
   EXPECT_TRUE(tapadas.empty()) << tapadas.size() << " ediciones tapadas o que tapan:" << texto;
@@ -1281,6 +1292,8 @@ TEST_F(RangoDeCadaCaja, CadaEdicionTomaElRangoQueDiceSuCaja) {
     if (dentro && e->Text() != viejo) fallo("queda «" + e->Text() + "» en lugar de «" + viejo + "»");
   };
   ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("rangos_"));
+  // The panels no project shows: every service of the systems window.
+  ASSERT_NO_FATAL_FAILURE(RecorrerPanelesDeEquipos("rangos_paneles", [](TTEquipos&, const std::string&) {}));
   std::string texto;
   for (const std::string& f : fallos) texto += "\n  " + f;
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " ediciones:" << texto;
