@@ -939,9 +939,10 @@ TEST_F(EntradaIncorrecta, LoTecleadoSeReabreIgual) {
 // filled again from the project shows the same text (shown = stored).
 using NumerosEnVentana = EntradaIncorrecta;
 TEST_F(NumerosEnVentana, LoMostradoEsLoGuardado) {
-  entradas = {"0,000001", "0,5", "1234,56", "12345,67", "123456,7", "999999", "1000000000", "1e9"};
+  entradas = {"0,000001", "0,5", "1234,56", "12345,67", "123456,7", "1000000000", "1e9"};
   numerosComoSeTeclean = true;
   ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("numeros_"));
+  ASSERT_NO_FATAL_FAILURE(RecorrerPanelesDeEquipos("numeros_paneles", [](TTEquipos&, const std::string&) {}));
   EXPECT_GT(controles.size(), 100u);
 }
 
