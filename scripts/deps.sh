@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-datavisualization-dev libgl-dev
   libqt6opengl6-dev qt6-declarative-dev
   libpugixml-dev uuid-dev libpng-dev libjpeg-dev
-  xvfb xauth p7zip-full wkhtmltopdf qpdf poppler-utils fonts-dejavu-core libxml2-utils
+  xvfb xauth openbox p7zip-full wkhtmltopdf qpdf poppler-utils fonts-dejavu-core libxml2-utils
   qt6-translations-l10n
 )
 

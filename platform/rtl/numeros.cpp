@@ -190,11 +190,14 @@ std::string FormatFixed(long double value, int precision, int digits, char decim
   return Fijo(d, digits, decimal, d.negativo);
 }
 
-std::string FormatVentana(long double value, int precision, int digits, char decimal) {
-  const std::string fijo = FormatFixed(value, precision, digits, decimal);
-  if (fijo.find('E') == std::string::npos || !std::isfinite(value)) return fijo;
-  // Too many integer digits for the precision: rounded at the decimals only.
-  return FormatDecimals(value, std::clamp(digits, 0, kMaxPrecision), decimal);
+std::string FormatVentana(long double value, int /*precision*/, int digits, char decimal) {
+  std::string out;
+  if (NoFinito(value, out)) return out;
+  // Rounded at the decimals only: every digit a field holds is shown.
+  digits = std::clamp(digits, 0, kMaxPrecision);
+  Decimal d = Exacto(value);
+  if (!d.EsCero()) Redondear(d, d.exp + digits, Desempate::AlejarDeCero);
+  return Fijo(d, digits, decimal, !d.EsCero() && d.negativo);
 }
 
 std::string FormatGeneral(long double value, int precision, char decimal) {

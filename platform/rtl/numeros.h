@@ -31,10 +31,11 @@ enum class Desempate {
 //   FormatFixed(99999.5, 5, 2, '.')  == "1E5"
 std::string FormatFixed(long double value, int precision, int digits, char decimal = ',');
 
-// The same as a window writes a number: past `precision` integer digits,
-// every integer digit and `digits` decimals instead of the exponent form, so
-// that no value a field holds reads "1,2346E5".
-//   FormatVentana(123456.7, 5, 1) == "123456,7"; FormatVentana(1234.567, 5, 2) == "1234,60"
+// A number as a window writes it: every integer digit and `digits`
+// decimals, rounded at the last one, never the exponent form nor a cut at
+// significant digits, so that the number shown is the number stored
+// (`precision` is not applied).
+//   FormatVentana(123456.7, 5, 1) == "123456,7"; FormatVentana(1234.567, 5, 2) == "1234,57"
 //   FormatVentana(99999.5, 5, 2) == "99999,50"; FormatVentana(9e8, 5, 0) == "900000000"
 std::string FormatVentana(long double value, int precision, int digits, char decimal = ',');
 

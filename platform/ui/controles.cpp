@@ -51,23 +51,32 @@ bool MismoNombre(std::string_view a, std::string_view b) {
 // clicks and the Tab key).
 bool sincronizandoFoco = false;
 
+}  // namespace
+
+void SeguirFocoQt(QWidget* ahora) {
+  if (sincronizandoFoco || !ahora) return;
+  TControl* c = TControl::DeWidget(ahora);
+  auto* w = dynamic_cast<TWinControl*>(c);
+  while (c && !w) {
+    c = c->Parent();
+    w = dynamic_cast<TWinControl*>(c);
+  }
+  if (!w) return;
+  // A window of its own over a form (a message box, a file dialog) is not
+  // one of the form's controls: its focus leaves no control and enters none.
+  if (ahora->window() != w->Widget()->window()) return;
+  TForm* f = w->Form();
+  if (!f || f->ActiveControl() == w) return;
+  f->SetFocusedControl(w);
+}
+
+namespace {
+
 void ConectarFocoGlobal() {
   static bool conectado = false;
   if (conectado || !qApp) return;
   conectado = true;
-  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* ahora) {
-    if (sincronizandoFoco || !ahora) return;
-    TControl* c = TControl::DeWidget(ahora);
-    auto* w = dynamic_cast<TWinControl*>(c);
-    while (c && !w) {
-      c = c->Parent();
-      w = dynamic_cast<TWinControl*>(c);
-    }
-    if (!w) return;
-    TForm* f = w->Form();
-    if (!f || f->ActiveControl() == w) return;
-    f->SetFocusedControl(w);
-  });
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* ahora) { SeguirFocoQt(ahora); });
 }
 
 TShiftState Modificadores(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton) {

@@ -266,6 +266,11 @@ class SuperficieDesplazable {
   QWidget* contenido_;
 };
 
+// Qt's keyboard focus has moved to `ahora` (a click, the Tab key, a window
+// coming back): the control that holds it is entered, the one left runs its
+// OnExit. Focus in another window (a box over the form) changes nothing.
+void SeguirFocoQt(QWidget* ahora);
+
 // While it lives, keyboard focus moves made by Qt (a page being hidden, a
 // widget going away) are not taken as the user's: the kit moves the focus itself.
 class SinSeguirFocoQt {

@@ -134,9 +134,21 @@ QWidget* VentanaActiva() { return qApp ? QApplication::activeWindow() : nullptr;
 
 }  // namespace
 
+void FocoEnCajaSinPantalla() {
+  if (!qApp) return;
+  QWidget* padre = VentanaActiva();
+  if (!padre && FormaActiva()) padre = FormaActiva()->Widget();
+  if (!padre) return;
+  QWidget caja(padre, Qt::Dialog);
+  QPushButton aceptar(&caja);
+  SeguirFocoQt(&aceptar);
+  // Answered, the box gives the focus back to the control the form holds.
+}
+
 rtl::Respuesta QtHost::Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
                                rtl::Icono icono) {
   if (SinPantalla()) {
+    FocoEnCajaSinPantalla();
     std::cerr << titulo << ": " << texto << '\n';
     return rtl::PrimerBoton(botones);
   }

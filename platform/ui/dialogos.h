@@ -62,6 +62,13 @@ class TSaveDialog : public TOpenDialog {
 // The window program's host: Qt message boxes with the Spanish caption and
 // buttons, Qt file dialogs, progress in a gauge. Without a screen it writes
 // messages to standard error and answers with the first button, never waiting.
+// What a message box does to the focus without a screen to show it on: it
+// takes the keyboard focus into a window of its own over the active form,
+// as a real box does while it waits for its answer. Hosts that show no box
+// (offscreen, the tests' recording host) call it for every message, so an
+// exit check that would run again on a screen runs again here too.
+void FocoEnCajaSinPantalla();
+
 class QtHost : public rtl::Host {
  public:
   rtl::Respuesta Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,

@@ -106,6 +106,8 @@ TGanchoModal EstablecerGanchoModal(TGanchoModal g) {
 
 bool HayGanchoModal() { return static_cast<bool>(Gancho()); }
 
+TForm* FormaActiva() { return formaActiva; }
+
 bool SinPantalla() {
   if (!qApp) return true;
   QString p = QGuiApplication::platformName();

@@ -121,6 +121,9 @@ TGanchoModal EstablecerGanchoModal(TGanchoModal g);
 // loops do not wait for a user.
 bool SinPantalla();
 
+// The form shown last that the user works in (null when none is).
+TForm* FormaActiva();
+
 // The part of the screen windows may take (the primary screen less its task
 // bars), in screen coordinates; empty when there is no screen.
 TRect AreaTrabajo();

@@ -168,4 +168,47 @@ TEST_F(CajaDelRango, UnCampoDondeCeroEsNinguno) {
   EXPECT_EQ(host.mensajes.size(), 1u);
 }
 
+// Each bound is taken, and one step of the edit past it is refused with one
+// box, also where the float stored cannot tell the two apart (1 000 000 001
+// and 1 000 000 000 are one float, so are 900 000,01 and 900 000).
+TEST_F(CajaDelRango, UnPasoMasAllaDelBorde) {
+  struct Caso {
+    const char* tecleado;
+    float minimo, maximo;
+    entrada::Escritura escritura;
+    bool tomado;
+  };
+  const entrada::Escritura entera{0, 5, true}, dos{2};
+  const Caso casos[] = {
+      {"1000000000", 0, 1e9f, entera, true},      {"1000000001", 0, 1e9f, entera, false},
+      {"99999", 0, 99999, dos, true},             {"99999,01", 0, 99999, dos, false},
+      {"900000", 0, 900000, dos, true},           {"900000,01", 0, 900000, dos, false},
+      {"1000000", 0, 1e6f, dos, true},            {"1000000,01", 0, 1e6f, dos, false},
+      {"10000", 0, 10000, dos, true},             {"10000,01", 0, 10000, dos, false},
+      // Below the edit's last decimal it is the bound as shown.
+      {"10000,004", 0, 10000, dos, true},         {"0,95", 0.05f, 0.95f, dos, true},
+      {"0,96", 0.05f, 0.95f, dos, false},         {"0,05", 0.05f, 0.95f, dos, true},
+      {"0,04", 0.05f, 0.95f, dos, false},
+  };
+  for (const Caso& c : casos) {
+    host.Limpiar();
+    const entrada::CampoEnCurso campo("Caudal");
+    const std::optional<float> v = entrada::ValidarEntradaEntre(c.tecleado, c.minimo, c.maximo, 1, c.escritura);
+    EXPECT_EQ(v.has_value(), c.tomado) << c.tecleado;
+    EXPECT_EQ(host.mensajes.size(), c.tomado ? 0u : 1u) << c.tecleado << ": " << ::testing::PrintToString(host.Textos());
+  }
+  // With a key: a count past its most, and the key's own maximum.
+  host.Limpiar();
+  EXPECT_EQ(entrada::ValidarEntrada("1000000001", "Cualquiera", 4, Magnitud::NoNegativa, std::nullopt, entera),
+            std::nullopt);
+  EXPECT_EQ(host.mensajes.size(), 1u);
+  host.Limpiar();
+  EXPECT_EQ(entrada::ValidarEntrada("1000000000", "Cualquiera", 4, Magnitud::NoNegativa, std::nullopt, entera), 1e9f);
+  EXPECT_TRUE(host.mensajes.empty()) << Caja();
+  // The old value shown, typed back, is kept; one step past it is not.
+  host.Limpiar();
+  EXPECT_EQ(entrada::ValidarEntradaEntre("1000000001", 0, 1e9f, 1e9f, entera), std::nullopt);
+  EXPECT_EQ(host.mensajes.size(), 1u);
+}
+
 }  // namespace

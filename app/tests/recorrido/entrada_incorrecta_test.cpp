@@ -109,6 +109,18 @@ bool MuestraCifraCalculada(const std::string& control) {
   return false;
 }
 
+// Counts the store cuts to their whole part without a box (3,7 collectors
+// are 3).
+const Excepcion kCortanAEntero[] = {
+    {"EditNcolectores", "el número de captadores se guarda como su parte entera"},
+};
+
+bool CortaAEntero(const std::string& control) {
+  for (const Excepcion& e : kCortanAEntero)
+    if (control == e.control) return true;
+  return false;
+}
+
 // Edits that hold texts made of digits, not quantities: left out of the walk.
 const Excepcion kTextos[] = {
     {"EEdifCP", "código postal; un texto (un valor negativo abre la elección de datos)"},
@@ -554,8 +566,10 @@ class EntradaIncorrecta : public PruebaRecorrido {
     const size_t mensajes = host.mensajes.size();
     std::string textos;
     for (const auto& m : host.mensajes) textos += " [" + m.titulo + ": " + m.texto + "]";
-    // Every box names the field as the window labels it, without stray blanks.
-    for (const auto& m : host.mensajes) RevisarCaja(e, donde, entrada, m);
+    // Every box names the field as the window labels it, without stray blanks
+    // (the walk of numbers as typed looks at the numbers only).
+    if (!numerosComoSeTeclean)
+      for (const auto& m : host.mensajes) RevisarCaja(e, donde, entrada, m);
     const std::string mostrado = e->Text();
     const bool conResultados = Activo().TieneResultados();
     const std::string despues = Instantanea();
@@ -653,9 +667,28 @@ class EntradaIncorrecta : public PruebaRecorrido {
       // Shown (and stored) with the field's decimals.
       EXPECT_NEAR(::entrada::LeerTecleado(mostrado).value_or(0), 1234.5f, 0.5f) << id << " muestra " << mostrado;
     }
+    // A number taken without a box shows as typed at the edit's decimals:
+    // every digit, no cut at significant digits, no exponent form.
+    if (numerosComoSeTeclean && cambiado && mensajes == 0 && excepcion == nullptr && !MuestraCifraCalculada(control) &&
+        !CortaAEntero(control)) {
+      EXPECT_EQ(mostrado.find_first_of("Ee"), std::string::npos) << id << " muestra " << mostrado;
+      const std::optional<double> tecleado = rtl::ParseNumber(ComoNumero(entrada));
+      const std::optional<double> visto = rtl::ParseNumber(ComoNumero(mostrado));
+      if (tecleado && visto) {
+        EXPECT_LE(std::fabs(*visto - *tecleado), 0.5 * std::pow(10.0, -Decimales(mostrado)) + 1e-7 * *tecleado)
+            << id << " muestra " << mostrado;
+      }
+    }
     if (std::getenv("PV_RECORRIDO_DETALLE"))
       std::cout << kNombresReaccion[static_cast<int>(r)] << "\t" << id << "\t" << mostrado << "\t" << rellenado
                 << textos << "\n";
+  }
+
+  // A text of the windows (decimal comma) as a plain number ("1e9" stays).
+  static std::string ComoNumero(std::string t) {
+    for (char& c : t)
+      if (c == ',') c = '.';
+    return t;
   }
 
   // The decimals a number text shows (0 without a decimal comma).
@@ -790,6 +823,67 @@ class EntradaIncorrecta : public PruebaRecorrido {
     EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
   }
 
+  // The systems window with a system of every service on a residential
+  // and a tertiary building, twice (the second time with every detail
+  // shown: fan coils with their fans, return loops), so that every panel
+  // of every service shows and its edits are walked; `cadaVista` is called
+  // on each view.
+  void RecorrerPanelesDeEquipos(const std::string& prefijo,
+                                const std::function<void(TTEquipos&, const std::string&)>& cadaVista) {
+    struct Sistema {
+      const char* servicio;
+      const char* seleccion;
+      const char* tipologia;
+    };
+    const std::vector<Sistema> tandas[] = {
+        {{"ACS", "1 Caldera", "Centralizada/Bloque"},
+         {"Calefaccion", "1 Caldera", "Individual/Vivienda"},
+         {"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+         {"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
+         {"Calefaccion+Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+         {"ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)", "Individual/Vivienda"}},
+        {{"ACS", "1 BC aire-agua + 1 Caldera", "Centralizada/Bloque"},
+         {"Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+         {"Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+         {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+         {"Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+         {"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"}},
+    };
+    int tanda = 0;
+    for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
+      for (const std::vector<Sistema>& sistemas : tandas) {
+        const std::string nombre = prefijo + std::to_string(++tanda) + "_" + f;
+        ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
+        // The second time every detail shows: fan coils with their fans, the
+        // return loops.
+        const bool detalles = &sistemas == &tandas[1];
+        if (detalles) {
+          DatosGenerales d = Activo().GetDatosGenerales();
+          d.Modo_Vision = "Completo";
+          Activo().SetDatosGenerales(d);
+        }
+        for (const Sistema& x : sistemas) {
+          Instalaciones i = equipos::prueba::InstalacionValida(x.seleccion, x.tipologia);
+          i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
+          if (detalles) {
+            i.Emisor = "Fancoil";
+            i.Retorno = "Con retorno";
+          }
+          auto* s = new SistemaResidencial(std::string("Sistema ") + x.seleccion, 100, 100, 100, x.servicio);
+          s->AnadirInstalaciones(i);
+          Activo().AnadirSistemaResidencial(s);
+        }
+        AlMostrarModal modal;
+        modal.Luego("TEquipos", [&](ui::TForm& ventana) {
+          auto& v = dynamic_cast<TTEquipos&>(ventana);
+          ventanas::RecorrerEquipos(v, nombre, Recorrido(),
+                                    [&](const std::string& vista) { cadaVista(v, nombre + " / " + vista); });
+        });
+        ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+        ASSERT_EQ(modal.Mostrados(), std::vector<std::string>{"TEquipos"}) << Mensajes();
+      }
+  }
+
   void Informe() {
     std::cout << "Intentos: " << intentos << " en " << controles.size() << " controles; distintos: " << vistos.size()
               << "; cajas: " << cajas << "\n";
@@ -798,6 +892,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
   }
 
   const char* soloTeclear = nullptr;   // one text typed into every edit, nothing checked
+  bool numerosComoSeTeclean = false;   // numbers taken are checked to show as typed
   std::function<void(ui::TEdit*, const std::string&)> probar;  // in place of the entries, when set
   std::vector<const char*> entradas{std::begin(kEntradas), std::end(kEntradas)};  // typed into every edit
   std::map<std::string, std::set<std::string>> rotulosVistos;  // the captions each edit showed beside it
@@ -837,6 +932,18 @@ TEST_F(EntradaIncorrecta, LoTecleadoSeReabreIgual) {
   host.FicheroGuardar(guardada.string());
   ASSERT_TRUE(ui::prueba::Pulsar(form->SBGuardar));
   ASSERT_NO_FATAL_FAILURE(RecorrerFixture(guardada, true));
+  EXPECT_GT(controles.size(), 100u);
+}
+
+// Numbers from a millionth to a thousand million typed into every number
+// edit: each one taken shows as typed, at the edit's decimals, and the page
+// filled again from the project shows the same text (shown = stored).
+using NumerosEnVentana = EntradaIncorrecta;
+TEST_F(NumerosEnVentana, LoMostradoEsLoGuardado) {
+  entradas = {"0,000001", "0,5", "1234,56", "12345,67", "123456,7", "1000000000", "1e9"};
+  numerosComoSeTeclean = true;
+  ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("numeros_"));
+  ASSERT_NO_FATAL_FAILURE(RecorrerPanelesDeEquipos("numeros_paneles", [](TTEquipos&, const std::string&) {}));
   EXPECT_GT(controles.size(), 100u);
 }
 
@@ -961,64 +1068,14 @@ TEST_F(CajaNombraSuCampo, LasCajasQueNombrabanOtroCampo) {
 // letters typed into it give one box naming it as the screen does.
 TEST_F(CajaNombraSuCampo, CadaPanelDeEquiposSinEdicionTapada) {
   entradas = {"abc"};
-  struct Sistema {
-    const char* servicio;
-    const char* seleccion;
-    const char* tipologia;
-  };
-  const std::vector<Sistema> tandas[] = {
-      {{"ACS", "1 Caldera", "Centralizada/Bloque"},
-       {"Calefaccion", "1 Caldera", "Individual/Vivienda"},
-       {"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
-       {"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
-       {"Calefaccion+Refrigeracion", "Equipo Split", "Individual/Vivienda"},
-       {"ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)", "Individual/Vivienda"}},
-      {{"ACS", "1 BC aire-agua + 1 Caldera", "Centralizada/Bloque"},
-       {"Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
-       {"Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
-       {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
-       {"Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
-       {"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"}},
-  };
   std::set<std::string> paneles;
   std::vector<std::string> tapadas;
-  int tanda = 0;
-  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
-    for (const std::vector<Sistema>& sistemas : tandas) {
-      const std::string nombre = "paneles" + std::to_string(++tanda) + "_" + f;
-      ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
-      // The second time every detail shows: fan coils with their fans, the
-      // return loops.
-      const bool detalles = &sistemas == &tandas[1];
-      if (detalles) {
-        DatosGenerales d = Activo().GetDatosGenerales();
-        d.Modo_Vision = "Completo";
-        Activo().SetDatosGenerales(d);
-      }
-      for (const Sistema& x : sistemas) {
-        Instalaciones i = equipos::prueba::InstalacionValida(x.seleccion, x.tipologia);
-        i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
-        if (detalles) {
-          i.Emisor = "Fancoil";
-          i.Retorno = "Con retorno";
-        }
-        auto* s = new SistemaResidencial(std::string("Sistema ") + x.seleccion, 100, 100, 100, x.servicio);
-        s->AnadirInstalaciones(i);
-        Activo().AnadirSistemaResidencial(s);
-      }
-      AlMostrarModal modal;
-      modal.Luego("TEquipos", [&](ui::TForm& ventana) {
-        auto& v = dynamic_cast<TTEquipos&>(ventana);
-        ventanas::RecorrerEquipos(v, nombre, Recorrido(), [&](const std::string& vista) {
-          for (ui::TPanel* p : {v.GeneradorACS, v.GeneradorCale, v.GeneradorRefri, v.GeneradorMixto,
-                                v.GeneradorCaleRefri, v.GeneradorT})
-            if (p->Showing()) paneles.insert(p->Name());
-          for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(nombre + " / " + vista + ": " + t);
-        });
-      });
-      ASSERT_TRUE(ElegirPagina(form->TSEquipos));
-      ASSERT_EQ(modal.Mostrados(), std::vector<std::string>{"TEquipos"}) << Mensajes();
-    }
+  ASSERT_NO_FATAL_FAILURE(RecorrerPanelesDeEquipos("paneles", [&](TTEquipos& v, const std::string& vista) {
+    for (ui::TPanel* p : {v.GeneradorACS, v.GeneradorCale, v.GeneradorRefri, v.GeneradorMixto,
+                          v.GeneradorCaleRefri, v.GeneradorT})
+      if (p->Showing()) paneles.insert(p->Name());
+    for (const std::string& t : EdicionesTapadas(v)) tapadas.push_back(vista + ": " + t);
+  }));
   std::string texto;
   for (const std::string& t : tapadas) texto += "\n  " + t;
   EXPECT_TRUE(tapadas.empty()) << tapadas.size() << " ediciones tapadas o que tapan:" << texto;
@@ -1178,20 +1235,14 @@ TEST_F(RangoDeCadaCaja, CadaEdicionTomaElRangoQueDiceSuCaja) {
     // The caption's unit.
     if (const std::optional<std::string> u = entrada::UnidadDeRotulo(rotulos::RotuloDe(e)); u && *u != r->unidad)
       fallo("la caja escribe «" + r->unidad + "» y el rótulo «" + *u + "»: " + enorme.front());
-    // The least step the edit shows next to a bound: its last decimal, a
-    // unit of the fifth significant digit below 100000 (where the edit
-    // writes five), a millionth of a bound past a float's digits.
+    // The least step the edit shows next to a bound: its last decimal
+    // (1 000 000 001 past 1 000 000 000, 99 999,01 past 99 999).
     int decimales = 0;
     for (const std::string& t : {viejo, rtl::FormatShortest(r->minimo.value_or(0), ','),
                                  rtl::FormatShortest(r->maximo.value_or(0), ',')})
       if (const auto coma = t.find(','); coma != std::string::npos)
         decimales = std::max(decimales, static_cast<int>(t.size() - coma - 1));
-    const auto paso = [&](double borde) {
-      const double b = std::fabs(borde);
-      double p = std::pow(10.0, -decimales);
-      if (b >= 1 && b < 99999.5) p = std::max(p, std::pow(10.0, std::floor(std::log10(b)) + 1 - 5));
-      return std::max(p, b * 1e-6);
-    };
+    const auto paso = [&](double) { return std::pow(10.0, -decimales); };
     const auto texto = [&](double v) { return rtl::FormatDecimals(v, decimales); };
     const std::optional<float> antes = entrada::LeerTecleado(viejo);
     // A box of another rule (a sum, a pair that must agree, a window's area)
@@ -1213,7 +1264,7 @@ TEST_F(RangoDeCadaCaja, CadaEdicionTomaElRangoQueDiceSuCaja) {
       volver();
     };
     const auto rechaza = [&](double v, const char* que) {
-      if (antes && *antes == static_cast<float>(v)) return;
+      if (texto(v) == viejo) return;  // the old value, out of range, typed back
       ++bordes;
       const std::vector<std::string> c = teclear(texto(v));
       if (c.size() != 1) fallo(std::string(que) + " " + texto(v) + " da " + std::to_string(c.size()) + " cajas");
@@ -1243,6 +1294,8 @@ TEST_F(RangoDeCadaCaja, CadaEdicionTomaElRangoQueDiceSuCaja) {
     if (dentro && e->Text() != viejo) fallo("queda «" + e->Text() + "» en lugar de «" + viejo + "»");
   };
   ASSERT_NO_FATAL_FAILURE(RecorrerLosProyectos("rangos_"));
+  // The panels no project shows: every service of the systems window.
+  ASSERT_NO_FATAL_FAILURE(RecorrerPanelesDeEquipos("rangos_paneles", [](TTEquipos&, const std::string&) {}));
   std::string texto;
   for (const std::string& f : fallos) texto += "\n  " + f;
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " ediciones:" << texto;

@@ -26,7 +26,7 @@ struct Ayudante {
   int decimales;  // its own decimals; -1: those asked for
 };
 
-TEST(NumerosEnVentana, NingunAyudanteEscribeLaFormaExponencial) {
+TEST(NumerosEnVentanaAyudantes, NingunAyudanteEscribeLaFormaExponencial) {
   const std::vector<Ayudante> ayudantes = {
       {"rtl::FormatVentana", [](float v, int d) { return rtl::FormatVentana(v, 5, d); }, -1},
       {"entrada::TextoEscrito", [](float v, int d) { return entrada::TextoEscrito(v, entrada::Escritura{d}); }, -1},

@@ -14,7 +14,7 @@
 //    cubiertas_reglas.h, suelos_reglas.h) are plain functions over tables.
 //
 // Numbers follow the pages' typed-number rules (reglas.h): shown with their
-// decimals at precision 5, typed ones validated by key and stored as shown,
+// decimals and every integer digit, typed ones validated by key and stored as shown,
 // and a value nobody edited keeps its precision.
 
 #include <array>
@@ -71,8 +71,8 @@ std::vector<std::string> EspesoresCapas(const composicion& c);
 
 // --- Numbers as the pages show them ---------------------------------------------
 
-// The value of a number as its edit shows it (rounded to `decimales` at
-// precision 5): what the pages compute with and compare.
+// The value of a number as its edit shows it (rounded to `decimales`):
+// what the pages compute with and compare.
 using rtl::ComoSeMuestra;
 
 // --- What a page fill shows -------------------------------------------------------

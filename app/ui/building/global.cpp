@@ -702,19 +702,30 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   // Whole litres, as the edit shows them: what is shown is what is stored,
-  // within the field's range.
+  // within the field's one range, which the box states for letters and for
+  // numbers past it alike.
   const float anterior = d.DemandaDiariaAcs;
-  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, "Cualquiera", 0, editor::GuardaNumero::Mostrado)) {
-    const rangos::Rango& r = rangos::CampoDe(&DatosGenerales::DemandaDiariaAcs)->rango;
-    if (const std::string m = rangos::Motivo(r, d.DemandaDiariaAcs); !m.empty()) {
-      const entrada::CampoEnCurso campo = rotulos::CampoDe(EditConsumoCTEACS3);
-      rtl::host().Mensaje(entrada::ConCampo(m + ", se toma un valor de: " + creible::Texto(anterior, 0) + " " + r.unidad),
-                          "Se espera un menor o igual al máximo", rtl::Botones::Ok);
-      MostrarNumero(EditConsumoCTEACS3, anterior, 0);
-      return;
-    }
-    e.SetDatosGenerales(d);
+  const rangos::Rango& r = rangos::CampoDe(&DatosGenerales::DemandaDiariaAcs)->rango;
+  // Without a figure of its own the edit shows the computed demand: the box
+  // names what the edit shows again.
+  const float mostrado =
+      anterior > 0.0f ? anterior : entrada::LeerTecleado(numerosEscritos_[EditConsumoCTEACS3]).value_or(0.0f);
+  bool tomado = false;
+  {
+    const entrada::CampoEnCurso campo = rotulos::CampoDe(EditConsumoCTEACS3);
+    tomado = entrada::ValidarEntradaEntre(EditConsumoCTEACS3->Text(), r.minimo, r.maximo, mostrado,
+                                          entrada::Escritura{0, 5, false})
+                 .has_value();
   }
+  if (!tomado) {
+    if (anterior > 0.0f)
+      MostrarNumero(EditConsumoCTEACS3, anterior, 0);
+    else
+      MostrarConsumoFinal();
+    return;
+  }
+  if (GuardarNumero(EditConsumoCTEACS3, d.DemandaDiariaAcs, "Cualquiera", 0, editor::GuardaNumero::Mostrado))
+    e.SetDatosGenerales(d);
   // 0 sets no figure: the computed demand is used and shown again, also when
   // no figure was set before.
   if (!(e.GetDatosGenerales().DemandaDiariaAcs > 0.0f)) MostrarConsumoFinal();

@@ -69,9 +69,9 @@ std::string PaginaEnReposo(Pestana pestana);
 // the text written back (the shown value).
 enum class GuardaNumero { Validado, Mostrado };
 
-// A number as the pages show it: fixed with `decimales` decimals at
-// precision 5 and a decimal comma ("1,2346E5" when it needs more digits); a
-// whole-number field is written without decimals and never in exponent form.
+// A number as the pages show it: every digit and `decimales` decimals with a
+// decimal comma, never in exponent form; a whole-number field is written
+// without decimals.
 std::string TextoNumero(double valor, int decimales, bool entero = false);
 
 // A number with a fixed number of decimals and a decimal comma

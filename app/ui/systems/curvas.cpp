@@ -191,13 +191,15 @@ bool LetrasEnCurva(std::string_view texto) {
 }
 
 std::string TextoCoeficiente(float valor) {
-  const std::string t = rtl::NumeroATextoComa(valor, 8);
-  if (t.find_first_not_of("-0,") == std::string::npos) return "0";
   // The coefficient itself, never the float's noise (0,97 and not
-  // 0,97000003): the shortest text that reads back as the same float.
+  // 0,97000003), nor cut at some decimal: the shortest text that reads back
+  // as the same float.
   return rtl::FormatShortest(valor, ',');
 }
 
-std::string TextoCambio(float valor) { return rtl::NumeroATextoComa(valor, 1); }
+std::string TextoCambio(float valor) {
+  const std::string t = rtl::FormatShortest(valor, ',');
+  return t.find(',') == std::string::npos ? rtl::NumeroATextoComa(valor, 1) : t;
+}
 
 }  // namespace equipos

@@ -106,10 +106,11 @@ inline constexpr const char* kTituloLetrasCurva = "Se espera un nº real y no un
 inline constexpr const char* kTextoLetrasCurva =
     "Algún coeficiente de las curvas no es un número; las curvas que dependen de él no se dibujan.";
 // A coefficient as its edit shows it: the shortest text with a decimal
-// comma that reads back as the same float ("0,97", "1,380931", "1"); "0"
-// when it is zero to 8 decimals (tiny negatives included).
+// comma that reads back as the same float ("0,97", "1,380931", "1",
+// "0,000000001"), never in exponent form.
 std::string TextoCoeficiente(float valor);
-// The switch temperature as its edits show it: 1 decimal.
+// The switch temperature as its edits show it: the same, with at least one
+// decimal ("6,0", "5,25").
 std::string TextoCambio(float valor);
 
 }  // namespace equipos

@@ -310,8 +310,8 @@ void TbdEquipos::CoeficienteExit(TEdit* e) {
     e->SetText(aceptado);
     return;
   }
-  // Written as the store will read it.
-  aceptado = creible::TextoExacto(*v);
+  // Written as the store will read it and the window shows it when opened.
+  aceptado = e == EditTeCambio || e == EditTeCambioAA ? equipos::TextoCambio(*v) : equipos::TextoCoeficiente(*v);
   e->SetText(aceptado);
 }
 

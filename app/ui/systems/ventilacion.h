@@ -65,7 +65,7 @@ float CaudalResidencial(const Edificio& edificio);
 // A flow per unit in l/s; "-" when there is no unit to divide by.
 std::string TextoCaudalUnidad(float caudal, float unidades, int decimales);
 // A figure of the group as written into its edit: whole numbers plainly
-// ("150000"), others with their decimals and five significant digits.
+// ("150000"), others with their decimals.
 std::string TextoVentilacion(float valor, int decimales);
 
 // --- Fan consumption of the recovery unit ---------------------------------------------------

@@ -255,7 +255,7 @@ TEST(ComoSeMuestra, ElValorDelTextoQueSeMuestra) {
       {2.675f, 2, 2.67f},        // the binary value lies below the tie
       {0.125L, 2, 0.13f},        // an exact tie goes away from zero
       {-0.125L, 2, -0.13f},
-      {1234.567L, 2, 1234.6f},   // five significant digits at most
+      {1234.567L, 2, 1234.57f},  // every digit up to its decimals
       {123456.7L, 1, 123456.7f}, // past five integer digits, every digit and its decimal
       {99999.5L, 2, 99999.5f},   // 5 significant digits would need the exponent form
       {0.34L, 1, 0.3f},
@@ -265,8 +265,8 @@ TEST(ComoSeMuestra, ElValorDelTextoQueSeMuestra) {
     EXPECT_EQ(ComoSeMuestra(c.valor, c.decimales), c.esperado) << static_cast<double>(c.valor) << " " << c.decimales;
 }
 
-// A window's number: FormatFixed's text, except where it would need the
-// exponent form; there every integer digit and the decimals asked for.
+// A window's number: every integer digit and the decimals asked for, where
+// FormatFixed would cut at five significant digits or need the exponent.
 TEST(FormatVentana, NuncaEnFormaExponencial) {
   struct Caso {
     long double valor;
@@ -274,7 +274,11 @@ TEST(FormatVentana, NuncaEnFormaExponencial) {
     const char* texto;
   };
   const Caso casos[] = {
-      {1234.567L, 5, 2, "1234,60"},  // as FormatFixed: five significant digits
+      {1234.567L, 5, 2, "1234,57"},  // FormatFixed: "1234,60"
+      {1234.56L, 5, 2, "1234,56"},
+      {12345.67L, 5, 1, "12345,7"},  // FormatFixed: "12346,0"
+      {0.000001L, 5, 6, "0,000001"},
+      {-0.001L, 5, 2, "0,00"},
       {0.456L, 5, 2, "0,46"},
       {99999.4L, 5, 0, "99999"},
       {99999.5L, 5, 2, "99999,50"},  // FormatFixed: "1E5"

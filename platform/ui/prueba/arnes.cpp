@@ -31,6 +31,12 @@ QApplication& AplicacionQt() {
 // A form shown modally that no AlMostrarModal answers is closed as by its
 // close box, and a print preview is prepared without a window, on any
 // display: no test waits for a user.
+rtl::Respuesta HostDePrueba::Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
+                                     rtl::Icono icono) {
+  FocoEnCajaSinPantalla();
+  return RecordingHost::Mensaje(texto, titulo, botones, icono);
+}
+
 PruebaVentanas::PruebaVentanas() {
   static const bool gancho = [] {
     EstablecerGanchoModal([](TForm&) {});

@@ -24,11 +24,20 @@ namespace ui::prueba {
 // The Qt application of the test program, made once (offscreen when no platform is set).
 QApplication& AplicacionQt();
 
-// Fixture: the Qt application and a RecordingHost installed as the host.
+// A RecordingHost whose boxes move the focus as boxes on a screen do
+// (FocoEnCajaSinPantalla), so the messages it keeps are the boxes a user
+// would see.
+class HostDePrueba : public rtl::RecordingHost {
+ public:
+  rtl::Respuesta Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
+                         rtl::Icono icono) override;
+};
+
+// Fixture: the Qt application and a HostDePrueba installed as the host.
 class PruebaVentanas : public ::testing::Test {
  protected:
   PruebaVentanas();
-  rtl::RecordingHost host;
+  HostDePrueba host;
 
  private:
   rtl::HostActual actual_{host};

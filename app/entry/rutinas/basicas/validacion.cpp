@@ -401,6 +401,31 @@ float MaximoTecleado(std::string_view clave) {
 // The caption of the field whose entry is being read (CampoEnCurso).
 std::function<std::string()> campoEnCurso;
 
+// A typed number as the edit shows it, read in full: at the edit's decimals
+// (`decimales` < 0: as typed), not as the float it is stored in, so that
+// 1 000 000 001 lies past 1 000 000 000 though both are one float.
+double Tecleado(double leido, int decimales) {
+  if (decimales < 0 || !std::isfinite(leido)) return leido;
+  const double escala = std::pow(10.0, decimales);
+  const double r = std::round(std::fabs(leido) * escala) / escala;
+  return leido < 0 ? -r : r;
+}
+
+// A bound or a stored value as its shortest text reads (0,95, not the
+// float's 0,949999988).
+double Cifra(float v) {
+  if (!std::isfinite(v)) return v;
+  return rtl::ParseNumber(rtl::FormatShortest(v)).value_or(v);
+}
+
+bool Pasa(double tecleado, float maximo) {
+  return std::isfinite(maximo) && tecleado > Cifra(maximo) + 1e-12 * std::max(1.0, std::fabs(tecleado));
+}
+bool NoLlega(double tecleado, float minimo) {
+  return std::isfinite(minimo) && tecleado < Cifra(minimo) - 1e-12 * std::max(1.0, std::fabs(tecleado));
+}
+bool Iguales(double tecleado, float v) { return !Pasa(tecleado, v) && !NoLlega(tecleado, v); }
+
 // That caption as a box quotes it; none when no field is in course or its
 // caption is empty.
 std::optional<std::string> CampoCitado() {
@@ -515,8 +540,10 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
   float v = static_cast<float>(leido) + 0.0f;  // "-0" is 0
   // Checked as the edit will show it: 0,0001 in a two-decimal edit is 0.
   if (escritura) v = ComoSeEscribe(v, *escritura);
+  const double tecleado = Tecleado(leido, escritura ? (escritura->entera ? 0 : escritura->decimales) : -1);
   // The value shown, typed again, stores it as it was.
-  if (std::isfinite(v) && v == (escritura ? ComoSeEscribe(anterior, *escritura) : anterior)) return anterior;
+  const float mostrado = escritura ? ComoSeEscribe(anterior, *escritura) : anterior;
+  if (std::isfinite(v) && v == mostrado && Iguales(tecleado, mostrado)) return anterior;
 
   if (magnitud != Magnitud::Libre) {
     // A quantity is refused below 0 (at 0 for a U) and past any building
@@ -524,7 +551,7 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
     // in between, the key's own range applies.
     const float maximo = std::isfinite(c->maximo) ? std::max(c->maximo, absurdo) : absurdo;
     const bool cero = magnitud == Magnitud::Positiva && v == 0.0f;
-    if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > maximo || cero) {
+    if (!std::isfinite(leido) || !std::isfinite(v) || v < 0.0f || v > maximo || Pasa(tecleado, maximo) || cero) {
       aviso(v <= 0.0f ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo", anterior);
       return std::nullopt;
     }
@@ -533,10 +560,10 @@ std::optional<float> entrada::ValidarEntrada(const std::string& texto, const std
   // The key's own rule; when two boxes would follow, the last one (which
   // names the value finally taken) is shown.
   const char* titulo = nullptr;
-  if (v < c->minimo || (std::isinf(v) && v < 0)) {
+  if (v < c->minimo || NoLlega(tecleado, c->minimo) || (std::isinf(v) && v < 0)) {
     v = sustituto.value_or(c->sustituto);
     titulo = "Se espera un mayor o igual al mínimo";
-  } else if (v > c->maximo || (std::isinf(v) && v > 0)) {
+  } else if (v > c->maximo || Pasa(tecleado, c->maximo) || (std::isinf(v) && v > 0)) {
     v = sustituto.value_or(c->sustituto);
     titulo = "Se espera un menor o igual al máximo";
   }
@@ -623,10 +650,19 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
   const double leido = LeerReal(copia);
   if (!std::isfinite(static_cast<float>(leido)))
     return rechazo(leido < 0 ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
+  // A fraction where the edit writes whole numbers: the same box, the same range.
+  if (escritura && escritura->entera && std::trunc(leido) != leido) return rechazo("Se espera un nº entero y no un real");
   const std::optional<float> v =
       ValidarEntrada(texto, "Cualquiera", anterior, Magnitud::Libre, std::nullopt, escritura);
-  if (!v || *v == anterior || (*v >= minimo && *v <= maximo) || (rango.cero && *v == 0.0f)) return v;
-  return rechazo(*v < minimo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
+  if (!v) return v;
+  // Each bound is taken, and the least step the edit shows past it is not.
+  const double tecleado = Tecleado(leido, escritura ? (escritura->entera ? 0 : escritura->decimales) : -1);
+  const bool bajo = *v < minimo || NoLlega(tecleado, minimo);
+  const bool alto = *v > maximo || Pasa(tecleado, maximo);
+  if ((!bajo && !alto) || (rango.cero && *v == 0.0f)) return v;
+  // What the edit shows, typed back, keeps its value.
+  if (*v == anterior && Iguales(tecleado, escritura ? ComoSeEscribe(anterior, *escritura) : anterior)) return v;
+  return rechazo(bajo ? "Se espera un mayor o igual al mínimo" : "Se espera un menor o igual al máximo");
 }
 
 

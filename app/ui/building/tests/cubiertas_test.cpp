@@ -169,7 +169,7 @@ TEST_F(PaginaCubiertasReglas, AreasAreStoredAsShownAndTheShadeNeverExceedsItsTot
       {"from a file", 10, 10.04f, nullptr, nullptr, "10,0", "10,0", 10, 10, 0},
       // An empty total is refused: it keeps 7, the shade takes its 5.
       {"empty and 5", 7, 0, "", "5", "7,0", "5,0", 7, 5, 1},
-      {"12345,67", 0, 0, "12345,67", nullptr, "12346,0", "0,0", 12346, 0, 0},
+      {"12345,67", 0, 0, "12345,67", nullptr, "12345,7", "0,0", 12345.7f, 0, 0},
       // Past five digits the whole number shows and is stored.
       {"123456", 0, 0, "123456", nullptr, "123456,0", "0,0", 123456, 0, 0},
   };

@@ -608,7 +608,7 @@ TEST_P(PaginaGlobalNumeros, TypedValuesAreValidatedShownAndStored) {
 INSTANTIATE_TEST_SUITE_P(
     Formatos, PaginaGlobalNumeros,
     ::testing::Values(CasoNumero{"EVAcond", "1234,56", "1234,6", 1234.6f, {}},
-                      CasoNumero{"EVAcond", "12345,67", "12346,0", 12346, {}},
+                      CasoNumero{"EVAcond", "12345,67", "12345,7", 12345.7f, {}},
                       // Past five integer digits no exponent form: every digit, and the decimal.
                       CasoNumero{"EVAcond", "99999,9", "99999,9", 99999.9f, {}},
                       CasoNumero{"EVAcond", "123456,7", "123456,7", 123456.7f, {}},
@@ -1142,9 +1142,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"Enrenov", kBloque, "abc", "Se espera un nº real y no una letra",
                     "se toma un valor de: 0,63 Renov/h"},
         // A load that cannot be negative names no "-INF y INF", and no bare
-        // "El valor": the range it takes, up to what no building passes.
+        // "El valor": the one range it takes, that of its field.
         CasoRechazo{"EditConsumoCTEACS3", kBloque, "12abc", "Se espera un nº real y no una letra",
-                    "«Caudal litros/día finales», debe estar entre 0 y 1000000000, se toma un valor de: 150"}));
+                    "«Caudal litros/día finales», debe estar entre 0 y 10000000, se toma un valor de: 150"}));
 
 TEST_F(PaginaGlobal, AirChangesTypedAgainKeepTheDesignFlowAndTheResults) {
   // A design flow that is not air changes x volume (as a file may hold it).

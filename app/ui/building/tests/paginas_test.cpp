@@ -405,7 +405,7 @@ TEST_F(EditorEdificioGuardado, AnAreaTypedAndNotLeftOnGlobalReachesTheModelOnSav
   ASSERT_TRUE(Escribir(area, "1300,25"));
   ASSERT_TRUE(Pulsar(ed.SBGuardar));
   EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 1300.25f);
-  EXPECT_EQ(area->Text(), "1300,30");  // five significant digits
+  EXPECT_EQ(area->Text(), "1300,25");  // as stored
 }
 
 TEST_F(EditorEdificioGuardado, OnGlobalTheGeneralSubPageIsStoredWhateverSubPageIsOnView) {

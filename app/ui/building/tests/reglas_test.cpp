@@ -57,13 +57,13 @@ struct CasoTexto {
 
 class EditorEdificioTextoNumero : public ::testing::TestWithParam<CasoTexto> {};
 
-TEST_P(EditorEdificioTextoNumero, ShownAtPrecisionFive) {
+TEST_P(EditorEdificioTextoNumero, ShownAtItsDecimals) {
   EXPECT_EQ(TextoNumero(GetParam().valor, GetParam().decimales, GetParam().entero), GetParam().texto);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, EditorEdificioTextoNumero,
                          ::testing::Values(CasoTexto{0.456, 2, false, "0,46"}, CasoTexto{123456.7, 1, false, "123456,7"},
-                                           CasoTexto{1240.5, 2, false, "1240,50"}, CasoTexto{1300.25, 2, false, "1300,30"},
+                                           CasoTexto{1240.5, 2, false, "1240,50"}, CasoTexto{1300.25, 2, false, "1300,25"}, CasoTexto{12345.67, 2, false, "12345,67"},
                                            CasoTexto{123456, 0, false, "123456"}, CasoTexto{9e8, 2, false, "900000000,00"}, CasoTexto{123456, 0, true, "123456"},
                                            CasoTexto{2.5, 0, true, "3"}, CasoTexto{-0.004, 2, false, "0,00"},
                                            CasoTexto{0.63, 2, false, "0,63"}));

@@ -199,7 +199,7 @@ TEST_F(PaginaSuelosReglas, StoresValidateByKeyAndKeepTheValueAsShown) {
       {"Ra1", "0", "0,00", C(&Construccion::Ra_Resitencia_aislante_m2K_W), 0, {}},
       {"D1", "1,26", "1,3", C(&Construccion::D_Longitud_aislamiento_m), 1.3f, {}},
       {"EPerimetroSueloTerreno", "-5", "0,0", Z(&Recinto::Perimetro_Ext_Suelo_Terreno_m), 0, {minimo}},
-      {"ASUELOTE1", "12345,67", "12346,0", Z(&Recinto::Suelo_al_terreno_m2), 12346, {}},
+      {"ASUELOTE1", "12345,67", "12345,7", Z(&Recinto::Suelo_al_terreno_m2), 12345.7f, {}},
       {"ASUELOOL2", "123456", "123456,0", Z(&Recinto::Suelo_vacio_sanitario_m2), 123456, {}},
       {"EPerimetroVacioSani", "", "0,0", Z(&Recinto::Perimetro_Ext_Vacio_Sanitario_m), 0, {letra}},
       {"ASUELOADI", "-1", "0,0", Z(&Recinto::Suelo_adiabatico_m2), 0, {minimo}},

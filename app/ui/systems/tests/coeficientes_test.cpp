@@ -123,7 +123,7 @@ TEST(CoeficientesCurvas, TextosCargados) {
   EXPECT_EQ(m.at("EaaR1"), "0,1");
   EXPECT_EQ(m.at("EaaR2AA"), "1,380931");
   EXPECT_EQ(m.at("EaaQ4"), "0,0000323028");
-  EXPECT_EQ(m.at("EbaR5AA"), "0") << "a tiny negative shows 0";
+  EXPECT_EQ(m.at("EbaR5AA"), "-0,000000001") << "a tiny negative shows as stored";
   Instalaciones cero;
   EXPECT_EQ(Mapa(cero).at("Edit4"), "0,0");
 }

@@ -370,17 +370,19 @@ TEST(CurvasEquipo, NingunPuntoNoNumerico) {
 TEST(CurvasEquipo, TextosDeLasEdiciones) {
   const std::pair<float, const char*> coeficientes[] = {
       {0, "0"},           {1, "1"},         {0.1f, "0,1"}, {1.380931f, "1,380931"},
-      {-0.000000001f, "0"}, {-0.0000000049f, "0"}, {-0.5f, "-0,5"}, {0.0000323028f, "0,0000323028"},
-      {0.97f, "0,97"},    {-0.0266652f, "-0,0266652"}};
+      {-0.000000001f, "-0,000000001"}, {0.000000001f, "0,000000001"}, {-0.0000000049f, "-0,0000000049"},
+      {-0.5f, "-0,5"},    {0.0000323028f, "0,0000323028"}, {0.97f, "0,97"}, {-0.0266652f, "-0,0266652"},
+      {1e9f, "1000000000"}};
   for (const auto& [v, t] : coeficientes) {
     EXPECT_EQ(TextoCoeficiente(v), t) << v;
     // The text reads back as the very float: showing a value never changes it.
-    if (v != 0 && std::string(t) != "0") {
-      EXPECT_EQ(NumeroCurva(t), v) << t;
-    }
+    EXPECT_EQ(NumeroCurva(t), v) << t;
   }
   EXPECT_EQ(TextoCambio(6), "6,0");
   EXPECT_EQ(TextoCambio(-2.5f), "-2,5");
+  EXPECT_EQ(TextoCambio(5.25f), "5,25");
+  EXPECT_EQ(TextoCambio(1e20f).find_first_of("Ee"), std::string::npos);
+  EXPECT_EQ(NumeroCurva(TextoCambio(1e20f)), 1e20f);
 
   const std::pair<const char*, float> numeros[] = {{"2,5", 2.5f}, {"2.5", 2.5f}, {"", 0},      {"abc", 0},
                                                    {"0", 0},      {"-0,25x", -0.25f}, {"1E99", 0}};

@@ -88,7 +88,7 @@ TEST_F(VentanaCurvas, TextosCargadosYSoloLaPaginaDelGenerador) {
     EXPECT_EQ(T(bd, "EaaR2AA"), "0,1");
     EXPECT_EQ(T(bd, "EaaR3AA"), "1,380931");
     EXPECT_EQ(T(bd, "EcQ1AA"), "1");
-    EXPECT_EQ(T(bd, "EbaR5AA"), "0");
+    EXPECT_EQ(T(bd, "EbaR5AA"), "-0,000000001");
     // The other pages are filled too.
     EXPECT_EQ(T(bd, "EaaR1"), "1");
     EXPECT_EQ(T(bd, "EcQ1"), "1");

@@ -90,8 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"ELextintCale", "11"}},
                     [](const Instalaciones& i) { EXPECT_EQ(i.Distanciaext_int, 11); }},
         CasoGuardar{"PotenciaCincoCifras", "Calefaccion", "1 BC aire-agua", kI, {{"EditCalorCale", "1234,56"}},
-                    {{"EditCalorCale", "1234,60"}},
-                    [](const Instalaciones& i) { EXPECT_EQ(i.QcalorBC1, 1234.6f); }},
+                    {{"EditCalorCale", "1234,56"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.QcalorBC1, 1234.56f); }},
+        CasoGuardar{"PotenciaMasDeCincoCifras", "Calefaccion", "1 BC aire-agua", kI, {{"EditCalorCale", "12345,67"}},
+                    {{"EditCalorCale", "12345,67"}},
+                    [](const Instalaciones& i) { EXPECT_EQ(i.QcalorBC1, 12345.67f); }},
         CasoGuardar{"RendimientoVentilador", "Refrigeracion", "Equipo Split", kI, {{"EEmiRendRefri", "0,557"}},
                     {{"EEmiRendRefri", "0,56"}}, [](const Instalaciones& i) { EXPECT_EQ(i.rendVent, 0.56f); }},
         CasoGuardar{"TemperaturaNegativa", "Calefaccion", "1 BC aire-agua + 1 Caldera", kI,
@@ -99,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Instalaciones& i) { EXPECT_EQ(i.EControlTe, -5); }},
         CasoGuardar{"PuntoDecimal", "Calefaccion", "1 BC aire-agua", kI,
                     {{"ELextintCale", "10.6"}, {"EditCalorCale", "1234.56"}},
-                    {{"ELextintCale", "11"}, {"EditCalorCale", "1234,60"}},
+                    {{"ELextintCale", "11"}, {"EditCalorCale", "1234,56"}},
                     [](const Instalaciones& i) {
                       EXPECT_EQ(i.Distanciaext_int, 11);
-                      EXPECT_EQ(i.QcalorBC1, 1234.6f);
+                      EXPECT_EQ(i.QcalorBC1, 1234.56f);
                     }},
         // Refused: the value it had stays and is shown again.
         CasoGuardar{"Vacio", "Calefaccion", "1 Caldera", kI, {{"EControlTeCale", ""}}, {{"EControlTeCale", "0,0"}},
@@ -208,7 +211,7 @@ TEST_F(GuardarSistema, LoLeidoSinEditarNoSeRedondea) {
          i.QcalorBC1 = 1234.56f;
          i.rendVent = 0.557f;
        },
-       {{"ELextintCale", "11"}, {"EditCalorCale", "1234,60"}, {"EEmiRendCale", "0,56"}},
+       {{"ELextintCale", "11"}, {"EditCalorCale", "1234,56"}, {"EEmiRendCale", "0,56"}},
        "EControlTeCale"},
       {"ACS+Calefaccion+Refrigeracion",
        [](Instalaciones& i) {

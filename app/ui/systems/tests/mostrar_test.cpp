@@ -126,7 +126,7 @@ TEST_F(MostrarSistema, AreaServidaYServicioDesconocido) {
   ASSERT_TRUE(Clic(1));
   EXPECT_EQ(v.NombreSistema->Text(), "Sala");
   EXPECT_TRUE(v.EAcondSistemaCalefRefrig->Visible());
-  EXPECT_EQ(v.EAcondSistemaCalefRefrig->Text(), "1234,60");
+  EXPECT_EQ(v.EAcondSistemaCalefRefrig->Text(), "1234,57");
   EXPECT_EQ(v.EAcondSistemaCalef->Text(), "7,00");
   EXPECT_EQ(v.RGTipoServicio->ItemIndex(), 0);
   ASSERT_TRUE(Clic(3));

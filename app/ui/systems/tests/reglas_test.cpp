@@ -502,7 +502,8 @@ TEST(AyudaTexto, VeintiochoLineasConRedaccionNeutra) {
 }
 
 TEST(NumerosPaneles, CifrasYDecimales) {
-  EXPECT_EQ(TextoNumero(1234.567f, 2), "1234,60");
+  EXPECT_EQ(TextoNumero(1234.567f, 2), "1234,57");
+  EXPECT_EQ(TextoNumero(12345.67f, 2), "12345,67");
   EXPECT_EQ(TextoNumero(0.95f, 2), "0,95");
   // Past five integer digits, every digit and the decimals (123456,703125 as a float).
   EXPECT_EQ(TextoNumero(123456.7f, 2), "123456,70");
