@@ -109,18 +109,6 @@ bool MuestraCifraCalculada(const std::string& control) {
   return false;
 }
 
-// Counts the store cuts to their whole part without a box (3,7 collectors
-// are 3).
-const Excepcion kCortanAEntero[] = {
-    {"EditNcolectores", "el número de captadores se guarda como su parte entera"},
-};
-
-bool CortaAEntero(const std::string& control) {
-  for (const Excepcion& e : kCortanAEntero)
-    if (control == e.control) return true;
-  return false;
-}
-
 // Edits that hold texts made of digits, not quantities: left out of the walk.
 const Excepcion kTextos[] = {
     {"EEdifCP", "código postal; un texto (un valor negativo abre la elección de datos)"},
@@ -669,8 +657,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     }
     // A number taken without a box shows as typed at the edit's decimals:
     // every digit, no cut at significant digits, no exponent form.
-    if (numerosComoSeTeclean && cambiado && mensajes == 0 && excepcion == nullptr && !MuestraCifraCalculada(control) &&
-        !CortaAEntero(control)) {
+    if (numerosComoSeTeclean && cambiado && mensajes == 0 && excepcion == nullptr && !MuestraCifraCalculada(control)) {
       EXPECT_EQ(mostrado.find_first_of("Ee"), std::string::npos) << id << " muestra " << mostrado;
       const std::optional<double> tecleado = rtl::ParseNumber(ComoNumero(entrada));
       const std::optional<double> visto = rtl::ParseNumber(ComoNumero(mostrado));
