@@ -179,6 +179,8 @@ void FaseValores(Fuente& f, const Reglas& r, const Valores* base, bool conResult
 
 std::string LetraDeEtiqueta(const std::string& caption, bool mostrada) {
   if (!mostrada) return "-";
+  // The box of an unrated service says only "( - )".
+  if (caption.find("( - )") != std::string::npos) return "-";
   const std::size_t blanco = caption.find_last_of(' ');
   std::string letra = blanco == std::string::npos ? caption : caption.substr(0, blanco);
   const std::size_t ini = letra.find_first_not_of(' ');
