@@ -58,7 +58,7 @@ void calculo::CalificarVariante() {
   b.LetraEmisionesRefrigeracion = letra("EmisionesRefrigeracion", anual(0));
   b.LetraEmisionesACS = letra("EmisionesACS", anual(2));
 
-  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(dg, b);
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(loc.ZonaClimatica, dg, b);
   b.EmisionesTotales = resultados::TotalContado(b, 4, contados);
   b.LetraEmisionesTotales = letra("EmisionesTotales", b.EmisionesTotales);
 

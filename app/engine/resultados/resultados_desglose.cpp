@@ -596,23 +596,27 @@ Vista VistaTotales(Salida s, int servicio, const Edificio& edificio, TablasMensu
   for (const PorServicio& p : kServicios) {
     if (p.salida != s) continue;
     g.tituloLeyenda = p.leyenda;
+    // The slices are the services the certification counts, so that they
+    // add up to the title's total.
+    resultados::ServiciosContados contados;
+    contados.iluminacion = terciario;
+    if (edificio.GetCalculo() != nullptr)
+      contados = resultados::ServiciosQueCuenta(edificio, edificio.GetCalculo()->Base());
     l.Leer(0, p.tipo, 1);
-    g.porciones.push_back({1, l.Servicio(11), "Calef.", kNaranja});
+    if (contados.calefaccion) g.porciones.push_back({1, l.Servicio(11), "Calef.", kNaranja});
     l.Leer(0, p.tipo, 2);
-    g.porciones.push_back({2, l.Servicio(11), "Refrig.", kAzulClaro});
+    if (contados.refrigeracion) g.porciones.push_back({2, l.Servicio(11), "Refrig.", kAzulClaro});
     l.Leer(0, p.tipo, 4);
-    g.porciones.push_back({3, l.Servicio(11), "ACS", kVerdeClaro});
+    if (contados.acs) g.porciones.push_back({3, l.Servicio(11), "ACS", kVerdeClaro});
     l.Leer(0, p.tipo, 3);
     g.porciones.push_back({4, l.Servicio(3), "Vent.", kAzul});
     if (terciario) {
       l.Leer(0, p.tipo, 5);
-      g.porciones.push_back({5, l.Servicio(3), "Ilum.", kRojo});
+      if (contados.iluminacion) g.porciones.push_back({5, l.Servicio(3), "Ilum.", kRojo});
     }
     // The certification's total, rounded once: not a sum of rounded cells.
     const float total = edificio.GetCalculo() != nullptr
-                            ? resultados::TotalContado(edificio.GetCalculo()->Base(), p.tipo,
-                                                       resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(),
-                                                                                      edificio.GetCalculo()->Base()))
+                            ? resultados::TotalContado(edificio.GetCalculo()->Base(), p.tipo, contados)
                             : 0.0f;
     g.titulo.push_back(LineaTitulo(p.prefijo, total, p.sufijo));
     finales = l.Actuales();

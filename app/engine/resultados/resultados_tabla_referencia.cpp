@@ -6,6 +6,8 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/resultados_comun.h"
+#include "app/engine/resultados/resultados_totales.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/funbas.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
@@ -91,13 +93,19 @@ void TablaReferencia::RellenarTablaReferencia() {
     return Cells[static_cast<std::size_t>(columna)][static_cast<std::size_t>(fila)];
   };
   // An indicator row: object and reference per m2, index and letter when the
-  // reference is above 0 (the letter only with a key).
+  // reference is above 0 (the letter only with a key, by the rating's own
+  // routine, so the rating's letter of the same figure); "( - )" for an
+  // indicator the rating leaves unrated.
   auto indicador = [&](int fila, float objeto, float referencia, const char* clave) {
     celda(1, fila) = NumeroATextoComa(objeto * f, 2);
     celda(2, fila) = NumeroATextoComa(referencia * f, 2);
-    if (referencia > 0.0f) {
+    const std::string letra = clave != nullptr ? FunBas->ClaseEnergetica(clave, objeto) : std::string();
+    if (letra == "( - )") {
+      celda(3, fila) = letra;
+      celda(4, fila) = letra;
+    } else if (referencia > 0.0f) {
       celda(3, fila) = NumeroATextoComa(objeto / referencia, 2);
-      celda(4, fila) = clave != nullptr ? FunBas->ClaseEnergetica(clave, objeto) : "-";
+      celda(4, fila) = clave != nullptr ? letra : "-";
     } else {
       celda(3, fila) = "-";
       celda(4, fila) = "-";
@@ -136,13 +144,9 @@ void TablaReferencia::RellenarTablaReferencia() {
   indicador(10, anual(3), b.RefEdificioEmisionesIluminacion, "EmisionesIlu");
   if (residencial) vaciarFila(10);
   indicador(11, anual(4), b.RefEdificioEmisionesVentilacion, nullptr);
-  float emisiones = 0.0f;
-  emisiones += anual(1);
-  emisiones += anual(0);
-  emisiones += anual(2);
-  if (!residencial) emisiones += anual(3);
-  emisiones += anual(4);
-  indicador(12, emisiones, b.RefEdificioEmisionesTotales, "EmisionesTotales");
+  // The totals are the certified ones: the services the certification counts.
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(activo, b);
+  indicador(12, resultados::TotalContado(b, 4, contados), b.RefEdificioEmisionesTotales, "EmisionesTotales");
 
   indicador(14, anual(16), b.RefEdificioEPriNoRCalefaccion, "EPriNoRCalefaccion");
   indicador(15, anual(15), b.RefEdificioEPriNoRRefrigeracion, "EPriNoRRefrigeracion");
@@ -150,13 +154,7 @@ void TablaReferencia::RellenarTablaReferencia() {
   indicador(17, anual(18), b.RefEdificioEPriNoRIluminacion, "EPriNoRIlu");
   if (residencial) vaciarFila(17);
   indicador(18, anual(19), b.RefEdificioEPriNoRVentilacion, nullptr);
-  float primaria = 0.0f;
-  primaria += anual(16);
-  primaria += anual(15);
-  primaria += anual(17);
-  if (!residencial) primaria += anual(18);
-  primaria += anual(19);
-  indicador(19, primaria, b.RefEdificioEPriNoRTotales, "EPriNoRTotales");
+  indicador(19, resultados::TotalContado(b, 2, contados), b.RefEdificioEPriNoRTotales, "EPriNoRTotales");
 }
 
 TablaReferencia::Alineacion TablaReferencia::AlineacionCelda(int columna, int fila) {

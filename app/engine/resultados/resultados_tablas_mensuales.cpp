@@ -91,7 +91,7 @@ TablasMensuales::Contexto TablasMensuales::ContextoDe(const Edificio& edificio) 
   c.b = c.calc->Base();
   c.area = resultados::SuperficiePrimerRecinto(edificio);
   c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
-  c.contados = resultados::ServiciosQueCuenta(edificio.GetDatosGenerales(), c.b);
+  c.contados = resultados::ServiciosQueCuenta(edificio, c.b);
   return c;
 }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/model/edificio.h"
 
 namespace resultados {
 
@@ -20,29 +22,73 @@ constexpr std::array<std::array<int, 5>, kNumTiposResultado> kFilas = {{
 
 }  // namespace
 
-bool ServicioSinCalificar(const DatosGenerales& datos, const BaseCalculo& escalas, int servicio) {
-  // The indicators of the service: demand, CO2 emissions, non-renewable
-  // primary energy.
+bool ServicioSinCalificar(const std::string& zona, const DatosGenerales& datos, const BaseCalculo& escalas,
+                          int servicio) {
+  // The indicators of each service: demand, CO2 emissions, non-renewable
+  // primary energy (hot water and lighting have no demand scale).
   static constexpr std::array<int, 3> kCalefaccion = {1, 3, 6}, kRefrigeracion = {2, 4, 7};
-  if (servicio != 1 && servicio != 2) return false;
+  static constexpr std::array<int, 2> kACS = {5, 8}, kIluminacion = {10, 11};
   auto escala = [&escalas](int i) {
     basicas::LimitesIndicador l;
     for (int k = 0; k < 6; ++k)
       l[static_cast<std::size_t>(k)] = escalas.LimitesEscala(k)[static_cast<std::size_t>(i)];
     return l;
   };
-  for (int i : servicio == 1 ? kCalefaccion : kRefrigeracion)
-    if (!basicas::SinCalificacion(datos.PerfilUso, escala(i), escala(0))) return false;
-  return true;
+  auto sinCalificar = [&](const auto& indicadores) {
+    for (int i : indicadores)
+      if (!basicas::SinCalificacion(zona, datos.PerfilUso, i, escala(i), escala(0))) return false;
+    return true;
+  };
+  switch (servicio) {
+    case 1: return sinCalificar(kCalefaccion);
+    case 2: return sinCalificar(kRefrigeracion);
+    case 4: return sinCalificar(kACS);
+    case 5: return sinCalificar(kIluminacion);
+    default: return false;
+  }
 }
 
-ServiciosContados ServiciosQueCuenta(const DatosGenerales& datos, const BaseCalculo& escalas) {
+bool ServicioSinCalificar(const Edificio& edificio, const BaseCalculo& escalas, int servicio) {
+  return ServicioSinCalificar(edificio.GetLocalizacion().ZonaClimatica, edificio.GetDatosGenerales(), escalas,
+                              servicio);
+}
+
+std::string LetraCertificada(const BaseCalculo& b, int indicador) {
+  switch (indicador) {
+    case 0: return b.LetraEmisionesTotales;
+    case 1: return b.LetraDemandaCalefaccion;
+    case 2: return b.LetraDemandaRefrigeracion;
+    case 3: return b.LetraEmisionesCalefaccion;
+    case 4: return b.LetraEmisionesRefrigeracion;
+    case 5: return b.LetraEmisionesACS;
+    case 6: return b.LetraEPriNoRCalefaccion;
+    case 7: return b.LetraEPriNoRRefrigeracion;
+    case 8: return b.LetraEPriNoRACS;
+    case 9: return b.LetraEPriNoRTotales;
+    case 10: return FunBas->ClaseEnergetica("EmisionesIlu", b.EmisionesIlu[0]);
+    case 11: return FunBas->ClaseEnergetica("EPriNoRIlu", b.EPriNoRIlu[0]);
+    default: return {};
+  }
+}
+
+std::string LetraEnFichero(const BaseCalculo& b, int indicador) {
+  const std::string l = LetraCertificada(b, indicador);
+  return l == "( - )" ? std::string("A") : l;
+}
+
+ServiciosContados ServiciosQueCuenta(const std::string& zona, const DatosGenerales& datos, const BaseCalculo& escalas) {
   ServiciosContados c;
   const bool simulacion = datos.Tiposimulacion == "Simulacion";
-  c.calefaccion = simulacion || !ServicioSinCalificar(datos, escalas, 1);
-  c.refrigeracion = simulacion || !ServicioSinCalificar(datos, escalas, 2);
-  c.iluminacion = datos.PerfilUso >= 3;
+  auto cuenta = [&](int servicio) { return simulacion || !ServicioSinCalificar(zona, datos, escalas, servicio); };
+  c.calefaccion = cuenta(1);
+  c.refrigeracion = cuenta(2);
+  c.acs = cuenta(4);
+  c.iluminacion = datos.PerfilUso >= 3 && cuenta(5);
   return c;
+}
+
+ServiciosContados ServiciosQueCuenta(const Edificio& edificio, const BaseCalculo& escalas) {
+  return ServiciosQueCuenta(edificio.GetLocalizacion().ZonaClimatica, edificio.GetDatosGenerales(), escalas);
 }
 
 float AnualServicio(const BaseCalculo& b, int servicio, int tipoResultado) {
@@ -63,7 +109,7 @@ float TotalContado(const BaseCalculo& b, int tipoResultado, ServiciosContados co
   float t = 0.0f;
   if (contados.calefaccion) t += AnualServicio(b, 1, tipoResultado);
   if (contados.refrigeracion) t += AnualServicio(b, 2, tipoResultado);
-  t += AnualServicio(b, 4, tipoResultado);
+  if (contados.acs) t += AnualServicio(b, 4, tipoResultado);
   t += AnualServicio(b, 3, tipoResultado);
   if (contados.iluminacion) t += AnualServicio(b, 5, tipoResultado);
   return t;

@@ -6,26 +6,44 @@
 #include "app/engine/base_calculo.h"
 #include "app/model/registros.h"
 
+#include <string>
+
+class Edificio;
+
 namespace resultados {
 
 // Whether the rating leaves a service of the building unrated (service 1
-// heating, 2 cooling): a residential building whose block holds its zone's
-// scale and whose scales of the service are all empty there
-// (basicas::SinCalificacion: cooling in the summer zones 1, heating in the
-// alfa zones, with or without the suffix "c"). Never for another service nor
-// for a tertiary building.
-bool ServicioSinCalificar(const DatosGenerales& datos, const BaseCalculo& escalas, int servicio);
+// heating, 2 cooling, 4 hot water, 5 lighting): every indicator of the
+// service is unrated by the one rule (basicas::SinCalificacion: an empty
+// scale while the block holds its scale, or cooling where the zone's code
+// leaves it out), whatever the use and the zone. Never for ventilation.
+// The zone is the building's; `datos` and `escalas` those it is rated with.
+bool ServicioSinCalificar(const std::string& zona, const DatosGenerales& datos, const BaseCalculo& escalas,
+                          int servicio);
+bool ServicioSinCalificar(const Edificio& edificio, const BaseCalculo& escalas, int servicio);
 
-// The services the certification counts for a building besides hot water
-// and ventilation: heating and cooling, except a service the rating leaves
-// unrated (ServicioSinCalificar) when the objective is not the free
-// simulation; lighting for a tertiary building (use 3 and above).
+// The letter the certification gives an indicator (0..11, in the order of
+// the rating limits): the letter the rating stored, or for lighting (10, 11),
+// which the rating does not store, ClaseEnergetica of the active building's
+// yearly figure. "( - )" for an indicator the one rule leaves unrated. The
+// windows, the documents and the writer all take their letters from here.
+std::string LetraCertificada(const BaseCalculo& b, int indicador);
+// The same letter as the saved results and the exchange file write it: their
+// letter leaves take A to G only, so an unrated indicator is written "A".
+std::string LetraEnFichero(const BaseCalculo& b, int indicador);
+
+// The services the certification counts for a building besides ventilation:
+// heating, cooling and hot water, except a service the rating leaves unrated
+// (ServicioSinCalificar) when the objective is not the free simulation;
+// lighting for a tertiary building (use 3 and above) unless unrated.
 struct ServiciosContados {
   bool refrigeracion = true;
   bool iluminacion = false;
   bool calefaccion = true;
+  bool acs = true;
 };
-ServiciosContados ServiciosQueCuenta(const DatosGenerales& datos, const BaseCalculo& escalas);
+ServiciosContados ServiciosQueCuenta(const Edificio& edificio, const BaseCalculo& escalas);
+ServiciosContados ServiciosQueCuenta(const std::string& zona, const DatosGenerales& datos, const BaseCalculo& escalas);
 
 // Result types: 0 final energy, 1 total primary energy, 2 non-renewable
 // primary energy, 3 renewable primary energy, 4 CO2 emissions.

@@ -6,6 +6,7 @@
 #include "app/engine/termico/termico_estado.h"
 #include "app/engine/termico/termico_zona.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/edificio.h"
 
 namespace {
@@ -95,8 +96,10 @@ void calculo::BalanceZonaHora(Registrador* registro, int z, int h, float a, floa
     R.TempSecaLocal[hh] = static_cast<float>(Tfree);
   } else {
     // 9. Control.
-    const bool sinFrio = dg.PerfilUso <= 3 && dg.Tiposimulacion != "Simulacion" &&
-                         (loc.ZonaClimatica == "C1" || loc.ZonaClimatica == "D1" || loc.ZonaClimatica == "E1");
+    // Where the zone's code leaves cooling out the zone is never cooled,
+    // except in the free simulation.
+    const bool sinFrio =
+        dg.Tiposimulacion != "Simulacion" && basicas::CodigoSinRefrigeracion(loc.ZonaClimatica, dg.PerfilUso);
     const std::string& accion = dg.AccionMes[static_cast<std::size_t>(M)];
     const double tcr = TCR[hh], trr = TRR[hh];
     int regimen = 0;  // 1 heated, 2 cooled, 0 floating

@@ -54,10 +54,10 @@ TEST(ClaseEnergetica, ValorNoCalculableSinLetra) {
 
 // An indicator goes unrated when its scale holds no band at all: all six
 // limits 0, as the zone's table leaves cooling in the summer zones 1 and
-// heating in the alfa zones. A single limit above 0 is a scale; a building
-// whose block holds no scale (its total has no bands either) is not one the
-// zone leaves unrated; a tertiary building is rated on its reference
-// building's figures whatever they are.
+// heating in the alfa zones, or as a tertiary building's reference building
+// that uses none of the service gives it; whatever the use and the zone. A
+// single limit above 0 is a scale; a building whose block holds no scale (its
+// total has no bands either) is not one left unrated by its scale.
 TEST(ClaseEnergetica, SinCalificarCuandoLaEscalaEstaVacia) {
   const LimitesIndicador vacia{};
   struct Caso {
@@ -70,11 +70,33 @@ TEST(ClaseEnergetica, SinCalificarCuandoLaEscalaEstaVacia) {
                {{0, 0, 0, -0.0f, 0, 0}, true}};
   for (const Caso& c : casos) {
     EXPECT_EQ(basicas::EscalaVacia(c.escala), c.vacia);
-    for (int perfil : {0, 1, 2}) {
-      EXPECT_EQ(basicas::SinCalificacion(perfil, c.escala, kLimites), c.vacia) << perfil;
-      EXPECT_FALSE(basicas::SinCalificacion(perfil, c.escala, vacia)) << perfil;
+    for (int perfil = 0; perfil <= 14; ++perfil)
+      for (const char* zona : {"D2", "alfa3c", "C1c", "A4"})
+        for (int indicador = 0; indicador < 12; ++indicador) {
+          EXPECT_EQ(basicas::SinCalificacion(zona, perfil, indicador, c.escala, kLimites), c.vacia) << perfil;
+          EXPECT_FALSE(basicas::SinCalificacion(zona, perfil, indicador, c.escala, vacia)) << perfil;
+        }
+  }
+}
+
+// The zone's code leaves cooling out in "C1", "D1" and "E1" (exact codes) for
+// the residential profiles and "8hB": its three indicators are unrated
+// whatever their scale, the others are rated by their scale.
+TEST(ClaseEnergetica, SinCalificarLaRefrigeracionQueElCodigoDejaFuera) {
+  const LimitesIndicador vacia{};
+  for (const char* zona : {"C1", "D1", "E1", "D2", "C1c", "d1", "E1 ", "alfa1c"}) {
+    const bool codigo = std::string(zona) == "C1" || std::string(zona) == "D1" || std::string(zona) == "E1";
+    for (int perfil = 0; perfil <= 14; ++perfil) {
+      EXPECT_EQ(basicas::CodigoSinRefrigeracion(zona, perfil), codigo && perfil <= 3) << zona << " " << perfil;
+      for (int indicador = 0; indicador < 12; ++indicador) {
+        const bool frio = indicador == 2 || indicador == 4 || indicador == 7;
+        EXPECT_EQ(basicas::IndicadorDeRefrigeracion(indicador), frio);
+        EXPECT_EQ(basicas::SinCalificacion(zona, perfil, indicador, kLimites, kLimites), frio && codigo && perfil <= 3)
+            << zona << " " << perfil << " " << indicador;
+        EXPECT_EQ(basicas::SinCalificacion(zona, perfil, indicador, vacia, vacia), frio && codigo && perfil <= 3)
+            << zona << " " << perfil << " " << indicador;
+      }
     }
-    for (int perfil : {3, 6, 14}) EXPECT_FALSE(basicas::SinCalificacion(perfil, c.escala, kLimites)) << perfil;
   }
 }
 

@@ -160,8 +160,9 @@ TEST_F(ClaseDelEdificio, UltimoLimiteCero) {
 
 // An indicator whose scale the building's zone leaves empty (all six limits
 // 0: cooling in a summer zone 1, heating in an alfa zone, with or without
-// the suffix "c") gets no letter in a residential building, whatever the
-// zone's code; a tertiary building is rated on its scale as it is.
+// the suffix "c", or a tertiary reference that uses none of it) gets no
+// letter, whatever the use and the zone's code; nor does cooling where the
+// zone's code leaves it out ("C1", "D1", "E1" for the dwellings and "8hB").
 TEST_F(ClaseDelEdificio, SinLetraDondeLaEscalaEstaVacia) {
   struct Caso {
     const char* zona;
@@ -178,13 +179,14 @@ TEST_F(ClaseDelEdificio, SinLetraDondeLaEscalaEstaVacia) {
       for (int k = 0; k < 6; ++k) v.calc().LimitesClase[k][i] = 0.0f;
     for (int i = 0; i < 12; ++i) {
       const bool vacio = std::find(c.vacios.begin(), c.vacios.end(), i) != c.vacios.end();
-      for (int perfil : {0, 1, 2}) {
+      const bool frio = i == 2 || i == 4 || i == 7;
+      for (int perfil : {0, 1, 2, 3, 4, 14}) {
         General(perfil, "Existente");
+        const bool codigo = frio && perfil <= 3 && std::string(c.zona) == "C1";
         // 5 is below every first limit (10, or 100 for heating demand): "A".
-        EXPECT_EQ(FunBas->ClaseEnergetica(nombres[i], 5.0f), vacio ? "( - )" : "A") << c.zona << nombres[i];
+        EXPECT_EQ(FunBas->ClaseEnergetica(nombres[i], 5.0f), vacio || codigo ? "( - )" : "A")
+            << c.zona << nombres[i] << " " << perfil;
       }
-      General(3, "Existente");  // tertiary: 5 on an all-zero scale is "E"
-      EXPECT_EQ(FunBas->ClaseEnergetica(nombres[i], 5.0f), vacio ? "E" : "A") << c.zona << nombres[i];
     }
   }
 }

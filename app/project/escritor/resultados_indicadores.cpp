@@ -303,25 +303,25 @@ void EscribirIndicadoresServicio(LecturaResultados& l, XMLNode indicadores, bool
 }
 
 void EscribirCalificacion(XMLNode padre, const BaseCalculo& b, bool terciario) {
-  // A heating or cooling indicator that is not rated (the zone has no scale
-  // for it) counts as the best class.
-  auto calificada = [](const std::string& letra) { return letra == "( - )" ? std::string("A") : letra; };
+  // The certified letters; an unrated indicator is written "A", the letter
+  // leaves taking A to G only (resultados::LetraEnFichero).
+  auto letra = [&b](int indicador) { return resultados::LetraEnFichero(b, indicador); };
   XMLNode c = Hijo(padre, "Calificacion");
   XMLNode demanda = Hijo(c, "Demanda");
-  HojaTexto(demanda, "Cal", calificada(b.LetraDemandaCalefaccion));
-  HojaTexto(demanda, "Ref", calificada(b.LetraDemandaRefrigeracion));
+  HojaTexto(demanda, "Cal", letra(1));
+  HojaTexto(demanda, "Ref", letra(2));
   XMLNode primaria = Hijo(c, "EnergiaPrimariaNoRenovable");
-  HojaTexto(primaria, "Cal", calificada(b.LetraEPriNoRCalefaccion));
-  HojaTexto(primaria, "Ref", calificada(b.LetraEPriNoRRefrigeracion));
-  HojaTexto(primaria, "Acs", b.LetraEPriNoRACS);
-  if (terciario) HojaTexto(primaria, "Ilu", FunBas->ClaseEnergetica("EPriNoRIlu", b.EPriNoRIlu[0]));
-  HojaTexto(primaria, "Tot", b.LetraEPriNoRTotales);
+  HojaTexto(primaria, "Cal", letra(6));
+  HojaTexto(primaria, "Ref", letra(7));
+  HojaTexto(primaria, "Acs", letra(8));
+  if (terciario) HojaTexto(primaria, "Ilu", letra(11));
+  HojaTexto(primaria, "Tot", letra(9));
   XMLNode emisiones = Hijo(c, "Emisiones");
-  HojaTexto(emisiones, "Cal", calificada(b.LetraEmisionesCalefaccion));
-  HojaTexto(emisiones, "Ref", calificada(b.LetraEmisionesRefrigeracion));
-  HojaTexto(emisiones, "Acs", b.LetraEmisionesACS);
-  if (terciario) HojaTexto(emisiones, "Ilu", FunBas->ClaseEnergetica("EmisionesIlu", b.EmisionesIlu[0]));
-  HojaTexto(emisiones, "Tot", b.LetraEmisionesTotales);
+  HojaTexto(emisiones, "Cal", letra(3));
+  HojaTexto(emisiones, "Ref", letra(4));
+  HojaTexto(emisiones, "Acs", letra(5));
+  if (terciario) HojaTexto(emisiones, "Ilu", letra(10));
+  HojaTexto(emisiones, "Tot", letra(0));
 }
 
 void EscribirSeccionesResultados(PaseEscritura& p) {

@@ -66,7 +66,7 @@ void AnadirCalificacion(const Entradas& in, const NombresCalificacion& n, std::v
   Anadir(lista, n.indiceACS, indice(acs, b.*n.refACS, ""));
   Anadir(lista, n.letraACS, letra(acs));
   Anadir(lista, n.cifraCal, in.ExentoCalefaccion() ? std::string("( - )") : cal.cifra);
-  Anadir(lista, n.cifraACS, acs.cifra);
+  Anadir(lista, n.cifraACS, acs.dibujada ? acs.cifra : std::string("( - )"));
   Anadir(lista, n.indiceRef, indice(ref, b.*n.refRef, n.refSinReferencia));
   Anadir(lista, n.letraRef, letra(ref));
   Anadir(lista, n.total, Figura(in, EscalaCalificacion::Total, n.emisiones).cifra);
@@ -93,10 +93,13 @@ void Calificacion(const Entradas& in, std::vector<VBLE>& lista) {
   if (!in.Terciario()) return;
   const FiguraEscala emiIlu = Figura(in, EscalaCalificacion::Iluminacion, true),
                      priIlu = Figura(in, EscalaCalificacion::Iluminacion, false);
-  Anadir(lista, "W__EMI_ILU_CO2", emiIlu.letra);
-  Anadir(lista, "EMI_ILU_CO2", emiIlu.cifra);
-  Anadir(lista, "W_ILU_REF", priIlu.letra);
-  Anadir(lista, "PRIM_ILU", priIlu.cifra);
+  auto ilu = [](const FiguraEscala& f, bool letra) {
+    return !f.dibujada ? std::string("( - )") : letra ? f.letra : f.cifra;
+  };
+  Anadir(lista, "W__EMI_ILU_CO2", ilu(emiIlu, true));
+  Anadir(lista, "EMI_ILU_CO2", ilu(emiIlu, false));
+  Anadir(lista, "W_ILU_REF", ilu(priIlu, true));
+  Anadir(lista, "PRIM_ILU", ilu(priIlu, false));
 }
 
 // ---- Rating scales ---------------------------------------------------------------------------

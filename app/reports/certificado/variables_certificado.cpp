@@ -19,9 +19,9 @@
 
 namespace variables {
 
-bool Entradas::ExentoCalefaccion() const { return resultados::ServicioSinCalificar(datos, bloque, 1); }
+bool Entradas::ExentoCalefaccion() const { return resultados::ServicioSinCalificar(localizacion.ZonaClimatica, datos, bloque, 1); }
 
-bool Entradas::ExentoRefrigeracion() const { return resultados::ServicioSinCalificar(datos, bloque, 2); }
+bool Entradas::ExentoRefrigeracion() const { return resultados::ServicioSinCalificar(localizacion.ZonaClimatica, datos, bloque, 2); }
 
 float Entradas::EPNoRenovable() const { return resultados::ConsumoHE0(bloque, 2, datos); }
 

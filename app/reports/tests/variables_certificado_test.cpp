@@ -418,9 +418,11 @@ TEST_F(VariablesCertificado, CalificacionPorServicio) {
   EXPECT_EQ(V("USO_CALIF"), "Residencial");
 }
 
-// A residential building whose scale has no band for a service (the zone's
-// table: cooling in a summer zone 1, heating in an alfa zone) prints "( - )"
-// for it, whatever the zone's code; a tertiary one prints its figures.
+// A building whose scale has no band for a service (the zone's table:
+// cooling in a summer zone 1, heating in an alfa zone; a tertiary building's
+// reference figures of 0) prints "( - )" for it, whatever the use and the
+// zone's code; so does "8hB" for cooling in D1, which the zone's code leaves
+// out. A tertiary building rated on its reference prints its figures.
 TEST_F(VariablesCertificado, ServicioSinEscalaSinCifra) {
   enum Vacia { Ninguna, Frio, Calor };
   struct Caso {
@@ -447,14 +449,27 @@ TEST_F(VariablesCertificado, ServicioSinEscalaSinCifra) {
     Bloque().EmisionesRefrigeracion[0] = 2.0f;
     Bloque().EPriNoRRefrigeracion[0] = 8.0f;
     Bloque().RefZonaCEPrefrigeracion = 16.0f;
-    const bool frio = c.vacia == Frio && c.perfil < 3, calor = c.vacia == Calor && c.perfil < 3;
-    Bloque().LetraEPriNoRRefrigeracion = frio ? "( - )" : "A";  // as the rating stored it
-    // Other uses compare with the reference building (8 over 16).
+    // Other uses compare with the reference building (8 over 16), whose
+    // figures make their scales.
     const bool terciario = c.perfil >= 3;
     if (terciario) {
       Bloque().RefEdificioEPriNoRRefrigeracion = 16.0f;
       E().GetCalculo()->LeerEscalaCalificacion();
     }
+    // Unrated: every scale of the service empty while the building holds
+    // its scale (its total has bands), or cooling in D1 of the dwellings and
+    // "8hB", which the zone's code leaves out.
+    auto vacias = [&](std::initializer_list<std::size_t> indicadores) {
+      for (std::size_t i : indicadores)
+        for (int k = 0; k < 6; ++k)
+          if (Bloque().LimitesEscala(k)[i] != 0.0f) return false;
+      return true;
+    };
+    const bool escala = !vacias({0});
+    const bool frio = (escala && vacias({2, 4, 7})) || (c.perfil <= 3 && std::string(c.zona) == "D1");
+    const bool calor = escala && vacias({1, 3, 6});
+    EXPECT_EQ(calor, c.vacia == Calor && c.perfil < 3);
+    Bloque().LetraEPriNoRRefrigeracion = frio ? "( - )" : "A";  // as the rating stored it
     Rellenar();
     EXPECT_EQ(V("EMI_REF_CO2"), frio ? "( - )" : "2,00");
     EXPECT_EQ(V("DEM_GL_REF"), frio ? "( - )" : "10,00");

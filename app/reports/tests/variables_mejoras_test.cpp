@@ -299,8 +299,9 @@ TEST_F(VariablesMejoras, MasDeTresMedidasSinFilaDeDatos) {
 }
 
 TEST_F(VariablesMejoras, ExencionDeRefrigeracionEIluminacionDeViviendas) {
-  // The exemption is the zone's scale's: no band for the cooling indicators
-  // (2, 4, 7) in a residential building, whatever the zone's code.
+  // The exemption is the one rule's: no band for the cooling indicators
+  // (2, 4, 7), whatever the zone's code, or the codes "C1", "D1", "E1" that
+  // leave cooling out of the dwellings and "8hB" whatever their scale.
   struct Caso {
     const char* zona;
     int perfil;
@@ -308,7 +309,8 @@ TEST_F(VariablesMejoras, ExencionDeRefrigeracionEIluminacionDeViviendas) {
     bool exento;
   };
   for (const Caso& c : {Caso{"D1", 1, true, true}, Caso{"C1", 0, true, true}, Caso{"C1c", 1, true, true},
-                        Caso{"D1", 4, false, false}, Caso{"D2", 1, false, false}, Caso{"D1", 1, false, false}}) {
+                        Caso{"D1", 4, false, false}, Caso{"D2", 1, false, false}, Caso{"D1", 1, false, true},
+                        Caso{"D1", 3, false, true}, Caso{"D1c", 3, false, false}}) {
     SCOPED_TRACE(std::string(c.zona) + " " + std::to_string(c.perfil));
     ResidencialExistente();
     Datos([&](DatosGenerales& d) { d.PerfilUso = c.perfil; });

@@ -32,7 +32,7 @@ float FuenteCertificacion::DemandaAnualPorM2(bool calefaccion) {
 float FuenteCertificacion::TotalCertificado(int tipoResultado) {
   const Edificio* e = gestor_.activo;
   if (e == nullptr || e->GetCalculo() == nullptr) return 0.0f;
-  const auto contados = resultados::ServiciosQueCuenta(e->GetDatosGenerales(), e->GetCalculo()->Base());
+  const auto contados = resultados::ServiciosQueCuenta(*e, e->GetCalculo()->Base());
   return reglas_comparacion::TotalMostrado(e->GetCalculo()->Base(), tipoResultado, contados);
 }
 
@@ -41,10 +41,10 @@ bool ConResultados(const Edificio& e) {
   return c != nullptr && e.NumRecintos() > 0 && c->Base().TieneResultados();
 }
 
-Reglas ReglasDe(const DatosGenerales& dg, const BaseCalculo& escalas) {
-  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(dg, escalas);
+Reglas ReglasDe(const std::string& zona, const DatosGenerales& dg, const BaseCalculo& escalas) {
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(zona, dg, escalas);
   Reglas r;
-  r.terciario = contados.iluminacion;
+  r.terciario = dg.PerfilUso >= 3;
   r.sinCalefaccion = !contados.calefaccion;
   r.sinRefrigeracion = !contados.refrigeracion;
   return r;
@@ -179,6 +179,8 @@ void FaseValores(Fuente& f, const Reglas& r, const Valores* base, bool conResult
 
 std::string LetraDeEtiqueta(const std::string& caption, bool mostrada) {
   if (!mostrada) return "-";
+  // The box of an unrated service says only "( - )".
+  if (caption.find("( - )") != std::string::npos) return "-";
   const std::size_t blanco = caption.find_last_of(' ');
   std::string letra = blanco == std::string::npos ? caption : caption.substr(0, blanco);
   const std::size_t ini = letra.find_first_not_of(' ');

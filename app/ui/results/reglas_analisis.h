@@ -64,12 +64,12 @@ bool ConResultados(const Edificio& e);
 struct Reglas {
   bool terciario = false;
   // A service the certification does not count (resultados::
-  // ServiciosQueCuenta: a residential building whose zone has no scale for
-  // it, objective other than "Simulacion"): its cells stay empty.
+  // ServiciosQueCuenta: a service the rating leaves unrated, objective
+  // other than "Simulacion"): its cells stay empty.
   bool sinRefrigeracion = false;
   bool sinCalefaccion = false;
 };
-Reglas ReglasDe(const DatosGenerales& dg, const BaseCalculo& escalas);
+Reglas ReglasDe(const std::string& zona, const DatosGenerales& dg, const BaseCalculo& escalas);
 
 // The base figures (the main window keeps them): 0..5 final energy,
 // 6..11 CO2 emissions, 12..17 non-renewable primary energy, each in the

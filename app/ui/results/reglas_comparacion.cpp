@@ -61,8 +61,8 @@ Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados) {
   c.tipos[3] = Anuales(b.EPRVentilacion, b.EPRCalefaccion, b.EPRRefrigeracion, b.EPRACS, b.EPRIlu);
   c.tipos[4] = Anuales(b.EmisionesVentilacion, b.EmisionesCalefaccion, b.EmisionesRefrigeracion, b.EmisionesACS,
                        b.EmisionesIlu);
-  c.letraEmisiones = b.LetraEmisionesTotales;
-  c.letraPrimariaNoRenovable = b.LetraEPriNoRTotales;
+  c.letraEmisiones = resultados::LetraCertificada(b, 0);
+  c.letraPrimariaNoRenovable = resultados::LetraCertificada(b, 9);
   for (int t = 0; t < kNumTiposResultado; ++t) c.totales[static_cast<std::size_t>(t)] = TotalMostrado(b, t, contados);
   return c;
 }

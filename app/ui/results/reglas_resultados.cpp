@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "platform/rtl/numeros.h"
 
@@ -168,7 +169,7 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
     // unrounded figure; a tertiary building without reference figures is
     // drawn at 0.
     f.valor = valor;
-    f.letra = *letra;
+    f.letra = resultados::LetraCertificada(b, f.columna);
     if (terciario) {
       float totalReferencia = 0.0f;
       for (int r = primera; r < primera + 5; ++r) totalReferencia += FunBas->TextoANumero(celda(2, r));
@@ -179,16 +180,20 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
     return f;
   }
   if (!terciario) {
-    // A service the zone's scale leaves unrated has no scale drawn.
-    f.dibujada = escala != EscalaCalificacion::Iluminacion && *letra != "( - )";
+    // A service the rating leaves unrated has no scale drawn; nor has a
+    // dwelling's lighting.
     if (letra != nullptr) {
       f.valor = valor;
-      f.letra = *letra;
+      f.letra = resultados::LetraCertificada(b, f.columna);
     }
+    f.dibujada = escala != EscalaCalificacion::Iluminacion && f.letra != "( - )";
     f.cifra = NumeroEtiqueta(f.valor, 2);
     return f;
   }
+  // The table's letter is the certified one (resultados::LetraCertificada),
+  // "-" without a reference figure.
   f.letra = celda(4, fila);
+  f.dibujada = f.letra != "( - )";
   f.valor = FunBas->TextoANumero(celda(1, fila));
   f.cifra = demanda ? celda(1, fila) : NumeroEtiqueta(f.valor, 2);
   f.indice = celda(3, fila);

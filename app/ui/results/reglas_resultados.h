@@ -82,11 +82,13 @@ enum class EscalaCalificacion { DemandaCalefaccion, DemandaRefrigeracion, Calefa
 // What a scale shows for a building: the value its box stands by, the
 // letter and the figure of the box ("B 8,75"), the column of its band limits
 // and the decimals of its band numbers. A dwelling gets its stored results
-// and letters; other uses the object-versus-reference table (its "Edif.
-// Objeto" and "Calificación" columns) and, beside it, its "Índice".
+// and certified letters (resultados::LetraCertificada); other uses the
+// object-versus-reference table (its "Edif. Objeto" and "Calificación"
+// columns, the latter the same certified letters) and, beside it, its
+// "Índice".
 struct FiguraEscala {
-  bool dibujada = true;  // the window draws it: cooling of a dwelling with an unrated letter is not, nor
-                         // lighting of a dwelling
+  bool dibujada = true;  // the window draws it: a service the rating leaves unrated ("( - )") is not,
+                         // nor lighting of a dwelling
   float valor = 0;
   std::string letra;
   std::string cifra;

@@ -159,7 +159,7 @@ void TResultadosT::RellenarAnalisisTecnico(const std::string& fase) {
   const Edificio& activo = *f.Gestor->activo;
   static const BaseCalculo kSinEscalas;
   const reglas_analisis::Reglas reglas = reglas_analisis::ReglasDe(
-      activo.GetDatosGenerales(), activo.GetCalculo() != nullptr ? activo.GetCalculo()->Base() : kSinEscalas);
+      activo.GetLocalizacion().ZonaClimatica, activo.GetDatosGenerales(), activo.GetCalculo() != nullptr ? activo.GetCalculo()->Base() : kSinEscalas);
   const bool conResultados = reglas_analisis::ConResultados(activo);
   reglas_analisis::FuenteCertificacion tablas(*f.Gestor);
   reglas_analisis::Fuente& fuente = FuenteAnalisis != nullptr ? *FuenteAnalisis : tablas;

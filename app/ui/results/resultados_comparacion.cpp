@@ -151,7 +151,7 @@ void TResultadosT::CompararVariantes() {
       continue;
     }
     cifras.push_back(
-        rc::CifrasDe(c->Base(), resultados::ServiciosQueCuenta(e->GetDatosGenerales(), c->Base())));
+        rc::CifrasDe(c->Base(), resultados::ServiciosQueCuenta(*e, c->Base())));
   }
 
   const rc::VistaComparacion vista = rc::Comparar(cifras, RGTipoResul->ItemIndex(), RGTipoValor->ItemIndex());

@@ -250,12 +250,6 @@ void Dibujar(TResultadosT::Escala& e, const DatosEscala& d, const BaseCalculo& b
   e.Panel->BringToFront();
 }
 
-void Ver(TResultadosT::Escala& e, bool visible, bool conPanel = true) {
-  for (TLabel* l : e.Bandas) l->SetVisible(visible);
-  if (e.Titulo) e.Titulo->SetVisible(visible);
-  if (conPanel) e.Panel->SetVisible(visible);
-}
-
 }  // namespace
 
 void TResultadosT::MostrarEscalaCalificacion() {
@@ -338,89 +332,60 @@ void TResultadosT::MostrarEscalaCalificacion() {
     return d;
   };
 
-  // 6. Demand scales; a service the zone's scales leave unrated has none.
-  const reglas_resultados::FiguraEscala demandaCalor = figura(EscalaCalificacion::DemandaCalefaccion);
-  if (demandaCalor.dibujada) {
-    DatosEscala d = datos(demandaCalor);
-    d.nuevoSinEF = true;
-    d.exigeEF = true;
-    d.colorE = reglas_resultados::kNaranja;
-    Dibujar(DemCalef, d, b, estado);
-  }
-  Ver(DemCalef, demandaCalor.dibujada);
-  if (estado == "Nuevo") {
-    LabelDemCalefFG->Hide();
-    LabelDemCalefG->Hide();
-  }
-  const reglas_resultados::FiguraEscala demandaFrio = figura(EscalaCalificacion::DemandaRefrigeracion);
-  if (demandaFrio.dibujada) {
-    for (int k = 0; k < 5; ++k) DemRefrig.Bandas[static_cast<std::size_t>(k)]->Show();
-    Dibujar(DemRefrig, datos(demandaFrio), b, estado);
-    Ver(DemRefrig, true);
-    if (estado == "Nuevo") {
-      LabelDemRefrigFG->Hide();
-      LabelDemRefrigG->Hide();
+  // 6-9. The seven scales: a service the rating leaves unrated has none
+  // (resultados::LetraCertificada gives it "( - )"); a dwelling has no
+  // lighting scale.
+  struct Dibujo {
+    Escala* escala;
+    EscalaCalificacion cual;
+    bool calefaccion;  // heating scales: an existing building without E|F is drawn as new
+  };
+  const Dibujo dibujos[7] = {{&DemCalef, EscalaCalificacion::DemandaCalefaccion, true},
+                             {&DemRefrig, EscalaCalificacion::DemandaRefrigeracion, false},
+                             {&COCalef, EscalaCalificacion::Calefaccion, true},
+                             {&CORefrig, EscalaCalificacion::Refrigeracion, false},
+                             {&COACS, EscalaCalificacion::ACS, false},
+                             {&COILU, EscalaCalificacion::Iluminacion, false},
+                             {&COTotal, EscalaCalificacion::Total, false}};
+  for (const Dibujo& dib : dibujos) {
+    const reglas_resultados::FiguraEscala fig = figura(dib.cual);
+    const bool iluminacion = dib.cual == EscalaCalificacion::Iluminacion;
+    const bool dibujada = iluminacion ? terciario && fig.dibujada : fig.dibujada;
+    DatosEscala d = datos(fig);
+    if (dib.calefaccion) {
+      d.nuevoSinEF = true;
+      d.colorE = reglas_resultados::kNaranja;
     }
-  } else {
-    Ver(DemRefrig, false);
+    d.exigeEF = dib.cual == EscalaCalificacion::DemandaCalefaccion;
+    d.comprobacionE = !iluminacion;
+    if (dibujada) Dibujar(*dib.escala, d, b, estado);
+    // The bands follow the building shown: F and G only on a scale drawn
+    // for an existing building (not on a heating scale without an E|F
+    // limit, which is drawn as a new building's).
+    const bool conFG =
+        dibujada && estado == "Existente" && !reglas_resultados::EscalaDeNuevo(Columna(b, d.columna), estado, d.nuevoSinEF);
+    for (std::size_t k = 0; k < 7; ++k) dib.escala->Bandas[k]->SetVisible(dibujada && (k < 5 || conFG));
+    // An unrated service shows "( - )" under its title, with no bands.
+    const bool sinCalificar = !dibujada && (terciario || !iluminacion);
+    if (sinCalificar) {
+      dib.escala->Letra->SetCaption("( - )");
+      dib.escala->Panel->SetColor(clWhite);
+      dib.escala->Panel->SetTop(dib.escala->Bandas[0]->Top() - 16);
+    }
+    dib.escala->Panel->SetVisible(dibujada || sinCalificar);
+    if (dib.escala->Titulo != nullptr) dib.escala->Titulo->SetVisible(iluminacion ? terciario : true);
   }
-
-  // 7. Heating, cooling and hot water.
-  const reglas_resultados::FiguraEscala calor = figura(EscalaCalificacion::Calefaccion);
-  if (calor.dibujada) {
-    DatosEscala d = datos(calor);
-    d.nuevoSinEF = true;
-    d.colorE = reglas_resultados::kNaranja;
-    Dibujar(COCalef, d, b, estado);
-  }
-  Ver(COCalef, calor.dibujada);
-  const reglas_resultados::FiguraEscala frio = figura(EscalaCalificacion::Refrigeracion);
-  const bool conRefrigeracion = frio.dibujada;
-  if (conRefrigeracion) Dibujar(CORefrig, datos(frio), b, estado);
-  Ver(CORefrig, conRefrigeracion);
-  Dibujar(COACS, datos(figura(EscalaCalificacion::ACS)), b, estado);
-
-  // 8. Lighting.
-  if (terciario) {
-    DatosEscala d = datos(figura(EscalaCalificacion::Iluminacion));
-    d.comprobacionE = false;
-    Dibujar(COILU, d, b, estado);
-  }
-
-  // 9. Total.
-  {
-    const reglas_resultados::FiguraEscala total = figura(EscalaCalificacion::Total);
-    if (!terciario)
-      LabelEmiVENT->SetCaption(
-          NumeroEtiqueta(emisiones ? b.EmisionesVentilacion[0] : b.EPriNoRVentilacion[0], 2));
-    else
-      LabelEmiTOT->SetCaption(NumeroEtiqueta(emisiones ? b.EmisionesTotales : b.EPriNoRTotales, 2));
-    Dibujar(COTotal, datos(total), b, estado);
-  }
+  if (!terciario)
+    LabelEmiVENT->SetCaption(NumeroEtiqueta(emisiones ? b.EmisionesVentilacion[0] : b.EPriNoRVentilacion[0], 2));
+  else
+    LabelEmiTOT->SetCaption(NumeroEtiqueta(emisiones ? b.EmisionesTotales : b.EPriNoRTotales, 2));
 
   // 10. Visibility.
   for (TLabel* l : {Label31, Label32, Label33}) l->Hide();
-  const bool existente = estado == "Existente";
-  const bool nuevo = estado == "Nuevo";
-  if (!terciario) {
-    if (nuevo || existente) {
-      for (TLabel* l : {LabefCOTotalFG, LabefCOTotalG, LabefCOACSFG, LabefCOACSG}) l->SetVisible(existente);
-      for (TLabel* l : {LabefCOCalefFG, LabefCOCalefG}) l->SetVisible(existente && calor.dibujada);
-      // The bands of a cooling scale that is not drawn stay hidden.
-      for (TLabel* l : {LabefCORefrigFG, LabefCORefrigG}) l->SetVisible(existente && conRefrigeracion);
-    }
-  } else {
-    for (Escala* e : {&COCalef, &CORefrig, &COACS})
-      for (int k = 0; k < 5; ++k) e->Bandas[static_cast<std::size_t>(k)]->Show();
-    for (TControl* control : std::initializer_list<TControl*>{PEC, PER, PdACS, PdILU}) control->Show();
-    for (TLabel* l : {LabefCOCalefFG, LabefCOCalefG, LabefCORefrigFG, LabefCORefrigG, LabefCOACSFG, LabefCOACSG,
-                      LabefCOILUFG, LabefCOILUG})
-      l->SetVisible(existente);
-  }
 
   // 11. Zone note: the services the zone's scales leave out of the rating.
   const std::string zona = edificio.GetLocalizacion().ZonaClimatica;
-  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(dg, b);
+  const resultados::ServiciosContados contados = resultados::ServiciosQueCuenta(edificio, b);
   const char* fuera = !contados.calefaccion && !contados.refrigeracion ? "contabilizan calefacción ni refrigeración"
                       : !contados.calefaccion                           ? "contabiliza calefacción"
                       : !contados.refrigeracion                         ? "contabiliza refrigeración"

@@ -51,11 +51,8 @@ void TResultadosT::TSResultadosShow(TObject*) {
   const DatosGenerales dg = f.Gestor->activo->GetDatosGenerales();
   ReflejarVentanaPrincipal();
   f.CerrarAplicacion = "Si";
-  const bool existente = dg.ModoTrabajo != "Nuevo";
-  for (TLabel* l : {LabelDemCalefFG, LabelDemCalefG, LabelDemRefrigFG, LabelDemRefrigG, LabefCOTotalFG,
-                    LabefCOTotalG, LabefCOCalefFG, LabefCOCalefG, LabefCORefrigFG, LabefCORefrigG, LabefCOACSFG,
-                    LabefCOACSG, LabefCOILUFG, LabefCOILUG})
-    l->SetVisible(existente);
+  // The F and G bands follow the building each drawing of the scales shows
+  // (MostrarEscalaCalificacion).
   RellenarServiciosMes(dg.PerfilUso);
   const bool simulacion = dg.Tiposimulacion == "Simulacion";
   TabSheet7->SetTabVisible(dg.PerfilUso >= 3 && !simulacion);

@@ -380,9 +380,14 @@ TEST_F(Rating, QueServiciosCuentan) {
                            Caso{"D1c", 1, Frio, 2 + 4 + 16, "C", "( - )"},
                            Caso{"alfa3c", 1, Calor, 1 + 4 + 16, "( - )", "B"},
                            Caso{"alfa1c", 2, Ambas, 4 + 16, "( - )", "( - )"},
-                           // A tertiary building counts every service; its letters
-                           // are those of the scale as it is (all 0: "E").
-                           Caso{"E1", 3, Ambas, 1 + 2 + 4 + 8 + 16, "E", "E"}}) {
+                           // A tertiary building's empty scales leave it unrated
+                           // too; "8hB" in the exact summer-zone-1 codes is never
+                           // cooled nor rated for cooling; another tertiary
+                           // profile there is.
+                           Caso{"E1", 4, Ambas, 4 + 8 + 16, "( - )", "( - )"},
+                           Caso{"D1", 3, Ninguna, 2 + 4 + 8 + 16, "C", "( - )"},
+                           Caso{"D1", 4, Ninguna, 1 + 2 + 4 + 8 + 16, "C", "B"},
+                           Caso{"D1c", 3, Ninguna, 1 + 2 + 4 + 8 + 16, "C", "B"}}) {
     Situar(Activo(), caso.zona);
     DatosConResultados([&](DatosGenerales& d) { d.PerfilUso = caso.perfil; });
     Base([&](BaseCalculo& b) {

@@ -183,20 +183,27 @@ void AtarCorrida(const Edificio& e, const char* nombre, bool calificado = true) 
   EXPECT_TRUE(Cerca(b.DemandaRefrigeracion[0], refrigeracion)) << b.DemandaRefrigeracion[0] << " " << refrigeracion;
   EXPECT_TRUE(Cerca(b.DemandaACS[0], acs)) << b.DemandaACS[0] << " " << acs;
 
-  // Totals: the services the rating counts, all but a residential service
-  // whose three scales (demand 1|2, CO2 3|4, primary energy 6|7) the run read
-  // empty.
+  // Totals: the services the rating counts, all but a service whose three
+  // scales (demand 1|2, CO2 3|4, primary energy 6|7) the run read empty, and
+  // cooling where the zone's code leaves it out.
+  const std::string zona = e.GetLocalizacion().ZonaClimatica;
   auto cuenta = [&](std::initializer_list<std::size_t> indicadores) {
-    if (terciario) return true;
+    if (*indicadores.begin() == 2 && basicas::CodigoSinRefrigeracion(zona, dg.PerfilUso)) return false;
+    // A block that holds no scale at all (the reference building's) leaves
+    // nothing out by its scales.
+    bool sinEscala = true;
+    for (int k = 0; k < 6; ++k) sinEscala = sinEscala && b.LimitesEscala(k)[0] == 0.0f;
+    if (sinEscala) return true;
     for (std::size_t i : indicadores)
       for (int k = 0; k < 6; ++k)
         if (b.LimitesEscala(k)[i] != 0.0f) return true;
     return false;
   };
   const bool calefaccionCuenta = cuenta({1, 3, 6}), refrigeracionCuenta = cuenta({2, 4, 7});
+  const bool acsCuenta = cuenta({5, 8}), iluminacionCuenta = terciario && cuenta({10, 11});
   auto total = [&](const R& cal, const R& ref, const R& a, const R& ven, const R& ilu) {
-    return (calefaccionCuenta ? static_cast<double>(cal[0]) : 0.0) + (refrigeracionCuenta ? ref[0] : 0.0f) + a[0] +
-           ven[0] + (terciario ? ilu[0] : 0.0f);
+    return (calefaccionCuenta ? static_cast<double>(cal[0]) : 0.0) + (refrigeracionCuenta ? ref[0] : 0.0f) +
+           (acsCuenta ? a[0] : 0.0f) + ven[0] + (iluminacionCuenta ? ilu[0] : 0.0f);
   };
   EXPECT_TRUE(Cerca(b.EmisionesTotales, total(b.EmisionesCalefaccion, b.EmisionesRefrigeracion, b.EmisionesACS,
                                               b.EmisionesVentilacion, b.EmisionesIlu)));
@@ -229,7 +236,7 @@ void AtarCorrida(const Edificio& e, const char* nombre, bool calificado = true) 
       limites[static_cast<std::size_t>(k)] = b.LimitesEscala(k)[static_cast<std::size_t>(i)];
       total[static_cast<std::size_t>(k)] = b.LimitesEscala(k)[0];
     }
-    if (basicas::SinCalificacion(dg.PerfilUso, limites, total)) {
+    if (basicas::SinCalificacion(zona, dg.PerfilUso, i, limites, total)) {
       EXPECT_EQ(*l.letra, "( - )") << l.indicador;
       continue;
     }

@@ -211,7 +211,8 @@ std::string RutinasBasicas::ClaseEnergetica(std::string indicador, float valor) 
   const Edificio* e = Activo();
   const int i = basicas::IndiceIndicador(indicador);
   DatosGenerales dg;
-  if (e != nullptr) dg = e->GetDatosGenerales();
+  std::string zona;
+  if (e != nullptr) dg = e->GetDatosGenerales(), zona = e->GetLocalizacion().ZonaClimatica;
   LimitesClaseEnergetica limites{};
   const auto& lector = Lector();
   if (e != nullptr && lector.LimitesClase && !lector.LimitesClase(*e, limites)) limites = {};
@@ -220,6 +221,6 @@ std::string RutinasBasicas::ClaseEnergetica(std::string indicador, float valor) 
     l[k] = limites[k][i];
     total[k] = limites[k][0];
   }
-  if (basicas::SinCalificacion(dg.PerfilUso, l, total)) return "( - )";
+  if (basicas::SinCalificacion(zona, dg.PerfilUso, i, l, total)) return "( - )";
   return basicas::LetraClase(l, valor, dg.ModoTrabajo == "Nuevo");
 }

@@ -67,8 +67,16 @@ bool EscalaVacia(const LimitesIndicador& l) {
   return true;
 }
 
-bool SinCalificacion(int perfilUso, const LimitesIndicador& escala, const LimitesIndicador& escalaTotal) {
-  return perfilUso < 3 && EscalaVacia(escala) && !EscalaVacia(escalaTotal);
+bool CodigoSinRefrigeracion(std::string_view zona, int perfilUso) {
+  return perfilUso <= 3 && (zona == "C1" || zona == "D1" || zona == "E1");
+}
+
+bool IndicadorDeRefrigeracion(int indicador) { return indicador == 2 || indicador == 4 || indicador == 7; }
+
+bool SinCalificacion(std::string_view zona, int perfilUso, int indicador, const LimitesIndicador& escala,
+                     const LimitesIndicador& escalaTotal) {
+  if (IndicadorDeRefrigeracion(indicador) && CodigoSinRefrigeracion(zona, perfilUso)) return true;
+  return EscalaVacia(escala) && !EscalaVacia(escalaTotal);
 }
 
 std::string LetraClase(const LimitesIndicador& l, float v, bool nuevo) {

@@ -32,14 +32,26 @@ std::string LetraClase(const LimitesIndicador& l, float valor, bool nuevo);
 
 // Whether a scale holds no bands: its six limits are all 0 (the zone's
 // table gives none for the indicator: cooling in the summer zones 1, heating
-// in the alfa zones).
+// in the alfa zones; a tertiary building whose reference building uses none
+// of the service).
 bool EscalaVacia(const LimitesIndicador& l);
-// Whether an indicator goes unrated for a building: a residential one
-// (profile below 3) that holds its zone's scale (the total emissions,
-// `escalaTotal`, have bands) and whose scale for the indicator is empty,
-// whatever the zone's code. A tertiary building is rated on its reference
-// building's figures.
-bool SinCalificacion(int perfilUso, const LimitesIndicador& escala, const LimitesIndicador& escalaTotal);
+
+// Whether the zone's code leaves cooling out of a building: the summer-zone-1
+// codes "C1", "D1" and "E1" for the residential profiles and "8hB" (profile 3
+// or below). The thermal model never cools such a building outside the free
+// simulation, and its cooling is never rated.
+bool CodigoSinRefrigeracion(std::string_view zona, int perfilUso);
+
+// Indices of the three cooling indicators (demand, CO2, non-renewable
+// primary energy).
+bool IndicadorDeRefrigeracion(int indicador);
+
+// The one rule for an unrated indicator: its scale is empty while the
+// building holds its scale (the total emissions, `escalaTotal`, have bands),
+// or the zone's code leaves it out (cooling, CodigoSinRefrigeracion),
+// whatever the use profile and the zone. An unrated indicator shows "( - )".
+bool SinCalificacion(std::string_view zona, int perfilUso, int indicador, const LimitesIndicador& escala,
+                     const LimitesIndicador& escalaTotal);
 
 // The surface heat-transfer coefficient "he" or "hi" (W/m2K) of a
 // construction kind ("Muros_exterior-interior" ...); 0 for a name or kind

@@ -31,6 +31,7 @@
 #include <tuple>
 
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/model/inicio.h"
 #include "app/reports/certificado/interno.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "common/xml/xml.h"
@@ -165,6 +166,11 @@ double Valor(const std::string& cifra) { return rtl::ParseNumber(cifra).value_or
 
 // A rating letter as a value prints it.
 bool EsLetra(const std::string& t) { return t == "( - )" || (t.size() == 1 && t[0] >= 'A' && t[0] <= 'G'); }
+
+// The letter the saved results and the exchange file write for the letter a
+// window shows: the same, except an unrated service's «( - )», which their
+// letter leaves (A to G only) write «A». The one place a letter differs.
+std::string LetraEnFichero(const std::string& mostrada) { return mostrada == "( - )" ? "A" : mostrada; }
 
 // A verdict in the words both sides use: "cumple", "no cumple", "no aplicable".
 std::string Veredicto(std::string t) {
@@ -349,12 +355,21 @@ struct Esperado {
 struct Contexto {
   const Lugares& v;
   bool terciario;
+  bool sinCumplimiento = false;  // the compliance window was not read, nor its report printed
+  // Only what the rating shows: the scales of "Resultados" and "Objeto y
+  // referencia" (the monthly shares and the rest are read by the roads).
+  bool soloCalificacion = false;
   const std::string& Mostrado(const std::string& clave) const { return En(v, clave); }
 };
 
-// The letter and the figure of a scale's label ("B 8,75").
-std::string LetraDe(const std::string& rotulo) { return rotulo.substr(0, rotulo.rfind(' ')); }
-std::string CifraDe(const std::string& rotulo) { return rotulo.substr(rotulo.rfind(' ') + 1); }
+// The letter and the figure of a scale's label ("B 8,75"); an unrated
+// service's label, "( - )", is both.
+std::string LetraDe(const std::string& rotulo) {
+  return rotulo == "( - )" ? rotulo : rotulo.substr(0, rotulo.rfind(' '));
+}
+std::string CifraDe(const std::string& rotulo) {
+  return rotulo == "( - )" ? rotulo : rotulo.substr(rotulo.rfind(' ') + 1);
+}
 
 std::string Dos(double v) { return rtl::FormatDecimals(v, 2); }
 
@@ -951,6 +966,9 @@ void Comprobar(const Documento& d, const Contexto& c) {
     }
     const Esperado e = regla->second(c);
     if (e.sinVentana != nullptr) continue;
+    if (c.sinCumplimiento && e.lugar.rfind("HE", 0) == 0) continue;
+    if (c.soloCalificacion && e.lugar.rfind("Resultados,", 0) != 0 && e.lugar.rfind("Objeto y referencia", 0) != 0)
+      continue;
     // Numbers, letters and verdicts; a name without either is no figure.
     if (!cuenta && e.modo != Modo::Veredicto) continue;
     SCOPED_TRACE(x.nombre + " frente a " + e.lugar + ": [" + valor + "] / [" + e.texto + "]");
@@ -1046,22 +1064,32 @@ void ComprobarFichero(const XMLNode& raiz, const Contexto& c, const std::string&
   EXPECT_TRUE(MismaCifra(Hoja(raiz, {"Tablas", "DesgloseEmisiones", "ConsumoOtros"}), Dos(otrosM2), 0.0101));
   EXPECT_TRUE(MismaCifra(Hoja(raiz, {"Tablas", "DesgloseEmisiones", "TotalConsumoOtros"}), Dos(otros), 0.101));
   // The yearly primary energy is the HE0 consumption of the compliance
-  // window: the "TOTAL" of the monthly tables, with a dwelling's cooling
-  // where the rating leaves it unrated (its scale shows no box).
-  const bool frioSinCalificar = !c.terciario && c.Mostrado("R/1/REF/vis") != "1";
+  // window: the "TOTAL" of the monthly tables, with every service the
+  // rating leaves unrated (its scale shows «( - )») added back: HE0 counts
+  // heating, cooling and hot water (and a tertiary building's lighting)
+  // wherever they are rated.
+  std::vector<std::pair<int, int>> sinCalificar;  // service, row of its year
+  for (const auto& [escala, servicio, fila] : {std::tuple{"CAL", 1, 11}, std::tuple{"REF", 2, 11},
+                                               std::tuple{"ACS", 4, 11}, std::tuple{"ILU", 5, 3}})
+    if ((c.terciario || servicio != 5) && c.Mostrado(std::string("R/1/") + escala) == "( - )")
+      sinCalificar.emplace_back(servicio, fila);
   for (const auto& [hoja, tipo] : {std::pair{"tot", 1}, std::pair{"nren", 2}}) {
     const std::string t = "M/" + std::to_string(tipo);
-    if (!frioSinCalificar) {
+    if (sinCalificar.empty()) {
       igual({"ResultadosBalance", "Epm2", hoja}, t + "/0/14/11");
       continue;
     }
-    const double frio = Valor(c.Mostrado(t + "/2/14/11"));
-    EXPECT_TRUE(MismaCifra(Hoja(raiz, {"ResultadosBalance", "Epm2", hoja}),
-                           Dos(Valor(c.Mostrado(t + "/0/14/11")) + frio), 0.0101))
-        << hoja << ": " << Hoja(raiz, {"ResultadosBalance", "Epm2", hoja});
+    double he0 = Valor(c.Mostrado(t + "/0/14/11"));
+    for (const auto& [servicio, fila] : sinCalificar)
+      he0 += Valor(c.Mostrado(t + "/" + std::to_string(servicio) + "/14/" + std::to_string(fila)));
+    EXPECT_TRUE(MismaCifra(Hoja(raiz, {"ResultadosBalance", "Epm2", hoja}), Dos(he0),
+                           0.0051 * static_cast<double>(sinCalificar.size() + 1)))
+        << hoja << ": " << Hoja(raiz, {"ResultadosBalance", "Epm2", hoja}) << " / " << he0;
   }
-  igual({"ResultadosBalance", "Epm2", "tot"}, "HE/LConsumoRealEnergiaprimariaTotal");
-  igual({"ResultadosBalance", "Epm2", "nren"}, "HE/LConsumoRealEnergiaprimaria");
+  if (!c.sinCumplimiento) {
+    igual({"ResultadosBalance", "Epm2", "tot"}, "HE/LConsumoRealEnergiaprimariaTotal");
+    igual({"ResultadosBalance", "Epm2", "nren"}, "HE/LConsumoRealEnergiaprimaria");
+  }
   struct Servicio {
     const char* hoja;
     int servicio, fila;
@@ -1077,17 +1105,13 @@ void ComprobarFichero(const XMLNode& raiz, const Contexto& c, const std::string&
             "M/" + std::to_string(tipo) + "/" + std::to_string(s.servicio) + "/14/" + std::to_string(s.fila));
       if (indicador < 0 || s.escala == nullptr) continue;
       const std::string clave = "R/" + std::to_string(indicador) + "/" + s.escala;
-      // A letter the file names where the window rates (a service of other
-      // uses without a reference figure shows "-"; the file needs A to G).
-      if (c.Mostrado(clave + "/vis") != "1" || !EsLetra(LetraDe(c.Mostrado(clave)))) continue;
-      EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}), LetraDe(c.Mostrado(clave))) << grupo << "/" << s.hoja;
+      EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}), LetraEnFichero(LetraDe(c.Mostrado(clave))))
+          << grupo << "/" << s.hoja << ": " << c.Mostrado(clave);
     }
   }
   for (const auto& [hoja, escala] : {std::pair{"Cal", "DC"}, std::pair{"Ref", "DR"}}) {
-    if (c.Mostrado(std::string("R/0/") + escala + "/vis") != "1" ||
-        !EsLetra(LetraDe(c.Mostrado(std::string("R/0/") + escala))))
-      continue;
-    EXPECT_EQ(Hoja(raiz, {"Calificacion", "Demanda", hoja}), LetraDe(c.Mostrado(std::string("R/0/") + escala)));
+    const std::string& mostrado = c.Mostrado(std::string("R/0/") + escala);
+    EXPECT_EQ(Hoja(raiz, {"Calificacion", "Demanda", hoja}), LetraEnFichero(LetraDe(mostrado))) << hoja << ": " << mostrado;
   }
 }
 
@@ -1229,6 +1253,385 @@ TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
 
 INSTANTIATE_TEST_SUITE_P(Recorridos, DocumentoIgualQueVentanas, ::testing::Range<std::size_t>(0, Casos().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& i) { return Casos()[i.param].id; });
+// ---- One rule for an unrated service ---------------------------------------------------------
+
+// One certification per class of use profile and of zone code, drawn from the
+// program's own lists (the main window's uses and zone codes). The rating
+// reads a profile only through two thresholds: below 3 a dwelling, rated on
+// its zone's table (the single-family house on "Unifamiliar", the other
+// dwellings on "Bloque"), and at most 3 the summer-zone-1 rule of the thermal
+// model ("8hB"); every other tertiary profile is rated alike on its
+// reference building. It reads a zone code through its table row, whose
+// scales leave heating out in the alfa zones and cooling in summer zone 1,
+// its extra-peninsular weather and factors (suffix "c"), and the exact codes
+// "C1", "D1" and "E1": the classes below. The shop certifies the tertiary
+// profiles, the block the residential ones.
+struct CasoSinCalificar {
+  std::string id;
+  int perfil;
+  std::string zona;
+};
+
+int ClasePerfil(int perfil) { return perfil == 0 ? 0 : perfil < 3 ? 1 : perfil == 3 ? 2 : 3; }
+
+std::tuple<bool, bool, bool, bool> ClaseZona(const std::string& z) {
+  const bool alfa = z.rfind("alfa", 0) == 0;
+  const bool verano1 = z.size() >= 2 && z[z.size() - (z.back() == 'c' ? 2 : 1)] == '1';
+  const bool insular = z.back() == 'c';
+  const bool exacta = z == "C1" || z == "D1" || z == "E1";
+  return {alfa, verano1, insular, exacta};
+}
+
+const std::vector<CasoSinCalificar>& CasosSinCalificar() {
+  static const std::vector<CasoSinCalificar> casos = [] {
+    std::vector<CasoSinCalificar> c;
+    std::map<int, int> perfiles;  // class -> profile
+    const int n = static_cast<int>(listas_titulo::Usos.size());
+    for (int p = 0; p < n; ++p) {
+      // The shop's own profile (6) stands for its class.
+      const int clase = ClasePerfil(p);
+      if (!perfiles.count(clase) || p == 6) perfiles[clase] = p;
+    }
+    std::map<std::tuple<bool, bool, bool, bool>, std::string> zonas;
+    // The first code of each class, or the one the certifiers' roads use
+    // (the block in Las Palmas, alfa3c; the shop in D1).
+    for (const std::string& z : listas_titulo::ZonasClimaticas)
+      if (!zonas.count(ClaseZona(z)) || z == "alfa3c" || z == "D1") zonas[ClaseZona(z)] = z;
+    for (const auto& [clase, p] : perfiles)
+      for (const auto& [k, z] : zonas) c.push_back({"Perfil" + std::to_string(p) + "_" + z, p, z});
+    return c;
+  }();
+  return casos;
+}
+
+// The services a rating scale shows: its scales by rating choice, its
+// indicators (in the order of the rating limits), the leaves of the files.
+struct ServicioCalificado {
+  const char* nombre;
+  int servicio;                  // of the monthly tables
+  std::vector<int> indicadores;  // demand, CO2, primary energy
+  const char* escala;
+  const char* hoja;
+};
+const std::vector<ServicioCalificado> kServiciosCalificados = {
+    {"calefacción", 1, {1, 3, 6}, "CAL", "Cal"},
+    {"refrigeración", 2, {2, 4, 7}, "REF", "Ref"},
+    {"ACS", 4, {5, 8}, "ACS", "Acs"},
+    {"iluminación", 5, {10, 11}, "ILU", "Ilu"},
+};
+
+class SinCalificarUnaSolaRegla : public DocumentoIgualQueVentanas {};
+
+TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
+  const CasoSinCalificar& caso = CasosSinCalificar()[GetParam()];
+  SCOPED_TRACE(caso.id);
+  const bool terciario = caso.perfil >= 3;
+  Caso preparado{caso.id.c_str(), caso.id.c_str(),
+                 kRecorrido / (terciario ? "local_comercial.xml" : "bloque_viviendas.xml"), [&caso](Edificio& e) {
+                   DatosGenerales d = e.GetDatosGenerales();
+                   if (d.PerfilUso != caso.perfil && caso.perfil >= 3) principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(caso.perfil));
+                   d = e.GetDatosGenerales();
+                   d.PerfilUso = caso.perfil;
+                   e.SetDatosGenerales(d);
+                   // An extra-peninsular zone lies in a province of its own.
+                   Localizacion l = e.GetLocalizacion();
+                   l.ZonaClimatica = caso.zona;
+                   if (caso.zona.back() == 'c') l.Provincia = caso.zona.rfind("alfa", 0) == 0 ? "Las Palmas" : "Illes Balears";
+                   e.SetLocalizacion(l);
+                 }};
+  ASSERT_NO_FATAL_FAILURE(Preparar(preparado));
+  Lugares v;
+  ASSERT_NO_FATAL_FAILURE(LeerEditor(v));
+  const fs::path guardado = carpeta / "proyectos" / (caso.id + ".xml");
+  fs::path certificado;
+  {
+    // "Certificación": the results window read (its summary, "Objeto y
+    // referencia", the monthly tables, "Detalle" and "Comparación"), the
+    // project saved and the certificate printed.
+    AlMostrarModal modal;
+    fs::path pdf;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      ASSERT_NO_FATAL_FAILURE(LeerResultados(r, v, terciario));
+      // The value panel beside the total scale, where it shows.
+      ASSERT_TRUE(Ver(r.RGCalificacion));
+      for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ElegirItem(r.RGCalificacion, i));
+        v["PT/" + std::to_string(i)] = r.Panel19->Visible() ? r.LabelEmiTOT->Caption() : "";
+      }
+      ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
+      ASSERT_TRUE(Ver(r.TabSheet4));
+      ASSERT_EQ(r.RadioGroup7->ItemIndex(), 0);
+      for (int item : {1, 2, 4}) {
+        ASSERT_TRUE(ElegirItem(r.RGTipoSalida, item));
+        const std::string clave = "DET/" + std::to_string(item);
+        v[clave + "/titulo"] = r.Chart3->Title->Text->Count() > 0 ? (*r.Chart3->Title->Text)[0] : "";
+        const ui::TChartSeries* s = r.Chart3->Series(0);
+        double suma = 0;
+        std::string porciones;
+        for (int k = 0; k < s->Count(); ++k) suma += s->YValue(k), porciones += s->Labels(k) + ";";
+        v[clave + "/suma"] = Dos(suma);
+        v[clave + "/porciones"] = porciones;
+        v[clave + "/n"] = std::to_string(s->Count());
+      }
+      // "Comparación", where the project holds several buildings.
+      if (r.TSComparacion->TabVisible()) {
+        ASSERT_TRUE(Ver(r.TSComparacion));
+        for (int tipo : {4, 2}) {
+          ASSERT_TRUE(ElegirItem(r.RGTipoResul, tipo));
+          v["COMP/" + std::to_string(tipo)] = r.LabelLetraActual->Caption();
+        }
+        ASSERT_TRUE(Ver(r.TSResultados));
+      }
+      host.FicheroGuardar(guardado.string());
+      ASSERT_TRUE(Pulsar(r.SBGuardar));
+      ASSERT_EQ(form->NombreFichero, guardado.string()) << Mensajes();
+      ASSERT_TRUE(Pulsar(r.SBImpresor));
+      certificado = fs::path(pdf).replace_extension(".html");
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    const bool nuevo = Activo().GetDatosGenerales().ModoTrabajo == "Nuevo";
+    modal.Luego("Impresor", ImprimirEn(nuevo ? "Pnuevo1" : "PExistente", &pdf));
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    LeerPrincipal(*form, v);
+  }
+  ASSERT_TRUE(Activo().TieneResultados()) << Mensajes();
+  const BaseCalculo b = Activo().GetCalculo()->Base();
+  const Contexto c{v, terciario, true, true};
+
+  // Which services are unrated, from the scales the run read: every scale of
+  // the service empty while the building holds its scale, or cooling where
+  // the zone's code leaves it out.
+  auto vacia = [&b](int i) {
+    for (int k = 0; k < 6; ++k)
+      if (b.LimitesEscala(k)[static_cast<std::size_t>(i)] != 0.0f) return false;
+    return true;
+  };
+  ASSERT_FALSE(vacia(0)) << "the run read no scale";
+  const auto [alfa, verano1, insular, exacta] = ClaseZona(caso.zona);
+  std::map<std::string, bool> sinCalificar;
+  for (const ServicioCalificado& s : kServiciosCalificados) {
+    bool todas = true;
+    for (int i : s.indicadores) todas = todas && vacia(i);
+    // A dwelling has no lighting service.
+    sinCalificar[s.escala] = (terciario || s.servicio != 5) && (todas || (s.servicio == 2 && exacta && caso.perfil <= 3));
+  }
+  // What the tables and the thermal model make of the class, by hand: a
+  // dwelling's cooling in summer zone 1 and its heating in the alfa zones,
+  // "8hB" cooling in the exact codes (never cooled, nor its reference);
+  // the other tertiary profiles are cooled there and rated.
+  if (!terciario && verano1) { EXPECT_TRUE(sinCalificar["REF"]); }
+  if (!terciario && alfa) { EXPECT_TRUE(sinCalificar["CAL"]); }
+  if (!terciario && !alfa) { EXPECT_FALSE(sinCalificar["CAL"]); }
+  if (!terciario && !verano1) { EXPECT_FALSE(sinCalificar["REF"]); }
+  if (caso.perfil == 3 && exacta) { EXPECT_TRUE(sinCalificar["REF"]); }
+  if (caso.perfil > 3 && exacta) { EXPECT_FALSE(sinCalificar["REF"]); }
+  EXPECT_FALSE(sinCalificar["ACS"]);
+  std::cout << "[ sin calificar ] " << caso.id << ":";
+  for (const auto& [e, s] : sinCalificar) std::cout << " " << e << (s ? " ( - )" : " calificada");
+  std::cout << "\n";
+
+  // The results window: an unrated service shows «( - )» and no bands in both
+  // ratings, its demand scale too; "Objeto y referencia" writes «( - )» in
+  // its letter column.
+  const Documento dc =
+      Leer(carpeta / "database" /
+               (terciario ? "CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS EXISTENTES.html"
+                          : "PLANTILLA_CERTIFICADO_VIVIENDA.html"),
+           certificado);
+  const std::map<std::string, std::array<const char*, 2>> kLetrasCertificado = {
+      {"CAL", {"W_EMI_CAL_CO2", "W_PRIM_CAL"}},
+      {"REF", {"W__EMI_REF_CO2", "W_PRIM_REF"}},
+      {"ACS", {"W__EMI_ACS_CO2", "W__PRIM_ACS"}},
+      {"ILU", {"W__EMI_ILU_CO2", "W_ILU_REF"}}};
+  const std::map<std::string, std::array<int, 2>> kFilasReferencia = {
+      {"CAL", {7, 14}}, {"REF", {8, 15}}, {"ACS", {9, 16}}, {"ILU", {10, 17}}};
+  for (const ServicioCalificado& s : kServiciosCalificados) {
+    if (std::string(s.escala) == "ILU" && !terciario) continue;
+    SCOPED_TRACE(s.nombre);
+    const bool fuera = sinCalificar[s.escala];
+    for (int i = 0; i < 2; ++i) {
+      const std::string clave = "R/" + std::to_string(i) + "/" + s.escala;
+      const std::string letra = LetraDe(c.Mostrado(clave));
+      const std::string impresa = Imprime(dc, kLetrasCertificado.at(s.escala)[static_cast<std::size_t>(i)]);
+      if (fuera) {
+        EXPECT_EQ(c.Mostrado(clave), "( - )");
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(c.Mostrado(clave + "/b" + std::to_string(k)), "") << clave << " " << k;
+        EXPECT_EQ(impresa, "( - )");
+      } else {
+        EXPECT_TRUE(EsLetra(letra) && letra != "( - )") << clave << ": " << c.Mostrado(clave);
+        EXPECT_EQ(impresa, letra) << clave;
+      }
+      if (terciario) {
+        const std::string celda =
+            c.Mostrado("REF/4/" + std::to_string(kFilasReferencia.at(s.escala)[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(celda, fuera ? "( - )" : letra) << "Objeto y referencia, " << clave;
+      }
+    }
+    // The demand scale of heating and cooling, and its letter in the files.
+    if (s.servicio == 1 || s.servicio == 2) {
+      const std::string clave = std::string("R/0/") + (s.servicio == 1 ? "DC" : "DR");
+      if (fuera) EXPECT_EQ(c.Mostrado(clave), "( - )");
+      else EXPECT_NE(LetraDe(c.Mostrado(clave)), "( - )");
+      if (terciario) { EXPECT_EQ(c.Mostrado("REF/4/" + std::to_string(s.servicio)), LetraDe(c.Mostrado(clave))); }
+    }
+  }
+
+  // Totals: the scale's, the reference table's, the pie's and the
+  // comparison's are the sum of the services the certification counts (the
+  // monthly tables' year per m2, ventilation and a tertiary building's
+  // lighting included) and never of an unrated one.
+  for (const auto& [tipo, indicador, fila, item] : {std::tuple{4, 0, 12, 1}, std::tuple{2, 1, 19, 4}}) {
+    SCOPED_TRACE(tipo);
+    double suma = Valor(c.Mostrado("M/" + std::to_string(tipo) + "/3/14/3"));
+    int sumandos = 1;
+    for (const ServicioCalificado& s : kServiciosCalificados) {
+      if (s.servicio == 5 && !terciario) continue;
+      if (sinCalificar[s.escala]) continue;
+      suma += Valor(c.Mostrado("M/" + std::to_string(tipo) + "/" + std::to_string(s.servicio) + "/14/" +
+                               (s.servicio == 5 ? "3" : "11")));
+      ++sumandos;
+    }
+    const std::string total = CifraDe(c.Mostrado("R/" + std::to_string(indicador) + "/TOT"));
+    std::cout << "[ a mano ] " << caso.id << ", total " << tipo << ": " << suma << " / " << total << "\n";
+    EXPECT_TRUE(MismaCifra(total, Dos(suma), 0.005 * sumandos + 1e-6)) << total << " " << suma;
+    if (terciario) { EXPECT_EQ(c.Mostrado("REF/1/" + std::to_string(fila)), total); }
+    if (!c.Mostrado("PT/" + std::to_string(indicador)).empty()) {
+      EXPECT_EQ(c.Mostrado("PT/" + std::to_string(indicador)), total) << "el panel «Total»";
+    }
+    // "Detalle": the title says the total, and its slices (none of an unrated
+    // service) add up to it.
+    const std::string det = "DET/" + std::to_string(item);
+    EXPECT_NE(c.Mostrado(det + "/titulo").find(" " + total + " "), std::string::npos) << c.Mostrado(det + "/titulo");
+    EXPECT_TRUE(MismaCifra(c.Mostrado(det + "/suma"), total, 0.005 * std::stoi(c.Mostrado(det + "/n")) + 1e-6))
+        << c.Mostrado(det + "/suma") << " " << total;
+    for (const auto& [rotulo, escala] : {std::pair{"Calef.", "CAL"}, std::pair{"Refrig.", "REF"},
+                                         std::pair{"ACS", "ACS"}, std::pair{"Ilum.", "ILU"}})
+      EXPECT_EQ(c.Mostrado(det + "/porciones").find(std::string(rotulo) + ";") != std::string::npos,
+                !sinCalificar[escala] && (terciario || std::string(escala) != "ILU"))
+          << rotulo << ": " << c.Mostrado(det + "/porciones");
+    // "Comparación": the base building's line, its total letter and figure.
+    if (v.count("COMP/" + std::to_string(tipo))) {
+      EXPECT_EQ(c.Mostrado("COMP/" + std::to_string(tipo)), "Base: " + c.Mostrado("R/" + std::to_string(indicador) + "/TOT"));
+    }
+  }
+
+  // The certificate prints every letter and figure the window shows (HTML
+  // and PDF); its unrated figures «( - )».
+  Comprobar(dc, c);
+  ComprobarPdf(dc, certificado);
+  const std::string pdf = recorrido::TextoPdf(fs::path(certificado).replace_extension(".pdf"));
+  const bool algunaFuera = std::any_of(sinCalificar.begin(), sinCalificar.end(), [](const auto& x) { return x.second; });
+  EXPECT_EQ(std::regex_search(pdf, std::regex("\\(\\s*-\\s*\\)")), algunaFuera);
+
+  // The saved project and the exchange file: the window's letter, «A» for an
+  // unrated service (the one place a letter differs).
+  XMLResults x;
+  const XMLNode proyecto = XMLNode::openFileHelper(guardado, "DatosEnergeticosDelEdificio", &x);
+  ASSERT_FALSE(proyecto.isEmpty()) << guardado;
+  const XMLNode vorda = proyecto.getChildNode("DatosPersonalizados").getChildNode("Vorda");
+  ComprobarFichero(vorda, c, "proyecto guardado");
+  const fs::path intercambio = fs::path(guardado).replace_extension("").string() + "_certi.xml";
+  os::Opciones o;
+  o.carpeta = carpeta / "proyectos";
+  o.limite = std::chrono::seconds(120);
+  o.capturarErrores = true;
+  o.capturarSalida = true;
+  const os::Resultado conversion =
+      os::Ejecutar((fs::path(PV_BIN_DIR) / "vorda2EPCv3").string(), {guardado.string(), intercambio.string()}, o);
+  ASSERT_TRUE(conversion.Correcto()) << conversion.error << "\n" << conversion.errores;
+  const XMLNode epc = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &x);
+  ComprobarFichero(epc, c, "fichero de intercambio");
+  for (const XMLNode& raiz : {vorda, epc})
+    for (const ServicioCalificado& s : kServiciosCalificados) {
+      if (s.servicio == 5 && !terciario) continue;
+      for (const char* grupo : {"Emisiones", "EnergiaPrimariaNoRenovable"})
+        if (sinCalificar[s.escala]) { EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}), "A") << grupo << "/" << s.hoja; }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PorPerfilYZona, SinCalificarUnaSolaRegla,
+                         ::testing::Range<std::size_t>(0, CasosSinCalificar().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& i) { return CasosSinCalificar()[i.param].id; });
+
+// ---- The scale of the building shown ---------------------------------------------------------
+
+// The new shop with an existing copy of it brought in with "Añadir": in the
+// results window each building's scales show its own bands (F and G only for
+// the existing one) and each box stands beside its own letter's band, whichever
+// building the selector showed first. Pictures of both.
+class CapturasEscalaDelEdificioMostrado : public DocumentoIgualQueVentanas {};
+
+TEST_F(CapturasEscalaDelEdificioMostrado, AnadirUnExistenteCadaEscalaConSusBandas) {
+  if (!ui::prueba::PantallaX()) GTEST_SKIP() << "sin pantalla X";
+  ASSERT_NO_FATAL_FAILURE(AbrirFixture(kRecorrido / "local_comercial.xml"));
+  if (!form->DatosAdministrativosCompletos()) {
+    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  }
+  ASSERT_EQ(Activo().GetDatosGenerales().ModoTrabajo, "Nuevo");
+  std::optional<std::string> texto = rtl::LeerFichero(kRecorrido / "local_comercial.xml");
+  ASSERT_TRUE(texto);
+  const std::string nuevo = "<TipoCertificado name=\"ProyectoNuevaConstruccion\"/>";
+  const std::size_t p = texto->find(nuevo);
+  ASSERT_NE(p, std::string::npos);
+  texto->replace(p, nuevo.size(), "<TipoCertificado name=\"Existente\"/>");
+  const fs::path existente = carpeta / "proyectos" / "tienda_existente.xml";
+  ASSERT_TRUE(rtl::EscribirFicheroSeguro(existente, *texto, nullptr));
+  host.FicheroAbrir(existente.string());
+  ASSERT_TRUE(Pulsar(form->SpeedButton4));
+  ASSERT_EQ(form->Gestor->NumEdificios(), 2) << Mensajes();
+  host.Limpiar();
+
+  AlMostrarModal modal;
+  int vistas = 0;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+    ASSERT_TRUE(Ver(r.RGCalificacion));
+    // Base, the added building, and the base again.
+    for (int i : {0, 1, 0}) {
+      ASSERT_TRUE(ElegirItem(r.RGEdificio, i));
+      const Edificio& e = Activo();
+      ASSERT_TRUE(e.TieneResultados()) << i;
+      const bool existe = e.GetDatosGenerales().ModoTrabajo == "Existente";
+      EXPECT_EQ(existe, i == 1);
+      for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(ElegirItem(r.RGCalificacion, k));
+        for (TResultadosT::Escala* s : EscalasDe(r)) {
+          SCOPED_TRACE(std::to_string(i) + " " + std::to_string(k) + " " + s->Panel->Name());
+          if (!s->Panel->Visible()) continue;
+          // No F or G band on a new building's scale; the existing shop's
+          // total scale ends at G.
+          for (std::size_t b : {5u, 6u}) {
+            if (!existe) {
+              EXPECT_FALSE(s->Bandas[b]->Visible()) << b;
+            }
+            if (existe && s == &r.COTotal) {
+              EXPECT_TRUE(s->Bandas[b]->Visible()) << b;
+            }
+          }
+          const std::string letra = LetraDe(s->Letra->Caption());
+          if (letra.size() != 1) continue;
+          const std::size_t banda = std::string("ABCDEFG").find(letra[0]);
+          ASSERT_NE(banda, std::string::npos) << letra;
+          EXPECT_TRUE(s->Bandas[banda]->Visible()) << s->Letra->Caption();
+          EXPECT_FALSE(s->Bandas[banda]->Caption().empty()) << s->Letra->Caption();
+          EXPECT_EQ(s->Panel->Top(), s->Bandas[banda]->Top() - 16) << s->Letra->Caption();
+        }
+      }
+      ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
+      if (vistas < 2) {
+        EXPECT_FALSE(ui::prueba::Capturar(r, i == 1 ? "resultados_anadido_existente" : "resultados_anadido_base").empty());
+      }
+      ++vistas;
+    }
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_EQ(vistas, 3);
+}
+
 
 }  // namespace
 }  // namespace documento_ventanas

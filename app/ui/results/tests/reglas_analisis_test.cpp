@@ -67,8 +67,9 @@ TEST(ReglasAnalisis, Cabeceras) {
 }
 
 // A service is left out where the building's scales hold no band for it
-// (residential, objective other than the free simulation), whatever the
-// zone's code: the scales decide, as the run read them.
+// (objective other than the free simulation), whatever the use and the
+// zone, and cooling where the zone's code leaves it out ("8hB" and the
+// dwellings in C1, D1, E1).
 TEST(ReglasAnalisis, ReglasDeUsoEscalaYObjetivo) {
   enum Escala { Completa, SinFrio, SinCalor, Vacia };
   // Indicators of heating (1, 3, 6) and cooling (2, 4, 7) left empty.
@@ -87,19 +88,26 @@ TEST(ReglasAnalisis, ReglasDeUsoEscalaYObjetivo) {
     Escala escala;
     const char* objetivo;
     bool terciario, sinCalefaccion, sinRefrigeracion;
+    const char* zona = "D2";
   };
   const Caso casos[] = {{0, SinFrio, "Completo", false, false, true},
                         {2, SinFrio, "CertificacionSolo", false, false, true},
                         {1, SinCalor, "Completo", false, true, false},
                         {1, Vacia, "Completo", false, true, true},
                         {0, Vacia, "Simulacion", false, false, false},
-                        {3, Vacia, "Completo", true, false, false},
+                        {3, Vacia, "Completo", true, true, true},
+                        {9, SinFrio, "Completo", true, false, true},
+                        {3, Completa, "Completo", true, false, false},
+                        {3, Completa, "Completo", true, false, true, "D1"},
+                        {4, Completa, "Completo", true, false, false, "D1"},
+                        {1, Completa, "Completo", false, false, true, "E1"},
+                        {1, Completa, "Completo", false, false, false, "E1c"},
                         {0, Completa, "Completo", false, false, false}};
   for (const Caso& c : casos) {
     DatosGenerales dg;
     dg.PerfilUso = c.perfil;
     dg.Tiposimulacion = c.objetivo;
-    const Reglas r = ReglasDe(dg, escalas(c.escala));
+    const Reglas r = ReglasDe(c.zona, dg, escalas(c.escala));
     EXPECT_EQ(r.terciario, c.terciario) << c.perfil << " " << c.escala << " " << c.objetivo;
     EXPECT_EQ(r.sinCalefaccion, c.sinCalefaccion) << c.perfil << " " << c.escala << " " << c.objetivo;
     EXPECT_EQ(r.sinRefrigeracion, c.sinRefrigeracion) << c.perfil << " " << c.escala << " " << c.objetivo;

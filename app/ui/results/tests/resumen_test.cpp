@@ -390,7 +390,7 @@ TEST_F(ResultadosTResumen, ZonaD1SinRefrigeracion) {
     EXPECT_EQ(Activo().GetCalculo()->Base().LetraDemandaRefrigeracion, "( - )") << objetivo;
     for (const auto* e : {&r.DemRefrig, &r.CORefrig}) {
       for (const ui::TLabel* l : e->Bandas) EXPECT_FALSE(l->Visible()) << objetivo << " " << l->Name();
-      EXPECT_FALSE(e->Panel->Visible()) << objetivo;
+      EXPECT_EQ(e->Letra->Caption(), "( - )") << objetivo;
     }
     EXPECT_EQ(r.Label61->Visible(), !simulacion) << objetivo;
     if (!simulacion) {
@@ -432,9 +432,11 @@ TEST_F(ResultadosTResumen, SinEscalaDelServicioNoSeDibuja) {
       for (const auto* e : {&r.DemCalef, &r.COCalef, &r.DemRefrig, &r.CORefrig}) {
         const bool calor = e == &r.DemCalef || e == &r.COCalef;
         const bool visible = calor ? c.calefaccion : c.refrigeracion;
-        EXPECT_EQ(e->Panel->Visible(), visible) << unidad << " " << e->Panel->Name();
+        // An unrated service draws no bands; its box says «( - )».
+        EXPECT_TRUE(e->Panel->Visible()) << unidad << " " << e->Panel->Name();
         if (!visible) {
           for (const ui::TLabel* b : e->Bandas) EXPECT_FALSE(b->Visible()) << unidad << " " << b->Name();
+          EXPECT_EQ(e->Letra->Caption(), "( - )") << unidad << " " << e->Panel->Name();
         }
         if (visible) {
           EXPECT_NE(std::string("ABCDEFG").find(e->Letra->Caption().substr(0, 1)), std::string::npos);
@@ -566,7 +568,8 @@ TEST_F(CapturasResultadosResumen, ResultadosResidencialYTerciario) {
 }
 
 // The block of dwellings in an alfa zone of summer 1, existing: neither the
-// heating nor the cooling scales are drawn, and the note says so.
+// heating nor the cooling scales are drawn (their boxes say «( - )»), and the
+// note says so.
 TEST_F(CapturasResultadosResumen, ResultadosResidencialSinEscalasDeCalefaccionNiRefrigeracion) {
   if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
   CarpetaDeCaptura carpeta("captura_resumen_alfa");
@@ -579,8 +582,10 @@ TEST_F(CapturasResultadosResumen, ResultadosResidencialSinEscalasDeCalefaccionNi
   form->Gestor->activo->SetLocalizacion(l);
   auto r = Resultados();
   ASSERT_TRUE(r->Label61->Visible());
-  EXPECT_FALSE(r->PEC->Visible());
-  EXPECT_FALSE(r->PER->Visible());
+  for (const TResultadosT::Escala* e : {&r->COCalef, &r->CORefrig}) {
+    EXPECT_EQ(e->Letra->Caption(), "( - )");
+    for (const ui::TLabel* b : e->Bandas) EXPECT_FALSE(b->Visible()) << b->Name();
+  }
   ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_residencial_alfa1c").empty());
 }
 

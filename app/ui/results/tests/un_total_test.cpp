@@ -215,7 +215,7 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
     const BaseCalculo b = e.GetCalculo()->Base();
     const bool terciario = e.GetDatosGenerales().PerfilUso >= 3;
     const resultados::ServiciosContados contados =
-        resultados::ServiciosQueCuenta(e.GetDatosGenerales(), b);
+        resultados::ServiciosQueCuenta(e, b);
     // The rated totals are the certification's sums, and their letters
     // come from the unrounded figures.
     ASSERT_EQ(b.EmisionesTotales, resultados::TotalContado(b, 4, contados));
