@@ -640,8 +640,9 @@ TEST_F(DefinicionVistas, LosTextosCabenEnSuPagina) {
       QCoreApplication::processEvents();
       for (ui::TTabSheet* pagina : {vista, form->TabSheet10, form->TBDefinicionD}) {
         if (!pagina->Widget()->isVisible()) continue;
-        if (auto* area = qobject_cast<QScrollArea*>(pagina->Widget()))
+        if (auto* area = qobject_cast<QScrollArea*>(pagina->Widget())) {
           EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << pagina->Name();
+        }
       }
       for (ui::TMemo* m : {form->MemoD, form->MemoA, form->MemoB, form->MemoDescripcion, form->MemoOtrosDatos,
                            form->MemoRecomendaciones, form->MemoSecuencia}) {
