@@ -390,6 +390,11 @@ void AnotarValoresFueraDeRango(Edificio& e) {
   for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
                        corregir(v.ventana, v.pestana));
+  // What a real building may have though a closed plan does not: taken.
+  for (const rangos::FueraDeRango& v : rangos::FachadasQueDominan(e))
+    Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
+                       "; se ha leído tal cual y se calculará así: compruébelo en la ventana «" + v.ventana +
+                       "», página «" + v.pestana + "»");
   // The latitude is the weather year's, taken afresh by every run.
   if (!rangos::EnRango("latitud", L0.latitud)) {
     const rangos::Rango& lat = *rangos::RangoDeHoja("latitud");
