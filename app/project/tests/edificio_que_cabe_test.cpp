@@ -4,10 +4,8 @@
 // 1 m wide (2 × (420 + 1)), nor slab fronts longer than 1680 m, every storey
 // at least 1 m deep (4 × 420); no facade larger than 1680 m², its volume at
 // 1 m deep. Past any of these a file is named at open and refused once
-// before a run. Its lighting load is at most the power installed: 10 W/m²
-// and 840 W of shop windows over 420 m², 12 W/m². A facade larger than all
-// the other vertical elements together is named at open and before a run,
-// and taken.
+// before a run. A facade larger than all the other vertical elements
+// together is named at open and before a run, and taken.
 
 #include <gtest/gtest.h>
 
@@ -49,10 +47,6 @@ std::string ConLucernarios(const std::string& s, const std::string& n, const std
 std::string ConLongitud(const std::string& s, const std::string& hoja, const std::string& valor) {
   return Cambiar(s, "<Longitud_puentes_termicos_modo name=\"Estimados\"/>",
                  "<Longitud_puentes_termicos_modo name=\"Facilitados\"/><" + hoja + " name=\"" + valor + "\"/>");
-}
-
-std::string Iluminacion(const std::string& s, const std::string& carga) {
-  return Cambiar(s, "Iluminacion=\"12\"", "Iluminacion=\"" + carga + "\"");
 }
 
 enum class Sale { Limpio, Rechazado, Avisado };
@@ -156,23 +150,8 @@ TEST(EdificioQueCabe, CadaAtaduraEnSuBordeYPasadoElBorde) {
        "cerramientos verticales del edificio juntos (237,2 m²: las demás fachadas y los muros a otros locales, al "
        "terreno y adiabáticos)",
        "hueco «Escaparate principal», Número de huecos: "},
-      {"iluminacion_al_borde", local, Sale::Limpio},
-      {"iluminacion_pasado", Iluminacion(local, "12,01"), Sale::Rechazado,
-       "la carga de iluminación (12,01 W/m²) pasa de la potencia instalada (10 W/m² y 840 W de escaparates en "
-       "420 m², 12 W/m²)",
-       "Iluminación (W/m2): "},
   };
   ComprobarTodos(casos);
-}
-
-// Outside a certification, and in a dwelling, the lighting load is the
-// use's own: no power ties it.
-TEST(EdificioQueCabe, LaCargaDeIluminacionSoloAtaAUnTerciarioCertificado) {
-  const std::string alta = Iluminacion(Recorrido(kLocal), "30");
-  ComprobarTodos({
-      {"simulacion", Valor(alta, "Tiposimulacion", "Certificacion", "Simulacion"), Sale::Limpio},
-      {"certificacion", alta, Sale::Rechazado, "la carga de iluminación (30 W/m²) pasa de la potencia instalada"},
-  });
 }
 
 // Every project of the repository, the road's and the readers' fixtures,
@@ -180,7 +159,7 @@ TEST(EdificioQueCabe, LaCargaDeIluminacionSoloAtaAUnTerciarioCertificado) {
 TEST(EdificioQueCabe, LosProyectosDelRepositorioCaben) {
   LectoresInstalados lectores;
   const char* kTies[] = {"más que la superficie útil habitable", "tendida en una franja", "con 1 m de fondo",
-                         "cerramientos verticales", "la carga de iluminación"};
+                         "cerramientos verticales"};
   int abiertos = 0;
   for (const fs::directory_entry& d : fs::recursive_directory_iterator(fs::path(PV_SOURCE_DIR) / "app")) {
     const fs::path p = d.path();

@@ -311,8 +311,7 @@ struct FueraDeRango {
 // building, an element with area and a U of 0, a window without area or
 // larger than any window, the facade of one orientation past any the
 // building's volume can have, the skylights, floors on the ground or flat
-// roofs past the floor, a perimeter past what the floor can have, a lighting
-// load above the power installed.
+// roofs past the floor, a perimeter past what the floor can have.
 std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e);
 
 // The envelope against the building's size, where no real building passes:

@@ -1,5 +1,4 @@
-// The rules that tie the envelope to the building's size, and the lighting
-// load to the power installed.
+// The rules that tie the envelope to the building's size.
 
 #include <cmath>
 #include <optional>
@@ -18,7 +17,6 @@ using namespace tabla;
 namespace {
 
 using C = Construccion;
-using D = DatosGenerales;
 
 // Sums of single-precision areas carry noise past their digits: compared as
 // the reasons write them (two decimals), a value at its bound is never more
@@ -255,29 +253,6 @@ void RevisarTamano(Revision& r, const Edificio& e) {
   CarasSobreSuelo(r, e, *suelo, {"Cubierta_horiz_sol_m2", "Cubierta_horiz_sombra_m2"}, "las cubiertas horizontales",
                   kCubiertas);
   Perimetros(r, e, *suelo);
-}
-
-void RevisarCargaIluminacion(Revision& r, const Edificio& e) {
-  const D& d = e.GetDatosGenerales();
-  // Only a tertiary building certified takes its lighting load from the
-  // power installed; elsewhere the load is the use's own.
-  if (d.PerfilUso < 3 || (d.Tiposimulacion != "Certificacion" && d.Tiposimulacion != "CertificacionSolo")) return;
-  if (e.NumRecintos() == 0) return;
-  const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
-  const Campo<D>* carga = CampoDe(&D::Iluminacion);
-  for (const char* hoja : {"Iluminacion", "EPotIluMax", "Qescaparates", "Suelo_habitable_m2"})
-    if (r.Nombrada(hoja, 0)) return;
-  const double escaparates = suelo > 0.0f ? d.Qescaparates / static_cast<double>(suelo) : 0.0;
-  const double instalada = static_cast<double>(d.EPotIluMax) + escaparates;
-  if (!Pasa(d.Iluminacion, instalada)) return;
-  std::string potencia = ConUnidad(creible::TextoExacto(d.EPotIluMax), "W/m²");
-  if (escaparates > 0.0)
-    potencia += " y " + ConUnidad(creible::TextoExacto(d.Qescaparates), "W") + " de escaparates en " +
-                M2(suelo) + ", " + ConUnidad(creible::Texto(instalada), "W/m²");
-  r.Anadir("", "", 0, carga->rotulo, carga->hoja, carga->donde,
-           "la carga de iluminación (" + ConUnidad(creible::TextoExacto(d.Iluminacion), "W/m²") +
-               ") pasa de la potencia instalada (" + potencia + "): no se puede encender más de lo instalado",
-           {"EPotIluMax", "Qescaparates", "Suelo_habitable_m2"});
 }
 
 }  // namespace tabla

@@ -62,7 +62,7 @@ class EdificioQueCabe : public prueba::ConDatosDelPrograma {
 // The road's shop as a shop front `fondo` m deep and 10 m wide, 4 m high:
 // its 40 m² front of 3 shop windows (36 m²) and 4 m² of wall, the back wall
 // of the same 40 m² with the door, party walls to both sides; 50 W of
-// shop windows keep the lighting load (12 W/m²) at the power installed.
+// shop windows on its small floor.
 std::string Escaparate(const std::string& suelo, const std::string& volumen, const std::string& medianeras) {
   std::string s = Recorrido("local_comercial.xml");
   s = Valor(s, "Suelo_habitable_m2", "420", suelo);
@@ -130,7 +130,7 @@ std::string Torre() {
                     "<FS_cristal_tanto_por_uno name=\"0,4\"/><U_marco_W_m2K name=\"2,2\"/>"
                     "<Fraccion_marco_tanto_por_cien name=\"10\"/><Tipo_de_hueco name=\"Ventana\"/>"
                     "<Numero_ventanas_" + o + " name=\"20\"/></Hueco></Huecos>");
-  // 8400 W of shop windows over 4200 m²: 2 W/m², the load's 12 with the 10 installed.
+  // 8400 W of shop windows over 4200 m², 2 W/m² as the shop's 840 W over its 420 m².
   return Cambiar(s, "Qescaparates=\"840\"", "Qescaparates=\"8400\"");
 }
 
