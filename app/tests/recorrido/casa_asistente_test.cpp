@@ -214,8 +214,9 @@ TEST_F(CasaDelAsistenteReabre, LoImpresoEsLoQueSeReabre) {
 // floor edit, like the editor's «Suelo habitable», keeps one decimal:
 // float 100,35 is 100,34999…, shown and kept as 100,3; 100,347 as 100,3. The
 // north façade 50,25 less two windows of 1 × 1,25 is 47,75, kept as 47,8
-// (an exact half to the even digit); the south 50,15 less three is 46,4
-// (no larger than the north, the house's other façade).
+// (an exact half to the even digit); the south 60,15 less three is 56,4.
+// West and east walls of 10 m² each close the plan: no façade is larger
+// than the others together.
 TEST_F(CasaDelAsistenteReabre, ConMasDecimalesDeLosQueSeGuardan) {
   for (const char* superficie : {"100,35", "100,347"}) {
     SCOPED_TRACE(superficie);
@@ -229,7 +230,9 @@ TEST_F(CasaDelAsistenteReabre, ConMasDecimalesDeLosQueSeGuardan) {
     for (auto [campo, texto] : std::vector<std::pair<ui::TEdit*, const char*>>{{form->EVAcond_2, "301,05"},
                                                                                {form->ESAcond_2, superficie},
                                                                                {form->AMURO[0], "50,25"},
-                                                                               {form->AMURO[3], "50,15"},
+                                                                               {form->AMURO[3], "60,15"},
+                                                                               {form->AMURO[1], "10"},
+                                                                               {form->AMURO[5], "10"},
                                                                                {form->ENHUECO[0][0], "2"},
                                                                                {form->ENHUECO[0][3], "3"},
                                                                                {form->ACUBIERTAH1_2, "100,35"},
@@ -237,7 +240,7 @@ TEST_F(CasaDelAsistenteReabre, ConMasDecimalesDeLosQueSeGuardan) {
       TeclearYSalir(campo, texto);
     EXPECT_EQ(form->ESAcond_2->Text(), "100,3");
     EXPECT_EQ(form->MURONeta[0]->Text(), "47,8");
-    EXPECT_EQ(form->MURONeta[3]->Text(), "46,4");
+    EXPECT_EQ(form->MURONeta[3]->Text(), "56,4");
     host.Limpiar();
     host.Responder(rtl::Respuesta::Yes);
     ASSERT_TRUE(Pulsar(form->BitBtnBaseDatos));

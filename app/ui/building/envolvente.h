@@ -343,7 +343,7 @@ void GuardarParDeAreas(Formulario& f, Edificio& e, const std::string& total, std
             (z.*campoTotal).at(i) = antesTotal;
             (z.*campoParte).at(i) = antesParte;
           },
-          f.Rotulo(total), TextoNumero(antesTotal, 1) + " m²")) {
+          f.Rotulo(t > antesTotal ? total : parte), TextoNumero(antesTotal, 1) + " m²")) {
     f.Escribir(total, TextoNumero(antesTotal, 1));
     f.Escribir(parte, TextoNumero(antesParte, 1));
     return;

@@ -250,8 +250,8 @@ void RevisarTamano(Revision& r, const Edificio& e) {
   if (!suelo || !(*suelo > 0.0)) return;
   Lucernarios(r, e, *suelo);
   CarasSobreSuelo(r, e, *suelo, {"Suelo_al_terreno_m2"}, "los suelos en contacto con el terreno", kSuelos);
-  CarasSobreSuelo(r, e, *suelo, {"Cubierta_horiz_sol_m2", "Cubierta_horiz_sombra_m2"}, "las cubiertas horizontales",
-                  kCubiertas);
+  // The shaded part of a flat roof is a part of its area.
+  CarasSobreSuelo(r, e, *suelo, {"Cubierta_horiz_sol_m2"}, "las cubiertas horizontales", kCubiertas);
   Perimetros(r, e, *suelo);
 }
 

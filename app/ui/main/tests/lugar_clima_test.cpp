@@ -358,6 +358,21 @@ TEST_F(CapturasLugarDelProyecto, ZonaElegidaTrasOtroProyecto) {
   ASSERT_FALSE(ui::prueba::Capturar(*form, "titulo_zona_elegida_madrid_e1").empty());
 }
 
+// The text project opened after the Madrid block forced to E1: the box
+// unticked, the zone grey beside its list, the altitude white.
+TEST_F(CapturasLugarDelProyecto, ProyectoDeTextoTrasUnaZonaForzada) {
+  struct Lectores {
+    LectoresAnteriores antes = InstalarLectoresAnteriores(LectoresDelPrograma());
+    ~Lectores() { InstalarLectoresAnteriores(antes); }
+  } lectores;
+  ASSERT_NO_FATAL_FAILURE(Abrir(ficheros["madrid_e1"]));
+  ASSERT_NO_FATAL_FAILURE(Abrir(fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/una_zona.txt"));
+  form->PageControl1->SetActivePage(form->TSTituloAutor);
+  form->PageControl3->SetActivePage(form->TabSheet2);
+  EXPECT_FALSE(form->CBZonaclimatica->Checked());
+  ASSERT_FALSE(ui::prueba::Capturar(*form, "titulo_texto_tras_zona_forzada").empty());
+}
+
 // --- The zone list ---------------------------------------------------------------
 
 using ZonaDeLaLista = VentanaPrincipalTest;
