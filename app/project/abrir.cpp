@@ -634,6 +634,8 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
     const bool nuevo = modo != "Anadir";
     const int a = Form1->Gestor->NumEdificios();
     if (!LimiteAnteriores(modo, ExisteMejorasTxt(fichero))) throw AperturaCancelada();
+    // A text project has no zone chosen by hand: its zone is its place's.
+    PendienteDelProyecto([](VentanaPrincipal& f) { f.PonerMarcado("CBZonaclimatica", false); });
 
     // One pass: the resets, then the reader that the version line names.
     // Returns whether the companion is looked for.

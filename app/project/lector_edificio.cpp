@@ -394,6 +394,11 @@ void AnotarValoresFueraDeRango(Edificio& e) {
                        corregir(v.ventana, v.pestana));
     flujoNombrado = flujoNombrado || v.hoja == "nrenovventilacion" || v.hoja == "Volumen_total_m3";
   }
+  // What a real building may have though a closed plan does not: taken.
+  for (const rangos::FueraDeRango& v : rangos::FachadasQueDominan(e))
+    Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
+                       "; se ha leído tal cual y se calculará así: compruébelo en la ventana «" + v.ventana +
+                       "», página «" + v.pestana + "»");
   // The latitude is the weather year's, taken afresh by every run.
   if (!rangos::EnRango("latitud", L0.latitud)) {
     const rangos::Rango& lat = *rangos::RangoDeHoja("latitud");

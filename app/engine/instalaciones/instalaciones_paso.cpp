@@ -145,11 +145,29 @@ void calculo::RepartirSuperficieSistemas() {
     }
   }
 
-  const float A0 = zona.Suelo_habitable_m2;
-  float calorSala = 0, frioSala = 0, calorVent = 0, frioVent = 0;
+  RepartirSuperficiesServidas();
+}
+
+void calculo::SuperficiesTecleadas() {
+  const Edificio& e = *edificio;
+  superficiesServidas_.assign(static_cast<std::size_t>(e.NumSistemasResidenciales()), SuperficieServida{});
   for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& sis = *e.GetSistemaResidencial(s);
+    superficiesServidas_[static_cast<std::size_t>(s)] = {sis.GetSupCalefaccion(), sis.GetSupRefrigeracion()};
+  }
+}
+
+void calculo::RepartirSuperficiesServidas() {
+  Edificio& e = *edificio;
+  const int nSis = e.NumSistemasResidenciales();
+  SuperficiesTecleadas();
+  if (e.NumRecintos() == 0) return;
+  const float A0 = e.GetRecinto(0)->Suelo_habitable_m2;
+  float calorSala = 0, frioSala = 0, calorVent = 0, frioVent = 0;
+  for (int s = 0; s < nSis; ++s) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     if (sis->NumInstalaciones() == 0) continue;
+    SuperficieServida& a = superficiesServidas_[static_cast<std::size_t>(s)];
     const Instalaciones& i = *sis->GetInstalaciones(0);
     const ClaseInstalacion& c = ClaseDeInstalacion(s, 0);
     const bool vent = i.Emisor == "Sist.Vent.";
@@ -158,23 +176,20 @@ void calculo::RepartirSuperficieSistemas() {
     Capacidades(c, i, calor, frio);
     if (c.servicio == Servicio::ACSCalefaccion) {
       calorSala += calor;
-      if (c.equipo == E::EstacionalAgua) sis->SetSupCalefaccion(A0);
+      if (c.equipo == E::EstacionalAgua) a.calefaccion = A0;
     } else if (c.servicio == Servicio::Calefaccion) {
       (vent ? calorVent : calorSala) += calor;
-      if (Estacional(c.equipo)) sis->SetSupCalefaccion(A0);
+      if (Estacional(c.equipo)) a.calefaccion = A0;
     } else if (c.servicio == Servicio::Refrigeracion) {
       (vent ? frioVent : frioSala) += frio;
-      if (estacionalAgua) sis->SetSupRefrigeracion(A0);
+      if (estacionalAgua) a.refrigeracion = A0;
     } else if (c.servicio == Servicio::CalefaccionRefrigeracion) {
       (vent ? calorVent : calorSala) += calor;
       (vent ? frioVent : frioSala) += frio;
-      if (estacionalAgua) {
-        sis->SetSupCalefaccion(A0);
-        sis->SetSupRefrigeracion(A0);
-      }
+      if (estacionalAgua) a.calefaccion = a.refrigeracion = A0;
     }
   }
-  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+  for (int s = 0; s < nSis; ++s) {
     SistemaResidencial* sis = e.GetSistemaResidencial(s);
     if (sis->NumInstalaciones() == 0) continue;
     const Instalaciones& i = *sis->GetInstalaciones(0);
@@ -185,8 +200,9 @@ void calculo::RepartirSuperficieSistemas() {
     const bool vent = i.Emisor == "Sist.Vent.";
     const float sumaCalor = vent ? calorVent : calorSala;
     const float sumaFrio = vent ? frioVent : frioSala;
-    sis->SetSupCalefaccion(sumaCalor > 0.0f ? A0 * (calor / sumaCalor) : 0.0f);
-    sis->SetSupRefrigeracion(sumaFrio > 0.0f ? A0 * (frio / sumaFrio) : 0.0f);
+    SuperficieServida& a = superficiesServidas_[static_cast<std::size_t>(s)];
+    a.calefaccion = sumaCalor > 0.0f ? A0 * (calor / sumaCalor) : 0.0f;
+    a.refrigeracion = sumaFrio > 0.0f ? A0 * (frio / sumaFrio) : 0.0f;
   }
 }
 
@@ -201,14 +217,18 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
   const float A0 = zona.Suelo_habitable_m2;
   const int nSis = e.NumSistemasResidenciales();
   if (clasesInstalaciones_.size() != static_cast<std::size_t>(nSis)) ClasificarInstalaciones();
+  // An hour simulated outside a run takes the areas as typed.
+  if (superficiesServidas_.size() != static_cast<std::size_t>(nSis)) SuperficiesTecleadas();
+  const auto servida = [this](int s) -> const SuperficieServida& {
+    return superficiesServidas_[static_cast<std::size_t>(s)];
+  };
   auto parte = [A0](float x) { return A0 > 0.0f ? x / A0 : 0.0f; };
   auto cociente = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
 
   float SCal = 0, SRef = 0;
   for (int s = 0; s < nSis; ++s) {
-    SistemaResidencial* sis = e.GetSistemaResidencial(s);
-    SCal += sis->GetSupCalefaccion();
-    SRef += sis->GetSupRefrigeracion();
+    SCal += servida(s).calefaccion;
+    SRef += servida(s).refrigeracion;
   }
   if (!(A0 >= SCal)) SCal = A0;
   if (!(A0 >= SRef)) SRef = A0;
@@ -291,10 +311,10 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
       SistemaResidencial* sis = e.GetSistemaResidencial(s);
       if (sis->NumInstalaciones() == 0) continue;
       if (!DeVentilacion(*sis->GetInstalaciones(0), ClaseDeInstalacion(s, 0))) continue;
-      const float cal = (DVENT > 0.0f && sis->GetSupCalefaccion() != 0.0f)
-                            ? DVENT * cociente(sis->GetSupCalefaccion(), SCal) : 0.0f;
-      const float ref = (DVENT < 0.0f && sis->GetSupRefrigeracion() != 0.0f)
-                            ? -DVENT * cociente(sis->GetSupRefrigeracion(), SRef) : 0.0f;
+      const float cal = (DVENT > 0.0f && servida(s).calefaccion != 0.0f)
+                            ? DVENT * cociente(servida(s).calefaccion, SCal) : 0.0f;
+      const float ref = (DVENT < 0.0f && servida(s).refrigeracion != 0.0f)
+                            ? -DVENT * cociente(servida(s).refrigeracion, SRef) : 0.0f;
       UCal = URef = 0.0f;
       const auto [cargaACS, dejadaACS] = sistema(s, cal, ref);
       UCal = std::fmin(std::fmax(UCal, 0.0f), cal);
@@ -342,7 +362,7 @@ void calculo::SimularInstalacionesHora(float temperaturaHumedaExterior, float te
       continue;
     }
     UCal = URef = 0.0f;
-    const float ACal = sis->GetSupCalefaccion(), ARef = sis->GetSupRefrigeracion();
+    const float ACal = servida(s).calefaccion, ARef = servida(s).refrigeracion;
     float cCal = (DCAL == 0.0f || ACal == 0.0f) ? 0.0f : baseCal * cociente(ACal, SCal);
     if (cCal > RCal) cCal = RCal;
     float cRef = (DREF == 0.0f || ARef == 0.0f) ? 0.0f : baseRef * cociente(ARef, SRef);

@@ -19,6 +19,7 @@
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/sistema_residencial.h"
 #include "app/model/ventana_principal.h"
+#include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
 namespace motor {
@@ -360,6 +361,48 @@ std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor) {
   }
   AnadirInstalaciones(r, todos, instal::RechazosInstalaciones(gestor));
   return r;
+}
+
+namespace {
+
+// What the check names and the run takes, of one building.
+void AnadirAvisos(std::vector<Rechazo>& r, const Edificio& e, const std::string& nombre) {
+  for (const rangos::FueraDeRango& v : rangos::FachadasQueDominan(e))
+    r.push_back(ComoRechazo({nombre, "", v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo,
+                             v.elemento, 0, true}));
+}
+
+}  // namespace
+
+std::vector<Rechazo> AvisosAntesDeCalcular(Edificio& e) {
+  std::vector<Rechazo> r;
+  if (!EsReferencia(NombreEdificio(&e))) AnadirAvisos(r, e, NombreVisible(NombreEdificio(&e)));
+  return r;
+}
+
+std::vector<Rechazo> AvisosAntesDeCalcular(GestorEdifActivo& gestor) {
+  std::vector<Rechazo> r;
+  for (const std::string nombre : GestorEdifActivo::NombresEdificios) {
+    if (nombre == "Referencia") continue;
+    const Edificio* e = gestor.GetEdificio(nombre);
+    if (e == nullptr) continue;
+    if (e->GetCalculo() != nullptr && e->GetCalculo()->Base().TieneResultados()) continue;
+    AnadirAvisos(r, *e, NombreVisible(nombre));
+  }
+  return r;
+}
+
+std::string TextoAvisos(const std::vector<Rechazo>& avisos) {
+  if (avisos.empty()) return "";
+  return (avisos.size() == 1 ? std::string("Hay un dato poco habitual, que se calcula tal cual:\n")
+                             : "Hay " + std::to_string(avisos.size()) + " datos poco habituales, que se calculan tal cual:\n") +
+         TextoFaltas(avisos) + "\nSe calcula así";
+}
+
+bool MostrarAvisos(const std::vector<Rechazo>& avisos) {
+  if (avisos.empty()) return false;
+  rtl::host().Mensaje(TextoAvisos(avisos), kTituloRechazo, rtl::Botones::Ok, rtl::Icono::Aviso);
+  return true;
 }
 
 std::string AvisoAntesDeCalcular(Edificio& e) { return TextoRechazo(RechazosAntesDeCalcular(e)); }

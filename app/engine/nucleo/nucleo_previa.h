@@ -61,6 +61,17 @@ std::vector<Rechazo> RechazosAntesDeCalcular(Edificio& e);
 // reference building made from it) runs.
 std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor);
 
+// What the check names before a run and the run takes as it is, in the form
+// of a refusal: a facade larger than every other vertical element of the
+// envelope together (rangos::FachadasQueDominan), of one building (none for
+// the reference building) or of every building a certification calculates.
+std::vector<Rechazo> AvisosAntesDeCalcular(Edificio& e);
+std::vector<Rechazo> AvisosAntesDeCalcular(GestorEdifActivo& gestor);
+// Their box: a heading, one paragraph each and the closing "Se calcula así";
+// empty for none. Shown with Ok, and the run goes on; false when none.
+std::string TextoAvisos(const std::vector<Rechazo>& avisos);
+bool MostrarAvisos(const std::vector<Rechazo>& avisos);
+
 // The whole check before the run of one building (the building of `nombre`
 // "Base" when it is not in a project): its problems and its generators
 // without efficiency, in one text; "" when it can be run.

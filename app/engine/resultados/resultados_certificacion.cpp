@@ -126,6 +126,9 @@ Certificacion::Resultado Certificacion::CertificarVariantes() {
   // A building the engine cannot rate, or a generator that delivers
   // nothing, would give results of 0: no building is calculated.
   if (motor::MostrarRechazo(motor::RechazosAntesDeCalcular(gestor))) return Resultado::Interrumpida;
+  // What a real building may have though a closed plan does not is said
+  // once, and calculated as it is.
+  motor::MostrarAvisos(motor::AvisosAntesDeCalcular(gestor));
   // Every building and its reference building are one run: a warning is
   // shown once for all of them.
   motor::EjecucionConjunta una;

@@ -307,19 +307,19 @@ inline std::vector<Caso> Casos() {
       {"MilDoscientasVentanas", kBloque,
        [](const std::string& s) { return Valor(s, "Numero_ventanas_sur", "15", "1200"); },
        {"hueco «Ventana salón», Número de huecos: 1200 no está entre 0 y 999"}, "Número de huecos"},
-      // The shop of 1680 m³ (420 m² and 4 m high) with 125 shop windows of
-      // 4 × 3 m to the south: 1500 m² of glass and the south wall's 40 m²
-      // make a facade of 1540 m², where at 2 m deep the shop has at most
-      // 840 m² of facade to one side.
-      {"EscaparatesDe1500m2", kLocal, [](const std::string& s) { return Valor(s, "Numero_ventanas_sur", "3", "125"); },
-       {"hueco «Escaparate principal», Número de huecos: los huecos al sur (125 de «Escaparate principal» de 12 m²) "
-        "suman 1500 m², que con los 40 m² de muro exterior al sur hacen una fachada de 1540 m², más que toda la "
-        "fachada que puede tener un edificio de 1680 m³ (840 m² con 2 m de fondo)"},
+      // The shop of 1680 m³ (420 m² and 4 m high) with 140 shop windows of
+      // 4 × 3 m to the south: 1680 m² of glass and the south wall's 40 m²
+      // make a facade of 1720 m², where at 1 m deep the shop has at most
+      // 1680 m² of facade to one side.
+      {"EscaparatesDe1680m2", kLocal, [](const std::string& s) { return Valor(s, "Numero_ventanas_sur", "3", "140"); },
+       {"hueco «Escaparate principal», Número de huecos: los huecos al sur (140 de «Escaparate principal» de 12 m²) "
+        "suman 1680 m², que con los 40 m² de muro exterior al sur hacen una fachada de 1720 m², más que toda la "
+        "fachada que puede tener un edificio de 1680 m³ (1680 m² con 1 m de fondo)"},
        "Número de huecos"},
-      // The same of a wall with no windows: the east's 80 m² raised to 841 m².
-      {"MuroEsteDe841m2", kLocal, [](const std::string& s) { return Valor(s, "Muro_ext_este_m2", "80", "841"); },
-       {"Muro exterior este, Superficie (m2): los 841 m² de muro exterior al este son más que toda la fachada que "
-        "puede tener un edificio de 1680 m³ (840 m² con 2 m de fondo)"},
+      // The same of a wall with no windows: the east's 80 m² raised to 1681 m².
+      {"MuroEsteDe1681m2", kLocal, [](const std::string& s) { return Valor(s, "Muro_ext_este_m2", "80", "1681"); },
+       {"Muro exterior este, Superficie (m2): los 1681 m² de muro exterior al este son más que toda la fachada que "
+        "puede tener un edificio de 1680 m³ (1680 m² con 1 m de fondo)"},
        "Superficie (m2)"},
       // Centimetres typed as metres.
       {"AlturaDeLaCaja25", kBloque, [](const std::string& s) { return Valor(s, "Altura_Caja_de_persiana_m", "0,25", "25"); },

@@ -192,8 +192,8 @@ inline std::vector<SinSentido> CasosSinSentido() {
         "del edificio sumen 1000515 m², más de 1000000 m²",
         "ventana «Edificio», página «Muros»"},
        {"Referencia", "no está entre"}},
-      // The building has 4561,5 m³: at least 2 m deep behind a facade, no
-      // orientation has more than 2280,75 m² of it, walls and windows
+      // The building has 4561,5 m³: at least 1 m deep behind a facade, no
+      // orientation has more than 4561,5 m² of it, walls and windows
       // together. 90 windows of 10 × 10 m on the north come to 9000 m², with
       // the north wall's 150 m² a facade of 9150 m².
       {"huecos_mayores_que_su_muro.xml",
@@ -204,7 +204,7 @@ inline std::vector<SinSentido> CasosSinSentido() {
        true,
        {"Numero_ventanas_norte: hueco «Ventana aula», Número de huecos: los huecos al norte (90 de «Ventana aula» de "
         "100 m²) suman 9000 m², que con los 150 m² de muro exterior al norte hacen una fachada de 9150 m², más que "
-        "toda la fachada que puede tener un edificio de 4561,5 m³ (2280,75 m² con 2 m de fondo)",
+        "toda la fachada que puede tener un edificio de 4561,5 m³ (4561,5 m² con 1 m de fondo)",
         "ventana «Edificio», página «Huecos»"}},
       // The same on a wall of 350 m², as large as the residential block's
       // north wall: still 9000 m² of glass.
@@ -231,22 +231,31 @@ inline std::vector<SinSentido> CasosSinSentido() {
       // that alone.
       {"diez_mil_huecos.xml", [](const std::string& s) { return Valor(s, "Numero_ventanas_norte", "6", "10000"); },
        true, {"Número de huecos: 10000 no está entre 0 y 999"}, {"más que toda la fachada"}},
-      // The north facade at the edge: the 6 windows' 11,25 m² and 2269,5 m²
-      // of wall make 2280,75 m², all the volume holds; 0,25 m² more of wall
-      // is a facade of 2281 m².
-      {"fachada_al_limite.xml", [](const std::string& s) { return Valor(s, "Muro_ext_norte_m2", "150", "2269,5"); },
-       true, {}},
+      // The north facade at the edge: the 6 windows' 11,25 m² and 4550,25 m²
+      // of wall make 4561,5 m², all the volume holds, and more than the other
+      // vertical elements' 603,75 m² (the other facades' 338,75 m², the
+      // walls to other spaces 70, to the ground 60 and the party walls 135),
+      // which is named and taken; 0,25 m² more of wall is a facade of
+      // 4561,75 m².
+      {"fachada_al_limite.xml", [](const std::string& s) { return Valor(s, "Muro_ext_norte_m2", "150", "4550,25"); },
+       true,
+       {"Numero_ventanas_norte: hueco «Ventana aula», Número de huecos: la fachada al norte (4550,25 m² de muro "
+        "exterior y 11,25 m² de huecos, 4561,5 m²) es mayor que todos los demás cerramientos verticales del edificio "
+        "juntos (603,75 m²",
+        "se ha leído tal cual y se calculará así"},
+       {"más que toda la fachada"}},
       {"fachada_pasado_el_limite.xml",
-       [](const std::string& s) { return Valor(s, "Muro_ext_norte_m2", "150", "2269,75"); }, true,
+       [](const std::string& s) { return Valor(s, "Muro_ext_norte_m2", "150", "4550,5"); }, true,
        {"hueco «Ventana aula», Número de huecos: los huecos al norte (6 de «Ventana aula» de 1,875 m²) suman 11,25 m², "
-        "que con los 2269,75 m² de muro exterior al norte hacen una fachada de 2281 m², más que toda la fachada que "
-        "puede tener un edificio de 4561,5 m³ (2280,75 m² con 2 m de fondo)"}},
+        "que con los 4550,5 m² de muro exterior al norte hacen una fachada de 4561,75 m², más que toda la fachada que "
+        "puede tener un edificio de 4561,5 m³ (4561,5 m² con 1 m de fondo)"},
+       {"cerramientos verticales"}},
       // A facade with no windows the volume cannot hold: the west's 80 m²
-      // raised to 2300 m².
+      // raised to 4600 m².
       {"muro_sin_huecos_pasado_el_limite.xml",
-       [](const std::string& s) { return Valor(s, "Muro_ext_oeste_m2", "80", "2300"); }, true,
-       {"Muro_ext_oeste_m2: Muro exterior oeste, Superficie (m2): los 2300 m² de muro exterior al oeste son más que "
-        "toda la fachada que puede tener un edificio de 4561,5 m³ (2280,75 m² con 2 m de fondo)",
+       [](const std::string& s) { return Valor(s, "Muro_ext_oeste_m2", "80", "4600"); }, true,
+       {"Muro_ext_oeste_m2: Muro exterior oeste, Superficie (m2): los 4600 m² de muro exterior al oeste son más que "
+        "toda la fachada que puede tener un edificio de 4561,5 m³ (4561,5 m² con 1 m de fondo)",
         "ventana «Edificio», página «Muros»"}},
       // A facade nearly all glass, as a shop front: the 6 north windows of
       // 1,5 × 1,25 m (11,25 m²) and 0,2 m² of wall, 98,3 % glass. Opened as

@@ -215,6 +215,8 @@ TEST_F(CasaDelAsistenteReabre, LoImpresoEsLoQueSeReabre) {
 // float 100,35 is 100,34999…, shown and kept as 100,3; 100,347 as 100,3. The
 // north façade 50,25 less two windows of 1 × 1,25 is 47,75, kept as 47,8
 // (an exact half to the even digit); the south 60,15 less three is 56,4.
+// West and east walls of 10 m² each close the plan: no façade is larger
+// than the others together.
 TEST_F(CasaDelAsistenteReabre, ConMasDecimalesDeLosQueSeGuardan) {
   for (const char* superficie : {"100,35", "100,347"}) {
     SCOPED_TRACE(superficie);
@@ -229,6 +231,8 @@ TEST_F(CasaDelAsistenteReabre, ConMasDecimalesDeLosQueSeGuardan) {
                                                                                {form->ESAcond_2, superficie},
                                                                                {form->AMURO[0], "50,25"},
                                                                                {form->AMURO[3], "60,15"},
+                                                                               {form->AMURO[1], "10"},
+                                                                               {form->AMURO[5], "10"},
                                                                                {form->ENHUECO[0][0], "2"},
                                                                                {form->ENHUECO[0][3], "3"},
                                                                                {form->ACUBIERTAH1_2, "100,35"},

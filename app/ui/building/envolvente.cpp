@@ -220,6 +220,41 @@ bool FachadaNoCabe(const Edificio& e, int orientacion, const rangos::Fachada& nu
   return true;
 }
 
+namespace {
+
+// The text of a box that names a finding after the field typed.
+std::string TrasElCampo(std::string texto, const std::string& campo) {
+  if (campo.empty()) {
+    texto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
+    return texto;
+  }
+  return "«" + campo + "»: " + texto;
+}
+
+// Whether `f` was there already (the same leaf of the same element).
+bool Estaba(const std::vector<rangos::FueraDeRango>& antes, const rangos::FueraDeRango& f) {
+  for (const rangos::FueraDeRango& a : antes)
+    if (a.hoja == f.hoja && a.elemento == f.elemento) return true;
+  return false;
+}
+
+}  // namespace
+
+bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
+                     const std::string& campo, const std::string& anterior) {
+  const std::vector<rangos::FueraDeRango> antes = rangos::SueloSinSitio(e);
+  poner();
+  const std::vector<rangos::FueraDeRango> despues = rangos::SueloSinSitio(e);
+  quitar();
+  for (const rangos::FueraDeRango& f : despues) {
+    if (Estaba(antes, f)) continue;
+    rtl::host().Mensaje(TrasElCampo(f.motivo, campo) + "; se toma un valor de: " + anterior,
+                        "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+    return true;
+  }
+  return false;
+}
+
 void GuardarMarca(Formulario& f, Edificio& e, const std::string& casilla, int Recinto::*marca) {
   CambiarEnSitio(e, *e.GetRecinto(0), marca, f.Marcada(casilla) ? 1 : 0);
 }

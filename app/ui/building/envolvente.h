@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -31,6 +32,7 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/edificio.h"
 #include "app/ui/building/cambios.h"
+#include "app/ui/building/reglas.h"
 #include "app/ui/main/reglas.h"
 #include "platform/rtl/numeros.h"
 
@@ -261,11 +263,32 @@ void GuardarU(Formulario& f, Edificio& e, const std::string& edit, const char* c
 // A float of a record copy: a typed value replaces it.
 void GuardarNumero(Formulario& f, const std::string& edit, const char* claveValidacion, int decimales, float& campo);
 
+// A typed value that would leave the skylights, a floor on the ground, the
+// flat roofs or a perimeter past what the building's floor holds
+// (rangos::SueloSinSitio), where they were not, is refused with one box in
+// the words of the check at open, after the caption of the field typed;
+// `poner` sets the value for the look and `quitar` puts the old one back.
+// `anterior` is the value kept, as the box quotes it. True when refused.
+bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
+                     const std::string& campo, const std::string& anterior);
+
 // An area of the first zone (key "Area", one decimal, stored as shown).
+// An area the building's floor cannot hold (NoCabeEnElSuelo) keeps the old
+// one.
 template <std::size_t N>
 void GuardarArea(Formulario& f, Edificio& e, const std::string& edit, std::array<float, N> Recinto::*campo,
                  std::size_t i, const char* clave = "Area") {
-  if (const auto v = f.Tecleado(edit, clave, 1)) CambiarEnSitio(e, *e.GetRecinto(0), campo, i, *v);
+  const auto v = f.Tecleado(edit, clave, 1);
+  if (!v) return;
+  Recinto& z = *e.GetRecinto(0);
+  const float antes = (z.*campo).at(i);
+  if (*v > antes && NoCabeEnElSuelo(
+                        e, [&] { (z.*campo).at(i) = *v; }, [&] { (z.*campo).at(i) = antes; }, f.Rotulo(edit),
+                        TextoNumero(antes, 1) + " m²")) {
+    f.Escribir(edit, TextoNumero(antes, 1));
+    return;
+  }
+  CambiarEnSitio(e, z, campo, i, *v);
 }
 
 // What facade `orientacion` of `e` would be with `campo` at `valor`: the
@@ -311,7 +334,24 @@ void GuardarParDeAreas(Formulario& f, Edificio& e, const std::string& total, std
                        const std::string& parte, std::array<float, N> Recinto::*campoParte, std::size_t i,
                        const char* texto, const char* titulo) {
   Recinto& z = *e.GetRecinto(0);
-  const auto [t, p] = ResolverParDeAreas(f, total, parte, (z.*campoTotal).at(i), (z.*campoParte).at(i), texto, titulo);
+  const float antesTotal = (z.*campoTotal).at(i), antesParte = (z.*campoParte).at(i);
+  const auto [t, p] = ResolverParDeAreas(f, total, parte, antesTotal, antesParte, texto, titulo);
+  if ((t > antesTotal || p > antesParte) &&
+      NoCabeEnElSuelo(
+          e,
+          [&] {
+            (z.*campoTotal).at(i) = t;
+            (z.*campoParte).at(i) = p;
+          },
+          [&] {
+            (z.*campoTotal).at(i) = antesTotal;
+            (z.*campoParte).at(i) = antesParte;
+          },
+          f.Rotulo(t > antesTotal ? total : parte), TextoNumero(antesTotal, 1) + " m²")) {
+    f.Escribir(total, TextoNumero(antesTotal, 1));
+    f.Escribir(parte, TextoNumero(antesParte, 1));
+    return;
+  }
   CambiarEnSitio(e, z, campoTotal, i, t);
   CambiarEnSitio(e, z, campoParte, i, p);
 }

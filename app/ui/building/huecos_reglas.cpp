@@ -440,6 +440,18 @@ void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h) {
         continue;
       }
     }
+    // More skylights than the floor they open on keep the count.
+    if (n > actual) {
+      const std::vector<Recinto*> antes = columna.Recintos;
+      std::vector<Recinto*> mas = antes;
+      mas.resize(static_cast<std::size_t>(n), zona);
+      if (editor::NoCabeEnElSuelo(
+              e, [&] { columna.Recintos = mas; }, [&] { columna.Recintos = antes; }, f.Rotulo(c.edit),
+              std::to_string(actual))) {
+        f.Escribir(c.edit, std::to_string(actual));
+        continue;
+      }
+    }
     columna.FijarNumVentanas(n, zona);
   }
 }
@@ -484,6 +496,26 @@ void GuardarLados(Formulario& f, Edificio& e, Huecos& h) {
         return;
       }
     }
+  // Larger skylights than the floor they open on keep their sides.
+  if (nuevoAncho * nuevoAlto > h.Ancho_m * h.Alto_m) {
+    const float anchoAntes = h.Ancho_m, altoAntes = h.Alto_m;
+    if (editor::NoCabeEnElSuelo(
+            e,
+            [&] {
+              h.Ancho_m = nuevoAncho;
+              h.Alto_m = nuevoAlto;
+            },
+            [&] {
+              h.Ancho_m = anchoAntes;
+              h.Alto_m = altoAntes;
+            },
+            f.Rotulo(ancho ? "EAncho" : "EAlto"),
+            creible::Texto(h.Ancho_m) + " m de ancho y " + creible::Texto(h.Alto_m) + " m de alto")) {
+      f.Escribir("EAlto", TextoNumero(h.Alto_m, 2));
+      f.Escribir("EAncho", TextoNumero(h.Ancho_m, 2));
+      return;
+    }
+  }
   if (alto) CambiarEnSitio(e, h, &Huecos::Alto_m, *alto);
   if (ancho) CambiarEnSitio(e, h, &Huecos::Ancho_m, *ancho);
 }

@@ -248,6 +248,11 @@ void TForm1::ReiniciarProyecto() {
   CBCatastro->SetItemIndex(0);
   ReiniciarReferenciasCatastrales();
   DateTimePicker1->SetDate(rtl::Hoy());
+  // Nor its zone chosen by hand: the new project's zone is its altitude's.
+  if (CBZonaclimatica->Checked()) {
+    ComoRelleno([this] { CBZonaclimatica->SetChecked(false); });
+    ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "NO");
+  }
   DatosGenerales d = Gestor->activo->GetDatosGenerales();
   inicio::DatosGeneralesNuevos(d, DateTimePicker1->Text());
   Gestor->activo->SetDatosGenerales(d);

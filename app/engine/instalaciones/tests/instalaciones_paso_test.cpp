@@ -49,7 +49,9 @@ void Pasada(Entorno& e, int h, unsigned char flagVent = 0) {
   e.c->SimularInstalacionesHora(e.c->THE[h], 15.0f, 21.0f, e.c->TSE[h], h, e.Item(), flagVent);
 }
 
-float Sup(Entorno& e, int s) { return e.edificio->GetSistemaResidencial(s)->GetSupCalefaccion(); }
+// The heating area the run gives a system; the system keeps what was typed.
+float Sup(Entorno& e, int s) { return e.c->SuperficiesServidas().at(static_cast<std::size_t>(s)).calefaccion; }
+float Tecleada(Entorno& e, int s) { return e.edificio->GetSistemaResidencial(s)->GetSupCalefaccion(); }
 
 }  // namespace
 
@@ -59,7 +61,9 @@ TEST(InstalacionesPaso, SuperficiesServidasPorCapacidad) {
     e.Sistema("Calefaccion", Caldera(2, 20.0f), 0, 10, 10);
     e.c->RepartirSuperficieSistemas();
     EXPECT_FLOAT_EQ(Sup(e, 0), 100.0f);
-    EXPECT_FLOAT_EQ(e.edificio->GetSistemaResidencial(0)->GetSupRefrigeracion(), 0.0f);
+    EXPECT_FLOAT_EQ(e.c->SuperficiesServidas()[0].refrigeracion, 0.0f);
+    EXPECT_FLOAT_EQ(Tecleada(e, 0), 10.0f);
+    EXPECT_FLOAT_EQ(e.edificio->GetSistemaResidencial(0)->GetSupRefrigeracion(), 10.0f);
   }
   {
     Entorno e;
@@ -71,6 +75,9 @@ TEST(InstalacionesPaso, SuperficiesServidasPorCapacidad) {
     EXPECT_FLOAT_EQ(Sup(e, 1), 25.0f);
     EXPECT_FLOAT_EQ(Sup(e, 2), 0.0f);
     EXPECT_FLOAT_EQ(e.edificio->GetSistemaResidencial(2)->GetSupACS(), 50.0f);  // never changed here
+    EXPECT_FLOAT_EQ(Tecleada(e, 0), 5.0f);
+    EXPECT_FLOAT_EQ(Tecleada(e, 1), 5.0f);
+    EXPECT_FLOAT_EQ(Tecleada(e, 2), 40.0f);
   }
   {
     Entorno e;

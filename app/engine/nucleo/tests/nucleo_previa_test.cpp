@@ -78,7 +78,7 @@ const CasoPrevia kCasos[] = {
      {{"", "Superficies de la envolvente", "Edificio", "Muros, Cubiertas, Suelos y Huecos",
        "no tiene envolvente que intercambie calor"}}},
     // 90 windows of 10 × 10 m to the south: 9000 m² of glass and 30 m² of
-    // wall, where a building of 270 m³ at least 2 m deep has at most 135 m²
+    // wall, where a building of 270 m³ at least 1 m deep has at most 270 m²
     // of facade.
     {"HuecosMayoresQueSuMuro",
      [](Edificio& e) {
@@ -88,7 +88,7 @@ const CasoPrevia kCasos[] = {
      },
      {{kHueco, "Número de huecos", "Edificio", "Huecos",
        "los huecos al sur (90 de «Ventana salón» de 100 m²) suman 9000 m², que con los 30 m² de muro exterior al sur "
-       "hacen una fachada de 9030 m², más que toda la fachada que puede tener un edificio de 270 m³ (135 m² con 2 m "
+       "hacen una fachada de 9030 m², más que toda la fachada que puede tener un edificio de 270 m³ (270 m² con 1 m "
        "de fondo)"}}},
     // The floor of 100 m² needs 100 m³ at a height of 1 m.
     {"VolumenCero", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 0; },

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -388,7 +389,13 @@ const std::vector<Suelto>& Sueltos() {
     const Rango u = DeClave(kClaveU, true);
     for (const creible::Familia& f : creible::FamiliasEnvolvente()) {
       v.push_back({f.hojaU, u, kClaveU});
-      for (const creible::Cara& cara : f.caras) v.push_back({cara.hoja, DeClave(kClaveArea), kClaveArea});
+      for (const creible::Cara& cara : f.caras) {
+        // The floors on the ground and the flat roofs go as high as the
+        // building's floor.
+        const std::string_view h = cara.hoja;
+        const bool alSuelo = h == "Suelo_al_terreno_m2" || h.starts_with("Cubierta_horiz_");
+        v.push_back({cara.hoja, DeClave(kClaveArea), kClaveArea, alSuelo});
+      }
     }
     // The parts of the exterior walls outside the facade's first plane, and
     // the renovation marks (a box ticked or not).
@@ -669,6 +676,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   RevisarUsoYVentilacion(r, e);
   RevisarEnvolvente(r, e);
   RevisarHuecosYCapas(r, e);
+  RevisarTamano(r, e);
   RevisarOpciones(r, e);
   r.Tabla(CamposConstruccion(), e.GetConstruccion(), "", "", 0);
 

@@ -177,7 +177,8 @@ struct Suelto {
   Rango rango;
   const char* clave = nullptr;  // the key of the edit that writes it; none for a bound of its own
   // Its highest value also depends on another (a window's side, by the
-  // window's area).
+  // window's area; a floor on the ground or a flat roof, by the building's
+  // floor).
   bool atado = false;
 };
 const std::vector<Suelto>& Sueltos();
@@ -202,13 +203,14 @@ inline constexpr double kSuperficieMaximaJunta = 1.0e6;  // m²
 // The lowest height a zone can have: a volume below its floor area times
 // this cannot hold that floor.
 inline constexpr double kAlturaMinima = 1.0;  // m
-// The shallowest a building can be behind a facade: a room. One
-// orientation's facade, its walls and its windows together, cannot pass the
-// building's volume over this.
-inline constexpr double kFondoMinimo = 2.0;  // m
+// The shallowest a heated building is behind a facade (a shop front 1,5 m
+// deep is one). One orientation's facade, its walls and its windows
+// together, cannot pass the building's volume over this, nor is any strip of
+// its floor narrower.
+inline constexpr double kFondoMinimo = 1.0;  // m
 // Why a facade of `area` m² cannot stand on a building of `volumen` m³
-// ("más que toda la fachada que puede tener un edificio de 300 m³ (150 m² con
-// 2 m de fondo)"); empty when it can.
+// ("más que toda la fachada que puede tener un edificio de 300 m³ (300 m² con
+// 1 m de fondo)"); empty when it can.
 std::string MotivoFachada(double area, double volumen);
 // The facade orientations of the envelope, in the order of its pages: north
 // (with north-east and north-west), west, south-west, south, south-east, east.
@@ -225,6 +227,17 @@ struct Fachada {
   double Superficie() const { return muros + huecos; }
 };
 Fachada FachadaDe(const Edificio& e, int orientacion);
+
+// --- What the building's size holds --------------------------------------------
+// The useful floor of all its zones; none where a zone's floor is out of its
+// range (named for that).
+std::optional<double> SueloDelEdificio(const Edificio& e);
+// The longest outline the building's floor of `suelo` m² can have: laid out
+// as one strip kFondoMinimo wide, 2 × (suelo / fondo + fondo). The slab
+// fronts of all its storeys are at most every storey so laid out: a storey
+// is at least fondo × fondo, so its outline at most 4 × its floor / fondo.
+double PerimetroMaximo(double suelo);
+double FrentesDeForjadoMaximos(double suelo);
 // Why one window of `area` cannot be ("pasa de 10000 m²"); empty when it can.
 std::string MotivoSuperficieHueco(double area);
 
@@ -305,9 +318,29 @@ struct FueraDeRango {
 // dwellings, a photovoltaic peak past what its area can give, a volume that
 // cannot hold its floor, the walls, roofs or floors of a zone past any
 // building, an element with area and a U of 0, a window without area or
-// larger than any window, the windows of one orientation past any facade
-// the building's volume can have.
+// larger than any window, the facade of one orientation past any the
+// building's volume can have, the skylights, floors on the ground or flat
+// roofs past the floor, a perimeter past what the floor can have.
 std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e);
+
+// The envelope against the building's size, where no real building passes:
+// each orientation's facade against the volume (FachadaDe); the skylights,
+// the floors on the ground and the flat roofs each against the floor; every
+// perimeter against the longest the floor can have. Each as the check at open
+// and before a run names it.
+std::vector<FueraDeRango> EnvolventeSinSitio(const Edificio& e);
+// Those of the floor alone: the skylights, floors on the ground, flat roofs
+// and perimeters.
+std::vector<FueraDeRango> SueloSinSitio(const Edificio& e);
+// A tie a closed plan holds and a real building may not: one orientation's
+// facade (walls and windows) larger than every other vertical element of the
+// envelope together (the other facades, the walls to other spaces, to the
+// ground and the party walls), as a dwelling whose other sides face its
+// neighbours. Named at open and before a run, and taken.
+std::vector<FueraDeRango> FachadasQueDominan(const Edificio& e);
+// The other vertical elements of the envelope beside facade `orientacion`
+// (m²), as FachadasQueDominan weighs them.
+double VerticalesSalvo(const Edificio& e, int orientacion);
 
 // The by-pass set-points of the recovery unit against their rule: why the
 // lowest outdoor temperature is above the highest; empty when it is not.

@@ -158,5 +158,8 @@ void RevisarUsoYVentilacion(Revision& r, const Edificio& e);
 void RevisarEnvolvente(Revision& r, const Edificio& e);
 void RevisarHuecosYCapas(Revision& r, const Edificio& e);
 void RevisarOpciones(Revision& r, const Edificio& e);
+// The envelope against the building's size (EnvolventeSinSitio) but for the
+// facades against the volume, which RevisarHuecosYCapas names.
+void RevisarTamano(Revision& r, const Edificio& e);
 
 }  // namespace rangos::tabla

@@ -183,6 +183,9 @@ TEST_F(PaginaCubiertasReglas, AreasAreStoredAsShownAndTheShadeNeverExceedsItsTot
       k.CubiertasIncl = 1;
       e2.SetConstruccion(k);
       Recinto& z = *e2.GetRecinto(0);
+      // A floor the largest roofs typed fit on.
+      z.Suelo_habitable_m2 = 200000;
+      z.Volumen_total_m3 = 600000;
       const bool inclinada = std::string(total) == "ACUBIERTAS12";
       float& t = inclinada ? z.Cubierta_incl_sur_m2[1] : z.Cubierta_horiz_sol_m2[0];
       float& s = inclinada ? z.Cubierta_incl_sur_Sombra_m2[1] : z.Cubierta_horiz_sombra_m2[0];

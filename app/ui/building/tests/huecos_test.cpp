@@ -628,13 +628,14 @@ TEST_F(PaginaHuecos, SidesOfAWindowLargerThanAnyAreRefusedWhole) {
   }
 }
 
-// The block's 3721,5 m³ hold at most 1860,75 m² of facade to one side, at
-// 2 m deep. Its south facade has 335,5 m² of wall and 15 windows of
+// The block, given 1860,75 m³, holds at most 1860,75 m² of facade to one
+// side, at 1 m deep. Its south facade has 335,5 m² of wall and 15 windows of
 // 1,8 × 1,5 m (40,5 m²). A count or a side that would make it larger is
 // refused where it is typed, in the words of the check at open, and
 // nothing is stored; a facade already past may shrink.
 TEST_F(PaginaHuecos, AFacadeTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
   Huecos_();
+  Activo().GetRecinto(0)->Volumen_total_m3 = 1860.75f;
   Activo().MarcarConResultados();
   // 564 windows: 335,5 + 1522,8 = 1858,3 m².
   Teclear("ENHUECOS", "564");
@@ -648,7 +649,7 @@ TEST_F(PaginaHuecos, AFacadeTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
   EXPECT_EQ(host.mensajes[0].texto,
             "«Ventana S»: los huecos al sur (565 de «Ventana salón» de 2,7 m²) suman 1525,5 m², que con los 335,5 m² de muro "
             "exterior al sur hacen una fachada de 1861 m², más que toda la fachada que puede tener un edificio de "
-            "3721,5 m³ (1860,75 m² con 2 m de fondo); se toma un valor de: 564");
+            "1860,75 m³ (1860,75 m² con 1 m de fondo); se toma un valor de: 564");
   EXPECT_EQ(G(1).Columna(3).NumVentanas(), 564);
   EXPECT_EQ(E("ENHUECOS")->Text(), "564");
   EXPECT_TRUE(Activo().TieneResultados());
@@ -665,7 +666,7 @@ TEST_F(PaginaHuecos, AFacadeTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
   EXPECT_EQ(host.mensajes[0].texto,
             "«Anchura»: los huecos al sur (15 de «Ventana salón» de 101,7 m²) suman 1525,5 m², que con los 335,5 m² de muro "
             "exterior al sur hacen una fachada de 1861 m², más que toda la fachada que puede tener un edificio de "
-            "3721,5 m³ (1860,75 m² con 2 m de fondo); se toma un valor de: 67,7 m de ancho y 1,5 m de alto");
+            "1860,75 m³ (1860,75 m² con 1 m de fondo); se toma un valor de: 67,7 m de ancho y 1,5 m de alto");
   EXPECT_EQ(G(1).Ancho_m, 67.7f);
   EXPECT_EQ(E("EAncho")->Text(), "67,70");
 
@@ -683,10 +684,12 @@ TEST_F(PaginaHuecos, AFacadeTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
 }
 
 // A skylight group with openings on a facade, made a window, stands in that
-// facade: the block's north (350 m² of wall and 27 m² of windows, 1860,75 m²
-// at most) does not take 1000 skylights of 1,5 m² as windows.
+// facade: the block's north (350 m² of wall and 27 m² of windows; given
+// 1860,75 m³, 1860,75 m² at most) does not take 1000 skylights of 1,5 m² as
+// windows.
 TEST_F(PaginaHuecos, ASkylightMadeAWindowMustFitItsFacade) {
   TDefEdificio& ed = Huecos_();
+  Activo().GetRecinto(0)->Volumen_total_m3 = 1860.75f;
   Elegir(3);
   ASSERT_EQ(G(3).Tipo_de_hueco, 2);
   G(3).Columna(0).FijarNumVentanas(999, Activo().GetRecinto(0));
@@ -696,7 +699,7 @@ TEST_F(PaginaHuecos, ASkylightMadeAWindowMustFitItsFacade) {
   EXPECT_EQ(host.mensajes[0].texto,
             "«Tipo»: los huecos al norte (10 de «Ventana salón» de 2,7 m² y 999 de «Lucernario escalera» de 1,5 m²) "
             "suman 1525,5 m², que con los 350 m² de muro exterior al norte hacen una fachada de 1875,5 m², más que "
-            "toda la fachada que puede tener un edificio de 3721,5 m³ (1860,75 m² con 2 m de fondo); se toma un valor "
+            "toda la fachada que puede tener un edificio de 1860,75 m³ (1860,75 m² con 1 m de fondo); se toma un valor "
             "de: Lucernario");
   EXPECT_EQ(G(3).Tipo_de_hueco, 2);
   EXPECT_EQ(ed.RGTipoHueco->ItemIndex(), 2);

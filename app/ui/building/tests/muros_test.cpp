@@ -358,8 +358,8 @@ TEST_F(PaginaMurosReglas, AreasAreStoredAsShownAndAPartNeverExceedsItsTotal) {
       {"123456", 1, 0, 0, "123456", nullptr, "123456,0", "0,0", 123456, 0, 0},
       {"empty", 1, 7, 0, "", nullptr, "7,0", "0,0", 7, 0, 1},  // refused: the 7 stays
       {"type not in use", 0, 5, 1, "7", "2", "7", "2", 5, 1, 0},
-      // The building's 300 000 m³ hold at most 150 000 m² of facade to one
-      // side, at 2 m deep: more wall is refused, the area kept.
+      // The building's 150 000 m³ hold at most 150 000 m² of facade to one
+      // side, at 1 m deep: more wall is refused, the area kept.
       {"150000", 1, 0, 0, "150000", nullptr, "150000,0", "0,0", 150000, 0, 0},
       {"150000,5", 1, 10, 0, "150000,5", nullptr, "10,0", "0,0", 10, 0, 1},
   };
@@ -371,7 +371,7 @@ TEST_F(PaginaMurosReglas, AreasAreStoredAsShownAndAPartNeverExceedsItsTotal) {
     e2.SetConstruccion(k);
     Recinto& z = *e2.GetRecinto(0);
     z.Suelo_habitable_m2 = 100000;
-    z.Volumen_total_m3 = 300000;
+    z.Volumen_total_m3 = 150000;
     z.Muro_ext_sur_m2[1] = c.totalModelo;
     z.Muro_ext_Var_sur_m2[1] = c.parteModelo;
     FormularioDePrueba f(muros::Rellenar(e2, muros::LeerLimites(e2)));
@@ -795,11 +795,12 @@ TEST_F(PaginaMuros, EveryEditableControlGoesToItsFieldAndFollowsItsBuilding) {
   EXPECT_TRUE(host.mensajes.empty()) << host.mensajes[0].texto;
 }
 
-// The block's 3721,5 m³ hold at most 1860,75 m² of facade to one side, at
-// 2 m deep; its south facade has 40,5 m² of windows and 40 m² of the
-// second wall type besides the first's 295,5 m².
+// The block, given 1860,75 m³, holds at most 1860,75 m² of facade to one
+// side, at 1 m deep; its south facade has 40,5 m² of windows and 40 m² of
+// the second wall type besides the first's 295,5 m².
 TEST_F(PaginaMuros, AWallTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
   TDefEdificio& ed = Muros();
+  Activo().GetRecinto(0)->Volumen_total_m3 = 1860.75f;
   Activo().MarcarConResultados();
   ASSERT_TRUE(ui::prueba::Escribir(E("AMUROS1"), "1780,3"));
   ui::prueba::Salir(E("AMUROS1"));
@@ -809,7 +810,7 @@ TEST_F(PaginaMuros, AWallTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
             "«Ext. Tipo 1 · Total · S»: los huecos al sur (15 de «Ventana salón» de 2,7 m²) suman 40,5 m², que con "
             "los 1820,3 m² de muro "
             "exterior al sur hacen una fachada de 1860,8 m², más que toda la fachada que puede tener un edificio de "
-            "3721,5 m³ (1860,75 m² con 2 m de fondo); se toma un valor de: 295,5 m²");
+            "1860,75 m³ (1860,75 m² con 1 m de fondo); se toma un valor de: 295,5 m²");
   EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 295.5f);
   EXPECT_EQ(E("AMUROS1")->Text(), "295,5");
   EXPECT_EQ(E("AMUROS1Var")->Text(), "24,0");

@@ -70,6 +70,9 @@ TEST(UnRangoPorCampo, LasEdicionesDeLosPuentesTermicos) {
     k.Def_Puentes_termicos = editor::puentes::kDarValores;
     k.*m = r.maximo;
     e.SetConstruccion(k);
+    // A floor whose outline is as long as the longest length: 500 000 m²
+    // as a strip 1 m wide.
+    e.GetRecinto(0)->Suelo_habitable_m2 = 500000;
     EXPECT_EQ(Lineas(e, c->rotulo, c->hoja), 0);
   }
   // A temperature factor is a fraction of the temperature difference.

@@ -207,6 +207,9 @@ TEST_F(PaginaSuelosReglas, StoresValidateByKeyAndKeepTheValueAsShown) {
   for (const CasoSuelo& c : casos) {
     Edificio e2;
     Preparar(e2);
+    // A floor the largest floors on the ground typed fit under.
+    e2.GetRecinto(0)->Suelo_habitable_m2 = 200000;
+    e2.GetRecinto(0)->Volumen_total_m3 = 600000;
     FormularioDePrueba f(suelos::Rellenar(e2, suelos::LeerLimites(e2)));
     f.Teclear(c.edit, c.tecleado);
     host.Limpiar();

@@ -139,21 +139,21 @@ TEST_F(AsistenteTamanoHueco, LasVentanasQuePasanDeSuFachadaNoConstruyenNada) {
 }
 
 // A facade the building's volume cannot hold stops the run in the same one
-// box, by the rule the file's check applies: 300 m³ at 2 m deep has at most
-// 150 m² of facade to one side. At 150 m² the run builds a building the
+// box, by the rule the file's check applies: 300 m³ at 1 m deep has at most
+// 300 m² of facade to one side. At 300 m² the run builds a building the
 // check before a run takes.
 TEST_F(AsistenteTamanoHueco, UnaFachadaQueNoCabeEnElVolumenNoConstruyeNada) {
   AbrirCaja();
   ASSERT_EQ(form->EVAcond_2->Text(), "300");
-  Teclear(form->AMURO[3], "151");
+  Teclear(form->AMURO[3], "301");
   Teclear(form->ENHUECO[0][3], "4");
   const int grupos = Activo().NumHuecos();
   const float surAntes = Activo().GetRecinto(0)->Muro_ext_sur_m2[0];
   ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(host.mensajes[0].texto,
-            "No se ha construido el edificio: una fachada no cabe en el volumen (al sur, 151 m²: más que toda la "
-            "fachada que puede tener un edificio de 300 m³ (150 m² con 2 m de fondo)).");
+            "No se ha construido el edificio: una fachada no cabe en el volumen (al sur, 301 m²: más que toda la "
+            "fachada que puede tener un edificio de 300 m³ (300 m² con 1 m de fondo)).");
   EXPECT_TRUE(form->GBMagico->Visible());
   EXPECT_EQ(Activo().NumHuecos(), grupos);
   EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], surAntes);
@@ -166,22 +166,22 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaQueNoCabeEnElVolumenNoConstruyeNada) {
   EXPECT_EQ(host.mensajes[0].texto,
             "No se ha construido el edificio: hay más superficie de ventanas que superficie total (ventanas + muros) "
             "en una orientación (al norte, ventanas de 11,25 m² en una fachada de 10 m²). Además, una fachada no cabe "
-            "en el volumen (al sur, 151 m²: más que toda la fachada que puede tener un edificio de 300 m³ (150 m² con "
-            "2 m de fondo)).");
+            "en el volumen (al sur, 301 m²: más que toda la fachada que puede tener un edificio de 300 m³ (300 m² con "
+            "1 m de fondo)).");
 
   Teclear(form->AMURO[0], "0");
   Teclear(form->ENHUECO[0][0], "0");
-  Teclear(form->AMURO[3], "150");
+  Teclear(form->AMURO[3], "300");
   ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
   EXPECT_FALSE(form->GBMagico->Visible());
-  // 150 m² less the 4 windows' 5 m².
-  EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 145.0f, 1e-3f);
+  // 300 m² less the 4 windows' 5 m².
+  EXPECT_NEAR(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 295.0f, 1e-3f);
   EXPECT_TRUE(rangos::ValoresFueraDeRango(Activo()).empty());
 }
 
 // A facade typed at what the volume holds builds a building the check
-// before a run takes: 300 m³ at 2 m deep hold 150 m² to the south. The wall
+// before a run takes: 300 m³ at 1 m deep hold 300 m² to the south. The wall
 // is kept with one decimal, the facade is that wall and the windows.
 TEST_F(AsistenteTamanoHueco, UnaFachadaEnElLimiteDelVolumenSeConstruyeYSeAdmite) {
   struct Caso {
@@ -189,10 +189,10 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaEnElLimiteDelVolumenSeConstruyeYSeAdmite)
     float muro;
   };
   const Caso casos[] = {
-      // 10 × 1,1 × 1,2 = 13,2 m² of windows, 150 - 13,2 = 136,8 m² of wall.
-      {"1,1", "1,2", "10", 136.8f},
-      // 3 × 1 × 1,25 = 3,75 m², 146,25 m² of wall kept as 146,2 m².
-      {"1", "1,25", "3", 146.2f},
+      // 10 × 1,1 × 1,2 = 13,2 m² of windows, 300 - 13,2 = 286,8 m² of wall.
+      {"1,1", "1,2", "10", 286.8f},
+      // 3 × 1 × 1,25 = 3,75 m², 296,25 m² of wall kept as 296,2 m².
+      {"1", "1,25", "3", 296.2f},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ventanas);
@@ -200,7 +200,7 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaEnElLimiteDelVolumenSeConstruyeYSeAdmite)
     ASSERT_EQ(form->EVAcond_2->Text(), "300");
     Teclear(form->EAncho[0], c.ancho);
     Teclear(form->EAlto[0], c.alto);
-    Teclear(form->AMURO[3], "150");
+    Teclear(form->AMURO[3], "300");
     Teclear(form->ENHUECO[0][3], c.ventanas);
     ASSERT_NO_FATAL_FAILURE(PulsarCrear());
     for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("No se ha construido"), std::string::npos) << t;
@@ -210,20 +210,20 @@ TEST_F(AsistenteTamanoHueco, UnaFachadaEnElLimiteDelVolumenSeConstruyeYSeAdmite)
   }
 }
 
-// The wall of 150 - 1,25 = 148,75 m² is kept as 148,8 m²: the facade the
-// run would build, 148,8 + 1,25 = 150,05 m², is more than 150 m², and the
+// The wall of 300 - 1,25 = 298,75 m² is kept as 298,8 m²: the facade the
+// run would build, 298,8 + 1,25 = 300,05 m², is more than 300 m², and the
 // box names it.
 TEST_F(AsistenteTamanoHueco, LaFachadaQueSeConstruiriaEsLaQueSeCompara) {
   AbrirCaja();
   ASSERT_EQ(form->EVAcond_2->Text(), "300");
-  Teclear(form->AMURO[3], "150");
+  Teclear(form->AMURO[3], "300");
   Teclear(form->ENHUECO[0][3], "1");
   const int grupos = Activo().NumHuecos();
   ASSERT_NO_FATAL_FAILURE(PulsarCrear());
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(host.mensajes[0].texto,
-            "No se ha construido el edificio: una fachada no cabe en el volumen (al sur, 150,05 m²: más que toda la "
-            "fachada que puede tener un edificio de 300 m³ (150 m² con 2 m de fondo)).");
+            "No se ha construido el edificio: una fachada no cabe en el volumen (al sur, 300,05 m²: más que toda la "
+            "fachada que puede tener un edificio de 300 m³ (300 m² con 1 m de fondo)).");
   EXPECT_TRUE(form->GBMagico->Visible());
   EXPECT_EQ(Activo().NumHuecos(), grupos);
 }

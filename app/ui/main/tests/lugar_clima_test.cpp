@@ -19,6 +19,8 @@
 #include "app/engine/motor.h"
 #include "app/engine/nucleo/tests/zonas_del_programa.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/project/abrir.h"
+#include "app/project/lectores_del_programa.h"
 #include "app/ui/main/tests/ventana_prueba.h"
 #include "common/xml/xml.h"
 
@@ -246,6 +248,66 @@ TEST_P(AbrirConservaSuLugar, ElEdificioAbiertoTieneElLugarDeSuFichero) {
   EXPECT_EQ(Certificar(), esperadas);
 }
 
+// An old text project has no zone chosen by hand: opened after one whose
+// zone was (Madrid, E1 by hand), directly or after "Nuevo", the box is
+// unticked, the zone is the text project's own and the altitude can be
+// typed, as in a fresh window; a later change of town takes the zone of the
+// new town's altitude, as there.
+TEST_P(AbrirConservaSuLugar, UnProyectoDeTextoTrasUnaZonaForzada) {
+  if (GetParam().primero != 0 || GetParam().segundo != 2) GTEST_SKIP() << "una vez tras la zona forzada";
+  const fs::path texto = fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/una_zona.txt";
+  // The program's readers of the earlier formats, as the program installs them.
+  struct Lectores {
+    LectoresAnteriores antes = InstalarLectoresAnteriores(LectoresDelPrograma());
+    ~Lectores() { InstalarLectoresAnteriores(antes); }
+  } lectores;
+  struct Estado {
+    std::string zona, eztxml;
+    int asnm;
+    bool marcado, zonaDeSoloLectura, cotaDeSoloLectura;
+    bool operator==(const Estado&) const = default;
+  };
+  const auto estado = [&] {
+    return Estado{Activo().GetLocalizacion().ZonaClimatica, form->EZTxml->Text(), Activo().GetLocalizacion().asnm,
+                  form->CBZonaclimatica->Checked(), form->EZTxml->ReadOnly(), form->Easnmxml->ReadOnly()};
+  };
+  // Another town of the province of the text project.
+  const auto otroMunicipio = [&] {
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    form->PageControl3->SetActivePage(form->TabSheet2);
+    const std::string antes = form->CBCiudadxml->Text();
+    const int i = form->CBCiudadxml->ItemIndex() == 0 ? 1 : 0;
+    EXPECT_TRUE(ElegirItem(form->CBCiudadxml, i));
+    EXPECT_NE(form->CBCiudadxml->Text(), antes);
+  };
+  NuevaVentana();
+  ASSERT_NO_FATAL_FAILURE(Abrir(texto));
+  const Estado fresco = estado();
+  EXPECT_FALSE(fresco.marcado);
+  EXPECT_TRUE(fresco.zonaDeSoloLectura);
+  EXPECT_FALSE(fresco.cotaDeSoloLectura);
+  otroMunicipio();
+  const Estado frescoOtro = estado();
+  EXPECT_EQ(frescoOtro.zona, form->ZonaClimaticaPorAltitud(form->CBProvinciaxml->Text(), frescoOtro.asnm));
+
+  NuevaVentana();
+  ASSERT_NO_FATAL_FAILURE(Abrir(ficheros["madrid_e1"]));
+  ComprobarLugar(kLugares[0]);
+  ASSERT_TRUE(form->CBZonaclimatica->Checked());
+  if (GetParam().nuevo) {
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SBNuevo));
+    EXPECT_FALSE(form->CBZonaclimatica->Checked());
+    EXPECT_TRUE(form->EZTxml->ReadOnly());
+    const Localizacion l = Activo().GetLocalizacion();
+    EXPECT_EQ(l.ZonaClimatica, form->ZonaClimaticaPorAltitud(l.Provincia, l.asnm));
+    EXPECT_EQ(form->EZTxml->Text(), l.ZonaClimatica);
+  }
+  ASSERT_NO_FATAL_FAILURE(Abrir(texto));
+  EXPECT_EQ(estado(), fresco);
+  otroMunicipio();
+  EXPECT_EQ(estado(), frescoOtro);
+}
+
 std::string NombreSecuencia(const ::testing::TestParamInfo<Secuencia>& i) {
   return std::string(kLugares[i.param.primero].nombre) + (i.param.nuevo ? "_nuevo_" : "_") +
          kLugares[i.param.segundo].nombre;
@@ -294,6 +356,21 @@ TEST_F(CapturasLugarDelProyecto, ZonaElegidaTrasOtroProyecto) {
   ComprobarLugar(kLugares[0]);
   EXPECT_EQ(form->CBEZT->Items->Count(), 12);
   ASSERT_FALSE(ui::prueba::Capturar(*form, "titulo_zona_elegida_madrid_e1").empty());
+}
+
+// The text project opened after the Madrid block forced to E1: the box
+// unticked, the zone grey beside its list, the altitude white.
+TEST_F(CapturasLugarDelProyecto, ProyectoDeTextoTrasUnaZonaForzada) {
+  struct Lectores {
+    LectoresAnteriores antes = InstalarLectoresAnteriores(LectoresDelPrograma());
+    ~Lectores() { InstalarLectoresAnteriores(antes); }
+  } lectores;
+  ASSERT_NO_FATAL_FAILURE(Abrir(ficheros["madrid_e1"]));
+  ASSERT_NO_FATAL_FAILURE(Abrir(fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/una_zona.txt"));
+  form->PageControl1->SetActivePage(form->TSTituloAutor);
+  form->PageControl3->SetActivePage(form->TabSheet2);
+  EXPECT_FALSE(form->CBZonaclimatica->Checked());
+  ASSERT_FALSE(ui::prueba::Capturar(*form, "titulo_texto_tras_zona_forzada").empty());
 }
 
 // --- The zone list ---------------------------------------------------------------

@@ -1,0 +1,260 @@
+// The rules that tie the envelope to the building's size.
+
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
+#include "app/model/creible.h"
+#include "app/model/edificio.h"
+
+namespace rangos {
+
+using namespace tabla;
+
+namespace {
+
+using C = Construccion;
+
+// Sums of single-precision areas carry noise past their digits: compared as
+// the reasons write them (two decimals), a value at its bound is never more
+// than it.
+bool Pasa(double valor, double limite) { return std::round(valor * 100.0) > std::round(limite * 100.0); }
+
+std::string M2(double v) { return creible::Texto(v) + " m²"; }
+
+std::string Lista(const std::vector<std::string>& v) {
+  std::string t;
+  for (std::size_t i = 0; i < v.size(); ++i) t += (i == 0 ? "" : i + 1 == v.size() ? " y " : ", ") + v[i];
+  return t;
+}
+
+// The building's floor as the reasons quote it.
+std::string DelSuelo(double suelo) { return "la superficie útil habitable del edificio (" + M2(suelo) + ")"; }
+
+// The areas of some faces of the envelope over every zone and type, each
+// within its range (one out of it is named for that), with the largest.
+struct Suma {
+  double total = 0.0;
+  float mayor = -1.0f;
+  std::string nombre, hoja;
+  std::size_t tipo = 0;
+  int zona = 0;
+};
+Suma SumaDeCaras(const Edificio& e, const std::vector<std::string>& hojas) {
+  Suma s;
+  for (int z = 0; z < e.NumRecintos(); ++z)
+    for (const creible::Familia& f : creible::FamiliasEnvolvente())
+      for (const creible::Cara& cara : f.caras) {
+        bool suya = false;
+        for (const std::string& h : hojas) suya = suya || h == cara.hoja;
+        if (!suya) continue;
+        const auto areas = cara.areas(*e.GetRecinto(z));
+        for (std::size_t k = 0; k < areas.size(); ++k) {
+          if (!EnRango(cara.hoja, areas[k])) continue;
+          s.total += areas[k];
+          if (areas[k] > s.mayor) {
+            s.mayor = areas[k];
+            s.nombre = cara.nombre;
+            s.hoja = cara.hoja;
+            s.tipo = k;
+            s.zona = z;
+          }
+        }
+      }
+  return s;
+}
+
+std::string DeZona(const Edificio& e, int z) {
+  return z == 0 ? "" : ", zona " + creible::Entre(e.GetRecinto(z)->Nombre);
+}
+
+// Floors on the ground, or flat roofs, larger than the floor they bound.
+void CarasSobreSuelo(Revision& r, const Edificio& e, double suelo, const std::vector<std::string>& hojas,
+                     const char* cuales, Donde donde) {
+  const Suma s = SumaDeCaras(e, hojas);
+  if (s.mayor < 0.0f || !Pasa(s.total, suelo)) return;
+  std::vector<std::string> atadas = {"Suelo_habitable_m2"};
+  for (const std::string& h : hojas)
+    if (h != s.hoja) atadas.push_back(h);
+  r.Anadir(s.nombre + ", tipo " + std::to_string(s.tipo + 1) + DeZona(e, s.zona), "", 0, "Superficie (m2)", s.hoja,
+           donde, std::string(cuales) + " suman " + M2(s.total) + ", más que " + DelSuelo(suelo) +
+                      ": ningún edificio tiene más de lo que cubre su suelo",
+           std::move(atadas));
+}
+
+// The skylights of every group: the openings of a skylight group and those
+// of the horizontal column.
+void Lucernarios(Revision& r, const Edificio& e, double suelo) {
+  constexpr std::size_t kHorizontal = 7;
+  double total = 0.0;
+  std::vector<std::string> grupos, detalle;
+  for (int g = 0; g < e.NumHuecos(); ++g) {
+    const Huecos& h = *e.GetHuecos(g);
+    const double a = static_cast<double>(h.Ancho_m) * h.Alto_m;
+    // Sides or a size out of their rule are named for that.
+    if (!EnRango("Ancho_m", h.Ancho_m) || !EnRango("Alto_m", h.Alto_m) || !MotivoSuperficieHueco(a).empty()) continue;
+    int n = 0;
+    for (std::size_t k = 0; k < h.Columnas.size(); ++k)
+      if (h.Tipo_de_hueco == 2 || k == kHorizontal) n += h.Columnas[k].NumVentanas();
+    if (n == 0) continue;
+    total += n * a;
+    grupos.push_back(creible::Entre(h.Nombre_hueco));
+    detalle.push_back(std::to_string(n) + " de " + creible::Entre(h.Nombre_hueco) + " de " + creible::Texto(a, 3) +
+                      " m²");
+  }
+  if (!Pasa(total, suelo)) return;
+  r.Anadir((grupos.size() == 1 ? "hueco " : "huecos ") + Lista(grupos), "", 0, "Número de huecos",
+           "Numero_lucernarios_Hz", kHuecos,
+           "los lucernarios (" + Lista(detalle) + ") suman " + M2(total) + ", más que " + DelSuelo(suelo) +
+               ", sobre el que se abren",
+           {"Ancho_m", "Alto_m", "Suelo_habitable_m2"});
+}
+
+// One length of the thermal bridges or of a floor against the longest the
+// floor can have.
+void Perimetro(Revision& r, const std::string& elemento, const std::string& campo, const std::string& hoja,
+               Donde donde, float valor, double suelo, bool forjados) {
+  if (!EnRango(hoja, valor)) return;
+  const double maximo = forjados ? FrentesDeForjadoMaximos(suelo) : PerimetroMaximo(suelo);
+  if (!Pasa(valor, maximo)) return;
+  const std::string fondo = creible::Texto(kFondoMinimo) + " m";
+  r.Anadir(elemento, "", 0, campo, hoja, donde,
+           "la longitud (" + creible::Texto(valor) + " m) pasa de " + creible::Texto(maximo) + " m, " +
+               (forjados ? "los frentes de todas las plantas que caben en " + DelSuelo(suelo) + " con " + fondo +
+                               " de fondo"
+                         : "el contorno de " + DelSuelo(suelo) + " tendida en una franja de " + fondo + " de ancho"),
+           {"Suelo_habitable_m2"});
+}
+
+void Perimetros(Revision& r, const Edificio& e, double suelo) {
+  const Construccion& c = e.GetConstruccion();
+  // The lengths the mode "Estimados" estimates are the program's, from the
+  // areas tied here.
+  if (c.Longitud_puentes_termicos_modo != "Estimados")
+    for (float C::*m : {&C::Perimetro_forjados, &C::Perimetro_cubiertas, &C::Perimetro_suelo_ext,
+                        &C::Perimetro_suelo_terreno}) {
+      const Campo<C>* f = CampoDe(m);
+      Perimetro(r, "", f->rotulo, f->hoja, f->donde, c.*m, suelo, m == &C::Perimetro_forjados);
+    }
+  for (int z = 0; z < e.NumRecintos(); ++z) {
+    const Recinto& zona = *e.GetRecinto(z);
+    const auto una = [&](std::span<const float> valores, const char* nombre, const char* hoja) {
+      for (std::size_t n = 0; n < valores.size(); ++n)
+        Perimetro(r, std::string(nombre) + ", tipo " + std::to_string(n + 1) + DeZona(e, z), "Perímetro (m)", hoja,
+                  kSuelos, valores[n], suelo, false);
+    };
+    una(zona.Perimetro_Ext_Suelo_Terreno_m, "Suelo en contacto con el terreno", "Perimetro_Ext_Suelo_Terreno_m");
+    una(zona.Perimetro_Ext_Vacio_Sanitario_m, "Suelo sobre cámara sanitaria", "Perimetro_Ext_Vacio_Sanitario_m");
+  }
+}
+
+// The vertical elements of the envelope that are no facade.
+const std::vector<std::string>& HojasVerticales() {
+  static const std::vector<std::string> h = {"Muro_otro_local_m2", "Muro_otro_local_ext_m2", "Muro_al_terreno_m2",
+                                             "Muro_adiabatico_m2"};
+  return h;
+}
+
+}  // namespace
+
+std::optional<double> SueloDelEdificio(const Edificio& e) {
+  double suelo = 0.0;
+  for (int z = 0; z < e.NumRecintos(); ++z) {
+    const float a = e.GetRecinto(z)->Suelo_habitable_m2;
+    if (!EnRango("Suelo_habitable_m2", a)) return std::nullopt;
+    suelo += a;
+  }
+  return suelo;
+}
+
+double PerimetroMaximo(double suelo) { return 2.0 * (suelo / kFondoMinimo + kFondoMinimo); }
+
+double FrentesDeForjadoMaximos(double suelo) { return 4.0 * suelo / kFondoMinimo; }
+
+double VerticalesSalvo(const Edificio& e, int orientacion) {
+  double otras = SumaDeCaras(e, HojasVerticales()).total;
+  for (int k = 0; k < kOrientacionesFachada; ++k)
+    if (k != orientacion) otras += FachadaDe(e, k).Superficie();
+  return otras;
+}
+
+std::vector<FueraDeRango> FachadasQueDominan(const Edificio& e) {
+  static constexpr const char* kNombres[kOrientacionesFachada] = {"norte", "oeste", "suroeste", "sur", "sureste", "este"};
+  static constexpr const char* kVentanas[kOrientacionesFachada] = {
+      "Numero_ventanas_norte", "Numero_ventanas_oeste", "Numero_ventanas_sur_oeste",
+      "Numero_ventanas_sur",   "Numero_ventanas_sur_este", "Numero_ventanas_este"};
+  static constexpr const char* kMurosExt[kOrientacionesFachada] = {
+      "Muro_ext_norte_m2", "Muro_ext_oeste_m2", "Muro_ext_sur_oeste_m2",
+      "Muro_ext_sur_m2",   "Muro_ext_sur_este_m2", "Muro_ext_este_m2"};
+  std::vector<FueraDeRango> lista;
+  Revision r(lista);
+  // An envelope given by its windows alone, without a wall, has nothing to
+  // weigh them against.
+  double muros = SumaDeCaras(e, HojasVerticales()).total;
+  for (int k = 0; k < kOrientacionesFachada; ++k) muros += FachadaDe(e, k).muros;
+  if (!(muros > 0.0)) return lista;
+  for (int k = 0; k < kOrientacionesFachada; ++k) {
+    const Fachada f = FachadaDe(e, k);
+    // One the volume cannot hold is refused for that.
+    if (!f.motivo.empty() || !(f.Superficie() > 0.0)) continue;
+    const double otras = VerticalesSalvo(e, k);
+    if (!Pasa(f.Superficie(), otras)) continue;
+    const std::string motivo =
+        "la fachada al " + std::string(kNombres[k]) + " (" + M2(f.muros) + " de muro exterior y " + M2(f.huecos) +
+        " de huecos, " + M2(f.Superficie()) + ") es mayor que todos los demás cerramientos verticales del edificio " +
+        "juntos (" + M2(otras) + ": las demás fachadas y los muros a otros locales, al terreno y adiabáticos), lo " +
+        "que una planta cerrada no tiene";
+    std::vector<std::string> atadas = HojasVerticales();
+    for (int j = 0; j < kOrientacionesFachada; ++j)
+      if (j != k) atadas.push_back(kMurosExt[j]);
+    if (f.grupos.empty()) {
+      r.Anadir("Muro exterior " + std::string(kNombres[k]), "", 0, "Superficie (m2)", kMurosExt[k], kMuros, motivo,
+               std::move(atadas));
+    } else {
+      atadas.insert(atadas.end(), {"Ancho_m", "Alto_m", kMurosExt[k]});
+      r.Anadir((f.grupos.size() == 1 ? "hueco " : "huecos ") + Lista(f.grupos), "", 0, "Número de huecos",
+               kVentanas[k], kHuecos, motivo, std::move(atadas));
+    }
+  }
+  return lista;
+}
+
+std::vector<FueraDeRango> EnvolventeSinSitio(const Edificio& e) {
+  std::vector<FueraDeRango> lista;
+  Revision r(lista);
+  for (int k = 0; k < kOrientacionesFachada; ++k) {
+    const Fachada f = FachadaDe(e, k);
+    if (!f.motivo.empty())
+      r.Anadir(f.elemento, "", 0, f.campo, f.hoja, f.grupos.empty() ? kMuros : kHuecos, f.motivo, f.atadas);
+  }
+  RevisarTamano(r, e);
+  return lista;
+}
+
+std::vector<FueraDeRango> SueloSinSitio(const Edificio& e) {
+  std::vector<FueraDeRango> lista;
+  Revision r(lista);
+  RevisarTamano(r, e);
+  return lista;
+}
+
+namespace tabla {
+
+void RevisarTamano(Revision& r, const Edificio& e) {
+  const std::optional<double> suelo = SueloDelEdificio(e);
+  // Without a floor there is nothing to hold the envelope to: a building of
+  // no floor is refused for that.
+  if (!suelo || !(*suelo > 0.0)) return;
+  Lucernarios(r, e, *suelo);
+  CarasSobreSuelo(r, e, *suelo, {"Suelo_al_terreno_m2"}, "los suelos en contacto con el terreno", kSuelos);
+  // The shaded part of a flat roof is a part of its area.
+  CarasSobreSuelo(r, e, *suelo, {"Cubierta_horiz_sol_m2"}, "las cubiertas horizontales", kCubiertas);
+  Perimetros(r, e, *suelo);
+}
+
+}  // namespace tabla
+
+}  // namespace rangos

@@ -1,0 +1,234 @@
+// The envelope tied to the building's size. The road's shop has 420 m² of
+// floor and 1680 m³: no skylights, floor on the ground or flat roof larger
+// than its 420 m²; no perimeter longer than 842 m, its floor as one strip
+// 1 m wide (2 × (420 + 1)), nor slab fronts longer than 1680 m, every storey
+// at least 1 m deep (4 × 420); no facade larger than 1680 m², its volume at
+// 1 m deep. Past any of these a file is named at open and refused once
+// before a run. A facade larger than all the other vertical elements
+// together is named at open and before a run, and taken.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/engine/nucleo/nucleo_previa.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/edificio.h"
+#include "app/project/tests/antiguos_prueba.h"
+#include "app/project/tests/ayudas.h"
+#include "app/project/tests/fuera_de_rango_casos.h"
+#include "app/project/tests/sin_sentido_casos.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sin_sentido::Cambiar;
+using sin_sentido::Recorrido;
+using sin_sentido::Valor;
+
+constexpr const char* kLocal = "local_comercial.xml";
+
+// A skylight group of `n` openings of `ancho` × `alto` added to the windows.
+std::string ConLucernarios(const std::string& s, const std::string& n, const std::string& ancho,
+                           const std::string& alto) {
+  return Cambiar(s, "</Huecos>",
+                 "<Hueco><Nombre_hueco name=\"Lucernario\"/><Ancho_m name=\"" + ancho + "\"/><Alto_m name=\"" + alto +
+                     "\"/><U_cristal_W_m2K name=\"2,7\"/><FS_cristal_tanto_por_uno name=\"0,7\"/>"
+                     "<U_marco_W_m2K name=\"2,2\"/><Fraccion_marco_tanto_por_cien name=\"10\"/>"
+                     "<Tipo_de_hueco name=\"Lucernario\"/><Numero_lucernarios_Hz name=\"" +
+                     n + "\"/></Hueco></Huecos>");
+}
+
+// The lengths given by hand, with one of them.
+std::string ConLongitud(const std::string& s, const std::string& hoja, const std::string& valor) {
+  return Cambiar(s, "<Longitud_puentes_termicos_modo name=\"Estimados\"/>",
+                 "<Longitud_puentes_termicos_modo name=\"Facilitados\"/><" + hoja + " name=\"" + valor + "\"/>");
+}
+
+enum class Sale { Limpio, Rechazado, Avisado };
+
+struct Caso {
+  const char* nombre;
+  std::string fichero;
+  Sale sale;
+  std::string dice = {};    // a fragment of the reason, at open and in the refusal or the warning
+  std::string donde = {};   // the element and field the line at open names before it
+};
+
+// What the open says and what the check before a run makes of it.
+void Comprobar(const Caso& c, const std::string& ruta) {
+  SCOPED_TRACE(c.nombre);
+  Entorno en;
+  ASSERT_TRUE(en.Abrir(ruta));
+  const std::vector<std::string> abierto = en.host.Textos();
+  en.Activo().InvalidarResultados();
+  const std::vector<motor::Rechazo> rechazos = motor::RechazosAntesDeCalcular(en.Activo());
+  const std::vector<motor::Rechazo> avisos = motor::AvisosAntesDeCalcular(en.Activo());
+  switch (c.sale) {
+    case Sale::Limpio:
+      EXPECT_TRUE(abierto.empty()) << ::testing::PrintToString(abierto);
+      EXPECT_TRUE(rechazos.empty()) << motor::TextoRechazo(rechazos);
+      EXPECT_TRUE(avisos.empty()) << motor::TextoAvisos(avisos);
+      break;
+    case Sale::Rechazado:
+      ASSERT_EQ(abierto.size(), 1u) << ::testing::PrintToString(abierto);
+      EXPECT_NE(abierto[0].find(c.donde + c.dice), std::string::npos) << abierto[0];
+      EXPECT_NE(abierto[0].find("no se podrá certificar hasta corregirlo"), std::string::npos) << abierto[0];
+      ASSERT_EQ(rechazos.size(), 1u) << motor::TextoRechazo(rechazos);
+      EXPECT_NE(rechazos[0].motivo.find(c.dice), std::string::npos) << rechazos[0].motivo;
+      EXPECT_TRUE(avisos.empty()) << motor::TextoAvisos(avisos);
+      break;
+    case Sale::Avisado:
+      ASSERT_EQ(abierto.size(), 1u) << ::testing::PrintToString(abierto);
+      EXPECT_NE(abierto[0].find(c.donde + c.dice), std::string::npos) << abierto[0];
+      EXPECT_NE(abierto[0].find("se ha leído tal cual y se calculará así"), std::string::npos) << abierto[0];
+      // Taken: no refusal names the facade (the school's refusals are its
+      // systems' own).
+      for (const motor::Rechazo& x : rechazos) EXPECT_EQ(x.motivo.find("fachada"), std::string::npos) << x.motivo;
+      ASSERT_EQ(avisos.size(), 1u) << motor::TextoAvisos(avisos);
+      EXPECT_NE(avisos[0].motivo.find(c.dice), std::string::npos) << avisos[0].motivo;
+      EXPECT_NE(motor::TextoAvisos(avisos).find("Se calcula así"), std::string::npos);
+      break;
+  }
+}
+
+void ComprobarTodos(const std::vector<Caso>& casos) {
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  for (const Caso& c : casos) Comprobar(c, carpeta.Escribir(std::string(c.nombre) + ".xml", c.fichero));
+}
+
+// Each tie at its edge and just past it.
+TEST(EdificioQueCabe, CadaAtaduraEnSuBordeYPasadoElBorde) {
+  const std::string local = Recorrido(kLocal);
+  // The shop's south facade: 40 m² of wall and 3 shop windows of 4 × 3 m.
+  // The other vertical elements: north 60 + 2,2 (the door), west 15 (two
+  // shop windows of 2,5 × 3), east 80, party walls 80: 237,2 m².
+  const std::vector<Caso> casos = {
+      {"lucernarios_al_borde", ConLucernarios(local, "42", "10", "1"), Sale::Limpio},
+      {"lucernarios_pasado", ConLucernarios(local, "42", "10,01", "1"), Sale::Rechazado,
+       "los lucernarios (42 de «Lucernario» de 10,01 m²) suman 420,42 m², más que la superficie útil habitable del "
+       "edificio (420 m²), sobre el que se abren"},
+      {"solera_al_borde", local, Sale::Limpio},
+      {"solera_pasado", Valor(local, "Suelo_al_terreno_m2", "420", "420,1"), Sale::Rechazado,
+       "los suelos en contacto con el terreno suman 420,1 m², más que la superficie útil habitable del edificio "
+       "(420 m²)",
+       "Suelo en contacto con el terreno, tipo 1, Superficie (m2): "},
+      {"cubierta_pasado", Valor(local, "Cubierta_horiz_sol_m2", "420", "420,1"), Sale::Rechazado,
+       "las cubiertas horizontales suman 420,1 m², más que la superficie útil habitable del edificio (420 m²)",
+       "Cubierta horizontal al sol, tipo 1, Superficie (m2): "},
+      {"perimetro_al_borde", ConLongitud(local, "Perimetro_cubiertas", "842"), Sale::Limpio},
+      {"perimetro_pasado", ConLongitud(local, "Perimetro_cubiertas", "842,01"), Sale::Rechazado,
+       "la longitud (842,01 m) pasa de 842 m, el contorno de la superficie útil habitable del edificio (420 m²) "
+       "tendida en una franja de 1 m de ancho",
+       "Perímetro de cubiertas (m): "},
+      {"forjados_al_borde", ConLongitud(local, "Perimetro_forjados", "1680"), Sale::Limpio},
+      {"forjados_pasado", ConLongitud(local, "Perimetro_forjados", "1680,01"), Sale::Rechazado,
+       "la longitud (1680,01 m) pasa de 1680 m, los frentes de todas las plantas que caben en la superficie útil "
+       "habitable del edificio (420 m²) con 1 m de fondo",
+       "Perímetro de forjados (m): "},
+      {"perimetro_de_solera_al_borde", Valor(local, "Perimetro_Ext_Suelo_Terreno_m", "84", "842"), Sale::Limpio},
+      {"perimetro_de_solera_pasado", Valor(local, "Perimetro_Ext_Suelo_Terreno_m", "84", "842,5"), Sale::Rechazado,
+       "la longitud (842,5 m) pasa de 842 m", "Suelo en contacto con el terreno, tipo 1, Perímetro (m): "},
+      // 1644 m² of wall and 36 of glass: 1680 m², all the volume holds; it
+      // is far more than the other vertical elements, which is named.
+      {"fachada_al_borde", Valor(local, "Muro_ext_sur_m2", "40", "1644"), Sale::Avisado,
+       "la fachada al sur (1644 m² de muro exterior y 36 m² de huecos, 1680 m²) es mayor que todos los demás "
+       "cerramientos verticales del edificio juntos (237,2 m²"},
+      {"fachada_pasado", Valor(local, "Muro_ext_sur_m2", "40", "1644,5"), Sale::Rechazado,
+       "los huecos al sur (3 de «Escaparate principal» de 12 m²) suman 36 m², que con los 1644,5 m² de muro "
+       "exterior al sur hacen una fachada de 1680,5 m², más que toda la fachada que puede tener un edificio de "
+       "1680 m³ (1680 m² con 1 m de fondo)"},
+      // 201,2 m² of wall and 36 of glass: as much as the rest together.
+      {"dominante_al_borde", Valor(local, "Muro_ext_sur_m2", "40", "201,2"), Sale::Limpio},
+      {"dominante_pasado", Valor(local, "Muro_ext_sur_m2", "40", "201,3"), Sale::Avisado,
+       "la fachada al sur (201,3 m² de muro exterior y 36 m² de huecos, 237,3 m²) es mayor que todos los demás "
+       "cerramientos verticales del edificio juntos (237,2 m²: las demás fachadas y los muros a otros locales, al "
+       "terreno y adiabáticos)",
+       "hueco «Escaparate principal», Número de huecos: "},
+  };
+  ComprobarTodos(casos);
+}
+
+// Every project of the repository, the road's and the readers' fixtures,
+// current, earlier and text ones, opens without a word of these ties.
+TEST(EdificioQueCabe, LosProyectosDelRepositorioCaben) {
+  LectoresInstalados lectores;
+  const char* kTies[] = {"más que la superficie útil habitable", "tendida en una franja", "con 1 m de fondo",
+                         "cerramientos verticales"};
+  int abiertos = 0;
+  for (const fs::directory_entry& d : fs::recursive_directory_iterator(fs::path(PV_SOURCE_DIR) / "app")) {
+    const fs::path p = d.path();
+    if (!d.is_regular_file() || p.parent_path().filename() != "fixtures") continue;
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string t = ss.str();
+    const bool xml = p.extension() == ".xml" && t.find("DatosEnergeticosDelEdificio") != std::string::npos;
+    const bool texto = p.extension() == ".txt" && t.rfind("*[S] Version", 0) == 0;
+    // A companion file of improvements is opened with its project.
+    if ((!xml && !texto) || p.stem().string().ends_with("_M")) continue;
+    SCOPED_TRACE(p.string());
+    Entorno en;
+    if (!en.Abrir(p.string())) continue;
+    ++abiertos;
+    for (const std::string& m : en.host.Textos())
+      for (const char* tie : kTies) EXPECT_EQ(m.find(tie), std::string::npos) << m;
+    for (const char* nombre : GestorEdifActivo::NombresEdificios) {
+      Edificio* e = en.Gestor().GetEdificio(nombre);
+      if (e == nullptr || std::string(nombre) == "Referencia") continue;
+      for (const rangos::FueraDeRango& v : rangos::EnvolventeSinSitio(*e)) ADD_FAILURE() << nombre << ": " << v.motivo;
+      for (const rangos::FueraDeRango& v : rangos::FachadasQueDominan(*e)) ADD_FAILURE() << nombre << ": " << v.motivo;
+    }
+  }
+  EXPECT_GE(abiertos, 15);
+}
+
+// The envelope the issue's certifier tried: the glass of a shop front many
+// times its wall is named and taken; skylights, a floor on the ground or a
+// flat roof many times the floor, and a perimeter of 1000 km are refused.
+// 720 m² of glass to each of six sides has, at 1 m deep, room in the
+// shop's 1680 m³ and no side larger than the rest: a building this thin
+// can have it, and it opens clean.
+TEST(FicherosSinSentido, LaEnvolventeDeUnEdificioQueNoCabe) {
+  const std::string local = Recorrido(kLocal);
+  std::string seis = local;
+  for (const char* o : {"norte", "oeste", "sur_oeste", "sur", "sur_este", "este"})
+    seis = Cambiar(seis, "</Huecos>",
+                   std::string("<Hueco><Nombre_hueco name=\"Vidrio ") + o +
+                       "\"/><Ancho_m name=\"10\"/><Alto_m name=\"4\"/><U_cristal_W_m2K name=\"1,6\"/>"
+                       "<FS_cristal_tanto_por_uno name=\"0,6\"/><U_marco_W_m2K name=\"2,2\"/>"
+                       "<Fraccion_marco_tanto_por_cien name=\"10\"/><Tipo_de_hueco name=\"Ventana\"/>"
+                       "<Numero_ventanas_" + o + " name=\"18\"/></Hueco></Huecos>");
+  ComprobarTodos({
+      // 40 shop windows of 4 × 5 m on the 40 m² south wall: 840 m².
+      {"ochocientos_de_vidrio_al_sur", Valor(Valor(local, "Alto_m", "3", "5"), "Numero_ventanas_sur", "3", "40"),
+       Sale::Avisado, "la fachada al sur (40 m² de muro exterior y 800 m² de huecos, 840 m²) es mayor que todos"},
+      {"setecientos_veinte_a_cada_lado", seis, Sale::Limpio},
+      {"lucernarios_de_4200", ConLucernarios(local, "42", "10", "10"), Sale::Rechazado,
+       "suman 4200 m², más que la superficie útil habitable del edificio (420 m²)"},
+      {"solera_de_4200", Valor(local, "Suelo_al_terreno_m2", "420", "4200"), Sale::Rechazado,
+       "los suelos en contacto con el terreno suman 4200 m², más que la superficie útil habitable del edificio "
+       "(420 m²)"},
+      {"cubierta_de_42000", Valor(local, "Cubierta_horiz_sol_m2", "420", "42000"), Sale::Rechazado,
+       "las cubiertas horizontales suman 42000 m², más que la superficie útil habitable del edificio (420 m²)"},
+      {"perimetro_de_1000_km", ConLongitud(local, "Perimetro_cubiertas", "1000000"), Sale::Rechazado,
+       "la longitud (1000000 m) pasa de 842 m"},
+  });
+  // The school of 1520,5 m² and 4561,5 m³: 2000 m² of glass on its 150 m²
+  // north wall make a facade of 2150 m², within the 4561,5 m² its volume
+  // holds at 1 m deep and more than all its other vertical elements.
+  const std::string escuela = Cambiar(sin_sentido::Base(), "</Huecos>",
+                                      "<Hueco><Nombre_hueco name=\"Muro cortina\"/><Ancho_m name=\"20\"/>"
+                                      "<Alto_m name=\"10\"/><U_cristal_W_m2K name=\"1,6\"/>"
+                                      "<FS_cristal_tanto_por_uno name=\"0,6\"/><U_marco_W_m2K name=\"2,2\"/>"
+                                      "<Fraccion_marco_tanto_por_cien name=\"10\"/><Tipo_de_hueco name=\"Ventana\"/>"
+                                      "<Numero_ventanas_norte name=\"10\"/></Hueco></Huecos>");
+  ComprobarTodos({{"escuela_de_vidrio_al_norte", escuela, Sale::Avisado, "la fachada al norte (150 m² de muro exterior"}});
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// Real buildings at the edges of the envelope's ties open without a word and
+// certify: shop fronts 1,5 and 2,5 m deep, a terraced house between party
+// walls and a glazed tower. A certification works on its own copy of the
+// areas the systems serve: the areas typed survive it and a save.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/engine/nucleo/nucleo_previa.h"
+#include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/sistema_residencial.h"
+#include "app/model/ventana_principal.h"
+#include "app/project/abrir.h"
+#include "app/project/escritor/guardar.h"
+#include "app/project/lectores_del_programa.h"
+#include "app/project/operaciones_ventana.h"
+#include "app/project/tests/sin_sentido_casos.h"
+#include "common/xml/xml.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sin_sentido::Cambiar;
+using sin_sentido::Recorrido;
+using sin_sentido::Valor;
+
+class EdificioQueCabe : public prueba::ConDatosDelPrograma {
+ protected:
+  EdificioQueCabe() : anteriores_(InstalarLectoresAnteriores(LectoresDelPrograma())) {}
+  ~EdificioQueCabe() override { InstalarLectoresAnteriores(anteriores_); }
+
+  void SetUp() override {
+    ConDatosDelPrograma::SetUp();
+    if (IsSkipped()) return;
+    for (const char* z : {"databaseCTE/ZonaB3.met", "databaseCTE/ZonaD3.met"}) ASSERT_TRUE(CopiarDeLaConstruccion(z));
+    fs::copy(prueba::CarpetaProgramaConstruida() / "database", Carpeta() / "database",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories(Carpeta() / "proyectos");
+  }
+
+  std::vector<std::string> Abrir(const fs::path& fichero) {
+    host.Limpiar();
+    TAbrir abrir(&operaciones_);
+    abrir.AbrirProyecto(fichero.string(), "Nuevo");
+    EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
+    return host.Textos();
+  }
+
+  Edificio& Activo() { return *Form1->Gestor->activo; }
+
+  OperacionesVentanaPrincipal operaciones_;
+
+ private:
+  LectoresAnteriores anteriores_;
+};
+
+// The road's shop as a shop front `fondo` m deep and 10 m wide, 4 m high:
+// its 40 m² front of 3 shop windows (36 m²) and 4 m² of wall, the back wall
+// of the same 40 m² with the door, party walls to both sides; 50 W of
+// shop windows on its small floor.
+std::string Escaparate(const std::string& suelo, const std::string& volumen, const std::string& medianeras) {
+  std::string s = Recorrido("local_comercial.xml");
+  s = Valor(s, "Suelo_habitable_m2", "420", suelo);
+  s = Valor(s, "Volumen_total_m3", "1680", volumen);
+  s = Valor(s, "Suelo_al_terreno_m2", "420", suelo);
+  s = Valor(s, "Cubierta_horiz_sol_m2", "420", suelo);
+  s = Valor(s, "Perimetro_Ext_Suelo_Terreno_m", "84", "20");
+  s = Valor(s, "Sup_Calefaccion", "420", suelo);
+  s = Valor(s, "Sup_Refrigeracion", "420", suelo);
+  s = Valor(s, "Sup_ACS", "420", suelo);
+  s = Valor(s, "Muro_ext_sur_m2", "40", "4");
+  s = Valor(s, "Muro_ext_norte_m2", "60", "37,8");
+  s = Valor(s, "Muro_ext_este_m2", "80", "0");
+  s = Valor(s, "Muro_adiabatico_m2", "80", medianeras);
+  s = Valor(s, "Numero_ventanas_oeste", "2", "0");
+  return Cambiar(s, "Qescaparates=\"840\"", "Qescaparates=\"50\"");
+}
+
+// The road's block as a terraced house of two storeys, 6 m wide and 10 m
+// deep (120 m², 324 m³): a front and a back of 32,4 m² each with three
+// windows of 1,8 × 1,5 m, party walls of 2 × 10 × 5,4 m to both sides.
+std::string Adosada() {
+  std::string s = Recorrido("bloque_viviendas.xml");
+  s = Valor(s, "Suelo_habitable_m2", "1240,5", "120");
+  s = Valor(s, "Volumen_total_m3", "3721,5", "324");
+  for (const auto& [hoja, de, a] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"Cubierta_horiz_sol_m2", "220", "60"}, {"Cubierta_horiz_sombra_m2", "15", "0"},
+           {"Cubierta_incl_norte_m2", "18", "0"}, {"Cubierta_incl_sur_m2", "18", "0"},
+           {"Muro_ext_norte_m2", "310", "24,3"}, {"Muro_ext_oeste_m2", "120", "0"},
+           {"Muro_ext_sur_m2", "295,5", "24,3"}, {"Muro_ext_este_m2", "120", "0"},
+           {"Muro_ext_Var_sur_m2", "24", "0"}, {"Muro_ext_norte_m2", "40", "0"},
+           {"Muro_ext_sur_m2", "40", "0"}, {"Muro_otro_local_m2", "85", "0"},
+           {"Muro_otro_local_ext_m2", "60", "0"}, {"Muro_al_terreno_m2", "70", "0"},
+           {"Muro_adiabatico_m2", "410", "108"}, {"Muro_otro_local_m2", "25", "0"},
+           {"Muro_adiabatico_m2", "60", "0"}, {"Suelo_al_terreno_m2", "200", "60"},
+           {"Perimetro_Ext_Suelo_Terreno_m", "58", "12"}, {"Suelo_al_terreno_m2", "48,5", "0"},
+           {"Perimetro_Ext_Suelo_Terreno_m", "26", "0"}, {"Numero_ventanas_norte", "10", "3"},
+           {"Numero_ventanas_sur", "15", "3"}, {"Numero_ventanas_este", "10", "0"},
+           {"Numero_ventanas_oeste", "10", "0"}, {"Sup_ACS", "1240,5", "120"},
+           {"Sup_Calefaccion", "1240,5", "120"}})
+    s = Valor(s, hoja, de, a);
+  return s;
+}
+
+// The shop as a tower of ten storeys on its 420 m² (4200 m², 12 600 m³,
+// 20,5 m a side and 30 m high): each of its four sides 615 m², 600 m² of
+// it glass (20 panes of 10 × 3 m) and 15 m² of wall, with the shop's own
+// windows and door besides.
+std::string Torre() {
+  std::string s = Recorrido("local_comercial.xml");
+  s = Valor(s, "Suelo_habitable_m2", "420", "4200");
+  s = Valor(s, "Volumen_total_m3", "1680", "12600");
+  s = Valor(s, "Sup_Calefaccion", "420", "4200");
+  s = Valor(s, "Sup_Refrigeracion", "420", "4200");
+  s = Valor(s, "Sup_ACS", "420", "4200");
+  s = Valor(s, "Muro_ext_norte_m2", "60", "15");
+  s = Valor(s, "Muro_ext_sur_m2", "40", "15");
+  s = Valor(s, "Muro_ext_este_m2", "80", "15");
+  s = Cambiar(s, "<Muro_ext_norte_m2 name=\"15\"/>", "<Muro_ext_norte_m2 name=\"15\"/><Muro_ext_oeste_m2 name=\"15\"/>");
+  s = Valor(s, "Muro_adiabatico_m2", "80", "0");
+  for (const char* o : {"norte", "oeste", "sur", "este"})
+    s = Cambiar(s, "</Huecos>",
+                std::string("<Hueco><Nombre_hueco name=\"Muro cortina ") + o +
+                    "\"/><Ancho_m name=\"10\"/><Alto_m name=\"3\"/><U_cristal_W_m2K name=\"1,6\"/>"
+                    "<FS_cristal_tanto_por_uno name=\"0,4\"/><U_marco_W_m2K name=\"2,2\"/>"
+                    "<Fraccion_marco_tanto_por_cien name=\"10\"/><Tipo_de_hueco name=\"Ventana\"/>"
+                    "<Numero_ventanas_" + o + " name=\"20\"/></Hueco></Huecos>");
+  // 8400 W of shop windows over 4200 m², 2 W/m² as the shop's 840 W over its 420 m².
+  return Cambiar(s, "Qescaparates=\"840\"", "Qescaparates=\"8400\"");
+}
+
+TEST_F(EdificioQueCabe, EdificiosRealesSeCertifican) {
+  struct Caso {
+    const char* nombre;
+    std::string fichero;
+  };
+  const std::vector<Caso> casos = {
+      // 15 m² and 60 m³: at 1 m deep a facade of 60 m² to a side; its 40.
+      {"escaparate_de_1_5_m", Escaparate("15", "60", "12")},
+      {"escaparate_de_2_5_m", Escaparate("25", "100", "20")},
+      {"adosada", Adosada()},
+      {"torre_de_vidrio", Torre()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const fs::path fichero = Carpeta() / "proyectos" / (std::string(c.nombre) + ".xml");
+    prueba::Escribir(fichero, c.fichero);
+    const std::vector<std::string> abierto = Abrir(fichero);
+    EXPECT_TRUE(abierto.empty()) << ::testing::PrintToString(abierto);
+    EXPECT_TRUE(rangos::ValoresFueraDeRango(Activo()).empty()) << rangos::ValoresFueraDeRango(Activo())[0].motivo;
+    EXPECT_TRUE(rangos::FachadasQueDominan(Activo()).empty());
+    host.Limpiar();
+    Certificacion certificacion;
+    EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+        << ::testing::PrintToString(host.Textos());
+    for (const std::string& t : host.Textos()) EXPECT_EQ(t.find("poco habitual"), std::string::npos) << t;
+    EXPECT_FALSE(Form1->Gestor->GetEdificio("Viejo")->GetCalculo()->Base().LetraEPriNoRTotales.empty());
+  }
+}
+
+// A facade larger than the rest of the envelope's vertical elements is said
+// once before a certification, and the certification goes on.
+TEST_F(EdificioQueCabe, UnaFachadaQueDominaSeDiceYSeCertifica) {
+  const fs::path fichero = Carpeta() / "proyectos" / "dominante.xml";
+  prueba::Escribir(fichero, Valor(Recorrido("local_comercial.xml"), "Muro_ext_sur_m2", "40", "400"));
+  ASSERT_EQ(Abrir(fichero).size(), 1u);
+  host.Limpiar();
+  Certificacion certificacion;
+  EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+      << ::testing::PrintToString(host.Textos());
+  int dichos = 0;
+  for (const std::string& t : host.Textos())
+    if (t.find("Hay un dato poco habitual, que se calcula tal cual") != std::string::npos) {
+      ++dichos;
+      EXPECT_NE(t.find("la fachada al sur (400 m² de muro exterior y 36 m² de huecos, 436 m²)"), std::string::npos) << t;
+      EXPECT_NE(t.find("Se calcula así"), std::string::npos) << t;
+    }
+  EXPECT_EQ(dichos, 1) << ::testing::PrintToString(host.Textos());
+}
+
+// The shop's heat pump and a second one like it serve 300 and 40 m² as
+// typed; the run shares the 420 m² out by their power, 210 each: the systems
+// keep 300 and 40 after the certification, the save writes them and the
+// next open reads them.
+TEST_F(EdificioQueCabe, LasSuperficiesServidasTecleadasSobrevivenAlCalculoYAlGuardado) {
+  std::string local = Recorrido("local_comercial.xml");
+  const std::size_t i = local.find("<Tipo_sistema>");
+  const std::size_t j = local.find("</Tipo_sistema>", i) + std::string("</Tipo_sistema>").size();
+  ASSERT_NE(i, std::string::npos);
+  std::string segunda = local.substr(i, j - i);
+  segunda = Cambiar(segunda, "Bomba de calor del local", "Segunda bomba de calor");
+  segunda = Valor(Valor(segunda, "Sup_Calefaccion", "420", "40"), "Sup_Refrigeracion", "420", "40");
+  local.insert(j, segunda);
+  local = Valor(Valor(local, "Sup_Calefaccion", "420", "300"), "Sup_Refrigeracion", "420", "300");
+  const fs::path fichero = Carpeta() / "proyectos" / "dos_bombas.xml";
+  prueba::Escribir(fichero, local);
+  Abrir(fichero);
+  const auto servidas = [&] {
+    std::vector<float> v;
+    for (int s = 0; s < Activo().NumSistemasResidenciales(); ++s) {
+      v.push_back(Activo().GetSistemaResidencial(s)->GetSupCalefaccion());
+      v.push_back(Activo().GetSistemaResidencial(s)->GetSupRefrigeracion());
+    }
+    return v;
+  };
+  const std::vector<float> tecleadas = servidas();
+  ASSERT_EQ(tecleadas.size(), 6u) << ::testing::PrintToString(tecleadas);
+  EXPECT_EQ(tecleadas[0], 300.0f);
+  EXPECT_EQ(tecleadas[2], 40.0f);
+  host.Limpiar();
+  Certificacion certificacion;
+  ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+      << ::testing::PrintToString(host.Textos());
+  ASSERT_TRUE(Form1->Gestor->ActivarEdificio("Viejo"));
+  EXPECT_EQ(servidas(), tecleadas);
+  // The run's own shares: the whole floor, half each.
+  const auto& run = Activo().GetCalculo()->SuperficiesServidas();
+  ASSERT_EQ(run.size(), 3u);
+  EXPECT_NEAR(run[0].calefaccion, 210.0f, 0.01f);
+  EXPECT_NEAR(run[1].calefaccion, 210.0f, 0.01f);
+  EXPECT_NEAR(run[1].refrigeracion, 210.0f, 0.01f);
+
+  const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+  host.Limpiar();
+  ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+  const std::string texto = prueba::Leer(guardado);
+  EXPECT_NE(texto.find("<Sup_Calefaccion name=\"300,00\"/>"), std::string::npos);
+  EXPECT_NE(texto.find("<Sup_Refrigeracion name=\"300,00\"/>"), std::string::npos);
+  EXPECT_NE(texto.find("<Sup_Calefaccion name=\"40,00\"/>"), std::string::npos);
+  EXPECT_NE(texto.find("<Sup_Refrigeracion name=\"40,00\"/>"), std::string::npos);
+  EXPECT_EQ(texto.find("<Sup_Calefaccion name=\"210,00\"/>"), std::string::npos);
+  Abrir(guardado);
+  EXPECT_EQ(servidas(), tecleadas);
+}
+
+}  // namespace
