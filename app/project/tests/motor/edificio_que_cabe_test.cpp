@@ -21,6 +21,7 @@
 #include "app/project/operaciones_ventana.h"
 #include "app/project/tests/sin_sentido_casos.h"
 #include "common/xml/xml.h"
+#include "platform/rtl/numeros.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ std::string Escaparate(const std::string& suelo, const std::string& volumen, con
   s = Valor(s, "Muro_ext_este_m2", "80", "0");
   s = Valor(s, "Muro_adiabatico_m2", "80", medianeras);
   s = Valor(s, "Numero_ventanas_oeste", "2", "0");
+  // The design flow its 1,2 air changes give on that volume.
+  s = Cambiar(s, "Ventilacion=\"2016\"", "Ventilacion=\"" + rtl::FormatDecimals(1.2 * std::stod(volumen), 0) + "\"");
   return Cambiar(s, "Qescaparates=\"840\"", "Qescaparates=\"50\"");
 }
 
@@ -130,6 +133,8 @@ std::string Torre() {
                     "<FS_cristal_tanto_por_uno name=\"0,4\"/><U_marco_W_m2K name=\"2,2\"/>"
                     "<Fraccion_marco_tanto_por_cien name=\"10\"/><Tipo_de_hueco name=\"Ventana\"/>"
                     "<Numero_ventanas_" + o + " name=\"20\"/></Hueco></Huecos>");
+  // 1,2 air changes on 12 600 m³.
+  s = Cambiar(s, "Ventilacion=\"2016\"", "Ventilacion=\"15120\"");
   // 8400 W of shop windows over 4200 m², 2 W/m² as the shop's 840 W over its 420 m².
   return Cambiar(s, "Qescaparates=\"840\"", "Qescaparates=\"8400\"");
 }
