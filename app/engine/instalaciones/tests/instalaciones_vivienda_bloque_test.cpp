@@ -129,8 +129,10 @@ class ViviendaDeBloqueConSuEquipo : public prueba::ProyectosDelRecorrido {
     const bool combinado = std::string(c.servicio) != "ACS";
     const float litros = central ? litros_ * viviendas : litros_;
     auto* sis = new SistemaResidencial("ACS de la vivienda", area, combinado ? area : 0, 0, c.servicio);
-    sis->AnadirInstalaciones(propuestas_acs::InstalacionDelPanel(c.esquema, c.servicio, central, litros, area, 1, 0,
-                                                                 1, combinado ? 0.05f * area : 0.0f, 1));
+    // Heating of 50 W/m2 for the dwelling, or for the block's dwellings.
+    const float calor = combinado ? 0.05f * area * (central ? viviendas : 1.0f) : 0.0f;
+    sis->AnadirInstalaciones(
+        propuestas_acs::InstalacionDelPanel(c.esquema, c.servicio, central, litros, area, 1, 0, 1, calor, 1));
     ed.AnadirSistemaResidencial(sis);
   }
 
@@ -298,12 +300,14 @@ TEST_F(ViviendaDeBloqueConSuEquipo, CadaMixtoIndividualIgualParaCadaCuenta) {
 // A central plant serves the block: its solar field's figures reach each
 // dwelling divided by the count (the sun on the field is the same for any
 // count), and each dwelling is handed its own draw. Every central scheme of
-// the "ACS" panel with a solar feed, sized for the block's litres.
+// both panels with a solar feed, sized for the block's litres.
 TEST_F(ViviendaDeBloqueConSuEquipo, LaCentralSeDividePorLaCuenta) {
   ASSERT_NO_FATAL_FAILURE(Preparar());
   const double demanda = DemandaAMano();
   int solares = 0;
-  for (const Caso& c : Casos(kCentral)) {
+  std::vector<Caso> casos = Casos(kCentral);
+  for (const Caso& c : CasosMixtos(kCentral)) casos.push_back(c);
+  for (const Caso& c : casos) {
     if (!c.Solar()) continue;
     SCOPED_TRACE(c.Nombre());
     double radiacion = 0.0;
