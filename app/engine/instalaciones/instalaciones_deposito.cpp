@@ -11,19 +11,18 @@ namespace {
 constexpr double kDosPi = 6.2832;
 constexpr double kPi = 3.1416;
 constexpr double kPaso = 60.0;
+constexpr int kMaxPasos = 64;  // steps a minute at most
 
-double Exponencial(double a) { return std::exp(kPaso * a); }
-
-// T at the end of the step of dT/dt = a·T + b from T0.
-double Integrar(double T0, double a, double b) {
-  if (a == 0.0) return T0 + kPaso * b;
-  return (T0 + b / a) * Exponencial(a) - b / a;
+// T at the end of a step of dt seconds of dT/dt = a·T + b from T0.
+double Integrar(double T0, double a, double b, double dt) {
+  if (a == 0.0) return T0 + dt * b;
+  return (T0 + b / a) * std::exp(dt * a) - b / a;
 }
 
 // Mean of T over the step.
-double Media(double T0, double a, double b) {
-  if (a == 0.0) return T0 + 0.5 * kPaso * b;
-  return (b / a + T0) * (Exponencial(a) - 1.0) / (kPaso * a) - b / a;
+double Media(double T0, double a, double b, double dt) {
+  if (a == 0.0) return T0 + 0.5 * dt * b;
+  return (b / a + T0) * (std::exp(dt * a) - 1.0) / (dt * a) - b / a;
 }
 
 // Temperature of a coil's water on entering node 3, 4 and 5.
@@ -77,103 +76,135 @@ void calculo::DepositoACSMinuto(const DepositoEntrada& e, DepositoSalida& s) con
   for (int n = 1; n <= 4; ++n)
     Fl[n - 1] = e.g + (n < e.o ? e.l : 0.0) - (n >= e.F ? e.C : 0.0) - (n >= e.w ? e.t : 0.0);
 
-  double T0[5];
-  for (int i = 0; i < 5; ++i) T0[i] = e.T0[i];
+  // The port energies of a step (J).
+  struct Puertos {
+    double QC = 0, Qt = 0, Qg = 0, Ql = 0, QD = 0, Qu = 0, Qamb = 0, Qheat = 0;
+  };
+  // One step of dt seconds from T0 to T, adding its port energies to q;
+  // false where its energy does not close (see below).
+  auto paso = [&](double dt, const double* T0, double* T, Puertos& q) {
+    double a[5], b[5];
+    // Coefficients of node i with the other temperatures taken from Tref.
+    auto coeficientes = [&](const double* Tref, double* aa, double* bb) {
+      double Tc1[5] = {0, 0, 0, 0, 0}, Tc2[5] = {0, 0, 0, 0, 0};
+      AguaSerpentin(x1, e.E, Tref, Tc1);
+      AguaSerpentin(x2, e.v, Tref, Tc2);
+      for (int i = 0; i < 5; ++i) {
+        const int nodo = i + 1;
+        double coef = 0.0, resto = 0.0;
+        if (i > 0) { coef += Kc; resto += Kc * Tref[i - 1]; }
+        if (i < 4) { coef += Kc; resto += Kc * Tref[i + 1]; }
+        const double ua = U * (Alat + ((i == 0 || i == 4) ? Atop : 0.0));
+        coef += ua;
+        resto += ua * e.Tamb;
+        if (nodo == e.nodoResistencia) resto += e.P;
+        if (nodo == e.F) { coef += cp * e.C; resto += cp * e.C * e.E; }
+        if (nodo == e.w) { coef += cp * e.t; resto += cp * e.t * e.v; }
+        if (nodo == e.o) { coef += cp * e.l; resto += cp * e.l * e.tr; }
+        if (nodo == 5) { coef += cp * e.g; resto += cp * e.g * e.h; }
+        if (nodo >= 3) {
+          const double k1 = e.D * e.G * (1.0 - x1), k2 = e.u * e.A * (1.0 - x2);
+          coef += k1 + k2;
+          resto += k1 * Tc1[i] + k2 * Tc2[i];
+        }
+        if (i < 4 && Fl[i] > 0.0) { coef += cp * Fl[i]; resto += cp * Fl[i] * Tref[i + 1]; }
+        if (i > 0 && Fl[i - 1] < 0.0) {
+          coef += cp * -Fl[i - 1];
+          resto += cp * -Fl[i - 1] * Tref[i - 1];
+        }
+        aa[i] = -coef / M;
+        bb[i] = resto / M;
+      }
+    };
 
-  double a[5], b[5];
-  // Coefficients of node i with the other temperatures taken from Tref.
-  auto coeficientes = [&](const double* Tref, double* aa, double* bb) {
-    double Tc1[5] = {0, 0, 0, 0, 0}, Tc2[5] = {0, 0, 0, 0, 0};
-    AguaSerpentin(x1, e.E, Tref, Tc1);
-    AguaSerpentin(x2, e.v, Tref, Tc2);
+    // Predictor, then corrector with the predicted neighbours.
+    coeficientes(T0, a, b);
+    double Tp[5];
+    for (int i = 0; i < 5; ++i) Tp[i] = Integrar(T0[i], a[i], b[i], dt);
+    double a2[5], b2[5];
+    coeficientes(Tp, a2, b2);
+    double Tm[5];
     for (int i = 0; i < 5; ++i) {
-      const int nodo = i + 1;
-      double coef = 0.0, resto = 0.0;
-      if (i > 0) { coef += Kc; resto += Kc * Tref[i - 1]; }
-      if (i < 4) { coef += Kc; resto += Kc * Tref[i + 1]; }
-      const double ua = U * (Alat + ((i == 0 || i == 4) ? Atop : 0.0));
-      coef += ua;
-      resto += ua * e.Tamb;
-      if (nodo == e.nodoResistencia) resto += e.P;
-      if (nodo == e.F) { coef += cp * e.C; resto += cp * e.C * e.E; }
-      if (nodo == e.w) { coef += cp * e.t; resto += cp * e.t * e.v; }
-      if (nodo == e.o) { coef += cp * e.l; resto += cp * e.l * e.tr; }
-      if (nodo == 5) { coef += cp * e.g; resto += cp * e.g * e.h; }
-      if (nodo >= 3) {
-        const double k1 = e.D * e.G * (1.0 - x1), k2 = e.u * e.A * (1.0 - x2);
-        coef += k1 + k2;
-        resto += k1 * Tc1[i] + k2 * Tc2[i];
-      }
-      if (i < 4 && Fl[i] > 0.0) { coef += cp * Fl[i]; resto += cp * Fl[i] * Tref[i + 1]; }
-      if (i > 0 && Fl[i - 1] < 0.0) {
-        coef += cp * -Fl[i - 1];
-        resto += cp * -Fl[i - 1] * Tref[i - 1];
-      }
-      aa[i] = -coef / M;
-      bb[i] = resto / M;
+      b[i] = 0.5 * (b[i] + b2[i]);
+      T[i] = Integrar(T0[i], a[i], b[i], dt);
+      Tm[i] = Media(T0[i], a[i], b[i], dt);
     }
+
+    // Inverted layers mix: a pair whose lower layer is warmer takes the mean of
+    // the two, the lowest inverted pair first, until the tank is stratified.
+    // Repeated, that pairing ends with every inverted run of layers at its
+    // mean temperature, which is what pooling adjacent violators gives in one
+    // sweep (the pairing alone only gets there in the limit).
+    {
+      double suma[5];
+      int cuenta[5];
+      int bloques = 0;
+      for (int i = 0; i < 5; ++i) {
+        suma[bloques] = T[i];
+        cuenta[bloques] = 1;
+        ++bloques;
+        while (bloques > 1 && suma[bloques - 2] / cuenta[bloques - 2] < suma[bloques - 1] / cuenta[bloques - 1]) {
+          suma[bloques - 2] += suma[bloques - 1];
+          cuenta[bloques - 2] += cuenta[bloques - 1];
+          --bloques;
+        }
+      }
+      int i = 0;
+      for (int k = 0; k < bloques; ++k)
+        for (int j = 0; j < cuenta[k]; ++j) T[i++] = suma[k] / cuenta[k];
+    }
+
+    // Port energies of the step from the mean temperatures.
+    const double salida1Media = SalidaSerpentin(x1, e.E, Tm[2], Tm[3], Tm[4]);
+    const double salida2Media = SalidaSerpentin(x2, e.v, Tm[2], Tm[3], Tm[4]);
+    Puertos p;
+    p.QC = e.C * cp * (e.E - Tm[4]) * dt;
+    p.Qt = e.t * cp * (e.v - Tm[4]) * dt;
+    p.Qg = e.g * cp * (e.h - Tm[0]) * dt;
+    p.Ql = e.l * cp * (e.tr - Tm[0]) * dt;
+    p.QD = e.D * e.G * (e.E - salida1Media) * dt;
+    p.Qu = e.u * e.A * (e.v - salida2Media) * dt;
+    p.Qamb = dt * (U * (Alat + Atop) * (e.Tamb - Tm[0]) +
+                   U * Alat * ((e.Tamb - Tm[1]) + (e.Tamb - Tm[2]) + (e.Tamb - Tm[3])) +
+                   U * (Alat + Atop) * (e.Tamb - Tm[4]));
+    p.Qheat = e.P * dt;
+
+    // Energy balance: small residuals are spread over the nodes' changes.
+    double dE = 0.0;
+    for (int i = 0; i < 5; ++i) dE += M * (T[i] - T0[i]);
+    const double residuo = dE - (p.QC + p.Qt + p.Qg + p.Ql + p.QD + p.Qu + p.Qamb + p.Qheat);
+    bool cierra = true;
+    if (dE != 0.0) {
+      const double rel = residuo / dE;
+      if (rel > -0.5 && rel < 0.5)
+        for (int i = 0; i < 5; ++i) T[i] = T[i] - (T[i] - T0[i]) * rel;
+      else
+        cierra = false;
+    }
+    // A residual below a hundredth of a degree of the whole tank is spent.
+    if (!cierra && std::fabs(residuo) <= 0.01 * 5.0 * M) cierra = true;
+    q.QC += p.QC; q.Qt += p.Qt; q.Qg += p.Qg; q.Ql += p.Ql;
+    q.QD += p.QD; q.Qu += p.Qu; q.Qamb += p.Qamb; q.Qheat += p.Qheat;
+    return cierra;
   };
 
-  // Predictor, then corrector with the predicted neighbours.
-  coeficientes(T0, a, b);
-  double Tp[5];
-  for (int i = 0; i < 5; ++i) Tp[i] = Integrar(T0[i], a[i], b[i]);
-  double a2[5], b2[5];
-  coeficientes(Tp, a2, b2);
-  double T[5], Tm[5];
-  for (int i = 0; i < 5; ++i) {
-    b[i] = 0.5 * (b[i] + b2[i]);
-    T[i] = Integrar(T0[i], a[i], b[i]);
-    Tm[i] = Media(T0[i], a[i], b[i]);
-  }
-
-  // Inverted layers mix: a pair whose lower layer is warmer takes the mean of
-  // the two, the lowest inverted pair first, until the tank is stratified.
-  // Repeated, that pairing ends with every inverted run of layers at its
-  // mean temperature, which is what pooling adjacent violators gives in one
-  // sweep (the pairing alone only gets there in the limit).
-  {
-    double suma[5];
-    int cuenta[5];
-    int bloques = 0;
-    for (int i = 0; i < 5; ++i) {
-      suma[bloques] = T[i];
-      cuenta[bloques] = 1;
-      ++bloques;
-      while (bloques > 1 && suma[bloques - 2] / cuenta[bloques - 2] < suma[bloques - 1] / cuenta[bloques - 1]) {
-        suma[bloques - 2] += suma[bloques - 1];
-        cuenta[bloques - 2] += cuenta[bloques - 1];
-        --bloques;
-      }
+  // The minute in one step; where its energy does not close (flows that
+  // renew a layer several times a minute), in 2, 4, ... equal steps until
+  // every step closes.
+  double T[5];
+  Puertos q;
+  for (int pasos = 1;; pasos *= 2) {
+    double T0[5];
+    for (int i = 0; i < 5; ++i) T0[i] = e.T0[i];
+    q = Puertos{};
+    bool cierra = true;
+    for (int k = 0; k < pasos; ++k) {
+      cierra = paso(kPaso / pasos, T0, T, q) && cierra;
+      for (int i = 0; i < 5; ++i) T0[i] = T[i];
     }
-    int i = 0;
-    for (int k = 0; k < bloques; ++k)
-      for (int j = 0; j < cuenta[k]; ++j) T[i++] = suma[k] / cuenta[k];
+    if (cierra || pasos >= kMaxPasos) break;
   }
-
-  // Port energies of the step from the mean temperatures.
-  const double salida1Media = SalidaSerpentin(x1, e.E, Tm[2], Tm[3], Tm[4]);
-  const double salida2Media = SalidaSerpentin(x2, e.v, Tm[2], Tm[3], Tm[4]);
-  const double QC = e.C * cp * (e.E - Tm[4]) * kPaso;
-  const double Qt = e.t * cp * (e.v - Tm[4]) * kPaso;
-  const double Qg = e.g * cp * (e.h - Tm[0]) * kPaso;
-  const double Ql = e.l * cp * (e.tr - Tm[0]) * kPaso;
-  const double QD = e.D * e.G * (e.E - salida1Media) * kPaso;
-  const double Qu = e.u * e.A * (e.v - salida2Media) * kPaso;
-  const double Qamb = kPaso * (U * (Alat + Atop) * (e.Tamb - Tm[0]) +
-                               U * Alat * ((e.Tamb - Tm[1]) + (e.Tamb - Tm[2]) + (e.Tamb - Tm[3])) +
-                               U * (Alat + Atop) * (e.Tamb - Tm[4]));
-  const double Qheat = e.P * kPaso;
-
-  // Energy balance: small residuals are spread over the nodes' changes.
-  double dE = 0.0;
-  for (int i = 0; i < 5; ++i) dE += M * (T[i] - T0[i]);
-  const double residuo = dE - (QC + Qt + Qg + Ql + QD + Qu + Qamb + Qheat);
-  if (dE != 0.0) {
-    const double rel = residuo / dE;
-    if (rel > -0.5 && rel < 0.5)
-      for (int i = 0; i < 5; ++i) T[i] = T[i] - (T[i] - T0[i]) * rel;
-  }
+  const double QC = q.QC, Qt = q.Qt, Qg = q.Qg, Ql = q.Ql, QD = q.QD, Qu = q.Qu, Qamb = q.Qamb, Qheat = q.Qheat;
 
   for (int i = 0; i < 5; ++i) s.T[i] = static_cast<float>(T[i]);
   s.salidaSerpentin1 = static_cast<float>(SalidaSerpentin(x1, e.E, T[2], T[3], T[4]));

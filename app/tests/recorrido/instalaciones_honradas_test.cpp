@@ -217,7 +217,7 @@ TEST_F(InstalacionesHonradas, EliminarYCrearEmpiezaConLosValoresDeDiseno) {
     ASSERT_NO_FATAL_FAILURE(Eliminar(v, 1));
     ASSERT_EQ(Activo().NumSistemasResidenciales(), 0);
     host.Limpiar();
-    ASSERT_NO_FATAL_FAILURE(Crear(v, 4, 0, "1 Caldera"));
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 4, 1, "1 Caldera"));
     EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
     ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
     EXPECT_FLOAT_EQ(Instalacion(0).EfiIntercamb, 75.0f);
@@ -524,6 +524,78 @@ TEST_F(CapturasInstalacionesHonradas, ResultadosConDemandaNoCubierta) {
         EXPECT_TRUE(r.LabelNoCubierta->Visible());
         EXPECT_FALSE(ui::prueba::Capturar(r, "honradas_resultados_no_cubierta").empty());
       }));
+}
+
+}  // namespace
+}  // namespace recorrido
+
+namespace recorrido {
+namespace {
+
+// The shop's hot water made through the systems window in either order: a
+// split for cooling, a combined boiler and an electric water heater, both
+// fed straight from the collectors. Both orders give the same pumps.
+class OrdenDeCreacion : public InstalacionesHonradas {
+ protected:
+  // The feed box the panel shows set to `alimentacion`.
+  static void Alimentar(TTEquipos& v, const char* alimentacion) {
+    for (const char* caja : {"RGAlimentacionMixto", "RGAlimentacion", "RGAlimentacion2", "RGAlimentacion3",
+                             "RGAlimentacion4"}) {
+      auto* c = v.Buscar<ui::TComboBox>(caja);
+      if (c != nullptr && c->Visible()) {
+        ASSERT_TRUE(ElegirItem(c, alimentacion)) << caja;
+        return;
+      }
+    }
+    FAIL() << "no feed box shown";
+  }
+  static void Mixto(TTEquipos& v) {
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 4, 1, "1 Caldera"));
+    ASSERT_NO_FATAL_FAILURE(Alimentar(v, "Directo solar intercambiador"));
+  }
+  static void Termo(TTEquipos& v) {
+    ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 1, "1 Termo electrico"));
+    ASSERT_NO_FATAL_FAILURE(Alimentar(v, "Directo solar intercambiador"));
+  }
+  // The run's hot-water pumps, final energy and solar pumps (kWh).
+  void Certificar(bool mixtoPrimero, std::vector<double>& r) {
+    // The project as the file has it: the second opening leaves the first
+    // one's changes unsaved.
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "orden_local.xml")));
+    host.Limpiar();
+    CertificarTrasCambios(
+        [&](TTEquipos& v) {
+          for (int s = Activo().NumSistemasResidenciales(); s >= 1; --s) ASSERT_NO_FATAL_FAILURE(Eliminar(v, s));
+          ASSERT_NO_FATAL_FAILURE(Crear(v, 1, 1, "Equipo Split"));
+          if (mixtoPrimero) {
+            ASSERT_NO_FATAL_FAILURE(Mixto(v));
+            ASSERT_NO_FATAL_FAILURE(Termo(v));
+          } else {
+            ASSERT_NO_FATAL_FAILURE(Termo(v));
+            ASSERT_NO_FATAL_FAILURE(Mixto(v));
+          }
+          ASSERT_EQ(Activo().NumSistemasResidenciales(), 3);
+        },
+        [](TResultadosT&) {});
+    const BaseCalculo b = Activo().GetCalculo()->Base();
+    double bombas = 0, final = 0;
+    for (std::size_t m = 1; m <= 12; ++m) {
+      bombas += b.ElecBombasACS[m];
+      final += b.EFinalACS[m];
+    }
+    const DatosGenerales& d = Activo().GetDatosGenerales();
+    r = {bombas, final, static_cast<double>(d.WBombRECST) + d.WBombCAPST + d.WBombDEPST};
+  }
+};
+
+TEST_F(OrdenDeCreacion, LasBombasDelACSNoDependenDelOrden) {
+  std::vector<double> a, b;
+  ASSERT_NO_FATAL_FAILURE(Certificar(true, a));
+  host.Responder(rtl::Respuesta::No);
+  ASSERT_NO_FATAL_FAILURE(Certificar(false, b));
+  ASSERT_EQ(a.size(), 3u);
+  ASSERT_EQ(b.size(), 3u);
+  for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k], b[k], 1e-4 * std::max(std::fabs(a[k]), 1.0)) << k;
 }
 
 }  // namespace

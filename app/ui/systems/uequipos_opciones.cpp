@@ -10,6 +10,7 @@
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/rtl/host.h"
+#include "platform/rtl/numeros.h"
 
 using namespace ui;
 
@@ -66,8 +67,16 @@ void TTEquipos::RellenarEquiposSistema() {
 void TTEquipos::RellenarSolarTermicaDefecto() {
   DatosGenerales d = Activo().GetDatosGenerales();
   const int tipo = RBTipoInstalacionST->ItemIndex();
-  const equipos::SolarTermicaDefecto s =
+  equipos::SolarTermicaDefecto s =
       equipos::CalcularSolarTermicaDefecto(d, resultados::LitrosACSDiaUsados(Activo()), tipo);
+  // The field serves every system fed from it: its collector loop keeps the
+  // higher head a system already made on it needs, so that the order the
+  // systems were made in does not change it.
+  if (d.N_colec_term > 0)
+    for (auto& v : s.valores)
+      if (v.campo == &DatosGenerales::PerdP_Col_ST &&
+          d.PerdP_Col_ST > static_cast<float>(rtl::ParseNumber(v.texto).value_or(0)))
+        v.texto = rtl::FormatVentana(d.PerdP_Col_ST, 5, 2);
   {
     // The tab shows the defaults it stores.
     Relleno relleno(*this);

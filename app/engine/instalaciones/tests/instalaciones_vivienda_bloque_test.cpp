@@ -60,9 +60,17 @@ std::vector<Caso> Casos(const std::string& tipologia) {
   return r;
 }
 
+// The combined hot-water and heating panel's schemes.
+std::vector<Caso> CasosMixtos(const std::string& tipologia) {
+  std::vector<Caso> r;
+  for (const EsquemaPanelACS& e : instal::EsquemasPanelMixto(tipologia, kPerfil)) r.push_back({"ACS+Calefaccion", e});
+  return r;
+}
+
 // Whether the scheme keeps a main store (its shell loss is the store's).
 bool ConDeposito(const Caso& c) {
   const std::string& s = c.esquema.seleccion;
+  if (std::string(c.servicio) != "ACS") return !c.esquema.distribucion.empty();
   if (s == "1 Calentador" || s == "1 BC aire-agua dedicada" || s == "1 Caldera Mixta") return false;
   return true;
 }
@@ -121,8 +129,10 @@ class ViviendaDeBloqueConSuEquipo : public prueba::ProyectosDelRecorrido {
     const bool combinado = std::string(c.servicio) != "ACS";
     const float litros = central ? litros_ * viviendas : litros_;
     auto* sis = new SistemaResidencial("ACS de la vivienda", area, combinado ? area : 0, 0, c.servicio);
-    sis->AnadirInstalaciones(propuestas_acs::InstalacionDelPanel(c.esquema, c.servicio, central, litros, area, 1, 0,
-                                                                 1, combinado ? 0.05f * area : 0.0f, 1));
+    // Heating of 50 W/m2 for the dwelling, or for the block's dwellings.
+    const float calor = combinado ? 0.05f * area * (central ? viviendas : 1.0f) : 0.0f;
+    sis->AnadirInstalaciones(
+        propuestas_acs::InstalacionDelPanel(c.esquema, c.servicio, central, litros, area, 1, 0, 1, calor, 1));
     ed.AnadirSistemaResidencial(sis);
   }
 
@@ -205,6 +215,51 @@ class ViviendaDeBloqueConSuEquipo : public prueba::ProyectosDelRecorrido {
     return kWh;
   }
 
+  // Every scheme of `casos` as the dwelling's own: its figures do not
+  // depend on the block's count, the year balances, and with one dwelling
+  // they are the hand working's (the draw of its 112 litres a day, its
+  // store's one shell).
+  void IgualParaCadaCuenta(const std::vector<Caso>& casos) {
+    const double demanda = DemandaAMano();
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.Nombre());
+      Cifras primera;
+      for (const float n : kCuentas) {
+        SCOPED_TRACE("viviendas " + std::to_string(static_cast<int>(n)));
+        Cuenta(n);
+        Poner(c, false, n);
+        const Cifras r = Correr();
+        if (r.empty()) break;
+        // Certifies: the engine's own balance closes.
+        const std::vector<instal::FaltaBalance> faltas = Viejo().GetCalculo()->FaltasBalance();
+        EXPECT_TRUE(faltas.empty()) << (faltas.empty() ? "" : instal::TextoBalance(faltas[0]));
+        // The year balances to 0,1 % of the demand.
+        EXPECT_NEAR(r.at("entregado") + r.at("depositos") + r.at("no cubierta del sistema"),
+                    r.at("carga") + r.at("perdidas") - r.at("solar"), 0.001 * r.at("demanda"))
+            << "entregado " << r.at("entregado") << " depósitos " << r.at("depositos") << " no cubierto "
+            << r.at("no cubierta del sistema") << " carga " << r.at("carga") << " pérdidas " << r.at("perdidas")
+            << " solar " << r.at("solar");
+        if (n == kCuentas.front()) {
+          primera = r;
+          // The hand working: the dwelling's whole draw, handed whole to its
+          // system; its store's shell once, between a store at its lower
+          // set-point less the mains' rise at the bottom and one at its
+          // supply temperature.
+          EXPECT_NEAR(r.at("demanda"), demanda, 0.001 * demanda);
+          EXPECT_NEAR(r.at("carga"), demanda, 0.001 * demanda);
+          const Instalaciones& i = *Viejo().GetSistemaResidencial(0)->GetInstalaciones(0);
+          if (ConDeposito(c)) {
+            EXPECT_GE(r.at("pérdida del depósito"), PerdidaAMano(i, i.TbajaD - 15.0f)) << "UA " << i.UA_deposito;
+            EXPECT_LE(r.at("pérdida del depósito"), PerdidaAMano(i, i.TaltaD + 5.0f)) << "UA " << i.UA_deposito;
+          }
+          continue;
+        }
+        for (const auto& [clave, v] : primera)
+          EXPECT_NEAR(r.at(clave), v, 1e-5 * std::max(std::fabs(v), 1.0)) << clave;
+      }
+    }
+  }
+
   float litros_ = 0;
 };
 
@@ -226,60 +281,33 @@ TEST_F(ViviendaDeBloqueConSuEquipo, LosEsquemasSonLosDeLaVentana) {
   EXPECT_EQ(casos.size(), 46u);
 }
 
-// Every individual scheme: the dwelling's figures do not depend on the
-// block's count, the year balances, and with one dwelling they are the
-// hand working's (the draw of its 112 litres a day, its store's one shell).
+// Every individual scheme of the "ACS" panel.
 TEST_F(ViviendaDeBloqueConSuEquipo, CadaEsquemaIndividualIgualParaCadaCuenta) {
   ASSERT_NO_FATAL_FAILURE(Preparar());
-  const double demanda = DemandaAMano();
-  for (const Caso& c : Casos(kIndividual)) {
-    SCOPED_TRACE(c.Nombre());
-    Cifras primera;
-    for (const float n : kCuentas) {
-      SCOPED_TRACE("viviendas " + std::to_string(static_cast<int>(n)));
-      Cuenta(n);
-      Poner(c, false, n);
-      const Cifras r = Correr();
-      if (r.empty()) break;
-      // Certifies: the engine's own balance closes.
-      const std::vector<instal::FaltaBalance> faltas = Viejo().GetCalculo()->FaltasBalance();
-      EXPECT_TRUE(faltas.empty()) << (faltas.empty() ? "" : instal::TextoBalance(faltas[0]));
-      // The year balances to 0,1 % of the demand.
-      EXPECT_NEAR(r.at("entregado") + r.at("depositos") + r.at("no cubierta del sistema"),
-                  r.at("carga") + r.at("perdidas") - r.at("solar"), 0.001 * r.at("demanda"))
-          << "entregado " << r.at("entregado") << " depósitos " << r.at("depositos") << " no cubierto "
-          << r.at("no cubierta del sistema") << " carga " << r.at("carga") << " pérdidas " << r.at("perdidas")
-          << " solar " << r.at("solar");
-      if (n == kCuentas.front()) {
-        primera = r;
-        // The hand working: the dwelling's whole draw, handed whole to its
-        // system; its store's shell once, between a store at its lower
-        // set-point less the mains' rise at the bottom and one at its
-        // supply temperature.
-        EXPECT_NEAR(r.at("demanda"), demanda, 0.001 * demanda);
-        EXPECT_NEAR(r.at("carga"), demanda, 0.001 * demanda);
-        const Instalaciones& i = *Viejo().GetSistemaResidencial(0)->GetInstalaciones(0);
-        if (ConDeposito(c)) {
-          EXPECT_GE(r.at("pérdida del depósito"), PerdidaAMano(i, i.TbajaD - 15.0f)) << "UA " << i.UA_deposito;
-          EXPECT_LE(r.at("pérdida del depósito"), PerdidaAMano(i, i.TaltaD + 5.0f)) << "UA " << i.UA_deposito;
-        }
-        continue;
-      }
-      for (const auto& [clave, v] : primera)
-        EXPECT_NEAR(r.at(clave), v, 1e-5 * std::max(std::fabs(v), 1.0)) << clave;
-    }
-  }
+  IgualParaCadaCuenta(Casos(kIndividual));
+}
+
+// Every individual scheme of the combined panel, with and without a store:
+// the store heats the dwelling's draw, the generator the store and the
+// dwelling's heating.
+TEST_F(ViviendaDeBloqueConSuEquipo, CadaMixtoIndividualIgualParaCadaCuenta) {
+  ASSERT_NO_FATAL_FAILURE(Preparar());
+  const std::vector<Caso> casos = CasosMixtos(kIndividual);
+  EXPECT_GE(std::count_if(casos.begin(), casos.end(), ConDeposito), 18);
+  IgualParaCadaCuenta(casos);
 }
 
 // A central plant serves the block: its solar field's figures reach each
 // dwelling divided by the count (the sun on the field is the same for any
-// count), and each dwelling is handed its own draw. Every central scheme
-// with a solar feed, sized for the block's litres.
+// count), and each dwelling is handed its own draw. Every central scheme of
+// both panels with a solar feed, sized for the block's litres.
 TEST_F(ViviendaDeBloqueConSuEquipo, LaCentralSeDividePorLaCuenta) {
   ASSERT_NO_FATAL_FAILURE(Preparar());
   const double demanda = DemandaAMano();
   int solares = 0;
-  for (const Caso& c : Casos(kCentral)) {
+  std::vector<Caso> casos = Casos(kCentral);
+  for (const Caso& c : CasosMixtos(kCentral)) casos.push_back(c);
+  for (const Caso& c : casos) {
     if (!c.Solar()) continue;
     SCOPED_TRACE(c.Nombre());
     double radiacion = 0.0;
@@ -289,6 +317,8 @@ TEST_F(ViviendaDeBloqueConSuEquipo, LaCentralSeDividePorLaCuenta) {
       Poner(c, true, n);
       const Cifras r = Correr();
       if (r.empty()) break;
+      const std::vector<instal::FaltaBalance> faltas = Viejo().GetCalculo()->FaltasBalance();
+      EXPECT_TRUE(faltas.empty()) << (faltas.empty() ? "" : instal::TextoBalance(faltas[0]));
       EXPECT_NEAR(r.at("carga"), demanda, 0.001 * demanda);
       ASSERT_GT(r.at("radiación"), 0.0);
       if (n == kCuentas.front()) radiacion = r.at("radiación");
