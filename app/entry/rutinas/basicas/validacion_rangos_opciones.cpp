@@ -67,9 +67,10 @@ const std::vector<Opcion>& Opciones() {
       // projects keep "Natural", which runs as neither.
       {"TipoVentilacion2", "Ventilación", kSistemas, {"Hibrida", "Mecanica", "Natural"}, true},
       {"Equipos_Defecto", "Con equipos por defecto", kTitulo, {"SI", "NO"}, true},
-      // The photovoltaic field's hidden boxes: whether it exists, and what its
-      // energy serves (earlier versions keep "Todo" and "Autoconsumo").
-      {"Existe_fotovoltaica", "Instalación fotovoltaica", kFotovoltaica, {"Si", "No"}, true},
+      // The photovoltaic field's hidden boxes: whether it exists (nothing
+      // reads it: the field is its peak powers; both spellings are kept), and
+      // what its energy serves (earlier versions keep "Todo" and "Autoconsumo").
+      {"Existe_fotovoltaica", "Instalación fotovoltaica", kFotovoltaica, {"Si", "No", "SI", "NO"}, true},
       {"Uso_fotovoltaico", "Uso de la energía fotovoltaica", kFotovoltaica,
        {"ACS", "Calefaccion", "ACS+Calefaccion", "Refrigeracion", "Calefac+Refrigeracion", "Todo", "Autoconsumo"},
        true},
