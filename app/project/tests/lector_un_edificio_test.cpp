@@ -52,7 +52,7 @@ TEST_F(UnEdificio, ProyectoYVentana) {
 TEST_F(UnEdificio, DatosGenerales) {
   EXPECT_EQ(dg.Version, "VORDA 2026.09.30");
   EXPECT_EQ(dg.Tiposimulacion, "Certificacion");  // not the Datos_Uso value
-  EXPECT_EQ(dg.Equipos_Defecto, "No");
+  EXPECT_EQ(dg.Equipos_Defecto, "NO");
   EXPECT_EQ(loc.mesmin, 6);
   EXPECT_EQ(loc.mesmax, 9);
   EXPECT_EQ(en.ventana.Texto("DateTimePicker1"), "15/03/2024");
@@ -148,7 +148,7 @@ TEST_F(UnEdificio, DatosDeUso) {
   EXPECT_FLOAT_EQ(dg.Equipos, 4.5f);
   EXPECT_FLOAT_EQ(dg.QOCUPSSimple, 70.0f);
   EXPECT_FLOAT_EQ(dg.QOCUPLSimple, 45.0f);
-  EXPECT_EQ(dg.Actividad, "Docente");
+  EXPECT_EQ(dg.Actividad, "Otro");
   EXPECT_EQ(dg.CriterioACS, "Escuelas");
   EXPECT_FLOAT_EQ(dg.Nm2_p, 10.0f);
   // Lighting of a tertiary use, given by its illuminance.
@@ -616,9 +616,9 @@ TEST_F(UnEdificio, Sistemas) {
   EXPECT_FLOAT_EQ(i0.DTSBZ, 5.0f);
   EXPECT_FLOAT_EQ(i0.PSBZ, 20.0f);
   EXPECT_FLOAT_EQ(i0.RendSBZ, 0.6f);
-  EXPECT_EQ(i0.controlSBZ, "Caudal constante");
+  EXPECT_EQ(i0.controlSBZ, "Cte");
   EXPECT_FLOAT_EQ(i0.CaudalRET, 0.25f);
-  EXPECT_EQ(i0.controlRET, "Variable");
+  EXPECT_EQ(i0.controlRET, "Cte");
   EXPECT_FLOAT_EQ(i0.TimpACS, 60.0f);
   EXPECT_FLOAT_EQ(i0.QcalorCaldera1, 45.0f);
   EXPECT_FLOAT_EQ(i0.RendCalor1, 0.95f);

@@ -134,7 +134,7 @@ TEST(Version61, DatosGeneralesUbicacionEInstalaciones) {
   EXPECT_EQ(d.PerfilUso, 2);
   EXPECT_EQ(d.ModoTrabajo, "Existente");
   EXPECT_EQ(d.Modo_Vision, "Simplificado");
-  EXPECT_EQ(d.Equipos_Defecto, "Si");
+  EXPECT_EQ(d.Equipos_Defecto, "NO");
   EXPECT_EQ(d.Reforma, "Cambio de uso");
   EXPECT_EQ(d.Tiposimulacion, "Certificacion");
   EXPECT_EQ(d.Tipo_certificado, "ProyectoAmpliacion");

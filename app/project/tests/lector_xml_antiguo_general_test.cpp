@@ -17,7 +17,7 @@ TEST(LectorXmlAntiguoGeneral, DatosGeneralesDeUnaVersion510) {
         {"Version", d.Version, "VORDAPLUS v5.10"},
         {"ModoTrabajo", d.ModoTrabajo, "Existente"},
         {"Modo_Vision", d.Modo_Vision, "Completo"},
-        {"Equipos_Defecto", d.Equipos_Defecto, "Si"},
+        {"Equipos_Defecto", d.Equipos_Defecto, "NO"},
         {"Reforma", d.Reforma, "Ampliación"},
         {"Tiposimulacion", d.Tiposimulacion, "CertificacionSolo"},
         // The simulation kind is tested before the kind of works.
@@ -76,7 +76,7 @@ TEST(LectorXmlAntiguoGeneral, DatosDeUsoDeUnaVersion510) {
     const DatosGenerales d = e.GetDatosGenerales();
     ComprobarTextos({
         {"Tipo", d.Tipo, "Terciario"},
-        {"Actividad", d.Actividad, "Oficinas"},
+        {"Actividad", d.Actividad, "Otro"},
         {"CriterioACS", d.CriterioACS, "Litros por persona"},
         {"TipoVEIIMax", d.TipoVEIIMax, "VIEElim=3.0 Administrativo"},
         // "Varios" is absent: its defaults.

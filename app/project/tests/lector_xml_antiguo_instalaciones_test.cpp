@@ -50,7 +50,7 @@ TEST(LectorXmlAntiguoInstalaciones, DatosDelEdificioYSistemasDeUnaVersion510) {
     EXPECT_FLOAT_EQ(s1.GetSupCalefaccion(), 850);
     ComprobarTextos({
         {"Seleccion", i1.Seleccion, "1 Caldera"},
-        {"TipoInstalacionesG", i1.TipoInstalacionesG, "Centralizada/Edificio"},
+        {"TipoInstalacionesG", i1.TipoInstalacionesG, "Centralizada/Bloque"},
         {"TipoGenerador1", i1.TipoGenerador1, "Condensacion"},
         {"CombCalor1", i1.CombCalor1, "Gas Natural"},
         {"Fabricante", i1.Fabricante, "Acme"},

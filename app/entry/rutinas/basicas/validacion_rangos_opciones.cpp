@@ -1,5 +1,6 @@
 // The lists of the stored texts in the range table.
 
+#include <set>
 #include <string>
 
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
@@ -13,6 +14,8 @@ using namespace tabla;
 
 namespace {
 
+constexpr Donde kCapas{"Edificio", "composición por capas"};
+const std::vector<std::string> kControlBombas = {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"};
 const std::vector<std::string> kRenovaciones = {"renovh=0.", "renovh=05", "renovh=1.", "renovh=5", "renovh=10"};
 
 Opcion Numerica(Opcion o, std::vector<int> codigos = {}) {
@@ -60,6 +63,43 @@ const std::vector<Opcion>& Opciones() {
       {"Tipon50", "n50", kHuecos, {"Teorico", "Medido"}, true},
       {"Calcular_Renov_h_segun_HS3", "Renovaciones según HS3", kGlobal, {"Si", "No"}, true},
       {"Tipo_aislamiento_suelo", "Aislamiento", kSuelos, {"Periferico", "Continuo", "SinAislamiento"}, true},
+      // The ventilation group's two buttons; a residential building's road
+      // projects keep "Natural", which runs as neither.
+      {"TipoVentilacion2", "Ventilación", kSistemas, {"Hibrida", "Mecanica", "Natural"}, true},
+      {"Equipos_Defecto", "Con equipos por defecto", kTitulo, {"SI", "NO"}, true},
+      // The photovoltaic field's hidden boxes: whether it exists (nothing
+      // reads it: the field is its peak powers; both spellings are kept), and
+      // what its energy serves (earlier versions keep "Todo" and "Autoconsumo").
+      {"Existe_fotovoltaica", "Instalación fotovoltaica", kFotovoltaica, {"Si", "No", "SI", "NO"}, true},
+      {"Uso_fotovoltaico", "Uso de la energía fotovoltaica", kFotovoltaica,
+       {"ACS", "Calefaccion", "ACS+Calefaccion", "Refrigeracion", "Calefac+Refrigeracion", "Todo", "Autoconsumo"},
+       true},
+      // The activity of a tertiary building's occupants ("Otro": the heat per
+      // person typed).
+      {"Actividad", "Actividad", kGlobal,
+       {"Otro", "Certificación", "Sentado reposo (teatro, cine,..)", "Sentado trabajo muy ligero (Oficina,...)",
+        "Sentado trabajo ligero (trabajo montaje,...)", "De pie sin movimiento",
+        "De pie trabajo reducido (tiendas, bancos,..)", "De pie trabajo moderado (taller, tornero,...)",
+        "De pie trabajo pesado (ejercicio, baile,...)", "De pie trabajo muy pesado (gimnasio)"},
+       true},
+      // The kind of building, which the use chosen on the title page sets.
+      {"Tipo", "Tipo de edificio", kTitulo, {"Residencial", "Terciario"}, true},
+      // Whether a material of the layers is one of the standard's library.
+      {"Pertenece_a_base_de_datos_CTE", "Material de la base de datos", kCapas, {"SI", "NO"}, true},
+      // An installation's typology, and the lists of its panel.
+      {"TipoInstalacionesG", "Tipología instalación", kSistemas, {"Centralizada/Bloque", "Individual/Vivienda"}, true},
+      {"TipoBC1", "Tipo bomba de calor", kSistemas, {"Monoblock", "Partida"}, true},
+      {"Retorno", "Retorno", kSistemas, {"Sin retorno", "Con retorno"}, true},
+      {"Alimentacion", "Alimentación", kSistemas,
+       {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador"},
+       true},
+      // The control law of each pump.
+      {"controlSBZ", "Control bomba BSBZ", kSistemas, kControlBombas, true},
+      {"controlGEN1", "Control bomba BGEN1", kSistemas, kControlBombas, true},
+      {"controlGEN2", "Control bomba BGEN2", kSistemas, kControlBombas, true},
+      {"controlDEP", "Control bomba BDEP", kSistemas, kControlBombas, true},
+      {"controlINT", "Control bomba BINT", kSistemas, kControlBombas, true},
+      {"controlRET", "Control bomba BRET", kSistemas, kControlBombas, true},
       // Lists the record keeps as a number.
       // The bridges: the set of the building's, the pillars and the window
       // jambs. Set 3 is none ("Dar valores" is 4).
@@ -145,6 +185,51 @@ namespace {
 
 constexpr Donde kVisitas{"Certificación", "Visitas/Observaciones/Intervenciones"};
 
+// The lists of each installation of each system.
+void Instalaciones_(Revision& r, const Edificio& e) {
+  static constexpr struct {
+    const char* hoja;
+    std::string Instalaciones::*texto;
+  } kCampos[] = {{"TipoInstalacionesG", &Instalaciones::TipoInstalacionesG},
+                 {"TipoBC1", &Instalaciones::TipoBC1},
+                 {"Retorno", &Instalaciones::Retorno},
+                 {"Alimentacion", &Instalaciones::Alimentacion},
+                 {"controlSBZ", &Instalaciones::controlSBZ},
+                 {"controlGEN1", &Instalaciones::controlGEN1},
+                 {"controlGEN2", &Instalaciones::controlGEN2},
+                 {"controlDEP", &Instalaciones::controlDEP},
+                 {"controlINT", &Instalaciones::controlINT},
+                 {"controlRET", &Instalaciones::controlRET}};
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial* sistema = e.GetSistemaResidencial(s);
+    if (sistema == nullptr) continue;
+    const std::string nombre = sistema->GetNombre();
+    for (int k = 0; k < sistema->NumInstalaciones(); ++k) {
+      const Instalaciones* i = sistema->GetInstalaciones(k);
+      if (i == nullptr) continue;
+      for (const auto& c : kCampos) {
+        const Opcion* o = OpcionDeHoja(c.hoja);
+        if (const std::string m = MotivoOpcion(*o, i->*c.texto); !m.empty())
+          r.Anadir("sistema " + creible::Entre(nombre), nombre, k + 1, o->rotulo, o->hoja, o->donde, m);
+      }
+    }
+  }
+}
+
+// Each material of the layers once, where its first layer lies.
+void Materiales(Revision& r, const Edificio& e) {
+  const Opcion* o = OpcionDeHoja("Pertenece_a_base_de_datos_CTE");
+  std::set<const material*> vistos;
+  creible::ParaCadaCapa(e, [&](int slot, const composicion& c, const material& m) {
+    if (!vistos.insert(&m).second) return;
+    if (const std::string motivo = MotivoOpcion(*o, m.Pertenece_a_base_de_datos_CTE); !motivo.empty()) {
+      const std::string pestana = creible::PaginaDeConstruccion(slot) + ", " + kCapas.pestana;
+      r.Anadir("material " + creible::Entre(m.Nombre_material) + " de " + creible::Entre(c.NombreComposicion), "", 0,
+               o->rotulo, o->hoja, Donde{kCapas.ventana, pestana.c_str()}, motivo);
+    }
+  });
+}
+
 void Fechas(Revision& r, const DatosGenerales& d) {
   if (const std::string m = MotivoFecha(d.Fecha); !m.empty()) r.Anadir("", "", 0, "Fecha", "Fecha", kTitulo, m);
   const struct {
@@ -191,6 +276,14 @@ void RevisarOpciones(Revision& r, const Edificio& e) {
   static constexpr const char* kMeses[13] = {"",      "Enero",  "Febrero", "Marzo",      "Abril",   "Mayo",    "Junio",
                                              "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
   for (std::size_t m = 1; m <= 12; ++m) revisar("AccionMes", d.AccionMes[m], std::string("mes ") + kMeses[m]);
+  revisar("TipoVentilacion2", d.TipoVentilacion2, "");
+  revisar("Equipos_Defecto", d.Equipos_Defecto, "");
+  revisar("Existe_fotovoltaica", d.Existe_fotovoltaica, "");
+  revisar("Uso_fotovoltaico", d.Uso_fotovoltaico, "");
+  revisar("Actividad", d.Actividad, "");
+  revisar("Tipo", d.Tipo, "");
+  Instalaciones_(r, e);
+  Materiales(r, e);
   Fechas(r, d);
 }
 

@@ -353,18 +353,65 @@ TEST_F(UnRangoPorCampo, CadaNumeroDelFicheroFueraDeSuRangoSeNombra) {
 
 
 
+// The texts of the file that are the user's own words, which no list holds:
+// names, addresses, descriptions, codes typed as given, by leaf or by the
+// element that holds it ("Elemento/Tipo": an unalterable element's kind,
+// typed in its grid cell). The building's norm is typed into its list.
+const std::set<std::string> kTextosLibres = {
+    "Certificador_Provincia", "Domicilio", "Email", "Municipio", "Nif", "NifEntidad", "NombreApellidos",
+    "RazonSocial", "Titulacion", "Certificador_CIF", "Certificador_Direccion", "Certificador_Empresa",
+    "Certificador_Localidad", "Certificador_NIF", "Certificador_Nombre", "Certificador_Profesion",
+    "Certificador_email", "Direccion", "Edificio_Titulo", "NormativaEdificacion", "Otra_legislacion_aplicable",
+    "MedidaMejora", "Descripcion", "Nombre_hueco", "NombreComposicion", "Iniciales", "Material",
+    "Nombre_material", "Grupo", "Linea", "Inmueble", "Parcela", "Fabricante", "Modelo", "Nombre_sistema",
+    "Version", "Elemento/Tipo",
+};
+
+// The dates, each held to the calendar by its own rule.
+const std::set<std::string> kFechas = {"Fecha",           "FechaVisita1",      "FechaVisita2",     "FechaVisita3",
+                                       "FechaObservacion1", "FechaObservacion2", "FechaObservacion3"};
+
+// Numbers the program works out and writes (the standard's U of each
+// element, the solar pumps' and the ventilation's energy), and the places
+// of a list a leaf points to.
+const std::set<std::string> kCalculados = {
+    "WBombCAPST", "WBombDEPST", "WBombRECST", "WEnergiaFinalVent", "WEnergiaFinalVentUTC", "WEnergiaFinalVentUTR",
+    "ConsumoVentilacionAExt", "Aporte_fotovoltaico_kwh_ano", "PerfilUso", "IndiceMaterial", "Indice_capa_material",
+    "Indice_cristal_concreto", "Medida",
+};
+
+// Leaves of a list the book does not hold yet, named so that none is added
+// unseen: the improvement and intervention boxes, the locality's lists, the
+// installations' kinds, fuels and emitters, the ventilation's control, and
+// the solar cell's loss, which has no range.
+const std::set<std::string> kSinListaTodavia = {
+    "CBAccesibilidad", "CBConfort", "CBIluminacion", "CBIncendios", "CBMovilidad", "CBOtros", "CBRuido",
+    "CBSalubridad", "CBSeguridad", "CBCubiertas", "CBDistribucion", "CBFachadas", "CBGeneracionTermica", "CBHuecos",
+    "CBIluminacion2", "CBMedianeras", "CBOtras", "CBRecuperacion", "CBRenovables", "CBSombras", "CBSuelos",
+    "CBUsoIntervencion", "Cambio_zona_temperatura", "NormativaInstalaciones", "Reforma", "ZonaClimatica",
+    "Provincia", "ComunidadAutonoma", "Parte", "Registro", "TipoVEIIMax", "Alimentacion4", "CombCalor1",
+    "CombCalor2", "CombEst", "Distribucion", "Distribucion2", "Emisor", "Seleccion", "TipoGenerador1",
+    "Tipo_sistema", "CriterioACS", "ControlVent", "ManejoVentilacion", "RehabIntegralHE5", "TipoCO2",
+    "UTAFreeCooling", "UTAHumectacion", "Aplicacion", "PTcelula_FV",
+};
+
 // The rule book holds every list of the windows the writer writes a leaf of:
 // walking what the writer writes of the road projects and of the reader's
-// fixture, each leaf whose text is an item of a list of the book, given a text
-// no item is, is named when the file opens (the leaf, in the book's words) and
-// refused by the check before a run, or said with the item taken in its place.
+// fixture, every text leaf (an element's "name" or an attribute) is a number
+// the book has a range for, an item of a list of the book, or one of the
+// user's own words above. Each leaf of a list, given a text no item is, is
+// named when the file opens (the leaf, in the book's words) and refused by
+// the check before a run, or said with the item taken in its place.
 class UnLibroDeReglas : public FicherosSinSentido {};
 
 TEST_F(UnLibroDeReglas, CadaOpcionQueElEscritorEscribeTieneSuLista) {
   ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
-  static const std::regex kHoja("<([A-Za-z_][A-Za-z0-9_]*) name=\"([^\"]*)\"/>");
-  std::map<std::string, std::string> sinNombrar;
-  std::set<std::string> vistas;
+  // A tag, its attributes and whether it closes itself or another.
+  static const std::regex kEtiqueta("<(/?)([A-Za-z_][A-Za-z0-9_]*)([^<>]*?)(/?)>");
+  static const std::regex kAtributo(" ([A-Za-z_][A-Za-z0-9_]*)=\"([^\"]*)\"");
+  static const std::regex kCifras("[0-9]+");
+  std::map<std::string, std::string> sinNombrar, sinLista;
+  std::set<std::string> vistas, libres;
   const std::vector<std::pair<std::string, std::string>> proyectos = {
       {"local_comercial.xml", sin_sentido::Recorrido("local_comercial.xml")},
       {"bloque_viviendas.xml", sin_sentido::Recorrido("bloque_viviendas.xml")},
@@ -379,35 +426,84 @@ TEST_F(UnLibroDeReglas, CadaOpcionQueElEscritorEscribeTieneSuLista) {
     ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
     const std::string texto = prueba::Leer(guardado);
     const std::string datos = texto.substr(0, std::min(texto.find("<ResultadosBalance"), texto.size()));
-    for (auto it = std::sregex_iterator(datos.begin(), datos.end(), kHoja); it != std::sregex_iterator(); ++it) {
-      const std::string hoja = (*it)[1], valor = (*it)[2];
-      const rangos::Opcion* o = rangos::OpcionDeHoja(hoja);
-      if (o == nullptr || o->numerica || !vistas.insert(hoja).second) continue;
-      std::string t = texto;
-      t.replace(static_cast<std::size_t>(it->position(2)), valor.size(), "Foo");
-      const fs::path f = Carpeta() / "proyectos" / "opcion.xml";
-      prueba::Escribir(f, t);
-      host.Limpiar();
-      TAbrir abrir(&operaciones_);
-      abrir.AbrirProyecto(f.string(), "Nuevo");
-      ASSERT_TRUE(abrir.Abierto()) << hoja << ": " << ::testing::PrintToString(host.Textos());
-      bool nombrada = false, tomada = false;
-      for (const std::string& c : host.Textos()) {
-        nombrada = nombrada || (c.find(hoja + ": ") != std::string::npos &&
-                                c.find("«Foo» no es ninguna de las opciones") != std::string::npos);
-        tomada = tomada || (c.find("«Foo» no es ninguna de las opciones (") != std::string::npos &&
-                            c.find(", se toma «") != std::string::npos);
+    std::vector<std::string> abiertas;  // the elements the walk is inside
+    for (auto it = std::sregex_iterator(datos.begin(), datos.end(), kEtiqueta); it != std::sregex_iterator(); ++it) {
+      const std::string elemento = (*it)[2];
+      if ((*it)[1].matched && (*it)[1].length() > 0) {
+        if (!abiertas.empty()) abiertas.pop_back();
+        continue;
       }
-      Edificio& e = *Form1->Gestor->activo;
-      e.InvalidarResultados();
-      const bool rechazada = motor::RechazosAntesDeCalcular(e).size() > 0;
-      if (!nombrada || !(rechazada || tomada)) sinNombrar.emplace(hoja, nombre + (nombrada ? ": sin rechazo" : ": sin caja"));
+      const std::string padre = abiertas.empty() ? "" : abiertas.back();
+      const std::string atributos = (*it)[3];
+      const std::size_t desde = static_cast<std::size_t>(it->position(3));
+      for (auto a = std::sregex_iterator(atributos.begin(), atributos.end(), kAtributo); a != std::sregex_iterator();
+           ++a) {
+        const std::string atributo = (*a)[1], valor = (*a)[2];
+        // The element's "name" is its leaf's value; any other attribute is a leaf of its own.
+        const std::string hoja = atributo == "name" ? elemento : atributo;
+        const std::string donde = (atributo == "name" ? padre : elemento) + "/" + hoja;
+        const std::string generica = std::regex_replace(hoja, kCifras, "#");
+        const rangos::Opcion* o = rangos::OpcionDeHoja(hoja);
+        // A cell of a list's row (the months' actions) is the row's.
+        if (atributo != "name" && rangos::OpcionDeHoja(elemento) != nullptr) continue;
+        bool aparte = false;
+        for (const std::set<std::string>* grupo : {&kTextosLibres, &kFechas, &kCalculados, &kSinListaTodavia})
+          for (const std::string& l : {donde, hoja})
+            if (grupo->count(l) > 0) {
+              aparte = true;
+              libres.insert(l);
+            }
+        if (aparte || hoja.rfind("UCTE_", 0) == 0) continue;
+        if (o == nullptr) {
+          if (valor.empty()) continue;  // a text or number not given
+          if (rtl::ParseNumber(valor).has_value()) {
+            // The cells of the grids and the counts of the lists are the
+            // grids' and the lists' own.
+            if (atributo != "name") continue;
+            if (rangos::RangoDeHoja(hoja) == nullptr && kCualquierNumero.count(generica) == 0)
+              sinLista.emplace(donde, nombre + ": " + valor + " sin rango");
+            continue;
+          }
+          sinLista.emplace(donde, nombre + ": «" + valor + "»");
+          continue;
+        }
+        if (o->numerica || !vistas.insert(hoja).second) continue;
+        std::string t = texto;
+        t.replace(desde + static_cast<std::size_t>(a->position(2)), valor.size(), "Foo");
+        const fs::path f = Carpeta() / "proyectos" / "opcion.xml";
+        prueba::Escribir(f, t);
+        host.Limpiar();
+        TAbrir abrir(&operaciones_);
+        abrir.AbrirProyecto(f.string(), "Nuevo");
+        ASSERT_TRUE(abrir.Abierto()) << hoja << ": " << ::testing::PrintToString(host.Textos());
+        bool nombrada = false, tomada = false;
+        for (const std::string& c : host.Textos()) {
+          nombrada = nombrada || (c.find(hoja + ": ") != std::string::npos &&
+                                  c.find("«Foo» no es ninguna de las opciones") != std::string::npos);
+          tomada = tomada || (c.find("«Foo» no es ninguna de las opciones (") != std::string::npos &&
+                              c.find(", se toma «") != std::string::npos);
+        }
+        Edificio& e = *Form1->Gestor->activo;
+        e.InvalidarResultados();
+        const bool rechazada = motor::RechazosAntesDeCalcular(e).size() > 0;
+        if (!nombrada || !(rechazada || tomada))
+          sinNombrar.emplace(hoja, nombre + (nombrada ? ": sin rechazo" : ": sin caja"));
+      }
+      if ((*it)[4].length() == 0) abiertas.push_back(elemento);
     }
   }
   for (const auto& [hoja, que] : sinNombrar) ADD_FAILURE() << hoja << " = Foo, " << que;
-  // The lists the title page, the systems window, the global data and the
-  // envelope pages offer.
-  EXPECT_GE(vistas.size(), 14u) << ::testing::PrintToString(vistas);
+  for (const auto& [donde, que] : sinLista) ADD_FAILURE() << donde << " no tiene rango, lista ni es texto libre: " << que;
+  // The lists the title page, the systems window, the global data, the
+  // envelope pages and the layers offer, and the user's own words.
+  EXPECT_GE(vistas.size(), 30u) << ::testing::PrintToString(vistas);
+  // Every leaf named above is one the writer writes, and none has an entry.
+  for (const std::set<std::string>* grupo : {&kTextosLibres, &kFechas, &kCalculados, &kSinListaTodavia})
+    for (const std::string& l : *grupo) {
+      EXPECT_EQ(libres.count(l), 1u) << l;
+      const std::string hoja = l.substr(l.find('/') + 1);
+      EXPECT_TRUE(rangos::OpcionDeHoja(hoja) == nullptr || l != hoja) << l << " tiene su lista";
+    }
 }
 
 // A save never changes whether or why a building is refused: every file of

@@ -26,7 +26,13 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/project/escritor/guardar.h"
+#include "app/engine/instalaciones/instalaciones_ofertas.h"
+#include "app/project/reinicios.h"
+#include "app/ui/building/reglas_global.h"
 #include "app/ui/building/reglas_uso.h"
+#include "app/ui/systems/bombas.h"
+#include "app/ui/systems/creacion.h"
+#include "app/ui/systems/reglas.h"
 #include "app/ui/building/tests/editor_prueba.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/building/suelos_reglas.h"
@@ -463,7 +469,29 @@ TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
          return std::vector<std::string>(zonas.begin(), zonas.end());
        }()},
   };
+  // The lists of an installation's panels: its typology, heat pump, return,
+  // feed and each pump's control law.
+  const Lista instalacion[] = {
+      {"TipoInstalacionesG", {equipos::TextoTipologia(0), equipos::TextoTipologia(1)}},
+      {"TipoBC1", equipos::crear::kTiposBomba},
+      {"Retorno", instal::ItemsCajaACS("RGRetornoACS")},
+      {"Alimentacion", instal::ItemsCajaACS("RGAlimentacion")},
+      {"controlSBZ", equipos::LeyesControl()},
+      {"controlGEN1", equipos::LeyesControl()},
+      {"controlGEN2", equipos::LeyesControl()},
+      {"controlDEP", equipos::LeyesControl()},
+      {"controlINT", equipos::LeyesControl()},
+      {"controlRET", equipos::LeyesControl()},
+      {"Actividad", editor::Actividades()},
+  };
   std::set<std::string> vistas;
+  for (const Lista& l : instalacion) {
+    SCOPED_TRACE(l.hoja);
+    const rangos::Opcion* o = rangos::OpcionDeHoja(l.hoja);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->lista, l.ventana);
+    vistas.insert(l.hoja);
+  }
   for (const Lista& l : listas) {
     SCOPED_TRACE(l.hoja);
     const rangos::Opcion* o = rangos::OpcionDeHoja(l.hoja);
@@ -472,8 +500,55 @@ TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
     EXPECT_EQ(o->lista, l.ventana);
     vistas.insert(l.hoja);
   }
+  // The kind of building of a residential and of a tertiary project.
+  {
+    std::vector<std::string> tipos;
+    for (const char* f : {kBloque, kLocal}) {
+      Abrir(f);
+      tipos.push_back(Activo().GetDatosGenerales().Tipo);
+    }
+    EXPECT_EQ(tipos, rangos::OpcionDeHoja("Tipo")->lista);
+    vistas.insert("Tipo");
+    // With and without the default systems, as the title page's box stores them.
+    std::set<std::string> modos;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+      modos.insert(TextosDeHoja(GuardadoTexto(), "Equipos_Defecto").at(0));
+    }
+    const std::vector<std::string>& lista = rangos::OpcionDeHoja("Equipos_Defecto")->lista;
+    EXPECT_EQ(modos, std::set<std::string>(lista.begin(), lista.end()));
+    vistas.insert("Equipos_Defecto");
+    // A new project's photovoltaic leaves, which no window writes, are items
+    // of their lists; the use's list begins with the systems window's.
+    ReiniciarDatosGenerales(Activo());
+    const DatosGenerales& d = Activo().GetDatosGenerales();
+    for (const auto& [hoja, texto] : {std::pair{"Existe_fotovoltaica", d.Existe_fotovoltaica},
+                                      std::pair{"Uso_fotovoltaico", d.Uso_fotovoltaico}}) {
+      EXPECT_EQ(rangos::MotivoOpcion(*rangos::OpcionDeHoja(hoja), texto), "") << hoja;
+      vistas.insert(hoja);
+    }
+    form->PaginaSiguiente = "Equipos";
+    TTEquipos equipos;
+    const std::vector<std::string> usos = equipos.Buscar<ui::TComboBox>("CBFotovoltaica")->Items->Vector();
+    const std::vector<std::string>& lista2 = rangos::OpcionDeHoja("Uso_fotovoltaico")->lista;
+    EXPECT_EQ(std::vector<std::string>(lista2.begin(), lista2.begin() + static_cast<long>(usos.size())), usos);
+  }
   // The bridges page's two buttons are the two modes.
   Abrir(kBloque);
+  // The ventilation group's buttons, and what a residential road project keeps.
+  {
+    std::vector<std::string> tipos = {equipos::TipoVentilacionDeItem(0, ""), equipos::TipoVentilacionDeItem(1, "")};
+    tipos.push_back(Activo().GetDatosGenerales().TipoVentilacion2);
+    EXPECT_EQ(tipos, rangos::OpcionDeHoja("TipoVentilacion2")->lista);
+    vistas.insert("TipoVentilacion2");
+    // Every material of the project's layers is or is not of the standard's library.
+    const rangos::Opcion* cte = rangos::OpcionDeHoja("Pertenece_a_base_de_datos_CTE");
+    int materiales = 0;
+    for (int k = 0; k < Activo().NumMateriales(); ++k, ++materiales)
+      EXPECT_EQ(rangos::MotivoOpcion(*cte, Activo().GetMaterial(k)->Pertenece_a_base_de_datos_CTE), "");
+    EXPECT_GT(materiales, 0);
+    vistas.insert("Pertenece_a_base_de_datos_CTE");
+  }
   TDefEdificio& ed = Editor("Edificio");
   ASSERT_TRUE(ElegirPagina(ed.TSPT));
   EXPECT_EQ(ed.RBEstimados->Caption(), rangos::OpcionDeHoja("Longitud_puentes_termicos_modo")->lista[0]);
