@@ -1569,7 +1569,8 @@ INSTANTIATE_TEST_SUITE_P(PorPerfilYZona, SinCalificarUnaSolaRegla,
 // "Comparación" draws no letter for it: its rating lines write the building's
 // total letter and rated figure, as the total scale does, and its total bars
 // count only the rated services, worked by hand from the certified figures,
-// for every result type and as savings.
+// for every result type and as savings. Each building's certificate prints
+// the letters and the total its scales show.
 struct CasoComparacion {
   const char* id;
   const char* fichero;
@@ -1635,8 +1636,18 @@ TEST_P(ComparacionSinCalificar, NiLetraNiTotalDelServicioSinCalificar) {
   // ratings; "Comparación": every chart's bars and the rating lines.
   Lugares v;
   std::map<std::string, std::vector<std::pair<std::string, double>>> barras;
+  const bool nuevo = Activo().GetDatosGenerales().ModoTrabajo == "Nuevo";
+  const std::string plantilla = terciario ? "CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS EXISTENTES.html"
+                                          : "PLANTILLA_CERTIFICADO_VIVIENDA.html";
+  const std::map<std::string, std::array<const char*, 2>> kLetrasDelCertificado = {
+      {"CAL", {"W_EMI_CAL_CO2", "W_PRIM_CAL"}},
+      {"REF", {"W__EMI_REF_CO2", "W_PRIM_REF"}},
+      {"ACS", {"W__EMI_ACS_CO2", "W__PRIM_ACS"}},
+      {"ILU", {"W__EMI_ILU_CO2", "W_ILU_REF"}},
+      {"TOT", {"EMI_GL_CO2", "PRIM_GL"}}};  // the total's figure
   {
     AlMostrarModal modal;
+    fs::path pdf;
     modal.Luego("ResultadosT", [&](ui::TForm& f) {
       auto& r = dynamic_cast<TResultadosT&>(f);
       EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
@@ -1655,6 +1666,14 @@ TEST_P(ComparacionSinCalificar, NiLetraNiTotalDelServicioSinCalificar) {
             v[clave + "/bandas"] = std::to_string(bandas);
           }
         }
+        // The certificate of the building shown: its service letters.
+        ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
+        ASSERT_TRUE(Pulsar(r.SBImpresor));
+        const Documento d = Leer(carpeta / "database" / plantilla, fs::path(pdf).replace_extension(".html"));
+        for (const auto& [escala, marcas] : kLetrasDelCertificado)
+          for (int k = 0; k < 2; ++k)
+            v[std::to_string(i) + "/C/" + std::to_string(k) + "/" + escala] =
+                Imprime(d, marcas[static_cast<std::size_t>(k)]);
       }
       ASSERT_TRUE(ElegirItem(r.RGEdificio, 0));
       ASSERT_TRUE(r.TSComparacion->TabVisible());
@@ -1679,6 +1698,7 @@ TEST_P(ComparacionSinCalificar, NiLetraNiTotalDelServicioSinCalificar) {
       ASSERT_TRUE(ElegirItem(r.RGTipoValor, 0));
       ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
     });
+    for (int i = 0; i < 2; ++i) modal.Luego("Impresor", ImprimirEn(nuevo ? "Pnuevo1" : "PExistente", &pdf));
     ASSERT_TRUE(ElegirPagina(form->TSResultados));
   }
   ASSERT_FALSE(HasFatalFailure());
@@ -1718,6 +1738,8 @@ TEST_P(ComparacionSinCalificar, NiLetraNiTotalDelServicioSinCalificar) {
       for (int k = 0; k < 2; ++k) {
         const std::string clave = std::to_string(i) + "/R/" + std::to_string(k) + "/" + escala;
         const std::string letra = resultados::LetraCertificada(b, ind[static_cast<std::size_t>(k)]);
+        const std::string impresa = v.at(std::to_string(i) + "/C/" + std::to_string(k) + "/" + escala);
+        EXPECT_EQ(impresa, escala == "TOT" ? CifraDe(v.at(clave)) : LetraDe(v.at(clave))) << "certificado, " << clave;
         if (escala == caso.fuera) {
           EXPECT_EQ(v.at(clave), "( - )") << clave;
           EXPECT_EQ(v.at(clave + "/bandas"), "0") << clave;
