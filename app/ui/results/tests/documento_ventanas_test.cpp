@@ -1588,11 +1588,19 @@ const CasoComparacion kCasosComparacion[] = {
 // them: heating, cooling, hot water, ventilation, lighting.
 std::array<double, 5> Anuales(const BaseCalculo& b, int tipo) {
   switch (tipo) {
-    case 0: return {b.EFinalCalefaccion[0], b.EFinalRefrigeracion[0], b.EFinalACS[0], b.EFinalVentilacion[0], b.EFinalIlu[0]};
-    case 1: return {b.EPTotalCalefaccion[0], b.EPTotalRefrigeracion[0], b.EPTotalACS[0], b.EPTotalVentilacion[0], b.EPTotalIlu[0]};
-    case 2: return {b.EPriNoRCalefaccion[0], b.EPriNoRRefrigeracion[0], b.EPriNoRACS[0], b.EPriNoRVentilacion[0], b.EPriNoRIlu[0]};
+    case 0:
+      return {b.EFinalCalefaccion[0], b.EFinalRefrigeracion[0], b.EFinalACS[0], b.EFinalVentilacion[0],
+              b.EFinalIlu[0]};
+    case 1:
+      return {b.EPTotalCalefaccion[0], b.EPTotalRefrigeracion[0], b.EPTotalACS[0], b.EPTotalVentilacion[0],
+              b.EPTotalIlu[0]};
+    case 2:
+      return {b.EPriNoRCalefaccion[0], b.EPriNoRRefrigeracion[0], b.EPriNoRACS[0], b.EPriNoRVentilacion[0],
+              b.EPriNoRIlu[0]};
     case 3: return {b.EPRCalefaccion[0], b.EPRRefrigeracion[0], b.EPRACS[0], b.EPRVentilacion[0], b.EPRIlu[0]};
-    default: return {b.EmisionesCalefaccion[0], b.EmisionesRefrigeracion[0], b.EmisionesACS[0], b.EmisionesVentilacion[0], b.EmisionesIlu[0]};
+    default:
+      return {b.EmisionesCalefaccion[0], b.EmisionesRefrigeracion[0], b.EmisionesACS[0], b.EmisionesVentilacion[0],
+              b.EmisionesIlu[0]};
   }
 }
 
@@ -1692,7 +1700,8 @@ TEST_P(ComparacionSinCalificar, NiLetraNiTotalDelServicioSinCalificar) {
             for (int k = 0; k < s->Count(); ++k) lista.push_back({s->Labels(k), s->YValue(k)});
           }
           const ui::TLabel* lineas[2] = {r.LabelLetraActual, r.LabelLetraMejorado1};
-          for (int i = 0; i < 2; ++i) v[t + "/linea/" + std::to_string(i)] = lineas[i]->Visible() ? lineas[i]->Caption() : "";
+          for (int i = 0; i < 2; ++i)
+            v[t + "/linea/" + std::to_string(i)] = lineas[i]->Visible() ? lineas[i]->Caption() : "";
         }
       }
       ASSERT_TRUE(ElegirItem(r.RGTipoValor, 0));
@@ -1718,7 +1727,8 @@ TEST_P(ComparacionSinCalificar, NiLetraNiTotalDelServicioSinCalificar) {
       return true;
     };
     ASSERT_FALSE(vacia(0)) << "the run read no scale";
-    const bool exacta = std::string(caso.zona) == "C1" || std::string(caso.zona) == "D1" || std::string(caso.zona) == "E1";
+    const std::string zona = caso.zona;
+    const bool exacta = zona == "C1" || zona == "D1" || zona == "E1";
     std::map<std::string, bool> sinCalificar;
     for (const ServicioCalificado& s : kServiciosCalificados) {
       bool todas = true;
@@ -1756,12 +1766,14 @@ TEST_P(ComparacionSinCalificar, NiLetraNiTotalDelServicioSinCalificar) {
 
     for (int tipo = 0; tipo < 5; ++tipo) {
       const std::array<double, 5> a = Anuales(b, tipo);
-      const bool cuenta[5] = {!sinCalificar["CAL"], !sinCalificar["REF"], true, true, terciario && !sinCalificar["ILU"]};
+      const bool cuenta[5] = {!sinCalificar["CAL"], !sinCalificar["REF"], true, true,
+                              terciario && !sinCalificar["ILU"]};
       double suma = 0;
       for (std::size_t s = 0; s < 5; ++s)
         if (cuenta[s]) suma += a[s];
       totales[static_cast<std::size_t>(i)][static_cast<std::size_t>(tipo)] = suma;
-      fueraDe[static_cast<std::size_t>(i)][static_cast<std::size_t>(tipo)] = a[std::string(caso.fuera) == "CAL" ? 0 : 1];
+      fueraDe[static_cast<std::size_t>(i)][static_cast<std::size_t>(tipo)] =
+          a[std::string(caso.fuera) == "CAL" ? 0 : 1];
       std::cout << "[ a mano ] " << caso.id << " " << nombres[i] << ", tipo " << tipo << ": " << a[0] << " " << a[1]
                 << " " << a[2] << " " << a[3] << " " << a[4] << " -> " << suma << "\n";
     }
