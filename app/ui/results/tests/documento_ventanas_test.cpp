@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <iostream>
 #include <cmath>
@@ -31,6 +32,9 @@
 #include <tuple>
 
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/resultados_totales.h"
+#include "app/model/composicion.h"
+#include "app/model/gestor_edif_activo.h"
 #include "app/model/inicio.h"
 #include "app/reports/certificado/interno.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
@@ -1554,6 +1558,282 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
 INSTANTIATE_TEST_SUITE_P(PorPerfilYZona, SinCalificarUnaSolaRegla,
                          ::testing::Range<std::size_t>(0, CasosSinCalificar().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& i) { return CasosSinCalificar()[i.param].id; });
+
+
+// ---- "Comparación" of buildings with an unrated service -----------------------------------------
+
+// The shop with «Uso» "8hB" in D1 (cooling unrated) and the block in Las
+// Palmas, alfa3c (heating unrated), each with a variant "Mejora_1" whose
+// envelope is a fifth better, certified from the main window. For each
+// building the results window's scales show «( - )» for the unrated service;
+// "Comparación" draws no letter for it: its rating lines write the building's
+// total letter and rated figure, as the total scale does, and its total bars
+// count only the rated services, worked by hand from the certified figures,
+// for every result type and as savings. Each building's certificate prints
+// the letters and the total its scales show.
+struct CasoComparacion {
+  const char* id;
+  const char* fichero;
+  int perfil;  // -1: the block's own
+  const char* zona;
+  const char* provincia;
+  const char* fuera;  // the unrated service, by hand
+};
+const CasoComparacion kCasosComparacion[] = {
+    {"Tienda8hBEnD1", "local_comercial.xml", 3, "D1", nullptr, "REF"},
+    {"BloqueEnAlfa3c", "bloque_viviendas.xml", -1, "alfa3c", "Las Palmas", "CAL"},
+};
+
+// The annual figures per m2 of a result type as the certification stored
+// them: heating, cooling, hot water, ventilation, lighting.
+std::array<double, 5> Anuales(const BaseCalculo& b, int tipo) {
+  switch (tipo) {
+    case 0:
+      return {b.EFinalCalefaccion[0], b.EFinalRefrigeracion[0], b.EFinalACS[0], b.EFinalVentilacion[0],
+              b.EFinalIlu[0]};
+    case 1:
+      return {b.EPTotalCalefaccion[0], b.EPTotalRefrigeracion[0], b.EPTotalACS[0], b.EPTotalVentilacion[0],
+              b.EPTotalIlu[0]};
+    case 2:
+      return {b.EPriNoRCalefaccion[0], b.EPriNoRRefrigeracion[0], b.EPriNoRACS[0], b.EPriNoRVentilacion[0],
+              b.EPriNoRIlu[0]};
+    case 3: return {b.EPRCalefaccion[0], b.EPRRefrigeracion[0], b.EPRACS[0], b.EPRVentilacion[0], b.EPRIlu[0]};
+    default:
+      return {b.EmisionesCalefaccion[0], b.EmisionesRefrigeracion[0], b.EmisionesACS[0], b.EmisionesVentilacion[0],
+              b.EmisionesIlu[0]};
+  }
+}
+
+class ComparacionSinCalificar : public DocumentoIgualQueVentanas {};
+
+TEST_P(ComparacionSinCalificar, NiLetraNiTotalDelServicioSinCalificar) {
+  const CasoComparacion& caso = kCasosComparacion[GetParam()];
+  SCOPED_TRACE(caso.id);
+  const bool terciario = caso.perfil >= 3;
+  Caso preparado{caso.id, caso.id, kRecorrido / caso.fichero, [&caso](Edificio& e) {
+                   if (caso.perfil >= 0) {
+                     principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(caso.perfil));
+                     DatosGenerales d = e.GetDatosGenerales();
+                     d.PerfilUso = caso.perfil;
+                     e.SetDatosGenerales(d);
+                   }
+                   Localizacion l = e.GetLocalizacion();
+                   l.ZonaClimatica = caso.zona;
+                   if (caso.provincia != nullptr) l.Provincia = caso.provincia;
+                   e.SetLocalizacion(l);
+                 }};
+  ASSERT_NO_FATAL_FAILURE(Preparar(preparado));
+  GestorEdifActivo& gestor = *form->Gestor;
+  ASSERT_TRUE(gestor.ActivarEdificio("Viejo"));
+  ASSERT_TRUE(gestor.DuplicarActivo());
+  Edificio& mejora = *gestor.GetEdificio("Mejora_1");
+  mejora.AsegurarCalculo();
+  for (int k = 0; k < Edificio::NumComposiciones; ++k)
+    if (composicion* c = mejora.GetComposicion(k); c != nullptr && c->U > 0.0f) c->U *= 0.8f;
+  mejora.InvalidarResultados();
+  ASSERT_TRUE(gestor.ActivarEdificio("Viejo"));
+  form->ActualizandoListaEdificios = "Si";
+  form->MostrarListaEdificios();
+  form->ActualizandoListaEdificios = "No";
+  form->BotonesEdificios(gestor.NumEdificios());
+  host.Limpiar();
+  const char* const nombres[2] = {"Viejo", "Mejora_1"};
+  const char* const prefijos[2] = {"Base: ", "Mejora_1: "};
+
+  // What each building's window shows: its scales' labels and bands, both
+  // ratings; "Comparación": every chart's bars and the rating lines.
+  Lugares v;
+  std::map<std::string, std::vector<std::pair<std::string, double>>> barras;
+  const bool nuevo = Activo().GetDatosGenerales().ModoTrabajo == "Nuevo";
+  const std::string plantilla = terciario ? "CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS EXISTENTES.html"
+                                          : "PLANTILLA_CERTIFICADO_VIVIENDA.html";
+  const std::map<std::string, std::array<const char*, 2>> kLetrasDelCertificado = {
+      {"CAL", {"W_EMI_CAL_CO2", "W_PRIM_CAL"}},
+      {"REF", {"W__EMI_REF_CO2", "W_PRIM_REF"}},
+      {"ACS", {"W__EMI_ACS_CO2", "W__PRIM_ACS"}},
+      {"ILU", {"W__EMI_ILU_CO2", "W_ILU_REF"}},
+      {"TOT", {"EMI_GL_CO2", "PRIM_GL"}}};  // the total's figure
+  {
+    AlMostrarModal modal;
+    fs::path pdf;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      ASSERT_TRUE(Ver(r.RGCalificacion));
+      for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ElegirItem(r.RGEdificio, i));
+        ASSERT_EQ(&Activo(), gestor.GetEdificio(nombres[i]));
+        for (int k = 0; k < 2; ++k) {
+          ASSERT_TRUE(ElegirItem(r.RGCalificacion, k));
+          const std::vector<TResultadosT::Escala*> escalas = EscalasDe(r);
+          for (std::size_t s = 0; s < escalas.size(); ++s) {
+            const std::string clave = std::to_string(i) + "/R/" + std::to_string(k) + "/" + kEscalas[s];
+            v[clave] = escalas[s]->Panel->Visible() ? escalas[s]->Letra->Caption() : "";
+            int bandas = 0;
+            for (std::size_t b = 0; b < 7; ++b) bandas += escalas[s]->Bandas[b]->Visible() ? 1 : 0;
+            v[clave + "/bandas"] = std::to_string(bandas);
+          }
+        }
+        // The certificate of the building shown: its service letters.
+        ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
+        ASSERT_TRUE(Pulsar(r.SBImpresor));
+        const Documento d = Leer(carpeta / "database" / plantilla, fs::path(pdf).replace_extension(".html"));
+        for (const auto& [escala, marcas] : kLetrasDelCertificado)
+          for (int k = 0; k < 2; ++k)
+            v[std::to_string(i) + "/C/" + std::to_string(k) + "/" + escala] =
+                Imprime(d, marcas[static_cast<std::size_t>(k)]);
+      }
+      ASSERT_TRUE(ElegirItem(r.RGEdificio, 0));
+      ASSERT_TRUE(r.TSComparacion->TabVisible());
+      ASSERT_TRUE(Ver(r.TSComparacion));
+      const std::pair<const char*, ui::TChart*> graficas[] = {
+          {"CAL", r.ChartEmisionesCale}, {"REF", r.ChartEmisionesRefri}, {"ACS", r.ChartEmisionesACS},
+          {"VEN", r.ChartEmisionesVent}, {"TOT", r.ChartEmisionesTotales}};
+      for (int valor = 0; valor < 2; ++valor) {
+        ASSERT_TRUE(ElegirItem(r.RGTipoValor, valor));
+        for (int tipo = 0; tipo < 5; ++tipo) {
+          ASSERT_TRUE(ElegirItem(r.RGTipoResul, tipo));
+          const std::string t = std::to_string(valor) + "/" + std::to_string(tipo);
+          for (const auto& [nombre, g] : graficas) {
+            auto& lista = barras[t + "/" + nombre];
+            const ui::TChartSeries* s = g->Series(0);
+            for (int k = 0; k < s->Count(); ++k) lista.push_back({s->Labels(k), s->YValue(k)});
+          }
+          const ui::TLabel* lineas[2] = {r.LabelLetraActual, r.LabelLetraMejorado1};
+          for (int i = 0; i < 2; ++i)
+            v[t + "/linea/" + std::to_string(i)] = lineas[i]->Visible() ? lineas[i]->Caption() : "";
+        }
+      }
+      ASSERT_TRUE(ElegirItem(r.RGTipoValor, 0));
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    for (int i = 0; i < 2; ++i) modal.Luego("Impresor", ImprimirEn(nuevo ? "Pnuevo1" : "PExistente", &pdf));
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  }
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The totals by hand, per building and result type: the services the
+  // certification counts (never the unrated one), unrounded, then rounded.
+  std::array<std::array<double, 5>, 2> totales{};
+  std::array<std::array<double, 5>, 2> fueraDe{};  // the unrated service's figure
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(nombres[i]);
+    const Edificio& e = *gestor.GetEdificio(nombres[i]);
+    ASSERT_TRUE(e.TieneResultados()) << Mensajes();
+    const BaseCalculo b = e.GetCalculo()->Base();
+    auto vacia = [&b](int ind) {
+      for (int k = 0; k < 6; ++k)
+        if (b.LimitesEscala(k)[static_cast<std::size_t>(ind)] != 0.0f) return false;
+      return true;
+    };
+    ASSERT_FALSE(vacia(0)) << "the run read no scale";
+    const std::string zona = caso.zona;
+    const bool exacta = zona == "C1" || zona == "D1" || zona == "E1";
+    std::map<std::string, bool> sinCalificar;
+    for (const ServicioCalificado& s : kServiciosCalificados) {
+      bool todas = true;
+      for (int ind : s.indicadores) todas = todas && vacia(ind);
+      sinCalificar[s.escala] = (terciario || s.servicio != 5) &&
+                               (todas || (s.servicio == 2 && exacta && e.GetDatosGenerales().PerfilUso <= 3));
+    }
+    for (const ServicioCalificado& s : kServiciosCalificados)
+      EXPECT_EQ(sinCalificar[s.escala], std::string(s.escala) == caso.fuera) << s.nombre;
+
+    // The scales: «( - )» and no band for the unrated service; a rated one
+    // shows the letter the certification stored; the total's letter too.
+    const std::map<std::string, std::array<int, 2>> indicadores = {
+        {"CAL", {3, 6}}, {"REF", {4, 7}}, {"ACS", {5, 8}}, {"ILU", {10, 11}}, {"TOT", {0, 9}}};
+    for (const auto& [escala, ind] : indicadores) {
+      if (escala == "ILU" && !terciario) continue;
+      for (int k = 0; k < 2; ++k) {
+        const std::string clave = std::to_string(i) + "/R/" + std::to_string(k) + "/" + escala;
+        const std::string letra = resultados::LetraCertificada(b, ind[static_cast<std::size_t>(k)]);
+        const std::string impresa = v.at(std::to_string(i) + "/C/" + std::to_string(k) + "/" + escala);
+        EXPECT_EQ(impresa, escala == "TOT" ? CifraDe(v.at(clave)) : LetraDe(v.at(clave))) << "certificado, " << clave;
+        if (escala == caso.fuera) {
+          EXPECT_EQ(v.at(clave), "( - )") << clave;
+          EXPECT_EQ(v.at(clave + "/bandas"), "0") << clave;
+          EXPECT_EQ(letra, "( - )") << clave;
+        } else {
+          EXPECT_EQ(LetraDe(v.at(clave)), letra) << clave << ": " << v.at(clave);
+          EXPECT_NE(std::string("ABCDEFG").find(letra), std::string::npos) << clave << ": " << letra;
+          EXPECT_EQ(letra.size(), 1u) << clave;
+        }
+      }
+    }
+    // The demand scale of the unrated service.
+    EXPECT_EQ(v.at(std::to_string(i) + "/R/0/" + (std::string(caso.fuera) == "CAL" ? "DC" : "DR")), "( - )");
+
+    for (int tipo = 0; tipo < 5; ++tipo) {
+      const std::array<double, 5> a = Anuales(b, tipo);
+      const bool cuenta[5] = {!sinCalificar["CAL"], !sinCalificar["REF"], true, true,
+                              terciario && !sinCalificar["ILU"]};
+      double suma = 0;
+      for (std::size_t s = 0; s < 5; ++s)
+        if (cuenta[s]) suma += a[s];
+      totales[static_cast<std::size_t>(i)][static_cast<std::size_t>(tipo)] = suma;
+      fueraDe[static_cast<std::size_t>(i)][static_cast<std::size_t>(tipo)] =
+          a[std::string(caso.fuera) == "CAL" ? 0 : 1];
+      std::cout << "[ a mano ] " << caso.id << " " << nombres[i] << ", tipo " << tipo << ": " << a[0] << " " << a[1]
+                << " " << a[2] << " " << a[3] << " " << a[4] << " -> " << suma << "\n";
+    }
+    // The rated indicators are the hand totals of CO2 and primary energy.
+    EXPECT_NEAR(b.EmisionesTotales, totales[static_cast<std::size_t>(i)][4], 1e-3);
+    EXPECT_NEAR(b.EPriNoRTotales, totales[static_cast<std::size_t>(i)][2], 1e-3);
+  }
+  // The variant is another building, not a copy of the figures.
+  EXPECT_NE(Dos(totales[0][4]), Dos(totales[1][4]));
+
+  for (int tipo = 0; tipo < 5; ++tipo) {
+    SCOPED_TRACE(tipo);
+    const std::string t = "/" + std::to_string(tipo);
+    // Absolute values: one bar per building, labelled as the building list
+    // names it; the total bar the hand total.
+    const auto& total = barras.at("0" + t + "/TOT");
+    ASSERT_EQ(total.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      const auto [etiqueta, valor] = total[static_cast<std::size_t>(i)];
+      EXPECT_EQ(etiqueta, i == 0 ? "Base" : "Mejora_1");
+      const double mano = totales[static_cast<std::size_t>(i)][static_cast<std::size_t>(tipo)];
+      EXPECT_EQ(Dos(valor), Dos(mano)) << nombres[i];
+      // Had the unrated service been counted, the bar would say otherwise.
+      const double con = mano + fueraDe[static_cast<std::size_t>(i)][static_cast<std::size_t>(tipo)];
+      if (Dos(con) != Dos(mano)) { EXPECT_NE(Dos(valor), Dos(con)) << nombres[i]; }
+      // The unrated service's own chart shows its consumption, not a rating.
+      const auto& propia = barras.at("0" + t + "/" + caso.fuera);
+      ASSERT_EQ(propia.size(), 2u);
+      EXPECT_EQ(Dos(propia[static_cast<std::size_t>(i)].second),
+                Dos(fueraDe[static_cast<std::size_t>(i)][static_cast<std::size_t>(tipo)]));
+    }
+    // Savings of the total: (base - variant) x 100 / base, of the figures
+    // the bars show.
+    const auto& ahorro = barras.at("1" + t + "/TOT");
+    ASSERT_EQ(ahorro.size(), 2u);
+    const double base = Valor(Dos(totales[0][static_cast<std::size_t>(tipo)]));
+    const double variante = Valor(Dos(totales[1][static_cast<std::size_t>(tipo)]));
+    EXPECT_NEAR(ahorro[0].second, 0.0, 1e-6);
+    if (base > 0) { EXPECT_NEAR(ahorro[1].second, (base - variante) * 100.0 / base, 1e-3); }
+
+    // The rating lines, only for CO2 and non-renewable primary energy: the
+    // building's total scale as it shows it, letter and figure; never «( - )».
+    for (int valor = 0; valor < 2; ++valor)
+      for (int i = 0; i < 2; ++i) {
+        const std::string linea = v.at(std::to_string(valor) + t + "/linea/" + std::to_string(i));
+        if (tipo != 4 && tipo != 2) {
+          EXPECT_EQ(linea, "");
+          continue;
+        }
+        const std::string escala = v.at(std::to_string(i) + "/R/" + (tipo == 4 ? "0" : "1") + "/TOT");
+        EXPECT_EQ(linea, prefijos[i] + escala);
+        EXPECT_EQ(CifraDe(escala), Dos(totales[static_cast<std::size_t>(i)][static_cast<std::size_t>(tipo)]));
+        EXPECT_EQ(linea.find("( - )"), std::string::npos) << linea;
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TiendaYBloque, ComparacionSinCalificar,
+                         ::testing::Range<std::size_t>(0, std::size(kCasosComparacion)),
+                         [](const ::testing::TestParamInfo<std::size_t>& i) { return kCasosComparacion[i.param].id; });
 
 // ---- The scale of the building shown ---------------------------------------------------------
 
