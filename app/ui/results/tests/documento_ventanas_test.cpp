@@ -33,6 +33,7 @@
 
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_totales.h"
+#include "app/engine/resultados/tests/servicios_del_tipo.h"
 #include "app/model/composicion.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/inicio.h"
@@ -837,6 +838,19 @@ const std::vector<Caso>& Casos() {
   return c;
 }
 
+// The exchange file the real converter writes of a saved project, run in
+// the projects' folder.
+void Convertir(const fs::path& carpetaProyectos, const fs::path& guardado, const fs::path& intercambio) {
+  os::Opciones o;
+  o.carpeta = carpetaProyectos;
+  o.limite = std::chrono::seconds(120);
+  o.capturarErrores = true;
+  o.capturarSalida = true;
+  const os::Resultado conversion =
+      os::Ejecutar((fs::path(PV_BIN_DIR) / "vorda2EPCv3").string(), {guardado.string(), intercambio.string()}, o);
+  ASSERT_TRUE(conversion.Correcto()) << conversion.error << "\n" << conversion.errores;
+}
+
 class DocumentoIgualQueVentanas : public recorrido::PruebaRecorrido,
                                   public ::testing::WithParamInterface<std::size_t> {
  protected:
@@ -1190,14 +1204,7 @@ TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
   const XMLNode vorda = proyecto.getChildNode("DatosPersonalizados").getChildNode("Vorda");
   ComprobarFichero(vorda, c, "proyecto guardado");
   const fs::path intercambio = fs::path(guardado).replace_extension("").string() + "_certi.xml";
-  os::Opciones o;
-  o.carpeta = carpeta / "proyectos";
-  o.limite = std::chrono::seconds(120);
-  o.capturarErrores = true;
-  o.capturarSalida = true;
-  const os::Resultado conversion =
-      os::Ejecutar((fs::path(PV_BIN_DIR) / "vorda2EPCv3").string(), {guardado.string(), intercambio.string()}, o);
-  ASSERT_TRUE(conversion.Correcto()) << conversion.error << "\n" << conversion.errores;
+  ASSERT_NO_FATAL_FAILURE(Convertir(carpeta / "proyectos", guardado, intercambio));
   const XMLNode epc = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &r);
   ComprobarFichero(epc, c, "fichero de intercambio");
 
@@ -1537,14 +1544,7 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   const XMLNode vorda = proyecto.getChildNode("DatosPersonalizados").getChildNode("Vorda");
   ComprobarFichero(vorda, c, "proyecto guardado");
   const fs::path intercambio = fs::path(guardado).replace_extension("").string() + "_certi.xml";
-  os::Opciones o;
-  o.carpeta = carpeta / "proyectos";
-  o.limite = std::chrono::seconds(120);
-  o.capturarErrores = true;
-  o.capturarSalida = true;
-  const os::Resultado conversion =
-      os::Ejecutar((fs::path(PV_BIN_DIR) / "vorda2EPCv3").string(), {guardado.string(), intercambio.string()}, o);
-  ASSERT_TRUE(conversion.Correcto()) << conversion.error << "\n" << conversion.errores;
+  ASSERT_NO_FATAL_FAILURE(Convertir(carpeta / "proyectos", guardado, intercambio));
   const XMLNode epc = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &x);
   ComprobarFichero(epc, c, "fichero de intercambio");
   for (const XMLNode& raiz : {vorda, epc})
@@ -1583,26 +1583,6 @@ const CasoComparacion kCasosComparacion[] = {
     {"Tienda8hBEnD1", "local_comercial.xml", 3, "D1", nullptr, "REF"},
     {"BloqueEnAlfa3c", "bloque_viviendas.xml", -1, "alfa3c", "Las Palmas", "CAL"},
 };
-
-// The annual figures per m2 of a result type as the certification stored
-// them: heating, cooling, hot water, ventilation, lighting.
-std::array<double, 5> Anuales(const BaseCalculo& b, int tipo) {
-  switch (tipo) {
-    case 0:
-      return {b.EFinalCalefaccion[0], b.EFinalRefrigeracion[0], b.EFinalACS[0], b.EFinalVentilacion[0],
-              b.EFinalIlu[0]};
-    case 1:
-      return {b.EPTotalCalefaccion[0], b.EPTotalRefrigeracion[0], b.EPTotalACS[0], b.EPTotalVentilacion[0],
-              b.EPTotalIlu[0]};
-    case 2:
-      return {b.EPriNoRCalefaccion[0], b.EPriNoRRefrigeracion[0], b.EPriNoRACS[0], b.EPriNoRVentilacion[0],
-              b.EPriNoRIlu[0]};
-    case 3: return {b.EPRCalefaccion[0], b.EPRRefrigeracion[0], b.EPRACS[0], b.EPRVentilacion[0], b.EPRIlu[0]};
-    default:
-      return {b.EmisionesCalefaccion[0], b.EmisionesRefrigeracion[0], b.EmisionesACS[0], b.EmisionesVentilacion[0],
-              b.EmisionesIlu[0]};
-  }
-}
 
 class ComparacionSinCalificar : public DocumentoIgualQueVentanas {};
 
@@ -1765,7 +1745,8 @@ TEST_P(ComparacionSinCalificar, NiLetraNiTotalDelServicioSinCalificar) {
     EXPECT_EQ(v.at(std::to_string(i) + "/R/0/" + (std::string(caso.fuera) == "CAL" ? "DC" : "DR")), "( - )");
 
     for (int tipo = 0; tipo < 5; ++tipo) {
-      const std::array<double, 5> a = Anuales(b, tipo);
+      const std::array<float, 5> f = resultados_prueba::ServiciosDelTipo(b, tipo);
+      const std::array<double, 5> a = {f[0], f[1], f[2], f[3], f[4]};
       const bool cuenta[5] = {!sinCalificar["CAL"], !sinCalificar["REF"], true, true,
                               terciario && !sinCalificar["ILU"]};
       double suma = 0;
