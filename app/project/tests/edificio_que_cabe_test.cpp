@@ -188,7 +188,7 @@ TEST(EdificioQueCabe, LosProyectosDelRepositorioCaben) {
   EXPECT_GE(abiertos, 15);
 }
 
-// The envelope the certifier tried: the glass of a shop front many
+// The envelopes a careless certifier types: the glass of a shop front many
 // times its wall is named and taken; skylights, a floor on the ground or a
 // flat roof many times the floor, and a perimeter of 1000 km are refused.
 // 720 m² of glass to each of six sides has, at 1 m deep, room in the
