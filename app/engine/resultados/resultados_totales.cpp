@@ -91,6 +91,16 @@ ServiciosContados ServiciosQueCuenta(const Edificio& edificio, const BaseCalculo
   return ServiciosQueCuenta(edificio.GetLocalizacion().ZonaClimatica, edificio.GetDatosGenerales(), escalas);
 }
 
+float FotovoltaicaUsada(const BaseCalculo& b, bool terciario) {
+  float usada = 0;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    usada += b.FVCompensadaACS[m] + b.FVCompensadaCalefaccion[m] + b.FVCompensadaRefrigeracion[m] +
+             b.FVCompensadaVentilacion[m];
+    if (terciario) usada += b.FVCompensadaIlu[m];
+  }
+  return usada;
+}
+
 float AnualServicio(const BaseCalculo& b, int servicio, int tipoResultado) {
   if (tipoResultado < 0 || tipoResultado >= kNumTiposResultado) return 0.0f;
   const auto& filas = kFilas[static_cast<std::size_t>(tipoResultado)];

@@ -45,6 +45,10 @@ struct ServiciosContados {
 ServiciosContados ServiciosQueCuenta(const Edificio& edificio, const BaseCalculo& escalas);
 ServiciosContados ServiciosQueCuenta(const std::string& zona, const DatosGenerales& datos, const BaseCalculo& escalas);
 
+// The photovoltaic electricity used in the building over the year (kWh):
+// the credits of every service, lighting only in a tertiary building.
+float FotovoltaicaUsada(const BaseCalculo& b, bool terciario);
+
 // Result types: 0 final energy, 1 total primary energy, 2 non-renewable
 // primary energy, 3 renewable primary energy, 4 CO2 emissions.
 inline constexpr int kNumTiposResultado = 5;

@@ -235,13 +235,9 @@ void EscribirTablas(PaseEscritura& p) {
     // The panels' production of the photovoltaic distribution, and the
     // photovoltaic electricity used in the building as the certificate sums
     // it (lighting only in other uses than residential).
-    float produccion = 0, usada = 0;
-    for (std::size_t m = 1; m <= 12; ++m) {
-      produccion += b.ProduccionFV[m];
-      usada += b.FVCompensadaACS[m] + b.FVCompensadaCalefaccion[m] + b.FVCompensadaRefrigeracion[m] +
-               b.FVCompensadaVentilacion[m];
-      if (Terciario(dg)) usada += b.FVCompensadaIlu[m];
-    }
+    float produccion = 0;
+    for (std::size_t m = 1; m <= 12; ++m) produccion += b.ProduccionFV[m];
+    const float usada = resultados::FotovoltaicaUsada(b, Terciario(dg));
     XMLNode sistema = Hijo(Hijo(renovables, "Electrica"), "Sistema");
     HojaTexto(sistema, "Id", "Fotovoltaica");
     HojaTexto(sistema, "Nombre", "Fotovoltaica");

@@ -8,6 +8,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
+#include "app/engine/resultados/resultados_totales.h"
 #include "app/model/recinto.h"
 #include "app/reports/certificado/listas_interno.h"
 #include "app/reports/certificado/variables_interno.h"
@@ -69,13 +70,7 @@ void Renovables(const Entradas& in, std::vector<VBLE>& lista, const std::string&
 
   // Photovoltaic electricity used in the building; lighting counts only in
   // tertiary buildings.
-  float fotovoltaica = 0;
-  for (std::size_t m = 1; m <= 12; ++m) {
-    fotovoltaica += b.FVCompensadaACS[m] + b.FVCompensadaCalefaccion[m] + b.FVCompensadaRefrigeracion[m] +
-                    b.FVCompensadaVentilacion[m];
-    if (in.Terciario()) fotovoltaica += b.FVCompensadaIlu[m];
-  }
-  const std::string fv = Fijo(fotovoltaica, 2);
+  const std::string fv = Fijo(resultados::FotovoltaicaUsada(b, in.Terciario()), 2);
   Anadir(lista, "FOTOVOLT", fv);
   Anadir(lista, "TOTALFOTOVOLT", fv);
 
