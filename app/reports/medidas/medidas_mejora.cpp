@@ -14,6 +14,8 @@ namespace {
 using S = EstudioMejoras;
 
 constexpr const char* kSeparador = "  +   ";
+constexpr const char* kCalentadorEstacional =
+    "Rendimiento igual a cualquier carga y potencia que cubra toda la demanda.";
 
 // A figure as the texts write it: up to six significant digits, no trailing
 // zeros, decimal comma ("2", "2,5", "0,25", "3,15").
@@ -125,8 +127,10 @@ std::string TextoGenerador(const BaseCalculo& b) {
     if (CuotaSolarEstudio(c) > 0.0f) return "Instalación ACS. Aporte solar térmico {gen}.";
     if (c == "Electricidad")
       return "Instalación ACS. Bomba de calor aire-agua. COP estacional {gen}. Combustible:Electricidad.";
+    // The window's water heater has a part-load curve and a dwelling's power:
+    // the text says what makes its figure a seasonal one.
     return "Instalación ACS. Caldera rendimiento estacional {gen}. Combustible:" +
-           (Biomasa(c) ? std::string("Biomasa") : c) + ".";
+           (Biomasa(c) ? std::string("Biomasa") : c) + ". " + kCalentadorEstacional;
   }
   return "";
 }

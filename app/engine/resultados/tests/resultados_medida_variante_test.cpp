@@ -26,6 +26,7 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_estudio.h"
 #include "app/engine/resultados/tests/proyectos_recorrido.h"
+#include "app/engine/termico/termico_zona.h"
 #include "app/entry/funbas.h"
 #include "app/model/gestor_edif_activo.h"
 
@@ -94,6 +95,77 @@ struct Ventanas {
 constexpr Ventanas kVentanas[] = {{&B::MejoraUCristal, &Huecos::U_cristal_W_m2K},
                                   {&B::MejoraUMarco, &Huecos::U_marco_W_m2K},
                                   {&B::MejoraPermeabilidad, &Huecos::Permeabilidad_Ventanas}};
+
+// ---- Thermal bridges --------------------------------------------------------------------
+
+// The linear transmittances (W/mK) of the combined measures' thermal-bridge
+// variants: 0 keeps the building's own. Variant 1, continuous facade
+// insulation, takes the slab fronts, ground floor, floors over outdoor air
+// and roof edges from the climate's table by the zone's winter letter;
+// variant 4 insulates the window reveals alone.
+struct Variante {
+  float pilares, esquinas, ventanas;
+  bool tablaClima;
+};
+std::optional<Variante> VarianteDePuentes(float v) {
+  if (v == 1.0f) return Variante{0.04f, 0.16f, 0.19f, true};
+  if (v == 4.0f) return Variante{0, 0, 0.19f, false};
+  return std::nullopt;
+}
+
+// The climate table's slab fronts by the zone's winter letter, D and E
+// alike; its ground floor, floors over outdoor air and roof edges are 0,12,
+// 0,19 and 0,19 in every zone.
+float FrenteForjado(const std::string& zona) {
+  const char letra = zona.rfind("alfa", 0) == 0 ? 'A' : zona.empty() ? 0 : zona[0];
+  switch (letra) {
+    case 'A': return -0.05f;
+    case 'B': return -0.04f;
+    case 'C': return -0.03f;
+    default: return -0.02f;
+  }
+}
+
+// The page "Puentes Térmicos" with the set "fijar valores" ("Dar valores")
+// and the variant's values typed into its edits. The page's ground-floor
+// value counts a third of its length, the climate table's the whole: its
+// 0,12 is typed three times over. False where no set of typed values gives
+// the variant: a building "Sin pilares" whose typical set counts the
+// pillars, which the set "fijar valores" drops.
+bool PuentesDeVariante(Edificio& v, float variante, std::string& porque) {
+  const std::optional<Variante> p = VarianteDePuentes(variante);
+  if (!p) {
+    ADD_FAILURE() << "variante de puentes térmicos " << variante << ": no se sabe hacer";
+    return false;
+  }
+  Construccion c = v.GetConstruccion();
+  if (c.Existencia_pilares == 1 && c.Def_Puentes_termicos != 4 && c.Def_Puentes_termicos != 5) {
+    porque = "con «fijar valores» los pilares de un edificio sin pilares no cuentan";
+    return false;
+  }
+  c.Def_Puentes_termicos = 4;
+  if (p->pilares != 0) c.U_L_Puentes_pilares = p->pilares;
+  if (p->esquinas != 0) c.U_L_Puentes_esquina_saliente = p->esquinas;
+  if (p->ventanas != 0) c.U_L_Puentes_ventanas = p->ventanas;
+  if (p->tablaClima) {
+    c.U_L_Puentes_forjados = FrenteForjado(v.GetLocalizacion().ZonaClimatica);
+    c.U_L_Puentes_suelo_terreno = 3 * 0.12f;
+    c.U_L_Puentes_suelo_exterior = c.U_L_Puentes_cubiertas = 0.19f;
+  }
+  v.SetConstruccion(c);
+  return true;
+}
+
+// The bridges' coefficient (W/K) of the building's page: each junction's
+// value by its length, the ground floor's a third.
+double CoeficientePuentes(const Construccion& c) {
+  const double pilares = static_cast<double>(c.Long_pilares_Norte) + c.Long_pilares_Oeste + c.Long_pilares_SurOeste +
+                         c.Long_pilares_Sur + c.Long_pilares_SurEste + c.Long_pilares_Este;
+  return pilares * c.U_L_Puentes_pilares + c.Longitud_esquinas_sal_menos_ent * c.U_L_Puentes_esquina_saliente +
+         c.Perimetro_forjados * c.U_L_Puentes_forjados + c.Perimetro_suelo_terreno * c.U_L_Puentes_suelo_terreno / 3 +
+         c.Perimetro_suelo_ext * c.U_L_Puentes_suelo_exterior + c.Perimetro_cubiertas * c.U_L_Puentes_cubiertas +
+         c.Perimetro_huecos * c.U_L_Puentes_ventanas;
+}
 
 // The air-to-air unit `i` made a cooling unit of the measure: the sensible
 // demand of every hour over `eer`, whatever the temperatures and the load
@@ -219,6 +291,8 @@ bool ConMedida(Edificio& v, const Medida& m, std::string& porque) {
         composicion* c = v.GetComposicion(FunBas->IndiceTipoElemento(tipo));
         if (c != nullptr && c->U != 0.0f) c->U = 1.0f / (1.0f / c->U + x.valor);
       }
+    } else if (x.campo == &B::MejoraPuentesTermicos) {
+      if (!PuentesDeVariante(v, x.valor, porque)) return false;
     } else if (x.campo == &B::MejoraFotovoltaica) {
       // The peak power added to the first field.
       DatosGenerales d = v.GetDatosGenerales();
@@ -355,6 +429,7 @@ class MedidaIgualQueVariante : public prueba::ProyectosDelRecorrido,
       cifras[m->numero] = DelEstudio(Viejo().GetEstudioModificaciones(), m->numero);
       meses[m->numero] = DelCaso(Viejo());
       muroDelEspacio_[m->numero] = Viejo().GetCalculo()->Base().U_MuroExt6;
+      puentes_[m->numero] = termico::HPuentesTermicos(*Viejo().GetRecinto(0));
     }
     // The building back on its own results.
     Viejo().BorrarResultadosParaEstudio();
@@ -415,6 +490,8 @@ class MedidaIgualQueVariante : public prueba::ProyectosDelRecorrido,
   // The outer wall of the first unheated space beside the walls, as each
   // case's run took it (W/m2K).
   std::map<int, float> muroDelEspacio_;
+  // The thermal bridges' coefficient each case's run took (W/K).
+  std::map<int, float> puentes_;
 };
 
 TEST_P(MedidaIgualQueVariante, CadaMedidaComoLaCertificacionDelEdificioConElla) {
@@ -479,25 +556,35 @@ TEST_P(MedidaIgualQueVariante, CadaMedidaComoLaCertificacionDelEdificioConElla) 
   }
 }
 
-// Every measure that insulates the walls and leaves the thermal bridges as
-// they are, on the block, whose dwellings border an unheated space: 85 m2 of
-// partition (U 1,6) and, of the space, 60 m2 of outer wall ("MuroExt6", U
-// 2,2). Each variant insulates every wall kind the measures name, that outer
-// wall included.
+// Every measure that insulates the walls, on the block, whose dwellings
+// border an unheated space: 85 m2 of partition (U 1,6) and, of the space, 60
+// m2 of outer wall ("MuroExt6", U 2,2). Each variant insulates every wall kind
+// the measures name, that outer wall included; with the measure's thermal
+// bridges, its page "Puentes Térmicos" holds the variant's values.
 class MedidaIgualQueVarianteEnMuros : public MedidaIgualQueVariante {};
 
 TEST_P(MedidaIgualQueVarianteEnMuros, CadaMedidaDeMurosComoElEdificioConElla) {
   std::vector<const Medida*> medidas;
+  std::map<int, float> variantes;  // thermal-bridge variant by measure
   for (const Medida& m : EstudioMejoras::Medidas()) {
-    bool muros = false, puentes = false;
+    bool muros = false;
+    float puentes = 0;
     for (const EstudioMejoras::Valor& v : m.valores) {
       muros = muros || (v.campo == &B::RAnadidaMuros && v.valor != 0.0f);
-      puentes = puentes || (v.campo == &B::MejoraPuentesTermicos && v.valor != 0.0f);
+      if (v.campo == &B::MejoraPuentesTermicos) puentes = v.valor;
     }
-    if (muros && !puentes) medidas.push_back(&m);
+    if (!muros) continue;
+    medidas.push_back(&m);
+    if (puentes != 0.0f) variantes[m.numero] = puentes;
   }
-  // 3 walls alone, 3 with roofs and floors, 12 packages with windows.
-  ASSERT_EQ(medidas.size(), 18u);
+  // 3 walls alone, 3 with roofs and floors, 12 packages with windows, 12
+  // with thermal bridges too: 79 to 86 insulate the window reveals, 88 to 95
+  // the whole facade.
+  ASSERT_EQ(medidas.size(), 30u);
+  std::map<int, float> esperadas;
+  for (int n : {79, 80, 82, 83, 85, 86}) esperadas[n] = 4;
+  for (int n : {88, 89, 91, 92, 94, 95}) esperadas[n] = 1;
+  EXPECT_EQ(variantes, esperadas);
 
   // The space as the block defines it.
   const int muroExt6 = FunBas->IndiceTipoElemento("MuroExt6");
@@ -530,9 +617,38 @@ TEST_P(MedidaIgualQueVarianteEnMuros, CadaMedidaDeMurosComoElEdificioConElla) {
       if (v.campo == &B::RAnadidaMuros) r = v.valor;
     EXPECT_NEAR(muroDelEspacio_.at(m->numero), 1.0 / (1.0 / 2.2 + r), 0.001) << m->numero;
   }
-  int variantes = 0;
-  ASSERT_NO_FATAL_FAILURE(Variantes(medidas, estudio, variantes));
-  EXPECT_EQ(variantes, 18);
+  // The bridges each run took are those of the page as the variant holds
+  // it, the building's own without one. By hand on the block (zone D3, with
+  // pillars, the lengths estimated from its envelope when it opened): 110 m
+  // of pillars at 0,77, 42 m of corners at 0,08, 305 m of slab fronts at
+  // 0,41, 63 m of ground floor at 0,12 / 3, 64 m of roof edge at 0,38 and
+  // 271 m of window reveals at 0,11 give 269,76 W/K; reveals at 0,19
+  // (variant 4) 291,44; variant 1, 110 x 0,04 + 42 x 0,16 - 305 x 0,02 +
+  // 63 x 0,12 + 64 x 0,19 + 271 x 0,19 = 76,23.
+  const Construccion propia = Viejo().GetConstruccion();
+  ASSERT_EQ(propia.Existencia_pilares, 0);
+  EXPECT_FLOAT_EQ(propia.Long_pilares_Norte + propia.Long_pilares_Oeste + propia.Long_pilares_SurOeste +
+                      propia.Long_pilares_Sur + propia.Long_pilares_SurEste + propia.Long_pilares_Este,
+                  110.0f);
+  EXPECT_FLOAT_EQ(propia.Longitud_esquinas_sal_menos_ent, 42.0f);
+  EXPECT_FLOAT_EQ(propia.Perimetro_forjados, 305.0f);
+  EXPECT_FLOAT_EQ(propia.Perimetro_suelo_terreno, 63.0f);
+  EXPECT_FLOAT_EQ(propia.Perimetro_suelo_ext, 0.0f);
+  EXPECT_FLOAT_EQ(propia.Perimetro_cubiertas, 64.0f);
+  EXPECT_FLOAT_EQ(propia.Perimetro_huecos, 271.0f);
+  const std::map<float, double> porVariante = {{0.0f, 269.76}, {4.0f, 291.44}, {1.0f, 76.23}};
+  for (const Medida* m : medidas) {
+    SCOPED_TRACE("medida " + std::to_string(m->numero));
+    const float variante = variantes.count(m->numero) != 0 ? variantes.at(m->numero) : 0.0f;
+    const std::unique_ptr<Edificio> copia = GestorEdifActivo::ClonarEdificio(Viejo());
+    std::string porque;
+    if (variante != 0.0f) ASSERT_TRUE(PuentesDeVariante(*copia, variante, porque)) << porque;
+    EXPECT_NEAR(puentes_.at(m->numero), CoeficientePuentes(copia->GetConstruccion()), 0.01);
+    EXPECT_NEAR(puentes_.at(m->numero), porVariante.at(variante), 0.01);
+  }
+  int hechas = 0;
+  ASSERT_NO_FATAL_FAILURE(Variantes(medidas, estudio, hechas));
+  EXPECT_EQ(hechas, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(

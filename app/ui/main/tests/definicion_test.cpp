@@ -828,7 +828,11 @@ TEST(DefinicionMedidas, TextosDeLaTabla) {
       {53, "Instalación Refrigeración. EER estacional 4. Combustible:Electricidad."},
       {99, "Instalación Refrigeración. EER estacional 4,5. Combustible:Electricidad."},
       {101, "Instalación Calefacción. Caldera rendimiento estacional 85%. Biomasa."},
-      {54, "Instalación ACS. Caldera rendimiento estacional 75%. Combustible:Biomasa."},
+      // The water heater's seasonal figure: the same at every load, with
+      // the power for every hour's draw.
+      {54,
+       "Instalación ACS. Caldera rendimiento estacional 75%. Combustible:Biomasa. Rendimiento igual a cualquier carga "
+       "y potencia que cubra toda la demanda."},
       {96, "Instalación ACS. Bomba de calor aire-agua. COP estacional 3,5. Combustible:Electricidad."},
       {60, "Instalación fotovoltaica extra de 10 kW pico"},
       {49, "Recuperador Efi.térmica=84% con by-pass"},

@@ -13,15 +13,18 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/engine/estudio_solar.h"
+#include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_estudio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/reports/medidas/medidas_mejora.h"
 #include "app/ui/results/reglas_mejoras.h"
 #include "app/ui/results/tests/resultados_prueba.h"
+#include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/rtl/numeros.h"
 
@@ -91,7 +94,7 @@ Unidad UnidadDe(const Medida& m) {
 
 // The installation the window shows before the certifier types: every
 // figure within its range, the efficiency still the window's own.
-Instalaciones Inicial(const Medida& m, const Unidad& u) {
+Instalaciones Inicial(const Unidad& u) {
   Instalaciones i;
   i.Seleccion = i.SeleccionLeida = u.seleccion;
   i.TipoInstalacionesG = u.tipologia;
@@ -103,15 +106,6 @@ Instalaciones Inicial(const Medida& m, const Unidad& u) {
   i.TimpACS = 60;
   i.TimpCalor = 50;
   i.TimpFrio = 7;
-  if (std::string(u.seleccion) == "1 Calentador") {
-    // The heater's power covers any hour, its efficiency the same at every
-    // load and temperature (flat curves): its figure is its seasonal one.
-    i.Distribucion2 = "Directo";
-    i.QcalorCaldera1 = 9999;
-    i.TipoGenerador1 = "Biomasa";
-    i.CombCalor1 = i.CombCalorBio1 = m.combustible;
-    i.cC0 = i.gC0 = 1;
-  }
   return i;
 }
 
@@ -236,6 +230,92 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
     equipos_.reset();
   }
 
+  // The measure's hot-water heater built in the systems window on the active
+  // building as a certifier builds a new one: on the building's node the
+  // service "ACS", the typology "Individual/Vivienda", the kind "1 Calentador"
+  // and "Crear instalación"; on the new system's panel the boiler type
+  // "Biomasa", the measure's fuel, the efficiency and the power typed (none
+  // for a `potencia` of 0: the window's own stays), and in its curves window
+  // the efficiency made the same at every load (the part-load curve 1 + 0 x,
+  // accepted); the window closed. Every other figure is the window's own.
+  void CrearCalentador(const Medida& m, const Unidad& u, const std::string& cifra, float potencia) {
+    const Edificio* variante = Gestor().activo;
+    form->ActualizandoListaEdificios = "Si";
+    form->MostrarListaEdificios();
+    form->BotonesEdificios(Gestor().NumEdificios());
+    form->ActualizandoListaEdificios = "No";
+    ASSERT_EQ(Gestor().activo, variante);
+    form->PaginaSiguiente = "Equipos";
+    equipos_ = std::make_unique<TTEquipos>();
+    equipos_->Show();
+    ASSERT_EQ(Gestor().activo, variante);
+    const int antes = Gestor().activo->NumSistemasResidenciales();
+    ASSERT_TRUE(ui::prueba::ClicNodo(equipos_->LVSistemas, equipos_->LVSistemas->Items->Item(0)));
+    ASSERT_TRUE(ui::prueba::ElegirItem(equipos_->RGTipoServicio, 3));  // "ACS"
+    ASSERT_TRUE(ui::prueba::ElegirItem(equipos_->RGTipologiaInstalacion, 1));
+    ASSERT_TRUE(ui::prueba::ElegirItem(equipos_->CBRaiz, std::string(u.seleccion)));
+    ASSERT_TRUE(ui::prueba::Pulsar(equipos_->BitBtn3));
+    ASSERT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+    ASSERT_EQ(Gestor().activo->NumSistemasResidenciales(), antes + 1);
+    auto* tipo = equipos_->Buscar<ui::TComboBox>("CBTipoCalderaACS");
+    ASSERT_NE(tipo, nullptr);
+    ASSERT_TRUE(ui::prueba::ElegirItem(tipo, "Biomasa"));
+    auto* caja = equipos_->Buscar<ui::TComboBox>(u.caja);
+    ASSERT_NE(caja, nullptr) << u.caja;
+    ASSERT_TRUE(caja->Visible()) << u.caja;
+    ASSERT_TRUE(ui::prueba::ElegirItem(caja, std::string(m.combustible))) << u.caja << " " << m.combustible;
+    for (const auto& [nombre, texto] : {std::pair<const char*, std::string>{u.edit, cifra},
+                                        {"EditQcalorACS", rtl::FormatGeneral(potencia, 6)}}) {
+      if (texto == "0") continue;
+      auto* edit = equipos_->Buscar<ui::TEdit>(nombre);
+      ASSERT_NE(edit, nullptr) << nombre;
+      ASSERT_TRUE(ui::prueba::Escribir(edit, texto)) << nombre;
+      ui::prueba::Salir(edit);
+    }
+    ui::prueba::AlMostrarModal modal;
+    modal.Luego("bdEquipos", [](ui::TForm& w) {
+      auto& curvas = dynamic_cast<TbdEquipos&>(w);
+      for (const auto& [nombre, texto] : {std::pair{"EcC0", "1"}, {"EcC1", "0"}, {"EcC2", "0"}, {"EcC3", "0"}}) {
+        ASSERT_NE(curvas.Edicion(nombre), nullptr) << nombre;
+        ASSERT_TRUE(ui::prueba::Escribir(curvas.Edicion(nombre), texto)) << nombre;
+      }
+      ASSERT_TRUE(ui::prueba::Pulsar(curvas.BitBtn28));  // "Aceptar cambios"
+      if (curvas.Visible()) curvas.Close();
+    });
+    ASSERT_TRUE(ui::prueba::Pulsar(equipos_->SBCurvasACS));
+    EXPECT_EQ(modal.Mostrados().size(), 1u);
+    EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+    equipos_.reset();
+  }
+
+  // The heater's power as a certifier sizes it for "potencia que cubra toda
+  // la demanda": from the window's own, doubled until the certified
+  // building leaves no hot water uncovered (its results say the share).
+  void PotenciaQueCubre(const Medida& m, const Unidad& u, const std::string& cifra, float& potencia) {
+    potencia = 0;
+    float P = 0;
+    for (int k = 0; k < 8 && potencia == 0; ++k, P *= 2) {
+      ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+      ASSERT_TRUE(Gestor().DuplicarActivo());
+      ASSERT_TRUE(QuitarServicio(*Gestor().activo, m));
+      host.Limpiar();
+      ASSERT_NO_FATAL_FAILURE(CrearCalentador(m, u, cifra, P));
+      const Edificio& a = *Gestor().activo;
+      P = a.GetSistemaResidencial(a.NumSistemasResidenciales() - 1)->GetInstalaciones(0)->QcalorCaldera1;
+      ASSERT_GT(P, 0.0f);
+      Gestor().activo->InvalidarResultados();
+      Certificacion certificacion;
+      ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+          << ::testing::PrintToString(host.Textos());
+      const Edificio& v = *Gestor().GetEdificio(GestorEdifActivo::NombresEdificios[2]);
+      const instal::CoberturaServicio acs = instal::CoberturaServicios(v)[0];
+      ASSERT_GT(acs.demanda, 0.0f);
+      if (acs.noCubierta == 0.0f) potencia = P;
+      ASSERT_TRUE(Gestor().EliminarEdificio(GestorEdifActivo::NombresEdificios[2]));
+    }
+    ASSERT_GT(potencia, 0.0f) << "ninguna potencia cubre la demanda de ACS";
+  }
+
   // Each measure of `medidas` on the project: its case as the study runs
   // it, then its variant built from its text, five certified at a time.
   void Comprobar(const char* fixture, const std::vector<const Medida*>& medidas, std::set<int>& hechas) {
@@ -259,6 +339,15 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
     }
     Viejo().BorrarResultadosParaEstudio();
     ASSERT_TRUE(e.SimularMedidaMejora(286));
+
+    // The heaters sized first, each on a building of its own.
+    std::map<int, float> potencias;
+    for (const Medida* m : posibles) {
+      const Unidad u = UnidadDe(*m);
+      if (std::string(u.seleccion) != "1 Calentador") continue;
+      ASSERT_NO_FATAL_FAILURE(
+          PotenciaQueCubre(*m, u, Tecleada(CifraDelTexto(TextoMedidaMejora(m->numero))), potencias[m->numero]));
+    }
 
     std::vector<const Medida*> lote;
     auto certificar = [&] {
@@ -298,17 +387,31 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
       ASSERT_TRUE(Gestor().DuplicarActivo());
       Edificio& v = *Gestor().activo;
       ASSERT_TRUE(QuitarServicio(v, *m));
-      const float A = v.GetRecinto(0)->Suelo_habitable_m2;
-      auto* s = new SistemaResidencial(kNombreSistema, m->servicio == Servicio::ACS ? A : 0,
-                                       m->servicio == Servicio::Calefaccion ? A : 0,
-                                       m->servicio == Servicio::Refrigeracion ? A : 0, u.servicio);
-      s->AnadirInstalaciones(Inicial(*m, u));
-      v.AnadirSistemaResidencial(s);
       host.Limpiar();
-      ASSERT_NO_FATAL_FAILURE(Teclear(*m, u, Tecleada(cifra)));
+      if (std::string(u.seleccion) == "1 Calentador") {
+        // The text says what else the certifier types.
+        EXPECT_NE(texto.find("Rendimiento igual a cualquier carga y potencia que cubra toda la demanda."),
+                  std::string::npos);
+        ASSERT_NO_FATAL_FAILURE(CrearCalentador(*m, u, Tecleada(cifra), potencias.at(m->numero)));
+      } else {
+        const float A = v.GetRecinto(0)->Suelo_habitable_m2;
+        auto* s = new SistemaResidencial(kNombreSistema, m->servicio == Servicio::ACS ? A : 0,
+                                         m->servicio == Servicio::Calefaccion ? A : 0,
+                                         m->servicio == Servicio::Refrigeracion ? A : 0, u.servicio);
+        s->AnadirInstalaciones(Inicial(u));
+        v.AnadirSistemaResidencial(s);
+        ASSERT_NO_FATAL_FAILURE(Teclear(*m, u, Tecleada(cifra)));
+      }
       // What the window stored is the figure typed.
+      const SistemaResidencial* s = v.GetSistemaResidencial(v.NumSistemasResidenciales() - 1);
       const Instalaciones& i = *s->GetInstalaciones(0);
       EXPECT_FLOAT_EQ(i.*(u.campo), static_cast<float>(rtl::ParseNumber(Tecleada(cifra)).value_or(0)));
+      if (std::string(u.seleccion) == "1 Calentador") {
+        EXPECT_EQ(i.TipoGenerador1, "Biomasa");
+        EXPECT_EQ(i.CombCalorBio1, m->combustible);
+        EXPECT_FLOAT_EQ(i.QcalorCaldera1, potencias.at(m->numero));
+        EXPECT_EQ(std::vector<float>({i.cC0, i.cC1, i.cC2, i.cC3, i.gC0}), std::vector<float>({1, 0, 0, 0, 1}));
+      }
       v.InvalidarResultados();
       lote.push_back(m);
       if (lote.size() == 5) {
