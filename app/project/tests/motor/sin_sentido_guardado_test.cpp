@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <regex>
@@ -558,13 +559,14 @@ TEST_F(GuardarNoCambiaElVeredicto, LoQueLasVentanasNoTienenDiceLoMismo) {
   }
 }
 
-// The lines of a summary of an open ("- ..."), each once.
-std::set<std::string> LineasDichas(const std::vector<std::string>& mensajes) {
-  std::set<std::string> v;
+// The lines of an open: every note about a value (the one message shows
+// the first five of them), and each line of the other summaries ("- ...").
+std::set<std::string> LineasDichas(const TAbrir& abrir, const std::vector<std::string>& mensajes) {
+  std::set<std::string> v(abrir.Anotados().begin(), abrir.Anotados().end());
   for (const std::string& m : mensajes) {
     std::stringstream s(m);
     for (std::string l; std::getline(s, l);)
-      if (l.rfind("- ", 0) == 0) v.insert(l);
+      if (l.rfind("- ", 0) == 0) v.insert(l.substr(2));
   }
   return v;
 }
@@ -582,7 +584,14 @@ TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
   for (const fs::directory_entry& f : fs::directory_iterator(fixtures))
     if (f.is_regular_file())
       fs::copy_file(f.path(), Carpeta() / "proyectos" / f.path().filename(), fs::copy_options::overwrite_existing);
+  const auto abrir = [&](const fs::path& fichero) {
+    host.Limpiar();
+    TAbrir a(&operaciones_);
+    a.AbrirProyecto(fichero.string(), "Nuevo");
+    return std::make_pair(a.Abierto(), LineasDichas(a, host.Textos()));
+  };
   int vistos = 0;
+  std::size_t mayor = 0;  // the most lines an open said
   for (const fs::directory_entry& f : fs::directory_iterator(fixtures)) {
     const std::string nombre = f.path().filename().string();
     if (!f.is_regular_file() || nombre.find("_M.") != std::string::npos) continue;
@@ -590,26 +599,25 @@ TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
     const bool texto = f.path().extension() == ".txt";
     const bool anterior = f.path().extension() == ".xml" && contenido.find("<Vorda>") != std::string::npos &&
                           contenido.find(sin_sentido::kVersion) == std::string::npos;
-    // Still to mend: these two reopen after their save with lines their first
-    // open does not say (a floor of 0, windows without area, U values).
-    if (nombre == "antiguo_sin_version.xml" || nombre == "antiguo_v510.xml") continue;
     if (!texto && !anterior) continue;
     SCOPED_TRACE(nombre);
-    host.Limpiar();
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto((Carpeta() / "proyectos" / nombre).string(), "Nuevo");
-    if (!abrir.Abierto()) continue;  // refused whole: nothing to save
+    const auto [abierto, dichas] = abrir(Carpeta() / "proyectos" / nombre);
+    if (!abierto) continue;  // refused whole: nothing to save
     ++vistos;
-    const std::set<std::string> dichas = LineasDichas(host.Textos());
+    mayor = std::max(mayor, dichas.size());
     const std::string antes = Veredicto();
     const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
     host.Limpiar();
     ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string())) << ::testing::PrintToString(host.Textos());
-    for (const std::string& l : LineasDichas(Abrir(guardado))) EXPECT_TRUE(dichas.count(l) > 0) << l;
+    const auto [reabierto, reabiertas] = abrir(guardado);
+    ASSERT_TRUE(reabierto) << ::testing::PrintToString(host.Textos());
+    for (const std::string& l : reabiertas) EXPECT_TRUE(dichas.count(l) > 0) << l;
     EXPECT_EQ(Veredicto(), antes);
   }
-  // The text projects and the projects of versions 4.2, 5.08 and 6.1.
-  EXPECT_GE(vistos, 8);
+  // The text projects and the projects of versions 4.2, 5.08, 5.10 and 6.1,
+  // one saying more than the five notes its message shows.
+  EXPECT_GE(vistos, 12);
+  EXPECT_GT(mayor, 5u);
 }
 
 // A value of a text project finer than the file keeps its field (a volume
