@@ -675,7 +675,6 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
           (*lector)(*this, nombre);
           lectura_txt::CompletarGenerales(Activo());
           lectura_txt::UnirZonas(Activo());
-          lectura_txt::CifrasComoEnElFichero(Activo());
           lectura::AnotarUDeLasCapas(Activo());
           lectura::AnotarValoresFueraDeRango(Activo());
         } catch (...) {

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
@@ -620,27 +621,54 @@ TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
   EXPECT_GT(mayor, 5u);
 }
 
-// A value of a text project finer than the file keeps its field (a volume
-// of 1945,35 m³, one decimal) is held as the file keeps it, 1945,3 m³, from
-// the open on: rated with the digits it is saved with, the reopened project
-// holds the very same number.
+// A value of a text project finer than the decimals the writer keeps for
+// its field (a volume of 1945,35 m³, one decimal) is read, rated, saved and
+// reopened with every digit: the reopened project holds the very number and
+// certifies to the very same figures. A floor that fits the decimals (480 m²)
+// is written as ever, "480,0".
 TEST_F(GuardarNoCambiaElVeredicto, UnProyectoDeTextoSeGuardaConSusCifras) {
   if (!CopiarDeLaConstruccion("database/ZONACLIMATICATEMPYRAD.xml"))
     GTEST_SKIP() << "La construcción aún no ha generado ZONACLIMATICATEMPYRAD.xml";
+  fs::copy(prueba::CarpetaProgramaConstruida() / "database", Carpeta() / "database",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaC2.met"));  // Barcelona
   std::string texto = prueba::Leer(fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/texto_v26.txt");
   texto = sin_sentido::Cambiar(texto, "*[F] Volumen total acondicionado m3.\r\n1296\r\n",
                                "*[F] Volumen total acondicionado m3.\r\n1945,35\r\n");
   const fs::path fichero = Carpeta() / "proyectos" / "cifras.txt";
   prueba::Escribir(fichero, texto);
   Abrir(fichero);
-  const float leido = Form1->Gestor->activo->GetRecinto(0)->Volumen_total_m3;
-  EXPECT_EQ(leido, 1945.3f);
+  Edificio& e = *Form1->Gestor->activo;
+  const float leido = e.GetRecinto(0)->Volumen_total_m3;
+  EXPECT_EQ(leido, 1945.35f);
+  // The file has neither use profile nor systems: a dwelling with the
+  // default systems, as the certificate test of text projects sets it.
+  principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(1));
+  DatosGenerales d = e.GetDatosGenerales();
+  d.Equipos_Defecto = "SI";
+  e.SetDatosGenerales(d);
+  // The letters and the unrounded figures of the base building.
+  const auto certificar = [&]() {
+    EXPECT_EQ(Veredicto(), "");
+    host.Limpiar();
+    Certificacion certificacion;
+    EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+        << ::testing::PrintToString(host.Textos());
+    const BaseCalculo& b = Form1->Gestor->GetEdificio("Viejo")->GetCalculo()->Base();
+    return std::make_tuple(b.LetraEmisionesTotales, b.LetraEPriNoRTotales, b.EmisionesTotales, b.EPriNoRTotales);
+  };
+  const auto antes = certificar();
+  EXPECT_GT(std::get<2>(antes), 0.0f);
+
   const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
   host.Limpiar();
   ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
-  EXPECT_NE(prueba::Leer(guardado).find("<Volumen_total_m3 name=\"1945,3\"/>"), std::string::npos);
+  const std::string escrito = prueba::Leer(guardado);
+  EXPECT_NE(escrito.find("<Volumen_total_m3 name=\"1945,35\"/>"), std::string::npos);
+  EXPECT_NE(escrito.find("<Suelo_habitable_m2 name=\"480,0\"/>"), std::string::npos);
   Abrir(guardado);
   EXPECT_EQ(Form1->Gestor->activo->GetRecinto(0)->Volumen_total_m3, leido);
+  EXPECT_EQ(certificar(), antes);
 }
 
 TEST_F(GuardarNoCambiaElVeredicto, CadaValorFueraDeRangoSigueRechazado) {
