@@ -18,6 +18,7 @@
 #include "app/model/inicio.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
+#include "app/project/escritor/escritor.h"
 #include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
@@ -575,8 +576,9 @@ std::set<std::string> LineasDichas(const TAbrir& abrir, const std::vector<std::s
 // Every old text project and every project of an earlier version of the
 // reader tests, opened, checked, saved in the current format, reopened and
 // checked again: the reopen says no line the first open did not say (a value
-// taken in place of the file's is the building's own after the save), and the
-// check before a run finds the same, word for word.
+// taken in place of the file's is the building's own after the save), the
+// check before a run finds the same, word for word, and every number holds
+// every digit it was rated with.
 TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
   if (!CopiarDeLaConstruccion("database/ZONACLIMATICATEMPYRAD.xml"))
     GTEST_SKIP() << "La construcción aún no ha generado ZONACLIMATICATEMPYRAD.xml";
@@ -590,6 +592,16 @@ TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
     TAbrir a(&operaciones_);
     a.AbrirProyecto(fichero.string(), "Nuevo");
     return std::make_pair(a.Abierto(), LineasDichas(a, host.Textos()));
+  };
+  // The open project written with every number in full, line by line.
+  const auto completo = [&] {
+    const fs::path f = Carpeta() / "proyectos" / "completo.xml";
+    ConNumerosCompletos c;
+    EXPECT_TRUE(TGuardar().GuardarProyectoXML(f.string()));
+    std::vector<std::string> lineas;
+    std::stringstream s(prueba::Leer(f));
+    for (std::string l; std::getline(s, l);) lineas.push_back(l);
+    return lineas;
   };
   int vistos = 0;
   std::size_t mayor = 0;  // the most lines an open said
@@ -607,6 +619,7 @@ TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
     ++vistos;
     mayor = std::max(mayor, dichas.size());
     const std::string antes = Veredicto();
+    const std::vector<std::string> cifras = completo();
     const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
     host.Limpiar();
     ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string())) << ::testing::PrintToString(host.Textos());
@@ -614,6 +627,10 @@ TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
     ASSERT_TRUE(reabierto) << ::testing::PrintToString(host.Textos());
     for (const std::string& l : reabiertas) EXPECT_TRUE(dichas.count(l) > 0) << l;
     EXPECT_EQ(Veredicto(), antes);
+    // The save rounds no number the building was rated with.
+    const std::vector<std::string> enCifras = completo();
+    ASSERT_EQ(enCifras.size(), cifras.size());
+    for (std::size_t i = 0; i < cifras.size(); ++i) EXPECT_EQ(enCifras[i], cifras[i]);
   }
   // The text projects and the projects of versions 4.2, 5.08, 5.10 and 6.1,
   // one saying more than the five notes its message shows.
