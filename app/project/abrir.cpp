@@ -129,6 +129,8 @@ class AvisosDeApertura : public rtl::HostReenvio {
     Siguiente().Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
   }
 
+  const std::vector<std::string>& Lineas() const { return avisos_; }
+
  private:
   std::vector<std::string> avisos_;
 };
@@ -421,6 +423,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
 
   std::string error;
   bool hecho = false;
+  anotados_.clear();
   tiposDesconocidos_.clear();
   esquemasNoProducibles_.clear();
   AvisosDeApertura avisos(rtl::host());
@@ -449,6 +452,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   if (hecho) {
     AplicarCambiosPendientes();
     abierto_ = true;
+    anotados_ = avisos.Lineas();
     avisos.Mostrar(fichero);
     MostrarTiposDesconocidos(fichero);
     MostrarEsquemasNoProducibles(fichero);
@@ -538,7 +542,7 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
       CrearYActivarMejora(nuevo ? k : a + k);
     const lectura::EdificioLeido leido(n > 1 ? g.NombreActivo() : std::string());
     LeerXMLEdificio(*this, datos.getChildNode(k), raiz);
-    lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k), Activo());
+    lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k));
     lectura::AnotarValoresFueraDeRango(Activo());
     Activo().AsegurarCalculo();
   }
@@ -584,6 +588,7 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
     ReiniciarDatosGenerales(e);
     const lectura::EdificioLeido enLectura(ExisteMejorasXML(fichero) ? Form1->Gestor->NombreActivo() : std::string());
     lector(*this, nombre);
+    lectura::AnotarUDeLasCapas(e);
     lectura::AnotarValoresFueraDeRango(e);
     Edificio* leido = &e;
     const Localizacion L = e.GetLocalizacion();
@@ -670,7 +675,6 @@ void TAbrir::RutaTexto(const std::string& fichero, const std::string& modo) {
           (*lector)(*this, nombre);
           lectura_txt::CompletarGenerales(Activo());
           lectura_txt::UnirZonas(Activo());
-          lectura_txt::CifrasComoEnElFichero(Activo());
           lectura::AnotarUDeLasCapas(Activo());
           lectura::AnotarValoresFueraDeRango(Activo());
         } catch (...) {

@@ -64,6 +64,10 @@ class TAbrir {
   // of buildings the project holds afterwards.
   bool Abierto() const { return abierto_; }
   int NumEdificios() const { return numEdificios_; }
+  // Every line of the last open's message about values that are not valid,
+  // in order and whole (the message shows the first five); empty after a
+  // failed open.
+  const std::vector<std::string>& Anotados() const { return anotados_; }
 
   OperacionesVentanaPrincipal& Operaciones() { return *operaciones_; }
 
@@ -139,6 +143,7 @@ class TAbrir {
   Transaccion* transaccion_ = nullptr;
   bool abierto_ = false;
   int numEdificios_ = 0;
+  std::vector<std::string> anotados_;
 };
 
 // The current-format reader on a file: parses it (root

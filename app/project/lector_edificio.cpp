@@ -353,7 +353,7 @@ void ComprobarSecciones(const Lectura& l) {
                          " veces en un mismo edificio: el fichero está dañado.");
 }
 
-void ComprobarSeccionesDelFichero(XMLNode vorda, const Edificio& e) {
+void ComprobarSeccionesDelFichero(XMLNode vorda) {
   const std::string version = Texto(vorda, "Version");
   if (version != "VORDAPLUS v6.2" && version != "VORDA 2026.09.30") return;
   for (const char* s : kSeccionesObligatorias)
@@ -369,13 +369,13 @@ void ComprobarSeccionesDelFichero(XMLNode vorda, const Edificio& e) {
   if (n > 0)
     Anotar("Secciones", std::string(n == 1 ? "falta la sección " : "faltan las secciones ") + faltan +
                             ", que el programa escribe siempre: el edificio se ha leído así");
+}
+
+void AnotarValoresFueraDeRango(Edificio& e) {
   if (e.NumRecintos() > 0 && e.GetRecinto(0)->Suelo_habitable_m2 == 0.0f)
     Anotar("Suelo_habitable_m2",
            "la superficie habitable es 0 m²; el edificio no se podrá certificar hasta darla en la ventana del "
            "edificio, página «Global»");
-}
-
-void AnotarValoresFueraDeRango(Edificio& e) {
   const Localizacion L0 = e.GetLocalizacion();
   // A zone the file names and the program does not know has no weather to
   // calculate with (a file without zone is refused when it is calculated).

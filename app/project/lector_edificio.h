@@ -25,14 +25,14 @@ namespace lectura {
 // What the open checks of a building element read from a current project
 // file, after its read: without "Datos_Generales" or "Datos_Globales" it is
 // refused (ErrorLectura); the sections the program always writes and the
-// element lacks are named in one note, with what was read instead; a floor
-// area of 0 is named.
-void ComprobarSeccionesDelFichero(XMLNode edificio, const Edificio& leido);
+// element lacks are named in one note, with what was read instead.
+void ComprobarSeccionesDelFichero(XMLNode edificio);
 
-// Names in the open's one message every value of a building read that is
-// outside its range, or against a rule that ties it to another
-// (rangos::ValoresFueraDeRango), kept as read; a pressure no altitude gives
-// is named and computed afresh from the building's altitude.
+// Names in the open's one message, for a building read from a file of any
+// format, a floor area of 0 and every value that is outside its range, or
+// against a rule that ties it to another (rangos::ValoresFueraDeRango), kept
+// as read; a pressure no altitude gives is named and computed afresh from
+// the building's altitude.
 void AnotarValoresFueraDeRango(Edificio& leido);
 
 }  // namespace lectura

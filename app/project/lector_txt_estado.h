@@ -151,11 +151,6 @@ void SeccionPruebas(Estado& e);
 // zone has it, every window in it), said once in the open's message. Every
 // calculation, check and save then counts the whole building once.
 void UnirZonas(Edificio& edificio);
-// The first zone's floor and volume held as the project file keeps them
-// (the writer's decimals), as the wizard holds what it builds: the building
-// rated is the one a save writes and a reopen reads (a text file's
-// 1945,35 m³ is 1945,3 m³ from the open on).
-void CifrasComoEnElFichero(Edificio& edificio);
 
 // After the read: the general data the old text format does not carry and
 // that the bare building leaves without a value the program can write and

@@ -3,12 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <optional>
 
 #include "app/model/creible.h"
 #include "app/project/abrir.h"
-#include "app/project/escritor/escritor.h"
 #include "app/project/lectura.h"
 #include "app/project/lector_txt_estado.h"
 #include "platform/rtl/fechas.h"
@@ -279,17 +276,6 @@ void CompletarGenerales(Edificio& ed) {
   if (d.NVBloqueF == 0.0f) d.NVBloqueF = 1.0f;
   if (d.Uso.empty()) d.Uso = "Otro";
   ed.SetDatosGenerales(d);
-}
-
-void CifrasComoEnElFichero(Edificio& ed) {
-  if (ed.NumRecintos() < 1) return;
-  const auto comoEnFichero = [](float v) {
-    const std::optional<double> leido = rtl::ParseNumber(rtl::NumeroATextoComa(v, kDecimalesZona));
-    return leido && std::isfinite(v) ? static_cast<float>(*leido) : v;
-  };
-  Recinto& z = *ed.GetRecinto(0);
-  z.Suelo_habitable_m2 = comoEnFichero(z.Suelo_habitable_m2);
-  z.Volumen_total_m3 = comoEnFichero(z.Volumen_total_m3);
 }
 
 void UnirZonas(Edificio& ed) {

@@ -82,8 +82,9 @@ struct PaseEscritura {
 float ComoEnFichero(float valor, int decimales);
 // Decimals of the zone areas of roofs, walls and floors.
 inline constexpr int kDecimalesAreaEnvolvente = 1;
-// Decimals of the first zone's habitable floor and volume, of the design air
-// changes and of a window group's width and height.
+// Decimals of the first zone's habitable floor and volume, which the wizard
+// rounds to; the writer keeps every digit a file gave beyond them, as they
+// were rated.
 inline constexpr int kDecimalesZona = 1;
 inline constexpr int kDecimalesRenovaciones = 2;
 inline constexpr int kDecimalesHueco = 2;

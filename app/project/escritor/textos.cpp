@@ -191,6 +191,13 @@ XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales) 
   return Hoja(padre, nombre, ComaEnFichero(nombre, valor, decimales));
 }
 
+XMLNode HojaComaCompleta(XMLNode padre, const char* nombre, float valor, int decimales) {
+  const std::string texto = ComaEnFichero(nombre, valor, decimales);
+  const std::optional<double> leido = rtl::ParseNumber(texto);
+  const bool entero = !std::isfinite(valor) || (leido && static_cast<float>(*leido) == valor);
+  return Hoja(padre, nombre, entero ? texto : rtl::FormatShortest(valor, ','));
+}
+
 XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor) {
   XMLNode h = Hijo(padre, nombre);
   if (!valor.empty()) h.addText(rangos::SinControl(valor).c_str());

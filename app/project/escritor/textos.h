@@ -84,6 +84,10 @@ XMLNode Hoja(XMLNode padre, const char* nombre, const std::string& valor);
 // A number leaf in attribute form, comma decimal (an integer goes through
 // float, as the main window's routine takes it).
 XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales);
+// The same for a value read from a file and rated as it stands: written as
+// HojaComa writes it when that reads back as the very value, otherwise with
+// every digit it holds (1945,35 with one decimal is "1945,35").
+XMLNode HojaComaCompleta(XMLNode padre, const char* nombre, float valor, int decimales);
 // A leaf in text form: the value is the element's only content (none for an
 // empty value).
 XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor);

@@ -129,8 +129,11 @@ TEST(LectorXmlAntiguoInstalaciones, AvisoDelRecuperadorSegunLaVersion) {
                        Caso{"VORDAPLUS v5.08", "No", "No", false}}) {
     SCOPED_TRACE(std::string(c.version) + " " + c.recuperador);
     EntornoAntiguo en;
+    // With a floor and a volume, which a building without is named for.
     const Edificio& e = LeerAntiguo(
-        en, DocumentoAntiguo(c.version, "<Instalaciones>" + Hoja("Recuperador", c.recuperador) + "</Instalaciones>"));
+        en, DocumentoAntiguo(c.version, "<Datos_Globales>" + Hoja("Suelo_habitable_m2", "100") +
+                                            Hoja("Volumen_total_m3", "270") + "</Datos_Globales><Instalaciones>" +
+                                            Hoja("Recuperador", c.recuperador) + "</Instalaciones>"));
     EXPECT_EQ(e.GetDatosGenerales().Recuperador, c.guardado);
     EXPECT_EQ(en.host.Textos(), c.aviso ? std::vector<std::string>{kAvisoRecuperador} : std::vector<std::string>{});
     if (c.aviso) {

@@ -362,6 +362,27 @@ TEST(DatosGlobales, LaCifraDiariaUsadaYLaFijada) {
   }
 }
 
+// The zone's floor and volume with one decimal when it holds them, with
+// every digit the float holds otherwise (the shortest text that reads back
+// as the same float): what a file gave is written as it was rated.
+TEST(DatosGlobales, SueloYVolumenConTodasSusCifras) {
+  struct Caso {
+    float valor;
+    const char* escrito;
+  };
+  for (const Caso& c : {Caso{100, "100,0"}, Caso{270.5f, "270,5"}, Caso{1945.35f, "1945,35"},
+                        Caso{257.85f, "257,85"}, Caso{123.456f, "123,456"}}) {
+    SCOPED_TRACE(c.escrito);
+    Entorno en;
+    Recinto& z = *en.Activo().GetRecinto(0);
+    z.Suelo_habitable_m2 = c.valor;
+    z.Volumen_total_m3 = c.valor;  // 1 m high, inside every range
+    XMLNode d = Seccion(en.Escribir(), "Datos_Globales");
+    EXPECT_EQ(Valor(d, "Suelo_habitable_m2"), c.escrito);
+    EXPECT_EQ(Valor(d, "Volumen_total_m3"), c.escrito);
+  }
+}
+
 TEST(DatosGlobales, HojasModeloYEspacio) {
   Entorno en;
   Recinto& z = *en.Activo().GetRecinto(0);

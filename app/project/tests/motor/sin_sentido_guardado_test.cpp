@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
@@ -16,6 +18,7 @@
 #include "app/model/inicio.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
+#include "app/project/escritor/escritor.h"
 #include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
@@ -558,13 +561,14 @@ TEST_F(GuardarNoCambiaElVeredicto, LoQueLasVentanasNoTienenDiceLoMismo) {
   }
 }
 
-// The lines of a summary of an open ("- ..."), each once.
-std::set<std::string> LineasDichas(const std::vector<std::string>& mensajes) {
-  std::set<std::string> v;
+// The lines of an open: every note about a value (the one message shows
+// the first five of them), and each line of the other summaries ("- ...").
+std::set<std::string> LineasDichas(const TAbrir& abrir, const std::vector<std::string>& mensajes) {
+  std::set<std::string> v(abrir.Anotados().begin(), abrir.Anotados().end());
   for (const std::string& m : mensajes) {
     std::stringstream s(m);
     for (std::string l; std::getline(s, l);)
-      if (l.rfind("- ", 0) == 0) v.insert(l);
+      if (l.rfind("- ", 0) == 0) v.insert(l.substr(2));
   }
   return v;
 }
@@ -572,8 +576,9 @@ std::set<std::string> LineasDichas(const std::vector<std::string>& mensajes) {
 // Every old text project and every project of an earlier version of the
 // reader tests, opened, checked, saved in the current format, reopened and
 // checked again: the reopen says no line the first open did not say (a value
-// taken in place of the file's is the building's own after the save), and the
-// check before a run finds the same, word for word.
+// taken in place of the file's is the building's own after the save), the
+// check before a run finds the same, word for word, and every number holds
+// every digit it was rated with.
 TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
   if (!CopiarDeLaConstruccion("database/ZONACLIMATICATEMPYRAD.xml"))
     GTEST_SKIP() << "La construcción aún no ha generado ZONACLIMATICATEMPYRAD.xml";
@@ -582,7 +587,24 @@ TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
   for (const fs::directory_entry& f : fs::directory_iterator(fixtures))
     if (f.is_regular_file())
       fs::copy_file(f.path(), Carpeta() / "proyectos" / f.path().filename(), fs::copy_options::overwrite_existing);
+  const auto abrir = [&](const fs::path& fichero) {
+    host.Limpiar();
+    TAbrir a(&operaciones_);
+    a.AbrirProyecto(fichero.string(), "Nuevo");
+    return std::make_pair(a.Abierto(), LineasDichas(a, host.Textos()));
+  };
+  // The open project written with every number in full, line by line.
+  const auto completo = [&] {
+    const fs::path f = Carpeta() / "proyectos" / "completo.xml";
+    ConNumerosCompletos c;
+    EXPECT_TRUE(TGuardar().GuardarProyectoXML(f.string()));
+    std::vector<std::string> lineas;
+    std::stringstream s(prueba::Leer(f));
+    for (std::string l; std::getline(s, l);) lineas.push_back(l);
+    return lineas;
+  };
   int vistos = 0;
+  std::size_t mayor = 0;  // the most lines an open said
   for (const fs::directory_entry& f : fs::directory_iterator(fixtures)) {
     const std::string nombre = f.path().filename().string();
     if (!f.is_regular_file() || nombre.find("_M.") != std::string::npos) continue;
@@ -590,49 +612,80 @@ TEST_F(GuardarNoCambiaElVeredicto, LosProyectosAntiguosDicenLoMismo) {
     const bool texto = f.path().extension() == ".txt";
     const bool anterior = f.path().extension() == ".xml" && contenido.find("<Vorda>") != std::string::npos &&
                           contenido.find(sin_sentido::kVersion) == std::string::npos;
-    // Still to mend: these two reopen after their save with lines their first
-    // open does not say (a floor of 0, windows without area, U values).
-    if (nombre == "antiguo_sin_version.xml" || nombre == "antiguo_v510.xml") continue;
     if (!texto && !anterior) continue;
     SCOPED_TRACE(nombre);
-    host.Limpiar();
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto((Carpeta() / "proyectos" / nombre).string(), "Nuevo");
-    if (!abrir.Abierto()) continue;  // refused whole: nothing to save
+    const auto [abierto, dichas] = abrir(Carpeta() / "proyectos" / nombre);
+    if (!abierto) continue;  // refused whole: nothing to save
     ++vistos;
-    const std::set<std::string> dichas = LineasDichas(host.Textos());
+    mayor = std::max(mayor, dichas.size());
     const std::string antes = Veredicto();
+    const std::vector<std::string> cifras = completo();
     const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
     host.Limpiar();
     ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string())) << ::testing::PrintToString(host.Textos());
-    for (const std::string& l : LineasDichas(Abrir(guardado))) EXPECT_TRUE(dichas.count(l) > 0) << l;
+    const auto [reabierto, reabiertas] = abrir(guardado);
+    ASSERT_TRUE(reabierto) << ::testing::PrintToString(host.Textos());
+    for (const std::string& l : reabiertas) EXPECT_TRUE(dichas.count(l) > 0) << l;
     EXPECT_EQ(Veredicto(), antes);
+    // The save rounds no number the building was rated with.
+    const std::vector<std::string> enCifras = completo();
+    ASSERT_EQ(enCifras.size(), cifras.size());
+    for (std::size_t i = 0; i < cifras.size(); ++i) EXPECT_EQ(enCifras[i], cifras[i]);
   }
-  // The text projects and the projects of versions 4.2, 5.08 and 6.1.
-  EXPECT_GE(vistos, 8);
+  // The text projects and the projects of versions 4.2, 5.08, 5.10 and 6.1,
+  // one saying more than the five notes its message shows.
+  EXPECT_GE(vistos, 12);
+  EXPECT_GT(mayor, 5u);
 }
 
-// A value of a text project finer than the file keeps its field (a volume
-// of 1945,35 m³, one decimal) is held as the file keeps it, 1945,3 m³, from
-// the open on: rated with the digits it is saved with, the reopened project
-// holds the very same number.
+// A value of a text project finer than the decimals the writer keeps for
+// its field (a volume of 1945,35 m³, one decimal) is read, rated, saved and
+// reopened with every digit: the reopened project holds the very number and
+// certifies to the very same figures. A floor that fits the decimals (480 m²)
+// is written as ever, "480,0".
 TEST_F(GuardarNoCambiaElVeredicto, UnProyectoDeTextoSeGuardaConSusCifras) {
   if (!CopiarDeLaConstruccion("database/ZONACLIMATICATEMPYRAD.xml"))
     GTEST_SKIP() << "La construcción aún no ha generado ZONACLIMATICATEMPYRAD.xml";
+  fs::copy(prueba::CarpetaProgramaConstruida() / "database", Carpeta() / "database",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaC2.met"));  // Barcelona
   std::string texto = prueba::Leer(fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/texto_v26.txt");
   texto = sin_sentido::Cambiar(texto, "*[F] Volumen total acondicionado m3.\r\n1296\r\n",
                                "*[F] Volumen total acondicionado m3.\r\n1945,35\r\n");
   const fs::path fichero = Carpeta() / "proyectos" / "cifras.txt";
   prueba::Escribir(fichero, texto);
   Abrir(fichero);
-  const float leido = Form1->Gestor->activo->GetRecinto(0)->Volumen_total_m3;
-  EXPECT_EQ(leido, 1945.3f);
+  Edificio& e = *Form1->Gestor->activo;
+  const float leido = e.GetRecinto(0)->Volumen_total_m3;
+  EXPECT_EQ(leido, 1945.35f);
+  // The file has neither use profile nor systems: a dwelling with the
+  // default systems, as the certificate test of text projects sets it.
+  principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(1));
+  DatosGenerales d = e.GetDatosGenerales();
+  d.Equipos_Defecto = "SI";
+  e.SetDatosGenerales(d);
+  // The letters and the unrounded figures of the base building.
+  const auto certificar = [&]() {
+    EXPECT_EQ(Veredicto(), "");
+    host.Limpiar();
+    Certificacion certificacion;
+    EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+        << ::testing::PrintToString(host.Textos());
+    const BaseCalculo& b = Form1->Gestor->GetEdificio("Viejo")->GetCalculo()->Base();
+    return std::make_tuple(b.LetraEmisionesTotales, b.LetraEPriNoRTotales, b.EmisionesTotales, b.EPriNoRTotales);
+  };
+  const auto antes = certificar();
+  EXPECT_GT(std::get<2>(antes), 0.0f);
+
   const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
   host.Limpiar();
   ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
-  EXPECT_NE(prueba::Leer(guardado).find("<Volumen_total_m3 name=\"1945,3\"/>"), std::string::npos);
+  const std::string escrito = prueba::Leer(guardado);
+  EXPECT_NE(escrito.find("<Volumen_total_m3 name=\"1945,35\"/>"), std::string::npos);
+  EXPECT_NE(escrito.find("<Suelo_habitable_m2 name=\"480,0\"/>"), std::string::npos);
   Abrir(guardado);
   EXPECT_EQ(Form1->Gestor->activo->GetRecinto(0)->Volumen_total_m3, leido);
+  EXPECT_EQ(certificar(), antes);
 }
 
 TEST_F(GuardarNoCambiaElVeredicto, CadaValorFueraDeRangoSigueRechazado) {
