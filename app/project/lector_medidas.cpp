@@ -72,11 +72,16 @@ void LeerMedidasMejora(Lectura& l) {
   est.amortizacion().fill(0.0f);
   for (int i = 0; i < n; ++i) {
     XMLNode m = medidas.getChildNode(i);
+    // A message about a bad value names the measure and its field.
+    LeyendoElemento("Medida de mejora");
     const int numero = ComoEntero(m.getAttribute("name"));
     if (!Seleccionable(numero)) continue;
     const auto k = static_cast<std::size_t>(numero);
+    const std::string medida = "Medida de mejora " + std::to_string(numero);
     est.Seleccionada()[k] = 1.0f;
+    LeyendoElemento(medida + ", precio");
     est.precio()[k] = static_cast<float>(ComoEntero(m.getAttribute("precio")));
+    LeyendoElemento(medida + ", amortización");
     est.amortizacion()[k] = ComoNumero(m.getAttribute("amortizacion"));
   }
   l.edificio.SetEstudioModificaciones(est);

@@ -52,8 +52,11 @@ class EntornoCon {
     TAbrir abrir(&operaciones);
     if (modo == "Anadir") abrir.PlanoFijado = abrir.ImagenFijada = 1;
     abrir.AbrirProyecto(fichero, modo);
+    anotados = abrir.Anotados();
     return abrir.Abierto();
   }
+  // Every note of the last open, whole (its message shows the first ones).
+  std::vector<std::string> anotados;
 
  private:
   GanchosCalculoActuales motor_;

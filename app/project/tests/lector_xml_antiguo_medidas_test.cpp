@@ -8,7 +8,13 @@
 namespace {
 
 TEST(LectorXmlAntiguoMedidas, MedidasPruebasYMejorasDeUnaVersion510) {
-  EnAmbosModos(RutaFixture("antiguo_v510.xml"), [](EntornoAntiguo&, Edificio& e) {
+  EnAmbosModos(RutaFixture("antiguo_v510.xml"), [](EntornoAntiguo& en, Edificio& e) {
+    // The price kept as a whole number is said of the measure's price.
+    bool dicho = false;
+    for (const std::string& c : en.anotados)
+      dicho = dicho || (c.find("'1250.8' no es un número entero") != std::string::npos &&
+                        c.find("Medida de mejora 3, precio") != std::string::npos);
+    EXPECT_TRUE(dicho) << ::testing::PrintToString(en.anotados);
     const EstudioModificaciones m = e.GetEstudioModificaciones();
     ComprobarNumeros({
         {"seleccion 3", m.Seleccionada()[3], 1},
