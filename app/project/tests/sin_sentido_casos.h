@@ -309,9 +309,10 @@ inline std::vector<SinSentido> CasosSinSentido() {
       // 100 000 m × 1,25 m = 125 000 m² each window.
       {"hueco_de_cien_km.xml", [](const std::string& s) { return Valor(s, "Ancho_m", "1,5", "100000"); }, true,
        {"hueco «Ventana aula», Anchura y altura: la superficie de cada hueco (125000 m²) pasa de 10000 m²"}},
-      // 6 north and 2 south windows of the group lose their area.
+      // 6 north and 2 south windows of the group lose their area: a side of
+      // 0, which the page's edit does not take.
       {"hueco_sin_ancho.xml", [](const std::string& s) { return Valor(s, "Ancho_m", "1,5", ""); }, true,
-       {"hueco «Ventana aula», Anchura y altura: 8 huecos sin superficie (ancho 0 m, alto 1,25 m)"}},
+       {"hueco «Ventana aula», Anchura: 0 m no está entre 0,01 y 1000000 m;"}},
       {"ventanas_negativas.xml", [](const std::string& s) { return Valor(s, "Numero_ventanas_sur", "2", "-6"); }, true,
        {"Numero_ventanas_sur: '-6' huecos del grupo «Ventana aula»: el número es menor que 0, se toma un valor de: 0"}},
       {"ventanas_no_enteras.xml", [](const std::string& s) { return Valor(s, "Numero_ventanas_sur", "2", "2,9"); },

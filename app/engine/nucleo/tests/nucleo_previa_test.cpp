@@ -62,8 +62,9 @@ const CasoPrevia kCasos[] = {
     // 100 000 m × 1,25 m = 125 000 m² a window, past 10 000 m².
     {"HuecoDeCienKilometros", [](Edificio& e) { Grupo(e).Ancho_m = 100000; },
      {{kHueco, "Anchura y altura", "Edificio", "Huecos", "la superficie de cada hueco (125000 m²) pasa de 10000 m²"}}},
+    // A side of 0, which the page's edit does not take.
     {"HuecoSinAncho", [](Edificio& e) { Grupo(e).Ancho_m = 0; },
-     {{kHueco, "Anchura y altura", "Edificio", "Huecos", "2 huecos sin superficie (ancho 0 m, alto 1,25 m)"}}},
+     {{kHueco, "Anchura", "Edificio", "Huecos", "0 m no está entre 0,01 y 1000000 m"}}},
     {"MuroDeDosKilometrosCuadrados", [](Edificio& e) { e.GetRecinto(0)->Muro_ext_sur_m2[0] = 2e6f; },
      {{"Muro exterior sur, tipo 1", "Superficie (m2)", "Edificio", "Muros", "2000000 m2 no está entre 0 y 900000 m2"}}},
     {"SueloHabitableNegativo", [](Edificio& e) { e.GetRecinto(0)->Suelo_habitable_m2 = -100; },

@@ -80,7 +80,9 @@ std::string Motivo(const Rango& r, double valor) {
 const std::vector<Campo<Instalaciones>>& CamposInstalacion() {
   // The keys are those of the systems window's edits (the same for every
   // panel that shows the field). 0 is a field the installation's kind does
-  // not use; where its kind needs it the check before a run says so.
+  // not use (every field is one some kind's panel has not, also where its
+  // key starts above 0); where its kind needs it the check before a run
+  // says so.
   static const std::vector<Campo<I>> t = {
       Real<I>("EControlTe", "Funciona Bomba de calor si T exterior > (ºC)", kSistemas, "TextCamb", &I::EControlTe),
       Entero<I>("NEmisores", "Nº emisores", kSistemas, "NEmisores", &I::NEmisores),
@@ -208,6 +210,8 @@ const std::vector<Campo<Construccion>>& CamposConstruccion() {
       Real<C>("U_L_Puentes_pilares", "Pilares en fachada (W/mK)", kPuentes, "Puente", &C::U_L_Puentes_pilares, false),
       Real<C>("U_L_Puentes_suelo_terreno", "Encuentro con solera (W/mK)", kPuentes, "Puente",
               &C::U_L_Puentes_suelo_terreno, false),
+      // A new building holds them from the start and their edits take no
+      // 0, but a file that leaves them out reads 0, which is taken.
       Real<C>("Espesor_forjado", "Espesor del forjado (m)", kPuentes, "Forjado", &C::Espesor_forjado),
       Real<C>("Anchura_pilar", "Anchura del pilar (m)", kPuentes, "AnchuraPilar", &C::Anchura_pilar),
       Real<C>("Long_pilares_Norte", "Long. pilares norte (m)", kPuentes, "Long", &C::Long_pilares_Norte, false),
@@ -260,7 +264,7 @@ const std::vector<Campo<Huecos>>& CamposHuecos() {
       Real<H>("Valor_multiplicativo_U_invierno", "U, invierno", kHuecos, "Var", &H::Valor_multiplicativo_U_invierno,
               false),
       // The shutter box: a U or an infiltration of 0 where there is no box
-      // or it is airtight; no height without a box.
+      // or it is airtight; a height of 0 in a file that leaves the box out.
       Real<H>("U_Caja_de_persiana_W_m2K", "Caja persianas, U (W/m2K)", kHuecos, "CoefUCaja",
               &H::U_Caja_de_persiana_W_m2K, false),
       Real<H>("Vinf_Caja_de_persiana_m3_h", "Caja persianas, Infiltración (m3/hm)", kHuecos, "CoefVinfCaja",
@@ -341,7 +345,7 @@ std::string MesesDeVeranoCruzados(int mesmin, int mesmax) {
 const std::vector<Suelto>& Sueltos() {
   static const std::vector<Suelto> t = [] {
     const Rango largo = DeClave("Long", false);
-    const Rango kLadoHueco = Propio(0.01f, largo.maximo, "m", false, true);
+    const Rango kLadoHueco = Propio(0.01f, largo.maximo, "m");
     std::vector<Suelto> v = {
         {"Suelo_habitable_m2", DeClave("Area"), "Area"},
         {"Volumen_total_m3", DeClave("Volumen"), "Volumen"},
@@ -355,7 +359,7 @@ const std::vector<Suelto>& Sueltos() {
         {"mesmax", RangoMesVerano()},
         {"AlturaObstaculo", largo, "Long"},
         // A window's sides as its page's edits write them: to the centimetre
-        // (0 is a group without area, which a rule of its own names).
+        // (the edits take no 0, nor does a new group hold one).
         {"Ancho_m", kLadoHueco, "Long", true},
         {"Alto_m", kLadoHueco, "Long", true},
         // The class of hygrometry as the list gives it (the record holds it
@@ -413,7 +417,7 @@ const std::vector<Suelto>& Sueltos() {
           v.push_back({std::string("Ventana_") + o + que + hacia, largo, "Long"});
     }
     // The pressure is the program's figure: one of an altitude of the
-    // "Cota" key.
+    // "Cota" key (0 in a file that leaves it out).
     {
       const basicas::ClaveValidacion* cota = basicas::BuscarClave("Cota");
       v.push_back({"Pt", Propio(static_cast<float>(basicas::PresionTotalPorCota(static_cast<int>(cota->maximo))),

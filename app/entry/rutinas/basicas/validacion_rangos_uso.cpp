@@ -61,6 +61,9 @@ const std::vector<Campo<DatosGenerales>>& CamposUsoYVentilacion() {
       // each other by the rule below.
       Real<D>("Teminrec", kByPassMinima, kSistemas, "Teminrec", &D::Teminrec, false),
       Real<D>("Temaxrec", kByPassMaxima, kSistemas, "Temaxrec", &D::Temaxrec, false),
+      // The air handling's figures: a new building holds them from the
+      // start and their edits take no 0, but a text project and a file
+      // without them read 0, which is taken.
       Real<D>("TminImp", "Tmín imp. (ºC)", kSistemas, "TminImp", &D::TminImp),
       Real<D>("HRmin", "HR mín. local (%)", kSistemas, "HRmin", &D::HRmin),
       Real<D>("NEquiposVent", "Nº equipos", kSistemas, "NEquiposVent", &D::NEquiposVent),
