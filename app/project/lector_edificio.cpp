@@ -164,7 +164,7 @@ std::string NingunaOpcion(std::string_view valor, std::string_view hoja, int cod
 std::string NingunaOpcion(std::string_view valor, std::string_view hoja, std::string_view tomado) {
   const rangos::Opcion& o = *rangos::OpcionDeHoja(hoja);
   std::string lista;
-  for (const std::string& texto : o.lista) lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
+  for (const std::string& texto : rangos::Items(o)) lista += (lista.empty() ? "" : ", ") + std::string("«") + texto + "»";
   // In the words of the rule book, as the windows and the checks say it.
   return creible::Entre(valor) + " no es ninguna de las opciones (" + lista + "), se toma «" + std::string(tomado) +
          "»";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
@@ -53,7 +54,12 @@ void LeerFecha(Lectura& l, XMLNode datos) {
 
 void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
   XMLNode r = datos.getChildNode("ReferenciasCatastrales");
-  const std::string registro = Texto(r, "Registro");
+  std::string registro = Texto(r, "Registro");
+  // The list offers the registry formats alone.
+  if (const std::string m = rangos::MotivoOpcion(*rangos::OpcionDeHoja("Registro"), registro); !m.empty()) {
+    Anotar("Registro", NingunaOpcion(registro, "Registro", std::string_view("DGC")));
+    registro = "DGC";
+  }
   struct Fila {
     std::string parcela, inmueble, parte;
   };
@@ -97,9 +103,34 @@ void LeerInalterables(Lectura& l, XMLNode datos) {
   }
 }
 
+// A box's leaf: ticked by `si` alone; a text no item of the leaf's list
+// holds is said, and leaves the box clear.
+bool Casilla(XMLNode padre, const char* hoja, const char* si, const char* no) {
+  const char* v = Valor(padre, hoja);
+  if (v != nullptr && !rangos::MotivoOpcion(*rangos::OpcionDeHoja(hoja), v).empty())
+    Anotar(hoja, NingunaOpcion(v, hoja, std::string_view(no)));
+  return v != nullptr && std::string_view(v) == si;
+}
+
 void LeerCambioZona(Lectura& l, XMLNode padre) {
-  const bool marcado = Bandera(padre, "Cambio_zona_temperatura", "SI");
+  const bool marcado = Casilla(padre, "Cambio_zona_temperatura", "SI", "NO");
   l.abrir.PendienteDelProyecto([marcado](VentanaPrincipal& v) { v.PonerMarcado("CBZonaclimatica", marcado); });
+}
+
+// The autonomous community is the province's, which the writer writes
+// afresh: another the file gives is said.
+void LeerComunidadAutonoma(XMLNode d, const std::string& provincia) {
+  const std::string ca = Texto(d, "ComunidadAutonoma");
+  if (ca.empty()) return;
+  std::string error;
+  const std::string propia = FunBas->ComunidadAutonomaDeProvincia(provincia, &error);
+  if (propia.empty() || ca == propia) return;
+  if (!rangos::MotivoOpcion(*rangos::OpcionDeHoja("ComunidadAutonoma"), ca).empty())
+    Anotar("ComunidadAutonoma", NingunaOpcion(ca, "ComunidadAutonoma", std::string_view(propia)));
+  else
+    Anotar("ComunidadAutonoma", creible::Entre(ca) + " no es la comunidad autónoma de la provincia " +
+                                    creible::Entre(provincia) + ", que es la que cuenta: se toma " +
+                                    creible::Entre(propia));
 }
 
 // The certifier's leaves, named alike in the current files and in those of
@@ -147,6 +178,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   dg.Direccion = Texto(d, "Direccion");
   loc.Provincia = Texto(d, "Provincia");
   loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(d, "Municipio"));
+  LeerComunidadAutonoma(d, loc.Provincia);
   dg.CodigoPostal = Texto(d, "CodigoPostal");
   LeerReferenciasCatastrales(l, d);
   dg.ReferenciaCatastral = Texto(d, "ReferenciaCatastral");
@@ -194,15 +226,15 @@ void LeerDefinicion(Lectura& l) {
   dg.MedidaMejora = Texto(d, "MedidaMejora");
 
   XMLNode c = d.getChildNode("CondicionesMejora");
-  dg.CBConfort = Bandera(c, "CBConfort", "Si");
-  dg.CBIluminacion = Bandera(c, "CBIluminacion", "Si");
-  dg.CBMovilidad = Bandera(c, "CBMovilidad", "Si");
-  dg.CBSeguridad = Bandera(c, "CBSeguridad", "Si");
-  dg.CBAccesibilidad = Bandera(c, "CBAccesibilidad", "Si");
-  dg.CBIncendios = Bandera(c, "CBIncendios", "Si");
-  dg.CBSalubridad = Bandera(c, "CBSalubridad", "Si");
-  dg.CBRuido = Bandera(c, "CBRuido", "Si");
-  dg.CBOtros = Bandera(c, "CBOtros", "Si");
+  dg.CBConfort = Casilla(c, "CBConfort", "Si", "No");
+  dg.CBIluminacion = Casilla(c, "CBIluminacion", "Si", "No");
+  dg.CBMovilidad = Casilla(c, "CBMovilidad", "Si", "No");
+  dg.CBSeguridad = Casilla(c, "CBSeguridad", "Si", "No");
+  dg.CBAccesibilidad = Casilla(c, "CBAccesibilidad", "Si", "No");
+  dg.CBIncendios = Casilla(c, "CBIncendios", "Si", "No");
+  dg.CBSalubridad = Casilla(c, "CBSalubridad", "Si", "No");
+  dg.CBRuido = Casilla(c, "CBRuido", "Si", "No");
+  dg.CBOtros = Casilla(c, "CBOtros", "Si", "No");
 
   // "<500" is what the project writer writes for band 0.
   dg.Coste = 1;
@@ -211,19 +243,19 @@ void LeerDefinicion(Lectura& l) {
   Eleccion(d, "PlazoAmortizacion", dg.PlazoAmortizacion);
 
   XMLNode i = d.getChildNode("Intervenciones");
-  dg.CBHuecos = Bandera(i, "CBHuecos", "Si");
-  dg.CBCubiertas = Bandera(i, "CBCubiertas", "Si");
-  dg.CBFachadas = Bandera(i, "CBFachadas", "Si");
-  dg.CBSuelos = Bandera(i, "CBSuelos", "Si");
-  dg.CBMedianeras = Bandera(i, "CBMedianeras", "Si");
-  dg.CBSombras = Bandera(i, "CBSombras", "Si");
-  dg.CBGeneracionTermica = Bandera(i, "CBGeneracionTermica", "Si");
-  dg.CBRenovables = Bandera(i, "CBRenovables", "Si");
-  dg.CBIluminacion2 = Bandera(i, "CBIluminacion2", "Si");
-  dg.CBDistribucion = Bandera(i, "CBDistribucion", "Si");
-  dg.CBRecuperacion = Bandera(i, "CBRecuperacion", "Si");
-  dg.CBOtras = Bandera(i, "CBOtras", "Si");
-  dg.CBUsoIntervencion = Bandera(i, "CBUsoIntervencion", "Si");
+  dg.CBHuecos = Casilla(i, "CBHuecos", "Si", "No");
+  dg.CBCubiertas = Casilla(i, "CBCubiertas", "Si", "No");
+  dg.CBFachadas = Casilla(i, "CBFachadas", "Si", "No");
+  dg.CBSuelos = Casilla(i, "CBSuelos", "Si", "No");
+  dg.CBMedianeras = Casilla(i, "CBMedianeras", "Si", "No");
+  dg.CBSombras = Casilla(i, "CBSombras", "Si", "No");
+  dg.CBGeneracionTermica = Casilla(i, "CBGeneracionTermica", "Si", "No");
+  dg.CBRenovables = Casilla(i, "CBRenovables", "Si", "No");
+  dg.CBIluminacion2 = Casilla(i, "CBIluminacion2", "Si", "No");
+  dg.CBDistribucion = Casilla(i, "CBDistribucion", "Si", "No");
+  dg.CBRecuperacion = Casilla(i, "CBRecuperacion", "Si", "No");
+  dg.CBOtras = Casilla(i, "CBOtras", "Si", "No");
+  dg.CBUsoIntervencion = Casilla(i, "CBUsoIntervencion", "Si", "No");
 }
 
 void LeerDatosGenerales61(Lectura& l) {

@@ -128,8 +128,17 @@ void LeerVarios(Lectura& l, XMLNode v) {
   if (dg.ManejoVentilacion.empty()) dg.ManejoVentilacion = "TomaUT";
   dg.UTAFreeCooling = texto("UTAFreeCooling", "FreeCoolingTermico");
   dg.UTAHumectacion = texto("UTAHumectacion", "HumectadorNo");
+  // A text no item of its list holds is said, and `tomado` taken: the
+  // control that would mend it is not always shown.
+  auto deLista = [](const char* nombre, std::string t, const char* tomado) {
+    if (rangos::MotivoOpcion(*rangos::OpcionDeHoja(nombre), t).empty()) return t;
+    Anotar(nombre, NingunaOpcion(t, nombre, std::string_view(tomado)));
+    return std::string(tomado);
+  };
   dg.TipoCO2 = texto("TipoCO2", "Coef. operacionales");
+  // The earlier versions' word for the schedules' flow.
   if (dg.TipoCO2 == "Caudal definido en coef. operacionales") dg.TipoCO2 = "Coef. operacionales";
+  dg.TipoCO2 = deLista("TipoCO2", dg.TipoCO2, "Coef. operacionales");
   dg.ControlVent = texto("ControlVent", "Control por compuertas");
   dg.TminFreeCooling = numero("TminFreeCooling", 10);
   dg.CaudalUTA = numero("CaudalUTA", 0);
@@ -138,7 +147,7 @@ void LeerVarios(Lectura& l, XMLNode v) {
   dg.SuperficieTotalHE5 = numero("SuperficieTotalHE5", 0);
   dg.SuperficieCubiertaHE5 = numero("SuperficieCubiertaHE5", 0);
   dg.SuperficieCaptadorestermHE5 = numero("SuperficieCaptadorestermHE5", 0);
-  dg.RehabIntegralHE5 = texto("RehabIntegralHE5", "No");
+  dg.RehabIntegralHE5 = deLista("RehabIntegralHE5", texto("RehabIntegralHE5", "No"), "No");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "platform/rtl/codificacion.h"
 #include "platform/rtl/ficheros.h"
@@ -16,10 +17,8 @@ namespace motor {
 
 namespace {
 
-constexpr std::array<std::string_view, 32> kZonas = {
-    "A4",   "A3",   "B4",   "B3",   "C1",   "C2",   "C3",     "C4",     "D1",     "D2",     "D3",
-    "E1",   "alfa1c", "alfa2c", "alfa3c", "alfa4c", "A1c", "A2c", "A3c", "A4c", "B1c", "B2c",
-    "B3c",  "B4c",  "C1c",  "C2c",  "C3c",  "C4c",    "D1c",    "D2c",    "D3c",    "E1c"};
+// The zone codes of the rule book, in the program's order.
+const std::vector<std::string>& Zonas() { return rangos::OpcionDeHoja("ZonaClimatica")->lista; }
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -58,9 +57,8 @@ class Lineas {
 }  // namespace
 
 bool EsZonaClimatica(std::string_view zona) {
-  for (std::string_view z : kZonas)
-    if (z == zona) return true;
-  return false;
+  const std::vector<std::string>& zonas = Zonas();
+  return std::find(zonas.begin(), zonas.end(), zona) != zonas.end();
 }
 
 std::string MotivoZonaClimatica(std::string_view zona) {
@@ -68,8 +66,8 @@ std::string MotivoZonaClimatica(std::string_view zona) {
   const std::string donde = std::string("«") + kCampoZona + "», en la pestaña «" + kVentanaZona + "»";
   if (zona.empty())
     return "el edificio no tiene zona climática y sin ella no hay clima con el que calcular: elija una en " + donde;
-  return "la zona climática " + creible::Entre(zona) +
-         " no es ninguna de las zonas del programa y no tiene clima con el que calcular: elija otra en " + donde;
+  return "la zona climática " + rangos::MotivoOpcion(*rangos::OpcionDeHoja("ZonaClimatica"), zona) +
+         " y no tiene clima con el que calcular: elija otra en " + donde;
 }
 
 Territorio TerritorioDeProvincia(std::string_view provincia) {
@@ -88,8 +86,8 @@ bool ZonaDelTerritorio(std::string_view zona, Territorio territorio) {
 
 std::vector<std::string> ZonasDelTerritorio(Territorio territorio) {
   std::vector<std::string> v;
-  for (std::string_view z : kZonas)
-    if (ZonaDelTerritorio(z, territorio)) v.emplace_back(z);
+  for (const std::string& z : Zonas())
+    if (ZonaDelTerritorio(z, territorio)) v.push_back(z);
   return v;
 }
 

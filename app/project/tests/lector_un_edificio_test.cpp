@@ -65,7 +65,7 @@ TEST_F(UnEdificio, DatosGenerales) {
   EXPECT_EQ(dg.Alcance, "Completo");
   EXPECT_EQ(dg.Edificio_Titulo, "Colegio público Año 1975");
   EXPECT_EQ(dg.Direccion, "Calle Mayor, 3");
-  EXPECT_EQ(loc.Provincia, "Valencia");
+  EXPECT_EQ(loc.Provincia, "Valencia/València");
   EXPECT_EQ(loc.Municipio, "Valencia");
   EXPECT_EQ(dg.CodigoPostal, "46001");
   EXPECT_EQ(dg.AnoConstruccion, "1979-2005");
@@ -125,7 +125,7 @@ TEST_F(UnEdificio, Definicion) {
   EXPECT_EQ(dg.MedidaMejora, "Aislamiento de fachada");
   EXPECT_TRUE(dg.CBConfort);
   EXPECT_FALSE(dg.CBIluminacion);
-  EXPECT_FALSE(dg.CBSeguridad);  // "si" is not "Si"
+  EXPECT_FALSE(dg.CBSeguridad);
   EXPECT_TRUE(dg.CBSalubridad);
   EXPECT_TRUE(dg.CBRuido);
   EXPECT_FALSE(dg.CBOtros);
@@ -684,6 +684,33 @@ TEST_F(UnEdificio, MedidasDeMejora) {
   EXPECT_FLOAT_EQ(est.precio()[91], 300.0f);
   EXPECT_FLOAT_EQ(est.amortizacion()[91], 12.25f);
   EXPECT_FLOAT_EQ(est.Seleccionada()[0], 0.0f);
+}
+
+// A box of an improvement's benefits or of the interventions is ticked by
+// "Si" alone: another text leaves it clear and is said, with "No" taken; "No"
+// and a text not given say nothing.
+TEST(CasillasDelFichero, SoloSiLaMarcaYOtroTextoSeDice) {
+  struct Caso {
+    const char* valor;
+    bool marcada;
+    bool dicho;
+  };
+  const Caso casos[] = {
+      {"Si", true, false}, {"No", false, false}, {"", false, false}, {"si", false, true}, {"Foo", false, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    Entorno en;
+    LeerEdificio(en, EdificioCompleto("<Definicion><CondicionesMejora>" + Hoja("CBSeguridad", c.valor) +
+                                      "</CondicionesMejora><Intervenciones>" + Hoja("CBCubiertas", c.valor) +
+                                      "</Intervenciones></Definicion>"));
+    const DatosGenerales dg = Form1->Gestor->activo->GetDatosGenerales();
+    EXPECT_EQ(dg.CBSeguridad, c.marcada);
+    EXPECT_EQ(dg.CBCubiertas, c.marcada);
+    int dichos = 0;
+    for (const auto& m : en.host.mensajes)
+      dichos += m.texto == "«" + std::string(c.valor) + "» no es ninguna de las opciones («Si», «No»), se toma «No»";
+    EXPECT_EQ(dichos, c.dicho ? 2 : 0) << ::testing::PrintToString(en.host.Textos());
+  }
 }
 
 }  // namespace

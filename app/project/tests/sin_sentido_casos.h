@@ -290,8 +290,8 @@ inline std::vector<SinSentido> CasosSinSentido() {
        {"Sup_Calefaccion: la superficie que sirve el sistema «Split aulas» ('-800' m²) es menor que 0, se toma un "
         "valor de: 1520,5"}},
       {"zona_Z9.xml", [](const std::string& s) { return Valor(s, "ZonaClimatica", "B3", "Z9"); }, true,
-       {"ZonaClimatica: la zona climática «Z9» no es ninguna de las zonas del programa y no tiene clima con el que "
-        "calcular: elija otra en «Zona climática», en la pestaña «Título»"}},
+       {"ZonaClimatica: la zona climática «Z9» no es ninguna de las opciones («A4», «A3», «B4», «B3», ",
+        "«E1c») y no tiene clima con el que calcular: elija otra en «Zona climática», en la pestaña «Título»"}},
       {"conductividad_cero.xml",
        [](const std::string& s) { return Cambiar(Cambiar(s, "\"0,991\"", "\"0\""), "\"0,116\"", "\"0\""); }, true,
        {"Conductividad: el material «1/2 pie LP", "no tiene conductividad"}},

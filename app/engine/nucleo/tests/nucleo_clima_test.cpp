@@ -305,7 +305,7 @@ TEST_F(LecturaClima, ZonaDesconocidaNoNombraFichero) {
   Situar(Activo(), "..\\..\\");
   EXPECT_FALSE(Calculo().LeerFicheroMet());
   ASSERT_EQ(host.mensajes.size(), 1u);
-  EXPECT_NE(host.mensajes[0].texto.find("no es ninguna de las zonas del programa"), std::string::npos);
+  EXPECT_NE(host.mensajes[0].texto.find("no es ninguna de las opciones («A4», «A3»"), std::string::npos);
   EXPECT_EQ(Calculo().TSE[1], 0.0f);
 }
 

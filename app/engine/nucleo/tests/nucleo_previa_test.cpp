@@ -142,7 +142,9 @@ const CasoPrevia kCasos[] = {
        e.SetLocalizacion(l);
      },
      {{"", "Zona climática", "Título", "Datos del edificio y zona climática",
-       "la zona climática «Z9» no es ninguna de las zonas del programa y no tiene clima con el que calcular: elija "
+       "la zona climática «Z9» no es ninguna de las opciones («A4», «A3», «B4», «B3», «C1», «C2», «C3», «C4», «D1», "
+       "«D2», «D3», «E1», «alfa1c», «alfa2c», «alfa3c», «alfa4c», «A1c», «A2c», «A3c», «A4c», «B1c», «B2c», «B3c», "
+       "«B4c», «C1c», «C2c», «C3c», «C4c», «D1c», «D2c», «D3c», «E1c») y no tiene clima con el que calcular: elija "
        "otra en «Zona climática», en la pestaña «Título»"}}},
     // Each wall within its range, together past any building: 600 000 m² to
     // the south, 400 000 m² to the west and the party wall of 40 m² come to

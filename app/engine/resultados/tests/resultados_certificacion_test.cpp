@@ -687,7 +687,9 @@ const CasoSinSentido kCasosSinSentido[] = {
     // What would keep a tertiary building's reference from being calculated
     // is said of the user's building before anything runs.
     {"TerciarioEnUnaZonaDesconocida", ZonaDesconocida,
-     "Edificio \"Base\": la zona climática «Z9» no es ninguna de las zonas del programa y no tiene clima con el que "
+     "Edificio \"Base\": la zona climática «Z9» no es ninguna de las opciones («A4», «A3», «B4», «B3», «C1», «C2», "
+     "«C3», «C4», «D1», «D2», «D3», «E1», «alfa1c», «alfa2c», «alfa3c», «alfa4c», «A1c», «A2c», «A3c», «A4c», «B1c», "
+     "«B2c», «B3c», «B4c», «C1c», «C2c», «C3c», «C4c», «D1c», «D2c», «D3c», «E1c») y no tiene clima con el que "
      "calcular: elija otra en «Zona climática», en la pestaña «Título»",
      "ventana \"Título\", pestaña \"Datos del edificio y zona climática\", campo \"Zona climática\"", 3},
     {"TerciarioConMurosEnormes", MuroEnorme,

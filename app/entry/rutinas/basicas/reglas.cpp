@@ -49,6 +49,12 @@ std::string SeccionHEAplica(std::string_view seccion, std::string_view modoTraba
   return "";
 }
 
+std::vector<std::string> TiposDeObra() {
+  std::vector<std::string> v;
+  for (const auto& f : kSecciones) v.emplace_back(f.reforma);
+  return v;
+}
+
 double PresionPorCota(int altitud) { return 101325.0 * std::exp(-0.0001184 * static_cast<double>(altitud)); }
 
 int PresionTotalPorCota(int altitud) { return static_cast<int>(std::trunc(PresionPorCota(altitud))); }

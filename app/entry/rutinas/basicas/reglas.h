@@ -5,11 +5,14 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace basicas {
 
 // "SI", "NO" or "" for a section, a building state and a kind of work.
 std::string SeccionHEAplica(std::string_view seccion, std::string_view modoTrabajo, std::string_view reforma);
+// The kinds of work on an existing building that table knows, in its order.
+std::vector<std::string> TiposDeObra();
 
 // Air pressure at an altitude h (m): 101325 × e^(−0.0001184 × h) Pa, and
 // the whole pascals a pressure button stores (truncated toward zero).

@@ -145,11 +145,17 @@ struct Opcion {
   // when empty); where it keeps the text, none.
   std::vector<int> codigos = {};
   bool numerica = false;
+  // A list the program's own tables give (the provinces of the capitals
+  // table): read afresh each time, none while the table cannot be read.
+  std::vector<std::string> (*deTabla)() = nullptr;
 };
 const std::vector<Opcion>& Opciones();
 const Opcion* OpcionDeHoja(std::string_view hoja);
+// The items of the list: its own, or those its table gives now.
+std::vector<std::string> Items(const Opcion& o);
 // Why `texto` is no item of the list («Foo» no es ninguna de las opciones
-// ...); empty when it is one.
+// ...); empty when it is one, and for any text of a list whose table cannot
+// be read.
 std::string MotivoOpcion(const Opcion& o, std::string_view texto);
 // Of a list kept as a number: the item of a number ("" for a number no item
 // has), and the number of an item (none for a text no item holds).

@@ -1,11 +1,15 @@
 // The lists of the stored texts in the range table.
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/creible.h"
 #include "app/model/edificio.h"
+#include "app/model/ventana_principal.h"
+#include "app/entry/rutinas/basicas/reglas.h"
+#include "common/xml/xml.h"
 #include "platform/rtl/fechas.h"
 
 namespace rangos {
@@ -17,6 +21,26 @@ namespace {
 constexpr Donde kCapas{"Edificio", "composición por capas"};
 const std::vector<std::string> kControlBombas = {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"};
 const std::vector<std::string> kRenovaciones = {"renovh=0.", "renovh=05", "renovh=1.", "renovh=5", "renovh=10"};
+
+constexpr Donde kHE5{"HE1", "HE5"};
+constexpr Donde kIntervenciones{"Certificación", "Visitas/Observaciones/Intervenciones"};
+const std::vector<std::string> kSiNo = {"Si", "No"};
+
+Opcion DeTabla(Opcion o, std::vector<std::string> (*tabla)()) {
+  o.deTabla = tabla;
+  return o;
+}
+
+// The texts of one attribute of the capitals table, each once, in its order.
+std::vector<std::string> DeCapitales(const char* atributo) {
+  std::vector<std::string> v;
+  if (Form1 == nullptr) return v;
+  XMLNode t = XMLNode::openFileHelper(Form1->RutaPrograma("\\database\\Capitales.xml"), "CAPITALES");
+  for (int i = 0; i < t.nChildNode(); ++i)
+    if (const char* a = t.getChildNode(i).getAttribute(atributo); a != nullptr && *a != '\0')
+      if (std::find(v.begin(), v.end(), a) == v.end()) v.emplace_back(a);
+  return v;
+}
 
 Opcion Numerica(Opcion o, std::vector<int> codigos = {}) {
   o.numerica = true;
@@ -67,6 +91,54 @@ const std::vector<Opcion>& Opciones() {
       // projects keep "Natural", which runs as neither.
       {"TipoVentilacion2", "Ventilación", kSistemas, {"Hibrida", "Mecanica", "Natural"}, true},
       {"Equipos_Defecto", "Con equipos por defecto", kTitulo, {"SI", "NO"}, true},
+      // The zone codes the program has a weather year for; the province,
+      // and its autonomous community, which the title page shows and the
+      // writer derives from it, as the capitals table names them.
+      {"ZonaClimatica", "Zona climática", kTitulo,
+       {"A4",  "A3",  "B4",  "B3",  "C1",  "C2",  "C3",  "C4",  "D1",  "D2",  "D3",  "E1",  "alfa1c", "alfa2c", "alfa3c",
+        "alfa4c", "A1c", "A2c", "A3c", "A4c", "B1c", "B2c", "B3c", "B4c", "C1c", "C2c", "C3c", "C4c", "D1c", "D2c",
+        "D3c", "E1c"}},
+      DeTabla({"Provincia", "Provincia", kTitulo, {}, true}, [] { return DeCapitales("P"); }),
+      DeTabla({"ComunidadAutonoma", "Comunidad Autónoma", kTitulo, {}, true}, [] { return DeCapitales("CA"); }),
+      // The kind of work on an existing building: the title page's, and
+      // "Ampliación" and "Cambio de uso" of earlier versions' files.
+      {"Reforma", "Tipo de reforma", kTitulo, basicas::TiposDeObra(), true},
+      // The box "Modificar Zona climática": only "SI" ticks it ("Si" and
+      // "si" of older files leave it clear).
+      {"Cambio_zona_temperatura", "Modificar Zona climática", kTitulo, {"SI", "NO", "Si", "si"}, true},
+      {"Registro", "Registro", kTitulo, {"DGC", "AFA", "BFA", "GFA", "RRTN"}, true},
+      {"RehabIntegralHE5", "Rehabilitación Integral", kHE5, {"Si", "No"}, true},
+      {"TipoCO2", "Modulación caudal", kSistemas,
+       {"Coef. operacionales", "Coef. operacionales + freecooling", "Proporcional al nº personas (sonda CO2)",
+        "SondaCO2 con freecooling"},
+       true},
+      // The kind of element a layer's material was made for: a wall ("M"),
+      // a roof or a floor ("F").
+      {"Aplicacion", "Aplicación", kCapas, {"F", "M"}, true},
+      // The boxes of an improvement's other benefits and of the
+      // interventions the certificate reflects.
+      {"CBConfort", "Confort térmico y bienestar", kDefinicion, kSiNo, true},
+      {"CBIluminacion", "Iluminación", kDefinicion, kSiNo, true},
+      {"CBMovilidad", "Movilidad sostenible (puntos de recarga,...)", kDefinicion, kSiNo, true},
+      {"CBSeguridad", "Seguridad estructural", kDefinicion, kSiNo, true},
+      {"CBAccesibilidad", "Seguridad de utilización y/o accesibilidad", kDefinicion, kSiNo, true},
+      {"CBIncendios", "Protección frente a incendios", kDefinicion, kSiNo, true},
+      {"CBSalubridad", "Salubridad (calidad del aire, radón,...)", kDefinicion, kSiNo, true},
+      {"CBRuido", "Protección frente al ruido y condiciones acústicas", kDefinicion, kSiNo, true},
+      {"CBOtros", "Otras", kDefinicion, kSiNo, true},
+      {"CBHuecos", "Huecos", kIntervenciones, kSiNo, true},
+      {"CBCubiertas", "Cubierta", kIntervenciones, kSiNo, true},
+      {"CBFachadas", "Fachada", kIntervenciones, kSiNo, true},
+      {"CBSuelos", "Suelo", kIntervenciones, kSiNo, true},
+      {"CBMedianeras", "Medianeras", kIntervenciones, kSiNo, true},
+      {"CBSombras", "Sombreamiento / Protección solar", kIntervenciones, kSiNo, true},
+      {"CBGeneracionTermica", "Generación térmica", kIntervenciones, kSiNo, true},
+      {"CBRenovables", "Incorporación renovables", kIntervenciones, kSiNo, true},
+      {"CBIluminacion2", "Iluminación", kIntervenciones, kSiNo, true},
+      {"CBDistribucion", "Sistemas de distribución / Acumulación térmica", kIntervenciones, kSiNo, true},
+      {"CBRecuperacion", "Equipos recuperación de energía", kIntervenciones, kSiNo, true},
+      {"CBOtras", "Otras", kIntervenciones, kSiNo, true},
+      {"CBUsoIntervencion", "Modificación de las condiciones de uso", kIntervenciones, kSiNo, true},
       // The photovoltaic field's hidden boxes: whether it exists (nothing
       // reads it: the field is its peak powers; both spellings are kept), and
       // what its energy serves (earlier versions keep "Todo" and "Autoconsumo").
@@ -139,13 +211,17 @@ const Opcion* OpcionDeHoja(std::string_view hoja) {
   return nullptr;
 }
 
+std::vector<std::string> Items(const Opcion& o) { return o.deTabla != nullptr ? o.deTabla() : o.lista; }
+
 std::string MotivoOpcion(const Opcion& o, std::string_view texto) {
   if (o.sinTexto && texto.empty()) return {};
   if (o.conAno && !texto.empty() && texto.size() <= 4 &&
       texto.find_first_not_of("0123456789") == std::string_view::npos)
     return {};
+  const std::vector<std::string> items = Items(o);
+  if (o.deTabla != nullptr && items.empty()) return {};
   std::string lista;
-  for (const std::string& t : o.lista) {
+  for (const std::string& t : items) {
     if (t == texto) return {};
     lista += (lista.empty() ? "«" : ", «") + t + "»";
   }
@@ -218,14 +294,21 @@ void Instalaciones_(Revision& r, const Edificio& e) {
 
 // Each material of the layers once, where its first layer lies.
 void Materiales(Revision& r, const Edificio& e) {
-  const Opcion* o = OpcionDeHoja("Pertenece_a_base_de_datos_CTE");
+  static constexpr struct {
+    const char* hoja;
+    std::string material::*texto;
+  } kCampos[] = {{"Pertenece_a_base_de_datos_CTE", &material::Pertenece_a_base_de_datos_CTE},
+                 {"Aplicacion", &material::Aplicacion}};
   std::set<const material*> vistos;
   creible::ParaCadaCapa(e, [&](int slot, const composicion& c, const material& m) {
     if (!vistos.insert(&m).second) return;
-    if (const std::string motivo = MotivoOpcion(*o, m.Pertenece_a_base_de_datos_CTE); !motivo.empty()) {
-      const std::string pestana = creible::PaginaDeConstruccion(slot) + ", " + kCapas.pestana;
-      r.Anadir("material " + creible::Entre(m.Nombre_material) + " de " + creible::Entre(c.NombreComposicion), "", 0,
-               o->rotulo, o->hoja, Donde{kCapas.ventana, pestana.c_str()}, motivo);
+    for (const auto& campo : kCampos) {
+      const Opcion* o = OpcionDeHoja(campo.hoja);
+      if (const std::string motivo = MotivoOpcion(*o, m.*campo.texto); !motivo.empty()) {
+        const std::string pestana = creible::PaginaDeConstruccion(slot) + ", " + kCapas.pestana;
+        r.Anadir("material " + creible::Entre(m.Nombre_material) + " de " + creible::Entre(c.NombreComposicion), "",
+                 0, o->rotulo, o->hoja, Donde{kCapas.ventana, pestana.c_str()}, motivo);
+      }
     }
   });
 }
@@ -282,6 +365,10 @@ void RevisarOpciones(Revision& r, const Edificio& e) {
   revisar("Uso_fotovoltaico", d.Uso_fotovoltaico, "");
   revisar("Actividad", d.Actividad, "");
   revisar("Tipo", d.Tipo, "");
+  revisar("Provincia", e.GetLocalizacion().Provincia, "");
+  revisar("Reforma", d.Reforma, "");
+  revisar("RehabIntegralHE5", d.RehabIntegralHE5, "");
+  revisar("TipoCO2", d.TipoCO2, "");
   Instalaciones_(r, e);
   Materiales(r, e);
   Fechas(r, d);

@@ -359,7 +359,9 @@ TEST_F(UnRangoPorCampo, CadaNumeroDelFicheroFueraDeSuRangoSeNombra) {
 // The texts of the file that are the user's own words, which no list holds:
 // names, addresses, descriptions, codes typed as given, by leaf or by the
 // element that holds it ("Elemento/Tipo": an unalterable element's kind,
-// typed in its grid cell). The building's norm is typed into its list.
+// typed in its grid cell, and a cadastral reference's part). The building's
+// and the installations' norms are typed into their lists, and so is the
+// lighting limit's kind (a text no row holds is the limit typed).
 const std::set<std::string> kTextosLibres = {
     "Certificador_Provincia", "Domicilio", "Email", "Municipio", "Nif", "NifEntidad", "NombreApellidos",
     "RazonSocial", "Titulacion", "Certificador_CIF", "Certificador_Direccion", "Certificador_Empresa",
@@ -367,7 +369,7 @@ const std::set<std::string> kTextosLibres = {
     "Certificador_email", "Direccion", "Edificio_Titulo", "NormativaEdificacion", "Otra_legislacion_aplicable",
     "MedidaMejora", "Descripcion", "Nombre_hueco", "NombreComposicion", "Iniciales", "Material",
     "Nombre_material", "Grupo", "Linea", "Inmueble", "Parcela", "Fabricante", "Modelo", "Nombre_sistema",
-    "Version", "Elemento/Tipo",
+    "Version", "Elemento/Tipo", "Parte", "NormativaInstalaciones", "TipoVEIIMax",
 };
 
 // The dates, each held to the calendar by its own rule.
@@ -375,27 +377,24 @@ const std::set<std::string> kFechas = {"Fecha",           "FechaVisita1",      "
                                        "FechaObservacion1", "FechaObservacion2", "FechaObservacion3"};
 
 // Numbers the program works out and writes (the standard's U of each
-// element, the solar pumps' and the ventilation's energy), and the places
-// of a list a leaf points to.
+// element, the solar pumps' and the ventilation's energy, the photovoltaic
+// cells' loss by their temperature, which the systems window shows greyed),
+// the places of a list a leaf points to, and the construction slot a
+// composition fills (the program's own name: a file with another is refused
+// whole).
 const std::set<std::string> kCalculados = {
     "WBombCAPST", "WBombDEPST", "WBombRECST", "WEnergiaFinalVent", "WEnergiaFinalVentUTC", "WEnergiaFinalVentUTR",
     "ConsumoVentilacionAExt", "Aporte_fotovoltaico_kwh_ano", "PerfilUso", "IndiceMaterial", "Indice_capa_material",
-    "Indice_cristal_concreto", "Medida",
+    "Indice_cristal_concreto", "Medida", "PTcelula_FV", "Composiciones/Aplicacion",
 };
 
 // Leaves of a list the book does not hold yet, named so that none is added
-// unseen: the improvement and intervention boxes, the locality's lists, the
-// installations' kinds, fuels and emitters, the ventilation's control, and
-// the solar cell's loss, which has no range.
+// unseen: the installations' kinds, fuels and emitters, and the
+// ventilation's control.
 const std::set<std::string> kSinListaTodavia = {
-    "CBAccesibilidad", "CBConfort", "CBIluminacion", "CBIncendios", "CBMovilidad", "CBOtros", "CBRuido",
-    "CBSalubridad", "CBSeguridad", "CBCubiertas", "CBDistribucion", "CBFachadas", "CBGeneracionTermica", "CBHuecos",
-    "CBIluminacion2", "CBMedianeras", "CBOtras", "CBRecuperacion", "CBRenovables", "CBSombras", "CBSuelos",
-    "CBUsoIntervencion", "Cambio_zona_temperatura", "NormativaInstalaciones", "Reforma", "ZonaClimatica",
-    "Provincia", "ComunidadAutonoma", "Parte", "Registro", "TipoVEIIMax", "Alimentacion4", "CombCalor1",
-    "CombCalor2", "CombEst", "Distribucion", "Distribucion2", "Emisor", "Seleccion", "TipoGenerador1",
-    "Tipo_sistema", "CriterioACS", "ControlVent", "ManejoVentilacion", "RehabIntegralHE5", "TipoCO2",
-    "UTAFreeCooling", "UTAHumectacion", "Aplicacion", "PTcelula_FV",
+    "Alimentacion4", "CombCalor1", "CombCalor2", "CombEst", "Distribucion", "Distribucion2", "Emisor",
+    "Seleccion", "TipoGenerador1", "Tipo_sistema", "CriterioACS", "ControlVent", "ManejoVentilacion",
+    "UTAFreeCooling", "UTAHumectacion",
 };
 
 // The rule book holds every list of the windows the writer writes a leaf of:

@@ -34,6 +34,8 @@
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/building/tests/editor_prueba.h"
+#include "app/entry/funbas.h"
+#include "app/ui/main/definicion_reglas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/building/suelos_reglas.h"
 #include "app/ui/systems/uequipos.h"
@@ -685,6 +687,101 @@ TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
     SCOPED_TRACE(hoja);
     EXPECT_EQ(escritos(hoja, items(grupo), [] {}), rangos::OpcionDeHoja(hoja)->lista);
     vistas.insert(hoja);
+  }
+  // The lists of the title page: the registry formats, the climate zones
+  // its list is made with (it shows those of the building's territory), the
+  // provinces of its list and the community each has,
+  // and the kinds of work the title page stores with those of older files
+  // that the rules of the sections rate.
+  {
+    Abrir(kLocal);
+    for (const auto& [hoja, items] : {std::pair{"Registro", form->CBCatastro->Items->Vector()},
+                                      std::pair{"ZonaClimatica", listas_titulo::ZonasClimaticas},
+                                      std::pair{"Provincia", form->CBProvinciaxml->Items->Vector()}}) {
+      SCOPED_TRACE(hoja);
+      const rangos::Opcion* o = rangos::OpcionDeHoja(hoja);
+      ASSERT_NE(o, nullptr);
+      EXPECT_EQ(rangos::Items(*o), items);
+      vistas.insert(hoja);
+    }
+    EXPECT_GT(form->CBProvinciaxml->Items->Count(), 50);
+    std::vector<std::string> comunidades;
+    for (const std::string& p : form->CBProvinciaxml->Items->Vector()) {
+      const std::string ca = FunBas->ComunidadAutonomaDeProvincia(p);
+      if (std::find(comunidades.begin(), comunidades.end(), ca) == comunidades.end()) comunidades.push_back(ca);
+    }
+    EXPECT_EQ(rangos::Items(*rangos::OpcionDeHoja("ComunidadAutonoma")), comunidades);
+    vistas.insert("ComunidadAutonoma");
+    std::vector<std::string> obras = rangos::OpcionDeHoja("Reforma")->lista;
+    for (const std::string& r : listas_titulo::ReformasGuardadas) {
+      const auto it = std::find(obras.begin(), obras.end(), r);
+      ASSERT_NE(it, obras.end()) << r;
+      obras.erase(it);
+    }
+    EXPECT_EQ(obras, (std::vector<std::string>{"Ampliación", "Cambio de uso"}));
+    vistas.insert("Reforma");
+    // The box "Modificar Zona climática", ticked and clear as the save writes
+    // it, then the spellings of older files that leave it clear.
+    std::vector<std::string> zona;
+    form->Show();
+    for (ui::TTabSheet* t : {form->TSTituloAutor, form->TabSheet2, form->TabSheet6}) ElegirPagina(t);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
+      zona.push_back(TextosDeHoja(GuardadoTexto(), "Cambio_zona_temperatura").at(0));
+    }
+    if (zona[0] == "NO") std::swap(zona[0], zona[1]);
+    zona.insert(zona.end(), {"Si", "si"});
+    EXPECT_EQ(zona, rangos::OpcionDeHoja("Cambio_zona_temperatura")->lista);
+    vistas.insert("Cambio_zona_temperatura");
+    // The improvement's benefit boxes of the main window, each by its caption,
+    // and every box of the improvement and of the interventions, ticked and
+    // clear as the save writes it.
+    for (const auto& c : principal::definicion::Condiciones) {
+      const rangos::Opcion* o = nullptr;
+      for (const rangos::Opcion& x : rangos::Opciones())
+        if (x.donde.pestana == std::string("Definición") && x.rotulo == std::string(c.titulo)) o = &x;
+      ASSERT_NE(o, nullptr) << c.titulo;
+      auto* caja = form->Buscar<ui::TCheckBox>(c.control);
+      ASSERT_NE(caja, nullptr) << c.control;
+      EXPECT_EQ(caja->Caption(), o->rotulo);
+    }
+    for (const rangos::Opcion& o : rangos::Opciones()) {
+      if (std::string_view(o.hoja).rfind("CB", 0) != 0) continue;
+      SCOPED_TRACE(o.hoja);
+      std::vector<std::string> escritos;
+      for (const bool marcada : {true, false}) {
+        DatosGenerales d = Activo().GetDatosGenerales();
+        d.CBHuecos = d.CBCubiertas = d.CBFachadas = d.CBSuelos = d.CBMedianeras = d.CBSombras =
+            d.CBGeneracionTermica = d.CBRenovables = d.CBIluminacion2 = d.CBDistribucion = d.CBRecuperacion =
+                d.CBOtras = d.CBUsoIntervencion = marcada;
+        for (const auto& c : principal::definicion::Condiciones) d.*c.campo = marcada;
+        Activo().SetDatosGenerales(d);
+        escritos.push_back(TextosDeHoja(GuardadoTexto(), o.hoja).at(0));
+      }
+      EXPECT_EQ(escritos, o.lista);
+      vistas.insert(o.hoja);
+    }
+  }
+  // The modulation of the outdoor air of the systems window; the HE5 box, a
+  // new building's and ticked; the element kind of the layers' materials of
+  // a residential road project, each of the two.
+  {
+    form->PaginaSiguiente = "Equipos";
+    TTEquipos equipos;
+    EXPECT_EQ(equipos.CBCO2->Items->Vector(), rangos::OpcionDeHoja("TipoCO2")->lista);
+    vistas.insert("TipoCO2");
+  }
+  {
+    DatosGenerales nuevo;
+    inicio::DatosGeneralesDeInicio(nuevo);
+    EXPECT_EQ(rangos::OpcionDeHoja("RehabIntegralHE5")->lista, (std::vector<std::string>{"Si", nuevo.RehabIntegralHE5}));
+    vistas.insert("RehabIntegralHE5");
+    Abrir(kBloque);
+    std::set<std::string> aplicaciones;
+    for (int k = 0; k < Activo().NumMateriales(); ++k) aplicaciones.insert(Activo().GetMaterial(k)->Aplicacion);
+    const std::vector<std::string>& lista = rangos::OpcionDeHoja("Aplicacion")->lista;
+    EXPECT_EQ(aplicaciones, std::set<std::string>(lista.begin(), lista.end()));
+    vistas.insert("Aplicacion");
   }
   // Every list of the book is one of these.
   for (const rangos::Opcion& o : rangos::Opciones()) EXPECT_EQ(vistas.count(o.hoja), 1u) << o.hoja;
