@@ -195,10 +195,13 @@ std::string CombustibleCaldera(std::string texto) { return texto == "Gas Natural
 // scheme that is no item of its list (its service, kind, typology,
 // distributions or feeds): the scheme is not named a second time.
 bool EsquemaNombrado(const std::string& servicio, const Instalaciones& r) {
-  const std::pair<const char*, const std::string*> hojas[] = {
-      {"Tipo_sistema", &servicio},          {"Seleccion", &r.Seleccion},        {"TipoInstalacionesG", &r.TipoInstalacionesG},
-      {"Distribucion", &r.Distribucion},    {"Distribucion2", &r.Distribucion2}, {"Alimentacion", &r.Alimentacion},
-      {"Alimentacion4", &r.Alimentacion4}};
+  const std::pair<const char*, const std::string*> hojas[] = {{"Tipo_sistema", &servicio},
+                                                              {"Seleccion", &r.Seleccion},
+                                                              {"TipoInstalacionesG", &r.TipoInstalacionesG},
+                                                              {"Distribucion", &r.Distribucion},
+                                                              {"Distribucion2", &r.Distribucion2},
+                                                              {"Alimentacion", &r.Alimentacion},
+                                                              {"Alimentacion4", &r.Alimentacion4}};
   for (const auto& [hoja, texto] : hojas)
     if (!rangos::MotivoOpcion(*rangos::OpcionDeHoja(hoja), *texto).empty()) return true;
   return false;
@@ -338,7 +341,7 @@ void LeerSistema(Lectura& l, XMLNode s) {
   // first boiler's kind is one of the range table's list, which names it.
   if (const std::string* tipo = TipoCalderaDe(r);
       tipo != nullptr && tipo != &r.TipoGenerador1 && !tipo->empty() && !BuscarTipoCaldera(*tipo)) {
-    const float nominal = tipo == &r.TipoGenerador2 ? r.RendCalor2 : r.RendCalor1;
+    const float nominal = r.RendCalor2;
     const bool sinCurva = (r.cC0 == 0.0f && r.cC1 == 0.0f && r.cC2 == 0.0f && r.cC3 == 0.0f) ||
                           (r.gC0 == 0.0f && r.gC1 == 0.0f && r.gC2 == 0.0f && r.gC3 == 0.0f);
     if (sinCurva || !(nominal > 0.0f))

@@ -748,8 +748,9 @@ void TDefEdificio::CBCriterioACSExit(TObject*) {
   const std::string motivo = rangos::MotivoOpcion(o, CBCriterioACS->Text());
   if (motivo.empty()) return;
   const std::string guardado = principal_.Gestor->activo->GetDatosGenerales().CriterioACS;
-  rtl::host().Mensaje("«" + std::string(o.rotulo) + "»: " + motivo + "; se mantiene " + creible::Entre(guardado) + ".",
-                      "Valor incorrecto", rtl::Botones::Ok);
+  rtl::host().Mensaje(
+      "«" + std::string(o.rotulo) + "»: " + motivo + "; se mantiene " + creible::Entre(guardado) + ".",
+      "Valor incorrecto", rtl::Botones::Ok);
   editor::Relleno relleno(principal_);
   CBCriterioACS->SetItemIndex(editor::ItemDeTexto(resultados::CriteriosACS(), guardado, 0));
 }

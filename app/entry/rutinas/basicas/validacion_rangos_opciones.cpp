@@ -174,7 +174,8 @@ const std::vector<Opcion>& Opciones() {
       {"ControlVent", "Control ventiladores", kSistemas, {"Control por compuertas", "Variador de frecuencia"}, true},
       {"UTAFreeCooling", "Control Freecooling", kSistemas, {"FreeCoolingTermico", "FreeCoolingEntalpico"}, true},
       // Version 4.2 kept "HumectadorSi", which runs as a humidifier.
-      {"UTAHumectacion", "Humectación", kSistemas, {"HumectadorNo", "HumectadorVapor", "HumectadorAgua", "HumectadorSi"},
+      {"UTAHumectacion", "Humectación", kSistemas,
+       {"HumectadorNo", "HumectadorVapor", "HumectadorAgua", "HumectadorSi"},
        true},
       // A tertiary building's hot-water criterion; the texts earlier files
       // keep ("Otro", "Escuelas", "Litros por persona") count 55 litres a

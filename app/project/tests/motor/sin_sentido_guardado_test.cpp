@@ -517,7 +517,8 @@ TEST_F(UnLibroDeReglas, LosProyectosDelProgramaNoTienenTextosFueraDeSusListas) {
   for (const char* nombre : {"local_comercial.xml", "bloque_viviendas.xml", "local_instalaciones.xml"})
     ficheros.push_back(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / nombre);
   for (const fs::directory_entry& f : fs::directory_iterator(fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures"))
-    if (f.is_regular_file() && f.path().extension() == ".xml" && prueba::Leer(f.path()).find("<Vorda>") != std::string::npos)
+    if (f.is_regular_file() && f.path().extension() == ".xml" &&
+        prueba::Leer(f.path()).find("<Vorda>") != std::string::npos)
       ficheros.push_back(f.path());
   int abiertos = 0;
   for (const fs::path& f : ficheros) {

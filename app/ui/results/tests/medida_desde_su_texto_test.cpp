@@ -109,7 +109,10 @@ Instalaciones Inicial(const Medida& m, const Unidad& u) {
     i.Distribucion2 = "Directo";
     i.QcalorCaldera1 = 9999;
     i.TipoGenerador1 = "Biomasa";
-    i.CombCalor1 = i.CombCalorBio1 = m.combustible;
+    // A biomass boiler burns from the biomass list (the fuel list keeps
+    // its first item).
+    i.CombCalorBio1 = m.combustible;
+    i.CombCalor1 = "GasNatural";
     i.cC0 = i.gC0 = 1;
   }
   return i;
