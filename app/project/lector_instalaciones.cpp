@@ -187,6 +187,26 @@ float SuperficieServida(Lectura& l, XMLNode s, const char* hoja, const char* ser
   return area;
 }
 
+// A boiler's fuel; earlier versions wrote natural gas as the fuel box's
+// caption spells it.
+std::string CombustibleCaldera(std::string texto) { return texto == "Gas Natural" ? "GasNatural" : texto; }
+
+// Whether the range table names a text of the installation's hot-water
+// scheme that is no item of its list (its service, kind, typology,
+// distributions or feeds): the scheme is not named a second time.
+bool EsquemaNombrado(const std::string& servicio, const Instalaciones& r) {
+  const std::pair<const char*, const std::string*> hojas[] = {{"Tipo_sistema", &servicio},
+                                                              {"Seleccion", &r.Seleccion},
+                                                              {"TipoInstalacionesG", &r.TipoInstalacionesG},
+                                                              {"Distribucion", &r.Distribucion},
+                                                              {"Distribucion2", &r.Distribucion2},
+                                                              {"Alimentacion", &r.Alimentacion},
+                                                              {"Alimentacion4", &r.Alimentacion4}};
+  for (const auto& [hoja, texto] : hojas)
+    if (!rangos::MotivoOpcion(*rangos::OpcionDeHoja(hoja), *texto).empty()) return true;
+  return false;
+}
+
 void LeerSistema(Lectura& l, XMLNode s) {
   auto* sistema = new SistemaResidencial("", 0, 0, 0, "");
   std::unique_ptr<SistemaResidencial> propio(sistema);
@@ -274,13 +294,13 @@ void LeerSistema(Lectura& l, XMLNode s) {
   r.rendVent = Numero(s, "rendVent");
   r.QcalorCaldera1 = Numero(s, "QcalorCaldera1");
   r.RendCalor1 = Numero(s, "RendCalor1");
-  r.CombCalor1 = Texto(s, "CombCalor1");
+  r.CombCalor1 = CombustibleCaldera(Texto(s, "CombCalor1"));
   r.CombCalorBio1 = Texto(s, "CombCalorBio1");
   r.RadiadorElectrico = Numero(s, "RadiadorElectrico");
   r.Nradiadores = Entero(s, "Nradiadores");
   r.QcalorCaldera2 = Numero(s, "QcalorCaldera2");
   r.RendCalor2 = Numero(s, "RendCalor2");
-  r.CombCalor2 = Texto(s, "CombCalor2");
+  r.CombCalor2 = CombustibleCaldera(Texto(s, "CombCalor2"));
   r.CombCalorBio2 = Texto(s, "CombCalorBio2");
   r.QcalorBC1 = Numero(s, "QcalorBC1");
   r.WeCalor1 = Numero(s, "WeCalor1");
@@ -312,13 +332,16 @@ void LeerSistema(Lectura& l, XMLNode s) {
     }
   }
 
-  for (const std::string& falta : instal::EsquemaNoProducible(tipoSistema, r))
-    l.abrir.AvisarEsquemaNoProducible("sistema " + creible::Entre(Texto(s, "Nombre_sistema")) + ": " + falta);
+  if (!EsquemaNombrado(tipoSistema, r))
+    for (const std::string& falta : instal::EsquemaNoProducible(tipoSistema, r))
+      l.abrir.AvisarEsquemaNoProducible("sistema " + creible::Entre(Texto(s, "Nombre_sistema")) + ": " + falta);
 
-  // A boiler of a kind the program does not know runs on the curve and the
-  // efficiency its file gives; without them it delivers nothing.
-  if (const std::string* tipo = TipoCalderaDe(r); tipo != nullptr && !tipo->empty() && !BuscarTipoCaldera(*tipo)) {
-    const float nominal = tipo == &r.TipoGenerador2 ? r.RendCalor2 : r.RendCalor1;
+  // A second boiler of a kind the program does not know runs on the curve
+  // and the efficiency its file gives; without them it delivers nothing. The
+  // first boiler's kind is one of the range table's list, which names it.
+  if (const std::string* tipo = TipoCalderaDe(r);
+      tipo != nullptr && tipo != &r.TipoGenerador1 && !tipo->empty() && !BuscarTipoCaldera(*tipo)) {
+    const float nominal = r.RendCalor2;
     const bool sinCurva = (r.cC0 == 0.0f && r.cC1 == 0.0f && r.cC2 == 0.0f && r.cC3 == 0.0f) ||
                           (r.gC0 == 0.0f && r.gC1 == 0.0f && r.gC2 == 0.0f && r.gC3 == 0.0f);
     if (sinCurva || !(nominal > 0.0f))

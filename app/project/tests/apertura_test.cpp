@@ -576,8 +576,8 @@ std::string SistemaCaldera(const std::string& nombre, const std::string& tipo) {
 }  // namespace
 
 // A boiler kind the program does not write is named in one message when the
-// file opens (a long name or kind by its start and length); the known kinds
-// open without one.
+// file opens, as no item of the boiler list (a long name or kind by its
+// start and length); the known kinds open without one.
 TEST(TiposDesconocidos, UnMensajeQueNombraCadaCalderaDesconocida) {
   struct Caso {
     std::vector<std::pair<const char*, const char*>> sistemas;
@@ -609,7 +609,10 @@ TEST(TiposDesconocidos, UnMensajeQueNombraCadaCalderaDesconocida) {
     for (const char* n : c.nombrados) EXPECT_NE(texto.find(n), std::string::npos) << n << "\n" << texto;
     EXPECT_EQ(texto.find("«A»"), std::string::npos) << texto;
     for (char letra : {'L', 'T'}) EXPECT_EQ(texto.find(std::string(41, letra)), std::string::npos) << texto;
-    EXPECT_NE(texto.find("no aporta energía"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("no es ninguna de las opciones («Convencional», «Baja temperatura», «Condensacion», "
+                         "«Biomasa»)"),
+              std::string::npos)
+        << texto;
   }
 }
 

@@ -52,7 +52,7 @@ TEST(LectorXmlAntiguoInstalaciones, DatosDelEdificioYSistemasDeUnaVersion510) {
         {"Seleccion", i1.Seleccion, "1 Caldera"},
         {"TipoInstalacionesG", i1.TipoInstalacionesG, "Centralizada/Bloque"},
         {"TipoGenerador1", i1.TipoGenerador1, "Condensacion"},
-        {"CombCalor1", i1.CombCalor1, "Gas Natural"},
+        {"CombCalor1", i1.CombCalor1, "GasNatural"},  // "Gas Natural"
         {"Fabricante", i1.Fabricante, "Acme"},
         {"Modelo", i1.Modelo, "X100"},
     });
@@ -101,15 +101,17 @@ TEST(LectorXmlAntiguoInstalaciones, Version42ValoresFijosYSistemasLeidos) {
         {"DemandaDiariaAcs", d.DemandaDiariaAcs, 880},
     });
     // The systems of every version are read; "SinFreecooling" before 5.09
-    // warns; the old water heater kind, which no hot-water scheme of the
-    // program heats, is named.
+    // warns; the old water heater kind, which is none of the generator kinds
+    // the systems window offers, is named once.
     ASSERT_EQ(e.NumSistemasResidenciales(), 1);
     EXPECT_EQ(e.GetSistemaResidencial(0)->GetNombre(), "Termo");
     ASSERT_EQ(en.host.Textos().size(), 2u);
     EXPECT_EQ(en.host.Textos()[0], kAvisoRecuperador);
-    EXPECT_NE(en.host.Textos()[1].find("sistema «Termo»: el generador «Efecto Joule» no calienta el ACS"),
+    EXPECT_NE(en.host.Textos()[1].find("Seleccion: sistema «Termo», Tipo de generador: «Efecto Joule» no es ninguna "
+                                       "de las opciones («1 Caldera», "),
               std::string::npos)
         << en.host.Textos()[1];
+    EXPECT_EQ(en.host.Textos()[1].find("no calienta el ACS"), std::string::npos) << en.host.Textos()[1];
   });
 }
 

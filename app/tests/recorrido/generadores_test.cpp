@@ -1,8 +1,9 @@
-// A project whose only boiler has no efficiency data (a type without default
-// curves, no catalogue model) and no default equipment: "Certificación" and
-// "HE", from the main window, the building editor or the systems window,
-// say which boiler it is, calculate nothing and go back to "Titulo"; with
-// default equipment the same project certifies as before.
+// A project whose only boiler is of a kind the systems window does not offer
+// (no default curves, no catalogue model): the open names it, and
+// "Certificación" and "HE", from the main window, the building editor or the
+// systems window, say which boiler it is, calculate nothing and go back to
+// "Titulo", with default equipment too; with a kind of the list the same
+// project certifies.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -55,9 +56,11 @@ class CalderaSinRendimiento : public recorrido::PruebaRecorrido {
     texto.replace(i, conocido.size(), "<TipoGenerador1 name=\"Estandar\"/>");
     ASSERT_TRUE(rtl::EscribirFicheroSeguro(fichero, texto));
     ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
-    // The open names the unknown kind once.
+    // The open names the unknown kind once, as the rule book words it.
     ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
-    EXPECT_NE(host.mensajes[0].texto.find("sistema «Caldera comunitaria», caldera de tipo «Estandar»"),
+    EXPECT_NE(host.mensajes[0].texto.find("TipoGenerador1: sistema «Caldera comunitaria», Tipo de caldera: "
+                                          "«Estandar» no es ninguna de las opciones («Convencional», "
+                                          "«Baja temperatura», «Condensacion», «Biomasa»)"),
               std::string::npos)
         << Mensajes();
     host.Limpiar();
@@ -70,10 +73,10 @@ class CalderaSinRendimiento : public recorrido::PruebaRecorrido {
     ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
     const auto& m = host.mensajes[0];
     EXPECT_EQ(m.titulo, "AVISO");
-    EXPECT_NE(m.texto.find("Edificio \"Base\", sistema \"Caldera comunitaria\", instalación 1, generador 1 (\"1 "
-                           "Caldera\", tipo \"Estandar\"): la caldera no tiene curva de rendimiento para su tipo, no "
-                           "cubre ninguna demanda.\nSe corrige en: ventana \"Instalaciones\", pestaña "
-                           "\"Instalaciones\", campo \"Tipo de caldera\"."),
+    EXPECT_NE(m.texto.find("Edificio \"Base\", sistema \"Caldera comunitaria\", instalación 1: «Estandar» no es "
+                           "ninguna de las opciones («Convencional», «Baja temperatura», «Condensacion», "
+                           "«Biomasa»)\nSe corrige en: ventana \"Instalaciones\", pestaña \"Instalaciones\", "
+                           "campo \"Tipo de caldera\"."),
               std::string::npos)
         << m.texto;
     const std::string fin = "No se calcula";
@@ -160,7 +163,10 @@ TEST_F(CalderaSinRendimiento, ImprimirDesdeElEditorAvisaYNoCalcula) {
   EsperarNadaCalculado(contenido);
 }
 
-TEST_F(CalderaSinRendimiento, ConEquiposPorDefectoSeCertificaConConsumos) {
+// The default equipment covers what a system leaves uncovered, never a kind
+// the window does not make: still refused. With the boiler's kind one of the
+// list the project certifies, the default equipment burning for the rest.
+TEST_F(CalderaSinRendimiento, ConEquiposPorDefectoSeRechazaYConUnTipoDeLaListaSeCertifica) {
   form->PageControl1->SetActivePage(form->TSTituloAutor);
   if (form->PageControl3->ActivePage() != form->TabSheet5) {
     ASSERT_TRUE(ElegirPagina(form->TabSheet5));
@@ -169,6 +175,18 @@ TEST_F(CalderaSinRendimiento, ConEquiposPorDefectoSeCertificaConConsumos) {
   ASSERT_FALSE(form->CBModoCalculoInstDefecto->Checked());
   ASSERT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
   ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+  host.Limpiar();
+  {
+    AlMostrarModal modal;
+    ASSERT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_TRUE(modal.Mostrados().empty());
+  }
+  EsperarAvisoDeLaCaldera();
+  EXPECT_FALSE(Activo().TieneResultados());
+  form->PageControl1->SetActivePage(form->TSTituloAutor);
+  // The kind as the systems window's boiler list stores it.
+  Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->TipoGenerador1 = "Convencional";
+  Activo().InvalidarResultados();
   host.Limpiar();
 
   std::string calefaccion, total;

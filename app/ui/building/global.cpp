@@ -300,6 +300,7 @@ void TDefEdificio::EnlazarPaginaGlobal() {
   BitBtn39->OnClick = Metodo(this, &TDefEdificio::BitBtn39Click);
   EditConsumoCTEACS3->OnExit = Metodo(this, &TDefEdificio::EditConsumoCTEACS3Exit);
   CBCriterioACS->OnChange = Metodo(this, &TDefEdificio::CBCriterioACSChange);
+  CBCriterioACS->OnExit = Metodo(this, &TDefEdificio::CBCriterioACSExit);
   CBActividad->OnChange = Metodo(this, &TDefEdificio::CBActividadChange);
   ENpT_m2->OnExit = Metodo(this, &TDefEdificio::ENpT_m2Exit);
   EQS_P->OnExit = [this](TObject*) { CargaOcupacionExit(EQS_P, &DatosGenerales::QOCUPSSimple); };
@@ -733,11 +734,25 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
 
 void TDefEdificio::CBCriterioACSChange(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
+  if (!rangos::MotivoOpcion(*rangos::OpcionDeHoja("CriterioACS"), CBCriterioACS->Text()).empty()) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   d.CriterioACS = CBCriterioACS->Text();
   e.SetDatosGenerales(d);
   MostrarDemandaACS();
+}
+
+void TDefEdificio::CBCriterioACSExit(TObject*) {
+  if (!PuedeGuardar(TabSheet1)) return;
+  const rangos::Opcion& o = *rangos::OpcionDeHoja("CriterioACS");
+  const std::string motivo = rangos::MotivoOpcion(o, CBCriterioACS->Text());
+  if (motivo.empty()) return;
+  const std::string guardado = principal_.Gestor->activo->GetDatosGenerales().CriterioACS;
+  rtl::host().Mensaje(
+      "«" + std::string(o.rotulo) + "»: " + motivo + "; se mantiene " + creible::Entre(guardado) + ".",
+      "Valor incorrecto", rtl::Botones::Ok);
+  editor::Relleno relleno(principal_);
+  CBCriterioACS->SetItemIndex(editor::ItemDeTexto(resultados::CriteriosACS(), guardado, 0));
 }
 
 // ---------------------------------------------------------------------------

@@ -262,8 +262,10 @@ SistemaResidencial* GeneradorDeMedida(const Medida& m, float area) {
       i.Distribucion2 = "Directo";
       i.QcalorCaldera1 = 9999;
       i.RendCalor1 = m.cifra;
-      i.TipoGenerador1 = c.rfind("Biomasa", 0) == 0 ? "Biomasa" : "Convencional";
-      i.CombCalor1 = i.CombCalorBio1 = c;
+      // A biomass boiler burns from the biomass list, another from the fuel list.
+      const bool biomasa = c.rfind("Biomasa", 0) == 0;
+      i.TipoGenerador1 = biomasa ? "Biomasa" : "Convencional";
+      (biomasa ? i.CombCalorBio1 : i.CombCalor1) = c;
       i.cC0 = i.gC0 = 1;
     }
   }

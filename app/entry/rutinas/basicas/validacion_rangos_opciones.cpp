@@ -21,6 +21,7 @@ namespace {
 constexpr Donde kCapas{"Edificio", "composición por capas"};
 const std::vector<std::string> kControlBombas = {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"};
 const std::vector<std::string> kRenovaciones = {"renovh=0.", "renovh=05", "renovh=1.", "renovh=5", "renovh=10"};
+const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
 
 constexpr Donde kHE5{"HE1", "HE5"};
 constexpr Donde kIntervenciones{"Certificación", "Visitas/Observaciones/Intervenciones"};
@@ -201,6 +202,62 @@ const std::vector<Opcion>& Opciones() {
                 {"<500", "500-1000", "1000-10000", "10000-25000", "25000-50000", "50000-100000", ">100000"}}),
       Numerica({"PlazoAmortizacion", "Plazo estimado de recuperación de la inversión", kDefinicion,
                 {"<5", "5-10", "10-15", ">15"}}),
+      // A system's service, and the lists of its installation's panels: each
+      // list holds what any panel of any service stores in the field (an
+      // empty text is a field the service has no list for).
+      {"Tipo_sistema", "Añadir tipo de servicio", kSistemas,
+       {"ACS", "Refrigeracion", "Calefaccion", "Calefaccion+Refrigeracion", "ACS+Calefaccion",
+        "ACS+Calefaccion+Refrigeracion"}},
+      {"Seleccion", "Tipo de generador", kSistemas,
+       {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera", "1 Calentador", "1 BC aire-agua dedicada",
+        "1 Termo electrico", "1 Interacumulador electrico", "1 Caldera Mixta", "Rend. estacional (agua)",
+        "Rend. estacional (refrigerante)", "Radiadores eléctricos", "Rooftop", "Rend. estacional",
+        "Enfriadora agua cond.aire", "Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
+        "Caudal refrigerante variable"}},
+      {"TipoGenerador1", "Tipo de caldera", kSistemas, kTiposCaldera, true},
+      // The road projects keep "Agua", which runs as no store and no collector.
+      {"Distribucion", "Distribución", kSistemas,
+       {"Intercamb+Depósito", "Interacumu+lado_generador", "Con colector", "Directo", "Depósito", "Interacumulador",
+        "Sin colector", "Agua"},
+       true},
+      // The combined panel's equipment writes the store's text here too.
+      {"Distribucion2", "Distribución", kSistemas, {"Directo", "Intercambiador", "Intercamb+Depósito"}, true},
+      {"Alimentacion4", "Alimentación", kSistemas,
+       {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador",
+        "Recirculado solar intercambiador", "Recirculado solar interacumulador"},
+       true},
+      {"Emisor", "Emisores", kSistemas,
+       {"Radiadores", "Fancoil", "Conductos", "Suelo radiante", "Radiadores + Sist.Vent.", "Fancoil + Sist.Vent.",
+        "Conductos + Sist.Vent.", "Suelo radiante + Sist.Vent.", "Sist.Vent.", "Unid.Interior",
+        "Unid.Interior + Sist.Vent.", "Suelo radiante/refresc."},
+       true},
+      // The boilers' fuels; the equipment of an electric kind writes
+      // "Electricidad" for the first.
+      {"CombCalor1", "Combustible caldera 1", kSistemas, {"GasNatural", "Gasoleo_C", "GLP", "Carbon", "Electricidad"},
+       true},
+      {"CombCalor2", "Combustible caldera 2", kSistemas, {"GasNatural", "Gasoleo_C", "GLP", "Carbon"}, true},
+      {"CombEst", "Combustible equipo", kSistemas,
+       {"Electricidad", "GasNatural", "Gasoleo_C", "GLP", "Carbon", "Biomasa_Pellet", "Biomasa_Otros"},
+       true},
+      // The ventilation group (none given: a file without its leaves).
+      {"ManejoVentilacion", "Tipología", kSistemas,
+       {"TomaUT", "UTAprimario_a_unid_terminales", "UTAprimario_Ventilacion_indep.", "UTA"},
+       true},
+      {"ControlVent", "Control ventiladores", kSistemas, {"Control por compuertas", "Variador de frecuencia"}, true},
+      {"UTAFreeCooling", "Control Freecooling", kSistemas, {"FreeCoolingTermico", "FreeCoolingEntalpico"}, true},
+      // Version 4.2 kept "HumectadorSi", which runs as a humidifier.
+      {"UTAHumectacion", "Humectación", kSistemas,
+       {"HumectadorNo", "HumectadorVapor", "HumectadorAgua", "HumectadorSi"},
+       true},
+      // A tertiary building's hot-water criterion; the texts earlier files
+      // keep ("Otro", "Escuelas", "Litros por persona") count 55 litres a
+      // person, as any text outside the table.
+      {"CriterioACS", "Criterio de demanda", kGlobal,
+       {"Otros", "Hospitales y clínicas", "Ambulatorio y centro de salud", "Hotel *****", "Hotel ****", "Hotel ***",
+        "Hotel/hostal **", "Camping", "Hostal/pensión *", "Residencia", "Centro penitenciario", "Albergue",
+        "Vestuarios/Duchas colectivas", "Escuela sin ducha", "Escuela con ducha", "Cuarteles", "Fábricas y talleres",
+        "Oficinas", "Gimnasios", "Restaurantes", "Cafeterías", "Otro", "Escuelas", "Litros por persona"},
+       true},
   };
   return t;
 }
@@ -275,11 +332,23 @@ void Instalaciones_(Revision& r, const Edificio& e) {
                  {"controlGEN2", &Instalaciones::controlGEN2},
                  {"controlDEP", &Instalaciones::controlDEP},
                  {"controlINT", &Instalaciones::controlINT},
-                 {"controlRET", &Instalaciones::controlRET}};
+                 {"controlRET", &Instalaciones::controlRET},
+                 {"Seleccion", &Instalaciones::Seleccion},
+                 {"TipoGenerador1", &Instalaciones::TipoGenerador1},
+                 {"Distribucion", &Instalaciones::Distribucion},
+                 {"Distribucion2", &Instalaciones::Distribucion2},
+                 {"Alimentacion4", &Instalaciones::Alimentacion4},
+                 {"Emisor", &Instalaciones::Emisor},
+                 {"CombCalor1", &Instalaciones::CombCalor1},
+                 {"CombCalor2", &Instalaciones::CombCalor2},
+                 {"CombEst", &Instalaciones::CombEst}};
+  const Opcion* servicio = OpcionDeHoja("Tipo_sistema");
   for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(s);
     if (sistema == nullptr) continue;
     const std::string nombre = sistema->GetNombre();
+    if (const std::string m = MotivoOpcion(*servicio, sistema->GetTipoSistema()); !m.empty())
+      r.Anadir("sistema " + creible::Entre(nombre), nombre, 0, servicio->rotulo, servicio->hoja, servicio->donde, m);
     for (int k = 0; k < sistema->NumInstalaciones(); ++k) {
       const Instalaciones* i = sistema->GetInstalaciones(k);
       if (i == nullptr) continue;
@@ -369,6 +438,11 @@ void RevisarOpciones(Revision& r, const Edificio& e) {
   revisar("Reforma", d.Reforma, "");
   revisar("RehabIntegralHE5", d.RehabIntegralHE5, "");
   revisar("TipoCO2", d.TipoCO2, "");
+  revisar("ManejoVentilacion", d.ManejoVentilacion, "");
+  revisar("ControlVent", d.ControlVent, "");
+  revisar("UTAFreeCooling", d.UTAFreeCooling, "");
+  revisar("UTAHumectacion", d.UTAHumectacion, "");
+  revisar("CriterioACS", d.CriterioACS, "");
   Instalaciones_(r, e);
   Materiales(r, e);
   Fechas(r, d);

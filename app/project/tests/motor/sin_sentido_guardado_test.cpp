@@ -389,13 +389,8 @@ const std::set<std::string> kCalculados = {
 };
 
 // Leaves of a list the book does not hold yet, named so that none is added
-// unseen: the installations' kinds, fuels and emitters, and the
-// ventilation's control.
-const std::set<std::string> kSinListaTodavia = {
-    "Alimentacion4", "CombCalor1", "CombCalor2", "CombEst", "Distribucion", "Distribucion2", "Emisor",
-    "Seleccion", "TipoGenerador1", "Tipo_sistema", "CriterioACS", "ControlVent", "ManejoVentilacion",
-    "UTAFreeCooling", "UTAHumectacion",
-};
+// unseen.
+const std::set<std::string> kSinListaTodavia = {};
 
 // The rule book holds every list of the windows the writer writes a leaf of:
 // walking what the writer writes of the road projects and of the reader's
@@ -506,6 +501,45 @@ TEST_F(UnLibroDeReglas, CadaOpcionQueElEscritorEscribeTieneSuLista) {
       const std::string hoja = l.substr(l.find('/') + 1);
       EXPECT_TRUE(rangos::OpcionDeHoja(hoja) == nullptr || l != hoja) << l << " tiene su lista";
     }
+}
+
+// What the program and its earlier versions wrote holds items of the book's
+// lists: the road projects, the reader's projects and those of earlier
+// versions open with no line that names a text of a list, but where the
+// reader says what it takes in its place, and the water heater kind of
+// version 4.2 ("Efecto Joule"), which no scheme of the program heats.
+TEST_F(UnLibroDeReglas, LosProyectosDelProgramaNoTienenTextosFueraDeSusListas) {
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
+  if (!CopiarDeLaConstruccion("database/ZONACLIMATICATEMPYRAD.xml"))
+    GTEST_SKIP() << "La construcción aún no ha generado ZONACLIMATICATEMPYRAD.xml";
+  std::vector<fs::path> ficheros;
+  for (const char* nombre : {"local_comercial.xml", "bloque_viviendas.xml", "local_instalaciones.xml"})
+    ficheros.push_back(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures" / nombre);
+  for (const fs::directory_entry& f : fs::directory_iterator(fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures"))
+    if (f.is_regular_file() && f.path().extension() == ".xml" &&
+        prueba::Leer(f.path()).find("<Vorda>") != std::string::npos)
+      ficheros.push_back(f.path());
+  int abiertos = 0;
+  for (const fs::path& f : ficheros) {
+    SCOPED_TRACE(f.filename().string());
+    const fs::path copia = Carpeta() / "proyectos" / f.filename();
+    fs::copy_file(f, copia, fs::copy_options::overwrite_existing);
+    host.Limpiar();
+    TAbrir abrir(&operaciones_);
+    abrir.AbrirProyecto(copia.string(), "Nuevo");
+    if (!abrir.Abierto()) continue;
+    ++abiertos;
+    for (const std::string& m : host.Textos()) {
+      std::stringstream lineas(m);
+      for (std::string l; std::getline(lineas, l);)
+        for (const rangos::Opcion& o : rangos::Opciones())
+          if (l.rfind("- " + std::string(o.hoja) + ": ", 0) == 0 && l.find(", se toma «") == std::string::npos &&
+              l.find("«Efecto Joule» no es") == std::string::npos)
+            EXPECT_EQ(l.find("no es ninguna de las opciones"), std::string::npos) << l;
+    }
+  }
+  // The three road projects and the reader's of this version and the earlier ones.
+  EXPECT_GE(abiertos, 12);
 }
 
 // A save never changes whether or why a building is refused: every file of

@@ -26,12 +26,16 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/project/escritor/guardar.h"
+#include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/instalaciones/instalaciones_ofertas.h"
+#include "app/engine/resultados/criterios_acs.h"
+#include "app/project/catalogo_equipos.h"
 #include "app/project/reinicios.h"
 #include "app/ui/building/reglas_global.h"
 #include "app/ui/building/reglas_uso.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/creacion.h"
+#include "app/ui/systems/opciones.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/building/tests/editor_prueba.h"
 #include "app/entry/funbas.h"
@@ -782,6 +786,95 @@ TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
     const std::vector<std::string>& lista = rangos::OpcionDeHoja("Aplicacion")->lista;
     EXPECT_EQ(aplicaciones, std::set<std::string>(lista.begin(), lista.end()));
     vistas.insert("Aplicacion");
+  }
+  // The lists of the systems panels, as a tertiary building's window holds
+  // them: an installation's field lists every item of every box that stores
+  // into it, of any service.
+  {
+    Abrir(kLocal);
+    form->PaginaSiguiente = "Equipos";
+    TTEquipos equipos;
+    using Lista = std::set<std::string>;
+    const auto cajas = [&](std::string Instalaciones::*campo) {
+      Lista v;
+      for (int k = 1; k < instal::kNumServicios; ++k)
+        for (const std::string& l : equipos::ListasOpcion()) {
+          equipos::OpcionPanel o;
+          if (!equipos::OpcionDe(instal::TextoServicio(static_cast<instal::Servicio>(k)), l, o) || o.texto != campo)
+            continue;
+          auto* caja = equipos.Buscar<ui::TComboBox>(l);
+          EXPECT_NE(caja, nullptr) << l;
+          if (caja != nullptr)
+            for (const std::string& t : caja->Items->Vector()) v.insert(t);
+        }
+      EXPECT_FALSE(v.empty());
+      return v;
+    };
+    const auto con = [](Lista v, std::initializer_list<const char*> mas) {
+      for (const char* t : mas) v.insert(t);
+      return v;
+    };
+    // The generator kinds each service offers to either typology.
+    Lista tipos, servicios;
+    for (int k = 1; k < instal::kNumServicios; ++k) {
+      const std::string servicio = instal::TextoServicio(static_cast<instal::Servicio>(k));
+      servicios.insert(servicio);
+      for (int t = 0; t < 2; ++t)
+        for (const std::string& g : instal::GeneradoresOfrecidos(equipos::TextoTipologia(t), servicio, 3))
+          tipos.insert(g);
+    }
+    // The bloc's road project keeps a distribution of its own.
+    Abrir(kBloque);
+    const std::string distribucion = Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->Distribucion;
+    EXPECT_EQ(distribucion, "Agua");
+    std::vector<std::string> tiposCaldera = TextosTiposCaldera();
+    std::vector<std::string> ventilaciones;
+    for (int k = 0; k < 3; ++k)
+      for (int p = 0; p < 2; ++p)
+        if (std::find(ventilaciones.begin(), ventilaciones.end(), equipos::TipologiaDeItems(k, p)) ==
+            ventilaciones.end())
+          ventilaciones.push_back(equipos::TipologiaDeItems(k, p));
+    std::vector<std::string> criterios = resultados::CriteriosACS();
+    // The texts earlier files keep, each counted as any criterion outside the table.
+    for (const char* t : {"Otro", "Escuelas", "Litros por persona"}) criterios.push_back(t);
+    const std::pair<const char*, Lista> deInstalaciones[] = {
+        {"Tipo_sistema", servicios},
+        {"Seleccion", tipos},
+        {"TipoGenerador1", Lista(tiposCaldera.begin(), tiposCaldera.end())},
+        {"Distribucion", con(cajas(&Instalaciones::Distribucion), {distribucion.c_str()})},
+        // The combined panel's equipment writes its store's text.
+        {"Distribucion2", con(cajas(&Instalaciones::Distribucion2), {"Intercamb+Depósito"})},
+        {"Alimentacion4", cajas(&Instalaciones::Alimentacion4)},
+        {"Emisor", cajas(&Instalaciones::Emisor)},
+        // The equipment of an electric kind writes its carrier.
+        {"CombCalor1", con(cajas(&Instalaciones::CombCalor1), {"Electricidad"})},
+        {"CombCalor2", cajas(&Instalaciones::CombCalor2)},
+        {"CombEst", cajas(&Instalaciones::CombEst)},
+    };
+    for (const auto& [hoja, ventana] : deInstalaciones) {
+      SCOPED_TRACE(hoja);
+      const rangos::Opcion* o = rangos::OpcionDeHoja(hoja);
+      ASSERT_NE(o, nullptr);
+      EXPECT_EQ(Lista(o->lista.begin(), o->lista.end()), ventana);
+      EXPECT_EQ(o->lista.size(), ventana.size()) << "un texto dos veces";
+      vistas.insert(hoja);
+    }
+    const std::pair<const char*, std::vector<std::string>> delGrupo[] = {
+        {"ManejoVentilacion", ventilaciones},
+        {"ControlVent", {equipos::ControlVentDeItem(0), equipos::ControlVentDeItem(1)}},
+        {"UTAFreeCooling", {equipos::FreeCoolingDeItem(0), equipos::FreeCoolingDeItem(1)}},
+        // Version 4.2 files keep the humidifier as "HumectadorSi".
+        {"UTAHumectacion",
+         {equipos::HumectacionDeItem(0), equipos::HumectacionDeItem(1), equipos::HumectacionDeItem(2), "HumectadorSi"}},
+        {"CriterioACS", criterios},
+    };
+    for (const auto& [hoja, ventana] : delGrupo) {
+      SCOPED_TRACE(hoja);
+      const rangos::Opcion* o = rangos::OpcionDeHoja(hoja);
+      ASSERT_NE(o, nullptr);
+      EXPECT_EQ(o->lista, ventana);
+      vistas.insert(hoja);
+    }
   }
   // Every list of the book is one of these.
   for (const rangos::Opcion& o : rangos::Opciones()) EXPECT_EQ(vistas.count(o.hoja), 1u) << o.hoja;

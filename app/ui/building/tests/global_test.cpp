@@ -932,6 +932,30 @@ TEST_F(PaginaGlobal, ATertiaryBuildingTakesItsDemandFromTheCriterion) {
   EXPECT_FLOAT_EQ(D().DemandaDiariaAcs, 84);
 }
 
+// A criterion typed that the rule book's list does not hold is not stored:
+// leaving the list says so once and shows the stored criterion again; an
+// item typed in full is stored as picked.
+TEST_F(PaginaGlobal, ACriterionTypedOutsideTheListIsNotStored) {
+  TDefEdificio& ed = Terciario(420, 1680, 10);
+  ASSERT_TRUE(ElegirItem(ed.CBCriterioACS, "Oficinas"));
+  host.Limpiar();
+  ASSERT_TRUE(Escribir(ed.CBCriterioACS, "Foo"));
+  EXPECT_EQ(D().CriterioACS, "Oficinas");
+  Salir(ed.CBCriterioACS);
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(host.mensajes[0].texto.find("«Criterio de demanda»: «Foo» no es ninguna de las opciones («Otros», "),
+            std::string::npos)
+      << host.mensajes[0].texto;
+  EXPECT_NE(host.mensajes[0].texto.find("; se mantiene «Oficinas»."), std::string::npos) << host.mensajes[0].texto;
+  EXPECT_EQ(ed.CBCriterioACS->Text(), "Oficinas");
+  EXPECT_EQ(D().CriterioACS, "Oficinas");
+  host.Limpiar();
+  ASSERT_TRUE(Escribir(ed.CBCriterioACS, "Camping"));
+  Salir(ed.CBCriterioACS);
+  EXPECT_EQ(D().CriterioACS, "Camping");
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+}
+
 TEST_F(PaginaGlobal, TheFinalFigureIsStoredAndShownWhole) {
   // A figure with a decimal from the file is shown whole and kept as it is
   // while nobody types another.

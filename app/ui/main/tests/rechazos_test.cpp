@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     Via::Certificacion,
                     {"sistema \"Termo\", instalación 1:", kEnInstalaciones + ", campo \"Volumen (litros)\""}},
-        CasoRechazo{"caldera_sin_curva",
+        // A boiler kind the window's list does not offer (no curve either).
+        CasoRechazo{"caldera_de_tipo_desconocido",
                     [](TForm1&, Edificio& e) {
                       Instalaciones i = CalderaConDeposito();
                       i.TipoGenerador1 = "Estandar";
@@ -125,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AnadirSistema(e, "Caldera comunitaria", i);
                     },
                     Via::Certificacion,
-                    {"Edificio \"Base\", sistema \"Caldera comunitaria\", instalación 1, generador 1 (\"1 Caldera\", "
-                     "tipo \"Estandar\"): la caldera no tiene curva de rendimiento",
-                     kEnInstalaciones + ", campo \"Tipo de caldera\"", "Con equipos por defecto"}},
+                    {"Edificio \"Base\", sistema \"Caldera comunitaria\", instalación 1: «Estandar» no es ninguna de "
+                     "las opciones («Convencional», «Baja temperatura», «Condensacion», «Biomasa»)",
+                     kEnInstalaciones + ", campo \"Tipo de caldera\""}},
         CasoRechazo{"caldera_sin_rendimiento_en_una_mejora",
                     [](TForm1& f, Edificio& e) {
                       AnadirSistema(e, "ACS base", CalderaConDeposito());

@@ -807,11 +807,8 @@ const std::vector<Caso>& Casos() {
        [](Edificio& e) {
          for (int i = 0; i < e.NumSistemasResidenciales(); ++i)
            for (int k = 0; k < e.GetSistemaResidencial(i)->NumInstalaciones(); ++k)
-             if (Instalaciones* x = e.GetSistemaResidencial(i)->GetInstalaciones(k)) {
+             if (Instalaciones* x = e.GetSistemaResidencial(i)->GetInstalaciones(k))
                if (x->NEquipos == 0) x->NEquipos = 1;
-               // Its boiler burns "Gas Natural", as the old files spelt it.
-               if (x->CombCalor1 == "Gas Natural") x->CombCalor1 = "GasNatural";
-             }
          // Its door has neither size nor U, and no system heats its water: a
          // wooden door of 0,9 x 2,1 m, U 2,5, and the default equipment
          // ("Con equipos por defecto").
