@@ -1,5 +1,6 @@
 #include "app/project/abrir.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -241,6 +242,23 @@ void TAbrir::PendienteDelProyecto(std::function<void(VentanaPrincipal&)> cambio)
   if (!Anadiendo()) Pendiente(std::move(cambio));
 }
 
+void TAbrir::ReferenciasCatastralesDelProyecto(std::string registro, std::vector<ReferenciaCatastral> filas) {
+  PendienteDelProyecto([registro = std::move(registro), filas = std::move(filas)](VentanaPrincipal& v) {
+    v.PonerTexto("CBCatastro", registro);
+    for (int fila = 1; fila < v.Filas("SGCatastro"); ++fila)
+      for (int columna = 0; columna < 3; ++columna) v.PonerCelda("SGCatastro", columna, fila, "");
+    v.PonerFilas("SGCatastro", std::max(2, static_cast<int>(filas.size()) + 1));
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+      const int fila = static_cast<int>(i) + 1;
+      v.PonerCelda("SGCatastro", 0, fila, filas[i].parcela);
+      v.PonerCelda("SGCatastro", 1, fila, filas[i].inmueble);
+      v.PonerCelda("SGCatastro", 2, fila, filas[i].parte);
+    }
+    v.PonerTexto("EValor", v.Celda("SGCatastro", 0, 1));
+  });
+  PendienteDelProyecto([this](VentanaPrincipal&) { Operaciones().SituarEValor(); });
+}
+
 void TAbrir::AplicarCambiosPendientes() {
   std::vector<std::function<void(VentanaPrincipal&)>> cambios;
   cambios.swap(pendientes_);
@@ -429,7 +447,12 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
     Transaccion t(*f, modo != "Anadir");
     transaccion_ = &t;
     try {
-      if (t.Nuevo()) Operaciones().ReiniciarEstudioModificaciones(Activo());
+      if (t.Nuevo()) {
+        Operaciones().ReiniciarEstudioModificaciones(Activo());
+        // Nothing of the project open before: the grid of a new project
+        // until the file gives its own (a text project keeps none).
+        ReferenciasCatastralesDelProyecto("DGC", {{"", "", "Completo"}});
+      }
       lectura();
       if (!t.Nuevo()) t.TomarFechaDelProyecto();
       t.Confirmar();

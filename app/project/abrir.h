@@ -78,6 +78,16 @@ class TAbrir {
   // project; dropped when its buildings are added to the open project, which
   // keeps its own.
   void PendienteDelProyecto(std::function<void(VentanaPrincipal&)> cambio);
+  // One row of the cadastral grid SGCatastro.
+  struct ReferenciaCatastral {
+    std::string parcela, inmueble, parte;
+  };
+  // The project's registry (CBCatastro) and its references in place of
+  // whatever the grid showed, a heading row and at least one data row, with
+  // EValor over the first: held as PendienteDelProyecto. Every open that
+  // makes a project gives the grid of a new one first; a reader that finds
+  // references replaces it.
+  void ReferenciasCatastralesDelProyecto(std::string registro, std::vector<ReferenciaCatastral> filas);
   // Makes the held changes now (on Form1) and gives the held pictures to the
   // main window. The open calls it when it succeeds; tests that call a
   // building reader directly call it themselves.
