@@ -181,5 +181,7 @@ class SistemaResidencial {
 // After the habitable floor of the building's first zone changed from
 // `sueloAnterior`: every served area of its systems (hot water, heating,
 // cooling) that equalled the old floor, to the stored two decimals, serves
-// the new floor. Areas that served part of the old floor stay.
+// the new floor. Areas that served part of the old floor stay. A certified
+// tertiary building's lighting load that was its installed power over the
+// old floor is that power over the new one; a load above it comes down to it.
 void SeguirSueloHabitable(Edificio& edificio, float sueloAnterior);

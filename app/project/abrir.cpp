@@ -1,5 +1,6 @@
 #include "app/project/abrir.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -243,15 +244,37 @@ void TAbrir::PendienteDelProyecto(std::function<void(VentanaPrincipal&)> cambio)
   if (!Anadiendo()) Pendiente(std::move(cambio));
 }
 
+void TAbrir::ReferenciasCatastralesDelProyecto(std::string registro, std::vector<ReferenciaCatastral> filas) {
+  if (!Anadiendo()) referencias_ = ReferenciasPendientes{std::move(registro), std::move(filas)};
+}
+
+void TAbrir::MostrarReferencias(VentanaPrincipal& v, const ReferenciasPendientes& r) {
+  v.PonerTexto("CBCatastro", r.registro);
+  for (int fila = 1; fila < v.Filas("SGCatastro"); ++fila)
+    for (int columna = 0; columna < 3; ++columna) v.PonerCelda("SGCatastro", columna, fila, "");
+  v.PonerFilas("SGCatastro", std::max(2, static_cast<int>(r.filas.size()) + 1));
+  for (std::size_t i = 0; i < r.filas.size(); ++i) {
+    const int fila = static_cast<int>(i) + 1;
+    v.PonerCelda("SGCatastro", 0, fila, r.filas[i].parcela);
+    v.PonerCelda("SGCatastro", 1, fila, r.filas[i].inmueble);
+    v.PonerCelda("SGCatastro", 2, fila, r.filas[i].parte);
+  }
+  v.PonerTexto("EValor", v.Celda("SGCatastro", 0, 1));
+  Operaciones().SituarEValor();
+}
+
 void TAbrir::AplicarCambiosPendientes() {
   std::vector<std::function<void(VentanaPrincipal&)>> cambios;
   cambios.swap(pendientes_);
+  std::optional<ReferenciasPendientes> referencias;
+  referencias.swap(referencias_);
   if (!Form1) return;
   VentanaPrincipal& f = *Form1;
   // What the file set is the building's already: no handler stores it again,
   // nor the window's previous values into the building read.
   f.ComoRelleno([&] {
     for (auto& c : cambios) c(f);
+    if (referencias) MostrarReferencias(f, *referencias);
   });
   if (ImagenPendiente.tocada) {
     f.Imagen = std::move(ImagenPendiente.texto);
@@ -267,6 +290,7 @@ void TAbrir::AplicarCambiosPendientes() {
 
 void TAbrir::DescartarCambiosPendientes() {
   pendientes_.clear();
+  referencias_.reset();
   ImagenPendiente = ImagenLeida{};
   PlanoPendiente = ImagenLeida{};
 }
@@ -432,7 +456,12 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
     Transaccion t(*f, modo != "Anadir");
     transaccion_ = &t;
     try {
-      if (t.Nuevo()) Operaciones().ReiniciarEstudioModificaciones(Activo());
+      if (t.Nuevo()) {
+        Operaciones().ReiniciarEstudioModificaciones(Activo());
+        // Nothing of the project open before: the grid of a new project
+        // until the file gives its own (a text project keeps none).
+        ReferenciasCatastralesDelProyecto("DGC", {{"", "", "Completo"}});
+      }
       lectura();
       if (!t.Nuevo()) t.TomarFechaDelProyecto();
       t.Confirmar();

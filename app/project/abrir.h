@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,17 @@ class TAbrir {
   // project; dropped when its buildings are added to the open project, which
   // keeps its own.
   void PendienteDelProyecto(std::function<void(VentanaPrincipal&)> cambio);
+  // One row of the cadastral grid SGCatastro.
+  struct ReferenciaCatastral {
+    std::string parcela, inmueble, parte;
+  };
+  // The project's registry (CBCatastro) and its references in place of
+  // whatever the grid showed, a heading row and at least one data row, with
+  // EValor over the first, once the open succeeds; dropped when the file's
+  // buildings are added to the open project. Every open that makes a
+  // project gives the grid of a new one first; a reader that finds
+  // references replaces it.
+  void ReferenciasCatastralesDelProyecto(std::string registro, std::vector<ReferenciaCatastral> filas);
   // Makes the held changes now (on Form1) and gives the held pictures to the
   // main window. The open calls it when it succeeds; tests that call a
   // building reader directly call it themselves.
@@ -140,6 +152,14 @@ class TAbrir {
   OperacionesVentanaPrincipal* operaciones_;
   std::unique_ptr<OperacionesVentanaPrincipal> operacionesPropias_;
   std::vector<std::function<void(VentanaPrincipal&)>> pendientes_;
+  // The cadastral grid an open that makes a project shows, made once the
+  // open succeeds after the other changes.
+  struct ReferenciasPendientes {
+    std::string registro;
+    std::vector<ReferenciaCatastral> filas;
+  };
+  std::optional<ReferenciasPendientes> referencias_;
+  void MostrarReferencias(VentanaPrincipal& v, const ReferenciasPendientes& r);
   Transaccion* transaccion_ = nullptr;
   bool abierto_ = false;
   int numEdificios_ = 0;

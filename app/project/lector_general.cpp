@@ -60,32 +60,15 @@ void LeerReferenciasCatastrales(Lectura& l, XMLNode datos) {
     Anotar("Registro", NingunaOpcion(registro, "Registro", std::string_view("DGC")));
     registro = "DGC";
   }
-  struct Fila {
-    std::string parcela, inmueble, parte;
-  };
-  std::vector<Fila> filas;
+  std::vector<TAbrir::ReferenciaCatastral> filas;
   ComprobarCuenta(r.nChildNode() - 1, kMaxFilasRejilla, "ReferenciasCatastrales", "referencias catastrales");
   for (int i = 1; i < r.nChildNode(); ++i) {
     XMLNode ref = r.getChildNode(i);
     filas.push_back({Texto(ref, "Parcela"), Texto(ref, "Inmueble"), Texto(ref, "Parte")});
   }
-  l.abrir.PendienteDelProyecto([registro, filas](VentanaPrincipal& v) {
-    v.PonerTexto("CBCatastro", registro);
-    // The grid holds this file's references, however many, and nothing of
-    // a project read before: a heading row and at least one data row.
-    for (int fila = 1; fila < v.Filas("SGCatastro"); ++fila)
-      for (int columna = 0; columna < 3; ++columna) v.PonerCelda("SGCatastro", columna, fila, "");
-    v.PonerFilas("SGCatastro", std::max(2, static_cast<int>(filas.size()) + 1));
-    for (std::size_t i = 0; i < filas.size(); ++i) {
-      const int fila = static_cast<int>(i) + 1;
-      v.PonerCelda("SGCatastro", 0, fila, filas[i].parcela);
-      v.PonerCelda("SGCatastro", 1, fila, filas[i].inmueble);
-      v.PonerCelda("SGCatastro", 2, fila, filas[i].parte);
-    }
-    v.PonerTexto("EValor", v.Celda("SGCatastro", 0, 1));
-  });
-  TAbrir* abrir = &l.abrir;
-  l.abrir.PendienteDelProyecto([abrir](VentanaPrincipal&) { abrir->Operaciones().SituarEValor(); });
+  // The grid holds this file's references, however many, and nothing of a
+  // project read before.
+  l.abrir.ReferenciasCatastralesDelProyecto(registro, std::move(filas));
 }
 
 // The building's own elements: the main window shows those of the building

@@ -4,8 +4,10 @@
 // 1 m wide (2 × (420 + 1)), nor slab fronts longer than 1680 m, every storey
 // at least 1 m deep (4 × 420); no facade larger than 1680 m², its volume at
 // 1 m deep. Past any of these a file is named at open and refused once
-// before a run. A facade larger than all the other vertical elements
-// together is named at open and before a run, and taken.
+// before a run. Its lighting load is at most the power installed: 10 W/m²
+// and 840 W of shop windows over 420 m², 12 W/m². A facade larger than all
+// the other vertical elements together is named at open and before a run,
+// and taken.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/edificio.h"
+#include "app/model/sistema_residencial.h"
 #include "app/project/tests/antiguos_prueba.h"
 #include "app/project/tests/ayudas.h"
 #include "app/project/tests/fuera_de_rango_casos.h"
@@ -47,6 +50,10 @@ std::string ConLucernarios(const std::string& s, const std::string& n, const std
 std::string ConLongitud(const std::string& s, const std::string& hoja, const std::string& valor) {
   return Cambiar(s, "<Longitud_puentes_termicos_modo name=\"Estimados\"/>",
                  "<Longitud_puentes_termicos_modo name=\"Facilitados\"/><" + hoja + " name=\"" + valor + "\"/>");
+}
+
+std::string Iluminacion(const std::string& s, const std::string& carga) {
+  return Cambiar(s, "Iluminacion=\"12\"", "Iluminacion=\"" + carga + "\"");
 }
 
 enum class Sale { Limpio, Rechazado, Avisado };
@@ -150,8 +157,76 @@ TEST(EdificioQueCabe, CadaAtaduraEnSuBordeYPasadoElBorde) {
        "cerramientos verticales del edificio juntos (237,2 m²: las demás fachadas y los muros a otros locales, al "
        "terreno y adiabáticos)",
        "hueco «Escaparate principal», Número de huecos: "},
+      {"iluminacion_al_borde", local, Sale::Limpio},
+      {"iluminacion_pasado", Iluminacion(local, "12,01"), Sale::Rechazado,
+       "la carga de iluminación (12,01 W/m²) pasa de la potencia instalada (10 W/m² y 840 W de escaparates en "
+       "420 m², 12 W/m²): no se puede encender más de lo instalado",
+       "Iluminación (W/m2): "},
   };
   ComprobarTodos(casos);
+}
+
+// The load against the power installed, with and without shop windows,
+// under each objective. 840 W over 420 m² add 2 W/m² to the 10 installed;
+// 100 W add 0,238…, kept as the windows keep it, 10,24; without shop
+// windows the load is the 10 alone. Outside a certification the load is
+// the use's own: no power ties it.
+TEST(EdificioQueCabe, LaCargaDeIluminacionNoPasaDeLaPotenciaInstalada) {
+  const std::string local = Recorrido(kLocal);
+  const std::string sinEscaparates = Cambiar(local, "Qescaparates=\"840\"", "Qescaparates=\"0\"");
+  const std::string cien = Cambiar(local, "Qescaparates=\"840\"", "Qescaparates=\"100\"");
+  ComprobarTodos({
+      {"por_debajo", Iluminacion(local, "8"), Sale::Limpio},
+      {"cien_al_borde", Iluminacion(cien, "10,24"), Sale::Limpio},
+      {"cien_pasado", Iluminacion(cien, "10,25"), Sale::Rechazado,
+       "la carga de iluminación (10,25 W/m²) pasa de la potencia instalada (10 W/m² y 100 W de escaparates en "
+       "420 m², 10,24 W/m²)"},
+      {"sin_escaparates_al_borde", Iluminacion(sinEscaparates, "10"), Sale::Limpio},
+      {"sin_escaparates_pasado", Iluminacion(sinEscaparates, "10,01"), Sale::Rechazado,
+       "la carga de iluminación (10,01 W/m²) pasa de la potencia instalada (10 W/m²): no se puede encender"},
+      {"certificacion_solo", Valor(Iluminacion(local, "30"), "Tiposimulacion", "Certificacion", "CertificacionSolo"),
+       Sale::Rechazado, "la carga de iluminación (30 W/m²) pasa de la potencia instalada"},
+      {"simulacion", Valor(Iluminacion(local, "30"), "Tiposimulacion", "Certificacion", "Simulacion"), Sale::Limpio},
+  });
+}
+
+// A change of the floor keeps the load in step with the power installed:
+// one that was that power over the old floor is that power over the new
+// (10 + 840 / 800 = 11,05; 10 + 840 / 336 = 12,5); one below it stays,
+// unless the new floor installs less (10 + 840 / 1000 = 10,84 under 11).
+// Outside a certification it stays whatever the floor.
+TEST(EdificioQueCabe, UnCambioDeSueloMantieneLaCargaEnLaPotenciaInstalada) {
+  struct CambioDeSuelo {
+    const char* nombre;
+    const char* objetivo;
+    const char* carga;  // in the file, over its 420 m²
+    float suelo, despues;
+  };
+  const CambioDeSuelo casos[] = {
+      {"sigue_a_800", "Certificacion", "12", 800.0f, 11.05f},
+      {"sigue_a_336", "Certificacion", "12", 336.0f, 12.5f},
+      {"por_debajo_a_800", "Certificacion", "11", 800.0f, 11.0f},
+      {"por_debajo_a_1000", "Certificacion", "11", 1000.0f, 10.84f},
+      {"simulacion_a_800", "Simulacion", "12", 800.0f, 12.0f},
+  };
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  for (const CambioDeSuelo& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string fichero =
+        Valor(Iluminacion(Recorrido(kLocal), c.carga), "Tiposimulacion", "Certificacion", c.objetivo);
+    Entorno en;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir(std::string(c.nombre) + ".xml", fichero)));
+    ASSERT_TRUE(en.host.Textos().empty()) << ::testing::PrintToString(en.host.Textos());
+    Edificio& e = en.Activo();
+    // As the "Global" page stores a floor typed.
+    const float antes = e.GetRecinto(0)->Suelo_habitable_m2;
+    e.GetRecinto(0)->Suelo_habitable_m2 = c.suelo;
+    SeguirSueloHabitable(e, antes);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, c.despues);
+    for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
+      EXPECT_EQ(v.motivo.find("la carga de iluminación"), std::string::npos) << v.motivo;
+  }
 }
 
 // Every project of the repository, the road's and the readers' fixtures,
@@ -159,7 +234,7 @@ TEST(EdificioQueCabe, CadaAtaduraEnSuBordeYPasadoElBorde) {
 TEST(EdificioQueCabe, LosProyectosDelRepositorioCaben) {
   LectoresInstalados lectores;
   const char* kTies[] = {"más que la superficie útil habitable", "tendida en una franja", "con 1 m de fondo",
-                         "cerramientos verticales"};
+                         "cerramientos verticales", "la carga de iluminación"};
   int abiertos = 0;
   for (const fs::directory_entry& d : fs::recursive_directory_iterator(fs::path(PV_SOURCE_DIR) / "app")) {
     const fs::path p = d.path();

@@ -196,9 +196,10 @@ void GuardarUFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> f
   for (const FilaOtros& o : filas) GuardarU(f, e, o.filas.at(grupo).u, o.filas[grupo].clave);
 }
 
-void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo) {
+void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo,
+                            FachadaQueDomina* aviso) {
   for (const FilaOtros& o : filas)
-    if (o.area.at(grupo) != nullptr) GuardarArea(f, e, o.area[grupo], o.campoArea, grupo);
+    if (o.area.at(grupo) != nullptr) GuardarArea(f, e, o.area[grupo], o.campoArea, grupo, "Area", aviso);
 }
 
 void AnularAreasGrupo2(Edificio& e, std::span<const FilaOtros> filas) {
@@ -239,6 +240,24 @@ bool Estaba(const std::vector<rangos::FueraDeRango>& antes, const rangos::FueraD
 }
 
 }  // namespace
+
+void FachadaQueDomina::Tomado(const Edificio& e, const std::string& campo) {
+  if (dicho_) return;
+  // The same facade, whether its windows or its wall are named: the
+  // orientation the reason begins with ("la fachada al sur (").
+  const auto orientacion = [](const rangos::FueraDeRango& f) { return f.motivo.substr(0, f.motivo.find(" (")); };
+  std::vector<rangos::FueraDeRango> despues = rangos::FachadasQueDominan(e);
+  for (const rangos::FueraDeRango& f : despues) {
+    if (std::any_of(antes_.begin(), antes_.end(),
+                    [&](const rangos::FueraDeRango& a) { return orientacion(a) == orientacion(f); }))
+      continue;
+    rtl::host().Mensaje(TrasElCampo(f.motivo, campo) + "; se toma tal cual y se calculará así: compruébelo", "AVISO",
+                        rtl::Botones::Ok, rtl::Icono::Aviso);
+    dicho_ = true;
+    break;
+  }
+  antes_ = std::move(despues);
+}
 
 bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
                      const std::string& campo, const std::string& anterior) {

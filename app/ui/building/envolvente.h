@@ -272,12 +272,28 @@ void GuardarNumero(Formulario& f, const std::string& edit, const char* claveVali
 bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
                      const std::string& campo, const std::string& anterior);
 
+// What a store of the walls or windows says of a facade it makes larger
+// than every other vertical element of the envelope together
+// (rangos::FachadasQueDominan), where none was: one box after the caption
+// of the field typed, in the words of the check at open, that takes the
+// value (a real building may have such a facade). Made before the store;
+// each value taken is told to it; it speaks once.
+class FachadaQueDomina {
+ public:
+  explicit FachadaQueDomina(const Edificio& e) : antes_(rangos::FachadasQueDominan(e)) {}
+  void Tomado(const Edificio& e, const std::string& campo);
+
+ private:
+  std::vector<rangos::FueraDeRango> antes_;
+  bool dicho_ = false;
+};
+
 // An area of the first zone (key "Area", one decimal, stored as shown).
 // An area the building's floor cannot hold (NoCabeEnElSuelo) keeps the old
-// one.
+// one; one taken is told to `aviso`, where there is one.
 template <std::size_t N>
 void GuardarArea(Formulario& f, Edificio& e, const std::string& edit, std::array<float, N> Recinto::*campo,
-                 std::size_t i, const char* clave = "Area") {
+                 std::size_t i, const char* clave = "Area", FachadaQueDomina* aviso = nullptr) {
   const auto v = f.Tecleado(edit, clave, 1);
   if (!v) return;
   Recinto& z = *e.GetRecinto(0);
@@ -289,6 +305,7 @@ void GuardarArea(Formulario& f, Edificio& e, const std::string& edit, std::array
     return;
   }
   CambiarEnSitio(e, z, campo, i, *v);
+  if (aviso != nullptr) aviso->Tomado(e, f.Rotulo(edit));
 }
 
 // What facade `orientacion` of `e` would be with `campo` at `valor`: the
@@ -359,7 +376,8 @@ void GuardarParDeAreas(Formulario& f, Edificio& e, const std::string& total, std
 // The U values and the areas of one group of a page's other rows, and the
 // second group given up: its areas set to 0 (the caller empties its slots).
 void GuardarUFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo);
-void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo);
+void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo,
+                            FachadaQueDomina* aviso = nullptr);
 void AnularAreasGrupo2(Edificio& e, std::span<const FilaOtros> filas);
 
 // --- "Reh." boxes -------------------------------------------------------------------

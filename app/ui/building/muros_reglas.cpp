@@ -195,7 +195,8 @@ void GuardarProfundidad(Formulario& f, const std::string& edit, float& campo) {
 // An exterior wall's area of one orientation, and its part outside the
 // facade's first plane; an area that would make a facade the building's
 // volume cannot hold is refused, both edits showing what is kept.
-void GuardarAreaFachada(Formulario& f, Edificio& e, const Orientacion& o, int orientacion, std::size_t n, int tipo) {
+void GuardarAreaFachada(Formulario& f, Edificio& e, const Orientacion& o, int orientacion, std::size_t n, int tipo,
+                        FachadaQueDomina& aviso) {
   Recinto& z = *e.GetRecinto(0);
   const std::string total = EditArea(o, tipo);
   std::optional<float> t;
@@ -219,6 +220,7 @@ void GuardarAreaFachada(Formulario& f, Edificio& e, const Orientacion& o, int or
   }
   CambiarEnSitio(e, z, o.total, n, *t);
   if (o.fuera != nullptr) CambiarEnSitio(e, z, o.fuera, n, p);
+  aviso.Tomado(e, f.Rotulo(total));
 }
 
 }  // namespace
@@ -238,18 +240,19 @@ void GuardarU(Formulario& f, Edificio& e) {
 
 void GuardarAreas(Formulario& f, Edificio& e) {
   const Construccion c = e.GetConstruccion();
+  FachadaQueDomina aviso(e);
   GuardarMarcas(f, e, TodasLasFilas());
   for (std::size_t n = 0; n < std::size(kTipos); ++n) {
     if (!TipoEnUso(n, c.MurosExt)) continue;
     const int tipo = static_cast<int>(n) + 1;
     for (std::size_t k = 0; k < std::size(kOrientaciones); ++k) {
       const Orientacion& o = kOrientaciones[k];
-      GuardarAreaFachada(f, e, o, static_cast<int>(k), n, tipo);
+      GuardarAreaFachada(f, e, o, static_cast<int>(k), n, tipo, aviso);
     }
   }
   for (std::size_t g = 0; g < 2; ++g) {
     if (g == 1 && c.MurosOtros < 1) break;
-    GuardarAreasFilasOtros(f, e, kOtros, g);
+    GuardarAreasFilasOtros(f, e, kOtros, g, &aviso);
   }
 }
 

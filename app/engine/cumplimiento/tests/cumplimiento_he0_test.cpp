@@ -78,6 +78,10 @@ class HE0Codigo : public prueba::Motor {
     d.Sensibleocupantes = 7;
     d.Latenteocupantes = 4.5f;
     d.Iluminacion = 12;
+    // The load the lighting page makes: 12 W/m2 installed, no shop windows,
+    // at 400 lux (VEII 100 × 12 / 400 = 3, the profile's).
+    d.EPotIluMax = 12;
+    d.Lux = 400;
     d.Equipos = 6;
     d.CriterioACS = "Otro";
     d.Nm2_p = 10;

@@ -281,8 +281,12 @@ TEST_F(ACSUnaVezPorReparto, AreasServidasDeUnFichero) {
        ConSistemas(Cambiar(local, caldera, cien),
                    Cambiar(cien, "Caldera de ACS del local", "Segunda caldera")),
        {100.0 / 420, 100.0 / 420}, true},
-      // The shop's floor at 800 m2 in the file, the boiler at its 420.
-      {"local_800.xml", Cambiar(local, "<Suelo_habitable_m2 name=\"420\"/>", "<Suelo_habitable_m2 name=\"800\"/>"),
+      // The shop's floor at 800 m2 in the file, the boiler at its 420; the
+      // lighting load as the windows make it, the power installed and the
+      // shop windows over that floor: 10 + 840 / 800 W/m2.
+      {"local_800.xml",
+       Cambiar(Cambiar(local, "<Suelo_habitable_m2 name=\"420\"/>", "<Suelo_habitable_m2 name=\"800\"/>"),
+               "Iluminacion=\"12\"", "Iluminacion=\"11,05\""),
        {420.0 / 800}, true},
       // The block's floor at 1500 m2, its central boiler at 1240,5.
       {"bloque_1500.xml",

@@ -59,6 +59,10 @@ TEST_F(ReferenciaDelPrograma, LaIluminacionEficienteSeCertifica) {
     if (c.lux > 0) d.Lux = c.lux;
     d.EPotIluMax = c.instalada;
     d.VEII = 100 * d.EPotIluMax / d.Lux;
+    // The load is what the lighting page makes of the power installed: shop
+    // windows make up the rest over the 420 m² ((12 - 5) × 420 = 2940 W for
+    // the first). They leave the VEEI, and so the reference, as they are.
+    d.Qescaparates = (d.Iluminacion - d.EPotIluMax) * Tienda().GetRecinto(0)->Suelo_habitable_m2;
     Tienda().SetDatosGenerales(d);
     Tienda().InvalidarResultados();
     host.Limpiar();

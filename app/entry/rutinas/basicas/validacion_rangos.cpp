@@ -681,6 +681,7 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   RevisarEnvolvente(r, e);
   RevisarHuecosYCapas(r, e);
   RevisarTamano(r, e);
+  RevisarCargaIluminacion(r, e);
   RevisarOpciones(r, e);
   r.Tabla(CamposConstruccion(), e.GetConstruccion(), "", "", 0);
 

@@ -326,8 +326,18 @@ struct FueraDeRango {
 // building, an element with area and a U of 0, a window without area or
 // larger than any window, the facade of one orientation past any the
 // building's volume can have, the skylights, floors on the ground or flat
-// roofs past the floor, a perimeter past what the floor can have.
+// roofs past the floor, a perimeter past what the floor can have, a
+// certified tertiary building's lighting load above the power installed.
 std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e);
+
+// A tertiary building certified lights with the power installed: its
+// lighting load (W/m²) is at most the installed power and the shop windows
+// over the first zone's floor `suelo`. Whether the tie binds the building;
+// that figure; why `carga` passes it ("" when it does not, or the tie does
+// not bind), in the words of the check at open and before a run.
+bool CargaSigueALaInstalada(const DatosGenerales& d);
+double PotenciaIluminacionInstalada(const DatosGenerales& d, float suelo);
+std::string MotivoCargaIluminacion(const DatosGenerales& d, float suelo, float carga);
 
 // The envelope against the building's size, where no real building passes:
 // each orientation's facade against the volume (FachadaDe); the skylights,

@@ -1,4 +1,5 @@
-// The rules that tie the envelope to the building's size.
+// The rules that tie the envelope to the building's size, and the lighting
+// load to the power installed.
 
 #include <cmath>
 #include <optional>
@@ -17,6 +18,7 @@ using namespace tabla;
 namespace {
 
 using C = Construccion;
+using D = DatosGenerales;
 
 // Sums of single-precision areas carry noise past their digits: compared as
 // the reasons write them (two decimals), a value at its bound is never more
@@ -222,6 +224,29 @@ std::vector<FueraDeRango> FachadasQueDominan(const Edificio& e) {
   return lista;
 }
 
+bool CargaSigueALaInstalada(const DatosGenerales& d) {
+  return d.PerfilUso >= 3 && (d.Tiposimulacion == "Certificacion" || d.Tiposimulacion == "CertificacionSolo");
+}
+
+double PotenciaIluminacionInstalada(const DatosGenerales& d, float suelo) {
+  const double escaparates = suelo > 0.0f ? d.Qescaparates / static_cast<double>(suelo) : 0.0;
+  return static_cast<double>(d.EPotIluMax) + escaparates;
+}
+
+std::string MotivoCargaIluminacion(const DatosGenerales& d, float suelo, float carga) {
+  if (!CargaSigueALaInstalada(d)) return "";
+  const double instalada = PotenciaIluminacionInstalada(d, suelo);
+  // The windows keep the installed figure to two decimals, worked out in
+  // single precision: a load half a hundredth above it is that figure.
+  if (!(std::round(static_cast<double>(carga) * 100.0) > std::floor(instalada * 100.0 + 0.5 + 1e-3))) return "";
+  std::string potencia = ConUnidad(creible::TextoExacto(d.EPotIluMax), "W/m²");
+  if (suelo > 0.0f && d.Qescaparates > 0.0f)
+    potencia += " y " + ConUnidad(creible::TextoExacto(d.Qescaparates), "W") + " de escaparates en " + M2(suelo) +
+                ", " + ConUnidad(creible::Texto(instalada), "W/m²");
+  return "la carga de iluminación (" + ConUnidad(creible::TextoExacto(carga), "W/m²") +
+         ") pasa de la potencia instalada (" + potencia + "): no se puede encender más de lo instalado";
+}
+
 std::vector<FueraDeRango> EnvolventeSinSitio(const Edificio& e) {
   std::vector<FueraDeRango> lista;
   Revision r(lista);
@@ -253,6 +278,19 @@ void RevisarTamano(Revision& r, const Edificio& e) {
   // The shaded part of a flat roof is a part of its area.
   CarasSobreSuelo(r, e, *suelo, {"Cubierta_horiz_sol_m2"}, "las cubiertas horizontales", kCubiertas);
   Perimetros(r, e, *suelo);
+}
+
+void RevisarCargaIluminacion(Revision& r, const Edificio& e) {
+  const D& d = e.GetDatosGenerales();
+  if (e.NumRecintos() == 0) return;
+  // A figure out of its own range is named for that.
+  for (const char* hoja : {"Iluminacion", "EPotIluMax", "Qescaparates", "Suelo_habitable_m2"})
+    if (r.Nombrada(hoja, 0)) return;
+  const std::string motivo = MotivoCargaIluminacion(d, e.GetRecinto(0)->Suelo_habitable_m2, d.Iluminacion);
+  if (motivo.empty()) return;
+  const Campo<D>* carga = CampoDe(&D::Iluminacion);
+  r.Anadir("", "", 0, carga->rotulo, carga->hoja, carga->donde, motivo,
+           {"EPotIluMax", "Qescaparates", "Suelo_habitable_m2"});
 }
 
 }  // namespace tabla

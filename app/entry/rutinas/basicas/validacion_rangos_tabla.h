@@ -161,5 +161,7 @@ void RevisarOpciones(Revision& r, const Edificio& e);
 // The envelope against the building's size (EnvolventeSinSitio) but for the
 // facades against the volume, which RevisarHuecosYCapas names.
 void RevisarTamano(Revision& r, const Edificio& e);
+// A certified tertiary building's lighting load above the power installed.
+void RevisarCargaIluminacion(Revision& r, const Edificio& e);
 
 }  // namespace rangos::tabla

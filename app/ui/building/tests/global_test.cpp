@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include "app/engine/motor.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/building/reglas_global.h"
 #include "app/ui/building/tests/editor_prueba.h"
 #include "platform/rtl/numeros.h"
@@ -699,6 +700,22 @@ TEST_F(PaginaGlobal, TheAreaCarriesTheServedAreasThatEqualledIt) {
   Teclear(ed.ESAcond, "900");
   EXPECT_EQ(areas(0), (std::array<float, 3>{900, 900, 0}));
   EXPECT_EQ(areas(1), (std::array<float, 3>{200, 0, 0}));
+}
+
+// The shop lights with its 10 W/m2 installed and 840 W of shop windows over
+// its 420 m2: 12 W/m2. A floor typed on the page keeps the load at that
+// power over the new floor, 10 + 840 / 800 = 11,05 and 10 + 840 / 336 =
+// 12,5, and the check before a run names no lighting load.
+TEST_F(PaginaGlobal, TheFloorKeepsTheLightingLoadAtThePowerInstalled) {
+  TDefEdificio& ed = Pagina(kLocal);
+  ASSERT_FLOAT_EQ(D().Iluminacion, 12.0f);
+  for (const auto& [suelo, carga] : {std::pair{"800", 11.05f}, std::pair{"336", 12.5f}}) {
+    SCOPED_TRACE(suelo);
+    Teclear(ed.ESAcond, suelo);
+    EXPECT_FLOAT_EQ(D().Iluminacion, carga);
+    for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(Activo()))
+      EXPECT_EQ(v.motivo.find("la carga de iluminación"), std::string::npos) << v.motivo;
+  }
 }
 
 TEST_F(PaginaGlobal, TheVolumeRefreshesHS3IdaAndStoresTheDesignFlow) {

@@ -601,12 +601,18 @@ TEST_F(PaginaHuecos, SidesOfAWindowLargerThanAnyAreRefusedWhole) {
     const char* texto;
     float ancho, alto;    // the group's afterwards
     const char* mensaje;  // a fragment of the one box; nullptr: none
+    const char* titulo = "Se espera un menor o igual al máximo";
   };
   const Caso casos[] = {
       // 100 000 m × 1,25 m = 125 000 m².
       {"EAncho", "100000", ancho, 1.25f, "la superficie de cada hueco (125000 m²) pasa de 10000 m²"},
-      // 8 000 m × 1,25 m = 10 000 m²: the largest window there can be.
-      {"EAncho", "8000", 8000.0f, 1.25f, nullptr},
+      // 8 000 m × 1,25 m = 10 000 m²: the largest window there can be,
+      // taken. The south's 15 (150 335,5 m² with the wall) are more than all
+      // the rest together, the north's 10 among them (101 328,8 m²): said.
+      {"EAncho", "8000", 8000.0f, 1.25f,
+       "la fachada al sur (335,5 m² de muro exterior y 150000 m² de huecos, 150335,5 m²) es mayor que todos los "
+       "demás cerramientos verticales del edificio juntos (101328,8 m²",
+       "AVISO"},
       // 8 000 m × 1,26 m = 10 080 m².
       {"EAlto", "1,26", 8000.0f, 1.25f, "la superficie de cada hueco (10080 m²) pasa de 10000 m²"},
   };
@@ -623,7 +629,7 @@ TEST_F(PaginaHuecos, SidesOfAWindowLargerThanAnyAreRefusedWhole) {
       continue;
     }
     ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
-    EXPECT_EQ(host.mensajes[0].titulo, "Se espera un menor o igual al máximo");
+    EXPECT_EQ(host.mensajes[0].titulo, c.titulo);
     EXPECT_NE(host.mensajes[0].texto.find(c.mensaje), std::string::npos) << host.mensajes[0].texto;
   }
 }
@@ -637,11 +643,14 @@ TEST_F(PaginaHuecos, AFacadeTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
   Huecos_();
   Activo().GetRecinto(0)->Volumen_total_m3 = 1860.75f;
   Activo().MarcarConResultados();
-  // 564 windows: 335,5 + 1522,8 = 1858,3 m².
+  // 564 windows: 335,5 + 1522,8 = 1858,3 m², taken; larger than the rest of
+  // the vertical envelope (1355,8 m²), which is said.
   Teclear("ENHUECOS", "564");
-  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
   EXPECT_EQ(G(1).Columna(3).NumVentanas(), 564);
   // 565: 335,5 + 1525,5 = 1861 m².
+  host.Limpiar();
   Activo().MarcarConResultados();
   Teclear("ENHUECOS", "565");
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
@@ -655,7 +664,8 @@ TEST_F(PaginaHuecos, AFacadeTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
   EXPECT_TRUE(Activo().TieneResultados());
 
   // Back to 15; the sides: 15 × 67,7 × 1,5 = 1523,25 m² pass, 67,8 m
-  // (1525,5 m²) does not.
+  // (1525,5 m²) does not. The group's 10 to the north widen too (1365,5 m²
+  // of north facade): the south is not larger than the rest.
   Teclear("ENHUECOS", "15");
   host.Limpiar();
   Teclear("EAncho", "67,7");
@@ -704,12 +714,61 @@ TEST_F(PaginaHuecos, ASkylightMadeAWindowMustFitItsFacade) {
   EXPECT_EQ(G(3).Tipo_de_hueco, 2);
   EXPECT_EQ(ed.RGTipoHueco->ItemIndex(), 2);
   EXPECT_TRUE(Activo().TieneResultados());
-  // 980 of them (1470 m², a facade of 1847 m²) fit.
+  // 980 of them (1470 m², a facade of 1847 m²) fit, larger than all the
+  // rest, which is said.
   G(3).Columna(0).FijarNumVentanas(980, Activo().GetRecinto(0));
   host.Limpiar();
   ASSERT_TRUE(ElegirItem(ed.RGTipoHueco, 0));
-  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  EXPECT_EQ(host.mensajes[0].texto.rfind("«Tipo»: la fachada al norte (350 m² de muro exterior y 1497 m² de huecos, "
+                                         "1847 m²) es mayor que todos",
+                                         0),
+            0u)
+      << host.mensajes[0].texto;
   EXPECT_EQ(G(3).Tipo_de_hueco, 0);
+}
+
+// The block's south facade, 335,5 m² of wall and 15 windows of 1,8 × 1,5 m,
+// against the rest of its vertical envelope: north 350 + 27, west and east
+// 120 + 14,4 each, walls to other spaces 110 and 60, to the ground 70, party
+// walls 470: 1355,8 m². 377 windows make the south 335,5 + 1017,9 =
+// 1353,4 m²: no word. 378, 1356,1 m²: one box says it is larger than all
+// the rest, and they are taken; more say nothing more. Fewer windows to the
+// north (none: the rest 1328,8 m²) make the south of 377 the larger too.
+TEST_F(PaginaHuecos, AFacadeLargerThanAllTheRestIsSaidOnceAndTaken) {
+  Huecos_();
+  Activo().MarcarConResultados();
+  Teclear("ENHUECOS", "377");
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(G(1).Columna(3).NumVentanas(), 377);
+  Activo().MarcarConResultados();
+  Teclear("ENHUECOS", "378");
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  EXPECT_EQ(host.mensajes[0].texto,
+            "«Ventana S»: la fachada al sur (335,5 m² de muro exterior y 1020,6 m² de huecos, 1356,1 m²) es mayor "
+            "que todos los demás cerramientos verticales del edificio juntos (1355,8 m²: las demás fachadas y los "
+            "muros a otros locales, al terreno y adiabáticos), lo que una planta cerrada no tiene; se toma tal cual "
+            "y se calculará así: compruébelo");
+  EXPECT_EQ(G(1).Columna(3).NumVentanas(), 378);
+  EXPECT_EQ(E("ENHUECOS")->Text(), "378");
+  EXPECT_FALSE(Activo().TieneResultados());
+  host.Limpiar();
+  Teclear("ENHUECOS", "400");
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(G(1).Columna(3).NumVentanas(), 400);
+  Teclear("ENHUECOS", "377");
+  host.Limpiar();
+  Teclear("ENHUECON", "0");
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto.rfind("«Ventana N»: la fachada al sur (335,5 m² de muro exterior y 1017,9 m² de "
+                                         "huecos, 1353,4 m²) es mayor que todos los demás cerramientos verticales "
+                                         "del edificio juntos (1328,8 m²",
+                                         0),
+            0u)
+      << host.mensajes[0].texto;
+  EXPECT_EQ(G(1).Columna(0).NumVentanas(), 0);
 }
 
 TEST_F(PaginaHuecos, KindChangesClearTheResultsAndOnlySkylightsKeepHorizontalOpenings) {

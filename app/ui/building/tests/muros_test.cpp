@@ -372,6 +372,9 @@ TEST_F(PaginaMurosReglas, AreasAreStoredAsShownAndAPartNeverExceedsItsTotal) {
     Recinto& z = *e2.GetRecinto(0);
     z.Suelo_habitable_m2 = 100000;
     z.Volumen_total_m3 = 150000;
+    // Party walls as large as the largest wall typed: no facade is larger
+    // than all the rest (a box of its own).
+    z.Muro_adiabatico_m2[0] = 150000;
     z.Muro_ext_sur_m2[1] = c.totalModelo;
     z.Muro_ext_Var_sur_m2[1] = c.parteModelo;
     FormularioDePrueba f(muros::Rellenar(e2, muros::LeerLimites(e2)));
@@ -392,6 +395,9 @@ TEST_F(PaginaMurosReglas, TheFirstPlaneMessageAndOnlyTheFirstZoneChanges) {
   Construccion k = e.GetConstruccion();
   k.MurosExt = 1;
   e.SetConstruccion(k);
+  // Party walls larger than the wall typed: its facade is not larger than
+  // the rest.
+  e.GetRecinto(0)->Muro_adiabatico_m2[0] = 100;
   FormularioDePrueba f(Vista());
   f.Teclear("AMUROS2", "8");
   f.Teclear("AMUROS2Var", "9");
@@ -815,13 +821,64 @@ TEST_F(PaginaMuros, AWallTheVolumeCannotHoldIsRefusedWhereItIsTyped) {
   EXPECT_EQ(E("AMUROS1")->Text(), "295,5");
   EXPECT_EQ(E("AMUROS1Var")->Text(), "24,0");
   EXPECT_TRUE(Activo().TieneResultados());
-  // 1780,2 m² make 1860,7 m².
+  // 1780,2 m² make 1860,7 m², taken; larger than all the rest together,
+  // which is said (no refusal).
   host.Limpiar();
   ASSERT_TRUE(ui::prueba::Escribir(E("AMUROS1"), "1780,2"));
   ui::prueba::Salir(E("AMUROS1"));
-  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
   EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 1780.2f);
   (void)ed;
+}
+
+// The block's south facade, 295,5 + 40 m² of wall and 15 windows of 2,7 m²
+// (376 m²), against the rest of its vertical envelope: north 350 + 27,
+// west and east 120 + 14,4 each, walls to other spaces 110 and 60, to the
+// ground 70, party walls 470: 1355,8 m². 1275,3 m² of the first wall type
+// make the south 1355,8 m², as much: no word. 1275,4 make it 1355,9 m²,
+// larger: one box says so and the value is taken; a larger one after it
+// says nothing more, the facade already is.
+TEST_F(PaginaMuros, AFacadeLargerThanAllTheRestIsSaidOnceAndTaken) {
+  Muros();
+  Activo().MarcarConResultados();
+  ASSERT_TRUE(ui::prueba::Escribir(E("AMUROS1"), "1275,3"));
+  ui::prueba::Salir(E("AMUROS1"));
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 1275.3f);
+  Activo().MarcarConResultados();
+  ASSERT_TRUE(ui::prueba::Escribir(E("AMUROS1"), "1275,4"));
+  ui::prueba::Salir(E("AMUROS1"));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  EXPECT_EQ(host.mensajes[0].texto,
+            "«Ext. Tipo 1 · Total · S»: la fachada al sur (1315,4 m² de muro exterior y 40,5 m² de huecos, "
+            "1355,9 m²) es mayor que todos los demás cerramientos verticales del edificio juntos (1355,8 m²: las "
+            "demás fachadas y los muros a otros locales, al terreno y adiabáticos), lo que una planta cerrada no "
+            "tiene; se toma tal cual y se calculará así: compruébelo");
+  EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 1275.4f);
+  EXPECT_EQ(E("AMUROS1")->Text(), "1275,4");
+  EXPECT_FALSE(Activo().TieneResultados());
+  host.Limpiar();
+  ASSERT_TRUE(ui::prueba::Escribir(E("AMUROS1"), "1300"));
+  ui::prueba::Salir(E("AMUROS1"));
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(Activo().GetRecinto(0)->Muro_ext_sur_m2[0], 1300.0f);
+  // Smaller party walls make it larger than the rest too: 470 - 0,1 m²
+  // less of them leave the rest at 1355,7 m² beside a south of 1355,8.
+  ASSERT_TRUE(ui::prueba::Escribir(E("AMUROS1"), "1275,3"));
+  ui::prueba::Salir(E("AMUROS1"));
+  host.Limpiar();
+  ASSERT_TRUE(ui::prueba::Escribir(E("AMUROADI"), "409,9"));
+  ui::prueba::Salir(E("AMUROADI"));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto.rfind("«", 0), 0u) << host.mensajes[0].texto;
+  EXPECT_NE(host.mensajes[0].texto.find("la fachada al sur (1315,3 m² de muro exterior y 40,5 m² de huecos, 1355,8 m²) "
+                                         "es mayor que todos los demás cerramientos verticales del edificio juntos "
+                                         "(1355,7 m²"),
+            std::string::npos)
+      << host.mensajes[0].texto;
+  EXPECT_EQ(Activo().GetRecinto(0)->Muro_adiabatico_m2[0], 409.9f);
 }
 
 TEST_F(PaginaMuros, AFillAloneStoresNothingAndKeepsTheResults) {

@@ -315,6 +315,92 @@ std::string NombreSecuencia(const ::testing::TestParamInfo<Secuencia>& i) {
 
 INSTANTIATE_TEST_SUITE_P(, AbrirConservaSuLugar, ::testing::ValuesIn(Secuencias()), NombreSecuencia);
 
+// The cadastral grid after an open is the project's own, whatever project
+// was open before: a current file's references (one of the block's, twelve
+// of another file, given there as AFA), none for an earlier XML project or
+// an old text one, which keep none (the grid of a new project: DGC, one
+// empty reference of the whole building). Each pair in both orders, with
+// and without "Nuevo" between, against the file opened in a fresh window.
+struct ProyectoConReferencias {
+  const char* nombre;
+  fs::path fichero;
+};
+
+class AbrirMuestraSusReferencias : public LugarDelProyecto {
+ protected:
+  struct Rejilla {
+    std::string registro, editor;
+    std::vector<std::vector<std::string>> filas;  // the heading row first
+    bool operator==(const Rejilla&) const = default;
+    friend void PrintTo(const Rejilla& r, std::ostream* os) {
+      *os << r.registro << " «" << r.editor << "»";
+      for (const auto& f : r.filas) *os << " | " << ::testing::PrintToString(f);
+    }
+  };
+
+  Rejilla Mostrada() const {
+    Rejilla r{form->CBCatastro->Text(), form->EValor->Text(), {}};
+    for (int f = 0; f < form->SGCatastro->RowCount(); ++f) r.filas.push_back(form->SGCatastro->Fila(f));
+    return r;
+  }
+
+  std::vector<ProyectoConReferencias> Proyectos() {
+    const fs::path fixtures = fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures";
+    const fs::path afa = carpeta / "proyectos" / "catastro_doce_afa.xml";
+    std::string t = Leer(fixtures / "catastro_doce.xml");
+    const std::string dgc = "<Registro name=\"DGC\"/>";
+    EXPECT_NE(t.find(dgc), std::string::npos);
+    t.replace(t.find(dgc), dgc.size(), "<Registro name=\"AFA\"/>");
+    std::ofstream(afa, std::ios::binary) << t;
+    return {{"bloque", fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures/bloque_viviendas.xml"},
+            {"doce_afa", afa},
+            {"xml_anterior", fixtures / "antiguo_v61.xml"},
+            {"texto", fixtures / "una_zona.txt"}};
+  }
+};
+
+TEST_F(AbrirMuestraSusReferencias, LaRejillaEsLaDelProyectoAbierto) {
+  struct Lectores {
+    LectoresAnteriores antes = InstalarLectoresAnteriores(LectoresDelPrograma());
+    ~Lectores() { InstalarLectoresAnteriores(antes); }
+  } lectores;
+  const std::vector<ProyectoConReferencias> proyectos = Proyectos();
+  std::map<std::string, Rejilla> fresca;
+  for (const ProyectoConReferencias& p : proyectos) {
+    NuevaVentana();
+    ASSERT_NO_FATAL_FAILURE(Abrir(p.fichero)) << p.nombre;
+    fresca[p.nombre] = Mostrada();
+  }
+  // What the files hold, read by hand: the block's one reference; twelve,
+  // 1000001 YJ2701S 0001 first and 1000012 YJ2712S 0012 last.
+  ASSERT_EQ(fresca["bloque"].filas.size(), 2u);
+  EXPECT_EQ(fresca["bloque"].filas[1], (std::vector<std::string>{"9872023VK4797A", "0001FQ", "Completo"}));
+  EXPECT_EQ(fresca["bloque"].editor, "9872023VK4797A");
+  EXPECT_EQ(fresca["doce_afa"].registro, "AFA");
+  ASSERT_EQ(fresca["doce_afa"].filas.size(), 13u);
+  EXPECT_EQ(fresca["doce_afa"].filas[1], (std::vector<std::string>{"1000001", "YJ2701S", "0001"}));
+  EXPECT_EQ(fresca["doce_afa"].filas[12], (std::vector<std::string>{"1000012", "YJ2712S", "0012"}));
+  EXPECT_EQ(fresca["doce_afa"].filas[0][0], "Parcela (8 nº)");
+  for (const char* sin : {"xml_anterior", "texto"}) {
+    SCOPED_TRACE(sin);
+    EXPECT_EQ(fresca[sin].registro, "DGC");
+    ASSERT_EQ(fresca[sin].filas.size(), 2u);
+    EXPECT_EQ(fresca[sin].filas[1], (std::vector<std::string>{"", "", "Completo"}));
+    EXPECT_EQ(fresca[sin].editor, "");
+  }
+  NuevaVentana();
+  for (const ProyectoConReferencias& a : proyectos)
+    for (const ProyectoConReferencias& b : proyectos)
+      for (bool nuevo : {false, true}) {
+        if (a.nombre == b.nombre) continue;
+        SCOPED_TRACE(std::string(a.nombre) + (nuevo ? " Nuevo " : " ") + b.nombre);
+        ASSERT_NO_FATAL_FAILURE(Abrir(a.fichero));
+        if (nuevo) ASSERT_TRUE(ui::prueba::Pulsar(form->SBNuevo));
+        ASSERT_NO_FATAL_FAILURE(Abrir(b.fichero));
+        EXPECT_EQ(Mostrada(), fresca[b.nombre]);
+      }
+}
+
 // A file whose zone is one its province's territory does not have is named
 // when it opens, read as it is (shown as it is, not as another entry of the
 // list) and refused once before any run.
