@@ -247,10 +247,19 @@ void FachadaQueDomina::Tomado(const Edificio& e, const std::string& campo) {
   // orientation the reason begins with ("la fachada al sur (").
   const auto orientacion = [](const rangos::FueraDeRango& f) { return f.motivo.substr(0, f.motivo.find(" (")); };
   std::vector<rangos::FueraDeRango> despues = rangos::FachadasQueDominan(e);
+  // A facade typed before any other vertical element (a building still
+  // being entered) has nothing to be weighed against yet.
+  const auto sola = [&e, &orientacion](const rangos::FueraDeRango& f) {
+    static constexpr const char* kNombres[] = {"norte", "oeste", "suroeste", "sur", "sureste", "este"};
+    for (int k = 0; k < rangos::kOrientacionesFachada; ++k)
+      if (orientacion(f) == std::string("la fachada al ") + kNombres[k]) return !(rangos::VerticalesSalvo(e, k) > 0.0);
+    return false;
+  };
   for (const rangos::FueraDeRango& f : despues) {
     if (std::any_of(antes_.begin(), antes_.end(),
                     [&](const rangos::FueraDeRango& a) { return orientacion(a) == orientacion(f); }))
       continue;
+    if (sola(f)) continue;
     rtl::host().Mensaje(TrasElCampo(f.motivo, campo) + "; se toma tal cual y se calculará así: compruébelo", "AVISO",
                         rtl::Botones::Ok, rtl::Icono::Aviso);
     dicho_ = true;

@@ -881,6 +881,31 @@ TEST_F(PaginaMuros, AFacadeLargerThanAllTheRestIsSaidOnceAndTaken) {
   EXPECT_EQ(Activo().GetRecinto(0)->Muro_adiabatico_m2[0], 409.9f);
 }
 
+// A building being entered: its first wall, with no other vertical element
+// yet, has nothing to be weighed against and says nothing; the rest of the
+// block's walls typed after it weigh it as before.
+TEST_F(PaginaMuros, TheFirstFacadeTypedSaysNothing) {
+  AbrirBloque();
+  Edificio& e = Activo();
+  Recinto& z = *e.GetRecinto(0);
+  for (std::array<float, 5> Recinto::*m : {&Recinto::Muro_ext_norte_m2, &Recinto::Muro_ext_oeste_m2, &Recinto::Muro_ext_sur_oeste_m2,
+                  &Recinto::Muro_ext_sur_m2, &Recinto::Muro_ext_sur_este_m2, &Recinto::Muro_ext_este_m2,
+        &Recinto::Muro_ext_Var_oeste_m2, &Recinto::Muro_ext_Var_sur_oeste_m2,
+        &Recinto::Muro_ext_Var_sur_m2, &Recinto::Muro_ext_Var_sur_este_m2, &Recinto::Muro_ext_Var_este_m2})
+    (z.*m).fill(0.0f);
+  for (std::array<float, 2> Recinto::*m : {&Recinto::Muro_otro_local_m2, &Recinto::Muro_otro_local_ext_m2, &Recinto::Muro_al_terreno_m2,
+                  &Recinto::Muro_adiabatico_m2})
+    (z.*m).fill(0.0f);
+  while (e.NumHuecos() > 0) e.BorrarHuecos(0);
+  for (int k = 0; k < rangos::kOrientacionesFachada; ++k) ASSERT_EQ(rangos::VerticalesSalvo(e, k), 0.0) << k;
+  Editor("Muros");
+  host.Limpiar();
+  ASSERT_TRUE(ui::prueba::Escribir(E("AMUROS1"), "100"));
+  ui::prueba::Salir(E("AMUROS1"));
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(z.Muro_ext_sur_m2[0], 100.0f);
+}
+
 TEST_F(PaginaMuros, AFillAloneStoresNothingAndKeepsTheResults) {
   // The base building has two exterior types and a U of 0.456 from "the file".
   AbrirBloque();
