@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
@@ -178,10 +179,11 @@ void TTEquipos::CrearPestanasSolares() {
       {"EditLongitudTuberias", "10"},  {"EditPerdCalorTuberias", "0,2"}};
   for (const auto& [edit, texto] : kDefectos) Buscar<TEdit>(edit)->SetText(texto);
 
-  TGroupBox* g11 = Grupo(q, "GroupBox11", "Fracción de aporte solar a la demanda de ACS (%)", 10, 590, 1000, 76);
-  for (int m = 0; m < 13; ++m) Edicion(g11, kMesesST[m], 8 + 75 * m, 40, 70, "0");
-  Edicion(g11, "Editf", 8, 16, 70, "0");
-  g11->Hide();
+  // The share of the demand a building without collectors has covered by
+  // solar: typed, not simulated. The month edits are filled by nothing.
+  TGroupBox* g11 = Grupo(q, "GroupBox11", "Fracción de aporte solar a la demanda de ACS (%)", 10, 590, 430, 56);
+  for (int m = 0; m < 13; ++m) Edicion(g11, kMesesST[m], 8 + 75 * m, 40, 70, "0")->Hide();
+  Edicion(g11, "Editf", 8, 22, 80, "0");
 }
 
 void TTEquipos::EnlazarPestanasSolares() {
@@ -227,6 +229,9 @@ void TTEquipos::EnlazarPestanasSolares() {
     e->OnChange = Metodo(this, &TTEquipos::CBCO2Click);
     if (n != "EditAreaSerpentin") e->OnClick = Metodo(this, &TTEquipos::EditNcolectoresClick);
   }
+  auto* aporte = Buscar<TEdit>("Editf");
+  aporte->OnExit = Metodo(this, &TTEquipos::EditAzimutColectorExit);
+  aporte->OnChange = Metodo(this, &TTEquipos::CBCO2Click);
 }
 
 // ---------------------------------------------------------------------------
@@ -298,6 +303,7 @@ void TTEquipos::GuardarEnergiaSolar() {
     for (const auto& [edit, texto] : g.devueltos) EscribirEdit(Buscar<TEdit>(edit), texto);
   }
   if (!(g.datos == antes)) e.SetDatosGenerales(g.datos);
+  AjustarAporteSolar();
 }
 
 // ---------------------------------------------------------------------------
@@ -437,6 +443,12 @@ void TTEquipos::AjustarEdicionSolar() {
   for (const char* nombre : {"EditPSuciedadFV", "EditPConversorFV"}) Gris(Buscar<TEdit>(nombre), simplificado, clWhite);
   Control("RGTipoColector")->SetVisible(simplificado);
   for (const char* nombre : kCurva) Gris(Buscar<TEdit>(nombre), simplificado, clWhite);
+  AjustarAporteSolar();
+}
+
+void TTEquipos::AjustarAporteSolar() {
+  // With collectors their simulated field holds: the typed share is kept, not used.
+  Gris(Buscar<TEdit>("Editf"), aporte_solar::TieneCaptadores(Activo().GetDatosGenerales()), clWhite);
 }
 
 void TTEquipos::AjustarEdicionSistemaST() {
