@@ -140,7 +140,9 @@ void TTEquipos::CrearPestanasSolares() {
   tipoColector->SetColumns(3);
   tipoColector->SetItemIndex(0);
 
-  TGroupBox* curva = Grupo(q, "GBCurvaCaptador", "Curva ensayo según NORMA UNE 12975", 760, 10, 420, 120);
+  // The fill group and the curve stay clear of the building selector, which
+  // the window shows over the top right corner of its pages.
+  TGroupBox* curva = Grupo(q, "GBCurvaCaptador", "Curva ensayo según NORMA UNE 12975", 760, 95, 420, 115);
   Etiqueta(curva, "LabelCurva", "h = AA - BB·(Tm - Ta)/IT - CC·(Tm - Ta)²/IT", 8, 22)->SetWidth(400);
   static const char* const kDefectoCurva[] = {"0,6722", "3,8074", "0,0098"};
   static const char* const kNombreCurva[] = {"AA", "BB", "CC"};
@@ -150,7 +152,7 @@ void TTEquipos::CrearPestanasSolares() {
   }
   curva->Hide();
 
-  TGroupBox* g5 = Grupo(q, "GroupBox5", "Rellenar otros datos del sistema", 760, 140, 420, 70);
+  TGroupBox* g5 = Grupo(q, "GroupBox5", "Rellenar otros datos del sistema", 760, 10, 235, 70);
   BotonRapido(g5, "SBOjoAbierto2", 10, 28, "Ver", "Ver los datos de la instalación")->SetWidth(60);
   BotonRapido(g5, "SBOjoCerrado2", 10, 28, "Ocultar", "Ocultar los datos de la instalación")->SetWidth(60);
   auto* rellenar =
