@@ -698,7 +698,9 @@ TEST_F(AporteSolarVentana, SinCaptadoresSeEscribeEnLaPestanaSolarYSeGuarda) {
   // Out of 0 to 100: one box, and the key's substitute 50 taken.
   ASSERT_TRUE(Escribir(Edit("Editf"), "120"));
   Salir(Edit("Editf"));
-  EXPECT_EQ(host.mensajes.size(), 1u);
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_NE(host.mensajes[0].texto.find("Fracción de aporte solar a la demanda de ACS"), std::string::npos)
+      << host.mensajes[0].texto;
   EXPECT_EQ(Activo().GetDatosGenerales().Aporte_solar_tanto_por_cien, 50.0f);
   EXPECT_EQ(Texto("Editf"), "50,0");
 }
