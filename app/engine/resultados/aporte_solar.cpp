@@ -2,18 +2,26 @@
 
 #include <cmath>
 
+#include "app/engine/calculo.h"
 #include "app/engine/estudio_solar.h"
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/resultados_comun.h"
+#include "app/model/edificio.h"
 
 namespace aporte_solar {
 
 bool TieneCaptadores(const DatosGenerales& d) { return d.N_colec_term > 0 && d.Sup_colec_term > 0.0f; }
 
+float PorCienTecleado(const DatosGenerales& d) {
+  if (TieneCaptadores(d)) return 0.0f;
+  const float s = d.Aporte_solar_tanto_por_cien;
+  return s > 0.0f && s <= 100.0f ? s : 0.0f;
+}
+
 float Cuota(const BaseCalculo& b, const DatosGenerales& d, bool referencia) {
   if (b.ModoSistemaACS == "CasoConcreto")
     if (const float estudio = CuotaSolarEstudio(b.CombustibleSistemaACS); estudio > 0.0f) return estudio;
-  if (referencia || TieneCaptadores(d)) return 0.0f;
-  const float s = d.Aporte_solar_tanto_por_cien;
-  return s > 0.0f && s <= 100.0f ? s / 100.0f : 0.0f;
+  return referencia ? 0.0f : PorCienTecleado(d) / 100.0f;
 }
 
 void DescontarInstalaciones(BaseCalculo& b, float cuota) {
@@ -34,6 +42,14 @@ float EnergiaDelMes(const BaseCalculo& b, float cuota, double A, std::size_t m) 
   if (!(cuota > 0.0f) || m < 1 || m > 12) return 0.0f;
   const double e = static_cast<double>(cuota) * b.DemandaACS[m] * A;
   return std::isfinite(e) ? static_cast<float>(e) : 0.0f;
+}
+
+float EnergiaDelEdificio(const Edificio& e, std::size_t m) {
+  const calculo* c = e.GetCalculo();
+  if (c == nullptr) return 0.0f;
+  const BaseCalculo& b = c->Base();
+  const float cuota = Cuota(b, e.GetDatosGenerales(), motor::NombreEdificio(&e) == "Referencia");
+  return EnergiaDelMes(b, cuota, resultados::SuperficiePrimerRecinto(e), m);
 }
 
 void SumarPrimaria(BaseCalculo& b, float cuota, double A) {

@@ -12,11 +12,18 @@
 #include "app/engine/base_calculo.h"
 #include "app/model/registros.h"
 
+class Edificio;
+
 namespace aporte_solar {
 
 // True when the building's solar-thermal field has collectors (a count and
 // an area): its simulated field holds and a typed share is not used.
 bool TieneCaptadores(const DatosGenerales& d);
+
+// The share typed for a building without collectors, in per cent, as a run
+// takes it: 0 with collectors or when nothing (or no share from 0 to 100)
+// is typed.
+float PorCienTecleado(const DatosGenerales& d);
 
 // The share (0 to 1) a run of block `b` on a building with data `d` rates
 // as covered: the study's solar case by its carrier code; else the share
@@ -38,5 +45,10 @@ void SumarPrimaria(BaseCalculo& b, float cuota, double A);
 // hot-water demand over the floor area A. The renewable checks count it as
 // solar-thermal energy.
 float EnergiaDelMes(const BaseCalculo& b, float cuota, double A, std::size_t m);
+
+// The share's energy in month m of the last run of building `e` (its share,
+// floor area of its first zone), kWh: what every table, list and file shows
+// as its solar-thermal energy beside the collectors'. 0 without a run.
+float EnergiaDelEdificio(const Edificio& e, std::size_t m);
 
 }  // namespace aporte_solar

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/resultados_comun.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/model/edificio.h"
@@ -46,6 +47,10 @@ struct TablasMensuales::Contexto {
   float area = 0;
   bool terciario = false;
   resultados::ServiciosContados contados;
+  // The typed solar share's energy of each month (kWh), shown with the
+  // collectors' solar thermal; all 0 without a share.
+  Registro aporteSolar{};
+  bool conAporteSolar = false;
 
   // A final-energy value of a carrier in the result type `tipo`.
   float Convertir(const char* vector, int tipo, float valor) const {
@@ -92,6 +97,10 @@ TablasMensuales::Contexto TablasMensuales::ContextoDe(const Edificio& edificio) 
   c.area = resultados::SuperficiePrimerRecinto(edificio);
   c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
   c.contados = resultados::ServiciosQueCuenta(edificio, c.b);
+  for (std::size_t m = 1; m <= 12; ++m) {
+    c.aporteSolar[m] = aporte_solar::EnergiaDelEdificio(edificio, m);
+    c.conAporteSolar = c.conAporteSolar || c.aporteSolar[m] > 0.0f;
+  }
   return c;
 }
 
@@ -203,6 +212,7 @@ void TablasMensuales::Vectores(const Contexto& c, const Pesos& p, std::size_t m,
   q[5] = sR * b.PelletRefrigeracion[m] + sC * b.PelletCalefaccion[m] + sA * b.PelletACS[m];
   q[6] = sR * b.BiomasaOtrosRefrigeracion[m] + sC * b.BiomasaOtrosCalefaccion[m] + sA * b.BiomasaOtrosACS[m];
   q[7] = sA * (b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
+  if (c.conAporteSolar) q[7] += sA * c.aporteSolar[m];
   q[8] = sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
          sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m];
   q[9] = sR * b.MedioAmbienteRefrigeracion[m] + sC * b.MedioAmbienteCalefaccion[m] + sA * b.MedioAmbienteACS[m];
@@ -395,9 +405,11 @@ void TablasMensuales::DemandaYSolar(const Contexto& c) {
   Celda(s, 0, 5) = "Total Energia aportada";
   float solar[5] = {};
   for (std::size_t m = 1; m <= 12; ++m) {
-    const float v[5] = {b.RadiacionCaptadores[m], b.EnergiaCaptadaSolar[m], b.PerdidaTuberiasSolar[m],
-                        b.PerdidaDepositoSolar[m],
-                        b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]};
+    float v[5] = {b.RadiacionCaptadores[m], b.EnergiaCaptadaSolar[m], b.PerdidaTuberiasSolar[m],
+                  b.PerdidaDepositoSolar[m],
+                  b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]};
+    // A typed share has no field: only its energy is delivered.
+    if (c.conAporteSolar) v[4] += c.aporteSolar[m];
     for (int f = 0; f < 5; ++f) {
       Celda(s, static_cast<int>(m), f + 1) = Numero(v[f], 1);
       solar[f] += v[f];
