@@ -652,6 +652,14 @@ const std::vector<Caso>& Casos() {
          l.Provincia = "Las Palmas";
          e.SetLocalizacion(l);
        }},
+      // No collectors, a quarter of the hot-water demand typed as solar.
+      {"TiendaConFraccionSolar", kTienda,
+       [](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.N_colec_term = 0;
+         d.Aporte_solar_tanto_por_cien = 25;
+         e.SetDatosGenerales(d);
+       }},
   };
   return c;
 }
@@ -833,8 +841,10 @@ TEST_P(FicheroIgualQueCertificado, CadaHojaDeResultados) {
 
   // The solar share of hot water: the solar row of the hot-water table over
   // its row "TOTAL", as the certificate divides, not over the heat of the
-  // hot-water installation.
-  if (std::string(caso.id) == "TiendaConSolar") {
+  // hot-water installation. A typed share is the collectors' system of both
+  // files, covering the quarter of the demand typed.
+  const bool tecleada = std::string(caso.id) == "TiendaConFraccionSolar";
+  if (std::string(caso.id) == "TiendaConSolar" || tecleada) {
     const Lugares& v = lugares.at("Viejo");
     const double solar = Valor(v.at("M/0/4/13/8")), total = Valor(v.at("M/0/4/13/11"));
     const double calor = Valor(v.at("D/g/13/4"));
@@ -849,6 +859,12 @@ TEST_P(FicheroIgualQueCertificado, CadaHojaDeResultados) {
     ASSERT_EQ(Texto(termica.getChildNode("Sistema", 0), "Tipo"), "Termosolar");
     EXPECT_EQ(Texto(termica.getChildNode("Sistema", 0), "CoberturaConsumoFinalAcs"),
               rtl::FormatDecimals(Valor(v.at("C/SOLARACS")), 2, '.'));
+    if (tecleada) {
+      EXPECT_TRUE(MismaCifra(v.at("C/SOLARDEMACS"), Dos(25.0), 0.01)) << v.at("C/SOLARDEMACS");
+      EXPECT_EQ(Texto(termica.getChildNode("Sistema", 0), "CoberturaDemandaAcs"), "25.00");
+      const XMLNode copiada = epc.getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
+      EXPECT_EQ(Texto(copiada.getChildNode("Sistema", 0), "Tipo"), "Termosolar");
+    }
   }
 
   // A dwelling of an alfa zone: its heating is not rated, so the certified
