@@ -387,6 +387,22 @@ void TablasMensuales::TablaVentilacionIluminacion(const Contexto& c, int servici
 // Set 1: demand and solar thermal
 // ---------------------------------------------------------------------------
 
+float TablasMensuales::SolarAportada(const Contexto& c, std::size_t m) {
+  const BaseCalculo& b = c.b;
+  float v = b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
+  // A typed share has no field: only its energy is delivered.
+  if (c.conAporteSolar) v += c.aporteSolar[m];
+  return v;
+}
+
+float TablasMensuales::SolarAportadaAnual(const Edificio& edificio) {
+  if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return 0.0f;
+  const Contexto c = ContextoDe(edificio);
+  float anual = 0.0f;
+  for (std::size_t m = 1; m <= 12; ++m) anual += SolarAportada(c, m);
+  return anual;
+}
+
 void TablasMensuales::DemandaYSolar(const Contexto& c) {
   const BaseCalculo& b = c.b;
   const float A = c.area;
@@ -405,11 +421,8 @@ void TablasMensuales::DemandaYSolar(const Contexto& c) {
   Celda(s, 0, 5) = "Total Energia aportada";
   float solar[5] = {};
   for (std::size_t m = 1; m <= 12; ++m) {
-    float v[5] = {b.RadiacionCaptadores[m], b.EnergiaCaptadaSolar[m], b.PerdidaTuberiasSolar[m],
-                  b.PerdidaDepositoSolar[m],
-                  b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]};
-    // A typed share has no field: only its energy is delivered.
-    if (c.conAporteSolar) v[4] += c.aporteSolar[m];
+    const float v[5] = {b.RadiacionCaptadores[m], b.EnergiaCaptadaSolar[m], b.PerdidaTuberiasSolar[m],
+                        b.PerdidaDepositoSolar[m], SolarAportada(c, m)};
     for (int f = 0; f < 5; ++f) {
       Celda(s, static_cast<int>(m), f + 1) = Numero(v[f], 1);
       solar[f] += v[f];
