@@ -47,8 +47,10 @@ void SumarPrimaria(BaseCalculo& b, float cuota, double A);
 float EnergiaDelMes(const BaseCalculo& b, float cuota, double A, std::size_t m);
 
 // The share's energy in month m of the last run of building `e` (its share,
-// floor area of its first zone), kWh: what every table, list and file shows
-// as its solar-thermal energy beside the collectors'. 0 without a run.
+// floor area of its first zone), kWh: what the solar table, the primary
+// energy tables, the certificate's list and the file show as its
+// solar-thermal energy beside the collectors' (the final energy tables show
+// none). 0 without a run.
 float EnergiaDelEdificio(const Edificio& e, std::size_t m);
 
 }  // namespace aporte_solar

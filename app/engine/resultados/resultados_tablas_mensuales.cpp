@@ -212,7 +212,6 @@ void TablasMensuales::Vectores(const Contexto& c, const Pesos& p, std::size_t m,
   q[5] = sR * b.PelletRefrigeracion[m] + sC * b.PelletCalefaccion[m] + sA * b.PelletACS[m];
   q[6] = sR * b.BiomasaOtrosRefrigeracion[m] + sC * b.BiomasaOtrosCalefaccion[m] + sA * b.BiomasaOtrosACS[m];
   q[7] = sA * (b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
-  if (c.conAporteSolar) q[7] += sA * c.aporteSolar[m];
   q[8] = sA * b.FVCompensadaACS[m] + sC * b.FVCompensadaCalefaccion[m] + sR * b.FVCompensadaRefrigeracion[m] +
          sV * b.FVCompensadaVentilacion[m] + sI * b.FVCompensadaIlu[m];
   q[9] = sR * b.MedioAmbienteRefrigeracion[m] + sC * b.MedioAmbienteCalefaccion[m] + sA * b.MedioAmbienteACS[m];
@@ -243,6 +242,8 @@ void TablasMensuales::RecorrerVectores(const Contexto& c, int servicio, int tipo
   for (std::size_t m = 1; m <= 12; ++m) {
     float q[10];
     Vectores(c, pesos, m, q);
+    // A typed share has no final energy: it counts from primary energy on.
+    if (c.conAporteSolar && tipo != 0) q[7] += pesos.acs * c.aporteSolar[m];
     float v[10];
     for (int f = 0; f < 10; ++f) v[f] = c.Convertir(kFilasVectores[f].vector, tipo, q[f]);
     mes(m, v);

@@ -1,8 +1,10 @@
 // A solar share of the hot-water demand typed for a building without
 // collectors shows, as its solar-thermal energy, the same figure in every
-// place that shows the collectors': the monthly tables, the certificate's
-// consumption list and the saved file's renewable systems; the building
-// description names the share.
+// place that shows the collectors' energy: the solar table, the primary
+// energy tables (total and renewable), the certificate's consumption list
+// and the saved file's renewable systems. It has no final energy: the final
+// energy tables show none, and every table's rows add up to its TOTAL. The
+// building description names the share.
 
 #include <gtest/gtest.h>
 
@@ -94,7 +96,6 @@ const std::vector<Lugar>& Lugares() {
          return Celda(t.SGMensual_Solar.Celda(13, 5));
        },
        0.05},
-      {"tabla de ACS, energía final", [](Edificio& e) { return FilaSolar(e, 4, 0); }, 0.05},
       {"tabla Total, energía primaria total", [](Edificio& e) { return FilaSolar(e, 0, 1); }, 0.05},
       {"tabla de ACS, energía primaria renovable", [](Edificio& e) { return FilaSolar(e, 4, 3); }, 0.05},
       {"lista de consumos del certificado", FilaDelCertificado, 0.5},
@@ -160,6 +161,42 @@ TEST_F(AporteSolarMostrado, CadaLugarMuestraLaCuotaDeLaDemanda) {
   ASSERT_NE(titulo, d.end());
   ASSERT_NE(titulo + 1, d.end());
   EXPECT_EQ(*(titulo + 1), "          Fracción de aporte solar a la demanda de ACS = 25,00 %");
+  // The shop has no collectors: the final energy tables have no solar.
+  for (const int servicio : {0, 4}) {
+    const Lectura r = FilaSolar(Viejo(), servicio, 0);
+    EXPECT_TRUE(r.mostrada) << servicio;
+    EXPECT_EQ(r.kWh, 0.0) << "la cuota no es energía final, servicio " << servicio;
+  }
+}
+
+// Each table of set 0 (services 0 to 5, result types 0 to 4): the cells of
+// its rows above "TOTAL" over the 12 months add up to its "TOTAL" of the
+// year, the certified figure, within the rounding of the cells (each to a
+// tenth: half a tenth each, and half a tenth of the TOTAL) and a relative
+// 1e-5 for float sums. With the share typed the final energy TOTAL leaves
+// its 11 133 kWh out, so a table counting it as final energy would miss by
+// that much.
+TEST_F(AporteSolarMostrado, LasFilasDeCadaTablaSumanSuTotal) {
+  for (const float porCien : {25.0f, 0.0f}) {
+    ASSERT_NO_FATAL_FAILURE(Certificar(porCien));
+    for (int servicio = 0; servicio <= 5; ++servicio)
+      for (int tipo = 0; tipo <= 4; ++tipo) {
+        TablasMensuales t;
+        t.Rellenar(0, servicio, tipo, Viejo());
+        const TablasMensuales::Rejilla& g = t.SGMensual_Cale;
+        int total = 0;
+        for (int f = 1; f < TablasMensuales::MaxFilas && total == 0; ++f)
+          if (g.Celda(0, f) == "TOTAL") total = f;
+        ASSERT_GT(total, 1) << servicio << "/" << tipo;
+        double suma = 0;
+        int celdas = 0;
+        for (int m = 1; m <= 12; ++m)
+          for (int f = 1; f < total; ++f, ++celdas) suma += rtl::ParseNumberPrefix(g.Celda(m, f));
+        const double anual = rtl::ParseNumberPrefix(g.Celda(13, total));
+        EXPECT_NEAR(suma, anual, 0.05 * (celdas + 1) + 1e-5 * std::abs(anual))
+            << porCien << " %, servicio " << servicio << ", tipo " << tipo;
+      }
+  }
 }
 
 // With no share the building has no solar thermal: every table shows 0, the
