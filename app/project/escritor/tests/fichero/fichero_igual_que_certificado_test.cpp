@@ -856,10 +856,16 @@ TEST_P(FicheroIgualQueCertificado, CadaHojaDeResultados) {
     const Lugares& v = lugares.at("Viejo");
     const double solar = Valor(v.at("M/0/4/13/8")), total = Valor(v.at("M/0/4/13/11"));
     const double calor = Valor(v.at("D/g/13/4")), aportada = Valor(v.at("D/s/13/5"));
-    if (tecleada)
+    if (tecleada) {
       EXPECT_EQ(solar, 0.0) << v.at("M/0/4/13/8");
-    else
+    } else {
       ASSERT_GT(solar, 0.0);
+      // With collectors the file's solar energy is the hot-water table's
+      // solar row to the last bit, so it writes as it did.
+      const Edificio* viejo = Gestor().GetEdificio("Viejo");
+      ASSERT_NE(viejo, nullptr);
+      EXPECT_EQ(TablasMensuales::SolarAportadaAnual(*viejo), TablasMensuales::AnualPorVectores(*viejo, 4, 0)[7]);
+    }
     ASSERT_GT(aportada, 0.0);
     std::cout << "[ a mano ] " << caso.id << ": solar " << solar << " de " << total << " kWh = "
               << 100.0 * solar / total << " % (sobre el calor de ACS " << calor << ": " << 100.0 * solar / calor
