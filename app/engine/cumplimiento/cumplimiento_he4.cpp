@@ -4,6 +4,8 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/edificio.h"
@@ -25,11 +27,13 @@ ComprobacionHE4 ComprobarHE4(const Edificio& e) {
   }
   const BaseCalculo& b = c->Base();
   const float area = e.NumRecintos() > 0 ? e.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;
+  const float cuota = aporte_solar::Cuota(b, d, motor::NombreEdificio(&e) == "Referencia");
   for (std::size_t m = 1; m <= 12; ++m) {
     r.demandaAnual += area * b.DemandaACS[m];
     r.renovableAnual += c->AplicarFactorEPR("MedioAmbiente", b.MedioAmbienteACS[m]);
     r.renovableAnual += c->AplicarFactorEPR(
-        "Energiasolartermica", b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
+        "Energiasolartermica", b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m] +
+                                   aporte_solar::EnergiaDelMes(b, cuota, area, m));
     r.renovableAnual += c->AplicarFactorEPR("Energiasolarfotovoltaica", b.FVCompensadaACS[m]);
     r.renovableAnual += c->AplicarFactorEPR("Biomasa_Pellet", b.PelletACS[m]);
     r.renovableAnual += c->AplicarFactorEPR("Biomasa_Otros", b.BiomasaOtrosACS[m]);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/engine/calculo.h"
-#include "app/engine/estudio_solar.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/funbas.h"
@@ -130,8 +129,10 @@ void EstudioMejoras::CapturarResultados(const BaseCalculo& w, EstudioModificacio
     return Cifras{Finito(final), Finito(epTotal), Finito(epNoRenovable), Finito(emisiones)};
   };
   // A service served by the measure's generator holds what the run gave
-  // it: the generator's consumption, with its share of the photovoltaics.
-  Cifras acs = leer(w.EFinalACS[0], w.EPTotalACS[0], w.EPriNoRACS[0], w.EmisionesACS[0]);
+  // it: the generator's consumption, with its share of the photovoltaics;
+  // with solar collectors of a fixed share, the rest of the demand on the
+  // building's own installations and the share as primary energy.
+  const Cifras acs = leer(w.EFinalACS[0], w.EPTotalACS[0], w.EPriNoRACS[0], w.EmisionesACS[0]);
   const Cifras cal = leer(w.EFinalCalefaccion[0], w.EPTotalCalefaccion[0], w.EPriNoRCalefaccion[0],
                             w.EmisionesCalefaccion[0]);
   const Cifras ref = leer(w.EFinalRefrigeracion[0], w.EPTotalRefrigeracion[0], w.EPriNoRRefrigeracion[0],
@@ -139,13 +140,6 @@ void EstudioMejoras::CapturarResultados(const BaseCalculo& w, EstudioModificacio
   const Cifras ilu = leer(w.EFinalIlu[0], w.EPTotalIlu[0], w.EPriNoRIlu[0], w.EmisionesIlu[0]);
   const Cifras ven = leer(w.EFinalVentilacion[0], w.EPTotalVentilacion[0], w.EPriNoRVentilacion[0],
                             w.EmisionesVentilacion[0]);
-  // Solar collectors: the run has left the rest of the demand on the
-  // building's own installations; their share is free of any carrier and
-  // counts as total primary energy only.
-  const float cuota = CuotaSolarEstudio(w.CombustibleSistemaACS);
-  if (w.ModoSistemaACS == "CasoConcreto" && cuota > 0.0f)
-    acs.epTotal = Finito(static_cast<double>(acs.epTotal) + static_cast<double>(cuota) * demACS);
-
   const double luz = terciario ? 1.0 : 0.0;
   auto total = [&](float Cifras::*k) {
     return Finito(static_cast<double>(cal.*k) + ref.*k + acs.*k + ven.*k + luz * ilu.*k);

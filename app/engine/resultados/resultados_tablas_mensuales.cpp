@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/resultados_comun.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/model/edificio.h"
@@ -46,6 +47,10 @@ struct TablasMensuales::Contexto {
   float area = 0;
   bool terciario = false;
   resultados::ServiciosContados contados;
+  // The typed solar share's energy of each month (kWh), shown with the
+  // collectors' solar thermal; all 0 without a share.
+  Registro aporteSolar{};
+  bool conAporteSolar = false;
 
   // A final-energy value of a carrier in the result type `tipo`.
   float Convertir(const char* vector, int tipo, float valor) const {
@@ -92,6 +97,10 @@ TablasMensuales::Contexto TablasMensuales::ContextoDe(const Edificio& edificio) 
   c.area = resultados::SuperficiePrimerRecinto(edificio);
   c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
   c.contados = resultados::ServiciosQueCuenta(edificio, c.b);
+  for (std::size_t m = 1; m <= 12; ++m) {
+    c.aporteSolar[m] = aporte_solar::EnergiaDelEdificio(edificio, m);
+    c.conAporteSolar = c.conAporteSolar || c.aporteSolar[m] > 0.0f;
+  }
   return c;
 }
 
@@ -233,6 +242,8 @@ void TablasMensuales::RecorrerVectores(const Contexto& c, int servicio, int tipo
   for (std::size_t m = 1; m <= 12; ++m) {
     float q[10];
     Vectores(c, pesos, m, q);
+    // A typed share has no final energy: it counts from primary energy on.
+    if (c.conAporteSolar && tipo != 0) q[7] += pesos.acs * c.aporteSolar[m];
     float v[10];
     for (int f = 0; f < 10; ++f) v[f] = c.Convertir(kFilasVectores[f].vector, tipo, q[f]);
     mes(m, v);
@@ -377,6 +388,22 @@ void TablasMensuales::TablaVentilacionIluminacion(const Contexto& c, int servici
 // Set 1: demand and solar thermal
 // ---------------------------------------------------------------------------
 
+float TablasMensuales::SolarAportada(const Contexto& c, std::size_t m) {
+  const BaseCalculo& b = c.b;
+  float v = b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
+  // A typed share has no field: only its energy is delivered.
+  if (c.conAporteSolar) v += c.aporteSolar[m];
+  return v;
+}
+
+float TablasMensuales::SolarAportadaAnual(const Edificio& edificio) {
+  if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return 0.0f;
+  const Contexto c = ContextoDe(edificio);
+  float anual = 0.0f;
+  for (std::size_t m = 1; m <= 12; ++m) anual += SolarAportada(c, m);
+  return anual;
+}
+
 void TablasMensuales::DemandaYSolar(const Contexto& c) {
   const BaseCalculo& b = c.b;
   const float A = c.area;
@@ -396,8 +423,7 @@ void TablasMensuales::DemandaYSolar(const Contexto& c) {
   float solar[5] = {};
   for (std::size_t m = 1; m <= 12; ++m) {
     const float v[5] = {b.RadiacionCaptadores[m], b.EnergiaCaptadaSolar[m], b.PerdidaTuberiasSolar[m],
-                        b.PerdidaDepositoSolar[m],
-                        b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]};
+                        b.PerdidaDepositoSolar[m], SolarAportada(c, m)};
     for (int f = 0; f < 5; ++f) {
       Celda(s, static_cast<int>(m), f + 1) = Numero(v[f], 1);
       solar[f] += v[f];

@@ -87,6 +87,11 @@ class TablasMensuales {
   // or zones.
   static std::array<float, 11> AnualPorVectores(const Edificio& edificio, int servicio, int tipoResultado);
 
+  // The year of the row "Total Energia aportada" of the solar table (set 1)
+  // for `edificio`, unrounded, kWh: the collectors' energy less the losses
+  // and a typed share's energy. 0 without a calculation object or zones.
+  static float SolarAportadaAnual(const Edificio& edificio);
+
   // The CO2 of the building by origin as the table "Total" of CO2 emissions
   // shows it, unrounded: the row "Electricidad_Red" (grid electricity of the
   // services the certification counts) and the other carriers, the row
@@ -122,6 +127,8 @@ class TablasMensuales {
   void TablaPorVectores(const Contexto& c, int servicio, int tipo);
   void TablaDefecto(const Contexto& c, int servicio, int tipo);
   void TablaVentilacionIluminacion(const Contexto& c, int servicio, int tipo);
+  // The month's cell of the solar table's row "Total Energia aportada".
+  static float SolarAportada(const Contexto& c, std::size_t m);
   void DemandaYSolar(const Contexto& c);
   void RepartoFotovoltaico(const Contexto& c);
 };

@@ -10,6 +10,7 @@
 #include "app/engine/estudio_solar.h"
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/nucleo/nucleo_fichero_trabajo.h"
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/credito_fotovoltaico.h"
 #include "app/engine/resultados/resultados_comun.h"
 #include "app/engine/termico/termico_estado.h"
@@ -332,7 +333,7 @@ namespace {
 // An efficiency of 0 gives no consumption. Solar collectors covering a
 // share of the hot-water demand ("60", "70") leave the rest to the
 // building's own hot-water installations, at their carriers and
-// efficiency; the study counts the collectors' share itself.
+// efficiency (see aporte_solar.h).
 void SustituirSistemasEstudio(BaseCalculo& b, double A) {
   auto estudio = [&](float rend, double energia) { return rend != 0.0f ? static_cast<float>(A * energia / rend) : 0.0f; };
   using Registro = BaseCalculo::RegistroMensual;
@@ -376,27 +377,22 @@ void SustituirSistemasEstudio(BaseCalculo& b, double A) {
     }
     b.ElecBombasRefrigeracion[0] = 0.0f;
   }
-  if (b.ModoSistemaACS == "CasoConcreto") {
+  // Solar collectors of a fixed share leave the building's own hot-water
+  // installations in place (the share is taken off them afterwards).
+  if (b.ModoSistemaACS == "CasoConcreto" && !(CuotaSolarEstudio(b.CombustibleSistemaACS) > 0.0f)) {
     Registro* const acs[] = {&b.ElectricidadACS, &b.GasNaturalACS, &b.GasoleoACS, &b.GLPACS, &b.CarbonACS,
                              &b.PelletACS, &b.BiomasaOtrosACS, &b.MedioAmbienteACS, &b.EFinalACS, &b.DefectoACS,
                              &b.PerdidaDepositoACS, &b.PerdidaDepositoSolar, &b.PerdidaRecirculacionACS,
                              &b.PerdidaTuberiasSolar, &b.EnergiaCaptadaSolar, &b.RadiacionCaptadores,
                              &b.ElecEquiposACS, &b.ElecBombasACS};
-    const float cuota = CuotaSolarEstudio(b.CombustibleSistemaACS);
-    if (cuota > 0.0f) {
-      for (std::size_t m = 1; m <= 12; ++m)
-        for (Registro* x : acs) (*x)[m] *= 1.0f - cuota;
-      b.ElecBombasACS[0] *= 1.0f - cuota;
-    } else {
-      Registro* r = registroDe(b.CombustibleSistemaACS, b.ElectricidadACS, b.GasNaturalACS, b.GasoleoACS, b.GLPACS,
-                               b.CarbonACS, b.PelletACS, b.BiomasaOtrosACS);
-      for (std::size_t m = 1; m <= 12; ++m) {
-        for (Registro* x : acs) (*x)[m] = 0.0f;
-        if (r) (*r)[m] = estudio(b.RendimientoSistemaACS, b.DemandaACS[m]);
-        b.ElecEquiposACS[m] = b.ElectricidadACS[m];
-      }
-      b.ElecBombasACS[0] = 0.0f;
+    Registro* r = registroDe(b.CombustibleSistemaACS, b.ElectricidadACS, b.GasNaturalACS, b.GasoleoACS, b.GLPACS,
+                             b.CarbonACS, b.PelletACS, b.BiomasaOtrosACS);
+    for (std::size_t m = 1; m <= 12; ++m) {
+      for (Registro* x : acs) (*x)[m] = 0.0f;
+      if (r) (*r)[m] = estudio(b.RendimientoSistemaACS, b.DemandaACS[m]);
+      b.ElecEquiposACS[m] = b.ElectricidadACS[m];
     }
+    b.ElecBombasACS[0] = 0.0f;
   }
 }
 
@@ -448,6 +444,9 @@ void calculo::ContabilidadEnergia() {
   // it, each service taking its share from the electricity it uses with the
   // measure.
   SustituirSistemasEstudio(b, A);
+  // A fixed solar share of the hot water: the installations serve the rest.
+  const float cuotaSolar = aporte_solar::Cuota(b, dg, motor::NombreEdificio(edificio) == "Referencia");
+  aporte_solar::DescontarInstalaciones(b, cuotaSolar);
 
   // 3. Photovoltaic shares and the ventilation and lighting indicators.
   for (std::size_t m = 1; m <= 12; ++m) {
@@ -610,6 +609,7 @@ void calculo::ContabilidadEnergia() {
     (*registrosCal[k])[0] = PorArea(anualCal[k], A);
     (*registrosRef[k])[0] = PorArea(anualRef[k], A);
   }
+  aporte_solar::SumarPrimaria(b, cuotaSolar, A);
   b.EnergiaNoRenovableACS = PorArea(noRenACS, A);
   b.EnergiaNoRenovableCalefaccion = PorArea(noRenCal, A);
   b.EnergiaNoRenovableRefrigeracion = PorArea(noRenRef, A);

@@ -27,7 +27,9 @@ float Porcentaje(float parte, float total) { return total > 0.0f ? 100.0f * part
 
 // The renewable shares as the monthly tables of final energy show them: the
 // biomass, solar-thermal and ambient-energy rows of each service over its
-// row "TOTAL", and over the year's hot-water demand of the demand table.
+// row "TOTAL", and over the year's hot-water demand of the demand table. A
+// typed solar share has no final energy: over the demand, solar counts the
+// solar table's "Total Energia aportada", which has it.
 void Cuotas(const Entradas& in, std::vector<VBLE>& lista) {
   struct Renovable {
     float bio = 0, solar = 0, ambiente = 0, total = 0;
@@ -38,6 +40,7 @@ void Cuotas(const Entradas& in, std::vector<VBLE>& lista) {
   };
   const Renovable C = renovable(1), R = renovable(2), H = renovable(4);
   const float D = in.zona.Suelo_habitable_m2 * in.bloque.DemandaACS[0];
+  const float solarDemanda = TablasMensuales::SolarAportadaAnual(in.edificio);
 
   auto v = [](float x) { return Fijo(x, 2); };
   Anadir(lista, "BIOCAL", v(Porcentaje(C.bio, C.total)));
@@ -52,10 +55,10 @@ void Cuotas(const Entradas& in, std::vector<VBLE>& lista) {
   Anadir(lista, "TOTCALREN", v(Porcentaje(C.bio + C.solar + C.ambiente, C.total)));
   Anadir(lista, "TOTREFREN", v(Porcentaje(R.bio + R.solar + R.ambiente, R.total)));
   Anadir(lista, "TOTACSREN", v(Porcentaje(H.bio + H.solar + H.ambiente, H.total)));
-  Anadir(lista, "SOLARDEMACS", v(Porcentaje(H.solar, D)));
+  Anadir(lista, "SOLARDEMACS", v(Porcentaje(solarDemanda, D)));
   Anadir(lista, "BIODEMACS", v(Porcentaje(H.bio, D)));
   Anadir(lista, "BCDEMACS", v(Porcentaje(H.ambiente, D)));
-  Anadir(lista, "TOTDEMACS", v(Porcentaje(H.solar + H.bio + H.ambiente, D)));
+  Anadir(lista, "TOTDEMACS", v(Porcentaje(solarDemanda + H.bio + H.ambiente, D)));
 }
 
 }  // namespace

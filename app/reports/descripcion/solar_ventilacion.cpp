@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/reports/descripcion/capitulos.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 
@@ -125,9 +126,15 @@ void SolarTermica(Escritor& e, const Entrada& en) {
 
   Bloque b(e, "Inst: Solar Térmica  ");
   const G &a = en.A.general, &bb = en.B.general, &d = en.D.general;
-  if (a.N_colec_term <= 0 && bb.N_colec_term <= 0) return;
+  const float tA = aporte_solar::PorCienTecleado(a), tB = aporte_solar::PorCienTecleado(bb);
+  const bool enA = a.N_colec_term > 0 || tA > 0.0f, enB = bb.N_colec_term > 0 || tB > 0.0f;
+  if (!enA && !enB) return;
   e.LineaD(b.Titulo());
-  if (SoloEnUno(e, b.Titulo(), a.N_colec_term > 0, bb.N_colec_term > 0)) return;
+  if (SoloEnUno(e, b.Titulo(), enA, enB)) return;
+  if (tA > 0.0f || tB > 0.0f)
+    b.Numero("        Fracción de aporte solar a la demanda de ACS", tA, tB, aporte_solar::PorCienTecleado(d), " %", 2,
+             "0");
+  if (a.N_colec_term <= 0 && bb.N_colec_term <= 0) return;
   b.Numero("        Nº captadores", static_cast<float>(a.N_colec_term), static_cast<float>(bb.N_colec_term),
            static_cast<float>(d.N_colec_term), " ", 0, "0");
   for (const Linea& l : kAntes) Numero(b, en, l.etiqueta, l.campo, l.unidad, l.decimales, l.modo);

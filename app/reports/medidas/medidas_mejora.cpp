@@ -33,10 +33,11 @@ bool Biomasa(const std::string& combustible) { return combustible.rfind("Biomasa
 
 // The replacement generator's figure as the systems window takes it: a
 // boiler's efficiency in percent, a heat pump's or a cooling unit's seasonal
-// coefficient; the collectors' share in percent.
+// coefficient; the collectors' share in percent, the figure the window's
+// share edit takes.
 std::string CifraGenerador(const S::Medida& m) {
   if (m.servicio == S::Servicio::Ninguno) return "";
-  if (const float cuota = CuotaSolarEstudio(m.combustible); cuota > 0.0f) return Cifra(cuota * 100.0) + "%";
+  if (const float porCien = PorcentajeSolarEstudio(m.combustible); porCien > 0.0f) return Cifra(porCien) + "%";
   return std::string(m.combustible) != "Electricidad" ? Cifra(m.cifra * 100.0) + "%" : Cifra(m.cifra);
 }
 

@@ -1,5 +1,7 @@
 // The photovoltaic, solar-thermal and ventilation sections of "Instalaciones".
 
+#include <algorithm>
+
 #include "app/reports/tests/descripcion_prueba.h"
 
 namespace descripcion {
@@ -215,6 +217,54 @@ TEST(DescripcionSolarVentilacion, ColectoresSoloEnA) {
   EXPECT_EQ(r.B, Texto{"**    " + kST + " no encontrado"});
   EXPECT_EQ(r.D, (Texto{kST, kVent, "          Tipo ventilación = Natural",
                         "          Manejo ventanas verano = Abiertas de noche"}));
+}
+
+// A share typed without collectors is the section's one line; with
+// collectors the field's lines stand and the typed share, unused, is not
+// said; a share above 100 % is not one the rating takes.
+TEST(DescripcionSolarVentilacion, FraccionSolarSinCaptadores) {
+  struct Caso {
+    const char* nombre;
+    int captadores;
+    float porCien;
+    Texto seccion;  // the lines before the ventilation's
+  };
+  const Caso casos[] = {
+      {"sin captadores", 0, 25.0f, {kST, "          Fracción de aporte solar a la demanda de ACS = 25,00 %"}},
+      {"sin nada", 0, 0.0f, {}},
+      {"fuera de rango", 0, 150.0f, {}},
+  };
+  for (const Caso& c : casos) {
+    auto e = Vivienda();
+    prueba::CambiarGenerales(*e, [&](DatosGenerales& d) {
+      d.N_colec_term = c.captadores;
+      d.Aporte_solar_tanto_por_cien = c.porCien;
+    });
+    const Texto d = Lineas_(*e);
+    const auto vent = std::find(d.begin(), d.end(), kVent);
+    ASSERT_NE(vent, d.end()) << c.nombre;
+    EXPECT_EQ(Texto(d.begin(), vent), c.seccion) << c.nombre;
+  }
+  auto e = Vivienda();
+  prueba::CambiarGenerales(*e, [](DatosGenerales& d) {
+    d.N_colec_term = 4;
+    d.Sup_colec_term = 2.0f;
+    d.Aporte_solar_tanto_por_cien = 25.0f;
+  });
+  const Texto d = Lineas_(*e);
+  ASSERT_GE(d.size(), 2u);
+  EXPECT_EQ(d[0], kST);
+  EXPECT_EQ(d[1], "          Nº captadores = 4 ");
+  for (const std::string& l : d) EXPECT_EQ(l.find("Fracción de aporte solar"), std::string::npos) << l;
+}
+
+TEST(DescripcionSolarVentilacion, FraccionSolarSoloEnB) {
+  auto a = Vivienda();
+  auto b = Vivienda();
+  prueba::CambiarGenerales(*b, [](DatosGenerales& d) { d.Aporte_solar_tanto_por_cien = 30.0f; });
+  const Lineas r = prueba::Comparar("Instalaciones", *a, *b, *b);
+  EXPECT_EQ(r.A, Texto{"**    " + kST + " no encontrado"});
+  EXPECT_EQ(r.B, Texto{kST + " existente"});
 }
 
 }  // namespace

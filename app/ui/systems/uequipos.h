@@ -321,6 +321,8 @@ class TTEquipos : public ui::TForm {
   void MostrarEsquemaST();
   void AjustarEdicionSolar();
   void AjustarEdicionSistemaST();
+  // The typed solar share: editable for a building without collectors.
+  void AjustarAporteSolar();
   void RGTipoColectorClick(ui::TObject* Sender);
   void SBOjoAbierto2Click(ui::TObject* Sender);
   void SBOjoCerrado2Click(ui::TObject* Sender);

@@ -2,6 +2,7 @@
 // installation in the panel of its service, the pump rows and the eye
 // buttons. Each service panel adds its branches (uequipos_<panel>.cpp).
 
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
@@ -67,6 +68,10 @@ void TTEquipos::DisponerPanelSistema() {
     DisponerMixto(filas);
   else if (panel == "ACS+Calef+Refrig")
     DisponerT(filas);
+  // Without collectors, the share of the hot water covered by solar is typed
+  // on the solar-thermal tab, whatever feeds the installation.
+  if ((panel == "ACS" || panel == "ACS+Calef" || panel == "ACS+Calef+Refrig") && !aporte_solar::TieneCaptadores(d))
+    TabSheet3->SetTabVisible(true);
 
   if (d.PerfilUso == 0) {
     VisibleSiExiste("Label93", false);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/entry/funbas.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
@@ -139,7 +140,9 @@ void TTEquipos::CrearPestanasSolares() {
   tipoColector->SetColumns(3);
   tipoColector->SetItemIndex(0);
 
-  TGroupBox* curva = Grupo(q, "GBCurvaCaptador", "Curva ensayo según NORMA UNE 12975", 760, 10, 420, 120);
+  // The fill group and the curve stay clear of the building selector, which
+  // the window shows over the top right corner of its pages.
+  TGroupBox* curva = Grupo(q, "GBCurvaCaptador", "Curva ensayo según NORMA UNE 12975", 760, 95, 420, 115);
   Etiqueta(curva, "LabelCurva", "h = AA - BB·(Tm - Ta)/IT - CC·(Tm - Ta)²/IT", 8, 22)->SetWidth(400);
   static const char* const kDefectoCurva[] = {"0,6722", "3,8074", "0,0098"};
   static const char* const kNombreCurva[] = {"AA", "BB", "CC"};
@@ -149,7 +152,7 @@ void TTEquipos::CrearPestanasSolares() {
   }
   curva->Hide();
 
-  TGroupBox* g5 = Grupo(q, "GroupBox5", "Rellenar otros datos del sistema", 760, 140, 420, 70);
+  TGroupBox* g5 = Grupo(q, "GroupBox5", "Rellenar otros datos del sistema", 760, 10, 235, 70);
   BotonRapido(g5, "SBOjoAbierto2", 10, 28, "Ver", "Ver los datos de la instalación")->SetWidth(60);
   BotonRapido(g5, "SBOjoCerrado2", 10, 28, "Ocultar", "Ocultar los datos de la instalación")->SetWidth(60);
   auto* rellenar =
@@ -178,10 +181,11 @@ void TTEquipos::CrearPestanasSolares() {
       {"EditLongitudTuberias", "10"},  {"EditPerdCalorTuberias", "0,2"}};
   for (const auto& [edit, texto] : kDefectos) Buscar<TEdit>(edit)->SetText(texto);
 
-  TGroupBox* g11 = Grupo(q, "GroupBox11", "Fracción de aporte solar a la demanda de ACS (%)", 10, 590, 1000, 76);
-  for (int m = 0; m < 13; ++m) Edicion(g11, kMesesST[m], 8 + 75 * m, 40, 70, "0");
-  Edicion(g11, "Editf", 8, 16, 70, "0");
-  g11->Hide();
+  // The share of the demand a building without collectors has covered by
+  // solar: typed, not simulated. The month edits are filled by nothing.
+  TGroupBox* g11 = Grupo(q, "GroupBox11", "Fracción de aporte solar a la demanda de ACS (%)", 10, 590, 430, 56);
+  for (int m = 0; m < 13; ++m) Edicion(g11, kMesesST[m], 8 + 75 * m, 40, 70, "0")->Hide();
+  Edicion(g11, "Editf", 8, 22, 80, "0");
 }
 
 void TTEquipos::EnlazarPestanasSolares() {
@@ -227,6 +231,9 @@ void TTEquipos::EnlazarPestanasSolares() {
     e->OnChange = Metodo(this, &TTEquipos::CBCO2Click);
     if (n != "EditAreaSerpentin") e->OnClick = Metodo(this, &TTEquipos::EditNcolectoresClick);
   }
+  auto* aporte = Buscar<TEdit>("Editf");
+  aporte->OnExit = Metodo(this, &TTEquipos::EditAzimutColectorExit);
+  aporte->OnChange = Metodo(this, &TTEquipos::CBCO2Click);
 }
 
 // ---------------------------------------------------------------------------
@@ -298,6 +305,7 @@ void TTEquipos::GuardarEnergiaSolar() {
     for (const auto& [edit, texto] : g.devueltos) EscribirEdit(Buscar<TEdit>(edit), texto);
   }
   if (!(g.datos == antes)) e.SetDatosGenerales(g.datos);
+  AjustarAporteSolar();
 }
 
 // ---------------------------------------------------------------------------
@@ -437,6 +445,12 @@ void TTEquipos::AjustarEdicionSolar() {
   for (const char* nombre : {"EditPSuciedadFV", "EditPConversorFV"}) Gris(Buscar<TEdit>(nombre), simplificado, clWhite);
   Control("RGTipoColector")->SetVisible(simplificado);
   for (const char* nombre : kCurva) Gris(Buscar<TEdit>(nombre), simplificado, clWhite);
+  AjustarAporteSolar();
+}
+
+void TTEquipos::AjustarAporteSolar() {
+  // With collectors their simulated field holds: the typed share is kept, not used.
+  Gris(Buscar<TEdit>("Editf"), aporte_solar::TieneCaptadores(Activo().GetDatosGenerales()), clWhite);
 }
 
 void TTEquipos::AjustarEdicionSistemaST() {

@@ -260,6 +260,36 @@ TEST_F(DatosHE4Edificio, MesesDelBloqueYFactorRenovable) {
   EXPECT_FLOAT_EQ(d.biomasa[3], 4.0f * 0.5f + 2.0f * 2.0f);
 }
 
+// A typed share of the hot-water demand, on a building without collectors,
+// counts as solar thermal: 30 % of March's 2 kWh/m2 over 50 m2 is 30 kWh,
+// all the month's renewable energy, so the tab shows 30,0 %. With collectors
+// the simulated field holds and the typed share counts nothing.
+TEST_F(DatosHE4Edificio, LaFraccionSolarEscritaCuentaComoSolarTermica) {
+  Edificio& e = Activo();
+  e.GetRecinto(0)->Suelo_habitable_m2 = 50;
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Aporte_solar_tanto_por_cien = 30;
+  g.N_colec_term = 0;
+  e.SetDatosGenerales(g);
+  BaseCalculo& b = Calculo().Base();
+  b.DemandaACS[3] = 2;
+  b.FactorEPR[12] = 1.0f;  // solar thermal
+  DatosHE4 d = he1::DatosHE4DelEdificio(e);
+  EXPECT_FLOAT_EQ(d.demanda[3], 100.0f);
+  EXPECT_FLOAT_EQ(d.solarTermica[3], 30.0f);
+  EXPECT_FLOAT_EQ(d.solarTermica[4], 0.0f);
+  EXPECT_EQ(he1::ComprobarHE4(d).Editf, "30,0");
+
+  g.N_colec_term = 8;
+  g.Sup_colec_term = 2;
+  e.SetDatosGenerales(g);
+  Calculo().Base().DemandaACS[3] = 2;
+  Calculo().Base().FactorEPR[12] = 1.0f;
+  d = he1::DatosHE4DelEdificio(e);
+  EXPECT_FLOAT_EQ(d.solarTermica[3], 0.0f);
+  EXPECT_EQ(he1::ComprobarHE4(d).Editf, "0,0");
+}
+
 // ---- HE2 ------------------------------------------------------------------------------
 
 DatosHE2 DatosConFilas() {

@@ -4,7 +4,8 @@
 // certified, and it rates as the study rated the measure. On the road's shop
 // (a split heat pump heats and cools, a boiler makes the hot water) the
 // heating and hot-water measures; on the block (no cooling system) the
-// cooling ones.
+// cooling ones. The solar measures on both: neither has collectors, so the
+// share the text names is typed into the solar-thermal tab.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,14 @@ std::string Tecleada(const std::string& cifra) {
   if (cifra.empty() || cifra.back() != '%') return cifra;
   const double v = rtl::ParseNumber(cifra.substr(0, cifra.size() - 1)).value_or(0) / 100.0;
   return rtl::FormatGeneral(v, 6);
+}
+
+// A solar measure's share as its text names it ("60" of "Aporte solar
+// térmico 60%"): the per cent the systems window's share edit takes.
+std::string CuotaDelTexto(const std::string& texto) {
+  std::smatch m;
+  if (!std::regex_search(texto, m, std::regex("Aporte solar térmico ([0-9]+(,[0-9]+)?)%"))) return "";
+  return m[1];
 }
 
 // The column heading the trend tab shows over the measure.
@@ -316,6 +325,36 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
     ASSERT_GT(potencia, 0.0f) << "ninguna potencia cubre la demanda de ACS";
   }
 
+  // In the systems window on the active building (without collectors): its
+  // hot-water installation chosen in the tree, the share typed into the
+  // solar-thermal tab's «Fracción de aporte solar a la demanda de ACS (%)»;
+  // the window closed.
+  void TeclearAporteSolar(const std::string& cifra) {
+    const Edificio* variante = Gestor().activo;
+    form->ActualizandoListaEdificios = "Si";
+    form->MostrarListaEdificios();
+    form->BotonesEdificios(Gestor().NumEdificios());
+    form->ActualizandoListaEdificios = "No";
+    form->PaginaSiguiente = "Equipos";
+    equipos_ = std::make_unique<TTEquipos>();
+    equipos_->Show();
+    ASSERT_EQ(Gestor().activo, variante);
+    int k = 0;
+    while (k < variante->NumSistemasResidenciales() &&
+           variante->GetSistemaResidencial(k)->GetTipoSistema().find("ACS") == std::string::npos)
+      ++k;
+    ASSERT_LT(k, variante->NumSistemasResidenciales()) << "sin sistema de ACS";
+    ASSERT_TRUE(ui::prueba::ClicNodo(equipos_->LVSistemas, equipos_->LVSistemas->Items->Item(2 + 2 * k)));
+    ASSERT_TRUE(ui::prueba::ElegirPagina(equipos_->TabSheet3));
+    auto* edit = equipos_->Buscar<ui::TEdit>("Editf");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_FALSE(edit->ReadOnly()) << "sin captadores la fracción se escribe";
+    ASSERT_TRUE(ui::prueba::Escribir(edit, cifra));
+    ui::prueba::Salir(edit);
+    EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+    equipos_.reset();
+  }
+
   // Each measure of `medidas` on the project: its case as the study runs
   // it, then its variant built from its text, five certified at a time.
   void Comprobar(const char* fixture, const std::vector<const Medida*>& medidas, std::set<int>& hechas) {
@@ -324,7 +363,7 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
     std::vector<const Medida*> posibles;
     for (const Medida* m : medidas) {
       const std::unique_ptr<Edificio> copia = GestorEdifActivo::ClonarEdificio(Viejo());
-      if (QuitarServicio(*copia, *m)) posibles.push_back(m);
+      if (CuotaSolarEstudio(m->combustible) > 0.0f || QuitarServicio(*copia, *m)) posibles.push_back(m);
     }
     ASSERT_FALSE(posibles.empty());
 
@@ -378,6 +417,24 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
     for (const Medida* m : posibles) {
       SCOPED_TRACE("medida " + std::to_string(m->numero));
       const std::string texto = TextoMedidaMejora(m->numero);
+      if (CuotaSolarEstudio(m->combustible) > 0.0f) {
+        // The building's own systems stay: the share is typed.
+        const std::string cuota = CuotaDelTexto(texto);
+        ASSERT_FALSE(cuota.empty()) << texto;
+        EXPECT_EQ(Cabecera(m->numero), cuota + "%");
+        ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+        ASSERT_TRUE(Gestor().DuplicarActivo());
+        host.Limpiar();
+        ASSERT_NO_FATAL_FAILURE(TeclearAporteSolar(cuota));
+        EXPECT_FLOAT_EQ(Gestor().activo->GetDatosGenerales().Aporte_solar_tanto_por_cien,
+                        static_cast<float>(rtl::ParseNumber(cuota).value_or(0)));
+        Gestor().activo->InvalidarResultados();
+        lote.push_back(m);
+        if (lote.size() == 5) {
+          ASSERT_NO_FATAL_FAILURE(certificar());
+        }
+        continue;
+      }
       const std::string cifra = CifraDelTexto(texto);
       ASSERT_FALSE(cifra.empty()) << texto;
       // The trend tab's heading names the same figure.
@@ -426,18 +483,16 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
 
 TEST_F(MedidaDesdeSuTexto, CadaGeneradorConstruidoConLaCifraDeSuTextoSeCalificaComoElEstudio) {
   // The generator measures of the study's own table; the collectors of a
-  // fixed share of the demand are none the systems window can build.
+  // fixed share of the demand are the share typed for a building without
+  // collectors (neither road project has any).
   std::vector<const Medida*> medidas;
   std::set<int> solares;
   for (const Medida& m : EstudioMejoras::Medidas()) {
     if (m.servicio == Servicio::Ninguno) continue;
-    if (CuotaSolarEstudio(m.combustible) > 0.0f) {
-      solares.insert(m.numero);
-      continue;
-    }
+    if (CuotaSolarEstudio(m.combustible) > 0.0f) solares.insert(m.numero);
     medidas.push_back(&m);
   }
-  ASSERT_EQ(medidas.size(), 10u);
+  ASSERT_EQ(medidas.size(), 12u);
   EXPECT_EQ(solares, (std::set<int>{55, 97}));
   std::set<int> hechas;
   ASSERT_NO_FATAL_FAILURE(Comprobar("local_comercial.xml", medidas, hechas));

@@ -651,6 +651,109 @@ TEST_F(DimensionadoSolarTermicoVentana, ElBotonEnCompleto) {
   EXPECT_EQ(Texto("EditCaudalColectorST"), "400");
 }
 
+// --- The share of the demand covered by solar ------------------------------------------------------
+
+// The building's collector field emptied (or not) and a hot-water boiler fed
+// from the mains: the solar-thermal tab is where the share is typed.
+class AporteSolarVentana : public PestanasSolares {
+ protected:
+  void SetUp() override {
+    PestanasSolares::SetUp();
+    if (IsSkipped()) return;
+    AbrirProyecto("vivienda.xml");
+  }
+  void Captadores(int n) {
+    DatosGenerales d = Activo().GetDatosGenerales();
+    d.N_colec_term = n;
+    Activo().SetDatosGenerales(d);
+  }
+  TTEquipos& AbrirACS() {
+    AnadirSistema(Activo(), "ACS", InstalacionValida("1 Caldera"));
+    TTEquipos& v = Abrir();
+    EXPECT_TRUE(Clic(4));  // the hot-water installation
+    EXPECT_TRUE(v.GeneradorACS->Visible());
+    return v;
+  }
+  bool Editable(const std::string& edit) { return !Edit(edit)->ReadOnly() && Edit(edit)->Color() != ui::clSilver; }
+};
+
+TEST_F(AporteSolarVentana, SinCaptadoresSeEscribeEnLaPestanaSolarYSeGuarda) {
+  Captadores(0);
+  TTEquipos& v = AbrirACS();
+  ASSERT_TRUE(v.TabSheet3->TabVisible()) << "a boiler fed from the mains: the tab still takes the share";
+  ASSERT_TRUE(ElegirPagina(v.TabSheet3));
+  EXPECT_TRUE(Visible("GroupBox11"));
+  EXPECT_EQ(v.Buscar<ui::TControl>("GroupBox11")->Caption(), "Fracción de aporte solar a la demanda de ACS (%)");
+  EXPECT_TRUE(Visible("Editf"));
+  EXPECT_TRUE(Editable("Editf"));
+  EXPECT_EQ(Texto("Editf"), "12,4");
+  Activo().MarcarConResultados();
+  host.Limpiar();
+  ASSERT_TRUE(Escribir(Edit("Editf"), "60"));
+  Salir(Edit("Editf"));
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(Activo().GetDatosGenerales().Aporte_solar_tanto_por_cien, 60.0f);
+  EXPECT_EQ(Texto("Editf"), "60,0");
+  EXPECT_FALSE(Activo().TieneResultados()) << "the run reads the share";
+  // Out of 0 to 100: one box, and the key's substitute 50 taken.
+  ASSERT_TRUE(Escribir(Edit("Editf"), "120"));
+  Salir(Edit("Editf"));
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_NE(host.mensajes[0].texto.find("Fracción de aporte solar a la demanda de ACS"), std::string::npos)
+      << host.mensajes[0].texto;
+  EXPECT_EQ(Activo().GetDatosGenerales().Aporte_solar_tanto_por_cien, 50.0f);
+  EXPECT_EQ(Texto("Editf"), "50,0");
+}
+
+TEST_F(AporteSolarVentana, ConCaptadoresLaFraccionSeGuardaPeroNoSeEscribe) {
+  ASSERT_EQ(Activo().GetDatosGenerales().N_colec_term, 8);
+  AcsSolar();
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(4));
+  ASSERT_TRUE(v.TabSheet3->TabVisible());
+  ASSERT_TRUE(ElegirPagina(v.TabSheet3));
+  EXPECT_TRUE(Visible("Editf"));
+  EXPECT_FALSE(Editable("Editf")) << "the collector field is simulated";
+  EXPECT_EQ(Texto("Editf"), "12,4");
+  // The count typed to 0 frees the share; collectors again lock it, its value kept.
+  ASSERT_TRUE(Escribir(Edit("EditNcolectores"), "0"));
+  Salir(Edit("EditNcolectores"));
+  EXPECT_TRUE(Editable("Editf"));
+  ASSERT_TRUE(Escribir(Edit("EditNcolectores"), "6"));
+  Salir(Edit("EditNcolectores"));
+  EXPECT_FALSE(Editable("Editf"));
+  ASSERT_TRUE(ElegirPagina(v.TabSheet1));
+  EXPECT_EQ(Activo().GetDatosGenerales().Aporte_solar_tanto_por_cien, 12.36f);
+  EXPECT_EQ(Activo().GetDatosGenerales().N_colec_term, 6);
+}
+
+TEST_F(AporteSolarVentana, ConCaptadoresYCalderaDeRedLaPestanaSigueOculta) {
+  TTEquipos& v = AbrirACS();
+  EXPECT_FALSE(v.TabSheet3->TabVisible());
+}
+
+// The share's group below the installation data, clear of every other
+// control of the tab.
+TEST_F(AporteSolarVentana, ElGrupoNoPisaNingunOtroControl) {
+  Captadores(0);
+  TTEquipos& v = AbrirACS();
+  ASSERT_TRUE(ElegirPagina(v.TabSheet3));
+  const ui::TControl* g = v.Buscar<ui::TControl>("GroupBox11");
+  ASSERT_NE(g, nullptr);
+  const ui::TWinControl* panel = v.Panel2;
+  int otros = 0;
+  for (int i = 0; i < panel->ControlCount(); ++i) {
+    const ui::TControl* c = panel->Controls(i);
+    if (c == g || !c->Visible()) continue;
+    ++otros;
+    const bool aparte = c->Left() + c->Width() <= g->Left() || g->Left() + g->Width() <= c->Left() ||
+                        c->Top() + c->Height() <= g->Top() || g->Top() + g->Height() <= c->Top();
+    EXPECT_TRUE(aparte) << c->Name();
+  }
+  EXPECT_GE(otros, 3);
+  EXPECT_LE(g->Top() + g->Height(), panel->Height()) << "within the tab";
+}
+
 // --- Pictures ---------------------------------------------------------------------------------------
 
 class CapturasSolares : public CapturasEquiposTest {
@@ -685,6 +788,19 @@ TEST_F(CapturasSolares, TermicaSimplificadoConDetalles) {
   ASSERT_TRUE(ElegirPagina(v.TabSheet3));
   ASSERT_TRUE(Pulsar(v.Buscar<ui::TSpeedButton>("SBOjoAbierto2")));
   EXPECT_FALSE(ui::prueba::Capturar(v, "equipos_termica_simplificado_detalles").empty());
+}
+
+TEST_F(CapturasSolares, TermicaSinCaptadoresConLaFraccionEscrita) {
+  Mostrar("Simplificado");
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.N_colec_term = 0;
+  d.Aporte_solar_tanto_por_cien = 60;
+  Activo().SetDatosGenerales(d);
+  AnadirSistema(Activo(), "ACS", InstalacionValida("1 Caldera"));
+  TTEquipos& v = Abrir();
+  ASSERT_TRUE(Clic(4));
+  ASSERT_TRUE(ElegirPagina(v.TabSheet3));
+  EXPECT_FALSE(ui::prueba::Capturar(v, "equipos_termica_fraccion_solar").empty());
 }
 
 TEST_F(CapturasSolares, TermicaCompleto) {

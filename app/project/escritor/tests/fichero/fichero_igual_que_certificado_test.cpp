@@ -363,6 +363,12 @@ const std::map<std::string, Regla>& Reglas() {
     m[tablas + "EnergiaGenerada"] = PorTipo([fuente](const std::string& tipo, const Contexto& c) {
       const Fuente* f = fuente(tipo);
       if (f == nullptr) return Esperado{"tipo desconocido " + tipo, "?"};
+      // Solar thermal's energy, with a typed share's that has no final
+      // energy, is the solar table's; with collectors, the same figure as
+      // the hot-water table's solar row.
+      if (tipo == "Termosolar")
+        return Esperado{"Resultados mensuales, instalación solar, Total Energia aportada, ANUAL", c.En("D/s/13/5"),
+                        0.05};
       double suma = 0;
       int celdas = 0;
       for (int s : {1, 4})
@@ -652,6 +658,14 @@ const std::vector<Caso>& Casos() {
          l.Provincia = "Las Palmas";
          e.SetLocalizacion(l);
        }},
+      // No collectors, a quarter of the hot-water demand typed as solar.
+      {"TiendaConFraccionSolar", kTienda,
+       [](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.N_colec_term = 0;
+         d.Aporte_solar_tanto_por_cien = 25;
+         e.SetDatosGenerales(d);
+       }},
   };
   return c;
 }
@@ -833,22 +847,46 @@ TEST_P(FicheroIgualQueCertificado, CadaHojaDeResultados) {
 
   // The solar share of hot water: the solar row of the hot-water table over
   // its row "TOTAL", as the certificate divides, not over the heat of the
-  // hot-water installation.
-  if (std::string(caso.id) == "TiendaConSolar") {
+  // hot-water installation. A typed share is the collectors' system of both
+  // files with the energy of the solar table's "Total Energia aportada",
+  // covering the quarter of the demand typed; it has no final energy, so its
+  // share of final consumption is 0.
+  const bool tecleada = std::string(caso.id) == "TiendaConFraccionSolar";
+  if (std::string(caso.id) == "TiendaConSolar" || tecleada) {
     const Lugares& v = lugares.at("Viejo");
     const double solar = Valor(v.at("M/0/4/13/8")), total = Valor(v.at("M/0/4/13/11"));
-    const double calor = Valor(v.at("D/g/13/4"));
-    ASSERT_GT(solar, 0.0);
+    const double calor = Valor(v.at("D/g/13/4")), aportada = Valor(v.at("D/s/13/5"));
+    if (tecleada) {
+      EXPECT_EQ(solar, 0.0) << v.at("M/0/4/13/8");
+    } else {
+      ASSERT_GT(solar, 0.0);
+      // With collectors the file's solar energy is the hot-water table's
+      // solar row to the last bit, so it writes as it did.
+      const Edificio* viejo = Gestor().GetEdificio("Viejo");
+      ASSERT_NE(viejo, nullptr);
+      EXPECT_EQ(TablasMensuales::SolarAportadaAnual(*viejo), TablasMensuales::AnualPorVectores(*viejo, 4, 0)[7]);
+    }
+    ASSERT_GT(aportada, 0.0);
     std::cout << "[ a mano ] " << caso.id << ": solar " << solar << " de " << total << " kWh = "
               << 100.0 * solar / total << " % (sobre el calor de ACS " << calor << ": " << 100.0 * solar / calor
-              << " %)\n";
+              << " %), aportada " << aportada << " kWh\n";
     const double tolerancia = 100.0 * (0.05 / total + solar * 0.05 / (total * (total - 0.05)));
     EXPECT_TRUE(MismaCifra(v.at("C/SOLARACS"), Dos(100.0 * solar / total), tolerancia)) << v.at("C/SOLARACS");
     const XMLNode termica =
         Vorda(proyecto).getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
-    ASSERT_EQ(Texto(termica.getChildNode("Sistema", 0), "Tipo"), "Termosolar");
-    EXPECT_EQ(Texto(termica.getChildNode("Sistema", 0), "CoberturaConsumoFinalAcs"),
-              rtl::FormatDecimals(Valor(v.at("C/SOLARACS")), 2, '.'));
+    const XMLNode colectores = termica.getChildNode("Sistema", 0);
+    ASSERT_EQ(Texto(colectores, "Tipo"), "Termosolar");
+    EXPECT_EQ(Texto(colectores, "CoberturaConsumoFinalAcs"), rtl::FormatDecimals(Valor(v.at("C/SOLARACS")), 2, '.'));
+    // The table's year to a tenth, the file's to a hundredth.
+    EXPECT_NEAR(Valor(Texto(colectores, "EnergiaGenerada")), aportada, 0.05 + 0.005 + 1e-6 * aportada);
+    if (tecleada) {
+      EXPECT_EQ(v.at("C/SOLARACS"), "0,00");
+      EXPECT_EQ(Texto(colectores, "CoberturaConsumoFinalAcs"), "0.00");
+      EXPECT_TRUE(MismaCifra(v.at("C/SOLARDEMACS"), Dos(25.0), 0.01)) << v.at("C/SOLARDEMACS");
+      EXPECT_EQ(Texto(colectores, "CoberturaDemandaAcs"), "25.00");
+      const XMLNode copiada = epc.getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
+      EXPECT_EQ(Texto(copiada.getChildNode("Sistema", 0), "Tipo"), "Termosolar");
+    }
   }
 
   // A dwelling of an alfa zone: its heating is not rated, so the certified
