@@ -22,34 +22,15 @@
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
 #include "app/project/tests/ceros_del_libro.h"
+#include "app/project/tests/motor/proyectos_en_carpeta.h"
 #include "app/project/tests/sin_sentido_casos.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class CerosDelLibro : public prueba::ConDatosDelPrograma {
+class CerosDelLibro : public prueba::ProyectosEnCarpeta {
  protected:
-  CerosDelLibro() : anteriores_(InstalarLectoresAnteriores(LectoresDelPrograma())) {}
-  ~CerosDelLibro() override { InstalarLectoresAnteriores(anteriores_); }
-
-  void SetUp() override {
-    ConDatosDelPrograma::SetUp();
-    if (IsSkipped()) return;
-    ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaB3.met"));
-    ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
-    fs::create_directories(Carpeta() / "proyectos");
-  }
-
-  // Opens a file as the open command does; the messages of the open.
-  std::vector<std::string> Abrir(const fs::path& fichero) {
-    host.Limpiar();
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(fichero.string(), "Nuevo");
-    EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
-    return host.Textos();
-  }
-
   // The open project saved: the file's text.
   std::string Guardado() {
     const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
@@ -66,11 +47,6 @@ class CerosDelLibro : public prueba::ConDatosDelPrograma {
     EXPECT_TRUE(Abrir(fichero).empty()) << nombre << ": " << ::testing::PrintToString(host.Textos());
     return Guardado();
   }
-
-  OperacionesVentanaPrincipal operaciones_;
-
- private:
-  LectoresAnteriores anteriores_;
 };
 
 const char* const kRecorridos[] = {"local_comercial.xml", "bloque_viviendas.xml", "local_instalaciones.xml"};

@@ -19,6 +19,7 @@
 #include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
+#include "app/project/tests/motor/proyectos_en_carpeta.h"
 #include "app/project/tests/sin_sentido_casos.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
@@ -30,34 +31,9 @@ using sin_sentido::Cambiar;
 using sin_sentido::Recorrido;
 using sin_sentido::Valor;
 
-class EdificioQueCabe : public prueba::ConDatosDelPrograma {
+class EdificioQueCabe : public prueba::ProyectosEnCarpeta {
  protected:
-  EdificioQueCabe() : anteriores_(InstalarLectoresAnteriores(LectoresDelPrograma())) {}
-  ~EdificioQueCabe() override { InstalarLectoresAnteriores(anteriores_); }
-
-  void SetUp() override {
-    ConDatosDelPrograma::SetUp();
-    if (IsSkipped()) return;
-    for (const char* z : {"databaseCTE/ZonaB3.met", "databaseCTE/ZonaD3.met"}) ASSERT_TRUE(CopiarDeLaConstruccion(z));
-    fs::copy(prueba::CarpetaProgramaConstruida() / "database", Carpeta() / "database",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::create_directories(Carpeta() / "proyectos");
-  }
-
-  std::vector<std::string> Abrir(const fs::path& fichero) {
-    host.Limpiar();
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(fichero.string(), "Nuevo");
-    EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
-    return host.Textos();
-  }
-
   Edificio& Activo() { return *Form1->Gestor->activo; }
-
-  OperacionesVentanaPrincipal operaciones_;
-
- private:
-  LectoresAnteriores anteriores_;
 };
 
 // The road's shop as a shop front `fondo` m deep and 10 m wide, 4 m high:

@@ -23,6 +23,7 @@
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
 #include "app/project/tests/fuera_de_rango_casos.h"
+#include "app/project/tests/motor/proyectos_en_carpeta.h"
 #include "app/project/tests/sin_sentido_casos.h"
 #include "app/project/tests/sin_sentido_libro_casos.h"
 #include "app/engine/resultados/resultados_certificacion.h"
@@ -33,37 +34,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FicherosSinSentido : public prueba::ConDatosDelPrograma {
+class FicherosSinSentido : public prueba::ProyectosEnCarpeta {
  protected:
-  FicherosSinSentido() : anteriores_(InstalarLectoresAnteriores(LectoresDelPrograma())) {}
-  ~FicherosSinSentido() override { InstalarLectoresAnteriores(anteriores_); }
-
-  void SetUp() override {
-    ConDatosDelPrograma::SetUp();
-    if (IsSkipped()) return;
-    ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaB3.met"));  // the fixture lies in Valencia, B3
-    fs::create_directories(Carpeta() / "proyectos");
-  }
-
-  // Opens a file as the open command does; the messages of the open.
-  std::vector<std::string> Abrir(const fs::path& fichero) {
-    host.Limpiar();
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(fichero.string(), "Nuevo");
-    EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
-    return host.Textos();
-  }
-
   void Guardar(const fs::path& fichero) {
     host.Limpiar();
     ASSERT_TRUE(TGuardar().GuardarProyectoXML(fichero.string()));
     EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
   }
-
-  OperacionesVentanaPrincipal operaciones_;
-
- private:
-  LectoresAnteriores anteriores_;
 };
 
 TEST_F(FicherosSinSentido, GuardadosYReabiertosSonIguales) {
