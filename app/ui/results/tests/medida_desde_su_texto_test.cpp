@@ -382,6 +382,7 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
     // The heaters sized first, each on a building of its own.
     std::map<int, float> potencias;
     for (const Medida* m : posibles) {
+      if (CuotaSolarEstudio(m->combustible) > 0.0f) continue;  // a share typed, no heater
       const Unidad u = UnidadDe(*m);
       if (std::string(u.seleccion) != "1 Calentador") continue;
       ASSERT_NO_FATAL_FAILURE(
