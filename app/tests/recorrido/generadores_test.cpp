@@ -240,7 +240,9 @@ TEST_F(CapturasCalderaSinRendimiento, CajaDelAviso) {
   };
   QTimer::singleShot(50, vigilar);
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
-  EXPECT_NE(texto.find("sistema \"Caldera comunitaria\", instalación 1, generador 1"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("sistema \"Caldera comunitaria\", instalación 1: «Estandar» no es ninguna de las opciones"),
+            std::string::npos)
+      << texto;
   EXPECT_FALSE(captura.empty());
   EXPECT_LE(tamano.width(), 1280);
   EXPECT_LE(tamano.height(), 800);
