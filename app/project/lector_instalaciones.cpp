@@ -201,6 +201,8 @@ bool EsquemaNombrado(const std::string& servicio, const Instalaciones& r) {
                                                               {"Distribucion", &r.Distribucion},
                                                               {"Distribucion2", &r.Distribucion2},
                                                               {"Alimentacion", &r.Alimentacion},
+                                                              {"Alimentacion2", &r.Alimentacion2},
+                                                              {"Alimentacion3", &r.Alimentacion3},
                                                               {"Alimentacion4", &r.Alimentacion4}};
   for (const auto& [hoja, texto] : hojas)
     if (!rangos::MotivoOpcion(*rangos::OpcionDeHoja(hoja), *texto).empty()) return true;
@@ -335,19 +337,6 @@ void LeerSistema(Lectura& l, XMLNode s) {
   if (!EsquemaNombrado(tipoSistema, r))
     for (const std::string& falta : instal::EsquemaNoProducible(tipoSistema, r))
       l.abrir.AvisarEsquemaNoProducible("sistema " + creible::Entre(Texto(s, "Nombre_sistema")) + ": " + falta);
-
-  // A second boiler of a kind the program does not know runs on the curve
-  // and the efficiency its file gives; without them it delivers nothing. The
-  // first boiler's kind is one of the range table's list, which names it.
-  if (const std::string* tipo = TipoCalderaDe(r);
-      tipo != nullptr && tipo != &r.TipoGenerador1 && !tipo->empty() && !BuscarTipoCaldera(*tipo)) {
-    const float nominal = r.RendCalor2;
-    const bool sinCurva = (r.cC0 == 0.0f && r.cC1 == 0.0f && r.cC2 == 0.0f && r.cC3 == 0.0f) ||
-                          (r.gC0 == 0.0f && r.gC1 == 0.0f && r.gC2 == 0.0f && r.gC3 == 0.0f);
-    if (sinCurva || !(nominal > 0.0f))
-      l.abrir.AvisarTipoDesconocido("sistema " + creible::Entre(Texto(s, "Nombre_sistema")) + ", caldera de tipo " +
-                                    creible::Entre(*tipo));
-  }
 
   sistema->AnadirInstalaciones(r);
   l.edificio.AnadirSistemaResidencial(propio.release());

@@ -22,6 +22,7 @@ constexpr Donde kCapas{"Edificio", "composición por capas"};
 const std::vector<std::string> kControlBombas = {"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"};
 const std::vector<std::string> kRenovaciones = {"renovh=0.", "renovh=05", "renovh=1.", "renovh=5", "renovh=10"};
 const std::vector<std::string> kTiposCaldera = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
+const std::vector<std::string> kBiomasas = {"Biomasa_Pellet", "Biomasa_Otros"};
 
 constexpr Donde kHE5{"HE1", "HE5"};
 constexpr Donde kIntervenciones{"Certificación", "Visitas/Observaciones/Intervenciones"};
@@ -215,6 +216,8 @@ const std::vector<Opcion>& Opciones() {
         "Enfriadora agua cond.aire", "Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
         "Caudal refrigerante variable"}},
       {"TipoGenerador1", "Tipo de caldera", kSistemas, kTiposCaldera, true},
+      {"TipoGenerador2", "Tipo de caldera 2", kSistemas, kTiposCaldera, true},
+      {"TipoBC12", "Tipo bomba de calor 2", kSistemas, {"Monoblock", "Partida"}, true},
       // The road projects keep "Agua", which runs as no store and no collector.
       {"Distribucion", "Distribución", kSistemas,
        {"Intercamb+Depósito", "Interacumu+lado_generador", "Con colector", "Directo", "Depósito", "Interacumulador",
@@ -226,6 +229,14 @@ const std::vector<Opcion>& Opciones() {
        {"Alimentación agua red", "Directo solar intercambiador", "Directo solar interacumulador",
         "Recirculado solar intercambiador", "Recirculado solar interacumulador"},
        true},
+      // The feed of an electric or solar-side store, and of a water heater
+      // with an exchanger.
+      {"Alimentacion2", "Alimentación", kSistemas,
+       {"Recirculado solar", "Recirculado solar intercambiadorS", "Recirculado solar interacumuladorS"}, true},
+      {"Alimentacion3", "Alimentación", kSistemas,
+       {"Recirculado solar intercambiador", "Recirculado solar interacumulador"}, true},
+      {"ConsumoEmisor", "Consumo ventilador unidad interior", kSistemas,
+       {"Consumo vent. unidad int. incluido", "Añadir consumo ventilador interior"}, true},
       {"Emisor", "Emisores", kSistemas,
        {"Radiadores", "Fancoil", "Conductos", "Suelo radiante", "Radiadores + Sist.Vent.", "Fancoil + Sist.Vent.",
         "Conductos + Sist.Vent.", "Suelo radiante + Sist.Vent.", "Sist.Vent.", "Unid.Interior",
@@ -236,6 +247,8 @@ const std::vector<Opcion>& Opciones() {
       {"CombCalor1", "Combustible caldera 1", kSistemas, {"GasNatural", "Gasoleo_C", "GLP", "Carbon", "Electricidad"},
        true},
       {"CombCalor2", "Combustible caldera 2", kSistemas, {"GasNatural", "Gasoleo_C", "GLP", "Carbon"}, true},
+      {"CombCalorBio1", "Combustible biomasa caldera 1", kSistemas, kBiomasas, true},
+      {"CombCalorBio2", "Combustible biomasa caldera 2", kSistemas, kBiomasas, true},
       {"CombEst", "Combustible equipo", kSistemas,
        {"Electricidad", "GasNatural", "Gasoleo_C", "GLP", "Carbon", "Biomasa_Pellet", "Biomasa_Otros"},
        true},
@@ -341,7 +354,14 @@ void Instalaciones_(Revision& r, const Edificio& e) {
                  {"Emisor", &Instalaciones::Emisor},
                  {"CombCalor1", &Instalaciones::CombCalor1},
                  {"CombCalor2", &Instalaciones::CombCalor2},
-                 {"CombEst", &Instalaciones::CombEst}};
+                 {"CombEst", &Instalaciones::CombEst},
+                 {"TipoGenerador2", &Instalaciones::TipoGenerador2},
+                 {"TipoBC12", &Instalaciones::TipoBC12},
+                 {"Alimentacion2", &Instalaciones::Alimentacion2},
+                 {"Alimentacion3", &Instalaciones::Alimentacion3},
+                 {"ConsumoEmisor", &Instalaciones::ConsumoEmisor},
+                 {"CombCalorBio1", &Instalaciones::CombCalorBio1},
+                 {"CombCalorBio2", &Instalaciones::CombCalorBio2}};
   const Opcion* servicio = OpcionDeHoja("Tipo_sistema");
   for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
     const SistemaResidencial* sistema = e.GetSistemaResidencial(s);

@@ -480,6 +480,46 @@ TEST_F(UnLibroDeReglas, CadaOpcionQueElEscritorEscribeTieneSuLista) {
     }
 }
 
+// The second generator's kinds, the solar feeds, the indoor fan and the
+// biomass fuels: "Foo" in the first installation of the installations road
+// project (heating and cooling, which writes every leaf) is named at open with
+// the book's items and refused before a run by its field's label.
+TEST_F(UnLibroDeReglas, LasOpcionesDelSegundoGeneradorYLaBiomasaFueraDeSuListaSeRechazan) {
+  ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/ZonaD3.met"));
+  const fs::path fichero = Carpeta() / "proyectos" / "local_instalaciones.xml";
+  prueba::Escribir(fichero, sin_sentido::Recorrido("local_instalaciones.xml"));
+  Abrir(fichero);
+  const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+  ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+  const std::string texto = prueba::Leer(guardado);
+  for (const char* hoja :
+       {"TipoGenerador2", "TipoBC12", "Alimentacion2", "Alimentacion3", "ConsumoEmisor", "CombCalorBio1", "CombCalorBio2"}) {
+    SCOPED_TRACE(hoja);
+    const rangos::Opcion* o = rangos::OpcionDeHoja(hoja);
+    ASSERT_NE(o, nullptr);
+    const std::regex hojaEscrita("<" + std::string(hoja) + " name=\"([^\"]*)\"");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(texto, m, hojaEscrita));
+    std::string t = texto;
+    t.replace(static_cast<std::size_t>(m.position(1)), static_cast<std::size_t>(m.length(1)), "Foo");
+    const fs::path f = Carpeta() / "proyectos" / "opcion.xml";
+    prueba::Escribir(f, t);
+    std::string items;
+    for (const std::string& i : o->lista) items += (items.empty() ? "«" : ", «") + i + "»";
+    bool nombrada = false;
+    for (const std::string& c : Abrir(f))
+      nombrada = nombrada || (c.find(std::string(hoja) + ": ") != std::string::npos &&
+                              c.find("«Foo» no es ninguna de las opciones (" + items + ")") != std::string::npos);
+    EXPECT_TRUE(nombrada) << ::testing::PrintToString(host.Textos());
+    Edificio& e = *Form1->Gestor->activo;
+    e.InvalidarResultados();
+    bool rechazada = false;
+    for (const motor::Rechazo& r : motor::RechazosAntesDeCalcular(e))
+      rechazada = rechazada || (r.campo == o->rotulo && r.motivo.find("«Foo»") != std::string::npos);
+    EXPECT_TRUE(rechazada);
+  }
+}
+
 // What the program and its earlier versions wrote holds items of the book's
 // lists: the road projects, the reader's projects and those of earlier
 // versions open with no line that names a text of a list, but where the

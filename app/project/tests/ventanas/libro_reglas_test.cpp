@@ -850,6 +850,13 @@ TEST_F(UnLibroDeReglas, CadaListaDeOpcionesEsLaDeLaVentana) {
         {"CombCalor1", con(cajas(&Instalaciones::CombCalor1), {"Electricidad"})},
         {"CombCalor2", cajas(&Instalaciones::CombCalor2)},
         {"CombEst", cajas(&Instalaciones::CombEst)},
+        {"TipoGenerador2", cajas(&Instalaciones::TipoGenerador2)},
+        {"TipoBC12", cajas(&Instalaciones::TipoBC12)},
+        {"Alimentacion2", cajas(&Instalaciones::Alimentacion2)},
+        {"Alimentacion3", cajas(&Instalaciones::Alimentacion3)},
+        {"ConsumoEmisor", cajas(&Instalaciones::ConsumoEmisor)},
+        {"CombCalorBio1", cajas(&Instalaciones::CombCalorBio1)},
+        {"CombCalorBio2", cajas(&Instalaciones::CombCalorBio2)},
     };
     for (const auto& [hoja, ventana] : deInstalaciones) {
       SCOPED_TRACE(hoja);
