@@ -202,12 +202,9 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
     host.Limpiar();
   }
 
-  // In the systems window on the active building: the measure's system
-  // chosen in the tree, its carrier chosen and the figure typed into its
-  // edit, as the certifier does; the window closed.
-  void Teclear(const Medida& m, const Unidad& u, const std::string& cifra) {
-    // The main window's list shows the building being built, as after its
-    // duplicate command.
+  // The systems window opened on the active building, the main window's list
+  // showing the building being built as after its duplicate command.
+  void AbrirEquipos() {
     const Edificio* variante = Gestor().activo;
     form->ActualizandoListaEdificios = "Si";
     form->MostrarListaEdificios();
@@ -218,6 +215,13 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
     equipos_ = std::make_unique<TTEquipos>();
     equipos_->Show();
     ASSERT_EQ(Gestor().activo, variante);
+  }
+
+  // In the systems window on the active building: the measure's system
+  // chosen in the tree, its carrier chosen and the figure typed into its
+  // edit, as the certifier does; the window closed.
+  void Teclear(const Medida& m, const Unidad& u, const std::string& cifra) {
+    ASSERT_NO_FATAL_FAILURE(AbrirEquipos());
     // The tree: the building, then each system over its installation.
     int k = 0;
     while (k < Gestor().activo->NumSistemasResidenciales() &&
@@ -248,16 +252,7 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
   // the efficiency made the same at every load (the part-load curve 1 + 0 x,
   // accepted); the window closed. Every other figure is the window's own.
   void CrearCalentador(const Medida& m, const Unidad& u, const std::string& cifra, float potencia) {
-    const Edificio* variante = Gestor().activo;
-    form->ActualizandoListaEdificios = "Si";
-    form->MostrarListaEdificios();
-    form->BotonesEdificios(Gestor().NumEdificios());
-    form->ActualizandoListaEdificios = "No";
-    ASSERT_EQ(Gestor().activo, variante);
-    form->PaginaSiguiente = "Equipos";
-    equipos_ = std::make_unique<TTEquipos>();
-    equipos_->Show();
-    ASSERT_EQ(Gestor().activo, variante);
+    ASSERT_NO_FATAL_FAILURE(AbrirEquipos());
     const int antes = Gestor().activo->NumSistemasResidenciales();
     ASSERT_TRUE(ui::prueba::ClicNodo(equipos_->LVSistemas, equipos_->LVSistemas->Items->Item(0)));
     ASSERT_TRUE(ui::prueba::ElegirItem(equipos_->RGTipoServicio, 3));  // "ACS"
@@ -330,15 +325,8 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
   // solar-thermal tab's «Fracción de aporte solar a la demanda de ACS (%)»;
   // the window closed.
   void TeclearAporteSolar(const std::string& cifra) {
+    ASSERT_NO_FATAL_FAILURE(AbrirEquipos());
     const Edificio* variante = Gestor().activo;
-    form->ActualizandoListaEdificios = "Si";
-    form->MostrarListaEdificios();
-    form->BotonesEdificios(Gestor().NumEdificios());
-    form->ActualizandoListaEdificios = "No";
-    form->PaginaSiguiente = "Equipos";
-    equipos_ = std::make_unique<TTEquipos>();
-    equipos_->Show();
-    ASSERT_EQ(Gestor().activo, variante);
     int k = 0;
     while (k < variante->NumSistemasResidenciales() &&
            variante->GetSistemaResidencial(k)->GetTipoSistema().find("ACS") == std::string::npos)
