@@ -555,7 +555,9 @@ void Instalacion(Revision& r, const SistemaResidencial& s, int k, const Instalac
   const std::string sistema = s.GetNombre();
   const std::string elemento = "sistema " + creible::Entre(sistema);
   const std::size_t desde = r.Cuenta();
-  r.Tabla(CamposInstalacion(), i, elemento, sistema, k + 1);
+  r.Tabla(CamposInstalacion(), i, elemento, sistema, k + 1,
+          std::function<bool(const Campo<I>&)>(
+              [&](const Campo<I>& c) { return PedidoEnInstalacion(s.GetTipoSistema(), i, c.hoja); }));
   // A pair no rule of its own looks at (a store's set-points where there is
   // no store) is held to its range like any other field.
   if (consultaDeposito != nullptr && !consultaDeposito(s.GetTipoSistema(), i))

@@ -58,7 +58,20 @@ struct Campo {
   // both (a store's set-points, by the hot-water scheme check) wherever the
   // installation has what the pair belongs to; elsewhere by its range.
   bool conSuPar = false;
+  // Where 0 is "none" only while the record leaves the field unused: whether
+  // the window asks for it for this record (shows its edit). Where it does,
+  // a 0 is held to the range like any other value.
+  bool (*pedido)(const T&) = nullptr;
 };
+
+// The range a field's value of `x` is held to: its own, but with no "none"
+// where the window asks for the field.
+template <class T>
+Rango RangoPara(const Campo<T>& c, const T& x) {
+  Rango r = c.rango;
+  if (r.ceroEsNada && c.pedido != nullptr && c.pedido(x)) r.ceroEsNada = false;
+  return r;
+}
 
 const std::vector<Campo<Instalaciones>>& CamposInstalacion();
 const std::vector<Campo<DatosGenerales>>& CamposGenerales();
@@ -288,6 +301,11 @@ std::string ConsignasCruzadas(float calefaccion, float refrigeracion);
 // Without it the set-points are left to that check alone.
 using ConsultaDeposito = bool (*)(std::string_view servicio, const Instalaciones& i);
 void InstalarConsultaDeposito(ConsultaDeposito consulta);
+
+// Whether the systems window asks for field `hoja` of an installation of a
+// system of service `servicio` (shows its edit for that installation's
+// generator, distribution and store): there a 0 is no "none".
+bool PedidoEnInstalacion(std::string_view servicio, const Instalaciones& i, std::string_view hoja);
 
 // Two fields of an installation against the rule that ties them: the
 // sensible cooling power above the total, a store's lower set-point above

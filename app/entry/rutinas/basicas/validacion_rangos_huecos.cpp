@@ -310,7 +310,7 @@ void RevisarHuecosYCapas(Revision& r, const Edificio& e) {
         "material " + creible::Entre(m.Nombre_material) + " de " + creible::Entre(c.NombreComposicion);
     const std::string pestana = creible::PaginaDeConstruccion(slot) + ", " + kCapas.pestana;
     for (const Campo<M>& campo : CamposMaterial())
-      if (const std::string motivo = Motivo(campo.rango, m.*campo.real); !motivo.empty())
+      if (const std::string motivo = Motivo(RangoPara(campo, m), m.*campo.real); !motivo.empty())
         r.Anadir(elemento, "", 0, campo.rotulo, campo.hoja, Donde{kCapas.ventana, pestana.c_str()}, motivo);
   });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -90,6 +91,13 @@ Campo<T> EnteroPropio(const char* hoja, const char* rotulo, Donde donde, const R
   return {hoja, rotulo, donde, nullptr, r, nullptr, m};
 }
 
+// A field whose 0 is "none" only where `pedido` says the window does not ask for it.
+template <class T>
+Campo<T> Pedido(Campo<T> c, bool (*pedido)(const T&)) {
+  c.pedido = pedido;
+  return c;
+}
+
 template <class T>
 Campo<T> Par(Campo<T> c) {
   c.conSuPar = true;
@@ -123,12 +131,16 @@ class Revision {
  public:
   explicit Revision(std::vector<FueraDeRango>& lista) : lista_(lista) {}
 
+  // `pide`, where given, says for a field whether the window asks for it for
+  // `x` where the field's own `pedido` cannot tell (it needs the system).
   template <class T>
   void Tabla(const std::vector<Campo<T>>& tabla, const T& x, const std::string& elemento, const std::string& sistema,
-             int instalacion) {
+             int instalacion, const std::function<bool(const Campo<T>&)>& pide = {}) {
     for (const Campo<T>& c : tabla) {
       if (c.conSuPar) continue;
-      const std::string m = Motivo(c.rango, ValorDe(c, x));
+      Rango rango = RangoPara(c, x);
+      if (rango.ceroEsNada && pide && pide(c)) rango.ceroEsNada = false;
+      const std::string m = Motivo(rango, ValorDe(c, x));
       if (!m.empty()) Anadir(elemento, sistema, instalacion, c.rotulo, c.hoja, c.donde, m);
     }
   }
