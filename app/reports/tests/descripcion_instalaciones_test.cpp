@@ -25,7 +25,7 @@ Instalaciones Instalacion(const std::string& seleccion) {
   i.Distribucion2 = "x";
   i.Retorno = "Sin retorno";
   i.Emisor = "Radiadores";
-  i.ConsumoEmisor = "No";
+  i.ConsumoEmisor = "Consumo vent. unidad int. incluido";
   return i;
 }
 
