@@ -9,6 +9,7 @@
 // show them).
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -189,6 +190,39 @@ bool PedidoEnInstalacion(std::string_view servicio, const Instalaciones& i, std:
   else if (servicio == "Calefaccion+Refrigeracion")
     Frio(p, i, true);
   return p.Tiene(hoja);
+}
+
+std::optional<ValorNuevo> ValorNuevoEnInstalacion(std::string_view servicio, const Instalaciones& i,
+                                                  std::string_view hoja) {
+  const std::string& k = i.Seleccion;
+  const bool todo = servicio == "ACS+Calefaccion+Refrigeracion";
+  const auto fijo = [](float v) { return ValorNuevo{v, false}; };
+  // The window's equipment tables, as it fills a new installation.
+  if (hoja == "RendSBZ" || hoja == "RendGEN1" || hoja == "RendGEN2" || hoja == "RendDEP" || hoja == "RendINT" ||
+      hoja == "RendRET")
+    return fijo(0.55f);
+  if (hoja == "rendVent") return fijo(0.6f);
+  if (hoja == "TimpFrio") return fijo(7.0f);
+  if (hoja == "TimpACS") return fijo(60.0f);
+  if (hoja == "TimpCalor") return fijo(servicio == "Calefaccion" && k == "Rooftop" ? 60.0f : 50.0f);
+  if (hoja == "LD_deposito") return fijo(2.0f);
+  if (hoja == "TbajaD") return fijo(45.0f);
+  // A boiler's store is kept hotter than a heat pump's or an electric one's.
+  if (hoja == "TaltaD") return fijo(k == "1 Caldera" || k == "Rend. estacional (agua)" ? 60.0f : 53.0f);
+  if (hoja == "SCOP") return fijo(2.65f);
+  if (hoja == "RendCalor1") return fijo(0.95f);
+  if (hoja == "RendCalor2") return fijo(servicio == "Calefaccion" ? 0.9f : 0.95f);
+  // The all-services panel is filled by no table of its own: its edits'
+  // first texts.
+  if (hoja == "RendCalorEst") return fijo(todo ? 0.95f : 3.6f);
+  if (hoja == "RendFrioEst") return fijo(servicio == "Refrigeracion" ? 3.0f : 3.6f);
+  if (hoja == "RendACSEst") return fijo(todo ? 0.95f : 0.9f);
+  // Sized from the building: the edits' first texts.
+  if (hoja == "Volumen") return ValorNuevo{200.0f, true};
+  if (hoja == "QFrioSen1" || hoja == "QFrioSen2") return ValorNuevo{7.5f, true};
+  if (hoja == "QFrioTot1" || hoja == "QFrioTot2") return ValorNuevo{10.0f, true};
+  if (hoja == "WeFrio1" || hoja == "WeFrio2") return ValorNuevo{3.0f, true};
+  return std::nullopt;
 }
 
 }  // namespace rangos

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -97,6 +98,27 @@ class CamposPedidos : public VentanaEquiposTest {
     }
   }
 
+  // A file that leaves out a field the window asks for is read with what a
+  // new installation gets in the window: the book's value is the window's
+  // (where the window sizes it from the building, one of the field's range).
+  void Nueva(const Servicio& s) {
+    Instalaciones* ins = ventana->InstalacionDestino();
+    ASSERT_NE(ins, nullptr);
+    for (const rangos::Campo<Instalaciones>* c : CamposConCero()) {
+      if (!rangos::PedidoEnInstalacion(s.texto, *ins, c->hoja)) continue;
+      SCOPED_TRACE(std::string(c->hoja) + ": " + Estado(s, *ins));
+      const std::optional<rangos::ValorNuevo> v = rangos::ValorNuevoEnInstalacion(s.texto, *ins, c->hoja);
+      ASSERT_TRUE(v.has_value());
+      if (v->delEdificio) {
+        rangos::Rango r = c->rango;
+        r.ceroEsNada = false;
+        EXPECT_EQ(rangos::Motivo(r, v->valor), "");
+      } else {
+        EXPECT_FLOAT_EQ(v->valor, ins->*c->real);
+      }
+    }
+  }
+
   // Every item of every list the layout reads (and the user can reach),
   // each list in the order the layout reads them.
   void Recorrer(const Servicio& s, std::set<std::string> fijadas, bool creada, int perfil) {
@@ -155,6 +177,7 @@ TEST_F(CamposPedidos, LoQueElPanelMuestraEsLoQueElLibroPide) {
           ASSERT_TRUE(Clic(2));
         }
         ASSERT_EQ(Activo().NumSistemasResidenciales(), 1) << s.texto << " " << tipo;
+        if (creada) Nueva(s);
         Recorrer(s, {}, creada, perfil);
       }
     }
