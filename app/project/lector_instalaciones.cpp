@@ -322,6 +322,13 @@ void LeerSistema(Lectura& l, XMLNode s) {
   r.QApoyoTermo = Numero(s, "QApoyoTermo");
   r.CombEst = Texto(s, "CombEst");
 
+  // A file of an earlier version leaves out some fields the window asks
+  // for: they get what a new installation of the kind gets in the window.
+  for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion())
+    if (c.real != nullptr && !TieneValor(s, c.hoja) && rangos::PedidoEnInstalacion(tipoSistema, r, c.hoja))
+      if (const std::optional<rangos::ValorNuevo> v = rangos::ValorNuevoEnInstalacion(tipoSistema, r, c.hoja))
+        r.*c.real = v->valor;
+
   if (!Form1 || Form1->EquiposDeCatalogo) {
     r.Fabricante = Texto(s, "Fabricante");
     r.Modelo = Texto(s, "Modelo");

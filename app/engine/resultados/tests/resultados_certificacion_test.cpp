@@ -807,9 +807,12 @@ TEST_F(Certificar, VariosProblemasEnUnaCaja) {
             std::string::npos)
       << texto;
   EXPECT_NE(texto.find("campo \"Potencia de la caldera\""), std::string::npos) << texto;
-  // The generators without efficiency in the same box.
-  EXPECT_NE(texto.find("Edificio \"Mejora_1\", sistema \"ACS1\", instalación 1, generador 1"), std::string::npos)
+  // The boiler without efficiency in the same box, by the range of its
+  // edit (0,5 to 1,1).
+  EXPECT_NE(texto.find("Edificio \"Mejora_1\", sistema \"ACS1\", instalación 1: 0 no está entre 0,5 y 1,1"),
+            std::string::npos)
       << texto;
+  EXPECT_NE(texto.find("campo \"Rend. sobre PCI\""), std::string::npos) << texto;
   EXPECT_FALSE(Bloque("Viejo").TieneResultados());
   EXPECT_FALSE(Bloque("Mejora_1").TieneResultados());
 }

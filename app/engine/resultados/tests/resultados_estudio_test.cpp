@@ -453,7 +453,12 @@ TEST_F(EstudioMejoras, LaCalderaDeBiomasaSustituyeSoloLaCalefaccionDeUnSistemaMi
   Preparar(0);
   SistemaResidencial* mixto = proyecto_prueba::SistemaACSCaldera();
   SistemaResidencial* s = new SistemaResidencial("Mixto", 100, 100, 0, "ACS+Calefaccion");
-  s->AnadirInstalaciones(*mixto->GetInstalaciones(0));
+  // The heating supply temperature and the emitters' pump the panel of
+  // both services shows, as the window gives them.
+  Instalaciones ins = *mixto->GetInstalaciones(0);
+  ins.TimpCalor = 50;
+  ins.RendSBZ = 0.55f;
+  s->AnadirInstalaciones(ins);
   delete mixto;
   Viejo().AnadirSistemaResidencial(s);
   Estudio estudio;

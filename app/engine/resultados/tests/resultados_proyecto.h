@@ -99,6 +99,8 @@ inline SistemaResidencial* SistemaACSCaldera() {
   ins.EfiIntercamb = 75.0f;
   ins.CaudalGEN1 = ins.CaudalINT = 1033.0f;
   ins.CaudalDEP = 516.0f;
+  // The pumps' efficiency the window gives; without head they draw nothing.
+  ins.RendGEN1 = ins.RendDEP = 0.55f;
   ins.QcalorCaldera1 = 24.0f;
   ins.RendCalor1 = 0.9f;
   ins.cC0 = ins.gC0 = 1.0f;

@@ -79,10 +79,9 @@ std::string Motivo(const Rango& r, double valor) {
 
 const std::vector<Campo<Instalaciones>>& CamposInstalacion() {
   // The keys are those of the systems window's edits (the same for every
-  // panel that shows the field). 0 is a field the installation's kind does
-  // not use (every field is one some kind's panel has not, also where its
-  // key starts above 0); where its kind needs it the check before a run
-  // says so.
+  // panel that shows the field). 0 is "none" only where the installation's
+  // panel shows no edit for the field (PedidoEnInstalacion); where it shows
+  // one, a 0 is held to the key's range like any other value.
   static const std::vector<Campo<I>> t = {
       Real<I>("EControlTe", "Funciona Bomba de calor si T exterior > (ºC)", kSistemas, "TextCamb", &I::EControlTe),
       Entero<I>("NEmisores", "Nº emisores", kSistemas, "NEmisores", &I::NEmisores),
@@ -562,9 +561,12 @@ void Instalacion(Revision& r, const SistemaResidencial& s, int k, const Instalac
   // no store) is held to its range like any other field.
   if (consultaDeposito != nullptr && !consultaDeposito(s.GetTipoSistema(), i))
     for (const Campo<I>& c : CamposInstalacion())
-      if (c.conSuPar)
-        if (const std::string m = Motivo(c.rango, ValorDe(c, i)); !m.empty())
+      if (c.conSuPar) {
+        Rango rango = c.rango;
+        if (PedidoEnInstalacion(s.GetTipoSistema(), i, c.hoja)) rango.ceroEsNada = false;
+        if (const std::string m = Motivo(rango, ValorDe(c, i)); !m.empty())
           r.Anadir(elemento, sistema, k + 1, c.rotulo, c.hoja, c.donde, m);
+      }
   // A field already named outside its range is not named again for the
   // rule that ties it to another.
   for (const Atadura& a : ReglasQueAtan(i))

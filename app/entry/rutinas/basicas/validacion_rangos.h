@@ -306,6 +306,17 @@ void InstalarConsultaDeposito(ConsultaDeposito consulta);
 // system of service `servicio` (shows its edit for that installation's
 // generator, distribution and store): there a 0 is no "none".
 bool PedidoEnInstalacion(std::string_view servicio, const Instalaciones& i, std::string_view hoja);
+// The value a new installation of that kind gets in the systems window for
+// such a field, which a file that leaves the field out is read with; where
+// the window sizes it from the building (a store's volume, a unit's cooling
+// powers), the value its edit starts with. None for a field the window
+// never asks for.
+struct ValorNuevo {
+  float valor;
+  bool delEdificio;  // sized from the building by the window
+};
+std::optional<ValorNuevo> ValorNuevoEnInstalacion(std::string_view servicio, const Instalaciones& i,
+                                                  std::string_view hoja);
 
 // Two fields of an installation against the rule that ties them: the
 // sensible cooling power above the total, a store's lower set-point above

@@ -21,7 +21,9 @@
 namespace principal::prueba {
 namespace {
 
-// A hot-water boiler with its tank; the cases spoil one field.
+// A hot-water boiler with its tank, with every figure its panel shows (the
+// tank's, and the pumps of the generator and of the tank, as the window
+// fills them); the cases spoil one field.
 Instalaciones CalderaConDeposito() {
   Instalaciones i;
   i.NEquipos = 1;
@@ -30,6 +32,10 @@ Instalaciones CalderaConDeposito() {
   i.Distribucion = "Intercamb+Depósito";
   i.Alimentacion4 = "Alimentación agua red";
   i.Volumen = 150;
+  i.LD_deposito = 2;
+  i.TaltaD = 60;
+  i.TbajaD = 45;
+  i.RendGEN1 = i.RendDEP = 0.55f;
   i.QcalorCaldera1 = 24;
   i.RendCalor1 = 0.92f;
   i.TipoGenerador1 = "Condensacion";
@@ -107,8 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AnadirSistema(e, "ACS vivienda", i);
                     },
                     Via::Certificacion,
-                    {"Edificio \"Base\", sistema \"ACS vivienda\", instalación 1:", "0 litros", "al menos 1 litro",
-                     kEnInstalaciones + ", campo \"Volumen (litros)\""}},
+                    // The tank's volume edit takes 1 to 500000 litres.
+                    {"Edificio \"Base\", sistema \"ACS vivienda\", instalación 1:",
+                     "0 litros no está entre 1 y 500000 litros", kEnInstalaciones + ", campo \"Volumen (litros)\""}},
         CasoRechazo{"deposito_de_medio_litro",
                     [](TForm1&, Edificio& e) {
                       Instalaciones i = CalderaConDeposito();
@@ -139,8 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(f.Gestor->ActivarEdificio("Viejo"));
                     },
                     Via::Certificacion,
-                    {"Edificio \"Mejora_1\", sistema \"ACS mejorada\", instalación 1, generador 1",
-                     "el rendimiento nominal de la caldera es 0", kEnInstalaciones + ", campo \"Rend. sobre PCI\""}},
+                    // The boiler's efficiency edit takes 0,5 to 1,1.
+                    {"Edificio \"Mejora_1\", sistema \"ACS mejorada\", instalación 1:", "0 no está entre 0,5 y 1,1",
+                     kEnInstalaciones + ", campo \"Rend. sobre PCI\""}},
         CasoRechazo{"sin_fichero_de_clima",
                     [](TForm1&, Edificio& e) {
                       DatosGenerales d = e.GetDatosGenerales();
