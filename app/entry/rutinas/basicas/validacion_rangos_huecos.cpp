@@ -2,6 +2,7 @@
 // table.
 
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
@@ -313,9 +314,14 @@ void RevisarHuecosYCapas(Revision& r, const Edificio& e) {
     const std::string elemento =
         "material " + creible::Entre(m.Nombre_material) + " de " + creible::Entre(c.NombreComposicion);
     const std::string pestana = creible::PaginaDeConstruccion(slot) + ", " + kCapas.pestana;
-    for (const Campo<M>& campo : CamposMaterial())
+    // A layer with neither conductivity nor resistance is named once, by
+    // the check of layers whose resistance cannot be worked out.
+    const bool sinNinguna = m.Conductividad == 0.0f && !(std::isfinite(m.Resistencia_termica) && m.Resistencia_termica > 0.0f);
+    for (const Campo<M>& campo : CamposMaterial()) {
+      if (sinNinguna && campo.real == &M::Conductividad) continue;
       if (const std::string motivo = Motivo(RangoPara(campo, m), m.*campo.real); !motivo.empty())
         r.Anadir(elemento, "", 0, campo.rotulo, campo.hoja, Donde{kCapas.ventana, pestana.c_str()}, motivo);
+    }
   });
 }
 
