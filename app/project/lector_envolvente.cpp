@@ -83,8 +83,11 @@ void Familia(XMLNode seccion, const char* nombre, int maxTipos, int& indice, F l
 void LeerPuentesTermicos(Lectura& l) {
   XMLNode p = l.vorda.getChildNode("Puentes_Termicos");
   Construccion& c = l.cons;
-  c.Espesor_forjado = Numero(p, "Espesor_forjado");
-  c.Anchura_pilar = Numero(p, "Anchura_pilar");
+  // A file that leaves the slab or the pillar out takes a new building's;
+  // one that writes 0 keeps it, to be named.
+  const Construccion nueva = Construccion::PorDefecto();
+  c.Espesor_forjado = TieneValor(p, "Espesor_forjado") ? Numero(p, "Espesor_forjado") : nueva.Espesor_forjado;
+  c.Anchura_pilar = TieneValor(p, "Anchura_pilar") ? Numero(p, "Anchura_pilar") : nueva.Anchura_pilar;
   Eleccion(p, "Def_Puentes_termicos", c.Def_Puentes_termicos);
   Eleccion(p, "Def_Puentes_termicos_pilares", c.Def_Puentes_termicos_pilares);
   Eleccion(p, "Existencia_pilares", c.Existencia_pilares);
@@ -103,8 +106,10 @@ void LeerPuentesTermicos(Lectura& l) {
   c.fi_Puentes_ventanas = Numero(p, "fi_Puentes_ventanas");
   c.fi_Puentes_pilares = Numero(p, "fi_Puentes_pilares");
   c.fi_Puentes_suelo_terreno = Numero(p, "fi_Puentes_suelo_terreno");
-  // The file holds the class, the record the class minus 3.
-  c.Clase_de_higrometria = Truncar(Numero(p, "Clase_de_higrometria") - 3.0f);
+  // The file holds the class, the record the class minus 3; without it, a
+  // new building's class 3.
+  c.Clase_de_higrometria =
+      TieneValor(p, "Clase_de_higrometria") ? Truncar(Numero(p, "Clase_de_higrometria") - 3.0f) : 0;
   c.Longitud_puentes_termicos_modo = Texto(p, "Longitud_puentes_termicos_modo");
   c.Long_pilares_Norte = Numero(p, "Long_pilares_Norte");
   c.Long_pilares_Oeste = Numero(p, "Long_pilares_Oeste");

@@ -65,7 +65,8 @@ void LeerGrupo(Lectura& l, XMLNode g, Huecos& h, long long& ventanas) {
                              std::pair{"Valor_multiplicativo_U_invierno", &h.Valor_multiplicativo_U_invierno}})
     if (TieneValor(g, hoja)) *campo = Numero(g, hoja);
   h.U_Caja_de_persiana_W_m2K = Numero(g, "U_Caja_de_persiana_W_m2K");
-  h.Altura_Caja_de_persiana_m = Numero(g, "Altura_Caja_de_persiana_m");
+  // A file without the box's height keeps a new group's.
+  if (TieneValor(g, "Altura_Caja_de_persiana_m")) h.Altura_Caja_de_persiana_m = Numero(g, "Altura_Caja_de_persiana_m");
   h.Vinf_Caja_de_persiana_m3_h = Numero(g, "Vinf_Caja_de_persiana_m3_h");
   h.Permeabilidad_Ventanas = Numero(g, "Permeabilidad_Ventanas");
   Eleccion(g, "Existe_Caja_persiana", h.Existe_Caja_persiana);

@@ -25,7 +25,8 @@ namespace lectura_txt {
 
 namespace {
 
-constexpr Lector kAntiguo_{Formato::Antiguo, false, false, false, false, "", false, false, "*[S] Final"};
+// The oldest files give no slab nor pillar: they take a new building's.
+constexpr Lector kAntiguo_{Formato::Antiguo, false, false, false, false, "", true, false, "*[S] Final"};
 constexpr Lector kV20_{Formato::V20, true,  true, true, false, "No se han realizado pruebas ni comprobaciones",
                        true, true, "*[S] Final."};
 constexpr Lector kV24_{Formato::V24, true,  true, true, true,  "No se han realizado pruebas ni comporbaciones",

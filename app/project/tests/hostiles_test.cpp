@@ -124,7 +124,11 @@ std::vector<Hostil> Casos() {
                                     Hoja("Conductividad", "x") + Hoja("Densidad", "1e60");
                            }));
        },
-       true, "y 117 más"},
+       // 5 lines shown of 130: the four materials the layers use (m0..m3)
+       // add their thickness and specific heat at 0, which a layer given by
+       // its conductivity may not hold (its conductivity is the check of
+       // layers without conductivity nor resistance's).
+       true, "y 125 más"},
       {"composiciones de más",
        [](const std::string& s) {
          return Reemplazar(s, "Composiciones", Repetir(60, [](int i) {

@@ -109,12 +109,19 @@ TEST(LectorTextoPuentes, Casos) {
        }},
       {"sin_forjado_v24", Puentes(Txt::V24()),
        [](const Edificio& e) { EXPECT_FLOAT_EQ(e.GetConstruccion().Espesor_forjado, 0.2f); }},
+      // The oldest files have no slab nor pillar line: a new building's 0,2
+      // and 0,3 m, whatever line the file holds.
       {"forjado_no_lo_lee_el_antiguo", Puentes(Txt::Antiguo()).Par("*[F] Espesor forjado", "0,25"),
-       [](const Edificio& e) { EXPECT_FLOAT_EQ(e.GetConstruccion().Espesor_forjado, 0); }},
+       [](const Edificio& e) {
+         EXPECT_FLOAT_EQ(e.GetConstruccion().Espesor_forjado, 0.2f);
+         EXPECT_FLOAT_EQ(e.GetConstruccion().Anchura_pilar, 0.3f);
+       }},
       {"seccion_vacia", Puentes(Txt::Antiguo()),
        [](const Edificio& e) {
          Construccion vacia;
          vacia.TextoAuxiliarConstruccion = "Si";
+         vacia.Espesor_forjado = 0.2f;
+         vacia.Anchura_pilar = 0.3f;
          EXPECT_TRUE(e.GetConstruccion() == vacia);
        }},
   });

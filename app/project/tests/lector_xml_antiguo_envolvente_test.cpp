@@ -259,7 +259,7 @@ TEST(LectorXmlAntiguoEnvolvente, GruposNuevosEnLugarDeLosQueHabia) {
   EXPECT_EQ(h.Tipo_de_hueco, 0);        // "puerta" is not "Puerta"
   EXPECT_EQ(h.Columna(3).NumVentanas(), 0);
   EXPECT_FLOAT_EQ(h.Ancho_m, 0);        // the leaves missing read as 0
-  EXPECT_FLOAT_EQ(h.Altura_Caja_de_persiana_m, 0);
+  EXPECT_FLOAT_EQ(h.Altura_Caja_de_persiana_m, 0.25f);  // but the box's height: a new group's
 }
 
 }  // namespace

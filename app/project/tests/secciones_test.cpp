@@ -339,8 +339,11 @@ TEST(Envolvente, SinSeccionesLosIndicesQuedanEnMenosUnoYNadaMas) {
   EXPECT_FLOAT_EQ(z.Suelo_al_terreno_m2[1], 33);
   EXPECT_EQ(z.RMuroExt1Reh, 1);
   EXPECT_FLOAT_EQ(en.Activo().GetComposicion(0)->U, 1.5f);
-  // Missing thermal bridges: numbers 0, mode empty, hygrometry class 3 - 3 - 3.
-  EXPECT_EQ(c.Clase_de_higrometria, -3);
+  // Missing thermal bridges: numbers 0 but the slab and the pillar (a new
+  // building's 0,2 and 0,3 m), mode empty, a new building's class 3 (index 0).
+  EXPECT_EQ(c.Clase_de_higrometria, 0);
+  EXPECT_FLOAT_EQ(c.Espesor_forjado, 0.2f);
+  EXPECT_FLOAT_EQ(c.Anchura_pilar, 0.3f);
   EXPECT_EQ(c.Longitud_puentes_termicos_modo, "");
 }
 

@@ -297,7 +297,7 @@ inline std::vector<SinSentido> CasosSinSentido() {
        {"Conductividad: el material «1/2 pie LP", "no tiene conductividad"}},
       {"conductividad_negativa.xml", [](const std::string& s) { return Cambiar(s, "\"0,991\"", "\"-0,5\""); }, true,
        {"material «1/2 pie LP métrico o catalán» de «Fachada ladrillo con EPS», Conductividad (W/mK): -0,5 W/mK no "
-        "está entre 0,00001 y 9999 W/mK ni es 0 («ninguno»)"}},
+        "está entre 0,00001 y 9999 W/mK;"}},
       // The wall's layers give 0,60; the file gives 0.
       {"muro_de_u_cero.xml", [](const std::string& s) { return Valor(s, "U_Muro_ext_W_m2K", "0,6", "0"); }, true,
        {"U_Muro_ext_W_m2K: Muro exterior, tipo 1 («Fachada ladrillo con EPS»), U (W/m2K): la U (0 W/m²K) es 0",

@@ -39,6 +39,14 @@ bool EsCamaraAire(const CapaBiblioteca& c) {
 
 float Conductividad(const CapaBiblioteca& c) { return c.k.empty() ? 0.0f : Numero(c.k); }
 
+// A layer's thickness as the composer keeps it, to the millimetre; a film
+// thinner than that (a 0,2 mm foil) keeps its own figure, never 0.
+std::string EspesorDeCapa(const std::string& texto) {
+  const float e = Numero(texto);
+  const std::string redondeado = Coma(e, 3);
+  return e != 0.0f && Numero(redondeado) == 0.0f ? rtl::FormatShortest(e, ',') : redondeado;
+}
+
 }  // namespace
 
 Presentacion PresentacionFamilia(const std::string& f) {
@@ -96,12 +104,12 @@ Composicion CargarComposicionBase(const Biblioteca& b, const std::string& tipo, 
   c.nombre = std::string(n ? n : "") + "(D)";
   if (!m.Existe()) return c;
   c.capas = Biblioteca::Capas(m.nodo);
-  for (CapaBiblioteca& capa : c.capas) capa.espesor = Coma(Numero(capa.espesor), 3);
+  for (CapaBiblioteca& capa : c.capas) capa.espesor = EspesorDeCapa(capa.espesor);
   return c;
 }
 
 CapaBiblioteca CapaDeMaterial(const biblioteca::FilaMaterial& m) {
-  return {m.grupo, m.especificacion, Coma(Numero(m.espesor), 3), m.k, m.den, m.cp, m.rvapor, m.rterm, m.ini, m.cte};
+  return {m.grupo, m.especificacion, EspesorDeCapa(m.espesor), m.k, m.den, m.cp, m.rvapor, m.rterm, m.ini, m.cte};
 }
 
 std::array<std::string, 6> FilaVisible(const CapaBiblioteca& c) {
@@ -180,7 +188,7 @@ std::string GuardarComposicion(Biblioteca& b, const std::string& tipo, const std
     return "La biblioteca de construcciones no tiene el subtipo \"" + subtipo + "\" en \"" + tipo +
            "\": la solución no se ha guardado.";
   std::vector<CapaBiblioteca> escritas = capas;
-  for (CapaBiblioteca& c : escritas) c.espesor = Coma(Numero(c.espesor), 3);
+  for (CapaBiblioteca& c : escritas) c.espesor = EspesorDeCapa(c.espesor);
   return biblioteca::AnadirEn(b, destino, nombre, escritas);
 }
 

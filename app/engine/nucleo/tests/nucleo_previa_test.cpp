@@ -58,7 +58,7 @@ const CasoPrevia kCasos[] = {
     {"ConductividadNegativa",
      [](Edificio& e) { e.GetComposicion(SlotMuro())->GetCapa(0)->Conductividad = -0.5f; },
      {{"material «Ladrillo» de «Fachada de ladrillo»", "Conductividad (W/mK)", "Edificio",
-       "Muros, composición por capas", "-0,5 W/mK no está entre 0,00001 y 9999 W/mK ni es 0 («ninguno»)"}}},
+       "Muros, composición por capas", "-0,5 W/mK no está entre 0,00001 y 9999 W/mK"}}},
     // 100 000 m × 1,25 m = 125 000 m² a window, past 10 000 m².
     {"HuecoDeCienKilometros", [](Edificio& e) { Grupo(e).Ancho_m = 100000; },
      {{kHueco, "Anchura y altura", "Edificio", "Huecos", "la superficie de cada hueco (125000 m²) pasa de 10000 m²"}}},

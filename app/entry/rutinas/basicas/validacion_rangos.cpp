@@ -14,6 +14,7 @@
 
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/validacion_rangos_pedidos_envolvente.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/creible.h"
 #include "app/model/curvas_sistema.h"
@@ -209,10 +210,12 @@ const std::vector<Campo<Construccion>>& CamposConstruccion() {
       Real<C>("U_L_Puentes_pilares", "Pilares en fachada (W/mK)", kPuentes, "Puente", &C::U_L_Puentes_pilares, false),
       Real<C>("U_L_Puentes_suelo_terreno", "Encuentro con solera (W/mK)", kPuentes, "Puente",
               &C::U_L_Puentes_suelo_terreno, false),
-      // A new building holds them from the start and their edits take no
-      // 0, but a file that leaves them out reads 0, which is taken.
-      Real<C>("Espesor_forjado", "Espesor del forjado (m)", kPuentes, "Forjado", &C::Espesor_forjado),
-      Real<C>("Anchura_pilar", "Anchura del pilar (m)", kPuentes, "AnchuraPilar", &C::Anchura_pilar),
+      // The slab is asked for by every set; the pillar width only where the
+      // set has pillars (a file that leaves either out takes a new
+      // building's).
+      Real<C>("Espesor_forjado", "Espesor del forjado (m)", kPuentes, "Forjado", &C::Espesor_forjado, false),
+      Pedido(Real<C>("Anchura_pilar", "Anchura del pilar (m)", kPuentes, "AnchuraPilar", &C::Anchura_pilar),
+             &PideAnchuraPilar),
       Real<C>("Long_pilares_Norte", "Long. pilares norte (m)", kPuentes, "Long", &C::Long_pilares_Norte, false),
       Real<C>("Long_pilares_Oeste", "Long. pilares oeste (m)", kPuentes, "Long", &C::Long_pilares_Oeste, false),
       Real<C>("Long_pilares_SurOeste", "Long. pilares suroeste (m)", kPuentes, "Long", &C::Long_pilares_SurOeste,
@@ -263,13 +266,14 @@ const std::vector<Campo<Huecos>>& CamposHuecos() {
       Real<H>("Valor_multiplicativo_U_invierno", "U, invierno", kHuecos, "Var", &H::Valor_multiplicativo_U_invierno,
               false),
       // The shutter box: a U or an infiltration of 0 where there is no box
-      // or it is airtight; a height of 0 in a file that leaves the box out.
+      // or it is airtight; a height of 0 only where there is no box.
       Real<H>("U_Caja_de_persiana_W_m2K", "Caja persianas, U (W/m2K)", kHuecos, "CoefUCaja",
               &H::U_Caja_de_persiana_W_m2K, false),
       Real<H>("Vinf_Caja_de_persiana_m3_h", "Caja persianas, Infiltración (m3/hm)", kHuecos, "CoefVinfCaja",
               &H::Vinf_Caja_de_persiana_m3_h, false),
-      Real<H>("Altura_Caja_de_persiana_m", "Altura caja persianas (m)", kHuecos, "LongPer",
-              &H::Altura_Caja_de_persiana_m),
+      Pedido(Real<H>("Altura_Caja_de_persiana_m", "Altura caja persianas (m)", kHuecos, "LongPer",
+                     &H::Altura_Caja_de_persiana_m),
+             &PideAlturaCajaPersiana),
       EnteroPropio<H>("HuecoReh", "Reh.", kHuecos, Propio(0, 1, "", true), &H::HuecoReh),
       // The glass and the frame, checked where the group has windows and
       // holds each (RevisarHuecosYCapas).
@@ -362,8 +366,8 @@ const std::vector<Suelto>& Sueltos() {
         {"Ancho_m", kLadoHueco, "Long", true},
         {"Alto_m", kLadoHueco, "Long", true},
         // The class of hygrometry as the list gives it (the record holds it
-        // less 3; none given reads as class 3) and the floors' insulation.
-        {"Clase_de_higrometria", Propio(3, 5, "", true, true)},
+        // less 3; a file without it takes class 3) and the floors' insulation.
+        {"Clase_de_higrometria", Propio(3, 5, "", true)},
         {"Ra_Resitencia_aislante_m2K_W", DeClave(kClaveResistencia), kClaveResistencia},
         // The absorptivity beside an exterior colour: a fraction, the colour's.
         {"AbsortividadCubiertasExt", DeClave("Var"), "Var"},

@@ -103,7 +103,7 @@ void RevisarEnvolvente(Revision& r, const Edificio& e) {
   FactoresDeTemperatura(r, c);
 
   // The class of hygrometry, as the list gives it (the record holds it less
-  // 3); a file without it reads 0, which the calculation takes as class 3.
+  // 3); the page's list always asks for it.
   if (const std::string m = Motivo(*RangoDeHoja("Clase_de_higrometria"), c.Clase_de_higrometria + 3); !m.empty())
     r.Anadir("", "", 0, "Clase de higrometría", "Clase_de_higrometria", kGlobal, m);
 

@@ -2,11 +2,13 @@
 // table.
 
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/validacion_rangos_pedidos_envolvente.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/composicion.h"
 #include "app/model/creible.h"
@@ -46,14 +48,17 @@ constexpr std::array<const char*, Huecos::NumColumnas> kEnHoja = {"",         "o
 
 const std::vector<Campo<material>>& CamposMaterial() {
   // The captions of the new-material panel of the construction composer.
-  // A thickness or a resistance of 0 is a layer given by its other figure.
+  // Every layer has a thickness; a layer of a group given by its resistance
+  // has neither conductivity nor specific heat, one of another group no
+  // resistance of its own (0, "none", where its group does not ask for it).
   static const std::vector<Campo<M>> t = {
-      Real<M>("Espesor", "Espesor (m)", kCapas, "Espesor", &M::Espesor),
-      // 0 is a layer given by its thermal resistance.
-      Real<M>("Conductividad", "Conductividad (W/mK)", kCapas, "K", &M::Conductividad),
+      Real<M>("Espesor", "Espesor (m)", kCapas, "Espesor", &M::Espesor, false),
+      Pedido(Real<M>("Conductividad", "Conductividad (W/mK)", kCapas, "K", &M::Conductividad), &PideConductividad),
       RealPropio<M>("Densidad", "Densidad (kg/m³)", kCapas, kDensidad, &M::Densidad),
-      Real<M>("CalorEspecifico", "Calor Específico (J/kgK)", kCapas, "CP", &M::CalorEspecifico),
-      Real<M>("Resistencia_termica", "Resist. Térmica (m²K/W)", kCapas, "Resistcapa", &M::Resistencia_termica),
+      Pedido(Real<M>("CalorEspecifico", "Calor Específico (J/kgK)", kCapas, "CP", &M::CalorEspecifico),
+             &PideCalorEspecifico),
+      Pedido(Real<M>("Resistencia_termica", "Resist. Térmica (m²K/W)", kCapas, "Resistcapa", &M::Resistencia_termica),
+             &PideResistenciaTermica),
       RealPropio<M>("Resisvidad_relativa_vapor", "μ adimensional (rv mat/rv aire)", kCapas, kFactorVapor,
                     &M::Resisvidad_relativa_vapor),
   };
@@ -309,9 +314,14 @@ void RevisarHuecosYCapas(Revision& r, const Edificio& e) {
     const std::string elemento =
         "material " + creible::Entre(m.Nombre_material) + " de " + creible::Entre(c.NombreComposicion);
     const std::string pestana = creible::PaginaDeConstruccion(slot) + ", " + kCapas.pestana;
-    for (const Campo<M>& campo : CamposMaterial())
+    // A layer with neither conductivity nor resistance is named once, by
+    // the check of layers whose resistance cannot be worked out.
+    const bool sinNinguna = m.Conductividad == 0.0f && !(std::isfinite(m.Resistencia_termica) && m.Resistencia_termica > 0.0f);
+    for (const Campo<M>& campo : CamposMaterial()) {
+      if (sinNinguna && campo.real == &M::Conductividad) continue;
       if (const std::string motivo = Motivo(RangoPara(campo, m), m.*campo.real); !motivo.empty())
         r.Anadir(elemento, "", 0, campo.rotulo, campo.hoja, Donde{kCapas.ventana, pestana.c_str()}, motivo);
+    }
   });
 }
 

@@ -251,4 +251,17 @@ TEST_F(CrearMuroBiblioteca, MaterialComoCapa) {
             "Aislantes Lana 0,040 0,040 MW cte");
 }
 
+// A thickness is kept to the millimetre ("0.15" is 0,150), but a film
+// thinner than a millimetre (the library's 0,2 mm polyethylene) keeps its
+// own figure: to the millimetre it would be a layer of 0 m.
+TEST_F(CrearMuroBiblioteca, UnaLaminaMasFinaQueUnMilimetroNoSeQuedaEnCero) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"0.15", "0,150"}, {"0,0402", "0,040"}, {"0,0002", "0,0002"}, {"0,0004", "0,0004"}, {"0,0006", "0,001"}};
+  for (const auto& [leido, capa] : casos) {
+    biblioteca::FilaMaterial m{"Lámina", leido, "0,330", "920,00", "2200,00", "100000,00", "0,001", "PE", "cte",
+                               "Plásticos"};
+    EXPECT_EQ(cr::CapaDeMaterial(m).espesor, capa) << leido;
+  }
+}
+
 }  // namespace

@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <fstream>
 #include <sstream>
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/composicion.h"
+#include "app/project/composiciones_biblioteca.h"
+#include "app/project/materiales_biblioteca.h"
 #include "app/ui/building/reglas.h"
 #include "app/ui/building/tests/envolvente_prueba.h"
 #include "app/ui/building/umuros.h"
 #include "app/ui/building/umuros_reglas.h"
+#include "app/ui/building/ucrearmuro_reglas.h"
 
 namespace editor::prueba {
 namespace {
@@ -672,6 +677,74 @@ TEST_F(CrearMuro, UnFalloAlEscribirLaBibliotecaLoDiceYLaVentanaSigueAbierta) {
     EXPECT_EQ(v.Resultado, "Aceptar");
   });
   EXPECT_NE(Leer(Composiciones()).find("name=\"No se escribe\""), std::string::npos);
+}
+
+// Every group of both sections of the program's own material library, every
+// material of it: the layer the composer makes of it holds a value in range
+// in each number the rule book asks for, and where the composer offers a new
+// material or thickness of it, the edits it shows are the numbers the book
+// asks for (of a catalogue material only the thickness is typed; the rest is
+// the library's).
+TEST_F(CrearMuro, ElPanelDeMaterialNuevoPideLoQueElLibroPide) {
+  fs::copy_file(fs::path(PV_BIN_DIR) / "database" / "Materiales.xml", Materiales(),
+                fs::copy_options::overwrite_existing);
+  const char* const kTipo = "Muros_exterior-interior";
+  const auto campo = [](float material::*m) -> const rangos::Campo<material>& { return *rangos::CampoDe(m); };
+  const auto pide = [](const rangos::Campo<material>& c, const material& m) {
+    return !rangos::RangoPara(c, m).ceroEsNada;
+  };
+  const auto mostrado = [](ui::TControl* c) { return c->Widget()->isVisibleTo(c->Form()->Widget()); };
+  int panelMaterial = 0, panelEspesor = 0, porResistencia = 0, porConductividad = 0;
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    const LecturaBiblioteca l = AbrirMateriales();
+    ASSERT_FALSE(l.error);
+    for (int s = 0; s < v.DGCTE->Items->Count(); ++s) {
+      ASSERT_TRUE(ElegirItem(v.DGCTE, s));
+      const std::string seccion = s == 1 ? "nocte" : "cte";
+      for (int g = 0; g < v.ComboBoxMaterial->Items->Count(); ++g) {
+        const std::string grupo = v.ComboBoxMaterial->Items->Strings(g);
+        if (grupo == "Todos") continue;
+        ASSERT_TRUE(ElegirItem(v.ComboBoxMaterial, grupo));
+        const std::vector<biblioteca::FilaMaterial> filas =
+            biblioteca::CargarMateriales(l.biblioteca, kTipo, seccion, grupo).filas;
+        ASSERT_EQ(static_cast<int>(filas.size()), v.SG_Capa->RowCount()) << grupo;
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+          const std::string caso = seccion + ", " + grupo + ", " + filas[i].especificacion;
+          // The building's material as the composer's layer makes it.
+          Edificio& e = Activo();
+          biblioteca::Asignar(e, 0, "prueba", {crear::CapaDeMaterial(filas[i])}, kTipo, 7.7f, 25.0f);
+          ASSERT_EQ(e.GetComposicion(0)->NumCapas(), 1) << caso;
+          const material& m = *e.GetComposicion(0)->GetCapa(0);
+          EXPECT_EQ(m.Grupo, grupo) << caso;
+          (pide(campo(&material::Resistencia_termica), m) ? porResistencia : porConductividad)++;
+          for (const rangos::Campo<material>& c : rangos::CamposMaterial())
+            if (pide(c, m)) EXPECT_EQ(rangos::Motivo(rangos::RangoPara(c, m), m.*c.real), "") << caso << " " << c.hoja;
+          ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, static_cast<int>(i))) << caso;
+          if (!v.BBCrearCapa->Visible()) continue;
+          ASSERT_TRUE(Pulsar(v.BBCrearCapa)) << caso;
+          if (mostrado(v.Panel1)) {
+            ++panelMaterial;
+            EXPECT_EQ(pide(campo(&material::Espesor), m), mostrado(v.EMespesor)) << caso;
+            EXPECT_EQ(pide(campo(&material::Conductividad), m), mostrado(v.EMk)) << caso;
+            EXPECT_EQ(pide(campo(&material::CalorEspecifico), m), mostrado(v.EMcp)) << caso;
+            EXPECT_EQ(pide(campo(&material::Resistencia_termica), m), mostrado(v.EMResistT)) << caso;
+            ASSERT_TRUE(Pulsar(v.BitBtn3)) << caso;
+          } else {
+            ASSERT_TRUE(mostrado(v.PNuevoEspesor)) << caso;
+            ++panelEspesor;
+            EXPECT_EQ(pide(campo(&material::Espesor), m), mostrado(v.ENuevoEspesor)) << caso;
+            ASSERT_TRUE(Pulsar(v.BBCancelarNuevoMaterial)) << caso;
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+  // Both panels and both ways of giving a layer are met.
+  EXPECT_GT(panelMaterial, 0);
+  EXPECT_GT(panelEspesor, 0);
+  EXPECT_GT(porResistencia, 0);
+  EXPECT_GT(porConductividad, 0);
 }
 
 class CapturasCrearMuro : public CrearMuro {
