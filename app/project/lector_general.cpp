@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
@@ -176,7 +177,8 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   LeerInalterables(l, d);
   loc.ZonaClimatica = Texto(d, "ZonaClimatica");
   loc.asnm = Entero(d, "asnm");
-  loc.Pt = Entero(d, "Pt");
+  // A file without the pressure had it worked out from the altitude.
+  loc.Pt = TieneValor(d, "Pt") ? Entero(d, "Pt") : basicas::PresionTotalPorCota(loc.asnm);
   LeerCambioZona(l, d);
   loc.zona_radiante = Texto(d, "zona_radiante");
   loc.latitud = Numero(d, "latitud");
@@ -341,9 +343,10 @@ void LeerDatosGeograficos61(Lectura& l) {
       TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", MesMinimo(), MesMaximo(), 6, "El primer mes de verano") : 6;
   loc.mesmax =
       TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", MesMinimo(), MesMaximo(), 9, "El último mes de verano") : 9;
-  const int pt = loc.Pt;
   Edificio* leido = &l.edificio;
-  l.abrir.Pendiente([pt, leido](VentanaPrincipal& v) {
+  l.abrir.Pendiente([leido](VentanaPrincipal& v) {
+    // The pressure as the open left it (one no altitude gives is worked out afresh).
+    const int pt = leido->GetLocalizacion().Pt;
     v.PonerMarcado("RadioButton2", pt == 101325);
     v.PonerMarcado("RBPresiontotal", pt != 101325);
     // Choosing a button stores that button's pressure into the active
