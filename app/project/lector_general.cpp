@@ -11,6 +11,7 @@
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
+#include "app/project/lector_edificio.h"
 #include "app/project/lector_txt.h"
 #include "app/project/lectura.h"
 #include "app/project/operaciones_ventana.h"
@@ -178,7 +179,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   loc.ZonaClimatica = Texto(d, "ZonaClimatica");
   loc.asnm = Entero(d, "asnm");
   // A file without the pressure had it worked out from the altitude.
-  loc.Pt = TieneValor(d, "Pt") ? Entero(d, "Pt") : basicas::PresionTotalPorCota(loc.asnm);
+  loc.Pt = TieneValor(d, "Pt") ? PresionLeida(Entero(d, "Pt"), loc.asnm) : basicas::PresionTotalPorCota(loc.asnm);
   LeerCambioZona(l, d);
   loc.zona_radiante = Texto(d, "zona_radiante");
   loc.latitud = Numero(d, "latitud");
@@ -332,21 +333,17 @@ void LeerDatosGenerales61(Lectura& l) {
 void LeerDatosGeograficos61(Lectura& l) {
   XMLNode g = l.vorda.getChildNode("Datos_Geograficos");
   Localizacion& loc = l.loc;
-  auto enteroODefecto = [&](const char* hoja, int defecto) {
-    return TieneValor(g, hoja) ? EnteroEstricto(g, hoja) : defecto;
-  };
   loc.Provincia = Texto(g, "Provincia");
   loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(g, "Ciudad"));
   loc.asnm = EnteroEstricto(g, "asnm");
-  loc.Pt = enteroODefecto("Pt", 101325);
+  loc.Pt = TieneValor(g, "Pt") ? PresionLeida(EnteroEstricto(g, "Pt"), loc.asnm) : 101325;
   loc.mesmin =
       TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", MesMinimo(), MesMaximo(), 6, "El primer mes de verano") : 6;
   loc.mesmax =
       TieneValor(g, "mesmax") ? EnteroEnRango(g, "mesmax", MesMinimo(), MesMaximo(), 9, "El último mes de verano") : 9;
+  const int pt = loc.Pt;
   Edificio* leido = &l.edificio;
-  l.abrir.Pendiente([leido](VentanaPrincipal& v) {
-    // The pressure as the open left it (one no altitude gives is worked out afresh).
-    const int pt = leido->GetLocalizacion().Pt;
+  l.abrir.Pendiente([pt, leido](VentanaPrincipal& v) {
     v.PonerMarcado("RadioButton2", pt == 101325);
     v.PonerMarcado("RBPresiontotal", pt != 101325);
     // Choosing a button stores that button's pressure into the active

@@ -417,13 +417,13 @@ const std::vector<Suelto>& Sueltos() {
           v.push_back({std::string("Ventana_") + o + que + hacia, largo, "Long"});
     }
     // The pressure is the program's figure: one of an altitude of the
-    // "Cota" key. A 0 is no altitude's (the readers give a file that leaves
-    // it out the building's own).
+    // "Cota" key (0 in a building whose format keeps none; a 0 a file
+    // writes is named by its reader).
     {
       const basicas::ClaveValidacion* cota = basicas::BuscarClave("Cota");
       v.push_back({"Pt", Propio(static_cast<float>(basicas::PresionTotalPorCota(static_cast<int>(cota->maximo))),
                                 static_cast<float>(basicas::PresionTotalPorCota(static_cast<int>(cota->minimo))), "Pa",
-                                true)});
+                                true, true)});
     }
     for (const char* p : {"U_Muro_interior_W_m2K", "U_Muro_interiorD_W_m2K", "U_Cubierta_Particion_Interna_W_m2K",
                           "U_Cubierta_Particion_InternaD_W_m2K", "U_Suelo_particion_interior_W_m2K",

@@ -140,20 +140,9 @@ namespace tabla {
 
 void RevisarUsoYVentilacion(Revision& r, const Edificio& e) {
   const DatosGenerales& d = e.GetDatosGenerales();
-  // A tertiary building's lighting: an installed power goes with the
-  // illuminance it gives, which its edit takes from 1 lux (0 is no lighting
-  // only where no power is installed).
-  if (d.PerfilUso >= 3 && d.Lux == 0.0f && d.EPotIluMax > 0.0f && !r.Nombrada("Lux", 0) &&
-      !r.Nombrada("EPotIluMax", 0)) {
-    const Campo<D>* lux = CampoDe(&D::Lux);
-    const Rango& rango = lux->rango;
-    r.Anadir("", "", 0, lux->rotulo, lux->hoja, lux->donde,
-             ConUnidad(Numero(d.EPotIluMax), "W/m2") + " de iluminación instalada sin iluminancia (0 lux): no está entre " +
-                 Numero(rango.minimo) + " y " + ConUnidad(Numero(rango.maximo), rango.unidad),
-             {CampoDe(&D::EPotIluMax)->hoja});
-  }
-  // Its occupants: loads per person with no floor per person are a building
-  // without anyone, which its edit (above 0) cannot make.
+  // A tertiary building's occupants: loads per person with no floor per
+  // person are a building without anyone, which its edit (above 0) cannot
+  // make.
   if (d.PerfilUso >= 3 && d.Nm2_p == 0.0f && (d.QOCUPSSimple > 0.0f || d.QOCUPLSimple > 0.0f) &&
       !r.Nombrada("Nm2_p", 0)) {
     const Campo<D>* c = CampoDe(&D::Nm2_p);

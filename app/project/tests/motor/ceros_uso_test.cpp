@@ -197,3 +197,76 @@ TEST_F(CerosUso, UnCeroDondeSePideSeNombraYSeRechazaYDondeNoSeCalla) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the program makes holds no 0 where its windows ask for the figure:
+// the road projects and a new building of every use, saved, reopen without
+// a word about these leaves.
+TEST_F(CerosUso, LasObrasDelProgramaNoDejanUnCeroDondeSePide) {
+  std::vector<std::pair<std::string, std::string>> guardados;
+  for (const char* nombre : {"local_comercial.xml", "bloque_viviendas.xml", "local_instalaciones.xml"}) {
+    const fs::path fichero = Carpeta() / "proyectos" / nombre;
+    prueba::Escribir(fichero, sin_sentido::Recorrido(nombre));
+    Abrir(fichero);
+    guardados.push_back({nombre, Guardado()});
+  }
+  for (int uso = 0; uso <= 15; ++uso) {
+    Form1->Gestor->Reiniciar();
+    Edificio& e = Activo();
+    D d = e.GetDatosGenerales();
+    inicio::DatosGeneralesNuevos(d, "29/12/2026");
+    d.PerfilUso = uso;
+    e.SetDatosGenerales(d);
+    principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(uso));
+    Recinto& z = *e.GetRecinto(0);
+    z.Suelo_habitable_m2 = 100;
+    z.Volumen_total_m3 = 270;
+    for (const rangos::Campo<D>* c : CamposPedidos())
+      if (c->pedido(Datos())) EXPECT_NE(Datos().*c->real, 0.0f) << "uso " << uso << ": " << c->hoja;
+    guardados.push_back({"nuevo de uso " + std::to_string(uso), Guardado()});
+  }
+  for (const auto& [nombre, texto] : guardados) {
+    SCOPED_TRACE(nombre);
+    const std::vector<std::string> m = AbrirTexto(texto);
+    for (const rangos::Campo<D>* c : CamposPedidos()) EXPECT_FALSE(Nombra(m, c->hoja)) << ::testing::PrintToString(m);
+  }
+}
+
+// The pressure is the program's figure: at sea level (101325 Pa) or the
+// altitude's. One no altitude gives, 0 among them, is named with the
+// figure the building's altitude gives, taken in its place; a file without
+// it gets the altitude's, unsaid; the two the radio buttons store stay.
+TEST_F(CerosUso, LaPresionDeUnFicheroEsLaDeUnaCota) {
+  const std::string texto = Proyecto([](D&) {});
+  const int cota = Activo().GetLocalizacion().asnm;
+  const int deLaCota = basicas::PresionTotalPorCota(cota);
+  const std::vector<ceros::Valor> lugares = Lugares(texto, "Pt");
+  ASSERT_EQ(lugares.size(), 1u);
+  const auto conPresion = [&](const std::string& pt) {
+    std::string t = texto;
+    t.replace(lugares[0].posicion, lugares[0].texto.size(), pt);
+    return t;
+  };
+  struct Caso {
+    std::string presion;  // written; "" leaves the leaf out
+    bool nombrada;
+    int tomada;
+  };
+  // 50000 Pa is the air of some 5600 m, above the highest altitude the
+  // program takes; 200000 Pa no air on earth has.
+  const Caso casos[] = {{"0", true, deLaCota},
+                        {"50000", true, deLaCota},
+                        {"200000", true, deLaCota},
+                        {"", false, deLaCota},
+                        {"101325", false, 101325},
+                        {std::to_string(deLaCota), false, deLaCota}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.presion);
+    const std::vector<std::string> m = AbrirTexto(c.presion.empty() ? SinHoja(texto, "Pt") : conPresion(c.presion));
+    EXPECT_EQ(Nombra(m, "Pt", "se toma"), c.nombrada) << ::testing::PrintToString(m);
+    EXPECT_EQ(Activo().GetLocalizacion().Pt, c.tomada);
+  }
+}
+
+}  // namespace
