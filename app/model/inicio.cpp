@@ -61,7 +61,17 @@ bool PerfilTerciario(const std::string& codigo, Terciario& t) {
   return false;
 }
 
+// Low, medium or high internal load.
+int IndiceCarga(const Terciario& t) { return t.carga == 'B' ? 0 : t.carga == 'M' ? 1 : 2; }
+constexpr float kLimitesVEEI[] = {5, 8, 10};
+
 }  // namespace
+
+float LimiteVEEIDeUso(int perfilUso) {
+  Terciario t{};
+  if (!PerfilTerciario(CodigoPerfilDeUso(perfilUso), t)) return 0;
+  return kLimitesVEEI[IndiceCarga(t)];
+}
 
 std::string CodigoPerfilDeUso(int perfilUso) {
   static const char* kCodigos[] = {"8hB",  "8hM",  "8hA",  "12hB", "12hM", "12hA",
@@ -112,14 +122,14 @@ void AplicarPerfilUso(Edificio& edificio, const std::string& perfil) {
         d.Perfil(kCTRh, dia)[h] = ocupada ? 25.0f : 0.0f;
       }
     FilasAgua(d);
-    const int n = t.carga == 'B' ? 0 : t.carga == 'M' ? 1 : 2;
+    const int n = IndiceCarga(t);
     const float sensible[] = {2, 6, 10}, latente[] = {1.26f, 3.79f, 6.31f}, carga[] = {1.5f, 4.5f, 7.5f},
-                veiiMax[] = {5, 8, 10}, m2p[] = {30, 10, 6}, renov[] = {0.5f, 1.5f, 2.5f};
+                m2p[] = {30, 10, 6}, renov[] = {0.5f, 1.5f, 2.5f};
     d.Sensibleocupantes = sensible[n];
     d.Latenteocupantes = latente[n];
     d.Iluminacion = carga[n];
     d.Equipos = carga[n];
-    d.VEIIMax = veiiMax[n];
+    d.VEIIMax = kLimitesVEEI[n];
     d.Nm2_p = m2p[n];
     d.VEII = 3;
     d.Actividad = "Certificación";

@@ -16,6 +16,9 @@ namespace principal {
 void AplicarPerfilUso(Edificio& edificio, const std::string& perfil);
 // The profile code of an item of the use list (0..15; below 3 "Residencial").
 std::string CodigoPerfilDeUso(int perfilUso);
+// The lighting limit (VEEI, W/m2 per 100 lux) a new building of the use list's
+// item gets: by the internal load of a tertiary profile; 0 for a dwelling.
+float LimiteVEEIDeUso(int perfilUso);
 
 }  // namespace principal
 

@@ -151,11 +151,13 @@ struct DatosGenerales {
   float Valorn50 = 0;
   std::string TipoVentilacion2, ManejoVentanas2, ManejoVentilacion, TipoVEIIMax, TipoCO2, ControlVent,
       UTAFreeCooling, UTAHumectacion;
-  float TminFreeCooling = 0, CaudalUTA = 0, RendVentToma = 0, PerdPresionToma = 0;
+  // The intake fan's efficiency, the unit count and the block's dwellings a
+  // record holds before any is given are the windows' own (0 is none of them).
+  float TminFreeCooling = 0, CaudalUTA = 0, RendVentToma = 0.6f, PerdPresionToma = 0;
   std::string Recuperador;
   float Eficiencia_recuperador = 0, Eficiencia_recuperador_Ental = 0, ERelaMasa = 0, WRecuperador = 0,
-        WRecuperadorr = 0, Teminrec = 0, Temaxrec = 0, TminImp = 0, HRmin = 0, NEquiposVent = 0,
-        SuperficieTotalHE5 = 0, SuperficieCubiertaHE5 = 0, SuperficieCaptadorestermHE5 = 0, NVBloqueF = 0;
+        WRecuperadorr = 0, Teminrec = 0, Temaxrec = 0, TminImp = 0, HRmin = 0, NEquiposVent = 1,
+        SuperficieTotalHE5 = 0, SuperficieCubiertaHE5 = 0, SuperficieCaptadorestermHE5 = 0, NVBloqueF = 1;
   std::string RehabIntegralHE5;
   float ValorAuxiliar2 = 0, Nm2_p = 0;
   std::string Actividad, CriterioACS;
@@ -214,7 +216,7 @@ struct DatosGenerales {
 
 struct Localizacion {
   int asnm = 0;    // altitude, m
-  int Pt = 0;      // atmospheric pressure, Pa
+  int Pt = 101325;  // atmospheric pressure, Pa: at sea level until the altitude's is chosen
   int mesmin = 0;  // first summer month
   int mesmax = 0;  // last summer month
   float latitud = 0;

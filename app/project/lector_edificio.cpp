@@ -371,6 +371,16 @@ void ComprobarSeccionesDelFichero(XMLNode vorda) {
                             ", que el programa escribe siempre: el edificio se ha leído así");
 }
 
+int PresionLeida(int escrita, int cota) {
+  const rangos::Rango* r = rangos::RangoDeHoja("Pt");
+  if (r != nullptr && escrita >= r->minimo && escrita <= r->maximo) return escrita;
+  const int calculada = basicas::PresionTotalPorCota(cota);
+  Anotar("Pt", "la presión atmosférica (" + rtl::FormatDecimals(escrita, 0) + " Pa) no es la de ninguna cota; se toma la "
+               "de la cota del edificio (" + rtl::FormatDecimals(cota, 0) + " m): " +
+                   rtl::FormatDecimals(calculada, 0) + " Pa");
+  return calculada;
+}
+
 void AnotarValoresFueraDeRango(Edificio& e) {
   if (e.NumRecintos() > 0 && e.GetRecinto(0)->Suelo_habitable_m2 == 0.0f)
     Anotar("Suelo_habitable_m2",
@@ -410,14 +420,14 @@ void AnotarValoresFueraDeRango(Edificio& e) {
     e.SetLocalizacion(L);
   }
   // The pressure is the program's figure (at sea level or by the altitude):
-  // one that no altitude of the program gives is computed afresh.
+  // one that no altitude of the program gives is computed afresh, and so is
+  // the none of a format that keeps no pressure.
   Localizacion L = e.GetLocalizacion();
-  if (!rangos::EnRango("Pt", L.Pt)) {
-    const int calculada = basicas::PresionTotalPorCota(L.asnm);
-    Anotar("Pt", "la presión atmosférica (" + rtl::FormatDecimals(L.Pt, 0) + " Pa) no es la de ninguna cota; se toma la "
-                 "de la cota del edificio (" + rtl::FormatDecimals(L.asnm, 0) + " m): " +
-                     rtl::FormatDecimals(calculada, 0) + " Pa");
-    L.Pt = calculada;
+  if (L.Pt == 0) {
+    L.Pt = basicas::PresionTotalPorCota(L.asnm);
+    e.SetLocalizacion(L);
+  } else if (!rangos::EnRango("Pt", L.Pt)) {
+    L.Pt = PresionLeida(L.Pt, L.asnm);
     e.SetLocalizacion(L);
   }
   // The design ventilation flow of other uses than residential is the

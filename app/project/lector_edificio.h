@@ -35,4 +35,8 @@ void ComprobarSeccionesDelFichero(XMLNode edificio);
 // the building's altitude.
 void AnotarValoresFueraDeRango(Edificio& leido);
 
+// The pressure a file writes for a building at `cota` m: one no altitude
+// gives, 0 among them, is named and the altitude's taken instead.
+int PresionLeida(int escrita, int cota);
+
 }  // namespace lectura

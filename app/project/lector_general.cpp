@@ -5,11 +5,13 @@
 #include <array>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
+#include "app/project/lector_edificio.h"
 #include "app/project/lector_txt.h"
 #include "app/project/lectura.h"
 #include "app/project/operaciones_ventana.h"
@@ -176,7 +178,8 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   LeerInalterables(l, d);
   loc.ZonaClimatica = Texto(d, "ZonaClimatica");
   loc.asnm = Entero(d, "asnm");
-  loc.Pt = Entero(d, "Pt");
+  // A file without the pressure had it worked out from the altitude.
+  loc.Pt = TieneValor(d, "Pt") ? PresionLeida(Entero(d, "Pt"), loc.asnm) : basicas::PresionTotalPorCota(loc.asnm);
   LeerCambioZona(l, d);
   loc.zona_radiante = Texto(d, "zona_radiante");
   loc.latitud = Numero(d, "latitud");
@@ -330,13 +333,10 @@ void LeerDatosGenerales61(Lectura& l) {
 void LeerDatosGeograficos61(Lectura& l) {
   XMLNode g = l.vorda.getChildNode("Datos_Geograficos");
   Localizacion& loc = l.loc;
-  auto enteroODefecto = [&](const char* hoja, int defecto) {
-    return TieneValor(g, hoja) ? EnteroEstricto(g, hoja) : defecto;
-  };
   loc.Provincia = Texto(g, "Provincia");
   loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(g, "Ciudad"));
   loc.asnm = EnteroEstricto(g, "asnm");
-  loc.Pt = enteroODefecto("Pt", 101325);
+  loc.Pt = TieneValor(g, "Pt") ? PresionLeida(EnteroEstricto(g, "Pt"), loc.asnm) : 101325;
   loc.mesmin =
       TieneValor(g, "mesmin") ? EnteroEnRango(g, "mesmin", MesMinimo(), MesMaximo(), 6, "El primer mes de verano") : 6;
   loc.mesmax =

@@ -10,6 +10,7 @@
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/entry/rutinas/basicas/validacion_rangos_pedidos_uso.h"
 #include "app/model/creible.h"
 #include "app/model/curvas_sistema.h"
 #include "app/model/ventana_principal.h"
@@ -85,8 +86,11 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
 
   dg.ERelaMasa = TieneValor(s, "ERelaMasa") ? Numero(s, "ERelaMasa") : 1.0f;
   if (dg.ERelaMasa == 0.0f) dg.ERelaMasa = 1.0f;
+  // One dwelling where the file gives none; a 0 written for a block of
+  // dwellings, whose page asks for the count, is kept for the check to name.
   dg.NVBloqueF = Numero(s, "NVBloqueF");
-  if (dg.NVBloqueF == 0.0f) dg.NVBloqueF = 1.0f;
+  if (dg.NVBloqueF == 0.0f && !(TieneValor(s, "NVBloqueF") && rangos::pedidos::PideViviendasBloque(dg)))
+    dg.NVBloqueF = 1.0f;
   dg.WRecuperador = TieneValor(s, "WRecuperador") ? Numero(s, "WRecuperador") : 100.0f;
   if (TieneValor(s, "RendVentToma")) dg.RendVentToma = Numero(s, "RendVentToma");
   if (TieneValor(s, "PerdPresionToma")) dg.PerdPresionToma = Numero(s, "PerdPresionToma");

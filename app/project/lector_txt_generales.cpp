@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/model/creible.h"
+#include "app/model/inicio.h"
 #include "app/project/abrir.h"
 #include "app/project/lectura.h"
 #include "app/project/lector_txt_estado.h"
@@ -274,6 +275,15 @@ void CompletarGenerales(Edificio& ed) {
   if (d.Tipon50 != "Teorico" && d.Tipon50 != "Medido") d.Tipon50 = "Teorico";
   if (d.ERelaMasa == 0.0f) d.ERelaMasa = 1.0f;
   if (d.NVBloqueF == 0.0f) d.NVBloqueF = 1.0f;
+  // The lighting page's illuminance and limit, which these projects keep
+  // none of: a new building's of the use.
+  if (d.PerfilUso >= 3 && (d.Lux == 0.0f || d.VEIIMax == 0.0f)) {
+    Edificio nuevo;
+    principal::AplicarPerfilUso(nuevo, principal::CodigoPerfilDeUso(d.PerfilUso));
+    const DatosGenerales n = nuevo.GetDatosGenerales();
+    if (d.Lux == 0.0f) d.Lux = n.Lux;
+    if (d.VEIIMax == 0.0f) d.VEIIMax = n.VEIIMax;
+  }
   if (d.Uso.empty()) d.Uso = "Otro";
   ed.SetDatosGenerales(d);
 }

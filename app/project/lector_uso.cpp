@@ -9,6 +9,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
+#include "app/model/inicio.h"
 #include "app/project/imagenes.h"
 #include "app/project/lectura.h"
 #include "app/project/tablas_proyecto.h"
@@ -71,6 +72,11 @@ float Cociente(float a, float b, float actual) {
   return std::isfinite(r) ? r : actual;
 }
 
+// The file's lighting limit; without one, a new building's of the use.
+float LimiteVEEI(XMLNode ilu, int perfilUso) {
+  return Atributo(ilu, "VEIIMax") ? NumeroAtributo(ilu, "VEIIMax") : principal::LimiteVEEIDeUso(perfilUso);
+}
+
 void LeerIluminacion(Lectura& l, XMLNode ilu) {
   DatosGenerales& dg = l.dg;
   if (Atributo(ilu, "Lux")) {
@@ -78,7 +84,7 @@ void LeerIluminacion(Lectura& l, XMLNode ilu) {
     dg.EPotIluMax = NumeroAtributo(ilu, "EPotIluMax");
     if (dg.Lux > 0) dg.VEII = Cociente(dg.EPotIluMax, dg.Lux, dg.VEII);
     dg.Qescaparates = NumeroAtributo(ilu, "Qescaparates");
-    dg.VEIIMax = NumeroAtributo(ilu, "VEIIMax");
+    dg.VEIIMax = LimiteVEEI(ilu, dg.PerfilUso);
     dg.TipoVEIIMax = TextoAtributo(ilu, "TipoVEIIMax");
     // The file's VEII is the program's figure: one outside what any
     // power and illuminance give is named, and the worked-out one taken.
@@ -91,7 +97,7 @@ void LeerIluminacion(Lectura& l, XMLNode ilu) {
     dg.VEII = NumeroAtributo(ilu, "VEII");
     dg.EPotIluMax = NumeroAtributo(ilu, "EPotIluMax");
     dg.Qescaparates = NumeroAtributo(ilu, "Qescaparates");
-    dg.VEIIMax = NumeroAtributo(ilu, "VEIIMax");
+    dg.VEIIMax = LimiteVEEI(ilu, dg.PerfilUso);
     if (dg.VEII > 0) dg.Lux = Cociente(dg.EPotIluMax, dg.VEII, dg.Lux);
     dg.TipoVEIIMax = "VIEElim=(Definir)    Otros (iluminancia media)";
   }

@@ -22,19 +22,19 @@ inline SinSentido OpcionFoo(const std::string& hoja, const std::string& de, cons
 
 inline std::vector<SinSentido> CasosDelLibro() {
   std::vector<SinSentido> casos = {
-      // A shop's installed lighting with no illuminance (its edit takes 1 to
-      // 2000 lux) and loads per occupant with no floor per occupant (its edit
-      // takes more than 0): a building its windows cannot make. Without
-      // lighting installed, the windows give the school no lighting load.
+      // A shop's lighting with no illuminance (the lighting page of a
+      // tertiary building asks for it, its edit takes 1 to 2000 lux), with
+      // lighting installed or without, and loads per occupant with no floor
+      // per occupant (its edit takes more than 0): a building its windows
+      // cannot make.
       {"lux_cero.xml", [](const std::string& s) { return Cambiar(s, "Lux=\"500\"", "Lux=\"0\""); }, true,
-       {"Lux: Iluminación media en plano horizontal (lux): 10 W/m2 de iluminación instalada sin iluminancia (0 lux): "
-        "no está entre 1 y 2000 lux"}},
+       {"Lux: Iluminación media en plano horizontal (lux): 0 lux no está entre 1 y 2000 lux"}},
       {"lux_cero_sin_potencia.xml",
        [](const std::string& s) {
          return Cambiar(Cambiar(s, "Lux=\"500\" EPotIluMax=\"10\"", "Lux=\"0\" EPotIluMax=\"0\""), "Iluminacion=\"8\"",
                         "Iluminacion=\"0\"");
        },
-       true, {}},
+       true, {"Lux: Iluminación media en plano horizontal (lux): 0 lux no está entre 1 y 2000 lux"}},
       {"ocupacion_cero.xml", [](const std::string& s) { return Cambiar(s, "Nm2_p=\"10\"", "Nm2_p=\"0\""); }, true,
        {"Nm2_p: Ocupación (m²/persona): 0 m²/persona con cargas por persona (", "un edificio sin ocupantes"}},
       // A condensing boiler on the net calorific value, and a plan with two

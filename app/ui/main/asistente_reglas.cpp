@@ -9,6 +9,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
+#include "app/model/inicio.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
@@ -702,6 +703,15 @@ void CompletarDatosAsistente(Edificio& e, const EntradasAsistente& in) {
   e.SetVentilacion(v);
   DatosGenerales d2 = e.GetDatosGenerales();
   d2.CriterioACS = in.criterioACS;
+  // The lighting page asks a tertiary building for its illuminance and
+  // limit: those of a new building of the use where none is held.
+  if (d2.Lux == 0.0f || d2.VEIIMax == 0.0f) {
+    Edificio nuevo;
+    principal::AplicarPerfilUso(nuevo, principal::CodigoPerfilDeUso(d2.PerfilUso));
+    const DatosGenerales n = nuevo.GetDatosGenerales();
+    if (d2.Lux == 0.0f) d2.Lux = n.Lux;
+    if (d2.VEIIMax == 0.0f) d2.VEIIMax = n.VEIIMax;
+  }
   e.SetDatosGenerales(d2);
 }
 

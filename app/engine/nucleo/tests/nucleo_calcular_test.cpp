@@ -295,6 +295,10 @@ TEST_F(Conducir, CadaVarianteEscribeSuFichero) {
   for (int t = 1; t <= 24; ++t) d.CEqLaborable[t] = 50;
   d.Nm2_p = 10;  // occupants who draw hot water: a demand to rate
   d.CriterioACS = "Oficinas";
+  // The lighting page's figures a new building of the use gets: 1,5 W/m2 at
+  // 3 W/m2 per 100 lux is 50 lux, with the low load's limit of 5.
+  d.Lux = 50;
+  d.VEIIMax = 5;
   mejora->SetDatosGenerales(d);
   // Run with the base building active: the driver activates the variant and gives the base back.
   ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));

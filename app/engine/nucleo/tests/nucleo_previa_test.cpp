@@ -233,6 +233,10 @@ const CasoPrevia kCasos[] = {
        DatosGenerales d = e.GetDatosGenerales();
        d.PerfilUso = 3;
        d.Sensibleocupantes = 0;
+       // The lighting page's figures a new building of the use gets: 1,5 W/m2
+       // at 3 W/m2 per 100 lux is 50 lux, with the low load's limit of 5.
+       d.Lux = 50;
+       d.VEIIMax = 5;
        e.SetDatosGenerales(d);
      },
      {{"", "Ocupación (m²/persona y calor sensible por persona)", "Global", "Global/Ventilación/ACS",

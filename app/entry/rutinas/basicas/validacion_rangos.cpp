@@ -420,7 +420,8 @@ const std::vector<Suelto>& Sueltos() {
           v.push_back({std::string("Ventana_") + o + que + hacia, largo, "Long"});
     }
     // The pressure is the program's figure: one of an altitude of the
-    // "Cota" key (0 in a file that leaves it out).
+    // "Cota" key (0 in a building whose format keeps none; a 0 a file
+    // writes is named by its reader).
     {
       const basicas::ClaveValidacion* cota = basicas::BuscarClave("Cota");
       v.push_back({"Pt", Propio(static_cast<float>(basicas::PresionTotalPorCota(static_cast<int>(cota->maximo))),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/entry/rutinas/basicas/validacion_rangos_pedidos_uso.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/creible.h"
 #include "app/model/edificio.h"
@@ -47,11 +48,13 @@ const std::vector<Campo<DatosGenerales>>& CamposUsoYVentilacion() {
       // Use: the loads of one occupant of a tertiary building.
       RealPropio<D>("QOCUPSSimple", "Calor sensible (W/persona)", kGlobal, kCargaPorPersona, &D::QOCUPSSimple),
       RealPropio<D>("QOCUPLSimple", "Calor latente (W/persona)", kGlobal, kCargaPorPersona, &D::QOCUPLSimple),
-      // Lighting (0: a residential building's, not given).
-      Real<D>("Lux", "Iluminación media en plano horizontal (lux)", kIluminacion, "Lux", &D::Lux),
+      // Lighting: a tertiary building's (a residential one's is not given).
+      Pedido(Real<D>("Lux", "Iluminación media en plano horizontal (lux)", kIluminacion, "Lux", &D::Lux),
+             pedidos::PideIluminacion),
       Real<D>("EPotIluMax", "Potencia de iluminación (W/m2)", kIluminacion, "PotIlu", &D::EPotIluMax),
       Real<D>("Qescaparates", "Potencia de escaparates (W)", kIluminacion, "Escaparates", &D::Qescaparates),
-      Real<D>("VEIIMax", "VEEI límite (W/m2 por cada 100lux)", kIluminacion, "EVEIIMax", &D::VEIIMax),
+      Pedido(Real<D>("VEIIMax", "VEEI límite (W/m2 por cada 100lux)", kIluminacion, "EVEIIMax", &D::VEIIMax),
+             pedidos::PideIluminacion),
       RealPropio<D>("VEII", "VEII Instalación = 100*(W/m2) / Lux", kIluminacion, RangoVEII(), &D::VEII),
       // The air handling of the building, in the systems window.
       Real<D>("ERelaMasa", "Relación masas aire extracción/exterior", kSistemas, "ERelaMasa", &D::ERelaMasa),
@@ -62,19 +65,22 @@ const std::vector<Campo<DatosGenerales>>& CamposUsoYVentilacion() {
       Real<D>("Teminrec", kByPassMinima, kSistemas, "Teminrec", &D::Teminrec, false),
       Real<D>("Temaxrec", kByPassMaxima, kSistemas, "Temaxrec", &D::Temaxrec, false),
       // The air handling's figures: a new building holds them from the
-      // start and their edits take no 0, but a text project and a file
-      // without them read 0, which is taken.
-      Real<D>("TminImp", "Tmín imp. (ºC)", kSistemas, "TminImp", &D::TminImp),
-      Real<D>("HRmin", "HR mín. local (%)", kSistemas, "HRmin", &D::HRmin),
-      Real<D>("NEquiposVent", "Nº equipos", kSistemas, "NEquiposVent", &D::NEquiposVent),
-      // No edit: the program sets it, by the key of its figure.
+      // start and their edits take no 0; 0 is none only where the panel
+      // does not show the edit for the building's kind of ventilation.
+      Pedido(Real<D>("TminImp", "Tmín imp. (ºC)", kSistemas, "TminImp", &D::TminImp), pedidos::PideTminImp),
+      Pedido(Real<D>("HRmin", "HR mín. local (%)", kSistemas, "HRmin", &D::HRmin), pedidos::PideHRmin),
+      Pedido(Real<D>("NEquiposVent", "Nº equipos", kSistemas, "NEquiposVent", &D::NEquiposVent),
+             pedidos::PideNEquiposVent),
+      // No edit: the program sets it, by the key of its figure; 0 is none.
       Real<D>("TminFreeCooling", "Temperatura mínima de free-cooling (ºC)", kSistemas, "TminFreeCooling",
               &D::TminFreeCooling),
       Real<D>("CaudalUTA", "Caudal de aire TOTAL impulsión UTAs m3/h", kSistemas, "CaudalV", &D::CaudalUTA),
-      Real<D>("RendVentToma", "Rendimiento ventilador", kSistemas, "RendV", &D::RendVentToma),
+      Pedido(Real<D>("RendVentToma", "Rendimiento ventilador", kSistemas, "RendV", &D::RendVentToma),
+             pedidos::PideRendVentToma),
       Real<D>("PerdPresionToma", "Pérdida presión (Pa)", kSistemas, "DPVent2", &D::PerdPresionToma),
-      // The dwellings of a block (the reader takes 1 for none).
-      Real<D>("NVBloqueF", "Número viviendas del bloque", kGlobal, "Entero1", &D::NVBloqueF),
+      // The dwellings of a block, asked for a block of dwellings only.
+      Pedido(Real<D>("NVBloqueF", "Número viviendas del bloque", kGlobal, "Entero1", &D::NVBloqueF),
+             pedidos::PideViviendasBloque),
       // The areas of the HE5 page.
       Real<D>("SuperficieTotalHE5",
               "S: Superficie construida del edificio (m2). Incluye sup. dedicada a aparcamientos", kHE5, "Area",
@@ -134,20 +140,9 @@ namespace tabla {
 
 void RevisarUsoYVentilacion(Revision& r, const Edificio& e) {
   const DatosGenerales& d = e.GetDatosGenerales();
-  // A tertiary building's lighting: an installed power goes with the
-  // illuminance it gives, which its edit takes from 1 lux (0 is no lighting
-  // only where no power is installed).
-  if (d.PerfilUso >= 3 && d.Lux == 0.0f && d.EPotIluMax > 0.0f && !r.Nombrada("Lux", 0) &&
-      !r.Nombrada("EPotIluMax", 0)) {
-    const Campo<D>* lux = CampoDe(&D::Lux);
-    const Rango& rango = lux->rango;
-    r.Anadir("", "", 0, lux->rotulo, lux->hoja, lux->donde,
-             ConUnidad(Numero(d.EPotIluMax), "W/m2") + " de iluminación instalada sin iluminancia (0 lux): no está entre " +
-                 Numero(rango.minimo) + " y " + ConUnidad(Numero(rango.maximo), rango.unidad),
-             {CampoDe(&D::EPotIluMax)->hoja});
-  }
-  // Its occupants: loads per person with no floor per person are a building
-  // without anyone, which its edit (above 0) cannot make.
+  // A tertiary building's occupants: loads per person with no floor per
+  // person are a building without anyone, which its edit (above 0) cannot
+  // make.
   if (d.PerfilUso >= 3 && d.Nm2_p == 0.0f && (d.QOCUPSSimple > 0.0f || d.QOCUPLSimple > 0.0f) &&
       !r.Nombrada("Nm2_p", 0)) {
     const Campo<D>* c = CampoDe(&D::Nm2_p);
