@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/validacion_rangos_pedidos_envolvente.h"
 #include "app/project/error_lectura.h"
 #include "app/model/creible.h"
 #include "app/project/lectura.h"
@@ -48,9 +50,13 @@ void LeerMaterialesYComposiciones(Lectura& l) {
     const std::string cte = Texto(m, "Pertenece_a_base_de_datos_CTE");
     const std::string aplicacion = Texto(m, "Aplicacion");
     const std::string nombre = Texto(m, "Nombre_material");
-    porNumero.push_back(e.AnadirMaterial(new material(nombre, espesor, conductividad, densidad, calor, iniciales,
-                                                      resistencia, vapor, tipo, grupo, cte, aplicacion),
-                                         nullptr));
+    auto* mat = new material(nombre, espesor, conductividad, densidad, calor, iniciales, resistencia, vapor, tipo,
+                             grupo, cte, aplicacion);
+    // Files of earlier versions leave a layer's specific heat out: a layer
+    // the composer asks it for takes its edit's own figure.
+    if (!TieneValor(m, "CalorEspecifico") && rangos::PideCalorEspecifico(*mat))
+      if (const basicas::ClaveValidacion* cp = basicas::BuscarClave("CP")) mat->CalorEspecifico = cp->sustituto;
+    porNumero.push_back(e.AnadirMaterial(mat, nullptr));
   }
 
   XMLNode composiciones = l.vorda.getChildNode("Composiciones");

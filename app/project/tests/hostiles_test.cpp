@@ -124,11 +124,11 @@ std::vector<Hostil> Casos() {
                                     Hoja("Conductividad", "x") + Hoja("Densidad", "1e60");
                            }));
        },
-       // 5 lines shown of 130: the four materials the layers use (m0..m3)
-       // add their thickness and specific heat at 0, which a layer given by
-       // its conductivity may not hold (its conductivity is the check of
-       // layers without conductivity nor resistance's).
-       true, "y 125 más"},
+       // 5 lines shown of 126: the four materials the layers use (m0..m3)
+       // add their thickness at 0, which a layer may not hold (their
+       // conductivity is the check of layers without conductivity nor
+       // resistance's; their specific heat, left out, is the edit's own).
+       true, "y 121 más"},
       {"composiciones de más",
        [](const std::string& s) {
          return Reemplazar(s, "Composiciones", Repetir(60, [](int i) {

@@ -42,6 +42,14 @@ class ListasCertificadoCalculado : public ConDatosDelPrograma {
     c.TipoInstalacionesG = "Individual/Vivienda";
     c.Distribucion = "Directo";
     c.TimpACS = 60;
+    // What the systems window gives a new boiler of heating and hot water:
+    // its store, the heating supply and the pumps' efficiency.
+    c.Volumen = 200;
+    c.LD_deposito = 2;
+    c.TaltaD = 60;
+    c.TbajaD = 45;
+    c.TimpCalor = 50;
+    c.RendSBZ = c.RendGEN1 = 0.55f;
     auto* acs = new SistemaResidencial("Caldera", 100, 100, 0, "ACS+Calefaccion");
     acs->AnadirInstalaciones(c);
     e.AnadirSistemaResidencial(acs);

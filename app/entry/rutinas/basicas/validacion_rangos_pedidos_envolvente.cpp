@@ -32,8 +32,19 @@ bool GrupoPorResistencia(std::string_view g) {
          g == "Cámara de aire muy ventilada";
 }
 
-bool PideConductividad(const material& m) { return !GrupoPorResistencia(m.Grupo); }
-bool PideCalorEspecifico(const material& m) { return !GrupoPorResistencia(m.Grupo); }
+namespace {
+
+// A layer given by its resistance alone (an air gap whose group a user's
+// library or an older file spells otherwise, or leaves empty) is one the
+// composer asks only the resistance for, whatever its group.
+bool DadaPorResistencia(const material& m) {
+  return GrupoPorResistencia(m.Grupo) || (m.Conductividad == 0.0f && m.Resistencia_termica > 0.0f);
+}
+
+}  // namespace
+
+bool PideConductividad(const material& m) { return !DadaPorResistencia(m); }
+bool PideCalorEspecifico(const material& m) { return !DadaPorResistencia(m); }
 bool PideResistenciaTermica(const material& m) { return GrupoPorResistencia(m.Grupo); }
 
 }  // namespace rangos

@@ -85,8 +85,10 @@ const Caso kCasos[] = {
      "0 m no está entre 0,01 y 1 m"},
     {"sin caja", "Altura_Caja_de_persiana_m", [](Edificio& e) { Caja(e, 1); }, false, ""},
     {"espesor", "Espesor", [](Edificio& e) { Ladrillo(e).Espesor = 0; }, true, "0 m no está entre 0,00001 y 9999 m"},
-    {"conductividad", "Conductividad", [](Edificio& e) { Ladrillo(e).Conductividad = 0; }, true,
-     "0 W/mK no está entre 0,00001 y 9999 W/mK"},
+    // A layer of no conductivity that keeps its resistance is given by it,
+    // as an air gap of a group spelt otherwise would be.
+    {"conductividad de una capa con su resistencia", "Conductividad",
+     [](Edificio& e) { Ladrillo(e).Conductividad = 0; }, false, ""},
     {"calor especifico", "CalorEspecifico", [](Edificio& e) { Ladrillo(e).CalorEspecifico = 0; }, true,
      "0 J/kgK no está entre 1 y 9999 J/kgK"},
     {"resistencia de una capa conductora", "Resistencia_termica",
@@ -198,6 +200,27 @@ TEST_F(CerosEnvolvente, UnaVersionAnteriorSinForjadoTomaElDeUnEdificioNuevo) {
   EXPECT_FALSE(Nombra(mensajes, "Anchura_pilar")) << ::testing::PrintToString(mensajes);
   EXPECT_FLOAT_EQ(Activo().GetConstruccion().Espesor_forjado, 0.2f);
   EXPECT_FLOAT_EQ(Activo().GetConstruccion().Anchura_pilar, 0.3f);
+}
+
+// The 5.10 office leaves the specific heat out of three of its layers (a
+// plaster, a brick, the EPS): each takes the figure of the composer's edit,
+// 1000 J/kgK, and the one that writes it keeps its own; no layer is named
+// for it.
+TEST_F(CerosEnvolvente, UnaCapaSinCalorEspecificoTomaElDeSuEdicion) {
+  const fs::path f = Fichero("v510.xml");
+  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/antiguo_v510.xml", f,
+                fs::copy_options::overwrite_existing);
+  const std::vector<std::string> mensajes = Abrir(f);
+  EXPECT_FALSE(Nombra(mensajes, "CalorEspecifico")) << ::testing::PrintToString(mensajes);
+  Edificio& e = Activo();
+  for (int i = 0; i < e.NumMateriales(); ++i) {
+    const material& m = *e.GetMaterial(i);
+    SCOPED_TRACE(m.Nombre_material);
+    EXPECT_FLOAT_EQ(m.CalorEspecifico, 1000.0f);
+  }
+  EXPECT_EQ(e.NumMateriales(), 3);  // the brick, written twice, is one material
+  for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
+    EXPECT_NE(v.hoja, "CalorEspecifico") << v.motivo;
 }
 
 }  // namespace

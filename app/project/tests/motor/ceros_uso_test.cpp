@@ -223,7 +223,9 @@ TEST_F(CerosUso, LasObrasDelProgramaNoDejanUnCeroDondeSePide) {
     z.Suelo_habitable_m2 = 100;
     z.Volumen_total_m3 = 270;
     for (const rangos::Campo<D>* c : CamposPedidos())
-      if (c->pedido(Datos())) EXPECT_NE(Datos().*c->real, 0.0f) << "uso " << uso << ": " << c->hoja;
+      if (c->pedido(Datos())) {
+        EXPECT_NE(Datos().*c->real, 0.0f) << "uso " << uso << ": " << c->hoja;
+      }
     guardados.push_back({"nuevo de uso " + std::to_string(uso), Guardado()});
   }
   for (const auto& [nombre, texto] : guardados) {

@@ -70,7 +70,9 @@ TEST_F(PedidosEnvolvente, LaPaginaDePuentesPideLoQueElLibroPide) {
   for (int p = 0; p < ed.RGPuentesPilar->Items->Count(); ++p)
     for (int f = 0; f < ed.RGForjados->Items->Count(); ++f) {
       ASSERT_TRUE(Pulsar(ed.RBPuentesTipicos));
-      if (Mostrado(ed.RGPuentesPilar)) ASSERT_TRUE(ElegirItem(ed.RGPuentesPilar, p));
+      if (Mostrado(ed.RGPuentesPilar)) {
+        ASSERT_TRUE(ElegirItem(ed.RGPuentesPilar, p));
+      }
       ASSERT_TRUE(ElegirItem(ed.RGForjados, f));
       comprobar("típicos, pilar " + std::to_string(p) + ", forjado " + std::to_string(f));
     }

@@ -718,7 +718,9 @@ TEST_F(CrearMuro, ElPanelDeMaterialNuevoPideLoQueElLibroPide) {
           EXPECT_EQ(m.Grupo, grupo) << caso;
           (pide(campo(&material::Resistencia_termica), m) ? porResistencia : porConductividad)++;
           for (const rangos::Campo<material>& c : rangos::CamposMaterial())
-            if (pide(c, m)) EXPECT_EQ(rangos::Motivo(rangos::RangoPara(c, m), m.*c.real), "") << caso << " " << c.hoja;
+            if (pide(c, m)) {
+              EXPECT_EQ(rangos::Motivo(rangos::RangoPara(c, m), m.*c.real), "") << caso << " " << c.hoja;
+            }
           ASSERT_TRUE(ClicCelda(v.SG_Capa, 0, static_cast<int>(i))) << caso;
           if (!v.BBCrearCapa->Visible()) continue;
           ASSERT_TRUE(Pulsar(v.BBCrearCapa)) << caso;
