@@ -254,6 +254,18 @@ bool Alcanzar(TControl* c) {
   return EnVista(w, ventana);
 }
 
+bool AlAlcance(const TControl* c) {
+  if (c == nullptr) return false;
+  for (const TControl* x = c; x != nullptr; x = x->Parent()) {
+    if (const auto* hoja = dynamic_cast<const TTabSheet*>(x)) {
+      if (!hoja->TabVisible()) return false;
+      continue;
+    }
+    if (!x->Visible()) return false;
+  }
+  return true;
+}
+
 bool EnVista(QWidget* w, QWidget* ventana) {
   // What shows of it through every parent up to the window.
   QRect r = w->rect();

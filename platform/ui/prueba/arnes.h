@@ -92,6 +92,9 @@ bool DobleClic(TControl* c);
 bool Alcanzar(TControl* c);
 // Whether the whole of `w` shows through its parents up to `ventana`.
 bool EnVista(QWidget* w, QWidget* ventana);
+// Whether the user can see the control: it and every control that holds it
+// shown, a page of a page control counting as shown while its tab is offered.
+bool AlAlcance(const TControl* c);
 // A user's choice of an item.
 bool ElegirItem(TComboBox* c, int indice);
 bool ElegirItem(TComboBox* c, std::string_view texto);

@@ -23,11 +23,6 @@ namespace {
 using ui::prueba::ElegirItem;
 using ui::prueba::Pulsar;
 
-// The control and every parent up to its window shown.
-bool Mostrado(ui::TControl* c) {
-  return c != nullptr && c->Widget() != nullptr && c->Form() != nullptr &&
-         c->Widget()->isVisibleTo(c->Form()->Widget());
-}
 
 template <class T>
 const rangos::Campo<T>& CampoDe(const std::vector<rangos::Campo<T>>& tabla, const char* hoja) {
@@ -58,19 +53,19 @@ TEST_F(PedidosEnvolvente, LaPaginaDePuentesPideLoQueElLibroPide) {
   int casos = 0, conPilar = 0, sinPilar = 0;
   const auto comprobar = [&](const std::string& caso) {
     const Construccion k = K();
-    ASSERT_TRUE(Mostrado(ed.GBPuentesTermicos)) << caso;
-    EXPECT_TRUE(Mostrado(ed.EForjado)) << caso;
-    EXPECT_EQ(Pide(forjado, k), Mostrado(ed.EForjado)) << caso;
-    EXPECT_EQ(Pide(pilar, k), Mostrado(ed.EAnchuraPilar)) << caso << " set " << k.Def_Puentes_termicos;
+    ASSERT_TRUE(ui::prueba::AlAlcance(ed.GBPuentesTermicos)) << caso;
+    EXPECT_TRUE(ui::prueba::AlAlcance(ed.EForjado)) << caso;
+    EXPECT_EQ(Pide(forjado, k), ui::prueba::AlAlcance(ed.EForjado)) << caso;
+    EXPECT_EQ(Pide(pilar, k), ui::prueba::AlAlcance(ed.EAnchuraPilar)) << caso << " set " << k.Def_Puentes_termicos;
     ++casos;
-    (Mostrado(ed.EAnchuraPilar) ? conPilar : sinPilar)++;
+    (ui::prueba::AlAlcance(ed.EAnchuraPilar) ? conPilar : sinPilar)++;
   };
   // The typical set: the pillar kind first, then the slab front (a
   // continuous one hides the pillar list).
   for (int p = 0; p < ed.RGPuentesPilar->Items->Count(); ++p)
     for (int f = 0; f < ed.RGForjados->Items->Count(); ++f) {
       ASSERT_TRUE(Pulsar(ed.RBPuentesTipicos));
-      if (Mostrado(ed.RGPuentesPilar)) {
+      if (ui::prueba::AlAlcance(ed.RGPuentesPilar)) {
         ASSERT_TRUE(ElegirItem(ed.RGPuentesPilar, p));
       }
       ASSERT_TRUE(ElegirItem(ed.RGForjados, f));
@@ -79,7 +74,7 @@ TEST_F(PedidosEnvolvente, LaPaginaDePuentesPideLoQueElLibroPide) {
   for (ui::TRadioButton* b : {ed.RBPuentesEspeciales, ed.RBPuentesLider})
     for (int x = 0; x < ed.RGPuentesExistenciaPilares->Items->Count(); ++x) {
       ASSERT_TRUE(Pulsar(b));
-      ASSERT_TRUE(Mostrado(ed.RGPuentesExistenciaPilares));
+      ASSERT_TRUE(ui::prueba::AlAlcance(ed.RGPuentesExistenciaPilares));
       ASSERT_TRUE(ElegirItem(ed.RGPuentesExistenciaPilares, x));
       comprobar(b->Name() + ", existencia " + std::to_string(x));
     }
@@ -104,7 +99,7 @@ TEST_F(PedidosEnvolvente, LaPaginaDeHuecosPideLaAlturaDeLaCajaConCaja) {
         for (int v = 0; v < ed.RGInfCajaPersiana->Items->Count(); ++v) {
           ASSERT_TRUE(ElegirItem(ed.RGTipoHueco, t));
           ASSERT_TRUE(ElegirItem(ed.RGCajaPersiana, c));
-          if (Mostrado(ed.RGUCajaPersiana)) {
+          if (ui::prueba::AlAlcance(ed.RGUCajaPersiana)) {
             ASSERT_TRUE(ElegirItem(ed.RGUCajaPersiana, u));
             ASSERT_TRUE(ElegirItem(ed.RGInfCajaPersiana, v));
           }
@@ -112,7 +107,7 @@ TEST_F(PedidosEnvolvente, LaPaginaDeHuecosPideLaAlturaDeLaCajaConCaja) {
           const Huecos& h = *Activo().GetHuecos(n - 1);
           const std::string caso = "tipo " + std::to_string(t) + ", caja " + std::to_string(c) + ", U " +
                                    std::to_string(u) + ", Vinf " + std::to_string(v);
-          const bool mostrada = Mostrado(ed.Buscar<ui::TEdit>("EUAlturaPersiana"));
+          const bool mostrada = ui::prueba::AlAlcance(ed.Buscar<ui::TEdit>("EUAlturaPersiana"));
           EXPECT_EQ(Pide(altura, h), mostrada) << caso;
           (mostrada ? con : sin)++;
         }
@@ -132,7 +127,7 @@ TEST_F(PedidosEnvolvente, LaClaseDeHigrometriaSiempreSePide) {
   ASSERT_EQ(ed.RGClaseHigro->Items->Count(), 3);
   for (int i = 0; i < ed.RGClaseHigro->Items->Count(); ++i) {
     ASSERT_TRUE(ElegirItem(ed.RGClaseHigro, i));
-    EXPECT_TRUE(Mostrado(ed.RGClaseHigro)) << i;
+    EXPECT_TRUE(ui::prueba::AlAlcance(ed.RGClaseHigro)) << i;
     // The file writes the record's index plus 3: item i is class 3 + i.
     const int clase = K().Clase_de_higrometria + 3;
     EXPECT_EQ(clase, 3 + i);

@@ -18,16 +18,6 @@ namespace {
 
 using D = DatosGenerales;
 
-bool Mostrada(const ui::TControl* c) {
-  for (const ui::TControl* x = c; x != nullptr; x = x->Parent()) {
-    if (const auto* hoja = dynamic_cast<const ui::TTabSheet*>(x)) {
-      if (!hoja->TabVisible()) return false;
-      continue;
-    }
-    if (!x->Visible()) return false;
-  }
-  return true;
-}
 
 class PedidosUso : public PruebaEditor {};
 
@@ -51,7 +41,7 @@ TEST_F(PedidosUso, CadaUsoMuestraLoQueLaTablaPide) {
         const rangos::Campo<D>* c = rangos::CampoDe(campos[i].second);
         ASSERT_NE(c, nullptr);
         ASSERT_NE(c->pedido, nullptr) << campos[i].first->Name();
-        const bool mostrada = Mostrada(campos[i].first);
+        const bool mostrada = ui::prueba::AlAlcance(campos[i].first);
         EXPECT_EQ(mostrada, c->pedido(d)) << campos[i].first->Name();
         (mostrada ? pedidas[i] : ocultas[i])++;
       }

@@ -395,7 +395,9 @@ TEST_F(AbrirMuestraSusReferencias, LaRejillaEsLaDelProyectoAbierto) {
         if (a.nombre == b.nombre) continue;
         SCOPED_TRACE(std::string(a.nombre) + (nuevo ? " Nuevo " : " ") + b.nombre);
         ASSERT_NO_FATAL_FAILURE(Abrir(a.fichero));
-        if (nuevo) ASSERT_TRUE(ui::prueba::Pulsar(form->SBNuevo));
+        if (nuevo) {
+          ASSERT_TRUE(ui::prueba::Pulsar(form->SBNuevo));
+        }
         ASSERT_NO_FATAL_FAILURE(Abrir(b.fichero));
         EXPECT_EQ(Mostrada(), fresca[b.nombre]);
       }

@@ -28,12 +28,6 @@ namespace {
 using ui::prueba::ElegirItem;
 using ui::prueba::Pulsar;
 
-// Shown on the screen: the control and every parent visible.
-bool Mostrado(const ui::TControl* c) {
-  for (const ui::TControl* p = c; p != nullptr; p = p->Parent())
-    if (!p->Visible()) return false;
-  return true;
-}
 
 // The installation fields of the book whose key starts above 0 and whose 0
 // may be "none".
@@ -66,11 +60,11 @@ class CamposPedidos : public VentanaEquiposTest {
   bool Visto(const Servicio& s, Instalaciones& ins, const rangos::Campo<Instalaciones>& c) {
     for (const CampoPanel& p : CamposPanel(s.sufijo))
       if (p.real == c.real)
-        if (const auto* e = ventana->Buscar<ui::TControl>(p.control); e && Mostrado(e)) return true;
+        if (const auto* e = ventana->Buscar<ui::TControl>(p.control); e && ui::prueba::AlAlcance(e)) return true;
     for (const std::string& nombre : NombresBombas()) {
       if (Bomba(ins, nombre).rendimiento != &(ins.*c.real)) continue;
       for (int fila = 1; fila <= 6; ++fila)
-        if (ventana->CeldaBomba(fila, 0)->Text() == nombre && Mostrado(ventana->CeldaBomba(fila, 3))) return true;
+        if (ventana->CeldaBomba(fila, 0)->Text() == nombre && ui::prueba::AlAlcance(ventana->CeldaBomba(fila, 3))) return true;
     }
     return false;
   }
@@ -132,7 +126,7 @@ class CamposPedidos : public VentanaEquiposTest {
     for (const std::string& b : leidas) {
       if (fijadas.count(b) || b == s.caja) continue;
       auto* caja = ventana->Buscar<ui::TComboBox>(b);
-      if (caja == nullptr || !Mostrado(caja) || !caja->Enabled()) continue;
+      if (caja == nullptr || !ui::prueba::AlAlcance(caja) || !caja->Enabled()) continue;
       fijadas.insert(b);
       for (int k = 0; k < caja->Items->Count(); ++k) {
         ElegirItem(caja, k);
@@ -169,8 +163,9 @@ TEST_F(CamposPedidos, LoQueElPanelMuestraEsLoQueElLibroPide) {
         if (creada) {
           ASSERT_TRUE(Clic(0));
           ASSERT_TRUE(ElegirItem(ventana->RGTipoServicio, s.posicion));
-          if (ventana->RGTipologiaInstalacion->Visible())
+          if (ventana->RGTipologiaInstalacion->Visible()) {
             ASSERT_TRUE(ElegirItem(ventana->RGTipologiaInstalacion, tipologia));
+          }
           ASSERT_TRUE(ElegirItem(ventana->CBRaiz, tipo)) << s.texto << " " << tipo;
           ASSERT_TRUE(Pulsar(ventana->BitBtn3));
         } else {

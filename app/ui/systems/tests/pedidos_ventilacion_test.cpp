@@ -19,17 +19,6 @@ namespace {
 using D = DatosGenerales;
 using ui::prueba::ElegirItem;
 
-// The control and everything that holds it are shown (a page by its tab).
-bool Mostrada(const ui::TControl* c) {
-  for (const ui::TControl* x = c; x != nullptr; x = x->Parent()) {
-    if (const auto* hoja = dynamic_cast<const ui::TTabSheet*>(x)) {
-      if (!hoja->TabVisible()) return false;
-      continue;
-    }
-    if (!x->Visible()) return false;
-  }
-  return true;
-}
 
 struct Vista {
   int pedida = 0, oculta = 0;
@@ -50,7 +39,7 @@ class PedidosVentilacion : public VentanaEquiposTest {
       const rangos::Campo<D>* c = rangos::CampoDe(ev.miembro);
       ASSERT_NE(c, nullptr) << ev.edit;
       if (!c->rango.ceroEsNada || c->pedido == nullptr) continue;
-      const bool mostrada = Mostrada(v.Buscar<ui::TControl>(ev.edit));
+      const bool mostrada = ui::prueba::AlAlcance(v.Buscar<ui::TControl>(ev.edit));
       EXPECT_EQ(mostrada, c->pedido(d)) << caso << ": " << ev.edit;
       Vista& x = vistas[ev.edit];
       (mostrada ? x.pedida : x.oculta)++;
@@ -78,7 +67,9 @@ TEST_F(PedidosVentilacion, CadaUsoYCadaOpcionMuestranLoQueLaTablaPide) {
         const int primarios = k == 1 ? v.GBUTAPrimario->Items->Count() : 1;
         for (int p = 0; p < primarios; ++p) {
           ASSERT_TRUE(ElegirItem(v.RGCaudalMovido, k));
-          if (k == 1) ASSERT_TRUE(ElegirItem(v.GBUTAPrimario, p));
+          if (k == 1) {
+            ASSERT_TRUE(ElegirItem(v.GBUTAPrimario, p));
+          }
           const std::string tipologia = "tipología " + std::to_string(k) + "/" + std::to_string(p);
           Comparar(v, tipologia);
           if (!v.CBCO2->Visible()) continue;
