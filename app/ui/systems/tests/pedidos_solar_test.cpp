@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
 #include "app/ui/systems/campos.h"
@@ -41,6 +44,8 @@ Disponer DisposicionDe(std::string_view sufijo) {
   return DisponerT;
 }
 
+bool TieneCaptadores(const DatosGenerales& d) { return d.N_colec_term > 0 && d.Sup_colec_term > 0.0f; }
+
 bool ConAgua(std::string_view servicio) {
   return servicio == "ACS" || servicio == "ACS+Calefaccion" || servicio == "ACS+Calefaccion+Refrigeracion";
 }
@@ -60,13 +65,16 @@ class PedidosSolar : public VentanaEquiposTest {
     return o.str();
   }
 
+  // A page chosen as a user does (none where it is the one shown).
+  bool Pagina(ui::TTabSheet* p) { return p->PageControl()->ActivePage() == p || ElegirPagina(p); }
+
   // Every mode and every scheme of the tab, chosen as a user does; the
   // tab left (which stores it) and shown again.
   void Barrer(const std::string& estado) {
     auto* modo = ventana->RGModo_Vision2;
     auto* esquema = ventana->RBTipoInstalacionST;
     for (int m = 0; m < modo->Items->Count(); ++m) {
-      ASSERT_TRUE(ElegirPagina(ventana->TabSheet1));
+      ASSERT_TRUE(Pagina(ventana->TabSheet1));
       ASSERT_TRUE(ElegirItem(modo, m));
       for (int k = 0; k < esquema->Items->Count(); ++k) {
         ASSERT_TRUE(ventana->TabSheet3->TabVisible()) << estado;
@@ -74,14 +82,30 @@ class PedidosSolar : public VentanaEquiposTest {
         DatosGenerales nuevo = Activo().GetDatosGenerales();
         nuevo.Volumen_Dep_ST = nuevo.LD_Dep_ST = 0;
         Activo().SetDatosGenerales(nuevo);
-        ASSERT_TRUE(ElegirPagina(ventana->TabSheet3));
+        ASSERT_TRUE(Pagina(ventana->TabSheet3));
+        // The scheme clicked (the focus in the tab, which leaving it stores).
+        ui::prueba::Enfocar(esquema);
         ElegirItem(esquema, k);
-        ASSERT_TRUE(ElegirPagina(ventana->TabSheet1));
-        ASSERT_TRUE(ElegirPagina(ventana->TabSheet3));
+        // "Guardar" of the toolbar stores the tabs as the project is written.
+        const std::string fichero =
+            (std::filesystem::temp_directory_path() / ("pv_pedidos_solar_" + std::to_string(::getpid()) + ".xml"))
+                .string();
+        host.FicheroGuardar(fichero);
+        ASSERT_TRUE(Pulsar(ventana->SBGuardar));
+        std::filesystem::remove(fichero);
+        ASSERT_TRUE(Pagina(ventana->TabSheet1));
+        ASSERT_TRUE(Pagina(ventana->TabSheet3));
         const DatosGenerales d = Activo().GetDatosGenerales();
         const std::string donde = estado + ", " + d.Modo_Vision + ", esquema " + std::to_string(d.Tipo_Inst_ST);
         const bool pedido = rangos::pedidos::PideDepositoSolar(Activo());
         ++barridos;
+        // Without collectors the tab is there for the typed share: the book
+        // asks for no store of a field that is not there.
+        if (!TieneCaptadores(d)) {
+          if (pedido) distintos.insert("pedido sin captadores: " + donde);
+          continue;
+        }
+        ++conCaptadores;
         for (const char* edit : {"EditVolumenDS", "EditLDDS"}) {
           const bool visto = Mostrado(ventana->Buscar<ui::TControl>(edit));
           vistos += visto ? 1 : 0;
@@ -90,15 +114,23 @@ class PedidosSolar : public VentanaEquiposTest {
         if (pedido && (d.Volumen_Dep_ST == 0.0f || d.LD_Dep_ST == 0.0f)) ceros.insert(donde);
       }
     }
-    ASSERT_TRUE(ElegirPagina(ventana->TabSheet1));
+    ASSERT_TRUE(Pagina(ventana->TabSheet1));
   }
 
   void Comprobar(const Servicio& s) {
+    // The installation chosen again in the tree: the window lays it out
+    // afresh from what it stores, as when the user comes to it.
+    ui::TTreeNode* nodo = ventana->LVSistemas->Selected();
+    ASSERT_NE(nodo, nullptr);
+    ASSERT_TRUE(ui::prueba::ClicNodo(ventana->LVSistemas, nodo));
     Instalaciones* ins = ventana->InstalacionDestino();
     ASSERT_NE(ins, nullptr);
     ++estados;
     const bool pestana = ventana->TabSheet3->TabVisible();
-    const bool libro = rangos::pedidos::TraePestanaSolar(s.texto, *ins);
+    // The tab comes with a solar feed, and for the typed share of a
+    // building without collectors.
+    const bool libro =
+        rangos::pedidos::TraePestanaSolar(s.texto, *ins) || !TieneCaptadores(Activo().GetDatosGenerales());
     const std::string estado = Estado(s, *ins);
     if (pestana != libro) distintos.insert(std::string("pestaña") + (pestana ? " mostrada" : " oculta") + ": " + estado);
     // The tab depends on the feed: every mode and scheme once for each.
@@ -131,7 +163,7 @@ class PedidosSolar : public VentanaEquiposTest {
     Comprobar(s);
   }
 
-  int estados = 0, barridos = 0, vistos = 0;
+  int estados = 0, barridos = 0, vistos = 0, conCaptadores = 0;
   std::set<std::string> distintos, ceros, barridas;
 };
 
@@ -154,6 +186,8 @@ TEST_F(PedidosSolar, LaPestanaSolarMuestraElDepositoDondeElLibroLoPide) {
       d.Sup_colec_term = 2.1f;
       d.Tipo_Inst_ST = 0;
       d.Volumen_Dep_ST = d.LD_Dep_ST = 0;
+      // A draw that gives the solar defaults a field: 2000 l a day, 18 collectors.
+      d.DemandaDiariaAcs = 2000;
       Activo().SetDatosGenerales(d);
       const bool creada = s.posicion <= 4;
       if (!creada) prueba::AnadirSistema(Activo(), s.texto, Instalacion(tipo, TextoTipologia(tipologia)));
@@ -175,6 +209,7 @@ TEST_F(PedidosSolar, LaPestanaSolarMuestraElDepositoDondeElLibroLoPide) {
   EXPECT_GT(estados, 50);
   EXPECT_GT(barridos, 0);
   EXPECT_GT(vistos, 0);
+  EXPECT_GT(conCaptadores, 0);
   std::ostringstream d, c;
   for (const std::string& x : distintos) d << x << "\n";
   for (const std::string& x : ceros) c << x << "\n";
