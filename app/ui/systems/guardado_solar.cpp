@@ -10,6 +10,7 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/systems/guardado.h"
+#include "app/ui/systems/solar_termica.h"
 #include "platform/rtl/numeros.h"
 
 namespace equipos {
@@ -80,7 +81,8 @@ bool SinEditar(const EdicionesSolares& e, const std::string& edit, const std::st
 
 // A typed row, checked as its edit will show it against its range: nothing
 // when refused (a box names the value kept).
-std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float anterior, int decimales) {
+std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float anterior, int decimales,
+                          bool sinNinguno) {
   // A count takes whole numbers only: a fraction is refused like in any
   // whole-number edit (3,7 collectors are no count).
   const entrada::Escritura escritura =
@@ -89,8 +91,8 @@ std::optional<float> Leer(const std::string& texto, const FilaSolar& fila, float
   if (fila.porClave && c && c->clave)
     return entrada::ValidarEntrada(texto, c->clave, anterior, entrada::Magnitud::SegunClave, std::nullopt, escritura);
   const rangos::Rango& r = RangoDe(fila);
-  // 0 stands for "none" where the range says so.
-  return entrada::ValidarEntradaEntre(texto, r.minimo, r.maximo, anterior, escritura, r.ceroEsNada);
+  // 0 stands for "none" where the range says so and the tab does not ask for the field.
+  return entrada::ValidarEntradaEntre(texto, r.minimo, r.maximo, anterior, escritura, r.ceroEsNada && !sinNinguno);
 }
 
 // The text an edit shows after a store: the value stored, as the tab writes it.
@@ -131,7 +133,9 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     if (SinEditar(e, fila.edit, t)) continue;
     const float anterior = fila.entero ? static_cast<float>(d.*fila.entero) : d.*fila.real;
     const entrada::CampoEnCurso nombre(std::function<std::string()>([&] { return rotulo(fila.edit); }));
-    const std::optional<float> v = Leer(t, fila, anterior, campo.decimales);
+    const bool deposito = fila.real == &D::Volumen_Dep_ST || fila.real == &D::LD_Dep_ST;
+    const std::optional<float> v =
+        Leer(t, fila, anterior, campo.decimales, deposito && e.depositoPedido && e.depositoPedido(antes));
     if (!v) {
       // Refused: the edit shows what it showed, the field keeps its value.
       const std::string* escrito = e.escrito ? e.escrito(fila.edit) : nullptr;
@@ -150,6 +154,17 @@ GuardadoSolar GuardarSolar(const DatosGenerales& antes, const EdicionesSolares& 
     if ((e.escrito && e.escrito(fila.edit) != nullptr) || devuelto != t) g.devueltos[fila.edit] = devuelto;
   }
   if (e.termica && !e.tipoSinCambiar) d.Tipo_Inst_ST = e.tipoInstalacion >= 0 && e.tipoInstalacion <= 4 ? e.tipoInstalacion : -1;
+  // A store the tab asks for is never left at 0: it gets the tab's sizing
+  // for the collector field (75 l for each m2, L/D 2).
+  if (e.termica && e.depositoPedido && e.depositoPedido(d)) {
+    const DimensionadoSolar dim =
+        DimensionarSolarTermico(static_cast<float>(d.N_colec_term) * d.Sup_colec_term);
+    for (const ValorSolar& x : dim.valores)
+      if ((x.campo == &D::Volumen_Dep_ST || x.campo == &D::LD_Dep_ST) && d.*x.campo == 0.0f) {
+        d.*x.campo = FunBas->TextoANumero(x.texto);
+        g.devueltos[x.edit] = x.texto;
+      }
+  }
   return g;
 }
 

@@ -30,6 +30,9 @@ struct EdicionesSolares {
   // other tab are left as they were.
   bool fotovoltaica = true;
   bool termica = true;
+  // Whether the tab asks for the store (its volume and L/D) with these solar
+  // data: there a 0 is refused, and a store left at 0 gets the tab's sizing.
+  std::function<bool(const DatosGenerales&)> depositoPedido;
 };
 
 struct GuardadoSolar {

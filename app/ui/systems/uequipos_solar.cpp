@@ -8,6 +8,7 @@
 
 #include "app/engine/resultados/aporte_solar.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/rotulos.h"
@@ -298,6 +299,7 @@ void TTEquipos::GuardarEnergiaSolar() {
   ed.usoFotovoltaico = Buscar<TComboBox>("CBFotovoltaica")->Text();
   ed.tipoInstalacion = RBTipoInstalacionST->ItemIndex();
   ed.tipoSinCambiar = ed.tipoInstalacion == tipoRellenado_;
+  ed.depositoPedido = [&e](const DatosGenerales& d) { return rangos::pedidos::PideDepositoSolar(e, d); };
   const DatosGenerales antes = e.GetDatosGenerales();
   const equipos::GuardadoSolar g = equipos::GuardarSolar(antes, ed);
   {

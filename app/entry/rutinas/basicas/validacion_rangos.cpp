@@ -15,6 +15,7 @@
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_envolvente.h"
+#include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_tabla.h"
 #include "app/model/creible.h"
 #include "app/model/curvas_sistema.h"
@@ -683,7 +684,11 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
   Revision r(lista);
   const DatosGenerales& d = e.GetDatosGenerales();
   r.Tabla(CamposGenerales(), d, "", "", 0);
-  r.Tabla(CamposRenovables(), d, "", "", 0);
+  // The solar store is asked for by the building's installations.
+  const bool deposito = pedidos::PideDepositoSolar(e);
+  r.Tabla(CamposRenovables(), d, "", "", 0, std::function<bool(const Campo<D>&)>([&](const Campo<D>& c) {
+            return deposito && (c.real == &D::Volumen_Dep_ST || c.real == &D::LD_Dep_ST);
+          }));
   r.Tabla(CamposUsoYVentilacion(), d, "", "", 0);
   RevisarRenovables(r, e);
   RevisarUsoYVentilacion(r, e);

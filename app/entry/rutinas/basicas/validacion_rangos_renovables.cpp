@@ -55,8 +55,8 @@ const std::vector<Campo<DatosGenerales>>& CamposRenovables() {
       RealPropio<D>("BB_colec_term", "Curva del captador: BB", kTermica, kCoeficiente, &D::BB_colec_term),
       RealPropio<D>("CC_colec_term", "Curva del captador: CC", kTermica, kCoeficiente, &D::CC_colec_term),
       EnteroPropio<D>("Tipo_Inst_ST", "Sistema", kTermica, kEsquema, &D::Tipo_Inst_ST),
-      // The tank: 0 in a building without solar heat (a new one holds none
-      // until its tab gives them).
+      // The tank: 0 is none where the window does not ask for the store
+      // (pedidos::PideDepositoSolar, which needs the building's systems).
       Real<D>("Volumen_Dep_ST", "Volumen tanque (l)", kTermica, "VolumenAcu", &D::Volumen_Dep_ST),
       Real<D>("LD_Dep_ST", "L/D", kTermica, "LD", &D::LD_Dep_ST),
       Real<D>("UA_Dep_ST", "UA (W/ºC)", kTermica, "PerDeposito", &D::UA_Dep_ST),
