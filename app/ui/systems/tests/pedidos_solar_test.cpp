@@ -31,11 +31,6 @@ using ui::prueba::ElegirItem;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 
-bool Mostrado(const ui::TControl* c) {
-  for (const ui::TControl* p = c; p != nullptr; p = p->Parent())
-    if (!p->Visible()) return false;
-  return true;
-}
 
 using Disponer = Disposicion (*)(const LectorCajas&, const ContextoDisposicion&);
 Disponer DisposicionDe(std::string_view sufijo) {
@@ -107,7 +102,7 @@ class PedidosSolar : public VentanaEquiposTest {
         }
         ++conCaptadores;
         for (const char* edit : {"EditVolumenDS", "EditLDDS"}) {
-          const bool visto = Mostrado(ventana->Buscar<ui::TControl>(edit));
+          const bool visto = ui::prueba::AlAlcance(ventana->Buscar<ui::TControl>(edit));
           vistos += visto ? 1 : 0;
           if (visto != pedido) distintos.insert(std::string(edit) + (visto ? " mostrado" : " oculto") + ": " + donde);
         }
@@ -152,7 +147,7 @@ class PedidosSolar : public VentanaEquiposTest {
     for (const std::string& b : leidas) {
       if (fijadas.count(b) || b == s.caja) continue;
       auto* caja = ventana->Buscar<ui::TComboBox>(b);
-      if (caja == nullptr || !Mostrado(caja) || !caja->Enabled()) continue;
+      if (caja == nullptr || !ui::prueba::AlAlcance(caja) || !caja->Enabled()) continue;
       fijadas.insert(b);
       for (int k = 0; k < caja->Items->Count(); ++k) {
         ElegirItem(caja, k);
@@ -195,8 +190,9 @@ TEST_F(PedidosSolar, LaPestanaSolarMuestraElDepositoDondeElLibroLoPide) {
       if (creada) {
         ASSERT_TRUE(Clic(0));
         ASSERT_TRUE(ElegirItem(ventana->RGTipoServicio, s.posicion));
-        if (ventana->RGTipologiaInstalacion->Visible())
+        if (ventana->RGTipologiaInstalacion->Visible()) {
           ASSERT_TRUE(ElegirItem(ventana->RGTipologiaInstalacion, tipologia));
+        }
         ASSERT_TRUE(ElegirItem(ventana->CBRaiz, tipo)) << s.texto << " " << tipo;
         ASSERT_TRUE(Pulsar(ventana->BitBtn3));
       } else {
