@@ -33,11 +33,9 @@ class CerosDelLibro : public prueba::ProyectosEnCarpeta {
  protected:
   // The open project saved: the file's text.
   std::string Guardado() {
-    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
-    host.Limpiar();
-    EXPECT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+    const std::string texto = ProyectosEnCarpeta::Guardado();
     EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
-    return prueba::Leer(guardado);
+    return texto;
   }
 
   // The road project opened (without a word) and saved.

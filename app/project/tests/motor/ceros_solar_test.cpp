@@ -85,13 +85,6 @@ std::string SinHoja(std::string texto, const std::string& hoja) {
 
 class CerosSolar : public prueba::ProyectosEnCarpeta {
  protected:
-  std::string Guardado() {
-    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
-    host.Limpiar();
-    EXPECT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
-    return prueba::Leer(guardado);
-  }
-
   // The road project's building made of kind `v` (the store's own figures
   // those of a sized tab: 1260 l, L/D 2).
   void Hacer(Edificio& e, const Variante& v) {
@@ -120,26 +113,7 @@ class CerosSolar : public prueba::ProyectosEnCarpeta {
     return Guardado();
   }
 
-  std::vector<std::string> AbrirTexto(const std::string& texto) {
-    const fs::path fichero = Carpeta() / "proyectos" / "cero.xml";
-    prueba::Escribir(fichero, texto);
-    return Abrir(fichero);
-  }
-
   D Datos() { return Activo().GetDatosGenerales(); }
-
-  static bool Nombra(const std::vector<std::string>& mensajes, const std::string& hoja, const std::string& motivo = {}) {
-    for (const std::string& m : mensajes)
-      if (m.find(hoja + ": ") != std::string::npos && m.find(motivo) != std::string::npos) return true;
-    return false;
-  }
-  bool Rechaza(const std::string& motivo) {
-    Edificio& e = *Form1->Gestor->activo;
-    e.InvalidarResultados();
-    for (const motor::Rechazo& r : motor::RechazosAntesDeCalcular(e))
-      if (r.motivo.find(motivo) != std::string::npos) return true;
-    return false;
-  }
 };
 
 // The rule worked by hand on a few kinds: the tab comes with a solar feed

@@ -110,13 +110,6 @@ float Nuevo(const std::string& hoja, const D& d) {
 
 class CerosUso : public prueba::ProyectosEnCarpeta {
  protected:
-  std::string Guardado() {
-    const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
-    host.Limpiar();
-    EXPECT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
-    return prueba::Leer(guardado);
-  }
-
   // The road project opened, made of the kind `variante` gives, saved.
   std::string Proyecto(const std::function<void(D&)>& variante) {
     const fs::path fichero = Carpeta() / "proyectos" / "local_comercial.xml";
@@ -129,26 +122,7 @@ class CerosUso : public prueba::ProyectosEnCarpeta {
     return Guardado();
   }
 
-  std::vector<std::string> AbrirTexto(const std::string& texto) {
-    const fs::path fichero = Carpeta() / "proyectos" / "cero.xml";
-    prueba::Escribir(fichero, texto);
-    return Abrir(fichero);
-  }
-
   D Datos() { return Activo().GetDatosGenerales(); }
-
-  static bool Nombra(const std::vector<std::string>& mensajes, const std::string& hoja, const std::string& motivo = {}) {
-    for (const std::string& m : mensajes)
-      if (m.find(hoja + ": ") != std::string::npos && m.find(motivo) != std::string::npos) return true;
-    return false;
-  }
-  bool Rechaza(const std::string& motivo) {
-    Edificio& e = *Form1->Gestor->activo;
-    e.InvalidarResultados();
-    for (const motor::Rechazo& r : motor::RechazosAntesDeCalcular(e))
-      if (r.motivo.find(motivo) != std::string::npos) return true;
-    return false;
-  }
 };
 
 // Of the kinds a project can be made, the first for which the field is

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
+#include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
 
@@ -38,6 +41,38 @@ class ProyectosEnCarpeta : public ConDatosDelPrograma {
     abrir.AbrirProyecto(fichero.string(), "Nuevo");
     EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
     return host.Textos();
+  }
+
+  // A project file of that text opened; the messages of the open.
+  std::vector<std::string> AbrirTexto(const std::string& texto) {
+    const std::filesystem::path fichero = Carpeta() / "proyectos" / "abierto.xml";
+    Escribir(fichero, texto);
+    return Abrir(fichero);
+  }
+
+  // The open project saved as the save command does: the file's text.
+  std::string Guardado() {
+    const std::filesystem::path guardado = Carpeta() / "proyectos" / "guardado.xml";
+    host.Limpiar();
+    EXPECT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
+    return Leer(guardado);
+  }
+
+  // Whether a message names the leaf ("Lux: ...") with that reason.
+  static bool Nombra(const std::vector<std::string>& mensajes, const std::string& hoja,
+                     const std::string& motivo = {}) {
+    for (const std::string& m : mensajes)
+      if (m.find(hoja + ": ") != std::string::npos && m.find(motivo) != std::string::npos) return true;
+    return false;
+  }
+
+  // Whether the check before a run of the open building refuses it for that reason.
+  bool Rechaza(const std::string& motivo) {
+    Edificio& e = *Form1->Gestor->activo;
+    e.InvalidarResultados();
+    for (const motor::Rechazo& r : motor::RechazosAntesDeCalcular(e))
+      if (r.motivo.find(motivo) != std::string::npos) return true;
+    return false;
   }
 
   OperacionesVentanaPrincipal operaciones_;

@@ -551,8 +551,9 @@ TEST_F(UnLibroDeReglas, LosProyectosDelProgramaNoTienenTextosFueraDeSusListas) {
       for (std::string l; std::getline(lineas, l);)
         for (const rangos::Opcion& o : rangos::Opciones())
           if (l.rfind("- " + std::string(o.hoja) + ": ", 0) == 0 && l.find(", se toma «") == std::string::npos &&
-              l.find("«Efecto Joule» no es") == std::string::npos)
+              l.find("«Efecto Joule» no es") == std::string::npos) {
             EXPECT_EQ(l.find("no es ninguna de las opciones"), std::string::npos) << l;
+          }
     }
   }
   // The three road projects and the reader's of this version and the earlier ones.

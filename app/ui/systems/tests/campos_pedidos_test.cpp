@@ -20,6 +20,7 @@
 #include "app/ui/systems/campos.h"
 #include "app/ui/systems/disposicion.h"
 #include "app/ui/systems/reglas.h"
+#include "app/ui/systems/tests/recorrido_cajas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 
 namespace equipos::prueba {
@@ -36,16 +37,6 @@ std::vector<const rangos::Campo<Instalaciones>*> CamposConCero() {
   for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion())
     if (c.real != nullptr && c.rango.ceroEsNada && c.rango.minimo > 0.0f) v.push_back(&c);
   return v;
-}
-
-using Disponer = Disposicion (*)(const LectorCajas&, const ContextoDisposicion&);
-Disponer DisposicionDe(std::string_view sufijo) {
-  if (sufijo == "ACS") return DisponerACS;
-  if (sufijo == "Mixto") return DisponerMixto;
-  if (sufijo == "Cale") return DisponerCale;
-  if (sufijo == "Refri") return DisponerRefri;
-  if (sufijo == "CaleRefri") return DisponerCaleRefri;
-  return DisponerT;
 }
 
 class CamposPedidos : public VentanaEquiposTest {
@@ -113,28 +104,8 @@ class CamposPedidos : public VentanaEquiposTest {
     }
   }
 
-  // Every item of every list the layout reads (and the user can reach),
-  // each list in the order the layout reads them.
   void Recorrer(const Servicio& s, std::set<std::string> fijadas, bool creada, int perfil) {
-    std::vector<std::string> leidas;
-    const LectorCajas lector = [&](std::string_view caja) {
-      leidas.emplace_back(caja);
-      const auto* c = ventana->Buscar<ui::TComboBox>(caja);
-      return c ? c->Text() : std::string();
-    };
-    DisposicionDe(s.sufijo)(lector, ContextoDisposicion{true, perfil});
-    for (const std::string& b : leidas) {
-      if (fijadas.count(b) || b == s.caja) continue;
-      auto* caja = ventana->Buscar<ui::TComboBox>(b);
-      if (caja == nullptr || !ui::prueba::AlAlcance(caja) || !caja->Enabled()) continue;
-      fijadas.insert(b);
-      for (int k = 0; k < caja->Items->Count(); ++k) {
-        ElegirItem(caja, k);
-        Recorrer(s, fijadas, creada, perfil);
-      }
-      return;
-    }
-    Comprobar(s, creada);
+    RecorrerCajas(*ventana, s.sufijo, s.caja, perfil, std::move(fijadas), [&] { Comprobar(s, creada); });
   }
 
   int estados = 0;

@@ -22,6 +22,7 @@
 #include "app/ui/systems/campos.h"
 #include "app/ui/systems/disposicion.h"
 #include "app/ui/systems/reglas.h"
+#include "app/ui/systems/tests/recorrido_cajas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 
 namespace equipos::prueba {
@@ -31,13 +32,6 @@ using ui::prueba::ElegirItem;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 
-
-using Disponer = Disposicion (*)(const LectorCajas&, const ContextoDisposicion&);
-Disponer DisposicionDe(std::string_view sufijo) {
-  if (sufijo == "ACS") return DisponerACS;
-  if (sufijo == "Mixto") return DisponerMixto;
-  return DisponerT;
-}
 
 bool TieneCaptadores(const DatosGenerales& d) { return d.N_colec_term > 0 && d.Sup_colec_term > 0.0f; }
 
@@ -137,25 +131,7 @@ class PedidosSolar : public VentanaEquiposTest {
   }
 
   void Recorrer(const Servicio& s, std::set<std::string> fijadas, int perfil) {
-    std::vector<std::string> leidas;
-    const LectorCajas lector = [&](std::string_view caja) {
-      leidas.emplace_back(caja);
-      const auto* c = ventana->Buscar<ui::TComboBox>(caja);
-      return c ? c->Text() : std::string();
-    };
-    DisposicionDe(s.sufijo)(lector, ContextoDisposicion{true, perfil});
-    for (const std::string& b : leidas) {
-      if (fijadas.count(b) || b == s.caja) continue;
-      auto* caja = ventana->Buscar<ui::TComboBox>(b);
-      if (caja == nullptr || !ui::prueba::AlAlcance(caja) || !caja->Enabled()) continue;
-      fijadas.insert(b);
-      for (int k = 0; k < caja->Items->Count(); ++k) {
-        ElegirItem(caja, k);
-        Recorrer(s, fijadas, perfil);
-      }
-      return;
-    }
-    Comprobar(s);
+    RecorrerCajas(*ventana, s.sufijo, s.caja, perfil, std::move(fijadas), [&] { Comprobar(s); });
   }
 
   int estados = 0, barridos = 0, vistos = 0, conCaptadores = 0;
