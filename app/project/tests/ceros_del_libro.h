@@ -81,4 +81,33 @@ inline std::vector<std::string> CerosSinNinguno(const std::string& texto) {
   return v;
 }
 
+// The places of `hoja` in a saved text, from the last.
+inline std::vector<Valor> Lugares(const std::string& texto, const std::string& hoja) {
+  std::vector<Valor> v;
+  const std::string datos = texto.substr(0, std::min(texto.find("<ResultadosBalance"), texto.size()));
+  for (const Valor& x : Valores(datos))
+    if (x.hoja == hoja) v.insert(v.begin(), x);
+  return v;
+}
+
+// Every place of `hoja` written as 0.
+inline std::string ConCero(std::string texto, const std::string& hoja) {
+  for (const Valor& x : Lugares(texto, hoja)) texto.replace(x.posicion, x.texto.size(), "0");
+  return texto;
+}
+
+// The leaf taken out: the attribute (` hoja="v"`) or the element (`<hoja name="v"/>`).
+inline std::string SinHoja(std::string texto, const std::string& hoja) {
+  for (const Valor& x : Lugares(texto, hoja)) {
+    const std::string atributo = " " + hoja + "=\"";
+    if (x.posicion >= atributo.size() && texto.compare(x.posicion - atributo.size(), atributo.size(), atributo) == 0) {
+      texto.erase(x.posicion - atributo.size(), atributo.size() + x.texto.size() + 1);
+    } else {
+      const std::size_t desde = texto.rfind("<" + hoja, x.posicion), hasta = texto.find('>', x.posicion);
+      texto.erase(desde, hasta + 1 - desde);
+    }
+  }
+  return texto;
+}
+
 }  // namespace ceros

@@ -62,27 +62,6 @@ std::vector<Variante> Variantes() {
   return v;
 }
 
-std::vector<ceros::Valor> Lugares(const std::string& texto, const std::string& hoja) {
-  std::vector<ceros::Valor> v;
-  const std::string datos = texto.substr(0, std::min(texto.find("<ResultadosBalance"), texto.size()));
-  for (const ceros::Valor& x : ceros::Valores(datos))
-    if (x.hoja == hoja) v.insert(v.begin(), x);
-  return v;
-}
-
-std::string ConCero(std::string texto, const std::string& hoja) {
-  for (const ceros::Valor& x : Lugares(texto, hoja)) texto.replace(x.posicion, x.texto.size(), "0");
-  return texto;
-}
-
-std::string SinHoja(std::string texto, const std::string& hoja) {
-  for (const ceros::Valor& x : Lugares(texto, hoja)) {
-    const std::size_t desde = texto.rfind("<" + hoja, x.posicion), hasta = texto.find('>', x.posicion);
-    texto.erase(desde, hasta + 1 - desde);
-  }
-  return texto;
-}
-
 class CerosSolar : public prueba::ProyectosEnCarpeta {
  protected:
   // The road project's building made of kind `v` (the store's own figures
@@ -167,13 +146,13 @@ TEST_F(CerosSolar, UnCeroDondeSePideSeNombraYSeRechazaYDondeNoSeCalla) {
     // "0 litros no está entre 1 y 500000 litros".
     const std::string motivo = rangos::Motivo(sinNinguno, 0.0);
     ASSERT_FALSE(motivo.empty());
-    ASSERT_FALSE(Lugares(conCampo, c->hoja).empty()) << "la hoja no se guarda";
+    ASSERT_FALSE(ceros::Lugares(conCampo, c->hoja).empty()) << "la hoja no se guarda";
 
-    std::vector<std::string> m = AbrirTexto(ConCero(conCampo, c->hoja));
+    std::vector<std::string> m = AbrirTexto(ceros::ConCero(conCampo, c->hoja));
     EXPECT_TRUE(Nombra(m, c->hoja, motivo)) << ::testing::PrintToString(m);
     EXPECT_TRUE(Rechaza(motivo));
 
-    m = AbrirTexto(ConCero(sinPedir, c->hoja));
+    m = AbrirTexto(ceros::ConCero(sinPedir, c->hoja));
     EXPECT_FALSE(Nombra(m, c->hoja)) << ::testing::PrintToString(m);
     EXPECT_FALSE(Rechaza(motivo));
   }
@@ -185,7 +164,7 @@ TEST_F(CerosSolar, UnFicheroSinElDepositoTomaElDelDimensionado) {
   for (bool colectores : {true, false}) {
     SCOPED_TRACE(colectores);
     std::string texto = Proyecto({"Completo", 0, "Directo solar intercambiador", colectores});
-    texto = SinHoja(SinHoja(texto, "Volumen_Dep_ST"), "LD_Dep_ST");
+    texto = ceros::SinHoja(ceros::SinHoja(texto, "Volumen_Dep_ST"), "LD_Dep_ST");
     const std::vector<std::string> m = AbrirTexto(texto);
     EXPECT_FLOAT_EQ(Datos().Volumen_Dep_ST, colectores ? 1260.0f : 0.0f);
     EXPECT_FLOAT_EQ(Datos().LD_Dep_ST, colectores ? 2.0f : 0.0f);

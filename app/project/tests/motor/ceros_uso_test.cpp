@@ -63,33 +63,6 @@ std::vector<std::function<void(D&)>> Variantes() {
   return v;
 }
 
-// The places of `hoja` in a saved text, from the last.
-std::vector<ceros::Valor> Lugares(const std::string& texto, const std::string& hoja) {
-  std::vector<ceros::Valor> v;
-  const std::string datos = texto.substr(0, std::min(texto.find("<ResultadosBalance"), texto.size()));
-  for (const ceros::Valor& x : ceros::Valores(datos))
-    if (x.hoja == hoja) v.insert(v.begin(), x);
-  return v;
-}
-
-std::string ConCero(std::string texto, const std::string& hoja) {
-  for (const ceros::Valor& x : Lugares(texto, hoja)) texto.replace(x.posicion, x.texto.size(), "0");
-  return texto;
-}
-
-// The leaf taken out: the attribute (` hoja="v"`) or the element (`<hoja name="v"/>`).
-std::string SinHoja(std::string texto, const std::string& hoja) {
-  for (const ceros::Valor& x : Lugares(texto, hoja)) {
-    const std::string atributo = " " + hoja + "=\"";
-    if (x.posicion >= atributo.size() && texto.compare(x.posicion - atributo.size(), atributo.size(), atributo) == 0) {
-      texto.erase(x.posicion - atributo.size(), atributo.size() + x.texto.size() + 1);
-    } else {
-      const std::size_t desde = texto.rfind("<" + hoja, x.posicion), hasta = texto.find('>', x.posicion);
-      texto.erase(desde, hasta + 1 - desde);
-    }
-  }
-  return texto;
-}
 
 // What a building of `d`'s kind has for a leaf its file leaves out: a new
 // building's (the ventilation's figures, 14 ºC, 30 %, 1 unit, 0,6; one
@@ -153,18 +126,18 @@ TEST_F(CerosUso, UnCeroDondeSePideSeNombraYSeRechazaYDondeNoSeCalla) {
     ASSERT_TRUE(pedida && callada);
 
     const std::string conCampo = Proyecto(*pedida);
-    ASSERT_FALSE(Lugares(conCampo, c->hoja).empty()) << "la hoja no se guarda";
-    std::vector<std::string> m = AbrirTexto(ConCero(conCampo, c->hoja));
+    ASSERT_FALSE(ceros::Lugares(conCampo, c->hoja).empty()) << "la hoja no se guarda";
+    std::vector<std::string> m = AbrirTexto(ceros::ConCero(conCampo, c->hoja));
     EXPECT_TRUE(Nombra(m, c->hoja, motivo)) << ::testing::PrintToString(m);
     EXPECT_TRUE(Rechaza(motivo));
 
     // A file without the leaf: what a new building of that kind has, unsaid.
-    m = AbrirTexto(SinHoja(conCampo, c->hoja));
+    m = AbrirTexto(ceros::SinHoja(conCampo, c->hoja));
     EXPECT_FALSE(Nombra(m, c->hoja)) << ::testing::PrintToString(m);
     EXPECT_FALSE(Rechaza(motivo));
     EXPECT_FLOAT_EQ(Datos().*c->real, Nuevo(c->hoja, Datos()));
 
-    m = AbrirTexto(ConCero(Proyecto(*callada), c->hoja));
+    m = AbrirTexto(ceros::ConCero(Proyecto(*callada), c->hoja));
     EXPECT_FALSE(Nombra(m, c->hoja)) << ::testing::PrintToString(m);
     EXPECT_FALSE(Rechaza(motivo));
   }
@@ -217,7 +190,7 @@ TEST_F(CerosUso, LaPresionDeUnFicheroEsLaDeUnaCota) {
   const std::string texto = Proyecto([](D&) {});
   const int cota = Activo().GetLocalizacion().asnm;
   const int deLaCota = basicas::PresionTotalPorCota(cota);
-  const std::vector<ceros::Valor> lugares = Lugares(texto, "Pt");
+  const std::vector<ceros::Valor> lugares = ceros::Lugares(texto, "Pt");
   ASSERT_EQ(lugares.size(), 1u);
   const auto conPresion = [&](const std::string& pt) {
     std::string t = texto;
@@ -239,7 +212,7 @@ TEST_F(CerosUso, LaPresionDeUnFicheroEsLaDeUnaCota) {
                         {std::to_string(deLaCota), false, deLaCota}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.presion);
-    const std::vector<std::string> m = AbrirTexto(c.presion.empty() ? SinHoja(texto, "Pt") : conPresion(c.presion));
+    const std::vector<std::string> m = AbrirTexto(c.presion.empty() ? ceros::SinHoja(texto, "Pt") : conPresion(c.presion));
     EXPECT_EQ(Nombra(m, "Pt", "se toma"), c.nombrada) << ::testing::PrintToString(m);
     EXPECT_EQ(Activo().GetLocalizacion().Pt, c.tomada);
   }

@@ -126,22 +126,9 @@ TEST_F(CamposPedidos, LoQueElPanelMuestraEsLoQueElLibroPide) {
         EdificioCorrecto();
         Perfil(perfil);
         Modo("Completo");
-        // The add-service group makes the first five services; an
-        // all-services system comes from a file.
+        // Made through the window (not read from a file).
         const bool creada = s.posicion <= 4;
-        if (!creada) prueba::AnadirSistema(Activo(), s.texto, Instalacion(tipo, TextoTipologia(tipologia)));
-        Abrir();
-        if (creada) {
-          ASSERT_TRUE(Clic(0));
-          ASSERT_TRUE(ElegirItem(ventana->RGTipoServicio, s.posicion));
-          if (ventana->RGTipologiaInstalacion->Visible()) {
-            ASSERT_TRUE(ElegirItem(ventana->RGTipologiaInstalacion, tipologia));
-          }
-          ASSERT_TRUE(ElegirItem(ventana->CBRaiz, tipo)) << s.texto << " " << tipo;
-          ASSERT_TRUE(Pulsar(ventana->BitBtn3));
-        } else {
-          ASSERT_TRUE(Clic(2));
-        }
+        ASSERT_NO_FATAL_FAILURE(AbrirConInstalacion(s, tipo, tipologia));
         ASSERT_EQ(Activo().NumSistemasResidenciales(), 1) << s.texto << " " << tipo;
         if (creada) Nueva(s);
         Recorrer(s, {}, creada, perfil);

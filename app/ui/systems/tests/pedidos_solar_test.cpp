@@ -160,20 +160,7 @@ TEST_F(PedidosSolar, LaPestanaSolarMuestraElDepositoDondeElLibroLoPide) {
       // A draw that gives the solar defaults a field: 2000 l a day, 18 collectors.
       d.DemandaDiariaAcs = 2000;
       Activo().SetDatosGenerales(d);
-      const bool creada = s.posicion <= 4;
-      if (!creada) prueba::AnadirSistema(Activo(), s.texto, Instalacion(tipo, TextoTipologia(tipologia)));
-      Abrir();
-      if (creada) {
-        ASSERT_TRUE(Clic(0));
-        ASSERT_TRUE(ElegirItem(ventana->RGTipoServicio, s.posicion));
-        if (ventana->RGTipologiaInstalacion->Visible()) {
-          ASSERT_TRUE(ElegirItem(ventana->RGTipologiaInstalacion, tipologia));
-        }
-        ASSERT_TRUE(ElegirItem(ventana->CBRaiz, tipo)) << s.texto << " " << tipo;
-        ASSERT_TRUE(Pulsar(ventana->BitBtn3));
-      } else {
-        ASSERT_TRUE(Clic(2));
-      }
+      ASSERT_NO_FATAL_FAILURE(AbrirConInstalacion(s, tipo, tipologia));
       Recorrer(s, {}, perfil);
     }
   }

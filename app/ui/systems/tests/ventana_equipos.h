@@ -17,6 +17,7 @@
 
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/rtl/rutas.h"
 #include "platform/ui/prueba/arnes.h"
@@ -164,6 +165,27 @@ class VentanaEquiposTest : public ui::prueba::PruebaVentanas {
     ventana = std::move(v);
     ventana->Show();
     return r;
+  }
+
+  // The window opened on a system of service `s` with one installation of
+  // kind `tipo` and typology `tipologia`: made as the user makes it (the
+  // add-service group) for the first five services; an all-services system,
+  // which that group does not make, from the building's data.
+  void AbrirConInstalacion(const Servicio& s, const std::string& tipo, int tipologia) {
+    const bool creada = s.posicion <= 4;
+    if (!creada) AnadirSistema(Activo(), s.texto, Instalacion(tipo, TextoTipologia(tipologia)));
+    Abrir();
+    if (creada) {
+      ASSERT_TRUE(Clic(0));
+      ASSERT_TRUE(ui::prueba::ElegirItem(ventana->RGTipoServicio, s.posicion));
+      if (ventana->RGTipologiaInstalacion->Visible()) {
+        ASSERT_TRUE(ui::prueba::ElegirItem(ventana->RGTipologiaInstalacion, tipologia));
+      }
+      ASSERT_TRUE(ui::prueba::ElegirItem(ventana->CBRaiz, tipo)) << s.texto << " " << tipo;
+      ASSERT_TRUE(ui::prueba::Pulsar(ventana->BitBtn3));
+    } else {
+      ASSERT_TRUE(Clic(2));
+    }
   }
 
   // A click on a node of the tree, as the user's.
