@@ -10,6 +10,7 @@
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_uso.h"
 #include "app/model/creible.h"
 #include "app/model/curvas_sistema.h"
@@ -55,11 +56,11 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   dg.Volumen_Dep_ST = Numero(s, "Volumen_Dep_ST");
   dg.LD_Dep_ST = Numero(s, "LD_Dep_ST");
   // A file without the store's volume or L/D gets what the solar tab sizes
-  // for its collector field (75 l for each m2, L/D 2); none without collectors.
+  // for its collector field; none without collectors.
   if (const float campo = static_cast<float>(dg.N_colec_term) * dg.Sup_colec_term;
       dg.N_colec_term > 0 && dg.Sup_colec_term > 0.0f) {
-    if (!TieneValor(s, "Volumen_Dep_ST")) dg.Volumen_Dep_ST = std::round(75.0f * campo);
-    if (!TieneValor(s, "LD_Dep_ST")) dg.LD_Dep_ST = 2.0f;
+    if (!TieneValor(s, "Volumen_Dep_ST")) dg.Volumen_Dep_ST = std::round(rangos::pedidos::kLitrosDepositoPorM2 * campo);
+    if (!TieneValor(s, "LD_Dep_ST")) dg.LD_Dep_ST = rangos::pedidos::kLDDepositoSolar;
   }
   dg.UA_Dep_ST = Numero(s, "UA_Dep_ST");
   dg.Caudal_Col_ST = Numero(s, "Caudal_Col_ST");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
 #include "platform/rtl/numeros.h"
 
 namespace equipos {
@@ -11,7 +12,8 @@ DimensionadoSolar DimensionarSolarTermico(float superficie, float perdidaColecto
   const float s = superficie > 0 ? superficie : 0.0f;
   const auto texto = [](float v, int decimales) { return rtl::FormatVentana(v, 5, decimales); };
   // The tank: a cylinder of 75 l per m2 whose height is four radii.
-  const float x = 75 * s * 0.001f * (1 / 12.56f);
+  const float litros = rangos::pedidos::kLitrosDepositoPorM2 * s;
+  const float x = litros * 0.001f * (1 / 12.56f);
   const float r = std::pow(x, 1.0f / 3.0f);
   const float h = 4 * r;
   const float f = r * r * 6.28f + 6.28f * h * r;
@@ -22,8 +24,8 @@ DimensionadoSolar DimensionarSolarTermico(float superficie, float perdidaColecto
       {"EditCaudalColectorST", &D::Caudal_Col_ST, caudal},
       {"EditCaudalDepositoST", &D::Caudal_Dep_ST, caudal},
       {"EditCaudalRecirST", &D::Caudal_Rec_ST, caudal},
-      {"EditVolumenDS", &D::Volumen_Dep_ST, texto(75 * s, 0)},
-      {"EditLDDS", &D::LD_Dep_ST, texto(2, 1)},
+      {"EditVolumenDS", &D::Volumen_Dep_ST, texto(litros, 0)},
+      {"EditLDDS", &D::LD_Dep_ST, texto(rangos::pedidos::kLDDepositoSolar, 1)},
       {"EditUADS", &D::UA_Dep_ST, texto(f * 1.01f, 2)},
       {"EditEfiInterST", &D::Efi_Inter_ST, texto(70, 0)},
       {"EditAreaSerpentin", &D::Area_Serp_ST, texto(0.25f * s, 2)},

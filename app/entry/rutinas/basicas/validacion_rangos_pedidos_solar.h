@@ -13,6 +13,11 @@ struct DatosGenerales;
 
 namespace rangos::pedidos {
 
+// The store the solar tab sizes for a collector field: 75 l for each m2 of
+// collectors, four radii high (L/D 2).
+inline constexpr float kLitrosDepositoPorM2 = 75.0f;
+inline constexpr float kLDDepositoSolar = 2.0f;
+
 // Whether installation `i` of a system of service `servicio` brings the
 // solar-thermal tab by its feed.
 bool TraePestanaSolar(std::string_view servicio, const Instalaciones& i);
