@@ -180,6 +180,18 @@ Cifras DeLaCertificacion(const Edificio& e) {
           b.LetraEmisionesTotales};
 }
 
+// The certified variant `c` rates as the study's case `s`.
+void ComoElEstudio(const Cifras& s, const Cifras& c) {
+  ASSERT_TRUE(c.calificado);
+  EXPECT_NEAR(s.demandaCal, c.demandaCal, kTolerancia);
+  EXPECT_NEAR(s.demandaRef, c.demandaRef, kTolerancia);
+  EXPECT_NEAR(s.final, c.final, kTolerancia);
+  EXPECT_NEAR(s.primaria, c.primaria, kTolerancia);
+  EXPECT_NEAR(s.emisiones, c.emisiones, kTolerancia);
+  EXPECT_EQ(s.letraPrimaria, c.letraPrimaria);
+  EXPECT_EQ(s.letraEmisiones, c.letraEmisiones);
+}
+
 class MedidaDesdeSuTexto : public VentanaResultadosTest {
  protected:
   void SetUp() override {
@@ -394,14 +406,7 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
         SCOPED_TRACE("medida " + std::to_string(n) + ": " + TextoMedidaMejora(n));
         const Cifras& s = estudio.at(n);
         const Cifras c = DeLaCertificacion(*Gestor().GetEdificio(GestorEdifActivo::NombresEdificios[2 + j]));
-        ASSERT_TRUE(c.calificado);
-        EXPECT_NEAR(s.demandaCal, c.demandaCal, kTolerancia);
-        EXPECT_NEAR(s.demandaRef, c.demandaRef, kTolerancia);
-        EXPECT_NEAR(s.final, c.final, kTolerancia);
-        EXPECT_NEAR(s.primaria, c.primaria, kTolerancia);
-        EXPECT_NEAR(s.emisiones, c.emisiones, kTolerancia);
-        EXPECT_EQ(s.letraPrimaria, c.letraPrimaria);
-        EXPECT_EQ(s.letraEmisiones, c.letraEmisiones);
+        ASSERT_NO_FATAL_FAILURE(ComoElEstudio(s, c));
         hechas.insert(n);
       }
       for (std::size_t j = lote.size(); j-- > 0;)
@@ -646,14 +651,7 @@ class MedidaIgualQueVarianteEnRecuperadores : public MedidaDesdeSuTexto {
       SCOPED_TRACE("medida " + std::to_string(n) + ": " + TextoMedidaMejora(n));
       const Cifras& s = estudio.at(n);
       const Cifras c = DeLaCertificacion(*Gestor().GetEdificio(GestorEdifActivo::NombresEdificios[2 + j]));
-      ASSERT_TRUE(c.calificado);
-      EXPECT_NEAR(s.demandaCal, c.demandaCal, kTolerancia);
-      EXPECT_NEAR(s.demandaRef, c.demandaRef, kTolerancia);
-      EXPECT_NEAR(s.final, c.final, kTolerancia);
-      EXPECT_NEAR(s.primaria, c.primaria, kTolerancia);
-      EXPECT_NEAR(s.emisiones, c.emisiones, kTolerancia);
-      EXPECT_EQ(s.letraPrimaria, c.letraPrimaria);
-      EXPECT_EQ(s.letraEmisiones, c.letraEmisiones);
+      ASSERT_NO_FATAL_FAILURE(ComoElEstudio(s, c));
       ++hechas;
     }
     for (std::size_t j = medidas.size(); j-- > 0;)
