@@ -1,6 +1,7 @@
 // Renewable energy, airtightness, ventilation and the installation systems
 // of the building reader.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -23,6 +24,34 @@
 namespace lectura {
 
 namespace {
+
+// Decimal places of a number's text; -1 for none.
+int Decimales(const char* texto) {
+  if (texto == nullptr) return -1;
+  const std::string t = texto;
+  const std::size_t coma = t.find_last_of(",.");
+  return coma == std::string::npos ? 0 : static_cast<int>(t.size() - coma - 1);
+}
+
+// The by-pass fans' power lives in the use data, with every digit. Earlier
+// saves wrote it there rounded to the watt and here with two decimals: the
+// fuller of the two is taken where they are the same figure; unlike, the
+// use data's, and the difference is said.
+void LeerVentiladoresByPass(Lectura& l, XMLNode s) {
+  if (!TieneValor(s, "WRecuperadorr")) return;
+  DatosGenerales& dg = l.dg;
+  const char* uso = Atributo(l.vorda.getChildNode("Datos_Uso").getChildNode("Varios"), "WRecuperadorr");
+  const float aqui = Numero(s, "WRecuperadorr");
+  if (uso == nullptr) {
+    dg.WRecuperadorr = aqui;
+    return;
+  }
+  const rangos::Copia copia{"WRecuperadorr", &DatosGenerales::WRecuperadorr, std::max(Decimales(uso), 0)};
+  if (const std::string m = rangos::CopiaDistinta(copia, aqui, dg); !m.empty())
+    Anotar(copia.hoja, m);
+  else if (Decimales(Valor(s, "WRecuperadorr")) > Decimales(uso))
+    dg.WRecuperadorr = aqui;
+}
 
 void LeerHojasGenerales(Lectura& l, XMLNode s) {
   DatosGenerales& dg = l.dg;
@@ -100,6 +129,7 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   if (dg.NVBloqueF == 0.0f && !(TieneValor(s, "NVBloqueF") && rangos::pedidos::PideViviendasBloque(dg)))
     dg.NVBloqueF = 1.0f;
   dg.WRecuperador = TieneValor(s, "WRecuperador") ? Numero(s, "WRecuperador") : 100.0f;
+  LeerVentiladoresByPass(l, s);
   if (TieneValor(s, "RendVentToma")) dg.RendVentToma = Numero(s, "RendVentToma");
   if (TieneValor(s, "PerdPresionToma")) dg.PerdPresionToma = Numero(s, "PerdPresionToma");
   // Copies of the use data's set-points: named where unlike the field.

@@ -5,6 +5,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/termico/termico_estado.h"
+#include "app/entry/rutinas/basicas/recuperador.h"
 #include "app/model/edificio.h"
 
 void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, float& EficienciaRecuperacionLatente,
@@ -25,16 +26,20 @@ void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, flo
   const bool bypassFree = dg.ManejoVentilacion == "UTA" || T > dg.TminImp;
   const bool recuperaMejora = conFree ? !bypassFree : recuperaBanda;
   auto EF = [this](float e, float r, float q) { return EficienciaRecuperadorCaudal(e, r, q); };
+  // In the building's own ventilation unit the measure's unit works as the
+  // building's own would; elsewhere it recovers at its nominal figure.
+  const bool medidaSinUnidad = mejora != 0.0f && !basicas::UnidadVentilacionSimulada(dg);
+  const basicas::Recuperacion u = basicas::RecuperadorSimulado(*edificio, dg, mejora);
 
   if (dg.PerfilUso < 3) {
     if (NRR[h] == 400.0f && dg.ManejoVentanas2 == "Abiertas") return;
-    if (mejora != 0.0f) {
+    if (medidaSinUnidad) {
       if (recuperaMejora) EficienciaRecuperacion = EF(mejora, 1.0f, 100.0f);
       return;
     }
     if (dg.TipoVentilacion2 == "Hibrida") return;
-    if (dg.Recuperador == "SensibleSinBypass" || (dg.Recuperador == "SensibleConBypass" && recuperaBanda))
-      EficienciaRecuperacion = EF(dg.Eficiencia_recuperador, 1.0f, 100.0f);
+    if (u.tipo == "SensibleSinBypass" || (u.tipo == "SensibleConBypass" && recuperaBanda))
+      EficienciaRecuperacion = EF(u.eficiencia, 1.0f, 100.0f);
     return;
   }
 
@@ -48,23 +53,19 @@ void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, flo
   const float diseno = r0.Volumen_total_m3 * edificio->GetVentilacion().nrenovventilacion;
   // A design flow of 0 gives no flow share: no recovery.
   const float q = diseno != 0.0f ? r0.CaudalAireExterior[h] * 100.0f / diseno : 0.0f;
-  if (mejora != 0.0f) {
-    if (recuperaMejora) EficienciaRecuperacion = EF(mejora, 1.0f, 100.0f);
-    return;
-  }
-  const float ES = EF(dg.Eficiencia_recuperador, dg.ERelaMasa, q);
-  if (dg.Recuperador == "SensibleSinBypass") {
+  const float ES = EF(u.eficiencia, u.relacionMasas, q);
+  if (u.tipo == "SensibleSinBypass") {
     EficienciaRecuperacion = ES;
-  } else if (dg.Recuperador == "SensibleConBypass") {
+  } else if (u.tipo == "SensibleConBypass") {
     EficienciaRecuperacion = conFree ? (bypassFree ? 0.0f : ES) : (recuperaBanda ? ES : 0.0f);
-  } else if (dg.Recuperador == "EntalpicoSinBypass") {
+  } else if (u.tipo == "EntalpicoSinBypass") {
     EficienciaRecuperacion = ES;
-    EficienciaRecuperacionLatente = EF(dg.Eficiencia_recuperador_Ental, dg.ERelaMasa, q);
-  } else if (dg.Recuperador == "EntalpicoConBypass") {
+    EficienciaRecuperacionLatente = EF(u.latente, u.relacionMasas, q);
+  } else if (u.tipo == "EntalpicoConBypass") {
     const bool recupera = conFree ? !bypassFree : recuperaBanda;
     if (recupera) {
       EficienciaRecuperacion = ES;
-      EficienciaRecuperacionLatente = EF(dg.Eficiencia_recuperador_Ental, dg.ERelaMasa, q);
+      EficienciaRecuperacionLatente = EF(u.latente, u.relacionMasas, q);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "app/entry/funbas.h"
@@ -274,29 +275,108 @@ TEST_F(VentiladoresDelEdificio, RecuperadorAnadidoResidencial) {
   EXPECT_EQ(FunBas->BalanceVentilacionHora(5, 100, 20, "SinFreecooling"), 0.0f);
 }
 
+// A measure's recovery unit in the building's air-handling unit: the
+// building's fan rule (its control's part-load factor, the by-pass fans in
+// by-pass hours) with the fans of a sensible unit with by-pass: the
+// building's own where its unit is one, otherwise those the systems window
+// sizes for it on the design flow (W per m3/s with recovery and by-passed:
+// all-air 2 300 and 2 000 on the unit's flow, primary air 1 450 and 1 300 to
+// terminal units, 1 800 and 1 650 with independent ventilation, on the
+// outdoor air).
 TEST_F(VentiladoresDelEdificio, TerciarioConRecuperadorAnadido) {
   DatosGenerales d = dg();
   d.PerfilUso = 5;
   d.ManejoVentilacion = "UTA";
   d.ControlVent = "Variador de frecuencia";
   d.CaudalUTA = 300;
+  d.WRecuperador = 500;
+  d.WRecuperadorr = 300;
+  d.Teminrec = 15;
+  d.Temaxrec = 30;
+  d.TminImp = 14;
   Guardar(d);
   v.calc().EficienciaRecuperadorMejora = 84;
-  zona().CaudalAireUTA[7] = 150;
-  for (const char* rec : {"No", "SensibleConBypass", "EntalpicoConBypass"}) {
-    d.Recuperador = rec;
+  zona().CaudalAireUTA[7] = 150;  // 50 %: 0,2281 with the frequency converter
+  const float f = 0.2281125f;
+  struct Caso {
+    const char* propio;
+    float recuperando, bypass;  // W before the factor
+  };
+  for (const Caso& c : {Caso{"No", 300.0f * 2300 / 3600, 300.0f * 2000 / 3600},
+                        Caso{"SensibleSinBypass", 300.0f * 2300 / 3600, 300.0f * 2000 / 3600},
+                        Caso{"EntalpicoConBypass", 300.0f * 2300 / 3600, 300.0f * 2000 / 3600},
+                        Caso{"SensibleConBypass", 500, 300}}) {
+    d.Recuperador = c.propio;
     Guardar(d);
-    for (const char* modo : {"SinFreecooling", "ConFreecooling"})
-      EXPECT_NEAR(FunBas->BalanceVentilacionHora(7, 100, 20, modo), 95.83, 0.01) << rec << modo;
+    // 10 ºC recovers, 20 ºC lies in the by-pass band; free cooling by-passes an all-air unit.
+    zona().HorasByPass[7] = 0;
+    EXPECT_NEAR(FunBas->BalanceVentilacionHora(7, 100, 10, "SinFreecooling"), c.recuperando * f, 0.01) << c.propio;
+    EXPECT_EQ(zona().HorasByPass[7], 0.0f);
+    EXPECT_NEAR(FunBas->BalanceVentilacionHora(7, 100, 20, "SinFreecooling"), c.bypass * f, 0.01) << c.propio;
+    EXPECT_EQ(zona().HorasByPass[7], 1.0f);
+    zona().HorasByPass[7] = 0;
+    EXPECT_NEAR(FunBas->BalanceVentilacionHora(7, 100, 10, "ConFreecooling"), c.bypass * f, 0.01) << c.propio;
+    EXPECT_EQ(zona().HorasByPass[7], 1.0f);
   }
-  d.ManejoVentilacion = "UTAprimario_a_unid_terminales";
-  Guardar(d);
+  // Primary air at 100 % of the design flow (factor 1): sized on the outdoor air.
   zona().Volumen_total_m3 = 150;
   Ventilacion ve = v.edificio().GetVentilacion();
   ve.nrenovventilacion = 1;
   v.edificio().SetVentilacion(ve);
-  zona().CaudalAireExterior[7] = 150;  // 100 % of the design flow
-  EXPECT_NEAR(FunBas->BalanceVentilacionHora(7, 100, 20, "SinFreecooling"), 60.42, 0.01);
+  zona().CaudalAireExterior[7] = 150;
+  d.Recuperador = "No";
+  for (const auto& [manejo, recuperando, bypass] :
+       {std::tuple{"UTAprimario_a_unid_terminales", 60.42f, 54.17f},
+        std::tuple{"UTAprimario_Ventilacion_indep.", 75.0f, 68.75f}}) {
+    d.ManejoVentilacion = manejo;
+    Guardar(d);
+    EXPECT_NEAR(FunBas->BalanceVentilacionHora(7, 100, 10, "SinFreecooling"), recuperando, 0.01) << manejo;
+    EXPECT_NEAR(FunBas->BalanceVentilacionHora(7, 100, 20, "SinFreecooling"), bypass, 0.01) << manejo;
+  }
+  // At least 15 W each, as the window sizes them.
+  zona().Volumen_total_m3 = 10;
+  EXPECT_NEAR(FunBas->BalanceVentilacionHora(7, 100, 20, "SinFreecooling"),
+              15 * FunBas->FactorCargaVentilador(1500, "Variador de frecuencia"), 0.01);
+  // Intakes at each terminal unit: the measure changes none of their fans.
+  d.ManejoVentilacion = "TomaUT";
+  d.RendVentToma = 0.5f;
+  d.PerdPresionToma = 100;
+  Guardar(d);
+  const float toma = FunBas->BalanceVentilacionHora(7, 100, 20, "SinFreecooling");
+  v.calc().EficienciaRecuperadorMejora = 0;
+  EXPECT_EQ(FunBas->BalanceVentilacionHora(7, 100, 20, "SinFreecooling"), toma);
+}
+
+// Dwellings with mechanical ventilation: the measure's unit keeps the
+// building's fans where its unit is a sensible one with by-pass; another
+// unit gets the fans the window sizes for the new one at the measure's
+// efficiency, half of them by-passed.
+TEST_F(VentiladoresDelEdificio, ResidencialMecanicaConRecuperadorAnadido) {
+  DatosGenerales d = dg();
+  d.PerfilUso = 0;
+  d.TipoVentilacion2 = "Mecanica";
+  d.ManejoVentanas2 = "Cerradas";
+  d.WRecuperador = 100;
+  d.WRecuperadorr = 60;
+  d.Teminrec = 15;
+  d.Temaxrec = 30;
+  zona().Volumen_total_m3 = 150;
+  Ventilacion ve = v.edificio().GetVentilacion();
+  ve.nrenovventilacion = 1;
+  v.edificio().SetVentilacion(ve);
+  zona().CaudalAireExterior[5] = 150;
+  v.calc().EficienciaRecuperadorMejora = 75;
+  // (0,75 - 0,73) x 3 000 + 1 100 - 150 / 3 600 x 300 / 2 = 1 153,75 Pa; 2 x 1 153,75 x 150 / 3 600 W.
+  const float sizing = 2 * 1153.75f * 150 / 3600;
+  for (const auto& [propio, recuperando, bypass] :
+       {std::tuple{"No", sizing, sizing / 2}, std::tuple{"SensibleSinBypass", sizing, sizing / 2},
+        std::tuple{"SensibleConBypass", 100.0f, 60.0f}}) {
+    d.Recuperador = propio;
+    Guardar(d);
+    EXPECT_NEAR(FunBas->BalanceVentilacionHora(5, 100, 10, "SinFreecooling"), recuperando, 0.01) << propio;
+    EXPECT_NEAR(FunBas->BalanceVentilacionHora(5, 100, 20, "SinFreecooling"), bypass, 0.01) << propio;
+  }
+  EXPECT_NEAR(sizing, 96.15, 0.01);
 }
 
 TEST_F(VentiladoresDelEdificio, TerciarioSinRecuperadorAnadido) {

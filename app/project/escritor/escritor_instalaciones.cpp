@@ -93,8 +93,7 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   Hoja(s, "Recuperador", dg.Recuperador);
   n("ERelaMasa", dg.ERelaMasa, 2);
   n("NVBloqueF", dg.NVBloqueF, 0);
-  n("WRecuperador", dg.WRecuperador, 2);
-  n("WRecuperadorr", dg.WRecuperadorr, 2);
+  HojaComaCompleta(s, "WRecuperador", dg.WRecuperador, 2);
   n("Teminrec", dg.Teminrec, 1);
   n("Temaxrec", dg.Temaxrec, 1);
   n("TminImp", dg.TminImp, 1);

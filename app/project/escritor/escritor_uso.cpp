@@ -65,7 +65,8 @@ void EscribirIluminacion(XMLNode uso, const DatosGenerales& dg) {
 
 void EscribirVarios(XMLNode uso, const DatosGenerales& dg) {
   XMLNode v = Hijo(uso, "Varios");
-  AtributoComa(v, "WRecuperadorr", dg.WRecuperadorr, 0);
+  // The by-pass fans' power as the window sized or the user typed it.
+  Atributo(v, "WRecuperadorr", ComaCompleta("WRecuperadorr", dg.WRecuperadorr, 0));
   AtributoComa(v, "Teminrec", dg.Teminrec, 1);
   AtributoComa(v, "Temaxrec", dg.Temaxrec, 1);
   AtributoComa(v, "TminImp", dg.TminImp, 1);

@@ -192,10 +192,14 @@ XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales) 
 }
 
 XMLNode HojaComaCompleta(XMLNode padre, const char* nombre, float valor, int decimales) {
-  const std::string texto = ComaEnFichero(nombre, valor, decimales);
+  return Hoja(padre, nombre, ComaCompleta(nombre, valor, decimales));
+}
+
+std::string ComaCompleta(const char* hoja, float valor, int decimales) {
+  const std::string texto = ComaEnFichero(hoja, valor, decimales);
   const std::optional<double> leido = rtl::ParseNumber(texto);
   const bool entero = !std::isfinite(valor) || (leido && static_cast<float>(*leido) == valor);
-  return Hoja(padre, nombre, entero ? texto : rtl::FormatShortest(valor, ','));
+  return entero ? texto : rtl::FormatShortest(valor, ',');
 }
 
 XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor) {

@@ -88,6 +88,8 @@ XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales);
 // HojaComa writes it when that reads back as the very value, otherwise with
 // every digit it holds (1945,35 with one decimal is "1945,35").
 XMLNode HojaComaCompleta(XMLNode padre, const char* nombre, float valor, int decimales);
+// The text HojaComaCompleta writes.
+std::string ComaCompleta(const char* hoja, float valor, int decimales);
 // A leaf in text form: the value is the element's only content (none for an
 // empty value).
 XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor);

@@ -55,6 +55,29 @@ TEST(FicherosSinSentido, FigurasDelProgramaDeUsoYVentilacion) {
       {"CopiaDelByPassIgual", "local_comercial.xml",
        [](const std::string& s) { return ConInstalacion(s, Hoja("Teminrec", "15")); }, "", &DatosGenerales::Teminrec,
        15},
+      // The by-pass fans' power, one leaf in the use data now: earlier saves
+      // wrote it there rounded to the watt and with two decimals in the
+      // installation data, where the fuller one is read.
+      {"VentiladoresByPassEnDosHojas", "local_comercial.xml",
+       [](const std::string& s) {
+         return ConInstalacion(Cambiar(s, "<Varios/>", "<Varios WRecuperadorr=\"1444\"/>"),
+                               Hoja("WRecuperadorr", "1444,44"));
+       },
+       "", &DatosGenerales::WRecuperadorr, 1444.44f},
+      {"VentiladoresByPassDistintos", "local_comercial.xml",
+       [](const std::string& s) {
+         return ConInstalacion(Cambiar(s, "<Varios/>", "<Varios WRecuperadorr=\"300\"/>"),
+                               Hoja("WRecuperadorr", "25,00"));
+       },
+       "Consumo ventiladores (modo by-pass) (W): los datos de instalaciones guardan 25 W y los de uso 300 W; se toma "
+       "el de los datos de uso",
+       &DatosGenerales::WRecuperadorr, 300},
+      {"VentiladoresByPassSoloEnInstalaciones", "local_comercial.xml",
+       [](const std::string& s) { return ConInstalacion(s, Hoja("WRecuperadorr", "1444,44")); }, "",
+       &DatosGenerales::WRecuperadorr, 1444.44f},
+      {"VentiladoresByPassConTodasSusCifras", "local_comercial.xml",
+       [](const std::string& s) { return Cambiar(s, "<Varios/>", "<Varios WRecuperadorr=\"1444,4445\"/>"); }, "",
+       &DatosGenerales::WRecuperadorr, 1444.4445f},
       // The VEII of a tertiary building: 100 × 10 W/m2 / 500 lux.
       {"VEIINegativo", "local_comercial.xml",
        [](const std::string& s) { return Cambiar(s, "Lux=\"500\"", "Lux=\"500\" VEII=\"-7\""); },

@@ -157,43 +157,7 @@ std::string TextoVentilacion(float valor, int decimales) {
 // Fan consumption
 // ---------------------------------------------------------------------------
 
-Consumo ConsumoVentiladores(const EntradaConsumo& e) {
-  enum class Clase { SinBypass, ConBypass, Ninguno };
-  const Clase clase = e.recuperador == "SensibleSinBypass" || e.recuperador == "EntalpicoSinBypass" ? Clase::SinBypass
-                      : e.recuperador == "SensibleConBypass" || e.recuperador == "EntalpicoConBypass"
-                          ? Clase::ConBypass
-                          : Clase::Ninguno;
-  float r = e.recuperacion, b = e.bypass;
-  if (e.perfil < 3) {
-    // No unit at all counts as one.
-    const float n = e.unidades == 0 || std::isnan(e.unidades) ? 1.0f : e.unidades;
-    const float ef = e.eficiencia * 0.01f;
-    const float p = (ef - 0.73f) * 3000.0f + 1100.0f - (e.exterior / 3600.0f) * 300.0f / n * 0.5f;
-    const float q = 2.0f * p * e.exterior / n / 3600.0f;
-    r = clase == Clase::Ninguno ? q * 0.5f : q;
-    b = clase == Clase::ConBypass ? q * 0.5f : 0.0f;
-  } else {
-    struct Fila {
-      const char* manejo;
-      float conRecuperador, bypass, sinRecuperador;
-      bool deUTA;
-    };
-    static const Fila kFilas[] = {{"UTA", 2300, 2000, 2000, true},
-                                  {"UTAprimario_a_unid_terminales", 1450, 1300, 1300, false},
-                                  {"UTAprimario_Ventilacion_indep.", 1800, 1650, 1650, false}};
-    for (const Fila& f : kFilas) {
-      if (e.manejo != f.manejo) continue;
-      const float caudal = f.deUTA ? e.caudalUTA : e.exterior;
-      const float fr = clase == Clase::Ninguno ? f.sinRecuperador : f.conRecuperador;
-      const float fb = clase == Clase::ConBypass ? f.bypass : 0.0f;
-      r = caudal * fr / 3600.0f;
-      b = caudal * fb / 3600.0f;
-    }
-  }
-  if (!(r >= 15.0f)) r = 15.0f;
-  if (!(b >= 15.0f)) b = 15.0f;
-  return {r, b};
-}
+Consumo ConsumoVentiladores(const EntradaConsumo& e) { return basicas::ConsumoVentiladores(e); }
 
 // ---------------------------------------------------------------------------
 // Keyed edits

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/entry/rutinas/basicas/recuperador.h"
 #include "app/model/registros.h"
 
 class Edificio;
@@ -69,18 +70,8 @@ std::string TextoCaudalUnidad(float caudal, float unidades, int decimales);
 std::string TextoVentilacion(float valor, int decimales);
 
 // --- Fan consumption of the recovery unit ---------------------------------------------------
-struct EntradaConsumo {
-  int perfil = 0;
-  std::string recuperador, manejo;
-  float exterior = 0;    // outdoor-air flow shown, m3/h
-  float unidades = 1;    // units shown (0 counts as 1)
-  float eficiencia = 0;  // per cent
-  float caudalUTA = 0;   // supply flow shown, m3/h
-  float recuperacion = 0, bypass = 0;  // stored consumptions (kept by "TomaUT")
-};
-struct Consumo {
-  float recuperacion, bypass;  // W, at least 15
-};
+using EntradaConsumo = basicas::EntradaConsumo;
+using Consumo = basicas::Consumo;
 Consumo ConsumoVentiladores(const EntradaConsumo& e);
 
 // --- The thirteen keyed edits ------------------------------------------------------------------

@@ -263,7 +263,8 @@ TEST_F(Ventila, RecuperacionTerciaria) {
 }
 
 // The study's heat-recovery unit has a by-pass: it recovers where the
-// building's own by-pass unit would, whatever the building's own unit is.
+// building's own by-pass unit would, whatever the building's own unit is
+// (here at the design flow, balanced).
 TEST_F(Ventila, LaMejoraDelRecuperadorTieneBypass) {
   Renovaciones(1.0f);
   Zona().CaudalAireExterior[40] = 300.0f;
@@ -299,6 +300,7 @@ TEST_F(Ventila, LaMejoraDelRecuperadorTieneBypass) {
         d.Recuperador = propio;
         d.Eficiencia_recuperador = 60.0f;
         d.Eficiencia_recuperador_Ental = 40.0f;
+        d.ERelaMasa = 1.0f;
         d.TminImp = 14.0f;
         d.Teminrec = 15.0f;
         d.Temaxrec = 30.0f;
@@ -312,6 +314,59 @@ TEST_F(Ventila, LaMejoraDelRecuperadorTieneBypass) {
       EXPECT_EQ(l, 0.0f) << caso;
     }
   }
+}
+
+// In the building's air-handling unit the study's unit works as the
+// building's own unit would at its efficiency: at the hour's share of the
+// design flow and the building's mass ratio, sensible only, whatever the
+// building's unit. Outside an air-handling unit it recovers its nominal
+// figure.
+TEST_F(Ventila, LaMejoraEnLaUnidadDelEdificioTrabajaComoLaSuya) {
+  Renovaciones(1.0f);  // 300 m3/h of design flow
+  Zona().CaudalAireExterior[40] = 150.0f;
+  C().TSE[40] = 5.0f;  // below the by-pass band: it recovers
+  for (const char* manejo : {"UTA", "UTAprimario_a_unid_terminales", "UTAprimario_Ventilacion_indep."}) {
+    for (const char* propio : {"No", "SensibleSinBypass", "SensibleConBypass", "EntalpicoSinBypass"}) {
+      Datos([&](DatosGenerales& d) {
+        d.PerfilUso = 4;
+        d.ManejoVentilacion = manejo;
+        d.Recuperador = propio;
+        d.Eficiencia_recuperador = 60.0f;
+        d.Eficiencia_recuperador_Ental = 40.0f;
+        d.ERelaMasa = 0.8f;
+        d.Teminrec = 15.0f;
+        d.Temaxrec = 30.0f;
+      });
+      C().MejoraRecuperador = 84.0f;
+      float s = -1, l = -1;
+      C().RecuperacionCalorHora(40, s, l, "SinFreecooling");
+      const std::string caso = std::string(manejo) + " " + propio;
+      // The effectiveness at 50 % of the flow and a ratio of 0,8, not the
+      // nominal 84 of the design flow, balanced.
+      const float esperada = C().EficienciaRecuperadorCaudal(84.0f, 0.8f, 50.0f);
+      EXPECT_EQ(s, esperada) << caso;
+      EXPECT_GT(std::fabs(esperada - 84.0f), 1.0f);
+      EXPECT_EQ(l, 0.0f) << caso;
+      // The building with that unit typed: the same figure.
+      Datos([&](DatosGenerales& d) {
+        d.Recuperador = "SensibleConBypass";
+        d.Eficiencia_recuperador = 84.0f;
+      });
+      C().MejoraRecuperador = 0.0f;
+      float sp = -1, lp = -1;
+      C().RecuperacionCalorHora(40, sp, lp, "SinFreecooling");
+      EXPECT_EQ(sp, s) << caso;
+      EXPECT_EQ(lp, l) << caso;
+    }
+  }
+  // Intakes at each terminal unit: no unit of the building; the nominal figure.
+  Datos([](DatosGenerales& d) { d.ManejoVentilacion = "TomaUT"; });
+  C().MejoraRecuperador = 84.0f;
+  float s = -1, l = -1;
+  C().RecuperacionCalorHora(40, s, l, "SinFreecooling");
+  EXPECT_NEAR(s, 84.0f, 0.1f);
+  EXPECT_EQ(l, 0.0f);
+  C().MejoraRecuperador = 0.0f;
 }
 
 // --- Part-flow effectiveness ------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/catalogos_tablas.h"
 #include "app/entry/rutinas/basicas/lector_calculo.h"
+#include "app/entry/rutinas/basicas/recuperador.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 #include "app/model/edificio.h"
@@ -104,6 +105,10 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
   const DatosGenerales& dg = e->ConsultarDatosGenerales();
   const Ventilacion vent = e->GetVentilacion();
   const float eficiencia = EficienciaRecuperadorMejora(*e);
+  // A measure's unit in the building's own ventilation unit runs as the
+  // building's own would; without one the measure's fans are its own.
+  const bool simulada = basicas::UnidadVentilacionSimulada(dg);
+  const basicas::Recuperacion u = basicas::RecuperadorSimulado(*e, dg, eficiencia);
   constexpr float kUnaHora = 1.0f / 3600.0f;
 
   float s = 1.0f;
@@ -123,14 +128,14 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
     }
     const bool abiertas = dg.ManejoVentanas2 == "Abiertas" && coeficiente == 400.0f;
     if (dg.TipoVentilacion2 == "Mecanica" && !abiertas) {
-      if (dg.Recuperador == "No" || dg.Recuperador == "SensibleSinBypass") {
-        r = dg.WRecuperador * s;
-      } else if (dg.Recuperador == "SensibleConBypass") {
+      if (u.tipo == "No" || u.tipo == "SensibleSinBypass") {
+        r = u.ventiladores * s;
+      } else if (u.tipo == "SensibleConBypass") {
         bypass = dg.Teminrec < text && text < dg.Temaxrec;
-        r = (bypass ? dg.WRecuperadorr : dg.WRecuperador) * s;
+        r = (bypass ? u.ventiladoresByPass : u.ventiladores) * s;
       }
     }
-    if (eficiencia > 0.0f && !abiertas) {
+    if (eficiencia > 0.0f && !simulada && !abiertas) {
       // The recoverer fans of one unit move q / s; the building has s units.
       // A block without dwellings has no fans.
       r = 0.0f;
@@ -144,25 +149,18 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
   } else if (dg.ManejoVentilacion == "UTAprimario_a_unid_terminales" ||
              dg.ManejoVentilacion == "UTAprimario_Ventilacion_indep." || dg.ManejoVentilacion == "UTA") {
     const bool uta = dg.ManejoVentilacion == "UTA";
-    if (eficiencia == 0.0f) {
-      const float p = uta ? porcentaje(cuta, dg.CaudalUTA) : porcentaje(cae, disenoZona);
-      const float f = FactorCargaVentilador(p, dg.ControlVent);
-      if (dg.Recuperador == "No" || dg.Recuperador == "SensibleSinBypass" || dg.Recuperador == "EntalpicoSinBypass") {
-        r = dg.WRecuperador * f * s;
-      } else if (dg.Recuperador == "SensibleConBypass" || dg.Recuperador == "EntalpicoConBypass") {
-        if (modo == "SinFreecooling") {
-          bypass = dg.Teminrec < text && text < dg.Temaxrec;
-          r = (bypass ? dg.WRecuperadorr : dg.WRecuperador) * f * s;
-        } else if (modo == "ConFreecooling") {
-          bypass = uta || text > dg.TminImp;
-          r = (bypass ? dg.WRecuperadorr : dg.WRecuperador) * f * s;
-        }
+    const float p = uta ? porcentaje(cuta, dg.CaudalUTA) : porcentaje(cae, disenoZona);
+    const float f = FactorCargaVentilador(p, dg.ControlVent);
+    if (u.tipo == "No" || u.tipo == "SensibleSinBypass" || u.tipo == "EntalpicoSinBypass") {
+      r = u.ventiladores * f * s;
+    } else if (u.tipo == "SensibleConBypass" || u.tipo == "EntalpicoConBypass") {
+      if (modo == "SinFreecooling") {
+        bypass = dg.Teminrec < text && text < dg.Temaxrec;
+        r = (bypass ? u.ventiladoresByPass : u.ventiladores) * f * s;
+      } else if (modo == "ConFreecooling") {
+        bypass = uta || text > dg.TminImp;
+        r = (bypass ? u.ventiladoresByPass : u.ventiladores) * f * s;
       }
-    } else if (uta) {
-      r = cuta * 2300.0f * kUnaHora;
-    } else {
-      const float f = FactorCargaVentilador(porcentaje(cae, disenoZona), dg.ControlVent);
-      r = cae * 1450.0f * kUnaHora * f * s;
     }
   } else {
     // Outdoor air taken at each terminal unit.

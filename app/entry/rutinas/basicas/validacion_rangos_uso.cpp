@@ -118,8 +118,7 @@ const std::vector<Cifra>& CifrasVentilacion() {
 }
 
 const std::vector<Copia>& CopiasDeUso() {
-  static const std::vector<Copia> t = {{"WRecuperadorr", &D::WRecuperadorr, 0},
-                                       {"Teminrec", &D::Teminrec, 1},
+  static const std::vector<Copia> t = {{"Teminrec", &D::Teminrec, 1},
                                        {"Temaxrec", &D::Temaxrec, 1},
                                        {"TminImp", &D::TminImp, 1},
                                        {"HRmin", &D::HRmin, 0}};

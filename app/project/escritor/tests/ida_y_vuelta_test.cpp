@@ -266,7 +266,7 @@ bool UsoTerciario(const std::string& u) {
   return false;
 }
 
-// Every number of the records as its leaf keeps it.
+// Every number of the records as its leaf keeps it (the fans' powers, not here, with every digit).
 struct Lugar {
   float DatosGenerales::*campo;
   int decimales;
@@ -275,7 +275,7 @@ struct Lugar {
 const Lugar kLugaresDG[] = {
     PV_L(Sensibleocupantes, 2), PV_L(Latenteocupantes, 2), PV_L(Ventilacion, 0), PV_L(Iluminacion, 2),
     PV_L(Equipos, 2), PV_L(QOCUPSSimple, 2), PV_L(QOCUPLSimple, 2), PV_L(Nm2_p, 2), PV_L(VEII, 2), PV_L(Lux, 2),
-    PV_L(EPotIluMax, 2), PV_L(Qescaparates, 0), PV_L(VEIIMax, 2), PV_L(WRecuperadorr, 0), PV_L(Teminrec, 1),
+    PV_L(EPotIluMax, 2), PV_L(Qescaparates, 0), PV_L(VEIIMax, 2), PV_L(Teminrec, 1),
     PV_L(Temaxrec, 1), PV_L(TminImp, 1), PV_L(HRmin, 0), PV_L(NEquiposVent, 0), PV_L(TminFreeCooling, 0),
     PV_L(CaudalUTA, 0), PV_L(RendVentToma, 2), PV_L(PerdPresionToma, 0), PV_L(SuperficieTotalHE5, 2),
     PV_L(SuperficieCubiertaHE5, 2), PV_L(SuperficieCaptadorestermHE5, 2), PV_L(NumeroVisitas, 0),
@@ -288,7 +288,7 @@ const Lugar kLugaresDG[] = {
     PV_L(Caudal_Col_ST, 0), PV_L(PerdP_Col_ST, 2), PV_L(Caudal_Dep_ST, 0), PV_L(PerdP_Dep_ST, 2),
     PV_L(Caudal_Rec_ST, 0), PV_L(PerdP_Rec_ST, 2), PV_L(Efi_Inter_ST, 0), PV_L(Long_Tub_ST, 0),
     PV_L(PerdCalor_Tub_ST, 2), PV_L(Control_Tmin_ST, 0), PV_L(Area_Serp_ST, 2), PV_L(Valorn50, 2),
-    PV_L(ERelaMasa, 2), PV_L(NVBloqueF, 0), PV_L(WRecuperador, 2), PV_L(Eficiencia_recuperador, 0),
+    PV_L(ERelaMasa, 2), PV_L(NVBloqueF, 0), PV_L(Eficiencia_recuperador, 0),
     PV_L(Eficiencia_recuperador_Ental, 0), PV_L(DemandaDiariaAcs, 2)};
 #undef PV_L
 

@@ -103,7 +103,9 @@ inline void RellenarDatosGenerales(DatosGenerales& d, int variante, bool terciar
     d.VEIIMax = V(9, variante);
     d.TipoVEIIMax = "Administrativo en general";
   }
-  d.WRecuperadorr = 25 + static_cast<float>(variante);  // read back from Varios, without decimals
+  // The fans' powers as the systems window sizes them (a unit of 5 250 m3/h):
+  // kept with every digit.
+  d.WRecuperadorr = 5250.0f * 2000 / 3600 + static_cast<float>(variante);
   d.Teminrec = V(11, variante, 1);
   d.Temaxrec = V(12, variante, 1);
   d.TminImp = V(13, variante, 1);
@@ -177,7 +179,7 @@ inline void RellenarDatosGenerales(DatosGenerales& d, int variante, bool terciar
   d.Recuperador = "SensibleConBypass";
   d.ERelaMasa = V(37, variante);
   d.NVBloqueF = 12;
-  d.WRecuperador = 140;
+  d.WRecuperador = 5250.0f * 2300 / 3600;
   d.Eficiencia_recuperador = 75;
   d.Eficiencia_recuperador_Ental = 25;
   d.DemandaDiariaAcs = V(38, variante);

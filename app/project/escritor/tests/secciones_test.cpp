@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -271,6 +272,7 @@ TEST(DatosUso, FormasDeLosNumerosHorariosYCalendario) {
     d.Ventilacion = 120.4f;
     d.Teminrec = 15;
     d.RendVentToma = 0.6f;
+    d.WRecuperadorr = 2000.0f * 1250 / 3600;  // as the systems window sizes it
     d.C1Laborable[1] = 21.5f;
     d.CTChE6[24] = -1;
     d.TipoDia[60] = 2;
@@ -282,6 +284,11 @@ TEST(DatosUso, FormasDeLosNumerosHorariosYCalendario) {
   XMLNode varios = u.getChildNode("Varios");
   EXPECT_EQ(varios.getAttribute("Teminrec"), std::string("15,0"));
   EXPECT_EQ(varios.getAttribute("RendVentToma"), std::string("0,60"));
+  // The by-pass fans' power with every digit: read back, the same float.
+  std::string w = varios.getAttribute("WRecuperadorr");
+  EXPECT_EQ(w.substr(0, 8), "694,4444") << w;
+  std::replace(w.begin(), w.end(), ',', '.');
+  EXPECT_EQ(std::stof(w), 2000.0f * 1250 / 3600);
   EXPECT_EQ(varios.nAttribute(), 19);
   EXPECT_EQ(u.getChildNode("Iluminacion").nAttribute(), 6);
   EXPECT_EQ(u.getChildNode("C1Laborable").getAttribute("C1"), std::string("21,50"));
@@ -849,12 +856,12 @@ TEST(Instalaciones, VentilacionMecanicaResidencial) {
     const char* caudal;
     const char* especifica;
   };
-  const Caso casos[] = {{0, "Mecanica", 300, 0.5f, 140, 67, "150,00", "3360,00"},
-                        {2, "Mecanica", 300, 0.5f, 0, 67, "150,00", "0,00"},
-                        {1, "Mecanica", 0, 0.5f, 140, 67, "0,00", "0,00"},  // no flow
-                        {0, "Hibrida", 300, 0.5f, 140, 64, nullptr, nullptr},
-                        {0, "mecanica", 300, 0.5f, 140, 64, nullptr, nullptr},
-                        {3, "Mecanica", 300, 0.5f, 140, 64, nullptr, nullptr}};
+  const Caso casos[] = {{0, "Mecanica", 300, 0.5f, 140, 66, "150,00", "3360,00"},
+                        {2, "Mecanica", 300, 0.5f, 0, 66, "150,00", "0,00"},
+                        {1, "Mecanica", 0, 0.5f, 140, 66, "0,00", "0,00"},  // no flow
+                        {0, "Hibrida", 300, 0.5f, 140, 63, nullptr, nullptr},
+                        {0, "mecanica", 300, 0.5f, 140, 63, nullptr, nullptr},
+                        {3, "Mecanica", 300, 0.5f, 140, 63, nullptr, nullptr}};
   for (const Caso& c : casos) {
     Entorno en;
     Edificio& e = en.Activo();
@@ -870,7 +877,7 @@ TEST(Instalaciones, VentilacionMecanicaResidencial) {
     XMLNode s = Seccion(en.Escribir(), "Instalaciones");
     EXPECT_EQ(s.nChildNode(), c.hojas) << c.perfil << c.tipo;
     EXPECT_EQ(Valor(s, "WBombCAPST"), "0,12");
-    EXPECT_EQ(s.nChildNode("ConsumoVentilacionAExt"), c.hojas == 67 ? 2 : 1);
+    EXPECT_EQ(s.nChildNode("ConsumoVentilacionAExt"), c.hojas == 66 ? 2 : 1);
     EXPECT_EQ(s.getChildNode("ConsumoVentilacionAExt", -1).getAttribute("name"), std::string("321,50"));
     if (c.caudal) {
       EXPECT_EQ(Valor(s, "Caudal2Vent"), c.caudal);
@@ -917,7 +924,9 @@ TEST(Instalaciones, HojasDelEdificioYEnergias) {
   EXPECT_EQ(nombres[41], "WBombCAPST");
   EXPECT_EQ(nombres[42], "WBombDEPST");
   EXPECT_EQ(nombres[43], "WBombRECST");
-  EXPECT_EQ(nombres[63], "ConsumoVentilacionAExt");
+  // The by-pass fans' power has its one leaf in the use data.
+  EXPECT_EQ(std::count(nombres.begin(), nombres.end(), "WRecuperadorr"), 0);
+  EXPECT_EQ(nombres[62], "ConsumoVentilacionAExt");
 }
 
 TEST(Instalaciones, RegistroDeSistema) {

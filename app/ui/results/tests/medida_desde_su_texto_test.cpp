@@ -5,10 +5,13 @@
 // (a split heat pump heats and cools, a boiler makes the hot water) the
 // heating and hot-water measures; on the block (no cooling system) the
 // cooling ones. The solar measures on both: neither has collectors, so the
-// share the text names is typed into the solar-thermal tab.
+// share the text names is typed into the solar-thermal tab. The heat-recovery
+// measures on the shop given an air-handling unit: the unit the text names
+// fitted in the ventilation group.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <regex>
@@ -21,12 +24,14 @@
 #include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_estudio.h"
+#include "app/engine/resultados/tests/proyectos_recorrido.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/reports/medidas/medidas_mejora.h"
 #include "app/ui/results/reglas_mejoras.h"
 #include "app/ui/results/tests/resultados_prueba.h"
 #include "app/ui/systems/dbequipos.h"
 #include "app/ui/systems/uequipos.h"
+#include "app/ui/systems/ventilacion.h"
 #include "platform/rtl/numeros.h"
 
 namespace {
@@ -173,6 +178,18 @@ Cifras DeLaCertificacion(const Edificio& e) {
           b.EmisionesTotales,
           b.LetraEPriNoRTotales,
           b.LetraEmisionesTotales};
+}
+
+// The certified variant `c` rates as the study's case `s`.
+void ComoElEstudio(const Cifras& s, const Cifras& c) {
+  ASSERT_TRUE(c.calificado);
+  EXPECT_NEAR(s.demandaCal, c.demandaCal, kTolerancia);
+  EXPECT_NEAR(s.demandaRef, c.demandaRef, kTolerancia);
+  EXPECT_NEAR(s.final, c.final, kTolerancia);
+  EXPECT_NEAR(s.primaria, c.primaria, kTolerancia);
+  EXPECT_NEAR(s.emisiones, c.emisiones, kTolerancia);
+  EXPECT_EQ(s.letraPrimaria, c.letraPrimaria);
+  EXPECT_EQ(s.letraEmisiones, c.letraEmisiones);
 }
 
 class MedidaDesdeSuTexto : public VentanaResultadosTest {
@@ -389,14 +406,7 @@ class MedidaDesdeSuTexto : public VentanaResultadosTest {
         SCOPED_TRACE("medida " + std::to_string(n) + ": " + TextoMedidaMejora(n));
         const Cifras& s = estudio.at(n);
         const Cifras c = DeLaCertificacion(*Gestor().GetEdificio(GestorEdifActivo::NombresEdificios[2 + j]));
-        ASSERT_TRUE(c.calificado);
-        EXPECT_NEAR(s.demandaCal, c.demandaCal, kTolerancia);
-        EXPECT_NEAR(s.demandaRef, c.demandaRef, kTolerancia);
-        EXPECT_NEAR(s.final, c.final, kTolerancia);
-        EXPECT_NEAR(s.primaria, c.primaria, kTolerancia);
-        EXPECT_NEAR(s.emisiones, c.emisiones, kTolerancia);
-        EXPECT_EQ(s.letraPrimaria, c.letraPrimaria);
-        EXPECT_EQ(s.letraEmisiones, c.letraEmisiones);
+        ASSERT_NO_FATAL_FAILURE(ComoElEstudio(s, c));
         hechas.insert(n);
       }
       for (std::size_t j = lote.size(); j-- > 0;)
@@ -489,6 +499,212 @@ TEST_F(MedidaDesdeSuTexto, CadaGeneradorConstruidoConLaCifraDeSuTextoSeCalificaC
   std::set<int> todas;
   for (const Medida* m : medidas) todas.insert(m->numero);
   EXPECT_EQ(hechas, todas);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Heat recovery ----------------------------------------------------------------------
+
+// The study's measures that fit a heat-recovery unit.
+std::vector<const Medida*> MedidasDeRecuperador() {
+  std::vector<const Medida*> medidas;
+  for (const Medida& m : EstudioMejoras::Medidas())
+    for (const EstudioMejoras::Valor& v : m.valores)
+      if (v.campo == &B::MejoraRecuperador && v.valor != 0.0f) medidas.push_back(&m);
+  return medidas;
+}
+
+// The unit a recovery measure's text names: its efficiency in per cent, as
+// the group's edit takes it ("75" of "Recuperador Efi.térmica=75% con
+// by-pass"), and the kind of unit, as the group's item says it.
+struct UnidadDelTexto {
+  std::string eficiencia, item;
+};
+UnidadDelTexto RecuperadorDelTexto(const std::string& texto) {
+  std::smatch m;
+  if (!std::regex_search(texto, m, std::regex("Recuperador Efi\\.térmica=([0-9]+)% con by-pass"))) return {};
+  // The trend tab's group: "Recuperador de calor sensible".
+  return {m[1], "Sensible con by-pass (2 ventiladores)"};
+}
+
+// The ventilation of the building as the certifier gives it in the systems
+// window's ventilation group. Of a tertiary building, the items of
+// "Tipología", of the primary unit (-1 none), of the fan control and of the
+// flow modulation box; of dwellings, mechanical ventilation. Then the item
+// of the recovery unit, whose fans the group sizes as it is chosen.
+struct Tratamiento {
+  const char* fichero;
+  int caudalMovido, primario, control;
+  const char* modulacion;
+  int recuperador;
+  float kWp;
+  std::vector<int> medidas;
+};
+std::string Nombre(const Tratamiento& t) {
+  static const char* const kTipologias[] = {"toma en cada unidad", "UTA de primario", "UTA todo aire"};
+  std::string n = std::string(t.fichero) + ", " + std::to_string(static_cast<int>(t.kWp)) + " kWp, ";
+  if (t.caudalMovido < 0) {
+    n += "ventilación mecánica";
+  } else {
+    n += kTipologias[t.caudalMovido];
+    if (t.primario >= 0) n += t.primario == 0 ? " a unidades terminales" : " con ventilación independiente";
+    n += std::string(t.control == 1 ? ", variador" : ", compuertas") + ", " + t.modulacion;
+  }
+  return n + ", recuperador " + std::to_string(t.recuperador);
+}
+
+class MedidaIgualQueVarianteEnRecuperadores : public MedidaDesdeSuTexto {
+ protected:
+  // The systems window on the active building with its ventilation group shown.
+  void AbrirVentilacion() {
+    ASSERT_NO_FATAL_FAILURE(AbrirEquipos());
+    ASSERT_TRUE(ui::prueba::ClicNodo(equipos_->LVSistemas,
+                                     equipos_->LVSistemas->Items->Item(equipos_->LVSistemas->Items->Count() - 1)));
+    ASSERT_TRUE(equipos_->GBVentilacion->Visible());
+  }
+
+  // The building's ventilation given in the group; the window closed.
+  void DarTratamiento(const Tratamiento& t) {
+    ASSERT_NO_FATAL_FAILURE(AbrirVentilacion());
+    TTEquipos& v = *equipos_;
+    if (t.caudalMovido < 0) {
+      // The block's file says "Natural", which the group shows as its
+      // second item: the first one chosen, then "Mecánica ".
+      ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipoVentilacion2, 0));
+      ASSERT_TRUE(ui::prueba::ElegirItem(v.RGTipoVentilacion2, 1));
+      ASSERT_EQ(Gestor().activo->GetDatosGenerales().TipoVentilacion2, "Mecanica");
+    } else {
+      ASSERT_TRUE(ui::prueba::ElegirItem(v.RGCaudalMovido, t.caudalMovido));
+      if (t.primario >= 0) {
+        ASSERT_TRUE(ui::prueba::ElegirItem(v.GBUTAPrimario, t.primario));
+      }
+      ASSERT_TRUE(ui::prueba::ElegirItem(v.RGControlVentilacion, t.control));
+      ASSERT_TRUE(ui::prueba::ElegirItem(v.CBCO2, std::string(t.modulacion)));
+    }
+    ASSERT_TRUE(ui::prueba::ElegirItem(v.RGRecuperador, t.recuperador));
+    EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+    equipos_.reset();
+  }
+
+  // The measure's unit fitted as a certifier reads its text: the efficiency
+  // typed into the building's unit where it is of that kind; otherwise the
+  // unit's item chosen, the efficiency typed and the new unit's fans sized
+  // with the group's button (a dwelling's follow the efficiency). The window
+  // closed.
+  void Ajustar(const UnidadDelTexto& u) {
+    ASSERT_NO_FATAL_FAILURE(AbrirVentilacion());
+    TTEquipos& v = *equipos_;
+    int item = -1;
+    for (int i = 0; i < v.RGRecuperador->Items->Count(); ++i)
+      if (v.RGRecuperador->Items->Strings(i) == u.item) item = i;
+    ASSERT_GE(item, 0) << u.item;
+    const bool otro = v.RGRecuperador->ItemIndex() != item;
+    if (otro) {
+      ASSERT_TRUE(ui::prueba::ElegirItem(v.RGRecuperador, item));
+    }
+    ASSERT_TRUE(ui::prueba::AlAlcance(v.EEfiRecupe));
+    ASSERT_TRUE(ui::prueba::Escribir(v.EEfiRecupe, u.eficiencia));
+    ui::prueba::Salir(v.EEfiRecupe);
+    if (otro) {
+      ASSERT_TRUE(ui::prueba::AlAlcance(v.SpeedButton1));
+      ASSERT_TRUE(ui::prueba::Pulsar(v.SpeedButton1));
+    }
+    EXPECT_TRUE(host.mensajes.empty()) << host.mensajes.front().texto;
+    equipos_.reset();
+  }
+
+  // Each measure's study case on the building as it stands, against its
+  // variant built in the group and certified.
+  void Comparar(const std::vector<const Medida*>& medidas, int& hechas) {
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    std::map<int, Cifras> estudio;
+    EstudioMejoras e;
+    for (const Medida* m : medidas) {
+      Viejo().BorrarResultadosParaEstudio();
+      ASSERT_TRUE(e.SimularMedidaMejora(m->numero)) << m->numero << ::testing::PrintToString(host.Textos());
+      estudio[m->numero] = DelEstudio(Viejo().GetEstudioModificaciones(), m->numero);
+      ASSERT_TRUE(estudio[m->numero].calificado) << m->numero;
+    }
+    Viejo().BorrarResultadosParaEstudio();
+    ASSERT_TRUE(e.SimularMedidaMejora(286));
+
+    for (const Medida* m : medidas) {
+      const UnidadDelTexto u = RecuperadorDelTexto(TextoMedidaMejora(m->numero));
+      ASSERT_FALSE(u.eficiencia.empty()) << TextoMedidaMejora(m->numero);
+      ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+      ASSERT_TRUE(Gestor().DuplicarActivo());
+      host.Limpiar();
+      ASSERT_NO_FATAL_FAILURE(Ajustar(u));
+      const DatosGenerales d = Gestor().activo->GetDatosGenerales();
+      EXPECT_EQ(d.Recuperador, "SensibleConBypass");
+      EXPECT_FLOAT_EQ(d.Eficiencia_recuperador, static_cast<float>(std::stoi(u.eficiencia)));
+      Gestor().activo->InvalidarResultados();
+    }
+    host.Limpiar();
+    Certificacion certificacion;
+    ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+        << ::testing::PrintToString(host.Textos());
+    for (std::size_t j = 0; j < medidas.size(); ++j) {
+      const int n = medidas[j]->numero;
+      SCOPED_TRACE("medida " + std::to_string(n) + ": " + TextoMedidaMejora(n));
+      const Cifras& s = estudio.at(n);
+      const Cifras c = DeLaCertificacion(*Gestor().GetEdificio(GestorEdifActivo::NombresEdificios[2 + j]));
+      ASSERT_NO_FATAL_FAILURE(ComoElEstudio(s, c));
+      ++hechas;
+    }
+    for (std::size_t j = medidas.size(); j-- > 0;)
+      ASSERT_TRUE(Gestor().EliminarEdificio(GestorEdifActivo::NombresEdificios[2 + j]));
+  }
+};
+
+// The road's shop with each air-handling arrangement of the group and each
+// unit it offers (none, sensible or enthalpic, with or without by-pass),
+// either fan control, flow modulation with and without free cooling: the
+// all-air unit with all three measures, at 0 kWp and, its unit none or a
+// sensible one with by-pass, at 20 kWp; the primary-air units with a
+// measure each in turn. The road's block of dwellings given mechanical
+// ventilation, with each unit it offers and a measure each.
+TEST_F(MedidaIgualQueVarianteEnRecuperadores, CadaRecuperadorComoElEdificioConElRecuperadorDeSuTexto) {
+  const std::vector<const Medida*> todas = MedidasDeRecuperador();
+  std::vector<int> numeros;
+  for (const Medida* m : todas) numeros.push_back(m->numero);
+  ASSERT_EQ(numeros, (std::vector<int>{48, 49, 50}));
+
+  std::vector<Tratamiento> casos;
+  auto modulacion = [](int recuperador) {
+    return recuperador < 3 ? "Coef. operacionales" : "Coef. operacionales + freecooling";
+  };
+  for (int r = 0; r < 5; ++r) casos.push_back({"local_comercial.xml", 2, -1, r % 2, modulacion(r), r, 0, numeros});
+  for (int r : {0, 2}) casos.push_back({"local_comercial.xml", 2, -1, 1, modulacion(r), r, 20, numeros});
+  int turno = 0;
+  for (int primario : {0, 1})
+    for (int r = 0; r < 5; ++r, ++turno)
+      casos.push_back({"local_comercial.xml", 1, primario, (r + 1) % 2, modulacion(4 - r), r, 0, {numeros[turno % 3]}});
+  for (int r = 0; r < 3; ++r, ++turno)
+    casos.push_back({"bloque_viviendas.xml", -1, -1, 0, "", r, 0, {numeros[turno % 3]}});
+
+  int hechas = 0, esperadas = 0;
+  std::set<std::string> recorridos;
+  for (const Tratamiento& t : casos) {
+    SCOPED_TRACE(Nombre(t));
+    ASSERT_NO_FATAL_FAILURE(AbrirDelRecorrido(t.fichero));
+    prueba::Fotovoltaica(Viejo(), t.kWp);
+    ASSERT_NO_FATAL_FAILURE(DarTratamiento(t));
+    const DatosGenerales d = Viejo().GetDatosGenerales();
+    ASSERT_EQ(d.Recuperador, equipos::RecuperadorDeItem(t.recuperador, ""));
+    recorridos.insert(d.ManejoVentilacion + " " + d.Recuperador);
+    std::vector<const Medida*> medidas;
+    for (const Medida* m : todas)
+      if (std::find(t.medidas.begin(), t.medidas.end(), m->numero) != t.medidas.end()) medidas.push_back(m);
+    esperadas += static_cast<int>(medidas.size());
+    ASSERT_NO_FATAL_FAILURE(Comparar(medidas, hechas));
+  }
+  EXPECT_EQ(hechas, esperadas);
+  EXPECT_EQ(esperadas, 5 * 3 + 2 * 3 + 10 + 3);
+  // Every arrangement with every unit, the dwellings' three.
+  EXPECT_EQ(recorridos.size(), 3u * 5u + 3u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/ui/systems/creacion.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 #include "app/ui/systems/ventilacion.h"
@@ -909,6 +910,92 @@ TEST(ConsumoVentiladoresValores, ResidencialDelEjemplo) {
   EXPECT_NEAR(r.recuperacion, 38.58f, 0.01f);
   const float p = 1157.5f;
   EXPECT_NEAR(r.recuperacion, 2 * p * 60 / 3600, 1e-3);
+}
+
+// Every recovery unit the group sizes, on every arrangement that has one: its
+// item chosen (the group sizes the fans), an efficiency typed and the fans
+// sized again with the button; the project saved and opened again holds
+// every figure of the group as the window left it, the fans' powers digit
+// for digit (the whole-air unit the group proposes for 100 m2 in D3, 1 250
+// m3/h: 1 250 x 2 300 / 3 600 = 798,611... W recovering, 694,444... W
+// by-passed). Each case on the project the previous one opened; the
+// outdoor-air flow the design flow, as "Global" keeps it.
+TEST_F(Ventilacion, CadaRecuperadorDimensionadoSeReabreConSusCifras) {
+  struct Disposicion {
+    const char* nombre;
+    std::function<void(Edificio&)> preparar;
+    int caudalMovido, primario;  // items of "Tipología" and of the primary unit; -1 none
+  };
+  const std::vector<Disposicion> disposiciones = {
+      {"vivienda unifamiliar",
+       [](Edificio& e) {
+         Bloque(e, "Mecanica", {1, 0, 0, 0, 0, 0});
+         PonerDatos(e, [](DatosGenerales& d) { d.PerfilUso = 0; });
+       },
+       -1, -1},
+      {"bloque de viviendas", [](Edificio& e) { Bloque(e, "Mecanica", {4, 2, 0, 0, 0, 0}); }, -1, -1},
+      {"UTA de primario a unidades terminales", [](Edificio& e) { UTA(e, "TomaUT"); }, 1, 0},
+      {"UTA de primario con ventilación independiente", [](Edificio& e) { UTA(e, "TomaUT"); }, 1, 1},
+      {"UTA todo aire", [](Edificio& e) { UTA(e, "TomaUT"); }, 2, -1},
+  };
+  const std::string fichero = (CarpetaPrograma() / "proyectos" / "recuperadores.xml").string();
+  auto guardarYAbrir = [&] {
+    host.FicheroGuardar(fichero);
+    ASSERT_TRUE(form->GuardarProyecto());
+    host.FicheroAbrir(fichero);
+    ASSERT_TRUE(form->CargarProyecto());
+    form->Gestor->ActivarEdificio("Viejo");
+  };
+  ASSERT_NO_FATAL_FAILURE(guardarYAbrir());
+  int unidades = 0, fraccionarias = 0;
+  for (const Disposicion& p : disposiciones) {
+    for (int item = 0;; ++item) {
+      SCOPED_TRACE(std::string(p.nombre) + ", recuperador " + std::to_string(item));
+      EdificioCorrecto();
+      p.preparar(Activo());
+      PonerDatos(Activo(), [&](DatosGenerales& d) { d.Ventilacion = basicas::CaudalDiseno(Activo()); });
+      TTEquipos& v = Abrir();
+      ASSERT_TRUE(Clic(v.LVSistemas->Items->Count() - 1));
+      ASSERT_TRUE(v.GBVentilacion->Visible());
+      if (p.caudalMovido >= 0) {
+        ASSERT_TRUE(ElegirItem(v.RGCaudalMovido, p.caudalMovido));
+      }
+      if (p.primario >= 0) {
+        ASSERT_TRUE(ElegirItem(v.GBUTAPrimario, p.primario));
+      }
+      ASSERT_TRUE(v.RGRecuperador->Visible());
+      const int items = v.RGRecuperador->Items->Count();
+      ASSERT_EQ(items, Activo().GetDatosGenerales().PerfilUso >= 3 ? 5 : 3);
+      ASSERT_TRUE(ElegirItem(v.RGRecuperador, item));
+      if (v.EEfiRecupe->Visible()) {
+        ASSERT_TRUE(Escribir(v.EEfiRecupe, "83"));
+        Salir(v.EEfiRecupe);
+      }
+      ASSERT_TRUE(Pulsar(v.SpeedButton1));
+      ventana.reset();
+      for (const auto& m : host.mensajes) ADD_FAILURE() << m.titulo << ": " << m.texto;
+      const DatosGenerales antes = Activo().GetDatosGenerales();
+      ASSERT_EQ(antes.Recuperador, RecuperadorDeItem(item, ""));
+      if (p.caudalMovido == 2) {
+        EXPECT_EQ(antes.CaudalUTA, 1250.0f);
+        EXPECT_FLOAT_EQ(antes.WRecuperador, (item == 0 ? 2000.0f : 2300.0f) * 1250 / 3600);
+        EXPECT_FLOAT_EQ(antes.WRecuperadorr, item == 2 || item == 4 ? 2000.0f * 1250 / 3600 : 15.0f);
+      }
+      for (float w : {antes.WRecuperador, antes.WRecuperadorr}) fraccionarias += std::round(w * 100) != w * 100;
+
+      ASSERT_NO_FATAL_FAILURE(guardarYAbrir());
+      const DatosGenerales despues = Activo().GetDatosGenerales();
+      EXPECT_EQ(Lista(Diferencias(despues, antes)), "");
+      EXPECT_EQ(despues.WRecuperador, antes.WRecuperador);
+      EXPECT_EQ(despues.WRecuperadorr, antes.WRecuperadorr);
+      host.Limpiar();
+      ++unidades;
+      if (item + 1 == items) break;
+    }
+  }
+  EXPECT_EQ(unidades, 2 * 3 + 3 * 5);
+  // Powers with more than two decimals: what the rounding lost.
+  EXPECT_GT(fraccionarias, 10);
 }
 
 TEST_F(Ventilacion, BotonDeConsumoConTomaUTSubeAQuince) {
