@@ -3,7 +3,7 @@
 // sizes for a unit, and the unit a run simulates, the building's own or the
 // one the improvement measures fit in its place.
 
-#include <string>
+#include <string_view>
 
 class Edificio;
 struct DatosGenerales;
@@ -13,7 +13,7 @@ namespace basicas {
 // --- Fans of a recovery unit ---------------------------------------------------------
 struct EntradaConsumo {
   int perfil = 0;
-  std::string recuperador, manejo;
+  std::string_view recuperador, manejo;  // views of the record's texts
   float exterior = 0;    // outdoor-air flow shown, m3/h
   float unidades = 1;    // units shown (0 counts as 1)
   float eficiencia = 0;  // per cent
@@ -37,7 +37,7 @@ inline constexpr const char* kRecuperadorDeMedida = "SensibleConBypass";
 bool UnidadVentilacionSimulada(const DatosGenerales& d);
 
 struct Recuperacion {
-  std::string tipo;  // as `Recuperador` holds it
+  std::string_view tipo;  // as `Recuperador` holds it (a view: read every hour)
   float eficiencia = 0, latente = 0, relacionMasas = 1;  // per cent, per cent, ratio
   float ventiladores = 0, ventiladoresByPass = 0;       // W per unit
 };
