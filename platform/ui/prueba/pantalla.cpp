@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,13 +73,10 @@ void CajasEnPantalla::Mirar() {
     }
     if (abiertaDesde_.elapsed() < 300 || caja->buttons().isEmpty()) continue;
     if (modo_ == Modo::Escape && !escapeDado_) {
-      // The key goes to the box's focused button, as the keyboard's does.
-      QWidget* foco = caja->focusWidget() ? caja->focusWidget() : caja;
-      QKeyEvent p(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QApplication::sendEvent(foco, &p);
-      QKeyEvent s(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-      if (caja->isVisible()) QApplication::sendEvent(foco, &s);
+      // Through the window system to the box's focused button, as the
+      // keyboard's key goes.
       escapeDado_ = true;
+      if (QWindow* ventana = caja->windowHandle()) QTest::keyClick(ventana, Qt::Key_Escape);
       abiertaDesde_.start();
       continue;
     }

@@ -6,6 +6,7 @@
 // the pointer).
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QString>
 #include <QTimer>
 
@@ -13,8 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QProcess>
 
 class QMessageBox;
 class QWidget;
