@@ -17,6 +17,18 @@ Respuesta PrimerBoton(Botones b) {
   return Respuesta::Ok;
 }
 
+Respuesta BotonDeCancelar(Botones b) {
+  switch (b) {
+    case Botones::Ok: return Respuesta::Ok;
+    case Botones::OkCancel:
+    case Botones::YesNoCancel:
+    case Botones::RetryCancel: return Respuesta::Cancel;
+    case Botones::YesNo: return Respuesta::No;
+    case Botones::AbortRetryIgnore: return Respuesta::Abort;
+  }
+  return Respuesta::Ok;
+}
+
 bool Host::AvisoUnaVez(std::string_view clave, std::string_view texto, std::string_view titulo) {
   if (std::find(avisosDados_.begin(), avisosDados_.end(), clave) != avisosDados_.end()) return false;
   avisosDados_.emplace_back(clave);

@@ -121,5 +121,9 @@ class RecordingHost : public Host {
 
 // The first button of a box: what a host answers when nobody decides.
 Respuesta PrimerBoton(Botones b);
+// The box's cancelling button, which Escape and the window's close box
+// press: the answer that leaves things as they were ("Cancelar", "No" of a
+// yes/no question, "Anular" of abort/retry/ignore, the one "Aceptar").
+Respuesta BotonDeCancelar(Botones b);
 
 }  // namespace rtl

@@ -253,10 +253,39 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (widget_->geometry() != antes) AvisarSuperficie();
 }
 
+namespace {
+
+// Whether Qt's keyboard focus lies in `w`.
+bool TieneFocoQt(const QWidget* w) {
+  const QWidget* foco = qApp ? QApplication::focusWidget() : nullptr;
+  return foco && (foco == w || w->isAncestorOf(foco));
+}
+
+}  // namespace
+
+void TControl::SinPerderFoco(bool devuelve, const std::function<void()>& cambio) {
+  if (!widget_) return;
+  if (!devuelve && TieneFocoQt(widget_)) {
+    // Qt hands the keyboard focus on to another widget: the program's
+    // doing, not the user's. The form keeps its control, which gets the
+    // focus back when it shows and works again (a refill that hides and
+    // shows a panel leaves the focus where the user put it).
+    {
+      SinSeguirFocoQt guardia;
+      cambio();
+    }
+    if (TForm* f = Form()) f->FocoDesplazado();
+    return;
+  }
+  cambio();
+  if (devuelve)
+    if (TForm* f = Form()) f->DevolverFoco(this);
+}
+
 void TControl::SetVisible(bool v) {
   const bool cambia = v != visible_;
   visible_ = v;
-  if (widget_) widget_->setVisible(v);
+  SinPerderFoco(v, [&] { widget_->setVisible(v); });
   if (parent_) parent_->Realinear();
   if (cambia) AvisarSuperficie();
 }
@@ -281,7 +310,7 @@ bool TControl::Showing() const { return widget_ && widget_->isVisible(); }
 
 void TControl::SetEnabled(bool e) {
   enabled_ = e;
-  if (widget_) widget_->setEnabled(e);
+  SinPerderFoco(e, [&] { widget_->setEnabled(e); });
 }
 
 std::string TControl::Text() const { return widget_ ? DeQString(widget_->windowTitle()) : std::string(); }
@@ -515,6 +544,8 @@ bool TWinControl::Evento(QObject* o, QEvent* e) {
   }
   return TControl::Evento(o, e);
 }
+
+bool SiguiendoFocoQt() { return !sincronizandoFoco; }
 
 SinSeguirFocoQt::SinSeguirFocoQt() : antes_(sincronizandoFoco) { sincronizandoFoco = true; }
 SinSeguirFocoQt::~SinSeguirFocoQt() { sincronizandoFoco = antes_; }

@@ -7,6 +7,7 @@
 
 #include <QMetaObject>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -160,6 +161,10 @@ class TControl : public TComponent {
   // The control moved, changed size, showed or hid: the scrolling surface
   // whose room that changes measures again.
   void AvisarSuperficie();
+  // Applies a change of the widget's visibility or state (`devuelve`: it
+  // shows or works again) without moving the form's focus: Qt's focus,
+  // pushed out of a widget being hidden or disabled, is not the user's.
+  void SinPerderFoco(bool devuelve, const std::function<void()>& cambio);
 
   TWinControl* parent_ = nullptr;
   QWidget* widget_ = nullptr;
@@ -270,6 +275,9 @@ class SuperficieDesplazable {
 // coming back): the control that holds it is entered, the one left runs its
 // OnExit. Focus in another window (a box over the form) changes nothing.
 void SeguirFocoQt(QWidget* ahora);
+
+// Whether Qt's focus moves are taken as the user's now (no SinSeguirFocoQt lives).
+bool SiguiendoFocoQt();
 
 // While it lives, keyboard focus moves made by Qt (a page being hidden, a
 // widget going away) are not taken as the user's: the kit moves the focus itself.

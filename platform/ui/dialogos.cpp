@@ -171,14 +171,16 @@ rtl::Respuesta QtHost::Mensaje(std::string_view texto, std::string_view titulo, 
     pulsadores.push_back(caja.addButton(AQString(textos[i]), rol));
   }
   caja.setDefaultButton(pulsadores.front());
-  if (botones == rtl::Botones::Ok) caja.setEscapeButton(pulsadores.front());
+  // Escape presses the cancelling button, whatever the buttons (Qt finds
+  // none among two that refuse, "No" and "Cancelar").
+  const rtl::Respuesta cancelar = rtl::BotonDeCancelar(botones);
+  for (size_t i = 0; i < pulsadores.size(); ++i)
+    if (respuestas[i] == cancelar) caja.setEscapeButton(pulsadores[i]);
   caja.exec();
   for (size_t i = 0; i < pulsadores.size(); ++i)
     if (caja.clickedButton() == pulsadores[i]) return respuestas[i];
-  // Closed with the window's close box: the cancelling answer, when there is one.
-  for (auto r : respuestas)
-    if (r == rtl::Respuesta::Cancel) return r;
-  return respuestas.back();
+  // Closed with the window's close box: as by its cancelling button.
+  return cancelar;
 }
 
 void QtHost::Progreso(int porcentaje, std::string_view texto) {

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <QKeyEvent>
@@ -95,7 +96,23 @@ void RecorrerTab(const TWinControl* w, std::vector<TWinControl*>& v) {
 
 class FormWidget : public QWidget {
  public:
-  FormWidget() : QWidget(nullptr, Qt::Window) {}
+  explicit FormWidget(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
+
+ protected:
+  // The Tab key follows the form's tab order (each container's controls in
+  // turn, as the window lays them out), with the OnExit/OnEnter chain; Qt's
+  // own order (the order widgets were made in) only moves a focus the
+  // program pushed out of a widget it hides.
+  bool focusNextPrevChild(bool next) override {
+    if (!SiguiendoFocoQt()) return QWidget::focusNextPrevChild(next);
+    // From where the user sees the caret.
+    if (QWidget* foco = QApplication::focusWidget(); foco && foco->window() == this) SeguirFocoQt(foco);
+    form_->SelectNext(next);
+    return true;
+  }
+
+ private:
+  TForm* form_;
 };
 
 TGanchoModal EstablecerGanchoModal(TGanchoModal g) {
@@ -137,7 +154,7 @@ void SimularAreaTrabajo(const TRect& area) {
 TForm::TForm(std::string name) : TWinControl(std::move(name)) {
   visible_ = false;
   color_ = clBtnFace;
-  Iniciar(new FormWidget, 640, 480);
+  Iniciar(new FormWidget(this), 640, 480);
   widget_->setAttribute(Qt::WA_DeleteOnClose, false);
   superficie_ = std::make_unique<SuperficieDesplazable>(widget_);
   superficie_->Area()->setGeometry(widget_->rect());
@@ -417,6 +434,36 @@ void TForm::SelectNext(bool adelante) {
     sig = (it == orden.begin()) ? orden.back() : *(it - 1);
   }
   SetFocusedControl(sig);
+}
+
+void TForm::DevolverFoco(const TControl* c) {
+  if (!activeControl_) return;
+  for (const TControl* x = activeControl_; x; x = x->Parent()) {
+    if (x != c) continue;
+    if (activeControl_->CanFocus()) SincronizarFocoQt(activeControl_->WidgetFoco());
+    return;
+  }
+}
+
+void TForm::FocoDesplazado() {
+  if (recuperarFoco_) return;
+  recuperarFoco_ = true;
+  QTimer::singleShot(0, widget_, [this] {
+    recuperarFoco_ = false;
+    RecuperarFoco();
+  });
+}
+
+void TForm::RecuperarFoco() {
+  TWinControl* c = activeControl_;
+  if (!c) return;
+  QWidget* w = c->WidgetFoco();
+  if (c->CanFocus() && w && w->isVisible() && w->isEnabled()) {
+    SincronizarFocoQt(w);
+    return;
+  }
+  QWidget* q = QApplication::focusWidget();
+  if (q && q->window() == widget_) SeguirFocoQt(q);
 }
 
 void TForm::ControlDestruido(TWinControl* w) {

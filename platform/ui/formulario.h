@@ -87,6 +87,14 @@ class TForm : public TWinControl {
 
   // Internal: a control of this form is going away.
   void ControlDestruido(TWinControl* c);
+  // Internal: the program hid or disabled what holds Qt's keyboard focus
+  // and Qt moved it on. The form keeps its control: when that shows again
+  // it gets the focus back (DevolverFoco); when it is still out of reach
+  // once the handlers under way have ended, the focus follows Qt's as the
+  // user's would.
+  void FocoDesplazado();
+  // Internal: `c` shows or works again.
+  void DevolverFoco(const TControl* c);
   void Activar();
   void Desactivar();
 
@@ -96,6 +104,7 @@ class TForm : public TWinControl {
 
  private:
   void CloseModal();
+  void RecuperarFoco();
   void NotificarTamano();
   void MostrarMaximizada();
   std::unique_ptr<SuperficieDesplazable> superficie_;
@@ -108,6 +117,7 @@ class TForm : public TWinControl {
   TWinControl* activeControl_ = nullptr;
   TWinControl* focusedControl_ = nullptr;
   int focusCount_ = 0;
+  bool recuperarFoco_ = false;
   int anchoNotificado_ = -1, altoNotificado_ = -1;
 };
 

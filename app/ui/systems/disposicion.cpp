@@ -1001,16 +1001,18 @@ TituloTipologia TipologiaPanel(std::string_view panel, const std::string& tipolo
   if (panel != "ACS" && panel != "Mixto") {
     // The all-services, heating and cooling panels share one table. Every
     // typology names itself: a caption left by the system shown before
-    // would call an individual system central.
+    // would call an individual system central. The count is typed where
+    // the store reads it (the units of an individual installation) and
+    // grey where it keeps one installation (a central one).
     if (tipologia == "Centralizada/Bloque") {
-      if (p == 0) return {true, "Centralizada", E::SinCambio};
+      if (p == 0) return {true, "Centralizada", E::Gris};
       if (p == 1) return {true, bloque, E::Gris};
       if (p == 2) return {true, bloqueParte, E::Gris};
-      return {true, centralTerciario, E::SinCambio};
+      return {true, centralTerciario, E::Gris};
     } else if (tipologia == "Individual/Vivienda") {
       if (p == 0 || p == 2) return {true, vivienda, E::Blanco};
       if (p == 1) return {true, individualesBloque, E::Blanco};
-      return {true, individualesTerciario, E::SinCambio};
+      return {true, individualesTerciario, E::Blanco};
     }
     return {};
   }

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,106 +26,26 @@
 #include "platform/ui/dialogos.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/prueba/arnes.h"
+#include "platform/ui/prueba/pantalla.h"
 
 namespace ui {
 namespace {
 
-// Waits, running the event loop, until `listo` holds or `ms` pass.
-bool Esperar(const std::function<bool()>& listo, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!listo()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
-// Whether a window manager frames the windows shown: a test window gets a
-// title bar round its client area.
-bool HayGestorDeVentanas() {
-  QWidget w;
-  w.setGeometry(100, 100, 200, 100);
-  w.show();
-  const bool enmarcada = Esperar([&] { return w.frameGeometry().top() < w.geometry().top(); }, 1500);
-  w.hide();
-  return enmarcada;
-}
-
-// The message boxes shown while it lives: each one seen open is counted
-// and, a moment later (time for the focus to come back to the window that
-// opened it, as it does for a user), answered with its first button.
-class CajasEnPantalla {
- public:
-  CajasEnPantalla() {
-    reloj_.setInterval(20);
-    QObject::connect(&reloj_, &QTimer::timeout, [this] { Mirar(); });
-    reloj_.start();
-  }
-  int Vistas() const { return static_cast<int>(textos.size()); }
-  std::vector<std::string> textos;
-
- private:
-  void Mirar() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* caja = qobject_cast<QMessageBox*>(w);
-      if (!caja || !caja->isVisible()) continue;
-      if (vistas_.insert(caja).second) {
-        textos.push_back(caja->text().toStdString());
-        abiertaDesde_.start();
-      } else if (abiertaDesde_.elapsed() > 300 && !caja->buttons().isEmpty()) {
-        caja->buttons().front()->click();
-      }
-    }
-  }
-  QTimer reloj_;
-  std::set<QMessageBox*> vistas_;
-  QElapsedTimer abiertaDesde_;
-};
+using prueba::CajasEnPantalla;
+using prueba::Esperar;
 
 class UnaCajaEnPantalla : public prueba::PruebaVentanas {
  protected:
   void SetUp() override {
     if (!prueba::PantallaX()) GTEST_SKIP() << "Sin pantalla X: se prueba con xvfb-run (ctest -L capturas).";
   }
-  void TearDown() override {
-    if (gestor_) {
-      gestor_->terminate();
-      if (!gestor_->waitForFinished(3000)) gestor_->kill();
-      gestor_->waitForFinished(1000);
-    }
-  }
-  // Starts openbox on the display unless a window manager already runs
-  // there; false when none can be had.
-  bool ConGestorDeVentanas() {
-    if (HayGestorDeVentanas()) return true;
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (openbox.isEmpty()) return false;
-    gestor_ = std::make_unique<QProcess>();
-    gestor_->start(openbox, {QStringLiteral("--sm-disable")});
-    if (!gestor_->waitForStarted(5000)) return false;
-    return Esperar([] { return HayGestorDeVentanas(); }, 8000);
-  }
+  // A window manager on the display (openbox started unless one runs);
+  // false when none can be had.
+  bool ConGestorDeVentanas() { return gestor_.Arrancar(); }
 
   // Keys as the keyboard sends them, to the widget that has the focus.
-  static void Teclear(const QString& texto) {
-    for (QChar ch : texto) {
-      QWidget* foco = QApplication::focusWidget();
-      ASSERT_NE(foco, nullptr);
-      QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(foco, &p);
-      QKeyEvent s(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(foco, &s);
-    }
-  }
-  static void Tab() {
-    QWidget* foco = QApplication::focusWidget();
-    ASSERT_NE(foco, nullptr);
-    QKeyEvent p(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(foco, &p);
-    QKeyEvent s(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(foco, &s);
-  }
+  static void Teclear(const QString& texto) { ASSERT_TRUE(prueba::TeclearEnPantalla(texto)); }
+  static void Tab() { ASSERT_TRUE(prueba::TeclaEnPantalla(Qt::Key_Tab)); }
 
   // A form with the edit and another one to go to; the edit refuses what
   // is not digits with one box and shows its old text again.
@@ -165,7 +86,7 @@ class UnaCajaEnPantalla : public prueba::PruebaVentanas {
   }
 
   QtHost pantalla;
-  std::unique_ptr<QProcess> gestor_;
+  prueba::GestorDeVentanas gestor_;
 };
 
 // Runs first, before a window manager is started on the display.
@@ -174,6 +95,180 @@ TEST_F(UnaCajaEnPantalla, SinGestorDeVentanas) { Probar(); }
 TEST_F(UnaCajaEnPantalla, ConGestorDeVentanas) {
   if (!ConGestorDeVentanas()) GTEST_SKIP() << "No arranca ningún gestor de ventanas (openbox, de scripts/deps.sh).";
   Probar();
+}
+
+// Escape closes every box of the kit as its cancelling button does, the
+// answer being that button's: a question left without choosing changes
+// nothing ("¿Quiere guardar el proyecto?" neither saves nor closes).
+TEST_F(UnaCajaEnPantalla, EscapeCierraCadaCajaComoSuBotonDeCancelar) {
+  if (!ConGestorDeVentanas()) GTEST_SKIP() << "No arranca ningún gestor de ventanas (openbox, de scripts/deps.sh).";
+  using rtl::Botones;
+  using rtl::Respuesta;
+  struct Caso {
+    Botones botones;
+    Respuesta alEscape;
+  };
+  const Caso casos[] = {{Botones::Ok, Respuesta::Ok},
+                        {Botones::OkCancel, Respuesta::Cancel},
+                        {Botones::YesNo, Respuesta::No},
+                        {Botones::YesNoCancel, Respuesta::Cancel},
+                        {Botones::RetryCancel, Respuesta::Cancel},
+                        {Botones::AbortRetryIgnore, Respuesta::Abort}};
+  rtl::HostActual real(pantalla);
+  TForm form("FormCaja");
+  form.SetBounds(200, 150, 400, 200);
+  auto* edit = new TEdit(&form, "EOtro");
+  edit->SetBounds(10, 10, 120, 24);
+  form.Show();
+  ASSERT_TRUE(prueba::VentanaActiva(form.Widget())) << "la ventana no se activa";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::PrintToString(TextosBotones(c.botones)));
+    CajasEnPantalla cajas(CajasEnPantalla::Modo::Escape);
+    const Respuesta r = rtl::host().Mensaje("¿Quiere guardar el proyecto?", "PVORDAR", c.botones);
+    EXPECT_EQ(static_cast<int>(r), static_cast<int>(c.alEscape));
+    EXPECT_EQ(cajas.Vistas(), 1) << ::testing::PrintToString(cajas.textos);
+    EXPECT_EQ(cajas.sinCerrar, 0) << "Escape no cierra la caja";
+    ASSERT_TRUE(prueba::VentanaActiva(form.Widget()));
+  }
+}
+
+// A window that refills its controls when an edit is left (hides and shows
+// the panel that holds them, as a layout does), used with the keyboard and
+// the mouse of a screen: the Tab key and the clicks put the focus where the
+// user sends it, in the form's tab order, and what is typed there goes in;
+// also after a box; a refill from a list's choice leaves the focus on the
+// list; a control hidden for good hands the focus on.
+TEST_F(UnaCajaEnPantalla, UnRellenoDejaElFocoDondeLoPoneLaMano) {
+  if (!ConGestorDeVentanas()) GTEST_SKIP() << "No arranca ningún gestor de ventanas (openbox, de scripts/deps.sh).";
+  rtl::HostActual real(pantalla);
+  TForm form("FormRelleno");
+  form.SetBounds(200, 150, 600, 300);
+  auto* arriba = new TPanel(&form, "PArriba");
+  arriba->SetBounds(0, 0, 600, 40);
+  auto* panel = new TPanel(&form, "PDatos");
+  panel->SetBounds(0, 40, 600, 200);
+  auto* a = new TEdit(panel, "EA");
+  a->SetBounds(10, 10, 80, 24);
+  auto* b = new TEdit(panel, "EB");
+  b->SetBounds(10, 40, 80, 24);
+  auto* lista = new TComboBox(panel, "CBLista");
+  lista->SetBounds(10, 70, 120, 24);
+  lista->Items->Add("Uno");
+  lista->Items->Add("Dos");
+  auto* c = new TEdit(panel, "EC");
+  c->SetBounds(10, 100, 80, 24);
+  // Made last, on the panel above: first in the form's tab order, last in
+  // the order the widgets were made.
+  auto* nombre = new TEdit(arriba, "ENombre");
+  nombre->SetBounds(10, 8, 200, 24);
+  std::map<std::string, std::string> guardado;
+  int rellenos = 0;
+  const auto rellenar = [&] {
+    ++rellenos;
+    panel->Hide();
+    for (TEdit* e : {a, b, c}) e->Hide();
+    lista->Hide();
+    panel->Show();
+    for (TEdit* e : {a, b, c}) {
+      e->SetText(guardado[e->Name()]);
+      e->Show();
+    }
+    lista->Show();
+  };
+  for (TEdit* e : {a, b, c, nombre}) {
+    guardado[e->Name()] = "1";
+    e->SetText("1");
+    e->OnExit = [&, e](TObject*) {
+      if (e->Text().find_first_not_of("0123456789") != std::string::npos)
+        rtl::host().Mensaje("«" + e->Name() + "»: se espera un número, se toma un valor de: " + guardado[e->Name()],
+                            "Valor incorrecto", rtl::Botones::Ok);
+      else
+        guardado[e->Name()] = e->Text();
+      rellenar();
+    };
+  }
+  lista->OnChange = [&](TObject*) { rellenar(); };
+  form.Show();
+  ASSERT_TRUE(prueba::VentanaActiva(form.Widget())) << "la ventana no se activa";
+  const auto foco = [] {
+    const TControl* c = TControl::DeWidget(QApplication::focusWidget());
+    return c ? c->Name() : std::string();
+  };
+  const auto activo = [&] { return form.ActiveControl() ? form.ActiveControl()->Name() : std::string(); };
+  CajasEnPantalla cajas;
+
+  ASSERT_TRUE(prueba::ClicEnPantalla(a->Editor()));
+  EXPECT_EQ(foco(), "EA");
+  ASSERT_TRUE(prueba::SustituirEnPantalla(QStringLiteral("25")));
+  Tab();
+  EXPECT_EQ(guardado["EA"], "25");
+  EXPECT_EQ(foco(), "EB");
+  EXPECT_EQ(activo(), "EB");
+  ASSERT_TRUE(prueba::SustituirEnPantalla(QStringLiteral("36")));
+  Tab();
+  EXPECT_EQ(guardado["EB"], "36");
+  EXPECT_EQ(foco(), "CBLista");
+  Tab();
+  EXPECT_EQ(foco(), "EC");
+  Tab();
+  // Round to the panel above, made last: the form's order, not Qt's.
+  EXPECT_EQ(foco(), "ENombre");
+  EXPECT_EQ(activo(), "ENombre");
+
+  // Clicks one after another, each a refill.
+  for (TEdit* e : {a, b, a, b, c}) {
+    SCOPED_TRACE(e->Name());
+    ASSERT_TRUE(prueba::ClicEnPantalla(e->Editor()));
+    EXPECT_EQ(foco(), e->Name());
+    EXPECT_EQ(activo(), e->Name());
+  }
+  ASSERT_TRUE(prueba::SustituirEnPantalla(QStringLiteral("47")));
+  ASSERT_TRUE(prueba::ClicEnPantalla(a->Editor()));
+  EXPECT_EQ(guardado["EC"], "47");
+  EXPECT_EQ(c->Text(), "47");
+
+  // A list's choice refills the panel: the focus stays on the list.
+  ASSERT_TRUE(prueba::ClicEnPantalla(b->Editor()));
+  Tab();
+  ASSERT_EQ(foco(), "CBLista");
+  lista->ElegirPorUsuario(1);
+  EXPECT_EQ(foco(), "CBLista");
+  EXPECT_EQ(activo(), "CBLista");
+  Tab();
+  EXPECT_EQ(foco(), "EC");
+  EXPECT_EQ(cajas.Vistas(), 0) << ::testing::PrintToString(cajas.textos);
+
+  // A refusal: one box, then a click and typing land.
+  ASSERT_TRUE(prueba::ClicEnPantalla(a->Editor()));
+  ASSERT_TRUE(prueba::SustituirEnPantalla(QStringLiteral("abc")));
+  Tab();
+  ASSERT_TRUE(Esperar([&] { return cajas.Vistas() > 0; }, 3000)) << "ninguna caja";
+  Esperar([] { return false; }, 400);
+  ASSERT_TRUE(prueba::VentanaActiva(form.Widget()));
+  EXPECT_EQ(cajas.Vistas(), 1) << ::testing::PrintToString(cajas.textos);
+  EXPECT_EQ(a->Text(), "25");
+  ASSERT_TRUE(prueba::ClicEnPantalla(c->Editor()));
+  EXPECT_EQ(foco(), "EC");
+  ASSERT_TRUE(prueba::SustituirEnPantalla(QStringLiteral("7")));
+  EXPECT_EQ(c->Text(), "7");
+  Tab();
+  EXPECT_EQ(guardado["EC"], "7");
+  EXPECT_EQ(foco(), "ENombre");
+  Esperar([] { return false; }, 300);
+  EXPECT_EQ(cajas.Vistas(), 1) << ::testing::PrintToString(cajas.textos);
+
+  // Hidden for good: once the handler has ended the focus is on a control
+  // the user sees, and the form holds the same one.
+  ASSERT_TRUE(prueba::ClicEnPantalla(b->Editor()));
+  int salidasB = 0;
+  b->OnExit = [&](TObject*) { ++salidasB; };
+  b->Hide();
+  Esperar([] { return false; }, 100);
+  EXPECT_NE(foco(), "EB");
+  EXPECT_NE(foco(), "");
+  EXPECT_EQ(activo(), foco());
+  EXPECT_EQ(salidasB, 1);
+  EXPECT_GT(rellenos, 10);
 }
 
 // The tests' host: a box it keeps moves the focus as a box on a screen, so

@@ -325,8 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
 using PanelesFrioCalorCasos = VentanaEquiposTest;
 
 // A central system of a tertiary building says so (a caption left by the
-// system shown before would say otherwise); its unit count keeps its state.
-TEST_F(PanelesFrioCalorCasos, CentralizadaTerciariaSeNombraYConservaSuEstado) {
+// system shown before would say otherwise); its unit count is grey, as the
+// store keeps one installation, whatever the count showed before.
+TEST_F(PanelesFrioCalorCasos, CentralizadaTerciariaSeNombraYSuCuentaEsGris) {
   Perfil(3);
   AnadirSistema(Activo(), "Calefaccion", Instalacion("1 Caldera", kC));
   TTEquipos& v = Abrir();
@@ -336,7 +337,8 @@ TEST_F(PanelesFrioCalorCasos, CentralizadaTerciariaSeNombraYConservaSuEstado) {
   equipos->SetColor(ui::clLime);
   ASSERT_TRUE(Clic(2));
   EXPECT_EQ(titulo->Caption(), "Centralizada: Datos de la instalación de todo el edificio terciario");
-  EXPECT_EQ(equipos->Color(), ui::clLime);
+  EXPECT_EQ(equipos->Color(), ui::clSilver);
+  EXPECT_TRUE(equipos->ReadOnly());
 }
 
 TEST_F(PanelesFrioCalorCasos, TituloDeBloqueEnRefrigeracion) {
