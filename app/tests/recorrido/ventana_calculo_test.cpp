@@ -434,5 +434,31 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaCuentaHastaSuMaximo) {
   EXPECT_EQ(Nuevos({}), std::vector<std::string>{});
 }
 
+// The daily hot water typed as a final figure: the box states its range in
+// litres a day, and a fraction (0,47, which the edit would write as the 0
+// of no figure) is refused with one box, the figure kept.
+TEST_F(LoQueLaVentanaTomaElCalculoToma, ElCaudalFinalDiceSuUnidadYNoSeBorraSolo) {
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "caudal_final.xml")));
+  EnGlobal([&](TDefEdificio& ed) {
+    ui::TEdit* e = ed.EditConsumoCTEACS3;
+    EXPECT_EQ(rotulos::RotuloDe(e), "Caudal litros/día finales");
+    std::vector<std::string> cajas = Teclear(e, "abc");
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas.front().find("debe estar entre 0 l/día y 10000000 l/día"), std::string::npos) << cajas.front();
+    EXPECT_EQ(Teclear(e, "1200"), std::vector<std::string>{});
+    EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 1200.0f);
+    for (const char* fraccion : {"0,47", "12,6"}) {
+      cajas = Teclear(e, fraccion);
+      ASSERT_EQ(cajas.size(), 1u) << fraccion;
+      EXPECT_NE(cajas.front().find("l/día"), std::string::npos) << cajas.front();
+      EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 1200.0f) << fraccion;
+      EXPECT_EQ(e->Text(), "1200") << fraccion;
+    }
+    // 0 is no figure: the demand worked out is used and shown again.
+    EXPECT_EQ(Teclear(e, "0"), std::vector<std::string>{});
+    EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 0.0f);
+  });
+}
+
 }  // namespace
 }  // namespace recorrido

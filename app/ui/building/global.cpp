@@ -765,8 +765,10 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   bool tomado = false;
   {
     const entrada::CampoEnCurso campo = rotulos::CampoDe(EditConsumoCTEACS3);
+    // Whole litres: a fraction (0,47, which the edit would show as the 0 of
+    // no figure) is no figure to take.
     tomado = entrada::ValidarEntradaEntre(EditConsumoCTEACS3->Text(), r.minimo, r.maximo, mostrado,
-                                          entrada::Escritura{0, 5, false})
+                                          entrada::Escritura{0, 5, true}, false, r.unidad)
                  .has_value();
   }
   if (!tomado) {

@@ -641,7 +641,8 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float su
 }
 
 std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, float minimo, float maximo,
-                                                  float anterior, std::optional<Escritura> escritura, bool cero) {
+                                                  float anterior, std::optional<Escritura> escritura, bool cero,
+                                                  std::string_view unidad) {
   // Every box names the interval and the value kept.
   RangoTomado rango{minimo, true, maximo, cero && minimo > 0.0f};
   if (escritura) rango = RangoMostrable(rango, escritura->entera ? 0 : escritura->decimales);
@@ -649,7 +650,7 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
     return escritura ? creible::Texto(v, escritura->entera ? 0 : escritura->decimales) : creible::TextoExacto(v);
   };
   const auto rechazo = [&](const char* titulo) -> std::optional<float> {
-    rtl::host().Mensaje(MensajeRango(BuscarClave("Cualquiera")->descripcion, rango, "", numero(anterior), numero),
+    rtl::host().Mensaje(MensajeRango(BuscarClave("Cualquiera")->descripcion, rango, unidad, numero(anterior), numero),
                         titulo, rtl::Botones::Ok);
     return std::nullopt;
   };
