@@ -192,11 +192,13 @@ double CuentaMaximaDe(std::string_view hoja) {
 
 int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte) {
   const char* valor = Valor(padre, hoja);
-  // Read in full: a count past single precision's whole numbers keeps every digit.
+  // What no number of a file can be is said as for any number; a count is
+  // read in full, past single precision's whole numbers every digit kept.
+  const float n = ComoNumero(valor);
   const std::string texto = ComoTexto(valor);
-  const std::optional<double> n = rtl::ParseNumber(texto);
-  return CuentaDe(texto, n && std::isfinite(*n) ? *n : ComoNumero(valor), hoja, que, excesoAparte,
-                  CuentaMaximaDe(hoja));
+  const std::optional<double> exacto = rtl::ParseNumber(texto);
+  const bool entero = exacto && std::isfinite(*exacto) && static_cast<float>(*exacto) == n;
+  return CuentaDe(texto, entero ? *exacto : n, hoja, que, excesoAparte, CuentaMaximaDe(hoja));
 }
 
 int CuentaDe(const std::string& valor, double n, const std::string& hoja, const std::string& que, bool excesoAparte,

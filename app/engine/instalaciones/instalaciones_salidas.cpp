@@ -25,7 +25,7 @@ enum class Repetido { Sumar, Primero };
 
 std::string Texto(float valor, int decimales) {
   if (!std::isfinite(valor)) valor = 0.0f;
-  return rtl::FormatFixedCompleto(valor, 5, decimales, motor::kSeparadorTrabajo);
+  return rtl::FormatFixed(valor, 5, decimales, motor::kSeparadorTrabajo);
 }
 
 float ValorAtributo(const XMLNode& item, const std::string& nombre) {

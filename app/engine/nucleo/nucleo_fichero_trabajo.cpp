@@ -195,7 +195,7 @@ char* ValorCorto(char* p, float valor, int decimales) {
 
 std::string ValorGeneral(float valor, int decimales) {
   if (!std::isfinite(valor)) valor = 0.0f;
-  return rtl::FormatFixedCompleto(valor, 5, decimales, kSeparadorTrabajo);
+  return rtl::FormatFixed(valor, 5, decimales, kSeparadorTrabajo);
 }
 
 // A text grown by writing at its end; the room for a step is asked first.

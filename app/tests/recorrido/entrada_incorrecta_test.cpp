@@ -224,24 +224,6 @@ bool MismosNumeros(const std::string& a, const std::string& b) {
   return true;
 }
 
-// The residential block with a storage tank fed straight from solar
-// collectors, so that the solar-thermal tab is shown.
-fs::path BloqueConSolarTermica(const fs::path& carpetaProyectos) {
-  std::ifstream in(fs::path(PV_SOURCE_DIR) / "app/ui/building/tests/fixtures/bloque_viviendas.xml");
-  std::stringstream texto;
-  texto << in.rdbuf();
-  std::string t = texto.str();
-  const std::string distribucion = "<Distribucion name=\"Agua\"/>";
-  const auto p = t.find(distribucion);
-  if (p == std::string::npos) return {};
-  t.replace(p, distribucion.size(),
-            "<Distribucion name=\"Dep&#243;sito\"/><Alimentacion name=\"Directo solar intercambiador\"/>"
-            "<TaltaD name=\"60\"/><TbajaD name=\"50\"/><EfiIntercamb name=\"75\"/>");
-  const fs::path destino = carpetaProyectos / "bloque_solar_termica.xml";
-  std::ofstream(destino) << t;
-  return destino;
-}
-
 // A control's rectangle in its form's coordinates.
 struct Rect {
   int x0, y0, x1, y1;
@@ -786,7 +768,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
                   fs::copy_options::overwrite_existing);
     ASSERT_NO_FATAL_FAILURE(RecorrerFixture(vivienda));
-    const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
+    const fs::path solar = ventanas::BloqueConSolarTermica(carpeta / "proyectos");
     ASSERT_FALSE(solar.empty());
     ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar));
     EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
@@ -850,7 +832,7 @@ TEST_F(EntradaIncorrecta, LoTecleadoSeReabreIgual) {
     const fs::path fichero = CopiarFixture(f, std::string("reabrir_") + f);
     ASSERT_NO_FATAL_FAILURE(RecorrerFixture(fichero, true));
   }
-  const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
+  const fs::path solar = ventanas::BloqueConSolarTermica(carpeta / "proyectos");
   ASSERT_FALSE(solar.empty());
   ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar, true));
   EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";

@@ -7,6 +7,8 @@
 // user chooses it.
 
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -205,6 +207,24 @@ inline void AnadirSistemasDeCadaServicio(Edificio& e, bool detalles) {
     s->AnadirInstalaciones(i);
     e.AnadirSistemaResidencial(s);
   }
+}
+
+// The residential block with a storage tank fed straight from solar
+// collectors, so that the solar-thermal tab is shown.
+inline fs::path BloqueConSolarTermica(const fs::path& carpetaProyectos) {
+  std::ifstream in(fs::path(PV_SOURCE_DIR) / "app/ui/building/tests/fixtures/bloque_viviendas.xml");
+  std::stringstream texto;
+  texto << in.rdbuf();
+  std::string t = texto.str();
+  const std::string distribucion = "<Distribucion name=\"Agua\"/>";
+  const auto p = t.find(distribucion);
+  if (p == std::string::npos) return {};
+  t.replace(p, distribucion.size(),
+            "<Distribucion name=\"Dep&#243;sito\"/><Alimentacion name=\"Directo solar intercambiador\"/>"
+            "<TaltaD name=\"60\"/><TbajaD name=\"50\"/><EfiIntercamb name=\"75\"/>");
+  const fs::path destino = carpetaProyectos / "bloque_solar_termica.xml";
+  std::ofstream(destino) << t;
+  return destino;
 }
 
 }  // namespace recorrido::ventanas

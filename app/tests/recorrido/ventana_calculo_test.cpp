@@ -108,6 +108,7 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
     const std::optional<RangoLeido> r = LeerRango(enorme.front());
     if (!r) return;
     ++ediciones;
+    probados.insert(e->Name());
     int decimales = 0;
     for (const std::string& t : {viejo, rtl::FormatShortest(r->minimo.value_or(0), ','),
                                  rtl::FormatShortest(r->maximo.value_or(0), ',')})
@@ -159,7 +160,9 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
     ASSERT_TRUE(fs::exists(copia)) << Mensajes();
     host.mensajes.clear();
     ASSERT_NO_FATAL_FAILURE(AbrirConBoton(copia));
-    if (sinCajas) EXPECT_TRUE(host.mensajes.empty()) << nombre << ": abrir dice" << Mensajes();
+    if (sinCajas) {
+      EXPECT_TRUE(host.mensajes.empty()) << nombre << ": abrir dice" << Mensajes();
+    }
     EXPECT_EQ(Nuevos(libro, DelLibro()), std::vector<std::string>{}) << nombre;
     const std::string despues = ventanas::Instantanea();
     EXPECT_EQ(despues, antes) << nombre;
@@ -181,8 +184,12 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
     AlMostrarModal modal;
     modal.Luego("DefEdificio", [&](ui::TForm& f) {
       auto& ed = dynamic_cast<TDefEdificio&>(f);
-      if (ed.PageControl1->ActivePage() != ed.TSGlobales) ASSERT_TRUE(ElegirPagina(ed.TSGlobales));
-      if (ed.PageControl2->ActivePage() != ed.TabSheet1) ASSERT_TRUE(ElegirPagina(ed.TabSheet1));
+      if (ed.PageControl1->ActivePage() != ed.TSGlobales) {
+        ASSERT_TRUE(ElegirPagina(ed.TSGlobales));
+      }
+      if (ed.PageControl2->ActivePage() != ed.TabSheet1) {
+        ASSERT_TRUE(ElegirPagina(ed.TabSheet1));
+      }
       ASSERT_NO_FATAL_FAILURE(hacer(ed));
       ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
     });
@@ -191,6 +198,7 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
   }
 
   std::vector<std::string> fallos;
+  std::set<std::string> probados;  // the edits walked
   bool quedarse = true;
   int ediciones = 0, tomados = 0, quedados = 0;
 };
@@ -211,6 +219,10 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaEdicionEnLosBordesQueDiceSuCaja) {
   fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
                 fs::copy_options::overwrite_existing);
   ASSERT_NO_FATAL_FAILURE(RecorrerProyecto(vivienda));
+  const fs::path solar = ventanas::BloqueConSolarTermica(carpeta / "proyectos");
+  ASSERT_FALSE(solar.empty());
+  ASSERT_NO_FATAL_FAILURE(RecorrerProyecto(solar));
+  EXPECT_TRUE(probados.count("EditUADS")) << "la pestaña de solar térmica se recorre";
   // The panels no project shows: a system of every service, twice over.
   int tanda = 0;
   for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
@@ -342,7 +354,9 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaActividadConLasDensidadesReales) {
   EXPECT_EQ(d.Latenteocupantes, 766.0f);
   EXPECT_EQ(Nuevos(antes), std::vector<std::string>{});
   // "Certificación": the densest gym certifies.
-  if (!form->DatosAdministrativosCompletos()) ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  if (!form->DatosAdministrativosCompletos()) {
+    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  }
   AlMostrarModal modal;
   modal.Luego("ResultadosT", [&](ui::TForm& f) {
     auto& r = dynamic_cast<TResultadosT&>(f);
@@ -435,8 +449,9 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaCuentaHastaSuMaximo) {
 }
 
 // The daily hot water typed as a final figure: the box states its range in
-// litres a day, and a fraction (0,47, which the edit would write as the 0
-// of no figure) is refused with one box, the figure kept.
+// litres a day, and a fraction the edit would write as the 0 of no figure
+// (0,47) is refused with one box, the figure kept; one it writes whole is
+// taken so.
 TEST_F(LoQueLaVentanaTomaElCalculoToma, ElCaudalFinalDiceSuUnidadYNoSeBorraSolo) {
   ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "caudal_final.xml")));
   EnGlobal([&](TDefEdificio& ed) {
@@ -447,13 +462,16 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, ElCaudalFinalDiceSuUnidadYNoSeBorraSolo)
     EXPECT_NE(cajas.front().find("debe estar entre 0 l/día y 10000000 l/día"), std::string::npos) << cajas.front();
     EXPECT_EQ(Teclear(e, "1200"), std::vector<std::string>{});
     EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 1200.0f);
-    for (const char* fraccion : {"0,47", "12,6"}) {
+    for (const char* fraccion : {"0,47", "0,4", "-0,2"}) {
       cajas = Teclear(e, fraccion);
       ASSERT_EQ(cajas.size(), 1u) << fraccion;
       EXPECT_NE(cajas.front().find("l/día"), std::string::npos) << cajas.front();
       EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 1200.0f) << fraccion;
       EXPECT_EQ(e->Text(), "1200") << fraccion;
     }
+    EXPECT_EQ(Teclear(e, "12,6"), std::vector<std::string>{});
+    EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 13.0f);
+    EXPECT_EQ(e->Text(), "13");
     // 0 is no figure: the demand worked out is used and shown again.
     EXPECT_EQ(Teclear(e, "0"), std::vector<std::string>{});
     EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 0.0f);

@@ -272,8 +272,6 @@ namespace {
 
 // A value `revisar` finds something new against, where it did not: one box
 // with the first finding. A finding on a leaf of `aparte` is none of its.
-// The envelope's areas against the floor and against each other are among
-// what the rule book finds.
 bool NoLoToma(Edificio& e, std::vector<rangos::FueraDeRango> (*revisar)(const Edificio&),
               const std::function<void()>& poner, const std::function<void()>& quitar, const std::string& campo,
               const std::string& anterior, std::initializer_list<std::string_view> aparte = {}) {
@@ -299,9 +297,22 @@ void DecirNoLoToma(const std::string& campo, const std::string& motivo, const st
                       "Se espera un menor o igual al máximo", rtl::Botones::Ok);
 }
 
+namespace {
+
+// What the floor holds (SueloSinSitio), and a page's areas together past
+// any building, as the check before a run names them.
+std::vector<rangos::FueraDeRango> TamanoSinSitio(const Edificio& e) {
+  std::vector<rangos::FueraDeRango> v = rangos::SueloSinSitio(e);
+  for (rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e))
+    if (f.campo == "Superficie (m2)" && !f.atadas.empty()) v.push_back(std::move(f));
+  return v;
+}
+
+}  // namespace
+
 bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
                      const std::string& campo, const std::string& anterior) {
-  return NoLoTomaElCalculo(e, poner, quitar, campo, anterior);
+  return NoLoToma(e, &TamanoSinSitio, poner, quitar, campo, anterior);
 }
 
 bool NoLoTomaElCalculo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,

@@ -265,10 +265,9 @@ void GuardarNumero(Formulario& f, const std::string& edit, const char* claveVali
 
 // A typed value that would leave the skylights, a floor on the ground, the
 // flat roofs or a perimeter past what the building's floor holds
-// (rangos::SueloSinSitio), the walls, roofs or floors together past any
-// building, or any other number the check before a run holds against them,
-// where they were not, is refused with one box in the words of the check at
-// open, after the caption of the field typed;
+// (rangos::SueloSinSitio), or the walls, roofs or floors together past any
+// building, where they were not, is refused with one box in the words of
+// the check at open, after the caption of the field typed;
 // `poner` sets the value for the look and `quitar` puts the old one back.
 // `anterior` is the value kept, as the box quotes it. True when refused.
 bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,

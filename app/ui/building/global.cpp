@@ -765,10 +765,12 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   bool tomado = false;
   {
     const entrada::CampoEnCurso campo = rotulos::CampoDe(EditConsumoCTEACS3);
-    // Whole litres: a fraction (0,47, which the edit would show as the 0 of
-    // no figure) is no figure to take.
+    // Whole litres; a fraction the edit would write as the 0 of no figure
+    // (0,47) is no figure to take: refused as no whole number.
+    const std::optional<float> leido = entrada::LeerTecleado(EditConsumoCTEACS3->Text());
+    const bool aCero = leido && *leido != 0.0f && rtl::ComoSeMuestra(*leido, 0) == 0.0f;
     tomado = entrada::ValidarEntradaEntre(EditConsumoCTEACS3->Text(), r.minimo, r.maximo, mostrado,
-                                          entrada::Escritura{0, 5, true}, false, r.unidad)
+                                          entrada::Escritura{0, 5, aCero}, false, r.unidad)
                  .has_value();
   }
   if (!tomado) {

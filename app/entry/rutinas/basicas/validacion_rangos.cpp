@@ -701,8 +701,10 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
           }));
   r.Tabla(CamposUsoYVentilacion(), d, "", "", 0);
   // The theoretical n50 is the program's, worked out afresh from the windows
-  // and the volume, and no run reads it: never refused.
-  if (d.Tipon50 == "Teorico") std::erase_if(lista, [](const FueraDeRango& f) { return f.hoja == "Valorn50"; });
+  // and the volume, and no run reads it: whatever they give is taken; what no
+  // working out gives (below 0) is named.
+  if (d.Tipon50 == "Teorico" && d.Valorn50 >= 0.0f && std::isfinite(d.Valorn50))
+    std::erase_if(lista, [](const FueraDeRango& f) { return f.hoja == "Valorn50"; });
   RevisarRenovables(r, e);
   RevisarUsoYVentilacion(r, e);
   RevisarEnvolvente(r, e);
