@@ -326,7 +326,13 @@ TEST_F(UnLibroDeReglas, CadaEdicionDeLosPanelesDeEquiposTieneElRangoDeSuEntrada)
       const double alto = std::trunc(r->maximo * std::pow(10.0, decimales)) / std::pow(10.0, decimales);
       tomado(alto - salto);
       if (!atado(alto)) {
-        EXPECT_TRUE(tomado(alto)) << lugar->first << ": " << ConComa(alto) << " no lo toma";
+        // Or refused for what the rest of the building is (a collector
+        // field whose store no building has): the one box says why.
+        cajas.clear();
+        const bool toma = tomado(alto);
+        const bool porElEdificio = !toma && cajas.size() == 1 && cajas.front().find(", debe ") == std::string::npos;
+        EXPECT_TRUE(toma || porElEdificio) << lugar->first << ": " << ConComa(alto) << " no lo toma"
+                                           << ::testing::PrintToString(cajas);
       }
       EXPECT_FALSE(tomado(r->maximo + salto)) << lugar->first << ": " << ConComa(r->maximo + salto) << " lo toma";
       if (std::isfinite(r->minimo)) {
