@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/rtl/fechas.h"
@@ -239,9 +240,11 @@ float ObstaculosRemotos::operator[](int posicion) const {
 // ---------------------------------------------------------------------------
 
 int Ventilacion::NumeroViviendas() const {
-  int n = 0;
+  // Each type's count is held to its range; their sum past any integer is
+  // refused by the rule book and never wraps around here.
+  long long n = 0;
   for (int v : N_viviendas) n += v;
-  return n;
+  return static_cast<int>(std::clamp<long long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Ventilacion Ventilacion::PorDefecto() {

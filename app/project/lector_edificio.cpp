@@ -117,9 +117,9 @@ float ComoNumero(const char* valor) {
   return static_cast<float>(n);
 }
 
-int Truncar(float numero) {
+int Truncar(double numero) {
   if (!std::isfinite(numero)) return 0;
-  const double t = std::trunc(static_cast<double>(numero));
+  const double t = std::trunc(numero);
   if (t < static_cast<double>(std::numeric_limits<int>::min()) ||
       t > static_cast<double>(std::numeric_limits<int>::max()))
     return 0;
@@ -185,15 +185,27 @@ void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const c
                      rtl::FormatDecimals(maximo, 0) + ": el fichero está dañado.");
 }
 
-int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte) {
-  const char* valor = Valor(padre, hoja);
-  return CuentaDe(ComoTexto(valor), ComoNumero(valor), hoja, que, excesoAparte);
+double CuentaMaximaDe(std::string_view hoja) {
+  const rangos::Rango* r = rangos::RangoDeHoja(hoja);
+  return r != nullptr ? r->maximo : rangos::kCuentaMaxima;
 }
 
-int CuentaDe(const std::string& valor, float n, const std::string& hoja, const std::string& que, bool excesoAparte) {
-  const std::string motivo = rangos::MotivoCuenta(n);
+int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte) {
+  const char* valor = Valor(padre, hoja);
+  // What no number of a file can be is said as for any number; a count is
+  // read in full, past single precision's whole numbers every digit kept.
+  const float n = ComoNumero(valor);
+  const std::string texto = ComoTexto(valor);
+  const std::optional<double> exacto = rtl::ParseNumber(texto);
+  const bool entero = exacto && std::isfinite(*exacto) && static_cast<float>(*exacto) == n;
+  return CuentaDe(texto, entero ? *exacto : n, hoja, que, excesoAparte, CuentaMaximaDe(hoja));
+}
+
+int CuentaDe(const std::string& valor, double n, const std::string& hoja, const std::string& que, bool excesoAparte,
+             double maximo) {
+  const std::string motivo = rangos::MotivoCuenta(n, maximo);
   if (motivo.empty()) return Truncar(n);
-  const bool exceso = n > rangos::kCuentaMaxima;
+  const bool exceso = n > maximo;
   if (exceso && excesoAparte) return Truncar(n);
   const int tomado = exceso ? 0 : std::max(Truncar(n), 0);
   Anotar(hoja, "'" + creible::Cita(valor) + "' " + que + ": el número " + motivo +

@@ -154,14 +154,15 @@ const Fila kTipologias[] = {
 // Taken only while the current typology is 1 to 6.
 // A count of dwellings or rooms: a negative one is named as the other
 // formats name it, with none taken.
-int CuentaDeTipologia(Estado& e, const char* que) {
-  return lectura::CuentaDe(e.valor, static_cast<float>(e.Entero()), e.Linea(),
-                           std::string(que) + " de la tipología " + std::to_string(TipologiaActual(e) + 1));
+int CuentaDeTipologia(Estado& e, const char* que, const char* hoja) {
+  return lectura::CuentaDe(e.valor, e.Entero(), e.Linea(),
+                           std::string(que) + " de la tipología " + std::to_string(TipologiaActual(e) + 1), false,
+                           lectura::CuentaMaximaDe(hoja));
 }
 
 const Fila kViviendas[] = {
     {{"*[I] Numero viviendas"}, kTodos,
-     [](Estado& e) { e.vent.N_viviendas[TipologiaActual(e)] = CuentaDeTipologia(e, "viviendas"); }},
+     [](Estado& e) { e.vent.N_viviendas[TipologiaActual(e)] = CuentaDeTipologia(e, "viviendas", "N_viviendas"); }},
     {{"*[I] Numero dormitorios dobles"}, kTodos,
      [](Estado& e) { e.vent.N_dormitorios_dobles[TipologiaActual(e)] = e.Entero(); }},
     {{"*[I] Numero dormitorios simples"}, kTodos,

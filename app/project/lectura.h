@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/edificio.h"
 #include "common/xml/xml.h"
 
@@ -59,13 +61,18 @@ void ComprobarCuenta(long long cuenta, int maximo, const char* elemento, const c
 
 // A count of the file (windows, dwellings, rooms): a negative or broken
 // count is named, after "'-3' " + `que`, with what is taken (none, or its
-// whole part). A count past what any building has is named with none taken,
-// or, with `excesoAparte`, left whole to the caller's own refusal.
+// whole part). A count past its leaf's range (or, for a leaf the rule book
+// does not hold, past what any building has) is named with none taken, or,
+// with `excesoAparte`, left whole to the caller's own refusal.
 int CuentaLeida(XMLNode padre, const char* hoja, const std::string& que, bool excesoAparte = false);
 // The same for a count `n` read from the text `valor` of any format, named
-// under `elemento`.
-int CuentaDe(const std::string& valor, float n, const std::string& elemento, const std::string& que,
-             bool excesoAparte = false);
+// under `elemento`, past `maximo` (what any building has, where no range is
+// given).
+int CuentaDe(const std::string& valor, double n, const std::string& elemento, const std::string& que,
+             bool excesoAparte = false, double maximo = rangos::kCuentaMaxima);
+// The highest count of the leaf `hoja` by the rule book (the range its edit
+// takes); what any building has for a leaf it does not hold.
+double CuentaMaximaDe(std::string_view hoja);
 
 // An index into a table of the program (a list item): a value outside
 // 0..`maximo` refuses the file, naming the element.
@@ -123,7 +130,7 @@ float ComoNumero(const char* valor);
 // The number truncated toward zero (0 for a value no integer can hold); a
 // fraction is said.
 int ComoEntero(const char* valor);
-int Truncar(float numero);
+int Truncar(double numero);
 
 std::string Texto(XMLNode padre, const char* hoja);
 float Numero(XMLNode padre, const char* hoja);

@@ -190,6 +190,17 @@ std::string FormatFixed(long double value, int precision, int digits, char decim
   return Fijo(d, digits, decimal, d.negativo);
 }
 
+std::string FormatFixedCompleto(long double value, int precision, int digits, char decimal) {
+  std::string out;
+  if (NoFinito(value, out)) return out;
+  precision = std::clamp(precision, 1, kMaxPrecision);
+  digits = std::clamp(digits, 0, kMaxPrecision);
+  Decimal d = Exacto(value);
+  // The significant digits never cut an integer digit.
+  if (!d.EsCero()) Redondear(d, std::min(std::max(precision, d.exp), d.exp + digits), Desempate::AlejarDeCero);
+  return Fijo(d, digits, decimal, !d.EsCero() && d.negativo);
+}
+
 std::string FormatVentana(long double value, int /*precision*/, int digits, char decimal) {
   std::string out;
   if (NoFinito(value, out)) return out;

@@ -31,6 +31,14 @@ enum class Desempate {
 //   FormatFixed(99999.5, 5, 2, '.')  == "1E5"
 std::string FormatFixed(long double value, int precision, int digits, char decimal = ',');
 
+// The same in full fixed notation, as files keep numbers: never the exponent
+// form; a value with more integer digits than `precision` keeps every one,
+// rounded at the unit, and is written with its `digits` decimals.
+//   FormatFixedCompleto(1234.567, 5, 2, '.') == "1234.60"
+//   FormatFixedCompleto(123456.7, 5, 2, '.') == "123457.00"
+//   FormatFixedCompleto(99999.5, 5, 2, '.')  == "100000.00"
+std::string FormatFixedCompleto(long double value, int precision, int digits, char decimal = ',');
+
 // A number as a window writes it: every integer digit and `digits`
 // decimals, rounded at the last one, never the exponent form nor a cut at
 // significant digits, so that the number shown is the number stored

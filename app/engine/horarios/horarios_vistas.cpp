@@ -68,7 +68,7 @@ bool RellenarTablaHoraria(const Edificio& e, const std::vector<std::string>& mar
     if (!v.EsVariable()) continue;
     for (int h = 1; h <= kHoras; ++h) {
       float x = 0;
-      if (lector.Leer(v, h, &x)) tabla->filas[static_cast<std::size_t>(h)][4 + i] = rtl::FormatFixed(x, 5, 2);
+      if (lector.Leer(v, h, &x)) tabla->filas[static_cast<std::size_t>(h)][4 + i] = rtl::FormatFixedCompleto(x, 5, 2);
     }
   }
   return true;

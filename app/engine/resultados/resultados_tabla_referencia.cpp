@@ -133,7 +133,7 @@ void TablaReferencia::RellenarTablaReferencia() {
   celda(4, 4) = "-";
   if (residencial) vaciarFila(4);
 
-  celda(1, 5) = rtl::FormatFixed(static_cast<long double>(anual(14) * f), 5, 2, ',');
+  celda(1, 5) = rtl::FormatFixedCompleto(static_cast<long double>(anual(14) * f), 5, 2, ',');
   celda(2, 5) = NumeroATextoComa(0.0f, 2);
   celda(3, 5) = "-";
   celda(4, 5) = "-";

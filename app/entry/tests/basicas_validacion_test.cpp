@@ -37,7 +37,7 @@ const ClaveEsperada kTabla[] = {
     {"Cualquiera", "El valor", false, -kInf, kInf, 0.0f, "-INF", "INF", "0", " "},
     {"RatioQS", "Ratio calor sensible ocupantes", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
-    {"RatioVent", "Caudal ventilación", true, -1.0f, 1000000.0f, 1000.0f, "-1", "1000000", "1000", " m3/h"},
+    {"RatioVent", "Caudal ventilación", true, -1.0f, 90000000.0f, 1000.0f, "-1", "90000000", "1000", " m3/h"},
     {"RatioQIlu", "Ratio iluminación", false, 0.0f, 100.0f, 0.0f, "0", "100", "0", " W/m2"},
     {"RatioQEqu", "Ratio equipos", false, 0.0f, 40.0f, 0.0f, "0", "40", "0", " W/m2"},
     {"Lux", "Lux", false, 1.0f, 2000.0f, 400.0f, "1", "2000", "400", " lux"},
@@ -147,6 +147,8 @@ const ClaveEsperada kTabla[] = {
     {"TConsigna", "La temperatura de consigna", false, 10.0f, 35.0f, 20.0f, "10", "35", "20", " ºC"},
     {"CaudalBomba", "El caudal de la bomba", true, 0.0f, 500000.0f, 300.0f, "0", "500000", "300", " L/h"},
     {"Escaparates", "La potencia de escaparates", false, 0.0f, 1000000.0f, 0.0f, "0", "1000000", "0", " W"},
+    {"CargaOcupantes", "La carga de los ocupantes", false, 0.0f, 1000.0f, 0.0f, "0", "1000", "0", " W/m2"},
+    {"CargaIluminacion", "La carga de iluminación", false, 0.0f, 1000.0f, 0.0f, "0", "1000", "0", " W/m2"},
 };
 
 // The box as it reads: a unit of a single blank writes nothing, any other
@@ -177,9 +179,9 @@ class Validacion : public ::testing::Test {
   rtl::HostActual actual{host};
 };
 
-TEST_F(Validacion, LaTablaTieneLas112ClavesConSusDatos) {
-  ASSERT_EQ(std::size(kTabla), 112u);
-  ASSERT_EQ(basicas::TablaClaves().size(), 112u);
+TEST_F(Validacion, LaTablaTieneLas114ClavesConSusDatos) {
+  ASSERT_EQ(std::size(kTabla), 114u);
+  ASSERT_EQ(basicas::TablaClaves().size(), 114u);
   for (const auto& e : kTabla) {
     const basicas::ClaveValidacion* c = basicas::BuscarClave(e.clave);
     ASSERT_NE(c, nullptr) << e.clave;

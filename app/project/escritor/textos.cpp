@@ -23,7 +23,7 @@ std::string ComaAPunto(std::string texto) {
 }
 
 std::string TextoFijo(long double valor, int precision, int decimales) {
-  return rtl::FormatFixed(std::isfinite(valor) ? valor : 0.0L, precision, decimales, '.');
+  return rtl::FormatFixedCompleto(std::isfinite(valor) ? valor : 0.0L, precision, decimales, '.');
 }
 
 std::string DosDecimales(long double valor) { return TextoFijo(valor, 5, 2); }

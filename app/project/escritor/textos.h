@@ -15,9 +15,10 @@ namespace escritura {
 std::string ComaAPunto(std::string texto);
 
 // Fixed-number text: rounded at the coarser of `precision` significant
-// digits and `decimales` places (ties away from zero), exponent form beyond
-// `precision` integer digits ("1.2346E5"), always a decimal point. A value
-// that is not a number, or infinite, is written as 0.
+// digits and `decimales` places (ties away from zero), but never past the
+// unit: every integer digit is written, never the exponent form
+// ("123457.00"); always a decimal point. A value that is not a number, or
+// infinite, is written as 0.
 std::string TextoFijo(long double valor, int precision, int decimales);
 // The two-decimal text: TextoFijo(valor, 5, 2).
 std::string DosDecimales(long double valor);

@@ -84,7 +84,7 @@ inline std::vector<Caso> Casos() {
        {"Muro adiabático, tipo 1, Superficie (m2): 950000 m2 no está entre 0 y 900000 m2"}, "Superficie (m2)"},
       // Use.
       {"IluminacionNegativa", kLocal, [](const std::string& s) { return Cambiar(s, "Iluminacion=\"12\"", "Iluminacion=\"-12\""); },
-       {"Iluminación (W/m2): -12 W/m2 no está entre 0 y 100 W/m2"}, "Iluminación (W/m2)"},
+       {"Iluminación (W/m2): -12 W/m2 no está entre 0 y 1000 W/m2"}, "Iluminación (W/m2)"},
       {"OcupacionNegativa", kLocal, [](const std::string& s) { return Cambiar(s, "Nm2_p=\"10\"", "Nm2_p=\"-10\""); },
        {"Ocupación (m²/persona): -10 m²/persona no está entre 0 y 10000 m²/persona"}, "Ocupación (m²/persona)"},
       {"HorarioDeOcupacion500", kLocal,

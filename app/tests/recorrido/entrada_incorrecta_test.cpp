@@ -36,6 +36,7 @@
 #include "app/entry/rutinas/basicas/texto_rango.h"
 #include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/ediciones_tapadas.h"
+#include "app/tests/recorrido/rango_en_caja.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/tests/recorrido/recorrido_ventanas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
@@ -221,43 +222,6 @@ bool MismosNumeros(const std::string& a, const std::string& b) {
     if (!x || !y || std::fabs(*x - *y) > 1e-5 * std::max(1.0, std::fabs(*x))) return false;
   }
   return true;
-}
-
-// The residential block with a storage tank fed straight from solar
-// collectors, so that the solar-thermal tab is shown.
-fs::path BloqueConSolarTermica(const fs::path& carpetaProyectos) {
-  std::ifstream in(fs::path(PV_SOURCE_DIR) / "app/ui/building/tests/fixtures/bloque_viviendas.xml");
-  std::stringstream texto;
-  texto << in.rdbuf();
-  std::string t = texto.str();
-  const std::string distribucion = "<Distribucion name=\"Agua\"/>";
-  const auto p = t.find(distribucion);
-  if (p == std::string::npos) return {};
-  t.replace(p, distribucion.size(),
-            "<Distribucion name=\"Dep&#243;sito\"/><Alimentacion name=\"Directo solar intercambiador\"/>"
-            "<TaltaD name=\"60\"/><TbajaD name=\"50\"/><EfiIntercamb name=\"75\"/>");
-  const fs::path destino = carpetaProyectos / "bloque_solar_termica.xml";
-  std::ofstream(destino) << t;
-  return destino;
-}
-
-// The field a box names: the text between its first «».
-std::string NombreEnCaja(const std::string& texto) {
-  const auto a = texto.find("«"), b = texto.find("»");
-  if (a == std::string::npos || b == std::string::npos || b < a) return {};
-  return texto.substr(a + 2, b - a - 2);
-}
-
-// Every field a box names, in order (a box about two fields that must agree
-// names both: «Total · O» y «Fuera 1º plano · O»).
-std::vector<std::string> NombresEnCaja(const std::string& texto) {
-  std::vector<std::string> v;
-  for (std::size_t a = texto.find("«"); a != std::string::npos; a = texto.find("«", a + 1)) {
-    const std::size_t b = texto.find("»", a);
-    if (b == std::string::npos) break;
-    v.push_back(texto.substr(a + 2, b - a - 2));
-  }
-  return v;
 }
 
 // A control's rectangle in its form's coordinates.
@@ -804,7 +768,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
     fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
                   fs::copy_options::overwrite_existing);
     ASSERT_NO_FATAL_FAILURE(RecorrerFixture(vivienda));
-    const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
+    const fs::path solar = ventanas::BloqueConSolarTermica(carpeta / "proyectos");
     ASSERT_FALSE(solar.empty());
     ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar));
     EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
@@ -817,49 +781,12 @@ class EntradaIncorrecta : public PruebaRecorrido {
   // on each view.
   void RecorrerPanelesDeEquipos(const std::string& prefijo,
                                 const std::function<void(TTEquipos&, const std::string&)>& cadaVista) {
-    struct Sistema {
-      const char* servicio;
-      const char* seleccion;
-      const char* tipologia;
-    };
-    const std::vector<Sistema> tandas[] = {
-        {{"ACS", "1 Caldera", "Centralizada/Bloque"},
-         {"Calefaccion", "1 Caldera", "Individual/Vivienda"},
-         {"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
-         {"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
-         {"Calefaccion+Refrigeracion", "Equipo Split", "Individual/Vivienda"},
-         {"ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)", "Individual/Vivienda"}},
-        {{"ACS", "1 BC aire-agua + 1 Caldera", "Centralizada/Bloque"},
-         {"Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
-         {"Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
-         {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
-         {"Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
-         {"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"}},
-    };
     int tanda = 0;
     for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
-      for (const std::vector<Sistema>& sistemas : tandas) {
+      for (int detalles = 0; detalles < 2; ++detalles) {
         const std::string nombre = prefijo + std::to_string(++tanda) + "_" + f;
         ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
-        // The second time every detail shows: fan coils with their fans, the
-        // return loops.
-        const bool detalles = &sistemas == &tandas[1];
-        if (detalles) {
-          DatosGenerales d = Activo().GetDatosGenerales();
-          d.Modo_Vision = "Completo";
-          Activo().SetDatosGenerales(d);
-        }
-        for (const Sistema& x : sistemas) {
-          Instalaciones i = equipos::prueba::InstalacionValida(x.seleccion, x.tipologia);
-          i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
-          if (detalles) {
-            i.Emisor = "Fancoil";
-            i.Retorno = "Con retorno";
-          }
-          auto* s = new SistemaResidencial(std::string("Sistema ") + x.seleccion, 100, 100, 100, x.servicio);
-          s->AnadirInstalaciones(i);
-          Activo().AnadirSistemaResidencial(s);
-        }
+        ventanas::AnadirSistemasDeCadaServicio(Activo(), detalles == 1);
         AlMostrarModal modal;
         modal.Luego("TEquipos", [&](ui::TForm& ventana) {
           auto& v = dynamic_cast<TTEquipos&>(ventana);
@@ -905,7 +832,7 @@ TEST_F(EntradaIncorrecta, LoTecleadoSeReabreIgual) {
     const fs::path fichero = CopiarFixture(f, std::string("reabrir_") + f);
     ASSERT_NO_FATAL_FAILURE(RecorrerFixture(fichero, true));
   }
-  const fs::path solar = BloqueConSolarTermica(carpeta / "proyectos");
+  const fs::path solar = ventanas::BloqueConSolarTermica(carpeta / "proyectos");
   ASSERT_FALSE(solar.empty());
   ASSERT_NO_FATAL_FAILURE(RecorrerFixture(solar, true));
   EXPECT_TRUE(controles.count("EditUADS")) << "la pestaña de solar térmica se recorre";
@@ -1099,65 +1026,6 @@ TEST_F(CajaNombraSuCampo, CadaPanelDeEquiposSinEdicionTapada) {
 // ---------------------------------------------------------------------------
 // The range a box states is the range the edit takes.
 // ---------------------------------------------------------------------------
-
-// A range as a box words it: "debe estar entre A y B", "debe ser mayor que
-// A y menor o igual que B", "debe ser mayor o igual que A", "debe ser mayor
-// que A", "debe ser menor o igual que B", each after "debe ser 0 o" where 0
-// is taken too; the unit written after each number.
-struct RangoLeido {
-  std::optional<float> minimo, maximo;
-  bool minimoIncluido = true;
-  bool cero = false;
-  std::string unidad;
-  std::string texto;  // the words, for comparing two boxes
-};
-
-std::optional<RangoLeido> LeerRango(const std::string& caja) {
-  const std::size_t a = caja.find(", debe "), b = caja.find(", se toma un valor de:");
-  if (a == std::string::npos || b == std::string::npos || b < a) return std::nullopt;
-  RangoLeido r;
-  std::string t = caja.substr(a + 7, b - a - 7);
-  r.texto = t;
-  // "12,5 l/h" → the number and its unit.
-  const auto numero = [&](const std::string& x, std::optional<float>& v) {
-    const std::size_t blanco = x.find(' ');
-    v = entrada::LeerTecleado(x.substr(0, blanco));
-    const std::string u = blanco == std::string::npos ? std::string() : x.substr(blanco + 1);
-    if (!u.empty()) r.unidad = u;
-    return v.has_value();
-  };
-  const std::regex cero("^ser 0( [^ ]+)? o (.*)$");
-  std::smatch m;
-  if (std::regex_match(t, m, cero)) {
-    r.cero = true;
-    t = m[2].str();
-    if (t.rfind("estar ", 0) != 0) t = "ser " + t;
-  }
-  std::optional<float> x, y;
-  if (std::regex_match(t, m, std::regex("^estar entre (.+) y (.+)$"))) {
-    if (!numero(m[1], x) || !numero(m[2], y)) return std::nullopt;
-    r.minimo = x;
-    r.maximo = y;
-  } else if (std::regex_match(t, m, std::regex("^ser mayor que (.+) y menor o igual que (.+)$"))) {
-    if (!numero(m[1], x) || !numero(m[2], y)) return std::nullopt;
-    r.minimo = x;
-    r.minimoIncluido = false;
-    r.maximo = y;
-  } else if (std::regex_match(t, m, std::regex("^ser mayor o igual que (.+)$"))) {
-    if (!numero(m[1], x)) return std::nullopt;
-    r.minimo = x;
-  } else if (std::regex_match(t, m, std::regex("^ser mayor que (.+)$"))) {
-    if (!numero(m[1], x)) return std::nullopt;
-    r.minimo = x;
-    r.minimoIncluido = false;
-  } else if (std::regex_match(t, m, std::regex("^ser menor o igual que (.+)$"))) {
-    if (!numero(m[1], y)) return std::nullopt;
-    r.maximo = y;
-  } else {
-    return std::nullopt;
-  }
-  return r;
-}
 
 TEST(LeerRango, CadaFormaDeCaja) {
   const auto r = LeerRango("«Volumen tanque (l)», debe ser 0 l o estar entre 1 l y 500000 l, se toma un valor de: 0 l");

@@ -7,6 +7,8 @@
 // user chooses it.
 
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/ui/systems/tests/ventana_equipos.h"
 #include "common/xml/xml.h"
 
 namespace recorrido::ventanas {
@@ -162,6 +165,66 @@ inline void RecorrerEditorYEquipos(TForm1& form, const std::string& nombre, cons
     modal.Luego("TEquipos", [&](ui::TForm& f) { RecorrerEquipos(dynamic_cast<TTEquipos&>(f), nombre, r); });
     ASSERT_TRUE(ui::prueba::ElegirPagina(form.TSEquipos));
   }
+}
+
+// A system of every service added to `e`, so that every panel of the
+// systems window shows: boilers and split units, or, with `detalles`, heat
+// pumps with their boilers and every detail shown (fan coils with their
+// fans, the return loops).
+inline void AnadirSistemasDeCadaServicio(Edificio& e, bool detalles) {
+  struct Sistema {
+    const char* servicio;
+    const char* seleccion;
+    const char* tipologia;
+  };
+  static const std::vector<Sistema> tandas[] = {
+      {{"ACS", "1 Caldera", "Centralizada/Bloque"},
+       {"Calefaccion", "1 Caldera", "Individual/Vivienda"},
+       {"Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+       {"ACS+Calefaccion", "1 Caldera", "Individual/Vivienda"},
+       {"Calefaccion+Refrigeracion", "Equipo Split", "Individual/Vivienda"},
+       {"ACS+Calefaccion+Refrigeracion", "Rend. estacional (agua)", "Individual/Vivienda"}},
+      {{"ACS", "1 BC aire-agua + 1 Caldera", "Centralizada/Bloque"},
+       {"Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+       {"Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+       {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Individual/Vivienda"},
+       {"Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"},
+       {"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Individual/Vivienda"}},
+  };
+  if (detalles) {
+    DatosGenerales d = e.GetDatosGenerales();
+    d.Modo_Vision = "Completo";
+    e.SetDatosGenerales(d);
+  }
+  for (const Sistema& x : tandas[detalles ? 1 : 0]) {
+    Instalaciones i = equipos::prueba::InstalacionValida(x.seleccion, x.tipologia);
+    i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
+    if (detalles) {
+      i.Emisor = "Fancoil";
+      i.Retorno = "Con retorno";
+    }
+    auto* s = new SistemaResidencial(std::string("Sistema ") + x.seleccion, 100, 100, 100, x.servicio);
+    s->AnadirInstalaciones(i);
+    e.AnadirSistemaResidencial(s);
+  }
+}
+
+// The residential block with a storage tank fed straight from solar
+// collectors, so that the solar-thermal tab is shown.
+inline fs::path BloqueConSolarTermica(const fs::path& carpetaProyectos) {
+  std::ifstream in(fs::path(PV_SOURCE_DIR) / "app/ui/building/tests/fixtures/bloque_viviendas.xml");
+  std::stringstream texto;
+  texto << in.rdbuf();
+  std::string t = texto.str();
+  const std::string distribucion = "<Distribucion name=\"Agua\"/>";
+  const auto p = t.find(distribucion);
+  if (p == std::string::npos) return {};
+  t.replace(p, distribucion.size(),
+            "<Distribucion name=\"Dep&#243;sito\"/><Alimentacion name=\"Directo solar intercambiador\"/>"
+            "<TaltaD name=\"60\"/><TbajaD name=\"50\"/><EfiIntercamb name=\"75\"/>");
+  const fs::path destino = carpetaProyectos / "bloque_solar_termica.xml";
+  std::ofstream(destino) << t;
+  return destino;
 }
 
 }  // namespace recorrido::ventanas

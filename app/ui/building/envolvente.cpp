@@ -268,19 +268,57 @@ void FachadaQueDomina::Tomado(const Edificio& e, const std::string& campo) {
   antes_ = std::move(despues);
 }
 
-bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
-                     const std::string& campo, const std::string& anterior) {
-  const std::vector<rangos::FueraDeRango> antes = rangos::SueloSinSitio(e);
+namespace {
+
+// A value `revisar` finds something new against, where it did not: one box
+// with the first finding. A finding on a leaf of `aparte` is none of its.
+bool NoLoToma(Edificio& e, std::vector<rangos::FueraDeRango> (*revisar)(const Edificio&),
+              const std::function<void()>& poner, const std::function<void()>& quitar, const std::string& campo,
+              const std::string& anterior, std::initializer_list<std::string_view> aparte = {}) {
+  const std::vector<rangos::FueraDeRango> antes = revisar(e);
   poner();
-  const std::vector<rangos::FueraDeRango> despues = rangos::SueloSinSitio(e);
+  const std::vector<rangos::FueraDeRango> despues = revisar(e);
   quitar();
   for (const rangos::FueraDeRango& f : despues) {
-    if (Estaba(antes, f)) continue;
-    rtl::host().Mensaje(TrasElCampo(f.motivo, campo) + "; se toma un valor de: " + anterior,
-                        "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+    if (Estaba(antes, f) || std::find(aparte.begin(), aparte.end(), f.hoja) != aparte.end()) continue;
+    // A number out of its range is told with the field it belongs to.
+    const bool cifra = !f.motivo.empty() && (std::isdigit(static_cast<unsigned char>(f.motivo[0])) || f.motivo[0] == '-');
+    const std::string motivo = cifra && f.campo != campo ? "«" + f.campo + "» sería " + f.motivo : f.motivo;
+    DecirNoLoToma(campo, motivo, anterior);
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+void DecirNoLoToma(const std::string& campo, const std::string& motivo, const std::string& anterior) {
+  rtl::host().Mensaje(TrasElCampo(motivo, campo) + "; se toma un valor de: " + anterior,
+                      "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+}
+
+namespace {
+
+// What the floor holds (SueloSinSitio), and a page's areas together past
+// any building, as the check before a run names them.
+std::vector<rangos::FueraDeRango> TamanoSinSitio(const Edificio& e) {
+  std::vector<rangos::FueraDeRango> v = rangos::SueloSinSitio(e);
+  for (rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e))
+    if (f.campo == "Superficie (m2)" && !f.atadas.empty()) v.push_back(std::move(f));
+  return v;
+}
+
+}  // namespace
+
+bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
+                     const std::string& campo, const std::string& anterior) {
+  return NoLoToma(e, &TamanoSinSitio, poner, quitar, campo, anterior);
+}
+
+bool NoLoTomaElCalculo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
+                       const std::string& campo, const std::string& anterior) {
+  // The lighting load follows the floor by a rule of its own (SeguirSueloHabitable).
+  return NoLoToma(e, &rangos::ValoresFueraDeRango, poner, quitar, campo, anterior, {"Iluminacion"});
 }
 
 void GuardarMarca(Formulario& f, Edificio& e, const std::string& casilla, int Recinto::*marca) {

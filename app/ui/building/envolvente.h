@@ -265,12 +265,20 @@ void GuardarNumero(Formulario& f, const std::string& edit, const char* claveVali
 
 // A typed value that would leave the skylights, a floor on the ground, the
 // flat roofs or a perimeter past what the building's floor holds
-// (rangos::SueloSinSitio), where they were not, is refused with one box in
-// the words of the check at open, after the caption of the field typed;
+// (rangos::SueloSinSitio), or the walls, roofs or floors together past any
+// building, where they were not, is refused with one box in the words of
+// the check at open, after the caption of the field typed;
 // `poner` sets the value for the look and `quitar` puts the old one back.
 // `anterior` is the value kept, as the box quotes it. True when refused.
 bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
                      const std::string& campo, const std::string& anterior);
+// The same for a number of the first zone (its floor, its volume) against
+// the whole check before a run (rangos::ValoresFueraDeRango): a value the
+// run would refuse, where it refused nothing of the kind, is refused here.
+bool NoLoTomaElCalculo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
+                       const std::string& campo, const std::string& anterior);
+// The box of such a refusal: the caption of the field typed, why, the value kept.
+void DecirNoLoToma(const std::string& campo, const std::string& motivo, const std::string& anterior);
 
 // What a store of the walls or windows says of a facade it makes larger
 // than every other vertical element of the envelope together

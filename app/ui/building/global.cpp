@@ -16,6 +16,8 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
+#include "app/ui/building/envolvente.h"
+#include "app/ui/building/reglas_iluminacion.h"
 #include "app/ui/building/reglas_global.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
@@ -48,6 +50,17 @@ constexpr const char* kHojasTipologia[4] = {"N_viviendas", "N_dormitorios_dobles
                                             "N_cuartos_de_banyo"};
 
 constexpr int kNumUsos = 16;  // the main window's use list
+
+// Heats per person on a floor per person that give loads no building has,
+// where the record `d` had loads a building has: one box after the caption
+// of the field typed (`anterior`: what it keeps); true when refused.
+bool OcupacionNoCabe(const std::string& campo, float sensible, float latente, float m2PorPersona,
+                     const std::string& anterior, const DatosGenerales& d) {
+  const std::string motivo = editor::MotivoCargasOcupacion(sensible, latente, m2PorPersona);
+  if (motivo.empty() || !editor::MotivoCargasOcupacion(d.QOCUPSSimple, d.QOCUPLSimple, d.Nm2_p).empty()) return false;
+  editor::DecirNoLoToma(campo, motivo, anterior);
+  return true;
+}
 
 }  // namespace
 
@@ -443,13 +456,33 @@ bool TDefEdificio::GuardarVolumenSuperficie() {
   Recinto& zona = *e.GetRecinto(0);
   float volumen = zona.Volumen_total_m3;
   float suelo = zona.Suelo_habitable_m2;
+  // A figure the run would refuse with the rest of the building (a volume
+  // its floor cannot have, a floor its roofs pass, a shop window's lighting
+  // no floor that small has) keeps the old one, said in one box.
+  const auto loToma = [&](TEdit* edit, float Recinto::*campo, float valor, const char* unidad) {
+    const float antes = zona.*campo;
+    const bool no = editor::NoLoTomaElCalculo(
+        e, [&] { zona.*campo = valor; }, [&] { zona.*campo = antes; }, rotulos::RotuloDe(edit),
+        editor::TextoNumero(antes, 1) + unidad);
+    // The lighting load of a certified tertiary building follows its floor.
+    const DatosGenerales d = e.GetDatosGenerales();
+    const std::string luz = campo == &Recinto::Suelo_habitable_m2 && rangos::CargaSigueALaInstalada(d)
+                                ? editor::MotivoIluminacionMaxima(d.EPotIluMax, d.Qescaparates, valor)
+                                : std::string();
+    if (!no && !luz.empty())
+      editor::DecirNoLoToma(rotulos::RotuloDe(edit), luz, editor::TextoNumero(antes, 1) + unidad);
+    if (no || !luz.empty()) MostrarNumero(edit, antes, 1);
+    return !no && luz.empty();
+  };
   // The stored figures are the shown ones (one decimal, five digits).
   // A zone without volume or floor is not a building: 0 is refused.
   const bool volumenCambiado =
-      GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva);
+      GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva) &&
+      loToma(EVAcond, &Recinto::Volumen_total_m3, volumen, " m³");
   if (volumenCambiado) editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
   const float sueloAnterior = zona.Suelo_habitable_m2;
   if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva) &&
+      loToma(ESAcond, &Recinto::Suelo_habitable_m2, suelo, " m²") &&
       editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo))
     SeguirSueloHabitable(e, sueloAnterior);
   DatosGenerales d = e.GetDatosGenerales();
@@ -552,7 +585,16 @@ void TDefEdificio::GuardarTipologias() {
     int* campos[4] = {&v.N_viviendas[t], &v.N_dormitorios_dobles[t], &v.N_salas_estar_comedor[t],
                       &v.N_cuartos_de_banyo[t]};
     TEdit* edits[4] = {ct.viviendas, ct.dormitorios, ct.estar, ct.banos};
-    for (int i = 0; i < 4; ++i) GuardarNumero(edits[i], *campos[i], rangos::ClaveDeHoja(kHojasTipologia[i]));
+    for (int i = 0; i < 4; ++i) {
+      const int antes = *campos[i];
+      if (!GuardarNumero(edits[i], *campos[i], rangos::ClaveDeHoja(kHojasTipologia[i]))) continue;
+      // Dwellings no building has, all types together, keep the old count.
+      if (const std::string m = rangos::MotivoViviendas(v); i == 0 && !m.empty()) {
+        editor::DecirNoLoToma(rotulos::RotuloDe(edits[i]), m, std::to_string(antes));
+        *campos[i] = antes;
+        MostrarNumero(edits[i], antes, 0, true);
+      }
+    }
   }
   e.SetVentilacion(v);
   // The HS3 value and the hot water follow the stored counts.
@@ -564,7 +606,16 @@ void TDefEdificio::CBTipologiaChange(TObject*) {
   const int indice = CBTipologia->ItemIndex();
   if (indice < 0 || indice >= Ventilacion::NumTipologias) return;
   Edificio& e = *principal_.Gestor->activo;
-  e.SetVentilacion(editor::CambiarNumeroTipologias(e.GetVentilacion(), indice));
+  const Ventilacion v = editor::CambiarNumeroTipologias(e.GetVentilacion(), indice);
+  // A type brought into use with its dwelling past the block's highest count.
+  if (const std::string m = rangos::MotivoViviendas(v); !m.empty()) {
+    const int antes = e.GetVentilacion().UltimaTipologia;
+    editor::DecirNoLoToma(rotulos::RotuloDe(CBTipologia), m, std::to_string(antes + 1));
+    editor::Relleno relleno(principal_);
+    CBTipologia->SetItemIndex(antes);
+    return;
+  }
+  e.SetVentilacion(v);
   RefrescarGlobal();
 }
 
@@ -714,8 +765,12 @@ void TDefEdificio::EditConsumoCTEACS3Exit(TObject*) {
   bool tomado = false;
   {
     const entrada::CampoEnCurso campo = rotulos::CampoDe(EditConsumoCTEACS3);
+    // Whole litres; a fraction the edit would write as the 0 of no figure
+    // (0,47) is no figure to take: refused as no whole number.
+    const std::optional<float> leido = entrada::LeerTecleado(EditConsumoCTEACS3->Text());
+    const bool aCero = leido && *leido != 0.0f && rtl::ComoSeMuestra(*leido, 0) == 0.0f;
     tomado = entrada::ValidarEntradaEntre(EditConsumoCTEACS3->Text(), r.minimo, r.maximo, mostrado,
-                                          entrada::Escritura{0, 5, false})
+                                          entrada::Escritura{0, 5, aCero}, false, r.unidad)
                  .has_value();
   }
   if (!tomado) {
@@ -796,7 +851,21 @@ void TDefEdificio::CBActividadChange(TObject*) {
   if (!PuedeGuardar(TabSheet1)) return;
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
-  d.Actividad = CBActividad->Text();
+  // An activity no building on this floor per person holds keeps the old one.
+  const std::string actividad = CBActividad->Text();
+  if (OcupacionNoCabe(rotulos::RotuloDe(CBActividad),
+                      editor::CalorSensibleDeActividad(actividad).value_or(d.QOCUPSSimple),
+                      editor::CalorLatenteDeActividad(actividad).value_or(d.QOCUPLSimple), d.Nm2_p,
+                      "«" + d.Actividad + "»", d)) {
+    editor::Relleno relleno(principal_);
+    const int item = editor::ItemDeTexto(editor::Actividades(), d.Actividad, -1);
+    if (item >= 0)
+      CBActividad->SetItemIndex(item);
+    else
+      CBActividad->SetText(d.Actividad);
+    return;
+  }
+  d.Actividad = actividad;
   e.SetDatosGenerales(d);
   GuardarCargasOcupacion();
   const DatosGenerales n = e.GetDatosGenerales();
@@ -843,7 +912,13 @@ void TDefEdificio::ENpT_m2Exit(TObject*) {
       PorPersonaTecleado(ENpT_m2, d.Nm2_p, true, rangos::CampoDe(&DatosGenerales::Nm2_p)->rango.maximo,
                          "La superficie por persona", " m2/persona");
   if (!v) return;
-  d.Nm2_p = ComoEnFichero(&DatosGenerales::Nm2_p, *v);
+  const float m2 = ComoEnFichero(&DatosGenerales::Nm2_p, *v);
+  if (OcupacionNoCabe(rotulos::RotuloDe(ENpT_m2), d.QOCUPSSimple, d.QOCUPLSimple, m2,
+                      creible::Texto(d.Nm2_p) + " m2/persona", d)) {
+    MostrarNumero(ENpT_m2, d.Nm2_p, 2);
+    return;
+  }
+  d.Nm2_p = m2;
   e.SetDatosGenerales(d);
   GuardarCargasOcupacion();
   MostrarDemandaACS();
@@ -858,7 +933,21 @@ void TDefEdificio::CargaOcupacionExit(TEdit* edit, float DatosGenerales::*campo)
       PorPersonaTecleado(edit, d.*campo, false, rangos::CampoDe(campo)->rango.maximo, "La carga de ocupación",
                          " W/persona");
   if (!v) return;
+  const DatosGenerales antes = d;
   d.*campo = ComoEnFichero(campo, *v);
+  const std::string anterior = creible::Texto(antes.*campo) + " W/persona";
+  // Occupants who give off no heat are no occupants: no hour of the year
+  // would be occupied.
+  const bool sinOcupantes = campo == &DatosGenerales::QOCUPSSimple && d.QOCUPSSimple == 0.0f;
+  if (sinOcupantes)
+    editor::DecirNoLoToma(rotulos::RotuloDe(edit),
+                          "con 0 W/persona de calor sensible el edificio no tendría ninguna hora de ocupación",
+                          anterior);
+  if (sinOcupantes ||
+      OcupacionNoCabe(rotulos::RotuloDe(edit), d.QOCUPSSimple, d.QOCUPLSimple, d.Nm2_p, anterior, antes)) {
+    MostrarNumero(edit, antes.*campo, 2);
+    return;
+  }
   e.SetDatosGenerales(d);
   GuardarCargasOcupacion();
 }

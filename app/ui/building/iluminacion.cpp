@@ -5,10 +5,13 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/project/escritor/escritor.h"
+#include "app/model/creible.h"
 #include "app/ui/building/controles_pagina.h"
+#include "app/ui/building/envolvente.h"
 #include "app/ui/building/reglas_iluminacion.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 #include "platform/rtl/numeros.h"
 #include "platform/ui/listas_mostradas.h"
 
@@ -156,8 +159,10 @@ void TDefEdificio::ELuxChange(TObject*) {
 bool TDefEdificio::GuardarPotenciaIluminacion() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
+  const float anterior = d.EPotIluMax;
   if (!GuardarNumero(EPotIlu, d.EPotIluMax, editor::ClaveIluminacion(&DatosGenerales::EPotIluMax), 2,
-                     editor::GuardaNumero::Mostrado))
+                     editor::GuardaNumero::Mostrado) ||
+      IluminacionNoCabe(EPotIlu, d, anterior, 2, " W/m2"))
     return false;
   d.Iluminacion = ComoEnFichero(&DatosGenerales::Iluminacion,
                                 editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2));
@@ -221,12 +226,24 @@ bool TDefEdificio::GuardarEscaparates() {
   Edificio& e = *principal_.Gestor->activo;
   DatosGenerales d = e.GetDatosGenerales();
   // Stored as the whole number shown; the lighting maximum takes the new share.
+  const float anterior = d.Qescaparates;
   if (!GuardarNumero(Eescaparates, d.Qescaparates, editor::ClaveIluminacion(&DatosGenerales::Qescaparates), 0,
-                     editor::GuardaNumero::Mostrado))
+                     editor::GuardaNumero::Mostrado) ||
+      IluminacionNoCabe(Eescaparates, d, anterior, 0, " W"))
     return false;
   d.Iluminacion = ComoEnFichero(&DatosGenerales::Iluminacion,
                                 editor::IluminacionMaxima(d.EPotIluMax, d.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2));
   e.SetDatosGenerales(d);
+  return true;
+}
+
+bool TDefEdificio::IluminacionNoCabe(TEdit* edit, const DatosGenerales& d, float anterior, int decimales,
+                                      const char* unidad) {
+  const std::string motivo =
+      editor::MotivoIluminacionMaxima(d.EPotIluMax, d.Qescaparates, principal_.Gestor->activo->GetRecinto(0)->Suelo_habitable_m2);
+  if (motivo.empty()) return false;
+  editor::DecirNoLoToma(rotulos::RotuloDe(edit), motivo, creible::Texto(anterior, decimales) + unidad);
+  MostrarNumero(edit, anterior, decimales);
   return true;
 }
 

@@ -212,8 +212,11 @@ void GuardarAreaFachada(Formulario& f, Edificio& e, const Orientacion& o, int or
   }
   if (!t) return;
   const float antes = (z.*o.total)[n];
-  if (*t > antes && FachadaNoCabe(e, orientacion, FachadaCon(e, orientacion, (z.*o.total)[n], *t),
-                                  f.Rotulo(total), TextoNumero(antes, 1) + " m²")) {
+  if (*t > antes && (FachadaNoCabe(e, orientacion, FachadaCon(e, orientacion, (z.*o.total)[n], *t),
+                                   f.Rotulo(total), TextoNumero(antes, 1) + " m²") ||
+                     NoCabeEnElSuelo(
+                         e, [&] { (z.*o.total)[n] = *t; }, [&] { (z.*o.total)[n] = antes; }, f.Rotulo(total),
+                         TextoNumero(antes, 1) + " m²"))) {
     f.Escribir(total, TextoNumero(antes, 1));
     if (o.fuera != nullptr) f.Escribir(EditFuera(o, tipo), TextoNumero((z.*o.fuera)[n], 1));
     return;

@@ -12,9 +12,11 @@
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/building/controles_envolvente.h"
+#include "app/ui/building/envolvente.h"
 #include "app/ui/building/puentes_reglas.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/main/rotulos.h"
 
 using namespace ui;
 namespace ctl = editor::controles;
@@ -333,9 +335,17 @@ void TDefEdificio::MostrarModoLongitudes() {
 void TDefEdificio::GuardarLongitudesPuentes() {
   Edificio& e = *principal_.Gestor->activo;
   Construccion c = e.GetConstruccion();
-  for (const puentes::Longitud& l : puentes::Longitudes())
-    GuardarNumero(Buscar<TEdit>(l.edit), c.*l.campo, rangos::CampoDe(l.campo)->clave, 0,
-                  editor::GuardaNumero::Mostrado);
+  for (const puentes::Longitud& l : puentes::Longitudes()) {
+    const float antes = c.*l.campo;
+    TEdit* edit = Buscar<TEdit>(l.edit);
+    if (!GuardarNumero(edit, c.*l.campo, rangos::CampoDe(l.campo)->clave, 0, editor::GuardaNumero::Mostrado)) continue;
+    // A perimeter past the longest the building's floor can have keeps the old one.
+    if (const std::string m = puentes::MotivoPerimetro(e, l.campo, c.*l.campo); !m.empty() && c.*l.campo > antes) {
+      editor::DecirNoLoToma(rotulos::RotuloDe(edit), m, editor::TextoNumero(antes, 0) + " m");
+      c.*l.campo = antes;
+      MostrarNumero(edit, antes, 0);
+    }
+  }
   e.SetConstruccion(c);
 }
 

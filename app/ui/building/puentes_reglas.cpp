@@ -1,5 +1,9 @@
 #include "app/ui/building/puentes_reglas.h"
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
+#include "app/model/edificio.h"
+
 namespace editor::puentes {
 
 Opciones OpcionesDe(const Construccion& c) {
@@ -127,5 +131,19 @@ const std::array<Longitud, 12>& Longitudes() {
 }
 
 bool Estimados(const Construccion& c) { return c.Longitud_puentes_termicos_modo == kEstimados; }
+
+std::string MotivoPerimetro(const Edificio& e, float Construccion::*campo, float valor) {
+  using C = Construccion;
+  const bool forjados = campo == &C::Perimetro_forjados;
+  if (Estimados(e.GetConstruccion()) || (!forjados && campo != &C::Perimetro_cubiertas &&
+                                         campo != &C::Perimetro_suelo_ext && campo != &C::Perimetro_suelo_terreno))
+    return {};
+  const std::optional<double> suelo = rangos::SueloDelEdificio(e);
+  if (!suelo || !(*suelo > 0.0)) return {};
+  const double maximo = forjados ? rangos::FrentesDeForjadoMaximos(*suelo) : rangos::PerimetroMaximo(*suelo);
+  if (!(valor > maximo)) return {};
+  return "la longitud (" + creible::TextoExacto(valor) + " m) pasa de " + creible::Texto(maximo) +
+         " m, lo más que puede tener la superficie útil habitable del edificio (" + creible::Texto(*suelo) + " m²)";
+}
 
 }  // namespace editor::puentes

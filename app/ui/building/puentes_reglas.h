@@ -10,6 +10,8 @@
 
 #include "app/model/registros.h"
 
+class Edificio;
+
 namespace editor::puentes {
 
 // Bridge sets (Construccion::Def_Puentes_termicos).
@@ -73,6 +75,12 @@ struct Longitud {
 const std::array<Longitud, 12>& Longitudes();
 
 inline constexpr const char* kEstimados = "Estimados";
+
+// Why a perimeter the lengths page gives (the slab fronts, the roofs', the
+// exterior floors', the ground slab's) of `valor` m cannot lie on the floor
+// of `e` (longer than any outline it can have, see rangos::PerimetroMaximo);
+// empty when it can, for another length, or while the lengths are estimated.
+std::string MotivoPerimetro(const Edificio& e, float Construccion::*campo, float valor);
 inline constexpr const char* kFacilitados = "Facilitados";
 bool Estimados(const Construccion& c);
 

@@ -1,5 +1,9 @@
 #include "app/ui/building/reglas_global.h"
 
+#include <utility>
+
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/model/registros.h"
 #include "platform/rtl/numeros.h"
 
@@ -178,6 +182,29 @@ void DerivarCargasOcupacion(DatosGenerales& d) {
   const bool conArea = d.Nm2_p > 0.0f;
   d.Sensibleocupantes = conArea ? d.QOCUPSSimple / d.Nm2_p : 0.0f;
   d.Latenteocupantes = conArea ? d.QOCUPLSimple / d.Nm2_p : 0.0f;
+}
+
+std::string MotivoCargasOcupacion(float sensible, float latente, float m2PorPersona) {
+  DatosGenerales d;
+  d.QOCUPSSimple = sensible;
+  d.QOCUPLSimple = latente;
+  d.Nm2_p = m2PorPersona;
+  DerivarCargasOcupacion(d);
+  // Each load past its range, and that range (the same for both).
+  std::string pasan;
+  const rangos::Rango* rango = nullptr;
+  for (const auto& [carga, que] : {std::pair{&DatosGenerales::Sensibleocupantes, "sensible"},
+                                   std::pair{&DatosGenerales::Latenteocupantes, "latente"}}) {
+    const rangos::Rango& r = rangos::CampoDe(carga)->rango;
+    if (rangos::Motivo(r, d.*carga).empty()) continue;
+    pasan += (pasan.empty() ? "" : " y ") + creible::Texto(d.*carga) + " W/m2 de calor " + que;
+    rango = &r;
+  }
+  if (rango == nullptr) return {};
+  return creible::TextoExacto(sensible) + " W/persona de calor sensible y " + creible::TextoExacto(latente) +
+         " W/persona de calor latente en " + creible::TextoExacto(m2PorPersona) + " m2/persona dan " + pasan +
+         ", más de lo que da edificio alguno (entre " + creible::Texto(rango->minimo) + " y " +
+         creible::Texto(rango->maximo) + " W/m2)";
 }
 
 // --- IDA categories ----------------------------------------------------------------------

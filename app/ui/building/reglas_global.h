@@ -84,6 +84,12 @@ std::optional<float> CalorLatenteDeActividad(std::string_view actividad);
 // The loads per m2 of the record's heat per person and floor area per
 // person; 0 when the area per person is 0 or less.
 void DerivarCargasOcupacion(DatosGenerales& d);
+// Why the loads per m2 those heats per person and floor per person give
+// cannot be a building's (past the range of the loads): "139 W/persona de
+// calor sensible y 383 W/persona de calor latente en 0,1 m2/persona dan
+// 1390 W/m2 de calor sensible y 3830 W/m2 de calor latente, más de lo que
+// da edificio alguno (entre 0 y 1000 W/m2)"; empty when they can.
+std::string MotivoCargasOcupacion(float sensible, float latente, float m2PorPersona);
 
 // --- IDA categories ----------------------------------------------------------------------
 

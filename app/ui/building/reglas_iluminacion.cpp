@@ -1,6 +1,7 @@
 #include "app/ui/building/reglas_iluminacion.h"
 
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 
 #include "platform/rtl/numeros.h"
 
@@ -71,6 +72,18 @@ std::string TextoCargaMaxima(float lux) { return lux >= 600.0f ? "Carga máxima 
 float IluminacionMaxima(float potencia, float escaparates, float suelo) {
   if (!(suelo > 0.0f)) return potencia;
   return potencia + escaparates / suelo;
+}
+
+std::string MotivoIluminacionMaxima(float potencia, float escaparates, float suelo) {
+  const rangos::Rango& r = rangos::CampoDe(&DatosGenerales::Iluminacion)->rango;
+  const float carga = IluminacionMaxima(potencia, escaparates, suelo);
+  if (rangos::Motivo(r, carga).empty()) return {};
+  std::string origen = creible::TextoExacto(potencia) + " W/m2 instalados";
+  if (suelo > 0.0f && escaparates > 0.0f)
+    origen += " y " + creible::TextoExacto(escaparates) + " W de escaparates en " + creible::TextoExacto(suelo) + " m2";
+  return origen + " dan una carga de iluminación de " + creible::Texto(carga) +
+         " W/m2, más de lo que da edificio alguno (entre " + creible::Texto(r.minimo) + " y " +
+         creible::Texto(r.maximo) + " W/m2)";
 }
 
 std::string TextoCFI(float carga) { return "CFI = " + rtl::FormatVentana(carga, 5, 2) + " W/m2"; }

@@ -45,6 +45,11 @@ std::string TextoCargaMaxima(float lux);
 // the shop windows spread over the first zone's floor area (no share
 // without a floor area).
 float IluminacionMaxima(float potencia, float escaparates, float suelo);
+// Why that maximum cannot be a building's (past the range of the lighting
+// load): "100 W/m2 instalados y 1000000 W de escaparates en 420 m2 dan una
+// carga de iluminación de 2480,95 W/m2, más de lo que da edificio alguno
+// (entre 0 y 1000 W/m2)"; empty when it can.
+std::string MotivoIluminacionMaxima(float potencia, float escaparates, float suelo);
 
 // "CFI = 7,25 W/m2" and the level of a mean internal load.
 std::string TextoCFI(float carga);

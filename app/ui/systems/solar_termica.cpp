@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
+#include "app/model/creible.h"
 #include "platform/rtl/numeros.h"
 
 namespace equipos {
@@ -101,6 +103,14 @@ std::optional<CurvaColector> CurvaDeColector(int tipo) {
   static const CurvaColector kCurvas[] = {{0.722f, 5.503f, 0.027f}, {0.722f, 3.39f, 0.014f}, {0.623f, 0.991f, 0.01f}};
   if (tipo < 0 || tipo > 2) return std::nullopt;
   return kCurvas[tipo];
+}
+
+std::string MotivoCampoSolar(float numero, float area) {
+  const rangos::Rango& r = rangos::CampoDe(&DatosGenerales::Volumen_Dep_ST)->rango;
+  const double litros = static_cast<double>(rangos::pedidos::kLitrosDepositoPorM2) * numero * area;
+  if (!(litros > r.maximo)) return {};
+  return creible::TextoExacto(numero) + " captadores de " + creible::TextoExacto(area) + " m2 dan un acumulador de " +
+         creible::Texto(litros, 0) + " litros, más de " + creible::Texto(r.maximo, 0) + " litros";
 }
 
 float SuperficieColectores(const std::string& numero, const std::string& area, bool automatico) {

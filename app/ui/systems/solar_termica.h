@@ -64,5 +64,10 @@ std::optional<CurvaColector> CurvaDeColector(int tipo);
 // sizing reads an empty count as 0 and an empty area as 2 m2; the fill
 // button reads both as plain numbers (empty: 0).
 float SuperficieColectores(const std::string& numero, const std::string& area, bool automatico);
+// Why a field of `numero` collectors of `area` m2 each cannot be a
+// building's: the store the tab sizes for it (75 l for each m2) past the
+// store's range ("10 captadores de 900000 m2 dan un acumulador de 675000000
+// litros, más de 500000 litros"); empty when it can.
+std::string MotivoCampoSolar(float numero, float area);
 
 }  // namespace equipos

@@ -8,6 +8,7 @@
 
 #include "app/engine/resultados/aporte_solar.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
 #include "app/model/edificio.h"
 #include "app/ui/main/form1.h"
@@ -17,6 +18,7 @@
 #include "app/ui/systems/guardado_solar.h"
 #include "app/ui/systems/solar_termica.h"
 #include "app/ui/systems/uequipos.h"
+#include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 
 using namespace ui;
@@ -512,8 +514,28 @@ void TTEquipos::RellenarDatosSistemaST() {
                                                  Buscar<TEdit>("EditSupColector")->Text(), true));
 }
 
-void TTEquipos::EditNcolectoresEnter(TObject*) {
+void TTEquipos::EditNcolectoresEnter(TObject* Sender) {
   if (Rellenando()) return;
+  // A larger field whose store, as the tab sizes it, no building has keeps
+  // the field it had: one box after the caption of the field typed.
+  if (auto* edit = dynamic_cast<TEdit*>(Sender); edit != nullptr && solarSTDe_ == &Activo()) {
+    const DatosGenerales d = Activo().GetDatosGenerales();
+    auto* numero = Buscar<TEdit>("EditNcolectores");
+    auto* area = Buscar<TEdit>("EditSupColector");
+    const float n = entrada::LeerTecleado(numero->Text()).value_or(0.0f);
+    const float a = entrada::LeerTecleado(area->Text()).value_or(0.0f);
+    const std::string motivo = equipos::MotivoCampoSolar(n, a);
+    if (!motivo.empty() && static_cast<double>(n) * a > static_cast<double>(d.N_colec_term) * d.Sup_colec_term) {
+      const bool esNumero = edit == numero;
+      rtl::host().Mensaje("«" + rotulos::RotuloDe(edit) + "»: " + motivo + "; se toma un valor de: " +
+                              (esNumero ? std::to_string(d.N_colec_term) : Fijo(d.Sup_colec_term, 2)),
+                          "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+      Relleno relleno(*this);
+      EscribirEdit(numero, std::to_string(d.N_colec_term));
+      EscribirEdit(area, Fijo(d.Sup_colec_term, 2));
+      return;
+    }
+  }
   RellenarDatosSistemaST();
   GuardarEnergiaSolar();
   AjustarEdicionSistemaST();

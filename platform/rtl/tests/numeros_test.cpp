@@ -53,6 +53,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Significant digits coarser than the decimals.
         CasoFijo{0.123456, 3, 5, '.', "0.12300"}, CasoFijo{1.0f / 3.0f, 5, 8, '.', "0.33333000"}));
 
+// The same in full fixed notation: below `precision` integer digits as
+// FormatFixed; past them every integer digit, rounded at the unit, never the
+// exponent form.
+TEST(FormatFixedCompleto, NuncaLaFormaExponencial) {
+  const CasoFijo casos[] = {
+      {0, 5, 2, '.', "0.00"},           {12.3456, 5, 2, '.', "12.35"},     {1234.567, 5, 2, '.', "1234.60"},
+      {99999.4, 5, 2, '.', "99999.00"}, {123456.7, 5, 2, '.', "123457.00"}, {200000, 5, 2, '.', "200000.00"},
+      {99999.5, 5, 2, '.', "100000.00"}, {12345.6, 5, 0, '.', "12346"},    {150000, 5, 0, '.', "150000"},
+      {123456, 5, 0, ',', "123456"},    {100001, 5, 0, ',', "100001"},     {7840400, 5, 2, '.', "7840400.00"},
+      {-123456.7, 5, 2, '.', "-123457.00"}, {-0.001, 5, 2, '.', "0.00"},   {-0.005, 5, 2, '.', "-0.01"},
+      {2.675f, 5, 2, '.', "2.67"},      {0.123456, 3, 5, '.', "0.12300"},  {1e20, 30, 0, '.', "100000000000000000000"},
+      {123456.5, 5, 1, ',', "123457,0"}, {1.0e9, 5, 2, '.', "1000000000.00"}};
+  for (const CasoFijo& c : casos)
+    EXPECT_EQ(FormatFixedCompleto(c.valor, c.precision, c.decimales, c.separador), c.texto)
+        << static_cast<double>(c.valor) << " P" << c.precision << " d" << c.decimales;
+  EXPECT_EQ(FormatFixedCompleto(std::numeric_limits<double>::infinity(), 5, 2), "INF");
+}
+
 TEST(FormatFixed, NoFinitos) {
   EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 5, 2), "INF");
   EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 5, 2), "-INF");

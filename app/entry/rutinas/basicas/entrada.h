@@ -51,9 +51,11 @@ std::optional<float> ValidarEntrada(const std::string& texto, const std::string&
 
 // The same for a number without a key: refused outside [minimo, maximo]
 // with one box ("El valor, debe estar entre ..."); with `cero`, 0 is taken
-// too (a field where 0 means "none") and the box says so.
+// too (a field where 0 means "none") and the box says so. The box writes
+// `unidad` after each number where the caption shows none.
 std::optional<float> ValidarEntradaEntre(const std::string& texto, float minimo, float maximo, float anterior,
-                                         std::optional<Escritura> escritura = std::nullopt, bool cero = false);
+                                         std::optional<Escritura> escritura = std::nullopt, bool cero = false,
+                                         std::string_view unidad = {});
 
 // The same reading without a box: the number when the whole text is one,
 // finite in single precision (a preview while the user types).

@@ -33,7 +33,9 @@ const ClaveValidacion kClaves[] = {
     {"Cualquiera", "El valor", TipoNumero::Real, -kInf, kInf, 0.0f, " "},
     {"RatioQS", "Ratio calor sensible ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
-    {"RatioVent", "Caudal ventilación", TipoNumero::Entero, -1.0f, 1000000.0f, 1000.0f, " m3/h"},
+    // The design flow is the building's air changes times its volume: as
+    // high as their edits take them (30 renewals an hour of 3 000 000 m3).
+    {"RatioVent", "Caudal ventilación", TipoNumero::Entero, -1.0f, 90000000.0f, 1000.0f, " m3/h"},
     // The lighting load follows the installed power ("PotIlu").
     {"RatioQIlu", "Ratio iluminación", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", TipoNumero::Real, 0.0f, 40.0f, 0.0f, " W/m2"},
@@ -162,6 +164,13 @@ const ClaveValidacion kClaves[] = {
     {"CaudalBomba", "El caudal de la bomba", TipoNumero::Entero, 0.0f, 500000.0f, 300.0f, " L/h"},
     // The lighting of a building's shop windows, W: a megawatt at most.
     {"Escaparates", "La potencia de escaparates", TipoNumero::Real, 0.0f, 1000000.0f, 0.0f, " W"},
+    // What the occupants and the lighting of a tertiary building give off
+    // per m2 (the heat per person over the floor per person, the installed
+    // power with the shop windows over the floor): the densest occupation,
+    // 0,5 m2/persona, at the heaviest activity of the list (383 W latent)
+    // gives 766 W/m2; no building passes 1000 W/m2.
+    {"CargaOcupantes", "La carga de los ocupantes", TipoNumero::Real, 0.0f, 1000.0f, 0.0f, " W/m2"},
+    {"CargaIluminacion", "La carga de iluminación", TipoNumero::Real, 0.0f, 1000.0f, 0.0f, " W/m2"},
 };
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -365,7 +374,7 @@ bool ClaveDeCantidad(std::string_view clave) {
       "EstarComedor", "CuartoBano", "NEquipos",   "NEmisores",   "NColectores",     "Consumo_agua_litros_dias",
       "kWh_ano_Fotovoltaico", "CaudalV", "PerDeposito", "PerCalor_m", "DWVent",   "Espesor",
       "EspesorTerreno", "EspesorNuevo", "LongPer",  "Forjado",     "AnchuraPilar",
-      "PorcHorario",  "CaudalBomba", "ProfundidadMuro",
+      "PorcHorario",  "CaudalBomba", "ProfundidadMuro", "CargaOcupantes", "CargaIluminacion",
   };
   for (std::string_view c : kCantidades)
     if (c == clave) return true;
@@ -632,7 +641,8 @@ float RutinasBasicas::ValidarDato(std::string texto, std::string clave, float su
 }
 
 std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, float minimo, float maximo,
-                                                  float anterior, std::optional<Escritura> escritura, bool cero) {
+                                                  float anterior, std::optional<Escritura> escritura, bool cero,
+                                                  std::string_view unidad) {
   // Every box names the interval and the value kept.
   RangoTomado rango{minimo, true, maximo, cero && minimo > 0.0f};
   if (escritura) rango = RangoMostrable(rango, escritura->entera ? 0 : escritura->decimales);
@@ -640,7 +650,7 @@ std::optional<float> entrada::ValidarEntradaEntre(const std::string& texto, floa
     return escritura ? creible::Texto(v, escritura->entera ? 0 : escritura->decimales) : creible::TextoExacto(v);
   };
   const auto rechazo = [&](const char* titulo) -> std::optional<float> {
-    rtl::host().Mensaje(MensajeRango(BuscarClave("Cualquiera")->descripcion, rango, "", numero(anterior), numero),
+    rtl::host().Mensaje(MensajeRango(BuscarClave("Cualquiera")->descripcion, rango, unidad, numero(anterior), numero),
                         titulo, rtl::Botones::Ok);
     return std::nullopt;
   };

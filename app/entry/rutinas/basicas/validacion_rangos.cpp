@@ -178,10 +178,12 @@ const std::vector<Campo<Instalaciones>>& CamposInstalacion() {
 const std::vector<Campo<DatosGenerales>>& CamposGenerales() {
   static const std::vector<Campo<D>> t = {
       // Use: the maxima of the loads.
-      Real<D>("Sensibleocupantes", "Ocupantes (W/m2) sensible", kUso, "RatioQS", &D::Sensibleocupantes),
-      Real<D>("Latenteocupantes", "Ocupantes (W/m2) latente", kUso, "RatioQL", &D::Latenteocupantes),
+      // The occupants' and the lighting's loads, which a tertiary building
+      // works out from its occupancy and its installed lighting.
+      Real<D>("Sensibleocupantes", "Ocupantes (W/m2) sensible", kUso, "CargaOcupantes", &D::Sensibleocupantes),
+      Real<D>("Latenteocupantes", "Ocupantes (W/m2) latente", kUso, "CargaOcupantes", &D::Latenteocupantes),
       Real<D>("Ventilacion", "Ventilación (m3/h)", kUso, "RatioVent", &D::Ventilacion),
-      Real<D>("Iluminacion", "Iluminación (W/m2)", kUso, "RatioQIlu", &D::Iluminacion),
+      Real<D>("Iluminacion", "Iluminación (W/m2)", kUso, "CargaIluminacion", &D::Iluminacion),
       Real<D>("Equipos", "Equipos (W/m2) sensible", kUso, "RatioQEqu", &D::Equipos),
       RealPropio<D>("Nm2_p", "Ocupación (m²/persona)", kUso, kOcupacion, &D::Nm2_p),
       // Airtightness and ventilation.
@@ -487,10 +489,18 @@ std::string MotivoFachada(double area, double volumen) {
          creible::Texto(fachada) + " m² con " + creible::Texto(kFondoMinimo) + " m de fondo)";
 }
 
-std::string MotivoCuenta(double n) {
+std::string MotivoViviendas(const Ventilacion& v) {
+  double n = 0.0;
+  for (int x : v.N_viviendas) n += x;
+  const float maximo = RangoDeHoja("N_viviendas")->maximo;
+  if (!(n > maximo)) return {};
+  return "las viviendas de todas las tipologías suman " + creible::Texto(n) + ", más de " + Numero(maximo);
+}
+
+std::string MotivoCuenta(double n, double maximo) {
   if (!std::isfinite(n)) return "no es un número";
   if (n < 0.0) return "es menor que 0";
-  if (n > kCuentaMaxima) return "pasa de " + Numero(static_cast<float>(kCuentaMaxima));
+  if (n > maximo) return "pasa de " + Numero(static_cast<float>(maximo));
   if (n != std::trunc(n)) return "no es un número entero";
   return {};
 }
@@ -690,6 +700,11 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
             return deposito && (c.real == &D::Volumen_Dep_ST || c.real == &D::LD_Dep_ST);
           }));
   r.Tabla(CamposUsoYVentilacion(), d, "", "", 0);
+  // The theoretical n50 is the program's, worked out afresh from the windows
+  // and the volume, and no run reads it: whatever they give is taken; what no
+  // working out gives (below 0) is named.
+  if (d.Tipon50 == "Teorico" && d.Valorn50 >= 0.0f && std::isfinite(d.Valorn50))
+    std::erase_if(lista, [](const FueraDeRango& f) { return f.hoja == "Valorn50"; });
   RevisarRenovables(r, e);
   RevisarUsoYVentilacion(r, e);
   RevisarEnvolvente(r, e);
@@ -817,6 +832,9 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     r.Anadir("", "", 0, "Nº viviendas", "N_viviendas", kGlobal,
              "un bloque de viviendas sin ninguna vivienda (" + std::to_string(v.NumeroViviendas()) +
                  " en todas sus tipologías)");
+  // The dwellings of all its types together are a count of the building too.
+  if (const std::string m = MotivoViviendas(v); !m.empty() && !r.Nombrada("N_viviendas", 0))
+    r.Anadir("", "", 0, "Nº de viviendas", "N_viviendas", kGlobal, m);
 
   // Remote obstacles.
   const ObstaculosRemotos& o = e.GetObstaculosRemotos();

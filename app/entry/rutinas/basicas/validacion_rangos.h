@@ -264,12 +264,15 @@ std::string MotivoSuperficieHueco(double area);
 // Past this a number of a file is damage, not data: no area, volume, power or
 // load of a building comes near it.
 inline constexpr double kNumeroMaximoDeFichero = 1.0e9;
-// A count of a file (windows, dwellings, rooms) is a whole number from 0 up
-// to this.
+// A count of a file (windows, dwellings, rooms) that no range of the rule
+// book holds is a whole number from 0 up to this.
 inline constexpr double kCuentaMaxima = 1.0e5;
-// Why `n` is no count ("es menor que 0", "pasa de 100000", "no es un número
-// entero"); empty when it is one.
-std::string MotivoCuenta(double n);
+// Why `n` is no count up to `maximo` ("es menor que 0", "pasa de 100000",
+// "no es un número entero"); empty when it is one.
+std::string MotivoCuenta(double n, double maximo = kCuentaMaxima);
+// Why the dwellings of all the types together cannot be a building's (past
+// the range of one type's count); empty when they can.
+std::string MotivoViviendas(const Ventilacion& v);
 
 // The keys of the envelope's edits whose fields the table checks by key
 // alone: an element's U, an area of the envelope, the resistance of a

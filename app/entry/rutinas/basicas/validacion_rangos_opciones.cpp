@@ -158,8 +158,9 @@ const std::vector<Opcion>& Opciones() {
        true},
       // The kind of building, which the use chosen on the title page sets.
       {"Tipo", "Tipo de edificio", kTitulo, {"Residencial", "Terciario"}, true},
-      // Whether a material of the layers is one of the standard's library.
-      {"Pertenece_a_base_de_datos_CTE", "Material de la base de datos", kCapas, {"SI", "NO"}, true},
+      // Whether a material of the layers is one of the standard's library,
+      // as the box beside the material group of the composer shows it.
+      {"Pertenece_a_base_de_datos_CTE", "CTE", kCapas, {"SI", "NO"}, true},
       // An installation's typology, and the lists of its panel.
       {"TipoInstalacionesG", "Tipología instalación", kSistemas, {"Centralizada/Bloque", "Individual/Vivienda"}, true},
       {"TipoBC1", "Tipo bomba de calor", kSistemas, {"Monoblock", "Partida"}, true},

@@ -475,7 +475,8 @@ float Renov(const Edificio& e) { return e.GetVentilacion().nrenovventilacion; }
 INSTANTIATE_TEST_SUITE_P(
     Controles, PaginaGlobalIdaVuelta,
     ::testing::Values(
-        CasoIdaVuelta{"EVAcond", kBloque, "1234,56", Volumen, 1234.6f, "1234,6"},
+        // A volume the block's floor (1240,5 m2) can have.
+        CasoIdaVuelta{"EVAcond", kBloque, "3234,56", Volumen, 3234.6f, "3234,6"},
         CasoIdaVuelta{"ESAcond", kBloque, "512,25", Suelo, 512.3f, "512,3"},
         CasoIdaVuelta{"Enrenov", kBloque, "0,456", Renov, 0.46f, "0,46"},
         CasoIdaVuelta{"ENVBloque", kBloque, "12", [](const Edificio& e) { return e.GetDatosGenerales().NVBloqueF; },
@@ -608,7 +609,7 @@ TEST_P(PaginaGlobalNumeros, TypedValuesAreValidatedShownAndStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formatos, PaginaGlobalNumeros,
-    ::testing::Values(CasoNumero{"EVAcond", "1234,56", "1234,6", 1234.6f, {}},
+    ::testing::Values(CasoNumero{"EVAcond", "2234,56", "2234,6", 2234.6f, {}},
                       CasoNumero{"EVAcond", "12345,67", "12345,7", 12345.7f, {}},
                       // Past five integer digits no exponent form: every digit, and the decimal.
                       CasoNumero{"EVAcond", "99999,9", "99999,9", 99999.9f, {}},
@@ -616,7 +617,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Refused: the volume it had stays.
                       CasoNumero{"EVAcond", "abc", "3721,5", 3721.5f, {"Se espera un nº real y no una letra"}},
                       CasoNumero{"EVAcond", "-5", "3721,5", 3721.5f, {"Se espera un mayor o igual al mínimo"}},
-                      CasoNumero{"EVAcond", "1.234,5", "1234,5", 1234.5f, {}},
+                      CasoNumero{"EVAcond", "2.234,5", "2234,5", 2234.5f, {}},
+                      // Less than its floor (1240,5 m2) holds: the volume it had stays.
+                      CasoNumero{"EVAcond", "1234,5", "3721,5", 3721.5f, {"Se espera un menor o igual al máximo"}},
                       // Past the area key's maximum (900000 m2): its substitute, 0,
                       // is no floor area; the area it had stays.
                       CasoNumero{"ESAcond", "950000", "1240,5", 1240.5f, {"Se espera un menor o igual al máximo"}},
@@ -704,12 +707,13 @@ TEST_F(PaginaGlobal, TheAreaCarriesTheServedAreasThatEqualledIt) {
 
 // The shop lights with its 10 W/m2 installed and 840 W of shop windows over
 // its 420 m2: 12 W/m2. A floor typed on the page keeps the load at that
-// power over the new floor, 10 + 840 / 800 = 11,05 and 10 + 840 / 336 =
-// 12,5, and the check before a run names no lighting load.
+// power over the new floor, 10 + 840 / 800 = 11,05 and 10 + 840 / 480 =
+// 11,75 (a floor its 420 m2 of flat roof fits on), and the check before a
+// run names no lighting load.
 TEST_F(PaginaGlobal, TheFloorKeepsTheLightingLoadAtThePowerInstalled) {
   TDefEdificio& ed = Pagina(kLocal);
   ASSERT_FLOAT_EQ(D().Iluminacion, 12.0f);
-  for (const auto& [suelo, carga] : {std::pair{"800", 11.05f}, std::pair{"336", 12.5f}}) {
+  for (const auto& [suelo, carga] : {std::pair{"800", 11.05f}, std::pair{"480", 11.75f}}) {
     SCOPED_TRACE(suelo);
     Teclear(ed.ESAcond, suelo);
     EXPECT_FLOAT_EQ(D().Iluminacion, carga);
@@ -1183,9 +1187,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"Enrenov", kBloque, "abc", "Se espera un nº real y no una letra",
                     "se toma un valor de: 0,63 Renov/h"},
         // A load that cannot be negative names no "-INF y INF", and no bare
-        // "El valor": the one range it takes, that of its field.
+        // "El valor": the one range it takes, that of its field, in litres a day.
         CasoRechazo{"EditConsumoCTEACS3", kBloque, "12abc", "Se espera un nº real y no una letra",
-                    "«Caudal litros/día finales», debe estar entre 0 y 10000000, se toma un valor de: 150"}));
+                    "«Caudal litros/día finales», debe estar entre 0 l/día y 10000000 l/día, se toma un valor de: "
+                    "150 l/día"},
+        // A fraction the edit would write as the 0 of no figure.
+        CasoRechazo{"EditConsumoCTEACS3", kBloque, "0,47", "Se espera un nº entero y no un real",
+                    "«Caudal litros/día finales», debe estar entre 0 l/día y 10000000 l/día, se toma un valor de: "
+                    "150 l/día"}));
 
 TEST_F(PaginaGlobal, AirChangesTypedAgainKeepTheDesignFlowAndTheResults) {
   // A design flow that is not air changes x volume (as a file may hold it).

@@ -125,6 +125,27 @@ TEST_F(CrearMuro, AlAbrirLaElegidaConSusCoeficientesYLaBibliotecaDelMuro) {
   });
 }
 
+// A layer's flag of the standard's library that no item holds is named by
+// the box the window shows for it: "CTE", beside the material group.
+TEST_F(CrearMuro, LaMarcaDeLaBibliotecaSeNombraPorSuCajaCTE) {
+  const rangos::Opcion* cte = rangos::OpcionDeHoja("Pertenece_a_base_de_datos_CTE");
+  ASSERT_NE(cte, nullptr);
+  Crear("SBMuroExt1", "Fachadas de fábrica", [&](TFCrearMuro& v) {
+    EXPECT_EQ(v.DGCTE->Caption(), cte->rotulo);
+    EXPECT_EQ(v.DGCTE->Parent(), v.GroupBox3);
+    ASSERT_TRUE(Pulsar(v.CancelBtn));
+  });
+  ASSERT_GT(Activo().NumMateriales(), 0);
+  Activo().GetMaterial(0)->Pertenece_a_base_de_datos_CTE = "QUIZA";
+  bool nombrada = false;
+  for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(Activo()))
+    if (f.hoja == "Pertenece_a_base_de_datos_CTE") {
+      EXPECT_EQ(f.campo, "CTE") << f.motivo;
+      nombrada = true;
+    }
+  EXPECT_TRUE(nombrada);
+}
+
 TEST_F(CrearMuro, CapasEspesorYAceptarGuardanEnElSubtipo) {
   Crear(
       "SBMuroExt1", "Fachadas de fábrica",

@@ -1,0 +1,482 @@
+// What the window takes, the run takes. Every number edit of the main
+// window, of the building editor's pages and of every panel of the systems
+// window is typed at each edge its box states; what the window takes there
+// leaves a building the check before a run takes as it took it before (it
+// names nothing new). The real figures the lists give (every activity of
+// the occupants at the densities buildings have, the counts of dwellings
+// and rooms up to their range's highest) go through the same check. Then
+// the project is saved and reopened and keeps every figure.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/engine/nucleo/nucleo_previa.h"
+#include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/tests/recorrido/rango_en_caja.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/tests/recorrido/recorrido_ventanas.h"
+#include "app/ui/building/reglas_global.h"
+#include "app/ui/main/rotulos.h"
+#include "platform/rtl/numeros.h"
+
+namespace recorrido {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Escribir;
+using ui::prueba::Salir;
+
+// What the check before a run names, by the field it names (with its system
+// and part) and why.
+using Hallazgos = std::map<std::string, std::string>;
+
+// Figures a run refuses that another rule of the windows works out afresh:
+// the pump's temperature drop, which the pump sizing derives from the
+// generator's power.
+bool DeOtraRegla(const std::string& campo) { return campo.ends_with(" · DT (ºC)"); }
+
+class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
+ protected:
+  void SetUp() override {
+    PruebaRecorrido::SetUp();
+    if (HasFatalFailure()) return;
+    ventanas::ResponderNo(host);
+  }
+
+  Hallazgos Rechazos() {
+    Hallazgos r;
+    for (const motor::Rechazo& x : motor::RechazosAntesDeCalcular(Activo()))
+      r.emplace(x.sistema + " · " + x.elemento + " · " + x.campo, x.motivo);
+    return r;
+  }
+
+  // What the rule book of the check names: the numbers out of their range
+  // and against the rules that tie them.
+  Hallazgos DelLibro() {
+    Hallazgos r;
+    for (const rangos::FueraDeRango& x : rangos::ValoresFueraDeRango(Activo()))
+      r.emplace(x.sistema + " · " + x.elemento + " · " + x.campo, x.motivo);
+    return r;
+  }
+
+  // What the check names now that it did not name in `antes`.
+  static std::vector<std::string> Nuevos(const Hallazgos& antes, const Hallazgos& ahora) {
+    std::vector<std::string> v;
+    for (const auto& [campo, motivo] : ahora)
+      if (!antes.count(campo) && !DeOtraRegla(campo)) v.push_back(campo + ": " + motivo);
+    return v;
+  }
+  std::vector<std::string> Nuevos(const Hallazgos& antes) { return Nuevos(antes, Rechazos()); }
+
+  // Typed and left: the boxes it gave.
+  std::vector<std::string> Teclear(ui::TEdit* e, const std::string& t) {
+    host.mensajes.clear();
+    if (!ui::prueba::Enfocar(e) || !Escribir(e, t)) return {"(no se teclea)"};
+    Salir(e);
+    std::vector<std::string> cajas;
+    for (const auto& m : host.mensajes) cajas.push_back(m.texto);
+    host.mensajes.clear();
+    return cajas;
+  }
+
+  // One edit at each edge its box states (its lowest, its 0 where it takes
+  // one, its highest): where the window takes it without a box, the check
+  // before a run names no number it did not name (out of its range, or
+  // against another). The highest stays, where it was taken and the check
+  // took it, for the save: the next edits are typed beside it.
+  void ProbarEdit(ui::TEdit* e, const std::string& donde) {
+    if (!e->Showing() || !e->Enabled() || e->ReadOnly()) return;
+    const std::string viejo = e->Text();
+    const std::string id = donde + "/" + e->Name();
+    const auto volver = [&] {
+      if (e->Text() != viejo) Teclear(e, viejo);
+    };
+    const std::vector<std::string> enorme = Teclear(e, "1e30");
+    volver();
+    // A box that names two fields is a rule that ties them, not the range.
+    if (enorme.size() != 1 || NombresEnCaja(enorme.front()).size() > 1) return;
+    const std::optional<RangoLeido> r = LeerRango(enorme.front());
+    if (!r) return;
+    ++ediciones;
+    probados.insert(e->Name());
+    int decimales = 0;
+    for (const std::string& t : {viejo, rtl::FormatShortest(r->minimo.value_or(0), ','),
+                                 rtl::FormatShortest(r->maximo.value_or(0), ',')})
+      if (const auto coma = t.find(','); coma != std::string::npos)
+        decimales = std::max(decimales, static_cast<int>(t.size() - coma - 1));
+    const double paso = std::pow(10.0, -decimales);
+    std::vector<double> bordes;
+    if (r->minimo) bordes.push_back(r->minimoIncluido ? *r->minimo : *r->minimo + paso);
+    if (r->cero) bordes.push_back(0);
+    if (r->maximo) bordes.push_back(*r->maximo);
+    const Hallazgos antes = DelLibro();
+    bool queda = false;
+    for (std::size_t i = 0; i < bordes.size(); ++i) {
+      const std::string texto = rtl::FormatDecimals(bordes[i], decimales);
+      if (texto == viejo) continue;
+      if (!Teclear(e, texto).empty()) continue;
+      ++tomados;
+      const std::vector<std::string> nuevos = Nuevos(antes, DelLibro());
+      for (const std::string& n : nuevos) fallos.push_back(id + " ← " + texto + ": " + n);
+      queda = r->maximo && i + 1 == bordes.size() && nuevos.empty() && quedarse;
+      if (!queda) volver();
+    }
+    if (queda) ++quedados;
+  }
+
+  ventanas::Recorrido Recorrido() {
+    return {[](const ui::TEdit* e) {
+              return e->Text().find_first_of("0123456789") != std::string::npos &&
+                     rtl::ParseNumber(e->Text()).has_value() && e->Name() != "EEdifCP" &&
+                     e->Name() != "ECertificadorCP" && e->Name() != "ECertificadorMovil" && e->Name() != "EValor" &&
+                     e->Name() != "EValor2";
+            },
+            [this](ui::TEdit* e, const std::string& donde) { ProbarEdit(e, donde); },
+            [this] { host.mensajes.clear(); }, nullptr};
+  }
+
+  // Saved with "Guardar" and opened again with "Abrir": every figure as it
+  // was, the check naming nothing it did not name; with `sinCajas`, no box
+  // at the opening either (a walk's projects hold systems the walk made,
+  // not the window, which the opening names).
+  void GuardarYReabrir(const std::string& nombre, bool sinCajas = true) {
+    host.mensajes.clear();
+    const std::string antes = ventanas::Instantanea();
+    const Hallazgos libro = DelLibro();
+    const fs::path copia = carpeta / "proyectos" / (nombre + "_reabierto.xml");
+    fs::remove(copia);
+    host.FicheroGuardar(copia.string());
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SBGuardar));
+    ASSERT_TRUE(fs::exists(copia)) << Mensajes();
+    host.mensajes.clear();
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(copia));
+    if (sinCajas) {
+      EXPECT_TRUE(host.mensajes.empty()) << nombre << ": abrir dice" << Mensajes();
+    }
+    EXPECT_EQ(Nuevos(libro, DelLibro()), std::vector<std::string>{}) << nombre;
+    const std::string despues = ventanas::Instantanea();
+    EXPECT_EQ(despues, antes) << nombre;
+  }
+
+  // A project walked: the main window, "Global" and "Edificio" of the
+  // editor, every node of the systems window; then saved and reopened.
+  void RecorrerProyecto(const fs::path& fichero) {
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    const std::string nombre = fichero.stem().string();
+    ventanas::RecorrerPrincipal(*form, nombre, Recorrido());
+    ASSERT_NO_FATAL_FAILURE(ventanas::RecorrerEditorYEquipos(*form, nombre, Recorrido()));
+    ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(nombre, false));
+  }
+
+  // The building editor opened on "Global", `hacer` done there, and closed
+  // by its "Título" tab.
+  void EnGlobal(const std::function<void(TDefEdificio&)>& hacer) {
+    AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      if (ed.PageControl1->ActivePage() != ed.TSGlobales) {
+        ASSERT_TRUE(ElegirPagina(ed.TSGlobales));
+      }
+      if (ed.PageControl2->ActivePage() != ed.TabSheet1) {
+        ASSERT_TRUE(ElegirPagina(ed.TabSheet1));
+      }
+      ASSERT_NO_FATAL_FAILURE(hacer(ed));
+      ASSERT_TRUE(ElegirPagina(ed.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSGlobales));
+    ASSERT_EQ(modal.Mostrados(), std::vector<std::string>{"DefEdificio"}) << Mensajes();
+  }
+
+  std::vector<std::string> fallos;
+  std::set<std::string> probados;  // the edits walked
+  bool quedarse = true;
+  int ediciones = 0, tomados = 0, quedados = 0;
+};
+
+std::string Lista(const std::vector<std::string>& v) {
+  std::string t;
+  for (const std::string& x : v) t += "\n  " + x;
+  return t;
+}
+
+// Every edit of the windows at the edges its box states, on the road
+// projects, the dwelling with equipment, the block with solar collectors,
+// and every panel of the systems window.
+TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaEdicionEnLosBordesQueDiceSuCaja) {
+  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml", "local_instalaciones.xml"})
+    ASSERT_NO_FATAL_FAILURE(RecorrerProyecto(CopiarFixture(f, std::string("bordes_") + f)));
+  const fs::path vivienda = carpeta / "proyectos" / "bordes_vivienda_equipos.xml";
+  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/ui/systems/tests/fixtures/vivienda.xml", vivienda,
+                fs::copy_options::overwrite_existing);
+  ASSERT_NO_FATAL_FAILURE(RecorrerProyecto(vivienda));
+  const fs::path solar = ventanas::BloqueConSolarTermica(carpeta / "proyectos");
+  ASSERT_FALSE(solar.empty());
+  ASSERT_NO_FATAL_FAILURE(RecorrerProyecto(solar));
+  EXPECT_TRUE(probados.count("EditUADS")) << "la pestaña de solar térmica se recorre";
+  // The panels no project shows: a system of every service, twice over.
+  int tanda = 0;
+  for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
+    for (bool detalles : {false, true}) {
+      const std::string nombre = "bordes_paneles" + std::to_string(++tanda) + "_" + f;
+      ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
+      ventanas::AnadirSistemasDeCadaServicio(Activo(), detalles);
+      AlMostrarModal modal;
+      modal.Luego("TEquipos",
+                  [&](ui::TForm& v) { ventanas::RecorrerEquipos(dynamic_cast<TTEquipos&>(v), nombre, Recorrido()); });
+      ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+      ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(nombre, false));
+    }
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " bordes que la ventana toma y el cálculo no:" << Lista(fallos);
+  EXPECT_GT(ediciones, 400);
+  EXPECT_GT(tomados, 500);
+  EXPECT_GT(quedados, 100);
+  std::cout << "Bordes: " << ediciones << " ediciones, " << tomados << " bordes tomados, " << quedados
+            << " máximos guardados\n";
+}
+
+// The figures a box states that the check refused: the installed lighting
+// at its highest in the shop with shop windows (102 W/m2 with them), the
+// volume at its highest (its design flow, 1 890 000 m3/h in the block), the
+// heat per person at its highest. Each the window takes and the check
+// takes, or the window refuses with one box and its reason.
+TEST_F(LoQueLaVentanaTomaElCalculoToma, LosBordesQueElCalculoRechazaba) {
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "bordes_luz.xml")));
+  const Hallazgos antes = Rechazos();
+  EnGlobal([&](TDefEdificio& ed) {
+    ASSERT_TRUE(ElegirPagina(ed.TabSheetIlu));
+    EXPECT_TRUE(Teclear(ed.EPotIlu, "100").empty());
+    EXPECT_EQ(Activo().GetDatosGenerales().EPotIluMax, 100.0f);
+    // 840 W of shop windows over 420 m2.
+    EXPECT_FLOAT_EQ(Activo().GetDatosGenerales().Iluminacion, 102.0f);
+    ASSERT_TRUE(ElegirPagina(ed.TabSheet1));
+    EXPECT_TRUE(Teclear(ed.EQS_P, "10000").empty());
+    EXPECT_EQ(Activo().GetDatosGenerales().QOCUPSSimple, 10000.0f);
+  });
+  EXPECT_EQ(Nuevos(antes), std::vector<std::string>{});
+  ASSERT_NO_FATAL_FAILURE(GuardarYReabrir("bordes_luz"));
+  EXPECT_EQ(Activo().GetDatosGenerales().EPotIluMax, 100.0f);
+  EXPECT_EQ(Activo().GetDatosGenerales().QOCUPSSimple, 10000.0f);
+
+  // The block: its volume at the highest the box states is past what its
+  // floor can hold (2418 m high): one box names why; the volume is kept.
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "bordes_volumen.xml")));
+  const float volumen = Activo().GetRecinto(0)->Volumen_total_m3;
+  EnGlobal([&](TDefEdificio& ed) {
+    const std::vector<std::string> cajas = Teclear(ed.EVAcond, "3000000");
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas.front().find("«Volumen total (m3)»"), std::string::npos) << cajas.front();
+    EXPECT_NE(cajas.front().find("altura libre"), std::string::npos) << cajas.front();
+    EXPECT_EQ(ed.EVAcond->Text(), "3721,5");
+    // Nor is a floor its volume cannot hold.
+    EXPECT_EQ(Teclear(ed.ESAcond, "900000").size(), 1u);
+  });
+  EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, volumen);
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "bordes_volumen.xml")));
+  const Hallazgos delBloque = Rechazos();
+  EnGlobal([&](TDefEdificio& ed) {
+    // 80 m high, then a floor of 30 000 m2, then the volume at its
+    // highest: 100 m high.
+    EXPECT_EQ(Teclear(ed.EVAcond, "100000"), std::vector<std::string>{});
+    EXPECT_EQ(Teclear(ed.ESAcond, "30000"), std::vector<std::string>{});
+    EXPECT_EQ(Teclear(ed.EVAcond, "3000000"), std::vector<std::string>{});
+  });
+  EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 3000000.0f);
+  EXPECT_EQ(Activo().GetDatosGenerales().Ventilacion, 1890000.0f);
+  EXPECT_EQ(Nuevos(delBloque), std::vector<std::string>{});
+  ASSERT_NO_FATAL_FAILURE(GuardarYReabrir("bordes_volumen"));
+  EXPECT_EQ(Activo().GetDatosGenerales().Ventilacion, 1890000.0f);
+}
+
+// Every activity of the list, and the heat typed with "Otro", at the
+// densities buildings have, from a crowd standing close (0,5 m2/persona) to
+// an office (20 m2/persona): the window takes each without a box, the loads
+// per m2 are the heat per person over the floor per person, and the check
+// before a run names nothing. Past what any building holds, the edit that
+// makes it says why in one box and keeps what it had. The densest,
+// saved and reopened, keeps every figure, and certifies.
+TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaActividadConLasDensidadesReales) {
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "densidades.xml")));
+  const Hallazgos antes = Rechazos();
+  const std::vector<std::string>& actividades = editor::Actividades();
+  ASSERT_EQ(actividades.size(), 10u);
+  const char* const kDensidades[] = {"20", "10", "9,6", "5", "3", "2,5", "1,5", "1", "0,5"};
+  std::vector<std::string> malas;
+  EnGlobal([&](TDefEdificio& ed) {
+    ASSERT_TRUE(ed.PanelTerciario->Visible());
+    for (std::size_t a = 0; a < actividades.size(); ++a) {
+      for (const char* m2 : kDensidades) {
+        ASSERT_TRUE(ui::prueba::ElegirItem(ed.CBActividad, static_cast<int>(a)));
+        const std::vector<std::string> cajas = Teclear(ed.ENpT_m2, m2);
+        const std::string id = actividades[a] + " con " + m2 + " m2/persona";
+        if (!cajas.empty()) {
+          malas.push_back(id + ": " + cajas.front());
+          continue;
+        }
+        const DatosGenerales d = Activo().GetDatosGenerales();
+        EXPECT_EQ(d.Actividad, actividades[a]) << id;
+        EXPECT_EQ(d.Nm2_p, static_cast<float>(*entrada::LeerTecleado(m2))) << id;
+        EXPECT_EQ(d.Sensibleocupantes, d.QOCUPSSimple / d.Nm2_p) << id;
+        EXPECT_EQ(d.Latenteocupantes, d.QOCUPLSimple / d.Nm2_p) << id;
+        for (const std::string& n : Nuevos(antes)) malas.push_back(id + ": " + n);
+      }
+    }
+    // Past any building: a tenth of a m2 per person in a gym. The box names
+    // the field typed and why; nothing is stored.
+    const DatosGenerales d = Activo().GetDatosGenerales();
+    const std::vector<std::string> cajas = Teclear(ed.ENpT_m2, "0,1");
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas.front().rfind("«m2/persona»: ", 0), 0u) << cajas.front();
+    EXPECT_NE(cajas.front().find("3830 W/m2 de calor latente"), std::string::npos) << cajas.front();
+    EXPECT_EQ(ed.ENpT_m2->Text(), "0,50");
+    EXPECT_EQ(Activo().GetDatosGenerales().Nm2_p, d.Nm2_p);
+    EXPECT_EQ(Activo().GetDatosGenerales().Latenteocupantes, d.Latenteocupantes);
+    // No heat of the occupants at all: no hour of occupation.
+    ASSERT_TRUE(ui::prueba::ElegirItem(ed.CBActividad, 0));
+    EXPECT_EQ(Teclear(ed.EQS_P, "0").size(), 1u);
+    EXPECT_EQ(Activo().GetDatosGenerales().QOCUPSSimple, 139.0f);
+    ASSERT_TRUE(ui::prueba::ElegirItem(ed.CBActividad, 9));
+  });
+  EXPECT_EQ(malas, std::vector<std::string>{}) << Lista(malas);
+  ASSERT_NO_FATAL_FAILURE(GuardarYReabrir("densidades"));
+  const DatosGenerales d = Activo().GetDatosGenerales();
+  EXPECT_EQ(d.Actividad, actividades.back());
+  EXPECT_EQ(d.Nm2_p, 0.5f);
+  EXPECT_EQ(d.Latenteocupantes, 766.0f);
+  EXPECT_EQ(Nuevos(antes), std::vector<std::string>{});
+  // "Certificación": the densest gym certifies.
+  if (!form->DatosAdministrativosCompletos()) {
+    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  }
+  AlMostrarModal modal;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+  });
+  host.mensajes.clear();
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_EQ(modal.Mostrados(), std::vector<std::string>{"ResultadosT"}) << Mensajes();
+}
+
+// The dwellings and rooms of every dwelling type, each up to the highest
+// its box states and one past the old reader's 100 000: taken, held by the
+// check, saved and reopened as typed.
+TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaCuentaHastaSuMaximo) {
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "cuentas.xml")));
+  const Hallazgos antes = Rechazos();
+  struct Cuenta {
+    const char* hoja;
+    std::array<int, Ventilacion::NumTipologias> Ventilacion::*campo;
+  };
+  const Cuenta kCuentas[] = {
+      {"N_viviendas", &Ventilacion::N_viviendas},
+      {"N_dormitorios_dobles", &Ventilacion::N_dormitorios_dobles},
+      {"N_salas_estar_comedor", &Ventilacion::N_salas_estar_comedor},
+      {"N_cuartos_de_banyo", &Ventilacion::N_cuartos_de_banyo},
+  };
+  for (const char* valor : {"100001", "1000000000"}) {
+    const std::string nombre = std::string("cuentas_") + valor;
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("bloque_viviendas.xml", nombre + ".xml")));
+    std::vector<std::string> malas;
+    EnGlobal([&](TDefEdificio& ed) {
+      ASSERT_TRUE(ui::prueba::ElegirItem(ed.CBTipologia, 5));
+      ui::TEdit* const edits[4][6] = {
+          {ed.ENViviendas, ed.ENViviendasB, ed.ENViviendasC, ed.ENViviendasD, ed.ENViviendasE, ed.ENViviendasF},
+          {ed.EditDD, ed.EditDDB, ed.EditDDC, ed.EditDDD, ed.EditDDE, ed.EditDDF},
+          {ed.EditEC, ed.EditECB, ed.EditECC, ed.EditECD, ed.EditECE, ed.EditECF},
+          {ed.EditCB, ed.EditCBB, ed.EditCBC, ed.EditCBD, ed.EditCBE, ed.EditCBF}};
+      // The highest its box states.
+      const std::vector<std::string> enorme = Teclear(ed.ENViviendas, "1e30");
+      ASSERT_EQ(enorme.size(), 1u);
+      const std::optional<RangoLeido> r = LeerRango(enorme.front());
+      ASSERT_TRUE(r && r->maximo) << enorme.front();
+      EXPECT_EQ(*r->maximo, 1.0e9f) << enorme.front();
+      // Dwellings in the first type only (the others none), the rooms of
+      // every type.
+      for (int t = 1; t < 6; ++t) EXPECT_EQ(Teclear(edits[0][t], "0"), std::vector<std::string>{});
+      for (int c = 0; c < 4; ++c)
+        for (int t = 0; t < (c == 0 ? 1 : 6); ++t) {
+          const std::vector<std::string> cajas = Teclear(edits[c][t], valor);
+          if (!cajas.empty()) malas.push_back(edits[c][t]->Name() + ": " + cajas.front());
+          EXPECT_EQ(edits[c][t]->Text(), valor) << edits[c][t]->Name();
+        }
+    });
+    const Ventilacion v = Activo().GetVentilacion();
+    for (const Cuenta& c : kCuentas)
+      for (int t = 0; t < (c.campo == &Ventilacion::N_viviendas ? 1 : 6); ++t)
+        EXPECT_EQ((v.*c.campo)[static_cast<std::size_t>(t)], std::stoi(valor)) << c.hoja << " " << t;
+    for (const std::string& n : Nuevos(antes)) malas.push_back(n);
+    EXPECT_EQ(malas, std::vector<std::string>{}) << valor << Lista(malas);
+    ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(nombre));
+    const Ventilacion w = Activo().GetVentilacion();
+    for (const Cuenta& c : kCuentas)
+      for (int t = 0; t < (c.campo == &Ventilacion::N_viviendas ? 1 : 6); ++t)
+        EXPECT_EQ((w.*c.campo)[static_cast<std::size_t>(t)], std::stoi(valor)) << c.hoja << " " << t;
+  }
+  // The dwellings of all the types together are a count too: past the
+  // highest, the count typed, or the type brought into use with its one
+  // dwelling, is refused with one box and the block keeps what it had.
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "cuentas_todas.xml")));
+  EnGlobal([&](TDefEdificio& ed) {
+    ASSERT_TRUE(ui::prueba::ElegirItem(ed.CBTipologia, 1));
+    EXPECT_EQ(Teclear(ed.ENViviendasB, "0"), std::vector<std::string>{});
+    EXPECT_EQ(Teclear(ed.ENViviendas, "1000000000"), std::vector<std::string>{});
+    std::vector<std::string> cajas = Teclear(ed.ENViviendasB, "1");
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas.front().rfind("«Nº de viviendas · Tipo B»: ", 0), 0u) << cajas.front();
+    EXPECT_EQ(ed.ENViviendasB->Text(), "0");
+    ASSERT_TRUE(ui::prueba::ElegirItem(ed.CBTipologia, 0));
+    host.mensajes.clear();
+    ASSERT_TRUE(ui::prueba::ElegirItem(ed.CBTipologia, 2));
+    ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+    EXPECT_EQ(host.mensajes.front().texto.rfind("«Nº de tipologías de vivienda»: ", 0), 0u) << Mensajes();
+    EXPECT_EQ(ed.CBTipologia->ItemIndex(), 0);
+  });
+  const Ventilacion v = Activo().GetVentilacion();
+  EXPECT_EQ(v.UltimaTipologia, 0);
+  EXPECT_EQ(v.NumeroViviendas(), 1000000000);
+  EXPECT_EQ(Nuevos({}), std::vector<std::string>{});
+}
+
+// The daily hot water typed as a final figure: the box states its range in
+// litres a day, and a fraction the edit would write as the 0 of no figure
+// (0,47) is refused with one box, the figure kept; one it writes whole is
+// taken so.
+TEST_F(LoQueLaVentanaTomaElCalculoToma, ElCaudalFinalDiceSuUnidadYNoSeBorraSolo) {
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "caudal_final.xml")));
+  EnGlobal([&](TDefEdificio& ed) {
+    ui::TEdit* e = ed.EditConsumoCTEACS3;
+    EXPECT_EQ(rotulos::RotuloDe(e), "Caudal litros/día finales");
+    std::vector<std::string> cajas = Teclear(e, "abc");
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas.front().find("debe estar entre 0 l/día y 10000000 l/día"), std::string::npos) << cajas.front();
+    EXPECT_EQ(Teclear(e, "1200"), std::vector<std::string>{});
+    EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 1200.0f);
+    for (const char* fraccion : {"0,47", "0,4", "-0,2"}) {
+      cajas = Teclear(e, fraccion);
+      ASSERT_EQ(cajas.size(), 1u) << fraccion;
+      EXPECT_NE(cajas.front().find("l/día"), std::string::npos) << cajas.front();
+      EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 1200.0f) << fraccion;
+      EXPECT_EQ(e->Text(), "1200") << fraccion;
+    }
+    EXPECT_EQ(Teclear(e, "12,6"), std::vector<std::string>{});
+    EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 13.0f);
+    EXPECT_EQ(e->Text(), "13");
+    // 0 is no figure: the demand worked out is used and shown again.
+    EXPECT_EQ(Teclear(e, "0"), std::vector<std::string>{});
+    EXPECT_EQ(Activo().GetDatosGenerales().DemandaDiariaAcs, 0.0f);
+  });
+}
+
+}  // namespace
+}  // namespace recorrido
