@@ -69,7 +69,8 @@ void AnadirCalificacion(const Entradas& in, const NombresCalificacion& n, std::v
   Anadir(lista, n.cifraACS, acs.dibujada ? acs.cifra : std::string("( - )"));
   Anadir(lista, n.indiceRef, indice(ref, b.*n.refRef, n.refSinReferencia));
   Anadir(lista, n.letraRef, letra(ref));
-  Anadir(lista, n.total, Figura(in, EscalaCalificacion::Total, n.emisiones).cifra);
+  const FiguraEscala total = Figura(in, EscalaCalificacion::Total, n.emisiones);
+  Anadir(lista, n.total, total.dibujada ? total.cifra : std::string("( - )"));
 }
 
 }  // namespace
@@ -139,15 +140,14 @@ constexpr std::array<Escala, 4> kEscalasMejora = {{
 // scale writes them. A new building's scale ends at E, and so does the
 // heating demand's of an existing one without an E|F limit, as in the window.
 void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& lista) {
-  // A demand scale the window does not draw (a dwelling's unrated cooling)
-  // prints no bands either.
-  if (escala.columna == kDemandaCalefaccion || escala.columna == kDemandaRefrigeracion) {
-    const auto demanda = escala.columna == kDemandaCalefaccion ? EscalaCalificacion::DemandaCalefaccion
-                                                               : EscalaCalificacion::DemandaRefrigeracion;
-    if (!Figura(in, demanda, true).dibujada) {
-      for (const char* n : escala.nombres) Anadir(lista, n, " ");
-      return;
-    }
+  // A scale the window does not draw (a dwelling's unrated cooling demand; a
+  // total of a building without any rating) prints no bands either.
+  const auto cual = escala.columna == kDemandaCalefaccion     ? EscalaCalificacion::DemandaCalefaccion
+                    : escala.columna == kDemandaRefrigeracion ? EscalaCalificacion::DemandaRefrigeracion
+                                                              : EscalaCalificacion::Total;
+  if (!Figura(in, cual, escala.columna != kEPNoRenovable).dibujada) {
+    for (const char* n : escala.nombres) Anadir(lista, n, " ");
+    return;
   }
   reglas_resultados::Limites L{};
   for (int r = 0; r < 6; ++r)

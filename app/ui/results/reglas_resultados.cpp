@@ -177,6 +177,8 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
       f.indice = celda(3, fila);
     }
     f.cifra = NumeroEtiqueta(f.valor, 2);
+    // A building whose every scale is empty has no rating at all.
+    f.dibujada = f.letra != "( - )";
     return f;
   }
   if (!terciario) {
