@@ -282,9 +282,10 @@ void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
   // Lighting is a service of other uses than residential.
   for (int s = 0; s <= (terciario ? 5 : 4); ++s) {
     ASSERT_TRUE(ElegirItem(r.RGServicioMes, s));
-    for (int t : {0, 1, 2, 4}) {
+    for (int t : {0, 1, 2, 3, 4}) {
       ASSERT_TRUE(ElegirItem(r.RGTipoResultado, t));
-      for (int c : {13, 14})
+      // Hot water month by month; the year of every table.
+      for (int c = s == 4 ? 1 : 13; c <= 14; ++c)
         for (int f = 1; f <= 11; ++f)
           v["M/" + std::to_string(t) + "/" + std::to_string(s) + "/" + std::to_string(c) + "/" + std::to_string(f)] =
               r.SGMensual_Cale->Cell(c, f);
@@ -295,6 +296,7 @@ void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
       for (int f = 1; f <= filas; ++f) v[prefijo + std::to_string(c) + "/" + std::to_string(f)] = g->Cell(c, f);
   };
   ASSERT_TRUE(ElegirItem(r.RGSeleccion, 1));
+  for (int m = 1; m <= 12; ++m) v["D/g/" + std::to_string(m) + "/1"] = r.SGMensual_Cale->Cell(m, 1);
   rejilla("D/g/", r.SGMensual_Cale, 4);
   rejilla("D/d/", r.SGDemanda_Mensual, 3);
   rejilla("D/s/", r.SGMensual_Solar, 5);
@@ -313,10 +315,17 @@ void LeerHE(THE1& he, Lugares& v) {
            he.Labelnv50, he.Labelnv52, he.EditConsumoACS, he.EditASolar, he.Editf, he.LabelCUMPEHE4, he.Label5,
            he.Label45, he.Label31, he.Label29, he.Label30})
     v["HE/" + c->Name()] = c->Text();
-  for (ui::TStringGrid* g : {he.SGValorMaximo, he.SGPuentes})
+  for (ui::TStringGrid* g : {he.SGValorMaximo, he.SGPuentes, he.SGHE4Demanda, he.SGRenovACS})
     for (int c = 0; c < g->ColCount(); ++c)
       for (int f = 0; f < g->RowCount(); ++f)
         v["HE/" + g->Name() + "/" + std::to_string(c) + "/" + std::to_string(f)] = g->Cell(c, f);
+  // "HE2": the monthly bars of hot water's renewable primary energy (kWh).
+  ASSERT_TRUE(ElegirPagina(he.TabSheet1));
+  ASSERT_TRUE(he.PageControl3->ActivePage() == he.Demanda || ElegirPagina(he.Demanda));
+  ASSERT_TRUE(ElegirItem(he.RGTipoResultado, 4));
+  const ui::TChartSeries* acs = he.Chart6->Series(2);
+  ASSERT_EQ(acs->Count(), 12);
+  for (int m = 1; m <= 12; ++m) v["HE2/renovable/ACS/" + std::to_string(m)] = rtl::FormatDecimals(acs->YValue(m - 1), 3);
 }
 
 void LeerPrincipal(TForm1& f, Lugares& v) {
@@ -628,8 +637,9 @@ const std::map<std::string, Regla>& Reglas() {
       return CifraHE("LabelVAlimite2", "HE1, n50limite")(c);
     };
     m["N50CUMPLE"] = Celda("HE/Labelnv50", "HE1, veredicto de n50", Modo::Veredicto);
-    m["DCAL"] = Celda("HE/LDemandaRealCalef", "HE1, demanda de calefacción");
-    m["DREF"] = Celda("HE/LDemandaRealRefrig", "HE1, demanda de refrigeración");
+    // Rounded alike: the same text.
+    m["DCAL"] = Celda("HE/LDemandaRealCalef", "HE1, demanda de calefacción", Modo::Texto);
+    m["DREF"] = Celda("HE/LDemandaRealRefrig", "HE1, demanda de refrigeración", Modo::Texto);
     // HE4.
     m["RERACSNRB"] = Celda("HE/Editf", "HE4, contribución renovable");
     m["RERACSNRBMIN"] = LimiteHE("EditASolar", "LabelCUMPEHE4", "HE4, contribución mínima");
@@ -1278,6 +1288,10 @@ struct CasoSinCalificar {
   std::string id;
   int perfil;
   std::string zona;
+  // «Simulación Energética Libre»: no reference, no scale.
+  bool libre = false;
+  // An existing building (else as the road's file).
+  bool existente = false;
 };
 
 int ClasePerfil(int perfil) { return perfil == 0 ? 0 : perfil < 3 ? 1 : perfil == 3 ? 2 : 3; }
@@ -1307,6 +1321,13 @@ const std::vector<CasoSinCalificar>& CasosSinCalificar() {
       if (!zonas.count(ClaseZona(z)) || z == "alfa3c" || z == "D1") zonas[ClaseZona(z)] = z;
     for (const auto& [clase, p] : perfiles)
       for (const auto& [k, z] : zonas) c.push_back({"Perfil" + std::to_string(p) + "_" + z, p, z});
+    // The free simulation of every class, in the shop's zone.
+    for (const auto& [clase, p] : perfiles) c.push_back({"Perfil" + std::to_string(p) + "_D1_Libre", p, "D1", true});
+    // The alfa zones' tiny heating scales of a tertiary reference that heats
+    // next to nothing: "Terciario 16h Carga interna Media", new and existing.
+    for (const std::string& z : listas_titulo::ZonasClimaticas)
+      if (z.rfind("alfa", 0) == 0) c.push_back({"Perfil10_" + z, 10, z});
+    c.push_back({"Perfil10_alfa1c_Existente", 10, "alfa1c", false, true});
     return c;
   }();
   return casos;
@@ -1340,6 +1361,8 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
                    if (d.PerfilUso != caso.perfil && caso.perfil >= 3) principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(caso.perfil));
                    d = e.GetDatosGenerales();
                    d.PerfilUso = caso.perfil;
+                   if (caso.libre) d.Tiposimulacion = "Simulacion";
+                   if (caso.existente) d.ModoTrabajo = "Existente";
                    e.SetDatosGenerales(d);
                    // An extra-peninsular zone lies in a province of its own.
                    Localizacion l = e.GetLocalizacion();
@@ -1409,33 +1432,51 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   const Contexto c{v, terciario, true, true};
 
   // Which services are unrated, from the scales the run read: every scale of
-  // the service empty while the building holds its scale, or cooling where
-  // the zone's code leaves it out.
+  // the service empty (each limit below 0,005: it prints 0,00), or the
+  // total's scale empty (no reference was built: every service and the total
+  // unrated), or cooling where the zone's code leaves it out.
   auto vacia = [&b](int i) {
     for (int k = 0; k < 6; ++k)
-      if (b.LimitesEscala(k)[static_cast<std::size_t>(i)] != 0.0f) return false;
+      if (!(std::fabs(b.LimitesEscala(k)[static_cast<std::size_t>(i)]) < 0.005f)) return false;
     return true;
   };
-  ASSERT_FALSE(vacia(0)) << "the run read no scale";
+  const bool sinEscala = vacia(0);
+  // A tertiary free simulation builds no reference: it has no scale at all.
+  EXPECT_EQ(sinEscala, caso.libre && terciario) << "the scale of the total";
   const auto [alfa, verano1, insular, exacta] = ClaseZona(caso.zona);
   std::map<std::string, bool> sinCalificar;
   for (const ServicioCalificado& s : kServiciosCalificados) {
     bool todas = true;
     for (int i : s.indicadores) todas = todas && vacia(i);
     // A dwelling has no lighting service.
-    sinCalificar[s.escala] = (terciario || s.servicio != 5) && (todas || (s.servicio == 2 && exacta && caso.perfil <= 3));
+    sinCalificar[s.escala] =
+        (terciario || s.servicio != 5) && (sinEscala || todas || (s.servicio == 2 && exacta && caso.perfil <= 3));
   }
   // What the tables and the thermal model make of the class, by hand: a
   // dwelling's cooling in summer zone 1 and its heating in the alfa zones,
   // "8hB" cooling in the exact codes (never cooled, nor its reference);
-  // the other tertiary profiles are cooled there and rated.
+  // the other tertiary profiles are cooled there and rated. A tertiary free
+  // simulation rates nothing; a dwelling's is rated on its zone's table.
   if (!terciario && verano1) { EXPECT_TRUE(sinCalificar["REF"]); }
   if (!terciario && alfa) { EXPECT_TRUE(sinCalificar["CAL"]); }
   if (!terciario && !alfa) { EXPECT_FALSE(sinCalificar["CAL"]); }
   if (!terciario && !verano1) { EXPECT_FALSE(sinCalificar["REF"]); }
   if (caso.perfil == 3 && exacta) { EXPECT_TRUE(sinCalificar["REF"]); }
-  if (caso.perfil > 3 && exacta) { EXPECT_FALSE(sinCalificar["REF"]); }
-  EXPECT_FALSE(sinCalificar["ACS"]);
+  if (caso.perfil > 3 && exacta && !caso.libre) { EXPECT_FALSE(sinCalificar["REF"]); }
+  EXPECT_EQ(sinCalificar["ACS"], sinEscala);
+  if (sinEscala) {
+    for (const auto& [escala, fuera] : sinCalificar) { EXPECT_TRUE(fuera) << escala; }
+  }
+  // The alfa zones' heating scale of "Terciario 16h Carga interna Media":
+  // bands above 0 that all print 0,00, as its reference heats next to
+  // nothing: no letter.
+  if (caso.perfil == 10 && caso.zona == "alfa1c") {
+    float mayor = 0.0f;
+    for (int k = 0; k < 6; ++k) mayor = std::max(mayor, b.LimitesEscala(k)[1]);
+    std::cout << "[ escala diminuta ] " << caso.id << ": demanda de calefacción hasta " << mayor << "\n";
+    EXPECT_GT(mayor, 0.0f) << "a scale of bands that print 0,00";
+    EXPECT_TRUE(sinCalificar["CAL"]);
+  }
   std::cout << "[ sin calificar ] " << caso.id << ":";
   for (const auto& [e, s] : sinCalificar) std::cout << " " << e << (s ? " ( - )" : " calificada");
   std::cout << "\n";
@@ -1489,22 +1530,31 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   // Totals: the scale's, the reference table's, the pie's and the
   // comparison's are the sum of the services the certification counts (the
   // monthly tables' year per m2, ventilation and a tertiary building's
-  // lighting included) and never of an unrated one.
+  // lighting included) and never of an unrated one; the free simulation
+  // counts every service. A building without a scale shows the sum, the
+  // monthly table "Total", with no letter: its total scale says «( - )».
+  std::map<std::string, bool> cuenta;
+  for (const auto& [escala, fuera] : sinCalificar) cuenta[escala] = caso.libre || !fuera;
   for (const auto& [tipo, indicador, fila, item] : {std::tuple{4, 0, 12, 1}, std::tuple{2, 1, 19, 4}}) {
     SCOPED_TRACE(tipo);
     double suma = Valor(c.Mostrado("M/" + std::to_string(tipo) + "/3/14/3"));
     int sumandos = 1;
     for (const ServicioCalificado& s : kServiciosCalificados) {
       if (s.servicio == 5 && !terciario) continue;
-      if (sinCalificar[s.escala]) continue;
+      if (!cuenta[s.escala]) continue;
       suma += Valor(c.Mostrado("M/" + std::to_string(tipo) + "/" + std::to_string(s.servicio) + "/14/" +
                                (s.servicio == 5 ? "3" : "11")));
       ++sumandos;
     }
-    const std::string total = CifraDe(c.Mostrado("R/" + std::to_string(indicador) + "/TOT"));
+    const std::string& escalaTotal = c.Mostrado("R/" + std::to_string(indicador) + "/TOT");
+    if (sinEscala) {
+      EXPECT_EQ(escalaTotal, "( - )");
+      for (int k = 0; k < 7; ++k) EXPECT_EQ(c.Mostrado("R/" + std::to_string(indicador) + "/TOT/b" + std::to_string(k)), "");
+    }
+    const std::string total = sinEscala ? c.Mostrado("M/" + std::to_string(tipo) + "/0/14/11") : CifraDe(escalaTotal);
     std::cout << "[ a mano ] " << caso.id << ", total " << tipo << ": " << suma << " / " << total << "\n";
     EXPECT_TRUE(MismaCifra(total, Dos(suma), 0.005 * sumandos + 1e-6)) << total << " " << suma;
-    if (terciario) { EXPECT_EQ(c.Mostrado("REF/1/" + std::to_string(fila)), total); }
+    if (terciario && v.count("REF/1/" + std::to_string(fila))) { EXPECT_EQ(c.Mostrado("REF/1/" + std::to_string(fila)), total); }
     if (!c.Mostrado("PT/" + std::to_string(indicador)).empty()) {
       EXPECT_EQ(c.Mostrado("PT/" + std::to_string(indicador)), total) << "el panel «Total»";
     }
@@ -1517,7 +1567,7 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
     for (const auto& [rotulo, escala] : {std::pair{"Calef.", "CAL"}, std::pair{"Refrig.", "REF"},
                                          std::pair{"ACS", "ACS"}, std::pair{"Ilum.", "ILU"}})
       EXPECT_EQ(c.Mostrado(det + "/porciones").find(std::string(rotulo) + ";") != std::string::npos,
-                !sinCalificar[escala] && (terciario || std::string(escala) != "ILU"))
+                cuenta[escala] && (terciario || std::string(escala) != "ILU"))
           << rotulo << ": " << c.Mostrado(det + "/porciones");
     // "Comparación": the base building's line, its total letter and figure.
     if (v.count("COMP/" + std::to_string(tipo))) {
@@ -1532,6 +1582,11 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   const std::string pdf = recorrido::TextoPdf(fs::path(certificado).replace_extension(".pdf"));
   const bool algunaFuera = std::any_of(sinCalificar.begin(), sinCalificar.end(), [](const auto& x) { return x.second; });
   EXPECT_EQ(std::regex_search(pdf, std::regex("\\(\\s*-\\s*\\)")), algunaFuera);
+  // No arrow points at a letter the building does not have.
+  for (const char* flecha : {"IMG_GLOBAL_CO2.bmp", "IMG_PRIM_GL.bmp"}) {
+    const std::string imagen = Imprime(dc, flecha);
+    EXPECT_EQ(imagen.find("vacio.bmp") != std::string::npos, sinEscala) << flecha << ": " << imagen;
+  }
 
   // The saved project and the exchange file: the window's letter, «A» for an
   // unrated service (the one place a letter differs).
