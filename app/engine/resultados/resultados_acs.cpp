@@ -7,6 +7,8 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/criterios_acs.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_comun.h"
@@ -174,9 +176,15 @@ float calculo::FactorAjusteBalance() {
   // the demand the collectors did not meet: it adds to the generators'.
   const float G = generado + defectoWh * 0.001f;
 
+  // A fixed share's heat, booked with the captured energy, is no simulated
+  // field's: it is neither weighed nor scaled.
+  const float cuota = aporte_solar::Cuota(b, activo.GetDatosGenerales(), motor::NombreEdificio(&activo) == "Referencia");
+  BaseCalculo::RegistroMensual fija{};
+  for (std::size_t m = 1; m <= 12; ++m) fija[m] = aporte_solar::EnergiaDelMes(b, cuota, area, m);
+
   float C = 0.0f, D = 0.0f, deposito = 0.0f, recirculacion = 0.0f, tuberias = 0.0f, solar = 0.0f;
   for (std::size_t m = 1; m <= 12; ++m) {
-    C += b.ResultadosMensuales(70)[m];
+    C += b.ResultadosMensuales(70)[m] - fija[m];
     D += b.ResultadosMensuales(75)[m] * area;
     deposito += b.ResultadosMensuales(66)[m];
     recirculacion += b.ResultadosMensuales(68)[m];
@@ -186,7 +194,9 @@ float calculo::FactorAjusteBalance() {
   float r = 1.0f;
   if (C > 0.0f) r = (D + deposito + recirculacion + tuberias + solar - G) / C;
   if (!(r >= 0.9f && r <= 1.1f)) r = 1.0f;
-  for (std::size_t m = 1; m <= 12; ++m) b.ResultadosMensuales(70)[m] *= r;
+  if (r != 1.0f)
+    for (std::size_t m = 1; m <= 12; ++m)
+      b.ResultadosMensuales(70)[m] = (b.ResultadosMensuales(70)[m] - fija[m]) * r + fija[m];
   edificio->GetCalculo()->Base() = b;
   return r;
 }

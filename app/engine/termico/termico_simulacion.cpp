@@ -444,9 +444,9 @@ void calculo::ContabilidadEnergia() {
   // it, each service taking its share from the electricity it uses with the
   // measure.
   SustituirSistemasEstudio(b, A);
-  // A fixed solar share of the hot water: the installations serve the rest.
-  const float cuotaSolar = aporte_solar::Cuota(b, dg, motor::NombreEdificio(edificio) == "Referencia");
-  aporte_solar::DescontarInstalaciones(b, cuotaSolar);
+  // A fixed solar share of the hot water: the installations serve the rest,
+  // a field without losses delivers the share.
+  aporte_solar::ComoCampo(b, aporte_solar::Cuota(b, dg, motor::NombreEdificio(edificio) == "Referencia"), A);
 
   // 3. Photovoltaic shares and the ventilation and lighting indicators.
   for (std::size_t m = 1; m <= 12; ++m) {
@@ -609,7 +609,6 @@ void calculo::ContabilidadEnergia() {
     (*registrosCal[k])[0] = PorArea(anualCal[k], A);
     (*registrosRef[k])[0] = PorArea(anualRef[k], A);
   }
-  aporte_solar::SumarPrimaria(b, cuotaSolar, A);
   b.EnergiaNoRenovableACS = PorArea(noRenACS, A);
   b.EnergiaNoRenovableCalefaccion = PorArea(noRenCal, A);
   b.EnergiaNoRenovableRefrigeracion = PorArea(noRenRef, A);
