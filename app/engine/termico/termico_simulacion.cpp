@@ -444,6 +444,12 @@ void calculo::ContabilidadEnergia() {
   // it, each service taking its share from the electricity it uses with the
   // measure.
   SustituirSistemasEstudio(b, A);
+  // A simulated field's captured energy closes the year on the hot-water
+  // demand and losses before any carrier is converted, so that every table,
+  // total and window converts the same heat.
+  AjusteBalance = RazonBalanceSolar(b, 0.0f);
+  if (AjusteBalance != 1.0f)
+    for (std::size_t m = 1; m <= 12; ++m) b.EnergiaCaptadaSolar[m] *= AjusteBalance;
   // A fixed solar share of the hot water: the installations serve the rest,
   // a field without losses delivers the share.
   aporte_solar::ComoCampo(b, aporte_solar::Cuota(b, dg, motor::NombreEdificio(edificio) == "Referencia"), A);
