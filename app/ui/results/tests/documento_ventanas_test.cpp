@@ -31,7 +31,9 @@
 #include <set>
 #include <tuple>
 
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/engine/resultados/tests/servicios_del_tipo.h"
 #include "app/model/composicion.h"
@@ -39,6 +41,7 @@
 #include "app/model/inicio.h"
 #include "app/reports/certificado/interno.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/tests/recorrido/recorrido_solar.h"
 #include "common/xml/xml.h"
 #include "platform/os/procesos.h"
 #include "platform/rtl/codificacion.h"
@@ -788,6 +791,17 @@ const std::vector<Caso>& Casos() {
          d.ControlVent = "Variador de frecuencia";
          e.SetDatosGenerales(d);
        }},
+      // Solar heat from a collector field, or typed as a share of the
+      // demand (booked as such a field's heat, and said to be typed).
+      {"TiendaConSolar", "tienda con captadores solares", kRecorrido / "local_comercial.xml",
+       recorrido::ConCaptadoresSolares},
+      {"TiendaConFraccionSolar25", "tienda con un 25 % solar declarado", kRecorrido / "local_comercial.xml",
+       [](Edificio& e) { recorrido::ConAporteSolarTecleado(e, 25); }},
+      {"TiendaConFraccionSolar60", "tienda con un 60 % solar declarado", kRecorrido / "local_comercial.xml",
+       [](Edificio& e) { recorrido::ConAporteSolarTecleado(e, 60); }},
+      // Two heat-pump systems of one source: each its part of the ambient heat.
+      {"TiendaDosBombas", "tienda con dos bombas de calor", kRecorrido / "local_comercial.xml",
+       recorrido::ConDosBombasDeCalor},
       {"Bloque", "bloque", kRecorrido / "bloque_viviendas.xml", nullptr},
       {"BloqueMecanicaA3CambioDeUso", "bloque con ventilación mecánica en A3, cambio de uso", kRecorrido / "bloque_viviendas.xml",
        [](Edificio& e) {
@@ -1140,6 +1154,49 @@ void ComprobarFichero(const XMLNode& raiz, const Contexto& c, const std::string&
   }
 }
 
+// The renewable systems of the saved results and of the exchange file: the
+// entries of each source add up to the shares the certificate prints (of
+// heating's and of hot water's final energy, of the hot-water demand) and to
+// the energy the monthly tables show; a source with a share has entries.
+void ComprobarRenovables(const XMLNode& raiz, const Documento& dc, const Contexto& c, const std::string& que) {
+  SCOPED_TRACE(que + ", energías renovables");
+  struct Fuente {
+    const char* tipo;
+    const char *cal, *acs, *demanda;
+    std::vector<std::string> energia;  // the window places of its year, kWh
+  };
+  const Fuente kFuentes[] = {
+      {"Termosolar", "SOLARCAL", "SOLARACS", "SOLARDEMACS", {"D/s/13/5"}},
+      {"Biomasa", "BIOCAL", "BIOACS", "BIODEMACS", {"M/0/1/13/6", "M/0/1/13/7", "M/0/4/13/6", "M/0/4/13/7"}},
+      {"Eambiente", "BCCAL", "BCACS", "BCDEMACS", {"M/0/1/13/10", "M/0/4/13/10"}}};
+  const XMLNode termica = raiz.getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
+  for (const Fuente& f : kFuentes) {
+    SCOPED_TRACE(f.tipo);
+    std::map<std::string, double> suma;
+    int entradas = 0;
+    for (int i = 0; i < termica.nChildNode("Sistema"); ++i) {
+      const XMLNode s = termica.getChildNode("Sistema", i);
+      if (Hoja(s, {"Tipo"}) != f.tipo) continue;
+      ++entradas;
+      for (const char* h : {"CoberturaConsumoFinalCal", "CoberturaConsumoFinalAcs", "CoberturaDemandaAcs", "EnergiaGenerada"})
+        suma[h] += Valor(Hoja(s, {h}));
+    }
+    double energia = 0;
+    for (const std::string& k : f.energia) energia += Valor(c.Mostrado(k));
+    const bool tiene = Valor(Imprime(dc, f.cal)) + Valor(Imprime(dc, f.acs)) + Valor(Imprime(dc, f.demanda)) > 0.0;
+    EXPECT_EQ(entradas > 0, tiene) << "entradas " << entradas;
+    if (entradas == 0) continue;
+    // Each entry rounded to hundredths, and the figure they add up to.
+    const double t = 0.005 * (entradas + 1) + 1e-6;
+    for (const auto& [hoja, impresa] : {std::pair{"CoberturaConsumoFinalCal", f.cal}, std::pair{"CoberturaConsumoFinalAcs", f.acs},
+                                        std::pair{"CoberturaDemandaAcs", f.demanda}})
+      EXPECT_TRUE(MismaCifra(Dos(suma[hoja]), Imprime(dc, impresa), t))
+          << hoja << ": " << suma[hoja] << " / " << impresa << " " << Imprime(dc, impresa);
+    EXPECT_NEAR(suma["EnergiaGenerada"], energia, 0.05 * static_cast<double>(f.energia.size()) + t + 1e-6 * energia)
+        << "EnergiaGenerada";
+  }
+}
+
 // Each letter's box stands beside its own band, in every scale shown, by
 // emissions and by primary energy.
 // The PDF prints what its HTML holds: every figure a placeholder gave
@@ -1214,9 +1271,87 @@ TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
   ASSERT_NO_FATAL_FAILURE(Convertir(carpeta / "proyectos", guardado, intercambio));
   const XMLNode epc = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &r);
   ComprobarFichero(epc, c, "fichero de intercambio");
+  ComprobarRenovables(vorda, dc, c, "proyecto guardado");
+  ComprobarRenovables(epc, dc, c, "fichero de intercambio");
+
+  // Hot water's renewable primary energy is one figure each month in the
+  // monthly tables (row "TOTAL") and in the compliance window's "HE2" bars;
+  // its solar thermal one figure in the tables and in "HE4".
+  double solarHE4 = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const std::string mes = std::to_string(m);
+    EXPECT_TRUE(MismaCifra(v.at("M/3/4/" + mes + "/11"), v.at("HE2/renovable/ACS/" + mes), 0.0005))
+        << "mes " << m << ": " << v.at("M/3/4/" + mes + "/11") << " / " << v.at("HE2/renovable/ACS/" + mes);
+    EXPECT_TRUE(MismaCifra(v.at("M/3/4/" + mes + "/8"), v.at("HE/SGRenovACS/" + mes + "/2"), 0))
+        << "mes " << m << ": " << v.at("M/3/4/" + mes + "/8") << " / " << v.at("HE/SGRenovACS/" + mes + "/2");
+    solarHE4 += Valor(v.at("HE/SGRenovACS/" + mes + "/2"));
+  }
+  EXPECT_TRUE(MismaCifra(v.at("HE/SGRenovACS/13/2"), v.at("M/3/4/13/8"), 0)) << v.at("HE/SGRenovACS/13/2");
+
+  // A typed solar share is said to be typed, in both documents (their HTML
+  // and their PDF); nothing else is.
+  const bool declarado = aporte_solar::Declarado(Activo());
+  const std::string palabras = "(aporte solar declarado)";
+  for (const auto& [d, html] : {std::pair{&dc, certificado}, std::pair{&di, informe}}) {
+    SCOPED_TRACE(d->nombre);
+    EXPECT_EQ(Imprime(*d, "APORTESOLARDECLARADO"), declarado ? palabras : "");
+    const std::string texto = recorrido::TextoPdf(fs::path(html).replace_extension(".pdf"));
+    EXPECT_EQ(std::regex_search(texto, std::regex("aporte\\s+solar\\s+declarado")), declarado);
+  }
+  const std::optional<std::string> informeHtml = rtl::LeerFichero(informe);
+  ASSERT_TRUE(informeHtml.has_value());
+  EXPECT_EQ(rtl::Cp1252ToUtf8(*informeHtml).find("Inst. solar t&#233;rmica " + palabras) != std::string::npos ||
+                rtl::Cp1252ToUtf8(*informeHtml).find("Inst. solar térmica " + palabras) != std::string::npos,
+            declarado)
+      << "la lista de consumos del informe";
 
   // Worked by hand.
   const double area = Valor(v.at("E/ESAcond"));
+  const std::string id = caso.id;
+  if (id.rfind("TiendaConFraccionSolar", 0) == 0) {
+    // The share typed of the year's demand is the solar heat, its final
+    // energy and its renewable primary energy (factor 1), month by month;
+    // HE4 counts it, the shop's gas boiler adding none; both shares print it.
+    const double s = id == "TiendaConFraccionSolar25" ? 0.25 : 0.60;
+    const double demanda = Valor(v.at("D/g/13/1"));
+    const double solar = Valor(v.at("M/0/4/13/8")), total = Valor(v.at("M/0/4/13/11"));
+    std::cout << "[ a mano ] " << caso.nombre << ": solar " << solar << " de " << demanda << " kWh de demanda ("
+              << 100.0 * solar / demanda << " %), de " << total << " kWh de energía final de ACS ("
+              << 100.0 * solar / total << " %); HE4 " << v.at("HE/Editf") << "\n";
+    EXPECT_NEAR(solar, s * demanda, 0.05 + 0.05 * s + 1e-6 * demanda);
+    for (int m = 1; m <= 12; ++m) {
+      const std::string mes = std::to_string(m);
+      const double dm = Valor(v.at("D/g/" + mes + "/1"));
+      EXPECT_NEAR(Valor(v.at("M/3/4/" + mes + "/8")), s * dm, 0.05 + 0.05 * s + 1e-6 * dm) << m;
+    }
+    EXPECT_NEAR(solarHE4, s * demanda, 0.6 + 1e-6 * demanda);
+    EXPECT_EQ(v.at("HE/Editf"), rtl::FormatDecimals(100.0 * s, 1));
+    EXPECT_EQ(Imprime(di, "RERACSNRB"), rtl::FormatDecimals(100.0 * s, 1));
+    EXPECT_TRUE(MismaCifra(Imprime(dc, "SOLARDEMACS"), Dos(100.0 * s), 0.01)) << Imprime(dc, "SOLARDEMACS");
+    const double tolerancia = 100.0 * (0.05 / total + solar * 0.05 / (total * (total - 0.05)));
+    EXPECT_TRUE(MismaCifra(Imprime(dc, "SOLARACS"), Dos(100.0 * solar / total), tolerancia)) << Imprime(dc, "SOLARACS");
+    EXPECT_GT(Valor(Imprime(dc, "SOLARACS")), 0.0);
+
+    // The same shop without the share: its hot-water installation serves
+    // (1 - s) of what it serves there, its pumps' year included (the
+    // compliance document's CONSUMOBOMBAACS), and its gas.
+    const std::string bombas = Imprime(di, "CONSUMOBOMBAACS");
+    const double gas = Valor(v.at("M/0/4/13/2"));
+    DatosGenerales d = Activo().GetDatosGenerales();
+    d.Aporte_solar_tanto_por_cien = 0;
+    Activo().SetDatosGenerales(d);
+    Activo().InvalidarResultados();
+    host.Limpiar();
+    Certificacion sinAporte;
+    ASSERT_EQ(sinAporte.CertificarVariantes(), Certificacion::Resultado::Completa) << Mensajes();
+    const BaseCalculo solo = Activo().GetCalculo()->Base();
+    const double gasSolo = TablasMensuales::AnualPorVectores(Activo(), 4, 0)[1];
+    std::cout << "[ a mano ] " << caso.nombre << ": bombas de ACS " << bombas << " = (1 - " << s << ") x "
+              << solo.ElecBombasACS[0] << "; gas de ACS " << gas << " = (1 - " << s << ") x " << gasSolo << "\n";
+    ASSERT_GT(solo.ElecBombasACS[0], 0.0f);
+    EXPECT_TRUE(MismaCifra(bombas, Dos((1.0 - s) * solo.ElecBombasACS[0]), 0.0051)) << bombas;
+    EXPECT_NEAR(gas, (1.0 - s) * gasSolo, 0.05 + 1e-6 * gasSolo);
+  }
   if (std::string(caso.id) == "TiendaConFrioDeGas") {
     // "Resultados mensuales", "Total", final energy: grid electricity and
     // natural gas are the building's only carriers, the gas of cooling
