@@ -65,7 +65,7 @@ void AnadirCalificacion(const Entradas& in, const NombresCalificacion& n, std::v
   Anadir(lista, n.letraCal, letra(cal));
   Anadir(lista, n.indiceACS, indice(acs, b.*n.refACS, ""));
   Anadir(lista, n.letraACS, letra(acs));
-  Anadir(lista, n.cifraCal, in.ExentoCalefaccion() ? std::string("( - )") : cal.cifra);
+  Anadir(lista, n.cifraCal, in.ExentoCalefaccion() || !cal.dibujada ? std::string("( - )") : cal.cifra);
   Anadir(lista, n.cifraACS, acs.dibujada ? acs.cifra : std::string("( - )"));
   Anadir(lista, n.indiceRef, indice(ref, b.*n.refRef, n.refSinReferencia));
   Anadir(lista, n.letraRef, letra(ref));
@@ -82,8 +82,10 @@ void AnadirCalificacion(const Entradas& in, const NombresCalificacion& n, std::v
 // than residential, and the figure over the locality's reference for a
 // dwelling.
 void Calificacion(const Entradas& in, std::vector<VBLE>& lista) {
-  // A figure of a service the zone does not rate.
-  auto sinCalificar = [](bool exento, const FiguraEscala& f) { return exento ? std::string("( - )") : f.cifra; };
+  // A figure of a service the zone does not rate, or of a scale without bands.
+  auto sinCalificar = [](bool exento, const FiguraEscala& f) {
+    return exento || !f.dibujada ? std::string("( - )") : f.cifra;
+  };
   const bool exentoCalor = in.ExentoCalefaccion(), exentoFrio = in.ExentoRefrigeracion();
   AnadirCalificacion(in, kCalificacionEmisiones, lista);
   Anadir(lista, "DEM_GL_CAL", sinCalificar(exentoCalor, Figura(in, EscalaCalificacion::DemandaCalefaccion, true)));

@@ -36,6 +36,7 @@
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/engine/resultados/tests/servicios_del_tipo.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/composicion.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/inicio.h"
@@ -250,6 +251,8 @@ bool Ver(ui::TControl* c) {
 }
 
 void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
+  // A free simulation offers no rating page.
+  if (r.TabSheet3->TabVisible()) {
   ASSERT_TRUE(Ver(r.RGCalificacion));
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(ElegirItem(r.RGCalificacion, i));
@@ -266,6 +269,7 @@ void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
     }
   }
   ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
+  }
   v["R/validez"] = r.Label36->Visible() ? r.Label36->Caption() : r.Label58->Caption();
   // The visits of the base building, with their dates.
   if (r.TabSheet23->TabVisible()) {
@@ -274,7 +278,7 @@ void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
     const std::array<ui::TDateTimePicker*, 3> fechas = {r.DateTimePicker1, r.DateTimePicker2, r.DateTimePicker3};
     for (std::size_t n = 0; n < 3; ++n) v["R/visita/" + std::to_string(n + 1)] = fechas[n]->Text();
   }
-  if (terciario) {
+  if (terciario && r.TabSheet7->TabVisible()) {
     ASSERT_TRUE(Ver(r.SGRef));
     ASSERT_EQ(r.RGUnidades->ItemIndex(), 1);
     for (int c = 1; c <= 4; ++c)
@@ -376,6 +380,9 @@ struct Contexto {
   // Only what the rating shows: the scales of "Resultados" and "Objeto y
   // referencia" (the monthly shares and the rest are read by the roads).
   bool soloCalificacion = false;
+  // The results window offers neither "Resultados" nor "Objeto y
+  // referencia" (a free simulation): their places are read elsewhere.
+  bool sinPaginaCalificacion = false;
   const std::string& Mostrado(const std::string& clave) const { return En(v, clave); }
 };
 
@@ -1008,6 +1015,10 @@ void Comprobar(const Documento& d, const Contexto& c) {
     if (c.sinCumplimiento && e.lugar.rfind("HE", 0) == 0) continue;
     if (c.soloCalificacion && e.lugar.rfind("Resultados,", 0) != 0 && e.lugar.rfind("Objeto y referencia", 0) != 0)
       continue;
+    if (c.sinPaginaCalificacion &&
+        ((e.lugar.rfind("Resultados,", 0) == 0 && e.lugar.find("escala") != std::string::npos) ||
+         e.lugar.rfind("Objeto y referencia", 0) == 0))
+      continue;
     // Numbers, letters and verdicts; a name without either is no figure.
     if (!cuenta && e.modo != Modo::Veredicto) continue;
     SCOPED_TRACE(x.nombre + " frente a " + e.lugar + ": [" + valor + "] / [" + e.texto + "]");
@@ -1142,13 +1153,14 @@ void ComprobarFichero(const XMLNode& raiz, const Contexto& c, const std::string&
                                                  std::tuple{"Emisiones", 4, 0}}) {
       igual({"Indicadores", grupo, s.hoja},
             "M/" + std::to_string(tipo) + "/" + std::to_string(s.servicio) + "/14/" + std::to_string(s.fila));
-      if (indicador < 0 || s.escala == nullptr) continue;
+      if (indicador < 0 || s.escala == nullptr || c.sinPaginaCalificacion) continue;
       const std::string clave = "R/" + std::to_string(indicador) + "/" + s.escala;
       EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}), LetraEnFichero(LetraDe(c.Mostrado(clave))))
           << grupo << "/" << s.hoja << ": " << c.Mostrado(clave);
     }
   }
   for (const auto& [hoja, escala] : {std::pair{"Cal", "DC"}, std::pair{"Ref", "DR"}}) {
+    if (c.sinPaginaCalificacion) break;
     const std::string& mostrado = c.Mostrado(std::string("R/0/") + escala);
     EXPECT_EQ(Hoja(raiz, {"Calificacion", "Demanda", hoja}), LetraEnFichero(LetraDe(mostrado))) << hoja << ": " << mostrado;
   }
@@ -1476,12 +1488,14 @@ struct ServicioCalificado {
   std::vector<int> indicadores;  // demand, CO2, primary energy
   const char* escala;
   const char* hoja;
+  std::array<int, 2> porCalificacion;  // the indicator of each rating: CO2, primary energy
+  int demanda;                         // the demand's, -1 without
 };
 const std::vector<ServicioCalificado> kServiciosCalificados = {
-    {"calefacción", 1, {1, 3, 6}, "CAL", "Cal"},
-    {"refrigeración", 2, {2, 4, 7}, "REF", "Ref"},
-    {"ACS", 4, {5, 8}, "ACS", "Acs"},
-    {"iluminación", 5, {10, 11}, "ILU", "Ilu"},
+    {"calefacción", 1, {1, 3, 6}, "CAL", "Cal", {3, 6}, 1},
+    {"refrigeración", 2, {2, 4, 7}, "REF", "Ref", {4, 7}, 2},
+    {"ACS", 4, {5, 8}, "ACS", "Acs", {5, 8}, -1},
+    {"iluminación", 5, {10, 11}, "ILU", "Ilu", {10, 11}, -1},
 };
 
 class SinCalificarUnaSolaRegla : public DocumentoIgualQueVentanas {};
@@ -1521,12 +1535,15 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
       EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
       ASSERT_NO_FATAL_FAILURE(LeerResultados(r, v, terciario));
       // The value panel beside the total scale, where it shows.
-      ASSERT_TRUE(Ver(r.RGCalificacion));
-      for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(ElegirItem(r.RGCalificacion, i));
-        v["PT/" + std::to_string(i)] = r.Panel19->Visible() ? r.LabelEmiTOT->Caption() : "";
+      if (r.TabSheet3->TabVisible()) {
+        ASSERT_TRUE(Ver(r.RGCalificacion));
+        for (int i = 0; i < 2; ++i) {
+          ASSERT_TRUE(ElegirItem(r.RGCalificacion, i));
+          v["PT/" + std::to_string(i)] = r.Panel19->Visible() ? r.LabelEmiTOT->Caption() : "";
+        }
+        ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
       }
-      ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
+      v["R/pagina"] = r.TabSheet3->TabVisible() ? "1" : "0";
       ASSERT_TRUE(Ver(r.TabSheet4));
       ASSERT_EQ(r.RadioGroup7->ItemIndex(), 0);
       for (int item : {1, 2, 4}) {
@@ -1564,7 +1581,11 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   }
   ASSERT_TRUE(Activo().TieneResultados()) << Mensajes();
   const BaseCalculo b = Activo().GetCalculo()->Base();
-  const Contexto c{v, terciario, true, true};
+  Contexto c{v, terciario, true, true};
+  // A free simulation's results window has no rating page.
+  const bool pagina = v.at("R/pagina") == "1";
+  EXPECT_EQ(pagina, !caso.libre);
+  c.sinPaginaCalificacion = !pagina;
 
   // Which services are unrated, from the scales the run read: every scale of
   // the service empty (each limit below 0,005: it prints 0,00), or the
@@ -1612,6 +1633,12 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
     EXPECT_GT(mayor, 0.0f) << "a scale of bands that print 0,00";
     EXPECT_TRUE(sinCalificar["CAL"]);
   }
+  // Each letter on its own scale: unrated where that scale is empty (each
+  // limit below 0,005) or the total's is, or for cooling where the zone's
+  // code leaves it out; a service is unrated where all of its are.
+  auto fueraIndicador = [&](int i) {
+    return sinEscala || vacia(i) || (basicas::IndicadorDeRefrigeracion(i) && exacta && caso.perfil <= 3);
+  };
   std::cout << "[ sin calificar ] " << caso.id << ":";
   for (const auto& [e, s] : sinCalificar) std::cout << " " << e << (s ? " ( - )" : " calificada");
   std::cout << "\n";
@@ -1634,33 +1661,46 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   for (const ServicioCalificado& s : kServiciosCalificados) {
     if (std::string(s.escala) == "ILU" && !terciario) continue;
     SCOPED_TRACE(s.nombre);
-    const bool fuera = sinCalificar[s.escala];
     for (int i = 0; i < 2; ++i) {
+      const int indicador = s.porCalificacion[static_cast<std::size_t>(i)];
+      const bool fuera = fueraIndicador(indicador);
+      if (sinCalificar[s.escala]) { EXPECT_TRUE(fuera) << indicador; }
       const std::string clave = "R/" + std::to_string(i) + "/" + s.escala;
-      const std::string letra = LetraDe(c.Mostrado(clave));
       const std::string impresa = Imprime(dc, kLetrasCertificado.at(s.escala)[static_cast<std::size_t>(i)]);
+      // Without a rating page, the letter the rating stored is the one to print.
+      const std::string letra = pagina ? LetraDe(c.Mostrado(clave)) : resultados::LetraCertificada(b, indicador);
       if (fuera) {
-        EXPECT_EQ(c.Mostrado(clave), "( - )");
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(c.Mostrado(clave + "/b" + std::to_string(k)), "") << clave << " " << k;
+        if (pagina) {
+          EXPECT_EQ(c.Mostrado(clave), "( - )");
+          for (int k = 0; k < 7; ++k) EXPECT_EQ(c.Mostrado(clave + "/b" + std::to_string(k)), "") << clave << " " << k;
+        }
+        EXPECT_EQ(letra, "( - )") << clave;
         EXPECT_EQ(impresa, "( - )");
       } else {
-        EXPECT_TRUE(EsLetra(letra) && letra != "( - )") << clave << ": " << c.Mostrado(clave);
+        EXPECT_TRUE(EsLetra(letra) && letra != "( - )") << clave << ": " << letra;
         EXPECT_EQ(impresa, letra) << clave;
       }
-      if (terciario) {
+      if (terciario && pagina) {
         const std::string celda =
             c.Mostrado("REF/4/" + std::to_string(kFilasReferencia.at(s.escala)[static_cast<std::size_t>(i)]));
         EXPECT_EQ(celda, fuera ? "( - )" : letra) << "Objeto y referencia, " << clave;
       }
     }
     // The demand scale of heating and cooling, and its letter in the files.
-    if (s.servicio == 1 || s.servicio == 2) {
+    if (s.demanda > 0) {
+      const bool fuera = fueraIndicador(s.demanda);
       const std::string clave = std::string("R/0/") + (s.servicio == 1 ? "DC" : "DR");
-      if (fuera) EXPECT_EQ(c.Mostrado(clave), "( - )");
-      else EXPECT_NE(LetraDe(c.Mostrado(clave)), "( - )");
-      if (terciario) { EXPECT_EQ(c.Mostrado("REF/4/" + std::to_string(s.servicio)), LetraDe(c.Mostrado(clave))); }
+      if (pagina) {
+        if (fuera) EXPECT_EQ(c.Mostrado(clave), "( - )");
+        else EXPECT_NE(LetraDe(c.Mostrado(clave)), "( - )");
+        if (terciario) { EXPECT_EQ(c.Mostrado("REF/4/" + std::to_string(s.servicio)), LetraDe(c.Mostrado(clave))); }
+      }
+      EXPECT_EQ(Imprime(dc, s.servicio == 1 ? "DEM_GL_CAL" : "DEM_GL_REF") == "( - )", fuera) << clave;
     }
   }
+  // A building without a scale prints no total letter nor figure.
+  if (sinEscala)
+    for (const char* n : {"EMI_GL_CO2", "PRIM_GL"}) { EXPECT_EQ(Imprime(dc, n), "( - )") << n; }
 
   // Totals: the scale's, the reference table's, the pie's and the
   // comparison's are the sum of the services the certification counts (the
@@ -1682,15 +1722,16 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
       ++sumandos;
     }
     const std::string& escalaTotal = c.Mostrado("R/" + std::to_string(indicador) + "/TOT");
-    if (sinEscala) {
+    if (sinEscala && pagina) {
       EXPECT_EQ(escalaTotal, "( - )");
       for (int k = 0; k < 7; ++k) EXPECT_EQ(c.Mostrado("R/" + std::to_string(indicador) + "/TOT/b" + std::to_string(k)), "");
     }
-    const std::string total = sinEscala ? c.Mostrado("M/" + std::to_string(tipo) + "/0/14/11") : CifraDe(escalaTotal);
+    const std::string total =
+        sinEscala || !pagina ? c.Mostrado("M/" + std::to_string(tipo) + "/0/14/11") : CifraDe(escalaTotal);
     std::cout << "[ a mano ] " << caso.id << ", total " << tipo << ": " << suma << " / " << total << "\n";
     EXPECT_TRUE(MismaCifra(total, Dos(suma), 0.005 * sumandos + 1e-6)) << total << " " << suma;
     if (terciario && v.count("REF/1/" + std::to_string(fila))) { EXPECT_EQ(c.Mostrado("REF/1/" + std::to_string(fila)), total); }
-    if (!c.Mostrado("PT/" + std::to_string(indicador)).empty()) {
+    if (v.count("PT/" + std::to_string(indicador)) && !c.Mostrado("PT/" + std::to_string(indicador)).empty()) {
       EXPECT_EQ(c.Mostrado("PT/" + std::to_string(indicador)), total) << "el panel «Total»";
     }
     // "Detalle": the title says the total, and its slices (none of an unrated
@@ -1715,7 +1756,10 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   Comprobar(dc, c);
   ComprobarPdf(dc, certificado);
   const std::string pdf = recorrido::TextoPdf(fs::path(certificado).replace_extension(".pdf"));
-  const bool algunaFuera = std::any_of(sinCalificar.begin(), sinCalificar.end(), [](const auto& x) { return x.second; });
+  bool algunaFuera = fueraIndicador(1) || fueraIndicador(2);
+  for (const ServicioCalificado& s : kServiciosCalificados)
+    if (terciario || s.servicio != 5)
+      for (int i : s.porCalificacion) algunaFuera = algunaFuera || fueraIndicador(i);
   EXPECT_EQ(std::regex_search(pdf, std::regex("\\(\\s*-\\s*\\)")), algunaFuera);
   // No arrow points at a letter the building does not have.
   for (const char* flecha : {"IMG_GLOBAL_CO2.bmp", "IMG_PRIM_GL.bmp"}) {
@@ -1734,12 +1778,26 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   ASSERT_NO_FATAL_FAILURE(Convertir(carpeta / "proyectos", guardado, intercambio));
   const XMLNode epc = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &x);
   ComprobarFichero(epc, c, "fichero de intercambio");
-  for (const XMLNode& raiz : {vorda, epc})
+  for (const XMLNode& raiz : {vorda, epc}) {
     for (const ServicioCalificado& s : kServiciosCalificados) {
       if (s.servicio == 5 && !terciario) continue;
-      for (const char* grupo : {"Emisiones", "EnergiaPrimariaNoRenovable"})
-        if (sinCalificar[s.escala]) { EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}), "A") << grupo << "/" << s.hoja; }
+      for (int i = 0; i < 2; ++i) {
+        const char* grupo = i == 0 ? "Emisiones" : "EnergiaPrimariaNoRenovable";
+        const int indicador = s.porCalificacion[static_cast<std::size_t>(i)];
+        EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}),
+                  fueraIndicador(indicador) ? "A" : resultados::LetraCertificada(b, indicador))
+            << grupo << "/" << s.hoja;
+      }
     }
+    for (const auto& [hoja, indicador] : {std::pair{"Cal", 1}, std::pair{"Ref", 2}})
+      EXPECT_EQ(Hoja(raiz, {"Calificacion", "Demanda", hoja}),
+                fueraIndicador(indicador) ? "A" : resultados::LetraCertificada(b, indicador))
+          << "Demanda/" << hoja;
+    if (sinEscala)
+      for (const char* grupo : {"Emisiones", "EnergiaPrimariaNoRenovable"}) {
+        EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, "Tot"}), "A") << grupo;
+      }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PorPerfilYZona, SinCalificarUnaSolaRegla,
