@@ -462,6 +462,8 @@ TEST_F(VariablesCertificado, ServicioSinEscalaSinCifra) {
       Bloque().RefEdificioEmisionesACS = 1.0f;
       Bloque().RefEdificioEPriNoRACS = 4.0f;
       Bloque().RefEdificioEPriNoRTotales = 44.0f;
+      Bloque().RefEdificioDemandaCalefaccion = 30.0f;
+      Bloque().RefEdificioDemandaRefrigeracion = 12.0f;
       E().GetCalculo()->LeerEscalaCalificacion();
     }
     // Unrated: every scale of the service empty (each limit below 0,005), or

@@ -58,6 +58,12 @@ inline void ConAporteSolarTecleado(Edificio& e, float porCien) {
   e.SetDatosGenerales(d);
 }
 
+// The same building with no share typed, its results cleared.
+inline void SinAporteSolarTecleado(Edificio& e) {
+  ConAporteSolarTecleado(e, 0);
+  e.InvalidarResultados();
+}
+
 // The shop's heat pump for heating and cooling made two systems of one
 // source, each serving half the floor.
 inline void ConDosBombasDeCalor(Edificio& e) {

@@ -1349,10 +1349,7 @@ TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
     // compliance document's CONSUMOBOMBAACS), and its gas.
     const std::string bombas = Imprime(di, "CONSUMOBOMBAACS");
     const double gas = Valor(v.at("M/0/4/13/2"));
-    DatosGenerales d = Activo().GetDatosGenerales();
-    d.Aporte_solar_tanto_por_cien = 0;
-    Activo().SetDatosGenerales(d);
-    Activo().InvalidarResultados();
+    recorrido::SinAporteSolarTecleado(Activo());
     host.Limpiar();
     Certificacion sinAporte;
     ASSERT_EQ(sinAporte.CertificarVariantes(), Certificacion::Resultado::Completa) << Mensajes();

@@ -1063,10 +1063,7 @@ TEST_P(FicheroIgualQueCertificado, CadaHojaDeResultados) {
       // (1 - s) of what it serves there, its pumps' year included (the
       // compliance document's CONSUMOBOMBAACS), and its gas.
       ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
-      DatosGenerales d = Activo().GetDatosGenerales();
-      d.Aporte_solar_tanto_por_cien = 0;
-      Activo().SetDatosGenerales(d);
-      Activo().InvalidarResultados();
+      recorrido::SinAporteSolarTecleado(Activo());
       host.Limpiar();
       Certificacion sinAporte;
       ASSERT_EQ(sinAporte.CertificarVariantes(), Certificacion::Resultado::Completa)
