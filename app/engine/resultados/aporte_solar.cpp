@@ -4,6 +4,7 @@
 
 #include "app/engine/estudio_solar.h"
 #include "app/model/edificio.h"
+#include "app/model/sistema_residencial.h"
 
 namespace aporte_solar {
 
@@ -38,6 +39,33 @@ void ComoCampo(BaseCalculo& b, float cuota, double A) {
   // The pumps' year is summed before the conversion.
   b.ElecBombasACS[0] *= 1.0f - cuota;
   for (std::size_t m = 1; m <= 12; ++m) b.EnergiaCaptadaSolar[m] += EnergiaDelMes(b, cuota, A, m);
+}
+
+void InstalacionesComoCampo(Edificio& e, float cuota) {
+  if (!(cuota > 0.0f)) return;
+  const float resto = 1.0f - cuota;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sistema = *e.GetSistemaResidencial(s);
+    const bool soloACS = sistema.GetTipoSistema() == "ACS";
+    for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
+      Instalaciones& i = *sistema.GetInstalaciones(k);
+      if (soloACS) {
+        for (float& x : i.EnergiaGenerador) x *= resto;
+        for (float& x : i.SumasInstalacion) x *= resto;
+        for (float* x : {&i.ConsumoBombaGEN1, &i.ConsumoBombaGEN2, &i.ConsumoBombaDEP, &i.ConsumoBombaINT,
+                         &i.ConsumoBombaRET})
+          *x *= resto;
+      } else {
+        // Consumption 0 and 6, production 1 and 7 are hot water's.
+        i.SumasInstalacion[0] -= cuota * (i.EnergiaGenerador[0] + i.EnergiaGenerador[6]);
+        i.SumasInstalacion[1] -= cuota * (i.EnergiaGenerador[1] + i.EnergiaGenerador[7]);
+        for (std::size_t n : {0u, 1u, 6u, 7u}) i.EnergiaGenerador[n] *= resto;
+      }
+      i.PerdidaACS *= resto;
+      i.SolarACS *= resto;
+      i.CalorDepositosACS *= resto;
+    }
+  }
 }
 
 float EnergiaDelMes(const BaseCalculo& b, float cuota, double A, std::size_t m) {

@@ -48,6 +48,13 @@ float Cuota(const BaseCalculo& b, const DatosGenerales& d, bool referencia);
 // captured energy (floor area A).
 void ComoCampo(BaseCalculo& b, float cuota, double A);
 
+// The hot-water sums the run left in each installation of building `e`
+// (what its generators consumed and produced for hot water, its stores'
+// losses and solar heat, and the pumps of a hot-water system) times
+// 1 - cuota, each system's totals less that part: the lists of systems show
+// what the installations serve beside the share.
+void InstalacionesComoCampo(Edificio& e, float cuota);
+
 // The share's energy in month m (1 to 12), kWh: cuota times the month's
 // hot-water demand over the floor area A.
 float EnergiaDelMes(const BaseCalculo& b, float cuota, double A, std::size_t m);

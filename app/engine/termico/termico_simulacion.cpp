@@ -452,7 +452,9 @@ void calculo::ContabilidadEnergia() {
     for (std::size_t m = 1; m <= 12; ++m) b.EnergiaCaptadaSolar[m] *= AjusteBalance;
   // A fixed solar share of the hot water: the installations serve the rest,
   // a field without losses delivers the share.
-  aporte_solar::ComoCampo(b, aporte_solar::Cuota(b, dg, motor::NombreEdificio(edificio) == "Referencia"), A);
+  const float cuotaSolar = aporte_solar::Cuota(b, dg, motor::NombreEdificio(edificio) == "Referencia");
+  aporte_solar::ComoCampo(b, cuotaSolar, A);
+  aporte_solar::InstalacionesComoCampo(*edificio, cuotaSolar);
 
   // 3. Photovoltaic shares and the ventilation and lighting indicators.
   for (std::size_t m = 1; m <= 12; ++m) {

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/resultados/aporte_solar.h"
@@ -62,6 +64,8 @@ class AporteSolarTecleado : public prueba::ProyectosDelRecorrido, public ::testi
     B viejo, referencia;
     cumplimiento::ComprobacionHE4 he4;
     bool conReferencia = false;
+    // Each installation's hot-water consumption and production, in order.
+    std::vector<std::pair<float, float>> instalaciones;
   };
   Certificado Certificar() {
     host.Limpiar();
@@ -72,6 +76,12 @@ class AporteSolarTecleado : public prueba::ProyectosDelRecorrido, public ::testi
     EXPECT_TRUE(Viejo().TieneResultados());
     r.viejo = Viejo().GetCalculo()->Base();
     r.he4 = cumplimiento::ComprobarHE4(Viejo());
+    for (int i = 0; i < Viejo().NumSistemasResidenciales(); ++i)
+      for (int k = 0; k < Viejo().GetSistemaResidencial(i)->NumInstalaciones(); ++k) {
+        const Instalaciones& x = *Viejo().GetSistemaResidencial(i)->GetInstalaciones(k);
+        r.instalaciones.emplace_back(x.EnergiaGenerador[0] + x.EnergiaGenerador[6],
+                                     x.EnergiaGenerador[1] + x.EnergiaGenerador[7]);
+      }
     if (const Edificio* ref = Gestor().GetEdificio("Referencia"); ref != nullptr && ref->GetCalculo() != nullptr) {
       r.referencia = ref->GetCalculo()->Base();
       r.conReferencia = true;
@@ -118,6 +128,16 @@ TEST_P(AporteSolarTecleado, LasInstalacionesDeACSCubrenElRestoYLaCuotaEsEnergiaP
     Cerca(kResto * a.EPRACS[m] + kCuota * Dm, b.EPRACS[m], "EPRACS del mes");
     Cerca(kResto * a.EPTotalACS[m] + kCuota * Dm, b.EPTotalACS[m], "EPTotalACS del mes");
   }
+  // Each installation's own hot-water figures, as the lists of systems show
+  // them: three quarters.
+  ASSERT_EQ(con.instalaciones.size(), sin.instalaciones.size());
+  double acs = 0;
+  for (std::size_t i = 0; i < sin.instalaciones.size(); ++i) {
+    Cerca(kResto * sin.instalaciones[i].first, con.instalaciones[i].first, "consumo de ACS de la instalación");
+    Cerca(kResto * sin.instalaciones[i].second, con.instalaciones[i].second, "producción de ACS de la instalación");
+    acs += sin.instalaciones[i].second;
+  }
+  EXPECT_GT(acs, 0.0);
   // The share as primary energy, total and renewable.
   Cerca(kResto * a.EPTotalACS[0] + kCuota * D, b.EPTotalACS[0], "EPTotalACS");
   Cerca(kResto * a.EPRACS[0] + kCuota * D, b.EPRACS[0], "EPRACS");

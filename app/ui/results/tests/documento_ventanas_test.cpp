@@ -1360,6 +1360,26 @@ TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
     ASSERT_GT(solo.ElecBombasACS[0], 0.0f);
     EXPECT_TRUE(MismaCifra(bombas, Dos((1.0 - s) * solo.ElecBombasACS[0]), 0.0051)) << bombas;
     EXPECT_NEAR(gas, (1.0 - s) * gasSolo, 0.05 + 1e-6 * gasSolo);
+    // The compliance document's consumption by system: the boiler serves
+    // hot water with the gas of the monthly tables, the share beside it with
+    // the solar table's energy, said to be typed.
+    int filas = 0;
+    for (const Bloque& bl : di.bloques) {
+      if (bl.marcador != "LISTADO_CONSUMOS") continue;
+      for (const std::vector<std::string>& f : Filas(bl)) {
+        if (f.size() != 4u) continue;
+        SCOPED_TRACE(f[0] + "|" + f[1] + "|" + f[2] + "|" + f[3]);
+        if (f[2] == "ACS" && f[1] == "Gas natural") {
+          EXPECT_TRUE(MismaCifra(f[3], v.at("M/0/4/13/2"), 0)) << v.at("M/0/4/13/2");
+          ++filas;
+        }
+        if (f[0] == "Inst. solar térmica " + palabras) {
+          EXPECT_TRUE(MismaCifra(f[3], v.at("D/s/13/5"), 0)) << v.at("D/s/13/5");
+          ++filas;
+        }
+      }
+    }
+    EXPECT_EQ(filas, 2);
   }
   if (std::string(caso.id) == "TiendaConFrioDeGas") {
     // "Resultados mensuales", "Total", final energy: grid electricity and
